@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Sets up the machine, builds, and runs every test program under Wine and Xvfb.
+# Extra arguments go to ctest (for example -R FrameworkTests).
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${BUILD_DIR:-$root/build}
+export BUILD_DIR=$build
+
+"$root/scripts/setup.sh"
+"$root/scripts/build.sh"
+
+source "$root/scripts/wine-session.sh"
+start_xvfb
+prepare_prefix
+start_wineserver
+cd "$build"
+ctest --output-on-failure --parallel "$(nproc)" "$@"
