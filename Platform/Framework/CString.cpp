@@ -1,0 +1,666 @@
+#include "CString.h"
+
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <mbctype.h>
+#include <mbstring.h>
+#include <new>
+#include <utility>
+
+namespace
+{
+struct StringHeader
+{
+    int length;
+    int capacity; // chars available for text, the terminator not counted
+};
+
+struct EmptyBlock
+{
+    StringHeader header;
+    char text[4];
+};
+
+// Shared by every empty string that never held text; never written to.
+EmptyBlock s_empty = {{0, 0}, {0}};
+
+StringHeader* HeaderOf(char* text)
+{
+    return reinterpret_cast<StringHeader*>(text) - 1;
+}
+int Clamp(int value, int low, int high)
+{
+    return value < low ? low : (value > high ? high : value);
+}
+
+int SafeLength(const char* text)
+{
+    return text ? static_cast<int>(strlen(text)) : 0;
+}
+
+const unsigned char* Bytes(const char* text)
+{
+    return reinterpret_cast<const unsigned char*>(text);
+}
+
+// Width of the character that starts at text: 2 for a lead byte followed by a trail byte.
+int CharWidth(const char* text)
+{
+    return (_ismbblead(Bytes(text)[0]) && text[1] != '\0') ? 2 : 1;
+}
+
+bool IsTrimmed(const char* at, const char* targets, bool whitespace)
+{
+    if (CharWidth(at) != 1)
+        return false;
+    if (whitespace)
+        return isspace(Bytes(at)[0]) != 0;
+    return _mbschr(Bytes(targets), Bytes(at)[0]) != nullptr;
+}
+} // namespace
+
+// construction
+
+CString::CString() : m_text(s_empty.text) {}
+
+CString::CString(const CString& other) : m_text(s_empty.text)
+{
+    Assign(other.m_text, other.GetLength());
+}
+
+CString::CString(CString&& other) noexcept : m_text(other.m_text)
+{
+    other.m_text = s_empty.text;
+}
+
+CString::CString(const char* text) : m_text(s_empty.text)
+{
+    Assign(text, SafeLength(text));
+}
+
+CString::CString(const char* text, int length) : m_text(s_empty.text)
+{
+    Assign(text, (text && length > 0) ? length : 0);
+}
+
+CString::CString(char ch, int repeat) : m_text(s_empty.text)
+{
+    if (repeat <= 0)
+        return;
+    Reserve(repeat);
+    memset(m_text, ch, repeat);
+    SetLength(repeat);
+}
+
+CString::CString(const wchar_t* text) : m_text(s_empty.text)
+{
+    *this = text;
+}
+
+CString::~CString()
+{
+    if (m_text != s_empty.text)
+        free(HeaderOf(m_text));
+}
+
+CString& CString::operator=(const CString& other)
+{
+    if (this != &other)
+        Assign(other.m_text, other.GetLength());
+    return *this;
+}
+
+CString& CString::operator=(CString&& other) noexcept
+{
+    if (this != &other)
+    {
+        char* old = m_text;
+        m_text = other.m_text;
+        other.m_text = s_empty.text;
+        if (old != s_empty.text)
+            free(HeaderOf(old));
+    }
+    return *this;
+}
+
+CString& CString::operator=(const char* text)
+{
+    Assign(text, SafeLength(text));
+    return *this;
+}
+
+CString& CString::operator=(char ch)
+{
+    Assign(&ch, 1);
+    return *this;
+}
+
+CString& CString::operator=(const wchar_t* text)
+{
+    Empty();
+    if (!text || !*text)
+        return *this;
+    int size = WideCharToMultiByte(CP_ACP, 0, text, -1, nullptr, 0, nullptr, nullptr);
+    if (size <= 1)
+        return *this;
+    Reserve(size - 1);
+    WideCharToMultiByte(CP_ACP, 0, text, -1, m_text, size, nullptr, nullptr);
+    SetLength(size - 1);
+    return *this;
+}
+
+// attributes
+
+int CString::GetLength() const
+{
+    return HeaderOf(m_text)->length;
+}
+
+void CString::Empty()
+{
+    SetLength(0);
+}
+
+char CString::GetAt(int index) const
+{
+    return (index >= 0 && index < GetLength()) ? m_text[index] : '\0';
+}
+
+void CString::SetAt(int index, char ch)
+{
+    if (index >= 0 && index < GetLength() && ch != '\0')
+        m_text[index] = ch;
+}
+
+int CString::Compare(LPCSTR text) const
+{
+    return strcmp(m_text, text ? text : "");
+}
+
+int CString::CompareNoCase(LPCSTR text) const
+{
+    return _mbsicmp(Bytes(m_text), Bytes(text ? text : ""));
+}
+
+// concatenation
+
+CString& CString::operator+=(const CString& text)
+{
+    Append(text.m_text, text.GetLength());
+    return *this;
+}
+
+CString& CString::operator+=(LPCSTR text)
+{
+    Append(text, SafeLength(text));
+    return *this;
+}
+
+CString& CString::operator+=(char ch)
+{
+    if (ch != '\0')
+        Append(&ch, 1);
+    return *this;
+}
+
+CString operator+(const CString& left, const CString& right)
+{
+    CString result(left);
+    result += right;
+    return result;
+}
+
+CString operator+(const CString& left, LPCSTR right)
+{
+    CString result(left);
+    result += right;
+    return result;
+}
+
+CString operator+(LPCSTR left, const CString& right)
+{
+    CString result(left);
+    result += right;
+    return result;
+}
+
+CString operator+(const CString& left, char right)
+{
+    CString result(left);
+    result += right;
+    return result;
+}
+
+CString operator+(char left, const CString& right)
+{
+    CString result(left);
+    result += right;
+    return result;
+}
+
+// extraction
+
+CString CString::Mid(int first) const
+{
+    return Mid(first, GetLength());
+}
+
+CString CString::Mid(int first, int count) const
+{
+    first = Clamp(first, 0, GetLength());
+    count = Clamp(count, 0, GetLength() - first);
+    return CString(m_text + first, count);
+}
+
+CString CString::Left(int count) const
+{
+    return CString(m_text, Clamp(count, 0, GetLength()));
+}
+
+CString CString::Right(int count) const
+{
+    count = Clamp(count, 0, GetLength());
+    return CString(m_text + GetLength() - count, count);
+}
+
+CString CString::SpanIncluding(LPCSTR charSet) const
+{
+    return Left(static_cast<int>(_mbsspn(Bytes(m_text), Bytes(charSet ? charSet : ""))));
+}
+
+CString CString::SpanExcluding(LPCSTR charSet) const
+{
+    return Left(static_cast<int>(_mbscspn(Bytes(m_text), Bytes(charSet ? charSet : ""))));
+}
+
+// searching
+
+int CString::Find(char ch, int start) const
+{
+    start = Clamp(start, 0, GetLength());
+    if (ch == '\0')
+        return -1;
+    const unsigned char* found = _mbschr(Bytes(m_text + start), static_cast<unsigned char>(ch));
+    return found ? static_cast<int>(found - Bytes(m_text)) : -1;
+}
+
+int CString::Find(LPCSTR text, int start) const
+{
+    if (!text || !*text || start > GetLength())
+        return -1;
+    start = Clamp(start, 0, GetLength());
+    const unsigned char* found = _mbsstr(Bytes(m_text + start), Bytes(text));
+    return found ? static_cast<int>(found - Bytes(m_text)) : -1;
+}
+
+int CString::ReverseFind(char ch) const
+{
+    if (ch == '\0')
+        return -1;
+    const unsigned char* found = _mbsrchr(Bytes(m_text), static_cast<unsigned char>(ch));
+    return found ? static_cast<int>(found - Bytes(m_text)) : -1;
+}
+
+int CString::FindOneOf(LPCSTR charSet) const
+{
+    if (!charSet)
+        return -1;
+    const unsigned char* found = _mbspbrk(Bytes(m_text), Bytes(charSet));
+    return found ? static_cast<int>(found - Bytes(m_text)) : -1;
+}
+
+// changing
+
+int CString::Replace(char oldChar, char newChar)
+{
+    if (oldChar == newChar || oldChar == '\0' || newChar == '\0')
+        return 0;
+    int count = 0;
+    for (char* at = m_text; *at; at += CharWidth(at))
+    {
+        if (CharWidth(at) == 1 && *at == oldChar)
+        {
+            *at = newChar;
+            ++count;
+        }
+    }
+    return count;
+}
+
+int CString::Replace(LPCSTR oldText, LPCSTR newText)
+{
+    int oldLength = SafeLength(oldText);
+    if (oldLength == 0)
+        return 0;
+    int newLength = SafeLength(newText);
+    CString result;
+    int count = 0;
+    int from = 0;
+    for (int found = Find(oldText); found >= 0; found = Find(oldText, from))
+    {
+        result.Append(m_text + from, found - from);
+        result.Append(newText, newLength);
+        from = found + oldLength;
+        ++count;
+    }
+    if (count > 0)
+    {
+        result.Append(m_text + from, GetLength() - from);
+        *this = std::move(result);
+    }
+    return count;
+}
+
+int CString::Remove(char ch)
+{
+    if (ch == '\0')
+        return 0;
+    char* write = m_text;
+    for (const char* read = m_text; *read;)
+    {
+        int width = CharWidth(read);
+        if (width == 1 && *read == ch)
+        {
+            ++read;
+            continue;
+        }
+        for (int i = 0; i < width; ++i)
+            *write++ = *read++;
+    }
+    int removed = GetLength() - static_cast<int>(write - m_text);
+    if (removed > 0)
+        SetLength(static_cast<int>(write - m_text));
+    return removed;
+}
+
+int CString::Insert(int index, char ch)
+{
+    if (ch != '\0')
+        Splice(Clamp(index, 0, GetLength()), 0, &ch, 1);
+    return GetLength();
+}
+
+int CString::Insert(int index, LPCSTR text)
+{
+    Splice(Clamp(index, 0, GetLength()), 0, text, SafeLength(text));
+    return GetLength();
+}
+
+int CString::Delete(int index, int count)
+{
+    index = Clamp(index, 0, GetLength());
+    Splice(index, Clamp(count, 0, GetLength() - index), nullptr, 0);
+    return GetLength();
+}
+
+void CString::MakeUpper()
+{
+    if (!IsEmpty())
+        _mbsupr(reinterpret_cast<unsigned char*>(m_text));
+}
+
+void CString::MakeLower()
+{
+    if (!IsEmpty())
+        _mbslwr(reinterpret_cast<unsigned char*>(m_text));
+}
+
+void CString::MakeReverse()
+{
+    if (!IsEmpty())
+        _mbsrev(reinterpret_cast<unsigned char*>(m_text));
+}
+
+int CString::TrimLeftCount(const char* targets, bool whitespace) const
+{
+    const char* at = m_text;
+    while (*at && IsTrimmed(at, targets, whitespace))
+        ++at;
+    return static_cast<int>(at - m_text);
+}
+
+int CString::TrimmedRightLength(const char* targets, bool whitespace) const
+{
+    // walk forward so that a trail byte is never taken for a character of its own
+    const char* keepEnd = m_text;
+    for (const char* at = m_text; *at; at += CharWidth(at))
+    {
+        if (!IsTrimmed(at, targets, whitespace))
+            keepEnd = at + CharWidth(at);
+    }
+    return static_cast<int>(keepEnd - m_text);
+}
+
+void CString::TrimLeft()
+{
+    Delete(0, TrimLeftCount(nullptr, true));
+}
+
+void CString::TrimLeft(char target)
+{
+    char targets[2] = {target, '\0'};
+    TrimLeft(targets);
+}
+
+void CString::TrimLeft(LPCSTR targets)
+{
+    if (targets && *targets)
+        Delete(0, TrimLeftCount(targets, false));
+}
+
+void CString::TrimRight()
+{
+    SetLength(TrimmedRightLength(nullptr, true));
+}
+
+void CString::TrimRight(char target)
+{
+    char targets[2] = {target, '\0'};
+    TrimRight(targets);
+}
+
+void CString::TrimRight(LPCSTR targets)
+{
+    if (targets && *targets)
+        SetLength(TrimmedRightLength(targets, false));
+}
+
+void CString::Trim()
+{
+    TrimRight();
+    TrimLeft();
+}
+
+void CString::Trim(char target)
+{
+    TrimRight(target);
+    TrimLeft(target);
+}
+
+void CString::Trim(LPCSTR targets)
+{
+    TrimRight(targets);
+    TrimLeft(targets);
+}
+
+// formatting
+
+void CString::Format(LPCSTR format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    AssignFormatted(format, args, false);
+    va_end(args);
+}
+
+void CString::FormatV(LPCSTR format, va_list args)
+{
+    AssignFormatted(format, args, false);
+}
+
+void CString::AppendFormat(LPCSTR format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    AssignFormatted(format, args, true);
+    va_end(args);
+}
+
+void CString::AssignFormatted(LPCSTR format, va_list args, bool append)
+{
+    if (!format)
+    {
+        if (!append)
+            Empty();
+        return;
+    }
+    // msvcrt answers -1 while the buffer is too small; past a generous size ask it for the
+    // exact length once, so that a conversion it cannot do ends as an empty result, not a loop
+    int size = 256;
+    bool exactTried = false;
+    for (;;)
+    {
+        CString buffer;
+        buffer.Reserve(size);
+        va_list copy;
+        va_copy(copy, args);
+        int written = _vsnprintf(buffer.m_text, size, format, copy);
+        va_end(copy);
+        if (written >= 0 && written < size)
+        {
+            buffer.SetLength(written);
+            if (append)
+                *this += buffer;
+            else
+                *this = std::move(buffer);
+            return;
+        }
+        if (written >= size)
+            size = written + 1;
+        else if (size < 65536)
+            size *= 2;
+        else if (!exactTried)
+        {
+            va_copy(copy, args);
+            int needed = _vscprintf(format, copy);
+            va_end(copy);
+            if (needed < 0)
+                break;
+            size = needed + 1;
+            exactTried = true;
+        }
+        else
+            break;
+    }
+    if (!append)
+        Empty();
+}
+
+// direct buffer access
+
+LPSTR CString::GetBuffer(int minLength)
+{
+    Reserve(minLength);
+    return m_text;
+}
+
+LPSTR CString::GetBufferSetLength(int length)
+{
+    if (length < 0)
+        length = 0;
+    Reserve(length);
+    SetLength(length);
+    return m_text;
+}
+
+void CString::ReleaseBuffer(int newLength)
+{
+    int capacity = Capacity();
+    if (newLength < 0)
+    {
+        const void* end = memchr(m_text, '\0', capacity + 1);
+        newLength = end ? static_cast<int>(static_cast<const char*>(end) - m_text) : capacity;
+    }
+    SetLength(Clamp(newLength, 0, capacity));
+}
+
+// private state
+
+int CString::Capacity() const
+{
+    return HeaderOf(m_text)->capacity;
+}
+
+void CString::SetLength(int length)
+{
+    if (m_text == s_empty.text)
+        return; // only ever asked for 0 here
+    HeaderOf(m_text)->length = length;
+    m_text[length] = '\0';
+}
+
+void CString::Reserve(int capacity)
+{
+    if (capacity <= Capacity())
+        return;
+    int grown = Capacity() + Capacity() / 2;
+    if (grown > capacity)
+        capacity = grown;
+    int length = GetLength();
+    StringHeader* block =
+        static_cast<StringHeader*>(malloc(sizeof(StringHeader) + static_cast<size_t>(capacity) + 1));
+    if (!block)
+        throw std::bad_alloc();
+    block->length = length;
+    block->capacity = capacity;
+    char* text = reinterpret_cast<char*>(block + 1);
+    memcpy(text, m_text, length + 1);
+    if (m_text != s_empty.text)
+        free(HeaderOf(m_text));
+    m_text = text;
+}
+
+void CString::Assign(const char* text, int length)
+{
+    if (length == 0)
+    {
+        Empty();
+        return;
+    }
+    if (text >= m_text && text <= m_text + GetLength())
+    {
+        // a piece of our own text: copy it out first
+        CString copy(text, length);
+        *this = std::move(copy);
+        return;
+    }
+    Reserve(length);
+    memcpy(m_text, text, length);
+    SetLength(length);
+}
+
+void CString::Append(const char* text, int length)
+{
+    Splice(GetLength(), 0, text, length);
+}
+
+void CString::Splice(int index, int removeCount, const char* text, int length)
+{
+    if (removeCount == 0 && length == 0)
+        return;
+    if (text && text >= m_text && text <= m_text + GetLength())
+    {
+        CString copy(text, length);
+        Splice(index, removeCount, copy.m_text, length);
+        return;
+    }
+    int oldLength = GetLength();
+    int newLength = oldLength - removeCount + length;
+    Reserve(newLength);
+    memmove(m_text + index + length, m_text + index + removeCount, oldLength - index - removeCount);
+    if (length > 0)
+        memcpy(m_text + index, text, length);
+    SetLength(newLength);
+}

@@ -1,2 +1,0 @@
-// placeholder so the DLL has a translation unit until the classes arrive
-#include "FrameworkApi.h"
