@@ -1,0 +1,138 @@
+#include "ComponentSlotTable.h"
+
+namespace
+{
+const DWORD kBackingFileAttributes = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
+const int kErrorTextLength = 1024;
+
+bool EndsWithBackingFileExtension(LPCSTR name)
+{
+    size_t length = strlen(name);
+    return length >= 4 && lstrcmpiA(name + length - 4, ".IPC") == 0;
+}
+} // namespace
+
+ComponentSlotTable::ComponentSlotTable() : m_programFolder(MainProgramFolder()) {}
+
+ComponentSlotTable::ComponentSlotTable(LPCSTR programFolder) : m_programFolder(programFolder) {}
+
+ComponentSlotTable::~ComponentSlotTable()
+{
+    CloseHandles();
+}
+
+CString ComponentSlotTable::MainProgramFolder()
+{
+    char path[MAX_PATH + 1] = {};
+    GetModuleFileNameA(nullptr, path, MAX_PATH);
+    CString folder(path);
+    return folder.Left(folder.ReverseFind('\\') + 1);
+}
+
+BOOL ComponentSlotTable::CreateSlotTable()
+{
+    m_filePath = m_programFolder + SlotTableName() + ".IPC";
+    // Asking for hidden+system here lets CREATE_ALWAYS truncate a hidden leftover of a crashed run;
+    // with other attributes the system refuses to overwrite a hidden file.
+    m_file = CreateFileA(m_filePath, GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                         kBackingFileAttributes, nullptr);
+    if (m_file == INVALID_HANDLE_VALUE)
+    {
+        m_filePath.Empty();
+        ShowCreationError();
+        return FALSE;
+    }
+    SetFileAttributesA(m_filePath, kBackingFileAttributes);
+    SetFilePointer(m_file, sizeof(SlotTableLayout), nullptr, FILE_BEGIN);
+    SetEndOfFile(m_file);
+
+    m_mapping =
+        CreateFileMappingA(m_file, nullptr, PAGE_READWRITE, 0, sizeof(SlotTableLayout), SlotTableName());
+    return m_mapping != nullptr ? TRUE : FALSE;
+}
+
+void ComponentSlotTable::ShowCreationError() const
+{
+    CString settingsFile = m_programFolder + "CONFIGURATIONDATA\\VQ.INI";
+    CString text;
+    GetPrivateProfileStringA("CCODE", "ErrMsg1", "", text.GetBuffer(kErrorTextLength), kErrorTextLength,
+                             settingsFile);
+    text.ReleaseBuffer();
+    text.Replace("\\n", "\n");
+    MessageBoxA(nullptr, text, nullptr, MB_OK | MB_ICONERROR);
+}
+
+BOOL ComponentSlotTable::RegisterSlot(int slot, HWND window)
+{
+    if (m_mapping == nullptr || !IsSlotIndex(slot))
+        return FALSE;
+    auto* table = static_cast<SlotTableLayout*>(
+        MapViewOfFile(m_mapping, FILE_MAP_WRITE, 0, 0, sizeof(SlotTableLayout)));
+    if (table == nullptr)
+        return FALSE;
+    table->windows[slot] = WindowToSlotEntry(window);
+    UnmapViewOfFile(table);
+    if (slot == SLOT_CORE)
+        m_coreWindow = window;
+    return TRUE;
+}
+
+BOOL ComponentSlotTable::UnregisterSlot(HWND window)
+{
+    if (m_mapping == nullptr)
+        return FALSE;
+    auto* table = static_cast<SlotTableLayout*>(
+        MapViewOfFile(m_mapping, FILE_MAP_WRITE, 0, 0, sizeof(SlotTableLayout)));
+    if (table == nullptr)
+        return FALSE;
+    const uint32_t entry = WindowToSlotEntry(window);
+    BOOL found = FALSE;
+    for (int slot = 0; slot < kSlotCount; ++slot)
+    {
+        if (table->windows[slot] != entry)
+            continue;
+        table->windows[slot] = 0;
+        if (slot == SLOT_CORE)
+            m_coreWindow = nullptr;
+        found = TRUE;
+    }
+    UnmapViewOfFile(table);
+    return found;
+}
+
+BOOL ComponentSlotTable::CloseSlotTable()
+{
+    CloseHandles();
+    if (!m_filePath.IsEmpty())
+        SetFileAttributesA(m_filePath, FILE_ATTRIBUTE_NORMAL);
+    DeleteBackingFiles();
+    return TRUE;
+}
+
+void ComponentSlotTable::CloseHandles()
+{
+    if (m_mapping != nullptr)
+        CloseHandle(m_mapping);
+    m_mapping = nullptr;
+    if (m_file != INVALID_HANDLE_VALUE)
+        CloseHandle(m_file);
+    m_file = INVALID_HANDLE_VALUE;
+    m_coreWindow = nullptr;
+}
+
+// Leftovers of earlier runs go too; a file another running instance holds open cannot be deleted and stays.
+void ComponentSlotTable::DeleteBackingFiles() const
+{
+    WIN32_FIND_DATAA found;
+    HANDLE search = FindFirstFileA(m_programFolder + "*.IPC", &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return;
+    do
+    {
+        // The pattern also matches longer extensions through their short names.
+        if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0 &&
+            EndsWithBackingFileExtension(found.cFileName))
+            DeleteFileA(m_programFolder + found.cFileName);
+    } while (FindNextFileA(search, &found));
+    FindClose(search);
+}

@@ -1,0 +1,47 @@
+#include "SlotTable.h"
+
+#include <cstdio>
+
+LPCSTR SlotTableName()
+{
+    static char name[16];
+    if (name[0] == '\0')
+        _snprintf(name, sizeof(name), "%lu", GetCurrentProcessId());
+    return name;
+}
+
+HWND GetSlotWindow(int slot)
+{
+    // Callers pass the fixed constants; an index outside the table would read past the view.
+    if (!IsSlotIndex(slot))
+        return nullptr;
+    HANDLE mapping = OpenFileMappingA(FILE_MAP_READ, FALSE, SlotTableName());
+    if (mapping == nullptr)
+        return nullptr;
+    uint32_t entry = 0;
+    auto* table = static_cast<const SlotTableLayout*>(
+        MapViewOfFile(mapping, FILE_MAP_READ, 0, 0, sizeof(SlotTableLayout)));
+    if (table != nullptr)
+    {
+        entry = table->windows[slot];
+        UnmapViewOfFile(table);
+    }
+    CloseHandle(mapping);
+    return SlotEntryToWindow(entry);
+}
+
+LRESULT SendToSlot(int slot, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    HWND window = GetSlotWindow(slot);
+    if (window == nullptr)
+        return 0;
+    return SendMessageA(window, message, wParam, lParam);
+}
+
+BOOL PostToSlot(int slot, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    HWND window = GetSlotWindow(slot);
+    if (window == nullptr)
+        return FALSE;
+    return PostMessageA(window, message, wParam, lParam);
+}
