@@ -1,0 +1,5 @@
+#include "CByteArray.h"
+
+CByteArray::CByteArray() = default;
+
+CByteArray::~CByteArray() = default;

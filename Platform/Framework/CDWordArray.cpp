@@ -1,0 +1,5 @@
+#include "CDWordArray.h"
+
+CDWordArray::CDWordArray() = default;
+
+CDWordArray::~CDWordArray() = default;

@@ -1,0 +1,5 @@
+#include "CMapStringToPtr.h"
+
+CMapStringToPtr::CMapStringToPtr(int blockSize) : CMap<CString, LPCSTR, void*, void*>(blockSize) {}
+
+CMapStringToPtr::~CMapStringToPtr() = default;

@@ -1,0 +1,5 @@
+#include "CPtrArray.h"
+
+CPtrArray::CPtrArray() = default;
+
+CPtrArray::~CPtrArray() = default;

@@ -1,0 +1,5 @@
+#include "CPtrList.h"
+
+CPtrList::CPtrList(int blockSize) : CList<void*, void*>(blockSize) {}
+
+CPtrList::~CPtrList() = default;

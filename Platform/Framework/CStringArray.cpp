@@ -1,0 +1,5 @@
+#include "CStringArray.h"
+
+CStringArray::CStringArray() = default;
+
+CStringArray::~CStringArray() = default;

@@ -1,0 +1,5 @@
+#include "CWordArray.h"
+
+CWordArray::CWordArray() = default;
+
+CWordArray::~CWordArray() = default;

@@ -1,0 +1,13 @@
+// Growable array of 16-bit values, new ones 0; the named form of CArray<WORD, WORD>.
+#pragma once
+
+#include "CArray.h"
+#include "FrameworkApi.h"
+
+class FRAMEWORK_API CWordArray : public CArray<WORD, WORD>
+{
+public:
+    // construction
+    CWordArray();
+    ~CWordArray();
+};
