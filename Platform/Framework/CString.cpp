@@ -1,4 +1,5 @@
 #include "CString.h"
+#include "Module.h"
 
 #include <cctype>
 #include <cstdio>
@@ -584,6 +585,29 @@ void CString::ReleaseBuffer(int newLength)
         newLength = end ? static_cast<int>(static_cast<const char*>(end) - m_text) : capacity;
     }
     SetLength(Clamp(newLength, 0, capacity));
+}
+
+// resources
+
+BOOL CString::LoadString(UINT id)
+{
+    HINSTANCE module = AfxFindResourceHandle(MAKEINTRESOURCE((id >> 4) + 1), RT_STRING);
+    // LoadStringA answers size - 1 when it had to cut the text; an entry holds at most 65535 chars
+    for (int size = 256; module; size *= 2)
+    {
+        CString text;
+        int length = ::LoadStringA(module, id, text.GetBuffer(size - 1), size);
+        if (length <= 0)
+            break;
+        if (length < size - 1 || size > 65536)
+        {
+            text.ReleaseBuffer(length);
+            *this = std::move(text);
+            return TRUE;
+        }
+    }
+    Empty();
+    return FALSE;
 }
 
 // private state

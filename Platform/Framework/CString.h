@@ -93,6 +93,10 @@ public:
     LPSTR GetBufferSetLength(int length);
     void ReleaseBuffer(int newLength = -1);
 
+    // the string table entry from the first module of the resource chain that holds its block;
+    // FALSE and an empty string when there is none
+    BOOL LoadString(UINT id);
+
 private:
     int Capacity() const;
     void SetLength(int length);

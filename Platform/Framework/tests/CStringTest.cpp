@@ -1,4 +1,5 @@
 #include "CString.h"
+#include "Module.h"
 
 #include <gtest/gtest.h>
 #include <cstring>
@@ -361,6 +362,24 @@ TEST(CStringBuffer, GetBufferAndReleaseBuffer)
     unterminated.ReleaseBuffer();
     EXPECT_EQ(8, unterminated.GetLength());
     EXPECT_STREQ("qqqqqqqq", unterminated);
+}
+
+TEST(CStringResource, LoadStringSearchesTheResourceChain)
+{
+    const UINT fixtureTextId = 40001; // held only by the module fixture libraries
+    CString text("before");
+    EXPECT_FALSE(text.LoadString(fixtureTextId));
+    EXPECT_TRUE(text.IsEmpty());
+
+    HINSTANCE library = AfxLoadLibrary("ModuleFixtureA.dll");
+    ASSERT_NE(nullptr, library);
+    EXPECT_TRUE(text.LoadString(fixtureTextId));
+    EXPECT_STREQ("Fixture text", text);
+    EXPECT_FALSE(text.LoadString(fixtureTextId + 1)); // same block, no entry
+    EXPECT_TRUE(text.IsEmpty());
+    AfxFreeLibrary(library);
+
+    EXPECT_FALSE(text.LoadString(fixtureTextId));
 }
 
 // Shift-JIS: 0x82 0x61 is a full-width letter whose trail byte is 'a'; 0x95 0x5C ends in '\'.
