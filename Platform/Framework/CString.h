@@ -83,10 +83,10 @@ public:
     void Trim(char target);
     void Trim(LPCSTR targets);
 
-    // formatting
-    void Format(LPCSTR format, ...);
+    // formatting; a CString argument must be passed as (LPCSTR) (the compiler checks the forms)
+    void Format(LPCSTR format, ...) __attribute__((format(ms_printf, 2, 3)));
     void FormatV(LPCSTR format, va_list args);
-    void AppendFormat(LPCSTR format, ...);
+    void AppendFormat(LPCSTR format, ...) __attribute__((format(ms_printf, 2, 3)));
 
     // direct buffer access: write at most minLength chars, then ReleaseBuffer
     LPSTR GetBuffer(int minLength);
