@@ -1,0 +1,719 @@
+#include "CIniFile.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+// Built into every build: changing it makes every scrambled project file unreadable.
+const char CIniFile::kDefaultScrambleKey[10] = "MQTRVKXJH";
+
+namespace
+{
+const char kScrambleKeySection[] = "DATA_FILES";
+const char kScrambleKeyName[] = "ScrambleKey";
+const size_t kScrambleKeyLength = 9;
+
+// The key that objects made from now on take (per library, like every static of this class).
+std::string& ScrambleKeySetting()
+{
+    static std::string key = CIniFile::kDefaultScrambleKey;
+    return key;
+}
+
+const char kWhiteSpace[] = " \t\r\n\v\f";
+const size_t kReadChunk = 64 * 1024;
+const size_t kSpillBuffer = 4096;
+const size_t kSaveBuffer = 64 * 1024;
+
+std::string Text(LPCSTR text)
+{
+    return text ? std::string(text) : std::string();
+}
+
+std::string Trimmed(const std::string& text)
+{
+    size_t first = text.find_first_not_of(kWhiteSpace);
+    if (first == std::string::npos)
+        return std::string();
+    size_t last = text.find_last_not_of(kWhiteSpace);
+    return text.substr(first, last - first + 1);
+}
+
+// The runs of characters between separators, empty runs skipped.
+std::vector<std::string> Tokens(const std::string& line, const char* separators)
+{
+    std::vector<std::string> tokens;
+    size_t start = line.find_first_not_of(separators);
+    while (start != std::string::npos)
+    {
+        size_t end = line.find_first_of(separators, start);
+        tokens.push_back(line.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        start = end == std::string::npos ? end : line.find_first_not_of(separators, end);
+    }
+    return tokens;
+}
+
+// "[name]": the first token between "[", "]", "," and line-end characters.
+bool ParseSectionLine(const std::string& line, std::string& name)
+{
+    if (line.empty() || line[0] != '[')
+        return false;
+    std::vector<std::string> tokens = Tokens(line, "[],\t\n\r");
+    if (tokens.empty() || tokens[0] == ";")
+        return false;
+    name = Trimmed(tokens[0]);
+    return true;
+}
+
+// "key=value": every further "=" or tab is dropped from the value.
+bool ParseKeyLine(const std::string& line, std::string& key, std::string& value)
+{
+    if (line.empty() || line[0] == '[')
+        return false;
+    std::vector<std::string> tokens = Tokens(line, "=\t\n\r");
+    if (tokens.empty() || tokens[0] == ";")
+        return false;
+    key = Trimmed(tokens[0]);
+    std::string joined;
+    for (size_t i = 1; i < tokens.size(); ++i)
+        joined += tokens[i];
+    value = Trimmed(joined);
+    return true;
+}
+
+// The platform's private-profile read in full: the buffer grows until the value fits, so that a long
+// value (a scrambled one is twice its plain length) is never cut.
+std::string ReadProfileString(LPCSTR section, LPCSTR key, LPCSTR defaultValue, LPCSTR fileName)
+{
+    std::vector<char> buffer(512);
+    for (;;)
+    {
+        DWORD length = GetPrivateProfileStringA(section, key, defaultValue, buffer.data(),
+                                                static_cast<DWORD>(buffer.size()), fileName);
+        if (length + 1 < buffer.size() || buffer.size() >= (16u << 20))
+            return std::string(buffer.data(), length);
+        buffer.resize(buffer.size() * 4);
+    }
+}
+
+std::string Formatted(LPCSTR format, int value)
+{
+    char text[64];
+    _snprintf(text, sizeof text, format, value);
+    text[sizeof text - 1] = '\0';
+    return text;
+}
+
+std::string Formatted(LPCSTR format, double value)
+{
+    char text[64];
+    _snprintf(text, sizeof text, format, value);
+    text[sizeof text - 1] = '\0';
+    return text;
+}
+
+std::string FolderOf(const CString& path)
+{
+    std::string text = static_cast<LPCSTR>(path);
+    size_t slash = text.find_last_of("\\/");
+    return slash == std::string::npos ? std::string(".") : text.substr(0, slash + 1);
+}
+
+// Writes through a buffer of a fixed size to a file of the file layer (which throws on failure).
+class BufferedWriter
+{
+public:
+    BufferedWriter(CFile& file, size_t size) : m_file(file), m_size(size) { m_buffer.reserve(size); }
+    void Put(const std::string& text)
+    {
+        m_buffer += text;
+        if (m_buffer.size() >= m_size)
+            Flush();
+    }
+    void PutCount(uint32_t count) { Put(std::string(reinterpret_cast<const char*>(&count), sizeof count)); }
+    void PutCounted(const std::string& text)
+    {
+        PutCount(static_cast<uint32_t>(text.size()));
+        Put(text);
+    }
+    void Flush()
+    {
+        if (!m_buffer.empty())
+            m_file.Write(m_buffer.data(), static_cast<UINT>(m_buffer.size()));
+        m_buffer.clear();
+    }
+
+private:
+    CFile& m_file;
+    size_t m_size;
+    std::string m_buffer;
+};
+
+// Reads a spill file back: counted texts as BufferedWriter::PutCounted wrote them.
+class CountedReader
+{
+public:
+    explicit CountedReader(std::string bytes) : m_bytes(std::move(bytes)) {}
+    bool AtEnd() const { return m_position >= m_bytes.size(); }
+    bool GetCount(uint32_t& count)
+    {
+        if (m_bytes.size() - m_position < sizeof count)
+            return false;
+        memcpy(&count, m_bytes.data() + m_position, sizeof count);
+        m_position += sizeof count;
+        return true;
+    }
+    bool GetCounted(std::string& text)
+    {
+        uint32_t length = 0;
+        if (!GetCount(length) || m_bytes.size() - m_position < length)
+            return false;
+        text.assign(m_bytes, m_position, length);
+        m_position += length;
+        return true;
+    }
+
+private:
+    std::string m_bytes;
+    size_t m_position = 0;
+};
+
+std::string ReadAll(CFile& file)
+{
+    std::string bytes;
+    file.SeekToBegin();
+    char chunk[kReadChunk];
+    for (UINT got; (got = file.Read(chunk, sizeof chunk)) > 0;)
+        bytes.append(chunk, got);
+    return bytes;
+}
+
+const UINT kHeldFileMode = CFile::modeReadWrite | CFile::modeCreate | CFile::modeNoTruncate |
+                           CFile::shareDenyWrite | CFile::typeBinary;
+} // namespace
+
+CIniFile::CIniFile(int32_t scramble)
+{
+    Init(nullptr, nullptr, scramble);
+}
+
+CIniFile::CIniFile(const CIniFile& other, int32_t scramble)
+{
+    Init(other.m_fileName, other.m_section, scramble);
+}
+
+CIniFile::CIniFile(LPCSTR fileName, int32_t scramble)
+{
+    Init(fileName, nullptr, scramble);
+}
+
+CIniFile::CIniFile(LPCSTR fileName, LPCSTR section, int32_t scramble)
+{
+    Init(fileName, section, scramble);
+}
+
+void CIniFile::Init(LPCSTR fileName, LPCSTR section, int32_t scramble)
+{
+    m_scrambleKey = ScrambleKeySetting().c_str();
+    m_scramble = scramble;
+    m_fileName = fileName ? fileName : "";
+    m_section = section ? section : "";
+}
+
+CIniFile::~CIniFile()
+{
+    ClearSections();
+    if (IsFileOpen())
+        m_file.Abort();
+    for (std::unique_ptr<CFile>& spill : m_spillFiles)
+    {
+        CString path = spill->GetFilePath();
+        spill->Abort();
+        DeleteFileA(path);
+    }
+}
+
+void CIniFile::LoadScrambleKeySetting(LPCSTR settingsFile)
+{
+    std::string key = ReadProfileString(kScrambleKeySection, kScrambleKeyName, "", settingsFile);
+    bool valid = key.size() == kScrambleKeyLength &&
+                 key.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ") == std::string::npos;
+    ScrambleKeySetting() = valid ? key : std::string(kDefaultScrambleKey);
+}
+
+void CIniFile::SetFileName(LPCSTR fileName)
+{
+    m_fileName = fileName ? fileName : "";
+}
+
+void CIniFile::SetSection(LPCSTR section)
+{
+    m_section = section ? section : "";
+}
+
+void CIniFile::SetMemoryLimits(int32_t sectionLimit, int32_t keyLimit)
+{
+    m_sectionLimit = sectionLimit;
+    m_keyLimit = keyLimit;
+}
+
+void CIniFile::SelectSection(LPCSTR section)
+{
+    if (section)
+        m_section = section;
+}
+
+// Reading
+
+CString CIniFile::GetString(LPCSTR key, LPCSTR defaultValue, LPCSTR section)
+{
+    SelectSection(section);
+    return ReadRawValue(Text(key), Text(defaultValue)).c_str();
+}
+
+LPCSTR CIniFile::ReadValue(LPCSTR key, LPCSTR section, LPCSTR defaultValue)
+{
+    SelectSection(section);
+    std::string value = ReadRawValue(Text(key), Text(defaultValue));
+    size_t length = 0;
+    while (length < value.size())
+    {
+        size_t step = IsDBCSLeadByte(static_cast<BYTE>(value[length])) && length + 1 < value.size() ? 2 : 1;
+        if (length + step > sizeof m_valueBuffer - 1)
+            break;
+        length += step;
+    }
+    memcpy(m_valueBuffer, value.data(), length);
+    m_valueBuffer[length] = '\0';
+    return m_valueBuffer;
+}
+
+int CIniFile::GetInt(LPCSTR key, int defaultValue, LPCSTR section)
+{
+    return atoi(ReadValue(key, section, Formatted("%d", defaultValue).c_str()));
+}
+
+long CIniFile::GetInt(LPCSTR key, long defaultValue, LPCSTR section)
+{
+    return atol(ReadValue(key, section, Formatted("%d", static_cast<int>(defaultValue)).c_str()));
+}
+
+BOOL CIniFile::GetBool(LPCSTR key, BOOL defaultValue, LPCSTR section)
+{
+    return atoi(ReadValue(key, section, Formatted("%d", defaultValue).c_str())) != 0 ? 1 : 0;
+}
+
+double CIniFile::GetDouble(LPCSTR key, double defaultValue, LPCSTR section)
+{
+    return atof(ReadValue(key, section, Formatted("%g", defaultValue).c_str()));
+}
+
+float CIniFile::GetFloat(LPCSTR key, float defaultValue, LPCSTR section)
+{
+    return static_cast<float>(atof(ReadValue(key, section, Formatted("%g", defaultValue).c_str())));
+}
+
+std::string CIniFile::ReadRawValue(const std::string& key, const std::string& defaultValue)
+{
+    if (m_fileName.IsEmpty())
+        return std::string();
+    return m_wholeFile ? ReadSectionMapValue(key, defaultValue) : ReadProfileValue(key, defaultValue);
+}
+
+std::string CIniFile::ReadProfileValue(const std::string& key, const std::string& defaultValue) const
+{
+    std::string section = static_cast<LPCSTR>(m_section);
+    if (!m_scramble)
+        return ReadProfileString(section.c_str(), key.c_str(), defaultValue.c_str(), m_fileName);
+    std::string value = ReadProfileString(Scrambled(section).c_str(), Scrambled(key).c_str(),
+                                          Scrambled(defaultValue).c_str(), m_fileName);
+    return Unscrambled(value);
+}
+
+std::string CIniFile::ReadSectionMapValue(const std::string& key, const std::string& defaultValue)
+{
+    std::string section = static_cast<LPCSTR>(m_section);
+    IniSectionTable::Section* found = FindSection(m_scramble ? Scrambled(section) : section);
+    if (!found)
+        return defaultValue;
+    const std::string* value = found->FindValue(m_scramble ? Scrambled(key) : key);
+    if (!value)
+        return defaultValue;
+    return m_scramble ? Unscrambled(*value) : *value;
+}
+
+IniSectionTable::Section* CIniFile::FindSection(const std::string& storedName)
+{
+    IniSectionTable::Section* found = m_sections.Find(storedName);
+    for (size_t i = m_spillIndex; !found && i < m_spillFiles.size(); ++i)
+    {
+        ReadSpillFile(*m_spillFiles[i]);
+        found = m_sections.Find(storedName);
+        if (found)
+            m_spillIndex = static_cast<int32_t>(i);
+    }
+    return found;
+}
+
+// Writing
+
+BOOL CIniFile::WriteString(LPCSTR key, LPCSTR value, LPCSTR section)
+{
+    SelectSection(section);
+    return WriteValue(Text(key), Text(value));
+}
+
+template <typename Number> BOOL CIniFile::WriteNumber(LPCSTR key, LPCSTR format, Number value, LPCSTR section)
+{
+    SelectSection(section);
+    return WriteValue(Text(key), Formatted(format, value));
+}
+
+BOOL CIniFile::WriteInt(LPCSTR key, int value, LPCSTR section)
+{
+    return WriteNumber(key, "%d", value, section);
+}
+
+BOOL CIniFile::WriteInt(LPCSTR key, long value, LPCSTR section)
+{
+    return WriteNumber(key, "%d", static_cast<int>(value), section);
+}
+
+BOOL CIniFile::WriteInt(LPCSTR key, DWORD value, LPCSTR section)
+{
+    return WriteNumber(key, "%d", static_cast<int>(value), section);
+}
+
+BOOL CIniFile::WriteDouble(LPCSTR key, double value, LPCSTR section)
+{
+    return WriteNumber(key, "%g", value, section);
+}
+
+BOOL CIniFile::WriteFloat(LPCSTR key, float value, LPCSTR section)
+{
+    return WriteNumber(key, "%g", static_cast<double>(value), section);
+}
+
+BOOL CIniFile::WriteValue(const std::string& key, const std::string& value)
+{
+    if (m_fileName.IsEmpty())
+        return FALSE;
+    if (!m_wholeFile)
+        return WriteProfileValue(key, value);
+    WriteSectionMapValue(key, value);
+    return TRUE;
+}
+
+BOOL CIniFile::WriteProfileValue(const std::string& key, const std::string& value) const
+{
+    std::string section = static_cast<LPCSTR>(m_section);
+    if (m_scramble)
+        return WritePrivateProfileStringA(Scrambled(section).c_str(), Scrambled(key).c_str(),
+                                          Scrambled(value).c_str(), m_fileName);
+    return WritePrivateProfileStringA(section.c_str(), key.c_str(), value.c_str(), m_fileName);
+}
+
+void CIniFile::WriteSectionMapValue(const std::string& key, const std::string& value)
+{
+    std::string section = static_cast<LPCSTR>(m_section);
+    IniSectionTable::Section& target = m_sections.GetOrCreate(m_scramble ? Scrambled(section) : section);
+    if (m_scramble)
+        target.SetValue(Scrambled(key), Scrambled(value));
+    else
+        target.SetValue(key, value);
+}
+
+// Whole-file mode
+
+BOOL CIniFile::IsFileOpen() const
+{
+    return m_file.m_hFile != INVALID_HANDLE_VALUE;
+}
+
+BOOL CIniFile::OpenHeldFile()
+{
+    return m_file.Open(m_fileName, kHeldFileMode);
+}
+
+BOOL CIniFile::Open(BOOL openOnly)
+{
+    if (m_fileName.IsEmpty())
+        return FALSE;
+    BOOL opened = !IsFileOpen() && OpenHeldFile();
+    DWORD length = GetTempPathA(sizeof m_tempFolder, m_tempFolder);
+    if (length == 0 || length >= sizeof m_tempFolder)
+        m_tempFolder[0] = '\0';
+    if (opened && !openOnly)
+        ReadFileIntoTable();
+    return opened;
+}
+
+void CIniFile::ReadFileIntoTable()
+{
+    IniSectionTable::Section* readingSection = nullptr;
+    std::string pending;
+    char chunk[kReadChunk];
+    for (UINT got; (got = m_file.Read(chunk, sizeof chunk)) > 0;)
+    {
+        size_t start = 0;
+        for (const char* end; (end = static_cast<const char*>(memchr(chunk + start, '\n', got - start)));)
+        {
+            size_t stop = end - chunk;
+            pending.append(chunk + start, stop - start);
+            ReadLine(pending, readingSection);
+            pending.clear();
+            start = stop + 1;
+        }
+        pending.append(chunk + start, got - start);
+    }
+    if (!pending.empty())
+        ReadLine(pending, readingSection);
+}
+
+void CIniFile::ReadLine(const std::string& rawLine, IniSectionTable::Section*& readingSection)
+{
+    // A stray zero byte ends the line's text, as it would any text of the system.
+    std::string line = rawLine.substr(0, rawLine.find('\0'));
+    std::string name, key, value;
+    if (ParseSectionLine(line, name))
+    {
+        bool full = m_sections.GetCount() >= static_cast<size_t>(m_sectionLimit) ||
+                    (readingSection && readingSection->GetKeyCount() >= static_cast<size_t>(m_keyLimit));
+        if (full)
+            SpillSections();
+        readingSection = &m_sections.GetOrCreate(name);
+    }
+    else if (ParseKeyLine(line, key, value) && readingSection)
+        readingSection->SetValue(key, value);
+}
+
+void CIniFile::SpillSections()
+{
+    char path[MAX_PATH];
+    if (!GetTempFileNameA(m_tempFolder, "Map", 0, path))
+        CFileException::ThrowOsError(static_cast<LONG>(GetLastError()), m_tempFolder);
+    std::unique_ptr<CFile> spill(new CFile);
+    CFileException* error = new CFileException;
+    if (!spill->Open(path, CFile::modeReadWrite | CFile::shareExclusive | CFile::typeBinary, error))
+    {
+        DeleteFileA(path);
+        throw error;
+    }
+    error->Delete();
+    m_spillFiles.push_back(std::move(spill));
+
+    BufferedWriter writer(*m_spillFiles.back(), kSpillBuffer);
+    for (const IniSectionTable::Section* section : m_sections.GetSections())
+    {
+        writer.PutCounted(section->GetName());
+        writer.PutCount(static_cast<uint32_t>(section->GetKeyCount()));
+        for (const IniSectionTable::Section::Entry* entry : section->GetEntries())
+        {
+            writer.PutCounted(entry->first);
+            writer.PutCounted(entry->second);
+        }
+    }
+    writer.Flush();
+    ClearSections();
+}
+
+void CIniFile::ReadSpillFile(CFile& spill)
+{
+    CountedReader reader(ReadAll(spill));
+    while (!reader.AtEnd())
+    {
+        std::string name, key, value;
+        uint32_t keyCount = 0;
+        if (!reader.GetCounted(name) || !reader.GetCount(keyCount))
+            return;
+        IniSectionTable::Section& section = m_sections.Replace(name);
+        for (uint32_t i = 0; i < keyCount; ++i)
+        {
+            if (!reader.GetCounted(key) || !reader.GetCounted(value))
+                return;
+            section.SetValue(key, value);
+        }
+    }
+}
+
+BOOL CIniFile::Save()
+{
+    if (!IsFileOpen())
+        return FALSE;
+    char tempPath[MAX_PATH];
+    if (!GetTempFileNameA(FolderOf(m_fileName).c_str(), "ini", 0, tempPath))
+        CFileException::ThrowOsError(static_cast<LONG>(GetLastError()), m_fileName);
+    try
+    {
+        CFile temp;
+        CFileException* error = new CFileException;
+        if (!temp.Open(tempPath,
+                       CFile::modeWrite | CFile::modeCreate | CFile::shareExclusive | CFile::typeBinary,
+                       error))
+            throw error;
+        error->Delete();
+        if (m_truncated)
+            CopyHeldFileTo(temp);
+        WriteTableTo(temp);
+        temp.Close();
+
+        // The held file must be closed to be replaced; it is opened again on the new contents.
+        m_file.Close();
+        if (!MoveFileExA(tempPath, m_fileName, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        {
+            LONG osError = static_cast<LONG>(GetLastError());
+            OpenHeldFile();
+            CFileException::ThrowOsError(osError, m_fileName);
+        }
+    }
+    catch (CFileException*)
+    {
+        DeleteFileA(tempPath);
+        if (!IsFileOpen())
+            OpenHeldFile();
+        throw;
+    }
+    OpenHeldFile();
+    m_truncated = 1;
+    ClearSections();
+    return TRUE;
+}
+
+void CIniFile::CopyHeldFileTo(CFile& target)
+{
+    m_file.SeekToBegin();
+    char chunk[kReadChunk];
+    for (UINT got; (got = m_file.Read(chunk, sizeof chunk)) > 0;)
+        target.Write(chunk, got);
+}
+
+void CIniFile::WriteTableTo(CFile& target)
+{
+    BufferedWriter writer(target, kSaveBuffer);
+    for (const IniSectionTable::Section* section : m_sections.GetSections())
+    {
+        writer.Put("[" + section->GetName() + "]\r\n");
+        for (const IniSectionTable::Section::Entry* entry : section->GetEntries())
+            writer.Put(entry->first + "=" + entry->second + "\r\n");
+    }
+    writer.Flush();
+}
+
+void CIniFile::ClearSections()
+{
+    m_sections.Clear();
+}
+
+// Lists
+
+void CIniFile::GetIntList(LPCSTR key, CDWordArray* values)
+{
+    ReadList(key, "0", values);
+}
+
+void CIniFile::GetIndexList(LPCSTR key, CDWordArray* values)
+{
+    ReadList(key, "-1", values);
+}
+
+void CIniFile::ReadList(LPCSTR key, LPCSTR missingMarker, CDWordArray* values)
+{
+    if (IsFileOpen() || m_section.IsEmpty() || m_fileName.IsEmpty() || !values)
+        return;
+    std::string text = ReadProfileString(m_section, Text(key).c_str(), missingMarker, m_fileName);
+    if (text == missingMarker)
+        return;
+    size_t start = 0;
+    for (size_t i = 0; i <= text.size();)
+    {
+        if (i == text.size() || text[i] == ',')
+        {
+            if (i > start)
+                values->Add(static_cast<DWORD>(atoi(text.substr(start, i - start).c_str())));
+            start = ++i;
+        }
+        else
+            i += IsDBCSLeadByte(static_cast<BYTE>(text[i])) && i + 1 < text.size() ? 2 : 1;
+    }
+}
+
+void CIniFile::WriteIntList(LPCSTR key, const CDWordArray* values)
+{
+    if (IsFileOpen() || m_section.IsEmpty() || m_fileName.IsEmpty() || !values)
+        return;
+    std::string text;
+    for (int i = 0; i < values->GetSize(); ++i)
+    {
+        if (i > 0)
+            text += ",";
+        text += Formatted("%d", static_cast<int>(values->GetAt(i)));
+    }
+    WriteValue(Text(key), text);
+}
+
+int CIniFile::GetStringList(LPCSTR section, LPCSTR countKey, CStringArray& values)
+{
+    if (IsFileOpen())
+        return 0;
+    int count = GetInt(countKey, -1, section);
+    for (int i = 1; i <= count; ++i)
+    {
+        CString value = GetString(Formatted("%d", i).c_str(), "");
+        if (!value.IsEmpty())
+            values.Add(value);
+    }
+    return static_cast<int>(values.GetSize());
+}
+
+// Scrambling
+
+CString CIniFile::ScrambleValue(LPCSTR text) const
+{
+    return Scrambled(Text(text)).c_str();
+}
+
+CString CIniFile::UnscrambleValue(LPCSTR text) const
+{
+    return Unscrambled(Text(text)).c_str();
+}
+
+static bool IsReservedByte(unsigned value)
+{
+    return value == 0 || value == '\n' || value == '\r';
+}
+
+std::string CIniFile::Scrambled(const std::string& text) const
+{
+    LPCSTR key = m_scrambleKey;
+    std::string letters;
+    letters.reserve(text.size() * 2);
+    for (size_t i = 0; i < text.size(); ++i)
+    {
+        unsigned byte = static_cast<BYTE>(text[i]);
+        unsigned mixed = byte ^ static_cast<BYTE>(key[i % kScrambleKeyLength]);
+        if (IsReservedByte(mixed))
+            mixed = byte;
+        letters += static_cast<char>('A' + (mixed & 15));
+        letters += static_cast<char>('A' + (mixed >> 4));
+    }
+    return letters;
+}
+
+std::string CIniFile::Unscrambled(const std::string& letters) const
+{
+    LPCSTR key = m_scrambleKey;
+    std::string text;
+    text.reserve(letters.size() / 2 + 1);
+    for (size_t j = 0; 2 * j < letters.size(); ++j)
+    {
+        // Any character is taken: the arithmetic is on 32 bits and the result cut to 8.
+        uint32_t low = static_cast<BYTE>(letters[2 * j]);
+        uint32_t high = 2 * j + 1 < letters.size() ? static_cast<BYTE>(letters[2 * j + 1]) : 0;
+        unsigned byte = static_cast<BYTE>(((high - 65) << 4) | (low - 65));
+        unsigned plain = byte ^ static_cast<BYTE>(key[j % kScrambleKeyLength]);
+        if (IsReservedByte(plain))
+            plain = byte;
+        text += static_cast<char>(plain);
+    }
+    return text;
+}

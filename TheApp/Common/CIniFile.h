@@ -1,0 +1,133 @@
+// Section/key settings files ("VQ.INI", model lists, a project's ".dat" files), read and written key by
+// key through the platform's private-profile calls, or in whole-file mode through an in-memory table that
+// is loaded once and saved in batches. Optionally scrambles section names, keys and values.
+//
+// The scramble key is built in (CIniFile::kDefaultScrambleKey: scrambled files depend on it and it never
+// changes). An installation may override it with nine capital letters in its settings file, section
+// "DATA_FILES", key "ScrambleKey"; each library that compiles this class in calls LoadScrambleKeySetting
+// once with the path of "VQ.INI" before it makes scrambling objects, and every object made later uses it.
+#pragma once
+#include <windows.h>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "CFile.h"
+#include "CString.h"
+#include "CDWordArray.h"
+#include "CStringArray.h"
+#include "IniSectionTable.h"
+
+class CIniFile
+{
+public:
+    static const char kDefaultScrambleKey[10];
+
+    // Construction
+    explicit CIniFile(int32_t scramble);
+    CIniFile(const CIniFile& other, int32_t scramble); // takes the file name and current section only
+    CIniFile(LPCSTR fileName, int32_t scramble);
+    CIniFile(LPCSTR fileName, LPCSTR section, int32_t scramble);
+    virtual ~CIniFile();
+    CIniFile(const CIniFile&) = delete;
+    CIniFile& operator=(const CIniFile&) = delete;
+
+    // Selects the scramble key of objects made from now on: "ScrambleKey" of section "DATA_FILES" in
+    // the given settings file when it is nine capital letters, the built-in key otherwise.
+    static void LoadScrambleKeySetting(LPCSTR settingsFile);
+
+    // Attributes
+    void SetFileName(LPCSTR fileName);
+    void SetSection(LPCSTR section);
+    const CString& GetFileName() const { return m_fileName; }
+    const CString& GetSection() const { return m_section; }
+    void SetWholeFileMode(BOOL wholeFile) { m_wholeFile = wholeFile != FALSE; }
+    BOOL IsWholeFileMode() const { return m_wholeFile ? 1 : 0; }
+    // Sections held while reading, and keys of the section just read, before the table is spilled.
+    void SetMemoryLimits(int32_t sectionLimit, int32_t keyLimit);
+
+    // Reading. A non-null section becomes the current one; null means the current section. A missing
+    // value gives the default; the typed getters give it after a trip through text ("%d", "%g").
+    CString GetString(LPCSTR key, LPCSTR defaultValue = nullptr, LPCSTR section = nullptr);
+    int GetInt(LPCSTR key, int defaultValue, LPCSTR section = nullptr);
+    long GetInt(LPCSTR key, long defaultValue, LPCSTR section = nullptr);
+    BOOL GetBool(LPCSTR key, BOOL defaultValue, LPCSTR section = nullptr);
+    double GetDouble(LPCSTR key, double defaultValue, LPCSTR section = nullptr);
+    float GetFloat(LPCSTR key, float defaultValue, LPCSTR section = nullptr);
+    // The value in the object's buffer (at most 511 bytes, never a split double-byte character).
+    LPCSTR ReadValue(LPCSTR key, LPCSTR section, LPCSTR defaultValue);
+
+    // Writing. Answers FALSE when there is no file name or the platform refused the write.
+    BOOL WriteString(LPCSTR key, LPCSTR value, LPCSTR section = nullptr);
+    BOOL WriteInt(LPCSTR key, int value, LPCSTR section = nullptr);
+    BOOL WriteInt(LPCSTR key, long value, LPCSTR section = nullptr);
+    BOOL WriteInt(LPCSTR key, DWORD value, LPCSTR section = nullptr);
+    BOOL WriteDouble(LPCSTR key, double value, LPCSTR section = nullptr);
+    BOOL WriteFloat(LPCSTR key, float value, LPCSTR section = nullptr);
+
+    // Whole-file mode. Open holds the file open (others may read it, not write it) and, unless
+    // openOnly, reads it into the table. Save writes the table and empties it: the first Save replaces
+    // the file's former contents, later ones append. Each Save goes through a temporary file in the same
+    // folder that then replaces the file, so a failed Save leaves the file as it was and throws the
+    // file layer's CFileException*.
+    BOOL Open(BOOL openOnly);
+    BOOL Save();
+    void ClearSections();
+    // The names the serializers use for Open and Save.
+    BOOL LoadWholeFile(BOOL openOnly) { return Open(openOnly); }
+    BOOL SaveWholeFile() { return Save(); }
+
+    // Comma lists in the current section, key by key only (nothing happens while the file is open).
+    // The readers append to the array and never unscramble; "0" (GetIntList) or "-1" (GetIndexList)
+    // alone marks a missing list.
+    void GetIntList(LPCSTR key, CDWordArray* values);
+    void GetIndexList(LPCSTR key, CDWordArray* values);
+    void WriteIntList(LPCSTR key, const CDWordArray* values);
+    // Appends the non-empty values of the keys "1" to the count under countKey; answers the array's size.
+    int GetStringList(LPCSTR section, LPCSTR countKey, CStringArray& values);
+
+    // Scrambling with the object's key: each byte becomes two letters A to P.
+    CString ScrambleValue(LPCSTR text) const;
+    CString UnscrambleValue(LPCSTR text) const;
+
+private:
+    void Init(LPCSTR fileName, LPCSTR section, int32_t scramble);
+    void SelectSection(LPCSTR section);
+    std::string Scrambled(const std::string& text) const;
+    std::string Unscrambled(const std::string& text) const;
+
+    std::string ReadRawValue(const std::string& key, const std::string& defaultValue);
+    std::string ReadProfileValue(const std::string& key, const std::string& defaultValue) const;
+    std::string ReadSectionMapValue(const std::string& key, const std::string& defaultValue);
+    IniSectionTable::Section* FindSection(const std::string& storedName);
+    BOOL WriteValue(const std::string& key, const std::string& value);
+    BOOL WriteProfileValue(const std::string& key, const std::string& value) const;
+    void WriteSectionMapValue(const std::string& key, const std::string& value);
+    template <typename Number> BOOL WriteNumber(LPCSTR key, LPCSTR format, Number value, LPCSTR section);
+    void ReadList(LPCSTR key, LPCSTR missingMarker, CDWordArray* values);
+
+    BOOL IsFileOpen() const;
+    BOOL OpenHeldFile();
+    void ReadFileIntoTable();
+    void ReadLine(const std::string& line, IniSectionTable::Section*& readingSection);
+    void SpillSections();
+    void ReadSpillFile(CFile& spill);
+    void WriteTableTo(CFile& target);
+    void CopyHeldFileTo(CFile& target);
+
+    CString m_scrambleKey;
+    int32_t m_scramble;
+    CString m_fileName;
+    CString m_section;
+    bool m_wholeFile = false;
+    IniSectionTable m_sections;
+    CFile m_file;
+    int32_t m_truncated = 0;
+    int32_t m_sectionLimit = 5000;
+    int32_t m_keyLimit = 5000;
+    char m_tempFolder[MAX_PATH] = {};
+    std::vector<std::unique_ptr<CFile>> m_spillFiles;
+    int32_t m_spillIndex = 0;
+    char m_valueBuffer[512] = {};
+};
