@@ -9,6 +9,10 @@
 #include <gtest/gtest.h>
 #include <string>
 
+// every member compiles, also those no test calls
+template class CArray<CString, LPCSTR>;
+template class CTypedPtrArray<CPtrArray, int*>;
+
 namespace
 {
 // Counts live objects so that a missed destructor or a double one shows.

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 #include <string>
 
+// every member compiles, also those no test calls
+template class CList<CString, LPCSTR>;
+
 namespace
 {
 typedef CList<CString, LPCSTR> CTextList;

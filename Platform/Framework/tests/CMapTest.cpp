@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+// every member compiles, also those no test calls
+template class CMap<CString, LPCSTR, CString, LPCSTR>;
+template class CMap<DWORD, DWORD, void*, void*>;
+
 namespace
 {
 // Bucket of each key below, from the hash in CMap.h (17 buckets):
