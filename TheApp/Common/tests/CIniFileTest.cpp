@@ -267,6 +267,7 @@ TEST(CIniFileTest, ReadsBrokenLines)
     std::string path = folder.Write("broken.ini", std::string("orphan=1\r\n"
                                                               "[Main]\r\n"
                                                               "Width = 60\r\n"
+                                                              "Dup=first\r\n"
                                                               "A=1=2\r\n"
                                                               "; note\r\n"
                                                               ";\r\n"
@@ -288,6 +289,8 @@ TEST(CIniFileTest, ReadsBrokenLines)
                                                       std::string(1, '\0') +
                                                       "cd\r\n"
                                                       "\x1A\r\n"
+                                                      "[Main]\r\n"
+                                                      "Dup=last\r\n"
                                                       "[Last]\r\n"
                                                       "end=trunc");
     struct Case
@@ -297,6 +300,7 @@ TEST(CIniFileTest, ReadsBrokenLines)
         const char* expected;
     } cases[] = {
         {"Main", "Width", "60"},
+        {"Main", "Dup", "last"}, // a repeated section joins the first, and the last key wins
         {"Main", "A", "12"},
         {"Main", "; note", ""},
         {"Main", ";", "<missing>"},
