@@ -2,12 +2,20 @@
 
 #include <cstdio>
 
+namespace
+{
+// Formatted on first use; the update and start-up threads read slots too, and a static is made once.
+struct ProcessIdText
+{
+    ProcessIdText() { _snprintf(text, sizeof(text), "%lu", GetCurrentProcessId()); }
+    char text[16] = {};
+};
+} // namespace
+
 LPCSTR SlotTableName()
 {
-    static char name[16];
-    if (name[0] == '\0')
-        _snprintf(name, sizeof(name), "%lu", GetCurrentProcessId());
-    return name;
+    static const ProcessIdText name;
+    return name.text;
 }
 
 HWND GetSlotWindow(int slot)
