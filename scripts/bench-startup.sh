@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Start-up benchmark: starts the main program and a bare Win32 program N times each under Wine on
+# a private display and prints the median time to the idle main window and from close to exit.
+#   scripts/bench-startup.sh [runs]
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${BUILD_DIR:-$root/build}
+export BUILD_DIR=$build
+runs=${1:-9}
+
+"$root/scripts/setup.sh"
+"$root/scripts/build.sh"
+
+source "$root/scripts/wine-session.sh"
+start_xvfb
+prepare_prefix
+start_wineserver
+export WINEPATH="Z:${build//\//\\}\\dist"
+wine "$build/bench/StartupBench.exe" "$build/bench/BareWindow.exe" "$runs"
+if [ -f "$build/dist/Vistrel-VQ2.exe" ]; then
+  (cd "$build/dist" && wine "$build/bench/StartupBench.exe" "$build/dist/Vistrel-VQ2.exe" "$runs")
+else
+  echo "The main program is not built yet."
+fi
