@@ -1,0 +1,107 @@
+#include "ZipEntryName.h"
+
+#include <windows.h>
+
+#include "ZipFormat.h"
+
+namespace
+{
+std::wstring ToWide(const std::string& text, UINT codePage)
+{
+    if (text.empty())
+        return std::wstring();
+    DWORD strict = codePage == CP_UTF8 ? MB_ERR_INVALID_CHARS : 0;
+    int length =
+        MultiByteToWideChar(codePage, strict, text.data(), static_cast<int>(text.size()), nullptr, 0);
+    if (length <= 0)
+        return std::wstring();
+    std::wstring wide(static_cast<size_t>(length), L'\0');
+    MultiByteToWideChar(codePage, strict, text.data(), static_cast<int>(text.size()), &wide[0], length);
+    return wide;
+}
+
+std::string ToUtf8(const std::wstring& text)
+{
+    int length = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0,
+                                     nullptr, nullptr);
+    if (length <= 0)
+        return std::string();
+    std::string utf8(static_cast<size_t>(length), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), &utf8[0], length, nullptr,
+                        nullptr);
+    return utf8;
+}
+
+bool IsAscii(const std::wstring& text)
+{
+    for (wchar_t ch : text)
+        if (ch >= 0x80)
+            return false;
+    return true;
+}
+} // namespace
+
+bool ZipEntryName::Encode(const std::wstring& relativePath, std::string& name, uint16_t& flags)
+{
+    std::wstring stored = relativePath;
+    for (wchar_t& ch : stored)
+        if (ch == L'\\')
+            ch = L'/';
+    if (stored.empty() || stored[0] == L'/' || stored.find(L':') != std::wstring::npos)
+        return false;
+    flags = 0;
+    if (IsAscii(stored))
+    {
+        name.assign(stored.begin(), stored.end());
+    }
+    else
+    {
+        name = ToUtf8(stored);
+        flags = ZipFormat::kFlagUtf8Name;
+    }
+    return !name.empty() && name.size() <= 0xFFFF;
+}
+
+bool ZipEntryName::Decode(const std::string& name, uint16_t flags, std::wstring& relativePath, bool& isFolder)
+{
+    // Names without the UTF-8 flag come from archivers that store the OEM code page.
+    std::wstring wide = ToWide(name, (flags & ZipFormat::kFlagUtf8Name) ? CP_UTF8 : CP_OEMCP);
+    if (wide.empty() || wide.find(L'\0') != std::wstring::npos)
+        return false;
+    for (wchar_t& ch : wide)
+        if (ch == L'\\')
+            ch = L'/';
+    if (wide[0] == L'/')
+        return false;
+    isFolder = wide.back() == L'/';
+
+    relativePath.clear();
+    size_t start = 0;
+    while (start <= wide.size())
+    {
+        size_t end = wide.find(L'/', start);
+        if (end == std::wstring::npos)
+            end = wide.size();
+        std::wstring component = wide.substr(start, end - start);
+        start = end + 1;
+        if (component.empty() || component == L".")
+            continue;
+        if (!IsSafeComponent(component))
+            return false;
+        if (!relativePath.empty())
+            relativePath += L'\\';
+        relativePath += component;
+    }
+    return !relativePath.empty();
+}
+
+bool ZipEntryName::IsSafeComponent(const std::wstring& component)
+{
+    // Windows drops trailing dots and blanks, so "..." or ". ." would act as a step up or vanish.
+    if (component.find_first_not_of(L". ") == std::wstring::npos)
+        return false;
+    for (wchar_t ch : component)
+        if (ch < 0x20 || wcschr(L"<>:\"|?*", ch) != nullptr)
+            return false;
+    return true;
+}

@@ -1,0 +1,253 @@
+#include "ZipReader.h"
+
+#include <windows.h>
+#include <zlib.h>
+#include <algorithm>
+#include <cstring>
+
+#include "ArchivePath.h"
+#include "ZipEntryName.h"
+#include "ZipFormat.h"
+
+namespace
+{
+constexpr uint32_t kBlockSize = 64 * 1024;
+constexpr uint32_t kAnyOffset = 0xFFFFFFFFu; // the 64-bit extension's marker, which we do not read
+} // namespace
+
+bool ZipReader::Open(const std::wstring& archivePath)
+{
+    m_entries.clear();
+    uint32_t directoryOffset = 0;
+    uint32_t directorySize = 0;
+    uint16_t entryCount = 0;
+    uint64_t endOffset = 0;
+    if (!m_file.OpenForReading(archivePath) || !m_file.GetSize(m_fileSize) ||
+        !ReadEndRecord(directoryOffset, directorySize, entryCount, endOffset) ||
+        !ReadDirectory(directoryOffset, directorySize, entryCount))
+    {
+        m_entries.clear();
+        m_file.Close();
+        return false;
+    }
+    return true;
+}
+
+bool ZipReader::ReadEndRecord(uint32_t& directoryOffset, uint32_t& directorySize, uint16_t& entryCount,
+                              uint64_t& endOffset)
+{
+    const uint32_t recordSize = sizeof(ZipFormat::EndRecord);
+    if (m_fileSize < recordSize)
+        return false;
+    uint32_t tailSize =
+        static_cast<uint32_t>(std::min<uint64_t>(m_fileSize, recordSize + ZipFormat::kMaxCommentLength));
+    std::vector<char> tail(tailSize);
+    if (!m_file.Seek(m_fileSize - tailSize) || !m_file.Read(tail.data(), tailSize))
+        return false;
+
+    // The last signature whose comment fits in what follows it; a comment may itself hold the bytes.
+    for (uint32_t at = tailSize - recordSize + 1; at-- > 0;)
+    {
+        ZipFormat::EndRecord record;
+        memcpy(&record, tail.data() + at, recordSize);
+        if (record.signature != ZipFormat::kEndRecordSignature ||
+            record.commentLength > tailSize - at - recordSize)
+            continue;
+        endOffset = m_fileSize - tailSize + at;
+        if (record.diskNumber != 0 || record.directoryDisk != 0 ||
+            record.entriesOnDisk != record.entryCount || record.directoryOffset == kAnyOffset ||
+            record.directorySize == kAnyOffset ||
+            uint64_t(record.directoryOffset) + record.directorySize > endOffset)
+            return false;
+        directoryOffset = record.directoryOffset;
+        directorySize = record.directorySize;
+        entryCount = record.entryCount;
+        return true;
+    }
+    return false;
+}
+
+bool ZipReader::ReadDirectory(uint32_t offset, uint32_t size, uint16_t count)
+{
+    m_directoryOffset = offset;
+    std::vector<char> directory(size);
+    if (!m_file.Seek(offset) || (size > 0 && !m_file.Read(directory.data(), size)))
+        return false;
+    const uint32_t headerSize = sizeof(ZipFormat::CentralHeader);
+    uint32_t at = 0;
+    for (uint16_t index = 0; index < count; ++index)
+    {
+        ZipFormat::CentralHeader header;
+        if (size - at < headerSize)
+            return false;
+        memcpy(&header, directory.data() + at, headerSize);
+        uint32_t recordLength = headerSize + header.nameLength + header.extraLength + header.commentLength;
+        if (header.signature != ZipFormat::kCentralHeaderSignature || size - at < recordLength ||
+            header.nameLength == 0 || header.diskNumber != 0 || (header.flags & ZipFormat::kFlagEncrypted) ||
+            header.compressedSize == kAnyOffset || header.uncompressedSize == kAnyOffset ||
+            uint64_t(header.localHeaderOffset) + sizeof(ZipFormat::LocalHeader) > offset)
+            return false;
+        if (header.method == ZipFormat::kMethodStored)
+        {
+            if (header.compressedSize != header.uncompressedSize)
+                return false;
+        }
+        else if (header.method != ZipFormat::kMethodDeflated)
+        {
+            return false;
+        }
+        Entry entry;
+        entry.name.assign(directory.data() + at + headerSize, header.nameLength);
+        entry.flags = header.flags;
+        entry.method = header.method;
+        entry.crc32 = header.crc32;
+        entry.compressedSize = header.compressedSize;
+        entry.uncompressedSize = header.uncompressedSize;
+        entry.localHeaderOffset = header.localHeaderOffset;
+        m_entries.push_back(entry);
+        at += recordLength;
+    }
+    return true;
+}
+
+bool ZipReader::ExtractAll(const std::wstring& folder)
+{
+    std::wstring base = ArchivePath::AsFolder(ArchivePath::FullPath(folder));
+    if (!m_file.IsOpen() || base.empty())
+        return false;
+
+    // Every name is checked before anything is written, so a hostile archive writes nothing at all.
+    std::vector<std::wstring> targets;
+    std::vector<bool> folders;
+    for (const Entry& entry : m_entries)
+    {
+        std::wstring relative;
+        bool isFolder = false;
+        if (!ZipEntryName::Decode(entry.name, entry.flags, relative, isFolder))
+            return false;
+        std::wstring target = ArchivePath::FullPath(base + relative);
+        if (!ArchivePath::IsBelow(target, base))
+            return false;
+        targets.push_back(target);
+        folders.push_back(isFolder);
+    }
+
+    std::vector<Placement> placements;
+    std::vector<std::wstring> createdFolders;
+    bool ok = ArchivePath::CreateFolders(base, &createdFolders);
+    for (size_t index = 0; ok && index < m_entries.size(); ++index)
+    {
+        if (folders[index])
+            ok = ArchivePath::CreateFolders(targets[index], &createdFolders);
+        else
+            ok = ExtractEntry(m_entries[index], targets[index], placements, createdFolders);
+    }
+    // Only complete, checked entries reach their names.
+    while (ok && !placements.empty())
+    {
+        const Placement& next = placements.front();
+        ok = MoveFileExW(next.temp.c_str(), next.target.c_str(), MOVEFILE_REPLACE_EXISTING) != FALSE;
+        if (ok)
+            placements.erase(placements.begin());
+    }
+    if (!ok)
+        Undo(placements, createdFolders);
+    return ok;
+}
+
+bool ZipReader::ExtractEntry(const Entry& entry, const std::wstring& target,
+                             std::vector<Placement>& placements, std::vector<std::wstring>& createdFolders)
+{
+    std::wstring folder = ArchivePath::FolderOf(target);
+    wchar_t temp[MAX_PATH];
+    if (!ArchivePath::CreateFolders(folder, &createdFolders) || ArchivePath::IsFolder(target) ||
+        GetTempFileNameW(folder.c_str(), L"bsk", 0, temp) == 0)
+        return false;
+    placements.push_back(Placement{target, temp});
+
+    BinaryFile output;
+    if (!output.CreateForWriting(temp))
+        return false;
+    bool ok = entry.method == ZipFormat::kMethodStored ? CopyData(entry, output) : Inflate(entry, output);
+    return ok && output.Flush();
+}
+
+bool ZipReader::FindDataOffset(const Entry& entry, uint64_t& offset)
+{
+    ZipFormat::LocalHeader local;
+    if (!m_file.Seek(entry.localHeaderOffset) || !m_file.Read(&local, sizeof local) ||
+        local.signature != ZipFormat::kLocalHeaderSignature)
+        return false;
+    offset = uint64_t(entry.localHeaderOffset) + sizeof local + local.nameLength + local.extraLength;
+    return offset + entry.compressedSize <= m_directoryOffset && m_file.Seek(offset);
+}
+
+bool ZipReader::CopyData(const Entry& entry, BinaryFile& output)
+{
+    uint64_t offset = 0;
+    if (!FindDataOffset(entry, offset))
+        return false;
+    std::vector<char> block(kBlockSize);
+    uLong crc = crc32(0L, Z_NULL, 0);
+    for (uint32_t remaining = entry.uncompressedSize; remaining > 0;)
+    {
+        uint32_t count = std::min(remaining, kBlockSize);
+        if (!m_file.Read(block.data(), count) || !output.Write(block.data(), count))
+            return false;
+        crc = crc32(crc, reinterpret_cast<const Bytef*>(block.data()), count);
+        remaining -= count;
+    }
+    return crc == entry.crc32;
+}
+
+bool ZipReader::Inflate(const Entry& entry, BinaryFile& output)
+{
+    uint64_t offset = 0;
+    if (!FindDataOffset(entry, offset))
+        return false;
+    z_stream stream = {};
+    if (inflateInit2(&stream, -MAX_WBITS) != Z_OK)
+        return false;
+    std::vector<char> input(kBlockSize);
+    std::vector<char> block(kBlockSize);
+    uLong crc = crc32(0L, Z_NULL, 0);
+    uint64_t totalOut = 0;
+    uint32_t remaining = entry.compressedSize;
+    int status = Z_OK;
+    bool ok = true;
+    while (ok && status != Z_STREAM_END)
+    {
+        if (stream.avail_in == 0)
+        {
+            uint32_t count = std::min(remaining, kBlockSize);
+            // Compressed data that ends before its stream does is a truncated entry.
+            ok = count > 0 && m_file.Read(input.data(), count);
+            remaining -= count;
+            stream.next_in = reinterpret_cast<Bytef*>(input.data());
+            stream.avail_in = count;
+        }
+        if (!ok)
+            break;
+        stream.next_out = reinterpret_cast<Bytef*>(block.data());
+        stream.avail_out = kBlockSize;
+        status = inflate(&stream, Z_NO_FLUSH);
+        uint32_t produced = kBlockSize - stream.avail_out;
+        totalOut += produced;
+        crc = crc32(crc, reinterpret_cast<const Bytef*>(block.data()), produced);
+        ok = (status == Z_OK || status == Z_STREAM_END || status == Z_BUF_ERROR) &&
+             totalOut <= entry.uncompressedSize && output.Write(block.data(), produced);
+    }
+    inflateEnd(&stream);
+    return ok && totalOut == entry.uncompressedSize && crc == entry.crc32;
+}
+
+void ZipReader::Undo(std::vector<Placement>& placements, std::vector<std::wstring>& createdFolders)
+{
+    for (const Placement& placement : placements)
+        DeleteFileW(placement.temp.c_str());
+    placements.clear();
+    // Innermost first; a folder that now holds an entry that was already placed stays.
+    for (auto folder = createdFolders.rbegin(); folder != createdFolders.rend(); ++folder)
+        RemoveDirectoryW(folder->c_str());
+    createdFolders.clear();
+}

@@ -1,0 +1,63 @@
+// Reads a ZIP archive and unpacks it into a folder. Open checks the end record and the whole central
+// directory against the file's size; ExtractAll refuses the archive when any name would leave the
+// target folder, inflates every entry (stored or deflated) into a temporary file beside its place and
+// checks its size and CRC, and only when all entries are good puts them under their names. A damaged
+// archive therefore changes nothing in the target folder.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "BinaryFile.h"
+
+class ZipReader
+{
+public:
+    // One entry as the central directory lists it.
+    struct Entry
+    {
+        std::string name; // as stored
+        uint16_t flags;
+        uint16_t method;
+        uint32_t crc32;
+        uint32_t compressedSize;
+        uint32_t uncompressedSize;
+        uint32_t localHeaderOffset;
+    };
+
+    // Construction
+    ZipReader() = default;
+    ZipReader(const ZipReader&) = delete;
+    ZipReader& operator=(const ZipReader&) = delete;
+
+    bool Open(const std::wstring& archivePath);
+
+    // Attributes
+    const std::vector<Entry>& Entries() const { return m_entries; }
+
+    // Operations
+    // Unpacks every entry below the folder, creating folders at every level; all or nothing.
+    bool ExtractAll(const std::wstring& folder);
+
+private:
+    struct Placement
+    {
+        std::wstring target;
+        std::wstring temp;
+    };
+
+    bool ReadEndRecord(uint32_t& directoryOffset, uint32_t& directorySize, uint16_t& entryCount,
+                       uint64_t& endOffset);
+    bool ReadDirectory(uint32_t offset, uint32_t size, uint16_t count);
+    bool FindDataOffset(const Entry& entry, uint64_t& offset);
+    bool ExtractEntry(const Entry& entry, const std::wstring& target, std::vector<Placement>& placements,
+                      std::vector<std::wstring>& createdFolders);
+    bool CopyData(const Entry& entry, BinaryFile& output);
+    bool Inflate(const Entry& entry, BinaryFile& output);
+    static void Undo(std::vector<Placement>& placements, std::vector<std::wstring>& createdFolders);
+
+    BinaryFile m_file;
+    uint64_t m_fileSize = 0;
+    uint64_t m_directoryOffset = 0;
+    std::vector<Entry> m_entries;
+};

@@ -1,0 +1,264 @@
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include "ArchivePath.h"
+#include "FolderSnapshot.h"
+#include "StoredArchive.h"
+#include "TempFolder.h"
+#include "ZipReader.h"
+#include "ZipWriter.h"
+
+namespace
+{
+std::wstring Wide(const std::string& path)
+{
+    return ArchivePath::FromAnsi(path.c_str());
+}
+
+// Packs every file of the snapshot from the source folder under its relative name.
+bool PackSnapshot(const std::string& sourceFolder, const FolderSnapshot& snapshot, const std::string& archive)
+{
+    ZipWriter writer;
+    if (!writer.Open(Wide(archive)))
+        return false;
+    for (const auto& file : snapshot.files)
+        if (!writer.AddFile(Wide(sourceFolder + file.first), Wide(file.first)))
+            return false;
+    return writer.Commit();
+}
+
+bool Unpack(const std::string& archive, const std::string& folder)
+{
+    ZipReader reader;
+    return reader.Open(Wide(archive)) && reader.ExtractAll(Wide(folder));
+}
+
+std::string LargeCompressibleText()
+{
+    std::string text;
+    for (int line = 0; text.size() < 6 * 1024 * 1024; ++line)
+        text += "Screen " + std::to_string(line % 977) + ": lamp, switch, numeric display, message\r\n";
+    return text;
+}
+
+// A stored archive of a folder entry and one file, byte by byte as the ZIP format lays it out.
+const char kStoredFixture[] =
+    // local header of "docs/": signature, version 1.0, flags 0, stored, time 0, date 1980-01-01,
+    // CRC 0, sizes 0 and 0, name length 5, extra length 0
+    "PK\x03\x04"
+    "\x0a\x00"
+    "\x00\x00"
+    "\x00\x00"
+    "\x00\x00"
+    "\x21\x00"
+    "\x00\x00\x00\x00"
+    "\x00\x00\x00\x00"
+    "\x00\x00\x00\x00"
+    "\x05\x00"
+    "\x00\x00"
+    "docs/"
+    // local header of "docs/readme.txt": CRC 0x68a78e9f, sizes 16 and 16, name length 15
+    "PK\x03\x04"
+    "\x0a\x00"
+    "\x00\x00"
+    "\x00\x00"
+    "\x00\x00"
+    "\x21\x00"
+    "\x9f\x8e\xa7\x68"
+    "\x10\x00\x00\x00"
+    "\x10\x00\x00\x00"
+    "\x0f\x00"
+    "\x00\x00"
+    "docs/readme.txt"
+    "Hello, archive!\n"
+    // central directory entry of "docs/" (folder attribute 0x10, local header at 0)
+    "PK\x01\x02"
+    "\x14\x00\x0a\x00\x00\x00\x00\x00\x00\x00\x21\x00"
+    "\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00"
+    "\x05\x00\x00\x00\x00\x00\x00\x00\x00\x00"
+    "\x10\x00\x00\x00"
+    "\x00\x00\x00\x00"
+    "docs/"
+    // central directory entry of "docs/readme.txt" (local header at 0x23)
+    "PK\x01\x02"
+    "\x14\x00\x0a\x00\x00\x00\x00\x00\x00\x00\x21\x00"
+    "\x9f\x8e\xa7\x68\x10\x00\x00\x00\x10\x00\x00\x00"
+    "\x0f\x00\x00\x00\x00\x00\x00\x00\x00\x00"
+    "\x20\x00\x00\x00"
+    "\x23\x00\x00\x00"
+    "docs/readme.txt"
+    // end record: 2 entries, directory of 0x70 bytes at 0x60, no comment
+    "PK\x05\x06"
+    "\x00\x00\x00\x00"
+    "\x02\x00\x02\x00"
+    "\x70\x00\x00\x00"
+    "\x60\x00\x00\x00"
+    "\x00\x00";
+
+// A deflated entry written by another archiver to a stream it could not seek back in: the local
+// header holds zero sizes (flag 0x0008) and a data descriptor follows the data.
+const char kDeflatedFixture[] = "\x50\x4b\x03\x04\x14\x00\x08\x00\x08\x00\x05\x39\xa6\x58\x00\x00"
+                                "\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x0e\x00\x00\x00\x6e\x6f"
+                                "\x74\x65\x73\x2f\x74\x6f\x64\x6f\x2e\x74\x78\x74\x2b\x48\x4c\xce"
+                                "\xd6\x51\x28\x40\x22\x4b\xf3\x40\x34\x57\x01\xf5\x24\x00\x50\x4b"
+                                "\x07\x08\xd5\xf4\x50\x3c\x12\x00\x00\x00\x64\x00\x00\x00\x50\x4b"
+                                "\x01\x02\x14\x03\x14\x00\x08\x00\x08\x00\x05\x39\xa6\x58\xd5\xf4"
+                                "\x50\x3c\x12\x00\x00\x00\x64\x00\x00\x00\x0e\x00\x00\x00\x00\x00"
+                                "\x00\x00\x00\x00\x00\x00\x80\x01\x00\x00\x00\x00\x6e\x6f\x74\x65"
+                                "\x73\x2f\x74\x6f\x64\x6f\x2e\x74\x78\x74\x50\x4b\x05\x06\x00\x00"
+                                "\x00\x00\x01\x00\x01\x00\x3c\x00\x00\x00\x4e\x00\x00\x00\x00\x00";
+
+std::string Fixture(const char* bytes, size_t sizeWithNul)
+{
+    return std::string(bytes, sizeWithNul - 1);
+}
+
+std::string Repeat(const std::string& text, int times)
+{
+    std::string all;
+    for (int i = 0; i < times; ++i)
+        all += text;
+    return all;
+}
+} // namespace
+
+class ZipArchiveTest : public ::testing::Test
+{
+protected:
+    TempFolder m_source;
+    TempFolder m_archives;
+    TempFolder m_target;
+};
+
+TEST_F(ZipArchiveTest, NestedEmptyAndLargeFilesComeBackByteForByte)
+{
+    WriteNestedFile(m_source.Path(), "Project.dat", "PN=demo\r\nCT=3\r\n");
+    WriteNestedFile(m_source.Path(), "empty.txt", "");
+    WriteNestedFile(m_source.Path(), "LIB\\SLIB\\screen0001.dat", std::string("\x00\x01\xff\xfe\x80", 5));
+    WriteNestedFile(m_source.Path(), "LIB\\large.txt", LargeCompressibleText());
+    FolderSnapshot packed = FolderSnapshot::Of(m_source.Path());
+    std::string archive = m_archives.File("project.zip");
+
+    ASSERT_TRUE(PackSnapshot(m_source.Path(), packed, archive));
+    EXPECT_LT(TempFolder::Read(archive).size(), packed.files["LIB\\large.txt"].size() / 10)
+        << "the large file is deflated";
+    ASSERT_TRUE(Unpack(archive, m_target.Path()));
+
+    EXPECT_EQ(packed, FolderSnapshot::Of(m_target.Path()));
+    EXPECT_EQ(1u, FolderSnapshot::Of(m_archives.Path()).files.size()) << "no temporary file stays beside it";
+}
+
+TEST_F(ZipArchiveTest, WriterStoresSlashNamesAndUtf8NamesOtherArchiversShow)
+{
+    std::string file = WriteNestedFile(m_source.Path(), "x.bin", "x");
+    std::string archive = m_archives.File("names.zip");
+    ZipWriter writer;
+    ASSERT_TRUE(writer.Open(Wide(archive)));
+    ASSERT_TRUE(writer.AddFile(Wide(file), L"LIB\\x.bin"));
+    ASSERT_TRUE(writer.AddFile(Wide(file), L"\u753b\u9762\\x.bin"));
+    ASSERT_TRUE(writer.Commit());
+
+    ZipReader reader;
+    ASSERT_TRUE(reader.Open(Wide(archive)));
+    ASSERT_EQ(2u, reader.Entries().size());
+    EXPECT_EQ("LIB/x.bin", reader.Entries()[0].name);
+    EXPECT_EQ(0, reader.Entries()[0].flags);
+    EXPECT_EQ("\xe7\x94\xbb\xe9\x9d\xa2/x.bin", reader.Entries()[1].name);
+    EXPECT_EQ(ZipFormat::kFlagUtf8Name, reader.Entries()[1].flags);
+
+    ASSERT_TRUE(reader.ExtractAll(Wide(m_target.Path())));
+    EXPECT_TRUE(ArchivePath::IsFile(Wide(m_target.Path()) + L"\u753b\u9762\\x.bin"));
+}
+
+TEST_F(ZipArchiveTest, ReadsArchivesOfOtherArchivers)
+{
+    std::string stored = m_archives.Write("stored.zip", Fixture(kStoredFixture, sizeof kStoredFixture));
+    ASSERT_TRUE(Unpack(stored, m_target.Path()));
+    std::string deflated =
+        m_archives.Write("deflated.zip", Fixture(kDeflatedFixture, sizeof kDeflatedFixture));
+    ASSERT_TRUE(Unpack(deflated, m_target.Path()));
+
+    FolderSnapshot expected;
+    expected.folders = {"docs", "notes"};
+    expected.files["docs\\readme.txt"] = "Hello, archive!\n";
+    expected.files["notes\\todo.txt"] = Repeat("pack, pack, pack, unpack\n", 4);
+    EXPECT_EQ(expected, FolderSnapshot::Of(m_target.Path()));
+}
+
+TEST_F(ZipArchiveTest, UnpackingReplacesFilesAndCreatesMissingTargetFolders)
+{
+    WriteNestedFile(m_source.Path(), "a.txt", "new a");
+    std::string archive = m_archives.File("a.zip");
+    ASSERT_TRUE(PackSnapshot(m_source.Path(), FolderSnapshot::Of(m_source.Path()), archive));
+    std::string target = m_target.File("Temp\\Temp\\");
+    WriteNestedFile(m_target.Path(), "Temp\\Temp\\a.txt", "old a");
+
+    ASSERT_TRUE(Unpack(archive, target));
+    EXPECT_EQ("new a", TempFolder::Read(target + "a.txt"));
+    ASSERT_TRUE(Unpack(archive, m_target.File("fresh\\deeper")));
+    EXPECT_EQ("new a", TempFolder::Read(m_target.File("fresh\\deeper\\a.txt")));
+}
+
+TEST_F(ZipArchiveTest, DamagedArchivesAnswerFalseAndLeaveTheTargetAsItWas)
+{
+    WriteNestedFile(m_source.Path(), "a.txt", "first entry, good");
+    WriteNestedFile(m_source.Path(), "sub\\b.txt", Repeat("second entry ", 500));
+    std::string archive = m_archives.File("good.zip");
+    ASSERT_TRUE(PackSnapshot(m_source.Path(), FolderSnapshot::Of(m_source.Path()), archive));
+    const std::string good = TempFolder::Read(archive);
+    ZipReader probe;
+    ASSERT_TRUE(probe.Open(Wide(archive)));
+    const uint32_t secondData = probe.Entries()[1].localHeaderOffset + 30 + 9; // "sub/b.txt"
+
+    struct Damage
+    {
+        const char* what;
+        std::string bytes;
+    };
+    std::string flippedData = good;
+    flippedData[secondData + 3] ^= 0x5A;
+    std::string badCrc = good;
+    badCrc[good.rfind("PK\x01\x02") + 16] ^= 1; // the second entry's CRC in the central directory
+    std::string badSignature = good;
+    badSignature[probe.Entries()[1].localHeaderOffset] = 'X';
+    const Damage damages[] = {
+        {"empty file", ""},
+        {"cut in the end record", good.substr(0, good.size() - 5)},
+        {"cut in the directory", good.substr(0, good.size() - 30)},
+        {"cut in the data", good.substr(0, secondData + 10)},
+        {"flipped byte in the deflated data", flippedData},
+        {"wrong CRC in the directory", badCrc},
+        {"local header signature overwritten", badSignature},
+        {"not an archive at all", "This is a text file, not an archive.\r\n"},
+    };
+
+    WriteNestedFile(m_target.Path(), "a.txt", "the good copy");
+    const FolderSnapshot before = FolderSnapshot::Of(m_target.Path());
+    for (const Damage& damage : damages)
+    {
+        std::string path = m_archives.Write("damaged.zip", damage.bytes);
+        EXPECT_FALSE(Unpack(path, m_target.Path())) << damage.what;
+        EXPECT_EQ(before, FolderSnapshot::Of(m_target.Path())) << damage.what;
+    }
+}
+
+TEST_F(ZipArchiveTest, MissingArchiveAnswersFalse)
+{
+    EXPECT_FALSE(Unpack(m_archives.File("none.zip"), m_target.Path()));
+}
+
+TEST_F(ZipArchiveTest, ArchivesWithNamesOutsideTheTargetAreRefusedWhole)
+{
+    const char* const evilNames[] = {"../evil.txt", "sub/../../evil.txt", "C:/evil.txt",
+                                     "/evil.txt",   "\\evil.txt",         "..\\evil.txt"};
+    for (const char* evil : evilNames)
+    {
+        std::string archive =
+            m_archives.Write("slip.zip", StoredArchive({{"innocent.txt", "fine"}, {evil, "escaped"}}));
+        std::string target = m_target.File("inner\\");
+        EXPECT_FALSE(Unpack(archive, target)) << evil;
+        EXPECT_EQ(FolderSnapshot(), FolderSnapshot::Of(m_target.Path()))
+            << evil << ": nothing at all is written";
+    }
+    EXPECT_FALSE(ArchivePath::IsFile(L"C:\\evil.txt"));
+}
