@@ -100,6 +100,31 @@ TEST_F(CXmlTest, SavesADocumentDeclaredUtf16AsUtf16WithAByteOrderMark)
     CXml reread;
     ASSERT_TRUE(reread.Open(path.c_str()));
     EXPECT_EQ("1", Text(reread.GetRoot()->GetChild("Result")->GetValue()));
+
+    // A document read from such a file is written the same way again.
+    std::string again = m_folder.File("again.xml");
+    ASSERT_TRUE(reread.Save(again.c_str()));
+    EXPECT_EQ("\xFF\xFE", TempFolder::Read(again).substr(0, 2));
+}
+
+TEST_F(CXmlTest, TextsOfTheAnsiCodePageSurviveBothEncodings)
+{
+    if (GetACP() != 1252)
+        GTEST_SKIP() << "the sample text is of code page 1252";
+    const char accented[] = "caf\xE9 \xC4";
+    for (const char* encoding : {"utf-8", "utf-16"})
+    {
+        ASSERT_TRUE(m_xml.Create("T", encoding));
+        m_xml.GetRoot()->SetValue(accented);
+        m_xml.GetRoot()->SetAttribute("a", accented);
+        std::string path = m_folder.File(std::string(encoding) + ".xml");
+        ASSERT_TRUE(m_xml.Save(path.c_str())) << encoding;
+        CXml reread;
+        ASSERT_TRUE(reread.Open(path.c_str())) << encoding;
+        EXPECT_EQ(accented, Text(reread.GetRoot()->GetValue())) << encoding;
+        EXPECT_EQ(accented, Text(reread.GetRoot()->GetAttribute("a"))) << encoding;
+    }
+    EXPECT_NE(std::string::npos, TempFolder::Read(m_folder.File("utf-8.xml")).find("caf\xC3\xA9"));
 }
 
 TEST_F(CXmlTest, OpenAnswersFalseForMissingAndBrokenFiles)
@@ -115,6 +140,10 @@ TEST_F(CXmlTest, OpenAnswersFalseForMissingAndBrokenFiles)
         EXPECT_EQ(path, Text(m_xml.GetFileName())) << broken;
     }
     EXPECT_FALSE(m_xml.LoadXml("<a><b></a>"));
+    EXPECT_TRUE(m_xml.GetRoot()->IsEmpty());
+
+    // A root that cannot be made: the document keeps only its declaration.
+    EXPECT_FALSE(m_xml.Create("", "utf-8"));
     EXPECT_TRUE(m_xml.GetRoot()->IsEmpty());
 }
 
@@ -151,6 +180,7 @@ TEST_F(CXmlTest, GetChildMatchesTheLocalNameWhateverThePrefixAndCreatesOnRequest
     EXPECT_EQ("p:Item", Text(root.GetChild("Item")->GetName()));
     EXPECT_TRUE(root.GetChild("Missing")->IsEmpty());
     EXPECT_TRUE(root.GetChild("Missing", FALSE)->IsEmpty());
+    EXPECT_TRUE(root.GetChild("it's", TRUE)->IsEmpty()); // no element name holds an apostrophe
 
     CXmlNode created = root.GetChild("Missing", TRUE);
     ASSERT_FALSE(created.IsEmpty());
