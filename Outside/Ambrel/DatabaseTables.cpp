@@ -1,0 +1,89 @@
+#include "DatabaseTables.h"
+
+#include <windows.h>
+
+// clang-format off
+const DatabaseValues kDatabase = {
+    4.70f,
+    "Vistrel VQ2 Screen Designer",
+    "Help\\VQ2Designer.chm",
+    "MSGDATA\\",
+    "CONFIGURATIONDATA\\",
+    "PLUGINS\\TagEditor.exe",
+    "Lib\\Parts\\",
+    "Lib\\UserParts\\",
+    "EN",
+    "Transfer files to the panel",
+    "Tags.csv",
+};
+
+static const ProtocolRow kProtocols[] = {
+//   name                             definition file                          single oi link
+    {"MODBUS RTU",                    "CONFIGURATIONDATA\\Devices\\ModbusRtu.def",  0, 1},
+    {"MODBUS TCP",                    "CONFIGURATIONDATA\\Devices\\ModbusTcp.def",  0, 2},
+    {"Ethernet/IP(Logix Native Tag)", "CONFIGURATIONDATA\\Devices\\LogixTag.def",   0, 3},
+    {"ROC Protocol",                  "CONFIGURATIONDATA\\Devices\\Roc.def",        0, 4},
+    {"Simple Serial",                 "CONFIGURATIONDATA\\Devices\\SimpleSerial.def", 1, 0},
+};
+
+static const ControllerModelRow kControllerModels[] = {
+    {0, "Standard"},
+    {1, "Extended memory"},
+    {2, "Dual port"},
+};
+
+static const DocumentRow kDocuments[] = {
+    {1, "Documents\\UserGuide.pdf"},
+    {2, "Documents\\PartsReference.pdf"},
+    {3, "Documents\\ScriptReference.pdf"},
+    {4, "Documents\\ProtocolGuide.pdf"},
+    {5, "Documents\\QuickStart.pdf"},
+};
+
+static const ToolRow kTools[] = {
+    {6, "Tools\\PanelTool.exe", ""},
+};
+
+static const TemplateRow kTemplates[] = {
+    {1, "Templates\\Basic\\"},
+    {2, "Templates\\Alarms\\"},
+};
+// clang-format on
+
+template <class Row, size_t N, class Match> static const Row* FindIn(const Row (&rows)[N], Match match)
+{
+    for (const Row& row : rows)
+    {
+        if (match(row))
+            return &row;
+    }
+    return nullptr;
+}
+
+const ProtocolRow* FindProtocol(const char* name)
+{
+    if (name == nullptr)
+        return nullptr;
+    return FindIn(kProtocols, [name](const ProtocolRow& row) { return lstrcmpiA(row.name, name) == 0; });
+}
+
+const ControllerModelRow* FindControllerModel(uint8_t code)
+{
+    return FindIn(kControllerModels, [code](const ControllerModelRow& row) { return row.code == code; });
+}
+
+const DocumentRow* FindDocument(int32_t number)
+{
+    return FindIn(kDocuments, [number](const DocumentRow& row) { return row.number == number; });
+}
+
+const ToolRow* FindTool(int32_t number)
+{
+    return FindIn(kTools, [number](const ToolRow& row) { return row.number == number; });
+}
+
+const TemplateRow* FindTemplate(int32_t sourceNumber)
+{
+    return FindIn(kTemplates,
+                  [sourceNumber](const TemplateRow& row) { return row.sourceNumber == sourceNumber; });
+}

@@ -1,0 +1,61 @@
+// The database-wide values and the small tables beside the model table: host protocols, controller
+// models, documents, tool programs and new-project templates. Data only; paths here are relative to the
+// program folder (the folder of the main executable).
+#pragma once
+#include <cstdint>
+
+struct DatabaseValues
+{
+    float version; // the project-file format version the editor writes
+    const char* appTitle;
+    const char* helpFile;       // relative, as callers append it to the program folder
+    const char* exchangeFolder; // parameter files of the outside programs
+    const char* configFolder;
+    const char* tagEditorProgram;
+    const char* libraryFolder;     // part-design libraries of the installation
+    const char* userLibraryFolder; // part-design libraries the user adds
+    const char* language;
+    const char* transferText;
+    const char* csvFileName; // tag list of a project built from a template
+};
+
+struct ProtocolRow
+{
+    const char* name;           // compared ignoring case
+    const char* definitionFile; // device-type definition file
+    int32_t singleDevice;       // 1 when the protocol talks to one device only
+    uint8_t oiLinkCode;
+};
+
+struct ControllerModelRow
+{
+    uint8_t code;
+    const char* text;
+};
+
+struct DocumentRow
+{
+    int32_t number;
+    const char* path;
+};
+
+struct ToolRow
+{
+    int32_t number;
+    const char* program;
+    const char* parameters;
+};
+
+struct TemplateRow
+{
+    int32_t sourceNumber;
+    const char* folder;
+};
+
+extern const DatabaseValues kDatabase;
+
+const ProtocolRow* FindProtocol(const char* name);
+const ControllerModelRow* FindControllerModel(uint8_t code);
+const DocumentRow* FindDocument(int32_t number);
+const ToolRow* FindTool(int32_t number);
+const TemplateRow* FindTemplate(int32_t sourceNumber);

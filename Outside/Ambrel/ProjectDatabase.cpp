@@ -1,0 +1,341 @@
+#include "ProjectDatabase.h"
+
+#include "DatabaseTables.h"
+#include "ProjectDatabaseMessages.h"
+
+ProjectDatabase::ProjectDatabase(LPCSTR programFolder)
+    : m_programFolder(programFolder), m_current(FindModel(MODEL_NONE)), m_selected(m_current)
+{
+    Select(m_current);
+}
+
+CString ProjectDatabase::MainProgramFolder()
+{
+    char path[MAX_PATH] = {};
+    DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
+    if (length == 0 || length >= MAX_PATH)
+        return CString();
+    CString folder(path);
+    return folder.Left(folder.ReverseFind('\\') + 1);
+}
+
+// --- the current model and the model a conversion looks at
+
+LRESULT ProjectDatabase::GetModel(int32_t* model) const
+{
+    if (model == nullptr)
+        return 0;
+    *model = m_current->code;
+    return 1;
+}
+
+LRESULT ProjectDatabase::SetModel(int32_t model)
+{
+    const ModelRow* row = FindModel(model);
+    if (row == nullptr)
+        return 0;
+    m_current = row;
+    Select(row);
+    return 1;
+}
+
+LRESULT ProjectDatabase::SetDefaultModel(int32_t model, int16_t variant)
+{
+    if (!SetModel(model))
+        return 0;
+    m_variant = variant;
+    return 1;
+}
+
+LRESULT ProjectDatabase::GetModelVariant(int16_t* variant) const
+{
+    if (variant == nullptr)
+        return 0;
+    *variant = m_variant;
+    return 1;
+}
+
+LRESULT ProjectDatabase::GetModelDescription(int32_t model, CString* description)
+{
+    const ModelRow* row = FindModel(model);
+    if (row == nullptr || description == nullptr)
+        return 0;
+    *description = row->description;
+    Select(row);
+    return 1;
+}
+
+LRESULT ProjectDatabase::GetModelFromDescription(const CString* description, int32_t* model)
+{
+    const ModelRow* row = description ? FindModelByDescription(*description) : nullptr;
+    if (row == nullptr || model == nullptr)
+        return 0;
+    *model = row->code;
+    Select(row);
+    return 1;
+}
+
+LRESULT ProjectDatabase::SetModelTexts(const CString* modelType, const CString* description)
+{
+    const ModelRow* row = description ? FindModelByDescription(*description) : nullptr;
+    if (row == nullptr)
+        return 0;
+    Select(row);
+    if (modelType != nullptr && !modelType->IsEmpty())
+        m_selectedType = *modelType;
+    return 1;
+}
+
+LRESULT ProjectDatabase::GetModelTypeText(CString* modelType) const
+{
+    if (m_selectedType.IsEmpty())
+        return 0;
+    return FillText(modelType, m_selectedType);
+}
+
+// A project converts without new settings when its screens keep their size and colours: the model
+// last named (the target) and the open project's model share panel geometry and display.
+LRESULT ProjectDatabase::CheckConversion(const void* target, const void* source) const
+{
+    if (target == nullptr || source == nullptr)
+        return 0;
+    if (m_selected->code == MODEL_NONE || m_current->code == MODEL_NONE)
+        return 0;
+    return m_selected->panelWidth == m_current->panelWidth &&
+           m_selected->panelHeight == m_current->panelHeight &&
+           m_selected->colourDisplay == m_current->colourDisplay;
+}
+
+void ProjectDatabase::Select(const ModelRow* row)
+{
+    m_selected = row;
+    m_selectedType = row->modelType;
+}
+
+// --- facts of a model
+
+static void AddExtensions(CStringArray& target, LPCSTR list)
+{
+    CString rest(list);
+    while (!rest.IsEmpty())
+    {
+        int end = rest.Find(';');
+        CString extension = end < 0 ? rest : rest.Left(end);
+        rest = end < 0 ? CString() : rest.Mid(end + 1);
+        bool known = extension.IsEmpty();
+        for (int i = 0; i < target.GetSize() && !known; ++i)
+            known = target[i].Compare(extension) == 0;
+        if (!known)
+            target.Add(extension);
+    }
+}
+
+LRESULT ProjectDatabase::GetProjectExtensions(int32_t model, CStringArray* extensions) const
+{
+    const ModelRow* row = FindModel(model);
+    if (row == nullptr || extensions == nullptr)
+        return 0;
+    extensions->RemoveAll();
+    if (model != MODEL_NONE)
+    {
+        AddExtensions(*extensions, row->extensions);
+        return 1;
+    }
+    for (int i = 0; i < kModelCount; ++i)
+        AddExtensions(*extensions, kModels[i].extensions);
+    return 1;
+}
+
+LRESULT ProjectDatabase::GetSettingsFileName(int32_t model, CString* fileName) const
+{
+    const ModelRow* row = FindModel(model);
+    if (row == nullptr)
+        return 0;
+    return FillText(fileName, row->settingsFile);
+}
+
+LRESULT ProjectDatabase::IsColourDisplay(int32_t* colour) const
+{
+    if (colour == nullptr)
+        return 0;
+    *colour = m_current->colourDisplay;
+    return 1;
+}
+
+LRESULT ProjectDatabase::GetScreenSize(int32_t* widthAndHeight) const
+{
+    if (widthAndHeight == nullptr || m_current->panelWidth == 0)
+        return 0;
+    widthAndHeight[0] = m_current->panelWidth;
+    widthAndHeight[1] = m_current->panelHeight;
+    return 1;
+}
+
+// --- protocols and controller models
+
+LRESULT ProjectDatabase::GetControllerModelText(const uint8_t* code, CString* text) const
+{
+    const ControllerModelRow* row = code ? FindControllerModel(*code) : nullptr;
+    if (row == nullptr)
+        return 0;
+    return FillText(text, row->text);
+}
+
+LRESULT ProjectDatabase::CheckHostProtocol(const CString* protocol) const
+{
+    return protocol != nullptr && FindProtocol(*protocol) != nullptr && m_selected->code != MODEL_NONE;
+}
+
+LRESULT ProjectDatabase::GetOiLinkCode(const CString* protocol, uint8_t* code) const
+{
+    const ProtocolRow* row = protocol ? FindProtocol(*protocol) : nullptr;
+    if (row == nullptr || code == nullptr)
+        return 0;
+    *code = row->oiLinkCode;
+    return 1;
+}
+
+LRESULT ProjectDatabase::GetDeviceDefinitionFile(const CString* protocol, CString* file) const
+{
+    const ProtocolRow* row = protocol ? FindProtocol(*protocol) : nullptr;
+    if (row == nullptr)
+        return 0;
+    return FillPath(file, row->definitionFile);
+}
+
+LRESULT ProjectDatabase::IsSingleDeviceProtocol(const CString* protocol, int32_t* single) const
+{
+    const ProtocolRow* row = protocol ? FindProtocol(*protocol) : nullptr;
+    if (row == nullptr || single == nullptr)
+        return 0;
+    *single = row->singleDevice;
+    return 1;
+}
+
+// --- the project-start bracket and the kind of the next project request
+
+LRESULT ProjectDatabase::BeginProjectStart()
+{
+    ++m_startDepth;
+    return 1;
+}
+
+LRESULT ProjectDatabase::EndProjectStart()
+{
+    if (m_startDepth == 0)
+        return 0;
+    --m_startDepth;
+    return 1;
+}
+
+LRESULT ProjectDatabase::SetNewProject(const int32_t* flag)
+{
+    if (flag == nullptr)
+        return 0;
+    m_newProject = *flag;
+    return 1;
+}
+
+// --- installation values
+
+LRESULT ProjectDatabase::GetVersion(float* version) const
+{
+    if (version == nullptr)
+        return 0;
+    *version = kDatabase.version;
+    return 1;
+}
+
+LRESULT ProjectDatabase::GetAppTitle(CString* text) const
+{
+    return FillText(text, kDatabase.appTitle);
+}
+
+LRESULT ProjectDatabase::GetHelpFile(CString* text) const
+{
+    return FillText(text, kDatabase.helpFile);
+}
+
+LRESULT ProjectDatabase::GetExchangeFolder(CString* folder) const
+{
+    if (!FillPath(folder, kDatabase.exchangeFolder))
+        return 0;
+    // The parameter files are written straight into it, so it must exist.
+    CreateDirectoryA(*folder, nullptr);
+    return 1;
+}
+
+LRESULT ProjectDatabase::GetConfigPath(CString* folder) const
+{
+    return FillPath(folder, kDatabase.configFolder);
+}
+
+LRESULT ProjectDatabase::GetTagEditorPath(CString* path) const
+{
+    return FillPath(path, kDatabase.tagEditorProgram);
+}
+
+LRESULT ProjectDatabase::GetLibraryFolder(CString* folder) const
+{
+    return FillPath(folder, kDatabase.libraryFolder);
+}
+
+LRESULT ProjectDatabase::GetUserLibraryFolder(CString* folder) const
+{
+    return FillPath(folder, kDatabase.userLibraryFolder);
+}
+
+LRESULT ProjectDatabase::GetLanguage(CString* text) const
+{
+    return FillText(text, kDatabase.language);
+}
+
+LRESULT ProjectDatabase::GetTransferText(CString* text) const
+{
+    return FillText(text, kDatabase.transferText);
+}
+
+LRESULT ProjectDatabase::GetCsvFileName(CString* text) const
+{
+    return FillText(text, kDatabase.csvFileName);
+}
+
+LRESULT ProjectDatabase::GetTemplateFolder(int32_t sourceNumber, CString* folder) const
+{
+    const TemplateRow* row = FindTemplate(sourceNumber);
+    if (row == nullptr)
+        return 0;
+    return FillPath(folder, row->folder);
+}
+
+LRESULT ProjectDatabase::GetDocumentPath(int32_t number, CString* path) const
+{
+    const DocumentRow* row = FindDocument(number);
+    if (row == nullptr)
+        return 0;
+    return FillText(path, row->path);
+}
+
+LRESULT ProjectDatabase::GetToolCommand(int32_t number, CStringArray* command) const
+{
+    const ToolRow* row = FindTool(number);
+    if (row == nullptr || command == nullptr)
+        return 0;
+    command->RemoveAll();
+    command->Add(row->program);
+    command->Add(row->parameters);
+    return 1;
+}
+
+LRESULT ProjectDatabase::FillText(CString* target, LPCSTR text)
+{
+    if (target == nullptr)
+        return 0;
+    *target = text;
+    return 1;
+}
+
+LRESULT ProjectDatabase::FillPath(CString* target, LPCSTR relativePath) const
+{
+    return FillText(target, m_programFolder + relativePath);
+}

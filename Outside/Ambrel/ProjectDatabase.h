@@ -1,0 +1,81 @@
+// The project database's state and answers: the current model of the open project (999 without one),
+// the model a conversion looks at, the model variant, the new-project flag and the project-start
+// bracket. Every answer comes from the model table and the database tables; each operation answers the
+// request's result and fills the caller's object only when it answers nonzero.
+#pragma once
+#include <windows.h>
+#include <cstdint>
+
+#include "CString.h"
+#include "CStringArray.h"
+#include "ModelTable.h"
+
+class ProjectDatabase
+{
+public:
+    // Construction: paths are answered under the program folder (with its trailing backslash).
+    explicit ProjectDatabase(LPCSTR programFolder);
+
+    // Attributes
+    int32_t GetCurrentModel() const { return m_current->code; }
+    int32_t GetNewProjectFlag() const { return m_newProject; }
+    static CString MainProgramFolder();
+
+    // Operations: the current model and the model a conversion looks at
+    LRESULT GetModel(int32_t* model) const;
+    LRESULT SetModel(int32_t model);
+    LRESULT SetDefaultModel(int32_t model, int16_t variant);
+    LRESULT GetModelVariant(int16_t* variant) const;
+    LRESULT GetModelDescription(int32_t model, CString* description);
+    LRESULT GetModelFromDescription(const CString* description, int32_t* model);
+    LRESULT SetModelTexts(const CString* modelType, const CString* description);
+    LRESULT GetModelTypeText(CString* modelType) const;
+    LRESULT CheckConversion(const void* target, const void* source) const;
+
+    // Operations: facts of a model
+    LRESULT GetProjectExtensions(int32_t model, CStringArray* extensions) const;
+    LRESULT GetSettingsFileName(int32_t model, CString* fileName) const;
+    LRESULT IsColourDisplay(int32_t* colour) const;
+    LRESULT GetScreenSize(int32_t* widthAndHeight) const;
+
+    // Operations: protocols and controller models
+    LRESULT GetControllerModelText(const uint8_t* code, CString* text) const;
+    LRESULT CheckHostProtocol(const CString* protocol) const;
+    LRESULT GetOiLinkCode(const CString* protocol, uint8_t* code) const;
+    LRESULT GetDeviceDefinitionFile(const CString* protocol, CString* file) const;
+    LRESULT IsSingleDeviceProtocol(const CString* protocol, int32_t* single) const;
+
+    // Operations: the project-start bracket and the kind of the next project request
+    LRESULT BeginProjectStart();
+    LRESULT EndProjectStart();
+    LRESULT SetNewProject(const int32_t* flag);
+
+    // Operations: installation values
+    LRESULT GetVersion(float* version) const;
+    LRESULT GetAppTitle(CString* text) const;
+    LRESULT GetHelpFile(CString* text) const;
+    LRESULT GetExchangeFolder(CString* folder) const;
+    LRESULT GetConfigPath(CString* folder) const;
+    LRESULT GetTagEditorPath(CString* path) const;
+    LRESULT GetLibraryFolder(CString* folder) const;
+    LRESULT GetUserLibraryFolder(CString* folder) const;
+    LRESULT GetLanguage(CString* text) const;
+    LRESULT GetTransferText(CString* text) const;
+    LRESULT GetCsvFileName(CString* text) const;
+    LRESULT GetTemplateFolder(int32_t sourceNumber, CString* folder) const;
+    LRESULT GetDocumentPath(int32_t number, CString* path) const;
+    LRESULT GetToolCommand(int32_t number, CStringArray* command) const;
+
+private:
+    static LRESULT FillText(CString* target, LPCSTR text);
+    LRESULT FillPath(CString* target, LPCSTR relativePath) const;
+    void Select(const ModelRow* row);
+
+    CString m_programFolder;
+    const ModelRow* m_current;  // never null: the 999 row without a project
+    const ModelRow* m_selected; // the model a conversion looks at; follows the current model
+    CString m_selectedType;     // model-type text of the selection
+    int16_t m_variant = 0;
+    int32_t m_newProject = 0;
+    int32_t m_startDepth = 0; // open project-start brackets
+};

@@ -1,0 +1,11 @@
+#include "StringTables.h"
+
+const char* FindText(const TextTable& table, uint32_t number)
+{
+    for (int i = 0; i < table.count; ++i)
+    {
+        if (table.rows[i].number == number)
+            return table.rows[i].text;
+    }
+    return nullptr;
+}
