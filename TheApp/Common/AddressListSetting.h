@@ -1,0 +1,61 @@
+// The project's lists of named addresses: the station name list (15 IndexedNameSetting entries
+// once filled), owned PortAddressEntry records and owned TextArraysRecord entries.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "CPtrArray.h"
+#include "CString.h"
+
+#pragma pack(push, 1)
+
+// A name with its index; a negative index marks an unused position of the name list.
+class IndexedNameSetting
+{
+public:
+    // construction
+    IndexedNameSetting() = default;
+    IndexedNameSetting(const IndexedNameSetting& source) = default;
+    IndexedNameSetting& operator=(const IndexedNameSetting& source) = default;
+    virtual ~IndexedNameSetting();
+
+    // attributes
+    int16_t m_Index = -1;
+    CString m_Name;
+};
+
+class AddressListSetting
+{
+public:
+    // construction
+    AddressListSetting() = default;
+    AddressListSetting(const AddressListSetting& source);
+    AddressListSetting& operator=(const AddressListSetting& source);
+    virtual ~AddressListSetting();
+
+    // attributes
+    int16_t m_field1 = -1;
+    uint16_t m_field2 = 5;
+    std::array<uint32_t, 2> m_field3 = {};
+    std::array<int32_t, 2> m_field4 = {-1, -1};
+    uint32_t m_field5 = 0;
+    uint32_t m_field6 = 1;
+    uint32_t m_field7 = 0;
+    uint32_t m_field8 = 1;
+    uint32_t m_field9 = 0;
+    CString m_field10;
+    std::array<uint32_t, 3> m_field11 = {};
+    CString m_field12;
+    CPtrArray m_Names;         // IndexedNameSetting*
+    CPtrArray m_PortAddresses; // PortAddressEntry*
+    CPtrArray m_TextArrays;    // TextArraysRecord*
+
+private:
+    void CopyNames(const CPtrArray& source);
+};
+
+#pragma pack(pop)
+
+static_assert(sizeof(IndexedNameSetting) == 10, "IndexedNameSetting layout");
+static_assert(sizeof(AddressListSetting) == 112, "AddressListSetting layout");

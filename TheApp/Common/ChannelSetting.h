@@ -1,0 +1,53 @@
+// A channel of the project with its colour range; the project settings hold two.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "CString.h"
+#include "CStringArray.h"
+
+#pragma pack(push, 1)
+
+class ColorRangeSetting
+{
+public:
+    // construction
+    ColorRangeSetting() = default;
+    ColorRangeSetting(const ColorRangeSetting& source);
+    virtual ~ColorRangeSetting();
+
+    // operations
+    virtual ColorRangeSetting& CopyFrom(const ColorRangeSetting& source);
+
+    // attributes
+    std::array<uint8_t, 2> m_field1 = {};
+    uint32_t m_field2 = 0;
+    uint16_t m_field3 = 255;
+    std::array<uint32_t, 2> m_field4 = {};
+    int32_t m_field5 = -1;
+};
+
+class ChannelSetting
+{
+public:
+    // construction
+    ChannelSetting() = default;
+    ChannelSetting(const ChannelSetting& source);
+    virtual ~ChannelSetting();
+
+    // operations
+    virtual ChannelSetting& CopyFrom(const ChannelSetting& source);
+
+    // attributes
+    std::array<uint32_t, 2> m_field1 = {};
+    CString m_field2;
+    ColorRangeSetting m_ColorRange;
+    uint32_t m_field4 = 0;
+    CStringArray m_field5;
+};
+
+#pragma pack(pop)
+
+static_assert(sizeof(ColorRangeSetting) == 24, "ColorRangeSetting layout");
+static_assert(sizeof(ChannelSetting) == 60, "ChannelSetting layout");

@@ -1,0 +1,8 @@
+#include "DataRecord.h"
+
+DataRecord::~DataRecord() = default;
+
+DataRecord& DataRecord::Assign(const DataRecord&)
+{
+    return *this;
+}

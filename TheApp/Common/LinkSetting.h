@@ -1,0 +1,129 @@
+// The link settings of a project, one record class per link kind 0 to 9; the kind code in the
+// base names the class, so that lists of links are copied kind by kind.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "CDWordArray.h"
+
+#pragma pack(push, 1)
+
+class LinkSetting
+{
+public:
+    // construction
+    LinkSetting(const LinkSetting& source);
+    LinkSetting& operator=(const LinkSetting& source);
+    virtual ~LinkSetting();
+    // A new default record of the kind; null for a code that names no kind.
+    static LinkSetting* Create(int32_t kind);
+    // A new copy of the class that the source's kind code names; null when the code names no kind
+    // or a class the source is not.
+    static LinkSetting* CreateCopy(const LinkSetting& source);
+
+    // attributes
+    int32_t m_Kind = -1;
+    int32_t m_field2 = -1;
+    CDWordArray m_field3;
+
+protected:
+    explicit LinkSetting(int32_t kind, int32_t second = -1) : m_Kind(kind), m_field2(second) {}
+};
+
+// Six words of serial parameters, copied as one block.
+struct SerialParams
+{
+    SerialParams(uint32_t baudRate, uint32_t dataBits) : m_BaudRate(baudRate), m_DataBits(dataBits) {}
+
+    uint32_t m_BaudRate;
+    uint32_t m_DataBits;
+    std::array<uint32_t, 4> m_field3 = {};
+};
+
+class LinkSetting0 : public LinkSetting
+{
+public:
+    LinkSetting0() : LinkSetting(0) {}
+
+    uint32_t m_field4 = 115200;
+    uint32_t m_field5 = 8;
+    std::array<uint32_t, 3> m_field6 = {};
+};
+
+// Kinds 1 and 2: serial links with their parameters and a number list.
+template <int32_t KindCode, uint32_t BaudRate, uint32_t DataBits> class SerialLinkSetting : public LinkSetting
+{
+public:
+    SerialLinkSetting() : LinkSetting(KindCode) {}
+    SerialLinkSetting(const SerialLinkSetting& source) : LinkSetting(source) { CopyOwnMembers(source); }
+    SerialLinkSetting& operator=(const SerialLinkSetting& source)
+    {
+        LinkSetting::operator=(source);
+        CopyOwnMembers(source);
+        return *this;
+    }
+
+    uint32_t m_field4 = BaudRate;
+    uint32_t m_field5 = DataBits;
+    std::array<uint32_t, 4> m_field6 = {};
+    SerialParams m_Params{BaudRate, DataBits};
+    CDWordArray m_field8;
+
+private:
+    void CopyOwnMembers(const SerialLinkSetting& source)
+    {
+        if (&source == this)
+            return;
+        m_field4 = source.m_field4;
+        m_field5 = source.m_field5;
+        m_field6 = source.m_field6;
+        m_Params = source.m_Params;
+        m_field8.Copy(source.m_field8);
+    }
+};
+using LinkSetting1 = SerialLinkSetting<1, 115200, 7>;
+using LinkSetting2 = SerialLinkSetting<2, 9600, 8>;
+
+// Kinds 3, 5 and 6: the base alone (kind 6 starts its second word at 8).
+template <int32_t KindCode, int32_t Second = -1> class PlainLinkSetting : public LinkSetting
+{
+public:
+    PlainLinkSetting() : LinkSetting(KindCode, Second) {}
+};
+using LinkSetting3 = PlainLinkSetting<3>;
+using LinkSetting5 = PlainLinkSetting<5>;
+using LinkSetting6 = PlainLinkSetting<6, 8>;
+
+class LinkSetting4 : public LinkSetting
+{
+public:
+    LinkSetting4() : LinkSetting(4) {}
+
+    std::array<uint32_t, 7> m_field4 = {};
+    uint32_t m_field5 = 1;
+    uint32_t m_field6 = 5;
+    uint32_t m_field7 = 80;
+};
+
+// Kinds 7 to 9: six words after the base.
+template <int32_t KindCode> class SixWordLinkSetting : public LinkSetting
+{
+public:
+    SixWordLinkSetting() : LinkSetting(KindCode) {}
+
+    std::array<uint32_t, 6> m_field4 = {};
+};
+using LinkSetting7 = SixWordLinkSetting<7>;
+using LinkSetting8 = SixWordLinkSetting<8>;
+using LinkSetting9 = SixWordLinkSetting<9>;
+
+#pragma pack(pop)
+
+static_assert(sizeof(LinkSetting) == 28, "LinkSetting layout");
+static_assert(sizeof(SerialParams) == 24, "SerialParams layout");
+static_assert(sizeof(LinkSetting0) == 48, "LinkSetting0 layout");
+static_assert(sizeof(LinkSetting1) == 92 && sizeof(LinkSetting2) == 92, "serial link layout");
+static_assert(sizeof(LinkSetting3) == 28 && sizeof(LinkSetting6) == 28, "plain link layout");
+static_assert(sizeof(LinkSetting4) == 68, "LinkSetting4 layout");
+static_assert(sizeof(LinkSetting7) == 52, "six-word link layout");

@@ -1,0 +1,3 @@
+#include "PortAddressEntry.h"
+
+PortAddressEntry::~PortAddressEntry() = default;

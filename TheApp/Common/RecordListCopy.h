@@ -1,0 +1,53 @@
+// How the settings records free and copy the lists they own: pointer lists of heap records
+// (deleted only where the address is valid, copied deeply by index, null entries kept) and value
+// arrays of records (sized to the source and copied element by element).
+#pragma once
+
+#include "CArray.h"
+#include "CPtrArray.h"
+#include "ValidAddress.h"
+
+// Deletes every entry that points at readable and writable memory, skips the others, empties the list.
+template <class Record> void DeleteOwnedRecords(CPtrArray& list)
+{
+    for (int i = 0; i < list.GetSize(); ++i)
+    {
+        Record* record = static_cast<Record*>(list[i]);
+        if (record != nullptr && AfxIsValidAddress(record, sizeof(Record)))
+            delete record;
+    }
+    list.RemoveAll();
+}
+
+// Replaces the destination's entries by new copies of the source's, each at the source's index;
+// makeCopy(const Record&) answers the new heap record (for kind families: of the source's kind).
+template <class Record, class MakeCopy>
+void CopyOwnedRecords(CPtrArray& destination, const CPtrArray& source, MakeCopy makeCopy)
+{
+    if (&destination == &source)
+        return;
+    DeleteOwnedRecords<Record>(destination);
+    destination.SetSize(source.GetSize());
+    for (int i = 0; i < source.GetSize(); ++i)
+    {
+        const Record* entry = static_cast<const Record*>(source[i]);
+        destination[i] = entry != nullptr ? makeCopy(*entry) : nullptr;
+    }
+}
+
+// The plain form: each entry copied through its copy constructor.
+template <class Record> void CopyOwnedRecords(CPtrArray& destination, const CPtrArray& source)
+{
+    CopyOwnedRecords<Record>(destination, source, [](const Record& entry) { return new Record(entry); });
+}
+
+// Value arrays of records with a CopyFrom: sized to the source, then each element copied.
+template <class TYPE, class ARG_TYPE>
+void CopyRecordArray(CArray<TYPE, ARG_TYPE>& destination, const CArray<TYPE, ARG_TYPE>& source)
+{
+    if (&destination == &source)
+        return;
+    destination.SetSize(source.GetSize());
+    for (int i = 0; i < source.GetSize(); ++i)
+        destination[i].CopyFrom(source[i]);
+}

@@ -1,0 +1,23 @@
+#include "RecordPointerList.h"
+
+#include "RecordListCopy.h"
+#include "TypedSetting.h"
+
+RecordPointerList::RecordPointerList(const RecordPointerList& source)
+{
+    CopyFrom(source);
+}
+
+RecordPointerList::~RecordPointerList()
+{
+    DeleteOwnedRecords<TypedSetting>(m_Settings);
+}
+
+RecordPointerList& RecordPointerList::CopyFrom(const RecordPointerList& source)
+{
+    if (&source == this)
+        return *this;
+    m_field1 = source.m_field1;
+    CopyOwnedRecords<TypedSetting>(m_Settings, source.m_Settings, TypedSetting::CreateCopy);
+    return *this;
+}

@@ -1,0 +1,33 @@
+// A named entry of an address list carrying a number list and a text list.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "CDWordArray.h"
+#include "CString.h"
+#include "CStringArray.h"
+
+#pragma pack(push, 1)
+
+class TextArraysRecord
+{
+public:
+    // construction
+    TextArraysRecord() = default;
+    TextArraysRecord(const TextArraysRecord& source);
+    virtual ~TextArraysRecord();
+
+    // operations
+    virtual TextArraysRecord& CopyFrom(const TextArraysRecord& source);
+
+    // attributes
+    CString m_field1;
+    CDWordArray m_field2;
+    CStringArray m_field3;
+    std::array<uint32_t, 2> m_field4 = {};
+};
+
+#pragma pack(pop)
+
+static_assert(sizeof(TextArraysRecord) == 48, "TextArraysRecord layout");

@@ -1,0 +1,28 @@
+// Three texts passed in one record; the version box fills them with user name, version text
+// and company name.
+#pragma once
+
+#include "CString.h"
+
+#pragma pack(push, 1)
+
+class ThreeTextRecord
+{
+public:
+    // construction
+    ThreeTextRecord() = default;
+    ThreeTextRecord(const ThreeTextRecord& source);
+    virtual ~ThreeTextRecord();
+
+    // operations
+    virtual ThreeTextRecord& CopyFrom(const ThreeTextRecord& source);
+
+    // attributes
+    CString m_field1;
+    CString m_field2;
+    CString m_field3;
+};
+
+#pragma pack(pop)
+
+static_assert(sizeof(ThreeTextRecord) == 16, "ThreeTextRecord layout");

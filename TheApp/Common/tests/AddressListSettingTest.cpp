@@ -1,0 +1,104 @@
+// The address lists' copy takes exactly the entries the source holds: never more (it must not read
+// past a short name list), never fewer; an unused name position becomes a fresh default entry.
+#include "AddressListSetting.h"
+
+#include <gtest/gtest.h>
+
+#include "PortAddressEntry.h"
+#include "TextArraysRecord.h"
+
+namespace
+{
+IndexedNameSetting* Name(int16_t index, const char* name)
+{
+    auto* entry = new IndexedNameSetting();
+    entry->m_Index = index;
+    entry->m_Name = name;
+    return entry;
+}
+
+const IndexedNameSetting& NameAt(const AddressListSetting& list, int position)
+{
+    return *static_cast<const IndexedNameSetting*>(list.m_Names[position]);
+}
+} // namespace
+
+TEST(AddressListSetting, NameListCopyHasTheSourcesLength)
+{
+    struct Case
+    {
+        int sourceCount;
+    } cases[] = {{0}, {3}, {15}, {20}};
+    for (const Case& c : cases)
+    {
+        AddressListSetting source;
+        for (int i = 0; i < c.sourceCount; ++i)
+            source.m_Names.Add(Name(static_cast<int16_t>(i), "station"));
+        AddressListSetting copy;
+        for (int i = 0; i < 15; ++i)
+            copy.m_Names.Add(Name(1, "old"));
+
+        copy = source;
+        ASSERT_EQ(copy.m_Names.GetSize(), c.sourceCount) << "source of " << c.sourceCount;
+        for (int i = 0; i < c.sourceCount; ++i)
+        {
+            EXPECT_EQ(NameAt(copy, i).m_Index, i) << c.sourceCount << " at " << i;
+            EXPECT_EQ(NameAt(copy, i).m_Name, "station");
+        }
+    }
+}
+
+TEST(AddressListSetting, UnusedNamePositionsBecomeFreshDefaults)
+{
+    AddressListSetting source;
+    for (int i = 0; i < 15; ++i)
+        source.m_Names.Add(i % 4 == 0 ? Name(-1, "stale") : Name(static_cast<int16_t>(i), "used"));
+    delete static_cast<IndexedNameSetting*>(source.m_Names[7]);
+    source.m_Names[7] = nullptr;
+
+    AddressListSetting copy(source);
+    ASSERT_EQ(copy.m_Names.GetSize(), 15);
+    for (int i = 0; i < 15; ++i)
+    {
+        ASSERT_NE(copy.m_Names[i], nullptr) << i;
+        bool unused = i % 4 == 0 || i == 7;
+        EXPECT_EQ(NameAt(copy, i).m_Index, unused ? -1 : i) << i;
+        EXPECT_EQ(NameAt(copy, i).m_Name, unused ? "" : "used") << i;
+        EXPECT_NE(copy.m_Names[i], source.m_Names[i]) << i;
+    }
+}
+
+TEST(AddressListSetting, CopyCarriesTheWordsTextsAndOtherLists)
+{
+    AddressListSetting source;
+    source.m_field4 = {4, 5};
+    source.m_field10 = "ten";
+    source.m_field12 = "twelve";
+    auto* address = new PortAddressEntry();
+    address->m_field2 = "port";
+    source.m_PortAddresses.Add(address);
+    auto* arrays = new TextArraysRecord();
+    arrays->m_field3.Add("text");
+    arrays->m_field2.Add(2);
+    source.m_TextArrays.Add(arrays);
+    source.m_TextArrays.Add(new TextArraysRecord());
+
+    AddressListSetting copy;
+    copy.m_PortAddresses.Add(new PortAddressEntry());
+    copy.m_PortAddresses.Add(new PortAddressEntry());
+    copy = source;
+    EXPECT_EQ(copy.m_field4, (std::array<int32_t, 2>{4, 5}));
+    EXPECT_EQ(copy.m_field10, "ten");
+    EXPECT_EQ(copy.m_field12, "twelve");
+    ASSERT_EQ(copy.m_PortAddresses.GetSize(), 1);
+    EXPECT_EQ(static_cast<PortAddressEntry*>(copy.m_PortAddresses[0])->m_field2, "port");
+    ASSERT_EQ(copy.m_TextArrays.GetSize(), 2);
+    auto* copiedArrays = static_cast<TextArraysRecord*>(copy.m_TextArrays[0]);
+    EXPECT_NE(copiedArrays, arrays);
+    ASSERT_EQ(copiedArrays->m_field3.GetSize(), 1);
+    EXPECT_EQ(copiedArrays->m_field3[0], "text");
+    EXPECT_EQ(copiedArrays->m_field2.GetSize(), 1);
+
+    copy = copy;
+    EXPECT_EQ(copy.m_TextArrays.GetSize(), 2) << "a copy onto itself empties nothing";
+}

@@ -1,0 +1,239 @@
+// Owned lists of the kind families (ports, links, typed values): copies make independent records
+// of the source's kinds at the source's indexes, and emptying a list skips pointers that are not
+// valid addresses.
+#include <gtest/gtest.h>
+#include <memory>
+
+#include "CommInterfaceSetting.h"
+#include "CommunicationPortList.h"
+#include "LinkSetting.h"
+#include "OwnedRecordArray.h"
+#include "PortSetting.h"
+#include "RecordPointerList.h"
+#include "TypedSetting.h"
+#include "UserCommSetting.h"
+
+namespace
+{
+template <class Kind, class Base> const Kind* As(const void* entry)
+{
+    return dynamic_cast<const Kind*>(static_cast<const Base*>(entry));
+}
+
+// One port of each kind, each with a value of its own that a copy must carry.
+void AddEveryPortKind(UserCommSetting& comm)
+{
+    auto* oiLink = new OiLinkPortSetting();
+    oiLink->m_field4 = "link";
+    auto* serial1 = new Serial1PortSetting();
+    serial1->m_field2 = "serial1";
+    auto* serial2 = new Serial2PortSetting();
+    serial2->m_field8[5] = 25;
+    auto* usb = new UsbPortSetting();
+    usb->m_Pairs[0].m_Text = "usb";
+    auto* ethernet = new EthernetPortSetting();
+    ethernet->m_Pairs.SetSize(3);
+    ethernet->m_Pairs[2].m_Value = 42;
+    auto* parallel = new ParallelPortSetting();
+    parallel->m_field6 = 6;
+    auto* extra = new ExtraPortSetting();
+    extra->m_field4 = 66;
+    for (PortSetting* port :
+         {(PortSetting*)oiLink, (PortSetting*)serial1, (PortSetting*)serial2, (PortSetting*)usb,
+          (PortSetting*)ethernet, (PortSetting*)parallel, (PortSetting*)extra})
+        comm.m_Ports.Add(port);
+}
+
+void ExpectEveryPortKind(const UserCommSetting& comm)
+{
+    const CPtrArray& ports = comm.m_Ports;
+    ASSERT_EQ(ports.GetSize(), 7);
+    for (int kind = 0; kind < 7; ++kind)
+        EXPECT_EQ(static_cast<const PortSetting*>(ports[kind])->m_Kind, kind);
+    ASSERT_NE((As<OiLinkPortSetting, PortSetting>(ports[0])), nullptr);
+    EXPECT_EQ((As<OiLinkPortSetting, PortSetting>(ports[0])->m_field4), "link");
+    ASSERT_NE((As<Serial1PortSetting, PortSetting>(ports[1])), nullptr);
+    EXPECT_EQ((As<Serial1PortSetting, PortSetting>(ports[1])->m_field2), "serial1");
+    ASSERT_NE((As<Serial2PortSetting, PortSetting>(ports[2])), nullptr);
+    EXPECT_EQ((As<Serial2PortSetting, PortSetting>(ports[2])->m_field8[5]), 25u);
+    ASSERT_NE((As<UsbPortSetting, PortSetting>(ports[3])), nullptr);
+    EXPECT_EQ((As<UsbPortSetting, PortSetting>(ports[3])->m_Pairs[0].m_Text), "usb");
+    auto* ethernet = As<EthernetPortSetting, PortSetting>(ports[4]);
+    ASSERT_NE(ethernet, nullptr);
+    ASSERT_EQ(ethernet->m_Pairs.GetSize(), 3);
+    EXPECT_EQ(ethernet->m_Pairs[2].m_Value, 42);
+    ASSERT_NE((As<ParallelPortSetting, PortSetting>(ports[5])), nullptr);
+    EXPECT_EQ((As<ParallelPortSetting, PortSetting>(ports[5])->m_field6), 6);
+    ASSERT_NE((As<ExtraPortSetting, PortSetting>(ports[6])), nullptr);
+    EXPECT_EQ((As<ExtraPortSetting, PortSetting>(ports[6])->m_field4), 66u);
+}
+
+// An address in a released block: the process may not touch it.
+void* ReleasedAddress()
+{
+    void* block = VirtualAlloc(nullptr, 4096, MEM_COMMIT, PAGE_READWRITE);
+    VirtualFree(block, 0, MEM_RELEASE);
+    return block;
+}
+} // namespace
+
+TEST(RecordKindLists, UserCommCopyMakesIndependentPortsOfEachKind)
+{
+    auto source = std::make_unique<UserCommSetting>();
+    AddEveryPortKind(*source);
+    source->m_Condition.m_field8 = "condition";
+
+    auto copy = std::make_unique<UserCommSetting>(*source);
+    ExpectEveryPortKind(*copy);
+    EXPECT_EQ(copy->m_Condition.m_field8, "condition");
+    for (int i = 0; i < 7; ++i)
+        EXPECT_NE(copy->m_Ports[i], source->m_Ports[i]) << i;
+
+    UserCommSetting assigned;
+    assigned.m_Ports.Add(new ExtraPortSetting());
+    assigned = *copy;
+    copy.reset();
+    ExpectEveryPortKind(assigned);
+    ExpectEveryPortKind(*source);
+}
+
+TEST(RecordKindLists, InterfaceCopiesItsUserCommsAndTheirPorts)
+{
+    ProjectArraySetting source;
+    auto* commInterface = new CommInterfaceSetting();
+    commInterface->m_field7 = "interface";
+    auto* comm = new UserCommSetting();
+    AddEveryPortKind(*comm);
+    commInterface->m_UserComms.Add(comm);
+    source.m_Interfaces.Add(commInterface);
+
+    ProjectArraySetting copy(source);
+    ASSERT_EQ(copy.m_Interfaces.GetSize(), 1);
+    auto* copied = static_cast<CommInterfaceSetting*>(copy.m_Interfaces[0]);
+    EXPECT_NE(copied, commInterface);
+    EXPECT_EQ(copied->m_field7, "interface");
+    ASSERT_EQ(copied->m_UserComms.GetSize(), 1);
+    ExpectEveryPortKind(*static_cast<UserCommSetting*>(copied->m_UserComms[0]));
+}
+
+TEST(RecordKindLists, LinkCopyKeepsEachKindAtItsIndex)
+{
+    OwnedRecordArray source;
+    source.m_field2 = 9;
+    for (int kind = 0; kind < 10; ++kind)
+        source.m_Links.Add(LinkSetting::Create(kind));
+    source.m_Links.InsertAt(4, static_cast<void*>(nullptr));
+    static_cast<LinkSetting2*>(source.m_Links[2])->m_field8.Add(77);
+    static_cast<LinkSetting*>(source.m_Links[3])->m_field3.Add(33);
+
+    OwnedRecordArray copy(source);
+    EXPECT_EQ(copy.m_field2, 9);
+    ASSERT_EQ(copy.m_Links.GetSize(), 11);
+    EXPECT_EQ(copy.m_Links[4], nullptr);
+    for (int i = 0; i < 11; ++i)
+    {
+        if (i == 4)
+            continue;
+        int kind = i < 4 ? i : i - 1;
+        auto* link = static_cast<LinkSetting*>(copy.m_Links[i]);
+        ASSERT_NE(link, nullptr) << i;
+        EXPECT_NE(link, source.m_Links[i]) << i;
+        EXPECT_EQ(link->m_Kind, kind) << i;
+    }
+    auto* serial = As<LinkSetting2, LinkSetting>(copy.m_Links[2]);
+    ASSERT_NE(serial, nullptr);
+    ASSERT_EQ(serial->m_field8.GetSize(), 1);
+    EXPECT_EQ(serial->m_field8[0], 77u);
+    EXPECT_EQ(serial->m_Params.m_BaudRate, 9600u);
+    ASSERT_EQ(static_cast<LinkSetting*>(copy.m_Links[3])->m_field3.GetSize(), 1);
+}
+
+TEST(RecordKindLists, TypedValueCopyKeepsKindsValuesAndNullEntries)
+{
+    RecordPointerList source;
+    source.m_field1 = 3;
+    for (int kind = 0; kind < 7; ++kind)
+        source.m_Settings.Add(TypedSetting::Create(kind));
+    source.m_Settings.Add(nullptr);
+    auto* ranged = static_cast<TypedSetting4*>(source.m_Settings[4]);
+    ranged->m_Name = "range";
+    ranged->m_Minimum = -5;
+    ranged->m_Maximum = 5;
+    static_cast<TypedSetting6*>(source.m_Settings[6])->m_Value = "text";
+
+    RecordPointerList copy;
+    copy.m_Settings.Add(TypedSetting::Create(0));
+    copy.CopyFrom(source);
+    EXPECT_EQ(copy.m_field1, 3u);
+    ASSERT_EQ(copy.m_Settings.GetSize(), 8);
+    for (int kind = 0; kind < 7; ++kind)
+        EXPECT_EQ(static_cast<TypedSetting*>(copy.m_Settings[kind])->m_Kind, kind);
+    EXPECT_EQ(copy.m_Settings[7], nullptr);
+    auto* copiedRange = As<TypedSetting4, TypedSetting>(copy.m_Settings[4]);
+    ASSERT_NE(copiedRange, nullptr);
+    EXPECT_EQ(copiedRange->m_Name, "range");
+    EXPECT_EQ(copiedRange->m_Minimum, -5);
+    EXPECT_EQ(copiedRange->m_Maximum, 5);
+    EXPECT_EQ((As<TypedSetting6, TypedSetting>(copy.m_Settings[6])->m_Value), "text");
+
+    copy.CopyFrom(copy);
+    EXPECT_EQ(copy.m_Settings.GetSize(), 8) << "a copy onto itself empties nothing";
+}
+
+TEST(RecordKindLists, CreationByKindCode)
+{
+    for (int kind = -1; kind <= 10; ++kind)
+    {
+        std::unique_ptr<PortSetting> port(PortSetting::Create(kind));
+        std::unique_ptr<LinkSetting> link(LinkSetting::Create(kind));
+        std::unique_ptr<TypedSetting> typed(TypedSetting::Create(kind));
+        EXPECT_EQ(port != nullptr, kind >= 0 && kind <= 6) << kind;
+        EXPECT_EQ(link != nullptr, kind >= 0 && kind <= 9) << kind;
+        EXPECT_EQ(typed != nullptr, kind >= 0 && kind <= 6) << kind;
+        if (port)
+        {
+            EXPECT_EQ(port->m_Kind, kind);
+        }
+        if (link)
+        {
+            EXPECT_EQ(link->m_Kind, kind);
+        }
+        if (typed)
+        {
+            EXPECT_EQ(typed->m_Kind, kind);
+        }
+    }
+}
+
+// A kind code that names another class than the record's must not make the copy read the record as
+// that class: the copy holds no record there.
+TEST(RecordKindLists, AKindCodeThatMisnamesTheClassCopiesAsNoRecord)
+{
+    UserCommSetting source;
+    auto* extra = new ExtraPortSetting();
+    extra->m_Kind = 4;
+    source.m_Ports.Add(extra);
+    source.m_Ports.Add(new UsbPortSetting());
+
+    UserCommSetting copy(source);
+    ASSERT_EQ(copy.m_Ports.GetSize(), 2);
+    EXPECT_EQ(copy.m_Ports[0], nullptr);
+    EXPECT_NE((As<UsbPortSetting, PortSetting>(copy.m_Ports[1])), nullptr);
+}
+
+TEST(RecordKindLists, EmptyingAListSkipsInvalidAddresses)
+{
+    auto list = std::make_unique<CommunicationPortList>();
+    list->m_Entries.Add(new NetworkAddressSetting());
+    list->m_Entries.Add(ReleasedAddress());
+    list->m_Entries.Add(nullptr);
+
+    CommunicationPortList source;
+    source.m_Entries.Add(new NetworkAddressSetting());
+    *list = source;
+    ASSERT_EQ(list->m_Entries.GetSize(), 1);
+    EXPECT_NE(list->m_Entries[0], nullptr);
+
+    list->m_Entries.Add(ReleasedAddress());
+    list.reset(); // the destructor skips the released address as well
+}

@@ -1,0 +1,113 @@
+// The small and list records: the members their copies keep, and lists that take the source's length.
+#include <gtest/gtest.h>
+
+#include "FileListRecord.h"
+#include "GroupedArraySetting.h"
+#include "MainFrameInfo.h"
+#include "NamedValueSetting.h"
+#include "TextListSetting.h"
+#include "UserSettingsRecord.h"
+
+TEST(FileListRecord, CopyKeepsTheTargetFolder)
+{
+    FileListRecord source;
+    source.m_Files.Add("C:\\Projects\\Line1.zip");
+    source.m_field2 = 2;
+    source.m_field3 = 5;
+    source.m_TargetFolder = "C:\\Source\\";
+    source.m_field5 = "text";
+    source.m_field6 = {3, 4};
+
+    FileListRecord destination;
+    destination.m_TargetFolder = "C:\\Target\\";
+    destination.CopyFrom(source);
+    ASSERT_EQ(destination.m_Files.GetSize(), 1);
+    EXPECT_EQ(destination.m_Files[0], "C:\\Projects\\Line1.zip");
+    EXPECT_EQ(destination.m_field2, 2u);
+    EXPECT_EQ(destination.m_field3, 5);
+    EXPECT_EQ(destination.m_field5, "text");
+    EXPECT_EQ(destination.m_field6, (std::array<int32_t, 2>{3, 4}));
+    EXPECT_EQ(destination.m_TargetFolder, "C:\\Target\\");
+}
+
+TEST(NamedValueSetting, CopyKeepsTheLastWord)
+{
+    NamedValueSetting source;
+    source.m_Value = 7;
+    source.m_field2 = "a";
+    source.m_field3 = "b";
+    source.m_field4 = 9;
+    NamedValueSetting destination;
+    destination.CopyFrom(source);
+    EXPECT_EQ(destination.m_Value, 7u);
+    EXPECT_EQ(destination.m_field2, "a");
+    EXPECT_EQ(destination.m_field3, "b");
+    EXPECT_EQ(destination.m_field4, 1u);
+}
+
+TEST(GroupedArraySetting, CopyTakesTheSourcesListLengths)
+{
+    GroupedArraySetting fresh;
+    EXPECT_EQ(fresh.m_Texts.GetSize(), 32);
+    EXPECT_EQ(fresh.m_field2[3], 1u);
+    EXPECT_EQ(fresh.m_field3[3], 16u);
+    EXPECT_EQ(fresh.m_field4[3], -1);
+
+    GroupedArraySetting source;
+    source.m_Texts.SetSize(3);
+    source.m_Texts[2] = "third";
+    source.m_Quadruples.SetSize(2);
+    source.m_Quadruples[1].m_Values[0] = 8;
+    source.m_field6.Add(6);
+    source.m_field4[0] = 4;
+    fresh = source;
+    ASSERT_EQ(fresh.m_Texts.GetSize(), 3);
+    EXPECT_EQ(fresh.m_Texts[2], "third");
+    ASSERT_EQ(fresh.m_Quadruples.GetSize(), 2);
+    EXPECT_EQ(fresh.m_Quadruples[1].m_Values[0], 8);
+    EXPECT_EQ(fresh.m_field6.GetSize(), 1);
+    EXPECT_EQ(fresh.m_field4[0], 4);
+}
+
+TEST(TextListSetting, CopyCarriesBothLists)
+{
+    TextListSetting source;
+    EXPECT_EQ(source.m_field4, -1);
+    source.m_field1 = "name";
+    source.m_field2.Add("x");
+    source.m_field3.Add(5);
+    source.m_field6[1] = 2;
+    TextListSetting copy(source);
+    EXPECT_EQ(copy.m_field1, "name");
+    ASSERT_EQ(copy.m_field2.GetSize(), 1);
+    ASSERT_EQ(copy.m_field3.GetSize(), 1);
+    EXPECT_EQ(copy.m_field3[0], 5u);
+    EXPECT_EQ(copy.m_field6[1], 2);
+}
+
+TEST(UserSettingsRecord, CopyIncludesThePurposeCode)
+{
+    UserSettingsRecord source;
+    EXPECT_EQ(source.m_ResultKind, 89u);
+    EXPECT_EQ(source.m_FormatWord, 40u);
+    source.m_PurposeCode = 38;
+    source.m_WorkingFolder = "C:\\Work\\";
+    source.m_SourceFolder = "D:\\";
+    UserSettingsRecord copy(source);
+    EXPECT_EQ(copy.m_PurposeCode, 38u);
+    EXPECT_EQ(copy.m_WorkingFolder, "C:\\Work\\");
+    EXPECT_EQ(copy.m_SourceFolder, "D:\\");
+}
+
+TEST(MainFrameInfo, CopiesTheFramePointerWithoutOwningIt)
+{
+    auto* frame = reinterpret_cast<CFrameWnd*>(0x1000);
+    MainFrameInfo source;
+    source.m_Frame = frame;
+    source.m_FrameResourceId = 128;
+    source.m_IconId = 2;
+    MainFrameInfo copy(source);
+    EXPECT_EQ(copy.m_Frame, frame);
+    EXPECT_EQ(copy.m_FrameResourceId, 128u);
+    EXPECT_EQ(copy.m_IconId, 2u);
+}
