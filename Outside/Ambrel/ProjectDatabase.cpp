@@ -93,17 +93,19 @@ LRESULT ProjectDatabase::GetModelTypeText(CString* modelType) const
     return FillText(modelType, m_selectedType);
 }
 
-// A project converts without new settings when its screens keep their size and colours: the model
-// last named (the target) and the open project's model share panel geometry and display.
-LRESULT ProjectDatabase::CheckConversion(const void* target, const void* source) const
+// A project converts without new settings when its screens keep their size and colours: the target
+// model and the project's model share panel geometry and display.
+LRESULT ProjectDatabase::CheckConversion(const ProjectOpenRecord* target,
+                                         const ProjectOpenRecord* source) const
 {
     if (target == nullptr || source == nullptr)
         return 0;
-    if (m_selected->code == MODEL_NONE || m_current->code == MODEL_NONE)
+    const ModelRow* to = FindModel(target->m_ModelCode);
+    const ModelRow* from = FindModel(source->m_ModelCode);
+    if (to == nullptr || from == nullptr || to->code == MODEL_NONE || from->code == MODEL_NONE)
         return 0;
-    return m_selected->panelWidth == m_current->panelWidth &&
-           m_selected->panelHeight == m_current->panelHeight &&
-           m_selected->colourDisplay == m_current->colourDisplay;
+    return to->panelWidth == from->panelWidth && to->panelHeight == from->panelHeight &&
+           to->colourDisplay == from->colourDisplay;
 }
 
 void ProjectDatabase::Select(const ModelRow* row)
@@ -181,9 +183,13 @@ LRESULT ProjectDatabase::GetControllerModelText(const uint8_t* code, CString* te
     return FillText(text, row->text);
 }
 
-LRESULT ProjectDatabase::CheckHostProtocol(const CString* protocol) const
+// The project's model must be one the database serves protocols for.
+LRESULT ProjectDatabase::CheckHostProtocol(const CString* protocol, const ProjectOpenRecord* record) const
 {
-    return protocol != nullptr && FindProtocol(*protocol) != nullptr && m_selected->code != MODEL_NONE;
+    if (protocol == nullptr || record == nullptr || FindProtocol(*protocol) == nullptr)
+        return 0;
+    const ModelRow* model = FindModel(record->m_ModelCode);
+    return model != nullptr && model->code != MODEL_NONE;
 }
 
 LRESULT ProjectDatabase::GetOiLinkCode(const CString* protocol, uint8_t* code) const

@@ -9,6 +9,7 @@
 #include "CString.h"
 #include "CStringArray.h"
 #include "ModelTable.h"
+#include "ProjectOpenRecord.h"
 
 class ProjectDatabase
 {
@@ -30,7 +31,7 @@ public:
     LRESULT GetModelFromDescription(const CString* description, int32_t* model);
     LRESULT SetModelTexts(const CString* modelType, const CString* description);
     LRESULT GetModelTypeText(CString* modelType) const;
-    LRESULT CheckConversion(const void* target, const void* source) const;
+    LRESULT CheckConversion(const ProjectOpenRecord* target, const ProjectOpenRecord* source) const;
 
     // Operations: facts of a model
     LRESULT GetProjectExtensions(int32_t model, CStringArray* extensions) const;
@@ -40,7 +41,7 @@ public:
 
     // Operations: protocols and controller models
     LRESULT GetControllerModelText(const uint8_t* code, CString* text) const;
-    LRESULT CheckHostProtocol(const CString* protocol) const;
+    LRESULT CheckHostProtocol(const CString* protocol, const ProjectOpenRecord* record) const;
     LRESULT GetOiLinkCode(const CString* protocol, uint8_t* code) const;
     LRESULT GetDeviceDefinitionFile(const CString* protocol, CString* file) const;
     LRESULT IsSingleDeviceProtocol(const CString* protocol, int32_t* single) const;

@@ -5,11 +5,11 @@
 #pragma once
 #include <windows.h>
 
-constexpr UINT WM_PDB_GET_SCREEN_SIZE = 1041;            // lParam int32_t[2]: panel width and height
-constexpr UINT WM_PDB_GET_CONTROLLER_MODEL_TEXT = 1054;  // wParam BYTE* option byte, lParam CString* text
-constexpr UINT WM_PDB_IS_COLOUR_DISPLAY = 1058;          // lParam int32_t*: 1 colour, 0 monochrome
-constexpr UINT WM_PDB_CHECK_HOST_PROTOCOL = 1061;        // wParam CString* protocol, lParam the record
-constexpr UINT WM_PDB_GET_OI_LINK_CODE = 1066;           // wParam CString* protocol, lParam BYTE*
+constexpr UINT WM_PDB_GET_SCREEN_SIZE = 1041;           // lParam int32_t[2]: panel width and height
+constexpr UINT WM_PDB_GET_CONTROLLER_MODEL_TEXT = 1054; // wParam BYTE* option byte, lParam CString* text
+constexpr UINT WM_PDB_IS_COLOUR_DISPLAY = 1058;         // lParam int32_t*: 1 colour, 0 monochrome
+constexpr UINT WM_PDB_CHECK_HOST_PROTOCOL = 1061;       // wParam CString* protocol, lParam ProjectOpenRecord*
+constexpr UINT WM_PDB_GET_OI_LINK_CODE = 1066;          // wParam CString* protocol, lParam BYTE*
 constexpr UINT WM_PDB_GET_DEVICE_DEFINITION_FILE = 1071; // wParam CString* protocol, lParam CString*
 constexpr UINT WM_PDB_SET_MODEL_TEXTS = 1081; // wParam CString* model-type text, lParam CString* description
 constexpr UINT WM_PDB_GET_MODEL_FROM_DESCRIPTION = 1084; // wParam CString* description, lParam int32_t* model
@@ -25,19 +25,20 @@ constexpr UINT WM_PDB_BEGIN_PROJECT_START = 1103;        // opens the bracket ar
 constexpr UINT WM_PDB_END_PROJECT_START = 1104;          // closes it
 constexpr UINT WM_PDB_GET_MODEL_VARIANT = 1111;          // lParam int16_t*
 constexpr UINT WM_PDB_GET_MODEL_TYPE_TEXT = 1112;        // lParam CString*: of the selected model
-constexpr UINT WM_PDB_CHECK_CONVERSION = 1113;           // wParam target record, lParam source record
-constexpr UINT WM_PDB_GET_TRANSFER_TEXT = 1120;          // lParam CString*
-constexpr UINT WM_PDB_GET_TEMPLATE_FOLDER = 1130;        // wParam source number, lParam CString* folder
-constexpr UINT WM_PDB_GET_USER_LIBRARY_FOLDER = 1148;    // lParam CString*: second library folder
-constexpr UINT WM_PDB_GET_APP_TITLE = 1150;              // lParam CString*
-constexpr UINT WM_PDB_GET_DOCUMENT_PATH = 1163;          // wParam document 1 to 5, lParam CString*
-constexpr UINT WM_PDB_SET_NEW_PROJECT = 1228;            // lParam int32_t*: 1 new project, 0 open
-constexpr UINT WM_PDB_GET_CONFIG_PATH = 1231;            // lParam CString*: configuration folder
-constexpr UINT WM_PDB_GET_EXCHANGE_FOLDER = 1232;        // lParam CString*: with a trailing backslash
-constexpr UINT WM_PDB_GET_TAG_EDITOR_PATH = 1233;        // lParam CString*: the tag editor's program
-constexpr UINT WM_PDB_IS_SINGLE_DEVICE_PROTOCOL = 1234;  // wParam CString* protocol, lParam int32_t*
-constexpr UINT WM_PDB_GET_CSV_FILE_NAME = 1235;          // lParam CString*: tag file of a template project
-constexpr UINT WM_PDB_GET_PROJECT_EXTENSIONS = 1426;     // wParam model or 999 for all, lParam CStringArray*
+constexpr UINT WM_PDB_CHECK_CONVERSION =
+    1113; // wParam ProjectOpenRecord* target, lParam ProjectOpenRecord* source
+constexpr UINT WM_PDB_GET_TRANSFER_TEXT = 1120;         // lParam CString*
+constexpr UINT WM_PDB_GET_TEMPLATE_FOLDER = 1130;       // wParam source number, lParam CString* folder
+constexpr UINT WM_PDB_GET_USER_LIBRARY_FOLDER = 1148;   // lParam CString*: second library folder
+constexpr UINT WM_PDB_GET_APP_TITLE = 1150;             // lParam CString*
+constexpr UINT WM_PDB_GET_DOCUMENT_PATH = 1163;         // wParam document 1 to 5, lParam CString*
+constexpr UINT WM_PDB_SET_NEW_PROJECT = 1228;           // lParam int32_t*: 1 new project, 0 open
+constexpr UINT WM_PDB_GET_CONFIG_PATH = 1231;           // lParam CString*: configuration folder
+constexpr UINT WM_PDB_GET_EXCHANGE_FOLDER = 1232;       // lParam CString*: with a trailing backslash
+constexpr UINT WM_PDB_GET_TAG_EDITOR_PATH = 1233;       // lParam CString*: the tag editor's program
+constexpr UINT WM_PDB_IS_SINGLE_DEVICE_PROTOCOL = 1234; // wParam CString* protocol, lParam int32_t*
+constexpr UINT WM_PDB_GET_CSV_FILE_NAME = 1235;         // lParam CString*: tag file of a template project
+constexpr UINT WM_PDB_GET_PROJECT_EXTENSIONS = 1426;    // wParam model or 999 for all, lParam CStringArray*
 constexpr UINT WM_PDB_GET_TOOL_COMMAND =
     1430;                                  // wParam tool number, lParam CStringArray*: program, parameters
 constexpr UINT WM_PDB_GET_LANGUAGE = 1431; // lParam CString*
