@@ -29,11 +29,12 @@ public:
     // attributes
     int32_t m_PortKind = -1;
     int32_t m_PortUse = -1; // 1 host, 2 link master, 4 link slave, 8 printer, 16/32/64 user
-    uint32_t m_BaudRate = 9600;
-    uint32_t m_StopBits = 0;
-    uint32_t m_Parity = 0;
-    uint32_t m_FlowControl = 0;
-    uint32_t m_DataBits = 8;
+    // -1 in the next five: the configuration file named no value the tables know
+    int32_t m_BaudRate = 9600;
+    int32_t m_StopBits = 0;
+    int32_t m_Parity = 0;
+    int32_t m_FlowControl = 0;
+    int32_t m_DataBits = 8;
     std::array<uint32_t, 16> m_StationFlags = {};
     uint32_t m_IpAddress = 0;
     int32_t m_PrinterCode = -1;

@@ -21,7 +21,7 @@ public:
     CString m_SubnetMask = "255.255.255.255";
     CString m_DefaultGateway = "255.255.255.255";
     CString m_Comment;
-    uint32_t m_PortNumber = 2101;
+    int32_t m_PortNumber = 2101; // -1 for a one-to-many slave address
     std::array<uint32_t, 3> m_field7 = {};
     PortAddressEntry m_field8;
 };

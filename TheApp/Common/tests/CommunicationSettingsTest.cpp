@@ -163,8 +163,8 @@ TEST(CommConfigRecord, CopyKeepsItsStationsAndAddressList)
     destination.CopyFrom(source);
     EXPECT_EQ(destination.m_PortKind, 4);
     EXPECT_EQ(destination.m_PortUse, 16);
-    EXPECT_EQ(destination.m_BaudRate, 19200u);
-    EXPECT_EQ(destination.m_DataBits, 7u);
+    EXPECT_EQ(destination.m_BaudRate, 19200);
+    EXPECT_EQ(destination.m_DataBits, 7);
     EXPECT_EQ(destination.m_IpAddress, 0x0100A8C0u);
     EXPECT_EQ(destination.m_ConnectedType, 2);
     EXPECT_EQ(destination.m_StationFlags[0], 1u);

@@ -205,7 +205,7 @@ TEST(ProjectSettings, StartsWith32AddressesAndQuadruplesAndAnEmptyPortList)
         ASSERT_NE(address, nullptr) << i;
         EXPECT_EQ(address->m_SubnetMask, "255.255.255.255") << i;
         EXPECT_EQ(address->m_DefaultGateway, "255.255.255.255") << i;
-        EXPECT_EQ(address->m_PortNumber, 2101u) << i;
+        EXPECT_EQ(address->m_PortNumber, 2101) << i;
     }
     ASSERT_EQ(settings.m_Groups.m_Quadruples.GetSize(), 32);
     for (int i = 0; i < 32; ++i)
