@@ -1,6 +1,6 @@
 #include "StringTables.h"
 
-const char* FindText(const TextTable& table, uint32_t number)
+const char* LookUpText(const TextTable& table, uint32_t number)
 {
     for (int i = 0; i < table.count; ++i)
     {

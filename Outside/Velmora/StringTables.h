@@ -21,4 +21,4 @@ extern const TextTable kMessageTexts;
 extern const TextTable kTexts3;
 
 // The text of the number, or null when the table has none.
-const char* FindText(const TextTable& table, uint32_t number);
+const char* LookUpText(const TextTable& table, uint32_t number);

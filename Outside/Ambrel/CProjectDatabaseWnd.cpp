@@ -1,0 +1,256 @@
+#include "CProjectDatabaseWnd.h"
+
+#include "ProjectDatabaseMessages.h"
+#include "SlotTable.h"
+
+CProjectDatabaseWnd::CProjectDatabaseWnd() : m_database(ProjectDatabase::MainProgramFolder()) {}
+
+// clang-format off
+BEGIN_MESSAGE_MAP(CProjectDatabaseWnd, CComponentWnd)
+    ON_MESSAGE(WM_PDB_GET_MODEL, OnGetModel)
+    ON_MESSAGE(WM_PDB_SET_MODEL, OnSetModel)
+    ON_MESSAGE(WM_PDB_SET_DEFAULT_MODEL, OnSetDefaultModel)
+    ON_MESSAGE(WM_PDB_GET_MODEL_VARIANT, OnGetModelVariant)
+    ON_MESSAGE(WM_PDB_GET_MODEL_DESCRIPTION, OnGetModelDescription)
+    ON_MESSAGE(WM_PDB_GET_MODEL_FROM_DESCRIPTION, OnGetModelFromDescription)
+    ON_MESSAGE(WM_PDB_SET_MODEL_TEXTS, OnSetModelTexts)
+    ON_MESSAGE(WM_PDB_GET_MODEL_TYPE_TEXT, OnGetModelTypeText)
+    ON_MESSAGE(WM_PDB_CHECK_CONVERSION, OnCheckConversion)
+    ON_MESSAGE(WM_PDB_GET_PROJECT_EXTENSIONS, OnGetProjectExtensions)
+    ON_MESSAGE(WM_PDB_GET_SETTINGS_FILE_NAME, OnGetSettingsFileName)
+    ON_MESSAGE(WM_PDB_GET_SCREEN_SIZE, OnGetScreenSize)
+    ON_MESSAGE(WM_PDB_IS_COLOUR_DISPLAY, OnIsColourDisplay)
+    ON_MESSAGE(WM_PDB_GET_CONTROLLER_MODEL_TEXT, OnGetControllerModelText)
+    ON_MESSAGE(WM_PDB_CHECK_HOST_PROTOCOL, OnCheckHostProtocol)
+    ON_MESSAGE(WM_PDB_GET_OI_LINK_CODE, OnGetOiLinkCode)
+    ON_MESSAGE(WM_PDB_GET_DEVICE_DEFINITION_FILE, OnGetDeviceDefinitionFile)
+    ON_MESSAGE(WM_PDB_IS_SINGLE_DEVICE_PROTOCOL, OnIsSingleDeviceProtocol)
+    ON_MESSAGE(WM_PDB_BEGIN_PROJECT_START, OnBeginProjectStart)
+    ON_MESSAGE(WM_PDB_END_PROJECT_START, OnEndProjectStart)
+    ON_MESSAGE(WM_PDB_SET_NEW_PROJECT, OnSetNewProject)
+    ON_MESSAGE(WM_PDB_GET_VERSION, OnGetVersion)
+    ON_MESSAGE(WM_PDB_GET_APP_TITLE, OnGetAppTitle)
+    ON_MESSAGE(WM_PDB_GET_HELP_FILE, OnGetHelpFile)
+    ON_MESSAGE(WM_PDB_GET_EXCHANGE_FOLDER, OnGetExchangeFolder)
+    ON_MESSAGE(WM_PDB_GET_CONFIG_PATH, OnGetConfigPath)
+    ON_MESSAGE(WM_PDB_GET_TAG_EDITOR_PATH, OnGetTagEditorPath)
+    ON_MESSAGE(WM_PDB_GET_LIBRARY_FOLDER, OnGetLibraryFolder)
+    ON_MESSAGE(WM_PDB_GET_USER_LIBRARY_FOLDER, OnGetUserLibraryFolder)
+    ON_MESSAGE(WM_PDB_GET_LANGUAGE, OnGetLanguage)
+    ON_MESSAGE(WM_PDB_GET_TRANSFER_TEXT, OnGetTransferText)
+    ON_MESSAGE(WM_PDB_GET_CSV_FILE_NAME, OnGetCsvFileName)
+    ON_MESSAGE(WM_PDB_GET_TEMPLATE_FOLDER, OnGetTemplateFolder)
+    ON_MESSAGE(WM_PDB_GET_DOCUMENT_PATH, OnGetDocumentPath)
+    ON_MESSAGE(WM_PDB_GET_TOOL_COMMAND, OnGetToolCommand)
+END_MESSAGE_MAP()
+// clang-format on
+
+int CProjectDatabaseWnd::Initialize()
+{
+    if (GetSafeHwnd() != nullptr)
+        return TRUE;
+    return Create(SLOT_PROJECT_DB);
+}
+
+namespace
+{
+template <class T> T* Pointer(WPARAM value)
+{
+    return reinterpret_cast<T*>(value);
+}
+template <class T> T* Pointer(LPARAM value)
+{
+    return reinterpret_cast<T*>(value);
+}
+int32_t Value(WPARAM value)
+{
+    return static_cast<int32_t>(value);
+}
+} // namespace
+
+// --- the current model and the model a conversion looks at
+
+LRESULT CProjectDatabaseWnd::OnGetModel(WPARAM, LPARAM lParam)
+{
+    return m_database.GetModel(Pointer<int32_t>(lParam));
+}
+
+LRESULT CProjectDatabaseWnd::OnSetModel(WPARAM wParam, LPARAM)
+{
+    return m_database.SetModel(Value(wParam));
+}
+
+LRESULT CProjectDatabaseWnd::OnSetDefaultModel(WPARAM wParam, LPARAM lParam)
+{
+    return m_database.SetDefaultModel(Value(wParam), static_cast<int16_t>(lParam));
+}
+
+LRESULT CProjectDatabaseWnd::OnGetModelVariant(WPARAM, LPARAM lParam)
+{
+    return m_database.GetModelVariant(Pointer<int16_t>(lParam));
+}
+
+LRESULT CProjectDatabaseWnd::OnGetModelDescription(WPARAM wParam, LPARAM lParam)
+{
+    return m_database.GetModelDescription(Value(wParam), Pointer<CString>(lParam));
+}
+
+LRESULT CProjectDatabaseWnd::OnGetModelFromDescription(WPARAM wParam, LPARAM lParam)
+{
+    return m_database.GetModelFromDescription(Pointer<const CString>(wParam), Pointer<int32_t>(lParam));
+}
+
+LRESULT CProjectDatabaseWnd::OnSetModelTexts(WPARAM wParam, LPARAM lParam)
+{
+    return m_database.SetModelTexts(Pointer<const CString>(wParam), Pointer<const CString>(lParam));
+}
+
+LRESULT CProjectDatabaseWnd::OnGetModelTypeText(WPARAM, LPARAM lParam)
+{
+    return m_database.GetModelTypeText(Pointer<CString>(lParam));
+}
+
+LRESULT CProjectDatabaseWnd::OnCheckConversion(WPARAM wParam, LPARAM lParam)
+{
+    return m_database.CheckConversion(Pointer<const ProjectOpenRecord>(wParam),
+                                      Pointer<const ProjectOpenRecord>(lParam));
+}
+
+// --- facts of a model
+
+LRESULT CProjectDatabaseWnd::OnGetProjectExtensions(WPARAM wParam, LPARAM lParam)
+{
+    return m_database.GetProjectExtensions(Value(wParam), Pointer<CStringArray>(lParam));
+}
+
+LRESULT CProjectDatabaseWnd::OnGetSettingsFileName(WPARAM wParam, LPARAM lParam)
+{
+    return m_database.GetSettingsFileName(Value(wParam), Pointer<CString>(lParam));
+}
+
+LRESULT CProjectDatabaseWnd::OnGetScreenSize(WPARAM, LPARAM lParam)
+{
+    return m_database.GetScreenSize(Pointer<int32_t>(lParam));
+}
+
+LRESULT CProjectDatabaseWnd::OnIsColourDisplay(WPARAM, LPARAM lParam)
+{
+    return m_database.IsColourDisplay(Pointer<int32_t>(lParam));
+}
+
+// --- protocols and controller models
+
+LRESULT CProjectDatabaseWnd::OnGetControllerModelText(WPARAM wParam, LPARAM lParam)
+{
+    return m_database.GetControllerModelText(Pointer<const uint8_t>(wParam), Pointer<CString>(lParam));
+}
+
+LRESULT CProjectDatabaseWnd::OnCheckHostProtocol(WPARAM wParam, LPARAM lParam)
+{
+    return m_database.CheckHostProtocol(Pointer<const CString>(wParam),
+                                        Pointer<const ProjectOpenRecord>(lParam));
+}
+
+LRESULT CProjectDatabaseWnd::OnGetOiLinkCode(WPARAM wParam, LPARAM lParam)
+{
+    return m_database.GetOiLinkCode(Pointer<const CString>(wParam), Pointer<uint8_t>(lParam));
+}
+
+LRESULT CProjectDatabaseWnd::OnGetDeviceDefinitionFile(WPARAM wParam, LPARAM lParam)
+{
+    return m_database.GetDeviceDefinitionFile(Pointer<const CString>(wParam), Pointer<CString>(lParam));
+}
+
+LRESULT CProjectDatabaseWnd::OnIsSingleDeviceProtocol(WPARAM wParam, LPARAM lParam)
+{
+    return m_database.IsSingleDeviceProtocol(Pointer<const CString>(wParam), Pointer<int32_t>(lParam));
+}
+
+// --- the project-start bracket and the kind of the next project request
+
+LRESULT CProjectDatabaseWnd::OnBeginProjectStart(WPARAM, LPARAM)
+{
+    return m_database.BeginProjectStart();
+}
+
+LRESULT CProjectDatabaseWnd::OnEndProjectStart(WPARAM, LPARAM)
+{
+    return m_database.EndProjectStart();
+}
+
+LRESULT CProjectDatabaseWnd::OnSetNewProject(WPARAM, LPARAM lParam)
+{
+    return m_database.SetNewProject(Pointer<const int32_t>(lParam));
+}
+
+// --- installation values
+
+LRESULT CProjectDatabaseWnd::OnGetVersion(WPARAM, LPARAM lParam)
+{
+    return m_database.GetVersion(Pointer<float>(lParam));
+}
+
+LRESULT CProjectDatabaseWnd::OnGetAppTitle(WPARAM, LPARAM lParam)
+{
+    return m_database.GetAppTitle(Pointer<CString>(lParam));
+}
+
+LRESULT CProjectDatabaseWnd::OnGetHelpFile(WPARAM, LPARAM lParam)
+{
+    return m_database.GetHelpFile(Pointer<CString>(lParam));
+}
+
+LRESULT CProjectDatabaseWnd::OnGetExchangeFolder(WPARAM, LPARAM lParam)
+{
+    return m_database.GetExchangeFolder(Pointer<CString>(lParam));
+}
+
+LRESULT CProjectDatabaseWnd::OnGetConfigPath(WPARAM, LPARAM lParam)
+{
+    return m_database.GetConfigPath(Pointer<CString>(lParam));
+}
+
+LRESULT CProjectDatabaseWnd::OnGetTagEditorPath(WPARAM, LPARAM lParam)
+{
+    return m_database.GetTagEditorPath(Pointer<CString>(lParam));
+}
+
+LRESULT CProjectDatabaseWnd::OnGetLibraryFolder(WPARAM, LPARAM lParam)
+{
+    return m_database.GetLibraryFolder(Pointer<CString>(lParam));
+}
+
+LRESULT CProjectDatabaseWnd::OnGetUserLibraryFolder(WPARAM, LPARAM lParam)
+{
+    return m_database.GetUserLibraryFolder(Pointer<CString>(lParam));
+}
+
+LRESULT CProjectDatabaseWnd::OnGetLanguage(WPARAM, LPARAM lParam)
+{
+    return m_database.GetLanguage(Pointer<CString>(lParam));
+}
+
+LRESULT CProjectDatabaseWnd::OnGetTransferText(WPARAM, LPARAM lParam)
+{
+    return m_database.GetTransferText(Pointer<CString>(lParam));
+}
+
+LRESULT CProjectDatabaseWnd::OnGetCsvFileName(WPARAM, LPARAM lParam)
+{
+    return m_database.GetCsvFileName(Pointer<CString>(lParam));
+}
+
+LRESULT CProjectDatabaseWnd::OnGetTemplateFolder(WPARAM wParam, LPARAM lParam)
+{
+    return m_database.GetTemplateFolder(Value(wParam), Pointer<CString>(lParam));
+}
+
+LRESULT CProjectDatabaseWnd::OnGetDocumentPath(WPARAM wParam, LPARAM lParam)
+{
+    return m_database.GetDocumentPath(Value(wParam), Pointer<CString>(lParam));
+}
+
+LRESULT CProjectDatabaseWnd::OnGetToolCommand(WPARAM wParam, LPARAM lParam)
+{
+    return m_database.GetToolCommand(Value(wParam), Pointer<CStringArray>(lParam));
+}

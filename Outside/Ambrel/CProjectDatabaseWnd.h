@@ -1,0 +1,61 @@
+// The project database's service window in SLOT_PROJECT_DB: its message map binds each request number
+// to a handler that unpacks wParam and lParam and asks the database (ProjectDatabase).
+#pragma once
+#include "CComponentWnd.h"
+#include "ProjectDatabase.h"
+
+class CProjectDatabaseWnd : public CComponentWnd
+{
+public:
+    // Construction
+    CProjectDatabaseWnd();
+
+    // Overridables: creates the window in SLOT_PROJECT_DB once.
+    int Initialize() override;
+
+private:
+    // The current model and the model a conversion looks at
+    LRESULT OnGetModel(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetModel(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetDefaultModel(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetModelVariant(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetModelDescription(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetModelFromDescription(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetModelTexts(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetModelTypeText(WPARAM wParam, LPARAM lParam);
+    LRESULT OnCheckConversion(WPARAM wParam, LPARAM lParam);
+    // Facts of a model
+    LRESULT OnGetProjectExtensions(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetSettingsFileName(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetScreenSize(WPARAM wParam, LPARAM lParam);
+    LRESULT OnIsColourDisplay(WPARAM wParam, LPARAM lParam);
+    // Protocols and controller models
+    LRESULT OnGetControllerModelText(WPARAM wParam, LPARAM lParam);
+    LRESULT OnCheckHostProtocol(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetOiLinkCode(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetDeviceDefinitionFile(WPARAM wParam, LPARAM lParam);
+    LRESULT OnIsSingleDeviceProtocol(WPARAM wParam, LPARAM lParam);
+    // The project-start bracket and the kind of the next project request
+    LRESULT OnBeginProjectStart(WPARAM wParam, LPARAM lParam);
+    LRESULT OnEndProjectStart(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetNewProject(WPARAM wParam, LPARAM lParam);
+    // Installation values
+    LRESULT OnGetVersion(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetAppTitle(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetHelpFile(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetExchangeFolder(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetConfigPath(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetTagEditorPath(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetLibraryFolder(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetUserLibraryFolder(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetLanguage(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetTransferText(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetCsvFileName(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetTemplateFolder(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetDocumentPath(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetToolCommand(WPARAM wParam, LPARAM lParam);
+
+    ProjectDatabase m_database;
+
+    DECLARE_MESSAGE_MAP()
+};

@@ -1,0 +1,414 @@
+// The project database as other components use it: the built "PLUGINS\Ambrel.dll" loaded into a process
+// that owns a slot table and a hub, every request sent through SendToSlot to slot 4. The model table's
+// own consistency is checked on the table directly.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "CString.h"
+#include "CStringArray.h"
+#include "Module.h"
+#include "ModelTable.h"
+#include "ProjectDatabaseMessages.h"
+#include "ProjectOpenRecord.h"
+#include "SlotTable.h"
+#include "SlotTableProcess.h"
+
+namespace
+{
+
+std::string TestProgramFolder()
+{
+    char path[MAX_PATH] = {};
+    GetModuleFileNameA(nullptr, path, MAX_PATH);
+    std::string folder(path);
+    return folder.substr(0, folder.rfind('\\') + 1);
+}
+
+// The installation folder sits beside the folder of the test programs.
+std::string AmbrelPath()
+{
+    return TestProgramFolder() + "..\\dist\\PLUGINS\\Ambrel.dll";
+}
+
+LRESULT Ask(UINT message, WPARAM wParam, void* lParam)
+{
+    return SendToSlot(SLOT_PROJECT_DB, message, wParam, reinterpret_cast<LPARAM>(lParam));
+}
+
+LRESULT AskWith(UINT message, const void* wParam, void* lParam)
+{
+    return SendToSlot(SLOT_PROJECT_DB, message, reinterpret_cast<WPARAM>(wParam),
+                      reinterpret_cast<LPARAM>(lParam));
+}
+
+class ProjectDatabaseTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_process.IsReady());
+        m_library = AfxLoadLibrary(AmbrelPath().c_str());
+        ASSERT_NE(m_library, nullptr) << AmbrelPath();
+    }
+    void TearDown() override
+    {
+        if (m_library != nullptr)
+            AfxFreeLibrary(m_library);
+    }
+
+    SlotTableProcess m_process;
+    HINSTANCE m_library = nullptr;
+};
+
+TEST_F(ProjectDatabaseTest, LoadingRegistersSlot4AndFreeingEmptiesIt)
+{
+    HWND window = GetSlotWindow(SLOT_PROJECT_DB);
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(IsWindow(window));
+
+    AfxFreeLibrary(m_library);
+    m_library = nullptr;
+    EXPECT_EQ(GetSlotWindow(SLOT_PROJECT_DB), nullptr);
+    EXPECT_FALSE(IsWindow(window));
+
+    // A second load registers again: the program loads the database once, tests and restarts more often.
+    m_library = AfxLoadLibrary(AmbrelPath().c_str());
+    ASSERT_NE(m_library, nullptr);
+    EXPECT_NE(GetSlotWindow(SLOT_PROJECT_DB), nullptr);
+}
+
+TEST_F(ProjectDatabaseTest, StartsWithoutModelAndKeepsTheModelSet)
+{
+    int32_t model = -1;
+    ASSERT_EQ(Ask(WM_PDB_GET_MODEL, 0, &model), 1);
+    EXPECT_EQ(model, MODEL_NONE);
+
+    Ask(WM_PDB_SET_MODEL, 52, nullptr);
+    ASSERT_EQ(Ask(WM_PDB_GET_MODEL, 0, &model), 1);
+    EXPECT_EQ(model, 52);
+
+    // An unknown model is refused and the current one stays.
+    EXPECT_EQ(Ask(WM_PDB_SET_MODEL, 50, nullptr), 0);
+    Ask(WM_PDB_GET_MODEL, 0, &model);
+    EXPECT_EQ(model, 52);
+
+    // The default-model request hands back model and variant together.
+    ASSERT_EQ(Ask(WM_PDB_SET_DEFAULT_MODEL, 36, reinterpret_cast<void*>(static_cast<LPARAM>(-2))), 1);
+    int16_t variant = 0;
+    Ask(WM_PDB_GET_MODEL, 0, &model);
+    Ask(WM_PDB_GET_MODEL_VARIANT, 0, &variant);
+    EXPECT_EQ(model, 36);
+    EXPECT_EQ(variant, -2);
+    Ask(WM_PDB_SET_DEFAULT_MODEL, MODEL_NONE, nullptr);
+    Ask(WM_PDB_GET_MODEL, 0, &model);
+    EXPECT_EQ(model, MODEL_NONE);
+}
+
+struct ModelCase
+{
+    int32_t model;
+    const char* extension;
+    const char* settingsFile;
+    int32_t width;
+    int32_t height;
+    int32_t colour;
+};
+
+TEST_F(ProjectDatabaseTest, AnswersTheFactsOfEachModel)
+{
+    const ModelCase cases[] = {
+        {13, "BRX", "Brax13.INI", 320, 240, 0}, {14, "BRX", "Brax14.INI", 320, 240, 1},
+        {15, "CMO", "Cimo15.INI", 320, 240, 0}, {16, "CMO", "Cimo16.INI", 320, 240, 1},
+        {19, "MVO", "Mivo19.INI", 640, 480, 1}, {21, "LBO", "Lobi21.INI", 800, 600, 1},
+        {23, "TVO", "Tavo23.INI", 300, 100, 0}, {36, "RSK", "Rask36.INI", 320, 240, 0},
+        {38, "RSK", "Rask38.INI", 320, 240, 1}, {40, "RSK", "Rask40.INI", 320, 240, 0},
+        {42, "RSK", "Rask42.INI", 320, 240, 1}, {48, "SVA", "Seva48.INI", 800, 600, 1},
+        {52, "SVA", "Seva52.INI", 800, 600, 1}, {54, "SVA", "Seva54.INI", 800, 600, 1},
+    };
+    for (const ModelCase& c : cases)
+    {
+        SCOPED_TRACE(c.model);
+        CStringArray extensions;
+        ASSERT_EQ(Ask(WM_PDB_GET_PROJECT_EXTENSIONS, c.model, &extensions), 1);
+        ASSERT_EQ(extensions.GetSize(), 1);
+        EXPECT_STREQ(extensions[0], c.extension);
+
+        CString settingsFile;
+        ASSERT_EQ(Ask(WM_PDB_GET_SETTINGS_FILE_NAME, c.model, &settingsFile), 1);
+        EXPECT_STREQ(settingsFile, c.settingsFile);
+
+        CString description;
+        ASSERT_EQ(Ask(WM_PDB_GET_MODEL_DESCRIPTION, c.model, &description), 1);
+        int32_t named = 0;
+        ASSERT_EQ(AskWith(WM_PDB_GET_MODEL_FROM_DESCRIPTION, &description, &named), 1);
+        EXPECT_EQ(named, c.model) << description;
+
+        // Size and display are those of the current model.
+        Ask(WM_PDB_SET_MODEL, c.model, nullptr);
+        int32_t size[2] = {};
+        ASSERT_EQ(Ask(WM_PDB_GET_SCREEN_SIZE, 0, size), 1);
+        EXPECT_EQ(size[0], c.width);
+        EXPECT_EQ(size[1], c.height);
+        int32_t colour = -1;
+        ASSERT_EQ(Ask(WM_PDB_IS_COLOUR_DISPLAY, 0, &colour), 1);
+        EXPECT_EQ(colour, c.colour);
+    }
+}
+
+TEST_F(ProjectDatabaseTest, Model999ListsTheExtensionsOfAllModelsOnce)
+{
+    CStringArray extensions;
+    extensions.Add("left over");
+    ASSERT_EQ(Ask(WM_PDB_GET_PROJECT_EXTENSIONS, MODEL_NONE, &extensions), 1);
+    std::set<std::string> listed;
+    for (int i = 0; i < extensions.GetSize(); ++i)
+        EXPECT_TRUE(listed.insert(static_cast<LPCSTR>(extensions[i])).second) << extensions[i];
+    EXPECT_EQ(listed, (std::set<std::string>{"BRX", "CMO", "MVO", "LBO", "TVO", "RSK", "SVA"}));
+
+    CString settingsFile;
+    ASSERT_EQ(Ask(WM_PDB_GET_SETTINGS_FILE_NAME, MODEL_NONE, &settingsFile), 1);
+    EXPECT_STREQ(settingsFile, "VQ.INI");
+}
+
+TEST_F(ProjectDatabaseTest, UnknownModelAnswersZeroAndFillsNothing)
+{
+    for (int32_t model : {0, 2, 50, 998, -1})
+    {
+        SCOPED_TRACE(model);
+        CStringArray extensions;
+        extensions.Add("kept");
+        EXPECT_EQ(Ask(WM_PDB_GET_PROJECT_EXTENSIONS, model, &extensions), 0);
+        ASSERT_EQ(extensions.GetSize(), 1);
+        EXPECT_STREQ(extensions[0], "kept");
+
+        CString text("kept");
+        EXPECT_EQ(Ask(WM_PDB_GET_SETTINGS_FILE_NAME, model, &text), 0);
+        EXPECT_EQ(Ask(WM_PDB_GET_MODEL_DESCRIPTION, model, &text), 0);
+        EXPECT_STREQ(text, "kept");
+    }
+    CString unknown("No such panel");
+    int32_t model = 7;
+    EXPECT_EQ(AskWith(WM_PDB_GET_MODEL_FROM_DESCRIPTION, &unknown, &model), 0);
+    EXPECT_EQ(model, 7);
+}
+
+TEST_F(ProjectDatabaseTest, NullTargetsAnswerZero)
+{
+    EXPECT_EQ(Ask(WM_PDB_GET_MODEL, 0, nullptr), 0);
+    EXPECT_EQ(Ask(WM_PDB_GET_PROJECT_EXTENSIONS, 52, nullptr), 0);
+    EXPECT_EQ(Ask(WM_PDB_GET_APP_TITLE, 0, nullptr), 0);
+    EXPECT_EQ(Ask(WM_PDB_GET_VERSION, 0, nullptr), 0);
+    EXPECT_EQ(AskWith(WM_PDB_GET_DEVICE_DEFINITION_FILE, nullptr, nullptr), 0);
+}
+
+TEST_F(ProjectDatabaseTest, InstallationValues)
+{
+    float version = 0;
+    ASSERT_EQ(Ask(WM_PDB_GET_VERSION, 0, &version), 1);
+    EXPECT_FLOAT_EQ(version, 4.70f);
+    char formatted[16] = {};
+    _snprintf(formatted, sizeof(formatted) - 1, "%0.4f", version);
+    EXPECT_STREQ(formatted, "4.7000");
+
+    const std::string programFolder = TestProgramFolder();
+    CString folder;
+    ASSERT_EQ(Ask(WM_PDB_GET_EXCHANGE_FOLDER, 0, &folder), 1);
+    EXPECT_EQ(std::string(folder).rfind(programFolder, 0), 0u) << folder;
+    EXPECT_EQ(folder.Right(1), CString("\\"));
+    EXPECT_EQ(GetFileAttributesA(folder) & FILE_ATTRIBUTE_DIRECTORY, DWORD(FILE_ATTRIBUTE_DIRECTORY));
+
+    // Texts that callers use whole, or append to the program folder themselves.
+    for (UINT message : {WM_PDB_GET_APP_TITLE, WM_PDB_GET_HELP_FILE, WM_PDB_GET_LANGUAGE,
+                         WM_PDB_GET_TRANSFER_TEXT, WM_PDB_GET_CSV_FILE_NAME})
+    {
+        CString text;
+        EXPECT_EQ(Ask(message, 0, &text), 1) << message;
+        EXPECT_FALSE(text.IsEmpty()) << message;
+        EXPECT_NE(text.GetAt(1), ':') << message << " " << text;
+    }
+    // Folders and programs that callers use as they are: under the program folder.
+    for (UINT message : {WM_PDB_GET_CONFIG_PATH, WM_PDB_GET_TAG_EDITOR_PATH, WM_PDB_GET_LIBRARY_FOLDER,
+                         WM_PDB_GET_USER_LIBRARY_FOLDER})
+    {
+        CString path;
+        ASSERT_EQ(Ask(message, 0, &path), 1) << message;
+        EXPECT_EQ(std::string(path).rfind(programFolder, 0), 0u) << message << " " << path;
+    }
+}
+
+TEST_F(ProjectDatabaseTest, DocumentsToolsAndTemplatesByNumber)
+{
+    for (int document = 1; document <= 5; ++document)
+    {
+        CString path;
+        EXPECT_EQ(Ask(WM_PDB_GET_DOCUMENT_PATH, document, &path), 1) << document;
+        EXPECT_FALSE(path.IsEmpty());
+    }
+    CString path("kept");
+    EXPECT_EQ(Ask(WM_PDB_GET_DOCUMENT_PATH, 6, &path), 0);
+    EXPECT_STREQ(path, "kept");
+
+    CStringArray command;
+    ASSERT_EQ(Ask(WM_PDB_GET_TOOL_COMMAND, 6, &command), 1);
+    ASSERT_EQ(command.GetSize(), 2);
+    EXPECT_FALSE(command[0].IsEmpty());
+    EXPECT_EQ(Ask(WM_PDB_GET_TOOL_COMMAND, 1, &command), 0);
+
+    CString folder;
+    ASSERT_EQ(Ask(WM_PDB_GET_TEMPLATE_FOLDER, 1, &folder), 1);
+    EXPECT_EQ(folder.Right(1), CString("\\"));
+    // The default source number of a project record names no template.
+    EXPECT_EQ(Ask(WM_PDB_GET_TEMPLATE_FOLDER, static_cast<WPARAM>(-1), &folder), 0);
+}
+
+TEST_F(ProjectDatabaseTest, ProtocolRequests)
+{
+    CString logix("ethernet/ip(logix native tag)");
+    CString file;
+    ASSERT_EQ(AskWith(WM_PDB_GET_DEVICE_DEFINITION_FILE, &logix, &file), 1);
+    EXPECT_FALSE(file.IsEmpty());
+    int32_t single = -1;
+    ASSERT_EQ(AskWith(WM_PDB_IS_SINGLE_DEVICE_PROTOCOL, &logix, &single), 1);
+    EXPECT_EQ(single, 0);
+    CString simple("Simple Serial");
+    ASSERT_EQ(AskWith(WM_PDB_IS_SINGLE_DEVICE_PROTOCOL, &simple, &single), 1);
+    EXPECT_EQ(single, 1);
+    uint8_t link = 0xFF;
+    ASSERT_EQ(AskWith(WM_PDB_GET_OI_LINK_CODE, &logix, &link), 1);
+    EXPECT_NE(link, 0xFF);
+
+    CString unknown("No Such Protocol");
+    file = "kept";
+    single = 7;
+    EXPECT_EQ(AskWith(WM_PDB_GET_DEVICE_DEFINITION_FILE, &unknown, &file), 0);
+    EXPECT_EQ(AskWith(WM_PDB_IS_SINGLE_DEVICE_PROTOCOL, &unknown, &single), 0);
+    EXPECT_STREQ(file, "kept");
+    EXPECT_EQ(single, 7);
+
+    // The host-protocol check needs a known protocol and a model of the record to check it for.
+    ProjectOpenRecord record;
+    EXPECT_EQ(AskWith(WM_PDB_CHECK_HOST_PROTOCOL, &logix, &record), 0); // no model yet
+    record.m_ModelCode = MODEL_NONE;
+    EXPECT_EQ(AskWith(WM_PDB_CHECK_HOST_PROTOCOL, &logix, &record), 0);
+    record.m_ModelCode = 52;
+    EXPECT_EQ(AskWith(WM_PDB_CHECK_HOST_PROTOCOL, &logix, &record), 1);
+    EXPECT_EQ(AskWith(WM_PDB_CHECK_HOST_PROTOCOL, &unknown, &record), 0);
+
+    uint8_t option = 0;
+    CString optionText;
+    EXPECT_EQ(AskWith(WM_PDB_GET_CONTROLLER_MODEL_TEXT, &option, &optionText), 1);
+    EXPECT_FALSE(optionText.IsEmpty());
+    option = 200;
+    EXPECT_EQ(AskWith(WM_PDB_GET_CONTROLLER_MODEL_TEXT, &option, &optionText), 0);
+}
+
+// The conversion requests of the workspace, in the order it sends them: the target's model code from
+// its database text, the database's own test, the model-type text of the model last named.
+TEST_F(ProjectDatabaseTest, ConversionRequests)
+{
+    ProjectOpenRecord target, source;
+    source.m_ModelCode = 52;
+    ASSERT_EQ(Ask(WM_PDB_GET_MODEL_DESCRIPTION, 54, &target.m_DatabaseText), 1);
+    ASSERT_EQ(AskWith(WM_PDB_GET_MODEL_FROM_DESCRIPTION, &target.m_DatabaseText, &target.m_ModelCode), 1);
+    EXPECT_EQ(target.m_ModelCode, 54);
+    EXPECT_EQ(AskWith(WM_PDB_CHECK_CONVERSION, &target, &source), 1); // same panel and display
+
+    CString typeText;
+    ASSERT_EQ(Ask(WM_PDB_GET_MODEL_TYPE_TEXT, 0, &typeText), 1);
+    EXPECT_STREQ(typeText, "SEVA54");
+
+    const struct
+    {
+        int32_t to;
+        int32_t from;
+        LRESULT answer;
+    } cases[] = {
+        {36, 52, 0},         // another panel size
+        {36, 38, 0},         // a monochrome panel for a colour one
+        {40, 36, 1},         // the same panel
+        {13, 13, 1},         // the same model
+        {MODEL_NONE, 52, 0}, // no target model
+        {52, -1, 0},         // a project without a model
+    };
+    for (const auto& c : cases)
+    {
+        target.m_ModelCode = c.to;
+        source.m_ModelCode = c.from;
+        EXPECT_EQ(AskWith(WM_PDB_CHECK_CONVERSION, &target, &source), c.answer) << c.from << " -> " << c.to;
+    }
+    EXPECT_EQ(AskWith(WM_PDB_CHECK_CONVERSION, &target, nullptr), 0);
+
+    // The texts a record carries select its model; a given model-type text is kept.
+    CString carriedType("SEVA52-CUSTOM");
+    CString description;
+    ASSERT_EQ(Ask(WM_PDB_GET_MODEL_DESCRIPTION, 52, &description), 1);
+    ASSERT_EQ(AskWith(WM_PDB_SET_MODEL_TEXTS, &carriedType, &description), 1);
+    ASSERT_EQ(Ask(WM_PDB_GET_MODEL_TYPE_TEXT, 0, &typeText), 1);
+    EXPECT_STREQ(typeText, "SEVA52-CUSTOM");
+
+    // Setting the current model selects it; model 999 has no model-type text.
+    Ask(WM_PDB_SET_MODEL, MODEL_NONE, nullptr);
+    typeText = "kept";
+    EXPECT_EQ(Ask(WM_PDB_GET_MODEL_TYPE_TEXT, 0, &typeText), 0);
+    EXPECT_STREQ(typeText, "kept");
+}
+
+TEST_F(ProjectDatabaseTest, ProjectStartBracketAndNewProjectFlag)
+{
+    EXPECT_EQ(Ask(WM_PDB_END_PROJECT_START, 0, nullptr), 0); // nothing open
+    EXPECT_EQ(Ask(WM_PDB_BEGIN_PROJECT_START, 0, nullptr), 1);
+    EXPECT_EQ(Ask(WM_PDB_END_PROJECT_START, 0, nullptr), 1);
+    EXPECT_EQ(Ask(WM_PDB_END_PROJECT_START, 0, nullptr), 0);
+
+    int32_t flag = 1;
+    EXPECT_EQ(Ask(WM_PDB_SET_NEW_PROJECT, 0, &flag), 1);
+    EXPECT_EQ(Ask(WM_PDB_SET_NEW_PROJECT, 0, nullptr), 0);
+}
+
+// Without the library every request answers 0 and the caller's presets stay.
+TEST(ProjectDatabaseSlotTest, EmptySlotAnswersZeroAndKeepsPresets)
+{
+    SlotTableProcess process;
+    ASSERT_TRUE(process.IsReady());
+    ASSERT_EQ(GetSlotWindow(SLOT_PROJECT_DB), nullptr);
+    int32_t model = MODEL_NONE;
+    EXPECT_EQ(Ask(WM_PDB_GET_MODEL, 0, &model), 0);
+    EXPECT_EQ(model, MODEL_NONE);
+    CString title;
+    EXPECT_EQ(Ask(WM_PDB_GET_APP_TITLE, 0, &title), 0);
+    EXPECT_TRUE(title.IsEmpty());
+    CStringArray extensions;
+    EXPECT_EQ(Ask(WM_PDB_GET_PROJECT_EXTENSIONS, MODEL_NONE, &extensions), 0);
+    EXPECT_EQ(extensions.GetSize(), 0);
+}
+
+// The table itself: every model code of the series is there once, each description names one model,
+// and each series keeps one folder and one panel geometry.
+TEST(ModelTableTest, OneRowPerModelCodeWithConsistentSeries)
+{
+    const std::set<int32_t> codes = {13, 14, 15, 16, 19, 21, 23, 36, 38, 40, 42, 48, 52, 54, 999};
+    std::set<int32_t> seen;
+    std::set<std::string> descriptions;
+    for (int i = 0; i < kModelCount; ++i)
+    {
+        const ModelRow& row = kModels[i];
+        SCOPED_TRACE(row.code);
+        EXPECT_TRUE(seen.insert(row.code).second);
+        EXPECT_TRUE(descriptions.insert(row.description).second);
+        EXPECT_EQ(std::string(row.folder),
+                  row.code == 999 ? std::string("PLUGINS\\") : std::string(row.series) + "\\");
+        for (int j = 0; j < i; ++j)
+        {
+            if (std::string(kModels[j].series) == row.series)
+            {
+                EXPECT_EQ(kModels[j].panelWidth, row.panelWidth);
+                EXPECT_EQ(kModels[j].panelHeight, row.panelHeight);
+            }
+        }
+    }
+    EXPECT_EQ(seen, codes);
+}
+
+} // namespace

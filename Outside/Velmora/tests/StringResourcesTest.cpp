@@ -1,0 +1,172 @@
+// The string resources as other components use them: the built "PLUGINS\Velmora.dll" loaded into a
+// process that owns a slot table and a hub, every text fetched through slot 15. The tables are checked
+// directly against the list of text numbers the code uses.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "CString.h"
+#include "Module.h"
+#include "SlotTable.h"
+#include "SlotTableProcess.h"
+#include "StringResourceMessages.h"
+#include "StringTables.h"
+#include "TextNumbers.h"
+
+namespace
+{
+
+std::string VelmoraPath()
+{
+    char path[MAX_PATH] = {};
+    GetModuleFileNameA(nullptr, path, MAX_PATH);
+    std::string folder(path);
+    return folder.substr(0, folder.rfind('\\') + 1) + "..\\dist\\PLUGINS\\Velmora.dll";
+}
+
+CString Fetch(UINT message, UINT number, LRESULT* answer = nullptr)
+{
+    CString text;
+    LRESULT result = SendToSlot(SLOT_STRING_RESOURCES, message, number, reinterpret_cast<LPARAM>(&text));
+    if (answer != nullptr)
+        *answer = result;
+    return text;
+}
+
+class StringResourcesTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_process.IsReady());
+        m_library = AfxLoadLibrary(VelmoraPath().c_str());
+        ASSERT_NE(m_library, nullptr) << VelmoraPath();
+    }
+    void TearDown() override
+    {
+        if (m_library != nullptr)
+            AfxFreeLibrary(m_library);
+    }
+
+    SlotTableProcess m_process;
+    HINSTANCE m_library = nullptr;
+};
+
+TEST_F(StringResourcesTest, LoadingRegistersSlot15AndFreeingEmptiesIt)
+{
+    HWND window = GetSlotWindow(SLOT_STRING_RESOURCES);
+    ASSERT_NE(window, nullptr);
+    EXPECT_NE(SendToSlot(SLOT_STRING_RESOURCES, WM_STR_IS_READY, 0, 0), 0);
+
+    AfxFreeLibrary(m_library);
+    m_library = nullptr;
+    EXPECT_EQ(GetSlotWindow(SLOT_STRING_RESOURCES), nullptr);
+    EXPECT_FALSE(IsWindow(window));
+    EXPECT_EQ(SendToSlot(SLOT_STRING_RESOURCES, WM_STR_IS_READY, 0, 0), 0);
+}
+
+// Texts whose wording callers rely on: the separator joined into paths, the formats filled by one
+// argument, the reserved names the hub matches.
+TEST_F(StringResourcesTest, TextsCallersRelyOn)
+{
+    LRESULT answer = 0;
+    EXPECT_STREQ(Fetch(WM_STR_GET_UI_TEXT, TXT_UI_PATH_SEPARATOR, &answer), "\\");
+    EXPECT_EQ(answer, 1);
+    EXPECT_STREQ(Fetch(WM_STR_GET_UI_TEXT, TXT_UI_RESERVED_BIT_BUTTON), "BitButton");
+    EXPECT_STREQ(Fetch(WM_STR_GET_UI_TEXT, TXT_UI_RESERVED_POTENTIOMETER), "PotentioMeter");
+
+    CString path;
+    path.Format(Fetch(WM_STR_GET_MESSAGE_TEXT, TXT_MSG_PROJECT_OPEN_FAILED), "C:\\Projects\\Line1.SVA");
+    EXPECT_NE(path.Find("C:\\Projects\\Line1.SVA"), -1) << path;
+    CString question;
+    question.Format(Fetch(WM_STR_GET_MESSAGE_TEXT, TXT_MSG_STOP_ONLINE_MODE),
+                    static_cast<LPCSTR>(Fetch(WM_STR_GET_UI_TEXT, TXT_UI_CMD_NEW_PROJECT)));
+    EXPECT_NE(question.Find("\"New Project\""), -1) << question;
+    CString count;
+    count.Format(Fetch(WM_STR_GET_MESSAGE_TEXT, TXT_MSG_CAPACITY_WARNING), 120);
+    EXPECT_NE(count.Find("120"), -1) << count;
+
+    EXPECT_FALSE(Fetch(WM_STR_GET_TEXT3, TXT3_PANEL_REFUSES_FILE, &answer).IsEmpty());
+    EXPECT_EQ(answer, 1);
+}
+
+// Each request reads its own table: a number known to one table is unknown to the others.
+TEST_F(StringResourcesTest, UnknownNumberLeavesTheTextEmpty)
+{
+    const struct
+    {
+        UINT message;
+        UINT number;
+    } cases[] = {
+        {WM_STR_GET_UI_TEXT, 0},
+        {WM_STR_GET_UI_TEXT, 99999},
+        {WM_STR_GET_UI_TEXT, TXT_MSG_STOP_ONLINE_MODE},
+        {WM_STR_GET_MESSAGE_TEXT, 0},
+        {WM_STR_GET_MESSAGE_TEXT, 40000},
+        {WM_STR_GET_TEXT3, TXT_MSG_SAVE_CHANGES},
+    };
+    for (const auto& c : cases)
+    {
+        LRESULT answer = -1;
+        EXPECT_TRUE(Fetch(c.message, c.number, &answer).IsEmpty()) << c.message << " " << c.number;
+        EXPECT_EQ(answer, 0) << c.message << " " << c.number;
+    }
+    // A null text is refused, not written through.
+    EXPECT_EQ(SendToSlot(SLOT_STRING_RESOURCES, WM_STR_GET_UI_TEXT, TXT_UI_PATH_SEPARATOR, 0), 0);
+}
+
+// Without the library the slot is empty and a fetched text stays as the caller preset it.
+TEST(StringResourcesSlotTest, EmptySlotLeavesTheTextAlone)
+{
+    SlotTableProcess process;
+    ASSERT_TRUE(process.IsReady());
+    CString text("preset");
+    EXPECT_EQ(SendToSlot(SLOT_STRING_RESOURCES, WM_STR_GET_UI_TEXT, TXT_UI_PATH_SEPARATOR,
+                         reinterpret_cast<LPARAM>(&text)),
+              0);
+    EXPECT_STREQ(text, "preset");
+    EXPECT_EQ(SendToSlot(SLOT_STRING_RESOURCES, WM_STR_IS_READY, 0, 0), 0);
+}
+
+struct NumberedText
+{
+    const char* name;
+    unsigned number;
+};
+
+#define VQ_NUMBERED_TEXT(name, number) {#name, number},
+const NumberedText kUsedUiTexts[] = {VQ_UI_TEXTS(VQ_NUMBERED_TEXT)};
+const NumberedText kUsedMessageTexts[] = {VQ_MESSAGE_TEXTS(VQ_NUMBERED_TEXT)};
+const NumberedText kUsedTexts3[] = {VQ_TEXTS3(VQ_NUMBERED_TEXT)};
+#undef VQ_NUMBERED_TEXT
+
+template <size_t N> void ExpectEveryNumberHasAText(const TextTable& table, const NumberedText (&used)[N])
+{
+    for (const NumberedText& entry : used)
+    {
+        const char* text = LookUpText(table, entry.number);
+        EXPECT_TRUE(text != nullptr && *text != '\0')
+            << entry.name << " (" << entry.number << ") has no text";
+    }
+}
+
+TEST(StringTablesTest, EveryNumberTheCodeUsesHasAText)
+{
+    ExpectEveryNumberHasAText(kUiTexts, kUsedUiTexts);
+    ExpectEveryNumberHasAText(kMessageTexts, kUsedMessageTexts);
+    ExpectEveryNumberHasAText(kTexts3, kUsedTexts3);
+}
+
+// A second row of a number would never be found: each number has one row.
+TEST(StringTablesTest, EachNumberHasOneRow)
+{
+    for (const TextTable* table : {&kUiTexts, &kMessageTexts, &kTexts3})
+    {
+        std::set<uint32_t> numbers;
+        for (int i = 0; i < table->count; ++i)
+            EXPECT_TRUE(numbers.insert(table->rows[i].number).second) << "number " << table->rows[i].number;
+    }
+}
+
+} // namespace
