@@ -8,8 +8,9 @@ BinaryFile::~BinaryFile()
 bool BinaryFile::OpenForReading(const std::wstring& path)
 {
     Close();
-    m_handle = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                           FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+    // Others may keep the file open for writing (the editor holds its lock files so while a project is open).
+    m_handle = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                           OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
     return IsOpen();
 }
 

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <windows.h>
 
 #include "ArchivePacker.h"
 #include "ArchivePath.h"
@@ -58,6 +59,22 @@ TEST_F(ArchivePackerTest, WithoutBaseFolderNamesAreRelativeToTheArchivesFolder)
 
     ASSERT_TRUE(ArchivePacker::Pack(files, archive, "", ArchivePacker::MissingFile::IsSkipped));
     EXPECT_EQ((std::vector<std::string>{"demo.host1.tag", "demo.Qen.tag"}), StoredNames(archive));
+}
+
+TEST_F(ArchivePackerTest, PacksAFileThatAnotherHandleKeepsOpenForWriting)
+{
+    // The editor's lock file in the project folder: open for reading and writing, shared for reading only.
+    std::string lockFile = WriteNestedFile(m_project.Path(), "~demopj.tmp", "COMPUTER");
+    HANDLE lock = CreateFileA(lockFile.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(INVALID_HANDLE_VALUE, lock);
+    std::string archive = m_elsewhere.File("demo.pj");
+    bool packed =
+        ArchivePacker::Pack({lockFile}, archive, m_project.Path(), ArchivePacker::MissingFile::Fails);
+    CloseHandle(lock);
+
+    ASSERT_TRUE(packed);
+    EXPECT_EQ(std::vector<std::string>{"~demopj.tmp"}, StoredNames(archive));
 }
 
 TEST_F(ArchivePackerTest, TheArchiveIsNotPackedIntoItself)
