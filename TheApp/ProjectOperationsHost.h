@@ -41,10 +41,12 @@ public:
     virtual int GetProjectClosingFlag() const = 0;
     virtual void ResetProjectClosingFlag() = 0;
 
-    // The recent-file list: entry n (empty when there is none), adding at the front, removing.
+    // The recent-file list: entry n (empty when there is none), adding at the front, removing an
+    // entry by its path (compared without case). By path, because a close on the way adds the
+    // closed project at the front and moves every index.
     virtual CString GetRecentFile(int index) const = 0;
     virtual void AddToRecentFileList(const CString& path) = 0;
-    virtual void RemoveRecentFile(int index) = 0;
+    virtual void RemoveFromRecentFileList(const CString& path) = 0;
 
     // The application's main window (the loaded core's frame), null while there is none.
     virtual CWnd* GetMainWindow() const = 0;
