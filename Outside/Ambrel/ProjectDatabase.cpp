@@ -4,7 +4,7 @@
 #include "ProjectDatabaseMessages.h"
 
 ProjectDatabase::ProjectDatabase(LPCSTR programFolder)
-    : m_programFolder(programFolder), m_current(FindModel(MODEL_NONE)), m_selected(m_current)
+    : m_programFolder(programFolder), m_current(FindModel(MODEL_NONE))
 {
     Select(m_current);
 }
@@ -110,7 +110,6 @@ LRESULT ProjectDatabase::CheckConversion(const ProjectOpenRecord* target,
 
 void ProjectDatabase::Select(const ModelRow* row)
 {
-    m_selected = row;
     m_selectedType = row->modelType;
 }
 
@@ -309,7 +308,7 @@ LRESULT ProjectDatabase::GetCsvFileName(CString* text) const
 LRESULT ProjectDatabase::GetTemplateFolder(int32_t sourceNumber, CString* folder) const
 {
     const TemplateRow* row = FindTemplate(sourceNumber);
-    if (row == nullptr)
+    if (row == nullptr || m_newProject != 1)
         return 0;
     return FillPath(folder, row->folder);
 }

@@ -18,8 +18,6 @@ public:
     explicit ProjectDatabase(LPCSTR programFolder);
 
     // Attributes
-    int32_t GetCurrentModel() const { return m_current->code; }
-    int32_t GetNewProjectFlag() const { return m_newProject; }
     static CString MainProgramFolder();
 
     // Operations: the current model and the model a conversion looks at
@@ -63,6 +61,7 @@ public:
     LRESULT GetLanguage(CString* text) const;
     LRESULT GetTransferText(CString* text) const;
     LRESULT GetCsvFileName(CString* text) const;
+    // Only while a new-project request runs.
     LRESULT GetTemplateFolder(int32_t sourceNumber, CString* folder) const;
     LRESULT GetDocumentPath(int32_t number, CString* path) const;
     LRESULT GetToolCommand(int32_t number, CStringArray* command) const;
@@ -73,10 +72,9 @@ private:
     void Select(const ModelRow* row);
 
     CString m_programFolder;
-    const ModelRow* m_current;  // never null: the 999 row without a project
-    const ModelRow* m_selected; // the model a conversion looks at; follows the current model
-    CString m_selectedType;     // model-type text of the selection
+    const ModelRow* m_current; // never null: the 999 row without a project
+    CString m_selectedType;    // model-type text of the model last named; follows the current model
     int16_t m_variant = 0;
-    int32_t m_newProject = 0;
+    int32_t m_newProject = 0; // 1 while a new-project request runs: templates are handed out
     int32_t m_startDepth = 0; // open project-start brackets
 };

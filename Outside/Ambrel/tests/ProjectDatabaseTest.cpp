@@ -238,7 +238,7 @@ TEST_F(ProjectDatabaseTest, InstallationValues)
     }
 }
 
-TEST_F(ProjectDatabaseTest, DocumentsToolsAndTemplatesByNumber)
+TEST_F(ProjectDatabaseTest, DocumentsAndToolsByNumber)
 {
     for (int document = 1; document <= 5; ++document)
     {
@@ -255,12 +255,6 @@ TEST_F(ProjectDatabaseTest, DocumentsToolsAndTemplatesByNumber)
     ASSERT_EQ(command.GetSize(), 2);
     EXPECT_FALSE(command[0].IsEmpty());
     EXPECT_EQ(Ask(WM_PDB_GET_TOOL_COMMAND, 1, &command), 0);
-
-    CString folder;
-    ASSERT_EQ(Ask(WM_PDB_GET_TEMPLATE_FOLDER, 1, &folder), 1);
-    EXPECT_EQ(folder.Right(1), CString("\\"));
-    // The default source number of a project record names no template.
-    EXPECT_EQ(Ask(WM_PDB_GET_TEMPLATE_FOLDER, static_cast<WPARAM>(-1), &folder), 0);
 }
 
 TEST_F(ProjectDatabaseTest, ProtocolRequests)
@@ -355,15 +349,27 @@ TEST_F(ProjectDatabaseTest, ConversionRequests)
     EXPECT_STREQ(typeText, "kept");
 }
 
-TEST_F(ProjectDatabaseTest, ProjectStartBracketAndNewProjectFlag)
+TEST_F(ProjectDatabaseTest, ProjectStartBracketAndNewProjectTemplates)
 {
     EXPECT_EQ(Ask(WM_PDB_END_PROJECT_START, 0, nullptr), 0); // nothing open
     EXPECT_EQ(Ask(WM_PDB_BEGIN_PROJECT_START, 0, nullptr), 1);
     EXPECT_EQ(Ask(WM_PDB_END_PROJECT_START, 0, nullptr), 1);
     EXPECT_EQ(Ask(WM_PDB_END_PROJECT_START, 0, nullptr), 0);
 
+    // Template folders are handed out only while a new-project request runs.
+    CString folder("kept");
+    EXPECT_EQ(Ask(WM_PDB_GET_TEMPLATE_FOLDER, 1, &folder), 0);
+    EXPECT_STREQ(folder, "kept");
     int32_t flag = 1;
-    EXPECT_EQ(Ask(WM_PDB_SET_NEW_PROJECT, 0, &flag), 1);
+    ASSERT_EQ(Ask(WM_PDB_SET_NEW_PROJECT, 0, &flag), 1);
+    ASSERT_EQ(Ask(WM_PDB_GET_TEMPLATE_FOLDER, 1, &folder), 1);
+    EXPECT_EQ(std::string(folder).rfind(TestProgramFolder(), 0), 0u) << folder;
+    EXPECT_EQ(folder.Right(1), CString("\\"));
+    // The default source number of a project record names no template.
+    EXPECT_EQ(Ask(WM_PDB_GET_TEMPLATE_FOLDER, static_cast<WPARAM>(-1), &folder), 0);
+    flag = 0;
+    ASSERT_EQ(Ask(WM_PDB_SET_NEW_PROJECT, 0, &flag), 1);
+    EXPECT_EQ(Ask(WM_PDB_GET_TEMPLATE_FOLDER, 1, &folder), 0);
     EXPECT_EQ(Ask(WM_PDB_SET_NEW_PROJECT, 0, nullptr), 0);
 }
 
