@@ -1,0 +1,3 @@
+#include "CommProgressRecord.h"
+
+CommProgressRecord::~CommProgressRecord() = default;

@@ -1,0 +1,33 @@
+// The record of the communication progress window (dialog 29 of the model-independent dialog
+// library): the two lines and the title it shows, and the window it opened. The commands below
+// drive the window after it opened: WM_USER with the command in wParam and its value in lParam.
+#pragma once
+#include <windows.h>
+#include <cstdint>
+
+#include "CString.h"
+
+// wParam of WM_USER to the progress window.
+constexpr WPARAM PROGRESS_SET_STATUS = 1029;   // lParam LPCSTR: the second line; 0 clears it
+constexpr WPARAM PROGRESS_SET_POSITION = 1031; // lParam the percentage done, 0 to 100
+constexpr WPARAM PROGRESS_CLOSE = 1036;        // destroys the window
+
+#pragma pack(push, 1)
+
+class CommProgressRecord
+{
+public:
+    // construction
+    CommProgressRecord() = default;
+    virtual ~CommProgressRecord();
+
+    // attributes
+    CString m_FirstText;
+    CString m_SecondText;
+    CString m_TitleText;
+    uint32_t m_Window = 0; // set by the dialog: the progress window it opened
+};
+
+#pragma pack(pop)
+
+static_assert(sizeof(CommProgressRecord) == 20, "CommProgressRecord layout");
