@@ -1,0 +1,264 @@
+#include "FolderServices.h"
+
+namespace
+{
+// One listing of a folder; the entries come in the order the file system gives them.
+class FolderListing
+{
+public:
+    explicit FolderListing(LPCSTR pattern) : m_find(FindFirstFileA(pattern, &m_entry)) {}
+    ~FolderListing()
+    {
+        if (m_find != INVALID_HANDLE_VALUE)
+            FindClose(m_find);
+    }
+    FolderListing(const FolderListing&) = delete;
+    FolderListing& operator=(const FolderListing&) = delete;
+
+    bool IsOpen() const { return m_find != INVALID_HANDLE_VALUE; }
+    const WIN32_FIND_DATAA& Entry() const { return m_entry; }
+    bool Next() { return FindNextFileA(m_find, &m_entry) != FALSE; }
+
+    CString Name() const { return m_entry.cFileName; }
+    DWORD Attributes() const { return m_entry.dwFileAttributes; }
+    bool NameStartsWithDot() const { return m_entry.cFileName[0] == '.'; }
+    bool IsDots() const { return Name() == "." || Name() == ".."; }
+    bool IsLink() const { return (Attributes() & FILE_ATTRIBUTE_REPARSE_POINT) != 0; }
+    bool IsFolder() const { return (Attributes() & FILE_ATTRIBUTE_DIRECTORY) != 0; }
+    // The tree walks take an entry marked only "system" or only "hidden" as not theirs, and descend
+    // only into an entry marked only "directory".
+    bool IsOnlySystemOrHidden() const
+    {
+        return Attributes() == FILE_ATTRIBUTE_SYSTEM || Attributes() == FILE_ATTRIBUTE_HIDDEN;
+    }
+    bool IsPlainFolder() const { return Attributes() == FILE_ATTRIBUTE_DIRECTORY; }
+    uint64_t Size() const
+    {
+        return (static_cast<uint64_t>(m_entry.nFileSizeHigh) << 32) | m_entry.nFileSizeLow;
+    }
+
+private:
+    WIN32_FIND_DATAA m_entry = {};
+    HANDLE m_find;
+};
+
+bool EndsWithSeparator(const CString& path)
+{
+    int length = path.GetLength();
+    return length > 0 && (path[length - 1] == '\\' || path[length - 1] == '/');
+}
+
+CString WithoutTrailingSeparator(CString path)
+{
+    while (EndsWithSeparator(path) && path.GetLength() > 1)
+        path = path.Left(path.GetLength() - 1);
+    return path;
+}
+
+CString Join(const CString& folder, const CString& name)
+{
+    return EndsWithSeparator(folder) ? folder + name : folder + "\\" + name;
+}
+
+// Deletes the files of the tree; with removeFolders the emptied folders go too.
+void DeleteTreeEntries(const CString& folder, bool removeFolders)
+{
+    FolderListing entries(folder + "\\*");
+    if (!entries.IsOpen())
+        return;
+    do
+    {
+        if (entries.NameStartsWithDot() || entries.IsOnlySystemOrHidden() || entries.IsLink())
+            continue;
+        CString path = folder + "\\" + entries.Name();
+        if (entries.IsPlainFolder())
+        {
+            DeleteTreeEntries(path, removeFolders);
+            if (removeFolders)
+                RemoveDirectoryA(path);
+        }
+        else
+            DeleteFileA(path);
+    } while (entries.Next());
+}
+
+bool IsDiskFull(DWORD error)
+{
+    return error == ERROR_DISK_FULL || error == ERROR_HANDLE_DISK_FULL;
+}
+
+enum class CopyResult
+{
+    Copied,
+    DestinationMissing,
+    DiskFull,
+};
+
+// Copies the tree; a full disk stops the whole copy, any other failure only that entry.
+CopyResult CopyTree(const CString& from, const CString& to)
+{
+    if (!FolderServices::IsFolder(to) && !FolderServices::CreateFolderPath(to))
+        return CopyResult::DestinationMissing;
+    FolderListing entries(Join(from, "*.*"));
+    if (!entries.IsOpen())
+        return CopyResult::Copied;
+    do
+    {
+        if (entries.NameStartsWithDot() || entries.IsOnlySystemOrHidden() || entries.IsLink())
+            continue;
+        CString sourcePath = Join(from, entries.Name());
+        CString destinationPath = Join(to, entries.Name());
+        if (entries.IsPlainFolder())
+        {
+            if (CopyTree(sourcePath, destinationPath) == CopyResult::DiskFull)
+                return CopyResult::DiskFull;
+        }
+        else if (!CopyFileA(sourcePath, destinationPath, FALSE) && IsDiskFull(GetLastError()))
+            return CopyResult::DiskFull;
+    } while (entries.Next());
+    return CopyResult::Copied;
+}
+
+bool OpensForWriting(const CString& path)
+{
+    HANDLE file = CreateFileA(path, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return false;
+    CloseHandle(file);
+    return true;
+}
+
+// The first "*.tmp" entry of the folder that is no folder, empty when there is none.
+CString FirstWorkingFile(const CString& folder)
+{
+    FolderListing entries(folder + "\\*.tmp");
+    if (!entries.IsOpen())
+        return CString();
+    do
+    {
+        if (!entries.IsFolder())
+            return folder + "\\" + entries.Name();
+    } while (entries.Next());
+    return CString();
+}
+} // namespace
+
+BOOL FolderServices::IsFolder(LPCSTR path)
+{
+    DWORD attributes = GetFileAttributesA(path);
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+BOOL FolderServices::PathExists(LPCSTR pattern)
+{
+    return FolderListing(pattern).IsOpen();
+}
+
+BOOL FolderServices::GetFileSize(LPCSTR path, uint32_t& size)
+{
+    FolderListing entries(path);
+    if (!entries.IsOpen())
+        return FALSE;
+    size = entries.Entry().nFileSizeLow;
+    return TRUE;
+}
+
+uint64_t FolderServices::GetFolderSize(LPCSTR folder, LPCSTR separator)
+{
+    FolderListing entries(CString(folder) + "*.*");
+    if (!entries.IsOpen())
+        return 0;
+    uint64_t total = 0;
+    do
+    {
+        if (entries.IsDots())
+            continue;
+        if (entries.IsFolder() && !entries.NameStartsWithDot())
+        {
+            if (!entries.IsLink())
+                total += GetFolderSize(CString(folder) + entries.Name() + separator, separator);
+        }
+        else
+            total += entries.Size();
+    } while (entries.Next());
+    return total;
+}
+
+BOOL FolderServices::CreateFolderPath(LPCSTR folder)
+{
+    CString path = WithoutTrailingSeparator(folder);
+    if (path.IsEmpty() || IsFolder(path))
+        return !path.IsEmpty();
+    int parentEnd = path.ReverseFind('\\');
+    if (parentEnd > 0 && !IsEmptyOrRoot(path.Left(parentEnd + 1)))
+        CreateFolderPath(path.Left(parentEnd));
+    return CreateDirectoryA(path, nullptr) || IsFolder(path);
+}
+
+BOOL FolderServices::DeleteFolder(LPCSTR folder)
+{
+    if (IsEmptyOrRoot(folder))
+        return FALSE;
+    CString path = WithoutTrailingSeparator(folder);
+    if (!FolderListing(path + "\\*").IsOpen())
+        return FALSE;
+    DeleteTreeEntries(path, true);
+    return RemoveDirectoryA(path);
+}
+
+BOOL FolderServices::DeleteTreeFiles(LPCSTR folder)
+{
+    if (IsEmptyOrRoot(folder))
+        return FALSE;
+    DeleteTreeEntries(WithoutTrailingSeparator(folder), false);
+    return TRUE;
+}
+
+BOOL FolderServices::CopyFolder(LPCSTR source, LPCSTR destination)
+{
+    CString from(source);
+    CString to(destination);
+    if (from.IsEmpty() || to.IsEmpty())
+        return FALSE;
+    return CopyTree(from, to) == CopyResult::Copied;
+}
+
+BOOL FolderServices::FindAbandonedWorkFolders(LPCSTR tempFolder, CStringArray& abandoned)
+{
+    CString temp(tempFolder);
+    FolderListing entries(temp + "~*");
+    if (!entries.IsOpen())
+        return FALSE;
+    do
+    {
+        CString folder = temp + entries.Name();
+        CString workingFile = FirstWorkingFile(folder);
+        if (workingFile.IsEmpty() || !OpensForWriting(workingFile))
+            continue; // still held by a running editor
+        if (PathExists(folder + "\\*.t2f"))
+            return TRUE;
+        abandoned.Add(folder);
+    } while (entries.Next());
+    return FALSE;
+}
+
+BOOL FolderServices::IsEmptyOrRoot(LPCSTR path)
+{
+    CString text(path);
+    text.Trim();
+    text.Replace('/', '\\');
+    while (EndsWithSeparator(text))
+        text = text.Left(text.GetLength() - 1);
+    if (text.IsEmpty())
+        return TRUE;
+    if (text.GetLength() == 2 && text[1] == ':')
+        return TRUE;
+    if (text.Left(2) == "\\\\")
+    {
+        // "\\server" or "\\server\share": nothing below the share.
+        int share = text.Find('\\', 2);
+        return share < 0 || text.Find('\\', share + 1) < 0;
+    }
+    return FALSE;
+}
