@@ -66,6 +66,13 @@ void ShowMessageText(UINT number)
 
 CHubWnd::CHubWnd(HubHost* host) : m_host(host) {}
 
+void CHubWnd::SetHost(HubHost* host)
+{
+    m_host = host;
+    if (GetSafeHwnd() != nullptr)
+        m_externalLink.Attach(m_hWnd, m_host);
+}
+
 // clang-format off
 BEGIN_MESSAGE_MAP(CHubWnd, CComponentWnd)
     ON_MESSAGE(WM_HUB_REGISTER_SLOT, OnRegisterSlot)

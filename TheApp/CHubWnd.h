@@ -17,10 +17,15 @@ class CHubWnd : public CComponentWnd
 public:
     // Construction
     explicit CHubWnd(HubHost* host = nullptr);
-    void SetHost(HubHost* host) { m_host = host; }
+    void SetHost(HubHost* host);
 
     // Attributes
     CNoticeWnd& GetNotice() { return m_notice; }
+
+    // Operations
+    // Starts the external tag editor and sends it its start-up parameters (the outside-process link);
+    // safe on a start-up thread of its own. TRUE once the parameters went out.
+    BOOL LaunchTagEditor() { return m_externalLink.LaunchTagEditor(); }
 
     // Overridables
     // Creates the window once and registers it in SLOT_HUB itself; answers the creation result (0

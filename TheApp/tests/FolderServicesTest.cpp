@@ -1,7 +1,9 @@
 // The hub's folder and file services, sent as requests with paths in a test's own folders. The
 // hub's program folder is the folder of the test's slot table.
+#include "ComponentSlotTable.h"
 #include "FolderServices.h"
 #include "HubTestFixture.h"
+#include "MessageBoxAnswerer.h"
 #include "TempFolder.h"
 #include "TextNumbers.h"
 
@@ -50,6 +52,39 @@ TEST_F(FolderServicesTest, ProgramSubFoldersEndWithABackslash)
 {
     EXPECT_EQ(ProgramFolder() + "CONFIGURATIONDATA\\", FolderOf(WM_HUB_GET_CONFIG_FOLDER));
     EXPECT_EQ(ProgramFolder() + "Lib\\", FolderOf(WM_HUB_GET_LIBRARY_FOLDER));
+}
+
+// Without a program folder the user is told (message text 1); the folder requests that only name a
+// folder still answer 1 and leave the text, those that must make one answer 0.
+TEST_F(FolderServicesTest, AnUnknownProgramFolderIsReportedOnce)
+{
+    FakeStrings strings(m_process.Table());
+    strings.m_messageTexts[TXT_MSG_PROGRAM_PATH_UNREADABLE] = "The program folder could not be determined.";
+    ComponentSlotTable noFolder("");
+    FakeHubHost host(noFolder);
+    CHubWnd hub(&host);
+    hub.Initialize();
+    ASSERT_NE(nullptr, hub.GetSafeHwnd());
+    MessageBoxAnswerer answerer;
+
+    const struct
+    {
+        UINT message;
+        LRESULT answer;
+    } cases[] = {{WM_HUB_GET_CONFIG_FOLDER, 1},
+                 {WM_HUB_GET_LIBRARY_FOLDER, 1},
+                 {WM_HUB_GET_TEMP_FOLDER, 0},
+                 {WM_HUB_GET_COMPARE_FOLDER, 0}};
+    for (const auto& c : cases)
+    {
+        CString folder("unchanged");
+        size_t boxes = answerer.Count();
+        EXPECT_EQ(c.answer, hub.SendMessage(c.message, 0, reinterpret_cast<LPARAM>(&folder))) << c.message;
+        EXPECT_STREQ("unchanged", folder) << c.message;
+        ASSERT_EQ(boxes + 1, answerer.Count()) << c.message;
+        EXPECT_EQ("The program folder could not be determined.", answerer.Last().text);
+    }
+    hub.DestroyWindow();
 }
 
 TEST_F(FolderServicesTest, TheTempFolderAndItsCompareFolderAreMadeOnFirstUse)
