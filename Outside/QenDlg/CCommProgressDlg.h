@@ -1,0 +1,29 @@
+// The progress window of a device operation (dialog 29): a modeless window with the record's title,
+// two lines and a progress bar. Opening it leaves its handle in the CommProgressRecord; the
+// operation then drives it with WM_USER commands (CommProgressRecord.h) and finally closes it,
+// which deletes the object.
+#pragma once
+#include "CDialog.h"
+#include "CommProgressRecord.h"
+
+class CCommProgressDlg : public CDialog
+{
+public:
+    // IDOK with the window's handle in the record, IDCANCEL when it could not be made.
+    static int Open(CommProgressRecord& record);
+
+    BOOL OnInitDialog() override;
+
+protected:
+    explicit CCommProgressDlg(const CommProgressRecord& record);
+    afx_msg LRESULT OnProgressCommand(WPARAM wParam, LPARAM lParam);
+    void OnCancel() override; // Esc does not close it: only the operation does
+    void PostNcDestroy() override;
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    CString m_title;
+    CString m_firstText;
+    CString m_secondText;
+};

@@ -1,0 +1,89 @@
+#include "CProjectChooserDlg.h"
+
+#include "LexiroIds.h"
+#include "QenInput.h"
+
+#include <shlobj.h>
+
+namespace
+{
+// The folder browser starts at the folder typed so far.
+int CALLBACK BrowseCallback(HWND hWnd, UINT message, LPARAM, LPARAM data)
+{
+    if (message == BFFM_INITIALIZED && data != 0)
+        ::SendMessageA(hWnd, BFFM_SETSELECTIONA, TRUE, data);
+    return 0;
+}
+
+CString LastComponent(CString folder)
+{
+    folder.TrimRight('\\');
+    return folder.Mid(folder.ReverseFind('\\') + 1);
+}
+} // namespace
+
+CProjectChooserDlg::CProjectChooserDlg(UserSettingsRecord& record)
+    : CDialog(IDD_QEN_PROJECT_CHOOSER), m_record(record), m_folder(record.m_InitialFolder),
+      m_name(record.m_ProjectName)
+{
+}
+
+// clang-format off
+BEGIN_MESSAGE_MAP(CProjectChooserDlg, CDialog)
+    ON_COMMAND(IDC_CHOOSER_BROWSE, OnBrowse)
+END_MESSAGE_MAP()
+// clang-format on
+
+void CProjectChooserDlg::DoDataExchange(CDataExchange* pDX)
+{
+    DDX_Text(pDX, IDC_CHOOSER_FOLDER, m_folder);
+    DDX_Text(pDX, IDC_CHOOSER_NAME, m_name);
+}
+
+void CProjectChooserDlg::OnOK()
+{
+    if (!UpdateData(TRUE))
+        return;
+    m_folder.Trim();
+    m_name.Trim();
+    if (m_folder.IsEmpty())
+    {
+        RefuseField(*this, IDC_CHOOSER_FOLDER, IDS_QEN_CHOOSE_FOLDER);
+        return;
+    }
+    if (m_folder.Right(1) != "\\")
+        m_folder += "\\";
+    if (m_name.IsEmpty())
+        m_name = LastComponent(m_folder);
+
+    DWORD attributes = ::GetFileAttributesA(m_folder);
+    const bool isFolder =
+        attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+    m_record.m_WorkingFolder = m_folder;
+    m_record.m_SourceFolder = m_folder;
+    m_record.m_ProjectName = m_name;
+    m_record.m_ResultKind = isFolder ? 89 : 88;
+    EndDialog(IDOK);
+}
+
+void CProjectChooserDlg::OnBrowse()
+{
+    UpdateData(TRUE);
+    CString title = QenText(IDS_QEN_BROWSE_TITLE);
+    BROWSEINFOA browse = {};
+    browse.hwndOwner = m_hWnd;
+    browse.lpszTitle = title;
+    browse.ulFlags = BIF_RETURNONLYFSDIRS | BIF_NEWDIALOGSTYLE;
+    browse.lpfn = BrowseCallback;
+    browse.lParam = reinterpret_cast<LPARAM>(static_cast<LPCSTR>(m_folder));
+    LPITEMIDLIST chosen = ::SHBrowseForFolderA(&browse);
+    if (chosen == nullptr)
+        return;
+    char path[MAX_PATH] = {};
+    if (::SHGetPathFromIDListA(chosen, path))
+    {
+        m_folder = path;
+        UpdateData(FALSE);
+    }
+    ::CoTaskMemFree(chosen);
+}

@@ -1,0 +1,25 @@
+// The project chooser (dialog 38) on a UserSettingsRecord: the folder of the project, typed or
+// picked with the shell's folder browser, and the project name. OK fills the chosen working and
+// source folder (with a trailing backslash) and the name; the result kind says 88 when the folder
+// does not exist, so that the caller cannot use the choice.
+#pragma once
+#include "CDialog.h"
+#include "UserSettingsRecord.h"
+
+class CProjectChooserDlg : public CDialog
+{
+public:
+    explicit CProjectChooserDlg(UserSettingsRecord& record);
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    void OnOK() override;
+    afx_msg void OnBrowse();
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    UserSettingsRecord& m_record;
+    CString m_folder;
+    CString m_name;
+};

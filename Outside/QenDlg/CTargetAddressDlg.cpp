@@ -1,0 +1,47 @@
+#include "CTargetAddressDlg.h"
+
+#include "LexiroIds.h"
+#include "QenInput.h"
+
+CTargetAddressDlg::CTargetAddressDlg(CommunicationPortList& record)
+    : CDialog(IDD_QEN_TARGET_ADDRESS), m_record(record)
+{
+    const NetworkAddressSetting* first = record.m_Entries.GetSize() > 0
+                                             ? static_cast<const NetworkAddressSetting*>(record.m_Entries[0])
+                                             : nullptr;
+    NetworkAddressSetting defaults;
+    if (first == nullptr)
+        first = &defaults;
+    m_address = first->m_IpAddress;
+    m_port.Format("%d", static_cast<int>(first->m_PortNumber));
+}
+
+void CTargetAddressDlg::DoDataExchange(CDataExchange* pDX)
+{
+    DDX_Text(pDX, IDC_TARGET_IP_ADDRESS, m_address);
+    DDX_Text(pDX, IDC_TARGET_PORT, m_port);
+}
+
+void CTargetAddressDlg::OnOK()
+{
+    if (!UpdateData(TRUE))
+        return;
+    m_address.Trim();
+    long port = 0;
+    if (!IsDottedAddress(m_address))
+    {
+        RefuseField(*this, IDC_TARGET_IP_ADDRESS, IDS_QEN_INVALID_IP_ADDRESS);
+        return;
+    }
+    if (!ParseBoundedNumber(m_port, 1, 65535, port))
+    {
+        RefuseField(*this, IDC_TARGET_PORT, IDS_QEN_INVALID_PORT);
+        return;
+    }
+    if (m_record.m_Entries.GetSize() == 0)
+        m_record.m_Entries.Add(new NetworkAddressSetting);
+    NetworkAddressSetting* first = static_cast<NetworkAddressSetting*>(m_record.m_Entries[0]);
+    first->m_IpAddress = m_address;
+    first->m_PortNumber = static_cast<int32_t>(port);
+    EndDialog(IDOK);
+}

@@ -1,0 +1,64 @@
+#include "QenDialogs.h"
+
+#include "CAboutDlg.h"
+#include "CCommProgressDlg.h"
+#include "CCommSummaryDlg.h"
+#include "CProjectChooserDlg.h"
+#include "CProjectSummaryDlg.h"
+#include "CRecoveryDlg.h"
+#include "CTargetAddressDlg.h"
+#include "CTargetSlaveDlg.h"
+#include "DialogLoaderMessages.h"
+
+namespace
+{
+template <class Dialog, class Record> int RunModal(void* record)
+{
+    Dialog dialog(*static_cast<Record*>(record));
+    return static_cast<int>(dialog.DoModal());
+}
+
+template <class Dialog, class Record> int RunModalFor(int code, void* record)
+{
+    Dialog dialog(code, *static_cast<Record*>(record));
+    return static_cast<int>(dialog.DoModal());
+}
+
+int Dispatch(int code, void* record)
+{
+    switch (code)
+    {
+    case DLG_CONVERTED_PROJECT_SETTINGS:
+    case DLG_CONVERSION_SETTINGS:
+    case DLG_CONVERSION_TARGET:
+        return RunModalFor<CProjectSummaryDlg, ProjectOpenRecord>(code, record);
+    case DLG_COMM_PROGRESS:
+        return CCommProgressDlg::Open(*static_cast<CommProgressRecord*>(record));
+    case DLG_TRANSFER_RESULT:
+    case DLG_COMM_CONFIRM_20:
+    case DLG_COMM_CONFIRM_21:
+        return RunModalFor<CCommSummaryDlg, CommunicationSettings>(code, record);
+    case DLG_PROJECT_CHOOSER:
+        return RunModal<CProjectChooserDlg, UserSettingsRecord>(record);
+    case DLG_ABOUT:
+        return RunModal<CAboutDlg, ThreeTextRecord>(record);
+    case DLG_TARGET_ADDRESS:
+        return RunModal<CTargetAddressDlg, CommunicationPortList>(record);
+    case DLG_TARGET_SLAVE:
+        return RunModal<CTargetSlaveDlg, EthernetSetting>(record);
+    case DLG_RECOVERY:
+        return RunModal<CRecoveryDlg, UserSettingsRecord>(record);
+    default:
+        return IDCANCEL;
+    }
+}
+} // namespace
+
+int RunQenDialog(int code, void* record)
+{
+    if (record == nullptr)
+        return IDCANCEL;
+    // A template that is missing from the current resource library answers -1: no dialog ran.
+    int result = Dispatch(code, record);
+    return result == IDOK ? IDOK : IDCANCEL;
+}

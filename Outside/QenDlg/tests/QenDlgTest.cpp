@@ -1,0 +1,356 @@
+// The model-independent dialog library as the loader uses it: "CreateVQDlg" of the built
+// "PLUGINS\QenDlg.dll" with the built "PLUGINS\LexiroEn.dll" as the current resource library. Each
+// code opens its template and answers as the test drives it; input is checked before OK.
+#include "CDialog.h"
+#include "CommProgressRecord.h"
+#include "CommunicationPortList.h"
+#include "CommunicationSettings.h"
+#include "DialogDriver.h"
+#include "DialogLoaderMessages.h"
+#include "EthernetSetting.h"
+#include "LexiroIds.h"
+#include "MessageBoxAnswerer.h"
+#include "Module.h"
+#include "ProjectOpenRecord.h"
+#include "QenInput.h"
+#include "TempFolder.h"
+#include "ThreeTextRecord.h"
+#include "UserSettingsRecord.h"
+
+#include <commctrl.h>
+#include <gtest/gtest.h>
+
+namespace
+{
+std::string InstallationFile(const char* name)
+{
+    char path[MAX_PATH] = {};
+    GetModuleFileNameA(nullptr, path, MAX_PATH);
+    std::string folder(path);
+    return folder.substr(0, folder.rfind('\\') + 1) + "..\\dist\\PLUGINS\\" + name;
+}
+
+std::string WindowText(CDialog& dialog)
+{
+    CString text;
+    dialog.GetWindowText(text);
+    return std::string(text);
+}
+
+class QenDlgTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_resources = AfxLoadLibrary(InstallationFile("LexiroEn.dll").c_str());
+        m_library = AfxLoadLibrary(InstallationFile("QenDlg.dll").c_str());
+        ASSERT_NE(m_resources, nullptr);
+        ASSERT_NE(m_library, nullptr);
+        m_createDialog = reinterpret_cast<CreateVQDlgFunction>(GetProcAddress(m_library, "CreateVQDlg"));
+        ASSERT_NE(m_createDialog, nullptr);
+        AfxSetResourceHandle(m_resources);
+    }
+    void TearDown() override
+    {
+        AfxSetResourceHandle(nullptr);
+        AfxFreeLibrary(m_library);
+        AfxFreeLibrary(m_resources);
+    }
+
+    int Run(int code, void* record) { return m_createDialog(code, record); }
+
+    HINSTANCE m_resources = nullptr;
+    HINSTANCE m_library = nullptr;
+    CreateVQDlgFunction m_createDialog = nullptr;
+    DialogDriver m_driver;
+    MessageBoxAnswerer m_boxes;
+};
+} // namespace
+
+TEST_F(QenDlgTest, UnknownCodesAndMissingRecordsAnswerCancelWithoutADialog)
+{
+    ThreeTextRecord record;
+    for (int code : {0, 2, 12, 34, 101, 9999})
+        EXPECT_EQ(Run(code, &record), IDCANCEL) << "code " << code;
+    EXPECT_EQ(Run(DLG_ABOUT, nullptr), IDCANCEL);
+    EXPECT_TRUE(m_driver.Opened().empty());
+}
+
+TEST_F(QenDlgTest, EachCodeOpensItsTemplateAndAnswersTheButtonPressed)
+{
+    ProjectOpenRecord project;
+    CommunicationSettings comm;
+    ThreeTextRecord about;
+    struct Case
+    {
+        int code;
+        void* record;
+        UINT templateId;
+    } cases[] = {
+        {DLG_CONVERTED_PROJECT_SETTINGS, &project, IDD_QEN_PROJECT_SUMMARY},
+        {DLG_CONVERSION_SETTINGS, &project, IDD_QEN_PROJECT_SUMMARY},
+        {DLG_CONVERSION_TARGET, &project, IDD_QEN_PROJECT_SUMMARY},
+        {DLG_COMM_CONFIRM_20, &comm, IDD_QEN_COMM_SUMMARY},
+        {DLG_COMM_CONFIRM_21, &comm, IDD_QEN_COMM_SUMMARY},
+    };
+    for (const Case& c : cases)
+    {
+        for (int button : {IDOK, IDCANCEL})
+        {
+            DialogDriver driver;
+            driver.Queue(DialogDriver::Press(button));
+            EXPECT_EQ(Run(c.code, c.record), button) << "code " << c.code;
+            EXPECT_EQ(driver.Opened(), std::vector<UINT>{c.templateId}) << "code " << c.code;
+        }
+    }
+    // The version box and the transfer result only acknowledge: any way of closing is OK.
+    for (int button : {IDOK, IDCANCEL})
+    {
+        m_driver.Queue(DialogDriver::Press(button));
+        EXPECT_EQ(Run(DLG_TRANSFER_RESULT, &comm), IDOK);
+    }
+    m_driver.Queue(DialogDriver::Press(IDOK));
+    EXPECT_EQ(Run(DLG_ABOUT, &about), IDOK);
+}
+
+TEST_F(QenDlgTest, ShowsTheRecordsTexts)
+{
+    ProjectOpenRecord project;
+    project.m_DatabaseText = "Seva 52 - 800 x 600 colour";
+    project.m_ProjectName = "Line3";
+    project.m_ProjectFolder = "C:\\Work\\~1\\";
+    project.m_ProjectPath = "D:\\Projects\\";
+    ThreeTextRecord about;
+    about.m_field1 = "Ann";
+    about.m_field2 = "1.23";
+    about.m_field3 = "Works Ltd";
+    CommunicationSettings comm;
+    comm.m_PortName = "COM4";
+    comm.m_BaudRate = 38400;
+    comm.m_CommunicateWith = 2;
+
+    std::vector<std::string> seen;
+    auto note = [&seen](std::vector<int> controls)
+    {
+        return [&seen, controls](CDialog& dialog)
+        {
+            seen.push_back(WindowText(dialog));
+            for (int control : controls)
+                seen.push_back(DialogDriver::TextOf(dialog, control));
+            DialogDriver::Press(IDOK)(dialog);
+        };
+    };
+    m_driver.Queue(note({IDC_SUMMARY_MODEL, IDC_SUMMARY_NAME, IDC_SUMMARY_FOLDER}));
+    m_driver.Queue(note({IDC_SUMMARY_FOLDER}));
+    m_driver.Queue(note({IDC_ABOUT_USER, IDC_ABOUT_VERSION, IDC_ABOUT_COMPANY}));
+    m_driver.Queue(note({IDC_COMM_PORT, IDC_COMM_BAUD_RATE, IDC_COMM_PARTNER}));
+    Run(DLG_CONVERTED_PROJECT_SETTINGS, &project);
+    Run(DLG_CONVERSION_TARGET, &project);
+    Run(DLG_ABOUT, &about);
+    Run(DLG_COMM_CONFIRM_20, &comm);
+
+    std::vector<std::string> expected = {"Settings of the Converted Project",
+                                         "Seva 52 - 800 x 600 colour",
+                                         "Line3",
+                                         "C:\\Work\\~1\\",
+                                         "Conversion Target",
+                                         "D:\\Projects\\",
+                                         "About",
+                                         "Ann",
+                                         "1.23",
+                                         "Works Ltd",
+                                         "Start Communication",
+                                         "COM4",
+                                         "38400",
+                                         "A slave station behind a master"};
+    EXPECT_EQ(seen, expected);
+}
+
+TEST_F(QenDlgTest, TheChooserFillsTheFoldersAndNameAndRefusesAnEmptyFolder)
+{
+    TempFolder temp;
+    std::string existing = temp.Path() + "Line3";
+    CreateDirectoryA(existing.c_str(), nullptr);
+    struct Case
+    {
+        std::string folder;
+        std::string name;
+        std::string chosenFolder;
+        std::string chosenName;
+        uint32_t resultKind;
+    } cases[] = {
+        {existing, "", existing + "\\", "Line3", 89},
+        {existing + "\\", "Other", existing + "\\", "Other", 89},
+        {temp.Path() + "Missing", "New", temp.Path() + "Missing\\", "New", 88},
+    };
+    for (const Case& c : cases)
+    {
+        UserSettingsRecord record;
+        record.m_InitialFolder = "C:\\";
+        std::string shown;
+        m_driver.Queue(
+            [&](CDialog& dialog)
+            {
+                shown = DialogDriver::TextOf(dialog, IDC_CHOOSER_FOLDER);
+                DialogDriver::FillAndPress({{IDC_CHOOSER_FOLDER, c.folder}, {IDC_CHOOSER_NAME, c.name}},
+                                           IDOK)(dialog);
+            });
+        EXPECT_EQ(Run(DLG_PROJECT_CHOOSER, &record), IDOK) << c.folder;
+        EXPECT_EQ(shown, "C:\\");
+        EXPECT_STREQ(record.m_WorkingFolder, c.chosenFolder.c_str());
+        EXPECT_STREQ(record.m_SourceFolder, c.chosenFolder.c_str());
+        EXPECT_STREQ(record.m_ProjectName, c.chosenName.c_str());
+        EXPECT_EQ(record.m_ResultKind, c.resultKind) << c.folder;
+    }
+
+    UserSettingsRecord record;
+    m_driver.Queue(DialogDriver::FillAndPress({{IDC_CHOOSER_FOLDER, "  "}}, IDOK));
+    EXPECT_EQ(Run(DLG_PROJECT_CHOOSER, &record), IDCANCEL);
+    EXPECT_EQ(m_driver.Refused(), 1);
+    EXPECT_EQ(m_boxes.Last().text, "Choose a folder for the project.");
+    EXPECT_TRUE(record.m_WorkingFolder.IsEmpty());
+    EXPECT_EQ(record.m_ResultKind, 89u);
+}
+
+TEST_F(QenDlgTest, TheTargetDialogsCheckAddressesAndNumbersBeforeTheyWrite)
+{
+    CommunicationPortList addresses; // empty: OK adds the entry
+    m_driver.Queue(DialogDriver::FillAndPress({{IDC_TARGET_IP_ADDRESS, "300.1.1.1"}}, IDOK));
+    EXPECT_EQ(Run(DLG_TARGET_ADDRESS, &addresses), IDCANCEL);
+    EXPECT_EQ(addresses.m_Entries.GetSize(), 0);
+    m_driver.Queue(DialogDriver::FillAndPress(
+        {{IDC_TARGET_IP_ADDRESS, "192.168.0.7"}, {IDC_TARGET_PORT, "8000"}}, IDOK));
+    EXPECT_EQ(Run(DLG_TARGET_ADDRESS, &addresses), IDOK);
+    ASSERT_EQ(addresses.m_Entries.GetSize(), 1);
+    const NetworkAddressSetting* entry = static_cast<const NetworkAddressSetting*>(addresses.m_Entries[0]);
+    EXPECT_STREQ(entry->m_IpAddress, "192.168.0.7");
+    EXPECT_EQ(entry->m_PortNumber, 8000);
+
+    EthernetSetting slave;
+    slave.m_MasterIpAddress = "10.0.0.1";
+    std::string shownPort;
+    m_driver.Queue(
+        [&shownPort](CDialog& dialog)
+        {
+            shownPort = DialogDriver::TextOf(dialog, IDC_TARGET_PORT);
+            DialogDriver::FillAndPress({{IDC_TARGET_PORT, "0"}}, IDOK)(dialog);
+        });
+    EXPECT_EQ(Run(DLG_TARGET_SLAVE, &slave), IDCANCEL);
+    EXPECT_EQ(shownPort, "2101");
+    EXPECT_EQ(slave.m_PortNumber, 2101u);
+    m_driver.Queue(DialogDriver::FillAndPress(
+        {{IDC_TARGET_IP_ADDRESS, "10.0.0.9"}, {IDC_TARGET_PORT, "2102"}, {IDC_TARGET_SLAVE_NUMBER, "12"}},
+        IDOK));
+    EXPECT_EQ(Run(DLG_TARGET_SLAVE, &slave), IDOK);
+    EXPECT_STREQ(slave.m_MasterIpAddress, "10.0.0.9");
+    EXPECT_EQ(slave.m_PortNumber, 2102u);
+    EXPECT_EQ(slave.m_SlaveNumbers[0], 12);
+
+    EXPECT_EQ(m_driver.Refused(), 2);
+    ASSERT_EQ(m_boxes.Count(), 2u);
+    EXPECT_EQ(m_boxes.Boxes()[0].text,
+              "Enter an IP address of four numbers from 0 to 255, such as 192.168.0.10.");
+    EXPECT_EQ(m_boxes.Boxes()[1].text, "Enter a port number from 1 to 65535.");
+}
+
+TEST(QenInput, DottedAddresses)
+{
+    struct Case
+    {
+        const char* text;
+        BOOL valid;
+    } cases[] = {{"192.168.0.1", TRUE}, {"0.0.0.0", TRUE},    {"255.255.255.255", TRUE}, {"256.1.1.1", FALSE},
+                 {"1.2.3", FALSE},      {"1.2.3.4.5", FALSE}, {"1..2.3", FALSE},         {"1.2.3.", FALSE},
+                 {"a.b.c.d", FALSE},    {"", FALSE},          {"1.2.3.0004", FALSE},     {" 1.2.3.4", FALSE}};
+    for (const Case& c : cases)
+        EXPECT_EQ(IsDottedAddress(c.text), c.valid) << c.text;
+}
+
+TEST_F(QenDlgTest, RecoveryOffersOnlyWorkingFoldersWithAPackedProject)
+{
+    TempFolder temp;
+    CreateDirectoryA((temp.Path() + "~20240102030405").c_str(), nullptr);
+    temp.Write("~20240102030405\\Line3.t2f", "packed");
+    CreateDirectoryA((temp.Path() + "~20240102030406").c_str(), nullptr);
+    temp.Write("~20240102030406\\work.tmp", "");
+    CreateDirectoryA((temp.Path() + "Saved").c_str(), nullptr);
+    temp.Write("Saved\\Other.t2f", "packed");
+
+    UserSettingsRecord record;
+    record.m_InitialFolder = temp.Path().c_str();
+    LRESULT entries = 0;
+    std::string entry;
+    m_driver.Queue(
+        [&](CDialog& dialog)
+        {
+            HWND list = dialog.GetDlgItem(IDC_RECOVERY_LIST)->GetSafeHwnd();
+            entries = SendMessageA(list, LB_GETCOUNT, 0, 0);
+            char text[128] = {};
+            SendMessageA(list, LB_GETTEXT, 0, reinterpret_cast<LPARAM>(text));
+            entry = text;
+            DialogDriver::Press(IDOK)(dialog);
+        });
+    EXPECT_EQ(Run(DLG_RECOVERY, &record), IDOK);
+    EXPECT_EQ(entries, 1);
+    EXPECT_EQ(entry, "Line3.t2f   (~20240102030405)");
+    EXPECT_STREQ(record.m_WorkingFolder, (temp.Path() + "~20240102030405\\").c_str());
+
+    // Nothing to offer: OK is disabled, only Cancel ends the dialog.
+    TempFolder empty;
+    UserSettingsRecord none;
+    none.m_InitialFolder = empty.Path().c_str();
+    m_driver.Queue(DialogDriver::Press(IDOK));
+    EXPECT_EQ(Run(DLG_RECOVERY, &none), IDCANCEL);
+    EXPECT_TRUE(none.m_WorkingFolder.IsEmpty());
+}
+
+TEST_F(QenDlgTest, TheProgressWindowStaysOpenAndFollowsItsCommands)
+{
+    CommProgressRecord record;
+    record.m_TitleText = "Panel transfer";
+    record.m_FirstText = "Connecting";
+    EXPECT_EQ(Run(DLG_COMM_PROGRESS, &record), IDOK);
+    HWND window = reinterpret_cast<HWND>(static_cast<uintptr_t>(record.m_Window));
+    ASSERT_TRUE(IsWindow(window));
+    EXPECT_TRUE(IsWindowVisible(window));
+    char text[64] = {};
+    GetWindowTextA(window, text, sizeof(text));
+    EXPECT_STREQ(text, "Panel transfer");
+    GetDlgItemTextA(window, IDC_PROGRESS_FIRST, text, sizeof(text));
+    EXPECT_STREQ(text, "Connecting");
+
+    HWND bar = GetDlgItem(window, IDC_PROGRESS_BAR);
+    struct Case
+    {
+        LPARAM position;
+        LRESULT shown;
+    } positions[] = {{40, 40}, {150, 100}, {-5, 0}};
+    for (const Case& c : positions)
+    {
+        SendMessageA(window, WM_USER, PROGRESS_SET_POSITION, c.position);
+        EXPECT_EQ(SendMessageA(bar, PBM_GETPOS, 0, 0), c.shown) << c.position;
+    }
+    SendMessageA(window, WM_USER, PROGRESS_SET_STATUS, reinterpret_cast<LPARAM>("Screen 3"));
+    GetDlgItemTextA(window, IDC_PROGRESS_SECOND, text, sizeof(text));
+    EXPECT_STREQ(text, "Screen 3");
+    SendMessageA(window, WM_USER, PROGRESS_SET_STATUS, 0);
+    GetDlgItemTextA(window, IDC_PROGRESS_SECOND, text, sizeof(text));
+    EXPECT_STREQ(text, "");
+
+    // Escape does not end it; the operation's close does.
+    SendMessageA(window, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+    EXPECT_TRUE(IsWindow(window));
+    SendMessageA(window, WM_USER, PROGRESS_CLOSE, 0);
+    EXPECT_FALSE(IsWindow(window));
+}
+
+TEST_F(QenDlgTest, WithoutItsTemplatesNoDialogOpens)
+{
+    AfxSetResourceHandle(nullptr); // the test program holds none of them
+    CommProgressRecord progress;
+    EXPECT_EQ(Run(DLG_COMM_PROGRESS, &progress), IDCANCEL);
+    EXPECT_EQ(progress.m_Window, 0u);
+    ThreeTextRecord about;
+    EXPECT_EQ(Run(DLG_ABOUT, &about), IDCANCEL);
+    EXPECT_TRUE(m_driver.Opened().empty());
+}

@@ -1,0 +1,150 @@
+#include "CDialog.h"
+#include "CWinApp.h"
+#include "Module.h"
+
+IMPLEMENT_DYNAMIC(CDialog, CWnd)
+
+// clang-format off
+BEGIN_MESSAGE_MAP(CDialog, CWnd)
+    ON_COMMAND(IDOK, OnOK)
+    ON_COMMAND(IDCANCEL, OnCancel)
+END_MESSAGE_MAP()
+// clang-format on
+
+namespace
+{
+// The dialog whose window is being made on this thread: the dialog procedure attaches it at the
+// window's first message that reaches it.
+thread_local CDialog* t_pDialogInit = nullptr;
+
+AFX_DIALOG_OBSERVER s_pfnObserver = nullptr;
+void* s_pObserverContext = nullptr;
+} // namespace
+
+AFX_DIALOG_OBSERVER AfxSetDialogObserver(AFX_DIALOG_OBSERVER pfnObserver, void* pContext,
+                                         void** ppPreviousContext)
+{
+    AFX_DIALOG_OBSERVER pfnPrevious = s_pfnObserver;
+    if (ppPreviousContext != nullptr)
+        *ppPreviousContext = s_pObserverContext;
+    s_pfnObserver = pfnObserver;
+    s_pObserverContext = pContext;
+    return pfnPrevious;
+}
+
+CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd) : m_nIDTemplate(nIDTemplate), m_pParentWnd(pParentWnd) {}
+
+BOOL CDialog::Create(UINT nIDTemplate, CWnd* pParentWnd)
+{
+    if (m_hWnd != nullptr)
+        return FALSE;
+    m_nIDTemplate = nIDTemplate;
+    m_pParentWnd = pParentWnd;
+    m_bModal = FALSE;
+    HINSTANCE hModule = nullptr;
+    LPCDLGTEMPLATEA pTemplate = FindTemplate(hModule);
+    if (pTemplate == nullptr)
+        return FALSE;
+    CDialog* pOuterInit = t_pDialogInit;
+    t_pDialogInit = this;
+    HWND hWnd = ::CreateDialogIndirectParamA(hModule, pTemplate, OwnerWindow(), DialogProc, 0);
+    t_pDialogInit = pOuterInit;
+    return hWnd != nullptr;
+}
+
+INT_PTR CDialog::DoModal()
+{
+    HINSTANCE hModule = nullptr;
+    LPCDLGTEMPLATEA pTemplate = FindTemplate(hModule);
+    if (pTemplate == nullptr || m_hWnd != nullptr)
+        return -1;
+    m_bModal = TRUE;
+    CDialog* pOuterInit = t_pDialogInit;
+    t_pDialogInit = this;
+    INT_PTR nResult = ::DialogBoxIndirectParamA(hModule, pTemplate, OwnerWindow(), DialogProc, 0);
+    t_pDialogInit = pOuterInit;
+    m_bModal = FALSE;
+    return nResult;
+}
+
+int CDialog::GetDlgItemText(int nID, CString& rString) const
+{
+    HWND hWndCtrl = ::GetDlgItem(m_hWnd, nID);
+    int length = hWndCtrl != nullptr ? ::GetWindowTextLengthA(hWndCtrl) : 0;
+    ::GetDlgItemTextA(m_hWnd, nID, rString.GetBuffer(length + 1), length + 1);
+    rString.ReleaseBuffer();
+    return rString.GetLength();
+}
+
+void CDialog::EndDialog(int nResult)
+{
+    if (m_hWnd == nullptr)
+        return;
+    if (m_bModal)
+        ::EndDialog(m_hWnd, nResult);
+    else
+        DestroyWindow();
+}
+
+BOOL CDialog::UpdateData(BOOL bSaveAndValidate)
+{
+    CDataExchange dx(this, bSaveAndValidate);
+    DoDataExchange(&dx);
+    return !dx.HasFailed();
+}
+
+BOOL CDialog::OnInitDialog()
+{
+    UpdateData(FALSE);
+    return TRUE;
+}
+
+void CDialog::DoDataExchange(CDataExchange*) {}
+
+void CDialog::OnOK()
+{
+    if (UpdateData(TRUE))
+        EndDialog(IDOK);
+}
+
+void CDialog::OnCancel()
+{
+    EndDialog(IDCANCEL);
+}
+
+LPCDLGTEMPLATEA CDialog::FindTemplate(HINSTANCE& hModule) const
+{
+    LPCSTR lpszName = MAKEINTRESOURCEA(m_nIDTemplate);
+    hModule = AfxFindResourceHandle(lpszName, MAKEINTRESOURCEA(5) /* RT_DIALOG */);
+    HRSRC hResource = ::FindResourceA(hModule, lpszName, MAKEINTRESOURCEA(5));
+    HGLOBAL hTemplate = hResource != nullptr ? ::LoadResource(hModule, hResource) : nullptr;
+    return hTemplate != nullptr ? static_cast<LPCDLGTEMPLATEA>(::LockResource(hTemplate)) : nullptr;
+}
+
+HWND CDialog::OwnerWindow() const
+{
+    if (m_pParentWnd != nullptr)
+        return m_pParentWnd->GetSafeHwnd();
+    CWnd* pMainWnd = AfxGetMainWnd();
+    return pMainWnd != nullptr && pMainWnd->IsWindow() ? pMainWnd->GetSafeHwnd() : nullptr;
+}
+
+// The system's dialog procedure calls this for every message the map left to it (the window's
+// own procedure is the framework's after the first message). WM_INITDIALOG is answered here.
+INT_PTR CALLBACK CDialog::DialogProc(HWND hWnd, UINT message, WPARAM, LPARAM)
+{
+    CWnd* pWnd = CWnd::FromHandlePermanent(hWnd);
+    if (pWnd == nullptr && t_pDialogInit != nullptr)
+    {
+        pWnd = t_pDialogInit;
+        t_pDialogInit = nullptr;
+        pWnd->SubclassWindow(hWnd);
+    }
+    if (message != WM_INITDIALOG || pWnd == nullptr)
+        return FALSE;
+    CDialog* pDialog = static_cast<CDialog*>(pWnd);
+    BOOL bSetFocus = pDialog->OnInitDialog();
+    if (s_pfnObserver != nullptr && pDialog->m_hWnd != nullptr)
+        s_pfnObserver(pDialog, s_pObserverContext);
+    return bSetFocus;
+}

@@ -1,0 +1,91 @@
+#include "CWinApp.h"
+#include "CWnd.h"
+#include <cstdlib>
+#include <cstring>
+
+IMPLEMENT_DYNAMIC(CWinApp, CWinThread)
+
+BEGIN_MESSAGE_MAP(CWinApp, CWinThread)
+END_MESSAGE_MAP()
+
+static CWinApp* s_pApp = nullptr;
+
+static LPSTR ProgramBaseName()
+{
+    char path[MAX_PATH] = "";
+    ::GetModuleFileNameA(nullptr, path, MAX_PATH);
+    char* pName = std::strrchr(path, '\\');
+    pName = pName != nullptr ? pName + 1 : path;
+    if (char* pDot = std::strrchr(pName, '.'))
+        *pDot = '\0';
+    return _strdup(pName);
+}
+
+CWinApp::CWinApp(LPCSTR lpszAppName) : m_hInstance(::GetModuleHandleA(nullptr))
+{
+    m_pszAppName = lpszAppName != nullptr ? _strdup(lpszAppName) : ProgramBaseName();
+    m_nThreadID = ::GetCurrentThreadId();
+    ::DuplicateHandle(::GetCurrentProcess(), ::GetCurrentThread(), ::GetCurrentProcess(), &m_hThread, 0,
+                      FALSE, DUPLICATE_SAME_ACCESS);
+    m_bAutoDelete = FALSE;
+    if (s_pApp == nullptr)
+        s_pApp = this;
+}
+
+CWinApp::~CWinApp()
+{
+    if (s_pApp == this)
+        s_pApp = nullptr;
+    std::free(const_cast<char*>(m_pszAppName));
+    std::free(const_cast<char*>(m_pszRegistryKey));
+    std::free(const_cast<char*>(m_pszProfileName));
+}
+
+void CWinApp::SetRegistryKey(LPCSTR lpszRegistryKey)
+{
+    std::free(const_cast<char*>(m_pszRegistryKey));
+    std::free(const_cast<char*>(m_pszProfileName));
+    m_pszRegistryKey = _strdup(lpszRegistryKey);
+    m_pszProfileName = _strdup(m_pszAppName);
+}
+
+BOOL CWinApp::InitInstance()
+{
+    return TRUE;
+}
+
+CWinApp* AfxGetApp()
+{
+    return s_pApp;
+}
+
+CWnd* AfxGetMainWnd()
+{
+    CWinThread* pThread = AfxGetThread();
+    if (pThread != nullptr && pThread->m_pMainWnd != nullptr)
+        return pThread->m_pMainWnd;
+    return s_pApp != nullptr ? s_pApp->m_pMainWnd : nullptr;
+}
+
+int AfxWinMain(HINSTANCE hInstance, HINSTANCE /*hPrevInstance*/, LPSTR lpCmdLine, int nCmdShow)
+{
+    CWinApp* pApp = AfxGetApp();
+    if (pApp == nullptr)
+        return -1;
+    pApp->m_hInstance = hInstance;
+    pApp->m_lpCmdLine = lpCmdLine;
+    pApp->m_nCmdShow = nCmdShow;
+    int nResult;
+    if (pApp->InitInstance())
+    {
+        nResult = pApp->Run();
+    }
+    else
+    {
+        if (pApp->m_pMainWnd != nullptr)
+            pApp->m_pMainWnd->DestroyWindow();
+        nResult = pApp->ExitInstance();
+    }
+    CWnd::DeleteTempMap();
+    return nResult;
+}

@@ -1,0 +1,39 @@
+// The application object: the one CWinApp of the process, constructed as a global of the
+// program, whose InitInstance and Run the framework's WinMain (FrameworkMain) calls on the main
+// thread. Holds the program's instance, command line, show state, name and profile key.
+#pragma once
+#include "CWinThread.h"
+
+class FRAMEWORK_API CWinApp : public CWinThread
+{
+    DECLARE_DYNAMIC(CWinApp)
+public:
+    // construction
+    // Without a name, the program file's base name. Only the first object of the process
+    // becomes the application.
+    explicit CWinApp(LPCSTR lpszAppName = nullptr);
+    ~CWinApp() override;
+
+    // attributes
+    HINSTANCE m_hInstance;
+    LPSTR m_lpCmdLine = nullptr; // the arguments after the program name
+    int m_nCmdShow = SW_SHOWNORMAL;
+    LPCSTR m_pszAppName = nullptr;
+    LPCSTR m_pszRegistryKey = nullptr;
+    LPCSTR m_pszProfileName = nullptr;
+
+    // operations
+    // Names the registry key of the profile; the profile takes the application's name.
+    void SetRegistryKey(LPCSTR lpszRegistryKey);
+
+    // overridables
+    BOOL InitInstance() override; // TRUE: run the message loop
+
+    DECLARE_MESSAGE_MAP()
+};
+
+FRAMEWORK_API CWinApp* AfxGetApp();
+// The calling thread's main window, else the application's; null when there is none.
+FRAMEWORK_API CWnd* AfxGetMainWnd();
+// Runs the application object: InitInstance, then Run, or ExitInstance when InitInstance fails.
+FRAMEWORK_API int AfxWinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpCmdLine, int nCmdShow);

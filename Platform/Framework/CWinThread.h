@@ -1,0 +1,71 @@
+// A thread of the process with its own message loop and message map: thread messages (posted
+// with no window) go to its ON_THREAD_MESSAGE handlers, window messages through
+// PreTranslateMessage and DispatchMessage. AfxBeginThread starts a worker from a controlling
+// function or a user-interface thread from a run-time class; either way the thread's message
+// queue exists before AfxBeginThread returns, so PostThreadMessage works at once.
+#pragma once
+#include "CCmdTarget.h"
+
+class CWnd;
+
+typedef UINT (*AFX_THREADPROC)(LPVOID);
+
+class FRAMEWORK_API CWinThread : public CCmdTarget
+{
+    DECLARE_DYNAMIC(CWinThread)
+public:
+    // construction
+    CWinThread(); // a thread of a derived class, which overrides InitInstance
+    CWinThread(AFX_THREADPROC pfnThreadProc, LPVOID pParam);
+    ~CWinThread() override; // closes the thread handle
+    CWinThread(const CWinThread&) = delete;
+    CWinThread& operator=(const CWinThread&) = delete;
+
+    // Starts the thread; with CREATE_SUSPENDED it waits for ResumeThread, queue already made.
+    BOOL CreateThread(DWORD dwCreateFlags = 0, UINT nStackSize = 0,
+                      LPSECURITY_ATTRIBUTES lpSecurityAttrs = nullptr);
+
+    // attributes
+    HANDLE m_hThread = nullptr;
+    DWORD m_nThreadID = 0;
+    CWnd* m_pMainWnd = nullptr; // its destruction ends the thread's message loop
+    BOOL m_bAutoDelete = TRUE;  // the object deletes itself when its thread ends
+
+    // operations
+    BOOL PostThreadMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    BOOL SetThreadPriority(int nPriority) { return ::SetThreadPriority(m_hThread, nPriority); }
+    int GetThreadPriority() const { return ::GetThreadPriority(m_hThread); }
+    DWORD ResumeThread() { return ::ResumeThread(m_hThread); }
+
+    // overridables
+    virtual BOOL InitInstance();      // FALSE ends the thread (through ExitInstance) without a loop
+    virtual int Run();                // the message loop, until WM_QUIT; answers ExitInstance
+    virtual int ExitInstance();       // the thread's exit code: WM_QUIT's wParam by default
+    virtual BOOL OnIdle(LONG lCount); // TRUE asks for more idle time; frees temporary wrappers
+    virtual BOOL PreTranslateMessage(MSG* pMsg);
+
+protected:
+    MSG m_msgCur = {}; // the message the loop handles, WM_QUIT after it ends
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    static unsigned __stdcall ThreadEntry(void* pStartup);
+    BOOL DispatchThreadMessage(MSG* pMsg);
+    UINT RunThread();
+
+    AFX_THREADPROC m_pfnThreadProc = nullptr;
+    LPVOID m_pThreadParams = nullptr;
+};
+
+// The thread object of the calling thread (the application object on the main thread), or null.
+FRAMEWORK_API CWinThread* AfxGetThread();
+
+FRAMEWORK_API CWinThread* AfxBeginThread(AFX_THREADPROC pfnThreadProc, LPVOID pParam,
+                                         int nPriority = THREAD_PRIORITY_NORMAL, UINT nStackSize = 0,
+                                         DWORD dwCreateFlags = 0,
+                                         LPSECURITY_ATTRIBUTES lpSecurityAttrs = nullptr);
+// Creates the thread object by its run-time class, which must derive from CWinThread.
+FRAMEWORK_API CWinThread* AfxBeginThread(CRuntimeClass* pThreadClass, int nPriority = THREAD_PRIORITY_NORMAL,
+                                         UINT nStackSize = 0, DWORD dwCreateFlags = 0,
+                                         LPSECURITY_ATTRIBUTES lpSecurityAttrs = nullptr);

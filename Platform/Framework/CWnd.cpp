@@ -1,0 +1,503 @@
+#include "CWnd.h"
+#include "CException.h"
+#include "CWinApp.h"
+#include "MessageBox.h"
+#include "Module.h"
+#include <unordered_map>
+
+IMPLEMENT_DYNAMIC(CWnd, CCmdTarget)
+
+BEGIN_MESSAGE_MAP(CWnd, CCmdTarget)
+END_MESSAGE_MAP()
+
+namespace
+{
+const char kDefaultClassName[] = "VQFrameworkWnd";
+
+// Windows of every library and thread, so a message finds its object wherever it was made.
+// Never freed: windows may still be destroyed while the process shuts down.
+struct PermanentMap
+{
+    SRWLOCK lock = SRWLOCK_INIT;
+    std::unordered_map<HWND, CWnd*> windows;
+};
+
+PermanentMap& Permanent()
+{
+    static PermanentMap* pMap = new PermanentMap;
+    return *pMap;
+}
+
+// Wrappers of windows without an object, per thread; they never own their window. Only
+// trivially destructible thread-locals here: a thread-local with a destructor, once touched by
+// a worker thread, keeps the process from exiting under Wine. Framework threads free their map
+// when they end (CWinThread), the main thread when WinMain returns.
+typedef std::unordered_map<HWND, CWnd*> TempMap;
+thread_local TempMap* t_pTempMap = nullptr;
+thread_local MSG t_currentMsg;           // the message this thread's window procedure handles
+thread_local CWnd* t_pWndInit = nullptr; // the object whose window is being created
+thread_local HHOOK t_hCreateHook = nullptr;
+} // namespace
+
+LRESULT CALLBACK CWnd::AfxWndProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    CWnd* pWnd = CWnd::FromHandlePermanent(hWnd);
+    if (pWnd == nullptr)
+        return ::DefWindowProcA(hWnd, message, wParam, lParam);
+
+    MSG previous = t_currentMsg;
+    t_currentMsg = MSG{hWnd, message, wParam, lParam, 0, {0, 0}};
+    LRESULT lResult = 0;
+    try
+    {
+        lResult = pWnd->WindowProc(message, wParam, lParam);
+    }
+    catch (CException* e)
+    {
+        // A framework exception cannot unwind through the system's frames: report it here.
+        e->ReportError();
+        e->Delete();
+    }
+    t_currentMsg = previous;
+
+    // The handler may have deleted the object; look the window up again instead of using it.
+    if (message == WM_NCDESTROY && CWnd::FromHandlePermanent(hWnd) == pWnd)
+        pWnd->FinishNcDestroy();
+    return lResult;
+}
+
+CWnd::~CWnd()
+{
+    if (m_hWnd != nullptr && FromHandlePermanent(m_hWnd) == this)
+    {
+        // The derived parts are gone: the last messages reach CWnd's own map only. A window of
+        // another thread cannot be destroyed from here and is left without its object.
+        ::DestroyWindow(m_hWnd);
+        Detach();
+    }
+}
+
+LPCSTR CWnd::GetDefaultClassName()
+{
+    static const bool registered = []
+    {
+        WNDCLASSA wc = {};
+        wc.style = CS_DBLCLKS | CS_GLOBALCLASS;
+        wc.lpfnWndProc = AfxWndProc;
+        wc.hInstance = AfxGetInstanceHandle();
+        wc.hCursor = ::LoadCursorA(nullptr, IDC_ARROW);
+        wc.lpszClassName = kDefaultClassName;
+        return ::RegisterClassA(&wc) != 0 || ::GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
+    }();
+    return registered ? kDefaultClassName : nullptr;
+}
+
+BOOL CWnd::Create(LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
+                  CWnd* pParentWnd, UINT nID, void* /*pContext*/)
+{
+    return CreateEx(0, lpszClassName, lpszWindowName, dwStyle | WS_CHILD, rect, pParentWnd, nID);
+}
+
+BOOL CWnd::CreateEx(DWORD dwExStyle, LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD dwStyle,
+                    const RECT& rect, CWnd* pParentWnd, UINT nID, LPVOID lpParam)
+{
+    HWND hWndParent = pParentWnd != nullptr ? pParentWnd->m_hWnd : nullptr;
+    return CreateEx(dwExStyle, lpszClassName, lpszWindowName, dwStyle, rect.left, rect.top,
+                    rect.right - rect.left, rect.bottom - rect.top, hWndParent,
+                    reinterpret_cast<HMENU>(static_cast<UINT_PTR>(nID)), lpParam);
+}
+
+BOOL CWnd::CreateEx(DWORD dwExStyle, LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD dwStyle, int x, int y,
+                    int nWidth, int nHeight, HWND hWndParent, HMENU nIDorHMenu, LPVOID lpParam)
+{
+    if (m_hWnd != nullptr)
+        return FALSE;
+    CREATESTRUCTA cs = {};
+    cs.dwExStyle = dwExStyle;
+    cs.lpszClass = lpszClassName != nullptr ? lpszClassName : GetDefaultClassName();
+    cs.lpszName = lpszWindowName;
+    cs.style = dwStyle;
+    cs.x = x;
+    cs.y = y;
+    cs.cx = nWidth;
+    cs.cy = nHeight;
+    cs.hwndParent = hWndParent;
+    cs.hMenu = nIDorHMenu;
+    cs.hInstance = AfxGetInstanceHandle();
+    cs.lpCreateParams = lpParam;
+    if (cs.lpszClass == nullptr || !PreCreateWindow(cs))
+        return FALSE;
+
+    // The hook attaches the window before its first message, so WM_NCCREATE and WM_CREATE
+    // reach the map. Nested creations on this thread share one hook.
+    CWnd* pOuterInit = t_pWndInit;
+    bool ownsHook = t_hCreateHook == nullptr;
+    if (ownsHook)
+        t_hCreateHook = ::SetWindowsHookExA(WH_CBT, CbtFilterHook, nullptr, ::GetCurrentThreadId());
+    t_pWndInit = this;
+    HWND hWnd = ::CreateWindowExA(cs.dwExStyle, cs.lpszClass, cs.lpszName, cs.style, cs.x, cs.y, cs.cx, cs.cy,
+                                  cs.hwndParent, cs.hMenu, cs.hInstance, cs.lpCreateParams);
+    t_pWndInit = pOuterInit;
+    if (ownsHook)
+    {
+        ::UnhookWindowsHookEx(t_hCreateHook);
+        t_hCreateHook = nullptr;
+    }
+    // A window refused by its WM_CREATE is already destroyed and detached, and PostNcDestroy
+    // may have deleted this object: do not touch it then.
+    if (hWnd == nullptr)
+        return FALSE;
+    if (m_hWnd == nullptr)
+        AttachCreated(hWnd); // another hook kept ours from seeing the creation
+    return TRUE;
+}
+
+LRESULT CALLBACK CWnd::CbtFilterHook(int nCode, WPARAM wParam, LPARAM lParam)
+{
+    if (nCode == HCBT_CREATEWND && t_pWndInit != nullptr)
+    {
+        CWnd* pWnd = t_pWndInit;
+        t_pWndInit = nullptr; // only the window of this Create, not those its handlers make
+        pWnd->AttachCreated(reinterpret_cast<HWND>(wParam));
+    }
+    return ::CallNextHookEx(nullptr, nCode, wParam, lParam);
+}
+
+void CWnd::AttachCreated(HWND hWnd)
+{
+    Attach(hWnd);
+    WNDPROC pfnOld = reinterpret_cast<WNDPROC>(::GetWindowLongPtrA(hWnd, GWLP_WNDPROC));
+    if (pfnOld != AfxWndProc)
+    {
+        ::SetWindowLongPtrA(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(AfxWndProc));
+        m_pfnSuper = pfnOld;
+    }
+}
+
+BOOL CWnd::SubclassWindow(HWND hWnd)
+{
+    if (hWnd == nullptr || m_hWnd != nullptr || FromHandlePermanent(hWnd) != nullptr)
+        return FALSE;
+    AttachCreated(hWnd);
+    return TRUE;
+}
+
+BOOL CWnd::DestroyWindow()
+{
+    if (m_hWnd == nullptr)
+        return FALSE;
+    // Our procedure detaches the object at WM_NCDESTROY, and PostNcDestroy may delete it: do
+    // not touch it after destroying its window.
+    return ::DestroyWindow(m_hWnd);
+}
+
+void CWnd::FinishNcDestroy()
+{
+    if (m_pfnSuper != nullptr)
+    {
+        ::SetWindowLongPtrA(m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_pfnSuper));
+        m_pfnSuper = nullptr;
+    }
+    // The end of a thread's main window ends the thread's message loop.
+    CWinThread* pThread = AfxGetThread();
+    if (pThread != nullptr && pThread->m_pMainWnd == this)
+    {
+        pThread->m_pMainWnd = nullptr;
+        ::PostQuitMessage(0);
+    }
+    Detach();
+    PostNcDestroy();
+}
+
+CWnd* CWnd::FromHandlePermanent(HWND hWnd)
+{
+    if (hWnd == nullptr)
+        return nullptr;
+    PermanentMap& map = Permanent();
+    AcquireSRWLockShared(&map.lock);
+    auto found = map.windows.find(hWnd);
+    CWnd* pWnd = found != map.windows.end() ? found->second : nullptr;
+    ReleaseSRWLockShared(&map.lock);
+    return pWnd;
+}
+
+CWnd* CWnd::FromHandle(HWND hWnd)
+{
+    if (hWnd == nullptr)
+        return nullptr;
+    if (CWnd* pWnd = FromHandlePermanent(hWnd))
+        return pWnd;
+    if (t_pTempMap == nullptr)
+        t_pTempMap = new TempMap;
+    CWnd*& pTemp = (*t_pTempMap)[hWnd];
+    if (pTemp == nullptr)
+    {
+        pTemp = new CWnd;
+        pTemp->m_hWnd = hWnd;
+    }
+    return pTemp;
+}
+
+void CWnd::DeleteTempMap()
+{
+    TempMap* pMap = t_pTempMap;
+    t_pTempMap = nullptr;
+    if (pMap == nullptr)
+        return;
+    for (auto& entry : *pMap)
+    {
+        entry.second->m_hWnd = nullptr; // a wrapper never destroys its window
+        delete entry.second;
+    }
+    delete pMap;
+}
+
+BOOL CWnd::Attach(HWND hWndNew)
+{
+    if (hWndNew == nullptr || m_hWnd != nullptr)
+        return FALSE;
+    PermanentMap& map = Permanent();
+    AcquireSRWLockExclusive(&map.lock);
+    bool inserted = map.windows.emplace(hWndNew, this).second;
+    ReleaseSRWLockExclusive(&map.lock);
+    if (inserted)
+        m_hWnd = hWndNew;
+    return inserted;
+}
+
+HWND CWnd::Detach()
+{
+    HWND hWnd = m_hWnd;
+    if (hWnd != nullptr)
+    {
+        PermanentMap& map = Permanent();
+        AcquireSRWLockExclusive(&map.lock);
+        auto found = map.windows.find(hWnd);
+        if (found != map.windows.end() && found->second == this)
+            map.windows.erase(found);
+        ReleaseSRWLockExclusive(&map.lock);
+    }
+    m_hWnd = nullptr;
+    return hWnd;
+}
+
+HWND CWnd::GetSafeHwnd() const
+{
+    // Called on null pointers by design; read through a volatile so the check is not folded away.
+    const CWnd* volatile self = this;
+    return self != nullptr ? self->m_hWnd : nullptr;
+}
+
+int CWnd::GetWindowText(LPSTR lpszStringBuf, int nMaxCount) const
+{
+    return ::GetWindowTextA(m_hWnd, lpszStringBuf, nMaxCount);
+}
+
+void CWnd::GetWindowText(CString& rString) const
+{
+    int nLength = ::GetWindowTextLengthA(m_hWnd);
+    ::GetWindowTextA(m_hWnd, rString.GetBufferSetLength(nLength), nLength + 1);
+    rString.ReleaseBuffer();
+}
+
+LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (m_hWnd == nullptr)
+        return WindowProc(message, wParam, lParam);
+    return ::SendMessageA(m_hWnd, message, wParam, lParam);
+}
+
+BOOL CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    // A null window would post to the thread's queue instead.
+    return m_hWnd != nullptr && ::PostMessageA(m_hWnd, message, wParam, lParam);
+}
+
+UINT_PTR CWnd::SetTimer(UINT_PTR nIDEvent, UINT nElapse, TIMERPROC lpfnTimer)
+{
+    return m_hWnd != nullptr ? ::SetTimer(m_hWnd, nIDEvent, nElapse, lpfnTimer) : 0;
+}
+
+BOOL CWnd::KillTimer(UINT_PTR nIDEvent)
+{
+    return ::KillTimer(m_hWnd, nIDEvent);
+}
+
+void CWnd::MoveWindow(int x, int y, int nWidth, int nHeight, BOOL bRepaint)
+{
+    ::MoveWindow(m_hWnd, x, y, nWidth, nHeight, bRepaint);
+}
+
+void CWnd::MoveWindow(LPCRECT lpRect, BOOL bRepaint)
+{
+    MoveWindow(lpRect->left, lpRect->top, lpRect->right - lpRect->left, lpRect->bottom - lpRect->top,
+               bRepaint);
+}
+
+int CWnd::MessageBox(LPCSTR lpszText, LPCSTR lpszCaption, UINT nType)
+{
+    return AfxShowMessageBox(m_hWnd, lpszText, lpszCaption, nType, 0);
+}
+
+BOOL CWnd::PreCreateWindow(CREATESTRUCTA& /*cs*/)
+{
+    return TRUE;
+}
+
+BOOL CWnd::PreTranslateMessage(MSG* /*pMsg*/)
+{
+    return FALSE;
+}
+
+LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    LRESULT lResult = 0;
+    if (!OnWndMsg(message, wParam, lParam, &lResult))
+        lResult = DefWindowProc(message, wParam, lParam);
+    return lResult;
+}
+
+BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    LRESULT lResult = 0;
+    if (message == WM_COMMAND)
+    {
+        if (!OnCommand(wParam, lParam))
+            return FALSE;
+        lResult = 1;
+    }
+    else if (message == WM_NOTIFY)
+    {
+        if (lParam == 0 || !OnNotify(wParam, lParam, &lResult))
+            return FALSE;
+    }
+    else
+    {
+        const AFX_MSGMAP_ENTRY* pEntry = AfxFindMessageEntry(GetMessageMap(), message, 0, 0);
+        if (pEntry == nullptr || pEntry->nSig == AfxSig_thread)
+            return FALSE;
+        lResult = AfxDispatchEntry(this, *pEntry, 0, wParam, lParam, nullptr);
+    }
+    if (pResult != nullptr)
+        *pResult = lResult;
+    return TRUE;
+}
+
+BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    // Menus and accelerators send no control handle: both are plain commands.
+    UINT nID = LOWORD(wParam);
+    int nCode = lParam == 0 ? CN_COMMAND : HIWORD(wParam);
+    return OnCmdMsg(nID, nCode, nullptr, nullptr);
+}
+
+BOOL CWnd::OnNotify(WPARAM /*wParam*/, LPARAM lParam, LRESULT* pResult)
+{
+    NMHDR* pNMHDR = reinterpret_cast<NMHDR*>(lParam);
+    AFX_NOTIFY notify = {pResult, pNMHDR};
+    int nCode = static_cast<int>(MAKELONG(static_cast<WORD>(pNMHDR->code), WM_NOTIFY));
+    return OnCmdMsg(static_cast<UINT>(pNMHDR->idFrom), nCode, &notify, nullptr);
+}
+
+LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (m_hWnd == nullptr)
+        return 0;
+    if (m_pfnSuper != nullptr)
+        return ::CallWindowProcA(m_pfnSuper, m_hWnd, message, wParam, lParam);
+    return ::DefWindowProcA(m_hWnd, message, wParam, lParam);
+}
+
+void CWnd::PostNcDestroy() {}
+
+LRESULT CWnd::Default()
+{
+    const MSG& msg = t_currentMsg;
+    if (m_hWnd == nullptr || msg.hwnd != m_hWnd)
+        return 0;
+    return DefWindowProc(msg.message, msg.wParam, msg.lParam);
+}
+
+int CWnd::OnCreate(LPCREATESTRUCTA)
+{
+    return static_cast<int>(Default());
+}
+
+void CWnd::OnNcDestroy()
+{
+    Default();
+    // Done here for a derived handler that calls its base; AfxWndProc finds it already done.
+    if (m_hWnd != nullptr && FromHandlePermanent(m_hWnd) == this)
+        FinishNcDestroy();
+}
+
+BOOL CWnd::OnCopyData(CWnd*, COPYDATASTRUCT*)
+{
+    return static_cast<BOOL>(Default());
+}
+
+BOOL CWnd::OnEraseBkgnd(CDC*)
+{
+    return static_cast<BOOL>(Default());
+}
+
+void CWnd::OnDestroy()
+{
+    Default();
+}
+void CWnd::OnClose()
+{
+    Default();
+}
+void CWnd::OnPaint()
+{
+    Default();
+}
+void CWnd::OnTimer(UINT_PTR)
+{
+    Default();
+}
+void CWnd::OnSize(UINT, int, int)
+{
+    Default();
+}
+void CWnd::OnShowWindow(BOOL, UINT)
+{
+    Default();
+}
+void CWnd::OnLButtonDown(UINT, CPoint)
+{
+    Default();
+}
+void CWnd::OnLButtonUp(UINT, CPoint)
+{
+    Default();
+}
+void CWnd::OnLButtonDblClk(UINT, CPoint)
+{
+    Default();
+}
+void CWnd::OnMouseMove(UINT, CPoint)
+{
+    Default();
+}
+void CWnd::OnKeyDown(UINT, UINT, UINT)
+{
+    Default();
+}
+void CWnd::OnChar(UINT, UINT, UINT)
+{
+    Default();
+}
+void CWnd::OnSetFocus(CWnd*)
+{
+    Default();
+}
+void CWnd::OnKillFocus(CWnd*)
+{
+    Default();
+}
+void CWnd::OnContextMenu(CWnd*, CPoint)
+{
+    Default();
+}

@@ -1,0 +1,106 @@
+// The dialog class on real templates of the test program: modal results through the system's
+// modal loop, data exchange in both directions, a refused OK, a handler of the dialog's own map,
+// a missing template, and a modeless dialog that destroys itself.
+#include "CDialog.h"
+#include "DialogDriver.h"
+#include "fixtures/DialogFixture.h"
+#include <gtest/gtest.h>
+
+namespace
+{
+class CEditDialog : public CDialog
+{
+public:
+    explicit CEditDialog(UINT templateId = IDD_FIXTURE_EDIT) : CDialog(templateId) {}
+
+    CString m_text;
+    int m_editId = IDC_FIXTURE_EDIT; // another id makes the exchange refuse
+    int m_initCalls = 0;
+
+    BOOL OnInitDialog() override
+    {
+        ++m_initCalls;
+        return CDialog::OnInitDialog();
+    }
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override { DDX_Text(pDX, m_editId, m_text); }
+    afx_msg void OnFinish() { EndDialog(7); }
+
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CEditDialog, CDialog)
+ON_COMMAND(IDC_FIXTURE_FINISH, OnFinish)
+END_MESSAGE_MAP()
+} // namespace
+
+TEST(CDialog, OkExchangesTheTypedTextAndCancelKeepsTheMember)
+{
+    struct Case
+    {
+        int button;
+        INT_PTR result;
+        const char* member;
+    } cases[] = {{IDOK, IDOK, "typed"}, {IDCANCEL, IDCANCEL, "initial"}, {IDC_FIXTURE_FINISH, 7, "initial"}};
+    for (const Case& c : cases)
+    {
+        DialogDriver driver;
+        std::string shown;
+        driver.Queue(
+            [&shown, &c](CDialog& dialog)
+            {
+                shown = DialogDriver::TextOf(dialog, IDC_FIXTURE_EDIT);
+                DialogDriver::FillAndPress({{IDC_FIXTURE_EDIT, "typed"}}, c.button)(dialog);
+            });
+        CEditDialog dialog;
+        dialog.m_text = "initial";
+        EXPECT_EQ(dialog.DoModal(), c.result) << "button " << c.button;
+        EXPECT_EQ(shown, "initial") << "button " << c.button;
+        EXPECT_STREQ(dialog.m_text, c.member) << "button " << c.button;
+        EXPECT_EQ(dialog.m_initCalls, 1);
+        EXPECT_EQ(dialog.GetSafeHwnd(), nullptr) << "the window goes with the modal loop";
+        EXPECT_EQ(driver.Opened(), std::vector<UINT>{IDD_FIXTURE_EDIT});
+        EXPECT_EQ(driver.Refused(), 0);
+    }
+}
+
+TEST(CDialog, ARefusedExchangeKeepsTheDialogOpen)
+{
+    DialogDriver driver;
+    driver.Queue(DialogDriver::Press(IDOK));
+    CEditDialog dialog;
+    dialog.m_editId = 4242; // no such control
+    dialog.m_text = "kept";
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_EQ(driver.Refused(), 1);
+    EXPECT_STREQ(dialog.m_text, "kept");
+}
+
+TEST(CDialog, AMissingTemplateOpensNothing)
+{
+    DialogDriver driver;
+    CEditDialog modal(IDD_FIXTURE_MISSING);
+    EXPECT_EQ(modal.DoModal(), -1);
+    CEditDialog modeless;
+    EXPECT_FALSE(modeless.Create(IDD_FIXTURE_MISSING));
+    EXPECT_EQ(modeless.GetSafeHwnd(), nullptr);
+    EXPECT_TRUE(driver.Opened().empty());
+}
+
+TEST(CDialog, AModelessDialogRunsBesideTheCallerUntilItEnds)
+{
+    DialogDriver driver;
+    CEditDialog dialog(IDD_FIXTURE_MODELESS);
+    dialog.m_text = "shown";
+    ASSERT_TRUE(dialog.Create(IDD_FIXTURE_MODELESS));
+    ASSERT_NE(dialog.GetSafeHwnd(), nullptr);
+    EXPECT_FALSE(dialog.IsModal());
+    EXPECT_TRUE(dialog.IsWindowVisible());
+    EXPECT_EQ(DialogDriver::TextOf(dialog, IDC_FIXTURE_EDIT), "shown");
+    EXPECT_EQ(driver.Opened(), std::vector<UINT>{IDD_FIXTURE_MODELESS});
+
+    // Messages reach its map while the caller goes on; ending it destroys the window.
+    dialog.SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+    EXPECT_EQ(dialog.GetSafeHwnd(), nullptr);
+}

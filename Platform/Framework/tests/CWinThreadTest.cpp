@@ -1,0 +1,386 @@
+// Threads and the application object: worker functions, thread message maps on a thread's own
+// loop, suspended starts, self-deleting thread objects, window messages on a worker's loop,
+// sends from a worker to the main thread's windows, and AfxWinMain running an application.
+#include "CWinApp.h"
+#include "CWnd.h"
+#include "MessagePump.h"
+#include <gtest/gtest.h>
+#include <atomic>
+#include <string>
+#include <vector>
+
+namespace
+{
+const UINT WM_TEST_RECORD = WM_APP + 1;
+const UINT WM_TEST_QUIT = WM_APP + 2;
+const UINT WM_TEST_WINDOW = WM_APP + 3;
+
+DWORD WaitAndExitCode(HANDLE hThread)
+{
+    EXPECT_EQ(WAIT_OBJECT_0, ::WaitForSingleObject(hThread, 5000));
+    DWORD code = STILL_ACTIVE;
+    ::GetExitCodeThread(hThread, &code);
+    return code;
+}
+
+struct WorkerSeen
+{
+    LPVOID param = nullptr;
+    DWORD threadId = 0;
+    CWinThread* current = nullptr;
+};
+
+UINT RecordingWorker(LPVOID pParam)
+{
+    WorkerSeen* pSeen = static_cast<WorkerSeen*>(pParam);
+    pSeen->param = pParam;
+    pSeen->threadId = ::GetCurrentThreadId();
+    pSeen->current = AfxGetThread();
+    return 17;
+}
+} // namespace
+
+TEST(CWinThread, AWorkerFunctionRunsOnItsOwnThreadAtTheGivenPriority)
+{
+    WorkerSeen seen;
+    CWinThread* pThread = AfxBeginThread(RecordingWorker, &seen, THREAD_PRIORITY_LOWEST, 0, CREATE_SUSPENDED);
+    ASSERT_TRUE(pThread != nullptr);
+    pThread->m_bAutoDelete = FALSE;
+    EXPECT_EQ(THREAD_PRIORITY_LOWEST, pThread->GetThreadPriority());
+    EXPECT_EQ(nullptr, seen.param); // held until resumed
+    pThread->ResumeThread();
+    EXPECT_EQ(17u, WaitAndExitCode(pThread->m_hThread));
+    EXPECT_EQ(&seen, seen.param);
+    EXPECT_EQ(pThread->m_nThreadID, seen.threadId);
+    EXPECT_NE(::GetCurrentThreadId(), seen.threadId);
+    EXPECT_EQ(pThread, seen.current);
+    delete pThread;
+    EXPECT_EQ(nullptr, AfxBeginThread(static_cast<AFX_THREADPROC>(nullptr), nullptr));
+}
+
+namespace
+{
+// A thread class whose base map handles the quit request: maps chain for threads too.
+class CBaseTestThread : public CWinThread
+{
+protected:
+    afx_msg void OnQuitRequest(WPARAM wParam, LPARAM) { ::PostQuitMessage(static_cast<int>(wParam)); }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CBaseTestThread, CWinThread)
+ON_THREAD_MESSAGE(WM_TEST_QUIT, OnQuitRequest)
+END_MESSAGE_MAP()
+
+class CTestThread : public CBaseTestThread
+{
+    DECLARE_DYNCREATE(CTestThread)
+public:
+    std::vector<std::string> m_records; // read after the thread ended
+    bool m_ranLoop = false;
+
+protected:
+    BOOL InitInstance() override { return TRUE; }
+    int Run() override
+    {
+        m_ranLoop = true;
+        return CBaseTestThread::Run();
+    }
+    afx_msg void OnRecord(WPARAM wParam, LPARAM lParam)
+    {
+        m_records.push_back(std::to_string(wParam) + "," + std::to_string(lParam) + "," +
+                            std::to_string(::GetCurrentThreadId() == m_nThreadID));
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+IMPLEMENT_DYNCREATE(CTestThread, CWinThread)
+
+BEGIN_MESSAGE_MAP(CTestThread, CBaseTestThread)
+ON_THREAD_MESSAGE(WM_TEST_RECORD, OnRecord)
+END_MESSAGE_MAP()
+} // namespace
+
+TEST(CWinThread, ThreadMessagesReachTheThreadsMapOnItsOwnLoop)
+{
+    CWinThread* pThread =
+        AfxBeginThread(RUNTIME_CLASS(CTestThread), THREAD_PRIORITY_NORMAL, 0, CREATE_SUSPENDED);
+    ASSERT_TRUE(pThread != nullptr);
+    pThread->m_bAutoDelete = FALSE;
+    // The queue exists while the thread is still suspended: nothing posted is lost.
+    EXPECT_TRUE(pThread->PostThreadMessage(WM_TEST_RECORD, 1, 2));
+    pThread->ResumeThread();
+    EXPECT_TRUE(pThread->PostThreadMessage(WM_APP + 50, 0, 0)); // no handler: ignored
+    EXPECT_TRUE(pThread->PostThreadMessage(WM_TEST_RECORD, 3, -4));
+    EXPECT_TRUE(pThread->PostThreadMessage(WM_TEST_QUIT, 9, 0));
+    EXPECT_EQ(9u, WaitAndExitCode(pThread->m_hThread)); // WM_QUIT's code through ExitInstance
+
+    CTestThread* pTestThread = static_cast<CTestThread*>(pThread);
+    EXPECT_TRUE(pTestThread->m_ranLoop);
+    EXPECT_EQ((std::vector<std::string>{"1,2,1", "3,-4,1"}), pTestThread->m_records);
+    delete pThread;
+}
+
+TEST(CWinThread, ANotRuntimeCreatableOrForeignClassStartsNothing)
+{
+    EXPECT_EQ(nullptr, AfxBeginThread(RUNTIME_CLASS(CWinThread))); // not creatable by class
+    EXPECT_EQ(nullptr, AfxBeginThread(RUNTIME_CLASS(CWnd)));       // no thread class
+}
+
+namespace
+{
+std::atomic<bool> s_refusingThreadDeleted{false};
+std::atomic<bool> s_refusingThreadRan{false};
+
+// Refuses to start: ExitInstance gives the exit code, and the object deletes itself.
+class CRefusingThread : public CWinThread
+{
+    DECLARE_DYNCREATE(CRefusingThread)
+public:
+    ~CRefusingThread() override { s_refusingThreadDeleted = true; }
+
+protected:
+    BOOL InitInstance() override { return FALSE; }
+    int Run() override
+    {
+        s_refusingThreadRan = true;
+        return 0;
+    }
+    int ExitInstance() override { return 5; }
+};
+
+IMPLEMENT_DYNCREATE(CRefusingThread, CWinThread)
+} // namespace
+
+TEST(CWinThread, AFailedInitInstanceEndsTheThreadAndDeletesItsObject)
+{
+    CWinThread* pThread =
+        AfxBeginThread(RUNTIME_CLASS(CRefusingThread), THREAD_PRIORITY_NORMAL, 0, CREATE_SUSPENDED);
+    ASSERT_TRUE(pThread != nullptr);
+    HANDLE hThread = nullptr;
+    ASSERT_TRUE(::DuplicateHandle(::GetCurrentProcess(), pThread->m_hThread, ::GetCurrentProcess(), &hThread,
+                                  0, FALSE, DUPLICATE_SAME_ACCESS));
+    pThread->ResumeThread();
+    EXPECT_EQ(5u, WaitAndExitCode(hThread));
+    ::CloseHandle(hThread);
+    EXPECT_TRUE(s_refusingThreadDeleted);
+    EXPECT_FALSE(s_refusingThreadRan);
+}
+
+namespace
+{
+std::atomic<HWND> s_workerWindow{nullptr};
+std::atomic<DWORD> s_workerWindowThread{0};
+std::atomic<int> s_workerPreTranslated{0};
+
+class CWorkerWnd : public CWnd
+{
+protected:
+    BOOL PreTranslateMessage(MSG* pMsg) override
+    {
+        if (pMsg->message == WM_TEST_WINDOW)
+            ++s_workerPreTranslated;
+        return pMsg->message == WM_TEST_WINDOW && pMsg->wParam == 0; // takes the first one
+    }
+    afx_msg LRESULT OnTestWindow(WPARAM, LPARAM)
+    {
+        s_workerWindowThread = ::GetCurrentThreadId();
+        return 0;
+    }
+    void PostNcDestroy() override { delete this; }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CWorkerWnd, CWnd)
+ON_MESSAGE(WM_TEST_WINDOW, OnTestWindow)
+END_MESSAGE_MAP()
+
+// A user-interface thread: its main window's messages run on its loop, and closing the window
+// ends the loop.
+class CWindowThread : public CWinThread
+{
+    DECLARE_DYNCREATE(CWindowThread)
+protected:
+    BOOL InitInstance() override
+    {
+        CWnd* pWnd = new CWorkerWnd;
+        if (!pWnd->CreateEx(0, nullptr, "worker", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, nullptr, nullptr))
+            return FALSE;
+        m_pMainWnd = pWnd;
+        s_workerWindow = pWnd->m_hWnd;
+        return TRUE;
+    }
+};
+
+IMPLEMENT_DYNCREATE(CWindowThread, CWinThread)
+} // namespace
+
+TEST(CWinThread, AWorkersWindowRunsOnItsLoopAndClosingItEndsTheLoop)
+{
+    CWinThread* pThread =
+        AfxBeginThread(RUNTIME_CLASS(CWindowThread), THREAD_PRIORITY_NORMAL, 0, CREATE_SUSPENDED);
+    ASSERT_TRUE(pThread != nullptr);
+    pThread->m_bAutoDelete = FALSE;
+    pThread->ResumeThread();
+    DWORD start = ::GetTickCount();
+    while (s_workerWindow == nullptr && ::GetTickCount() - start < 3000)
+        ::Sleep(5);
+    HWND hWnd = s_workerWindow;
+    ASSERT_TRUE(hWnd != nullptr);
+
+    ::PostMessageA(hWnd, WM_TEST_WINDOW, 0, 0); // taken by PreTranslateMessage
+    ::PostMessageA(hWnd, WM_TEST_WINDOW, 1, 0);
+    ::PostMessageA(hWnd, WM_CLOSE, 0, 0);
+    EXPECT_EQ(0u, WaitAndExitCode(pThread->m_hThread));
+    EXPECT_EQ(2, s_workerPreTranslated);
+    EXPECT_EQ(pThread->m_nThreadID, s_workerWindowThread);
+    EXPECT_FALSE(::IsWindow(hWnd));
+    EXPECT_EQ(nullptr, pThread->m_pMainWnd);
+    delete pThread;
+}
+
+namespace
+{
+class CTickWnd : public CWnd
+{
+public:
+    std::atomic<int> m_ticks{0};
+    std::atomic<DWORD> m_handlerThread{0};
+
+protected:
+    afx_msg LRESULT OnTick(WPARAM, LPARAM)
+    {
+        m_handlerThread = ::GetCurrentThreadId();
+        return ++m_ticks;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CTickWnd, CWnd)
+ON_MESSAGE(WM_TEST_RECORD, OnTick)
+END_MESSAGE_MAP()
+
+struct TickRequest
+{
+    HWND hWnd;
+    LRESULT lastAnswer;
+};
+
+UINT SendTicks(LPVOID pParam)
+{
+    TickRequest* pRequest = static_cast<TickRequest*>(pParam);
+    for (int i = 0; i < 3; ++i)
+        pRequest->lastAnswer = ::SendMessageA(pRequest->hWnd, WM_TEST_RECORD, 0, 0);
+    return 0;
+}
+} // namespace
+
+TEST(CWinThread, SendsFromAWorkerRunOnTheWindowsThreadAndAnswer)
+{
+    CTickWnd wnd;
+    ASSERT_TRUE(wnd.Create(nullptr, "tick", WS_CHILD, RECT{0, 0, 0, 0}, CWnd::GetDesktopWindow(), 1));
+    TickRequest request = {wnd.m_hWnd, 0};
+    CWinThread* pThread = AfxBeginThread(SendTicks, &request, THREAD_PRIORITY_LOWEST, 0, CREATE_SUSPENDED);
+    ASSERT_TRUE(pThread != nullptr);
+    pThread->m_bAutoDelete = FALSE;
+    pThread->ResumeThread();
+    EXPECT_TRUE(PumpUntil([&] { return ::WaitForSingleObject(pThread->m_hThread, 0) == WAIT_OBJECT_0; }));
+    EXPECT_EQ(3, wnd.m_ticks);
+    EXPECT_EQ(3, request.lastAnswer);
+    EXPECT_EQ(::GetCurrentThreadId(), wnd.m_handlerThread);
+    delete pThread;
+}
+
+namespace
+{
+const UINT WM_TEST_APP_START = WM_APP + 20;
+
+// An application as the program defines one: InitInstance makes the main window and posts
+// itself a thread message; that handler closes the main window, which ends Run.
+class CTestApp : public CWinApp
+{
+public:
+    CTestApp() : CWinApp("Test Application") {}
+    BOOL m_initResult = TRUE;
+    std::string m_cmdLineSeen;
+    bool m_startHandled = false;
+    bool m_mainWndWasCurrent = false;
+    bool m_threadWasApp = false;
+
+protected:
+    BOOL InitInstance() override
+    {
+        m_cmdLineSeen = m_lpCmdLine;
+        m_threadWasApp = AfxGetThread() == this && AfxGetApp() == this;
+        CWnd* pMainWnd = new CMainWnd;
+        if (!pMainWnd->CreateEx(0, nullptr, "main", WS_OVERLAPPEDWINDOW, 0, 0, 200, 100, nullptr, nullptr))
+            return FALSE;
+        m_pMainWnd = pMainWnd;
+        PostThreadMessage(WM_TEST_APP_START, 0, 0);
+        return m_initResult;
+    }
+    int ExitInstance() override { return CWinApp::ExitInstance() + 40; }
+    afx_msg void OnStart(WPARAM, LPARAM)
+    {
+        m_startHandled = true;
+        m_mainWndWasCurrent = AfxGetMainWnd() == m_pMainWnd && m_pMainWnd != nullptr;
+        m_pMainWnd->PostMessage(WM_CLOSE);
+    }
+    DECLARE_MESSAGE_MAP()
+
+private:
+    class CMainWnd : public CWnd
+    {
+        void PostNcDestroy() override { delete this; }
+    };
+};
+
+BEGIN_MESSAGE_MAP(CTestApp, CWinApp)
+ON_THREAD_MESSAGE(WM_TEST_APP_START, OnStart)
+END_MESSAGE_MAP()
+} // namespace
+
+TEST(CWinApp, WinMainRunsTheApplicationUntilItsMainWindowCloses)
+{
+    char cmdLine[] = "project.vqp /SHOW:True";
+    {
+        CTestApp app;
+        EXPECT_STREQ("Test Application", app.m_pszAppName);
+        EXPECT_EQ(40, AfxWinMain(::GetModuleHandleA(nullptr), nullptr, cmdLine, SW_SHOW));
+        EXPECT_EQ(cmdLine, app.m_cmdLineSeen);
+        EXPECT_EQ(SW_SHOW, app.m_nCmdShow);
+        EXPECT_TRUE(app.m_threadWasApp);
+        EXPECT_TRUE(app.m_startHandled);
+        EXPECT_TRUE(app.m_mainWndWasCurrent);
+        EXPECT_EQ(nullptr, app.m_pMainWnd);
+        EXPECT_EQ(nullptr, AfxGetMainWnd());
+    }
+    EXPECT_EQ(nullptr, AfxGetApp());
+    EXPECT_EQ(-1, AfxWinMain(::GetModuleHandleA(nullptr), nullptr, cmdLine, SW_SHOW)); // no application
+}
+
+TEST(CWinApp, AFailedInitInstanceDestroysTheMainWindowAndSkipsTheLoop)
+{
+    CTestApp app;
+    app.m_initResult = FALSE;
+    char cmdLine[] = "";
+    EXPECT_EQ(40, AfxWinMain(::GetModuleHandleA(nullptr), nullptr, cmdLine, SW_HIDE));
+    EXPECT_FALSE(app.m_startHandled);
+    EXPECT_EQ(nullptr, app.m_pMainWnd);
+    // Drop what the ended start left in the queue (the start message, the main window's quit).
+    MSG msg;
+    while (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
+    {
+    }
+}
+
+TEST(CWinApp, OnlyTheFirstObjectIsTheApplicationAndItsNameDefaultsToTheProgram)
+{
+    CWinApp first;
+    CWinApp second("Second");
+    EXPECT_EQ(&first, AfxGetApp());
+    EXPECT_STREQ("FrameworkTests", first.m_pszAppName);
+    first.SetRegistryKey("Korvane");
+    EXPECT_STREQ("Korvane", first.m_pszRegistryKey);
+    EXPECT_STREQ("FrameworkTests", first.m_pszProfileName);
+}

@@ -1,0 +1,53 @@
+// Answers every framework message box while it lives, so tests run without a display or a
+// click: each box is recorded (text, caption, type, help id) and answered with the next queued
+// answer, else with the box's default button. An answer that is no button of its box fails the
+// test (a default answer that is none falls back to the default button). Installs itself with
+// AfxSetMessageBoxHandler and restores the previous handler.
+#pragma once
+#include "MessageBox.h"
+#include <deque>
+#include <mutex>
+#include <string>
+#include <vector>
+
+class MessageBoxAnswerer
+{
+public:
+    struct Box
+    {
+        std::string text;
+        std::string caption;
+        UINT type;
+        UINT helpId;
+        HWND owner;
+        int answer;
+    };
+
+    MessageBoxAnswerer();
+    ~MessageBoxAnswerer();
+    MessageBoxAnswerer(const MessageBoxAnswerer&) = delete;
+    MessageBoxAnswerer& operator=(const MessageBoxAnswerer&) = delete;
+
+    // Answers for the next boxes, in order.
+    void Queue(int answer);
+    // Used once the queue is empty instead of each box's default button, where the box has it.
+    void SetDefaultAnswer(int answer);
+
+    std::vector<Box> Boxes() const;
+    size_t Count() const;
+    Box Last() const; // the most recent box; fails the test when there was none
+
+    // The button Enter would press: the default button of the box's button set.
+    static int DefaultButtonOf(UINT type);
+
+private:
+    static int Answer(const AFX_MESSAGEBOX_REQUEST& request, void* pContext);
+    int Record(const AFX_MESSAGEBOX_REQUEST& request);
+
+    mutable std::mutex m_lock;
+    std::deque<int> m_queued;
+    int m_defaultAnswer = 0; // 0: the box's default button
+    std::vector<Box> m_boxes;
+    AFX_MESSAGEBOX_HANDLER m_pfnPrevious = nullptr;
+    void* m_pPreviousContext = nullptr;
+};
