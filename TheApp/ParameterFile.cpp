@@ -2,6 +2,8 @@
 
 #include "CXml.h"
 #include "ExternalProcessMessages.h"
+#include "ProjectDatabaseMessages.h"
+#include "SlotTable.h"
 
 namespace
 {
@@ -114,4 +116,28 @@ CString ExternalMessageFileName(UINT message)
             return entry.name;
     }
     return CString();
+}
+
+CString ParameterFileFolder()
+{
+    CString folder;
+    SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_EXCHANGE_FOLDER, 0, reinterpret_cast<LPARAM>(&folder));
+    return folder;
+}
+
+// Without a folder the bare name would land in whatever the current folder is.
+BOOL WriteParameterFile(LPCSTR fileName, LPCSTR key, LPCSTR value)
+{
+    CString folder = ParameterFileFolder();
+    if (folder.IsEmpty())
+        return FALSE;
+    return ParameterFile::WriteKeyValue(folder + fileName, key, value);
+}
+
+BOOL ReadParameterFile(LPCSTR fileName, CString& key, CString& value)
+{
+    CString folder = ParameterFileFolder();
+    if (folder.IsEmpty())
+        return FALSE;
+    return ParameterFile::ReadKeyValue(folder + fileName, key, value);
 }

@@ -32,6 +32,14 @@ public:
     static BOOL CanLoad(LPCSTR path);
 };
 
+// The folder of the parameter files as the project database answers it, asked on every call; empty
+// when the database is not there.
+CString ParameterFileFolder();
+// WriteParameterFile and ReadParameterFile: an "IComString" file of that name in ParameterFileFolder.
+// Both answer FALSE, touching nothing, without a folder; reading also when the file cannot be loaded.
+BOOL WriteParameterFile(LPCSTR fileName, LPCSTR key, LPCSTR value);
+BOOL ReadParameterFile(LPCSTR fileName, CString& key, CString& value);
+
 // The name a message's parameter file is built from ("WM_SET_PATH" for 6032); the empty text for a
 // message the table does not name.
 CString ExternalMessageFileName(UINT message);

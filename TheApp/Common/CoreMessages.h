@@ -11,3 +11,5 @@ constexpr UINT WM_CORE_CREATE_MAIN_FRAME = 1061;
 constexpr UINT WM_CORE_ROUTE_COMMAND = 1063;
 // wParam an int32_t* with the launched flag, lParam 0.
 constexpr UINT WM_CORE_SET_LAUNCHED = 1116;
+// wParam 1 runs the save command, 2 the transfer command; lParam 0.
+constexpr UINT WM_CORE_RUN_COMMAND = 1115;

@@ -1,0 +1,125 @@
+#include "TagEditorWindow.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "ExchangeFileText.h"
+
+const char TagEditorWindow::kClassName[] = "VQTagEditorStandIn";
+
+namespace
+{
+constexpr UINT kFirstExternal = 6025;
+constexpr UINT kLastExternal = 6120;
+constexpr UINT kParentHandle = 6035;
+constexpr UINT kShutdown = 6038;
+} // namespace
+
+TagEditorWindow::TagEditorWindow(const std::string& exchangeFolder, const std::string& logPath)
+    : m_exchangeFolder(exchangeFolder), m_logPath(logPath)
+{
+}
+
+TagEditorWindow::~TagEditorWindow()
+{
+    if (m_window != nullptr)
+        DestroyWindow(m_window);
+}
+
+BOOL TagEditorWindow::Create()
+{
+    WNDCLASSA windowClass = {};
+    windowClass.lpfnWndProc = &TagEditorWindow::WindowProc;
+    windowClass.hInstance = GetModuleHandleA(nullptr);
+    windowClass.lpszClassName = kClassName;
+    RegisterClassA(&windowClass);
+    m_window = CreateWindowA(kClassName, "Tag editor", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT, 400,
+                             300, nullptr, nullptr, windowClass.hInstance, this);
+    return m_window != nullptr;
+}
+
+LRESULT CALLBACK TagEditorWindow::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_NCCREATE)
+    {
+        auto* create = reinterpret_cast<CREATESTRUCTA*>(lParam);
+        SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+    }
+    auto* self = reinterpret_cast<TagEditorWindow*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+    if (self == nullptr)
+        return DefWindowProcA(window, message, wParam, lParam);
+    return self->OnMessage(message, wParam, lParam);
+}
+
+LRESULT TagEditorWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message >= kFirstExternal && message <= kLastExternal)
+    {
+        LogReceived(message);
+        if (message == kShutdown)
+            DestroyWindow(m_window);
+        return 1;
+    }
+    switch (message)
+    {
+    case WM_COPYDATA:
+    {
+        auto* data = reinterpret_cast<const COPYDATASTRUCT*>(lParam);
+        if (data != nullptr && data->lpData != nullptr)
+            SendReport(std::string(static_cast<const char*>(data->lpData), data->cbData));
+        return 1;
+    }
+    case WM_DESTROY:
+        m_window = nullptr;
+        PostQuitMessage(0);
+        return 0;
+    default:
+        return DefWindowProcA(m_window, message, wParam, lParam);
+    }
+}
+
+void TagEditorWindow::LogReceived(UINT message)
+{
+    const KnownMessage* known = FindKnownMessage(message);
+    std::string line = std::to_string(message) + "\t" + (known ? known->name : "?");
+    if (known != nullptr && *known->fileName)
+    {
+        std::string file = m_exchangeFolder + known->fileName + ".LParam.xml";
+        std::string contents = DescribeParameterFile(file);
+        line += "\t" + contents;
+        if (message == kParentHandle)
+        {
+            size_t at = contents.find("Value=");
+            if (at != std::string::npos)
+                m_parent = reinterpret_cast<HWND>(
+                    static_cast<uintptr_t>(strtoul(contents.c_str() + at + 6, nullptr, 10)));
+        }
+    }
+    Log(line);
+}
+
+void TagEditorWindow::SendReport(const std::string& command)
+{
+    size_t first = command.find('\t');
+    size_t second = first == std::string::npos ? std::string::npos : command.find('\t', first + 1);
+    unsigned number = static_cast<unsigned>(strtoul(command.c_str(), nullptr, 10));
+    const KnownMessage* known = FindKnownMessage(number);
+    if (known != nullptr && *known->fileName && second != std::string::npos)
+    {
+        std::string key = command.substr(first + 1, second - first - 1);
+        std::string value = command.substr(second + 1);
+        WriteKeyValueFile(m_exchangeFolder + known->fileName + ".LParam.xml", key, value);
+    }
+    LRESULT result = m_parent != nullptr ? SendMessageA(m_parent, number, 0, 0) : 0;
+    Log("sent\t" + std::to_string(number) + "\t" + std::to_string(static_cast<long>(result)));
+}
+
+// Opened, written and closed per line, so a reader sees every line at once.
+void TagEditorWindow::Log(const std::string& line) const
+{
+    FILE* file = fopen(m_logPath.c_str(), "ab");
+    if (file == nullptr)
+        return;
+    fprintf(file, "%s\r\n", line.c_str());
+    fclose(file);
+}

@@ -1,0 +1,41 @@
+// The tag editor stand-in's main window: the window the application registers in SLOT_TAG_EDITOR.
+// Every outside-process message it receives is logged with the parameter file beside it, one line
+// per message in "TagEditor.log" beside the program: number, name, then each child of the file's
+// root as name=text, tab-separated. WM_SHUTDOWN ends the program.
+//
+// It also sends the tag editor's own reports to the hub (the window named by WM_PARENT_HWND) when
+// asked by WM_COPYDATA with the text "<message number>\t<key>\t<value>": the parameter file of that
+// message is written in the exchange folder first; the line "sent <number> <result>" is logged.
+#pragma once
+#include <windows.h>
+
+#include <string>
+
+class TagEditorWindow
+{
+public:
+    // Construction: the exchange folder holds the parameter files; the log lies in the program's folder.
+    TagEditorWindow(const std::string& exchangeFolder, const std::string& logPath);
+    ~TagEditorWindow();
+    TagEditorWindow(const TagEditorWindow&) = delete;
+    TagEditorWindow& operator=(const TagEditorWindow&) = delete;
+    BOOL Create();
+
+    // Attributes
+    HWND GetHandle() const { return m_window; }
+
+    // The window class the launcher stand-in finds the tag editor by.
+    static const char kClassName[];
+
+private:
+    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    void LogReceived(UINT message);
+    void SendReport(const std::string& command);
+    void Log(const std::string& line) const;
+
+    std::string m_exchangeFolder;
+    std::string m_logPath;
+    HWND m_window = nullptr;
+    HWND m_parent = nullptr;
+};

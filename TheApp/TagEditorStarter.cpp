@@ -1,0 +1,165 @@
+#include "TagEditorStarter.h"
+
+#include <shellapi.h>
+
+#include <cstdlib>
+
+#include "CTime.h"
+#include "ExternalProcessMessages.h"
+#include "HubHost.h"
+#include "HubMessages.h"
+#include "ParameterFile.h"
+#include "ProjectDatabaseMessages.h"
+#include "SlotTable.h"
+#include "TextNumbers.h"
+#include "UiText.h"
+
+namespace
+{
+CString FromDatabase(UINT request)
+{
+    CString text;
+    SendToSlot(SLOT_PROJECT_DB, request, 0, reinterpret_cast<LPARAM>(&text));
+    return text;
+}
+
+void SendWithParameterFile(UINT message, LPCSTR key, LPCSTR value)
+{
+    WriteParameterFile(ExternalMessageFileName(message) + kLParamFileEnding, key, value);
+    SendToSlot(SLOT_TAG_EDITOR, message, 0, 0);
+}
+} // namespace
+
+void TagEditorStarter::Attach(HWND hubWindow, HubHost* host)
+{
+    m_hubWindow = hubWindow;
+    m_host = host;
+}
+
+void TagEditorStarter::SetTimings(DWORD settleMilliseconds, DWORD readyLimitMilliseconds)
+{
+    m_settleMilliseconds = settleMilliseconds;
+    m_readyLimitMilliseconds = readyLimitMilliseconds;
+}
+
+BOOL TagEditorStarter::Launch()
+{
+    if (m_host == nullptr)
+        return FALSE;
+    CString program = FromDatabase(WM_PDB_GET_TAG_EDITOR_PATH);
+    CString stamp = CTime::GetCurrentTime().Format("%Y%m%d%H%M%S");
+    CString windowFile = m_host->GetExchangeFolder() + "\\" + stamp + ".hwnd";
+    // The quote comes before the blank: the program receives one argument that begins with it.
+    CString parameters = "\" /EXEPATH:" + windowFile + "\"";
+
+    StartedProgram started;
+    if (!StartProgram(program, parameters, started))
+        return FALSE;
+    m_window = nullptr;
+    BOOL ready = WaitUntilReady(stamp, started);
+    if (ready)
+    {
+        HWND window = ReadWindowFile(windowFile);
+        // Only a live window of the program just started may take the slot: the file is outside input.
+        if (IsWindowOf(window, started.processId))
+        {
+            m_window = window;
+            SendMessageA(m_hubWindow, WM_HUB_REGISTER_SLOT, SLOT_TAG_EDITOR,
+                         reinterpret_cast<LPARAM>(window));
+        }
+        SendStartupParameters();
+        if (m_host->IsLaunched())
+            SendToSlot(SLOT_TAG_EDITOR, WM_TCE_UPDATE, 0, 0);
+        m_started = 1;
+    }
+    CloseHandle(started.process);
+    return ready;
+}
+
+BOOL TagEditorStarter::StartProgram(const CString& program, const CString& parameters,
+                                    StartedProgram& started) const
+{
+    if (program.IsEmpty())
+        return FALSE;
+    SHELLEXECUTEINFOA info = {};
+    info.cbSize = sizeof(info);
+    // No error box: the start may run on a thread of its own before any window shows.
+    info.fMask = SEE_MASK_NOCLOSEPROCESS | SEE_MASK_FLAG_NO_UI | SEE_MASK_NOASYNC;
+    info.lpVerb = "open";
+    info.lpFile = program;
+    info.lpParameters = parameters;
+    info.nShow = SW_HIDE;
+    if (!ShellExecuteExA(&info) || info.hProcess == nullptr)
+        return FALSE;
+    started.process = info.hProcess;
+    started.processId = GetProcessId(info.hProcess);
+    WaitForInputIdle(info.hProcess, m_readyLimitMilliseconds);
+    return TRUE;
+}
+
+// The program made the mutex, owned, before it became ready for input; it releases it once its
+// ".hwnd" file is written. A program that never does so fails the start instead of stopping it.
+BOOL TagEditorStarter::WaitUntilReady(const CString& stamp, const StartedProgram& started) const
+{
+    HANDLE mutex = CreateMutexA(nullptr, FALSE, "TCE" + stamp);
+    if (mutex == nullptr)
+        return FALSE;
+    // A program that ends early is not waited for.
+    if (WaitForSingleObject(started.process, m_settleMilliseconds) == WAIT_OBJECT_0)
+    {
+        CloseHandle(mutex);
+        return FALSE;
+    }
+    DWORD waited = WaitForSingleObject(mutex, m_readyLimitMilliseconds);
+    BOOL taken = waited == WAIT_OBJECT_0 || waited == WAIT_ABANDONED;
+    if (taken)
+        ReleaseMutex(mutex);
+    CloseHandle(mutex);
+    return taken;
+}
+
+HWND TagEditorStarter::ReadWindowFile(const CString& path) const
+{
+    HANDLE file = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return nullptr;
+    char text[11] = {};
+    DWORD read = 0;
+    BOOL ok = ReadFile(file, text, 10, &read, nullptr);
+    CloseHandle(file);
+    DeleteFileA(path);
+    if (!ok)
+        return nullptr;
+    text[read] = '\0';
+    return reinterpret_cast<HWND>(static_cast<uintptr_t>(strtoul(text, nullptr, 10)));
+}
+
+BOOL TagEditorStarter::IsWindowOf(HWND window, DWORD processId) const
+{
+    if (window == nullptr || !IsWindow(window))
+        return FALSE;
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    return owner == processId ? TRUE : FALSE;
+}
+
+void TagEditorStarter::SendStartupParameters() const
+{
+    SendWithParameterFile(WM_SET_PATH, "ConfigPath", FromDatabase(WM_PDB_GET_CONFIG_PATH));
+    SendWithParameterFile(WM_SET_LANGUAGE, "Language", FromDatabase(WM_PDB_GET_LANGUAGE));
+    CString caption;
+    FetchUiText(TXT_UI_TAG_EDITOR_CAPTION, caption);
+    SendWithParameterFile(WM_CAPTION, "Caption", caption);
+    CString parent;
+    parent.Format("%ld", static_cast<long>(reinterpret_cast<uintptr_t>(m_hubWindow)));
+    SendWithParameterFile(WM_PARENT_HWND, "Parent", parent);
+}
+
+void TagEditorStarter::Close()
+{
+    HWND window = m_window.exchange(nullptr);
+    if (window == nullptr)
+        return;
+    SendMessageA(window, WM_EXT_CLOSE, 0, 0);
+    SendMessageA(window, WM_SHUTDOWN, 0, 0);
+}

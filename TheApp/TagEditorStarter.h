@@ -1,0 +1,57 @@
+// Starts the external tag editor and keeps what the hub knows of it: its window (SLOT_TAG_EDITOR)
+// and whether its start-up parameters went out. The program learns the name of a ".hwnd" file and a
+// named mutex; it holds the mutex until it has written its window handle into that file.
+// Safe to run on a start-up thread of its own: it reaches the hub and the components by message.
+#pragma once
+#include <windows.h>
+
+#include <atomic>
+#include <cstdint>
+
+#include "CString.h"
+
+class HubHost;
+
+class TagEditorStarter
+{
+public:
+    // Construction
+    TagEditorStarter() = default;
+    TagEditorStarter(const TagEditorStarter&) = delete;
+    TagEditorStarter& operator=(const TagEditorStarter&) = delete;
+    void Attach(HWND hubWindow, HubHost* host);
+
+    // Attributes
+    HWND GetWindow() const { return m_window; }
+    BOOL IsStarted() const { return m_started; }
+    // How long the start waits before it looks at the mutex, and at most for the program to become
+    // ready and to release the mutex.
+    void SetTimings(DWORD settleMilliseconds, DWORD readyLimitMilliseconds);
+
+    // Operations
+    // Starts the program and sends its start-up parameters; TRUE once they went out. FALSE, with no
+    // slot and nothing sent, when the program cannot be started or does not get ready in time.
+    BOOL Launch();
+    // Asks a tag editor this object started to close, then forgets it.
+    void Close();
+
+private:
+    struct StartedProgram
+    {
+        HANDLE process = nullptr;
+        DWORD processId = 0;
+    };
+
+    BOOL StartProgram(const CString& program, const CString& parameters, StartedProgram& started) const;
+    BOOL WaitUntilReady(const CString& stamp, const StartedProgram& started) const;
+    HWND ReadWindowFile(const CString& path) const;
+    BOOL IsWindowOf(HWND window, DWORD processId) const;
+    void SendStartupParameters() const;
+
+    HWND m_hubWindow = nullptr;
+    HubHost* m_host = nullptr;
+    DWORD m_settleMilliseconds = 5000;
+    DWORD m_readyLimitMilliseconds = 30000;
+    std::atomic<HWND> m_window{nullptr};
+    std::atomic<int32_t> m_started{0};
+};
