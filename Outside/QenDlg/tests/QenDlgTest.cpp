@@ -354,3 +354,35 @@ TEST_F(QenDlgTest, WithoutItsTemplatesNoDialogOpens)
     EXPECT_EQ(Run(DLG_ABOUT, &about), IDCANCEL);
     EXPECT_TRUE(m_driver.Opened().empty());
 }
+
+// The installation's settings files name the resource libraries that the installation ships, and
+// the named dialog resources hold every template this library opens.
+TEST(QenDlgInstallation, TheSettingsFilesNameTheShippedResourceLibraries)
+{
+    const std::string plugins = InstallationFile("");
+    const std::string config = plugins + "..\\CONFIGURATIONDATA\\";
+    char value[MAX_PATH] = {};
+    GetPrivateProfileStringA("RESOURCE", "DLG_RES_DLL", "", value, MAX_PATH, (config + "VQ.INI").c_str());
+    HINSTANCE dialogs = LoadLibraryExA((plugins + value).c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    ASSERT_NE(dialogs, nullptr) << value;
+    for (UINT templateId :
+         {IDD_QEN_PROJECT_SUMMARY, IDD_QEN_COMM_PROGRESS, IDD_QEN_COMM_SUMMARY, IDD_QEN_PROJECT_CHOOSER,
+          IDD_QEN_ABOUT, IDD_QEN_TARGET_ADDRESS, IDD_QEN_TARGET_SLAVE, IDD_QEN_RECOVERY})
+        EXPECT_NE(FindResourceA(dialogs, MAKEINTRESOURCEA(templateId), MAKEINTRESOURCEA(5)), nullptr)
+            << templateId;
+    FreeLibrary(dialogs);
+    GetPrivateProfileStringA("RESOURCE", "BCG_RES_DLL", "", value, MAX_PATH, (config + "VQ.INI").c_str());
+    EXPECT_NE(GetFileAttributesA((plugins + value).c_str()), INVALID_FILE_ATTRIBUTES) << value;
+
+    // Every model's settings file names its resource libraries (found in the series folder).
+    for (const char* model : {"Brax13", "Brax14", "Cimo15", "Cimo16", "Mivo19", "Lobi21", "Tavo23", "Rask36",
+                              "Rask38", "Rask40", "Rask42", "Seva48", "Seva52", "Seva54"})
+    {
+        std::string file = config + model + ".INI";
+        for (const char* key : {"DLG_RES_DLL", "BCG_RES_DLL"})
+        {
+            GetPrivateProfileStringA("RESOURCE", key, "", value, MAX_PATH, file.c_str());
+            EXPECT_STRNE(value, "") << model << " " << key;
+        }
+    }
+}
