@@ -82,6 +82,12 @@ void DeleteTreeEntries(const CString& folder, bool removeFolders)
     } while (entries.Next());
 }
 
+bool IsLink(const CString& path)
+{
+    DWORD attributes = GetFileAttributesA(path);
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+}
+
 bool IsDiskFull(DWORD error)
 {
     return error == ERROR_DISK_FULL || error == ERROR_HANDLE_DISK_FULL;
@@ -201,6 +207,8 @@ BOOL FolderServices::DeleteFolder(LPCSTR folder)
     if (IsEmptyOrRoot(folder))
         return FALSE;
     CString path = WithoutTrailingSeparator(folder);
+    if (IsLink(path))
+        return RemoveDirectoryA(path) || DeleteFileA(path); // the link goes, what it points at stays
     if (!FolderListing(path + "\\*").IsOpen())
         return FALSE;
     DeleteTreeEntries(path, true);
@@ -211,7 +219,9 @@ BOOL FolderServices::DeleteTreeFiles(LPCSTR folder)
 {
     if (IsEmptyOrRoot(folder))
         return FALSE;
-    DeleteTreeEntries(WithoutTrailingSeparator(folder), false);
+    CString path = WithoutTrailingSeparator(folder);
+    if (!IsLink(path))
+        DeleteTreeEntries(path, false);
     return TRUE;
 }
 

@@ -227,14 +227,20 @@ TEST_F(FolderServicesTest, DeletingNeverFollowsALinkOutOfTheFolder)
     std::string link = Root() + "tree\\link";
     if (!CreateSymbolicLinkA(link.c_str(), (Root() + "outside").c_str(), SYMBOLIC_LINK_FLAG_DIRECTORY))
         GTEST_SKIP() << "no directory links on this file system";
-    if ((GetFileAttributesA(link.c_str()) & FILE_ATTRIBUTE_REPARSE_POINT) == 0)
-        GTEST_SKIP() << "links are not reported as reparse points here";
+    DWORD attributes = GetFileAttributesA(link.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0)
+        GTEST_SKIP() << "no link was made, or it is not reported as a reparse point";
 
+    EXPECT_EQ(1, SendPath(WM_HUB_DELETE_TREE_FILES, link)) << "named directly";
+    EXPECT_TRUE(Exists("outside\\precious.dat"));
     SendPath(WM_HUB_DELETE_TREE_FILES, Root() + "tree");
     SendPath(WM_HUB_DELETE_FOLDER, Root() + "tree");
     EXPECT_TRUE(Exists("outside\\precious.dat"));
     EXPECT_FALSE(Exists("tree\\a.dat"));
-    RemoveDirectoryA(link.c_str());
+
+    EXPECT_EQ(1, SendPath(WM_HUB_DELETE_FOLDER, link)) << "named directly, only the link goes";
+    EXPECT_FALSE(Exists("tree\\link"));
+    EXPECT_TRUE(Exists("outside\\precious.dat"));
 }
 
 TEST_F(FolderServicesTest, CopyingIntoAMissingNestedFolderMakesIt)
