@@ -1,5 +1,7 @@
 #include "ComponentSlotTable.h"
 
+#include "MessageBox.h"
+
 namespace
 {
 const DWORD kBackingFileAttributes = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
@@ -59,7 +61,7 @@ void ComponentSlotTable::ShowCreationError() const
                              settingsFile);
     text.ReleaseBuffer();
     text.Replace("\\n", "\n");
-    MessageBoxA(nullptr, text, nullptr, MB_OK | MB_ICONERROR);
+    AfxMessageBox(text, MB_OK | MB_ICONERROR);
 }
 
 BOOL ComponentSlotTable::RegisterSlot(int slot, HWND window)

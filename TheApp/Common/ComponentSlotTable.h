@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include "CString.h"
+#include "CWnd.h"
 #include "SlotTable.h"
 
 class ComponentSlotTable
@@ -19,8 +20,9 @@ public:
 
     // Attributes
     const CString& GetProgramFolder() const { return m_programFolder; }
-    // The window registered in SLOT_CORE, null while slot 0 is empty.
-    HWND GetCoreWindow() const { return m_coreWindow; }
+    // The window object of the handle registered in SLOT_CORE, null while slot 0 is empty. Looked up
+    // on each call, so that a temporary wrapper is never kept beyond its idle time.
+    CWnd* GetCoreWindow() const { return CWnd::FromHandle(m_coreWindow); }
 
     // Operations
     // 1 when the table exists; on a backing file that cannot be created shows [CCODE] ErrMsg1 of the

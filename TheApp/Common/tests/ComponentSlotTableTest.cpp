@@ -1,7 +1,9 @@
 #include "ComponentSlotTable.h"
 
 #include <gtest/gtest.h>
+#include <string>
 
+#include "MessageBoxAnswerer.h"
 #include "TempFolder.h"
 
 namespace
@@ -179,13 +181,15 @@ TEST_F(ComponentSlotTableTest, UnregisteringClearsEverySlotOfTheWindowOnly)
 TEST_F(ComponentSlotTableTest, SlotZeroSetsAndClearsTheCoreWindow)
 {
     ASSERT_TRUE(m_table.CreateSlotTable());
-    m_table.RegisterSlot(SLOT_SCREEN_ENTITIES, FakeWindow(0x7777));
+    RecordingWindow core;
+    m_table.RegisterSlot(SLOT_SCREEN_ENTITIES, core.Handle());
     EXPECT_EQ(nullptr, m_table.GetCoreWindow());
 
-    m_table.RegisterSlot(SLOT_CORE, FakeWindow(0x7777));
-    EXPECT_EQ(FakeWindow(0x7777), m_table.GetCoreWindow());
+    m_table.RegisterSlot(SLOT_CORE, core.Handle());
+    ASSERT_NE(nullptr, m_table.GetCoreWindow());
+    EXPECT_EQ(core.Handle(), m_table.GetCoreWindow()->GetSafeHwnd());
 
-    m_table.UnregisterSlot(FakeWindow(0x7777));
+    m_table.UnregisterSlot(core.Handle());
     EXPECT_EQ(nullptr, m_table.GetCoreWindow());
     EXPECT_EQ(nullptr, GetSlotWindow(SLOT_SCREEN_ENTITIES));
     m_table.CloseSlotTable();
@@ -210,4 +214,37 @@ TEST_F(ComponentSlotTableTest, RequestsReachOnlyTheWindowInTheSlot)
     PumpPostedMessages();
     EXPECT_EQ(2, window.Received());
     m_table.CloseSlotTable();
+}
+
+TEST_F(ComponentSlotTableTest, BackingFileThatCannotBeCreatedShowsTheSettingsFileErrorText)
+{
+    struct Case
+    {
+        const char* settings; // null: no settings file
+        const char* shown;
+    } cases[] = {
+        {"[CCODE]\r\nErrMsg1=The editor is running.\\nClose it first.\\n\r\n",
+         "The editor is running.\nClose it first.\n"},
+        {nullptr, ""},
+    };
+    HANDLE holder = CreateFileA(BackingFile().c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                                CREATE_ALWAYS, 0, nullptr);
+    ASSERT_NE(INVALID_HANDLE_VALUE, holder);
+    for (const Case& c : cases)
+    {
+        CreateDirectoryA(m_folder.File("CONFIGURATIONDATA").c_str(), nullptr);
+        DeleteFileA(m_folder.File("CONFIGURATIONDATA\\VQ.INI").c_str());
+        if (c.settings != nullptr)
+            m_folder.Write("CONFIGURATIONDATA\\VQ.INI", c.settings);
+        MessageBoxAnswerer answerer;
+
+        EXPECT_FALSE(m_table.CreateSlotTable());
+
+        ASSERT_EQ(1u, answerer.Count()) << "settings " << (c.settings ? c.settings : "(none)");
+        EXPECT_EQ(c.shown, answerer.Last().text);
+        EXPECT_EQ(UINT(MB_ICONERROR), answerer.Last().type & MB_ICONMASK);
+        EXPECT_FALSE(m_table.RegisterSlot(SLOT_HUB, FakeWindow(0x1234))) << "no table, no writes";
+        EXPECT_EQ(nullptr, GetSlotWindow(SLOT_HUB));
+    }
+    CloseHandle(holder);
 }
