@@ -1,0 +1,32 @@
+// The most-recently-used file list of the application's profile: at most a fixed number of
+// paths, newest first, a path entered again moving to the front (compared without case). It is
+// read from and written to the registry under HKEY_CURRENT_USER\<profile key>\<section> as values
+// "File1", "File2" ...
+#pragma once
+
+#include "CStringArray.h"
+
+class FRAMEWORK_API CRecentFileList
+{
+public:
+    // construction
+    CRecentFileList(LPCSTR profileKey, LPCSTR section, int maxSize);
+
+    // attributes
+    int GetSize() const { return m_files.GetSize(); }
+    int GetMaxSize() const { return m_maxSize; }
+    // The entry of that index, empty outside the list.
+    CString operator[](int index) const;
+
+    // operations
+    void Add(LPCSTR path);
+    void Remove(int index);
+    void Remove(LPCSTR path); // compared without case
+    void ReadList();
+    void WriteList() const;
+
+private:
+    CString m_registryPath;
+    int m_maxSize;
+    CStringArray m_files;
+};
