@@ -66,13 +66,6 @@ void ShowMessageText(UINT number)
 
 CHubWnd::CHubWnd(HubHost* host) : m_host(host) {}
 
-void CHubWnd::SetHost(HubHost* host)
-{
-    m_host = host;
-    if (GetSafeHwnd() != nullptr)
-        m_externalLink.Attach(m_hWnd, m_host);
-}
-
 // clang-format off
 BEGIN_MESSAGE_MAP(CHubWnd, CComponentWnd)
     ON_MESSAGE(WM_HUB_REGISTER_SLOT, OnRegisterSlot)
@@ -140,6 +133,13 @@ int CHubWnd::Initialize()
         m_externalLink.Attach(m_hWnd, m_host);
     }
     return created;
+}
+
+void CHubWnd::SetHost(HubHost* host)
+{
+    m_host = host;
+    if (GetSafeHwnd() != nullptr)
+        m_externalLink.Attach(m_hWnd, m_host);
 }
 
 BOOL CHubWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
