@@ -72,6 +72,8 @@ BOOL TagEditorStarter::Launch()
             SendToSlot(SLOT_TAG_EDITOR, WM_TCE_UPDATE, 0, 0);
         m_started = 1;
     }
+    else
+        DeleteFileA(windowFile);
     CloseHandle(started.process);
     return ready;
 }

@@ -44,6 +44,7 @@ LRESULT CALLBACK TagEditorWindow::WindowProc(HWND window, UINT message, WPARAM w
     {
         auto* create = reinterpret_cast<CREATESTRUCTA*>(lParam);
         SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+        static_cast<TagEditorWindow*>(create->lpCreateParams)->m_window = window;
     }
     auto* self = reinterpret_cast<TagEditorWindow*>(GetWindowLongPtrA(window, GWLP_USERDATA));
     if (self == nullptr)

@@ -69,6 +69,24 @@ void DeleteTree(const std::string& folder)
     RemoveDirectoryA(base.c_str());
 }
 
+std::string BuiltFile(const std::string& relativePath)
+{
+    char path[MAX_PATH] = {};
+    GetModuleFileNameA(nullptr, path, MAX_PATH);
+    std::string folder(path);
+    folder.erase(folder.rfind('\\') + 1);
+    return folder + "..\\dist\\" + relativePath;
+}
+
+std::string CopyBuiltFile(const std::string& relativePath, const std::string& folder)
+{
+    std::string name = relativePath.substr(relativePath.rfind('\\') + 1);
+    CreateDirectoryA(folder.c_str(), nullptr);
+    std::string target = folder + (folder.back() == '\\' ? "" : "\\") + name;
+    CopyFileA(BuiltFile(relativePath).c_str(), target.c_str(), FALSE);
+    return target;
+}
+
 // --- FakeComponent
 
 FakeComponent::FakeComponent(ComponentSlotTable& table, int slot, Handler handler)
@@ -294,6 +312,45 @@ std::string ExternalLinkHost::Outline(const std::string& path) const
         outline += std::string(" ") + static_cast<LPCSTR>(child->GetName()) + "=" + static_cast<LPCSTR>(text);
     }
     return outline;
+}
+
+void ExternalLinkHost::Pump(DWORD milliseconds, HANDLE process,
+                            const std::function<void(const MSG&)>& onThreadMessage)
+{
+    DWORD start = GetTickCount();
+    while (GetTickCount() - start < milliseconds)
+    {
+        MSG message;
+        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE))
+        {
+            if (message.hwnd == nullptr)
+            {
+                if (onThreadMessage)
+                    onThreadMessage(message);
+            }
+            else
+                DispatchMessageA(&message);
+        }
+        DWORD handles = process ? 1 : 0;
+        if (MsgWaitForMultipleObjects(handles, &process, FALSE, 20, QS_ALLINPUT) == WAIT_OBJECT_0 && process)
+            return;
+    }
+}
+
+std::vector<std::string> ExternalLinkHost::AnswerItems(const std::string& path) const
+{
+    std::vector<std::string> items;
+    CXml document;
+    if (!document.Open(path.c_str()) || document.GetRoot()->GetName() != "IComData")
+        return items;
+    CXmlNodesPtr nodes = document.SelectNodes("AssociatedData/item");
+    for (int i = 0; i < nodes->GetCount(); ++i)
+    {
+        CXmlNodePtr item = nodes->GetItem(i);
+        items.push_back(std::string(static_cast<LPCSTR>(item->SelectSingleNode("key/string")->GetValue(""))) +
+                        "=" + static_cast<LPCSTR>(item->SelectSingleNode("value/string")->GetValue("")));
+    }
+    return items;
 }
 
 LRESULT ExternalLinkHost::SendToHub(UINT message, WPARAM wParam, LPARAM lParam)

@@ -94,7 +94,13 @@ public:
 
     std::string ExchangeFile(const std::string& name) const { return exchange + name; }
     std::string Outline(const std::string& path) const; // "Root child=text child=text"
+    // The items of an "IComData" answer, "key=value" each.
+    std::vector<std::string> AnswerItems(const std::string& path) const;
     std::string ProgramFolder() const { return slots.Folder(); }
+    // Answers window messages for the time given or until the process ends; thread messages (the
+    // link's posts to the application) go to the handler, which may answer them as the application.
+    void Pump(DWORD milliseconds, HANDLE process = nullptr,
+              const std::function<void(const MSG&)>& onThreadMessage = std::function<void(const MSG&)>());
 
     SlotTableProcess slots;
     TempFolder folder;
@@ -135,4 +141,8 @@ private:
 
 // Deletes a folder with everything below it.
 void DeleteTree(const std::string& folder);
+// A file of the installation folder the build made, such as "PLUGINS\\Baskel.dll".
+std::string BuiltFile(const std::string& relativePath);
+// Copies a file of the installation folder into a folder; the copy's path.
+std::string CopyBuiltFile(const std::string& relativePath, const std::string& folder);
 } // namespace linktest

@@ -1,0 +1,157 @@
+#include "TagEditorStarter.h"
+#include "ExternalLinkFixture.h"
+#include "ExternalProcessMessages.h"
+#include "HubLinkMessages.h"
+#include "HubMessages.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+using namespace linktest;
+
+namespace
+{
+std::vector<std::string> LogLines(const std::string& path)
+{
+    std::ifstream file(path);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(file, line);)
+    {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// Ends the tag editor behind the window and waits for its process.
+void ShutDown(HWND window)
+{
+    DWORD processId = 0;
+    GetWindowThreadProcessId(window, &processId);
+    HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, processId);
+    SendMessageA(window, WM_SHUTDOWN, 0, 0);
+    if (process != nullptr)
+    {
+        EXPECT_EQ(WAIT_OBJECT_0, WaitForSingleObject(process, 10000));
+        CloseHandle(process);
+    }
+}
+
+struct TagEditorCopy
+{
+    explicit TagEditorCopy(ExternalLinkHost& host, const std::string& testSettings = std::string())
+        : folder(host.folder.Path() + "TagEditor\\")
+    {
+        host.tagEditorPath = CopyBuiltFile("PLUGINS\\TagEditor.exe", folder);
+        if (!testSettings.empty())
+            host.folder.Write("TagEditor\\TagEditor.ini", "[Test]\r\n" + testSettings + "\r\n");
+        host.link.TagEditor().SetTimings(100, 10000);
+    }
+    std::string Log() const { return folder + "TagEditor.log"; }
+    std::string folder;
+};
+} // namespace
+
+TEST(TagEditorStarter, StartsTheTagEditorRegistersItsWindowAndSendsTheStartupParameters)
+{
+    ExternalLinkHost host;
+    host.host.launched = TRUE;
+    TagEditorCopy tagEditor(host);
+    ASSERT_TRUE(host.link.LaunchTagEditor());
+
+    HWND window = GetSlotWindow(SLOT_TAG_EDITOR);
+    ASSERT_NE(host.tagEditor->Handle(), window);
+    ASSERT_TRUE(IsWindow(window));
+    char className[64] = {};
+    GetClassNameA(window, className, sizeof(className));
+    EXPECT_STREQ("VQTagEditorStandIn", className);
+    DWORD processId = 0;
+    GetWindowThreadProcessId(window, &processId);
+    EXPECT_NE(GetCurrentProcessId(), processId);
+    int32_t started = 0;
+    host.SendToHub(WM_HUB_IS_TAG_EDITOR_STARTED, 0, reinterpret_cast<LPARAM>(&started));
+    EXPECT_EQ(1, started);
+
+    CString hub;
+    hub.Format("%ld", static_cast<long>(reinterpret_cast<uintptr_t>(GetSlotWindow(SLOT_HUB))));
+    std::vector<std::string> expected = {
+        "6032\tWM_SET_PATH\tKey=ConfigPath\tValue=C:\\Config\\",
+        "6043\tWM_SET_LANGUAGE\tKey=Language\tValue=EN",
+        "6039\tWM_CAPTION\tKey=Caption\tValue=UI40324",
+        std::string("6035\tWM_PARENT_HWND\tKey=Parent\tValue=") + static_cast<LPCSTR>(hub),
+        "6066\tWM_TCE_UPDATE",
+    };
+    EXPECT_EQ(expected, LogLines(tagEditor.Log()));
+    WIN32_FIND_DATAA found;
+    EXPECT_EQ(INVALID_HANDLE_VALUE, FindFirstFileA((host.exchange + "*.hwnd").c_str(), &found));
+
+    // Closing tells it to close its project and then to end.
+    DWORD pid = 0;
+    GetWindowThreadProcessId(window, &pid);
+    HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, pid);
+    host.link.CloseTagEditor();
+    EXPECT_EQ(WAIT_OBJECT_0, WaitForSingleObject(process, 10000));
+    CloseHandle(process);
+    std::vector<std::string> lines = LogLines(tagEditor.Log());
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ("6029\tWM_EXT_CLOSE", lines[lines.size() - 2]);
+    EXPECT_EQ("6038\tWM_SHUTDOWN", lines.back());
+}
+
+TEST(TagEditorStarter, AProgramThatCannotBeStartedFailsAtOnce)
+{
+    ExternalLinkHost host;
+    host.tagEditorPath = host.folder.File("missing.exe");
+    DWORD start = GetTickCount();
+    EXPECT_FALSE(host.link.LaunchTagEditor());
+    EXPECT_LT(GetTickCount() - start, 5000u);
+    EXPECT_EQ(host.tagEditor->Handle(), GetSlotWindow(SLOT_TAG_EDITOR));
+    EXPECT_FALSE(host.link.TagEditor().IsStarted());
+    EXPECT_EQ(INVALID_FILE_ATTRIBUTES,
+              GetFileAttributesA(host.ExchangeFile("WM_SET_PATH.LParam.xml").c_str()));
+}
+
+TEST(TagEditorStarter, ATagEditorThatNeverReleasesItsMutexFailsTheStartInBoundedTime)
+{
+    ExternalLinkHost host;
+    TagEditorCopy tagEditor(host, "HoldMutex=1");
+    host.link.TagEditor().SetTimings(100, 1500);
+    DWORD start = GetTickCount();
+    EXPECT_FALSE(host.link.LaunchTagEditor());
+    EXPECT_LT(GetTickCount() - start, 8000u);
+    EXPECT_EQ(host.tagEditor->Handle(), GetSlotWindow(SLOT_TAG_EDITOR));
+    EXPECT_FALSE(host.link.TagEditor().IsStarted());
+    EXPECT_EQ(INVALID_FILE_ATTRIBUTES,
+              GetFileAttributesA(host.ExchangeFile("WM_SET_PATH.LParam.xml").c_str()));
+    EXPECT_TRUE(LogLines(tagEditor.Log()).empty());
+    HWND window = FindWindowA("VQTagEditorStandIn", nullptr);
+    ASSERT_NE(nullptr, window);
+    ShutDown(window);
+}
+
+TEST(TagEditorStarter, AWindowFileNamingNoWindowOfTheStartedProgramLeavesTheSlotEmpty)
+{
+    for (const char* named : {"hub", "dead"})
+    {
+        ExternalLinkHost host;
+        host.slots.Table().UnregisterSlot(host.tagEditor->Handle());
+        CString text;
+        text.Format("%lu",
+                    std::string(named) == "hub"
+                        ? static_cast<unsigned long>(reinterpret_cast<uintptr_t>(GetSlotWindow(SLOT_HUB)))
+                        : 123456789ul);
+        TagEditorCopy tagEditor(host, std::string("WindowFileText=") + static_cast<LPCSTR>(text));
+        EXPECT_TRUE(host.link.LaunchTagEditor()) << named;
+        EXPECT_EQ(nullptr, GetSlotWindow(SLOT_TAG_EDITOR)) << named;
+        EXPECT_EQ(nullptr, host.link.TagEditor().GetWindow()) << named;
+        // The parameter files are still written, as for a missing window file.
+        EXPECT_EQ("IComString Key=ConfigPath Value=C:\\Config\\",
+                  host.Outline(host.ExchangeFile("WM_SET_PATH.LParam.xml")));
+        HWND window = FindWindowA("VQTagEditorStandIn", nullptr);
+        ASSERT_NE(nullptr, window) << named;
+        ShutDown(window);
+    }
+}
