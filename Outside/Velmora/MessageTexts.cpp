@@ -29,6 +29,9 @@ static const TextRow kRows[] = {
     {TXT_MSG_IMPORT_MODEL_MISMATCH,     "A project of the chosen model cannot be imported into this project."},
     {TXT_MSG_CONVERSION_NOT_POSSIBLE,   "The project cannot be converted to the chosen model."},
     {TXT_MSG_IMPORT_PANEL_TYPE,         "Projects of this panel type cannot be imported."},
+    {TXT_MSG_NO_PROJECT_AT_PATH,        "%s holds no project that can be opened."},
+    {TXT_MSG_PROJECT_NAME_INVALID,      "Enter a project name of 1 to 50 characters without \\ / : * ? \" < > | , ;"},
+    {TXT_MSG_PROJECT_FOLDER_MISSING,    "Choose an existing folder for the project file."},
     {TXT_MSG_STOP_ONLINE_MODE,          "The online mode is running. Stop it to run \"%s\"?"},
 };
 // clang-format on

@@ -37,6 +37,9 @@ static const TextRow kRows[] = {
 
     {TXT_UI_FILTER_TRANSFER_FILES,       "Transfer Files (*.csv;*.mp4;*.lst)|*.csv;*.mp4;*.lst|All Files (*.*)|*.*||"},
     {TXT_UI_FILTER_OBJECT_FILES,         "Object Files (*.NMF)|*.NMF||"},
+    {TXT_UI_NO_PROJECT_OPEN,             "No project is open. Create a new project or open one from the File menu."},
+    {TXT_UI_PROJECT_FILES,               "Project Files"},
+    {TXT_UI_ALL_FILES,                   "All Files"},
 
     {TXT_UI_NOT_REGISTERED,              "Not registered"},
     {TXT_UI_LAMP_STATE,                  "State"},

@@ -45,6 +45,10 @@
     /* file-dialog filters: '|' between the parts, "||" at the end */ \
     X(TXT_UI_FILTER_TRANSFER_FILES, 20325) \
     X(TXT_UI_FILTER_OBJECT_FILES, 5417) \
+    /* the model-independent core: its empty window and its project dialogs */ \
+    X(TXT_UI_NO_PROJECT_OPEN, 40900) \
+    X(TXT_UI_PROJECT_FILES, 40901) \
+    X(TXT_UI_ALL_FILES, 40902) \
     /* defaults of records and settings */ \
     X(TXT_UI_NOT_REGISTERED, 5204) \
     X(TXT_UI_LAMP_STATE, 52) \
@@ -169,6 +173,9 @@
     X(TXT_MSG_IMPORT_MODEL_MISMATCH, 505) \
     X(TXT_MSG_CONVERSION_NOT_POSSIBLE, 543) \
     X(TXT_MSG_IMPORT_PANEL_TYPE, 574) \
+    X(TXT_MSG_NO_PROJECT_AT_PATH, 4090) /* "%s": the chosen path */ \
+    X(TXT_MSG_PROJECT_NAME_INVALID, 4091) \
+    X(TXT_MSG_PROJECT_FOLDER_MISSING, 4092) \
     X(TXT_MSG_STOP_ONLINE_MODE, 4000) /* "%s": the command's name */
 
 #define VQ_TEXTS3(X) \

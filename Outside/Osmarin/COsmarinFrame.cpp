@@ -1,0 +1,40 @@
+#include "COsmarinFrame.h"
+
+#include "SlotTable.h"
+#include "StringResourceMessages.h"
+#include "TextNumbers.h"
+
+BEGIN_MESSAGE_MAP(COsmarinFrame, CFrameWnd)
+ON_WM_PAINT()
+ON_WM_SIZE()
+END_MESSAGE_MAP()
+
+CString COsmarinFrame::EmptyAreaText()
+{
+    CString text;
+    SendToSlot(SLOT_STRING_RESOURCES, WM_STR_GET_UI_TEXT, TXT_UI_NO_PROJECT_OPEN,
+               reinterpret_cast<LPARAM>(&text));
+    return text;
+}
+
+void COsmarinFrame::OnPaint()
+{
+    PAINTSTRUCT paint;
+    HDC dc = ::BeginPaint(m_hWnd, &paint);
+    RECT area;
+    GetClientRect(&area);
+    ::FillRect(dc, &area, ::GetSysColorBrush(COLOR_APPWORKSPACE));
+    CString text = EmptyAreaText();
+    ::SetBkMode(dc, TRANSPARENT);
+    ::SetTextColor(dc, ::GetSysColor(COLOR_GRAYTEXT));
+    HGDIOBJ previousFont = ::SelectObject(dc, ::GetStockObject(DEFAULT_GUI_FONT));
+    ::DrawTextA(dc, text, text.GetLength(), &area, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    ::SelectObject(dc, previousFont);
+    ::EndPaint(m_hWnd, &paint);
+}
+
+// The text stays centred: the whole area is drawn again at every size.
+void COsmarinFrame::OnSize(UINT, int, int)
+{
+    Invalidate();
+}

@@ -1,0 +1,21 @@
+// The main frame while no project is open: the model-independent core's menu and icon, and a clean
+// empty client area that says no project is open. Its commands reach the application object, which
+// offers them to the core first.
+#pragma once
+
+#include "CFrameWnd.h"
+
+class COsmarinFrame : public CFrameWnd
+{
+public:
+    // construction
+    COsmarinFrame() = default;
+
+    // The text of the empty client area (from the string resources).
+    static CString EmptyAreaText();
+
+protected:
+    afx_msg void OnPaint();
+    afx_msg void OnSize(UINT nType, int cx, int cy);
+    DECLARE_MESSAGE_MAP()
+};

@@ -1,0 +1,32 @@
+// The model-independent core's new-project dialog: the model of a series, the project name and the
+// folder its project file goes to. OK needs a model, a name of 1 to 50 bytes without the characters
+// no file name may hold, and an existing folder.
+#pragma once
+
+#include "CDialog.h"
+
+class COsmarinNewProjectDialog : public CDialog
+{
+public:
+    // construction
+    explicit COsmarinNewProjectDialog(CWnd* parent = nullptr);
+
+    // attributes
+    int GetModelCode() const { return m_modelCode; }
+    const CString& GetName() const { return m_name; }
+    const CString& GetFolder() const { return m_folder; }
+    // Texts the dialog starts with (a launching program's request).
+    void SetInitialTexts(const CString& name, const CString& folder);
+
+    // Whether the name can be a project file's base name.
+    static BOOL IsValidName(const CString& name);
+
+protected:
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+
+private:
+    int m_modelCode = -1;
+    CString m_name;
+    CString m_folder;
+};

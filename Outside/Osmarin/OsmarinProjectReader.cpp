@@ -1,0 +1,197 @@
+#include "OsmarinProjectReader.h"
+
+#include "ArchiveMessages.h"
+#include "CIniFile.h"
+#include "CTime.h"
+#include "FileListRecord.h"
+#include "HubMessages.h"
+#include "Module.h"
+#include "ProjectDatabaseMessages.h"
+#include "ProjectOpenRecord.h"
+#include "SlotTable.h"
+
+namespace
+{
+const int kSeriesModels[] = {13, 14, 15, 16, 19, 21, 23, 36, 38, 40, 42, 48, 52, 54};
+const uint32_t kSourceKindProjectFile = 137;
+const char kProjectData[] = "Project.dat";
+const int kMaxNameTries = 60;
+
+BOOL IsFolder(const CString& path)
+{
+    DWORD attributes = ::GetFileAttributesA(path);
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+BOOL IsFile(const CString& path)
+{
+    DWORD attributes = ::GetFileAttributesA(path);
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+}
+
+CString WithoutBackslash(const CString& folder)
+{
+    CString text(folder);
+    text.TrimRight('\\');
+    return text;
+}
+
+int NameStart(const CString& path)
+{
+    int backslash = path.ReverseFind('\\');
+    int colon = path.ReverseFind(':');
+    return (backslash > colon ? backslash : colon) + 1;
+}
+
+CString BaseName(const CString& path)
+{
+    CString name = path.Mid(NameStart(path));
+    int dot = name.ReverseFind('.');
+    return dot < 0 ? name : name.Left(dot);
+}
+
+void DeleteFolder(const CString& folder)
+{
+    CString copy(folder);
+    SendToSlot(SLOT_HUB, WM_HUB_DELETE_FOLDER, 0, reinterpret_cast<LPARAM>(&copy));
+}
+
+void CheckStoredName(ProjectSettings& record)
+{
+    CIniFile projectData(record.m_ProjectFolder + kProjectData, "PRJ", 1);
+    if (projectData.GetString("PN", record.m_ProjectName).CompareNoCase(record.m_ProjectName) != 0)
+        record.m_NameDiffers = 1;
+}
+} // namespace
+
+int OsmarinProjectReader::ReadProjectDat(ProjectSettings& record)
+{
+    CIniFile projectData(record.m_ProjectFolder + kProjectData, "PRJ", 1);
+    record.m_ModelCode = projectData.GetInt("OI", -1);
+    if (record.m_ModelCode == -1)
+        return 0;
+    int variant = projectData.GetInt("MOD", -1);
+    record.m_ModelVariant = static_cast<uint16_t>(variant);
+    return variant == -1 ? 0 : 1;
+}
+
+BOOL OsmarinProjectReader::IsSeriesModel(int modelCode)
+{
+    for (int code : kSeriesModels)
+    {
+        if (code == modelCode)
+            return TRUE;
+    }
+    return FALSE;
+}
+
+int OsmarinProjectReader::FillFromProjectFolder(ProjectOpenRecord& record)
+{
+    if (record.m_ProjectFolder.IsEmpty() || !IsFile(record.m_ProjectFolder + kProjectData))
+        return 0;
+    ReadProjectDat(record);
+    if (!IsSeriesModel(record.m_ModelCode))
+        return 0;
+    if (!record.m_ProjectName.IsEmpty())
+        CheckStoredName(record);
+    FillDatabaseTexts(record);
+    record.m_ConversionFlag = 0;
+    record.m_ConvertedCopyFlag = 0;
+    return 1;
+}
+
+int OsmarinProjectReader::FillFromChosenPath(const CString& path, ProjectOpenRecord& record)
+{
+    CString folder = WithoutBackslash(path);
+    if (IsFile(folder) && folder.Mid(NameStart(folder)).CompareNoCase(kProjectData) == 0)
+        folder = folder.Left(NameStart(folder) - 1);
+    if (IsFolder(folder))
+    {
+        record.m_ProjectFolder = folder + "\\";
+        record.m_ProjectName = folder.Mid(NameStart(folder));
+        record.m_ProjectPath = folder.Left(NameStart(folder));
+        return FillFromProjectFolder(record);
+    }
+    if (!IsFile(folder))
+        return 0;
+
+    CString workingFolder = MakeWorkingFolder();
+    if (workingFolder.IsEmpty())
+        return 0;
+    record.m_ProjectFolder = workingFolder;
+    record.m_ProjectName = BaseName(folder);
+    record.m_ProjectPath = folder.Left(NameStart(folder));
+    record.m_SourceKind = kSourceKindProjectFile;
+    if (Unpack(folder, workingFolder) && FillFromProjectFolder(record) == 1)
+        return 1;
+    DeleteFolder(workingFolder);
+    record.m_ProjectFolder.Empty();
+    return 0;
+}
+
+int OsmarinProjectReader::FillNewProject(int modelCode, const CString& name, const CString& fileFolder,
+                                         ProjectOpenRecord& record)
+{
+    if (!IsSeriesModel(modelCode))
+        return 0;
+    CString workingFolder = MakeWorkingFolder();
+    if (workingFolder.IsEmpty())
+        return 0;
+    record.m_ModelCode = modelCode;
+    record.m_ProjectName = name;
+    record.m_ProjectPath = WithoutBackslash(fileFolder) + "\\";
+    record.m_ProjectFolder = workingFolder;
+    FillDatabaseTexts(record);
+    return 1;
+}
+
+CString OsmarinProjectReader::MakeWorkingFolder()
+{
+    CString tempFolder;
+    if (SendToSlot(SLOT_HUB, WM_HUB_GET_TEMP_FOLDER, 0, reinterpret_cast<LPARAM>(&tempFolder)) == 0 ||
+        tempFolder.IsEmpty())
+        return CString();
+    __time64_t now = CTime::GetCurrentTime().GetTime();
+    for (int second = 0; second < kMaxNameTries; ++second)
+    {
+        CString base = tempFolder + "~" + CTime(now + second).Format("%Y%m%d%H%M%S");
+        if (::GetFileAttributesA(base) != INVALID_FILE_ATTRIBUTES ||
+            ::GetFileAttributesA(base + "_ORG") != INVALID_FILE_ATTRIBUTES)
+            continue;
+        return ::CreateDirectoryA(base, nullptr) ? base + "\\" : CString();
+    }
+    return CString();
+}
+
+CString OsmarinProjectReader::LibraryFolder()
+{
+    HMODULE self = nullptr;
+    ::GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS |
+                             GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                         reinterpret_cast<LPCSTR>(&OsmarinProjectReader::LibraryFolder), &self);
+    char path[MAX_PATH] = {};
+    ::GetModuleFileNameA(self, path, MAX_PATH);
+    CString text(path);
+    return text.Left(text.ReverseFind('\\') + 1);
+}
+
+BOOL OsmarinProjectReader::Unpack(const CString& projectFile, const CString& folder)
+{
+    HINSTANCE packer = AfxLoadLibrary(LibraryFolder() + "Baskel.dll");
+    if (packer == nullptr)
+        return FALSE;
+    FileListRecord request;
+    request.m_Files.Add(projectFile);
+    request.m_TargetFolder = folder;
+    BOOL unpacked = SendToSlot(SLOT_ARCHIVE, WM_ARCHIVE_EXTRACT, 0, reinterpret_cast<LPARAM>(&request)) != 0;
+    AfxFreeLibrary(packer);
+    return unpacked;
+}
+
+void OsmarinProjectReader::FillDatabaseTexts(ProjectOpenRecord& record)
+{
+    SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_MODEL_DESCRIPTION, static_cast<WPARAM>(record.m_ModelCode),
+               reinterpret_cast<LPARAM>(&record.m_DatabaseText));
+    SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_MODEL_TYPE_TEXT, 0,
+               reinterpret_cast<LPARAM>(&record.m_ModelTypeText));
+}

@@ -1,0 +1,367 @@
+// The model-independent core as the main program uses it: the built "PLUGINS\Osmarin.dll" loaded
+// into a process with a slot table, a stand-in hub and the real project database, string resources
+// and archive packer; every request goes through slot 0, dialogs are driven by the test.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "AppThreadMessages.h"
+#include "ArchiveMessages.h"
+#include "ArchiveRequest.h"
+#include "CCmdUI.h"
+#include "CDialog.h"
+#include "CFrameWnd.h"
+#include "CIniFile.h"
+#include "CoreMessages.h"
+#include "DialogDriver.h"
+#include "HubMessages.h"
+#include "MainFrameInfo.h"
+#include "MessageBoxAnswerer.h"
+#include "Module.h"
+#include "OsmarinResources.h"
+#include "ProjectOpenRecord.h"
+#include "QuadWordRecord.h"
+#include "SlotTable.h"
+#include "SlotTableProcess.h"
+#include "TempFolder.h"
+
+namespace
+{
+std::string PluginFolder()
+{
+    char path[MAX_PATH] = {};
+    GetModuleFileNameA(nullptr, path, MAX_PATH);
+    std::string folder(path);
+    return folder.substr(0, folder.rfind('\\') + 1) + "..\\dist\\PLUGINS\\";
+}
+
+bool IsFolder(const std::string& path)
+{
+    DWORD attributes = GetFileAttributesA(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+LRESULT AskCore(UINT message, WPARAM wParam, void* lParam)
+{
+    return SendToSlot(SLOT_CORE, message, wParam, reinterpret_cast<LPARAM>(lParam));
+}
+
+// A menu or toolbar item without a window: remembers what the update handler set.
+class RecordingCmdUI : public CCmdUI
+{
+public:
+    void Enable(BOOL on) override
+    {
+        m_enabled = on;
+        m_bEnableChanged = TRUE;
+    }
+    BOOL m_enabled = -1;
+};
+
+class OsmarinTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_process.IsReady());
+        WNDCLASSA windowClass = {};
+        windowClass.lpfnWndProc = &OsmarinTest::HubProc;
+        windowClass.hInstance = GetModuleHandleA(nullptr);
+        windowClass.lpszClassName = "OsmarinTestHub";
+        RegisterClassA(&windowClass);
+        m_hub = CreateWindowA(windowClass.lpszClassName, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                              windowClass.hInstance, nullptr);
+        SetWindowLongPtrA(m_hub, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+        m_process.Table().RegisterSlot(SLOT_HUB, m_hub);
+        m_tempFolder = m_root.Path() + "Temp\\";
+        CreateDirectoryA(m_tempFolder.c_str(), nullptr);
+        for (const char* name : {"Ambrel.dll", "Velmora.dll", "Baskel.dll", "Osmarin.dll"})
+        {
+            HINSTANCE library = AfxLoadLibrary((PluginFolder() + name).c_str());
+            ASSERT_NE(library, nullptr) << name;
+            m_libraries.push_back(library);
+        }
+    }
+    void TearDown() override
+    {
+        for (auto it = m_libraries.rbegin(); it != m_libraries.rend(); ++it)
+            AfxFreeLibrary(*it);
+        DestroyWindow(m_hub);
+    }
+
+    static LRESULT CALLBACK HubProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+    {
+        auto* self = reinterpret_cast<OsmarinTest*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+        if (self == nullptr)
+            return DefWindowProcA(window, message, wParam, lParam);
+        switch (message)
+        {
+        case WM_HUB_REGISTER_SLOT:
+            return self->m_process.Table().RegisterSlot(static_cast<int>(wParam),
+                                                        reinterpret_cast<HWND>(lParam));
+        case WM_HUB_UNREGISTER_SLOT:
+            return self->m_process.Table().UnregisterSlot(reinterpret_cast<HWND>(lParam));
+        case WM_HUB_GET_TEMP_FOLDER:
+            *reinterpret_cast<CString*>(lParam) = self->m_tempFolder.c_str();
+            return 1;
+        case WM_HUB_DELETE_FOLDER:
+        {
+            std::string folder(*reinterpret_cast<CString*>(lParam));
+            WIN32_FIND_DATAA entry;
+            HANDLE find = FindFirstFileA((folder + "*").c_str(), &entry);
+            if (find != INVALID_HANDLE_VALUE)
+            {
+                do
+                    DeleteFileA((folder + entry.cFileName).c_str());
+                while (FindNextFileA(find, &entry));
+                FindClose(find);
+            }
+            return RemoveDirectoryA(folder.c_str());
+        }
+        default:
+            return DefWindowProcA(window, message, wParam, lParam);
+        }
+    }
+
+    std::string MakeProjectFolder(const std::string& folder, int model, bool withVariant = true)
+    {
+        CreateDirectoryA(folder.c_str(), nullptr);
+        CIniFile projectData((folder + "\\Project.dat").c_str(), "PRJ", 1);
+        projectData.WriteInt("OI", model);
+        if (withVariant)
+            projectData.WriteInt("MOD", 3);
+        return folder;
+    }
+
+    std::string MakeProjectFile(const std::string& name, int model)
+    {
+        std::string source = MakeProjectFolder(m_root.Path() + "src-" + name, model);
+        std::string file = m_root.Path() + name + ".SVA";
+        ArchiveRequest request;
+        request.m_Files.Add((source + "\\Project.dat").c_str());
+        request.m_ArchivePath = file.c_str();
+        request.m_BaseFolder = (source + "\\").c_str();
+        EXPECT_NE(0, SendToSlot(SLOT_ARCHIVE, WM_ARCHIVE_PACK, 0, reinterpret_cast<LPARAM>(&request)));
+        return file;
+    }
+
+    int WorkingFolderCount() const
+    {
+        int count = 0;
+        WIN32_FIND_DATAA entry;
+        HANDLE find = FindFirstFileA((m_tempFolder + "~*").c_str(), &entry);
+        if (find == INVALID_HANDLE_VALUE)
+            return 0;
+        do
+            ++count;
+        while (FindNextFileA(find, &entry));
+        FindClose(find);
+        return count;
+    }
+
+    LRESULT Route(UINT commandId, int code = CN_COMMAND, CCmdUI* item = nullptr)
+    {
+        QuadWordRecord command;
+        command.m_CommandId = commandId;
+        command.m_NotifyCode = static_cast<uint32_t>(code);
+        command.m_ExtraData = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(item));
+        return AskCore(WM_CORE_ROUTE_COMMAND, 0, &command);
+    }
+
+    SlotTableProcess m_process;
+    TempFolder m_root;
+    std::string m_tempFolder;
+    HWND m_hub = nullptr;
+    std::vector<HINSTANCE> m_libraries;
+    MessageBoxAnswerer m_boxes;
+};
+
+TEST_F(OsmarinTest, LoadingFillsSlotZeroAndFreeingTakesTheWindowAway)
+{
+    HWND core = GetSlotWindow(SLOT_CORE);
+    ASSERT_NE(core, nullptr);
+    char name[64] = {};
+    GetWindowTextA(core, name, sizeof name);
+    EXPECT_EQ(0, std::string(name).find("VQ000")) << name;
+
+    AfxFreeLibrary(m_libraries.back());
+    m_libraries.pop_back();
+
+    EXPECT_EQ(nullptr, GetSlotWindow(SLOT_CORE));
+    EXPECT_FALSE(IsWindow(core));
+}
+
+TEST_F(OsmarinTest, MainFrameIsCreatedFromTheLibrarysResources)
+{
+    MainFrameInfo info;
+    ASSERT_EQ(1, AskCore(WM_CORE_CREATE_MAIN_FRAME, 0, &info));
+    ASSERT_NE(nullptr, info.m_Frame);
+    EXPECT_EQ(0, AskCore(WM_CORE_CREATE_MAIN_FRAME, 0, nullptr)) << "no record";
+
+    ASSERT_TRUE(info.m_Frame->LoadFrame(info.m_FrameResourceId, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE));
+    HWND frame = info.m_Frame->GetSafeHwnd();
+    char title[64] = {};
+    GetWindowTextA(frame, title, sizeof title);
+    EXPECT_STREQ("Screen Designer", title);
+    HMENU menu = GetMenu(frame);
+    ASSERT_NE(nullptr, menu);
+    EXPECT_EQ(2, GetMenuItemCount(menu));
+    for (UINT command :
+         {ID_OSMARIN_NEW_PROJECT, ID_OSMARIN_OPEN_PROJECT, ID_OSMARIN_FILE_MRU_FIRST, ID_OSMARIN_APP_EXIT})
+        EXPECT_NE(static_cast<UINT>(-1), GetMenuState(GetSubMenu(menu, 0), command, MF_BYCOMMAND)) << command;
+    LPCSTR iconName = MAKEINTRESOURCEA(info.m_IconId);
+    HINSTANCE iconModule = AfxFindResourceHandle(iconName, reinterpret_cast<LPCSTR>(RT_GROUP_ICON));
+    EXPECT_NE(nullptr, LoadImageA(iconModule, iconName, IMAGE_ICON, 32, 32, 0));
+
+    ShowWindow(frame, SW_SHOW);
+    UpdateWindow(frame); // the empty client area paints
+    SendMessageA(frame, WM_CLOSE, 0, 0);
+    EXPECT_FALSE(IsWindow(frame)) << "the frame goes before its library";
+}
+
+TEST_F(OsmarinTest, ProjectCommandsArePostedToTheApplicationThread)
+{
+    struct Case
+    {
+        UINT command;
+        UINT message;
+        WPARAM wParam;
+    } cases[] = {{ID_OSMARIN_NEW_PROJECT, WM_APPTHREAD_NEW_PROJECT, 0},
+                 {ID_OSMARIN_OPEN_PROJECT, WM_APPTHREAD_OPEN_PROJECT_PATH, 0},
+                 {ID_OSMARIN_FILE_MRU_FIRST + 2, WM_APPTHREAD_OPEN_RECENT, ID_OSMARIN_FILE_MRU_FIRST + 2}};
+    for (const Case& c : cases)
+    {
+        EXPECT_EQ(1, Route(c.command)) << c.command;
+        MSG message = {};
+        ASSERT_TRUE(PeekMessageA(&message, reinterpret_cast<HWND>(-1), 0, 0, PM_REMOVE)) << c.command;
+        EXPECT_EQ(c.message, message.message) << c.command;
+        EXPECT_EQ(c.wParam, message.wParam) << c.command;
+    }
+
+    EXPECT_EQ(0, Route(33000)) << "not a command of this core";
+    MSG message = {};
+    EXPECT_FALSE(PeekMessageA(&message, reinterpret_cast<HWND>(-1), 0, 0, PM_REMOVE));
+}
+
+TEST_F(OsmarinTest, ProjectCommandsAreDisabledWhenLaunched)
+{
+    RecordingCmdUI item;
+    EXPECT_EQ(1, Route(ID_OSMARIN_NEW_PROJECT, CN_UPDATE_COMMAND_UI, &item));
+    EXPECT_TRUE(item.m_enabled);
+
+    int32_t launched = 1;
+    EXPECT_EQ(1, AskCore(WM_CORE_SET_LAUNCHED, reinterpret_cast<WPARAM>(&launched), nullptr));
+    EXPECT_EQ(1, Route(ID_OSMARIN_NEW_PROJECT, CN_UPDATE_COMMAND_UI, &item));
+    EXPECT_FALSE(item.m_enabled);
+    EXPECT_EQ(0, Route(ID_OSMARIN_FILE_MRU_FIRST, CN_UPDATE_COMMAND_UI, &item))
+        << "the application fills the list";
+}
+
+TEST_F(OsmarinTest, ProjectFolderNamedInTheRecordIsReadForTheMainProgram)
+{
+    struct Case
+    {
+        const char* name;
+        int model; // 0: no Project.dat
+        LRESULT expected;
+    } cases[] = {{"series", 52, 1}, {"no Project.dat", 0, 0}, {"no model", 999, 0}, {"no core", 17, 0}};
+    for (const Case& c : cases)
+    {
+        std::string folder = m_root.Path() + c.name;
+        if (c.model != 0)
+            MakeProjectFolder(folder, c.model);
+        else
+            CreateDirectoryA(folder.c_str(), nullptr);
+        ProjectOpenRecord record;
+        record.m_ProjectFolder = (folder + "\\").c_str();
+
+        EXPECT_EQ(c.expected, AskCore(WM_CORE_OPEN_PROJECT, CORE_OP_OPEN_PROJECT_FOLDER, &record)) << c.name;
+        if (c.expected == 1)
+        {
+            EXPECT_EQ(52, record.m_ModelCode);
+            EXPECT_EQ(3, record.m_ModelVariant);
+            EXPECT_STREQ("SEVA52", record.m_ModelTypeText);
+            EXPECT_STREQ("Seva 52 - 800 x 600 colour", record.m_DatabaseText);
+        }
+    }
+}
+
+TEST_F(OsmarinTest, ReadProjectDatNeedsBothKeys)
+{
+    ProjectOpenRecord record;
+    record.m_ProjectFolder = (MakeProjectFolder(m_root.Path() + "OnlyOI", 54, false) + "\\").c_str();
+    EXPECT_EQ(0, AskCore(WM_CORE_READ_PROJECT_DAT, 0, &record));
+    EXPECT_EQ(54, record.m_ModelCode);
+}
+
+TEST_F(OsmarinTest, ChosenProjectFileIsUnpackedIntoAWorkingCopy)
+{
+    std::string file = MakeProjectFile("Line7", 52);
+    DialogDriver dialogs;
+    dialogs.Queue(DialogDriver::FillAndPress({{IDC_OPEN_PATH, file}}, IDOK));
+    ProjectOpenRecord record;
+
+    EXPECT_EQ(1, AskCore(WM_CORE_CHOOSE_PROJECT, 0, &record));
+
+    EXPECT_EQ(52, record.m_ModelCode);
+    EXPECT_STREQ("Line7", record.m_ProjectName);
+    EXPECT_STREQ(m_root.Path().c_str(), record.m_ProjectPath);
+    EXPECT_EQ(137u, record.m_SourceKind);
+    EXPECT_EQ(0, std::string(record.m_ProjectFolder).find(m_tempFolder + "~")) << record.m_ProjectFolder;
+    EXPECT_TRUE(IsFolder(std::string(record.m_ProjectFolder)));
+}
+
+TEST_F(OsmarinTest, ChoiceThatHoldsNoProjectLeavesNothingBehind)
+{
+    std::string damaged = m_root.Write("Broken.SVA", "not an archive");
+    DialogDriver dialogs;
+    dialogs.Queue(DialogDriver::FillAndPress({{IDC_OPEN_PATH, damaged}}, IDOK));
+    dialogs.Queue(DialogDriver::FillAndPress({{IDC_OPEN_PATH, m_root.Path() + "missing.SVA"}}, IDOK));
+    dialogs.Queue(DialogDriver::Press(IDCANCEL));
+    ProjectOpenRecord record;
+
+    EXPECT_EQ(0, AskCore(WM_CORE_CHOOSE_PROJECT, 0, &record)) << "damaged file";
+    EXPECT_EQ(0, WorkingFolderCount());
+    EXPECT_EQ(0, AskCore(WM_CORE_CHOOSE_PROJECT2, 0, &record)) << "missing file: OK refused";
+    EXPECT_EQ(1, dialogs.Refused());
+    EXPECT_EQ(1u, m_boxes.Count());
+    EXPECT_EQ(0, AskCore(WM_CORE_OPEN_PROJECT, CORE_OP_OPEN_PROJECT, &record)) << "cancelled";
+}
+
+TEST_F(OsmarinTest, NewProjectGetsItsModelNameFolderAndAnEmptyWorkingFolder)
+{
+    auto fill = [this](const std::string& name)
+    {
+        return [this, name](CDialog& dialog)
+        {
+            HWND models = GetDlgItem(dialog.m_hWnd, IDC_NEW_MODEL);
+            for (int i = 0; i < SendMessageA(models, CB_GETCOUNT, 0, 0); ++i)
+                if (SendMessageA(models, CB_GETITEMDATA, i, 0) == 52)
+                    SendMessageA(models, CB_SETCURSEL, i, 0);
+            SetDlgItemTextA(dialog.m_hWnd, IDC_NEW_NAME, name.c_str());
+            SetDlgItemTextA(dialog.m_hWnd, IDC_NEW_FOLDER, m_root.Path().c_str());
+            PostMessageA(dialog.m_hWnd, WM_COMMAND, IDOK, 0);
+        };
+    };
+    DialogDriver dialogs;
+    dialogs.Queue(fill("Plant/2"));
+    dialogs.Queue(fill("Plant2"));
+    ProjectOpenRecord refused;
+    ProjectOpenRecord record;
+
+    EXPECT_EQ(0, AskCore(WM_CORE_OPEN_PROJECT, CORE_OP_NEW_PROJECT, &refused)) << "a name no file may have";
+    EXPECT_EQ(1, dialogs.Refused());
+    EXPECT_EQ(1, AskCore(WM_CORE_OPEN_PROJECT, CORE_OP_NEW_PROJECT, &record));
+
+    EXPECT_EQ(52, record.m_ModelCode);
+    EXPECT_STREQ("Plant2", record.m_ProjectName);
+    EXPECT_STREQ(m_root.Path().c_str(), record.m_ProjectPath);
+    EXPECT_TRUE(IsFolder(std::string(record.m_ProjectFolder)));
+    EXPECT_STREQ("SEVA52", record.m_ModelTypeText);
+}
+
+TEST_F(OsmarinTest, NothingIsOpenSoCloseSucceeds)
+{
+    EXPECT_EQ(1, AskCore(WM_CORE_CLOSE_PROJECT, MB_YESNO, nullptr));
+}
+} // namespace
