@@ -1,0 +1,342 @@
+// The handlers of the application-thread messages and the launching program's requests.
+#include "ProjectOperations.h"
+
+#include "AppThreadMessages.h"
+#include "CTime.h"
+#include "CoreMessages.h"
+#include "DialogLoaderMessages.h"
+#include "HubMessages.h"
+#include "MainFrameMessages.h"
+#include "ProjectDatabaseMessages.h"
+#include "ProjectFolders.h"
+#include "ProjectManagerMessages.h"
+#include "ProjectOpenRecord.h"
+#include "ProjectOperationsHost.h"
+#include "ProjectRequests.h"
+#include "ProjectWorkingCopy.h"
+#include "SlotTable.h"
+#include "TextNumbers.h"
+
+#include <memory>
+
+namespace
+{
+const char kLogixNativeTags[] = "Ethernet/IP(Logix Native Tag)";
+const uint32_t kTagProtocolLogix = 2;
+
+// Takes over the text posted with a thread message.
+std::unique_ptr<CString> TakePostedText(LPARAM lParam)
+{
+    return std::unique_ptr<CString>(reinterpret_cast<CString*>(lParam));
+}
+
+// Keeps the busy count raised while the converting open runs, however it ends.
+class BusyScope
+{
+public:
+    explicit BusyScope(ProjectOperationsHost& host) : m_host(host) { m_host.IncrementBusyCount(); }
+    ~BusyScope() { m_host.DecrementBusyCount(); }
+    BusyScope(const BusyScope&) = delete;
+    BusyScope& operator=(const BusyScope&) = delete;
+
+private:
+    ProjectOperationsHost& m_host;
+};
+} // namespace
+
+int ProjectOperations::OnNewProject(WPARAM, LPARAM)
+{
+    OperationScope scope(*this);
+    if (!ConfirmOnlineStop(TXT_UI_CMD_NEW_PROJECT, FALSE) || !ConfirmCloseCurrent())
+        return 0;
+    auto record = std::make_unique<ProjectOpenRecord>();
+    return OpenProjectInEditor(CORE_OP_NEW_PROJECT, record.get());
+}
+
+int ProjectOperations::ExternalCreateProject()
+{
+    OperationScope scope(*this);
+    if (!ConfirmOnlineStop(TXT_UI_CMD_NEW_PROJECT, FALSE) || !ConfirmCloseCurrent())
+        return 0;
+    auto record = std::make_unique<ProjectOpenRecord>();
+    int result = OpenProjectInEditor(CORE_OP_NEW_EXTERNAL, record.get());
+    TellCoreLaunched();
+    return result;
+}
+
+int ProjectOperations::OnOpenProjectPath(WPARAM wParam, LPARAM lParam)
+{
+    std::unique_ptr<CString> folder = TakePostedText(lParam);
+    OperationScope scope(*this);
+    if (!ConfirmOnlineStop(TXT_UI_CMD_OPEN_PROJECT, FALSE) || !ConfirmCloseCurrent())
+        return 0;
+    auto record = std::make_unique<ProjectOpenRecord>();
+    record->m_OpenCode = static_cast<uint32_t>(wParam);
+    if (wParam == OPEN_CODE_RECOVERY && folder != nullptr)
+        record->m_ProjectFolder = *folder;
+    int result = OpenProjectInEditor(CORE_OP_OPEN_PROJECT, record.get());
+    if (result == 1)
+        m_host.AddToRecentFileList(RecentEntryOf(*record));
+    record.reset();
+    SendToMainWindow(WM_CORE_MAIN_SHOW_PROJECT_SIZE);
+    return result;
+}
+
+CString ProjectOperations::RecentEntryOf(const ProjectOpenRecord& record)
+{
+    if (record.m_SourceKind == SOURCE_KIND_PROJECT_FILE)
+        return record.m_ProjectPath + record.m_ProjectName + "." +
+               ProjectRequests::FirstProjectExtension(ProjectRequests::CurrentModel());
+    return record.m_ProjectFolder.Left(record.m_ProjectFolder.GetLength() - 1);
+}
+
+int ProjectOperations::OnOpenRecent(WPARAM wParam, LPARAM)
+{
+    OperationScope scope(*this);
+    if (!ConfirmOnlineStop(TXT_UI_CMD_OPEN_PROJECT_FILE, FALSE))
+        return 0;
+    if (wParam < ID_FILE_MRU_FIRST || wParam > ID_FILE_MRU_LAST)
+        return 0;
+    CString entry = m_host.GetRecentFile(static_cast<int>(wParam - ID_FILE_MRU_FIRST));
+    // Already open, or gone: nothing happens and the entry stays.
+    int check = CheckProjectPath(entry);
+    if (check != 1)
+        return 1;
+    if (CloseCurrentProject(CLOSE_MODE_APPLICATION, SAVE_QUESTION_YES_NO, SAVE_CODE_DEFAULT) != 1)
+        return 0;
+    if (ProjectRequests::HasProjectFileExtension(entry))
+    {
+        int result = OpenProjectFile(entry);
+        if (result == 0)
+            m_host.RemoveFromRecentFileList(entry);
+        return result;
+    }
+    return OpenRecentFolder(entry);
+}
+
+int ProjectOperations::OpenRecentFolder(const CString& entry)
+{
+    auto record = std::make_unique<ProjectOpenRecord>();
+    record->m_ProjectFolder = entry + "\\";
+    record->m_ProjectName = ProjectFolders::LastComponent(entry);
+    ProjectFolders::CheckStoredName(*record);
+    int result = OpenProjectInEditor(CORE_OP_OPEN_PROJECT_FOLDER, record.get());
+    record.reset();
+    if (result == 1)
+    {
+        m_host.AddToRecentFileList(entry);
+        return result;
+    }
+    ProjectRequests::ShowMessageText(TXT_MSG_PROJECT_OPEN_FAILED, MB_OK, entry);
+    m_host.RemoveFromRecentFileList(entry);
+    return result;
+}
+
+int ProjectOperations::OnOpenProjectChosen(WPARAM, LPARAM)
+{
+    OperationScope scope(*this);
+    if (!ConfirmOnlineStop(TXT_UI_CMD_SELECT_PROJECT, TRUE))
+        return 0;
+    return OpenChosenProject(WM_CORE_CHOOSE_PROJECT, SAVE_CODE_CHOSEN, RECORD_OP_CHOSEN);
+}
+
+int ProjectOperations::OnOpenProjectChosen2(WPARAM, LPARAM)
+{
+    OperationScope scope(*this);
+    if (!ConfirmOnlineStop(TXT_UI_CMD_SELECT_PROJECT, TRUE))
+        return 0;
+    int result = OpenChosenProject(WM_CORE_CHOOSE_PROJECT2, SAVE_CODE_CHOSEN2, RECORD_OP_CHOSEN2);
+    SendToMainWindow(WM_CORE_MAIN_SHOW_PROJECT_SIZE);
+    return result;
+}
+
+// The two chosen-project operations; the second chooser runs no Logix check, no main-frame update
+// and no tag-file announcement, and keeps the folder of a choice the user gave up.
+int ProjectOperations::OpenChosenProject(UINT chooseMessage, int saveCode, uint32_t recordOperation)
+{
+    BOOL first = chooseMessage == WM_CORE_CHOOSE_PROJECT;
+    int closed = CloseCurrentProject(CLOSE_MODE_APPLICATION, SAVE_QUESTION_YES_NO_CANCEL, saveCode);
+    if (closed != 1)
+        return closed;
+
+    auto record = std::make_unique<ProjectOpenRecord>();
+    CStringArray before;
+    ListWorkingFolders(before);
+    LRESULT chosen = SendToSlot(SLOT_CORE, chooseMessage, 0, reinterpret_cast<LPARAM>(record.get()));
+    NoteFoldersMadeSince(before);
+    if (first && record->m_ProtocolName.CompareNoCase(kLogixNativeTags) == 0)
+        record->m_TagProtocolKind = kTagProtocolLogix;
+
+    SendToSlot(SLOT_HUB, WM_HUB_BEGIN_WAIT_CURSOR, 0, 0);
+    int result = 0;
+    if (chosen != 0)
+    {
+        result = m_host.LoadCore(record->m_ModelCode, TRUE);
+        if (result == 1)
+            result = static_cast<int>(SendToSlot(SLOT_CORE, WM_CORE_LOAD_PROJECT_COMPONENTS, 0,
+                                                 reinterpret_cast<LPARAM>(record.get())));
+        if (result == 1)
+        {
+            SendToSlot(SLOT_CORE, WM_CORE_READ_PROJECT_DAT, 0, reinterpret_cast<LPARAM>(record.get()));
+            SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_LOAD_MODEL, static_cast<WPARAM>(record->m_ModelCode),
+                       0);
+            record->m_OperationCode = recordOperation;
+            result = static_cast<int>(SendToSlot(SLOT_CORE, WM_CORE_OPEN_PROJECT, CORE_OP_OPEN_PROJECT,
+                                                 reinterpret_cast<LPARAM>(record.get())));
+            if (result == 1 && SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_SHOW_PROJECT, RECORD_OP_CHOSEN, 0) != 0)
+                m_host.SetProjectOpen(TRUE);
+            if (result == 1 && first)
+                result = static_cast<int>(SendToSlot(SLOT_CORE, WM_CORE_UPDATE_MAIN_FRAME, 0, 0));
+        }
+        if (result != 1)
+            DeleteIfMade(record->m_ProjectFolder);
+        if (first)
+            AnnounceTagFilesIfStarted(result == 1);
+        if (result != 1 && !m_host.IsProjectOpen())
+            FallBackToIndependentCore();
+    }
+    else
+    {
+        SendToSlot(SLOT_PROJECT_DB, WM_PDB_SET_DEFAULT_MODEL, MODEL_NONE, 0);
+        if (first)
+            DeleteIfMade(record->m_ProjectFolder);
+    }
+    record.reset();
+    SendToSlot(SLOT_HUB, WM_HUB_END_WAIT_CURSOR, 0, 0);
+    return result;
+}
+
+int ProjectOperations::OnOpenProject1099(WPARAM, LPARAM)
+{
+    BusyScope busy(m_host);
+    OperationScope scope(*this);
+    if (!ConfirmOnlineStop(TXT_UI_CMD_NEW_PROJECT, FALSE) || !ConfirmCloseCurrent())
+        return 0;
+    auto record = std::make_unique<ProjectOpenRecord>();
+    return OpenProjectInEditor(CORE_OP_OPEN_CONVERTING, record.get());
+}
+
+int ProjectOperations::OnCloseProject(WPARAM, LPARAM)
+{
+    if (!ConfirmOnlineStop(TXT_UI_CMD_CLOSE_PROJECT, FALSE))
+        return 0;
+    return CloseCurrentProject(CLOSE_MODE_APPLICATION, SAVE_QUESTION_YES_NO_CANCEL, SAVE_CODE_DEFAULT);
+}
+
+int ProjectOperations::OnOpenProjectFile(WPARAM, LPARAM lParam)
+{
+    std::unique_ptr<CString> path = TakePostedText(lParam);
+    return path != nullptr ? OpenProjectFile(*path) : 0;
+}
+
+int ProjectOperations::OpenProjectFile(const CString& path)
+{
+    OperationScope scope(*this);
+    if (!ConfirmOnlineStop(TXT_UI_CMD_OPEN_PROJECT_FILE, FALSE))
+        return 0;
+    int result = CheckProjectPath(path);
+    if (result != 1)
+    {
+        SendToMainWindow(WM_CORE_MAIN_SHOW_PROJECT_SIZE);
+        return result;
+    }
+
+    ProjectWorkingCopy copy(m_host.GetProgramFolder());
+    if (!ProjectRequests::PathExists(path))
+        result = 0;
+    else
+    {
+        CString baseName = ProjectFolders::BaseName(path);
+        if (baseName.GetLength() > MAX_PROJECT_NAME_BYTES)
+        {
+            ProjectRequests::ShowMessageText(TXT_MSG_PROJECT_NAME_TOO_LONG, MB_OK | MB_ICONSTOP);
+            return 1;
+        }
+        auto record = std::make_unique<ProjectOpenRecord>();
+        BOOL unpacked = FALSE;
+        CString tempFolder;
+        if (ProjectRequests::GetTempFolder(tempFolder))
+        {
+            copy.NameFolders(tempFolder, CTime::GetCurrentTime());
+            record->m_ProjectPath = ProjectFolders::FileFolder(path);
+            unpacked = copy.Unpack(path);
+            if (copy.IsMadeFolder(copy.GetWorkingFolder()))
+                m_madeFolders.Add(copy.GetWorkingFolder());
+        }
+        record->m_SourceKind = SOURCE_KIND_PROJECT_FILE;
+        record->m_ProjectFolder = copy.GetWorkingFolder();
+        record->m_ProjectName = baseName;
+
+        result = 0;
+        if (unpacked)
+        {
+            copy.CopyToOriginal();
+            ProjectFolders::CheckStoredName(*record);
+            result = CloseCurrentProject(CLOSE_MODE_APPLICATION, SAVE_QUESTION_YES_NO, SAVE_CODE_DEFAULT);
+            if (result == 1)
+                result = OpenProjectInEditor(CORE_OP_OPEN_PROJECT_FOLDER, record.get());
+            // The core stopped the open at the user's word: no message, the copy stays.
+            if (result == 0 && record->m_Cancelled == 1)
+                return 0;
+        }
+    }
+
+    if (result != 1)
+    {
+        if (result == 0)
+            ProjectRequests::ShowMessageText(TXT_MSG_PROJECT_OPEN_FAILED, MB_OK, path);
+        copy.Discard();
+    }
+    SendToMainWindow(WM_CORE_MAIN_SHOW_PROJECT_SIZE);
+    return result;
+}
+
+int ProjectOperations::ReadProjectFile(const CString& path, ProjectOpenRecord& record)
+{
+    OperationScope scope(*this);
+    int result = CheckProjectPath(path);
+    if (result != 1)
+        return result;
+    if (!ProjectRequests::PathExists(path))
+        return 0;
+
+    ProjectWorkingCopy copy(m_host.GetProgramFolder());
+    CString tempFolder;
+    if (!ProjectRequests::GetTempFolder(tempFolder))
+        return 0;
+    copy.NameFolders(tempFolder, CTime::GetCurrentTime());
+    record.m_ProjectPath = ProjectFolders::FileFolder(path);
+    record.m_ProjectName = ProjectFolders::BaseName(path);
+    result = 0;
+    if (copy.Unpack(path))
+    {
+        record.m_SourceKind = SOURCE_KIND_PROJECT_FILE;
+        record.m_ProjectFolder = copy.GetWorkingFolder();
+        ProjectFolders::CheckStoredName(record);
+        result = OpenInCurrentCore(CORE_OP_OPEN_PROJECT_FOLDER, &record) == 1 ? 1 : 0;
+    }
+    copy.Discard();
+    return result;
+}
+
+int ProjectOperations::ExternalOpenProject(const CString& path)
+{
+    OperationScope scope(*this);
+    if (!ConfirmOnlineStop(TXT_UI_CMD_OPEN_PROJECT, FALSE))
+        return 0;
+    int result = CheckProjectPath(path);
+    if (result == static_cast<int>(CORE_START_REFUSED))
+        return 1;
+    if (result == 1)
+    {
+        result = CloseCurrentProject(CLOSE_MODE_APPLICATION, SAVE_QUESTION_YES_NO, SAVE_CODE_DEFAULT);
+        if (result == 1 && ProjectRequests::HasProjectFileExtension(path))
+        {
+            result = OpenProjectFile(path);
+            if (result == 0)
+                return 1;
+        }
+    }
+    TellCoreLaunched();
+    return result;
+}

@@ -1,0 +1,877 @@
+// The project operations as the application runs them: a process with a slot table, the real
+// project database, string resources and archive packer of the installation, stand-ins of the hub,
+// the project manager, the online window and the dialog loader, and two scripted core libraries
+// (the model-independent one and one of a series) that the fake host loads as the core loader does.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "AppThreadMessages.h"
+#include "ArchiveMessages.h"
+#include "ArchiveRequest.h"
+#include "CIniFile.h"
+#include "CWnd.h"
+#include "CoreMessages.h"
+#include "DialogLoaderMessages.h"
+#include "ExternalProcessMessages.h"
+#include "FolderServices.h"
+#include "HubMessages.h"
+#include "MainFrameMessages.h"
+#include "MessageBoxAnswerer.h"
+#include "Module.h"
+#include "OnlineMessages.h"
+#include "ProjectDatabaseMessages.h"
+#include "ProjectManagerMessages.h"
+#include "ProjectOpenRecord.h"
+#include "ProjectOperations.h"
+#include "ProjectOperationsHost.h"
+#include "SlotTable.h"
+#include "SlotTableProcess.h"
+#include "TempFolder.h"
+#include "TextNumbers.h"
+#include "fixtures/CoreScript.h"
+
+namespace
+{
+const int kSeriesModel = 52; // a Seva model: extension "SVA"
+const int kUnloadableModel = 17;
+
+std::string TestProgramFolder()
+{
+    char path[MAX_PATH] = {};
+    GetModuleFileNameA(nullptr, path, MAX_PATH);
+    std::string folder(path);
+    return folder.substr(0, folder.rfind('\\') + 1);
+}
+
+std::string DistFolder()
+{
+    return TestProgramFolder() + "..\\dist\\";
+}
+
+bool Exists(const std::string& path)
+{
+    return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+// A window that records the requests it gets and answers them by a function of the test.
+class FakeWindow
+{
+public:
+    using Handler = std::function<LRESULT(UINT message, WPARAM wParam, LPARAM lParam)>;
+    struct Request
+    {
+        UINT message;
+        WPARAM wParam;
+    };
+
+    explicit FakeWindow(Handler handler = nullptr) : m_handler(handler)
+    {
+        WNDCLASSA windowClass = {};
+        windowClass.lpfnWndProc = &FakeWindow::Proc;
+        windowClass.hInstance = GetModuleHandleA(nullptr);
+        windowClass.lpszClassName = "ProjectOperationsTestWindow";
+        RegisterClassA(&windowClass);
+        m_window = CreateWindowA(windowClass.lpszClassName, "", WS_OVERLAPPED, 0, 0, 10, 10, nullptr, nullptr,
+                                 windowClass.hInstance, nullptr);
+        SetWindowLongPtrA(m_window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    }
+    ~FakeWindow() { DestroyWindow(m_window); }
+    FakeWindow(const FakeWindow&) = delete;
+    FakeWindow& operator=(const FakeWindow&) = delete;
+
+    HWND Handle() const { return m_window; }
+    void SetHandler(Handler handler) { m_handler = handler; }
+    int Count(UINT message) const
+    {
+        return static_cast<int>(std::count_if(m_requests.begin(), m_requests.end(),
+                                              [message](const Request& r) { return r.message == message; }));
+    }
+    std::vector<WPARAM> WParamsOf(UINT message) const
+    {
+        std::vector<WPARAM> values;
+        for (const Request& request : m_requests)
+            if (request.message == message)
+                values.push_back(request.wParam);
+        return values;
+    }
+
+private:
+    static LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+    {
+        auto* self = reinterpret_cast<FakeWindow*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+        bool recorded = message >= WM_USER || message == WM_SETFOCUS || message == WM_CLOSE;
+        if (self == nullptr || !recorded)
+            return DefWindowProcA(window, message, wParam, lParam);
+        self->m_requests.push_back({message, wParam});
+        return self->m_handler ? self->m_handler(message, wParam, lParam) : (message >= WM_USER ? 1 : 0);
+    }
+
+    HWND m_window = nullptr;
+    Handler m_handler;
+    std::vector<Request> m_requests;
+};
+
+CString& TextAt(WPARAM value)
+{
+    return *reinterpret_cast<CString*>(value);
+}
+
+class ProjectOperationsTest : public ::testing::Test, public ProjectOperationsHost, public CoreScript
+{
+protected:
+    struct CoreRequest
+    {
+        std::string core;
+        UINT message;
+        WPARAM wParam;
+    };
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_process.IsReady());
+        m_hub.SetHandler([this](UINT m, WPARAM w, LPARAM l) { return AnswerHub(m, w, l); });
+        m_projectManager.SetHandler([this](UINT m, WPARAM w, LPARAM l)
+                                    { return AnswerProjectManager(m, w, l); });
+        m_online.SetHandler([this](UINT m, WPARAM, LPARAM l) { return AnswerOnline(m, l); });
+        m_mainWindow.SetHandler([this](UINT m, WPARAM, LPARAM l) { return AnswerMainWindow(m, l); });
+        Table().RegisterSlot(SLOT_HUB, m_hub.Handle());
+        Table().RegisterSlot(SLOT_PROJECT_MANAGER, m_projectManager.Handle());
+        Table().RegisterSlot(SLOT_ONLINE, m_online.Handle());
+        Table().RegisterSlot(SLOT_DIALOG_LOADER, m_dialogLoader.Handle());
+        Table().RegisterSlot(SLOT_TAG_EDITOR, m_tagEditor.Handle());
+        m_mainWrapper.Attach(m_mainWindow.Handle());
+        for (const char* name : {"Ambrel.dll", "Velmora.dll", "Baskel.dll"})
+        {
+            HINSTANCE library = AfxLoadLibrary((DistFolder() + "PLUGINS\\" + name).c_str());
+            ASSERT_NE(library, nullptr) << name;
+            m_libraries.push_back(library);
+        }
+        m_tempFolder = m_root.Path() + "Program\\Temp\\";
+        ASSERT_EQ(1, LoadCore(MODEL_NONE, TRUE));
+        m_loadCalls.clear();
+    }
+
+    void TearDown() override
+    {
+        AttachScript(nullptr);
+        if (m_core != nullptr)
+            AfxFreeLibrary(m_core);
+        for (auto it = m_libraries.rbegin(); it != m_libraries.rend(); ++it)
+            AfxFreeLibrary(*it);
+        m_mainWrapper.Detach();
+    }
+
+    ComponentSlotTable& Table() { return m_process.Table(); }
+
+    // --- ProjectOperationsHost
+    CString GetProgramFolder() const override { return DistFolder().c_str(); }
+    int LoadCore(int modelCode, BOOL forced) override
+    {
+        m_loadCalls.push_back({modelCode, forced});
+        if (!forced && modelCode == MODEL_NONE && m_currentModel == MODEL_NONE)
+            return 1;
+        SendToSlot(SLOT_PROJECT_DB, WM_PDB_SET_MODEL, modelCode, 0);
+        SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_LOAD_MODEL, modelCode, 0);
+        const char* library = modelCode == MODEL_NONE     ? "OpsIndependentCore.dll"
+                              : modelCode == kSeriesModel ? "OpsSeriesCore.dll"
+                                                          : nullptr;
+        if (library == nullptr)
+            return 0;
+        HINSTANCE previous = m_core;
+        m_core = AfxLoadLibrary((TestProgramFolder() + library).c_str());
+        if (m_core == nullptr)
+            return 0;
+        AttachScript(this);
+        if (previous != nullptr)
+            AfxFreeLibrary(previous); // the same library again only loses one reference
+        return 1;
+    }
+    int GetCurrentModel() const override { return m_currentModel; }
+    void SetCurrentModel(int modelCode) override { m_currentModel = modelCode; }
+    BOOL IsProjectOpen() const override { return m_projectOpen; }
+    void SetProjectOpen(BOOL open) override { m_projectOpen = open; }
+    BOOL IsLaunched() const override { return m_launched; }
+    int* GetLaunchedFlag() override { return &m_launched; }
+    int GetExternalRequestCode() const override { return 0; }
+    CString GetExchangeFolder() const override { return m_root.Path().c_str(); }
+    void IncrementBusyCount() override { ++m_busyCount; }
+    void DecrementBusyCount() override { --m_busyCount; }
+    int GetProjectClosingFlag() const override { return m_closingFlag; }
+    void ResetProjectClosingFlag() override { m_closingFlag = 1; }
+    CString GetRecentFile(int index) const override
+    {
+        return index >= 0 && index < static_cast<int>(m_recent.size()) ? m_recent[index].c_str() : "";
+    }
+    void AddToRecentFileList(const CString& path) override
+    {
+        RemoveFromRecentFileList(path);
+        m_recent.insert(m_recent.begin(), std::string(path));
+    }
+    void RemoveFromRecentFileList(const CString& path) override
+    {
+        m_recent.erase(std::remove_if(m_recent.begin(), m_recent.end(),
+                                      [&](const std::string& entry)
+                                      { return path.CompareNoCase(entry.c_str()) == 0; }),
+                       m_recent.end());
+    }
+    CWnd* GetMainWindow() const override { return const_cast<CWnd*>(&m_mainWrapper); }
+    void AnnounceProjectTagFiles(const ProjectSettings&) override { ++m_announcements; }
+
+    // --- CoreScript: both cores answer here; the open project's state lives in the project manager.
+    LRESULT AnswerCore(const char* core, UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        m_coreRequests.push_back({core, message, wParam});
+        bool series = std::string(core) == "OpsSeriesCore";
+        auto* record = reinterpret_cast<ProjectOpenRecord*>(lParam);
+        switch (message)
+        {
+        case WM_CORE_OPEN_PROJECT:
+            m_busyAtOpen = m_busyCount;
+            return series ? OpenInSeries(*record) : m_independentOpen(wParam, *record);
+        case WM_CORE_CHOOSE_PROJECT:
+        case WM_CORE_CHOOSE_PROJECT2:
+            return m_choose(*record);
+        case WM_CORE_CLOSE_PROJECT:
+            return series ? m_closeAnswer : 1;
+        default:
+            return 1;
+        }
+    }
+
+    LRESULT OpenInSeries(ProjectOpenRecord& record)
+    {
+        m_seriesRecord.CopyFrom(record);
+        if (m_seriesOpenAnswer != 1)
+            return m_seriesOpenAnswer;
+        m_pmFolder = record.m_FolderSelector == 1 ? record.m_AltProjectFolder : record.m_ProjectFolder;
+        m_pmFileFolder = record.m_ProjectPath;
+        m_pmName = record.m_ProjectName;
+        return 1;
+    }
+
+    // The model-independent core of the tests fills the record from the project folder's Project.dat.
+    static LRESULT FillFromProjectDat(WPARAM, ProjectOpenRecord& record)
+    {
+        CIniFile projectData((record.m_ProjectFolder + "Project.dat"), "PRJ", 1);
+        record.m_ModelCode = projectData.GetInt("OI", -1);
+        record.m_ModelTypeText = "from core";
+        return record.m_ModelCode > 0 ? 1 : 0;
+    }
+
+    // --- the stand-in components
+    LRESULT AnswerHub(UINT message, WPARAM wParam, LPARAM lParam)
+    {
+        switch (message)
+        {
+        case WM_HUB_REGISTER_SLOT:
+            return Table().RegisterSlot(static_cast<int>(wParam), reinterpret_cast<HWND>(lParam));
+        case WM_HUB_UNREGISTER_SLOT:
+            return Table().UnregisterSlot(reinterpret_cast<HWND>(lParam));
+        case WM_HUB_PATH_EXISTS:
+            return FolderServices::PathExists(TextAt(wParam));
+        case WM_HUB_GET_TEMP_FOLDER:
+            if (!FolderServices::CreateFolderPath(m_tempFolder.c_str()))
+                return 0;
+            TextAt(lParam) = m_tempFolder.c_str();
+            return 1;
+        case WM_HUB_DELETE_FOLDER:
+            m_deletedFolders.push_back(std::string(TextAt(lParam)));
+            return FolderServices::DeleteFolder(TextAt(lParam));
+        case WM_HUB_IS_TAG_EDITOR_STARTED:
+            *reinterpret_cast<int32_t*>(lParam) = m_tagEditorStarted;
+            return 1;
+        default:
+            return 1;
+        }
+    }
+
+    LRESULT AnswerProjectManager(UINT message, WPARAM wParam, LPARAM lParam)
+    {
+        switch (message)
+        {
+        case WM_PM_GET_PROJECT_NAME:
+            TextAt(lParam) = m_pmName.c_str();
+            return 1;
+        case WM_PM_GET_PROJECT_FOLDER:
+            TextAt(lParam) = m_pmFolder.c_str();
+            return 1;
+        case WM_PM_GET_PROJECT_FILE_FOLDER:
+            TextAt(lParam) = m_pmFileFolder.c_str();
+            return m_pmFileFolder.empty() ? 0 : 1;
+        case WM_PM_GET_PROJECT_FILE_PATH:
+            TextAt(lParam) = (m_pmFileFolder + m_pmName + ".SVA").c_str();
+            return 1;
+        case WM_PM_SHOW_PROJECT:
+            return 1;
+        default:
+            return 1;
+        }
+    }
+
+    LRESULT AnswerOnline(UINT message, LPARAM lParam)
+    {
+        if (message == WM_ONLINE_IS_ACTIVE)
+            *reinterpret_cast<int32_t*>(lParam) = m_onlineActive ? 1 : 0;
+        if (message == WM_ONLINE_STOP)
+            m_onlineActive = false;
+        return 1;
+    }
+
+    LRESULT AnswerMainWindow(UINT message, LPARAM lParam)
+    {
+        if (message == WM_CORE_MAIN_GET_ACTIVE_CHILD)
+            *reinterpret_cast<HWND*>(lParam) = m_activeChild.Handle();
+        return message >= WM_USER ? 1 : 0;
+    }
+
+    void AttachScript(CoreScript* script)
+    {
+        if (m_core == nullptr)
+            return;
+        auto attach = reinterpret_cast<AttachCoreScriptFunction>(GetProcAddress(m_core, "AttachCoreScript"));
+        if (attach != nullptr)
+            attach(script);
+    }
+
+    // --- project files and folders
+    // A project folder with its Project.dat naming the model and the project.
+    std::string MakeProjectFolder(const std::string& folder, const std::string& name, int model)
+    {
+        FolderServices::CreateFolderPath((folder + "\\").c_str());
+        CIniFile projectData((folder + "\\Project.dat").c_str(), "PRJ", 1);
+        projectData.WriteInt("OI", model);
+        projectData.WriteInt("MOD", 0);
+        projectData.WriteString("PN", name.c_str());
+        HANDLE screen = CreateFileA((folder + "\\Screen1.bin").c_str(), GENERIC_WRITE, 0, nullptr,
+                                    CREATE_ALWAYS, 0, nullptr);
+        CloseHandle(screen);
+        return folder;
+    }
+
+    // A packed project file of that model, packed through the archive packer.
+    std::string MakeProjectFile(const std::string& name, int model = kSeriesModel)
+    {
+        std::string source = MakeProjectFolder(m_root.Path() + "source-" + name, name, model);
+        std::string file = m_root.Path() + "projects\\" + name + ".SVA";
+        FolderServices::CreateFolderPath((m_root.Path() + "projects\\").c_str());
+        ArchiveRequest request;
+        request.m_Files.Add((source + "\\Project.dat").c_str());
+        request.m_Files.Add((source + "\\Screen1.bin").c_str());
+        request.m_ArchivePath = file.c_str();
+        request.m_BaseFolder = (source + "\\").c_str();
+        EXPECT_NE(0, SendToSlot(SLOT_ARCHIVE, WM_ARCHIVE_PACK, 0, reinterpret_cast<LPARAM>(&request)));
+        return file;
+    }
+
+    std::vector<std::string> WorkingFolders() const
+    {
+        std::vector<std::string> names;
+        WIN32_FIND_DATAA entry;
+        HANDLE find = FindFirstFileA((m_tempFolder + "~*").c_str(), &entry);
+        if (find == INVALID_HANDLE_VALUE)
+            return names;
+        do
+            names.push_back(entry.cFileName);
+        while (FindNextFileA(find, &entry));
+        FindClose(find);
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    int CoreRequestCount(const std::string& core, UINT message) const
+    {
+        return static_cast<int>(std::count_if(m_coreRequests.begin(), m_coreRequests.end(),
+                                              [&](const CoreRequest& r)
+                                              { return r.core == core && r.message == message; }));
+    }
+
+    std::vector<WPARAM> CoreWParams(const std::string& core, UINT message) const
+    {
+        std::vector<WPARAM> values;
+        for (const CoreRequest& request : m_coreRequests)
+            if (request.core == core && request.message == message)
+                values.push_back(request.wParam);
+        return values;
+    }
+
+    // An open project of the series core, as after a successful open.
+    void OpenSeriesProject(const std::string& fileFolder, const std::string& name)
+    {
+        ASSERT_EQ(1, LoadCore(kSeriesModel, FALSE));
+        m_pmFolder = m_tempFolder + "~open\\";
+        m_pmFileFolder = fileFolder;
+        m_pmName = name;
+        m_projectOpen = TRUE;
+        m_loadCalls.clear();
+    }
+
+    SlotTableProcess m_process;
+    TempFolder m_root;
+    FakeWindow m_hub, m_projectManager, m_online, m_dialogLoader, m_tagEditor, m_mainWindow, m_activeChild;
+    CWnd m_mainWrapper;
+    MessageBoxAnswerer m_boxes;
+    std::vector<HINSTANCE> m_libraries;
+    HINSTANCE m_core = nullptr;
+    std::string m_tempFolder;
+
+    // host state
+    int m_currentModel = -1;
+    BOOL m_projectOpen = FALSE;
+    int m_launched = 0;
+    int m_busyCount = 0;
+    int m_busyAtOpen = -1;
+    int m_closingFlag = 1;
+    int m_announcements = 0;
+    std::vector<std::string> m_recent;
+    std::vector<std::pair<int, BOOL>> m_loadCalls;
+
+    // component state and answers
+    bool m_onlineActive = false;
+    int m_tagEditorStarted = 0;
+    std::vector<std::string> m_deletedFolders;
+    std::string m_pmFolder, m_pmFileFolder, m_pmName;
+    std::vector<CoreRequest> m_coreRequests;
+    std::function<LRESULT(WPARAM, ProjectOpenRecord&)> m_independentOpen = &FillFromProjectDat;
+    std::function<LRESULT(ProjectOpenRecord&)> m_choose = [](ProjectOpenRecord&) { return 0; };
+    LRESULT m_seriesOpenAnswer = 1;
+    LRESULT m_closeAnswer = 1;
+    ProjectOpenRecord m_seriesRecord;
+
+    ProjectOperations m_operations{*this};
+};
+
+// --- opening a packed project file
+
+TEST_F(ProjectOperationsTest, ProjectFileOpensFromAWorkingCopyAndItsUntouchedTwin)
+{
+    std::string file = MakeProjectFile("Line1");
+
+    EXPECT_EQ(1, m_operations.OpenProjectFile(file.c_str()));
+
+    std::vector<std::string> folders = WorkingFolders();
+    ASSERT_EQ(2u, folders.size());
+    EXPECT_EQ(15u, folders[0].size()) << folders[0] << ": \"~\" and 14 digits of the time";
+    EXPECT_EQ(folders[0] + "_ORG", folders[1]);
+    EXPECT_TRUE(Exists(m_tempFolder + folders[1] + "\\Project.dat"));
+    EXPECT_EQ(kSeriesModel, m_seriesRecord.m_ModelCode);
+    EXPECT_STREQ((m_tempFolder + folders[0] + "\\").c_str(), m_seriesRecord.m_ProjectFolder);
+    EXPECT_STREQ("Line1", m_seriesRecord.m_ProjectName);
+    EXPECT_STREQ((m_root.Path() + "projects\\").c_str(), m_seriesRecord.m_ProjectPath);
+    EXPECT_EQ(SOURCE_KIND_PROJECT_FILE, m_seriesRecord.m_SourceKind);
+    EXPECT_EQ(0u, m_seriesRecord.m_NameDiffers);
+    EXPECT_TRUE(m_projectOpen);
+    EXPECT_EQ(1, m_mainWindow.Count(WM_CORE_MAIN_SHOW_PROJECT_SIZE));
+    EXPECT_EQ(0u, m_boxes.Count());
+}
+
+TEST_F(ProjectOperationsTest, DamagedProjectFileAnswersFailureAndLeavesNoWorkingCopy)
+{
+    std::string file = m_root.Write("Broken.SVA", "no archive here");
+
+    EXPECT_EQ(0, m_operations.OpenProjectFile(file.c_str()));
+
+    EXPECT_TRUE(WorkingFolders().empty());
+    ASSERT_EQ(1u, m_boxes.Count());
+    EXPECT_NE(std::string::npos, m_boxes.Last().text.find(file)) << m_boxes.Last().text;
+    EXPECT_EQ(0, CoreRequestCount("OpsSeriesCore", WM_CORE_OPEN_PROJECT));
+    EXPECT_FALSE(m_projectOpen);
+    EXPECT_TRUE(Exists(file)) << "the user's file stays";
+}
+
+TEST_F(ProjectOperationsTest, FailedSeriesOpenOfAProjectFileRemovesItsWorkingCopyAndFallsBack)
+{
+    std::string file = MakeProjectFile("Line2");
+    m_seriesOpenAnswer = 0;
+
+    EXPECT_EQ(0, m_operations.OpenProjectFile(file.c_str()));
+
+    EXPECT_TRUE(WorkingFolders().empty());
+    EXPECT_EQ(1u, m_boxes.Count());
+    ASSERT_FALSE(m_loadCalls.empty());
+    EXPECT_EQ(std::make_pair(MODEL_NONE, TRUE), m_loadCalls.back());
+    EXPECT_FALSE(m_projectOpen);
+}
+
+TEST_F(ProjectOperationsTest, CoreThatWillNotLoadFallsBackToTheIndependentCore)
+{
+    std::string file = MakeProjectFile("Line3", kUnloadableModel);
+
+    EXPECT_EQ(0, m_operations.OpenProjectFile(file.c_str()));
+
+    ASSERT_EQ(2u, m_loadCalls.size());
+    EXPECT_EQ(std::make_pair(kUnloadableModel, FALSE), m_loadCalls[0]);
+    EXPECT_EQ(std::make_pair(MODEL_NONE, TRUE), m_loadCalls[1]);
+    int32_t model = 0;
+    SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_MODEL, 0, reinterpret_cast<LPARAM>(&model));
+    EXPECT_EQ(MODEL_NONE, model) << "the database is back on the model-independent core";
+    EXPECT_EQ(1u, m_boxes.Count());
+    EXPECT_TRUE(WorkingFolders().empty());
+}
+
+TEST_F(ProjectOperationsTest, ProjectFileNameLongerThanFiftyBytesIsRefusedBeforeUnpacking)
+{
+    std::string file = MakeProjectFile(std::string(51, 'n'));
+
+    EXPECT_EQ(1, m_operations.OpenProjectFile(file.c_str()));
+
+    EXPECT_TRUE(WorkingFolders().empty());
+    ASSERT_EQ(1u, m_boxes.Count());
+    EXPECT_EQ(static_cast<UINT>(MB_OK | MB_ICONSTOP), m_boxes.Last().type);
+    EXPECT_EQ(0, CoreRequestCount("OpsIndependentCore", WM_CORE_OPEN_PROJECT));
+}
+
+TEST_F(ProjectOperationsTest, CancelledOpenKeepsTheWorkingCopyWithoutAMessage)
+{
+    std::string file = MakeProjectFile("Line4");
+    m_independentOpen = [](WPARAM, ProjectOpenRecord& record)
+    {
+        record.m_Cancelled = 1;
+        return LRESULT(0);
+    };
+
+    EXPECT_EQ(0, m_operations.OpenProjectFile(file.c_str()));
+
+    EXPECT_EQ(0u, m_boxes.Count());
+    EXPECT_EQ(2u, WorkingFolders().size());
+}
+
+TEST_F(ProjectOperationsTest, PostedProjectFileTextIsTakenOver)
+{
+    std::string file = MakeProjectFile("Line5");
+    EXPECT_EQ(1, m_operations.OnOpenProjectFile(0, reinterpret_cast<LPARAM>(new CString(file.c_str()))));
+    EXPECT_EQ(0, m_operations.OnOpenProjectFile(0, 0)) << "no text, nothing to open";
+}
+
+// --- reading a project file without changing the core
+
+TEST_F(ProjectOperationsTest, ReadProjectFileFillsTheRecordAndRemovesItsWorkingCopy)
+{
+    std::string file = MakeProjectFile("Line6");
+    m_tempFolder = m_root.Path() + "Program\\not\\yet\\made\\Temp\\";
+    ProjectOpenRecord record;
+
+    EXPECT_EQ(1, m_operations.ReadProjectFile(file.c_str(), record));
+
+    EXPECT_EQ(kSeriesModel, record.m_ModelCode) << "unpacked into a folder made at every level";
+    EXPECT_STREQ("from core", record.m_ModelTypeText);
+    EXPECT_TRUE(WorkingFolders().empty());
+    EXPECT_TRUE(m_loadCalls.empty()) << "the core stays";
+}
+
+TEST_F(ProjectOperationsTest, ReadProjectFileAnswersTheFailedUnpack)
+{
+    std::string file = m_root.Write("Broken.SVA", "PK but not really");
+    ProjectOpenRecord record;
+
+    EXPECT_EQ(0, m_operations.ReadProjectFile(file.c_str(), record));
+
+    EXPECT_EQ(0, CoreRequestCount("OpsIndependentCore", WM_CORE_OPEN_PROJECT)) << "nothing to read";
+    EXPECT_TRUE(WorkingFolders().empty());
+}
+
+// --- recent entries
+
+TEST_F(ProjectOperationsTest, FailedOpenOfARecentFolderKeepsTheUsersProject)
+{
+    std::string project = MakeProjectFolder(m_root.Path() + "work\\Plant", "Plant", kSeriesModel);
+    m_recent = {project};
+    m_seriesOpenAnswer = 0;
+
+    EXPECT_EQ(0, m_operations.OnOpenRecent(ID_FILE_MRU_FIRST, 0));
+
+    EXPECT_TRUE(Exists(project + "\\Project.dat")) << "the user's own project folder survives";
+    EXPECT_TRUE(m_deletedFolders.empty());
+    EXPECT_TRUE(m_recent.empty()) << "the failed entry leaves the list";
+    ASSERT_EQ(1u, m_boxes.Count());
+    EXPECT_NE(std::string::npos, m_boxes.Last().text.find(project));
+    EXPECT_EQ(std::make_pair(MODEL_NONE, TRUE), m_loadCalls.back());
+}
+
+TEST_F(ProjectOperationsTest, RecentFolderOpensWithTheNameDiffersFlagFromProjectDat)
+{
+    std::string project = MakeProjectFolder(m_root.Path() + "work\\Plant", "OtherName", kSeriesModel);
+    m_recent = {"elsewhere", project};
+
+    EXPECT_EQ(1, m_operations.OnOpenRecent(ID_FILE_MRU_FIRST + 1, 0));
+
+    EXPECT_EQ(std::vector<WPARAM>{CORE_OP_OPEN_PROJECT_FOLDER},
+              CoreWParams("OpsSeriesCore", WM_CORE_OPEN_PROJECT));
+    EXPECT_STREQ((project + "\\").c_str(), m_seriesRecord.m_ProjectFolder);
+    EXPECT_STREQ("Plant", m_seriesRecord.m_ProjectName);
+    EXPECT_EQ(1u, m_seriesRecord.m_NameDiffers);
+    ASSERT_FALSE(m_recent.empty());
+    EXPECT_EQ(project, m_recent.front());
+}
+
+TEST_F(ProjectOperationsTest, RecentEntryThatIsOpenOrGoneChangesNothing)
+{
+    std::string file = MakeProjectFile("Open1");
+    OpenSeriesProject(m_root.Path() + "PROJECTS\\", "open1"); // case differs from the entry
+    struct Case
+    {
+        const char* name;
+        std::string entry;
+    } cases[] = {{"already open", file}, {"missing", m_root.Path() + "gone.SVA"}};
+    for (const Case& c : cases)
+    {
+        m_recent = {c.entry};
+        size_t requests = m_coreRequests.size();
+
+        EXPECT_EQ(1, m_operations.OnOpenRecent(ID_FILE_MRU_FIRST, 0)) << c.name;
+
+        EXPECT_EQ(requests, m_coreRequests.size()) << c.name;
+        EXPECT_EQ(1u, m_recent.size()) << c.name << ": the entry stays";
+        EXPECT_TRUE(m_projectOpen) << c.name;
+    }
+    EXPECT_EQ(0u, m_boxes.Count());
+}
+
+TEST_F(ProjectOperationsTest, RecentProjectFileThatFailsLeavesTheListAfterTheCloseMovedIt)
+{
+    std::string broken = m_root.Write("Broken.SVA", "not packed");
+    OpenSeriesProject(m_root.Path() + "other\\", "Current");
+    m_recent = {"x", broken};
+
+    EXPECT_EQ(0, m_operations.OnOpenRecent(ID_FILE_MRU_FIRST + 1, 0));
+
+    // The close put the closed project at the front; the failed entry went, by path, not by index.
+    std::vector<std::string> expected = {m_root.Path() + "other\\Current.SVA", "x"};
+    EXPECT_EQ(expected, m_recent);
+}
+
+// --- online mode and the close confirmation
+
+TEST_F(ProjectOperationsTest, OnlineModeTheUserKeepsCancelsTheOperation)
+{
+    m_onlineActive = true;
+    m_boxes.Queue(IDNO);
+
+    EXPECT_EQ(0, m_operations.OnNewProject(0, 0));
+
+    ASSERT_EQ(1u, m_boxes.Count());
+    EXPECT_EQ(static_cast<UINT>(MB_YESNO), m_boxes.Last().type);
+    EXPECT_NE(std::string::npos, m_boxes.Last().text.find("New Project")) << m_boxes.Last().text;
+    EXPECT_TRUE(m_onlineActive);
+    EXPECT_TRUE(m_coreRequests.empty());
+    EXPECT_TRUE(m_loadCalls.empty());
+}
+
+TEST_F(ProjectOperationsTest, OnlineModeStoppedOnYesAndTheChosenQuestionHasItsIcon)
+{
+    m_onlineActive = true;
+    m_boxes.Queue(IDYES);
+
+    EXPECT_EQ(0, m_operations.OnOpenProjectChosen(0, 0)) << "nothing chosen";
+
+    EXPECT_EQ(static_cast<UINT>(MB_YESNO | MB_ICONQUESTION), m_boxes.Last().type);
+    EXPECT_EQ(1, m_online.Count(WM_ONLINE_STOP));
+    EXPECT_EQ(1, CoreRequestCount("OpsIndependentCore", WM_CORE_CHOOSE_PROJECT));
+}
+
+TEST_F(ProjectOperationsTest, CancelledCloseConfirmationGivesTheFocusBackAndKeepsTheProject)
+{
+    OpenSeriesProject(m_root.Path(), "Current");
+    m_boxes.Queue(IDCANCEL);
+
+    EXPECT_EQ(0, m_operations.OnNewProject(0, 0));
+
+    EXPECT_EQ(1, m_activeChild.Count(WM_SETFOCUS));
+    EXPECT_EQ(0, CoreRequestCount("OpsSeriesCore", WM_CORE_CLOSE_PROJECT));
+    EXPECT_TRUE(m_projectOpen);
+}
+
+TEST_F(ProjectOperationsTest, SaveQuestionCancelledStopsTheNewProject)
+{
+    OpenSeriesProject(m_root.Path(), "Current");
+    m_boxes.Queue(IDOK);
+    m_closeAnswer = 0;
+
+    EXPECT_EQ(0, m_operations.OnNewProject(0, 0));
+
+    EXPECT_EQ(0, CoreRequestCount("OpsSeriesCore", WM_CORE_OPEN_PROJECT)) << "never over the open project";
+    EXPECT_TRUE(m_projectOpen);
+    EXPECT_TRUE(m_loadCalls.empty());
+}
+
+// --- closing
+
+TEST_F(ProjectOperationsTest, CloseRecordsTheProjectAndReturnsToTheIndependentCore)
+{
+    struct Case
+    {
+        const char* name;
+        int launched;
+        int closingFlag;
+        bool listed;
+    } cases[] = {{"saved", 0, 1, true}, {"changes discarded", 0, 0, false}, {"launched", 1, 1, false}};
+    for (const Case& c : cases)
+    {
+        OpenSeriesProject(m_root.Path() + "p\\", "Closed");
+        m_recent.clear();
+        m_launched = c.launched;
+        m_closingFlag = c.closingFlag;
+        int closes = m_mainWindow.Count(WM_CLOSE);
+
+        EXPECT_EQ(1, m_operations.OnCloseProject(0, 0)) << c.name;
+
+        EXPECT_EQ(c.listed, !m_recent.empty()) << c.name;
+        EXPECT_FALSE(m_projectOpen) << c.name;
+        EXPECT_EQ(1, m_closingFlag) << c.name << ": set back after the close";
+        if (c.launched)
+        {
+            EXPECT_EQ(closes + 1, m_mainWindow.Count(WM_CLOSE)) << c.name << ": the application ends";
+            EXPECT_TRUE(m_loadCalls.empty()) << c.name;
+        }
+        else
+        {
+            ASSERT_EQ(1u, m_loadCalls.size()) << c.name;
+            EXPECT_EQ(std::make_pair(MODEL_NONE, TRUE), m_loadCalls[0]) << c.name;
+        }
+    }
+    EXPECT_EQ(3, m_tagEditor.Count(WM_EXT_CLOSE));
+}
+
+TEST_F(ProjectOperationsTest, CloseWithoutAProjectAsksNoCore)
+{
+    EXPECT_EQ(
+        1, m_operations.CloseCurrentProject(CLOSE_MODE_APPLICATION, SAVE_QUESTION_YES_NO, SAVE_CODE_DEFAULT));
+    EXPECT_TRUE(m_coreRequests.empty());
+    EXPECT_TRUE(m_loadCalls.empty());
+}
+
+// --- chosen projects, the converting open, the outside requests
+
+TEST_F(ProjectOperationsTest, ChosenLogixProjectOpensInItsSeriesCore)
+{
+    std::string project = MakeProjectFolder(m_root.Path() + "Chosen", "Chosen", kSeriesModel);
+    m_tagEditorStarted = 1;
+    m_choose = [&](ProjectOpenRecord& record)
+    {
+        record.m_ModelCode = kSeriesModel;
+        record.m_ProjectFolder = (project + "\\").c_str();
+        record.m_ProtocolName = "ethernet/ip(logix native tag)";
+        return LRESULT(1);
+    };
+
+    EXPECT_EQ(1, m_operations.OnOpenProjectChosen(0, 0));
+
+    EXPECT_EQ(2u, m_seriesRecord.m_TagProtocolKind);
+    EXPECT_EQ(RECORD_OP_CHOSEN, m_seriesRecord.m_OperationCode);
+    EXPECT_TRUE(m_projectOpen);
+    EXPECT_EQ(1, m_announcements);
+    EXPECT_EQ(1, CoreRequestCount("OpsSeriesCore", WM_CORE_LOAD_PROJECT_COMPONENTS));
+    EXPECT_EQ(1, m_hub.Count(WM_HUB_BEGIN_WAIT_CURSOR));
+    EXPECT_EQ(1, m_hub.Count(WM_HUB_END_WAIT_CURSOR));
+}
+
+TEST_F(ProjectOperationsTest, FailedChosenOpenDeletesOnlyAWorkingCopyTheCoreMadeForIt)
+{
+    std::string users = MakeProjectFolder(m_root.Path() + "Mine", "Mine", kSeriesModel);
+    std::string made;
+    m_seriesOpenAnswer = 0;
+    for (bool madeByCore : {false, true})
+    {
+        m_choose = [&](ProjectOpenRecord& record)
+        {
+            std::string folder = users;
+            if (madeByCore)
+            {
+                made = MakeProjectFolder(m_tempFolder + "~20240102030405", "Mine", kSeriesModel);
+                folder = made;
+            }
+            record.m_ModelCode = kSeriesModel;
+            record.m_ProjectFolder = (folder + "\\").c_str();
+            return LRESULT(1);
+        };
+
+        EXPECT_EQ(0, m_operations.OnOpenProjectChosen(0, 0));
+    }
+    EXPECT_TRUE(Exists(users + "\\Project.dat"));
+    EXPECT_FALSE(Exists(made)) << "the working copy made for the choice goes";
+    EXPECT_EQ(std::make_pair(MODEL_NONE, TRUE), m_loadCalls.back());
+}
+
+TEST_F(ProjectOperationsTest, ConvertingOpenRaisesTheBusyCountWhileItRuns)
+{
+    std::string project = MakeProjectFolder(m_root.Path() + "Conv", "Conv", kSeriesModel);
+    m_independentOpen = [&](WPARAM, ProjectOpenRecord& record)
+    {
+        record.m_ProjectFolder = (project + "\\").c_str();
+        return FillFromProjectDat(0, record);
+    };
+
+    EXPECT_EQ(1, m_operations.OnOpenProject1099(0, 0));
+    EXPECT_EQ(1, m_busyAtOpen);
+    EXPECT_EQ(0, m_busyCount);
+    EXPECT_EQ((std::vector<WPARAM>{SHOW_AFTER_CONVERSION}), m_projectManager.WParamsOf(WM_PM_SHOW_PROJECT));
+
+    m_onlineActive = true;
+    m_boxes.Queue(IDNO);
+    EXPECT_EQ(0, m_operations.OnOpenProject1099(0, 0));
+    EXPECT_EQ(0, m_busyCount) << "lowered again on the early end";
+}
+
+TEST_F(ProjectOperationsTest, ExternalOpenOfTheOpenProjectChangesNothing)
+{
+    std::string file = MakeProjectFile("Ext1");
+    OpenSeriesProject(m_root.Path() + "projects\\", "Ext1");
+
+    EXPECT_EQ(1, m_operations.ExternalOpenProject(file.c_str()));
+
+    EXPECT_EQ(0, CoreRequestCount("OpsSeriesCore", WM_CORE_CLOSE_PROJECT));
+    EXPECT_TRUE(m_projectOpen);
+    EXPECT_TRUE(WorkingFolders().empty());
+}
+
+TEST_F(ProjectOperationsTest, ExternalOpenOfAMissingProjectTellsTheCoreTheLaunchedFlag)
+{
+    EXPECT_EQ(0, m_operations.ExternalOpenProject((m_root.Path() + "none.SVA").c_str()));
+    EXPECT_EQ(1, CoreRequestCount("OpsIndependentCore", WM_CORE_SET_LAUNCHED));
+}
+
+// --- paths and folder trees
+
+TEST_F(ProjectOperationsTest, CheckProjectPathAnswers)
+{
+    std::string file = MakeProjectFile("Checked");
+    std::string other = MakeProjectFile("Other");
+    OpenSeriesProject(m_root.Path() + "PROJECTS\\", "CHECKED");
+    struct Case
+    {
+        std::string path;
+        int expected;
+    } cases[] = {{file, -101},
+                 {other, 1},
+                 {m_root.Path() + "missing.SVA", 0},
+                 {m_root.Path() + "projects\\*.SVA", 0},
+                 {"", 0}};
+    for (const Case& c : cases)
+        EXPECT_EQ(c.expected, m_operations.CheckProjectPath(c.path.c_str())) << c.path;
+}
+
+TEST(ProjectOperationsFolderTest, CopyFolderTreeCopiesEveryLevelIntoAFolderItMakes)
+{
+    TempFolder root;
+    for (const char* folder : {"src", "src\\sub", "target", "target\\deep"})
+        CreateDirectoryA(root.File(folder).c_str(), nullptr);
+    root.Write("src\\a.txt", "a");
+    root.Write("src\\sub\\b.txt", "b");
+    root.Write("target\\deep\\a.txt", "old");
+
+    EXPECT_EQ(1,
+              ProjectOperations::CopyFolderTree(root.File("src").c_str(), root.File("target\\deep").c_str()));
+    EXPECT_EQ("a", TempFolder::Read(root.File("target\\deep\\a.txt"))) << "replaced";
+    EXPECT_EQ("b", TempFolder::Read(root.File("target\\deep\\sub\\b.txt")));
+
+    EXPECT_EQ(1, ProjectOperations::CopyFolderTree(root.File("src").c_str(),
+                                                   root.File("new\\two\\levels").c_str()));
+    EXPECT_EQ("b", TempFolder::Read(root.File("new\\two\\levels\\sub\\b.txt")));
+
+    EXPECT_EQ(0, ProjectOperations::CopyFolderTree(root.File("absent").c_str(), root.File("t2").c_str()));
+}
+} // namespace
