@@ -237,6 +237,9 @@ int ProjectOperations::OpenProjectFile(const CString& path)
     int result = CheckProjectPath(path);
     if (result != 1)
     {
+        // A project named on the command line or by another program that is not there.
+        if (result == 0)
+            ProjectRequests::ShowMessageText(TXT_MSG_PROJECT_OPEN_FAILED, MB_OK, path);
         SendToMainWindow(WM_CORE_MAIN_SHOW_PROJECT_SIZE);
         return result;
     }

@@ -540,6 +540,19 @@ TEST_F(ProjectOperationsTest, CancelledOpenKeepsTheWorkingCopyWithoutAMessage)
     EXPECT_EQ(2u, WorkingFolders().size());
 }
 
+TEST_F(ProjectOperationsTest, MissingProjectFileIsReportedAndChangesNothing)
+{
+    std::string missing = m_root.Path() + "gone\\Line9.SVA";
+
+    EXPECT_EQ(0, m_operations.OnOpenProjectFile(0, reinterpret_cast<LPARAM>(new CString(missing.c_str()))));
+
+    ASSERT_EQ(1u, m_boxes.Count());
+    EXPECT_NE(std::string::npos, m_boxes.Last().text.find(missing)) << m_boxes.Last().text;
+    EXPECT_TRUE(m_coreRequests.empty());
+    EXPECT_TRUE(m_loadCalls.empty());
+    EXPECT_TRUE(WorkingFolders().empty());
+}
+
 TEST_F(ProjectOperationsTest, PostedProjectFileTextIsTakenOver)
 {
     std::string file = MakeProjectFile("Line5");
