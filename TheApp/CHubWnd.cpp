@@ -70,6 +70,7 @@ CHubWnd::CHubWnd(HubHost* host) : m_host(host) {}
 BEGIN_MESSAGE_MAP(CHubWnd, CComponentWnd)
     ON_MESSAGE(WM_HUB_REGISTER_SLOT, OnRegisterSlot)
     ON_MESSAGE(WM_HUB_UNREGISTER_SLOT, OnUnregisterSlot)
+    ON_MESSAGE(WM_HUB_SET_PROJECT_CLOSING, OnSetProjectClosing)
 
     ON_MESSAGE(WM_HUB_VALIDATE_INTEGER, OnValidateInteger)
     ON_MESSAGE(WM_HUB_VALIDATE_HEX, OnValidateHex)
@@ -161,6 +162,12 @@ LRESULT CHubWnd::OnRegisterSlot(WPARAM wParam, LPARAM lParam)
     if (m_host == nullptr)
         return 0;
     return m_host->GetSlotTable().RegisterSlot(static_cast<int>(wParam), reinterpret_cast<HWND>(lParam));
+}
+
+LRESULT CHubWnd::OnSetProjectClosing(WPARAM, LPARAM lParam)
+{
+    m_projectClosing = static_cast<int>(lParam);
+    return 1;
 }
 
 LRESULT CHubWnd::OnUnregisterSlot(WPARAM, LPARAM lParam)

@@ -21,6 +21,9 @@ public:
 
     // Attributes
     CNoticeWnd& GetNotice() { return m_notice; }
+    CExternalLink& GetExternalLink() { return m_externalLink; }
+    // 1 unless the core's last close of a project discarded its changes.
+    int GetProjectClosingFlag() const { return m_projectClosing; }
 
     // Operations
     // Starts the external tag editor and sends it its start-up parameters (the outside-process link);
@@ -37,6 +40,8 @@ public:
 protected:
     // Registration
     LRESULT OnRegisterSlot(WPARAM wParam, LPARAM lParam);
+    // The core's project closing: lParam 1 while it saves, 0 when the changes were discarded.
+    LRESULT OnSetProjectClosing(WPARAM wParam, LPARAM lParam);
     LRESULT OnUnregisterSlot(WPARAM wParam, LPARAM lParam);
     // Text checks
     LRESULT OnValidateInteger(WPARAM wParam, LPARAM lParam);
@@ -108,4 +113,5 @@ private:
     HtmlHelpViewer m_helpViewer;
     int m_waitCursorCount = 0;
     HCURSOR m_cursorBeforeWait = nullptr;
+    int m_projectClosing = 1;
 };

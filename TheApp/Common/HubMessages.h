@@ -87,3 +87,6 @@ using TextSplitRequest = NamedValueSetting;
 
 // To any component window: lParam SLOT_CURRENT_OWNER makes it register there as well.
 constexpr UINT WM_COMPONENT_CLAIM_CURRENT_SLOT = 0x83FF;
+
+// wParam ignored, lParam 0 or 1: stores lParam as the project-closing flag; answers 1.
+constexpr UINT WM_HUB_SET_PROJECT_CLOSING = 3068;

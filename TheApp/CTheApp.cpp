@@ -1,0 +1,383 @@
+#include "CTheApp.h"
+
+#include "AppThreadMessages.h"
+#include "CAppWorkspace.h"
+#include "CGUIUpdateThread.h"
+#include "CIniFile.h"
+#include "CRecentFileList.h"
+#include "CSplashWnd.h"
+#include "CoreMessages.h"
+#include "DialogLoaderMessages.h"
+#include "HubMessages.h"
+#include "MessageBox.h"
+#include "Module.h"
+#include "ProjectDatabaseMessages.h"
+#include "QuadWordRecord.h"
+#include "SlotTable.h"
+#include "StringResourceMessages.h"
+#include "TextNumbers.h"
+#include "UserSettingsRecord.h"
+
+#include <commctrl.h>
+#include <ole2.h>
+
+namespace
+{
+const char kProjectDatabaseLibrary[] = "PLUGINS\\Ambrel.dll";
+const char kStringResourceLibrary[] = "PLUGINS\\Velmora.dll";
+const char kProfileKey[] = "Korvane";
+const int kRecentFileCount = 10;
+const int kNoProjectModel = 999;
+
+CString ExecutableFolder()
+{
+    char path[MAX_PATH + 1] = {};
+    if (GetModuleFileNameA(nullptr, path, MAX_PATH) == 0)
+        return CString();
+    CString folder(path);
+    return folder.Left(folder.ReverseFind('\\') + 1);
+}
+
+UINT RunTagEditorStart(LPVOID hub)
+{
+    static_cast<CHubWnd*>(hub)->LaunchTagEditor();
+    return 0;
+}
+} // namespace
+
+BEGIN_MESSAGE_MAP(CTheApp, CWinApp)
+ON_THREAD_MESSAGE(WM_APPTHREAD_START_GUI_THREAD, OnStartGuiThread)
+ON_THREAD_MESSAGE(WM_APPTHREAD_NEW_PROJECT, OnNewProject)
+ON_THREAD_MESSAGE(WM_APPTHREAD_OPEN_PROJECT_PATH, OnOpenProjectPath)
+ON_THREAD_MESSAGE(WM_APPTHREAD_OPEN_RECENT, OnOpenRecent)
+ON_THREAD_MESSAGE(WM_APPTHREAD_OPEN_PROJECT_CHOSEN, OnOpenProjectChosen)
+ON_THREAD_MESSAGE(WM_APPTHREAD_OPEN_PROJECT_1099, OnOpenProject1099)
+ON_THREAD_MESSAGE(WM_APPTHREAD_CLOSE_PROJECT, OnCloseProject)
+ON_THREAD_MESSAGE(WM_APPTHREAD_OPEN_PROJECT, OnOpenProjectFile)
+ON_THREAD_MESSAGE(WM_APPTHREAD_OPEN_PROJECT_CHOSEN2, OnOpenProjectChosen2)
+END_MESSAGE_MAP()
+
+CTheApp::CTheApp() : m_hub(this), m_coreLoader(*this, m_slotTable), m_projectOperations(*this) {}
+
+// Each thread message runs its operation; nobody reads the operations' answers.
+#define VQ_RUN_PROJECT_OPERATION(handler)                                                                    \
+    void CTheApp::handler(WPARAM wParam, LPARAM lParam)                                                      \
+    {                                                                                                        \
+        m_projectOperations.handler(wParam, lParam);                                                         \
+    }
+VQ_RUN_PROJECT_OPERATION(OnNewProject)
+VQ_RUN_PROJECT_OPERATION(OnOpenProjectPath)
+VQ_RUN_PROJECT_OPERATION(OnOpenRecent)
+VQ_RUN_PROJECT_OPERATION(OnOpenProjectChosen)
+VQ_RUN_PROJECT_OPERATION(OnOpenProject1099)
+VQ_RUN_PROJECT_OPERATION(OnCloseProject)
+VQ_RUN_PROJECT_OPERATION(OnOpenProjectFile)
+VQ_RUN_PROJECT_OPERATION(OnOpenProjectChosen2)
+#undef VQ_RUN_PROJECT_OPERATION
+
+CTheApp::~CTheApp() = default;
+
+CTheApp& TheApp()
+{
+    return *static_cast<CTheApp*>(AfxGetApp());
+}
+
+BOOL CTheApp::InitInstance()
+{
+    m_programFolder = ExecutableFolder();
+    INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_WIN95_CLASSES};
+    InitCommonControlsEx(&controls);
+    LoadLibraryA("riched20.dll");
+    OleInitialize(nullptr);
+
+    if (!BringUpComponents())
+        return FALSE;
+
+    ReadCommandLine();
+    if (m_launched)
+        PrepareLaunchedStart();
+    else
+        ShowSplash();
+    if (m_launched)
+        AfxBeginThread(RunTagEditorStart, &m_hub);
+    else
+        m_hub.LaunchTagEditor();
+
+    m_workspace = new CAppWorkspace(this);
+    m_workspace->Setup();
+    m_workspace->LoadState();
+    if (!m_coreLoader.LoadCore(kNoProjectModel, TRUE))
+    {
+        CloseSplash();
+        return FALSE;
+    }
+    if (m_commandLine.m_bRunEmbedded || m_commandLine.m_bRunAutomated)
+        return TRUE;
+
+    CloseSplash();
+    ShowMainWindow();
+    SetHelpFile();
+    PostThreadMessage(WM_APPTHREAD_START_GUI_THREAD, 0, 0);
+    if (!m_launched && OpenCommandLineProject())
+        return TRUE;
+
+    int32_t launched = m_launched;
+    SendToSlot(SLOT_CORE, WM_CORE_SET_LAUNCHED, reinterpret_cast<WPARAM>(&launched), 0);
+    if (!m_launched)
+        OfferRecovery();
+    return TRUE;
+}
+
+// The machinery every component relies on: slot table, hub, project database, dialog loader and
+// string resources, in this order. Any failure ends the start.
+BOOL CTheApp::BringUpComponents()
+{
+    if (!m_slotTable.CreateSlotTable())
+        return FALSE;
+    if (!m_hub.Initialize())
+        return FALSE;
+    CString configFolder;
+    SendToSlot(SLOT_HUB, WM_HUB_GET_CONFIG_FOLDER, 0, reinterpret_cast<LPARAM>(&configFolder));
+    m_settingsFile = configFolder + "VQ.INI";
+    CIniFile::LoadScrambleKeySetting(m_settingsFile);
+
+    if (!LoadOutsideLibrary(kProjectDatabaseLibrary, m_databaseLibrary))
+        return FALSE;
+    if (!m_dialogLoader.Initialize())
+        return FALSE;
+    if (!LoadOutsideLibrary(kStringResourceLibrary, m_stringLibrary))
+        return FALSE;
+    if (GetSlotWindow(SLOT_STRING_RESOURCES) == nullptr ||
+        SendToSlot(SLOT_STRING_RESOURCES, WM_STR_IS_READY, 0, 0) == 0)
+        return FALSE;
+
+    SetRegistryKey(kProfileKey);
+    m_recentFiles.reset(new CRecentFileList(CString("Software\\") + kProfileKey + "\\" + m_pszAppName,
+                                            "Recent File List", kRecentFileCount));
+    m_recentFiles->ReadList();
+    return TRUE;
+}
+
+BOOL CTheApp::LoadOutsideLibrary(LPCSTR relativePath, HMODULE& module)
+{
+    module = AfxLoadLibrary(m_programFolder + relativePath);
+    return module != nullptr;
+}
+
+void CTheApp::ReadCommandLine()
+{
+    AfxParseCommandLine(m_commandLine);
+    m_launched = m_commandLine.IsLaunched();
+    if (m_launched)
+        m_exchangeFolder = m_commandLine.GetMessageDataFolder();
+    else
+        SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_EXCHANGE_FOLDER, 0,
+                   reinterpret_cast<LPARAM>(&m_exchangeFolder));
+}
+
+// The launcher's window answers in its slot only when it is a live window.
+void CTheApp::PrepareLaunchedStart()
+{
+    HWND launcher = m_commandLine.GetLauncherWindow();
+    if (launcher != nullptr && ::IsWindow(launcher))
+        m_slotTable.RegisterSlot(SLOT_LAUNCHER, launcher);
+    m_launchFolder = m_commandLine.GetProgramFileFolder();
+    WriteHubWindowFile();
+}
+
+// The launching program learns the hub's window from "<program file>.hwnd".
+void CTheApp::WriteHubWindowFile() const
+{
+    CString path = m_commandLine.GetProgramFileFolder() + m_commandLine.GetProgramFileName() + ".hwnd";
+    HANDLE file = CreateFileA(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return;
+    CString text;
+    text.Format("%lx", static_cast<unsigned long>(reinterpret_cast<uintptr_t>(m_hub.GetSafeHwnd())));
+    DWORD written = 0;
+    WriteFile(file, static_cast<LPCSTR>(text), text.GetLength(), &written, nullptr);
+    CloseHandle(file);
+}
+
+void CTheApp::ShowSplash()
+{
+    m_splash = new CSplashWnd;
+    if (!m_splash->Create())
+    {
+        delete m_splash;
+        m_splash = nullptr;
+    }
+}
+
+void CTheApp::CloseSplash()
+{
+    if (m_splash == nullptr)
+        return;
+    m_splash->DestroyWindow();
+    delete m_splash;
+    m_splash = nullptr;
+}
+
+void CTheApp::ShowMainWindow()
+{
+    m_coreLoader.ReadStoredPlacement(m_settingsFile);
+    const WINDOWPLACEMENT& placement = m_coreLoader.GetPlacement();
+    CWnd* frame = m_pMainWnd;
+    if (m_launched)
+        frame->ShowWindow(m_nCmdShow);
+    else if (placement.showCmd != 0)
+        ::SetWindowPlacement(frame->GetSafeHwnd(), &placement);
+    else
+    {
+        m_nCmdShow = SW_SHOWMAXIMIZED;
+        frame->ShowWindow(SW_SHOWMAXIMIZED);
+    }
+    frame->UpdateWindow();
+    ::DragAcceptFiles(frame->GetSafeHwnd(), TRUE);
+}
+
+void CTheApp::SetHelpFile()
+{
+    m_helpFilePath.Empty();
+    if (m_programFolder.IsEmpty())
+    {
+        ShowStringResourceMessage(WM_STR_GET_MESSAGE_TEXT, TXT_MSG_PROGRAM_PATH_UNREADABLE, MB_OK);
+        return;
+    }
+    CString name;
+    SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_HELP_FILE, 0, reinterpret_cast<LPARAM>(&name));
+    int separator = name.Find(';');
+    if (separator >= 0)
+        name = name.Left(separator);
+    name.Trim();
+    if (!name.IsEmpty())
+        m_helpFilePath = m_programFolder + name;
+}
+
+// A project file named on the command line opens when its extension is a project extension.
+BOOL CTheApp::OpenCommandLineProject()
+{
+    const CString& file = m_commandLine.m_strFileName;
+    if (file.IsEmpty())
+        return FALSE;
+    CStringArray extensions;
+    SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_PROJECT_EXTENSIONS, kNoProjectModel,
+               reinterpret_cast<LPARAM>(&extensions));
+    int dot = file.ReverseFind('.');
+    CString extension = dot < 0 ? CString() : file.Mid(dot);
+    for (int i = 0; i < extensions.GetSize(); ++i)
+    {
+        if (extension.CompareNoCase("." + extensions[i]) == 0)
+        {
+            m_projectOperations.OpenProjectFile(file);
+            return TRUE;
+        }
+    }
+    CString text;
+    if (GetSlotWindow(SLOT_STRING_RESOURCES) != nullptr)
+        SendToSlot(SLOT_STRING_RESOURCES, WM_STR_GET_MESSAGE_TEXT, TXT_MSG_UNKNOWN_FILE_TYPE,
+                   reinterpret_cast<LPARAM>(&text));
+    AfxMessageBox(file + "\n" + text, MB_OK | MB_ICONSTOP);
+    return FALSE;
+}
+
+// A working copy left behind by an editor that ended without saving may be opened again.
+void CTheApp::OfferRecovery()
+{
+    if (SendToSlot(SLOT_HUB, WM_HUB_CLEAN_TEMP_FILES, 0, 0) == 0)
+        return;
+    UserSettingsRecord record;
+    // Only a choice the user made opens anything: a dialog that could not run answers 0.
+    if (SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_RECOVERY,
+                   reinterpret_cast<LPARAM>(&record)) != IDOK)
+        return;
+    auto* folder = new CString(record.m_WorkingFolder);
+    if (!PostThreadMessage(WM_APPTHREAD_OPEN_PROJECT_PATH, OPEN_CODE_RECOVERY,
+                           reinterpret_cast<LPARAM>(folder)))
+        delete folder;
+}
+
+void CTheApp::OnStartGuiThread(WPARAM, LPARAM)
+{
+    m_guiUpdateThread = AfxBeginThread(RUNTIME_CLASS(CGUIUpdateThread), THREAD_PRIORITY_LOWEST);
+}
+
+int CTheApp::ExitInstance()
+{
+    delete m_workspace;
+    m_workspace = nullptr;
+    m_coreLoader.FreeCore();
+    m_dialogLoader.Unregister();
+    if (m_databaseLibrary != nullptr)
+        AfxFreeLibrary(m_databaseLibrary);
+    if (m_stringLibrary != nullptr)
+        AfxFreeLibrary(m_stringLibrary);
+    m_databaseLibrary = m_stringLibrary = nullptr;
+    m_hub.Unregister();
+    m_dialogLoader.DestroyWindow();
+    m_hub.DestroyWindow();
+    m_slotTable.CloseSlotTable();
+    OleUninitialize();
+    return CWinApp::ExitInstance();
+}
+
+BOOL CTheApp::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
+{
+    if (GetSlotWindow(SLOT_CORE) != nullptr)
+    {
+        QuadWordRecord command;
+        command.m_CommandId = nID;
+        command.m_NotifyCode = static_cast<uint32_t>(nCode);
+        command.m_ExtraData = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(pExtra));
+        command.m_HandlerInfo = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(pHandlerInfo));
+        LRESULT handled = SendToSlot(SLOT_CORE, WM_CORE_ROUTE_COMMAND, 0, reinterpret_cast<LPARAM>(&command));
+        if (handled != 0)
+            return static_cast<BOOL>(handled);
+    }
+    return CWinApp::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+}
+
+CString CTheApp::GetRecentFile(int index) const
+{
+    return m_recentFiles ? (*m_recentFiles)[index] : CString();
+}
+
+int CTheApp::ShowStringResourceMessage(UINT requestMessage, UINT textId, UINT boxType, UINT helpId)
+{
+    CString text;
+    HWND strings = GetSlotWindow(SLOT_STRING_RESOURCES);
+    if (strings != nullptr)
+        ::SendMessageA(strings, requestMessage, textId, reinterpret_cast<LPARAM>(&text));
+    return AfxMessageBox(text, boxType, helpId);
+}
+
+void CTheApp::AddToRecentFileList(const CString& path)
+{
+    if (!m_recentFiles)
+        return;
+    m_recentFiles->Add(path);
+    m_recentFiles->WriteList();
+}
+
+void CTheApp::RemoveFromRecentFileList(const CString& path)
+{
+    if (!m_recentFiles)
+        return;
+    m_recentFiles->Remove(path);
+    m_recentFiles->WriteList();
+}
+
+int CTheApp::GetProjectClosingFlag() const
+{
+    return m_hub.GetProjectClosingFlag();
+}
+
+void CTheApp::ResetProjectClosingFlag()
+{
+    m_hub.SendMessage(WM_HUB_SET_PROJECT_CLOSING, 0, 1);
+}
+
+void CTheApp::AnnounceProjectTagFiles(const ProjectSettings& settings)
+{
+    m_hub.GetExternalLink().AnnounceProjectTagFiles(settings);
+}

@@ -1,0 +1,177 @@
+#include "CoreLoader.h"
+
+#include "CFrameWnd.h"
+#include "CWinApp.h"
+#include "ComponentSlotTable.h"
+#include "CoreMessages.h"
+#include "DialogLoaderMessages.h"
+#include "HubMessages.h"
+#include "MainFrameInfo.h"
+#include "MessageBox.h"
+#include "Module.h"
+#include "ProjectDatabaseMessages.h"
+#include "SlotTable.h"
+
+namespace
+{
+struct CoreLibraryRow
+{
+    int modelCode;
+    const char* library;
+};
+
+// Model code -> core library of its series, relative to the program folder.
+const CoreLibraryRow kCoreLibraries[] = {
+    {13, "PLUGINS\\BraxCore.dll"}, {14, "PLUGINS\\BraxCore.dll"}, {15, "PLUGINS\\CimoCore.dll"},
+    {16, "PLUGINS\\CimoCore.dll"}, {19, "PLUGINS\\MivoCore.dll"}, {21, "PLUGINS\\LobiCore.dll"},
+    {23, "PLUGINS\\TavoCore.dll"}, {36, "PLUGINS\\RaskCore.dll"}, {38, "PLUGINS\\RaskCore.dll"},
+    {40, "PLUGINS\\RaskCore.dll"}, {42, "PLUGINS\\RaskCore.dll"}, {48, "PLUGINS\\SevaCore.dll"},
+    {52, "PLUGINS\\SevaCore.dll"}, {54, "PLUGINS\\SevaCore.dll"}, {999, "PLUGINS\\Osmarin.dll"},
+};
+
+const int kNoProjectModel = 999;
+static_assert(sizeof(WINDOWPLACEMENT) == 44, "the stored placement is the 44-byte system structure");
+const char kPlacementSection[] = "APPLICATION_STATE";
+const char kPlacementKey[] = "Show";
+
+CString ProgramFolder()
+{
+    char path[MAX_PATH] = {};
+    GetModuleFileNameA(nullptr, path, MAX_PATH);
+    CString folder(path);
+    return folder.Left(folder.ReverseFind('\\') + 1);
+}
+
+HICON LoadIconOfGroup(UINT iconId, int size)
+{
+    LPCSTR name = MAKEINTRESOURCEA(iconId);
+    HINSTANCE module = AfxFindResourceHandle(name, reinterpret_cast<LPCSTR>(RT_GROUP_ICON));
+    return static_cast<HICON>(::LoadImageA(module, name, IMAGE_ICON, size, size, LR_DEFAULTCOLOR));
+}
+} // namespace
+
+CoreLoader::CoreLoader(CWinApp& app, ComponentSlotTable& slots) : m_app(app), m_slots(slots) {}
+
+CoreLoader::~CoreLoader() = default;
+
+CString CoreLoader::LibraryOfModel(int modelCode)
+{
+    for (const CoreLibraryRow& row : kCoreLibraries)
+    {
+        if (row.modelCode == modelCode)
+            return row.library;
+    }
+    return CString();
+}
+
+int CoreLoader::LoadCore(int modelCode, BOOL forced)
+{
+    if (!forced && modelCode == kNoProjectModel && m_currentModel == kNoProjectModel)
+        return 1;
+
+    HMODULE previous = m_coreLibrary;
+    HWND previousCoreWindow = GetSlotWindow(SLOT_CORE);
+    SendToSlot(SLOT_PROJECT_DB, WM_PDB_SET_MODEL, static_cast<WPARAM>(modelCode), 0);
+    SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_LOAD_MODEL, static_cast<WPARAM>(modelCode), 0);
+
+    CString library = LibraryOfModel(modelCode);
+    HMODULE loaded = library.IsEmpty() ? nullptr : AfxLoadLibrary(ProgramFolder() + library);
+    if (loaded == nullptr)
+        return 0;
+
+    m_coreLibrary = loaded;
+    if (!CreateMainFrame())
+    {
+        RestorePreviousCore(loaded, previous, previousCoreWindow);
+        return 0;
+    }
+    if (previous != nullptr)
+        AfxFreeLibrary(previous);
+    return 1;
+}
+
+// A core that gave no frame goes again; the previous one answers slot 0 as before.
+void CoreLoader::RestorePreviousCore(HMODULE loaded, HMODULE previous, HWND previousCoreWindow)
+{
+    m_coreLibrary = previous;
+    AfxFreeLibrary(loaded);
+    if (previousCoreWindow != nullptr && ::IsWindow(previousCoreWindow))
+        m_slots.RegisterSlot(SLOT_CORE, previousCoreWindow);
+}
+
+void CoreLoader::FreeCore()
+{
+    if (m_coreLibrary != nullptr)
+        AfxFreeLibrary(m_coreLibrary);
+    m_coreLibrary = nullptr;
+}
+
+int CoreLoader::CreateMainFrame()
+{
+    if (GetSlotWindow(SLOT_CORE) == nullptr)
+        return 1;
+    MainFrameInfo info;
+    if (SendToSlot(SLOT_CORE, WM_CORE_CREATE_MAIN_FRAME, 0, reinterpret_cast<LPARAM>(&info)) == 0 ||
+        info.m_Frame == nullptr)
+        return 0;
+    CFrameWnd* frame = info.m_Frame;
+    if (info.m_FrameResourceId == 0 || !LoadFrameWindow(frame, info.m_FrameResourceId, info.m_IconId))
+    {
+        // The object was made by the core, which is still loaded: it goes before its library.
+        if (frame->GetSafeHwnd() == nullptr)
+            delete frame;
+        return 0;
+    }
+
+    CWnd* previousFrame = m_app.m_pMainWnd;
+    m_app.m_pMainWnd = frame;
+    if (m_busyCount == 0)
+        frame->UpdateWindow();
+    RetireFrame(previousFrame);
+    ApplyStoredPlacement(frame);
+    frame->DragAcceptFiles(TRUE);
+    return 1;
+}
+
+BOOL CoreLoader::LoadFrameWindow(CFrameWnd* frame, UINT frameId, UINT iconId)
+{
+    if (!frame->LoadFrame(frameId, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, nullptr, nullptr))
+    {
+        AfxMessageBox("Failed to load frame.", MB_OK);
+        return FALSE;
+    }
+    CString title;
+    SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_APP_TITLE, 0, reinterpret_cast<LPARAM>(&title));
+    frame->SetWindowText(title);
+    frame->SetIcon(LoadIconOfGroup(iconId, GetSystemMetrics(SM_CXICON)), TRUE);
+    frame->SetIcon(LoadIconOfGroup(iconId, GetSystemMetrics(SM_CXSMICON)), FALSE);
+    return TRUE;
+}
+
+// The previous frame closes and destroys itself before its library may go.
+void CoreLoader::RetireFrame(CWnd* previousFrame)
+{
+    if (previousFrame == nullptr || previousFrame->GetSafeHwnd() == nullptr)
+        return;
+    previousFrame->ShowWindow(SW_HIDE);
+    previousFrame->SendMessage(WM_CLOSE);
+}
+
+void CoreLoader::ReadStoredPlacement(const CString& settingsFile)
+{
+    WINDOWPLACEMENT placement = {};
+    if (!GetPrivateProfileStructA(kPlacementSection, kPlacementKey, &placement, sizeof placement,
+                                  settingsFile))
+        placement = WINDOWPLACEMENT{};
+    m_placement = placement;
+}
+
+// A stored placement moves the new frame; without one it keeps the place of its creation.
+void CoreLoader::ApplyStoredPlacement(CFrameWnd* frame)
+{
+    CString configFolder;
+    SendToSlot(SLOT_HUB, WM_HUB_GET_CONFIG_FOLDER, 0, reinterpret_cast<LPARAM>(&configFolder));
+    ReadStoredPlacement(configFolder + "VQ.INI");
+    if (m_placement.length == sizeof m_placement)
+        frame->SetWindowPlacement(&m_placement);
+}

@@ -1,0 +1,105 @@
+#include "CoreLoader.h"
+#include "CFrameWnd.h"
+#include "CWinApp.h"
+#include "MessageBoxAnswerer.h"
+#include "SlotTable.h"
+#include "SlotTableProcess.h"
+#include "TempFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+// A process with a slot table, an application object and a log the test cores write to.
+class CoreLoaderTest : public ::testing::Test
+{
+protected:
+    CoreLoaderTest() : m_loader(m_app, m_process.Table())
+    {
+        m_logPath = m_logFolder.File("cores.log");
+        SetEnvironmentVariableA("CORE_TEST_LOG", m_logPath.c_str());
+    }
+    ~CoreLoaderTest() override
+    {
+        if (m_app.m_pMainWnd != nullptr)
+            m_app.m_pMainWnd->DestroyWindow();
+        m_loader.FreeCore();
+        SetEnvironmentVariableA("CORE_TEST_LOG", nullptr);
+    }
+
+    std::string Log() const { return TempFolder::Read(m_logPath); }
+    CFrameWnd* MainFrame() const { return static_cast<CFrameWnd*>(m_app.m_pMainWnd); }
+
+    CWinApp m_app;
+    SlotTableProcess m_process;
+    TempFolder m_logFolder;
+    std::string m_logPath;
+    CoreLoader m_loader;
+};
+} // namespace
+
+TEST(CoreLoaderTable, ChoosesTheLibraryOfTheModelsSeries)
+{
+    struct Case
+    {
+        int model;
+        const char* library;
+    } cases[] = {
+        {13, "PLUGINS\\BraxCore.dll"},
+        {16, "PLUGINS\\CimoCore.dll"},
+        {19, "PLUGINS\\MivoCore.dll"},
+        {21, "PLUGINS\\LobiCore.dll"},
+        {23, "PLUGINS\\TavoCore.dll"},
+        {38, "PLUGINS\\RaskCore.dll"},
+        {52, "PLUGINS\\SevaCore.dll"},
+        {999, "PLUGINS\\Osmarin.dll"},
+        {17, ""},
+        {50, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_STREQ(c.library, CoreLoader::LibraryOfModel(c.model)) << c.model;
+}
+
+TEST_F(CoreLoaderTest, ASeriesCoreGivesTheMainFrameAndTheNextReplacesIt)
+{
+    ASSERT_TRUE(m_process.IsReady());
+    ASSERT_EQ(1, m_loader.LoadCore(38, TRUE));
+    ASSERT_NE(nullptr, MainFrame());
+    EXPECT_TRUE(MainFrame()->IsWindow());
+    EXPECT_EQ(129u, MainFrame()->GetResourceId());
+    EXPECT_NE(nullptr, GetSlotWindow(SLOT_CORE));
+    HMODULE rask = m_loader.GetCoreLibrary();
+
+    ASSERT_EQ(1, m_loader.LoadCore(52, TRUE));
+    EXPECT_NE(rask, m_loader.GetCoreLibrary());
+    // The Rask frame is gone before the Rask library is freed.
+    EXPECT_EQ("RaskCore loaded\nSevaCore loaded\nRaskCore frame-destroyed\nRaskCore unloaded\n", Log());
+    EXPECT_TRUE(MainFrame()->IsWindow());
+}
+
+TEST_F(CoreLoaderTest, AFailedCoreLeavesThePreviousCoreAndFrame)
+{
+    ASSERT_EQ(1, m_loader.LoadCore(38, TRUE));
+    CWnd* raskFrame = m_app.m_pMainWnd;
+    HWND raskCore = GetSlotWindow(SLOT_CORE);
+    HMODULE rask = m_loader.GetCoreLibrary();
+
+    MessageBoxAnswerer boxes;
+    for (int model : {13, 15, 17, 21})
+    {
+        EXPECT_EQ(0, m_loader.LoadCore(model, TRUE)) << model;
+        EXPECT_EQ(raskFrame, m_app.m_pMainWnd) << model;
+        EXPECT_TRUE(raskFrame->IsWindow()) << model;
+        EXPECT_EQ(raskCore, GetSlotWindow(SLOT_CORE)) << model;
+        EXPECT_EQ(rask, m_loader.GetCoreLibrary()) << model;
+    }
+    EXPECT_EQ(0u, boxes.Count());
+}
+
+TEST_F(CoreLoaderTest, ModelIndependentCoreIsSkippedUnlessForced)
+{
+    m_loader.SetCurrentModel(999);
+    EXPECT_EQ(1, m_loader.LoadCore(999, FALSE));
+    EXPECT_EQ(nullptr, m_loader.GetCoreLibrary());
+    EXPECT_EQ("", Log());
+}
