@@ -46,16 +46,6 @@ bool TakeOption(const std::string& argument, const char* name, std::string& valu
     return true;
 }
 
-size_t VerbArguments(const std::string& verb)
-{
-    if (verb == "tageditor")
-        return 3;
-    if (verb == "tagfiles" || verb == "refresh")
-        return 2;
-    if (verb == "modified" || verb == "close")
-        return 0;
-    return 1;
-}
 } // namespace
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
@@ -87,7 +77,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
     {
         std::string verb = __argv[at++];
         std::vector<std::string> arguments;
-        for (size_t i = 0; i < VerbArguments(verb) && at < __argc; ++i)
+        for (int i = 0; i < LauncherSession::ArgumentCount(verb) && at < __argc; ++i)
             arguments.push_back(__argv[at++]);
         allKnown = session.RunVerb(verb, arguments) && allKnown;
     }

@@ -183,22 +183,34 @@ LRESULT LauncherSession::Send(UINT message)
     return m_hub != nullptr ? SendMessageA(m_hub, message, 0, 0) : 0;
 }
 
+namespace
+{
+struct VerbShape
+{
+    const char* name;
+    size_t arguments;
+};
+const VerbShape kVerbs[] = {
+    {"open", 1},      {"create", 1},   {"update", 1},   {"modeltype", 1}, {"tagfiles", 2},
+    {"modified", 0},  {"autosave", 1}, {"refresh", 2},  {"send", 1},      {"close", 0},
+    {"tageditor", 3}, {"wait", 1},     {"waitexit", 1},
+};
+} // namespace
+
+int LauncherSession::ArgumentCount(const std::string& verb)
+{
+    for (const VerbShape& known : kVerbs)
+    {
+        if (verb == known.name)
+            return static_cast<int>(known.arguments);
+    }
+    return -1;
+}
+
 BOOL LauncherSession::RunVerb(const std::string& verb, const std::vector<std::string>& arguments)
 {
-    struct VerbShape
-    {
-        const char* name;
-        size_t arguments;
-    };
-    static const VerbShape kVerbs[] = {
-        {"open", 1},      {"create", 1},   {"update", 1},   {"modeltype", 1}, {"tagfiles", 2},
-        {"modified", 0},  {"autosave", 1}, {"refresh", 2},  {"send", 1},      {"close", 0},
-        {"tageditor", 3}, {"wait", 1},     {"waitexit", 1},
-    };
-    const VerbShape* shape = nullptr;
-    for (const VerbShape& known : kVerbs)
-        shape = verb == known.name ? &known : shape;
-    if (shape == nullptr || arguments.size() < shape->arguments)
+    int count = ArgumentCount(verb);
+    if (count < 0 || arguments.size() < static_cast<size_t>(count))
     {
         Log("verb\tunknown or short\t" + verb);
         return FALSE;

@@ -32,6 +32,9 @@ public:
 
     void Log(const std::string& line) const;
 
+    // How many arguments the verb takes; -1 for an unknown verb.
+    static int ArgumentCount(const std::string& verb);
+
 private:
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT Send(UINT message);

@@ -37,7 +37,9 @@ std::string WindowFilePath(const std::string& commandLine)
     size_t quote = path.find('"');
     if (quote != std::string::npos)
         path.erase(quote);
-    while (!path.empty() && (path.back() == ' ' || path.back() == '\r' || path.back() == '\n'))
+    // A shell that escapes the closing quote leaves a backslash before it.
+    while (!path.empty() &&
+           (path.back() == ' ' || path.back() == '\\' || path.back() == '\r' || path.back() == '\n'))
         path.pop_back();
     return path;
 }

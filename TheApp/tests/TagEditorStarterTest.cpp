@@ -1,4 +1,5 @@
 #include "TagEditorStarter.h"
+#include "DeviceManagerMessages.h"
 #include "ExternalLinkFixture.h"
 #include "ExternalProcessMessages.h"
 #include "HubLinkMessages.h"
@@ -88,6 +89,15 @@ TEST(TagEditorStarter, StartsTheTagEditorRegistersItsWindowAndSendsTheStartupPar
     WIN32_FIND_DATAA found;
     EXPECT_EQ(INVALID_HANDLE_VALUE, FindFirstFileA((host.exchange + "*.hwnd").c_str(), &found));
 
+    // Its own report reaches the hub with its parameter file.
+    std::string report = "6070\tFile\tLine1.host1.tag";
+    COPYDATASTRUCT data = {0, static_cast<DWORD>(report.size()), const_cast<char*>(report.data())};
+    SendMessageA(window, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data));
+    EXPECT_EQ(1, host.deviceManager->Count(WM_DM_READ_TAG_FILE));
+    CString updated;
+    host.SendToHub(WM_HUB_GET_TEXT_1205, reinterpret_cast<WPARAM>(&updated));
+    EXPECT_STREQ("Line1.host1.tag", updated);
+
     // Closing tells it to close its project and then to end.
     DWORD pid = 0;
     GetWindowThreadProcessId(window, &pid);
@@ -96,7 +106,8 @@ TEST(TagEditorStarter, StartsTheTagEditorRegistersItsWindowAndSendsTheStartupPar
     EXPECT_EQ(WAIT_OBJECT_0, WaitForSingleObject(process, 10000));
     CloseHandle(process);
     std::vector<std::string> lines = LogLines(tagEditor.Log());
-    ASSERT_GE(lines.size(), 2u);
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ("sent\t6070\t0", lines[lines.size() - 3]);
     EXPECT_EQ("6029\tWM_EXT_CLOSE", lines[lines.size() - 2]);
     EXPECT_EQ("6038\tWM_SHUTDOWN", lines.back());
 }

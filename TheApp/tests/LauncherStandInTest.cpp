@@ -1,0 +1,95 @@
+// The launching program stand-in against the link, with this test in the application's place: the
+// requests, their parameter files, the answers and what the link sends the launcher back.
+#include "CExternalLink.h"
+#include "DeviceManagerMessages.h"
+#include "ExternalLinkFixture.h"
+#include "HubLinkMessages.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+using namespace linktest;
+
+namespace
+{
+std::vector<std::string> LogLines(const std::string& path)
+{
+    std::ifstream file(path);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(file, line);)
+    {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
+}
+} // namespace
+
+TEST(LauncherStandIn, SendsTheRequestsWithTheirFilesAndReadsTheAnswers)
+{
+    ExternalLinkHost host;
+    host.modified = 1;
+    host.deviceAnswer = 1; // the cross-reference refresh is relayed
+    host.slots.Table().UnregisterSlot(host.launcher->Handle());
+    std::string log = host.folder.File("Launcher.log");
+    // Without its closing backslash, which would escape the quote after it.
+    std::string exchange = host.exchange.substr(0, host.exchange.size() - 1);
+    CString hub;
+    hub.Format("%lu", static_cast<unsigned long>(reinterpret_cast<uintptr_t>(GetSlotWindow(SLOT_HUB))));
+    std::string commandLine = "\"" + BuiltFile("Launcher.exe") + "\" /hub:" + static_cast<LPCSTR>(hub) +
+                              " \"/msgdata:" + exchange + "\" \"/log:" + log +
+                              "\" wait 500 modified open C:\\Projects\\Line1.prj modeltype C:\\Line1.pack"
+                              " refresh WCF C:\\Cross.xml bogus";
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof(startup);
+    PROCESS_INFORMATION process = {};
+    std::vector<char> line(commandLine.begin(), commandLine.end());
+    line.push_back('\0');
+    ASSERT_TRUE(CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                               &process));
+
+    std::vector<std::string> opened;
+    DWORD start = GetTickCount();
+    while (WaitForSingleObject(process.hProcess, 0) == WAIT_TIMEOUT && GetTickCount() - start < 30000)
+    {
+        if (GetSlotWindow(SLOT_LAUNCHER) == nullptr)
+        {
+            if (HWND window = FindWindowA("VQLauncherStandIn", nullptr))
+                host.link.RegisterLauncher(window);
+        }
+        // This test is the application: it takes the posted operations and reports back.
+        host.Pump(20, process.hProcess,
+                  [&](const MSG& message)
+                  {
+                      std::unique_ptr<CString> path(reinterpret_cast<CString*>(message.lParam));
+                      if (message.message == WM_APPTHREAD_EXTERNAL_OPEN_PROJECT)
+                          opened.push_back(static_cast<LPCSTR>(*path));
+                      if (message.message == WM_APPTHREAD_READ_MODEL_TYPE)
+                      {
+                          CString modelType = "VQ-4501T";
+                          host.SendToHub(WM_HUB_MODEL_TYPE_READ, 1, reinterpret_cast<LPARAM>(&modelType));
+                      }
+                  });
+    }
+    DWORD exitCode = 0;
+    GetExitCodeProcess(process.hProcess, &exitCode);
+    CloseHandle(process.hProcess);
+    CloseHandle(process.hThread);
+
+    EXPECT_EQ(1u, exitCode); // the unknown verb "bogus"
+    EXPECT_EQ(std::vector<std::string>{"C:\\Projects\\Line1.prj"}, opened);
+    std::vector<std::string> expected = {
+        "wait\t0",
+        "answer\tValue=True",
+        "modified\t0",
+        "open\t0",
+        "answer\tModelType=VQ-4501T",
+        "modeltype\t0",
+        "received\t6044\tKey=WVQ\tValue=C:\\Cross.xml",
+        "refresh\t0",
+        "verb\tunknown or short\tbogus",
+    };
+    EXPECT_EQ(expected, LogLines(log));
+}
