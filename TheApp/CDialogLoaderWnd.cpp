@@ -5,6 +5,7 @@
 #include "CWinApp.h"
 #include "DialogLoaderMessages.h"
 #include "HubMessages.h"
+#include "MainFrameMessages.h"
 #include "MessageBox.h"
 #include "Module.h"
 #include "ProjectDatabaseMessages.h"
@@ -175,9 +176,10 @@ LRESULT CDialogLoaderWnd::OnRunDialog(WPARAM wParam, LPARAM lParam)
 
     if (CWnd* mainWindow = AfxGetMainWnd())
     {
-        HWND editWindow = reinterpret_cast<HWND>(mainWindow->SendMessage(WM_MAIN_GET_ACTIVE_EDIT_WINDOW));
-        if (editWindow != nullptr)
-            ::SetFocus(editWindow);
+        HWND activeChild = nullptr;
+        mainWindow->SendMessage(WM_CORE_MAIN_GET_ACTIVE_CHILD, 0, reinterpret_cast<LPARAM>(&activeChild));
+        if (activeChild != nullptr)
+            ::SendMessageA(activeChild, WM_SETFOCUS, 0, 0);
     }
     return result;
 }

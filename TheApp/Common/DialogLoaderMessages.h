@@ -24,9 +24,6 @@ constexpr UINT WM_DLGLOADER_NOTIFY = 6122;
 // lParam of WM_DLGLOADER_FREE_LIBRARIES with which the application frees all when it closes a project.
 constexpr LPARAM DLGLOADER_FREE_ON_PROJECT_CLOSE = 104;
 
-// Asked of the main window after a dialog: the active editing window, which gets the focus back.
-constexpr UINT WM_MAIN_GET_ACTIVE_EDIT_WINDOW = 6026;
-
 // The signature of the dispatcher every dialog library exports as "CreateVQDlg".
 typedef int(__cdecl* CreateVQDlgFunction)(int code, void* record);
 

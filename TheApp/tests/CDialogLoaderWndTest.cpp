@@ -4,7 +4,9 @@
 // a code with which resource library current; each fixture library counts its loads.
 #include "CDialogLoaderWnd.h"
 #include "DialogLoaderMessages.h"
+#include "CWinApp.h"
 #include "HubMessages.h"
+#include "MainFrameMessages.h"
 #include "MessageBoxAnswerer.h"
 #include "Module.h"
 #include "ProjectDatabaseMessages.h"
@@ -369,4 +371,65 @@ TEST_F(DialogLoaderTest, NotificationsReachTheWindowsThatAreSet)
     EXPECT_EQ(first.m_values, (std::vector<LPARAM>{77, 78}));
     EXPECT_EQ(second.m_values, std::vector<LPARAM>{77});
     EXPECT_TRUE(replaced.m_values.empty());
+}
+
+namespace
+{
+// The main frame's part: its active child, which records the focus it is given back.
+class CFocusedChildWnd : public CWnd
+{
+public:
+    CFocusedChildWnd() { CreateEx(0, nullptr, "Child", WS_POPUP, 0, 0, 0, 0, HWND_MESSAGE, nullptr); }
+    int m_focusCount = 0;
+
+protected:
+    afx_msg LRESULT OnFocus(WPARAM, LPARAM)
+    {
+        ++m_focusCount;
+        return 0;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CFocusedChildWnd, CWnd)
+ON_MESSAGE(WM_SETFOCUS, OnFocus)
+END_MESSAGE_MAP()
+
+class CMainStandInWnd : public CWnd
+{
+public:
+    CMainStandInWnd() { CreateEx(0, nullptr, "Main", WS_POPUP, 0, 0, 0, 0, HWND_MESSAGE, nullptr); }
+    HWND m_activeChild = nullptr;
+
+protected:
+    afx_msg LRESULT OnGetActiveChild(WPARAM, LPARAM lParam)
+    {
+        *reinterpret_cast<HWND*>(lParam) = m_activeChild;
+        return 1;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CMainStandInWnd, CWnd)
+ON_MESSAGE(WM_CORE_MAIN_GET_ACTIVE_CHILD, OnGetActiveChild)
+END_MESSAGE_MAP()
+} // namespace
+
+TEST_F(DialogLoaderTest, TheActiveChildGetsTheFocusBackAfterADialog)
+{
+    CWinApp app("LoaderTest");
+    if (AfxGetApp() != &app)
+        GTEST_SKIP() << "another application object holds the process";
+    CMainStandInWnd main;
+    CFocusedChildWnd child;
+    app.m_pMainWnd = &main;
+
+    DialogProbe probe;
+    RunDialog(48, 12, probe);
+    EXPECT_EQ(child.m_focusCount, 0) << "no active child: nothing is focused";
+    main.m_activeChild = child.GetSafeHwnd();
+    RunDialog(48, 12, probe);
+    RunDialog(6, 12, probe);
+    EXPECT_EQ(child.m_focusCount, 2) << "also after a dialog that could not run";
+    app.m_pMainWnd = nullptr;
 }
