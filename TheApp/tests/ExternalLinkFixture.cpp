@@ -32,6 +32,13 @@ CString* Text(LPARAM value)
     return reinterpret_cast<CString*>(value);
 }
 
+// Only the link's posts carry a path; a message left in the queue by another test is not touched.
+bool CarriesPath(const MSG& message)
+{
+    return message.lParam != 0 && (message.message == WM_APPTHREAD_EXTERNAL_OPEN_PROJECT ||
+                                   message.message == WM_APPTHREAD_READ_MODEL_TYPE);
+}
+
 // The parameter files of the messages the tag editor receives, as the tag editor knows them.
 const std::map<UINT, std::string> kTagEditorFiles = {
     {6030, "WM_ADD_FILE"},         {6032, "WM_SET_PATH"},
@@ -147,6 +154,7 @@ std::vector<std::string> FakeComponent::Notes(UINT message) const
 
 ExternalLinkHost::ExternalLinkHost() : host(slots.Table())
 {
+    TakePosted(); // whatever earlier tests left for the application's thread
     exchange = folder.Path() + "MSGDATA\\";
     CreateDirectoryA(exchange.c_str(), nullptr);
     tempFolder = folder.Path() + "Temp\\";
@@ -365,7 +373,7 @@ std::vector<ExternalLinkHost::Posted> ExternalLinkHost::TakePosted()
     while (PeekMessageA(&message, reinterpret_cast<HWND>(-1), 0, 0, PM_REMOVE))
     {
         Posted entry{message.message, std::string()};
-        if (message.lParam != 0 && message.message != WM_APPTHREAD_EXTERNAL_CREATE_PROJECT)
+        if (CarriesPath(message))
         {
             std::unique_ptr<CString> text(reinterpret_cast<CString*>(message.lParam));
             entry.text = static_cast<LPCSTR>(*text);

@@ -63,6 +63,9 @@ TEST(LauncherStandIn, SendsTheRequestsWithTheirFilesAndReadsTheAnswers)
         host.Pump(20, process.hProcess,
                   [&](const MSG& message)
                   {
+                      if (message.message != WM_APPTHREAD_EXTERNAL_OPEN_PROJECT &&
+                          message.message != WM_APPTHREAD_READ_MODEL_TYPE)
+                          return; // left in the queue by another test
                       std::unique_ptr<CString> path(reinterpret_cast<CString*>(message.lParam));
                       if (message.message == WM_APPTHREAD_EXTERNAL_OPEN_PROJECT)
                           opened.push_back(static_cast<LPCSTR>(*path));
