@@ -34,7 +34,8 @@ BOOL CALLBACK FindVisibleTopWindow(HWND window, LPARAM parameter)
     auto* search = reinterpret_cast<WindowSearch*>(parameter);
     DWORD owner = 0;
     GetWindowThreadProcessId(window, &owner);
-    if (owner != search->processId || !IsWindowVisible(window) || GetWindow(window, GW_OWNER) != nullptr)
+    bool captioned = (GetWindowLongA(window, GWL_STYLE) & WS_CAPTION) == WS_CAPTION;
+    if (owner != search->processId || !IsWindowVisible(window) || !captioned || GetWindow(window, GW_OWNER) != nullptr)
         return TRUE;
     search->window = window;
     return FALSE;
@@ -47,7 +48,9 @@ HWND WaitForMainWindow(const PROCESS_INFORMATION& process, DWORD timeoutMs)
     {
         if (WaitForSingleObject(process.hProcess, 0) == WAIT_OBJECT_0)
             return nullptr;
-        WaitForInputIdle(process.hProcess, 100);
+        // Before the first idle the program is still starting (a splash window may be up).
+        if (WaitForInputIdle(process.hProcess, 100) != 0)
+            continue;
         WindowSearch search = {process.dwProcessId, nullptr};
         EnumWindows(FindVisibleTopWindow, reinterpret_cast<LPARAM>(&search));
         if (search.window != nullptr)
