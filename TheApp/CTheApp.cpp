@@ -8,10 +8,12 @@
 #include "CSplashWnd.h"
 #include "CoreMessages.h"
 #include "DialogLoaderMessages.h"
+#include "HubLinkMessages.h"
 #include "HubMessages.h"
 #include "MessageBox.h"
 #include "Module.h"
 #include "ProjectDatabaseMessages.h"
+#include "ProjectOpenRecord.h"
 #include "QuadWordRecord.h"
 #include "SlotTable.h"
 #include "StringResourceMessages.h"
@@ -55,6 +57,9 @@ ON_THREAD_MESSAGE(WM_APPTHREAD_OPEN_PROJECT_1099, OnOpenProject1099)
 ON_THREAD_MESSAGE(WM_APPTHREAD_CLOSE_PROJECT, OnCloseProject)
 ON_THREAD_MESSAGE(WM_APPTHREAD_OPEN_PROJECT, OnOpenProjectFile)
 ON_THREAD_MESSAGE(WM_APPTHREAD_OPEN_PROJECT_CHOSEN2, OnOpenProjectChosen2)
+ON_THREAD_MESSAGE(WM_APPTHREAD_EXTERNAL_CREATE_PROJECT, OnExternalCreateProject)
+ON_THREAD_MESSAGE(WM_APPTHREAD_EXTERNAL_OPEN_PROJECT, OnExternalOpenProject)
+ON_THREAD_MESSAGE(WM_APPTHREAD_READ_MODEL_TYPE, OnReadModelType)
 END_MESSAGE_MAP()
 
 CTheApp::CTheApp() : m_hub(this), m_coreLoader(*this, m_slotTable), m_projectOperations(*this) {}
@@ -74,6 +79,31 @@ VQ_RUN_PROJECT_OPERATION(OnCloseProject)
 VQ_RUN_PROJECT_OPERATION(OnOpenProjectFile)
 VQ_RUN_PROJECT_OPERATION(OnOpenProjectChosen2)
 #undef VQ_RUN_PROJECT_OPERATION
+
+void CTheApp::OnExternalCreateProject(WPARAM, LPARAM)
+{
+    int result = m_projectOperations.ExternalCreateProject();
+    m_hub.SendMessage(WM_HUB_EXTERNAL_REQUEST_DONE, EXTERNAL_REQUEST_CREATE, result);
+}
+
+void CTheApp::OnExternalOpenProject(WPARAM, LPARAM lParam)
+{
+    std::unique_ptr<CString> path(reinterpret_cast<CString*>(lParam));
+    int result = path ? m_projectOperations.ExternalOpenProject(*path) : 0;
+    m_hub.SendMessage(WM_HUB_EXTERNAL_REQUEST_DONE, EXTERNAL_REQUEST_OPEN, result);
+}
+
+// The model type of a project file, read without keeping the project open.
+void CTheApp::OnReadModelType(WPARAM, LPARAM lParam)
+{
+    std::unique_ptr<CString> path(reinterpret_cast<CString*>(lParam));
+    ProjectOpenRecord record;
+    int read = path ? m_projectOperations.ReadProjectFile(*path, record) : 0;
+    CString modelType = read == 1 ? record.m_ModelTypeText : CString();
+    m_projectOperations.CloseCurrentProject(CLOSE_MODE_APPLICATION, SAVE_QUESTION_YES_NO_CANCEL,
+                                            SAVE_CODE_DEFAULT);
+    m_hub.SendMessage(WM_HUB_MODEL_TYPE_READ, read == 1, reinterpret_cast<LPARAM>(&modelType));
+}
 
 CTheApp::~CTheApp() = default;
 
@@ -178,9 +208,7 @@ void CTheApp::ReadCommandLine()
 // The launcher's window answers in its slot only when it is a live window.
 void CTheApp::PrepareLaunchedStart()
 {
-    HWND launcher = m_commandLine.GetLauncherWindow();
-    if (launcher != nullptr && ::IsWindow(launcher))
-        m_slotTable.RegisterSlot(SLOT_LAUNCHER, launcher);
+    m_hub.GetExternalLink().RegisterLauncher(m_commandLine.GetLauncherWindow());
     m_launchFolder = m_commandLine.GetProgramFileFolder();
     WriteHubWindowFile();
 }

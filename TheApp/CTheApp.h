@@ -80,6 +80,11 @@ protected:
     afx_msg void OnCloseProject(WPARAM wParam, LPARAM lParam);
     afx_msg void OnOpenProjectFile(WPARAM wParam, LPARAM lParam);
     afx_msg void OnOpenProjectChosen2(WPARAM wParam, LPARAM lParam);
+    // The operations the launching program asks for through the hub's outside link; each reports
+    // back to the hub, whatever its outcome, so that the link can finish the request.
+    afx_msg void OnExternalCreateProject(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnExternalOpenProject(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnReadModelType(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
 private:

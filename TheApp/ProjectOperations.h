@@ -33,6 +33,8 @@ constexpr uint32_t SOURCE_KIND_PROJECT_FILE = 137;
 constexpr WPARAM OPEN_CODE_RECOVERY = 154;
 // External request code while the launching program's WM_CREATE_PROJECT runs.
 constexpr int EXTERNAL_REQUEST_CREATE = 25;
+// External request code while the launching program's WM_OPEN_PROJECT runs.
+constexpr int EXTERNAL_REQUEST_OPEN = 26;
 // Longest base name of a project file, in bytes.
 constexpr int MAX_PROJECT_NAME_BYTES = 50;
 

@@ -252,8 +252,9 @@ int ProjectOperations::OpenProjectFile(const CString& path)
         CString baseName = ProjectFolders::BaseName(path);
         if (baseName.GetLength() > MAX_PROJECT_NAME_BYTES)
         {
+            // Refused: the caller must not take the project for opened.
             ProjectRequests::ShowMessageText(TXT_MSG_PROJECT_NAME_TOO_LONG, MB_OK | MB_ICONSTOP);
-            return 1;
+            return 0;
         }
         auto record = std::make_unique<ProjectOpenRecord>();
         BOOL unpacked = FALSE;

@@ -517,7 +517,7 @@ TEST_F(ProjectOperationsTest, ProjectFileNameLongerThanFiftyBytesIsRefusedBefore
 {
     std::string file = MakeProjectFile(std::string(51, 'n'));
 
-    EXPECT_EQ(1, m_operations.OpenProjectFile(file.c_str()));
+    EXPECT_EQ(0, m_operations.OpenProjectFile(file.c_str()));
 
     EXPECT_TRUE(WorkingFolders().empty());
     ASSERT_EQ(1u, m_boxes.Count());
