@@ -1,5 +1,7 @@
 #include "PartsRecord.h"
 
+#include "ScreenObjectTypes.h"
+
 PartsRecord::PartsRecord(const PartsRecord& source) : PartAppearanceRecord()
 {
     CopyFrom(source);
@@ -36,4 +38,10 @@ PartsRecord& PartsRecord::CopyFrom(const PartsRecord& source)
     m_field22[0].Copy(source.m_field22[0]);
     m_field22[1].Copy(source.m_field22[1]);
     return *this;
+}
+
+void PartsRecord::SetKind(int32_t typeCode)
+{
+    m_TypeCode = typeCode;
+    m_KindName = KindOfTypeCode(typeCode);
 }

@@ -48,6 +48,10 @@ public:
     std::array<CString, 2> m_field21;
     std::array<CDWordArray, 2> m_field22;
     int32_t m_TransientIndex = -1;
+
+protected:
+    // For a kind's constructor: stores the code and the code's kind string from the type table.
+    void SetKind(int32_t typeCode);
 };
 
 #pragma pack(pop)
