@@ -43,3 +43,50 @@ constexpr WPARAM CORE_OP_NEW_EXTERNAL = 1114;        // new project asked by the
 constexpr LRESULT CORE_START_REFUSED = -101;
 // wParam 1 runs the save command, 2 the transfer command; lParam 0.
 constexpr UINT WM_CORE_RUN_COMMAND = 1115;
+
+// The workspace's settings and project-file requests.
+// wParam a WorkspaceValueId, lParam the target: 1 for a known id.
+constexpr UINT WM_CORE_GET_VALUE = 1039;
+// wParam a WorkspaceValueId, lParam the value (id 63: a ProjectFlagsSetting*): in memory only.
+constexpr UINT WM_CORE_SET_VALUE = 1048;
+// wParam 52, lParam int32_t*: the property setting mode; 0 for any other wParam.
+constexpr UINT WM_CORE_GET_VALUE_52 = 1112;
+// lParam a CommunicationSettings: section "CommunicationSettings" of "VQ.INI".
+constexpr UINT WM_CORE_LOAD_COMM_SETTINGS = 1040;
+constexpr UINT WM_CORE_SAVE_COMM_SETTINGS = 1041;
+// lParam a DWordListRecord: a list's column widths; 0 without a file or a record.
+constexpr UINT WM_CORE_LOAD_COLUMN_WIDTHS = 1042;
+constexpr UINT WM_CORE_SAVE_COLUMN_WIDTHS = 1043;
+// wParam a ProjectOpenRecord* working copy, lParam the unconverted project's record: 1 to go ahead.
+constexpr UINT WM_CORE_GET_PROJECT_SETTINGS = 1044;
+constexpr UINT WM_CORE_UPDATE_PROJECT_SETTINGS = 1046;
+// lParam a ProjectSettings*: releases the lock files and locks the record's project.
+constexpr UINT WM_CORE_RELOAD_PROJECT_FILES = 1047;
+// The auto-save copy of the open project.
+constexpr UINT WM_CORE_BACKUP_PROJECT = 1049;
+// wParam the key (LPCSTR), lParam CString*: 1 when a value was found, else text 5204 and 0.
+constexpr UINT WM_CORE_LOAD_USER_INFO = 1056;
+constexpr UINT WM_CORE_LOAD_COMPANY_INFO = 1057;
+// lParam a CommunicationPortList: the address file's list, the transfer target's address.
+constexpr UINT WM_CORE_LOAD_IP_ADDRESS_LIST = 1065;
+constexpr UINT WM_CORE_SAVE_IP_ADDRESS_LIST = 1066;
+constexpr UINT WM_CORE_LOAD_TARGET_IP_ADDRESS = 1067;
+constexpr UINT WM_CORE_SAVE_TARGET_IP_ADDRESS = 1068;
+// lParam an EthernetSetting: the transfer target's slave station.
+constexpr UINT WM_CORE_LOAD_TARGET_SLAVE = 1069;
+constexpr UINT WM_CORE_SAVE_TARGET_SLAVE = 1070;
+// lParam int32_t*: limits and layout values of "VQ.INI".
+constexpr UINT WM_CORE_LOAD_LIST_ROW_HEIGHT = 1072;
+constexpr UINT WM_CORE_LOAD_MAX_COM_PORT = 1073;
+constexpr UINT WM_CORE_LOAD_TRIGGER_EDIT_LIMIT = 1088;
+// The project file held open while the project is open, and the release of the lock files.
+constexpr UINT WM_CORE_OPEN_PROJECT_FILE = 1085;
+constexpr UINT WM_CORE_CLOSE_PROJECT_FILE = 1086;
+constexpr UINT WM_CORE_RESET_PROJECT_FILES = 1087;
+// wParam a CDWordArray* of visible columns, lParam a CDWordArray* of widths: the model's object list.
+constexpr UINT WM_CORE_LOAD_OBJECT_LIST_LAYOUT = 1091;
+constexpr UINT WM_CORE_SAVE_OBJECT_LIST_LAYOUT = 1092;
+// Registered once per process: the symbol editor's clipboard broadcast to the open dialogs.
+constexpr char CORE_CLIPBOARD_COPY_MESSAGE[] = "VorezuZozeverMsg_Copy";
+// What the workspace posts to each dialog of the process on that broadcast.
+constexpr UINT WM_CORE_DIALOG_CLIPBOARD_COPY = 6066;
