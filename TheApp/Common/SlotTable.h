@@ -19,6 +19,7 @@ constexpr int SLOT_MESSAGE_MANAGER = 10;
 constexpr int SLOT_PRINT_MANAGER = 11;
 constexpr int SLOT_DEVICE_MANAGER = 12;
 constexpr int SLOT_GRID_FRAME = 13;
+constexpr int SLOT_DEVICE_COMM = 14;
 constexpr int SLOT_STRING_RESOURCES = 15;
 constexpr int SLOT_DIALOG_LOADER = 16;
 constexpr int SLOT_TRIGGER_CONDITIONS = 17;

@@ -1,0 +1,118 @@
+#include "CDeviceCommWnd.h"
+
+#include "CommProgressRecord.h"
+#include "CommunicationSettings.h"
+#include "DeviceCommMessages.h"
+#include "PanelFolder.h"
+#include "PanelTransfer.h"
+#include "SlotTable.h"
+
+// clang-format off
+BEGIN_MESSAGE_MAP(CDeviceCommWnd, CComponentWnd)
+    ON_MESSAGE(WM_DEVCOMM_RUN, OnProjectTransfer)
+    ON_MESSAGE(WM_DEVCOMM_TRANSFER_FILES, OnSendFiles)
+    ON_MESSAGE(WM_DEVCOMM_OPERATION_20, OnOperation20)
+    ON_MESSAGE(WM_DEVCOMM_OPERATION_21, OnOperation21)
+    ON_MESSAGE(WM_DEVCOMM_OPERATION_22, OnOperation22)
+END_MESSAGE_MAP()
+// clang-format on
+
+CDeviceCommWnd::CDeviceCommWnd(const CString& panelsRoot) : m_panelsRoot(panelsRoot) {}
+
+int CDeviceCommWnd::Initialize()
+{
+    if (GetSafeHwnd() != nullptr)
+        return TRUE;
+    return Create(SLOT_DEVICE_COMM);
+}
+
+CString CDeviceCommWnd::Connect(const CommunicationSettings& settings) const
+{
+    CString folder = PanelFolder(m_panelsRoot).FolderFor(settings);
+    if (folder.IsEmpty())
+        return folder;
+    CreateDirectoryA(m_panelsRoot, nullptr);
+    CreateDirectoryA(folder, nullptr);
+    DWORD attributes = GetFileAttributesA(folder);
+    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0)
+        return CString();
+    return folder;
+}
+
+// Also the connection check before a file transfer: the panel reports its model in row 21.
+LRESULT CDeviceCommWnd::OnProjectTransfer(WPARAM, LPARAM lParam)
+{
+    auto* settings = reinterpret_cast<CommunicationSettings*>(lParam);
+    if (settings == nullptr || settings->m_field7 != DEVCOMM_OP_PROJECT_TRANSFER)
+        return 0;
+    CString folder = Connect(*settings);
+    if (!folder.IsEmpty())
+        settings->m_field21 = static_cast<int32_t>(
+            GetPrivateProfileIntA("Panel", "Model", kDefaultPanelModel, folder + "PANEL.INI"));
+    NoteOperation(folder, settings->m_field7, !folder.IsEmpty());
+    Report(*settings, PROGRESS_SET_POSITION, 100);
+    return folder.IsEmpty() ? 0 : 1;
+}
+
+LRESULT CDeviceCommWnd::OnSendFiles(WPARAM, LPARAM lParam)
+{
+    auto* settings = reinterpret_cast<CommunicationSettings*>(lParam);
+    if (settings == nullptr ||
+        (settings->m_field7 != DEVCOMM_OP_SEND_FILES && settings->m_field7 != DEVCOMM_OP_SEND_FILES_19))
+        return 0;
+    CString folder = Connect(*settings);
+    if (folder.IsEmpty())
+        return 0;
+    HWND progress = reinterpret_cast<HWND>(static_cast<uintptr_t>(settings->m_field2));
+    BOOL sent = PanelTransfer(folder, progress).SendFiles(settings->m_field6);
+    NoteOperation(folder, settings->m_field7, sent);
+    return sent ? 1 : 0;
+}
+
+LRESULT CDeviceCommWnd::OnOperation20(WPARAM, LPARAM lParam)
+{
+    return RunPlainOperation(lParam, DEVCOMM_OP_20);
+}
+
+LRESULT CDeviceCommWnd::OnOperation21(WPARAM, LPARAM lParam)
+{
+    return RunPlainOperation(lParam, DEVCOMM_OP_21);
+}
+
+LRESULT CDeviceCommWnd::OnOperation22(WPARAM, LPARAM lParam)
+{
+    return RunPlainOperation(lParam, DEVCOMM_OP_22);
+}
+
+LRESULT CDeviceCommWnd::RunPlainOperation(LPARAM record, BYTE operation)
+{
+    auto* settings = reinterpret_cast<CommunicationSettings*>(record);
+    if (settings == nullptr || settings->m_field7 != operation)
+        return 0;
+    CString folder = Connect(*settings);
+    NoteOperation(folder, operation, !folder.IsEmpty());
+    Report(*settings, PROGRESS_SET_POSITION, 100);
+    return folder.IsEmpty() ? 0 : 1;
+}
+
+void CDeviceCommWnd::NoteOperation(const CString& panelFolder, BYTE operation, BOOL succeeded)
+{
+    if (panelFolder.IsEmpty())
+        return;
+    HANDLE log = CreateFileA(panelFolder + "PANEL.LOG", FILE_APPEND_DATA, FILE_SHARE_READ, nullptr,
+                             OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (log == INVALID_HANDLE_VALUE)
+        return;
+    CString line;
+    line.Format("operation %u %s\r\n", static_cast<unsigned>(operation), succeeded ? "done" : "failed");
+    DWORD written = 0;
+    WriteFile(log, static_cast<LPCSTR>(line), static_cast<DWORD>(line.GetLength()), &written, nullptr);
+    CloseHandle(log);
+}
+
+void CDeviceCommWnd::Report(const CommunicationSettings& settings, WPARAM command, LPARAM value)
+{
+    HWND progress = reinterpret_cast<HWND>(static_cast<uintptr_t>(settings.m_field2));
+    if (progress != nullptr && ::IsWindow(progress))
+        ::SendMessageA(progress, WM_USER, command, value);
+}
