@@ -1,0 +1,34 @@
+// The label of the part representation and popup views: a text, five words and an optional
+// font that the label owns.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "CString.h"
+
+class FontRecord;
+
+#pragma pack(push, 1)
+
+class LabelRecord
+{
+public:
+    // construction
+    LabelRecord() = default;
+    LabelRecord(const LabelRecord& source);
+    virtual ~LabelRecord();
+
+    // operations: the copy gets a font of its own, or none when the source has none
+    virtual LabelRecord& CopyFrom(const LabelRecord& source);
+
+    // attributes
+    CString m_Text;
+    std::array<uint32_t, 5> m_field2 = {};
+    FontRecord* m_LabelFont = nullptr; // owned
+
+private:
+    void DeleteFont();
+};
+
+#pragma pack(pop)
