@@ -38,6 +38,11 @@
     X(TXT_UI_PREVIEW_TITLE, 124) \
     X(TXT_UI_PROGRESS_FIRST, 269) \
     X(TXT_UI_PROGRESS_SECOND, 270) \
+    /* progress titles of the device operations */ \
+    X(TXT_UI_DEVCOMM_SEND_FILES, 287) \
+    X(TXT_UI_DEVCOMM_OPERATION_20, 288) \
+    X(TXT_UI_DEVCOMM_OPERATION_21, 289) \
+    X(TXT_UI_DEVCOMM_OPERATION_22, 290) \
     X(TXT_UI_TAG_EDITOR_CAPTION, 40324) \
     /* tag-file announcements */ \
     X(TXT_UI_INTERNAL_DEVICE, 40325) \

@@ -1,0 +1,208 @@
+#include "DeviceTransfer.h"
+
+#include "CommProgressRecord.h"
+#include "CommunicationSettings.h"
+#include "CoreMessages.h"
+#include "DeviceCommMessages.h"
+#include "DialogLoaderMessages.h"
+#include "MessageBox.h"
+#include "Module.h"
+#include "OnlineMessages.h"
+#include "ProjectDatabaseMessages.h"
+#include "SlotTable.h"
+#include "StringResourceMessages.h"
+#include "TextNumbers.h"
+#include "UiText.h"
+
+namespace
+{
+const char kLibraryName[] = "PLUGINS\\Ferrolink.dll";
+
+// One row per start request: what runs and under which title.
+struct OperationRow
+{
+    UINT request;
+    int confirmDialog; // 0: none
+    BYTE operation;    // 0: the low byte of wParam
+    UINT titleText;
+    UINT message;
+};
+
+const OperationRow kOperations[] = {
+    {WM_CORE_START_DEVICE_COMM_1, 0, 0, TXT_UI_DEVCOMM_SEND_FILES, WM_DEVCOMM_TRANSFER_FILES},
+    {WM_CORE_START_DEVICE_COMM_2, DLG_COMM_CONFIRM_20, DEVCOMM_OP_20, TXT_UI_DEVCOMM_OPERATION_20,
+     WM_DEVCOMM_OPERATION_20},
+    {WM_CORE_START_DEVICE_COMM_3, DLG_COMM_CONFIRM_21, DEVCOMM_OP_21, TXT_UI_DEVCOMM_OPERATION_21,
+     WM_DEVCOMM_OPERATION_21},
+    {WM_CORE_START_DEVICE_COMM_4, 0, DEVCOMM_OP_22, TXT_UI_DEVCOMM_OPERATION_22, WM_DEVCOMM_OPERATION_22},
+};
+
+int RunLibraryDialog(int code, void* record)
+{
+    return static_cast<int>(
+        SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, code, reinterpret_cast<LPARAM>(record)));
+}
+
+CString MainProgramFolder()
+{
+    char path[MAX_PATH] = {};
+    DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
+    CString folder(path, static_cast<int>(length));
+    return folder.Left(folder.ReverseFind('\\') + 1);
+}
+} // namespace
+
+DeviceTransfer::DeviceTransfer() : DeviceTransfer(MainProgramFolder()) {}
+
+// An absolute path, so that a library of that name in the current folder is never picked up.
+DeviceTransfer::DeviceTransfer(const CString& programFolder) : m_libraryPath(programFolder + kLibraryName) {}
+
+BYTE DeviceTransfer::PortKindOf(const CString& portName)
+{
+    if (portName == "Ethernet")
+        return DEVCOMM_PORT_ETHERNET;
+    if (portName == "EthernetViaWebServerUnit")
+        return DEVCOMM_PORT_ETHERNET_WEB_UNIT;
+    if (portName == "USB")
+        return DEVCOMM_PORT_USB;
+    return DEVCOMM_PORT_SERIAL;
+}
+
+LRESULT DeviceTransfer::StartDeviceComm(UINT request, WPARAM wParam, LPARAM lParam)
+{
+    for (const OperationRow& row : kOperations)
+    {
+        if (row.request != request)
+            continue;
+        CommunicationSettings settings;
+        if (request == WM_CORE_START_DEVICE_COMM_1 && lParam != 0)
+            settings.m_field6.Copy(*reinterpret_cast<const CStringArray*>(lParam));
+        if (row.confirmDialog != 0 && RunLibraryDialog(row.confirmDialog, &settings) != 1)
+            return 0;
+        BYTE operation = row.operation != 0 ? row.operation : LOBYTE(wParam);
+        return RunOperation(settings, operation, row.titleText, row.message);
+    }
+    return 0;
+}
+
+LRESULT DeviceTransfer::RunOperation(CommunicationSettings& settings, BYTE operation, UINT titleText,
+                                     UINT message)
+{
+    CommProgressRecord progress;
+    BOOL ready = PrepareTarget(settings);
+    FetchUiText(titleText, settings.m_field1);
+    if (!ready)
+        return 0;
+    FetchUiText(TXT_UI_PROGRESS_FIRST, progress.m_FirstText);
+    FetchUiText(TXT_UI_PROGRESS_SECOND, progress.m_SecondText);
+    progress.m_TitleText = settings.m_field1;
+    OpenProgressWindow(progress, settings);
+    HWND window = reinterpret_cast<HWND>(static_cast<uintptr_t>(progress.m_Window));
+    // The library is freed inside RunLibrary before the window hears the end, as the sequence asks.
+    LRESULT result = RunLibrary(settings, operation, message);
+    TellProgress(window, PROGRESS_SET_POSITION, 100);
+    TellProgress(window, PROGRESS_SET_STATUS, 0);
+    TellProgress(window, PROGRESS_CLOSE, 0);
+    return result;
+}
+
+BOOL DeviceTransfer::PrepareTarget(CommunicationSettings& settings)
+{
+    SendToSlot(SLOT_CORE, WM_CORE_LOAD_COMM_SETTINGS, 0, reinterpret_cast<LPARAM>(&settings));
+    settings.m_field30 = PortKindOf(settings.m_PortName);
+    bool ethernet =
+        settings.m_field30 == DEVCOMM_PORT_ETHERNET || settings.m_field30 == DEVCOMM_PORT_ETHERNET_WEB_UNIT;
+    if (settings.m_CommunicateWith == DEVCOMM_PARTNER_PANEL && !ethernet)
+        return TRUE;
+    if (settings.m_CommunicateWith == DEVCOMM_PARTNER_PANEL)
+    {
+        CommunicationPortList target;
+        SendToSlot(SLOT_CORE, WM_CORE_LOAD_TARGET_IP_ADDRESS, 0, reinterpret_cast<LPARAM>(&target));
+        if (RunLibraryDialog(DLG_TARGET_ADDRESS, &target) != 1)
+            return FALSE;
+        settings.m_AddressList = target;
+        return TRUE;
+    }
+    if (settings.m_CommunicateWith == DEVCOMM_PARTNER_SLAVE)
+    {
+        EthernetSetting slave;
+        SendToSlot(SLOT_CORE, WM_CORE_LOAD_TARGET_SLAVE, 0, reinterpret_cast<LPARAM>(&slave));
+        slave.m_field4 = settings.m_field30;
+        if (RunLibraryDialog(DLG_TARGET_SLAVE, &slave) != 1)
+            return FALSE;
+        settings.m_Ethernet = slave;
+        return TRUE;
+    }
+    return FALSE;
+}
+
+void DeviceTransfer::OpenProgressWindow(CommProgressRecord& progress, CommunicationSettings& settings)
+{
+    RunLibraryDialog(DLG_COMM_PROGRESS, &progress);
+    settings.m_field2 = progress.m_Window;
+}
+
+LRESULT DeviceTransfer::RunLibrary(CommunicationSettings& settings, BYTE operation, UINT message)
+{
+    HINSTANCE library = AfxLoadLibrary(m_libraryPath);
+    if (library == nullptr)
+        return 0;
+    settings.m_field7 = operation;
+    LRESULT result = SendToSlot(SLOT_DEVICE_COMM, message, 0, reinterpret_cast<LPARAM>(&settings));
+    AfxFreeLibrary(library);
+    return result;
+}
+
+void DeviceTransfer::TellProgress(HWND window, WPARAM command, LPARAM value)
+{
+    if (window != nullptr && IsWindow(window))
+        SendMessageA(window, WM_USER, command, value);
+}
+
+BOOL DeviceTransfer::LeaveOnlineMode()
+{
+    int32_t online = 0;
+    SendToSlot(SLOT_ONLINE, WM_ONLINE_IS_ACTIVE, 0, reinterpret_cast<LPARAM>(&online));
+    if (online == 0)
+        return TRUE;
+    CString command;
+    CString text;
+    FetchUiText(TXT_UI_CMD_PANEL_TRANSFER, command);
+    SendToSlot(SLOT_STRING_RESOURCES, WM_STR_GET_MESSAGE_TEXT, TXT_MSG_STOP_ONLINE_MODE,
+               reinterpret_cast<LPARAM>(&text));
+    CString question;
+    question.Format(text, static_cast<LPCSTR>(command));
+    if (AfxMessageBox(question, MB_YESNO | MB_ICONQUESTION) != IDYES)
+        return FALSE;
+    SendToSlot(SLOT_ONLINE, WM_ONLINE_STOP, 0, 0);
+    return TRUE;
+}
+
+int DeviceTransfer::TransferProject()
+{
+    if (!LeaveOnlineMode())
+        return 0;
+    int32_t model = 0;
+    int16_t variant = 0;
+    SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_MODEL, 0, reinterpret_cast<LPARAM>(&model));
+    SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_MODEL_VARIANT, 0, reinterpret_cast<LPARAM>(&variant));
+
+    CommunicationSettings settings;
+    CommProgressRecord progress;
+    int result = 0;
+    if (PrepareTarget(settings))
+    {
+        FetchUiText(TXT_UI_CMD_PANEL_TRANSFER, progress.m_TitleText);
+        OpenProgressWindow(progress, settings);
+        HWND window = reinterpret_cast<HWND>(static_cast<uintptr_t>(progress.m_Window));
+        result = static_cast<int>(RunLibrary(settings, DEVCOMM_OP_PROJECT_TRANSFER, WM_DEVCOMM_RUN));
+        TellProgress(window, PROGRESS_SET_POSITION, 100);
+        if (result == 1)
+            result = RunLibraryDialog(DLG_TRANSFER_RESULT, &settings);
+        TellProgress(window, PROGRESS_SET_STATUS, 0);
+        TellProgress(window, PROGRESS_CLOSE, 0);
+    }
+    SendToSlot(SLOT_PROJECT_DB, WM_PDB_SET_DEFAULT_MODEL, static_cast<WPARAM>(model),
+               static_cast<LPARAM>(variant));
+    return result;
+}
