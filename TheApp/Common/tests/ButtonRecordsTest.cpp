@@ -1,0 +1,308 @@
+// Button, lamp and switch records: each kind's identity and defaults, copies that carry every
+// member but the ones a kind keeps, the selector switch's position count, and the multi lamp's
+// default texts and colour from the string resources and the project database.
+#include <gtest/gtest.h>
+
+#include "KeyButtonRecord.h"
+#include "LampRecord.h"
+#include "MultiLampRecord.h"
+#include "PrintButtonRecord.h"
+#include "ProjectDatabaseMessages.h"
+#include "ScreenButtonRecord.h"
+#include "ScreenObjectTypes.h"
+#include "SelectorSwitchRecord.h"
+#include "SlotTableProcess.h"
+#include "StringResourceMessages.h"
+#include "WordButtonRecord.h"
+
+namespace
+{
+StateTextRecord Position(uint32_t value, const char* text)
+{
+    StateTextRecord position;
+    position.m_field1 = value;
+    position.m_field2 = text;
+    position.m_field4 = value + 1;
+    return position;
+}
+
+SelectorSwitchRecord SwitchWithPositions(uint32_t positionMode, int held)
+{
+    SelectorSwitchRecord record;
+    record.m_PositionMode = positionMode;
+    record.m_Positions.RemoveAll();
+    const char* texts[] = {"off", "on", "auto"};
+    for (int i = 0; i < held; ++i)
+        record.m_Positions.Add(Position(10 + i, texts[i]));
+    record.m_field2 = 7;
+    record.m_field4 = 41;
+    return record;
+}
+
+// A message-only window that answers the string-resource and project-database requests.
+LRESULT CALLBACK FakeServicesProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_STR_GET_UI_TEXT)
+    {
+        reinterpret_cast<CString*>(lParam)->Format("UI %u", static_cast<unsigned>(wParam));
+        return 1;
+    }
+    if (message == WM_PDB_IS_COLOUR_DISPLAY)
+    {
+        *reinterpret_cast<int32_t*>(lParam) = 1;
+        return 1;
+    }
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+HWND CreateFakeServices()
+{
+    WNDCLASSA windowClass = {};
+    windowClass.lpfnWndProc = FakeServicesProc;
+    windowClass.hInstance = GetModuleHandleA(nullptr);
+    windowClass.lpszClassName = "ButtonRecordsFakeServices";
+    RegisterClassA(&windowClass);
+    return CreateWindowA(windowClass.lpszClassName, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                         windowClass.hInstance, nullptr);
+}
+} // namespace
+
+TEST(ButtonRecords, EachKindStoresItsCodeAndKindString)
+{
+    ScreenButtonRecord screen;
+    KeyButtonRecord key;
+    SelectorSwitchRecord selector;
+    LampRecord lamp;
+    PrintButtonRecord print;
+    WordButtonRecord word;
+    MultiLampRecord multiLamp;
+    struct Case
+    {
+        const PartsRecord* record;
+        int32_t typeCode;
+        const char* kind;
+        int32_t appearanceValue; // default -1, set to 0 by the button-like kinds
+        int32_t partsValue;      // default -1
+    } cases[] = {
+        {&screen, 503, "ScreenButton", 0, -1},      {&key, 504, "KeyButton", 0, -1},
+        {&selector, 505, "SelectorSwitch", -1, -1}, {&lamp, 509, "Lamp", -1, -1},
+        {&print, 526, "PrintButton", 0, -1},        {&word, 502, "WordButton", 0, 0},
+        {&multiLamp, 534, "MultiLamp", -1, -1},
+    };
+    for (const Case& c : cases)
+    {
+        EXPECT_EQ(c.record->m_TypeCode, c.typeCode) << c.kind;
+        EXPECT_EQ(c.record->m_KindName, CString(c.kind));
+        EXPECT_EQ(c.record->PartAppearanceRecord::m_field9, c.appearanceValue) << c.kind;
+        EXPECT_EQ(c.record->PartsRecord::m_field12, c.partsValue) << c.kind;
+        EXPECT_EQ(c.record->PartsRecord::m_field18, 1u) << c.kind << ": the button level's mark";
+    }
+}
+
+TEST(ButtonRecords, Defaults)
+{
+    ScreenButtonRecord screen;
+    EXPECT_EQ(screen.m_ScreenAction, 1u);
+    EXPECT_EQ(screen.ScreenButtonRecord::m_field2, (std::array<uint16_t, 3>{1, 0, 0}));
+    EXPECT_EQ(screen.m_UseAddressA, 0u);
+
+    KeyButtonRecord key;
+    EXPECT_EQ(key.KeyButtonRecord::m_field1, -1);
+    EXPECT_EQ(key.KeyButtonRecord::m_field5, 1u);
+    EXPECT_EQ(key.KeyButtonRecord::m_field6, 1);
+    EXPECT_EQ(key.m_Reserved, 0u);
+
+    WordButtonRecord word;
+    EXPECT_EQ(word.m_WriteMode, 0u);
+    EXPECT_EQ(word.WordButtonRecord::m_field3, (std::array<uint32_t, 10>{}));
+    EXPECT_EQ(word.WordButtonRecord::m_field4, (std::array<uint32_t, 4>{1, 1, 0, 0}));
+
+    SelectorSwitchRecord selector;
+    EXPECT_EQ(selector.m_PositionMode, 0u);
+    EXPECT_EQ(selector.SelectorSwitchRecord::m_field4, 40u);
+    ASSERT_EQ(selector.m_Positions.GetSize(), 2);
+    EXPECT_TRUE(selector.m_Positions[1].m_field2.IsEmpty());
+
+    MultiLampRecord multiLamp;
+    EXPECT_EQ(multiLamp.MultiLampRecord::m_field1, 1u);
+    EXPECT_EQ(multiLamp.MultiLampRecord::m_field3, 1);
+    EXPECT_EQ(multiLamp.m_StateTemplate.m_field2, 1u);
+    EXPECT_EQ(MultiLampStateRecord(9).m_field5, 9u);
+    EXPECT_EQ(multiLamp.m_StateTexts.GetSize(), 1);
+    EXPECT_EQ(multiLamp.m_DefaultStateText.m_field4, (std::array<uint32_t, 4>{0, 3, 0, 1}));
+    EXPECT_EQ(multiLamp.m_DefaultStateText.m_field11, 10u);
+    EXPECT_EQ(multiLamp.m_DefaultStateText.m_field12, 0xFFFF);
+}
+
+TEST(ButtonRecords, KeyButtonCopyKeepsItsUncopiedWords)
+{
+    KeyButtonRecord source;
+    source.KeyButtonRecord::m_field2 = "key";
+    source.KeyButtonRecord::m_field9 = {"a", "b"};
+    source.KeyButtonRecord::m_field14 = {"c", "d"};
+    source.KeyButtonRecord::m_field13 = {3, 4};
+    source.m_Reserved = 5;
+    source.KeyButtonRecord::m_field11 = 6;
+    source.m_Comment = "base text";
+
+    KeyButtonRecord copy;
+    copy.m_Reserved = 50;
+    copy.KeyButtonRecord::m_field11 = 60;
+    copy.CopyFrom(source);
+    EXPECT_EQ(copy.KeyButtonRecord::m_field2, CString("key"));
+    EXPECT_EQ(copy.KeyButtonRecord::m_field9[1], CString("b"));
+    EXPECT_EQ(copy.KeyButtonRecord::m_field14[0], CString("c"));
+    EXPECT_EQ(copy.KeyButtonRecord::m_field13, (std::array<uint16_t, 2>{3, 4}));
+    EXPECT_EQ(copy.m_Comment, CString("base text"));
+    EXPECT_EQ(copy.m_Reserved, 50u);
+    EXPECT_EQ(copy.KeyButtonRecord::m_field11, 60u);
+}
+
+TEST(ButtonRecords, OwnMembersSurviveCopies)
+{
+    ScreenButtonRecord screen;
+    screen.m_ScreenAction = 4;
+    screen.m_AddressB2 = 77;
+    EXPECT_EQ(ScreenButtonRecord(screen).m_AddressB2, 77u);
+    EXPECT_EQ(ScreenButtonRecord(screen).m_ScreenAction, 4u);
+
+    WordButtonRecord word;
+    word.m_WriteMode = 1;
+    word.WordButtonRecord::m_field4[3] = 16;
+    WordButtonRecord wordCopy(word);
+    EXPECT_EQ(wordCopy.m_WriteMode, 1u);
+    EXPECT_EQ(wordCopy.WordButtonRecord::m_field4[3], 16u);
+
+    PrintButtonRecord print;
+    print.PrintButtonRecord::m_field1 = {1, 2, 3};
+    EXPECT_EQ(PrintButtonRecord(print).PrintButtonRecord::m_field1, (std::array<uint32_t, 3>{1, 2, 3}));
+
+    LampRecord lamp;
+    lamp.LampRecord::m_field1 = 9;
+    lamp.m_ButtonColour = 0x102030;
+    LampRecord lampCopy(lamp);
+    EXPECT_EQ(lampCopy.LampRecord::m_field1, 9u);
+    EXPECT_EQ(lampCopy.m_ButtonColour, 0x102030u);
+}
+
+TEST(SelectorSwitchRecord, CopiesAsManyPositionsAsTheModeAsks)
+{
+    struct Case
+    {
+        uint32_t mode;
+        int held;
+        int copied;     // positions the copy holds
+        int fromSource; // of which taken from the source
+    } cases[] = {
+        {0, 2, 2, 2}, {2, 3, 2, 2}, {3, 3, 3, 3},
+        {7, 3, 3, 3}, {3, 2, 3, 2}, // a source short of positions gives default ones, and nothing is read
+                                    // past its end
+        {1, 1, 2, 1}, {3, 0, 3, 0},
+    };
+    for (const Case& c : cases)
+    {
+        SelectorSwitchRecord source = SwitchWithPositions(c.mode, c.held);
+        SelectorSwitchRecord copy;
+        copy.CopyFrom(source);
+        ASSERT_EQ(copy.m_Positions.GetSize(), c.copied) << "mode " << c.mode << ", held " << c.held;
+        for (int i = 0; i < c.copied; ++i)
+        {
+            const StateTextRecord& position = copy.m_Positions[i];
+            if (i < c.fromSource)
+            {
+                EXPECT_EQ(position.m_field1, source.m_Positions[i].m_field1)
+                    << "mode " << c.mode << " #" << i;
+                EXPECT_EQ(position.m_field2, source.m_Positions[i].m_field2)
+                    << "mode " << c.mode << " #" << i;
+                EXPECT_EQ(position.m_field4, source.m_Positions[i].m_field4);
+            }
+            else
+            {
+                EXPECT_EQ(position.m_field1, 0u) << "mode " << c.mode << " #" << i;
+                EXPECT_TRUE(position.m_field2.IsEmpty()) << "mode " << c.mode << " #" << i;
+            }
+        }
+        EXPECT_EQ(copy.m_PositionMode, c.mode);
+        EXPECT_EQ(copy.SelectorSwitchRecord::m_field2, 7);
+        EXPECT_EQ(copy.SelectorSwitchRecord::m_field4, 41u);
+        EXPECT_EQ(SelectorSwitchRecord(source).m_Positions.GetSize(), c.copied) << "copy constructor";
+    }
+}
+
+TEST(SelectorSwitchRecord, CopyOntoItselfAndIndependence)
+{
+    SelectorSwitchRecord record = SwitchWithPositions(3, 3);
+    record.CopyFrom(record);
+    ASSERT_EQ(record.m_Positions.GetSize(), 3);
+    EXPECT_EQ(record.m_Positions[2].m_field2, CString("auto"));
+
+    SelectorSwitchRecord copy(record);
+    record.m_Positions[0].m_field2 = "changed";
+    record.m_Positions.RemoveAll();
+    EXPECT_EQ(copy.m_Positions[0].m_field2, CString("off"));
+}
+
+TEST(MultiLampRecord, WithoutServicesTextsAreEmptyAndTheColourGrey)
+{
+    MultiLampRecord record;
+    ASSERT_EQ(record.m_StateTexts.GetSize(), 1);
+    for (const DefaultTextsRecord* texts : {&record.m_StateTexts[0], &record.m_DefaultStateText})
+    {
+        EXPECT_TRUE(texts->m_StateText.IsEmpty());
+        EXPECT_TRUE(texts->m_field9.IsEmpty());
+        EXPECT_TRUE(texts->m_field10.IsEmpty());
+        EXPECT_EQ(texts->m_StateColour, 0xCCCCCCu);
+    }
+    EXPECT_EQ(record.MultiLampRecord::m_field6[2], 0u);
+}
+
+TEST(MultiLampRecord, DefaultTextsAndColourComeFromTheServices)
+{
+    SlotTableProcess host;
+    ASSERT_TRUE(host.IsReady());
+    HWND services = CreateFakeServices();
+    ASSERT_NE(services, nullptr);
+    ASSERT_TRUE(host.Table().RegisterSlot(SLOT_STRING_RESOURCES, services));
+    ASSERT_TRUE(host.Table().RegisterSlot(SLOT_PROJECT_DB, services));
+
+    MultiLampRecord record;
+    const DefaultTextsRecord& state = record.m_StateTexts[0];
+    EXPECT_EQ(state.m_StateText, CString("UI 52"));
+    EXPECT_EQ(state.m_field9, CString("UI 72"));
+    EXPECT_EQ(state.m_field10, CString("UI 5355"));
+    EXPECT_EQ(state.m_StateColour, 0x00FF00u);
+    EXPECT_EQ(record.m_DefaultStateText.m_StateText, CString("UI 52"));
+    DestroyWindow(services);
+}
+
+TEST(MultiLampRecord, CopyCarriesEveryStateAndText)
+{
+    MultiLampRecord source;
+    source.m_StateTemplate.m_field3 = "template a";
+    source.m_StateTemplate.m_field8 = "template b";
+    source.m_StateTemplate.m_field6[59] = 5;
+    DefaultTextsRecord second = source.m_DefaultStateText;
+    second.m_StateText = "second";
+    second.m_field5 = "second b";
+    second.m_field7[0] = 3;
+    source.m_StateTexts.Add(second);
+    source.m_DefaultStateText.m_field10 = "default";
+    source.MultiLampRecord::m_field3 = 2;
+
+    MultiLampRecord copy(source);
+    source.m_StateTexts.RemoveAll();
+    source.m_StateTemplate.m_field3.Empty();
+    EXPECT_EQ(copy.m_StateTemplate.m_field3, CString("template a"));
+    EXPECT_EQ(copy.m_StateTemplate.m_field8, CString("template b"));
+    EXPECT_EQ(copy.m_StateTemplate.m_field6[59], 5);
+    ASSERT_EQ(copy.m_StateTexts.GetSize(), 2);
+    EXPECT_EQ(copy.m_StateTexts[1].m_StateText, CString("second"));
+    EXPECT_EQ(copy.m_StateTexts[1].m_field5, CString("second b"));
+    EXPECT_EQ(copy.m_StateTexts[1].m_field7[0], 3);
+    EXPECT_EQ(copy.m_DefaultStateText.m_field10, CString("default"));
+    EXPECT_EQ(copy.MultiLampRecord::m_field3, 2);
+    EXPECT_EQ(copy.m_KindName, CString("MultiLamp"));
+
+    copy.CopyFrom(copy);
+    EXPECT_EQ(copy.m_StateTexts.GetSize(), 2);
+}
