@@ -183,29 +183,30 @@ protected:
 
     bool Handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)
     {
+        result = 1;
         if (window == m_slots[SLOT_CORE])
-            return AnswerCore(message, lParam, result);
-        if (window == m_slots[SLOT_DIALOG_LOADER] && message == WM_DLGLOADER_RUN_DIALOG)
-            return (result = RunDialog(static_cast<int>(wParam), lParam)), true;
-        if (window == m_slots[SLOT_ONLINE] && message == WM_ONLINE_IS_ACTIVE)
-            return (*reinterpret_cast<int32_t*>(lParam) = m_online ? 1 : 0), (result = 1), true;
-        if (window == m_slots[SLOT_ONLINE] && message == WM_ONLINE_STOP)
-            return (m_onlineStopped = true), (result = 1), true;
+            return AnswerCore(message, lParam);
         if (window == m_slots[SLOT_PROJECT_DB])
-            return AnswerDatabase(message, wParam, lParam, result);
-        if (message == WM_USER && m_progressWindows.count(window) != 0)
+            return AnswerDatabase(message, wParam, lParam);
+        if (window == m_slots[SLOT_DIALOG_LOADER] && message == WM_DLGLOADER_RUN_DIALOG)
+            result = RunDialog(static_cast<int>(wParam), lParam);
+        else if (window == m_slots[SLOT_ONLINE] && message == WM_ONLINE_IS_ACTIVE)
+            *reinterpret_cast<int32_t*>(lParam) = m_online ? 1 : 0;
+        else if (window == m_slots[SLOT_ONLINE] && message == WM_ONLINE_STOP)
+            m_onlineStopped = true;
+        else if (message == WM_USER && m_progressWindows.count(window) != 0)
         {
             std::string text =
                 wParam == PROGRESS_SET_STATUS && lParam != 0 ? reinterpret_cast<LPCSTR>(lParam) : "";
             m_progress.push_back({wParam, lParam, text, GetSlotWindow(SLOT_DEVICE_COMM) != nullptr});
-            return (result = 1), true;
         }
-        return false;
+        else
+            return false;
+        return true;
     }
 
-    bool AnswerCore(UINT message, LPARAM lParam, LRESULT& result)
+    bool AnswerCore(UINT message, LPARAM lParam)
     {
-        result = 1;
         if (message == 1040)
         {
             auto* settings = reinterpret_cast<CommunicationSettings*>(lParam);
@@ -229,10 +230,9 @@ protected:
         return true;
     }
 
-    bool AnswerDatabase(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)
+    bool AnswerDatabase(UINT message, WPARAM wParam, LPARAM lParam)
     {
         m_databaseRequests.push_back(message);
-        result = 1;
         if (message == WM_PDB_GET_MODEL)
             *reinterpret_cast<int32_t*>(lParam) = 52;
         else if (message == WM_PDB_GET_MODEL_VARIANT)
