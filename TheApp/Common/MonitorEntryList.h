@@ -1,0 +1,27 @@
+// A monitor's owned list of entries with a word.
+#pragma once
+
+#include <cstdint>
+
+#include "CPtrArray.h"
+
+#pragma pack(push, 1)
+
+class MonitorEntryList
+{
+public:
+    // construction
+    MonitorEntryList() = default;
+    MonitorEntryList(const MonitorEntryList& source);
+    virtual ~MonitorEntryList();
+
+    // operations
+    // The destination's entries are deleted and replaced by copies of the source's.
+    virtual MonitorEntryList& CopyFrom(const MonitorEntryList& source);
+
+    // attributes
+    CPtrArray m_Entries; // MonitorEntryRecord*
+    uint32_t m_field2 = 0;
+};
+
+#pragma pack(pop)
