@@ -5,7 +5,10 @@
 
 #include "KeyButtonRecord.h"
 #include "LampRecord.h"
+#include "MultiButtonRecord.h"
 #include "MultiLampRecord.h"
+#include "BitCommandRecord.h"
+#include "PrintCommandRecord.h"
 #include "PrintButtonRecord.h"
 #include "ProjectDatabaseMessages.h"
 #include "ScreenButtonRecord.h"
@@ -76,6 +79,7 @@ TEST(ButtonRecords, EachKindStoresItsCodeAndKindString)
     PrintButtonRecord print;
     WordButtonRecord word;
     MultiLampRecord multiLamp;
+    MultiButtonRecord multiButton;
     struct Case
     {
         const PartsRecord* record;
@@ -87,7 +91,7 @@ TEST(ButtonRecords, EachKindStoresItsCodeAndKindString)
         {&screen, 503, "ScreenButton", 0, -1},      {&key, 504, "KeyButton", 0, -1},
         {&selector, 505, "SelectorSwitch", -1, -1}, {&lamp, 509, "Lamp", -1, -1},
         {&print, 526, "PrintButton", 0, -1},        {&word, 502, "WordButton", 0, 0},
-        {&multiLamp, 534, "MultiLamp", -1, -1},
+        {&multiLamp, 534, "MultiLamp", -1, -1},     {&multiButton, 535, "MultiButton", 0, 2},
     };
     for (const Case& c : cases)
     {
@@ -194,10 +198,14 @@ TEST(SelectorSwitchRecord, CopiesAsManyPositionsAsTheModeAsks)
         int copied;     // positions the copy holds
         int fromSource; // of which taken from the source
     } cases[] = {
-        {0, 2, 2, 2}, {2, 3, 2, 2}, {3, 3, 3, 3},
-        {7, 3, 3, 3}, {3, 2, 3, 2}, // a source short of positions gives default ones, and nothing is read
-                                    // past its end
-        {1, 1, 2, 1}, {3, 0, 3, 0},
+        {0, 2, 2, 2},
+        {2, 3, 2, 2},
+        {3, 3, 3, 3},
+        {7, 3, 3, 3},
+        {3, 2, 3, 2}, // a source short of positions gives default ones, and nothing is read
+                      // past its end
+        {1, 1, 2, 1},
+        {3, 0, 3, 0},
     };
     for (const Case& c : cases)
     {
@@ -305,4 +313,46 @@ TEST(MultiLampRecord, CopyCarriesEveryStateAndText)
 
     copy.CopyFrom(copy);
     EXPECT_EQ(copy.m_StateTexts.GetSize(), 2);
+}
+
+TEST(MultiButtonRecord, CopyCarriesEverySubOperationAndKeepsTheDefaultKind)
+{
+    MultiButtonRecord source;
+    BitCommandRecord* bit = new BitCommandRecord;
+    bit->m_Comment = "first";
+    source.m_SubOperations.Add(bit);
+    KeyButtonRecord* key = new KeyButtonRecord;
+    key->KeyButtonRecord::m_field2 = "key text";
+    source.m_SubOperations.Add(key);
+    source.m_SubOperations.Add(new PrintCommandRecord);
+    source.m_DefaultSubKind = TYPE_WORD_COMMAND;
+    source.MultiButtonRecord::m_field4 = 4;
+    source.m_ButtonColour = 0x010203;
+
+    MultiButtonRecord copy;
+    copy.m_DefaultSubKind = TYPE_SCREEN_COMMAND;
+    copy.CopyFrom(source);
+    ASSERT_EQ(copy.m_SubOperations.GetSize(), 3);
+    for (int i = 0; i < 3; ++i)
+    {
+        EXPECT_NE(copy.m_SubOperations[i], source.m_SubOperations[i])
+            << "sub-operation " << i << " is a new record";
+        EXPECT_EQ(copy.m_SubOperations[i]->m_TypeCode, source.m_SubOperations[i]->m_TypeCode) << i;
+    }
+    EXPECT_EQ(copy.m_SubOperations[0]->m_Comment, CString("first"));
+    EXPECT_EQ(static_cast<KeyButtonRecord*>(copy.m_SubOperations[1])->KeyButtonRecord::m_field2,
+              CString("key text"));
+    EXPECT_EQ(copy.m_DefaultSubKind, static_cast<uint32_t>(TYPE_SCREEN_COMMAND));
+    EXPECT_EQ(copy.MultiButtonRecord::m_field4, 0u);
+    EXPECT_EQ(copy.m_ButtonColour, 0x010203u);
+    EXPECT_EQ(copy.PartsRecord::m_field12, 2);
+
+    MultiButtonRecord constructed(source);
+    source.m_SubOperations.DeleteAll();
+    ASSERT_EQ(constructed.m_SubOperations.GetSize(), 3);
+    EXPECT_EQ(constructed.m_SubOperations[0]->m_Comment, CString("first"));
+    EXPECT_EQ(constructed.m_DefaultSubKind, static_cast<uint32_t>(TYPE_BIT_COMMAND));
+
+    constructed.CopyFrom(constructed);
+    EXPECT_EQ(constructed.m_SubOperations.GetSize(), 3);
 }
