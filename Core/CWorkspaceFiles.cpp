@@ -1,0 +1,337 @@
+// The workspace's requests on the settings files of the configuration folder: communication settings,
+// list layouts, user and company information, limits, and the address file "IP_ADDRESS.INI". Each
+// request opens the file, reads or writes its keys and closes it again.
+#include "CWorkspace.h"
+
+#include <cstring>
+
+#include "CDWordArray.h"
+#include "CIniFile.h"
+#include "CommunicationPortList.h"
+#include "CommunicationSettings.h"
+#include "CoreMessages.h"
+#include "DWordListRecord.h"
+#include "EthernetSetting.h"
+#include "ProjectDatabaseMessages.h"
+#include "SlotTable.h"
+#include "StringResourceMessages.h"
+#include "TextNumbers.h"
+
+namespace
+{
+constexpr char kSettingsFile[] = "VQ.INI";
+constexpr char kAddressFile[] = "IP_ADDRESS.INI";
+constexpr char kCommSection[] = "CommunicationSettings";
+constexpr char kColumnSection[] = "DIALOG_COLUMN_WIDTH";
+constexpr char kObjectListSection[] = "OBJECT_LIST";
+constexpr char kAddressCountSection[] = "IPADDRESSES";
+constexpr char kTargetAddressSection[] = "TARGET IP ADDRESS";
+constexpr char kTargetSlaveSection[] = "TARGET SLAVE";
+constexpr char kNoAddress[] = "0.0.0.0";
+constexpr uint8_t kListInSettingsFile = 1;
+constexpr int kTriggerEditMinimum = 120;
+constexpr int kTriggerEditMaximum = 512;
+
+template <typename T> T* Target(LPARAM lParam)
+{
+    return reinterpret_cast<T*>(lParam);
+}
+
+CString EntrySection(int number)
+{
+    CString section;
+    section.Format("%d", number);
+    return section;
+}
+
+bool IsAbsolutePath(const CString& path)
+{
+    return path.Find(':') >= 0 || path.Left(2) == "\\\\";
+}
+
+// The model codes whose object lists show the columns 5 and 6.
+bool ShowsSevaColumns(int model)
+{
+    return model == 48 || model == 52 || model == 54;
+}
+} // namespace
+
+BOOL CWorkspace::ModelListFile(CString& path, int* model)
+{
+    int32_t code = 0;
+    if (SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_MODEL, 0, reinterpret_cast<LPARAM>(&code)) != 1)
+        return FALSE;
+    CString name;
+    if (SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_SETTINGS_FILE_NAME, static_cast<WPARAM>(code),
+                   reinterpret_cast<LPARAM>(&name)) != 1 ||
+        name.IsEmpty())
+        return FALSE;
+    path = IsAbsolutePath(name) ? name : ConfigFile(name);
+    if (model != nullptr)
+        *model = code;
+    return TRUE;
+}
+
+LRESULT CWorkspace::OnLoadCommSettings(WPARAM, LPARAM lParam)
+{
+    auto* settings = Target<CommunicationSettings>(lParam);
+    if (settings == nullptr)
+        return 0;
+    CIniFile file(ConfigFile(kSettingsFile), kCommSection, 0);
+    settings->m_BaudRate = static_cast<uint32_t>(file.GetInt("Baud Rate", 9600));
+    settings->m_PortName = file.GetString("Port Name", "COM1");
+    settings->m_CommunicateWith = static_cast<uint32_t>(file.GetInt("Communicate With", 0));
+    settings->m_Debugger = static_cast<uint32_t>(file.GetInt("Debugger", 0));
+    settings->m_PlusTime = static_cast<uint32_t>(file.GetInt("Plus Time", 0));
+    settings->m_InitializeAddressData =
+        static_cast<uint32_t>(file.GetInt("Initialize LK & LKR Address Data", 1));
+    return 1;
+}
+
+LRESULT CWorkspace::OnSaveCommSettings(WPARAM, LPARAM lParam)
+{
+    auto* settings = Target<CommunicationSettings>(lParam);
+    if (settings == nullptr)
+        return 0;
+    CIniFile file(ConfigFile(kSettingsFile), kCommSection, 0);
+    file.WriteInt("Baud Rate", static_cast<int>(settings->m_BaudRate));
+    file.WriteString("Port Name", settings->m_PortName);
+    file.WriteInt("Communicate With", static_cast<int>(settings->m_CommunicateWith));
+    file.WriteInt("Debugger", static_cast<int>(settings->m_Debugger));
+    file.WriteInt("Plus Time", static_cast<int>(settings->m_PlusTime));
+    return 1;
+}
+
+LRESULT CWorkspace::OnLoadColumnWidths(WPARAM, LPARAM lParam)
+{
+    auto* list = Target<DWordListRecord>(lParam);
+    CString path;
+    if (list == nullptr)
+        return 0;
+    if (list->m_Kind == kListInSettingsFile)
+        path = ConfigFile(kSettingsFile);
+    else if (!ModelListFile(path))
+        return 0;
+    CIniFile file(path, kColumnSection, 0);
+    file.GetIntList(list->m_Key, &list->m_Values);
+    return 1;
+}
+
+LRESULT CWorkspace::OnSaveColumnWidths(WPARAM, LPARAM lParam)
+{
+    auto* list = Target<DWordListRecord>(lParam);
+    CString path;
+    if (list == nullptr)
+        return 0;
+    if (list->m_Kind == kListInSettingsFile)
+        path = ConfigFile(kSettingsFile);
+    else if (!ModelListFile(path))
+        return 0;
+    CIniFile file(path, kColumnSection, 0);
+    file.WriteIntList(list->m_Key, &list->m_Values);
+    return 1;
+}
+
+LRESULT CWorkspace::OnLoadObjectListLayout(WPARAM wParam, LPARAM lParam)
+{
+    auto* visible = reinterpret_cast<CDWordArray*>(wParam);
+    auto* widths = Target<CDWordArray>(lParam);
+    CString path;
+    int model = 0;
+    if (visible == nullptr || widths == nullptr || !ModelListFile(path, &model))
+        return 0;
+    CIniFile file(path, kObjectListSection, 0);
+    CDWordArray columns;
+    file.GetIndexList("VISIBLE", &columns);
+    for (int i = 0; i < columns.GetSize(); ++i)
+    {
+        DWORD column = columns[i];
+        if ((column == 5 || column == 6) && !ShowsSevaColumns(model))
+            continue;
+        visible->Add(column);
+    }
+    file.GetIntList("WIDTHS", widths);
+    return 1;
+}
+
+LRESULT CWorkspace::OnSaveObjectListLayout(WPARAM wParam, LPARAM lParam)
+{
+    auto* visible = reinterpret_cast<CDWordArray*>(wParam);
+    auto* widths = Target<CDWordArray>(lParam);
+    CString path;
+    if (visible == nullptr || widths == nullptr || !ModelListFile(path))
+        return 0;
+    CIniFile file(path, kObjectListSection, 0);
+    file.WriteIntList("VISIBLE", visible);
+    file.WriteIntList("WIDTHS", widths);
+    return 1;
+}
+
+LRESULT CWorkspace::LoadInformation(LPCSTR section, LPCSTR key, CString* value)
+{
+    if (value == nullptr || key == nullptr)
+        return 0;
+    CIniFile file(ConfigFile(kSettingsFile), section, 0);
+    CString found = file.GetString(key, "");
+    if (!found.IsEmpty())
+    {
+        *value = found;
+        return 1;
+    }
+    value->Empty();
+    SendToSlot(SLOT_STRING_RESOURCES, WM_STR_GET_UI_TEXT, TXT_UI_NOT_REGISTERED,
+               reinterpret_cast<LPARAM>(value));
+    return 0;
+}
+
+LRESULT CWorkspace::OnLoadUserInfo(WPARAM wParam, LPARAM lParam)
+{
+    return LoadInformation("USER_INFORMATION", reinterpret_cast<LPCSTR>(wParam), Target<CString>(lParam));
+}
+
+LRESULT CWorkspace::OnLoadCompanyInfo(WPARAM wParam, LPARAM lParam)
+{
+    return LoadInformation("COMPANY_INFORMATION", reinterpret_cast<LPCSTR>(wParam), Target<CString>(lParam));
+}
+
+LRESULT CWorkspace::OnLoadListRowHeight(WPARAM, LPARAM lParam)
+{
+    if (lParam == 0)
+        return 0;
+    CIniFile file(ConfigFile(kSettingsFile), "LIST_ROW_HEIGHT", 0);
+    *Target<int32_t>(lParam) = file.GetInt("Height", 20);
+    return 1;
+}
+
+LRESULT CWorkspace::OnLoadMaxComPort(WPARAM, LPARAM lParam)
+{
+    if (lParam == 0)
+        return 0;
+    CIniFile file(ConfigFile(kSettingsFile), "MAX_COM", 0);
+    *Target<int32_t>(lParam) = file.GetInt("MAXCOMPORT", 4);
+    return 1;
+}
+
+LRESULT CWorkspace::OnLoadTriggerEditLimit(WPARAM, LPARAM lParam)
+{
+    if (lParam == 0)
+        return 0;
+    CIniFile file(ConfigFile(kSettingsFile), "TRG_CONDTN_EDIT_LIMIT", 0);
+    int limit = file.GetInt("CharLen", kTriggerEditMinimum);
+    if (limit < kTriggerEditMinimum)
+        limit = kTriggerEditMinimum;
+    if (limit > kTriggerEditMaximum)
+        limit = kTriggerEditMaximum;
+    *Target<int32_t>(lParam) = limit;
+    return 1;
+}
+
+// --- the address file ------------------------------------------------------------------------------
+
+LRESULT CWorkspace::OnLoadIpAddressList(WPARAM, LPARAM lParam)
+{
+    auto* list = Target<CommunicationPortList>(lParam);
+    if (list == nullptr)
+        return 0;
+    CString path = ConfigFile(kAddressFile);
+    CIniFile file(path, kAddressCountSection, 0);
+    int count = file.GetInt("COUNT", 0);
+    for (int number = 1; number <= count; ++number)
+    {
+        CString section = EntrySection(number);
+        // A count beyond the entries the file holds (a damaged or cut file) ends the list.
+        char probe[4] = {};
+        if (::GetPrivateProfileSectionA(section, probe, sizeof(probe), path) == 0)
+            break;
+        auto* entry = new NetworkAddressSetting;
+        file.SetSection(section);
+        entry->m_IpAddress = file.GetString("IP Address", kNoAddress);
+        entry->m_SubnetMask = file.GetString("Subnet Mask", kNoAddress);
+        entry->m_DefaultGateway = file.GetString("Default Gateway", kNoAddress);
+        entry->m_Comment = file.GetString("Comment", "");
+        entry->m_PortNumber = file.GetInt("Port Number", 0);
+        list->m_Entries.Add(entry);
+    }
+    return 1;
+}
+
+LRESULT CWorkspace::OnSaveIpAddressList(WPARAM, LPARAM lParam)
+{
+    auto* list = Target<CommunicationPortList>(lParam);
+    if (list == nullptr || list->m_Entries.GetSize() == 0)
+        return 1;
+    CIniFile file(ConfigFile(kAddressFile), kAddressCountSection, 0);
+    file.WriteInt("COUNT", static_cast<int>(list->m_Entries.GetSize()));
+    for (int i = 0; i < list->m_Entries.GetSize(); ++i)
+    {
+        auto* entry = static_cast<NetworkAddressSetting*>(list->m_Entries[i]);
+        file.SetSection(EntrySection(i + 1));
+        file.WriteString("IP Address", entry->m_IpAddress);
+        file.WriteString("Default Gateway", entry->m_DefaultGateway);
+        file.WriteString("Subnet Mask", entry->m_SubnetMask);
+        file.WriteString("Comment", entry->m_Comment);
+        file.WriteInt("Port Number", static_cast<int>(entry->m_PortNumber));
+    }
+    return 1;
+}
+
+LRESULT CWorkspace::OnLoadTargetIpAddress(WPARAM, LPARAM lParam)
+{
+    auto* list = Target<CommunicationPortList>(lParam);
+    if (list == nullptr)
+        return 0;
+    CIniFile file(ConfigFile(kAddressFile), kTargetAddressSection, 0);
+    auto* entry = new NetworkAddressSetting;
+    entry->m_IpAddress = file.GetString("ADDRESS", "");
+    entry->m_PortNumber = file.GetInt("Port Number", 0);
+    list->m_Entries.Add(entry);
+    return 1;
+}
+
+LRESULT CWorkspace::OnSaveTargetIpAddress(WPARAM, LPARAM lParam)
+{
+    auto* list = Target<CommunicationPortList>(lParam);
+    if (list == nullptr || list->m_Entries.GetSize() == 0)
+        return 1;
+    auto* entry = static_cast<NetworkAddressSetting*>(list->m_Entries[0]);
+    CIniFile file(ConfigFile(kAddressFile), kTargetAddressSection, 0);
+    file.WriteString("ADDRESS", entry->m_IpAddress);
+    file.WriteInt("Port Number", static_cast<int>(entry->m_PortNumber));
+    return 1;
+}
+
+LRESULT CWorkspace::OnLoadTargetSlave(WPARAM, LPARAM lParam)
+{
+    auto* ethernet = Target<EthernetSetting>(lParam);
+    if (ethernet == nullptr)
+        return 0;
+    CIniFile file(ConfigFile(kAddressFile), kTargetSlaveSection, 0);
+    ethernet->m_SlaveNumbers[0] = static_cast<uint16_t>(file.GetInt("Slave No", 1));
+    ethernet->m_MasterIpAddress = file.GetString("Master IP Address", kNoAddress);
+    ethernet->m_PortNumber = static_cast<uint32_t>(file.GetInt("Port Number", 0));
+    return 1;
+}
+
+LRESULT CWorkspace::OnSaveTargetSlave(WPARAM, LPARAM lParam)
+{
+    auto* ethernet = Target<EthernetSetting>(lParam);
+    if (ethernet == nullptr)
+        return 0;
+    // The block before the slave numbers holds one 32-bit selection flag per station.
+    int slave = 1;
+    for (size_t i = 0; i < ethernet->m_SlaveNumbers.size(); ++i)
+    {
+        uint32_t selected = 0;
+        std::memcpy(&selected, ethernet->m_field5.data() + i * sizeof(uint32_t), sizeof(selected));
+        if (selected == 1)
+        {
+            slave = ethernet->m_SlaveNumbers[i];
+            break;
+        }
+    }
+    CIniFile file(ConfigFile(kAddressFile), kTargetSlaveSection, 0);
+    file.WriteInt("Slave No", slave);
+    file.WriteString("Master IP Address", ethernet->m_MasterIpAddress);
+    file.WriteInt("Port Number", static_cast<int>(ethernet->m_PortNumber));
+    return 1;
+}
