@@ -1,0 +1,293 @@
+// The part records of the command, display and input kinds: kind strings and type codes, defaults
+// that differ from the bases', complete copies (texts and sub-operations included), copies onto
+// themselves.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <memory>
+
+#include "AlarmListDisplayRecord.h"
+#include "AlarmLogRecord.h"
+#include "BarGraphRecord.h"
+#include "BitButtonRecord.h"
+#include "BitCommandRecord.h"
+#include "CalendarRecord.h"
+#include "ChrInputRecord.h"
+#include "KeyButtonRecord.h"
+#include "MultiFunctionCommandRecord.h"
+#include "PictureDisplayRecord.h"
+#include "PieChartRecord.h"
+#include "PotentioMeterRecord.h"
+#include "PrintCommandRecord.h"
+#include "ScreenCommandRecord.h"
+#include "TimerRecord.h"
+#include "VideoDisplayRecord.h"
+#include "WordCommandRecord.h"
+
+namespace
+{
+struct KindCase
+{
+    std::function<PartsRecord*()> make;
+    const char* kind;
+    int32_t typeCode;
+    int32_t partsWordAfterComment; // PartsRecord default -1 unless the kind changes it
+    int32_t appearanceWord;        // PartAppearanceRecord default -1 unless the kind changes it
+};
+
+template <class Record> std::function<PartsRecord*()> Maker()
+{
+    return [] { return new Record; };
+}
+} // namespace
+
+TEST(PartRecords, EachKindStoresItsKindStringTypeCodeAndChangedBaseDefaults)
+{
+    const KindCase cases[] = {
+        {Maker<AlarmListDisplayRecord>(), "AlarmListDisplay", 513, -1, -1},
+        {Maker<AlarmLogRecord>(), "AlarmLog", 514, -1, -1},
+        {Maker<BarGraphRecord>(), "BarGraph", 516, -1, -1},
+        {Maker<BitButtonRecord>(), "BitButton", 501, 0, 0},
+        {Maker<BitCommandRecord>(), "BitCommand", 521, 0, -1},
+        {Maker<CalendarRecord>(), "Calendar", 520, -1, -1},
+        {Maker<ChrInputRecord>(), "ChrInput", 508, -1, -1},
+        {Maker<ScreenCommandRecord>(), "ScreenCommand", 523, -1, -1},
+        {Maker<WordCommandRecord>(), "WordCommand", 522, 0, -1},
+        {Maker<PrintCommandRecord>(), "PrintCommand", 530, -1, -1},
+        {Maker<ScriptCommandRecord>(), "ScriptCommand", 531, -1, -1},
+        {Maker<MultiFunctionCommandRecord>(), "MultiFunctionCommand", 536, 2, 0},
+        {Maker<TimerRecord>(), "Timer", 524, -1, -1},
+        {Maker<PotentioMeterRecord>(), "PotentioMeter", 506, -1, -1},
+        {Maker<PictureDisplayRecord>(), "PictureDisplay", 510, -1, -1},
+        {Maker<PieChartRecord>(), "PieChart", 518, -1, -1},
+        {Maker<VideoDisplayRecord>(), "VideoDisplay", 543, -1, -1},
+    };
+    for (const KindCase& entry : cases)
+    {
+        std::unique_ptr<PartsRecord> record(entry.make());
+        EXPECT_EQ(record->m_KindName, entry.kind);
+        EXPECT_EQ(record->m_TypeCode, entry.typeCode) << entry.kind;
+        EXPECT_EQ(record->m_field12, entry.partsWordAfterComment) << entry.kind;
+        EXPECT_EQ(record->PartAppearanceRecord::m_field9, entry.appearanceWord) << entry.kind;
+        EXPECT_EQ(record->m_TransientIndex, -1) << entry.kind;
+    }
+}
+
+TEST(PartRecords, OwnDefaults)
+{
+    AlarmListDisplayRecord alarmList;
+    EXPECT_EQ(alarmList.m_field1[1], 1u);
+    EXPECT_EQ(alarmList.m_field1[3], 0u);
+    EXPECT_EQ(alarmList.m_field9, 16);
+    alarmList.m_FlagTables.SetSize(1);
+    EXPECT_EQ(alarmList.m_FlagTables[0].m_field1[15], 1);
+    EXPECT_EQ(alarmList.m_FlagTables[0].m_field2[0], 0);
+
+    AlarmLogRecord alarmLog;
+    const uint8_t kinds[6] = {11, 6, 5, 12, 1, 1};
+    const uint32_t widths[6] = {5, 5, 5, 3, 5, 5};
+    const uint32_t words[6] = {0, 0, 0, 0, 2, 2};
+    for (int i = 0; i < 6; ++i)
+    {
+        EXPECT_EQ(alarmLog.m_Columns[i].m_Kind, kinds[i]) << "column " << i;
+        EXPECT_EQ(alarmLog.m_Columns[i].m_Width, widths[i]) << "column " << i;
+        EXPECT_EQ(alarmLog.m_Columns[i].m_field3, words[i]) << "column " << i;
+        EXPECT_EQ(alarmLog.m_Columns[i].m_field5, 0u) << "column " << i;
+    }
+    EXPECT_EQ(alarmLog.m_Colours[1], 0xFF0000u);
+    EXPECT_EQ(alarmLog.m_field16, 16);
+
+    BarGraphRecord barGraph;
+    double maximum = 0;
+    std::memcpy(&maximum, &barGraph.m_Range[4], sizeof(maximum));
+    EXPECT_EQ(maximum, 100.0);
+    EXPECT_EQ(barGraph.PartsRecord::m_field4[2], 1) << "the data level's third byte";
+    barGraph.m_Blocks.SetSize(1);
+    EXPECT_EQ(barGraph.m_Blocks[0].m_Words[5], 1u);
+
+    ChrInputRecord chrInput;
+    EXPECT_EQ(chrInput.m_field1, 1000);
+    EXPECT_EQ(chrInput.m_field3, 40);
+    EXPECT_EQ(chrInput.m_field4, 20);
+    EXPECT_EQ(chrInput.m_field6, -1);
+
+    EXPECT_EQ(PotentioMeterRecord().m_RangeMaximum, 100.0);
+    EXPECT_EQ(PotentioMeterRecord().m_field5, 40u);
+    EXPECT_EQ(TimerRecord().m_field1, 0xFFFF);
+    EXPECT_EQ(PictureDisplayRecord().m_field3, 2u);
+    EXPECT_EQ(VideoDisplayRecord().m_field1, 1u);
+    EXPECT_EQ(MultiFunctionCommandRecord().m_DefaultSubKind, 521u);
+    WordCommandRecord word;
+    EXPECT_EQ(word.m_field1[7], -1);
+    EXPECT_EQ(word.m_WriteMode, 1u);
+}
+
+TEST(CalendarRecord, HoldsTheLocalDateAndTimeTwice)
+{
+    SYSTEMTIME before = {};
+    GetLocalTime(&before);
+    CalendarRecord calendar;
+    EXPECT_EQ(calendar.DataPartsRecord::m_field4[1], 2u);
+    EXPECT_EQ(calendar.m_Year, before.wYear % 100);
+    EXPECT_EQ(calendar.m_Month, before.wMonth);
+    EXPECT_GE(calendar.m_Weekday, 0u);
+    EXPECT_LE(calendar.m_Weekday, 6u);
+    EXPECT_EQ(calendar.m_SecondDate,
+              (std::array<uint8_t, 3>{calendar.m_Year, calendar.m_Month, calendar.m_Day}));
+    EXPECT_EQ(calendar.m_SecondTime,
+              (std::array<uint8_t, 3>{calendar.m_Hour, calendar.m_Minute, calendar.m_Second}));
+    EXPECT_EQ(calendar.m_SecondWeekday, calendar.m_Weekday);
+}
+
+TEST(PartRecords, CommandCopiesCarryTheirTexts)
+{
+    BitCommandRecord bit;
+    bit.m_Texts = {"on", "off"};
+    bit.m_field2 = 7;
+    bit.m_Comment = "comment";
+    BitCommandRecord bitCopy(bit);
+    BitCommandRecord bitAssigned;
+    bitAssigned.CopyFrom(bit);
+    for (const BitCommandRecord* copy : {&bitCopy, &bitAssigned})
+    {
+        EXPECT_EQ(copy->m_Texts[0], "on");
+        EXPECT_EQ(copy->m_Texts[1], "off");
+        EXPECT_EQ(copy->m_field2, 7);
+        EXPECT_EQ(copy->m_Comment, "comment");
+    }
+
+    ScreenCommandRecord screen;
+    screen.m_Texts = {"a", "b", "c"};
+    screen.m_ScreenAction = 4;
+    screen.m_AddressB2 = 99;
+    ScreenCommandRecord screenCopy(screen);
+    EXPECT_EQ(screenCopy.m_Texts, screen.m_Texts);
+    EXPECT_EQ(screenCopy.m_ScreenAction, 4u);
+    EXPECT_EQ(screenCopy.m_AddressB2, 99u);
+
+    WordCommandRecord word;
+    word.m_Texts = {"1", "2", "3", "4", "5"};
+    word.m_WriteMode = 0;
+    WordCommandRecord wordAssigned;
+    wordAssigned.CopyFrom(word);
+    EXPECT_EQ(wordAssigned.m_Texts, word.m_Texts);
+    EXPECT_EQ(wordAssigned.m_WriteMode, 0u);
+}
+
+TEST(PartRecords, CopiesAreCompleteAndIndependent)
+{
+    AlarmLogRecord log;
+    log.m_Columns[2].m_Title = "Time";
+    log.m_Columns[5].m_Width = 9;
+    log.m_field14 = {1, 2, 3, 4};
+    AlarmLogRecord logCopy(log);
+    EXPECT_EQ(logCopy.m_Columns[2].m_Title, "Time");
+    EXPECT_EQ(logCopy.m_Columns[5].m_Width, 9u);
+    EXPECT_EQ(logCopy.m_field14, log.m_field14);
+
+    AlarmListDisplayRecord list;
+    list.m_Values.Add(5);
+    list.m_FlagTables.SetSize(2);
+    list.m_FlagTables[1].m_field3 = 8;
+    AlarmListDisplayRecord listCopy(list);
+    list.m_FlagTables[1].m_field3 = 0;
+    ASSERT_EQ(listCopy.m_FlagTables.GetSize(), 2);
+    EXPECT_EQ(listCopy.m_FlagTables[1].m_field3, 8u);
+    EXPECT_EQ(listCopy.m_Values[0], 5u);
+
+    PieChartRecord pie;
+    pie.m_Sectors.SetSize(3);
+    pie.m_Sectors[2].m_Values[3] = 44;
+    PieChartRecord pieCopy;
+    pieCopy.m_Sectors.SetSize(5);
+    pieCopy.CopyFrom(pie);
+    ASSERT_EQ(pieCopy.m_Sectors.GetSize(), 3);
+    EXPECT_EQ(pieCopy.m_Sectors[2].m_Values[3], 44u);
+
+    PictureDisplayRecord picture;
+    picture.m_PictureNumbers.Add(3);
+    PictureDisplayRecord pictureCopy;
+    pictureCopy.m_PictureNumbers.Add(1);
+    pictureCopy.m_PictureNumbers.Add(2);
+    pictureCopy.CopyFrom(picture);
+    ASSERT_EQ(pictureCopy.m_PictureNumbers.GetSize(), 1);
+    EXPECT_EQ(pictureCopy.m_PictureNumbers[0], 3u);
+
+    BitButtonRecord button;
+    button.m_field12 = 6;
+    button.m_field2 = {0, 0};
+    BitButtonRecord buttonCopy(button);
+    EXPECT_EQ(buttonCopy.m_field12, 6);
+    EXPECT_EQ(buttonCopy.m_field2, button.m_field2);
+}
+
+TEST(PartRecords, CopyOntoItselfChangesNothing)
+{
+    BarGraphRecord bar;
+    bar.m_Blocks.SetSize(2);
+    bar.m_field6 = 3;
+    bar.CopyFrom(bar);
+    EXPECT_EQ(bar.m_Blocks.GetSize(), 2);
+    EXPECT_EQ(bar.m_field6, 3);
+
+    MultiFunctionCommandRecord multi;
+    multi.m_SubOperations.Add(new BitCommandRecord);
+    multi.CopyFrom(multi);
+    ASSERT_EQ(multi.m_SubOperations.GetSize(), 1);
+    EXPECT_EQ(multi.m_SubOperations[0]->m_TypeCode, 521);
+}
+
+TEST(MultiFunctionCommandRecord, CopyCarriesEverySubOperation)
+{
+    MultiFunctionCommandRecord source;
+    auto* key = new KeyButtonRecord;
+    auto* bit = new BitCommandRecord;
+    bit->m_Texts[0] = "bit text";
+    auto* word = new WordCommandRecord;
+    word->m_Texts[4] = "word text";
+    auto* screen = new ScreenCommandRecord;
+    screen->m_ScreenAction = 2;
+    auto* print = new PrintCommandRecord;
+    print->m_field1[2] = 12;
+    auto* script = new ScriptCommandRecord;
+    script->m_Comment = "script";
+    for (PartsRecord* operation : std::initializer_list<PartsRecord*>{key, bit, word, screen, print, script})
+        source.m_SubOperations.Add(operation);
+    source.m_field1 = 4;
+    source.m_DefaultSubKind = 522;
+
+    MultiFunctionCommandRecord copy;
+    copy.m_SubOperations.Add(new TimerRecord);
+    copy.CopyFrom(source);
+    ASSERT_EQ(copy.m_SubOperations.GetSize(), 6);
+    const int32_t codes[6] = {504, 521, 522, 523, 530, 531};
+    for (int i = 0; i < 6; ++i)
+    {
+        EXPECT_EQ(copy.m_SubOperations[i]->m_TypeCode, codes[i]) << i;
+        EXPECT_NE(copy.m_SubOperations[i], source.m_SubOperations[i]) << "a copy of its own";
+    }
+    EXPECT_EQ(static_cast<BitCommandRecord*>(copy.m_SubOperations[1])->m_Texts[0], "bit text");
+    EXPECT_EQ(static_cast<WordCommandRecord*>(copy.m_SubOperations[2])->m_Texts[4], "word text");
+    EXPECT_EQ(static_cast<ScreenCommandRecord*>(copy.m_SubOperations[3])->m_ScreenAction, 2u);
+    EXPECT_EQ(static_cast<PrintCommandRecord*>(copy.m_SubOperations[4])->m_field1[2], 12u);
+    EXPECT_EQ(copy.m_SubOperations[5]->m_Comment, "script");
+    EXPECT_EQ(copy.m_field1, 4);
+    EXPECT_EQ(copy.m_DefaultSubKind, 521u) << "the kind of a new sub-operation is the record's own";
+
+    MultiFunctionCommandRecord constructed(source);
+    EXPECT_EQ(constructed.m_SubOperations.GetSize(), 6);
+}
+
+TEST(MultiFunctionCommandRecord, OnlyRecordsOfTheSixOperationKindsAreCopied)
+{
+    MultiFunctionCommandRecord source;
+    source.m_SubOperations.Add(new TimerRecord);
+    source.m_SubOperations.Add(new BitCommandRecord);
+    source.m_SubOperations.Add(nullptr);
+    MultiFunctionCommandRecord copy(source);
+    ASSERT_EQ(copy.m_SubOperations.GetSize(), 1);
+    EXPECT_EQ(copy.m_SubOperations[0]->m_TypeCode, 521);
+    EXPECT_TRUE(SubOperationList::IsOperationKind(530));
+    EXPECT_FALSE(SubOperationList::IsOperationKind(524));
+}

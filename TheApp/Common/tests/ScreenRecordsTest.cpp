@@ -1,0 +1,182 @@
+// The screen records: defaults of the screen list and screen record, their complete copies (flags,
+// object lists with their address maps, the value map), the node tree and the structure diagram
+// copied into a record that has no root yet, and the selection record.
+#include <gtest/gtest.h>
+
+#include "GridFrameSettings.h"
+#include "ScreenFileRequest.h"
+#include "ScreenNodeRecord.h"
+#include "SelectionListRecord.h"
+#include "StructureDiagramRecord.h"
+
+namespace
+{
+PackedDeviceAddress Address(uint8_t device, uint32_t address)
+{
+    PackedDeviceAddress key;
+    key.m_Device = device;
+    key.m_Address = address;
+    return key;
+}
+
+ScreenNodeRecord* Node(const char* text, int32_t value)
+{
+    auto* node = new ScreenNodeRecord;
+    node->m_field2 = text;
+    node->m_field1 = value;
+    return node;
+}
+} // namespace
+
+TEST(ScreenFileRequest, Defaults)
+{
+    ScreenFileRequest request;
+    EXPECT_EQ(request.m_TypeCode, 66);
+    EXPECT_EQ(request.m_ZoomText, "50%");
+    EXPECT_EQ(request.m_ZoomFactor, 1.0f);
+    EXPECT_EQ(request.m_field1, -1);
+    EXPECT_EQ(request.m_field8, (std::array<uint32_t, 8>{1, 1, 0, 1, 1, 1, 0, 0}));
+    EXPECT_EQ(request.m_ObjectLists.m_FirstAddresses.GetCount(), 0);
+    SmallFlagsRecord flags;
+    EXPECT_EQ(flags.m_field1, 1);
+    GridFrameSettings grid;
+    EXPECT_EQ(grid.m_field3[1], 20u);
+    EXPECT_EQ(grid.m_Colour, 0xFFFF00u);
+    EXPECT_EQ(ViewValueRecord().m_Values[1], 3u);
+}
+
+TEST(ScreenFileRequest, CopyIsCompleteAndBoundedBySource)
+{
+    ScreenFileRequest source;
+    source.m_Screens.Add(0x1000);
+    source.m_Text = "request";
+    source.m_field7[1] = "second";
+    source.m_ZoomText = "200%";
+    source.m_ZoomFactor = 2.0f;
+    auto* flags = new SmallFlagsRecord;
+    flags->m_field3 = 9;
+    source.m_Flags.Add(flags);
+    source.m_ObjectLists.m_field2 = "objects";
+    source.m_ObjectLists.m_field1[23] = 5;
+    source.m_ObjectLists.m_FirstAddresses[Address(1, 10)] = 100;
+    source.m_ObjectLists.m_SecondAddresses[Address(2, 20)] = 200;
+    source.m_ValueMap[7] = 70;
+    source.m_field16 = {1, 2};
+
+    ScreenFileRequest constructed(source);
+    ScreenFileRequest assigned;
+    assigned.m_ValueMap[8] = 80;
+    assigned.m_Flags.Add(new SmallFlagsRecord);
+    assigned.m_Flags.Add(new SmallFlagsRecord);
+    assigned.m_ObjectLists.m_FirstAddresses[Address(3, 30)] = 300;
+    assigned.CopyFrom(source);
+
+    for (const ScreenFileRequest* copy : {&constructed, &assigned})
+    {
+        ASSERT_EQ(copy->m_Screens.GetSize(), 1);
+        EXPECT_EQ(copy->m_Text, "request");
+        EXPECT_EQ(copy->m_field7[1], "second");
+        EXPECT_EQ(copy->m_ZoomText, "200%");
+        EXPECT_EQ(copy->m_ZoomFactor, 2.0f);
+        ASSERT_EQ(copy->m_Flags.GetSize(), 1);
+        EXPECT_NE(copy->m_Flags[0], flags);
+        EXPECT_EQ(static_cast<SmallFlagsRecord*>(copy->m_Flags[0])->m_field3, 9u);
+        EXPECT_EQ(copy->m_ObjectLists.m_field2, "objects");
+        EXPECT_EQ(copy->m_ObjectLists.m_field1[23], 5u);
+        uint32_t value = 0;
+        EXPECT_EQ(copy->m_ObjectLists.m_FirstAddresses.GetCount(), 1);
+        EXPECT_TRUE(copy->m_ObjectLists.m_FirstAddresses.Lookup(Address(1, 10), value));
+        EXPECT_TRUE(copy->m_ObjectLists.m_SecondAddresses.Lookup(Address(2, 20), value));
+        EXPECT_EQ(value, 200u);
+        EXPECT_EQ(copy->m_ValueMap.GetCount(), 1);
+        uint16_t mapped = 0;
+        EXPECT_TRUE(copy->m_ValueMap.Lookup(7, mapped));
+        EXPECT_EQ(mapped, 70);
+        EXPECT_EQ(copy->m_field16, source.m_field16);
+    }
+
+    assigned.CopyFrom(assigned);
+    EXPECT_EQ(assigned.m_Flags.GetSize(), 1);
+    EXPECT_EQ(assigned.m_ValueMap.GetCount(), 1);
+}
+
+TEST(ScreenViewInfo, CopyLeavesTheListersWord)
+{
+    ScreenViewInfo source;
+    source.m_ScreenKey = 12;
+    source.m_Listed = 1;
+    source.m_field5 = "name";
+    source.m_field10 = 77;
+    ScreenViewInfo copy;
+    copy.m_field10 = 5;
+    copy = source;
+    EXPECT_EQ(copy.m_ScreenKey, 12u);
+    EXPECT_EQ(copy.m_Listed, 1u);
+    EXPECT_EQ(copy.m_field5, "name");
+    EXPECT_EQ(copy.m_field10, 5u);
+}
+
+TEST(ScreenNodeRecord, CopyIsDeep)
+{
+    ScreenNodeRecord root;
+    root.m_field2 = "root";
+    ScreenNodeRecord* child = Node("child", 1);
+    child->m_Children.Add(Node("grandchild", 2));
+    root.m_Children.Add(child);
+    root.m_ZoomText = "75%";
+
+    ScreenNodeRecord copy(root);
+    child->m_field2 = "changed";
+    ASSERT_EQ(copy.m_Children.GetSize(), 1);
+    auto* copiedChild = static_cast<ScreenNodeRecord*>(copy.m_Children[0]);
+    EXPECT_EQ(copiedChild->m_field2, "child");
+    ASSERT_EQ(copiedChild->m_Children.GetSize(), 1);
+    EXPECT_EQ(static_cast<ScreenNodeRecord*>(copiedChild->m_Children[0])->m_field1, 2);
+    EXPECT_EQ(copy.m_ZoomText, "75%");
+}
+
+TEST(StructureDiagramRecord, CopyIntoARecordWithoutRootMakesOne)
+{
+    StructureDiagramRecord source;
+    source.m_Root = Node("top", 3);
+    source.m_Root->m_Children.Add(Node("under", 4));
+    source.m_FirstNodes.Add(Node("first", 5));
+    source.m_Screens.Add(new ScreenFileRequest);
+
+    StructureDiagramRecord empty;
+    empty = source;
+    ASSERT_NE(empty.m_Root, nullptr);
+    EXPECT_NE(empty.m_Root, source.m_Root);
+    EXPECT_EQ(empty.m_Root->m_field2, "top");
+    ASSERT_EQ(empty.m_Root->m_Children.GetSize(), 1);
+    ASSERT_EQ(empty.m_FirstNodes.GetSize(), 1);
+    EXPECT_NE(empty.m_FirstNodes[0], source.m_FirstNodes[0]);
+    EXPECT_EQ(empty.m_Screens.GetSize(), 1);
+
+    StructureDiagramRecord constructed(source);
+    ASSERT_NE(constructed.m_Root, nullptr);
+    EXPECT_EQ(constructed.m_Root->m_field1, 3);
+
+    // A source without a root leaves none in the target; the lists take exactly the source's.
+    StructureDiagramRecord rootless;
+    constructed = rootless;
+    EXPECT_EQ(constructed.m_Root, nullptr);
+    EXPECT_EQ(constructed.m_FirstNodes.GetSize(), 0);
+    EXPECT_EQ(constructed.m_Screens.GetSize(), 0);
+}
+
+TEST(SelectionListRecord, CopyTakesObjectsAndValuesAndFreesTheTargetsRecords)
+{
+    SelectionListRecord source;
+    source.m_Values.Add(4);
+    source.m_Records.Add(new GridFrameSettings);
+    SelectionListRecord target;
+    target.m_Values.Add(1);
+    target.m_Values.Add(2);
+    target.m_Records.Add(new ViewValueRecord);
+    target.CopyFrom(source);
+    ASSERT_EQ(target.m_Values.GetSize(), 1);
+    EXPECT_EQ(target.m_Values[0], 4u);
+    EXPECT_EQ(target.m_Records.GetSize(), 0);
+    EXPECT_EQ(target.m_Objects.GetSize(), source.m_Objects.GetSize());
+}
