@@ -124,11 +124,16 @@ int CoreLoader::CreateMainFrame()
     }
 
     CWnd* previousFrame = m_app.m_pMainWnd;
+    int previousShow = ShowStateOf(previousFrame);
     m_app.m_pMainWnd = frame;
     if (m_busyCount == 0)
         frame->UpdateWindow();
     RetireFrame(previousFrame);
     ApplyStoredPlacement(frame);
+    // A frame made in place of a shown one is shown as it was, unless a stored placement showed it;
+    // otherwise the program would go on without a visible window.
+    if (previousShow != SW_HIDE && !frame->IsWindowVisible())
+        frame->ShowWindow(previousShow);
     frame->DragAcceptFiles(TRUE);
     return 1;
 }
@@ -146,6 +151,14 @@ BOOL CoreLoader::LoadFrameWindow(CFrameWnd* frame, UINT frameId, UINT iconId)
     frame->SetIcon(LoadIconOfGroup(iconId, GetSystemMetrics(SM_CXICON)), TRUE);
     frame->SetIcon(LoadIconOfGroup(iconId, GetSystemMetrics(SM_CXSMICON)), FALSE);
     return TRUE;
+}
+
+// How a shown frame is shown (maximised or not); SW_HIDE for none or a hidden one.
+int CoreLoader::ShowStateOf(CWnd* frame)
+{
+    if (frame == nullptr || frame->GetSafeHwnd() == nullptr || !frame->IsWindowVisible())
+        return SW_HIDE;
+    return ::IsZoomed(frame->GetSafeHwnd()) ? SW_SHOWMAXIMIZED : SW_SHOW;
 }
 
 // The previous frame closes and destroys itself before its library may go.

@@ -46,6 +46,7 @@ private:
     BOOL LoadFrameWindow(CFrameWnd* frame, UINT frameId, UINT iconId);
     void ApplyStoredPlacement(CFrameWnd* frame);
     void RetireFrame(CWnd* previousFrame);
+    static int ShowStateOf(CWnd* frame);
     void RestorePreviousCore(HMODULE loaded, HMODULE previous, HWND previousCoreWindow);
 
     CWinApp& m_app;
