@@ -88,7 +88,7 @@ BOOL LauncherAnswers::AnswerGetTagFiles() const
                 CopyTagFile(folder, receivingFolder, projectName + hostSuffix);
             }
         }
-        SendMessageA(m_hubWindow, WM_HUB_DELETE_FOLDER, 0, reinterpret_cast<LPARAM>(&folder));
+        RemoveUnpackFolder(folder);
     }
     std::vector<ParameterFile::Item> items = {{"File0", projectName + kInternalFileEnding},
                                               {"File1", projectName + hostSuffix}};
@@ -109,6 +109,18 @@ CString LauncherAnswers::UnpackFolder() const
     CString folder = temp + kUnpackSubFolder;
     SendMessageA(m_hubWindow, WM_HUB_DELETE_FOLDER, 0, reinterpret_cast<LPARAM>(&folder));
     return CreateFolderPath(folder) ? folder : CString();
+}
+
+// The scratch folder goes, and the folder made above it with it once that is empty: nothing of the
+// answer stays in the installation.
+void LauncherAnswers::RemoveUnpackFolder(const CString& folder) const
+{
+    CString scratch = folder;
+    SendMessageA(m_hubWindow, WM_HUB_DELETE_FOLDER, 0, reinterpret_cast<LPARAM>(&scratch));
+    CString parent = folder.Left(folder.GetLength() - 1);
+    parent = parent.Left(parent.ReverseFind('\\'));
+    if (!parent.IsEmpty())
+        RemoveDirectoryA(parent);
 }
 
 BOOL LauncherAnswers::Unpack(const CString& packedFile, const CString& folder) const

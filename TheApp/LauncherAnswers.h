@@ -29,6 +29,7 @@ public:
 private:
     CString RequestPath(LPCSTR request, LPCSTR ending) const;
     CString UnpackFolder() const;
+    void RemoveUnpackFolder(const CString& folder) const;
     BOOL Unpack(const CString& packedFile, const CString& folder) const;
     CString PackedProjectName(const CString& fallback) const;
     static CString FindHostSuffix(const CString& folder, const CString& projectName);
