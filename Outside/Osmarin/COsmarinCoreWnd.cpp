@@ -7,6 +7,7 @@
 #include "COsmarinOpenDialog.h"
 #include "CWinApp.h"
 #include "CoreMessages.h"
+#include "HubLinkMessages.h"
 #include "MainFrameInfo.h"
 #include "OsmarinProjectReader.h"
 #include "OsmarinResources.h"
@@ -196,8 +197,10 @@ int COsmarinCoreWnd::CreateNewProject(ProjectOpenRecord& record, BOOL external)
     COsmarinNewProjectDialog dialog(AfxGetMainWnd());
     if (external)
     {
+        // The application's exchange folder, where the hub read the request: a launching program may
+        // name another one than the project database's.
         CString exchangeFolder;
-        SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_EXCHANGE_FOLDER, 0, reinterpret_cast<LPARAM>(&exchangeFolder));
+        SendToSlot(SLOT_HUB, WM_HUB_GET_EXCHANGE_FOLDER, 0, reinterpret_cast<LPARAM>(&exchangeFolder));
         ProjectDescriptorRecord descriptor;
         descriptor.ReadXml(exchangeFolder + kCreateProjectFile);
         dialog.SetInitialTexts(descriptor.m_Title, descriptor.m_Folder);
