@@ -1,0 +1,50 @@
+// The fixture of the tests that drive the installed program: a snapshot of the installation folder
+// (what the test's programs leave there is checked and removed), the tag-editor stand-in's log beside
+// it, and the checks every test ends with.
+#pragma once
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "InstallationSnapshot.h"
+#include "LauncherStandIn.h"
+#include "ProgramUnderTest.h"
+
+class InstalledProgramTest : public ::testing::Test
+{
+protected:
+    // Bounds of the waits: a start includes the tag editor's start (about five seconds).
+    static constexpr DWORD kStartLimit = 30000;
+    static constexpr DWORD kExitLimit = 10000;
+    static constexpr DWORD kDialogLimit = 10000;
+
+    InstalledProgramTest();
+
+    static std::string Installation() { return ProgramUnderTest::InstallationFolder(); }
+    static bool Exists(const std::string& path);
+    // The backing files of slot tables in the installation folder.
+    static std::vector<std::string> SlotTableFiles();
+    // The message numbers of the tag-editor stand-in's log, in order.
+    static std::vector<std::string> TagEditorMessages();
+    static std::vector<LauncherStandIn::LogLine> TagEditorLog();
+    // The root's name and the texts of "Key" and "Value" of a parameter file; empty when unreadable.
+    struct ParameterFileContents
+    {
+        std::string root;
+        std::string key;
+        std::string value;
+    };
+    static ParameterFileContents ReadParameterFile(const std::string& path);
+    static std::string Decimal(HWND window);
+
+    // The program ended with 0 in time, left no slot-table file, none of the windows survived, the tag
+    // editor it started was told to close and ended, and nothing but the program's own files is new
+    // in the installation.
+    void ExpectCleanExit(ProgramUnderTest& program, const std::vector<HWND>& windows,
+                         ProgramUnderTest& tagEditor);
+
+    InstallationSnapshot m_installation;
+};

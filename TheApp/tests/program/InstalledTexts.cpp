@@ -1,0 +1,27 @@
+#include "InstalledTexts.h"
+
+#include "CString.h"
+#include "Module.h"
+#include "ProgramUnderTest.h"
+#include "SlotTableProcess.h"
+#include "StringResourceMessages.h"
+
+InstalledTexts::InstalledTexts() : m_slots(new SlotTableProcess)
+{
+    if (m_slots->IsReady())
+        m_library = AfxLoadLibrary((ProgramUnderTest::InstallationFolder() + "PLUGINS\\Velmora.dll").c_str());
+}
+
+InstalledTexts::~InstalledTexts()
+{
+    if (m_library != nullptr)
+        AfxFreeLibrary(m_library);
+}
+
+std::string InstalledTexts::MessageText(UINT number) const
+{
+    CString text;
+    if (m_library != nullptr)
+        SendToSlot(SLOT_STRING_RESOURCES, WM_STR_GET_MESSAGE_TEXT, number, reinterpret_cast<LPARAM>(&text));
+    return static_cast<LPCSTR>(text);
+}

@@ -1,0 +1,28 @@
+// The installation's own string resources, asked in this test process: the string-resource library
+// of the installation loaded under a slot table of the test, so that a test compares what the program
+// shows with the text of its number rather than with a copy of the wording.
+#pragma once
+#include <windows.h>
+
+#include <memory>
+#include <string>
+
+class SlotTableProcess;
+
+class InstalledTexts
+{
+public:
+    // Construction: loads the library; IsLoaded tells whether that worked.
+    InstalledTexts();
+    ~InstalledTexts();
+    InstalledTexts(const InstalledTexts&) = delete;
+    InstalledTexts& operator=(const InstalledTexts&) = delete;
+
+    bool IsLoaded() const { return m_library != nullptr; }
+    // Message text n; empty when the library does not answer.
+    std::string MessageText(UINT number) const;
+
+private:
+    std::unique_ptr<SlotTableProcess> m_slots;
+    HMODULE m_library = nullptr;
+};

@@ -1,0 +1,229 @@
+// The installed program started by the launching program stand-in: the ".hwnd" file that names the
+// hub, the launcher's requests with their parameter files and answers, what the tag editor it starts
+// receives, and the end of the program by the launcher's close request or after a one-shot answer.
+#include "InstalledProgramTest.h"
+
+#include <cctype>
+#include <cstdlib>
+
+#include "InstalledTexts.h"
+#include "PackedProjectFile.h"
+#include "TempFolder.h"
+#include "TextNumbers.h"
+
+class LaunchedStartTest : public InstalledProgramTest
+{
+protected:
+    LaunchedStartTest()
+        : m_exchange(m_folder.Path() + "MSGDATA"), m_programFile(m_folder.File("Line3.prg")),
+          m_launcher(m_exchange, m_folder.File("Launcher.log"))
+    {
+    }
+
+    // Starts the program through the launcher, which then answers its messages until the program
+    // ends; waits for the main window and for the tag editor to have its start-up parameters.
+    void StartLaunched()
+    {
+        ASSERT_TRUE(m_launcher.StartProgram(m_programFile, {"waitexit", "60000"}));
+        ASSERT_TRUE(
+            ProgramUnderTest::WaitUntil([&] { return !m_launcher.FindLine("start").empty(); }, kStartLimit));
+        m_windowFileText = TempFolder::Read(m_folder.File("Line3.hwnd"));
+        m_hub =
+            reinterpret_cast<HWND>(static_cast<uintptr_t>(strtoul(m_windowFileText.c_str(), nullptr, 16)));
+        ASSERT_TRUE(IsWindow(m_hub)) << "\"" << m_windowFileText << "\" names no window";
+        ASSERT_TRUE(m_program.Attach(ProgramUnderTest::OwnerProcess(m_hub)));
+        m_mainWindow = m_program.WaitForMainWindow(kStartLimit);
+        ASSERT_NE(nullptr, m_mainWindow);
+        HWND tagEditorWindow = m_program.WaitForSlot(SLOT_TAG_EDITOR, kStartLimit);
+        ASSERT_NE(nullptr, tagEditorWindow) << "the tag editor was not registered";
+        ASSERT_TRUE(m_tagEditor.Attach(ProgramUnderTest::OwnerProcess(tagEditorWindow)));
+        ASSERT_TRUE(ProgramUnderTest::WaitUntil([] { return TagEditorMessages().size() >= 5; }, kStartLimit))
+            << "the tag editor's start-up messages did not all arrive";
+    }
+
+    // Runs the verbs in a second launcher that talks to the same hub; its log lines, once it ended.
+    std::vector<LauncherStandIn::LogLine> Request(const std::vector<std::string>& verbs)
+    {
+        LauncherStandIn requester(m_exchange,
+                                  m_folder.File("Requests" + std::to_string(++m_requests) + ".log"));
+        DWORD exitCode = 1;
+        EXPECT_TRUE(requester.TalkTo(m_hub, verbs));
+        EXPECT_TRUE(requester.WaitForExit(40000, exitCode));
+        EXPECT_EQ(0u, exitCode) << "a verb the launcher does not know, or no hub";
+        return requester.Log();
+    }
+
+    std::string ExchangeFile(const std::string& name) const { return m_exchange + "\\" + name; }
+
+    std::vector<HWND> ProgramWindows() const
+    {
+        std::vector<HWND> windows = m_program.TopLevelWindows();
+        for (int slot : {SLOT_CORE, SLOT_HUB, SLOT_PROJECT_DB, SLOT_STRING_RESOURCES, SLOT_DIALOG_LOADER})
+            windows.push_back(m_program.SlotWindow(slot));
+        return windows;
+    }
+
+    // The launcher that started the program ends with it, after the program ended.
+    void ExpectLauncherEnded()
+    {
+        DWORD exitCode = 1;
+        ASSERT_TRUE(m_launcher.WaitForExit(kExitLimit, exitCode));
+        EXPECT_EQ(0u, exitCode);
+        EXPECT_EQ((LauncherStandIn::LogLine{"waitexit", "1"}), m_launcher.FindLine("waitexit"));
+    }
+
+    TempFolder m_folder;
+    std::string m_exchange;
+    std::string m_programFile;
+    LauncherStandIn m_launcher;
+    ProgramUnderTest m_program;
+    ProgramUnderTest m_tagEditor;
+    std::string m_windowFileText;
+    HWND m_hub = nullptr;
+    HWND m_mainWindow = nullptr;
+    int m_requests = 0;
+};
+
+TEST_F(LaunchedStartTest, NamesItsHubInTheWindowFileAndTakesTheLauncherIntoItsSlot)
+{
+    ASSERT_NO_FATAL_FAILURE(StartLaunched());
+    ASSERT_FALSE(m_windowFileText.empty());
+    for (char digit : m_windowFileText)
+        EXPECT_TRUE(isdigit(static_cast<unsigned char>(digit)) || (digit >= 'a' && digit <= 'f'))
+            << "\"" << m_windowFileText << "\" is not lower-case hexadecimal without prefix or terminator";
+    EXPECT_EQ(m_hub, m_program.SlotWindow(SLOT_HUB));
+    EXPECT_EQ((LauncherStandIn::LogLine{"start", Decimal(m_hub)}), m_launcher.FindLine("start"));
+    HWND launcherWindow = m_program.SlotWindow(SLOT_LAUNCHER);
+    EXPECT_EQ(m_launcher.ProcessId(), ProgramUnderTest::OwnerProcess(launcherWindow));
+
+    // The start-up parameters, then the launched start's WM_TCE_UPDATE. Their files lie in the project
+    // database's parameter-file folder, which here is not the launcher's exchange folder.
+    EXPECT_EQ((std::vector<std::string>{"6032", "6043", "6039", "6035", "6066"}), TagEditorMessages());
+    ParameterFileContents parent = ReadParameterFile(Installation() + "MSGDATA\\WM_PARENT_HWND.LParam.xml");
+    EXPECT_EQ("IComString", parent.root);
+    EXPECT_EQ("Parent", parent.key);
+    EXPECT_EQ(Decimal(m_hub), parent.value);
+
+    std::vector<HWND> windows = ProgramWindows();
+    std::vector<LauncherStandIn::LogLine> closing = Request({"close"});
+    EXPECT_EQ((std::vector<LauncherStandIn::LogLine>{{"close", "0"}}), closing);
+    ExpectCleanExit(m_program, windows, m_tagEditor);
+    ExpectLauncherEnded();
+    EXPECT_TRUE(m_launcher.Log().size() == 2u) << "the program sent the launcher nothing";
+}
+
+// Requests whose work needs a project or a component that no project-less program has: each is
+// answered with 0 and leaves the program as it was.
+TEST_F(LaunchedStartTest, AnswersTheLaunchersRequestsWithTheirFiles)
+{
+    ASSERT_NO_FATAL_FAILURE(StartLaunched());
+    std::string descriptor =
+        m_folder.Write("Line9.xml", "<?xml version=\"1.0\" encoding=\"utf-8\"?><Project><FileName>" +
+                                        m_folder.Path() + "Line9.prj</FileName></Project>");
+    std::vector<LauncherStandIn::LogLine> log = Request({"modified", "refresh",
+                                                         "WCF",      m_folder.File("Cross.xml"),
+                                                         "autosave", m_folder.File("Backup\\x.bak"),
+                                                         "update",   descriptor,
+                                                         "send",     "6027",
+                                                         "send",     "6028",
+                                                         "send",     "6034",
+                                                         "send",     "6055",
+                                                         "send",     "6061",
+                                                         "send",     "6048"});
+    std::vector<LauncherStandIn::LogLine> expected = {
+        {"answer", "Value=False"}, // WM_VQ_PROGRAM_FILE_MODIFIED: no project holds changes
+        {"modified", "0"},
+        {"refresh", "0"},
+        {"autosave", "0"},
+        {"update", "0"},
+        {"send", "0"},
+        {"send", "0"},
+        {"send", "0"},
+        {"send", "0"},
+        {"send", "0"},
+        {"send", "0"},
+    };
+    EXPECT_EQ(expected, log);
+    EXPECT_EQ("StringCDC", ReadParameterFile(ExchangeFile("WM_VQ_PROGRAM_FILE_MODIFIED.LParam.xml")).root);
+
+    EXPECT_TRUE(ProgramUnderTest::Answers(m_mainWindow));
+    EXPECT_EQ(nullptr, m_program.FindDialog());
+    EXPECT_EQ(1u, m_launcher.Log().size()) << "without a device manager no refresh is relayed";
+    EXPECT_EQ(5u, TagEditorMessages().size()) << "nor sent to the tag editor";
+
+    // WM_OPEN_PROJECT of a packed project: no core of its series is installed, so it cannot open.
+    InstalledTexts texts;
+    ASSERT_TRUE(texts.IsLoaded());
+    std::string project = PackedProjectFile::Make(m_folder.Path(), "Line5", 52);
+    ASSERT_FALSE(project.empty());
+    EXPECT_EQ((std::vector<LauncherStandIn::LogLine>{{"open", "0"}}), Request({"open", project}));
+    HWND box = m_program.WaitForDialog(kDialogLimit);
+    ASSERT_NE(nullptr, box) << "no message that the project could not be opened";
+    std::string text = texts.MessageText(TXT_MSG_PROJECT_OPEN_FAILED);
+    ASSERT_NE(std::string::npos, text.find("%s"));
+    EXPECT_EQ(text.replace(text.find("%s"), 2, project), ProgramUnderTest::DialogStaticText(box));
+    ASSERT_TRUE(ProgramUnderTest::PressButton(box, IDOK));
+    ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(box); }, kDialogLimit));
+
+    // WM_CREATE_PROJECT: the new-project dialog starts with the descriptor's name and folder.
+    EXPECT_EQ((std::vector<LauncherStandIn::LogLine>{{"create", "0"}}), Request({"create", descriptor}));
+    HWND dialog = m_program.WaitForDialog(kDialogLimit);
+    ASSERT_NE(nullptr, dialog) << "no new-project dialog";
+    const int kNameField = 7722;
+    const int kFolderField = 7723;
+    EXPECT_EQ("Line9", ProgramUnderTest::ControlText(dialog, kNameField));
+    EXPECT_EQ(m_folder.Path(), ProgramUnderTest::ControlText(dialog, kFolderField));
+    ASSERT_TRUE(ProgramUnderTest::PressButton(dialog, IDCANCEL));
+    ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(dialog); }, kDialogLimit));
+
+    // Both fell back to the model-independent core, which made a new main window.
+    m_mainWindow = m_program.WaitForMainWindow(kStartLimit);
+    ASSERT_NE(nullptr, m_mainWindow);
+    EXPECT_TRUE(ProgramUnderTest::Answers(m_mainWindow));
+    std::vector<HWND> windows = ProgramWindows();
+    Request({"close"});
+    ExpectCleanExit(m_program, windows, m_tagEditor);
+    ExpectLauncherEnded();
+}
+
+TEST_F(LaunchedStartTest, AnswersTheModelTypeOfAPackedProjectAndEnds)
+{
+    std::string project = PackedProjectFile::Make(m_folder.Path(), "Line6", 52);
+    ASSERT_FALSE(project.empty());
+    ASSERT_NO_FATAL_FAILURE(StartLaunched());
+    std::vector<HWND> windows = ProgramWindows();
+
+    std::vector<LauncherStandIn::LogLine> log = Request({"modeltype", project});
+    ASSERT_EQ(2u, log.size());
+    EXPECT_EQ((LauncherStandIn::LogLine{"answer", "ModelType=SEVA52"}), log[0]);
+    EXPECT_EQ((LauncherStandIn::LogLine{"modeltype", "0"}), log[1]);
+    // The answer replaced the request: UTF-16 with its byte-order mark.
+    std::string answer = TempFolder::Read(ExchangeFile("WM_GET_MODEL_TYPE.LParam.xml"));
+    ASSERT_GE(answer.size(), 2u);
+    EXPECT_EQ("\xFF\xFE", answer.substr(0, 2));
+
+    ExpectCleanExit(m_program, windows, m_tagEditor);
+    ExpectLauncherEnded();
+}
+
+TEST_F(LaunchedStartTest, CopiesTheTagFilesOfAPackedProjectAndEnds)
+{
+    std::string project = PackedProjectFile::Make(
+        m_folder.Path(), "Line7", 52, {{"Line7.Qen.tag", "internal tags"}, {"Line7.host3.tag", "host tags"}});
+    ASSERT_FALSE(project.empty());
+    std::string receiving = m_folder.Path() + "Received";
+    ASSERT_TRUE(CreateDirectoryA(receiving.c_str(), nullptr));
+    ASSERT_NO_FATAL_FAILURE(StartLaunched());
+    std::vector<HWND> windows = ProgramWindows();
+
+    std::vector<LauncherStandIn::LogLine> log = Request({"tagfiles", project, receiving});
+    ASSERT_EQ(2u, log.size());
+    EXPECT_EQ((LauncherStandIn::LogLine{"answer", "File0=Line7.Qen.tag", "File1=Line7.host3.tag"}), log[0]);
+    EXPECT_EQ("tagfiles", log[1][0]);
+    EXPECT_EQ("internal tags", TempFolder::Read(receiving + "\\Line7.Qen.tag"));
+    EXPECT_EQ("host tags", TempFolder::Read(receiving + "\\Line7.host3.tag"));
+
+    // The unpacked copy in the installation's temp folder is gone with the program (the leftover check).
+    ExpectCleanExit(m_program, windows, m_tagEditor);
+    ExpectLauncherEnded();
+}

@@ -1,0 +1,261 @@
+#include "ProgramUnderTest.h"
+
+#include <cstring>
+
+namespace
+{
+const char kDialogClass[] = "#32770";
+const DWORD kPollMilliseconds = 20;
+
+std::string ClassOf(HWND window)
+{
+    char name[64] = {};
+    GetClassNameA(window, name, sizeof name);
+    return name;
+}
+
+// WM_GETTEXT is marshalled across processes; a hung program must not stop the test.
+std::string TextOf(HWND window)
+{
+    char text[1024] = {};
+    DWORD_PTR copied = 0;
+    if (!SendMessageTimeoutA(window, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text),
+                             SMTO_ABORTIFHUNG, 2000, &copied))
+        return std::string();
+    return text;
+}
+
+struct WindowList
+{
+    DWORD processId;
+    std::vector<HWND> windows;
+};
+
+BOOL CALLBACK CollectTopLevel(HWND window, LPARAM parameter)
+{
+    auto* list = reinterpret_cast<WindowList*>(parameter);
+    if (ProgramUnderTest::OwnerProcess(window) == list->processId)
+        list->windows.push_back(window);
+    return TRUE;
+}
+
+BOOL CALLBACK CollectStaticText(HWND child, LPARAM parameter)
+{
+    auto* text = reinterpret_cast<std::string*>(parameter);
+    if (ClassOf(child) != "Static")
+        return TRUE;
+    std::string part = TextOf(child);
+    if (part.empty())
+        return TRUE;
+    if (!text->empty())
+        *text += '\n';
+    *text += part;
+    return TRUE;
+}
+} // namespace
+
+ProgramUnderTest::~ProgramUnderTest()
+{
+    if (IsRunning())
+    {
+        TerminateProcess(m_process, 99);
+        WaitForSingleObject(m_process, 5000);
+    }
+    Release();
+}
+
+void ProgramUnderTest::Release()
+{
+    if (m_process != nullptr)
+        CloseHandle(m_process);
+    m_process = nullptr;
+    m_processId = 0;
+}
+
+std::string ProgramUnderTest::InstallationFolder()
+{
+    char module[MAX_PATH] = {};
+    GetModuleFileNameA(nullptr, module, MAX_PATH);
+    std::string relative(module);
+    relative = relative.substr(0, relative.rfind('\\') + 1) + "..\\dist\\";
+    char full[MAX_PATH] = {};
+    GetFullPathNameA(relative.c_str(), MAX_PATH, full, nullptr);
+    return full;
+}
+
+std::string ProgramUnderTest::ProgramPath()
+{
+    return InstallationFolder() + "Vistrel-VQ2.exe";
+}
+
+bool ProgramUnderTest::Start(const std::string& arguments)
+{
+    Release();
+    std::string commandLine = "\"" + ProgramPath() + "\"" + (arguments.empty() ? "" : " " + arguments);
+    std::vector<char> line(commandLine.begin(), commandLine.end());
+    line.push_back('\0');
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process = {};
+    if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                        InstallationFolder().c_str(), &startup, &process))
+        return false;
+    CloseHandle(process.hThread);
+    m_process = process.hProcess;
+    m_processId = process.dwProcessId;
+    return true;
+}
+
+bool ProgramUnderTest::Attach(DWORD processId)
+{
+    Release();
+    m_process = OpenProcess(SYNCHRONIZE | PROCESS_QUERY_INFORMATION | PROCESS_TERMINATE, FALSE, processId);
+    if (m_process == nullptr)
+        return false;
+    m_processId = processId;
+    return true;
+}
+
+bool ProgramUnderTest::IsRunning() const
+{
+    return m_process != nullptr && WaitForSingleObject(m_process, 0) == WAIT_TIMEOUT;
+}
+
+DWORD ProgramUnderTest::OwnerProcess(HWND window)
+{
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    return owner;
+}
+
+std::vector<HWND> ProgramUnderTest::TopLevelWindows() const
+{
+    WindowList list = {m_processId, {}};
+    if (m_processId != 0)
+        EnumWindows(CollectTopLevel, reinterpret_cast<LPARAM>(&list));
+    return list.windows;
+}
+
+HWND ProgramUnderTest::WaitForMainWindow(DWORD limitMilliseconds) const
+{
+    HWND found = nullptr;
+    WaitUntil(
+        [&]
+        {
+            // Before its first idle moment the program is still starting (a splash may show).
+            if (!IsRunning() || WaitForInputIdle(m_process, kPollMilliseconds) != 0)
+                return false;
+            for (HWND window : TopLevelWindows())
+            {
+                bool captioned = (GetWindowLongA(window, GWL_STYLE) & WS_CAPTION) == WS_CAPTION;
+                if (IsWindowVisible(window) && captioned && GetWindow(window, GW_OWNER) == nullptr &&
+                    ClassOf(window) != kDialogClass)
+                {
+                    found = window;
+                    return true;
+                }
+            }
+            return false;
+        },
+        limitMilliseconds);
+    return found;
+}
+
+HWND ProgramUnderTest::FindDialog() const
+{
+    for (HWND window : TopLevelWindows())
+    {
+        if (IsWindowVisible(window) && ClassOf(window) == kDialogClass)
+            return window;
+    }
+    return nullptr;
+}
+
+HWND ProgramUnderTest::WaitForDialog(DWORD limitMilliseconds) const
+{
+    HWND found = nullptr;
+    WaitUntil([&] { return (found = FindDialog()) != nullptr; }, limitMilliseconds);
+    return found;
+}
+
+std::string ProgramUnderTest::DialogStaticText(HWND dialog)
+{
+    std::string text;
+    EnumChildWindows(dialog, CollectStaticText, reinterpret_cast<LPARAM>(&text));
+    return text;
+}
+
+std::string ProgramUnderTest::ControlText(HWND dialog, int controlId)
+{
+    HWND control = GetDlgItem(dialog, controlId);
+    return control != nullptr ? TextOf(control) : std::string();
+}
+
+bool ProgramUnderTest::PressButton(HWND dialog, int buttonId)
+{
+    HWND button = GetDlgItem(dialog, buttonId);
+    if (button == nullptr)
+        return false;
+    // Posted: the box's own loop runs the click, and a busy program cannot stop the test here.
+    return PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(buttonId, BN_CLICKED),
+                        reinterpret_cast<LPARAM>(button)) != FALSE;
+}
+
+// Not SMTO_ABORTIFHUNG: a program that just came out of its start-up wait still counts as hung for a
+// moment, though it answers at once.
+bool ProgramUnderTest::Answers(HWND window, DWORD limitMilliseconds)
+{
+    DWORD_PTR result = 0;
+    return IsWindow(window) &&
+           SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_NORMAL, limitMilliseconds, &result) != 0;
+}
+
+bool ProgramUnderTest::ReadSlotTable(SlotTableLayout& table) const
+{
+    HANDLE mapping = OpenFileMappingA(FILE_MAP_READ, FALSE, std::to_string(m_processId).c_str());
+    if (mapping == nullptr)
+        return false;
+    const void* view = MapViewOfFile(mapping, FILE_MAP_READ, 0, 0, sizeof table);
+    if (view != nullptr)
+    {
+        std::memcpy(&table, view, sizeof table);
+        UnmapViewOfFile(view);
+    }
+    CloseHandle(mapping);
+    return view != nullptr;
+}
+
+HWND ProgramUnderTest::SlotWindow(int slot) const
+{
+    SlotTableLayout table = {};
+    if (!IsSlotIndex(slot) || !ReadSlotTable(table))
+        return nullptr;
+    return SlotEntryToWindow(table.windows[slot]);
+}
+
+HWND ProgramUnderTest::WaitForSlot(int slot, DWORD limitMilliseconds) const
+{
+    HWND window = nullptr;
+    WaitUntil([&] { return (window = SlotWindow(slot)) != nullptr; }, limitMilliseconds);
+    return window;
+}
+
+bool ProgramUnderTest::WaitForExit(DWORD limitMilliseconds, DWORD& exitCode) const
+{
+    if (m_process == nullptr || WaitForSingleObject(m_process, limitMilliseconds) != WAIT_OBJECT_0)
+        return false;
+    return GetExitCodeProcess(m_process, &exitCode) != FALSE;
+}
+
+bool ProgramUnderTest::WaitUntil(const std::function<bool()>& condition, DWORD limitMilliseconds)
+{
+    DWORD start = GetTickCount();
+    for (;;)
+    {
+        if (condition())
+            return true;
+        if (GetTickCount() - start >= limitMilliseconds)
+            return false;
+        Sleep(kPollMilliseconds);
+    }
+}

@@ -1,0 +1,68 @@
+// The installed main program as an outside observer drives it: started from the installation folder
+// (or taken over once a launcher started it), its visible windows and message boxes found through the
+// window list, its slot table read through the named mapping of its process id, its end awaited.
+// A program still running when the object goes is ended, so a failed test leaves no process behind.
+#pragma once
+#include <windows.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "SlotTable.h"
+
+class ProgramUnderTest
+{
+public:
+    // Construction
+    ProgramUnderTest() = default;
+    ~ProgramUnderTest();
+    ProgramUnderTest(const ProgramUnderTest&) = delete;
+    ProgramUnderTest& operator=(const ProgramUnderTest&) = delete;
+
+    // The installation folder beside the test programs' folder, with its trailing backslash.
+    static std::string InstallationFolder();
+    static std::string ProgramPath();
+
+    // Starts the program with the arguments, its folder the current folder.
+    bool Start(const std::string& arguments);
+    // Takes over the program of this process id (started by someone else).
+    bool Attach(DWORD processId);
+
+    // Attributes
+    DWORD ProcessId() const { return m_processId; }
+    bool IsRunning() const;
+
+    // Windows
+    // The program's visible, captioned top-level window that no other owns, once the program is idle.
+    HWND WaitForMainWindow(DWORD limitMilliseconds) const;
+    // A visible dialog window (message boxes included) of the program; null when none came in time.
+    HWND WaitForDialog(DWORD limitMilliseconds) const;
+    HWND FindDialog() const;
+    std::vector<HWND> TopLevelWindows() const;
+    // The texts of a box's static controls, joined by line feeds.
+    static std::string DialogStaticText(HWND dialog);
+    static std::string ControlText(HWND dialog, int controlId);
+    // Presses the button as a click would; false when the dialog has no such button.
+    static bool PressButton(HWND dialog, int buttonId);
+    // True when the window's thread answers a message within the limit.
+    static bool Answers(HWND window, DWORD limitMilliseconds = 2000);
+
+    // The slot table, read through the mapping named by the process id; false when it cannot be opened.
+    bool ReadSlotTable(SlotTableLayout& table) const;
+    HWND SlotWindow(int slot) const;
+    HWND WaitForSlot(int slot, DWORD limitMilliseconds) const;
+
+    // Waits for the process to end; its exit code then in exitCode.
+    bool WaitForExit(DWORD limitMilliseconds, DWORD& exitCode) const;
+
+    // Polls the condition every few milliseconds until it holds or the limit passes.
+    static bool WaitUntil(const std::function<bool()>& condition, DWORD limitMilliseconds);
+    static DWORD OwnerProcess(HWND window);
+
+private:
+    void Release();
+
+    HANDLE m_process = nullptr;
+    DWORD m_processId = 0;
+};
