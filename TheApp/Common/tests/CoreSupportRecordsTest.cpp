@@ -1,0 +1,257 @@
+// The core's support records: defaults, the address node's owned chain and equality, the address
+// key's hash, the two copies of the timed list, and owned lists and maps whose copies hold
+// exactly the source's entries, independent of it.
+#include <gtest/gtest.h>
+
+#include "AddressKey.h"
+#include "ChannelListRecord.h"
+#include "DWordListRecord.h"
+#include "IndexedTextRecord.h"
+#include "IntegerMapRecord.h"
+#include "MonitorItemRecord.h"
+#include "MonitorListRecord.h"
+#include "NamedObjectMap.h"
+#include "ScreenRecord.h"
+#include "TextEntryListRecord.h"
+#include "TextItemRecord.h"
+#include "ValueMapRecord.h"
+
+namespace
+{
+AddressNode Chain(const char* text, int links)
+{
+    AddressNode node;
+    node.m_Text = text;
+    AddressNode* at = &node;
+    for (int i = 0; i < links; ++i)
+    {
+        at->m_Next = new AddressNode;
+        at->m_Next->m_Number = static_cast<uint32_t>(i + 1);
+        at = at->m_Next;
+    }
+    return node;
+}
+} // namespace
+
+TEST(CoreSupportRecords, Defaults)
+{
+    EXPECT_EQ(DWordListRecord().m_Kind, 2);
+    StyledTextItemRecord styled;
+    EXPECT_EQ(styled.m_field1, 1);
+    EXPECT_EQ(styled.m_Colour, 0xFF000000u);
+    EXPECT_EQ(IndexedTextRecord().m_Index, -1);
+    TextAndWordsRecord words;
+    EXPECT_EQ(words.m_field1[2], -1);
+    EXPECT_EQ(words.m_field5, -1);
+    MonitorEntryRecord entry;
+    EXPECT_EQ(entry.m_field3, 255);
+    EXPECT_EQ(entry.m_field6, (std::array<uint32_t, 2>{1, 1}));
+    EXPECT_EQ(entry.m_field8, -1);
+    EXPECT_EQ(IndexWordRecord().m_field2, -1);
+    AddressNode node;
+    EXPECT_EQ(node.m_field2, 255);
+    EXPECT_EQ(node.m_field5, -1);
+    EXPECT_EQ(node.m_Next, nullptr);
+    ChannelListRecord channels;
+    EXPECT_EQ(channels.m_field6[0], 35u);
+    EXPECT_EQ(channels.m_field7, (std::array<int32_t, 4>{-1, 0, 16, 0}));
+    TextEntryListRecord textEntries;
+    EXPECT_EQ(textEntries.m_field7, (std::array<int32_t, 4>{0, 0, 1, -1}));
+    EXPECT_EQ(TextEntryRecord().m_field3, (std::array<int32_t, 4>{-1, 0, 0, -1}));
+    NamedTextRecord named;
+    EXPECT_EQ(named.m_field11[2], -1);
+    EXPECT_EQ(named.m_field14, (std::array<uint8_t, 3>{32, 32, 32}));
+    ScreenRecord screen;
+    EXPECT_EQ(screen.m_field6, 1u);
+    EXPECT_EQ(screen.m_field8, (std::array<uint8_t, 4>{2, 0, 1, 1}));
+    EXPECT_EQ(screen.m_field10, 8);
+}
+
+TEST(AddressNode, CopyReplacesTheChainWithAnIndependentOne)
+{
+    AddressNode source = Chain("source", 3);
+    AddressNode target = Chain("target", 1);
+    target = source;
+    EXPECT_EQ(target.ChainLength(), 3);
+    EXPECT_EQ(target.m_Text, "source");
+    ASSERT_NE(target.m_Next, source.m_Next);
+    source.m_Next->m_Number = 99;
+    EXPECT_EQ(target.m_Next->m_Number, 1u);
+    EXPECT_EQ(target.m_Next->m_Next->m_Next->m_Number, 3u);
+
+    target = target;
+    EXPECT_EQ(target.ChainLength(), 3);
+}
+
+TEST(AddressNode, EqualityIgnoresTextAndChain)
+{
+    AddressNode first = Chain("one", 2);
+    AddressNode second = Chain("two", 0);
+    EXPECT_TRUE(first == second);
+    second.m_field4 = 1;
+    EXPECT_FALSE(first == second);
+    second.m_field4 = 0;
+    second.m_field5 = 7; // not compared
+    EXPECT_TRUE(first == second);
+}
+
+TEST(AddressKey, HashAndEquality)
+{
+    AddressKey key;
+    key.m_field1 = 1;
+    key.m_field2 = 2;
+    key.m_field3 = 3;
+    key.m_Value = 100;
+    EXPECT_EQ(HashKey<const AddressKey&>(key), 112u);
+    AddressKey other = key;
+    EXPECT_TRUE(other == key);
+    other.m_field3 = 4;
+    EXPECT_FALSE(other == key);
+
+    AddressKeyMap map;
+    map[key] = 5;
+    int32_t value = 0;
+    EXPECT_TRUE(map.Lookup(key, value));
+    EXPECT_FALSE(map.Lookup(other, value));
+}
+
+TEST(TimedWordListRecord, CopyConstructorKeepsStampsVirtualCopyDoesNot)
+{
+    TimedWordListRecord source;
+    source.m_Key = "columns";
+    source.m_Values.Add(80);
+    source.m_field2 = {111, 222};
+    source.m_field3 = {1, 2, 3};
+
+    TimedWordListRecord constructed(source);
+    EXPECT_EQ(constructed.m_field2, source.m_field2);
+    EXPECT_EQ(constructed.m_field3, source.m_field3);
+    EXPECT_EQ(constructed.m_Key, "columns");
+
+    TimedWordListRecord assigned;
+    static_cast<DWordListRecord&>(assigned).CopyFrom(source);
+    EXPECT_EQ(assigned.m_Key, "columns");
+    ASSERT_EQ(assigned.m_Values.GetSize(), 1);
+    EXPECT_EQ(assigned.m_field2, (std::array<uint64_t, 2>{0, 0}));
+}
+
+TEST(CoreSupportRecords, ListCopiesHoldExactlyTheSourcesEntries)
+{
+    RecordArrayHolder holder;
+    auto* entry = new MonitorEntryRecord;
+    entry->m_Texts[1] = "watched";
+    holder.m_Records.Add(entry);
+    RecordArrayHolder holderCopy;
+    holderCopy.m_Records.Add(new MonitorEntryRecord);
+    holderCopy.m_Records.Add(new MonitorEntryRecord);
+    holderCopy.CopyFrom(holder);
+    holderCopy.CopyFrom(holder);
+    ASSERT_EQ(holderCopy.m_Records.GetSize(), 1);
+    EXPECT_NE(holderCopy.m_Records[0], entry);
+    EXPECT_EQ(static_cast<MonitorEntryRecord*>(holderCopy.m_Records[0])->m_Texts[1], "watched");
+
+    TextEntryListRecord list;
+    auto* text = new TextEntryRecord;
+    text->m_field4 = "third";
+    list.m_Entries.Add(text);
+    list.m_field3.m_Words = {4, 5};
+    TextEntryListRecord listCopy;
+    listCopy.m_Entries.Add(new TextEntryRecord);
+    listCopy.CopyFrom(list);
+    ASSERT_EQ(listCopy.m_Entries.GetSize(), 1);
+    EXPECT_EQ(static_cast<TextEntryRecord*>(listCopy.m_Entries[0])->m_field4, "third");
+    EXPECT_EQ(listCopy.m_field3.m_Words, list.m_field3.m_Words);
+
+    MonitorListRecord monitors;
+    auto* item = new MonitorItemRecord;
+    item->m_Texts[0] = "item";
+    monitors.m_Items.Add(item);
+    monitors.m_Text = "list";
+    MonitorListRecord monitorsCopy(monitors);
+    item->m_Texts[0] = "changed";
+    ASSERT_EQ(monitorsCopy.m_Items.GetSize(), 1);
+    EXPECT_EQ(static_cast<MonitorItemRecord*>(monitorsCopy.m_Items[0])->m_Texts[0], "item");
+    EXPECT_EQ(monitorsCopy.m_Text, "list");
+}
+
+TEST(CoreSupportRecords, MapCopiesAreDeepAndExact)
+{
+    ValueMapRecord values;
+    AddressNode key = Chain("key", 1);
+    key.m_Number = 40;
+    auto* item = new MonitorItemRecord;
+    item->m_field4 = 9;
+    values.m_Values[key] = item;
+    ValueMapRecord valuesCopy;
+    AddressNode other;
+    other.m_Number = 41;
+    valuesCopy.m_Values[other] = new MonitorItemRecord;
+    valuesCopy.CopyFrom(values);
+    ASSERT_EQ(valuesCopy.m_Values.GetCount(), 1);
+    MonitorItemRecord* copied = nullptr;
+    ASSERT_TRUE(valuesCopy.m_Values.Lookup(key, copied));
+    EXPECT_NE(copied, item);
+    EXPECT_EQ(copied->m_field4, 9u);
+
+    IntegerMapRecord integers;
+    integers.m_Map[3] = 30;
+    integers.m_Map[20] = 200;
+    integers.m_field1 = 6;
+    IntegerMapRecord integersCopy;
+    integersCopy.m_Map[4] = 40;
+    integersCopy.CopyFrom(integers);
+    EXPECT_EQ(integersCopy.m_Map.GetCount(), 2);
+    int32_t value = 0;
+    EXPECT_FALSE(integersCopy.m_Map.Lookup(4, value));
+    EXPECT_TRUE(integersCopy.m_Map.Lookup(20, value));
+    EXPECT_EQ(value, 200);
+    EXPECT_EQ(integersCopy.m_field1, 6);
+
+    NamedObjectMap names;
+    auto* named = new NamedTextRecord;
+    named->m_field17 = "seventeenth";
+    names.m_Objects["first"] = named;
+    NamedObjectMap namesCopy(names);
+    named->m_field17 = "changed";
+    void* found = nullptr;
+    ASSERT_TRUE(namesCopy.m_Objects.Lookup("first", found));
+    EXPECT_EQ(static_cast<NamedTextRecord*>(found)->m_field17, "seventeenth");
+    namesCopy.CopyFrom(namesCopy);
+    EXPECT_EQ(namesCopy.m_Objects.GetCount(), 1);
+}
+
+TEST(ChannelListRecord, LookupCommonTextsAndCopy)
+{
+    ChannelListRecord channels;
+    for (uint32_t number : {3u, 5u, 5u})
+    {
+        auto* entry = new ChannelDeviceEntry;
+        entry->m_Number = number;
+        entry->m_Texts.Add(number == 3 ? "three" : "five");
+        channels.m_Entries.Add(entry);
+    }
+    EXPECT_EQ(channels.FindEntry(5), channels.m_Entries[1]);
+    EXPECT_EQ(channels.FindEntry(4), nullptr);
+
+    ChannelDeviceEntry first, second;
+    first.m_Texts.Add("a");
+    first.m_Texts.Add("b");
+    second.m_Texts.Add("x");
+    EXPECT_EQ(ChannelListRecord::HaveCommonText(first, second), 0) << "second list shorter";
+    second.m_Texts.Add("b");
+    EXPECT_EQ(ChannelListRecord::HaveCommonText(first, second), 1);
+    second.m_Texts[1] = "c";
+    EXPECT_EQ(ChannelListRecord::HaveCommonText(first, second), 0);
+
+    channels.m_Numbers.Add(8);
+    channels.m_field2 = "channel";
+    ChannelListRecord copy(channels);
+    ASSERT_EQ(copy.m_Entries.GetSize(), 3);
+    EXPECT_NE(copy.m_Entries[0], channels.m_Entries[0]);
+    EXPECT_EQ(copy.m_Numbers.GetSize(), 1);
+    EXPECT_EQ(copy.m_field2, "channel");
+    copy.Clear();
+    EXPECT_EQ(copy.m_Entries.GetSize(), 0);
+    EXPECT_EQ(copy.m_Numbers.GetSize(), 0);
+    EXPECT_EQ(channels.m_Entries.GetSize(), 3);
+}

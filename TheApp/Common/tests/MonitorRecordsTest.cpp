@@ -1,0 +1,129 @@
+// The monitor and settings-list records: defaults, the data block's windows carried only while
+// they exist, the reserved bytes a copy leaves, and owned lists whose copies hold exactly the
+// source's entries.
+#include <gtest/gtest.h>
+
+#include "ByteArrayRecord.h"
+#include "CompactValueRecord.h"
+#include "DataBlockRecord.h"
+#include "FourTextRecord.h"
+#include "MonitorAddressRecord.h"
+#include "MonitorEntryList.h"
+#include "MonitorItemRecord.h"
+#include "MonitorTextListRecord.h"
+#include "TextArrayRecord.h"
+#include "WordBlockMonitorRecord.h"
+
+TEST(MonitorRecords, Defaults)
+{
+    MonitorAddressRecord address;
+    EXPECT_EQ(address.m_field2, 255);
+    EXPECT_EQ(address.m_field5, -1);
+    EXPECT_EQ(address.m_field6, 1u);
+    DeviceAddressRecord device;
+    EXPECT_EQ(device.m_Bit, 255);
+    EXPECT_EQ(device.m_AddressKind, -1);
+    WordBlockMonitorRecord block;
+    EXPECT_EQ(block.m_field2, -1);
+    EXPECT_EQ(block.m_field4, 1u);
+    EXPECT_EQ(MonitorTextListRecord().m_field3, 40u);
+    EXPECT_EQ(NamedArrayRecord().m_field3, 1u);
+    EXPECT_EQ(NamedArrayRecord().m_Address.m_Bit, 255);
+    CompactValueRecord compact;
+    EXPECT_EQ(compact.m_field2, -1);
+    EXPECT_EQ(compact.m_field4, -1);
+    EXPECT_EQ(ByteArrayRecord().m_Bytes.GetSize(), 0);
+}
+
+TEST(DataBlockRecord, CopyCarriesWindowsOnlyWhileTheyExist)
+{
+    HWND first = CreateWindowExA(0, "STATIC", "", 0, 0, 0, 1, 1, HWND_MESSAGE, nullptr, nullptr, nullptr);
+    HWND second = CreateWindowExA(0, "STATIC", "", 0, 0, 0, 1, 1, HWND_MESSAGE, nullptr, nullptr, nullptr);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    DataBlockRecord source;
+    source.m_FirstWindow = first;
+    source.m_SecondWindow = second;
+    source.m_field5 = "block";
+    source.m_Bytes.Add(0x5A);
+    source.m_SecondArray.SetSize(1);
+    source.m_SecondArray[0].m_Name = "named";
+    source.m_SecondArray[0].m_Address.m_Address = 300;
+    source.m_SecondArray[0].m_Reserved = {1, 2, 3, 4};
+
+    DestroyWindow(second);
+    DataBlockRecord copy(source);
+    EXPECT_EQ(copy.m_FirstWindow, first);
+    EXPECT_EQ(copy.m_SecondWindow, nullptr);
+    EXPECT_EQ(copy.m_field5, "block");
+    ASSERT_EQ(copy.m_Bytes.GetSize(), 1);
+    ASSERT_EQ(copy.m_SecondArray.GetSize(), 1);
+    EXPECT_EQ(copy.m_SecondArray[0].m_Name, "named");
+    EXPECT_EQ(copy.m_SecondArray[0].m_Address.m_Address, 300u);
+    EXPECT_EQ(copy.m_SecondArray[0].m_Reserved, (std::array<uint8_t, 4>{0, 0, 0, 0}));
+
+    DestroyWindow(first);
+    copy.CopyFrom(source);
+    EXPECT_EQ(copy.m_FirstWindow, nullptr);
+}
+
+TEST(MonitorRecords, OwnedListCopiesHoldExactlyTheSourcesEntries)
+{
+    TextArrayRecord source;
+    auto* entry = new TextArrayEntry;
+    entry->m_Words[8] = 88;
+    source.m_Entries.Add(entry);
+    source.m_Texts[3] = "fourth";
+    source.m_Address.m_Address = 12;
+    TextArrayRecord target;
+    for (int i = 0; i < 3; ++i)
+        target.m_Entries.Add(new TextArrayEntry);
+    target.CopyFrom(source);
+    ASSERT_EQ(target.m_Entries.GetSize(), 1);
+    EXPECT_NE(target.m_Entries[0], entry);
+    EXPECT_EQ(static_cast<TextArrayEntry*>(target.m_Entries[0])->m_Words[8], 88u);
+    EXPECT_EQ(target.m_Texts[3], "fourth");
+    EXPECT_EQ(target.m_Address.m_Address, 12u);
+
+    WordBlockMonitorRecord blocks;
+    blocks.m_Entries.Add(new WordBlockEntry);
+    blocks.m_Address = 77;
+    blocks.m_field3 = 5;
+    WordBlockMonitorRecord blocksCopy(blocks);
+    EXPECT_EQ(blocksCopy.m_Entries.GetSize(), 1);
+    EXPECT_EQ(blocksCopy.m_Address, 77u);
+    EXPECT_EQ(blocksCopy.m_field3, 5);
+    WordBlockMonitorRecord blocksAssigned;
+    blocksAssigned.CopyFrom(blocks);
+    EXPECT_EQ(blocksAssigned.m_Address, 0u) << "the address level is copied by its own CopyFrom";
+    EXPECT_EQ(blocksAssigned.m_field3, 5);
+
+    MonitorEntryList entries;
+    entries.m_Entries.Add(new MonitorEntryRecord);
+    entries.m_field2 = 3;
+    MonitorEntryList entriesCopy;
+    entriesCopy.m_Entries.Add(new MonitorEntryRecord);
+    entriesCopy.m_Entries.Add(new MonitorEntryRecord);
+    entriesCopy.CopyFrom(entries);
+    EXPECT_EQ(entriesCopy.m_Entries.GetSize(), 1);
+    EXPECT_EQ(entriesCopy.m_field2, 3u);
+
+    FourTextRecord four;
+    auto* fourEntry = new FourTextEntry;
+    fourEntry->m_Text = "entry";
+    four.m_Entries.Add(fourEntry);
+    four.m_TextList.Add("listed");
+    four.m_field10 = "tenth";
+    FourTextRecord fourCopy(four);
+    ASSERT_EQ(fourCopy.m_Entries.GetSize(), 1);
+    EXPECT_NE(fourCopy.m_Entries[0], fourEntry);
+    EXPECT_EQ(static_cast<FourTextEntry*>(fourCopy.m_Entries[0])->m_Text, "entry");
+    EXPECT_EQ(fourCopy.m_TextList.GetSize(), 1);
+    EXPECT_EQ(fourCopy.m_field10, "tenth");
+
+    ByteArrayRecord bytes;
+    bytes.m_Bytes.Add(1);
+    bytes.m_Bytes.Add(2);
+    bytes.CopyFrom(bytes);
+    EXPECT_EQ(bytes.m_Bytes.GetSize(), 2);
+}

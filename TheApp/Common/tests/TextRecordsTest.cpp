@@ -1,0 +1,119 @@
+// The text, label and view records: defaults, the owner window carried only while it exists, the
+// label's own font, and the condition list whose copy holds exactly the source's elements.
+#include <gtest/gtest.h>
+
+#include "ConditionTextRecord.h"
+#include "EntityRowRecord.h"
+#include "FigureTextRecord.h"
+#include "FontRecord.h"
+#include "LabelRecord.h"
+#include "ObjectTextRecord.h"
+#include "ProjectTreeItemRecord.h"
+#include "TextFigureRecord.h"
+
+TEST(TextRecords, Defaults)
+{
+    TextFigureRecord text;
+    EXPECT_EQ(text.m_TypeCode, 13);
+    EXPECT_EQ(text.m_Colour, 0xFFFFFFu);
+    EXPECT_EQ(text.m_SecondColour, 0xFF000000u);
+    EXPECT_EQ(text.m_field15, 8);
+    EXPECT_STREQ(text.m_TextFont.m_LogFont.lfFaceName, "Arial");
+
+    ObjectTextRecord object;
+    EXPECT_EQ(object.m_TextLogFont.lfHeight, 0);
+    EXPECT_EQ(object.m_TextLogFont.lfOutPrecision, 2);
+    EXPECT_EQ(object.m_TextLogFont.lfQuality, 1);
+    EXPECT_EQ(object.m_TextLogFont.lfPitchAndFamily, 1);
+    EXPECT_EQ(object.m_TextLogFont.lfFaceName[0], 0);
+    EXPECT_EQ(object.m_field9[3], 2u);
+    EXPECT_EQ(object.m_field11, -1);
+
+    EXPECT_EQ(ConditionTextRecord().m_field1, (std::array<int32_t, 4>{0, 0, 28, -1}));
+    EXPECT_EQ(TextValuesEntry().m_Values[2], -1);
+    EXPECT_EQ(IndexedTextEntry().m_Index, -1);
+    ProjectTreeItemRecord item(4, 0x1234, 2);
+    EXPECT_EQ(item.m_field1, 4u);
+    EXPECT_EQ(item.m_field2, 0x1234u);
+    EXPECT_EQ(item.m_field3, 2);
+    EXPECT_EQ(ProjectTreeItemRecord(item).m_field2, 0x1234u);
+}
+
+TEST(FigureTextRecord, CopyCarriesTheWindowOnlyWhileItExists)
+{
+    HWND window =
+        CreateWindowExA(0, "STATIC", "owner", 0, 0, 0, 10, 10, HWND_MESSAGE, nullptr, nullptr, nullptr);
+    ASSERT_NE(window, nullptr);
+    FigureTextRecord source;
+    source.m_OwnerWindow = window;
+    source.m_field3 = "second text";
+    source.m_FirstTexts.SetSize(2);
+    source.m_FirstTexts[1].m_Text = "entry";
+    source.m_SecondFlags.Add(SingleValueEntry());
+    source.m_SecondFlags[0].m_Value = 7;
+    source.m_FirstPairs.Add(ValuePairEntry(1, 2));
+
+    FigureTextRecord live(source);
+    EXPECT_EQ(live.m_OwnerWindow, window);
+    EXPECT_EQ(live.m_field3, "second text");
+    ASSERT_EQ(live.m_FirstTexts.GetSize(), 2);
+    EXPECT_EQ(live.m_FirstTexts[1].m_Text, "entry");
+    EXPECT_EQ(live.m_SecondFlags[0].m_Value, 7);
+    EXPECT_EQ(live.m_FirstPairs[0].m_Second, 2u);
+
+    DestroyWindow(window);
+    FigureTextRecord gone;
+    gone.m_FirstTexts.SetSize(5);
+    gone.CopyFrom(source);
+    EXPECT_EQ(gone.m_OwnerWindow, nullptr);
+    EXPECT_EQ(gone.m_FirstTexts.GetSize(), 2);
+}
+
+TEST(LabelRecord, CopyOwnsItsFontOrHasNone)
+{
+    auto* source = new LabelRecord;
+    source->m_Text = "label";
+    source->m_LabelFont = new FontRecord;
+    source->m_LabelFont->m_StyleName = "Bold";
+    LabelRecord copy(*source);
+    ASSERT_NE(copy.m_LabelFont, nullptr);
+    EXPECT_NE(copy.m_LabelFont, source->m_LabelFont);
+    delete source;
+    EXPECT_EQ(copy.m_LabelFont->m_StyleName, "Bold");
+    EXPECT_EQ(copy.m_Text, "label");
+
+    LabelRecord fontless;
+    copy.CopyFrom(fontless);
+    EXPECT_EQ(copy.m_LabelFont, nullptr);
+    EXPECT_EQ(copy.m_Text, "");
+}
+
+TEST(ConditionListRecord, CopyHoldsExactlyTheSourcesElements)
+{
+    ConditionListRecord source;
+    source.m_field1 = {1, 2, 3, 4};
+    source.m_Text = "condition";
+    auto* element = new ConditionTextRecord;
+    element->m_Text = "element";
+    source.m_Elements.Add(element);
+    source.m_field3 = 6;
+
+    ConditionListRecord target;
+    target.m_Elements.Add(new ConditionTextRecord);
+    target.m_Elements.Add(new ConditionTextRecord);
+    target.CopyFrom(source);
+    ASSERT_EQ(target.m_Elements.GetSize(), 1);
+    ASSERT_NE(target.m_Elements[0], nullptr);
+    EXPECT_NE(target.m_Elements[0], element);
+    EXPECT_EQ(static_cast<ConditionTextRecord*>(target.m_Elements[0])->m_Text, "element");
+    EXPECT_EQ(target.m_field1, source.m_field1);
+    EXPECT_EQ(target.m_Text, "condition");
+    EXPECT_EQ(target.m_field3, 6u);
+
+    EntityRowListRecord rows;
+    rows.m_Rows.SetSize(1);
+    rows.m_Rows[0].m_field4 = "row";
+    EntityRowListRecord rowsCopy(rows);
+    ASSERT_EQ(rowsCopy.m_Rows.GetSize(), 1);
+    EXPECT_EQ(rowsCopy.m_Rows[0].m_field4, "row");
+}
