@@ -39,3 +39,5 @@ public:
 };
 
 #pragma pack(pop)
+
+static_assert(sizeof(LOGFONTA) == 60, "the text's LOGFONT is a 60-byte block");
