@@ -7,6 +7,7 @@
 #include "CommunicationPortList.h"
 #include "CommunicationSettings.h"
 #include "CoreMessages.h"
+#include "DialogLoaderMessages.h"
 #include "DWordListRecord.h"
 #include "EthernetSetting.h"
 #include "ProjectDatabaseMessages.h"
@@ -442,5 +443,39 @@ TEST_F(CWorkspaceSettingsTest, ColumnWidthsGoToTheFileTheKindNames)
     EXPECT_EQ(workspace.SendMessage(WM_CORE_LOAD_COLUMN_WIDTHS, 0, reinterpret_cast<LPARAM>(&unnamed)), 0);
     EXPECT_EQ(unnamed.m_Values.GetSize(), 0);
     EXPECT_EQ(workspace.SendMessage(WM_CORE_LOAD_COLUMN_WIDTHS, 0, 0), 0);
+}
+} // namespace
+
+namespace
+{
+TEST_F(CWorkspaceSettingsTest, MessageFilterTakesSystemNoticesAndTheCoreRange)
+{
+    TestWorkspace workspace;
+    LRESULT result = 5;
+    for (UINT notice : {WM_SYSCOLORCHANGE, WM_SETTINGCHANGE, WM_DEVMODECHANGE, WM_DISPLAYCHANGE})
+    {
+        EXPECT_TRUE(workspace.HandleComponentMessage(notice, 0, 0, &result)) << notice;
+        EXPECT_EQ(result, 0) << notice;
+    }
+    uint32_t value = 0;
+    EXPECT_TRUE(workspace.HandleComponentMessage(WM_CORE_GET_VALUE, WSV_AUTO_SAVE_TIME,
+                                                 reinterpret_cast<LPARAM>(&value), &result));
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(value, 15u);
+    EXPECT_FALSE(workspace.HandleComponentMessage(WM_USER + 7, 0, 0, &result)); // no handler
+    EXPECT_FALSE(workspace.HandleComponentMessage(WM_PAINT, 0, 0, &result));
+    EXPECT_FALSE(workspace.HandleComponentMessage(0x8400, 0, 0, &result));
+    EXPECT_TRUE(workspace.HandleComponentMessage(CWorkspace::ClipboardCopyMessage(), 0, 0, &result));
+    EXPECT_EQ(result, 1);
+}
+
+TEST_F(CWorkspaceSettingsTest, DialogCommandRunsLibraryDialog37)
+{
+    ScriptedWindow dialogs([](UINT, WPARAM code, LPARAM) { return LRESULT(code == 37 ? 4 : 0); });
+    m_host.Register(SLOT_DIALOG_LOADER, dialogs);
+    TestWorkspace workspace;
+    EXPECT_EQ(workspace.RunDialog37(), 4);
+    EXPECT_TRUE(workspace.OnCmdMsg(CWorkspace::kCommandDialog37, CN_COMMAND, nullptr, nullptr));
+    EXPECT_EQ(dialogs.Count(WM_DLGLOADER_RUN_DIALOG), 2);
 }
 } // namespace
