@@ -125,6 +125,8 @@ protected:
             DestroyWindow(window);
         for (const std::string& folder : m_panelFolders)
             RemoveTree(folder);
+        // The stand-in's panel folder goes too once no other test holds a target in it.
+        RemoveDirectoryA((DistFolder() + "PANEL").c_str());
         s_bench = nullptr;
     }
 
