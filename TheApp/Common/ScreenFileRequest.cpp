@@ -51,7 +51,9 @@ ScreenFileRequest& ScreenFileRequest::CopyFrom(const ScreenFileRequest& source)
     m_field16 = source.m_field16;
     m_ObjectLists = source.m_ObjectLists;
     CopyOwnedRecords<SmallFlagsRecord>(m_Flags, source.m_Flags);
-    // A copy that kept keys of its own would describe a screen the source is not.
-    CopyMap(m_ValueMap, source.m_ValueMap);
+    // The source's values are entered over the record's own; keys only the record has stay, as
+    // callers that assign onto a filled request rely on.
+    if (&m_ValueMap != &source.m_ValueMap)
+        AddMapEntries(m_ValueMap, source.m_ValueMap, [](uint16_t value) { return value; });
     return *this;
 }

@@ -88,16 +88,21 @@ TEST(ScreenFileRequest, CopyIsCompleteAndBoundedBySource)
         EXPECT_TRUE(copy->m_ObjectLists.m_FirstAddresses.Lookup(Address(1, 10), value));
         EXPECT_TRUE(copy->m_ObjectLists.m_SecondAddresses.Lookup(Address(2, 20), value));
         EXPECT_EQ(value, 200u);
-        EXPECT_EQ(copy->m_ValueMap.GetCount(), 1);
+        EXPECT_EQ(copy->m_ValueMap.GetCount(), copy == &constructed ? 1 : 2);
         uint16_t mapped = 0;
         EXPECT_TRUE(copy->m_ValueMap.Lookup(7, mapped));
         EXPECT_EQ(mapped, 70);
         EXPECT_EQ(copy->m_field16, source.m_field16);
     }
 
+    // The assigned record keeps its own key beside the source's.
+    uint16_t own = 0;
+    EXPECT_TRUE(assigned.m_ValueMap.Lookup(8, own));
+    EXPECT_EQ(own, 80);
+
     assigned.CopyFrom(assigned);
     EXPECT_EQ(assigned.m_Flags.GetSize(), 1);
-    EXPECT_EQ(assigned.m_ValueMap.GetCount(), 1);
+    EXPECT_EQ(assigned.m_ValueMap.GetCount(), 2);
 }
 
 TEST(ScreenViewInfo, CopyLeavesTheListersWord)
