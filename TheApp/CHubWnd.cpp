@@ -64,13 +64,31 @@ void ShowMessageText(UINT number)
 }
 } // namespace
 
-CHubWnd::CHubWnd(HubHost* host) : m_host(host) {}
+CHubWnd::CHubWnd(HubHost* host) : m_host(host)
+{
+    m_conversions.SetHubHost(host);
+}
 
 // clang-format off
 BEGIN_MESSAGE_MAP(CHubWnd, CComponentWnd)
     ON_MESSAGE(WM_HUB_REGISTER_SLOT, OnRegisterSlot)
     ON_MESSAGE(WM_HUB_UNREGISTER_SLOT, OnUnregisterSlot)
     ON_MESSAGE(WM_HUB_SET_PROJECT_CLOSING, OnSetProjectClosing)
+
+    ON_MESSAGE(WM_HUB_CONVERT_PROJECT, OnConvertProject)
+    ON_MESSAGE(WM_HUB_CONVERT_PROJECT_COPY, OnConvertProjectCopy)
+    ON_MESSAGE(WM_HUB_CONVERT_PROJECT_KIND, OnConvertProjectKind)
+    ON_MESSAGE(WM_HUB_CONVERT_PROJECT_KIND_COPY, OnConvertProjectKindCopy)
+    ON_MESSAGE(WM_HUB_CLOSE_PROJECT, OnCloseProject)
+    ON_MESSAGE(WM_HUB_GET_COPY_CONVERSION_ACTIVE, OnGetCopyConversionActive)
+    ON_MESSAGE(WM_HUB_GET_CONVERSION_ACTIVE, OnGetConversionActive)
+    ON_MESSAGE(WM_HUB_LOAD_SERIES_LIBRARIES, OnLoadSeriesLibraries)
+    ON_MESSAGE(WM_HUB_GET_SERIES_LIBRARIES, OnGetSeriesLibraries)
+    ON_MESSAGE(WM_HUB_FREE_SERIES_LIBRARIES, OnFreeSeriesLibraries)
+    ON_MESSAGE(WM_HUB_FORWARD_TO_SLOT5, OnForwardToSlot5)
+    ON_MESSAGE(WM_HUB_TAKE_ONE_SHOT_FLAG, OnTakeOneShotFlag)
+    ON_MESSAGE(WM_HUB_SET_ONE_SHOT_FLAG, OnSetOneShotFlag)
+    ON_MESSAGE(WM_HUB_GET_EXTERNAL_REQUEST, OnGetExternalRequest)
 
     ON_MESSAGE(WM_HUB_VALIDATE_INTEGER, OnValidateInteger)
     ON_MESSAGE(WM_HUB_VALIDATE_HEX, OnValidateHex)
@@ -133,12 +151,15 @@ int CHubWnd::Initialize()
         OnRegisterSlot(SLOT_HUB, reinterpret_cast<LPARAM>(m_hWnd));
         m_externalLink.Attach(m_hWnd, m_host);
     }
+    if (m_host != nullptr)
+        m_conversions.SetProgramFolder(m_host->GetSlotTable().GetProgramFolder());
     return created;
 }
 
 void CHubWnd::SetHost(HubHost* host)
 {
     m_host = host;
+    m_conversions.SetHubHost(host);
     if (GetSafeHwnd() != nullptr)
         m_externalLink.Attach(m_hWnd, m_host);
 }
@@ -175,6 +196,78 @@ LRESULT CHubWnd::OnUnregisterSlot(WPARAM, LPARAM lParam)
     if (m_host == nullptr)
         return 0;
     return m_host->GetSlotTable().UnregisterSlot(reinterpret_cast<HWND>(lParam));
+}
+
+// Conversions, closing, the series libraries and the shared flags -------------------------------
+
+LRESULT CHubWnd::OnConvertProject(WPARAM, LPARAM)
+{
+    return m_conversions.ConvertProject();
+}
+
+LRESULT CHubWnd::OnConvertProjectCopy(WPARAM, LPARAM)
+{
+    return m_conversions.ConvertProjectCopy();
+}
+
+LRESULT CHubWnd::OnConvertProjectKind(WPARAM wParam, LPARAM lParam)
+{
+    return m_conversions.ConvertProjectKind(wParam, Pointer<ProjectOpenRecord>(lParam));
+}
+
+LRESULT CHubWnd::OnConvertProjectKindCopy(WPARAM wParam, LPARAM lParam)
+{
+    return m_conversions.ConvertProjectKindCopy(wParam, Pointer<ProjectOpenRecord>(lParam));
+}
+
+LRESULT CHubWnd::OnCloseProject(WPARAM wParam, LPARAM)
+{
+    return m_conversions.CloseProject(wParam);
+}
+
+LRESULT CHubWnd::OnGetCopyConversionActive(WPARAM, LPARAM lParam)
+{
+    return m_conversions.GetCopyConversionActive(Pointer<int32_t>(lParam));
+}
+
+LRESULT CHubWnd::OnGetConversionActive(WPARAM, LPARAM lParam)
+{
+    return m_conversions.GetConversionActive(Pointer<int32_t>(lParam));
+}
+
+LRESULT CHubWnd::OnLoadSeriesLibraries(WPARAM, LPARAM lParam)
+{
+    return m_conversions.LoadSeriesLibraries(Pointer<ProjectOpenRecord>(lParam));
+}
+
+LRESULT CHubWnd::OnGetSeriesLibraries(WPARAM, LPARAM lParam)
+{
+    return m_conversions.GetSeriesLibraries(Pointer<SeriesLibrarySet>(lParam));
+}
+
+LRESULT CHubWnd::OnFreeSeriesLibraries(WPARAM, LPARAM lParam)
+{
+    return m_conversions.FreeSeriesLibraries(Pointer<ProjectOpenRecord>(lParam));
+}
+
+LRESULT CHubWnd::OnForwardToSlot5(WPARAM, LPARAM lParam)
+{
+    return HubConversions::ForwardToSlot5(lParam);
+}
+
+LRESULT CHubWnd::OnTakeOneShotFlag(WPARAM, LPARAM lParam)
+{
+    return m_conversions.TakeOneShotFlag(Pointer<int32_t>(lParam));
+}
+
+LRESULT CHubWnd::OnSetOneShotFlag(WPARAM, LPARAM lParam)
+{
+    return m_conversions.SetOneShotFlag(Pointer<int32_t>(lParam));
+}
+
+LRESULT CHubWnd::OnGetExternalRequest(WPARAM, LPARAM lParam)
+{
+    return m_conversions.GetExternalRequest(Pointer<int32_t>(lParam));
 }
 
 // Text checks ----------------------------------------------------------------------------------

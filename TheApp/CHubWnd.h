@@ -9,6 +9,7 @@
 #include "CNoticeWnd.h"
 #include "CString.h"
 #include "HtmlHelpViewer.h"
+#include "HubConversions.h"
 
 class HubHost;
 
@@ -22,6 +23,7 @@ public:
     // Attributes
     CNoticeWnd& GetNotice() { return m_notice; }
     CExternalLink& GetExternalLink() { return m_externalLink; }
+    HubConversions& GetConversions() { return m_conversions; }
     // 1 unless the core's last close of a project discarded its changes.
     int GetProjectClosingFlag() const { return m_projectClosing; }
 
@@ -43,6 +45,21 @@ protected:
     // The core's project closing: lParam 1 while it saves, 0 when the changes were discarded.
     LRESULT OnSetProjectClosing(WPARAM wParam, LPARAM lParam);
     LRESULT OnUnregisterSlot(WPARAM wParam, LPARAM lParam);
+    // Conversions, closing, the series libraries and the shared flags (HubConversions)
+    LRESULT OnConvertProject(WPARAM wParam, LPARAM lParam);
+    LRESULT OnConvertProjectCopy(WPARAM wParam, LPARAM lParam);
+    LRESULT OnConvertProjectKind(WPARAM wParam, LPARAM lParam);
+    LRESULT OnConvertProjectKindCopy(WPARAM wParam, LPARAM lParam);
+    LRESULT OnCloseProject(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetCopyConversionActive(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetConversionActive(WPARAM wParam, LPARAM lParam);
+    LRESULT OnLoadSeriesLibraries(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetSeriesLibraries(WPARAM wParam, LPARAM lParam);
+    LRESULT OnFreeSeriesLibraries(WPARAM wParam, LPARAM lParam);
+    LRESULT OnForwardToSlot5(WPARAM wParam, LPARAM lParam);
+    LRESULT OnTakeOneShotFlag(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetOneShotFlag(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetExternalRequest(WPARAM wParam, LPARAM lParam);
     // Text checks
     LRESULT OnValidateInteger(WPARAM wParam, LPARAM lParam);
     LRESULT OnValidateHex(WPARAM wParam, LPARAM lParam);
@@ -111,6 +128,7 @@ private:
     CString m_secondKeptText;
     CExternalLink m_externalLink;
     HtmlHelpViewer m_helpViewer;
+    HubConversions m_conversions;
     int m_waitCursorCount = 0;
     HCURSOR m_cursorBeforeWait = nullptr;
     int m_projectClosing = 1;

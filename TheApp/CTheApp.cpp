@@ -62,7 +62,25 @@ ON_THREAD_MESSAGE(WM_APPTHREAD_EXTERNAL_OPEN_PROJECT, OnExternalOpenProject)
 ON_THREAD_MESSAGE(WM_APPTHREAD_READ_MODEL_TYPE, OnReadModelType)
 END_MESSAGE_MAP()
 
-CTheApp::CTheApp() : m_hub(this), m_coreLoader(*this, m_slotTable), m_projectOperations(*this) {}
+CTheApp::CTheApp() : m_hub(this), m_coreLoader(*this, m_slotTable), m_projectOperations(*this)
+{
+    m_hub.GetConversions().SetConversionHost(this);
+}
+
+int CTheApp::CloseCurrentProject(int questionText)
+{
+    return m_projectOperations.CloseCurrentProject(questionText, SAVE_QUESTION_YES_NO_CANCEL, SAVE_CODE_DEFAULT);
+}
+
+int CTheApp::OpenConvertedProject(ProjectOpenRecord& record)
+{
+    return m_projectOperations.OpenProjectInEditor(CORE_OP_NEW_PROJECT, &record);
+}
+
+void CTheApp::AnnounceTagFiles(const ProjectOpenRecord& record)
+{
+    AnnounceProjectTagFiles(record);
+}
 
 // Each thread message runs its operation; nobody reads the operations' answers.
 #define VQ_RUN_PROJECT_OPERATION(handler)                                                                    \

@@ -10,6 +10,7 @@
 #include "CWinApp.h"
 #include "ComponentSlotTable.h"
 #include "CoreLoader.h"
+#include "HubConversions.h"
 #include "HubHost.h"
 #include "ProjectOperations.h"
 #include "ProjectOperationsHost.h"
@@ -20,7 +21,7 @@ class CAppWorkspace;
 class CRecentFileList;
 class CSplashWnd;
 
-class CTheApp : public CWinApp, public HubHost, public ProjectOperationsHost
+class CTheApp : public CWinApp, public HubHost, public ProjectOperationsHost, public ConversionHost
 {
 public:
     // construction
@@ -58,6 +59,11 @@ public:
     void RemoveFromRecentFileList(const CString& path) override;
     CWnd* GetMainWindow() const override { return m_pMainWnd; }
     void AnnounceProjectTagFiles(const ProjectSettings& settings) override;
+
+    // ConversionHost: the hub's conversions close and open through the project operations.
+    int CloseCurrentProject(int questionText) override;
+    int OpenConvertedProject(ProjectOpenRecord& record) override;
+    void AnnounceTagFiles(const ProjectOpenRecord& record) override;
 
     // attributes
     CoreLoader& GetCoreLoader() { return m_coreLoader; }

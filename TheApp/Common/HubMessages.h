@@ -74,6 +74,18 @@ constexpr UINT WM_HUB_SHOW_NOTICE = 1079;             // lParam message text num
 // Project conversion, closing and the series libraries (1055-1057, 1064-1066, 1073, 1074, 1077, 1078,
 // 1202, 3056, 3058, 3059, 3068) and the outside-process link (3061-3071, 3074, 1210, 6076 and
 // the outside programs' 6025-6075) join here as they are built.
+constexpr UINT WM_HUB_CONVERT_PROJECT = 1055;           // converts the open project; 1 on success
+constexpr UINT WM_HUB_CONVERT_PROJECT_COPY = 1056;      // the second conversion sequence
+constexpr UINT WM_HUB_CLOSE_PROJECT = 1057;             // wParam question text number
+constexpr UINT WM_HUB_LOAD_SERIES_LIBRARIES = 1064;     // lParam ProjectOpenRecord* of the target
+constexpr UINT WM_HUB_GET_SERIES_LIBRARIES = 1065;      // lParam SeriesLibrarySet*: 1 when all six loaded
+constexpr UINT WM_HUB_FREE_SERIES_LIBRARIES = 1066;     // lParam ProjectOpenRecord* or null; 1
+constexpr UINT WM_HUB_GET_COPY_CONVERSION_ACTIVE = 1077; // lParam int32_t*; 1
+constexpr UINT WM_HUB_GET_CONVERSION_ACTIVE = 1078;     // lParam int32_t*; 1
+constexpr UINT WM_HUB_FORWARD_TO_SLOT5 = 1202;          // lParam passed on as 1039 to SLOT_CURRENT_SERIALIZER
+constexpr UINT WM_HUB_TAKE_ONE_SHOT_FLAG = 3056;        // lParam int32_t*: a 0 is reported once
+constexpr UINT WM_HUB_GET_EXTERNAL_REQUEST = 3058;      // lParam int32_t*: 25, 26 or 0, also the result
+constexpr UINT WM_HUB_SET_ONE_SHOT_FLAG = 3059;         // lParam const int32_t*
 constexpr UINT WM_HUB_CONVERT_PROJECT_KIND = 1073;      // wParam conversion kind, lParam ProjectOpenRecord*
 constexpr UINT WM_HUB_CONVERT_PROJECT_KIND_COPY = 1074; // wParam conversion kind, lParam ProjectOpenRecord*
 constexpr UINT WM_HUB_SET_TAG_FILE_NAME = 3066;         // wParam CString* path or name

@@ -6,6 +6,12 @@
 constexpr UINT WM_PM_GET_PROJECT_NAME = 1025;        // lParam CString*: the project file's base name
 constexpr UINT WM_PM_GET_PROJECT_FOLDER = 1026;      // lParam CString*: empty while no project is open
 constexpr UINT WM_PM_SHOW_PROJECT = 1027;            // wParam 43, 177 or 0; nonzero when it shows
+// Conversion steps: wParam the old, lParam the new ProjectOpenRecord where two are named.
+constexpr UINT WM_PM_OPEN_ARCHIVE = 1036;
+constexpr UINT WM_PM_SYNC_TAG_FILES = 1039;
+constexpr UINT WM_PM_CLOSE_ALL_SCREENS = 1042;
+constexpr UINT WM_PM_OPEN_PROJECT_ARCHIVE = 1070;
+constexpr UINT WM_PM_SAVE_PROJECT_ARCHIVE = 1071;
 constexpr UINT WM_PM_GET_PROJECT_SETTINGS = 1035;    // lParam ProjectSettings*: copied; 1
 constexpr UINT WM_PM_GET_PROJECT_FILE_FOLDER = 1052; // lParam CString*; nonzero when copied
 constexpr UINT WM_PM_GET_PROJECT_FILE_PATH = 1053;   // lParam CString*: folder, name, "." and extension

@@ -1,0 +1,202 @@
+// The hub's conversions, project closing, series libraries and shared flags, sent as messages to
+// SLOT_HUB with stand-in components for the core, the project manager and the serializer.
+#include <vector>
+
+#include "CoreMessages.h"
+#include "ExternalProcessMessages.h"
+#include "HubTestFixture.h"
+#include "ProjectManagerMessages.h"
+#include "ProjectOpenRecord.h"
+#include "TempFolder.h"
+
+namespace
+{
+// The application's side of a conversion: records the closes and opens, answers as told.
+class FakeConversionHost : public ConversionHost
+{
+public:
+    int CloseCurrentProject(int questionText) override
+    {
+        m_closeTexts.push_back(questionText);
+        return m_closeAnswer;
+    }
+    int OpenConvertedProject(ProjectOpenRecord& record) override
+    {
+        m_openedFolders.push_back(std::string(record.m_ProjectFolder));
+        return m_openAnswer;
+    }
+    void AnnounceTagFiles(const ProjectOpenRecord&) override { ++m_announcements; }
+
+    int m_closeAnswer = 1;
+    int m_openAnswer = 1;
+    std::vector<int> m_closeTexts;
+    std::vector<std::string> m_openedFolders;
+    int m_announcements = 0;
+};
+
+class HubConversionsTest : public HubTest
+{
+protected:
+    void SetUp() override
+    {
+        HubTest::SetUp();
+        m_hub.GetConversions().SetConversionHost(&m_app);
+    }
+
+    int32_t Flag(UINT message)
+    {
+        int32_t value = -7;
+        EXPECT_NE(0, Send(message, 0, reinterpret_cast<LPARAM>(&value)));
+        return value;
+    }
+
+    FakeConversionHost m_app;
+};
+
+TEST_F(HubConversionsTest, OneShotFlagReportsAZeroOnce)
+{
+    EXPECT_EQ(1, Flag(WM_HUB_TAKE_ONE_SHOT_FLAG));
+    int32_t zero = 0;
+    EXPECT_NE(0, Send(WM_HUB_SET_ONE_SHOT_FLAG, 0, reinterpret_cast<LPARAM>(&zero)));
+    EXPECT_EQ(0, Flag(WM_HUB_TAKE_ONE_SHOT_FLAG));
+    EXPECT_EQ(1, Flag(WM_HUB_TAKE_ONE_SHOT_FLAG));
+}
+
+TEST_F(HubConversionsTest, ExternalRequestCodeIsFilledAndAnswered)
+{
+    m_host.SetExternalRequestCode(26);
+    int32_t code = 0;
+    EXPECT_EQ(26, Send(WM_HUB_GET_EXTERNAL_REQUEST, 0, reinterpret_cast<LPARAM>(&code)));
+    EXPECT_EQ(26, code);
+}
+
+TEST_F(HubConversionsTest, CloseProjectPassesTheQuestionTextAndAnswersTheClose)
+{
+    m_app.m_closeAnswer = 0;
+    EXPECT_EQ(0, Send(WM_HUB_CLOSE_PROJECT, 105));
+    m_app.m_closeAnswer = 1;
+    EXPECT_EQ(1, Send(WM_HUB_CLOSE_PROJECT, 7));
+    EXPECT_EQ((std::vector<int>{105, 7}), m_app.m_closeTexts);
+}
+
+TEST_F(HubConversionsTest, ForwardToSlot5AnswersZeroWithoutASerializerAndPassesLParamOnToOne)
+{
+    EXPECT_EQ(0, Send(WM_HUB_FORWARD_TO_SLOT5, 0, 1234));
+    LPARAM seen = 0;
+    FakeComponent serializer(m_process.Table(), SLOT_CURRENT_SERIALIZER,
+                             [&](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+                             {
+                                 seen = lParam;
+                                 return message == 1039 ? 5 : 0;
+                             });
+    EXPECT_EQ(5, Send(WM_HUB_FORWARD_TO_SLOT5, 0, 1234));
+    EXPECT_EQ(1234, seen);
+}
+
+// No series library is installed next to the tests: every load leaves its handle null.
+TEST_F(HubConversionsTest, SeriesLibrariesOfAMissingSeriesLeaveTheSetIncomplete)
+{
+    struct Case
+    {
+        int32_t model;
+        LRESULT loadAnswer;
+    };
+    for (const Case& c : {Case{99, 0}, Case{38, 0}, Case{52, 0}})
+    {
+        ProjectOpenRecord record;
+        record.m_ModelCode = c.model;
+        EXPECT_EQ(c.loadAnswer, Send(WM_HUB_LOAD_SERIES_LIBRARIES, 0, reinterpret_cast<LPARAM>(&record)))
+            << c.model;
+        SeriesLibrarySet set;
+        set.m_Libraries.fill(0xFFFFFFFF);
+        EXPECT_EQ(0, Send(WM_HUB_GET_SERIES_LIBRARIES, 0, reinterpret_cast<LPARAM>(&set))) << c.model;
+        for (uint32_t handle : set.m_Libraries)
+            EXPECT_EQ(0u, handle) << c.model;
+        EXPECT_EQ(1, Send(WM_HUB_FREE_SERIES_LIBRARIES, 0, 0)) << c.model;
+    }
+}
+
+// A core and project manager that answer every conversion request with 1 and report the folders.
+class HubConversionSequenceTest : public HubConversionsTest
+{
+protected:
+    LRESULT Core(UINT message, WPARAM wParam, LPARAM lParam)
+    {
+        m_coreMessages.push_back(message);
+        if (message == WM_CORE_GET_PROJECT_SETTINGS || message == WM_CORE_UPDATE_PROJECT_SETTINGS)
+        {
+            reinterpret_cast<ProjectOpenRecord*>(wParam)->m_ProjectFolder = m_newFolder.c_str();
+            reinterpret_cast<ProjectOpenRecord*>(lParam)->m_ProjectFolder = m_oldFolder.c_str();
+            int32_t active = 0;
+            Send(WM_HUB_GET_CONVERSION_ACTIVE, 0, reinterpret_cast<LPARAM>(&active));
+            m_conversionActive = active;
+            Send(WM_HUB_GET_COPY_CONVERSION_ACTIVE, 0, reinterpret_cast<LPARAM>(&active));
+            m_copyConversionActive = active;
+        }
+        if (message == WM_CORE_SAVE_PROJECT)
+            return ++m_saves >= m_failingSave ? 0 : 1;
+        if (message == WM_CORE_LOAD_SERIALIZER)
+            reinterpret_cast<LibraryListMap*>(lParam)->SetAt(SLOT_CURRENT_SERIALIZER, m_serializer.c_str());
+        return 1;
+    }
+
+    TempFolder m_temp;
+    std::string m_oldFolder = m_temp.Path() + "old\\";
+    std::string m_newFolder = m_temp.Path() + "new\\";
+    std::string m_serializer = "Series\\Missing.dll";
+    int m_saves = 0;
+    int m_failingSave = 1000;
+    int32_t m_conversionActive = -1;
+    int32_t m_copyConversionActive = -1;
+    std::vector<UINT> m_coreMessages;
+    FakeComponent m_core{m_process.Table(), SLOT_CORE, [this](UINT message, WPARAM wParam, LPARAM lParam) {
+                             return Core(message, wParam, lParam);
+                         }};
+    FakeComponent m_projectManager{m_process.Table(), SLOT_PROJECT_MANAGER,
+                                   [](UINT, WPARAM, LPARAM) { return 1; }};
+};
+
+TEST_F(HubConversionSequenceTest, ConversionStopsWhenTheTargetSerializerDoesNotLoad)
+{
+    EXPECT_EQ(0, Send(WM_HUB_CONVERT_PROJECT));
+    EXPECT_EQ(1, m_conversionActive);
+    EXPECT_EQ(0, m_copyConversionActive);
+    EXPECT_EQ(0, Flag(WM_HUB_GET_CONVERSION_ACTIVE));
+    // Closed with the application's question text; the new project was never opened.
+    EXPECT_EQ((std::vector<int>{105}), m_app.m_closeTexts);
+    EXPECT_TRUE(m_app.m_openedFolders.empty());
+    EXPECT_EQ(0, m_app.m_announcements);
+}
+
+TEST_F(HubConversionSequenceTest, CopyConversionOpensTheNewProjectAndAnnouncesItsTagFiles)
+{
+    CreateDirectoryA(m_oldFolder.c_str(), nullptr);
+    HANDLE file = CreateFileA((m_oldFolder + "Project.dat").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                              0, nullptr);
+    CloseHandle(file);
+    EXPECT_EQ(1, Send(WM_HUB_CONVERT_PROJECT_COPY));
+    EXPECT_EQ(1, m_copyConversionActive);
+    EXPECT_EQ(0, Flag(WM_HUB_GET_COPY_CONVERSION_ACTIVE));
+    EXPECT_EQ((std::vector<std::string>{m_newFolder}), m_app.m_openedFolders);
+    EXPECT_NE(INVALID_FILE_ATTRIBUTES, GetFileAttributesA((m_newFolder + "Project.dat").c_str()));
+    EXPECT_EQ(1, m_app.m_announcements);
+}
+
+TEST_F(HubConversionSequenceTest, AFailedFinalSaveDeletesTheCopyButNeverTheOriginal)
+{
+    CreateDirectoryA(m_oldFolder.c_str(), nullptr);
+    m_failingSave = 2; // the save of the old project works, the converted one's fails
+    ProjectOpenRecord newRecord;
+    EXPECT_EQ(0, Send(WM_HUB_CONVERT_PROJECT_KIND_COPY, 177, reinterpret_cast<LPARAM>(&newRecord)));
+    EXPECT_EQ(177u, newRecord.m_OperationCode);
+    EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(m_newFolder.c_str()));
+    EXPECT_NE(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(m_oldFolder.c_str()));
+
+    // A core that left the new record on the old folder: the failed save keeps that folder.
+    m_saves = 0;
+    m_newFolder = m_oldFolder;
+    EXPECT_EQ(0, Send(WM_HUB_CONVERT_PROJECT_KIND_COPY, 0, reinterpret_cast<LPARAM>(&newRecord)));
+    EXPECT_NE(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(m_oldFolder.c_str()));
+    EXPECT_EQ(2, m_app.m_announcements);
+}
+} // namespace
