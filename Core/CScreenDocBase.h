@@ -1,0 +1,74 @@
+// The base of every screen document: owns the document's object list and ties it to the
+// process-wide ScreenObjectCache, where each open screen has one shared, use-counted list. The
+// screen-object library owns the objects; loads and saves go through the serializers, and object
+// edits are bracketed by undo entries of the undo/redo manager.
+#pragma once
+#include <cstdint>
+
+#include "CCmdTarget.h"
+#include "CObjectGroupList.h"
+#include "CString.h"
+#include "ScreenFileRequest.h"
+#include "ScreenObjectRecord.h"
+
+// The two texts that WM_SE_QUERY_OBJECT fills for one object.
+struct ObjectTextPair
+{
+    CString m_First;
+    CString m_Second;
+};
+
+class CScreenDocBase : public CCmdTarget
+{
+public:
+    // construction
+    CScreenDocBase();
+    // Releases the document's use of its screen; a list other users still hold stays cached.
+    ~CScreenDocBase() override;
+    CScreenDocBase(const CScreenDocBase&) = delete;
+    CScreenDocBase& operator=(const CScreenDocBase&) = delete;
+    static const ObjectGroupLayout& ListLayout();
+
+    // attributes
+    BOOL IsModified() const { return m_bModified; }
+    virtual void SetModifiedFlag(BOOL modified = TRUE) { m_bModified = modified; }
+    uint32_t GetScreenKey() const { return m_ScreenRecord.m_OwnerKey; }
+    ScreenFileRequest& GetScreenRecord() { return m_ScreenRecord; }
+    CObjectGroupList* GetObjectList() const { return m_ObjectList; }
+    CObjectGroupList& GetSelection() { return m_Selection; }
+
+    // cache operations
+    // 1, or 0 when the record's screen key is cached already.
+    int RegisterOwnList(const ScreenFileRequest& record);
+    // The serializer's answer, 1 when cached already. keepOwnList 0 makes the cached list the
+    // document's object list.
+    virtual int LoadScreen(char letter, ScreenFileRequest& record, BOOL keepOwnList);
+    // 1, or 0 when the screen is not cached.
+    virtual int ReleaseScreen(uint32_t screenKey);
+    static int CopyCachedList(uint32_t screenKey, CObjectGroupList& list);
+    // The serializer's answer, 0 when not cached.
+    int SaveScreen(ScreenObjectRecord& record);
+    // The screen-object library's answer, 0 when not cached; clears the modified flag either way.
+    virtual int RegisterAddresses(const ScreenObjectRecord& record);
+    // Hands the objects to the screen-object library unless keepObjects, then empties both lists.
+    void ReleaseAll(BOOL keepObjects);
+
+    // edits
+    // 1 when the screen-object library applied the edit of the object at position.
+    int EditObject(int position);
+    void PushUndo(uint32_t operation, ScreenObjectRecord& record);
+    void DropUndo(uint32_t operation);
+
+private:
+    bool IsMarker(const CObjectGroupItem& item) const;
+    int SectionOf(int position) const;
+    static void AppendItems(CObjectGroupList& target, const CObjectGroupList& source);
+    static bool QueryTexts(uint32_t reference, ObjectTextPair& texts);
+    void TakeScreenRecord(const ScreenFileRequest& record);
+    void DeleteOwnList();
+
+    CObjectGroupList m_Selection;
+    CObjectGroupList* m_ObjectList = nullptr; // owned unless it is the cache's list of a screen
+    ScreenFileRequest m_ScreenRecord;
+    BOOL m_bModified = FALSE;
+};

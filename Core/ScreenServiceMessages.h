@@ -1,0 +1,32 @@
+// Numbers of the requests that the screen documents send to the serializers, the screen-object
+// library, the undo/redo manager, the grid-frame manager and the project manager. Every call site
+// names these constants.
+#pragma once
+#include <windows.h>
+
+// SLOT_CURRENT_SERIALIZER, SLOT_SERIALIZER or SLOT_CURRENT_OWNER
+constexpr UINT WM_SER_SAVE_SCREEN = 1025; // lParam the ScreenObjectRecord whose list is stored
+constexpr UINT WM_SER_LOAD_SCREEN = 1026; // wParam the letter, lParam the ScreenFileRequest to fill
+
+// SLOT_SCREEN_ENTITIES
+constexpr UINT WM_SE_REBUILD_SELECTION = 1025;
+constexpr UINT WM_SE_RELEASE_OBJECTS = 1036;
+constexpr UINT WM_SE_QUERY_OBJECT = 1040;
+constexpr UINT WM_SE_REGISTER_ADDRESSES = 1052;
+constexpr UINT WM_SE_DELETE_OBJECTS = 1058;
+constexpr WPARAM SE_RELEASE_MODE = 39;
+
+// SLOT_UNDO_REDO
+constexpr UINT WM_UNDO_PUSH = 1029;
+constexpr UINT WM_UNDO_DROP_NEWEST = 1030;
+
+// SLOT_GRID_FRAME
+constexpr UINT WM_GRID_IS_SUSPENDED = 1034;
+constexpr UINT WM_GRID_TOGGLE_SUSPEND = 1035;
+
+// SLOT_PROJECT_MANAGER
+constexpr UINT WM_PM_GET_PATHS = 1092;
+
+// Screen child frame and screen view (the main frame's own are in MainFrameMessages.h)
+constexpr UINT WM_CORE_FRAME_GET_VIEW_HWND = 6027; // lParam HWND*
+constexpr UINT WM_SCREEN_VIEW_OBJECT_EDIT = 6038;  // wParam 0 before and 1 after an edit
