@@ -31,9 +31,15 @@ std::vector<std::string> InstalledProgramTest::SlotTableFiles()
     HANDLE find = FindFirstFileA((Installation() + "*.IPC").c_str(), &found);
     if (find == INVALID_HANDLE_VALUE)
         return files;
+    // Only real "*.IPC" files count: Wine's pattern match also returns folders that other test
+    // programs create and remove in the installation folder meanwhile.
     do
-        files.push_back(found.cFileName);
-    while (FindNextFileA(find, &found));
+    {
+        std::string name = found.cFileName;
+        bool isFile = (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+        if (isFile && name.size() > 4 && lstrcmpiA(name.c_str() + name.size() - 4, ".IPC") == 0)
+            files.push_back(name);
+    } while (FindNextFileA(find, &found));
     FindClose(find);
     return files;
 }
@@ -62,6 +68,18 @@ InstalledProgramTest::ParameterFileContents InstalledProgramTest::ReadParameterF
         return contents;
     CXmlNodePtr root = document.GetRoot();
     contents.root = static_cast<LPCSTR>(root->GetName());
+    if (contents.root == "IComData")
+    {
+        CXmlNodesPtr items = document.SelectNodes("AssociatedData/item");
+        if (items->GetCount() > 0)
+        {
+            contents.key =
+                static_cast<LPCSTR>(items->GetItem(0)->SelectSingleNode("key/string")->GetValue(""));
+            contents.value =
+                static_cast<LPCSTR>(items->GetItem(0)->SelectSingleNode("value/string")->GetValue(""));
+        }
+        return contents;
+    }
     CXmlNodesPtr children = root->GetChildren();
     for (int i = 0; i < children->GetCount(); ++i)
     {

@@ -30,7 +30,8 @@ protected:
     // The message numbers of the tag-editor stand-in's log, in order.
     static std::vector<std::string> TagEditorMessages();
     static std::vector<LauncherStandIn::LogLine> TagEditorLog();
-    // The root's name and the texts of "Key" and "Value" of a parameter file; empty when unreadable.
+    // The root's name and the texts of "Key" and "Value" of a parameter file (of an answer "IComData":
+    // its first item's key and value); empty when unreadable.
     struct ParameterFileContents
     {
         std::string root;

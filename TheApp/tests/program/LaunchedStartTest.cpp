@@ -1,7 +1,7 @@
 // The installed program started by the launching program stand-in: the ".hwnd" file that names the
 // hub, the launcher's requests with their parameter files and answers, what the tag editor it starts
 // receives, and the end of the program by the launcher's close request or after a one-shot answer.
-#include "InstalledProgramTest.h"
+#include "LaunchedProgramTest.h"
 
 #include <cctype>
 #include <cstdlib>
@@ -11,77 +11,8 @@
 #include "TempFolder.h"
 #include "TextNumbers.h"
 
-class LaunchedStartTest : public InstalledProgramTest
+class LaunchedStartTest : public LaunchedProgramTest
 {
-protected:
-    LaunchedStartTest()
-        : m_exchange(m_folder.Path() + "MSGDATA"), m_programFile(m_folder.File("Line3.prg")),
-          m_launcher(m_exchange, m_folder.File("Launcher.log"))
-    {
-    }
-
-    // Starts the program through the launcher, which then answers its messages until the program
-    // ends; waits for the main window and for the tag editor to have its start-up parameters.
-    void StartLaunched()
-    {
-        ASSERT_TRUE(m_launcher.StartProgram(m_programFile, {"waitexit", "60000"}));
-        ASSERT_TRUE(
-            ProgramUnderTest::WaitUntil([&] { return !m_launcher.FindLine("start").empty(); }, kStartLimit));
-        m_windowFileText = TempFolder::Read(m_folder.File("Line3.hwnd"));
-        m_hub =
-            reinterpret_cast<HWND>(static_cast<uintptr_t>(strtoul(m_windowFileText.c_str(), nullptr, 16)));
-        ASSERT_TRUE(IsWindow(m_hub)) << "\"" << m_windowFileText << "\" names no window";
-        ASSERT_TRUE(m_program.Attach(ProgramUnderTest::OwnerProcess(m_hub)));
-        m_mainWindow = m_program.WaitForMainWindow(kStartLimit);
-        ASSERT_NE(nullptr, m_mainWindow);
-        HWND tagEditorWindow = m_program.WaitForSlot(SLOT_TAG_EDITOR, kStartLimit);
-        ASSERT_NE(nullptr, tagEditorWindow) << "the tag editor was not registered";
-        ASSERT_TRUE(m_tagEditor.Attach(ProgramUnderTest::OwnerProcess(tagEditorWindow)));
-        ASSERT_TRUE(ProgramUnderTest::WaitUntil([] { return TagEditorMessages().size() >= 5; }, kStartLimit))
-            << "the tag editor's start-up messages did not all arrive";
-    }
-
-    // Runs the verbs in a second launcher that talks to the same hub; its log lines, once it ended.
-    std::vector<LauncherStandIn::LogLine> Request(const std::vector<std::string>& verbs)
-    {
-        LauncherStandIn requester(m_exchange,
-                                  m_folder.File("Requests" + std::to_string(++m_requests) + ".log"));
-        DWORD exitCode = 1;
-        EXPECT_TRUE(requester.TalkTo(m_hub, verbs));
-        EXPECT_TRUE(requester.WaitForExit(40000, exitCode));
-        EXPECT_EQ(0u, exitCode) << "a verb the launcher does not know, or no hub";
-        return requester.Log();
-    }
-
-    std::string ExchangeFile(const std::string& name) const { return m_exchange + "\\" + name; }
-
-    std::vector<HWND> ProgramWindows() const
-    {
-        std::vector<HWND> windows = m_program.TopLevelWindows();
-        for (int slot : {SLOT_CORE, SLOT_HUB, SLOT_PROJECT_DB, SLOT_STRING_RESOURCES, SLOT_DIALOG_LOADER})
-            windows.push_back(m_program.SlotWindow(slot));
-        return windows;
-    }
-
-    // The launcher that started the program ends with it, after the program ended.
-    void ExpectLauncherEnded()
-    {
-        DWORD exitCode = 1;
-        ASSERT_TRUE(m_launcher.WaitForExit(kExitLimit, exitCode));
-        EXPECT_EQ(0u, exitCode);
-        EXPECT_EQ((LauncherStandIn::LogLine{"waitexit", "1"}), m_launcher.FindLine("waitexit"));
-    }
-
-    TempFolder m_folder;
-    std::string m_exchange;
-    std::string m_programFile;
-    LauncherStandIn m_launcher;
-    ProgramUnderTest m_program;
-    ProgramUnderTest m_tagEditor;
-    std::string m_windowFileText;
-    HWND m_hub = nullptr;
-    HWND m_mainWindow = nullptr;
-    int m_requests = 0;
 };
 
 TEST_F(LaunchedStartTest, NamesItsHubInTheWindowFileAndTakesTheLauncherIntoItsSlot)
