@@ -275,7 +275,9 @@ protected:
                 if (message == WM_UNDO_PUSH)
                     m_pushedKeys.push_back(reinterpret_cast<ScreenObjectRecord*>(lParam)->m_OwnerKey);
                 if (message == WM_UNDO_DROP_NEWEST)
+                {
                     EXPECT_EQ(wParam, 9u);
+                }
                 return 1;
             });
         m_host.Register(SLOT_UNDO_REDO, m_undo);

@@ -1,0 +1,190 @@
+// The view bar's tab strip as a real tab control in a host window: pages paired with tabs, the
+// selection notifications the host receives, the refused add step, the swallowed context menu
+// and pages outliving the strip.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include <memory>
+#include <vector>
+
+#include "CDockingBarTabCtrl.h"
+
+namespace
+{
+constexpr UINT kStripId = 1000;
+
+// The host bar's stand-in: a plain window that records the notifications and menus it gets.
+class HostWindow
+{
+public:
+    HostWindow()
+    {
+        WNDCLASSA windowClass = {};
+        windowClass.lpfnWndProc = &HostWindow::Proc;
+        windowClass.hInstance = GetModuleHandleA(nullptr);
+        windowClass.lpszClassName = "CoreTestsTabHost";
+        RegisterClassA(&windowClass);
+        m_window = CreateWindowA(windowClass.lpszClassName, "", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300,
+                                 200, nullptr, nullptr, windowClass.hInstance, nullptr);
+        SetWindowLongPtrA(m_window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    }
+    ~HostWindow() { DestroyWindow(m_window); }
+
+    HWND Handle() const { return m_window; }
+    CWnd* Wnd() const { return CWnd::FromHandle(m_window); }
+
+    std::vector<UINT> m_codes;
+    std::vector<int> m_currentAtCode; // the strip's current tab when each notification came
+    int m_contextMenus = 0;
+    CTabCtrlEx* m_strip = nullptr;
+
+private:
+    static LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+    {
+        auto* self = reinterpret_cast<HostWindow*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+        if (self != nullptr && message == WM_NOTIFY)
+        {
+            auto* header = reinterpret_cast<NMHDR*>(lParam);
+            if (header->idFrom == kStripId && wParam == kStripId &&
+                (header->code == TCN_SELCHANGING || header->code == TCN_SELCHANGE))
+            {
+                self->m_codes.push_back(header->code);
+                self->m_currentAtCode.push_back(self->m_strip != nullptr ? self->m_strip->GetCurTab() : -2);
+            }
+            return 0;
+        }
+        if (self != nullptr && message == WM_CONTEXTMENU)
+        {
+            ++self->m_contextMenus;
+            return 0;
+        }
+        return DefWindowProcA(window, message, wParam, lParam);
+    }
+
+    HWND m_window = nullptr;
+};
+
+class CDockingBarTabCtrlTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_NE(m_host.Handle(), nullptr);
+        m_strip = std::make_unique<CPageTabCtrl>();
+        ASSERT_TRUE(m_strip->Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP | TCS_TOOLTIPS | TCS_BOTTOM,
+                                    RECT{0, 0, 0, 0}, m_host.Wnd(), kStripId));
+        m_host.m_strip = m_strip.get();
+        char className[64] = {};
+        GetClassNameA(m_strip->GetSafeHwnd(), className, sizeof(className));
+        ASSERT_STREQ(className, WC_TABCONTROLA);
+        for (auto& page : m_pages)
+        {
+            page = std::make_unique<CWnd>();
+            ASSERT_TRUE(page->Create("STATIC", "page", WS_CHILD, RECT{0, 0, 50, 50}, m_host.Wnd(), 0));
+        }
+    }
+
+    static bool IsShown(const CWnd& page) { return (page.GetStyle() & WS_VISIBLE) != 0; }
+    bool IsOnTop(const CWnd& page) const { return GetTopWindow(m_host.Handle()) == page.GetSafeHwnd(); }
+
+    HostWindow m_host;
+    std::unique_ptr<CPageTabCtrl> m_strip;
+    std::unique_ptr<CWnd> m_pages[2];
+};
+
+TEST_F(CDockingBarTabCtrlTest, TheFirstPageBecomesCurrentAndIsShownOnTop)
+{
+    CTabItem* item = m_strip->AddPageTab(m_pages[0].get(), "Screens", nullptr, 7);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item, m_strip->GetTabItem(0));
+    EXPECT_STREQ(item->m_Text, "Screens");
+    EXPECT_EQ(item->m_Value, 7u);
+    EXPECT_EQ(m_strip->GetCurTab(), 0);
+    EXPECT_EQ(m_host.m_codes, (std::vector<UINT>{TCN_SELCHANGING, TCN_SELCHANGE}));
+    EXPECT_EQ(m_host.m_currentAtCode, (std::vector<int>{-1, 0})) << "changing before, changed after";
+    EXPECT_TRUE(IsShown(*m_pages[0]));
+    EXPECT_TRUE(IsOnTop(*m_pages[0]));
+    EXPECT_EQ(GetFocus(), m_strip->GetSafeHwnd());
+}
+
+TEST_F(CDockingBarTabCtrlTest, ASecondPageHidesTheFirst)
+{
+    m_strip->AddPageTab(m_pages[0].get(), "One", nullptr, 0);
+    m_strip->AddPageTab(m_pages[1].get(), "Two", nullptr, 0);
+    EXPECT_EQ(m_strip->GetCurTab(), 1);
+    EXPECT_FALSE(IsShown(*m_pages[0]));
+    EXPECT_TRUE(IsShown(*m_pages[1]));
+    EXPECT_TRUE(IsOnTop(*m_pages[1]));
+
+    m_strip->SelectTab(0);
+    EXPECT_TRUE(IsShown(*m_pages[0]));
+    EXPECT_FALSE(IsShown(*m_pages[1]));
+    EXPECT_EQ(m_host.m_codes.size(), 6u);
+}
+
+TEST_F(CDockingBarTabCtrlTest, SelectingTheCurrentOrAMissingTabChangesNothingButTakesFocus)
+{
+    m_strip->AddPageTab(m_pages[0].get(), "One", nullptr, 0);
+    m_host.m_codes.clear();
+    for (int index : {0, -1, 1})
+    {
+        SetFocus(m_host.Handle());
+        m_strip->SelectTab(index);
+        EXPECT_EQ(GetFocus(), m_strip->GetSafeHwnd()) << index;
+    }
+    EXPECT_TRUE(m_host.m_codes.empty());
+    EXPECT_EQ(m_strip->GetCurTab(), 0);
+    EXPECT_TRUE(IsShown(*m_pages[0]));
+}
+
+TEST_F(CDockingBarTabCtrlTest, PagesAreFoundByTabIndexOnly)
+{
+    m_strip->AddPageTab(m_pages[0].get(), "One", nullptr, 0);
+    m_strip->AddPageTab(m_pages[1].get(), "Two", nullptr, 0);
+    EXPECT_EQ(m_strip->GetPageWnd(0), m_pages[0].get());
+    EXPECT_EQ(m_strip->GetPageWnd(1), m_pages[1].get());
+    EXPECT_EQ(m_strip->GetPageWnd(-1), nullptr);
+    EXPECT_EQ(m_strip->GetPageWnd(2), nullptr);
+
+    EXPECT_TRUE(m_strip->RemoveTab(0));
+    EXPECT_FALSE(m_strip->RemoveTab(1));
+    EXPECT_EQ(m_strip->GetTabCount(), 1);
+    EXPECT_EQ(m_strip->GetPageWnd(0), m_pages[1].get()) << "tab and page leave together";
+    EXPECT_TRUE(m_pages[0]->IsWindow());
+}
+
+TEST_F(CDockingBarTabCtrlTest, TheVirtualAddStepIsRefused)
+{
+    m_strip->AddPageTab(m_pages[0].get(), "One", nullptr, 0);
+    CTabCtrlEx& base = *m_strip;
+    EXPECT_EQ(base.AddTab("Other", 1, nullptr), -1);
+    EXPECT_EQ(m_strip->GetTabCount(), 1);
+    EXPECT_EQ(m_strip->GetPageWnd(1), nullptr);
+    EXPECT_EQ(m_strip->GetCurTab(), 0);
+}
+
+TEST_F(CDockingBarTabCtrlTest, TheContextMenuStopsAtTheStrip)
+{
+    m_strip->AddPageTab(m_pages[0].get(), "One", nullptr, 0);
+    SendMessageA(m_strip->GetSafeHwnd(), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(m_strip->GetSafeHwnd()),
+                 MAKELPARAM(10, 10));
+    EXPECT_EQ(m_host.m_contextMenus, 0);
+    // The host still gets one from a plain child, so the check above can fail.
+    SendMessageA(m_pages[0]->GetSafeHwnd(), WM_CONTEXTMENU, 0, MAKELPARAM(10, 10));
+    EXPECT_EQ(m_host.m_contextMenus, 1);
+}
+
+TEST_F(CDockingBarTabCtrlTest, DestroyingTheStripLeavesThePagesAlive)
+{
+    m_strip->AddPageTab(m_pages[0].get(), "One", nullptr, 0);
+    m_strip->AddPageTab(m_pages[1].get(), "Two", nullptr, 0);
+    HWND stripWindow = m_strip->GetSafeHwnd();
+    m_host.m_strip = nullptr;
+    m_strip.reset();
+    EXPECT_FALSE(IsWindow(stripWindow));
+    EXPECT_TRUE(m_pages[0]->IsWindow());
+    EXPECT_TRUE(m_pages[1]->IsWindow());
+}
+} // namespace
