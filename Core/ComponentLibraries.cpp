@@ -1,0 +1,55 @@
+#include "ComponentLibraries.h"
+
+#include "Module.h"
+
+ComponentLibraries::ComponentLibraries(const SeriesTable& series, const CString& programFolder)
+    : m_series(series), m_programFolder(programFolder), m_handles(series.libraryCount, nullptr)
+{
+}
+
+ComponentLibraries::~ComponentLibraries()
+{
+    Free();
+}
+
+CString ComponentLibraries::ProgramFolder()
+{
+    char path[MAX_PATH] = {};
+    ::GetModuleFileNameA(nullptr, path, MAX_PATH);
+    CString folder(path);
+    return folder.Left(folder.ReverseFind('\\') + 1);
+}
+
+BOOL ComponentLibraries::AreAllHeld() const
+{
+    for (HINSTANCE handle : m_handles)
+    {
+        if (handle == nullptr)
+            return FALSE;
+    }
+    return TRUE;
+}
+
+// Loading a held library again would count it up a second time while only one free follows, so its
+// window would outlive the core.
+BOOL ComponentLibraries::Load()
+{
+    for (int index = 0; index < Count(); ++index)
+    {
+        if (m_handles[index] == nullptr)
+            m_handles[index] = AfxLoadLibrary(m_programFolder + m_series.libraries[index].file);
+    }
+    return AreAllHeld();
+}
+
+void ComponentLibraries::Free()
+{
+    for (int position = 0; position < Count(); ++position)
+    {
+        HINSTANCE& handle = m_handles[m_series.freeOrder[position]];
+        if (handle == nullptr)
+            continue;
+        AfxFreeLibrary(handle);
+        handle = nullptr;
+    }
+}

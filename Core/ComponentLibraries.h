@@ -1,0 +1,40 @@
+// The component libraries a series core holds while a project is open: loaded from the program folder
+// in the series' order, each once while it is not held, and freed exactly once in the series' free
+// order. A library's slot answers while it is held.
+#pragma once
+#include <windows.h>
+
+#include <vector>
+
+#include "CString.h"
+#include "SeriesTable.h"
+
+class ComponentLibraries
+{
+public:
+    // construction: nothing is loaded yet; the folder ends with a backslash.
+    ComponentLibraries(const SeriesTable& series, const CString& programFolder);
+    ~ComponentLibraries();
+    ComponentLibraries(const ComponentLibraries&) = delete;
+    ComponentLibraries& operator=(const ComponentLibraries&) = delete;
+
+    // attributes
+    // The folder of the running program, with a trailing backslash.
+    static CString ProgramFolder();
+    int Count() const { return static_cast<int>(m_handles.size()); }
+    HINSTANCE Handle(int index) const { return m_handles[index]; }
+    BOOL IsHeld(int index) const { return m_handles[index] != nullptr; }
+    BOOL AreAllHeld() const;
+
+    // operations
+    // Loads every library not yet held, in load order; TRUE when all are held afterwards. A library
+    // already held is not loaded again, and a missing one leaves the others held.
+    BOOL Load();
+    // Frees every held library once, in free order, and forgets its handle.
+    void Free();
+
+private:
+    const SeriesTable& m_series;
+    CString m_programFolder;
+    std::vector<HINSTANCE> m_handles;
+};

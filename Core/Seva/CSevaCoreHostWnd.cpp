@@ -1,0 +1,8 @@
+#include "CSevaCoreHostWnd.h"
+
+#include "CSevaWorkspace.h"
+
+CWorkspace* CSevaCoreHostWnd::CreateWorkspace()
+{
+    return new CSevaWorkspace;
+}

@@ -1,0 +1,130 @@
+#include "CSevaWorkspace.h"
+
+#include "CFrameWnd.h"
+#include "ComponentStartMessages.h"
+#include "CoreMessages.h"
+#include "HubMessages.h"
+#include "MainFrameInfo.h"
+#include "ProjectDatabaseMessages.h"
+#include "ProjectOpenRecord.h"
+#include "SevaCoreResources.h"
+#include "SevaSeries.h"
+#include "SlotTable.h"
+
+namespace
+{
+template <typename T> LPARAM Ptr(T& target)
+{
+    return reinterpret_cast<LPARAM>(&target);
+}
+
+BOOL HasOwnSettingsFile(const SeriesTable& series, int32_t model)
+{
+    for (int32_t index = 0; index < series.ownSettingsModelCount; ++index)
+    {
+        if (series.ownSettingsModels[index] == model)
+            return TRUE;
+    }
+    return FALSE;
+}
+} // namespace
+
+IMPLEMENT_DYNAMIC(CSevaWorkspace, CWorkspace)
+
+// clang-format off
+BEGIN_MESSAGE_MAP(CSevaWorkspace, CWorkspace)
+    ON_MESSAGE(WM_CORE_CREATE_MAIN_FRAME, OnCreateMainFrame)
+    ON_MESSAGE(WM_CORE_OPEN_PROJECT, OnOpenProject)
+END_MESSAGE_MAP()
+// clang-format on
+
+CSevaWorkspace::CSevaWorkspace() : m_libraries(SevaSeries(), ComponentLibraries::ProgramFolder()) {}
+
+CSevaWorkspace::~CSevaWorkspace()
+{
+    m_libraries.Free();
+    SendToSlot(SLOT_HUB, WM_HUB_FREE_SERIES_LIBRARIES, 0, 0);
+    SendToSlot(SLOT_PROJECT_DB, WM_PDB_END_PROJECT_START, 0, 0);
+}
+
+LRESULT CSevaWorkspace::OnCreateMainFrame(WPARAM, LPARAM lParam)
+{
+    auto* info = reinterpret_cast<MainFrameInfo*>(lParam);
+    if (info == nullptr)
+        return 0;
+    info->m_Frame = new CFrameWnd;
+    info->m_FrameResourceId = IDR_SEVA_FRAME;
+    info->m_IconId = IDI_SEVA;
+    return 1;
+}
+
+LRESULT CSevaWorkspace::OnOpenProject(WPARAM wParam, LPARAM lParam)
+{
+    return OpenProject(static_cast<int>(wParam), reinterpret_cast<ProjectOpenRecord*>(lParam));
+}
+
+int CSevaWorkspace::OpenProject(int operation, ProjectOpenRecord* record)
+{
+    BOOL isNew = operation == static_cast<int>(CORE_OP_NEW_PROJECT) ||
+                 operation == static_cast<int>(CORE_OP_NEW_EXTERNAL);
+    return StartProjectComponents(isNew ? kNewProjectSettings : kOpenedProjectSettings, record);
+}
+
+int CSevaWorkspace::StartProjectComponents(int settingsKind, ProjectOpenRecord* record)
+{
+    int ok = m_libraries.Load() ? 1 : 0;
+    if (ok)
+        ok = ConfigureComponents(settingsKind, record);
+    if (ok == CORE_START_REFUSED)
+        return ok;
+    if (ok == 1)
+        SendToSlot(SLOT_CORE, WM_CORE_OPEN_PROJECT_FILE, 0, reinterpret_cast<LPARAM>(record));
+    if (ok == 0)
+        ShowStartFailedNotice();
+    return ok;
+}
+
+// The components learn the configuration folder, the part-design libraries and the project's
+// settings; each step runs only after the previous one succeeded.
+int CSevaWorkspace::ConfigureComponents(int settingsKind, ProjectOpenRecord* record)
+{
+    CString configFolder;
+    int ok = static_cast<int>(SendToSlot(SLOT_HUB, WM_HUB_GET_CONFIG_FOLDER, 0, Ptr(configFolder)));
+    int32_t model = 0;
+    CString modelSettingsFile;
+    if (SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_MODEL, 0, Ptr(model)) == 1)
+        SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_SETTINGS_FILE_NAME, model, Ptr(modelSettingsFile));
+    if (ok)
+    {
+        CString settings =
+            configFolder + (HasOwnSettingsFile(SevaSeries(), model) ? modelSettingsFile : CString("VQ.INI"));
+        ok = static_cast<int>(SendToSlot(SLOT_FONT_MANAGER, WM_FONT_LOAD_SETTINGS, 0, Ptr(settings)));
+    }
+    if (ok)
+    {
+        CString folder;
+        ok = static_cast<int>(SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_LIBRARY_FOLDER, 0, Ptr(folder)));
+        if (ok)
+            SendToSlot(SLOT_REPRESENTATION, WM_REP_LOAD_LIBRARIES, Ptr(folder), 0);
+        CString userFolder;
+        ok =
+            static_cast<int>(SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_USER_LIBRARY_FOLDER, 0, Ptr(userFolder)));
+        if (ok)
+            ok = static_cast<int>(
+                SendToSlot(SLOT_REPRESENTATION, WM_REP_SCAN_LIBRARY_FOLDER, Ptr(userFolder), 0));
+    }
+    if (ok)
+        ok = static_cast<int>(SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_BUILD_KEYPAD, 0, 0));
+    if (ok)
+        ok = static_cast<int>(SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_APPLY_PROJECT_SETTINGS, settingsKind,
+                                         reinterpret_cast<LPARAM>(record)));
+    return ok;
+}
+
+void CSevaWorkspace::ShowStartFailedNotice()
+{
+    const SeriesTable& series = SevaSeries();
+    SendToSlot(SLOT_HUB, WM_HUB_SHOW_NOTICE2, series.startFailedText, series.startFailedDetailText);
+    ::Sleep(series.startFailedNoticeMs);
+    SendToSlot(SLOT_HUB, WM_HUB_CLOSE_NOTICE, 0, 0);
+}

@@ -1,0 +1,53 @@
+// The Seva series' workspace: the target of the core's requests in SLOT_CORE. It answers the main
+// frame's creation, holds the series' component libraries from the first project start until it is
+// destroyed, and runs the project start over them.
+#pragma once
+#include <cstdint>
+
+#include "CWorkspace.h"
+#include "ComponentLibraries.h"
+
+// The structure diagram's display options, read and written by its frame and view.
+struct DiagramOptions
+{
+    int32_t m_flags[6] = {0, 1, 1, 1, 1, 0};
+};
+
+class CSevaWorkspace : public CWorkspace
+{
+    DECLARE_DYNAMIC(CSevaWorkspace)
+public:
+    // The settings kinds of a project start.
+    static constexpr int kNewProjectSettings = 25;
+    static constexpr int kOpenedProjectSettings = 26;
+
+    // construction
+    CSevaWorkspace();
+    ~CSevaWorkspace() override;
+
+    // attributes
+    ComponentLibraries& Libraries() { return m_libraries; }
+
+    // operations
+    // Loads the series' libraries and configures them for the project: 1, 0 (after the failure
+    // notice) or -101 when the project manager refused.
+    int StartProjectComponents(int settingsKind, ProjectOpenRecord* record);
+
+    // overridables
+    int OpenProject(int operation, ProjectOpenRecord* record) override;
+
+protected:
+    afx_msg LRESULT OnCreateMainFrame(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnOpenProject(WPARAM wParam, LPARAM lParam);
+    DECLARE_MESSAGE_MAP()
+
+private:
+    int ConfigureComponents(int settingsKind, ProjectOpenRecord* record);
+    void ShowStartFailedNotice();
+
+    DiagramOptions m_diagramOptions;
+    ComponentLibraries m_libraries;
+    int32_t m_onlineListRefresh = 1;
+    int32_t m_launched = 0;
+    int32_t m_tagEditorSettingsReloaded = 0;
+};

@@ -1,0 +1,7 @@
+// Resource and command numbers of the Seva core's main frame.
+#pragma once
+
+#define IDR_SEVA_FRAME 7801
+#define IDI_SEVA 7802
+
+#define ID_SEVA_APP_EXIT 57665

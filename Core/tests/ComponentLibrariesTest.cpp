@@ -1,0 +1,129 @@
+// The series' component libraries as a project start loads them: three fixture libraries of a test
+// series that register a slot each and log their loads and frees, so that the order, a second project
+// start and the free are seen from the libraries' side.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ComponentLibraries.h"
+#include "SlotTable.h"
+#include "SlotTableProcess.h"
+
+namespace
+{
+const SeriesLibrary kFixtures[] = {
+    {"CoreSeries\\CoreFixtureC.dll", 7},
+    {"CoreSeries\\CoreFixtureA.dll", 1},
+    {"CoreSeries\\CoreFixtureB.dll", 2},
+};
+const int32_t kFreeOrder[] = {2, 0, 1};
+const SeriesTable kSeries = {"Test", "CoreSeries\\", kFixtures, 3, kFreeOrder, 89, 115, 0, nullptr, 0};
+
+const SeriesLibrary kWithMissing[] = {
+    {"CoreSeries\\CoreFixtureA.dll", 1},
+    {"CoreSeries\\Missing.dll", 3},
+    {"CoreSeries\\CoreFixtureB.dll", 2},
+};
+const int32_t kMissingFreeOrder[] = {0, 1, 2};
+const SeriesTable kSeriesWithMissing = {
+    "Test", "CoreSeries\\", kWithMissing, 3, kMissingFreeOrder, 89, 115, 0, nullptr, 0};
+
+std::string LoadLog()
+{
+    char log[256] = {};
+    GetEnvironmentVariableA("CORE_FIXTURE_LOADS", log, sizeof(log));
+    return log;
+}
+
+bool IsLoaded(const char* name)
+{
+    return GetModuleHandleA(name) != nullptr;
+}
+
+class ComponentLibrariesTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_process.IsReady());
+        SetEnvironmentVariableA("CORE_FIXTURE_LOADS", "");
+    }
+    void TearDown() override
+    {
+        for (const char* name : {"CoreFixtureA.dll", "CoreFixtureB.dll", "CoreFixtureC.dll"})
+            EXPECT_FALSE(IsLoaded(name)) << name << " outlived its holder";
+    }
+
+    SlotTableProcess m_process;
+};
+} // namespace
+
+TEST_F(ComponentLibrariesTest, LoadsInSeriesOrderAndFreesInFreeOrder)
+{
+    {
+        ComponentLibraries libraries(kSeries, ComponentLibraries::ProgramFolder());
+        ASSERT_TRUE(libraries.Load());
+        EXPECT_EQ(LoadLog(), "CAB");
+        for (int slot : {7, 1, 2})
+            EXPECT_NE(GetSlotWindow(slot), nullptr) << slot;
+        libraries.Free();
+        EXPECT_EQ(LoadLog(), "CABbca");
+        for (int index = 0; index < libraries.Count(); ++index)
+            EXPECT_FALSE(libraries.IsHeld(index));
+    }
+    EXPECT_EQ(LoadLog(), "CABbca") << "the destructor freed again";
+    for (int slot : {7, 1, 2})
+        EXPECT_EQ(GetSlotWindow(slot), nullptr) << slot;
+}
+
+// Every project start runs the load; a library already held must not be counted up again, or one
+// free no longer unloads it and its window stays in its slot after the core has gone.
+TEST_F(ComponentLibrariesTest, FurtherProjectStartsLoadNothingAgain)
+{
+    {
+        ComponentLibraries libraries(kSeries, ComponentLibraries::ProgramFolder());
+        ASSERT_TRUE(libraries.Load());
+        HINSTANCE first = libraries.Handle(0);
+        ASSERT_TRUE(libraries.Load());
+        ASSERT_TRUE(libraries.Load());
+        EXPECT_EQ(libraries.Handle(0), first);
+    }
+    EXPECT_EQ(LoadLog(), "CABbca");
+    for (int slot : {7, 1, 2})
+        EXPECT_EQ(GetSlotWindow(slot), nullptr) << slot;
+}
+
+// A missing library fails the whole load; the others stay held (once) until the holder frees them.
+TEST_F(ComponentLibrariesTest, MissingLibraryFailsTheLoad)
+{
+    {
+        ComponentLibraries libraries(kSeriesWithMissing, ComponentLibraries::ProgramFolder());
+        EXPECT_FALSE(libraries.Load());
+        EXPECT_EQ(LoadLog(), "AB");
+        EXPECT_TRUE(libraries.IsHeld(0));
+        EXPECT_FALSE(libraries.IsHeld(1));
+        EXPECT_TRUE(libraries.IsHeld(2));
+        EXPECT_FALSE(libraries.AreAllHeld());
+        EXPECT_FALSE(libraries.Load());
+        EXPECT_EQ(LoadLog(), "AB");
+    }
+    EXPECT_EQ(LoadLog(), "ABab");
+}
+
+// Another holder's load of the same library survives: only what the holder loaded is freed.
+TEST_F(ComponentLibrariesTest, FreesOnlyItsOwnLoads)
+{
+    HMODULE own = LoadLibraryA(
+        static_cast<LPCSTR>(ComponentLibraries::ProgramFolder() + "CoreSeries\\CoreFixtureA.dll"));
+    ASSERT_NE(own, nullptr);
+    {
+        ComponentLibraries libraries(kSeries, ComponentLibraries::ProgramFolder());
+        ASSERT_TRUE(libraries.Load());
+        libraries.Load();
+        libraries.Free();
+    }
+    EXPECT_TRUE(IsLoaded("CoreFixtureA.dll"));
+    EXPECT_NE(GetSlotWindow(1), nullptr);
+    FreeLibrary(own);
+    EXPECT_EQ(GetSlotWindow(1), nullptr);
+}

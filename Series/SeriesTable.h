@@ -1,0 +1,29 @@
+// What differs between the series cores that share one workspace source: the series' name and folder,
+// its component libraries with the order they are loaded and freed in, and the numbers its project
+// start uses. Each series folder defines one constant table; the code asks it, never the build.
+#pragma once
+#include <cstdint>
+
+// One component library: its file relative to the program folder and the slot it registers (-1 none).
+struct SeriesLibrary
+{
+    const char* file;
+    int32_t slot;
+};
+
+struct SeriesTable
+{
+    const char* name;   // "Seva"
+    const char* folder; // the series' folder under the program folder, with a trailing backslash
+    // The component libraries in load order, and the same libraries' indices in free order.
+    const SeriesLibrary* libraries;
+    int32_t libraryCount;
+    const int32_t* freeOrder;
+    // The notice of a failed project start: two message texts, shown for this long.
+    uint32_t startFailedText;
+    uint32_t startFailedDetailText;
+    uint32_t startFailedNoticeMs;
+    // The models whose font manager reads the model's own settings file instead of "VQ.INI".
+    const int32_t* ownSettingsModels;
+    int32_t ownSettingsModelCount;
+};

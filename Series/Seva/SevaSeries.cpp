@@ -1,0 +1,42 @@
+#include "SevaSeries.h"
+
+#include "SlotTable.h"
+
+namespace
+{
+// Load order of a project start.
+const SeriesLibrary kLibraries[] = {
+    {"Seva\\SevaProjectManager.dll", SLOT_PROJECT_MANAGER},
+    {"Seva\\SevaFontManager.dll", SLOT_FONT_MANAGER},
+    {"Seva\\SevaScreenEntities.dll", SLOT_SCREEN_ENTITIES},
+    {"Seva\\SevaSerialization.dll", SLOT_CURRENT_SERIALIZER},
+    {"Seva\\SevaMessageManager.dll", SLOT_MESSAGE_MANAGER},
+    {"Seva\\SevaRepresentationManager.dll", SLOT_REPRESENTATION},
+    {"Seva\\SevaGridFrameManager.dll", SLOT_GRID_FRAME},
+    {"PLUGINS\\Trevanth.dll", SLOT_TRIGGER_CONDITIONS},
+    {"Seva\\SevaPictureManager.dll", SLOT_PICTURE_MANAGER},
+    {"Seva\\SevaDeviceManager.dll", SLOT_DEVICE_MANAGER},
+    {"Seva\\SevaUndoRedoManager.dll", SLOT_UNDO_REDO},
+    {"Seva\\SevaScriptManager.dll", SLOT_SCRIPT_MANAGER},
+    {"Seva\\SevaProtocolManager.dll", SLOT_PROTOCOL_MANAGER},
+    {"Seva\\SevaSoundManager.dll", -1},
+    {"PLUGINS\\Pellam.dll", -1},
+    {"PLUGINS\\Custel.dll", -1},
+};
+constexpr int32_t kLibraryCount = sizeof(kLibraries) / sizeof(kLibraries[0]);
+
+// Free order: font manager first, the project manager after it, the sound manager before the device
+// manager.
+const int32_t kFreeOrder[kLibraryCount] = {1, 0, 2, 3, 4, 5, 6, 7, 8, 13, 9, 10, 11, 12, 14, 15};
+
+const int32_t kOwnSettingsModels[] = {54, 52, 48};
+
+const SeriesTable kSeva = {
+    "Seva", "Seva\\", kLibraries, kLibraryCount, kFreeOrder, 89, 115, 2000, kOwnSettingsModels, 3,
+};
+} // namespace
+
+const SeriesTable& SevaSeries()
+{
+    return kSeva;
+}
