@@ -18,6 +18,13 @@ public:
     // The uses of the screen that requests through this document still hold.
     uint32_t GetHeldUses(uint32_t screenKey) const;
 
+    // operations
+    // Hands the screen's objects to the screen-object library to leave its table, loading the
+    // screen for the request when it is not cached; answers the library's answer.
+    int DeleteScreenObjects(ScreenFileRequest& record);
+    // Draws the cached objects of the record's screen on context; 0 when not cached.
+    int RenderScreenObjects(WPARAM context, ScreenObjectRecord& record);
+
     // overridables
     int LoadScreen(char letter, ScreenFileRequest& record, BOOL keepOwnList) override;
     int ReleaseScreen(uint32_t screenKey) override;

@@ -11,6 +11,7 @@ constexpr UINT WM_SER_LOAD_SCREEN = 1026; // wParam the letter, lParam the Scree
 // SLOT_SCREEN_ENTITIES
 constexpr UINT WM_SE_REBUILD_SELECTION = 1025;
 constexpr UINT WM_SE_RELEASE_OBJECTS = 1036;
+constexpr UINT WM_SE_DRAW_OBJECTS = 1039; // wParam a device context
 constexpr UINT WM_SE_QUERY_OBJECT = 1040;
 constexpr UINT WM_SE_REGISTER_ADDRESSES = 1052;
 constexpr UINT WM_SE_DELETE_OBJECTS = 1058;

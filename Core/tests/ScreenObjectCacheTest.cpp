@@ -235,6 +235,135 @@ TEST_F(ScreenObjectCacheTest, SavingUnderANewPathTakesTheSerializersListBack)
     }
 }
 
+TEST_F(ScreenObjectCacheTest, RegisteringAddressesSuspendsTheGridOnlyForAScreenWithOtherUsers)
+{
+    struct Case
+    {
+        int users;
+        int suspended;
+        int toggles;
+    } cases[] = {{1, 1, 0}, {2, 1, 2}, {2, 0, 0}};
+    for (const Case& c : cases)
+    {
+        ScriptedWindow grid(
+            [&c](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+            {
+                if (message == WM_GRID_IS_SUSPENDED)
+                    *reinterpret_cast<int*>(lParam) = c.suspended;
+                return 1;
+            });
+        m_host.Register(SLOT_GRID_FRAME, grid);
+        int registeredItems = -1;
+        m_entities.SetHandler(
+            [&registeredItems](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+            {
+                if (message != WM_SE_REGISTER_ADDRESSES)
+                    return 1;
+                auto* request = reinterpret_cast<ScreenObjectRecord*>(lParam);
+                registeredItems = request->m_OwnerKey == 7 ? request->m_Objects.GetItemCount() : -2;
+                return 5;
+            });
+        std::vector<std::unique_ptr<CScreenDocBase>> documents;
+        for (int i = 0; i < c.users; ++i)
+        {
+            documents.push_back(std::make_unique<CScreenDocBase>());
+            ScreenFileRequest record = ScreenRecord(7);
+            ASSERT_EQ(documents.back()->LoadScreen('S', record, FALSE), 1);
+        }
+        ScreenObjectRecord request;
+        request.m_OwnerKey = 7;
+        documents[0]->SetModifiedFlag(TRUE);
+        EXPECT_EQ(documents[0]->RegisterAddresses(request), 5);
+        EXPECT_EQ(registeredItems, 2);
+        EXPECT_FALSE(documents[0]->IsModified());
+        EXPECT_EQ(grid.Count(WM_GRID_TOGGLE_SUSPEND), c.toggles) << c.users << " " << c.suspended;
+        EXPECT_EQ(UseCount(7), static_cast<uint32_t>(c.users));
+    }
+}
+
+TEST_F(ScreenObjectCacheTest, ReleasingAllHandsTheObjectsOverUnlessKept)
+{
+    for (BOOL keep : {FALSE, TRUE})
+    {
+        int releasedItems = -1;
+        m_entities.SetHandler(
+            [&releasedItems](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+            {
+                if (message == WM_SE_RELEASE_OBJECTS && wParam == SE_RELEASE_MODE)
+                    releasedItems = reinterpret_cast<ScreenObjectRecord*>(lParam)->m_Objects.GetItemCount();
+                return 1;
+            });
+        CScreenDocBase document;
+        ScreenFileRequest record = ScreenRecord(7);
+        ASSERT_EQ(document.LoadScreen('S', record, FALSE), 1);
+        document.GetSelection().InsertAt(new CObjectGroupItem(71, 0, ""), 0, -1);
+        document.ReleaseAll(keep);
+        EXPECT_EQ(releasedItems, keep ? -1 : 2);
+        EXPECT_EQ(document.GetObjectList()->GetItemCount(), 0);
+        EXPECT_EQ(document.GetSelection().GetItemCount(), 0);
+    }
+}
+
+TEST_F(ScreenObjectCacheTest, ThePreviewDeletesObjectsOfAScreenItLoadsForTheRequestOnly)
+{
+    std::vector<int> releasedCounts;
+    m_entities.SetHandler(
+        [&](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+        {
+            if (message == WM_SE_RELEASE_OBJECTS)
+                releasedCounts.push_back(
+                    reinterpret_cast<ScreenObjectRecord*>(lParam)->m_Objects.GetItemCount());
+            if (message == WM_SE_DELETE_OBJECTS)
+                m_deletedCounts.push_back(reinterpret_cast<CObjectGroupList*>(lParam)->GetItemCount());
+            return 3;
+        });
+    CPreviewScreenDoc preview;
+    ScreenFileRequest closed = ScreenRecord(8);
+    EXPECT_EQ(preview.DeleteScreenObjects(closed), 3);
+    EXPECT_FALSE(ScreenObjectCache::Instance().IsCached(8)) << "loaded for the request, released after it";
+    EXPECT_EQ(m_deletedCounts, std::vector<int>{2});
+
+    CScreenDocBase open;
+    ScreenFileRequest shown = ScreenRecord(7);
+    ASSERT_EQ(open.LoadScreen('S', shown, FALSE), 1);
+    EXPECT_EQ(preview.DeleteScreenObjects(shown), 3);
+    EXPECT_EQ(UseCount(7), 1u);
+    EXPECT_EQ(m_serializer.Count(WM_SER_LOAD_SCREEN), 2);
+    EXPECT_EQ(releasedCounts, (std::vector<int>{2, 2}));
+
+    ScreenFileRequest failing = ScreenRecord(kFailingKey);
+    EXPECT_EQ(preview.DeleteScreenObjects(failing), 0);
+    EXPECT_EQ(releasedCounts.size(), 2u);
+}
+
+TEST_F(ScreenObjectCacheTest, ThePreviewDrawsOnlyCachedScreens)
+{
+    WPARAM drawnOn = 0;
+    int drawnItems = -1;
+    m_entities.SetHandler(
+        [&](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+        {
+            if (message != WM_SE_DRAW_OBJECTS)
+                return 1;
+            drawnOn = wParam;
+            drawnItems = reinterpret_cast<ScreenObjectRecord*>(lParam)->m_Objects.GetItemCount();
+            return 4;
+        });
+    CPreviewScreenDoc preview;
+    ScreenObjectRecord request;
+    request.m_OwnerKey = 7;
+    EXPECT_EQ(preview.RenderScreenObjects(0x1234, request), 0);
+    EXPECT_EQ(drawnItems, -1);
+
+    ScreenFileRequest record = ScreenRecord(7);
+    ASSERT_EQ(preview.LoadScreen('S', record, TRUE), 1);
+    EXPECT_EQ(preview.RenderScreenObjects(0x1234, request), 4);
+    EXPECT_EQ(drawnOn, 0x1234u);
+    EXPECT_EQ(drawnItems, 2);
+    EXPECT_EQ(request.m_Objects.GetItemCount(), 0);
+    EXPECT_EQ(ScreenObjectCache::Instance().Find(7)->GetItemCount(), 2);
+}
+
 // An edit of the object at a position, with the active view reached through the hub, the main
 // window and its child frame.
 class ScreenObjectEditTest : public ScreenObjectCacheTest
