@@ -62,7 +62,8 @@ ON_THREAD_MESSAGE(WM_APPTHREAD_EXTERNAL_OPEN_PROJECT, OnExternalOpenProject)
 ON_THREAD_MESSAGE(WM_APPTHREAD_READ_MODEL_TYPE, OnReadModelType)
 END_MESSAGE_MAP()
 
-CTheApp::CTheApp() : m_hub(this), m_coreLoader(*this, m_slotTable), m_projectOperations(*this)
+CTheApp::CTheApp()
+    : m_hub(this), m_coreLoader(*this, m_slotTable), m_projectOperations(*this), m_commands(*this)
 {
     m_hub.GetConversions().SetConversionHost(this);
 }
@@ -80,6 +81,16 @@ int CTheApp::OpenConvertedProject(ProjectOpenRecord& record)
 void CTheApp::AnnounceTagFiles(const ProjectOpenRecord& record)
 {
     AnnounceProjectTagFiles(record);
+}
+
+void CTheApp::PostToAppThread(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    PostThreadMessage(message, wParam, lParam);
+}
+
+int CTheApp::OpenProjectPathNow(WPARAM openCode)
+{
+    return m_projectOperations.OnOpenProjectPath(openCode, 0);
 }
 
 // Each thread message runs its operation; nobody reads the operations' answers.
@@ -147,7 +158,7 @@ BOOL CTheApp::InitInstance()
     else
         ShowSplash();
     if (m_launched)
-        AfxBeginThread(RunTagEditorStart, &m_hub);
+        StartTagEditorThread();
     else
         m_hub.LaunchTagEditor();
 
@@ -348,8 +359,36 @@ void CTheApp::OnStartGuiThread(WPARAM, LPARAM)
     m_guiUpdateThread = AfxBeginThread(RUNTIME_CLASS(CGUIUpdateThread), THREAD_PRIORITY_LOWEST);
 }
 
+// Kept until exit, which waits for it: a program that ended while the start waits for the tag editor
+// would leave the tag editor running, since only a finished start knows its window to close it.
+void CTheApp::StartTagEditorThread()
+{
+    m_tagEditorStart = AfxBeginThread(RunTagEditorStart, &m_hub, THREAD_PRIORITY_NORMAL, 0, CREATE_SUSPENDED);
+    if (m_tagEditorStart == nullptr)
+        return;
+    m_tagEditorStart->m_bAutoDelete = FALSE;
+    m_tagEditorStart->ResumeThread();
+}
+
+// The start's waits are bounded; meanwhile its requests to the hub and the components are answered.
+void CTheApp::FinishTagEditorStart()
+{
+    if (m_tagEditorStart == nullptr)
+        return;
+    HANDLE thread = m_tagEditorStart->m_hThread;
+    while (MsgWaitForMultipleObjects(1, &thread, FALSE, INFINITE, QS_ALLINPUT) == WAIT_OBJECT_0 + 1)
+    {
+        MSG message;
+        while (::PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE))
+            ::DispatchMessageA(&message);
+    }
+    delete m_tagEditorStart;
+    m_tagEditorStart = nullptr;
+}
+
 int CTheApp::ExitInstance()
 {
+    FinishTagEditorStart();
     delete m_workspace;
     m_workspace = nullptr;
     m_coreLoader.FreeCore();
@@ -380,6 +419,8 @@ BOOL CTheApp::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pH
         if (handled != 0)
             return static_cast<BOOL>(handled);
     }
+    if (m_commands.OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
+        return TRUE;
     return CWinApp::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
 }
 

@@ -4,6 +4,7 @@
 // It is the host of the hub (HubHost) and of the project operations that replace the loaded core.
 #pragma once
 
+#include "AppCommands.h"
 #include "CAppCommandLineInfo.h"
 #include "CDialogLoaderWnd.h"
 #include "CHubWnd.h"
@@ -21,7 +22,8 @@ class CAppWorkspace;
 class CRecentFileList;
 class CSplashWnd;
 
-class CTheApp : public CWinApp, public HubHost, public ProjectOperationsHost, public ConversionHost
+class CTheApp : public CWinApp, public HubHost, public ProjectOperationsHost, public ConversionHost,
+                public AppCommandsHost
 {
 public:
     // construction
@@ -65,6 +67,11 @@ public:
     int OpenConvertedProject(ProjectOpenRecord& record) override;
     void AnnounceTagFiles(const ProjectOpenRecord& record) override;
 
+    // AppCommandsHost (besides what the other hosts share with it)
+    BOOL HasRecentFileList() const override { return m_recentFiles != nullptr; }
+    void PostToAppThread(UINT message, WPARAM wParam, LPARAM lParam) override;
+    int OpenProjectPathNow(WPARAM openCode) override;
+
     // attributes
     CoreLoader& GetCoreLoader() { return m_coreLoader; }
     const CString& GetSettingsFile() const { return m_settingsFile; }
@@ -105,6 +112,8 @@ private:
     void SetHelpFile();
     BOOL OpenCommandLineProject();
     void OfferRecovery();
+    void StartTagEditorThread();
+    void FinishTagEditorStart();
 
     ComponentSlotTable m_slotTable;
     BOOL m_projectOpen = FALSE;
@@ -112,6 +121,7 @@ private:
     HMODULE m_databaseLibrary = nullptr;
     CDialogLoaderWnd m_dialogLoader;
     CWinThread* m_guiUpdateThread = nullptr;
+    CWinThread* m_tagEditorStart = nullptr; // the tag editor's start of a launched start
     CHubWnd m_hub;
     BOOL m_launched = FALSE;
     int m_externalRequestCode = 0;
@@ -125,6 +135,7 @@ private:
     CString m_helpFilePath;
     CoreLoader m_coreLoader;
     ProjectOperations m_projectOperations;
+    AppCommands m_commands;
     std::unique_ptr<CRecentFileList> m_recentFiles;
     CSplashWnd* m_splash = nullptr;
 };

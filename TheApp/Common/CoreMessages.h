@@ -57,11 +57,11 @@ constexpr UINT WM_CORE_SAVE_COMM_SETTINGS = 1041;
 // lParam a DWordListRecord: a list's column widths; 0 without a file or a record.
 constexpr UINT WM_CORE_LOAD_COLUMN_WIDTHS = 1042;
 constexpr UINT WM_CORE_SAVE_COLUMN_WIDTHS = 1043;
-// wParam a ProjectOpenRecord* working copy, lParam the unconverted project's record: 1 to go ahead.
 constexpr UINT WM_CORE_SAVE_PROJECT = 1031;
 // lParam the hub's CMap<int, int, CString, LPCSTR> from slot to library: entry 5 the serializer
 // of the conversion's target series.
 constexpr UINT WM_CORE_LOAD_SERIALIZER = 1045;
+// wParam a ProjectOpenRecord* working copy, lParam the unconverted project's record: 1 to go ahead.
 constexpr UINT WM_CORE_GET_PROJECT_SETTINGS = 1044;
 constexpr UINT WM_CORE_UPDATE_PROJECT_SETTINGS = 1046;
 // lParam a ProjectSettings*: releases the lock files and locks the record's project.
