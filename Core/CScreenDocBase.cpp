@@ -196,6 +196,29 @@ void CScreenDocBase::ReleaseAll(BOOL keepObjects)
     m_Selection.RemoveAll();
 }
 
+void CScreenDocBase::CopyObjectsTo(CObjectGroupList& list) const
+{
+    if (m_ObjectList != nullptr)
+        list = *m_ObjectList;
+}
+
+BOOL CScreenDocBase::InsertObjectCopy(const CObjectGroupItem& item, uint32_t layer)
+{
+    if (m_ObjectList == nullptr)
+        return FALSE;
+    auto* copy = new CObjectGroupItem(item);
+    if (m_ObjectList->InsertAt(copy, layer, -1))
+        return TRUE;
+    delete copy;
+    return FALSE;
+}
+
+void CScreenDocBase::AppendObjects(const CObjectGroupList& source)
+{
+    if (m_ObjectList != nullptr)
+        AppendItems(*m_ObjectList, source);
+}
+
 int CScreenDocBase::EditObject(int position)
 {
     HWND view = FindActiveView();

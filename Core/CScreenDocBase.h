@@ -53,6 +53,13 @@ public:
     // Hands the objects to the screen-object library unless keepObjects, then empties both lists.
     void ReleaseAll(BOOL keepObjects);
 
+    // list forwarders on the object list
+    void CopyObjectsTo(CObjectGroupList& list) const;
+    // Inserts a copy of item at the end of layer.
+    BOOL InsertObjectCopy(const CObjectGroupItem& item, uint32_t layer);
+    // Appends copies of the items of source, each to its own layer.
+    void AppendObjects(const CObjectGroupList& source);
+
     // edits
     // 1 when the screen-object library applied the edit of the object at position.
     int EditObject(int position);

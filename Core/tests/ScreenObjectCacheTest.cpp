@@ -364,6 +364,29 @@ TEST_F(ScreenObjectCacheTest, ThePreviewDrawsOnlyCachedScreens)
     EXPECT_EQ(ScreenObjectCache::Instance().Find(7)->GetItemCount(), 2);
 }
 
+TEST_F(ScreenObjectCacheTest, ListForwardersKeepEachObjectInItsLayer)
+{
+    CScreenDocBase document;
+    EXPECT_TRUE(document.InsertObjectCopy(CObjectGroupItem(1, 0, ""), 1));
+    EXPECT_FALSE(document.InsertObjectCopy(CObjectGroupItem(2, 0, ""), 2)) << "the lists have two layers";
+    CObjectGroupList other;
+    other.SetLayout(CScreenDocBase::ListLayout());
+    other.InsertAt(new CObjectGroupItem(3, 0, ""), 0, -1);
+    other.InsertAt(new CObjectGroupItem(4, 0, ""), 1, -1);
+    document.AppendObjects(other);
+
+    CObjectGroupList copy;
+    document.CopyObjectsTo(copy);
+    ASSERT_EQ(copy.GetItemCount(), 3);
+    EXPECT_EQ(copy.GetSectionSize(0), 1);
+    EXPECT_EQ(copy.GetSectionSize(1), 2);
+    CObjectGroupItem item;
+    ASSERT_TRUE(copy.GetAt(0, item));
+    EXPECT_EQ(item.GetReference(), 3u);
+    ASSERT_TRUE(copy.GetAt(2, item));
+    EXPECT_EQ(item.GetReference(), 4u);
+}
+
 // An edit of the object at a position, with the active view reached through the hub, the main
 // window and its child frame.
 class ScreenObjectEditTest : public ScreenObjectCacheTest
