@@ -1,15 +1,19 @@
 #include "CSevaWorkspace.h"
 
+#include "CCmdUI.h"
 #include "CFrameWnd.h"
+#include "CWinApp.h"
 #include "ComponentStartMessages.h"
 #include "CoreMessages.h"
 #include "HubMessages.h"
 #include "MainFrameInfo.h"
 #include "ProjectDatabaseMessages.h"
 #include "ProjectOpenRecord.h"
+#include "ScreenListRecord.h"
 #include "SevaCoreResources.h"
 #include "SevaSeries.h"
 #include "SlotTable.h"
+#include "WindowListMessages.h"
 
 namespace
 {
@@ -17,6 +21,12 @@ template <typename T> LPARAM Ptr(T& target)
 {
     return reinterpret_cast<LPARAM>(&target);
 }
+
+// The window-list commands: base and popup screens in list order, library screens from the list's end.
+constexpr UINT kFirstScreenCommand = 32001;
+constexpr UINT kLastScreenCommand = 32009;
+constexpr UINT kFirstLibraryScreenCommand = 31001;
+constexpr UINT kLastLibraryScreenCommand = 31004;
 
 BOOL HasOwnSettingsFile(const SeriesTable& series, int32_t model)
 {
@@ -127,4 +137,49 @@ void CSevaWorkspace::ShowStartFailedNotice()
     SendToSlot(SLOT_HUB, WM_HUB_SHOW_NOTICE2, series.startFailedText, series.startFailedDetailText);
     ::Sleep(series.startFailedNoticeMs);
     SendToSlot(SLOT_HUB, WM_HUB_CLOSE_NOTICE, 0, 0);
+}
+
+BOOL CSevaWorkspace::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
+{
+    BOOL isScreen = nID >= kFirstScreenCommand && nID <= kLastScreenCommand;
+    BOOL isLibraryScreen = nID >= kFirstLibraryScreenCommand && nID <= kLastLibraryScreenCommand;
+    if (pHandlerInfo != nullptr || (!isScreen && !isLibraryScreen))
+        return CWorkspace::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+    if (nCode == CN_UPDATE_COMMAND_UI)
+    {
+        if (auto* item = static_cast<CCmdUI*>(pExtra))
+            item->Enable(TRUE);
+    }
+    else if (nCode == CN_COMMAND)
+    {
+        if (isScreen)
+            ActivateListedScreen(WM_PM_LIST_BASE_AND_POPUP, static_cast<int>(nID - kFirstScreenCommand),
+                                 FALSE);
+        else
+            ActivateListedScreen(WM_PM_LIST_SCREENS_OF_LIST_4,
+                                 static_cast<int>(nID - kFirstLibraryScreenCommand), TRUE);
+    }
+    return TRUE;
+}
+
+void CSevaWorkspace::ActivateListedScreen(UINT listRequest, int position, BOOL fromEnd)
+{
+    ScreenListRecord list;
+    SendToSlot(SLOT_PROJECT_MANAGER, listRequest, 0, Ptr(list));
+    int count = list.m_Screens.GetSize();
+    int index = fromEnd ? count - 1 - position : position;
+    if (index < 0 || index >= count)
+        return;
+    auto* screen =
+        reinterpret_cast<const ScreenViewInfo*>(static_cast<uintptr_t>(list.m_Screens.GetAt(index)));
+    HWND child = nullptr;
+    if (screen == nullptr ||
+        SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_ACTIVATE_SCREEN, screen->m_ScreenKey, Ptr(child)) != 1)
+        return;
+    CWnd* mainWindow = AfxGetMainWnd();
+    HWND client = mainWindow != nullptr
+                      ? ::FindWindowExA(mainWindow->GetSafeHwnd(), nullptr, "MDICLIENT", nullptr)
+                      : nullptr;
+    if (client != nullptr && child != nullptr)
+        ::SendMessageA(client, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(child), 0);
 }

@@ -35,6 +35,9 @@ public:
 
     // overridables
     int OpenProject(int operation, ProjectOpenRecord* record) override;
+    // The window-list commands of the base and popup screens and of the library screens, then the
+    // standard routing.
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
 
 protected:
     afx_msg LRESULT OnCreateMainFrame(WPARAM wParam, LPARAM lParam);
@@ -44,6 +47,8 @@ protected:
 private:
     int ConfigureComponents(int settingsKind, ProjectOpenRecord* record);
     void ShowStartFailedNotice();
+    // Shows the screen at the position of the project manager's list (from the end when asked).
+    void ActivateListedScreen(UINT listRequest, int position, BOOL fromEnd);
 
     DiagramOptions m_diagramOptions;
     ComponentLibraries m_libraries;

@@ -5,12 +5,16 @@
 
 #include <string>
 
+#include "CCmdUI.h"
 #include "CFrameWnd.h"
 #include "CoreHostMessages.h"
 #include "CoreMessages.h"
 #include "MainFrameInfo.h"
 #include "Module.h"
 #include "ProjectOpenRecord.h"
+#include "QuadWordRecord.h"
+#include "ScreenListRecord.h"
+#include "WindowListMessages.h"
 #include "WorkspaceFixture.h"
 
 namespace
@@ -100,4 +104,98 @@ TEST_F(SevaCoreTest, ProjectStartWithoutTheSeriesLibrariesFailsWithTheNotice)
     EXPECT_EQ(m_host.Hub().Count(WM_HUB_CLOSE_NOTICE), 1);
     int32_t isModelCore = 0;
     EXPECT_EQ(AskCore(WM_CORE_IS_MODEL_CORE, 0, &isModelCore), 1);
+}
+
+namespace
+{
+// A menu item without a window: remembers what the update set.
+class RecordingCmdUI : public CCmdUI
+{
+public:
+    void Enable(BOOL on) override { m_enabled = on; }
+    BOOL m_enabled = -1;
+};
+
+// A project manager with three base or popup screens (keys 11, 12, 13) and two library screens (21,
+// 22); it records the screen keys it is asked to show.
+class WindowListTest : public SevaCoreTest
+{
+protected:
+    void SetUp() override
+    {
+        SevaCoreTest::SetUp();
+        for (uint32_t key : {11u, 12u, 13u, 21u, 22u})
+        {
+            ScreenViewInfo info;
+            info.m_ScreenKey = key;
+            m_screens.push_back(info);
+        }
+        m_projectManager.SetHandler(
+            [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+            {
+                auto& list = *reinterpret_cast<ScreenListRecord*>(lParam);
+                switch (message)
+                {
+                case WM_PM_LIST_BASE_AND_POPUP:
+                    for (int index = 0; index < 3; ++index)
+                        list.m_Screens.Add(
+                            static_cast<DWORD>(reinterpret_cast<uintptr_t>(&m_screens[index])));
+                    return 1;
+                case WM_PM_LIST_SCREENS_OF_LIST_4:
+                    for (int index = 3; index < 5; ++index)
+                        list.m_Screens.Add(
+                            static_cast<DWORD>(reinterpret_cast<uintptr_t>(&m_screens[index])));
+                    return 1;
+                case WM_PM_ACTIVATE_SCREEN:
+                    m_shown.push_back(static_cast<uint32_t>(wParam));
+                    return 1;
+                }
+                return 0;
+            });
+        m_host.Register(SLOT_PROJECT_MANAGER, m_projectManager);
+    }
+
+    LRESULT Route(UINT id, int code, CCmdUI* item = nullptr)
+    {
+        QuadWordRecord command;
+        command.m_CommandId = id;
+        command.m_NotifyCode = static_cast<uint32_t>(code);
+        command.m_ExtraData = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(item));
+        return AskCore(WM_CORE_ROUTE_COMMAND, 0, &command);
+    }
+
+    std::vector<ScreenViewInfo> m_screens;
+    ScriptedWindow m_projectManager;
+    std::vector<uint32_t> m_shown;
+};
+} // namespace
+
+TEST_F(WindowListTest, CommandsShowTheScreenAtTheirListPosition)
+{
+    struct Case
+    {
+        UINT command;
+        std::vector<uint32_t> shown;
+    };
+    const Case cases[] = {
+        {32001, {11}}, {32003, {13}}, {32005, {}}, {31001, {22}}, {31002, {21}}, {31004, {}},
+    };
+    for (const Case& entry : cases)
+    {
+        m_shown.clear();
+        EXPECT_EQ(Route(entry.command, CN_COMMAND), 1) << entry.command;
+        EXPECT_EQ(m_shown, entry.shown) << entry.command;
+    }
+}
+
+TEST_F(WindowListTest, UpdatesEnableEveryPositionAndOtherCodesDoNothing)
+{
+    RecordingCmdUI item;
+    EXPECT_EQ(Route(32005, CN_UPDATE_COMMAND_UI, &item), 1);
+    EXPECT_EQ(item.m_enabled, TRUE);
+    EXPECT_EQ(Route(32001, 7), 1);
+    EXPECT_TRUE(m_shown.empty());
+    EXPECT_EQ(m_projectManager.Count(WM_PM_LIST_BASE_AND_POPUP), 0);
+    // Outside both ranges the standard routing answers: no handler here.
+    EXPECT_EQ(Route(32010, CN_COMMAND), 0);
 }
