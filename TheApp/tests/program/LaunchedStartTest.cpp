@@ -43,6 +43,27 @@ TEST_F(LaunchedStartTest, NamesItsHubInTheWindowFileAndTakesTheLauncherIntoItsSl
     EXPECT_TRUE(m_launcher.Log().size() == 2u) << "the program sent the launcher nothing";
 }
 
+// Closed before the tag editor it starts has its window registered: the program still tells the tag
+// editor to close rather than leave it running alone.
+TEST_F(LaunchedStartTest, ClosedAtOnceItStillEndsTheTagEditorItStarted)
+{
+    ASSERT_TRUE(m_launcher.StartProgram(m_programFile, {"waitexit", "60000"}));
+    ASSERT_TRUE(
+        ProgramUnderTest::WaitUntil([&] { return !m_launcher.FindLine("start").empty(); }, kStartLimit));
+    m_hub = reinterpret_cast<HWND>(
+        static_cast<uintptr_t>(strtoul(TempFolder::Read(m_folder.File("Line3.hwnd")).c_str(), nullptr, 16)));
+    ASSERT_TRUE(m_program.Attach(ProgramUnderTest::OwnerProcess(m_hub)));
+    ASSERT_NE(nullptr, m_program.WaitForMainWindow(kStartLimit));
+    DWORD tagEditorProcess = m_program.WaitForChildProcess("TagEditor.exe", kStartLimit);
+    ASSERT_NE(0u, tagEditorProcess);
+    ASSERT_TRUE(m_tagEditor.Attach(tagEditorProcess));
+    std::vector<HWND> windows = ProgramWindows();
+
+    Request({"close"});
+    ExpectCleanExit(m_program, windows, m_tagEditor);
+    ExpectLauncherEnded();
+}
+
 // Requests whose work needs a project or a component that no project-less program has: each is
 // answered with 0 and leaves the program as it was.
 TEST_F(LaunchedStartTest, AnswersTheLaunchersRequestsWithTheirFiles)
@@ -82,10 +103,11 @@ TEST_F(LaunchedStartTest, AnswersTheLaunchersRequestsWithTheirFiles)
     EXPECT_EQ(1u, m_launcher.Log().size()) << "without a device manager no refresh is relayed";
     EXPECT_EQ(5u, TagEditorMessages().size()) << "nor sent to the tag editor";
 
-    // WM_OPEN_PROJECT of a packed project: no core of its series is installed, so it cannot open.
+    // WM_OPEN_PROJECT of a packed project of a model that no series has: it cannot be opened.
     InstalledTexts texts;
     ASSERT_TRUE(texts.IsLoaded());
-    std::string project = PackedProjectFile::Make(m_folder.Path(), "Line5", 52);
+    const int kModelOfNoSeries = 17;
+    std::string project = PackedProjectFile::Make(m_folder.Path(), "Line5", kModelOfNoSeries);
     ASSERT_FALSE(project.empty());
     EXPECT_EQ((std::vector<LauncherStandIn::LogLine>{{"open", "0"}}), Request({"open", project}));
     HWND box = m_program.WaitForDialog(kDialogLimit);

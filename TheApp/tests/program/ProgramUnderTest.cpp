@@ -1,5 +1,7 @@
 #include "ProgramUnderTest.h"
 
+#include <tlhelp32.h>
+
 #include <cstring>
 
 namespace
@@ -238,6 +240,31 @@ HWND ProgramUnderTest::WaitForSlot(int slot, DWORD limitMilliseconds) const
     HWND window = nullptr;
     WaitUntil([&] { return (window = SlotWindow(slot)) != nullptr; }, limitMilliseconds);
     return window;
+}
+
+DWORD ProgramUnderTest::WaitForChildProcess(const std::string& executableName, DWORD limitMilliseconds) const
+{
+    DWORD child = 0;
+    WaitUntil(
+        [&]
+        {
+            HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+            if (snapshot == INVALID_HANDLE_VALUE)
+                return false;
+            PROCESSENTRY32 entry = {};
+            entry.dwSize = sizeof entry;
+            for (BOOL more = Process32First(snapshot, &entry); more && child == 0;
+                 more = Process32Next(snapshot, &entry))
+            {
+                if (entry.th32ParentProcessID == m_processId &&
+                    _stricmp(entry.szExeFile, executableName.c_str()) == 0)
+                    child = entry.th32ProcessID;
+            }
+            CloseHandle(snapshot);
+            return child != 0;
+        },
+        limitMilliseconds);
+    return child;
 }
 
 bool ProgramUnderTest::WaitForExit(DWORD limitMilliseconds, DWORD& exitCode) const

@@ -53,6 +53,9 @@ public:
     HWND SlotWindow(int slot) const;
     HWND WaitForSlot(int slot, DWORD limitMilliseconds) const;
 
+    // The id of a process the program started from an executable of that name; 0 when none came in time.
+    DWORD WaitForChildProcess(const std::string& executableName, DWORD limitMilliseconds) const;
+
     // Waits for the process to end; its exit code then in exitCode.
     bool WaitForExit(DWORD limitMilliseconds, DWORD& exitCode) const;
 
