@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "ComponentLibraries.h"
+#include "SevaSeries.h"
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
 
@@ -126,4 +128,26 @@ TEST_F(ComponentLibrariesTest, FreesOnlyItsOwnLoads)
     EXPECT_NE(GetSlotWindow(1), nullptr);
     FreeLibrary(own);
     EXPECT_EQ(GetSlotWindow(1), nullptr);
+}
+
+// Every library of a series is freed exactly once: the free order names each load position once,
+// and every file lies in the series' folder or the plug-in folder.
+TEST(SeriesTables, FreeOrderFreesEveryLibraryOnce)
+{
+    for (const SeriesTable* series : {&SevaSeries()})
+    {
+        std::vector<int> frees(series->libraryCount, 0);
+        for (int position = 0; position < series->libraryCount; ++position)
+        {
+            int index = series->freeOrder[position];
+            ASSERT_TRUE(index >= 0 && index < series->libraryCount) << series->name;
+            ++frees[index];
+        }
+        EXPECT_EQ(frees, std::vector<int>(series->libraryCount, 1)) << series->name;
+        for (int index = 0; index < series->libraryCount; ++index)
+        {
+            std::string file = series->libraries[index].file;
+            EXPECT_TRUE(file.rfind(series->folder, 0) == 0 || file.rfind("PLUGINS\\", 0) == 0) << file;
+        }
+    }
 }

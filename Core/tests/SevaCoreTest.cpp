@@ -57,6 +57,8 @@ protected:
         if (m_core != nullptr)
             AfxFreeLibrary(m_core);
         EXPECT_EQ(GetSlotWindow(SLOT_CORE), nullptr);
+        // The workspace went with the core and let the hub free its conversion libraries.
+        EXPECT_EQ(m_host.Hub().Count(WM_HUB_FREE_SERIES_LIBRARIES), 1);
     }
 
     LRESULT AskCore(UINT message, WPARAM wParam, void* lParam)
