@@ -32,24 +32,45 @@ BOOL ComponentLibraries::AreAllHeld() const
 
 // Loading a held library again would count it up a second time while only one free follows, so its
 // window would outlive the core.
+void ComponentLibraries::LoadAt(int index)
+{
+    if (m_handles[index] == nullptr)
+        m_handles[index] = AfxLoadLibrary(m_programFolder + m_series.libraries[index].file);
+}
+
+void ComponentLibraries::FreeAt(int index)
+{
+    if (m_handles[index] != nullptr && AfxFreeLibrary(m_handles[index]))
+        m_handles[index] = nullptr;
+}
+
 BOOL ComponentLibraries::Load()
 {
     for (int index = 0; index < Count(); ++index)
-    {
-        if (m_handles[index] == nullptr)
-            m_handles[index] = AfxLoadLibrary(m_programFolder + m_series.libraries[index].file);
-    }
+        LoadAt(index);
     return AreAllHeld();
 }
 
 void ComponentLibraries::Free()
 {
     for (int position = 0; position < Count(); ++position)
+        FreeAt(m_series.freeOrder[position]);
+}
+
+BOOL ComponentLibraries::LoadTemporary()
+{
+    for (int position = 0; position < m_series.temporaryLoadCount; ++position)
+        LoadAt(m_series.temporaryLoad[position]);
+    for (int position = 0; position < m_series.temporaryRequiredCount; ++position)
     {
-        HINSTANCE& handle = m_handles[m_series.freeOrder[position]];
-        if (handle == nullptr)
-            continue;
-        AfxFreeLibrary(handle);
-        handle = nullptr;
+        if (!IsHeld(m_series.temporaryRequired[position]))
+            return FALSE;
     }
+    return TRUE;
+}
+
+void ComponentLibraries::FreeTemporary()
+{
+    for (int position = 0; position < m_series.temporaryFreeCount; ++position)
+        FreeAt(m_series.temporaryFree[position]);
 }

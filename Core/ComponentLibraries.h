@@ -32,8 +32,16 @@ public:
     BOOL Load();
     // Frees every held library once, in free order, and forgets its handle.
     void Free();
+    // The short-lived load for a project about to be opened: loads the series' list of libraries not
+    // yet held; TRUE when the required ones are held afterwards.
+    BOOL LoadTemporary();
+    // Frees the short-lived load's list again; the others stay held.
+    void FreeTemporary();
 
 private:
+    void LoadAt(int index);
+    void FreeAt(int index);
+
     const SeriesTable& m_series;
     CString m_programFolder;
     std::vector<HINSTANCE> m_handles;

@@ -19,6 +19,14 @@ struct SeriesTable
     const SeriesLibrary* libraries;
     int32_t libraryCount;
     const int32_t* freeOrder;
+    // The short-lived load for a project about to be opened: what it loads (in order), what must be
+    // held for it to go on, and what it frees again afterwards (in order); all indices as above.
+    const int32_t* temporaryLoad;
+    int32_t temporaryLoadCount;
+    const int32_t* temporaryRequired;
+    int32_t temporaryRequiredCount;
+    const int32_t* temporaryFree;
+    int32_t temporaryFreeCount;
     // The notice of a failed project start: two message texts, shown for this long.
     uint32_t startFailedText;
     uint32_t startFailedDetailText;

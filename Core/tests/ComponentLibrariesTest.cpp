@@ -3,6 +3,7 @@
 // start and the free are seen from the libraries' side.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,18 @@ const SeriesLibrary kFixtures[] = {
     {"CoreSeries\\CoreFixtureB.dll", 2},
 };
 const int32_t kFreeOrder[] = {2, 0, 1};
-const SeriesTable kSeries = {"Test", "CoreSeries\\", kFixtures, 3, kFreeOrder, 89, 115, 0, nullptr, 0};
+// The short-lived load takes A, B and C, needs A and B, and keeps C.
+const int32_t kTemporaryLoad[] = {1, 2, 0};
+const int32_t kTemporaryRequired[] = {1, 2};
+const int32_t kTemporaryFree[] = {2, 1};
+const SeriesTable kSeries = {"Test",     "CoreSeries\\",
+                             kFixtures,  3,
+                             kFreeOrder, kTemporaryLoad,
+                             3,          kTemporaryRequired,
+                             2,          kTemporaryFree,
+                             2,          89,
+                             115,        0,
+                             nullptr,    0};
 
 const SeriesLibrary kWithMissing[] = {
     {"CoreSeries\\CoreFixtureA.dll", 1},
@@ -27,8 +39,23 @@ const SeriesLibrary kWithMissing[] = {
     {"CoreSeries\\CoreFixtureB.dll", 2},
 };
 const int32_t kMissingFreeOrder[] = {0, 1, 2};
-const SeriesTable kSeriesWithMissing = {
-    "Test", "CoreSeries\\", kWithMissing, 3, kMissingFreeOrder, 89, 115, 0, nullptr, 0};
+const int32_t kMissingRequired[] = {0, 1};
+const SeriesTable kSeriesWithMissing = {"Test",
+                                        "CoreSeries\\",
+                                        kWithMissing,
+                                        3,
+                                        kMissingFreeOrder,
+                                        kMissingFreeOrder,
+                                        3,
+                                        kMissingRequired,
+                                        2,
+                                        kMissingFreeOrder,
+                                        3,
+                                        89,
+                                        115,
+                                        0,
+                                        nullptr,
+                                        0};
 
 std::string LoadLog()
 {
@@ -130,6 +157,34 @@ TEST_F(ComponentLibrariesTest, FreesOnlyItsOwnLoads)
     EXPECT_EQ(GetSlotWindow(1), nullptr);
 }
 
+// The short-lived load before a project is opened leaves only what it keeps held, and the project
+// start after it loads the rest without counting the kept library up again.
+TEST_F(ComponentLibrariesTest, TemporaryLoadKeepsOnlyItsKeptLibrary)
+{
+    {
+        ComponentLibraries libraries(kSeries, ComponentLibraries::ProgramFolder());
+        ASSERT_TRUE(libraries.LoadTemporary());
+        EXPECT_EQ(LoadLog(), "ABC");
+        libraries.FreeTemporary();
+        EXPECT_EQ(LoadLog(), "ABCba");
+        EXPECT_NE(GetSlotWindow(7), nullptr);
+        EXPECT_EQ(GetSlotWindow(1), nullptr);
+        EXPECT_EQ(GetSlotWindow(2), nullptr);
+        ASSERT_TRUE(libraries.Load());
+        EXPECT_EQ(LoadLog(), "ABCbaAB");
+    }
+    EXPECT_EQ(LoadLog(), "ABCbaABbca");
+}
+
+TEST_F(ComponentLibrariesTest, TemporaryLoadWithoutARequiredLibraryFails)
+{
+    ComponentLibraries libraries(kSeriesWithMissing, ComponentLibraries::ProgramFolder());
+    EXPECT_FALSE(libraries.LoadTemporary());
+    libraries.FreeTemporary();
+    EXPECT_EQ(LoadLog(), "ABab");
+    EXPECT_EQ(GetSlotWindow(1), nullptr);
+}
+
 // Every library of a series is freed exactly once: the free order names each load position once,
 // and every file lies in the series' folder or the plug-in folder.
 TEST(SeriesTables, FreeOrderFreesEveryLibraryOnce)
@@ -144,6 +199,15 @@ TEST(SeriesTables, FreeOrderFreesEveryLibraryOnce)
             ++frees[index];
         }
         EXPECT_EQ(frees, std::vector<int>(series->libraryCount, 1)) << series->name;
+        // What the short-lived load takes it frees again, except what it keeps held.
+        for (int position = 0; position < series->temporaryFreeCount; ++position)
+        {
+            int index = series->temporaryFree[position];
+            EXPECT_NE(
+                std::find(series->temporaryLoad, series->temporaryLoad + series->temporaryLoadCount, index),
+                series->temporaryLoad + series->temporaryLoadCount)
+                << series->libraries[index].file;
+        }
         for (int index = 0; index < series->libraryCount; ++index)
         {
             std::string file = series->libraries[index].file;

@@ -29,10 +29,31 @@ constexpr int32_t kLibraryCount = sizeof(kLibraries) / sizeof(kLibraries[0]);
 // manager.
 const int32_t kFreeOrder[kLibraryCount] = {1, 0, 2, 3, 4, 5, 6, 7, 8, 13, 9, 10, 11, 12, 14, 15};
 
+// Font manager, serializer, message manager, screen objects, picture manager, device manager,
+// trigger conditions, script manager, project manager, sound manager; the screen objects stay.
+const int32_t kTemporaryLoad[] = {1, 3, 4, 2, 8, 9, 7, 11, 0, 13};
+const int32_t kTemporaryRequired[] = {3, 8, 9, 7, 13, 0, 1};
+const int32_t kTemporaryFree[] = {4, 7, 9, 3, 8, 11, 0, 1, 13};
+
 const int32_t kOwnSettingsModels[] = {54, 52, 48};
 
 const SeriesTable kSeva = {
-    "Seva", "Seva\\", kLibraries, kLibraryCount, kFreeOrder, 89, 115, 2000, kOwnSettingsModels, 3,
+    "Seva",
+    "Seva\\",
+    kLibraries,
+    kLibraryCount,
+    kFreeOrder,
+    kTemporaryLoad,
+    10,
+    kTemporaryRequired,
+    7,
+    kTemporaryFree,
+    9,
+    89,
+    115,
+    2000,
+    kOwnSettingsModels,
+    3,
 };
 } // namespace
 
