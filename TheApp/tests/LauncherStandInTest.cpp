@@ -40,7 +40,7 @@ TEST(LauncherStandIn, SendsTheRequestsWithTheirFilesAndReadsTheAnswers)
     hub.Format("%lu", static_cast<unsigned long>(reinterpret_cast<uintptr_t>(GetSlotWindow(SLOT_HUB))));
     std::string commandLine = "\"" + BuiltFile("Launcher.exe") + "\" /hub:" + static_cast<LPCSTR>(hub) +
                               " \"/msgdata:" + exchange + "\" \"/log:" + log +
-                              "\" wait 500 modified open C:\\Projects\\Line1.prj modeltype C:\\Line1.pack"
+                              "\" wait 3000 modified open C:\\Projects\\Line1.prj modeltype C:\\Line1.pack"
                               " refresh WCF C:\\Cross.xml bogus";
     STARTUPINFOA startup = {};
     startup.cb = sizeof(startup);
@@ -83,6 +83,8 @@ TEST(LauncherStandIn, SendsTheRequestsWithTheirFilesAndReadsTheAnswers)
 
     EXPECT_EQ(1u, exitCode); // the unknown verb "bogus"
     EXPECT_EQ(std::vector<std::string>{"C:\\Projects\\Line1.prj"}, opened);
+    // The first wait leaves the loop above time to put the launcher's window into its slot, which
+    // the relayed refresh needs, even on a busy machine.
     std::vector<std::string> expected = {
         "wait\t0",
         "answer\tValue=True",
