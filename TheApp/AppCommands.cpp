@@ -1,6 +1,9 @@
 #include "AppCommands.h"
 
 #include <shellapi.h>
+#include <commdlg.h>
+
+#include <vector>
 
 #include <cstdint>
 
@@ -8,6 +11,8 @@
 #include "CCmdUI.h"
 #include "CIniFile.h"
 #include "CStringArray.h"
+#include "CWinApp.h"
+#include "EthernetSetting.h"
 #include "CWnd.h"
 #include "CommunicationSettings.h"
 #include "CoreMessages.h"
@@ -17,6 +22,7 @@
 #include "HubMessages.h"
 #include "MainFrameMessages.h"
 #include "MessageBox.h"
+#include "Module.h"
 #include "OnlineMessages.h"
 #include "ProjectDatabaseMessages.h"
 #include "SlotTable.h"
@@ -33,6 +39,9 @@ constexpr int TOOL_PROGRAM = 6;
 constexpr UINT RES_TEXT_FILE_NOT_FOUND = 459;
 constexpr int HELP_ITEM_DEFAULT = 4;
 constexpr int HELP_ITEM_5 = 5;
+constexpr char kDeviceCommLibrary[] = "PLUGINS\\Ferrolink.dll";
+constexpr int32_t PANEL_ACCEPTS_FILE = 54;
+constexpr DWORD TRANSFER_NAME_BUFFER = 16384;
 
 struct ManualNames
 {
@@ -109,6 +118,8 @@ BEGIN_MESSAGE_MAP(AppCommands, CCmdTarget)
     ON_COMMAND(35401, OnUsbDriver32)
     ON_COMMAND(35402, OnUsbDriver64)
     ON_COMMAND_RANGE(32784, 32786, OnDeviceComm)
+    ON_COMMAND(32961, OnTransferFiles)
+    ON_COMMAND(32788, OnTransferFilesChecked)
 
     ON_UPDATE_COMMAND_UI_RANGE(25001, 25003, OnUpdateProjectCommand)
     ON_UPDATE_COMMAND_UI_RANGE(25802, 25803, OnUpdateProjectCommand)
@@ -200,6 +211,136 @@ void AppCommands::OnDeviceComm(UINT id)
     static const UINT kMessages[] = {WM_CORE_START_DEVICE_COMM_2, WM_CORE_START_DEVICE_COMM_3,
                                      WM_CORE_START_DEVICE_COMM_4};
     SendToSlot(SLOT_CORE, kMessages[id - 32784], 0, 0);
+}
+
+// --- file transfer
+
+void AppCommands::OnTransferFiles()
+{
+    TransferFilesCommand(DEVCOMM_OP_SEND_FILES);
+}
+
+void AppCommands::OnTransferFilesChecked()
+{
+    CommunicationSettings settings;
+    SendToSlot(SLOT_CORE, WM_CORE_LOAD_COMM_SETTINGS, 0, reinterpret_cast<LPARAM>(&settings));
+    if (settings.m_CommunicateWith == DEVCOMM_PARTNER_SLAVE)
+        return ShowMessageText(TXT_MSG_COMMUNICATE_WITH_REFUSES_TRANSFER, MB_OK | MB_ICONERROR);
+    TransferFilesCommand(DEVCOMM_OP_SEND_FILES_19);
+}
+
+void AppCommands::TransferFilesCommand(BYTE operation)
+{
+    CString unused;
+    SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_TRANSFER_TEXT, 0, reinterpret_cast<LPARAM>(&unused));
+    CString filter;
+    SendToSlot(SLOT_STRING_RESOURCES, WM_STR_GET_UI_TEXT, TXT_UI_FILTER_TRANSFER_FILES,
+               reinterpret_cast<LPARAM>(&filter));
+    for (;;)
+    {
+        CStringArray chosen;
+        if (!m_host.ChooseTransferFiles(filter, chosen))
+            return;
+        CStringArray accepted;
+        BOOL refused = FALSE;
+        for (int i = 0; i < chosen.GetSize() && !refused; ++i)
+        {
+            CString extension = chosen[i].Mid(chosen[i].ReverseFind('.') + 1);
+            if (chosen[i].ReverseFind('.') >= 0 &&
+                (extension.CompareNoCase("MP4") == 0 || extension.CompareNoCase("LST") == 0))
+            {
+                int check = CheckFileWithPanel();
+                if (check < 0)
+                    return;
+                refused = check == 0;
+            }
+            if (!refused)
+                accepted.Add(chosen[i]);
+        }
+        if (!refused)
+        {
+            SendToSlot(SLOT_CORE, WM_CORE_START_DEVICE_COMM_1, operation,
+                       reinterpret_cast<LPARAM>(&accepted));
+            return;
+        }
+        CString text;
+        SendToSlot(SLOT_STRING_RESOURCES, WM_STR_GET_TEXT3, TXT3_PANEL_REFUSES_FILE,
+                   reinterpret_cast<LPARAM>(&text));
+        AfxMessageBox(text, MB_OK | MB_ICONERROR);
+    }
+}
+
+int AppCommands::CheckFileWithPanel()
+{
+    CommunicationSettings settings;
+    PrepareTarget(settings);
+    settings.m_field7 = DEVCOMM_OP_PROJECT_TRANSFER;
+    HINSTANCE library = AfxLoadLibrary(ExecutableFolder() + kDeviceCommLibrary);
+    if (library != nullptr)
+    {
+        LRESULT answer = SendToSlot(SLOT_DEVICE_COMM, WM_DEVCOMM_RUN, 0, reinterpret_cast<LPARAM>(&settings));
+        AfxFreeLibrary(library);
+        if (answer != 1)
+            return -1;
+    }
+    return settings.m_field21 == PANEL_ACCEPTS_FILE ? 1 : 0;
+}
+
+void AppCommands::PrepareTarget(CommunicationSettings& settings)
+{
+    SendToSlot(SLOT_CORE, WM_CORE_LOAD_COMM_SETTINGS, 0, reinterpret_cast<LPARAM>(&settings));
+    BYTE kind = settings.m_PortName == "Ethernet"                   ? DEVCOMM_PORT_ETHERNET
+                : settings.m_PortName == "EthernetViaWebServerUnit" ? DEVCOMM_PORT_ETHERNET_WEB_UNIT
+                : settings.m_PortName == "USB"                      ? DEVCOMM_PORT_USB
+                                                                    : DEVCOMM_PORT_SERIAL;
+    settings.m_field30 = kind;
+    BOOL ethernet = kind == DEVCOMM_PORT_ETHERNET || kind == DEVCOMM_PORT_ETHERNET_WEB_UNIT;
+    if (settings.m_CommunicateWith == DEVCOMM_PARTNER_PANEL && ethernet)
+        SendToSlot(SLOT_CORE, WM_CORE_LOAD_TARGET_IP_ADDRESS, 0,
+                   reinterpret_cast<LPARAM>(&settings.m_AddressList));
+    if (settings.m_CommunicateWith == DEVCOMM_PARTNER_SLAVE)
+    {
+        EthernetSetting slave;
+        SendToSlot(SLOT_CORE, WM_CORE_LOAD_TARGET_SLAVE, 0, reinterpret_cast<LPARAM>(&slave));
+        slave.m_field4 = kind;
+        settings.m_Ethernet = slave;
+    }
+}
+
+BOOL AppCommands::ShowTransferFileDialog(const CString& filter, CStringArray& files)
+{
+    CString filterText = filter + "||";
+    LPCSTR filterChars = filterText;
+    std::vector<char> filterBuffer(filterChars, filterChars + filterText.GetLength() + 1);
+    for (char& c : filterBuffer)
+        if (c == '|')
+            c = '\0';
+    std::vector<char> names(TRANSFER_NAME_BUFFER, '\0');
+    lstrcpynA(names.data(), "csv", static_cast<int>(names.size()));
+    OPENFILENAMEA dialog = {};
+    dialog.lStructSize = sizeof dialog;
+    CWnd* mainWindow = AfxGetMainWnd();
+    dialog.hwndOwner = mainWindow != nullptr ? mainWindow->GetSafeHwnd() : nullptr;
+    dialog.lpstrFilter = filter.IsEmpty() ? nullptr : filterBuffer.data();
+    dialog.lpstrFile = names.data();
+    dialog.nMaxFile = TRANSFER_NAME_BUFFER;
+    dialog.lpstrDefExt = "*.csv";
+    dialog.Flags = OFN_ALLOWMULTISELECT | OFN_FILEMUSTEXIST | OFN_HIDEREADONLY | OFN_EXPLORER;
+    if (!GetOpenFileNameA(&dialog))
+        return FALSE;
+    // One file: its full path; several: the folder, then each name, each ending with a zero.
+    CString first = names.data();
+    const char* next = names.data() + first.GetLength() + 1;
+    if (*next == '\0')
+    {
+        files.Add(first);
+        return TRUE;
+    }
+    if (first.Right(1) != "\\")
+        first += "\\";
+    for (; *next != '\0'; next += lstrlenA(next) + 1)
+        files.Add(first + next);
+    return TRUE;
 }
 
 // --- help menu

@@ -6,6 +6,8 @@
 #include "CString.h"
 
 class CCmdUI;
+class CStringArray;
+class CommunicationSettings;
 class CWnd;
 
 // What the commands ask of the application that owns them.
@@ -21,6 +23,8 @@ public:
     virtual int OpenProjectPathNow(WPARAM openCode) = 0;
     // The application's main window (the loaded core's frame), null while there is none.
     virtual CWnd* GetMainWindow() const = 0;
+    // Lets the user choose the files to send to the panel (ShowTransferFileDialog); FALSE on cancel.
+    virtual BOOL ChooseTransferFiles(const CString& filter, CStringArray& files) = 0;
 
 protected:
     ~AppCommandsHost() = default;
@@ -42,6 +46,12 @@ public:
     void RunToolProgram(int number, BOOL maintenance);
     void OpenManualFile(int item);
     void ShowAboutDialog();
+    // Sends the chosen CSV, MP4 and LST files with the operation (18 or 19); MP4 and LST files
+    // only once the panel accepted them.
+    void TransferFilesCommand(BYTE operation);
+
+    // The platform's multiple-selection open dialog over existing files; "|" separates the filter.
+    static BOOL ShowTransferFileDialog(const CString& filter, CStringArray& files);
 
     // The version as the version box shows it: four decimals, two of them only when both are 0.
     static CString FormatVersion(float version);
@@ -68,6 +78,8 @@ protected:
     afx_msg void OnUsbDriver32();
     afx_msg void OnUsbDriver64();
     afx_msg void OnDeviceComm(UINT id);
+    afx_msg void OnTransferFiles();
+    afx_msg void OnTransferFilesChecked();
     afx_msg void OnUpdateProjectCommand(CCmdUI* item);
     afx_msg void OnUpdateRecent(CCmdUI* item);
     afx_msg void OnUpdateCommCommand(CCmdUI* item);
@@ -77,6 +89,9 @@ private:
     void RestoreFocusToActiveChild();
     HELPINFO HubHelpInfo() const;
     void StartUsbDriverInstaller(LPCSTR format);
+    // The panel's check of an MP4 or LST file: 1 accepted, 0 refused, -1 the check itself failed.
+    static int CheckFileWithPanel();
+    static void PrepareTarget(CommunicationSettings& settings);
     static CString ExecutableFolder();
     static CString ConfigFolder();
 

@@ -71,6 +71,10 @@ public:
     BOOL HasRecentFileList() const override { return m_recentFiles != nullptr; }
     void PostToAppThread(UINT message, WPARAM wParam, LPARAM lParam) override;
     int OpenProjectPathNow(WPARAM openCode) override;
+    BOOL ChooseTransferFiles(const CString& filter, CStringArray& files) override
+    {
+        return AppCommands::ShowTransferFileDialog(filter, files);
+    }
 
     // attributes
     CoreLoader& GetCoreLoader() { return m_coreLoader; }

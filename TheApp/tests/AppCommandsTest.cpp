@@ -8,11 +8,13 @@
 #include "CCmdUI.h"
 #include "CommunicationSettings.h"
 #include "CoreMessages.h"
+#include "DeviceCommMessages.h"
 #include "DialogLoaderMessages.h"
 #include "HubTestFixture.h"
 #include "MessageBoxAnswerer.h"
 #include "OnlineMessages.h"
 #include "ProjectDatabaseMessages.h"
+#include "TextNumbers.h"
 #include "ThreeTextRecord.h"
 
 namespace
@@ -39,11 +41,24 @@ public:
         return 1;
     }
     CWnd* GetMainWindow() const override { return nullptr; }
+    // Answers the queued choices in order, then cancels.
+    BOOL ChooseTransferFiles(const CString&, CStringArray& files) override
+    {
+        ++m_dialogs;
+        if (m_choices.empty())
+            return FALSE;
+        for (const std::string& file : m_choices.front())
+            files.Add(file.c_str());
+        m_choices.erase(m_choices.begin());
+        return TRUE;
+    }
 
     BOOL m_launched = FALSE;
     BOOL m_hasRecentFiles = TRUE;
     std::vector<Posted> m_posted;
     std::vector<WPARAM> m_directOpens;
+    std::vector<std::vector<std::string>> m_choices;
+    int m_dialogs = 0;
 };
 
 // A menu item that remembers what the update handler made of it.
@@ -262,5 +277,69 @@ TEST_F(AppCommandsTest, AMissingDocumentIsReportedWithItsPathAndTheWarningIcon)
     ASSERT_EQ(1u, boxes.Count());
     EXPECT_NE(std::string::npos, boxes.Last().text.find("Manuals\\Missing4.pdf"));
     EXPECT_EQ(static_cast<UINT>(MB_ICONWARNING), boxes.Last().type & MB_ICONMASK);
+}
+// A core that records the transfer starts and answers the communication settings.
+class AppCommandsTransferTest : public AppCommandsTest
+{
+protected:
+    LRESULT Core(UINT message, WPARAM wParam, LPARAM lParam)
+    {
+        if (message == WM_CORE_LOAD_COMM_SETTINGS)
+        {
+            ++m_settingsLoads;
+            reinterpret_cast<CommunicationSettings*>(lParam)->m_CommunicateWith = m_communicateWith;
+        }
+        if (message == WM_CORE_START_DEVICE_COMM_1)
+        {
+            m_operation = wParam;
+            m_sent = Joined(*reinterpret_cast<CStringArray*>(lParam));
+            ++m_starts;
+        }
+        return 1;
+    }
+
+    uint32_t m_communicateWith = 0;
+    int m_settingsLoads = 0;
+    int m_starts = 0;
+    WPARAM m_operation = 0;
+    std::string m_sent;
+    FakeComponent m_core{m_process.Table(), SLOT_CORE, [this](UINT message, WPARAM wParam, LPARAM lParam) {
+                             return Core(message, wParam, lParam);
+                         }};
+    FakeStrings m_strings{m_process.Table()};
+};
+
+TEST_F(AppCommandsTransferTest, CsvFilesAreSentWithoutAnyPanelCheck)
+{
+    m_app.m_choices = {{"C:\\data\\a.csv", "C:\\data\\B.CSV", "C:\\data\\notes.txt"}};
+    EXPECT_TRUE(Run(32961));
+    EXPECT_EQ(1, m_starts);
+    EXPECT_EQ(18u, m_operation);
+    EXPECT_EQ("C:\\data\\a.csv|C:\\data\\B.CSV|C:\\data\\notes.txt", m_sent);
+    EXPECT_EQ(0, m_settingsLoads);
+}
+
+// The device-communication library is not installed next to the tests: the panel check cannot run,
+// so the movie is refused, the user is told and chooses again.
+TEST_F(AppCommandsTransferTest, AMovieThePanelDidNotAcceptIsRefusedAndTheDialogOpensAgain)
+{
+    m_strings.m_messageTexts[TXT_MSG_COMMUNICATE_WITH_REFUSES_TRANSFER] = "not via a slave";
+    m_app.m_choices = {{"C:\\data\\a.csv", "C:\\data\\clip.Mp4"}, {"C:\\data\\a.csv"}};
+    MessageBoxAnswerer boxes;
+    EXPECT_TRUE(Run(32788));
+    EXPECT_EQ(2, m_app.m_dialogs);
+    ASSERT_EQ(1u, boxes.Count());
+    EXPECT_EQ(static_cast<UINT>(MB_ICONERROR), boxes.Last().type & MB_ICONMASK);
+    EXPECT_EQ(1, m_starts);
+    EXPECT_EQ(19u, m_operation);
+    EXPECT_EQ("C:\\data\\a.csv", m_sent);
+
+    // Talking to a slave station refuses the checked transfer before any dialog.
+    m_communicateWith = 2;
+    EXPECT_TRUE(Run(32788));
+    EXPECT_EQ(2, m_app.m_dialogs);
+    ASSERT_EQ(2u, boxes.Count());
+    EXPECT_EQ("not via a slave", boxes.Last().text);
+    EXPECT_EQ(1, m_starts);
 }
 } // namespace
