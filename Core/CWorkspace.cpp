@@ -77,8 +77,21 @@ CWorkspace::CWorkspace()
 
 CWorkspace::~CWorkspace()
 {
+    DeletePreviewDocument();
     ProjectLock::ReleaseLockFiles(m_lockA, m_lockB);
     OnProjectFilesClosed();
+}
+
+int CWorkspace::CreatePreviewDocument()
+{
+    m_previewDocument.reset(new CPreviewScreenDoc);
+    return 1;
+}
+
+int CWorkspace::DeletePreviewDocument()
+{
+    m_previewDocument.reset();
+    return 1;
 }
 
 // clang-format off

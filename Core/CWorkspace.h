@@ -4,8 +4,10 @@
 // and open project file, makes the auto-save copy and runs the checks of a project conversion.
 #pragma once
 #include <windows.h>
+#include <memory>
 
 #include "CFile.h"
+#include "CPreviewScreenDoc.h"
 #include "CWnd.h"
 #include "ProjectFlagsSetting.h"
 #include "ProjectLock.h"
@@ -45,6 +47,11 @@ public:
     int ApplyConversionSettings(ProjectOpenRecord& w, ProjectOpenRecord& l);
     // The child frames of the main frame's multi-document client without an owner.
     int CountScreenWindows();
+    // The core's preview document, owned by the workspace: 1 when it was created (a second call
+    // replaces the first); deleting answers 1 whether there was one or not.
+    int CreatePreviewDocument();
+    int DeletePreviewDocument();
+    CPreviewScreenDoc* GetPreviewDocument() const { return m_previewDocument.get(); }
 
     // overridables
     virtual int OpenProject(int operation, ProjectOpenRecord* record) = 0;
@@ -111,6 +118,7 @@ private:
                           const CString& copyFolder, const CString& projectName);
 
     ProjectFlagsSetting m_userSettings;
+    std::unique_ptr<CPreviewScreenDoc> m_previewDocument;
     ProjectLockFile m_lockA;
     ProjectLockFile m_lockB;
     CFile m_projectFile;

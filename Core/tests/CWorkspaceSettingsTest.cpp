@@ -479,3 +479,19 @@ TEST_F(CWorkspaceSettingsTest, DialogCommandRunsLibraryDialog37)
     EXPECT_EQ(dialogs.Count(WM_DLGLOADER_RUN_DIALOG), 2);
 }
 } // namespace
+
+TEST_F(CWorkspaceSettingsTest, OwnsOnePreviewDocumentAtATime)
+{
+    TestWorkspace workspace;
+    EXPECT_EQ(nullptr, workspace.GetPreviewDocument());
+    EXPECT_EQ(1, workspace.DeletePreviewDocument()); // nothing to delete answers 1 as well
+
+    EXPECT_EQ(1, workspace.CreatePreviewDocument());
+    CPreviewScreenDoc* first = workspace.GetPreviewDocument();
+    ASSERT_NE(nullptr, first);
+    EXPECT_EQ(1, workspace.CreatePreviewDocument());
+    EXPECT_NE(nullptr, workspace.GetPreviewDocument());
+
+    EXPECT_EQ(1, workspace.DeletePreviewDocument());
+    EXPECT_EQ(nullptr, workspace.GetPreviewDocument());
+}
