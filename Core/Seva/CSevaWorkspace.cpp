@@ -1,5 +1,8 @@
 #include "CSevaWorkspace.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "CCmdUI.h"
 #include "CFrameWnd.h"
 #include "CWinApp.h"
@@ -8,7 +11,9 @@
 #include "HubMessages.h"
 #include "MainFrameInfo.h"
 #include "ProjectDatabaseMessages.h"
+#include "DeviceManagerMessages.h"
 #include "ProjectOpenRecord.h"
+#include "ProjectPreloadMessages.h"
 #include "ScreenListRecord.h"
 #include "SevaCoreResources.h"
 #include "SevaSeries.h"
@@ -28,6 +33,16 @@ constexpr UINT kLastScreenCommand = 32009;
 constexpr UINT kFirstLibraryScreenCommand = 31001;
 constexpr UINT kLastLibraryScreenCommand = 31004;
 
+// The format version with one decimal, as the project manager compares it.
+double RoundedVersion(const CString& text)
+{
+    char rounded[64] = {};
+    _snprintf(rounded, sizeof(rounded) - 1, "%.1f", atof(text));
+    return atof(rounded);
+}
+
+constexpr double kVersionCheckedAsText = 4.5;
+
 BOOL HasOwnSettingsFile(const SeriesTable& series, int32_t model)
 {
     for (int32_t index = 0; index < series.ownSettingsModelCount; ++index)
@@ -45,6 +60,7 @@ IMPLEMENT_DYNAMIC(CSevaWorkspace, CWorkspace)
 BEGIN_MESSAGE_MAP(CSevaWorkspace, CWorkspace)
     ON_MESSAGE(WM_CORE_CREATE_MAIN_FRAME, OnCreateMainFrame)
     ON_MESSAGE(WM_CORE_OPEN_PROJECT, OnOpenProject)
+    ON_MESSAGE(WM_CORE_LOAD_PROJECT_COMPONENTS, OnLoadProjectComponents)
 END_MESSAGE_MAP()
 // clang-format on
 
@@ -182,4 +198,52 @@ void CSevaWorkspace::ActivateListedScreen(UINT listRequest, int position, BOOL f
                       : nullptr;
     if (client != nullptr && child != nullptr)
         ::SendMessageA(client, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(child), 0);
+}
+
+// The libraries taken for the check go again whatever happened; the screen objects stay held.
+LRESULT CSevaWorkspace::OnLoadProjectComponents(WPARAM, LPARAM lParam)
+{
+    auto* record = reinterpret_cast<ProjectOpenRecord*>(lParam);
+    LRESULT answer = 0;
+    if (m_libraries.LoadTemporary() && record != nullptr)
+        answer = PrepareProjectToOpen(*record);
+    m_libraries.FreeTemporary();
+    return answer;
+}
+
+LRESULT CSevaWorkspace::PrepareProjectToOpen(ProjectOpenRecord& record)
+{
+    CString projectPath = record.m_ProjectFolder + record.m_ProjectName;
+    CString definitionFile;
+    SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_DEVICE_DEFINITION_FILE, Ptr(record.m_ProtocolName),
+               Ptr(definitionFile));
+    SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_PREPARE_PROJECT, 0, Ptr(record));
+    if (SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_OPEN, Ptr(projectPath), Ptr(definitionFile)) == 0)
+        return 0;
+    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_SET_MODEL, static_cast<WPARAM>(record.m_field92), 0);
+    SendToSlot(SLOT_PROJECT_DB, WM_PDB_BEGIN_PROJECT_START, 0, 0);
+    CreateProjectFolders(record.m_ProjectFolder);
+    LRESULT answer = CheckFormatVersion(record);
+    SendToSlot(SLOT_PROJECT_DB, WM_PDB_END_PROJECT_START, 0, 0);
+    return answer;
+}
+
+// From 4.5 on the project manager reads the version text, below it the rounded number; a project it
+// flags as not servable is converted, and a working copy whose conversion failed goes.
+LRESULT CSevaWorkspace::CheckFormatVersion(ProjectOpenRecord& record)
+{
+    CString versionText;
+    SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_GET_FORMAT_VERSION, Ptr(versionText), Ptr(record));
+    double rounded = RoundedVersion(versionText);
+    int32_t flag = rounded >= kVersionCheckedAsText ? 1 : 0;
+    LRESULT answer =
+        flag ? SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_FORMAT_VERSION, Ptr(versionText), Ptr(flag))
+             : SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_FORMAT_VERSION, Ptr(rounded), Ptr(flag));
+    if (flag != 0)
+        return answer;
+    answer =
+        SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_CONVERT_PROJECT, Ptr(record), Ptr(record.m_ProjectFolder));
+    if (answer == 0)
+        SendToSlot(SLOT_HUB, WM_HUB_DELETE_FOLDER, 0, Ptr(record.m_ProjectFolder));
+    return answer;
 }

@@ -42,11 +42,16 @@ public:
 protected:
     afx_msg LRESULT OnCreateMainFrame(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnOpenProject(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnLoadProjectComponents(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
 private:
     int ConfigureComponents(int settingsKind, ProjectOpenRecord* record);
     void ShowStartFailedNotice();
+    // With the short-lived libraries held: the device manager opens the project, the folders are made
+    // and the format version is checked; 0 when the device manager refuses.
+    LRESULT PrepareProjectToOpen(ProjectOpenRecord& record);
+    LRESULT CheckFormatVersion(ProjectOpenRecord& record);
     // Shows the screen at the position of the project manager's list (from the end when asked).
     void ActivateListedScreen(UINT listRequest, int position, BOOL fromEnd);
 

@@ -108,6 +108,16 @@ TEST_F(SevaCoreTest, ProjectStartWithoutTheSeriesLibrariesFailsWithTheNotice)
     EXPECT_EQ(AskCore(WM_CORE_IS_MODEL_CORE, 0, &isModelCore), 1);
 }
 
+// The short-lived load before an open needs the series' libraries too: without them the core
+// answers 0 and asks no component.
+TEST_F(SevaCoreTest, LoadForAProjectToOpenWithoutTheSeriesLibrariesAnswersZero)
+{
+    ProjectOpenRecord record;
+    size_t hubRequests = m_host.Hub().Requests().size();
+    EXPECT_EQ(AskCore(WM_CORE_LOAD_PROJECT_COMPONENTS, 0, &record), 0);
+    EXPECT_EQ(m_host.Hub().Requests().size(), hubRequests);
+}
+
 namespace
 {
 // A menu item without a window: remembers what the update set.
