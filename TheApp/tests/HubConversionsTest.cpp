@@ -5,6 +5,7 @@
 #include "CoreMessages.h"
 #include "ExternalProcessMessages.h"
 #include "HubTestFixture.h"
+#include "ProjectDatabaseMessages.h"
 #include "ProjectManagerMessages.h"
 #include "ProjectOpenRecord.h"
 #include "TempFolder.h"
@@ -198,5 +199,51 @@ TEST_F(HubConversionSequenceTest, AFailedFinalSaveDeletesTheCopyButNeverTheOrigi
     EXPECT_EQ(0, Send(WM_HUB_CONVERT_PROJECT_KIND_COPY, 0, reinterpret_cast<LPARAM>(&newRecord)));
     EXPECT_NE(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(m_oldFolder.c_str()));
     EXPECT_EQ(2, m_app.m_announcements);
+}
+// The record the core is asked to fill for a conversion from the caller's record: the caller's
+// copy with the target model, its database text and model text, and the conversion's mark.
+TEST_F(HubConversionsTest, ConversionFromARecordAsksTheCoreWithTheTargetModelAndAlwaysEndsWithTheTagEditor)
+{
+    ProjectOpenRecord seen;
+    std::vector<UINT> tagEditorMessages;
+    FakeComponent database(m_process.Table(), SLOT_PROJECT_DB,
+                           [](UINT message, WPARAM model, LPARAM text) -> LRESULT
+                           {
+                               if (message == WM_PDB_GET_MODEL_DESCRIPTION)
+                                   reinterpret_cast<CString*>(text)->Format("model %d",
+                                                                            static_cast<int>(model));
+                               return 1;
+                           });
+    FakeComponent core(m_process.Table(), SLOT_CORE,
+                       [&](UINT message, WPARAM wParam, LPARAM) -> LRESULT
+                       {
+                           if (message != WM_CORE_GET_PROJECT_SETTINGS)
+                               return 1;
+                           seen.CopyFrom(*reinterpret_cast<ProjectOpenRecord*>(wParam));
+                           return 0; // the core refuses: nothing is closed or opened
+                       });
+    FakeComponent tagEditor(m_process.Table(), SLOT_TAG_EDITOR,
+                            [&](UINT message, WPARAM, LPARAM) -> LRESULT
+                            {
+                                tagEditorMessages.push_back(message);
+                                return 1;
+                            });
+    ProjectOpenRecord old;
+    old.m_ModelCode = 38;
+    old.m_ConversionModelCode = 52;
+    old.m_ConversionTargetText = "Target Type";
+    old.m_ProjectName = "Plant";
+    EXPECT_EQ(0, Send(WM_HUB_CONVERT_PROJECT_KIND, 177, reinterpret_cast<LPARAM>(&old)));
+
+    EXPECT_EQ(52, seen.m_ModelCode);
+    EXPECT_STREQ("model 52", seen.m_DatabaseText);
+    EXPECT_STREQ("Target Type", seen.m_ModelTypeText);
+    EXPECT_EQ(1u, seen.m_SettingsFetched);
+    EXPECT_EQ(177u, seen.m_OperationCode);
+    EXPECT_STREQ("Plant", seen.m_ProjectName);
+    EXPECT_EQ(38, old.m_ModelCode); // the caller's record stays as it was
+    EXPECT_TRUE(m_app.m_closeTexts.empty());
+    EXPECT_EQ((std::vector<UINT>{WM_EXT_CLOSE}), tagEditorMessages);
+    EXPECT_EQ(1, m_app.m_announcements);
 }
 } // namespace
