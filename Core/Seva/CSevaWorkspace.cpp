@@ -5,6 +5,7 @@
 
 #include "CCmdUI.h"
 #include "CFrameWnd.h"
+#include "CMap.h"
 #include "CWinApp.h"
 #include "ComponentStartMessages.h"
 #include "CoreMessages.h"
@@ -61,6 +62,7 @@ BEGIN_MESSAGE_MAP(CSevaWorkspace, CWorkspace)
     ON_MESSAGE(WM_CORE_CREATE_MAIN_FRAME, OnCreateMainFrame)
     ON_MESSAGE(WM_CORE_OPEN_PROJECT, OnOpenProject)
     ON_MESSAGE(WM_CORE_LOAD_PROJECT_COMPONENTS, OnLoadProjectComponents)
+    ON_MESSAGE(WM_CORE_LOAD_SERIALIZER, OnLoadSerializer)
 END_MESSAGE_MAP()
 // clang-format on
 
@@ -246,4 +248,19 @@ LRESULT CSevaWorkspace::CheckFormatVersion(ProjectOpenRecord& record)
     if (answer == 0)
         SendToSlot(SLOT_HUB, WM_HUB_DELETE_FOLDER, 0, Ptr(record.m_ProjectFolder));
     return answer;
+}
+
+// The hub's conversion asks which library serves the current format of this series; nothing loads.
+LRESULT CSevaWorkspace::OnLoadSerializer(WPARAM, LPARAM lParam)
+{
+    auto* libraries = reinterpret_cast<CMap<int, int, CString, LPCSTR>*>(lParam);
+    if (libraries == nullptr)
+        return 0;
+    const SeriesTable& series = SevaSeries();
+    for (int32_t index = 0; index < series.libraryCount; ++index)
+    {
+        if (series.libraries[index].slot == SLOT_CURRENT_SERIALIZER)
+            libraries->SetAt(SLOT_CURRENT_SERIALIZER, series.libraries[index].file);
+    }
+    return 1;
 }

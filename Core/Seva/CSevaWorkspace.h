@@ -43,6 +43,7 @@ protected:
     afx_msg LRESULT OnCreateMainFrame(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnOpenProject(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnLoadProjectComponents(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnLoadSerializer(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
 private:

@@ -7,6 +7,7 @@
 
 #include "CCmdUI.h"
 #include "CFrameWnd.h"
+#include "CMap.h"
 #include "CoreHostMessages.h"
 #include "CoreMessages.h"
 #include "MainFrameInfo.h"
@@ -116,6 +117,20 @@ TEST_F(SevaCoreTest, LoadForAProjectToOpenWithoutTheSeriesLibrariesAnswersZero)
     size_t hubRequests = m_host.Hub().Requests().size();
     EXPECT_EQ(AskCore(WM_CORE_LOAD_PROJECT_COMPONENTS, 0, &record), 0);
     EXPECT_EQ(m_host.Hub().Requests().size(), hubRequests);
+}
+
+// A conversion asks for the series' serializer library by its slot; the other entries stay.
+TEST_F(SevaCoreTest, NamesItsSerializerLibraryForAConversion)
+{
+    CMap<int, int, CString, LPCSTR> libraries;
+    libraries.SetAt(5, "Other\\OtherSerialization.dll");
+    libraries.SetAt(19, "PLUGINS\\Older.dll");
+    EXPECT_EQ(AskCore(WM_CORE_LOAD_SERIALIZER, 0, &libraries), 1);
+    CString file;
+    ASSERT_TRUE(libraries.Lookup(5, file));
+    EXPECT_STREQ(file, "Seva\\SevaSerialization.dll");
+    ASSERT_TRUE(libraries.Lookup(19, file));
+    EXPECT_STREQ(file, "PLUGINS\\Older.dll");
 }
 
 namespace
