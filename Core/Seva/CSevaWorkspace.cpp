@@ -1,8 +1,5 @@
 #include "CSevaWorkspace.h"
 
-#include <cstdio>
-#include <cstdlib>
-
 #include "CCmdUI.h"
 #include "CFrameWnd.h"
 #include "CMap.h"
@@ -13,6 +10,7 @@
 #include "MainFrameInfo.h"
 #include "ProjectDatabaseMessages.h"
 #include "DeviceManagerMessages.h"
+#include "FormatVersion.h"
 #include "ProjectOpenRecord.h"
 #include "ProjectPreloadMessages.h"
 #include "ScreenListRecord.h"
@@ -33,16 +31,6 @@ constexpr UINT kFirstScreenCommand = 32001;
 constexpr UINT kLastScreenCommand = 32009;
 constexpr UINT kFirstLibraryScreenCommand = 31001;
 constexpr UINT kLastLibraryScreenCommand = 31004;
-
-// The format version with one decimal, as the project manager compares it.
-double RoundedVersion(const CString& text)
-{
-    char rounded[64] = {};
-    _snprintf(rounded, sizeof(rounded) - 1, "%.1f", atof(text));
-    return atof(rounded);
-}
-
-constexpr double kVersionCheckedAsText = 4.5;
 
 BOOL HasOwnSettingsFile(const SeriesTable& series, int32_t model)
 {
@@ -236,8 +224,8 @@ LRESULT CSevaWorkspace::CheckFormatVersion(ProjectOpenRecord& record)
 {
     CString versionText;
     SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_GET_FORMAT_VERSION, Ptr(versionText), Ptr(record));
-    double rounded = RoundedVersion(versionText);
-    int32_t flag = rounded >= kVersionCheckedAsText ? 1 : 0;
+    double rounded = RoundFormatVersion(versionText);
+    int32_t flag = rounded >= kFormatVersionCheckedAsText ? 1 : 0;
     LRESULT answer =
         flag ? SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_FORMAT_VERSION, Ptr(versionText), Ptr(flag))
              : SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_FORMAT_VERSION, Ptr(rounded), Ptr(flag));
