@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "CoreMessages.h"
+#include "DeviceManagerMessages.h"
 #include "ExternalProcessMessages.h"
 #include "HubTestFixture.h"
 #include "ProjectDatabaseMessages.h"
@@ -245,5 +246,97 @@ TEST_F(HubConversionsTest, ConversionFromARecordAsksTheCoreWithTheTargetModelAnd
     EXPECT_TRUE(m_app.m_closeTexts.empty());
     EXPECT_EQ((std::vector<UINT>{WM_EXT_CLOSE}), tagEditorMessages);
     EXPECT_EQ(1, m_app.m_announcements);
+}
+// Stand-ins for the series libraries: a harmless library of the build copied under each name into
+// the program folder, so that the loads succeed and the handles can be told apart.
+class HubSeriesLibrariesTest : public HubConversionsTest
+{
+protected:
+    // Copies the stand-in as <series>\<series><name>.dll for each name.
+    void Install(const std::string& series, const std::vector<std::string>& names)
+    {
+        std::string folder = ProgramFolder() + series + "\\";
+        CreateDirectoryA(folder.c_str(), nullptr);
+        for (const std::string& name : names)
+            ASSERT_TRUE(CopyFileA(StandIn().c_str(), (folder + series + name + ".dll").c_str(), FALSE))
+                << name;
+    }
+    void InstallTriggerConditions()
+    {
+        CreateDirectoryA((ProgramFolder() + "PLUGINS").c_str(), nullptr);
+        ASSERT_TRUE(CopyFileA(StandIn().c_str(), (ProgramFolder() + "PLUGINS\\Trevanth.dll").c_str(), FALSE));
+    }
+    static std::string StandIn()
+    {
+        char executable[MAX_PATH] = {};
+        GetModuleFileNameA(nullptr, executable, MAX_PATH);
+        std::string path = executable;
+        return path.substr(0, path.rfind('\\') + 1) + "ModuleFixtureA.dll";
+    }
+    LRESULT Load(ProjectOpenRecord& record)
+    {
+        return Send(WM_HUB_LOAD_SERIES_LIBRARIES, 0, reinterpret_cast<LPARAM>(&record));
+    }
+    LRESULT Get(SeriesLibrarySet& set)
+    {
+        return Send(WM_HUB_GET_SERIES_LIBRARIES, 0, reinterpret_cast<LPARAM>(&set));
+    }
+};
+
+TEST_F(HubSeriesLibrariesTest, ASeriesWithoutSoundAndScriptManagersGivesFourHandlesAndAnIncompleteSet)
+{
+    Install("Rask", {"DeviceManager", "ProtocolManager", "Serialization"});
+    InstallTriggerConditions();
+    std::vector<std::string> deviceManagerRequests;
+    FakeComponent database(m_process.Table(), SLOT_PROJECT_DB,
+                           [](UINT message, WPARAM protocol, LPARAM file) -> LRESULT
+                           {
+                               if (message == WM_PDB_GET_DEVICE_DEFINITION_FILE)
+                                   *reinterpret_cast<CString*>(file) =
+                                       *reinterpret_cast<CString*>(protocol) + ".def";
+                               return 1;
+                           });
+    FakeComponent deviceManager(
+        m_process.Table(), SLOT_DEVICE_MANAGER,
+        [&](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+        {
+            if (message == WM_DM_SET_TAG_PROTOCOL_KIND)
+                deviceManagerRequests.push_back("kind " +
+                                                std::to_string(*reinterpret_cast<uint32_t*>(lParam)));
+            if (message == WM_DM_OPEN)
+                deviceManagerRequests.push_back(std::string(*reinterpret_cast<CString*>(lParam)));
+            return 7;
+        });
+    ProjectOpenRecord record;
+    record.m_ModelCode = 40;
+    record.m_ProtocolName = "Logix";
+    record.m_TagProtocolKind = 2;
+    EXPECT_EQ(7, Load(record)); // the device manager's answer to the open
+    EXPECT_EQ((std::vector<std::string>{"kind 2", "Logix.def"}), deviceManagerRequests);
+
+    SeriesLibrarySet set;
+    EXPECT_EQ(0, Get(set));
+    for (int i = 0; i < 4; ++i)
+        EXPECT_NE(0u, set.m_Libraries[i]) << i;
+    EXPECT_EQ(0u, set.m_Libraries[4]);
+    EXPECT_EQ(0u, set.m_Libraries[5]);
+
+    EXPECT_EQ(1, Send(WM_HUB_FREE_SERIES_LIBRARIES, 0, reinterpret_cast<LPARAM>(&record)));
+    EXPECT_EQ(0, Get(set));
+    for (uint32_t handle : set.m_Libraries)
+        EXPECT_EQ(0u, handle);
+}
+
+TEST_F(HubSeriesLibrariesTest, ASevaModelHoldsAllSixLibraries)
+{
+    Install("Seva", {"DeviceManager", "ProtocolManager", "Serialization", "SoundManager", "ScriptManager"});
+    InstallTriggerConditions();
+    ProjectOpenRecord record;
+    record.m_ModelCode = 54;
+    Load(record);
+    SeriesLibrarySet set;
+    EXPECT_EQ(1, Get(set));
+    EXPECT_EQ(1, Send(WM_HUB_FREE_SERIES_LIBRARIES));
+    EXPECT_EQ(0, Get(set));
 }
 } // namespace
