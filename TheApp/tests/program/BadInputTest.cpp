@@ -39,6 +39,8 @@ TEST_F(BadInputTest, ACommandLineFileThatCannotBeOpenedIsReportedAndTheProgramGo
         ASSERT_TRUE(program.Start("\"" + test.file + "\""));
         HWND box = program.WaitForDialog(kStartLimit);
         ASSERT_NE(nullptr, box) << "no message box";
+        // The box's window can be found before its text is in it.
+        ProgramUnderTest::WaitUntil([&] { return !ProgramUnderTest::DialogStaticText(box).empty(); }, kDialogLimit);
         EXPECT_EQ(test.expectedText, ProgramUnderTest::DialogStaticText(box));
         ASSERT_TRUE(ProgramUnderTest::PressButton(box, IDOK));
         ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(box); }, kDialogLimit));
