@@ -9,7 +9,10 @@
 #include "CFrameWnd.h"
 #include "CMap.h"
 #include "CoreHostMessages.h"
+#include "ComponentStartMessages.h"
 #include "CoreMessages.h"
+#include "ProjectDatabaseMessages.h"
+#include "ProjectManagerMessages.h"
 #include "MainFrameInfo.h"
 #include "Module.h"
 #include "ProjectOpenRecord.h"
@@ -97,26 +100,144 @@ TEST_F(SevaCoreTest, MakesAMainFrameFromItsResources)
     info.m_Frame->DestroyWindow();
 }
 
-// None of the series' component libraries is installed beside the core yet: the start fails with
-// the notice and the core stays usable.
-TEST_F(SevaCoreTest, ProjectStartWithoutTheSeriesLibrariesFailsWithTheNotice)
-{
-    ProjectOpenRecord record;
-    EXPECT_EQ(AskCore(WM_CORE_OPEN_PROJECT, CORE_OP_OPEN_PROJECT, &record), 0);
-    EXPECT_EQ(m_notice, std::make_pair(89, 115));
-    EXPECT_EQ(m_host.Hub().Count(WM_HUB_CLOSE_NOTICE), 1);
-    int32_t isModelCore = 0;
-    EXPECT_EQ(AskCore(WM_CORE_IS_MODEL_CORE, 0, &isModelCore), 1);
-}
-
-// The short-lived load before an open needs the series' libraries too: without them the core
-// answers 0 and asks no component.
-TEST_F(SevaCoreTest, LoadForAProjectToOpenWithoutTheSeriesLibrariesAnswersZero)
+// The short-lived load before an open stops when no device manager opens the project.
+TEST_F(SevaCoreTest, LoadForAProjectToOpenWithoutADeviceManagerAnswersZero)
 {
     ProjectOpenRecord record;
     size_t hubRequests = m_host.Hub().Requests().size();
     EXPECT_EQ(AskCore(WM_CORE_LOAD_PROJECT_COMPONENTS, 0, &record), 0);
     EXPECT_EQ(m_host.Hub().Requests().size(), hubRequests);
+}
+
+namespace
+{
+// The stand-ins of the series' libraries lie beside the test program; the components' answers come
+// from scripted windows in their slots: a project database of model 52 (or another) with its settings
+// file and library folders, a font manager that records its settings file, a project manager whose
+// answer to the project's settings the test chooses.
+class ProjectStartTest : public SevaCoreTest
+{
+protected:
+    void SetUp() override
+    {
+        SevaCoreTest::SetUp();
+        m_database.SetHandler(
+            [this](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+            {
+                switch (message)
+                {
+                case WM_PDB_GET_MODEL:
+                    *reinterpret_cast<int32_t*>(lParam) = m_model;
+                    return 1;
+                case WM_PDB_GET_SETTINGS_FILE_NAME:
+                    TextAt(lParam) = "MODEL52.INI";
+                    return 1;
+                case WM_PDB_GET_LIBRARY_FOLDER:
+                case WM_PDB_GET_USER_LIBRARY_FOLDER:
+                    TextAt(lParam) = "C:\\Libraries\\";
+                    return 1;
+                }
+                return 0;
+            });
+        m_fontManager.SetHandler(
+            [this](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+            {
+                if (message == WM_FONT_LOAD_SETTINGS)
+                    m_fontSettings = static_cast<LPCSTR>(TextAt(lParam));
+                return 1;
+            });
+        m_projectManager.SetHandler(
+            [this](UINT message, WPARAM, LPARAM) -> LRESULT
+            { return message == WM_PM_APPLY_PROJECT_SETTINGS ? m_settingsAnswer : 0; });
+        m_host.Register(SLOT_PROJECT_DB, m_database);
+        m_host.Register(SLOT_FONT_MANAGER, m_fontManager);
+        m_host.Register(SLOT_PROJECT_MANAGER, m_projectManager);
+        m_host.Register(SLOT_REPRESENTATION, m_representation);
+        m_host.Register(SLOT_SCREEN_ENTITIES, m_screenEntities);
+        m_representation.SetHandler([](UINT, WPARAM, LPARAM) -> LRESULT { return 1; });
+        m_screenEntities.SetHandler([](UINT, WPARAM, LPARAM) -> LRESULT { return 1; });
+    }
+
+    LRESULT StartProject()
+    {
+        ProjectOpenRecord record;
+        return AskCore(WM_CORE_OPEN_PROJECT, CORE_OP_OPEN_PROJECT, &record);
+    }
+
+    ScriptedWindow m_database;
+    ScriptedWindow m_fontManager;
+    ScriptedWindow m_projectManager;
+    ScriptedWindow m_representation;
+    ScriptedWindow m_screenEntities;
+    int32_t m_model = 52;
+    LRESULT m_settingsAnswer = 1;
+    std::string m_fontSettings;
+};
+
+// Moves a stand-in library out of the way for one test and back.
+class HiddenFile
+{
+public:
+    explicit HiddenFile(std::string path) : m_path(std::move(path))
+    {
+        m_hidden = MoveFileA(m_path.c_str(), (m_path + ".hidden").c_str()) != FALSE;
+    }
+    ~HiddenFile()
+    {
+        if (m_hidden)
+            MoveFileA((m_path + ".hidden").c_str(), m_path.c_str());
+    }
+    bool IsHidden() const { return m_hidden; }
+
+private:
+    std::string m_path;
+    bool m_hidden = false;
+};
+} // namespace
+
+TEST_F(ProjectStartTest, ConfiguresTheComponentsAndOpensTheProjectFile)
+{
+    struct Case
+    {
+        int32_t model;
+        const char* settingsFile;
+    };
+    for (const Case& entry : {Case{52, "MODEL52.INI"}, Case{13, "VQ.INI"}})
+    {
+        m_model = entry.model;
+        EXPECT_EQ(StartProject(), 1) << entry.model;
+        EXPECT_EQ(m_fontSettings, m_host.ConfigFolder() + entry.settingsFile);
+    }
+    EXPECT_EQ(m_representation.Count(WM_REP_LOAD_LIBRARIES), 2);
+    EXPECT_EQ(m_representation.Count(WM_REP_SCAN_LIBRARY_FOLDER), 2);
+    EXPECT_EQ(m_screenEntities.Count(WM_SE_BUILD_KEYPAD), 2);
+    // The workspace's project file is opened after every successful start.
+    EXPECT_EQ(m_projectManager.Count(WM_PM_GET_PROJECT_SETTINGS), 2);
+    EXPECT_EQ(m_host.Hub().Count(WM_HUB_SHOW_NOTICE2), 0);
+}
+
+TEST_F(ProjectStartTest, RefusalByTheProjectManagerEndsSilently)
+{
+    m_settingsAnswer = CORE_START_REFUSED;
+    EXPECT_EQ(StartProject(), CORE_START_REFUSED);
+    EXPECT_EQ(m_host.Hub().Count(WM_HUB_SHOW_NOTICE2), 0);
+    EXPECT_EQ(m_projectManager.Count(WM_PM_GET_PROJECT_SETTINGS), 0);
+}
+
+// One library missing fails every start with the notice, although all others load.
+TEST_F(ProjectStartTest, MissingLibraryFailsTheStartWithTheNotice)
+{
+    char path[MAX_PATH] = {};
+    GetModuleFileNameA(nullptr, path, MAX_PATH);
+    std::string folder(path);
+    HiddenFile gridFrame(folder.substr(0, folder.rfind('\\') + 1) + "Seva\\SevaGridFrameManager.dll");
+    ASSERT_TRUE(gridFrame.IsHidden());
+    EXPECT_EQ(StartProject(), 0);
+    EXPECT_EQ(m_notice, std::make_pair(89, 115));
+    EXPECT_EQ(m_host.Hub().Count(WM_HUB_CLOSE_NOTICE), 1);
+    EXPECT_EQ(m_fontManager.Count(WM_FONT_LOAD_SETTINGS), 0);
+    int32_t isModelCore = 0;
+    EXPECT_EQ(AskCore(WM_CORE_IS_MODEL_CORE, 0, &isModelCore), 1);
 }
 
 // A conversion asks for the series' serializer library by its slot; the other entries stay.
