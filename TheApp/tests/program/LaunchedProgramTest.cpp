@@ -15,7 +15,7 @@ LaunchedProgramTest::LaunchedProgramTest()
 {
 }
 
-void LaunchedProgramTest::StartLaunched()
+void LaunchedProgramTest::StartThroughLauncher()
 {
     ASSERT_TRUE(m_launcher.StartProgram(m_programFile, {"waitexit", "60000"}));
     ASSERT_TRUE(
@@ -26,6 +26,11 @@ void LaunchedProgramTest::StartLaunched()
     ASSERT_TRUE(m_program.Attach(ProgramUnderTest::OwnerProcess(m_hub)));
     m_mainWindow = m_program.WaitForMainWindow(kStartLimit);
     ASSERT_NE(nullptr, m_mainWindow);
+}
+
+void LaunchedProgramTest::StartLaunched()
+{
+    ASSERT_NO_FATAL_FAILURE(StartThroughLauncher());
     HWND tagEditorWindow = m_program.WaitForSlot(SLOT_TAG_EDITOR, kStartLimit);
     ASSERT_NE(nullptr, tagEditorWindow) << "the tag editor was not registered";
     ASSERT_TRUE(m_tagEditor.Attach(ProgramUnderTest::OwnerProcess(tagEditorWindow)));

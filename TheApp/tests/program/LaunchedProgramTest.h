@@ -11,8 +11,10 @@ class LaunchedProgramTest : public InstalledProgramTest
 protected:
     LaunchedProgramTest();
 
-    // Starts the program through the launcher; waits for the main window and for the tag editor to
-    // have its start-up parameters, so that an end of the program never comes before the tag editor's.
+    // Starts the program through the launcher and waits for its main window.
+    void StartThroughLauncher();
+    // The same, then waits for the tag editor to have its start-up parameters, so that the test's end
+    // of the program does not come before the tag editor's start is done.
     void StartLaunched();
     // Runs the verbs in a second launcher that talks to the same hub; its log lines, once it ended.
     std::vector<LauncherStandIn::LogLine> Request(const std::vector<std::string>& verbs);

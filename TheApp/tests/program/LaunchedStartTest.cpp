@@ -40,20 +40,14 @@ TEST_F(LaunchedStartTest, NamesItsHubInTheWindowFileAndTakesTheLauncherIntoItsSl
     EXPECT_EQ((std::vector<LauncherStandIn::LogLine>{{"close", "0"}}), closing);
     ExpectCleanExit(m_program, windows, m_tagEditor);
     ExpectLauncherEnded();
-    EXPECT_TRUE(m_launcher.Log().size() == 2u) << "the program sent the launcher nothing";
+    EXPECT_EQ(2u, m_launcher.Log().size()) << "the program sent the launcher nothing";
 }
 
 // Closed before the tag editor it starts has its window registered: the program still tells the tag
 // editor to close rather than leave it running alone.
 TEST_F(LaunchedStartTest, ClosedAtOnceItStillEndsTheTagEditorItStarted)
 {
-    ASSERT_TRUE(m_launcher.StartProgram(m_programFile, {"waitexit", "60000"}));
-    ASSERT_TRUE(
-        ProgramUnderTest::WaitUntil([&] { return !m_launcher.FindLine("start").empty(); }, kStartLimit));
-    m_hub = reinterpret_cast<HWND>(
-        static_cast<uintptr_t>(strtoul(TempFolder::Read(m_folder.File("Line3.hwnd")).c_str(), nullptr, 16)));
-    ASSERT_TRUE(m_program.Attach(ProgramUnderTest::OwnerProcess(m_hub)));
-    ASSERT_NE(nullptr, m_program.WaitForMainWindow(kStartLimit));
+    ASSERT_NO_FATAL_FAILURE(StartThroughLauncher());
     DWORD tagEditorProcess = m_program.WaitForChildProcess("TagEditor.exe", kStartLimit);
     ASSERT_NE(0u, tagEditorProcess);
     ASSERT_TRUE(m_tagEditor.Attach(tagEditorProcess));

@@ -16,13 +16,15 @@ std::string ClassOf(HWND window)
     return name;
 }
 
-// WM_GETTEXT is marshalled across processes; a hung program must not stop the test.
+// WM_GETTEXT is marshalled across processes; a hung program must not stop the test. Not
+// SMTO_ABORTIFHUNG: a program that just came out of its start-up wait (the tag editor's start) still
+// counts as hung for a moment, though it answers at once.
 std::string TextOf(HWND window)
 {
     char text[1024] = {};
     DWORD_PTR copied = 0;
-    if (!SendMessageTimeoutA(window, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text),
-                             SMTO_ABORTIFHUNG, 2000, &copied))
+    if (!SendMessageTimeoutA(window, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text), SMTO_NORMAL,
+                             5000, &copied))
         return std::string();
     return text;
 }
@@ -203,8 +205,7 @@ bool ProgramUnderTest::PressButton(HWND dialog, int buttonId)
                         reinterpret_cast<LPARAM>(button)) != FALSE;
 }
 
-// Not SMTO_ABORTIFHUNG: a program that just came out of its start-up wait still counts as hung for a
-// moment, though it answers at once.
+// Not SMTO_ABORTIFHUNG, as for the texts above.
 bool ProgramUnderTest::Answers(HWND window, DWORD limitMilliseconds)
 {
     DWORD_PTR result = 0;
