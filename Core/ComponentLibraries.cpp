@@ -74,3 +74,13 @@ void ComponentLibraries::FreeTemporary()
     for (int position = 0; position < m_series.temporaryFreeCount; ++position)
         FreeAt(m_series.temporaryFree[position]);
 }
+
+void ComponentLibraries::TakeOver(int position, HINSTANCE handle)
+{
+    if (handle == nullptr || position < 0 || position >= m_series.takenFromHubCount)
+        return;
+    int index = m_series.takenFromHub[position];
+    char path[MAX_PATH] = {};
+    if (m_handles[index] == nullptr && ::GetModuleFileNameA(handle, path, MAX_PATH) != 0)
+        m_handles[index] = AfxLoadLibrary(path);
+}

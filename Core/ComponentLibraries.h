@@ -37,6 +37,9 @@ public:
     BOOL LoadTemporary();
     // Frees the short-lived load's list again; the others stay held.
     void FreeTemporary();
+    // Takes over a library another holder loaded (the hub, for a conversion) at the series' position
+    // of the takeover list, with a load count of its own, so that each holder frees its own load.
+    void TakeOver(int position, HINSTANCE handle);
 
 private:
     void LoadAt(int index);

@@ -27,6 +27,10 @@ struct SeriesTable
     int32_t temporaryRequiredCount;
     const int32_t* temporaryFree;
     int32_t temporaryFreeCount;
+    // The libraries the hub may hold from a conversion, in the order of its answer, that the project
+    // start takes over instead of loading them.
+    const int32_t* takenFromHub;
+    int32_t takenFromHubCount;
     // The notice of a failed project start: two message texts, shown for this long.
     uint32_t startFailedText;
     uint32_t startFailedDetailText;

@@ -6,6 +6,7 @@
 #include "CWinApp.h"
 #include "ComponentStartMessages.h"
 #include "CoreMessages.h"
+#include "HubConversions.h"
 #include "HubMessages.h"
 #include "MainFrameInfo.h"
 #include "ProjectDatabaseMessages.h"
@@ -60,6 +61,7 @@ CSevaWorkspace::~CSevaWorkspace()
 {
     m_libraries.Free();
     SendToSlot(SLOT_HUB, WM_HUB_FREE_SERIES_LIBRARIES, 0, 0);
+    DeletePreviewDocument();
     SendToSlot(SLOT_PROJECT_DB, WM_PDB_END_PROJECT_START, 0, 0);
 }
 
@@ -81,6 +83,7 @@ LRESULT CSevaWorkspace::OnOpenProject(WPARAM wParam, LPARAM lParam)
 
 int CSevaWorkspace::OpenProject(int operation, ProjectOpenRecord* record)
 {
+    TakeOverHubLibraries();
     BOOL isNew = operation == static_cast<int>(CORE_OP_NEW_PROJECT) ||
                  operation == static_cast<int>(CORE_OP_NEW_EXTERNAL);
     return StartProjectComponents(isNew ? kNewProjectSettings : kOpenedProjectSettings, record);
@@ -251,4 +254,15 @@ LRESULT CSevaWorkspace::OnLoadSerializer(WPARAM, LPARAM lParam)
             libraries->SetAt(SLOT_CURRENT_SERIALIZER, series.libraries[index].file);
     }
     return 1;
+}
+
+// The libraries the hub loaded for a conversion serve the project start instead of new loads.
+void CSevaWorkspace::TakeOverHubLibraries()
+{
+    SeriesLibrarySet set;
+    if (SendToSlot(SLOT_HUB, WM_HUB_GET_SERIES_LIBRARIES, 0, Ptr(set)) != 1)
+        return;
+    for (int position = 0; position < 4; ++position)
+        m_libraries.TakeOver(position,
+                             reinterpret_cast<HINSTANCE>(static_cast<uintptr_t>(set.m_Libraries[position])));
 }

@@ -49,6 +49,7 @@ protected:
 private:
     int ConfigureComponents(int settingsKind, ProjectOpenRecord* record);
     void ShowStartFailedNotice();
+    void TakeOverHubLibraries();
     // With the short-lived libraries held: the device manager opens the project, the folders are made
     // and the format version is checked; 0 when the device manager refuses.
     LRESULT PrepareProjectToOpen(ProjectOpenRecord& record);

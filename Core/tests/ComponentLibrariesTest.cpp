@@ -24,14 +24,36 @@ const int32_t kFreeOrder[] = {2, 0, 1};
 const int32_t kTemporaryLoad[] = {1, 2, 0};
 const int32_t kTemporaryRequired[] = {1, 2};
 const int32_t kTemporaryFree[] = {2, 1};
-const SeriesTable kSeries = {"Test",     "CoreSeries\\",
-                             kFixtures,  3,
-                             kFreeOrder, kTemporaryLoad,
-                             3,          kTemporaryRequired,
-                             2,          kTemporaryFree,
-                             2,          89,
-                             115,        0,
-                             nullptr,    0};
+// A test series by field name: load and free lists, the short-lived load's lists.
+SeriesTable TestSeries(const SeriesLibrary* libraries, const int32_t* freeOrder, const int32_t* temporaryLoad,
+                       const int32_t* temporaryRequired, int32_t requiredCount, const int32_t* temporaryFree,
+                       int32_t freeCount)
+{
+    SeriesTable series = {};
+    series.name = "Test";
+    series.folder = "CoreSeries\\";
+    series.libraries = libraries;
+    series.libraryCount = 3;
+    series.freeOrder = freeOrder;
+    series.temporaryLoad = temporaryLoad;
+    series.temporaryLoadCount = 3;
+    series.temporaryRequired = temporaryRequired;
+    series.temporaryRequiredCount = requiredCount;
+    series.temporaryFree = temporaryFree;
+    series.temporaryFreeCount = freeCount;
+    return series;
+}
+
+// The takeover list names A.
+const int32_t kTakenFromHub[] = {1};
+SeriesTable WithTakeOver(SeriesTable series)
+{
+    series.takenFromHub = kTakenFromHub;
+    series.takenFromHubCount = 1;
+    return series;
+}
+const SeriesTable kSeries =
+    WithTakeOver(TestSeries(kFixtures, kFreeOrder, kTemporaryLoad, kTemporaryRequired, 2, kTemporaryFree, 2));
 
 const SeriesLibrary kWithMissing[] = {
     {"CoreSeries\\CoreFixtureA.dll", 1},
@@ -40,22 +62,8 @@ const SeriesLibrary kWithMissing[] = {
 };
 const int32_t kMissingFreeOrder[] = {0, 1, 2};
 const int32_t kMissingRequired[] = {0, 1};
-const SeriesTable kSeriesWithMissing = {"Test",
-                                        "CoreSeries\\",
-                                        kWithMissing,
-                                        3,
-                                        kMissingFreeOrder,
-                                        kMissingFreeOrder,
-                                        3,
-                                        kMissingRequired,
-                                        2,
-                                        kMissingFreeOrder,
-                                        3,
-                                        89,
-                                        115,
-                                        0,
-                                        nullptr,
-                                        0};
+const SeriesTable kSeriesWithMissing =
+    TestSeries(kWithMissing, kMissingFreeOrder, kMissingFreeOrder, kMissingRequired, 2, kMissingFreeOrder, 3);
 
 std::string LoadLog()
 {
@@ -183,6 +191,26 @@ TEST_F(ComponentLibrariesTest, TemporaryLoadWithoutARequiredLibraryFails)
     libraries.FreeTemporary();
     EXPECT_EQ(LoadLog(), "ABab");
     EXPECT_EQ(GetSlotWindow(1), nullptr);
+}
+
+// A library taken over from the hub is not loaded again by the project start, and the holder's free
+// leaves the hub's own load in place.
+TEST_F(ComponentLibrariesTest, TakenOverLibraryKeepsTheHubsLoad)
+{
+    HMODULE hubs = LoadLibraryA(
+        static_cast<LPCSTR>(ComponentLibraries::ProgramFolder() + "CoreSeries\\CoreFixtureA.dll"));
+    ASSERT_NE(hubs, nullptr);
+    {
+        ComponentLibraries libraries(kSeries, ComponentLibraries::ProgramFolder());
+        libraries.TakeOver(0, hubs);
+        EXPECT_EQ(libraries.Handle(1), hubs);
+        libraries.TakeOver(1, hubs); // outside the takeover list
+        ASSERT_TRUE(libraries.Load());
+        EXPECT_EQ(LoadLog(), "ACB");
+    }
+    EXPECT_TRUE(IsLoaded("CoreFixtureA.dll"));
+    FreeLibrary(hubs);
+    EXPECT_EQ(LoadLog(), "ACBbca");
 }
 
 // Every library of a series is freed exactly once: the free order names each load position once,

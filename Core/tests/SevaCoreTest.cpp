@@ -47,6 +47,12 @@ protected:
                                                                  reinterpret_cast<HWND>(lParam));
                 case WM_HUB_UNREGISTER_SLOT:
                     return m_host.Process().Table().UnregisterSlot(reinterpret_cast<HWND>(lParam));
+                case WM_HUB_GET_SERIES_LIBRARIES:
+                    if (m_hubDeviceManager == nullptr)
+                        return 0;
+                    reinterpret_cast<uint32_t*>(lParam)[1] =
+                        static_cast<uint32_t>(reinterpret_cast<uintptr_t>(m_hubDeviceManager));
+                    return 1;
                 case WM_HUB_SHOW_NOTICE2:
                     m_notice = {static_cast<int>(wParam), static_cast<int>(lParam)};
                     return 1;
@@ -73,6 +79,7 @@ protected:
     WorkspaceHost m_host;
     HINSTANCE m_core = nullptr;
     std::pair<int, int> m_notice{0, 0};
+    HMODULE m_hubDeviceManager = nullptr; // the hub's conversion library it hands over
 };
 } // namespace
 
@@ -222,6 +229,25 @@ TEST_F(ProjectStartTest, RefusalByTheProjectManagerEndsSilently)
     EXPECT_EQ(StartProject(), CORE_START_REFUSED);
     EXPECT_EQ(m_host.Hub().Count(WM_HUB_SHOW_NOTICE2), 0);
     EXPECT_EQ(m_projectManager.Count(WM_PM_GET_PROJECT_SETTINGS), 0);
+}
+
+// The device manager the hub holds from a conversion serves the start; the core's unload frees only
+// its own load of it, the hub's stays.
+TEST_F(ProjectStartTest, LibraryTakenFromTheHubKeepsTheHubsLoad)
+{
+    char path[MAX_PATH] = {};
+    GetModuleFileNameA(nullptr, path, MAX_PATH);
+    std::string folder(path);
+    m_hubDeviceManager =
+        LoadLibraryA((folder.substr(0, folder.rfind('\\') + 1) + "Seva\\SevaDeviceManager.dll").c_str());
+    ASSERT_NE(m_hubDeviceManager, nullptr);
+    EXPECT_EQ(StartProject(), 1);
+    AfxFreeLibrary(m_core);
+    m_core = nullptr;
+    EXPECT_NE(GetModuleHandleA("SevaDeviceManager.dll"), nullptr);
+    EXPECT_EQ(GetModuleHandleA("SevaProjectManager.dll"), nullptr);
+    FreeLibrary(m_hubDeviceManager);
+    EXPECT_EQ(GetModuleHandleA("SevaDeviceManager.dll"), nullptr);
 }
 
 // One library missing fails every start with the notice, although all others load.

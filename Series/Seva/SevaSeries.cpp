@@ -35,6 +35,9 @@ const int32_t kTemporaryLoad[] = {1, 3, 4, 2, 8, 9, 7, 11, 0, 13};
 const int32_t kTemporaryRequired[] = {3, 8, 9, 7, 13, 0, 1};
 const int32_t kTemporaryFree[] = {4, 7, 9, 3, 8, 11, 0, 1, 13};
 
+// Device manager, protocol manager, trigger conditions, serializer.
+const int32_t kTakenFromHub[] = {9, 12, 7, 3};
+
 const int32_t kOwnSettingsModels[] = {54, 52, 48};
 
 const SeriesTable kSeva = {
@@ -49,6 +52,8 @@ const SeriesTable kSeva = {
     7,
     kTemporaryFree,
     9,
+    kTakenFromHub,
+    4,
     89,
     115,
     2000,
