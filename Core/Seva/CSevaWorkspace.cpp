@@ -19,6 +19,7 @@
 #include "SevaSeries.h"
 #include "SlotTable.h"
 #include "WindowListMessages.h"
+#include "WorkspaceLookupMessages.h"
 
 namespace
 {
@@ -52,6 +53,16 @@ BEGIN_MESSAGE_MAP(CSevaWorkspace, CWorkspace)
     ON_MESSAGE(WM_CORE_OPEN_PROJECT, OnOpenProject)
     ON_MESSAGE(WM_CORE_LOAD_PROJECT_COMPONENTS, OnLoadProjectComponents)
     ON_MESSAGE(WM_CORE_LOAD_SERIALIZER, OnLoadSerializer)
+    ON_MESSAGE(WM_CORE_GET_HELP_CONTEXT, OnGetHelpContext)
+    ON_MESSAGE(WM_CORE_INDEX_TO_CODE, OnIndexToCode)
+    ON_MESSAGE(WM_CORE_CODE_TO_INDEX, OnCodeToIndex)
+    ON_MESSAGE(WM_CORE_GET_PATTERN_BITMAP_ID, OnGetPatternBitmapId)
+    ON_MESSAGE(WM_CORE_GET_PATTERN_ICON_ID, OnGetPatternIconId)
+    ON_MESSAGE(WM_CORE_ECHO, OnEcho)
+    ON_MESSAGE(WM_CORE_NOP_6116, OnNop6116)
+    ON_MESSAGE(WM_CORE_SET_TOOLBAR_STATE, OnSetToolbarState)
+    ON_MESSAGE(WM_CORE_GET_DIAGRAM_OPTIONS, OnGetDiagramOptions)
+    ON_MESSAGE(WM_CORE_SET_DIAGRAM_OPTIONS, OnSetDiagramOptions)
 END_MESSAGE_MAP()
 // clang-format on
 

@@ -44,6 +44,16 @@ protected:
     afx_msg LRESULT OnOpenProject(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnLoadProjectComponents(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnLoadSerializer(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnGetHelpContext(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnIndexToCode(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnCodeToIndex(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnGetPatternBitmapId(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnGetPatternIconId(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnEcho(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnNop6116(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnSetToolbarState(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnGetDiagramOptions(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnSetDiagramOptions(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
 private:
