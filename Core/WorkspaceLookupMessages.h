@@ -1,8 +1,9 @@
-// Numbers of the core's lookup and value requests that the series workspace answers: help topics,
-// list-index and pattern lookups, the echo, the address increment and the diagram options.
+// Numbers of the core's lookup and value requests that the series workspace answers: the grid flag,
+// help topics, list-index and pattern lookups, the echo, the address increment and the diagram options.
 #pragma once
 #include <windows.h>
 
+constexpr UINT WM_CORE_GET_GRID_FRAME_VALUE = 1038;  // lParam int32_t*: the grid-display flag
 constexpr UINT WM_CORE_GET_HELP_CONTEXT = 1050;      // wParam dialog kind, lParam int32_t* topic
 constexpr UINT WM_CORE_INDEX_TO_CODE = 1051;         // wParam list index, lParam int32_t* code
 constexpr UINT WM_CORE_CODE_TO_INDEX = 1052;         // wParam int32_t* code, lParam int32_t* index

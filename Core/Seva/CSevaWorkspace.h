@@ -44,6 +44,8 @@ protected:
     afx_msg LRESULT OnOpenProject(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnLoadProjectComponents(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnLoadSerializer(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnSaveProject(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnGetGridFrameValue(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnGetHelpContext(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnIndexToCode(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnCodeToIndex(WPARAM wParam, LPARAM lParam);

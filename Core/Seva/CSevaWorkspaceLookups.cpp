@@ -1,8 +1,12 @@
-// The series workspace's lookup and value requests: fixed tables of help topics, list codes and
-// pattern images, the echo, the address increment and the structure diagram's options.
+// The series workspace's small requests: the project save and the grid flag relayed to their
+// components, fixed tables of help topics, list codes and pattern images, the echo, the address
+// increment and the structure diagram's options.
 #include "CSevaWorkspace.h"
 
+#include "GridFrameSettings.h"
 #include "ProjectDatabaseMessages.h"
+#include "ProjectManagerMessages.h"
+#include "ScreenServiceMessages.h"
 #include "SlotTable.h"
 #include "UserSettings.h"
 
@@ -41,12 +45,31 @@ constexpr int32_t kUnknownIndexCode = 1;
 constexpr int32_t kDefaultPatternBitmap = 165;
 constexpr int32_t kDefaultPatternIcon = 179;
 constexpr int32_t kNoModel = 999;
+constexpr LRESULT kSaveFailed = -101;
 
 int32_t* IntAt(WPARAM value)
 {
     return reinterpret_cast<int32_t*>(value);
 }
 } // namespace
+
+// A failed save answers the refusal value, so the caller cannot take it for "nothing to do".
+LRESULT CSevaWorkspace::OnSaveProject(WPARAM, LPARAM)
+{
+    LRESULT answer = SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_SAVE_PROJECT, 0, 0);
+    return answer == 0 ? kSaveFailed : answer;
+}
+
+// The record's first value is the grid-display flag; without a grid-frame manager it keeps its default.
+LRESULT CSevaWorkspace::OnGetGridFrameValue(WPARAM, LPARAM lParam)
+{
+    if (lParam == 0)
+        return 0;
+    GridFrameSettings settings;
+    SendToSlot(SLOT_GRID_FRAME, WM_GRID_GET_SETTINGS, 0, reinterpret_cast<LPARAM>(&settings));
+    *IntAt(lParam) = static_cast<int32_t>(settings.m_field1[0]);
+    return 1;
+}
 
 // A null output pointer answers 0 instead of writing through it.
 LRESULT CSevaWorkspace::OnGetHelpContext(WPARAM wParam, LPARAM lParam)

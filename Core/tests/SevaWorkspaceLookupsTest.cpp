@@ -7,9 +7,12 @@
 #include <string>
 
 #include "CoreMessages.h"
+#include "GridFrameSettings.h"
 #include "Module.h"
 #include "ProjectDatabaseMessages.h"
 #include "ProjectFlagsSetting.h"
+#include "ProjectManagerMessages.h"
+#include "ScreenServiceMessages.h"
 #include "Seva/CSevaWorkspace.h"
 #include "WorkspaceFixture.h"
 #include "WorkspaceLookupMessages.h"
@@ -201,4 +204,41 @@ TEST_F(SevaLookupTest, DiagramOptionsAreKeptAsSet)
     ASSERT_EQ(Ask(WM_CORE_GET_DIAGRAM_OPTIONS, 0, reinterpret_cast<LPARAM>(&read)), 1);
     for (int index = 0; index < 6; ++index)
         EXPECT_EQ(read.m_flags[index], changed.m_flags[index]) << index;
+}
+
+TEST_F(SevaLookupTest, SaveRelaysToTheProjectManagerAndAFailureIsNotZero)
+{
+    ScriptedWindow projectManager;
+    m_host.Register(SLOT_PROJECT_MANAGER, projectManager);
+    for (auto [managerAnswer, answer] : {std::pair<LRESULT, LRESULT>{1, 1}, {0, -101}, {-3, -3}})
+    {
+        projectManager.SetHandler([managerAnswer = managerAnswer](UINT message, WPARAM, LPARAM)
+                                  { return message == WM_PM_SAVE_PROJECT ? managerAnswer : 0; });
+        EXPECT_EQ(Ask(WM_CORE_SAVE_PROJECT, 0, 0), answer) << managerAnswer;
+    }
+    EXPECT_EQ(projectManager.Count(WM_PM_SAVE_PROJECT), 3);
+}
+
+TEST_F(SevaLookupTest, GridValueIsTheGridDisplayFlagOfTheManagersSettings)
+{
+    ScriptedWindow gridFrame;
+    uint32_t shown = 0;
+    gridFrame.SetHandler(
+        [&shown](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+        {
+            if (message != WM_GRID_GET_SETTINGS)
+                return 0;
+            auto* settings = reinterpret_cast<GridFrameSettings*>(lParam);
+            settings->m_field1 = {shown, 1};
+            return 1;
+        });
+    m_host.Register(SLOT_GRID_FRAME, gridFrame);
+    for (uint32_t flag : {0u, 1u})
+    {
+        shown = flag;
+        int32_t value = -7;
+        EXPECT_EQ(Ask(WM_CORE_GET_GRID_FRAME_VALUE, 0, reinterpret_cast<LPARAM>(&value)), 1);
+        EXPECT_EQ(value, static_cast<int32_t>(flag));
+    }
+    EXPECT_EQ(Ask(WM_CORE_GET_GRID_FRAME_VALUE, 0, 0), 0);
 }

@@ -27,4 +27,5 @@ constexpr UINT WM_PM_SAVE_COPY = 1085;         // saves a copy into the backup f
 constexpr UINT WM_PM_SET_BACKUP_FOLDER = 1086; // lParam CString* or null: the auto-save backup folder
 constexpr UINT WM_PM_SET_PROJECT_FOLDER = 1031;      // wParam CString*: the working folder; 1 when set
 constexpr UINT WM_PM_SAVE_PROJECT_AS = 1032;         // saves under the folders set last
+constexpr UINT WM_PM_SAVE_PROJECT = 1102;            // 1 saved, 0 failed or cancelled
 constexpr UINT WM_PM_SET_PROJECT_FILE_FOLDER = 1054; // wParam CString*: the project file's folder
