@@ -44,6 +44,7 @@ protected:
     afx_msg LRESULT OnOpenProject(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnLoadProjectComponents(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnLoadSerializer(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnUpdateTitle(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnSaveProject(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnGetGridFrameValue(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnGetHelpContext(WPARAM wParam, LPARAM lParam);
@@ -59,6 +60,8 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // "name.extension - product title", "(Read-Only)" directly after it for a read-only project.
+    CString BuildMainWindowCaption();
     int ConfigureComponents(int settingsKind, ProjectOpenRecord* record);
     void ShowStartFailedNotice();
     void TakeOverHubLibraries();

@@ -5,7 +5,9 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "CStringArray.h"
 #include "CoreMessages.h"
 #include "GridFrameSettings.h"
 #include "Module.h"
@@ -42,15 +44,29 @@ protected:
                                                                  reinterpret_cast<HWND>(lParam));
                 if (message == WM_HUB_UNREGISTER_SLOT)
                     return m_host.Process().Table().UnregisterSlot(reinterpret_cast<HWND>(lParam));
-                return 0;
+                if (message == WM_HUB_GET_MAIN_WINDOW)
+                    *reinterpret_cast<HWND*>(lParam) = m_mainWindow.Handle();
+                return message == WM_HUB_GET_MAIN_WINDOW ? 1 : 0;
             });
         m_projectDb.SetHandler(
-            [this](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+            [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
             {
-                if (message != WM_PDB_GET_MODEL)
-                    return 0;
-                *reinterpret_cast<int32_t*>(lParam) = m_model;
-                return 1;
+                switch (message)
+                {
+                case WM_PDB_GET_MODEL:
+                    *reinterpret_cast<int32_t*>(lParam) = m_model;
+                    return 1;
+                case WM_PDB_GET_APP_TITLE:
+                    TextAt(static_cast<WPARAM>(lParam)) = "Screen Editor";
+                    return 1;
+                case WM_PDB_GET_PROJECT_EXTENSIONS:
+                    if (static_cast<int32_t>(wParam) != m_model)
+                        return 0;
+                    for (const char* extension : m_extensions)
+                        reinterpret_cast<CStringArray*>(lParam)->Add(extension);
+                    return 1;
+                }
+                return 0;
             });
         m_host.Register(SLOT_PROJECT_DB, m_projectDb);
         m_core = AfxLoadLibrary(SevaCorePath().c_str());
@@ -83,7 +99,9 @@ protected:
 
     WorkspaceHost m_host;
     ScriptedWindow m_projectDb;
+    ScriptedWindow m_mainWindow;
     int32_t m_model = 48;
+    std::vector<const char*> m_extensions;
     HINSTANCE m_core = nullptr;
 };
 
@@ -241,4 +259,40 @@ TEST_F(SevaLookupTest, GridValueIsTheGridDisplayFlagOfTheManagersSettings)
         EXPECT_EQ(value, static_cast<int32_t>(flag));
     }
     EXPECT_EQ(Ask(WM_CORE_GET_GRID_FRAME_VALUE, 0, 0), 0);
+}
+
+TEST_F(SevaLookupTest, CaptionNamesTheProjectFileAndTheProductTitle)
+{
+    struct CaptionCase
+    {
+        std::vector<const char*> extensions;
+        int32_t readOnly;
+        const char* caption;
+    };
+    const CaptionCase cases[] = {
+        {{"VQP", "VQX"}, 0, "Line 4.VQP - Screen Editor"},
+        {{"VQP"}, 1, "Line 4.VQP - Screen Editor(Read-Only)"},
+        {{}, 0, "Line 4. - Screen Editor"},
+    };
+    ScriptedWindow projectManager;
+    m_host.Register(SLOT_PROJECT_MANAGER, projectManager);
+    for (const CaptionCase& row : cases)
+    {
+        m_extensions = row.extensions;
+        projectManager.SetHandler(
+            [&row](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+            {
+                if (message == WM_PM_GET_PROJECT_NAME)
+                    TextAt(static_cast<WPARAM>(lParam)) = "Line 4";
+                else if (message == WM_PM_GET_PROJECT_SETTING_B)
+                    *reinterpret_cast<int32_t*>(wParam) = row.readOnly;
+                else
+                    return 0;
+                return 1;
+            });
+        EXPECT_EQ(Ask(WM_CORE_UPDATE_TITLE, 0, 0), 1);
+        char caption[128] = {};
+        GetWindowTextA(m_mainWindow.Handle(), caption, sizeof(caption));
+        EXPECT_STREQ(caption, row.caption);
+    }
 }

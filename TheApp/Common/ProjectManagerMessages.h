@@ -28,4 +28,5 @@ constexpr UINT WM_PM_SET_BACKUP_FOLDER = 1086; // lParam CString* or null: the a
 constexpr UINT WM_PM_SET_PROJECT_FOLDER = 1031;      // wParam CString*: the working folder; 1 when set
 constexpr UINT WM_PM_SAVE_PROJECT_AS = 1032;         // saves under the folders set last
 constexpr UINT WM_PM_SAVE_PROJECT = 1102;            // 1 saved, 0 failed or cancelled
+constexpr UINT WM_PM_GET_PROJECT_SETTING_B = 1073;   // wParam int32_t*: nonzero for a read-only project
 constexpr UINT WM_PM_SET_PROJECT_FILE_FOLDER = 1054; // wParam CString*: the project file's folder
