@@ -1,5 +1,7 @@
 #include "ComponentLibraries.h"
 
+#include "ProgramFolder.h"
+
 #include "Module.h"
 
 ComponentLibraries::ComponentLibraries(const SeriesTable& series, const CString& programFolder)
@@ -10,14 +12,6 @@ ComponentLibraries::ComponentLibraries(const SeriesTable& series, const CString&
 ComponentLibraries::~ComponentLibraries()
 {
     Free();
-}
-
-CString ComponentLibraries::ProgramFolder()
-{
-    char path[MAX_PATH] = {};
-    ::GetModuleFileNameA(nullptr, path, MAX_PATH);
-    CString folder(path);
-    return folder.Left(folder.ReverseFind('\\') + 1);
 }
 
 BOOL ComponentLibraries::AreAllHeld() const

@@ -20,7 +20,6 @@ public:
 
     // attributes
     // The folder of the running program, with a trailing backslash.
-    static CString ProgramFolder();
     int Count() const { return static_cast<int>(m_handles.size()); }
     HINSTANCE Handle(int index) const { return m_handles[index]; }
     BOOL IsHeld(int index) const { return m_handles[index] != nullptr; }

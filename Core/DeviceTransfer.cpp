@@ -1,5 +1,7 @@
 #include "DeviceTransfer.h"
 
+#include "ProgramFolder.h"
+
 #include "CommProgressRecord.h"
 #include "CommunicationSettings.h"
 #include "CoreMessages.h"
@@ -43,13 +45,6 @@ int RunLibraryDialog(int code, void* record)
         SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, code, reinterpret_cast<LPARAM>(record)));
 }
 
-CString MainProgramFolder()
-{
-    char path[MAX_PATH] = {};
-    DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
-    CString folder(path, static_cast<int>(length));
-    return folder.Left(folder.ReverseFind('\\') + 1);
-}
 } // namespace
 
 DeviceTransfer::DeviceTransfer() : DeviceTransfer(MainProgramFolder()) {}

@@ -1,5 +1,7 @@
 #include "AppCommands.h"
 
+#include "ProgramFolder.h"
+
 #include <shellapi.h>
 #include <commdlg.h>
 
@@ -275,7 +277,7 @@ int AppCommands::CheckFileWithPanel()
     CommunicationSettings settings;
     PrepareTarget(settings);
     settings.m_field7 = DEVCOMM_OP_PROJECT_TRANSFER;
-    HINSTANCE library = AfxLoadLibrary(ExecutableFolder() + kDeviceCommLibrary);
+    HINSTANCE library = AfxLoadLibrary(MainProgramFolder() + kDeviceCommLibrary);
     if (library != nullptr)
     {
         LRESULT answer = SendToSlot(SLOT_DEVICE_COMM, WM_DEVCOMM_RUN, 0, reinterpret_cast<LPARAM>(&settings));
@@ -429,7 +431,7 @@ void AppCommands::ShowHelpTopic(int item, const HELPINFO& info)
 
 void AppCommands::OpenProjectDocument(int number)
 {
-    CString folder = ExecutableFolder();
+    CString folder = MainProgramFolder();
     if (folder.IsEmpty())
         return ShowMessageText(TXT_MSG_PROGRAM_PATH_UNREADABLE, MB_OK);
     CString path;
@@ -441,7 +443,7 @@ void AppCommands::OpenProjectDocument(int number)
 
 void AppCommands::RunToolProgram(int number, BOOL maintenance)
 {
-    CString folder = ExecutableFolder();
+    CString folder = MainProgramFolder();
     if (folder.IsEmpty())
         return ShowMessageText(TXT_MSG_PROGRAM_PATH_UNREADABLE, MB_OK);
     CStringArray command;
@@ -458,7 +460,7 @@ void AppCommands::RunToolProgram(int number, BOOL maintenance)
 
 void AppCommands::OpenManualFile(int item)
 {
-    CString folder = ExecutableFolder();
+    CString folder = MainProgramFolder();
     if (folder.IsEmpty())
         return ShowMessageText(TXT_MSG_PROGRAM_PATH_UNREADABLE, MB_OK);
     CIniFile settings(ConfigFolder() + "VQ.INI", 0);
@@ -544,15 +546,6 @@ void AppCommands::StartUsbDriverInstaller(LPCSTR format)
     CString installer;
     installer.Format(format, drive, folder);
     ::ShellExecuteA(nullptr, "open", installer, nullptr, nullptr, SW_SHOWNORMAL);
-}
-
-CString AppCommands::ExecutableFolder()
-{
-    char path[MAX_PATH + 1] = {};
-    if (::GetModuleFileNameA(nullptr, path, MAX_PATH) == 0)
-        return CString();
-    CString folder(path);
-    return folder.Left(folder.ReverseFind('\\') + 1);
 }
 
 CString AppCommands::ConfigFolder()

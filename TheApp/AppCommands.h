@@ -92,7 +92,6 @@ private:
     // The panel's check of an MP4 or LST file: 1 accepted, 0 refused, -1 the check itself failed.
     static int CheckFileWithPanel();
     static void PrepareTarget(CommunicationSettings& settings);
-    static CString ExecutableFolder();
     static CString ConfigFolder();
 
     AppCommandsHost& m_host;

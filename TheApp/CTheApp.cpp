@@ -12,6 +12,7 @@
 #include "HubMessages.h"
 #include "MessageBox.h"
 #include "Module.h"
+#include "ProgramFolder.h"
 #include "ProjectDatabaseMessages.h"
 #include "ProjectOpenRecord.h"
 #include "QuadWordRecord.h"
@@ -30,15 +31,6 @@ const char kStringResourceLibrary[] = "PLUGINS\\Velmora.dll";
 const char kProfileKey[] = "Korvane";
 const int kRecentFileCount = 10;
 const int kNoProjectModel = 999;
-
-CString ExecutableFolder()
-{
-    char path[MAX_PATH + 1] = {};
-    if (GetModuleFileNameA(nullptr, path, MAX_PATH) == 0)
-        return CString();
-    CString folder(path);
-    return folder.Left(folder.ReverseFind('\\') + 1);
-}
 
 UINT RunTagEditorStart(LPVOID hub)
 {
@@ -143,7 +135,7 @@ CTheApp& TheApp()
 
 BOOL CTheApp::InitInstance()
 {
-    m_programFolder = ExecutableFolder();
+    m_programFolder = MainProgramFolder();
     INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_WIN95_CLASSES};
     InitCommonControlsEx(&controls);
     LoadLibraryA("riched20.dll");

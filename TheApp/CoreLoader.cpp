@@ -9,6 +9,7 @@
 #include "MainFrameInfo.h"
 #include "MessageBox.h"
 #include "Module.h"
+#include "ProgramFolder.h"
 #include "ProjectDatabaseMessages.h"
 #include "SlotTable.h"
 
@@ -33,14 +34,6 @@ const int kNoProjectModel = 999;
 static_assert(sizeof(WINDOWPLACEMENT) == 44, "the stored placement is the 44-byte system structure");
 const char kPlacementSection[] = "APPLICATION_STATE";
 const char kPlacementKey[] = "Show";
-
-CString ProgramFolder()
-{
-    char path[MAX_PATH] = {};
-    GetModuleFileNameA(nullptr, path, MAX_PATH);
-    CString folder(path);
-    return folder.Left(folder.ReverseFind('\\') + 1);
-}
 
 HICON LoadIconOfGroup(UINT iconId, int size)
 {
@@ -75,7 +68,7 @@ int CoreLoader::LoadCore(int modelCode, BOOL forced)
     SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_LOAD_MODEL, static_cast<WPARAM>(modelCode), 0);
 
     CString library = LibraryOfModel(modelCode);
-    HMODULE loaded = library.IsEmpty() ? nullptr : AfxLoadLibrary(ProgramFolder() + library);
+    HMODULE loaded = library.IsEmpty() ? nullptr : AfxLoadLibrary(MainProgramFolder() + library);
     if (loaded == nullptr)
         return 0;
 

@@ -5,6 +5,7 @@
 #include "CMap.h"
 #include "CWinApp.h"
 #include "ComponentStartMessages.h"
+#include "ProgramFolder.h"
 #include "CoreMessages.h"
 #include "HubConversions.h"
 #include "HubMessages.h"
@@ -69,7 +70,7 @@ BEGIN_MESSAGE_MAP(CSevaWorkspace, CWorkspace)
 END_MESSAGE_MAP()
 // clang-format on
 
-CSevaWorkspace::CSevaWorkspace() : m_libraries(SevaSeries(), ComponentLibraries::ProgramFolder()) {}
+CSevaWorkspace::CSevaWorkspace() : m_libraries(SevaSeries(), MainProgramFolder()) {}
 
 CSevaWorkspace::~CSevaWorkspace()
 {

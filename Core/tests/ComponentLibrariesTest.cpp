@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ProgramFolder.h"
 #include "ComponentLibraries.h"
 #include "SevaSeries.h"
 #include "SlotTable.h"
@@ -98,7 +99,7 @@ protected:
 TEST_F(ComponentLibrariesTest, LoadsInSeriesOrderAndFreesInFreeOrder)
 {
     {
-        ComponentLibraries libraries(kSeries, ComponentLibraries::ProgramFolder());
+        ComponentLibraries libraries(kSeries, MainProgramFolder());
         ASSERT_TRUE(libraries.Load());
         EXPECT_EQ(LoadLog(), "CAB");
         for (int slot : {7, 1, 2})
@@ -118,7 +119,7 @@ TEST_F(ComponentLibrariesTest, LoadsInSeriesOrderAndFreesInFreeOrder)
 TEST_F(ComponentLibrariesTest, FurtherProjectStartsLoadNothingAgain)
 {
     {
-        ComponentLibraries libraries(kSeries, ComponentLibraries::ProgramFolder());
+        ComponentLibraries libraries(kSeries, MainProgramFolder());
         ASSERT_TRUE(libraries.Load());
         HINSTANCE first = libraries.Handle(0);
         ASSERT_TRUE(libraries.Load());
@@ -134,7 +135,7 @@ TEST_F(ComponentLibrariesTest, FurtherProjectStartsLoadNothingAgain)
 TEST_F(ComponentLibrariesTest, MissingLibraryFailsTheLoad)
 {
     {
-        ComponentLibraries libraries(kSeriesWithMissing, ComponentLibraries::ProgramFolder());
+        ComponentLibraries libraries(kSeriesWithMissing, MainProgramFolder());
         EXPECT_FALSE(libraries.Load());
         EXPECT_EQ(LoadLog(), "AB");
         EXPECT_TRUE(libraries.IsHeld(0));
@@ -151,10 +152,10 @@ TEST_F(ComponentLibrariesTest, MissingLibraryFailsTheLoad)
 TEST_F(ComponentLibrariesTest, FreesOnlyItsOwnLoads)
 {
     HMODULE own = LoadLibraryA(
-        static_cast<LPCSTR>(ComponentLibraries::ProgramFolder() + "CoreSeries\\CoreFixtureA.dll"));
+        static_cast<LPCSTR>(MainProgramFolder() + "CoreSeries\\CoreFixtureA.dll"));
     ASSERT_NE(own, nullptr);
     {
-        ComponentLibraries libraries(kSeries, ComponentLibraries::ProgramFolder());
+        ComponentLibraries libraries(kSeries, MainProgramFolder());
         ASSERT_TRUE(libraries.Load());
         libraries.Load();
         libraries.Free();
@@ -170,7 +171,7 @@ TEST_F(ComponentLibrariesTest, FreesOnlyItsOwnLoads)
 TEST_F(ComponentLibrariesTest, TemporaryLoadKeepsOnlyItsKeptLibrary)
 {
     {
-        ComponentLibraries libraries(kSeries, ComponentLibraries::ProgramFolder());
+        ComponentLibraries libraries(kSeries, MainProgramFolder());
         ASSERT_TRUE(libraries.LoadTemporary());
         EXPECT_EQ(LoadLog(), "ABC");
         libraries.FreeTemporary();
@@ -186,7 +187,7 @@ TEST_F(ComponentLibrariesTest, TemporaryLoadKeepsOnlyItsKeptLibrary)
 
 TEST_F(ComponentLibrariesTest, TemporaryLoadWithoutARequiredLibraryFails)
 {
-    ComponentLibraries libraries(kSeriesWithMissing, ComponentLibraries::ProgramFolder());
+    ComponentLibraries libraries(kSeriesWithMissing, MainProgramFolder());
     EXPECT_FALSE(libraries.LoadTemporary());
     libraries.FreeTemporary();
     EXPECT_EQ(LoadLog(), "ABab");
@@ -198,10 +199,10 @@ TEST_F(ComponentLibrariesTest, TemporaryLoadWithoutARequiredLibraryFails)
 TEST_F(ComponentLibrariesTest, TakenOverLibraryKeepsTheHubsLoad)
 {
     HMODULE hubs = LoadLibraryA(
-        static_cast<LPCSTR>(ComponentLibraries::ProgramFolder() + "CoreSeries\\CoreFixtureA.dll"));
+        static_cast<LPCSTR>(MainProgramFolder() + "CoreSeries\\CoreFixtureA.dll"));
     ASSERT_NE(hubs, nullptr);
     {
-        ComponentLibraries libraries(kSeries, ComponentLibraries::ProgramFolder());
+        ComponentLibraries libraries(kSeries, MainProgramFolder());
         libraries.TakeOver(0, hubs);
         EXPECT_EQ(libraries.Handle(1), hubs);
         libraries.TakeOver(1, hubs); // outside the takeover list

@@ -1,9 +1,11 @@
 #include "CProjectDatabaseWnd.h"
 
+#include "ProgramFolder.h"
+
 #include "ProjectDatabaseMessages.h"
 #include "SlotTable.h"
 
-CProjectDatabaseWnd::CProjectDatabaseWnd() : m_database(ProjectDatabase::MainProgramFolder()) {}
+CProjectDatabaseWnd::CProjectDatabaseWnd() : m_database(MainProgramFolder()) {}
 
 // clang-format off
 BEGIN_MESSAGE_MAP(CProjectDatabaseWnd, CComponentWnd)

@@ -1,5 +1,7 @@
 #include "ProjectDatabase.h"
 
+#include "ProgramFolder.h"
+
 #include "DatabaseTables.h"
 #include "ProjectDatabaseMessages.h"
 
@@ -7,16 +9,6 @@ ProjectDatabase::ProjectDatabase(LPCSTR programFolder)
     : m_programFolder(programFolder), m_current(FindModel(MODEL_NONE))
 {
     Select(m_current);
-}
-
-CString ProjectDatabase::MainProgramFolder()
-{
-    char path[MAX_PATH] = {};
-    DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
-    if (length == 0 || length >= MAX_PATH)
-        return CString();
-    CString folder(path);
-    return folder.Left(folder.ReverseFind('\\') + 1);
 }
 
 // --- the current model and the model a conversion looks at

@@ -18,7 +18,6 @@ public:
     explicit ProjectDatabase(LPCSTR programFolder);
 
     // Attributes
-    static CString MainProgramFolder();
 
     // Operations: the current model and the model a conversion looks at
     LRESULT GetModel(int32_t* model) const;

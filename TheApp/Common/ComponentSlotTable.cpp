@@ -1,5 +1,7 @@
 #include "ComponentSlotTable.h"
 
+#include "ProgramFolder.h"
+
 #include "MessageBox.h"
 
 namespace
@@ -21,14 +23,6 @@ ComponentSlotTable::ComponentSlotTable(LPCSTR programFolder) : m_programFolder(p
 ComponentSlotTable::~ComponentSlotTable()
 {
     CloseHandles();
-}
-
-CString ComponentSlotTable::MainProgramFolder()
-{
-    char path[MAX_PATH + 1] = {};
-    GetModuleFileNameA(nullptr, path, MAX_PATH);
-    CString folder(path);
-    return folder.Left(folder.ReverseFind('\\') + 1);
 }
 
 BOOL ComponentSlotTable::CreateSlotTable()

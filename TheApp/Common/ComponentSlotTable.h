@@ -36,7 +36,6 @@ public:
     BOOL CloseSlotTable();
 
 private:
-    static CString MainProgramFolder();
     void ShowCreationError() const;
     void CloseHandles();
     void DeleteBackingFiles() const;
