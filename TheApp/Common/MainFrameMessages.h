@@ -7,3 +7,29 @@
 constexpr UINT WM_CORE_MAIN_GET_ACTIVE_CHILD = 6026;
 // Both 0: the frame shows the project size in its status area.
 constexpr UINT WM_CORE_MAIN_SHOW_PROJECT_SIZE = 6124;
+// The auto-save timer of the frame: started from the workspace settings, and stopped.
+constexpr UINT WM_CORE_MAIN_START_AUTOSAVE_TIMER = 6051;
+constexpr UINT WM_CORE_MAIN_STOP_AUTOSAVE_TIMER = 6052;
+// 1 when the online list can be refreshed (the project-tree pane is visible).
+constexpr UINT WM_CORE_MAIN_PANE_REQUEST_6054 = 6054;
+// lParam a CStringArray*: the base and popup window list, the library screen list.
+constexpr UINT WM_CORE_MAIN_SHOW_TEXT_256 = 6063;
+constexpr UINT WM_CORE_MAIN_SHOW_TEXT_257 = 6064;
+// The frame re-reads the project settings and shows the model and protocol.
+constexpr UINT WM_CORE_MAIN_UPDATE_PROJECT_INFO = 6068;
+// wParam extra (a list record for the comparison), lParam the mode: the panes refresh.
+constexpr UINT WM_CORE_MAIN_REFRESH_PANES = 6071;
+// wParam the address increment, lParam whether it is enabled; 6078 follows after a project start.
+constexpr UINT WM_CORE_MAIN_SET_RIBBON_NUMBER = 6077;
+constexpr UINT WM_CORE_MAIN_NOP_6078 = 6078;
+// Changed view-layout settings: wParam the layout word; lParam the view-layout part.
+constexpr UINT WM_CORE_MAIN_NOTIFY_PART_PANE = 6100;
+constexpr UINT WM_CORE_MAIN_NOTIFY_SCREEN_LIST = 6102;
+constexpr UINT WM_CORE_MAIN_NOP_6113 = 6113;
+// Sent after a screen was created or opened.
+constexpr UINT WM_CORE_MAIN_NOP_6115 = 6115;
+// wParam int* that receives a pane value, -1 when none.
+constexpr UINT WM_CORE_MAIN_GET_NONE = 6117;
+// wParam 2 (project tree) or 4 (screen list), lParam a ScreenFileRequest the pane fills:
+// 0 none, 2 refused, another value offered.
+constexpr UINT WM_CORE_MAIN_FORWARD_TO_PANE = 6123;
