@@ -168,7 +168,13 @@ BOOL CSevaWorkspace::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERI
     BOOL isScreen = nID >= kFirstScreenCommand && nID <= kLastScreenCommand;
     BOOL isLibraryScreen = nID >= kFirstLibraryScreenCommand && nID <= kLastLibraryScreenCommand;
     if (pHandlerInfo != nullptr || (!isScreen && !isLibraryScreen))
+    {
+        // The project sequences and the editor commands have command targets of their own.
+        if (m_projectOperations.OnCmdMsg(nID, nCode, pExtra, pHandlerInfo) ||
+            m_editorCommands.OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
+            return TRUE;
         return CWorkspace::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+    }
     if (nCode == CN_UPDATE_COMMAND_UI)
     {
         if (auto* item = static_cast<CCmdUI*>(pExtra))

@@ -5,6 +5,8 @@
 #include <cstdint>
 
 #include "CWorkspace.h"
+#include "CSevaEditorCommands.h"
+#include "CSevaProjectOperations.h"
 #include "ComponentLibraries.h"
 
 // The structure diagram's display options, read and written by its frame and view.
@@ -27,6 +29,13 @@ public:
 
     // attributes
     ComponentLibraries& Libraries() { return m_libraries; }
+    CSevaProjectOperations& ProjectOperations() { return m_projectOperations; }
+    CSevaEditorCommands& EditorCommands() { return m_editorCommands; }
+    // 1 when a launching program started the application (refreshed at every project start).
+    int32_t IsLaunched() const { return m_launched; }
+    int32_t& LaunchedFlag() { return m_launched; }
+    int32_t& OnlineListRefreshFlag() { return m_onlineListRefresh; }
+    int32_t& TagEditorSettingsReloadedFlag() { return m_tagEditorSettingsReloaded; }
 
     // operations
     // Loads the series' libraries and configures them for the project: 1, 0 (after the failure
@@ -74,6 +83,8 @@ private:
 
     DiagramOptions m_diagramOptions;
     ComponentLibraries m_libraries;
+    CSevaProjectOperations m_projectOperations{*this};
+    CSevaEditorCommands m_editorCommands{*this};
     int32_t m_onlineListRefresh = 1;
     int32_t m_launched = 0;
     int32_t m_tagEditorSettingsReloaded = 0;
