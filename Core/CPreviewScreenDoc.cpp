@@ -30,7 +30,7 @@ int CPreviewScreenDoc::LoadScreen(char letter, ScreenFileRequest& record, BOOL k
     int answer = CScreenDocBase::LoadScreen(letter, record, TRUE);
     (void)keepOwnList; // the preview never takes a screen as its own list
     if (answer == 1)
-        ++m_HeldUses[record.m_OwnerKey];
+        HoldUse(record.m_OwnerKey);
     return answer;
 }
 
@@ -67,5 +67,64 @@ int CPreviewScreenDoc::RenderScreenObjects(WPARAM context, ScreenObjectRecord& r
     int answer = static_cast<int>(
         SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_DRAW_OBJECTS, context, reinterpret_cast<LPARAM>(&record)));
     record.m_Objects.RemoveAll();
+    return answer;
+}
+
+int CPreviewScreenDoc::MoveScreenObjects(ScreenObjectRecord* source, ScreenObjectRecord* target)
+{
+    if (source == nullptr || target == nullptr || source->m_OwnerKey == target->m_OwnerKey)
+        return 0;
+    ScreenObjectCache& cache = ScreenObjectCache::Instance();
+    CObjectGroupList* targetList = cache.Find(target->m_OwnerKey);
+    if (targetList != nullptr && targetList->GetItemCount() > 0)
+    {
+        ScreenObjectRecord release;
+        release.m_OwnerKey = target->m_OwnerKey;
+        release.m_Objects = *targetList;
+        LRESULT released = SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_RELEASE_OBJECTS, SE_RELEASE_MODE,
+                                      reinterpret_cast<LPARAM>(&release));
+        release.m_Objects.RemoveAll();
+        if (released != 1)
+            return 0;
+        targetList->RemoveAll();
+    }
+    CObjectGroupList* sourceList = cache.Find(source->m_OwnerKey);
+    if (sourceList == nullptr)
+        return 0;
+    source->m_Objects.SetLayout(ListLayout());
+    target->m_Objects.SetLayout(ListLayout());
+    source->m_Objects = *sourceList;
+    int answer = static_cast<int>(SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_ATTACH_DESIGN,
+                                             reinterpret_cast<WPARAM>(source), reinterpret_cast<LPARAM>(target)));
+    source->m_Objects.RemoveAll();
+    if (answer != 1)
+    {
+        target->m_Objects.RemoveAll();
+        return answer;
+    }
+    if (targetList == nullptr)
+    {
+        targetList = new CObjectGroupList;
+        cache.Add(target->m_OwnerKey, targetList);
+    }
+    *targetList = target->m_Objects;
+    target->m_Objects.RemoveAll();
+    ScreenObjectCache::CountUp(*targetList);
+    HoldUse(target->m_OwnerKey);
+    return 1;
+}
+
+int CPreviewScreenDoc::NotifyScreenRect(ScreenFileRequest* record, int32_t* output)
+{
+    if (record == nullptr || output == nullptr)
+        return 0;
+    CopyCachedList(record->m_OwnerKey, record->m_Objects);
+    output[0] = 0;
+    output[1] = 0;
+    output[2] = record->ScreenWidth();
+    output[3] = record->ScreenHeight();
+    int answer = static_cast<int>(SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_NOTIFY_OBJECT,
+                                             reinterpret_cast<WPARAM>(record), reinterpret_cast<LPARAM>(output)));
+    record->m_Objects.RemoveAll();
     return answer;
 }

@@ -24,11 +24,20 @@ public:
     int DeleteScreenObjects(ScreenFileRequest& record);
     // Draws the cached objects of the record's screen on context; 0 when not cached.
     int RenderScreenObjects(WPARAM context, ScreenObjectRecord& record);
+    // Copies the objects of the source's cached screen onto the target's screen, whose earlier
+    // objects leave the screen-object table first; 1 on success, else the first failing answer.
+    int MoveScreenObjects(ScreenObjectRecord* source, ScreenObjectRecord* target);
+    // Tells the cached objects of the record's screen its rectangle (0, 0, width, height) in
+    // the first four words of output; the library's answer, 0 without a record.
+    int NotifyScreenRect(ScreenFileRequest* record, int32_t* output);
 
     // overridables
     int LoadScreen(char letter, ScreenFileRequest& record, BOOL keepOwnList) override;
     int ReleaseScreen(uint32_t screenKey) override;
 
 private:
+    // Counts one more use of a screen this document took into the cache.
+    void HoldUse(uint32_t screenKey) { ++m_HeldUses[screenKey]; }
+
     std::map<uint32_t, uint32_t> m_HeldUses;
 };

@@ -1,5 +1,8 @@
 #include "CScreenDocBase.h"
 
+#include <optional>
+
+#include "GridFrameSuspension.h"
 #include "HubMessages.h"
 #include "MainFrameMessages.h"
 #include "ScreenObjectCache.h"
@@ -158,23 +161,16 @@ int CScreenDocBase::RegisterAddresses(const ScreenObjectRecord& record)
     CObjectGroupList* cached = ScreenObjectCache::Instance().Find(record.m_OwnerKey);
     if (cached != nullptr)
     {
-        bool toggled = false;
+        // Other holders of the screen keep their objects where they are: no snapping meanwhile.
+        std::optional<GridFrameSuspension> suspension;
         if (ScreenObjectCache::CountDown(*cached) > 0)
-        {
-            int suspended = 0;
-            SendToSlot(SLOT_GRID_FRAME, WM_GRID_IS_SUSPENDED, 0, reinterpret_cast<LPARAM>(&suspended));
-            toggled = suspended == 1;
-            if (toggled)
-                SendToSlot(SLOT_GRID_FRAME, WM_GRID_TOGGLE_SUSPEND, 0, 0);
-        }
+            suspension.emplace();
         ScreenObjectCache::CountUp(*cached);
         ScreenObjectRecord request;
         request.m_OwnerKey = record.m_OwnerKey;
         request.m_Objects = *cached;
         answer = static_cast<int>(SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_REGISTER_ADDRESSES, 0,
                                              reinterpret_cast<LPARAM>(&request)));
-        if (toggled)
-            SendToSlot(SLOT_GRID_FRAME, WM_GRID_TOGGLE_SUSPEND, 0, 0);
     }
     SetModifiedFlag(FALSE);
     return answer;

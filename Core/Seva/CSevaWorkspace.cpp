@@ -7,6 +7,7 @@
 #include "ComponentStartMessages.h"
 #include "ProgramFolder.h"
 #include "CoreMessages.h"
+#include "CoreScreenMessages.h"
 #include "HubConversions.h"
 #include "HubMessages.h"
 #include "MainFrameInfo.h"
@@ -67,6 +68,14 @@ BEGIN_MESSAGE_MAP(CSevaWorkspace, CWorkspace)
     ON_MESSAGE(WM_CORE_SET_TOOLBAR_STATE, OnSetToolbarState)
     ON_MESSAGE(WM_CORE_GET_DIAGRAM_OPTIONS, OnGetDiagramOptions)
     ON_MESSAGE(WM_CORE_SET_DIAGRAM_OPTIONS, OnSetDiagramOptions)
+    ON_MESSAGE(WM_CORE_LOAD_SCREEN_OBJECTS, OnLoadScreenObjects)
+    ON_MESSAGE(WM_CORE_RELEASE_SCREEN_OBJECTS, OnReleaseScreenObjects)
+    ON_MESSAGE(WM_CORE_PREVIEW_SCREEN_REQUEST, OnPreviewScreenRequest)
+    ON_MESSAGE(WM_CORE_GET_SCREEN_OBJECTS, OnGetScreenObjects)
+    ON_MESSAGE(WM_CORE_MOVE_SCREEN_OBJECTS, OnMoveScreenObjects)
+    ON_MESSAGE(WM_CORE_PREVIEW_FRAME_REQUEST, OnPreviewFrameRequest)
+    ON_MESSAGE(WM_CORE_DELETE_SCREEN_OBJECTS, OnDeleteScreenObjects)
+    ON_MESSAGE(WM_CORE_RENDER_SCREEN_OBJECTS, OnRenderScreenObjects)
 END_MESSAGE_MAP()
 // clang-format on
 

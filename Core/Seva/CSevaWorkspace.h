@@ -66,6 +66,15 @@ protected:
     afx_msg LRESULT OnSetToolbarState(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnGetDiagramOptions(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnSetDiagramOptions(WPARAM wParam, LPARAM lParam);
+    // the screen-object cache
+    afx_msg LRESULT OnLoadScreenObjects(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnReleaseScreenObjects(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnPreviewScreenRequest(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnGetScreenObjects(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnMoveScreenObjects(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnPreviewFrameRequest(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnDeleteScreenObjects(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnRenderScreenObjects(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
 private:

@@ -52,6 +52,15 @@ public:
     // operations: every member; the flag list and the value map end with exactly the source's
     virtual ScreenFileRequest& CopyFrom(const ScreenFileRequest& source);
 
+    // The words the project manager fills for the screen: its key is the base's owner key.
+    uint32_t& ScreenKind() { return m_field6[0]; }     // 0 base, 1 popup, 2 library, 8 diagram
+    int32_t& ScreenNumber() { return reinterpret_cast<int32_t&>(m_field6[1]); }
+    int32_t& ScreenWidth() { return reinterpret_cast<int32_t&>(m_field6[2]); }
+    int32_t& ScreenHeight() { return reinterpret_cast<int32_t&>(m_field6[3]); }
+    CString& ScreenName() { return m_field5; }
+    uint32_t ScreenKind() const { return m_field6[0]; }
+    int32_t ScreenNumber() const { return static_cast<int32_t>(m_field6[1]); }
+
     // attributes
     int32_t m_field1 = -1;
     uint32_t m_field2 = 0;

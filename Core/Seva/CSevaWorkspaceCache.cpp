@@ -1,0 +1,87 @@
+// The screen-object cache requests of the Seva workspace, served by its preview document; without a
+// preview document (no project started) each answers 0.
+#include "CSevaWorkspace.h"
+
+#include "GridFrameSuspension.h"
+#include "ScreenFileRequest.h"
+
+namespace
+{
+template <typename T> T* Record(LPARAM value)
+{
+    return reinterpret_cast<T*>(value);
+}
+} // namespace
+
+LRESULT CSevaWorkspace::OnLoadScreenObjects(WPARAM wParam, LPARAM lParam)
+{
+    CPreviewScreenDoc* preview = GetPreviewDocument();
+    auto* record = Record<ScreenFileRequest>(lParam);
+    if (preview == nullptr || record == nullptr)
+        return 0;
+    return preview->LoadScreen(static_cast<char>(wParam), *record, TRUE);
+}
+
+LRESULT CSevaWorkspace::OnReleaseScreenObjects(WPARAM, LPARAM lParam)
+{
+    CPreviewScreenDoc* preview = GetPreviewDocument();
+    auto* record = Record<ScreenFileRequest>(lParam);
+    if (preview == nullptr || record == nullptr)
+        return 0;
+    return preview->ReleaseScreen(record->m_OwnerKey);
+}
+
+LRESULT CSevaWorkspace::OnPreviewScreenRequest(WPARAM, LPARAM lParam)
+{
+    CPreviewScreenDoc* preview = GetPreviewDocument();
+    auto* record = Record<ScreenObjectRecord>(lParam);
+    if (preview == nullptr || record == nullptr)
+        return 0;
+    return preview->SaveScreen(*record);
+}
+
+LRESULT CSevaWorkspace::OnGetScreenObjects(WPARAM, LPARAM lParam)
+{
+    auto* record = Record<ScreenObjectRecord>(lParam);
+    if (record == nullptr)
+        return 0;
+    return CScreenDocBase::CopyCachedList(record->m_OwnerKey, record->m_Objects);
+}
+
+// Moved objects must land where they were, so the grid's snapping is off during the move.
+LRESULT CSevaWorkspace::OnMoveScreenObjects(WPARAM wParam, LPARAM lParam)
+{
+    CPreviewScreenDoc* preview = GetPreviewDocument();
+    if (preview == nullptr)
+        return 0;
+    GridFrameSuspension suspension;
+    return preview->MoveScreenObjects(Record<ScreenObjectRecord>(static_cast<LPARAM>(wParam)),
+                                      Record<ScreenObjectRecord>(lParam));
+}
+
+LRESULT CSevaWorkspace::OnPreviewFrameRequest(WPARAM wParam, LPARAM lParam)
+{
+    CPreviewScreenDoc* preview = GetPreviewDocument();
+    if (preview == nullptr)
+        return 0;
+    return preview->NotifyScreenRect(Record<ScreenFileRequest>(static_cast<LPARAM>(wParam)),
+                                     Record<int32_t>(lParam));
+}
+
+LRESULT CSevaWorkspace::OnDeleteScreenObjects(WPARAM, LPARAM lParam)
+{
+    CPreviewScreenDoc* preview = GetPreviewDocument();
+    auto* record = Record<ScreenFileRequest>(lParam);
+    if (preview == nullptr || record == nullptr)
+        return 0;
+    return preview->DeleteScreenObjects(*record);
+}
+
+LRESULT CSevaWorkspace::OnRenderScreenObjects(WPARAM wParam, LPARAM lParam)
+{
+    CPreviewScreenDoc* preview = GetPreviewDocument();
+    auto* record = Record<ScreenObjectRecord>(lParam);
+    if (preview == nullptr || record == nullptr)
+        return 0;
+    return preview->RenderScreenObjects(wParam, *record);
+}

@@ -1,0 +1,47 @@
+// Numbers of the core's requests about screens, views, the main frame, the structure diagram and the
+// screen-object cache (SLOT_CORE). Records passed by pointer stay the sender's.
+#pragma once
+#include <windows.h>
+
+// Screens: lParam a ScreenFileRequest; 1036's wParam the serializer letter.
+constexpr UINT WM_CORE_OPEN_SCREEN = 1035;
+constexpr UINT WM_CORE_OPEN_SCREEN_EX = 1036;
+
+// The active view's handlers: wParam and lParam passed on.
+constexpr UINT WM_CORE_VIEW_REQUEST_1064 = 1064;
+constexpr UINT WM_CORE_VIEW_KEY = 1074; // wParam a virtual-key code
+constexpr UINT WM_CORE_GUI_TICK = 1076;
+constexpr UINT WM_CORE_SEND_ACTIVE_OBJECTS = 1077; // lParam the value
+constexpr UINT WM_CORE_CLEAR_VIEW_FLAG = 1079;
+constexpr UINT WM_CORE_GET_VIEW_FLAG = 1080;
+constexpr UINT WM_CORE_VIEW_REQUEST_1089 = 1089;
+constexpr UINT WM_CORE_EDIT_WORKSPACE_SETTINGS = 1090;
+constexpr UINT WM_CORE_RECALC_MAIN_FRAME = 1093;
+constexpr UINT WM_CORE_GET_VIEW_OPTIONS = 1094; // lParam EditorViewOptions*
+constexpr UINT WM_CORE_PASS_TO_MAIN_FRAME = 1097;
+constexpr UINT WM_CORE_SET_MENU_TEXT = 1126; // wParam nonzero: item 25401, else 25415; lParam CString*
+constexpr UINT WM_CORE_REFRESH_ALL_VIEWS = 1132;
+constexpr UINT WM_CORE_ACTIVE_OBJECTS_REQUEST = 1133; // wParam, lParam int[2] each
+constexpr UINT WM_CORE_ACTIVE_SCREEN_TO_PROJECT = 1134;
+constexpr UINT WM_CORE_GET_ACTIVE_SCREEN_SIZE = 1135; // lParam int[2]
+constexpr UINT WM_CORE_REDRAW_MAIN_FRAME = 6104;
+constexpr UINT WM_CORE_SET_ACTIVE_VIEW_STATE = 6119; // lParam int*
+
+// The structure diagram (at most one open).
+constexpr UINT WM_CORE_OPEN_STRUCTURE_DIAGRAM = 1104;
+constexpr UINT WM_CORE_CLOSE_STRUCTURE_DIAGRAM = 1106;
+constexpr UINT WM_CORE_GET_STRUCTURE_DIAGRAM = 1107; // lParam HWND*
+constexpr UINT WM_CORE_STRUCTURE_DIAGRAM_REQUEST = 1108; // lParam ScreenFileRequest*
+constexpr UINT WM_CORE_UPDATE_DIAGRAM_OBJECT = 1111;     // lParam ScreenFileRequest*
+constexpr UINT WM_CORE_DIAGRAM_SCREEN_TO_PROJECT = 1127; // lParam ScreenFileRequest* to fill
+
+// The screen-object cache, served by the workspace's preview document.
+constexpr UINT WM_CORE_LOAD_SCREEN_OBJECTS = 1118;    // wParam the letter, lParam ScreenFileRequest*
+constexpr UINT WM_CORE_RELEASE_SCREEN_OBJECTS = 1119; // lParam ScreenFileRequest*
+constexpr UINT WM_CORE_PREVIEW_SCREEN_REQUEST = 1120; // lParam ScreenObjectRecord*: saves the screen
+constexpr UINT WM_CORE_GET_SCREEN_OBJECTS = 1121;     // lParam ScreenObjectRecord* to fill
+constexpr UINT WM_CORE_MOVE_SCREEN_OBJECTS = 1122;    // wParam source, lParam target ScreenObjectRecord*
+// wParam ScreenFileRequest*, lParam four 32-bit words that receive its rectangle.
+constexpr UINT WM_CORE_PREVIEW_FRAME_REQUEST = 1123;
+constexpr UINT WM_CORE_DELETE_SCREEN_OBJECTS = 1124; // lParam ScreenFileRequest*
+constexpr UINT WM_CORE_RENDER_SCREEN_OBJECTS = 1125; // wParam a device context, lParam ScreenObjectRecord*
