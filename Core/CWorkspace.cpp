@@ -424,9 +424,15 @@ void CWorkspace::StartTransfer()
     DeviceTransfer().TransferProject();
 }
 
+int CWorkspace::RunLibraryDialog(int code, void* record)
+{
+    return static_cast<int>(
+        SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, code, reinterpret_cast<LPARAM>(record)));
+}
+
 int CWorkspace::RunDialog37()
 {
-    return static_cast<int>(SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, kRunDialog37, 0));
+    return RunLibraryDialog(kRunDialog37, nullptr);
 }
 
 void CWorkspace::OnCommandTransfer()

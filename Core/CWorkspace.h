@@ -32,6 +32,8 @@ public:
     ProjectFlagsSetting& UserSettingsRecord() { return m_userSettings; }
     // The registered number of the symbol editor's clipboard broadcast.
     static UINT ClipboardCopyMessage();
+    // Runs a dialog of the dialog library on the record: its modal result, 0 without the loader.
+    static int RunLibraryDialog(int code, void* record);
 
     // operations
     void LoadUserSettings();

@@ -4,6 +4,7 @@
 
 #include "CommProgressRecord.h"
 #include "CommunicationSettings.h"
+#include "CWorkspace.h"
 #include "CoreMessages.h"
 #include "DeviceCommMessages.h"
 #include "DialogLoaderMessages.h"
@@ -39,12 +40,6 @@ const OperationRow kOperations[] = {
     {WM_CORE_START_DEVICE_COMM_4, 0, DEVCOMM_OP_22, TXT_UI_DEVCOMM_OPERATION_22, WM_DEVCOMM_OPERATION_22},
 };
 
-int RunLibraryDialog(int code, void* record)
-{
-    return static_cast<int>(
-        SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, code, reinterpret_cast<LPARAM>(record)));
-}
-
 } // namespace
 
 DeviceTransfer::DeviceTransfer() : DeviceTransfer(MainProgramFolder()) {}
@@ -72,7 +67,7 @@ LRESULT DeviceTransfer::StartDeviceComm(UINT request, WPARAM wParam, LPARAM lPar
         CommunicationSettings settings;
         if (request == WM_CORE_START_DEVICE_COMM_1 && lParam != 0)
             settings.m_field6.Copy(*reinterpret_cast<const CStringArray*>(lParam));
-        if (row.confirmDialog != 0 && RunLibraryDialog(row.confirmDialog, &settings) != 1)
+        if (row.confirmDialog != 0 && CWorkspace::RunLibraryDialog(row.confirmDialog, &settings) != 1)
             return 0;
         BYTE operation = row.operation != 0 ? row.operation : LOBYTE(wParam);
         return RunOperation(settings, operation, row.titleText, row.message);
@@ -113,7 +108,7 @@ BOOL DeviceTransfer::PrepareTarget(CommunicationSettings& settings)
     {
         CommunicationPortList target;
         SendToSlot(SLOT_CORE, WM_CORE_LOAD_TARGET_IP_ADDRESS, 0, reinterpret_cast<LPARAM>(&target));
-        if (RunLibraryDialog(DLG_TARGET_ADDRESS, &target) != 1)
+        if (CWorkspace::RunLibraryDialog(DLG_TARGET_ADDRESS, &target) != 1)
             return FALSE;
         settings.m_AddressList = target;
         return TRUE;
@@ -123,7 +118,7 @@ BOOL DeviceTransfer::PrepareTarget(CommunicationSettings& settings)
         EthernetSetting slave;
         SendToSlot(SLOT_CORE, WM_CORE_LOAD_TARGET_SLAVE, 0, reinterpret_cast<LPARAM>(&slave));
         slave.m_field4 = settings.m_field30;
-        if (RunLibraryDialog(DLG_TARGET_SLAVE, &slave) != 1)
+        if (CWorkspace::RunLibraryDialog(DLG_TARGET_SLAVE, &slave) != 1)
             return FALSE;
         settings.m_Ethernet = slave;
         return TRUE;
@@ -133,7 +128,7 @@ BOOL DeviceTransfer::PrepareTarget(CommunicationSettings& settings)
 
 void DeviceTransfer::OpenProgressWindow(CommProgressRecord& progress, CommunicationSettings& settings)
 {
-    RunLibraryDialog(DLG_COMM_PROGRESS, &progress);
+    CWorkspace::RunLibraryDialog(DLG_COMM_PROGRESS, &progress);
     settings.m_field2 = progress.m_Window;
 }
 
@@ -193,7 +188,7 @@ int DeviceTransfer::TransferProject()
         result = static_cast<int>(RunLibrary(settings, DEVCOMM_OP_PROJECT_TRANSFER, WM_DEVCOMM_RUN));
         TellProgress(window, PROGRESS_SET_POSITION, 100);
         if (result == 1)
-            result = RunLibraryDialog(DLG_TRANSFER_RESULT, &settings);
+            result = CWorkspace::RunLibraryDialog(DLG_TRANSFER_RESULT, &settings);
         TellProgress(window, PROGRESS_SET_STATUS, 0);
         TellProgress(window, PROGRESS_CLOSE, 0);
     }
