@@ -16,11 +16,6 @@ constexpr UINT WM_SE_QUERY_OBJECT = 1040;
 constexpr UINT WM_SE_ATTACH_DESIGN = 1045; // wParam the source record, lParam the target record to fill
 constexpr UINT WM_SE_NOTIFY_OBJECT = 1046; // wParam the record, lParam its rectangle (four words)
 constexpr UINT WM_SE_REGISTER_ADDRESSES = 1052;
-constexpr UINT WM_SE_GET_RECORD = 1060; // wParam an object reference, lParam the record to fill
-// lParam a SelectionListRecord: m_Values receives the type code of each listed item.
-constexpr UINT WM_SE_GET_TYPE_CODES = 1066;
-constexpr UINT WM_SE_GET_OBJECT_TYPE = 1077; // wParam uint32_t* reference, lParam int32_t* type code
-constexpr UINT WM_SE_MARK_OBJECTS = 1085;    // wParam the flag, lParam a record with the list
 constexpr UINT WM_SE_SET_VALUE_AND_TARGET =
     1137; // wParam int32_t[3] value record, lParam a record with the list
 constexpr UINT WM_SE_DELETE_OBJECTS = 1058;
