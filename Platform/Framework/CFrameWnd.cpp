@@ -1,5 +1,8 @@
 #include "CFrameWnd.h"
 
+#include "CCreateContext.h"
+#include "CDocument.h"
+#include "CView.h"
 #include "CWinApp.h"
 #include "Module.h"
 
@@ -8,6 +11,8 @@
 IMPLEMENT_DYNCREATE(CFrameWnd, CWnd)
 
 BEGIN_MESSAGE_MAP(CFrameWnd, CWnd)
+ON_WM_CREATE()
+ON_WM_SIZE()
 ON_WM_CLOSE()
 END_MESSAGE_MAP()
 
@@ -40,23 +45,65 @@ CString LoadTitleOf(UINT nIDResource)
     int lineEnd = title.Find('\n');
     return lineEnd < 0 ? title : title.Left(lineEnd);
 }
+
+BOOL CALLBACK InitialUpdateView(HWND hWnd, LPARAM)
+{
+    CWnd* pWnd = CWnd::FromHandlePermanent(hWnd);
+    if (pWnd != nullptr && pWnd->IsKindOf(RUNTIME_CLASS(CView)))
+        static_cast<CView*>(pWnd)->OnInitialUpdate();
+    return TRUE;
+}
 } // namespace
 
-BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd, void* /*pContext*/)
+BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd, CCreateContext* pContext)
 {
-    m_nIDResource = nIDResource;
     HMENU menu = LoadMenuOf(nIDResource);
-    DWORD style = dwDefaultStyle & ~static_cast<DWORD>(FWS_ADDTOTITLE);
     HWND parent = pParentWnd != nullptr ? pParentWnd->GetSafeHwnd() : nullptr;
-    if (!CreateEx(0, nullptr, LoadTitleOf(nIDResource), style, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
-                  CW_USEDEFAULT, parent, menu))
+    if (!CreateFrame(nIDResource, dwDefaultStyle, 0, parent, menu, pContext))
     {
         if (menu != nullptr)
             ::DestroyMenu(menu);
         return FALSE;
     }
+    return TRUE;
+}
+
+BOOL CFrameWnd::CreateFrame(UINT nIDResource, DWORD dwDefaultStyle, DWORD dwExStyle, HWND hWndParent,
+                            HMENU hMenu, CCreateContext* pContext)
+{
+    m_nIDResource = nIDResource;
+    m_strTitle = LoadTitleOf(nIDResource);
+    m_bAddToTitle = (dwDefaultStyle & FWS_ADDTOTITLE) != 0;
+    DWORD style = dwDefaultStyle & ~static_cast<DWORD>(FWS_ADDTOTITLE);
+    // A window refused during creation is destroyed before CreateEx returns; PostNcDestroy must
+    // leave the object to us then.
+    m_bCreating = TRUE;
+    BOOL created = CreateEx(dwExStyle, nullptr, m_strTitle, style, CW_USEDEFAULT, CW_USEDEFAULT,
+                            CW_USEDEFAULT, CW_USEDEFAULT, hWndParent, hMenu, pContext);
+    m_bCreating = FALSE;
+    if (!created)
+        return FALSE;
     m_hAccelTable = LoadAcceleratorsOf(nIDResource);
     return TRUE;
+}
+
+CDocument* CFrameWnd::GetActiveDocument() const
+{
+    return m_pViewActive != nullptr ? m_pViewActive->GetDocument() : nullptr;
+}
+
+void CFrameWnd::SetActiveView(CView* pViewNew, BOOL bNotify)
+{
+    CView* pViewOld = m_pViewActive;
+    if (pViewNew == pViewOld)
+        return;
+    m_pViewActive = pViewNew;
+    if (!bNotify)
+        return;
+    if (pViewOld != nullptr)
+        pViewOld->OnActivateView(FALSE, pViewNew, pViewOld);
+    if (pViewNew != nullptr)
+        pViewNew->OnActivateView(TRUE, pViewNew, pViewOld);
 }
 
 void CFrameWnd::SetIcon(HICON hIcon, BOOL bBigIcon)
@@ -72,6 +119,75 @@ BOOL CFrameWnd::SetWindowPlacement(const WINDOWPLACEMENT* placement)
 void CFrameWnd::DragAcceptFiles(BOOL bAccept)
 {
     ::DragAcceptFiles(m_hWnd, bAccept);
+}
+
+void CFrameWnd::InitialUpdateFrame(CDocument* pDoc, BOOL bMakeVisible)
+{
+    if (m_pViewActive == nullptr)
+    {
+        CWnd* pPane = CWnd::FromHandlePermanent(::GetDlgItem(m_hWnd, AFX_IDW_PANE_FIRST));
+        if (pPane != nullptr && pPane->IsKindOf(RUNTIME_CLASS(CView)))
+            SetActiveView(static_cast<CView*>(pPane), FALSE);
+    }
+    ::EnumChildWindows(m_hWnd, InitialUpdateView, 0);
+    if (bMakeVisible)
+    {
+        ActivateFrame();
+        if (m_pViewActive != nullptr)
+            m_pViewActive->OnActivateView(TRUE, m_pViewActive, m_pViewActive);
+    }
+    if (pDoc != nullptr)
+        OnUpdateFrameTitle(TRUE);
+}
+
+CView* CFrameWnd::CreateView(CCreateContext* pContext, UINT nID)
+{
+    if (pContext == nullptr || pContext->m_pNewViewClass == nullptr)
+        return nullptr;
+    CObject* pObject = pContext->m_pNewViewClass->CreateObject();
+    if (pObject == nullptr)
+        return nullptr;
+    if (!pObject->IsKindOf(RUNTIME_CLASS(CView)))
+    {
+        delete pObject;
+        return nullptr;
+    }
+    CView* pView = static_cast<CView*>(pObject);
+    RECT client = {};
+    GetClientRect(&client);
+    if (!pView->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE | WS_BORDER, client, this, nID, pContext))
+    {
+        delete pView;
+        return nullptr;
+    }
+    return pView;
+}
+
+void CFrameWnd::RecalcLayout(BOOL /*bNotify*/)
+{
+    HWND hPane = ::GetDlgItem(m_hWnd, AFX_IDW_PANE_FIRST);
+    if (hPane == nullptr)
+        return;
+    RECT client = {};
+    GetClientRect(&client);
+    ::MoveWindow(hPane, 0, 0, client.right, client.bottom, TRUE);
+}
+
+void CFrameWnd::ActivateFrame(int nCmdShow)
+{
+    ShowWindow(nCmdShow == -1 ? SW_SHOW : nCmdShow);
+    ::BringWindowToTop(m_hWnd);
+}
+
+void CFrameWnd::OnUpdateFrameTitle(BOOL bAddToTitle)
+{
+    CDocument* pDoc = GetActiveDocument();
+    if (!bAddToTitle || !m_bAddToTitle || pDoc == nullptr)
+        return;
+    CString title = pDoc->GetTitle();
+    if (!m_strTitle.IsEmpty())
+        title += " - " + m_strTitle;
+    SetWindowText(title);
 }
 
 BOOL CFrameWnd::PreTranslateMessage(MSG* pMsg)
@@ -94,13 +210,56 @@ BOOL CFrameWnd::OnCommand(WPARAM wParam, LPARAM lParam)
     return app->OnCmdMsg(LOWORD(wParam), nCode, nullptr, nullptr);
 }
 
+BOOL CFrameWnd::OnCreateClient(LPCREATESTRUCTA, CCreateContext* pContext)
+{
+    if (pContext == nullptr || pContext->m_pNewViewClass == nullptr)
+        return TRUE;
+    return CreateView(pContext, AFX_IDW_PANE_FIRST) != nullptr;
+}
+
+int CFrameWnd::OnCreateHelper(LPCREATESTRUCTA lpcs, CCreateContext* pContext)
+{
+    if (CWnd::OnCreate(lpcs) == -1 || !OnCreateClient(lpcs, pContext))
+        return -1;
+    RecalcLayout();
+    return 0;
+}
+
+int CFrameWnd::OnCreate(LPCREATESTRUCTA lpCreateStruct)
+{
+    return OnCreateHelper(lpCreateStruct, static_cast<CCreateContext*>(lpCreateStruct->lpCreateParams));
+}
+
+void CFrameWnd::OnSize(UINT nType, int, int)
+{
+    Default();
+    if (nType != SIZE_MINIMIZED)
+        RecalcLayout();
+}
+
 void CFrameWnd::OnClose()
 {
+    CDocument* pDoc = GetActiveDocument();
+    if (pDoc != nullptr && !pDoc->CanCloseFrame(this))
+        return;
+    if (pDoc != nullptr && pDoc->m_bAutoDelete)
+    {
+        BOOL bOtherFrame = FALSE;
+        for (POSITION pos = pDoc->GetFirstViewPosition(); pos != nullptr && !bOtherFrame;)
+            bOtherFrame = pDoc->GetNextView(pos)->GetParentFrame() != this;
+        if (!bOtherFrame)
+        {
+            pDoc->OnCloseDocument(); // destroys this frame too
+            return;
+        }
+    }
     DestroyWindow();
 }
 
 void CFrameWnd::PostNcDestroy()
 {
+    if (m_bCreating)
+        return;
     CWinApp* app = AfxGetApp();
     if (app != nullptr && app->m_pMainWnd == this)
     {

@@ -1,10 +1,16 @@
-// A top-level frame window loaded from a resource id: its title from the string of that id, its
-// menu, icon and accelerators from the resources of that id where they exist. Commands the frame's
-// own map leaves go to the application object. A frame deletes itself after its window is gone; the
-// application's main frame ends the message loop when it goes.
+// A frame window loaded from a resource id: its title from the string of that id, its menu,
+// icon and accelerators from the resources of that id where they exist. LoadFrame hands its
+// CCreateContext to WM_CREATE, where OnCreateClient makes the view it names; the view fills the
+// client area (RecalcLayout). Commands the frame's own map leaves go to the application object.
+// A frame deletes itself after its window is gone, unless its creation failed (then its creator
+// deletes it); the application's main frame ends the message loop when it goes.
 #pragma once
 
 #include "CWnd.h"
+
+class CDocument;
+class CView;
+struct CCreateContext;
 
 // Frame style bit: the title names the open document (stripped before the window is created).
 #define FWS_ADDTOTITLE 0x00008000L
@@ -17,26 +23,56 @@ public:
     // construction
     CFrameWnd() = default;
     virtual BOOL LoadFrame(UINT nIDResource, DWORD dwDefaultStyle = WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE,
-                           CWnd* pParentWnd = nullptr, void* pContext = nullptr);
+                           CWnd* pParentWnd = nullptr, CCreateContext* pContext = nullptr);
 
     // attributes
     UINT GetResourceId() const { return m_nIDResource; }
+    CView* GetActiveView() const { return m_pViewActive; }
+    // bNotify: the old and new views hear OnActivateView.
+    void SetActiveView(CView* pViewNew, BOOL bNotify = TRUE);
+    CDocument* GetActiveDocument() const; // the active view's document
+    virtual CFrameWnd* GetActiveFrame() { return this; }
 
     // operations
     void SetIcon(HICON hIcon, BOOL bBigIcon);
     BOOL SetWindowPlacement(const WINDOWPLACEMENT* placement);
     void DragAcceptFiles(BOOL bAccept = TRUE);
+    // The views' OnInitialUpdate, the first view made active, the frame shown when asked.
+    void InitialUpdateFrame(CDocument* pDoc, BOOL bMakeVisible);
+    // A view of the context's view class with the given id, filling the client area.
+    CView* CreateView(CCreateContext* pContext, UINT nID);
 
     // overridables
+    virtual void RecalcLayout(BOOL bNotify = TRUE); // the pane fills the client area
+    // Shows the frame (-1: SW_SHOW) and brings it forward.
+    virtual void ActivateFrame(int nCmdShow = -1);
+    // With FWS_ADDTOTITLE the caption names the active document.
+    virtual void OnUpdateFrameTitle(BOOL bAddToTitle);
     BOOL PreTranslateMessage(MSG* pMsg) override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     void PostNcDestroy() override;
 
 protected:
+    // Creates the window for LoadFrame and its overrides: a failed creation never deletes the
+    // object, whatever stage it failed at.
+    BOOL CreateFrame(UINT nIDResource, DWORD dwDefaultStyle, DWORD dwExStyle, HWND hWndParent, HMENU hMenu,
+                     CCreateContext* pContext);
+    virtual BOOL OnCreateClient(LPCREATESTRUCTA lpcs, CCreateContext* pContext);
+    int OnCreateHelper(LPCREATESTRUCTA lpcs, CCreateContext* pContext);
+    // The frame's title as loaded, without a document's name.
+    const CString& GetBaseTitle() const { return m_strTitle; }
+
+    afx_msg int OnCreate(LPCREATESTRUCTA lpCreateStruct);
+    afx_msg void OnSize(UINT nType, int cx, int cy);
+    // The last frame of a document closes the document; other frames just go.
     afx_msg void OnClose();
     DECLARE_MESSAGE_MAP()
 
 private:
     UINT m_nIDResource = 0;
     HACCEL m_hAccelTable = nullptr;
+    CString m_strTitle;
+    CView* m_pViewActive = nullptr;
+    BOOL m_bAddToTitle = FALSE;
+    BOOL m_bCreating = FALSE;
 };

@@ -1,0 +1,50 @@
+// A child window of a frame that shows one document. Its frame creates it from a
+// CCreateContext (the context's view class, the pane id, the frame's client area), and it joins
+// the context's document on WM_CREATE. Painting goes to OnDraw between BeginPaint and EndPaint.
+// A view deletes itself once its window is gone, leaving its document.
+#pragma once
+#include "CWnd.h"
+
+class CDocument;
+class CFrameWnd;
+
+// The id of a frame's main pane: its view, or an MDI frame's client window.
+#define AFX_IDW_PANE_FIRST 0xE900
+
+class FRAMEWORK_API CView : public CWnd
+{
+    DECLARE_DYNAMIC(CView)
+    friend class CDocument;
+
+public:
+    // construction
+    ~CView() override; // leaves its document
+    // pContext (a CCreateContext) names the document to join. A failed creation leaves the
+    // object to its creator to delete.
+    BOOL Create(LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
+                CWnd* pParentWnd, UINT nID, void* pContext = nullptr) override;
+
+    // attributes
+    CDocument* GetDocument() const { return m_pDocument; }
+    CFrameWnd* GetParentFrame() const; // the nearest frame window among its parents
+
+    // overridables
+    virtual void OnInitialUpdate(); // OnUpdate(nullptr, 0, nullptr)
+    virtual void OnDraw(HDC hDC);   // draws nothing
+    virtual void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView);
+
+protected:
+    CView() = default;
+
+    virtual void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint); // invalidates
+    void PostNcDestroy() override;
+
+    afx_msg int OnCreate(LPCREATESTRUCTA lpCreateStruct);
+    afx_msg void OnDestroy();
+    afx_msg void OnPaint();
+    DECLARE_MESSAGE_MAP()
+
+private:
+    CDocument* m_pDocument = nullptr; // set and cleared by the document's Add/RemoveView
+    BOOL m_bCreating = FALSE;
+};
