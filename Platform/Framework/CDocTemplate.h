@@ -3,12 +3,11 @@
 // documents (CMultiDocTemplate: any number, each in its own frame).
 #pragma once
 #include "CCmdTarget.h"
+#include "FrameworkResource.h"
+#include "Position.h"
 
 class CDocument;
 class CFrameWnd;
-
-// Shown when a document or its frame cannot be made.
-#define AFX_IDP_FAILED_TO_CREATE_DOC 61700
 
 class FRAMEWORK_API CDocTemplate : public CCmdTarget
 {

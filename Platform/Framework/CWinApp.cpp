@@ -1,4 +1,5 @@
 #include "CWinApp.h"
+#include "CDocManager.h"
 #include "CWnd.h"
 #include <cstdlib>
 #include <cstring>
@@ -34,6 +35,7 @@ CWinApp::CWinApp(LPCSTR lpszAppName) : m_hInstance(::GetModuleHandleA(nullptr))
 
 CWinApp::~CWinApp()
 {
+    delete m_pDocManager;
     if (s_pApp == this)
         s_pApp = nullptr;
     std::free(const_cast<char*>(m_pszAppName));
@@ -47,6 +49,13 @@ void CWinApp::SetRegistryKey(LPCSTR lpszRegistryKey)
     std::free(const_cast<char*>(m_pszProfileName));
     m_pszRegistryKey = _strdup(lpszRegistryKey);
     m_pszProfileName = _strdup(m_pszAppName);
+}
+
+void CWinApp::AddDocTemplate(CDocTemplate* pTemplate)
+{
+    if (m_pDocManager == nullptr)
+        m_pDocManager = new CDocManager;
+    m_pDocManager->AddDocTemplate(pTemplate);
 }
 
 BOOL CWinApp::InitInstance()

@@ -4,6 +4,9 @@
 #pragma once
 #include "CWinThread.h"
 
+class CDocManager;
+class CDocTemplate;
+
 class FRAMEWORK_API CWinApp : public CWinThread
 {
     DECLARE_DYNAMIC(CWinApp)
@@ -21,10 +24,13 @@ public:
     LPCSTR m_pszAppName = nullptr;
     LPCSTR m_pszRegistryKey = nullptr;
     LPCSTR m_pszProfileName = nullptr;
+    CDocManager* m_pDocManager = nullptr; // the document templates; deleted with the application
 
     // operations
     // Names the registry key of the profile; the profile takes the application's name.
     void SetRegistryKey(LPCSTR lpszRegistryKey);
+    // Hands the template to the document manager, made on first use.
+    void AddDocTemplate(CDocTemplate* pTemplate);
 
     // overridables
     BOOL InitInstance() override; // TRUE: run the message loop
