@@ -24,12 +24,18 @@ class CTestDoc : public CDocument
 public:
     static int s_nLiving;
     static BOOL s_bRefuseNew;
-    CTestDoc() { ++s_nLiving; }
+    static BOOL s_bAutoDelete;
+    CTestDoc()
+    {
+        ++s_nLiving;
+        m_bAutoDelete = s_bAutoDelete;
+    }
     ~CTestDoc() override { --s_nLiving; }
     BOOL OnNewDocument() override { return !s_bRefuseNew && CDocument::OnNewDocument(); }
 };
 int CTestDoc::s_nLiving = 0;
 BOOL CTestDoc::s_bRefuseNew = FALSE;
+BOOL CTestDoc::s_bAutoDelete = TRUE;
 IMPLEMENT_DYNCREATE(CTestDoc, CDocument)
 
 // No dynamic creation: a template of it cannot make documents.
@@ -110,6 +116,7 @@ struct DocViewFixture : ::testing::Test
     void SetUp() override
     {
         CTestDoc::s_bRefuseNew = FALSE;
+        CTestDoc::s_bAutoDelete = TRUE;
         m_pFrame = new CMDIFrameWnd;
         ASSERT_TRUE(m_pFrame->LoadFrame(1));
         m_app.m_pMainWnd = m_pFrame;
@@ -254,19 +261,24 @@ TEST_F(DocViewFixture, FailuresLeaveNeitherFrameNorDocument)
         CRuntimeClass* pDocClass;
         CRuntimeClass* pViewClass;
         bool refuseNew;
+        bool autoDelete;
         bool expectBox;
     };
     const Case cases[] = {
+        // name, document class, view class, OnNewDocument refuses, auto-delete, box shown
         {"document class not creatable", RUNTIME_CLASS(CUncreatableDoc), RUNTIME_CLASS(CTestView), false,
-         true},
-        {"view class not creatable", RUNTIME_CLASS(CTestDoc), RUNTIME_CLASS(CView), false, true},
-        {"OnNewDocument refuses", RUNTIME_CLASS(CTestDoc), RUNTIME_CLASS(CTestView), true, false},
+         true, true},
+        {"view class not creatable", RUNTIME_CLASS(CTestDoc), RUNTIME_CLASS(CView), false, true, true},
+        {"OnNewDocument refuses", RUNTIME_CLASS(CTestDoc), RUNTIME_CLASS(CTestView), true, true, false},
+        {"OnNewDocument refuses, the document outlives its views", RUNTIME_CLASS(CTestDoc),
+         RUNTIME_CLASS(CTestView), true, false, false},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
         MessageBoxAnswerer answerer;
         CTestDoc::s_bRefuseNew = c.refuseNew;
+        CTestDoc::s_bAutoDelete = c.autoDelete;
         CMultiDocTemplate docTemplate(IDR_TEST_DOC, c.pDocClass, RUNTIME_CLASS(CTestChildFrame),
                                       c.pViewClass);
         EXPECT_EQ(docTemplate.OpenDocumentFile(nullptr), nullptr);
@@ -284,6 +296,7 @@ TEST_F(DocViewFixture, FailuresLeaveNeitherFrameNorDocument)
         EXPECT_EQ(CTestChildFrame::s_nLiving, 0);
     }
     CTestDoc::s_bRefuseNew = FALSE;
+    CTestDoc::s_bAutoDelete = TRUE;
 }
 
 TEST_F(DocViewFixture, DefaultTitlesCountOnlyDocumentsMade)
@@ -321,8 +334,9 @@ TEST_F(DocViewFixture, DeletingTheDocManagerDeletesTemplatesAndTheirDocuments)
 
     ASSERT_NE(pFirst->OpenDocumentFile(nullptr), nullptr);
     ASSERT_NE(pSecond->OpenDocumentFile(nullptr), nullptr);
-    CDocument* pViewless = pSecond->CreateNewDocument(); // no view to close it
+    CDocument* pViewless = pSecond->CreateNewDocument(); // no view, and closing does not delete it
     ASSERT_NE(pViewless, nullptr);
+    pViewless->m_bAutoDelete = FALSE;
     ASSERT_EQ(CTestDoc::s_nLiving, 3);
 
     delete m_app.m_pDocManager;
@@ -330,6 +344,16 @@ TEST_F(DocViewFixture, DeletingTheDocManagerDeletesTemplatesAndTheirDocuments)
     EXPECT_EQ(CCountedTemplate::s_nLiving, 0);
     EXPECT_EQ(CTestDoc::s_nLiving, 0);
     EXPECT_EQ(FirstChildFrame(), nullptr);
+}
+
+TEST_F(DocViewFixture, ClosingTheMainFrameClosesTheDocumentsOfItsChildren)
+{
+    ASSERT_NE(m_template.OpenDocumentFile(nullptr), nullptr);
+    ASSERT_NE(m_template.OpenDocumentFile(nullptr), nullptr);
+    m_pFrame->SendMessage(WM_CLOSE);
+    EXPECT_EQ(m_app.m_pMainWnd, nullptr);
+    EXPECT_EQ(CTestDoc::s_nLiving, 0);
+    EXPECT_EQ(DocCount(m_template), 0);
 }
 
 TEST_F(DocViewFixture, CloseAllDocumentsEmptiesEveryTemplate)
