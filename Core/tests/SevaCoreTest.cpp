@@ -371,5 +371,5 @@ TEST_F(WindowListTest, UpdatesEnableEveryPositionAndOtherCodesDoNothing)
     EXPECT_TRUE(m_shown.empty());
     EXPECT_EQ(m_projectManager.Count(WM_PM_LIST_BASE_AND_POPUP), 0);
     // Outside both ranges the standard routing answers: no handler here.
-    EXPECT_EQ(Route(32010, CN_COMMAND), 0);
+    EXPECT_EQ(Route(32011, CN_COMMAND), 0);
 }
