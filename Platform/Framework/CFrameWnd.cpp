@@ -57,9 +57,10 @@ BOOL CALLBACK InitialUpdateView(HWND hWnd, LPARAM)
 
 BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd, CCreateContext* pContext)
 {
+    LoadFrameResources(nIDResource);
     HMENU menu = LoadMenuOf(nIDResource);
     HWND parent = pParentWnd != nullptr ? pParentWnd->GetSafeHwnd() : nullptr;
-    if (!CreateFrame(nIDResource, dwDefaultStyle, 0, parent, menu, pContext))
+    if (!CreateFrame(0, nullptr, m_strTitle, dwDefaultStyle, nullptr, parent, menu, pContext))
     {
         if (menu != nullptr)
             ::DestroyMenu(menu);
@@ -68,23 +69,28 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentW
     return TRUE;
 }
 
-BOOL CFrameWnd::CreateFrame(UINT nIDResource, DWORD dwDefaultStyle, DWORD dwExStyle, HWND hWndParent,
-                            HMENU hMenu, CCreateContext* pContext)
+void CFrameWnd::LoadFrameResources(UINT nIDResource)
 {
     m_nIDResource = nIDResource;
     m_strTitle = LoadTitleOf(nIDResource);
-    m_bAddToTitle = (dwDefaultStyle & FWS_ADDTOTITLE) != 0;
-    DWORD style = dwDefaultStyle & ~static_cast<DWORD>(FWS_ADDTOTITLE);
-    // A window refused during creation is destroyed before CreateEx returns; PostNcDestroy must
-    // leave the object to us then.
-    m_bCreating = TRUE;
-    BOOL created = CreateEx(dwExStyle, nullptr, m_strTitle, style, CW_USEDEFAULT, CW_USEDEFAULT,
-                            CW_USEDEFAULT, CW_USEDEFAULT, hWndParent, hMenu, pContext);
-    m_bCreating = FALSE;
-    if (!created)
-        return FALSE;
     m_hAccelTable = LoadAcceleratorsOf(nIDResource);
-    return TRUE;
+}
+
+BOOL CFrameWnd::CreateFrame(DWORD dwExStyle, LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD dwStyle,
+                            const RECT* pRect, HWND hWndParent, HMENU hMenu, CCreateContext* pContext)
+{
+    m_bAddToTitle = (dwStyle & FWS_ADDTOTITLE) != 0;
+    RECT place = pRect != nullptr ? *pRect : RECT{CW_USEDEFAULT, CW_USEDEFAULT, 0, 0};
+    bool defaultPlace = place.left == CW_USEDEFAULT;
+    // A window refused during creation is destroyed before CreateEx returns; PostNcDestroy must
+    // leave the object to our caller then.
+    m_bCreating = TRUE;
+    BOOL created = CreateEx(
+        dwExStyle, lpszClassName, lpszWindowName, dwStyle & ~static_cast<DWORD>(FWS_ADDTOTITLE), place.left,
+        defaultPlace ? CW_USEDEFAULT : place.top, defaultPlace ? CW_USEDEFAULT : place.right - place.left,
+        defaultPlace ? CW_USEDEFAULT : place.bottom - place.top, hWndParent, hMenu, pContext);
+    m_bCreating = FALSE;
+    return created;
 }
 
 CDocument* CFrameWnd::GetActiveDocument() const

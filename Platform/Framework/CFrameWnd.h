@@ -53,10 +53,12 @@ public:
     void PostNcDestroy() override;
 
 protected:
-    // Creates the window for LoadFrame and its overrides: a failed creation never deletes the
-    // object, whatever stage it failed at.
-    BOOL CreateFrame(UINT nIDResource, DWORD dwDefaultStyle, DWORD dwExStyle, HWND hWndParent, HMENU hMenu,
-                     CCreateContext* pContext);
+    // LoadFrame's first step: the id, and the title and accelerators of that id.
+    void LoadFrameResources(UINT nIDResource);
+    // Creates the window for LoadFrame and the Create of derived frames (pRect null: the
+    // default place). A failed creation never deletes the object, whatever stage it failed at.
+    BOOL CreateFrame(DWORD dwExStyle, LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD dwStyle,
+                     const RECT* pRect, HWND hWndParent, HMENU hMenu, CCreateContext* pContext);
     virtual BOOL OnCreateClient(LPCREATESTRUCTA lpcs, CCreateContext* pContext);
     int OnCreateHelper(LPCREATESTRUCTA lpcs, CCreateContext* pContext);
     // The frame's title as loaded, without a document's name.

@@ -15,14 +15,27 @@ END_MESSAGE_MAP()
 BOOL CMDIChildWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd,
                              CCreateContext* pContext)
 {
+    if (pParentWnd != nullptr && !pParentWnd->IsKindOf(RUNTIME_CLASS(CMDIFrameWnd)))
+        return FALSE;
+    LoadFrameResources(nIDResource);
+    const RECT defaultPlace = {CW_USEDEFAULT, CW_USEDEFAULT, 0, 0};
+    return Create(nullptr, GetBaseTitle(), dwDefaultStyle, defaultPlace,
+                  static_cast<CMDIFrameWnd*>(pParentWnd), pContext);
+}
+
+BOOL CMDIChildWnd::Create(LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
+                          CMDIFrameWnd* pParentWnd, CCreateContext* pContext)
+{
     CWnd* pParent = pParentWnd != nullptr ? pParentWnd : AfxGetMainWnd();
     if (pParent == nullptr || !pParent->IsKindOf(RUNTIME_CLASS(CMDIFrameWnd)))
         return FALSE;
     HWND hClient = static_cast<CMDIFrameWnd*>(pParent)->m_hWndMDIClient;
     if (hClient == nullptr)
         return FALSE;
-    DWORD style = (dwDefaultStyle | WS_CHILD) & ~static_cast<DWORD>(WS_VISIBLE);
-    return CreateFrame(nIDResource, style, WS_EX_MDICHILD, hClient, nullptr, pContext);
+    // Shown by InitialUpdateFrame, once its view is ready.
+    DWORD style = (dwStyle | WS_CHILD) & ~static_cast<DWORD>(WS_VISIBLE);
+    return CreateFrame(WS_EX_MDICHILD, lpszClassName, lpszWindowName, style, &rect, hClient, nullptr,
+                       pContext);
 }
 
 CMDIFrameWnd* CMDIChildWnd::GetMDIFrame() const

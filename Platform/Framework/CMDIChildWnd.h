@@ -14,9 +14,13 @@ public:
     // construction
     CMDIChildWnd() = default;
     // pParentWnd: the MDI frame (the main window when null); FALSE when it is none.
-    // InitialUpdateFrame shows and activates the child.
+    // InitialUpdateFrame shows and activates the child. Creates the window through Create.
     BOOL LoadFrame(UINT nIDResource, DWORD dwDefaultStyle = WS_CHILD | WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE,
                    CWnd* pParentWnd = nullptr, CCreateContext* pContext = nullptr) override;
+    // The child window in pParentWnd's client (the main window when null); a rectangle whose
+    // left is CW_USEDEFAULT lets the client place it.
+    virtual BOOL Create(LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
+                        CMDIFrameWnd* pParentWnd = nullptr, CCreateContext* pContext = nullptr);
 
     // attributes
     CMDIFrameWnd* GetMDIFrame() const;

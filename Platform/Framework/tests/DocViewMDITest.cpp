@@ -25,6 +25,12 @@ class CMdiTestDoc : public CDocument
 {
 };
 
+CView* FirstViewOfDoc(const CDocument& doc)
+{
+    POSITION pos = doc.GetFirstViewPosition();
+    return pos != nullptr ? doc.GetNextView(pos) : nullptr;
+}
+
 // The frame as the main program makes it: an object made with new, loaded by resource id.
 struct MdiFrameFixture : ::testing::Test
 {
@@ -135,6 +141,31 @@ TEST_F(MdiFrameFixture, ActivationMovesBetweenChildrenAndReportsMaximized)
     EXPECT_EQ(m_pFrame->MDIGetActive(&bMaximized), pFirst);
     EXPECT_TRUE(bMaximized);
     ::DestroyWindow(m_hFrame);
+    EXPECT_EQ(CMdiTestView::s_nLiving, 0);
+}
+
+TEST_F(MdiFrameFixture, CreatePlacesTheChildInTheClient)
+{
+    CMdiTestDoc doc;
+    doc.m_bAutoDelete = FALSE;
+    CCreateContext context;
+    context.m_pNewViewClass = RUNTIME_CLASS(CMdiTestView);
+    context.m_pCurrentDoc = &doc;
+    auto* pChild = new CMDIChildWnd;
+    const RECT place = {10, 20, 210, 170};
+    ASSERT_TRUE(pChild->Create(nullptr, "Placed", WS_CHILD | WS_OVERLAPPEDWINDOW, place, m_pFrame, &context));
+    RECT rect;
+    pChild->GetWindowRect(&rect);
+    ::MapWindowPoints(nullptr, m_pFrame->m_hWndMDIClient, reinterpret_cast<POINT*>(&rect), 2);
+    EXPECT_EQ(rect.left, 10);
+    EXPECT_EQ(rect.top, 20);
+    EXPECT_EQ(rect.right - rect.left, 200);
+    EXPECT_EQ(rect.bottom - rect.top, 150);
+    char caption[16] = "";
+    ::GetWindowTextA(pChild->m_hWnd, caption, sizeof caption);
+    EXPECT_STREQ(caption, "Placed");
+    EXPECT_NE(FirstViewOfDoc(doc), nullptr);
+    pChild->MDIDestroy();
     EXPECT_EQ(CMdiTestView::s_nLiving, 0);
 }
 
