@@ -3,6 +3,9 @@
 #include "CSevaEditorCommands.h"
 
 #include <memory>
+#include <vector>
+
+#include <commdlg.h>
 
 #include "CCmdUI.h"
 #include "CObjectGroupList.h"
@@ -56,6 +59,29 @@ GeometryField FieldOf(UINT command)
         return GeometryField::Width;
     }
     return GeometryField::Height;
+}
+
+// The platform's file dialog over the request; the filter's '|' separators become the
+// platform's null characters.
+BOOL ShowCommonFileDialog(const CSevaEditorCommands::FileDialogRequest& request, CString& path, HWND owner)
+{
+    CString filter = request.filter;
+    char buffer[MAX_PATH] = {};
+    std::vector<char> filterText(filter.GetLength() + 2, '\0');
+    for (int index = 0; index < filter.GetLength(); ++index)
+        filterText[index] = filter[index] == '|' ? '\0' : filter[index];
+    OPENFILENAMEA dialog = {};
+    dialog.lStructSize = sizeof(dialog);
+    dialog.hwndOwner = owner;
+    dialog.lpstrFilter = filterText.data();
+    dialog.lpstrFile = buffer;
+    dialog.nMaxFile = MAX_PATH;
+    dialog.lpstrDefExt = request.defaultExtension;
+    dialog.Flags = request.flags;
+    BOOL chosen = request.open ? ::GetOpenFileNameA(&dialog) : ::GetSaveFileNameA(&dialog);
+    if (chosen)
+        path = buffer;
+    return chosen;
 }
 
 // The device kinds the device list leaves out.
@@ -141,7 +167,9 @@ BOOL CSevaEditorCommands::ChooseFile(BOOL open, CString& path)
     request.open = open;
     request.flags = open ? OFN_FILEMUSTEXIST | OFN_HIDEREADONLY : OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY;
     FetchUiText(TXT_UI_FILTER_OBJECT_FILES, request.filter);
-    return m_fileDialog && m_fileDialog(request, path);
+    if (m_fileDialog)
+        return m_fileDialog(request, path);
+    return ShowCommonFileDialog(request, path, MainWindow());
 }
 
 void CSevaEditorCommands::OnExportObjects()
@@ -232,14 +260,18 @@ void CSevaEditorCommands::OnUpdatePreview(CCmdUI* ui)
     ui->Enable(ActiveChildFrame() != nullptr && ActiveDocument() != nullptr);
 }
 
-// The diagram opens on the screen a pane offers.
+// The diagram opens on the screen a pane offers, else on the project's start screen.
 void CSevaEditorCommands::OnStructureDiagram()
 {
     ScreenFileRequest record;
     LRESULT offered = SendToMainWindow(WM_CORE_MAIN_FORWARD_TO_PANE, kProjectTreePane, Ptr(record));
     if (offered == kPaneOffersNone)
         offered = SendToMainWindow(WM_CORE_MAIN_FORWARD_TO_PANE, kScreenListPane, Ptr(record));
-    if (offered != kPaneOffersNone && offered != kPaneRefuses)
+    BOOL haveRecord = offered != kPaneOffersNone && offered != kPaneRefuses;
+    // The project manager's fallback start screen (the lowest base screen, else popup screen).
+    if (!haveRecord)
+        haveRecord = SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_FIND_FREE_SCREEN, 0, Ptr(record)) != 0;
+    if (haveRecord)
     {
         SendToSlot(SLOT_CORE, WM_CORE_OPEN_STRUCTURE_DIAGRAM, 0, 0);
         SendToSlot(SLOT_CORE, WM_CORE_STRUCTURE_DIAGRAM_REQUEST, 0, Ptr(record));

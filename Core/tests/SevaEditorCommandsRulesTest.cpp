@@ -347,6 +347,17 @@ TEST_F(SevaEditorRulesTest, StructureDiagramRuleAndCommandFollowThePanesOffer)
     EXPECT_EQ(m_core.Count(WM_CORE_OPEN_STRUCTURE_DIAGRAM), 1);
     EXPECT_EQ(m_core.Count(WM_CORE_STRUCTURE_DIAGRAM_REQUEST), 1);
     EXPECT_EQ(m_core.Count(WM_CORE_GET_STRUCTURE_DIAGRAM), 1);
+    EXPECT_EQ(m_projectManager.Count(WM_PM_FIND_FREE_SCREEN), 0);
+
+    // Neither pane offers one: the start screen, and nothing to open without one.
+    list = 0;
+    m_projectManager.Answer(WM_PM_FIND_FREE_SCREEN, 0);
+    Run(CMD_STRUCTURE_DIAGRAM);
+    EXPECT_EQ(m_projectManager.Count(WM_PM_FIND_FREE_SCREEN), 1);
+    EXPECT_EQ(m_core.Count(WM_CORE_OPEN_STRUCTURE_DIAGRAM), 1);
+    m_projectManager.Answer(WM_PM_FIND_FREE_SCREEN, 1);
+    Run(CMD_STRUCTURE_DIAGRAM);
+    EXPECT_EQ(m_core.Count(WM_CORE_OPEN_STRUCTURE_DIAGRAM), 2);
 }
 
 // --- device list and user settings ------------------------------------------------------------------------
