@@ -15,11 +15,13 @@
 #include "DeviceManagerMessages.h"
 #include "FormatVersion.h"
 #include "ProjectOpenRecord.h"
+#include "ProjectOperationMessages.h"
 #include "ProjectPreloadMessages.h"
 #include "ScreenListRecord.h"
 #include "SevaCoreResources.h"
 #include "SevaSeries.h"
 #include "SlotTable.h"
+#include "TemporaryFolder.h"
 #include "WindowListMessages.h"
 #include "WorkspaceLookupMessages.h"
 
@@ -57,6 +59,9 @@ BEGIN_MESSAGE_MAP(CSevaWorkspace, CWorkspace)
     ON_MESSAGE(WM_CORE_LOAD_SERIALIZER, OnLoadSerializer)
     ON_MESSAGE(WM_CORE_UPDATE_TITLE, OnUpdateTitle)
     ON_MESSAGE(WM_CORE_SAVE_PROJECT, OnSaveProject)
+    ON_MESSAGE(WM_CORE_CLOSE_PROJECT, OnCloseProject)
+    ON_MESSAGE(WM_CORE_RUN_TRANSFER_COMMAND, OnRunTransferCommand)
+    ON_MESSAGE(WM_CORE_RUN_COMMAND, OnRunCommand)
     ON_MESSAGE(WM_CORE_GET_GRID_FRAME_VALUE, OnGetGridFrameValue)
     ON_MESSAGE(WM_CORE_GET_HELP_CONTEXT, OnGetHelpContext)
     ON_MESSAGE(WM_CORE_INDEX_TO_CODE, OnIndexToCode)
@@ -105,12 +110,21 @@ LRESULT CSevaWorkspace::OnOpenProject(WPARAM wParam, LPARAM lParam)
     return OpenProject(static_cast<int>(wParam), reinterpret_cast<ProjectOpenRecord*>(lParam));
 }
 
-int CSevaWorkspace::OpenProject(int operation, ProjectOpenRecord* record)
+LRESULT CSevaWorkspace::OnCloseProject(WPARAM wParam, LPARAM)
 {
-    TakeOverHubLibraries();
-    BOOL isNew = operation == static_cast<int>(CORE_OP_NEW_PROJECT) ||
-                 operation == static_cast<int>(CORE_OP_NEW_EXTERNAL);
-    return StartProjectComponents(isNew ? kNewProjectSettings : kOpenedProjectSettings, record);
+    return m_projectOperations.CloseProject(static_cast<UINT>(wParam));
+}
+
+LRESULT CSevaWorkspace::OnRunTransferCommand(WPARAM, LPARAM)
+{
+    m_projectOperations.ImportTransferProject();
+    return 1;
+}
+
+LRESULT CSevaWorkspace::OnRunCommand(WPARAM wParam, LPARAM)
+{
+    m_projectOperations.RunCommand(wParam);
+    return 1;
 }
 
 int CSevaWorkspace::StartProjectComponents(int settingsKind, ProjectOpenRecord* record)
@@ -252,7 +266,8 @@ LRESULT CSevaWorkspace::PrepareProjectToOpen(ProjectOpenRecord& record)
 }
 
 // From 4.5 on the project manager reads the version text, below it the rounded number; a project it
-// flags as not servable is converted, and a working copy whose conversion failed goes.
+// flags as not servable is converted, and a working copy whose conversion failed goes (a folder of
+// the user's own, outside the temporary folder, stays).
 LRESULT CSevaWorkspace::CheckFormatVersion(ProjectOpenRecord& record)
 {
     CString versionText;
@@ -267,7 +282,7 @@ LRESULT CSevaWorkspace::CheckFormatVersion(ProjectOpenRecord& record)
     answer =
         SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_CONVERT_PROJECT, Ptr(record), Ptr(record.m_ProjectFolder));
     if (answer == 0)
-        SendToSlot(SLOT_HUB, WM_HUB_DELETE_FOLDER, 0, Ptr(record.m_ProjectFolder));
+        TemporaryFolder::DeleteFolder(record.m_ProjectFolder);
     return answer;
 }
 

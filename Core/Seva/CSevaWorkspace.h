@@ -55,6 +55,9 @@ protected:
     afx_msg LRESULT OnLoadSerializer(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnUpdateTitle(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnSaveProject(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnCloseProject(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnRunTransferCommand(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnRunCommand(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnGetGridFrameValue(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnGetHelpContext(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnIndexToCode(WPARAM wParam, LPARAM lParam);
@@ -83,6 +86,17 @@ private:
     int ConfigureComponents(int settingsKind, ProjectOpenRecord* record);
     void ShowStartFailedNotice();
     void TakeOverHubLibraries();
+    // The steps of OpenProject: the project start by operation, the new and the open start, the
+    // conversion of a project that its second folder holds, and what follows a started project.
+    int StartProject(int operation, ProjectOpenRecord& record);
+    int StartNewProject(ProjectOpenRecord& record);
+    int StartOpenedProject(ProjectOpenRecord& record);
+    int ConvertSecondFolderProject(ProjectOpenRecord& record);
+    void FinishProjectStart();
+    // Auto-save off when its folder is the one that holds the project folder.
+    void GuardAutoSavePath(const CString& projectFolder);
+    // main frame: refreshes its project state after a project start.
+    void RefreshMainFrameProjectState();
     // With the short-lived libraries held: the device manager opens the project, the folders are made
     // and the format version is checked; 0 when the device manager refuses.
     LRESULT PrepareProjectToOpen(ProjectOpenRecord& record);

@@ -143,6 +143,8 @@ protected:
                 case WM_PDB_GET_USER_LIBRARY_FOLDER:
                     TextAt(lParam) = "C:\\Libraries\\";
                     return 1;
+                case WM_PDB_BEGIN_PROJECT_START:
+                    return 1;
                 }
                 return 0;
             });
