@@ -704,6 +704,66 @@ TEST_F(ProjectOperationsTest, ConversionsArePostedToTheHubAndDeviceCommandsSentT
     EXPECT_EQ(Count(SLOT_CORE, WM_CORE_START_DEVICE_COMM_4), 1);
 }
 
+// --- comparison and print -----------------------------------------------------------------------------
+
+TEST_F(ProjectOperationsTest, ComparisonRunsOnTheChosenProjectAndShowsItsObjectFiles)
+{
+    std::string chosen = MakeFolder(m_host.TempFolderPath() + "Compare\\");
+    {
+        CIniFile file((chosen + "Project.dat").c_str(), "PRJ", 1);
+        file.WriteString("PN", "Stored");
+    }
+    m_choice.m_WorkingFolder = chosen.c_str();
+    m_choice.m_ProjectName = "Chosen";
+    uint32_t nameDiffers = 7;
+    std::string reloadedFolder;
+    Attach(SLOT_PROJECT_MANAGER, m_projectManager,
+           [&](UINT m, WPARAM w, LPARAM l) -> LRESULT
+           {
+               if (m == WM_PM_RELOAD_PROJECT_FILE)
+               {
+                   auto* record = reinterpret_cast<ProjectOpenRecord*>(l);
+                   nameDiffers = record->m_NameDiffers;
+                   reloadedFolder = static_cast<LPCSTR>(record->m_ProjectFolder);
+               }
+               return AnswerProjectManager(m, w, l);
+           });
+    struct Case
+    {
+        int32_t modified;
+        int answer;
+        int compared;
+    };
+    for (const Case& entry : {Case{0, 0, 1}, Case{1, IDNO, 0}, Case{1, IDYES, 1}})
+    {
+        m_log.clear();
+        m_modified = entry.modified;
+        m_saveAnswer = 0; // a failed save does not stop the comparison
+        if (entry.answer != 0)
+            m_boxes.Queue(entry.answer);
+        Command(25603);
+        EXPECT_EQ(Count(kMainWindow, WM_CORE_MAIN_REFRESH_PANES), entry.compared) << entry.modified;
+        EXPECT_EQ(Count(SLOT_PROJECT_MANAGER, WM_PM_SAVE_PROJECT), entry.answer == IDYES ? 1 : 0);
+    }
+    EXPECT_EQ(m_chooserPurpose, CHOOSER_COMPARISON);
+    EXPECT_EQ(reloadedFolder, chosen);
+    EXPECT_EQ(nameDiffers, 1u);
+    // Compare again shows the comparison whatever the object-file list answered.
+    m_modified = 0;
+    m_log.clear();
+    Command(25605);
+    EXPECT_EQ(Count(SLOT_CURRENT_SERIALIZER, WM_SER_LIST_OBJECT_FILES), 1);
+    EXPECT_EQ(Count(kMainWindow, WM_CORE_MAIN_REFRESH_PANES), 1);
+}
+
+TEST_F(ProjectOperationsTest, PrintWithoutThePrintManagerLibraryDoesNothing)
+{
+    ScriptedWindow printManager;
+    Attach(SLOT_PRINT_MANAGER, printManager, [](UINT, WPARAM, LPARAM) -> LRESULT { return 1; });
+    Command(25315);
+    EXPECT_EQ(Count(SLOT_PRINT_MANAGER, WM_PRN_PRINT_PROJECT), 0);
+}
+
 // --- file transfer -------------------------------------------------------------------------------------
 
 TEST_F(ProjectOperationsTest, PanelFilesNeedAPanelOfModel54OnAModel52Project)
