@@ -5,7 +5,7 @@
 #pragma once
 #include <cstdint>
 
-#include "CCmdTarget.h"
+#include "CDocument.h"
 #include "CObjectGroupList.h"
 #include "CString.h"
 #include "ScreenFileRequest.h"
@@ -18,7 +18,7 @@ struct ObjectTextPair
     CString m_Second;
 };
 
-class CScreenDocBase : public CCmdTarget
+class CScreenDocBase : public CDocument
 {
 public:
     // construction
@@ -30,10 +30,12 @@ public:
     static const ObjectGroupLayout& ListLayout();
 
     // attributes
-    BOOL IsModified() const { return m_bModified; }
-    virtual void SetModifiedFlag(BOOL modified = TRUE) { m_bModified = modified; }
     uint32_t GetScreenKey() const { return m_ScreenRecord.m_OwnerKey; }
     ScreenFileRequest& GetScreenRecord() { return m_ScreenRecord; }
+    const ScreenFileRequest& GetScreenRecord() const { return m_ScreenRecord; }
+    // The zoom and the screen number of the screen shown; the preview document shows none.
+    virtual float GetZoom() const { return 0.0f; }
+    virtual int32_t GetScreenNumber() const { return 0; }
     CObjectGroupList* GetObjectList() const { return m_ObjectList; }
     CObjectGroupList& GetSelection() { return m_Selection; }
 
@@ -77,5 +79,4 @@ private:
     CObjectGroupList m_Selection;
     CObjectGroupList* m_ObjectList = nullptr; // owned unless it is the cache's list of a screen
     ScreenFileRequest m_ScreenRecord;
-    BOOL m_bModified = FALSE;
 };

@@ -1,7 +1,7 @@
 #include "CSevaWorkspace.h"
 
 #include "CCmdUI.h"
-#include "CFrameWnd.h"
+#include "CSevaMainFrame.h"
 #include "CMap.h"
 #include "CWinApp.h"
 #include "ComponentStartMessages.h"
@@ -73,6 +73,33 @@ BEGIN_MESSAGE_MAP(CSevaWorkspace, CWorkspace)
     ON_MESSAGE(WM_CORE_SET_TOOLBAR_STATE, OnSetToolbarState)
     ON_MESSAGE(WM_CORE_GET_DIAGRAM_OPTIONS, OnGetDiagramOptions)
     ON_MESSAGE(WM_CORE_SET_DIAGRAM_OPTIONS, OnSetDiagramOptions)
+    ON_MESSAGE(WM_CORE_OPEN_SCREEN, OnOpenScreen)
+    ON_MESSAGE(WM_CORE_OPEN_SCREEN_EX, OnOpenScreenEx)
+    ON_MESSAGE(WM_CORE_VIEW_REQUEST_1064, OnViewRequest1064)
+    ON_MESSAGE(WM_CORE_VIEW_KEY, OnViewKey)
+    ON_MESSAGE(WM_CORE_GUI_TICK, OnGuiTick)
+    ON_MESSAGE(WM_CORE_SEND_ACTIVE_OBJECTS, OnSendActiveObjects)
+    ON_MESSAGE(WM_CORE_CLEAR_VIEW_FLAG, OnClearViewFlag)
+    ON_MESSAGE(WM_CORE_GET_VIEW_FLAG, OnGetViewFlag)
+    ON_MESSAGE(WM_CORE_VIEW_REQUEST_1089, OnViewRequest1089)
+    ON_MESSAGE(WM_CORE_EDIT_WORKSPACE_SETTINGS, OnEditWorkspaceSettings)
+    ON_MESSAGE(WM_CORE_RECALC_MAIN_FRAME, OnRecalcMainFrame)
+    ON_MESSAGE(WM_CORE_GET_VIEW_OPTIONS, OnGetViewOptions)
+    ON_MESSAGE(WM_CORE_PASS_TO_MAIN_FRAME, OnPassToMainFrame)
+    ON_MESSAGE(WM_CORE_UPDATE_MAIN_FRAME, OnUpdateMainFrame)
+    ON_MESSAGE(WM_CORE_SET_MENU_TEXT, OnSetMenuText)
+    ON_MESSAGE(WM_CORE_REFRESH_ALL_VIEWS, OnRefreshAllViews)
+    ON_MESSAGE(WM_CORE_ACTIVE_OBJECTS_REQUEST, OnActiveObjectsRequest)
+    ON_MESSAGE(WM_CORE_ACTIVE_SCREEN_TO_PROJECT, OnActiveScreenToProject)
+    ON_MESSAGE(WM_CORE_GET_ACTIVE_SCREEN_SIZE, OnGetActiveScreenSize)
+    ON_MESSAGE(WM_CORE_REDRAW_MAIN_FRAME, OnRedrawMainFrame)
+    ON_MESSAGE(WM_CORE_SET_ACTIVE_VIEW_STATE, OnSetActiveViewState)
+    ON_MESSAGE(WM_CORE_OPEN_STRUCTURE_DIAGRAM, OnOpenStructureDiagram)
+    ON_MESSAGE(WM_CORE_CLOSE_STRUCTURE_DIAGRAM, OnCloseStructureDiagram)
+    ON_MESSAGE(WM_CORE_GET_STRUCTURE_DIAGRAM, OnGetStructureDiagram)
+    ON_MESSAGE(WM_CORE_STRUCTURE_DIAGRAM_REQUEST, OnStructureDiagramRequest)
+    ON_MESSAGE(WM_CORE_UPDATE_DIAGRAM_OBJECT, OnUpdateDiagramObject)
+    ON_MESSAGE(WM_CORE_DIAGRAM_SCREEN_TO_PROJECT, OnDiagramScreenToProject)
     ON_MESSAGE(WM_CORE_LOAD_SCREEN_OBJECTS, OnLoadScreenObjects)
     ON_MESSAGE(WM_CORE_RELEASE_SCREEN_OBJECTS, OnReleaseScreenObjects)
     ON_MESSAGE(WM_CORE_PREVIEW_SCREEN_REQUEST, OnPreviewScreenRequest)
@@ -92,6 +119,7 @@ CSevaWorkspace::~CSevaWorkspace()
     SendToSlot(SLOT_HUB, WM_HUB_FREE_SERIES_LIBRARIES, 0, 0);
     DeletePreviewDocument();
     SendToSlot(SLOT_PROJECT_DB, WM_PDB_END_PROJECT_START, 0, 0);
+    DeleteDocumentManager();
 }
 
 LRESULT CSevaWorkspace::OnCreateMainFrame(WPARAM, LPARAM lParam)
@@ -99,7 +127,7 @@ LRESULT CSevaWorkspace::OnCreateMainFrame(WPARAM, LPARAM lParam)
     auto* info = reinterpret_cast<MainFrameInfo*>(lParam);
     if (info == nullptr)
         return 0;
-    info->m_Frame = new CFrameWnd;
+    info->m_Frame = new CSevaMainFrame;
     info->m_FrameResourceId = IDR_SEVA_FRAME;
     info->m_IconId = IDI_SEVA;
     return 1;
@@ -130,6 +158,8 @@ LRESULT CSevaWorkspace::OnRunCommand(WPARAM wParam, LPARAM)
 int CSevaWorkspace::StartProjectComponents(int settingsKind, ProjectOpenRecord* record)
 {
     int ok = m_libraries.Load() ? 1 : 0;
+    if (ok)
+        ok = CreateDocTemplates();
     if (ok)
         ok = ConfigureComponents(settingsKind, record);
     if (ok == CORE_START_REFUSED)

@@ -15,6 +15,19 @@ struct DiagramOptions
     int32_t m_flags[6] = {0, 1, 1, 1, 1, 0};
 };
 
+class CDocumentEx;
+class CScreenDocTemplate;
+class CSevaStructureDiagramDoc;
+class CView;
+class ScreenFileRequest;
+
+// What a settings dialog may change that the panes must hear of.
+struct SettingsSnapshot
+{
+    OrderedIndexSetting m_layout;
+    uint32_t m_screenListWord = 0;
+};
+
 class CSevaWorkspace : public CWorkspace
 {
     DECLARE_DYNAMIC(CSevaWorkspace)
@@ -22,6 +35,11 @@ public:
     // The settings kinds of a project start.
     static constexpr int kNewProjectSettings = 25;
     static constexpr int kOpenedProjectSettings = 26;
+    // The screen kinds that have a document template.
+    static constexpr uint32_t kBaseScreenKind = 0;
+    static constexpr uint32_t kPopupScreenKind = 1;
+    static constexpr uint32_t kLibraryScreenKind = 2;
+    static constexpr uint32_t kStructureDiagramKind = 8;
 
     // construction
     CSevaWorkspace();
@@ -37,7 +55,20 @@ public:
     int32_t& OnlineListRefreshFlag() { return m_onlineListRefresh; }
     int32_t& TagEditorSettingsReloadedFlag() { return m_tagEditorSettingsReloaded; }
 
+    // The template of a screen kind; null for a kind without one or before the first project start.
+    CScreenDocTemplate* GetDocTemplate(uint32_t screenKind) const;
+    // The open structure diagram's frame window, null when none is open.
+    HWND GetDiagramFrame() const { return m_diagramFrame; }
+    CSevaStructureDiagramDoc* GetDiagramDocument() const { return m_diagramDocument; }
+
     // operations
+    // Builds the four document templates and registers them with the application (which owns them
+    // from then on): 1, or 0 without an application.
+    int CreateDocTemplates();
+    // Notes what the panes show of the settings before a settings dialog edits them.
+    SettingsSnapshot TakeSettingsSnapshot(ProjectFlagsSetting& settings);
+    // The edited settings become the workspace's; the panes and the online window hear of changes.
+    void ApplyEditedSettings(ProjectFlagsSetting& edited, const SettingsSnapshot& before);
     // Loads the series' libraries and configures them for the project: 1, 0 (after the failure
     // notice) or -101 when the project manager refused.
     int StartProjectComponents(int settingsKind, ProjectOpenRecord* record);
@@ -69,6 +100,35 @@ protected:
     afx_msg LRESULT OnSetToolbarState(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnGetDiagramOptions(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnSetDiagramOptions(WPARAM wParam, LPARAM lParam);
+    // screens, the active view and document, the main frame
+    afx_msg LRESULT OnOpenScreen(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnOpenScreenEx(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnViewRequest1064(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnViewKey(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnGuiTick(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnSendActiveObjects(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnClearViewFlag(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnGetViewFlag(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnViewRequest1089(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnEditWorkspaceSettings(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnRecalcMainFrame(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnGetViewOptions(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnPassToMainFrame(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnUpdateMainFrame(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnSetMenuText(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnRefreshAllViews(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnActiveObjectsRequest(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnActiveScreenToProject(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnGetActiveScreenSize(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnRedrawMainFrame(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnSetActiveViewState(WPARAM wParam, LPARAM lParam);
+    // the structure diagram
+    afx_msg LRESULT OnOpenStructureDiagram(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnCloseStructureDiagram(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnGetStructureDiagram(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnStructureDiagramRequest(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnUpdateDiagramObject(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnDiagramScreenToProject(WPARAM wParam, LPARAM lParam);
     // the screen-object cache
     afx_msg LRESULT OnLoadScreenObjects(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnReleaseScreenObjects(WPARAM wParam, LPARAM lParam);
@@ -81,6 +141,11 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // The document of a new screen window for the record's kind; null without a template or
+    // when the window could not be made.
+    CDocumentEx* OpenScreenDocument(ScreenFileRequest& record);
+    // Deletes the application's document manager with every template and document it holds.
+    void DeleteDocumentManager();
     // "name.extension - product title", "(Read-Only)" directly after it for a read-only project.
     CString BuildMainWindowCaption();
     int ConfigureComponents(int settingsKind, ProjectOpenRecord* record);
@@ -105,6 +170,14 @@ private:
     void ActivateListedScreen(UINT listRequest, int position, BOOL fromEnd);
 
     DiagramOptions m_diagramOptions;
+    // Owned by the application's document manager.
+    CScreenDocTemplate* m_baseScreenTemplate = nullptr;
+    CScreenDocTemplate* m_popupScreenTemplate = nullptr;
+    CScreenDocTemplate* m_libraryScreenTemplate = nullptr;
+    CScreenDocTemplate* m_structureDiagramTemplate = nullptr;
+    HWND m_diagramFrame = nullptr;
+    CView* m_diagramView = nullptr;
+    CSevaStructureDiagramDoc* m_diagramDocument = nullptr;
     ComponentLibraries m_libraries;
     CSevaProjectOperations m_projectOperations{*this};
     CSevaEditorCommands m_editorCommands{*this};

@@ -1,0 +1,3 @@
+#include "CChildFrame.h"
+
+IMPLEMENT_DYNCREATE(CChildFrame, CMDIChildWnd)

@@ -1,0 +1,3 @@
+#include "CSevaBaseScreenChildFrame.h"
+
+IMPLEMENT_DYNCREATE(CSevaBaseScreenChildFrame, CSevaChildFrame)

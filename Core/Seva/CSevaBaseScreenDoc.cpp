@@ -1,0 +1,3 @@
+#include "CSevaBaseScreenDoc.h"
+
+IMPLEMENT_DYNCREATE(CSevaBaseScreenDoc, CDocument)

@@ -1,0 +1,3 @@
+#include "CSevaBaseScreenView.h"
+
+IMPLEMENT_DYNCREATE(CSevaBaseScreenView, CSevaScreenView)

@@ -1,0 +1,3 @@
+#include "CSevaLibraryScreenChildFrame.h"
+
+IMPLEMENT_DYNCREATE(CSevaLibraryScreenChildFrame, CSevaBaseScreenChildFrame)

@@ -1,0 +1,3 @@
+#include "CSevaLibraryScreenView.h"
+
+IMPLEMENT_DYNCREATE(CSevaLibraryScreenView, CSevaBaseScreenView)

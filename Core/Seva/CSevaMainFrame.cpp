@@ -1,0 +1,260 @@
+#include "CSevaMainFrame.h"
+
+#include "CDocumentEx.h"
+#include "CMDIChildWnd.h"
+#include "CView.h"
+#include "CWinApp.h"
+#include "CoreMessages.h"
+#include "MainFrameMessages.h"
+#include "ProjectDatabaseMessages.h"
+#include "ProjectFlagsSetting.h"
+#include "ProjectManagerMessages.h"
+#include "ProjectOpenRecord.h"
+#include "SlotTable.h"
+#include "UserSettings.h"
+#include "WorkspaceValueId.h"
+
+IMPLEMENT_DYNAMIC(CSevaMainFrame, CMDIFrameWnd)
+
+namespace
+{
+constexpr UINT WM_PDB_SELECT_PROJECT_MODEL = 1079; // lParam ProjectSettings*
+constexpr UINT WM_PM_SET_OPEN_STATE = 1034;
+constexpr UINT kMillisecondsPerMinute = 60000;
+constexpr UINT kFirstComponentMessage = WM_USER;
+constexpr UINT kLastComponentMessage = 33791;
+
+uint32_t PaneBit(CSevaMainFrame::Pane pane)
+{
+    switch (pane)
+    {
+    case CSevaMainFrame::Pane::Output:
+        return 1;
+    case CSevaMainFrame::Pane::Properties:
+        return 2;
+    case CSevaMainFrame::Pane::Library:
+        return 4;
+    case CSevaMainFrame::Pane::Tasks:
+        return 8;
+    case CSevaMainFrame::Pane::Compare:
+        return 16;
+    }
+    return 0;
+}
+} // namespace
+
+// clang-format off
+BEGIN_MESSAGE_MAP(CSevaMainFrame, CMDIFrameWnd)
+    ON_WM_TIMER()
+    ON_MESSAGE(WM_CORE_MAIN_GET_ACTIVE_CHILD, OnGetActiveChild)
+    ON_MESSAGE(WM_CORE_MAIN_START_AUTOSAVE_TIMER, OnStartAutoSaveTimer)
+    ON_MESSAGE(WM_CORE_MAIN_STOP_AUTOSAVE_TIMER, OnStopAutoSaveTimer)
+    ON_MESSAGE(WM_CORE_MAIN_PANE_REQUEST_6054, OnPaneRequest6054)
+    ON_MESSAGE(WM_CORE_MAIN_SHOW_TEXT_256, OnAnswerZero)
+    ON_MESSAGE(WM_CORE_MAIN_SHOW_TEXT_257, OnAnswerZero)
+    ON_MESSAGE(WM_CORE_MAIN_UPDATE_PROJECT_INFO, OnUpdateProjectInfo)
+    ON_MESSAGE(WM_CORE_MAIN_REFRESH_PANES, OnRefreshPanes)
+    ON_MESSAGE(WM_CORE_MAIN_SET_RIBBON_NUMBER, OnSetRibbonNumber)
+    ON_MESSAGE(WM_CORE_MAIN_NOP_6078, OnAnswerOne)
+    ON_MESSAGE(WM_CORE_MAIN_NOTIFY_PART_PANE, OnAnswerOne)
+    ON_MESSAGE(WM_CORE_MAIN_NOTIFY_SCREEN_LIST, OnAnswerOne)
+    ON_MESSAGE(WM_CORE_MAIN_NOP_6113, OnAnswerOne)
+    ON_MESSAGE(WM_CORE_MAIN_NOP_6115, OnAnswerOne)
+    ON_MESSAGE(WM_CORE_MAIN_GET_NONE, OnGetNone)
+    ON_MESSAGE(WM_CORE_MAIN_FORWARD_TO_PANE, OnForwardToPane)
+    ON_MESSAGE(WM_CORE_MAIN_SHOW_PROJECT_SIZE, OnAnswerOne)
+END_MESSAGE_MAP()
+// clang-format on
+
+CSevaMainFrame::CSevaMainFrame() = default;
+CSevaMainFrame::~CSevaMainFrame() = default;
+
+CSevaMainFrame* CSevaMainFrame::Current()
+{
+    return dynamic_cast<CSevaMainFrame*>(AfxGetMainWnd());
+}
+
+CDocument* CSevaMainFrame::GetActiveScreenDocument()
+{
+    CMDIChildWnd* child = MDIGetActive();
+    return child != nullptr ? child->GetActiveDocument() : nullptr;
+}
+
+CView* CSevaMainFrame::GetActiveScreenView()
+{
+    CMDIChildWnd* child = MDIGetActive();
+    return child != nullptr ? child->GetActiveView() : nullptr;
+}
+
+BOOL CSevaMainFrame::GetCurrentScreenNumber(int32_t& number) const
+{
+    auto* document = dynamic_cast<CDocumentEx*>(const_cast<CSevaMainFrame*>(this)->GetActiveScreenDocument());
+    if (document == nullptr)
+        return FALSE;
+    number = document->GetScreenNumber();
+    return TRUE;
+}
+
+BOOL CSevaMainFrame::IsPaneVisible(Pane pane) const
+{
+    return (m_visiblePanes & PaneBit(pane)) != 0;
+}
+
+void CSevaMainFrame::Redraw()
+{
+    if (GetSafeHwnd() != nullptr)
+        ::RedrawWindow(GetSafeHwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
+void CSevaMainFrame::ShowPane(Pane pane)
+{
+    m_visiblePanes |= PaneBit(pane);
+}
+
+void CSevaMainFrame::UpdateFrame(WPARAM, int mode)
+{
+    RefreshPanes(mode);
+}
+
+void CSevaMainFrame::PassThrough(LPARAM) {}
+
+void CSevaMainFrame::RefreshProjectState()
+{
+    OnUpdateProjectInfo(0, 0);
+}
+
+void CSevaMainFrame::ApplySettings(int)
+{
+    Redraw();
+}
+
+void CSevaMainFrame::FillViewLayout(ProjectFlagsSetting&) {}
+
+BOOL CSevaMainFrame::GetPaneState(uint32_t, int32_t&) const
+{
+    return FALSE;
+}
+
+BOOL CSevaMainFrame::SetMenuItemText(UINT commandId, const CString& text)
+{
+    HMENU menu = GetSafeHwnd() != nullptr ? ::GetMenu(GetSafeHwnd()) : nullptr;
+    if (menu == nullptr)
+        return FALSE;
+    UINT state = ::GetMenuState(menu, commandId, MF_BYCOMMAND);
+    if (state == static_cast<UINT>(-1))
+        return FALSE;
+    return ::ModifyMenuA(menu, commandId, MF_BYCOMMAND | MF_STRING | (state & (MF_GRAYED | MF_CHECKED)),
+                         commandId, text);
+}
+
+LRESULT CSevaMainFrame::OnGetActiveChild(WPARAM, LPARAM lParam)
+{
+    auto* window = reinterpret_cast<HWND*>(lParam);
+    CMDIChildWnd* child = MDIGetActive();
+    if (window != nullptr && child != nullptr)
+        *window = child->GetSafeHwnd();
+    return 1;
+}
+
+LRESULT CSevaMainFrame::OnStartAutoSaveTimer(WPARAM, LPARAM)
+{
+    ProjectFlagsSetting settings;
+    LRESULT answer =
+        SendToSlot(SLOT_CORE, WM_CORE_GET_VALUE, WSV_ALL_SETTINGS, reinterpret_cast<LPARAM>(&settings));
+    if (answer == 1 && UserSettings::Word(settings, UserSetting::AutoSave) == 1)
+    {
+        UINT minutes = UserSettings::Word(settings, UserSetting::AutoSaveTime);
+        m_autoSaveTimer =
+            ::SetTimer(GetSafeHwnd(), kAutoSaveTimerId, minutes * kMillisecondsPerMinute, nullptr);
+        answer = m_autoSaveTimer != 0 ? 1 : 0;
+    }
+    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_SET_OPEN_STATE, 0, 0);
+    return answer;
+}
+
+LRESULT CSevaMainFrame::OnStopAutoSaveTimer(WPARAM, LPARAM)
+{
+    if (m_autoSaveTimer == 0)
+        return 0;
+    BOOL killed = ::KillTimer(GetSafeHwnd(), m_autoSaveTimer);
+    m_autoSaveTimer = 0;
+    return killed ? 1 : 0;
+}
+
+void CSevaMainFrame::OnTimer(UINT_PTR timerId)
+{
+    if (timerId == kAutoSaveTimerId)
+        RunAutoSave();
+}
+
+// Requests that queued up behind the copy are stale by the time it is done.
+void CSevaMainFrame::RunAutoSave()
+{
+    HCURSOR previous = ::SetCursor(::LoadCursorA(nullptr, IDC_WAIT));
+    SendToSlot(SLOT_CORE, WM_CORE_BACKUP_PROJECT, 0, 0);
+    ::SetCursor(previous);
+    MSG message;
+    while (::PeekMessageA(&message, GetSafeHwnd(), kFirstComponentMessage, kLastComponentMessage, PM_REMOVE))
+    {
+    }
+}
+
+// No pane of the frame is visible yet: the online list cannot be refreshed.
+LRESULT CSevaMainFrame::OnPaneRequest6054(WPARAM, LPARAM)
+{
+    return 0;
+}
+
+LRESULT CSevaMainFrame::OnUpdateProjectInfo(WPARAM, LPARAM)
+{
+    ProjectOpenRecord settings;
+    if (SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_SETTINGS, 0,
+                   reinterpret_cast<LPARAM>(&settings)) != 1)
+        return 1;
+    m_modelText.Empty();
+    if (SendToSlot(SLOT_PROJECT_DB, WM_PDB_SELECT_PROJECT_MODEL, 0, reinterpret_cast<LPARAM>(&settings)) == 1)
+        SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_MODEL_TYPE_TEXT, 0, reinterpret_cast<LPARAM>(&m_modelText));
+    m_protocolText = settings.m_ProtocolName;
+    return 1;
+}
+
+LRESULT CSevaMainFrame::OnRefreshPanes(WPARAM, LPARAM lParam)
+{
+    return RefreshPanes(lParam);
+}
+
+// The frame has no pane views yet, so no view is asked.
+LRESULT CSevaMainFrame::RefreshPanes(LPARAM)
+{
+    return 0;
+}
+
+LRESULT CSevaMainFrame::OnSetRibbonNumber(WPARAM wParam, LPARAM lParam)
+{
+    m_ribbonNumber = static_cast<int32_t>(wParam);
+    m_ribbonNumberEnabled = lParam != 0;
+    return 1;
+}
+
+LRESULT CSevaMainFrame::OnAnswerOne(WPARAM, LPARAM)
+{
+    return 1;
+}
+
+LRESULT CSevaMainFrame::OnAnswerZero(WPARAM, LPARAM)
+{
+    return 0;
+}
+
+LRESULT CSevaMainFrame::OnGetNone(WPARAM wParam, LPARAM)
+{
+    if (auto* value = reinterpret_cast<int32_t*>(wParam))
+        *value = -1;
+    return 1;
+}
+
+// Neither the project tree nor the screen list exists yet to offer a screen.
+LRESULT CSevaMainFrame::OnForwardToPane(WPARAM, LPARAM)
+{
+    return 0;
+}

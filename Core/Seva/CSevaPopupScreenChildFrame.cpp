@@ -1,0 +1,3 @@
+#include "CSevaPopupScreenChildFrame.h"
+
+IMPLEMENT_DYNCREATE(CSevaPopupScreenChildFrame, CSevaChildFrame)

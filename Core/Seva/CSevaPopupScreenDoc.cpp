@@ -1,0 +1,3 @@
+#include "CSevaPopupScreenDoc.h"
+
+IMPLEMENT_DYNCREATE(CSevaPopupScreenDoc, CDocument)

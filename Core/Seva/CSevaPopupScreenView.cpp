@@ -1,0 +1,3 @@
+#include "CSevaPopupScreenView.h"
+
+IMPLEMENT_DYNCREATE(CSevaPopupScreenView, CSevaScreenView)
