@@ -329,18 +329,6 @@ BOOL CSevaEditorCommands::ActivateScreen(uint32_t screenKey)
     return TRUE;
 }
 
-uint32_t CSevaEditorCommands::LayoutWord(const OrderedIndexSetting& part)
-{
-    // "SeparatePartsRepresentationList": the part pane's own layout.
-    return part.m_field2[0];
-}
-
-uint32_t CSevaEditorCommands::ScreenListWord(const OrderedIndexSetting& part)
-{
-    // "ShowImageName": the screen list shows image names.
-    return part.m_field2[2];
-}
-
 // --- commands forwarded to the components ------------------------------------------------------------
 
 void CSevaEditorCommands::OnForwardCommand(UINT id)

@@ -68,9 +68,6 @@ public:
     void SetFrame(Frame* frame) { m_frame = frame; }
     // In place of the platform's file dialog.
     void SetFileDialog(FileDialog dialog) { m_fileDialog = std::move(dialog); }
-    // The two words of the view-layout part that its consumers watch.
-    static uint32_t LayoutWord(const OrderedIndexSetting& part);
-    static uint32_t ScreenListWord(const OrderedIndexSetting& part);
 
 protected:
     // components

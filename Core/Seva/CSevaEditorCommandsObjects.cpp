@@ -327,20 +327,7 @@ void CSevaEditorCommands::OnUserSettings()
     OrderedIndexSetting layoutBefore(edited.m_OrderedIndex);
     if (CWorkspace::RunLibraryDialog(DLG_USER_SETTINGS, &edited) == IDOK)
     {
-        BOOL screenListChanged = ScreenListWord(layoutBefore) != ScreenListWord(edited.m_OrderedIndex);
-        BOOL layoutChanged = edited.m_OrderedIndex.IsDifferent(layoutBefore);
-        settings.CopyFrom(edited);
-        if (layoutChanged)
-        {
-            SendToMainWindow(WM_CORE_MAIN_NOTIFY_PART_PANE, LayoutWord(settings.m_OrderedIndex), 0);
-            SendToMainWindow(WM_CORE_MAIN_NOTIFY_SCREEN_LIST, 0, Ptr(settings.m_OrderedIndex));
-        }
-        SendToSlot(SLOT_ONLINE, WM_ONLINE_SETTINGS_CHANGED, 0, 0);
-        if (screenListChanged)
-        {
-            SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_REFRESH_SCREEN_LIST, 0, 0);
-            SendToMainWindow(WM_CORE_MAIN_REFRESH_PANES, 0, 0);
-        }
+        m_workspace.ApplyEditedSettings(edited, layoutBefore);
         SendToMainWindow(WM_CORE_MAIN_STOP_AUTOSAVE_TIMER, 0, 0);
         SendToMainWindow(WM_CORE_MAIN_START_AUTOSAVE_TIMER, 0, 0);
         SendToMainWindow(

@@ -21,13 +21,6 @@ class CSevaStructureDiagramDoc;
 class CView;
 class ScreenFileRequest;
 
-// What a settings dialog may change that the panes must hear of.
-struct SettingsSnapshot
-{
-    OrderedIndexSetting m_layout;
-    uint32_t m_screenListWord = 0;
-};
-
 class CSevaWorkspace : public CWorkspace
 {
     DECLARE_DYNAMIC(CSevaWorkspace)
@@ -65,10 +58,12 @@ public:
     // Builds the four document templates and registers them with the application (which owns them
     // from then on): 1, or 0 without an application.
     int CreateDocTemplates();
-    // Notes what the panes show of the settings before a settings dialog edits them.
-    SettingsSnapshot TakeSettingsSnapshot(ProjectFlagsSetting& settings);
-    // The edited settings become the workspace's; the panes and the online window hear of changes.
-    void ApplyEditedSettings(ProjectFlagsSetting& edited, const SettingsSnapshot& before);
+    // The edited settings become the workspace's; the panes that show the view-layout part (as it
+    // was before the dialog) and the online window hear of changes.
+    void ApplyEditedSettings(ProjectFlagsSetting& edited, const OrderedIndexSetting& layoutBefore);
+    // The two words of the view-layout part that its panes watch.
+    static uint32_t LayoutWord(const OrderedIndexSetting& part);
+    static uint32_t ScreenListWord(const OrderedIndexSetting& part);
     // Loads the series' libraries and configures them for the project: 1, 0 (after the failure
     // notice) or -101 when the project manager refused.
     int StartProjectComponents(int settingsKind, ProjectOpenRecord* record);

@@ -4,42 +4,45 @@
 
 #include "CSevaMainFrame.h"
 #include "CoreMessages.h"
+#include "HubMessages.h"
 #include "EditorCommandMessages.h"
 #include "MainFrameMessages.h"
 #include "ScreenDocumentMessages.h"
 #include "SlotTable.h"
-#include "UserSettings.h"
 
 namespace
 {
 constexpr int kWorkspaceSettingsDialog = 103;
 } // namespace
 
-SettingsSnapshot CSevaWorkspace::TakeSettingsSnapshot(ProjectFlagsSetting& settings)
+uint32_t CSevaWorkspace::LayoutWord(const OrderedIndexSetting& part)
 {
-    if (CSevaMainFrame* frame = CSevaMainFrame::Current())
-        frame->FillViewLayout(settings);
-    SettingsSnapshot snapshot;
-    snapshot.m_layout.CopyFrom(settings.m_OrderedIndex);
-    snapshot.m_screenListWord = UserSettings::Word(settings, UserSetting::ThumbNail);
-    return snapshot;
+    // "SeparatePartsRepresentationList": the part pane's own layout.
+    return part.m_field2[0];
 }
 
-// The view layout is the ordered-index part; the screen list shows thumbnails by its own word.
-void CSevaWorkspace::ApplyEditedSettings(ProjectFlagsSetting& edited, const SettingsSnapshot& before)
+uint32_t CSevaWorkspace::ScreenListWord(const OrderedIndexSetting& part)
 {
-    UserSettingsRecord().CopyFrom(edited);
-    CSevaMainFrame* frame = CSevaMainFrame::Current();
-    HWND mainWindow = frame != nullptr ? frame->GetSafeHwnd() : nullptr;
-    if (mainWindow != nullptr && edited.m_OrderedIndex.IsDifferent(before.m_layout))
+    // "ShowImageName": the screen list shows image names.
+    return part.m_field2[2];
+}
+
+void CSevaWorkspace::ApplyEditedSettings(ProjectFlagsSetting& edited, const OrderedIndexSetting& layoutBefore)
+{
+    BOOL screenListChanged = ScreenListWord(layoutBefore) != ScreenListWord(edited.m_OrderedIndex);
+    BOOL layoutChanged = edited.m_OrderedIndex.IsDifferent(layoutBefore);
+    ProjectFlagsSetting& settings = UserSettingsRecord();
+    settings.CopyFrom(edited);
+    HWND mainWindow = nullptr;
+    SendToSlot(SLOT_HUB, WM_HUB_GET_MAIN_WINDOW, 0, reinterpret_cast<LPARAM>(&mainWindow));
+    if (layoutChanged && mainWindow != nullptr)
     {
-        ::SendMessageA(mainWindow, WM_CORE_MAIN_NOTIFY_PART_PANE,
-                       static_cast<WPARAM>(UserSettings::OrderedIndexWord(edited)), 0);
+        ::SendMessageA(mainWindow, WM_CORE_MAIN_NOTIFY_PART_PANE, LayoutWord(settings.m_OrderedIndex), 0);
         ::SendMessageA(mainWindow, WM_CORE_MAIN_NOTIFY_SCREEN_LIST, 0,
-                       reinterpret_cast<LPARAM>(&edited.m_OrderedIndex));
+                       reinterpret_cast<LPARAM>(&settings.m_OrderedIndex));
     }
     SendToSlot(SLOT_ONLINE, WM_ONLINE_SETTINGS_CHANGED, 0, 0);
-    if (UserSettings::Word(edited, UserSetting::ThumbNail) != before.m_screenListWord)
+    if (screenListChanged)
     {
         SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_REFRESH_SCREEN_LIST, 0, 0);
         if (mainWindow != nullptr)
@@ -50,8 +53,10 @@ void CSevaWorkspace::ApplyEditedSettings(ProjectFlagsSetting& edited, const Sett
 LRESULT CSevaWorkspace::OnEditWorkspaceSettings(WPARAM, LPARAM)
 {
     ProjectFlagsSetting settings(UserSettingsRecord());
-    SettingsSnapshot before = TakeSettingsSnapshot(settings);
+    if (CSevaMainFrame* frame = CSevaMainFrame::Current())
+        frame->FillViewLayout(settings);
+    OrderedIndexSetting layoutBefore(settings.m_OrderedIndex);
     if (RunLibraryDialog(kWorkspaceSettingsDialog, &settings.m_OrderedIndex) == IDOK)
-        ApplyEditedSettings(settings, before);
+        ApplyEditedSettings(settings, layoutBefore);
     return 1;
 }
