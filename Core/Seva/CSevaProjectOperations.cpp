@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "CIniFile.h"
+#include "CDocument.h"
+#include "CSevaMainFrame.h"
 #include "CSevaWorkspace.h"
 #include "CommunicationSettings.h"
 #include "CoreMessages.h"
@@ -95,7 +97,7 @@ const char* const kViewKeys[ViewKeyValues::kCount] = {
     "SECURITY_GRP_INPUT",      "SHOW_POPUP_SCREEN", "SHOW_POPUP_SCREEN_NO", "SHOW_POPUP_SCREEN_PART_NAME",
     "SHOW_ALL_OVERLAY_SCREEN", "SHOW_CMD_OBJ",      "SHOW_SCREEN_DIAGRAM"};
 
-// The pane states the close command keeps, in the order the main frame gives them.
+// The pane states the close command keeps, in the order they are stored.
 const WorkspaceValueId kPaneValueIds[] = {WSV_SHOW_WORKSPACE,      WSV_SEPARATE_OBJECT_LIST,
                                           WSV_SEPARATE_PARTS_LIST, WSV_THUMBNAIL,
                                           WSV_SEPARATE_TOOL_BOX,   WSV_TOOL_BOX_PAGE};
@@ -418,12 +420,7 @@ BOOL CSevaProjectOperations::WriteViewKeys(LPCSTR file, const ViewKeyValues& val
 
 void CSevaProjectOperations::OnCloseCommand()
 {
-    std::array<int32_t, 6> states = {};
-    if (GetMainFramePaneStates(states))
-    {
-        for (size_t index = 0; index < states.size(); ++index)
-            AskCore(WM_CORE_SET_VALUE, kPaneValueIds[index], states[index]);
-    }
+    StoreMainFramePaneStates();
     int32_t paneValue = -1;
     SendMainWindow(WM_CORE_MAIN_GET_NONE, Ptr(paneValue), 0);
     if (paneValue != -1)
@@ -789,20 +786,50 @@ void CSevaProjectOperations::OnPrint()
 
 // --- the main frame's own operations -----------------------------------------------------------------
 
-// main frame: its EditorViewOptions flags, the overlay flag and whether a structure diagram is open.
-BOOL CSevaProjectOperations::GetMainFrameViewKeys(ViewKeyValues&)
+BOOL CSevaProjectOperations::GetMainFrameViewKeys(ViewKeyValues& values)
 {
-    return FALSE;
+    CSevaMainFrame* frame = CSevaMainFrame::Current();
+    if (frame == nullptr)
+        return FALSE;
+    EditorViewOptions options;
+    frame->GetViewOptions(options);
+    values.m_Values = {options.m_Option1,
+                       options.m_Option4,
+                       options.m_Option5,
+                       options.m_Option6,
+                       options.m_Option7,
+                       options.m_Option10,
+                       options.m_Option11,
+                       options.m_Option12,
+                       frame->IsShowAllOverlayScreens() ? 1 : 0,
+                       options.m_Option9,
+                       m_workspace.GetDiagramFrame() != nullptr ? 1 : 0};
+    return TRUE;
 }
 
-// main frame: its pane states, in the order of kPaneValueIds.
-BOOL CSevaProjectOperations::GetMainFramePaneStates(std::array<int32_t, 6>&)
+void CSevaProjectOperations::StoreMainFramePaneStates()
 {
-    return FALSE;
+    CSevaMainFrame* frame = CSevaMainFrame::Current();
+    if (frame == nullptr)
+        return;
+    for (WorkspaceValueId id : kPaneValueIds)
+    {
+        int32_t state = 0;
+        if (frame->GetPaneState(static_cast<uint32_t>(id), state))
+            AskCore(WM_CORE_SET_VALUE, id, state);
+    }
 }
 
-// main frame: ShowPane(Pane::Compare).
-void CSevaProjectOperations::ShowMainFrameComparisonPane() {}
+void CSevaProjectOperations::ShowMainFrameComparisonPane()
+{
+    if (CSevaMainFrame* frame = CSevaMainFrame::Current())
+        frame->ShowPane(CSevaMainFrame::Pane::Compare);
+}
 
-// main frame: every view of GetActiveScreenDocument() is updated.
-void CSevaProjectOperations::UpdateActiveDocumentViews() {}
+void CSevaProjectOperations::UpdateActiveDocumentViews()
+{
+    CSevaMainFrame* frame = CSevaMainFrame::Current();
+    CDocument* document = frame != nullptr ? frame->GetActiveScreenDocument() : nullptr;
+    if (document != nullptr)
+        document->UpdateAllViews(nullptr);
+}

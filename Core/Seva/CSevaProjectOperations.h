@@ -106,13 +106,13 @@ private:
     void Compare();
     void ShowComparison(BOOL onlyWithList);
 
-    // main frame: the view flags written at close; FALSE while no main frame answers.
+    // The main frame's own operations; each does nothing while no Seva main frame is the main window.
+    // Its view flags and the structure diagram's presence, the keys written at close: FALSE without it.
     BOOL GetMainFrameViewKeys(ViewKeyValues& values);
-    // main frame: the pane states the close command keeps (value ids 64, 124, 125, 123, 126, 130).
-    BOOL GetMainFramePaneStates(std::array<int32_t, 6>& states);
-    // main frame: shows the comparison pane.
+    // The pane states the close command keeps as workspace values (ids 64, 124, 125, 123, 126, 130).
+    void StoreMainFramePaneStates();
     void ShowMainFrameComparisonPane();
-    // main frame: updates every view of the active screen document.
+    // Every view of the active screen document.
     void UpdateActiveDocumentViews();
 
     CSevaWorkspace& m_workspace;

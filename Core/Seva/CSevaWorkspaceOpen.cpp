@@ -3,6 +3,7 @@
 // second folder holds, the auto-save folder's check and the main window's refresh.
 #include "CSevaWorkspace.h"
 
+#include "CSevaMainFrame.h"
 #include "CoreMessages.h"
 #include "HubLinkMessages.h"
 #include "HubMessages.h"
@@ -175,5 +176,8 @@ void CSevaWorkspace::GuardAutoSavePath(const CString& projectFolder)
     CSevaProjectOperations::ShowMessageText(TXT_MSG_AUTOSAVE_PATH_INVALID, MB_OK | MB_ICONERROR);
 }
 
-// main frame: its refresh of the project state after opening.
-void CSevaWorkspace::RefreshMainFrameProjectState() {}
+void CSevaWorkspace::RefreshMainFrameProjectState()
+{
+    if (CSevaMainFrame* frame = CSevaMainFrame::Current())
+        frame->RefreshProjectState();
+}

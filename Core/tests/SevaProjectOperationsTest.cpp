@@ -11,7 +11,11 @@
 #include <vector>
 
 #include "CIniFile.h"
+#include "CSevaMainFrame.h"
 #include "CSevaWorkspace.h"
+#include "CWinApp.h"
+#include "EditorViewOptions.h"
+#include "SevaCoreResources.h"
 #include "CommunicationSettings.h"
 #include "ComponentStartMessages.h"
 #include "CoreMessages.h"
@@ -536,6 +540,37 @@ TEST_F(ProjectOperationsTest, CloseCommandKeepsThePaneValueAndPostsTheApplicatio
     MSG posted = {};
     EXPECT_TRUE(
         PeekMessageA(&posted, m_coreSlot.Handle(), WM_CORE_POST_APP_1032, WM_CORE_POST_APP_1032, PM_REMOVE));
+}
+
+// With a Seva main frame as the main window, the close writes its view flags into the model's
+// settings file and the comparison shows the frame's comparison pane.
+TEST_F(ProjectOperationsTest, TheMainFramesViewFlagsAreKeptAtCloseAndItShowsTheComparison)
+{
+    auto* frame = new CSevaMainFrame;
+    ASSERT_TRUE(frame->LoadFrame(IDR_SEVA_FRAME));
+    AfxGetApp()->m_pMainWnd = frame;
+    EditorViewOptions options;
+    options.m_Option1 = 1;  // SHOW_PART_NAME
+    options.m_Option9 = 0;  // SHOW_CMD_OBJ
+    options.m_Option12 = 1; // SHOW_POPUP_SCREEN_PART_NAME
+    frame->SetViewOptions(options);
+    frame->SetShowAllOverlayScreens(TRUE);
+    EXPECT_EQ(Request(WM_CORE_CLOSE_PROJECT, MB_YESNOCANCEL), 1);
+    std::string file = m_host.ConfigFolder() + "MODEL52.INI";
+    const std::pair<const char*, int32_t> expected[] = {
+        {"SHOW_PART_NAME", 1},          {"SHOW_DEVICE", 0},  {"SHOW_POPUP_SCREEN_PART_NAME", 1},
+        {"SHOW_ALL_OVERLAY_SCREEN", 1}, {"SHOW_CMD_OBJ", 0}, {"SHOW_SCREEN_DIAGRAM", 0}};
+    for (const auto& key : expected)
+    {
+        int32_t value = -1;
+        EXPECT_TRUE(GetPrivateProfileStructA("VIEW", key.first, &value, sizeof(value), file.c_str()))
+            << key.first;
+        EXPECT_EQ(value, key.second) << key.first;
+    }
+    Command(25605);
+    EXPECT_TRUE(frame->IsPaneVisible(CSevaMainFrame::Pane::Compare));
+    AfxGetApp()->m_pMainWnd = nullptr;
+    frame->DestroyWindow();
 }
 
 TEST(ViewKeys, EachIsWrittenAsAFourByteBlockInSectionView)
