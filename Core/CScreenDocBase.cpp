@@ -176,6 +176,30 @@ int CScreenDocBase::RegisterAddresses(const ScreenObjectRecord& record)
     return answer;
 }
 
+int CScreenDocBase::GetSelectionState() const
+{
+    int depth = 0;
+    int topLevelItems = 0;
+    int groups = 0;
+    CObjectGroupItem item;
+    for (int i = 0; m_Selection.GetAt(i, item); ++i)
+    {
+        uint32_t reference = item.GetReference();
+        BOOL begins = reference != 0 && reference == m_Selection.m_GroupBeginRef;
+        BOOL ends = reference != 0 && reference == m_Selection.m_GroupEndRef;
+        if (depth == 0)
+        {
+            ++topLevelItems;
+            groups += begins ? 1 : 0;
+        }
+        depth += begins ? 1 : 0;
+        depth -= ends && depth > 0 ? 1 : 0;
+    }
+    if (groups == 0)
+        return 0;
+    return groups == 1 && topLevelItems == 1 ? 1 : 2;
+}
+
 void CScreenDocBase::ReleaseAll(BOOL keepObjects)
 {
     if (m_ObjectList == nullptr)

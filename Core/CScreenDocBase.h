@@ -38,6 +38,8 @@ public:
     virtual int32_t GetScreenNumber() const { return 0; }
     CObjectGroupList* GetObjectList() const { return m_ObjectList; }
     CObjectGroupList& GetSelection() { return m_Selection; }
+    // 0 when the selection holds no group, 1 when it is one group, 2 when it holds a group and more.
+    int GetSelectionState() const;
 
     // cache operations
     // 1, or 0 when the record's screen key is cached already.

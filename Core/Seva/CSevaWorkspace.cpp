@@ -111,7 +111,10 @@ BEGIN_MESSAGE_MAP(CSevaWorkspace, CWorkspace)
 END_MESSAGE_MAP()
 // clang-format on
 
-CSevaWorkspace::CSevaWorkspace() : m_libraries(SevaSeries(), MainProgramFolder()) {}
+CSevaWorkspace::CSevaWorkspace() : m_libraries(SevaSeries(), MainProgramFolder())
+{
+    m_editorCommands.SetFrame(&m_mainFrameAccess);
+}
 
 CSevaWorkspace::~CSevaWorkspace()
 {

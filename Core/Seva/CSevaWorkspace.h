@@ -6,6 +6,7 @@
 
 #include "CWorkspace.h"
 #include "CSevaEditorCommands.h"
+#include "CSevaMainFrameAccess.h"
 #include "CSevaProjectOperations.h"
 #include "ComponentLibraries.h"
 
@@ -175,6 +176,7 @@ private:
     CSevaStructureDiagramDoc* m_diagramDocument = nullptr;
     ComponentLibraries m_libraries;
     CSevaProjectOperations m_projectOperations{*this};
+    CSevaMainFrameAccess m_mainFrameAccess;
     CSevaEditorCommands m_editorCommands{*this};
     int32_t m_onlineListRefresh = 1;
     int32_t m_launched = 0;

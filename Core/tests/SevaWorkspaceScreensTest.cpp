@@ -350,3 +350,55 @@ TEST_F(SevaWorkspaceScreensTest, NewTemplatesReplaceTheOldDocumentManagerWithIts
     EXPECT_NE(m_workspace.GetDocTemplate(CSevaWorkspace::kStructureDiagramKind), nullptr);
 }
 } // namespace
+
+namespace
+{
+TEST_F(SevaWorkspaceScreensTest, EditorCommandsWorkOnTheRealMainFrameAndItsActiveScreen)
+{
+    ScreenFileRequest screen = Screen(3, CSevaWorkspace::kBaseScreenKind, 3, "Main");
+    ASSERT_EQ(Ask(WM_CORE_OPEN_SCREEN, 0, &screen), 1);
+    constexpr UINT kToggleShowPartName = 25507;
+    EXPECT_TRUE(m_workspace.OnCmdMsg(kToggleShowPartName, CN_COMMAND, nullptr, nullptr));
+    EditorViewOptions options;
+    m_frame->GetViewOptions(options);
+    EXPECT_EQ(options.m_Option1, 1);
+
+    // The preview window disables the main window for as long as it is open.
+    constexpr UINT kPreview = 32794;
+    EXPECT_TRUE(m_workspace.OnCmdMsg(kPreview, CN_COMMAND, nullptr, nullptr));
+    EXPECT_FALSE(::IsWindowEnabled(m_frame->GetSafeHwnd()));
+    HWND preview = ::FindWindowA("SevaPreviewFrame", nullptr);
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(::GetWindow(preview, GW_OWNER), m_frame->GetSafeHwnd());
+    ::SendMessageA(preview, WM_CLOSE, 0, 0);
+    EXPECT_FALSE(::IsWindow(preview));
+    EXPECT_TRUE(::IsWindowEnabled(m_frame->GetSafeHwnd()));
+    EXPECT_EQ(ScreenWindowCount(), 1) << "the screen's own window stays";
+}
+
+TEST(ScreenSelectionStateTest, GroupsInTheSelectionDecideTheState)
+{
+    struct Case
+    {
+        std::vector<uint32_t> references;
+        int state;
+    };
+    // 100 begins a group, 99 ends it (the screen layout's markers).
+    const Case cases[] = {
+        {{}, 0},
+        {{5, 6}, 0},
+        {{100, 5, 6, 99}, 1},
+        {{100, 5, 99, 7}, 2},
+        {{100, 5, 99, 100, 6, 99}, 2},
+        {{100, 100, 5, 99, 99}, 1},
+    };
+    for (const Case& entry : cases)
+    {
+        CScreenDocBase document;
+        for (uint32_t reference : entry.references)
+            document.GetSelection().InsertAt(new CObjectGroupItem(reference, 0, ""), 0, -1);
+        EXPECT_EQ(document.GetSelectionState(), entry.state) << entry.references.size();
+        document.GetSelection().RemoveAll();
+    }
+}
+} // namespace

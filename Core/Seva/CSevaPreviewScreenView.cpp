@@ -1,0 +1,3 @@
+#include "CSevaPreviewScreenView.h"
+
+IMPLEMENT_DYNCREATE(CSevaPreviewScreenView, CView)
