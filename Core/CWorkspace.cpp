@@ -14,6 +14,7 @@
 #include "ProjectManagerMessages.h"
 #include "ProjectOpenRecord.h"
 #include "ProjectSettings.h"
+#include "MessageParam.h"
 #include "SlotTable.h"
 #include "UserSettings.h"
 #include "WorkspaceValueId.h"
@@ -22,11 +23,6 @@ namespace
 {
 constexpr int kRunDialog37 = 37;
 constexpr UINT WM_FONT_RELOAD_SETTINGS = 1047;
-
-template <typename T> LPARAM Ptr(T& value)
-{
-    return reinterpret_cast<LPARAM>(&value);
-}
 
 bool IsSevaModel(int model)
 {

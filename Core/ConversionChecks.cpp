@@ -7,6 +7,7 @@
 #include "MessageBox.h"
 #include "ProjectDatabaseMessages.h"
 #include "ProjectManagerMessages.h"
+#include "MessageParam.h"
 #include "SlotTable.h"
 #include "StringResourceMessages.h"
 #include "TextNumbers.h"
@@ -20,11 +21,6 @@ constexpr uint32_t kChooserPurposeApply = 47;
 LRESULT AskDatabase(UINT message, WPARAM wParam, LPARAM lParam)
 {
     return SendToSlot(SLOT_PROJECT_DB, message, wParam, lParam);
-}
-
-template <typename T> LPARAM Ptr(T& value)
-{
-    return reinterpret_cast<LPARAM>(&value);
 }
 
 uint8_t& ProtocolByte(ProjectSettings& record)

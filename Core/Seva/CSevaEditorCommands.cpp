@@ -16,16 +16,12 @@
 #include "ProjectManagerMessages.h"
 #include "ScreenFileRequest.h"
 #include "ScreenListRecord.h"
+#include "MessageParam.h"
 #include "SlotTable.h"
 #include "WindowListMessages.h"
 
 namespace
 {
-template <typename T> LPARAM Ptr(T& target)
-{
-    return reinterpret_cast<LPARAM>(&target);
-}
-
 // What a forwarded command does after its request, by the request's answer.
 enum class FollowUp
 {

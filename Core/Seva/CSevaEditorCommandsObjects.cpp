@@ -22,6 +22,7 @@
 #include "ScreenListRecord.h"
 #include "ScreenObjectRecord.h"
 #include "SelectionTypeCodes.h"
+#include "MessageParam.h"
 #include "SlotTable.h"
 #include "TextEntryListRecord.h"
 #include "TextFigureRecord.h"
@@ -32,11 +33,6 @@
 
 namespace
 {
-template <typename T> LPARAM Ptr(T& target)
-{
-    return reinterpret_cast<LPARAM>(&target);
-}
-
 constexpr int32_t kGroupMarkerType = 15;
 constexpr int32_t kTypeNotExported = 14;
 constexpr int32_t kTextFigureType = 13;

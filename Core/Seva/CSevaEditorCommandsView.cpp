@@ -12,16 +12,12 @@
 #include "OnlineMessages.h"
 #include "ProjectDatabaseMessages.h"
 #include "ScreenServiceMessages.h"
+#include "MessageParam.h"
 #include "SlotTable.h"
 #include "UserSettings.h"
 
 namespace
 {
-template <typename T> LPARAM Ptr(T& target)
-{
-    return reinterpret_cast<LPARAM>(&target);
-}
-
 constexpr char kGridCommandModelText[] = "CC Type";
 constexpr int32_t kInputOrderTypeA = 507;
 constexpr int32_t kInputOrderTypeB = 508;

@@ -29,6 +29,7 @@
 #include "ProjectPreloadMessages.h"
 #include "ScreenListRecord.h"
 #include "ScreenServiceMessages.h"
+#include "MessageParam.h"
 #include "SlotTable.h"
 #include "StringResourceMessages.h"
 #include "TemporaryFolder.h"
@@ -39,11 +40,6 @@
 
 namespace
 {
-template <typename T> LPARAM Ptr(T& target)
-{
-    return reinterpret_cast<LPARAM>(&target);
-}
-
 // The commands of the project sequences.
 constexpr UINT kCommandSave = 25313;
 constexpr UINT kCommandClose = 25314;

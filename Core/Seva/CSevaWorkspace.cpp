@@ -20,6 +20,7 @@
 #include "ScreenListRecord.h"
 #include "SevaCoreResources.h"
 #include "SevaSeries.h"
+#include "MessageParam.h"
 #include "SlotTable.h"
 #include "TemporaryFolder.h"
 #include "WindowListMessages.h"
@@ -27,11 +28,6 @@
 
 namespace
 {
-template <typename T> LPARAM Ptr(T& target)
-{
-    return reinterpret_cast<LPARAM>(&target);
-}
-
 // The window-list commands: base and popup screens in list order, library screens from the list's end.
 constexpr UINT kFirstScreenCommand = 32001;
 constexpr UINT kLastScreenCommand = 32009;

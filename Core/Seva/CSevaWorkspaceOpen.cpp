@@ -12,6 +12,7 @@
 #include "ProjectManagerMessages.h"
 #include "ProjectOpenRecord.h"
 #include "ProjectOperationMessages.h"
+#include "MessageParam.h"
 #include "SlotTable.h"
 #include "TemporaryFolder.h"
 #include "TextNumbers.h"
@@ -19,11 +20,6 @@
 
 namespace
 {
-template <typename T> LPARAM Ptr(T& target)
-{
-    return reinterpret_cast<LPARAM>(&target);
-}
-
 // The operation codes of the record that the open sequence tells apart.
 constexpr uint32_t kChosenProjectOperation = 43;
 constexpr uint32_t kFromDatabaseFolderOperation = 22;

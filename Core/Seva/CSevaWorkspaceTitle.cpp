@@ -5,16 +5,13 @@
 #include "HubMessages.h"
 #include "ProjectDatabaseMessages.h"
 #include "ProjectManagerMessages.h"
+#include "MessageParam.h"
 #include "SlotTable.h"
 
 namespace
 {
 constexpr char kReadOnlyMark[] = "(Read-Only)";
 
-template <typename T> LPARAM Ptr(T& target)
-{
-    return reinterpret_cast<LPARAM>(&target);
-}
 } // namespace
 
 CString CSevaWorkspace::BuildMainWindowCaption()
