@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "CMDIChildWnd.h"
+#include "CScreenDocTemplate.h"
+#include "CSevaBaseScreenChildFrame.h"
 #include "CSevaBaseScreenDoc.h"
+#include "CSevaBaseScreenView.h"
 #include "CSevaLibraryScreenDoc.h"
 #include "CSevaMainFrame.h"
 #include "CSevaScreenView.h"
@@ -15,6 +18,7 @@
 #include "DialogLoaderMessages.h"
 #include "EditorCommandMessages.h"
 #include "HubMessages.h"
+#include "MessageBoxAnswerer.h"
 #include "ScreenDocumentMessages.h"
 #include "ScreenObjectCache.h"
 #include "ScreenServiceMessages.h"
@@ -400,5 +404,46 @@ TEST(ScreenSelectionStateTest, GroupsInTheSelectionDecideTheState)
         EXPECT_EQ(document.GetSelectionState(), entry.state) << entry.references.size();
         document.GetSelection().RemoveAll();
     }
+}
+} // namespace
+
+namespace
+{
+// A screen document whose initialisation fails, and one whose class cannot be made.
+class RefusingScreenDoc : public CDocumentEx
+{
+    DECLARE_DYNCREATE(RefusingScreenDoc)
+public:
+    BOOL OnNewDocument() override { return FALSE; }
+};
+IMPLEMENT_DYNCREATE(RefusingScreenDoc, CDocument)
+
+class UncreatableScreenDoc : public CDocumentEx
+{
+    DECLARE_DYNAMIC(UncreatableScreenDoc)
+};
+IMPLEMENT_DYNAMIC(UncreatableScreenDoc, CDocument)
+
+TEST_F(SevaWorkspaceScreensTest, AScreenTemplateThatCannotOpenLeavesNoWindow)
+{
+    MessageBoxAnswerer boxes;
+    struct Case
+    {
+        CRuntimeClass* documentClass;
+        size_t boxes;
+    };
+    for (const Case& entry :
+         {Case{RUNTIME_CLASS(RefusingScreenDoc), 0}, Case{RUNTIME_CLASS(UncreatableScreenDoc), 1}})
+    {
+        CScreenDocTemplate screenTemplate(IDR_SEVA_SCREEN, entry.documentClass,
+                                          RUNTIME_CLASS(CSevaBaseScreenChildFrame),
+                                          RUNTIME_CLASS(CSevaBaseScreenView));
+        ScreenFileRequest screen = Screen(3, CSevaWorkspace::kBaseScreenKind, 3, "Main");
+        EXPECT_EQ(screenTemplate.OpenScreenDocument(nullptr, TRUE, &screen), nullptr);
+        EXPECT_EQ(ScreenWindowCount(), 0);
+        EXPECT_EQ(screenTemplate.GetFirstDocPosition(), nullptr);
+        EXPECT_EQ(boxes.Count(), entry.boxes);
+    }
+    EXPECT_EQ(boxes.Last().text, "Failed to create empty document.");
 }
 } // namespace
