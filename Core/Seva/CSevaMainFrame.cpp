@@ -5,6 +5,12 @@
 #include "CView.h"
 #include "CWinApp.h"
 #include "CoreMessages.h"
+#include "HubMessages.h"
+#include "MessageBox.h"
+#include "MessageParam.h"
+#include "OnlineMessages.h"
+#include "StringResourceMessages.h"
+#include "TextNumbers.h"
 #include "MainFrameMessages.h"
 #include "ProjectDatabaseMessages.h"
 #include "ProjectFlagsSetting.h"
@@ -23,6 +29,44 @@ constexpr UINT WM_PM_SET_OPEN_STATE = 1034;
 constexpr UINT kMillisecondsPerMinute = 60000;
 constexpr UINT kFirstComponentMessage = WM_USER;
 constexpr UINT kLastComponentMessage = 33791;
+// The question text of the project close that closing the editor asks.
+constexpr WPARAM kCloseQuestionText = 104;
+
+// The view options in the settings file, in the order read; each missing key takes the value read
+// before it. The third key is read only to carry its value on.
+struct ViewOptionKey
+{
+    const char* key;
+    int32_t EditorViewOptions::*option; // null: the overlay flag of the frame, or read only
+    bool overlay;
+};
+const ViewOptionKey kViewOptionKeys[] = {
+    {"SHOW_PART_NAME", &EditorViewOptions::m_Option1, false},
+    {"SHOW_DEVICE", &EditorViewOptions::m_Option4, false},
+    {"SHOW_POPUP_SCREEN", nullptr, false},
+    {"SHOW_TRG_CONDTN", &EditorViewOptions::m_Option5, false},
+    {"SECURITY_GRP_DISPLAY", &EditorViewOptions::m_Option6, false},
+    {"SECURITY_GRP_INPUT", &EditorViewOptions::m_Option7, false},
+    {"SHOW_POPUP_SCREEN", &EditorViewOptions::m_Option10, false},
+    {"SHOW_POPUP_SCREEN_NO", &EditorViewOptions::m_Option11, false},
+    {"SHOW_POPUP_SCREEN_PART_NAME", &EditorViewOptions::m_Option12, false},
+    {"SHOW_ALL_OVERLAY_SCREEN", nullptr, true},
+    {"SHOW_CMD_OBJ", &EditorViewOptions::m_Option9, false},
+};
+
+CString ConfigurationFolder()
+{
+    CString folder;
+    SendToSlot(SLOT_HUB, WM_HUB_GET_CONFIG_FOLDER, 0, Ptr(folder));
+    return folder;
+}
+
+CString MessageText(UINT number)
+{
+    CString text;
+    SendToSlot(SLOT_STRING_RESOURCES, WM_STR_GET_MESSAGE_TEXT, number, Ptr(text));
+    return text;
+}
 
 uint32_t PaneBit(CSevaMainFrame::Pane pane)
 {
@@ -45,6 +89,8 @@ uint32_t PaneBit(CSevaMainFrame::Pane pane)
 
 // clang-format off
 BEGIN_MESSAGE_MAP(CSevaMainFrame, CMDIFrameWnd)
+    ON_WM_CREATE()
+    ON_WM_CLOSE()
     ON_WM_TIMER()
     ON_MESSAGE(WM_CORE_MAIN_GET_ACTIVE_CHILD, OnGetActiveChild)
     ON_MESSAGE(WM_CORE_MAIN_START_AUTOSAVE_TIMER, OnStartAutoSaveTimer)
@@ -68,6 +114,73 @@ END_MESSAGE_MAP()
 
 CSevaMainFrame::CSevaMainFrame() = default;
 CSevaMainFrame::~CSevaMainFrame() = default;
+
+CString CSevaMainFrame::ModelSettingsFile()
+{
+    int32_t model = MODEL_NONE;
+    CString name;
+    SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_MODEL, 0, Ptr(model));
+    SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_SETTINGS_FILE_NAME, static_cast<WPARAM>(model), Ptr(name));
+    return name.IsEmpty() ? CString() : ConfigurationFolder() + name;
+}
+
+int CSevaMainFrame::OnCreate(LPCREATESTRUCTA createStruct)
+{
+    if (CMDIFrameWnd::OnCreate(createStruct) == -1)
+        return -1;
+    LoadViewOptions();
+    return 0;
+}
+
+void CSevaMainFrame::LoadViewOptions()
+{
+    CString file = ModelSettingsFile();
+    int32_t value = 0;
+    for (const ViewOptionKey& entry : kViewOptionKeys)
+    {
+        if (!file.IsEmpty())
+            ::GetPrivateProfileStructA("VIEW", entry.key, &value, sizeof(value), file);
+        if (entry.option != nullptr)
+            m_viewOptions.*entry.option = value != 0 ? 1 : 0;
+        else if (entry.overlay)
+            m_showAllOverlayScreens = value != 0;
+    }
+}
+
+void CSevaMainFrame::OnClose()
+{
+    if (!ConfirmOnlineStop())
+        return;
+    if (SendToSlot(SLOT_HUB, WM_HUB_CLOSE_PROJECT, kCloseQuestionText, 0) != 1)
+        return;
+    StorePlacement();
+    CMDIFrameWnd::OnClose();
+}
+
+BOOL CSevaMainFrame::ConfirmOnlineStop()
+{
+    int32_t online = 0;
+    SendToSlot(SLOT_ONLINE, WM_ONLINE_IS_ACTIVE, 0, Ptr(online));
+    if (online == 0)
+        return TRUE;
+    CString question;
+    question.Format(MessageText(TXT_MSG_STOP_ONLINE_MODE),
+                    static_cast<LPCSTR>(MessageText(TXT_MSG_EXIT_EDITOR)));
+    if (AfxMessageBox(question, MB_YESNO | MB_ICONQUESTION) != IDYES)
+        return FALSE;
+    SendToSlot(SLOT_ONLINE, WM_ONLINE_STOP, 0, 0);
+    return TRUE;
+}
+
+// The main program places its window from this at the next start.
+void CSevaMainFrame::StorePlacement()
+{
+    WINDOWPLACEMENT placement = {};
+    placement.length = sizeof(placement);
+    if (::GetWindowPlacement(GetSafeHwnd(), &placement))
+        ::WritePrivateProfileStructA("APPLICATION_STATE", "Show", &placement, sizeof(placement),
+                                     ConfigurationFolder() + "VQ.INI");
+}
 
 CSevaMainFrame* CSevaMainFrame::Current()
 {

@@ -70,7 +70,15 @@ public:
     // Replaces the text of a menu item (by command id) when the frame has a menu.
     BOOL SetMenuItemText(UINT commandId, const CString& text);
 
+    // The per-model settings file the view options are kept in; empty when the model has none.
+    static CString ModelSettingsFile();
+
 protected:
+    // Reads the view options of the model's settings file once the window exists.
+    afx_msg int OnCreate(LPCREATESTRUCTA createStruct);
+    // Closing the editor: online mode stops and the project closes first, each after asking;
+    // declining either keeps the window.
+    afx_msg void OnClose();
     afx_msg void OnTimer(UINT_PTR timerId);
     afx_msg LRESULT OnGetActiveChild(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnStartAutoSaveTimer(WPARAM wParam, LPARAM lParam);
@@ -89,6 +97,9 @@ private:
     // The panes the mode names refresh; the answer of the last one asked, 0 when none was.
     LRESULT RefreshPanes(LPARAM mode);
     void RunAutoSave();
+    void LoadViewOptions();
+    BOOL ConfirmOnlineStop();
+    void StorePlacement();
 
     EditorViewOptions m_viewOptions;
     BOOL m_showAllOverlayScreens = FALSE;

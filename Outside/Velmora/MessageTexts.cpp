@@ -18,6 +18,7 @@ static const TextRow kRows[] = {
     {TXT_MSG_IMPORT_VERSION_MISMATCH,   "The chosen project was made with another version of the editor and cannot be imported."},
     {TXT_MSG_CONVERSION_SAME_MODEL,     "A project of this model cannot be converted to the same model."},
     {TXT_MSG_CLOSE_CURRENT_PROJECT,     "The open project will be closed. Continue?"},
+    {TXT_MSG_EXIT_EDITOR,               "Exit"},
     {TXT_MSG_UNKNOWN_FILE_TYPE,         "This file is not a project file and cannot be opened."},
     {TXT_MSG_CONVERSION_NOTHING_CHANGES, "The project already has these settings; there is nothing to convert."},
     {TXT_MSG_CAPACITY_WARNING,          "The project holds %d script items, trigger conditions and protocol items; more than 100 cannot be transferred. Continue?"},

@@ -1,0 +1,147 @@
+// The Seva main frame as the main program and the core use it: the view options read back from the
+// model's settings file when the window is made, the auto-save timer, and closing the editor, which
+// asks to stop online mode and to close the project first and keeps the window when either is declined.
+#include <gtest/gtest.h>
+
+#include "CSevaMainFrame.h"
+#include "CoreMessages.h"
+#include "HubMessages.h"
+#include "MainFrameMessages.h"
+#include "MessageBoxAnswerer.h"
+#include "OnlineMessages.h"
+#include "ProjectDatabaseMessages.h"
+#include "SevaCoreResources.h"
+#include "WorkspaceFixture.h"
+
+namespace
+{
+class SevaMainFrameTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_host.IsReady());
+        m_host.SetHubExtra(
+            [this](UINT message, WPARAM wParam, LPARAM) -> LRESULT
+            {
+                if (message != WM_HUB_CLOSE_PROJECT)
+                    return 0;
+                m_closeQuestions.push_back(wParam);
+                return m_projectCloses;
+            });
+        m_database.SetHandler(
+            [](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+            {
+                if (message == WM_PDB_GET_MODEL)
+                    *reinterpret_cast<int32_t*>(lParam) = 52;
+                else if (message == WM_PDB_GET_SETTINGS_FILE_NAME)
+                    TextAt(lParam) = "MODEL52.INI";
+                return 1;
+            });
+        m_online.SetHandler(
+            [this](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+            {
+                if (message == WM_ONLINE_IS_ACTIVE)
+                    *reinterpret_cast<int32_t*>(lParam) = m_onlineActive;
+                return 1;
+            });
+        m_host.Register(SLOT_PROJECT_DB, m_database);
+        m_host.Register(SLOT_ONLINE, m_online);
+    }
+
+    CSevaMainFrame* MakeFrame()
+    {
+        auto* frame = new CSevaMainFrame;
+        if (!frame->LoadFrame(IDR_SEVA_FRAME))
+        {
+            delete frame;
+            return nullptr;
+        }
+        return frame;
+    }
+
+    void WriteViewKey(const char* key, int32_t value)
+    {
+        std::string file = m_host.ConfigFolder() + "MODEL52.INI";
+        WritePrivateProfileStructA("VIEW", key, &value, sizeof(value), file.c_str());
+    }
+
+    WorkspaceHost m_host;
+    ScriptedWindow m_database;
+    ScriptedWindow m_online;
+    LRESULT m_projectCloses = 1;
+    int32_t m_onlineActive = 0;
+    std::vector<WPARAM> m_closeQuestions;
+};
+
+TEST_F(SevaMainFrameTest, TheViewOptionsComeBackFromTheModelsSettingsFile)
+{
+    WriteViewKey("SHOW_PART_NAME", 1);
+    WriteViewKey("SHOW_POPUP_SCREEN", 1); // carried on to the missing trigger-condition key
+    WriteViewKey("SECURITY_GRP_DISPLAY", 0);
+    WriteViewKey("SHOW_ALL_OVERLAY_SCREEN", 1);
+    WriteViewKey("SHOW_CMD_OBJ", 0);
+    CSevaMainFrame* frame = MakeFrame();
+    ASSERT_NE(frame, nullptr);
+    EditorViewOptions options;
+    frame->GetViewOptions(options);
+    EXPECT_EQ(options.m_Option1, 1);
+    EXPECT_EQ(options.m_Option4, 1) << "a missing key takes the value read before it";
+    EXPECT_EQ(options.m_Option5, 1);
+    EXPECT_EQ(options.m_Option6, 0);
+    EXPECT_EQ(options.m_Option10, 1);
+    EXPECT_EQ(options.m_Option9, 0);
+    EXPECT_TRUE(frame->IsShowAllOverlayScreens());
+    frame->DestroyWindow();
+}
+
+TEST_F(SevaMainFrameTest, ClosingAsksToCloseTheProjectAndKeepsTheWindowWhenDeclined)
+{
+    CSevaMainFrame* frame = MakeFrame();
+    ASSERT_NE(frame, nullptr);
+    HWND window = frame->GetSafeHwnd();
+    m_projectCloses = 0;
+    ::SendMessageA(window, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(::IsWindow(window));
+    EXPECT_EQ(m_closeQuestions, std::vector<WPARAM>{104});
+
+    m_projectCloses = 1;
+    ::SendMessageA(window, WM_CLOSE, 0, 0);
+    EXPECT_FALSE(::IsWindow(window));
+    WINDOWPLACEMENT placement = {};
+    EXPECT_TRUE(GetPrivateProfileStructA("APPLICATION_STATE", "Show", &placement, sizeof(placement),
+                                         m_host.SettingsFile().c_str()))
+        << "the placement is kept for the next start";
+}
+
+TEST_F(SevaMainFrameTest, ClosingWhileOnlineAsksToStopItFirst)
+{
+    MessageBoxAnswerer boxes;
+    CSevaMainFrame* frame = MakeFrame();
+    ASSERT_NE(frame, nullptr);
+    HWND window = frame->GetSafeHwnd();
+    m_onlineActive = 1;
+    boxes.Queue(IDNO);
+    ::SendMessageA(window, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(::IsWindow(window));
+    EXPECT_TRUE(m_closeQuestions.empty()) << "the project stays open";
+    EXPECT_EQ(m_online.Count(WM_ONLINE_STOP), 0);
+
+    boxes.Queue(IDYES);
+    ::SendMessageA(window, WM_CLOSE, 0, 0);
+    EXPECT_EQ(m_online.Count(WM_ONLINE_STOP), 1);
+    EXPECT_FALSE(::IsWindow(window));
+    EXPECT_EQ(boxes.Count(), 2u);
+}
+
+TEST_F(SevaMainFrameTest, TheAutoSaveTimerStopsOnlyWhenItRuns)
+{
+    CSevaMainFrame* frame = MakeFrame();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->SendMessage(WM_CORE_MAIN_STOP_AUTOSAVE_TIMER, 0, 0), 0);
+    int32_t value = 0;
+    EXPECT_EQ(frame->SendMessage(WM_CORE_MAIN_GET_NONE, reinterpret_cast<WPARAM>(&value), 0), 1);
+    EXPECT_EQ(value, -1);
+    frame->DestroyWindow();
+}
+} // namespace
