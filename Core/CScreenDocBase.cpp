@@ -12,6 +12,7 @@
 namespace
 {
 constexpr uint32_t UNDO_EDIT_OBJECT = 5;
+constexpr uint32_t UNDO_ORDER_OBJECTS = 6;
 constexpr WPARAM REBUILD_EDIT = 5;
 constexpr char kUpdateDataEvent[] = "UpdateDataEvent";
 
@@ -178,26 +179,8 @@ int CScreenDocBase::RegisterAddresses(const ScreenObjectRecord& record)
 
 int CScreenDocBase::GetSelectionState() const
 {
-    int depth = 0;
-    int topLevelItems = 0;
-    int groups = 0;
-    CObjectGroupItem item;
-    for (int i = 0; m_Selection.GetAt(i, item); ++i)
-    {
-        uint32_t reference = item.GetReference();
-        BOOL begins = reference != 0 && reference == m_Selection.m_GroupBeginRef;
-        BOOL ends = reference != 0 && reference == m_Selection.m_GroupEndRef;
-        if (depth == 0)
-        {
-            ++topLevelItems;
-            groups += begins ? 1 : 0;
-        }
-        depth += begins ? 1 : 0;
-        depth -= ends && depth > 0 ? 1 : 0;
-    }
-    if (groups == 0)
-        return 0;
-    return groups == 1 && topLevelItems == 1 ? 1 : 2;
+    int shape = m_Selection.GetGroupShape();
+    return shape < 0 ? 0 : shape;
 }
 
 void CScreenDocBase::ReleaseAll(BOOL keepObjects)
@@ -237,6 +220,101 @@ void CScreenDocBase::AppendObjects(const CObjectGroupList& source)
 {
     if (m_ObjectList != nullptr)
         AppendItems(*m_ObjectList, source);
+}
+
+int CScreenDocBase::RemoveObjects(CObjectGroupList& list)
+{
+    return m_ObjectList != nullptr ? m_ObjectList->RemoveObjects(list) : 0;
+}
+
+int CScreenDocBase::RemoveObject(uint32_t reference)
+{
+    return m_ObjectList != nullptr ? m_ObjectList->RemoveObject(reference) : 0;
+}
+
+int CScreenDocBase::GroupObjects(CObjectGroupList& list)
+{
+    return m_ObjectList != nullptr ? m_ObjectList->Group(list) : 0;
+}
+
+int CScreenDocBase::UngroupObjects(CObjectGroupList& list)
+{
+    return m_ObjectList != nullptr ? m_ObjectList->Ungroup(list) : 0;
+}
+
+CString CScreenDocBase::GetGroupName(int index) const
+{
+    return m_ObjectList != nullptr ? m_ObjectList->GetItemName(index) : CString();
+}
+
+BOOL CScreenDocBase::SetGroupName(int beginIndex, int endIndex, const CString& name)
+{
+    BOOL named = FALSE;
+    int selected = m_Selection.GetItemCount();
+    if (selected > 0)
+    {
+        m_Selection.SetItemName(0, name);
+        m_Selection.SetItemName(selected - 1, name);
+        named = TRUE;
+    }
+    if (m_ObjectList != nullptr)
+    {
+        named |= m_ObjectList->SetItemName(beginIndex, name);
+        named |= m_ObjectList->SetItemName(endIndex, name);
+    }
+    return named;
+}
+
+int CScreenDocBase::RenewGroupNumbers(CObjectGroupList& list)
+{
+    CObjectGroupList* cached = ScreenObjectCache::Instance().Find(GetScreenKey());
+    return cached != nullptr ? cached->RenumberGroupIds(list) : 0;
+}
+
+int CScreenDocBase::BringObjectsToFront(const CObjectGroupList& items)
+{
+    return ApplyOrderEdit(items, &CObjectGroupList::ApplyOrder);
+}
+
+int CScreenDocBase::SendObjectsToBack(const CObjectGroupList& items)
+{
+    return ApplyOrderEdit(items, &CObjectGroupList::ApplyOrderAtStart);
+}
+
+int CScreenDocBase::MoveObjectsBackward(const CObjectGroupList& items, int steps)
+{
+    CDWordArray indices;
+    if (m_ObjectList == nullptr || !m_ObjectList->GetTopLevelIndices(items, indices))
+        return 0;
+    return MoveEdit(indices, steps, false);
+}
+
+int CScreenDocBase::MoveObjectsForward(const CObjectGroupList& items, int steps)
+{
+    CDWordArray indices;
+    if (m_ObjectList == nullptr || !m_ObjectList->GetTopLevelIndices(items, indices))
+        return 0;
+    return MoveEdit(indices, steps, true);
+}
+
+int CScreenDocBase::MoveEntriesBackward(CDWordArray& indices, int steps)
+{
+    return MoveEdit(indices, steps, false);
+}
+
+int CScreenDocBase::MoveEntriesForward(CDWordArray& indices, int steps)
+{
+    return MoveEdit(indices, steps, true);
+}
+
+int CScreenDocBase::CanMoveEntriesBackward(CDWordArray& indices, int steps) const
+{
+    return m_ObjectList != nullptr && m_ObjectList->CanMoveBackward(indices, steps) ? 1 : 0;
+}
+
+int CScreenDocBase::CanMoveEntriesForward(CDWordArray& indices, int steps) const
+{
+    return m_ObjectList != nullptr && m_ObjectList->CanMoveForward(indices, steps) ? 1 : 0;
 }
 
 int CScreenDocBase::EditObject(int position)
@@ -283,6 +361,42 @@ void CScreenDocBase::PushUndo(uint32_t operation, ScreenObjectRecord& record)
 void CScreenDocBase::DropUndo(uint32_t operation)
 {
     SendToSlot(SLOT_UNDO_REDO, WM_UNDO_DROP_NEWEST, GetScreenKey(), operation);
+}
+
+void CScreenDocBase::PushSelectionUndo()
+{
+    ScreenObjectRecord record;
+    record.m_Objects = m_Selection;
+    PushUndo(UNDO_ORDER_OBJECTS, record);
+}
+
+int CScreenDocBase::ApplyOrderEdit(const CObjectGroupList& items,
+                                   int (CObjectGroupList::*order)(const CObjectGroupList&))
+{
+    if (m_ObjectList == nullptr || items.GetItemCount() == 0)
+        return 0;
+    PushSelectionUndo();
+    if ((m_ObjectList->*order)(items) != 0)
+        return 1;
+    // The list refused the order and is unchanged: no step to undo.
+    DropUndo(UNDO_ORDER_OBJECTS);
+    return 0;
+}
+
+int CScreenDocBase::MoveEdit(CDWordArray& indices, int steps, bool forward)
+{
+    if (m_ObjectList == nullptr)
+        return 0;
+    // A move that cannot be made leaves no undo step behind.
+    CDWordArray checked;
+    checked.Copy(indices);
+    if (!(forward ? m_ObjectList->CanMoveForward(checked, steps)
+                  : m_ObjectList->CanMoveBackward(checked, steps)))
+        return 0;
+    PushSelectionUndo();
+    BOOL moved =
+        forward ? m_ObjectList->MoveForward(indices, steps) : m_ObjectList->MoveBackward(indices, steps);
+    return moved ? 1 : 0;
 }
 
 bool CScreenDocBase::IsMarker(const CObjectGroupItem& item) const

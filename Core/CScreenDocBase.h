@@ -38,7 +38,8 @@ public:
     virtual int32_t GetScreenNumber() const { return 0; }
     CObjectGroupList* GetObjectList() const { return m_ObjectList; }
     CObjectGroupList& GetSelection() { return m_Selection; }
-    // 0 when the selection holds no group, 1 when it is one group, 2 when it holds a group and more.
+    // The selection's group shape: 1 one group in one section, 2 one group linked over sections,
+    // 0 anything else.
     int GetSelectionState() const;
 
     // cache operations
@@ -63,6 +64,31 @@ public:
     BOOL InsertObjectCopy(const CObjectGroupItem& item, uint32_t layer);
     // Appends copies of the items of source, each to its own layer.
     void AppendObjects(const CObjectGroupList& source);
+    // Removes the listed objects, grouped or not, and empties list; -1 unless all are here.
+    int RemoveObjects(CObjectGroupList& list);
+    // Removes an ungrouped object.
+    int RemoveObject(uint32_t reference);
+    // Groups the listed objects (list receives the markers); non-zero on success. No undo entry.
+    int GroupObjects(CObjectGroupList& list);
+    int UngroupObjects(CObjectGroupList& list);
+    CString GetGroupName(int index) const;
+    // Names the group at beginIndex..endIndex, and the selection's outer markers when the
+    // selection holds anything; 1 when a name was set.
+    BOOL SetGroupName(int beginIndex, int endIndex, const CString& name);
+    // Gives list's linked groups ids that are new to the cached screen; 0 when it is not cached.
+    int RenewGroupNumbers(CObjectGroupList& list);
+
+    // ordering edits: each pushes an undo entry with a copy of the selection first, and answers 1
+    // when the list changed. An edit that cannot be made pushes nothing, or drops its entry again.
+    int BringObjectsToFront(const CObjectGroupList& items);
+    int SendObjectsToBack(const CObjectGroupList& items);
+    int MoveObjectsBackward(const CObjectGroupList& items, int steps);
+    int MoveObjectsForward(const CObjectGroupList& items, int steps);
+    int MoveEntriesBackward(CDWordArray& indices, int steps);
+    int MoveEntriesForward(CDWordArray& indices, int steps);
+    // Whether every element can move; the indices are normalised in place. No change, no undo.
+    int CanMoveEntriesBackward(CDWordArray& indices, int steps) const;
+    int CanMoveEntriesForward(CDWordArray& indices, int steps) const;
 
     // edits
     // 1 when the screen-object library applied the edit of the object at position.
@@ -72,6 +98,10 @@ public:
 
 private:
     bool IsMarker(const CObjectGroupItem& item) const;
+    void PushSelectionUndo();
+    int ApplyOrderEdit(const CObjectGroupList& items,
+                       int (CObjectGroupList::*order)(const CObjectGroupList&));
+    int MoveEdit(CDWordArray& indices, int steps, bool forward);
     int SectionOf(int position) const;
     static void AppendItems(CObjectGroupList& target, const CObjectGroupList& source);
     static bool QueryTexts(uint32_t reference, ObjectTextPair& texts);

@@ -380,28 +380,40 @@ TEST_F(SevaWorkspaceScreensTest, EditorCommandsWorkOnTheRealMainFrameAndItsActiv
     EXPECT_EQ(ScreenWindowCount(), 1) << "the screen's own window stays";
 }
 
-TEST(ScreenSelectionStateTest, GroupsInTheSelectionDecideTheState)
+TEST(ScreenSelectionStateTest, TheSelectionsGroupShapeIsTheState)
 {
     struct Case
     {
-        std::vector<uint32_t> references;
+        std::vector<uint32_t> figures;
+        std::vector<uint32_t> parts;
+        int32_t groupId;
         int state;
     };
-    // 100 begins a group, 99 ends it (the screen layout's markers).
+    // 100 begins a group, 99 ends it (the screen layout's markers); groupId is the markers' id.
     const Case cases[] = {
-        {{}, 0},
-        {{5, 6}, 0},
-        {{100, 5, 6, 99}, 1},
-        {{100, 5, 99, 7}, 2},
-        {{100, 5, 99, 100, 6, 99}, 2},
-        {{100, 100, 5, 99, 99}, 1},
+        {{}, {}, 0, 0},
+        {{5, 6}, {}, 0, 0},
+        {{100, 5, 6, 99}, {}, 0, 1},
+        {{100, 100, 5, 99, 99}, {}, 0, 1},
+        {{}, {100, 7, 99}, 0, 1},
+        {{100, 5, 99}, {100, 7, 99}, 3, 2},
+        {{100, 5, 99}, {100, 7, 99}, 0, 0},
+        {{100, 5, 99, 7}, {}, 0, 0},
+        {{100, 5, 99, 100, 6, 99}, {}, 0, 0},
     };
     for (const Case& entry : cases)
     {
         CScreenDocBase document;
-        for (uint32_t reference : entry.references)
-            document.GetSelection().InsertAt(new CObjectGroupItem(reference, 0, ""), 0, -1);
-        EXPECT_EQ(document.GetSelectionState(), entry.state) << entry.references.size();
+        for (uint32_t section : {0u, 1u})
+        {
+            for (uint32_t reference : section == 0 ? entry.figures : entry.parts)
+            {
+                int32_t value = reference == 100 || reference == 99 ? entry.groupId : 0;
+                document.GetSelection().InsertAt(new CObjectGroupItem(reference, value, ""), section, -1);
+            }
+        }
+        EXPECT_EQ(document.GetSelectionState(), entry.state)
+            << entry.figures.size() << " figures, " << entry.parts.size() << " parts, id " << entry.groupId;
         document.GetSelection().RemoveAll();
     }
 }
