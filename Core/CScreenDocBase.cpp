@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "CWorkspace.h"
 #include "GridFrameSuspension.h"
 #include "HubMessages.h"
 #include "MainFrameMessages.h"
@@ -35,9 +36,8 @@ void SignalUpdateData()
 // The active screen view through the hub, the main window and its active child frame.
 HWND FindActiveView()
 {
-    HWND mainWindow = nullptr;
-    if (SendToSlot(SLOT_HUB, WM_HUB_GET_MAIN_WINDOW, 0, reinterpret_cast<LPARAM>(&mainWindow)) != 1 ||
-        mainWindow == nullptr)
+    HWND mainWindow = CWorkspace::GetMainWindow();
+    if (mainWindow == nullptr)
         return nullptr;
     HWND child = nullptr;
     if (SendMessageA(mainWindow, WM_CORE_MAIN_GET_ACTIVE_CHILD, 0, reinterpret_cast<LPARAM>(&child)) != 1 ||

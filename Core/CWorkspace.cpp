@@ -420,6 +420,13 @@ void CWorkspace::StartTransfer()
     DeviceTransfer().TransferProject();
 }
 
+HWND CWorkspace::GetMainWindow()
+{
+    HWND window = nullptr;
+    SendToSlot(SLOT_HUB, WM_HUB_GET_MAIN_WINDOW, 0, Ptr(window));
+    return window != nullptr && ::IsWindow(window) ? window : nullptr;
+}
+
 int CWorkspace::RunLibraryDialog(int code, void* record)
 {
     return static_cast<int>(
@@ -449,8 +456,7 @@ LRESULT CWorkspace::OnVorezuZozeverCopy(WPARAM, LPARAM)
 
 int CWorkspace::CountScreenWindows()
 {
-    HWND mainWindow = nullptr;
-    SendToSlot(SLOT_HUB, WM_HUB_GET_MAIN_WINDOW, 0, Ptr(mainWindow));
+    HWND mainWindow = GetMainWindow();
     HWND client =
         mainWindow == nullptr ? nullptr : ::FindWindowExA(mainWindow, nullptr, "MDIClient", nullptr);
     int count = 0;

@@ -32,6 +32,8 @@ public:
     ProjectFlagsSetting& UserSettingsRecord() { return m_userSettings; }
     // The registered number of the symbol editor's clipboard broadcast.
     static UINT ClipboardCopyMessage();
+    // The application's main window as the hub names it; null when there is none.
+    static HWND GetMainWindow();
     // Runs a dialog of the dialog library on the record: its modal result, 0 without the loader.
     static int RunLibraryDialog(int code, void* record);
 

@@ -2,6 +2,8 @@
 
 #include <ctime>
 
+#include "CWorkspace.h"
+#include "CoreQuestions.h"
 #include "DialogLoaderMessages.h"
 #include "HubMessages.h"
 #include "MessageBox.h"
@@ -79,24 +81,11 @@ CString ConversionChecks::TemporaryProjectFolder()
     return folder + "~" + stamp + "\\";
 }
 
-int ConversionChecks::AskMessage(UINT textNumber, UINT boxType)
-{
-    CString text;
-    SendToSlot(SLOT_STRING_RESOURCES, WM_STR_GET_MESSAGE_TEXT, textNumber, Ptr(text));
-    return AfxMessageBox(text, boxType, 0);
-}
-
-int ConversionChecks::RunDialog(int code, void* record)
-{
-    return static_cast<int>(
-        SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, code, reinterpret_cast<LPARAM>(record)));
-}
-
 int ConversionChecks::RunChooser(uint32_t purpose, CString& chosenName, CString& chosenFolder)
 {
     UserSettingsRecord chooser;
     chooser.m_PurposeCode = purpose;
-    if (RunDialog(DLG_PROJECT_CHOOSER, &chooser) != 1)
+    if (CWorkspace::RunLibraryDialog(DLG_PROJECT_CHOOSER, &chooser) != 1)
         return 0;
     chosenName = chooser.m_ProjectName;
     chosenFolder = chooser.m_WorkingFolder;
@@ -137,9 +126,9 @@ int ConversionChecks::CheckDatabaseResults(ProjectOpenRecord& w, ProjectOpenReco
     if (r != 0)
         r = static_cast<int>(
             AskDatabase(WM_PDB_GET_CONTROLLER_MODEL_TEXT, Ptr(OptionByte(w)), Ptr(OptionText(w))));
-    else if (AskMessage(TXT_MSG_CONVERSION_NEEDS_SETTINGS, MB_OKCANCEL | MB_ICONQUESTION) == IDOK)
+    else if (ShowMessageText(TXT_MSG_CONVERSION_NEEDS_SETTINGS, MB_OKCANCEL | MB_ICONQUESTION) == IDOK)
     {
-        r = RunDialog(DLG_CONVERTED_PROJECT_SETTINGS, &w) == 1 ? 1 : 0;
+        r = CWorkspace::RunLibraryDialog(DLG_CONVERTED_PROJECT_SETTINGS, &w) == 1 ? 1 : 0;
         if (r == 1)
             r = static_cast<int>(AskDatabase(WM_PDB_CHECK_HOST_PROTOCOL, Ptr(w.m_ProtocolName), Ptr(w)));
     }
@@ -164,7 +153,7 @@ int ConversionChecks::ChooseTargetForCheck(ProjectOpenRecord& w, const ProjectOp
         return 0;
     w.m_ProjectName = name;
     w.m_OperationCode = kTargetSettled;
-    if (current && RunDialog(DLG_CONVERSION_TARGET, &w) != 1)
+    if (current && CWorkspace::RunLibraryDialog(DLG_CONVERSION_TARGET, &w) != 1)
         return 0;
     w.m_ProjectFolder = TemporaryProjectFolder();
     w.m_ProjectPath = folder;
@@ -179,32 +168,32 @@ int ConversionChecks::CheckConversionTarget(ProjectOpenRecord& w, ProjectOpenRec
     bool earlier = IsEarlierModel(w.m_ModelCode);
     if (earlier && IsCurrentModel(l.m_ModelCode))
     {
-        AskMessage(TXT_MSG_CONVERSION_NOT_POSSIBLE, MB_OK | MB_ICONERROR);
+        ShowMessageText(TXT_MSG_CONVERSION_NOT_POSSIBLE, MB_OK | MB_ICONERROR);
         r = 0;
     }
     if ((earlier || IsIn(w.m_ModelCode, {36, 38, 40, 42})) &&
         l.m_ProtocolName.CompareNoCase(kLogixNativeTagProtocol) == 0)
     {
-        AskMessage(TXT_MSG_CONVERSION_NOT_POSSIBLE, MB_OK | MB_ICONERROR);
+        ShowMessageText(TXT_MSG_CONVERSION_NOT_POSSIBLE, MB_OK | MB_ICONERROR);
         r = 0;
     }
     if (r == 1 && w.m_ModelCode == l.m_ModelCode && w.m_ModelTypeText == l.m_ModelTypeText)
     {
         if (!AllowsSameModelConversion(l.m_ModelCode))
         {
-            AskMessage(TXT_MSG_CONVERSION_SAME_MODEL, MB_OK | MB_ICONWARNING);
+            ShowMessageText(TXT_MSG_CONVERSION_SAME_MODEL, MB_OK | MB_ICONWARNING);
             r = 0;
         }
         else if (ModelSubCode(l) == ModelSubCode(w))
         {
-            AskMessage(TXT_MSG_CONVERSION_NOTHING_CHANGES, MB_OK | MB_ICONWARNING);
+            ShowMessageText(TXT_MSG_CONVERSION_NOTHING_CHANGES, MB_OK | MB_ICONWARNING);
             r = 0;
         }
     }
     if (r == 1)
         r = CheckDatabaseResults(w, l);
     if (r == 1 && w.m_OperationCode != kSilentConversion && w.m_ModelCode != l.m_ModelCode)
-        r = AskMessage(TXT_MSG_CONVERSION_OTHER_MODEL, MB_OKCANCEL | MB_ICONWARNING) == IDOK ? 1 : 0;
+        r = ShowMessageText(TXT_MSG_CONVERSION_OTHER_MODEL, MB_OKCANCEL | MB_ICONWARNING) == IDOK ? 1 : 0;
     if (r != 1 || w.m_OperationCode == kSilentConversion)
         SettleTemporaryFolder(w);
     else
@@ -234,7 +223,7 @@ int ConversionChecks::ApplyConversionSettings(ProjectOpenRecord& w, ProjectOpenR
     {
         OptionText(w) = OptionText(l);
         if (!silent)
-            r = RunDialog(DLG_CONVERTED_PROJECT_SETTINGS, &w) == 1 ? 1 : 0;
+            r = CWorkspace::RunLibraryDialog(DLG_CONVERTED_PROJECT_SETTINGS, &w) == 1 ? 1 : 0;
     }
     if (r == 1 && !silent && OptionText(w) == OptionText(l) && w.m_ProtocolName == l.m_ProtocolName &&
         w.m_field14 == l.m_field14 && w.m_field92 == l.m_field92)
@@ -248,7 +237,7 @@ int ConversionChecks::ApplyConversionSettings(ProjectOpenRecord& w, ProjectOpenR
                 AskDatabase(WM_PDB_GET_OI_LINK_CODE, Ptr(w.m_ProtocolName), Ptr(ProtocolByte(w))));
     }
     if (r == 1 && !silent)
-        r = AskMessage(TXT_MSG_CONVERSION_CONFIRM, MB_OKCANCEL | MB_ICONWARNING) == IDOK ? 1 : 0;
+        r = ShowMessageText(TXT_MSG_CONVERSION_CONFIRM, MB_OKCANCEL | MB_ICONWARNING) == IDOK ? 1 : 0;
     if (r != 1 || silent)
         SettleTemporaryFolder(w);
     else

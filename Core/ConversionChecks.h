@@ -28,8 +28,6 @@ public:
     static bool AllowsSameModelConversion(int model);
 
 private:
-    static int AskMessage(UINT textNumber, UINT boxType);
-    static int RunDialog(int code, void* record);
     static int CheckDatabaseResults(ProjectOpenRecord& w, ProjectOpenRecord& l);
     // The chooser (dialog 38) with a purpose code; on 1 the chosen name and folder are in the record.
     static int RunChooser(uint32_t purpose, CString& chosenName, CString& chosenFolder);

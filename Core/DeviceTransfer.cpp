@@ -5,6 +5,7 @@
 #include "CommProgressRecord.h"
 #include "CommunicationSettings.h"
 #include "CWorkspace.h"
+#include "CoreQuestions.h"
 #include "CoreMessages.h"
 #include "DeviceCommMessages.h"
 #include "DialogLoaderMessages.h"
@@ -149,28 +150,9 @@ void DeviceTransfer::TellProgress(HWND window, WPARAM command, LPARAM value)
         SendMessageA(window, WM_USER, command, value);
 }
 
-BOOL DeviceTransfer::LeaveOnlineMode()
-{
-    int32_t online = 0;
-    SendToSlot(SLOT_ONLINE, WM_ONLINE_IS_ACTIVE, 0, reinterpret_cast<LPARAM>(&online));
-    if (online == 0)
-        return TRUE;
-    CString command;
-    CString text;
-    FetchUiText(TXT_UI_CMD_PANEL_TRANSFER, command);
-    SendToSlot(SLOT_STRING_RESOURCES, WM_STR_GET_MESSAGE_TEXT, TXT_MSG_STOP_ONLINE_MODE,
-               reinterpret_cast<LPARAM>(&text));
-    CString question;
-    question.Format(text, static_cast<LPCSTR>(command));
-    if (AfxMessageBox(question, MB_YESNO | MB_ICONQUESTION) != IDYES)
-        return FALSE;
-    SendToSlot(SLOT_ONLINE, WM_ONLINE_STOP, 0, 0);
-    return TRUE;
-}
-
 int DeviceTransfer::TransferProject()
 {
-    if (!LeaveOnlineMode())
+    if (!LeaveOnlineMode(TXT_UI_CMD_PANEL_TRANSFER, FALSE))
         return 0;
     int32_t model = 0;
     int16_t variant = 0;

@@ -40,7 +40,6 @@ private:
     static void OpenProgressWindow(CommProgressRecord& progress, CommunicationSettings& settings);
     static void TellProgress(HWND window, WPARAM command, LPARAM value);
     // Asks about online mode and ends it on Yes; FALSE when the user answered No.
-    static BOOL LeaveOnlineMode();
 
     CString m_libraryPath;
 };

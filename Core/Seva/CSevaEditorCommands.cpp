@@ -248,16 +248,9 @@ CSevaEditorCommands::CSevaEditorCommands(CSevaWorkspace& workspace) : m_workspac
 
 // --- the main window, the frame and the states the rules ask ------------------------------------------
 
-HWND CSevaEditorCommands::MainWindow()
-{
-    HWND mainWindow = nullptr;
-    SendToSlot(SLOT_HUB, WM_HUB_GET_MAIN_WINDOW, 0, Ptr(mainWindow));
-    return mainWindow;
-}
-
 LRESULT CSevaEditorCommands::SendToMainWindow(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    HWND mainWindow = MainWindow();
+    HWND mainWindow = CWorkspace::GetMainWindow();
     return mainWindow != nullptr ? ::SendMessageA(mainWindow, message, wParam, lParam) : 0;
 }
 
@@ -317,7 +310,7 @@ BOOL CSevaEditorCommands::ActivateScreen(uint32_t screenKey)
     if (SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_ACTIVATE_SCREEN, screenKey, Ptr(child)) != 1 ||
         child == nullptr)
         return FALSE;
-    HWND mainWindow = MainWindow();
+    HWND mainWindow = CWorkspace::GetMainWindow();
     HWND client =
         mainWindow != nullptr ? ::FindWindowExA(mainWindow, nullptr, "MDIClient", nullptr) : nullptr;
     if (client != nullptr)

@@ -139,7 +139,6 @@ protected:
 
 private:
     // the main window and the states the rules ask
-    static HWND MainWindow();
     static LRESULT SendToMainWindow(UINT message, WPARAM wParam, LPARAM lParam);
     static HWND ActiveChildFrame();
     static int32_t OnlineState();

@@ -165,7 +165,7 @@ BOOL CSevaEditorCommands::ChooseFile(BOOL open, CString& path)
     FetchUiText(TXT_UI_FILTER_OBJECT_FILES, request.filter);
     if (m_fileDialog)
         return m_fileDialog(request, path);
-    return ShowCommonFileDialog(request, path, MainWindow());
+    return ShowCommonFileDialog(request, path, CWorkspace::GetMainWindow());
 }
 
 void CSevaEditorCommands::OnExportObjects()

@@ -5,6 +5,7 @@
 #include "CView.h"
 #include "CWinApp.h"
 #include "CoreMessages.h"
+#include "CoreQuestions.h"
 #include "HubMessages.h"
 #include "MessageBox.h"
 #include "MessageParam.h"
@@ -17,6 +18,7 @@
 #include "ProjectManagerMessages.h"
 #include "ProjectOpenRecord.h"
 #include "SlotTable.h"
+#include "UiText.h"
 #include "UserSettings.h"
 #include "WorkspaceValueId.h"
 
@@ -59,13 +61,6 @@ CString ConfigurationFolder()
     CString folder;
     SendToSlot(SLOT_HUB, WM_HUB_GET_CONFIG_FOLDER, 0, Ptr(folder));
     return folder;
-}
-
-CString MessageText(UINT number)
-{
-    CString text;
-    SendToSlot(SLOT_STRING_RESOURCES, WM_STR_GET_MESSAGE_TEXT, number, Ptr(text));
-    return text;
 }
 
 uint32_t PaneBit(CSevaMainFrame::Pane pane)
@@ -149,27 +144,14 @@ void CSevaMainFrame::LoadViewOptions()
 
 void CSevaMainFrame::OnClose()
 {
-    if (!ConfirmOnlineStop())
+    CString exitCommand;
+    FetchMessageText(TXT_MSG_EXIT_EDITOR, exitCommand);
+    if (!LeaveOnlineMode(exitCommand, FALSE))
         return;
     if (SendToSlot(SLOT_HUB, WM_HUB_CLOSE_PROJECT, kCloseQuestionText, 0) != 1)
         return;
     StorePlacement();
     CMDIFrameWnd::OnClose();
-}
-
-BOOL CSevaMainFrame::ConfirmOnlineStop()
-{
-    int32_t online = 0;
-    SendToSlot(SLOT_ONLINE, WM_ONLINE_IS_ACTIVE, 0, Ptr(online));
-    if (online == 0)
-        return TRUE;
-    CString question;
-    question.Format(MessageText(TXT_MSG_STOP_ONLINE_MODE),
-                    static_cast<LPCSTR>(MessageText(TXT_MSG_EXIT_EDITOR)));
-    if (AfxMessageBox(question, MB_YESNO | MB_ICONQUESTION) != IDYES)
-        return FALSE;
-    SendToSlot(SLOT_ONLINE, WM_ONLINE_STOP, 0, 0);
-    return TRUE;
 }
 
 // The main program places its window from this at the next start.

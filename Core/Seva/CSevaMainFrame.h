@@ -98,7 +98,6 @@ private:
     LRESULT RefreshPanes(LPARAM mode);
     void RunAutoSave();
     void LoadViewOptions();
-    BOOL ConfirmOnlineStop();
     void StorePlacement();
 
     EditorViewOptions m_viewOptions;

@@ -8,6 +8,7 @@
 #include "CDocument.h"
 #include "CSevaMainFrame.h"
 #include "CSevaWorkspace.h"
+#include "CoreQuestions.h"
 #include "CommunicationSettings.h"
 #include "CoreMessages.h"
 #include "DeviceCommMessages.h"
@@ -197,24 +198,9 @@ LRESULT CSevaProjectOperations::AskCore(UINT message, WPARAM wParam, LPARAM lPar
     return result;
 }
 
-int CSevaProjectOperations::ShowMessageText(UINT textNumber, UINT boxType)
-{
-    CString text;
-    if (GetSlotWindow(SLOT_STRING_RESOURCES) != nullptr)
-        SendToSlot(SLOT_STRING_RESOURCES, WM_STR_GET_MESSAGE_TEXT, textNumber, Ptr(text));
-    return AfxMessageBox(text, boxType);
-}
-
-HWND CSevaProjectOperations::MainWindow()
-{
-    HWND window = nullptr;
-    SendToSlot(SLOT_HUB, WM_HUB_GET_MAIN_WINDOW, 0, Ptr(window));
-    return window != nullptr && ::IsWindow(window) ? window : nullptr;
-}
-
 LRESULT CSevaProjectOperations::SendMainWindow(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    HWND window = MainWindow();
+    HWND window = CWorkspace::GetMainWindow();
     return window != nullptr ? ::SendMessageA(window, message, wParam, lParam) : 0;
 }
 
@@ -228,25 +214,6 @@ BOOL CSevaProjectOperations::IsModified()
 BOOL CSevaProjectOperations::PassesCapacityCheck(WPARAM mode)
 {
     return SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_CHECK_CAPACITY, mode, 0) != 0;
-}
-
-BOOL CSevaProjectOperations::LeaveOnlineMode(UINT commandText, BOOL mustStop)
-{
-    int32_t online = 0;
-    SendToSlot(SLOT_ONLINE, WM_ONLINE_IS_ACTIVE, 0, Ptr(online));
-    if (online == 0)
-        return TRUE;
-    CString command;
-    CString format;
-    FetchUiText(commandText, command);
-    if (GetSlotWindow(SLOT_STRING_RESOURCES) != nullptr)
-        SendToSlot(SLOT_STRING_RESOURCES, WM_STR_GET_MESSAGE_TEXT, TXT_MSG_STOP_ONLINE_MODE, Ptr(format));
-    CString question;
-    question.Format(format, static_cast<LPCSTR>(command));
-    if (AfxMessageBox(question, MB_YESNO | MB_ICONQUESTION) != IDYES)
-        return FALSE;
-    LRESULT stopped = SendToSlot(SLOT_ONLINE, WM_ONLINE_STOP, 0, 0);
-    return !mustStop || stopped == 1;
 }
 
 BOOL CSevaProjectOperations::Save()
@@ -688,7 +655,7 @@ BOOL CSevaProjectOperations::ChooseTransferFiles(const CString& filter, CStringA
     lstrcpynA(names.data(), kPresetFileName, static_cast<int>(names.size()));
     OPENFILENAMEA dialog = {};
     dialog.lStructSize = sizeof(dialog);
-    dialog.hwndOwner = MainWindow();
+    dialog.hwndOwner = CWorkspace::GetMainWindow();
     dialog.lpstrFilter = filter.IsEmpty() ? nullptr : filterParts.data();
     dialog.lpstrFile = names.data();
     dialog.nMaxFile = kFileNameBufferLength;

@@ -48,9 +48,6 @@ public:
     void SetFileChooser(FileChooser chooser) { m_chooseFiles = std::move(chooser); }
     void SetLibraryLoader(LibraryLoader load, LibraryFreer free);
 
-    // Message text number shown in a box of the given type: the box's answer. The text stays empty
-    // while the string resources are not loaded.
-    static int ShowMessageText(UINT textNumber, UINT boxType);
     // The "VIEW" keys into the file, each as a 4-byte block; FALSE when one could not be written.
     static BOOL WriteViewKeys(LPCSTR file, const ViewKeyValues& values);
     // The multiple-selection open dialog of the file transfer.
@@ -76,12 +73,9 @@ protected:
 private:
     // The request to the workspace's own map, as SLOT_CORE would answer it.
     LRESULT AskCore(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
-    static HWND MainWindow();
     static LRESULT SendMainWindow(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
     static BOOL IsModified();
     static BOOL PassesCapacityCheck(WPARAM mode);
-    // Not online, or the user let the online mode stop (and, when asked, it stopped): TRUE.
-    static BOOL LeaveOnlineMode(UINT commandText, BOOL mustStop);
     // The save of WM_CORE_SAVE_PROJECT: TRUE when the project manager saved.
     BOOL Save();
 

@@ -2,21 +2,14 @@
 // preview document (no project started) each answers 0.
 #include "CSevaWorkspace.h"
 
+#include "MessageParam.h"
 #include "GridFrameSuspension.h"
 #include "ScreenFileRequest.h"
-
-namespace
-{
-template <typename T> T* Record(LPARAM value)
-{
-    return reinterpret_cast<T*>(value);
-}
-} // namespace
 
 LRESULT CSevaWorkspace::OnLoadScreenObjects(WPARAM wParam, LPARAM lParam)
 {
     CPreviewScreenDoc* preview = GetPreviewDocument();
-    auto* record = Record<ScreenFileRequest>(lParam);
+    auto* record = ParamAs<ScreenFileRequest>(lParam);
     if (preview == nullptr || record == nullptr)
         return 0;
     return preview->LoadScreen(static_cast<char>(wParam), *record, TRUE);
@@ -25,7 +18,7 @@ LRESULT CSevaWorkspace::OnLoadScreenObjects(WPARAM wParam, LPARAM lParam)
 LRESULT CSevaWorkspace::OnReleaseScreenObjects(WPARAM, LPARAM lParam)
 {
     CPreviewScreenDoc* preview = GetPreviewDocument();
-    auto* record = Record<ScreenFileRequest>(lParam);
+    auto* record = ParamAs<ScreenFileRequest>(lParam);
     if (preview == nullptr || record == nullptr)
         return 0;
     return preview->ReleaseScreen(record->m_OwnerKey);
@@ -34,7 +27,7 @@ LRESULT CSevaWorkspace::OnReleaseScreenObjects(WPARAM, LPARAM lParam)
 LRESULT CSevaWorkspace::OnPreviewScreenRequest(WPARAM, LPARAM lParam)
 {
     CPreviewScreenDoc* preview = GetPreviewDocument();
-    auto* record = Record<ScreenObjectRecord>(lParam);
+    auto* record = ParamAs<ScreenObjectRecord>(lParam);
     if (preview == nullptr || record == nullptr)
         return 0;
     return preview->SaveScreen(*record);
@@ -42,7 +35,7 @@ LRESULT CSevaWorkspace::OnPreviewScreenRequest(WPARAM, LPARAM lParam)
 
 LRESULT CSevaWorkspace::OnGetScreenObjects(WPARAM, LPARAM lParam)
 {
-    auto* record = Record<ScreenObjectRecord>(lParam);
+    auto* record = ParamAs<ScreenObjectRecord>(lParam);
     if (record == nullptr)
         return 0;
     return CScreenDocBase::CopyCachedList(record->m_OwnerKey, record->m_Objects);
@@ -55,8 +48,8 @@ LRESULT CSevaWorkspace::OnMoveScreenObjects(WPARAM wParam, LPARAM lParam)
     if (preview == nullptr)
         return 0;
     GridFrameSuspension suspension;
-    return preview->MoveScreenObjects(Record<ScreenObjectRecord>(static_cast<LPARAM>(wParam)),
-                                      Record<ScreenObjectRecord>(lParam));
+    return preview->MoveScreenObjects(ParamAs<ScreenObjectRecord>(static_cast<LPARAM>(wParam)),
+                                      ParamAs<ScreenObjectRecord>(lParam));
 }
 
 LRESULT CSevaWorkspace::OnPreviewFrameRequest(WPARAM wParam, LPARAM lParam)
@@ -64,14 +57,14 @@ LRESULT CSevaWorkspace::OnPreviewFrameRequest(WPARAM wParam, LPARAM lParam)
     CPreviewScreenDoc* preview = GetPreviewDocument();
     if (preview == nullptr)
         return 0;
-    return preview->NotifyScreenRect(Record<ScreenFileRequest>(static_cast<LPARAM>(wParam)),
-                                     Record<int32_t>(lParam));
+    return preview->NotifyScreenRect(ParamAs<ScreenFileRequest>(static_cast<LPARAM>(wParam)),
+                                     ParamAs<int32_t>(lParam));
 }
 
 LRESULT CSevaWorkspace::OnDeleteScreenObjects(WPARAM, LPARAM lParam)
 {
     CPreviewScreenDoc* preview = GetPreviewDocument();
-    auto* record = Record<ScreenFileRequest>(lParam);
+    auto* record = ParamAs<ScreenFileRequest>(lParam);
     if (preview == nullptr || record == nullptr)
         return 0;
     return preview->DeleteScreenObjects(*record);
@@ -80,7 +73,7 @@ LRESULT CSevaWorkspace::OnDeleteScreenObjects(WPARAM, LPARAM lParam)
 LRESULT CSevaWorkspace::OnRenderScreenObjects(WPARAM wParam, LPARAM lParam)
 {
     CPreviewScreenDoc* preview = GetPreviewDocument();
-    auto* record = Record<ScreenObjectRecord>(lParam);
+    auto* record = ParamAs<ScreenObjectRecord>(lParam);
     if (preview == nullptr || record == nullptr)
         return 0;
     return preview->RenderScreenObjects(wParam, *record);

@@ -2,20 +2,13 @@
 // the workspace keeps while it is open.
 #include "CSevaWorkspace.h"
 
+#include "MessageParam.h"
 #include "CScreenDocTemplate.h"
 #include "CSevaStructureDiagramDoc.h"
 #include "CView.h"
 #include "EditorCommandMessages.h"
 #include "ScreenDocumentMessages.h"
 #include "SlotTable.h"
-
-namespace
-{
-template <typename T> T* Pointer(LPARAM value)
-{
-    return reinterpret_cast<T*>(value);
-}
-} // namespace
 
 LRESULT CSevaWorkspace::OnOpenStructureDiagram(WPARAM, LPARAM)
 {
@@ -50,14 +43,14 @@ LRESULT CSevaWorkspace::OnCloseStructureDiagram(WPARAM, LPARAM)
 
 LRESULT CSevaWorkspace::OnGetStructureDiagram(WPARAM, LPARAM lParam)
 {
-    if (auto* frame = Pointer<HWND>(lParam))
+    if (auto* frame = ParamAs<HWND>(lParam))
         *frame = m_diagramFrame;
     return m_diagramFrame != nullptr ? 1 : 0;
 }
 
 LRESULT CSevaWorkspace::OnStructureDiagramRequest(WPARAM, LPARAM lParam)
 {
-    auto* record = Pointer<ScreenFileRequest>(lParam);
+    auto* record = ParamAs<ScreenFileRequest>(lParam);
     if (m_diagramDocument == nullptr || record == nullptr)
         return 0;
     ScreenNodeRecord screen;
@@ -67,7 +60,7 @@ LRESULT CSevaWorkspace::OnStructureDiagramRequest(WPARAM, LPARAM lParam)
 
 LRESULT CSevaWorkspace::OnUpdateDiagramObject(WPARAM, LPARAM lParam)
 {
-    auto* record = Pointer<ScreenFileRequest>(lParam);
+    auto* record = ParamAs<ScreenFileRequest>(lParam);
     if (m_diagramDocument != nullptr && record != nullptr)
         m_diagramDocument->UpdateScreen(*record);
     return 1;

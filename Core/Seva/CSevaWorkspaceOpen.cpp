@@ -4,6 +4,7 @@
 #include "CSevaWorkspace.h"
 
 #include "CSevaMainFrame.h"
+#include "CoreQuestions.h"
 #include "CoreMessages.h"
 #include "HubLinkMessages.h"
 #include "HubMessages.h"
@@ -35,13 +36,6 @@ CString ContainingFolder(const CString& projectFolder)
         return CString();
     int before = projectFolder.Left(last).ReverseFind('\\');
     return before < 0 ? CString() : projectFolder.Left(before + 1);
-}
-
-HWND MainWindow()
-{
-    HWND window = nullptr;
-    SendToSlot(SLOT_HUB, WM_HUB_GET_MAIN_WINDOW, 0, Ptr(window));
-    return window != nullptr && ::IsWindow(window) ? window : nullptr;
 }
 } // namespace
 
@@ -145,7 +139,7 @@ void CSevaWorkspace::FinishProjectStart()
     CString projectFolder;
     SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_FOLDER, 0, Ptr(projectFolder));
     GuardAutoSavePath(projectFolder);
-    HWND mainWindow = MainWindow();
+    HWND mainWindow = GetMainWindow();
     if (mainWindow == nullptr)
         return;
     ProjectFlagsSetting& settings = UserSettingsRecord();
@@ -169,7 +163,7 @@ void CSevaWorkspace::GuardAutoSavePath(const CString& projectFolder)
     UserSettings::Word(settings, UserSetting::AutoSave) = 0;
     UserSettings::Word(settings, UserSetting::AutoSaveTime) = kAutoSaveOffTime;
     UserSettings::AutoSavePath(settings).Empty();
-    CSevaProjectOperations::ShowMessageText(TXT_MSG_AUTOSAVE_PATH_INVALID, MB_OK | MB_ICONERROR);
+    ShowMessageText(TXT_MSG_AUTOSAVE_PATH_INVALID, MB_OK | MB_ICONERROR);
 }
 
 void CSevaWorkspace::RefreshMainFrameProjectState()

@@ -1,6 +1,7 @@
 // The Seva workspace's requests about screens, the active view and document and the main frame.
 #include "CSevaWorkspace.h"
 
+#include "MessageParam.h"
 #include "CDocumentEx.h"
 #include "CScreenDocTemplate.h"
 #include "CSevaMainFrame.h"
@@ -20,11 +21,6 @@ namespace
 {
 constexpr UINT kMenuItemWhenSet = 25401;
 constexpr UINT kMenuItemWhenClear = 25415;
-
-template <typename T> T* Pointer(LPARAM value)
-{
-    return reinterpret_cast<T*>(value);
-}
 
 CSevaScreenView* ActiveScreenView()
 {
@@ -80,7 +76,7 @@ CDocumentEx* CSevaWorkspace::OpenScreenDocument(ScreenFileRequest& record)
 
 LRESULT CSevaWorkspace::OnOpenScreen(WPARAM, LPARAM lParam)
 {
-    auto* record = Pointer<ScreenFileRequest>(lParam);
+    auto* record = ParamAs<ScreenFileRequest>(lParam);
     CDocumentEx* document = record != nullptr ? OpenScreenDocument(*record) : nullptr;
     if (document == nullptr)
         return 0;
@@ -96,7 +92,7 @@ LRESULT CSevaWorkspace::OnOpenScreen(WPARAM, LPARAM lParam)
 
 LRESULT CSevaWorkspace::OnOpenScreenEx(WPARAM wParam, LPARAM lParam)
 {
-    auto* record = Pointer<ScreenFileRequest>(lParam);
+    auto* record = ParamAs<ScreenFileRequest>(lParam);
     CSevaMainFrame* frame = CSevaMainFrame::Current();
     if (frame != nullptr)
     {
@@ -197,7 +193,7 @@ LRESULT CSevaWorkspace::OnRecalcMainFrame(WPARAM, LPARAM)
 LRESULT CSevaWorkspace::OnGetViewOptions(WPARAM, LPARAM lParam)
 {
     CSevaMainFrame* frame = CSevaMainFrame::Current();
-    if (auto* options = Pointer<EditorViewOptions>(lParam); options != nullptr && frame != nullptr)
+    if (auto* options = ParamAs<EditorViewOptions>(lParam); options != nullptr && frame != nullptr)
         frame->GetViewOptions(*options);
     return 1;
 }
@@ -222,7 +218,7 @@ LRESULT CSevaWorkspace::OnUpdateMainFrame(WPARAM wParam, LPARAM)
 LRESULT CSevaWorkspace::OnSetMenuText(WPARAM wParam, LPARAM lParam)
 {
     CSevaMainFrame* frame = CSevaMainFrame::Current();
-    if (auto* text = Pointer<CString>(lParam); text != nullptr && frame != nullptr)
+    if (auto* text = ParamAs<CString>(lParam); text != nullptr && frame != nullptr)
         frame->SetMenuItemText(wParam != 0 ? kMenuItemWhenSet : kMenuItemWhenClear, *text);
     return 1;
 }
@@ -240,7 +236,7 @@ LRESULT CSevaWorkspace::OnRefreshAllViews(WPARAM, LPARAM)
 LRESULT CSevaWorkspace::OnActiveObjectsRequest(WPARAM wParam, LPARAM lParam)
 {
     auto* first = reinterpret_cast<int32_t*>(wParam);
-    auto* second = Pointer<int32_t>(lParam);
+    auto* second = ParamAs<int32_t>(lParam);
     CDocumentEx* document = ActiveScreenDocument();
     if (document == nullptr || first == nullptr || second == nullptr)
         return 1;
@@ -275,7 +271,7 @@ LRESULT CSevaWorkspace::OnActiveScreenToProject(WPARAM, LPARAM lParam)
 
 LRESULT CSevaWorkspace::OnGetActiveScreenSize(WPARAM, LPARAM lParam)
 {
-    auto* size = Pointer<int32_t>(lParam);
+    auto* size = ParamAs<int32_t>(lParam);
     CDocumentEx* document = ActiveScreenDocument();
     if (size != nullptr && document != nullptr)
     {
@@ -295,7 +291,7 @@ LRESULT CSevaWorkspace::OnRedrawMainFrame(WPARAM, LPARAM)
 LRESULT CSevaWorkspace::OnSetActiveViewState(WPARAM, LPARAM lParam)
 {
     CSevaScreenView* view = ActiveScreenView();
-    if (auto* state = Pointer<int32_t>(lParam); state != nullptr && view != nullptr)
+    if (auto* state = ParamAs<int32_t>(lParam); state != nullptr && view != nullptr)
         view->SetUndoState(*state);
     return 1;
 }

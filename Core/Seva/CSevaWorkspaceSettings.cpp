@@ -33,8 +33,7 @@ void CSevaWorkspace::ApplyEditedSettings(ProjectFlagsSetting& edited, const Orde
     BOOL layoutChanged = edited.m_OrderedIndex.IsDifferent(layoutBefore);
     ProjectFlagsSetting& settings = UserSettingsRecord();
     settings.CopyFrom(edited);
-    HWND mainWindow = nullptr;
-    SendToSlot(SLOT_HUB, WM_HUB_GET_MAIN_WINDOW, 0, reinterpret_cast<LPARAM>(&mainWindow));
+    HWND mainWindow = GetMainWindow();
     if (layoutChanged && mainWindow != nullptr)
     {
         ::SendMessageA(mainWindow, WM_CORE_MAIN_NOTIFY_PART_PANE, LayoutWord(settings.m_OrderedIndex), 0);

@@ -31,8 +31,7 @@ CString CSevaWorkspace::BuildMainWindowCaption()
 LRESULT CSevaWorkspace::OnUpdateTitle(WPARAM, LPARAM)
 {
     CString caption = BuildMainWindowCaption();
-    HWND mainWindow = nullptr;
-    SendToSlot(SLOT_HUB, WM_HUB_GET_MAIN_WINDOW, 0, Ptr(mainWindow));
+    HWND mainWindow = GetMainWindow();
     if (mainWindow != nullptr)
         ::SetWindowTextA(mainWindow, caption);
     return 1;

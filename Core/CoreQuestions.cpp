@@ -1,0 +1,38 @@
+#include "CoreQuestions.h"
+
+#include "MessageBox.h"
+#include "MessageParam.h"
+#include "OnlineMessages.h"
+#include "SlotTable.h"
+#include "TextNumbers.h"
+#include "UiText.h"
+
+int ShowMessageText(UINT textNumber, UINT boxType)
+{
+    CString text;
+    FetchMessageText(textNumber, text);
+    return AfxMessageBox(text, boxType);
+}
+
+BOOL LeaveOnlineMode(const CString& commandName, BOOL mustStop)
+{
+    int32_t online = 0;
+    SendToSlot(SLOT_ONLINE, WM_ONLINE_IS_ACTIVE, 0, Ptr(online));
+    if (online == 0)
+        return TRUE;
+    CString format;
+    FetchMessageText(TXT_MSG_STOP_ONLINE_MODE, format);
+    CString question;
+    question.Format(format, static_cast<LPCSTR>(commandName));
+    if (AfxMessageBox(question, MB_YESNO | MB_ICONQUESTION) != IDYES)
+        return FALSE;
+    LRESULT stopped = SendToSlot(SLOT_ONLINE, WM_ONLINE_STOP, 0, 0);
+    return !mustStop || stopped == 1;
+}
+
+BOOL LeaveOnlineMode(UINT commandUiText, BOOL mustStop)
+{
+    CString command;
+    FetchUiText(commandUiText, command);
+    return LeaveOnlineMode(command, mustStop);
+}
