@@ -68,11 +68,13 @@ public:
     virtual int Hook3(int, int) { return 1; }
     virtual int OnProjectFilesClosed();
 
-protected:
-    // Helpers of the handlers: the settings files of the configuration folder, the model's list file
-    // and the project-file extension of a model.
+    // The settings files of the configuration folder, and the open model's own settings file (FALSE
+    // when the project database names none).
     static CString ConfigFile(LPCSTR name);
     static BOOL ModelListFile(CString& path, int* model = nullptr);
+
+protected:
+    // The project-file extension of a model.
     static CString ProjectExtension(int model);
     static int CurrentModel();
 

@@ -3,6 +3,7 @@
 #include "CDocumentEx.h"
 #include "CMDIChildWnd.h"
 #include "CView.h"
+#include "CWorkspace.h"
 #include "CWinApp.h"
 #include "CoreMessages.h"
 #include "CoreQuestions.h"
@@ -56,13 +57,6 @@ const ViewOptionKey kViewOptionKeys[] = {
     {"SHOW_CMD_OBJ", &EditorViewOptions::m_Option9, false},
 };
 
-CString ConfigurationFolder()
-{
-    CString folder;
-    SendToSlot(SLOT_HUB, WM_HUB_GET_CONFIG_FOLDER, 0, Ptr(folder));
-    return folder;
-}
-
 uint32_t PaneBit(CSevaMainFrame::Pane pane)
 {
     switch (pane)
@@ -110,15 +104,6 @@ END_MESSAGE_MAP()
 CSevaMainFrame::CSevaMainFrame() = default;
 CSevaMainFrame::~CSevaMainFrame() = default;
 
-CString CSevaMainFrame::ModelSettingsFile()
-{
-    int32_t model = MODEL_NONE;
-    CString name;
-    SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_MODEL, 0, Ptr(model));
-    SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_SETTINGS_FILE_NAME, static_cast<WPARAM>(model), Ptr(name));
-    return name.IsEmpty() ? CString() : ConfigurationFolder() + name;
-}
-
 int CSevaMainFrame::OnCreate(LPCREATESTRUCTA createStruct)
 {
     if (CMDIFrameWnd::OnCreate(createStruct) == -1)
@@ -129,7 +114,8 @@ int CSevaMainFrame::OnCreate(LPCREATESTRUCTA createStruct)
 
 void CSevaMainFrame::LoadViewOptions()
 {
-    CString file = ModelSettingsFile();
+    CString file;
+    CWorkspace::ModelListFile(file);
     int32_t value = 0;
     for (const ViewOptionKey& entry : kViewOptionKeys)
     {
@@ -161,7 +147,7 @@ void CSevaMainFrame::StorePlacement()
     placement.length = sizeof(placement);
     if (::GetWindowPlacement(GetSafeHwnd(), &placement))
         ::WritePrivateProfileStructA("APPLICATION_STATE", "Show", &placement, sizeof(placement),
-                                     ConfigurationFolder() + "VQ.INI");
+                                     CWorkspace::ConfigFile("VQ.INI"));
 }
 
 CSevaMainFrame* CSevaMainFrame::Current()

@@ -70,9 +70,6 @@ public:
     // Replaces the text of a menu item (by command id) when the frame has a menu.
     BOOL SetMenuItemText(UINT commandId, const CString& text);
 
-    // The per-model settings file the view options are kept in; empty when the model has none.
-    static CString ModelSettingsFile();
-
 protected:
     // Reads the view options of the model's settings file once the window exists.
     afx_msg int OnCreate(LPCREATESTRUCTA createStruct);

@@ -357,16 +357,9 @@ void CSevaProjectOperations::WriteViewKeysAtClose()
     ViewKeyValues values;
     if (!GetMainFrameViewKeys(values))
         return;
-    CString folder;
-    SendToSlot(SLOT_HUB, WM_HUB_GET_CONFIG_FOLDER, 0, Ptr(folder));
-    int32_t model = MODEL_NONE;
     CString settingsFile;
-    if (SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_MODEL, 0, Ptr(model)) != 1 ||
-        SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_SETTINGS_FILE_NAME, static_cast<WPARAM>(model),
-                   Ptr(settingsFile)) != 1 ||
-        settingsFile.IsEmpty())
-        return;
-    WriteViewKeys(folder + settingsFile, values);
+    if (CWorkspace::ModelListFile(settingsFile))
+        WriteViewKeys(settingsFile, values);
 }
 
 BOOL CSevaProjectOperations::WriteViewKeys(LPCSTR file, const ViewKeyValues& values)

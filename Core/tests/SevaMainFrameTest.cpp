@@ -10,6 +10,8 @@
 #include "MessageBoxAnswerer.h"
 #include "OnlineMessages.h"
 #include "ProjectDatabaseMessages.h"
+#include "ProjectManagerMessages.h"
+#include "ProjectOpenRecord.h"
 #include "SevaCoreResources.h"
 #include "WorkspaceFixture.h"
 
@@ -142,6 +144,36 @@ TEST_F(SevaMainFrameTest, TheAutoSaveTimerStopsOnlyWhenItRuns)
     int32_t value = 0;
     EXPECT_EQ(frame->SendMessage(WM_CORE_MAIN_GET_NONE, reinterpret_cast<WPARAM>(&value), 0), 1);
     EXPECT_EQ(value, -1);
+    frame->DestroyWindow();
+}
+
+TEST_F(SevaMainFrameTest, TheAddressIncrementAndTheProjectsModelAreShown)
+{
+    CSevaMainFrame* frame = MakeFrame();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->SendMessage(WM_CORE_MAIN_SET_RIBBON_NUMBER, 5, 0), 1);
+    EXPECT_EQ(frame->GetRibbonNumber(), 5);
+    EXPECT_FALSE(frame->IsRibbonNumberEnabled());
+
+    ScriptedWindow projectManager(
+        [](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+        {
+            if (message != WM_PM_GET_PROJECT_SETTINGS)
+                return 0;
+            reinterpret_cast<ProjectOpenRecord*>(lParam)->m_ProtocolName = "Ethernet";
+            return 1;
+        });
+    m_host.Register(SLOT_PROJECT_MANAGER, projectManager);
+    m_database.SetHandler(
+        [](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+        {
+            if (message == WM_PDB_GET_MODEL_TYPE_TEXT)
+                TextAt(lParam) = "Model 52";
+            return 1;
+        });
+    EXPECT_EQ(frame->SendMessage(WM_CORE_MAIN_UPDATE_PROJECT_INFO, 0, 0), 1);
+    EXPECT_STREQ(frame->GetModelText(), "Model 52");
+    EXPECT_STREQ(frame->GetProtocolText(), "Ethernet");
     frame->DestroyWindow();
 }
 } // namespace

@@ -12,6 +12,7 @@
 #include "CSevaMainFrame.h"
 #include "CSevaScreenView.h"
 #include "CSevaStructureDiagramDoc.h"
+#include "CSevaStructureDiagramView.h"
 #include "CSevaWorkspace.h"
 #include "CWinApp.h"
 #include "CoreScreenMessages.h"
@@ -304,8 +305,12 @@ TEST_F(SevaWorkspaceScreensTest, TheDiagramShowsAScreenAndTakesItsChangedRecord)
     ASSERT_EQ(Ask(WM_CORE_OPEN_STRUCTURE_DIAGRAM, 0, nullptr), 1);
     m_fillsDiagram = 3;
     EXPECT_EQ(Ask(WM_CORE_STRUCTURE_DIAGRAM_REQUEST, 0, &shown), 3);
+    auto* view = dynamic_cast<CSevaStructureDiagramView*>(m_frame->GetActiveScreenView());
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->GetRebuildCount(), 0) << "a diagram the project manager did not fill is not rebuilt";
     m_fillsDiagram = 1;
     EXPECT_EQ(Ask(WM_CORE_STRUCTURE_DIAGRAM_REQUEST, 0, &shown), 1);
+    EXPECT_EQ(view->GetRebuildCount(), 1);
     StructureDiagramRecord* diagram = m_workspace.GetDiagramDocument()->GetDiagram();
     ASSERT_NE(diagram, nullptr);
     EXPECT_EQ(diagram->m_Root->m_OwnerKey, 9u);
