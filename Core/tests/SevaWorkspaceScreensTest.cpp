@@ -29,6 +29,9 @@
 
 namespace
 {
+// The object the serializer loads into every screen (references up to 100 are the list's markers).
+constexpr uint32_t kLoadedObject = 1077;
+
 ScreenFileRequest Screen(uint32_t key, uint32_t kind, int32_t number, const char* name)
 {
     ScreenFileRequest record;
@@ -71,7 +74,7 @@ protected:
                 if (message != WM_SER_LOAD_SCREEN || !m_serializerLoads)
                     return 0;
                 reinterpret_cast<ScreenFileRequest*>(lParam)->m_Objects.InsertAt(
-                    new CObjectGroupItem(77, 0, ""), 0, -1);
+                    new CObjectGroupItem(kLoadedObject, 0, ""), 0, -1);
                 return 1;
             });
         m_undo.SetHandler(
@@ -248,7 +251,7 @@ TEST_F(SevaWorkspaceScreensTest, TheActiveViewAndDocumentAnswerTheirRequests)
     ScreenFileRequest screen = Screen(3, CSevaWorkspace::kBaseScreenKind, 3, "Main");
     ASSERT_EQ(Ask(WM_CORE_OPEN_SCREEN_EX, 'S', &screen), 1);
     auto* document = dynamic_cast<CDocumentEx*>(m_frame->GetActiveScreenDocument());
-    document->GetSelection().InsertAt(new CObjectGroupItem(77, 0, ""), 0, -1);
+    document->GetSelection().InsertAt(new CObjectGroupItem(kLoadedObject, 0, ""), 0, -1);
     EXPECT_EQ(Ask(WM_CORE_VIEW_REQUEST_1089, 0, nullptr), 1);
     EXPECT_EQ(document->GetSelection().GetItemCount(), 0);
 
@@ -261,7 +264,7 @@ TEST_F(SevaWorkspaceScreensTest, TheActiveViewAndDocumentAnswerTheirRequests)
     EXPECT_EQ(ActiveView()->GetUndoState(), 9);
 
     // The user's delete releases the selected object and takes it out of the screen.
-    document->GetSelection().InsertAt(new CObjectGroupItem(77, 0, ""), 0, -1);
+    document->GetSelection().InsertAt(new CObjectGroupItem(kLoadedObject, 0, ""), 0, -1);
     EXPECT_EQ(Ask(WM_CORE_VIEW_REQUEST_1064, 0, nullptr), 1);
     EXPECT_EQ(document->GetObjectList()->GetItemCount(), 0);
     EXPECT_EQ(m_entities.Count(WM_SE_RELEASE_OBJECTS), 1);
