@@ -97,7 +97,7 @@ int CScreenDocBase::LoadScreen(char letter, ScreenFileRequest& record, BOOL keep
         *loaded = record.m_Objects;
         record.m_Objects.RemoveAll();
         if (m_ObjectList != nullptr && m_ObjectList->GetItemCount() > 0)
-            AppendItems(*loaded, *m_ObjectList);
+            loaded->Append(*m_ObjectList);
         cache.Add(key, loaded);
     }
     CObjectGroupList* cached = cache.Find(key);
@@ -219,7 +219,7 @@ BOOL CScreenDocBase::InsertObjectCopy(const CObjectGroupItem& item, uint32_t lay
 void CScreenDocBase::AppendObjects(const CObjectGroupList& source)
 {
     if (m_ObjectList != nullptr)
-        AppendItems(*m_ObjectList, source);
+        m_ObjectList->Append(source);
 }
 
 int CScreenDocBase::RemoveObjects(CObjectGroupList& list)
@@ -325,11 +325,12 @@ int CScreenDocBase::EditObject(int position)
     SendMessageA(view, WM_SCREEN_VIEW_OBJECT_EDIT, 0, 0);
     int answer = 0;
     CObjectGroupItem item;
-    if (m_ObjectList != nullptr && m_ObjectList->GetAt(position, item) && !IsMarker(item))
+    if (m_ObjectList != nullptr && m_ObjectList->GetObjectReference(position) != 0 &&
+        m_ObjectList->GetAt(position, item))
     {
         ScreenObjectRecord record;
         record.m_Objects.SetLayout(ListLayout());
-        record.m_Objects.InsertAt(new CObjectGroupItem(item), static_cast<uint32_t>(SectionOf(position)), -1);
+        record.m_Objects.InsertAt(new CObjectGroupItem(item), m_ObjectList->FindSection(position), -1);
         PushUndo(UNDO_EDIT_OBJECT, record);
         ObjectTextPair before;
         QueryTexts(item.GetReference(), before);
@@ -397,39 +398,6 @@ int CScreenDocBase::MoveEdit(CDWordArray& indices, int steps, bool forward)
     BOOL moved =
         forward ? m_ObjectList->MoveForward(indices, steps) : m_ObjectList->MoveBackward(indices, steps);
     return moved ? 1 : 0;
-}
-
-bool CScreenDocBase::IsMarker(const CObjectGroupItem& item) const
-{
-    uint32_t reference = item.GetReference();
-    return reference != 0 &&
-           (reference == m_ObjectList->m_GroupBeginRef || reference == m_ObjectList->m_GroupEndRef);
-}
-
-int CScreenDocBase::SectionOf(int position) const
-{
-    for (uint32_t section = 0; section < m_ObjectList->GetSectionCount(); ++section)
-    {
-        int start = m_ObjectList->GetSectionStart(section);
-        if (position >= start && position < start + m_ObjectList->GetSectionSize(section))
-            return static_cast<int>(section);
-    }
-    return 0;
-}
-
-void CScreenDocBase::AppendItems(CObjectGroupList& target, const CObjectGroupList& source)
-{
-    for (uint32_t section = 0; section < source.GetSectionCount() && section < target.GetSectionCount();
-         ++section)
-    {
-        int start = source.GetSectionStart(section);
-        for (int i = 0; i < source.GetSectionSize(section); ++i)
-        {
-            CObjectGroupItem item;
-            if (source.GetAt(start + i, item))
-                target.InsertAt(new CObjectGroupItem(item), section, -1);
-        }
-    }
 }
 
 bool CScreenDocBase::QueryTexts(uint32_t reference, ObjectTextPair& texts)

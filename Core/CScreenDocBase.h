@@ -97,13 +97,10 @@ public:
     void DropUndo(uint32_t operation);
 
 private:
-    bool IsMarker(const CObjectGroupItem& item) const;
     void PushSelectionUndo();
     int ApplyOrderEdit(const CObjectGroupList& items,
                        int (CObjectGroupList::*order)(const CObjectGroupList&));
     int MoveEdit(CDWordArray& indices, int steps, bool forward);
-    int SectionOf(int position) const;
-    static void AppendItems(CObjectGroupList& target, const CObjectGroupList& source);
     static bool QueryTexts(uint32_t reference, ObjectTextPair& texts);
     void TakeScreenRecord(const ScreenFileRequest& record);
     void DeleteOwnList();
