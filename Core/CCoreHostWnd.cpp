@@ -1,10 +1,10 @@
 #include "CCoreHostWnd.h"
 
-#include "AppThreadMessages.h"
+#include "Contracts/AppThread/AppThreadMessages.h"
 #include "CWorkspace.h"
-#include "CoreHostMessages.h"
-#include "CoreMessages.h"
-#include "QuadWordRecord.h"
+#include "Contracts/Core/CoreHostMessages.h"
+#include "Contracts/Core/CoreMessages.h"
+#include "Records/Values/QuadWordRecord.h"
 #include "SlotTable.h"
 
 // clang-format off

@@ -7,9 +7,9 @@
 #include <memory>
 
 #include "CFile.h"
-#include "CPreviewScreenDoc.h"
+#include "Screens/CPreviewScreenDoc.h"
 #include "CWnd.h"
-#include "ProjectFlagsSetting.h"
+#include "Records/Project/ProjectFlagsSetting.h"
 #include "ProjectLock.h"
 
 class CommunicationPortList;

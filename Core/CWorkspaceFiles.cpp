@@ -7,15 +7,15 @@
 
 #include "CDWordArray.h"
 #include "CIniFile.h"
-#include "CommunicationPortList.h"
-#include "CommunicationSettings.h"
-#include "CoreMessages.h"
-#include "DWordListRecord.h"
-#include "EthernetSetting.h"
-#include "ProjectDatabaseMessages.h"
+#include "Records/Communication/CommunicationPortList.h"
+#include "Records/Communication/CommunicationSettings.h"
+#include "Contracts/Core/CoreMessages.h"
+#include "Records/Values/DWordListRecord.h"
+#include "Records/Communication/EthernetSetting.h"
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "SlotTable.h"
-#include "StringResourceMessages.h"
-#include "TextNumbers.h"
+#include "Contracts/StringResources/StringResourceMessages.h"
+#include "Contracts/StringResources/TextNumbers.h"
 
 namespace
 {

@@ -4,16 +4,16 @@
 
 #include "CWorkspace.h"
 #include "CoreQuestions.h"
-#include "DialogLoaderMessages.h"
-#include "HubMessages.h"
+#include "Contracts/DialogLoader/DialogLoaderMessages.h"
+#include "Contracts/Hub/HubMessages.h"
 #include "MessageBox.h"
-#include "ProjectDatabaseMessages.h"
-#include "ProjectManagerMessages.h"
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "MessageParam.h"
 #include "SlotTable.h"
-#include "StringResourceMessages.h"
-#include "TextNumbers.h"
-#include "UserSettingsRecord.h"
+#include "Contracts/StringResources/StringResourceMessages.h"
+#include "Contracts/StringResources/TextNumbers.h"
+#include "Records/Project/UserSettingsRecord.h"
 
 namespace
 {

@@ -5,7 +5,7 @@
 #include <windows.h>
 
 #include "CString.h"
-#include "ProjectOpenRecord.h"
+#include "Records/Project/ProjectOpenRecord.h"
 
 class ConversionChecks
 {

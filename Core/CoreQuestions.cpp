@@ -2,9 +2,9 @@
 
 #include "MessageBox.h"
 #include "MessageParam.h"
-#include "OnlineMessages.h"
+#include "Contracts/Online/OnlineMessages.h"
 #include "SlotTable.h"
-#include "TextNumbers.h"
+#include "Contracts/StringResources/TextNumbers.h"
 #include "UiText.h"
 
 int ShowMessageText(UINT textNumber, UINT boxType)

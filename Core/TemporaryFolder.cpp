@@ -1,6 +1,6 @@
 #include "TemporaryFolder.h"
 
-#include "HubMessages.h"
+#include "Contracts/Hub/HubMessages.h"
 #include "SlotTable.h"
 
 namespace

@@ -1,6 +1,6 @@
 #include "UserSettings.h"
 
-#include "WorkspaceValueId.h"
+#include "Contracts/Core/WorkspaceValueId.h"
 
 namespace
 {

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "CIniFile.h"
-#include "ProjectFlagsSetting.h"
+#include "Records/Project/ProjectFlagsSetting.h"
 
 // The settings that have a word of their own in the record.
 enum class UserSetting

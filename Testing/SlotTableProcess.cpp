@@ -1,6 +1,6 @@
 #include "SlotTableProcess.h"
 
-#include "HubMessages.h"
+#include "Contracts/Hub/HubMessages.h"
 
 namespace
 {

@@ -1,6 +1,6 @@
 #include "CGUIUpdateThread.h"
 
-#include "GuiTickMessages.h"
+#include "Contracts/GuiTick/GuiTickMessages.h"
 #include "SlotTable.h"
 
 IMPLEMENT_DYNCREATE(CGUIUpdateThread, CWinThread)

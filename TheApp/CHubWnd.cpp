@@ -2,24 +2,24 @@
 
 #include <cstdint>
 
-#include "AppThreadMessages.h"
+#include "Contracts/AppThread/AppThreadMessages.h"
 #include "CWinApp.h"
 #include "ComponentSlotTable.h"
 #include "FolderServices.h"
 #include "HubHost.h"
-#include "HubMessages.h"
+#include "Contracts/Hub/HubMessages.h"
 #include "HubTexts.h"
 #include "MessageBox.h"
-#include "ProjectDatabaseMessages.h"
-#include "ProjectManagerMessages.h"
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "SlotTable.h"
-#include "StringResourceMessages.h"
+#include "Contracts/StringResources/StringResourceMessages.h"
 #include "TextChecks.h"
-#include "TextNumbers.h"
+#include "Contracts/StringResources/TextNumbers.h"
 #include "TextSplitter.h"
 #include "UiText.h"
 #include "WindowsVersion.h"
-#include "XmlFileRecord.h"
+#include "Records/XmlFileRecord.h"
 
 namespace
 {

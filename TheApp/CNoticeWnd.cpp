@@ -2,8 +2,8 @@
 
 #include "CWinApp.h"
 #include "SlotTable.h"
-#include "StringResourceMessages.h"
-#include "TextNumbers.h"
+#include "Contracts/StringResources/StringResourceMessages.h"
+#include "Contracts/StringResources/TextNumbers.h"
 #include "UiText.h"
 
 namespace

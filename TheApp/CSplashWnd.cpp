@@ -2,7 +2,7 @@
 
 #include "CWinApp.h"
 #include "Module.h"
-#include "ProjectDatabaseMessages.h"
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "SlotTable.h"
 
 namespace

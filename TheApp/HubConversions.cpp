@@ -1,13 +1,13 @@
 #include "HubConversions.h"
 
-#include "CoreMessages.h"
-#include "DeviceManagerMessages.h"
-#include "ExternalProcessMessages.h"
+#include "Contracts/Core/CoreMessages.h"
+#include "Contracts/DeviceManager/DeviceManagerMessages.h"
+#include "Contracts/ExternalProcesses/ExternalProcessMessages.h"
 #include "HubHost.h"
-#include "HubMessages.h"
-#include "ProjectDatabaseMessages.h"
-#include "ProjectManagerMessages.h"
-#include "ProjectOpenRecord.h"
+#include "Contracts/Hub/HubMessages.h"
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Records/Project/ProjectOpenRecord.h"
 #include "SlotTable.h"
 
 #include <memory>

@@ -7,6 +7,7 @@
 
 #include "CMap.h"
 #include "CString.h"
+#include "Contracts/Hub/SeriesLibrarySet.h"
 
 class HubHost;
 class ProjectOpenRecord;
@@ -25,15 +26,6 @@ public:
 protected:
     ~ConversionHost() = default;
 };
-
-// What WM_HUB_GET_SERIES_LIBRARIES fills: the six module handles behind a leading word, in the
-// order device manager, protocol manager, trigger conditions, serializer, sound, script manager.
-struct SeriesLibrarySet
-{
-    uint32_t m_field1 = 0;
-    std::array<uint32_t, 6> m_Libraries = {};
-};
-static_assert(sizeof(SeriesLibrarySet) == 28, "SeriesLibrarySet layout");
 
 // The core's answer to WM_CORE_LOAD_SERIALIZER: slot number to library path.
 using LibraryListMap = CMap<int, int, CString, LPCSTR>;

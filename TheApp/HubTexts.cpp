@@ -1,7 +1,7 @@
 #include "HubTexts.h"
 
-#include "HubMessages.h"
-#include "TextNumbers.h"
+#include "Contracts/Hub/HubMessages.h"
+#include "Contracts/StringResources/TextNumbers.h"
 #include "UiText.h"
 
 namespace

@@ -2,12 +2,12 @@
 
 #include <vector>
 
-#include "ArchiveMessages.h"
+#include "Contracts/Archive/ArchiveMessages.h"
 #include "CFileFind.h"
-#include "FileListRecord.h"
-#include "HubMessages.h"
+#include "Contracts/Archive/FileListRecord.h"
+#include "Contracts/Hub/HubMessages.h"
 #include "ParameterFile.h"
-#include "ProjectManagerMessages.h"
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "SlotTable.h"
 
 namespace

@@ -1,8 +1,8 @@
 #include "ParameterFile.h"
 
 #include "CXml.h"
-#include "ExternalProcessMessages.h"
-#include "ProjectDatabaseMessages.h"
+#include "Contracts/ExternalProcesses/ExternalProcessMessages.h"
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "SlotTable.h"
 
 namespace

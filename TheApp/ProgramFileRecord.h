@@ -2,7 +2,7 @@
 // to add, written as the "ProgramFile" parameter file.
 #pragma once
 
-#include "XmlFileRecord.h"
+#include "Records/XmlFileRecord.h"
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
 #include "ProjectFolders.h"
 
 #include "CIniFile.h"
-#include "ProjectSettings.h"
+#include "Records/Project/ProjectSettings.h"
 
 namespace
 {

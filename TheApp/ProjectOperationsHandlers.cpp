@@ -1,21 +1,21 @@
 // The handlers of the application-thread messages and the launching program's requests.
 #include "ProjectOperations.h"
 
-#include "AppThreadMessages.h"
+#include "Contracts/AppThread/AppThreadMessages.h"
 #include "CTime.h"
-#include "CoreMessages.h"
-#include "DialogLoaderMessages.h"
-#include "HubMessages.h"
-#include "MainFrameMessages.h"
-#include "ProjectDatabaseMessages.h"
+#include "Contracts/Core/CoreMessages.h"
+#include "Contracts/DialogLoader/DialogLoaderMessages.h"
+#include "Contracts/Hub/HubMessages.h"
+#include "Contracts/MainFrame/MainFrameMessages.h"
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "ProjectFolders.h"
-#include "ProjectManagerMessages.h"
-#include "ProjectOpenRecord.h"
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Records/Project/ProjectOpenRecord.h"
 #include "ProjectOperationsHost.h"
 #include "ProjectRequests.h"
 #include "ProjectWorkingCopy.h"
 #include "SlotTable.h"
-#include "TextNumbers.h"
+#include "Contracts/StringResources/TextNumbers.h"
 
 #include <memory>
 

@@ -1,11 +1,11 @@
 #include "ProjectRequests.h"
 
-#include "HubMessages.h"
+#include "Contracts/Hub/HubMessages.h"
 #include "MessageBox.h"
-#include "ProjectDatabaseMessages.h"
-#include "ProjectManagerMessages.h"
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "SlotTable.h"
-#include "StringResourceMessages.h"
+#include "Contracts/StringResources/StringResourceMessages.h"
 
 #include <cstdint>
 

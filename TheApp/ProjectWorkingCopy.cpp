@@ -1,7 +1,7 @@
 #include "ProjectWorkingCopy.h"
 
-#include "ArchiveMessages.h"
-#include "FileListRecord.h"
+#include "Contracts/Archive/ArchiveMessages.h"
+#include "Contracts/Archive/FileListRecord.h"
 #include "FolderServices.h"
 #include "Module.h"
 #include "ProjectFolders.h"

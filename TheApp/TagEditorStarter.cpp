@@ -5,13 +5,13 @@
 #include <cstdlib>
 
 #include "CTime.h"
-#include "ExternalProcessMessages.h"
+#include "Contracts/ExternalProcesses/ExternalProcessMessages.h"
 #include "HubHost.h"
-#include "HubMessages.h"
+#include "Contracts/Hub/HubMessages.h"
 #include "ParameterFile.h"
-#include "ProjectDatabaseMessages.h"
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "SlotTable.h"
-#include "TextNumbers.h"
+#include "Contracts/StringResources/TextNumbers.h"
 #include "UiText.h"
 
 namespace

@@ -2,13 +2,13 @@
 
 #include <cstdint>
 
-#include "ExternalProcessMessages.h"
+#include "Contracts/ExternalProcesses/ExternalProcessMessages.h"
 #include "ParameterFile.h"
 #include "ProgramFileRecord.h"
-#include "ProjectDatabaseMessages.h"
-#include "ProjectSettings.h"
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
+#include "Records/Project/ProjectSettings.h"
 #include "SlotTable.h"
-#include "TextNumbers.h"
+#include "Contracts/StringResources/TextNumbers.h"
 #include "UiText.h"
 
 namespace

@@ -7,6 +7,7 @@ build=${BUILD_DIR:-$root/build}
 export BUILD_DIR=$build
 
 "$root/scripts/setup.sh"
+python3 "$root/scripts/check-layers.py"
 "$root/scripts/build.sh"
 
 source "$root/scripts/wine-session.sh"

@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "CDockingBarTabCtrl.h"
+#include "Panes/CDockingBarTabCtrl.h"
 
 namespace
 {

@@ -4,18 +4,18 @@
 
 #include "CDWordArray.h"
 #include "CIniFile.h"
-#include "CommunicationPortList.h"
-#include "CommunicationSettings.h"
-#include "CoreMessages.h"
-#include "DialogLoaderMessages.h"
-#include "DWordListRecord.h"
-#include "EthernetSetting.h"
-#include "ProjectDatabaseMessages.h"
-#include "StringResourceMessages.h"
-#include "TextNumbers.h"
+#include "Records/Communication/CommunicationPortList.h"
+#include "Records/Communication/CommunicationSettings.h"
+#include "Contracts/Core/CoreMessages.h"
+#include "Contracts/DialogLoader/DialogLoaderMessages.h"
+#include "Records/Values/DWordListRecord.h"
+#include "Records/Communication/EthernetSetting.h"
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
+#include "Contracts/StringResources/StringResourceMessages.h"
+#include "Contracts/StringResources/TextNumbers.h"
 #include "UserSettings.h"
 #include "WorkspaceFixture.h"
-#include "WorkspaceValueId.h"
+#include "Contracts/Core/WorkspaceValueId.h"
 
 namespace
 {

@@ -5,14 +5,14 @@
 #include <cstdlib>
 
 #include "ConversionChecks.h"
-#include "CoreMessages.h"
-#include "DialogLoaderMessages.h"
+#include "Contracts/Core/CoreMessages.h"
+#include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "MessageBoxAnswerer.h"
-#include "ProjectDatabaseMessages.h"
-#include "ProjectManagerMessages.h"
-#include "ProjectOpenRecord.h"
-#include "StringResourceMessages.h"
-#include "UserSettingsRecord.h"
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Records/Project/ProjectOpenRecord.h"
+#include "Contracts/StringResources/StringResourceMessages.h"
+#include "Records/Project/UserSettingsRecord.h"
 #include "WorkspaceFixture.h"
 
 namespace

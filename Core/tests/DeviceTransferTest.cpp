@@ -9,15 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "CommProgressRecord.h"
-#include "CommunicationSettings.h"
-#include "DeviceCommMessages.h"
+#include "Contracts/DialogLoader/CommProgressRecord.h"
+#include "Records/Communication/CommunicationSettings.h"
+#include "Contracts/DeviceComm/DeviceCommMessages.h"
 #include "DeviceTransfer.h"
-#include "DialogLoaderMessages.h"
+#include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "MessageBoxAnswerer.h"
 #include "Module.h"
-#include "OnlineMessages.h"
-#include "ProjectDatabaseMessages.h"
+#include "Contracts/Online/OnlineMessages.h"
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
 #include "TempFolder.h"

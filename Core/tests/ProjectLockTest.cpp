@@ -4,13 +4,13 @@
 
 #include "CIniFile.h"
 #include "CStringArray.h"
-#include "CoreMessages.h"
-#include "ProjectDatabaseMessages.h"
-#include "ProjectManagerMessages.h"
-#include "ProjectSettings.h"
+#include "Contracts/Core/CoreMessages.h"
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Records/Project/ProjectSettings.h"
 #include "UserSettings.h"
 #include "WorkspaceFixture.h"
-#include "WorkspaceValueId.h"
+#include "Contracts/Core/WorkspaceValueId.h"
 
 namespace
 {

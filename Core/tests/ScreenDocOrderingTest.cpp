@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "CScreenDocBase.h"
-#include "ScreenObjectCache.h"
-#include "ScreenServiceMessages.h"
+#include "Screens/CScreenDocBase.h"
+#include "Screens/ScreenObjectCache.h"
+#include "Contracts/Core/ScreenServiceMessages.h"
 #include "WorkspaceFixture.h"
 
 namespace

@@ -5,12 +5,12 @@
 
 #include <memory>
 
-#include "CPreviewScreenDoc.h"
-#include "CScreenDocBase.h"
-#include "HubMessages.h"
-#include "MainFrameMessages.h"
-#include "ScreenObjectCache.h"
-#include "ScreenServiceMessages.h"
+#include "Screens/CPreviewScreenDoc.h"
+#include "Screens/CScreenDocBase.h"
+#include "Contracts/Hub/HubMessages.h"
+#include "Contracts/MainFrame/MainFrameMessages.h"
+#include "Screens/ScreenObjectCache.h"
+#include "Contracts/Core/ScreenServiceMessages.h"
 #include "WorkspaceFixture.h"
 
 namespace

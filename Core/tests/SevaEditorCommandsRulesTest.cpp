@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "SevaEditorCommandsFixture.h"
-#include "TextEntryListRecord.h"
+#include "Records/Values/TextEntryListRecord.h"
 
 namespace
 {

@@ -3,16 +3,16 @@
 // asks to stop online mode and to close the project first and keeps the window when either is declined.
 #include <gtest/gtest.h>
 
-#include "CSevaMainFrame.h"
-#include "CoreMessages.h"
-#include "HubMessages.h"
-#include "MainFrameMessages.h"
+#include "Frame/CSevaMainFrame.h"
+#include "Contracts/Core/CoreMessages.h"
+#include "Contracts/Hub/HubMessages.h"
+#include "Contracts/MainFrame/MainFrameMessages.h"
 #include "MessageBoxAnswerer.h"
-#include "OnlineMessages.h"
-#include "ProjectDatabaseMessages.h"
-#include "ProjectManagerMessages.h"
-#include "ProjectOpenRecord.h"
-#include "SevaCoreResources.h"
+#include "Contracts/Online/OnlineMessages.h"
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Records/Project/ProjectOpenRecord.h"
+#include "CoreResources.h"
 #include "WorkspaceFixture.h"
 
 namespace

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "CSevaWorkspace.h"
-#include "CoreScreenMessages.h"
-#include "ScreenObjectCache.h"
-#include "ScreenServiceMessages.h"
+#include "Contracts/Core/CoreScreenMessages.h"
+#include "Screens/ScreenObjectCache.h"
+#include "Contracts/Core/ScreenServiceMessages.h"
 #include "WorkspaceFixture.h"
 
 namespace

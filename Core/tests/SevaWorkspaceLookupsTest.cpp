@@ -8,17 +8,17 @@
 #include <vector>
 
 #include "CStringArray.h"
-#include "CoreMessages.h"
-#include "GridFrameSettings.h"
+#include "Contracts/Core/CoreMessages.h"
+#include "Records/Editor/GridFrameSettings.h"
 #include "Module.h"
-#include "ProjectDatabaseMessages.h"
-#include "ProjectFlagsSetting.h"
-#include "ProjectManagerMessages.h"
-#include "ScreenServiceMessages.h"
-#include "Seva/CSevaWorkspace.h"
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
+#include "Records/Project/ProjectFlagsSetting.h"
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Contracts/Core/ScreenServiceMessages.h"
+#include "CSevaWorkspace.h"
 #include "WorkspaceFixture.h"
-#include "WorkspaceLookupMessages.h"
-#include "WorkspaceValueId.h"
+#include "Contracts/Core/WorkspaceLookupMessages.h"
+#include "Contracts/Core/WorkspaceValueId.h"
 
 namespace
 {

@@ -12,7 +12,7 @@
 
 #include "CString.h"
 #include "CWorkspace.h"
-#include "HubMessages.h"
+#include "Contracts/Hub/HubMessages.h"
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
 #include "TempFolder.h"

@@ -2,7 +2,7 @@
 
 #include "ProgramFolder.h"
 
-#include "ProjectDatabaseMessages.h"
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "SlotTable.h"
 
 CProjectDatabaseWnd::CProjectDatabaseWnd() : m_database(MainProgramFolder()) {}

@@ -3,7 +3,7 @@
 #include "ProgramFolder.h"
 
 #include "DatabaseTables.h"
-#include "ProjectDatabaseMessages.h"
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 
 ProjectDatabase::ProjectDatabase(LPCSTR programFolder)
     : m_programFolder(programFolder), m_current(FindModel(MODEL_NONE))

@@ -9,7 +9,7 @@
 #include "CString.h"
 #include "CStringArray.h"
 #include "ModelTable.h"
-#include "ProjectOpenRecord.h"
+#include "Records/Project/ProjectOpenRecord.h"
 
 class ProjectDatabase
 {

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "ArchiveMessages.h"
+#include "Contracts/Archive/ArchiveMessages.h"
 #include "ArchivePacker.h"
-#include "ArchiveRequest.h"
-#include "FileListRecord.h"
+#include "Contracts/Archive/ArchiveRequest.h"
+#include "Contracts/Archive/FileListRecord.h"
 #include "SlotTable.h"
 
 // The transfer and tag-file senders pass an ArchiveRequest where the others pass a FileListRecord;

@@ -1,8 +1,8 @@
 #include "CDeviceCommWnd.h"
 
-#include "CommProgressRecord.h"
-#include "CommunicationSettings.h"
-#include "DeviceCommMessages.h"
+#include "Contracts/DialogLoader/CommProgressRecord.h"
+#include "Records/Communication/CommunicationSettings.h"
+#include "Contracts/DeviceComm/DeviceCommMessages.h"
 #include "PanelFolder.h"
 #include "PanelTransfer.h"
 #include "SlotTable.h"

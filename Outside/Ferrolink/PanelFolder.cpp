@@ -1,7 +1,7 @@
 #include "PanelFolder.h"
 
-#include "CommunicationSettings.h"
-#include "DeviceCommMessages.h"
+#include "Records/Communication/CommunicationSettings.h"
+#include "Contracts/DeviceComm/DeviceCommMessages.h"
 
 PanelFolder::PanelFolder(const CString& panelsRoot) : m_root(panelsRoot) {}
 

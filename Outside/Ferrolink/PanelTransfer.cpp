@@ -1,6 +1,6 @@
 #include "PanelTransfer.h"
 
-#include "CommProgressRecord.h"
+#include "Contracts/DialogLoader/CommProgressRecord.h"
 
 namespace
 {

@@ -1,8 +1,8 @@
 #include "COsmarinFrame.h"
 
 #include "SlotTable.h"
-#include "StringResourceMessages.h"
-#include "TextNumbers.h"
+#include "Contracts/StringResources/StringResourceMessages.h"
+#include "Contracts/StringResources/TextNumbers.h"
 
 BEGIN_MESSAGE_MAP(COsmarinFrame, CFrameWnd)
 ON_WM_PAINT()

@@ -1,10 +1,10 @@
 #include "COsmarinNewProjectDialog.h"
 
 #include "OsmarinResources.h"
-#include "ProjectDatabaseMessages.h"
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "SlotTable.h"
-#include "StringResourceMessages.h"
-#include "TextNumbers.h"
+#include "Contracts/StringResources/StringResourceMessages.h"
+#include "Contracts/StringResources/TextNumbers.h"
 
 namespace
 {

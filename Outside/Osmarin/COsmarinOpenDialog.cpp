@@ -2,10 +2,10 @@
 
 #include "CStringArray.h"
 #include "OsmarinResources.h"
-#include "ProjectDatabaseMessages.h"
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "SlotTable.h"
-#include "StringResourceMessages.h"
-#include "TextNumbers.h"
+#include "Contracts/StringResources/StringResourceMessages.h"
+#include "Contracts/StringResources/TextNumbers.h"
 
 #include <commdlg.h>
 

@@ -1,13 +1,13 @@
 #include "OsmarinProjectReader.h"
 
-#include "ArchiveMessages.h"
+#include "Contracts/Archive/ArchiveMessages.h"
 #include "CIniFile.h"
 #include "CTime.h"
-#include "FileListRecord.h"
-#include "HubMessages.h"
+#include "Contracts/Archive/FileListRecord.h"
+#include "Contracts/Hub/HubMessages.h"
 #include "Module.h"
-#include "ProjectDatabaseMessages.h"
-#include "ProjectOpenRecord.h"
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
+#include "Records/Project/ProjectOpenRecord.h"
 #include "SlotTable.h"
 
 namespace

@@ -1,6 +1,6 @@
 #include "CAboutDlg.h"
 
-#include "LexiroIds.h"
+#include "Contracts/ResourceLibrary/LexiroIds.h"
 
 CAboutDlg::CAboutDlg(ThreeTextRecord& record) : CDialog(IDD_QEN_ABOUT), m_record(record) {}
 

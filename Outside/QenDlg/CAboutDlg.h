@@ -2,7 +2,7 @@
 // ThreeTextRecord (user name, version text, company name). Only OK.
 #pragma once
 #include "CDialog.h"
-#include "ThreeTextRecord.h"
+#include "Records/Values/ThreeTextRecord.h"
 
 class CAboutDlg : public CDialog
 {

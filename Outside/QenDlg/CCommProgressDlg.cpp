@@ -1,7 +1,7 @@
 #include "CCommProgressDlg.h"
 
 #include "CWinApp.h"
-#include "LexiroIds.h"
+#include "Contracts/ResourceLibrary/LexiroIds.h"
 
 #include <commctrl.h>
 

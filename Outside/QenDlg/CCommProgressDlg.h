@@ -4,7 +4,7 @@
 // which deletes the object.
 #pragma once
 #include "CDialog.h"
-#include "CommProgressRecord.h"
+#include "Contracts/DialogLoader/CommProgressRecord.h"
 
 class CCommProgressDlg : public CDialog
 {

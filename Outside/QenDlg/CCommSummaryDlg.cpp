@@ -1,7 +1,7 @@
 #include "CCommSummaryDlg.h"
 
-#include "DialogLoaderMessages.h"
-#include "LexiroIds.h"
+#include "Contracts/DialogLoader/DialogLoaderMessages.h"
+#include "Contracts/ResourceLibrary/LexiroIds.h"
 #include "QenInput.h"
 
 CCommSummaryDlg::CCommSummaryDlg(int code, CommunicationSettings& record)

@@ -3,7 +3,7 @@
 // OK only). Port, baud rate and the communication partner.
 #pragma once
 #include "CDialog.h"
-#include "CommunicationSettings.h"
+#include "Records/Communication/CommunicationSettings.h"
 
 class CCommSummaryDlg : public CDialog
 {

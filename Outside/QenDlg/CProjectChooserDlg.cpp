@@ -1,6 +1,6 @@
 #include "CProjectChooserDlg.h"
 
-#include "LexiroIds.h"
+#include "Contracts/ResourceLibrary/LexiroIds.h"
 #include "QenInput.h"
 
 #include <shlobj.h>

@@ -4,7 +4,7 @@
 // does not exist, so that the caller cannot use the choice.
 #pragma once
 #include "CDialog.h"
-#include "UserSettingsRecord.h"
+#include "Records/Project/UserSettingsRecord.h"
 
 class CProjectChooserDlg : public CDialog
 {

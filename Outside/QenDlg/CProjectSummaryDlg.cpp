@@ -1,7 +1,7 @@
 #include "CProjectSummaryDlg.h"
 
-#include "DialogLoaderMessages.h"
-#include "LexiroIds.h"
+#include "Contracts/DialogLoader/DialogLoaderMessages.h"
+#include "Contracts/ResourceLibrary/LexiroIds.h"
 #include "QenInput.h"
 
 CProjectSummaryDlg::CProjectSummaryDlg(int code, ProjectOpenRecord& record)

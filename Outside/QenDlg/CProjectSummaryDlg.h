@@ -3,7 +3,7 @@
 // shows the model, the project name and the folder; OK goes ahead, Cancel stops.
 #pragma once
 #include "CDialog.h"
-#include "ProjectOpenRecord.h"
+#include "Records/Project/ProjectOpenRecord.h"
 
 class CProjectSummaryDlg : public CDialog
 {

@@ -1,8 +1,8 @@
 #include "CRecoveryDlg.h"
 
 #include "CFileFind.h"
-#include "HubMessages.h"
-#include "LexiroIds.h"
+#include "Contracts/Hub/HubMessages.h"
+#include "Contracts/ResourceLibrary/LexiroIds.h"
 #include "SlotTable.h"
 
 namespace

@@ -5,7 +5,7 @@
 #pragma once
 #include "CDialog.h"
 #include "CStringArray.h"
-#include "UserSettingsRecord.h"
+#include "Records/Project/UserSettingsRecord.h"
 
 class CRecoveryDlg : public CDialog
 {

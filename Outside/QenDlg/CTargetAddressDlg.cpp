@@ -1,6 +1,6 @@
 #include "CTargetAddressDlg.h"
 
-#include "LexiroIds.h"
+#include "Contracts/ResourceLibrary/LexiroIds.h"
 #include "QenInput.h"
 
 CTargetAddressDlg::CTargetAddressDlg(CommunicationPortList& record)

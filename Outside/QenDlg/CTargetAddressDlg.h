@@ -2,7 +2,7 @@
 // address and port number of its first entry, checked on OK. A list without entries gets one.
 #pragma once
 #include "CDialog.h"
-#include "CommunicationPortList.h"
+#include "Records/Communication/CommunicationPortList.h"
 
 class CTargetAddressDlg : public CDialog
 {

@@ -1,6 +1,6 @@
 #include "CTargetSlaveDlg.h"
 
-#include "LexiroIds.h"
+#include "Contracts/ResourceLibrary/LexiroIds.h"
 #include "QenInput.h"
 
 CTargetSlaveDlg::CTargetSlaveDlg(EthernetSetting& record)

@@ -2,7 +2,7 @@
 // master's IP address, the port number and the first slave number, checked on OK.
 #pragma once
 #include "CDialog.h"
-#include "EthernetSetting.h"
+#include "Records/Communication/EthernetSetting.h"
 
 class CTargetSlaveDlg : public CDialog
 {

@@ -8,7 +8,7 @@
 #include "CRecoveryDlg.h"
 #include "CTargetAddressDlg.h"
 #include "CTargetSlaveDlg.h"
-#include "DialogLoaderMessages.h"
+#include "Contracts/DialogLoader/DialogLoaderMessages.h"
 
 namespace
 {

@@ -2,7 +2,7 @@
 
 #include "CString.h"
 #include "SlotTable.h"
-#include "StringResourceMessages.h"
+#include "Contracts/StringResources/StringResourceMessages.h"
 
 // clang-format off
 BEGIN_MESSAGE_MAP(CStringResourcesWnd, CComponentWnd)

@@ -1,6 +1,6 @@
 // The message texts of the message boxes. A text that takes an argument says so in TextNumbers.h.
 #include "StringTables.h"
-#include "TextNumbers.h"
+#include "Contracts/StringResources/TextNumbers.h"
 
 // clang-format off
 static const TextRow kRows[] = {

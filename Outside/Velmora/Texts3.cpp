@@ -1,6 +1,6 @@
 // The third text table: texts of the panel-transfer checks.
 #include "StringTables.h"
-#include "TextNumbers.h"
+#include "Contracts/StringResources/TextNumbers.h"
 
 // clang-format off
 static const TextRow kRows[] = {

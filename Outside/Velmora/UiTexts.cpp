@@ -1,6 +1,6 @@
 // The user-interface texts: command names, titles, labels, filters and the names of the object kinds.
 #include "StringTables.h"
-#include "TextNumbers.h"
+#include "Contracts/StringResources/TextNumbers.h"
 
 // clang-format off
 static const TextRow kRows[] = {

@@ -1,6 +1,6 @@
 #include "CComponentWnd.h"
 
-#include "HubMessages.h"
+#include "Contracts/Hub/HubMessages.h"
 #include "SlotTable.h"
 
 BEGIN_MESSAGE_MAP(CComponentWnd, CWnd)

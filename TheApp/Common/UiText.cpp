@@ -1,7 +1,7 @@
 #include "UiText.h"
 
 #include "SlotTable.h"
-#include "StringResourceMessages.h"
+#include "Contracts/StringResources/StringResourceMessages.h"
 
 namespace
 {

@@ -4,18 +4,18 @@
 #include <vector>
 
 #include "AppCommands.h"
-#include "AppThreadMessages.h"
+#include "Contracts/AppThread/AppThreadMessages.h"
 #include "CCmdUI.h"
-#include "CommunicationSettings.h"
-#include "CoreMessages.h"
-#include "DeviceCommMessages.h"
-#include "DialogLoaderMessages.h"
+#include "Records/Communication/CommunicationSettings.h"
+#include "Contracts/Core/CoreMessages.h"
+#include "Contracts/DeviceComm/DeviceCommMessages.h"
+#include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "HubTestFixture.h"
 #include "MessageBoxAnswerer.h"
-#include "OnlineMessages.h"
-#include "ProjectDatabaseMessages.h"
-#include "TextNumbers.h"
-#include "ThreeTextRecord.h"
+#include "Contracts/Online/OnlineMessages.h"
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
+#include "Contracts/StringResources/TextNumbers.h"
+#include "Records/Values/ThreeTextRecord.h"
 
 namespace
 {

@@ -3,13 +3,13 @@
 // Fixture dialog libraries (Seva, Rask, Brax and the model-independent one) note which library ran
 // a code with which resource library current; each fixture library counts its loads.
 #include "CDialogLoaderWnd.h"
-#include "DialogLoaderMessages.h"
+#include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "CWinApp.h"
-#include "HubMessages.h"
-#include "MainFrameMessages.h"
+#include "Contracts/Hub/HubMessages.h"
+#include "Contracts/MainFrame/MainFrameMessages.h"
 #include "MessageBoxAnswerer.h"
 #include "Module.h"
-#include "ProjectDatabaseMessages.h"
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "SlotTableProcess.h"
 #include "TempFolder.h"
 #include "UiResources.h"

@@ -1,16 +1,16 @@
 #include "CExternalLink.h"
 #include "CDWordArray.h"
-#include "CoreMessages.h"
-#include "DeviceManagerMessages.h"
+#include "Contracts/Core/CoreMessages.h"
+#include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "ExpressionTexts.h"
 #include "ExternalLinkFixture.h"
-#include "ExternalProcessMessages.h"
-#include "HubLinkMessages.h"
-#include "HubMessages.h"
+#include "Contracts/ExternalProcesses/ExternalProcessMessages.h"
+#include "Contracts/Hub/HubLinkMessages.h"
+#include "Contracts/Hub/HubMessages.h"
 #include "LauncherAnswers.h"
 #include "ParameterFile.h"
-#include "ProjectManagerMessages.h"
-#include "ProjectSettings.h"
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Records/Project/ProjectSettings.h"
 
 #include <gtest/gtest.h>
 

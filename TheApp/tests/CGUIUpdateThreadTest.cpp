@@ -2,7 +2,7 @@
 // the ticks arrive about a second apart on the windows' own thread, the core's without an online
 // window, and nothing reaches a slot while it is empty.
 #include "CGUIUpdateThread.h"
-#include "GuiTickMessages.h"
+#include "Contracts/GuiTick/GuiTickMessages.h"
 #include "SlotTableProcess.h"
 
 #include <gtest/gtest.h>

@@ -2,15 +2,15 @@
 // and the shell services, each sent as a window message to SLOT_HUB.
 #include <mbctype.h>
 
-#include "AppThreadMessages.h"
+#include "Contracts/AppThread/AppThreadMessages.h"
 #include "CWinApp.h"
 #include "HubTestFixture.h"
 #include "MessageBoxAnswerer.h"
-#include "ProjectDatabaseMessages.h"
-#include "ProjectManagerMessages.h"
-#include "TextNumbers.h"
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Contracts/StringResources/TextNumbers.h"
 #include "WindowsVersion.h"
-#include "XmlFileRecord.h"
+#include "Records/XmlFileRecord.h"
 
 namespace
 {

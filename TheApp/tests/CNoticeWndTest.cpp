@@ -2,7 +2,7 @@
 // from the measured texts.
 #include "CNoticeWnd.h"
 #include "HubTestFixture.h"
-#include "TextNumbers.h"
+#include "Contracts/StringResources/TextNumbers.h"
 
 namespace
 {

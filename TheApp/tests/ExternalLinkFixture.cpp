@@ -4,14 +4,14 @@
 
 #include "CStringArray.h"
 #include "CXml.h"
-#include "DeviceManagerMessages.h"
-#include "HubMessages.h"
-#include "ProjectDatabaseMessages.h"
-#include "ProjectManagerMessages.h"
-#include "ProjectSettings.h"
-#include "ProjectSettingsBundle.h"
-#include "HubLinkMessages.h"
-#include "StringResourceMessages.h"
+#include "Contracts/DeviceManager/DeviceManagerMessages.h"
+#include "Contracts/Hub/HubMessages.h"
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Records/Project/ProjectSettings.h"
+#include "Records/Project/ProjectSettingsBundle.h"
+#include "Contracts/Hub/HubLinkMessages.h"
+#include "Contracts/StringResources/StringResourceMessages.h"
 
 namespace
 {

@@ -5,7 +5,7 @@
 #include "HubTestFixture.h"
 #include "MessageBoxAnswerer.h"
 #include "TempFolder.h"
-#include "TextNumbers.h"
+#include "Contracts/StringResources/TextNumbers.h"
 
 namespace
 {

@@ -2,13 +2,13 @@
 // SLOT_HUB with stand-in components for the core, the project manager and the serializer.
 #include <vector>
 
-#include "CoreMessages.h"
-#include "DeviceManagerMessages.h"
-#include "ExternalProcessMessages.h"
+#include "Contracts/Core/CoreMessages.h"
+#include "Contracts/DeviceManager/DeviceManagerMessages.h"
+#include "Contracts/ExternalProcesses/ExternalProcessMessages.h"
 #include "HubTestFixture.h"
-#include "ProjectDatabaseMessages.h"
-#include "ProjectManagerMessages.h"
-#include "ProjectOpenRecord.h"
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Records/Project/ProjectOpenRecord.h"
 #include "TempFolder.h"
 
 namespace

@@ -13,10 +13,10 @@
 #include "CHubWnd.h"
 #include "CStringArray.h"
 #include "HubHost.h"
-#include "HubMessages.h"
+#include "Contracts/Hub/HubMessages.h"
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
-#include "StringResourceMessages.h"
+#include "Contracts/StringResources/StringResourceMessages.h"
 
 // The application's side of the hub, with values the tests set.
 class FakeHubHost : public HubHost

@@ -1,9 +1,9 @@
 #include "LauncherAnswers.h"
-#include "ArchiveMessages.h"
-#include "ArchiveRequest.h"
+#include "Contracts/Archive/ArchiveMessages.h"
+#include "Contracts/Archive/ArchiveRequest.h"
 #include "ExternalLinkFixture.h"
-#include "ExternalProcessMessages.h"
-#include "HubLinkMessages.h"
+#include "Contracts/ExternalProcesses/ExternalProcessMessages.h"
+#include "Contracts/Hub/HubLinkMessages.h"
 #include "ParameterFile.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 // The launching program stand-in against the link, with this test in the application's place: the
 // requests, their parameter files, the answers and what the link sends the launcher back.
 #include "CExternalLink.h"
-#include "DeviceManagerMessages.h"
+#include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "ExternalLinkFixture.h"
-#include "HubLinkMessages.h"
+#include "Contracts/Hub/HubLinkMessages.h"
 
 #include <gtest/gtest.h>
 

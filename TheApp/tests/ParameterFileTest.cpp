@@ -1,6 +1,6 @@
 #include "ParameterFile.h"
 #include "CXml.h"
-#include "ExternalProcessMessages.h"
+#include "Contracts/ExternalProcesses/ExternalProcessMessages.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>

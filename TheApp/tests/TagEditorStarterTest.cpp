@@ -1,9 +1,9 @@
 #include "TagEditorStarter.h"
-#include "DeviceManagerMessages.h"
+#include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "ExternalLinkFixture.h"
-#include "ExternalProcessMessages.h"
-#include "HubLinkMessages.h"
-#include "HubMessages.h"
+#include "Contracts/ExternalProcesses/ExternalProcessMessages.h"
+#include "Contracts/Hub/HubLinkMessages.h"
+#include "Contracts/Hub/HubMessages.h"
 
 #include <gtest/gtest.h>
 

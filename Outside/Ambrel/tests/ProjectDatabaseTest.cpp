@@ -10,8 +10,8 @@
 #include "CStringArray.h"
 #include "Module.h"
 #include "ModelTable.h"
-#include "ProjectDatabaseMessages.h"
-#include "ProjectOpenRecord.h"
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
+#include "Records/Project/ProjectOpenRecord.h"
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
 

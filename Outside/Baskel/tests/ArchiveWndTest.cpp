@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include "ArchiveMessages.h"
-#include "ArchiveRequest.h"
-#include "FileListRecord.h"
+#include "Contracts/Archive/ArchiveMessages.h"
+#include "Contracts/Archive/ArchiveRequest.h"
+#include "Contracts/Archive/FileListRecord.h"
 #include "FolderSnapshot.h"
 #include "Module.h"
 #include "SlotTable.h"

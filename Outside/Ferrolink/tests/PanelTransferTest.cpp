@@ -4,8 +4,8 @@
 
 #include <windows.h>
 
-#include "CommunicationSettings.h"
-#include "DeviceCommMessages.h"
+#include "Records/Communication/CommunicationSettings.h"
+#include "Contracts/DeviceComm/DeviceCommMessages.h"
 #include "PanelFolder.h"
 #include "PanelTransfer.h"
 #include "TempFolder.h"

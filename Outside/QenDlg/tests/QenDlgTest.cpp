@@ -2,20 +2,20 @@
 // "PLUGINS\QenDlg.dll" with the built "PLUGINS\LexiroEn.dll" as the current resource library. Each
 // code opens its template and answers as the test drives it; input is checked before OK.
 #include "CDialog.h"
-#include "CommProgressRecord.h"
-#include "CommunicationPortList.h"
-#include "CommunicationSettings.h"
+#include "Contracts/DialogLoader/CommProgressRecord.h"
+#include "Records/Communication/CommunicationPortList.h"
+#include "Records/Communication/CommunicationSettings.h"
 #include "DialogDriver.h"
-#include "DialogLoaderMessages.h"
-#include "EthernetSetting.h"
-#include "LexiroIds.h"
+#include "Contracts/DialogLoader/DialogLoaderMessages.h"
+#include "Records/Communication/EthernetSetting.h"
+#include "Contracts/ResourceLibrary/LexiroIds.h"
 #include "MessageBoxAnswerer.h"
 #include "Module.h"
-#include "ProjectOpenRecord.h"
+#include "Records/Project/ProjectOpenRecord.h"
 #include "QenInput.h"
 #include "TempFolder.h"
-#include "ThreeTextRecord.h"
-#include "UserSettingsRecord.h"
+#include "Records/Values/ThreeTextRecord.h"
+#include "Records/Project/UserSettingsRecord.h"
 
 #include <commctrl.h>
 #include <gtest/gtest.h>

@@ -10,9 +10,9 @@
 #include "Module.h"
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
-#include "StringResourceMessages.h"
+#include "Contracts/StringResources/StringResourceMessages.h"
 #include "StringTables.h"
-#include "TextNumbers.h"
+#include "Contracts/StringResources/TextNumbers.h"
 
 namespace
 {

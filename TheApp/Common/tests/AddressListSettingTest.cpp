@@ -1,11 +1,11 @@
 // The address lists' copy takes exactly the entries the source holds: never more (it must not read
 // past a short name list), never fewer; an unused name position becomes a fresh default entry.
-#include "AddressListSetting.h"
+#include "Records/Project/AddressListSetting.h"
 
 #include <gtest/gtest.h>
 
-#include "PortAddressEntry.h"
-#include "TextArraysRecord.h"
+#include "Records/Communication/PortAddressEntry.h"
+#include "Records/Values/TextArraysRecord.h"
 
 namespace
 {

@@ -3,20 +3,20 @@
 // default texts and colour from the string resources and the project database.
 #include <gtest/gtest.h>
 
-#include "KeyButtonRecord.h"
-#include "LampRecord.h"
-#include "MultiButtonRecord.h"
-#include "MultiLampRecord.h"
-#include "BitCommandRecord.h"
-#include "PrintCommandRecord.h"
-#include "PrintButtonRecord.h"
-#include "ProjectDatabaseMessages.h"
-#include "ScreenButtonRecord.h"
-#include "ScreenObjectTypes.h"
-#include "SelectorSwitchRecord.h"
+#include "Records/ScreenObjects/KeyButtonRecord.h"
+#include "Records/ScreenObjects/LampRecord.h"
+#include "Records/ScreenObjects/MultiButtonRecord.h"
+#include "Records/ScreenObjects/MultiLampRecord.h"
+#include "Records/ScreenObjects/BitCommandRecord.h"
+#include "Records/ScreenObjects/PrintCommandRecord.h"
+#include "Records/ScreenObjects/PrintButtonRecord.h"
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
+#include "Records/ScreenObjects/ScreenButtonRecord.h"
+#include "Records/ScreenObjects/ScreenObjectTypes.h"
+#include "Records/ScreenObjects/SelectorSwitchRecord.h"
 #include "SlotTableProcess.h"
-#include "StringResourceMessages.h"
-#include "WordButtonRecord.h"
+#include "Contracts/StringResources/StringResourceMessages.h"
+#include "Records/ScreenObjects/WordButtonRecord.h"
 
 namespace
 {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ComponentSlotTable.h"
-#include "HubMessages.h"
+#include "Contracts/Hub/HubMessages.h"
 #include "SlotTableProcess.h"
 #include "TempFolder.h"
 

@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "CObjectGroupList.h"
+#include "Records/ScreenObjects/CObjectGroupList.h"
 
 namespace grouplist
 {

@@ -1,12 +1,12 @@
 // Reading a communication-configuration file into the project descriptor: the name tables, the
 // numbering of user ports, station flags, one-to-many addresses and the file name's parts.
-#include "CommConfigReader.h"
+#include "Records/Communication/CommConfigReader.h"
 
 #include <gtest/gtest.h>
 #include <string>
 
-#include "CommConfigRecord.h"
-#include "ProjectDescriptorRecord.h"
+#include "Records/Communication/CommConfigRecord.h"
+#include "Records/Project/ProjectDescriptorRecord.h"
 #include "TempFolder.h"
 
 namespace

@@ -1,13 +1,13 @@
 // Communication settings, ports and links: defaults of the kinds, the reset to the communication
 // defaults, and copies of the Ethernet and configuration records.
-#include "CommunicationSettings.h"
+#include "Records/Communication/CommunicationSettings.h"
 
 #include <gtest/gtest.h>
 #include <memory>
 
-#include "CommConfigRecord.h"
-#include "LinkSetting.h"
-#include "PortSetting.h"
+#include "Records/Communication/CommConfigRecord.h"
+#include "Records/Communication/LinkSetting.h"
+#include "Records/Communication/PortSetting.h"
 
 TEST(CommunicationSettings, DefaultsAndResetToDefaults)
 {

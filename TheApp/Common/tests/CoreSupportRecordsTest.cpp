@@ -3,18 +3,18 @@
 // exactly the source's entries, independent of it.
 #include <gtest/gtest.h>
 
-#include "AddressKey.h"
-#include "ChannelListRecord.h"
-#include "DWordListRecord.h"
-#include "IndexedTextRecord.h"
-#include "IntegerMapRecord.h"
-#include "MonitorItemRecord.h"
-#include "MonitorListRecord.h"
-#include "NamedObjectMap.h"
-#include "ScreenRecord.h"
-#include "TextEntryListRecord.h"
-#include "TextItemRecord.h"
-#include "ValueMapRecord.h"
+#include "Records/Monitor/AddressKey.h"
+#include "Contracts/DeviceManager/ChannelListRecord.h"
+#include "Records/Values/DWordListRecord.h"
+#include "Records/Values/IndexedTextRecord.h"
+#include "Records/Monitor/IntegerMapRecord.h"
+#include "Records/Monitor/MonitorItemRecord.h"
+#include "Records/Monitor/MonitorListRecord.h"
+#include "Records/Values/NamedObjectMap.h"
+#include "Records/Screens/ScreenRecord.h"
+#include "Records/Values/TextEntryListRecord.h"
+#include "Records/Values/TextItemRecord.h"
+#include "Records/Monitor/ValueMapRecord.h"
 
 namespace
 {

@@ -2,12 +2,12 @@
 // and array element, and the message switch's entry limits.
 #include <gtest/gtest.h>
 
-#include "MessageDisplayRecord.h"
-#include "MessageSwitchRecord.h"
-#include "MeterRecord.h"
-#include "NumDisplayRecord.h"
-#include "NumInputRecord.h"
-#include "TrendChartRecord.h"
+#include "Records/ScreenObjects/MessageDisplayRecord.h"
+#include "Records/ScreenObjects/MessageSwitchRecord.h"
+#include "Records/ScreenObjects/MeterRecord.h"
+#include "Records/ScreenObjects/NumDisplayRecord.h"
+#include "Records/ScreenObjects/NumInputRecord.h"
+#include "Records/ScreenObjects/TrendChartRecord.h"
 
 namespace
 {

@@ -1,12 +1,12 @@
 // Log, log-table and cell-table settings: defaults, the selective copy of the three blocks, and
 // list copies bounded by what the source holds.
-#include "LogSettings.h"
+#include "Records/Project/LogSettings.h"
 
 #include <gtest/gtest.h>
 
-#include "CellTableSetting.h"
-#include "ChannelSetting.h"
-#include "LogSettingsTable.h"
+#include "Records/Project/CellTableSetting.h"
+#include "Records/Communication/ChannelSetting.h"
+#include "Records/Project/LogSettingsTable.h"
 
 namespace
 {

@@ -3,16 +3,16 @@
 // source's entries.
 #include <gtest/gtest.h>
 
-#include "ByteArrayRecord.h"
-#include "CompactValueRecord.h"
-#include "DataBlockRecord.h"
-#include "FourTextRecord.h"
-#include "MonitorAddressRecord.h"
-#include "MonitorEntryList.h"
-#include "MonitorItemRecord.h"
-#include "MonitorTextListRecord.h"
-#include "TextArrayRecord.h"
-#include "WordBlockMonitorRecord.h"
+#include "Records/Monitor/ByteArrayRecord.h"
+#include "Records/Values/CompactValueRecord.h"
+#include "Records/Monitor/DataBlockRecord.h"
+#include "Records/Monitor/FourTextRecord.h"
+#include "Records/Monitor/MonitorAddressRecord.h"
+#include "Records/Monitor/MonitorEntryList.h"
+#include "Records/Monitor/MonitorItemRecord.h"
+#include "Records/Monitor/MonitorTextListRecord.h"
+#include "Records/Monitor/TextArrayRecord.h"
+#include "Records/Monitor/WordBlockMonitorRecord.h"
 
 TEST(MonitorRecords, Defaults)
 {

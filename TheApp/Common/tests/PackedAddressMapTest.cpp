@@ -1,7 +1,7 @@
 // The packed device address and its map: equality over all four members, the bucket that leaves
 // station and bit out, lookup, the serial form byte for byte, its round trip in the map's order,
 // the long count form and truncated input.
-#include "PackedAddressMap.h"
+#include "Records/Screens/PackedAddressMap.h"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,14 @@
 // The project settings root record: its defaults and pre-filled lists, and copies that carry every
 // text and list (deeply, kind by kind) except the two members the copy deliberately keeps.
-#include "ProjectSettings.h"
+#include "Records/Project/ProjectSettings.h"
 
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
 
-#include "ProjectOpenRecord.h"
-#include "ProjectSettingsBundle.h"
-#include "TypedSetting.h"
+#include "Records/Project/ProjectOpenRecord.h"
+#include "Records/Project/ProjectSettingsBundle.h"
+#include "Records/Project/TypedSetting.h"
 
 namespace
 {

@@ -4,14 +4,14 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-#include "CommInterfaceSetting.h"
-#include "CommunicationPortList.h"
-#include "LinkSetting.h"
-#include "OwnedRecordArray.h"
-#include "PortSetting.h"
-#include "RecordPointerList.h"
-#include "TypedSetting.h"
-#include "UserCommSetting.h"
+#include "Records/Communication/CommInterfaceSetting.h"
+#include "Records/Communication/CommunicationPortList.h"
+#include "Records/Communication/LinkSetting.h"
+#include "Records/Communication/OwnedRecordArray.h"
+#include "Records/Communication/PortSetting.h"
+#include "Records/Project/RecordPointerList.h"
+#include "Records/Project/TypedSetting.h"
+#include "Records/Communication/UserCommSetting.h"
 
 namespace
 {

@@ -2,10 +2,10 @@
 // filled by number when its window is registered, empty (and nothing sent) when it is not.
 #include <gtest/gtest.h>
 
-#include "LargeOptionsSetting.h"
-#include "LogSettings.h"
+#include "Records/Project/LargeOptionsSetting.h"
+#include "Records/Project/LogSettings.h"
 #include "SlotTableProcess.h"
-#include "StringResourceMessages.h"
+#include "Contracts/StringResources/StringResourceMessages.h"
 
 namespace
 {

@@ -1,15 +1,15 @@
 // The screen-object record bases: defaults of each level, copies that carry every level's texts,
 // lists and sub-records (and only the level asked for), the font record, and the type table.
-#include "ScreenObjectRecord.h"
+#include "Records/ScreenObjects/ScreenObjectRecord.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 
-#include "ButtonPartsRecord.h"
-#include "DataPartsRecord.h"
-#include "FontRecord.h"
-#include "ScreenObjectTypes.h"
+#include "Records/ScreenObjects/ButtonPartsRecord.h"
+#include "Records/ScreenObjects/DataPartsRecord.h"
+#include "Records/ScreenObjects/FontRecord.h"
+#include "Records/ScreenObjects/ScreenObjectTypes.h"
 
 namespace
 {

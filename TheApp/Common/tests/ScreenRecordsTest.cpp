@@ -3,11 +3,11 @@
 // copied into a record that has no root yet, and the selection record.
 #include <gtest/gtest.h>
 
-#include "GridFrameSettings.h"
-#include "ScreenFileRequest.h"
-#include "ScreenNodeRecord.h"
-#include "SelectionListRecord.h"
-#include "StructureDiagramRecord.h"
+#include "Records/Editor/GridFrameSettings.h"
+#include "Records/Screens/ScreenFileRequest.h"
+#include "Records/Screens/ScreenNodeRecord.h"
+#include "Records/ScreenObjects/SelectionListRecord.h"
+#include "Records/Screens/StructureDiagramRecord.h"
 
 namespace
 {

@@ -1,12 +1,12 @@
 // The small and list records: the members their copies keep, and lists that take the source's length.
 #include <gtest/gtest.h>
 
-#include "FileListRecord.h"
-#include "GroupedArraySetting.h"
-#include "MainFrameInfo.h"
-#include "NamedValueSetting.h"
-#include "TextListSetting.h"
-#include "UserSettingsRecord.h"
+#include "Contracts/Archive/FileListRecord.h"
+#include "Records/Project/GroupedArraySetting.h"
+#include "Contracts/Core/MainFrameInfo.h"
+#include "Records/Project/NamedValueSetting.h"
+#include "Records/Project/TextListSetting.h"
+#include "Records/Project/UserSettingsRecord.h"
 
 TEST(FileListRecord, CopyKeepsTheTargetFolder)
 {

@@ -2,14 +2,14 @@
 // label's own font, and the condition list whose copy holds exactly the source's elements.
 #include <gtest/gtest.h>
 
-#include "ConditionTextRecord.h"
-#include "EntityRowRecord.h"
-#include "FigureTextRecord.h"
-#include "FontRecord.h"
-#include "LabelRecord.h"
-#include "ObjectTextRecord.h"
-#include "ProjectTreeItemRecord.h"
-#include "TextFigureRecord.h"
+#include "Records/ScreenObjects/ConditionTextRecord.h"
+#include "Records/Screens/EntityRowRecord.h"
+#include "Records/ScreenObjects/FigureTextRecord.h"
+#include "Records/ScreenObjects/FontRecord.h"
+#include "Records/Editor/LabelRecord.h"
+#include "Records/ScreenObjects/ObjectTextRecord.h"
+#include "Records/Project/ProjectTreeItemRecord.h"
+#include "Records/ScreenObjects/TextFigureRecord.h"
 
 TEST(TextRecords, Defaults)
 {

@@ -1,11 +1,11 @@
 // The validity rules of the typed values, and the option and trigger tables' copies.
-#include "TypedSetting.h"
+#include "Records/Project/TypedSetting.h"
 
 #include <gtest/gtest.h>
 #include <mbctype.h>
 
-#include "ProjectFlagsSetting.h"
-#include "TriggerConditionSetting.h"
+#include "Records/Project/ProjectFlagsSetting.h"
+#include "Records/Project/TriggerConditionSetting.h"
 
 TEST(TypedSetting, TextKindRefusesSeparatorsBeforeLength)
 {

@@ -5,7 +5,7 @@
 
 #include "InstalledTexts.h"
 #include "TempFolder.h"
-#include "TextNumbers.h"
+#include "Contracts/StringResources/TextNumbers.h"
 
 class BadInputTest : public InstalledProgramTest
 {

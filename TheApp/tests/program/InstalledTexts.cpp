@@ -4,7 +4,7 @@
 #include "Module.h"
 #include "ProgramUnderTest.h"
 #include "SlotTableProcess.h"
-#include "StringResourceMessages.h"
+#include "Contracts/StringResources/StringResourceMessages.h"
 
 InstalledTexts::InstalledTexts() : m_slots(new SlotTableProcess)
 {

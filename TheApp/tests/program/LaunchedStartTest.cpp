@@ -9,7 +9,7 @@
 #include "InstalledTexts.h"
 #include "PackedProjectFile.h"
 #include "TempFolder.h"
-#include "TextNumbers.h"
+#include "Contracts/StringResources/TextNumbers.h"
 
 class LaunchedStartTest : public LaunchedProgramTest
 {

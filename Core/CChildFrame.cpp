@@ -1,3 +1,0 @@
-#include "CChildFrame.h"
-
-IMPLEMENT_DYNCREATE(CChildFrame, CMDIChildWnd)

@@ -1,0 +1,341 @@
+#include "Frame/CSevaMainFrame.h"
+
+#include "Screens/CDocumentEx.h"
+#include "CMDIChildWnd.h"
+#include "CView.h"
+#include "CWorkspace.h"
+#include "CWinApp.h"
+#include "Contracts/Core/CoreMessages.h"
+#include "CoreQuestions.h"
+#include "Contracts/Hub/HubMessages.h"
+#include "MessageBox.h"
+#include "MessageParam.h"
+#include "Contracts/Online/OnlineMessages.h"
+#include "Contracts/StringResources/StringResourceMessages.h"
+#include "Contracts/StringResources/TextNumbers.h"
+#include "Contracts/MainFrame/MainFrameMessages.h"
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
+#include "Records/Project/ProjectFlagsSetting.h"
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Records/Project/ProjectOpenRecord.h"
+#include "SlotTable.h"
+#include "UiText.h"
+#include "UserSettings.h"
+#include "Contracts/Core/WorkspaceValueId.h"
+
+IMPLEMENT_DYNAMIC(CSevaMainFrame, CMDIFrameWnd)
+
+namespace
+{
+constexpr UINT WM_PDB_SELECT_PROJECT_MODEL = 1079; // lParam ProjectSettings*
+constexpr UINT WM_PM_SET_OPEN_STATE = 1034;
+constexpr UINT kMillisecondsPerMinute = 60000;
+constexpr UINT kFirstComponentMessage = WM_USER;
+constexpr UINT kLastComponentMessage = 33791;
+// The question text of the project close that closing the editor asks.
+constexpr WPARAM kCloseQuestionText = 104;
+
+// The view options in the settings file, in the order read; each missing key takes the value read
+// before it. The third key is read only to carry its value on.
+struct ViewOptionKey
+{
+    const char* key;
+    int32_t EditorViewOptions::*option; // null: the overlay flag of the frame, or read only
+    bool overlay;
+};
+const ViewOptionKey kViewOptionKeys[] = {
+    {"SHOW_PART_NAME", &EditorViewOptions::m_Option1, false},
+    {"SHOW_DEVICE", &EditorViewOptions::m_Option4, false},
+    {"SHOW_POPUP_SCREEN", nullptr, false},
+    {"SHOW_TRG_CONDTN", &EditorViewOptions::m_Option5, false},
+    {"SECURITY_GRP_DISPLAY", &EditorViewOptions::m_Option6, false},
+    {"SECURITY_GRP_INPUT", &EditorViewOptions::m_Option7, false},
+    {"SHOW_POPUP_SCREEN", &EditorViewOptions::m_Option10, false},
+    {"SHOW_POPUP_SCREEN_NO", &EditorViewOptions::m_Option11, false},
+    {"SHOW_POPUP_SCREEN_PART_NAME", &EditorViewOptions::m_Option12, false},
+    {"SHOW_ALL_OVERLAY_SCREEN", nullptr, true},
+    {"SHOW_CMD_OBJ", &EditorViewOptions::m_Option9, false},
+};
+
+uint32_t PaneBit(CSevaMainFrame::Pane pane)
+{
+    switch (pane)
+    {
+    case CSevaMainFrame::Pane::Output:
+        return 1;
+    case CSevaMainFrame::Pane::Properties:
+        return 2;
+    case CSevaMainFrame::Pane::Library:
+        return 4;
+    case CSevaMainFrame::Pane::Tasks:
+        return 8;
+    case CSevaMainFrame::Pane::Compare:
+        return 16;
+    }
+    return 0;
+}
+} // namespace
+
+// clang-format off
+BEGIN_MESSAGE_MAP(CSevaMainFrame, CMDIFrameWnd)
+    ON_WM_CREATE()
+    ON_WM_CLOSE()
+    ON_WM_TIMER()
+    ON_MESSAGE(WM_CORE_MAIN_GET_ACTIVE_CHILD, OnGetActiveChild)
+    ON_MESSAGE(WM_CORE_MAIN_START_AUTOSAVE_TIMER, OnStartAutoSaveTimer)
+    ON_MESSAGE(WM_CORE_MAIN_STOP_AUTOSAVE_TIMER, OnStopAutoSaveTimer)
+    ON_MESSAGE(WM_CORE_MAIN_PANE_REQUEST_6054, OnPaneRequest6054)
+    ON_MESSAGE(WM_CORE_MAIN_SHOW_TEXT_256, OnAnswerZero)
+    ON_MESSAGE(WM_CORE_MAIN_SHOW_TEXT_257, OnAnswerZero)
+    ON_MESSAGE(WM_CORE_MAIN_UPDATE_PROJECT_INFO, OnUpdateProjectInfo)
+    ON_MESSAGE(WM_CORE_MAIN_REFRESH_PANES, OnRefreshPanes)
+    ON_MESSAGE(WM_CORE_MAIN_SET_RIBBON_NUMBER, OnSetRibbonNumber)
+    ON_MESSAGE(WM_CORE_MAIN_NOP_6078, OnAnswerOne)
+    ON_MESSAGE(WM_CORE_MAIN_NOTIFY_PART_PANE, OnAnswerOne)
+    ON_MESSAGE(WM_CORE_MAIN_NOTIFY_SCREEN_LIST, OnAnswerOne)
+    ON_MESSAGE(WM_CORE_MAIN_NOP_6113, OnAnswerOne)
+    ON_MESSAGE(WM_CORE_MAIN_NOP_6115, OnAnswerOne)
+    ON_MESSAGE(WM_CORE_MAIN_GET_NONE, OnGetNone)
+    ON_MESSAGE(WM_CORE_MAIN_FORWARD_TO_PANE, OnForwardToPane)
+    ON_MESSAGE(WM_CORE_MAIN_SHOW_PROJECT_SIZE, OnAnswerOne)
+END_MESSAGE_MAP()
+// clang-format on
+
+CSevaMainFrame::CSevaMainFrame() = default;
+CSevaMainFrame::~CSevaMainFrame() = default;
+
+int CSevaMainFrame::OnCreate(LPCREATESTRUCTA createStruct)
+{
+    if (CMDIFrameWnd::OnCreate(createStruct) == -1)
+        return -1;
+    LoadViewOptions();
+    return 0;
+}
+
+void CSevaMainFrame::LoadViewOptions()
+{
+    CString file;
+    CWorkspace::ModelListFile(file);
+    int32_t value = 0;
+    for (const ViewOptionKey& entry : kViewOptionKeys)
+    {
+        if (!file.IsEmpty())
+            ::GetPrivateProfileStructA("VIEW", entry.key, &value, sizeof(value), file);
+        if (entry.option != nullptr)
+            m_viewOptions.*entry.option = value != 0 ? 1 : 0;
+        else if (entry.overlay)
+            m_showAllOverlayScreens = value != 0;
+    }
+}
+
+void CSevaMainFrame::OnClose()
+{
+    CString exitCommand;
+    FetchMessageText(TXT_MSG_EXIT_EDITOR, exitCommand);
+    if (!LeaveOnlineMode(exitCommand, FALSE))
+        return;
+    if (SendToSlot(SLOT_HUB, WM_HUB_CLOSE_PROJECT, kCloseQuestionText, 0) != 1)
+        return;
+    StorePlacement();
+    CMDIFrameWnd::OnClose();
+}
+
+// The main program places its window from this at the next start.
+void CSevaMainFrame::StorePlacement()
+{
+    WINDOWPLACEMENT placement = {};
+    placement.length = sizeof(placement);
+    if (::GetWindowPlacement(GetSafeHwnd(), &placement))
+        ::WritePrivateProfileStructA("APPLICATION_STATE", "Show", &placement, sizeof(placement),
+                                     CWorkspace::ConfigFile("VQ.INI"));
+}
+
+CSevaMainFrame* CSevaMainFrame::Current()
+{
+    return dynamic_cast<CSevaMainFrame*>(AfxGetMainWnd());
+}
+
+CDocument* CSevaMainFrame::GetActiveScreenDocument()
+{
+    CMDIChildWnd* child = MDIGetActive();
+    return child != nullptr ? child->GetActiveDocument() : nullptr;
+}
+
+CView* CSevaMainFrame::GetActiveScreenView()
+{
+    CMDIChildWnd* child = MDIGetActive();
+    return child != nullptr ? child->GetActiveView() : nullptr;
+}
+
+BOOL CSevaMainFrame::GetCurrentScreenNumber(int32_t& number) const
+{
+    auto* document = dynamic_cast<CDocumentEx*>(const_cast<CSevaMainFrame*>(this)->GetActiveScreenDocument());
+    if (document == nullptr)
+        return FALSE;
+    number = document->GetScreenNumber();
+    return TRUE;
+}
+
+BOOL CSevaMainFrame::IsPaneVisible(Pane pane) const
+{
+    return (m_visiblePanes & PaneBit(pane)) != 0;
+}
+
+void CSevaMainFrame::Redraw()
+{
+    if (GetSafeHwnd() != nullptr)
+        ::RedrawWindow(GetSafeHwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
+void CSevaMainFrame::ShowPane(Pane pane)
+{
+    m_visiblePanes |= PaneBit(pane);
+}
+
+void CSevaMainFrame::UpdateFrame(WPARAM, int mode)
+{
+    RefreshPanes(mode);
+}
+
+void CSevaMainFrame::PassThrough(LPARAM) {}
+
+void CSevaMainFrame::RefreshProjectState()
+{
+    OnUpdateProjectInfo(0, 0);
+}
+
+void CSevaMainFrame::ApplySettings(int)
+{
+    Redraw();
+}
+
+void CSevaMainFrame::FillViewLayout(ProjectFlagsSetting&) {}
+
+BOOL CSevaMainFrame::GetPaneState(uint32_t, int32_t&) const
+{
+    return FALSE;
+}
+
+BOOL CSevaMainFrame::SetMenuItemText(UINT commandId, const CString& text)
+{
+    HMENU menu = GetSafeHwnd() != nullptr ? ::GetMenu(GetSafeHwnd()) : nullptr;
+    if (menu == nullptr)
+        return FALSE;
+    UINT state = ::GetMenuState(menu, commandId, MF_BYCOMMAND);
+    if (state == static_cast<UINT>(-1))
+        return FALSE;
+    return ::ModifyMenuA(menu, commandId, MF_BYCOMMAND | MF_STRING | (state & (MF_GRAYED | MF_CHECKED)),
+                         commandId, text);
+}
+
+LRESULT CSevaMainFrame::OnGetActiveChild(WPARAM, LPARAM lParam)
+{
+    auto* window = reinterpret_cast<HWND*>(lParam);
+    CMDIChildWnd* child = MDIGetActive();
+    if (window != nullptr && child != nullptr)
+        *window = child->GetSafeHwnd();
+    return 1;
+}
+
+LRESULT CSevaMainFrame::OnStartAutoSaveTimer(WPARAM, LPARAM)
+{
+    ProjectFlagsSetting settings;
+    LRESULT answer =
+        SendToSlot(SLOT_CORE, WM_CORE_GET_VALUE, WSV_ALL_SETTINGS, reinterpret_cast<LPARAM>(&settings));
+    if (answer == 1 && UserSettings::Word(settings, UserSetting::AutoSave) == 1)
+    {
+        UINT minutes = UserSettings::Word(settings, UserSetting::AutoSaveTime);
+        m_autoSaveTimer =
+            ::SetTimer(GetSafeHwnd(), kAutoSaveTimerId, minutes * kMillisecondsPerMinute, nullptr);
+        answer = m_autoSaveTimer != 0 ? 1 : 0;
+    }
+    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_SET_OPEN_STATE, 0, 0);
+    return answer;
+}
+
+LRESULT CSevaMainFrame::OnStopAutoSaveTimer(WPARAM, LPARAM)
+{
+    if (m_autoSaveTimer == 0)
+        return 0;
+    BOOL killed = ::KillTimer(GetSafeHwnd(), m_autoSaveTimer);
+    m_autoSaveTimer = 0;
+    return killed ? 1 : 0;
+}
+
+void CSevaMainFrame::OnTimer(UINT_PTR timerId)
+{
+    if (timerId == kAutoSaveTimerId)
+        RunAutoSave();
+}
+
+// Requests that queued up behind the copy are stale by the time it is done.
+void CSevaMainFrame::RunAutoSave()
+{
+    HCURSOR previous = ::SetCursor(::LoadCursorA(nullptr, IDC_WAIT));
+    SendToSlot(SLOT_CORE, WM_CORE_BACKUP_PROJECT, 0, 0);
+    ::SetCursor(previous);
+    MSG message;
+    while (::PeekMessageA(&message, GetSafeHwnd(), kFirstComponentMessage, kLastComponentMessage, PM_REMOVE))
+    {
+    }
+}
+
+// No pane of the frame is visible yet: the online list cannot be refreshed.
+LRESULT CSevaMainFrame::OnPaneRequest6054(WPARAM, LPARAM)
+{
+    return 0;
+}
+
+LRESULT CSevaMainFrame::OnUpdateProjectInfo(WPARAM, LPARAM)
+{
+    ProjectOpenRecord settings;
+    if (SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_SETTINGS, 0,
+                   reinterpret_cast<LPARAM>(&settings)) != 1)
+        return 1;
+    m_modelText.Empty();
+    if (SendToSlot(SLOT_PROJECT_DB, WM_PDB_SELECT_PROJECT_MODEL, 0, reinterpret_cast<LPARAM>(&settings)) == 1)
+        SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_MODEL_TYPE_TEXT, 0, reinterpret_cast<LPARAM>(&m_modelText));
+    m_protocolText = settings.m_ProtocolName;
+    return 1;
+}
+
+LRESULT CSevaMainFrame::OnRefreshPanes(WPARAM, LPARAM lParam)
+{
+    return RefreshPanes(lParam);
+}
+
+// The frame has no pane views yet, so no view is asked.
+LRESULT CSevaMainFrame::RefreshPanes(LPARAM)
+{
+    return 0;
+}
+
+LRESULT CSevaMainFrame::OnSetRibbonNumber(WPARAM wParam, LPARAM lParam)
+{
+    m_ribbonNumber = static_cast<int32_t>(wParam);
+    m_ribbonNumberEnabled = lParam != 0;
+    return 1;
+}
+
+LRESULT CSevaMainFrame::OnAnswerOne(WPARAM, LPARAM)
+{
+    return 1;
+}
+
+LRESULT CSevaMainFrame::OnAnswerZero(WPARAM, LPARAM)
+{
+    return 0;
+}
+
+LRESULT CSevaMainFrame::OnGetNone(WPARAM wParam, LPARAM)
+{
+    if (auto* value = reinterpret_cast<int32_t*>(wParam))
+        *value = -1;
+    return 1;
+}
+
+// Neither the project tree nor the screen list exists yet to offer a screen.
+LRESULT CSevaMainFrame::OnForwardToPane(WPARAM, LPARAM)
+{
+    return 0;
+}

@@ -1,0 +1,108 @@
+// The Seva series' main frame: the application's main window while a Seva project is open. It holds
+// the editor's view options and the auto-save timer, hosts the screen windows as MDI children and
+// answers the requests the core and its documents send it (messages 6026 to 6124).
+#pragma once
+#include <cstdint>
+
+#include "CMDIFrameWnd.h"
+#include "CString.h"
+#include "Records/Editor/EditorViewOptions.h"
+
+class CDocument;
+class CView;
+class OrderedIndexSetting;
+class ProjectFlagsSetting;
+
+class CSevaMainFrame : public CMDIFrameWnd
+{
+    DECLARE_DYNAMIC(CSevaMainFrame)
+public:
+    // The docking panes the workspace shows by command, and the comparison pane.
+    enum class Pane
+    {
+        Output = 32889,
+        Properties = 32969,
+        Library = 35081,
+        Tasks = 35150,
+        Compare = 1
+    };
+    static constexpr UINT kAutoSaveTimerId = 1234;
+
+    // construction
+    CSevaMainFrame();
+    ~CSevaMainFrame() override;
+
+    // attributes
+    // The main frame of the running application, null while another core's frame is the main window.
+    static CSevaMainFrame* Current();
+    void GetViewOptions(EditorViewOptions& out) const { out = m_viewOptions; }
+    void SetViewOptions(const EditorViewOptions& options) { m_viewOptions = options; }
+    BOOL IsShowAllOverlayScreens() const { return m_showAllOverlayScreens; }
+    void SetShowAllOverlayScreens(BOOL show) { m_showAllOverlayScreens = show; }
+    // FALSE when no screen is current (no screen window is active).
+    BOOL GetCurrentScreenNumber(int32_t& number) const;
+    BOOL IsPaneVisible(Pane pane) const;
+    // The active screen window's document and view; null when there is none.
+    CDocument* GetActiveScreenDocument();
+    CView* GetActiveScreenView();
+    // The address-increment number the ribbon shows and whether it is enabled.
+    int32_t GetRibbonNumber() const { return m_ribbonNumber; }
+    BOOL IsRibbonNumberEnabled() const { return m_ribbonNumberEnabled; }
+    const CString& GetModelText() const { return m_modelText; }
+    const CString& GetProtocolText() const { return m_protocolText; }
+
+    // operations
+    void Redraw();
+    void ShowPane(Pane pane);
+    // The update the core asks for after a change of the project's screens: mode 1, then mode 4.
+    void UpdateFrame(WPARAM value, int mode);
+    // The pass-through request of the core (the picture library list).
+    void PassThrough(LPARAM value);
+    // Re-reads the project's state after a project was opened.
+    void RefreshProjectState();
+    // Applies the workspace settings after the user changed them.
+    void ApplySettings(int reason);
+    // Lets the panes fill the view-layout part of the workspace settings.
+    void FillViewLayout(ProjectFlagsSetting& settings);
+    // The pane state stored under a workspace value id by the close command; FALSE for an id the
+    // frame does not keep.
+    BOOL GetPaneState(uint32_t valueId, int32_t& value) const;
+    // Replaces the text of a menu item (by command id) when the frame has a menu.
+    BOOL SetMenuItemText(UINT commandId, const CString& text);
+
+protected:
+    // Reads the view options of the model's settings file once the window exists.
+    afx_msg int OnCreate(LPCREATESTRUCTA createStruct);
+    // Closing the editor: online mode stops and the project closes first, each after asking;
+    // declining either keeps the window.
+    afx_msg void OnClose();
+    afx_msg void OnTimer(UINT_PTR timerId);
+    afx_msg LRESULT OnGetActiveChild(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnStartAutoSaveTimer(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnStopAutoSaveTimer(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnPaneRequest6054(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnUpdateProjectInfo(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnRefreshPanes(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnSetRibbonNumber(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnAnswerOne(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnAnswerZero(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnGetNone(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnForwardToPane(WPARAM wParam, LPARAM lParam);
+    DECLARE_MESSAGE_MAP()
+
+private:
+    // The panes the mode names refresh; the answer of the last one asked, 0 when none was.
+    LRESULT RefreshPanes(LPARAM mode);
+    void RunAutoSave();
+    void LoadViewOptions();
+    void StorePlacement();
+
+    EditorViewOptions m_viewOptions;
+    BOOL m_showAllOverlayScreens = FALSE;
+    UINT_PTR m_autoSaveTimer = 0;
+    int32_t m_ribbonNumber = 0;
+    BOOL m_ribbonNumberEnabled = FALSE;
+    CString m_modelText;
+    CString m_protocolText;
+    uint32_t m_visiblePanes = 0;
+};

@@ -1,0 +1,3 @@
+#include "Screens/CChildFrame.h"
+
+IMPLEMENT_DYNCREATE(CChildFrame, CMDIChildWnd)

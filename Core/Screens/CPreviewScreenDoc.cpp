@@ -1,0 +1,130 @@
+#include "Screens/CPreviewScreenDoc.h"
+
+#include "Screens/ScreenObjectCache.h"
+#include "Contracts/Core/ScreenServiceMessages.h"
+#include "SlotTable.h"
+
+namespace
+{
+constexpr char kCurrentSerializer = 0;
+} // namespace
+
+CPreviewScreenDoc::~CPreviewScreenDoc()
+{
+    // Give back only the uses taken through this document; other documents keep theirs.
+    std::map<uint32_t, uint32_t> held;
+    held.swap(m_HeldUses);
+    for (const auto& entry : held)
+        for (uint32_t use = 0; use < entry.second; ++use)
+            CScreenDocBase::ReleaseScreen(entry.first);
+}
+
+uint32_t CPreviewScreenDoc::GetHeldUses(uint32_t screenKey) const
+{
+    auto found = m_HeldUses.find(screenKey);
+    return found == m_HeldUses.end() ? 0 : found->second;
+}
+
+int CPreviewScreenDoc::LoadScreen(char letter, ScreenFileRequest& record, BOOL keepOwnList)
+{
+    int answer = CScreenDocBase::LoadScreen(letter, record, TRUE);
+    (void)keepOwnList; // the preview never takes a screen as its own list
+    if (answer == 1)
+        HoldUse(record.m_OwnerKey);
+    return answer;
+}
+
+int CPreviewScreenDoc::ReleaseScreen(uint32_t screenKey)
+{
+    int answer = CScreenDocBase::ReleaseScreen(screenKey);
+    auto found = m_HeldUses.find(screenKey);
+    if (answer == 1 && found != m_HeldUses.end() && --found->second == 0)
+        m_HeldUses.erase(found);
+    return answer;
+}
+
+int CPreviewScreenDoc::DeleteScreenObjects(ScreenFileRequest& record)
+{
+    uint32_t key = record.m_OwnerKey;
+    bool loadedHere = !ScreenObjectCache::Instance().IsCached(key);
+    if (loadedHere && CScreenDocBase::LoadScreen(kCurrentSerializer, record, TRUE) != 1)
+        return 0;
+    ScreenObjectRecord request;
+    request.m_OwnerKey = key;
+    CopyCachedList(key, request.m_Objects);
+    int answer = static_cast<int>(SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_RELEASE_OBJECTS, SE_RELEASE_MODE,
+                                             reinterpret_cast<LPARAM>(&request)));
+    request.m_Objects.RemoveAll();
+    if (loadedHere)
+        CScreenDocBase::ReleaseScreen(key);
+    return answer;
+}
+
+int CPreviewScreenDoc::RenderScreenObjects(WPARAM context, ScreenObjectRecord& record)
+{
+    if (!CopyCachedList(record.m_OwnerKey, record.m_Objects))
+        return 0;
+    int answer = static_cast<int>(
+        SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_DRAW_OBJECTS, context, reinterpret_cast<LPARAM>(&record)));
+    record.m_Objects.RemoveAll();
+    return answer;
+}
+
+int CPreviewScreenDoc::MoveScreenObjects(ScreenObjectRecord* source, ScreenObjectRecord* target)
+{
+    if (source == nullptr || target == nullptr || source->m_OwnerKey == target->m_OwnerKey)
+        return 0;
+    ScreenObjectCache& cache = ScreenObjectCache::Instance();
+    CObjectGroupList* targetList = cache.Find(target->m_OwnerKey);
+    if (targetList != nullptr && targetList->GetItemCount() > 0)
+    {
+        ScreenObjectRecord release;
+        release.m_OwnerKey = target->m_OwnerKey;
+        release.m_Objects = *targetList;
+        LRESULT released = SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_RELEASE_OBJECTS, SE_RELEASE_MODE,
+                                      reinterpret_cast<LPARAM>(&release));
+        release.m_Objects.RemoveAll();
+        if (released != 1)
+            return 0;
+        targetList->RemoveAll();
+    }
+    CObjectGroupList* sourceList = cache.Find(source->m_OwnerKey);
+    if (sourceList == nullptr)
+        return 0;
+    source->m_Objects.SetLayout(ListLayout());
+    target->m_Objects.SetLayout(ListLayout());
+    source->m_Objects = *sourceList;
+    int answer = static_cast<int>(SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_ATTACH_DESIGN,
+                                             reinterpret_cast<WPARAM>(source), reinterpret_cast<LPARAM>(target)));
+    source->m_Objects.RemoveAll();
+    if (answer != 1)
+    {
+        target->m_Objects.RemoveAll();
+        return answer;
+    }
+    if (targetList == nullptr)
+    {
+        targetList = new CObjectGroupList;
+        cache.Add(target->m_OwnerKey, targetList);
+    }
+    *targetList = target->m_Objects;
+    target->m_Objects.RemoveAll();
+    ScreenObjectCache::CountUp(*targetList);
+    HoldUse(target->m_OwnerKey);
+    return 1;
+}
+
+int CPreviewScreenDoc::NotifyScreenRect(ScreenFileRequest* record, int32_t* output)
+{
+    if (record == nullptr || output == nullptr)
+        return 0;
+    CopyCachedList(record->m_OwnerKey, record->m_Objects);
+    output[0] = 0;
+    output[1] = 0;
+    output[2] = record->ScreenWidth();
+    output[3] = record->ScreenHeight();
+    int answer = static_cast<int>(SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_NOTIFY_OBJECT,
+                                             reinterpret_cast<WPARAM>(record), reinterpret_cast<LPARAM>(output)));
+    record->m_Objects.RemoveAll();
+    return answer;
+}

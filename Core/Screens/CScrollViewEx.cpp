@@ -1,0 +1,43 @@
+#include "Screens/CScrollViewEx.h"
+
+#include "Screens/CScreenDocBase.h"
+#include "Contracts/Core/ScreenServiceMessages.h"
+#include "SlotTable.h"
+
+IMPLEMENT_DYNAMIC(CScrollViewEx, CView)
+
+CScreenDocBase* CScrollViewEx::GetScreenDocument() const
+{
+    return dynamic_cast<CScreenDocBase*>(GetDocument());
+}
+
+void CScrollViewEx::DeleteSelection(int code)
+{
+    CScreenDocBase* document = GetScreenDocument();
+    if (document == nullptr || document->GetSelection().GetItemCount() == 0)
+        return;
+    ScreenObjectRecord packet;
+    packet.m_Objects = document->GetSelection();
+    SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_REMOVE_COMPOSITE, 0, reinterpret_cast<LPARAM>(&packet));
+    document->GetSelection() = packet.m_Objects;
+    if (code != kDeleteWithoutUndo)
+        document->PushUndo(kUndoDelete, packet);
+    if (packet.m_Objects.GetObjectCount() > 0)
+    {
+        SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_RELEASE_OBJECTS, static_cast<WPARAM>(code),
+                   reinterpret_cast<LPARAM>(&packet));
+        CObjectGroupList released = packet.m_Objects;
+        document->RemoveObjects(released);
+        document->GetSelection().RemoveAll();
+        document->SetModifiedFlag(TRUE);
+        document->UpdateAllViews(this);
+    }
+    packet.m_Objects.RemoveAll();
+}
+
+void CScrollViewEx::ClearSelection()
+{
+    CScreenDocBase* document = GetScreenDocument();
+    if (document != nullptr && document->GetSelection().GetItemCount() > 0)
+        document->GetSelection().RemoveAll();
+}

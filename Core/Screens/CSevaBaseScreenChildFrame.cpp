@@ -1,0 +1,3 @@
+#include "Screens/CSevaBaseScreenChildFrame.h"
+
+IMPLEMENT_DYNCREATE(CSevaBaseScreenChildFrame, CSevaChildFrame)

@@ -1,0 +1,3 @@
+#include "Screens/CSevaBaseScreenDoc.h"
+
+IMPLEMENT_DYNCREATE(CSevaBaseScreenDoc, CDocument)

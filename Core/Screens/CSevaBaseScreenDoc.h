@@ -1,0 +1,10 @@
+// The document of a base screen opened for editing: its screen record, objects and selection.
+#pragma once
+#include "Screens/CDocumentEx.h"
+
+class CSevaBaseScreenDoc : public CDocumentEx
+{
+    DECLARE_DYNCREATE(CSevaBaseScreenDoc)
+public:
+    CSevaBaseScreenDoc() = default;
+};

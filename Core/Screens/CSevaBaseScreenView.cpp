@@ -1,0 +1,3 @@
+#include "Screens/CSevaBaseScreenView.h"
+
+IMPLEMENT_DYNCREATE(CSevaBaseScreenView, CSevaScreenView)

@@ -1,0 +1,3 @@
+#include "Screens/CSevaLibraryScreenChildFrame.h"
+
+IMPLEMENT_DYNCREATE(CSevaLibraryScreenChildFrame, CSevaBaseScreenChildFrame)

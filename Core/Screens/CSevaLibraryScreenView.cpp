@@ -1,0 +1,3 @@
+#include "Screens/CSevaLibraryScreenView.h"
+
+IMPLEMENT_DYNCREATE(CSevaLibraryScreenView, CSevaBaseScreenView)

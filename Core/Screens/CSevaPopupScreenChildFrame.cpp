@@ -1,0 +1,3 @@
+#include "Screens/CSevaPopupScreenChildFrame.h"
+
+IMPLEMENT_DYNCREATE(CSevaPopupScreenChildFrame, CSevaChildFrame)

@@ -1,0 +1,3 @@
+#include "Screens/CSevaPopupScreenDoc.h"
+
+IMPLEMENT_DYNCREATE(CSevaPopupScreenDoc, CDocument)

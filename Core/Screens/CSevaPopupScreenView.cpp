@@ -1,0 +1,3 @@
+#include "Screens/CSevaPopupScreenView.h"
+
+IMPLEMENT_DYNCREATE(CSevaPopupScreenView, CSevaScreenView)

@@ -1,0 +1,3 @@
+#include "Screens/CSevaPreviewScreenView.h"
+
+IMPLEMENT_DYNCREATE(CSevaPreviewScreenView, CView)

@@ -1,3 +1,0 @@
-#include "CSevaBaseScreenChildFrame.h"
-
-IMPLEMENT_DYNCREATE(CSevaBaseScreenChildFrame, CSevaChildFrame)

@@ -1,3 +1,0 @@
-#include "CSevaBaseScreenDoc.h"
-
-IMPLEMENT_DYNCREATE(CSevaBaseScreenDoc, CDocument)

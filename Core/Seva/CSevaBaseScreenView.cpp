@@ -1,3 +1,0 @@
-#include "CSevaBaseScreenView.h"
-
-IMPLEMENT_DYNCREATE(CSevaBaseScreenView, CSevaScreenView)

@@ -1,3 +1,0 @@
-#include "CSevaLibraryScreenChildFrame.h"
-
-IMPLEMENT_DYNCREATE(CSevaLibraryScreenChildFrame, CSevaBaseScreenChildFrame)

@@ -1,3 +1,0 @@
-#include "CSevaLibraryScreenView.h"
-
-IMPLEMENT_DYNCREATE(CSevaLibraryScreenView, CSevaBaseScreenView)

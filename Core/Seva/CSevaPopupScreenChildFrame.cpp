@@ -1,3 +1,0 @@
-#include "CSevaPopupScreenChildFrame.h"
-
-IMPLEMENT_DYNCREATE(CSevaPopupScreenChildFrame, CSevaChildFrame)

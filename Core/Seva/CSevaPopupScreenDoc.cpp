@@ -1,3 +1,0 @@
-#include "CSevaPopupScreenDoc.h"
-
-IMPLEMENT_DYNCREATE(CSevaPopupScreenDoc, CDocument)

@@ -1,3 +1,0 @@
-#include "CSevaPopupScreenView.h"
-
-IMPLEMENT_DYNCREATE(CSevaPopupScreenView, CSevaScreenView)

@@ -1,3 +1,0 @@
-#include "CSevaPreviewScreenView.h"
-
-IMPLEMENT_DYNCREATE(CSevaPreviewScreenView, CView)

@@ -1,9 +1,0 @@
-// Resource and command numbers of the Seva core's main frame.
-#pragma once
-
-#define IDR_SEVA_FRAME 7801
-#define IDI_SEVA 7802
-// The screen windows and the structure diagram window.
-#define IDR_SEVA_SCREEN 7803
-
-#define ID_SEVA_APP_EXIT 57665

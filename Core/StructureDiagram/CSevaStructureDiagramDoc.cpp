@@ -1,0 +1,73 @@
+#include "StructureDiagram/CSevaStructureDiagramDoc.h"
+
+#include "CView.h"
+#include "Screens/ScreenDocumentMessages.h"
+#include "SlotTable.h"
+
+IMPLEMENT_DYNCREATE(CSevaStructureDiagramDoc, CDocument)
+
+namespace
+{
+// The screen levels of an entry take the record; its children and own words stay.
+void TakeScreen(ScreenFileRequest& entry, const ScreenFileRequest& record)
+{
+    entry.ScreenFileRequest::CopyFrom(record);
+    entry.m_Objects.RemoveAll();
+}
+
+void UpdateNodes(CPtrArray& nodes, const ScreenFileRequest& record)
+{
+    for (int i = 0; i < nodes.GetSize(); ++i)
+    {
+        auto* node = static_cast<ScreenNodeRecord*>(nodes.GetAt(i));
+        if (node != nullptr && node->m_OwnerKey == record.m_OwnerKey)
+            TakeScreen(*node, record);
+    }
+}
+} // namespace
+
+int CSevaStructureDiagramDoc::LoadScreen(const ScreenNodeRecord& screen)
+{
+    if (m_diagram)
+        m_diagram->EmptyLists();
+    else
+        m_diagram = std::make_unique<StructureDiagramRecord>();
+    delete m_diagram->m_Root;
+    m_diagram->m_Root = new ScreenNodeRecord(screen);
+    int answer = static_cast<int>(SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_FILL_STRUCTURE_DIAGRAM, 0,
+                                             reinterpret_cast<LPARAM>(m_diagram.get())));
+    if (answer != 1)
+        return answer;
+    UpdateAllViews(nullptr);
+    POSITION position = GetFirstViewPosition();
+    while (position != nullptr)
+    {
+        CView* view = GetNextView(position);
+        if (view->GetSafeHwnd() != nullptr)
+            ::SendMessageA(view->GetSafeHwnd(), WM_CORE_DIAGRAM_REBUILD, 0, 0);
+    }
+    return 1;
+}
+
+void CSevaStructureDiagramDoc::UpdateScreen(const ScreenFileRequest& record)
+{
+    if (!m_diagram)
+        return;
+    UpdateNodes(m_diagram->m_FirstNodes, record);
+    UpdateNodes(m_diagram->m_SecondNodes, record);
+    if (m_diagram->m_Root != nullptr && m_diagram->m_Root->m_OwnerKey == record.m_OwnerKey)
+        TakeScreen(*m_diagram->m_Root, record);
+    for (int i = 0; i < m_diagram->m_Screens.GetSize(); ++i)
+    {
+        auto* overlay = static_cast<ScreenFileRequest*>(m_diagram->m_Screens.GetAt(i));
+        if (overlay == nullptr || overlay->m_OwnerKey != record.m_OwnerKey)
+            continue;
+        TakeScreen(*overlay, record);
+        CString label;
+        if (record.m_field5.IsEmpty())
+            label.Format("%d", record.ScreenNumber());
+        else
+            label.Format("%d %s", record.ScreenNumber(), (LPCSTR)record.m_field5);
+        overlay->ScreenName() = label;
+    }
+}

@@ -1,3 +1,0 @@
-#include "CommProgressRecord.h"
-
-CommProgressRecord::~CommProgressRecord() = default;

@@ -1,0 +1,3 @@
+#include "Contracts/DialogLoader/CommProgressRecord.h"
+
+CommProgressRecord::~CommProgressRecord() = default;

@@ -1,8 +1,0 @@
-#include "DataRecord.h"
-
-DataRecord::~DataRecord() = default;
-
-DataRecord& DataRecord::Assign(const DataRecord&)
-{
-    return *this;
-}

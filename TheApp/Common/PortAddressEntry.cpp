@@ -1,3 +1,0 @@
-#include "PortAddressEntry.h"
-
-PortAddressEntry::~PortAddressEntry() = default;

@@ -1,0 +1,3 @@
+#include "Records/Communication/PortAddressEntry.h"
+
+PortAddressEntry::~PortAddressEntry() = default;

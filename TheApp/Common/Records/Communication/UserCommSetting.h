@@ -1,0 +1,36 @@
+// A user-communication definition: its trigger condition and the owned ports it runs over
+// (PortSetting records of any kind).
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "CPtrArray.h"
+#include "CString.h"
+#include "Records/Project/TriggerConditionSetting.h"
+
+#pragma pack(push, 1)
+
+class UserCommSetting
+{
+public:
+    // construction
+    UserCommSetting() = default;
+    UserCommSetting(const UserCommSetting& source);
+    UserCommSetting& operator=(const UserCommSetting& source);
+    virtual ~UserCommSetting();
+
+    // attributes
+    CString m_field1;
+    std::array<uint32_t, 2> m_field2 = {};
+    uint16_t m_field3 = 0;
+    uint32_t m_field4 = 0;
+    uint16_t m_field5 = 0;
+    TriggerConditionSetting m_Condition;
+    std::array<uint32_t, 2> m_field7 = {};
+    CPtrArray m_Ports; // PortSetting*
+};
+
+#pragma pack(pop)
+
+static_assert(sizeof(UserCommSetting) == 104, "UserCommSetting layout");

@@ -1,0 +1,8 @@
+#include "Records/DataRecord.h"
+
+DataRecord::~DataRecord() = default;
+
+DataRecord& DataRecord::Assign(const DataRecord&)
+{
+    return *this;
+}

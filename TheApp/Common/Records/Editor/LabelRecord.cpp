@@ -1,0 +1,33 @@
+#include "Records/Editor/LabelRecord.h"
+
+#include "Records/ScreenObjects/FontRecord.h"
+#include "ValidAddress.h"
+
+LabelRecord::LabelRecord(const LabelRecord& source)
+{
+    CopyFrom(source);
+}
+
+LabelRecord::~LabelRecord()
+{
+    DeleteFont();
+}
+
+LabelRecord& LabelRecord::CopyFrom(const LabelRecord& source)
+{
+    if (&source == this)
+        return *this;
+    m_Text = source.m_Text;
+    m_field2 = source.m_field2;
+    DeleteFont();
+    if (source.m_LabelFont)
+        m_LabelFont = new FontRecord(*source.m_LabelFont);
+    return *this;
+}
+
+void LabelRecord::DeleteFont()
+{
+    if (m_LabelFont && AfxIsValidAddress(m_LabelFont, sizeof(FontRecord)))
+        delete m_LabelFont;
+    m_LabelFont = nullptr;
+}

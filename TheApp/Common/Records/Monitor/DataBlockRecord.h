@@ -1,0 +1,59 @@
+// A raw data block of the host-communication monitor: words, texts, the bytes, the two windows it
+// concerns and two arrays of named addresses.
+#pragma once
+
+#include <windows.h>
+
+#include <array>
+#include <cstdint>
+
+#include "CArray.h"
+#include "CByteArray.h"
+#include "CString.h"
+#include "Records/Screens/PackedDeviceAddress.h"
+
+#pragma pack(push, 1)
+
+// One named address; a copy leaves the reserved bytes as they are.
+struct NamedArrayRecord
+{
+    NamedArrayRecord() = default;
+    NamedArrayRecord(const NamedArrayRecord& source) { *this = source; }
+    NamedArrayRecord& operator=(const NamedArrayRecord& source);
+
+    uint32_t m_field1 = 0;
+    CString m_Name;
+    uint32_t m_field3 = 1;
+    PackedDeviceAddress m_Address;
+    std::array<uint8_t, 4> m_Reserved = {};
+    uint32_t m_field6 = 0;
+};
+
+class DataBlockRecord
+{
+public:
+    // construction
+    DataBlockRecord() = default;
+    DataBlockRecord(const DataBlockRecord& source);
+    virtual ~DataBlockRecord();
+
+    // operations: a window handle is carried only while it is still a window
+    virtual DataBlockRecord& CopyFrom(const DataBlockRecord& source);
+
+    // attributes
+    uint32_t m_field1 = 0;
+    CString m_field2;
+    uint32_t m_field3 = 0;
+    uint32_t m_field4 = 0;
+    CString m_field5;
+    CByteArray m_Bytes;
+    HWND m_FirstWindow = nullptr;
+    HWND m_SecondWindow = nullptr;
+    std::array<uint32_t, 3> m_field9 = {};
+    CArray<NamedArrayRecord, const NamedArrayRecord&> m_FirstArray;
+    CArray<NamedArrayRecord, const NamedArrayRecord&> m_SecondArray;
+};
+
+#pragma pack(pop)
+
+static_assert(sizeof(NamedArrayRecord) == 4 + 4 + 4 + 7 + 4 + 4, "NamedArrayRecord layout");

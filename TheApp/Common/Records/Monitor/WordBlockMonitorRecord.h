@@ -1,0 +1,38 @@
+// The word-block monitor's record: a device address, words and an owned list of 48-byte entries.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "CPtrArray.h"
+#include "Records/Monitor/MonitorAddressRecord.h"
+
+#pragma pack(push, 1)
+
+struct WordBlockEntry
+{
+    std::array<uint32_t, 12> m_Words = {};
+};
+
+class WordBlockMonitorRecord : public DeviceAddressRecord
+{
+public:
+    // construction
+    WordBlockMonitorRecord() = default;
+    WordBlockMonitorRecord(const WordBlockMonitorRecord& source);
+    ~WordBlockMonitorRecord() override;
+
+    // operations: the entries deeply and the four words; the address level is the base's to copy
+    virtual WordBlockMonitorRecord& CopyFrom(const WordBlockMonitorRecord& source);
+
+    // attributes
+    uint32_t m_field1 = 0;
+    int32_t m_field2 = -1;
+    int32_t m_field3 = -1;
+    uint32_t m_field4 = 1;
+    CPtrArray m_Entries; // WordBlockEntry*
+};
+
+#pragma pack(pop)
+
+static_assert(sizeof(WordBlockEntry) == 48, "WordBlockEntry layout");

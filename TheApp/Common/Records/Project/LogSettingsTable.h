@@ -1,0 +1,38 @@
+// The table of a panel's data logs: one LogSettings per entry, with seven text lists that a
+// copy leaves as they are.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "CArray.h"
+#include "CStringArray.h"
+#include "Records/DataRecord.h"
+#include "Records/Project/LogSettings.h"
+
+#pragma pack(push, 1)
+
+class LogSettingsTable : public DataRecord
+{
+public:
+    // construction: entryCount default LogSettings
+    explicit LogSettingsTable(uint32_t entryCount = 0);
+    LogSettingsTable(const LogSettingsTable& source);
+    ~LogSettingsTable() override;
+
+    // operations
+    // Copies the entries and the words after the text lists; the seven text lists stay.
+    virtual LogSettingsTable& CopyFrom(const LogSettingsTable& source);
+
+    // attributes
+    uint32_t m_EntryCount;
+    CArray<LogSettings, const LogSettings&> m_Entries;
+    CStringArray m_TextLists[7];
+    uint16_t m_field4 = 0;
+    uint32_t m_field5 = 0;
+    std::array<uint32_t, 4> m_field6 = {};
+};
+
+#pragma pack(pop)
+
+static_assert(sizeof(LogSettingsTable) == 158, "LogSettingsTable layout");

@@ -1,0 +1,18 @@
+#include "Records/Project/NamedValueSetting.h"
+
+NamedValueSetting::NamedValueSetting(const NamedValueSetting& source)
+{
+    CopyFrom(source);
+}
+
+NamedValueSetting::~NamedValueSetting() = default;
+
+NamedValueSetting& NamedValueSetting::CopyFrom(const NamedValueSetting& source)
+{
+    if (&source == this)
+        return *this;
+    m_Value = source.m_Value;
+    m_field2 = source.m_field2;
+    m_field3 = source.m_field3;
+    return *this;
+}

@@ -1,0 +1,42 @@
+// The record of one project operation (open, create, convert): the project settings plus what
+// the main program, the project database and the core fill in while the operation runs. The main
+// program creates one per operation and deletes it when the operation returns.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "CString.h"
+#include "Records/Project/ProjectSettings.h"
+
+#pragma pack(push, 1)
+
+class ProjectOpenRecord : public ProjectSettings
+{
+public:
+    // construction
+    ProjectOpenRecord() = default;
+    ProjectOpenRecord(const ProjectOpenRecord& source);
+    ~ProjectOpenRecord() override;
+
+    // operations
+    using ProjectSettings::CopyFrom;
+    // The project settings' copy, then this record's own members.
+    virtual ProjectOpenRecord& CopyFrom(const ProjectOpenRecord& source);
+
+    // attributes
+    uint32_t m_SettingsFetched = 0; // 1 once the core filled the record
+    CString m_DatabaseText;         // the database's text for m_ModelCode
+    CString m_ModelTypeText;
+    CString m_field4;
+    std::array<uint32_t, 2> m_field5 = {};
+    CString m_ConversionFileName; // behind m_ProjectPath: the file a converting open deletes
+    CString m_field7;
+    uint32_t m_ConversionFlag = 0;    // 1: the converting open runs the hub's conversion
+    uint32_t m_ConvertedCopyFlag = 0; // 1: it runs the second conversion sequence
+    std::array<uint8_t, 6> m_field10 = {};
+};
+
+#pragma pack(pop)
+
+static_assert(sizeof(ProjectOpenRecord) == sizeof(ProjectSettings) + 46, "ProjectOpenRecord layout");

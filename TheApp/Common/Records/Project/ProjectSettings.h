@@ -1,0 +1,170 @@
+// The root record of a project's settings: every project-wide word and text, and by value the
+// sub-records for typed values, Ethernet, ports, trigger conditions, links, communication
+// interfaces, addresses, flags, channels and the trigger table. The project manager fills it,
+// components exchange it by pointer and work on member-wise copies.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "CString.h"
+#include "CStringArray.h"
+#include "Records/Communication/ChannelSetting.h"
+#include "Records/Communication/CommInterfaceSetting.h"
+#include "Records/Communication/CommunicationPortList.h"
+#include "Records/DataRecord.h"
+#include "Records/Communication/EthernetSetting.h"
+#include "Records/Project/GroupedArraySetting.h"
+#include "Records/Communication/LinkSetting.h"
+#include "Records/Communication/OwnedRecordArray.h"
+#include "Records/Project/ProjectFlagsSetting.h"
+#include "Records/Project/RecordPointerList.h"
+#include "Records/Project/TextListSetting.h"
+#include "Records/Project/TriggerConditionSetting.h"
+
+#pragma pack(push, 1)
+
+class ProjectSettings : public DataRecord
+{
+public:
+    // construction
+    ProjectSettings();
+    ProjectSettings(const ProjectSettings& source);
+    ~ProjectSettings() override;
+
+    // operations
+    // Copies every member but m_field3 and m_CommInterfaces, which keep the destination's values.
+    virtual ProjectSettings& CopyFrom(const ProjectSettings& source);
+
+    // attributes
+    std::array<int32_t, 2> m_field2 = {-1, -1};
+    std::array<int32_t, 3> m_field3 = {-1, -1, -1}; // kept by CopyFrom
+    uint32_t m_field4 = 0;
+    uint32_t m_field5 = 2;
+    uint32_t m_OperationCode =
+        24; // 43 chooser, 166 second chooser path, 177 conversion, 22 new from a database folder
+    uint16_t m_field7 = 0;
+    int32_t m_ModelCode = -1; // -1 until Project.dat supplies one
+    std::array<int32_t, 2> m_field9 = {-1, -1};
+    uint32_t m_field10 = 1;
+    uint32_t m_field11 = 0;
+    uint16_t m_ModelVariant = 0;
+    std::array<uint8_t, 3> m_field13 = {};
+    uint32_t m_field14 = 0;
+    uint32_t m_field15 = 10;
+    uint16_t m_field16 = 0;
+    std::array<uint32_t, 5> m_field17 = {};
+    std::array<uint32_t, 2> m_field18 = {1, 1};
+    std::array<uint32_t, 3> m_field19 = {};
+    uint16_t m_field20 = 32;
+    std::array<uint16_t, 3> m_field21 = {};
+    std::array<uint32_t, 2> m_field22 = {1, 1};
+    uint16_t m_field23 = 1;
+    uint32_t m_field24 = 1;
+    std::array<uint32_t, 9> m_field25 = {};
+    std::array<uint32_t, 2> m_field26 = {1, 1};
+    std::array<uint32_t, 4> m_field27 = {};
+    uint32_t m_field28 = 1;
+    CString m_field29;
+    std::array<uint32_t, 6> m_field30 = {};
+    int32_t m_field31 = -1;
+    uint32_t m_field32 = 1;
+    uint32_t m_field33 = 0;
+    int32_t m_field34 = -1;
+    uint32_t m_field35 = 9600;
+    uint32_t m_field36 = 8;
+    std::array<uint32_t, 2> m_field37 = {};
+    uint32_t m_field38 = 1;
+    uint8_t m_field39 = 0;
+    uint32_t m_field40 = 1;
+    uint32_t m_field41 = 0;
+    uint16_t m_field42 = 1;
+    std::array<uint16_t, 2> m_field43 = {};
+    uint32_t m_field44 = 115200;
+    uint32_t m_field45 = 7;
+    std::array<uint32_t, 4> m_field46 = {};
+    std::array<uint16_t, 2> m_field47 = {};
+    uint16_t m_field48 = 5;
+    uint16_t m_field49 = 20;
+    uint16_t m_field50 = 0;
+    std::array<uint32_t, 9> m_field51 = {};
+    std::array<uint32_t, 15> m_field52 = {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    uint32_t m_field53 = 115200;
+    uint32_t m_field54 = 1;
+    std::array<uint16_t, 2> m_field55 = {};
+    uint32_t m_field56 = 1;
+    uint16_t m_field57 = 0;
+    std::array<uint16_t, 3> m_field58 = {1024, 1024, 1024};
+    uint16_t m_field59 = 0;
+    uint32_t m_field60 = 0;
+    std::array<uint16_t, 3> m_field61 = {};
+    std::array<uint32_t, 5> m_field62 = {};
+    CString m_ProjectFolder;    // working folder with Project.dat, ending with a backslash
+    CString m_AltProjectFolder; // second working folder, ending with a backslash
+    CString m_ProjectName;
+    CString m_ProjectPath; // drive and folder of the packed project file
+    uint8_t m_field67 = 0;
+    CString m_field68;
+    CString m_field69;
+    std::array<uint32_t, 3> m_field70 = {};
+    CString m_field71;
+    CString m_field72;
+    CString m_field73;
+    CString m_ProtocolName;
+    uint32_t m_FolderSelector = 0; // 0: m_ProjectFolder holds the project, 1: m_AltProjectFolder
+    std::array<uint32_t, 6> m_field75 = {};
+    RecordPointerList m_TypedSettings;
+    EthernetSetting m_Ethernet;
+    CommunicationPortList m_Ports;
+    ProjectTriggerSetting m_Trigger;
+    OwnedRecordArray m_Links;
+    TextListSetting m_TextList;
+    ProjectArraySetting m_CommInterfaces; // kept by CopyFrom
+    uint32_t m_SourceKind = 40;           // 137 when opened from a packed project file
+    uint32_t m_field84 = 0;
+    CStringArray m_field85;
+    uint32_t m_field86 = 0;
+    CommunicationPortList m_NetworkAddresses; // 32 NetworkAddressSetting entries to start with
+    GroupedArraySetting m_Groups;             // 32 quadruples to start with
+    ProjectFlagsSetting m_Flags;
+    LinkSetting4 m_Link4;
+    uint32_t m_OpenCode = 0;    // 0, 153 or 154
+    uint32_t m_NameDiffers = 0; // 1 when Project.dat names the project differently
+    int32_t m_field92 = -1;
+    std::array<uint32_t, 8> m_field93 = {};
+    uint16_t m_field94 = 0;
+    uint16_t m_field95 = 255;
+    std::array<uint32_t, 7> m_field96 = {};
+    uint32_t m_KeepSettings = 0; // nonzero: the core does not refetch the settings
+    CString m_field98;
+    ChannelSetting m_Channel1;
+    ChannelSetting m_Channel2;
+    CString m_field101;
+    CString m_field102;
+    uint16_t m_field103 = 0;
+    int32_t m_ConversionModelCode = -1;
+    CString m_ConversionTargetText;
+    CString m_field106;
+    uint32_t m_Cancelled = 0; // 1 when a failed open must not show its error
+    std::array<uint32_t, 5> m_field107 = {};
+    uint32_t m_field108 = 10;
+    CString m_DefaultScriptName = "Script1";
+    uint32_t m_TagProtocolKind = 1; // 2 Logix native tags, 3 ROC tags
+    CString m_HostImportFileName;
+    uint32_t m_field112 = 1;
+    int32_t m_field113 = -1;
+    CString m_field114;
+    uint32_t m_field115 = 0;
+    uint32_t m_field116 = 1;
+    std::array<uint32_t, 6> m_field117 = {};
+    CString m_field118;
+    CString m_field119;
+    uint32_t m_SettingsKind = 22; // 26 for an opened project
+    CString m_field121;
+    uint32_t m_field122 = 0;
+    SixteenEntryTable m_TriggerTable;
+};
+
+#pragma pack(pop)
+
+static_assert(sizeof(ProjectSettings) == 1757, "ProjectSettings layout");

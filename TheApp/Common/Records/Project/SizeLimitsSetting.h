@@ -1,0 +1,48 @@
+// The size limits of a project's data, with a value array of limit entries.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "CArray.h"
+#include "CString.h"
+#include "Records/DataRecord.h"
+
+#pragma pack(push, 1)
+
+struct SizeLimitEntry
+{
+    int32_t m_field1 = -1;
+    uint32_t m_field2 = 0;
+    CString m_field3;
+};
+
+class SizeLimitsSetting : public DataRecord
+{
+public:
+    // construction
+    SizeLimitsSetting() = default;
+    SizeLimitsSetting(const SizeLimitsSetting& source);
+    ~SizeLimitsSetting() override;
+
+    // operations
+    virtual SizeLimitsSetting& CopyFrom(const SizeLimitsSetting& source);
+
+    // attributes
+    uint32_t m_field1 = 2;
+    uint32_t m_field2 = 1;
+    uint32_t m_field3 = 2;
+    uint32_t m_field4 = 0;
+    std::array<uint16_t, 2> m_field5 = {15, 15};
+    uint16_t m_field6 = 512;
+    uint16_t m_field7 = 100;
+    std::array<uint32_t, 2> m_field8 = {};
+    int32_t m_field9 = -1;
+    uint32_t m_field10 = 0;
+    CArray<SizeLimitEntry, const SizeLimitEntry&> m_Entries;
+};
+
+#pragma pack(pop)
+
+static_assert(sizeof(SizeLimitEntry) == 12, "SizeLimitEntry layout");
+static_assert(sizeof(SizeLimitsSetting) == 60, "SizeLimitsSetting layout");

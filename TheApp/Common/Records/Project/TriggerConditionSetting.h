@@ -1,0 +1,76 @@
+// Trigger conditions: the condition of a user communication, the project's trigger setting that
+// wraps one, and the project's table of sixteen trigger settings.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "CArray.h"
+#include "CString.h"
+#include "Records/DataRecord.h"
+
+#pragma pack(push, 1)
+
+class TriggerConditionSetting
+{
+public:
+    // construction
+    TriggerConditionSetting() = default;
+    TriggerConditionSetting(const TriggerConditionSetting& source);
+
+    // operations (the copy comes first in this record's table)
+    virtual TriggerConditionSetting& CopyFrom(const TriggerConditionSetting& source);
+    virtual ~TriggerConditionSetting();
+
+    // attributes
+    uint32_t m_ConditionKind = 0;
+    int32_t m_field2 = -1;
+    CString m_field3;
+    uint32_t m_field4 = 0;
+    uint32_t m_field5 = 65;
+    uint32_t m_field6 = 0;
+    int32_t m_field7 = -1;
+    CString m_field8;
+    std::array<int32_t, 2> m_field9 = {-1, -1};
+    std::array<uint32_t, 2> m_field10 = {};
+    CString m_field11;
+};
+
+class ProjectTriggerSetting
+{
+public:
+    // construction
+    ProjectTriggerSetting();
+    ProjectTriggerSetting(const ProjectTriggerSetting& source);
+    virtual ~ProjectTriggerSetting();
+
+    // operations
+    virtual ProjectTriggerSetting& CopyFrom(const ProjectTriggerSetting& source);
+
+    // attributes
+    TriggerConditionSetting m_Condition;
+    std::array<uint32_t, 3> m_field2 = {};
+};
+
+// Sixteen trigger settings, created with the table.
+class SixteenEntryTable : public DataRecord
+{
+public:
+    // construction
+    SixteenEntryTable();
+    SixteenEntryTable(const SixteenEntryTable& source);
+    ~SixteenEntryTable() override;
+
+    // operations
+    virtual SixteenEntryTable& CopyFrom(const SixteenEntryTable& source);
+
+    // attributes
+    uint32_t m_field1 = 0;
+    CArray<ProjectTriggerSetting, const ProjectTriggerSetting&> m_Entries;
+};
+
+#pragma pack(pop)
+
+static_assert(sizeof(TriggerConditionSetting) == 56, "TriggerConditionSetting layout");
+static_assert(sizeof(ProjectTriggerSetting) == 72, "ProjectTriggerSetting layout");
+static_assert(sizeof(SixteenEntryTable) == 24, "SixteenEntryTable layout");

@@ -1,0 +1,27 @@
+// The record of the bit button part: two words and two flags after the button level.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "Records/ScreenObjects/ButtonPartsRecord.h"
+
+#pragma pack(push, 1)
+
+class BitButtonRecord : public ButtonPartsRecord
+{
+public:
+    // construction
+    BitButtonRecord();
+    BitButtonRecord(const BitButtonRecord& source);
+    ~BitButtonRecord() override;
+
+    // operations
+    virtual BitButtonRecord& CopyFrom(const BitButtonRecord& source);
+
+    // attributes
+    std::array<uint32_t, 2> m_field1 = {};
+    std::array<uint8_t, 2> m_field2 = {1, 1};
+};
+
+#pragma pack(pop)

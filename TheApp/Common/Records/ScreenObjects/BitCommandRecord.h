@@ -1,0 +1,30 @@
+// The record of the bit command part: words, two flags and two texts after the parts level.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "CString.h"
+#include "Records/ScreenObjects/PartsRecord.h"
+
+#pragma pack(push, 1)
+
+class BitCommandRecord : public PartsRecord
+{
+public:
+    // construction
+    BitCommandRecord();
+    BitCommandRecord(const BitCommandRecord& source);
+    ~BitCommandRecord() override;
+
+    // operations: copies every member, the two texts included
+    virtual BitCommandRecord& CopyFrom(const BitCommandRecord& source);
+
+    // attributes
+    std::array<uint32_t, 2> m_field1 = {};
+    int32_t m_field2 = -1;
+    std::array<uint8_t, 2> m_field3 = {1, 1};
+    std::array<CString, 2> m_Texts;
+};
+
+#pragma pack(pop)

@@ -1,0 +1,46 @@
+// The record of the calendar part: the local date and time at construction, stored twice, among
+// option words.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "Records/ScreenObjects/DataPartsRecord.h"
+
+#pragma pack(push, 1)
+
+class CalendarRecord : public DataPartsRecord
+{
+public:
+    // construction: the date and time are the local ones of this moment
+    CalendarRecord();
+    CalendarRecord(const CalendarRecord& source);
+    ~CalendarRecord() override;
+
+    // operations
+    virtual CalendarRecord& CopyFrom(const CalendarRecord& source);
+
+    // attributes
+    std::array<uint32_t, 6> m_field1 = {};
+    uint32_t m_field2 = 0;
+    uint8_t m_Year = 0; // last two decimal digits
+    uint32_t m_field4 = 0;
+    uint8_t m_Month = 1;
+    uint32_t m_field6 = 0;
+    uint8_t m_Day = 1;
+    uint32_t m_field8 = 0;
+    uint32_t m_Weekday = 0; // 0 Sunday to 6 Saturday
+    uint32_t m_field10 = 0;
+    uint8_t m_Hour = 0;
+    uint32_t m_field12 = 0;
+    uint8_t m_Minute = 0;
+    uint32_t m_field14 = 0;
+    uint8_t m_Second = 0;
+    std::array<uint8_t, 3> m_SecondDate = {0, 1, 1}; // year, month, day
+    uint32_t m_SecondWeekday = 0;
+    std::array<uint8_t, 3> m_SecondTime = {}; // hour, minute, second
+    std::array<uint32_t, 15> m_field19 = {};
+    uint32_t m_field20 = 0;
+};
+
+#pragma pack(pop)

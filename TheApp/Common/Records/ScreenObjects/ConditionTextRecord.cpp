@@ -1,0 +1,39 @@
+#include "Records/ScreenObjects/ConditionTextRecord.h"
+
+#include "Records/RecordListCopy.h"
+
+ConditionTextRecord::ConditionTextRecord(const ConditionTextRecord& source)
+{
+    CopyFrom(source);
+}
+
+ConditionTextRecord::~ConditionTextRecord() = default;
+
+ConditionTextRecord& ConditionTextRecord::CopyFrom(const ConditionTextRecord& source)
+{
+    if (&source == this)
+        return *this;
+    m_field1 = source.m_field1;
+    m_Text = source.m_Text;
+    return *this;
+}
+
+ConditionListRecord::ConditionListRecord(const ConditionListRecord& source) : ConditionTextRecord()
+{
+    CopyFrom(source);
+}
+
+ConditionListRecord::~ConditionListRecord()
+{
+    DeleteOwnedRecords<ConditionTextRecord>(m_Elements);
+}
+
+ConditionListRecord& ConditionListRecord::CopyFrom(const ConditionListRecord& source)
+{
+    if (&source == this)
+        return *this;
+    ConditionTextRecord::CopyFrom(source);
+    CopyOwnedRecords<ConditionTextRecord>(m_Elements, source.m_Elements);
+    m_field3 = source.m_field3;
+    return *this;
+}

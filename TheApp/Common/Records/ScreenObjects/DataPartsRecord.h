@@ -1,0 +1,65 @@
+// The level shared by the data display and input kinds: option words, texts, a colour and two
+// limit blocks of one shape (the first followed by one more word). The kinds give the roles.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "CString.h"
+#include "Records/ScreenObjects/PartsRecord.h"
+
+#pragma pack(push, 1)
+
+// One limit block of a data part; a plain value.
+struct DataLimitBlock
+{
+    uint32_t m_field1 = 0;
+    std::array<uint16_t, 2> m_field2 = {1, 1};
+    std::array<uint32_t, 3> m_field3 = {};
+    uint32_t m_field4 = 1;
+    std::array<uint32_t, 4> m_field5 = {};
+    CString m_field6;
+    std::array<uint32_t, 2> m_field7 = {};
+    std::array<uint8_t, 2> m_field8 = {6, 3};
+    uint32_t m_field9 = 1;
+};
+
+class DataPartsRecord : public PartsRecord
+{
+public:
+    // construction
+    DataPartsRecord();
+    DataPartsRecord(const DataPartsRecord& source);
+    ~DataPartsRecord() override;
+
+    // operations
+    virtual DataPartsRecord& CopyFrom(const DataPartsRecord& source);
+
+    // attributes
+    std::array<uint32_t, 4> m_field1 = {};
+    std::array<uint32_t, 12> m_field2 = {};
+    std::array<CString, 3> m_field3;
+    std::array<uint32_t, 2> m_field4 = {};
+    CString m_field5;
+    uint32_t m_field6 = 0;
+    uint32_t m_field7 = 0xFF0000;
+    uint32_t m_field8 = 1;
+    uint32_t m_field9 = 2;
+    std::array<uint8_t, 2> m_field10 = {1, 1};
+    std::array<uint32_t, 3> m_field11 = {};
+    CString m_field12;
+    std::array<int32_t, 3> m_field13 = {0, 0, -1};
+    uint32_t m_field14 = 1;
+    DataLimitBlock m_LimitA;
+    uint32_t m_field16 = 0;
+    DataLimitBlock m_LimitB;
+    std::array<uint32_t, 2> m_field18 = {};
+    std::array<uint32_t, 2> m_field19 = {1, 1};
+    uint32_t m_field20 = 0;
+    std::array<uint8_t, 2> m_field21 = {8, 0};
+};
+
+#pragma pack(pop)
+
+static_assert(sizeof(DataLimitBlock) == 58, "DataLimitBlock layout");
+static_assert(sizeof(DataPartsRecord) == 968, "DataPartsRecord layout");

@@ -1,0 +1,46 @@
+// The level shared by figures and parts: the type code, the two defining points (a part's
+// bounding rectangle is the normalized rectangle they span) and the common option words.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "CPoint.h"
+#include "CString.h"
+#include "Records/ScreenObjects/ScreenObjectRecord.h"
+
+#pragma pack(push, 1)
+
+class FigureRecord : public ScreenObjectRecord
+{
+public:
+    // construction
+    FigureRecord() = default;
+    FigureRecord(const FigureRecord& source);
+    ~FigureRecord() override;
+
+    // operations: copies this level and the ScreenObjectRecord level only
+    virtual FigureRecord& CopyFrom(const FigureRecord& source);
+
+    // attributes
+    int32_t m_TypeCode = -1;
+    CPoint m_StartPoint;
+    CPoint m_EndPoint;
+    uint32_t m_field4 = 0;
+    std::array<uint32_t, 4> m_field5 = {};
+    uint32_t m_field6 = 0;
+    std::array<int32_t, 2> m_field7 = {-1, -1};
+    uint32_t m_field8 = 3;
+    std::array<uint32_t, 2> m_field9 = {};
+    int32_t m_field10 = -1;
+    std::array<CString, 2> m_field11;
+    uint32_t m_CheckOption = 0;
+    std::array<uint32_t, 4> m_field13 = {};
+    uint16_t m_field14 = 0xFFFF;
+    uint32_t m_field15 = 0;
+};
+
+#pragma pack(pop)
+
+static_assert(sizeof(CPoint) == 8, "a point is two 32-bit values");
+static_assert(sizeof(FigureRecord) == 198, "FigureRecord layout");

@@ -1,0 +1,114 @@
+// The texts of a figure that the text view and the screen monitor pass to the screen-object
+// library: two texts with words, the owning window and two sets of entry arrays. Each entry kind
+// has CopyFrom first and the destructor second.
+#pragma once
+
+#include <windows.h>
+
+#include <array>
+#include <cstdint>
+
+#include "CArray.h"
+#include "CString.h"
+#include "Records/ScreenObjects/FigureRecord.h"
+
+#pragma pack(push, 1)
+
+class ValuePairEntry
+{
+public:
+    // construction
+    ValuePairEntry(uint32_t first = 0, uint32_t second = 0) : m_First(first), m_Second(second) {}
+    ValuePairEntry(const ValuePairEntry& source) { CopyFrom(source); }
+    ValuePairEntry& operator=(const ValuePairEntry& source) { return CopyFrom(source); }
+
+    // operations
+    virtual ValuePairEntry& CopyFrom(const ValuePairEntry& source);
+    virtual ~ValuePairEntry() = default;
+
+    // attributes
+    uint32_t m_First = 0;
+    uint32_t m_Second = 0;
+};
+
+class TextValuesEntry
+{
+public:
+    // construction
+    TextValuesEntry() = default;
+    TextValuesEntry(const TextValuesEntry& source) { CopyFrom(source); }
+    TextValuesEntry& operator=(const TextValuesEntry& source) { return CopyFrom(source); }
+
+    // operations
+    virtual TextValuesEntry& CopyFrom(const TextValuesEntry& source);
+    virtual ~TextValuesEntry() = default;
+
+    // attributes
+    CString m_Text;
+    std::array<int32_t, 5> m_Values = {0, 0, -1, 0, 0};
+};
+
+class IndexedTextEntry
+{
+public:
+    // construction
+    IndexedTextEntry() = default;
+    IndexedTextEntry(const IndexedTextEntry& source) { CopyFrom(source); }
+    IndexedTextEntry& operator=(const IndexedTextEntry& source) { return CopyFrom(source); }
+
+    // operations
+    virtual IndexedTextEntry& CopyFrom(const IndexedTextEntry& source);
+    virtual ~IndexedTextEntry() = default;
+
+    // attributes
+    int32_t m_Index = -1;
+    CString m_Text;
+};
+
+class SingleValueEntry
+{
+public:
+    // construction
+    SingleValueEntry() = default;
+    SingleValueEntry(const SingleValueEntry& source) { CopyFrom(source); }
+    SingleValueEntry& operator=(const SingleValueEntry& source) { return CopyFrom(source); }
+
+    // operations
+    virtual SingleValueEntry& CopyFrom(const SingleValueEntry& source);
+    virtual ~SingleValueEntry() = default;
+
+    // attributes
+    uint8_t m_Value = 0;
+};
+
+class FigureTextRecord : public FigureRecord
+{
+public:
+    // construction
+    FigureTextRecord() = default;
+    FigureTextRecord(const FigureTextRecord& source);
+    ~FigureTextRecord() override;
+
+    // operations: the owner window is carried only while it is still a window
+    virtual FigureTextRecord& CopyFrom(const FigureTextRecord& source);
+
+    // attributes
+    CString m_field1;
+    uint32_t m_field2 = 0;
+    CString m_field3;
+    uint32_t m_field4 = 0;
+    std::array<int32_t, 2> m_field5 = {-1, -1};
+    HWND m_OwnerWindow = nullptr;
+    CArray<ValuePairEntry, const ValuePairEntry&> m_FirstPairs;
+    CArray<TextValuesEntry, const TextValuesEntry&> m_FirstTexts;
+    CArray<IndexedTextEntry, const IndexedTextEntry&> m_FirstIndexed;
+    CArray<ValuePairEntry, const ValuePairEntry&> m_SecondPairs;
+    CArray<TextValuesEntry, const TextValuesEntry&> m_SecondTexts;
+    CArray<IndexedTextEntry, const IndexedTextEntry&> m_SecondIndexed;
+    CArray<SingleValueEntry, const SingleValueEntry&> m_FirstFlags;
+    CArray<SingleValueEntry, const SingleValueEntry&> m_SecondFlags;
+};
+
+#pragma pack(pop)
+
+static_assert(sizeof(HWND) == 4, "window handles are 32-bit words");

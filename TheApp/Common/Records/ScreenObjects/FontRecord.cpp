@@ -1,0 +1,51 @@
+#include "Records/ScreenObjects/FontRecord.h"
+
+#include <cstring>
+
+FontRecord::FontRecord() : m_StyleName("Regular")
+{
+    std::memset(&m_LogFont, 0, sizeof(m_LogFont));
+    m_LogFont.lfHeight = -10;
+    m_LogFont.lfWeight = FW_NORMAL;
+    m_LogFont.lfCharSet = DEFAULT_CHARSET;
+    m_LogFont.lfOutPrecision = OUT_CHARACTER_PRECIS;
+    m_LogFont.lfClipPrecision = CLIP_DEFAULT_PRECIS;
+    m_LogFont.lfQuality = DRAFT_QUALITY;
+    m_LogFont.lfPitchAndFamily = FIXED_PITCH;
+    std::memcpy(m_LogFont.lfFaceName, "Arial", 6);
+}
+
+FontRecord::FontRecord(const FontRecord& source)
+{
+    std::memset(&m_LogFont, 0, sizeof(m_LogFont));
+    CopyFrom(source);
+}
+
+FontRecord::~FontRecord() = default;
+
+FontRecord& FontRecord::CopyFrom(const FontRecord& source)
+{
+    if (&source == this)
+        return *this;
+    std::memcpy(&m_LogFont, &source.m_LogFont, sizeof(m_LogFont));
+    m_StyleName = source.m_StyleName;
+    m_field3 = source.m_field3;
+    m_FontSize = source.m_FontSize;
+    m_field5 = source.m_field5;
+    return *this;
+}
+
+int FontRecord::Differs(const FontRecord& other) const
+{
+    if (&other == this)
+        return 0;
+    if (std::memcmp(&m_LogFont, &other.m_LogFont, sizeof(m_LogFont)) != 0)
+        return 1;
+    if (m_StyleName.Compare(other.m_StyleName) != 0)
+        return 1;
+    if (m_field3 != other.m_field3)
+        return 1;
+    if (m_FontSize.cx != other.m_FontSize.cx || m_FontSize.cy != other.m_FontSize.cy)
+        return 1;
+    return m_field5 != other.m_field5 ? 1 : 0;
+}

@@ -1,0 +1,42 @@
+// The record of a key button. Its reserved word is never copied, and m_field11 keeps the
+// destination's value on a copy.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "Records/ScreenObjects/ButtonPartsRecord.h"
+#include "CString.h"
+#pragma pack(push, 1)
+
+class KeyButtonRecord : public ButtonPartsRecord
+{
+public:
+    // construction
+    KeyButtonRecord();
+    KeyButtonRecord(const KeyButtonRecord& source);
+    ~KeyButtonRecord() override;
+
+    // operations
+    virtual KeyButtonRecord& CopyFrom(const KeyButtonRecord& source);
+
+    // attributes
+    int32_t m_field1 = -1;
+    CString m_field2;
+    std::array<uint32_t, 2> m_field3 = {};
+    std::array<uint32_t, 4> m_field4 = {};
+    uint32_t m_field5 = 1;
+    uint8_t m_field6 = 1;
+    uint16_t m_field7 = 0;
+    uint8_t m_field8 = 0;
+    std::array<CString, 2> m_field9;
+    uint32_t m_Reserved = 0;
+    uint32_t m_field11 = 0;
+    std::array<uint32_t, 2> m_field12 = {};
+    std::array<uint16_t, 2> m_field13 = {};
+    std::array<CString, 2> m_field14;
+};
+
+#pragma pack(pop)
+
+static_assert(sizeof(KeyButtonRecord) == 800, "KeyButtonRecord layout");

@@ -1,0 +1,28 @@
+// The record of a lamp: the button level and one word.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "Records/ScreenObjects/ButtonPartsRecord.h"
+
+#pragma pack(push, 1)
+
+class LampRecord : public ButtonPartsRecord
+{
+public:
+    // construction
+    LampRecord();
+    LampRecord(const LampRecord& source);
+    ~LampRecord() override;
+
+    // operations
+    virtual LampRecord& CopyFrom(const LampRecord& source);
+
+    // attributes
+    uint32_t m_field1 = 0;
+};
+
+#pragma pack(pop)
+
+static_assert(sizeof(LampRecord) == 728, "LampRecord layout");

@@ -1,0 +1,29 @@
+#include "Records/ScreenObjects/MessageSwitchRecord.h"
+
+#include "Records/ScreenObjects/ScreenObjectTypes.h"
+
+MessageSwitchRecord::MessageSwitchRecord()
+{
+    SetKind(TYPE_MESSAGE_SWITCH);
+}
+
+MessageSwitchRecord::MessageSwitchRecord(const MessageSwitchRecord& source) : DataPartsRecord()
+{
+    CopyFrom(source);
+}
+
+MessageSwitchRecord::~MessageSwitchRecord() = default;
+
+MessageSwitchRecord& MessageSwitchRecord::CopyFrom(const MessageSwitchRecord& source)
+{
+    if (&source == this)
+        return *this;
+    DataPartsRecord::CopyFrom(source);
+    m_EntryMode = source.m_EntryMode;
+    m_field2 = source.m_field2;
+    int limit = EntryLimitOf(source.m_EntryMode);
+    m_Entries.RemoveAll();
+    for (int i = 0; i < limit && i < source.m_Entries.GetSize(); ++i)
+        m_Entries.Add(source.m_Entries[i]);
+    return *this;
+}

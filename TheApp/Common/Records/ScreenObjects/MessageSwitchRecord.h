@@ -1,0 +1,44 @@
+// The record of a message switch: one text block per switch state, at most 16 of them with
+// EntryMode 0 and at most 1000 otherwise.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "CArray.h"
+#include "CString.h"
+#include "Records/ScreenObjects/DataPartsRecord.h"
+
+#pragma pack(push, 1)
+
+// One switch state's text; a plain value.
+struct TextBlockRecord
+{
+    CString m_field1;
+    std::array<uint32_t, 4> m_field2 = {};
+};
+
+class MessageSwitchRecord : public DataPartsRecord
+{
+public:
+    // construction
+    MessageSwitchRecord();
+    MessageSwitchRecord(const MessageSwitchRecord& source);
+    ~MessageSwitchRecord() override;
+
+    // operations
+    // Copies at most the source's entry limit of its entries.
+    virtual MessageSwitchRecord& CopyFrom(const MessageSwitchRecord& source);
+
+    // attributes
+    static int EntryLimitOf(uint32_t entryMode) { return entryMode == 0 ? 16 : 1000; }
+
+    uint32_t m_EntryMode = 0;
+    uint32_t m_field2 = 0;
+    CArray<TextBlockRecord, const TextBlockRecord&> m_Entries;
+};
+
+#pragma pack(pop)
+
+static_assert(sizeof(TextBlockRecord) == 20, "TextBlockRecord layout");
+static_assert(sizeof(MessageSwitchRecord) == 992, "MessageSwitchRecord layout");

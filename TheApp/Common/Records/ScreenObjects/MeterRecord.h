@@ -1,0 +1,43 @@
+// The record of a meter: the data-part level, the scale maximum and the meter's words, colours,
+// limits and texts.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "Records/ScreenObjects/DataPartsRecord.h"
+#include "CString.h"
+#pragma pack(push, 1)
+
+class MeterRecord : public DataPartsRecord
+{
+public:
+    // construction
+    MeterRecord();
+    MeterRecord(const MeterRecord& source);
+    ~MeterRecord() override;
+
+    // operations
+    virtual MeterRecord& CopyFrom(const MeterRecord& source);
+
+    // attributes
+    std::array<uint32_t, 2> m_field1 = {};
+    std::array<uint8_t, 8> m_field2 = {};
+    double m_ScaleMaximum = 100.0;
+    uint8_t m_field4 = 0;
+    uint32_t m_field5 = 0;
+    uint32_t m_field6 = 1;
+    uint32_t m_field7 = 0;
+    uint32_t m_field8 = 0xFFFFFF;
+    uint32_t m_field9 = 0;
+    uint32_t m_field10 = 0xFFFFFF;
+    uint32_t m_field11 = 0;
+    std::array<double, 4> m_field12 = {100.0, 100.0, 100.0, 100.0};
+    std::array<uint32_t, 8> m_field13 = {};
+    std::array<CString, 6> m_field14;
+    std::array<uint32_t, 4> m_field15 = {};
+};
+
+#pragma pack(pop)
+
+static_assert(sizeof(MeterRecord) == 1125, "MeterRecord layout");

@@ -1,0 +1,24 @@
+#include "Records/ScreenObjects/MultiButtonRecord.h"
+
+MultiButtonRecord::MultiButtonRecord()
+{
+    SetKind(TYPE_MULTI_BUTTON);
+    PartAppearanceRecord::m_field9 = 0;
+    PartsRecord::m_field12 = 2;
+}
+
+MultiButtonRecord::MultiButtonRecord(const MultiButtonRecord& source) : ButtonPartsRecord()
+{
+    CopyFrom(source);
+}
+
+MultiButtonRecord::~MultiButtonRecord() = default;
+
+MultiButtonRecord& MultiButtonRecord::CopyFrom(const MultiButtonRecord& source)
+{
+    if (&source == this)
+        return *this;
+    ButtonPartsRecord::CopyFrom(source);
+    m_SubOperations.CopyFrom(source.m_SubOperations);
+    return *this;
+}

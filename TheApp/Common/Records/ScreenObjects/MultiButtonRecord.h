@@ -1,0 +1,33 @@
+// The record of a multi button: the sub-operations it carries out, in order, each an owned record
+// of an operation kind, and the kind a new sub-operation gets.
+#pragma once
+
+#include <cstdint>
+
+#include "Records/ScreenObjects/ButtonPartsRecord.h"
+#include "Records/ScreenObjects/ScreenObjectTypes.h"
+#include "Records/ScreenObjects/SubOperationList.h"
+
+#pragma pack(push, 1)
+
+class MultiButtonRecord : public ButtonPartsRecord
+{
+public:
+    // construction
+    MultiButtonRecord();
+    MultiButtonRecord(const MultiButtonRecord& source);
+    ~MultiButtonRecord() override;
+
+    // operations: the button levels and every sub-operation; the last three words stay
+    virtual MultiButtonRecord& CopyFrom(const MultiButtonRecord& source);
+
+    // attributes
+    SubOperationList m_SubOperations;
+    uint32_t m_DefaultSubKind = TYPE_BIT_COMMAND;
+    uint32_t m_Reserved = 0;
+    uint32_t m_field4 = 0;
+};
+
+#pragma pack(pop)
+
+static_assert(sizeof(MultiButtonRecord) == 752, "MultiButtonRecord layout");

@@ -1,0 +1,27 @@
+#include "Records/ScreenObjects/MultiFunctionCommandRecord.h"
+
+MultiFunctionCommandRecord::MultiFunctionCommandRecord()
+{
+    m_KindName = "MultiFunctionCommand";
+    m_TypeCode = TYPE_MULTI_FUNCTION_COMMAND;
+    PartAppearanceRecord::m_field9 = 0;
+    PartsRecord::m_field12 = 2;
+}
+
+MultiFunctionCommandRecord::MultiFunctionCommandRecord(const MultiFunctionCommandRecord& source)
+    : PartsRecord()
+{
+    CopyFrom(source);
+}
+
+MultiFunctionCommandRecord::~MultiFunctionCommandRecord() = default;
+
+MultiFunctionCommandRecord& MultiFunctionCommandRecord::CopyFrom(const MultiFunctionCommandRecord& source)
+{
+    if (&source == this)
+        return *this;
+    PartsRecord::CopyFrom(source);
+    m_field1 = source.m_field1;
+    m_SubOperations.CopyFrom(source.m_SubOperations);
+    return *this;
+}

@@ -1,0 +1,31 @@
+// The record of the multi-function command part: the sub-operations it carries out, in order,
+// and the kind a new sub-operation gets.
+#pragma once
+
+#include <cstdint>
+
+#include "Records/ScreenObjects/PartsRecord.h"
+#include "Records/ScreenObjects/ScreenObjectTypes.h"
+#include "Records/ScreenObjects/SubOperationList.h"
+
+#pragma pack(push, 1)
+
+class MultiFunctionCommandRecord : public PartsRecord
+{
+public:
+    // construction
+    MultiFunctionCommandRecord();
+    MultiFunctionCommandRecord(const MultiFunctionCommandRecord& source);
+    ~MultiFunctionCommandRecord() override;
+
+    // operations: the parts levels, the first word and every sub-operation
+    virtual MultiFunctionCommandRecord& CopyFrom(const MultiFunctionCommandRecord& source);
+
+    // attributes
+    int32_t m_field1 = -1;
+    SubOperationList m_SubOperations;
+    uint32_t m_DefaultSubKind = TYPE_BIT_COMMAND; // not copied
+    uint32_t m_Reserved = 0;                      // neither set by the copy nor read
+};
+
+#pragma pack(pop)

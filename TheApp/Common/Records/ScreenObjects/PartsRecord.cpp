@@ -1,0 +1,47 @@
+#include "Records/ScreenObjects/PartsRecord.h"
+
+#include "Records/ScreenObjects/ScreenObjectTypes.h"
+
+PartsRecord::PartsRecord(const PartsRecord& source) : PartAppearanceRecord()
+{
+    CopyFrom(source);
+}
+
+PartsRecord::~PartsRecord() = default;
+
+PartsRecord& PartsRecord::CopyFrom(const PartsRecord& source)
+{
+    if (&source == this)
+        return *this;
+    PartAppearanceRecord::CopyFrom(source);
+    m_field1 = source.m_field1;
+    m_KindName = source.m_KindName;
+    m_field3 = source.m_field3;
+    m_field4 = source.m_field4;
+    m_field5 = source.m_field5;
+    m_field6 = source.m_field6;
+    m_field7 = source.m_field7;
+    m_field8 = source.m_field8;
+    m_Font.CopyFrom(source.m_Font);
+    m_SecondFont.CopyFrom(source.m_SecondFont);
+    m_Comment = source.m_Comment;
+    m_field12 = source.m_field12;
+    m_field13 = source.m_field13;
+    m_ReferenceHandle = source.m_ReferenceHandle;
+    m_CommentFlag = source.m_CommentFlag;
+    m_Trigger.CopyFrom(source.m_Trigger);
+    m_field17 = source.m_field17;
+    m_field18 = source.m_field18;
+    m_field19 = source.m_field19;
+    m_field20 = source.m_field20;
+    m_field21 = source.m_field21;
+    m_field22[0].Copy(source.m_field22[0]);
+    m_field22[1].Copy(source.m_field22[1]);
+    return *this;
+}
+
+void PartsRecord::SetKind(int32_t typeCode)
+{
+    m_TypeCode = typeCode;
+    m_KindName = KindOfTypeCode(typeCode);
+}

@@ -1,0 +1,36 @@
+// The record of the pie chart part: two words and one 16-byte entry per sector.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "CArray.h"
+#include "Records/ScreenObjects/PartsRecord.h"
+
+#pragma pack(push, 1)
+
+// One sector; serialized as its raw 16 bytes.
+struct PieSectorEntry
+{
+    std::array<uint32_t, 4> m_Values = {};
+};
+
+class PieChartRecord : public PartsRecord
+{
+public:
+    // construction
+    PieChartRecord();
+    PieChartRecord(const PieChartRecord& source);
+    ~PieChartRecord() override;
+
+    // operations
+    virtual PieChartRecord& CopyFrom(const PieChartRecord& source);
+
+    // attributes
+    std::array<uint32_t, 2> m_field1 = {};
+    CArray<PieSectorEntry, const PieSectorEntry&> m_Sectors;
+};
+
+#pragma pack(pop)
+
+static_assert(sizeof(PieSectorEntry) == 16, "PieSectorEntry layout");

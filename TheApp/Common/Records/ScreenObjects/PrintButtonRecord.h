@@ -1,0 +1,29 @@
+// The record of a print button: the three words of a print command, in the same order, from which
+// a multi button taking it over builds its print-command sub-operation.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "Records/ScreenObjects/ButtonPartsRecord.h"
+
+#pragma pack(push, 1)
+
+class PrintButtonRecord : public ButtonPartsRecord
+{
+public:
+    // construction
+    PrintButtonRecord();
+    PrintButtonRecord(const PrintButtonRecord& source);
+    ~PrintButtonRecord() override;
+
+    // operations
+    virtual PrintButtonRecord& CopyFrom(const PrintButtonRecord& source);
+
+    // attributes
+    std::array<uint32_t, 3> m_field1 = {};
+};
+
+#pragma pack(pop)
+
+static_assert(sizeof(PrintButtonRecord) == 736, "PrintButtonRecord layout");

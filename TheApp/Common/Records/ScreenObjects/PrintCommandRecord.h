@@ -1,0 +1,39 @@
+// The records of the print and script command parts (also sub-operations): three words after the
+// parts level, and nothing beyond it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "Records/ScreenObjects/PartsRecord.h"
+
+#pragma pack(push, 1)
+
+class PrintCommandRecord : public PartsRecord
+{
+public:
+    // construction
+    PrintCommandRecord();
+    PrintCommandRecord(const PrintCommandRecord& source);
+    ~PrintCommandRecord() override;
+
+    // operations
+    virtual PrintCommandRecord& CopyFrom(const PrintCommandRecord& source);
+
+    // attributes
+    std::array<uint32_t, 3> m_field1 = {};
+};
+
+class ScriptCommandRecord : public PartsRecord
+{
+public:
+    // construction
+    ScriptCommandRecord();
+    ScriptCommandRecord(const ScriptCommandRecord& source);
+    ~ScriptCommandRecord() override;
+
+    // operations
+    virtual ScriptCommandRecord& CopyFrom(const ScriptCommandRecord& source);
+};
+
+#pragma pack(pop)

@@ -1,0 +1,36 @@
+// The record of the screen command part and of a screen sub-operation: the screen action, its
+// device-address handles and three texts.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "CString.h"
+#include "Records/ScreenObjects/PartsRecord.h"
+
+#pragma pack(push, 1)
+
+class ScreenCommandRecord : public PartsRecord
+{
+public:
+    // construction
+    ScreenCommandRecord();
+    ScreenCommandRecord(const ScreenCommandRecord& source);
+    ~ScreenCommandRecord() override;
+
+    // operations: copies every member, the texts included
+    virtual ScreenCommandRecord& CopyFrom(const ScreenCommandRecord& source);
+
+    // attributes
+    uint32_t m_ScreenAction = 1; // the screen object treats 2 and 4 apart
+    std::array<uint16_t, 3> m_field2 = {1, 0, 0};
+    int32_t m_field3 = -1;
+    uint32_t m_AddressA = 0; // AddressHandle, when m_UseAddressA is 1
+    uint32_t m_UseAddressA = 0;
+    uint32_t m_UseAddressesB = 0; // 1 when m_AddressB1 and m_AddressB2 apply
+    uint32_t m_AddressB1 = 0;
+    uint32_t m_AddressB2 = 0;
+    std::array<CString, 3> m_Texts;
+};
+
+#pragma pack(pop)

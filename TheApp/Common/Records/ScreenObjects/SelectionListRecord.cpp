@@ -1,0 +1,23 @@
+#include "Records/ScreenObjects/SelectionListRecord.h"
+
+#include "Records/RecordListCopy.h"
+
+SelectionListRecord::SelectionListRecord(const SelectionListRecord& source)
+{
+    CopyFrom(source);
+}
+
+SelectionListRecord::~SelectionListRecord()
+{
+    DeleteOwnedRecords<DataRecord>(m_Records);
+}
+
+SelectionListRecord& SelectionListRecord::CopyFrom(const SelectionListRecord& source)
+{
+    if (&source == this)
+        return *this;
+    m_Objects = source.m_Objects;
+    m_Values.Copy(source.m_Values);
+    DeleteOwnedRecords<DataRecord>(m_Records);
+    return *this;
+}

@@ -1,0 +1,31 @@
+// The selection that the core passes about: the selected objects, a value list and owned records
+// of the selection's holder.
+#pragma once
+
+#include "CDWordArray.h"
+#include "Records/ScreenObjects/CObjectGroupList.h"
+#include "CPtrArray.h"
+#include "Records/DataRecord.h"
+
+#pragma pack(push, 1)
+
+class SelectionListRecord
+{
+public:
+    // construction
+    SelectionListRecord() = default;
+    SelectionListRecord(const SelectionListRecord& source);
+    virtual ~SelectionListRecord();
+
+    // operations
+    // Takes the source's objects and values. The owned records are of the holder's own classes
+    // and cannot be copied here: the destination's are deleted and its list left empty.
+    virtual SelectionListRecord& CopyFrom(const SelectionListRecord& source);
+
+    // attributes
+    CObjectGroupList m_Objects;
+    CDWordArray m_Values;
+    CPtrArray m_Records; // DataRecord*, owned
+};
+
+#pragma pack(pop)

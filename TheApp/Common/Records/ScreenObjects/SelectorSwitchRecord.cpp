@@ -1,0 +1,38 @@
+#include "Records/ScreenObjects/SelectorSwitchRecord.h"
+
+#include "Records/ScreenObjects/ScreenObjectTypes.h"
+
+SelectorSwitchRecord::SelectorSwitchRecord()
+{
+    SetKind(TYPE_SELECTOR_SWITCH);
+    m_Positions.Add(StateTextRecord());
+    m_Positions.Add(StateTextRecord());
+    m_Positions.SetSize(2);
+}
+
+SelectorSwitchRecord::SelectorSwitchRecord(const SelectorSwitchRecord& source) : ButtonPartsRecord()
+{
+    CopyFrom(source);
+}
+
+SelectorSwitchRecord::~SelectorSwitchRecord() = default;
+
+// Only the entries the source holds are read: a source with fewer positions than its mode asks
+// for gives default positions in their place.
+SelectorSwitchRecord& SelectorSwitchRecord::CopyFrom(const SelectorSwitchRecord& source)
+{
+    if (&source == this)
+        return *this;
+    ButtonPartsRecord::CopyFrom(source);
+    m_PositionMode = source.m_PositionMode;
+    int count = GetPositionCount();
+    int held = source.m_Positions.GetSize() < count ? source.m_Positions.GetSize() : count;
+    m_Positions.RemoveAll();
+    for (int i = 0; i < held; ++i)
+        m_Positions.Add(source.m_Positions[i]);
+    m_Positions.SetSize(count);
+    m_Positions.FreeExtra();
+    m_field4 = source.m_field4;
+    m_field2 = source.m_field2;
+    return *this;
+}

@@ -1,0 +1,45 @@
+#include "Records/Screens/StructureDiagramRecord.h"
+
+#include "Records/RecordListCopy.h"
+#include "ValidAddress.h"
+
+StructureDiagramRecord::StructureDiagramRecord(const StructureDiagramRecord& source)
+{
+    *this = source;
+}
+
+// The root is copied into a node of the copy's own; one is made when the copy has none yet.
+StructureDiagramRecord& StructureDiagramRecord::operator=(const StructureDiagramRecord& source)
+{
+    if (&source == this)
+        return *this;
+    CopyOwnedRecords<ScreenNodeRecord>(m_FirstNodes, source.m_FirstNodes);
+    CopyOwnedRecords<ScreenNodeRecord>(m_SecondNodes, source.m_SecondNodes);
+    CopyOwnedRecords<ScreenFileRequest>(m_Screens, source.m_Screens);
+    if (source.m_Root)
+    {
+        if (!m_Root)
+            m_Root = new ScreenNodeRecord;
+        m_Root->CopyFrom(*source.m_Root);
+    }
+    else if (m_Root)
+    {
+        delete m_Root;
+        m_Root = nullptr;
+    }
+    return *this;
+}
+
+StructureDiagramRecord::~StructureDiagramRecord()
+{
+    EmptyLists();
+    if (m_Root && AfxIsValidAddress(m_Root, sizeof(ScreenNodeRecord)))
+        delete m_Root;
+}
+
+void StructureDiagramRecord::EmptyLists()
+{
+    DeleteOwnedRecords<ScreenNodeRecord>(m_FirstNodes);
+    DeleteOwnedRecords<ScreenNodeRecord>(m_SecondNodes);
+    DeleteOwnedRecords<ScreenFileRequest>(m_Screens);
+}
