@@ -9,6 +9,7 @@
 #include "Contracts/DeviceComm/DeviceCommMessages.h"
 #include "DeviceTransfer.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
+#include "Contracts/FontManager/FontManagerMessages.h"
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
@@ -22,7 +23,6 @@
 namespace
 {
 constexpr int kRunDialog37 = 37;
-constexpr UINT WM_FONT_RELOAD_SETTINGS = 1047;
 
 bool IsSevaModel(int model)
 {

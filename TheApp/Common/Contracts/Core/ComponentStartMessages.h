@@ -2,8 +2,8 @@
 #pragma once
 #include <windows.h>
 
-// SLOT_FONT_MANAGER: lParam a CString* settings file; 1 when read.
-constexpr UINT WM_FONT_LOAD_SETTINGS = 1025;
+// SLOT_FONT_MANAGER: WM_FONT_LOAD_SETTINGS.
+#include "Contracts/FontManager/FontManagerMessages.h"
 // SLOT_REPRESENTATION: wParam a CString* folder of part-design libraries.
 constexpr UINT WM_REP_LOAD_LIBRARIES = 1035;
 constexpr UINT WM_REP_SCAN_LIBRARY_FOLDER = 1108;
