@@ -16,6 +16,7 @@ public:
     // construction
     MultiButtonRecord();
     MultiButtonRecord(const MultiButtonRecord& source);
+    MultiButtonRecord& operator=(const MultiButtonRecord& source) { return MultiButtonRecord::CopyFrom(source); }
     ~MultiButtonRecord() override;
 
     // operations: the button levels and every sub-operation; the last three words stay
