@@ -20,6 +20,8 @@ public:
     ~MultiButtonRecord() override;
 
     // operations: the button levels and every sub-operation; the last three words stay
+    // Copies the button level and each sub-operation deeply; the default sub-kind and the two
+    // words after it stay the destination's.
     virtual MultiButtonRecord& CopyFrom(const MultiButtonRecord& source);
 
     // attributes
