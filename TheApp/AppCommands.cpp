@@ -9,6 +9,7 @@
 
 #include <cstdint>
 
+#include "ActiveChildFocus.h"
 #include "AppThreadMessages.h"
 #include "CCmdUI.h"
 #include "CIniFile.h"
@@ -355,7 +356,7 @@ void AppCommands::OnAbout()
 void AppCommands::OnHelpWithContext()
 {
     ShowHelpTopic(HELP_ITEM_DEFAULT, HubHelpInfo());
-    RestoreFocusToActiveChild();
+    RestoreFocusToActiveChild(m_host.GetMainWindow());
 }
 
 void AppCommands::OnHelpDefault()
@@ -366,7 +367,7 @@ void AppCommands::OnHelpDefault()
 void AppCommands::OnHelpItem5()
 {
     ShowHelpTopic(HELP_ITEM_5, HubHelpInfo());
-    RestoreFocusToActiveChild();
+    RestoreFocusToActiveChild(m_host.GetMainWindow());
 }
 
 void AppCommands::OnDocument(UINT id)
@@ -375,26 +376,26 @@ void AppCommands::OnDocument(UINT id)
     for (int i = 0; i < 5; ++i)
         if (kIds[i] == id)
             ShowHelpTopic(7 + i, HubHelpInfo());
-    RestoreFocusToActiveChild();
+    RestoreFocusToActiveChild(m_host.GetMainWindow());
 }
 
 void AppCommands::OnTool()
 {
     ShowHelpTopic(12, HubHelpInfo());
-    RestoreFocusToActiveChild();
+    RestoreFocusToActiveChild(m_host.GetMainWindow());
 }
 
 void AppCommands::OnToolMaintenance()
 {
     ShowHelpTopic(20, HubHelpInfo());
-    RestoreFocusToActiveChild();
+    RestoreFocusToActiveChild(m_host.GetMainWindow());
 }
 
 void AppCommands::OnManual(UINT id)
 {
     // 35400 the USB driver manual (13); 35403 to 35408 the items 14 to 19.
     ShowHelpTopic(id == 35400 ? 13 : static_cast<int>(id - 35403 + 14), HubHelpInfo());
-    RestoreFocusToActiveChild();
+    RestoreFocusToActiveChild(m_host.GetMainWindow());
 }
 
 void AppCommands::OnUsbDriver32()
@@ -495,7 +496,7 @@ void AppCommands::ShowAboutDialog()
     SendToSlot(SLOT_CORE, WM_CORE_LOAD_COMPANY_INFO, reinterpret_cast<WPARAM>("Name"),
                reinterpret_cast<LPARAM>(&texts.m_field3));
     SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_ABOUT, reinterpret_cast<LPARAM>(&texts));
-    RestoreFocusToActiveChild();
+    RestoreFocusToActiveChild(m_host.GetMainWindow());
 }
 
 CString AppCommands::FormatVersion(float version)
@@ -508,17 +509,6 @@ CString AppCommands::FormatVersion(float version)
 }
 
 // --- helpers
-
-void AppCommands::RestoreFocusToActiveChild()
-{
-    CWnd* mainWindow = m_host.GetMainWindow();
-    if (mainWindow == nullptr || mainWindow->GetSafeHwnd() == nullptr)
-        return;
-    HWND child = nullptr;
-    mainWindow->SendMessage(WM_CORE_MAIN_GET_ACTIVE_CHILD, 0, reinterpret_cast<LPARAM>(&child));
-    if (child != nullptr)
-        ::SendMessageA(child, WM_SETFOCUS, 0, 0);
-}
 
 HELPINFO AppCommands::HubHelpInfo() const
 {

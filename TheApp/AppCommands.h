@@ -86,7 +86,6 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    void RestoreFocusToActiveChild();
     HELPINFO HubHelpInfo() const;
     void StartUsbDriverInstaller(LPCSTR format);
     // The panel's check of an MP4 or LST file: 1 accepted, 0 refused, -1 the check itself failed.
