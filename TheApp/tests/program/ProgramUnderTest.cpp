@@ -165,6 +165,26 @@ HWND ProgramUnderTest::WaitForMainWindow(DWORD limitMilliseconds) const
     return found;
 }
 
+HWND ProgramUnderTest::WaitForSettledMainWindow(DWORD limitMilliseconds) const
+{
+    const DWORD kSettleMilliseconds = 500;
+    HWND settled = nullptr;
+    WaitUntil(
+        [&]
+        {
+            HWND first = WaitForMainWindow(kPollMilliseconds);
+            if (first == nullptr)
+                return false;
+            Sleep(kSettleMilliseconds);
+            if (WaitForMainWindow(kPollMilliseconds) != first || !Answers(first))
+                return false;
+            settled = first;
+            return true;
+        },
+        limitMilliseconds);
+    return settled;
+}
+
 HWND ProgramUnderTest::FindDialog() const
 {
     for (HWND window : TopLevelWindows())
