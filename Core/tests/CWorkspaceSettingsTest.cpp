@@ -25,7 +25,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_host.IsReady());
-        m_strings.SetHandler(
+        m_strings.SetScript(
             [](UINT message, WPARAM number, LPARAM text)
             {
                 if (message != WM_STR_GET_UI_TEXT)
@@ -33,7 +33,7 @@ protected:
                 TextAt(text).Format("UI %d", static_cast<int>(number));
                 return LRESULT(1);
             });
-        m_database.SetHandler([this](UINT m, WPARAM w, LPARAM l) { return AnswerDatabase(m, w, l); });
+        m_database.SetScript([this](UINT m, WPARAM w, LPARAM l) { return AnswerDatabase(m, w, l); });
         m_host.Register(SLOT_STRING_RESOURCES, m_strings);
         m_host.Register(SLOT_PROJECT_DB, m_database);
         m_host.Register(SLOT_FONT_MANAGER, m_fontManager);
@@ -68,9 +68,9 @@ protected:
     }
 
     WorkspaceHost m_host;
-    ScriptedWindow m_strings;
-    ScriptedWindow m_database;
-    ScriptedWindow m_fontManager;
+    RecordingWindow m_strings;
+    RecordingWindow m_database;
+    RecordingWindow m_fontManager;
     int32_t m_model = 36;
     bool m_listFileKnown = true;
 };
@@ -471,7 +471,7 @@ TEST_F(CWorkspaceSettingsTest, MessageFilterTakesSystemNoticesAndTheCoreRange)
 
 TEST_F(CWorkspaceSettingsTest, DialogCommandRunsLibraryDialog37)
 {
-    ScriptedWindow dialogs([](UINT, WPARAM code, LPARAM) { return LRESULT(code == 37 ? 4 : 0); });
+    RecordingWindow dialogs([](UINT, WPARAM code, LPARAM) { return LRESULT(code == 37 ? 4 : 0); });
     m_host.Register(SLOT_DIALOG_LOADER, dialogs);
     TestWorkspace workspace;
     EXPECT_EQ(workspace.RunDialog37(), 4);

@@ -14,6 +14,7 @@
 #include "DeviceCommMessages.h"
 #include "DeviceTransfer.h"
 #include "DialogLoaderMessages.h"
+#include "InstallationFolder.h"
 #include "MessageBoxAnswerer.h"
 #include "Module.h"
 #include "OnlineMessages.h"
@@ -25,19 +26,6 @@
 namespace
 {
 const char kBenchClass[] = "DeviceTransferBench";
-
-std::string TestFolder()
-{
-    char path[MAX_PATH] = {};
-    GetModuleFileNameA(nullptr, path, MAX_PATH);
-    std::string folder(path);
-    return folder.substr(0, folder.rfind('\\') + 1);
-}
-
-std::string DistFolder()
-{
-    return TestFolder() + "..\\dist\\";
-}
 
 bool Exists(const std::string& path)
 {
@@ -126,7 +114,7 @@ protected:
         for (const std::string& folder : m_panelFolders)
             RemoveTree(folder);
         // The stand-in's panel folder goes too once no other test holds a target in it.
-        RemoveDirectoryA((DistFolder() + "PANEL").c_str());
+        RemoveDirectoryA((InstallationFolder() + "PANEL").c_str());
         s_bench = nullptr;
     }
 
@@ -137,7 +125,7 @@ protected:
     }
     static std::string PanelFolder(const std::string& target)
     {
-        return DistFolder() + "PANEL\\" + target + "\\";
+        return InstallationFolder() + "PANEL\\" + target + "\\";
     }
     std::string Files(const std::string& target) const { return PanelFolder(target) + "FILES\\"; }
     std::string PanelLog(const std::string& target) const
@@ -147,7 +135,7 @@ protected:
 
     LRESULT Start(UINT request, WPARAM wParam = 0, CStringArray* files = nullptr)
     {
-        DeviceTransfer transfer(DistFolder().c_str());
+        DeviceTransfer transfer(InstallationFolder().c_str());
         LRESULT result = transfer.StartDeviceComm(request, wParam, reinterpret_cast<LPARAM>(files));
         m_libraryLeftLoaded = GetModuleHandleA("Ferrolink.dll") != nullptr;
         return result;
@@ -334,7 +322,7 @@ TEST_F(DeviceTransferTest, SentFilesAreExactlyWhatThePanelFolderHoldsAndTheLibra
     m_sources.Write("DATA\\LIST.LST", "list");
 
     // With the string resources loaded the progress window carries the operation's title.
-    HINSTANCE texts = AfxLoadLibrary((DistFolder() + "PLUGINS\\Velmora.dll").c_str());
+    HINSTANCE texts = AfxLoadLibrary((InstallationFolder() + "PLUGINS\\Velmora.dll").c_str());
     ASSERT_NE(texts, nullptr);
     // A serial port needs no target dialog; wParam's low byte is the operation.
     CStringArray files;
@@ -404,9 +392,9 @@ TEST_F(DeviceTransferTest, APortNameThatWouldLeaveThePanelsFolderFails)
         m_portName = name;
         EXPECT_EQ(SendFiles({file}), 0) << name;
     }
-    EXPECT_FALSE(Exists(DistFolder() + "..\\" + escaped));
-    EXPECT_FALSE(Exists(DistFolder() + escaped));
-    EXPECT_FALSE(Exists(DistFolder() + "PANEL\\C"));
+    EXPECT_FALSE(Exists(InstallationFolder() + "..\\" + escaped));
+    EXPECT_FALSE(Exists(InstallationFolder() + escaped));
+    EXPECT_FALSE(Exists(InstallationFolder() + "PANEL\\C"));
 }
 
 TEST_F(DeviceTransferTest, TheTargetIsConfirmedByPartnerAndPortKind)
@@ -509,14 +497,14 @@ TEST_F(DeviceTransferTest, ProjectTransferReportsThePanelModelAndHandsTheDatabas
         RemoveTree(PanelFolder(m_portName));
         if (model != 0)
         {
-            CreateDirectoryA((DistFolder() + "PANEL").c_str(), nullptr);
+            CreateDirectoryA((InstallationFolder() + "PANEL").c_str(), nullptr);
             CreateDirectoryA(PanelFolder(m_portName).c_str(), nullptr);
             WritePrivateProfileStringA("Panel", "Model", std::to_string(model).c_str(),
                                        (PanelFolder(m_portName) + "PANEL.INI").c_str());
         }
         m_dialogs.clear();
         m_dialogAnswers = {{DLG_TRANSFER_RESULT, 7}};
-        DeviceTransfer transfer(DistFolder().c_str());
+        DeviceTransfer transfer(InstallationFolder().c_str());
         EXPECT_EQ(transfer.TransferProject(), 7) << "the result dialog's answer after a success";
         EXPECT_EQ(m_dialogs, (std::vector<int>{DLG_COMM_PROGRESS, DLG_TRANSFER_RESULT}));
         EXPECT_EQ(m_reportedModel, model != 0 ? model : 54);
@@ -531,7 +519,7 @@ TEST_F(DeviceTransferTest, ProjectTransferWhileOnlineAsksFirst)
     MessageBoxAnswerer boxes;
     m_online = true;
     boxes.Queue(IDNO);
-    DeviceTransfer transfer(DistFolder().c_str());
+    DeviceTransfer transfer(InstallationFolder().c_str());
     EXPECT_EQ(transfer.TransferProject(), 0);
     EXPECT_EQ(boxes.Count(), 1u);
     EXPECT_TRUE(m_databaseRequests.empty());

@@ -20,7 +20,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_host.IsReady());
-        m_database.SetHandler([this](UINT m, WPARAM, LPARAM l) { return AnswerDatabase(m, l); });
+        m_database.SetScript([this](UINT m, WPARAM, LPARAM l) { return AnswerDatabase(m, l); });
         m_host.Register(SLOT_PROJECT_DB, m_database);
         m_projectFileFolder = m_host.Folder() + "Files\\";
         m_projectFolder = m_host.Folder() + "Line1\\";
@@ -62,7 +62,7 @@ protected:
     }
 
     WorkspaceHost m_host;
-    ScriptedWindow m_database;
+    RecordingWindow m_database;
     int32_t m_model = 52;
     std::string m_projectFileFolder;
     std::string m_projectFolder;
@@ -197,7 +197,7 @@ TEST_F(ProjectLockTest, ProjectDatNeedsBothKeys)
 
 TEST_F(ProjectLockTest, ProjectFileIsHeldForReadingUntilClosed)
 {
-    ScriptedWindow projectManager(
+    RecordingWindow projectManager(
         [this](UINT message, WPARAM, LPARAM lParam)
         {
             if (message != WM_PM_GET_PROJECT_SETTINGS)
@@ -228,7 +228,7 @@ protected:
     void SetUp() override
     {
         ProjectLockTest::SetUp();
-        m_projectManager.SetHandler([this](UINT m, WPARAM w, LPARAM l)
+        m_projectManager.SetScript([this](UINT m, WPARAM w, LPARAM l)
                                     { return AnswerProjectManager(m, w, l); });
         m_host.Register(SLOT_PROJECT_MANAGER, m_projectManager);
         m_host.SetHubExtra([this](UINT m, WPARAM w, LPARAM l) { return AnswerHubFolders(m, w, l); });
@@ -284,7 +284,7 @@ protected:
         UserSettings::AutoSavePath(workspace.UserSettingsRecord()) = path.c_str();
     }
 
-    ScriptedWindow m_projectManager;
+    RecordingWindow m_projectManager;
     std::string m_autoSaveFolder;
     std::vector<std::string> m_folders;
     std::vector<std::string> m_fileFolders;

@@ -8,6 +8,7 @@
 #include "DialogDriver.h"
 #include "DialogLoaderMessages.h"
 #include "EthernetSetting.h"
+#include "InstallationFolder.h"
 #include "LexiroIds.h"
 #include "MessageBoxAnswerer.h"
 #include "Module.h"
@@ -24,10 +25,7 @@ namespace
 {
 std::string InstallationFile(const char* name)
 {
-    char path[MAX_PATH] = {};
-    GetModuleFileNameA(nullptr, path, MAX_PATH);
-    std::string folder(path);
-    return folder.substr(0, folder.rfind('\\') + 1) + "..\\dist\\PLUGINS\\" + name;
+    return InstalledFile(std::string("PLUGINS\\") + name);
 }
 
 std::string WindowText(CDialog& dialog)
