@@ -26,7 +26,8 @@ std::vector<UINT> RecordingWindow::Requests() const
 int RecordingWindow::Count(UINT message) const
 {
     return static_cast<int>(std::count_if(m_received.begin(), m_received.end(),
-                                          [message](const Message& received) { return received.message == message; }));
+                                          [message](const Message& received)
+                                          { return received.message == message; }));
 }
 
 std::vector<WPARAM> RecordingWindow::WParamsOf(UINT message) const
@@ -56,8 +57,9 @@ LRESULT CALLBACK RecordingWindow::Proc(HWND window, UINT message, WPARAM wParam,
             return ::testing::AssertionFailure()
                    << "message " << i << " was " << received[i] << ", expected " << expected[i];
     if (received.size() > expected.size())
-        return ::testing::AssertionFailure() << "message " << common << " (" << received[common]
-                                             << ") was not expected; " << expected.size() << " expected in all";
+        return ::testing::AssertionFailure()
+               << "message " << common << " (" << received[common] << ") was not expected; "
+               << expected.size() << " expected in all";
     if (received.size() < expected.size())
         return ::testing::AssertionFailure() << "message " << common << " (" << expected[common]
                                              << ") did not come; " << received.size() << " came in all";

@@ -15,5 +15,6 @@ HWND CreateTestWindow(const char* name, WNDPROC procedure, HWND parent, DWORD st
     RegisterTestWindowClass(name, procedure);
     // A message-only window has no size; a top-level one gets a small one, as a real window has.
     int size = parent == HWND_MESSAGE ? 0 : 10;
-    return CreateWindowA(name, "", style, 0, 0, size, size, parent, nullptr, GetModuleHandleA(nullptr), nullptr);
+    return CreateWindowA(name, "", style, 0, 0, size, size, parent, nullptr, GetModuleHandleA(nullptr),
+                         nullptr);
 }

@@ -6,4 +6,5 @@
 // Registers the class (a second call with the same name keeps the first) and answers its name.
 const char* RegisterTestWindowClass(const char* name, WNDPROC procedure);
 // A hidden window of the class: top level by default, message-only with HWND_MESSAGE as parent.
-HWND CreateTestWindow(const char* name, WNDPROC procedure, HWND parent = nullptr, DWORD style = WS_OVERLAPPED);
+HWND CreateTestWindow(const char* name, WNDPROC procedure, HWND parent = nullptr,
+                      DWORD style = WS_OVERLAPPED);

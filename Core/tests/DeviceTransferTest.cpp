@@ -55,25 +55,6 @@ std::map<std::string, std::string> Contents(const std::string& folder)
     return contents;
 }
 
-void RemoveTree(const std::string& folder)
-{
-    for (const auto& entry : Contents(folder))
-        DeleteFileA((folder + entry.first).c_str());
-    WIN32_FIND_DATAA found;
-    HANDLE search = FindFirstFileA((folder + "*").c_str(), &found);
-    if (search != INVALID_HANDLE_VALUE)
-    {
-        do
-        {
-            std::string name = found.cFileName;
-            if (name != "." && name != ".." && (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
-                RemoveTree(folder + name + "\\");
-        } while (FindNextFileA(search, &found));
-        FindClose(search);
-    }
-    RemoveDirectoryA(folder.c_str());
-}
-
 struct ProgressCommand
 {
     WPARAM command;
@@ -112,7 +93,7 @@ protected:
         for (HWND window : m_progressWindows)
             DestroyWindow(window);
         for (const std::string& folder : m_panelFolders)
-            RemoveTree(folder);
+            TempFolder::RemoveTree(folder);
         // The stand-in's panel folder goes too once no other test holds a target in it.
         RemoveDirectoryA((InstallationFolder() + "PANEL").c_str());
         s_bench = nullptr;
@@ -427,7 +408,7 @@ TEST_F(DeviceTransferTest, TheTargetIsConfirmedByPartnerAndPortKind)
         m_dialogs.clear();
         m_progressWindows.clear();
         for (const std::string& folder : m_panelFolders)
-            RemoveTree(folder);
+            TempFolder::RemoveTree(folder);
 
         EXPECT_EQ(SendFiles({file}), entry.result) << entry.portName << " " << entry.partner;
         EXPECT_EQ(m_dialogs, entry.dialogs) << entry.portName << " " << entry.partner;
@@ -455,7 +436,7 @@ TEST_F(DeviceTransferTest, FurtherOperationsRunAfterTheirConfirmationOnly)
     };
     for (const Case& entry : cases)
     {
-        RemoveTree(PanelFolder(m_portName));
+        TempFolder::RemoveTree(PanelFolder(m_portName));
         m_dialogs.clear();
         if (entry.confirmDialog != 0)
         {
@@ -494,7 +475,7 @@ TEST_F(DeviceTransferTest, ProjectTransferReportsThePanelModelAndHandsTheDatabas
 {
     for (int model : {0, 52})
     {
-        RemoveTree(PanelFolder(m_portName));
+        TempFolder::RemoveTree(PanelFolder(m_portName));
         if (model != 0)
         {
             CreateDirectoryA((InstallationFolder() + "PANEL").c_str(), nullptr);

@@ -46,27 +46,6 @@ namespace
 {
 constexpr int kMainWindow = -1; // not a slot: the application's main window, found through the hub
 
-void RemoveTree(const std::string& folder)
-{
-    WIN32_FIND_DATAA found;
-    HANDLE search = FindFirstFileA((folder + "*").c_str(), &found);
-    if (search != INVALID_HANDLE_VALUE)
-    {
-        do
-        {
-            std::string name = found.cFileName;
-            if (name == "." || name == "..")
-                continue;
-            if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
-                RemoveTree(folder + name + "\\");
-            else
-                DeleteFileA((folder + name).c_str());
-        } while (FindNextFileA(search, &found));
-        FindClose(search);
-    }
-    RemoveDirectoryA(folder.c_str());
-}
-
 std::string MakeFolder(const std::string& folder)
 {
     CreateDirectoryA(folder.c_str(), nullptr);
@@ -168,7 +147,7 @@ protected:
             return m_launched != 0 ? 1 : 2; // never 0, which would fall through to the host's answers
         case WM_HUB_DELETE_FOLDER:
             m_deletedFolders.push_back(static_cast<LPCSTR>(TextAt(static_cast<WPARAM>(lParam))));
-            RemoveTree(m_deletedFolders.back());
+            TempFolder::RemoveTree(m_deletedFolders.back());
             return 1;
         case WM_HUB_DELETE_TREE_FILES:
             m_deletedFiles.push_back(static_cast<LPCSTR>(TextAt(static_cast<WPARAM>(lParam))));

@@ -28,7 +28,7 @@ protected:
                 return 1;
             });
         m_entities.SetScript([this](UINT message, WPARAM wParam, LPARAM lParam)
-                              { return AnswerEntities(message, wParam, lParam); });
+                             { return AnswerEntities(message, wParam, lParam); });
         m_grid.SetScript(
             [this](UINT message, WPARAM, LPARAM lParam) -> LRESULT
             {
@@ -83,7 +83,8 @@ protected:
     LRESULT Ask(UINT message, WPARAM wParam, void* lParam)
     {
         LRESULT result = 0;
-        EXPECT_TRUE(m_workspace.HandleComponentMessage(message, wParam, reinterpret_cast<LPARAM>(lParam), &result));
+        EXPECT_TRUE(
+            m_workspace.HandleComponentMessage(message, wParam, reinterpret_cast<LPARAM>(lParam), &result));
         return result;
     }
 

@@ -67,7 +67,7 @@ protected:
                 return 1;
             });
         m_projectManager.SetScript([this](UINT message, WPARAM wParam, LPARAM lParam)
-                                    { return AnswerProjectManager(message, wParam, lParam); });
+                                   { return AnswerProjectManager(message, wParam, lParam); });
         m_serializer.SetScript(
             [this](UINT message, WPARAM, LPARAM lParam) -> LRESULT
             {

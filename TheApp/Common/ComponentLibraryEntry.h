@@ -51,9 +51,9 @@ template <class Window> CComponentWnd* NewComponentWindow(HINSTANCE)
 }
 
 // Defines the library's entry and its DllMain; the arguments are those of ComponentLibraryEntry.
-#define COMPONENT_LIBRARY_ENTRY(...)                                                                    \
-    static ComponentLibraryEntry g_componentLibraryEntry(__VA_ARGS__);                                 \
-    extern "C" BOOL WINAPI DllMain(HINSTANCE library, DWORD reason, LPVOID reserved)                   \
-    {                                                                                                   \
-        return g_componentLibraryEntry.OnEntry(library, reason, reserved);                             \
+#define COMPONENT_LIBRARY_ENTRY(...)                                                                         \
+    static ComponentLibraryEntry g_componentLibraryEntry(__VA_ARGS__);                                       \
+    extern "C" BOOL WINAPI DllMain(HINSTANCE library, DWORD reason, LPVOID reserved)                         \
+    {                                                                                                        \
+        return g_componentLibraryEntry.OnEntry(library, reason, reserved);                                   \
     }
