@@ -20,7 +20,7 @@
 #include "Records/Values/QuadWordRecord.h"
 #include "Records/Screens/ScreenListRecord.h"
 #include "Contracts/ProjectManager/WindowListMessages.h"
-#include "WorkspaceFixture.h"
+#include "WorkspaceHost.h"
 
 namespace
 {

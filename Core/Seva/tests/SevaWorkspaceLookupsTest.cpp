@@ -17,7 +17,7 @@
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/Core/ScreenServiceMessages.h"
 #include "CSevaWorkspace.h"
-#include "WorkspaceFixture.h"
+#include "WorkspaceHost.h"
 #include "Contracts/Core/WorkspaceLookupMessages.h"
 #include "Contracts/Core/WorkspaceValueId.h"
 
