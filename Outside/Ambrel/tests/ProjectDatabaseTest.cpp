@@ -149,6 +149,18 @@ TEST_F(ProjectDatabaseTest, AnswersTheFactsOfEachModel)
     }
 }
 
+TEST_F(ProjectDatabaseTest, TheVertexLimitOfEveryScreenKindIsPositive)
+{
+    const std::pair<uint32_t, int32_t> limits[] = {{0, 1024}, {1, 512}, {2, 1024}, {8, 512}, {0xFFFF, 512}};
+    for (const auto& row : limits)
+    {
+        int32_t limit = 0;
+        ASSERT_EQ(Ask(WM_PDB_GET_VERTEX_LIMIT, row.first, &limit), 1) << "screen kind " << row.first;
+        EXPECT_EQ(limit, row.second) << "screen kind " << row.first;
+    }
+    EXPECT_EQ(Ask(WM_PDB_GET_VERTEX_LIMIT, 0, nullptr), 0);
+}
+
 TEST_F(ProjectDatabaseTest, Model999ListsTheExtensionsOfAllModelsOnce)
 {
     CStringArray extensions;

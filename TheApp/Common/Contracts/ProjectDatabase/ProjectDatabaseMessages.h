@@ -6,6 +6,7 @@
 #include <windows.h>
 
 constexpr UINT WM_PDB_GET_SCREEN_SIZE = 1041;           // lParam int32_t[2]: panel width and height
+constexpr UINT WM_PDB_GET_VERTEX_LIMIT = 1052;          // wParam screen kind, lParam int32_t*: most vertices
 constexpr UINT WM_PDB_GET_CONTROLLER_MODEL_TEXT = 1054; // wParam BYTE* option byte, lParam CString* text
 constexpr UINT WM_PDB_IS_COLOUR_DISPLAY = 1058;         // lParam int32_t*: 1 colour, 0 monochrome
 constexpr UINT WM_PDB_CHECK_HOST_PROTOCOL = 1061;       // wParam CString* protocol, lParam ProjectOpenRecord*
