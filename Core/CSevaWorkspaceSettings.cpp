@@ -5,9 +5,9 @@
 #include "Frame/CSevaMainFrame.h"
 #include "Contracts/Core/CoreMessages.h"
 #include "Contracts/Hub/HubMessages.h"
-#include "EditorCommandMessages.h"
+#include "Contracts/Online/OnlineMessages.h"
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/MainFrame/MainFrameMessages.h"
-#include "Screens/ScreenDocumentMessages.h"
 #include "SlotTable.h"
 
 namespace

@@ -5,6 +5,7 @@
 #pragma once
 #include <windows.h>
 
+constexpr UINT WM_PDB_GET_KIND_TEXT = 1037;             // wParam a screen kind, lParam CString*
 constexpr UINT WM_PDB_GET_SCREEN_SIZE = 1041;           // lParam int32_t[2]: panel width and height
 constexpr UINT WM_PDB_GET_CONTROLLER_MODEL_TEXT = 1054; // wParam BYTE* option byte, lParam CString* text
 constexpr UINT WM_PDB_IS_COLOUR_DISPLAY = 1058;         // lParam int32_t*: 1 colour, 0 monochrome
