@@ -262,7 +262,7 @@ LRESULT CSevaEditorCommands::SendToMainWindow(UINT message, WPARAM wParam, LPARA
 HWND CSevaEditorCommands::ActiveChildFrame()
 {
     HWND child = nullptr;
-    SendToMainWindow(WM_CORE_MAIN_GET_ACTIVE_CHILD, 0, Ptr(child));
+    SendToMainWindow(WM_CORE_MAIN_GET_ACTIVE_SCREEN, 0, Ptr(child));
     return child;
 }
 
@@ -475,7 +475,7 @@ void CSevaEditorCommands::OnUpdateLibraryScreenList(CCmdUI*)
         if (screen != nullptr)
             names.Add(screen->m_field5);
     }
-    SendToMainWindow(WM_CORE_MAIN_SHOW_TEXT_257, 0, Ptr(names));
+    SendToMainWindow(WM_CORE_MAIN_NOP_6064, 0, Ptr(names));
 }
 
 // The first time the running tag editor is seen, the hub announces the project's tag files to it.

@@ -420,7 +420,7 @@ void CSevaProjectOperations::BuildTransferData(LPARAM mode)
         SendToSlot(SLOT_ONLINE, WM_ONLINE_CLEAR_HISTORY, 0, 0);
     SendToSlot(SLOT_ONLINE, WM_ONLINE_RESUME, 0, 0);
     HWND child = nullptr;
-    SendMainWindow(WM_CORE_MAIN_GET_ACTIVE_CHILD, 0, Ptr(child));
+    SendMainWindow(WM_CORE_MAIN_GET_ACTIVE_SCREEN, 0, Ptr(child));
     if (child != nullptr)
         ::SetFocus(child);
 }

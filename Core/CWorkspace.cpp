@@ -11,6 +11,7 @@
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Contracts/FontManager/FontManagerMessages.h"
 #include "Records/Project/ProjectOpenRecord.h"
 #include "Records/Project/ProjectSettings.h"
 #include "MessageParam.h"
@@ -21,7 +22,6 @@
 namespace
 {
 constexpr int kRunDialog37 = 37;
-constexpr UINT WM_FONT_RELOAD_SETTINGS = 1047;
 
 bool IsSevaModel(int model)
 {

@@ -7,6 +7,7 @@
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Contracts/Serializer/SerializerMessages.h"
 #include "Records/Project/ProjectOpenRecord.h"
 #include "SlotTable.h"
 
@@ -17,7 +18,6 @@ namespace
 constexpr WPARAM CONVERSION_KIND_MARKED = 177;
 constexpr int CLOSE_TEXT_APPLICATION = 105;
 constexpr int CLOSE_TEXT_NONE = 0;
-constexpr UINT WM_SERIALIZER_FORWARDED = 1039;
 constexpr char kTriggerConditionsLibrary[] = "PLUGINS\\Trevanth.dll";
 
 template <typename T> LPARAM Param(T& object)
@@ -299,7 +299,7 @@ LRESULT HubConversions::GetConversionActive(int32_t* value) const
 
 LRESULT HubConversions::ForwardToSlot5(LPARAM lParam)
 {
-    return Send(SLOT_CURRENT_SERIALIZER, WM_SERIALIZER_FORWARDED, 0, lParam);
+    return Send(SLOT_CURRENT_SERIALIZER, WM_SER_LOAD_PROJECT_FILE, 0, lParam);
 }
 
 LRESULT HubConversions::TakeOneShotFlag(int32_t* value)

@@ -44,7 +44,7 @@ HWND FindActiveView()
     if (mainWindow == nullptr)
         return nullptr;
     HWND child = nullptr;
-    if (SendMessageA(mainWindow, WM_CORE_MAIN_GET_ACTIVE_CHILD, 0, reinterpret_cast<LPARAM>(&child)) != 1 ||
+    if (SendMessageA(mainWindow, WM_CORE_MAIN_GET_ACTIVE_SCREEN, 0, reinterpret_cast<LPARAM>(&child)) != 1 ||
         child == nullptr)
         return nullptr;
     HWND view = nullptr;

@@ -188,7 +188,7 @@ protected:
                 }
                 return 0;
             });
-        m_main.Answer(WM_CORE_MAIN_GET_ACTIVE_CHILD,
+        m_main.Answer(WM_CORE_MAIN_GET_ACTIVE_SCREEN,
                       [this](WPARAM, LPARAM lParam)
                       {
                           *reinterpret_cast<HWND*>(lParam) = m_activeChild;

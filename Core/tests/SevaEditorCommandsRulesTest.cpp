@@ -453,7 +453,7 @@ TEST_F(SevaEditorRulesTest, UserSettingsAreTakenOverOnOkAndTheirConsumersTold)
     EXPECT_EQ(m_frame.m_appliedSettings, (std::vector<int>{1}));
     EXPECT_EQ(m_frame.m_viewUpdates, 2);
     // The word changed is part of the view layout, which the frame is told about too.
-    EXPECT_EQ(m_main.Count(WM_CORE_MAIN_NOTIFY_SCREEN_LIST), 1);
+    EXPECT_EQ(m_main.Count(WM_CORE_MAIN_NOTIFY_TEXT_VIEW), 1);
 
     // Accepted unchanged: no layout or list notice.
     m_main.Clear();
@@ -566,7 +566,7 @@ TEST_F(SevaEditorRulesTest, TheLibraryScreenListGoesToTheFrameFromItsLastEntry)
                                 return LRESULT(1);
                             });
     CStringArray shown;
-    m_main.Answer(WM_CORE_MAIN_SHOW_TEXT_257,
+    m_main.Answer(WM_CORE_MAIN_NOP_6064,
                   [&](WPARAM, LPARAM lParam)
                   {
                       shown.Copy(*reinterpret_cast<CStringArray*>(lParam));

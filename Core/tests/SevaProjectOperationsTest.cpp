@@ -682,7 +682,7 @@ TEST_F(ProjectOperationsTest, TransferDataIsBuiltOnlyFromASavedProjectAndTheOnli
         EXPECT_EQ(Count(SLOT_ONLINE, WM_ONLINE_CLEAR_HISTORY), entry.builds);
         EXPECT_EQ(m_capacityModes, entry.builds ? std::vector<int>{44} : std::vector<int>{});
         EXPECT_LT(PositionOf(SLOT_ONLINE, WM_ONLINE_SUSPEND), PositionOf(SLOT_ONLINE, WM_ONLINE_RESUME));
-        EXPECT_GT(PositionOf(kMainWindow, WM_CORE_MAIN_GET_ACTIVE_CHILD),
+        EXPECT_GT(PositionOf(kMainWindow, WM_CORE_MAIN_GET_ACTIVE_SCREEN),
                   PositionOf(SLOT_ONLINE, WM_ONLINE_RESUME));
     }
     // The core's transfer command is the same sequence.

@@ -17,7 +17,8 @@
 static_assert(sizeof(ArchiveRequest) == sizeof(FileListRecord), "one layout for both request records");
 static_assert(offsetof(ArchiveRequest, m_Files) == offsetof(FileListRecord, m_Files), "file list");
 static_assert(offsetof(ArchiveRequest, m_ArchivePath) == offsetof(FileListRecord, m_TargetFolder), "target");
-static_assert(offsetof(ArchiveRequest, m_BaseFolder) == offsetof(FileListRecord, m_BaseFolder), "base folder");
+static_assert(offsetof(ArchiveRequest, m_BaseFolder) == offsetof(FileListRecord, m_BaseFolder),
+              "base folder");
 static_assert(offsetof(ArchiveRequest, m_ModelCode) == offsetof(FileListRecord, m_ModelCode), "model code");
 #pragma GCC diagnostic pop
 
@@ -76,9 +77,10 @@ LRESULT CArchiveWnd::OnPackList(WPARAM, LPARAM lParam)
                   [](const FileListRecord& record)
                   {
                       int count = record.m_Files.GetSize();
-                      return count > 0 && ArchivePacker::Pack(
-                                              ListOf(record, 0, count - 1), Text(record.m_Files[count - 1]),
-                                              Text(record.m_BaseFolder), ArchivePacker::MissingFile::IsSkipped);
+                      return count > 0 &&
+                             ArchivePacker::Pack(ListOf(record, 0, count - 1),
+                                                 Text(record.m_Files[count - 1]), Text(record.m_BaseFolder),
+                                                 ArchivePacker::MissingFile::IsSkipped);
                   });
 }
 

@@ -1,5 +1,6 @@
 // Numbers of the core's requests about screens, views, the main frame, the structure diagram and the
-// screen-object cache (SLOT_CORE), and of those its screen child frames and views answer. Records passed by pointer stay the sender's.
+// screen-object cache (SLOT_CORE), and of those its screen child frames and views answer. Records
+// passed by pointer stay the sender's.
 #pragma once
 #include <windows.h>
 

@@ -12,6 +12,7 @@ constexpr UINT WM_PM_SYNC_TAG_FILES = 1039;
 constexpr UINT WM_PM_CLOSE_ALL_SCREENS = 1042;
 constexpr UINT WM_PM_COMPLETE_KIND_CONVERSION = 1070;
 constexpr UINT WM_PM_COMPLETE_COPY_CONVERSION = 1071;
+constexpr UINT WM_PM_REQUEST_FOLDER_COPY = 1034;     // sets the folder-copy request; 1
 constexpr UINT WM_PM_GET_PROJECT_SETTINGS = 1035;    // lParam ProjectSettings*: copied; 1
 constexpr UINT WM_PM_GET_PROJECT_FILE_FOLDER = 1052; // lParam CString*; nonzero when copied
 constexpr UINT WM_PM_GET_PROJECT_FILE_PATH = 1053;   // lParam CString*: folder, name, "." and extension

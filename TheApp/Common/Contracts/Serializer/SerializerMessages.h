@@ -18,6 +18,7 @@ constexpr UINT WM_SER_LIST_OBJECT_FILES = 1105; // lParam ScreenListRecord* to f
 // wParam the ProjectOpenRecord, lParam a CString* project folder: writes the project's data files
 // into the folder; 0 when it failed.
 constexpr UINT WM_SER_SAVE_TAG_FILES = 1043;
+constexpr UINT WM_SER_LOAD_PROJECT_FILE = 1039; // lParam passed on from the hub's caller
 constexpr UINT WM_SER_PACK_TAG_FILES = 1045;
 // wParam a CString* that receives the format version text, lParam the ProjectOpenRecord.
 constexpr UINT WM_SER_READ_TRANSFER_PROJECT_INFO = 1051;
