@@ -5,6 +5,12 @@
 #include "CSevaWorkspace.h"
 #include "Records/Communication/CommunicationSettings.h"
 #include "Contracts/Core/CoreMessages.h"
+#include "Contracts/MessageManager/MessageManagerMessages.h"
+#include "Contracts/PictureManager/PictureManagerMessages.h"
+#include "Contracts/ProtocolManager/ProtocolManagerMessages.h"
+#include "Contracts/ScriptManager/ScriptManagerMessages.h"
+#include "Contracts/Security/SecurityMessages.h"
+#include "Contracts/SoundManager/SoundManagerMessages.h"
 #include "Contracts/Core/CoreScreenMessages.h"
 #include "EditorCommandIds.h"
 #include "EditorCommandMessages.h"
@@ -18,7 +24,6 @@
 #include "Records/Screens/ScreenListRecord.h"
 #include "MessageParam.h"
 #include "SlotTable.h"
-#include "Contracts/ProjectManager/WindowListMessages.h"
 
 namespace
 {
@@ -61,8 +66,8 @@ const ForwardedCommand kForwardedCommands[] = {
     {CMD_DUPLICATE_SCREENS, SLOT_PROJECT_MANAGER, WM_PM_DUPLICATE_SCREENS_DIALOG, 0, FollowUp::None},
     {CMD_DELETE_SCREENS, SLOT_PROJECT_MANAGER, WM_PM_DELETE_SCREENS_DIALOG, 0, FollowUp::None},
     {CMD_CLOSE_ALL_SCREENS, SLOT_PROJECT_MANAGER, WM_PM_CLOSE_ALL_SCREENS, 0, FollowUp::None},
-    {CMD_IMPORT_LIBRARY_SCREEN, SLOT_PROJECT_MANAGER, WM_PM_IMPORT_LIBRARY_SCREEN, 0, FollowUp::None},
-    {CMD_IMPORT_LIBRARY_FILE, SLOT_PROJECT_MANAGER, WM_PM_IMPORT_LIBRARY_FILE, 0, FollowUp::None},
+    {CMD_IMPORT_LIBRARY_SCREEN, SLOT_PROJECT_MANAGER, WM_PM_NEW_LIBRARY_SCREEN, 0, FollowUp::None},
+    {CMD_IMPORT_LIBRARY_FILE, SLOT_PROJECT_MANAGER, WM_PM_OPEN_LIBRARY_SCREENS_DIALOG, 0, FollowUp::None},
     {CMD_NEW_BASE_SCREEN, SLOT_PROJECT_MANAGER, WM_PM_NEW_SCREEN, 0, FollowUp::ScreenOpened},
     {CMD_NEW_POPUP_SCREEN, SLOT_PROJECT_MANAGER, WM_PM_NEW_SCREEN, 1, FollowUp::ScreenOpened},
     {CMD_OPEN_SCREENS, SLOT_PROJECT_MANAGER, WM_PM_OPEN_SCREENS_DIALOG, PM_OPEN_SCREENS,
@@ -72,22 +77,22 @@ const ForwardedCommand kForwardedCommands[] = {
     {CMD_OPEN_LIBRARY_SCREENS, SLOT_PROJECT_MANAGER, WM_PM_OPEN_SCREENS_DIALOG, PM_OPEN_LIBRARY_SCREENS,
      FollowUp::ScreenOpenedWhenNonZero},
     {CMD_CLOSE_SCREENS, SLOT_PROJECT_MANAGER, WM_PM_CLOSE_SCREENS_DIALOG, 0, FollowUp::UpdateTitle},
-    {CMD_PICTURE_MANAGER, SLOT_PICTURE_MANAGER, WM_PIC_RUN_1047, PIC_RUN_1047_MODE, FollowUp::None},
+    {CMD_PICTURE_MANAGER, SLOT_PICTURE_MANAGER, WM_PIC_CHOOSE, PIC_CHOOSE_EDITOR_KIND, FollowUp::None},
     {CMD_ADDRESS_HELP, SLOT_DEVICE_MANAGER, WM_DM_SHOW_ADDRESS_HELP, DM_ADDRESS_HELP_MODE,
      FollowUp::RedrawWhenOne},
     {CMD_TAG_EDITOR_ADDRESS_HELP, SLOT_DEVICE_MANAGER, WM_DM_SHOW_ADDRESS_HELP, DM_ADDRESS_HELP_MODE,
      FollowUp::RedrawWhenOne},
     {CMD_EDIT_MESSAGES, SLOT_MESSAGE_MANAGER, WM_MSGM_EDIT_MESSAGE, MSGM_EDIT_MODE, FollowUp::None},
-    {CMD_APPLY_MESSAGE_EDIT_1, SLOT_MESSAGE_MANAGER, WM_MSGM_APPLY_EDIT, MSGM_EDIT_FIRST,
+    {CMD_APPLY_MESSAGE_EDIT_1, SLOT_MESSAGE_MANAGER, WM_MSGM_SELECT_LANGUAGE, MSGM_EDIT_FIRST,
      FollowUp::RedrawAndRefreshWhenOne},
-    {CMD_APPLY_MESSAGE_EDIT_2, SLOT_MESSAGE_MANAGER, WM_MSGM_APPLY_EDIT, MSGM_EDIT_SECOND,
+    {CMD_APPLY_MESSAGE_EDIT_2, SLOT_MESSAGE_MANAGER, WM_MSGM_SELECT_LANGUAGE, MSGM_EDIT_SECOND,
      FollowUp::RedrawAndRefreshWhenOne},
-    {CMD_SCRIPT_CHANGES, SLOT_SCRIPT_MANAGER, WM_SCRIPT_QUERY_CHANGED, SCRIPT_QUERY_MODE,
+    {CMD_SCRIPT_CHANGES, SLOT_SCRIPT_MANAGER, WM_SCRIPT_BROWSE, SCRIPT_QUERY_MODE,
      FollowUp::UpdateViewsWhenNonZero},
     {CMD_PROTOCOL, SLOT_PROTOCOL_MANAGER, WM_PROTO_EDIT, PROTO_EDIT_MODE, FollowUp::None},
-    {CMD_SECURITY_EDIT, SLOT_SECURITY, WM_SECURITY_EDIT, 0, FollowUp::SecurityChangedWhenNonZero},
-    {CMD_SECURITY_SETTINGS, SLOT_SECURITY, WM_SECURITY_SETTINGS, 0, FollowUp::None},
-    {CMD_MEDIA, SLOT_MEDIA, WM_MEDIA_RUN_1036, 0, FollowUp::None},
+    {CMD_SECURITY_EDIT, SLOT_SECURITY, WM_SEC_EDIT, 0, FollowUp::SecurityChangedWhenNonZero},
+    {CMD_SECURITY_SETTINGS, SLOT_SECURITY, WM_SEC_SETTINGS, 0, FollowUp::None},
+    {CMD_MEDIA, SLOT_SOUND_MANAGER, WM_SND_RUN_1036, 0, FollowUp::None},
 };
 
 const ForwardedCommand* FindForwardedCommand(UINT command)
@@ -238,7 +243,7 @@ LRESULT CSevaEditorCommands::SendToMainWindow(UINT message, WPARAM wParam, LPARA
 HWND CSevaEditorCommands::ActiveChildFrame()
 {
     HWND child = nullptr;
-    SendToMainWindow(WM_CORE_MAIN_GET_ACTIVE_CHILD, 0, Ptr(child));
+    SendToMainWindow(WM_CORE_MAIN_GET_ACTIVE_SCREEN, 0, Ptr(child));
     return child;
 }
 
@@ -428,13 +433,13 @@ void CSevaEditorCommands::OnUpdateWhenScreenWindowOpen(CCmdUI* ui)
 
 void CSevaEditorCommands::OnUpdateSecuritySettings(CCmdUI* ui)
 {
-    ui->Enable(SendToSlot(SLOT_SECURITY, WM_SECURITY_IS_ENABLED, 0, 0) != 0);
+    ui->Enable(SendToSlot(SLOT_SECURITY, WM_SEC_IS_ACTIVE, 0, 0) != 0);
 }
 
 void CSevaEditorCommands::OnUpdateMessageEdit(CCmdUI* ui)
 {
     WPARAM edit = ui->m_nID == CMD_APPLY_MESSAGE_EDIT_1 ? MSGM_EDIT_FIRST : MSGM_EDIT_SECOND;
-    ui->Enable(SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_CAN_APPLY_EDIT, edit, 0) == 1);
+    ui->Enable(SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_CAN_STEP_LANGUAGE, edit, 0) == 1);
 }
 
 // The main frame lists the library screens from the project manager's last entry to its first.
@@ -451,7 +456,7 @@ void CSevaEditorCommands::OnUpdateLibraryScreenList(CCmdUI*)
         if (screen != nullptr)
             names.Add(screen->m_field5);
     }
-    SendToMainWindow(WM_CORE_MAIN_SHOW_TEXT_257, 0, Ptr(names));
+    SendToMainWindow(WM_CORE_MAIN_NOP_6064, 0, Ptr(names));
 }
 
 // The first time the running tag editor is seen, the hub announces the project's tag files to it.

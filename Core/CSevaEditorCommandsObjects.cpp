@@ -11,6 +11,11 @@
 #include "Records/ScreenObjects/CObjectGroupList.h"
 #include "Screens/CScreenDocBase.h"
 #include "CSevaWorkspace.h"
+#include "Contracts/Core/CoreMessages.h"
+#include "Contracts/PictureManager/PictureManagerMessages.h"
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
+#include "Contracts/Serializer/SerializerMessages.h"
 #include "Contracts/Core/CoreScreenMessages.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "EditorCommandIds.h"
@@ -29,7 +34,6 @@
 #include "Contracts/StringResources/TextNumbers.h"
 #include "UiText.h"
 #include "UserSettings.h"
-#include "Contracts/ProjectManager/WindowListMessages.h"
 
 namespace
 {
@@ -189,7 +193,7 @@ void CSevaEditorCommands::OnImportObjects()
     CString path;
     if (document == nullptr || !ChooseFile(TRUE, path))
         return;
-    if (SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_LOAD_SERIALIZER, PM_OBJECT_FILE_SERIALIZER, Ptr(path)) == 0)
+    if (SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_CHECK_FILE_FORMAT, PM_OBJECT_FILE_SERIALIZER, Ptr(path)) == 0)
         return;
     ScreenObjectRecord record;
     record.m_OwnerKey = document->GetScreenKey();
@@ -266,7 +270,7 @@ void CSevaEditorCommands::OnStructureDiagram()
     BOOL haveRecord = offered != kPaneOffersNone && offered != kPaneRefuses;
     // The project manager's fallback start screen (the lowest base screen, else popup screen).
     if (!haveRecord)
-        haveRecord = SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_FIND_FREE_SCREEN, 0, Ptr(record)) != 0;
+        haveRecord = SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_START_SCREEN, 0, Ptr(record)) != 0;
     if (haveRecord)
     {
         SendToSlot(SLOT_CORE, WM_CORE_OPEN_STRUCTURE_DIAGRAM, 0, 0);

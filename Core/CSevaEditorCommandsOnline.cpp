@@ -3,7 +3,8 @@
 
 #include "CCmdUI.h"
 #include "EditorCommandIds.h"
-#include "EditorCommandMessages.h"
+#include "Contracts/Online/OnlineMessages.h"
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "SlotTable.h"
 
 namespace
@@ -19,13 +20,13 @@ struct OnlineCommand
 
 const OnlineCommand kOnlineCommands[] = {
     {CMD_ONLINE_GO_BACK, WM_ONLINE_GO_BACK, WM_ONLINE_CAN_GO_BACK},
-    {CMD_ONLINE_GO_BACK_2, WM_ONLINE_GO_BACK_2, WM_ONLINE_CAN_GO_BACK_2},
+    {CMD_ONLINE_GO_BACK_2, WM_ONLINE_GO_FORWARD, WM_ONLINE_CAN_GO_FORWARD},
     {CMD_ONLINE_SCREEN_MONITOR, WM_ONLINE_SHOW_SCREEN_MONITOR, WM_ONLINE_IS_SCREEN_MONITOR_VISIBLE},
     {CMD_ONLINE_REGISTER_MONITOR, WM_ONLINE_SHOW_REGISTER_MONITOR, WM_ONLINE_IS_REGISTER_MONITOR_VISIBLE},
     {CMD_ONLINE_WORD_BLOCK_MONITOR, WM_ONLINE_SHOW_WORD_BLOCK_MONITOR,
      WM_ONLINE_IS_WORD_BLOCK_MONITOR_VISIBLE},
     {CMD_ONLINE_HOST_MONITOR, WM_ONLINE_SHOW_HOST_MONITOR, WM_ONLINE_IS_HOST_MONITOR_VISIBLE},
-    {CMD_ONLINE_RESEND, WM_ONLINE_RESEND_STATE, 0},
+    {CMD_ONLINE_RESEND, WM_ONLINE_OPEN_PANEL_SCREENS, 0},
 };
 
 const OnlineCommand* FindOnlineCommand(UINT command)
@@ -74,7 +75,7 @@ void CSevaEditorCommands::OnUpdateOnlineMonitor(CCmdUI* ui)
 void CSevaEditorCommands::OnUpdateOnlineHostMonitor(CCmdUI* ui)
 {
     int32_t counts[2] = {0, 0};
-    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_SCREEN_COUNTS, reinterpret_cast<WPARAM>(&counts[0]),
+    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_LINK_FLAG_AND_BASE, reinterpret_cast<WPARAM>(&counts[0]),
                reinterpret_cast<LPARAM>(&counts[1]));
     if (counts[0] != 1 || OnlineState() == 0)
     {
@@ -105,7 +106,7 @@ void CSevaEditorCommands::OnUpdateOnlineEndScreen(CCmdUI* ui)
     if (screen == 0)
         return;
     LRESULT packed =
-        SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_SCREEN_SIZE_PACKED, static_cast<WPARAM>(screen), 0);
+        SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_SCREEN_NUMBER_AND_KIND, static_cast<WPARAM>(screen), 0);
     int32_t current = 0;
     BOOL hasCurrent = m_frame != nullptr && m_frame->GetCurrentScreenNumber(current);
     ui->Enable(!hasCurrent || static_cast<int32_t>(HIWORD(static_cast<DWORD>(packed))) != current);

@@ -6,12 +6,14 @@
 #include "Screens/CScreenDocBase.h"
 #include "CSevaWorkspace.h"
 #include "EditorCommandIds.h"
-#include "EditorCommandMessages.h"
+#include "Contracts/GridFrameManager/GridFrameManagerMessages.h"
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
+#include "Contracts/Security/SecurityMessages.h"
 #include "Records/Editor/GridFrameSettings.h"
 #include "Contracts/MainFrame/MainFrameMessages.h"
 #include "Contracts/Online/OnlineMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
-#include "Contracts/Core/ScreenServiceMessages.h"
 #include "MessageParam.h"
 #include "SlotTable.h"
 #include "UserSettings.h"
@@ -39,7 +41,7 @@ void Invert(int32_t& flag)
 void CSevaEditorCommands::OnToggleGrid()
 {
     GridFrameSettings settings;
-    SendToSlot(SLOT_GRID_FRAME, WM_GRID_GET_SETTINGS, 0, Ptr(settings));
+    SendToSlot(SLOT_GRID_FRAME, WM_GRID_LOAD_SETTINGS, 0, Ptr(settings));
     GridDisplayFlag(settings) = GridDisplayFlag(settings) != 0 ? 0 : 1;
     SendToSlot(SLOT_GRID_FRAME, WM_GRID_STORE_SETTINGS, 0, Ptr(settings));
     Redraw();
@@ -48,14 +50,14 @@ void CSevaEditorCommands::OnToggleGrid()
 void CSevaEditorCommands::OnUpdateToggleGrid(CCmdUI* ui)
 {
     GridFrameSettings settings;
-    SendToSlot(SLOT_GRID_FRAME, WM_GRID_GET_SETTINGS, 0, Ptr(settings));
+    SendToSlot(SLOT_GRID_FRAME, WM_GRID_LOAD_SETTINGS, 0, Ptr(settings));
     ui->SetCheck(GridDisplayFlag(settings) != 0 ? 1 : 0);
 }
 
 void CSevaEditorCommands::OnGridSetup()
 {
     GridFrameSettings settings;
-    if (SendToSlot(SLOT_GRID_FRAME, WM_GRID_GET_SETTINGS, 0, Ptr(settings)) != 1)
+    if (SendToSlot(SLOT_GRID_FRAME, WM_GRID_LOAD_SETTINGS, 0, Ptr(settings)) != 1)
         return;
     if (SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GRID_SETUP_DIALOG, 0, Ptr(settings)) != 1)
         return;
@@ -65,17 +67,17 @@ void CSevaEditorCommands::OnGridSetup()
 
 void CSevaEditorCommands::OnToggleGridSuspend()
 {
-    SendToSlot(SLOT_GRID_FRAME, WM_GRID_TOGGLE_SUSPEND, 0, 0);
+    SendToSlot(SLOT_GRID_FRAME, WM_GRID_TOGGLE_SNAP, 0, 0);
 }
 
 void CSevaEditorCommands::OnUpdateToggleGridSuspend(CCmdUI* ui)
 {
-    ui->SetCheck(AskInt(SLOT_GRID_FRAME, WM_GRID_IS_SUSPENDED, 0) != 0 ? 1 : 0);
+    ui->SetCheck(AskInt(SLOT_GRID_FRAME, WM_GRID_IS_SNAP_ON, 0) != 0 ? 1 : 0);
 }
 
 void CSevaEditorCommands::OnGridCommand()
 {
-    SendToSlot(SLOT_GRID_FRAME, WM_GRID_RUN_COMMAND, 0, 0);
+    SendToSlot(SLOT_GRID_FRAME, WM_GRID_TOGGLE_FRAME, 0, 0);
     Redraw();
 }
 
@@ -91,7 +93,7 @@ void CSevaEditorCommands::OnUpdateGridCommand(CCmdUI* ui)
         return;
     }
     ui->Enable(TRUE);
-    ui->SetCheck(AskInt(SLOT_GRID_FRAME, WM_GRID_GET_COMMAND_CHECK, 0) != 0 ? 1 : 0);
+    ui->SetCheck(AskInt(SLOT_GRID_FRAME, WM_GRID_IS_FRAME_SHOWN, 0) != 0 ? 1 : 0);
 }
 
 // --- view flags --------------------------------------------------------------------------------------
@@ -150,7 +152,7 @@ void CSevaEditorCommands::OnUpdateViewFlag(CCmdUI* ui)
     ui->SetCheck(*ViewFlag(options, ui->m_nID) != 0 ? 1 : 0);
     BOOL securityInUse = TRUE;
     if (ui->m_nID == CMD_VIEW_SECURITY_DISPLAY || ui->m_nID == CMD_VIEW_SECURITY_INPUT)
-        securityInUse = SendToSlot(SLOT_SECURITY, WM_SECURITY_IS_ENABLED, 0, 0) != 0;
+        securityInUse = SendToSlot(SLOT_SECURITY, WM_SEC_IS_ACTIVE, 0, 0) != 0;
     ui->Enable(open && securityInUse && m_frame != nullptr);
 }
 
@@ -159,7 +161,7 @@ void CSevaEditorCommands::OnToggleInputOrder()
 {
     if (m_frame == nullptr)
         return;
-    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_LIST_SCREENS_TO_HUB, 0, 0);
+    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_SET_ACTIVE_INPUT_FORMAT, 0, 0);
     EditorViewOptions options;
     m_frame->GetViewOptions(options);
     Invert(options.m_OverlayFlag);

@@ -11,6 +11,10 @@
 #include "CoreQuestions.h"
 #include "Records/Communication/CommunicationSettings.h"
 #include "Contracts/Core/CoreMessages.h"
+#include "Contracts/ExternalProcesses/ExternalProcessMessages.h"
+#include "Contracts/GridFrameManager/GridFrameManagerMessages.h"
+#include "Contracts/PrintManager/PrintManagerMessages.h"
+#include "Contracts/Serializer/SerializerMessages.h"
 #include "Contracts/DeviceComm/DeviceCommMessages.h"
 #include "DeviceTransfer.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
@@ -28,9 +32,7 @@
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Records/Project/ProjectOpenRecord.h"
 #include "ProjectOperationMessages.h"
-#include "Contracts/Core/ProjectPreloadMessages.h"
 #include "Records/Screens/ScreenListRecord.h"
-#include "Contracts/Core/ScreenServiceMessages.h"
 #include "MessageParam.h"
 #include "SlotTable.h"
 #include "Contracts/StringResources/StringResourceMessages.h"
@@ -208,7 +210,7 @@ BOOL CSevaProjectOperations::IsModified()
 
 BOOL CSevaProjectOperations::PassesCapacityCheck(WPARAM mode)
 {
-    return SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_CHECK_CAPACITY, mode, 0) != 0;
+    return SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_CHECK_TRIGGER_WORD_LIMIT, mode, 0) != 0;
 }
 
 BOOL CSevaProjectOperations::Save()
@@ -309,7 +311,7 @@ LRESULT CSevaProjectOperations::CloseProject(UINT boxType)
         result = 0;
     if (result == 1)
     {
-        SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_DELETE_PROJECT_FILES, 0, 0);
+        SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_CLEAR_COMPARE_FOLDER, 0, 0);
         if (!closedWithoutSave)
             result = SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_CLOSE_PROJECT, 0, 0);
     }
@@ -329,10 +331,10 @@ void CSevaProjectOperations::KeepSettingsAtClose()
     m_workspace.SaveUserSettings();
     WriteViewKeysAtClose();
     GridFrameSettings grid;
-    if (SendToSlot(SLOT_GRID_FRAME, WM_GRID_GET_SETTINGS, 0, Ptr(grid)) != 1)
+    if (SendToSlot(SLOT_GRID_FRAME, WM_GRID_LOAD_SETTINGS, 0, Ptr(grid)) != 1)
         return;
     int32_t suspended = 0;
-    SendToSlot(SLOT_GRID_FRAME, WM_GRID_IS_SUSPENDED, 0, Ptr(suspended));
+    SendToSlot(SLOT_GRID_FRAME, WM_GRID_IS_SNAP_ON, 0, Ptr(suspended));
     grid.m_field1[1] = static_cast<uint32_t>(suspended);
     SendToSlot(SLOT_GRID_FRAME, WM_GRID_STORE_SETTINGS, 0, Ptr(grid));
 }
@@ -344,7 +346,7 @@ void CSevaProjectOperations::ReleaseProjectAtClose()
     SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_SETTINGS, 0, Ptr(settings));
     if (settings.m_TagProtocolKind == 2)
         SendToSlot(SLOT_TAG_EDITOR, WM_TAG_EDITOR_PROJECT_CLOSED, 0, 0);
-    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_BACKUP_PROJECT_FILES, 0, 0);
+    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_REMOVE_PROJECT_FILES, 0, 0);
 }
 
 void CSevaProjectOperations::WriteViewKeysAtClose()
@@ -414,7 +416,7 @@ void CSevaProjectOperations::BuildTransferData(LPARAM mode)
         SendToSlot(SLOT_ONLINE, WM_ONLINE_CLEAR_HISTORY, 0, 0);
     SendToSlot(SLOT_ONLINE, WM_ONLINE_RESUME, 0, 0);
     HWND child = nullptr;
-    SendMainWindow(WM_CORE_MAIN_GET_ACTIVE_CHILD, 0, Ptr(child));
+    SendMainWindow(WM_CORE_MAIN_GET_ACTIVE_SCREEN, 0, Ptr(child));
     if (child != nullptr)
         ::SetFocus(child);
 }
@@ -484,13 +486,14 @@ BOOL CSevaProjectOperations::CheckImportVersion(const UserSettingsRecord& choice
     CString chosenVersionText;
     chosen.m_ProjectFolder = choice.m_WorkingFolder;
     chosen.m_ProjectName = choice.m_ProjectName;
-    SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_GET_FORMAT_VERSION, Ptr(chosenVersionText), Ptr(chosen));
+    SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_READ_TRANSFER_PROJECT_INFO, Ptr(chosenVersionText),
+               Ptr(chosen));
     double chosenVersion = RoundFormatVersion(chosenVersionText);
     if (RoundedVersion(editorVersion) != chosenVersion)
     {
         int32_t older = 0;
         LRESULT answer =
-            SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_FORMAT_VERSION, Ptr(chosenVersion), Ptr(older));
+            SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_IS_OLDER_FORMAT, Ptr(chosenVersion), Ptr(older));
         if (older == 1)
             ShowMessageText(TXT_MSG_IMPORT_VERSION_MISMATCH, kErrorBox);
         return older != 1 && answer == 1;
@@ -517,7 +520,7 @@ void CSevaProjectOperations::ImportChosenProject(const UserSettingsRecord& choic
 {
     CString transferFile = choice.m_WorkingFolder +
                            (chosen.m_NameDiffers != 0 ? chosen.m_ProjectName : choice.m_ProjectName) + ".t2f";
-    if (SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_LOAD_SERIALIZER, 1, Ptr(transferFile)) != 1)
+    if (SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_CHECK_FILE_FORMAT, 1, Ptr(transferFile)) != 1)
         return;
     ProjectSettings project;
     project.m_ProjectName = choice.m_ProjectName;
@@ -676,7 +679,7 @@ void CSevaProjectOperations::OnCompare()
 
 void CSevaProjectOperations::Compare()
 {
-    LRESULT emptied = SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_DELETE_PROJECT_FILES, 0, 0);
+    LRESULT emptied = SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_CLEAR_COMPARE_FOLDER, 0, 0);
     if (IsModified())
     {
         if (ShowMessageText(TXT_MSG_SAVE_CHANGES, MB_YESNO | MB_ICONWARNING) != IDYES)
@@ -699,7 +702,7 @@ void CSevaProjectOperations::Compare()
     record.m_ProjectFolder = choice.m_WorkingFolder;
     record.m_SourceKind = choice.m_FormatWord;
     record.m_ProjectPath = choice.m_SourceFolder;
-    if (SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_RELOAD_PROJECT_FILE, 0, Ptr(record)) != 0)
+    if (SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_CHECK_COMPARE_PROJECT, 0, Ptr(record)) != 0)
         ShowComparison(TRUE);
 }
 

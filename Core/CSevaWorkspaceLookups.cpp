@@ -7,7 +7,7 @@
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/Core/FillPatternBitmapIds.h"
-#include "Contracts/Core/ScreenServiceMessages.h"
+#include "Contracts/GridFrameManager/GridFrameManagerMessages.h"
 #include "SlotTable.h"
 #include "UserSettings.h"
 
@@ -70,7 +70,7 @@ LRESULT CSevaWorkspace::OnGetGridFrameValue(WPARAM, LPARAM lParam)
     if (lParam == 0)
         return 0;
     GridFrameSettings settings;
-    SendToSlot(SLOT_GRID_FRAME, WM_GRID_GET_SETTINGS, 0, reinterpret_cast<LPARAM>(&settings));
+    SendToSlot(SLOT_GRID_FRAME, WM_GRID_LOAD_SETTINGS, 0, reinterpret_cast<LPARAM>(&settings));
     *IntAt(lParam) = static_cast<int32_t>(settings.m_field1[0]);
     return 1;
 }

@@ -8,12 +8,12 @@
 #include "Screens/CSevaScreenView.h"
 #include "StructureDiagram/CSevaStructureDiagramView.h"
 #include "CString.h"
-#include "EditorCommandMessages.h"
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
+#include "Contracts/UndoRedoManager/UndoRedoManagerMessages.h"
 #include "Contracts/MainFrame/MainFrameMessages.h"
 #include "Records/ScreenObjects/PictureDisplayRecord.h"
-#include "Screens/ScreenDocumentMessages.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
-#include "Contracts/Core/ScreenServiceMessages.h"
 #include "Screens/SelectionTypeCodes.h"
 #include "SlotTable.h"
 
@@ -266,7 +266,7 @@ LRESULT CSevaWorkspace::OnActiveScreenToProject(WPARAM, LPARAM lParam)
     CDocumentEx* document = ActiveScreenDocument();
     if (document == nullptr)
         return 0;
-    return SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_SCREEN_NUMBER_FIELD, document->GetScreenKey(), lParam);
+    return SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_SCREEN_BACKGROUND, document->GetScreenKey(), lParam);
 }
 
 LRESULT CSevaWorkspace::OnGetActiveScreenSize(WPARAM, LPARAM lParam)

@@ -236,7 +236,7 @@ void ProjectOperations::CreateExternalProjectDevices()
                reinterpret_cast<LPARAM>(static_cast<XmlFileRecord*>(&descriptor)));
     CString title = descriptor.m_Title;
     SendToSlot(SLOT_HUB, WM_HUB_SET_TAG_FILE_NAME, reinterpret_cast<WPARAM>(&title), 0);
-    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_CREATE_DEFAULT_DEVICES, 0, reinterpret_cast<LPARAM>(&descriptor));
+    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_APPLY_PORT_ASSIGNMENTS, 0, reinterpret_cast<LPARAM>(&descriptor));
 }
 
 void ProjectOperations::RunConversions(ProjectOpenRecord& record)

@@ -1,7 +1,7 @@
 #include "Screens/CScrollViewEx.h"
 
 #include "Screens/CScreenDocBase.h"
-#include "Contracts/Core/ScreenServiceMessages.h"
+#include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "SlotTable.h"
 
 IMPLEMENT_DYNAMIC(CScrollViewEx, CView)

@@ -1,6 +1,5 @@
 #include "Screens/SelectionTypeCodes.h"
 
-#include "Contracts/Core/ScreenServiceMessages.h"
 #include "Records/ScreenObjects/SelectionListRecord.h"
 #include "SlotTable.h"
 

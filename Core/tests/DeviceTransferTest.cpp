@@ -11,6 +11,7 @@
 
 #include "Contracts/DialogLoader/CommProgressRecord.h"
 #include "Records/Communication/CommunicationSettings.h"
+#include "Contracts/Core/CoreMessages.h"
 #include "Contracts/DeviceComm/DeviceCommMessages.h"
 #include "DeviceTransfer.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"

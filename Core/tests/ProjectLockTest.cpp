@@ -252,7 +252,7 @@ protected:
         case WM_PM_SET_PROJECT_FOLDER:
             m_folders.push_back(std::string(TextAt(wParam)));
             return m_setFolderAnswer;
-        case WM_PM_SET_PROJECT_FILE_FOLDER:
+        case WM_PM_SET_PARENT_FOLDER:
             m_fileFolders.push_back(std::string(TextAt(wParam)));
             return 1;
         case WM_PM_SAVE_PROJECT_AS:
@@ -321,7 +321,7 @@ TEST_F(AutoSaveTest, NoCopyWithoutAnExistingAutoSaveFolder)
         SetAutoSavePath(workspace, path);
         EXPECT_EQ(workspace.SendMessage(WM_CORE_BACKUP_PROJECT), 0) << path;
         EXPECT_EQ(m_projectManager.Count(WM_PM_SAVE_PROJECT_AS), 0) << path;
-        EXPECT_EQ(m_projectManager.Count(WM_PM_SET_PROJECT_FILE_FOLDER), 0) << path;
+        EXPECT_EQ(m_projectManager.Count(WM_PM_SET_PARENT_FOLDER), 0) << path;
         EXPECT_EQ(m_host.Hub().Count(WM_HUB_COPY_FOLDER), 0) << path;
     }
 }

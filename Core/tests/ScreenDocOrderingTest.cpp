@@ -7,7 +7,7 @@
 
 #include "Screens/CScreenDocBase.h"
 #include "Screens/ScreenObjectCache.h"
-#include "Contracts/Core/ScreenServiceMessages.h"
+#include "Contracts/UndoRedoManager/UndoRedoManagerMessages.h"
 #include "WorkspaceFixture.h"
 
 namespace

@@ -10,7 +10,11 @@
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/MainFrame/MainFrameMessages.h"
 #include "Screens/ScreenObjectCache.h"
-#include "Contracts/Core/ScreenServiceMessages.h"
+#include "Contracts/GridFrameManager/GridFrameManagerMessages.h"
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
+#include "Contracts/Serializer/SerializerMessages.h"
+#include "Contracts/UndoRedoManager/UndoRedoManagerMessages.h"
 #include "WorkspaceFixture.h"
 
 namespace
@@ -208,7 +212,7 @@ TEST_F(ScreenObjectCacheTest, SavingUnderANewPathTakesTheSerializersListBack)
         RecordingWindow manager(
             [&c](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
             {
-                if (message != WM_PM_GET_PATHS)
+                if (message != WM_PM_GET_PROTOCOL_NAMES)
                     return 0;
                 TextAt(wParam) = c.first;
                 TextAt(static_cast<WPARAM>(lParam)) = c.second;
@@ -248,7 +252,7 @@ TEST_F(ScreenObjectCacheTest, RegisteringAddressesSuspendsTheGridOnlyForAScreenW
         RecordingWindow grid(
             [&c](UINT message, WPARAM, LPARAM lParam) -> LRESULT
             {
-                if (message == WM_GRID_IS_SUSPENDED)
+                if (message == WM_GRID_IS_SNAP_ON)
                     *reinterpret_cast<int*>(lParam) = c.suspended;
                 return 1;
             });
@@ -276,7 +280,7 @@ TEST_F(ScreenObjectCacheTest, RegisteringAddressesSuspendsTheGridOnlyForAScreenW
         EXPECT_EQ(documents[0]->RegisterAddresses(request), 5);
         EXPECT_EQ(registeredItems, 2);
         EXPECT_FALSE(documents[0]->IsModified());
-        EXPECT_EQ(grid.Count(WM_GRID_TOGGLE_SUSPEND), c.toggles) << c.users << " " << c.suspended;
+        EXPECT_EQ(grid.Count(WM_GRID_TOGGLE_SNAP), c.toggles) << c.users << " " << c.suspended;
         EXPECT_EQ(UseCount(7), static_cast<uint32_t>(c.users));
     }
 }

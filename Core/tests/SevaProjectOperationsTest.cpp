@@ -17,11 +17,12 @@
 #include "Records/Editor/EditorViewOptions.h"
 #include "CoreResources.h"
 #include "Records/Communication/CommunicationSettings.h"
-#include "Contracts/Core/ComponentStartMessages.h"
+#include "Contracts/GridFrameManager/GridFrameManagerMessages.h"
+#include "Contracts/PrintManager/PrintManagerMessages.h"
+#include "Contracts/Serializer/SerializerMessages.h"
 #include "Contracts/Core/CoreMessages.h"
 #include "Contracts/DeviceComm/DeviceCommMessages.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
-#include "EditorCommandMessages.h"
 #include "Records/Editor/GridFrameSettings.h"
 #include "Contracts/Hub/HubLinkMessages.h"
 #include "Contracts/MainFrame/MainFrameMessages.h"
@@ -32,8 +33,6 @@
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Records/Project/ProjectOpenRecord.h"
 #include "ProjectOperationMessages.h"
-#include "Contracts/Core/ProjectPreloadMessages.h"
-#include "Contracts/Core/ScreenServiceMessages.h"
 #include "Contracts/StringResources/StringResourceMessages.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "TemporaryFolder.h"
@@ -79,7 +78,7 @@ protected:
         Attach(SLOT_GRID_FRAME, m_grid,
                [this](UINT m, WPARAM, LPARAM l) -> LRESULT
                {
-                   if (m == WM_GRID_IS_SUSPENDED)
+                   if (m == WM_GRID_IS_SNAP_ON)
                        *reinterpret_cast<int32_t*>(l) = 1;
                    if (m == WM_GRID_STORE_SETTINGS)
                        m_storedGridSuspended = reinterpret_cast<GridFrameSettings*>(l)->m_field1[1];
@@ -177,7 +176,7 @@ protected:
         case WM_PM_GET_PROJECT_SETTING_B:
             *reinterpret_cast<int32_t*>(wParam) = m_readOnly;
             return 1;
-        case WM_PM_CHECK_CAPACITY:
+        case WM_PM_CHECK_TRIGGER_WORD_LIMIT:
             m_capacityModes.push_back(static_cast<int>(wParam));
             return m_capacityAnswer;
         case WM_PM_SAVE_PROJECT:
@@ -199,10 +198,10 @@ protected:
         case WM_PM_APPLY_PROJECT_SETTINGS:
             m_appliedKinds.push_back(static_cast<int>(wParam));
             return m_applyAnswer;
-        case WM_PM_LOAD_SERIALIZER:
+        case WM_PM_CHECK_FILE_FORMAT:
             m_loadedSerializer = static_cast<LPCSTR>(TextAt(static_cast<WPARAM>(lParam)));
             return 1;
-        case WM_PM_GET_FORMAT_VERSION:
+        case WM_PM_IS_OLDER_FORMAT:
             *reinterpret_cast<int32_t*>(lParam) = m_chosenIsOlder;
             return 1;
         }
@@ -240,14 +239,14 @@ protected:
 
     LRESULT AnswerSerializer(UINT message, WPARAM wParam, LPARAM lParam)
     {
-        if (message == WM_SER_GET_FORMAT_VERSION)
+        if (message == WM_SER_READ_TRANSFER_PROJECT_INFO)
         {
             TextAt(wParam) = m_chosenVersion.c_str();
             auto* record = reinterpret_cast<ProjectOpenRecord*>(lParam);
             record->m_field13 = m_chosenPanelBytes;
             return 1;
         }
-        return message == WM_SER_CONVERT_PROJECT ? m_convertAnswer : 1;
+        return message == WM_SER_SAVE_TAG_FILES ? m_convertAnswer : 1;
     }
 
     static LRESULT AnswerStrings(UINT message, WPARAM wParam, LPARAM lParam)
@@ -409,12 +408,12 @@ TEST_F(ProjectOperationsTest, CloseWithoutChangesAsksNothingAndAnswersTheProject
         m_dialogs.clear();
         EXPECT_EQ(Request(WM_CORE_CLOSE_PROJECT, MB_YESNOCANCEL), closeAnswer ? 1 : 0) << closeAnswer;
         EXPECT_EQ(m_boxes.Count(), 0u);
-        EXPECT_LT(PositionOf(SLOT_PROJECT_MANAGER, WM_PM_DELETE_PROJECT_FILES),
+        EXPECT_LT(PositionOf(SLOT_PROJECT_MANAGER, WM_PM_CLEAR_COMPARE_FOLDER),
                   PositionOf(SLOT_PROJECT_MANAGER, WM_PM_CLOSE_PROJECT));
         // The closed project's locks go and its data files are backed up; the closing dialog only
         // follows a close.
         EXPECT_FALSE(LockFilesHeld());
-        EXPECT_GE(Count(SLOT_PROJECT_MANAGER, WM_PM_BACKUP_PROJECT_FILES), 1);
+        EXPECT_GE(Count(SLOT_PROJECT_MANAGER, WM_PM_REMOVE_PROJECT_FILES), 1);
         EXPECT_EQ(m_dialogs, closeAnswer ? std::vector<int>{DLG_PROJECT_CLOSED} : std::vector<int>{});
         // The grid-frame manager keeps its suspended state in its settings.
         EXPECT_EQ(m_storedGridSuspended, 1u);
@@ -444,8 +443,8 @@ TEST_F(ProjectOperationsTest, CancelledOrRefusedCloseAnswersZeroAndKeepsTheProje
         EXPECT_TRUE(LockFilesHeld()) << entry.name;
         EXPECT_EQ(Count(SLOT_PROJECT_MANAGER, WM_PM_CLOSE_PROJECT), 0) << entry.name;
         EXPECT_EQ(Count(SLOT_PROJECT_MANAGER, WM_PM_CLOSE_WITHOUT_SAVE), 0) << entry.name;
-        EXPECT_EQ(Count(SLOT_PROJECT_MANAGER, WM_PM_DELETE_PROJECT_FILES), 0) << entry.name;
-        EXPECT_EQ(Count(SLOT_PROJECT_MANAGER, WM_PM_BACKUP_PROJECT_FILES), 0) << entry.name;
+        EXPECT_EQ(Count(SLOT_PROJECT_MANAGER, WM_PM_CLEAR_COMPARE_FOLDER), 0) << entry.name;
+        EXPECT_EQ(Count(SLOT_PROJECT_MANAGER, WM_PM_REMOVE_PROJECT_FILES), 0) << entry.name;
         EXPECT_EQ(Count(SLOT_PROJECT_MANAGER, WM_PM_SAVE_PROJECT),
                   entry.capacity != 0 && entry.boxAnswer == IDYES ? 1 : 0)
             << entry.name;
@@ -662,7 +661,7 @@ TEST_F(ProjectOperationsTest, TransferDataIsBuiltOnlyFromASavedProjectAndTheOnli
         EXPECT_EQ(Count(SLOT_ONLINE, WM_ONLINE_CLEAR_HISTORY), entry.builds);
         EXPECT_EQ(m_capacityModes, entry.builds ? std::vector<int>{44} : std::vector<int>{});
         EXPECT_LT(PositionOf(SLOT_ONLINE, WM_ONLINE_SUSPEND), PositionOf(SLOT_ONLINE, WM_ONLINE_RESUME));
-        EXPECT_GT(PositionOf(kMainWindow, WM_CORE_MAIN_GET_ACTIVE_CHILD),
+        EXPECT_GT(PositionOf(kMainWindow, WM_CORE_MAIN_GET_ACTIVE_SCREEN),
                   PositionOf(SLOT_ONLINE, WM_ONLINE_RESUME));
     }
     // The core's transfer command is the same sequence.
@@ -734,7 +733,7 @@ TEST_F(ProjectOperationsTest, ComparisonRunsOnTheChosenProjectAndShowsItsObjectF
     Attach(SLOT_PROJECT_MANAGER, m_projectManager,
            [&](UINT m, WPARAM w, LPARAM l) -> LRESULT
            {
-               if (m == WM_PM_RELOAD_PROJECT_FILE)
+               if (m == WM_PM_CHECK_COMPARE_PROJECT)
                {
                    auto* record = reinterpret_cast<ProjectOpenRecord*>(l);
                    nameDiffers = record->m_NameDiffers;
@@ -1133,7 +1132,7 @@ TEST_F(OpenProjectTest, NewProjectFromADatabaseFolderCopiesItAndWritesTheTagInfo
         EXPECT_EQ(Open(CORE_OP_NEW_PROJECT), 1);
         ExpectOrder({{SLOT_PROJECT_DB, WM_PDB_GET_TEMPLATE_FOLDER},
                      {SLOT_HUB, WM_HUB_COPY_FOLDER},
-                     {SLOT_CURRENT_SERIALIZER, WM_SER_COPY_PROJECT_FOLDER}});
+                     {SLOT_CURRENT_SERIALIZER, WM_SER_IMPORT_SCREEN_FILES}});
         EXPECT_EQ(Count(SLOT_CURRENT_SERIALIZER, WM_SER_WRITE_TAG_INFO_XML), tagKind == 1 ? 1 : 0);
     }
 }

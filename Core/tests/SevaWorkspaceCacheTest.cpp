@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "CSevaWorkspace.h"
+#include "Contracts/GridFrameManager/GridFrameManagerMessages.h"
+#include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
+#include "Contracts/Serializer/SerializerMessages.h"
 #include "Contracts/Core/CoreScreenMessages.h"
 #include "Screens/ScreenObjectCache.h"
-#include "Contracts/Core/ScreenServiceMessages.h"
 #include "WorkspaceFixture.h"
 
 namespace
@@ -32,12 +34,12 @@ protected:
         m_grid.SetScript(
             [this](UINT message, WPARAM, LPARAM lParam) -> LRESULT
             {
-                if (message == WM_GRID_IS_SUSPENDED)
+                if (message == WM_GRID_IS_SNAP_ON)
                     *reinterpret_cast<int32_t*>(lParam) = m_gridSuspended;
-                if (message == WM_GRID_TOGGLE_SUSPEND)
+                if (message == WM_GRID_TOGGLE_SNAP)
                     m_gridSuspended = !m_gridSuspended;
-                if (message == WM_GRID_TOGGLE_SUSPEND || message == WM_GRID_IS_SUSPENDED)
-                    m_gridLog.push_back(message == WM_GRID_TOGGLE_SUSPEND ? 'T' : '?');
+                if (message == WM_GRID_TOGGLE_SNAP || message == WM_GRID_IS_SNAP_ON)
+                    m_gridLog.push_back(message == WM_GRID_TOGGLE_SNAP ? 'T' : '?');
                 return 1;
             });
         m_host.Register(SLOT_CURRENT_SERIALIZER, m_serializer);

@@ -15,14 +15,15 @@
 #include "StructureDiagram/CSevaStructureDiagramView.h"
 #include "CSevaWorkspace.h"
 #include "CWinApp.h"
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
+#include "Contracts/Serializer/SerializerMessages.h"
+#include "Contracts/UndoRedoManager/UndoRedoManagerMessages.h"
 #include "Contracts/Core/CoreScreenMessages.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
-#include "EditorCommandMessages.h"
 #include "Contracts/Hub/HubMessages.h"
 #include "MessageBoxAnswerer.h"
-#include "Screens/ScreenDocumentMessages.h"
 #include "Screens/ScreenObjectCache.h"
-#include "Contracts/Core/ScreenServiceMessages.h"
 #include "CoreResources.h"
 #include "UserSettings.h"
 #include "WorkspaceFixture.h"
@@ -123,7 +124,7 @@ protected:
             reinterpret_cast<int32_t*>(lParam)[0] = 640;
             reinterpret_cast<int32_t*>(lParam)[1] = 480;
             return 1;
-        case WM_PM_FILL_STRUCTURE_DIAGRAM:
+        case WM_PM_GET_SCREEN_LINKS:
         {
             auto* diagram = reinterpret_cast<StructureDiagramRecord*>(lParam);
             auto* caller = new ScreenNodeRecord;

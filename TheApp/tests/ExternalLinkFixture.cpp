@@ -270,7 +270,7 @@ LRESULT ExternalLinkHost::AnswerProjectManager(UINT message, WPARAM, LPARAM lPar
     case WM_PM_IS_MODIFIED:
         *reinterpret_cast<int32_t*>(lParam) = modified;
         return 1;
-    case WM_PM_SET_BACKUP_FOLDER:
+    case WM_PM_SET_COPY_FOLDER:
         projectManager->Note(static_cast<LPCSTR>(*Text(lParam)));
         return 1;
     case WM_PM_PING:

@@ -267,7 +267,7 @@ protected:
 
     LRESULT AnswerMainWindow(UINT message, LPARAM lParam)
     {
-        if (message == WM_CORE_MAIN_GET_ACTIVE_CHILD)
+        if (message == WM_CORE_MAIN_GET_ACTIVE_SCREEN)
             *reinterpret_cast<HWND*>(lParam) = m_activeChild.Handle();
         return message >= WM_USER ? 1 : 0;
     }

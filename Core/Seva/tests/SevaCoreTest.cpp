@@ -9,7 +9,9 @@
 #include "CFrameWnd.h"
 #include "CMap.h"
 #include "Contracts/Core/CoreHostMessages.h"
-#include "Contracts/Core/ComponentStartMessages.h"
+#include "Contracts/FontManager/FontManagerMessages.h"
+#include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
+#include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Contracts/Core/CoreMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
@@ -19,7 +21,6 @@
 #include "Records/Project/ProjectOpenRecord.h"
 #include "Records/Values/QuadWordRecord.h"
 #include "Records/Screens/ScreenListRecord.h"
-#include "Contracts/ProjectManager/WindowListMessages.h"
 #include "WorkspaceHost.h"
 
 namespace

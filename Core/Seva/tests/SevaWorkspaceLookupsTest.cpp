@@ -15,7 +15,7 @@
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Records/Project/ProjectFlagsSetting.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
-#include "Contracts/Core/ScreenServiceMessages.h"
+#include "Contracts/GridFrameManager/GridFrameManagerMessages.h"
 #include "CSevaWorkspace.h"
 #include "WorkspaceHost.h"
 #include "Contracts/Core/WorkspaceLookupMessages.h"
@@ -242,7 +242,7 @@ TEST_F(SevaLookupTest, GridValueIsTheGridDisplayFlagOfTheManagersSettings)
     gridFrame.SetScript(
         [&shown](UINT message, WPARAM, LPARAM lParam) -> LRESULT
         {
-            if (message != WM_GRID_GET_SETTINGS)
+            if (message != WM_GRID_LOAD_SETTINGS)
                 return 0;
             auto* settings = reinterpret_cast<GridFrameSettings*>(lParam);
             settings->m_field1 = {shown, 1};

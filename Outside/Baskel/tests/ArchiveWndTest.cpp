@@ -76,8 +76,8 @@ TEST_F(ArchiveWndTest, PacksAProjectFolderAndUnpacksItAsTheProjectManagerAsks)
          {WriteNestedFile(m_project.Path(), "Project.dat", "PN=demo"),
           WriteNestedFile(m_project.Path(), "LIB\\screen0001.dat", "screen")},
          m_project.File("demo.pj"));
-    pack.m_field5 = m_project.Path().c_str(); // the base folder
-    pack.m_field6[0] = 52;                    // the model code
+    pack.m_BaseFolder = m_project.Path().c_str();
+    pack.m_ModelCode = 52;
     ASSERT_NE(0, Send(WM_ARCHIVE_PACK, pack));
 
     FileListRecord unpack;

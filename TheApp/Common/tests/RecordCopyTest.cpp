@@ -751,7 +751,7 @@ template <class R> void Describe(Layout<R>& layout, const EntityRowRecord*)
 template <class R> void Describe(Layout<R>& layout, const FileListRecord*)
 {
     layout.Owned("FileListRecord::m_Files", &FileListRecord::m_Files);
-    layout.Owned("FileListRecord::m_field5", &FileListRecord::m_field5);
+    layout.Owned("FileListRecord::m_BaseFolder", &FileListRecord::m_BaseFolder);
     layout.Kept(&FileListRecord::m_TargetFolder);
 }
 

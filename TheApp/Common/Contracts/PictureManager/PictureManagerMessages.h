@@ -23,3 +23,7 @@ constexpr UINT WM_PIC_EXISTS = 1044;
 constexpr UINT WM_PIC_CHOOSE = 1047;
 // wParam the picture number, lParam int32_t[2]: 1 with the picture's width and height.
 constexpr UINT WM_PIC_GET_SIZE = 1062;
+// wParam the zoom as an integer, lParam ScreenObjectRecord*: exports the pictures of the objects.
+constexpr UINT WM_PIC_EXPORT_OBJECTS = 1066;
+// The choice's kind word of the editor's picture-manager command.
+constexpr WPARAM PIC_CHOOSE_EDITOR_KIND = 31;
