@@ -4,6 +4,8 @@
 #pragma once
 #include <windows.h>
 
+#include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
+
 // SLOT_PROJECT_MANAGER: settings dialogs
 constexpr UINT WM_PM_PROJECT_SETTINGS_DIALOG = 1103;
 constexpr UINT WM_PM_EDIT_RECIPE_SETTINGS = 1148;
@@ -79,13 +81,6 @@ constexpr UINT WM_ONLINE_RESEND_STATE = 1072;
 constexpr UINT WM_GRID_GET_COMMAND_CHECK = 1027; // lParam int32_t*
 constexpr UINT WM_GRID_RUN_COMMAND = 1030;
 constexpr UINT WM_GRID_STORE_SETTINGS = 1037; // lParam GridFrameSettings*
-
-// SLOT_SCREEN_ENTITIES
-constexpr UINT WM_SE_EXCHANGE_VIEW_SCALE = 1026; // lParam EditorViewOptions*
-constexpr UINT WM_SE_GET_RECORD = 1060;          // wParam an object reference, lParam the record
-constexpr UINT WM_SE_GET_TYPE_CODES = 1066;      // lParam SelectionListRecord*: m_Values per item
-constexpr UINT WM_SE_GET_OBJECT_TYPE = 1077;     // wParam uint32_t* reference, lParam int32_t*
-constexpr UINT WM_SE_MARK_OBJECTS = 1085;        // wParam the flag, lParam ScreenObjectRecord*
 
 // SLOT_CURRENT_SERIALIZER: wParam CString* file, lParam ScreenObjectRecord*
 constexpr UINT WM_SER_EXPORT_OBJECTS_FILE = 1083;

@@ -455,7 +455,7 @@ protected:
         m_entities.SetHandler(
             [=](UINT message, WPARAM, LPARAM lParam) -> LRESULT
             {
-                if (message == WM_SE_REBUILD_SELECTION)
+                if (message == WM_SE_EDIT_SELECTION)
                 {
                     m_edited = true;
                     m_editedCount = reinterpret_cast<ScreenObjectRecord*>(lParam)->m_Objects.GetItemCount();

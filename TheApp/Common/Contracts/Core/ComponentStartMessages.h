@@ -2,12 +2,12 @@
 #pragma once
 #include <windows.h>
 
+#include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
+
 // SLOT_FONT_MANAGER: lParam a CString* settings file; 1 when read.
 constexpr UINT WM_FONT_LOAD_SETTINGS = 1025;
 // SLOT_REPRESENTATION: wParam a CString* folder of part-design libraries.
 constexpr UINT WM_REP_LOAD_LIBRARIES = 1035;
 constexpr UINT WM_REP_SCAN_LIBRARY_FOLDER = 1108;
-// SLOT_SCREEN_ENTITIES: builds the input keypad of the project.
-constexpr UINT WM_SE_BUILD_KEYPAD = 1142;
 // SLOT_PROJECT_MANAGER: wParam the settings kind, lParam the ProjectOpenRecord; -101 refuses.
 constexpr UINT WM_PM_APPLY_PROJECT_SETTINGS = 1028;

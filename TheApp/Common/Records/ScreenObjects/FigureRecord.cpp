@@ -15,17 +15,18 @@ FigureRecord& FigureRecord::CopyFrom(const FigureRecord& source)
     m_TypeCode = source.m_TypeCode;
     m_StartPoint = source.m_StartPoint;
     m_EndPoint = source.m_EndPoint;
-    m_field4 = source.m_field4;
-    m_field5 = source.m_field5;
-    m_field6 = source.m_field6;
+    m_Flags = source.m_Flags;
+    m_AnchorFractions = source.m_AnchorFractions;
+    m_ResizeKind = source.m_ResizeKind;
     m_field7 = source.m_field7;
     m_field8 = source.m_field8;
     m_field9 = source.m_field9;
-    m_field10 = source.m_field10;
+    m_SnapPending = source.m_SnapPending;
     m_field11 = source.m_field11;
     m_CheckOption = source.m_CheckOption;
+    m_PlainRescale = source.m_PlainRescale;
     m_field13 = source.m_field13;
-    m_field14 = source.m_field14;
-    m_field15 = source.m_field15;
+    m_SetValueWord = source.m_SetValueWord;
+    m_ResetMarker = source.m_ResetMarker;
     return *this;
 }
