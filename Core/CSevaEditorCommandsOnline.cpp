@@ -8,42 +8,34 @@
 
 namespace
 {
-// Each monitor command of the menu and of the ribbon, with its request and its visibility question.
+// Each monitor command with its request and its visibility question; the ribbon's buttons reach
+// these as their menu commands.
 struct OnlineCommand
 {
     UINT command;
-    UINT ribbonCommand;
     UINT request;
     UINT question;
 };
 
 const OnlineCommand kOnlineCommands[] = {
-    {CMD_ONLINE_GO_BACK, CMD_ONLINE_GO_BACK_RIBBON, WM_ONLINE_GO_BACK, WM_ONLINE_CAN_GO_BACK},
-    {CMD_ONLINE_GO_BACK_2, CMD_ONLINE_GO_BACK_2_RIBBON, WM_ONLINE_GO_BACK_2, WM_ONLINE_CAN_GO_BACK_2},
-    {CMD_ONLINE_SCREEN_MONITOR, CMD_ONLINE_SCREEN_MONITOR_RIBBON, WM_ONLINE_SHOW_SCREEN_MONITOR,
-     WM_ONLINE_IS_SCREEN_MONITOR_VISIBLE},
-    {CMD_ONLINE_REGISTER_MONITOR, CMD_ONLINE_REGISTER_MONITOR_RIBBON, WM_ONLINE_SHOW_REGISTER_MONITOR,
-     WM_ONLINE_IS_REGISTER_MONITOR_VISIBLE},
-    {CMD_ONLINE_WORD_BLOCK_MONITOR, CMD_ONLINE_WORD_BLOCK_MONITOR_RIBBON, WM_ONLINE_SHOW_WORD_BLOCK_MONITOR,
+    {CMD_ONLINE_GO_BACK, WM_ONLINE_GO_BACK, WM_ONLINE_CAN_GO_BACK},
+    {CMD_ONLINE_GO_BACK_2, WM_ONLINE_GO_BACK_2, WM_ONLINE_CAN_GO_BACK_2},
+    {CMD_ONLINE_SCREEN_MONITOR, WM_ONLINE_SHOW_SCREEN_MONITOR, WM_ONLINE_IS_SCREEN_MONITOR_VISIBLE},
+    {CMD_ONLINE_REGISTER_MONITOR, WM_ONLINE_SHOW_REGISTER_MONITOR, WM_ONLINE_IS_REGISTER_MONITOR_VISIBLE},
+    {CMD_ONLINE_WORD_BLOCK_MONITOR, WM_ONLINE_SHOW_WORD_BLOCK_MONITOR,
      WM_ONLINE_IS_WORD_BLOCK_MONITOR_VISIBLE},
-    {CMD_ONLINE_HOST_MONITOR, CMD_ONLINE_HOST_MONITOR_RIBBON, WM_ONLINE_SHOW_HOST_MONITOR,
-     WM_ONLINE_IS_HOST_MONITOR_VISIBLE},
-    {CMD_ONLINE_RESEND, CMD_ONLINE_RESEND_RIBBON, WM_ONLINE_RESEND_STATE, 0},
+    {CMD_ONLINE_HOST_MONITOR, WM_ONLINE_SHOW_HOST_MONITOR, WM_ONLINE_IS_HOST_MONITOR_VISIBLE},
+    {CMD_ONLINE_RESEND, WM_ONLINE_RESEND_STATE, 0},
 };
 
 const OnlineCommand* FindOnlineCommand(UINT command)
 {
     for (const OnlineCommand& entry : kOnlineCommands)
     {
-        if (entry.command == command || entry.ribbonCommand == command)
+        if (entry.command == command)
             return &entry;
     }
     return nullptr;
-}
-
-BOOL IsCommand(UINT id, UINT command, UINT ribbonCommand)
-{
-    return id == command || id == ribbonCommand;
 }
 } // namespace
 
@@ -108,9 +100,7 @@ void CSevaEditorCommands::OnUpdateOnlineEndScreen(CCmdUI* ui)
         ui->SetCheck(0);
         return;
     }
-    WPARAM direction = IsCommand(ui->m_nID, CMD_ONLINE_FIRST_SCREEN, CMD_ONLINE_FIRST_SCREEN_RIBBON)
-                           ? PM_NEIGHBOUR_FIRST
-                           : PM_NEIGHBOUR_LAST;
+    WPARAM direction = ui->m_nID == CMD_ONLINE_FIRST_SCREEN ? PM_NEIGHBOUR_FIRST : PM_NEIGHBOUR_LAST;
     LRESULT screen = SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_FIND_NEIGHBOUR_SCREEN, direction, 0);
     if (screen == 0)
         return;
@@ -133,9 +123,7 @@ void CSevaEditorCommands::OnUpdateOnlineStepScreen(CCmdUI* ui)
         ui->SetCheck(0);
         return;
     }
-    WPARAM direction = IsCommand(ui->m_nID, CMD_ONLINE_NEXT_SCREEN, CMD_ONLINE_NEXT_SCREEN_RIBBON)
-                           ? PM_NEIGHBOUR_NEXT
-                           : PM_NEIGHBOUR_PREVIOUS;
+    WPARAM direction = ui->m_nID == CMD_ONLINE_NEXT_SCREEN ? PM_NEIGHBOUR_NEXT : PM_NEIGHBOUR_PREVIOUS;
     LRESULT screen = SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_FIND_SCREEN, static_cast<WPARAM>(current), 0);
     ui->Enable(screen != 0 && SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_FIND_NEIGHBOUR_SCREEN, direction,
                                          static_cast<LPARAM>(screen)) != 0);

@@ -63,7 +63,7 @@ void CSevaEditorCommands::OnGridSetup()
     Redraw();
 }
 
-void CSevaEditorCommands::OnToggleGridSuspend(UINT)
+void CSevaEditorCommands::OnToggleGridSuspend()
 {
     SendToSlot(SLOT_GRID_FRAME, WM_GRID_TOGGLE_SUSPEND, 0, 0);
 }
@@ -243,7 +243,7 @@ void CSevaEditorCommands::OnUpdateTextAutoResize(CCmdUI* ui)
     ui->SetCheck(UserSettings::Word(m_workspace.UserSettingsRecord(), UserSetting::TextAutoResize) == 1);
 }
 
-void CSevaEditorCommands::OnToggleOnlineListRefresh(UINT)
+void CSevaEditorCommands::OnToggleOnlineListRefresh()
 {
     int32_t& refresh = m_workspace.OnlineListRefreshFlag();
     Invert(refresh);

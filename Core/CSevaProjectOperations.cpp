@@ -14,6 +14,7 @@
 #include "Contracts/DeviceComm/DeviceCommMessages.h"
 #include "DeviceTransfer.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
+#include "EditorCommandIds.h"
 #include "EditorCommandMessages.h"
 #include "FormatVersion.h"
 #include "Records/Editor/GridFrameSettings.h"
@@ -48,11 +49,7 @@ constexpr UINT kCommandPrint = 25315;
 constexpr UINT kCommandCompare = 25603;
 constexpr UINT kCommandCompareChosen = 25604;
 constexpr UINT kCommandCompareAgain = 25605;
-constexpr UINT kCommandBuildTransferData = 25801;
-constexpr UINT kCommandBuildTransferData2 = 59409;
 constexpr UINT kCommandBuildTransferDataQuiet = 32968;
-constexpr UINT kCommandSaveAs = 32865;
-constexpr UINT kCommandSaveAs2 = 59417;
 constexpr UINT kCommandImportTransferProject = 59406;
 constexpr UINT kCommandFileTransfer = 32961;
 constexpr UINT kCommandFileTransfer19 = 32788;
@@ -152,22 +149,20 @@ BOOL NeedsConnectionCheck(const CString& path)
 // clang-format off
 BEGIN_MESSAGE_MAP(CSevaProjectOperations, CCmdTarget)
     ON_COMMAND(kCommandSave, OnSave)
-    ON_COMMAND(kCommandSaveAs, OnSaveAs)
-    ON_COMMAND(kCommandSaveAs2, OnSaveAs)
+    ON_COMMAND(CMD_SAVE_PROJECT_AS, OnSaveAs)
     ON_COMMAND(kCommandClose, OnCloseCommand)
-    ON_COMMAND(kCommandBuildTransferData, OnBuildTransferData)
-    ON_COMMAND(kCommandBuildTransferData2, OnBuildTransferData)
+    ON_COMMAND(CMD_BUILD_TRANSFER_DATA, OnBuildTransferData)
     ON_COMMAND(kCommandBuildTransferDataQuiet, OnBuildTransferDataQuiet)
     ON_COMMAND_RANGE(25804, 25806, OnTransfer)
-    ON_COMMAND_RANGE(32880, 32880, OnTransfer)
+    ON_COMMAND_ID(32880, OnTransfer)
     ON_COMMAND_RANGE(33061, 33062, OnTransfer)
     ON_COMMAND_RANGE(kCommandConvert, kCommandConvertCopy, OnConvert)
     ON_COMMAND(kCommandImportTransferProject, OnImportTransferProject)
     ON_COMMAND(kCommandFileTransfer, OnFileTransfer)
     ON_COMMAND(kCommandFileTransfer19, OnFileTransfer19)
-    ON_COMMAND_RANGE(32784, 32784, OnDeviceCommunication)
-    ON_COMMAND_RANGE(32963, 32963, OnDeviceCommunication)
-    ON_COMMAND_RANGE(32966, 32966, OnDeviceCommunication)
+    ON_COMMAND_ID(32784, OnDeviceCommunication)
+    ON_COMMAND_ID(32963, OnDeviceCommunication)
+    ON_COMMAND_ID(32966, OnDeviceCommunication)
     ON_COMMAND(kCommandCompare, OnCompare)
     ON_COMMAND(kCommandCompareChosen, OnCompare)
     ON_COMMAND(kCommandCompareAgain, OnCompareAgain)

@@ -13,6 +13,7 @@
 #include "Contracts/Core/MainFrameInfo.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
+#include "EditorCommandIds.h"
 #include "FormatVersion.h"
 #include "Records/Project/ProjectOpenRecord.h"
 #include "ProjectOperationMessages.h"
@@ -221,9 +222,15 @@ BOOL CSevaWorkspace::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERI
     BOOL isLibraryScreen = nID >= kFirstLibraryScreenCommand && nID <= kLastLibraryScreenCommand;
     if (pHandlerInfo != nullptr || (!isScreen && !isLibraryScreen))
     {
-        // The project sequences and the editor commands have command targets of their own.
-        if (m_projectOperations.OnCmdMsg(nID, nCode, pExtra, pHandlerInfo) ||
-            m_editorCommands.OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
+        // The project sequences and the editor commands have command targets of their own; they
+        // answer a ribbon button by its menu command.
+        if (kSevaRibbonCommands.RouteAsMenuCommand(
+                nID, nCode, pExtra,
+                [&](UINT menuId)
+                {
+                    return m_projectOperations.OnCmdMsg(menuId, nCode, pExtra, pHandlerInfo) ||
+                           m_editorCommands.OnCmdMsg(menuId, nCode, pExtra, pHandlerInfo);
+                }))
             return TRUE;
         return CWorkspace::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
     }

@@ -14,6 +14,7 @@
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/Core/MainFrameInfo.h"
+#include "InstallationFolder.h"
 #include "Module.h"
 #include "Records/Project/ProjectOpenRecord.h"
 #include "Records/Values/QuadWordRecord.h"
@@ -25,10 +26,7 @@ namespace
 {
 std::string SevaCorePath()
 {
-    char path[MAX_PATH] = {};
-    GetModuleFileNameA(nullptr, path, MAX_PATH);
-    std::string folder(path);
-    return folder.substr(0, folder.rfind('\\') + 1) + "..\\dist\\PLUGINS\\SevaCore.dll";
+    return InstalledFile("PLUGINS\\SevaCore.dll");
 }
 
 class SevaCoreTest : public ::testing::Test
@@ -128,7 +126,7 @@ protected:
     void SetUp() override
     {
         SevaCoreTest::SetUp();
-        m_database.SetHandler(
+        m_database.SetScript(
             [this](UINT message, WPARAM, LPARAM lParam) -> LRESULT
             {
                 switch (message)
@@ -148,14 +146,14 @@ protected:
                 }
                 return 0;
             });
-        m_fontManager.SetHandler(
+        m_fontManager.SetScript(
             [this](UINT message, WPARAM, LPARAM lParam) -> LRESULT
             {
                 if (message == WM_FONT_LOAD_SETTINGS)
                     m_fontSettings = static_cast<LPCSTR>(TextAt(lParam));
                 return 1;
             });
-        m_projectManager.SetHandler(
+        m_projectManager.SetScript(
             [this](UINT message, WPARAM, LPARAM) -> LRESULT
             { return message == WM_PM_APPLY_PROJECT_SETTINGS ? m_settingsAnswer : 0; });
         m_host.Register(SLOT_PROJECT_DB, m_database);
@@ -163,8 +161,8 @@ protected:
         m_host.Register(SLOT_PROJECT_MANAGER, m_projectManager);
         m_host.Register(SLOT_REPRESENTATION, m_representation);
         m_host.Register(SLOT_SCREEN_ENTITIES, m_screenEntities);
-        m_representation.SetHandler([](UINT, WPARAM, LPARAM) -> LRESULT { return 1; });
-        m_screenEntities.SetHandler([](UINT, WPARAM, LPARAM) -> LRESULT { return 1; });
+        m_representation.SetScript([](UINT, WPARAM, LPARAM) -> LRESULT { return 1; });
+        m_screenEntities.SetScript([](UINT, WPARAM, LPARAM) -> LRESULT { return 1; });
     }
 
     LRESULT StartProject()
@@ -173,11 +171,11 @@ protected:
         return AskCore(WM_CORE_OPEN_PROJECT, CORE_OP_OPEN_PROJECT, &record);
     }
 
-    ScriptedWindow m_database;
-    ScriptedWindow m_fontManager;
-    ScriptedWindow m_projectManager;
-    ScriptedWindow m_representation;
-    ScriptedWindow m_screenEntities;
+    RecordingWindow m_database;
+    RecordingWindow m_fontManager;
+    RecordingWindow m_projectManager;
+    RecordingWindow m_representation;
+    RecordingWindow m_screenEntities;
     int32_t m_model = 52;
     LRESULT m_settingsAnswer = 1;
     std::string m_fontSettings;
@@ -237,11 +235,7 @@ TEST_F(ProjectStartTest, RefusalByTheProjectManagerEndsSilently)
 // its own load of it, the hub's stays.
 TEST_F(ProjectStartTest, LibraryTakenFromTheHubKeepsTheHubsLoad)
 {
-    char path[MAX_PATH] = {};
-    GetModuleFileNameA(nullptr, path, MAX_PATH);
-    std::string folder(path);
-    m_hubDeviceManager =
-        LoadLibraryA((folder.substr(0, folder.rfind('\\') + 1) + "Seva\\SevaDeviceManager.dll").c_str());
+    m_hubDeviceManager = LoadLibraryA((TestProgramFolder() + "Seva\\SevaDeviceManager.dll").c_str());
     ASSERT_NE(m_hubDeviceManager, nullptr);
     EXPECT_EQ(StartProject(), 1);
     AfxFreeLibrary(m_core);
@@ -306,7 +300,7 @@ protected:
             info.m_ScreenKey = key;
             m_screens.push_back(info);
         }
-        m_projectManager.SetHandler(
+        m_projectManager.SetScript(
             [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
             {
                 auto& list = *reinterpret_cast<ScreenListRecord*>(lParam);
@@ -341,7 +335,7 @@ protected:
     }
 
     std::vector<ScreenViewInfo> m_screens;
-    ScriptedWindow m_projectManager;
+    RecordingWindow m_projectManager;
     std::vector<uint32_t> m_shown;
 };
 } // namespace

@@ -51,7 +51,7 @@ public:
 
     FakeComponent()
     {
-        m_window.SetHandler(
+        m_window.SetScript(
             [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
             {
                 m_calls.push_back({message, wParam, lParam});
@@ -60,7 +60,7 @@ public:
             });
     }
     HWND Handle() const { return m_window.Handle(); }
-    ScriptedWindow& Window() { return m_window; }
+    RecordingWindow& Window() { return m_window; }
     void Answer(UINT message, LRESULT answer)
     {
         m_answers[message] = [answer](WPARAM, LPARAM) { return answer; };
@@ -93,7 +93,7 @@ public:
     void Clear() { m_calls.clear(); }
 
 private:
-    ScriptedWindow m_window;
+    RecordingWindow m_window;
     std::map<UINT, Handler> m_answers;
     std::vector<Call> m_calls;
     LRESULT m_defaultAnswer = 1;

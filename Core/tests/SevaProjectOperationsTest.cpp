@@ -46,27 +46,6 @@ namespace
 {
 constexpr int kMainWindow = -1; // not a slot: the application's main window, found through the hub
 
-void RemoveTree(const std::string& folder)
-{
-    WIN32_FIND_DATAA found;
-    HANDLE search = FindFirstFileA((folder + "*").c_str(), &found);
-    if (search != INVALID_HANDLE_VALUE)
-    {
-        do
-        {
-            std::string name = found.cFileName;
-            if (name == "." || name == "..")
-                continue;
-            if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
-                RemoveTree(folder + name + "\\");
-            else
-                DeleteFileA((folder + name).c_str());
-        } while (FindNextFileA(search, &found));
-        FindClose(search);
-    }
-    RemoveDirectoryA(folder.c_str());
-}
-
 std::string MakeFolder(const std::string& folder)
 {
     CreateDirectoryA(folder.c_str(), nullptr);
@@ -142,9 +121,9 @@ protected:
     }
 
     // Every scripted window logs what it is sent in one list, so that tests can check the order.
-    void Attach(int slot, ScriptedWindow& window, ScriptedWindow::Handler answer)
+    void Attach(int slot, RecordingWindow& window, RecordingWindow::Script answer)
     {
-        window.SetHandler(
+        window.SetScript(
             [this, slot, answer](UINT m, WPARAM w, LPARAM l)
             {
                 m_log.emplace_back(slot, m);
@@ -168,7 +147,7 @@ protected:
             return m_launched != 0 ? 1 : 2; // never 0, which would fall through to the host's answers
         case WM_HUB_DELETE_FOLDER:
             m_deletedFolders.push_back(static_cast<LPCSTR>(TextAt(static_cast<WPARAM>(lParam))));
-            RemoveTree(m_deletedFolders.back());
+            TempFolder::RemoveTree(m_deletedFolders.back());
             return 1;
         case WM_HUB_DELETE_TREE_FILES:
             m_deletedFiles.push_back(static_cast<LPCSTR>(TextAt(static_cast<WPARAM>(lParam))));
@@ -358,16 +337,16 @@ protected:
 
     WorkspaceHost m_host;
     std::vector<std::pair<int, UINT>> m_log;
-    ScriptedWindow m_projectManager;
-    ScriptedWindow m_database;
-    ScriptedWindow m_serializer;
-    ScriptedWindow m_strings;
-    ScriptedWindow m_dialogLoader;
-    ScriptedWindow m_online;
-    ScriptedWindow m_grid;
-    ScriptedWindow m_coreSlot;
-    ScriptedWindow m_deviceComm;
-    ScriptedWindow m_mainWindow;
+    RecordingWindow m_projectManager;
+    RecordingWindow m_database;
+    RecordingWindow m_serializer;
+    RecordingWindow m_strings;
+    RecordingWindow m_dialogLoader;
+    RecordingWindow m_online;
+    RecordingWindow m_grid;
+    RecordingWindow m_coreSlot;
+    RecordingWindow m_deviceComm;
+    RecordingWindow m_mainWindow;
     MessageBoxAnswerer m_boxes;
 
     // the components' state and answers
@@ -526,7 +505,7 @@ TEST_F(ProjectOperationsTest, DiscardedChangesCloseWithoutSavingAndARecoveredPro
 
 TEST_F(ProjectOperationsTest, CloseCommandKeepsThePaneValueAndPostsTheApplicationsClose)
 {
-    m_mainWindow.SetHandler(
+    m_mainWindow.SetScript(
         [](UINT message, WPARAM wParam, LPARAM) -> LRESULT
         {
             if (message == WM_CORE_MAIN_GET_NONE)
@@ -793,7 +772,7 @@ TEST_F(ProjectOperationsTest, ComparisonRunsOnTheChosenProjectAndShowsItsObjectF
 
 TEST_F(ProjectOperationsTest, PrintWithoutThePrintManagerLibraryDoesNothing)
 {
-    ScriptedWindow printManager;
+    RecordingWindow printManager;
     Attach(SLOT_PRINT_MANAGER, printManager, [](UINT, WPARAM, LPARAM) -> LRESULT { return 1; });
     Command(25315);
     EXPECT_EQ(Count(SLOT_PRINT_MANAGER, WM_PRN_PRINT_PROJECT), 0);
@@ -1065,10 +1044,10 @@ protected:
         }
     }
 
-    ScriptedWindow m_fontManager;
-    ScriptedWindow m_representation;
-    ScriptedWindow m_screenEntities;
-    ScriptedWindow m_deviceManager;
+    RecordingWindow m_fontManager;
+    RecordingWindow m_representation;
+    RecordingWindow m_screenEntities;
+    RecordingWindow m_deviceManager;
     ProjectOpenRecord m_record;
 };
 } // namespace

@@ -18,7 +18,7 @@ protected:
     {
         ASSERT_TRUE(m_host.IsReady());
         // Each loaded screen holds one object: its key times 10.
-        m_serializer.SetHandler(
+        m_serializer.SetScript(
             [](UINT message, WPARAM, LPARAM lParam) -> LRESULT
             {
                 if (message != WM_SER_LOAD_SCREEN)
@@ -27,9 +27,9 @@ protected:
                 record->m_Objects.InsertAt(new CObjectGroupItem(record->m_OwnerKey * 10, 0, ""), 0, -1);
                 return 1;
             });
-        m_entities.SetHandler([this](UINT message, WPARAM wParam, LPARAM lParam)
-                              { return AnswerEntities(message, wParam, lParam); });
-        m_grid.SetHandler(
+        m_entities.SetScript([this](UINT message, WPARAM wParam, LPARAM lParam)
+                             { return AnswerEntities(message, wParam, lParam); });
+        m_grid.SetScript(
             [this](UINT message, WPARAM, LPARAM lParam) -> LRESULT
             {
                 if (message == WM_GRID_IS_SUSPENDED)
@@ -83,7 +83,8 @@ protected:
     LRESULT Ask(UINT message, WPARAM wParam, void* lParam)
     {
         LRESULT result = 0;
-        EXPECT_TRUE(m_workspace.HandleComponentMessage(message, wParam, reinterpret_cast<LPARAM>(lParam), &result));
+        EXPECT_TRUE(
+            m_workspace.HandleComponentMessage(message, wParam, reinterpret_cast<LPARAM>(lParam), &result));
         return result;
     }
 
@@ -102,9 +103,9 @@ protected:
     }
 
     WorkspaceHost m_host;
-    ScriptedWindow m_serializer;
-    ScriptedWindow m_entities;
-    ScriptedWindow m_grid;
+    RecordingWindow m_serializer;
+    RecordingWindow m_entities;
+    RecordingWindow m_grid;
     CSevaWorkspace m_workspace;
     int32_t m_gridSuspended = 1;
     int32_t m_gridWhileAttaching = -1;

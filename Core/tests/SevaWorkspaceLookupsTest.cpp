@@ -10,6 +10,7 @@
 #include "CStringArray.h"
 #include "Contracts/Core/CoreMessages.h"
 #include "Records/Editor/GridFrameSettings.h"
+#include "InstallationFolder.h"
 #include "Module.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Records/Project/ProjectFlagsSetting.h"
@@ -24,10 +25,7 @@ namespace
 {
 std::string SevaCorePath()
 {
-    char path[MAX_PATH] = {};
-    GetModuleFileNameA(nullptr, path, MAX_PATH);
-    std::string folder(path);
-    return folder.substr(0, folder.rfind('\\') + 1) + "..\\dist\\PLUGINS\\SevaCore.dll";
+    return InstalledFile("PLUGINS\\SevaCore.dll");
 }
 
 class SevaLookupTest : public ::testing::Test
@@ -48,7 +46,7 @@ protected:
                     *reinterpret_cast<HWND*>(lParam) = m_mainWindow.Handle();
                 return message == WM_HUB_GET_MAIN_WINDOW ? 1 : 0;
             });
-        m_projectDb.SetHandler(
+        m_projectDb.SetScript(
             [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
             {
                 switch (message)
@@ -98,8 +96,8 @@ protected:
     }
 
     WorkspaceHost m_host;
-    ScriptedWindow m_projectDb;
-    ScriptedWindow m_mainWindow;
+    RecordingWindow m_projectDb;
+    RecordingWindow m_mainWindow;
     int32_t m_model = 48;
     std::vector<const char*> m_extensions;
     HINSTANCE m_core = nullptr;
@@ -226,11 +224,11 @@ TEST_F(SevaLookupTest, DiagramOptionsAreKeptAsSet)
 
 TEST_F(SevaLookupTest, SaveRelaysToTheProjectManagerAndAFailureIsNotZero)
 {
-    ScriptedWindow projectManager;
+    RecordingWindow projectManager;
     m_host.Register(SLOT_PROJECT_MANAGER, projectManager);
     for (auto [managerAnswer, answer] : {std::pair<LRESULT, LRESULT>{1, 1}, {0, -101}, {-3, -3}})
     {
-        projectManager.SetHandler([managerAnswer = managerAnswer](UINT message, WPARAM, LPARAM)
+        projectManager.SetScript([managerAnswer = managerAnswer](UINT message, WPARAM, LPARAM)
                                   { return message == WM_PM_SAVE_PROJECT ? managerAnswer : 0; });
         EXPECT_EQ(Ask(WM_CORE_SAVE_PROJECT, 0, 0), answer) << managerAnswer;
     }
@@ -239,9 +237,9 @@ TEST_F(SevaLookupTest, SaveRelaysToTheProjectManagerAndAFailureIsNotZero)
 
 TEST_F(SevaLookupTest, GridValueIsTheGridDisplayFlagOfTheManagersSettings)
 {
-    ScriptedWindow gridFrame;
+    RecordingWindow gridFrame;
     uint32_t shown = 0;
-    gridFrame.SetHandler(
+    gridFrame.SetScript(
         [&shown](UINT message, WPARAM, LPARAM lParam) -> LRESULT
         {
             if (message != WM_GRID_GET_SETTINGS)
@@ -274,12 +272,12 @@ TEST_F(SevaLookupTest, CaptionNamesTheProjectFileAndTheProductTitle)
         {{"VQP"}, 1, "Line 4.VQP - Screen Editor(Read-Only)"},
         {{}, 0, "Line 4. - Screen Editor"},
     };
-    ScriptedWindow projectManager;
+    RecordingWindow projectManager;
     m_host.Register(SLOT_PROJECT_MANAGER, projectManager);
     for (const CaptionCase& row : cases)
     {
         m_extensions = row.extensions;
-        projectManager.SetHandler(
+        projectManager.SetScript(
             [&row](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
             {
                 if (message == WM_PM_GET_PROJECT_NAME)

@@ -66,9 +66,9 @@ protected:
                 TextAt(lParam) = kinds[wParam];
                 return 1;
             });
-        m_projectManager.SetHandler([this](UINT message, WPARAM wParam, LPARAM lParam)
-                                    { return AnswerProjectManager(message, wParam, lParam); });
-        m_serializer.SetHandler(
+        m_projectManager.SetScript([this](UINT message, WPARAM wParam, LPARAM lParam)
+                                   { return AnswerProjectManager(message, wParam, lParam); });
+        m_serializer.SetScript(
             [this](UINT message, WPARAM, LPARAM lParam) -> LRESULT
             {
                 if (message != WM_SER_LOAD_SCREEN || !m_serializerLoads)
@@ -77,21 +77,21 @@ protected:
                     new CObjectGroupItem(kLoadedObject, 0, ""), 0, -1);
                 return 1;
             });
-        m_undo.SetHandler(
+        m_undo.SetScript(
             [this](UINT message, WPARAM, LPARAM lParam) -> LRESULT
             {
                 if (message == WM_UNDO_CREATE_STACK)
                     m_undoStacks.push_back(static_cast<uint32_t>(lParam));
                 return 1;
             });
-        m_entities.SetHandler([](UINT, WPARAM, LPARAM) -> LRESULT { return 1; });
+        m_entities.SetScript([](UINT, WPARAM, LPARAM) -> LRESULT { return 1; });
         m_host.Register(SLOT_PROJECT_MANAGER, m_projectManager);
         m_host.Register(SLOT_CURRENT_SERIALIZER, m_serializer);
         m_host.Register(SLOT_UNDO_REDO, m_undo);
         m_host.Register(SLOT_SCREEN_ENTITIES, m_entities);
         m_host.Register(SLOT_DIALOG_LOADER, m_dialogs);
         m_host.Register(SLOT_ONLINE, m_online);
-        m_coreHost.SetHandler(
+        m_coreHost.SetScript(
             [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
             {
                 LRESULT result = 0;
@@ -158,13 +158,13 @@ protected:
     CSevaScreenView* ActiveView() { return dynamic_cast<CSevaScreenView*>(m_frame->GetActiveScreenView()); }
 
     WorkspaceHost m_host;
-    ScriptedWindow m_projectManager;
-    ScriptedWindow m_serializer;
-    ScriptedWindow m_undo;
-    ScriptedWindow m_entities;
-    ScriptedWindow m_dialogs;
-    ScriptedWindow m_online;
-    ScriptedWindow m_coreHost;
+    RecordingWindow m_projectManager;
+    RecordingWindow m_serializer;
+    RecordingWindow m_undo;
+    RecordingWindow m_entities;
+    RecordingWindow m_dialogs;
+    RecordingWindow m_online;
+    RecordingWindow m_coreHost;
     CSevaWorkspace m_workspace;
     CSevaMainFrame* m_frame = nullptr;
     bool m_serializerLoads = true;
@@ -334,7 +334,7 @@ TEST_F(SevaWorkspaceScreensTest, TheDiagramShowsAScreenAndTakesItsChangedRecord)
 
 TEST_F(SevaWorkspaceScreensTest, ConfirmedWorkspaceSettingsReachThePanesThatShowThem)
 {
-    m_dialogs.SetHandler(
+    m_dialogs.SetScript(
         [](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
         {
             if (message != WM_DLGLOADER_RUN_DIALOG || wParam != 103)
@@ -347,7 +347,7 @@ TEST_F(SevaWorkspaceScreensTest, ConfirmedWorkspaceSettingsReachThePanesThatShow
     EXPECT_EQ(m_online.Count(1069), 1);
     EXPECT_EQ(m_projectManager.Count(1048), 0) << "the screen list's word did not change";
 
-    m_dialogs.SetHandler([](UINT, WPARAM, LPARAM) -> LRESULT { return IDCANCEL; });
+    m_dialogs.SetScript([](UINT, WPARAM, LPARAM) -> LRESULT { return IDCANCEL; });
     EXPECT_EQ(Ask(WM_CORE_EDIT_WORKSPACE_SETTINGS, 0, nullptr), 1);
     EXPECT_EQ(m_online.Count(1069), 1) << "a cancelled dialog changes nothing";
 }

@@ -1,6 +1,6 @@
 // What the workspace tests share: a process with a slot table, a stand-in hub that names a
-// configuration and a temporary folder of the test's own, scripted windows in the other slots that
-// record what they were sent, and a workspace whose project start the tests never run.
+// configuration and a temporary folder of the test's own, recording windows in the other slots
+// that answer by the test's script, and a workspace whose project start the tests never run.
 #pragma once
 #include <windows.h>
 
@@ -13,53 +13,10 @@
 #include "CString.h"
 #include "CWorkspace.h"
 #include "Contracts/Hub/HubMessages.h"
+#include "RecordingWindow.h"
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
 #include "TempFolder.h"
-
-// A window that records the requests it gets and answers them by a function of the test.
-class ScriptedWindow
-{
-public:
-    using Handler = std::function<LRESULT(UINT message, WPARAM wParam, LPARAM lParam)>;
-
-    explicit ScriptedWindow(Handler handler = nullptr) : m_handler(std::move(handler))
-    {
-        WNDCLASSA windowClass = {};
-        windowClass.lpfnWndProc = &ScriptedWindow::Proc;
-        windowClass.hInstance = GetModuleHandleA(nullptr);
-        windowClass.lpszClassName = "CoreTestsScriptedWindow";
-        RegisterClassA(&windowClass);
-        m_window = CreateWindowA(windowClass.lpszClassName, "", WS_OVERLAPPED, 0, 0, 10, 10, nullptr, nullptr,
-                                 windowClass.hInstance, nullptr);
-        SetWindowLongPtrA(m_window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-    }
-    ~ScriptedWindow() { DestroyWindow(m_window); }
-    ScriptedWindow(const ScriptedWindow&) = delete;
-    ScriptedWindow& operator=(const ScriptedWindow&) = delete;
-
-    HWND Handle() const { return m_window; }
-    void SetHandler(Handler handler) { m_handler = std::move(handler); }
-    const std::vector<UINT>& Requests() const { return m_requests; }
-    int Count(UINT message) const
-    {
-        return static_cast<int>(std::count(m_requests.begin(), m_requests.end(), message));
-    }
-
-private:
-    static LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-    {
-        auto* self = reinterpret_cast<ScriptedWindow*>(GetWindowLongPtrA(window, GWLP_USERDATA));
-        if (self == nullptr || message < WM_USER)
-            return DefWindowProcA(window, message, wParam, lParam);
-        self->m_requests.push_back(message);
-        return self->m_handler ? self->m_handler(message, wParam, lParam) : 0;
-    }
-
-    HWND m_window = nullptr;
-    Handler m_handler;
-    std::vector<UINT> m_requests;
-};
 
 // The workspace base with its one abstract operation filled in.
 class TestWorkspace : public CWorkspace
@@ -83,12 +40,6 @@ inline void WriteTextFile(const std::string& path, const std::string& text)
     std::ofstream(path, std::ios::binary) << text;
 }
 
-inline std::string ReadTextFile(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
-
 // The hub's configuration folder and temporary folder are folders of the test.
 class WorkspaceHost
 {
@@ -99,22 +50,25 @@ public:
         m_tempFolder = m_folder.Path() + "TEMP\\";
         CreateDirectoryA(m_configFolder.c_str(), nullptr);
         CreateDirectoryA(m_tempFolder.c_str(), nullptr);
-        m_hub.SetHandler([this](UINT m, WPARAM w, LPARAM l) { return AnswerHub(m, w, l); });
+        m_hub.SetScript([this](UINT m, WPARAM w, LPARAM l) { return AnswerHub(m, w, l); });
         m_process.Table().RegisterSlot(SLOT_HUB, m_hub.Handle());
     }
 
     bool IsReady() const { return m_process.IsReady(); }
     SlotTableProcess& Process() { return m_process; }
-    ScriptedWindow& Hub() { return m_hub; }
+    RecordingWindow& Hub() { return m_hub; }
     const std::string& Folder() const { return m_folder.Path(); }
     const std::string& ConfigFolder() const { return m_configFolder; }
     const std::string& TempFolderPath() const { return m_tempFolder; }
     std::string SettingsFile() const { return m_configFolder + "VQ.INI"; }
     std::string AddressFile() const { return m_configFolder + "IP_ADDRESS.INI"; }
-    void Register(int slot, ScriptedWindow& window) { m_process.Table().RegisterSlot(slot, window.Handle()); }
+    void Register(int slot, RecordingWindow& window)
+    {
+        m_process.Table().RegisterSlot(slot, window.Handle());
+    }
     void SetTempFolderAvailable(bool available) { m_tempAvailable = available; }
     // Further hub answers of a test; 0 from it falls through to the folder answers.
-    void SetHubExtra(ScriptedWindow::Handler extra) { m_hubExtra = std::move(extra); }
+    void SetHubExtra(RecordingWindow::Script extra) { m_hubExtra = std::move(extra); }
 
 private:
     LRESULT AnswerHub(UINT message, WPARAM wParam, LPARAM lParam)
@@ -136,8 +90,8 @@ private:
 
     SlotTableProcess m_process;
     TempFolder m_folder;
-    ScriptedWindow m_hub;
-    ScriptedWindow::Handler m_hubExtra;
+    RecordingWindow m_hub;
+    RecordingWindow::Script m_hubExtra;
     std::string m_configFolder;
     std::string m_tempFolder;
     bool m_tempAvailable = true;

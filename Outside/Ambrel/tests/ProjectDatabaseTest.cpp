@@ -8,6 +8,7 @@
 
 #include "CString.h"
 #include "CStringArray.h"
+#include "InstallationFolder.h"
 #include "Module.h"
 #include "ModelTable.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
@@ -18,18 +19,9 @@
 namespace
 {
 
-std::string TestProgramFolder()
-{
-    char path[MAX_PATH] = {};
-    GetModuleFileNameA(nullptr, path, MAX_PATH);
-    std::string folder(path);
-    return folder.substr(0, folder.rfind('\\') + 1);
-}
-
-// The installation folder sits beside the folder of the test programs.
 std::string AmbrelPath()
 {
-    return TestProgramFolder() + "..\\dist\\PLUGINS\\Ambrel.dll";
+    return InstalledFile("PLUGINS\\Ambrel.dll");
 }
 
 LRESULT Ask(UINT message, WPARAM wParam, void* lParam)

@@ -7,6 +7,7 @@
 #include "Contracts/Archive/ArchiveRequest.h"
 #include "Contracts/Archive/FileListRecord.h"
 #include "FolderSnapshot.h"
+#include "InstallationFolder.h"
 #include "Module.h"
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
@@ -17,11 +18,7 @@ namespace
 {
 std::string PluginPath()
 {
-    char exe[MAX_PATH];
-    GetModuleFileNameA(nullptr, exe, MAX_PATH);
-    std::string folder(exe);
-    folder.resize(folder.rfind('\\') + 1);
-    return folder + "..\\dist\\PLUGINS\\Baskel.dll";
+    return InstalledFile("PLUGINS\\Baskel.dll");
 }
 
 LRESULT Send(UINT message, FileListRecord& record)

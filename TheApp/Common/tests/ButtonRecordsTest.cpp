@@ -17,6 +17,7 @@
 #include "SlotTableProcess.h"
 #include "Contracts/StringResources/StringResourceMessages.h"
 #include "Records/ScreenObjects/WordButtonRecord.h"
+#include "TestWindowClass.h"
 
 namespace
 {
@@ -60,13 +61,7 @@ LRESULT CALLBACK FakeServicesProc(HWND window, UINT message, WPARAM wParam, LPAR
 
 HWND CreateFakeServices()
 {
-    WNDCLASSA windowClass = {};
-    windowClass.lpfnWndProc = FakeServicesProc;
-    windowClass.hInstance = GetModuleHandleA(nullptr);
-    windowClass.lpszClassName = "ButtonRecordsFakeServices";
-    RegisterClassA(&windowClass);
-    return CreateWindowA(windowClass.lpszClassName, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
-                         windowClass.hInstance, nullptr);
+    return CreateTestWindow("ButtonRecordsFakeServices", FakeServicesProc, HWND_MESSAGE, 0);
 }
 } // namespace
 

@@ -16,6 +16,7 @@ public:
     // construction
     FileListRecord() = default;
     FileListRecord(const FileListRecord& source);
+    FileListRecord& operator=(const FileListRecord& source) { return FileListRecord::CopyFrom(source); }
     virtual ~FileListRecord();
 
     // operations

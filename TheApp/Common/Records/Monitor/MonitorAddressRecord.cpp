@@ -1,38 +1,15 @@
 #include "Records/Monitor/MonitorAddressRecord.h"
 
-MonitorAddressRecord::MonitorAddressRecord(const MonitorAddressRecord& source)
-{
-    CopyFrom(source);
-}
-
 MonitorAddressRecord::~MonitorAddressRecord() = default;
 
 MonitorAddressRecord& MonitorAddressRecord::CopyFrom(const MonitorAddressRecord& source)
 {
-    m_field1 = source.m_field1;
-    m_field2 = source.m_field2;
-    m_field3 = source.m_field3;
-    m_field4 = source.m_field4;
-    m_field5 = source.m_field5;
-    m_field6 = source.m_field6;
-    m_field7 = source.m_field7;
-    return *this;
-}
-
-DeviceAddressRecord::DeviceAddressRecord(const DeviceAddressRecord& source)
-{
-    CopyFrom(source);
+    return *this = source;
 }
 
 DeviceAddressRecord::~DeviceAddressRecord() = default;
 
 DeviceAddressRecord& DeviceAddressRecord::CopyFrom(const DeviceAddressRecord& source)
 {
-    m_Device = source.m_Device;
-    m_Station = source.m_Station;
-    m_Address = source.m_Address;
-    m_Bit = source.m_Bit;
-    m_field5 = source.m_field5;
-    m_AddressKind = source.m_AddressKind;
-    return *this;
+    return *this = source;
 }

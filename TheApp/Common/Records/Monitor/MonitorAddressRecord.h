@@ -12,7 +12,8 @@ class MonitorAddressRecord
 public:
     // construction
     MonitorAddressRecord() = default;
-    MonitorAddressRecord(const MonitorAddressRecord& source);
+    MonitorAddressRecord(const MonitorAddressRecord& source) = default;
+    MonitorAddressRecord& operator=(const MonitorAddressRecord& source) = default;
     virtual ~MonitorAddressRecord();
 
     // operations
@@ -33,7 +34,8 @@ class DeviceAddressRecord
 public:
     // construction
     DeviceAddressRecord() = default;
-    DeviceAddressRecord(const DeviceAddressRecord& source);
+    DeviceAddressRecord(const DeviceAddressRecord& source) = default;
+    DeviceAddressRecord& operator=(const DeviceAddressRecord& source) = default;
     virtual ~DeviceAddressRecord();
 
     // operations

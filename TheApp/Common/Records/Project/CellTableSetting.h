@@ -17,7 +17,8 @@ class DeviceAddressRef : public DataRecord
 public:
     // construction
     DeviceAddressRef() = default;
-    DeviceAddressRef(const DeviceAddressRef& source);
+    DeviceAddressRef(const DeviceAddressRef& source) = default;
+    DeviceAddressRef& operator=(const DeviceAddressRef& source) = default;
     ~DeviceAddressRef() override;
 
     // operations

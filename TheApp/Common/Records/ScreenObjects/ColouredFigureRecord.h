@@ -14,7 +14,8 @@ class ColouredFigureRecord : public FigureRecord
 public:
     // construction
     ColouredFigureRecord() = default;
-    ColouredFigureRecord(const ColouredFigureRecord& source);
+    ColouredFigureRecord(const ColouredFigureRecord& source) = default;
+    ColouredFigureRecord& operator=(const ColouredFigureRecord& source) = default;
     ~ColouredFigureRecord() override;
 
     // operations

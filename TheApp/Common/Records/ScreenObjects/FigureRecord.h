@@ -16,7 +16,8 @@ class FigureRecord : public ScreenObjectRecord
 public:
     // construction
     FigureRecord() = default;
-    FigureRecord(const FigureRecord& source);
+    FigureRecord(const FigureRecord& source) = default;
+    FigureRecord& operator=(const FigureRecord& source) = default;
     ~FigureRecord() override;
 
     // operations: copies this level and the ScreenObjectRecord level only

@@ -19,7 +19,8 @@ public:
     // construction
     MultiLampStateRecord() = default;
     explicit MultiLampStateRecord(uint32_t field5);
-    MultiLampStateRecord(const MultiLampStateRecord& source);
+    MultiLampStateRecord(const MultiLampStateRecord& source) = default;
+    MultiLampStateRecord& operator=(const MultiLampStateRecord& source) = default;
     virtual ~MultiLampStateRecord();
 
     // operations
@@ -41,7 +42,8 @@ class MultiLampRecord : public ButtonPartsRecord
 public:
     // construction: one state, from a fresh state entry
     MultiLampRecord();
-    MultiLampRecord(const MultiLampRecord& source);
+    MultiLampRecord(const MultiLampRecord& source) = default;
+    MultiLampRecord& operator=(const MultiLampRecord& source) = default;
     ~MultiLampRecord() override;
 
     // operations

@@ -47,6 +47,7 @@ public:
     // construction
     ScreenFileRequest() = default;
     ScreenFileRequest(const ScreenFileRequest& source);
+    ScreenFileRequest& operator=(const ScreenFileRequest& source) { return ScreenFileRequest::CopyFrom(source); }
     ~ScreenFileRequest() override;
 
     // operations: every member; the flag list and the value map end with exactly the source's

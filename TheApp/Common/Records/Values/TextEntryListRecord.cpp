@@ -2,22 +2,11 @@
 
 #include "Records/RecordListCopy.h"
 
-TextEntryRecord::TextEntryRecord(const TextEntryRecord& source)
-{
-    CopyFrom(source);
-}
-
 TextEntryRecord::~TextEntryRecord() = default;
 
 TextEntryRecord& TextEntryRecord::CopyFrom(const TextEntryRecord& source)
 {
-    if (&source == this)
-        return *this;
-    m_Texts = source.m_Texts;
-    m_field2 = source.m_field2;
-    m_field3 = source.m_field3;
-    m_field4 = source.m_field4;
-    return *this;
+    return *this = source;
 }
 
 TextEntryListRecord::TextEntryListRecord(const TextEntryListRecord& source)

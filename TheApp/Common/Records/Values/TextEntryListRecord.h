@@ -16,7 +16,8 @@ class TextEntryRecord
 public:
     // construction
     TextEntryRecord() = default;
-    TextEntryRecord(const TextEntryRecord& source);
+    TextEntryRecord(const TextEntryRecord& source) = default;
+    TextEntryRecord& operator=(const TextEntryRecord& source) = default;
     virtual ~TextEntryRecord();
 
     // operations
@@ -35,6 +36,7 @@ public:
     // construction
     TextEntryListRecord() = default;
     TextEntryListRecord(const TextEntryListRecord& source);
+    TextEntryListRecord& operator=(const TextEntryListRecord& source) { return TextEntryListRecord::CopyFrom(source); }
     virtual ~TextEntryListRecord();
 
     // operations
