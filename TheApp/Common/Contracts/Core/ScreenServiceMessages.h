@@ -4,6 +4,7 @@
 #pragma once
 #include <windows.h>
 
+#include "Contracts/GridFrame/GridFrameMessages.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 
 // SLOT_CURRENT_SERIALIZER, SLOT_SERIALIZER or SLOT_CURRENT_OWNER
@@ -13,11 +14,6 @@ constexpr UINT WM_SER_LOAD_SCREEN = 1026; // wParam the letter, lParam the Scree
 // SLOT_UNDO_REDO
 constexpr UINT WM_UNDO_PUSH = 1029;
 constexpr UINT WM_UNDO_DROP_NEWEST = 1030;
-
-// SLOT_GRID_FRAME
-constexpr UINT WM_GRID_IS_SUSPENDED = 1034;
-constexpr UINT WM_GRID_TOGGLE_SUSPEND = 1035;
-constexpr UINT WM_GRID_GET_SETTINGS = 1036; // lParam GridFrameSettings* to fill
 
 // SLOT_PROJECT_MANAGER
 constexpr UINT WM_PM_GET_PATHS = 1092;
