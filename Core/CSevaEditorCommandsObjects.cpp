@@ -205,7 +205,7 @@ void CSevaEditorCommands::OnImportObjects()
         if (item.GetReference() != 0)
             document->InsertObjectCopy(item, 0);
     }
-    SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_MARK_OBJECTS, 1, Ptr(record));
+    SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_MARK_OBJECTS_2, 1, Ptr(record));
     document->SetModifiedFlag(TRUE);
     m_frame->UpdateViews(*document);
 }

@@ -103,19 +103,19 @@ int32_t* CSevaEditorCommands::ViewFlag(EditorViewOptions& options, UINT command)
     switch (command)
     {
     case CMD_VIEW_PART_NAME:
-        return &options.m_Option1;
+        return &options.m_ShowNames;
     case CMD_VIEW_DEVICE:
-        return &options.m_Option4;
+        return &options.m_ShowAddresses;
     case CMD_VIEW_TRIGGER_CONDITION:
-        return &options.m_Option5;
+        return &options.m_ShowTriggerTexts;
     case CMD_VIEW_SECURITY_DISPLAY:
-        return &options.m_Option6;
+        return &options.m_ShowListNumber1;
     case CMD_VIEW_SECURITY_INPUT:
-        return &options.m_Option7;
+        return &options.m_ShowListNumber2;
     case CMD_VIEW_COMMAND_OBJECTS:
-        return &options.m_Option9;
+        return &options.m_Word10;
     case CMD_VIEW_POPUP_SCREENS:
-        return &options.m_Option10;
+        return &options.m_ShowMarkers;
     }
     return nullptr;
 }
@@ -131,8 +131,8 @@ void CSevaEditorCommands::OnToggleViewFlag(UINT id)
     Invert(*ViewFlag(options, id));
     if (id == CMD_VIEW_POPUP_SCREENS)
     {
-        Invert(options.m_Option11);
-        Invert(options.m_Option12);
+        Invert(options.m_ShowMarkerNumbers);
+        Invert(options.m_ShowMarkerNames);
     }
     m_frame->SetViewOptions(options);
     Redraw();
@@ -164,7 +164,7 @@ void CSevaEditorCommands::OnToggleInputOrder()
     SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_SET_ACTIVE_INPUT_FORMAT, 0, 0);
     EditorViewOptions options;
     m_frame->GetViewOptions(options);
-    Invert(options.m_OverlayFlag);
+    Invert(options.m_ShowInputOrder);
     m_frame->SetViewOptions(options);
     SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_EXCHANGE_VIEW_SCALE, 0, Ptr(options));
     Redraw();

@@ -747,16 +747,16 @@ BOOL CSevaProjectOperations::GetMainFrameViewKeys(ViewKeyValues& values)
         return FALSE;
     EditorViewOptions options;
     frame->GetViewOptions(options);
-    values.m_Values = {options.m_Option1,
-                       options.m_Option4,
-                       options.m_Option5,
-                       options.m_Option6,
-                       options.m_Option7,
-                       options.m_Option10,
-                       options.m_Option11,
-                       options.m_Option12,
+    values.m_Values = {options.m_ShowNames,
+                       options.m_ShowAddresses,
+                       options.m_ShowTriggerTexts,
+                       options.m_ShowListNumber1,
+                       options.m_ShowListNumber2,
+                       options.m_ShowMarkers,
+                       options.m_ShowMarkerNumbers,
+                       options.m_ShowMarkerNames,
                        frame->IsShowAllOverlayScreens() ? 1 : 0,
-                       options.m_Option9,
+                       options.m_Word10,
                        m_workspace.GetDiagramFrame() != nullptr ? 1 : 0};
     return TRUE;
 }

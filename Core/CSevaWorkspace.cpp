@@ -203,7 +203,7 @@ int CSevaWorkspace::ConfigureComponents(int settingsKind, ProjectOpenRecord* rec
                 SendToSlot(SLOT_REPRESENTATION, WM_REP_SCAN_LIBRARY_FOLDER, Ptr(userFolder), 0));
     }
     if (ok)
-        ok = static_cast<int>(SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_BUILD_KEYPAD, 0, 0));
+        ok = static_cast<int>(SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_RESET_KIND_DESIGNS, 0, 0));
     if (ok)
         ok = static_cast<int>(SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_APPLY_PROJECT_SETTINGS, settingsKind,
                                          reinterpret_cast<LPARAM>(record)));

@@ -98,7 +98,7 @@ LRESULT CSevaWorkspace::OnOpenScreenEx(WPARAM wParam, LPARAM lParam)
     {
         EditorViewOptions options;
         frame->GetViewOptions(options);
-        options.m_Option2 = 1;
+        options.m_Word3 = 1;
         frame->SetViewOptions(options);
     }
     CDocumentEx* document = record != nullptr ? OpenScreenDocument(*record) : nullptr;
@@ -159,7 +159,7 @@ LRESULT CSevaWorkspace::OnClearViewFlag(WPARAM, LPARAM)
     {
         EditorViewOptions options;
         frame->GetViewOptions(options);
-        options.m_OverlayFlag = 0;
+        options.m_ShowInputOrder = 0;
         frame->SetViewOptions(options);
         frame->Redraw();
     }
@@ -173,7 +173,7 @@ LRESULT CSevaWorkspace::OnGetViewFlag(WPARAM, LPARAM)
         return 0;
     EditorViewOptions options;
     frame->GetViewOptions(options);
-    return options.m_OverlayFlag != 0 ? 1 : 0;
+    return options.m_ShowInputOrder != 0 ? 1 : 0;
 }
 
 LRESULT CSevaWorkspace::OnViewRequest1089(WPARAM, LPARAM)

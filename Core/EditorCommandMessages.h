@@ -5,6 +5,7 @@
 #pragma once
 #include <windows.h>
 
+#include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 // SLOT_DEVICE_MANAGER
 constexpr UINT WM_DM_SHOW_ADDRESS_HELP = 1038;       // wParam DM_ADDRESS_HELP_MODE; 1 when changed
 constexpr UINT WM_DM_FILL_ADDRESS_RECORD = 1054;     // lParam TextEntryListRecord*

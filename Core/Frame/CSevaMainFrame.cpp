@@ -42,17 +42,17 @@ struct ViewOptionKey
     bool overlay;
 };
 const ViewOptionKey kViewOptionKeys[] = {
-    {"SHOW_PART_NAME", &EditorViewOptions::m_Option1, false},
-    {"SHOW_DEVICE", &EditorViewOptions::m_Option4, false},
+    {"SHOW_PART_NAME", &EditorViewOptions::m_ShowNames, false},
+    {"SHOW_DEVICE", &EditorViewOptions::m_ShowAddresses, false},
     {"SHOW_POPUP_SCREEN", nullptr, false},
-    {"SHOW_TRG_CONDTN", &EditorViewOptions::m_Option5, false},
-    {"SECURITY_GRP_DISPLAY", &EditorViewOptions::m_Option6, false},
-    {"SECURITY_GRP_INPUT", &EditorViewOptions::m_Option7, false},
-    {"SHOW_POPUP_SCREEN", &EditorViewOptions::m_Option10, false},
-    {"SHOW_POPUP_SCREEN_NO", &EditorViewOptions::m_Option11, false},
-    {"SHOW_POPUP_SCREEN_PART_NAME", &EditorViewOptions::m_Option12, false},
+    {"SHOW_TRG_CONDTN", &EditorViewOptions::m_ShowTriggerTexts, false},
+    {"SECURITY_GRP_DISPLAY", &EditorViewOptions::m_ShowListNumber1, false},
+    {"SECURITY_GRP_INPUT", &EditorViewOptions::m_ShowListNumber2, false},
+    {"SHOW_POPUP_SCREEN", &EditorViewOptions::m_ShowMarkers, false},
+    {"SHOW_POPUP_SCREEN_NO", &EditorViewOptions::m_ShowMarkerNumbers, false},
+    {"SHOW_POPUP_SCREEN_PART_NAME", &EditorViewOptions::m_ShowMarkerNames, false},
     {"SHOW_ALL_OVERLAY_SCREEN", nullptr, true},
-    {"SHOW_CMD_OBJ", &EditorViewOptions::m_Option9, false},
+    {"SHOW_CMD_OBJ", &EditorViewOptions::m_Word10, false},
 };
 
 uint32_t PaneBit(CSevaMainFrame::Pane pane)

@@ -338,7 +338,7 @@ int CScreenDocBase::EditObject(int position)
         PushUndo(UNDO_EDIT_OBJECT, record);
         ObjectTextPair before;
         QueryTexts(item.GetReference(), before);
-        answer = static_cast<int>(SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_REBUILD_SELECTION, REBUILD_EDIT,
+        answer = static_cast<int>(SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_EDIT_SELECTION, REBUILD_EDIT,
                                              reinterpret_cast<LPARAM>(&record)));
         if (answer == 1)
         {

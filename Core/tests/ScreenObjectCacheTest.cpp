@@ -459,7 +459,7 @@ protected:
         m_entities.SetScript(
             [=](UINT message, WPARAM, LPARAM lParam) -> LRESULT
             {
-                if (message == WM_SE_REBUILD_SELECTION)
+                if (message == WM_SE_EDIT_SELECTION)
                 {
                     m_edited = true;
                     m_editedCount = reinterpret_cast<ScreenObjectRecord*>(lParam)->m_Objects.GetItemCount();

@@ -262,8 +262,8 @@ TEST_F(SevaEditorRulesTest, ImportAppendsTheFilesObjectsToTheFirstLayerAndMarksT
     objects->GetAt(objects->GetSectionStart(0) + 1, item);
     EXPECT_EQ(item.GetReference(), ObjectOfType(4, 2));
     EXPECT_EQ(objects->GetSectionSize(1), 1);
-    ASSERT_NE(m_entities.Find(WM_SE_MARK_OBJECTS), nullptr);
-    EXPECT_EQ(m_entities.Find(WM_SE_MARK_OBJECTS)->wParam, 1u);
+    ASSERT_NE(m_entities.Find(WM_SE_MARK_OBJECTS_2), nullptr);
+    EXPECT_EQ(m_entities.Find(WM_SE_MARK_OBJECTS_2)->wParam, 1u);
     EXPECT_TRUE(m_document.IsModified());
     EXPECT_EQ(m_frame.m_viewUpdates, 1);
 }

@@ -162,7 +162,7 @@ TEST_F(SevaEditorCommandsTest, WithoutAScreenWindowViewFlagsClosingAllAndGeometr
 TEST_F(SevaEditorCommandsTest, WithAScreenWindowViewFlagsAreEnabledAndCheckedByTheFrame)
 {
     OpenScreenWindow();
-    m_frame.m_options.m_Option4 = 1; // "SHOW_DEVICE"
+    m_frame.m_options.m_ShowAddresses = 1; // "SHOW_DEVICE"
     RecordingCmdUI device = Update(CMD_VIEW_DEVICE);
     EXPECT_EQ(device.m_enabled, 1);
     EXPECT_EQ(device.m_checked, 1);
@@ -178,12 +178,12 @@ TEST_F(SevaEditorCommandsTest, WithAScreenWindowViewFlagsAreEnabledAndCheckedByT
 TEST_F(SevaEditorCommandsTest, TogglingAViewFlagWritesTheFramesRecordBackAndRedraws)
 {
     Run(CMD_VIEW_COMMAND_OBJECTS);
-    EXPECT_EQ(m_frame.m_options.m_Option9, 0); // default 1
+    EXPECT_EQ(m_frame.m_options.m_Word10, 0); // default 1
     Run(CMD_VIEW_POPUP_SCREENS);
-    EXPECT_EQ(m_frame.m_options.m_Option10, 1);
-    EXPECT_EQ(m_frame.m_options.m_Option11, 1);
-    EXPECT_EQ(m_frame.m_options.m_Option12, 1);
-    EXPECT_EQ(m_frame.m_options.m_Option1, 0);
+    EXPECT_EQ(m_frame.m_options.m_ShowMarkers, 1);
+    EXPECT_EQ(m_frame.m_options.m_ShowMarkerNumbers, 1);
+    EXPECT_EQ(m_frame.m_options.m_ShowMarkerNames, 1);
+    EXPECT_EQ(m_frame.m_options.m_ShowNames, 0);
     Run(CMD_VIEW_OVERLAY_SCREENS);
     EXPECT_TRUE(m_frame.m_overlay);
     EXPECT_EQ(Update(CMD_VIEW_OVERLAY_SCREENS).m_checked, 1);
@@ -301,13 +301,13 @@ TEST_F(SevaEditorCommandsTest, TogglingTheInputOrderHandsTheWholeRecordToTheScre
     m_entities.Answer(WM_SE_EXCHANGE_VIEW_SCALE,
                       [&seen](WPARAM, LPARAM lParam)
                       {
-                          seen = reinterpret_cast<EditorViewOptions*>(lParam)->m_OverlayFlag;
+                          seen = reinterpret_cast<EditorViewOptions*>(lParam)->m_ShowInputOrder;
                           return LRESULT(1);
                       });
     Run(CMD_VIEW_INPUT_ORDER);
     EXPECT_EQ(m_projectManager.Count(WM_PM_SET_ACTIVE_INPUT_FORMAT), 1);
     EXPECT_EQ(seen, 1);
-    EXPECT_EQ(m_frame.m_options.m_OverlayFlag, 1);
+    EXPECT_EQ(m_frame.m_options.m_ShowInputOrder, 1);
     EXPECT_EQ(m_frame.m_redraws, 1);
 }
 

@@ -87,12 +87,12 @@ TEST_F(SevaMainFrameTest, TheViewOptionsComeBackFromTheModelsSettingsFile)
     ASSERT_NE(frame, nullptr);
     EditorViewOptions options;
     frame->GetViewOptions(options);
-    EXPECT_EQ(options.m_Option1, 1);
-    EXPECT_EQ(options.m_Option4, 1) << "a missing key takes the value read before it";
-    EXPECT_EQ(options.m_Option5, 1);
-    EXPECT_EQ(options.m_Option6, 0);
-    EXPECT_EQ(options.m_Option10, 1);
-    EXPECT_EQ(options.m_Option9, 0);
+    EXPECT_EQ(options.m_ShowNames, 1);
+    EXPECT_EQ(options.m_ShowAddresses, 1) << "a missing key takes the value read before it";
+    EXPECT_EQ(options.m_ShowTriggerTexts, 1);
+    EXPECT_EQ(options.m_ShowListNumber1, 0);
+    EXPECT_EQ(options.m_ShowMarkers, 1);
+    EXPECT_EQ(options.m_Word10, 0);
     EXPECT_TRUE(frame->IsShowAllOverlayScreens());
     frame->DestroyWindow();
 }

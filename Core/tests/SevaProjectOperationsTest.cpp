@@ -528,9 +528,9 @@ TEST_F(ProjectOperationsTest, TheMainFramesViewFlagsAreKeptAtCloseAndItShowsTheC
     ASSERT_TRUE(frame->LoadFrame(IDR_SEVA_FRAME));
     AfxGetApp()->m_pMainWnd = frame;
     EditorViewOptions options;
-    options.m_Option1 = 1;  // SHOW_PART_NAME
-    options.m_Option9 = 0;  // SHOW_CMD_OBJ
-    options.m_Option12 = 1; // SHOW_POPUP_SCREEN_PART_NAME
+    options.m_ShowNames = 1;  // SHOW_PART_NAME
+    options.m_Word10 = 0;  // SHOW_CMD_OBJ
+    options.m_ShowMarkerNames = 1; // SHOW_POPUP_SCREEN_PART_NAME
     frame->SetViewOptions(options);
     frame->SetShowAllOverlayScreens(TRUE);
     EXPECT_EQ(Request(WM_CORE_CLOSE_PROJECT, MB_YESNOCANCEL), 1);

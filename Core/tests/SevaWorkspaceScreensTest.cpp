@@ -221,13 +221,13 @@ TEST_F(SevaWorkspaceScreensTest, TitlesNameNumberNameAndKindWithoutParentheses)
 TEST_F(SevaWorkspaceScreensTest, AStoredScreenLoadsThroughTheSerializerOrLeavesNoWindow)
 {
     EditorViewOptions options;
-    options.m_Option2 = 0;
+    options.m_Word3 = 0;
     m_frame->SetViewOptions(options);
     ScreenFileRequest screen = Screen(6, CSevaWorkspace::kPopupScreenKind, 2, "Pop");
     screen.m_ZoomFactor = 2.0f;
     EXPECT_EQ(Ask(WM_CORE_OPEN_SCREEN_EX, 'S', &screen), 1);
     m_frame->GetViewOptions(options);
-    EXPECT_EQ(options.m_Option2, 1);
+    EXPECT_EQ(options.m_Word3, 1);
     auto* document = dynamic_cast<CDocumentEx*>(m_frame->GetActiveScreenDocument());
     ASSERT_NE(document, nullptr);
     EXPECT_EQ(document->GetObjectList()->GetItemCount(), 1);
@@ -275,16 +275,16 @@ TEST_F(SevaWorkspaceScreensTest, TheActiveViewAndDocumentAnswerTheirRequests)
 TEST_F(SevaWorkspaceScreensTest, TheInputOrderFlagAndTheViewOptionsComeFromTheMainFrame)
 {
     EditorViewOptions options;
-    options.m_OverlayFlag = 1;
-    options.m_Option4 = 1;
+    options.m_ShowInputOrder = 1;
+    options.m_ShowAddresses = 1;
     m_frame->SetViewOptions(options);
     EXPECT_EQ(Ask(WM_CORE_GET_VIEW_FLAG, 0, nullptr), 1);
     EXPECT_EQ(Ask(WM_CORE_CLEAR_VIEW_FLAG, 0, nullptr), 1);
     EXPECT_EQ(Ask(WM_CORE_GET_VIEW_FLAG, 0, nullptr), 0);
     EditorViewOptions copy;
     EXPECT_EQ(Ask(WM_CORE_GET_VIEW_OPTIONS, 0, &copy), 1);
-    EXPECT_EQ(copy.m_Option4, 1);
-    EXPECT_EQ(copy.m_OverlayFlag, 0);
+    EXPECT_EQ(copy.m_ShowAddresses, 1);
+    EXPECT_EQ(copy.m_ShowInputOrder, 0);
 }
 
 TEST_F(SevaWorkspaceScreensTest, TheStructureDiagramOpensOnceAndIsForgottenWithItsWindow)
@@ -374,7 +374,7 @@ TEST_F(SevaWorkspaceScreensTest, EditorCommandsWorkOnTheRealMainFrameAndItsActiv
     EXPECT_TRUE(m_workspace.OnCmdMsg(kToggleShowPartName, CN_COMMAND, nullptr, nullptr));
     EditorViewOptions options;
     m_frame->GetViewOptions(options);
-    EXPECT_EQ(options.m_Option1, 1);
+    EXPECT_EQ(options.m_ShowNames, 1);
 
     // The preview window disables the main window for as long as it is open.
     constexpr UINT kPreview = 32794;

@@ -218,7 +218,7 @@ TEST_F(ProjectStartTest, ConfiguresTheComponentsAndOpensTheProjectFile)
     }
     EXPECT_EQ(m_representation.Count(WM_REP_LOAD_LIBRARIES), 2);
     EXPECT_EQ(m_representation.Count(WM_REP_SCAN_LIBRARY_FOLDER), 2);
-    EXPECT_EQ(m_screenEntities.Count(WM_SE_BUILD_KEYPAD), 2);
+    EXPECT_EQ(m_screenEntities.Count(WM_SE_RESET_KIND_DESIGNS), 2);
     // The workspace's project file is opened after every successful start.
     EXPECT_EQ(m_projectManager.Count(WM_PM_GET_PROJECT_SETTINGS), 2);
     EXPECT_EQ(m_host.Hub().Count(WM_HUB_SHOW_NOTICE2), 0);

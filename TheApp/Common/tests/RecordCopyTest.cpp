@@ -304,12 +304,12 @@ template <class R> void Describe(Layout<R>& layout, const SizeLimitEntry*)
     layout.Owned("SizeLimitEntry::m_field3", &SizeLimitEntry::m_field3);
 }
 
-template <class R> void Describe(Layout<R>& layout, const DefaultTextsRecord*)
+template <class R> void Describe(Layout<R>& layout, const LampStateRecord*)
 {
-    layout.Owned("DefaultTextsRecord::m_StateText", &DefaultTextsRecord::m_StateText);
-    layout.Owned("DefaultTextsRecord::m_field5", &DefaultTextsRecord::m_field5);
-    layout.Owned("DefaultTextsRecord::m_field9", &DefaultTextsRecord::m_field9);
-    layout.Owned("DefaultTextsRecord::m_field10", &DefaultTextsRecord::m_field10);
+    layout.Owned("LampStateRecord::m_StateText", &LampStateRecord::m_StateText);
+    layout.Owned("LampStateRecord::m_Text8", &LampStateRecord::m_Text8);
+    layout.Owned("LampStateRecord::m_Text13", &LampStateRecord::m_Text13);
+    layout.Owned("LampStateRecord::m_Text14", &LampStateRecord::m_Text14);
 }
 
 template <class R> void Describe(Layout<R>& layout, const ScreenObjectRecord*)
