@@ -9,6 +9,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <typeinfo>
 #include <type_traits>
 #include <vector>
 
@@ -23,11 +24,22 @@
 #include "Records/ScreenObjects/ButtonPartsRecord.h"
 #include "Records/Monitor/ByteArrayRecord.h"
 #include "Records/ScreenObjects/CalendarRecord.h"
+#include "Records/Project/AddressListSetting.h"
 #include "Records/Project/CellTableSetting.h"
 #include "Records/Communication/ChannelSetting.h"
 #include "Records/ScreenObjects/ChrInputRecord.h"
 #include "Records/ScreenObjects/ColouredFigureRecord.h"
+#include "Records/Communication/CommInterfaceSetting.h"
+#include "Records/Communication/CommunicationPortList.h"
 #include "Records/Communication/CommunicationSettings.h"
+#include "Records/Communication/EthernetSetting.h"
+#include "Records/Communication/LinkSetting.h"
+#include "Records/Communication/OwnedRecordArray.h"
+#include "Records/Communication/PortSetting.h"
+#include "Records/Communication/UserCommSetting.h"
+#include "Records/Project/GroupedArraySetting.h"
+#include "Records/Project/TextListSetting.h"
+#include "Records/Values/WordArrayRecord.h"
 #include "Records/Values/CompactValueRecord.h"
 #include "Records/ScreenObjects/ConditionTextRecord.h"
 #include "Records/Values/DWordListRecord.h"
@@ -228,6 +240,59 @@ bool SameValue(const CMap<int32_t, int32_t, int32_t, int32_t>& a, const CMap<int
     return true;
 }
 
+// An owned list is copied by value into entries of the copy's own: equal entries, other pointers.
+template <class T> T* MarkedEntry(const T*, int seed)
+{
+    T* entry = new T();
+    MarkValue(*entry, seed);
+    return entry;
+}
+// Kind families get real kinds, since a kind code that names no class is not copied.
+template <class Family> Family* MarkedKind(int32_t kind, int seed)
+{
+    Family* entry = Family::Create(kind);
+    entry->m_field2 = seed;
+    return entry;
+}
+PortSetting* MarkedEntry(const PortSetting*, int seed)
+{
+    PortSetting* entry = MarkedKind<PortSetting>(seed % 2, seed);
+    entry->m_field3 = static_cast<uint32_t>(seed);
+    return entry;
+}
+LinkSetting* MarkedEntry(const LinkSetting*, int seed)
+{
+    LinkSetting* entry = MarkedKind<LinkSetting>(1 + seed % 2, seed);
+    entry->m_field3.Add(static_cast<DWORD>(seed));
+    return entry;
+}
+template <class T, class C> void MarkValue(OwnedPtrArray<T, C>& list, int seed)
+{
+    DeleteOwnedRecords<T>(list);
+    list.Add(MarkedEntry(static_cast<const T*>(nullptr), seed));
+    list.Add(MarkedEntry(static_cast<const T*>(nullptr), seed + 1));
+}
+template <class T, class C> bool SameValue(const OwnedPtrArray<T, C>& a, const OwnedPtrArray<T, C>& b)
+{
+    if (a.GetSize() != b.GetSize())
+        return false;
+    for (int i = 0; i < a.GetSize(); ++i)
+    {
+        const T* first = static_cast<const T*>(a[i]);
+        const T* second = static_cast<const T*>(b[i]);
+        if (first == nullptr || second == nullptr || first == second || typeid(*first) != typeid(*second) ||
+            !SameValue(*first, *second))
+            return false;
+    }
+    return true;
+}
+// The name list is a derived list type, which the templates above would not be chosen for.
+void MarkValue(IndexedNameList& list, int seed) { MarkValue(static_cast<IndexedNameList::OwnedPtrArray&>(list), seed); }
+bool SameValue(const IndexedNameList& a, const IndexedNameList& b)
+{
+    return SameValue(static_cast<const IndexedNameList::OwnedPtrArray&>(a), static_cast<const IndexedNameList::OwnedPtrArray&>(b));
+}
+
 template <class T> void MarkValue(T& value, int seed) { SpansOf<T>().Fill(reinterpret_cast<char*>(&value), seed); }
 template <class T> bool SameValue(const T& a, const T& b)
 {
@@ -288,6 +353,118 @@ private:
 };
 
 template <class R> void Describe(Layout<R>&, const void*) {}
+
+template <class R> void Describe(Layout<R>& layout, const IndexedNameSetting*)
+{
+    layout.Owned("IndexedNameSetting::m_Name", &IndexedNameSetting::m_Name);
+}
+
+template <class R> void Describe(Layout<R>& layout, const AddressListSetting*)
+{
+    layout.Owned("AddressListSetting::m_field10", &AddressListSetting::m_field10);
+    layout.Owned("AddressListSetting::m_field12", &AddressListSetting::m_field12);
+    layout.Owned("AddressListSetting::m_Names", &AddressListSetting::m_Names);
+    layout.Owned("AddressListSetting::m_PortAddresses", &AddressListSetting::m_PortAddresses);
+    layout.Owned("AddressListSetting::m_TextArrays", &AddressListSetting::m_TextArrays);
+}
+
+template <class R> void Describe(Layout<R>& layout, const PortAddressEntry*)
+{
+    layout.Owned("PortAddressEntry::m_field2", &PortAddressEntry::m_field2);
+    layout.Owned("PortAddressEntry::m_field3", &PortAddressEntry::m_field3);
+}
+
+template <class R> void Describe(Layout<R>& layout, const PortSetting*)
+{
+    layout.Owned("PortSetting::m_field2", &PortSetting::m_field2);
+}
+
+template <class R> void Describe(Layout<R>& layout, const LinkSetting*)
+{
+    layout.Owned("LinkSetting::m_field3", &LinkSetting::m_field3);
+}
+
+template <class R> void Describe(Layout<R>& layout, const UserCommSetting*)
+{
+    layout.Owned("UserCommSetting::m_field1", &UserCommSetting::m_field1);
+    layout.Owned("UserCommSetting::m_Condition", &UserCommSetting::m_Condition);
+    layout.Owned("UserCommSetting::m_Ports", &UserCommSetting::m_Ports);
+}
+
+template <class R> void Describe(Layout<R>& layout, const CommInterfaceSetting*)
+{
+    layout.Owned("CommInterfaceSetting::m_field1", &CommInterfaceSetting::m_field1);
+    layout.Owned("CommInterfaceSetting::m_field2", &CommInterfaceSetting::m_field2);
+    layout.Owned("CommInterfaceSetting::m_UserComms", &CommInterfaceSetting::m_UserComms);
+    layout.Owned("CommInterfaceSetting::m_field4", &CommInterfaceSetting::m_field4);
+    layout.Owned("CommInterfaceSetting::m_field7", &CommInterfaceSetting::m_field7);
+}
+
+template <class R> void Describe(Layout<R>& layout, const ProjectArraySetting*)
+{
+    layout.Owned("ProjectArraySetting::m_Interfaces", &ProjectArraySetting::m_Interfaces);
+}
+
+template <class R> void Describe(Layout<R>& layout, const NetworkAddressSetting*)
+{
+    layout.Owned("NetworkAddressSetting::m_IpAddress", &NetworkAddressSetting::m_IpAddress);
+    layout.Owned("NetworkAddressSetting::m_SetIpAddress", &NetworkAddressSetting::m_SetIpAddress);
+    layout.Owned("NetworkAddressSetting::m_SubnetMask", &NetworkAddressSetting::m_SubnetMask);
+    layout.Owned("NetworkAddressSetting::m_DefaultGateway", &NetworkAddressSetting::m_DefaultGateway);
+    layout.Owned("NetworkAddressSetting::m_Comment", &NetworkAddressSetting::m_Comment);
+    layout.Owned("NetworkAddressSetting::m_field8", &NetworkAddressSetting::m_field8);
+}
+
+template <class R> void Describe(Layout<R>& layout, const CommunicationPortList*)
+{
+    layout.Owned("CommunicationPortList::m_Entries", &CommunicationPortList::m_Entries);
+}
+
+template <class R> void Describe(Layout<R>& layout, const OwnedRecordArray*)
+{
+    layout.Owned("OwnedRecordArray::m_Links", &OwnedRecordArray::m_Links);
+}
+
+template <class R> void Describe(Layout<R>& layout, const ListEntrySetting*)
+{
+    layout.Owned("ListEntrySetting::m_field1", &ListEntrySetting::m_field1);
+}
+
+template <class R> void Describe(Layout<R>& layout, const EthernetTableSetting*)
+{
+    layout.Owned("EthernetTableSetting::m_field2", &EthernetTableSetting::m_field2);
+    layout.Owned("EthernetTableSetting::m_field4", &EthernetTableSetting::m_field4);
+    layout.Owned("EthernetTableSetting::m_field8", &EthernetTableSetting::m_field8);
+    layout.Owned("EthernetTableSetting::m_field9", &EthernetTableSetting::m_field9);
+    layout.Owned("EthernetTableSetting::m_field10", &EthernetTableSetting::m_field10);
+}
+
+template <class R> void Describe(Layout<R>& layout, const EthernetSetting*)
+{
+    layout.Owned("EthernetSetting::m_field2", &EthernetSetting::m_field2);
+    layout.Owned("EthernetSetting::m_MasterIpAddress", &EthernetSetting::m_MasterIpAddress);
+    layout.Owned("EthernetSetting::m_field7", &EthernetSetting::m_field7);
+    layout.Owned("EthernetSetting::m_field9", &EthernetSetting::m_field9);
+}
+
+template <class R> void Describe(Layout<R>& layout, const GroupedArraySetting*)
+{
+    layout.Owned("GroupedArraySetting::m_Quadruples", &GroupedArraySetting::m_Quadruples);
+    layout.Owned("GroupedArraySetting::m_field6", &GroupedArraySetting::m_field6);
+    layout.Owned("GroupedArraySetting::m_Texts", &GroupedArraySetting::m_Texts);
+}
+
+template <class R> void Describe(Layout<R>& layout, const TextListSetting*)
+{
+    layout.Owned("TextListSetting::m_field1", &TextListSetting::m_field1);
+    layout.Owned("TextListSetting::m_field2", &TextListSetting::m_field2);
+    layout.Owned("TextListSetting::m_field3", &TextListSetting::m_field3);
+}
+
+template <class R> void Describe(Layout<R>& layout, const WordArrayRecord*)
+{
+    layout.Owned("WordArrayRecord::m_Values", &WordArrayRecord::m_Values);
+}
 
 template <class R> void Describe(Layout<R>& layout, const DataLimitBlock*)
 {
@@ -805,6 +982,23 @@ template <class R> CopyCase Row(const char* name)
                 return difference.empty() ? difference : "copy constructor: " + difference;
             }};
 }
+// For the records that have no CopyFrom: the assignment, then the copy constructor.
+template <class R> CopyCase AssignedRow(const char* name)
+{
+    return {name, [](int seed) {
+                R source;
+                SpansOf<R>().Fill(reinterpret_cast<char*>(&source), seed);
+                const char* expected = reinterpret_cast<const char*>(&source);
+                R assigned;
+                assigned = source;
+                std::string difference = SpansOf<R>().Difference(expected, reinterpret_cast<const char*>(&assigned));
+                if (!difference.empty())
+                    return "assignment: " + difference;
+                R constructed(source);
+                difference = SpansOf<R>().Difference(expected, reinterpret_cast<const char*>(&constructed));
+                return difference.empty() ? difference : "copy constructor: " + difference;
+            }};
+}
 } // namespace
 
 TEST(RecordCopy, EveryMemberReachesTheCopy)
@@ -896,7 +1090,20 @@ TEST(RecordCopy, EveryMemberReachesTheCopy)
     Row<EntityRowListRecord>("EntityRowListRecord"),
     Row<FileListRecord>("FileListRecord"),
     Row<NamedValueSetting>("NamedValueSetting"),
-    Row<KeyButtonRecord>("KeyButtonRecord"),    };
+    Row<KeyButtonRecord>("KeyButtonRecord"),
+    Row<EthernetTableSetting>("EthernetTableSetting"),
+    Row<ListEntrySetting>("ListEntrySetting"),
+    AssignedRow<AddressListSetting>("AddressListSetting"),
+    AssignedRow<CommInterfaceSetting>("CommInterfaceSetting"),
+    AssignedRow<CommunicationPortList>("CommunicationPortList"),
+    AssignedRow<EthernetSetting>("EthernetSetting"),
+    AssignedRow<GroupedArraySetting>("GroupedArraySetting"),
+    AssignedRow<OwnedRecordArray>("OwnedRecordArray"),
+    AssignedRow<ProjectArraySetting>("ProjectArraySetting"),
+    AssignedRow<TextListSetting>("TextListSetting"),
+    AssignedRow<UserCommSetting>("UserCommSetting"),
+    AssignedRow<WordArrayRecord>("WordArrayRecord"),
+    };
     for (const CopyCase& copyCase : cases)
     {
         for (int seed : {0, 29})

@@ -64,8 +64,8 @@ class EthernetSetting
 public:
     // construction
     EthernetSetting() = default;
-    EthernetSetting(const EthernetSetting& source);
-    EthernetSetting& operator=(const EthernetSetting& source);
+    EthernetSetting(const EthernetSetting& source) = default;
+    EthernetSetting& operator=(const EthernetSetting& source) = default;
     virtual ~EthernetSetting();
 
     // attributes

@@ -41,8 +41,8 @@ class CellTableSetting : public DataRecord
 public:
     // construction: rowCount x columnCount default cells
     CellTableSetting(uint32_t rowCount, uint32_t columnCount);
-    CellTableSetting(const CellTableSetting& source);
-    CellTableSetting& operator=(const CellTableSetting& source);
+    CellTableSetting(const CellTableSetting& source) = default;
+    CellTableSetting& operator=(const CellTableSetting& source) = default;
     ~CellTableSetting() override;
 
     // attributes

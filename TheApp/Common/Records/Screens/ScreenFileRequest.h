@@ -27,8 +27,8 @@ class ObjectListsRecord
 public:
     // construction
     ObjectListsRecord() = default;
-    ObjectListsRecord(const ObjectListsRecord& source);
-    ObjectListsRecord& operator=(const ObjectListsRecord& source);
+    ObjectListsRecord(const ObjectListsRecord& source) = default;
+    ObjectListsRecord& operator=(const ObjectListsRecord& source) = default;
 
     // attributes
     std::array<uint32_t, 24> m_field1 = {};

@@ -1,5 +1,6 @@
 #include "Records/Screens/ScreenListRecord.h"
 
+// Hand-written because the last word is the lister's own and stays as it is.
 ScreenViewInfo& ScreenViewInfo::operator=(const ScreenViewInfo& source)
 {
     if (&source == this)
