@@ -8,6 +8,7 @@
 #include "HubTestFixture.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Contracts/ProtocolManager/ProtocolManagerMessages.h"
 #include "Records/Project/ProjectOpenRecord.h"
 #include "InstallationFolder.h"
 #include "TempFolder.h"
@@ -302,12 +303,31 @@ TEST_F(HubSeriesLibrariesTest, ASeriesWithoutSoundAndScriptManagersGivesFourHand
                 deviceManagerRequests.push_back(std::string(*reinterpret_cast<CString*>(lParam)));
             return 7;
         });
+    // The protocol manager sees an emptied table and fills it with its own entry.
+    int entriesSeen = -1;
+    FakeComponent protocolManager(m_process.Table(), SLOT_PROTOCOL_MANAGER,
+                                  [&](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+                                  {
+                                      if (message != WM_PROTO_GET_TABLE)
+                                          return 0;
+                                      auto* table = reinterpret_cast<ProjectArraySetting*>(lParam);
+                                      entriesSeen = table->m_Interfaces.GetSize();
+                                      auto* entry = new CommInterfaceSetting;
+                                      entry->m_field1 = "Host link";
+                                      table->m_Interfaces.Add(entry);
+                                      return 9;
+                                  });
     ProjectOpenRecord record;
     record.m_ModelCode = 40;
     record.m_ProtocolName = "Logix";
     record.m_TagProtocolKind = 2;
-    EXPECT_EQ(7, Load(record)); // the device manager's answer to the open
+    record.m_ProtocolTable.m_Interfaces.Add(new CommInterfaceSetting); // a stale entry
+    EXPECT_EQ(9, Load(record)); // the last request's answer: the protocol manager's
     EXPECT_EQ((std::vector<std::string>{"kind 2", "Logix.def"}), deviceManagerRequests);
+    EXPECT_EQ(0, entriesSeen);
+    ASSERT_EQ(1, record.m_ProtocolTable.m_Interfaces.GetSize());
+    EXPECT_STREQ("Host link",
+                 static_cast<CommInterfaceSetting*>(record.m_ProtocolTable.m_Interfaces[0])->m_field1);
 
     SeriesLibrarySet set;
     EXPECT_EQ(0, Get(set));
@@ -317,6 +337,7 @@ TEST_F(HubSeriesLibrariesTest, ASeriesWithoutSoundAndScriptManagersGivesFourHand
     EXPECT_EQ(0u, set.m_Libraries[5]);
 
     EXPECT_EQ(1, Send(WM_HUB_FREE_SERIES_LIBRARIES, 0, reinterpret_cast<LPARAM>(&record)));
+    EXPECT_EQ(0, record.m_ProtocolTable.m_Interfaces.GetSize());
     EXPECT_EQ(0, Get(set));
     for (uint32_t handle : set.m_Libraries)
         EXPECT_EQ(0u, handle);

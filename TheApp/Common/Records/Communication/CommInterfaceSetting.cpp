@@ -45,3 +45,8 @@ ProjectArraySetting::~ProjectArraySetting()
 {
     DeleteOwnedRecords<CommInterfaceSetting>(m_Interfaces);
 }
+
+void ProjectArraySetting::RemoveAll()
+{
+    DeleteOwnedRecords<CommInterfaceSetting>(m_Interfaces);
+}

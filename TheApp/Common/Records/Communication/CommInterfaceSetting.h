@@ -38,6 +38,10 @@ public:
     ProjectArraySetting& operator=(const ProjectArraySetting& source);
     virtual ~ProjectArraySetting();
 
+    // operations
+    // Deletes every entry and empties the list.
+    void RemoveAll();
+
     // attributes
     CPtrArray m_Interfaces; // CommInterfaceSetting*
 };
