@@ -433,6 +433,12 @@ int CTheApp::ShowStringResourceMessage(UINT requestMessage, UINT textId, UINT bo
     return AfxMessageBox(text, boxType, helpId);
 }
 
+void CTheApp::UpdateRecentFileMenu(CCmdUI* item)
+{
+    if (m_recentFiles)
+        m_recentFiles->UpdateMenu(item);
+}
+
 void CTheApp::AddToRecentFileList(const CString& path)
 {
     if (!m_recentFiles)
