@@ -289,8 +289,8 @@ BOOL CSevaEditorCommands::FindStartScreen(ScreenFileRequest& record)
     {
         LRESULT screen = SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_FIND_SCREEN,
                                     static_cast<WPARAM>(settings->StartScreenNumber()), kBaseScreenKind);
-        if (screen != 0 &&
-            SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_SCREEN_RECORD, static_cast<WPARAM>(screen), Ptr(record)) != 0)
+        if (screen != 0 && SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_SCREEN_RECORD,
+                                      static_cast<WPARAM>(screen), Ptr(record)) != 0)
             return TRUE;
     }
     return SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_FIND_FREE_SCREEN, 0, Ptr(record)) != 0;

@@ -169,7 +169,8 @@ int ConversionChecks::FetchConversionSettings(ProjectOpenRecord& w, ProjectOpenR
         return r;
     w.ProjectSettings::CopyFrom(l);
     w.m_SettingsFetched = 1;
-    if (AskDatabase(WM_PDB_GET_MODEL_DESCRIPTION, static_cast<WPARAM>(w.m_ModelCode), Ptr(w.m_DatabaseText)) == 1 &&
+    if (AskDatabase(WM_PDB_GET_MODEL_DESCRIPTION, static_cast<WPARAM>(w.m_ModelCode),
+                    Ptr(w.m_DatabaseText)) == 1 &&
         AskDatabase(WM_PDB_GET_MODEL_TYPE_TEXT, 0, Ptr(w.m_ModelTypeText)) == 1)
         AskDatabase(WM_PDB_GET_MODEL_TYPE_TEXT, 0, Ptr(l.m_ModelTypeText));
     return CWorkspace::RunLibraryDialog(DLG_CONVERSION_SETTINGS, &w) == 1 ? 1 : 0;

@@ -52,8 +52,9 @@ BOOL ProjectFolders::HasWildcard(const CString& path)
 CString ProjectFolders::FileInFolder(const CString& folder, const CString& name)
 {
     BOOL plainName = !name.IsEmpty() && name.FindOneOf("\\/:*?") < 0 && name != "." && name != "..";
-    BOOL absoluteFolder = folder.GetLength() >= 3 && folder[folder.GetLength() - 1] == '\\' &&
-                          ((folder[1] == ':' && folder[2] == '\\') || (folder[0] == '\\' && folder[1] == '\\'));
+    BOOL absoluteFolder =
+        folder.GetLength() >= 3 && folder[folder.GetLength() - 1] == '\\' &&
+        ((folder[1] == ':' && folder[2] == '\\') || (folder[0] == '\\' && folder[1] == '\\'));
     return plainName && absoluteFolder ? folder + name : CString();
 }
 

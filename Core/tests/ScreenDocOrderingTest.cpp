@@ -304,7 +304,8 @@ TEST_F(ScreenDocOrderingTest, ScreenRectangleAndOverlayEntriesComeFromTheScreenR
     record.ScreenWidth() = 800;
     record.ScreenHeight() = 480;
     RECT rect = m_document.GetScreenRect();
-    EXPECT_EQ((std::vector<LONG>{rect.left, rect.top, rect.right, rect.bottom}), (std::vector<LONG>{0, 0, 800, 480}));
+    EXPECT_EQ((std::vector<LONG>{rect.left, rect.top, rect.right, rect.bottom}),
+              (std::vector<LONG>{0, 0, 800, 480}));
 
     EXPECT_EQ(m_document.GetOverlayCount(), 0);
     for (uint16_t number : {uint16_t(7), uint16_t(0xFFFE)})

@@ -351,7 +351,6 @@ TEST_F(SevaEditorRulesTest, StructureDiagramRuleAndCommandFollowThePanesOffer)
     EXPECT_EQ(m_core.Count(WM_CORE_STRUCTURE_DIAGRAM_REQUEST), 1);
     EXPECT_EQ(m_core.Count(WM_CORE_GET_STRUCTURE_DIAGRAM), 1);
     EXPECT_EQ(m_projectManager.Count(WM_PM_FIND_FREE_SCREEN), 0);
-
 }
 
 // Neither pane offers a screen: the project's start screen, the first free screen only when the

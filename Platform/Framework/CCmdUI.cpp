@@ -27,7 +27,8 @@ void CCmdUI::SetText(LPCSTR lpszText)
 {
     if (m_hMenu != nullptr && m_hSubMenu == nullptr)
     {
-        UINT state = ::GetMenuState(m_hMenu, m_nIndex, MF_BYPOSITION) & (MF_GRAYED | MF_DISABLED | MF_CHECKED);
+        UINT state =
+            ::GetMenuState(m_hMenu, m_nIndex, MF_BYPOSITION) & (MF_GRAYED | MF_DISABLED | MF_CHECKED);
         ::ModifyMenuA(m_hMenu, m_nIndex, MF_BYPOSITION | MF_STRING | state, m_nID, lpszText);
     }
     else if (m_pOther != nullptr)

@@ -17,10 +17,10 @@ public:
     virtual ~CCmdUI() = default;
 
     // attributes
-    UINT m_nID = 0;           // the command id of the item
-    UINT m_nIndex = 0;        // the item's index in its owner
-    CWnd* m_pOther = nullptr; // the item's window, when it has one
-    HMENU m_hMenu = nullptr;   // the menu holding the item at m_nIndex, for a menu item
+    UINT m_nID = 0;             // the command id of the item
+    UINT m_nIndex = 0;          // the item's index in its owner
+    CWnd* m_pOther = nullptr;   // the item's window, when it has one
+    HMENU m_hMenu = nullptr;    // the menu holding the item at m_nIndex, for a menu item
     HMENU m_hSubMenu = nullptr; // the pop-up the item opens, for a sub-menu item
     BOOL m_bEnableChanged = FALSE;
 

@@ -140,7 +140,8 @@ void CRecentFileList::UpdateMenu(CCmdUI* pCmdUI)
     }
     ::DeleteMenu(menu, pCmdUI->m_nIndex, MF_BYPOSITION);
     for (int i = 0; i < m_files.GetSize(); ++i)
-        ::InsertMenuA(menu, pCmdUI->m_nIndex + i, MF_BYPOSITION | MF_STRING, first + i, MenuText(i, m_files[i]));
+        ::InsertMenuA(menu, pCmdUI->m_nIndex + i, MF_BYPOSITION | MF_STRING, first + i,
+                      MenuText(i, m_files[i]));
     m_menuWritten = TRUE;
     pCmdUI->m_nIndex += m_files.GetSize() - 1;
     pCmdUI->m_bEnableChanged = TRUE;

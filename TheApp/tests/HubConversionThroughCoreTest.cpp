@@ -50,8 +50,8 @@ protected:
         ASSERT_TRUE(CopyFileA((TestProgramFolder() + "ConversionSerializer.dll").c_str(),
                               (ProgramFolder() + "Seva\\SevaSerialization.dll").c_str(), FALSE));
         CreateDirectoryA(m_oldFolder.c_str(), nullptr);
-        CloseHandle(CreateFileA((m_oldFolder + "Project.dat").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0,
-                                nullptr));
+        CloseHandle(CreateFileA((m_oldFolder + "Project.dat").c_str(), GENERIC_WRITE, 0, nullptr,
+                                CREATE_ALWAYS, 0, nullptr));
         m_core = AfxLoadLibrary(InstalledFile("PLUGINS\\SevaCore.dll").c_str());
         ASSERT_NE(nullptr, m_core);
     }
@@ -134,7 +134,8 @@ TEST_F(HubConversionThroughCoreTest, ConversionRunsTheSettingsDialogAndOpensTheC
 
     // The dialog saw the working copy made from the open project, with its database text.
     EXPECT_EQ(std::make_pair(36, std::string("Model 36")), m_workingCopyAtDialog);
-    EXPECT_EQ((std::vector<int>{DLG_CONVERSION_SETTINGS, DLG_PROJECT_CHOOSER, DLG_CONVERSION_TARGET}), m_dialogs);
+    EXPECT_EQ((std::vector<int>{DLG_CONVERSION_SETTINGS, DLG_PROJECT_CHOOSER, DLG_CONVERSION_TARGET}),
+              m_dialogs);
     ASSERT_EQ(1u, m_app.m_opened.size());
     EXPECT_EQ(52, m_app.m_opened[0].first);
     std::string copy = m_app.m_opened[0].second;

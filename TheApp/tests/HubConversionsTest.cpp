@@ -183,10 +183,12 @@ protected:
         m_journal.push_back("pm " + std::to_string(message));
         if (message == WM_PM_OPEN_ARCHIVE || message == WM_PM_OPEN_PROJECT_ARCHIVE)
         {
-            m_archiveFolders = std::string(reinterpret_cast<ProjectOpenRecord*>(wParam)->m_ProjectFolder) + "|" +
+            m_archiveFolders = std::string(reinterpret_cast<ProjectOpenRecord*>(wParam)->m_ProjectFolder) +
+                               "|" +
                                std::string(reinterpret_cast<ProjectOpenRecord*>(lParam)->m_ProjectFolder);
             HWND serializer = GetSlotWindow(SLOT_CURRENT_SERIALIZER);
-            m_serializerOwnsCurrentSlot = serializer != nullptr && serializer == GetSlotWindow(SLOT_CURRENT_OWNER);
+            m_serializerOwnsCurrentSlot =
+                serializer != nullptr && serializer == GetSlotWindow(SLOT_CURRENT_OWNER);
         }
         return 1;
     }
@@ -232,8 +234,8 @@ TEST_F(HubConversionSequenceTest, ConversionOpensTheCopyWithTheTargetSerializerA
 
     EXPECT_EQ((std::vector<std::string>{
                   Step("core", WM_CORE_GET_PROJECT_SETTINGS), Step("pm", WM_PM_CLOSE_ALL_SCREENS),
-                  Step("core", WM_CORE_SAVE_PROJECT), Step("core", WM_CORE_LOAD_SERIALIZER), "close 105", "open",
-                  Step("core", WM_CORE_UPDATE_MAIN_FRAME), Step("pm", WM_PM_OPEN_ARCHIVE),
+                  Step("core", WM_CORE_SAVE_PROJECT), Step("core", WM_CORE_LOAD_SERIALIZER), "close 105",
+                  "open", Step("core", WM_CORE_UPDATE_MAIN_FRAME), Step("pm", WM_PM_OPEN_ARCHIVE),
                   Step("core", WM_CORE_SAVE_PROJECT), Step("tag editor", WM_EXT_CLOSE), "announce"}),
               m_journal);
     EXPECT_EQ(m_oldFolder + "|" + m_newFolder, m_archiveFolders); // old record first, then the new
@@ -255,8 +257,8 @@ TEST_F(HubConversionSequenceTest, ConversionFromARecordOpensTheArchiveOfTheCalle
 
     EXPECT_EQ((std::vector<std::string>{
                   Step("core", WM_CORE_GET_PROJECT_SETTINGS), Step("pm", WM_PM_CLOSE_ALL_SCREENS),
-                  Step("core", WM_CORE_SAVE_PROJECT), Step("core", WM_CORE_LOAD_SERIALIZER), "close 105", "open",
-                  Step("pm", WM_PM_OPEN_PROJECT_ARCHIVE), Step("core", WM_CORE_SAVE_PROJECT),
+                  Step("core", WM_CORE_SAVE_PROJECT), Step("core", WM_CORE_LOAD_SERIALIZER), "close 105",
+                  "open", Step("pm", WM_PM_OPEN_PROJECT_ARCHIVE), Step("core", WM_CORE_SAVE_PROJECT),
                   Step("tag editor", WM_EXT_CLOSE), "announce"}),
               m_journal);
     EXPECT_EQ(m_oldFolder + "|" + m_newFolder, m_archiveFolders);

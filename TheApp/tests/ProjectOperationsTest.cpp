@@ -268,7 +268,8 @@ protected:
         case WM_PM_SHOW_PROJECT:
             return 1;
         case WM_PM_CREATE_DEFAULT_DEVICES:
-            m_defaultDevicesModel = std::string(reinterpret_cast<ProjectDescriptorRecord*>(lParam)->m_ComponentModel);
+            m_defaultDevicesModel =
+                std::string(reinterpret_cast<ProjectDescriptorRecord*>(lParam)->m_ComponentModel);
             return 1;
         default:
             return 1;
@@ -818,7 +819,8 @@ TEST_F(ProjectOperationsTest, SecondChooserOpensWithItsOwnCodeAndShowsTheProject
     EXPECT_TRUE(m_projectOpen);
     EXPECT_EQ(1, m_mainWindow.Count(WM_CORE_MAIN_SHOW_PROJECT_SIZE));
 
-    ASSERT_EQ(1, m_operations.CloseCurrentProject(CLOSE_MODE_APPLICATION, SAVE_QUESTION_YES_NO, SAVE_CODE_DEFAULT));
+    ASSERT_EQ(
+        1, m_operations.CloseCurrentProject(CLOSE_MODE_APPLICATION, SAVE_QUESTION_YES_NO, SAVE_CODE_DEFAULT));
     chosen = 0;
     EXPECT_EQ(0, m_operations.OnOpenProjectChosen2(0, 0));
     EXPECT_TRUE(Exists(made + "\\Project.dat"));
@@ -835,9 +837,9 @@ TEST_F(ProjectOperationsTest, OpenProjectPathOpensTheChosenOrRecoveredFolderAndR
     struct Case
     {
         WPARAM openCode;
-        const char* posted;     // the folder posted with the message, or null
-        uint32_t sourceKind;    // what the independent core reports
-        std::string recent;     // the new first recent-file entry
+        const char* posted;  // the folder posted with the message, or null
+        uint32_t sourceKind; // what the independent core reports
+        std::string recent;  // the new first recent-file entry
     };
     const Case cases[] = {
         {0, nullptr, 40, chosen},
@@ -859,7 +861,8 @@ TEST_F(ProjectOperationsTest, OpenProjectPathOpensTheChosenOrRecoveredFolderAndR
             record.m_ProjectName = "Chosen";
             return FillFromProjectDat(0, record);
         };
-        LPARAM posted = c.posted != nullptr ? reinterpret_cast<LPARAM>(new CString((recovered + "\\").c_str())) : 0;
+        LPARAM posted =
+            c.posted != nullptr ? reinterpret_cast<LPARAM>(new CString((recovered + "\\").c_str())) : 0;
         int sizesBefore = m_mainWindow.Count(WM_CORE_MAIN_SHOW_PROJECT_SIZE);
 
         EXPECT_EQ(1, m_operations.OnOpenProjectPath(c.openCode, posted)) << c.openCode;
@@ -887,8 +890,8 @@ TEST_F(ProjectOperationsTest, ConvertingOpenRunsTheConversionsAndDeletesOnlyTheN
         uint32_t conversion;
         uint32_t convertedCopy;
         std::string name;
-        std::vector<WPARAM> kinds;      // WM_HUB_CONVERT_PROJECT_KIND
-        std::vector<WPARAM> copyKinds;  // WM_HUB_CONVERT_PROJECT_KIND_COPY
+        std::vector<WPARAM> kinds;     // WM_HUB_CONVERT_PROJECT_KIND
+        std::vector<WPARAM> copyKinds; // WM_HUB_CONVERT_PROJECT_KIND_COPY
         bool deleted;
     };
     const Case cases[] = {
@@ -946,7 +949,8 @@ TEST_F(ProjectOperationsTest, FileInFolderNamesOnlyAPlainFileOfAnAbsoluteFolder)
         {"C:\\Files", "Old.o2f", ""},
     };
     for (const auto& c : cases)
-        EXPECT_STREQ(c.expected, ProjectFolders::FileInFolder(c.folder, c.name)) << c.folder << " + " << c.name;
+        EXPECT_STREQ(c.expected, ProjectFolders::FileInFolder(c.folder, c.name))
+            << c.folder << " + " << c.name;
 }
 
 // The outside create: the independent core asked with 1114, the series core with 1028, then the
@@ -966,7 +970,8 @@ TEST_F(ProjectOperationsTest, ExternalCreateMakesTheDefaultDevicesOfTheParameter
 
     EXPECT_EQ(1, m_operations.ExternalCreateProject());
 
-    EXPECT_EQ((std::vector<WPARAM>{CORE_OP_NEW_EXTERNAL}), CoreWParams("OpsIndependentCore", WM_CORE_OPEN_PROJECT));
+    EXPECT_EQ((std::vector<WPARAM>{CORE_OP_NEW_EXTERNAL}),
+              CoreWParams("OpsIndependentCore", WM_CORE_OPEN_PROJECT));
     EXPECT_EQ((std::vector<WPARAM>{CORE_OP_NEW_PROJECT}), CoreWParams("OpsSeriesCore", WM_CORE_OPEN_PROJECT));
     EXPECT_EQ("Line7", m_tagFileName);
     EXPECT_EQ("Model52", m_defaultDevicesModel);

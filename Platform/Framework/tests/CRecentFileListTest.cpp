@@ -25,7 +25,8 @@ std::vector<std::string> MenuItems(HMENU menu)
         ::GetMenuStringA(menu, i, text, sizeof(text), MF_BYPOSITION);
         UINT id = ::GetMenuItemID(menu, i);
         UINT state = ::GetMenuState(menu, i, MF_BYPOSITION);
-        items.push_back(id == 0 ? "-" : std::to_string(id) + " " + text + ((state & MF_GRAYED) ? " (grayed)" : ""));
+        items.push_back(id == 0 ? "-"
+                                : std::to_string(id) + " " + text + ((state & MF_GRAYED) ? " (grayed)" : ""));
     }
     return items;
 }
@@ -89,8 +90,9 @@ TEST(CRecentFileList, WritesItsEntriesIntoTheMenuInPlaceOfTheItem)
     list.Add("C:\\R&D.prj");
 
     UpdateAt(list, menu, 1, 2);
-    EXPECT_EQ((std::vector<std::string>{"100 New", "57616 &1 C:\\R&&D.prj", "57617 &2 C:\\a.prj", "-", "101 Exit"}),
-              MenuItems(menu));
+    EXPECT_EQ(
+        (std::vector<std::string>{"100 New", "57616 &1 C:\\R&&D.prj", "57617 &2 C:\\a.prj", "-", "101 Exit"}),
+        MenuItems(menu));
 
     // The next update replaces the entries it wrote; ten entries number the last "1&0".
     for (int i = 3; i <= 10; ++i)
@@ -106,6 +108,7 @@ TEST(CRecentFileList, WritesItsEntriesIntoTheMenuInPlaceOfTheItem)
     while (list.GetSize() > 0)
         list.Remove(0);
     UpdateAt(list, menu, 1, 1);
-    EXPECT_EQ((std::vector<std::string>{"100 New", "57616 Recent File (grayed)", "-", "101 Exit"}), MenuItems(menu));
+    EXPECT_EQ((std::vector<std::string>{"100 New", "57616 Recent File (grayed)", "-", "101 Exit"}),
+              MenuItems(menu));
     ::DestroyMenu(menu);
 }

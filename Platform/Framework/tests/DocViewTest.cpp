@@ -384,8 +384,8 @@ TEST_F(DocViewFixture, TheApplicationsFileCommandsOpenThroughTheFirstTemplate)
     m_app.m_pDocManager = manager;
     auto* first = new CMultiDocTemplate(IDR_TEST_DOC, RUNTIME_CLASS(CTestDoc), RUNTIME_CLASS(CTestChildFrame),
                                         RUNTIME_CLASS(CTestView));
-    auto* second = new CMultiDocTemplate(IDR_TEST_DOC, RUNTIME_CLASS(CTestDoc), RUNTIME_CLASS(CTestChildFrame),
-                                         RUNTIME_CLASS(CTestView));
+    auto* second = new CMultiDocTemplate(IDR_TEST_DOC, RUNTIME_CLASS(CTestDoc),
+                                         RUNTIME_CLASS(CTestChildFrame), RUNTIME_CLASS(CTestView));
     m_app.AddDocTemplate(first);
     m_app.AddDocTemplate(second);
 
