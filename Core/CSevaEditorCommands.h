@@ -18,6 +18,7 @@ class CScreenDocBase;
 class CSevaWorkspace;
 class OrderedIndexSetting;
 class ProjectFlagsSetting;
+class ScreenFileRequest;
 
 class CSevaEditorCommands : public CCmdTarget
 {
@@ -117,6 +118,7 @@ protected:
     afx_msg void OnPreview();
     afx_msg void OnUpdatePreview(CCmdUI* ui);
     afx_msg void OnStructureDiagram();
+    static BOOL FindStartScreen(ScreenFileRequest& record);
     afx_msg void OnUpdateStructureDiagram(CCmdUI* ui);
     afx_msg void OnDeviceList();
     afx_msg void OnUserSettings();

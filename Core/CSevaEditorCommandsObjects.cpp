@@ -22,7 +22,9 @@
 #include "EditorCommandMessages.h"
 #include "Contracts/MainFrame/MainFrameMessages.h"
 #include "ObjectFileName.h"
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Records/Project/ProjectFlagsSetting.h"
+#include "Records/Project/ProjectSettings.h"
 #include "Records/Screens/ScreenFileRequest.h"
 #include "Records/Screens/ScreenListRecord.h"
 #include "Records/ScreenObjects/ScreenObjectRecord.h"
@@ -46,6 +48,7 @@ constexpr LRESULT kPaneOffersNone = 0;
 constexpr LRESULT kPaneRefuses = 2;
 constexpr WPARAM kProjectTreePane = 2;
 constexpr WPARAM kScreenListPane = 4;
+constexpr LPARAM kBaseScreenKind = 0;
 
 GeometryField FieldOf(UINT command)
 {
@@ -268,9 +271,8 @@ void CSevaEditorCommands::OnStructureDiagram()
     if (offered == kPaneOffersNone)
         offered = SendToMainWindow(WM_CORE_MAIN_FORWARD_TO_PANE, kScreenListPane, Ptr(record));
     BOOL haveRecord = offered != kPaneOffersNone && offered != kPaneRefuses;
-    // The project manager's fallback start screen (the lowest base screen, else popup screen).
     if (!haveRecord)
-        haveRecord = SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_START_SCREEN, 0, Ptr(record)) != 0;
+        haveRecord = FindStartScreen(record);
     if (haveRecord)
     {
         SendToSlot(SLOT_CORE, WM_CORE_OPEN_STRUCTURE_DIAGRAM, 0, 0);
@@ -280,6 +282,22 @@ void CSevaEditorCommands::OnStructureDiagram()
     SendToSlot(SLOT_CORE, WM_CORE_GET_STRUCTURE_DIAGRAM, 0, Ptr(diagram));
     if (diagram != nullptr)
         ::ShowWindow(diagram, SW_SHOW);
+}
+
+// The project's start screen; the project manager's fallback (the lowest base screen, else popup
+// screen) only when the project names none that exists.
+BOOL CSevaEditorCommands::FindStartScreen(ScreenFileRequest& record)
+{
+    auto settings = std::make_unique<ProjectSettings>();
+    if (SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_SETTINGS, 0, Ptr(*settings)) != 0)
+    {
+        LRESULT screen = SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_FIND_SCREEN,
+                                    static_cast<WPARAM>(settings->StartScreenNumber()), kBaseScreenKind);
+        if (screen != 0 && SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_SCREEN_RECORD,
+                                      static_cast<WPARAM>(screen), Ptr(record)) != 0)
+            return TRUE;
+    }
+    return SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_START_SCREEN, 0, Ptr(record)) != 0;
 }
 
 void CSevaEditorCommands::OnUpdateStructureDiagram(CCmdUI* ui)

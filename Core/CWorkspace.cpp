@@ -378,8 +378,10 @@ LRESULT CWorkspace::OnGetProjectSettings(WPARAM wParam, LPARAM lParam)
 {
     if (wParam == 0 || lParam == 0)
         return 0;
-    return CheckConversionTarget(*reinterpret_cast<ProjectOpenRecord*>(wParam),
-                                 *reinterpret_cast<ProjectOpenRecord*>(lParam));
+    auto& w = *reinterpret_cast<ProjectOpenRecord*>(wParam);
+    auto& l = *reinterpret_cast<ProjectOpenRecord*>(lParam);
+    int r = ConversionChecks::FetchConversionSettings(w, l);
+    return r == 1 ? CheckConversionTarget(w, l) : r;
 }
 
 LRESULT CWorkspace::OnUpdateProjectSettings(WPARAM wParam, LPARAM lParam)

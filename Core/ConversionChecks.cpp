@@ -161,6 +161,21 @@ int ConversionChecks::ChooseTargetForCheck(ProjectOpenRecord& w, const ProjectOp
     return 1;
 }
 
+int ConversionChecks::FetchConversionSettings(ProjectOpenRecord& w, ProjectOpenRecord& l)
+{
+    int r = static_cast<int>(SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_SETTINGS, 0,
+                                        Ptr(static_cast<ProjectSettings&>(l))));
+    if (r != 1 || w.m_KeepSettings != 0)
+        return r;
+    w.ProjectSettings::CopyFrom(l);
+    w.m_SettingsFetched = 1;
+    if (AskDatabase(WM_PDB_GET_MODEL_DESCRIPTION, static_cast<WPARAM>(w.m_ModelCode),
+                    Ptr(w.m_DatabaseText)) == 1 &&
+        AskDatabase(WM_PDB_GET_MODEL_TYPE_TEXT, 0, Ptr(w.m_ModelTypeText)) == 1)
+        AskDatabase(WM_PDB_GET_MODEL_TYPE_TEXT, 0, Ptr(l.m_ModelTypeText));
+    return CWorkspace::RunLibraryDialog(DLG_CONVERSION_SETTINGS, &w) == 1 ? 1 : 0;
+}
+
 int ConversionChecks::CheckConversionTarget(ProjectOpenRecord& w, ProjectOpenRecord& l)
 {
     int r = static_cast<int>(

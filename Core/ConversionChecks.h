@@ -17,6 +17,9 @@ public:
     static constexpr char kLogixNativeTagProtocol[] = "Ethernet/IP(Logix Native Tag)";
 
     // 1 to go ahead, 0 to stop.
+    // The first steps of preparing a conversion: L from the project manager and, unless W keeps its
+    // settings, W as L's copy with the database's texts, edited in the conversion-settings dialog.
+    static int FetchConversionSettings(ProjectOpenRecord& w, ProjectOpenRecord& l);
     static int CheckConversionTarget(ProjectOpenRecord& w, ProjectOpenRecord& l);
     static int ApplyConversionSettings(ProjectOpenRecord& w, ProjectOpenRecord& l);
 

@@ -201,7 +201,10 @@ void AppCommands::OnUpdateProjectCommand(CCmdUI* item)
 
 void AppCommands::OnUpdateRecent(CCmdUI* item)
 {
-    item->Enable(!m_host.IsLaunched() && m_host.HasRecentFileList());
+    BOOL enabled = !m_host.IsLaunched() && m_host.HasRecentFileList();
+    item->Enable(enabled);
+    if (enabled && item->m_hMenu != nullptr && item->m_hSubMenu == nullptr)
+        m_host.UpdateRecentFileMenu(item);
 }
 
 void AppCommands::OnUpdateCommCommand(CCmdUI* item)

@@ -17,6 +17,8 @@ public:
     // 1 when a launching program started the application.
     virtual BOOL IsLaunched() const = 0;
     virtual BOOL HasRecentFileList() const = 0;
+    // Writes the recent-file list into the menu of the item (the list's UpdateMenu).
+    virtual void UpdateRecentFileMenu(CCmdUI* item) = 0;
     // Posts to the application's thread, whose project operations run when it is dispatched.
     virtual void PostToAppThread(UINT message, WPARAM wParam, LPARAM lParam) = 0;
     // Runs WM_APPTHREAD_OPEN_PROJECT_PATH's operation at once.

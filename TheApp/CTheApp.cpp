@@ -52,6 +52,9 @@ ON_THREAD_MESSAGE(WM_APPTHREAD_OPEN_PROJECT_CHOSEN2, OnOpenProjectChosen2)
 ON_THREAD_MESSAGE(WM_APPTHREAD_EXTERNAL_CREATE_PROJECT, OnExternalCreateProject)
 ON_THREAD_MESSAGE(WM_APPTHREAD_EXTERNAL_OPEN_PROJECT, OnExternalOpenProject)
 ON_THREAD_MESSAGE(WM_APPTHREAD_READ_MODEL_TYPE, OnReadModelType)
+ON_COMMAND(ID_FILE_NEW, OnFileNew)
+ON_COMMAND(ID_FILE_OPEN, OnFileOpen)
+ON_COMMAND(ID_FILE_PRINT_SETUP, OnFilePrintSetup)
 END_MESSAGE_MAP()
 
 CTheApp::CTheApp()
@@ -428,6 +431,12 @@ int CTheApp::ShowStringResourceMessage(UINT requestMessage, UINT textId, UINT bo
     if (strings != nullptr)
         ::SendMessageA(strings, requestMessage, textId, reinterpret_cast<LPARAM>(&text));
     return AfxMessageBox(text, boxType, helpId);
+}
+
+void CTheApp::UpdateRecentFileMenu(CCmdUI* item)
+{
+    if (m_recentFiles)
+        m_recentFiles->UpdateMenu(item);
 }
 
 void CTheApp::AddToRecentFileList(const CString& path)

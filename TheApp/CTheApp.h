@@ -69,6 +69,7 @@ public:
 
     // AppCommandsHost (besides what the other hosts share with it)
     BOOL HasRecentFileList() const override { return m_recentFiles != nullptr; }
+    void UpdateRecentFileMenu(CCmdUI* item) override;
     void PostToAppThread(UINT message, WPARAM wParam, LPARAM lParam) override;
     int OpenProjectPathNow(WPARAM openCode) override;
     BOOL ChooseTransferFiles(const CString& filter, CStringArray& files) override

@@ -8,6 +8,7 @@
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
+#include "Contracts/ProtocolManager/ProtocolManagerMessages.h"
 #include "Records/Project/ProjectOpenRecord.h"
 #include "SlotTable.h"
 
@@ -356,6 +357,11 @@ LRESULT HubConversions::LoadSeriesLibraries(ProjectOpenRecord* record)
             Send(SLOT_DEVICE_MANAGER, WM_DM_SET_TAG_PROTOCOL_KIND, 0, Param(record->m_TagProtocolKind));
         answer = Send(SLOT_DEVICE_MANAGER, WM_DM_OPEN, 0, Param(definitionFile));
     }
+    if (m_libraries[PROTOCOL_MANAGER] != nullptr)
+    {
+        record->m_ProtocolTable.RemoveAll();
+        answer = Send(SLOT_PROTOCOL_MANAGER, WM_PROTO_GET_TABLE, 0, Param(record->m_ProtocolTable));
+    }
     return answer;
 }
 
@@ -372,8 +378,10 @@ LRESULT HubConversions::GetSeriesLibraries(SeriesLibrarySet* set) const
     return all ? 1 : 0;
 }
 
-LRESULT HubConversions::FreeSeriesLibraries(ProjectOpenRecord*)
+LRESULT HubConversions::FreeSeriesLibraries(ProjectOpenRecord* record)
 {
+    if (record != nullptr)
+        record->m_ProtocolTable.RemoveAll();
     FreeLibraries();
     return 1;
 }

@@ -49,6 +49,15 @@ BOOL ProjectFolders::HasWildcard(const CString& path)
     return path.FindOneOf("*?") >= 0;
 }
 
+CString ProjectFolders::FileInFolder(const CString& folder, const CString& name)
+{
+    BOOL plainName = !name.IsEmpty() && name.FindOneOf("\\/:*?") < 0 && name != "." && name != "..";
+    BOOL absoluteFolder =
+        folder.GetLength() >= 3 && folder[folder.GetLength() - 1] == '\\' &&
+        ((folder[1] == ':' && folder[2] == '\\') || (folder[0] == '\\' && folder[1] == '\\'));
+    return plainName && absoluteFolder ? folder + name : CString();
+}
+
 void ProjectFolders::CheckStoredName(ProjectSettings& record)
 {
     if (record.m_ProjectFolder.IsEmpty())

@@ -21,6 +21,10 @@ public:
     static BOOL IsSameFolder(const CString& first, const CString& second);
     // Whether a path holds a wildcard, which no project file's name can.
     static BOOL HasWildcard(const CString& path);
+    // The folder (absolute, ending with a backslash) joined with a plain file name; empty when the
+    // name could reach outside the folder (a path, a drive, "." or "..", a wildcard) or the folder
+    // is no absolute one, so that a file named by a record is never looked for elsewhere.
+    static CString FileInFolder(const CString& folder, const CString& name);
 
     // Sets the record's name-differs flag when key "PN" of section "PRJ" of the project folder's
     // "Project.dat" names the project otherwise than its project name (compared without case).

@@ -239,10 +239,12 @@ void ProjectOperations::CreateExternalProjectDevices()
     SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_APPLY_PORT_ASSIGNMENTS, 0, reinterpret_cast<LPARAM>(&descriptor));
 }
 
+// The converted file goes after each conversion; the record names it only inside its project-file
+// folder, so a name that would reach elsewhere deletes nothing.
 void ProjectOperations::RunConversions(ProjectOpenRecord& record)
 {
-    CString convertedFile = record.m_ProjectPath + record.m_ConversionFileName;
-    BOOL namesFile = !record.m_ConversionFileName.IsEmpty();
+    CString convertedFile = ProjectFolders::FileInFolder(record.m_ProjectPath, record.m_ConversionFileName);
+    BOOL namesFile = !convertedFile.IsEmpty();
     if (record.m_ConversionFlag == 1)
     {
         SendToSlot(SLOT_HUB, WM_HUB_CONVERT_PROJECT_KIND, SHOW_AFTER_CONVERSION, RecordParam(record));

@@ -185,11 +185,13 @@ int ProjectOperations::OpenChosenProject(UINT chooseMessage, int saveCode, uint3
                                                  reinterpret_cast<LPARAM>(record.get())));
             if (result == 1 && SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_SHOW_PROJECT, RECORD_OP_CHOSEN, 0) != 0)
                 m_host.SetProjectOpen(TRUE);
-            if (result == 1 && first)
-                result = static_cast<int>(SendToSlot(SLOT_CORE, WM_CORE_UPDATE_MAIN_FRAME, 0, 0));
         }
+        // Only a failed open gives up the folder: a main frame that does not update leaves the
+        // project open in it.
         if (result != 1)
             DeleteIfMade(record->m_ProjectFolder);
+        else if (first)
+            result = static_cast<int>(SendToSlot(SLOT_CORE, WM_CORE_UPDATE_MAIN_FRAME, 0, 0));
         if (first)
             AnnounceTagFilesIfStarted(result == 1);
         if (result != 1 && !m_host.IsProjectOpen())

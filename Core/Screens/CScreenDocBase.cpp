@@ -66,6 +66,7 @@ CScreenDocBase::~CScreenDocBase()
     if (m_ObjectList != nullptr && ScreenObjectCache::Instance().Find(GetScreenKey()) == m_ObjectList)
         CScreenDocBase::ReleaseScreen(GetScreenKey());
     m_Selection.RemoveAll();
+    DeleteObjectStates();
     DeleteOwnList();
 }
 
@@ -187,6 +188,64 @@ int CScreenDocBase::GetSelectionState() const
     return shape < 0 ? 0 : shape;
 }
 
+RECT CScreenDocBase::GetScreenRect() const
+{
+    auto& record = const_cast<ScreenFileRequest&>(m_ScreenRecord);
+    return RECT{0, 0, record.ScreenWidth(), record.ScreenHeight()};
+}
+
+int CScreenDocBase::GetOverlayCount() const
+{
+    return m_ScreenRecord.m_Flags.GetSize();
+}
+
+int CScreenDocBase::GetOverlayScreenNumber(int index) const
+{
+    if (index < 0 || index >= m_ScreenRecord.m_Flags.GetSize())
+        return -1;
+    const auto* entry = static_cast<const SmallFlagsRecord*>(m_ScreenRecord.m_Flags[index]);
+    return entry != nullptr ? static_cast<int16_t>(entry->m_field2[0]) : -1;
+}
+
+int CScreenDocBase::StoreObjectState(uint32_t reference, const ObjectStateRecord& record)
+{
+    ObjectStateRecord* stored = nullptr;
+    if (m_ObjectStates.Lookup(reference, stored) && stored != nullptr)
+        *stored = record;
+    else
+        m_ObjectStates.SetAt(reference, new ObjectStateRecord(record));
+    return 1;
+}
+
+int CScreenDocBase::RemoveObjectState(uint32_t reference)
+{
+    ObjectStateRecord* stored = nullptr;
+    if (!m_ObjectStates.Lookup(reference, stored))
+        return 0;
+    delete stored;
+    m_ObjectStates.RemoveKey(reference);
+    return 1;
+}
+
+const ObjectStateRecord* CScreenDocBase::FindObjectState(uint32_t reference) const
+{
+    ObjectStateRecord* stored = nullptr;
+    return m_ObjectStates.Lookup(reference, stored) ? stored : nullptr;
+}
+
+void CScreenDocBase::DeleteObjectStates()
+{
+    POSITION position = m_ObjectStates.GetStartPosition();
+    while (position != nullptr)
+    {
+        uint32_t reference = 0;
+        ObjectStateRecord* stored = nullptr;
+        m_ObjectStates.GetNextAssoc(position, reference, stored);
+        delete stored;
+    }
+    m_ObjectStates.RemoveAll();
+}
+
 void CScreenDocBase::ReleaseAll(BOOL keepObjects)
 {
     if (m_ObjectList == nullptr)
@@ -239,6 +298,14 @@ int CScreenDocBase::RemoveObject(uint32_t reference)
 int CScreenDocBase::GroupObjects(CObjectGroupList& list)
 {
     return m_ObjectList != nullptr ? m_ObjectList->Group(list) : 0;
+}
+
+int CScreenDocBase::MergeObjects(CObjectGroupList& list, BOOL withoutGroup)
+{
+    if (m_ObjectList == nullptr)
+        return 0;
+    int answer = m_ObjectList->Append(list);
+    return answer != 0 && !withoutGroup ? m_ObjectList->Group(list) : answer;
 }
 
 int CScreenDocBase::UngroupObjects(CObjectGroupList& list)

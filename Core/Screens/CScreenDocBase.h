@@ -6,8 +6,10 @@
 #include <cstdint>
 
 #include "CDocument.h"
+#include "CMap.h"
 #include "Records/ScreenObjects/CObjectGroupList.h"
 #include "CString.h"
+#include "Records/ScreenObjects/ObjectStateRecord.h"
 #include "Records/Screens/ScreenFileRequest.h"
 #include "Records/ScreenObjects/ScreenObjectRecord.h"
 
@@ -41,6 +43,20 @@ public:
     // The selection's group shape: 1 one group in one section, 2 one group linked over sections,
     // 0 anything else.
     int GetSelectionState() const;
+    // 0, 0, width, height of the screen record.
+    RECT GetScreenRect() const;
+    // The screen record's overlay entries: their count, and the overlaid screen's number of one,
+    // -1 outside the list.
+    int GetOverlayCount() const;
+    int GetOverlayScreenNumber(int index) const;
+
+    // object states: the screen-object library's record per object reference, owned here
+    // Stores a copy under the reference, or replaces the stored record's contents; 1.
+    int StoreObjectState(uint32_t reference, const ObjectStateRecord& record);
+    // 1, or 0 when nothing is stored under the reference.
+    int RemoveObjectState(uint32_t reference);
+    // Null when nothing is stored under the reference.
+    const ObjectStateRecord* FindObjectState(uint32_t reference) const;
 
     // cache operations
     // 1, or 0 when the record's screen key is cached already.
@@ -64,12 +80,17 @@ public:
     BOOL InsertObjectCopy(const CObjectGroupItem& item, uint32_t layer);
     // Appends copies of the items of source, each to its own layer.
     void AppendObjects(const CObjectGroupList& source);
-    // Removes the listed objects, grouped or not, and empties list; -1 unless all are here.
+    // Removes the listed objects, grouped or not, and empties list; -1 unless all are here. The
+    // frames replace a screen's objects with it (frame message 6060).
     int RemoveObjects(CObjectGroupList& list);
     // Removes an ungrouped object.
     int RemoveObject(uint32_t reference);
     // Groups the listed objects (list receives the markers); non-zero on success. No undo entry.
     int GroupObjects(CObjectGroupList& list);
+    // The frames' merge of another list (frame message 6061): its items appended and, unless
+    // withoutGroup, grouped (list receives the markers). The grouping's answer, else the append's.
+    int MergeObjects(CObjectGroupList& list, BOOL withoutGroup);
+    // The ungroup command (25407); non-zero on success. No undo entry.
     int UngroupObjects(CObjectGroupList& list);
     CString GetGroupName(int index) const;
     // Names the group at beginIndex..endIndex, and the selection's outer markers when the
@@ -105,7 +126,10 @@ private:
     void TakeScreenRecord(const ScreenFileRequest& record);
     void DeleteOwnList();
 
+    void DeleteObjectStates();
+
     CObjectGroupList m_Selection;
+    CMap<uint32_t, uint32_t, ObjectStateRecord*, ObjectStateRecord*> m_ObjectStates{10};
     CObjectGroupList* m_ObjectList = nullptr; // owned unless it is the cache's list of a screen
     ScreenFileRequest m_ScreenRecord;
 };

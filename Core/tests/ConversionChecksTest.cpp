@@ -51,10 +51,13 @@ protected:
         m_openProject.m_ProjectFolder = "C:\\Work\\Line1\\";
     }
 
-    LRESULT AnswerDatabase(UINT message, WPARAM, LPARAM lParam)
+    LRESULT AnswerDatabase(UINT message, WPARAM wParam, LPARAM lParam)
     {
         switch (message)
         {
+        case WM_PDB_GET_MODEL_DESCRIPTION:
+            TextAt(lParam).Format("Model %d", static_cast<int>(wParam));
+            return m_descriptionAnswer;
         case WM_PDB_GET_MODEL_FROM_DESCRIPTION:
             *reinterpret_cast<int32_t*>(lParam) = m_targetModel;
             return 1;
@@ -83,6 +86,12 @@ protected:
             chooser->m_ProjectName = kChosenName;
             chooser->m_WorkingFolder = kChosenFolder;
             return m_chooserAnswer;
+        }
+        if (code == DLG_CONVERSION_SETTINGS)
+        {
+            auto* w = reinterpret_cast<ProjectOpenRecord*>(record);
+            m_atSettingsDialog = {w->m_ModelCode, std::string(w->m_DatabaseText), w->m_SettingsFetched};
+            return m_conversionSettingsAnswer;
         }
         if (code == DLG_CONVERTED_PROJECT_SETTINGS && m_settingsDialogChanges)
             reinterpret_cast<ProjectOpenRecord*>(record)->m_ProtocolName = "Serial B";
@@ -117,6 +126,14 @@ protected:
     LRESULT m_chooserAnswer = 1;
     LRESULT m_targetDialogAnswer = 1;
     bool m_settingsDialogChanges = false;
+    LRESULT m_conversionSettingsAnswer = 1;
+    LRESULT m_descriptionAnswer = 1;
+    struct WorkingCopy
+    {
+        int32_t model;
+        std::string databaseText;
+        uint32_t settingsFetched;
+    } m_atSettingsDialog = {};
     std::vector<int> m_dialogCodes;
     uint32_t m_chooserPurpose = 0;
 };
@@ -289,9 +306,7 @@ TEST_F(ConversionChecksTest, TargetCheckCases)
         l.m_ProtocolName = c.sourceProtocol;
         l.m_ProjectFolder = "C:\\Work\\Line1\\";
 
-        LRESULT answer = workspace.SendMessage(WM_CORE_GET_PROJECT_SETTINGS, reinterpret_cast<WPARAM>(&w),
-                                               reinterpret_cast<LPARAM>(&l));
-        EXPECT_EQ(answer, c.expected) << c.name;
+        EXPECT_EQ(workspace.CheckConversionTarget(w, l), c.expected) << c.name;
         EXPECT_EQ(BoxNumbers(boxes), c.boxes) << c.name;
         EXPECT_EQ(m_dialogCodes, c.dialogs) << c.name;
         EXPECT_STREQ(w.m_ProjectName, c.chosenName ? kChosenName : "Line1") << c.name;
@@ -305,6 +320,78 @@ TEST_F(ConversionChecksTest, TargetCheckCases)
             EXPECT_STREQ(w.m_ProjectPath, kChosenFolder) << c.name;
             EXPECT_EQ(m_chooserPurpose, 46u) << c.name;
         }
+    }
+}
+
+// WM_CORE_GET_PROJECT_SETTINGS: the unconverted record from the project manager, the working copy
+// made from it unless it keeps its settings, the conversion-settings dialog, then the target check.
+struct FetchCase
+{
+    const char* name;
+    LRESULT projectManager;
+    uint32_t keepSettings;
+    LRESULT description;
+    LRESULT settingsDialog;
+    int expected;
+    std::vector<int> dialogs;
+    bool copied;
+    const char* modelTypeText; // both records' type text after the call
+};
+
+const FetchCase kFetchCases[] = {
+    {"fetched, dialog answered", 1, 0, 1, 1, 1, {10, 38, 140}, true, "TYPE"},
+    {"dialog cancelled", 1, 0, 1, 0, 0, {10}, true, "TYPE"},
+    {"no database text: no type texts, the dialog still runs", 1, 0, 0, 1, 1, {10, 38, 140}, true, ""},
+    {"settings kept", 1, 1, 1, 1, 1, {38, 140}, false, ""},
+    {"project manager refuses", 0, 0, 1, 1, 0, {}, false, ""},
+};
+
+TEST_F(ConversionChecksTest, ProjectSettingsForAConversionCases)
+{
+    TestWorkspace workspace;
+    for (const FetchCase& c : kFetchCases)
+    {
+        MessageBoxAnswerer boxes;
+        m_dialogCodes.clear();
+        m_atSettingsDialog = {};
+        m_descriptionAnswer = c.description;
+        m_conversionSettingsAnswer = c.settingsDialog;
+        m_projectManager.SetScript(
+            [&](UINT message, WPARAM, LPARAM lParam)
+            {
+                if (message != WM_PM_GET_PROJECT_SETTINGS || c.projectManager != 1)
+                    return LRESULT(0);
+                reinterpret_cast<ProjectSettings*>(lParam)->CopyFrom(m_openProject);
+                return LRESULT(1);
+            });
+        ProjectOpenRecord w;
+        ProjectOpenRecord l;
+        w.m_KeepSettings = c.keepSettings;
+        w.m_ModelCode = 36;
+        w.m_ProjectFolder = "C:\\Work\\Copy\\";
+        w.m_ConversionFileName = "Own.o2f"; // the open request's own members stay
+        m_targetModel = 52;
+
+        LRESULT answer = workspace.SendMessage(WM_CORE_GET_PROJECT_SETTINGS, reinterpret_cast<WPARAM>(&w),
+                                               reinterpret_cast<LPARAM>(&l));
+        EXPECT_EQ(answer, c.expected) << c.name;
+        EXPECT_EQ(m_dialogCodes, c.dialogs) << c.name;
+        EXPECT_STREQ(w.m_ConversionFileName, "Own.o2f") << c.name;
+        EXPECT_STREQ(w.m_ModelTypeText, c.modelTypeText) << c.name;
+        EXPECT_STREQ(l.m_ModelTypeText, c.modelTypeText) << c.name;
+        if (c.projectManager == 1)
+            EXPECT_STREQ(l.m_ProtocolName, "Serial A") << c.name;
+        EXPECT_EQ(w.m_SettingsFetched, c.copied ? 1u : 0u) << c.name;
+        if (c.copied)
+        {
+            // The dialog saw the working copy already made from the open project.
+            EXPECT_EQ(m_atSettingsDialog.model, 36) << c.name;
+            EXPECT_EQ(m_atSettingsDialog.settingsFetched, 1u) << c.name;
+            EXPECT_EQ(m_atSettingsDialog.databaseText, "Model 36") << c.name;
+            EXPECT_STREQ(w.m_ProtocolName, "Serial A") << c.name;
+        }
+        else
+            EXPECT_STREQ(w.m_ProtocolName, "") << c.name;
     }
 }
 

@@ -251,3 +251,72 @@ TEST_F(ScreenDocOrderingTest, GroupForwardersWorkOnTheObjectList)
     EXPECT_EQ(Describe(Objects()), "202 205 204 | 302");
 }
 } // namespace
+
+namespace
+{
+// The frames' merge (6061): appended as they are with the flag, otherwise grouped as well.
+TEST_F(ScreenDocOrderingTest, MergeAppendsTheListAndGroupsItUnlessToldNot)
+{
+    struct Case
+    {
+        BOOL withoutGroup;
+        const char* objects;
+        const char* list;
+    } cases[] = {
+        {TRUE, "201 202 [ 203 204 ] 205 206 207 | 301 302", "206 207 |"},
+        {FALSE, "201 202 [ 203 204 ] 205 [ 206 207 ] | 301 302", "[ 206 207 ] |"},
+    };
+    for (const Case& c : cases)
+    {
+        Fill(Objects(), {201, 202, kBegin, 203, 204, kEnd, 205}, {301, 302});
+        CObjectGroupList merged = List({206, 207});
+        EXPECT_NE(m_document.MergeObjects(merged, c.withoutGroup), 0) << c.withoutGroup;
+        EXPECT_EQ(Describe(Objects()), c.objects);
+        EXPECT_EQ(Describe(merged), c.list);
+    }
+    EXPECT_EQ(m_undo.Count(WM_UNDO_PUSH), 0);
+}
+
+TEST_F(ScreenDocOrderingTest, ObjectStatesAreStoredReplacedAndRemovedByReference)
+{
+    ObjectStateRecord first;
+    first.m_field1 = {1, 2};
+    EXPECT_EQ(m_document.StoreObjectState(201, first), 1);
+    const ObjectStateRecord* stored = m_document.FindObjectState(201);
+    ASSERT_NE(stored, nullptr);
+    EXPECT_NE(stored, &first) << "the document keeps its own copy";
+    ObjectStateRecord second;
+    second.m_field3 = 77;
+    EXPECT_EQ(m_document.StoreObjectState(201, second), 1);
+    EXPECT_EQ(m_document.FindObjectState(201), stored) << "replaced in place";
+    EXPECT_EQ(stored->m_field3, 77u);
+    EXPECT_EQ(stored->m_field1[0], 0u);
+    EXPECT_EQ(m_document.StoreObjectState(202, first), 1);
+    EXPECT_EQ(m_document.RemoveObjectState(201), 1);
+    EXPECT_EQ(m_document.FindObjectState(201), nullptr);
+    EXPECT_EQ(m_document.RemoveObjectState(201), 0);
+    EXPECT_NE(m_document.FindObjectState(202), nullptr); // the document's destructor deletes it
+}
+
+TEST_F(ScreenDocOrderingTest, ScreenRectangleAndOverlayEntriesComeFromTheScreenRecord)
+{
+    ScreenFileRequest& record = m_document.GetScreenRecord();
+    record.ScreenWidth() = 800;
+    record.ScreenHeight() = 480;
+    RECT rect = m_document.GetScreenRect();
+    EXPECT_EQ((std::vector<LONG>{rect.left, rect.top, rect.right, rect.bottom}),
+              (std::vector<LONG>{0, 0, 800, 480}));
+
+    EXPECT_EQ(m_document.GetOverlayCount(), 0);
+    for (uint16_t number : {uint16_t(7), uint16_t(0xFFFE)})
+    {
+        auto* entry = new SmallFlagsRecord;
+        entry->m_field2[0] = number;
+        record.m_Flags.Add(entry);
+    }
+    EXPECT_EQ(m_document.GetOverlayCount(), 2);
+    const std::pair<int, int> cases[] = {{0, 7}, {1, -2}, {2, -1}, {-1, -1}};
+    for (const auto& c : cases)
+        EXPECT_EQ(m_document.GetOverlayScreenNumber(c.first), c.second) << c.first;
+}
+} // namespace

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "SevaEditorCommandsFixture.h"
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Records/Project/ProjectSettings.h"
+#include "Records/Screens/ScreenFileRequest.h"
 #include "Records/Values/TextEntryListRecord.h"
 #include "Contracts/Core/CoreMessages.h"
 #include "Contracts/Core/CoreScreenMessages.h"
@@ -359,16 +362,56 @@ TEST_F(SevaEditorRulesTest, StructureDiagramRuleAndCommandFollowThePanesOffer)
     EXPECT_EQ(m_core.Count(WM_CORE_STRUCTURE_DIAGRAM_REQUEST), 1);
     EXPECT_EQ(m_core.Count(WM_CORE_GET_STRUCTURE_DIAGRAM), 1);
     EXPECT_EQ(m_projectManager.Count(WM_PM_GET_START_SCREEN), 0);
+}
 
-    // Neither pane offers one: the start screen, and nothing to open without one.
-    list = 0;
-    m_projectManager.Answer(WM_PM_GET_START_SCREEN, 0);
+// Neither pane offers a screen: the project's start screen, the first free screen only when the
+// project's start screen does not exist, and nothing to open without either.
+TEST_F(SevaEditorRulesTest, StructureDiagramOpensOnTheProjectsStartScreenFirst)
+{
+    m_main.Answer(WM_CORE_MAIN_FORWARD_TO_PANE, 0);
+    uint16_t startScreen = 5;
+    LRESULT freeScreen = 1;
+    m_projectManager.Answer(WM_PM_GET_PROJECT_SETTINGS,
+                            [&](WPARAM, LPARAM lParam)
+                            {
+                                reinterpret_cast<ProjectSettings*>(lParam)->StartScreenNumber() = startScreen;
+                                return LRESULT(1);
+                            });
+    m_projectManager.Answer(WM_PM_FIND_SCREEN,
+                            [](WPARAM number, LPARAM kind) { return number == 5 && kind == 0 ? 0x500 : 0; });
+    m_projectManager.Answer(WM_PM_GET_SCREEN_RECORD,
+                            [](WPARAM screen, LPARAM lParam)
+                            {
+                                reinterpret_cast<ScreenFileRequest*>(lParam)->ScreenNumber() =
+                                    static_cast<int32_t>(screen >> 8);
+                                return LRESULT(1);
+                            });
+    m_projectManager.Answer(WM_PM_GET_START_SCREEN,
+                            [&](WPARAM, LPARAM lParam)
+                            {
+                                reinterpret_cast<ScreenFileRequest*>(lParam)->ScreenNumber() = 2;
+                                return freeScreen;
+                            });
+    std::vector<int32_t> diagramScreens;
+    m_core.Answer(WM_CORE_STRUCTURE_DIAGRAM_REQUEST,
+                  [&](WPARAM, LPARAM lParam)
+                  {
+                      diagramScreens.push_back(reinterpret_cast<ScreenFileRequest*>(lParam)->ScreenNumber());
+                      return LRESULT(1);
+                  });
+
+    Run(CMD_STRUCTURE_DIAGRAM);
+    EXPECT_EQ(m_projectManager.Count(WM_PM_GET_START_SCREEN), 0);
+    startScreen = 6; // a start screen the project does not have
     Run(CMD_STRUCTURE_DIAGRAM);
     EXPECT_EQ(m_projectManager.Count(WM_PM_GET_START_SCREEN), 1);
-    EXPECT_EQ(m_core.Count(WM_CORE_OPEN_STRUCTURE_DIAGRAM), 1);
-    m_projectManager.Answer(WM_PM_GET_START_SCREEN, 1);
+    EXPECT_EQ((std::vector<int32_t>{5, 2}), diagramScreens);
+    EXPECT_EQ(m_core.Count(WM_CORE_OPEN_STRUCTURE_DIAGRAM), 2);
+
+    freeScreen = 0;
     Run(CMD_STRUCTURE_DIAGRAM);
     EXPECT_EQ(m_core.Count(WM_CORE_OPEN_STRUCTURE_DIAGRAM), 2);
+    EXPECT_EQ(m_core.Count(WM_CORE_GET_STRUCTURE_DIAGRAM), 3); // the frame is shown when there is one
 }
 
 // --- device list and user settings ------------------------------------------------------------------------

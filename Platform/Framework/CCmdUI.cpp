@@ -3,14 +3,18 @@
 
 void CCmdUI::Enable(BOOL bOn)
 {
-    if (m_pOther != nullptr)
+    if (m_hMenu != nullptr && m_hSubMenu == nullptr)
+        ::EnableMenuItem(m_hMenu, m_nIndex, MF_BYPOSITION | (bOn ? MF_ENABLED : MF_GRAYED));
+    else if (m_pOther != nullptr)
         m_pOther->EnableWindow(bOn);
     m_bEnableChanged = TRUE;
 }
 
 void CCmdUI::SetCheck(int nCheck)
 {
-    if (m_pOther != nullptr)
+    if (m_hMenu != nullptr && m_hSubMenu == nullptr)
+        ::CheckMenuItem(m_hMenu, m_nIndex, MF_BYPOSITION | (nCheck != 0 ? MF_CHECKED : MF_UNCHECKED));
+    else if (m_pOther != nullptr)
         m_pOther->SendMessage(BM_SETCHECK, static_cast<WPARAM>(nCheck), 0);
 }
 
@@ -21,7 +25,13 @@ void CCmdUI::SetRadio(BOOL bOn)
 
 void CCmdUI::SetText(LPCSTR lpszText)
 {
-    if (m_pOther != nullptr)
+    if (m_hMenu != nullptr && m_hSubMenu == nullptr)
+    {
+        UINT state =
+            ::GetMenuState(m_hMenu, m_nIndex, MF_BYPOSITION) & (MF_GRAYED | MF_DISABLED | MF_CHECKED);
+        ::ModifyMenuA(m_hMenu, m_nIndex, MF_BYPOSITION | MF_STRING | state, m_nID, lpszText);
+    }
+    else if (m_pOther != nullptr)
         m_pOther->SetWindowText(lpszText);
 }
 

@@ -1,6 +1,7 @@
 // The state of one user-interface item asked for its command's state: the update handler calls
 // Enable, SetCheck, SetRadio or SetText. The defaults act on the item's window (m_pOther):
-// enabling it, checking a button, setting its text; item kinds without a window override them.
+// enabling it, checking a button, setting its text; or, for a menu item, on the item at m_nIndex of
+// m_hMenu; item kinds of neither sort override them.
 #pragma once
 #include "FrameworkApi.h"
 #include <windows.h>
@@ -16,9 +17,11 @@ public:
     virtual ~CCmdUI() = default;
 
     // attributes
-    UINT m_nID = 0;           // the command id of the item
-    UINT m_nIndex = 0;        // the item's index in its owner
-    CWnd* m_pOther = nullptr; // the item's window, when it has one
+    UINT m_nID = 0;             // the command id of the item
+    UINT m_nIndex = 0;          // the item's index in its owner
+    CWnd* m_pOther = nullptr;   // the item's window, when it has one
+    HMENU m_hMenu = nullptr;    // the menu holding the item at m_nIndex, for a menu item
+    HMENU m_hSubMenu = nullptr; // the pop-up the item opens, for a sub-menu item
     BOOL m_bEnableChanged = FALSE;
 
     // operations

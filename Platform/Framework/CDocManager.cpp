@@ -1,6 +1,18 @@
 #include "CDocManager.h"
 
 #include "CDocTemplate.h"
+#include "CWinApp.h"
+#include "CWnd.h"
+
+#include <commdlg.h>
+
+namespace
+{
+CDocTemplate* FirstTemplate(const CPtrList& templates)
+{
+    return templates.IsEmpty() ? nullptr : static_cast<CDocTemplate*>(templates.GetHead());
+}
+} // namespace
 
 CDocManager::~CDocManager()
 {
@@ -23,4 +35,40 @@ void CDocManager::CloseAllDocuments(BOOL bEndSession)
 {
     for (POSITION pos = m_templateList.GetHeadPosition(); pos != nullptr;)
         static_cast<CDocTemplate*>(m_templateList.GetNext(pos))->CloseAllDocuments(bEndSession);
+}
+
+void CDocManager::OnFileNew()
+{
+    if (CDocTemplate* pTemplate = FirstTemplate(m_templateList))
+        pTemplate->OpenDocumentFile(nullptr);
+}
+
+void CDocManager::OnFileOpen()
+{
+    CString fileName;
+    if (DoPromptFileName(fileName))
+        OpenDocumentFile(fileName);
+}
+
+CDocument* CDocManager::OpenDocumentFile(LPCSTR lpszFileName)
+{
+    CDocTemplate* pTemplate = FirstTemplate(m_templateList);
+    return pTemplate != nullptr ? pTemplate->OpenDocumentFile(lpszFileName) : nullptr;
+}
+
+BOOL CDocManager::DoPromptFileName(CString& fileName)
+{
+    char buffer[MAX_PATH] = "";
+    OPENFILENAMEA dialog = {};
+    dialog.lStructSize = sizeof(dialog);
+    CWnd* owner = AfxGetMainWnd();
+    dialog.hwndOwner = owner != nullptr ? owner->GetSafeHwnd() : nullptr;
+    dialog.lpstrFilter = "All Files (*.*)\0*.*\0";
+    dialog.lpstrFile = buffer;
+    dialog.nMaxFile = sizeof(buffer);
+    dialog.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY;
+    if (!::GetOpenFileNameA(&dialog))
+        return FALSE;
+    fileName = buffer;
+    return TRUE;
 }

@@ -1,5 +1,6 @@
 #include "CFrameWnd.h"
 
+#include "CCmdUI.h"
 #include "CCreateContext.h"
 #include "CDocument.h"
 #include "CView.h"
@@ -14,6 +15,7 @@ BEGIN_MESSAGE_MAP(CFrameWnd, CWnd)
 ON_WM_CREATE()
 ON_WM_SIZE()
 ON_WM_CLOSE()
+ON_MESSAGE(WM_INITMENUPOPUP, OnInitMenuPopup)
 END_MESSAGE_MAP()
 
 namespace
@@ -35,6 +37,12 @@ HACCEL LoadAcceleratorsOf(UINT nIDResource)
     return ::FindResourceA(module, MAKEINTRESOURCEA(nIDResource), type) != nullptr
                ? ::LoadAcceleratorsA(module, MAKEINTRESOURCEA(nIDResource))
                : nullptr;
+}
+
+BOOL HasCommandHandler(CCmdTarget* target, UINT id)
+{
+    AFX_CMDHANDLERINFO info = {nullptr, nullptr};
+    return target != nullptr && target->OnCmdMsg(id, CN_COMMAND, nullptr, &info);
 }
 
 // The title is the first line of the string of the frame's id, as document frames keep it.
@@ -214,6 +222,38 @@ BOOL CFrameWnd::OnCommand(WPARAM wParam, LPARAM lParam)
         return FALSE;
     int nCode = lParam == 0 ? CN_COMMAND : HIWORD(wParam);
     return app->OnCmdMsg(LOWORD(wParam), nCode, nullptr, nullptr);
+}
+
+LRESULT CFrameWnd::OnInitMenuPopup(WPARAM wParam, LPARAM lParam)
+{
+    HMENU popup = reinterpret_cast<HMENU>(wParam);
+    if (HIWORD(lParam) != 0 || !::IsMenu(popup))
+        return 0; // the window menu keeps its own states
+    CWinApp* app = AfxGetApp();
+    // The count is read again on every round: an update may write items (the recent-file list).
+    for (UINT index = 0; index < static_cast<UINT>(::GetMenuItemCount(popup)); ++index)
+    {
+        CCmdUI state;
+        state.m_hMenu = popup;
+        state.m_nIndex = index;
+        state.m_nID = ::GetMenuItemID(popup, static_cast<int>(index));
+        if (state.m_nID == static_cast<UINT>(-1))
+        {
+            state.m_hSubMenu = ::GetSubMenu(popup, static_cast<int>(index));
+            state.m_nID = state.m_hSubMenu != nullptr ? ::GetMenuItemID(state.m_hSubMenu, 0) : 0;
+            if (state.m_nID == static_cast<UINT>(-1))
+                continue;
+        }
+        if (state.m_nID == 0)
+            continue; // a separator
+        if (!state.DoUpdate(this, FALSE) && app != nullptr)
+            state.DoUpdate(app, FALSE);
+        if (!state.m_bEnableChanged && state.m_hSubMenu == nullptr && !HasCommandHandler(this, state.m_nID) &&
+            !HasCommandHandler(app, state.m_nID))
+            state.Enable(FALSE);
+        index = state.m_nIndex;
+    }
+    return 0;
 }
 
 BOOL CFrameWnd::OnCreateClient(LPCREATESTRUCTA, CCreateContext* pContext)

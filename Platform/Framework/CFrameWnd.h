@@ -68,6 +68,10 @@ protected:
     afx_msg void OnSize(UINT nType, int cx, int cy);
     // The last frame of a document closes the document; other frames just go.
     afx_msg void OnClose();
+    // Each command item of the opening pop-up asks the frame's and the application's update
+    // handlers for its state; an item without any handler is disabled. A sub-menu item is asked
+    // under the first command of its sub-menu.
+    afx_msg LRESULT OnInitMenuPopup(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
 private:

@@ -1,7 +1,32 @@
 #include "CRecentFileList.h"
 
+#include "CCmdUI.h"
+
 namespace
 {
+// "&1 path" ... "&9 path", "1&0 path", then plain numbers; an '&' of the path is shown as itself.
+CString MenuText(int index, const CString& path)
+{
+    CString shown = path;
+    shown.Replace("&", "&&");
+    CString text;
+    int number = index + 1;
+    if (number < 10)
+        text.Format("&%d %s", number, static_cast<LPCSTR>(shown));
+    else if (number == 10)
+        text.Format("1&0 %s", static_cast<LPCSTR>(shown));
+    else
+        text.Format("%d %s", number, static_cast<LPCSTR>(shown));
+    return text;
+}
+
+CString MenuItemText(HMENU menu, UINT index)
+{
+    char text[512] = "";
+    ::GetMenuStringA(menu, index, text, sizeof(text), MF_BYPOSITION);
+    return text;
+}
+
 CString EntryName(int index)
 {
     CString name;
@@ -93,4 +118,31 @@ void CRecentFileList::WriteList() const
             RegDeleteValueA(key, EntryName(i));
     }
     RegCloseKey(key);
+}
+
+void CRecentFileList::UpdateMenu(CCmdUI* pCmdUI)
+{
+    if (pCmdUI == nullptr || pCmdUI->m_hMenu == nullptr)
+        return;
+    HMENU menu = pCmdUI->m_hMenu;
+    UINT first = pCmdUI->m_nID;
+    if (!m_menuWritten)
+        m_originalMenuText = MenuItemText(menu, pCmdUI->m_nIndex);
+    // The entries written last time go, all but the item in hand.
+    for (int i = 1; i < m_maxSize; ++i)
+        ::DeleteMenu(menu, first + i, MF_BYCOMMAND);
+    if (m_files.GetSize() == 0)
+    {
+        pCmdUI->SetText(m_originalMenuText);
+        pCmdUI->Enable(FALSE);
+        m_menuWritten = FALSE;
+        return;
+    }
+    ::DeleteMenu(menu, pCmdUI->m_nIndex, MF_BYPOSITION);
+    for (int i = 0; i < m_files.GetSize(); ++i)
+        ::InsertMenuA(menu, pCmdUI->m_nIndex + i, MF_BYPOSITION | MF_STRING, first + i,
+                      MenuText(i, m_files[i]));
+    m_menuWritten = TRUE;
+    pCmdUI->m_nIndex += m_files.GetSize() - 1;
+    pCmdUI->m_bEnableChanged = TRUE;
 }

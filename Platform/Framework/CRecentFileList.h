@@ -6,6 +6,8 @@
 
 #include "CStringArray.h"
 
+class CCmdUI;
+
 class FRAMEWORK_API CRecentFileList
 {
 public:
@@ -24,9 +26,16 @@ public:
     void Remove(LPCSTR path); // compared without case
     void ReadList();
     void WriteList() const;
+    // Writes the entries into the menu in place of the item of the first entry's command (the
+    // item's id) and of every earlier entry item: "&1 path", "&2 path" ..., ids counting up from
+    // the item's; afterwards the item's index is that of the last entry written. An empty list
+    // gives the item back the text it had before the first entries were written, disabled.
+    void UpdateMenu(CCmdUI* pCmdUI);
 
 private:
     CString m_registryPath;
     int m_maxSize;
     CStringArray m_files;
+    CString m_originalMenuText; // the item's text before the entries took its place
+    BOOL m_menuWritten = FALSE;
 };

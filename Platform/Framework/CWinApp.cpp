@@ -36,6 +36,10 @@ CWinApp::CWinApp(LPCSTR lpszAppName) : m_hInstance(::GetModuleHandleA(nullptr))
 CWinApp::~CWinApp()
 {
     delete m_pDocManager;
+    if (m_hDevMode != nullptr)
+        ::GlobalFree(m_hDevMode);
+    if (m_hDevNames != nullptr)
+        ::GlobalFree(m_hDevNames);
     if (s_pApp == this)
         s_pApp = nullptr;
     std::free(const_cast<char*>(m_pszAppName));
@@ -61,6 +65,43 @@ void CWinApp::AddDocTemplate(CDocTemplate* pTemplate)
 BOOL CWinApp::InitInstance()
 {
     return TRUE;
+}
+
+void CWinApp::OnFileNew()
+{
+    if (m_pDocManager != nullptr)
+        m_pDocManager->OnFileNew();
+}
+
+void CWinApp::OnFileOpen()
+{
+    if (m_pDocManager != nullptr)
+        m_pDocManager->OnFileOpen();
+}
+
+void CWinApp::OnFilePrintSetup()
+{
+    PRINTDLGA dialog = {};
+    dialog.lStructSize = sizeof(dialog);
+    CWnd* owner = AfxGetMainWnd();
+    dialog.hwndOwner = owner != nullptr ? owner->GetSafeHwnd() : nullptr;
+    dialog.hDevMode = m_hDevMode;
+    dialog.hDevNames = m_hDevNames;
+    dialog.Flags = PD_PRINTSETUP;
+    if (DoPrintDialog(dialog) != IDOK)
+        return;
+    // The dialog may hand back new blocks; the old ones go only when they were replaced.
+    if (m_hDevMode != nullptr && m_hDevMode != dialog.hDevMode)
+        ::GlobalFree(m_hDevMode);
+    if (m_hDevNames != nullptr && m_hDevNames != dialog.hDevNames)
+        ::GlobalFree(m_hDevNames);
+    m_hDevMode = dialog.hDevMode;
+    m_hDevNames = dialog.hDevNames;
+}
+
+INT_PTR CWinApp::DoPrintDialog(PRINTDLGA& dialog)
+{
+    return ::PrintDlgA(&dialog) ? IDOK : IDCANCEL;
 }
 
 CWinApp* AfxGetApp()

@@ -4,8 +4,15 @@
 #pragma once
 #include "CWinThread.h"
 
+#include <commdlg.h>
+
 class CDocManager;
 class CDocTemplate;
+
+// The platform's standard commands that the application class answers.
+constexpr UINT ID_FILE_NEW = 0xE100;
+constexpr UINT ID_FILE_OPEN = 0xE101;
+constexpr UINT ID_FILE_PRINT_SETUP = 0xE106;
 
 class FRAMEWORK_API CWinApp : public CWinThread
 {
@@ -32,8 +39,20 @@ public:
     // Hands the template to the document manager, made on first use.
     void AddDocTemplate(CDocTemplate* pTemplate);
 
+    // The platform's standard file commands, for a derived application's message map.
+    afx_msg void OnFileNew();
+    afx_msg void OnFileOpen();
+    // The print-setup dialog over the application's printer; the choice is kept for the next time.
+    afx_msg void OnFilePrintSetup();
+
     // overridables
     BOOL InitInstance() override; // TRUE: run the message loop
+    // Shows the print dialog; the dialog's answer.
+    virtual INT_PTR DoPrintDialog(PRINTDLGA& dialog);
+
+    // The printer chosen in the print setup, null until then; the application frees them.
+    HGLOBAL m_hDevMode = nullptr;
+    HGLOBAL m_hDevNames = nullptr;
 
     DECLARE_MESSAGE_MAP()
 };

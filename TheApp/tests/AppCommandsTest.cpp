@@ -30,6 +30,8 @@ class FakeCommandsHost : public AppCommandsHost
 public:
     BOOL IsLaunched() const override { return m_launched; }
     BOOL HasRecentFileList() const override { return m_hasRecentFiles; }
+    void UpdateRecentFileMenu(CCmdUI* item) override { m_menuUpdates.push_back(item->m_nIndex); }
+    std::vector<UINT> m_menuUpdates;
     void PostToAppThread(UINT message, WPARAM wParam, LPARAM) override
     {
         m_posted.push_back({message, wParam});
@@ -124,6 +126,31 @@ TEST_F(AppCommandsTest, LaunchedStartDisablesTheProjectCommandsAndTheRecentFiles
     m_app.m_hasRecentFiles = FALSE;
     EXPECT_EQ(FALSE, EnabledState(57620));
     EXPECT_EQ(TRUE, EnabledState(25001));
+}
+
+// Only a menu item of the recent-file entries, not a sub-menu item, has the list written in.
+TEST_F(AppCommandsTest, RecentFileEntriesAreWrittenIntoTheMenuOfAMenuItem)
+{
+    HMENU menu = ::CreatePopupMenu();
+    ::AppendMenuA(menu, MF_STRING, 57616, "Recent File");
+    const struct
+    {
+        BOOL launched;
+        bool subMenu;
+        std::vector<UINT> updates;
+    } cases[] = {{FALSE, false, {3}}, {FALSE, true, {}}, {TRUE, false, {}}};
+    for (const auto& c : cases)
+    {
+        m_app.m_menuUpdates.clear();
+        m_app.m_launched = c.launched;
+        RecordingCmdUI item(57616);
+        item.m_hMenu = menu;
+        item.m_nIndex = 3;
+        item.m_hSubMenu = c.subMenu ? menu : nullptr;
+        EXPECT_TRUE(m_commands.OnCmdMsg(57616, CN_UPDATE_COMMAND_UI, &item, nullptr));
+        EXPECT_EQ(c.updates, m_app.m_menuUpdates) << c.launched << c.subMenu;
+    }
+    ::DestroyMenu(menu);
 }
 
 TEST_F(AppCommandsTest, CommunicationCommandsAreDisabledOnlineAndWithoutAPanelToTalkTo)

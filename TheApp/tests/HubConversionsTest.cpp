@@ -8,6 +8,7 @@
 #include "HubTestFixture.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Contracts/ProtocolManager/ProtocolManagerMessages.h"
 #include "Records/Project/ProjectOpenRecord.h"
 #include "InstallationFolder.h"
 #include "TempFolder.h"
@@ -21,14 +22,27 @@ public:
     int CloseCurrentProject(int questionText) override
     {
         m_closeTexts.push_back(questionText);
+        Note("close " + std::to_string(questionText));
         return m_closeAnswer;
     }
     int OpenConvertedProject(ProjectOpenRecord& record) override
     {
         m_openedFolders.push_back(std::string(record.m_ProjectFolder));
+        Note("open");
         return m_openAnswer;
     }
-    void AnnounceTagFiles(const ProjectOpenRecord&) override { ++m_announcements; }
+    void AnnounceTagFiles(const ProjectOpenRecord&) override
+    {
+        ++m_announcements;
+        Note("announce");
+    }
+    void Note(const std::string& step)
+    {
+        if (m_journal != nullptr)
+            m_journal->push_back(step);
+    }
+
+    std::vector<std::string>* m_journal = nullptr;
 
     int m_closeAnswer = 1;
     int m_openAnswer = 1;
@@ -123,9 +137,16 @@ TEST_F(HubConversionsTest, SeriesLibrariesOfAMissingSeriesLeaveTheSetIncomplete)
 class HubConversionSequenceTest : public HubConversionsTest
 {
 protected:
+    void SetUp() override
+    {
+        HubConversionsTest::SetUp();
+        m_app.m_journal = &m_journal;
+    }
+
     LRESULT Core(UINT message, WPARAM wParam, LPARAM lParam)
     {
         m_coreMessages.push_back(message);
+        m_journal.push_back("core " + std::to_string(message));
         if (message == WM_CORE_GET_PROJECT_SETTINGS || message == WM_CORE_UPDATE_PROJECT_SETTINGS)
         {
             reinterpret_cast<ProjectOpenRecord*>(wParam)->m_ProjectFolder = m_newFolder.c_str();
@@ -155,9 +176,97 @@ protected:
     FakeComponent m_core{m_process.Table(), SLOT_CORE, [this](UINT message, WPARAM wParam, LPARAM lParam) {
                              return Core(message, wParam, lParam);
                          }};
+    // The project manager notes each request; on the archive requests it notes the two records'
+    // folders and whether the target serializer answers in the current owner's slot too.
+    LRESULT ProjectManager(UINT message, WPARAM wParam, LPARAM lParam)
+    {
+        m_journal.push_back("pm " + std::to_string(message));
+        if (message == WM_PM_COMPLETE_MODEL_CONVERSION || message == WM_PM_COMPLETE_KIND_CONVERSION)
+        {
+            m_archiveFolders = std::string(reinterpret_cast<ProjectOpenRecord*>(wParam)->m_ProjectFolder) +
+                               "|" +
+                               std::string(reinterpret_cast<ProjectOpenRecord*>(lParam)->m_ProjectFolder);
+            HWND serializer = GetSlotWindow(SLOT_CURRENT_SERIALIZER);
+            m_serializerOwnsCurrentSlot =
+                serializer != nullptr && serializer == GetSlotWindow(SLOT_CURRENT_OWNER);
+        }
+        return 1;
+    }
+    // The conversion serializer of the test libraries, installed as the target series' serializer.
+    void InstallSerializer()
+    {
+        CreateDirectoryA((ProgramFolder() + "Seva").c_str(), nullptr);
+        m_serializer = "Seva\\SevaSerialization.dll";
+        ASSERT_TRUE(CopyFileA((TestProgramFolder() + "ConversionSerializer.dll").c_str(),
+                              (ProgramFolder() + m_serializer).c_str(), FALSE));
+    }
+    void MakeOldProject()
+    {
+        CreateDirectoryA(m_oldFolder.c_str(), nullptr);
+        HANDLE file = CreateFileA((m_oldFolder + "Project.dat").c_str(), GENERIC_WRITE, 0, nullptr,
+                                  CREATE_ALWAYS, 0, nullptr);
+        CloseHandle(file);
+    }
+    static std::string Step(const char* component, UINT message)
+    {
+        return std::string(component) + " " + std::to_string(message);
+    }
+
+    std::vector<std::string> m_journal;
+    std::string m_archiveFolders;
+    bool m_serializerOwnsCurrentSlot = false;
     FakeComponent m_projectManager{m_process.Table(), SLOT_PROJECT_MANAGER,
-                                   [](UINT, WPARAM, LPARAM) { return 1; }};
+                                   [this](UINT message, WPARAM wParam, LPARAM lParam)
+                                   { return ProjectManager(message, wParam, lParam); }};
+    FakeComponent m_tagEditor{m_process.Table(), SLOT_TAG_EDITOR,
+                              [this](UINT message, WPARAM, LPARAM)
+                              {
+                                  m_journal.push_back(Step("tag editor", message));
+                                  return 1;
+                              }};
 };
+
+TEST_F(HubConversionSequenceTest, ConversionOpensTheCopyWithTheTargetSerializerAndSavesIt)
+{
+    InstallSerializer();
+    MakeOldProject();
+    EXPECT_EQ(1, Send(WM_HUB_CONVERT_PROJECT));
+
+    EXPECT_EQ((std::vector<std::string>{
+                  Step("core", WM_CORE_GET_PROJECT_SETTINGS), Step("pm", WM_PM_CLOSE_ALL_SCREENS),
+                  Step("core", WM_CORE_SAVE_PROJECT), Step("core", WM_CORE_LOAD_SERIALIZER), "close 105",
+                  "open", Step("core", WM_CORE_UPDATE_MAIN_FRAME), Step("pm", WM_PM_COMPLETE_MODEL_CONVERSION),
+                  Step("core", WM_CORE_SAVE_PROJECT), Step("tag editor", WM_EXT_CLOSE), "announce"}),
+              m_journal);
+    EXPECT_EQ(m_oldFolder + "|" + m_newFolder, m_archiveFolders); // old record first, then the new
+    EXPECT_TRUE(m_serializerOwnsCurrentSlot);
+    EXPECT_EQ(nullptr, GetSlotWindow(SLOT_CURRENT_SERIALIZER)); // freed before the save
+    EXPECT_EQ(nullptr, GetSlotWindow(SLOT_CURRENT_OWNER));
+    EXPECT_NE(INVALID_FILE_ATTRIBUTES, GetFileAttributesA((m_newFolder + "Project.dat").c_str()));
+    EXPECT_EQ((std::vector<std::string>{m_newFolder}), m_app.m_openedFolders);
+    EXPECT_EQ(0, Flag(WM_HUB_GET_CONVERSION_ACTIVE));
+}
+
+TEST_F(HubConversionSequenceTest, ConversionFromARecordOpensTheArchiveOfTheCallersRecord)
+{
+    InstallSerializer();
+    MakeOldProject();
+    ProjectOpenRecord old;
+    old.m_ConversionModelCode = 52;
+    EXPECT_EQ(1, Send(WM_HUB_CONVERT_PROJECT_KIND, 177, reinterpret_cast<LPARAM>(&old)));
+
+    EXPECT_EQ((std::vector<std::string>{
+                  Step("core", WM_CORE_GET_PROJECT_SETTINGS), Step("pm", WM_PM_CLOSE_ALL_SCREENS),
+                  Step("core", WM_CORE_SAVE_PROJECT), Step("core", WM_CORE_LOAD_SERIALIZER), "close 105",
+                  "open", Step("pm", WM_PM_COMPLETE_KIND_CONVERSION), Step("core", WM_CORE_SAVE_PROJECT),
+                  Step("tag editor", WM_EXT_CLOSE), "announce"}),
+              m_journal);
+    EXPECT_EQ(m_oldFolder + "|" + m_newFolder, m_archiveFolders);
+    EXPECT_TRUE(m_serializerOwnsCurrentSlot);
+    EXPECT_EQ(nullptr, GetSlotWindow(SLOT_CURRENT_SERIALIZER));
+    EXPECT_NE(INVALID_FILE_ATTRIBUTES, GetFileAttributesA((m_newFolder + "Project.dat").c_str()));
+    EXPECT_EQ(0, Flag(WM_HUB_GET_CONVERSION_ACTIVE)); // this sequence leaves the count alone
+}
 
 TEST_F(HubConversionSequenceTest, ConversionStopsWhenTheTargetSerializerDoesNotLoad)
 {
@@ -173,10 +282,7 @@ TEST_F(HubConversionSequenceTest, ConversionStopsWhenTheTargetSerializerDoesNotL
 
 TEST_F(HubConversionSequenceTest, CopyConversionOpensTheNewProjectAndAnnouncesItsTagFiles)
 {
-    CreateDirectoryA(m_oldFolder.c_str(), nullptr);
-    HANDLE file = CreateFileA((m_oldFolder + "Project.dat").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                              0, nullptr);
-    CloseHandle(file);
+    MakeOldProject();
     EXPECT_EQ(1, Send(WM_HUB_CONVERT_PROJECT_COPY));
     EXPECT_EQ(1, m_copyConversionActive);
     EXPECT_EQ(0, Flag(WM_HUB_GET_COPY_CONVERSION_ACTIVE));
@@ -302,12 +408,31 @@ TEST_F(HubSeriesLibrariesTest, ASeriesWithoutSoundAndScriptManagersGivesFourHand
                 deviceManagerRequests.push_back(std::string(*reinterpret_cast<CString*>(lParam)));
             return 7;
         });
+    // The protocol manager sees an emptied table and fills it with its own entry.
+    int entriesSeen = -1;
+    FakeComponent protocolManager(m_process.Table(), SLOT_PROTOCOL_MANAGER,
+                                  [&](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+                                  {
+                                      if (message != WM_PROTO_GET_TABLE)
+                                          return 0;
+                                      auto* table = reinterpret_cast<ProjectArraySetting*>(lParam);
+                                      entriesSeen = table->m_Interfaces.GetSize();
+                                      auto* entry = new CommInterfaceSetting;
+                                      entry->m_field1 = "Host link";
+                                      table->m_Interfaces.Add(entry);
+                                      return 9;
+                                  });
     ProjectOpenRecord record;
     record.m_ModelCode = 40;
     record.m_ProtocolName = "Logix";
     record.m_TagProtocolKind = 2;
-    EXPECT_EQ(7, Load(record)); // the device manager's answer to the open
+    record.m_ProtocolTable.m_Interfaces.Add(new CommInterfaceSetting); // a stale entry
+    EXPECT_EQ(9, Load(record)); // the last request's answer: the protocol manager's
     EXPECT_EQ((std::vector<std::string>{"kind 2", "Logix.def"}), deviceManagerRequests);
+    EXPECT_EQ(0, entriesSeen);
+    ASSERT_EQ(1, record.m_ProtocolTable.m_Interfaces.GetSize());
+    EXPECT_STREQ("Host link",
+                 static_cast<CommInterfaceSetting*>(record.m_ProtocolTable.m_Interfaces[0])->m_field1);
 
     SeriesLibrarySet set;
     EXPECT_EQ(0, Get(set));
@@ -317,6 +442,7 @@ TEST_F(HubSeriesLibrariesTest, ASeriesWithoutSoundAndScriptManagersGivesFourHand
     EXPECT_EQ(0u, set.m_Libraries[5]);
 
     EXPECT_EQ(1, Send(WM_HUB_FREE_SERIES_LIBRARIES, 0, reinterpret_cast<LPARAM>(&record)));
+    EXPECT_EQ(0, record.m_ProtocolTable.m_Interfaces.GetSize());
     EXPECT_EQ(0, Get(set));
     for (uint32_t handle : set.m_Libraries)
         EXPECT_EQ(0u, handle);

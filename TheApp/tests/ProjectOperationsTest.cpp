@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <string>
@@ -27,6 +28,8 @@
 #include "Contracts/Online/OnlineMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "ProjectFolders.h"
+#include "Records/Project/ProjectDescriptorRecord.h"
 #include "Records/Project/ProjectOpenRecord.h"
 #include "ProjectOperations.h"
 #include "ProjectOperationsHost.h"
@@ -41,6 +44,11 @@ namespace
 {
 const int kSeriesModel = 52; // a Seva model: extension "SVA"
 const int kUnloadableModel = 17;
+
+void WriteFile(const std::string& path)
+{
+    std::ofstream(path) << "data";
+}
 
 bool Exists(const std::string& path)
 {
@@ -140,7 +148,7 @@ protected:
     void SetProjectOpen(BOOL open) override { m_projectOpen = open; }
     BOOL IsLaunched() const override { return m_launched; }
     int* GetLaunchedFlag() override { return &m_launched; }
-    int GetExternalRequestCode() const override { return 0; }
+    int GetExternalRequestCode() const override { return m_externalRequest; }
     CString GetExchangeFolder() const override { return m_root.Path().c_str(); }
     void IncrementBusyCount() override { ++m_busyCount; }
     void DecrementBusyCount() override { --m_busyCount; }
@@ -181,6 +189,8 @@ protected:
             return m_choose(*record);
         case WM_CORE_CLOSE_PROJECT:
             return series ? m_closeAnswer : 1;
+        case WM_CORE_UPDATE_MAIN_FRAME:
+            return m_mainFrameUpdateAnswer;
         default:
             return 1;
         }
@@ -228,6 +238,12 @@ protected:
         case WM_HUB_IS_TAG_EDITOR_STARTED:
             *reinterpret_cast<int32_t*>(lParam) = m_tagEditorStarted;
             return 1;
+        case WM_HUB_READ_XML_RECORD:
+            reinterpret_cast<XmlFileRecord*>(lParam)->ReadXml(TextAt(wParam));
+            return 1;
+        case WM_HUB_SET_TAG_FILE_NAME:
+            m_tagFileName = std::string(TextAt(wParam));
+            return 1;
         default:
             return 1;
         }
@@ -250,6 +266,10 @@ protected:
             TextAt(lParam) = (m_pmFileFolder + m_pmName + ".SVA").c_str();
             return 1;
         case WM_PM_SHOW_PROJECT:
+            return 1;
+        case WM_PM_APPLY_PORT_ASSIGNMENTS:
+            m_defaultDevicesModel =
+                std::string(reinterpret_cast<ProjectDescriptorRecord*>(lParam)->m_ComponentModel);
             return 1;
         default:
             return 1;
@@ -369,6 +389,7 @@ protected:
     int m_busyCount = 0;
     int m_busyAtOpen = -1;
     int m_closingFlag = 1;
+    int m_externalRequest = 0;
     int m_announcements = 0;
     std::vector<std::string> m_recent;
     std::vector<std::pair<int, BOOL>> m_loadCalls;
@@ -383,6 +404,9 @@ protected:
     std::function<LRESULT(ProjectOpenRecord&)> m_choose = [](ProjectOpenRecord&) { return 0; };
     LRESULT m_seriesOpenAnswer = 1;
     LRESULT m_closeAnswer = 1;
+    LRESULT m_mainFrameUpdateAnswer = 1;
+    std::string m_tagFileName;
+    std::string m_defaultDevicesModel;
     ProjectOpenRecord m_seriesRecord;
 
     ProjectOperations m_operations{*this};
@@ -750,6 +774,209 @@ TEST_F(ProjectOperationsTest, FailedChosenOpenDeletesOnlyAWorkingCopyTheCoreMade
     EXPECT_TRUE(Exists(users + "\\Project.dat"));
     EXPECT_FALSE(Exists(made)) << "the working copy made for the choice goes";
     EXPECT_EQ(std::make_pair(MODEL_NONE, TRUE), m_loadCalls.back());
+}
+
+TEST_F(ProjectOperationsTest, ChosenProjectWhoseMainFrameDoesNotUpdateStaysOpenInItsFolder)
+{
+    std::string made;
+    m_choose = [&](ProjectOpenRecord& record)
+    {
+        made = MakeProjectFolder(m_tempFolder + "~20240102030405", "Mine", kSeriesModel);
+        record.m_ModelCode = kSeriesModel;
+        record.m_ProjectFolder = (made + "\\").c_str();
+        return LRESULT(1);
+    };
+    m_mainFrameUpdateAnswer = 0;
+
+    EXPECT_EQ(0, m_operations.OnOpenProjectChosen(0, 0)); // the update's answer
+    EXPECT_TRUE(m_projectOpen);
+    EXPECT_TRUE(Exists(made + "\\Project.dat")) << "the open project keeps its folder";
+    EXPECT_TRUE(m_deletedFolders.empty());
+    EXPECT_EQ((std::vector<std::pair<int, BOOL>>{{kSeriesModel, TRUE}}), m_loadCalls) << "no fall-back";
+}
+
+// The second chooser: its own operation code, no Logix check, no main-frame update, no tag files,
+// and a choice given up keeps its folder.
+TEST_F(ProjectOperationsTest, SecondChooserOpensWithItsOwnCodeAndShowsTheProjectSize)
+{
+    std::string made = MakeProjectFolder(m_tempFolder + "~20240102030406", "Second", kSeriesModel);
+    m_tagEditorStarted = 1;
+    LRESULT chosen = 1;
+    m_choose = [&](ProjectOpenRecord& record)
+    {
+        record.m_ModelCode = kSeriesModel;
+        record.m_ProjectFolder = (made + "\\").c_str();
+        record.m_ProtocolName = "Ethernet/IP(Logix Native Tag)";
+        return chosen;
+    };
+
+    EXPECT_EQ(1, m_operations.OnOpenProjectChosen2(0, 0));
+    EXPECT_EQ(RECORD_OP_CHOSEN2, m_seriesRecord.m_OperationCode);
+    EXPECT_EQ(1u, m_seriesRecord.m_TagProtocolKind);
+    EXPECT_EQ(1, CoreRequestCount("OpsIndependentCore", WM_CORE_CHOOSE_PROJECT2));
+    EXPECT_EQ(0, CoreRequestCount("OpsSeriesCore", WM_CORE_UPDATE_MAIN_FRAME));
+    EXPECT_EQ(0, m_announcements);
+    EXPECT_TRUE(m_projectOpen);
+    EXPECT_EQ(1, m_mainWindow.Count(WM_CORE_MAIN_SHOW_PROJECT_SIZE));
+
+    ASSERT_EQ(
+        1, m_operations.CloseCurrentProject(CLOSE_MODE_APPLICATION, SAVE_QUESTION_YES_NO, SAVE_CODE_DEFAULT));
+    chosen = 0;
+    EXPECT_EQ(0, m_operations.OnOpenProjectChosen2(0, 0));
+    EXPECT_TRUE(Exists(made + "\\Project.dat"));
+    EXPECT_TRUE(m_deletedFolders.empty());
+    EXPECT_EQ(2, m_mainWindow.Count(WM_CORE_MAIN_SHOW_PROJECT_SIZE));
+}
+
+// The open command (code 0), the recovery offer (code 154 with the folder to recover) and the
+// recent-file entry each success leaves: the folder, or for a project file its path.
+TEST_F(ProjectOperationsTest, OpenProjectPathOpensTheChosenOrRecoveredFolderAndRemembersIt)
+{
+    std::string chosen = MakeProjectFolder(m_root.Path() + "Chosen", "Chosen", kSeriesModel);
+    std::string recovered = MakeProjectFolder(m_root.Path() + "Recovered", "Recovered", kSeriesModel);
+    struct Case
+    {
+        WPARAM openCode;
+        const char* posted;  // the folder posted with the message, or null
+        uint32_t sourceKind; // what the independent core reports
+        std::string recent;  // the new first recent-file entry
+    };
+    const Case cases[] = {
+        {0, nullptr, 40, chosen},
+        {OPEN_CODE_RECOVERY, "Recovered", 40, recovered},
+        {0, nullptr, SOURCE_KIND_PROJECT_FILE, m_root.Path() + "files\\Chosen.SVA"},
+    };
+    for (const Case& c : cases)
+    {
+        std::vector<std::string> seenFolder;
+        std::vector<uint32_t> seenCode;
+        m_independentOpen = [&](WPARAM, ProjectOpenRecord& record)
+        {
+            seenFolder.push_back(std::string(record.m_ProjectFolder));
+            seenCode.push_back(record.m_OpenCode);
+            if (c.posted == nullptr)
+                record.m_ProjectFolder = (chosen + "\\").c_str(); // the user's choice
+            record.m_SourceKind = c.sourceKind;
+            record.m_ProjectPath = (m_root.Path() + "files\\").c_str();
+            record.m_ProjectName = "Chosen";
+            return FillFromProjectDat(0, record);
+        };
+        LPARAM posted =
+            c.posted != nullptr ? reinterpret_cast<LPARAM>(new CString((recovered + "\\").c_str())) : 0;
+        int sizesBefore = m_mainWindow.Count(WM_CORE_MAIN_SHOW_PROJECT_SIZE);
+
+        EXPECT_EQ(1, m_operations.OnOpenProjectPath(c.openCode, posted)) << c.openCode;
+
+        EXPECT_EQ((std::vector<uint32_t>{static_cast<uint32_t>(c.openCode)}), seenCode);
+        EXPECT_EQ((std::vector<std::string>{c.posted != nullptr ? recovered + "\\" : ""}), seenFolder);
+        ASSERT_FALSE(m_recent.empty());
+        EXPECT_EQ(c.recent, m_recent.front()) << c.openCode;
+        EXPECT_TRUE(m_projectOpen);
+        EXPECT_EQ(sizesBefore + 1, m_mainWindow.Count(WM_CORE_MAIN_SHOW_PROJECT_SIZE));
+        ASSERT_EQ(1, m_operations.CloseCurrentProject(CLOSE_MODE_APPLICATION, SAVE_QUESTION_YES_NO,
+                                                      SAVE_CODE_DEFAULT));
+    }
+}
+
+// The conversions after a converting open, and the converted file each one deletes: only a file
+// the record names inside its project-file folder.
+TEST_F(ProjectOperationsTest, ConvertingOpenRunsTheConversionsAndDeletesOnlyTheNamedFile)
+{
+    std::string project = MakeProjectFolder(m_root.Path() + "Conv", "Conv", kSeriesModel);
+    std::string files = m_root.Path() + "files\\";
+    FolderServices::CreateFolderPath(files.c_str());
+    struct Case
+    {
+        uint32_t conversion;
+        uint32_t convertedCopy;
+        std::string name;
+        std::vector<WPARAM> kinds;     // WM_HUB_CONVERT_PROJECT_KIND
+        std::vector<WPARAM> copyKinds; // WM_HUB_CONVERT_PROJECT_KIND_COPY
+        bool deleted;
+    };
+    const Case cases[] = {
+        {1, 1, "Old.o2f", {177}, {}, true},
+        {0, 1, "Old.o2f", {}, {177}, true},
+        {0, 0, "Old.o2f", {}, {}, false},
+        {1, 0, "..\\Old.o2f", {177}, {}, false},
+        {1, 0, files + "Old.o2f", {177}, {}, false},
+        {1, 0, "", {177}, {}, false},
+    };
+    for (const Case& c : cases)
+    {
+        WriteFile(files + "Old.o2f");
+        WriteFile(m_root.Path() + "Old.o2f"); // one folder up: outside the project's folders
+        m_hub.Clear();
+        m_independentOpen = [&](WPARAM, ProjectOpenRecord& record)
+        {
+            record.m_ProjectFolder = (project + "\\").c_str();
+            record.m_ProjectPath = files.c_str();
+            record.m_ConversionFileName = c.name.c_str();
+            record.m_ConversionFlag = c.conversion;
+            record.m_ConvertedCopyFlag = c.convertedCopy;
+            return FillFromProjectDat(0, record);
+        };
+
+        EXPECT_EQ(1, m_operations.OnOpenProject1099(0, 0)) << c.name;
+
+        EXPECT_EQ(c.kinds, m_hub.WParamsOf(WM_HUB_CONVERT_PROJECT_KIND)) << c.name;
+        EXPECT_EQ(c.copyKinds, m_hub.WParamsOf(WM_HUB_CONVERT_PROJECT_KIND_COPY)) << c.name;
+        EXPECT_EQ(!c.deleted, Exists(files + "Old.o2f")) << c.name;
+        EXPECT_TRUE(Exists(m_root.Path() + "Old.o2f")) << c.name;
+        ASSERT_EQ(1, m_operations.CloseCurrentProject(CLOSE_MODE_APPLICATION, SAVE_QUESTION_YES_NO,
+                                                      SAVE_CODE_DEFAULT));
+    }
+}
+
+TEST_F(ProjectOperationsTest, FileInFolderNamesOnlyAPlainFileOfAnAbsoluteFolder)
+{
+    const struct
+    {
+        const char* folder;
+        const char* name;
+        const char* expected;
+    } cases[] = {
+        {"C:\\Files\\", "Old.o2f", "C:\\Files\\Old.o2f"},
+        {"\\\\server\\share\\", "Old.o2f", "\\\\server\\share\\Old.o2f"},
+        {"C:\\Files\\", "..\\Old.o2f", ""},
+        {"C:\\Files\\", "sub/Old.o2f", ""},
+        {"C:\\Files\\", "D:Old.o2f", ""},
+        {"C:\\Files\\", "..", ""},
+        {"C:\\Files\\", "*.o2f", ""},
+        {"C:\\Files\\", "", ""},
+        {"", "Old.o2f", ""},
+        {"Files\\", "Old.o2f", ""},
+        {"C:\\Files", "Old.o2f", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_STREQ(c.expected, ProjectFolders::FileInFolder(c.folder, c.name))
+            << c.folder << " + " << c.name;
+}
+
+// The outside create: the independent core asked with 1114, the series core with 1028, then the
+// devices of the parameter file the launching program wrote, and the launched flag.
+TEST_F(ProjectOperationsTest, ExternalCreateMakesTheDefaultDevicesOfTheParameterFile)
+{
+    std::string project = MakeProjectFolder(m_root.Path() + "Created", "Created", kSeriesModel);
+    std::ofstream(m_root.Path() + "WM_CREATE_PROJECT.LParam.xml")
+        << "<Project><FileName>C:\\Plant\\Line7.sva</FileName><ComponentModel>Model52</ComponentModel>"
+           "<ComponentOIType>Panel</ComponentOIType><PortInfo/></Project>";
+    m_independentOpen = [&](WPARAM, ProjectOpenRecord& record)
+    {
+        record.m_ProjectFolder = (project + "\\").c_str();
+        return FillFromProjectDat(0, record);
+    };
+    m_externalRequest = 25;
+
+    EXPECT_EQ(1, m_operations.ExternalCreateProject());
+
+    EXPECT_EQ((std::vector<WPARAM>{CORE_OP_NEW_EXTERNAL}),
+              CoreWParams("OpsIndependentCore", WM_CORE_OPEN_PROJECT));
+    EXPECT_EQ((std::vector<WPARAM>{CORE_OP_NEW_PROJECT}), CoreWParams("OpsSeriesCore", WM_CORE_OPEN_PROJECT));
+    EXPECT_EQ("Line7", m_tagFileName);
+    EXPECT_EQ("Model52", m_defaultDevicesModel);
+    EXPECT_EQ(1, CoreRequestCount("OpsSeriesCore", WM_CORE_SET_LAUNCHED));
+    EXPECT_TRUE(m_projectOpen);
 }
 
 TEST_F(ProjectOperationsTest, ConvertingOpenRaisesTheBusyCountWhileItRuns)

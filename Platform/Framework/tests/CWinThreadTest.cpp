@@ -384,3 +384,42 @@ TEST(CWinApp, OnlyTheFirstObjectIsTheApplicationAndItsNameDefaultsToTheProgram)
     EXPECT_STREQ("Korvane", first.m_pszRegistryKey);
     EXPECT_STREQ("FrameworkTests", first.m_pszProfileName);
 }
+
+// The print setup's dialog answered by the test: a chosen printer comes back in new blocks.
+class CPrintSetupApp : public CWinApp
+{
+public:
+    CPrintSetupApp() : CWinApp("Print Setup") {}
+    INT_PTR DoPrintDialog(PRINTDLGA& dialog) override
+    {
+        m_shown.push_back(dialog);
+        if (m_answer == IDOK)
+        {
+            dialog.hDevMode = ::GlobalAlloc(GMEM_MOVEABLE, 16);
+            dialog.hDevNames = ::GlobalAlloc(GMEM_MOVEABLE, 16);
+        }
+        return m_answer;
+    }
+    std::vector<PRINTDLGA> m_shown;
+    INT_PTR m_answer = IDOK;
+};
+
+TEST(CWinApp, PrintSetupKeepsTheChosenPrinterForTheNextTime)
+{
+    CPrintSetupApp app;
+    app.OnFilePrintSetup();
+    ASSERT_EQ(1u, app.m_shown.size());
+    EXPECT_EQ(static_cast<DWORD>(PD_PRINTSETUP), app.m_shown[0].Flags & PD_PRINTSETUP);
+    EXPECT_EQ(nullptr, app.m_shown[0].hDevMode);
+    HGLOBAL chosenMode = app.m_hDevMode;
+    HGLOBAL chosenNames = app.m_hDevNames;
+    EXPECT_NE(nullptr, chosenMode);
+    EXPECT_NE(nullptr, chosenNames);
+
+    app.m_answer = IDCANCEL;
+    app.OnFilePrintSetup();
+    ASSERT_EQ(2u, app.m_shown.size());
+    EXPECT_EQ(chosenMode, app.m_shown[1].hDevMode); // the dialog starts from the kept printer
+    EXPECT_EQ(chosenNames, app.m_shown[1].hDevNames);
+    EXPECT_EQ(chosenMode, app.m_hDevMode); // a cancelled setup keeps it
+}

@@ -1,11 +1,13 @@
 // Documents, views and templates inside an MDI frame: opening and numbering documents, their
 // frames and views, updates between views, the active document, closing frames, the failures of
 // OpenDocumentFile, and the document manager's ownership of templates and documents.
+#include "CCmdUI.h"
 #include "CDocManager.h"
 #include "CDocument.h"
 #include "CMDIChildWnd.h"
 #include "CMDIFrameWnd.h"
 #include "CMultiDocTemplate.h"
+#include "CRecentFileList.h"
 #include "CView.h"
 #include "CWinApp.h"
 #include "MessageBoxAnswerer.h"
@@ -356,6 +358,53 @@ TEST_F(DocViewFixture, ClosingTheMainFrameClosesTheDocumentsOfItsChildren)
     EXPECT_EQ(DocCount(m_template), 0);
 }
 
+// A document manager whose open-file prompt answers from the test.
+class CPromptingDocManager : public CDocManager
+{
+public:
+    BOOL DoPromptFileName(CString& fileName) override
+    {
+        ++m_prompts;
+        if (m_answer.IsEmpty())
+            return FALSE;
+        fileName = m_answer;
+        return TRUE;
+    }
+    CString m_answer;
+    int m_prompts = 0;
+};
+
+TEST_F(DocViewFixture, TheApplicationsFileCommandsOpenThroughTheFirstTemplate)
+{
+    m_app.OnFileNew(); // no templates yet: nothing happens
+    m_app.OnFileOpen();
+    EXPECT_EQ(CTestDoc::s_nLiving, 0);
+
+    auto* manager = new CPromptingDocManager;
+    m_app.m_pDocManager = manager;
+    auto* first = new CMultiDocTemplate(IDR_TEST_DOC, RUNTIME_CLASS(CTestDoc), RUNTIME_CLASS(CTestChildFrame),
+                                        RUNTIME_CLASS(CTestView));
+    auto* second = new CMultiDocTemplate(IDR_TEST_DOC, RUNTIME_CLASS(CTestDoc),
+                                         RUNTIME_CLASS(CTestChildFrame), RUNTIME_CLASS(CTestView));
+    m_app.AddDocTemplate(first);
+    m_app.AddDocTemplate(second);
+
+    m_app.OnFileNew();
+    EXPECT_EQ(DocCount(*first), 1);
+    m_app.OnFileOpen(); // cancelled
+    EXPECT_EQ(manager->m_prompts, 1);
+    EXPECT_EQ(DocCount(*first), 1);
+    manager->m_answer = "C:\\Projects\\Line.scr";
+    m_app.OnFileOpen();
+    EXPECT_EQ(DocCount(*first), 2);
+    EXPECT_EQ(DocCount(*second), 0);
+    POSITION pos = first->GetFirstDocPosition();
+    first->GetNextDoc(pos);
+    ASSERT_NE(pos, nullptr);
+    EXPECT_EQ(first->GetNextDoc(pos)->GetPathName(), "C:\\Projects\\Line.scr");
+    first->CloseAllDocuments(FALSE);
+}
+
 TEST_F(DocViewFixture, CloseAllDocumentsEmptiesEveryTemplate)
 {
     CDocManager manager;
@@ -368,5 +417,60 @@ TEST_F(DocViewFixture, CloseAllDocumentsEmptiesEveryTemplate)
     EXPECT_EQ(DocCount(*pTemplate), 0);
     EXPECT_EQ(CTestDoc::s_nLiving, 0);
     EXPECT_EQ(FirstChildFrame(), nullptr);
+}
+// An application whose handlers state three menu items: one handled command, a checked item
+// without a command, and the recent-file entries.
+class CMenuApp : public CWinApp
+{
+public:
+    CMenuApp() : CWinApp("Menu Test") {}
+    CRecentFileList m_recent{"Software\\VqFrameworkTests\\MenuRecent", "Recent File List", 4};
+
+protected:
+    afx_msg void OnHandled() {}
+    afx_msg void OnUpdateChecked(CCmdUI* item) { item->SetCheck(1); }
+    afx_msg void OnUpdateRecent(CCmdUI* item) { m_recent.UpdateMenu(item); }
+    DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(CMenuApp, CWinApp)
+ON_COMMAND(200, OnHandled)
+ON_UPDATE_COMMAND_UI(201, OnUpdateChecked)
+ON_UPDATE_COMMAND_UI(57616, OnUpdateRecent)
+END_MESSAGE_MAP()
+
+TEST(CFrameWnd, AnOpeningPopupAsksTheUpdateHandlersOfItsItems)
+{
+    CMenuApp app;
+    app.m_recent.Add("C:\\b.prj");
+    app.m_recent.Add("C:\\a.prj");
+    auto* frame = new CFrameWnd;
+    ASSERT_TRUE(frame->LoadFrame(1));
+    HMENU more = ::CreatePopupMenu();
+    ::AppendMenuA(more, MF_STRING, 202, "Inner");
+    HMENU menu = ::CreatePopupMenu();
+    ::AppendMenuA(menu, MF_STRING, 200, "Handled");
+    ::AppendMenuA(menu, MF_STRING, 57616, "Recent");
+    ::AppendMenuA(menu, MF_STRING, 201, "Checked");
+    ::AppendMenuA(menu, MF_STRING, 202, "Nobody");
+    ::AppendMenuA(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(more), "More");
+
+    frame->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(menu), MAKELPARAM(0, FALSE));
+
+    std::vector<std::string> items;
+    for (int i = 0; i < ::GetMenuItemCount(menu); ++i)
+    {
+        char text[64] = "";
+        ::GetMenuStringA(menu, i, text, sizeof(text), MF_BYPOSITION);
+        UINT state = ::GetMenuState(menu, i, MF_BYPOSITION);
+        items.push_back(std::string(text) + ((state & MF_GRAYED) ? " grayed" : "") +
+                        ((state & MF_CHECKED) ? " checked" : ""));
+    }
+    // The recent-file entries took the item's place; the loop went on after them.
+    EXPECT_EQ((std::vector<std::string>{"Handled", "&1 C:\\a.prj", "&2 C:\\b.prj", "Checked grayed checked",
+                                        "Nobody grayed", "More"}),
+              items);
+    EXPECT_EQ(0u, ::GetMenuState(more, 0, MF_BYPOSITION) & MF_GRAYED); // asked only when it opens
+    ::DestroyMenu(menu);
+    frame->DestroyWindow();
 }
 } // namespace

@@ -4,3 +4,4 @@
 
 constexpr UINT WM_PROTO_EDIT = 1032; // wParam PROTO_EDIT_MODE
 constexpr WPARAM PROTO_EDIT_MODE = 146;
+constexpr UINT WM_PROTO_GET_TABLE = 1025; // lParam ProjectArraySetting* that takes a copy of the table

@@ -3,3 +3,8 @@
 CommInterfaceSetting::~CommInterfaceSetting() = default;
 
 ProjectArraySetting::~ProjectArraySetting() = default;
+
+void ProjectArraySetting::RemoveAll()
+{
+    DeleteOwnedRecords<CommInterfaceSetting>(m_Interfaces);
+}

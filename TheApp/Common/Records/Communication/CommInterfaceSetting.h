@@ -39,6 +39,10 @@ public:
     ProjectArraySetting& operator=(const ProjectArraySetting& source) = default;
     virtual ~ProjectArraySetting();
 
+    // operations
+    // Deletes every entry and empties the list.
+    void RemoveAll();
+
     // attributes
     OwnedPtrArray<CommInterfaceSetting> m_Interfaces;
 };

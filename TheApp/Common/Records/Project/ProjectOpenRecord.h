@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "CString.h"
+#include "Records/Communication/CommInterfaceSetting.h"
 #include "Records/Project/ProjectSettings.h"
 
 #pragma pack(push, 1)
@@ -36,8 +37,13 @@ public:
     uint32_t m_ConversionFlag = 0;    // 1: the converting open runs the hub's conversion
     uint32_t m_ConvertedCopyFlag = 0; // 1: it runs the second conversion sequence
     std::array<uint8_t, 6> m_field10 = {};
+    // The protocol table of the series libraries the hub holds for a conversion: the protocol
+    // manager fills it when they load, the hub empties it when they are freed. Last, so that every
+    // member before it keeps its offset.
+    ProjectArraySetting m_ProtocolTable;
 };
 
 #pragma pack(pop)
 
-static_assert(sizeof(ProjectOpenRecord) == sizeof(ProjectSettings) + 46, "ProjectOpenRecord layout");
+// 46 bytes of the open request's own members, then the 20 of the protocol table.
+static_assert(sizeof(ProjectOpenRecord) == sizeof(ProjectSettings) + 66, "ProjectOpenRecord layout");

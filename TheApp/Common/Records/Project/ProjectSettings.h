@@ -37,6 +37,10 @@ public:
     // Copies every member but m_field3 and m_CommInterfaces, which keep the destination's values.
     virtual ProjectSettings& CopyFrom(const ProjectSettings& source);
 
+    // The project's start screen: the base screen the panel and the structure diagram open on.
+    // Which word of the layout holds it is not placed yet; it lives in this 16-bit word until it is.
+    uint16_t& StartScreenNumber() { return m_field7; }
+
     // attributes
     std::array<int32_t, 2> m_field2 = {-1, -1};
     std::array<int32_t, 3> m_field3 = {-1, -1, -1}; // kept by CopyFrom
