@@ -101,6 +101,25 @@ bool ZipReader::ReadDirectory(uint32_t offset, uint32_t size, uint16_t count)
         m_entries.push_back(entry);
         at += recordLength;
     }
+    return HasSeparateData();
+}
+
+// Entries whose data overlap would let a small archive unpack into any size at all (every entry
+// inflating the same bytes); the data of one entry ends before the next one's header.
+bool ZipReader::HasSeparateData() const
+{
+    std::vector<const Entry*> byOffset;
+    for (const Entry& entry : m_entries)
+        byOffset.push_back(&entry);
+    std::sort(byOffset.begin(), byOffset.end(),
+              [](const Entry* a, const Entry* b) { return a->localHeaderOffset < b->localHeaderOffset; });
+    for (size_t index = 1; index < byOffset.size(); ++index)
+    {
+        const Entry& previous = *byOffset[index - 1];
+        if (uint64_t(previous.localHeaderOffset) + sizeof(ZipFormat::LocalHeader) + previous.compressedSize >
+            byOffset[index]->localHeaderOffset)
+            return false;
+    }
     return true;
 }
 

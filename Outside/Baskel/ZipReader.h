@@ -1,9 +1,9 @@
 // Reads a ZIP archive and unpacks it into a folder. Open checks the end record and every length, count
 // and offset of the central directory against the file's size, and refuses sizes no entry can have
-// (more than the archive holds, or more than deflate can make of it). ExtractAll refuses the archive
-// when any name would leave the target folder, name a device or not fit the platform's paths, inflates
-// every entry (stored or deflated) into a private folder beside the target and checks its size and
-// CRC, and only when all entries are good puts them in place together (StagingFolder). A damaged
+// (more than the archive holds, more than deflate can make of it, data shared with another entry). ExtractAll
+// refuses the archive when any name would leave the target folder, name a device or not fit the platform's
+// paths, inflates every entry (stored or deflated) into a private folder beside the target and checks its
+// size and CRC, and only when all entries are good puts them in place together (StagingFolder). A damaged
 // archive therefore changes nothing in the target folder.
 #pragma once
 #include <cstdint>
@@ -53,6 +53,7 @@ private:
                        uint64_t& endOffset);
     bool ReadDirectory(uint32_t offset, uint32_t size, uint16_t count);
     bool FindDataOffset(const Entry& entry, uint64_t& offset);
+    bool HasSeparateData() const;
     static bool HasPossibleSizes(const ZipFormat::CentralHeader& header, uint32_t directoryOffset);
     bool PlanNames(const std::wstring& base, size_t longestPrefix, std::vector<Planned>& plan) const;
     bool ExtractEntry(const Entry& entry, const std::wstring& path);

@@ -235,6 +235,7 @@ TEST_F(ZipArchiveTest, DamagedArchivesAnswerFalseAndLeaveTheTargetAsItWas)
         {"a size deflate cannot make of the data", Patched32(good, second + 24, 0x7FFFFFF0u)},
         {"a compressed size past the directory", Patched32(good, second + 20, 0x00100000u)},
         {"a compressed size of 4 GiB", Patched32(good, second + 20, 0xFFFFFFFEu)},
+        {"two entries reading the same data", Patched32(good, second + 42, 0)},
         {"a local header past the directory", Patched32(good, second + 42, static_cast<uint32_t>(end))},
         {"more entries than the directory holds", Patched32(good, end + 8, 0xFFFFFFFFu)},
         {"a directory past the end of the file", Patched32(good, end + 16, 0x7FFFFFFFu)},
