@@ -29,8 +29,43 @@ TempFolder::~TempFolder()
     RemoveTree(m_path);
 }
 
+namespace
+{
+std::string Lower(std::string text)
+{
+    for (char& c : text)
+        c = static_cast<char>(tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// A tree is removed only strictly inside the temporary folder or the build folder (the parent of the
+// test program's folder), so that a damaged path can never take anything else with it.
+bool MayRemove(const std::string& folder)
+{
+    if (folder.find("..") != std::string::npos)
+        return false;
+    char temp[MAX_PATH] = {};
+    GetTempPathA(MAX_PATH, temp);
+    char program[MAX_PATH] = {};
+    GetModuleFileNameA(nullptr, program, MAX_PATH);
+    std::string build(program);
+    build = build.substr(0, build.rfind('\\'));
+    build = build.substr(0, build.rfind('\\') + 1);
+    std::string path = Lower(folder);
+    for (std::string root : {std::string(temp), build})
+    {
+        root = Lower(root);
+        if (root.size() > 3 && path.size() > root.size() && path.compare(0, root.size(), root) == 0)
+            return true;
+    }
+    return false;
+}
+} // namespace
+
 void TempFolder::RemoveTree(const std::string& folder)
 {
+    if (!MayRemove(folder))
+        return;
     // SHFileOperation wants a double-null-terminated list and no trailing backslash.
     std::string from = folder;
     if (!from.empty() && from.back() == '\\')

@@ -18,7 +18,8 @@ public:
     std::string Write(const std::string& name, const std::string& bytes) const;
     // The bytes of a file, empty when it cannot be read.
     static std::string Read(const std::string& path);
-    // Removes a folder with everything in it (a trailing backslash is allowed).
+    // Removes a folder with everything in it (a trailing backslash is allowed); only a folder strictly
+    // inside the temporary folder or the build folder, anything else is left alone.
     static void RemoveTree(const std::string& folder);
 
 private:

@@ -2,6 +2,9 @@
 
 #include <windows.h>
 
+static_assert(ArchivePath::kMaxFilePath == MAX_PATH - 1, "a file path and its terminator");
+static_assert(ArchivePath::kMaxTempFileFolder == MAX_PATH - 14, "a temporary name is 13 characters");
+
 std::wstring ArchivePath::FromAnsi(const char* text)
 {
     if (text == nullptr || *text == '\0')
@@ -71,24 +74,4 @@ bool ArchivePath::IsFolder(const std::wstring& path)
 {
     DWORD attributes = GetFileAttributesW(path.c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-}
-
-bool ArchivePath::CreateFolders(const std::wstring& folder, std::vector<std::wstring>* created)
-{
-    std::wstring path = folder;
-    while (!path.empty() && (path.back() == L'\\' || path.back() == L'/'))
-        path.pop_back();
-    if (path.empty() || IsFolder(path))
-        return !path.empty();
-    // A drive root or a share that does not exist cannot be made.
-    std::wstring parent = FolderOf(path);
-    if (parent.empty() || parent == path || (path.size() == 2 && path[1] == L':'))
-        return false;
-    if (!CreateFolders(parent, created))
-        return false;
-    if (!CreateDirectoryW(path.c_str(), nullptr))
-        return IsFolder(path); // made meanwhile by someone else
-    if (created != nullptr)
-        created->push_back(path);
-    return true;
 }

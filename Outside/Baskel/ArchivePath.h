@@ -1,13 +1,20 @@
 // Path helpers of the packer, on wide-character paths so that names reach the file system unchanged:
 // conversion from the system's ANSI texts, full paths (GetFullPathNameW), containment and relative
-// names, and folder creation at every level.
+// names, and the lengths the platform's calls take.
 #pragma once
 #include <string>
-#include <vector>
 
 class ArchivePath
 {
 public:
+    // The longest file path and folder path the platform's calls take without the long-path prefix; a
+    // folder leaves room for an 8.3 name, as CreateDirectory asks.
+    static constexpr size_t kMaxFilePath = 259;   // MAX_PATH - 1
+    static constexpr size_t kMaxFolderPath = 247; // MAX_PATH - 12 - 1, without the terminator
+    // GetTempFileName writes the folder and a 13-character name into a MAX_PATH buffer; a longer
+    // folder would run past it.
+    static constexpr size_t kMaxTempFileFolder = 246; // MAX_PATH - 14
+
     // An ANSI text of the system as a wide path.
     static std::wstring FromAnsi(const char* text);
     // The absolute, normalised form ("a\\.\\b\\\\c" becomes "a\\b\\c"); empty when it cannot be formed.
@@ -24,7 +31,4 @@ public:
     static bool IsBelow(const std::wstring& fullPath, const std::wstring& fullFolder);
     static bool IsFile(const std::wstring& path);
     static bool IsFolder(const std::wstring& path);
-    // Creates the folder and every missing level above it; the folders made are appended to created,
-    // outermost first, so that a caller can take them away again.
-    static bool CreateFolders(const std::wstring& folder, std::vector<std::wstring>* created);
 };

@@ -64,9 +64,12 @@ bool ZipEntryName::Encode(const std::wstring& relativePath, std::string& name, u
 
 bool ZipEntryName::Decode(const std::string& name, uint16_t flags, std::wstring& relativePath, bool& isFolder)
 {
+    // No path the platform can reach is as long; the check also keeps the work below bounded.
+    if (name.empty() || name.size() >= MAX_PATH * 4)
+        return false;
     // Names without the UTF-8 flag come from archivers that store the OEM code page.
     std::wstring wide = ToWide(name, (flags & ZipFormat::kFlagUtf8Name) ? CP_UTF8 : CP_OEMCP);
-    if (wide.empty() || wide.find(L'\0') != std::wstring::npos)
+    if (wide.empty() || wide.size() >= MAX_PATH || wide.find(L'\0') != std::wstring::npos)
         return false;
     for (wchar_t& ch : wide)
         if (ch == L'\\')
@@ -97,11 +100,28 @@ bool ZipEntryName::Decode(const std::string& name, uint16_t flags, std::wstring&
 
 bool ZipEntryName::IsSafeComponent(const std::wstring& component)
 {
-    // Windows drops trailing dots and blanks, so "..." or ". ." would act as a step up or vanish.
-    if (component.find_first_not_of(L". ") == std::wstring::npos)
+    // Windows drops trailing dots and blanks, so "...", ". ." or "a." would step up, vanish or alias.
+    wchar_t last = component.back();
+    if (last == L'.' || last == L' ')
         return false;
     for (wchar_t ch : component)
         if (ch < 0x20 || wcschr(L"<>:\"|?*", ch) != nullptr)
             return false;
-    return true;
+    return !IsDeviceName(component);
+}
+
+// "CON", "lpt1.txt", "Aux .dat": the platform opens the device, whatever the folder or the extension.
+bool ZipEntryName::IsDeviceName(const std::wstring& component)
+{
+    static const wchar_t* const kDevices[] = {
+        L"CON",  L"PRN",  L"AUX",  L"NUL",  L"COM1",   L"COM2",    L"COM3",  L"COM4", L"COM5",
+        L"COM6", L"COM7", L"COM8", L"COM9", L"LPT1",   L"LPT2",    L"LPT3",  L"LPT4", L"LPT5",
+        L"LPT6", L"LPT7", L"LPT8", L"LPT9", L"CONIN$", L"CONOUT$", L"CLOCK$"};
+    std::wstring stem = component.substr(0, component.find(L'.'));
+    while (!stem.empty() && stem.back() == L' ')
+        stem.pop_back();
+    for (const wchar_t* device : kDevices)
+        if (CompareStringOrdinal(stem.c_str(), static_cast<int>(stem.size()), device, -1, TRUE) == CSTR_EQUAL)
+            return true;
+    return false;
 }

@@ -1,7 +1,8 @@
 // The name of an archive entry as stored and as unpacked. Stored names use '/' between folders and
 // are UTF-8 (flagged) when they hold anything but ASCII, so that any archiver shows them. An unpacked
 // name is accepted only when it stays inside the target folder: no absolute path, drive letter, stream
-// name (':') or ".." step, no character a Windows file name cannot hold.
+// name (':') or ".." step, no character a Windows file name cannot hold, no device name ("CON",
+// "LPT1.txt"), no name the platform would shorten (a trailing dot or blank), nothing MAX_PATH long.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -18,4 +19,5 @@ public:
 
 private:
     static bool IsSafeComponent(const std::wstring& component);
+    static bool IsDeviceName(const std::wstring& component);
 };

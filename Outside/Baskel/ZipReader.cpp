@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "ArchivePath.h"
+#include "StagingFolder.h"
 #include "ZipEntryName.h"
 #include "ZipFormat.h"
 
@@ -13,6 +14,9 @@ namespace
 {
 constexpr uint32_t kBlockSize = 64 * 1024;
 constexpr uint32_t kAnyOffset = 0xFFFFFFFFu; // the 64-bit extension's marker, which we do not read
+// Deflate makes at most about 1032 bytes of one byte of input; a larger ratio is a damaged size.
+constexpr uint64_t kMaxDeflateRatio = 1032;
+constexpr uint64_t kDeflateSlack = 1024;
 } // namespace
 
 bool ZipReader::Open(const std::wstring& archivePath)
@@ -84,18 +88,8 @@ bool ZipReader::ReadDirectory(uint32_t offset, uint32_t size, uint16_t count)
         uint32_t recordLength = headerSize + header.nameLength + header.extraLength + header.commentLength;
         if (header.signature != ZipFormat::kCentralHeaderSignature || size - at < recordLength ||
             header.nameLength == 0 || header.diskNumber != 0 || (header.flags & ZipFormat::kFlagEncrypted) ||
-            header.compressedSize == kAnyOffset || header.uncompressedSize == kAnyOffset ||
-            uint64_t(header.localHeaderOffset) + sizeof(ZipFormat::LocalHeader) > offset)
+            !HasPossibleSizes(header, offset))
             return false;
-        if (header.method == ZipFormat::kMethodStored)
-        {
-            if (header.compressedSize != header.uncompressedSize)
-                return false;
-        }
-        else if (header.method != ZipFormat::kMethodDeflated)
-        {
-            return false;
-        }
         Entry entry;
         entry.name.assign(directory.data() + at + headerSize, header.nameLength);
         entry.flags = header.flags;
@@ -107,66 +101,91 @@ bool ZipReader::ReadDirectory(uint32_t offset, uint32_t size, uint16_t count)
         m_entries.push_back(entry);
         at += recordLength;
     }
+    return HasSeparateData();
+}
+
+// Entries whose data overlap would let a small archive unpack into any size at all (every entry
+// inflating the same bytes); the data of one entry ends before the next one's header.
+bool ZipReader::HasSeparateData() const
+{
+    std::vector<const Entry*> byOffset;
+    for (const Entry& entry : m_entries)
+        byOffset.push_back(&entry);
+    std::sort(byOffset.begin(), byOffset.end(),
+              [](const Entry* a, const Entry* b) { return a->localHeaderOffset < b->localHeaderOffset; });
+    for (size_t index = 1; index < byOffset.size(); ++index)
+    {
+        const Entry& previous = *byOffset[index - 1];
+        if (uint64_t(previous.localHeaderOffset) + sizeof(ZipFormat::LocalHeader) + previous.compressedSize >
+            byOffset[index]->localHeaderOffset)
+            return false;
+    }
     return true;
+}
+
+// Sizes that no entry of this archive can have end the read before anything is unpacked.
+bool ZipReader::HasPossibleSizes(const ZipFormat::CentralHeader& header, uint32_t directoryOffset)
+{
+    if (header.compressedSize == kAnyOffset || header.uncompressedSize == kAnyOffset ||
+        uint64_t(header.localHeaderOffset) + sizeof(ZipFormat::LocalHeader) + header.compressedSize >
+            directoryOffset)
+        return false;
+    if (header.method == ZipFormat::kMethodStored)
+        return header.compressedSize == header.uncompressedSize;
+    return header.method == ZipFormat::kMethodDeflated &&
+           header.uncompressedSize <= header.compressedSize * kMaxDeflateRatio + kDeflateSlack;
 }
 
 bool ZipReader::ExtractAll(const std::wstring& folder)
 {
     std::wstring base = ArchivePath::AsFolder(ArchivePath::FullPath(folder));
-    if (!m_file.IsOpen() || base.empty())
+    if (!m_file.IsOpen() || base.empty() || base.size() > ArchivePath::kMaxFolderPath)
         return false;
-
+    StagingFolder staging(base);
     // Every name is checked before anything is written, so a hostile archive writes nothing at all.
-    std::vector<std::wstring> targets;
-    std::vector<bool> folders;
-    for (const Entry& entry : m_entries)
+    std::vector<Planned> plan;
+    if (!PlanNames(base, staging.LongestPrefix(), plan) || !staging.Create())
+        return false;
+    for (size_t index = 0; index < m_entries.size(); ++index)
     {
-        std::wstring relative;
-        bool isFolder = false;
-        if (!ZipEntryName::Decode(entry.name, entry.flags, relative, isFolder))
+        std::wstring path;
+        bool ok = plan[index].isFolder
+                      ? staging.AddFolder(plan[index].relative)
+                      : staging.AddFile(plan[index].relative, path) && ExtractEntry(m_entries[index], path);
+        if (!ok)
             return false;
-        std::wstring target = ArchivePath::FullPath(base + relative);
-        if (!ArchivePath::IsBelow(target, base))
-            return false;
-        targets.push_back(target);
-        folders.push_back(isFolder);
     }
-
-    std::vector<Placement> placements;
-    std::vector<std::wstring> createdFolders;
-    bool ok = ArchivePath::CreateFolders(base, &createdFolders);
-    for (size_t index = 0; ok && index < m_entries.size(); ++index)
-    {
-        if (folders[index])
-            ok = ArchivePath::CreateFolders(targets[index], &createdFolders);
-        else
-            ok = ExtractEntry(m_entries[index], targets[index], placements, createdFolders);
-    }
-    // Only complete, checked entries reach their names.
-    while (ok && !placements.empty())
-    {
-        const Placement& next = placements.front();
-        ok = MoveFileExW(next.temp.c_str(), next.target.c_str(), MOVEFILE_REPLACE_EXISTING) != FALSE;
-        if (ok)
-            placements.erase(placements.begin());
-    }
-    if (!ok)
-        Undo(placements, createdFolders);
-    return ok;
+    return staging.Place();
 }
 
-bool ZipReader::ExtractEntry(const Entry& entry, const std::wstring& target,
-                             std::vector<Placement>& placements, std::vector<std::wstring>& createdFolders)
+// The relative path of every entry, each one safe and short enough below the target and below the
+// private folder; the platform must read the joined path as it stands.
+bool ZipReader::PlanNames(const std::wstring& base, size_t longestPrefix, std::vector<Planned>& plan) const
 {
-    std::wstring folder = ArchivePath::FolderOf(target);
-    wchar_t temp[MAX_PATH];
-    if (!ArchivePath::CreateFolders(folder, &createdFolders) || ArchivePath::IsFolder(target) ||
-        GetTempFileNameW(folder.c_str(), L"bsk", 0, temp) == 0)
-        return false;
-    placements.push_back(Placement{target, temp});
+    for (const Entry& entry : m_entries)
+    {
+        Planned planned;
+        if (!ZipEntryName::Decode(entry.name, entry.flags, planned.relative, planned.isFolder))
+            return false;
+        size_t folderLength =
+            longestPrefix +
+            (planned.isFolder ? planned.relative.size() : ArchivePath::FolderOf(planned.relative).size());
+        if (longestPrefix + planned.relative.size() > ArchivePath::kMaxFilePath ||
+            folderLength > ArchivePath::kMaxFolderPath)
+            return false;
+        std::wstring target = base + planned.relative;
+        if (!ArchivePath::SameText(ArchivePath::FullPath(target), target) ||
+            !ArchivePath::IsBelow(target, base))
+            return false;
+        plan.push_back(planned);
+    }
+    return true;
+}
 
+bool ZipReader::ExtractEntry(const Entry& entry, const std::wstring& path)
+{
     BinaryFile output;
-    if (!output.CreateForWriting(temp))
+    if (!output.CreateForWriting(path))
         return false;
     bool ok = entry.method == ZipFormat::kMethodStored ? CopyData(entry, output) : Inflate(entry, output);
     return ok && output.Flush();
@@ -230,24 +249,16 @@ bool ZipReader::Inflate(const Entry& entry, BinaryFile& output)
             break;
         stream.next_out = reinterpret_cast<Bytef*>(block.data());
         stream.avail_out = kBlockSize;
+        uInt offered = stream.avail_in;
         status = inflate(&stream, Z_NO_FLUSH);
         uint32_t produced = kBlockSize - stream.avail_out;
+        // A stream that neither takes input nor makes output would never end.
+        bool stalled = status != Z_STREAM_END && produced == 0 && stream.avail_in == offered;
         totalOut += produced;
         crc = crc32(crc, reinterpret_cast<const Bytef*>(block.data()), produced);
-        ok = (status == Z_OK || status == Z_STREAM_END || status == Z_BUF_ERROR) &&
+        ok = !stalled && (status == Z_OK || status == Z_STREAM_END || status == Z_BUF_ERROR) &&
              totalOut <= entry.uncompressedSize && output.Write(block.data(), produced);
     }
     inflateEnd(&stream);
     return ok && totalOut == entry.uncompressedSize && crc == entry.crc32;
-}
-
-void ZipReader::Undo(std::vector<Placement>& placements, std::vector<std::wstring>& createdFolders)
-{
-    for (const Placement& placement : placements)
-        DeleteFileW(placement.temp.c_str());
-    placements.clear();
-    // Innermost first; a folder that now holds an entry that was already placed stays.
-    for (auto folder = createdFolders.rbegin(); folder != createdFolders.rend(); ++folder)
-        RemoveDirectoryW(folder->c_str());
-    createdFolders.clear();
 }

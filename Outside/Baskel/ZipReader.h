@@ -1,7 +1,9 @@
-// Reads a ZIP archive and unpacks it into a folder. Open checks the end record and the whole central
-// directory against the file's size; ExtractAll refuses the archive when any name would leave the
-// target folder, inflates every entry (stored or deflated) into a temporary file beside its place and
-// checks its size and CRC, and only when all entries are good puts them under their names. A damaged
+// Reads a ZIP archive and unpacks it into a folder. Open checks the end record and every length, count
+// and offset of the central directory against the file's size, and refuses sizes no entry can have
+// (more than the archive holds, more than deflate can make of it, data shared with another entry). ExtractAll
+// refuses the archive when any name would leave the target folder, name a device or not fit the platform's
+// paths, inflates every entry (stored or deflated) into a private folder beside the target and checks its
+// size and CRC, and only when all entries are good puts them in place together (StagingFolder). A damaged
 // archive therefore changes nothing in the target folder.
 #pragma once
 #include <cstdint>
@@ -9,6 +11,7 @@
 #include <vector>
 
 #include "BinaryFile.h"
+#include "ZipFormat.h"
 
 class ZipReader
 {
@@ -40,21 +43,22 @@ public:
     bool ExtractAll(const std::wstring& folder);
 
 private:
-    struct Placement
+    struct Planned
     {
-        std::wstring target;
-        std::wstring temp;
+        std::wstring relative;
+        bool isFolder;
     };
 
     bool ReadEndRecord(uint32_t& directoryOffset, uint32_t& directorySize, uint16_t& entryCount,
                        uint64_t& endOffset);
     bool ReadDirectory(uint32_t offset, uint32_t size, uint16_t count);
     bool FindDataOffset(const Entry& entry, uint64_t& offset);
-    bool ExtractEntry(const Entry& entry, const std::wstring& target, std::vector<Placement>& placements,
-                      std::vector<std::wstring>& createdFolders);
+    bool HasSeparateData() const;
+    static bool HasPossibleSizes(const ZipFormat::CentralHeader& header, uint32_t directoryOffset);
+    bool PlanNames(const std::wstring& base, size_t longestPrefix, std::vector<Planned>& plan) const;
+    bool ExtractEntry(const Entry& entry, const std::wstring& path);
     bool CopyData(const Entry& entry, BinaryFile& output);
     bool Inflate(const Entry& entry, BinaryFile& output);
-    static void Undo(std::vector<Placement>& placements, std::vector<std::wstring>& createdFolders);
 
     BinaryFile m_file;
     uint64_t m_fileSize = 0;

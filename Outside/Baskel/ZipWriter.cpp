@@ -34,7 +34,8 @@ bool ZipWriter::Open(const std::wstring& archivePath)
     m_archivePath = ArchivePath::FullPath(archivePath);
     std::wstring folder = ArchivePath::FolderOf(m_archivePath);
     wchar_t temp[MAX_PATH];
-    if (folder.empty() || GetTempFileNameW(folder.c_str(), L"bsk", 0, temp) == 0)
+    if (folder.empty() || folder.size() > ArchivePath::kMaxTempFileFolder ||
+        GetTempFileNameW(folder.c_str(), L"bsk", 0, temp) == 0)
         return false;
     m_tempPath = temp;
     if (!m_file.CreateForWriting(m_tempPath))

@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <mbctype.h>
-#include <mbstring.h>
 #include <new>
+#include <string>
 #include <utility>
 
 namespace
@@ -52,13 +52,61 @@ int CharWidth(const char* text)
     return (_ismbblead(Bytes(text)[0]) && text[1] != '\0') ? 2 : 1;
 }
 
+// The character at text as one code: the lead byte above the trail byte, or the single byte. The
+// run time's _mbs functions take a lone lead byte at the end with the terminator as its trail byte and
+// step past it; every walk here steps with CharWidth instead, so it ends at the terminator.
+unsigned CharCode(const char* text)
+{
+    return CharWidth(text) == 2 ? (unsigned(Bytes(text)[0]) << 8) | Bytes(text)[1] : Bytes(text)[0];
+}
+
+bool SetHolds(const char* set, unsigned code)
+{
+    for (const char* at = set; *at; at += CharWidth(at))
+        if (CharCode(at) == code)
+            return true;
+    return false;
+}
+
+// The first character from text on that is (or, with inSet false, is not) in the set; the
+// terminator when there is none.
+const char* FirstOf(const char* text, const char* set, bool inSet)
+{
+    const char* at = text;
+    while (*at && SetHolds(set, CharCode(at)) != inSet)
+        at += CharWidth(at);
+    return at;
+}
+
+// The first single-byte character ch from text on, or null.
+const char* FindSingle(const char* text, char ch)
+{
+    for (const char* at = text; *at; at += CharWidth(at))
+        if (CharWidth(at) == 1 && *at == ch)
+            return at;
+    return nullptr;
+}
+
+// Single bytes change case by the run time's locale; double-byte characters stay as they are.
+template <int (*Map)(int)> void MapSingleBytes(char* text)
+{
+    for (char* at = text; *at; at += CharWidth(at))
+        if (CharWidth(at) == 1)
+            *at = static_cast<char>(Map(Bytes(at)[0]));
+}
+
+int LowerCode(unsigned code)
+{
+    return code > 0xFF ? static_cast<int>(code) : tolower(static_cast<int>(code));
+}
+
 bool IsTrimmed(const char* at, const char* targets, bool whitespace)
 {
     if (CharWidth(at) != 1)
         return false;
     if (whitespace)
         return isspace(Bytes(at)[0]) != 0;
-    return _mbschr(Bytes(targets), Bytes(at)[0]) != nullptr;
+    return SetHolds(targets, Bytes(at)[0]);
 }
 } // namespace
 
@@ -182,7 +230,15 @@ int CString::Compare(LPCSTR text) const
 
 int CString::CompareNoCase(LPCSTR text) const
 {
-    return _mbsicmp(Bytes(m_text), Bytes(text ? text : ""));
+    const char* left = m_text;
+    const char* right = text ? text : "";
+    for (; *left && *right; left += CharWidth(left), right += CharWidth(right))
+    {
+        int difference = LowerCode(CharCode(left)) - LowerCode(CharCode(right));
+        if (difference != 0)
+            return difference < 0 ? -1 : 1;
+    }
+    return *left ? 1 : (*right ? -1 : 0);
 }
 
 // concatenation
@@ -268,12 +324,12 @@ CString CString::Right(int count) const
 
 CString CString::SpanIncluding(LPCSTR charSet) const
 {
-    return Left(static_cast<int>(_mbsspn(Bytes(m_text), Bytes(charSet ? charSet : ""))));
+    return Left(static_cast<int>(FirstOf(m_text, charSet ? charSet : "", false) - m_text));
 }
 
 CString CString::SpanExcluding(LPCSTR charSet) const
 {
-    return Left(static_cast<int>(_mbscspn(Bytes(m_text), Bytes(charSet ? charSet : ""))));
+    return Left(static_cast<int>(FirstOf(m_text, charSet ? charSet : "", true) - m_text));
 }
 
 // searching
@@ -283,8 +339,8 @@ int CString::Find(char ch, int start) const
     start = Clamp(start, 0, GetLength());
     if (ch == '\0')
         return -1;
-    const unsigned char* found = _mbschr(Bytes(m_text + start), static_cast<unsigned char>(ch));
-    return found ? static_cast<int>(found - Bytes(m_text)) : -1;
+    const char* found = FindSingle(m_text + start, ch);
+    return found ? static_cast<int>(found - m_text) : -1;
 }
 
 int CString::Find(LPCSTR text, int start) const
@@ -292,24 +348,29 @@ int CString::Find(LPCSTR text, int start) const
     if (!text || !*text || start > GetLength())
         return -1;
     start = Clamp(start, 0, GetLength());
-    const unsigned char* found = _mbsstr(Bytes(m_text + start), Bytes(text));
-    return found ? static_cast<int>(found - Bytes(m_text)) : -1;
+    size_t length = strlen(text);
+    for (const char* at = m_text + start; *at; at += CharWidth(at))
+        if (strncmp(at, text, length) == 0)
+            return static_cast<int>(at - m_text);
+    return -1;
 }
 
 int CString::ReverseFind(char ch) const
 {
     if (ch == '\0')
         return -1;
-    const unsigned char* found = _mbsrchr(Bytes(m_text), static_cast<unsigned char>(ch));
-    return found ? static_cast<int>(found - Bytes(m_text)) : -1;
+    const char* last = nullptr;
+    for (const char* found = FindSingle(m_text, ch); found; found = FindSingle(found + 1, ch))
+        last = found;
+    return last ? static_cast<int>(last - m_text) : -1;
 }
 
 int CString::FindOneOf(LPCSTR charSet) const
 {
     if (!charSet)
         return -1;
-    const unsigned char* found = _mbspbrk(Bytes(m_text), Bytes(charSet));
-    return found ? static_cast<int>(found - Bytes(m_text)) : -1;
+    const char* found = FirstOf(m_text, charSet, true);
+    return *found ? static_cast<int>(found - m_text) : -1;
 }
 
 // changing
@@ -398,20 +459,26 @@ int CString::Delete(int index, int count)
 
 void CString::MakeUpper()
 {
-    if (!IsEmpty())
-        _mbsupr(reinterpret_cast<unsigned char*>(m_text));
+    MapSingleBytes<::toupper>(m_text);
 }
 
 void CString::MakeLower()
 {
-    if (!IsEmpty())
-        _mbslwr(reinterpret_cast<unsigned char*>(m_text));
+    MapSingleBytes<::tolower>(m_text);
 }
 
 void CString::MakeReverse()
 {
-    if (!IsEmpty())
-        _mbsrev(reinterpret_cast<unsigned char*>(m_text));
+    // Characters in reverse order, each with its bytes in their own order.
+    int length = static_cast<int>(strlen(m_text));
+    std::string reversed(static_cast<size_t>(length), '\0');
+    int end = length;
+    for (const char* at = m_text; *at; at += CharWidth(at))
+    {
+        end -= CharWidth(at);
+        memcpy(&reversed[end], at, CharWidth(at));
+    }
+    memcpy(m_text, reversed.data(), reversed.size());
 }
 
 int CString::TrimLeftCount(const char* targets, bool whitespace) const

@@ -1,6 +1,7 @@
-// Growable multi-byte text in the ANSI code page. Searching, trimming and case mapping are
-// double-byte aware through the CRT's _mbs* functions; formatting goes through msvcrt's
-// _vsnprintf so that numbers read as on Windows. One pointer wide; copies do not share buffers.
+// Growable multi-byte text in the ANSI code page. Searching, trimming and case mapping step over
+// double-byte characters by the CRT's lead-byte table (a lone lead byte at the end is one character)
+// and stop at the first zero byte; formatting goes through msvcrt's _vsnprintf so that numbers read
+// as on Windows. One pointer wide; copies do not share buffers.
 #pragma once
 
 #include "FrameworkApi.h"

@@ -1,5 +1,6 @@
 #include "CIniFile.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -94,6 +95,16 @@ std::string ReadProfileString(LPCSTR section, LPCSTR key, LPCSTR defaultValue, L
             return std::string(buffer.data(), length);
         buffer.resize(buffer.size() * 4);
     }
+}
+
+// GetTempFileName writes the folder and a name of up to 14 characters into the MAX_PATH buffer; a
+// longer folder would run past it.
+void MakeTempFileName(LPCSTR folder, LPCSTR prefix, char (&path)[MAX_PATH], LPCSTR cause)
+{
+    if (strlen(folder) > MAX_PATH - 14)
+        CFileException::ThrowOsError(ERROR_FILENAME_EXCED_RANGE, cause);
+    if (!GetTempFileNameA(folder, prefix, 0, path))
+        CFileException::ThrowOsError(static_cast<LONG>(GetLastError()), cause);
 }
 
 std::string Formatted(LPCSTR format, int value)
@@ -490,8 +501,7 @@ void CIniFile::ReadLine(const std::string& rawLine, IniSectionTable::Section*& r
 void CIniFile::SpillSections()
 {
     char path[MAX_PATH];
-    if (!GetTempFileNameA(m_tempFolder, "Map", 0, path))
-        CFileException::ThrowOsError(static_cast<LONG>(GetLastError()), m_tempFolder);
+    MakeTempFileName(m_tempFolder, "Map", path, m_tempFolder);
     std::unique_ptr<CFile> spill(new CFile);
     CFileException* error = new CFileException;
     if (!spill->Open(path, CFile::modeReadWrite | CFile::shareExclusive | CFile::typeBinary, error))
@@ -541,8 +551,7 @@ BOOL CIniFile::Save()
     if (!IsFileOpen())
         return FALSE;
     char tempPath[MAX_PATH];
-    if (!GetTempFileNameA(FolderOf(m_fileName).c_str(), "ini", 0, tempPath))
-        CFileException::ThrowOsError(static_cast<LONG>(GetLastError()), m_fileName);
+    MakeTempFileName(FolderOf(m_fileName).c_str(), "ini", tempPath, m_fileName);
     try
     {
         CFile temp;
@@ -656,13 +665,58 @@ int CIniFile::GetStringList(LPCSTR section, LPCSTR countKey, CStringArray& value
     if (IsFileOpen())
         return 0;
     int count = GetInt(countKey, -1, section);
-    for (int i = 1; i <= count; ++i)
+    // Only the numbered keys the section holds are read, so a count from the file costs no more
+    // than the section's own size.
+    std::vector<int> numbers;
+    for (const std::string& key : KeyNames())
     {
-        CString value = GetString(Formatted("%d", i).c_str(), "");
+        int number = atoi(key.c_str());
+        if (number >= 1 && number <= count && Formatted("%d", number) == key)
+            numbers.push_back(number);
+    }
+    std::sort(numbers.begin(), numbers.end());
+    numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+    for (int number : numbers)
+    {
+        CString value = GetString(Formatted("%d", number).c_str(), "");
         if (!value.IsEmpty())
             values.Add(value);
     }
     return static_cast<int>(values.GetSize());
+}
+
+// The names of the current section's keys, unscrambled.
+std::vector<std::string> CIniFile::KeyNames()
+{
+    std::string section = static_cast<LPCSTR>(m_section);
+    std::string stored = m_scramble ? Scrambled(section) : section;
+    std::vector<std::string> names;
+    if (m_fileName.IsEmpty())
+        return names;
+    if (m_wholeFile)
+    {
+        if (IniSectionTable::Section* found = FindSection(stored))
+            for (const IniSectionTable::Section::Entry* entry : found->GetEntries())
+                names.push_back(entry->first);
+    }
+    else
+    {
+        // The platform lists the names one after another, each closed by a zero byte.
+        std::string list = ReadProfileString(stored.c_str(), nullptr, "", m_fileName);
+        for (size_t start = 0; start < list.size();)
+        {
+            size_t end = list.find('\0', start);
+            if (end == std::string::npos)
+                end = list.size();
+            if (end > start)
+                names.push_back(list.substr(start, end - start));
+            start = end + 1;
+        }
+    }
+    if (m_scramble)
+        for (std::string& name : names)
+            name = Unscrambled(name);
+    return names;
 }
 
 // Scrambling

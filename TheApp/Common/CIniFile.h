@@ -106,6 +106,7 @@ private:
     void WriteSectionMapValue(const std::string& key, const std::string& value);
     template <typename Number> BOOL WriteNumber(LPCSTR key, LPCSTR format, Number value, LPCSTR section);
     void ReadList(LPCSTR key, LPCSTR missingMarker, CDWordArray* values);
+    std::vector<std::string> KeyNames();
 
     BOOL IsFileOpen() const;
     BOOL OpenHeldFile();

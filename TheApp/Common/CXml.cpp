@@ -1,5 +1,7 @@
 #include "CXml.h"
 
+#include "XmlDeclaration.h"
+
 #include <cstring>
 #include <string>
 
@@ -87,6 +89,14 @@ HRESULT WriteWholeFile(LPCSTR path, const void* bytes, DWORD size)
         result = LastError();
     return result;
 }
+
+// A written file is checked before it replaces anything: the platform's writer can put out an
+// attribute it read (a namespace holding "&amp;", say) in a form no parser takes.
+BOOL LoadsAgain(LPCSTR path)
+{
+    CXml written;
+    return written.Open(path);
+}
 } // namespace
 
 CXml::CXml() : m_version(0) {}
@@ -168,8 +178,10 @@ BOOL CXml::Open(LPCSTR path)
     HRESULT result = MakeDocument();
     VARIANT_BOOL loaded = VARIANT_FALSE;
     if (SUCCEEDED(result))
-    {
         m_fileName = path;
+    // A declaration the parser cannot take is a file that does not parse.
+    if (SUCCEEDED(result) && XmlDeclaration::IsAcceptableFile(path))
+    {
         XmlBstr source(path);
         result = m_document->load(TextVariant(source), &loaded);
     }
@@ -214,7 +226,7 @@ BOOL CXml::LoadXml(LPCSTR text)
 {
     HRESULT result = MakeDocument();
     VARIANT_BOOL loaded = VARIANT_FALSE;
-    if (SUCCEEDED(result))
+    if (SUCCEEDED(result) && XmlDeclaration::IsAcceptableText(text))
         result = m_document->loadXML(XmlBstr(text), &loaded);
     if (FAILED(result))
     {
@@ -251,6 +263,9 @@ HRESULT CXml::SaveTo(const CString& path)
     if (length == 0 || length >= MAX_PATH || !namePart)
         return length ? HRESULT_FROM_WIN32(ERROR_FILENAME_EXCED_RANGE) : LastError();
     CString folder(fullPath, static_cast<int>(namePart - fullPath));
+    // The temporary name adds up to 14 characters in a MAX_PATH buffer.
+    if (folder.GetLength() > MAX_PATH - 14)
+        return HRESULT_FROM_WIN32(ERROR_FILENAME_EXCED_RANGE);
     char tempPath[MAX_PATH];
     if (!GetTempFileNameA(folder, "xml", 0, tempPath))
         return LastError();
@@ -263,6 +278,8 @@ HRESULT CXml::SaveTo(const CString& path)
         XmlBstr target(tempPath);
         result = m_document->save(TextVariant(target));
     }
+    if (SUCCEEDED(result) && !LoadsAgain(tempPath))
+        result = HRESULT_FROM_WIN32(ERROR_INVALID_DATA);
     if (SUCCEEDED(result) && !MoveFileExA(tempPath, fullPath, MOVEFILE_REPLACE_EXISTING))
         result = LastError();
     if (FAILED(result))

@@ -1,5 +1,7 @@
 #include "CXsl.h"
 
+#include "XmlDeclaration.h"
+
 namespace
 {
 // Template and free-threaded style-sheet classes of one version each, tried in this order.
@@ -81,6 +83,8 @@ HRESULT CXsl::Compile(LPCSTR path)
 {
     HRESULT result = CreateObjects();
     VARIANT_BOOL loaded = VARIANT_FALSE;
+    if (SUCCEEDED(result) && !XmlDeclaration::IsAcceptableFile(path))
+        return S_FALSE; // a declaration the parser cannot take
     if (SUCCEEDED(result))
     {
         XmlBstr source(path);

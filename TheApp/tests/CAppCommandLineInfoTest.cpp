@@ -2,6 +2,8 @@
 #include "MessageBoxAnswerer.h"
 
 #include <gtest/gtest.h>
+#include <mbctype.h>
+#include <string>
 #include <vector>
 
 // Reaches the two flags that the program itself never reads back.
@@ -74,6 +76,26 @@ TEST_F(CAppCommandLineInfoTest, ProgramFileSplitsIntoFolderAndNameWithoutExtensi
         EXPECT_STREQ(c.name, info.GetProgramFileName()) << c.argument;
         EXPECT_FALSE(info.IsLaunched()) << c.argument;
     }
+}
+
+// In code page 932 a long argument may end in a lead byte without its trail byte (0x95 0x5C would end
+// in a backslash): the search for the folder's backslash and the extension's dot stays inside it.
+TEST_F(CAppCommandLineInfoTest, ProgramFileEndingInALoneLeadByteIsSplitInsideTheArgument)
+{
+    int previous = _getmbcp();
+    ASSERT_EQ(0, _setmbcp(932));
+    const std::string stem(400, 'n');
+    const std::string cases[] = {stem + "\x95", stem + ".prj\x95"};
+    for (const std::string& name : cases)
+    {
+        std::string argument = "/PRGFILE:" + name;
+        CAppCommandLineInfo info;
+        Parse(info, {argument.c_str()});
+        EXPECT_EQ(name, std::string(info.m_strFileName));
+        EXPECT_STREQ("", info.GetProgramFileFolder());
+        EXPECT_EQ(name.find('.') == std::string::npos ? name : stem, std::string(info.GetProgramFileName()));
+    }
+    _setmbcp(previous);
 }
 
 TEST_F(CAppCommandLineInfoTest, MessageDataAlwaysAppendsABackslash)

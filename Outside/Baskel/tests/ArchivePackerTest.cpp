@@ -103,6 +103,12 @@ TEST_F(ArchivePackerTest, AFailedPackLeavesThePreviousArchiveAndNoTemporaryFile)
     EXPECT_FALSE(ArchivePacker::Pack(files, m_project.File("no folder\\demo.pj"), m_project.Path(),
                                      ArchivePacker::MissingFile::IsSkipped));
     EXPECT_FALSE(ArchivePacker::Pack(files, "", m_project.Path(), ArchivePacker::MissingFile::IsSkipped));
+    // A folder too long for the temporary name's buffer.
+    std::string longFolder = m_project.File(std::string(250 - m_project.Path().size(), 'f'));
+    ASSERT_TRUE(CreateDirectoryA(longFolder.c_str(), nullptr));
+    EXPECT_FALSE(ArchivePacker::Pack(files, longFolder + "\\a.pj", m_project.Path(),
+                                     ArchivePacker::MissingFile::IsSkipped));
+    RemoveDirectoryA(longFolder.c_str());
     EXPECT_EQ(before, FolderSnapshot::Of(m_project.Path()));
 }
 

@@ -64,3 +64,11 @@ std::string StoredArchive(const std::vector<std::pair<std::string, std::string>>
     Append16(end, 0);
     return data + directory + end;
 }
+
+std::string Repeat(const std::string& text, int times)
+{
+    std::string all;
+    for (int i = 0; i < times; ++i)
+        all += text;
+    return all;
+}

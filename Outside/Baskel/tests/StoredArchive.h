@@ -6,3 +6,6 @@
 #include <vector>
 
 std::string StoredArchive(const std::vector<std::pair<std::string, std::string>>& entries);
+
+// The text the given number of times over, for names and data of a chosen size.
+std::string Repeat(const std::string& text, int times);

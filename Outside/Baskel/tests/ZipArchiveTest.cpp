@@ -108,18 +108,18 @@ const char kDeflatedFixture[] = "\x50\x4b\x03\x04\x14\x00\x08\x00\x08\x00\x05\x3
                                 "\x73\x2f\x74\x6f\x64\x6f\x2e\x74\x78\x74\x50\x4b\x05\x06\x00\x00"
                                 "\x00\x00\x01\x00\x01\x00\x3c\x00\x00\x00\x4e\x00\x00\x00\x00\x00";
 
+std::string Patched32(std::string bytes, size_t at, uint32_t value)
+{
+    for (int i = 0; i < 4; ++i, value >>= 8)
+        bytes[at + i] = static_cast<char>(value & 0xFF);
+    return bytes;
+}
+
 std::string Fixture(const char* bytes, size_t sizeWithNul)
 {
     return std::string(bytes, sizeWithNul - 1);
 }
 
-std::string Repeat(const std::string& text, int times)
-{
-    std::string all;
-    for (int i = 0; i < times; ++i)
-        all += text;
-    return all;
-}
 } // namespace
 
 class ZipArchiveTest : public ::testing::Test
@@ -221,6 +221,8 @@ TEST_F(ZipArchiveTest, DamagedArchivesAnswerFalseAndLeaveTheTargetAsItWas)
     badCrc[good.rfind("PK\x01\x02") + 16] ^= 1; // the second entry's CRC in the central directory
     std::string badSignature = good;
     badSignature[probe.Entries()[1].localHeaderOffset] = 'X';
+    const size_t second = good.rfind("PK\x01\x02");
+    const size_t end = good.rfind("PK\x05\x06");
     const Damage damages[] = {
         {"empty file", ""},
         {"cut in the end record", good.substr(0, good.size() - 5)},
@@ -230,14 +232,24 @@ TEST_F(ZipArchiveTest, DamagedArchivesAnswerFalseAndLeaveTheTargetAsItWas)
         {"wrong CRC in the directory", badCrc},
         {"local header signature overwritten", badSignature},
         {"not an archive at all", "This is a text file, not an archive.\r\n"},
+        {"a size deflate cannot make of the data", Patched32(good, second + 24, 0x7FFFFFF0u)},
+        {"a compressed size past the directory", Patched32(good, second + 20, 0x00100000u)},
+        {"a compressed size of 4 GiB", Patched32(good, second + 20, 0xFFFFFFFEu)},
+        {"two entries reading the same data", Patched32(good, second + 42, 0)},
+        {"a local header past the directory", Patched32(good, second + 42, static_cast<uint32_t>(end))},
+        {"more entries than the directory holds", Patched32(good, end + 8, 0xFFFFFFFFu)},
+        {"a directory past the end of the file", Patched32(good, end + 16, 0x7FFFFFFFu)},
+        {"a directory size past the end of the file", Patched32(good, end + 12, 0xFFFFFF00u)},
     };
 
-    WriteNestedFile(m_target.Path(), "a.txt", "the good copy");
+    // The folder beside the target is looked at too: nothing is left there either.
+    const std::string target = m_target.File("project\\");
+    WriteNestedFile(m_target.Path(), "project\\a.txt", "the good copy");
     const FolderSnapshot before = FolderSnapshot::Of(m_target.Path());
     for (const Damage& damage : damages)
     {
         std::string path = m_archives.Write("damaged.zip", damage.bytes);
-        EXPECT_FALSE(Unpack(path, m_target.Path())) << damage.what;
+        EXPECT_FALSE(Unpack(path, target)) << damage.what;
         EXPECT_EQ(before, FolderSnapshot::Of(m_target.Path())) << damage.what;
     }
 }
@@ -247,18 +259,78 @@ TEST_F(ZipArchiveTest, MissingArchiveAnswersFalse)
     EXPECT_FALSE(Unpack(m_archives.File("none.zip"), m_target.Path()));
 }
 
-TEST_F(ZipArchiveTest, ArchivesWithNamesOutsideTheTargetAreRefusedWhole)
+TEST_F(ZipArchiveTest, ArchivesWithNamesOutsideTheTargetOrBeyondThePlatformAreRefusedWhole)
 {
-    const char* const evilNames[] = {"../evil.txt", "sub/../../evil.txt", "C:/evil.txt",
-                                     "/evil.txt",   "\\evil.txt",         "..\\evil.txt"};
-    for (const char* evil : evilNames)
+    const std::string evilNames[] = {
+        "../evil.txt",
+        "sub/../../evil.txt",
+        "C:/evil.txt",
+        "/evil.txt",
+        "\\evil.txt",
+        "..\\evil.txt",
+        "LPT1",
+        "sub/con.txt",
+        Repeat("d/", 3000) + "deep.txt",
+        Repeat(std::string(60, 'f') + "/", 4) + "long.txt",
+        // A folder too long for a temporary name in a MAX_PATH buffer, though the file's path fits.
+        std::string(240 - m_target.Path().size(), 'f') + "/a.txt",
+    };
+    for (const std::string& evil : evilNames)
     {
         std::string archive =
             m_archives.Write("slip.zip", StoredArchive({{"innocent.txt", "fine"}, {evil, "escaped"}}));
         std::string target = m_target.File("inner\\");
-        EXPECT_FALSE(Unpack(archive, target)) << evil;
+        DWORD started = GetTickCount();
+        EXPECT_FALSE(Unpack(archive, target)) << evil.substr(0, 60);
+        EXPECT_LT(GetTickCount() - started, 2000u) << evil.substr(0, 60);
         EXPECT_EQ(FolderSnapshot(), FolderSnapshot::Of(m_target.Path()))
-            << evil << ": nothing at all is written";
+            << evil.substr(0, 60) << ": nothing at all is written";
     }
     EXPECT_FALSE(ArchivePath::IsFile(L"C:\\evil.txt"));
+}
+
+TEST_F(ZipArchiveTest, LongNamesThatFitThePlatformUnpack)
+{
+    std::string name = Repeat(std::string(30, 'n') + "/", 4) + std::string(30, 'f') + ".txt";
+    std::string archive = m_archives.Write("long.zip", StoredArchive({{name, "deep and long"}}));
+    std::string target = m_target.File("t\\");
+    ASSERT_TRUE(Unpack(archive, target));
+    std::string path = name;
+    for (char& ch : path)
+        if (ch == '/')
+            ch = '\\';
+    EXPECT_EQ("deep and long", TempFolder::Read(target + path));
+}
+
+// A file of the target that cannot be replaced (held open by another program, or read-only) refuses
+// the whole archive: the files replaced before it are put back and nothing new stays.
+TEST_F(ZipArchiveTest, APlacementThatFailsPartWayPutsEveryFileBack)
+{
+    WriteNestedFile(m_source.Path(), "a.txt", "new a");
+    WriteNestedFile(m_source.Path(), "new\\c.txt", "new c");
+    WriteNestedFile(m_source.Path(), "sub\\b.txt", "new b");
+    std::string archive = m_archives.File("update.zip");
+    ASSERT_TRUE(PackSnapshot(m_source.Path(), FolderSnapshot::Of(m_source.Path()), archive));
+    ZipReader probe;
+    ASSERT_TRUE(probe.Open(Wide(archive)));
+    ASSERT_EQ("sub/b.txt", probe.Entries().back().name) << "the blocked file comes last";
+
+    const std::string target = m_target.File("project\\");
+    WriteNestedFile(m_target.Path(), "project\\a.txt", "old a");
+    std::string blocked = WriteNestedFile(m_target.Path(), "project\\sub\\b.txt", "old b");
+    const FolderSnapshot before = FolderSnapshot::Of(m_target.Path());
+
+    HANDLE held = CreateFileA(blocked.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(INVALID_HANDLE_VALUE, held);
+    EXPECT_FALSE(Unpack(archive, target)) << "held open";
+    CloseHandle(held);
+    EXPECT_EQ(before, FolderSnapshot::Of(m_target.Path())) << "held open";
+
+    SetFileAttributesA(blocked.c_str(), FILE_ATTRIBUTE_READONLY);
+    EXPECT_FALSE(Unpack(archive, target)) << "read-only";
+    SetFileAttributesA(blocked.c_str(), FILE_ATTRIBUTE_NORMAL);
+    EXPECT_EQ(before, FolderSnapshot::Of(m_target.Path())) << "read-only";
+
+    ASSERT_TRUE(Unpack(archive, target));
+    EXPECT_EQ("new b", TempFolder::Read(blocked));
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "StoredArchive.h"
 #include "ZipEntryName.h"
 #include "ZipFormat.h"
 
@@ -41,7 +42,9 @@ TEST(ZipEntryNameTest, DecodesSafeNamesToRelativePaths)
         {"LIB\\a.dat", 0, L"LIB\\a.dat", false}, // some archivers store backslashes
         {"docs/", 0, L"docs", true},
         {"./a//b", 0, L"a\\b", false},
-        {"..a/b..", 0, L"..a\\b..", false},
+        {"..a/b..c", 0, L"..a\\b..c", false},
+        {"CONFIG.SYS", 0, L"CONFIG.SYS", false}, // only the whole stem names a device
+        {"LPT10/COM0.txt", 0, L"LPT10\\COM0.txt", false},
         {"caf\xc3\xa9.txt", ZipFormat::kFlagUtf8Name, L"caf\u00e9.txt", false},
     };
     for (const Case& c : cases)
@@ -54,7 +57,7 @@ TEST(ZipEntryNameTest, DecodesSafeNamesToRelativePaths)
     }
 }
 
-TEST(ZipEntryNameTest, RefusesNamesThatWouldLeaveTheTargetFolder)
+TEST(ZipEntryNameTest, RefusesNamesThatWouldLeaveTheTargetFolderOrNameADevice)
 {
     const std::string names[] = {
         "",
@@ -75,12 +78,23 @@ TEST(ZipEntryNameTest, RefusesNamesThatWouldLeaveTheTargetFolder)
         std::string("a\0b", 3),
         "./",
         "\xff\xfe", // not UTF-8, though flagged as such
+        "a/b..",    // opened as "a\\b"
+        "a/b /c.txt",
+        "CON", // devices, whatever the folder, case or extension
+        "sub/lpt1",
+        "Aux .dat",
+        "nul.txt",
+        "COM9/x.txt",
+        "conout$",
+        std::string(300, 'n'),           // longer than any path
+        Repeat("d/", 2000) + "deep.txt", // thousands of folders deep
     };
     for (const std::string& stored : names)
     {
         uint16_t flags = stored == "\xff\xfe" ? ZipFormat::kFlagUtf8Name : 0;
         std::wstring relative;
         bool isFolder = false;
-        EXPECT_FALSE(ZipEntryName::Decode(stored, flags, relative, isFolder)) << "name: " << stored;
+        EXPECT_FALSE(ZipEntryName::Decode(stored, flags, relative, isFolder))
+            << "name: " << stored.substr(0, 40);
     }
 }

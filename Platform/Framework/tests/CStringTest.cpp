@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <cstring>
+#include <string>
 #include <mbctype.h>
 
 TEST(CStringConstruction, FromNullCharRepeatAndWide)
@@ -435,4 +436,69 @@ TEST_F(CStringDoubleByte, SearchAndEditSkipTrailBytes)
     CString trimmed("\\\x95\x5C\\");
     trimmed.Trim('\\');
     EXPECT_STREQ("\x95\x5C", trimmed);
+}
+
+namespace
+{
+// A text that ends in a lone lead byte, with bytes behind its terminator that a search could wrongly
+// find or a case mapping wrongly change.
+CString TextEndingInLeadByte(const char* text)
+{
+    const char kBehind[] = "\0x\\X.\x82\x61";
+    CString result;
+    int length = static_cast<int>(strlen(text));
+    char* buffer = result.GetBuffer(length + static_cast<int>(sizeof kBehind));
+    memcpy(buffer, text, length);
+    memcpy(buffer + length, kBehind, sizeof kBehind);
+    result.ReleaseBuffer(length);
+    return result;
+}
+
+std::string BytesBehind(const CString& text)
+{
+    return std::string(static_cast<LPCSTR>(text) + text.GetLength(), 6);
+}
+} // namespace
+
+TEST_F(CStringDoubleByte, ALoneLeadByteAtTheEndIsOneCharacterAndNothingBehindItIsReadOrWritten)
+{
+    const std::string behind("\0x\\X.\x82", 6);
+    CString text = TextEndingInLeadByte("ab\x82");
+    ASSERT_EQ(behind, BytesBehind(text));
+    EXPECT_EQ(-1, text.Find('x'));
+    EXPECT_EQ(-1, text.Find('\\', 1));
+    EXPECT_EQ(-1, text.Find("x"));
+    EXPECT_EQ(-1, text.Find("\x82x"));
+    EXPECT_EQ(-1, text.ReverseFind('\\'));
+    EXPECT_EQ(-1, text.FindOneOf("x\\."));
+    EXPECT_EQ(2, text.Find('\x82'));
+    EXPECT_EQ(2, text.ReverseFind('\x82'));
+    EXPECT_EQ(2, text.FindOneOf("\x82"));
+    EXPECT_EQ(3, text.SpanExcluding("x\\").GetLength());
+    EXPECT_EQ(0, text.CompareNoCase("AB\x82"));
+
+    text.MakeUpper();
+    EXPECT_STREQ("AB\x82", text);
+    EXPECT_EQ(behind, BytesBehind(text));
+    text.MakeLower();
+    EXPECT_STREQ("ab\x82", text);
+    EXPECT_EQ(behind, BytesBehind(text));
+    text.MakeReverse();
+    EXPECT_STREQ("\x82"
+                 "ba",
+                 text);
+    EXPECT_EQ(behind, BytesBehind(text));
+}
+
+// A search stops at the first zero byte, as the C run time sees the text: nothing behind it is found.
+TEST_F(CStringDoubleByte, SearchesStopAtTheTerminator)
+{
+    CString text("a\\\x82\x61");
+    char* buffer = text.GetBuffer(8);
+    buffer[1] = '\0';
+    text.ReleaseBuffer(4);
+    EXPECT_EQ(-1, text.Find('\\'));
+    EXPECT_EQ(-1, text.Find("\x82\x61"));
+    EXPECT_EQ(-1, text.ReverseFind('\\'));
+    EXPECT_EQ(-1, text.FindOneOf("\\"));
 }

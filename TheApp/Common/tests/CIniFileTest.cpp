@@ -442,6 +442,60 @@ TEST(CIniFileTest, SpillsSectionsBeyondTheLimits)
     SetEnvironmentVariableA("TMP", savedTemp[0] ? savedTemp : nullptr);
 }
 
+// GetTempFileName would write past its MAX_PATH buffer for a folder this long.
+TEST(CIniFileTest, SaveInAFolderTooLongForATemporaryNameThrowsAndKeepsTheFile)
+{
+    TempFolder folder;
+    std::string longName(248 - folder.Path().size(), 'f');
+    ASSERT_TRUE(CreateDirectoryA(folder.File(longName).c_str(), nullptr));
+    const std::string original = "[S]\r\nK=1\r\n";
+    std::string path = folder.Write(longName + "\\a.ini", original);
+    bool thrown = false;
+    {
+        CIniFile ini(path.c_str(), "S", 0);
+        ini.SetWholeFileMode(TRUE);
+        ASSERT_TRUE(ini.Open(FALSE));
+        ini.WriteString("K", "2");
+        try
+        {
+            ini.Save();
+        }
+        catch (CFileException* error)
+        {
+            thrown = true;
+            error->Delete();
+        }
+    }
+    EXPECT_TRUE(thrown);
+    EXPECT_EQ(original, TempFolder::Read(path));
+}
+
+// A count read from the file is only as good as the file: the list ends with the keys the section
+// holds, at once, scrambled or not.
+TEST(CIniFileTest, AStringListCountFromTheFileIsBoundByTheSection)
+{
+    TempFolder folder;
+    for (int32_t scramble : {0, 1})
+    {
+        std::string path = folder.Write("huge.ini", "");
+        CIniFile writer(path.c_str(), "Names", scramble);
+        ASSERT_TRUE(writer.WriteString("Items", "2147483647"));
+        ASSERT_TRUE(writer.WriteString("3", "c"));
+        ASSERT_TRUE(writer.WriteString("1", "a"));
+        ASSERT_TRUE(writer.WriteString("01", "not a number of the list"));
+        ASSERT_TRUE(writer.WriteString("2147483647", "last"));
+
+        CIniFile ini(path.c_str(), "Other", scramble);
+        CStringArray names;
+        DWORD started = GetTickCount();
+        ASSERT_EQ(3, ini.GetStringList("Names", "Items", names)) << scramble;
+        EXPECT_LT(GetTickCount() - started, 2000u) << scramble;
+        EXPECT_STREQ("a", names[0]) << scramble;
+        EXPECT_STREQ("c", names[1]) << scramble;
+        EXPECT_STREQ("last", names[2]) << scramble;
+    }
+}
+
 TEST(CIniFileTest, IntegerAndStringLists)
 {
     TempFolder folder;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <mbctype.h>
 #include <string>
 
@@ -55,6 +56,24 @@ TEST_F(CMbcsStringTest, ALeadByteAtTheEndIsOneCharacterAndNothingReadsPastIt)
     EXPECT_EQ("\x82", Bytes(cut.Mid(2)));
     EXPECT_EQ("\x82", Bytes(cut.Right(1)));
     EXPECT_EQ("A\x82\xA0\x82", Bytes(cut.Left(10)));
+}
+
+// The searches and case mappings a CMbcsString inherits step the same way: with a backslash and a
+// letter behind the terminator, none is found or changed.
+TEST_F(CMbcsStringTest, SearchesAndCaseMappingsStopAtALeadByteAtTheEnd)
+{
+    const char kText[] = "a\x82\xA0\x82\0\\x";
+    CMbcsString cut;
+    char* buffer = cut.GetBuffer(sizeof kText);
+    memcpy(buffer, kText, sizeof kText);
+    cut.ReleaseBuffer(4);
+
+    EXPECT_EQ(-1, cut.Find('\\'));
+    EXPECT_EQ(-1, cut.ReverseFind('\\'));
+    EXPECT_EQ(-1, cut.FindOneOf("x\\"));
+    EXPECT_EQ(3, cut.ReverseFind('\x82'));
+    cut.MakeUpper();
+    EXPECT_EQ(std::string("A\x82\xA0\x82\0\\x", 7), std::string(static_cast<LPCSTR>(cut), 7));
 }
 
 TEST_F(CMbcsStringTest, PartsNeverSplitACharacter)

@@ -533,5 +533,63 @@ TEST_F(CXmlTest, StyleSheetTransformsADocumentIntoAFile)
 
     EXPECT_FALSE(xsl.Open(m_folder.File("missing.xsl").c_str()));
     EXPECT_FALSE(xsl.Open(m_folder.Write("broken.xsl", "<xsl:stylesheet").c_str()));
+    const std::string longVersion = "<?xml version=\"1." + std::string(60, '0') + "\"?><xsl:stylesheet/>";
+    EXPECT_FALSE(xsl.Open(m_folder.Write("long.xsl", longVersion).c_str()));
     EXPECT_FALSE(xsl.Transform(m_xml, output.c_str()));
+}
+
+// The platform's writer puts a namespace that holds "&amp;" out unescaped; such a file would not load
+// again, so the save answers FALSE and the file that was there stays.
+TEST_F(CXmlTest, ASaveThatWouldNotLoadAgainFailsAndKeepsTheOriginal)
+{
+    for (const char* encoding : {"utf-8", "utf-16"})
+    {
+        std::string path = m_folder.Write("param.xml", "<Good/>");
+        std::string damaged = std::string("<?xml version=\"1.0\" encoding=\"") + encoding +
+                              "\"?><IComData xmlns:p=\"urn:a&amp;b&lt;c\"><p:Port>1</p:Port></IComData>";
+        ASSERT_TRUE(m_xml.LoadXml(damaged.c_str())) << encoding;
+        EXPECT_FALSE(m_xml.Save(path.c_str())) << encoding;
+        EXPECT_EQ("<Good/>", TempFolder::Read(path)) << encoding;
+        EXPECT_EQ(std::string(), Text(m_xml.GetFileName())) << encoding;
+    }
+    WIN32_FIND_DATAA found;
+    HANDLE search = FindFirstFileA(m_folder.File("*.tmp").c_str(), &found);
+    EXPECT_EQ(INVALID_HANDLE_VALUE, search) << "no temporary file stays";
+    if (search != INVALID_HANDLE_VALUE)
+        FindClose(search);
+}
+
+TEST_F(CXmlTest, SaveRefusesAFolderTooLongForTheTemporaryName)
+{
+    std::string folder = m_folder.File(std::string(250 - m_folder.Path().size(), 'f'));
+    ASSERT_TRUE(CreateDirectoryA(folder.c_str(), nullptr));
+    ASSERT_TRUE(m_xml.LoadXml("<Short/>"));
+    EXPECT_FALSE(m_xml.Save((folder + "\\a.xml").c_str()));
+    RemoveDirectoryA(folder.c_str());
+}
+
+// The platform's parser keeps the version text in a fixed buffer: a long one is refused before it.
+TEST_F(CXmlTest, ADeclarationWithAnOverLongVersionIsRefusedBeforeTheParser)
+{
+    const std::string longVersion = "<?xml version=\"1." + std::string(60, '0') + "\"?><a/>";
+    EXPECT_FALSE(m_xml.LoadXml(longVersion.c_str()));
+    EXPECT_TRUE(m_xml.GetRoot()->IsEmpty());
+
+    std::string utf16 = "\xFF\xFE";
+    for (char ch : longVersion)
+        utf16 += std::string(1, ch) + '\0';
+    const std::string files[] = {longVersion, "\xEF\xBB\xBF" + longVersion, utf16,
+                                 "<?xml version=\"1.0" + std::string(2000, ' ')};
+    for (const std::string& bytes : files)
+    {
+        std::string path = m_folder.Write("long.xml", bytes);
+        EXPECT_FALSE(m_xml.Open(path.c_str())) << bytes.substr(0, 20);
+        EXPECT_TRUE(m_xml.GetRoot()->IsEmpty());
+        EXPECT_EQ(path, Text(m_xml.GetFileName()));
+    }
+
+    // Declarations the parser takes still load, and so does a text without one.
+    EXPECT_TRUE(m_xml.LoadXml("<?xml version='1.0' encoding='utf-8' ?><a/>"));
+    EXPECT_TRUE(m_xml.LoadXml("<?xml-stylesheet href='x'?><a/>"));
+    EXPECT_TRUE(m_xml.LoadXml("<a/>"));
 }
