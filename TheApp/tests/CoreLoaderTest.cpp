@@ -96,6 +96,36 @@ TEST_F(CoreLoaderTest, AFailedCoreLeavesThePreviousCoreAndFrame)
     EXPECT_EQ(0u, boxes.Count());
 }
 
+TEST_F(CoreLoaderTest, ALibraryThatRegistersNoCoreWindowIsAFailedLoad)
+{
+    // With no core before it: no frame, nothing in slot 0, the library freed again.
+    EXPECT_EQ(0, m_loader.LoadCore(19, TRUE));
+    EXPECT_EQ(nullptr, m_app.m_pMainWnd);
+    EXPECT_EQ(nullptr, GetSlotWindow(SLOT_CORE));
+    EXPECT_EQ(nullptr, m_loader.GetCoreLibrary());
+
+    // After a core: that core is not asked for a frame and stays loaded with its frame.
+    ASSERT_EQ(1, m_loader.LoadCore(38, TRUE));
+    CWnd* raskFrame = m_app.m_pMainWnd;
+    HWND raskCore = GetSlotWindow(SLOT_CORE);
+    EXPECT_EQ(0, m_loader.LoadCore(19, TRUE));
+    EXPECT_EQ(raskFrame, m_app.m_pMainWnd);
+    EXPECT_TRUE(raskFrame->IsWindow());
+    EXPECT_EQ(raskCore, GetSlotWindow(SLOT_CORE));
+    EXPECT_EQ("MivoCore loaded\nMivoCore unloaded\nRaskCore loaded\nMivoCore loaded\nMivoCore unloaded\n", Log());
+}
+
+TEST_F(CoreLoaderTest, TheSameCoreLibraryLoadedAgainGivesANewFrame)
+{
+    ASSERT_EQ(1, m_loader.LoadCore(48, TRUE));
+    CWnd* first = m_app.m_pMainWnd;
+    ASSERT_EQ(1, m_loader.LoadCore(54, TRUE));
+    EXPECT_NE(first, m_app.m_pMainWnd);
+    EXPECT_TRUE(MainFrame()->IsWindow());
+    EXPECT_NE(nullptr, GetSlotWindow(SLOT_CORE));
+    EXPECT_EQ("SevaCore loaded\nSevaCore frame-destroyed\n", Log());
+}
+
 TEST_F(CoreLoaderTest, ModelIndependentCoreIsSkippedUnlessForced)
 {
     m_loader.SetCurrentModel(999);
