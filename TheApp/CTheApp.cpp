@@ -250,12 +250,7 @@ void CTheApp::WriteHubWindowFile() const
 
 void CTheApp::ShowSplash()
 {
-    m_splash = new CSplashWnd;
-    if (!m_splash->Create())
-    {
-        delete m_splash;
-        m_splash = nullptr;
-    }
+    m_splash = CSplashWnd::ShowAtStart();
 }
 
 void CTheApp::CloseSplash()
