@@ -149,10 +149,7 @@ BOOL CTheApp::InitInstance()
         PrepareLaunchedStart();
     else
         ShowSplash();
-    if (m_launched)
-        StartTagEditorThread();
-    else
-        m_hub.LaunchTagEditor();
+    StartTagEditorThread();
 
     m_workspace = new CAppWorkspace(this);
     m_workspace->Setup();
@@ -346,8 +343,11 @@ void CTheApp::OnStartGuiThread(WPARAM, LPARAM)
     m_guiUpdateThread = AfxBeginThread(RUNTIME_CLASS(CGUIUpdateThread), THREAD_PRIORITY_LOWEST);
 }
 
-// Kept until exit, which waits for it: a program that ended while the start waits for the tag editor
-// would leave the tag editor running, since only a finished start knows its window to close it.
+// The tag editor starts beside the rest of the start-up, which need not wait for a program to come up:
+// its window takes its slot once it is ready, and the workspace announces the project's tag files to
+// it as soon as the hub reports it started. The thread is kept until exit, which waits for it: a
+// program that ended while the start waits for the tag editor would leave the tag editor running,
+// since only a finished start knows its window to close it.
 void CTheApp::StartTagEditorThread()
 {
     m_tagEditorStart = AfxBeginThread(RunTagEditorStart, &m_hub, THREAD_PRIORITY_NORMAL, 0, CREATE_SUSPENDED);
