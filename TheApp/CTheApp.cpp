@@ -261,20 +261,7 @@ void CTheApp::CloseSplash()
 
 void CTheApp::ShowMainWindow()
 {
-    m_coreLoader.ReadStoredPlacement(m_settingsFile);
-    const WINDOWPLACEMENT& placement = m_coreLoader.GetPlacement();
-    CWnd* frame = m_pMainWnd;
-    if (m_launched)
-        frame->ShowWindow(m_nCmdShow);
-    else if (placement.showCmd != 0)
-        ::SetWindowPlacement(frame->GetSafeHwnd(), &placement);
-    else
-    {
-        m_nCmdShow = SW_SHOWMAXIMIZED;
-        frame->ShowWindow(SW_SHOWMAXIMIZED);
-    }
-    frame->UpdateWindow();
-    ::DragAcceptFiles(frame->GetSafeHwnd(), TRUE);
+    m_coreLoader.ShowFirstFrame(m_settingsFile, m_launched, m_nCmdShow);
 }
 
 void CTheApp::SetHelpFile()

@@ -166,6 +166,25 @@ void CoreLoader::RetireFrame(CWnd* previousFrame)
     previousFrame->SendMessage(WM_CLOSE);
 }
 
+void CoreLoader::ShowFirstFrame(const CString& settingsFile, BOOL launched, int& showCommand)
+{
+    ReadStoredPlacement(settingsFile);
+    CWnd* frame = m_app.m_pMainWnd;
+    if (frame == nullptr || frame->GetSafeHwnd() == nullptr)
+        return;
+    if (launched)
+        frame->ShowWindow(showCommand);
+    else if (m_placement.showCmd != 0)
+        ::SetWindowPlacement(frame->GetSafeHwnd(), &m_placement);
+    else
+    {
+        showCommand = SW_SHOWMAXIMIZED;
+        frame->ShowWindow(SW_SHOWMAXIMIZED);
+    }
+    frame->UpdateWindow();
+    ::DragAcceptFiles(frame->GetSafeHwnd(), TRUE);
+}
+
 void CoreLoader::ReadStoredPlacement(const CString& settingsFile)
 {
     WINDOWPLACEMENT placement = {};
