@@ -28,6 +28,7 @@ constexpr char kAddressCountSection[] = "IPADDRESSES";
 constexpr char kTargetAddressSection[] = "TARGET IP ADDRESS";
 constexpr char kTargetSlaveSection[] = "TARGET SLAVE";
 constexpr char kNoAddress[] = "0.0.0.0";
+constexpr int kAddressEntryLimit = 256;
 constexpr uint8_t kListInSettingsFile = 1;
 constexpr int kTriggerEditMinimum = 120;
 constexpr int kTriggerEditMaximum = 512;
@@ -233,14 +234,13 @@ LRESULT CWorkspace::OnLoadIpAddressList(WPARAM, LPARAM lParam)
         return 0;
     CString path = ConfigFile(kAddressFile);
     CIniFile file(path, kAddressCountSection, 0);
+    // An entry the file lacks reads as the defaults; a damaged count makes no more than the limit.
     int count = file.GetInt("COUNT", 0);
+    if (count > kAddressEntryLimit)
+        count = kAddressEntryLimit;
     for (int number = 1; number <= count; ++number)
     {
         CString section = EntrySection(number);
-        // A count beyond the entries the file holds (a damaged or cut file) ends the list.
-        char probe[4] = {};
-        if (::GetPrivateProfileSectionA(section, probe, sizeof(probe), path) == 0)
-            break;
         auto* entry = new NetworkAddressSetting;
         file.SetSection(section);
         entry->m_IpAddress = file.GetString("IP Address", kNoAddress);

@@ -4,8 +4,11 @@
 
 #include "Module.h"
 
+#include <algorithm>
+
 ComponentLibraries::ComponentLibraries(const SeriesTable& series, const CString& programFolder)
-    : m_series(series), m_programFolder(programFolder), m_handles(series.libraryCount, nullptr)
+    : m_series(series), m_programFolder(programFolder), m_handles(series.libraryCount, nullptr),
+      m_loadedTemporarily(series.libraryCount, false)
 {
 }
 
@@ -54,7 +57,13 @@ void ComponentLibraries::Free()
 BOOL ComponentLibraries::LoadTemporary()
 {
     for (int position = 0; position < m_series.temporaryLoadCount; ++position)
-        LoadAt(m_series.temporaryLoad[position]);
+    {
+        int index = m_series.temporaryLoad[position];
+        bool heldBefore = IsHeld(index) != FALSE;
+        LoadAt(index);
+        if (!heldBefore && IsHeld(index))
+            m_loadedTemporarily[index] = true;
+    }
     for (int position = 0; position < m_series.temporaryRequiredCount; ++position)
     {
         if (!IsHeld(m_series.temporaryRequired[position]))
@@ -63,10 +72,16 @@ BOOL ComponentLibraries::LoadTemporary()
     return TRUE;
 }
 
+// A library held before the short-lived load (by a project start of this workspace) stays held.
 void ComponentLibraries::FreeTemporary()
 {
     for (int position = 0; position < m_series.temporaryFreeCount; ++position)
-        FreeAt(m_series.temporaryFree[position]);
+    {
+        int index = m_series.temporaryFree[position];
+        if (m_loadedTemporarily[index])
+            FreeAt(index);
+    }
+    std::fill(m_loadedTemporarily.begin(), m_loadedTemporarily.end(), false);
 }
 
 void ComponentLibraries::TakeOver(int position, HINSTANCE handle)

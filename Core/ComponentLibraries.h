@@ -34,7 +34,7 @@ public:
     // The short-lived load for a project about to be opened: loads the series' list of libraries not
     // yet held; TRUE when the required ones are held afterwards.
     BOOL LoadTemporary();
-    // Frees the short-lived load's list again; the others stay held.
+    // Frees what the short-lived load loaded itself, in its free list; the others stay held.
     void FreeTemporary();
     // Takes over a library another holder loaded (the hub, for a conversion) at the series' position
     // of the takeover list, with a load count of its own, so that each holder frees its own load.
@@ -47,4 +47,5 @@ private:
     const SeriesTable& m_series;
     CString m_programFolder;
     std::vector<HINSTANCE> m_handles;
+    std::vector<bool> m_loadedTemporarily;
 };

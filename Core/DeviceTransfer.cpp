@@ -89,9 +89,11 @@ LRESULT DeviceTransfer::RunOperation(CommunicationSettings& settings, BYTE opera
     progress.m_TitleText = settings.m_field1;
     OpenProgressWindow(progress, settings);
     HWND window = reinterpret_cast<HWND>(static_cast<uintptr_t>(progress.m_Window));
-    // The library is freed inside RunLibrary before the window hears the end, as the sequence asks.
-    LRESULT result = RunLibrary(settings, operation, message);
+    // The window hears the full position while the library is still loaded, the rest after its free.
+    HINSTANCE library = nullptr;
+    LRESULT result = RunLibrary(settings, operation, message, library);
     TellProgress(window, PROGRESS_SET_POSITION, 100);
+    FreeDeviceLibrary(library);
     TellProgress(window, PROGRESS_SET_STATUS, 0);
     TellProgress(window, PROGRESS_CLOSE, 0);
     return result;
@@ -133,15 +135,22 @@ void DeviceTransfer::OpenProgressWindow(CommProgressRecord& progress, Communicat
     settings.m_field2 = progress.m_Window;
 }
 
-LRESULT DeviceTransfer::RunLibrary(CommunicationSettings& settings, BYTE operation, UINT message)
+// Leaves the library loaded for the caller to free; a library that does not load answers 0.
+LRESULT DeviceTransfer::RunLibrary(CommunicationSettings& settings, BYTE operation, UINT message,
+                                   HINSTANCE& library)
 {
-    HINSTANCE library = AfxLoadLibrary(m_libraryPath);
+    library = AfxLoadLibrary(m_libraryPath);
     if (library == nullptr)
         return 0;
     settings.m_field7 = operation;
-    LRESULT result = SendToSlot(SLOT_DEVICE_COMM, message, 0, reinterpret_cast<LPARAM>(&settings));
-    AfxFreeLibrary(library);
-    return result;
+    return SendToSlot(SLOT_DEVICE_COMM, message, 0, reinterpret_cast<LPARAM>(&settings));
+}
+
+void DeviceTransfer::FreeDeviceLibrary(HINSTANCE& library)
+{
+    if (library != nullptr)
+        AfxFreeLibrary(library);
+    library = nullptr;
 }
 
 void DeviceTransfer::TellProgress(HWND window, WPARAM command, LPARAM value)
@@ -167,7 +176,9 @@ int DeviceTransfer::TransferProject()
         FetchUiText(TXT_UI_CMD_PANEL_TRANSFER, progress.m_TitleText);
         OpenProgressWindow(progress, settings);
         HWND window = reinterpret_cast<HWND>(static_cast<uintptr_t>(progress.m_Window));
-        result = static_cast<int>(RunLibrary(settings, DEVCOMM_OP_PROJECT_TRANSFER, WM_DEVCOMM_RUN));
+        HINSTANCE library = nullptr;
+        result = static_cast<int>(RunLibrary(settings, DEVCOMM_OP_PROJECT_TRANSFER, WM_DEVCOMM_RUN, library));
+        FreeDeviceLibrary(library);
         TellProgress(window, PROGRESS_SET_POSITION, 100);
         if (result == 1)
             result = CWorkspace::RunLibraryDialog(DLG_TRANSFER_RESULT, &settings);

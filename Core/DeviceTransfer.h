@@ -35,7 +35,8 @@ private:
     // Fills the record from the settings file and confirms its target; TRUE when ready.
     BOOL PrepareTarget(CommunicationSettings& settings);
     // Loads the library, sends the message with the record and frees the library; its answer or 0.
-    LRESULT RunLibrary(CommunicationSettings& settings, BYTE operation, UINT message);
+    LRESULT RunLibrary(CommunicationSettings& settings, BYTE operation, UINT message, HINSTANCE& library);
+    static void FreeDeviceLibrary(HINSTANCE& library);
     // Runs the progress dialog and hands the window it opened to the record.
     static void OpenProgressWindow(CommProgressRecord& progress, CommunicationSettings& settings);
     static void TellProgress(HWND window, WPARAM command, LPARAM value);

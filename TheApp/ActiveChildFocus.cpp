@@ -9,6 +9,7 @@ void RestoreFocusToActiveChild(CWnd* mainWindow)
         return;
     HWND child = nullptr;
     mainWindow->SendMessage(WM_CORE_MAIN_GET_ACTIVE_SCREEN, 0, reinterpret_cast<LPARAM>(&child));
-    if (child != nullptr)
-        ::SendMessageA(child, WM_SETFOCUS, 0, 0);
+    // Told only, the child would draw itself focused while the keys went elsewhere.
+    if (child != nullptr && ::IsWindow(child))
+        ::SetFocus(child);
 }

@@ -1,11 +1,12 @@
 #include "CDialogLoaderWnd.h"
 
+#include "ActiveChildFocus.h"
+
 #include "CArray.h"
 #include "CIniFile.h"
 #include "CWinApp.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Contracts/Hub/HubMessages.h"
-#include "Contracts/MainFrame/MainFrameMessages.h"
 #include "MessageBox.h"
 #include "Module.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
@@ -174,13 +175,7 @@ LRESULT CDialogLoaderWnd::OnRunDialog(WPARAM wParam, LPARAM lParam)
     if (projectModel != model && !SelectModel(projectModel))
         AfxMessageBox(kLoadFailedText, MB_OK | MB_ICONERROR);
 
-    if (CWnd* mainWindow = AfxGetMainWnd())
-    {
-        HWND activeChild = nullptr;
-        mainWindow->SendMessage(WM_CORE_MAIN_GET_ACTIVE_SCREEN, 0, reinterpret_cast<LPARAM>(&activeChild));
-        if (activeChild != nullptr)
-            ::SendMessageA(activeChild, WM_SETFOCUS, 0, 0);
-    }
+    RestoreFocusToActiveChild(AfxGetMainWnd());
     return result;
 }
 

@@ -1,7 +1,6 @@
 // The start-up picture: a borderless topmost popup of the size of its bitmap, centred over the main
 // window (or the screen), that copies the bitmap onto itself when painted. The bitmap is resource
-// 190 of the resource chain; while no resource library holds one, a plain picture with the
-// application's title and version is drawn in its place.
+// 190 of the resource chain (the main program holds one); without it there is no splash.
 #pragma once
 #include "CString.h"
 #include "CWnd.h"
@@ -17,6 +16,8 @@ public:
     SIZE GetPictureSize() const { return m_size; }
 
     // Operations
+    // The splash of the start-up: created without a parent and painted at once; null when it cannot be.
+    static CSplashWnd* ShowAtStart();
     // Loads the picture and creates the visible window; 0 when either fails.
     BOOL Create(CWnd* pParentWnd = nullptr);
 
@@ -27,7 +28,6 @@ protected:
 
 private:
     BOOL LoadPicture();
-    static HBITMAP DrawPlainPicture(SIZE size);
     static LPCSTR RegisterSplashClass();
     void CenterOverMainWindow();
 

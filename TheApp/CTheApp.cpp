@@ -152,10 +152,7 @@ BOOL CTheApp::InitInstance()
         PrepareLaunchedStart();
     else
         ShowSplash();
-    if (m_launched)
-        StartTagEditorThread();
-    else
-        m_hub.LaunchTagEditor();
+    StartTagEditorThread();
 
     m_workspace = new CAppWorkspace(this);
     m_workspace->Setup();
@@ -253,12 +250,7 @@ void CTheApp::WriteHubWindowFile() const
 
 void CTheApp::ShowSplash()
 {
-    m_splash = new CSplashWnd;
-    if (!m_splash->Create())
-    {
-        delete m_splash;
-        m_splash = nullptr;
-    }
+    m_splash = CSplashWnd::ShowAtStart();
 }
 
 void CTheApp::CloseSplash()
@@ -272,20 +264,7 @@ void CTheApp::CloseSplash()
 
 void CTheApp::ShowMainWindow()
 {
-    m_coreLoader.ReadStoredPlacement(m_settingsFile);
-    const WINDOWPLACEMENT& placement = m_coreLoader.GetPlacement();
-    CWnd* frame = m_pMainWnd;
-    if (m_launched)
-        frame->ShowWindow(m_nCmdShow);
-    else if (placement.showCmd != 0)
-        ::SetWindowPlacement(frame->GetSafeHwnd(), &placement);
-    else
-    {
-        m_nCmdShow = SW_SHOWMAXIMIZED;
-        frame->ShowWindow(SW_SHOWMAXIMIZED);
-    }
-    frame->UpdateWindow();
-    ::DragAcceptFiles(frame->GetSafeHwnd(), TRUE);
+    m_coreLoader.ShowFirstFrame(m_settingsFile, m_launched, m_nCmdShow);
 }
 
 void CTheApp::SetHelpFile()
@@ -354,8 +333,11 @@ void CTheApp::OnStartGuiThread(WPARAM, LPARAM)
     m_guiUpdateThread = AfxBeginThread(RUNTIME_CLASS(CGUIUpdateThread), THREAD_PRIORITY_LOWEST);
 }
 
-// Kept until exit, which waits for it: a program that ended while the start waits for the tag editor
-// would leave the tag editor running, since only a finished start knows its window to close it.
+// The tag editor starts beside the rest of the start-up, which need not wait for a program to come up:
+// its window takes its slot once it is ready, and the workspace announces the project's tag files to
+// it as soon as the hub reports it started. The thread is kept until exit, which waits for it: a
+// program that ended while the start waits for the tag editor would leave the tag editor running,
+// since only a finished start knows its window to close it.
 void CTheApp::StartTagEditorThread()
 {
     m_tagEditorStart = AfxBeginThread(RunTagEditorStart, &m_hub, THREAD_PRIORITY_NORMAL, 0, CREATE_SUSPENDED);

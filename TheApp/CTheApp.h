@@ -126,7 +126,7 @@ private:
     HMODULE m_databaseLibrary = nullptr;
     CDialogLoaderWnd m_dialogLoader;
     CWinThread* m_guiUpdateThread = nullptr;
-    CWinThread* m_tagEditorStart = nullptr; // the tag editor's start of a launched start
+    CWinThread* m_tagEditorStart = nullptr; // the tag editor's start, on a thread of its own
     CHubWnd m_hub;
     BOOL m_launched = FALSE;
     int m_externalRequestCode = 0;

@@ -73,7 +73,12 @@ int CoreLoader::LoadCore(int modelCode, BOOL forced)
         return 0;
 
     m_coreLibrary = loaded;
-    if (!CreateMainFrame())
+    // A new library that put no window of its own into slot 0 is no core: asking slot 0 for a frame
+    // would ask the previous core, whose library goes next. The same library loaded again keeps its
+    // window.
+    HWND coreWindow = GetSlotWindow(SLOT_CORE);
+    bool noCoreWindow = coreWindow == nullptr || (coreWindow == previousCoreWindow && loaded != previous);
+    if (noCoreWindow || !CreateMainFrame())
     {
         RestorePreviousCore(loaded, previous, previousCoreWindow);
         return 0;
@@ -101,8 +106,6 @@ void CoreLoader::FreeCore()
 
 int CoreLoader::CreateMainFrame()
 {
-    if (GetSlotWindow(SLOT_CORE) == nullptr)
-        return 1;
     MainFrameInfo info;
     if (SendToSlot(SLOT_CORE, WM_CORE_CREATE_MAIN_FRAME, 0, reinterpret_cast<LPARAM>(&info)) == 0 ||
         info.m_Frame == nullptr)
@@ -161,6 +164,25 @@ void CoreLoader::RetireFrame(CWnd* previousFrame)
         return;
     previousFrame->ShowWindow(SW_HIDE);
     previousFrame->SendMessage(WM_CLOSE);
+}
+
+void CoreLoader::ShowFirstFrame(const CString& settingsFile, BOOL launched, int& showCommand)
+{
+    ReadStoredPlacement(settingsFile);
+    CWnd* frame = m_app.m_pMainWnd;
+    if (frame == nullptr || frame->GetSafeHwnd() == nullptr)
+        return;
+    if (launched)
+        frame->ShowWindow(showCommand);
+    else if (m_placement.showCmd != 0)
+        ::SetWindowPlacement(frame->GetSafeHwnd(), &m_placement);
+    else
+    {
+        showCommand = SW_SHOWMAXIMIZED;
+        frame->ShowWindow(SW_SHOWMAXIMIZED);
+    }
+    frame->UpdateWindow();
+    ::DragAcceptFiles(frame->GetSafeHwnd(), TRUE);
 }
 
 void CoreLoader::ReadStoredPlacement(const CString& settingsFile)

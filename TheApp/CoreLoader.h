@@ -38,6 +38,10 @@ public:
     // operations
     // 1 when the core is loaded and its frame created, or nothing was to be done; 0 otherwise.
     int LoadCore(int modelCode, BOOL forced);
+    // Shows the start-up's main frame: a launched start with the process's show command; otherwise as
+    // the settings file's stored placement says, or maximised (the show command then becomes
+    // maximised) when none is stored.
+    void ShowFirstFrame(const CString& settingsFile, BOOL launched, int& showCommand);
     // Frees the loaded core library (at exit).
     void FreeCore();
 

@@ -70,8 +70,9 @@ BOOL LauncherAnswers::AnswerGetTagFiles() const
         !m_exchangeFolder.IsEmpty() &&
         ParameterFile::ReadKeyValue(RequestPath(kGetTagFiles, kLParamFileEnding), key, packedFile) &&
         ParameterFile::ReadKeyValue(RequestPath(kGetTagFiles, kWParamFileEnding), key, receivingFolder);
+    // Without the project manager's answer the tag files are named after the packed file.
     CString baseName = ProjectFileBaseName(packedFile);
-    CString projectName;
+    CString projectName = baseName;
     CString hostSuffix = kDefaultHostSuffix;
     BOOL unpacked = FALSE;
     CString folder = read ? UnpackFolder() : CString();

@@ -99,25 +99,47 @@ BOOL TagEditorStarter::StartProgram(const CString& program, const CString& param
     return TRUE;
 }
 
-// The program made the mutex, owned, before it became ready for input; it releases it once its
-// ".hwnd" file is written. A program that never does so fails the start instead of stopping it.
+// The program makes the mutex, owned, before it becomes ready for input and releases it once its
+// ".hwnd" file is written. A mutex of ours made before the program's would leave the program's unowned,
+// so the start first waits for the program's to exist (at most the settle time) and then for its
+// release (at most the ready limit). A program that never releases it fails the start.
 BOOL TagEditorStarter::WaitUntilReady(const CString& stamp, const StartedProgram& started) const
 {
-    HANDLE mutex = CreateMutexA(nullptr, FALSE, "TCE" + stamp);
+    CString name = "TCE" + stamp;
+    HANDLE mutex = nullptr;
+    if (!WaitForProgramMutex(name, started.process, mutex))
+        return FALSE;
+    if (mutex == nullptr)
+        mutex = CreateMutexA(nullptr, FALSE, name);
     if (mutex == nullptr)
         return FALSE;
-    // A program that ends early is not waited for.
-    if (WaitForSingleObject(started.process, m_settleMilliseconds) == WAIT_OBJECT_0)
-    {
-        CloseHandle(mutex);
-        return FALSE;
-    }
     DWORD waited = WaitForSingleObject(mutex, m_readyLimitMilliseconds);
     BOOL taken = waited == WAIT_OBJECT_0 || waited == WAIT_ABANDONED;
     if (taken)
         ReleaseMutex(mutex);
     CloseHandle(mutex);
     return taken;
+}
+
+// FALSE when the program ended first. Otherwise TRUE, with the program's mutex opened, or with none
+// when the settle time passed without it.
+BOOL TagEditorStarter::WaitForProgramMutex(const CString& name, HANDLE process, HANDLE& mutex) const
+{
+    const DWORD pollMilliseconds = 10;
+    DWORD begin = GetTickCount();
+    for (;;)
+    {
+        mutex = OpenMutexA(SYNCHRONIZE | MUTEX_MODIFY_STATE, FALSE, name);
+        if (mutex != nullptr)
+            return TRUE;
+        DWORD elapsed = GetTickCount() - begin;
+        if (elapsed >= m_settleMilliseconds)
+            return TRUE;
+        DWORD pause = m_settleMilliseconds - elapsed < pollMilliseconds ? m_settleMilliseconds - elapsed
+                                                                         : pollMilliseconds;
+        if (WaitForSingleObject(process, pause) == WAIT_OBJECT_0)
+            return FALSE;
+    }
 }
 
 HWND TagEditorStarter::ReadWindowFile(const CString& path) const

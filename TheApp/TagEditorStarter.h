@@ -24,8 +24,8 @@ public:
     // Attributes
     HWND GetWindow() const { return m_window; }
     BOOL IsStarted() const { return m_started; }
-    // How long the start waits before it looks at the mutex, and at most for the program to become
-    // ready and to release the mutex.
+    // At most how long the start waits for the program to make its mutex, and then for the program
+    // to release it.
     void SetTimings(DWORD settleMilliseconds, DWORD readyLimitMilliseconds);
 
     // Operations
@@ -44,6 +44,7 @@ private:
 
     BOOL StartProgram(const CString& program, const CString& parameters, StartedProgram& started) const;
     BOOL WaitUntilReady(const CString& stamp, const StartedProgram& started) const;
+    BOOL WaitForProgramMutex(const CString& name, HANDLE process, HANDLE& mutex) const;
     HWND ReadWindowFile(const CString& path) const;
     BOOL IsWindowOf(HWND window, DWORD processId) const;
     void SendStartupParameters() const;

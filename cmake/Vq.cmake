@@ -13,7 +13,9 @@ add_compile_options(-msse2 -mfpmath=sse -Wall -Wno-unknown-pragmas)
 add_compile_definitions(WINVER=0x0601 _WIN32_WINNT=0x0601 _MBCS STRICT)
 add_link_options(-shared-libgcc)
 
-# Copies the compiler runtime DLLs into the installation folder.
+# Copies the compiler runtime DLLs into the installation folder, without their debugging sections:
+# every start of the program reads its libraries, and libstdc++'s debugging sections alone are some
+# 17 MB of it.
 function(vq_prepare_dist)
   file(MAKE_DIRECTORY ${VQ_DIST} ${VQ_PLUGINS} ${VQ_CONFIG} ${VQ_TEST_BIN})
   foreach(dll libstdc++-6.dll libgcc_s_dw2-1.dll libwinpthread-1.dll)
@@ -23,6 +25,9 @@ function(vq_prepare_dist)
       message(FATAL_ERROR "compiler runtime ${dll} not found")
     endif()
     file(COPY ${path} DESTINATION ${VQ_DIST})
+    if(CMAKE_STRIP)
+      execute_process(COMMAND ${CMAKE_STRIP} --strip-debug ${VQ_DIST}/${dll})
+    endif()
   endforeach()
 endfunction()
 

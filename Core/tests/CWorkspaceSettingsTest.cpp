@@ -332,7 +332,8 @@ TEST_F(CWorkspaceSettingsTest, AddressListLoadsAppendAndSaveNumbersTheEntries)
     EXPECT_STREQ(static_cast<NetworkAddressSetting*>(reread.m_Entries[0])->m_DefaultGateway, "10.0.0.1");
 }
 
-TEST_F(CWorkspaceSettingsTest, DamagedAddressFileGivesOnlyTheEntriesItHolds)
+// COUNT says how many entries there are; one the file lacks reads as the defaults.
+TEST_F(CWorkspaceSettingsTest, AddressFileGivesCountEntriesTheMissingOnesWithDefaults)
 {
     const struct
     {
@@ -341,8 +342,8 @@ TEST_F(CWorkspaceSettingsTest, DamagedAddressFileGivesOnlyTheEntriesItHolds)
     } cases[] = {
         {"", 0},
         {"[IPADDRESSES]\r\nCOUNT=-4\r\n[1]\r\nIP Address=1.2.3.4\r\n", 0},
-        {"[IPADDRESSES]\r\nCOUNT=2000000000\r\n[1]\r\nIP Address=1.2.3.4\r\n[2]\r\nComment=x\r\n", 2},
-        {"[IPADDRESSES]\r\nCOUNT=3\r\n[1]\r\nIP Address=1.2.3.4\r\n[2", 1}, // cut in a section name
+        {"[IPADDRESSES]\r\nCOUNT=3\r\n[1]\r\nIP Address=1.2.3.4\r\n[2", 3}, // cut in a section name
+        {"[IPADDRESSES]\r\nCOUNT=2000000000\r\n[1]\r\nIP Address=1.2.3.4\r\n", 256}, // bounded
     };
     for (const auto& c : cases)
     {
@@ -350,7 +351,16 @@ TEST_F(CWorkspaceSettingsTest, DamagedAddressFileGivesOnlyTheEntriesItHolds)
         TestWorkspace workspace;
         CommunicationPortList list;
         EXPECT_EQ(workspace.SendMessage(WM_CORE_LOAD_IP_ADDRESS_LIST, 0, reinterpret_cast<LPARAM>(&list)), 1);
-        EXPECT_EQ(list.m_Entries.GetSize(), c.entries) << c.file;
+        ASSERT_EQ(list.m_Entries.GetSize(), c.entries) << c.file;
+        if (c.entries < 3)
+            continue;
+        EXPECT_STREQ("1.2.3.4", static_cast<NetworkAddressSetting*>(list.m_Entries[0])->m_IpAddress);
+        auto* missing = static_cast<NetworkAddressSetting*>(list.m_Entries[2]);
+        EXPECT_STREQ("0.0.0.0", missing->m_IpAddress) << c.file;
+        EXPECT_STREQ("0.0.0.0", missing->m_SubnetMask) << c.file;
+        EXPECT_STREQ("0.0.0.0", missing->m_DefaultGateway) << c.file;
+        EXPECT_STREQ("", missing->m_Comment) << c.file;
+        EXPECT_EQ(0, missing->m_PortNumber) << c.file;
     }
 }
 

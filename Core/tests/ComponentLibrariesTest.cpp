@@ -185,6 +185,23 @@ TEST_F(ComponentLibrariesTest, TemporaryLoadKeepsOnlyItsKeptLibrary)
     EXPECT_EQ(LoadLog(), "ABCbaABbca");
 }
 
+// A further project opened on the same workspace runs the short-lived load again: the libraries its
+// project start holds stay held and loaded.
+TEST_F(ComponentLibrariesTest, TemporaryLoadAfterAProjectStartFreesNothingItDidNotLoad)
+{
+    {
+        ComponentLibraries libraries(kSeries, MainProgramFolder());
+        ASSERT_TRUE(libraries.Load());
+        ASSERT_TRUE(libraries.LoadTemporary());
+        libraries.FreeTemporary();
+        EXPECT_EQ(LoadLog(), "CAB");
+        EXPECT_TRUE(libraries.AreAllHeld());
+        for (int slot : {1, 2, 7})
+            EXPECT_NE(GetSlotWindow(slot), nullptr) << slot;
+    }
+    EXPECT_EQ(LoadLog(), "CABbca");
+}
+
 TEST_F(ComponentLibrariesTest, TemporaryLoadWithoutARequiredLibraryFails)
 {
     ComponentLibraries libraries(kSeriesWithMissing, MainProgramFolder());

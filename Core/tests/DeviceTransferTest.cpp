@@ -321,8 +321,8 @@ TEST_F(DeviceTransferTest, SentFilesAreExactlyWhatThePanelFolderHoldsAndTheLibra
     EXPECT_EQ(PanelLog(m_portName), "operation 18 done\r\n");
     EXPECT_EQ(m_dialogs, std::vector<int>{DLG_COMM_PROGRESS});
 
-    // The library reported each file while it was in slot 14; the caller closed the window after
-    // it was freed.
+    // The library reported each file while it was in slot 14; the window heard the full position
+    // while it was still loaded, and the rest after its free.
     ASSERT_GE(m_progress.size(), 4u);
     EXPECT_EQ(m_progress[0].command, PROGRESS_SET_STATUS);
     EXPECT_EQ(m_progress[0].text, "RECIPE.CSV");
@@ -334,8 +334,9 @@ TEST_F(DeviceTransferTest, SentFilesAreExactlyWhatThePanelFolderHoldsAndTheLibra
     EXPECT_EQ(std::make_pair(closing[1].command, closing[1].value),
               std::make_pair(PROGRESS_SET_STATUS, LPARAM(0)));
     EXPECT_EQ(closing[2].command, PROGRESS_CLOSE);
-    for (const ProgressCommand& command : closing)
-        EXPECT_FALSE(command.libraryInSlot14);
+    EXPECT_TRUE(closing[0].libraryInSlot14);
+    EXPECT_FALSE(closing[1].libraryInSlot14);
+    EXPECT_FALSE(closing[2].libraryInSlot14);
     EXPECT_EQ(GetSlotWindow(SLOT_DEVICE_COMM), nullptr);
     EXPECT_FALSE(m_libraryLeftLoaded);
 }

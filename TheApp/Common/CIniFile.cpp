@@ -14,10 +14,49 @@ const char kScrambleKeySection[] = "DATA_FILES";
 const char kScrambleKeyName[] = "ScrambleKey";
 const size_t kScrambleKeyLength = 9;
 
-// The key that objects made from now on take (per library, like every static of this class).
-std::string& ScrambleKeySetting()
+// Every library compiles this class in, each with statics of its own, yet files scrambled by one are
+// read by another: the key selected for the process lives in a small mapping named by the process id,
+// which every copy reads. The built-in key holds while none is selected.
+std::string ScrambleKeyMappingName()
 {
-    static std::string key = CIniFile::kDefaultScrambleKey;
+    return "VQScrambleKey." + std::to_string(GetCurrentProcessId());
+}
+
+bool IsScrambleKey(const std::string& key)
+{
+    return key.size() == kScrambleKeyLength && key.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ") == std::string::npos;
+}
+
+void PublishScrambleKey(const std::string& key)
+{
+    // Kept open for the life of the process: the mapping lives as long as one handle does.
+    static HANDLE mapping = nullptr;
+    if (mapping == nullptr)
+        mapping = CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, kScrambleKeyLength + 1,
+                                     ScrambleKeyMappingName().c_str());
+    if (mapping == nullptr)
+        return;
+    void* view = MapViewOfFile(mapping, FILE_MAP_WRITE, 0, 0, kScrambleKeyLength + 1);
+    if (view == nullptr)
+        return;
+    memcpy(view, key.c_str(), kScrambleKeyLength + 1);
+    UnmapViewOfFile(view);
+}
+
+std::string ProcessScrambleKey()
+{
+    std::string key = CIniFile::kDefaultScrambleKey;
+    HANDLE mapping = OpenFileMappingA(FILE_MAP_READ, FALSE, ScrambleKeyMappingName().c_str());
+    if (mapping == nullptr)
+        return key;
+    if (const void* view = MapViewOfFile(mapping, FILE_MAP_READ, 0, 0, kScrambleKeyLength + 1))
+    {
+        std::string published(static_cast<const char*>(view), kScrambleKeyLength);
+        if (IsScrambleKey(published))
+            key = published;
+        UnmapViewOfFile(view);
+    }
+    CloseHandle(mapping);
     return key;
 }
 
@@ -123,13 +162,6 @@ std::string Formatted(LPCSTR format, double value)
     return text;
 }
 
-std::string FolderOf(const CString& path)
-{
-    std::string text = static_cast<LPCSTR>(path);
-    size_t slash = text.find_last_of("\\/");
-    return slash == std::string::npos ? std::string(".") : text.substr(0, slash + 1);
-}
-
 // Writes through a buffer of a fixed size to a file of the file layer (which throws on failure).
 class BufferedWriter
 {
@@ -225,7 +257,7 @@ CIniFile::CIniFile(LPCSTR fileName, LPCSTR section, int32_t scramble)
 
 void CIniFile::Init(LPCSTR fileName, LPCSTR section, int32_t scramble)
 {
-    m_scrambleKey = ScrambleKeySetting().c_str();
+    m_scrambleKey = ProcessScrambleKey().c_str();
     m_scramble = scramble;
     m_fileName = fileName ? fileName : "";
     m_section = section ? section : "";
@@ -247,9 +279,7 @@ CIniFile::~CIniFile()
 void CIniFile::LoadScrambleKeySetting(LPCSTR settingsFile)
 {
     std::string key = ReadProfileString(kScrambleKeySection, kScrambleKeyName, "", settingsFile);
-    bool valid = key.size() == kScrambleKeyLength &&
-                 key.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ") == std::string::npos;
-    ScrambleKeySetting() = valid ? key : std::string(kDefaultScrambleKey);
+    PublishScrambleKey(IsScrambleKey(key) ? key : std::string(kDefaultScrambleKey));
 }
 
 void CIniFile::SetFileName(LPCSTR fileName)
@@ -546,46 +576,108 @@ void CIniFile::ReadSpillFile(CFile& spill)
     }
 }
 
+// Every save writes into the held file itself, so no other writer gets in between and no new file is
+// needed beside it. The first save replaces the former contents, later ones append: saving after each
+// batch costs what the batches hold. A failed save throws and leaves the file as it was before it.
 BOOL CIniFile::Save()
 {
     if (!IsFileOpen())
         return FALSE;
-    char tempPath[MAX_PATH];
-    MakeTempFileName(FolderOf(m_fileName).c_str(), "ini", tempPath, m_fileName);
-    try
-    {
-        CFile temp;
-        CFileException* error = new CFileException;
-        if (!temp.Open(tempPath,
-                       CFile::modeWrite | CFile::modeCreate | CFile::shareExclusive | CFile::typeBinary,
-                       error))
-            throw error;
-        error->Delete();
-        if (m_truncated)
-            CopyHeldFileTo(temp);
-        WriteTableTo(temp);
-        temp.Close();
-
-        // The held file must be closed to be replaced; it is opened again on the new contents.
-        m_file.Close();
-        if (!MoveFileExA(tempPath, m_fileName, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        {
-            LONG osError = static_cast<LONG>(GetLastError());
-            OpenHeldFile();
-            CFileException::ThrowOsError(osError, m_fileName);
-        }
-    }
-    catch (CFileException*)
-    {
-        DeleteFileA(tempPath);
-        if (!IsFileOpen())
-            OpenHeldFile();
-        throw;
-    }
-    OpenHeldFile();
+    if (m_truncated)
+        AppendTable();
+    else
+        ReplaceContentsWithTable();
     m_truncated = 1;
     ClearSections();
     return TRUE;
+}
+
+void CIniFile::AppendTable()
+{
+    DWORD end = m_file.SeekToEnd();
+    try
+    {
+        WriteTableTo(m_file);
+    }
+    catch (CFileException*)
+    {
+        m_file.SetLength(end);
+        throw;
+    }
+}
+
+// The former contents wait in a copy in the temporary folder until the batch is written.
+void CIniFile::ReplaceContentsWithTable()
+{
+    CFile former;
+    CString formerPath;
+    if (m_file.GetLength() > 0)
+    {
+        formerPath = MakeCopyFile(former);
+        try
+        {
+            CopyHeldFileTo(former);
+        }
+        catch (CFileException*)
+        {
+            DiscardCopyFile(former, formerPath);
+            throw;
+        }
+    }
+    try
+    {
+        m_file.SetLength(0);
+        m_file.SeekToBegin();
+        WriteTableTo(m_file);
+    }
+    catch (CFileException*)
+    {
+        // Should the former contents not go back, their copy stays on the disk.
+        RestoreFormerContents(former);
+        DiscardCopyFile(former, formerPath);
+        throw;
+    }
+    DiscardCopyFile(former, formerPath);
+}
+
+// A new file of the user's temporary folder: nothing new is needed beside the file itself.
+CString CIniFile::MakeCopyFile(CFile& copy)
+{
+    char folder[MAX_PATH];
+    char path[MAX_PATH];
+    DWORD length = GetTempPathA(sizeof folder, folder);
+    if (length == 0 || length >= sizeof folder)
+        CFileException::ThrowOsError(static_cast<LONG>(GetLastError()), m_fileName);
+    MakeTempFileName(folder, "ini", path, m_fileName);
+    CFileException* error = new CFileException;
+    if (!copy.Open(path, CFile::modeReadWrite | CFile::modeCreate | CFile::shareExclusive | CFile::typeBinary,
+                   error))
+    {
+        DeleteFileA(path);
+        throw error;
+    }
+    error->Delete();
+    return path;
+}
+
+void CIniFile::RestoreFormerContents(CFile& former)
+{
+    m_file.SetLength(0);
+    m_file.SeekToBegin();
+    if (former.m_hFile == INVALID_HANDLE_VALUE)
+        return;
+    former.SeekToBegin();
+    char chunk[kReadChunk];
+    for (UINT got; (got = former.Read(chunk, sizeof chunk)) > 0;)
+        m_file.Write(chunk, got);
+}
+
+void CIniFile::DiscardCopyFile(CFile& copy, const CString& path)
+{
+    if (copy.m_hFile != INVALID_HANDLE_VALUE)
+        copy.Abort();
+    if (!path.IsEmpty())
+        DeleteFileA(path);
 }
 
 void CIniFile::CopyHeldFileTo(CFile& target)

@@ -4,8 +4,8 @@
 //
 // The scramble key is built in (CIniFile::kDefaultScrambleKey: scrambled files depend on it and it never
 // changes). An installation may override it with nine capital letters in its settings file, section
-// "DATA_FILES", key "ScrambleKey"; each library that compiles this class in calls LoadScrambleKeySetting
-// once with the path of "VQ.INI" before it makes scrambling objects, and every object made later uses it.
+// "DATA_FILES", key "ScrambleKey": the main program calls LoadScrambleKeySetting once with the path of
+// "VQ.INI", and every object made later in the process, in whichever library, uses that key.
 #pragma once
 #include <windows.h>
 #include <cstdint>
@@ -33,8 +33,9 @@ public:
     CIniFile(const CIniFile&) = delete;
     CIniFile& operator=(const CIniFile&) = delete;
 
-    // Selects the scramble key of objects made from now on: "ScrambleKey" of section "DATA_FILES" in
-    // the given settings file when it is nine capital letters, the built-in key otherwise.
+    // Selects the scramble key of objects made from now on in every library of the process:
+    // "ScrambleKey" of section "DATA_FILES" in the given settings file when it is nine capital
+    // letters, the built-in key otherwise.
     static void LoadScrambleKeySetting(LPCSTR settingsFile);
 
     // Attributes
@@ -67,10 +68,9 @@ public:
     BOOL WriteFloat(LPCSTR key, float value, LPCSTR section = nullptr);
 
     // Whole-file mode. Open holds the file open (others may read it, not write it) and, unless
-    // openOnly, reads it into the table. Save writes the table and empties it: the first Save replaces
-    // the file's former contents, later ones append. Each Save goes through a temporary file in the same
-    // folder that then replaces the file, so a failed Save leaves the file as it was and throws the
-    // file layer's CFileException*.
+    // openOnly, reads it into the table. Save writes the table into the held file and empties it: the
+    // first Save replaces the file's former contents, later ones append. A failed Save leaves the file
+    // as it was before it and throws the file layer's CFileException*.
     BOOL Open(BOOL openOnly);
     BOOL Save();
     void ClearSections();
@@ -116,6 +116,11 @@ private:
     void ReadSpillFile(CFile& spill);
     void WriteTableTo(CFile& target);
     void CopyHeldFileTo(CFile& target);
+    void AppendTable();
+    void ReplaceContentsWithTable();
+    CString MakeCopyFile(CFile& copy);
+    void RestoreFormerContents(CFile& former);
+    static void DiscardCopyFile(CFile& copy, const CString& path);
 
     CString m_scrambleKey;
     int32_t m_scramble;

@@ -375,30 +375,10 @@ TEST_F(DialogLoaderTest, NotificationsReachTheWindowsThatAreSet)
 
 namespace
 {
-// The main frame's part: its active child, which records the focus it is given back.
-class CFocusedChildWnd : public CWnd
-{
-public:
-    CFocusedChildWnd() { CreateEx(0, nullptr, "Child", WS_POPUP, 0, 0, 0, 0, HWND_MESSAGE, nullptr); }
-    int m_focusCount = 0;
-
-protected:
-    afx_msg LRESULT OnFocus(WPARAM, LPARAM)
-    {
-        ++m_focusCount;
-        return 0;
-    }
-    DECLARE_MESSAGE_MAP()
-};
-
-BEGIN_MESSAGE_MAP(CFocusedChildWnd, CWnd)
-ON_MESSAGE(WM_SETFOCUS, OnFocus)
-END_MESSAGE_MAP()
-
 class CMainStandInWnd : public CWnd
 {
 public:
-    CMainStandInWnd() { CreateEx(0, nullptr, "Main", WS_POPUP, 0, 0, 0, 0, HWND_MESSAGE, nullptr); }
+    CMainStandInWnd() { CreateEx(0, nullptr, "Main", WS_POPUP | WS_VISIBLE, 0, 0, 200, 100, nullptr, nullptr); }
     HWND m_activeChild = nullptr;
 
 protected:
@@ -421,15 +401,22 @@ TEST_F(DialogLoaderTest, TheActiveChildGetsTheFocusBackAfterADialog)
     if (AfxGetApp() != &app)
         GTEST_SKIP() << "another application object holds the process";
     CMainStandInWnd main;
-    CFocusedChildWnd child;
+    CWnd child;
+    ASSERT_TRUE(child.CreateEx(0, "EDIT", "", WS_CHILD | WS_VISIBLE, 10, 10, 100, 20, main.GetSafeHwnd(), nullptr));
     app.m_pMainWnd = &main;
 
     DialogProbe probe;
+    ::SetFocus(main.GetSafeHwnd());
     RunDialog(48, 12, probe);
-    EXPECT_EQ(child.m_focusCount, 0) << "no active child: nothing is focused";
+    EXPECT_EQ(main.GetSafeHwnd(), ::GetFocus()) << "no active child: the focus stays";
     main.m_activeChild = child.GetSafeHwnd();
-    RunDialog(48, 12, probe);
-    RunDialog(6, 12, probe);
-    EXPECT_EQ(child.m_focusCount, 2) << "also after a dialog that could not run";
+    for (int model : {48, 6})
+    {
+        ::SetFocus(main.GetSafeHwnd());
+        RunDialog(model, 12, probe);
+        EXPECT_EQ(child.GetSafeHwnd(), ::GetFocus()) << model << (model == 6 ? ": a dialog that could not run" : "");
+    }
     app.m_pMainWnd = nullptr;
+    child.DestroyWindow();
+    main.DestroyWindow();
 }

@@ -96,6 +96,89 @@ TEST_F(CoreLoaderTest, AFailedCoreLeavesThePreviousCoreAndFrame)
     EXPECT_EQ(0u, boxes.Count());
 }
 
+TEST_F(CoreLoaderTest, AFrameWhoseWindowFailsIsReportedAndThePreviousFrameStays)
+{
+    ASSERT_EQ(1, m_loader.LoadCore(38, TRUE));
+    CWnd* raskFrame = m_app.m_pMainWnd;
+    MessageBoxAnswerer boxes;
+    EXPECT_EQ(0, m_loader.LoadCore(23, TRUE));
+    ASSERT_EQ(1u, boxes.Count());
+    EXPECT_EQ("Failed to load frame.", boxes.Last().text);
+    EXPECT_EQ(raskFrame, m_app.m_pMainWnd);
+    EXPECT_TRUE(raskFrame->IsWindow());
+    // The refused window went during its creation; its object goes with it, before its library.
+    EXPECT_EQ("RaskCore loaded\nTavoCore loaded\nTavoCore frame-destroyed\nTavoCore unloaded\n", Log());
+}
+
+TEST_F(CoreLoaderTest, ALibraryThatRegistersNoCoreWindowIsAFailedLoad)
+{
+    // With no core before it: no frame, nothing in slot 0, the library freed again.
+    EXPECT_EQ(0, m_loader.LoadCore(19, TRUE));
+    EXPECT_EQ(nullptr, m_app.m_pMainWnd);
+    EXPECT_EQ(nullptr, GetSlotWindow(SLOT_CORE));
+    EXPECT_EQ(nullptr, m_loader.GetCoreLibrary());
+
+    // After a core: that core is not asked for a frame and stays loaded with its frame.
+    ASSERT_EQ(1, m_loader.LoadCore(38, TRUE));
+    CWnd* raskFrame = m_app.m_pMainWnd;
+    HWND raskCore = GetSlotWindow(SLOT_CORE);
+    EXPECT_EQ(0, m_loader.LoadCore(19, TRUE));
+    EXPECT_EQ(raskFrame, m_app.m_pMainWnd);
+    EXPECT_TRUE(raskFrame->IsWindow());
+    EXPECT_EQ(raskCore, GetSlotWindow(SLOT_CORE));
+    EXPECT_EQ("MivoCore loaded\nMivoCore unloaded\nRaskCore loaded\nMivoCore loaded\nMivoCore unloaded\n", Log());
+}
+
+TEST_F(CoreLoaderTest, TheSameCoreLibraryLoadedAgainGivesANewFrame)
+{
+    ASSERT_EQ(1, m_loader.LoadCore(48, TRUE));
+    CWnd* first = m_app.m_pMainWnd;
+    ASSERT_EQ(1, m_loader.LoadCore(54, TRUE));
+    EXPECT_NE(first, m_app.m_pMainWnd);
+    EXPECT_TRUE(MainFrame()->IsWindow());
+    EXPECT_NE(nullptr, GetSlotWindow(SLOT_CORE));
+    EXPECT_EQ("SevaCore loaded\nSevaCore frame-destroyed\n", Log());
+}
+
+TEST_F(CoreLoaderTest, TheFirstFrameShowsAsStoredMaximisedOrAsTheLauncherSays)
+{
+    std::string settings = m_logFolder.File("VQ.INI");
+    WINDOWPLACEMENT stored = {sizeof stored};
+    stored.showCmd = SW_SHOWNORMAL;
+    stored.rcNormalPosition = {40, 30, 440, 330};
+    ASSERT_TRUE(WritePrivateProfileStructA("APPLICATION_STATE", "Show", &stored, sizeof stored,
+                                           m_logFolder.File("stored.ini").c_str()));
+    struct Case
+    {
+        const char* settings;
+        BOOL launched;
+        int showCommand;
+        bool zoomed;
+        int expectedShowCommand;
+    } cases[] = {
+        {"missing.ini", FALSE, SW_SHOWNORMAL, true, SW_SHOWMAXIMIZED},
+        {"stored.ini", FALSE, SW_SHOWNORMAL, false, SW_SHOWNORMAL},
+        {"missing.ini", TRUE, SW_SHOWNORMAL, false, SW_SHOWNORMAL},
+    };
+    for (const Case& c : cases)
+    {
+        ASSERT_EQ(1, m_loader.LoadCore(38, TRUE));
+        int showCommand = c.showCommand;
+        m_loader.ShowFirstFrame(m_logFolder.File(c.settings).c_str(), c.launched, showCommand);
+        HWND frame = MainFrame()->GetSafeHwnd();
+        EXPECT_TRUE(IsWindowVisible(frame)) << c.settings << c.launched;
+        EXPECT_EQ(c.zoomed, IsZoomed(frame) != FALSE) << c.settings << c.launched;
+        EXPECT_EQ(c.expectedShowCommand, showCommand) << c.settings << c.launched;
+        if (std::string(c.settings) == "stored.ini")
+        {
+            WINDOWPLACEMENT shown = {sizeof shown};
+            GetWindowPlacement(frame, &shown);
+            EXPECT_EQ(40, shown.rcNormalPosition.left);
+            EXPECT_EQ(330, shown.rcNormalPosition.bottom);
+        }
+    }
+}
+
 TEST_F(CoreLoaderTest, ModelIndependentCoreIsSkippedUnlessForced)
 {
     m_loader.SetCurrentModel(999);

@@ -100,8 +100,11 @@ TEST(LauncherAnswers, TagFilesThatCannotBeUnpackedAnswerTheFailure)
                                          receiving.c_str());
         }
         EXPECT_EQ(0, host.SendToHub(WM_GET_TAG_FILES)) << failure;
-        EXPECT_EQ((Items{"File0=.Qen.tag", "File1=.host1.tag"}), Answer(host, "WM_GET_TAG_FILES")) << failure;
-        EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA((receiving + "\\.Qen.tag").c_str())) << failure;
+        // Named after the packed file's base name, when there is one.
+        Items named = std::string(failure) == "no request" ? Items{"File0=.Qen.tag", "File1=.host1.tag"}
+                                                           : Items{"File0=Line1.Qen.tag", "File1=Line1.host1.tag"};
+        EXPECT_EQ(named, Answer(host, "WM_GET_TAG_FILES")) << failure;
+        EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA((receiving + "\\Line1.Qen.tag").c_str())) << failure;
         host.Pump(50);
         EXPECT_EQ(std::vector<UINT>{WM_CLOSE}, host.mainWindow->Messages()) << failure;
     }

@@ -41,6 +41,8 @@ void ShutDown(HWND window)
     }
 }
 
+const DWORD kLongSettle = 60000;
+
 struct TagEditorCopy
 {
     explicit TagEditorCopy(ExternalLinkHost& host, const std::string& testSettings = std::string())
@@ -49,7 +51,8 @@ struct TagEditorCopy
         host.tagEditorPath = CopyBuiltFile("PLUGINS\\TagEditor.exe", folder);
         if (!testSettings.empty())
             host.folder.Write("TagEditor\\TagEditor.ini", "[Test]\r\n" + testSettings + "\r\n");
-        host.link.TagEditor().SetTimings(100, 10000);
+        // A settle time far beyond any start: a start that waited it out would show.
+        host.link.TagEditor().SetTimings(kLongSettle, 10000);
     }
     std::string Log() const { return folder + "TagEditor.log"; }
     std::string folder;
@@ -61,7 +64,10 @@ TEST(TagEditorStarter, StartsTheTagEditorRegistersItsWindowAndSendsTheStartupPar
     ExternalLinkHost host;
     host.host.launched = TRUE;
     TagEditorCopy tagEditor(host);
+    DWORD start = GetTickCount();
     ASSERT_TRUE(host.link.LaunchTagEditor());
+    // It goes on as soon as the program has made and released its mutex.
+    EXPECT_LT(GetTickCount() - start, kLongSettle / 2);
 
     HWND window = GetSlotWindow(SLOT_TAG_EDITOR);
     ASSERT_NE(host.tagEditor->Handle(), window);
@@ -129,7 +135,7 @@ TEST(TagEditorStarter, ATagEditorThatNeverReleasesItsMutexFailsTheStartInBounded
 {
     ExternalLinkHost host;
     TagEditorCopy tagEditor(host, "HoldMutex=1");
-    host.link.TagEditor().SetTimings(100, 1500);
+    host.link.TagEditor().SetTimings(kLongSettle, 1500);
     DWORD start = GetTickCount();
     EXPECT_FALSE(host.link.LaunchTagEditor());
     EXPECT_LT(GetTickCount() - start, 8000u);

@@ -1,5 +1,6 @@
 // Times CIniFile on a settings file of 10,000 keys in 1,000 sections, key by key and in whole-file
-// mode, and whole-file mode again at twice and four times the size to show that it grows linearly.
+// mode, and whole-file mode again at twice and four times the size to show that it grows linearly:
+// once saved at the end, once saved after every batch of sections as the project writers do.
 #include "CIniFile.h"
 
 #include <windows.h>
@@ -9,6 +10,7 @@
 namespace
 {
 const int kKeysPerSection = 10;
+const int kSectionsPerBatch = 10;
 
 double Milliseconds(LARGE_INTEGER start)
 {
@@ -34,8 +36,9 @@ std::string KeyName(int key)
     return "Key" + std::to_string(key);
 }
 
-// Writes every key; answers the milliseconds taken.
-double WriteAll(const std::string& path, int sections, bool wholeFile)
+// Writes every key, in whole-file mode saved at the end or after every batch; answers the milliseconds
+// taken.
+double WriteAll(const std::string& path, int sections, bool wholeFile, bool batched = false)
 {
     DeleteFileA(path.c_str());
     LARGE_INTEGER start = Now();
@@ -44,8 +47,12 @@ double WriteAll(const std::string& path, int sections, bool wholeFile)
     if (wholeFile)
         ini.Open(TRUE);
     for (int s = 0; s < sections; ++s)
+    {
         for (int k = 0; k < kKeysPerSection; ++k)
             ini.WriteInt(KeyName(k).c_str(), s * kKeysPerSection + k, SectionName(s).c_str());
+        if (batched && s % kSectionsPerBatch == kSectionsPerBatch - 1)
+            ini.Save();
+    }
     if (wholeFile)
         ini.Save();
     return Milliseconds(start);
@@ -85,6 +92,11 @@ int main()
     {
         write = WriteAll(path, sections, true);
         Report("whole file", sections, write, ReadAll(path, sections, true));
+    }
+    for (int sections : {1000, 2000, 4000})
+    {
+        write = WriteAll(path, sections, true, true);
+        Report("batches", sections, write, ReadAll(path, sections, true));
     }
     DeleteFileA(path.c_str());
     return 0;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "InstallationFolder.h"
 #include "TempFolder.h"
 
 namespace
@@ -260,6 +261,39 @@ TEST(CIniFileTest, ScrambleKeySettingOverridesTheBuiltInKey)
     EXPECT_STREQ("MADD", CIniFile(1).ScrambleValue("Ab"));
 }
 
+// The key the main program selects holds for every library of the process, each with its own copy.
+TEST(CIniFileTest, EveryLibraryScramblesWithTheKeyOfTheProcess)
+{
+    typedef BOOL(__cdecl * WriteFunction)(LPCSTR, LPCSTR, LPCSTR, LPCSTR);
+    typedef BOOL(__cdecl * ReadFunction)(LPCSTR, LPCSTR, LPCSTR, char*, int);
+    HMODULE writer = LoadLibraryA((TestProgramFolder() + "DataFileWriter.dll").c_str());
+    HMODULE reader = LoadLibraryA((TestProgramFolder() + "DataFileReader.dll").c_str());
+    ASSERT_NE(nullptr, writer);
+    ASSERT_NE(nullptr, reader);
+    auto write = reinterpret_cast<WriteFunction>(GetProcAddress(writer, "WriteDataValue"));
+    auto read = reinterpret_cast<ReadFunction>(GetProcAddress(reader, "ReadDataValue"));
+    ASSERT_NE(nullptr, write);
+    ASSERT_NE(nullptr, read);
+
+    TempFolder folder;
+    std::string settings = folder.Write("VQ.INI", "[DATA_FILES]\r\nScrambleKey=ABCDEFGHI\r\n");
+    std::string data = folder.File("Project.dat");
+    CIniFile::LoadScrambleKeySetting(settings.c_str());
+    CString overridden = CIniFile(1).ScrambleValue("PRJ");
+    ASSERT_TRUE(write(data.c_str(), "PRJ", "Name", "Line 1"));
+    char value[64] = {};
+    EXPECT_TRUE(read(data.c_str(), "PRJ", "Name", value, sizeof value));
+    EXPECT_STREQ("Line 1", value);
+    EXPECT_EQ(0u, TempFolder::Read(data).find("[" + std::string(overridden) + "]")) << "written with the override";
+
+    CIniFile::LoadScrambleKeySetting(folder.File("missing.ini").c_str());
+    EXPECT_STRNE(overridden, CIniFile(1).ScrambleValue("PRJ"));
+    EXPECT_TRUE(read(data.c_str(), "PRJ", "Name", value, sizeof value));
+    EXPECT_STRNE("Line 1", value) << "the built-in key again in every library";
+    FreeLibrary(writer);
+    FreeLibrary(reader);
+}
+
 // Damaged and unusual lines read as whole-file mode defines them; nothing is refused.
 TEST(CIniFileTest, ReadsBrokenLines)
 {
@@ -377,6 +411,65 @@ TEST(CIniFileTest, SavesInBatchesAndLosesOnlyTheUnsavedOne)
     EXPECT_EQ(0, CountFiles(folder.File("*.tmp"))) << "no temporary file is left behind";
 }
 
+namespace
+{
+// Points the user's temporary folder elsewhere while it lives.
+class TemporaryFolderSetting
+{
+public:
+    explicit TemporaryFolderSetting(const std::string& folder)
+    {
+        GetEnvironmentVariableA("TMP", m_saved, MAX_PATH);
+        SetEnvironmentVariableA("TMP", folder.c_str());
+    }
+    ~TemporaryFolderSetting() { SetEnvironmentVariableA("TMP", m_saved); }
+
+private:
+    char m_saved[MAX_PATH] = {};
+};
+
+std::string ReadThrough(HANDLE file)
+{
+    SetFilePointer(file, 0, nullptr, FILE_BEGIN);
+    std::string text;
+    char chunk[256];
+    DWORD got = 0;
+    while (ReadFile(file, chunk, sizeof chunk, &got, nullptr) && got > 0)
+        text.append(chunk, got);
+    return text;
+}
+} // namespace
+
+// Saves write into the file the object holds: no other writer gets in between, a reader's open handle
+// sees every batch, and nothing new is made beside the file (its folder may refuse new files).
+TEST(CIniFileTest, SavesIntoTheHeldFileAndMakesNothingBesideIt)
+{
+    TempFolder folder, temp;
+    TemporaryFolderSetting tempSetting(temp.Path());
+    std::string path = folder.Write("held.dat", "[Old]\r\nx=1\r\n");
+    CIniFile writer(path.c_str(), 0);
+    writer.SetWholeFileMode(TRUE);
+    ASSERT_TRUE(writer.Open(TRUE));
+    HANDLE reader = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(INVALID_HANDLE_VALUE, reader);
+    HANDLE change = FindFirstChangeNotificationA(folder.Path().c_str(), FALSE, FILE_NOTIFY_CHANGE_FILE_NAME);
+    ASSERT_NE(INVALID_HANDLE_VALUE, change);
+
+    writer.WriteInt("V", 1, "A");
+    ASSERT_TRUE(writer.Save());
+    EXPECT_EQ("[A]\r\nV=1\r\n", ReadThrough(reader)) << "the first Save replaces the former contents";
+    EXPECT_FALSE(CIniFile(path.c_str(), "A", 0).WriteString("V", "9")) << "still held against writers";
+    writer.WriteInt("V", 2, "B");
+    ASSERT_TRUE(writer.Save());
+    EXPECT_EQ("[A]\r\nV=1\r\n[B]\r\nV=2\r\n", ReadThrough(reader)) << "later ones append";
+
+    EXPECT_EQ(WAIT_TIMEOUT, WaitForSingleObject(change, 500)) << "no file was made or renamed in the folder";
+    EXPECT_EQ(0, CountFiles(temp.File("*.tmp"))) << "the copy of the former contents is gone";
+    FindCloseChangeNotification(change);
+    CloseHandle(reader);
+}
+
 TEST(CIniFileTest, FailedSaveLeavesTheFileIntact)
 {
     TempFolder folder;
@@ -387,27 +480,26 @@ TEST(CIniFileTest, FailedSaveLeavesTheFileIntact)
     ASSERT_TRUE(ini.Open(FALSE));
     ini.WriteString("K", "2");
 
-    // A reader that does not share deletion keeps the file from being replaced.
-    HANDLE reader = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                OPEN_EXISTING, 0, nullptr);
-    ASSERT_NE(INVALID_HANDLE_VALUE, reader);
     bool thrown = false;
-    try
     {
-        ini.Save();
+        // Without a temporary folder the former contents cannot be kept while the batch is written.
+        TemporaryFolderSetting missing(folder.File("no\\such\\folder\\"));
+        try
+        {
+            ini.Save();
+        }
+        catch (CFileException* error)
+        {
+            thrown = true;
+            error->Delete();
+        }
     }
-    catch (CFileException* error)
-    {
-        thrown = true;
-        error->Delete();
-    }
-    CloseHandle(reader);
     EXPECT_TRUE(thrown) << "the file layer's error reaches the caller";
     EXPECT_EQ(original, TempFolder::Read(path));
-    EXPECT_EQ(0, CountFiles(folder.File("*.tmp")));
+    EXPECT_FALSE(CIniFile(path.c_str(), "Keep", 0).WriteString("K", "9")) << "the object still holds its file";
 
     ini.WriteString("K", "3");
-    EXPECT_TRUE(ini.Save()) << "the object still holds its file";
+    EXPECT_TRUE(ini.Save());
     EXPECT_EQ("[Keep]\r\nK=3\r\n", TempFolder::Read(path));
 }
 
@@ -442,32 +534,24 @@ TEST(CIniFileTest, SpillsSectionsBeyondTheLimits)
     SetEnvironmentVariableA("TMP", savedTemp[0] ? savedTemp : nullptr);
 }
 
-// GetTempFileName would write past its MAX_PATH buffer for a folder this long.
-TEST(CIniFileTest, SaveInAFolderTooLongForATemporaryNameThrowsAndKeepsTheFile)
+// A save writes into the file it holds, so a folder too long for a temporary name beside the file
+// costs nothing: the save goes through, and no temporary name is ever asked for there.
+TEST(CIniFileTest, SaveInAFolderTooLongForATemporaryNameStillSaves)
 {
     TempFolder folder;
     std::string longName(248 - folder.Path().size(), 'f');
     ASSERT_TRUE(CreateDirectoryA(folder.File(longName).c_str(), nullptr));
-    const std::string original = "[S]\r\nK=1\r\n";
-    std::string path = folder.Write(longName + "\\a.ini", original);
-    bool thrown = false;
+    std::string path = folder.Write(longName + "\\a.ini", "[S]\r\nK=1\r\n");
     {
         CIniFile ini(path.c_str(), "S", 0);
         ini.SetWholeFileMode(TRUE);
         ASSERT_TRUE(ini.Open(FALSE));
         ini.WriteString("K", "2");
-        try
-        {
-            ini.Save();
-        }
-        catch (CFileException* error)
-        {
-            thrown = true;
-            error->Delete();
-        }
+        EXPECT_NO_THROW(ini.Save());
     }
-    EXPECT_TRUE(thrown);
-    EXPECT_EQ(original, TempFolder::Read(path));
+    char value[8] = {};
+    GetPrivateProfileStringA("S", "K", "", value, sizeof value, path.c_str());
+    EXPECT_STREQ("2", value);
 }
 
 // A count read from the file is only as good as the file: the list ends with the keys the section

@@ -49,7 +49,7 @@ TEST_F(BadInputTest, ACommandLineFileThatCannotBeOpenedIsReportedAndTheProgramGo
         ASSERT_NE(nullptr, mainWindow);
         EXPECT_TRUE(ProgramUnderTest::Answers(mainWindow));
         EXPECT_EQ(nullptr, program.FindDialog()) << "one message, and no recovery offer";
-        HWND tagEditorWindow = program.SlotWindow(SLOT_TAG_EDITOR);
+        HWND tagEditorWindow = program.WaitForSlot(SLOT_TAG_EDITOR, kStartLimit);
         ProgramUnderTest tagEditor;
         ASSERT_TRUE(tagEditor.Attach(ProgramUnderTest::OwnerProcess(tagEditorWindow)));
         std::vector<HWND> windows = program.TopLevelWindows();

@@ -16,7 +16,7 @@
 class InstalledProgramTest : public ::testing::Test
 {
 protected:
-    // Bounds of the waits: a start includes the tag editor's start (about five seconds).
+    // Bounds of the waits, far beyond a start's usual second or two.
     static constexpr DWORD kStartLimit = 30000;
     static constexpr DWORD kExitLimit = 10000;
     static constexpr DWORD kDialogLimit = 10000;

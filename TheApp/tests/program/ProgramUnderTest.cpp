@@ -89,15 +89,21 @@ std::string ProgramUnderTest::ProgramPath()
 
 bool ProgramUnderTest::Start(const std::string& arguments)
 {
+    return StartFrom(InstallationFolder(), arguments);
+}
+
+bool ProgramUnderTest::StartFrom(const std::string& installation, const std::string& arguments)
+{
     Release();
-    std::string commandLine = "\"" + ProgramPath() + "\"" + (arguments.empty() ? "" : " " + arguments);
+    std::string program = installation + "Vistrel-VQ2.exe";
+    std::string commandLine = "\"" + program + "\"" + (arguments.empty() ? "" : " " + arguments);
     std::vector<char> line(commandLine.begin(), commandLine.end());
     line.push_back('\0');
     STARTUPINFOA startup = {};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process = {};
-    if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                        InstallationFolder().c_str(), &startup, &process))
+    if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, installation.c_str(),
+                        &startup, &process))
         return false;
     CloseHandle(process.hThread);
     m_process = process.hProcess;

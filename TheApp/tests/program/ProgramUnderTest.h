@@ -26,6 +26,8 @@ public:
 
     // Starts the program with the arguments, its folder the current folder.
     bool Start(const std::string& arguments);
+    // The same with the program of another installation folder (trailing backslash).
+    bool StartFrom(const std::string& installation, const std::string& arguments);
     // Takes over the program of this process id (started by someone else).
     bool Attach(DWORD processId);
 

@@ -40,7 +40,7 @@ TEST_F(SeriesCoreTest, AProjectWhoseSeriesLacksItsLibrariesIsRefusedAndTheProgra
     EXPECT_TRUE(ProgramUnderTest::Answers(mainWindow));
     EXPECT_EQ(nullptr, program.FindDialog()) << "one message";
     EXPECT_NE(nullptr, program.SlotWindow(SLOT_CORE)) << "a core answers again";
-    HWND tagEditorWindow = program.SlotWindow(SLOT_TAG_EDITOR);
+    HWND tagEditorWindow = program.WaitForSlot(SLOT_TAG_EDITOR, kStartLimit);
     ProgramUnderTest tagEditor;
     ASSERT_TRUE(tagEditor.Attach(ProgramUnderTest::OwnerProcess(tagEditorWindow)));
     std::vector<HWND> windows = program.TopLevelWindows();

@@ -26,13 +26,14 @@ TEST_F(StartAndExitTest, ShowsItsMainWindowSharesItsSlotTableAndExitsCleanly)
     }
     EXPECT_EQ(0u, table.windows[SLOT_LAUNCHER]) << "no launching program started it";
 
-    // The tag editor was started before the main window showed and has its start-up parameters, read
-    // from the exchange folder of the project database (the installation's own here).
-    HWND tagEditorWindow = SlotEntryToWindow(table.windows[SLOT_TAG_EDITOR]);
+    // The tag editor, started beside the rest of the start-up, takes its slot and has its start-up
+    // parameters, read from the exchange folder of the project database (the installation's own here).
+    HWND tagEditorWindow = program.WaitForSlot(SLOT_TAG_EDITOR, kStartLimit);
     ASSERT_TRUE(IsWindow(tagEditorWindow));
     ProgramUnderTest tagEditor;
     ASSERT_NE(program.ProcessId(), ProgramUnderTest::OwnerProcess(tagEditorWindow));
     ASSERT_TRUE(tagEditor.Attach(ProgramUnderTest::OwnerProcess(tagEditorWindow)));
+    ProgramUnderTest::WaitUntil([] { return TagEditorLog().size() >= 4; }, kStartLimit);
     std::vector<LauncherStandIn::LogLine> log = TagEditorLog();
     ASSERT_EQ(4u, log.size()) << "four start-up parameters, no WM_TCE_UPDATE without a launcher";
     struct Expected

@@ -1,0 +1,91 @@
+// Starts that cannot go on: in a copy of the installation that lacks one library everything depends
+// on, the program ends by itself, without a main window or a message, and leaves no slot-table file.
+#include "InstalledProgramTest.h"
+
+#include "TempFolder.h"
+
+namespace
+{
+// Copies the installation without what its programs made there while running.
+void CopyInstallation(const std::string& from, const std::string& to)
+{
+    CreateDirectoryA(to.c_str(), nullptr);
+    WIN32_FIND_DATAA found;
+    HANDLE search = FindFirstFileA((from + "*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return;
+    do
+    {
+        std::string name = found.cFileName;
+        if (name == "." || name == ".." || name == "MSGDATA" || name == "Temp" || name.find(".IPC") != std::string::npos ||
+            name.find(".log") != std::string::npos)
+            continue;
+        if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+            CopyInstallation(from + name + "\\", to + name + "\\");
+        else
+            CopyFileA((from + name).c_str(), (to + name).c_str(), FALSE);
+    } while (FindNextFileA(search, &found));
+    FindClose(search);
+}
+
+// A shown window with a caption: a main window or a message box (the splash has none).
+bool ShowsCaptionedWindow(const ProgramUnderTest& program)
+{
+    for (HWND window : program.TopLevelWindows())
+    {
+        if (IsWindowVisible(window) && (GetWindowLongA(window, GWL_STYLE) & WS_CAPTION) == WS_CAPTION)
+            return true;
+    }
+    return false;
+}
+
+bool AnyFile(const std::string& pattern)
+{
+    WIN32_FIND_DATAA found;
+    HANDLE search = FindFirstFileA(pattern.c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return false;
+    FindClose(search);
+    return true;
+}
+} // namespace
+
+class StartFailureTest : public InstalledProgramTest
+{
+protected:
+    TempFolder m_folder;
+};
+
+TEST_F(StartFailureTest, WithoutADatabaseStringsOrCoreTheProgramEndsQuietly)
+{
+    std::string copy = m_folder.Path() + "Installation\\";
+    CopyInstallation(Installation(), copy);
+    ASSERT_TRUE(Exists(copy + "Vistrel-VQ2.exe"));
+    for (const char* missing : {"PLUGINS\\Ambrel.dll", "PLUGINS\\Velmora.dll", "PLUGINS\\Osmarin.dll"})
+    {
+        std::string library = copy + missing;
+        std::string aside = library + ".aside";
+        ASSERT_TRUE(MoveFileA(library.c_str(), aside.c_str())) << missing;
+
+        ProgramUnderTest program;
+        ASSERT_TRUE(program.StartFrom(copy, "")) << missing;
+        bool sawWindow = false;
+        DWORD exitCode = 0;
+        bool ended = ProgramUnderTest::WaitUntil(
+            [&] {
+                sawWindow = sawWindow || ShowsCaptionedWindow(program);
+                return !program.IsRunning();
+            },
+            kExitLimit);
+        EXPECT_TRUE(ended) << missing << ": the program did not end by itself";
+        if (!ended)
+            program.WaitForExit(0, exitCode);
+        EXPECT_FALSE(sawWindow) << missing << ": no main window and no message";
+        EXPECT_FALSE(AnyFile(copy + "*.IPC")) << missing;
+        // A tag editor the start began is ended with it.
+        EXPECT_TRUE(ProgramUnderTest::WaitUntil([] { return FindWindowA("VQTagEditorStandIn", nullptr) == nullptr; },
+                                                kExitLimit))
+            << missing;
+        ASSERT_TRUE(MoveFileA(aside.c_str(), library.c_str())) << missing;
+    }
+}
