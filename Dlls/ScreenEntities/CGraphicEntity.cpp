@@ -236,3 +236,119 @@ int CGraphicEntity::DrawPolygon(CDC* dc, EditorViewOptions* options, ColouredFig
     StrokeOutline(dc, *options, *record, scaled.data(), count, true);
     return 1;
 }
+
+// First bodies of the remaining shapes; the outlines follow.
+int CGraphicEntity::DrawRoundRect(CDC*, EditorViewOptions*, ColouredFigureRecord*, int, int offsetFlag)
+{
+    ResetOffsetUnless(offsetFlag);
+    return 1;
+}
+int CGraphicEntity::DrawChamferedRect(CDC* dc, EditorViewOptions* options, ColouredFigureRecord* record,
+                                      const POINT* cornerPoints, int offsetFlag)
+{
+    return DrawPolygon(dc, options, record, cornerPoints, 8, offsetFlag);
+}
+int CGraphicEntity::DrawPolyline(CDC*, EditorViewOptions*, ColouredFigureRecord*, const POINT*, int, int offsetFlag)
+{
+    ResetOffsetUnless(offsetFlag);
+    return 1;
+}
+int CGraphicEntity::DrawEllipse(CDC*, EditorViewOptions*, ColouredFigureRecord*, int offsetFlag)
+{
+    ResetOffsetUnless(offsetFlag);
+    return 1;
+}
+int CGraphicEntity::DrawArc(CDC*, EditorViewOptions*, ColouredFigureRecord*, POINT, POINT, int offsetFlag)
+{
+    ResetOffsetUnless(offsetFlag);
+    return 1;
+}
+int CGraphicEntity::DrawPie(CDC*, EditorViewOptions*, ColouredFigureRecord*, POINT, POINT, int offsetFlag)
+{
+    ResetOffsetUnless(offsetFlag);
+    return 1;
+}
+int CGraphicEntity::DrawLineAtOffset(CDC* dc, EditorViewOptions* options, ColouredFigureRecord* record)
+{
+    return DrawLine(dc, options, record, 1);
+}
+int CGraphicEntity::DrawRectangleAtOffset(CDC* dc, EditorViewOptions* options, ColouredFigureRecord* record)
+{
+    return DrawRectangle(dc, options, record, 1);
+}
+int CGraphicEntity::DrawRoundRectAtOffset(CDC* dc, EditorViewOptions* options, ColouredFigureRecord* record,
+                                          int cornerSize)
+{
+    return DrawRoundRect(dc, options, record, cornerSize, 1);
+}
+int CGraphicEntity::DrawChamferedRectAtOffset(CDC* dc, EditorViewOptions* options, ColouredFigureRecord* record,
+                                              const POINT* cornerPoints)
+{
+    return DrawChamferedRect(dc, options, record, cornerPoints, 1);
+}
+int CGraphicEntity::DrawPolylineAtOffset(CDC* dc, EditorViewOptions* options, ColouredFigureRecord* record,
+                                         const POINT* points, int count)
+{
+    return DrawPolyline(dc, options, record, points, count, 1);
+}
+int CGraphicEntity::DrawPolygonAtOffset(CDC* dc, EditorViewOptions* options, ColouredFigureRecord* record,
+                                        const POINT* points, int count)
+{
+    return DrawPolygon(dc, options, record, points, count, 1);
+}
+int CGraphicEntity::DrawEllipseAtOffset(CDC* dc, EditorViewOptions* options, ColouredFigureRecord* record)
+{
+    return DrawEllipse(dc, options, record, 1);
+}
+int CGraphicEntity::DrawArcAtOffset(CDC* dc, EditorViewOptions* options, ColouredFigureRecord* record, POINT start,
+                                    POINT end)
+{
+    return DrawArc(dc, options, record, start, end, 1);
+}
+int CGraphicEntity::DrawPieAtOffset(CDC* dc, EditorViewOptions* options, ColouredFigureRecord* record, POINT start,
+                                    POINT end)
+{
+    return DrawPie(dc, options, record, start, end, 1);
+}
+void CGraphicEntity::BuildCornerPoints(const RECT& rect, int c, POINT* out)
+{
+    const POINT points[8] = {{rect.left + c, rect.top},     {rect.right - c, rect.top},
+                             {rect.right, rect.top + c},    {rect.right, rect.bottom - c},
+                             {rect.right - c, rect.bottom}, {rect.left + c, rect.bottom},
+                             {rect.left, rect.bottom - c},  {rect.left, rect.top + c}};
+    for (int i = 0; i < 8; ++i)
+        out[i] = points[i];
+}
+int CGraphicEntity::CreateBevelPen(CPen* pen, const ColouredFigureRecord& record, const EditorViewOptions& options,
+                                   BOOL dark)
+{
+    ColouredFigureRecord coloured(record);
+    coloured.m_LineColour = dark ? 0 : 0xFFFFFF;
+    return CreateFigurePen(pen, coloured, options);
+}
+void CGraphicEntity::ShiftIntoFrame(POINT*, int, const RECT&) {}
+void CGraphicEntity::DrawRectangleBevel(CDC*, const EditorViewOptions&, ColouredFigureRecord&, const RECT&) {}
+void CGraphicEntity::DrawRoundRectBevel(CDC*, const EditorViewOptions&, ColouredFigureRecord&, const RECT&, int) {}
+void CGraphicEntity::DrawChamferedRectBevel(CDC*, const EditorViewOptions&, ColouredFigureRecord&, const POINT*) {}
+void CGraphicEntity::DrawEllipseBevel(CDC*, const EditorViewOptions&, ColouredFigureRecord&, const RECT&) {}
+CRect CGraphicEntity::ScaleRecordRect(const ColouredFigureRecord& record, const EditorViewOptions& options,
+                                      int grow) const
+{
+    CRect rect(ScalePoint(record.m_StartPoint, options),
+               ScalePoint(POINT{record.m_EndPoint.x + grow, record.m_EndPoint.y + grow}, options));
+    rect.NormalizeRect();
+    return rect;
+}
+std::vector<POINT> CGraphicEntity::ScalePointList(const POINT* points, int count, const EditorViewOptions& options,
+                                                  int) const
+{
+    std::vector<POINT> scaled;
+    for (int i = 0; points != nullptr && i < count; ++i)
+        scaled.push_back(ScalePoint(points[i], options));
+    return scaled;
+}
+void CGraphicEntity::StrokeOutline(CDC* dc, const EditorViewOptions& options, const ColouredFigureRecord& record,
+                                   const std::vector<POINT>& points, bool closed)
+{
+    StrokeOutline(dc, options, record, points.data(), static_cast<int>(points.size()), closed);
+}
