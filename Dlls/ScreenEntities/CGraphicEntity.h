@@ -95,7 +95,12 @@ protected:
     void DrawEllipseBevel(CDC* dc, const EditorViewOptions& options, ColouredFigureRecord& record,
                           const RECT& drawn);
 
+    // View coordinates stay within what every device takes, so that a damaged record with a huge
+    // rectangle still draws in bounded time.
+    static constexpr LONG kViewLimit = 32767;
+    static POINT LimitToView(POINT point);
     POINT ScalePoint(POINT point, const EditorViewOptions& options) const;
+    // The record rectangle normalised, right and bottom grown by `grow` record units, scaled.
     CRect ScaleRecordRect(const ColouredFigureRecord& record, const EditorViewOptions& options, int grow) const;
     void ResetOffsetUnless(int offsetFlag);
     // Scales a point list, keeps it inside the frame in offset mode and adds the draw offset.
@@ -106,4 +111,19 @@ protected:
                        const POINT* points, int count, bool closed);
     void StrokeOutline(CDC* dc, const EditorViewOptions& options, const ColouredFigureRecord& record,
                        const std::vector<POINT>& points, bool closed);
+    void StrokeOutlineInColour(CDC* dc, const EditorViewOptions& options, const ColouredFigureRecord& record,
+                               COLORREF colour, const POINT* points, int count, bool closed);
+    // Pen mode: Polyline or Polygon with the figure pen and no brush; 0 when path mode must draw.
+    int PolylineWithFigurePen(CDC* dc, const EditorViewOptions& options, const ColouredFigureRecord& record,
+                              const std::vector<POINT>& points, bool closed);
+    void FillPolygon(CDC* dc, const ColouredFigureRecord& record, const std::vector<POINT>& points);
+    // The light and the dark part of a bevel: in pen mode with the bevel pens, else through the stroker.
+    void StrokeBevelEdges(CDC* dc, const EditorViewOptions& options, const ColouredFigureRecord& record,
+                          const std::vector<POINT>& light, const std::vector<POINT>& dark);
+    // The counterclockwise outline of a rectangle with round corners between two angles in degrees
+    // (0 the middle of the right edge; up to 720 for a part across it).
+    static std::vector<POINT> TraceRoundedOutline(const RECT& rect, int radius, double fromDegrees,
+                                                  double toDegrees);
+    // Path-mode arc points from the start to the end radial point; empty without extent.
+    static std::vector<POINT> TraceArcPoints(const RECT& rect, POINT start, POINT end);
 };
