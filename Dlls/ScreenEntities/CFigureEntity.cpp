@@ -4,7 +4,13 @@
 #include <cstdlib>
 
 #include "Records/Editor/EditorViewOptions.h"
+#include "Contracts/GridFrameManager/GridFrameManagerMessages.h"
+#include "Contracts/Hub/HubMessages.h"
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
+#include "Records/ScreenObjects/ColouredFigureRecord.h"
 #include "Records/ScreenObjects/FigureRecord.h"
+#include "SlotTable.h"
 
 namespace
 {
@@ -116,12 +122,31 @@ int CFigureEntity::MoveRecordRect(FigureRecord& record, const FigureRecord& drag
     record.m_StartPoint = CPoint(record.m_StartPoint.x + dx, record.m_StartPoint.y + dy);
     record.m_EndPoint = CPoint(record.m_EndPoint.x + dx, record.m_EndPoint.y + dy);
     record.m_SnapPending = drag.m_SnapPending;
+    SnapRecordOrigin(record, -1);
     return 1;
 }
 
-int CFigureEntity::ResizeRecordRect(FigureRecord&, const FigureRecord&, int)
+int CFigureEntity::ResizeRecordRect(FigureRecord& record, const FigureRecord& target, int handle)
 {
-    return 0;
+    if (handle <= 0)
+    {
+        handle = HitTestHandles(target.m_StartPoint, record, 2);
+        if (handle == HANDLE_NONE)
+            handle = -1;
+    }
+    EditorViewOptions unscaled;
+    CRect rect = ComputeTrackingRect(unscaled, record, target, 0, 0, handle, TRUE, 8);
+    record.m_StartPoint = rect.TopLeft();
+    record.m_EndPoint = rect.BottomRight();
+    SnapRecordOrigin(record, handle);
+    return 1;
+}
+
+int CFigureEntity::DrawResizeOutline(CDC* dc, const EditorViewOptions& options, const FigureRecord& record,
+                                     const FigureRecord& target)
+{
+    CRect rect = ComputeTrackingRect(options, record, target, 0, 0, -1, FALSE, 8);
+    return DrawDragRect(dc, rect);
 }
 
 int CFigureEntity::GetNormalizedRect(const FigureRecord& record, RECT* out)

@@ -1,5 +1,6 @@
 #include "CGraphicEntity.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "CBitmap.h"
@@ -19,6 +20,8 @@ constexpr int32_t kNoFill = 1;
 constexpr int kPatternSize = 32;
 constexpr DWORD kForegroundRop = 0xB8074A;
 constexpr DWORD kBackgroundRop = 0xE20746;
+constexpr COLORREF kBlack = 0;
+constexpr COLORREF kWhite = 0xFFFFFF;
 } // namespace
 
 int CGraphicEntity::OnPropertiesCancelled()
@@ -43,7 +46,61 @@ bool CGraphicEntity::IsPenMode(const EditorViewOptions& options)
 
 POINT CGraphicEntity::ScalePoint(POINT point, const EditorViewOptions& options) const
 {
-    return POINT{ToView(point.x, options.m_Zoom) + m_DrawOffset.x, ToView(point.y, options.m_Zoom) + m_DrawOffset.y};
+    return LimitToView(POINT{ToView(point.x, options.m_Zoom) + m_DrawOffset.x,
+                             ToView(point.y, options.m_Zoom) + m_DrawOffset.y});
+}
+
+POINT CGraphicEntity::LimitToView(POINT point)
+{
+    auto limit = [](LONG value) { return std::clamp<LONG>(value, -kViewLimit, kViewLimit); };
+    return POINT{limit(point.x), limit(point.y)};
+}
+
+CRect CGraphicEntity::ScaleRecordRect(const ColouredFigureRecord& record, const EditorViewOptions& options,
+                                      int grow) const
+{
+    CRect plain(record.m_StartPoint, record.m_EndPoint);
+    plain.NormalizeRect();
+    CRect rect(ScalePoint(plain.TopLeft(), options),
+               ScalePoint(POINT{plain.right + grow, plain.bottom + grow}, options));
+    rect.NormalizeRect();
+    return rect;
+}
+
+void CGraphicEntity::ShiftIntoFrame(POINT* points, int count, const RECT& frame)
+{
+    if (points == nullptr || IsRectEmpty(&frame))
+        return;
+    for (int i = 0; i < count; ++i)
+    {
+        LONG dx = points[i].x < frame.left ? frame.left - points[i].x
+                                           : (points[i].x > frame.right ? frame.right - points[i].x : 0);
+        LONG dy = points[i].y < frame.top ? frame.top - points[i].y
+                                          : (points[i].y > frame.bottom ? frame.bottom - points[i].y : 0);
+        if (dx == 0 && dy == 0)
+            continue;
+        for (int j = 0; j < count; ++j)
+        {
+            points[j].x += dx;
+            points[j].y += dy;
+        }
+    }
+}
+
+std::vector<POINT> CGraphicEntity::ScalePointList(const POINT* points, int count, const EditorViewOptions& options,
+                                                  int offsetFlag) const
+{
+    std::vector<POINT> scaled;
+    if (points == nullptr || count <= 0)
+        return scaled;
+    scaled.reserve(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i)
+        scaled.push_back(POINT{ToView(points[i].x, options.m_Zoom), ToView(points[i].y, options.m_Zoom)});
+    if (offsetFlag != 0)
+        ShiftIntoFrame(scaled.data(), count, m_Frame);
+    for (POINT& point : scaled)
+        point = LimitToView(POINT{point.x + m_DrawOffset.x, point.y + m_DrawOffset.y});
+    return scaled;
 }
 
 void CGraphicEntity::ResetOffsetUnless(int offsetFlag)
@@ -70,6 +127,16 @@ int CGraphicEntity::CreateFigurePen(CPen* pen, const ColouredFigureRecord& recor
         lengths[i] = static_cast<DWORD>(row.lengths[i]);
     return pen->CreatePen(PS_GEOMETRIC | PS_ENDCAP_FLAT | PS_USERSTYLE, record.m_LineWidth, &logBrush,
                           static_cast<int>(row.count), lengths);
+}
+
+int CGraphicEntity::CreateBevelPen(CPen* pen, const ColouredFigureRecord& record, const EditorViewOptions& options,
+                                   BOOL dark)
+{
+    ColouredFigureRecord coloured;
+    coloured.m_LineStyle = record.m_LineStyle;
+    coloured.m_LineWidth = record.m_LineWidth;
+    coloured.m_LineColour = dark ? kBlack : kWhite;
+    return CreateFigurePen(pen, coloured, options);
 }
 
 int CGraphicEntity::CreateFillBrush(CDC* dc, CBrush* brush, const ColouredFigureRecord& record)
@@ -122,10 +189,24 @@ int CGraphicEntity::CreatePatternFillBrush(CDC* dc, CBrush* brush, int32_t bitma
 void CGraphicEntity::StrokeOutline(CDC* dc, const EditorViewOptions& options, const ColouredFigureRecord& record,
                                    const POINT* points, int count, bool closed)
 {
-    if (count < 1)
+    StrokeOutlineInColour(dc, options, record, record.m_LineColour, points, count, closed);
+}
+
+void CGraphicEntity::StrokeOutline(CDC* dc, const EditorViewOptions& options, const ColouredFigureRecord& record,
+                                   const std::vector<POINT>& points, bool closed)
+{
+    StrokeOutline(dc, options, record, points.data(), static_cast<int>(points.size()), closed);
+}
+
+void CGraphicEntity::StrokeOutlineInColour(CDC* dc, const EditorViewOptions& options,
+                                           const ColouredFigureRecord& record, COLORREF colour, const POINT* points,
+                                           int count, bool closed)
+{
+    if (points == nullptr || count < 1)
         return;
     CPen pen;
-    pen.CreatePen(PS_SOLID, record.m_LineWidth, record.m_LineColour);
+    if (!pen.CreatePen(PS_SOLID, record.m_LineWidth, colour))
+        return;
     HGDIOBJ oldPen = dc->SelectObject(&pen);
     LineStyleDashRow row = ScaleDashLengths(LineStyleDashTable(record.m_LineStyle), options.m_Zoom);
     CDashStroker stroker(dc, row.lengths.data(), row.count);
@@ -138,6 +219,37 @@ void CGraphicEntity::StrokeOutline(CDC* dc, const EditorViewOptions& options, co
     dc->EndPath();
     dc->StrokePath();
     dc->SelectObject(oldPen);
+}
+
+int CGraphicEntity::PolylineWithFigurePen(CDC* dc, const EditorViewOptions& options,
+                                          const ColouredFigureRecord& record, const std::vector<POINT>& points,
+                                          bool closed)
+{
+    CPen pen;
+    if (!IsPenMode(options) || !CreateFigurePen(&pen, record, options))
+        return 0;
+    HGDIOBJ oldPen = dc->SelectObject(&pen);
+    HGDIOBJ oldBrush = dc->SelectStockObject(NULL_BRUSH);
+    int count = static_cast<int>(points.size());
+    if (closed)
+        dc->Polygon(points.data(), count);
+    else
+        dc->Polyline(points.data(), count);
+    dc->SelectObject(oldBrush);
+    dc->SelectObject(oldPen);
+    return 1;
+}
+
+void CGraphicEntity::FillPolygon(CDC* dc, const ColouredFigureRecord& record, const std::vector<POINT>& points)
+{
+    if (points.size() < 3)
+        return;
+    CBrush brush;
+    if (!CreateFillBrush(dc, &brush, record))
+        return;
+    CRgn region;
+    if (region.CreatePolygonRgn(points.data(), static_cast<int>(points.size()), ALTERNATE))
+        dc->FillRgn(&region, &brush);
 }
 
 int CGraphicEntity::DrawLine(CDC* dc, EditorViewOptions* options, ColouredFigureRecord* record, int offsetFlag)
@@ -157,18 +269,21 @@ int CGraphicEntity::DrawLine(CDC* dc, EditorViewOptions* options, ColouredFigure
         // Two 1-unit lines side by side, so that the line covers exactly two rows or columns.
         record->m_LineWidth = 1;
         CPen thin;
-        CreateFigurePen(&thin, *record, *options);
+        BOOL made = CreateFigurePen(&thin, *record, *options);
         record->m_LineWidth = 2;
-        HGDIOBJ oldPen = dc->SelectObject(&thin);
-        for (int step = 0; step < 2; ++step)
+        if (made)
         {
-            int dx = vertical ? step : 0;
-            int dy = vertical ? 0 : step;
-            dc->MoveTo(ends[0].x + dx, ends[0].y + dy);
-            dc->LineTo(ends[1].x + dx, ends[1].y + dy);
+            HGDIOBJ oldPen = dc->SelectObject(&thin);
+            for (int step = 0; step < 2; ++step)
+            {
+                int dx = vertical ? step : 0;
+                int dy = vertical ? 0 : step;
+                dc->MoveTo(ends[0].x + dx, ends[0].y + dy);
+                dc->LineTo(ends[1].x + dx, ends[1].y + dy);
+            }
+            dc->SelectObject(oldPen);
+            return 1;
         }
-        dc->SelectObject(oldPen);
-        return 1;
     }
     HGDIOBJ oldPen = dc->SelectObject(&pen);
     dc->MoveTo(ends[0].x, ends[0].y);
@@ -181,28 +296,45 @@ int CGraphicEntity::DrawRectangle(CDC* dc, EditorViewOptions* options, ColouredF
 {
     ResetOffsetUnless(offsetFlag);
     bool penMode = IsPenMode(*options);
-    int grow = penMode ? 1 : 0; // in pen mode the edge pixels belong to the shape
-    CRect rect(ScalePoint(record->m_StartPoint, *options),
-               ScalePoint(POINT{record->m_EndPoint.x + grow, record->m_EndPoint.y + grow}, *options));
-    rect.NormalizeRect();
+    bool bevelled = record->m_Bevel != 0;
+    CRect rect = ScaleRecordRect(*record, *options, penMode ? 1 : 0); // in pen mode the edges belong to the shape
     CBrush brush;
     BOOL haveBrush = CreateFillBrush(dc, &brush, *record);
     if (penMode)
     {
         CPen pen;
-        if (!CreateFigurePen(&pen, *record, *options))
+        BOOL made = bevelled ? CreateBevelPen(&pen, *record, *options, TRUE) : CreateFigurePen(&pen, *record, *options);
+        if (!made)
             return 0;
         HGDIOBJ oldPen = dc->SelectObject(&pen);
         HGDIOBJ oldBrush = haveBrush ? dc->SelectObject(&brush) : dc->SelectStockObject(NULL_BRUSH);
         dc->Rectangle(rect.left, rect.top, rect.right, rect.bottom);
         dc->SelectObject(oldBrush);
         dc->SelectObject(oldPen);
-        return 1;
     }
-    if (haveBrush)
-        dc->FillRect(&rect, &brush);
-    POINT corners[4] = {{rect.left, rect.top}, {rect.right, rect.top}, {rect.right, rect.bottom}, {rect.left, rect.bottom}};
-    StrokeOutline(dc, *options, *record, corners, 4, true);
+    else
+    {
+        if (haveBrush)
+            dc->FillRect(&rect, &brush);
+        POINT corners[4] = {{rect.left, rect.top}, {rect.right, rect.top}, {rect.right, rect.bottom}, {rect.left, rect.bottom}};
+        StrokeOutlineInColour(dc, *options, *record, bevelled ? kBlack : record->m_LineColour, corners, 4, true);
+        rect.right += 1; // the bevel insets count from the edge beyond the outline, as in pen mode
+        rect.bottom += 1;
+    }
+    if (bevelled)
+        DrawRectangleBevel(dc, *options, *record, rect);
+    return 1;
+}
+
+int CGraphicEntity::DrawPolyline(CDC* dc, EditorViewOptions* options, ColouredFigureRecord* record,
+                                 const POINT* points, int count, int offsetFlag)
+{
+    ResetOffsetUnless(offsetFlag);
+    std::vector<POINT> scaled = ScalePointList(points, count, *options, offsetFlag);
+    if (scaled.size() < 2)
+        return 1;
+    if (!PolylineWithFigurePen(dc, *options, *record, scaled, false))
+        StrokeOutline(dc, *options, *record, scaled, false);
     return 1;
 }
 
@@ -210,29 +342,62 @@ int CGraphicEntity::DrawPolygon(CDC* dc, EditorViewOptions* options, ColouredFig
                                 const POINT* points, int count, int offsetFlag)
 {
     ResetOffsetUnless(offsetFlag);
-    if (points == nullptr || count < 2)
+    std::vector<POINT> scaled = ScalePointList(points, count, *options, offsetFlag);
+    if (scaled.size() < 2)
         return 1;
-    std::vector<POINT> scaled;
-    scaled.reserve(static_cast<size_t>(count));
-    for (int i = 0; i < count; ++i)
-        scaled.push_back(ScalePoint(points[i], *options));
-    CBrush brush;
-    if (CreateFillBrush(dc, &brush, *record))
-    {
-        CRgn region;
-        if (region.CreatePolygonRgn(scaled.data(), count, ALTERNATE))
-            dc->FillRgn(&region, &brush);
-    }
-    CPen pen;
-    if (IsPenMode(*options) && CreateFigurePen(&pen, *record, *options))
-    {
-        HGDIOBJ oldPen = dc->SelectObject(&pen);
-        HGDIOBJ oldBrush = dc->SelectStockObject(NULL_BRUSH);
-        dc->Polygon(scaled.data(), count);
-        dc->SelectObject(oldBrush);
-        dc->SelectObject(oldPen);
-        return 1;
-    }
-    StrokeOutline(dc, *options, *record, scaled.data(), count, true);
+    FillPolygon(dc, *record, scaled);
+    if (!PolylineWithFigurePen(dc, *options, *record, scaled, true))
+        StrokeOutline(dc, *options, *record, scaled, true);
     return 1;
+}
+
+int CGraphicEntity::DrawLineAtOffset(CDC* dc, EditorViewOptions* options, ColouredFigureRecord* record)
+{
+    return DrawLine(dc, options, record, 1);
+}
+
+int CGraphicEntity::DrawRectangleAtOffset(CDC* dc, EditorViewOptions* options, ColouredFigureRecord* record)
+{
+    return DrawRectangle(dc, options, record, 1);
+}
+
+int CGraphicEntity::DrawRoundRectAtOffset(CDC* dc, EditorViewOptions* options, ColouredFigureRecord* record,
+                                          int cornerSize)
+{
+    return DrawRoundRect(dc, options, record, cornerSize, 1);
+}
+
+int CGraphicEntity::DrawChamferedRectAtOffset(CDC* dc, EditorViewOptions* options, ColouredFigureRecord* record,
+                                              const POINT* cornerPoints)
+{
+    return DrawChamferedRect(dc, options, record, cornerPoints, 1);
+}
+
+int CGraphicEntity::DrawPolylineAtOffset(CDC* dc, EditorViewOptions* options, ColouredFigureRecord* record,
+                                         const POINT* points, int count)
+{
+    return DrawPolyline(dc, options, record, points, count, 1);
+}
+
+int CGraphicEntity::DrawPolygonAtOffset(CDC* dc, EditorViewOptions* options, ColouredFigureRecord* record,
+                                        const POINT* points, int count)
+{
+    return DrawPolygon(dc, options, record, points, count, 1);
+}
+
+int CGraphicEntity::DrawEllipseAtOffset(CDC* dc, EditorViewOptions* options, ColouredFigureRecord* record)
+{
+    return DrawEllipse(dc, options, record, 1);
+}
+
+int CGraphicEntity::DrawArcAtOffset(CDC* dc, EditorViewOptions* options, ColouredFigureRecord* record, POINT start,
+                                    POINT end)
+{
+    return DrawArc(dc, options, record, start, end, 1);
+}
+
+int CGraphicEntity::DrawPieAtOffset(CDC* dc, EditorViewOptions* options, ColouredFigureRecord* record, POINT start,
+                                    POINT end)
+{
+    return DrawPie(dc, options, record, start, end, 1);
 }

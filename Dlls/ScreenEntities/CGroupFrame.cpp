@@ -35,22 +35,7 @@ int CGroupFrame::ExtendFrameRect(const RECT& rect)
 
 int CGroupFrame::Query(int code, void* data)
 {
-    // The frame answers its position and type; it has no drawing properties.
-    switch (code)
-    {
-    case 8:
-        if (data == nullptr)
-            return 0;
-        static_cast<FigureRecord*>(data)->FigureRecord::CopyFrom(m_record);
-        return 1;
-    case 27:
-        if (data == nullptr)
-            return 0;
-        *static_cast<int32_t*>(data) = kGroupFrameType;
-        return 1;
-    default:
-        return 0;
-    }
+    return QueryFigureRecord(m_record, code, data, m_PlacementState, m_OutsideFlag);
 }
 
 int CGroupFrame::GetRecord(DataRecord* out)
@@ -64,10 +49,7 @@ int CGroupFrame::GetRecord(DataRecord* out)
 
 int CGroupFrame::UpdateFromRecord(int code, void* data)
 {
-    if ((code != 8 && code != 40 && code != 93) || data == nullptr)
-        return 0;
-    m_record.FigureRecord::CopyFrom(*static_cast<FigureRecord*>(data));
-    return 1;
+    return UpdateFigureRecord(m_record, code, data, GetMinimumSize());
 }
 
 int CGroupFrame::SetRecord(DataRecord* record)

@@ -1,0 +1,338 @@
+// The drawing level's shapes on memory DIBs, in pen mode (90) and path mode (91), and the GDI objects
+// they leave behind, read from an enhanced metafile of the same drawing.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "CGroupFrame.h"
+#include "Records/Editor/EditorViewOptions.h"
+#include "Records/ScreenObjects/ColouredFigureRecord.h"
+
+namespace
+{
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+constexpr COLORREF kBlack = RGB(0, 0, 0);
+constexpr COLORREF kRed = RGB(255, 0, 0);
+constexpr int32_t kPenMode = 90;
+constexpr int32_t kPathMode = 91;
+
+struct Canvas
+{
+    explicit Canvas(int size = 120)
+    {
+        dc.CreateCompatibleDC(nullptr);
+        BITMAPINFO info = {};
+        info.bmiHeader = {sizeof(BITMAPINFOHEADER), size, -size, 1, 24, BI_RGB, 0, 0, 0, 0, 0};
+        void* bits = nullptr;
+        bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+        previous = SelectObject(dc, bitmap);
+        RECT all = {0, 0, size, size};
+        FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+        originalPen = GetCurrentObject(dc, OBJ_PEN);
+        originalBrush = GetCurrentObject(dc, OBJ_BRUSH);
+    }
+    ~Canvas()
+    {
+        SelectObject(dc, previous);
+        DeleteObject(bitmap);
+    }
+    COLORREF At(int x, int y) const { return GetPixel(dc, x, y); }
+    bool Restored() const
+    {
+        return GetCurrentObject(dc, OBJ_PEN) == originalPen && GetCurrentObject(dc, OBJ_BRUSH) == originalBrush;
+    }
+    CDC dc;
+    HBITMAP bitmap = nullptr;
+    HGDIOBJ previous = nullptr;
+    HGDIOBJ originalPen = nullptr;
+    HGDIOBJ originalBrush = nullptr;
+};
+
+class Shape : public CGroupFrame
+{
+public:
+    Shape() : CGroupFrame(0) {}
+};
+
+ColouredFigureRecord Box(int left, int top, int right, int bottom, COLORREF colour = kRed)
+{
+    ColouredFigureRecord record;
+    record.m_StartPoint = CPoint(left, top);
+    record.m_EndPoint = CPoint(right, bottom);
+    record.m_LineColour = colour;
+    return record;
+}
+
+int CALLBACK CountRecord(HDC, HANDLETABLE*, const ENHMETARECORD* record, int, LPARAM data)
+{
+    ++(*reinterpret_cast<std::map<DWORD, int>*>(data))[record->iType];
+    return 1;
+}
+
+EditorViewOptions Mode(int32_t mode, float zoom = 1.0f)
+{
+    EditorViewOptions options;
+    options.m_DrawingMode = mode;
+    options.m_Zoom = zoom;
+    return options;
+}
+} // namespace
+
+TEST(GraphicEntityShapesTest, RectangleEdgesInBothModesAndBackwardsRecordsDrawTheSame)
+{
+    for (int32_t mode : {kPenMode, kPathMode})
+        for (bool backwards : {false, true})
+        {
+            Canvas canvas;
+            Shape shape;
+            EditorViewOptions options = Mode(mode);
+            ColouredFigureRecord record = backwards ? Box(20, 20, 10, 10) : Box(10, 10, 20, 20);
+            EXPECT_EQ(1, shape.DrawRectangle(&canvas.dc, &options, &record, 0));
+            EXPECT_EQ(kRed, canvas.At(10, 10)) << mode << backwards;
+            EXPECT_EQ(kRed, canvas.At(20, 15)) << "the outline runs through the right edge; mode " << mode;
+            EXPECT_EQ(kWhite, canvas.At(21, 15)) << mode << backwards;
+            EXPECT_TRUE(canvas.Restored()) << mode;
+        }
+}
+
+TEST(GraphicEntityShapesTest, ChamferedRectangleIsTheOctagonOfItsCornerPoints)
+{
+    for (int32_t mode : {kPenMode, kPathMode})
+    {
+        Canvas canvas;
+        Shape shape;
+        EditorViewOptions options = Mode(mode);
+        ColouredFigureRecord record = Box(0, 0, 100, 50);
+        record.m_FillPattern = 2; // without the core the fill is the plain line colour
+        POINT corners[8];
+        CGraphicEntity::BuildCornerPoints(RECT{0, 0, 100, 50}, 10, corners);
+        const POINT expected[8] = {{10, 0}, {90, 0}, {100, 10}, {100, 40}, {90, 50}, {10, 50}, {0, 40}, {0, 10}};
+        for (int i = 0; i < 8; ++i)
+            EXPECT_EQ(CPoint(expected[i]), CPoint(corners[i])) << i;
+        EXPECT_EQ(1, shape.DrawChamferedRect(&canvas.dc, &options, &record, corners, 0));
+        EXPECT_EQ(kWhite, canvas.At(1, 1)) << "the corner is cut off; mode " << mode;
+        EXPECT_EQ(kRed, canvas.At(50, 0)) << mode;
+        EXPECT_EQ(kRed, canvas.At(50, 25)) << "filled; mode " << mode;
+        EXPECT_TRUE(canvas.Restored()) << mode;
+    }
+}
+
+TEST(GraphicEntityShapesTest, RoundRectangleRoundsItsCornersAndKeepsItsEdges)
+{
+    for (int32_t mode : {kPenMode, kPathMode})
+    {
+        Canvas canvas;
+        Shape shape;
+        EditorViewOptions options = Mode(mode);
+        ColouredFigureRecord record = Box(10, 10, 90, 60);
+        EXPECT_EQ(1, shape.DrawRoundRect(&canvas.dc, &options, &record, 15, 0));
+        EXPECT_EQ(kWhite, canvas.At(10, 10)) << "the corner is round; mode " << mode;
+        // Path mode truncates the arc points, so its edges may lie one unit inside.
+        EXPECT_TRUE(canvas.At(50, 10) == kRed || canvas.At(50, 11) == kRed) << mode;
+        EXPECT_TRUE(canvas.At(10, 35) == kRed || canvas.At(11, 35) == kRed) << mode;
+        EXPECT_EQ(kWhite, canvas.At(50, 35)) << mode;
+        EXPECT_TRUE(canvas.Restored()) << mode;
+    }
+}
+
+TEST(GraphicEntityShapesTest, EllipseFillsItsInsideButNotTheCornersOfItsBox)
+{
+    for (int32_t mode : {kPenMode, kPathMode})
+    {
+        Canvas canvas;
+        Shape shape;
+        EditorViewOptions options = Mode(mode);
+        ColouredFigureRecord record = Box(10, 10, 90, 60);
+        record.m_FillPattern = 3;
+        EXPECT_EQ(1, shape.DrawEllipse(&canvas.dc, &options, &record, 0));
+        EXPECT_EQ(kRed, canvas.At(50, 35)) << mode;
+        EXPECT_EQ(kWhite, canvas.At(12, 12)) << mode;
+        EXPECT_TRUE(canvas.Restored()) << mode;
+    }
+}
+
+TEST(GraphicEntityShapesTest, ArcRunsCounterclockwiseFromStartToEnd)
+{
+    for (int32_t mode : {kPenMode, kPathMode})
+    {
+        Canvas canvas;
+        Shape shape;
+        EditorViewOptions options = Mode(mode);
+        ColouredFigureRecord record = Box(0, 0, 100, 60);
+        EXPECT_EQ(1, shape.DrawArc(&canvas.dc, &options, &record, POINT{100, 30}, POINT{50, 0}, 0));
+        // The upper right quarter: near the ellipse at 45 degrees, nothing on the lower half.
+        bool upperRight = false;
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy)
+                upperRight |= canvas.At(85 + dx, 9 + dy) == kRed;
+        EXPECT_TRUE(upperRight) << mode;
+        EXPECT_EQ(kWhite, canvas.At(50, 59)) << mode;
+        EXPECT_EQ(kWhite, canvas.At(1, 30)) << mode;
+        EXPECT_TRUE(canvas.Restored()) << mode;
+    }
+}
+
+TEST(GraphicEntityShapesTest, PieAtOffsetKeepsItsRadiiOnItsFill)
+{
+    for (int32_t mode : {kPenMode, kPathMode})
+    {
+        Canvas canvas;
+        Shape shape;
+        EditorViewOptions options = Mode(mode);
+        POINT offset = {10, 20};
+        RECT frame = {0, 0, 120, 120};
+        shape.SetDrawOffset(&offset, &frame, 0);
+        ColouredFigureRecord record = Box(0, 0, 80, 80);
+        EXPECT_EQ(1, shape.DrawPieAtOffset(&canvas.dc, &options, &record, POINT{80, 40}, POINT{40, 0}));
+        auto nearRed = [&canvas](int x, int y) {
+            return canvas.At(x, y - 1) == kRed || canvas.At(x, y) == kRed || canvas.At(x, y + 1) == kRed ||
+                   canvas.At(x - 1, y) == kRed || canvas.At(x + 1, y) == kRed;
+        };
+        EXPECT_TRUE(nearRed(10 + 60, 20 + 40)) << "the radius to the start point; mode " << mode;
+        EXPECT_TRUE(nearRed(10 + 40, 20 + 20)) << "the radius to the end point; mode " << mode;
+        EXPECT_TRUE(nearRed(10 + 68, 20 + 12)) << "the arc; mode " << mode;
+        EXPECT_EQ(kWhite, canvas.At(10 + 55, 20 + 25)) << "a hollow piece; mode " << mode;
+        EXPECT_EQ(kWhite, canvas.At(10 + 20, 20 + 60)) << "outside the piece; mode " << mode;
+        EXPECT_EQ(kWhite, canvas.At(5, 5)) << mode;
+        EXPECT_TRUE(canvas.Restored()) << mode;
+    }
+}
+
+TEST(GraphicEntityShapesTest, RaisedAndSunkenBevelsInsideABlackOutline)
+{
+    struct Case
+    {
+        int32_t mode;
+        int32_t bevel;
+        COLORREF topLeft, bottomRight;
+    } cases[] = {{kPenMode, 1, kWhite, kBlack}, {kPathMode, 1, kWhite, kBlack}, {kPenMode, 7, kBlack, kWhite},
+                 {kPathMode, 7, kBlack, kWhite}};
+    for (const Case& c : cases)
+    {
+        Canvas canvas;
+        RECT grey = {0, 0, 120, 120};
+        HBRUSH greyBrush = CreateSolidBrush(RGB(128, 128, 128));
+        FillRect(canvas.dc, &grey, greyBrush);
+        DeleteObject(greyBrush);
+        Shape shape;
+        EditorViewOptions options = Mode(c.mode);
+        ColouredFigureRecord record = Box(10, 10, 30, 30);
+        record.m_Bevel = c.bevel;
+        EXPECT_EQ(1, shape.DrawRectangle(&canvas.dc, &options, &record, 0));
+        EXPECT_EQ(kBlack, canvas.At(20, 10)) << "the outline of a bevelled rectangle is black";
+        EXPECT_EQ(c.topLeft, canvas.At(20, 11)) << c.mode << " " << c.bevel;
+        EXPECT_EQ(c.topLeft, canvas.At(11, 20)) << c.mode << " " << c.bevel;
+        EXPECT_EQ(c.bottomRight, canvas.At(20, 29)) << c.mode << " " << c.bevel;
+        EXPECT_EQ(c.bottomRight, canvas.At(29, 20)) << c.mode << " " << c.bevel;
+        EXPECT_EQ(1, record.m_LineWidth);
+        EXPECT_EQ(1, shape.m_RoundCap) << "the cap flag is put back";
+        EXPECT_TRUE(canvas.Restored());
+    }
+}
+
+TEST(GraphicEntityShapesTest, OffsetPointListsAreShiftedIntoTheFrame)
+{
+    struct Case
+    {
+        std::vector<POINT> in, out;
+    } cases[] = {
+        {{{-10, 5}, {20, 20}}, {{0, 5}, {30, 20}}},
+        {{{60, 10}, {40, 70}}, {{50, -10}, {30, 50}}}, // the second shift moves the first point out again
+        {{{10, 10}, {20, 20}}, {{10, 10}, {20, 20}}},
+    };
+    for (Case& c : cases)
+    {
+        CGraphicEntity::ShiftIntoFrame(c.in.data(), static_cast<int>(c.in.size()), RECT{0, 0, 50, 50});
+        for (size_t i = 0; i < c.in.size(); ++i)
+            EXPECT_EQ(CPoint(c.out[i]), CPoint(c.in[i])) << i;
+    }
+
+    Canvas canvas;
+    Shape shape;
+    EditorViewOptions options = Mode(kPenMode);
+    POINT offset = {30, 30};
+    RECT frame = {0, 0, 50, 50};
+    shape.SetDrawOffset(&offset, &frame, 0);
+    ColouredFigureRecord record = Box(0, 0, 0, 0);
+    const POINT line[2] = {{-20, 10}, {10, 10}};
+    shape.DrawPolylineAtOffset(&canvas.dc, &options, &record, line, 2);
+    EXPECT_EQ(kRed, canvas.At(30 + 0, 30 + 10)) << "moved right by 20 into the frame, then offset";
+    EXPECT_EQ(kRed, canvas.At(30 + 29, 30 + 10));
+    EXPECT_EQ(kWhite, canvas.At(30 + 31, 30 + 10));
+}
+
+TEST(GraphicEntityShapesTest, DamagedRecordsDrawInBoundedTimeAndLeaveNoObjectSelected)
+{
+    Canvas canvas;
+    Shape shape;
+    for (int32_t mode : {kPenMode, kPathMode})
+    {
+        EditorViewOptions options = Mode(mode, 4.0f);
+        ColouredFigureRecord record = Box(-2000000000, -2000000000, 2000000000, 2000000000);
+        record.m_LineStyle = 1; // dotted: path mode walks every pixel of the outline
+        record.m_FillPattern = 99;
+        const POINT points[3] = {{-2000000000, 0}, {2000000000, 5}, {0, 2000000000}};
+        EXPECT_EQ(1, shape.DrawRectangle(&canvas.dc, &options, &record, 0));
+        EXPECT_EQ(1, shape.DrawEllipse(&canvas.dc, &options, &record, 0));
+        EXPECT_EQ(1, shape.DrawRoundRect(&canvas.dc, &options, &record, 2000000000, 0));
+        EXPECT_EQ(1, shape.DrawPolygon(&canvas.dc, &options, &record, points, 3, 0));
+        EXPECT_EQ(1, shape.DrawPolygon(&canvas.dc, &options, &record, points, -4, 0));
+        EXPECT_EQ(1, shape.DrawPolyline(&canvas.dc, &options, &record, nullptr, 3, 0));
+        EXPECT_EQ(1, shape.DrawChamferedRect(&canvas.dc, &options, &record, nullptr, 0));
+        EXPECT_EQ(1, shape.DrawPie(&canvas.dc, &options, &record, POINT{0, 0}, POINT{0, 0}, 0));
+        EXPECT_TRUE(canvas.Restored()) << mode;
+    }
+}
+
+// Every pen and brush a shape makes is deleted again: counted in the records of an enhanced
+// metafile, which notes each object selected into it and each such object deleted. (The brushes of
+// region fills are the same local objects as those selected; the routines share their making.)
+TEST(GraphicEntityShapesTest, EveryPenAndBrushMadeIsDeletedAgain)
+{
+    using Draw = int (*)(Shape&, CDC&, EditorViewOptions&, ColouredFigureRecord&);
+    static POINT corners[8];
+    CGraphicEntity::BuildCornerPoints(RECT{10, 10, 60, 40}, 5, corners);
+    const std::pair<const char*, Draw> shapes[] = {
+        {"rectangle", [](Shape& s, CDC& dc, EditorViewOptions& o, ColouredFigureRecord& r) { return s.DrawRectangle(&dc, &o, &r, 0); }},
+        {"round", [](Shape& s, CDC& dc, EditorViewOptions& o, ColouredFigureRecord& r) { return s.DrawRoundRect(&dc, &o, &r, 5, 0); }},
+        {"chamfered", [](Shape& s, CDC& dc, EditorViewOptions& o, ColouredFigureRecord& r) { return s.DrawChamferedRect(&dc, &o, &r, corners, 0); }},
+        {"ellipse", [](Shape& s, CDC& dc, EditorViewOptions& o, ColouredFigureRecord& r) { return s.DrawEllipse(&dc, &o, &r, 0); }},
+        {"pie", [](Shape& s, CDC& dc, EditorViewOptions& o, ColouredFigureRecord& r) { return s.DrawPie(&dc, &o, &r, POINT{60, 25}, POINT{35, 10}, 0); }},
+        {"arc", [](Shape& s, CDC& dc, EditorViewOptions& o, ColouredFigureRecord& r) { return s.DrawArc(&dc, &o, &r, POINT{60, 25}, POINT{35, 10}, 0); }},
+        {"polyline", [](Shape& s, CDC& dc, EditorViewOptions& o, ColouredFigureRecord& r) { return s.DrawPolyline(&dc, &o, &r, corners, 8, 0); }},
+        {"polygon", [](Shape& s, CDC& dc, EditorViewOptions& o, ColouredFigureRecord& r) { return s.DrawPolygon(&dc, &o, &r, corners, 8, 0); }},
+        {"line", [](Shape& s, CDC& dc, EditorViewOptions& o, ColouredFigureRecord& r) { r.m_LineWidth = 2; return s.DrawLine(&dc, &o, &r, 0); }},
+    };
+    for (int32_t mode : {kPenMode, kPathMode})
+        for (const auto& shape : shapes)
+        {
+            HDC metafile = CreateEnhMetaFileA(nullptr, nullptr, nullptr, nullptr);
+            ASSERT_NE(nullptr, metafile);
+            {
+                CDC dc;
+                dc.Attach(metafile);
+                HGDIOBJ originalPen = GetCurrentObject(metafile, OBJ_PEN);
+                HGDIOBJ originalBrush = GetCurrentObject(metafile, OBJ_BRUSH);
+                Shape drawer;
+                EditorViewOptions options = Mode(mode);
+                ColouredFigureRecord record = Box(10, 10, 60, 40);
+                record.m_FillPattern = 5;
+                record.m_Bevel = 1;
+                record.m_LineStyle = 2;
+                EXPECT_EQ(1, shape.second(drawer, dc, options, record));
+                EXPECT_EQ(originalPen, GetCurrentObject(metafile, OBJ_PEN)) << shape.first << " " << mode;
+                EXPECT_EQ(originalBrush, GetCurrentObject(metafile, OBJ_BRUSH)) << shape.first << " " << mode;
+                dc.Detach();
+            }
+            HENHMETAFILE closed = CloseEnhMetaFile(metafile);
+            ASSERT_NE(nullptr, closed);
+            std::map<DWORD, int> counts;
+            EnumEnhMetaFile(nullptr, closed, CountRecord, &counts, nullptr);
+            DeleteEnhMetaFile(closed);
+            // The metafile notes no deletion of a brush that only FillRgn used, so those are not counted.
+            int made = counts[EMR_CREATEPEN] + counts[EMR_EXTCREATEPEN] + counts[EMR_CREATEBRUSHINDIRECT] +
+                       counts[EMR_CREATEDIBPATTERNBRUSHPT] + counts[EMR_CREATEMONOBRUSH] - counts[EMR_FILLRGN];
+            EXPECT_GT(made, 0) << shape.first << " " << mode;
+            EXPECT_EQ(made, counts[EMR_DELETEOBJECT]) << shape.first << " " << mode;
+        }
+}
