@@ -1,5 +1,6 @@
 #include "CPictureManagerWnd.h"
 
+#include "CDC.h"
 #include "Contracts/PictureManager/PictureManagerMessages.h"
 #include "Records/ScreenObjects/PictureChoice.h"
 #include "Records/ScreenObjects/PictureFigureRecord.h"
@@ -50,7 +51,8 @@ LRESULT CPictureManagerWnd::OnExchangeView(WPARAM, LPARAM lParam)
 // The device context arrives as its handle: the drawing uses plain GDI on it.
 LRESULT CPictureManagerWnd::OnDrawPicture(WPARAM wParam, LPARAM lParam)
 {
-    return m_pictures.Draw(reinterpret_cast<HDC>(wParam), Pointer<const PictureFigureRecord>(lParam));
+    CDC* dc = Pointer<CDC>(wParam);
+    return m_pictures.Draw(dc != nullptr ? dc->GetSafeHdc() : nullptr, Pointer<const PictureFigureRecord>(lParam));
 }
 
 LRESULT CPictureManagerWnd::OnAddUse(WPARAM wParam, LPARAM)

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "CDC.h"
 #include "CDialog.h"
 #include "CString.h"
 #include "Contracts/PictureManager/PictureManagerMessages.h"
@@ -107,7 +108,10 @@ protected:
         view.m_Zoom = zoom;
         if (Ask(WM_PIC_EXCHANGE_VIEW, 0, &view) == 0)
             return 0;
-        LRESULT drawn = Ask(WM_PIC_DRAW_PICTURE, reinterpret_cast<WPARAM>(surface.Dc()), &record);
+        CDC dc;
+        dc.Attach(surface.Dc());
+        LRESULT drawn = Ask(WM_PIC_DRAW_PICTURE, reinterpret_cast<WPARAM>(&dc), &record);
+        dc.Detach();
         EXPECT_EQ(Ask(WM_PIC_EXCHANGE_VIEW, 0, &view), 1);
         EXPECT_FLOAT_EQ(view.m_Zoom, zoom) << "the second exchange gives the caller's view back";
         return drawn;
@@ -220,7 +224,10 @@ TEST_F(PictureManagerTest, NothingIsDrawnForAnUnknownPictureAnEmptyBoxOrMissingA
     EXPECT_EQ(surface.At(10, 10), 0u);
     PictureFigureRecord record = Figure(kArrow, 10, 10, 50, 50);
     EXPECT_EQ(Ask(WM_PIC_DRAW_PICTURE, 0, &record), 0) << "no device context";
-    EXPECT_EQ(Ask(WM_PIC_DRAW_PICTURE, reinterpret_cast<WPARAM>(surface.Dc()), nullptr), 0);
+    CDC dc;
+    dc.Attach(surface.Dc());
+    EXPECT_EQ(Ask(WM_PIC_DRAW_PICTURE, reinterpret_cast<WPARAM>(&dc), nullptr), 0);
+    dc.Detach();
     EXPECT_EQ(Ask(WM_PIC_EXCHANGE_VIEW, 0, nullptr), 0);
 }
 

@@ -8,7 +8,7 @@ constexpr UINT WM_PIC_GET_NAME = 1028;
 // lParam EditorViewOptions*: swaps the manager's view record with the caller's, before and after a
 // drawing; nonzero lets the drawing go ahead.
 constexpr UINT WM_PIC_EXCHANGE_VIEW = 1031;
-// wParam the device context of the drawing, lParam PictureFigureRecord*: draws the picture stretched
+// wParam CDC* of the drawing, lParam PictureFigureRecord*: draws the picture stretched
 // into the record's rectangle at the view's zoom; nonzero when drawn.
 constexpr UINT WM_PIC_DRAW_PICTURE = 1033;
 // wParam int32_t* picture number, lParam ScreenObjectRecord* of the referring object: counts one more

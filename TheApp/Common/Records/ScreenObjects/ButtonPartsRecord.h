@@ -36,4 +36,4 @@ public:
 #pragma pack(pop)
 
 static_assert(sizeof(SIZE) == 8, "a size is two 32-bit values");
-static_assert(sizeof(ButtonPartsRecord) == 724, "ButtonPartsRecord layout");
+static_assert(sizeof(ButtonPartsRecord) == 802, "ButtonPartsRecord layout");

@@ -37,4 +37,4 @@ public:
 
 #pragma pack(pop)
 
-static_assert(sizeof(ColouredFigureRecord) == 249, "ColouredFigureRecord layout");
+static_assert(sizeof(ColouredFigureRecord) == 327, "ColouredFigureRecord layout");

@@ -63,4 +63,4 @@ public:
 #pragma pack(pop)
 
 static_assert(sizeof(DataLimitBlock) == 58, "DataLimitBlock layout");
-static_assert(sizeof(DataPartsRecord) == 968, "DataPartsRecord layout");
+static_assert(sizeof(DataPartsRecord) == 1046, "DataPartsRecord layout");

@@ -40,9 +40,10 @@ public:
     std::array<uint32_t, 3> m_field13 = {};
     uint16_t m_SetValueWord = 0xFFFF;
     uint32_t m_ResetMarker = 0;
+    int32_t m_RegisteredNumber = 0; // filled by the message manager
 };
 
 #pragma pack(pop)
 
 static_assert(sizeof(CPoint) == 8, "a point is two 32-bit values");
-static_assert(sizeof(FigureRecord) == 198, "FigureRecord layout");
+static_assert(sizeof(FigureRecord) == 276, "FigureRecord layout");

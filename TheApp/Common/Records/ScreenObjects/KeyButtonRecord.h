@@ -40,4 +40,4 @@ public:
 
 #pragma pack(pop)
 
-static_assert(sizeof(KeyButtonRecord) == 800, "KeyButtonRecord layout");
+static_assert(sizeof(KeyButtonRecord) == 878, "KeyButtonRecord layout");

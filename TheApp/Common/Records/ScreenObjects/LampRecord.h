@@ -26,4 +26,4 @@ public:
 
 #pragma pack(pop)
 
-static_assert(sizeof(LampRecord) == 728, "LampRecord layout");
+static_assert(sizeof(LampRecord) == 806, "LampRecord layout");

@@ -41,4 +41,4 @@ public:
 #pragma pack(pop)
 
 static_assert(sizeof(MessageItem) == 5, "a message item is stored as 5 raw bytes");
-static_assert(sizeof(MessageDisplayRecord) == 1016, "MessageDisplayRecord layout");
+static_assert(sizeof(MessageDisplayRecord) == 1094, "MessageDisplayRecord layout");

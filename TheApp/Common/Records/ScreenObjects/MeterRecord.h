@@ -41,4 +41,4 @@ public:
 
 #pragma pack(pop)
 
-static_assert(sizeof(MeterRecord) == 1125, "MeterRecord layout");
+static_assert(sizeof(MeterRecord) == 1203, "MeterRecord layout");

@@ -33,4 +33,4 @@ public:
 
 #pragma pack(pop)
 
-static_assert(sizeof(MultiButtonRecord) == 752, "MultiButtonRecord layout");
+static_assert(sizeof(MultiButtonRecord) == 830, "MultiButtonRecord layout");

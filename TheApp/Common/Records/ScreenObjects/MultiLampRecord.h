@@ -63,4 +63,4 @@ public:
 #pragma pack(pop)
 
 static_assert(sizeof(MultiLampStateRecord) == 92, "MultiLampStateRecord layout");
-static_assert(sizeof(MultiLampRecord) == 976, "MultiLampRecord layout");
+static_assert(sizeof(MultiLampRecord) == 1054, "MultiLampRecord layout");

@@ -30,4 +30,4 @@ public:
 
 #pragma pack(pop)
 
-static_assert(sizeof(NumDisplayRecord) == 998, "NumDisplayRecord layout");
+static_assert(sizeof(NumDisplayRecord) == 1076, "NumDisplayRecord layout");

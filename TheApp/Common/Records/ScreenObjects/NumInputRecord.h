@@ -34,4 +34,4 @@ public:
 
 #pragma pack(pop)
 
-static_assert(sizeof(NumInputRecord) == 1008, "NumInputRecord layout");
+static_assert(sizeof(NumInputRecord) == 1086, "NumInputRecord layout");

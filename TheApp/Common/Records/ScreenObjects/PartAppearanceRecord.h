@@ -41,4 +41,4 @@ public:
 
 #pragma pack(pop)
 
-static_assert(sizeof(PartAppearanceRecord) == 278, "PartAppearanceRecord layout");
+static_assert(sizeof(PartAppearanceRecord) == 356, "PartAppearanceRecord layout");

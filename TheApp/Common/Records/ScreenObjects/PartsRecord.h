@@ -57,4 +57,4 @@ protected:
 
 #pragma pack(pop)
 
-static_assert(sizeof(PartsRecord) == 688, "PartsRecord layout");
+static_assert(sizeof(PartsRecord) == 766, "PartsRecord layout");

@@ -14,9 +14,11 @@ public:
     // construction
     PictureFigureRecord();
     PictureFigureRecord(const PictureFigureRecord& source);
+    PictureFigureRecord& operator=(const PictureFigureRecord& source) { return CopyFrom(source); }
     ~PictureFigureRecord() override;
 
     // operations
+    using FigureRecord::CopyFrom;
     virtual PictureFigureRecord& CopyFrom(const PictureFigureRecord& source);
 
     // attributes

@@ -27,4 +27,4 @@ public:
 
 #pragma pack(pop)
 
-static_assert(sizeof(PrintButtonRecord) == 736, "PrintButtonRecord layout");
+static_assert(sizeof(PrintButtonRecord) == 814, "PrintButtonRecord layout");

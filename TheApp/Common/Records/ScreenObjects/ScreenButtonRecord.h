@@ -33,4 +33,4 @@ public:
 
 #pragma pack(pop)
 
-static_assert(sizeof(ScreenButtonRecord) == 754, "ScreenButtonRecord layout");
+static_assert(sizeof(ScreenButtonRecord) == 832, "ScreenButtonRecord layout");

@@ -8,13 +8,21 @@
 constexpr int32_t TYPE_LINE = 0;
 constexpr int32_t TYPE_POLYLINE = 1;
 constexpr int32_t TYPE_POLYGON = 2;
+constexpr int32_t TYPE_TRIANGLE = 3;
+constexpr int32_t TYPE_DIAMOND = 4;
+constexpr int32_t TYPE_PENTAGON = 5;
 constexpr int32_t TYPE_PAINT_FILL = 6;
+constexpr int32_t TYPE_HEXAGON = 7; // six corners under code 7
+constexpr int32_t TYPE_OCTAGON = 8;
 constexpr int32_t TYPE_RECTANGLE = 9;
 constexpr int32_t TYPE_ELLIPSE = 10;
 constexpr int32_t TYPE_ARC = 11;
 constexpr int32_t TYPE_PIE = 12;
 constexpr int32_t TYPE_TEXT = 13;
 constexpr int32_t TYPE_PICTURE = 14;
+// What the service window reports for group markers, and the popup-screen marker.
+constexpr int32_t TYPE_GROUP_MARKER = 15;
+constexpr int32_t TYPE_POPUP_MARKER = 16;
 
 // Parts, 501 to 543.
 constexpr int32_t TYPE_BIT_BUTTON = 501;

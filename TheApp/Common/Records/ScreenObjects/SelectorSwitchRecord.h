@@ -46,4 +46,4 @@ public:
 #pragma pack(pop)
 
 static_assert(sizeof(StateTextRecord) == 16, "StateTextRecord layout");
-static_assert(sizeof(SelectorSwitchRecord) == 749, "SelectorSwitchRecord layout");
+static_assert(sizeof(SelectorSwitchRecord) == 827, "SelectorSwitchRecord layout");

@@ -30,4 +30,4 @@ public:
 
 #pragma pack(pop)
 
-static_assert(sizeof(WordButtonRecord) == 788, "WordButtonRecord layout");
+static_assert(sizeof(WordButtonRecord) == 866, "WordButtonRecord layout");

@@ -1,0 +1,20 @@
+#include "Records/ScreenObjects/IdList.h"
+
+#include "Records/MapCopy.h"
+
+IdList::IdList(const IdList& source) : DataRecord()
+{
+    CopyFrom(source);
+}
+
+IdList::~IdList() = default;
+
+IdList& IdList::CopyFrom(const IdList& source)
+{
+    if (&source == this)
+        return *this;
+    m_Numbers.Copy(source.m_Numbers);
+    m_Index.RemoveAll();
+    AddMapEntries(m_Index, source.m_Index, [](int32_t position) { return position; });
+    return *this;
+}
