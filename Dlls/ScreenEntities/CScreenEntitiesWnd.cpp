@@ -1,6 +1,7 @@
 #include "CScreenEntitiesWnd.h"
 
 #include "CScreenEntity.h"
+#include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Records/DataRecord.h"
 #include "SlotTable.h"
 
@@ -8,12 +9,25 @@ namespace
 {
 constexpr int kTableBuckets = 17;
 constexpr int kTableBlockSize = 10;
+// A screen list: figures in section 0, parts in section 1, groups between markers 100 and 99.
+constexpr ObjectGroupLayout kCopiedListLayout = {2, 0, 100, 1, 100, 99};
 } // namespace
 
-CScreenEntitiesWnd::CScreenEntitiesWnd(const ScreenEntitiesSeries& series)
+// clang-format off
+BEGIN_MESSAGE_MAP(CScreenEntitiesWnd, CComponentWnd)
+    ON_MESSAGE(WM_SE_APPLY_RECORD, OnApplyRecord)
+    ON_MESSAGE(WM_SE_DELETE_OBJECTS, OnDeleteObjects)
+    ON_MESSAGE(WM_SE_CREATE_FROM_RECORD, OnCreateFromRecord)
+    ON_MESSAGE(WM_SE_CREATE_FROM_RECORD_7, OnCreateFromRecord7)
+END_MESSAGE_MAP()
+// clang-format on
+
+CScreenEntitiesWnd::CScreenEntitiesWnd(const ScreenEntitiesSeries& series, const ScreenObjectFactory& factory)
     : m_objects(kTableBlockSize), m_figureCopies(kTableBlockSize),
-      m_platformDrawingMode(PlatformDrawingMode(GetVersion())), m_inputOrders(kTableBlockSize), m_series(series)
+      m_platformDrawingMode(PlatformDrawingMode(GetVersion())), m_inputOrders(kTableBlockSize), m_series(series),
+      m_factory(factory)
 {
+    m_copiedList.SetLayout(kCopiedListLayout);
     m_objects.InitHashTable(kTableBuckets, FALSE);
     m_figureCopies.InitHashTable(kTableBuckets, FALSE);
     m_inputOrders.InitHashTable(kTableBuckets, FALSE);

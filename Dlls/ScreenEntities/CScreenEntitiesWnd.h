@@ -10,7 +10,9 @@
 #include "CComponentWnd.h"
 #include "CDWordArray.h"
 #include "CMap.h"
+#include "KindDefaultRecords.h"
 #include "ReferenceCounter.h"
+#include "ScreenObjectFactory.h"
 #include "Records/Editor/EditorViewOptions.h"
 #include "Records/ScreenObjects/CObjectGroupList.h"
 #include "Records/ScreenObjects/ColouredFigureRecord.h"
@@ -19,6 +21,7 @@
 
 class CScreenEntity;
 class DataRecord;
+class ObjectPacket;
 
 using CScreenEntityMap = CMap<uint32_t, uint32_t, CScreenEntity*, CScreenEntity*>;
 
@@ -26,7 +29,9 @@ class CScreenEntitiesWnd : public CComponentWnd
 {
 public:
     // construction
-    explicit CScreenEntitiesWnd(const ScreenEntitiesSeries& series);
+    // The factory is the library's own unless a test gives kinds of its own.
+    explicit CScreenEntitiesWnd(const ScreenEntitiesSeries& series,
+                                const ScreenObjectFactory& factory = ScreenObjectFactory::Library());
     ~CScreenEntitiesWnd() override;
 
     // overridables
@@ -43,6 +48,17 @@ public:
     CScreenEntity* LookupFigureCopy(uint32_t reference) const;
     // Takes the object out of the table and deletes it; FALSE when the reference is unknown.
     BOOL DeleteObject(uint32_t reference);
+
+    // factories
+    // A new object of the type code with its default data, owned by the caller; null for a code the
+    // series or the library does not build. Enters nothing into a table.
+    CScreenEntity* CreateByTypeCode(int32_t typeCode);
+    // A new object of the type code built from the packet's record in the creation mode, entered into
+    // the object table under a new reference that the packet's item receives; null, changing nothing
+    // but the given-back number, when none is built.
+    CScreenEntity* CreateFromRecord(int32_t creationMode, int32_t typeCode, ObjectPacket& packet);
+    // The zoom of a screen as the project manager keeps it, into the view record.
+    float ScreenZoom(uint32_t screenKey);
 
     // The operating system's drawing code: 91 for the family that reports major version 4 with the
     // high bit of the version word set, else 90.
@@ -61,6 +77,7 @@ public:
     ColouredFigureRecord m_figureStyle;
     TextFigureRecord m_textStyle;
     EditorViewOptions m_viewOptions;
+    KindDefaultRecords m_kindDefaults;
     std::vector<std::pair<DataRecord*, uint32_t>> m_copyBuffer; // owned records and their sections
     int32_t m_creationContext = 77;
     int32_t m_platformDrawingMode;
@@ -80,8 +97,23 @@ public:
     int32_t m_dialogChanges = 0;
 
 private:
+    LRESULT OnApplyRecord(WPARAM wParam, LPARAM lParam);
+    LRESULT OnCreateFromRecord(WPARAM wParam, LPARAM lParam);
+    LRESULT OnCreateFromRecord7(WPARAM wParam, LPARAM lParam);
+    LRESULT OnDeleteObjects(WPARAM wParam, LPARAM lParam);
+
+    LRESULT CreateFromRecordMessage(int32_t creationMode, WPARAM wParam, LPARAM lParam);
+    // The per-screen input-order counters (highest NumInput, highest ChrInput); (-1, -1) when new.
+    std::pair<int32_t, int32_t>& InputOrdersOf(uint32_t screenKey);
+    void NumberInputOrder(CScreenEntity& object, uint32_t screenKey);
+    void CountLoadedInput(int32_t typeCode, uint32_t screenKey);
+    void EnterObject(uint32_t reference, CScreenEntity* object);
+
     static uint32_t Insert(CScreenEntityMap& table, ReferenceCounter& counter, CScreenEntity* object);
     static void DeleteAll(CScreenEntityMap& table);
 
     const ScreenEntitiesSeries& m_series;
+    const ScreenObjectFactory& m_factory;
+
+    DECLARE_MESSAGE_MAP()
 };

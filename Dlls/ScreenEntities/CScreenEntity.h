@@ -14,10 +14,12 @@
 
 class CArchive;
 class CDumpContext;
+class CStringArray;
 class DataRecord;
 class FigureRecord;
 class ScreenObjectRecord;
 struct EditorViewOptions;
+struct PanelFontDescription;
 
 // Selection handles by their edge bits; 0 none, 15 the whole rectangle.
 enum HandleCode : int32_t
@@ -127,6 +129,38 @@ public:
     static void FitTextMagnification(int* outX, int* outY, int lines, int width, int height,
                                      const char* text, int charWidth, BOOL charWidthGiven);
     static int IsDbcsCodePage(int codePage);
+
+    // Panel fonts: the LOGFONT of a font manager's description at the zoom (1 without options) and the
+    // magnifications, 0 counting as one half; the fixed-cell codes ignore both.
+    static void BuildPanelFont(const PanelFontDescription& description, const EditorViewOptions* options,
+                               int magnificationX, int magnificationY, LOGFONTA* out);
+    // The same, and unless mode is 8 the magnified cell (width, height).
+    static void BuildPanelFontCell(const PanelFontDescription& description, const EditorViewOptions* options,
+                                   int magnificationX, int magnificationY, int mode, LOGFONTA* out, SIZE* cell);
+    // The same from a font-table entry, without the fixed-cell rule.
+    static void BuildFontFromEntry(const PanelFontDescription& entry, const float* zoom, int magnificationX,
+                                   int magnificationY, LOGFONTA* out);
+    // The text of a message number at one point; overrideColour is used unless it is -1. Answers 1.
+    static int DrawMessageText(CDC* dc, int32_t messageNumber, const POINT* point, COLORREF colour,
+                               BOOL firstLineOnly, COLORREF overrideColour);
+    // The text of a message number line by line in a rectangle; 0 when the panel font is unknown.
+    static int DrawMessageTextAligned(CDC* dc, int32_t messageNumber, const RECT* rect,
+                                      const EditorViewOptions* options, int magnificationX, int magnificationY,
+                                      uint32_t requestKind, COLORREF colour, int alignment, BOOL firstLineOnly);
+    // Draws the CR LF separated lines of a text from the top; the alignment (1 centred, 2 right) only
+    // when enabled. Answers the last TextOut's result, 1 for an empty text.
+    static int DrawTextLines(CDC* dc, int left, int top, int right, int bottom, const char* text, int alignment,
+                             int fontHeight, BOOL alignmentEnabled, int characterExtra, int lineSpacing,
+                             int codePage);
+    // Draws each line of a text as a column of characters, the first ending at rightX, the others to
+    // its left.
+    static int DrawVerticalText(CDC* dc, int top, int rightX, const char* text, int rowSpacing,
+                                int columnSpacing, int codePage, int offsetFlag);
+    // The font's height and how far the last characters of a text reach past their advance. Answers 1.
+    static int MeasureTrailingOverhang(HDC dc, int* height, int* overhang, const char* text, int length,
+                                       int codePage);
+    // The text's CR LF separated lines, split by the hub; the whole text as one line without it.
+    static void SplitTextLines(const char* text, CStringArray& lines);
     // Picture references kept with the picture manager; 0 when its slot is empty.
     static int AddPictureReference(const ScreenObjectRecord& record, int32_t* pictureNumber);
     static int ReleasePictureReference(const ScreenObjectRecord& record, int32_t pictureNumber);

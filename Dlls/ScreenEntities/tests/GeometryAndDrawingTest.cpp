@@ -1,6 +1,8 @@
 // The drawing level and the rectangle geometry on memory DIBs and plain records.
 #include <gtest/gtest.h>
 
+#include "Canvas.h"
+
 #include "CDashStroker.h"
 #include "CGroupFrame.h"
 #include "LineStyleDashTable.h"
@@ -11,31 +13,6 @@ namespace
 {
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kRed = RGB(255, 0, 0);
-
-// A white 24-bit DIB section selected into a memory context.
-struct Canvas
-{
-    explicit Canvas(int size = 40)
-    {
-        dc.CreateCompatibleDC(nullptr);
-        BITMAPINFO info = {};
-        info.bmiHeader = {sizeof(BITMAPINFOHEADER), size, -size, 1, 24, BI_RGB, 0, 0, 0, 0, 0};
-        void* bits = nullptr;
-        bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-        previous = SelectObject(dc, bitmap);
-        RECT all = {0, 0, size, size};
-        FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-    }
-    ~Canvas()
-    {
-        SelectObject(dc, previous);
-        DeleteObject(bitmap);
-    }
-    COLORREF At(int x, int y) const { return GetPixel(dc, x, y); }
-    CDC dc;
-    HBITMAP bitmap = nullptr;
-    HGDIOBJ previous = nullptr;
-};
 
 FigureRecord Rect(int left, int top, int right, int bottom)
 {
@@ -69,7 +46,7 @@ TEST(LineStyleDashTableTest, ScalesByTheZoomRoundedUpAndDrawsUnknownStylesSolid)
 
 TEST(CDashStrokerTest, DottedLineLiftsThePenEveryTwoPixels)
 {
-    Canvas canvas;
+    Canvas canvas(40);
     HGDIOBJ oldPen = SelectObject(canvas.dc, GetStockObject(BLACK_PEN));
     LineStyleDashRow dotted = LineStyleDashTable(1);
     CDashStroker stroker(&canvas.dc, dotted.lengths.data(), dotted.count);
@@ -85,7 +62,7 @@ TEST(CGraphicEntityTest, PenModeRectangleTakesItsRightAndBottomEdges)
 {
     for (int32_t mode : {90, 91})
     {
-        Canvas canvas;
+        Canvas canvas(40);
         Shape shape;
         EditorViewOptions options;
         options.m_DrawingMode = mode;
@@ -104,7 +81,7 @@ TEST(CGraphicEntityTest, PenModeRectangleTakesItsRightAndBottomEdges)
 
 TEST(CGraphicEntityTest, HorizontalLineOfWidthTwoCoversTwoRows)
 {
-    Canvas canvas;
+    Canvas canvas(40);
     Shape shape;
     EditorViewOptions options;
     ColouredFigureRecord record;

@@ -2,6 +2,8 @@
 // they leave behind, read from an enhanced metafile of the same drawing.
 #include <gtest/gtest.h>
 
+#include "Canvas.h"
+
 #include <map>
 
 #include "CGroupFrame.h"
@@ -15,38 +17,6 @@ constexpr COLORREF kBlack = RGB(0, 0, 0);
 constexpr COLORREF kRed = RGB(255, 0, 0);
 constexpr int32_t kPenMode = 90;
 constexpr int32_t kPathMode = 91;
-
-struct Canvas
-{
-    explicit Canvas(int size = 120)
-    {
-        dc.CreateCompatibleDC(nullptr);
-        BITMAPINFO info = {};
-        info.bmiHeader = {sizeof(BITMAPINFOHEADER), size, -size, 1, 24, BI_RGB, 0, 0, 0, 0, 0};
-        void* bits = nullptr;
-        bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-        previous = SelectObject(dc, bitmap);
-        RECT all = {0, 0, size, size};
-        FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-        originalPen = GetCurrentObject(dc, OBJ_PEN);
-        originalBrush = GetCurrentObject(dc, OBJ_BRUSH);
-    }
-    ~Canvas()
-    {
-        SelectObject(dc, previous);
-        DeleteObject(bitmap);
-    }
-    COLORREF At(int x, int y) const { return GetPixel(dc, x, y); }
-    bool Restored() const
-    {
-        return GetCurrentObject(dc, OBJ_PEN) == originalPen && GetCurrentObject(dc, OBJ_BRUSH) == originalBrush;
-    }
-    CDC dc;
-    HBITMAP bitmap = nullptr;
-    HGDIOBJ previous = nullptr;
-    HGDIOBJ originalPen = nullptr;
-    HGDIOBJ originalBrush = nullptr;
-};
 
 class Shape : public CGroupFrame
 {

@@ -9,3 +9,6 @@ constexpr UINT WM_MSGM_CAN_STEP_LANGUAGE = 1053; // 1 when available
 constexpr WPARAM MSGM_EDIT_MODE = 28;
 constexpr WPARAM MSGM_EDIT_FIRST = 121;
 constexpr WPARAM MSGM_EDIT_SECOND = 122;
+// wParam a message number, lParam TextFontRecord* (Records/ScreenObjects/TextFontRecord.h) that receives
+// the message's text, panel-font number, colour and, when it has one, its own font; 1 on success.
+constexpr UINT WM_MSGM_GET_MESSAGE = 1046;

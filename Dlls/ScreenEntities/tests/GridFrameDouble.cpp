@@ -1,0 +1,46 @@
+#include "GridFrameDouble.h"
+
+#include "Contracts/GridFrameManager/GridFrameManagerMessages.h"
+#include "SlotTable.h"
+
+GridFrameDouble::GridFrameDouble(ComponentSlotTable& table, int32_t pitchX, int32_t pitchY)
+    : SlotDouble(table, SLOT_GRID_FRAME, [this](UINT m, WPARAM w, LPARAM l) { return Answer(m, w, l); }),
+      m_pitchX(pitchX), m_pitchY(pitchY)
+{
+}
+
+LONG GridFrameDouble::Nearest(LONG value, int32_t pitch)
+{
+    if (pitch <= 0)
+        return value;
+    LONG below = value >= 0 ? value / pitch * pitch : -((-value + pitch - 1) / pitch * pitch);
+    return value - below >= pitch - (value - below) ? below + pitch : below;
+}
+
+LRESULT GridFrameDouble::Answer(UINT message, WPARAM, LPARAM lParam)
+{
+    if (lParam == 0)
+        return 0;
+    switch (message)
+    {
+    case WM_GRID_SNAP_POINT:
+    {
+        auto* point = reinterpret_cast<POINT*>(lParam);
+        if (m_snapOn)
+            *point = POINT{Nearest(point->x, m_pitchX), Nearest(point->y, m_pitchY)};
+        return 1;
+    }
+    case WM_GRID_IS_SNAP_ON:
+        *reinterpret_cast<int32_t*>(lParam) = m_snapOn ? 1 : 0;
+        return 1;
+    case WM_GRID_IS_SNAP_SUSPENDED:
+        *reinterpret_cast<int32_t*>(lParam) = m_suspended ? 1 : 0;
+        return 1;
+    case WM_GRID_GET_UNIT_SIZE:
+        reinterpret_cast<int32_t*>(lParam)[0] = m_pitchX;
+        reinterpret_cast<int32_t*>(lParam)[1] = m_pitchY;
+        return 0;
+    default:
+        return 0;
+    }
+}

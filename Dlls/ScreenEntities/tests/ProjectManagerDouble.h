@@ -1,0 +1,27 @@
+// The project manager in SLOT_PROJECT_MANAGER as the screen objects ask it: the extent and the zoom
+// of the screens the test adds; a key that names no screen answers 0 and writes (0, 0), no zoom.
+#pragma once
+#include <cstdint>
+#include <map>
+
+#include "SlotDouble.h"
+
+class ProjectManagerDouble : public SlotDouble
+{
+public:
+    struct Screen
+    {
+        int32_t width;
+        int32_t height;
+        float zoom;
+    };
+
+    explicit ProjectManagerDouble(ComponentSlotTable& table);
+
+    void AddScreen(uint32_t key, Screen screen) { m_screens[key] = screen; }
+
+private:
+    LRESULT Answer(UINT message, WPARAM wParam, LPARAM lParam);
+
+    std::map<uint32_t, Screen> m_screens;
+};
