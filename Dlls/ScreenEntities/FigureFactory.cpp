@@ -1,0 +1,52 @@
+#include "FigureFactory.h"
+
+#include "CEllipseFigure.h"
+#include "CLineFigure.h"
+#include "CPaintFigure.h"
+#include "CPictureFigure.h"
+#include "CRectangleFigure.h"
+#include "Records/ScreenObjects/ScreenObjectTypes.h"
+
+namespace
+{
+template <class Figure, class Record> CScreenEntity* Make(int creationMode, const DataRecord* record)
+{
+    if (record == nullptr)
+        return new Figure(creationMode, Record());
+    const Record* typed = dynamic_cast<const Record*>(record);
+    return typed != nullptr ? new Figure(creationMode, *typed) : nullptr;
+}
+
+struct FigureMaker
+{
+    int32_t m_TypeCode;
+    CScreenEntity* (*m_Make)(int creationMode, const DataRecord* record);
+};
+
+const FigureMaker kMakers[] = {
+    {TYPE_LINE, Make<CLineFigure, ColouredFigureRecord>},
+    {TYPE_PAINT_FILL, Make<CPaintFigure, ColouredFigureRecord>},
+    {TYPE_RECTANGLE, Make<CRectangleFigure, RectangleFigureRecord>},
+    {TYPE_ELLIPSE, Make<CEllipseFigure, ColouredFigureRecord>},
+    {TYPE_PICTURE, Make<CPictureFigure, PictureFigureRecord>},
+};
+
+const FigureMaker* FindMaker(int32_t typeCode)
+{
+    for (const FigureMaker& maker : kMakers)
+        if (maker.m_TypeCode == typeCode)
+            return &maker;
+    return nullptr;
+}
+} // namespace
+
+CScreenEntity* CreateFigure(int32_t typeCode, int creationMode, const DataRecord* record)
+{
+    const FigureMaker* maker = FindMaker(typeCode);
+    return maker != nullptr ? maker->m_Make(creationMode, record) : nullptr;
+}
+
+int IsFigureTypeCode(int32_t typeCode)
+{
+    return FindMaker(typeCode) != nullptr ? 1 : 0;
+}
