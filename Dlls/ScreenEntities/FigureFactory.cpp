@@ -1,9 +1,11 @@
 #include "FigureFactory.h"
 
+#include "CArcFigure.h"
 #include "CEllipseFigure.h"
 #include "CLineFigure.h"
 #include "CPaintFigure.h"
 #include "CPictureFigure.h"
+#include "CPieFigure.h"
 #include "CRectangleFigure.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 
@@ -28,6 +30,8 @@ const FigureMaker kMakers[] = {
     {TYPE_PAINT_FILL, Make<CPaintFigure, ColouredFigureRecord>},
     {TYPE_RECTANGLE, Make<CRectangleFigure, RectangleFigureRecord>},
     {TYPE_ELLIPSE, Make<CEllipseFigure, ColouredFigureRecord>},
+    {TYPE_ARC, Make<CArcFigure, ArcFigureRecord>},
+    {TYPE_PIE, Make<CPieFigure, ArcFigureRecord>},
     {TYPE_PICTURE, Make<CPictureFigure, PictureFigureRecord>},
 };
 

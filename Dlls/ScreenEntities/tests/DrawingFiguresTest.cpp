@@ -5,10 +5,12 @@
 
 #include <map>
 
+#include "CArcFigure.h"
 #include "CEllipseFigure.h"
 #include "CLineFigure.h"
 #include "CPaintFigure.h"
 #include "CPictureFigure.h"
+#include "CPieFigure.h"
 #include "CRectangleFigure.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Contracts/Hub/HubMessages.h"
@@ -209,7 +211,9 @@ TEST_F(DrawingFiguresTest, TheFactoryMakesEachFigureFromItsOwnKindOfRecord)
     ColouredFigureRecord coloured = Box<ColouredFigureRecord>(0, 0, 30, 30);
     RectangleFigureRecord rectangle = Box<RectangleFigureRecord>(0, 0, 30, 30);
     PictureFigureRecord picture = Box<PictureFigureRecord>(0, 0, 30, 30);
+    ArcFigureRecord arc = Box<ArcFigureRecord>(0, 0, 30, 30);
     const Case cases[] = {
+        {TYPE_ARC, &arc},          {TYPE_PIE, &arc},
         {TYPE_LINE, &coloured},    {TYPE_PAINT_FILL, &coloured}, {TYPE_RECTANGLE, &rectangle},
         {TYPE_ELLIPSE, &coloured}, {TYPE_PICTURE, &picture},     {TYPE_RECTANGLE, nullptr},
     };
@@ -319,4 +323,60 @@ TEST_F(DrawingFiguresTest, WithoutThePictureManagerNothingIsDrawn)
     options.m_ShowNames = 1;
     EXPECT_EQ(0, picture.Draw(&canvas.dc, &options));
     EXPECT_EQ(0, picture.Flip(90, nullptr));
+}
+
+TEST_F(DrawingFiguresTest, ANewArcIsTheUpperRightQuarterAndDraggedEndPointsStayOnTheEllipse)
+{
+    CArcFigure arc(CREATION_PLACED, Box<ArcFigureRecord>(0, 0, 100, 60));
+    EXPECT_EQ(CPoint(100, 30), arc.RecordRef().m_ArcStart);
+    EXPECT_EQ(CPoint(50, 0), arc.RecordRef().m_ArcEnd);
+
+    struct Case
+    {
+        POINT dragged;
+        CPoint expected;
+    } cases[] = {
+        {{100, 100}, CPoint(86, 86)}, // B = 1250, X = ceiling(85.36), Y = ceiling(50 + 50 x 36 / 50)
+        {{50, 50}, CPoint(50, 0)},    // the centre itself goes to the top
+        {{0, 50}, CPoint(0, 50)},
+        {{50, 140}, CPoint(50, 100)},
+    };
+    for (const Case& c : cases)
+    {
+        ArcFigureRecord record = Box<ArcFigureRecord>(0, 0, 100, 100);
+        record.m_ArcStart = CPoint(100, 50);
+        record.m_ArcEnd = CPoint(50, 0);
+        CArcFigure figure(CREATION_LOADED, record);
+        ASSERT_EQ(1, figure.BeginPointEdit());
+        EXPECT_EQ(0, figure.CanBeginPointEdit());
+        FigureRecord drag = Box<FigureRecord>(50, 0, c.dragged.x, c.dragged.y);
+        EXPECT_EQ(1, figure.Resize(&drag, 0));
+        EXPECT_EQ(c.expected, figure.RecordRef().m_ArcEnd) << "dragged to " << c.dragged.x << ", " << c.dragged.y;
+        EXPECT_EQ(CPoint(100, 50), figure.RecordRef().m_ArcStart);
+        FigureRecord nowhere = Box<FigureRecord>(20, 20, 30, 30);
+        EXPECT_EQ(0, figure.DragEndPoint(nowhere));
+    }
+}
+
+TEST_F(DrawingFiguresTest, MirroringAnArcTradesItsPointsAndADamagedBoxProjectsSafely)
+{
+    ArcFigureRecord record = Box<ArcFigureRecord>(0, 0, 100, 60);
+    record.m_ArcStart = CPoint(100, 30);
+    record.m_ArcEnd = CPoint(50, 0);
+    CArcFigure arc(CREATION_SERIALIZER_COPY, record);
+    EXPECT_EQ(1, arc.Flip(90, nullptr));
+    EXPECT_EQ(CPoint(50, 0), arc.RecordRef().m_ArcStart);
+    EXPECT_EQ(CPoint(0, 30), arc.RecordRef().m_ArcEnd);
+
+    ArcFigureRecord flat = Box<ArcFigureRecord>(10, 10, 10, 10);
+    flat.m_ArcStart = CPoint(500, -400);
+    flat.m_ArcEnd = CPoint(10, 10);
+    flat.m_TypeCode = TYPE_PIE;
+    CPieFigure pie(CREATION_LOADED, flat);
+    ASSERT_EQ(1, pie.SetRecord(&flat));
+    EXPECT_EQ(CPoint(10, 10), pie.RecordRef().m_ArcStart) << "clamped into the empty box";
+    EXPECT_EQ(TYPE_PIE, pie.GetTypeCode());
+    Canvas canvas;
+    EditorViewOptions options;
+    EXPECT_EQ(1, pie.Draw(&canvas.dc, &options));
 }
