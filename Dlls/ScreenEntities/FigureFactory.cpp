@@ -6,7 +6,10 @@
 #include "CPaintFigure.h"
 #include "CPictureFigure.h"
 #include "CPieFigure.h"
+#include "CPolygonFigure.h"
+#include "CPolylineFigure.h"
 #include "CRectangleFigure.h"
+#include "CRegularPolygonFigure.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 
 namespace
@@ -27,7 +30,14 @@ struct FigureMaker
 
 const FigureMaker kMakers[] = {
     {TYPE_LINE, Make<CLineFigure, ColouredFigureRecord>},
+    {TYPE_POLYLINE, Make<CPolylineFigure, MultiPointFigureRecord>},
+    {TYPE_POLYGON, Make<CPolygonFigure, MultiPointFigureRecord>},
+    {TYPE_TRIANGLE, Make<CFixedPolygon3, MultiPointFigureRecord>},
+    {TYPE_DIAMOND, Make<CFixedPolygon4, MultiPointFigureRecord>},
+    {TYPE_PENTAGON, Make<CFixedPolygon5, MultiPointFigureRecord>},
     {TYPE_PAINT_FILL, Make<CPaintFigure, ColouredFigureRecord>},
+    {TYPE_HEXAGON, Make<CFixedPolygon7, MultiPointFigureRecord>},
+    {TYPE_OCTAGON, Make<CFixedPolygon8, MultiPointFigureRecord>},
     {TYPE_RECTANGLE, Make<CRectangleFigure, RectangleFigureRecord>},
     {TYPE_ELLIPSE, Make<CEllipseFigure, ColouredFigureRecord>},
     {TYPE_ARC, Make<CArcFigure, ArcFigureRecord>},

@@ -11,6 +11,8 @@
 #include "CPaintFigure.h"
 #include "CPictureFigure.h"
 #include "CPieFigure.h"
+#include "CPolylineFigure.h"
+#include "CRegularPolygonFigure.h"
 #include "CRectangleFigure.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Contracts/Hub/HubMessages.h"
@@ -212,8 +214,11 @@ TEST_F(DrawingFiguresTest, TheFactoryMakesEachFigureFromItsOwnKindOfRecord)
     RectangleFigureRecord rectangle = Box<RectangleFigureRecord>(0, 0, 30, 30);
     PictureFigureRecord picture = Box<PictureFigureRecord>(0, 0, 30, 30);
     ArcFigureRecord arc = Box<ArcFigureRecord>(0, 0, 30, 30);
+    MultiPointFigureRecord points = Box<MultiPointFigureRecord>(0, 0, 30, 30);
     const Case cases[] = {
-        {TYPE_ARC, &arc},          {TYPE_PIE, &arc},
+        {TYPE_ARC, &arc},          {TYPE_PIE, &arc},           {TYPE_POLYLINE, &points},  {TYPE_POLYGON, &points},
+        {TYPE_TRIANGLE, &points},  {TYPE_DIAMOND, &points},    {TYPE_PENTAGON, &points},  {TYPE_HEXAGON, &points},
+        {TYPE_OCTAGON, &points},
         {TYPE_LINE, &coloured},    {TYPE_PAINT_FILL, &coloured}, {TYPE_RECTANGLE, &rectangle},
         {TYPE_ELLIPSE, &coloured}, {TYPE_PICTURE, &picture},     {TYPE_RECTANGLE, nullptr},
     };
