@@ -107,6 +107,35 @@ struct PictureCounts
     }
 };
 
+int CALLBACK CountRecord(HDC, HANDLETABLE*, const ENHMETARECORD* record, int, LPARAM data)
+{
+    ++(*reinterpret_cast<std::map<DWORD, int>*>(data))[record->iType];
+    return 1;
+}
+
+// Draws the figure and its tracker into an enhanced metafile and counts its records by type; the
+// entry -1 is 1 when the drawing selected the original pen and brush again.
+std::map<DWORD, int> RecordedDrawing(CScreenEntity& figure, EditorViewOptions& options)
+{
+    std::map<DWORD, int> counts;
+    HDC metafile = CreateEnhMetaFileA(nullptr, nullptr, nullptr, nullptr);
+    {
+        CDC dc;
+        dc.Attach(metafile);
+        HGDIOBJ pen = GetCurrentObject(metafile, OBJ_PEN);
+        HGDIOBJ brush = GetCurrentObject(metafile, OBJ_BRUSH);
+        figure.Draw(&dc, &options);
+        figure.DrawTracker(&dc, &options, 8);
+        counts[static_cast<DWORD>(-1)] =
+            GetCurrentObject(metafile, OBJ_PEN) == pen && GetCurrentObject(metafile, OBJ_BRUSH) == brush ? 1 : 0;
+        dc.Detach();
+    }
+    HENHMETAFILE closed = CloseEnhMetaFile(metafile);
+    EnumEnhMetaFile(nullptr, closed, CountRecord, &counts, nullptr);
+    DeleteEnhMetaFile(closed);
+    return counts;
+}
+
 class DrawingFiguresTest : public ::testing::Test
 {
 protected:
@@ -384,4 +413,104 @@ TEST_F(DrawingFiguresTest, MirroringAnArcTradesItsPointsAndADamagedBoxProjectsSa
     Canvas canvas;
     EditorViewOptions options;
     EXPECT_EQ(1, pie.Draw(&canvas.dc, &options));
+}
+
+TEST_F(DrawingFiguresTest, EachFigureRunsItsOwnDialogAndTakesTheCopyOnlyOnOk)
+{
+    ASSERT_TRUE(m_process.IsReady());
+    LRESULT answer = IDOK;
+    SlotDouble loader(SLOT_DIALOG_LOADER,
+                      [&](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+                      {
+                          if (message == WM_DLGLOADER_RUN_DIALOG)
+                              reinterpret_cast<ColouredFigureRecord*>(lParam)->m_LineColour = kBlue;
+                          return answer;
+                      });
+    struct Case
+    {
+        int32_t typeCode;
+        WPARAM dialogCode;
+    } cases[] = {
+        {TYPE_LINE, 16},    {TYPE_POLYLINE, 17}, {TYPE_POLYGON, 18}, {TYPE_TRIANGLE, 18}, {TYPE_HEXAGON, 18},
+        {TYPE_PAINT_FILL, 41}, {TYPE_RECTANGLE, 76}, {TYPE_ELLIPSE, 18}, {TYPE_ARC, 17}, {TYPE_PIE, 18},
+    };
+    for (const Case& c : cases)
+    {
+        for (LRESULT result : {LRESULT(IDOK), LRESULT(IDCANCEL)})
+        {
+            answer = result;
+            loader.Window().Clear();
+            CScreenEntity* figure = CreateFigure(c.typeCode, CREATION_PLACED, nullptr);
+            ASSERT_NE(nullptr, figure) << "type " << c.typeCode;
+            figure->EditProperties();
+            ASSERT_EQ(1, loader.Window().Count(WM_DLGLOADER_RUN_DIALOG)) << "type " << c.typeCode;
+            EXPECT_EQ(c.dialogCode, loader.Window().WParamsOf(WM_DLGLOADER_RUN_DIALOG)[0]) << "type " << c.typeCode;
+            int32_t colour = 0;
+            figure->Query(9, &colour);
+            EXPECT_EQ(result == IDOK ? kBlue : 0xFFFFFFu, static_cast<COLORREF>(colour))
+                << "type " << c.typeCode << " answer " << result;
+            delete figure;
+        }
+    }
+}
+
+TEST_F(DrawingFiguresTest, DamagedRecordsDrawWithoutCrashingOrLeavingGdiObjects)
+{
+    struct Case
+    {
+        int32_t typeCode;
+        CPoint start, end;
+        int32_t lineStyle, fillPattern, lineWidth;
+    } cases[] = {
+        {TYPE_LINE, {90, 90}, {-40, 5}, 77, 1, 3},
+        {TYPE_RECTANGLE, {80, 80}, {10, 10}, -3, 999, 1},        // backwards, unknown style and pattern
+        {TYPE_RECTANGLE, {-2000000, -2000000}, {2000000, 2000000}, 2, 2, 5}, // huge
+        {TYPE_ELLIPSE, {10, 10}, {10, 10}, 4, 3, 1},             // empty
+        {TYPE_ARC, {0, 0}, {1000000, 60}, 9, 1, 2},
+        {TYPE_PIE, {50, 50}, {0, 0}, 1, 12, 1},
+        {TYPE_POLYGON, {0, 0}, {90, 90}, 6, 500, 2},
+        {TYPE_OCTAGON, {0, 0}, {90, 90}, 3, -1, 1},
+        {TYPE_PAINT_FILL, {200, 200}, {0, 0}, 0, 40, 1},         // seed outside the canvas
+    };
+    EditorViewOptions options;
+    int madeInAll = 0;
+    for (int32_t mode : {90, 91})
+    {
+        options.m_DrawingMode = mode;
+        for (const Case& c : cases)
+        {
+            RectangleFigureRecord record;
+            record.m_StartPoint = c.start;
+            record.m_EndPoint = c.end;
+            record.m_LineStyle = c.lineStyle;
+            record.m_FillPattern = c.fillPattern;
+            record.m_LineWidth = c.lineWidth;
+            record.m_CornerKind = CORNER_ROUNDED;
+            MultiPointFigureRecord points;
+            static_cast<ColouredFigureRecord&>(points) = record;
+            points.m_Vertices.Add(c.start);
+            points.m_Vertices.Add(c.end);
+            points.m_Vertices.Add(CPoint(c.start.x, c.end.y));
+            points.m_VertexCount = 7; // more than the array holds
+            ArcFigureRecord arc;
+            static_cast<ColouredFigureRecord&>(arc) = record;
+            arc.m_ArcStart = CPoint(-5, 700);
+            const DataRecord* given = &record;
+            if (c.typeCode == TYPE_POLYGON || c.typeCode == TYPE_OCTAGON)
+                given = &points;
+            else if (c.typeCode == TYPE_ARC || c.typeCode == TYPE_PIE)
+                given = &arc;
+            CScreenEntity* figure = CreateFigure(c.typeCode, CREATION_LOADED, given);
+            ASSERT_NE(nullptr, figure) << "type " << c.typeCode;
+            std::map<DWORD, int> counts = RecordedDrawing(*figure, options);
+            // the metafile notes no deletion of a brush that only FillRgn used
+            int made = counts[EMR_CREATEPEN] + counts[EMR_EXTCREATEPEN] + counts[EMR_CREATEBRUSHINDIRECT] +
+                       counts[EMR_CREATEDIBPATTERNBRUSHPT] + counts[EMR_CREATEMONOBRUSH] - counts[EMR_FILLRGN];
+            madeInAll += made;
+            EXPECT_EQ(made, counts[EMR_DELETEOBJECT]) << "type " << c.typeCode << " mode " << mode;
+            EXPECT_EQ(1, counts[static_cast<DWORD>(-1)]) << "the previous pen and brush are selected again, type " << c.typeCode;
+            delete figure;
+        }
+    }
+    EXPECT_GT(madeInAll, 20) << "the drawings made their pens and brushes";
 }
