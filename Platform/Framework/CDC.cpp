@@ -264,6 +264,11 @@ BOOL CDC::TextOut(int x, int y, const char* text, int length)
     return ::TextOutA(m_hDC, x, y, text, length);
 }
 
+int CDC::DrawText(const char* text, int length, LPRECT rect, UINT format)
+{
+    return ::DrawTextA(m_hDC, text, length, rect, format);
+}
+
 CSize CDC::GetTextExtent(const char* text, int length) const
 {
     SIZE size = {0, 0};

@@ -79,6 +79,7 @@ public:
     BOOL StretchBlt(int x, int y, int width, int height, CDC* source, int sourceX, int sourceY,
                     int sourceWidth, int sourceHeight, DWORD rop);
     BOOL TextOut(int x, int y, const char* text, int length);
+    int DrawText(const char* text, int length, LPRECT rect, UINT format);
     CSize GetTextExtent(const char* text, int length) const;
     BOOL GetTextMetrics(TEXTMETRICA* metrics) const;
 

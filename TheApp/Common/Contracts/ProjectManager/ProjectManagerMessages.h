@@ -104,6 +104,8 @@ constexpr UINT WM_PM_GET_LINK_FLAG_AND_BASE = 1049; // wParam, lParam int32_t*: 
 constexpr UINT WM_PM_FIND_SCREEN = 1045;            // wParam number, lParam kind: the screen or 0
 constexpr UINT WM_PM_FIND_NEIGHBOUR_SCREEN = 1157;  // wParam the direction, lParam a screen: the screen
 constexpr UINT WM_PM_GET_SCREEN_NUMBER_AND_KIND = 1104; // wParam the screen: number in the high word
+// wParam a screen key, lParam EditorViewOptions* whose first word (the zoom) receives the screen's zoom
+constexpr UINT WM_PM_GET_SCREEN_ATTRIBUTE = 1131;
 constexpr UINT WM_PM_GET_SCREEN_TITLE = 1118;           // wParam the screen number, lParam CString*
 constexpr UINT WM_PM_GET_SCREEN_RECORD = 1088;          // wParam the screen, lParam ScreenFileRequest*
 constexpr UINT WM_PM_GET_START_SCREEN = 1076; // lParam ScreenFileRequest*: the fallback start screen

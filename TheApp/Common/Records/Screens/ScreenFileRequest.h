@@ -30,6 +30,12 @@ public:
     ObjectListsRecord(const ObjectListsRecord& source) = default;
     ObjectListsRecord& operator=(const ObjectListsRecord& source) = default;
 
+    // The words the screen-area check of the figures reads and counts.
+    uint32_t& OutsideCount() { return m_field1[1]; }
+    uint32_t& VertexTotal() { return m_field1[15]; }
+    uint32_t& ScreenWidth() { return m_field1[21]; }
+    uint32_t& ScreenHeight() { return m_field1[22]; }
+
     // attributes
     std::array<uint32_t, 24> m_field1 = {};
     CString m_field2;
