@@ -1,5 +1,7 @@
 #include "FigureFactory.h"
 
+#include <type_traits>
+
 #include "CArcFigure.h"
 #include "CEllipseFigure.h"
 #include "CLineFigure.h"
@@ -18,8 +20,21 @@ template <class Figure, class Record> CScreenEntity* Make(int creationMode, cons
 {
     if (record == nullptr)
         return new Figure(creationMode, Record());
-    const Record* typed = dynamic_cast<const Record*>(record);
-    return typed != nullptr ? new Figure(creationMode, *typed) : nullptr;
+    if (const Record* typed = dynamic_cast<const Record*>(record))
+        return new Figure(creationMode, *typed);
+    // A figure placed by the user is built from the current style, a record of the level that every
+    // styled figure's record shares: the figure's own record kind with that level copied in.
+    if constexpr (std::is_base_of_v<ColouredFigureRecord, Record>)
+    {
+        const auto* style = dynamic_cast<const ColouredFigureRecord*>(record);
+        if (creationMode == CREATION_PLACED && style != nullptr)
+        {
+            Record own;
+            own.ColouredFigureRecord::CopyFrom(*style);
+            return new Figure(creationMode, own);
+        }
+    }
+    return nullptr;
 }
 
 struct FigureMaker

@@ -1,7 +1,33 @@
 #include "LibraryObjectKinds.h"
 
+#include "CScreenEntity.h"
+#include "FigureFactory.h"
+
+namespace
+{
+template <int32_t Code> CScreenEntity* NewFigure()
+{
+    return CreateFigure(Code, CREATION_PLACED, nullptr);
+}
+
+template <int32_t Code> CScreenEntity* FigureFromRecord(int32_t creationMode, DataRecord* record)
+{
+    return CreateFigure(Code, creationMode, record);
+}
+
+template <int32_t Code> ScreenObjectKind FigureKind()
+{
+    return {Code, &NewFigure<Code>, &FigureFromRecord<Code>};
+}
+} // namespace
+
 std::vector<ScreenObjectKind> LibraryObjectKinds()
 {
-    // The drawing figures enter here as their classes are built; until then their codes make nothing.
-    return {};
+    // The drawing figures; the text figure (13), the composite object and the parts enter as their
+    // classes are built, until then their codes make nothing.
+    std::vector<ScreenObjectKind> kinds = {FigureKind<0>(), FigureKind<1>(),  FigureKind<2>(),  FigureKind<3>(),
+                                           FigureKind<4>(), FigureKind<5>(),  FigureKind<6>(),  FigureKind<7>(),
+                                           FigureKind<8>(), FigureKind<9>(),  FigureKind<10>(), FigureKind<11>(),
+                                           FigureKind<12>(), FigureKind<14>()};
+    return kinds;
 }

@@ -7,9 +7,12 @@
 #include "CScreenEntitiesWnd.h"
 #include "Contracts/Core/CoreScreenMessages.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
+#include "InstallationFolder.h"
+#include "Module.h"
 #include "ProjectManagerDouble.h"
 #include "Records/ScreenObjects/ColouredFigureRecord.h"
 #include "Records/ScreenObjects/ObjectPacket.h"
+#include "Records/ScreenObjects/RectangleFigureRecord.h"
 #include "SevaScreenEntitiesSeries.h"
 #include "SlotDouble.h"
 #include "SlotTable.h"
@@ -305,4 +308,47 @@ TEST(ScreenEntitiesWndMembersTest, TheCopiedListHasTwoSectionsAndEveryPartKindGr
     for (int32_t code : {510, 521, 524, 536, 0, 9, 14})
         EXPECT_EQ(nullptr, defaults.RecordOf(code)) << "no default for " << code;
     EXPECT_NE(nullptr, dynamic_cast<TextFigureRecord*>(defaults.RecordOf(13)));
+}
+
+TEST(ScreenEntitiesLibraryCreationTest, TheLoadedLibraryCreatesAppliesAndDeletesFiguresThroughItsSlot)
+{
+    SlotTableProcess process;
+    ASSERT_TRUE(process.IsReady());
+    ProjectManagerDouble projectManager(process.Table());
+    projectManager.AddScreen(kScreen, {640, 480, 1.0f});
+    std::string path = InstalledFile("Seva\\SevaScreenEntities.dll");
+    HINSTANCE library = AfxLoadLibrary(path.c_str());
+    ASSERT_NE(nullptr, library) << path;
+
+    RectangleFigureRecord record;
+    record.m_OwnerKey = kScreen;
+    record.m_TypeCode = 9;
+    record.m_StartPoint = CPoint(10, 10);
+    record.m_EndPoint = CPoint(50, 40);
+    CObjectGroupItem item;
+    ObjectPacket packet(&record, &item);
+    uint32_t loaded = 0;
+    EXPECT_EQ(1, SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_CREATE_FROM_RECORD, reinterpret_cast<WPARAM>(&packet),
+                            reinterpret_cast<LPARAM>(&loaded)));
+    EXPECT_EQ(101u, loaded);
+
+    RectangleFigureRecord text = record;
+    text.m_TypeCode = 13;
+    CObjectGroupItem textItem;
+    ObjectPacket textPacket(&text, &textItem);
+    EXPECT_EQ(0, SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_APPLY_RECORD, 13, reinterpret_cast<LPARAM>(&textPacket)))
+        << "the text figure is not built yet";
+
+    CObjectGroupItem placedItem;
+    ObjectPacket placed(&record, &placedItem);
+    EXPECT_EQ(1, SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_APPLY_RECORD, 9, reinterpret_cast<LPARAM>(&placed)));
+    EXPECT_EQ(102u, placedItem.GetReference()) << "the failed text figure gave its number back";
+    EXPECT_EQ(CPoint(50, 40), record.m_StartPoint) << "the placed figure's extent";
+
+    CObjectGroupList list;
+    list.InsertAt(new CObjectGroupItem(101, 0, CString()), 0, -1);
+    list.InsertAt(new CObjectGroupItem(102, 0, CString()), 0, -1);
+    EXPECT_EQ(1, SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_DELETE_OBJECTS, 0, reinterpret_cast<LPARAM>(&list)));
+    EXPECT_EQ(0, SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_DELETE_OBJECTS, 0, reinterpret_cast<LPARAM>(&list)));
+    AfxFreeLibrary(library);
 }

@@ -12,9 +12,6 @@ constexpr UINT WM_PM_SYNC_TAG_FILES = 1039;
 constexpr UINT WM_PM_CLOSE_ALL_SCREENS = 1042;
 // wParam a screen key, lParam int32_t[2] that receives its width and height; 0 (and 0, 0) for no screen
 constexpr UINT WM_PM_GET_SCREEN_DIMENSIONS = 1044;
-// wParam a screen key, lParam float* (an EditorViewOptions' zoom): the screen's zoom; 0, writing nothing,
-// for a key that names no screen.
-constexpr UINT WM_PM_GET_SCREEN_ATTRIBUTE = 1131;
 constexpr UINT WM_PM_COMPLETE_KIND_CONVERSION = 1070;
 constexpr UINT WM_PM_COMPLETE_COPY_CONVERSION = 1071;
 constexpr UINT WM_PM_REQUEST_FOLDER_COPY = 1034;     // sets the folder-copy request; 1
