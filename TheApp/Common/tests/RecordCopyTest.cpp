@@ -15,6 +15,7 @@
 
 #include "CByteArray.h"
 #include "CDWordArray.h"
+#include "CPtrArray.h"
 #include "CStringArray.h"
 #include "Records/ScreenObjects/AlarmListDisplayRecord.h"
 #include "Records/ScreenObjects/AlarmLogRecord.h"
@@ -209,6 +210,21 @@ bool SameValue(uint32_t a, uint32_t b) { return a == b; }
 void MarkValue(CDWordArray& array, int seed) { MarkNumbers(array, seed); }
 bool SameValue(const CDWordArray& a, const CDWordArray& b) { return SameElements(a, b); }
 void MarkValue(CByteArray& array, int seed) { MarkNumbers(array, seed); }
+// The serializers' record pointers: compared as addresses, never followed.
+void MarkValue(CPtrArray& array, int seed)
+{
+    array.RemoveAll();
+    array.Add(reinterpret_cast<void*>(static_cast<uintptr_t>(seed)));
+}
+bool SameValue(const CPtrArray& a, const CPtrArray& b)
+{
+    if (a.GetSize() != b.GetSize())
+        return false;
+    for (int i = 0; i < a.GetSize(); ++i)
+        if (a.GetAt(i) != b.GetAt(i))
+            return false;
+    return true;
+}
 bool SameValue(const CByteArray& a, const CByteArray& b) { return SameElements(a, b); }
 void MarkValue(CStringArray& array, int seed)
 {
@@ -493,6 +509,11 @@ template <class R> void Describe(Layout<R>& layout, const ScreenObjectRecord*)
 {
     layout.Owned("ScreenObjectRecord::m_Objects", &ScreenObjectRecord::m_Objects);
     layout.Owned("ScreenObjectRecord::m_Text", &ScreenObjectRecord::m_Text);
+    layout.Owned("ScreenObjectRecord::m_ObjectName", &ScreenObjectRecord::m_ObjectName);
+    layout.Owned("ScreenObjectRecord::m_ObjectComment", &ScreenObjectRecord::m_ObjectComment);
+    layout.Owned("ScreenObjectRecord::m_DesignPictureFiles", &ScreenObjectRecord::m_DesignPictureFiles);
+    layout.Owned("ScreenObjectRecord::m_ListTypeCodes", &ScreenObjectRecord::m_ListTypeCodes);
+    layout.Owned("ScreenObjectRecord::m_ListRecords", &ScreenObjectRecord::m_ListRecords);
 }
 
 template <class R> void Describe(Layout<R>& layout, const FigureRecord*)
