@@ -300,7 +300,27 @@ TEST_F(DrawingFiguresTest, APictureSwapKeepsTheFigureAndTheManagerInStepWhenAHal
     EXPECT_EQ(1, counts.uses[7]);
     EXPECT_EQ(1, picture.ReleaseReferences());
     EXPECT_EQ(0, counts.uses[7]);
-    EXPECT_EQ(0, picture.ReleaseReferences()) << "a second release finds nothing to count down";
+    counts.uses[7] = 1; // another figure's use of the same picture
+    picture.ReleaseReferences();
+    EXPECT_EQ(1, counts.uses[7]) << "a second release does not count down another figure's use";
+    EXPECT_EQ(1, picture.RegisterReferences());
+    EXPECT_EQ(2, counts.uses[7]);
+}
+
+TEST_F(DrawingFiguresTest, APictureLoadedWhileTheManagerRefusesKeepsItsStoredRecord)
+{
+    ASSERT_TRUE(m_process.IsReady());
+    PictureCounts counts;
+    counts.refusedAdd = 5;
+    SlotDouble manager(SLOT_PICTURE_MANAGER, [&](UINT m, WPARAM w, LPARAM l) { return counts.Answer(m, w, l); });
+    PictureFigureRecord stored = Box<PictureFigureRecord>(10, 10, 70, 50);
+    stored.m_PictureNumber = 5;
+    CPictureFigure picture(CREATION_LOADED, stored);
+    EXPECT_EQ(5, picture.RecordRef().m_PictureNumber);
+    EXPECT_EQ(CPoint(70, 50), picture.RecordRef().m_EndPoint);
+    counts.uses[5] = 1; // held by another figure
+    picture.ReleaseReferences();
+    EXPECT_EQ(1, counts.uses[5]) << "the uncounted figure releases nothing";
 }
 
 TEST_F(DrawingFiguresTest, ChoosingAPictureSizesTheBoxAndACancelledDialogGivesItsReferenceBack)

@@ -16,6 +16,13 @@
 #include "CDWordArray.h"
 #include "CStringArray.h"
 #include "Records/ScreenObjects/AlarmListDisplayRecord.h"
+#include "Records/ScreenObjects/ArcFigureRecord.h"
+#include "Records/ScreenObjects/ChildObjectRecord.h"
+#include "Records/ScreenObjects/MultiPointFigureRecord.h"
+#include "Records/ScreenObjects/NumberedText.h"
+#include "Records/ScreenObjects/PictureFigureRecord.h"
+#include "Records/ScreenObjects/RectangleFigureRecord.h"
+#include "Records/ScreenObjects/WindowsFontEntry.h"
 #include "Records/ScreenObjects/AlarmLogRecord.h"
 #include "Records/ScreenObjects/BarGraphRecord.h"
 #include "Records/ScreenObjects/BitButtonRecord.h"
@@ -197,6 +204,21 @@ bool SameValue(uint32_t a, uint32_t b) { return a == b; }
 void MarkValue(CDWordArray& array, int seed) { MarkNumbers(array, seed); }
 bool SameValue(const CDWordArray& a, const CDWordArray& b) { return SameElements(a, b); }
 void MarkValue(CByteArray& array, int seed) { MarkNumbers(array, seed); }
+// A pointer list that a record does not own: the pointers themselves are its value.
+void MarkValue(CPtrArray& array, int seed)
+{
+    array.SetSize(0);
+    array.Add(reinterpret_cast<void*>(static_cast<uintptr_t>(seed + 5)));
+}
+bool SameValue(const CPtrArray& a, const CPtrArray& b)
+{
+    if (a.GetSize() != b.GetSize())
+        return false;
+    for (int i = 0; i < a.GetSize(); ++i)
+        if (a[i] != b[i])
+            return false;
+    return true;
+}
 bool SameValue(const CByteArray& a, const CByteArray& b) { return SameElements(a, b); }
 void MarkValue(CStringArray& array, int seed)
 {
@@ -316,6 +338,11 @@ template <class R> void Describe(Layout<R>& layout, const ScreenObjectRecord*)
 {
     layout.Owned("ScreenObjectRecord::m_Objects", &ScreenObjectRecord::m_Objects);
     layout.Owned("ScreenObjectRecord::m_Text", &ScreenObjectRecord::m_Text);
+    layout.Owned("ScreenObjectRecord::m_ObjectName", &ScreenObjectRecord::m_ObjectName);
+    layout.Owned("ScreenObjectRecord::m_ObjectComment", &ScreenObjectRecord::m_ObjectComment);
+    layout.Owned("ScreenObjectRecord::m_DesignPictureFiles", &ScreenObjectRecord::m_DesignPictureFiles);
+    layout.Owned("ScreenObjectRecord::m_ListTypeCodes", &ScreenObjectRecord::m_ListTypeCodes);
+    layout.Owned("ScreenObjectRecord::m_ListRecords", &ScreenObjectRecord::m_ListRecords);
 }
 
 template <class R> void Describe(Layout<R>& layout, const FigureRecord*)
@@ -396,6 +423,45 @@ template <class R> void Describe(Layout<R>& layout, const ChrInputRecord*)
 template <class R> void Describe(Layout<R>& layout, const ColouredFigureRecord*)
 {
     Describe(layout, static_cast<const FigureRecord*>(nullptr));
+}
+
+template <class R> void Describe(Layout<R>& layout, const MultiPointFigureRecord*)
+{
+    layout.Owned("MultiPointFigureRecord::m_Vertices", &MultiPointFigureRecord::m_Vertices);
+    Describe(layout, static_cast<const ColouredFigureRecord*>(nullptr));
+}
+
+template <class R> void Describe(Layout<R>& layout, const RectangleFigureRecord*)
+{
+    layout.Owned("RectangleFigureRecord::m_CornerPoints", &RectangleFigureRecord::m_CornerPoints);
+    Describe(layout, static_cast<const ColouredFigureRecord*>(nullptr));
+}
+
+template <class R> void Describe(Layout<R>& layout, const ArcFigureRecord*)
+{
+    Describe(layout, static_cast<const ColouredFigureRecord*>(nullptr));
+}
+
+template <class R> void Describe(Layout<R>& layout, const ChildObjectRecord*)
+{
+    layout.Owned("ChildObjectRecord::m_PopupScreenName", &ChildObjectRecord::m_PopupScreenName);
+    Describe(layout, static_cast<const ColouredFigureRecord*>(nullptr));
+}
+
+template <class R> void Describe(Layout<R>& layout, const PictureFigureRecord*)
+{
+    Describe(layout, static_cast<const FigureRecord*>(nullptr));
+}
+
+template <class R> void Describe(Layout<R>& layout, const WindowsFontEntry*)
+{
+    layout.Owned("WindowsFontEntry::m_FaceName", &WindowsFontEntry::m_FaceName);
+    layout.Owned("WindowsFontEntry::m_StyleName", &WindowsFontEntry::m_StyleName);
+}
+
+template <class R> void Describe(Layout<R>& layout, const NumberedText*)
+{
+    layout.Owned("NumberedText::m_Text", &NumberedText::m_Text);
 }
 
 template <class R> void Describe(Layout<R>& layout, const ConditionTextRecord*)
@@ -896,6 +962,13 @@ TEST(RecordCopy, EveryMemberReachesTheCopy)
     Row<EntityRowListRecord>("EntityRowListRecord"),
     Row<FileListRecord>("FileListRecord"),
     Row<NamedValueSetting>("NamedValueSetting"),
+    Row<MultiPointFigureRecord>("MultiPointFigureRecord"),
+    Row<RectangleFigureRecord>("RectangleFigureRecord"),
+    Row<ArcFigureRecord>("ArcFigureRecord"),
+    Row<ChildObjectRecord>("ChildObjectRecord"),
+    Row<PictureFigureRecord>("PictureFigureRecord"),
+    Row<WindowsFontEntry>("WindowsFontEntry"),
+    Row<NumberedText>("NumberedText"),
     Row<KeyButtonRecord>("KeyButtonRecord"),    };
     for (const CopyCase& copyCase : cases)
     {
