@@ -70,8 +70,7 @@ int CPictureFigure::SetRecord(DataRecord* record)
     if (source == nullptr)
         return 0;
     PictureFigureRecord taken(*source);
-    if (taken.m_PictureNumber != m_record.m_PictureNumber &&
-        !SwapPictureReference(&taken.m_PictureNumber))
+    if (taken.m_PictureNumber != m_record.m_PictureNumber && !SwapPictureReference(&taken.m_PictureNumber))
         return 0;
     TakeAndSnap(taken);
     return 1;
@@ -84,8 +83,8 @@ int CPictureFigure::Draw(CDC* dc, EditorViewOptions* options)
     int result = 0;
     if (SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_EXCHANGE_VIEW, 0, view) != 0)
     {
-        result = static_cast<int>(SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_DRAW_PICTURE, reinterpret_cast<WPARAM>(dc),
-                                             reinterpret_cast<LPARAM>(&copy)));
+        result = static_cast<int>(SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_DRAW_PICTURE,
+                                             reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(&copy)));
         SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_EXCHANGE_VIEW, 0, view);
     }
     DrawPictureName(dc, *options);
@@ -96,7 +95,8 @@ void CPictureFigure::DrawPictureName(CDC* dc, const EditorViewOptions& options)
 {
     int32_t number = m_record.m_PictureNumber;
     CString name;
-    SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_GET_NAME, reinterpret_cast<WPARAM>(&number), reinterpret_cast<LPARAM>(&name));
+    SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_GET_NAME, reinterpret_cast<WPARAM>(&number),
+               reinterpret_cast<LPARAM>(&name));
     if (options.m_ViewKind != 0 || options.m_ShowNames != 1)
         return;
     CString face = kLabelFontKey;
@@ -122,8 +122,14 @@ void CPictureFigure::DrawPictureName(CDC* dc, const EditorViewOptions& options)
     dc->RestoreDC(saved);
 }
 
-int CPictureFigure::Flip(int, RECT*) { return 0; }
-int CPictureFigure::Rotate(int, RECT*) { return 0; }
+int CPictureFigure::Flip(int, RECT*)
+{
+    return 0;
+}
+int CPictureFigure::Rotate(int, RECT*)
+{
+    return 0;
+}
 
 int CPictureFigure::CheckReferences()
 {
@@ -150,7 +156,8 @@ int CPictureFigure::ChoosePicture()
 {
     PictureChoice choice;
     choice.m_KindWord = PICTURE_CHOICE_FIGURE;
-    if (SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_CHOOSE, PICTURE_CHOICE_FIGURE, reinterpret_cast<LPARAM>(&choice)) != 1)
+    if (SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_CHOOSE, PICTURE_CHOICE_FIGURE,
+                   reinterpret_cast<LPARAM>(&choice)) != 1)
         return 0;
     m_record.m_PictureNumber = choice.m_PictureNumber;
     int32_t size[2] = {0, 0};
