@@ -11,7 +11,8 @@ constexpr int kMarkHalf = 3;
 
 bool IsNear(POINT point, POINT target)
 {
-    RECT box = {target.x - kHandleReach, target.y - kHandleReach, target.x + kHandleReach, target.y + kHandleReach};
+    RECT box = {target.x - kHandleReach, target.y - kHandleReach, target.x + kHandleReach,
+                target.y + kHandleReach};
     return PtInRect(&box, point) != 0;
 }
 
@@ -296,8 +297,8 @@ int CArcFigure::DrawOutline(CDC* dc, EditorViewOptions* options, FigureRecord* d
     float zoom = options->m_Zoom;
     POINT topLeft = Zoomed(m_record.m_StartPoint, zoom, dx, dy);
     POINT bottomRight = Zoomed(m_record.m_EndPoint, zoom, dx, dy);
-    DrawArcInverted(dc, RECT{topLeft.x, topLeft.y, bottomRight.x, bottomRight.y}, Zoomed(m_record.m_ArcStart, zoom, dx, dy),
-                    Zoomed(m_record.m_ArcEnd, zoom, dx, dy));
+    DrawArcInverted(dc, RECT{topLeft.x, topLeft.y, bottomRight.x, bottomRight.y},
+                    Zoomed(m_record.m_ArcStart, zoom, dx, dy), Zoomed(m_record.m_ArcEnd, zoom, dx, dy));
     return 1;
 }
 
@@ -372,7 +373,8 @@ int CArcFigure::Resize(FigureRecord* target, int handle)
     if (m_record.m_PointEditState == POINT_EDIT_VERTICES)
         return DragEndPoint(*target);
     EditorViewOptions unscaled;
-    ScaleArcToRect(m_record, CFigureEntity::ComputeTrackingRect(unscaled, m_record, *target, 0, 0, handle, TRUE, 8));
+    ScaleArcToRect(m_record,
+                   CFigureEntity::ComputeTrackingRect(unscaled, m_record, *target, 0, 0, handle, TRUE, 8));
     return 1;
 }
 

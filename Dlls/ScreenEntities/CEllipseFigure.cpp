@@ -63,7 +63,8 @@ int CEllipseFigure::DrawPreview(CDC* dc, EditorViewOptions* options, FigureRecor
 {
     if (target == nullptr)
         return 0;
-    DrawInvertedEllipse(dc, CFigureEntity::ComputeTrackingRect(*options, m_record, *target, 0, 0, handle, TRUE, 8));
+    DrawInvertedEllipse(
+        dc, CFigureEntity::ComputeTrackingRect(*options, m_record, *target, 0, 0, handle, TRUE, 8));
     return 1;
 }
 

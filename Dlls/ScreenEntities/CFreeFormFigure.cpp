@@ -1,6 +1,5 @@
 #include "CFreeFormFigure.h"
 
-
 int CFreeFormFigure::UpdateFromRecord(int code, void* data)
 {
     return UpdateGeometry(code, data);
@@ -62,7 +61,8 @@ int CFreeFormFigure::DrawPreview(CDC* dc, EditorViewOptions* options, FigureReco
         return 0;
     if (m_record.m_PointEditState == POINT_EDIT_NORMAL)
     {
-        CRect tracked = CFigureEntity::ComputeTrackingRect(*options, m_record, *target, 0, 0, handle, TRUE, 8);
+        CRect tracked =
+            CFigureEntity::ComputeTrackingRect(*options, m_record, *target, 0, 0, handle, TRUE, 8);
         return DrawPointListResizeOutline(dc, options->m_Zoom, m_record, tracked);
     }
     MultiPointFigureRecord copy(m_record);
@@ -99,8 +99,10 @@ int CFreeFormFigure::Resize(FigureRecord* target, int handle)
     else
     {
         EditorViewOptions unscaled;
-        RECT old = {m_record.m_StartPoint.x, m_record.m_StartPoint.y, m_record.m_EndPoint.x, m_record.m_EndPoint.y};
-        CRect tracked = CFigureEntity::ComputeTrackingRect(unscaled, m_record, *target, 0, 0, handle, TRUE, 8);
+        RECT old = {m_record.m_StartPoint.x, m_record.m_StartPoint.y, m_record.m_EndPoint.x,
+                    m_record.m_EndPoint.y};
+        CRect tracked =
+            CFigureEntity::ComputeTrackingRect(unscaled, m_record, *target, 0, 0, handle, TRUE, 8);
         ScaleVerticesToRect(m_record, old, tracked);
     }
     RecalcBounds(m_record);
@@ -159,7 +161,8 @@ int CFreeFormFigure::EditPoint(int flags, void* data)
 int CFreeFormFigure::InsertVertexOnEdge(FigureRecord& request)
 {
     EditorViewOptions screen;
-    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_SCREEN_ATTRIBUTE, request.m_OwnerKey, reinterpret_cast<LPARAM>(&screen));
+    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_SCREEN_ATTRIBUTE, request.m_OwnerKey,
+               reinterpret_cast<LPARAM>(&screen));
     float zoom = screen.m_Zoom > 0 ? screen.m_Zoom : 1.0f;
     MultiPointFigureRecord copy(m_record);
     ZoomVertices(copy, zoom);
@@ -168,12 +171,14 @@ int CFreeFormFigure::InsertVertexOnEdge(FigureRecord& request)
     int edge = HitSegment(request.m_StartPoint, copy.m_Vertices);
     if (edge < 0)
         return -1;
-    if (static_cast<uint32_t>(m_record.m_Vertices.GetSize()) + 1 > static_cast<uint32_t>(VertexLimit(m_record.m_OwnerKey)))
+    if (static_cast<uint32_t>(m_record.m_Vertices.GetSize()) + 1 >
+        static_cast<uint32_t>(VertexLimit(m_record.m_OwnerKey)))
     {
         MessageBeep(static_cast<UINT>(-1));
         return 0;
     }
-    CPoint point(static_cast<int>(request.m_StartPoint.x / zoom), static_cast<int>(request.m_StartPoint.y / zoom));
+    CPoint point(static_cast<int>(request.m_StartPoint.x / zoom),
+                 static_cast<int>(request.m_StartPoint.y / zoom));
     request.m_StartPoint = point;
     if (edge + 1 < m_record.m_Vertices.GetSize())
         m_record.m_Vertices.InsertAt(edge + 1, point);

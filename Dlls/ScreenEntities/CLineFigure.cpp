@@ -18,7 +18,8 @@ POINT CentreOf(const FigureRecord& record, const RECT* centre)
 {
     if (centre != nullptr)
         return POINT{(centre->left + centre->right) / 2, (centre->top + centre->bottom) / 2};
-    return POINT{(record.m_StartPoint.x + record.m_EndPoint.x) / 2, (record.m_StartPoint.y + record.m_EndPoint.y) / 2};
+    return POINT{(record.m_StartPoint.x + record.m_EndPoint.x) / 2,
+                 (record.m_StartPoint.y + record.m_EndPoint.y) / 2};
 }
 
 constexpr int kEndPointHandles = 2;
@@ -76,7 +77,9 @@ int CLineFigure::DrawTracker(CDC* dc, EditorViewOptions* options, int)
 
 int CLineFigure::HitTest(POINT* point, int, EditorViewOptions*)
 {
-    return point != nullptr ? CFigureEntity::HitTestSegment(m_record.m_StartPoint, *point, m_record.m_EndPoint) : 0;
+    return point != nullptr
+               ? CFigureEntity::HitTestSegment(m_record.m_StartPoint, *point, m_record.m_EndPoint)
+               : 0;
 }
 
 int CLineFigure::HitTestHandle(POINT* point, int)
@@ -107,8 +110,9 @@ int CLineFigure::DrawOutline(CDC* dc, EditorViewOptions* options, FigureRecord* 
     int dx = drag->m_EndPoint.x - drag->m_StartPoint.x;
     int dy = drag->m_EndPoint.y - drag->m_StartPoint.y;
     float zoom = options->m_Zoom;
-    DrawInvertedLine(dc, POINT{ToView(m_record.m_StartPoint.x, zoom) + dx, ToView(m_record.m_StartPoint.y, zoom) + dy},
-                     POINT{ToView(m_record.m_EndPoint.x, zoom) + dx, ToView(m_record.m_EndPoint.y, zoom) + dy});
+    DrawInvertedLine(
+        dc, POINT{ToView(m_record.m_StartPoint.x, zoom) + dx, ToView(m_record.m_StartPoint.y, zoom) + dy},
+        POINT{ToView(m_record.m_EndPoint.x, zoom) + dx, ToView(m_record.m_EndPoint.y, zoom) + dy});
     return 1;
 }
 
@@ -116,7 +120,8 @@ int CLineFigure::DrawPreview(CDC* dc, EditorViewOptions* options, FigureRecord* 
 {
     if (target == nullptr)
         return 0;
-    CRect tracked = CFigureEntity::ComputeTrackingRect(*options, m_record, *target, 0, 0, handle, TRUE, kEndPointHandles);
+    CRect tracked =
+        CFigureEntity::ComputeTrackingRect(*options, m_record, *target, 0, 0, handle, TRUE, kEndPointHandles);
     DrawInvertedLine(dc, POINT{tracked.left, tracked.top}, POINT{tracked.right, tracked.bottom});
     return 1;
 }
@@ -126,7 +131,8 @@ int CLineFigure::Resize(FigureRecord* target, int handle)
     if (target == nullptr)
         return 0;
     EditorViewOptions unscaled;
-    CRect tracked = CFigureEntity::ComputeTrackingRect(unscaled, m_record, *target, 0, 0, handle, TRUE, kEndPointHandles);
+    CRect tracked =
+        CFigureEntity::ComputeTrackingRect(unscaled, m_record, *target, 0, 0, handle, TRUE, kEndPointHandles);
     m_record.m_StartPoint = CPoint(tracked.left, tracked.top);
     m_record.m_EndPoint = CPoint(tracked.right, tracked.bottom);
     return 1;

@@ -123,7 +123,8 @@ int CMultiPointFigure::MirrorVertices(int axisAngle, MultiPointFigureRecord& rec
     return 1;
 }
 
-int CMultiPointFigure::ScaleVerticesToRect(MultiPointFigureRecord& record, const RECT& oldRect, const RECT& newRect)
+int CMultiPointFigure::ScaleVerticesToRect(MultiPointFigureRecord& record, const RECT& oldRect,
+                                           const RECT& newRect)
 {
     double oldWidth = oldRect.right - oldRect.left;
     double oldHeight = oldRect.bottom - oldRect.top;
@@ -141,7 +142,8 @@ int CMultiPointFigure::ScaleVerticesToRect(MultiPointFigureRecord& record, const
 void CMultiPointFigure::ZoomVertices(MultiPointFigureRecord& record, float zoom)
 {
     for (int i = 0; i < record.m_Vertices.GetSize(); ++i)
-        record.m_Vertices[i] = CPoint(ToView(record.m_Vertices[i].x, zoom), ToView(record.m_Vertices[i].y, zoom));
+        record.m_Vertices[i] =
+            CPoint(ToView(record.m_Vertices[i].x, zoom), ToView(record.m_Vertices[i].y, zoom));
 }
 
 void CMultiPointFigure::BuildRegularPolygon(MultiPointFigureRecord& record)
@@ -150,7 +152,8 @@ void CMultiPointFigure::BuildRegularPolygon(MultiPointFigureRecord& record)
     int step = static_cast<int>(360 / corners);
     step = step == 0 ? 1 : step;
     record.m_Vertices.RemoveAll();
-    POINT centre = {(record.m_StartPoint.x + record.m_EndPoint.x) / 2, (record.m_StartPoint.y + record.m_EndPoint.y) / 2};
+    POINT centre = {(record.m_StartPoint.x + record.m_EndPoint.x) / 2,
+                    (record.m_StartPoint.y + record.m_EndPoint.y) / 2};
     POINT first = {centre.x, record.m_StartPoint.y};
     record.m_Vertices.Add(first);
     for (int angle = step; angle < 360; angle += step)
@@ -168,18 +171,19 @@ int CMultiPointFigure::AngleOfFirstVertex(const MultiPointFigureRecord& record)
     return (a >= 0 ? (a + 45) / 90 : (a - 45) / 90) * 90;
 }
 
-CRect CMultiPointFigure::SquareResizeRect(float zoom, const MultiPointFigureRecord& record, FigureRecord& request,
-                                          int handle)
+CRect CMultiPointFigure::SquareResizeRect(float zoom, const MultiPointFigureRecord& record,
+                                          FigureRecord& request, int handle)
 {
-    CRect box(ToView(record.m_StartPoint.x, zoom), ToView(record.m_StartPoint.y, zoom), ToView(record.m_EndPoint.x, zoom),
-              ToView(record.m_EndPoint.y, zoom));
+    CRect box(ToView(record.m_StartPoint.x, zoom), ToView(record.m_StartPoint.y, zoom),
+              ToView(record.m_EndPoint.x, zoom), ToView(record.m_EndPoint.y, zoom));
     if (handle == -1)
         handle = CFigureEntity::HitTestHandles(request.m_StartPoint, record, 8);
     POINT pointer = request.m_EndPoint;
     bool topLeftMoves = handle == HANDLE_TOP || handle == HANDLE_LEFT || handle == HANDLE_TOP_LEFT ||
                         handle == HANDLE_BOTTOM_LEFT || handle == HANDLE_TOP_RIGHT;
-    bool bottomRightMoves = handle == HANDLE_BOTTOM || handle == HANDLE_RIGHT || handle == HANDLE_BOTTOM_RIGHT ||
-                            handle == HANDLE_BOTTOM_LEFT || handle == HANDLE_TOP_RIGHT;
+    bool bottomRightMoves = handle == HANDLE_BOTTOM || handle == HANDLE_RIGHT ||
+                            handle == HANDLE_BOTTOM_RIGHT || handle == HANDLE_BOTTOM_LEFT ||
+                            handle == HANDLE_TOP_RIGHT;
     if ((handle & HANDLE_TOP) != 0)
         box.top = pointer.y;
     if ((handle & HANDLE_BOTTOM) != 0)
@@ -273,7 +277,8 @@ int CMultiPointFigure::DrawPointListMoveOutline(CDC* dc, float zoom, const Figur
     int dy = request.m_EndPoint.y - request.m_StartPoint.y;
     std::vector<POINT> points;
     for (int i = 0; i < record.UsableVertexCount(); ++i)
-        points.push_back(POINT{ToView(record.m_Vertices[i].x, zoom) + dx, ToView(record.m_Vertices[i].y, zoom) + dy});
+        points.push_back(
+            POINT{ToView(record.m_Vertices[i].x, zoom) + dx, ToView(record.m_Vertices[i].y, zoom) + dy});
     return DrawRubberBand(dc, points.data(), static_cast<int>(points.size()));
 }
 
@@ -290,8 +295,10 @@ int CMultiPointFigure::DrawPointListResizeOutline(CDC* dc, float zoom, const Mul
     {
         const CPoint& v = record.m_Vertices[i];
         points.push_back(
-            POINT{static_cast<int>(std::ceil((newRect.left + newRect.right) / 2 + sx * ((v.x - (old.left + old.right) / 2) * zoom))),
-                  static_cast<int>(std::ceil((newRect.top + newRect.bottom) / 2 + sy * ((v.y - (old.top + old.bottom) / 2) * zoom)))});
+            POINT{static_cast<int>(std::ceil((newRect.left + newRect.right) / 2 +
+                                             sx * ((v.x - (old.left + old.right) / 2) * zoom))),
+                  static_cast<int>(std::ceil((newRect.top + newRect.bottom) / 2 +
+                                             sy * ((v.y - (old.top + old.bottom) / 2) * zoom)))});
     }
     return DrawRubberBand(dc, points.data(), static_cast<int>(points.size()));
 }
@@ -314,7 +321,8 @@ int CMultiPointFigure::DrawRubberBand(CDC* dc, const POINT* points, int count)
 int CMultiPointFigure::VertexLimit(uint32_t screenKey)
 {
     int32_t numberAndKind = 0;
-    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_SCREEN_NUMBER_AND_KIND, screenKey, reinterpret_cast<LPARAM>(&numberAndKind));
+    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_SCREEN_NUMBER_AND_KIND, screenKey,
+               reinterpret_cast<LPARAM>(&numberAndKind));
     int32_t limit = 0;
     SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_VERTEX_LIMIT, static_cast<WPARAM>(numberAndKind & 0xFFFF),
                reinterpret_cast<LPARAM>(&limit));
@@ -340,8 +348,8 @@ int CMultiPointFigure::HitVertex(POINT point, const CPointArray& vertices)
     int hit = -1;
     for (int i = 0; i < vertices.GetSize(); ++i)
     {
-        RECT reach = {vertices[i].x - kVertexReach, vertices[i].y - kVertexReach, vertices[i].x + kVertexReach,
-                      vertices[i].y + kVertexReach};
+        RECT reach = {vertices[i].x - kVertexReach, vertices[i].y - kVertexReach,
+                      vertices[i].x + kVertexReach, vertices[i].y + kVertexReach};
         if (PtInRect(&reach, point))
             hit = i;
     }

@@ -29,12 +29,15 @@ public:
     static int AngleOfFirstVertex(const MultiPointFigureRecord& record);
     // The square box of a fixed polygon dragged by a handle (-1: the handle under the request's
     // start point); moves the request's start point to the middle of the adjusted side.
-    static CRect SquareResizeRect(float zoom, const MultiPointFigureRecord& record, FigureRecord& request, int handle);
+    static CRect SquareResizeRect(float zoom, const MultiPointFigureRecord& record, FigureRecord& request,
+                                  int handle);
     int ResizeRegular(MultiPointFigureRecord& record, FigureRecord& request, int handle);
-    int DrawRegularResizePreview(CDC* dc, float zoom, const MultiPointFigureRecord& record, FigureRecord& request,
-                                 int handle);
-    int DrawPointListMoveOutline(CDC* dc, float zoom, const FigureRecord& request, const MultiPointFigureRecord& record);
-    int DrawPointListResizeOutline(CDC* dc, float zoom, const MultiPointFigureRecord& record, const RECT& newRect);
+    int DrawRegularResizePreview(CDC* dc, float zoom, const MultiPointFigureRecord& record,
+                                 FigureRecord& request, int handle);
+    int DrawPointListMoveOutline(CDC* dc, float zoom, const FigureRecord& request,
+                                 const MultiPointFigureRecord& record);
+    int DrawPointListResizeOutline(CDC* dc, float zoom, const MultiPointFigureRecord& record,
+                                   const RECT& newRect);
     int DrawRubberBand(CDC* dc, const POINT* points, int count);
     // Appends under the vertex limit of the record's screen kind; 0 (with a beep) when refused.
     static int AppendVertex(POINT point, MultiPointFigureRecord& record);

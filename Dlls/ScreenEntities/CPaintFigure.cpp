@@ -22,7 +22,8 @@ CPaintFigure::CPaintFigure(int creationMode, const ColouredFigureRecord& record)
 
 void CPaintFigure::ApplyMarkerBox()
 {
-    m_record.m_EndPoint = CPoint(m_record.m_StartPoint.x + kMarkerSize, m_record.m_StartPoint.y + kMarkerSize);
+    m_record.m_EndPoint =
+        CPoint(m_record.m_StartPoint.x + kMarkerSize, m_record.m_StartPoint.y + kMarkerSize);
 }
 
 void CPaintFigure::TakeRecord(const ColouredFigureRecord& source)
@@ -57,7 +58,8 @@ int CPaintFigure::FloodAt(CDC* dc, POINT seed)
 
 int CPaintFigure::Draw(CDC* dc, EditorViewOptions* options)
 {
-    return FloodAt(dc, POINT{ToView(m_record.m_StartPoint.x, options->m_Zoom), ToView(m_record.m_StartPoint.y, options->m_Zoom)});
+    return FloodAt(dc, POINT{ToView(m_record.m_StartPoint.x, options->m_Zoom),
+                             ToView(m_record.m_StartPoint.y, options->m_Zoom)});
 }
 
 int CPaintFigure::DrawAtOffset(CDC* dc, EditorViewOptions* options)
@@ -81,7 +83,8 @@ int CPaintFigure::DrawTracker(CDC* dc, EditorViewOptions* options, int)
         return 0;
     HGDIOBJ oldPen = dc->SelectObject(&pen);
     int oldRop = dc->SetROP2(R2_NOTCOPYPEN);
-    DrawCross(dc, ToView(m_record.m_StartPoint.x - 2, options->m_Zoom), ToView(m_record.m_StartPoint.y - 2, options->m_Zoom));
+    DrawCross(dc, ToView(m_record.m_StartPoint.x - 2, options->m_Zoom),
+              ToView(m_record.m_StartPoint.y - 2, options->m_Zoom));
     dc->SetROP2(oldRop);
     dc->SelectObject(oldPen);
     return 1;
@@ -96,11 +99,26 @@ int CPaintFigure::HitTest(POINT* point, int, EditorViewOptions*)
     return PtInRect(&reach, *point) ? 1 : 0;
 }
 
-int CPaintFigure::HitTestHandle(POINT*, int) { return 0; }
-int CPaintFigure::Flip(int, RECT*) { return 0; }
-int CPaintFigure::Rotate(int, RECT*) { return 0; }
-int CPaintFigure::DrawPreview(CDC*, EditorViewOptions*, FigureRecord*, int) { return 0; }
-int CPaintFigure::Resize(FigureRecord*, int) { return 0; }
+int CPaintFigure::HitTestHandle(POINT*, int)
+{
+    return 0;
+}
+int CPaintFigure::Flip(int, RECT*)
+{
+    return 0;
+}
+int CPaintFigure::Rotate(int, RECT*)
+{
+    return 0;
+}
+int CPaintFigure::DrawPreview(CDC*, EditorViewOptions*, FigureRecord*, int)
+{
+    return 0;
+}
+int CPaintFigure::Resize(FigureRecord*, int)
+{
+    return 0;
+}
 
 int CPaintFigure::DrawOutline(CDC* dc, EditorViewOptions* options, FigureRecord* drag)
 {
@@ -108,7 +126,8 @@ int CPaintFigure::DrawOutline(CDC* dc, EditorViewOptions* options, FigureRecord*
         return 0;
     HGDIOBJ oldBrush = dc->SelectStockObject(NULL_BRUSH);
     int oldRop = dc->SetROP2(R2_NOT);
-    DrawCross(dc, ToView(m_record.m_StartPoint.x, options->m_Zoom) + drag->m_EndPoint.x - drag->m_StartPoint.x,
+    DrawCross(dc,
+              ToView(m_record.m_StartPoint.x, options->m_Zoom) + drag->m_EndPoint.x - drag->m_StartPoint.x,
               ToView(m_record.m_StartPoint.y, options->m_Zoom) + drag->m_EndPoint.y - drag->m_StartPoint.y);
     dc->SetROP2(oldRop);
     dc->SelectObject(oldBrush);

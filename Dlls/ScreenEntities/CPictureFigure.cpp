@@ -28,7 +28,8 @@ CPictureFigure::CPictureFigure(int creationMode, const PictureFigureRecord& reco
     else if (creationMode == CREATION_LOADED || creationMode == CREATION_DESIGN_ENTRY)
     {
         PictureFigureRecord stored(record);
-        SetRecord(&stored);
+        if (!SetRecord(&stored))
+            TakeRecordWithoutReferences(record); // the screen's data stays, though uncounted
         CheckStoredPlacement();
     }
     else if (creationMode == CREATION_SERIALIZER_COPY)
@@ -44,16 +45,21 @@ int CPictureFigure::TakeRecordWithoutReferences(const PictureFigureRecord& recor
 }
 
 // Number 0 holds no reference: nothing is sent for it.
-bool CPictureFigure::SwapPictureReference(int32_t from, int32_t* to)
+bool CPictureFigure::SwapPictureReference(int32_t* to)
 {
-    if (from != 0 && !ReleasePictureReference(m_record, from))
+    int32_t from = m_record.m_PictureNumber;
+    bool released = m_referenceHeld && from != 0;
+    if (released && !ReleasePictureReference(m_record, from))
         return false;
     if (*to == 0 || AddPictureReference(m_record, to))
+    {
+        m_referenceHeld = *to != 0;
         return true;
-    if (from != 0)
+    }
+    if (released)
     {
         int32_t restored = from; // the release went through: take the old picture's reference back
-        AddPictureReference(m_record, &restored);
+        m_referenceHeld = AddPictureReference(m_record, &restored) != 0;
     }
     return false;
 }
@@ -64,8 +70,7 @@ int CPictureFigure::SetRecord(DataRecord* record)
     if (source == nullptr)
         return 0;
     PictureFigureRecord taken(*source);
-    if (taken.m_PictureNumber != m_record.m_PictureNumber &&
-        !SwapPictureReference(m_record.m_PictureNumber, &taken.m_PictureNumber))
+    if (taken.m_PictureNumber != m_record.m_PictureNumber && !SwapPictureReference(&taken.m_PictureNumber))
         return 0;
     TakeAndSnap(taken);
     return 1;
@@ -78,8 +83,8 @@ int CPictureFigure::Draw(CDC* dc, EditorViewOptions* options)
     int result = 0;
     if (SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_EXCHANGE_VIEW, 0, view) != 0)
     {
-        result = static_cast<int>(SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_DRAW_PICTURE, reinterpret_cast<WPARAM>(dc),
-                                             reinterpret_cast<LPARAM>(&copy)));
+        result = static_cast<int>(SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_DRAW_PICTURE,
+                                             reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(&copy)));
         SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_EXCHANGE_VIEW, 0, view);
     }
     DrawPictureName(dc, *options);
@@ -90,7 +95,8 @@ void CPictureFigure::DrawPictureName(CDC* dc, const EditorViewOptions& options)
 {
     int32_t number = m_record.m_PictureNumber;
     CString name;
-    SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_GET_NAME, reinterpret_cast<WPARAM>(&number), reinterpret_cast<LPARAM>(&name));
+    SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_GET_NAME, reinterpret_cast<WPARAM>(&number),
+               reinterpret_cast<LPARAM>(&name));
     if (options.m_ViewKind != 0 || options.m_ShowNames != 1)
         return;
     CString face = kLabelFontKey;
@@ -116,8 +122,14 @@ void CPictureFigure::DrawPictureName(CDC* dc, const EditorViewOptions& options)
     dc->RestoreDC(saved);
 }
 
-int CPictureFigure::Flip(int, RECT*) { return 0; }
-int CPictureFigure::Rotate(int, RECT*) { return 0; }
+int CPictureFigure::Flip(int, RECT*)
+{
+    return 0;
+}
+int CPictureFigure::Rotate(int, RECT*)
+{
+    return 0;
+}
 
 int CPictureFigure::CheckReferences()
 {
@@ -126,11 +138,17 @@ int CPictureFigure::CheckReferences()
 
 int CPictureFigure::RegisterReferences()
 {
-    return AddPictureReference(m_record, &m_record.m_PictureNumber);
+    if (m_referenceHeld || m_record.m_PictureNumber == 0)
+        return 1;
+    m_referenceHeld = AddPictureReference(m_record, &m_record.m_PictureNumber) != 0;
+    return m_referenceHeld ? 1 : 0;
 }
 
 int CPictureFigure::ReleaseReferences()
 {
+    if (!m_referenceHeld)
+        return 1; // nothing counted for this figure: releasing would count down another's use
+    m_referenceHeld = false;
     return ReleasePictureReference(m_record, m_record.m_PictureNumber);
 }
 
@@ -138,14 +156,15 @@ int CPictureFigure::ChoosePicture()
 {
     PictureChoice choice;
     choice.m_KindWord = PICTURE_CHOICE_FIGURE;
-    if (SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_CHOOSE, PICTURE_CHOICE_FIGURE, reinterpret_cast<LPARAM>(&choice)) != 1)
+    if (SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_CHOOSE, PICTURE_CHOICE_FIGURE,
+                   reinterpret_cast<LPARAM>(&choice)) != 1)
         return 0;
     m_record.m_PictureNumber = choice.m_PictureNumber;
     int32_t size[2] = {0, 0};
     if (SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_GET_SIZE, static_cast<WPARAM>(m_record.m_PictureNumber),
                    reinterpret_cast<LPARAM>(size)) == 1)
         m_record.m_EndPoint = CPoint(m_record.m_StartPoint.x + size[0], m_record.m_StartPoint.y + size[1]);
-    AddPictureReference(m_record, &m_record.m_PictureNumber);
+    m_referenceHeld = AddPictureReference(m_record, &m_record.m_PictureNumber) != 0;
     return 1;
 }
 

@@ -15,7 +15,8 @@ public:
     // overridables
     // When the number changes, the old picture's reference is released and the new one's added;
     // when either half is refused the other is undone, so that the figure's number and the
-    // manager's count agree, and the answer is 0 with the record unchanged.
+    // manager's count agree, and the answer is 0 with the record unchanged. A figure built from a
+    // stored record keeps the record even then, without a reference.
     int SetRecord(DataRecord* record) override;
     int Draw(CDC* dc, EditorViewOptions* options) override;
     int Flip(int axisAngle, RECT* centre) override;
@@ -33,7 +34,11 @@ public:
 private:
     // Moves the figure's reference from one picture to another; false (with nothing changed at the
     // manager) when it refuses either half.
-    bool SwapPictureReference(int32_t from, int32_t* to);
+    bool SwapPictureReference(int32_t* to);
     int ChoosePicture();
     void DrawPictureName(CDC* dc, const EditorViewOptions& options);
+
+    // Whether the manager counts a reference of this figure for its number: a figure loaded while
+    // the manager refused keeps its stored number without one, and never releases what it holds not.
+    bool m_referenceHeld = false;
 };

@@ -36,6 +36,7 @@ int CPolylineFigure::EditProperties()
 int CPolylineFigure::Notify(int code, void* data)
 {
     if (data != nullptr)
-        static_cast<ObjectListsRecord*>(data)->VertexTotal() += static_cast<uint32_t>(m_record.UsableVertexCount());
+        static_cast<ObjectListsRecord*>(data)->VertexTotal() +=
+            static_cast<uint32_t>(m_record.UsableVertexCount());
     return CFreeFormFigure::Notify(code, data);
 }

@@ -16,7 +16,8 @@ public:
     // overridables
     int Query(int code, void* data) override
     {
-        return CFigureEntity::QueryFigureRecord(m_record, code, data, this->m_PlacementState, this->m_OutsideFlag);
+        return CFigureEntity::QueryFigureRecord(m_record, code, data, this->m_PlacementState,
+                                                this->m_OutsideFlag);
     }
     int GetRecord(DataRecord* out) override
     {
@@ -50,8 +51,14 @@ public:
     {
         return point != nullptr ? CFigureEntity::HitTestHandles(*point, m_record, handleCount) : 0;
     }
-    int Flip(int axisAngle, RECT* centre) override { return CFigureEntity::FlipRecordRect(axisAngle, m_record, centre); }
-    int Rotate(int angle, RECT* centre) override { return CFigureEntity::RotateRecordRect(angle, m_record, centre); }
+    int Flip(int axisAngle, RECT* centre) override
+    {
+        return CFigureEntity::FlipRecordRect(axisAngle, m_record, centre);
+    }
+    int Rotate(int angle, RECT* centre) override
+    {
+        return CFigureEntity::RotateRecordRect(angle, m_record, centre);
+    }
     int DrawOutline(CDC* dc, EditorViewOptions* options, FigureRecord* drag) override
     {
         return drag != nullptr ? CFigureEntity::DrawMoveOutline(dc, *options, m_record, *drag) : 0;
@@ -60,7 +67,10 @@ public:
     {
         return target != nullptr ? CFigureEntity::DrawResizeOutline(dc, *options, m_record, *target) : 0;
     }
-    int Move(FigureRecord* drag) override { return drag != nullptr ? CFigureEntity::MoveRecordRect(m_record, *drag) : 0; }
+    int Move(FigureRecord* drag) override
+    {
+        return drag != nullptr ? CFigureEntity::MoveRecordRect(m_record, *drag) : 0;
+    }
     int Resize(FigureRecord* target, int handle) override
     {
         return target != nullptr ? CFigureEntity::ResizeRecordRect(m_record, *target, handle) : 0;
@@ -141,7 +151,8 @@ protected:
     // Runs the figure's property dialog on the copy; true only on IDOK.
     static bool RunPropertyDialog(WPARAM dialogCode, Record& copy)
     {
-        return SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, dialogCode, reinterpret_cast<LPARAM>(&copy)) == IDOK;
+        return SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, dialogCode,
+                          reinterpret_cast<LPARAM>(&copy)) == IDOK;
     }
     // The caller's record as this figure's record class, or null for another kind of record.
     static const Record* AsRecord(const DataRecord* record) { return dynamic_cast<const Record*>(record); }

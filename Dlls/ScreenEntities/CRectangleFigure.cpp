@@ -48,7 +48,8 @@ int CRectangleFigure::UpdateFromRecord(int code, void* data)
 
 void CRectangleFigure::RebuildCornerPoints()
 {
-    RECT rect = {m_record.m_StartPoint.x, m_record.m_StartPoint.y, m_record.m_EndPoint.x, m_record.m_EndPoint.y};
+    RECT rect = {m_record.m_StartPoint.x, m_record.m_StartPoint.y, m_record.m_EndPoint.x,
+                 m_record.m_EndPoint.y};
     POINT corners[RectangleFigureRecord::kCornerPointCount];
     BuildCornerPoints(rect, m_record.m_CornerSize, corners);
     m_record.m_CornerPoints.SetSize(RectangleFigureRecord::kCornerPointCount);
@@ -61,7 +62,8 @@ int CRectangleFigure::DrawShape(CDC* dc, EditorViewOptions* options, bool atOffs
     switch (m_record.m_CornerKind)
     {
     case CORNER_SQUARE:
-        return atOffset ? DrawRectangleAtOffset(dc, options, &m_record) : DrawRectangle(dc, options, &m_record, 0);
+        return atOffset ? DrawRectangleAtOffset(dc, options, &m_record)
+                        : DrawRectangle(dc, options, &m_record, 0);
     case CORNER_ROUNDED:
         RebuildCornerPoints();
         return atOffset ? DrawRoundRectAtOffset(dc, options, &m_record, m_record.m_CornerSize)

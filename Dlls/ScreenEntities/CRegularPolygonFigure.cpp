@@ -21,7 +21,8 @@ int CRegularPolygonFigure::UpdateFromRecord(int code, void* data)
     const auto* given = static_cast<const FigureRecord*>(data);
     if ((code != 8 && code != 93) || given == nullptr || given->m_PlainRescale != 0)
         return UpdateGeometry(code, data);
-    RECT old = {m_record.m_StartPoint.x, m_record.m_StartPoint.y, m_record.m_EndPoint.x, m_record.m_EndPoint.y};
+    RECT old = {m_record.m_StartPoint.x, m_record.m_StartPoint.y, m_record.m_EndPoint.x,
+                m_record.m_EndPoint.y};
     m_record.FigureRecord::CopyFrom(*given);
     int width = m_record.m_EndPoint.x - m_record.m_StartPoint.x;
     int height = m_record.m_EndPoint.y - m_record.m_StartPoint.y;
@@ -30,7 +31,8 @@ int CRegularPolygonFigure::UpdateFromRecord(int code, void* data)
         m_record.m_EndPoint.x = m_record.m_StartPoint.x + height;
     else
         m_record.m_EndPoint.y = m_record.m_StartPoint.y + width;
-    RECT box = {m_record.m_StartPoint.x, m_record.m_StartPoint.y, m_record.m_EndPoint.x, m_record.m_EndPoint.y};
+    RECT box = {m_record.m_StartPoint.x, m_record.m_StartPoint.y, m_record.m_EndPoint.x,
+                m_record.m_EndPoint.y};
     ScaleVerticesToRect(m_record, old, box);
     BuildRegularPolygon(m_record);
     RotateVertices(m_RotationAngle, m_record, nullptr);

@@ -25,7 +25,8 @@ public:
     static constexpr WPARAM kDialogCode = 18;
 
 protected:
-    CRegularPolygonFigure(int32_t typeCode, uint32_t corners, int creationMode, const MultiPointFigureRecord& record);
+    CRegularPolygonFigure(int32_t typeCode, uint32_t corners, int creationMode,
+                          const MultiPointFigureRecord& record);
     void BuildPlacedVertices(const MultiPointFigureRecord& given) override;
 };
 

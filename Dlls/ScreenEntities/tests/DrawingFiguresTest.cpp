@@ -69,9 +69,13 @@ class SlotDouble
 public:
     SlotDouble(int slot, RecordingWindow::Script script) : m_window(std::move(script), HWND_MESSAGE)
     {
-        SendToSlot(SLOT_HUB, WM_HUB_REGISTER_SLOT, static_cast<WPARAM>(slot), reinterpret_cast<LPARAM>(m_window.Handle()));
+        SendToSlot(SLOT_HUB, WM_HUB_REGISTER_SLOT, static_cast<WPARAM>(slot),
+                   reinterpret_cast<LPARAM>(m_window.Handle()));
     }
-    ~SlotDouble() { SendToSlot(SLOT_HUB, WM_HUB_UNREGISTER_SLOT, 0, reinterpret_cast<LPARAM>(m_window.Handle())); }
+    ~SlotDouble()
+    {
+        SendToSlot(SLOT_HUB, WM_HUB_UNREGISTER_SLOT, 0, reinterpret_cast<LPARAM>(m_window.Handle()));
+    }
     RecordingWindow& Window() { return m_window; }
 
 private:
@@ -127,7 +131,8 @@ std::map<DWORD, int> RecordedDrawing(CScreenEntity& figure, EditorViewOptions& o
         figure.Draw(&dc, &options);
         figure.DrawTracker(&dc, &options, 8);
         counts[static_cast<DWORD>(-1)] =
-            GetCurrentObject(metafile, OBJ_PEN) == pen && GetCurrentObject(metafile, OBJ_BRUSH) == brush ? 1 : 0;
+            GetCurrentObject(metafile, OBJ_PEN) == pen && GetCurrentObject(metafile, OBJ_BRUSH) == brush ? 1
+                                                                                                         : 0;
         dc.Detach();
     }
     HENHMETAFILE closed = CloseEnhMetaFile(metafile);
@@ -170,7 +175,8 @@ TEST_F(DrawingFiguresTest, APaintFigureFloodsTheAreaAroundItsSeedInsideAMarkerBo
     ColouredFigureRecord seed = Box<ColouredFigureRecord>(50, 50, 90, 80);
     seed.m_LineColour = kBlue;
     CPaintFigure paint(CREATION_LOADED, seed);
-    EXPECT_EQ(CPoint(55, 55), paint.RecordRef().m_EndPoint) << "a 40 x 30 record becomes the 5 x 5 marker box";
+    EXPECT_EQ(CPoint(55, 55), paint.RecordRef().m_EndPoint)
+        << "a 40 x 30 record becomes the 5 x 5 marker box";
 
     Canvas canvas;
     CRectangleFigure frame(CREATION_LOADED, Box<RectangleFigureRecord>(20, 20, 80, 80));
@@ -245,11 +251,21 @@ TEST_F(DrawingFiguresTest, TheFactoryMakesEachFigureFromItsOwnKindOfRecord)
     ArcFigureRecord arc = Box<ArcFigureRecord>(0, 0, 30, 30);
     MultiPointFigureRecord points = Box<MultiPointFigureRecord>(0, 0, 30, 30);
     const Case cases[] = {
-        {TYPE_ARC, &arc},          {TYPE_PIE, &arc},           {TYPE_POLYLINE, &points},  {TYPE_POLYGON, &points},
-        {TYPE_TRIANGLE, &points},  {TYPE_DIAMOND, &points},    {TYPE_PENTAGON, &points},  {TYPE_HEXAGON, &points},
+        {TYPE_ARC, &arc},
+        {TYPE_PIE, &arc},
+        {TYPE_POLYLINE, &points},
+        {TYPE_POLYGON, &points},
+        {TYPE_TRIANGLE, &points},
+        {TYPE_DIAMOND, &points},
+        {TYPE_PENTAGON, &points},
+        {TYPE_HEXAGON, &points},
         {TYPE_OCTAGON, &points},
-        {TYPE_LINE, &coloured},    {TYPE_PAINT_FILL, &coloured}, {TYPE_RECTANGLE, &rectangle},
-        {TYPE_ELLIPSE, &coloured}, {TYPE_PICTURE, &picture},     {TYPE_RECTANGLE, nullptr},
+        {TYPE_LINE, &coloured},
+        {TYPE_PAINT_FILL, &coloured},
+        {TYPE_RECTANGLE, &rectangle},
+        {TYPE_ELLIPSE, &coloured},
+        {TYPE_PICTURE, &picture},
+        {TYPE_RECTANGLE, nullptr},
     };
     for (const Case& c : cases)
     {
@@ -271,7 +287,8 @@ TEST_F(DrawingFiguresTest, APictureSwapKeepsTheFigureAndTheManagerInStepWhenAHal
 {
     ASSERT_TRUE(m_process.IsReady());
     PictureCounts counts;
-    SlotDouble manager(SLOT_PICTURE_MANAGER, [&](UINT m, WPARAM w, LPARAM l) { return counts.Answer(m, w, l); });
+    SlotDouble manager(SLOT_PICTURE_MANAGER,
+                       [&](UINT m, WPARAM w, LPARAM l) { return counts.Answer(m, w, l); });
     PictureFigureRecord first = Box<PictureFigureRecord>(0, 0, 30, 30);
     first.m_PictureNumber = 5;
     CPictureFigure picture(CREATION_LOADED, first);
@@ -300,7 +317,28 @@ TEST_F(DrawingFiguresTest, APictureSwapKeepsTheFigureAndTheManagerInStepWhenAHal
     EXPECT_EQ(1, counts.uses[7]);
     EXPECT_EQ(1, picture.ReleaseReferences());
     EXPECT_EQ(0, counts.uses[7]);
-    EXPECT_EQ(0, picture.ReleaseReferences()) << "a second release finds nothing to count down";
+    counts.uses[7] = 1; // another figure's use of the same picture
+    picture.ReleaseReferences();
+    EXPECT_EQ(1, counts.uses[7]) << "a second release does not count down another figure's use";
+    EXPECT_EQ(1, picture.RegisterReferences());
+    EXPECT_EQ(2, counts.uses[7]);
+}
+
+TEST_F(DrawingFiguresTest, APictureLoadedWhileTheManagerRefusesKeepsItsStoredRecord)
+{
+    ASSERT_TRUE(m_process.IsReady());
+    PictureCounts counts;
+    counts.refusedAdd = 5;
+    SlotDouble manager(SLOT_PICTURE_MANAGER,
+                       [&](UINT m, WPARAM w, LPARAM l) { return counts.Answer(m, w, l); });
+    PictureFigureRecord stored = Box<PictureFigureRecord>(10, 10, 70, 50);
+    stored.m_PictureNumber = 5;
+    CPictureFigure picture(CREATION_LOADED, stored);
+    EXPECT_EQ(5, picture.RecordRef().m_PictureNumber);
+    EXPECT_EQ(CPoint(70, 50), picture.RecordRef().m_EndPoint);
+    counts.uses[5] = 1; // held by another figure
+    picture.ReleaseReferences();
+    EXPECT_EQ(1, counts.uses[5]) << "the uncounted figure releases nothing";
 }
 
 TEST_F(DrawingFiguresTest, ChoosingAPictureSizesTheBoxAndACancelledDialogGivesItsReferenceBack)
@@ -385,7 +423,8 @@ TEST_F(DrawingFiguresTest, ANewArcIsTheUpperRightQuarterAndDraggedEndPointsStayO
         EXPECT_EQ(0, figure.CanBeginPointEdit());
         FigureRecord drag = Box<FigureRecord>(50, 0, c.dragged.x, c.dragged.y);
         EXPECT_EQ(1, figure.Resize(&drag, 0));
-        EXPECT_EQ(c.expected, figure.RecordRef().m_ArcEnd) << "dragged to " << c.dragged.x << ", " << c.dragged.y;
+        EXPECT_EQ(c.expected, figure.RecordRef().m_ArcEnd)
+            << "dragged to " << c.dragged.x << ", " << c.dragged.y;
         EXPECT_EQ(CPoint(100, 50), figure.RecordRef().m_ArcStart);
         FigureRecord nowhere = Box<FigureRecord>(20, 20, 30, 30);
         EXPECT_EQ(0, figure.DragEndPoint(nowhere));
@@ -431,8 +470,9 @@ TEST_F(DrawingFiguresTest, EachFigureRunsItsOwnDialogAndTakesTheCopyOnlyOnOk)
         int32_t typeCode;
         WPARAM dialogCode;
     } cases[] = {
-        {TYPE_LINE, 16},    {TYPE_POLYLINE, 17}, {TYPE_POLYGON, 18}, {TYPE_TRIANGLE, 18}, {TYPE_HEXAGON, 18},
-        {TYPE_PAINT_FILL, 41}, {TYPE_RECTANGLE, 76}, {TYPE_ELLIPSE, 18}, {TYPE_ARC, 17}, {TYPE_PIE, 18},
+        {TYPE_LINE, 16},    {TYPE_POLYLINE, 17},   {TYPE_POLYGON, 18},   {TYPE_TRIANGLE, 18},
+        {TYPE_HEXAGON, 18}, {TYPE_PAINT_FILL, 41}, {TYPE_RECTANGLE, 76}, {TYPE_ELLIPSE, 18},
+        {TYPE_ARC, 17},     {TYPE_PIE, 18},
     };
     for (const Case& c : cases)
     {
@@ -444,7 +484,8 @@ TEST_F(DrawingFiguresTest, EachFigureRunsItsOwnDialogAndTakesTheCopyOnlyOnOk)
             ASSERT_NE(nullptr, figure) << "type " << c.typeCode;
             figure->EditProperties();
             ASSERT_EQ(1, loader.Window().Count(WM_DLGLOADER_RUN_DIALOG)) << "type " << c.typeCode;
-            EXPECT_EQ(c.dialogCode, loader.Window().WParamsOf(WM_DLGLOADER_RUN_DIALOG)[0]) << "type " << c.typeCode;
+            EXPECT_EQ(c.dialogCode, loader.Window().WParamsOf(WM_DLGLOADER_RUN_DIALOG)[0])
+                << "type " << c.typeCode;
             int32_t colour = 0;
             figure->Query(9, &colour);
             EXPECT_EQ(result == IDOK ? kBlue : 0xFFFFFFu, static_cast<COLORREF>(colour))
@@ -463,14 +504,14 @@ TEST_F(DrawingFiguresTest, DamagedRecordsDrawWithoutCrashingOrLeavingGdiObjects)
         int32_t lineStyle, fillPattern, lineWidth;
     } cases[] = {
         {TYPE_LINE, {90, 90}, {-40, 5}, 77, 1, 3},
-        {TYPE_RECTANGLE, {80, 80}, {10, 10}, -3, 999, 1},        // backwards, unknown style and pattern
+        {TYPE_RECTANGLE, {80, 80}, {10, 10}, -3, 999, 1}, // backwards, unknown style and pattern
         {TYPE_RECTANGLE, {-2000000, -2000000}, {2000000, 2000000}, 2, 2, 5}, // huge
-        {TYPE_ELLIPSE, {10, 10}, {10, 10}, 4, 3, 1},             // empty
+        {TYPE_ELLIPSE, {10, 10}, {10, 10}, 4, 3, 1},                         // empty
         {TYPE_ARC, {0, 0}, {1000000, 60}, 9, 1, 2},
         {TYPE_PIE, {50, 50}, {0, 0}, 1, 12, 1},
         {TYPE_POLYGON, {0, 0}, {90, 90}, 6, 500, 2},
         {TYPE_OCTAGON, {0, 0}, {90, 90}, 3, -1, 1},
-        {TYPE_PAINT_FILL, {200, 200}, {0, 0}, 0, 40, 1},         // seed outside the canvas
+        {TYPE_PAINT_FILL, {200, 200}, {0, 0}, 0, 40, 1}, // seed outside the canvas
     };
     EditorViewOptions options;
     int madeInAll = 0;
@@ -505,10 +546,12 @@ TEST_F(DrawingFiguresTest, DamagedRecordsDrawWithoutCrashingOrLeavingGdiObjects)
             std::map<DWORD, int> counts = RecordedDrawing(*figure, options);
             // the metafile notes no deletion of a brush that only FillRgn used
             int made = counts[EMR_CREATEPEN] + counts[EMR_EXTCREATEPEN] + counts[EMR_CREATEBRUSHINDIRECT] +
-                       counts[EMR_CREATEDIBPATTERNBRUSHPT] + counts[EMR_CREATEMONOBRUSH] - counts[EMR_FILLRGN];
+                       counts[EMR_CREATEDIBPATTERNBRUSHPT] + counts[EMR_CREATEMONOBRUSH] -
+                       counts[EMR_FILLRGN];
             madeInAll += made;
             EXPECT_EQ(made, counts[EMR_DELETEOBJECT]) << "type " << c.typeCode << " mode " << mode;
-            EXPECT_EQ(1, counts[static_cast<DWORD>(-1)]) << "the previous pen and brush are selected again, type " << c.typeCode;
+            EXPECT_EQ(1, counts[static_cast<DWORD>(-1)])
+                << "the previous pen and brush are selected again, type " << c.typeCode;
             delete figure;
         }
     }

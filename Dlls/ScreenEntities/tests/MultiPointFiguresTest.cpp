@@ -42,13 +42,14 @@ class VertexLimitDoubles
 {
 public:
     explicit VertexLimitDoubles(int32_t limit)
-        : m_manager([](UINT message, WPARAM, LPARAM lParam) -> LRESULT
-                    {
-                        if (message == WM_PM_GET_SCREEN_NUMBER_AND_KIND && lParam != 0)
-                            *reinterpret_cast<int32_t*>(lParam) = 0x00070003;
-                        return 1;
-                    },
-                    HWND_MESSAGE),
+        : m_manager(
+              [](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+              {
+                  if (message == WM_PM_GET_SCREEN_NUMBER_AND_KIND && lParam != 0)
+                      *reinterpret_cast<int32_t*>(lParam) = 0x00070003;
+                  return 1;
+              },
+              HWND_MESSAGE),
           m_database(
               [limit](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
               {
@@ -70,7 +71,8 @@ public:
 private:
     static void Register(int slot, RecordingWindow& window)
     {
-        SendToSlot(SLOT_HUB, WM_HUB_REGISTER_SLOT, static_cast<WPARAM>(slot), reinterpret_cast<LPARAM>(window.Handle()));
+        SendToSlot(SLOT_HUB, WM_HUB_REGISTER_SLOT, static_cast<WPARAM>(slot),
+                   reinterpret_cast<LPARAM>(window.Handle()));
     }
     RecordingWindow m_manager;
     RecordingWindow m_database;

@@ -18,6 +18,13 @@
 #include "CPtrArray.h"
 #include "CStringArray.h"
 #include "Records/ScreenObjects/AlarmListDisplayRecord.h"
+#include "Records/ScreenObjects/ArcFigureRecord.h"
+#include "Records/ScreenObjects/ChildObjectRecord.h"
+#include "Records/ScreenObjects/MultiPointFigureRecord.h"
+#include "Records/ScreenObjects/NumberedText.h"
+#include "Records/ScreenObjects/PictureFigureRecord.h"
+#include "Records/ScreenObjects/RectangleFigureRecord.h"
+#include "Records/ScreenObjects/WindowsFontEntry.h"
 #include "Records/ScreenObjects/AlarmLogRecord.h"
 #include "Records/ScreenObjects/BarGraphRecord.h"
 #include "Records/ScreenObjects/BitButtonRecord.h"
@@ -210,18 +217,18 @@ bool SameValue(uint32_t a, uint32_t b) { return a == b; }
 void MarkValue(CDWordArray& array, int seed) { MarkNumbers(array, seed); }
 bool SameValue(const CDWordArray& a, const CDWordArray& b) { return SameElements(a, b); }
 void MarkValue(CByteArray& array, int seed) { MarkNumbers(array, seed); }
-// The serializers' record pointers: compared as addresses, never followed.
+// A pointer list that a record does not own: the pointers themselves are its value.
 void MarkValue(CPtrArray& array, int seed)
 {
-    array.RemoveAll();
-    array.Add(reinterpret_cast<void*>(static_cast<uintptr_t>(seed)));
+    array.SetSize(0);
+    array.Add(reinterpret_cast<void*>(static_cast<uintptr_t>(seed + 5)));
 }
 bool SameValue(const CPtrArray& a, const CPtrArray& b)
 {
     if (a.GetSize() != b.GetSize())
         return false;
     for (int i = 0; i < a.GetSize(); ++i)
-        if (a.GetAt(i) != b.GetAt(i))
+        if (a[i] != b[i])
             return false;
     return true;
 }
@@ -594,6 +601,45 @@ template <class R> void Describe(Layout<R>& layout, const ChrInputRecord*)
 template <class R> void Describe(Layout<R>& layout, const ColouredFigureRecord*)
 {
     Describe(layout, static_cast<const FigureRecord*>(nullptr));
+}
+
+template <class R> void Describe(Layout<R>& layout, const MultiPointFigureRecord*)
+{
+    layout.Owned("MultiPointFigureRecord::m_Vertices", &MultiPointFigureRecord::m_Vertices);
+    Describe(layout, static_cast<const ColouredFigureRecord*>(nullptr));
+}
+
+template <class R> void Describe(Layout<R>& layout, const RectangleFigureRecord*)
+{
+    layout.Owned("RectangleFigureRecord::m_CornerPoints", &RectangleFigureRecord::m_CornerPoints);
+    Describe(layout, static_cast<const ColouredFigureRecord*>(nullptr));
+}
+
+template <class R> void Describe(Layout<R>& layout, const ArcFigureRecord*)
+{
+    Describe(layout, static_cast<const ColouredFigureRecord*>(nullptr));
+}
+
+template <class R> void Describe(Layout<R>& layout, const ChildObjectRecord*)
+{
+    layout.Owned("ChildObjectRecord::m_PopupScreenName", &ChildObjectRecord::m_PopupScreenName);
+    Describe(layout, static_cast<const ColouredFigureRecord*>(nullptr));
+}
+
+template <class R> void Describe(Layout<R>& layout, const PictureFigureRecord*)
+{
+    Describe(layout, static_cast<const FigureRecord*>(nullptr));
+}
+
+template <class R> void Describe(Layout<R>& layout, const WindowsFontEntry*)
+{
+    layout.Owned("WindowsFontEntry::m_FaceName", &WindowsFontEntry::m_FaceName);
+    layout.Owned("WindowsFontEntry::m_StyleName", &WindowsFontEntry::m_StyleName);
+}
+
+template <class R> void Describe(Layout<R>& layout, const NumberedText*)
+{
+    layout.Owned("NumberedText::m_Text", &NumberedText::m_Text);
 }
 
 template <class R> void Describe(Layout<R>& layout, const ConditionTextRecord*)
@@ -1124,6 +1170,13 @@ TEST(RecordCopy, EveryMemberReachesTheCopy)
     AssignedRow<TextListSetting>("TextListSetting"),
     AssignedRow<UserCommSetting>("UserCommSetting"),
     AssignedRow<WordArrayRecord>("WordArrayRecord"),
+    Row<MultiPointFigureRecord>("MultiPointFigureRecord"),
+    Row<RectangleFigureRecord>("RectangleFigureRecord"),
+    Row<ArcFigureRecord>("ArcFigureRecord"),
+    Row<ChildObjectRecord>("ChildObjectRecord"),
+    Row<PictureFigureRecord>("PictureFigureRecord"),
+    Row<WindowsFontEntry>("WindowsFontEntry"),
+    Row<NumberedText>("NumberedText"),
     };
     for (const CopyCase& copyCase : cases)
     {

@@ -26,4 +26,5 @@ public:
 
 #pragma pack(pop)
 
-static_assert(sizeof(GroupMarkerRecord) == sizeof(FigureRecord) + sizeof(CObjectGroupItem), "GroupMarkerRecord layout");
+static_assert(sizeof(GroupMarkerRecord) == sizeof(FigureRecord) + sizeof(CObjectGroupItem),
+              "GroupMarkerRecord layout");

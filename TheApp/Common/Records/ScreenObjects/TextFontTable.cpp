@@ -34,7 +34,8 @@ TextFontTable& TextFontTable::CopyFrom(const TextFontTable& source)
             delete kept;
     }
     AddMapEntries(m_TextFonts, source.m_TextFonts,
-                  [](TextFontRecord* entry) { return entry != nullptr ? new TextFontRecord(*entry) : nullptr; });
+                  [](TextFontRecord* entry)
+                  { return entry != nullptr ? new TextFontRecord(*entry) : nullptr; });
     return *this;
 }
 
