@@ -135,8 +135,12 @@ TEST_F(SevaEditorRulesTest, NavigationRulesCompareWithTheScreenShown)
     m_frame.m_currentScreen = 5;
     m_projectManager.Answer(WM_PM_FIND_NEIGHBOUR_SCREEN, [](WPARAM direction, LPARAM)
                             { return direction == PM_NEIGHBOUR_FIRST ? LRESULT(0x700) : LRESULT(0x800); });
-    m_projectManager.Answer(WM_PM_GET_SCREEN_NUMBER_AND_KIND, [](WPARAM screen, LPARAM)
-                            { return screen == 0x700 ? LRESULT(MAKELONG(0, 5)) : LRESULT(MAKELONG(0, 9)); });
+    m_projectManager.Answer(WM_PM_GET_SCREEN_NUMBER_AND_KIND,
+                            [](WPARAM screen, LPARAM packed)
+                            {
+                                *reinterpret_cast<uint32_t*>(packed) = screen == 0x700 ? MAKELONG(0, 5) : MAKELONG(0, 9);
+                                return LRESULT(1);
+                            });
     EXPECT_EQ(Update(CMD_ONLINE_FIRST_SCREEN).m_enabled, 0);
     EXPECT_EQ(Update(CMD_ONLINE_LAST_SCREEN_RIBBON).m_enabled, 1);
     // No neighbour found: the item keeps its state.

@@ -15,3 +15,8 @@ constexpr UINT WM_DM_CHECK_CONTROLLER_DEVICES = 1052; // after an external open
 constexpr UINT WM_DM_READ_TAG_FILE = 1206;            // wParam CString* the tag file
 constexpr UINT WM_DM_WRITE_TAG_FILE = 1207;           // wParam CString* the renamed tag file
 constexpr UINT WM_DM_MARK_MODIFIED = 1215;            // wParam CString*; nonzero confirms
+// The use records of the project settings (ReferenceUse in lParam, the address handle in wParam).
+constexpr UINT WM_DM_ADD_ADDRESS_USE = 1040;
+constexpr UINT WM_DM_REMOVE_ADDRESS_USE = 1041;
+constexpr UINT WM_DM_GET_MODIFIED = 1086;
+constexpr UINT WM_DM_CLEAR_ADDRESS_USES = 1116;

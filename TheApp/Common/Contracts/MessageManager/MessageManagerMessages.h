@@ -9,3 +9,4 @@ constexpr UINT WM_MSGM_CAN_STEP_LANGUAGE = 1053; // 1 when available
 constexpr WPARAM MSGM_EDIT_MODE = 28;
 constexpr WPARAM MSGM_EDIT_FIRST = 121;
 constexpr WPARAM MSGM_EDIT_SECOND = 122;
+constexpr UINT WM_MSGM_GET_MODIFIED = 1034; // wParam 0, lParam int32_t*: set to 1 with unsaved changes

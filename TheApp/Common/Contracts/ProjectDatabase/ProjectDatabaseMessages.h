@@ -48,3 +48,8 @@ constexpr UINT WM_PDB_GET_LANGUAGE = 1431; // lParam CString*
 
 // The model code of "no project": the model-independent core.
 constexpr int MODEL_NONE = 999;
+// The screen list's requests.
+constexpr UINT WM_PDB_GET_SCREEN_EXTENSION = 1029; // lParam CString*: the screen file extension
+constexpr UINT WM_PDB_GET_SCREEN_NUMBER_LIMIT = 1043; // wParam 0 base, 1 popup; lParam int32_t*
+constexpr UINT WM_PDB_GET_RESERVED_POPUP_COUNT = 1135; // wParam 1, lParam int32_t*
+constexpr UINT WM_PDB_GET_LIBRARY_SUBFOLDER = 1190; // lParam CString*: the series folder under the library folder

@@ -5,3 +5,4 @@
 // wParam a CString* folder of part-design libraries.
 constexpr UINT WM_REP_LOAD_LIBRARIES = 1035;
 constexpr UINT WM_REP_SCAN_LIBRARY_FOLDER = 1108;
+constexpr UINT WM_REP_GET_MODIFIED = 1085; // wParam 0, lParam int32_t*: set to 1 with unsaved changes

@@ -4,3 +4,4 @@
 
 constexpr UINT WM_SCRIPT_BROWSE = 1029; // wParam SCRIPT_QUERY_MODE; nonzero when changed
 constexpr WPARAM SCRIPT_QUERY_MODE = 132;
+constexpr UINT WM_SCRIPT_GET_MODIFIED = 1030; // wParam 0, lParam int32_t*: set to 1 with unsaved changes

@@ -7,6 +7,10 @@
 // Screens.
 constexpr UINT WM_SER_SAVE_SCREEN = 1025; // lParam the ScreenObjectRecord whose list is stored
 constexpr UINT WM_SER_LOAD_SCREEN = 1026; // wParam the letter, lParam the ScreenFileRequest to fill
+// The screen list file "Screens.DAT": the save takes a CScreenIndexRecord in lParam; the load, wParam 26
+// and lParam the CString* project folder, hands the screens back with WM_PM_ADD_SCREENS.
+constexpr UINT WM_SER_SAVE_SCREENS_FILE = 1040;
+constexpr UINT WM_SER_LOAD_SCREENS_FILE = 1041;
 // wParam ignored, lParam CString* folder: takes the folder's screen files into the project.
 constexpr UINT WM_SER_IMPORT_SCREEN_FILES = 1067;
 // wParam CString* file, lParam ScreenObjectRecord*.
