@@ -10,8 +10,6 @@ constexpr UINT WM_PM_SHOW_PROJECT = 1027;       // wParam 43, 177 or 0; nonzero 
 constexpr UINT WM_PM_COMPLETE_MODEL_CONVERSION = 1036;
 constexpr UINT WM_PM_SYNC_TAG_FILES = 1039;
 constexpr UINT WM_PM_CLOSE_ALL_SCREENS = 1042;
-// wParam a screen key, lParam int32_t[2] that receives its width and height; 0 (and 0, 0) for no screen
-constexpr UINT WM_PM_GET_SCREEN_DIMENSIONS = 1044;
 constexpr UINT WM_PM_COMPLETE_KIND_CONVERSION = 1070;
 constexpr UINT WM_PM_COMPLETE_COPY_CONVERSION = 1071;
 constexpr UINT WM_PM_REQUEST_FOLDER_COPY = 1034;     // sets the folder-copy request; 1
