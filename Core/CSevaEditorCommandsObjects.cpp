@@ -8,6 +8,7 @@
 #include <commdlg.h>
 
 #include "CCmdUI.h"
+#include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Records/ScreenObjects/CObjectGroupList.h"
 #include "Screens/CScreenDocBase.h"
 #include "CSevaWorkspace.h"
@@ -296,7 +297,7 @@ void CSevaEditorCommands::OnUpdateStructureDiagram(CCmdUI* ui)
 void CSevaEditorCommands::OnDeviceList()
 {
     auto addresses = std::make_unique<TextEntryListRecord>();
-    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_FILL_ADDRESS_RECORD, 0, Ptr(*addresses));
+    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_FILL_BROWSER_REQUEST, 0, Ptr(*addresses));
     int32_t settingA = 0;
     if (SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_SETTING_A, 0, Ptr(settingA)) == 0)
         SendToSlot(SLOT_CORE, WM_CORE_GET_SETTING_A_1096, 0, Ptr(settingA));
@@ -304,11 +305,11 @@ void CSevaEditorCommands::OnDeviceList()
     devices.m_field2[0] = static_cast<uint32_t>(settingA);
     for (int index = 0; index < addresses->m_Entries.GetSize(); ++index)
     {
-        auto* entry = static_cast<TextEntryRecord*>(addresses->m_Entries.GetAt(index));
+        auto* entry = static_cast<DeviceListEntry*>(addresses->m_Entries.GetAt(index));
         int32_t kind = 0;
-        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_DEVICE_ADDRESS_KIND, entry->m_field2, Ptr(kind));
+        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_DEVICE_ADDRESS_KIND, entry->m_DeviceNumber, Ptr(kind));
         if (IsListedAddressKind(kind))
-            devices.m_Entries.Add(new TextEntryRecord(*entry));
+            devices.m_Entries.Add(new DeviceListEntry(*entry));
     }
     CWorkspace::RunLibraryDialog(DLG_DEVICE_LIST, &devices);
 }

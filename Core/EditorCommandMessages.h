@@ -96,12 +96,6 @@ constexpr UINT WM_PIC_RUN_1047 = 1047;       // wParam PIC_RUN_1047_MODE
 constexpr UINT WM_PIC_EXPORT_OBJECTS = 1066; // wParam the zoom as an integer, lParam ScreenObjectRecord*
 constexpr WPARAM PIC_RUN_1047_MODE = 31;
 
-// SLOT_DEVICE_MANAGER
-constexpr UINT WM_DM_SHOW_ADDRESS_HELP = 1038;       // wParam DM_ADDRESS_HELP_MODE; 1 when changed
-constexpr UINT WM_DM_FILL_ADDRESS_RECORD = 1054;     // lParam TextEntryListRecord*
-constexpr UINT WM_DM_GET_DEVICE_ADDRESS_KIND = 1158; // wParam the kind byte, lParam int32_t*
-constexpr WPARAM DM_ADDRESS_HELP_MODE = 191;
-
 // SLOT_MESSAGE_MANAGER: wParam 28, 121 or 122
 constexpr UINT WM_MSGM_EDIT_MESSAGE = 1025;
 constexpr UINT WM_MSGM_APPLY_EDIT = 1052;     // 1 when applied

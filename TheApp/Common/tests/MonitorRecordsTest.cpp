@@ -7,6 +7,7 @@
 #include "Records/Values/CompactValueRecord.h"
 #include "Records/Monitor/DataBlockRecord.h"
 #include "Records/Monitor/FourTextRecord.h"
+#include "Records/Devices/DeviceAddress.h"
 #include "Records/Monitor/MonitorAddressRecord.h"
 #include "Records/Monitor/MonitorEntryList.h"
 #include "Records/Monitor/MonitorItemRecord.h"
@@ -20,8 +21,8 @@ TEST(MonitorRecords, Defaults)
     EXPECT_EQ(address.m_field2, 255);
     EXPECT_EQ(address.m_field5, -1);
     EXPECT_EQ(address.m_field6, 1u);
-    DeviceAddressRecord device;
-    EXPECT_EQ(device.m_Bit, 255);
+    DeviceAddress device;
+    EXPECT_EQ(device.m_BitNumber, 255);
     EXPECT_EQ(device.m_AddressKind, -1);
     WordBlockMonitorRecord block;
     EXPECT_EQ(block.m_field2, -1);
@@ -74,7 +75,7 @@ TEST(MonitorRecords, OwnedListCopiesHoldExactlyTheSourcesEntries)
     entry->m_Words[8] = 88;
     source.m_Entries.Add(entry);
     source.m_Texts[3] = "fourth";
-    source.m_Address.m_Address = 12;
+    source.m_Address.m_AddressNumber = 12;
     TextArrayRecord target;
     for (int i = 0; i < 3; ++i)
         target.m_Entries.Add(new TextArrayEntry);
@@ -83,19 +84,19 @@ TEST(MonitorRecords, OwnedListCopiesHoldExactlyTheSourcesEntries)
     EXPECT_NE(target.m_Entries[0], entry);
     EXPECT_EQ(static_cast<TextArrayEntry*>(target.m_Entries[0])->m_Words[8], 88u);
     EXPECT_EQ(target.m_Texts[3], "fourth");
-    EXPECT_EQ(target.m_Address.m_Address, 12u);
+    EXPECT_EQ(target.m_Address.m_AddressNumber, 12u);
 
     WordBlockMonitorRecord blocks;
     blocks.m_Entries.Add(new WordBlockEntry);
-    blocks.m_Address = 77;
+    blocks.m_AddressNumber = 77;
     blocks.m_field3 = 5;
     WordBlockMonitorRecord blocksCopy(blocks);
     EXPECT_EQ(blocksCopy.m_Entries.GetSize(), 1);
-    EXPECT_EQ(blocksCopy.m_Address, 77u);
+    EXPECT_EQ(blocksCopy.m_AddressNumber, 77u);
     EXPECT_EQ(blocksCopy.m_field3, 5);
     WordBlockMonitorRecord blocksAssigned;
     blocksAssigned.CopyFrom(blocks);
-    EXPECT_EQ(blocksAssigned.m_Address, 0u) << "the address level is copied by its own CopyFrom";
+    EXPECT_EQ(blocksAssigned.m_AddressNumber, 0u) << "the address level is copied by its own CopyFrom";
     EXPECT_EQ(blocksAssigned.m_field3, 5);
 
     MonitorEntryList entries;

@@ -9,7 +9,7 @@
 #include "CString.h"
 #include "CStringArray.h"
 #include "Records/Monitor/IntegerMapRecord.h"
-#include "Records/Monitor/MonitorAddressRecord.h"
+#include "Records/Devices/DeviceAddress.h"
 
 #pragma pack(push, 1)
 
@@ -39,7 +39,7 @@ public:
     CStringArray m_TextList;
     CPtrArray m_Entries; // FourTextEntry*
     uint32_t m_field7 = 0;
-    DeviceAddressRecord m_Address;
+    DeviceAddress m_Address;
     uint32_t m_field9 = 0;
     CString m_field10;
     uint32_t m_field11 = 0;

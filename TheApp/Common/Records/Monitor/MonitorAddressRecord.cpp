@@ -18,21 +18,3 @@ MonitorAddressRecord& MonitorAddressRecord::CopyFrom(const MonitorAddressRecord&
     m_field7 = source.m_field7;
     return *this;
 }
-
-DeviceAddressRecord::DeviceAddressRecord(const DeviceAddressRecord& source)
-{
-    CopyFrom(source);
-}
-
-DeviceAddressRecord::~DeviceAddressRecord() = default;
-
-DeviceAddressRecord& DeviceAddressRecord::CopyFrom(const DeviceAddressRecord& source)
-{
-    m_Device = source.m_Device;
-    m_Station = source.m_Station;
-    m_Address = source.m_Address;
-    m_Bit = source.m_Bit;
-    m_field5 = source.m_field5;
-    m_AddressKind = source.m_AddressKind;
-    return *this;
-}

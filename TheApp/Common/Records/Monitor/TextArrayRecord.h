@@ -6,7 +6,7 @@
 
 #include "CPtrArray.h"
 #include "CString.h"
-#include "Records/Monitor/MonitorAddressRecord.h"
+#include "Records/Devices/DeviceAddress.h"
 
 #pragma pack(push, 1)
 
@@ -27,7 +27,7 @@ public:
     virtual TextArrayRecord& CopyFrom(const TextArrayRecord& source);
 
     // attributes
-    DeviceAddressRecord m_Address;
+    DeviceAddress m_Address;
     std::array<CString, 4> m_Texts;
     CPtrArray m_Entries; // TextArrayEntry*
 };

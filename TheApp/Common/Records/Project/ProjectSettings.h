@@ -75,9 +75,9 @@ public:
     uint32_t m_field36 = 8;
     std::array<uint32_t, 2> m_field37 = {};
     uint32_t m_field38 = 1;
-    uint8_t m_field39 = 0;
+    uint8_t m_CommInterfaceCode = 0; // the host interface; 0 and 1 are the serial ones
     uint32_t m_field40 = 1;
-    uint32_t m_field41 = 0;
+    uint32_t m_StationNumberMode = 0; // 1: addresses carry station numbers
     uint16_t m_field42 = 1;
     std::array<uint16_t, 2> m_field43 = {};
     uint32_t m_field44 = 115200;
@@ -91,7 +91,7 @@ public:
     std::array<uint32_t, 15> m_field52 = {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     uint32_t m_field53 = 115200;
     uint32_t m_field54 = 1;
-    std::array<uint16_t, 2> m_field55 = {};
+    std::array<uint16_t, 2> m_LinkAreaSizes = {}; // the link areas "LK" and "LKR"
     uint32_t m_field56 = 1;
     uint16_t m_field57 = 0;
     std::array<uint16_t, 3> m_field58 = {1024, 1024, 1024};

@@ -2,24 +2,6 @@
 
 #include "Records/RecordListCopy.h"
 
-TextEntryRecord::TextEntryRecord(const TextEntryRecord& source)
-{
-    CopyFrom(source);
-}
-
-TextEntryRecord::~TextEntryRecord() = default;
-
-TextEntryRecord& TextEntryRecord::CopyFrom(const TextEntryRecord& source)
-{
-    if (&source == this)
-        return *this;
-    m_Texts = source.m_Texts;
-    m_field2 = source.m_field2;
-    m_field3 = source.m_field3;
-    m_field4 = source.m_field4;
-    return *this;
-}
-
 TextEntryListRecord::TextEntryListRecord(const TextEntryListRecord& source)
 {
     CopyFrom(source);
@@ -27,14 +9,14 @@ TextEntryListRecord::TextEntryListRecord(const TextEntryListRecord& source)
 
 TextEntryListRecord::~TextEntryListRecord()
 {
-    DeleteOwnedRecords<TextEntryRecord>(m_Entries);
+    DeleteOwnedRecords<DeviceListEntry>(m_Entries);
 }
 
 TextEntryListRecord& TextEntryListRecord::CopyFrom(const TextEntryListRecord& source)
 {
     if (&source == this)
         return *this;
-    CopyOwnedRecords<TextEntryRecord>(m_Entries, source.m_Entries);
+    CopyOwnedRecords<DeviceListEntry>(m_Entries, source.m_Entries);
     m_field2 = source.m_field2;
     m_field3.CopyFrom(source.m_field3);
     m_field4.CopyFrom(source.m_field4);

@@ -1,0 +1,32 @@
+// The requests the device manager sends to other components whose numbers their contracts do not
+// name yet; each names the slot it goes to.
+#pragma once
+#include <windows.h>
+
+// SLOT_PROJECT_MANAGER
+constexpr UINT WM_PM_GET_MODEL_VALUES_2 = 2034;  // wParam int32_t* old model code (-1), lParam int32_t* operation
+constexpr UINT WM_PM_CHECK_TRANSFER_FORMAT = 1077;
+constexpr UINT WM_PM_CHECK_FORMAT_VERSION = 1530; // wParam CString* project path or 0
+constexpr UINT WM_PM_GET_PROJECT_SETTING_A = 1062; // lParam int32_t*: the host protocol code
+constexpr UINT WM_PM_GET_SCREEN_COUNTS = 1049;    // wParam int32_t* station mode, lParam int32_t* radix
+constexpr UINT WM_PM_GET_SCREEN_SIZE = 1065;      // wParam, lParam uint16_t*: lowest and highest station
+constexpr UINT WM_PM_IS_LIBRARY_SCREEN = 1135;    // wParam usage kind, lParam int32_t*
+// SLOT_CORE: the fallbacks of the three settings requests above, same out values.
+constexpr UINT WM_CORE_GET_NOTATION_FALLBACK = 1096;
+constexpr UINT WM_CORE_GET_STATION_MODE_FALLBACK = 1078;
+constexpr UINT WM_CORE_GET_STATION_RANGE_FALLBACK = 1098;
+// SLOT_CURRENT_SERIALIZER: wParam CString* project file, lParam ProjectSettingsBundle*; 1 filled.
+constexpr UINT WM_SER_READ_TRANSFER_LINK_AREAS = 1093;
+constexpr UINT WM_SER_READ_PROJECT_LINK_AREAS = 1112;
+// SLOT_SERIALIZER: wParam 0, lParam the legacy device-file record.
+constexpr UINT WM_SER_LOAD_DEVICE_FILE = 1044;
+// SLOT_SCREEN_ENTITIES: wParam a handle: let go of it; 0 refuses.
+constexpr UINT WM_SE_RELEASE_ADDRESS_HANDLE = 1110;
+// SLOT_DIALOG_LIBRARY, posted: wParam 0, lParam DLG_REFRESH_WHOLE_PROJECT.
+constexpr UINT WM_DLG_REFRESH_DEVICE_BROWSER = 1027;
+constexpr LPARAM DLG_REFRESH_WHOLE_PROJECT = 172;
+// SLOT_PROJECT_DB: lParam CString*: the project file extension of the transfer and the project format.
+constexpr UINT WM_PDB_GET_TRANSFER_FILE_EXTENSION = 1028;
+constexpr UINT WM_PDB_GET_PROJECT_FILE_EXTENSION = 1145;
+// The model values of WM_PM_GET_MODEL_VALUES_2 in a model change.
+constexpr int32_t PM_OPERATION_MODEL_CHANGE = 47;
