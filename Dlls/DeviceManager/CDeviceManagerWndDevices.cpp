@@ -2,16 +2,15 @@
 // and the queries of one device's values.
 #include "CDeviceManagerWnd.h"
 
-#include "CIniFile.h"
 #include "Contracts/Core/CoreMessages.h"
 #include "Contracts/Core/WorkspaceValueId.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/DeviceManager/LinkAreaSizes.h"
-#include "Contracts/Hub/HubMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "PeerRequests.h"
 #include "Records/Devices/DeviceListEntry.h"
 #include "Records/Values/TextEntryListRecord.h"
+#include "Records/Project/ProjectFlagsSetting.h"
 #include "Records/Project/ProjectSettingsBundle.h"
 #include "SlotTable.h"
 #include "UiText.h"
@@ -133,20 +132,17 @@ void CDeviceManagerWnd::LoadLinkAreas(UINT request, UINT extensionRequest, const
 
 void CDeviceManagerWnd::RefreshUserSettings()
 {
-    int32_t notationMode = m_settings.m_BitSeparatorMode;
-    if (SendToSlot(SLOT_CORE, WM_CORE_GET_VALUE, WSV_NOTATION_MODE, Param(notationMode)) != 0)
-        m_settings.m_BitSeparatorMode = notationMode;
+    // The workspace's user settings record: NotationMode is its third word, the spacing setting
+    // (EnableAddSpaceBetDevSymbolAndAddr) the first word of its ordered index.
+    ProjectFlagsSetting userSettings;
+    if (SendToSlot(SLOT_CORE, WM_CORE_GET_VALUE, WSV_ALL_SETTINGS, Param(userSettings)) == 0)
+        return;
+    m_settings.m_BitSeparatorMode = static_cast<int32_t>(userSettings.m_field3);
+    m_settings.m_SpaceAfterSymbol = static_cast<int32_t>(userSettings.m_OrderedIndex.m_field1);
 }
 
 void CDeviceManagerWnd::ReadAddressSettings(WPARAM)
 {
-    // The spacing setting is read once per project from the user settings of the settings file.
-    CString configFolder;
-    if (SendToSlot(SLOT_HUB, WM_HUB_GET_CONFIG_FOLDER, 0, Param(configFolder)) != 0 && !configFolder.IsEmpty())
-    {
-        CIniFile settingsFile(configFolder + "VQ.INI", 0);
-        m_settings.m_SpaceAfterSymbol = settingsFile.GetInt("EnableAddSpaceBetDevSymbolAndAddr", 1, "UserSettings");
-    }
     RefreshUserSettings();
     int32_t notation = m_settings.m_Notation;
     if (SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_SETTING_A, 0, Param(notation)) != 0 ||

@@ -130,6 +130,10 @@ int CDeviceManagerWnd::ValidateDeviceAddressFirst(AddressTextRequest& request, c
             else if (search != 0)
                 return search;
             const int roc = m_tags->LookUpRocTag(request);
+            // A text that is no tag either keeps the parser's answer, so a misshapen station part
+            // is reported as such.
+            if (roc == 0)
+                return answer;
             if (roc != 1)
                 return roc;
             if (flag)

@@ -1,6 +1,7 @@
 #include "DeviceManagerFixture.h"
 
 #include "Module.h"
+#include "Records/Project/ProjectFlagsSetting.h"
 #include "Records/Project/ProjectSettings.h"
 
 namespace
@@ -8,6 +9,8 @@ namespace
 constexpr UINT WM_PM_GET_SCREEN_COUNTS = 1049;
 constexpr UINT WM_PM_GET_SCREEN_SIZE = 1065;
 constexpr UINT WM_PM_GET_PROJECT_SETTINGS = 1035;
+constexpr UINT WM_CORE_GET_VALUE = 1039;
+constexpr WPARAM WSV_ALL_SETTINGS = 63;
 
 std::string TestProgramFolder()
 {
@@ -83,6 +86,13 @@ LRESULT SlotDouble::Handle(UINT message, WPARAM wParam, LPARAM lParam)
         *reinterpret_cast<uint16_t*>(lParam) = m_StationMax;
         return 1;
     }
+    if (m_slot == SLOT_CORE && message == WM_CORE_GET_VALUE && wParam == WSV_ALL_SETTINGS && lParam != 0)
+    {
+        auto* settings = reinterpret_cast<ProjectFlagsSetting*>(lParam);
+        settings->m_field3 = m_BitSeparatorMode;
+        settings->m_OrderedIndex.m_field1 = m_SpaceAfterSymbol;
+        return 1;
+    }
     auto found = m_answers.find(message);
     return found == m_answers.end() ? 0 : found->second;
 }
@@ -93,6 +103,7 @@ void DeviceManagerTest::SetUp()
     m_projectManager = std::make_unique<SlotDouble>(m_process.Table(), SLOT_PROJECT_MANAGER);
     m_screenObjects = std::make_unique<SlotDouble>(m_process.Table(), SLOT_SCREEN_ENTITIES);
     m_dialogLibrary = std::make_unique<SlotDouble>(m_process.Table(), SLOT_DIALOG_LIBRARY);
+    m_core = std::make_unique<SlotDouble>(m_process.Table(), SLOT_CORE);
     const std::string path = TestProgramFolder() + "..\\dist\\Seva\\SevaDeviceManager.dll";
     m_library = AfxLoadLibrary(path.c_str());
     ASSERT_NE(m_library, nullptr) << path;

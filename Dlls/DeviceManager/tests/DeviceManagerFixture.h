@@ -1,7 +1,7 @@
 // A process that hosts the built "Seva\SevaDeviceManager.dll" in its slot table, with small stand-ins
 // for the slots the device manager asks: the project manager (slot 2) answers the project settings and
 // the station settings the test sets, the screen-object library (slot 1) answers handle releases, and
-// the dialog library (slot 27) counts the refresh notices posted to it.
+// the core (slot 0) answers the user settings, and the dialog library (slot 27) counts the refresh notices posted to it.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -33,6 +33,9 @@ public:
     uint16_t m_StationMin = 0;
     uint16_t m_StationMax = 31;
     bool m_AnswersStations = false;
+    // The core's user settings (WM_CORE_GET_VALUE with the whole record).
+    uint32_t m_SpaceAfterSymbol = 1;
+    uint32_t m_BitSeparatorMode = 0;
 
 private:
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -71,4 +74,5 @@ protected:
     std::unique_ptr<SlotDouble> m_projectManager;
     std::unique_ptr<SlotDouble> m_screenObjects;
     std::unique_ptr<SlotDouble> m_dialogLibrary;
+    std::unique_ptr<SlotDouble> m_core;
 };
