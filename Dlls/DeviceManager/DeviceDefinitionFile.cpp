@@ -1,9 +1,18 @@
 #include "DeviceDefinitionFile.h"
 
 #include "CIniFile.h"
+#include "ProgramFolder.h"
 
 namespace
 {
+// The project database names the files relative to the program folder.
+CString FullPath(LPCSTR path)
+{
+    const CString given = path;
+    const bool absolute = given.GetLength() > 1 && (given[1] == ':' || (given[0] == '\\' && given[1] == '\\'));
+    return absolute ? given : MainProgramFolder() + given;
+}
+
 int32_t ReadDevices(CIniFile& file, LPCSTR section, int32_t kind, int32_t firstIndex, DeviceTable& devices)
 {
     int32_t read = 0;
@@ -41,9 +50,10 @@ DeviceDefinitionResult DeviceDefinitionFile::Read(LPCSTR path, int32_t controlle
                                                   DisplayRuleTable& rules)
 {
     DeviceDefinitionResult result;
-    if (GetFileAttributesA(path) == INVALID_FILE_ATTRIBUTES)
+    const CString fullPath = FullPath(path);
+    if (GetFileAttributesA(fullPath) == INVALID_FILE_ATTRIBUTES)
         return result;
-    CIniFile file(path, 0);
+    CIniFile file(fullPath, 0);
     // The panel devices are numbered after every controller line, read or skipped.
     const int32_t controllerLines = CountLines(file, "PLCDEVICE");
     result.m_DeviceCount += ReadDevices(file, "PLCDEVICE", controllerKind, 0, devices);
