@@ -5,7 +5,9 @@
 #include "Contracts/Core/CoreMessages.h"
 #include "Contracts/Core/WorkspaceValueId.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
+#include "Contracts/DeviceManager/DeviceManagerTexts.h"
 #include "Contracts/DeviceManager/LinkAreaSizes.h"
+#include "Contracts/ProjectDatabase/ProjectFileExtensionMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "PeerRequests.h"
 #include "Records/Devices/DeviceListEntry.h"
@@ -17,9 +19,6 @@
 
 namespace
 {
-// The symbol of the devices that device filter kind 11 offers.
-constexpr UINT kFilterSymbolText = 40088;
-
 template <class T> T* Out(LPARAM value)
 {
     return reinterpret_cast<T*>(value);
@@ -100,7 +99,7 @@ LRESULT CDeviceManagerWnd::OnOpen(WPARAM wParam, LPARAM lParam)
         else if (SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_CHECK_FORMAT_VERSION, wParam, 0) == 1)
             LoadLinkAreas(WM_SER_READ_PROJECT_LINK_AREAS, WM_PDB_GET_PROJECT_FILE_EXTENSION, projectPath);
     }
-    FetchUiText(kFilterSymbolText, m_filterSymbol);
+    FetchUiText(TXT_UI_DM_FILTER_DEVICE_SYMBOL, m_filterSymbol);
     ReadAddressSettings(wParam);
     return answer;
 }

@@ -25,8 +25,5 @@ constexpr UINT WM_SE_RELEASE_ADDRESS_HANDLE = 1110;
 // SLOT_DIALOG_LIBRARY, posted: wParam 0, lParam DLG_REFRESH_WHOLE_PROJECT.
 constexpr UINT WM_DLG_REFRESH_DEVICE_BROWSER = 1027;
 constexpr LPARAM DLG_REFRESH_WHOLE_PROJECT = 172;
-// SLOT_PROJECT_DB: lParam CString*: the project file extension of the transfer and the project format.
-constexpr UINT WM_PDB_GET_TRANSFER_FILE_EXTENSION = 1028;
-constexpr UINT WM_PDB_GET_PROJECT_FILE_EXTENSION = 1145;
 // The model values of WM_PM_GET_MODEL_VALUES_2 in a model change.
 constexpr int32_t PM_OPERATION_MODEL_CHANGE = 47;

@@ -167,8 +167,8 @@ constexpr int DM_SCOPE_UNUSED = 8;            // counted only
 // Answers of the address checks besides 1 (valid) and 0 (invalid): negated text numbers.
 constexpr int DM_OUTSIDE_RANGE = -102;  // outside the device's ranges or off its step grid
 constexpr int DM_BAD_BIT_NUMBER = -103; // bit number out of range
-constexpr int DM_BAD_STATION_SHAPE = -5208; // station part missing, misplaced or unreadable
-constexpr int DM_STATION_OUT_OF_RANGE = -352;
+constexpr int DM_BAD_STATION_SHAPE = -5208; // the negated TXT_UI_DM_BAD_STATION_SHAPE
+constexpr int DM_STATION_OUT_OF_RANGE = -352; // the negated TXT_UI_DM_STATION_OUT_OF_RANGE
 
 // WM_DM_SHOW_ADDRESS_HELP with this wParam shows the tag editor in place of the device browser.
 constexpr WPARAM DM_ADDRESS_HELP_MODE = 191;
