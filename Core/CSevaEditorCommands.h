@@ -80,7 +80,7 @@ protected:
     afx_msg void OnToggleGrid();
     afx_msg void OnUpdateToggleGrid(CCmdUI* ui);
     afx_msg void OnGridSetup();
-    afx_msg void OnToggleGridSuspend(UINT id);
+    afx_msg void OnToggleGridSuspend();
     afx_msg void OnUpdateToggleGridSuspend(CCmdUI* ui);
     afx_msg void OnGridCommand();
     afx_msg void OnUpdateGridCommand(CCmdUI* ui);
@@ -96,7 +96,7 @@ protected:
     afx_msg void OnUpdateIncrementAddress(CCmdUI* ui);
     afx_msg void OnToggleTextAutoResize();
     afx_msg void OnUpdateTextAutoResize(CCmdUI* ui);
-    afx_msg void OnToggleOnlineListRefresh(UINT id);
+    afx_msg void OnToggleOnlineListRefresh();
     afx_msg void OnUpdateOnlineListRefresh(CCmdUI* ui);
     // online monitors and navigation
     afx_msg void OnOnlineCommand(UINT id);

@@ -12,6 +12,11 @@
 #include "Records/ScreenObjects/CObjectGroupList.h"
 #include "Screens/CScreenDocBase.h"
 #include "CSevaWorkspace.h"
+#include "Contracts/Core/CoreMessages.h"
+#include "Contracts/PictureManager/PictureManagerMessages.h"
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
+#include "Contracts/Serializer/SerializerMessages.h"
 #include "Contracts/Core/CoreScreenMessages.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "EditorCommandIds.h"
@@ -30,7 +35,6 @@
 #include "Contracts/StringResources/TextNumbers.h"
 #include "UiText.h"
 #include "UserSettings.h"
-#include "Contracts/ProjectManager/WindowListMessages.h"
 
 namespace
 {
@@ -190,7 +194,7 @@ void CSevaEditorCommands::OnImportObjects()
     CString path;
     if (document == nullptr || !ChooseFile(TRUE, path))
         return;
-    if (SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_LOAD_SERIALIZER, PM_OBJECT_FILE_SERIALIZER, Ptr(path)) == 0)
+    if (SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_CHECK_FILE_FORMAT, PM_OBJECT_FILE_SERIALIZER, Ptr(path)) == 0)
         return;
     ScreenObjectRecord record;
     record.m_OwnerKey = document->GetScreenKey();
@@ -202,7 +206,7 @@ void CSevaEditorCommands::OnImportObjects()
         if (item.GetReference() != 0)
             document->InsertObjectCopy(item, 0);
     }
-    SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_MARK_OBJECTS, 1, Ptr(record));
+    SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_MARK_OBJECTS_2, 1, Ptr(record));
     document->SetModifiedFlag(TRUE);
     m_frame->UpdateViews(*document);
 }
@@ -267,7 +271,7 @@ void CSevaEditorCommands::OnStructureDiagram()
     BOOL haveRecord = offered != kPaneOffersNone && offered != kPaneRefuses;
     // The project manager's fallback start screen (the lowest base screen, else popup screen).
     if (!haveRecord)
-        haveRecord = SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_FIND_FREE_SCREEN, 0, Ptr(record)) != 0;
+        haveRecord = SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_START_SCREEN, 0, Ptr(record)) != 0;
     if (haveRecord)
     {
         SendToSlot(SLOT_CORE, WM_CORE_OPEN_STRUCTURE_DIAGRAM, 0, 0);

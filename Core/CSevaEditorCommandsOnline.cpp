@@ -3,47 +3,40 @@
 
 #include "CCmdUI.h"
 #include "EditorCommandIds.h"
-#include "EditorCommandMessages.h"
+#include "Contracts/Online/OnlineMessages.h"
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "SlotTable.h"
 
 namespace
 {
-// Each monitor command of the menu and of the ribbon, with its request and its visibility question.
+// Each monitor command with its request and its visibility question; the ribbon's buttons reach
+// these as their menu commands.
 struct OnlineCommand
 {
     UINT command;
-    UINT ribbonCommand;
     UINT request;
     UINT question;
 };
 
 const OnlineCommand kOnlineCommands[] = {
-    {CMD_ONLINE_GO_BACK, CMD_ONLINE_GO_BACK_RIBBON, WM_ONLINE_GO_BACK, WM_ONLINE_CAN_GO_BACK},
-    {CMD_ONLINE_GO_BACK_2, CMD_ONLINE_GO_BACK_2_RIBBON, WM_ONLINE_GO_BACK_2, WM_ONLINE_CAN_GO_BACK_2},
-    {CMD_ONLINE_SCREEN_MONITOR, CMD_ONLINE_SCREEN_MONITOR_RIBBON, WM_ONLINE_SHOW_SCREEN_MONITOR,
-     WM_ONLINE_IS_SCREEN_MONITOR_VISIBLE},
-    {CMD_ONLINE_REGISTER_MONITOR, CMD_ONLINE_REGISTER_MONITOR_RIBBON, WM_ONLINE_SHOW_REGISTER_MONITOR,
-     WM_ONLINE_IS_REGISTER_MONITOR_VISIBLE},
-    {CMD_ONLINE_WORD_BLOCK_MONITOR, CMD_ONLINE_WORD_BLOCK_MONITOR_RIBBON, WM_ONLINE_SHOW_WORD_BLOCK_MONITOR,
+    {CMD_ONLINE_GO_BACK, WM_ONLINE_GO_BACK, WM_ONLINE_CAN_GO_BACK},
+    {CMD_ONLINE_GO_BACK_2, WM_ONLINE_GO_FORWARD, WM_ONLINE_CAN_GO_FORWARD},
+    {CMD_ONLINE_SCREEN_MONITOR, WM_ONLINE_SHOW_SCREEN_MONITOR, WM_ONLINE_IS_SCREEN_MONITOR_VISIBLE},
+    {CMD_ONLINE_REGISTER_MONITOR, WM_ONLINE_SHOW_REGISTER_MONITOR, WM_ONLINE_IS_REGISTER_MONITOR_VISIBLE},
+    {CMD_ONLINE_WORD_BLOCK_MONITOR, WM_ONLINE_SHOW_WORD_BLOCK_MONITOR,
      WM_ONLINE_IS_WORD_BLOCK_MONITOR_VISIBLE},
-    {CMD_ONLINE_HOST_MONITOR, CMD_ONLINE_HOST_MONITOR_RIBBON, WM_ONLINE_SHOW_HOST_MONITOR,
-     WM_ONLINE_IS_HOST_MONITOR_VISIBLE},
-    {CMD_ONLINE_RESEND, CMD_ONLINE_RESEND_RIBBON, WM_ONLINE_RESEND_STATE, 0},
+    {CMD_ONLINE_HOST_MONITOR, WM_ONLINE_SHOW_HOST_MONITOR, WM_ONLINE_IS_HOST_MONITOR_VISIBLE},
+    {CMD_ONLINE_RESEND, WM_ONLINE_OPEN_PANEL_SCREENS, 0},
 };
 
 const OnlineCommand* FindOnlineCommand(UINT command)
 {
     for (const OnlineCommand& entry : kOnlineCommands)
     {
-        if (entry.command == command || entry.ribbonCommand == command)
+        if (entry.command == command)
             return &entry;
     }
     return nullptr;
-}
-
-BOOL IsCommand(UINT id, UINT command, UINT ribbonCommand)
-{
-    return id == command || id == ribbonCommand;
 }
 } // namespace
 
@@ -82,7 +75,7 @@ void CSevaEditorCommands::OnUpdateOnlineMonitor(CCmdUI* ui)
 void CSevaEditorCommands::OnUpdateOnlineHostMonitor(CCmdUI* ui)
 {
     int32_t counts[2] = {0, 0};
-    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_SCREEN_COUNTS, reinterpret_cast<WPARAM>(&counts[0]),
+    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_LINK_FLAG_AND_BASE, reinterpret_cast<WPARAM>(&counts[0]),
                reinterpret_cast<LPARAM>(&counts[1]));
     if (counts[0] != 1 || OnlineState() == 0)
     {
@@ -108,14 +101,12 @@ void CSevaEditorCommands::OnUpdateOnlineEndScreen(CCmdUI* ui)
         ui->SetCheck(0);
         return;
     }
-    WPARAM direction = IsCommand(ui->m_nID, CMD_ONLINE_FIRST_SCREEN, CMD_ONLINE_FIRST_SCREEN_RIBBON)
-                           ? PM_NEIGHBOUR_FIRST
-                           : PM_NEIGHBOUR_LAST;
+    WPARAM direction = ui->m_nID == CMD_ONLINE_FIRST_SCREEN ? PM_NEIGHBOUR_FIRST : PM_NEIGHBOUR_LAST;
     LRESULT screen = SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_FIND_NEIGHBOUR_SCREEN, direction, 0);
     if (screen == 0)
         return;
     LRESULT packed =
-        SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_SCREEN_SIZE_PACKED, static_cast<WPARAM>(screen), 0);
+        SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_SCREEN_NUMBER_AND_KIND, static_cast<WPARAM>(screen), 0);
     int32_t current = 0;
     BOOL hasCurrent = m_frame != nullptr && m_frame->GetCurrentScreenNumber(current);
     ui->Enable(!hasCurrent || static_cast<int32_t>(HIWORD(static_cast<DWORD>(packed))) != current);
@@ -133,9 +124,7 @@ void CSevaEditorCommands::OnUpdateOnlineStepScreen(CCmdUI* ui)
         ui->SetCheck(0);
         return;
     }
-    WPARAM direction = IsCommand(ui->m_nID, CMD_ONLINE_NEXT_SCREEN, CMD_ONLINE_NEXT_SCREEN_RIBBON)
-                           ? PM_NEIGHBOUR_NEXT
-                           : PM_NEIGHBOUR_PREVIOUS;
+    WPARAM direction = ui->m_nID == CMD_ONLINE_NEXT_SCREEN ? PM_NEIGHBOUR_NEXT : PM_NEIGHBOUR_PREVIOUS;
     LRESULT screen = SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_FIND_SCREEN, static_cast<WPARAM>(current), 0);
     ui->Enable(screen != 0 && SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_FIND_NEIGHBOUR_SCREEN, direction,
                                          static_cast<LPARAM>(screen)) != 0);

@@ -6,12 +6,14 @@
 #include "Screens/CScreenDocBase.h"
 #include "CSevaWorkspace.h"
 #include "EditorCommandIds.h"
-#include "EditorCommandMessages.h"
+#include "Contracts/GridFrameManager/GridFrameManagerMessages.h"
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
+#include "Contracts/Security/SecurityMessages.h"
 #include "Records/Editor/GridFrameSettings.h"
 #include "Contracts/MainFrame/MainFrameMessages.h"
 #include "Contracts/Online/OnlineMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
-#include "Contracts/Core/ScreenServiceMessages.h"
 #include "MessageParam.h"
 #include "SlotTable.h"
 #include "UserSettings.h"
@@ -39,7 +41,7 @@ void Invert(int32_t& flag)
 void CSevaEditorCommands::OnToggleGrid()
 {
     GridFrameSettings settings;
-    SendToSlot(SLOT_GRID_FRAME, WM_GRID_GET_SETTINGS, 0, Ptr(settings));
+    SendToSlot(SLOT_GRID_FRAME, WM_GRID_LOAD_SETTINGS, 0, Ptr(settings));
     GridDisplayFlag(settings) = GridDisplayFlag(settings) != 0 ? 0 : 1;
     SendToSlot(SLOT_GRID_FRAME, WM_GRID_STORE_SETTINGS, 0, Ptr(settings));
     Redraw();
@@ -48,14 +50,14 @@ void CSevaEditorCommands::OnToggleGrid()
 void CSevaEditorCommands::OnUpdateToggleGrid(CCmdUI* ui)
 {
     GridFrameSettings settings;
-    SendToSlot(SLOT_GRID_FRAME, WM_GRID_GET_SETTINGS, 0, Ptr(settings));
+    SendToSlot(SLOT_GRID_FRAME, WM_GRID_LOAD_SETTINGS, 0, Ptr(settings));
     ui->SetCheck(GridDisplayFlag(settings) != 0 ? 1 : 0);
 }
 
 void CSevaEditorCommands::OnGridSetup()
 {
     GridFrameSettings settings;
-    if (SendToSlot(SLOT_GRID_FRAME, WM_GRID_GET_SETTINGS, 0, Ptr(settings)) != 1)
+    if (SendToSlot(SLOT_GRID_FRAME, WM_GRID_LOAD_SETTINGS, 0, Ptr(settings)) != 1)
         return;
     if (SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GRID_SETUP_DIALOG, 0, Ptr(settings)) != 1)
         return;
@@ -63,19 +65,19 @@ void CSevaEditorCommands::OnGridSetup()
     Redraw();
 }
 
-void CSevaEditorCommands::OnToggleGridSuspend(UINT)
+void CSevaEditorCommands::OnToggleGridSuspend()
 {
-    SendToSlot(SLOT_GRID_FRAME, WM_GRID_TOGGLE_SUSPEND, 0, 0);
+    SendToSlot(SLOT_GRID_FRAME, WM_GRID_TOGGLE_SNAP, 0, 0);
 }
 
 void CSevaEditorCommands::OnUpdateToggleGridSuspend(CCmdUI* ui)
 {
-    ui->SetCheck(AskInt(SLOT_GRID_FRAME, WM_GRID_IS_SUSPENDED, 0) != 0 ? 1 : 0);
+    ui->SetCheck(AskInt(SLOT_GRID_FRAME, WM_GRID_IS_SNAP_ON, 0) != 0 ? 1 : 0);
 }
 
 void CSevaEditorCommands::OnGridCommand()
 {
-    SendToSlot(SLOT_GRID_FRAME, WM_GRID_RUN_COMMAND, 0, 0);
+    SendToSlot(SLOT_GRID_FRAME, WM_GRID_TOGGLE_FRAME, 0, 0);
     Redraw();
 }
 
@@ -91,7 +93,7 @@ void CSevaEditorCommands::OnUpdateGridCommand(CCmdUI* ui)
         return;
     }
     ui->Enable(TRUE);
-    ui->SetCheck(AskInt(SLOT_GRID_FRAME, WM_GRID_GET_COMMAND_CHECK, 0) != 0 ? 1 : 0);
+    ui->SetCheck(AskInt(SLOT_GRID_FRAME, WM_GRID_IS_FRAME_SHOWN, 0) != 0 ? 1 : 0);
 }
 
 // --- view flags --------------------------------------------------------------------------------------
@@ -101,19 +103,19 @@ int32_t* CSevaEditorCommands::ViewFlag(EditorViewOptions& options, UINT command)
     switch (command)
     {
     case CMD_VIEW_PART_NAME:
-        return &options.m_Option1;
+        return &options.m_ShowNames;
     case CMD_VIEW_DEVICE:
-        return &options.m_Option4;
+        return &options.m_ShowAddresses;
     case CMD_VIEW_TRIGGER_CONDITION:
-        return &options.m_Option5;
+        return &options.m_ShowTriggerTexts;
     case CMD_VIEW_SECURITY_DISPLAY:
-        return &options.m_Option6;
+        return &options.m_ShowListNumber1;
     case CMD_VIEW_SECURITY_INPUT:
-        return &options.m_Option7;
+        return &options.m_ShowListNumber2;
     case CMD_VIEW_COMMAND_OBJECTS:
-        return &options.m_Option9;
+        return &options.m_Word10;
     case CMD_VIEW_POPUP_SCREENS:
-        return &options.m_Option10;
+        return &options.m_ShowMarkers;
     }
     return nullptr;
 }
@@ -129,8 +131,8 @@ void CSevaEditorCommands::OnToggleViewFlag(UINT id)
     Invert(*ViewFlag(options, id));
     if (id == CMD_VIEW_POPUP_SCREENS)
     {
-        Invert(options.m_Option11);
-        Invert(options.m_Option12);
+        Invert(options.m_ShowMarkerNumbers);
+        Invert(options.m_ShowMarkerNames);
     }
     m_frame->SetViewOptions(options);
     Redraw();
@@ -150,7 +152,7 @@ void CSevaEditorCommands::OnUpdateViewFlag(CCmdUI* ui)
     ui->SetCheck(*ViewFlag(options, ui->m_nID) != 0 ? 1 : 0);
     BOOL securityInUse = TRUE;
     if (ui->m_nID == CMD_VIEW_SECURITY_DISPLAY || ui->m_nID == CMD_VIEW_SECURITY_INPUT)
-        securityInUse = SendToSlot(SLOT_SECURITY, WM_SECURITY_IS_ENABLED, 0, 0) != 0;
+        securityInUse = SendToSlot(SLOT_SECURITY, WM_SEC_IS_ACTIVE, 0, 0) != 0;
     ui->Enable(open && securityInUse && m_frame != nullptr);
 }
 
@@ -159,10 +161,10 @@ void CSevaEditorCommands::OnToggleInputOrder()
 {
     if (m_frame == nullptr)
         return;
-    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_LIST_SCREENS_TO_HUB, 0, 0);
+    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_SET_ACTIVE_INPUT_FORMAT, 0, 0);
     EditorViewOptions options;
     m_frame->GetViewOptions(options);
-    Invert(options.m_OverlayFlag);
+    Invert(options.m_ShowInputOrder);
     m_frame->SetViewOptions(options);
     SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_EXCHANGE_VIEW_SCALE, 0, Ptr(options));
     Redraw();
@@ -243,7 +245,7 @@ void CSevaEditorCommands::OnUpdateTextAutoResize(CCmdUI* ui)
     ui->SetCheck(UserSettings::Word(m_workspace.UserSettingsRecord(), UserSetting::TextAutoResize) == 1);
 }
 
-void CSevaEditorCommands::OnToggleOnlineListRefresh(UINT)
+void CSevaEditorCommands::OnToggleOnlineListRefresh()
 {
     int32_t& refresh = m_workspace.OnlineListRefreshFlag();
     Invert(refresh);

@@ -11,9 +11,14 @@
 #include "CoreQuestions.h"
 #include "Records/Communication/CommunicationSettings.h"
 #include "Contracts/Core/CoreMessages.h"
+#include "Contracts/ExternalProcesses/ExternalProcessMessages.h"
+#include "Contracts/GridFrameManager/GridFrameManagerMessages.h"
+#include "Contracts/PrintManager/PrintManagerMessages.h"
+#include "Contracts/Serializer/SerializerMessages.h"
 #include "Contracts/DeviceComm/DeviceCommMessages.h"
 #include "DeviceTransfer.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
+#include "EditorCommandIds.h"
 #include "EditorCommandMessages.h"
 #include "FormatVersion.h"
 #include "Records/Editor/GridFrameSettings.h"
@@ -27,9 +32,7 @@
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Records/Project/ProjectOpenRecord.h"
 #include "ProjectOperationMessages.h"
-#include "Contracts/Core/ProjectPreloadMessages.h"
 #include "Records/Screens/ScreenListRecord.h"
-#include "Contracts/Core/ScreenServiceMessages.h"
 #include "MessageParam.h"
 #include "SlotTable.h"
 #include "Contracts/StringResources/StringResourceMessages.h"
@@ -48,11 +51,7 @@ constexpr UINT kCommandPrint = 25315;
 constexpr UINT kCommandCompare = 25603;
 constexpr UINT kCommandCompareChosen = 25604;
 constexpr UINT kCommandCompareAgain = 25605;
-constexpr UINT kCommandBuildTransferData = 25801;
-constexpr UINT kCommandBuildTransferData2 = 59409;
 constexpr UINT kCommandBuildTransferDataQuiet = 32968;
-constexpr UINT kCommandSaveAs = 32865;
-constexpr UINT kCommandSaveAs2 = 59417;
 constexpr UINT kCommandImportTransferProject = 59406;
 constexpr UINT kCommandFileTransfer = 32961;
 constexpr UINT kCommandFileTransfer19 = 32788;
@@ -152,22 +151,20 @@ BOOL NeedsConnectionCheck(const CString& path)
 // clang-format off
 BEGIN_MESSAGE_MAP(CSevaProjectOperations, CCmdTarget)
     ON_COMMAND(kCommandSave, OnSave)
-    ON_COMMAND(kCommandSaveAs, OnSaveAs)
-    ON_COMMAND(kCommandSaveAs2, OnSaveAs)
+    ON_COMMAND(CMD_SAVE_PROJECT_AS, OnSaveAs)
     ON_COMMAND(kCommandClose, OnCloseCommand)
-    ON_COMMAND(kCommandBuildTransferData, OnBuildTransferData)
-    ON_COMMAND(kCommandBuildTransferData2, OnBuildTransferData)
+    ON_COMMAND(CMD_BUILD_TRANSFER_DATA, OnBuildTransferData)
     ON_COMMAND(kCommandBuildTransferDataQuiet, OnBuildTransferDataQuiet)
     ON_COMMAND_RANGE(25804, 25806, OnTransfer)
-    ON_COMMAND_RANGE(32880, 32880, OnTransfer)
+    ON_COMMAND_ID(32880, OnTransfer)
     ON_COMMAND_RANGE(33061, 33062, OnTransfer)
     ON_COMMAND_RANGE(kCommandConvert, kCommandConvertCopy, OnConvert)
     ON_COMMAND(kCommandImportTransferProject, OnImportTransferProject)
     ON_COMMAND(kCommandFileTransfer, OnFileTransfer)
     ON_COMMAND(kCommandFileTransfer19, OnFileTransfer19)
-    ON_COMMAND_RANGE(32784, 32784, OnDeviceCommunication)
-    ON_COMMAND_RANGE(32963, 32963, OnDeviceCommunication)
-    ON_COMMAND_RANGE(32966, 32966, OnDeviceCommunication)
+    ON_COMMAND_ID(32784, OnDeviceCommunication)
+    ON_COMMAND_ID(32963, OnDeviceCommunication)
+    ON_COMMAND_ID(32966, OnDeviceCommunication)
     ON_COMMAND(kCommandCompare, OnCompare)
     ON_COMMAND(kCommandCompareChosen, OnCompare)
     ON_COMMAND(kCommandCompareAgain, OnCompareAgain)
@@ -213,7 +210,7 @@ BOOL CSevaProjectOperations::IsModified()
 
 BOOL CSevaProjectOperations::PassesCapacityCheck(WPARAM mode)
 {
-    return SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_CHECK_CAPACITY, mode, 0) != 0;
+    return SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_CHECK_TRIGGER_WORD_LIMIT, mode, 0) != 0;
 }
 
 BOOL CSevaProjectOperations::Save()
@@ -314,7 +311,7 @@ LRESULT CSevaProjectOperations::CloseProject(UINT boxType)
         result = 0;
     if (result == 1)
     {
-        SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_DELETE_PROJECT_FILES, 0, 0);
+        SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_CLEAR_COMPARE_FOLDER, 0, 0);
         if (!closedWithoutSave)
             result = SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_CLOSE_PROJECT, 0, 0);
     }
@@ -334,10 +331,10 @@ void CSevaProjectOperations::KeepSettingsAtClose()
     m_workspace.SaveUserSettings();
     WriteViewKeysAtClose();
     GridFrameSettings grid;
-    if (SendToSlot(SLOT_GRID_FRAME, WM_GRID_GET_SETTINGS, 0, Ptr(grid)) != 1)
+    if (SendToSlot(SLOT_GRID_FRAME, WM_GRID_LOAD_SETTINGS, 0, Ptr(grid)) != 1)
         return;
     int32_t suspended = 0;
-    SendToSlot(SLOT_GRID_FRAME, WM_GRID_IS_SUSPENDED, 0, Ptr(suspended));
+    SendToSlot(SLOT_GRID_FRAME, WM_GRID_IS_SNAP_ON, 0, Ptr(suspended));
     grid.m_field1[1] = static_cast<uint32_t>(suspended);
     SendToSlot(SLOT_GRID_FRAME, WM_GRID_STORE_SETTINGS, 0, Ptr(grid));
 }
@@ -349,7 +346,7 @@ void CSevaProjectOperations::ReleaseProjectAtClose()
     SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_SETTINGS, 0, Ptr(settings));
     if (settings.m_TagProtocolKind == 2)
         SendToSlot(SLOT_TAG_EDITOR, WM_TAG_EDITOR_PROJECT_CLOSED, 0, 0);
-    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_BACKUP_PROJECT_FILES, 0, 0);
+    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_REMOVE_PROJECT_FILES, 0, 0);
 }
 
 void CSevaProjectOperations::WriteViewKeysAtClose()
@@ -419,7 +416,7 @@ void CSevaProjectOperations::BuildTransferData(LPARAM mode)
         SendToSlot(SLOT_ONLINE, WM_ONLINE_CLEAR_HISTORY, 0, 0);
     SendToSlot(SLOT_ONLINE, WM_ONLINE_RESUME, 0, 0);
     HWND child = nullptr;
-    SendMainWindow(WM_CORE_MAIN_GET_ACTIVE_CHILD, 0, Ptr(child));
+    SendMainWindow(WM_CORE_MAIN_GET_ACTIVE_SCREEN, 0, Ptr(child));
     if (child != nullptr)
         ::SetFocus(child);
 }
@@ -489,13 +486,14 @@ BOOL CSevaProjectOperations::CheckImportVersion(const UserSettingsRecord& choice
     CString chosenVersionText;
     chosen.m_ProjectFolder = choice.m_WorkingFolder;
     chosen.m_ProjectName = choice.m_ProjectName;
-    SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_GET_FORMAT_VERSION, Ptr(chosenVersionText), Ptr(chosen));
+    SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_READ_TRANSFER_PROJECT_INFO, Ptr(chosenVersionText),
+               Ptr(chosen));
     double chosenVersion = RoundFormatVersion(chosenVersionText);
     if (RoundedVersion(editorVersion) != chosenVersion)
     {
         int32_t older = 0;
         LRESULT answer =
-            SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_FORMAT_VERSION, Ptr(chosenVersion), Ptr(older));
+            SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_IS_OLDER_FORMAT, Ptr(chosenVersion), Ptr(older));
         if (older == 1)
             ShowMessageText(TXT_MSG_IMPORT_VERSION_MISMATCH, kErrorBox);
         return older != 1 && answer == 1;
@@ -522,7 +520,7 @@ void CSevaProjectOperations::ImportChosenProject(const UserSettingsRecord& choic
 {
     CString transferFile = choice.m_WorkingFolder +
                            (chosen.m_NameDiffers != 0 ? chosen.m_ProjectName : choice.m_ProjectName) + ".t2f";
-    if (SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_LOAD_SERIALIZER, 1, Ptr(transferFile)) != 1)
+    if (SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_CHECK_FILE_FORMAT, 1, Ptr(transferFile)) != 1)
         return;
     ProjectSettings project;
     project.m_ProjectName = choice.m_ProjectName;
@@ -681,7 +679,7 @@ void CSevaProjectOperations::OnCompare()
 
 void CSevaProjectOperations::Compare()
 {
-    LRESULT emptied = SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_DELETE_PROJECT_FILES, 0, 0);
+    LRESULT emptied = SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_CLEAR_COMPARE_FOLDER, 0, 0);
     if (IsModified())
     {
         if (ShowMessageText(TXT_MSG_SAVE_CHANGES, MB_YESNO | MB_ICONWARNING) != IDYES)
@@ -704,7 +702,7 @@ void CSevaProjectOperations::Compare()
     record.m_ProjectFolder = choice.m_WorkingFolder;
     record.m_SourceKind = choice.m_FormatWord;
     record.m_ProjectPath = choice.m_SourceFolder;
-    if (SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_RELOAD_PROJECT_FILE, 0, Ptr(record)) != 0)
+    if (SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_CHECK_COMPARE_PROJECT, 0, Ptr(record)) != 0)
         ShowComparison(TRUE);
 }
 
@@ -749,16 +747,16 @@ BOOL CSevaProjectOperations::GetMainFrameViewKeys(ViewKeyValues& values)
         return FALSE;
     EditorViewOptions options;
     frame->GetViewOptions(options);
-    values.m_Values = {options.m_Option1,
-                       options.m_Option4,
-                       options.m_Option5,
-                       options.m_Option6,
-                       options.m_Option7,
-                       options.m_Option10,
-                       options.m_Option11,
-                       options.m_Option12,
+    values.m_Values = {options.m_ShowNames,
+                       options.m_ShowAddresses,
+                       options.m_ShowTriggerTexts,
+                       options.m_ShowListNumber1,
+                       options.m_ShowListNumber2,
+                       options.m_ShowMarkers,
+                       options.m_ShowMarkerNumbers,
+                       options.m_ShowMarkerNames,
                        frame->IsShowAllOverlayScreens() ? 1 : 0,
-                       options.m_Option9,
+                       options.m_Word10,
                        m_workspace.GetDiagramFrame() != nullptr ? 1 : 0};
     return TRUE;
 }

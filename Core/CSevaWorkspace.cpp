@@ -4,7 +4,11 @@
 #include "Frame/CSevaMainFrame.h"
 #include "CMap.h"
 #include "CWinApp.h"
-#include "Contracts/Core/ComponentStartMessages.h"
+#include "Contracts/FontManager/FontManagerMessages.h"
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
+#include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
+#include "Contracts/Serializer/SerializerMessages.h"
 #include "ProgramFolder.h"
 #include "Contracts/Core/CoreMessages.h"
 #include "Contracts/Core/CoreScreenMessages.h"
@@ -13,9 +17,9 @@
 #include "Contracts/Core/MainFrameInfo.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
+#include "EditorCommandIds.h"
 #include "FormatVersion.h"
 #include "Records/Project/ProjectOpenRecord.h"
-#include "ProjectOperationMessages.h"
 #include "Contracts/Core/ProjectPreloadMessages.h"
 #include "Records/Screens/ScreenListRecord.h"
 #include "CoreResources.h"
@@ -23,7 +27,6 @@
 #include "MessageParam.h"
 #include "SlotTable.h"
 #include "TemporaryFolder.h"
-#include "Contracts/ProjectManager/WindowListMessages.h"
 #include "Contracts/Core/WorkspaceLookupMessages.h"
 
 namespace
@@ -200,7 +203,7 @@ int CSevaWorkspace::ConfigureComponents(int settingsKind, ProjectOpenRecord* rec
                 SendToSlot(SLOT_REPRESENTATION, WM_REP_SCAN_LIBRARY_FOLDER, Ptr(userFolder), 0));
     }
     if (ok)
-        ok = static_cast<int>(SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_BUILD_KEYPAD, 0, 0));
+        ok = static_cast<int>(SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_RESET_KIND_DESIGNS, 0, 0));
     if (ok)
         ok = static_cast<int>(SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_APPLY_PROJECT_SETTINGS, settingsKind,
                                          reinterpret_cast<LPARAM>(record)));
@@ -221,9 +224,15 @@ BOOL CSevaWorkspace::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERI
     BOOL isLibraryScreen = nID >= kFirstLibraryScreenCommand && nID <= kLastLibraryScreenCommand;
     if (pHandlerInfo != nullptr || (!isScreen && !isLibraryScreen))
     {
-        // The project sequences and the editor commands have command targets of their own.
-        if (m_projectOperations.OnCmdMsg(nID, nCode, pExtra, pHandlerInfo) ||
-            m_editorCommands.OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
+        // The project sequences and the editor commands have command targets of their own; they
+        // answer a ribbon button by its menu command.
+        if (kSevaRibbonCommands.RouteAsMenuCommand(
+                nID, nCode, pExtra,
+                [&](UINT menuId)
+                {
+                    return m_projectOperations.OnCmdMsg(menuId, nCode, pExtra, pHandlerInfo) ||
+                           m_editorCommands.OnCmdMsg(menuId, nCode, pExtra, pHandlerInfo);
+                }))
             return TRUE;
         return CWorkspace::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
     }
@@ -283,7 +292,7 @@ LRESULT CSevaWorkspace::PrepareProjectToOpen(ProjectOpenRecord& record)
     CString definitionFile;
     SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_DEVICE_DEFINITION_FILE, Ptr(record.m_ProtocolName),
                Ptr(definitionFile));
-    SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_PREPARE_PROJECT, 0, Ptr(record));
+    SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_READ_BINARY_SETTINGS_2, 0, Ptr(record));
     if (SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_OPEN, Ptr(projectPath), Ptr(definitionFile)) == 0)
         return 0;
     SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_SET_NOTATION, static_cast<WPARAM>(record.m_field92), 0);
@@ -300,16 +309,16 @@ LRESULT CSevaWorkspace::PrepareProjectToOpen(ProjectOpenRecord& record)
 LRESULT CSevaWorkspace::CheckFormatVersion(ProjectOpenRecord& record)
 {
     CString versionText;
-    SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_GET_FORMAT_VERSION, Ptr(versionText), Ptr(record));
+    SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_READ_TRANSFER_PROJECT_INFO, Ptr(versionText), Ptr(record));
     double rounded = RoundFormatVersion(versionText);
     int32_t flag = rounded >= kFormatVersionCheckedAsText ? 1 : 0;
     LRESULT answer =
-        flag ? SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_FORMAT_VERSION, Ptr(versionText), Ptr(flag))
-             : SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_FORMAT_VERSION, Ptr(rounded), Ptr(flag));
+        flag ? SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_IS_OLDER_FORMAT, Ptr(versionText), Ptr(flag))
+             : SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_IS_OLDER_FORMAT, Ptr(rounded), Ptr(flag));
     if (flag != 0)
         return answer;
     answer =
-        SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_CONVERT_PROJECT, Ptr(record), Ptr(record.m_ProjectFolder));
+        SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_SAVE_TAG_FILES, Ptr(record), Ptr(record.m_ProjectFolder));
     if (answer == 0)
         TemporaryFolder::DeleteFolder(record.m_ProjectFolder);
     return answer;

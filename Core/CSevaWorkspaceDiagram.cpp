@@ -6,8 +6,7 @@
 #include "Screens/CScreenDocTemplate.h"
 #include "StructureDiagram/CSevaStructureDiagramDoc.h"
 #include "CView.h"
-#include "EditorCommandMessages.h"
-#include "Screens/ScreenDocumentMessages.h"
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "SlotTable.h"
 
 LRESULT CSevaWorkspace::OnOpenStructureDiagram(WPARAM, LPARAM)

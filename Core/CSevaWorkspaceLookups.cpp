@@ -6,7 +6,8 @@
 #include "Records/Editor/GridFrameSettings.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
-#include "Contracts/Core/ScreenServiceMessages.h"
+#include "Contracts/Core/FillPatternBitmapIds.h"
+#include "Contracts/GridFrameManager/GridFrameManagerMessages.h"
 #include "SlotTable.h"
 #include "UserSettings.h"
 
@@ -37,12 +38,15 @@ constexpr Pair kIndexToCode[] = {{2, 3}, {3, 4},  {4, 5},  {7, 2},   {8, 6},
 // Code 1 has an index only for some models; see OnCodeToIndex.
 constexpr Pair kCodeToIndex[] = {{2, 7}, {3, 2},  {4, 3},  {5, 4},   {6, 8},
                                  {7, 9}, {8, 10}, {9, 11}, {10, 12}, {11, 13}};
-constexpr Pair kPatternBitmaps[] = {{1, 165}, {2, 154}, {3, 159}, {4, 160},  {5, 161}, {6, 163},
-                                    {7, 170}, {8, 168}, {9, 167}, {10, 157}, {11, 169}};
+constexpr Pair kPatternBitmaps[] = {
+    {1, IDB_FILL_PATTERN_NONE},       {2, IDB_FILL_PATTERN_SOLID},          {3, IDB_FILL_PATTERN_HORIZONTAL},
+    {4, IDB_FILL_PATTERN_VERTICAL},   {5, IDB_FILL_PATTERN_GRID},           {6, IDB_FILL_PATTERN_RISING},
+    {7, IDB_FILL_PATTERN_FALLING},    {8, IDB_FILL_PATTERN_DIAGONAL_CROSS}, {9, IDB_FILL_PATTERN_SPARSE},
+    {10, IDB_FILL_PATTERN_HALF_TONE}, {11, IDB_FILL_PATTERN_DENSE}};
 constexpr Pair kPatternIcons[] = {{1, 179}, {2, 5006}, {3, 178}, {4, 174},  {5, 180}, {6, 181},
                                   {7, 182}, {8, 183},  {9, 184}, {10, 175}, {11, 176}};
 constexpr int32_t kUnknownIndexCode = 1;
-constexpr int32_t kDefaultPatternBitmap = 165;
+constexpr int32_t kDefaultPatternBitmap = IDB_FILL_PATTERN_NONE;
 constexpr int32_t kDefaultPatternIcon = 179;
 constexpr int32_t kNoModel = 999;
 constexpr LRESULT kSaveFailed = -101;
@@ -66,7 +70,7 @@ LRESULT CSevaWorkspace::OnGetGridFrameValue(WPARAM, LPARAM lParam)
     if (lParam == 0)
         return 0;
     GridFrameSettings settings;
-    SendToSlot(SLOT_GRID_FRAME, WM_GRID_GET_SETTINGS, 0, reinterpret_cast<LPARAM>(&settings));
+    SendToSlot(SLOT_GRID_FRAME, WM_GRID_LOAD_SETTINGS, 0, reinterpret_cast<LPARAM>(&settings));
     *IntAt(lParam) = static_cast<int32_t>(settings.m_field1[0]);
     return 1;
 }

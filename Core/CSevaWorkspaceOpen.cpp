@@ -12,7 +12,7 @@
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Records/Project/ProjectOpenRecord.h"
-#include "ProjectOperationMessages.h"
+#include "Contracts/Serializer/SerializerMessages.h"
 #include "MessageParam.h"
 #include "SlotTable.h"
 #include "TemporaryFolder.h"
@@ -97,7 +97,7 @@ int CSevaWorkspace::StartNewProject(ProjectOpenRecord& record)
                        Ptr(source)) == 1 &&
             SendToSlot(SLOT_HUB, WM_HUB_COPY_FOLDER, Ptr(source), Ptr(record.m_ProjectFolder)) == 1)
         {
-            ok = static_cast<int>(SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_COPY_PROJECT_FOLDER, 0,
+            ok = static_cast<int>(SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_IMPORT_SCREEN_FILES, 0,
                                              Ptr(record.m_ProjectFolder)));
             if (m_launched == 0 && record.m_TagProtocolKind != 2 && record.m_TagProtocolKind != 3)
                 SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_WRITE_TAG_INFO_XML, 0, 0);

@@ -8,12 +8,12 @@
 #include "Screens/CSevaScreenView.h"
 #include "StructureDiagram/CSevaStructureDiagramView.h"
 #include "CString.h"
-#include "EditorCommandMessages.h"
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
+#include "Contracts/UndoRedoManager/UndoRedoManagerMessages.h"
 #include "Contracts/MainFrame/MainFrameMessages.h"
 #include "Records/ScreenObjects/PictureDisplayRecord.h"
-#include "Screens/ScreenDocumentMessages.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
-#include "Contracts/Core/ScreenServiceMessages.h"
 #include "Screens/SelectionTypeCodes.h"
 #include "SlotTable.h"
 
@@ -98,7 +98,7 @@ LRESULT CSevaWorkspace::OnOpenScreenEx(WPARAM wParam, LPARAM lParam)
     {
         EditorViewOptions options;
         frame->GetViewOptions(options);
-        options.m_Option2 = 1;
+        options.m_Word3 = 1;
         frame->SetViewOptions(options);
     }
     CDocumentEx* document = record != nullptr ? OpenScreenDocument(*record) : nullptr;
@@ -159,7 +159,7 @@ LRESULT CSevaWorkspace::OnClearViewFlag(WPARAM, LPARAM)
     {
         EditorViewOptions options;
         frame->GetViewOptions(options);
-        options.m_OverlayFlag = 0;
+        options.m_ShowInputOrder = 0;
         frame->SetViewOptions(options);
         frame->Redraw();
     }
@@ -173,7 +173,7 @@ LRESULT CSevaWorkspace::OnGetViewFlag(WPARAM, LPARAM)
         return 0;
     EditorViewOptions options;
     frame->GetViewOptions(options);
-    return options.m_OverlayFlag != 0 ? 1 : 0;
+    return options.m_ShowInputOrder != 0 ? 1 : 0;
 }
 
 LRESULT CSevaWorkspace::OnViewRequest1089(WPARAM, LPARAM)
@@ -266,7 +266,7 @@ LRESULT CSevaWorkspace::OnActiveScreenToProject(WPARAM, LPARAM lParam)
     CDocumentEx* document = ActiveScreenDocument();
     if (document == nullptr)
         return 0;
-    return SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_SCREEN_NUMBER_FIELD, document->GetScreenKey(), lParam);
+    return SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_SCREEN_BACKGROUND, document->GetScreenKey(), lParam);
 }
 
 LRESULT CSevaWorkspace::OnGetActiveScreenSize(WPARAM, LPARAM lParam)

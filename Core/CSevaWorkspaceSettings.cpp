@@ -5,9 +5,9 @@
 #include "Frame/CSevaMainFrame.h"
 #include "Contracts/Core/CoreMessages.h"
 #include "Contracts/Hub/HubMessages.h"
-#include "EditorCommandMessages.h"
+#include "Contracts/Online/OnlineMessages.h"
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/MainFrame/MainFrameMessages.h"
-#include "Screens/ScreenDocumentMessages.h"
 #include "SlotTable.h"
 
 namespace
@@ -37,7 +37,7 @@ void CSevaWorkspace::ApplyEditedSettings(ProjectFlagsSetting& edited, const Orde
     if (layoutChanged && mainWindow != nullptr)
     {
         ::SendMessageA(mainWindow, WM_CORE_MAIN_NOTIFY_PART_PANE, LayoutWord(settings.m_OrderedIndex), 0);
-        ::SendMessageA(mainWindow, WM_CORE_MAIN_NOTIFY_SCREEN_LIST, 0,
+        ::SendMessageA(mainWindow, WM_CORE_MAIN_NOTIFY_TEXT_VIEW, 0,
                        reinterpret_cast<LPARAM>(&settings.m_OrderedIndex));
     }
     SendToSlot(SLOT_ONLINE, WM_ONLINE_SETTINGS_CHANGED, 0, 0);

@@ -6,12 +6,13 @@
 #include "CStringArray.h"
 #include "ConversionChecks.h"
 #include "Contracts/Core/CoreMessages.h"
-#include "Contracts/DeviceComm/DeviceCommMessages.h"
 #include "DeviceTransfer.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
+#include "Contracts/FontManager/FontManagerMessages.h"
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Contracts/FontManager/FontManagerMessages.h"
 #include "Records/Project/ProjectOpenRecord.h"
 #include "Records/Project/ProjectSettings.h"
 #include "MessageParam.h"
@@ -22,7 +23,6 @@
 namespace
 {
 constexpr int kRunDialog37 = 37;
-constexpr UINT WM_FONT_RELOAD_SETTINGS = 1047;
 
 bool IsSevaModel(int model)
 {
@@ -343,7 +343,7 @@ void CWorkspace::SaveAutoSaveCopy(const CString& projectFolder, const CString& p
     CString target = copyFolder;
     SendToSlot(SLOT_HUB, WM_HUB_COPY_FOLDER, Ptr(source), Ptr(target));
     LRESULT folderSet = SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_SET_PROJECT_FOLDER, Ptr(target), 0);
-    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_SET_PROJECT_FILE_FOLDER, Ptr(autoSaveFolder), 0);
+    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_SET_PARENT_FOLDER, Ptr(autoSaveFolder), 0);
     if (folderSet == 1)
     {
         ProjectLockFile lockA;
@@ -358,7 +358,7 @@ void CWorkspace::SaveAutoSaveCopy(const CString& projectFolder, const CString& p
     CString folder = projectFolder;
     CString fileFolder = projectFileFolder;
     SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_SET_PROJECT_FOLDER, Ptr(folder), 0);
-    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_SET_PROJECT_FILE_FOLDER, Ptr(fileFolder), 0);
+    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_SET_PARENT_FOLDER, Ptr(fileFolder), 0);
     SendToSlot(SLOT_HUB, WM_HUB_DELETE_FOLDER, 0, Ptr(target));
 }
 

@@ -49,6 +49,22 @@ bool IsAbsolutePath(const CString& path)
     return path.Find(':') >= 0 || path.Left(2) == "\\\\";
 }
 
+// Reads or writes a list's column widths in its file: the settings file, or the settings file of the
+// open model. 0 without a list or a file.
+template <typename Transfer> LRESULT TransferColumnWidths(DWordListRecord* list, Transfer transfer)
+{
+    CString path;
+    if (list == nullptr)
+        return 0;
+    if (list->m_Kind == kListInSettingsFile)
+        path = CWorkspace::ConfigFile(kSettingsFile);
+    else if (!CWorkspace::ModelListFile(path))
+        return 0;
+    CIniFile file(path, kColumnSection, 0);
+    transfer(file, *list);
+    return 1;
+}
+
 // The model codes whose object lists show the columns 5 and 6.
 bool ShowsSevaColumns(int model)
 {
@@ -104,32 +120,14 @@ LRESULT CWorkspace::OnSaveCommSettings(WPARAM, LPARAM lParam)
 
 LRESULT CWorkspace::OnLoadColumnWidths(WPARAM, LPARAM lParam)
 {
-    auto* list = Target<DWordListRecord>(lParam);
-    CString path;
-    if (list == nullptr)
-        return 0;
-    if (list->m_Kind == kListInSettingsFile)
-        path = ConfigFile(kSettingsFile);
-    else if (!ModelListFile(path))
-        return 0;
-    CIniFile file(path, kColumnSection, 0);
-    file.GetIntList(list->m_Key, &list->m_Values);
-    return 1;
+    return TransferColumnWidths(Target<DWordListRecord>(lParam), [](CIniFile& file, DWordListRecord& list)
+                                { file.GetIntList(list.m_Key, &list.m_Values); });
 }
 
 LRESULT CWorkspace::OnSaveColumnWidths(WPARAM, LPARAM lParam)
 {
-    auto* list = Target<DWordListRecord>(lParam);
-    CString path;
-    if (list == nullptr)
-        return 0;
-    if (list->m_Kind == kListInSettingsFile)
-        path = ConfigFile(kSettingsFile);
-    else if (!ModelListFile(path))
-        return 0;
-    CIniFile file(path, kColumnSection, 0);
-    file.WriteIntList(list->m_Key, &list->m_Values);
-    return 1;
+    return TransferColumnWidths(Target<DWordListRecord>(lParam), [](CIniFile& file, DWordListRecord& list)
+                                { file.WriteIntList(list.m_Key, &list.m_Values); });
 }
 
 LRESULT CWorkspace::OnLoadObjectListLayout(WPARAM wParam, LPARAM lParam)

@@ -26,8 +26,15 @@ TempFolder::TempFolder()
 
 TempFolder::~TempFolder()
 {
+    RemoveTree(m_path);
+}
+
+void TempFolder::RemoveTree(const std::string& folder)
+{
     // SHFileOperation wants a double-null-terminated list and no trailing backslash.
-    std::string from = m_path.substr(0, m_path.size() - 1);
+    std::string from = folder;
+    if (!from.empty() && from.back() == '\\')
+        from.pop_back();
     from.push_back('\0');
     SHFILEOPSTRUCTA op = {};
     op.wFunc = FO_DELETE;

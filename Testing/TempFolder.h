@@ -18,6 +18,8 @@ public:
     std::string Write(const std::string& name, const std::string& bytes) const;
     // The bytes of a file, empty when it cannot be read.
     static std::string Read(const std::string& path);
+    // Removes a folder with everything in it (a trailing backslash is allowed).
+    static void RemoveTree(const std::string& folder);
 
 private:
     std::string m_path;

@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "Contracts/AppThread/AppThreadMessages.h"
+#include "ActiveChildFocus.h"
 #include "CCmdUI.h"
 #include "CIniFile.h"
 #include "CStringArray.h"
@@ -27,6 +28,7 @@
 #include "Module.h"
 #include "Contracts/Online/OnlineMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
+#include "RibbonCommands.h"
 #include "SlotTable.h"
 #include "Contracts/StringResources/StringResourceMessages.h"
 #include "Contracts/StringResources/TextNumbers.h"
@@ -83,6 +85,10 @@ void ShellOpen(const CString& path, LPCSTR parameters, UINT icon)
     AfxMessageBox(text, MB_OK | icon);
 }
 
+// The ribbon's new-project, open-project and help buttons and the menu commands they repeat.
+constexpr RibbonCommand kRibbonCommandTable[] = {{35115, 25001}, {59416, 25002}, {57664, 26101}};
+constexpr RibbonCommands kRibbonCommands(kRibbonCommandTable);
+
 BOOL IsOnline()
 {
     int32_t online = 0;
@@ -94,9 +100,7 @@ BOOL IsOnline()
 // clang-format off
 BEGIN_MESSAGE_MAP(AppCommands, CCmdTarget)
     ON_COMMAND(25001, OnNewProject)
-    ON_COMMAND(35115, OnNewProject)
     ON_COMMAND(25002, OnOpenProject)
-    ON_COMMAND(59416, OnOpenProject)
     ON_COMMAND(32782, OnOpenProject153)
     ON_COMMAND(25003, OnOpenProject1099)
     ON_COMMAND(25802, OnOpenProjectChosen)
@@ -106,16 +110,15 @@ BEGIN_MESSAGE_MAP(AppCommands, CCmdTarget)
     ON_COMMAND(25801, OnOpenTakingOneShot)
     ON_COMMAND(26104, OnAbout)
     ON_COMMAND(26101, OnHelpWithContext)
-    ON_COMMAND(57664, OnHelpWithContext)
     ON_COMMAND(26102, OnHelpDefault)
     ON_COMMAND(26103, OnHelpItem5)
     ON_COMMAND_RANGE(26105, 26106, OnDocument)
-    ON_COMMAND_RANGE(35031, 35031, OnDocument)
-    ON_COMMAND_RANGE(35033, 35033, OnDocument)
-    ON_COMMAND_RANGE(35035, 35035, OnDocument)
+    ON_COMMAND_ID(35031, OnDocument)
+    ON_COMMAND_ID(35033, OnDocument)
+    ON_COMMAND_ID(35035, OnDocument)
     ON_COMMAND(35037, OnTool)
     ON_COMMAND(35409, OnToolMaintenance)
-    ON_COMMAND_RANGE(35400, 35400, OnManual)
+    ON_COMMAND_ID(35400, OnManual)
     ON_COMMAND_RANGE(35403, 35408, OnManual)
     ON_COMMAND(35401, OnUsbDriver32)
     ON_COMMAND(35402, OnUsbDriver64)
@@ -127,8 +130,6 @@ BEGIN_MESSAGE_MAP(AppCommands, CCmdTarget)
     ON_UPDATE_COMMAND_UI_RANGE(25802, 25803, OnUpdateProjectCommand)
     ON_UPDATE_COMMAND_UI(32782, OnUpdateProjectCommand)
     ON_UPDATE_COMMAND_UI(32787, OnUpdateProjectCommand)
-    ON_UPDATE_COMMAND_UI(35115, OnUpdateProjectCommand)
-    ON_UPDATE_COMMAND_UI(59416, OnUpdateProjectCommand)
     ON_UPDATE_COMMAND_UI_RANGE(ID_FILE_MRU_FIRST, ID_FILE_MRU_LAST, OnUpdateRecent)
     ON_UPDATE_COMMAND_UI(32961, OnUpdateCommCommand)
     ON_UPDATE_COMMAND_UI(32784, OnUpdateCommCommand)
@@ -139,6 +140,13 @@ END_MESSAGE_MAP()
 // clang-format on
 
 AppCommands::AppCommands(AppCommandsHost& host) : m_host(host) {}
+
+BOOL AppCommands::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
+{
+    return kRibbonCommands.RouteAsMenuCommand(
+        nID, nCode, pExtra,
+        [&](UINT menuId) { return CCmdTarget::OnCmdMsg(menuId, nCode, pExtra, pHandlerInfo); });
+}
 
 // --- project commands
 
@@ -355,7 +363,7 @@ void AppCommands::OnAbout()
 void AppCommands::OnHelpWithContext()
 {
     ShowHelpTopic(HELP_ITEM_DEFAULT, HubHelpInfo());
-    RestoreFocusToActiveChild();
+    RestoreFocusToActiveChild(m_host.GetMainWindow());
 }
 
 void AppCommands::OnHelpDefault()
@@ -366,7 +374,7 @@ void AppCommands::OnHelpDefault()
 void AppCommands::OnHelpItem5()
 {
     ShowHelpTopic(HELP_ITEM_5, HubHelpInfo());
-    RestoreFocusToActiveChild();
+    RestoreFocusToActiveChild(m_host.GetMainWindow());
 }
 
 void AppCommands::OnDocument(UINT id)
@@ -375,26 +383,26 @@ void AppCommands::OnDocument(UINT id)
     for (int i = 0; i < 5; ++i)
         if (kIds[i] == id)
             ShowHelpTopic(7 + i, HubHelpInfo());
-    RestoreFocusToActiveChild();
+    RestoreFocusToActiveChild(m_host.GetMainWindow());
 }
 
 void AppCommands::OnTool()
 {
     ShowHelpTopic(12, HubHelpInfo());
-    RestoreFocusToActiveChild();
+    RestoreFocusToActiveChild(m_host.GetMainWindow());
 }
 
 void AppCommands::OnToolMaintenance()
 {
     ShowHelpTopic(20, HubHelpInfo());
-    RestoreFocusToActiveChild();
+    RestoreFocusToActiveChild(m_host.GetMainWindow());
 }
 
 void AppCommands::OnManual(UINT id)
 {
     // 35400 the USB driver manual (13); 35403 to 35408 the items 14 to 19.
     ShowHelpTopic(id == 35400 ? 13 : static_cast<int>(id - 35403 + 14), HubHelpInfo());
-    RestoreFocusToActiveChild();
+    RestoreFocusToActiveChild(m_host.GetMainWindow());
 }
 
 void AppCommands::OnUsbDriver32()
@@ -495,7 +503,7 @@ void AppCommands::ShowAboutDialog()
     SendToSlot(SLOT_CORE, WM_CORE_LOAD_COMPANY_INFO, reinterpret_cast<WPARAM>("Name"),
                reinterpret_cast<LPARAM>(&texts.m_field3));
     SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_ABOUT, reinterpret_cast<LPARAM>(&texts));
-    RestoreFocusToActiveChild();
+    RestoreFocusToActiveChild(m_host.GetMainWindow());
 }
 
 CString AppCommands::FormatVersion(float version)
@@ -508,17 +516,6 @@ CString AppCommands::FormatVersion(float version)
 }
 
 // --- helpers
-
-void AppCommands::RestoreFocusToActiveChild()
-{
-    CWnd* mainWindow = m_host.GetMainWindow();
-    if (mainWindow == nullptr || mainWindow->GetSafeHwnd() == nullptr)
-        return;
-    HWND child = nullptr;
-    mainWindow->SendMessage(WM_CORE_MAIN_GET_ACTIVE_CHILD, 0, reinterpret_cast<LPARAM>(&child));
-    if (child != nullptr)
-        ::SendMessageA(child, WM_SETFOCUS, 0, 0);
-}
 
 HELPINFO AppCommands::HubHelpInfo() const
 {

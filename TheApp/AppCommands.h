@@ -58,6 +58,10 @@ public:
     // The manual or link file of an item (13 to 19) for the resource library named in the settings.
     static CString ManualFile(int item, const CString& resourceLibrary);
 
+    // Overridables
+    // A ribbon button that repeats a menu command is answered as that command.
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
+
 protected:
     afx_msg void OnNewProject();
     afx_msg void OnOpenProject();
@@ -86,7 +90,6 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    void RestoreFocusToActiveChild();
     HELPINFO HubHelpInfo() const;
     void StartUsbDriverInstaller(LPCSTR format);
     // The panel's check of an MP4 or LST file: 1 accepted, 0 refused, -1 the check itself failed.

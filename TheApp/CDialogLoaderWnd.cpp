@@ -177,7 +177,7 @@ LRESULT CDialogLoaderWnd::OnRunDialog(WPARAM wParam, LPARAM lParam)
     if (CWnd* mainWindow = AfxGetMainWnd())
     {
         HWND activeChild = nullptr;
-        mainWindow->SendMessage(WM_CORE_MAIN_GET_ACTIVE_CHILD, 0, reinterpret_cast<LPARAM>(&activeChild));
+        mainWindow->SendMessage(WM_CORE_MAIN_GET_ACTIVE_SCREEN, 0, reinterpret_cast<LPARAM>(&activeChild));
         if (activeChild != nullptr)
             ::SendMessageA(activeChild, WM_SETFOCUS, 0, 0);
     }

@@ -408,7 +408,7 @@ void CExternalLink::OnSetAutosaveBackupPath()
     if (!ParameterFile::ReadKeyValue(ExchangeFile("WM_SET_AUTOSAVE_BACKUP_PATH"), key, path))
         return;
     CString folder = path.Left(path.ReverseFind('\\') + 1);
-    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_SET_BACKUP_FOLDER, 0, Address(folder));
+    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_SET_COPY_FOLDER, 0, Address(folder));
 }
 
 void CExternalLink::OnUpdateProgramFile()

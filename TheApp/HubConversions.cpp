@@ -7,6 +7,7 @@
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Contracts/Serializer/SerializerMessages.h"
 #include "Records/Project/ProjectOpenRecord.h"
 #include "SlotTable.h"
 
@@ -17,7 +18,6 @@ namespace
 constexpr WPARAM CONVERSION_KIND_MARKED = 177;
 constexpr int CLOSE_TEXT_APPLICATION = 105;
 constexpr int CLOSE_TEXT_NONE = 0;
-constexpr UINT WM_SERIALIZER_FORWARDED = 1039;
 constexpr char kTriggerConditionsLibrary[] = "PLUGINS\\Trevanth.dll";
 
 template <typename T> LPARAM Param(T& object)
@@ -108,7 +108,7 @@ LRESULT HubConversions::ConvertProject()
         result = static_cast<int>(Send(SLOT_CORE, WM_CORE_UPDATE_MAIN_FRAME));
     if (result == 1)
     {
-        Send(SLOT_PROJECT_MANAGER, WM_PM_OPEN_ARCHIVE, WParam(*oldRecord), Param(*newRecord));
+        Send(SLOT_PROJECT_MANAGER, WM_PM_COMPLETE_MODEL_CONVERSION, WParam(*oldRecord), Param(*newRecord));
         ::FreeLibrary(serializer);
         serializer = nullptr;
         result = SaveConverted(*newRecord, *oldRecord, CLOSE_TEXT_NONE);
@@ -175,7 +175,7 @@ LRESULT HubConversions::ConvertProjectKind(WPARAM kind, ProjectOpenRecord* old)
         result = CloseCopyAndReopen(*newRecord, *old, serializer);
     if (result == 1)
     {
-        Send(SLOT_PROJECT_MANAGER, WM_PM_OPEN_PROJECT_ARCHIVE, WParam(*old), Param(*newRecord));
+        Send(SLOT_PROJECT_MANAGER, WM_PM_COMPLETE_KIND_CONVERSION, WParam(*old), Param(*newRecord));
         ::FreeLibrary(serializer);
         serializer = nullptr;
         result = SaveConverted(*newRecord, *old, CLOSE_TEXT_NONE);
@@ -207,7 +207,7 @@ LRESULT HubConversions::ConvertProjectKindCopy(WPARAM kind, ProjectOpenRecord* n
     if (result == 1)
     {
         CopyFolder(oldRecord->m_ProjectFolder, n->m_ProjectFolder);
-        Send(SLOT_PROJECT_MANAGER, WM_PM_SAVE_PROJECT_ARCHIVE, WParam(*oldRecord), Param(*n));
+        Send(SLOT_PROJECT_MANAGER, WM_PM_COMPLETE_COPY_CONVERSION, WParam(*oldRecord), Param(*n));
         result = SaveConverted(*n, *oldRecord, CLOSE_TEXT_APPLICATION);
     }
     FinishWithTagEditor(*n);
@@ -299,7 +299,7 @@ LRESULT HubConversions::GetConversionActive(int32_t* value) const
 
 LRESULT HubConversions::ForwardToSlot5(LPARAM lParam)
 {
-    return Send(SLOT_CURRENT_SERIALIZER, WM_SERIALIZER_FORWARDED, 0, lParam);
+    return Send(SLOT_CURRENT_SERIALIZER, WM_SER_LOAD_PROJECT_FILE, 0, lParam);
 }
 
 LRESULT HubConversions::TakeOneShotFlag(int32_t* value)

@@ -1,6 +1,7 @@
 #include "ProjectOperations.h"
 
 #include "Contracts/AppThread/AppThreadMessages.h"
+#include "ActiveChildFocus.h"
 #include "CWnd.h"
 #include "Contracts/Core/CoreMessages.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
@@ -74,21 +75,10 @@ BOOL ProjectOperations::ConfirmCloseCurrent()
         return TRUE;
     if (ProjectRequests::ShowMessageText(TXT_MSG_CLOSE_CURRENT_PROJECT, MB_OKCANCEL) == IDCANCEL)
     {
-        RestoreFocusToActiveChild();
+        RestoreFocusToActiveChild(m_host.GetMainWindow());
         return FALSE;
     }
     return CloseCurrentProject(CLOSE_MODE_APPLICATION, SAVE_QUESTION_YES_NO_CANCEL, SAVE_CODE_DEFAULT) == 1;
-}
-
-void ProjectOperations::RestoreFocusToActiveChild()
-{
-    CWnd* mainWindow = m_host.GetMainWindow();
-    if (mainWindow == nullptr || mainWindow->GetSafeHwnd() == nullptr)
-        return;
-    HWND child = nullptr;
-    mainWindow->SendMessage(WM_CORE_MAIN_GET_ACTIVE_CHILD, 0, reinterpret_cast<LPARAM>(&child));
-    if (child != nullptr)
-        ::SendMessageA(child, WM_SETFOCUS, 0, 0);
 }
 
 void ProjectOperations::SendToMainWindow(UINT message)
@@ -246,7 +236,7 @@ void ProjectOperations::CreateExternalProjectDevices()
                reinterpret_cast<LPARAM>(static_cast<XmlFileRecord*>(&descriptor)));
     CString title = descriptor.m_Title;
     SendToSlot(SLOT_HUB, WM_HUB_SET_TAG_FILE_NAME, reinterpret_cast<WPARAM>(&title), 0);
-    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_CREATE_DEFAULT_DEVICES, 0, reinterpret_cast<LPARAM>(&descriptor));
+    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_APPLY_PORT_ASSIGNMENTS, 0, reinterpret_cast<LPARAM>(&descriptor));
 }
 
 void ProjectOperations::RunConversions(ProjectOpenRecord& record)

@@ -96,7 +96,6 @@ private:
     int OpenChosenProject(UINT chooseMessage, int saveCode, uint32_t recordOperation);
     BOOL ConfirmOnlineStop(UINT commandTextNumber, BOOL questionIcon);
     BOOL ConfirmCloseCurrent();
-    void RestoreFocusToActiveChild();
     void SetNewProjectFlag(WPARAM operation);
     void RunConversions(ProjectOpenRecord& record);
     void CreateExternalProjectDevices();

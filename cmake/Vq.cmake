@@ -100,3 +100,63 @@ endfunction()
 macro(vq_glob var)
   file(GLOB ${var} CONFIGURE_DEPENDS ${ARGN})
 endmacro()
+
+# vq_component(<library> DESTINATION <folder under dist> [ENTRY <sources>...] [CLASSES <name>]
+#              [LIBS ...] [INCLUDES ...] [TESTS <program>] [TEST_LIBS ...] [TEST_NEEDS <targets>...])
+# The usual block of a component library, from the files of the calling folder:
+# - the static library CLASSES (default <library>Classes) of every *.cpp that is not an entry source:
+#   the component's classes, which the tests link; LIBS and INCLUDES are its public dependencies;
+# - the thin DLL <library> in DESTINATION: the ENTRY sources (default <library>Library.cpp: the entry
+#   point, see ComponentLibraryEntry.h; and its resource script) over the static library;
+# - the test program TESTS (default <library>Tests) of tests/*.cpp, when there are any, with the shared
+#   test helpers and the slot-table host; it loads the built DLL, and needs TEST_NEEDS built too;
+#   tests/fixtures/CMakeLists.txt, when there is one, declares the test's fixture libraries.
+function(vq_component library)
+  cmake_parse_arguments(ARG "" "DESTINATION;CLASSES;TESTS" "ENTRY;LIBS;INCLUDES;TEST_LIBS;TEST_NEEDS" ${ARGN})
+  if(NOT ARG_DESTINATION)
+    message(FATAL_ERROR "vq_component(${library}): DESTINATION is missing")
+  endif()
+  if(NOT ARG_ENTRY)
+    set(ARG_ENTRY ${library}Library.cpp)
+  endif()
+  if(NOT ARG_CLASSES)
+    set(ARG_CLASSES ${library}Classes)
+  endif()
+  if(NOT ARG_TESTS)
+    set(ARG_TESTS ${library}Tests)
+  endif()
+
+  set(entry_sources)
+  foreach(source ${ARG_ENTRY})
+    get_filename_component(source ${source} ABSOLUTE)
+    list(APPEND entry_sources ${source})
+  endforeach()
+  vq_glob(class_sources *.cpp)
+  if(class_sources)
+    list(REMOVE_ITEM class_sources ${entry_sources})
+  endif()
+
+  set(entry_libs ${ARG_LIBS} Common Framework)
+  if(class_sources)
+    vq_library(${ARG_CLASSES} STATIC SOURCES ${class_sources} LIBS ${entry_libs} INCLUDES ${ARG_INCLUDES})
+    set(entry_libs ${ARG_CLASSES})
+  endif()
+  vq_library(${library} SHARED DEST ${ARG_DESTINATION} SOURCES ${entry_sources} LIBS ${entry_libs}
+             INCLUDES ${ARG_INCLUDES})
+  # A resource-only library has no C++ source of its own, but links as one.
+  set_target_properties(${library} PROPERTIES LINKER_LANGUAGE CXX)
+
+  vq_glob(test_sources tests/*.cpp)
+  if(NOT test_sources)
+    return()
+  endif()
+  set(test_libs ${ARG_TEST_LIBS} Common Framework SlotTableTesting Testing)
+  if(class_sources)
+    list(PREPEND test_libs ${ARG_CLASSES})
+  endif()
+  vq_test(${ARG_TESTS} SOURCES ${test_sources} LIBS ${test_libs})
+  add_dependencies(${ARG_TESTS} ${library} ${ARG_TEST_NEEDS})
+  if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/tests/fixtures/CMakeLists.txt)
+    add_subdirectory(tests/fixtures)
+  endif()
+endfunction()

@@ -27,8 +27,6 @@ IMPLEMENT_DYNAMIC(CSevaMainFrame, CMDIFrameWnd)
 
 namespace
 {
-constexpr UINT WM_PDB_SELECT_PROJECT_MODEL = 1079; // lParam ProjectSettings*
-constexpr UINT WM_PM_SET_OPEN_STATE = 1034;
 constexpr UINT kMillisecondsPerMinute = 60000;
 constexpr UINT kFirstComponentMessage = WM_USER;
 constexpr UINT kLastComponentMessage = 33791;
@@ -44,17 +42,17 @@ struct ViewOptionKey
     bool overlay;
 };
 const ViewOptionKey kViewOptionKeys[] = {
-    {"SHOW_PART_NAME", &EditorViewOptions::m_Option1, false},
-    {"SHOW_DEVICE", &EditorViewOptions::m_Option4, false},
+    {"SHOW_PART_NAME", &EditorViewOptions::m_ShowNames, false},
+    {"SHOW_DEVICE", &EditorViewOptions::m_ShowAddresses, false},
     {"SHOW_POPUP_SCREEN", nullptr, false},
-    {"SHOW_TRG_CONDTN", &EditorViewOptions::m_Option5, false},
-    {"SECURITY_GRP_DISPLAY", &EditorViewOptions::m_Option6, false},
-    {"SECURITY_GRP_INPUT", &EditorViewOptions::m_Option7, false},
-    {"SHOW_POPUP_SCREEN", &EditorViewOptions::m_Option10, false},
-    {"SHOW_POPUP_SCREEN_NO", &EditorViewOptions::m_Option11, false},
-    {"SHOW_POPUP_SCREEN_PART_NAME", &EditorViewOptions::m_Option12, false},
+    {"SHOW_TRG_CONDTN", &EditorViewOptions::m_ShowTriggerTexts, false},
+    {"SECURITY_GRP_DISPLAY", &EditorViewOptions::m_ShowListNumber1, false},
+    {"SECURITY_GRP_INPUT", &EditorViewOptions::m_ShowListNumber2, false},
+    {"SHOW_POPUP_SCREEN", &EditorViewOptions::m_ShowMarkers, false},
+    {"SHOW_POPUP_SCREEN_NO", &EditorViewOptions::m_ShowMarkerNumbers, false},
+    {"SHOW_POPUP_SCREEN_PART_NAME", &EditorViewOptions::m_ShowMarkerNames, false},
     {"SHOW_ALL_OVERLAY_SCREEN", nullptr, true},
-    {"SHOW_CMD_OBJ", &EditorViewOptions::m_Option9, false},
+    {"SHOW_CMD_OBJ", &EditorViewOptions::m_Word10, false},
 };
 
 uint32_t PaneBit(CSevaMainFrame::Pane pane)
@@ -81,18 +79,18 @@ BEGIN_MESSAGE_MAP(CSevaMainFrame, CMDIFrameWnd)
     ON_WM_CREATE()
     ON_WM_CLOSE()
     ON_WM_TIMER()
-    ON_MESSAGE(WM_CORE_MAIN_GET_ACTIVE_CHILD, OnGetActiveChild)
+    ON_MESSAGE(WM_CORE_MAIN_GET_ACTIVE_SCREEN, OnGetActiveChild)
     ON_MESSAGE(WM_CORE_MAIN_START_AUTOSAVE_TIMER, OnStartAutoSaveTimer)
     ON_MESSAGE(WM_CORE_MAIN_STOP_AUTOSAVE_TIMER, OnStopAutoSaveTimer)
     ON_MESSAGE(WM_CORE_MAIN_PANE_REQUEST_6054, OnPaneRequest6054)
-    ON_MESSAGE(WM_CORE_MAIN_SHOW_TEXT_256, OnAnswerZero)
-    ON_MESSAGE(WM_CORE_MAIN_SHOW_TEXT_257, OnAnswerZero)
+    ON_MESSAGE(WM_CORE_MAIN_NOP_6063, OnAnswerZero)
+    ON_MESSAGE(WM_CORE_MAIN_NOP_6064, OnAnswerZero)
     ON_MESSAGE(WM_CORE_MAIN_UPDATE_PROJECT_INFO, OnUpdateProjectInfo)
     ON_MESSAGE(WM_CORE_MAIN_REFRESH_PANES, OnRefreshPanes)
     ON_MESSAGE(WM_CORE_MAIN_SET_RIBBON_NUMBER, OnSetRibbonNumber)
     ON_MESSAGE(WM_CORE_MAIN_NOP_6078, OnAnswerOne)
     ON_MESSAGE(WM_CORE_MAIN_NOTIFY_PART_PANE, OnAnswerOne)
-    ON_MESSAGE(WM_CORE_MAIN_NOTIFY_SCREEN_LIST, OnAnswerOne)
+    ON_MESSAGE(WM_CORE_MAIN_NOTIFY_TEXT_VIEW, OnAnswerOne)
     ON_MESSAGE(WM_CORE_MAIN_NOP_6113, OnAnswerOne)
     ON_MESSAGE(WM_CORE_MAIN_NOP_6115, OnAnswerOne)
     ON_MESSAGE(WM_CORE_MAIN_GET_NONE, OnGetNone)
@@ -249,7 +247,7 @@ LRESULT CSevaMainFrame::OnStartAutoSaveTimer(WPARAM, LPARAM)
             ::SetTimer(GetSafeHwnd(), kAutoSaveTimerId, minutes * kMillisecondsPerMinute, nullptr);
         answer = m_autoSaveTimer != 0 ? 1 : 0;
     }
-    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_SET_OPEN_STATE, 0, 0);
+    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_REQUEST_FOLDER_COPY, 0, 0);
     return answer;
 }
 

@@ -2,7 +2,7 @@
 
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
-#include "Screens/ScreenDocumentMessages.h"
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "SlotTable.h"
 
 CDocumentEx::CDocumentEx()

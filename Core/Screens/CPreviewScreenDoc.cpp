@@ -1,7 +1,7 @@
 #include "Screens/CPreviewScreenDoc.h"
 
 #include "Screens/ScreenObjectCache.h"
-#include "Contracts/Core/ScreenServiceMessages.h"
+#include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "SlotTable.h"
 
 namespace

@@ -7,7 +7,11 @@
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/MainFrame/MainFrameMessages.h"
 #include "Screens/ScreenObjectCache.h"
-#include "Contracts/Core/ScreenServiceMessages.h"
+#include "Contracts/Core/CoreScreenMessages.h"
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
+#include "Contracts/Serializer/SerializerMessages.h"
+#include "Contracts/UndoRedoManager/UndoRedoManagerMessages.h"
 #include "SlotTable.h"
 
 namespace
@@ -40,7 +44,7 @@ HWND FindActiveView()
     if (mainWindow == nullptr)
         return nullptr;
     HWND child = nullptr;
-    if (SendMessageA(mainWindow, WM_CORE_MAIN_GET_ACTIVE_CHILD, 0, reinterpret_cast<LPARAM>(&child)) != 1 ||
+    if (SendMessageA(mainWindow, WM_CORE_MAIN_GET_ACTIVE_SCREEN, 0, reinterpret_cast<LPARAM>(&child)) != 1 ||
         child == nullptr)
         return nullptr;
     HWND view = nullptr;
@@ -147,7 +151,7 @@ int CScreenDocBase::SaveScreen(ScreenObjectRecord& record)
         SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_SAVE_SCREEN, 0, reinterpret_cast<LPARAM>(&record)));
     CString firstPath;
     CString secondPath;
-    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PATHS, reinterpret_cast<WPARAM>(&firstPath),
+    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROTOCOL_NAMES, reinterpret_cast<WPARAM>(&firstPath),
                reinterpret_cast<LPARAM>(&secondPath));
     // Saving under a new project path hands back the list as the serializer renumbered it.
     if (firstPath.CompareNoCase(secondPath) != 0 && !secondPath.IsEmpty())
@@ -322,7 +326,7 @@ int CScreenDocBase::EditObject(int position)
     HWND view = FindActiveView();
     if (view == nullptr)
         return 0;
-    SendMessageA(view, WM_SCREEN_VIEW_OBJECT_EDIT, 0, 0);
+    SendMessageA(view, WM_CORE_VIEW_SET_REDRAW, 0, 0);
     int answer = 0;
     CObjectGroupItem item;
     if (m_ObjectList != nullptr && m_ObjectList->GetObjectReference(position) != 0 &&
@@ -334,7 +338,7 @@ int CScreenDocBase::EditObject(int position)
         PushUndo(UNDO_EDIT_OBJECT, record);
         ObjectTextPair before;
         QueryTexts(item.GetReference(), before);
-        answer = static_cast<int>(SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_REBUILD_SELECTION, REBUILD_EDIT,
+        answer = static_cast<int>(SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_EDIT_SELECTION, REBUILD_EDIT,
                                              reinterpret_cast<LPARAM>(&record)));
         if (answer == 1)
         {
@@ -349,7 +353,7 @@ int CScreenDocBase::EditObject(int position)
         }
         record.m_Objects.RemoveAll();
     }
-    SendMessageA(view, WM_SCREEN_VIEW_OBJECT_EDIT, 1, 0);
+    SendMessageA(view, WM_CORE_VIEW_SET_REDRAW, 1, 0);
     return answer == 1 ? 1 : 0;
 }
 

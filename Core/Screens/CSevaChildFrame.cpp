@@ -1,7 +1,7 @@
 #include "Screens/CSevaChildFrame.h"
 
 #include "CView.h"
-#include "Contracts/Core/ScreenServiceMessages.h"
+#include "Contracts/Core/CoreScreenMessages.h"
 
 IMPLEMENT_DYNCREATE(CSevaChildFrame, CChildFrame)
 

@@ -1,6 +1,8 @@
-// The process-wide cache of screen-object lists: one heap-allocated list per open screen key,
-// shared by every document and request that uses the screen and counted by the list's use count.
-// The cache owns the lists it holds; the objects themselves belong to the screen-object library.
+// The cache of screen-object lists: one heap-allocated list per open screen key, shared by every
+// document and request that uses the screen and counted by the list's use count. The cache owns the
+// lists it holds; the objects themselves belong to the screen-object library.
+// There is one cache per core library, not per process: it is a static of the core's static library,
+// which each core DLL (and each test program) links in a copy of.
 #pragma once
 #include <cstdint>
 #include <map>

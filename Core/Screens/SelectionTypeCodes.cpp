@@ -1,14 +1,8 @@
 #include "Screens/SelectionTypeCodes.h"
 
-#include "Contracts/Core/ScreenServiceMessages.h"
+#include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Records/ScreenObjects/SelectionListRecord.h"
 #include "SlotTable.h"
-
-namespace
-{
-// lParam a SelectionListRecord: m_Values receives the type code of each listed item.
-constexpr UINT kGetTypeCodes = 1066;
-} // namespace
 
 BOOL GetSelectionTypeCodes(const CObjectGroupList& list, CDWordArray& codes)
 {
@@ -19,7 +13,7 @@ BOOL GetSelectionTypeCodes(const CObjectGroupList& list, CDWordArray& codes)
     for (int i = 0; i < count; ++i)
         request.m_Values.SetAt(i, static_cast<DWORD>(-1));
     BOOL answered =
-        SendToSlot(SLOT_SCREEN_ENTITIES, kGetTypeCodes, 0, reinterpret_cast<LPARAM>(&request)) == 1;
+        SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_GET_TYPE_CODES, 0, reinterpret_cast<LPARAM>(&request)) == 1;
     codes.SetSize(count);
     for (int i = 0; i < count; ++i)
         codes.SetAt(i, answered && i < request.m_Values.GetSize() ? request.m_Values.GetAt(i)

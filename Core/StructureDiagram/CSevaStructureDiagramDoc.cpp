@@ -1,6 +1,7 @@
 #include "StructureDiagram/CSevaStructureDiagramDoc.h"
 
 #include "CView.h"
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Screens/ScreenDocumentMessages.h"
 #include "SlotTable.h"
 
@@ -34,7 +35,7 @@ int CSevaStructureDiagramDoc::LoadScreen(const ScreenNodeRecord& screen)
         m_diagram = std::make_unique<StructureDiagramRecord>();
     delete m_diagram->m_Root;
     m_diagram->m_Root = new ScreenNodeRecord(screen);
-    int answer = static_cast<int>(SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_FILL_STRUCTURE_DIAGRAM, 0,
+    int answer = static_cast<int>(SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_SCREEN_LINKS, 0,
                                              reinterpret_cast<LPARAM>(m_diagram.get())));
     if (answer != 1)
         return answer;

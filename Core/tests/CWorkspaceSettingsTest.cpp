@@ -25,7 +25,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_host.IsReady());
-        m_strings.SetHandler(
+        m_strings.SetScript(
             [](UINT message, WPARAM number, LPARAM text)
             {
                 if (message != WM_STR_GET_UI_TEXT)
@@ -33,7 +33,7 @@ protected:
                 TextAt(text).Format("UI %d", static_cast<int>(number));
                 return LRESULT(1);
             });
-        m_database.SetHandler([this](UINT m, WPARAM w, LPARAM l) { return AnswerDatabase(m, w, l); });
+        m_database.SetScript([this](UINT m, WPARAM w, LPARAM l) { return AnswerDatabase(m, w, l); });
         m_host.Register(SLOT_STRING_RESOURCES, m_strings);
         m_host.Register(SLOT_PROJECT_DB, m_database);
         m_host.Register(SLOT_FONT_MANAGER, m_fontManager);
@@ -68,9 +68,9 @@ protected:
     }
 
     WorkspaceHost m_host;
-    ScriptedWindow m_strings;
-    ScriptedWindow m_database;
-    ScriptedWindow m_fontManager;
+    RecordingWindow m_strings;
+    RecordingWindow m_database;
+    RecordingWindow m_fontManager;
     int32_t m_model = 36;
     bool m_listFileKnown = true;
 };
@@ -198,7 +198,7 @@ TEST_F(CWorkspaceSettingsTest, SavedSettingsReadBackInANewWorkspace)
     reread.SendMessage(WM_CORE_GET_VALUE, WSV_DEFAULT_PATH, reinterpret_cast<LPARAM>(&path));
     EXPECT_STREQ(path, "C:\\Projects");
 
-    std::string text = ReadTextFile(m_host.SettingsFile());
+    std::string text = TempFolder::Read(m_host.SettingsFile());
     EXPECT_NE(text.find("AutoSave=1"), std::string::npos);
     EXPECT_NE(text.find("Baud Rate=38400"), std::string::npos); // other sections stay
     // The keys are written in the file's order.
@@ -240,7 +240,7 @@ TEST_F(CWorkspaceSettingsTest, CommunicationSettingsRoundTripWithoutTheReadOnlyK
     out.m_PlusTime = 40;
     out.m_InitializeAddressData = 0;
     EXPECT_EQ(workspace.SendMessage(WM_CORE_SAVE_COMM_SETTINGS, 0, reinterpret_cast<LPARAM>(&out)), 1);
-    EXPECT_EQ(ReadTextFile(m_host.SettingsFile()).find("Initialize LK"), std::string::npos);
+    EXPECT_EQ(TempFolder::Read(m_host.SettingsFile()).find("Initialize LK"), std::string::npos);
     CommunicationSettings in;
     workspace.SendMessage(WM_CORE_LOAD_COMM_SETTINGS, 0, reinterpret_cast<LPARAM>(&in));
     EXPECT_EQ(in.m_BaudRate, 115200u);
@@ -422,13 +422,13 @@ TEST_F(CWorkspaceSettingsTest, ColumnWidthsGoToTheFileTheKindNames)
     for (DWORD width : {60, 120, 80})
         widths.m_Values.Add(width);
     EXPECT_EQ(workspace.SendMessage(WM_CORE_SAVE_COLUMN_WIDTHS, 0, reinterpret_cast<LPARAM>(&widths)), 1);
-    EXPECT_NE(ReadTextFile(m_host.SettingsFile()).find("TagList=60,120,80"), std::string::npos);
+    EXPECT_NE(TempFolder::Read(m_host.SettingsFile()).find("TagList=60,120,80"), std::string::npos);
 
     DWordListRecord modelList;
     modelList.m_Key = "TagList";
     modelList.m_Values.Add(5);
     EXPECT_EQ(workspace.SendMessage(WM_CORE_SAVE_COLUMN_WIDTHS, 0, reinterpret_cast<LPARAM>(&modelList)), 1);
-    EXPECT_NE(ReadTextFile(ModelListFile()).find("TagList=5"), std::string::npos);
+    EXPECT_NE(TempFolder::Read(ModelListFile()).find("TagList=5"), std::string::npos);
 
     DWordListRecord loaded;
     loaded.m_Kind = 1;
@@ -471,7 +471,7 @@ TEST_F(CWorkspaceSettingsTest, MessageFilterTakesSystemNoticesAndTheCoreRange)
 
 TEST_F(CWorkspaceSettingsTest, DialogCommandRunsLibraryDialog37)
 {
-    ScriptedWindow dialogs([](UINT, WPARAM code, LPARAM) { return LRESULT(code == 37 ? 4 : 0); });
+    RecordingWindow dialogs([](UINT, WPARAM code, LPARAM) { return LRESULT(code == 37 ? 4 : 0); });
     m_host.Register(SLOT_DIALOG_LOADER, dialogs);
     TestWorkspace workspace;
     EXPECT_EQ(workspace.RunDialog37(), 4);

@@ -26,15 +26,15 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_host.IsReady());
-        m_database.SetHandler([this](UINT m, WPARAM w, LPARAM l) { return AnswerDatabase(m, w, l); });
-        m_strings.SetHandler(
+        m_database.SetScript([this](UINT m, WPARAM w, LPARAM l) { return AnswerDatabase(m, w, l); });
+        m_strings.SetScript(
             [](UINT message, WPARAM number, LPARAM text)
             {
                 TextAt(text).Format("MSG %d", static_cast<int>(number));
                 return LRESULT(message == WM_STR_GET_MESSAGE_TEXT);
             });
-        m_dialogs.SetHandler([this](UINT m, WPARAM w, LPARAM l) { return AnswerDialog(m, w, l); });
-        m_projectManager.SetHandler(
+        m_dialogs.SetScript([this](UINT m, WPARAM w, LPARAM l) { return AnswerDialog(m, w, l); });
+        m_projectManager.SetScript(
             [this](UINT message, WPARAM, LPARAM lParam)
             {
                 if (message != WM_PM_GET_PROJECT_SETTINGS)
@@ -104,10 +104,10 @@ protected:
     }
 
     WorkspaceHost m_host;
-    ScriptedWindow m_database;
-    ScriptedWindow m_strings;
-    ScriptedWindow m_dialogs;
-    ScriptedWindow m_projectManager;
+    RecordingWindow m_database;
+    RecordingWindow m_strings;
+    RecordingWindow m_dialogs;
+    RecordingWindow m_projectManager;
     MessageBoxAnswerer m_boxes;
     ProjectOpenRecord m_openProject;
     int32_t m_targetModel = 52;

@@ -11,9 +11,11 @@
 
 #include "Contracts/DialogLoader/CommProgressRecord.h"
 #include "Records/Communication/CommunicationSettings.h"
+#include "Contracts/Core/CoreMessages.h"
 #include "Contracts/DeviceComm/DeviceCommMessages.h"
 #include "DeviceTransfer.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
+#include "InstallationFolder.h"
 #include "MessageBoxAnswerer.h"
 #include "Module.h"
 #include "Contracts/Online/OnlineMessages.h"
@@ -25,19 +27,6 @@
 namespace
 {
 const char kBenchClass[] = "DeviceTransferBench";
-
-std::string TestFolder()
-{
-    char path[MAX_PATH] = {};
-    GetModuleFileNameA(nullptr, path, MAX_PATH);
-    std::string folder(path);
-    return folder.substr(0, folder.rfind('\\') + 1);
-}
-
-std::string DistFolder()
-{
-    return TestFolder() + "..\\dist\\";
-}
 
 bool Exists(const std::string& path)
 {
@@ -65,25 +54,6 @@ std::map<std::string, std::string> Contents(const std::string& folder)
     } while (FindNextFileA(search, &found));
     FindClose(search);
     return contents;
-}
-
-void RemoveTree(const std::string& folder)
-{
-    for (const auto& entry : Contents(folder))
-        DeleteFileA((folder + entry.first).c_str());
-    WIN32_FIND_DATAA found;
-    HANDLE search = FindFirstFileA((folder + "*").c_str(), &found);
-    if (search != INVALID_HANDLE_VALUE)
-    {
-        do
-        {
-            std::string name = found.cFileName;
-            if (name != "." && name != ".." && (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
-                RemoveTree(folder + name + "\\");
-        } while (FindNextFileA(search, &found));
-        FindClose(search);
-    }
-    RemoveDirectoryA(folder.c_str());
 }
 
 struct ProgressCommand
@@ -124,9 +94,9 @@ protected:
         for (HWND window : m_progressWindows)
             DestroyWindow(window);
         for (const std::string& folder : m_panelFolders)
-            RemoveTree(folder);
+            TempFolder::RemoveTree(folder);
         // The stand-in's panel folder goes too once no other test holds a target in it.
-        RemoveDirectoryA((DistFolder() + "PANEL").c_str());
+        RemoveDirectoryA((InstallationFolder() + "PANEL").c_str());
         s_bench = nullptr;
     }
 
@@ -137,7 +107,7 @@ protected:
     }
     static std::string PanelFolder(const std::string& target)
     {
-        return DistFolder() + "PANEL\\" + target + "\\";
+        return InstallationFolder() + "PANEL\\" + target + "\\";
     }
     std::string Files(const std::string& target) const { return PanelFolder(target) + "FILES\\"; }
     std::string PanelLog(const std::string& target) const
@@ -147,7 +117,7 @@ protected:
 
     LRESULT Start(UINT request, WPARAM wParam = 0, CStringArray* files = nullptr)
     {
-        DeviceTransfer transfer(DistFolder().c_str());
+        DeviceTransfer transfer(InstallationFolder().c_str());
         LRESULT result = transfer.StartDeviceComm(request, wParam, reinterpret_cast<LPARAM>(files));
         m_libraryLeftLoaded = GetModuleHandleA("Ferrolink.dll") != nullptr;
         return result;
@@ -334,7 +304,7 @@ TEST_F(DeviceTransferTest, SentFilesAreExactlyWhatThePanelFolderHoldsAndTheLibra
     m_sources.Write("DATA\\LIST.LST", "list");
 
     // With the string resources loaded the progress window carries the operation's title.
-    HINSTANCE texts = AfxLoadLibrary((DistFolder() + "PLUGINS\\Velmora.dll").c_str());
+    HINSTANCE texts = AfxLoadLibrary((InstallationFolder() + "PLUGINS\\Velmora.dll").c_str());
     ASSERT_NE(texts, nullptr);
     // A serial port needs no target dialog; wParam's low byte is the operation.
     CStringArray files;
@@ -404,9 +374,9 @@ TEST_F(DeviceTransferTest, APortNameThatWouldLeaveThePanelsFolderFails)
         m_portName = name;
         EXPECT_EQ(SendFiles({file}), 0) << name;
     }
-    EXPECT_FALSE(Exists(DistFolder() + "..\\" + escaped));
-    EXPECT_FALSE(Exists(DistFolder() + escaped));
-    EXPECT_FALSE(Exists(DistFolder() + "PANEL\\C"));
+    EXPECT_FALSE(Exists(InstallationFolder() + "..\\" + escaped));
+    EXPECT_FALSE(Exists(InstallationFolder() + escaped));
+    EXPECT_FALSE(Exists(InstallationFolder() + "PANEL\\C"));
 }
 
 TEST_F(DeviceTransferTest, TheTargetIsConfirmedByPartnerAndPortKind)
@@ -439,7 +409,7 @@ TEST_F(DeviceTransferTest, TheTargetIsConfirmedByPartnerAndPortKind)
         m_dialogs.clear();
         m_progressWindows.clear();
         for (const std::string& folder : m_panelFolders)
-            RemoveTree(folder);
+            TempFolder::RemoveTree(folder);
 
         EXPECT_EQ(SendFiles({file}), entry.result) << entry.portName << " " << entry.partner;
         EXPECT_EQ(m_dialogs, entry.dialogs) << entry.portName << " " << entry.partner;
@@ -467,7 +437,7 @@ TEST_F(DeviceTransferTest, FurtherOperationsRunAfterTheirConfirmationOnly)
     };
     for (const Case& entry : cases)
     {
-        RemoveTree(PanelFolder(m_portName));
+        TempFolder::RemoveTree(PanelFolder(m_portName));
         m_dialogs.clear();
         if (entry.confirmDialog != 0)
         {
@@ -506,17 +476,17 @@ TEST_F(DeviceTransferTest, ProjectTransferReportsThePanelModelAndHandsTheDatabas
 {
     for (int model : {0, 52})
     {
-        RemoveTree(PanelFolder(m_portName));
+        TempFolder::RemoveTree(PanelFolder(m_portName));
         if (model != 0)
         {
-            CreateDirectoryA((DistFolder() + "PANEL").c_str(), nullptr);
+            CreateDirectoryA((InstallationFolder() + "PANEL").c_str(), nullptr);
             CreateDirectoryA(PanelFolder(m_portName).c_str(), nullptr);
             WritePrivateProfileStringA("Panel", "Model", std::to_string(model).c_str(),
                                        (PanelFolder(m_portName) + "PANEL.INI").c_str());
         }
         m_dialogs.clear();
         m_dialogAnswers = {{DLG_TRANSFER_RESULT, 7}};
-        DeviceTransfer transfer(DistFolder().c_str());
+        DeviceTransfer transfer(InstallationFolder().c_str());
         EXPECT_EQ(transfer.TransferProject(), 7) << "the result dialog's answer after a success";
         EXPECT_EQ(m_dialogs, (std::vector<int>{DLG_COMM_PROGRESS, DLG_TRANSFER_RESULT}));
         EXPECT_EQ(m_reportedModel, model != 0 ? model : 54);
@@ -531,7 +501,7 @@ TEST_F(DeviceTransferTest, ProjectTransferWhileOnlineAsksFirst)
     MessageBoxAnswerer boxes;
     m_online = true;
     boxes.Queue(IDNO);
-    DeviceTransfer transfer(DistFolder().c_str());
+    DeviceTransfer transfer(InstallationFolder().c_str());
     EXPECT_EQ(transfer.TransferProject(), 0);
     EXPECT_EQ(boxes.Count(), 1u);
     EXPECT_TRUE(m_databaseRequests.empty());

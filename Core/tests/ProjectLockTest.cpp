@@ -20,7 +20,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_host.IsReady());
-        m_database.SetHandler([this](UINT m, WPARAM, LPARAM l) { return AnswerDatabase(m, l); });
+        m_database.SetScript([this](UINT m, WPARAM, LPARAM l) { return AnswerDatabase(m, l); });
         m_host.Register(SLOT_PROJECT_DB, m_database);
         m_projectFileFolder = m_host.Folder() + "Files\\";
         m_projectFolder = m_host.Folder() + "Line1\\";
@@ -62,7 +62,7 @@ protected:
     }
 
     WorkspaceHost m_host;
-    ScriptedWindow m_database;
+    RecordingWindow m_database;
     int32_t m_model = 52;
     std::string m_projectFileFolder;
     std::string m_projectFolder;
@@ -78,7 +78,7 @@ TEST_F(ProjectLockTest, SecondEditorIsRefusedUntilTheFirstReleases)
     for (const std::string& path : {LockA(), LockB(), m_host.Folder() + "Line1_ORG\\~Line1SVA.tmp"})
     {
         EXPECT_TRUE(IsHidden(path)) << path;
-        EXPECT_EQ(ReadTextFile(path), ComputerNameBlock()) << path;
+        EXPECT_EQ(TempFolder::Read(path), ComputerNameBlock()) << path;
     }
     EXPECT_EQ(second.LockProject(&m_record), 0);
     EXPECT_TRUE(PathExists(LockB())); // the holder's lock survives the refusal
@@ -119,8 +119,8 @@ TEST_F(ProjectLockTest, StaleLocksOfACrashedEditorAreTakenOver)
     }
     TestWorkspace workspace;
     ASSERT_EQ(workspace.SendMessage(WM_CORE_RELOAD_PROJECT_FILES, 0, reinterpret_cast<LPARAM>(&m_record)), 1);
-    EXPECT_EQ(ReadTextFile(LockA()), ComputerNameBlock());
-    EXPECT_EQ(ReadTextFile(LockB()), ComputerNameBlock());
+    EXPECT_EQ(TempFolder::Read(LockA()), ComputerNameBlock());
+    EXPECT_EQ(TempFolder::Read(LockB()), ComputerNameBlock());
     TestWorkspace second;
     EXPECT_EQ(second.LockProject(&m_record), 0);
 }
@@ -197,7 +197,7 @@ TEST_F(ProjectLockTest, ProjectDatNeedsBothKeys)
 
 TEST_F(ProjectLockTest, ProjectFileIsHeldForReadingUntilClosed)
 {
-    ScriptedWindow projectManager(
+    RecordingWindow projectManager(
         [this](UINT message, WPARAM, LPARAM lParam)
         {
             if (message != WM_PM_GET_PROJECT_SETTINGS)
@@ -214,7 +214,7 @@ TEST_F(ProjectLockTest, ProjectFileIsHeldForReadingUntilClosed)
     WriteTextFile(projectFile, "packed");
     SetFileAttributesA(projectFile.c_str(), FILE_ATTRIBUTE_READONLY);
     ASSERT_EQ(workspace.SendMessage(WM_CORE_OPEN_PROJECT_FILE), 1);
-    EXPECT_EQ(ReadTextFile(projectFile), "packed"); // others may still read it
+    EXPECT_EQ(TempFolder::Read(projectFile), "packed"); // others may still read it
     EXPECT_FALSE(DeleteFileA(projectFile.c_str()));
     EXPECT_EQ(workspace.SendMessage(WM_CORE_CLOSE_PROJECT_FILE), 1);
     EXPECT_EQ(GetFileAttributesA(projectFile.c_str()) & FILE_ATTRIBUTE_READONLY, 0u);
@@ -228,8 +228,8 @@ protected:
     void SetUp() override
     {
         ProjectLockTest::SetUp();
-        m_projectManager.SetHandler([this](UINT m, WPARAM w, LPARAM l)
-                                    { return AnswerProjectManager(m, w, l); });
+        m_projectManager.SetScript([this](UINT m, WPARAM w, LPARAM l)
+                                   { return AnswerProjectManager(m, w, l); });
         m_host.Register(SLOT_PROJECT_MANAGER, m_projectManager);
         m_host.SetHubExtra([this](UINT m, WPARAM w, LPARAM l) { return AnswerHubFolders(m, w, l); });
         m_autoSaveFolder = m_host.Folder() + "AutoSave";
@@ -252,7 +252,7 @@ protected:
         case WM_PM_SET_PROJECT_FOLDER:
             m_folders.push_back(std::string(TextAt(wParam)));
             return m_setFolderAnswer;
-        case WM_PM_SET_PROJECT_FILE_FOLDER:
+        case WM_PM_SET_PARENT_FOLDER:
             m_fileFolders.push_back(std::string(TextAt(wParam)));
             return 1;
         case WM_PM_SAVE_PROJECT_AS:
@@ -284,7 +284,7 @@ protected:
         UserSettings::AutoSavePath(workspace.UserSettingsRecord()) = path.c_str();
     }
 
-    ScriptedWindow m_projectManager;
+    RecordingWindow m_projectManager;
     std::string m_autoSaveFolder;
     std::vector<std::string> m_folders;
     std::vector<std::string> m_fileFolders;
@@ -321,7 +321,7 @@ TEST_F(AutoSaveTest, NoCopyWithoutAnExistingAutoSaveFolder)
         SetAutoSavePath(workspace, path);
         EXPECT_EQ(workspace.SendMessage(WM_CORE_BACKUP_PROJECT), 0) << path;
         EXPECT_EQ(m_projectManager.Count(WM_PM_SAVE_PROJECT_AS), 0) << path;
-        EXPECT_EQ(m_projectManager.Count(WM_PM_SET_PROJECT_FILE_FOLDER), 0) << path;
+        EXPECT_EQ(m_projectManager.Count(WM_PM_SET_PARENT_FOLDER), 0) << path;
         EXPECT_EQ(m_host.Hub().Count(WM_HUB_COPY_FOLDER), 0) << path;
     }
 }

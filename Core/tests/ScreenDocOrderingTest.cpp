@@ -7,7 +7,7 @@
 
 #include "Screens/CScreenDocBase.h"
 #include "Screens/ScreenObjectCache.h"
-#include "Contracts/Core/ScreenServiceMessages.h"
+#include "Contracts/UndoRedoManager/UndoRedoManagerMessages.h"
 #include "WorkspaceFixture.h"
 
 namespace
@@ -66,7 +66,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_host.IsReady());
-        m_undo.SetHandler(
+        m_undo.SetScript(
             [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
             {
                 if (message == WM_UNDO_PUSH)
@@ -104,7 +104,7 @@ protected:
     }
 
     WorkspaceHost m_host;
-    ScriptedWindow m_undo;
+    RecordingWindow m_undo;
     CScreenDocBase m_document;
     std::vector<Push> m_pushes;
     std::vector<Push> m_drops;

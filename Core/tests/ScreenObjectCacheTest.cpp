@@ -10,7 +10,11 @@
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/MainFrame/MainFrameMessages.h"
 #include "Screens/ScreenObjectCache.h"
-#include "Contracts/Core/ScreenServiceMessages.h"
+#include "Contracts/GridFrameManager/GridFrameManagerMessages.h"
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
+#include "Contracts/Serializer/SerializerMessages.h"
+#include "Contracts/UndoRedoManager/UndoRedoManagerMessages.h"
 #include "WorkspaceFixture.h"
 
 namespace
@@ -32,7 +36,7 @@ protected:
         ASSERT_TRUE(m_host.IsReady());
         ASSERT_EQ(ScreenObjectCache::Instance().GetCount(), 0);
         // The serializer fills two objects per screen: key * 10 + 1 and + 2, in layer 0.
-        m_serializer.SetHandler(
+        m_serializer.SetScript(
             [](UINT message, WPARAM, LPARAM lParam) -> LRESULT
             {
                 if (message != WM_SER_LOAD_SCREEN)
@@ -45,7 +49,7 @@ protected:
                                                -1);
                 return 1;
             });
-        m_entities.SetHandler(
+        m_entities.SetScript(
             [this](UINT message, WPARAM, LPARAM lParam) -> LRESULT
             {
                 if (message == WM_SE_DELETE_OBJECTS)
@@ -64,8 +68,8 @@ protected:
     }
 
     WorkspaceHost m_host;
-    ScriptedWindow m_serializer;
-    ScriptedWindow m_entities;
+    RecordingWindow m_serializer;
+    RecordingWindow m_entities;
     std::vector<int> m_deletedCounts;
 };
 
@@ -106,7 +110,7 @@ TEST_F(ScreenObjectCacheTest, TheLetterChoosesTheSerializer)
     } cases[] = {{'.', SLOT_CURRENT_OWNER}, {'V', SLOT_SERIALIZER}, {'S', SLOT_CURRENT_SERIALIZER}};
     for (const Case& c : cases)
     {
-        ScriptedWindow target([](UINT, WPARAM, LPARAM) -> LRESULT { return 0; });
+        RecordingWindow target([](UINT, WPARAM, LPARAM) -> LRESULT { return 0; });
         m_host.Register(c.slot, target);
         CScreenDocBase document;
         ScreenFileRequest record = ScreenRecord(3);
@@ -205,17 +209,17 @@ TEST_F(ScreenObjectCacheTest, SavingUnderANewPathTakesTheSerializersListBack)
     } cases[] = {{"A.prj", "B.prj", true}, {"A.prj", "a.PRJ", false}, {"A.prj", "", false}};
     for (const Case& c : cases)
     {
-        ScriptedWindow manager(
+        RecordingWindow manager(
             [&c](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
             {
-                if (message != WM_PM_GET_PATHS)
+                if (message != WM_PM_GET_PROTOCOL_NAMES)
                     return 0;
                 TextAt(wParam) = c.first;
                 TextAt(static_cast<WPARAM>(lParam)) = c.second;
                 return 1;
             });
         m_host.Register(SLOT_PROJECT_MANAGER, manager);
-        m_serializer.SetHandler(
+        m_serializer.SetScript(
             [](UINT message, WPARAM, LPARAM lParam) -> LRESULT
             {
                 if (message == WM_SER_LOAD_SCREEN)
@@ -245,16 +249,16 @@ TEST_F(ScreenObjectCacheTest, RegisteringAddressesSuspendsTheGridOnlyForAScreenW
     } cases[] = {{1, 1, 0}, {2, 1, 2}, {2, 0, 0}};
     for (const Case& c : cases)
     {
-        ScriptedWindow grid(
+        RecordingWindow grid(
             [&c](UINT message, WPARAM, LPARAM lParam) -> LRESULT
             {
-                if (message == WM_GRID_IS_SUSPENDED)
+                if (message == WM_GRID_IS_SNAP_ON)
                     *reinterpret_cast<int*>(lParam) = c.suspended;
                 return 1;
             });
         m_host.Register(SLOT_GRID_FRAME, grid);
         int registeredItems = -1;
-        m_entities.SetHandler(
+        m_entities.SetScript(
             [&registeredItems](UINT message, WPARAM, LPARAM lParam) -> LRESULT
             {
                 if (message != WM_SE_REGISTER_ADDRESSES)
@@ -276,7 +280,7 @@ TEST_F(ScreenObjectCacheTest, RegisteringAddressesSuspendsTheGridOnlyForAScreenW
         EXPECT_EQ(documents[0]->RegisterAddresses(request), 5);
         EXPECT_EQ(registeredItems, 2);
         EXPECT_FALSE(documents[0]->IsModified());
-        EXPECT_EQ(grid.Count(WM_GRID_TOGGLE_SUSPEND), c.toggles) << c.users << " " << c.suspended;
+        EXPECT_EQ(grid.Count(WM_GRID_TOGGLE_SNAP), c.toggles) << c.users << " " << c.suspended;
         EXPECT_EQ(UseCount(7), static_cast<uint32_t>(c.users));
     }
 }
@@ -286,7 +290,7 @@ TEST_F(ScreenObjectCacheTest, ReleasingAllHandsTheObjectsOverUnlessKept)
     for (BOOL keep : {FALSE, TRUE})
     {
         int releasedItems = -1;
-        m_entities.SetHandler(
+        m_entities.SetScript(
             [&releasedItems](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
             {
                 if (message == WM_SE_RELEASE_OBJECTS && wParam == SE_RELEASE_MODE)
@@ -307,7 +311,7 @@ TEST_F(ScreenObjectCacheTest, ReleasingAllHandsTheObjectsOverUnlessKept)
 TEST_F(ScreenObjectCacheTest, ThePreviewDeletesObjectsOfAScreenItLoadsForTheRequestOnly)
 {
     std::vector<int> releasedCounts;
-    m_entities.SetHandler(
+    m_entities.SetScript(
         [&](UINT message, WPARAM, LPARAM lParam) -> LRESULT
         {
             if (message == WM_SE_RELEASE_OBJECTS)
@@ -340,7 +344,7 @@ TEST_F(ScreenObjectCacheTest, ThePreviewDrawsOnlyCachedScreens)
 {
     WPARAM drawnOn = 0;
     int drawnItems = -1;
-    m_entities.SetHandler(
+    m_entities.SetScript(
         [&](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
         {
             if (message != WM_SE_DRAW_OBJECTS)
@@ -403,25 +407,25 @@ protected:
                 *reinterpret_cast<HWND*>(lParam) = m_main.Handle();
                 return 1;
             });
-        m_main.SetHandler(
+        m_main.SetScript(
             [this](UINT, WPARAM, LPARAM lParam) -> LRESULT
             {
                 *reinterpret_cast<HWND*>(lParam) = m_child.Handle();
                 return 1;
             });
-        m_child.SetHandler(
+        m_child.SetScript(
             [this](UINT, WPARAM, LPARAM lParam) -> LRESULT
             {
                 *reinterpret_cast<HWND*>(lParam) = m_view.Handle();
                 return 1;
             });
-        m_view.SetHandler(
+        m_view.SetScript(
             [this](UINT, WPARAM wParam, LPARAM) -> LRESULT
             {
                 m_viewBrackets.push_back(static_cast<int>(wParam));
                 return 1;
             });
-        m_undo.SetHandler(
+        m_undo.SetScript(
             [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
             {
                 if (message == WM_UNDO_PUSH)
@@ -452,10 +456,10 @@ protected:
     // before and after it.
     void ScriptEntities(LRESULT editAnswer, const char* firstAfter, const char* secondAfter)
     {
-        m_entities.SetHandler(
+        m_entities.SetScript(
             [=](UINT message, WPARAM, LPARAM lParam) -> LRESULT
             {
-                if (message == WM_SE_REBUILD_SELECTION)
+                if (message == WM_SE_EDIT_SELECTION)
                 {
                     m_edited = true;
                     m_editedCount = reinterpret_cast<ScreenObjectRecord*>(lParam)->m_Objects.GetItemCount();
@@ -472,10 +476,10 @@ protected:
     }
     bool EventSignalled() const { return WaitForSingleObject(m_event, 0) == WAIT_OBJECT_0; }
 
-    ScriptedWindow m_main;
-    ScriptedWindow m_child;
-    ScriptedWindow m_view;
-    ScriptedWindow m_undo;
+    RecordingWindow m_main;
+    RecordingWindow m_child;
+    RecordingWindow m_view;
+    RecordingWindow m_undo;
     CScreenDocBase m_document;
     HANDLE m_event = nullptr;
     std::vector<int> m_viewBrackets;

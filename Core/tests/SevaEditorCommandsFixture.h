@@ -12,7 +12,7 @@
 #include "Screens/CScreenDocBase.h"
 #include "Records/Communication/CommunicationSettings.h"
 #include "Contracts/Core/CoreMessages.h"
-#include "Contracts/Core/CoreScreenMessages.h"
+#include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Records/Editor/GridFrameSettings.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
@@ -22,16 +22,13 @@
 #include "Records/Project/ProjectFlagsSetting.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Records/ScreenObjects/ScreenObjectRecord.h"
-#include "Contracts/Core/ScreenServiceMessages.h"
 #include "Records/ScreenObjects/SelectionListRecord.h"
 #include "CSevaWorkspace.h"
 #include "EditorCommandIds.h"
-#include "EditorCommandMessages.h"
 #include "GeometryRule.h"
 #include "ObjectFileName.h"
 #include "Records/ScreenObjects/TextFigureRecord.h"
 #include "UserSettings.h"
-#include "Contracts/ProjectManager/WindowListMessages.h"
 #include "WorkspaceFixture.h"
 
 namespace
@@ -51,7 +48,7 @@ public:
 
     FakeComponent()
     {
-        m_window.SetHandler(
+        m_window.SetScript(
             [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
             {
                 m_calls.push_back({message, wParam, lParam});
@@ -60,7 +57,7 @@ public:
             });
     }
     HWND Handle() const { return m_window.Handle(); }
-    ScriptedWindow& Window() { return m_window; }
+    RecordingWindow& Window() { return m_window; }
     void Answer(UINT message, LRESULT answer)
     {
         m_answers[message] = [answer](WPARAM, LPARAM) { return answer; };
@@ -93,7 +90,7 @@ public:
     void Clear() { m_calls.clear(); }
 
 private:
-    ScriptedWindow m_window;
+    RecordingWindow m_window;
     std::map<UINT, Handler> m_answers;
     std::vector<Call> m_calls;
     LRESULT m_defaultAnswer = 1;
@@ -191,7 +188,7 @@ protected:
                 }
                 return 0;
             });
-        m_main.Answer(WM_CORE_MAIN_GET_ACTIVE_CHILD,
+        m_main.Answer(WM_CORE_MAIN_GET_ACTIVE_SCREEN,
                       [this](WPARAM, LPARAM lParam)
                       {
                           *reinterpret_cast<HWND*>(lParam) = m_activeChild;
@@ -221,7 +218,7 @@ protected:
             {SLOT_SCRIPT_MANAGER, &m_scripts},
             {SLOT_PROTOCOL_MANAGER, &m_protocols},
             {SLOT_SECURITY, &m_security},
-            {SLOT_MEDIA, &m_media},
+            {SLOT_SOUND_MANAGER, &m_media},
         };
         for (const auto& [slot, component] : slots)
         {

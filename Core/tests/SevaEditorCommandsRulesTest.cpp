@@ -5,6 +5,17 @@
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "SevaEditorCommandsFixture.h"
 #include "Records/Values/TextEntryListRecord.h"
+#include "Contracts/Core/CoreMessages.h"
+#include "Contracts/Core/CoreScreenMessages.h"
+#include "Contracts/DialogLoader/DialogLoaderMessages.h"
+#include "Contracts/MessageManager/MessageManagerMessages.h"
+#include "Contracts/Online/OnlineMessages.h"
+#include "Contracts/PictureManager/PictureManagerMessages.h"
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
+#include "Contracts/Security/SecurityMessages.h"
+#include "Contracts/Serializer/SerializerMessages.h"
+#include "EditorCommandMessages.h"
 
 namespace
 {
@@ -82,7 +93,7 @@ TEST_F(SevaEditorRulesTest, MonitorRulesWithoutAndWithTheOnlineMode)
 
     GoOnline();
     m_online.Answer(WM_ONLINE_CAN_GO_BACK, 0);
-    m_online.Answer(WM_ONLINE_CAN_GO_BACK_2, 1);
+    m_online.Answer(WM_ONLINE_CAN_GO_FORWARD, 1);
     m_online.AnswerInt(WM_ONLINE_IS_REGISTER_MONITOR_VISIBLE, 1);
     m_online.AnswerInt(WM_ONLINE_IS_WORD_BLOCK_MONITOR_VISIBLE, 0);
     EXPECT_EQ(Update(CMD_ONLINE_GO_BACK_RIBBON).m_enabled, 0);
@@ -96,7 +107,7 @@ TEST_F(SevaEditorRulesTest, MonitorRulesWithoutAndWithTheOnlineMode)
     // The host monitor needs a first count of exactly one.
     m_online.AnswerInt(WM_ONLINE_IS_HOST_MONITOR_VISIBLE, 1);
     int32_t first = 2;
-    m_projectManager.Answer(WM_PM_GET_SCREEN_COUNTS,
+    m_projectManager.Answer(WM_PM_GET_LINK_FLAG_AND_BASE,
                             [&first](WPARAM wParam, LPARAM)
                             {
                                 *reinterpret_cast<int32_t*>(wParam) = first;
@@ -122,7 +133,7 @@ TEST_F(SevaEditorRulesTest, NavigationRulesCompareWithTheScreenShown)
     m_frame.m_currentScreen = 5;
     m_projectManager.Answer(WM_PM_FIND_NEIGHBOUR_SCREEN, [](WPARAM direction, LPARAM)
                             { return direction == PM_NEIGHBOUR_FIRST ? LRESULT(0x700) : LRESULT(0x800); });
-    m_projectManager.Answer(WM_PM_GET_SCREEN_SIZE_PACKED, [](WPARAM screen, LPARAM)
+    m_projectManager.Answer(WM_PM_GET_SCREEN_NUMBER_AND_KIND, [](WPARAM screen, LPARAM)
                             { return screen == 0x700 ? LRESULT(MAKELONG(0, 5)) : LRESULT(MAKELONG(0, 9)); });
     EXPECT_EQ(Update(CMD_ONLINE_FIRST_SCREEN).m_enabled, 0);
     EXPECT_EQ(Update(CMD_ONLINE_LAST_SCREEN_RIBBON).m_enabled, 1);
@@ -229,13 +240,13 @@ TEST_F(SevaEditorRulesTest, ImportAppendsTheFilesObjectsToTheFirstLayerAndMarksT
             path = "C:\\export\\valves.NMF";
             return TRUE;
         });
-    m_projectManager.Answer(WM_PM_LOAD_SERIALIZER, 0);
+    m_projectManager.Answer(WM_PM_CHECK_FILE_FORMAT, 0);
     Run(CMD_IMPORT_OBJECTS);
     EXPECT_EQ(m_serializer.Count(WM_SER_IMPORT_OBJECTS_FILE), 0);
     EXPECT_FALSE(m_document.IsModified());
 
     m_projectManager.Answer(
-        WM_PM_LOAD_SERIALIZER, [](WPARAM mode, LPARAM lParam)
+        WM_PM_CHECK_FILE_FORMAT, [](WPARAM mode, LPARAM lParam)
         { return mode == 4 && TextAt(static_cast<WPARAM>(lParam)) == "C:\\export\\valves.NMF"; });
     m_serializer.Answer(WM_SER_IMPORT_OBJECTS_FILE,
                         [](WPARAM, LPARAM lParam)
@@ -252,8 +263,8 @@ TEST_F(SevaEditorRulesTest, ImportAppendsTheFilesObjectsToTheFirstLayerAndMarksT
     objects->GetAt(objects->GetSectionStart(0) + 1, item);
     EXPECT_EQ(item.GetReference(), ObjectOfType(4, 2));
     EXPECT_EQ(objects->GetSectionSize(1), 1);
-    ASSERT_NE(m_entities.Find(WM_SE_MARK_OBJECTS), nullptr);
-    EXPECT_EQ(m_entities.Find(WM_SE_MARK_OBJECTS)->wParam, 1u);
+    ASSERT_NE(m_entities.Find(WM_SE_MARK_OBJECTS_2), nullptr);
+    EXPECT_EQ(m_entities.Find(WM_SE_MARK_OBJECTS_2)->wParam, 1u);
     EXPECT_TRUE(m_document.IsModified());
     EXPECT_EQ(m_frame.m_viewUpdates, 1);
 }
@@ -348,15 +359,15 @@ TEST_F(SevaEditorRulesTest, StructureDiagramRuleAndCommandFollowThePanesOffer)
     EXPECT_EQ(m_core.Count(WM_CORE_OPEN_STRUCTURE_DIAGRAM), 1);
     EXPECT_EQ(m_core.Count(WM_CORE_STRUCTURE_DIAGRAM_REQUEST), 1);
     EXPECT_EQ(m_core.Count(WM_CORE_GET_STRUCTURE_DIAGRAM), 1);
-    EXPECT_EQ(m_projectManager.Count(WM_PM_FIND_FREE_SCREEN), 0);
+    EXPECT_EQ(m_projectManager.Count(WM_PM_GET_START_SCREEN), 0);
 
     // Neither pane offers one: the start screen, and nothing to open without one.
     list = 0;
-    m_projectManager.Answer(WM_PM_FIND_FREE_SCREEN, 0);
+    m_projectManager.Answer(WM_PM_GET_START_SCREEN, 0);
     Run(CMD_STRUCTURE_DIAGRAM);
-    EXPECT_EQ(m_projectManager.Count(WM_PM_FIND_FREE_SCREEN), 1);
+    EXPECT_EQ(m_projectManager.Count(WM_PM_GET_START_SCREEN), 1);
     EXPECT_EQ(m_core.Count(WM_CORE_OPEN_STRUCTURE_DIAGRAM), 1);
-    m_projectManager.Answer(WM_PM_FIND_FREE_SCREEN, 1);
+    m_projectManager.Answer(WM_PM_GET_START_SCREEN, 1);
     Run(CMD_STRUCTURE_DIAGRAM);
     EXPECT_EQ(m_core.Count(WM_CORE_OPEN_STRUCTURE_DIAGRAM), 2);
 }
@@ -443,7 +454,7 @@ TEST_F(SevaEditorRulesTest, UserSettingsAreTakenOverOnOkAndTheirConsumersTold)
     EXPECT_EQ(m_frame.m_appliedSettings, (std::vector<int>{1}));
     EXPECT_EQ(m_frame.m_viewUpdates, 2);
     // The word changed is part of the view layout, which the frame is told about too.
-    EXPECT_EQ(m_main.Count(WM_CORE_MAIN_NOTIFY_SCREEN_LIST), 1);
+    EXPECT_EQ(m_main.Count(WM_CORE_MAIN_NOTIFY_TEXT_VIEW), 1);
 
     // Accepted unchanged: no layout or list notice.
     m_main.Clear();
@@ -482,9 +493,9 @@ TEST_F(SevaEditorRulesTest, RulesThatAskOneComponent)
     GoOnline();
     EXPECT_EQ(Update(CMD_DEVICE_COMM_3).m_enabled, 0);
 
-    m_security.Answer(WM_SECURITY_IS_ENABLED, 0);
+    m_security.Answer(WM_SEC_IS_ACTIVE, 0);
     EXPECT_EQ(Update(CMD_SECURITY_SETTINGS).m_enabled, 0);
-    m_messages.Answer(WM_MSGM_CAN_APPLY_EDIT, [](WPARAM edit, LPARAM) { return edit == 122 ? 1 : 0; });
+    m_messages.Answer(WM_MSGM_CAN_STEP_LANGUAGE, [](WPARAM edit, LPARAM) { return edit == 122 ? 1 : 0; });
     EXPECT_EQ(Update(CMD_APPLY_MESSAGE_EDIT_1).m_enabled, 0);
     EXPECT_EQ(Update(CMD_APPLY_MESSAGE_EDIT_2).m_enabled, 1);
     EXPECT_EQ(Update(CMD_OPEN_SCREENS).m_enabled, -1);
@@ -556,7 +567,7 @@ TEST_F(SevaEditorRulesTest, TheLibraryScreenListGoesToTheFrameFromItsLastEntry)
                                 return LRESULT(1);
                             });
     CStringArray shown;
-    m_main.Answer(WM_CORE_MAIN_SHOW_TEXT_257,
+    m_main.Answer(WM_CORE_MAIN_NOP_6064,
                   [&](WPARAM, LPARAM lParam)
                   {
                       shown.Copy(*reinterpret_cast<CStringArray*>(lParam));

@@ -4,6 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "SevaEditorCommandsFixture.h"
+#include "Contracts/Core/CoreMessages.h"
+#include "Contracts/Core/CoreScreenMessages.h"
+#include "Contracts/GridFrameManager/GridFrameManagerMessages.h"
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
+#include "Contracts/Security/SecurityMessages.h"
 
 namespace
 {
@@ -52,7 +59,7 @@ TEST_F(SevaEditorCommandsTest, ForwardedCommandsReachTheirComponentWithTheirPara
         {32964, SLOT_PROTOCOL_MANAGER, 1032, 146},
         {32996, SLOT_SECURITY, 1025, 0},
         {33002, SLOT_SECURITY, 1051, 0},
-        {59418, SLOT_MEDIA, 1036, 0},
+        {59418, SLOT_SOUND_MANAGER, 1036, 0},
     };
     for (const ForwardCase& entry : cases)
     {
@@ -155,28 +162,28 @@ TEST_F(SevaEditorCommandsTest, WithoutAScreenWindowViewFlagsClosingAllAndGeometr
 TEST_F(SevaEditorCommandsTest, WithAScreenWindowViewFlagsAreEnabledAndCheckedByTheFrame)
 {
     OpenScreenWindow();
-    m_frame.m_options.m_Option4 = 1; // "SHOW_DEVICE"
+    m_frame.m_options.m_ShowAddresses = 1; // "SHOW_DEVICE"
     RecordingCmdUI device = Update(CMD_VIEW_DEVICE);
     EXPECT_EQ(device.m_enabled, 1);
     EXPECT_EQ(device.m_checked, 1);
     EXPECT_EQ(Update(CMD_VIEW_PART_NAME).m_checked, 0);
     EXPECT_EQ(Update(CMD_CLOSE_ALL_SCREENS).m_enabled, 1);
     // The security flags also need the security component in use.
-    m_security.Answer(WM_SECURITY_IS_ENABLED, 0);
+    m_security.Answer(WM_SEC_IS_ACTIVE, 0);
     EXPECT_EQ(Update(CMD_VIEW_SECURITY_DISPLAY).m_enabled, 0);
-    m_security.Answer(WM_SECURITY_IS_ENABLED, 1);
+    m_security.Answer(WM_SEC_IS_ACTIVE, 1);
     EXPECT_EQ(Update(CMD_VIEW_SECURITY_INPUT).m_enabled, 1);
 }
 
 TEST_F(SevaEditorCommandsTest, TogglingAViewFlagWritesTheFramesRecordBackAndRedraws)
 {
     Run(CMD_VIEW_COMMAND_OBJECTS);
-    EXPECT_EQ(m_frame.m_options.m_Option9, 0); // default 1
+    EXPECT_EQ(m_frame.m_options.m_Word10, 0); // default 1
     Run(CMD_VIEW_POPUP_SCREENS);
-    EXPECT_EQ(m_frame.m_options.m_Option10, 1);
-    EXPECT_EQ(m_frame.m_options.m_Option11, 1);
-    EXPECT_EQ(m_frame.m_options.m_Option12, 1);
-    EXPECT_EQ(m_frame.m_options.m_Option1, 0);
+    EXPECT_EQ(m_frame.m_options.m_ShowMarkers, 1);
+    EXPECT_EQ(m_frame.m_options.m_ShowMarkerNumbers, 1);
+    EXPECT_EQ(m_frame.m_options.m_ShowMarkerNames, 1);
+    EXPECT_EQ(m_frame.m_options.m_ShowNames, 0);
     Run(CMD_VIEW_OVERLAY_SCREENS);
     EXPECT_TRUE(m_frame.m_overlay);
     EXPECT_EQ(Update(CMD_VIEW_OVERLAY_SCREENS).m_checked, 1);
@@ -294,13 +301,13 @@ TEST_F(SevaEditorCommandsTest, TogglingTheInputOrderHandsTheWholeRecordToTheScre
     m_entities.Answer(WM_SE_EXCHANGE_VIEW_SCALE,
                       [&seen](WPARAM, LPARAM lParam)
                       {
-                          seen = reinterpret_cast<EditorViewOptions*>(lParam)->m_OverlayFlag;
+                          seen = reinterpret_cast<EditorViewOptions*>(lParam)->m_ShowInputOrder;
                           return LRESULT(1);
                       });
     Run(CMD_VIEW_INPUT_ORDER);
-    EXPECT_EQ(m_projectManager.Count(WM_PM_LIST_SCREENS_TO_HUB), 1);
+    EXPECT_EQ(m_projectManager.Count(WM_PM_SET_ACTIVE_INPUT_FORMAT), 1);
     EXPECT_EQ(seen, 1);
-    EXPECT_EQ(m_frame.m_options.m_OverlayFlag, 1);
+    EXPECT_EQ(m_frame.m_options.m_ShowInputOrder, 1);
     EXPECT_EQ(m_frame.m_redraws, 1);
 }
 
@@ -309,7 +316,7 @@ TEST_F(SevaEditorCommandsTest, TogglingTheInputOrderHandsTheWholeRecordToTheScre
 TEST_F(SevaEditorCommandsTest, GridDisplayIsInvertedInTheManagersSettings)
 {
     GridFrameSettings stored;
-    m_grid.Answer(WM_GRID_GET_SETTINGS,
+    m_grid.Answer(WM_GRID_LOAD_SETTINGS,
                   [&stored](WPARAM, LPARAM lParam)
                   {
                       reinterpret_cast<GridFrameSettings*>(lParam)->CopyFrom(stored);
@@ -346,7 +353,7 @@ TEST_F(SevaEditorCommandsTest, TheGridFrameCommandNeedsAControllerModel)
                            *reinterpret_cast<CString*>(lParam) = description;
                            return LRESULT(1);
                        });
-    m_grid.AnswerInt(WM_GRID_GET_COMMAND_CHECK, 1);
+    m_grid.AnswerInt(WM_GRID_IS_FRAME_SHOWN, 1);
     RecordingCmdUI plain = Update(CMD_GRID_COMMAND);
     EXPECT_EQ(plain.m_enabled, 0);
     EXPECT_EQ(plain.m_checked, -1);
@@ -354,7 +361,7 @@ TEST_F(SevaEditorCommandsTest, TheGridFrameCommandNeedsAControllerModel)
     RecordingCmdUI controller = Update(CMD_GRID_COMMAND);
     EXPECT_EQ(controller.m_enabled, 1);
     EXPECT_EQ(controller.m_checked, 1);
-    m_grid.AnswerInt(WM_GRID_IS_SUSPENDED, 1);
+    m_grid.AnswerInt(WM_GRID_IS_SNAP_ON, 1);
     EXPECT_EQ(Update(CMD_GRID_SUSPEND_RIBBON).m_checked, 1);
 }
 } // namespace

@@ -31,7 +31,7 @@ protected:
                 m_closeQuestions.push_back(wParam);
                 return m_projectCloses;
             });
-        m_database.SetHandler(
+        m_database.SetScript(
             [](UINT message, WPARAM, LPARAM lParam) -> LRESULT
             {
                 if (message == WM_PDB_GET_MODEL)
@@ -40,7 +40,7 @@ protected:
                     TextAt(lParam) = "MODEL52.INI";
                 return 1;
             });
-        m_online.SetHandler(
+        m_online.SetScript(
             [this](UINT message, WPARAM, LPARAM lParam) -> LRESULT
             {
                 if (message == WM_ONLINE_IS_ACTIVE)
@@ -69,8 +69,8 @@ protected:
     }
 
     WorkspaceHost m_host;
-    ScriptedWindow m_database;
-    ScriptedWindow m_online;
+    RecordingWindow m_database;
+    RecordingWindow m_online;
     LRESULT m_projectCloses = 1;
     int32_t m_onlineActive = 0;
     std::vector<WPARAM> m_closeQuestions;
@@ -87,12 +87,12 @@ TEST_F(SevaMainFrameTest, TheViewOptionsComeBackFromTheModelsSettingsFile)
     ASSERT_NE(frame, nullptr);
     EditorViewOptions options;
     frame->GetViewOptions(options);
-    EXPECT_EQ(options.m_Option1, 1);
-    EXPECT_EQ(options.m_Option4, 1) << "a missing key takes the value read before it";
-    EXPECT_EQ(options.m_Option5, 1);
-    EXPECT_EQ(options.m_Option6, 0);
-    EXPECT_EQ(options.m_Option10, 1);
-    EXPECT_EQ(options.m_Option9, 0);
+    EXPECT_EQ(options.m_ShowNames, 1);
+    EXPECT_EQ(options.m_ShowAddresses, 1) << "a missing key takes the value read before it";
+    EXPECT_EQ(options.m_ShowTriggerTexts, 1);
+    EXPECT_EQ(options.m_ShowListNumber1, 0);
+    EXPECT_EQ(options.m_ShowMarkers, 1);
+    EXPECT_EQ(options.m_Word10, 0);
     EXPECT_TRUE(frame->IsShowAllOverlayScreens());
     frame->DestroyWindow();
 }
@@ -155,7 +155,7 @@ TEST_F(SevaMainFrameTest, TheAddressIncrementAndTheProjectsModelAreShown)
     EXPECT_EQ(frame->GetRibbonNumber(), 5);
     EXPECT_FALSE(frame->IsRibbonNumberEnabled());
 
-    ScriptedWindow projectManager(
+    RecordingWindow projectManager(
         [](UINT message, WPARAM, LPARAM lParam) -> LRESULT
         {
             if (message != WM_PM_GET_PROJECT_SETTINGS)
@@ -164,7 +164,7 @@ TEST_F(SevaMainFrameTest, TheAddressIncrementAndTheProjectsModelAreShown)
             return 1;
         });
     m_host.Register(SLOT_PROJECT_MANAGER, projectManager);
-    m_database.SetHandler(
+    m_database.SetScript(
         [](UINT message, WPARAM, LPARAM lParam) -> LRESULT
         {
             if (message == WM_PDB_GET_MODEL_TYPE_TEXT)

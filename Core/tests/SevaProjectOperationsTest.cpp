@@ -17,11 +17,12 @@
 #include "Records/Editor/EditorViewOptions.h"
 #include "CoreResources.h"
 #include "Records/Communication/CommunicationSettings.h"
-#include "Contracts/Core/ComponentStartMessages.h"
+#include "Contracts/GridFrameManager/GridFrameManagerMessages.h"
+#include "Contracts/PrintManager/PrintManagerMessages.h"
+#include "Contracts/Serializer/SerializerMessages.h"
 #include "Contracts/Core/CoreMessages.h"
 #include "Contracts/DeviceComm/DeviceCommMessages.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
-#include "EditorCommandMessages.h"
 #include "Records/Editor/GridFrameSettings.h"
 #include "Contracts/Hub/HubLinkMessages.h"
 #include "Contracts/MainFrame/MainFrameMessages.h"
@@ -32,8 +33,6 @@
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Records/Project/ProjectOpenRecord.h"
 #include "ProjectOperationMessages.h"
-#include "Contracts/Core/ProjectPreloadMessages.h"
-#include "Contracts/Core/ScreenServiceMessages.h"
 #include "Contracts/StringResources/StringResourceMessages.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "TemporaryFolder.h"
@@ -45,27 +44,6 @@
 namespace
 {
 constexpr int kMainWindow = -1; // not a slot: the application's main window, found through the hub
-
-void RemoveTree(const std::string& folder)
-{
-    WIN32_FIND_DATAA found;
-    HANDLE search = FindFirstFileA((folder + "*").c_str(), &found);
-    if (search != INVALID_HANDLE_VALUE)
-    {
-        do
-        {
-            std::string name = found.cFileName;
-            if (name == "." || name == "..")
-                continue;
-            if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
-                RemoveTree(folder + name + "\\");
-            else
-                DeleteFileA((folder + name).c_str());
-        } while (FindNextFileA(search, &found));
-        FindClose(search);
-    }
-    RemoveDirectoryA(folder.c_str());
-}
 
 std::string MakeFolder(const std::string& folder)
 {
@@ -100,7 +78,7 @@ protected:
         Attach(SLOT_GRID_FRAME, m_grid,
                [this](UINT m, WPARAM, LPARAM l) -> LRESULT
                {
-                   if (m == WM_GRID_IS_SUSPENDED)
+                   if (m == WM_GRID_IS_SNAP_ON)
                        *reinterpret_cast<int32_t*>(l) = 1;
                    if (m == WM_GRID_STORE_SETTINGS)
                        m_storedGridSuspended = reinterpret_cast<GridFrameSettings*>(l)->m_field1[1];
@@ -142,9 +120,9 @@ protected:
     }
 
     // Every scripted window logs what it is sent in one list, so that tests can check the order.
-    void Attach(int slot, ScriptedWindow& window, ScriptedWindow::Handler answer)
+    void Attach(int slot, RecordingWindow& window, RecordingWindow::Script answer)
     {
-        window.SetHandler(
+        window.SetScript(
             [this, slot, answer](UINT m, WPARAM w, LPARAM l)
             {
                 m_log.emplace_back(slot, m);
@@ -168,7 +146,7 @@ protected:
             return m_launched != 0 ? 1 : 2; // never 0, which would fall through to the host's answers
         case WM_HUB_DELETE_FOLDER:
             m_deletedFolders.push_back(static_cast<LPCSTR>(TextAt(static_cast<WPARAM>(lParam))));
-            RemoveTree(m_deletedFolders.back());
+            TempFolder::RemoveTree(m_deletedFolders.back());
             return 1;
         case WM_HUB_DELETE_TREE_FILES:
             m_deletedFiles.push_back(static_cast<LPCSTR>(TextAt(static_cast<WPARAM>(lParam))));
@@ -198,7 +176,7 @@ protected:
         case WM_PM_GET_PROJECT_SETTING_B:
             *reinterpret_cast<int32_t*>(wParam) = m_readOnly;
             return 1;
-        case WM_PM_CHECK_CAPACITY:
+        case WM_PM_CHECK_TRIGGER_WORD_LIMIT:
             m_capacityModes.push_back(static_cast<int>(wParam));
             return m_capacityAnswer;
         case WM_PM_SAVE_PROJECT:
@@ -220,10 +198,10 @@ protected:
         case WM_PM_APPLY_PROJECT_SETTINGS:
             m_appliedKinds.push_back(static_cast<int>(wParam));
             return m_applyAnswer;
-        case WM_PM_LOAD_SERIALIZER:
+        case WM_PM_CHECK_FILE_FORMAT:
             m_loadedSerializer = static_cast<LPCSTR>(TextAt(static_cast<WPARAM>(lParam)));
             return 1;
-        case WM_PM_GET_FORMAT_VERSION:
+        case WM_PM_IS_OLDER_FORMAT:
             *reinterpret_cast<int32_t*>(lParam) = m_chosenIsOlder;
             return 1;
         }
@@ -261,14 +239,14 @@ protected:
 
     LRESULT AnswerSerializer(UINT message, WPARAM wParam, LPARAM lParam)
     {
-        if (message == WM_SER_GET_FORMAT_VERSION)
+        if (message == WM_SER_READ_TRANSFER_PROJECT_INFO)
         {
             TextAt(wParam) = m_chosenVersion.c_str();
             auto* record = reinterpret_cast<ProjectOpenRecord*>(lParam);
             record->m_field13 = m_chosenPanelBytes;
             return 1;
         }
-        return message == WM_SER_CONVERT_PROJECT ? m_convertAnswer : 1;
+        return message == WM_SER_SAVE_TAG_FILES ? m_convertAnswer : 1;
     }
 
     static LRESULT AnswerStrings(UINT message, WPARAM wParam, LPARAM lParam)
@@ -358,16 +336,16 @@ protected:
 
     WorkspaceHost m_host;
     std::vector<std::pair<int, UINT>> m_log;
-    ScriptedWindow m_projectManager;
-    ScriptedWindow m_database;
-    ScriptedWindow m_serializer;
-    ScriptedWindow m_strings;
-    ScriptedWindow m_dialogLoader;
-    ScriptedWindow m_online;
-    ScriptedWindow m_grid;
-    ScriptedWindow m_coreSlot;
-    ScriptedWindow m_deviceComm;
-    ScriptedWindow m_mainWindow;
+    RecordingWindow m_projectManager;
+    RecordingWindow m_database;
+    RecordingWindow m_serializer;
+    RecordingWindow m_strings;
+    RecordingWindow m_dialogLoader;
+    RecordingWindow m_online;
+    RecordingWindow m_grid;
+    RecordingWindow m_coreSlot;
+    RecordingWindow m_deviceComm;
+    RecordingWindow m_mainWindow;
     MessageBoxAnswerer m_boxes;
 
     // the components' state and answers
@@ -430,12 +408,12 @@ TEST_F(ProjectOperationsTest, CloseWithoutChangesAsksNothingAndAnswersTheProject
         m_dialogs.clear();
         EXPECT_EQ(Request(WM_CORE_CLOSE_PROJECT, MB_YESNOCANCEL), closeAnswer ? 1 : 0) << closeAnswer;
         EXPECT_EQ(m_boxes.Count(), 0u);
-        EXPECT_LT(PositionOf(SLOT_PROJECT_MANAGER, WM_PM_DELETE_PROJECT_FILES),
+        EXPECT_LT(PositionOf(SLOT_PROJECT_MANAGER, WM_PM_CLEAR_COMPARE_FOLDER),
                   PositionOf(SLOT_PROJECT_MANAGER, WM_PM_CLOSE_PROJECT));
         // The closed project's locks go and its data files are backed up; the closing dialog only
         // follows a close.
         EXPECT_FALSE(LockFilesHeld());
-        EXPECT_GE(Count(SLOT_PROJECT_MANAGER, WM_PM_BACKUP_PROJECT_FILES), 1);
+        EXPECT_GE(Count(SLOT_PROJECT_MANAGER, WM_PM_REMOVE_PROJECT_FILES), 1);
         EXPECT_EQ(m_dialogs, closeAnswer ? std::vector<int>{DLG_PROJECT_CLOSED} : std::vector<int>{});
         // The grid-frame manager keeps its suspended state in its settings.
         EXPECT_EQ(m_storedGridSuspended, 1u);
@@ -465,8 +443,8 @@ TEST_F(ProjectOperationsTest, CancelledOrRefusedCloseAnswersZeroAndKeepsTheProje
         EXPECT_TRUE(LockFilesHeld()) << entry.name;
         EXPECT_EQ(Count(SLOT_PROJECT_MANAGER, WM_PM_CLOSE_PROJECT), 0) << entry.name;
         EXPECT_EQ(Count(SLOT_PROJECT_MANAGER, WM_PM_CLOSE_WITHOUT_SAVE), 0) << entry.name;
-        EXPECT_EQ(Count(SLOT_PROJECT_MANAGER, WM_PM_DELETE_PROJECT_FILES), 0) << entry.name;
-        EXPECT_EQ(Count(SLOT_PROJECT_MANAGER, WM_PM_BACKUP_PROJECT_FILES), 0) << entry.name;
+        EXPECT_EQ(Count(SLOT_PROJECT_MANAGER, WM_PM_CLEAR_COMPARE_FOLDER), 0) << entry.name;
+        EXPECT_EQ(Count(SLOT_PROJECT_MANAGER, WM_PM_REMOVE_PROJECT_FILES), 0) << entry.name;
         EXPECT_EQ(Count(SLOT_PROJECT_MANAGER, WM_PM_SAVE_PROJECT),
                   entry.capacity != 0 && entry.boxAnswer == IDYES ? 1 : 0)
             << entry.name;
@@ -526,7 +504,7 @@ TEST_F(ProjectOperationsTest, DiscardedChangesCloseWithoutSavingAndARecoveredPro
 
 TEST_F(ProjectOperationsTest, CloseCommandKeepsThePaneValueAndPostsTheApplicationsClose)
 {
-    m_mainWindow.SetHandler(
+    m_mainWindow.SetScript(
         [](UINT message, WPARAM wParam, LPARAM) -> LRESULT
         {
             if (message == WM_CORE_MAIN_GET_NONE)
@@ -550,9 +528,9 @@ TEST_F(ProjectOperationsTest, TheMainFramesViewFlagsAreKeptAtCloseAndItShowsTheC
     ASSERT_TRUE(frame->LoadFrame(IDR_SEVA_FRAME));
     AfxGetApp()->m_pMainWnd = frame;
     EditorViewOptions options;
-    options.m_Option1 = 1;  // SHOW_PART_NAME
-    options.m_Option9 = 0;  // SHOW_CMD_OBJ
-    options.m_Option12 = 1; // SHOW_POPUP_SCREEN_PART_NAME
+    options.m_ShowNames = 1;  // SHOW_PART_NAME
+    options.m_Word10 = 0;  // SHOW_CMD_OBJ
+    options.m_ShowMarkerNames = 1; // SHOW_POPUP_SCREEN_PART_NAME
     frame->SetViewOptions(options);
     frame->SetShowAllOverlayScreens(TRUE);
     EXPECT_EQ(Request(WM_CORE_CLOSE_PROJECT, MB_YESNOCANCEL), 1);
@@ -683,7 +661,7 @@ TEST_F(ProjectOperationsTest, TransferDataIsBuiltOnlyFromASavedProjectAndTheOnli
         EXPECT_EQ(Count(SLOT_ONLINE, WM_ONLINE_CLEAR_HISTORY), entry.builds);
         EXPECT_EQ(m_capacityModes, entry.builds ? std::vector<int>{44} : std::vector<int>{});
         EXPECT_LT(PositionOf(SLOT_ONLINE, WM_ONLINE_SUSPEND), PositionOf(SLOT_ONLINE, WM_ONLINE_RESUME));
-        EXPECT_GT(PositionOf(kMainWindow, WM_CORE_MAIN_GET_ACTIVE_CHILD),
+        EXPECT_GT(PositionOf(kMainWindow, WM_CORE_MAIN_GET_ACTIVE_SCREEN),
                   PositionOf(SLOT_ONLINE, WM_ONLINE_RESUME));
     }
     // The core's transfer command is the same sequence.
@@ -755,7 +733,7 @@ TEST_F(ProjectOperationsTest, ComparisonRunsOnTheChosenProjectAndShowsItsObjectF
     Attach(SLOT_PROJECT_MANAGER, m_projectManager,
            [&](UINT m, WPARAM w, LPARAM l) -> LRESULT
            {
-               if (m == WM_PM_RELOAD_PROJECT_FILE)
+               if (m == WM_PM_CHECK_COMPARE_PROJECT)
                {
                    auto* record = reinterpret_cast<ProjectOpenRecord*>(l);
                    nameDiffers = record->m_NameDiffers;
@@ -793,7 +771,7 @@ TEST_F(ProjectOperationsTest, ComparisonRunsOnTheChosenProjectAndShowsItsObjectF
 
 TEST_F(ProjectOperationsTest, PrintWithoutThePrintManagerLibraryDoesNothing)
 {
-    ScriptedWindow printManager;
+    RecordingWindow printManager;
     Attach(SLOT_PRINT_MANAGER, printManager, [](UINT, WPARAM, LPARAM) -> LRESULT { return 1; });
     Command(25315);
     EXPECT_EQ(Count(SLOT_PRINT_MANAGER, WM_PRN_PRINT_PROJECT), 0);
@@ -1065,10 +1043,10 @@ protected:
         }
     }
 
-    ScriptedWindow m_fontManager;
-    ScriptedWindow m_representation;
-    ScriptedWindow m_screenEntities;
-    ScriptedWindow m_deviceManager;
+    RecordingWindow m_fontManager;
+    RecordingWindow m_representation;
+    RecordingWindow m_screenEntities;
+    RecordingWindow m_deviceManager;
     ProjectOpenRecord m_record;
 };
 } // namespace
@@ -1154,7 +1132,7 @@ TEST_F(OpenProjectTest, NewProjectFromADatabaseFolderCopiesItAndWritesTheTagInfo
         EXPECT_EQ(Open(CORE_OP_NEW_PROJECT), 1);
         ExpectOrder({{SLOT_PROJECT_DB, WM_PDB_GET_TEMPLATE_FOLDER},
                      {SLOT_HUB, WM_HUB_COPY_FOLDER},
-                     {SLOT_CURRENT_SERIALIZER, WM_SER_COPY_PROJECT_FOLDER}});
+                     {SLOT_CURRENT_SERIALIZER, WM_SER_IMPORT_SCREEN_FILES}});
         EXPECT_EQ(Count(SLOT_CURRENT_SERIALIZER, WM_SER_WRITE_TAG_INFO_XML), tagKind == 1 ? 1 : 0);
     }
 }

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "CSevaWorkspace.h"
+#include "Contracts/GridFrameManager/GridFrameManagerMessages.h"
+#include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
+#include "Contracts/Serializer/SerializerMessages.h"
 #include "Contracts/Core/CoreScreenMessages.h"
 #include "Screens/ScreenObjectCache.h"
-#include "Contracts/Core/ScreenServiceMessages.h"
 #include "WorkspaceFixture.h"
 
 namespace
@@ -18,7 +20,7 @@ protected:
     {
         ASSERT_TRUE(m_host.IsReady());
         // Each loaded screen holds one object: its key times 10.
-        m_serializer.SetHandler(
+        m_serializer.SetScript(
             [](UINT message, WPARAM, LPARAM lParam) -> LRESULT
             {
                 if (message != WM_SER_LOAD_SCREEN)
@@ -27,17 +29,17 @@ protected:
                 record->m_Objects.InsertAt(new CObjectGroupItem(record->m_OwnerKey * 10, 0, ""), 0, -1);
                 return 1;
             });
-        m_entities.SetHandler([this](UINT message, WPARAM wParam, LPARAM lParam)
-                              { return AnswerEntities(message, wParam, lParam); });
-        m_grid.SetHandler(
+        m_entities.SetScript([this](UINT message, WPARAM wParam, LPARAM lParam)
+                             { return AnswerEntities(message, wParam, lParam); });
+        m_grid.SetScript(
             [this](UINT message, WPARAM, LPARAM lParam) -> LRESULT
             {
-                if (message == WM_GRID_IS_SUSPENDED)
+                if (message == WM_GRID_IS_SNAP_ON)
                     *reinterpret_cast<int32_t*>(lParam) = m_gridSuspended;
-                if (message == WM_GRID_TOGGLE_SUSPEND)
+                if (message == WM_GRID_TOGGLE_SNAP)
                     m_gridSuspended = !m_gridSuspended;
-                if (message == WM_GRID_TOGGLE_SUSPEND || message == WM_GRID_IS_SUSPENDED)
-                    m_gridLog.push_back(message == WM_GRID_TOGGLE_SUSPEND ? 'T' : '?');
+                if (message == WM_GRID_TOGGLE_SNAP || message == WM_GRID_IS_SNAP_ON)
+                    m_gridLog.push_back(message == WM_GRID_TOGGLE_SNAP ? 'T' : '?');
                 return 1;
             });
         m_host.Register(SLOT_CURRENT_SERIALIZER, m_serializer);
@@ -83,7 +85,8 @@ protected:
     LRESULT Ask(UINT message, WPARAM wParam, void* lParam)
     {
         LRESULT result = 0;
-        EXPECT_TRUE(m_workspace.HandleComponentMessage(message, wParam, reinterpret_cast<LPARAM>(lParam), &result));
+        EXPECT_TRUE(
+            m_workspace.HandleComponentMessage(message, wParam, reinterpret_cast<LPARAM>(lParam), &result));
         return result;
     }
 
@@ -102,9 +105,9 @@ protected:
     }
 
     WorkspaceHost m_host;
-    ScriptedWindow m_serializer;
-    ScriptedWindow m_entities;
-    ScriptedWindow m_grid;
+    RecordingWindow m_serializer;
+    RecordingWindow m_entities;
+    RecordingWindow m_grid;
     CSevaWorkspace m_workspace;
     int32_t m_gridSuspended = 1;
     int32_t m_gridWhileAttaching = -1;

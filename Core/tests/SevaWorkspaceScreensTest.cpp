@@ -15,14 +15,15 @@
 #include "StructureDiagram/CSevaStructureDiagramView.h"
 #include "CSevaWorkspace.h"
 #include "CWinApp.h"
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
+#include "Contracts/Serializer/SerializerMessages.h"
+#include "Contracts/UndoRedoManager/UndoRedoManagerMessages.h"
 #include "Contracts/Core/CoreScreenMessages.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
-#include "EditorCommandMessages.h"
 #include "Contracts/Hub/HubMessages.h"
 #include "MessageBoxAnswerer.h"
-#include "Screens/ScreenDocumentMessages.h"
 #include "Screens/ScreenObjectCache.h"
-#include "Contracts/Core/ScreenServiceMessages.h"
 #include "CoreResources.h"
 #include "UserSettings.h"
 #include "WorkspaceFixture.h"
@@ -66,9 +67,9 @@ protected:
                 TextAt(lParam) = kinds[wParam];
                 return 1;
             });
-        m_projectManager.SetHandler([this](UINT message, WPARAM wParam, LPARAM lParam)
-                                    { return AnswerProjectManager(message, wParam, lParam); });
-        m_serializer.SetHandler(
+        m_projectManager.SetScript([this](UINT message, WPARAM wParam, LPARAM lParam)
+                                   { return AnswerProjectManager(message, wParam, lParam); });
+        m_serializer.SetScript(
             [this](UINT message, WPARAM, LPARAM lParam) -> LRESULT
             {
                 if (message != WM_SER_LOAD_SCREEN || !m_serializerLoads)
@@ -77,21 +78,21 @@ protected:
                     new CObjectGroupItem(kLoadedObject, 0, ""), 0, -1);
                 return 1;
             });
-        m_undo.SetHandler(
+        m_undo.SetScript(
             [this](UINT message, WPARAM, LPARAM lParam) -> LRESULT
             {
                 if (message == WM_UNDO_CREATE_STACK)
                     m_undoStacks.push_back(static_cast<uint32_t>(lParam));
                 return 1;
             });
-        m_entities.SetHandler([](UINT, WPARAM, LPARAM) -> LRESULT { return 1; });
+        m_entities.SetScript([](UINT, WPARAM, LPARAM) -> LRESULT { return 1; });
         m_host.Register(SLOT_PROJECT_MANAGER, m_projectManager);
         m_host.Register(SLOT_CURRENT_SERIALIZER, m_serializer);
         m_host.Register(SLOT_UNDO_REDO, m_undo);
         m_host.Register(SLOT_SCREEN_ENTITIES, m_entities);
         m_host.Register(SLOT_DIALOG_LOADER, m_dialogs);
         m_host.Register(SLOT_ONLINE, m_online);
-        m_coreHost.SetHandler(
+        m_coreHost.SetScript(
             [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
             {
                 LRESULT result = 0;
@@ -123,7 +124,7 @@ protected:
             reinterpret_cast<int32_t*>(lParam)[0] = 640;
             reinterpret_cast<int32_t*>(lParam)[1] = 480;
             return 1;
-        case WM_PM_FILL_STRUCTURE_DIAGRAM:
+        case WM_PM_GET_SCREEN_LINKS:
         {
             auto* diagram = reinterpret_cast<StructureDiagramRecord*>(lParam);
             auto* caller = new ScreenNodeRecord;
@@ -158,13 +159,13 @@ protected:
     CSevaScreenView* ActiveView() { return dynamic_cast<CSevaScreenView*>(m_frame->GetActiveScreenView()); }
 
     WorkspaceHost m_host;
-    ScriptedWindow m_projectManager;
-    ScriptedWindow m_serializer;
-    ScriptedWindow m_undo;
-    ScriptedWindow m_entities;
-    ScriptedWindow m_dialogs;
-    ScriptedWindow m_online;
-    ScriptedWindow m_coreHost;
+    RecordingWindow m_projectManager;
+    RecordingWindow m_serializer;
+    RecordingWindow m_undo;
+    RecordingWindow m_entities;
+    RecordingWindow m_dialogs;
+    RecordingWindow m_online;
+    RecordingWindow m_coreHost;
     CSevaWorkspace m_workspace;
     CSevaMainFrame* m_frame = nullptr;
     bool m_serializerLoads = true;
@@ -220,13 +221,13 @@ TEST_F(SevaWorkspaceScreensTest, TitlesNameNumberNameAndKindWithoutParentheses)
 TEST_F(SevaWorkspaceScreensTest, AStoredScreenLoadsThroughTheSerializerOrLeavesNoWindow)
 {
     EditorViewOptions options;
-    options.m_Option2 = 0;
+    options.m_Word3 = 0;
     m_frame->SetViewOptions(options);
     ScreenFileRequest screen = Screen(6, CSevaWorkspace::kPopupScreenKind, 2, "Pop");
     screen.m_ZoomFactor = 2.0f;
     EXPECT_EQ(Ask(WM_CORE_OPEN_SCREEN_EX, 'S', &screen), 1);
     m_frame->GetViewOptions(options);
-    EXPECT_EQ(options.m_Option2, 1);
+    EXPECT_EQ(options.m_Word3, 1);
     auto* document = dynamic_cast<CDocumentEx*>(m_frame->GetActiveScreenDocument());
     ASSERT_NE(document, nullptr);
     EXPECT_EQ(document->GetObjectList()->GetItemCount(), 1);
@@ -274,16 +275,16 @@ TEST_F(SevaWorkspaceScreensTest, TheActiveViewAndDocumentAnswerTheirRequests)
 TEST_F(SevaWorkspaceScreensTest, TheInputOrderFlagAndTheViewOptionsComeFromTheMainFrame)
 {
     EditorViewOptions options;
-    options.m_OverlayFlag = 1;
-    options.m_Option4 = 1;
+    options.m_ShowInputOrder = 1;
+    options.m_ShowAddresses = 1;
     m_frame->SetViewOptions(options);
     EXPECT_EQ(Ask(WM_CORE_GET_VIEW_FLAG, 0, nullptr), 1);
     EXPECT_EQ(Ask(WM_CORE_CLEAR_VIEW_FLAG, 0, nullptr), 1);
     EXPECT_EQ(Ask(WM_CORE_GET_VIEW_FLAG, 0, nullptr), 0);
     EditorViewOptions copy;
     EXPECT_EQ(Ask(WM_CORE_GET_VIEW_OPTIONS, 0, &copy), 1);
-    EXPECT_EQ(copy.m_Option4, 1);
-    EXPECT_EQ(copy.m_OverlayFlag, 0);
+    EXPECT_EQ(copy.m_ShowAddresses, 1);
+    EXPECT_EQ(copy.m_ShowInputOrder, 0);
 }
 
 TEST_F(SevaWorkspaceScreensTest, TheStructureDiagramOpensOnceAndIsForgottenWithItsWindow)
@@ -334,7 +335,7 @@ TEST_F(SevaWorkspaceScreensTest, TheDiagramShowsAScreenAndTakesItsChangedRecord)
 
 TEST_F(SevaWorkspaceScreensTest, ConfirmedWorkspaceSettingsReachThePanesThatShowThem)
 {
-    m_dialogs.SetHandler(
+    m_dialogs.SetScript(
         [](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
         {
             if (message != WM_DLGLOADER_RUN_DIALOG || wParam != 103)
@@ -347,7 +348,7 @@ TEST_F(SevaWorkspaceScreensTest, ConfirmedWorkspaceSettingsReachThePanesThatShow
     EXPECT_EQ(m_online.Count(1069), 1);
     EXPECT_EQ(m_projectManager.Count(1048), 0) << "the screen list's word did not change";
 
-    m_dialogs.SetHandler([](UINT, WPARAM, LPARAM) -> LRESULT { return IDCANCEL; });
+    m_dialogs.SetScript([](UINT, WPARAM, LPARAM) -> LRESULT { return IDCANCEL; });
     EXPECT_EQ(Ask(WM_CORE_EDIT_WORKSPACE_SETTINGS, 0, nullptr), 1);
     EXPECT_EQ(m_online.Count(1069), 1) << "a cancelled dialog changes nothing";
 }
@@ -373,7 +374,7 @@ TEST_F(SevaWorkspaceScreensTest, EditorCommandsWorkOnTheRealMainFrameAndItsActiv
     EXPECT_TRUE(m_workspace.OnCmdMsg(kToggleShowPartName, CN_COMMAND, nullptr, nullptr));
     EditorViewOptions options;
     m_frame->GetViewOptions(options);
-    EXPECT_EQ(options.m_Option1, 1);
+    EXPECT_EQ(options.m_ShowNames, 1);
 
     // The preview window disables the main window for as long as it is open.
     constexpr UINT kPreview = 32794;

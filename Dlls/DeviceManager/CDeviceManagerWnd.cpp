@@ -1,5 +1,7 @@
 #include "CDeviceManagerWnd.h"
 
+#include <objbase.h>
+
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "PeerRequests.h"
@@ -113,19 +115,24 @@ CDeviceManagerWnd::CDeviceManagerWnd(const DeviceManagerSeriesTable& series)
 CDeviceManagerWnd::~CDeviceManagerWnd()
 {
     FreeTables();
+    if (m_comInitialised)
+        CoUninitialize();
 }
 
 int CDeviceManagerWnd::Initialize()
 {
-    if (GetSafeHwnd() != nullptr)
+    if (GetSafeHwnd() != nullptr || !Create(SLOT_DEVICE_MANAGER))
         return 0;
-    return Create(SLOT_DEVICE_MANAGER) ? 1 : 0;
+    // The tag files and the parameter files of the outside programs are read through COM.
+    m_comInitialised = SUCCEEDED(CoInitialize(nullptr));
+    return 1;
 }
 
+// Also takes the window out of the slot table, so that no handle of a freed library stays there.
 LRESULT CDeviceManagerWnd::Unregister()
 {
     FreeTables();
-    return 1;
+    return CComponentWnd::Unregister();
 }
 
 void CDeviceManagerWnd::FreeTables()

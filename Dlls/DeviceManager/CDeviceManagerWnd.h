@@ -29,7 +29,8 @@ public:
     // Overridables
     // Creates the window for SLOT_DEVICE_MANAGER once; 0 when it exists already or cannot be made.
     int Initialize() override;
-    // Frees every table; the handle source and the scope counters keep their values.
+    // Frees every table (the handle source and the scope counters keep their values) and clears the
+    // window's slot.
     LRESULT Unregister() override;
 
     // Attributes (for the library's own tests)
@@ -176,6 +177,7 @@ private:
     CMap<AddressHandle, AddressHandle, AddressHandle, AddressHandle> m_AddressAliases;
     CMap<AddressHandle, AddressHandle, CString, const CString&> m_RocAddressTexts;
     CMap<AddressHandle, AddressHandle, int32_t, int32_t> m_ForeignAddresses;
+    bool m_comInitialised = false;
     std::unique_ptr<TagReadings> m_tags;
     AddressParser m_parser;
     AddressFormatter m_formatter;

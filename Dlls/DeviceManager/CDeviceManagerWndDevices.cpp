@@ -145,11 +145,11 @@ void CDeviceManagerWnd::ReadAddressSettings(WPARAM)
     RefreshUserSettings();
     int32_t notation = m_settings.m_Notation;
     if (SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_SETTING_A, 0, Param(notation)) != 0 ||
-        SendToSlot(SLOT_CORE, WM_CORE_GET_NOTATION_FALLBACK, 0, Param(notation)) != 0)
+        SendToSlot(SLOT_CORE, WM_CORE_GET_SETTING_A_1096, 0, Param(notation)) != 0)
         m_settings.m_Notation = notation;
     int32_t stationMode = m_settings.m_StationMode;
     int32_t stationRadix = m_settings.m_StationRadix;
-    if (SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_SCREEN_COUNTS, reinterpret_cast<WPARAM>(&stationMode),
+    if (SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_LINK_FLAG_AND_BASE, reinterpret_cast<WPARAM>(&stationMode),
                    Param(stationRadix)) != 0 ||
         SendToSlot(SLOT_CORE, WM_CORE_GET_STATION_MODE_FALLBACK, reinterpret_cast<WPARAM>(&stationMode),
                    Param(stationRadix)) != 0)

@@ -3,6 +3,7 @@
 
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/DeviceManager/ReferenceUse.h"
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "PeerRequests.h"
 #include "SlotTable.h"
 

@@ -7,12 +7,8 @@
 constexpr UINT WM_PM_GET_MODEL_VALUES_2 = 2034;  // wParam int32_t* old model code (-1), lParam int32_t* operation
 constexpr UINT WM_PM_CHECK_TRANSFER_FORMAT = 1077;
 constexpr UINT WM_PM_CHECK_FORMAT_VERSION = 1530; // wParam CString* project path or 0
-constexpr UINT WM_PM_GET_PROJECT_SETTING_A = 1062; // lParam int32_t*: the host protocol code
-constexpr UINT WM_PM_GET_SCREEN_COUNTS = 1049;    // wParam int32_t* station mode, lParam int32_t* radix
 constexpr UINT WM_PM_GET_SCREEN_SIZE = 1065;      // wParam, lParam uint16_t*: lowest and highest station
-constexpr UINT WM_PM_IS_LIBRARY_SCREEN = 1135;    // wParam usage kind, lParam int32_t*
-// SLOT_CORE: the fallbacks of the three settings requests above, same out values.
-constexpr UINT WM_CORE_GET_NOTATION_FALLBACK = 1096;
+// SLOT_CORE: the fallbacks of the station requests to the project manager, same out values.
 constexpr UINT WM_CORE_GET_STATION_MODE_FALLBACK = 1078;
 constexpr UINT WM_CORE_GET_STATION_RANGE_FALLBACK = 1098;
 // SLOT_CURRENT_SERIALIZER: wParam CString* project file, lParam ProjectSettingsBundle*; 1 filled.

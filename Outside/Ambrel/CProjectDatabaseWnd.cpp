@@ -25,6 +25,7 @@ BEGIN_MESSAGE_MAP(CProjectDatabaseWnd, CComponentWnd)
     ON_MESSAGE(WM_PDB_GET_SETTINGS_FILE_NAME, OnGetSettingsFileName)
     ON_MESSAGE(WM_PDB_GET_SCREEN_SIZE, OnGetScreenSize)
     ON_MESSAGE(WM_PDB_IS_COLOUR_DISPLAY, OnIsColourDisplay)
+    ON_MESSAGE(WM_PDB_GET_VERTEX_LIMIT, OnGetVertexLimit)
     ON_MESSAGE(WM_PDB_GET_CONTROLLER_MODEL_TEXT, OnGetControllerModelText)
     ON_MESSAGE(WM_PDB_CHECK_HOST_PROTOCOL, OnCheckHostProtocol)
     ON_MESSAGE(WM_PDB_GET_OI_LINK_CODE, OnGetOiLinkCode)
@@ -151,6 +152,11 @@ LRESULT CProjectDatabaseWnd::OnGetScreenSize(WPARAM, LPARAM lParam)
 LRESULT CProjectDatabaseWnd::OnIsColourDisplay(WPARAM, LPARAM lParam)
 {
     return m_database.IsColourDisplay(Pointer<int32_t>(lParam));
+}
+
+LRESULT CProjectDatabaseWnd::OnGetVertexLimit(WPARAM wParam, LPARAM lParam)
+{
+    return m_database.GetVertexLimit(static_cast<uint32_t>(wParam), Pointer<int32_t>(lParam));
 }
 
 // --- protocols and controller models

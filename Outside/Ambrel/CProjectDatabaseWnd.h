@@ -31,6 +31,7 @@ private:
     LRESULT OnGetSettingsFileName(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetScreenSize(WPARAM wParam, LPARAM lParam);
     LRESULT OnIsColourDisplay(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetVertexLimit(WPARAM wParam, LPARAM lParam);
     // Protocols and controller models
     LRESULT OnGetControllerModelText(WPARAM wParam, LPARAM lParam);
     LRESULT OnCheckHostProtocol(WPARAM wParam, LPARAM lParam);

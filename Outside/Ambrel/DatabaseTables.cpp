@@ -88,3 +88,13 @@ const TemplateRow* FindTemplate(int32_t sourceNumber)
     return FindIn(kTemplates,
                   [sourceNumber](const TemplateRow& row) { return row.sourceNumber == sourceNumber; });
 }
+
+static const VertexLimitRow kVertexLimits[] = {{0, 1024}, {1, 512}, {2, 1024}};
+static const int32_t kSmallestVertexLimit = 512;
+
+int32_t VertexLimit(uint32_t screenKind)
+{
+    const VertexLimitRow* row =
+        FindIn(kVertexLimits, [screenKind](const VertexLimitRow& r) { return r.screenKind == screenKind; });
+    return row != nullptr ? row->limit : kSmallestVertexLimit;
+}

@@ -47,6 +47,14 @@ struct ToolRow
     const char* parameters;
 };
 
+// The most vertices a polyline or polygon may have on a screen of one kind (0 base, 1 popup, 2 library);
+// other kinds get the smallest limit, never 0, which would refuse every vertex.
+struct VertexLimitRow
+{
+    uint32_t screenKind;
+    int32_t limit;
+};
+
 struct TemplateRow
 {
     int32_t sourceNumber;
@@ -60,3 +68,4 @@ const ControllerModelRow* FindControllerModel(uint8_t code);
 const DocumentRow* FindDocument(int32_t number);
 const ToolRow* FindTool(int32_t number);
 const TemplateRow* FindTemplate(int32_t sourceNumber);
+int32_t VertexLimit(uint32_t screenKind);

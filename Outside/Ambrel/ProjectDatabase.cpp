@@ -176,6 +176,14 @@ LRESULT ProjectDatabase::GetScreenSize(int32_t* widthAndHeight) const
     return 1;
 }
 
+LRESULT ProjectDatabase::GetVertexLimit(uint32_t screenKind, int32_t* limit) const
+{
+    if (limit == nullptr)
+        return 0;
+    *limit = VertexLimit(screenKind);
+    return 1;
+}
+
 // --- protocols and controller models
 
 LRESULT ProjectDatabase::GetControllerModelText(const uint8_t* code, CString* text) const

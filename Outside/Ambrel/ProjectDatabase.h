@@ -37,6 +37,7 @@ public:
     LRESULT GetTransferFileExtension(CString* extension) const;
     LRESULT GetSettingsFileName(int32_t model, CString* fileName) const;
     LRESULT IsColourDisplay(int32_t* colour) const;
+    LRESULT GetVertexLimit(uint32_t screenKind, int32_t* limit) const;
     LRESULT GetScreenSize(int32_t* widthAndHeight) const;
 
     // Operations: protocols and controller models

@@ -17,7 +17,9 @@
 static_assert(sizeof(ArchiveRequest) == sizeof(FileListRecord), "one layout for both request records");
 static_assert(offsetof(ArchiveRequest, m_Files) == offsetof(FileListRecord, m_Files), "file list");
 static_assert(offsetof(ArchiveRequest, m_ArchivePath) == offsetof(FileListRecord, m_TargetFolder), "target");
-static_assert(offsetof(ArchiveRequest, m_BaseFolder) == offsetof(FileListRecord, m_field5), "base folder");
+static_assert(offsetof(ArchiveRequest, m_BaseFolder) == offsetof(FileListRecord, m_BaseFolder),
+              "base folder");
+static_assert(offsetof(ArchiveRequest, m_ModelCode) == offsetof(FileListRecord, m_ModelCode), "model code");
 #pragma GCC diagnostic pop
 
 namespace
@@ -75,9 +77,10 @@ LRESULT CArchiveWnd::OnPackList(WPARAM, LPARAM lParam)
                   [](const FileListRecord& record)
                   {
                       int count = record.m_Files.GetSize();
-                      return count > 0 && ArchivePacker::Pack(
-                                              ListOf(record, 0, count - 1), Text(record.m_Files[count - 1]),
-                                              Text(record.m_field5), ArchivePacker::MissingFile::IsSkipped);
+                      return count > 0 &&
+                             ArchivePacker::Pack(ListOf(record, 0, count - 1),
+                                                 Text(record.m_Files[count - 1]), Text(record.m_BaseFolder),
+                                                 ArchivePacker::MissingFile::IsSkipped);
                   });
 }
 
@@ -98,7 +101,7 @@ LRESULT CArchiveWnd::OnPack(WPARAM, LPARAM lParam)
                   [](const FileListRecord& record)
                   {
                       return ArchivePacker::Pack(ListOf(record, 0, record.m_Files.GetSize()),
-                                                 Text(record.m_TargetFolder), Text(record.m_field5),
+                                                 Text(record.m_TargetFolder), Text(record.m_BaseFolder),
                                                  ArchivePacker::MissingFile::Fails);
                   });
 }

@@ -1,11 +1,8 @@
-// The entry point of "PLUGINS\Ferrolink.dll": loading the library puts the device-communication
-// window into SLOT_DEVICE_COMM, freeing it takes the window out again and destroys it. The panels'
-// folders lie under "PANEL\" of the program folder, the parent of the library's own folder.
-#include <windows.h>
-
+// The entry point of "PLUGINS\Ferrolink.dll": the device-communication window in SLOT_DEVICE_COMM
+// while it is loaded. The panels' folders lie under "PANEL\" of the program folder, the parent of the
+// library's own folder.
 #include "CDeviceCommWnd.h"
-
-static CDeviceCommWnd* g_deviceCommWindow = nullptr;
+#include "ComponentLibraryEntry.h"
 
 static CString PanelsRoot(HINSTANCE library)
 {
@@ -16,23 +13,9 @@ static CString PanelsRoot(HINSTANCE library)
     return plugins.Left(plugins.ReverseFind('\\') + 1) + "PANEL\\";
 }
 
-extern "C" BOOL WINAPI DllMain(HINSTANCE library, DWORD reason, LPVOID reserved)
+static CComponentWnd* NewDeviceCommWindow(HINSTANCE library)
 {
-    if (reason == DLL_PROCESS_ATTACH)
-    {
-        g_deviceCommWindow = new CDeviceCommWnd(PanelsRoot(library));
-        g_deviceCommWindow->Initialize();
-    }
-    else if (reason == DLL_PROCESS_DETACH && g_deviceCommWindow != nullptr)
-    {
-        // At process end the windows go with the process; only a FreeLibrary takes the window down.
-        if (reserved == nullptr)
-        {
-            g_deviceCommWindow->Unregister();
-            g_deviceCommWindow->DestroyWindow();
-            delete g_deviceCommWindow;
-        }
-        g_deviceCommWindow = nullptr;
-    }
-    return TRUE;
+    return new CDeviceCommWnd(PanelsRoot(library));
 }
+
+COMPONENT_LIBRARY_ENTRY(NewDeviceCommWindow)

@@ -26,18 +26,9 @@ void CTargetAddressDlg::OnOK()
 {
     if (!UpdateData(TRUE))
         return;
-    m_address.Trim();
     long port = 0;
-    if (!IsDottedAddress(m_address))
-    {
-        RefuseField(*this, IDC_TARGET_IP_ADDRESS, IDS_QEN_INVALID_IP_ADDRESS);
+    if (!AcceptAddressAndPort(*this, m_address, m_port, port))
         return;
-    }
-    if (!ParseBoundedNumber(m_port, 1, 65535, port))
-    {
-        RefuseField(*this, IDC_TARGET_PORT, IDS_QEN_INVALID_PORT);
-        return;
-    }
     if (m_record.m_Entries.GetSize() == 0)
         m_record.m_Entries.Add(new NetworkAddressSetting);
     NetworkAddressSetting* first = static_cast<NetworkAddressSetting*>(m_record.m_Entries[0]);

@@ -21,19 +21,10 @@ void CTargetSlaveDlg::OnOK()
 {
     if (!UpdateData(TRUE))
         return;
-    m_address.Trim();
     long port = 0;
     long slave = 0;
-    if (!IsDottedAddress(m_address))
-    {
-        RefuseField(*this, IDC_TARGET_IP_ADDRESS, IDS_QEN_INVALID_IP_ADDRESS);
+    if (!AcceptAddressAndPort(*this, m_address, m_port, port))
         return;
-    }
-    if (!ParseBoundedNumber(m_port, 1, 65535, port))
-    {
-        RefuseField(*this, IDC_TARGET_PORT, IDS_QEN_INVALID_PORT);
-        return;
-    }
     if (!ParseBoundedNumber(m_slave, 0, 65535, slave))
     {
         RefuseField(*this, IDC_TARGET_SLAVE_NUMBER, IDS_QEN_INVALID_SLAVE_NUMBER);

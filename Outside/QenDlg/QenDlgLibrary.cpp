@@ -1,5 +1,6 @@
-// The entry point of "PLUGINS\QenDlg.dll" and its one export, the dialog dispatcher that the
-// dialog-library loader finds by name.
+// The one export of "PLUGINS\QenDlg.dll", the dialog dispatcher that the dialog-library loader finds
+// by name. The library has no window and no resources of its own: the C runtime's default entry
+// point is all it needs.
 #include <windows.h>
 
 #include "QenDialogs.h"
@@ -7,9 +8,4 @@
 extern "C" __declspec(dllexport) int CreateVQDlg(int code, void* record)
 {
     return RunQenDialog(code, record);
-}
-
-extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD, LPVOID)
-{
-    return TRUE;
 }

@@ -1,6 +1,7 @@
 #include "QenInput.h"
 
 #include "CDialog.h"
+#include "Contracts/ResourceLibrary/LexiroIds.h"
 #include "MessageBox.h"
 
 CString QenText(UINT textId)
@@ -52,4 +53,14 @@ BOOL RefuseField(CDialog& dialog, int controlId, UINT textId)
     if (CWnd* control = dialog.GetDlgItem(controlId))
         control->SetFocus();
     return FALSE;
+}
+
+BOOL AcceptAddressAndPort(CDialog& dialog, CString& address, const CString& portText, long& port)
+{
+    address.Trim();
+    if (!IsDottedAddress(address))
+        return RefuseField(dialog, IDC_TARGET_IP_ADDRESS, IDS_QEN_INVALID_IP_ADDRESS);
+    if (!ParseBoundedNumber(portText, 1, 65535, port))
+        return RefuseField(dialog, IDC_TARGET_PORT, IDS_QEN_INVALID_PORT);
+    return TRUE;
 }

@@ -12,3 +12,6 @@ BOOL IsDottedAddress(const CString& text);
 BOOL ParseBoundedNumber(const CString& text, long minimum, long maximum, long& value);
 // Shows the text and puts the focus on the control; answers FALSE for the caller to return.
 BOOL RefuseField(CDialog& dialog, int controlId, UINT textId);
+// The target address and port fields of the network dialogs: the address trimmed, both checked,
+// the first bad field refused. TRUE with the port's number when both are good.
+BOOL AcceptAddressAndPort(CDialog& dialog, CString& address, const CString& portText, long& port);

@@ -2,6 +2,7 @@
 // as objects, so arrays of strings neither leak nor share buffers. New elements are
 // value-initialised (numbers and pointers start at 0). ElementAt and operator[] take an index
 // inside the array; GetAt answers TYPE() outside it, SetAt ignores it; counts are clamped.
+// A copy copies every element (an array of pointers copies the pointers).
 #pragma once
 
 #include <windows.h>
@@ -13,8 +14,12 @@ template <class TYPE, class ARG_TYPE> class CArray
 public:
     // construction
     CArray() = default;
-    CArray(const CArray&) = delete;
-    CArray& operator=(const CArray&) = delete;
+    CArray(const CArray& source) { Copy(source); }
+    CArray& operator=(const CArray& source)
+    {
+        Copy(source);
+        return *this;
+    }
     ~CArray() { Release(); }
 
     // attributes

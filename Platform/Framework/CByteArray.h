@@ -9,5 +9,7 @@ class FRAMEWORK_API CByteArray : public CArray<BYTE, BYTE>
 public:
     // construction
     CByteArray();
+    CByteArray(const CByteArray& source) = default;
+    CByteArray& operator=(const CByteArray& source) = default;
     ~CByteArray();
 };

@@ -1,6 +1,6 @@
-// The base of every class with a message map: routes commands (ON_COMMAND, ON_COMMAND_RANGE),
-// command-UI updates (ON_UPDATE_COMMAND_UI) and notifications (ON_NOTIFY) to its handlers,
-// searching its own map first and then its base classes' maps.
+// The base of every class with a message map: routes commands (ON_COMMAND, ON_COMMAND_RANGE,
+// ON_COMMAND_ID), command-UI updates (ON_UPDATE_COMMAND_UI) and notifications (ON_NOTIFY) to its
+// handlers, searching its own map first and then its base classes' maps.
 #pragma once
 #include "CObject.h"
 #include "MessageMap.h"

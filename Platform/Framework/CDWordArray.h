@@ -9,5 +9,7 @@ class FRAMEWORK_API CDWordArray : public CArray<DWORD, DWORD>
 public:
     // construction
     CDWordArray();
+    CDWordArray(const CDWordArray& source) = default;
+    CDWordArray& operator=(const CDWordArray& source) = default;
     ~CDWordArray();
 };

@@ -1,6 +1,7 @@
 // Doubly linked list of TYPE, passed in as ARG_TYPE, walked by POSITION (null = none).
 // GetHead, GetTail and the POSITION calls take an element that exists; RemoveHead and
 // RemoveTail on an empty list answer TYPE() and change nothing. Find compares with ==.
+// A copy copies every element in order (a list of pointers copies the pointers).
 #pragma once
 
 #include "Position.h"
@@ -12,8 +13,8 @@ template <class TYPE, class ARG_TYPE> class CList
 public:
     // construction; nodes are allocated one by one, the block size is accepted for the call form
     explicit CList(int blockSize = 10) { (void)blockSize; }
-    CList(const CList&) = delete;
-    CList& operator=(const CList&) = delete;
+    CList(const CList& source) { AddTailAll(source); }
+    CList& operator=(const CList& source);
     ~CList() { RemoveAll(); }
 
     // attributes
@@ -62,11 +63,28 @@ private:
     static Node* ToNode(POSITION position) { return reinterpret_cast<Node*>(position); }
     static POSITION ToPosition(Node* node) { return reinterpret_cast<POSITION>(node); }
     TYPE Take(Node* node);
+    void AddTailAll(const CList& source);
 
     Node* m_pNodeHead = nullptr;
     Node* m_pNodeTail = nullptr;
     int m_nCount = 0;
 };
+
+template <class TYPE, class ARG_TYPE> CList<TYPE, ARG_TYPE>& CList<TYPE, ARG_TYPE>::operator=(const CList& source)
+{
+    if (&source != this)
+    {
+        RemoveAll();
+        AddTailAll(source);
+    }
+    return *this;
+}
+
+template <class TYPE, class ARG_TYPE> void CList<TYPE, ARG_TYPE>::AddTailAll(const CList& source)
+{
+    for (Node* node = source.m_pNodeHead; node; node = node->next)
+        AddTail(node->data);
+}
 
 template <class TYPE, class ARG_TYPE> void CList<TYPE, ARG_TYPE>::RemoveAll()
 {

@@ -7,6 +7,8 @@
 //   the first insert (later calls are ignored while the map holds associations);
 // - a new association goes to the head of its bucket; replacing a value keeps its place;
 // - GetStartPosition and GetNextAssoc walk bucket 0 upward, each bucket from its head.
+// A copy has the source's table size and enumerates in the source's order (pointer values are
+// copied as pointers).
 #pragma once
 
 #include "CString.h"
@@ -37,8 +39,8 @@ public:
     // construction; associations are allocated one by one, the block size is accepted for the
     // call form
     explicit CMap(int blockSize = 10) { (void)blockSize; }
-    CMap(const CMap&) = delete;
-    CMap& operator=(const CMap&) = delete;
+    CMap(const CMap& source) { AddAll(source); }
+    CMap& operator=(const CMap& source);
     ~CMap() { RemoveAll(); }
 
     // attributes
@@ -70,11 +72,43 @@ private:
     Assoc* FindAssoc(ARG_KEY key, UINT& bucket) const;
     Assoc* FirstFrom(UINT bucket) const;
     void AllocateTable();
+    void AddAll(const CMap& source);
 
     Assoc** m_pHashTable = nullptr;
     UINT m_nHashTableSize = 17;
     int m_nCount = 0;
 };
+
+template <class KEY, class ARG_KEY, class VALUE, class ARG_VALUE>
+CMap<KEY, ARG_KEY, VALUE, ARG_VALUE>& CMap<KEY, ARG_KEY, VALUE, ARG_VALUE>::operator=(const CMap& source)
+{
+    if (&source != this)
+    {
+        RemoveAll();
+        AddAll(source);
+    }
+    return *this;
+}
+
+// Each bucket's chain is copied link by link, so the copy keeps every bucket's order.
+template <class KEY, class ARG_KEY, class VALUE, class ARG_VALUE>
+void CMap<KEY, ARG_KEY, VALUE, ARG_VALUE>::AddAll(const CMap& source)
+{
+    m_nHashTableSize = source.m_nHashTableSize;
+    if (!source.m_pHashTable)
+        return;
+    AllocateTable();
+    for (UINT bucket = 0; bucket < m_nHashTableSize; ++bucket)
+    {
+        Assoc** link = &m_pHashTable[bucket];
+        for (const Assoc* assoc = source.m_pHashTable[bucket]; assoc; assoc = assoc->next)
+        {
+            *link = new Assoc{nullptr, bucket, assoc->key, assoc->value};
+            link = &(*link)->next;
+            ++m_nCount;
+        }
+    }
+}
 
 template <class KEY, class ARG_KEY, class VALUE, class ARG_VALUE>
 void CMap<KEY, ARG_KEY, VALUE, ARG_VALUE>::InitHashTable(UINT hashSize, BOOL allocNow)

@@ -11,5 +11,7 @@ class FRAMEWORK_API CMapStringToPtr : public CMap<CString, LPCSTR, void*, void*>
 public:
     // construction
     explicit CMapStringToPtr(int blockSize = 10);
+    CMapStringToPtr(const CMapStringToPtr& source) = default;
+    CMapStringToPtr& operator=(const CMapStringToPtr& source) = default;
     ~CMapStringToPtr();
 };

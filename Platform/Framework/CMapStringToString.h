@@ -10,5 +10,7 @@ class FRAMEWORK_API CMapStringToString : public CMap<CString, LPCSTR, CString, L
 public:
     // construction
     explicit CMapStringToString(int blockSize = 10);
+    CMapStringToString(const CMapStringToString& source) = default;
+    CMapStringToString& operator=(const CMapStringToString& source) = default;
     ~CMapStringToString();
 };

@@ -11,5 +11,7 @@ class FRAMEWORK_API CMapWordToPtr : public CMap<WORD, WORD, void*, void*>
 public:
     // construction
     explicit CMapWordToPtr(int blockSize = 10);
+    CMapWordToPtr(const CMapWordToPtr& source) = default;
+    CMapWordToPtr& operator=(const CMapWordToPtr& source) = default;
     ~CMapWordToPtr();
 };

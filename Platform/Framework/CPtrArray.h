@@ -10,5 +10,7 @@ class FRAMEWORK_API CPtrArray : public CArray<void*, void*>
 public:
     // construction
     CPtrArray();
+    CPtrArray(const CPtrArray& source) = default;
+    CPtrArray& operator=(const CPtrArray& source) = default;
     ~CPtrArray();
 };

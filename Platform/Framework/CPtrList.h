@@ -10,5 +10,7 @@ class FRAMEWORK_API CPtrList : public CList<void*, void*>
 public:
     // construction
     explicit CPtrList(int blockSize = 10);
+    CPtrList(const CPtrList& source) = default;
+    CPtrList& operator=(const CPtrList& source) = default;
     ~CPtrList();
 };

@@ -11,5 +11,7 @@ class FRAMEWORK_API CStringArray : public CArray<CString, LPCSTR>
 public:
     // construction
     CStringArray();
+    CStringArray(const CStringArray& source) = default;
+    CStringArray& operator=(const CStringArray& source) = default;
     ~CStringArray();
 };

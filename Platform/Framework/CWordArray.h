@@ -9,5 +9,7 @@ class FRAMEWORK_API CWordArray : public CArray<WORD, WORD>
 public:
     // construction
     CWordArray();
+    CWordArray(const CWordArray& source) = default;
+    CWordArray& operator=(const CWordArray& source) = default;
     ~CWordArray();
 };

@@ -26,7 +26,7 @@ enum AfxSig : UINT
     AfxSig_lwl,         // LRESULT (CWnd::*)(WPARAM, LPARAM): ON_MESSAGE, ON_REGISTERED_MESSAGE
     AfxSig_thread,      // void (CWinThread::*)(WPARAM, LPARAM): ON_THREAD_MESSAGE
     AfxSig_cmd,         // void (CCmdTarget::*)(): ON_COMMAND
-    AfxSig_cmdRange,    // void (CCmdTarget::*)(UINT): ON_COMMAND_RANGE
+    AfxSig_cmdRange,    // void (CCmdTarget::*)(UINT): ON_COMMAND_RANGE, ON_COMMAND_ID
     AfxSig_cmdUI,       // void (CCmdTarget::*)(CCmdUI*): ON_UPDATE_COMMAND_UI(_RANGE)
     AfxSig_notify,      // void (CCmdTarget::*)(NMHDR*, LRESULT*): ON_NOTIFY
     AfxSig_create,      // int (CWnd::*)(LPCREATESTRUCT)
@@ -125,6 +125,10 @@ protected:                                                                      
 
 #define ON_COMMAND_RANGE(id, idLast, memberFxn)                                                              \
     VQ_MSG_ENTRY(WM_COMMAND, CN_COMMAND, id, idLast, AfxSig_cmdRange, void (CCmdTarget::*)(UINT), memberFxn)
+
+// One command whose handler takes the command id, as a range handler does: the entry of a table
+// of commands that one handler looks up by id.
+#define ON_COMMAND_ID(id, memberFxn) ON_COMMAND_RANGE(id, id, memberFxn)
 
 #define ON_UPDATE_COMMAND_UI(id, memberFxn)                                                                  \
     VQ_MSG_ENTRY(WM_COMMAND, static_cast<UINT>(CN_UPDATE_COMMAND_UI), id, id, AfxSig_cmdUI,                  \

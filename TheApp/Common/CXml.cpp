@@ -16,21 +16,6 @@ const DocumentClass kDocumentClasses[] = {
     {L"Msxml2.DOMDocument.4.0", 40}, {L"Msxml2.DOMDocument.2.6", 26}, {L"Msxml2.DOMDocument", 0},
 };
 
-LPCSTR OrEmpty(LPCSTR text)
-{
-    return text ? text : "";
-}
-
-CString QualifiedName(LPCSTR prefix, LPCSTR name)
-{
-    CString qualified;
-    if (prefix && *prefix)
-        qualified.Format("%s:%s", prefix, OrEmpty(name));
-    else
-        qualified = OrEmpty(name);
-    return qualified;
-}
-
 VARIANT TextVariant(BSTR text)
 {
     VARIANT value;
@@ -66,7 +51,7 @@ HRESULT LastError()
 
 BOOL IsReadable(LPCSTR path)
 {
-    HANDLE file = CreateFileA(OrEmpty(path), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+    HANDLE file = CreateFileA(XmlOrEmpty(path), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                               OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE)
         return FALSE;
@@ -204,7 +189,7 @@ BOOL CXml::Create(LPCSTR rootName, LPCSTR encoding, LPCSTR prefix, LPCSTR namesp
     if (SUCCEEDED(result))
     {
         CString data;
-        data.Format("version=\"1.0\" encoding=\"%s\"", OrEmpty(encoding));
+        data.Format("version=\"1.0\" encoding=\"%s\"", XmlOrEmpty(encoding));
         result = m_document->createProcessingInstruction(XmlBstr(L"xml"), XmlBstr(data), declaration.Out());
         if (SUCCEEDED(result) && declaration.IsNull())
             result = E_FAIL;
@@ -348,8 +333,8 @@ CXmlNodePtr CXml::CreateNode(LPCSTR name, LPCSTR prefix, LPCSTR namespaceUri)
     XmlComRef<IXMLDOMNode> node;
     HRESULT result = m_document.IsNull()
                          ? E_POINTER
-                         : m_document->createNode(ElementType(), XmlBstr(QualifiedName(prefix, name)),
-                                                  XmlBstr(OrEmpty(namespaceUri)), node.Out());
+                         : m_document->createNode(ElementType(), XmlBstr(XmlQualifiedName(prefix, name)),
+                                                  XmlBstr(XmlOrEmpty(namespaceUri)), node.Out());
     if (FAILED(result))
     {
         XmlTrace("CXml::CreateNode( %s, %s, %s) failed:%s\n", name, prefix, namespaceUri,
@@ -361,7 +346,7 @@ CXmlNodePtr CXml::CreateNode(LPCSTR name, LPCSTR prefix, LPCSTR namespaceUri)
 
 void CXml::AddNamespace(LPCSTR prefix, LPCSTR namespaceUri)
 {
-    m_namespaces[CString(OrEmpty(prefix))] = OrEmpty(namespaceUri);
+    m_namespaces[CString(XmlOrEmpty(prefix))] = XmlOrEmpty(namespaceUri);
     CString declarations;
     for (const auto& entry : m_namespaces)
         declarations.AppendFormat("xmlns:%s='%s' ", (LPCSTR)entry.first, (LPCSTR)entry.second);

@@ -5,21 +5,6 @@
 
 namespace
 {
-LPCSTR OrEmpty(LPCSTR text)
-{
-    return text ? text : "";
-}
-
-CString QualifiedName(LPCSTR prefix, LPCSTR name)
-{
-    CString qualified;
-    if (prefix && *prefix)
-        qualified.Format("%s:%s", prefix, OrEmpty(name));
-    else
-        qualified = OrEmpty(name);
-    return qualified;
-}
-
 VARIANT NodeType(DOMNodeType type)
 {
     VARIANT value;
@@ -186,8 +171,8 @@ BOOL CXmlNode::_SetAttribute(LPCSTR name, LPCSTR value, LPCSTR prefix, LPCSTR na
     XmlComRef<IXMLDOMAttribute> replaced;
     HRESULT result = OwnerDocument(document);
     if (SUCCEEDED(result))
-        result = document->createNode(NodeType(NODE_ATTRIBUTE), XmlBstr(QualifiedName(prefix, name)),
-                                      XmlBstr(OrEmpty(namespaceUri)), created.Out());
+        result = document->createNode(NodeType(NODE_ATTRIBUTE), XmlBstr(XmlQualifiedName(prefix, name)),
+                                      XmlBstr(XmlOrEmpty(namespaceUri)), created.Out());
     if (SUCCEEDED(result))
         result = created->put_text(XmlBstr(value));
     if (SUCCEEDED(result))
@@ -343,7 +328,7 @@ BOOL CXmlNode::SetValue(unsigned long value)
 
 CString CXmlNode::GetAttribute(LPCSTR name, LPCSTR defaultValue)
 {
-    return AttributeOr(name, OrEmpty(defaultValue));
+    return AttributeOr(name, XmlOrEmpty(defaultValue));
 }
 
 bool CXmlNode::GetAttribute(LPCSTR name, bool defaultValue)
@@ -456,7 +441,7 @@ HRESULT CXmlNode::SelectList(LPCSTR expression, XmlComRef<IXMLDOMNodeList>& list
 
 CXmlNodePtr CXmlNode::GetChild(LPCSTR name, BOOL create)
 {
-    CString escapedName = OrEmpty(name);
+    CString escapedName = XmlOrEmpty(name);
     escapedName.Replace("'", "''");
     CString expression;
     expression.Format("*[local-name(.) = '%s']", (LPCSTR)escapedName);

@@ -29,9 +29,11 @@ constexpr int SLOT_ONLINE = 21;
 constexpr int SLOT_DATA_ACQUISITION = 22;
 constexpr int SLOT_SCRIPT_MANAGER = 23;
 constexpr int SLOT_PROTOCOL_MANAGER = 24;
+constexpr int SLOT_SECURITY = 26; // outside: the project's security groups
 constexpr int SLOT_DIALOG_LIBRARY = 27;
 constexpr int SLOT_TAG_EDITOR = 28;
 constexpr int SLOT_LAUNCHER = 29;
+constexpr int SLOT_SOUND_MANAGER = 30; // outside: the series' sound library
 constexpr int SLOT_CURRENT_OWNER = 31;
 
 constexpr int kSlotCount = 32;

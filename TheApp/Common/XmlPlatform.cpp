@@ -2,6 +2,21 @@
 
 #include <cstdarg>
 
+LPCSTR XmlOrEmpty(LPCSTR text)
+{
+    return text ? text : "";
+}
+
+CString XmlQualifiedName(LPCSTR prefix, LPCSTR name)
+{
+    CString qualified;
+    if (prefix && *prefix)
+        qualified.Format("%s:%s", prefix, XmlOrEmpty(name));
+    else
+        qualified = XmlOrEmpty(name);
+    return qualified;
+}
+
 XmlBstr::XmlBstr(LPCSTR text) : m_text(nullptr)
 {
     if (!text)

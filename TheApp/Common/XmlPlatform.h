@@ -97,6 +97,11 @@ private:
     VARIANT m_value;
 };
 
+// The text, or "" for none: the wrappers accept null for every text.
+LPCSTR XmlOrEmpty(LPCSTR text);
+// "prefix:name", or the name alone without a prefix.
+CString XmlQualifiedName(LPCSTR prefix, LPCSTR name);
+
 // The platform's text for a failure: the error object's description when there is one, else the
 // system's message for the code, else the code in hexadecimal.
 CString XmlErrorText(HRESULT result);

@@ -8,7 +8,6 @@
 #include "CCmdUI.h"
 #include "Records/Communication/CommunicationSettings.h"
 #include "Contracts/Core/CoreMessages.h"
-#include "Contracts/DeviceComm/DeviceCommMessages.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "HubTestFixture.h"
 #include "MessageBoxAnswerer.h"

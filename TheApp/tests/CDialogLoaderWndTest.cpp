@@ -411,7 +411,7 @@ protected:
 };
 
 BEGIN_MESSAGE_MAP(CMainStandInWnd, CWnd)
-ON_MESSAGE(WM_CORE_MAIN_GET_ACTIVE_CHILD, OnGetActiveChild)
+ON_MESSAGE(WM_CORE_MAIN_GET_ACTIVE_SCREEN, OnGetActiveChild)
 END_MESSAGE_MAP()
 } // namespace
 

@@ -370,7 +370,7 @@ TEST(CExternalLink, SetsTheBackupFolderOfTheAutosavePath)
     ExternalLinkHost host;
     WriteRequest(host, "WM_SET_AUTOSAVE_BACKUP_PATH.LParam.xml", "D:\\Backup\\Line1.prj");
     host.SendToHub(WM_SET_AUTOSAVE_BACKUP_PATH);
-    EXPECT_EQ(std::vector<std::string>{"D:\\Backup\\"}, host.projectManager->Notes(WM_PM_SET_BACKUP_FOLDER));
+    EXPECT_EQ(std::vector<std::string>{"D:\\Backup\\"}, host.projectManager->Notes(WM_PM_SET_COPY_FOLDER));
 }
 
 // --- the tag editor's reports

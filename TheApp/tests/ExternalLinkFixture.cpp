@@ -12,20 +12,13 @@
 #include "Records/Project/ProjectSettingsBundle.h"
 #include "Contracts/Hub/HubLinkMessages.h"
 #include "Contracts/StringResources/StringResourceMessages.h"
+#include "InstallationFolder.h"
+#include "TestWindowClass.h"
 
 namespace
 {
 const char kFakeClass[] = "ExternalLinkTestComponent";
 const char kHubClass[] = "ExternalLinkTestHub";
-
-void RegisterWindowClass(const char* name, WNDPROC procedure)
-{
-    WNDCLASSA windowClass = {};
-    windowClass.lpfnWndProc = procedure;
-    windowClass.hInstance = GetModuleHandleA(nullptr);
-    windowClass.lpszClassName = name;
-    RegisterClassA(&windowClass); // fails harmlessly when an earlier test registered it
-}
 
 CString* Text(LPARAM value)
 {
@@ -78,11 +71,7 @@ void DeleteTree(const std::string& folder)
 
 std::string BuiltFile(const std::string& relativePath)
 {
-    char path[MAX_PATH] = {};
-    GetModuleFileNameA(nullptr, path, MAX_PATH);
-    std::string folder(path);
-    folder.erase(folder.rfind('\\') + 1);
-    return folder + "..\\dist\\" + relativePath;
+    return InstalledFile(relativePath);
 }
 
 std::string CopyBuiltFile(const std::string& relativePath, const std::string& folder)
@@ -99,9 +88,7 @@ std::string CopyBuiltFile(const std::string& relativePath, const std::string& fo
 FakeComponent::FakeComponent(ComponentSlotTable& table, int slot, Handler handler)
     : m_table(table), m_handler(std::move(handler))
 {
-    RegisterWindowClass(kFakeClass, &FakeComponent::WindowProc);
-    m_window = CreateWindowA(kFakeClass, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, GetModuleHandleA(nullptr),
-                             nullptr);
+    m_window = CreateTestWindow(kFakeClass, &FakeComponent::WindowProc, HWND_MESSAGE, 0);
     SetWindowLongPtrA(m_window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     if (slot >= 0)
         m_table.RegisterSlot(slot, m_window);
@@ -161,9 +148,7 @@ ExternalLinkHost::ExternalLinkHost() : host(slots.Table())
     CreateDirectoryA(tempFolder.c_str(), nullptr);
     host.exchangeFolder = exchange.c_str();
 
-    RegisterWindowClass(kHubClass, &ExternalLinkHost::HubProc);
-    m_hub = CreateWindowA(kHubClass, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, GetModuleHandleA(nullptr),
-                          nullptr);
+    m_hub = CreateTestWindow(kHubClass, &ExternalLinkHost::HubProc, HWND_MESSAGE, 0);
     SetWindowLongPtrA(m_hub, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     slots.Table().RegisterSlot(SLOT_HUB, m_hub);
     link.Attach(m_hub, &host);
@@ -285,7 +270,7 @@ LRESULT ExternalLinkHost::AnswerProjectManager(UINT message, WPARAM, LPARAM lPar
     case WM_PM_IS_MODIFIED:
         *reinterpret_cast<int32_t*>(lParam) = modified;
         return 1;
-    case WM_PM_SET_BACKUP_FOLDER:
+    case WM_PM_SET_COPY_FOLDER:
         projectManager->Note(static_cast<LPCSTR>(*Text(lParam)));
         return 1;
     case WM_PM_PING:

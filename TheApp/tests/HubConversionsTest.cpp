@@ -9,6 +9,7 @@
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Records/Project/ProjectOpenRecord.h"
+#include "InstallationFolder.h"
 #include "TempFolder.h"
 
 namespace
@@ -266,13 +267,7 @@ protected:
         CreateDirectoryA((ProgramFolder() + "PLUGINS").c_str(), nullptr);
         ASSERT_TRUE(CopyFileA(StandIn().c_str(), (ProgramFolder() + "PLUGINS\\Trevanth.dll").c_str(), FALSE));
     }
-    static std::string StandIn()
-    {
-        char executable[MAX_PATH] = {};
-        GetModuleFileNameA(nullptr, executable, MAX_PATH);
-        std::string path = executable;
-        return path.substr(0, path.rfind('\\') + 1) + "ModuleFixtureA.dll";
-    }
+    static std::string StandIn() { return TestProgramFolder() + "ModuleFixtureA.dll"; }
     LRESULT Load(ProjectOpenRecord& record)
     {
         return Send(WM_HUB_LOAD_SERIES_LIBRARIES, 0, reinterpret_cast<LPARAM>(&record));

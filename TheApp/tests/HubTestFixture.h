@@ -14,6 +14,7 @@
 #include "CStringArray.h"
 #include "HubHost.h"
 #include "Contracts/Hub/HubMessages.h"
+#include "RecordingWindow.h"
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
 #include "Contracts/StringResources/StringResourceMessages.h"
@@ -50,40 +51,18 @@ private:
 class FakeComponent
 {
 public:
-    using Handler = std::function<LRESULT(UINT message, WPARAM wParam, LPARAM lParam)>;
-
-    FakeComponent(ComponentSlotTable& table, int slot, Handler handler) : m_table(table), m_handler(handler)
+    FakeComponent(ComponentSlotTable& table, int slot, RecordingWindow::Script handler)
+        : m_table(table), m_window(std::move(handler), HWND_MESSAGE)
     {
-        WNDCLASSA windowClass = {};
-        windowClass.lpfnWndProc = &FakeComponent::Proc;
-        windowClass.hInstance = GetModuleHandleA(nullptr);
-        windowClass.lpszClassName = "HubTestFakeComponent";
-        RegisterClassA(&windowClass);
-        m_window = CreateWindowA(windowClass.lpszClassName, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
-                                 windowClass.hInstance, nullptr);
-        SetWindowLongPtrA(m_window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-        m_table.RegisterSlot(slot, m_window);
+        m_table.RegisterSlot(slot, m_window.Handle());
     }
-    ~FakeComponent()
-    {
-        m_table.UnregisterSlot(m_window);
-        DestroyWindow(m_window);
-    }
+    ~FakeComponent() { m_table.UnregisterSlot(m_window.Handle()); }
     FakeComponent(const FakeComponent&) = delete;
     FakeComponent& operator=(const FakeComponent&) = delete;
 
 private:
-    static LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-    {
-        auto* self = reinterpret_cast<FakeComponent*>(GetWindowLongPtrA(window, GWLP_USERDATA));
-        if (self != nullptr && message >= WM_USER)
-            return self->m_handler(message, wParam, lParam);
-        return DefWindowProcA(window, message, wParam, lParam);
-    }
-
     ComponentSlotTable& m_table;
-    Handler m_handler;
-    HWND m_window = nullptr;
+    RecordingWindow m_window;
 };
 
 // The string resources in slot 15, answering from two tables the test fills.

@@ -21,6 +21,7 @@
 #include "FolderServices.h"
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/MainFrame/MainFrameMessages.h"
+#include "InstallationFolder.h"
 #include "MessageBoxAnswerer.h"
 #include "Module.h"
 #include "Contracts/Online/OnlineMessages.h"
@@ -29,6 +30,7 @@
 #include "Records/Project/ProjectOpenRecord.h"
 #include "ProjectOperations.h"
 #include "ProjectOperationsHost.h"
+#include "RecordingWindow.h"
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
 #include "TempFolder.h"
@@ -40,80 +42,21 @@ namespace
 const int kSeriesModel = 52; // a Seva model: extension "SVA"
 const int kUnloadableModel = 17;
 
-std::string TestProgramFolder()
-{
-    char path[MAX_PATH] = {};
-    GetModuleFileNameA(nullptr, path, MAX_PATH);
-    std::string folder(path);
-    return folder.substr(0, folder.rfind('\\') + 1);
-}
-
-std::string DistFolder()
-{
-    return TestProgramFolder() + "..\\dist\\";
-}
-
 bool Exists(const std::string& path)
 {
     return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
-// A window that records the requests it gets and answers them by a function of the test.
-class FakeWindow
+// The program's windows as the operations see them: a request answers 1 unless the test scripts it,
+// and focus and close are recorded with the requests.
+class FakeWindow : public RecordingWindow
 {
 public:
-    using Handler = std::function<LRESULT(UINT message, WPARAM wParam, LPARAM lParam)>;
-    struct Request
+    FakeWindow()
     {
-        UINT message;
-        WPARAM wParam;
-    };
-
-    explicit FakeWindow(Handler handler = nullptr) : m_handler(handler)
-    {
-        WNDCLASSA windowClass = {};
-        windowClass.lpfnWndProc = &FakeWindow::Proc;
-        windowClass.hInstance = GetModuleHandleA(nullptr);
-        windowClass.lpszClassName = "ProjectOperationsTestWindow";
-        RegisterClassA(&windowClass);
-        m_window = CreateWindowA(windowClass.lpszClassName, "", WS_OVERLAPPED, 0, 0, 10, 10, nullptr, nullptr,
-                                 windowClass.hInstance, nullptr);
-        SetWindowLongPtrA(m_window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+        SetUnscriptedAnswer(1);
+        RecordAlso({WM_SETFOCUS, WM_CLOSE});
     }
-    ~FakeWindow() { DestroyWindow(m_window); }
-    FakeWindow(const FakeWindow&) = delete;
-    FakeWindow& operator=(const FakeWindow&) = delete;
-
-    HWND Handle() const { return m_window; }
-    void SetHandler(Handler handler) { m_handler = handler; }
-    int Count(UINT message) const
-    {
-        return static_cast<int>(std::count_if(m_requests.begin(), m_requests.end(),
-                                              [message](const Request& r) { return r.message == message; }));
-    }
-    std::vector<WPARAM> WParamsOf(UINT message) const
-    {
-        std::vector<WPARAM> values;
-        for (const Request& request : m_requests)
-            if (request.message == message)
-                values.push_back(request.wParam);
-        return values;
-    }
-
-private:
-    static LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-    {
-        auto* self = reinterpret_cast<FakeWindow*>(GetWindowLongPtrA(window, GWLP_USERDATA));
-        bool recorded = message >= WM_USER || message == WM_SETFOCUS || message == WM_CLOSE;
-        if (self == nullptr || !recorded)
-            return DefWindowProcA(window, message, wParam, lParam);
-        self->m_requests.push_back({message, wParam});
-        return self->m_handler ? self->m_handler(message, wParam, lParam) : (message >= WM_USER ? 1 : 0);
-    }
-
-    HWND m_window = nullptr;
-    Handler m_handler;
-    std::vector<Request> m_requests;
 };
 
 CString& TextAt(WPARAM value)
@@ -134,11 +77,11 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_process.IsReady());
-        m_hub.SetHandler([this](UINT m, WPARAM w, LPARAM l) { return AnswerHub(m, w, l); });
-        m_projectManager.SetHandler([this](UINT m, WPARAM w, LPARAM l)
-                                    { return AnswerProjectManager(m, w, l); });
-        m_online.SetHandler([this](UINT m, WPARAM, LPARAM l) { return AnswerOnline(m, l); });
-        m_mainWindow.SetHandler([this](UINT m, WPARAM, LPARAM l) { return AnswerMainWindow(m, l); });
+        m_hub.SetScript([this](UINT m, WPARAM w, LPARAM l) { return AnswerHub(m, w, l); });
+        m_projectManager.SetScript([this](UINT m, WPARAM w, LPARAM l)
+                                   { return AnswerProjectManager(m, w, l); });
+        m_online.SetScript([this](UINT m, WPARAM, LPARAM l) { return AnswerOnline(m, l); });
+        m_mainWindow.SetScript([this](UINT m, WPARAM, LPARAM l) { return AnswerMainWindow(m, l); });
         Table().RegisterSlot(SLOT_HUB, m_hub.Handle());
         Table().RegisterSlot(SLOT_PROJECT_MANAGER, m_projectManager.Handle());
         Table().RegisterSlot(SLOT_ONLINE, m_online.Handle());
@@ -147,7 +90,7 @@ protected:
         m_mainWrapper.Attach(m_mainWindow.Handle());
         for (const char* name : {"Ambrel.dll", "Velmora.dll", "Baskel.dll"})
         {
-            HINSTANCE library = AfxLoadLibrary((DistFolder() + "PLUGINS\\" + name).c_str());
+            HINSTANCE library = AfxLoadLibrary((InstallationFolder() + "PLUGINS\\" + name).c_str());
             ASSERT_NE(library, nullptr) << name;
             m_libraries.push_back(library);
         }
@@ -169,7 +112,7 @@ protected:
     ComponentSlotTable& Table() { return m_process.Table(); }
 
     // --- ProjectOperationsHost
-    CString GetProgramFolder() const override { return DistFolder().c_str(); }
+    CString GetProgramFolder() const override { return InstallationFolder().c_str(); }
     int LoadCore(int modelCode, BOOL forced) override
     {
         m_loadCalls.push_back({modelCode, forced});
@@ -324,7 +267,7 @@ protected:
 
     LRESULT AnswerMainWindow(UINT message, LPARAM lParam)
     {
-        if (message == WM_CORE_MAIN_GET_ACTIVE_CHILD)
+        if (message == WM_CORE_MAIN_GET_ACTIVE_SCREEN)
             *reinterpret_cast<HWND*>(lParam) = m_activeChild.Handle();
         return message >= WM_USER ? 1 : 0;
     }

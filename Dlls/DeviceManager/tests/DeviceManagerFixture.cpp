@@ -1,5 +1,6 @@
 #include "DeviceManagerFixture.h"
 
+#include "InstallationFolder.h"
 #include "Module.h"
 #include "Records/Project/ProjectFlagsSetting.h"
 #include "Records/Project/ProjectSettings.h"
@@ -11,14 +12,6 @@ constexpr UINT WM_PM_GET_SCREEN_SIZE = 1065;
 constexpr UINT WM_PM_GET_PROJECT_SETTINGS = 1035;
 constexpr UINT WM_CORE_GET_VALUE = 1039;
 constexpr WPARAM WSV_ALL_SETTINGS = 63;
-
-std::string TestProgramFolder()
-{
-    char path[MAX_PATH] = {};
-    GetModuleFileNameA(nullptr, path, MAX_PATH);
-    std::string folder(path);
-    return folder.substr(0, folder.rfind('\\') + 1);
-}
 
 const char* RegisterDoubleClass()
 {
@@ -104,7 +97,7 @@ void DeviceManagerTest::SetUp()
     m_screenObjects = std::make_unique<SlotDouble>(m_process.Table(), SLOT_SCREEN_ENTITIES);
     m_dialogLibrary = std::make_unique<SlotDouble>(m_process.Table(), SLOT_DIALOG_LIBRARY);
     m_core = std::make_unique<SlotDouble>(m_process.Table(), SLOT_CORE);
-    const std::string path = TestProgramFolder() + "..\\dist\\Seva\\SevaDeviceManager.dll";
+    const std::string path = InstalledFile("Seva\\SevaDeviceManager.dll");
     m_library = AfxLoadLibrary(path.c_str());
     ASSERT_NE(m_library, nullptr) << path;
 }

@@ -8,6 +8,7 @@
 
 #include "CString.h"
 #include "CStringArray.h"
+#include "InstallationFolder.h"
 #include "Module.h"
 #include "ModelTable.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
@@ -19,18 +20,9 @@
 namespace
 {
 
-std::string TestProgramFolder()
-{
-    char path[MAX_PATH] = {};
-    GetModuleFileNameA(nullptr, path, MAX_PATH);
-    std::string folder(path);
-    return folder.substr(0, folder.rfind('\\') + 1);
-}
-
-// The installation folder sits beside the folder of the test programs.
 std::string AmbrelPath()
 {
-    return TestProgramFolder() + "..\\dist\\PLUGINS\\Ambrel.dll";
+    return InstalledFile("PLUGINS\\Ambrel.dll");
 }
 
 LRESULT Ask(UINT message, WPARAM wParam, void* lParam)
@@ -156,6 +148,18 @@ TEST_F(ProjectDatabaseTest, AnswersTheFactsOfEachModel)
         ASSERT_EQ(Ask(WM_PDB_IS_COLOUR_DISPLAY, 0, &colour), 1);
         EXPECT_EQ(colour, c.colour);
     }
+}
+
+TEST_F(ProjectDatabaseTest, TheVertexLimitOfEveryScreenKindIsPositive)
+{
+    const std::pair<uint32_t, int32_t> limits[] = {{0, 1024}, {1, 512}, {2, 1024}, {8, 512}, {0xFFFF, 512}};
+    for (const auto& row : limits)
+    {
+        int32_t limit = 0;
+        ASSERT_EQ(Ask(WM_PDB_GET_VERTEX_LIMIT, row.first, &limit), 1) << "screen kind " << row.first;
+        EXPECT_EQ(limit, row.second) << "screen kind " << row.first;
+    }
+    EXPECT_EQ(Ask(WM_PDB_GET_VERTEX_LIMIT, 0, nullptr), 0);
 }
 
 TEST_F(ProjectDatabaseTest, Model999ListsTheExtensionsOfAllModelsOnce)

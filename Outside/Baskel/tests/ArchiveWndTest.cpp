@@ -7,6 +7,7 @@
 #include "Contracts/Archive/ArchiveRequest.h"
 #include "Contracts/Archive/FileListRecord.h"
 #include "FolderSnapshot.h"
+#include "InstallationFolder.h"
 #include "Module.h"
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
@@ -17,11 +18,7 @@ namespace
 {
 std::string PluginPath()
 {
-    char exe[MAX_PATH];
-    GetModuleFileNameA(nullptr, exe, MAX_PATH);
-    std::string folder(exe);
-    folder.resize(folder.rfind('\\') + 1);
-    return folder + "..\\dist\\PLUGINS\\Baskel.dll";
+    return InstalledFile("PLUGINS\\Baskel.dll");
 }
 
 LRESULT Send(UINT message, FileListRecord& record)
@@ -79,8 +76,8 @@ TEST_F(ArchiveWndTest, PacksAProjectFolderAndUnpacksItAsTheProjectManagerAsks)
          {WriteNestedFile(m_project.Path(), "Project.dat", "PN=demo"),
           WriteNestedFile(m_project.Path(), "LIB\\screen0001.dat", "screen")},
          m_project.File("demo.pj"));
-    pack.m_field5 = m_project.Path().c_str(); // the base folder
-    pack.m_field6[0] = 52;                    // the model code
+    pack.m_BaseFolder = m_project.Path().c_str();
+    pack.m_ModelCode = 52;
     ASSERT_NE(0, Send(WM_ARCHIVE_PACK, pack));
 
     FileListRecord unpack;

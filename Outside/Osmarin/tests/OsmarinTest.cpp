@@ -16,6 +16,7 @@
 #include "DialogDriver.h"
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/Core/MainFrameInfo.h"
+#include "InstallationFolder.h"
 #include "MessageBoxAnswerer.h"
 #include "Module.h"
 #include "OsmarinResources.h"
@@ -24,15 +25,13 @@
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
 #include "TempFolder.h"
+#include "TestWindowClass.h"
 
 namespace
 {
 std::string PluginFolder()
 {
-    char path[MAX_PATH] = {};
-    GetModuleFileNameA(nullptr, path, MAX_PATH);
-    std::string folder(path);
-    return folder.substr(0, folder.rfind('\\') + 1) + "..\\dist\\PLUGINS\\";
+    return InstalledFile("PLUGINS\\");
 }
 
 bool IsFolder(const std::string& path)
@@ -64,13 +63,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_process.IsReady());
-        WNDCLASSA windowClass = {};
-        windowClass.lpfnWndProc = &OsmarinTest::HubProc;
-        windowClass.hInstance = GetModuleHandleA(nullptr);
-        windowClass.lpszClassName = "OsmarinTestHub";
-        RegisterClassA(&windowClass);
-        m_hub = CreateWindowA(windowClass.lpszClassName, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
-                              windowClass.hInstance, nullptr);
+        m_hub = CreateTestWindow("OsmarinTestHub", &OsmarinTest::HubProc, HWND_MESSAGE, 0);
         SetWindowLongPtrA(m_hub, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
         m_process.Table().RegisterSlot(SLOT_HUB, m_hub);
         m_tempFolder = m_root.Path() + "Temp\\";

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "CString.h"
+#include "InstallationFolder.h"
 #include "Module.h"
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
@@ -20,10 +21,7 @@ namespace
 
 std::string VelmoraPath()
 {
-    char path[MAX_PATH] = {};
-    GetModuleFileNameA(nullptr, path, MAX_PATH);
-    std::string folder(path);
-    return folder.substr(0, folder.rfind('\\') + 1) + "..\\dist\\PLUGINS\\Velmora.dll";
+    return InstalledFile("PLUGINS\\Velmora.dll");
 }
 
 CString Fetch(UINT message, UINT number, LRESULT* answer = nullptr)

@@ -192,3 +192,73 @@ TEST(CByteArray, HoldsBytes)
     const BYTE expected[] = {0x7F, 0, 0, 0xFF};
     EXPECT_EQ(0, memcmp(expected, bytes.GetData(), sizeof expected));
 }
+
+TEST(CArray, CopiesOwnTheirElements)
+{
+    Tracked::s_live = 0;
+    {
+        CArray<Tracked, const Tracked&> source;
+        source.Add(Tracked(1));
+        source.Add(Tracked(2));
+        CArray<Tracked, const Tracked&> copy(source);
+        CArray<Tracked, const Tracked&> assigned;
+        assigned.Add(Tracked(9));
+        assigned.Add(Tracked(9));
+        assigned.Add(Tracked(9));
+        assigned = source;
+        assigned = assigned; // a self-assignment keeps the elements
+        source[0].value = 5;
+        for (const CArray<Tracked, const Tracked&>* array : {&copy, &assigned})
+        {
+            ASSERT_EQ(2, array->GetSize());
+            EXPECT_EQ(1, (*array)[0].value);
+            EXPECT_EQ(2, (*array)[1].value);
+        }
+        EXPECT_EQ(6, Tracked::s_live);
+    }
+    EXPECT_EQ(0, Tracked::s_live);
+}
+
+TEST(CArray, NamedArraysCopyTheirElements)
+{
+    CStringArray texts;
+    texts.Add("a");
+    texts.Add("b");
+    CStringArray textCopy(texts);
+    texts[0] = "changed";
+    EXPECT_EQ("a,b", Joined(textCopy));
+
+    CByteArray bytes;
+    bytes.Add(7);
+    CWordArray words;
+    words.Add(0x1234);
+    CDWordArray dwords;
+    dwords.Add(0x12345678);
+    CByteArray byteCopy;
+    CWordArray wordCopy;
+    CDWordArray dwordCopy;
+    byteCopy = bytes;
+    wordCopy = words;
+    dwordCopy = dwords;
+    bytes[0] = 0;
+    words[0] = 0;
+    dwords[0] = 0;
+    EXPECT_EQ(7, byteCopy.GetAt(0));
+    EXPECT_EQ(0x1234, wordCopy.GetAt(0));
+    EXPECT_EQ(0x12345678u, dwordCopy.GetAt(0));
+
+    // pointer arrays copy the pointers, not what they point at
+    int first = 1, second = 2;
+    CTypedPtrArray<CPtrArray, int*> pointers;
+    pointers.Add(&first);
+    pointers.Add(&second);
+    CTypedPtrArray<CPtrArray, int*> pointerCopy(pointers);
+    CPtrArray untypedCopy;
+    untypedCopy = pointers;
+    pointers.RemoveAll();
+    ASSERT_EQ(2, pointerCopy.GetSize());
+    EXPECT_EQ(&first, pointerCopy[0]);
+    EXPECT_EQ(&second, pointerCopy[1]);
+    ASSERT_EQ(2, untypedCopy.GetSize());
+    EXPECT_EQ(&second, untypedCopy[1]);
+}

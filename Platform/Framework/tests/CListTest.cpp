@@ -118,3 +118,35 @@ TEST(CPtrList, ComparesPointers)
     EXPECT_EQ(&b, list.RemoveTail());
     EXPECT_EQ(2, list.GetCount());
 }
+
+TEST(CList, CopiesKeepTheOrderAndOwnTheirElements)
+{
+    CTextList source;
+    source.AddTail("b");
+    source.AddTail("c");
+    source.AddHead("a");
+    CTextList copy(source);
+    CTextList assigned;
+    assigned.AddTail("x");
+    assigned = source;
+    assigned = assigned; // a self-assignment keeps the elements
+    source.GetHead() = "changed";
+    source.RemoveTail();
+    for (const CTextList* list : {&copy, &assigned})
+    {
+        EXPECT_EQ(3, list->GetCount());
+        EXPECT_EQ("abc", Forward(*list));
+        EXPECT_EQ("abc", Backward(*list));
+    }
+
+    int a = 1, b = 2;
+    CPtrList pointers;
+    pointers.AddTail(&a);
+    pointers.AddTail(&b);
+    CPtrList pointerCopy;
+    pointerCopy = pointers;
+    pointers.RemoveAll();
+    ASSERT_EQ(2, pointerCopy.GetCount());
+    EXPECT_EQ(&a, pointerCopy.GetHead());
+    EXPECT_EQ(&b, pointerCopy.GetTail());
+}

@@ -192,3 +192,80 @@ TEST(CMap, OwnsItsKeysAndValues)
     EXPECT_TRUE(map.Lookup("temporary key", value));
     EXPECT_STREQ("value that outlives the caller's strings", value);
 }
+
+TEST(CMapStringToPtr, CopiesKeepTheTableSizeAndTheEnumerationOrder)
+{
+    int target = 0;
+    for (UINT tableSize : {17u, 7u})
+    {
+        CMapStringToPtr source;
+        source.InitHashTable(tableSize);
+        for (const char* key : s_textKeys)
+            source.SetAt(key, &target);
+        CMapStringToPtr copy(source);
+        CMapStringToPtr assigned;
+        assigned.SetAt("stale", nullptr);
+        assigned = source;
+        assigned = assigned; // a self-assignment keeps the associations
+        const std::vector<std::string> order = KeysInOrder(source);
+        source.RemoveAll();
+        for (const CMapStringToPtr* map : {&copy, &assigned})
+        {
+            EXPECT_EQ(tableSize, map->GetHashTableSize());
+            EXPECT_EQ(order, KeysInOrder(*map)) << "table size " << tableSize;
+            void* value = nullptr;
+            EXPECT_TRUE(map->Lookup("Tank", value));
+            EXPECT_EQ(&target, value); // the pointer, not a copy of what it points at
+            EXPECT_FALSE(map->Lookup("stale", value));
+        }
+        // a copy grows like the source would: a new key goes to the head of its bucket
+        copy.SetAt("b", nullptr);
+        source.InitHashTable(tableSize);
+        for (const char* key : s_textKeys)
+            source.SetAt(key, &target);
+        source.SetAt("b", nullptr);
+        EXPECT_EQ(KeysInOrder(source), KeysInOrder(copy));
+    }
+}
+
+TEST(CMap, CopiesOfTextAndWordMapsOwnTheirValues)
+{
+    CMapStringToString texts;
+    texts.InitHashTable(7);
+    texts.SetAt("Pump", "on");
+    texts.SetAt("Fan", "off");
+    CMapStringToString textCopy(texts);
+    texts.SetAt("Pump", "changed");
+    CString value;
+    EXPECT_TRUE(textCopy.Lookup("Pump", value));
+    EXPECT_STREQ("on", value);
+    EXPECT_EQ(7u, textCopy.GetHashTableSize());
+
+    CMapWordToPtr words;
+    const WORD keys[] = {272, 16, 1, 33};
+    for (WORD key : keys)
+        words.SetAt(key, reinterpret_cast<void*>(static_cast<UINT_PTR>(key)));
+    CMapWordToPtr wordCopy;
+    wordCopy = words;
+    std::vector<WORD> sourceOrder, copyOrder;
+    for (const CMapWordToPtr* map : {&words, &wordCopy})
+    {
+        std::vector<WORD>& order = map == &words ? sourceOrder : copyOrder;
+        WORD key;
+        void* pointer;
+        for (POSITION at = map->GetStartPosition(); at;)
+        {
+            map->GetNextAssoc(at, key, pointer);
+            order.push_back(key);
+            EXPECT_EQ(key, static_cast<WORD>(reinterpret_cast<UINT_PTR>(pointer)));
+        }
+    }
+    EXPECT_EQ(sourceOrder, copyOrder);
+    EXPECT_EQ(4u, copyOrder.size());
+
+    CMapStringToString empty;
+    empty.InitHashTable(31, FALSE);
+    CMapStringToString emptyCopy(empty);
+    EXPECT_EQ(31u, emptyCopy.GetHashTableSize());
+    EXPECT_TRUE(emptyCopy.IsEmpty());
+}

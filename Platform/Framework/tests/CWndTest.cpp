@@ -20,6 +20,7 @@ const UINT WM_TEST_REGISTERED = ::RegisterWindowMessageA("VQ.CWndTest.Registered
 const UINT ID_TEST_SINGLE = 32001;
 const UINT ID_TEST_RANGE_FIRST = 32010;
 const UINT ID_TEST_RANGE_LAST = 32012;
+const UINT ID_TEST_BY_ID = 32015;
 const UINT ID_TEST_BASE_COMMAND = 32020;
 const UINT ID_TEST_NO_HANDLER = 32030;
 const UINT ID_TEST_COMMAND_ONLY = 32031;
@@ -86,6 +87,7 @@ ON_REGISTERED_MESSAGE(WM_TEST_REGISTERED, OnRegistered)
 ON_WM_TIMER()
 ON_COMMAND(ID_TEST_SINGLE, OnSingle)
 ON_COMMAND_RANGE(ID_TEST_RANGE_FIRST, ID_TEST_RANGE_LAST, OnRange)
+ON_COMMAND_ID(ID_TEST_BY_ID, OnRange)
 ON_NOTIFY(NM_CLICK, 5, OnClickItem)
 END_MESSAGE_MAP()
 
@@ -113,6 +115,9 @@ std::vector<DispatchCase> DispatchCases()
         {WM_COMMAND, ID_TEST_RANGE_LAST, 0, 1, "range 32012"},    // the last id of a range
         {WM_COMMAND, ID_TEST_BASE_COMMAND, 0, 1, "base-command"}, // a command of the base map
         {WM_COMMAND, ID_TEST_RANGE_LAST + 1, 0, 0, nullptr},      // just outside the range
+        {WM_COMMAND, ID_TEST_BY_ID, 0, 1, "range 32015"},         // one command, its id passed on
+        {WM_COMMAND, ID_TEST_BY_ID - 1, 0, 0, nullptr},           // either side of it: no handler
+        {WM_COMMAND, ID_TEST_BY_ID + 1, 0, 0, nullptr},
         {WM_TEST_UNHANDLED, 1, 1, 0, nullptr},
     };
 }

@@ -24,14 +24,3 @@ void AddMapEntries(CMap<KEY, ARG_KEY, VALUE, ARG_VALUE>& destination,
     for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry)
         destination[entry->first] = makeValue(entry->second);
 }
-
-// Plain values: the destination ends with exactly the source's entries.
-template <class KEY, class ARG_KEY, class VALUE, class ARG_VALUE>
-void CopyMap(CMap<KEY, ARG_KEY, VALUE, ARG_VALUE>& destination,
-             const CMap<KEY, ARG_KEY, VALUE, ARG_VALUE>& source)
-{
-    if (&destination == &source)
-        return;
-    destination.RemoveAll();
-    AddMapEntries(destination, source, [](const VALUE& value) { return value; });
-}

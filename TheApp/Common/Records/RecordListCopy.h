@@ -1,9 +1,7 @@
-// How the settings records free and copy the lists they own: pointer lists of heap records
-// (deleted only where the address is valid, copied deeply by index, null entries kept) and value
-// arrays of records (sized to the source and copied element by element).
+// How the settings records free and copy the pointer lists of heap records they own: deleted
+// only where the address is valid, copied deeply by index, null entries kept.
 #pragma once
 
-#include "CArray.h"
 #include "CPtrArray.h"
 #include "ValidAddress.h"
 
@@ -39,15 +37,4 @@ void CopyOwnedRecords(CPtrArray& destination, const CPtrArray& source, MakeCopy 
 template <class Record> void CopyOwnedRecords(CPtrArray& destination, const CPtrArray& source)
 {
     CopyOwnedRecords<Record>(destination, source, [](const Record& entry) { return new Record(entry); });
-}
-
-// Value arrays of records with a CopyFrom: sized to the source, then each element copied.
-template <class TYPE, class ARG_TYPE>
-void CopyRecordArray(CArray<TYPE, ARG_TYPE>& destination, const CArray<TYPE, ARG_TYPE>& source)
-{
-    if (&destination == &source)
-        return;
-    destination.SetSize(source.GetSize());
-    for (int i = 0; i < source.GetSize(); ++i)
-        destination[i].CopyFrom(source[i]);
 }

@@ -17,6 +17,7 @@
 #include "SlotTableProcess.h"
 #include "Contracts/StringResources/StringResourceMessages.h"
 #include "Records/ScreenObjects/WordButtonRecord.h"
+#include "TestWindowClass.h"
 
 namespace
 {
@@ -60,13 +61,7 @@ LRESULT CALLBACK FakeServicesProc(HWND window, UINT message, WPARAM wParam, LPAR
 
 HWND CreateFakeServices()
 {
-    WNDCLASSA windowClass = {};
-    windowClass.lpfnWndProc = FakeServicesProc;
-    windowClass.hInstance = GetModuleHandleA(nullptr);
-    windowClass.lpszClassName = "ButtonRecordsFakeServices";
-    RegisterClassA(&windowClass);
-    return CreateWindowA(windowClass.lpszClassName, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
-                         windowClass.hInstance, nullptr);
+    return CreateTestWindow("ButtonRecordsFakeServices", FakeServicesProc, HWND_MESSAGE, 0);
 }
 } // namespace
 
@@ -133,9 +128,11 @@ TEST(ButtonRecords, Defaults)
     EXPECT_EQ(multiLamp.m_StateTemplate.m_field2, 1u);
     EXPECT_EQ(MultiLampStateRecord(9).m_field5, 9u);
     EXPECT_EQ(multiLamp.m_StateTexts.GetSize(), 1);
-    EXPECT_EQ(multiLamp.m_DefaultStateText.m_field4, (std::array<uint32_t, 4>{0, 3, 0, 1}));
-    EXPECT_EQ(multiLamp.m_DefaultStateText.m_field11, 10u);
-    EXPECT_EQ(multiLamp.m_DefaultStateText.m_field12, 0xFFFF);
+    const LampStateRecord& entry = multiLamp.m_DefaultStateText;
+    EXPECT_EQ((std::array<uint32_t, 4>{entry.m_Value4, entry.m_Value5, entry.m_Value6, entry.m_Value7}),
+              (std::array<uint32_t, 4>{0, 3, 0, 1}));
+    EXPECT_EQ(multiLamp.m_DefaultStateText.m_Value15, 10u);
+    EXPECT_EQ(multiLamp.m_DefaultStateText.m_Value16, 0xFFFF);
 }
 
 TEST(ButtonRecords, KeyButtonCopyKeepsItsUncopiedWords)
@@ -254,11 +251,11 @@ TEST(MultiLampRecord, WithoutServicesTextsAreEmptyAndTheColourGrey)
 {
     MultiLampRecord record;
     ASSERT_EQ(record.m_StateTexts.GetSize(), 1);
-    for (const DefaultTextsRecord* texts : {&record.m_StateTexts[0], &record.m_DefaultStateText})
+    for (const LampStateRecord* texts : {&record.m_StateTexts[0], &record.m_DefaultStateText})
     {
         EXPECT_TRUE(texts->m_StateText.IsEmpty());
-        EXPECT_TRUE(texts->m_field9.IsEmpty());
-        EXPECT_TRUE(texts->m_field10.IsEmpty());
+        EXPECT_TRUE(texts->m_Text13.IsEmpty());
+        EXPECT_TRUE(texts->m_Text14.IsEmpty());
         EXPECT_EQ(texts->m_StateColour, 0xCCCCCCu);
     }
     EXPECT_EQ(record.MultiLampRecord::m_field6[2], 0u);
@@ -274,10 +271,10 @@ TEST(MultiLampRecord, DefaultTextsAndColourComeFromTheServices)
     ASSERT_TRUE(host.Table().RegisterSlot(SLOT_PROJECT_DB, services));
 
     MultiLampRecord record;
-    const DefaultTextsRecord& state = record.m_StateTexts[0];
+    const LampStateRecord& state = record.m_StateTexts[0];
     EXPECT_EQ(state.m_StateText, CString("UI 52"));
-    EXPECT_EQ(state.m_field9, CString("UI 72"));
-    EXPECT_EQ(state.m_field10, CString("UI 5355"));
+    EXPECT_EQ(state.m_Text13, CString("UI 72"));
+    EXPECT_EQ(state.m_Text14, CString("UI 5355"));
     EXPECT_EQ(state.m_StateColour, 0x00FF00u);
     EXPECT_EQ(record.m_DefaultStateText.m_StateText, CString("UI 52"));
     DestroyWindow(services);
@@ -289,12 +286,12 @@ TEST(MultiLampRecord, CopyCarriesEveryStateAndText)
     source.m_StateTemplate.m_field3 = "template a";
     source.m_StateTemplate.m_field8 = "template b";
     source.m_StateTemplate.m_field6[59] = 5;
-    DefaultTextsRecord second = source.m_DefaultStateText;
+    LampStateRecord second = source.m_DefaultStateText;
     second.m_StateText = "second";
-    second.m_field5 = "second b";
-    second.m_field7[0] = 3;
+    second.m_Text8 = "second b";
+    second.m_Font[0] = 3;
     source.m_StateTexts.Add(second);
-    source.m_DefaultStateText.m_field10 = "default";
+    source.m_DefaultStateText.m_Text14 = "default";
     source.MultiLampRecord::m_field3 = 2;
 
     MultiLampRecord copy(source);
@@ -305,9 +302,9 @@ TEST(MultiLampRecord, CopyCarriesEveryStateAndText)
     EXPECT_EQ(copy.m_StateTemplate.m_field6[59], 5);
     ASSERT_EQ(copy.m_StateTexts.GetSize(), 2);
     EXPECT_EQ(copy.m_StateTexts[1].m_StateText, CString("second"));
-    EXPECT_EQ(copy.m_StateTexts[1].m_field5, CString("second b"));
-    EXPECT_EQ(copy.m_StateTexts[1].m_field7[0], 3);
-    EXPECT_EQ(copy.m_DefaultStateText.m_field10, CString("default"));
+    EXPECT_EQ(copy.m_StateTexts[1].m_Text8, CString("second b"));
+    EXPECT_EQ(copy.m_StateTexts[1].m_Font[0], 3);
+    EXPECT_EQ(copy.m_DefaultStateText.m_Text14, CString("default"));
     EXPECT_EQ(copy.MultiLampRecord::m_field3, 2);
     EXPECT_EQ(copy.m_KindName, CString("MultiLamp"));
 

@@ -2,20 +2,13 @@
 #include <gtest/gtest.h>
 #include <string>
 
+#include "InstallationFolder.h"
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
 #include "fixtures/PeerComponentMessages.h"
 
 namespace
 {
-std::string TestProgramFolder()
-{
-    char path[MAX_PATH] = {};
-    GetModuleFileNameA(nullptr, path, MAX_PATH);
-    std::string folder(path);
-    return folder.substr(0, folder.rfind('\\') + 1);
-}
-
 // One of the peer libraries: SlotPeerA answers in SLOT_SCREEN_ENTITIES, SlotPeerB in SLOT_PROJECT_MANAGER.
 class PeerLibrary
 {

@@ -5,6 +5,7 @@
 
 #include "MessageBoxAnswerer.h"
 #include "TempFolder.h"
+#include "TestWindowClass.h"
 
 namespace
 {
@@ -29,13 +30,7 @@ class RecordingWindow
 public:
     RecordingWindow()
     {
-        WNDCLASSA wc = {};
-        wc.lpfnWndProc = &RecordingWindow::Proc;
-        wc.hInstance = GetModuleHandleA(nullptr);
-        wc.lpszClassName = "SlotTableTestRecorder";
-        RegisterClassA(&wc);
-        m_window =
-            CreateWindowA(wc.lpszClassName, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, wc.hInstance, nullptr);
+        m_window = CreateTestWindow("SlotTableTestRecorder", &RecordingWindow::Proc, HWND_MESSAGE, 0);
         SetWindowLongPtrA(m_window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     }
     ~RecordingWindow() { DestroyWindow(m_window); }

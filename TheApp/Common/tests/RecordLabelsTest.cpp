@@ -6,6 +6,7 @@
 #include "Records/Project/LogSettings.h"
 #include "SlotTableProcess.h"
 #include "Contracts/StringResources/StringResourceMessages.h"
+#include "TestWindowClass.h"
 
 namespace
 {
@@ -28,13 +29,7 @@ class FakeStringResources
 public:
     FakeStringResources()
     {
-        WNDCLASSA windowClass = {};
-        windowClass.lpfnWndProc = FakeStringsProc;
-        windowClass.hInstance = GetModuleHandleA(nullptr);
-        windowClass.lpszClassName = "RecordLabelsFakeStrings";
-        RegisterClassA(&windowClass);
-        m_window = CreateWindowA(windowClass.lpszClassName, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
-                                 windowClass.hInstance, nullptr);
+        m_window = CreateTestWindow("RecordLabelsFakeStrings", FakeStringsProc, HWND_MESSAGE, 0);
     }
     ~FakeStringResources() { DestroyWindow(m_window); }
     HWND Window() const { return m_window; }

@@ -100,8 +100,8 @@ TEST(ScreenObjectRecord, DefaultsOfEachLevel)
         EXPECT_EQ(record->m_StartPoint, CPoint(0, 0));
         EXPECT_EQ(record->FigureRecord::m_field7, (std::array<int32_t, 2>{-1, -1}));
         EXPECT_EQ(record->FigureRecord::m_field8, 3u);
-        EXPECT_EQ(record->FigureRecord::m_field10, -1);
-        EXPECT_EQ(record->FigureRecord::m_field14, 0xFFFF);
+        EXPECT_EQ(record->m_SnapPending, -1);
+        EXPECT_EQ(record->m_SetValueWord, 0xFFFF);
         EXPECT_EQ(record->m_AppearanceMode, -1);
         EXPECT_EQ(record->m_Colour1, 0xFFFFFFu);
         EXPECT_EQ(record->m_Colour3, 0xFFFFFFu);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <string>
 
+#include "InstallationFolder.h"
 #include "SlotTableProcess.h"
 #include "TempFolder.h"
 
@@ -16,14 +17,6 @@ struct ProbeResult
     DWORD processId = 0;
     std::string output;
 };
-
-std::string TestProgramFolder()
-{
-    char path[MAX_PATH] = {};
-    GetModuleFileNameA(nullptr, path, MAX_PATH);
-    std::string folder(path);
-    return folder.substr(0, folder.rfind('\\') + 1);
-}
 
 // Runs the probe program at the given path and collects what it prints.
 ProbeResult RunProbe(const std::string& program, const std::string& arguments)

@@ -15,8 +15,9 @@ TEST(FileListRecord, CopyKeepsTheTargetFolder)
     source.m_field2 = 2;
     source.m_field3 = 5;
     source.m_TargetFolder = "C:\\Source\\";
-    source.m_field5 = "text";
-    source.m_field6 = {3, 4};
+    source.m_BaseFolder = "text";
+    source.m_ModelCode = 3;
+    source.m_field7 = 4;
 
     FileListRecord destination;
     destination.m_TargetFolder = "C:\\Target\\";
@@ -25,8 +26,9 @@ TEST(FileListRecord, CopyKeepsTheTargetFolder)
     EXPECT_EQ(destination.m_Files[0], "C:\\Projects\\Line1.zip");
     EXPECT_EQ(destination.m_field2, 2u);
     EXPECT_EQ(destination.m_field3, 5);
-    EXPECT_EQ(destination.m_field5, "text");
-    EXPECT_EQ(destination.m_field6, (std::array<int32_t, 2>{3, 4}));
+    EXPECT_EQ(destination.m_BaseFolder, "text");
+    EXPECT_EQ(destination.m_ModelCode, 3);
+    EXPECT_EQ(destination.m_field7, 4);
     EXPECT_EQ(destination.m_TargetFolder, "C:\\Target\\");
 }
 

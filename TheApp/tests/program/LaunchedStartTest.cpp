@@ -124,7 +124,7 @@ TEST_F(LaunchedStartTest, AnswersTheLaunchersRequestsWithTheirFiles)
     ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(dialog); }, kDialogLimit));
 
     // Both fell back to the model-independent core, which made a new main window.
-    m_mainWindow = m_program.WaitForMainWindow(kStartLimit);
+    m_mainWindow = m_program.WaitForSettledMainWindow(kStartLimit);
     ASSERT_NE(nullptr, m_mainWindow);
     EXPECT_TRUE(ProgramUnderTest::Answers(m_mainWindow));
     std::vector<HWND> windows = ProgramWindows();

@@ -1,3 +1,4 @@
+#include "InstallationFolder.h"
 #include "ProgramUnderTest.h"
 
 #include <tlhelp32.h>
@@ -78,13 +79,7 @@ void ProgramUnderTest::Release()
 
 std::string ProgramUnderTest::InstallationFolder()
 {
-    char module[MAX_PATH] = {};
-    GetModuleFileNameA(nullptr, module, MAX_PATH);
-    std::string relative(module);
-    relative = relative.substr(0, relative.rfind('\\') + 1) + "..\\dist\\";
-    char full[MAX_PATH] = {};
-    GetFullPathNameA(relative.c_str(), MAX_PATH, full, nullptr);
-    return full;
+    return ::InstallationFolder();
 }
 
 std::string ProgramUnderTest::ProgramPath()
@@ -163,6 +158,26 @@ HWND ProgramUnderTest::WaitForMainWindow(DWORD limitMilliseconds) const
         },
         limitMilliseconds);
     return found;
+}
+
+HWND ProgramUnderTest::WaitForSettledMainWindow(DWORD limitMilliseconds) const
+{
+    const DWORD kSettleMilliseconds = 500;
+    HWND settled = nullptr;
+    WaitUntil(
+        [&]
+        {
+            HWND first = WaitForMainWindow(kPollMilliseconds);
+            if (first == nullptr)
+                return false;
+            Sleep(kSettleMilliseconds);
+            if (WaitForMainWindow(kPollMilliseconds) != first || !Answers(first))
+                return false;
+            settled = first;
+            return true;
+        },
+        limitMilliseconds);
+    return settled;
 }
 
 HWND ProgramUnderTest::FindDialog() const

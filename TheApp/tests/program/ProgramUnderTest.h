@@ -36,6 +36,9 @@ public:
     // Windows
     // The program's visible, captioned top-level window that no other owns, once the program is idle.
     HWND WaitForMainWindow(DWORD limitMilliseconds) const;
+    // A main window that is still the main window and answers after the program has been idle a
+    // while: after a core swap the old frame may show until the new one replaces it.
+    HWND WaitForSettledMainWindow(DWORD limitMilliseconds) const;
     // A visible dialog window (message boxes included) of the program; null when none came in time.
     HWND WaitForDialog(DWORD limitMilliseconds) const;
     HWND FindDialog() const;

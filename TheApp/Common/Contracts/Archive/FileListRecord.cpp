@@ -14,7 +14,8 @@ FileListRecord& FileListRecord::CopyFrom(const FileListRecord& source)
     m_Files.Copy(source.m_Files);
     m_field2 = source.m_field2;
     m_field3 = source.m_field3;
-    m_field5 = source.m_field5;
-    m_field6 = source.m_field6;
+    m_BaseFolder = source.m_BaseFolder;
+    m_ModelCode = source.m_ModelCode;
+    m_field7 = source.m_field7;
     return *this;
 }

@@ -2,7 +2,6 @@
 // (the packed project file as the only entry, the folder to unpack into as the target folder).
 #pragma once
 
-#include <array>
 #include <cstdint>
 
 #include "CString.h"
@@ -16,6 +15,7 @@ public:
     // construction
     FileListRecord() = default;
     FileListRecord(const FileListRecord& source);
+    FileListRecord& operator=(const FileListRecord& source) { return FileListRecord::CopyFrom(source); }
     virtual ~FileListRecord();
 
     // operations
@@ -27,8 +27,9 @@ public:
     uint32_t m_field2 = 1;
     uint8_t m_field3 = 4;
     CString m_TargetFolder;
-    CString m_field5;
-    std::array<int32_t, 2> m_field6 = {-1, -1};
+    CString m_BaseFolder;     // packing: the folder the stored names are relative to
+    int32_t m_ModelCode = -1; // packing: the project's model code
+    int32_t m_field7 = -1;
 };
 
 #pragma pack(pop)

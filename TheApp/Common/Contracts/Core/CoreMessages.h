@@ -43,6 +43,18 @@ constexpr WPARAM CORE_OP_NEW_EXTERNAL = 1114;        // new project asked by the
 constexpr LRESULT CORE_START_REFUSED = -101;
 // wParam 1 runs the save command, 2 the transfer command; lParam 0.
 constexpr UINT WM_CORE_RUN_COMMAND = 1115;
+// Runs the transfer-project import; answers 1.
+constexpr UINT WM_CORE_RUN_TRANSFER_COMMAND = 1071;
+// lParam int32_t*: the project's setting A when the project manager has none.
+constexpr UINT WM_CORE_GET_SETTING_A_1096 = 1096;
+
+// The device-communication starts. wParam the operation code in its low byte (18 or 19), lParam a
+// CStringArray* of the files to send; the library's answer, 0 when the sequence stopped before it.
+constexpr UINT WM_CORE_START_DEVICE_COMM_1 = 1081;
+// Both unused: operations 20, 21 and 22; answered as WM_CORE_START_DEVICE_COMM_1.
+constexpr UINT WM_CORE_START_DEVICE_COMM_2 = 1082;
+constexpr UINT WM_CORE_START_DEVICE_COMM_3 = 1083;
+constexpr UINT WM_CORE_START_DEVICE_COMM_4 = 1084;
 
 // The workspace's settings and project-file requests.
 // wParam a WorkspaceValueId, lParam the target: 1 for a known id.

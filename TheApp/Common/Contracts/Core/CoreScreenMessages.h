@@ -1,5 +1,6 @@
 // Numbers of the core's requests about screens, views, the main frame, the structure diagram and the
-// screen-object cache (SLOT_CORE). Records passed by pointer stay the sender's.
+// screen-object cache (SLOT_CORE), and of those its screen child frames and views answer. Records
+// passed by pointer stay the sender's.
 #pragma once
 #include <windows.h>
 
@@ -26,6 +27,10 @@ constexpr UINT WM_CORE_ACTIVE_SCREEN_TO_PROJECT = 1134;
 constexpr UINT WM_CORE_GET_ACTIVE_SCREEN_SIZE = 1135; // lParam int[2]
 constexpr UINT WM_CORE_REDRAW_MAIN_FRAME = 6104;
 constexpr UINT WM_CORE_SET_ACTIVE_VIEW_STATE = 6119; // lParam int*
+
+// To the screen child frame and the screen view.
+constexpr UINT WM_CORE_FRAME_GET_VIEW_HWND = 6027; // lParam HWND*
+constexpr UINT WM_CORE_VIEW_SET_REDRAW = 6038;     // wParam 0 before and 1 after an edit
 
 // The structure diagram (at most one open).
 constexpr UINT WM_CORE_OPEN_STRUCTURE_DIAGRAM = 1104;

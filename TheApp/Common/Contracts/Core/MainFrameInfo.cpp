@@ -1,10 +1,5 @@
 #include "Contracts/Core/MainFrameInfo.h"
 
-MainFrameInfo::MainFrameInfo(const MainFrameInfo& source)
-{
-    CopyFrom(source);
-}
-
 MainFrameInfo::~MainFrameInfo()
 {
     m_Frame = nullptr;
@@ -12,8 +7,5 @@ MainFrameInfo::~MainFrameInfo()
 
 MainFrameInfo& MainFrameInfo::CopyFrom(const MainFrameInfo& source)
 {
-    m_Frame = source.m_Frame;
-    m_FrameResourceId = source.m_FrameResourceId;
-    m_IconId = source.m_IconId;
-    return *this;
+    return *this = source;
 }

@@ -13,7 +13,8 @@ class MainFrameInfo
 public:
     // construction
     MainFrameInfo() = default;
-    MainFrameInfo(const MainFrameInfo& source);
+    MainFrameInfo(const MainFrameInfo& source) = default;
+    MainFrameInfo& operator=(const MainFrameInfo& source) = default;
     ~MainFrameInfo();
 
     // operations

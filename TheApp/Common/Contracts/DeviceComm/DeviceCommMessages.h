@@ -1,21 +1,12 @@
-// Numbers of the device-communication requests: the core's start requests that the main program and
-// the core send to SLOT_CORE, and the requests that the device-communication library answers in
-// SLOT_DEVICE_COMM while it is loaded. lParam of the library's requests is a CommunicationSettings
-// that the sender owns; each answers 1 when the operation succeeded, 0 when it failed.
+// Numbers of the requests that the device-communication library answers in SLOT_DEVICE_COMM while
+// it is loaded. lParam is a CommunicationSettings that the sender owns; each answers 1 when the
+// operation succeeded, 0 when it failed.
 #pragma once
 #include <windows.h>
 #include <cstdint>
 
-// To SLOT_CORE. wParam the operation code in its low byte (18 or 19), lParam a CStringArray* of
-// the files to send; the library's answer, 0 when the sequence stopped before it.
-constexpr UINT WM_CORE_START_DEVICE_COMM_1 = 1081;
-// To SLOT_CORE, both unused: operations 20, 21 and 22; answered as WM_CORE_START_DEVICE_COMM_1.
-constexpr UINT WM_CORE_START_DEVICE_COMM_2 = 1082;
-constexpr UINT WM_CORE_START_DEVICE_COMM_3 = 1083;
-constexpr UINT WM_CORE_START_DEVICE_COMM_4 = 1084;
-
-// To SLOT_DEVICE_COMM, wParam 0: the project transfer and connection check (operation 23); also
-// fills the panel's model code into the record's signed member of row 21.
+// wParam 0: the project transfer and connection check (operation 23); also fills the panel's model
+// code into the record's signed member of row 21.
 constexpr UINT WM_DEVCOMM_RUN = 1025;
 constexpr UINT WM_DEVCOMM_OPERATION_21 = 1030;
 // Sends the record's file list to the panel (operations 18 and 19).

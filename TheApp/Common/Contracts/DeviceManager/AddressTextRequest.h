@@ -18,7 +18,8 @@ class AddressTextRequest
 public:
     // construction
     AddressTextRequest() = default;
-    AddressTextRequest(const AddressTextRequest& source);
+    AddressTextRequest(const AddressTextRequest& source) = default;
+    AddressTextRequest& operator=(const AddressTextRequest& source) = default;
     virtual ~AddressTextRequest();
 
     // operations

@@ -39,4 +39,5 @@ constexpr int DLG_TARGET_SLAVE = 69;              // EthernetSetting
 constexpr int DLG_COMM_CONFIRM_21 = 96;           // CommunicationSettings, before operation 21
 constexpr int DLG_COMM_CONFIRM_20 = 97;           // CommunicationSettings, before operation 20
 constexpr int DLG_RECOVERY = 100;                 // UserSettingsRecord
+constexpr int DLG_PROJECT_CLOSED = 115;           // no record
 constexpr int DLG_CONVERSION_TARGET = 140;        // ProjectOpenRecord

@@ -38,6 +38,8 @@ constexpr UINT WM_SET_LANGUAGE = 6043;
 constexpr UINT WM_TCE_UPDATE = 6066;
 constexpr UINT WM_IMPORT_FILE = 6068;
 constexpr UINT WM_CLEAR_ABTAG_FILE = 6073;
+// The project of the native controller tags was closed.
+constexpr UINT WM_TAG_EDITOR_PROJECT_CLOSED = 6069;
 
 // The range of fixed numbers the outside processes use.
 constexpr UINT WM_EXTERNAL_FIRST = 6025;

@@ -4,7 +4,7 @@
 #include <windows.h>
 
 // lParam HWND* preset to 0: the active MDI child frame, which then gets the focus back.
-constexpr UINT WM_CORE_MAIN_GET_ACTIVE_CHILD = 6026;
+constexpr UINT WM_CORE_MAIN_GET_ACTIVE_SCREEN = 6026;
 // Both 0: the frame shows the project size in its status area.
 constexpr UINT WM_CORE_MAIN_SHOW_PROJECT_SIZE = 6124;
 // The auto-save timer of the frame: started from the workspace settings, and stopped.
@@ -12,9 +12,10 @@ constexpr UINT WM_CORE_MAIN_START_AUTOSAVE_TIMER = 6051;
 constexpr UINT WM_CORE_MAIN_STOP_AUTOSAVE_TIMER = 6052;
 // 1 when the online list can be refreshed (the project-tree pane is visible).
 constexpr UINT WM_CORE_MAIN_PANE_REQUEST_6054 = 6054;
-// lParam a CStringArray*: the base and popup window list, the library screen list.
-constexpr UINT WM_CORE_MAIN_SHOW_TEXT_256 = 6063;
-constexpr UINT WM_CORE_MAIN_SHOW_TEXT_257 = 6064;
+// lParam a CStringArray*: the base and popup window list, the library screen list; the Seva
+// frame answers 0 without them.
+constexpr UINT WM_CORE_MAIN_NOP_6063 = 6063;
+constexpr UINT WM_CORE_MAIN_NOP_6064 = 6064;
 // The frame re-reads the project settings and shows the model and protocol.
 constexpr UINT WM_CORE_MAIN_UPDATE_PROJECT_INFO = 6068;
 // wParam extra (a list record for the comparison), lParam the mode: the panes refresh.
@@ -24,7 +25,7 @@ constexpr UINT WM_CORE_MAIN_SET_RIBBON_NUMBER = 6077;
 constexpr UINT WM_CORE_MAIN_NOP_6078 = 6078;
 // Changed view-layout settings: wParam the layout word; lParam the view-layout part.
 constexpr UINT WM_CORE_MAIN_NOTIFY_PART_PANE = 6100;
-constexpr UINT WM_CORE_MAIN_NOTIFY_SCREEN_LIST = 6102;
+constexpr UINT WM_CORE_MAIN_NOTIFY_TEXT_VIEW = 6102;
 constexpr UINT WM_CORE_MAIN_NOP_6113 = 6113;
 // Sent after a screen was created or opened.
 constexpr UINT WM_CORE_MAIN_NOP_6115 = 6115;

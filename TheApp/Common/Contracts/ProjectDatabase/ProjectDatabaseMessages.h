@@ -5,12 +5,15 @@
 #pragma once
 #include <windows.h>
 
+constexpr UINT WM_PDB_GET_KIND_TEXT = 1037;             // wParam a screen kind, lParam CString*
 constexpr UINT WM_PDB_GET_SCREEN_SIZE = 1041;           // lParam int32_t[2]: panel width and height
+constexpr UINT WM_PDB_GET_VERTEX_LIMIT = 1052;          // wParam screen kind, lParam int32_t*: most vertices
 constexpr UINT WM_PDB_GET_CONTROLLER_MODEL_TEXT = 1054; // wParam BYTE* option byte, lParam CString* text
 constexpr UINT WM_PDB_IS_COLOUR_DISPLAY = 1058;         // lParam int32_t*: 1 colour, 0 monochrome
 constexpr UINT WM_PDB_CHECK_HOST_PROTOCOL = 1061;       // wParam CString* protocol, lParam ProjectOpenRecord*
 constexpr UINT WM_PDB_GET_OI_LINK_CODE = 1066;          // wParam CString* protocol, lParam BYTE*
 constexpr UINT WM_PDB_GET_DEVICE_DEFINITION_FILE = 1071; // wParam CString* protocol, lParam CString*
+constexpr UINT WM_PDB_SELECT_PROJECT_MODEL = 1079;       // lParam ProjectSettings*
 constexpr UINT WM_PDB_SET_MODEL_TEXTS = 1081; // wParam CString* model-type text, lParam CString* description
 constexpr UINT WM_PDB_GET_MODEL_FROM_DESCRIPTION = 1084; // wParam CString* description, lParam int32_t* model
 constexpr UINT WM_PDB_GET_MODEL_DESCRIPTION = 1085;      // wParam model code, lParam CString*

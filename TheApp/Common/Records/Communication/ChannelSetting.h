@@ -14,7 +14,8 @@ class ColorRangeSetting
 public:
     // construction
     ColorRangeSetting() = default;
-    ColorRangeSetting(const ColorRangeSetting& source);
+    ColorRangeSetting(const ColorRangeSetting& source) = default;
+    ColorRangeSetting& operator=(const ColorRangeSetting& source) = default;
     virtual ~ColorRangeSetting();
 
     // operations
@@ -33,7 +34,8 @@ class ChannelSetting
 public:
     // construction
     ChannelSetting() = default;
-    ChannelSetting(const ChannelSetting& source);
+    ChannelSetting(const ChannelSetting& source) = default;
+    ChannelSetting& operator=(const ChannelSetting& source) = default;
     virtual ~ChannelSetting();
 
     // operations

@@ -18,6 +18,7 @@ public:
     // construction
     CommConfigRecord() = default;
     CommConfigRecord(const CommConfigRecord& source);
+    CommConfigRecord& operator=(const CommConfigRecord& source) { return CommConfigRecord::CopyFrom(source); }
 
     // overridables
     void WriteXml(CString path) override;

@@ -4,8 +4,9 @@
 
 #include <cstdint>
 
-#include "CPtrArray.h"
 #include "CString.h"
+#include "Records/Communication/UserCommSetting.h"
+#include "Records/OwnedPtrArray.h"
 
 #pragma pack(push, 1)
 
@@ -14,14 +15,14 @@ class CommInterfaceSetting
 public:
     // construction
     CommInterfaceSetting() = default;
-    CommInterfaceSetting(const CommInterfaceSetting& source);
-    CommInterfaceSetting& operator=(const CommInterfaceSetting& source);
+    CommInterfaceSetting(const CommInterfaceSetting& source) = default;
+    CommInterfaceSetting& operator=(const CommInterfaceSetting& source) = default;
     virtual ~CommInterfaceSetting();
 
     // attributes
     CString m_field1;
     CString m_field2;
-    CPtrArray m_UserComms; // UserCommSetting*
+    OwnedPtrArray<UserCommSetting> m_UserComms;
     CString m_field4;
     uint16_t m_field5 = 20;
     uint32_t m_field6 = 0;
@@ -34,12 +35,12 @@ class ProjectArraySetting
 public:
     // construction
     ProjectArraySetting() = default;
-    ProjectArraySetting(const ProjectArraySetting& source);
-    ProjectArraySetting& operator=(const ProjectArraySetting& source);
+    ProjectArraySetting(const ProjectArraySetting& source) = default;
+    ProjectArraySetting& operator=(const ProjectArraySetting& source) = default;
     virtual ~ProjectArraySetting();
 
     // attributes
-    CPtrArray m_Interfaces; // CommInterfaceSetting*
+    OwnedPtrArray<CommInterfaceSetting> m_Interfaces;
 };
 
 #pragma pack(pop)

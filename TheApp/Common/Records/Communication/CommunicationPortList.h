@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "CPtrArray.h"
+#include "Records/OwnedPtrArray.h"
 #include "CString.h"
 #include "Records/Communication/PortAddressEntry.h"
 
@@ -31,8 +31,8 @@ class CommunicationPortList
 public:
     // construction
     CommunicationPortList() = default;
-    CommunicationPortList(const CommunicationPortList& source);
-    CommunicationPortList& operator=(const CommunicationPortList& source);
+    CommunicationPortList(const CommunicationPortList& source) = default;
+    CommunicationPortList& operator=(const CommunicationPortList& source) = default;
     virtual ~CommunicationPortList();
 
     // operations
@@ -41,7 +41,7 @@ public:
 
     // attributes
     uint32_t m_field1 = 0;
-    CPtrArray m_Entries; // NetworkAddressSetting*
+    OwnedPtrArray<NetworkAddressSetting> m_Entries;
 };
 
 #pragma pack(pop)

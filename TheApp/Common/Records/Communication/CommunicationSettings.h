@@ -25,7 +25,8 @@ class CommFlagsRecord
 public:
     // construction
     CommFlagsRecord() = default;
-    CommFlagsRecord(const CommFlagsRecord& source);
+    CommFlagsRecord(const CommFlagsRecord& source) = default;
+    CommFlagsRecord& operator=(const CommFlagsRecord& source) = default;
 
     // operations (the copy comes first in this record's table)
     virtual CommFlagsRecord& CopyFrom(const CommFlagsRecord& source);
@@ -42,7 +43,8 @@ class CommunicationSettings
 public:
     // construction
     CommunicationSettings() = default;
-    CommunicationSettings(const CommunicationSettings& source);
+    CommunicationSettings(const CommunicationSettings& source) = default;
+    CommunicationSettings& operator=(const CommunicationSettings& source) = default;
     virtual ~CommunicationSettings();
 
     // operations

@@ -20,7 +20,8 @@ class ListEntrySetting
 public:
     // construction
     ListEntrySetting() = default;
-    ListEntrySetting(const ListEntrySetting& source);
+    ListEntrySetting(const ListEntrySetting& source) = default;
+    ListEntrySetting& operator=(const ListEntrySetting& source) = default;
     virtual ~ListEntrySetting();
 
     // operations
@@ -38,7 +39,8 @@ class EthernetTableSetting
 public:
     // construction
     EthernetTableSetting() = default;
-    EthernetTableSetting(const EthernetTableSetting& source);
+    EthernetTableSetting(const EthernetTableSetting& source) = default;
+    EthernetTableSetting& operator=(const EthernetTableSetting& source) = default;
     virtual ~EthernetTableSetting();
 
     // operations
@@ -62,8 +64,8 @@ class EthernetSetting
 public:
     // construction
     EthernetSetting() = default;
-    EthernetSetting(const EthernetSetting& source);
-    EthernetSetting& operator=(const EthernetSetting& source);
+    EthernetSetting(const EthernetSetting& source) = default;
+    EthernetSetting& operator=(const EthernetSetting& source) = default;
     virtual ~EthernetSetting();
 
     // attributes

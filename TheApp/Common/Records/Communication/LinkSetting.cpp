@@ -9,21 +9,6 @@ template <class Kind> LinkSetting* CopyOfKind(const LinkSetting& source)
 }
 } // namespace
 
-LinkSetting::LinkSetting(const LinkSetting& source)
-{
-    *this = source;
-}
-
-LinkSetting& LinkSetting::operator=(const LinkSetting& source)
-{
-    if (&source == this)
-        return *this;
-    m_Kind = source.m_Kind;
-    m_field2 = source.m_field2;
-    m_field3.Copy(source.m_field3);
-    return *this;
-}
-
 LinkSetting::~LinkSetting() = default;
 
 LinkSetting* LinkSetting::Create(int32_t kind)

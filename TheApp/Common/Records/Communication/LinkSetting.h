@@ -13,8 +13,8 @@ class LinkSetting
 {
 public:
     // construction
-    LinkSetting(const LinkSetting& source);
-    LinkSetting& operator=(const LinkSetting& source);
+    LinkSetting(const LinkSetting& source) = default;
+    LinkSetting& operator=(const LinkSetting& source) = default;
     virtual ~LinkSetting();
     // A new default record of the kind; null for a code that names no kind.
     static LinkSetting* Create(int32_t kind);
@@ -56,31 +56,12 @@ template <int32_t KindCode, uint32_t BaudRate, uint32_t DataBits> class SerialLi
 {
 public:
     SerialLinkSetting() : LinkSetting(KindCode) {}
-    SerialLinkSetting(const SerialLinkSetting& source) : LinkSetting(source) { CopyOwnMembers(source); }
-    SerialLinkSetting& operator=(const SerialLinkSetting& source)
-    {
-        LinkSetting::operator=(source);
-        CopyOwnMembers(source);
-        return *this;
-    }
 
     uint32_t m_field4 = BaudRate;
     uint32_t m_field5 = DataBits;
     std::array<uint32_t, 4> m_field6 = {};
     SerialParams m_Params{BaudRate, DataBits};
     CDWordArray m_field8;
-
-private:
-    void CopyOwnMembers(const SerialLinkSetting& source)
-    {
-        if (&source == this)
-            return;
-        m_field4 = source.m_field4;
-        m_field5 = source.m_field5;
-        m_field6 = source.m_field6;
-        m_Params = source.m_Params;
-        m_field8.Copy(source.m_field8);
-    }
 };
 using LinkSetting1 = SerialLinkSetting<1, 115200, 7>;
 using LinkSetting2 = SerialLinkSetting<2, 9600, 8>;

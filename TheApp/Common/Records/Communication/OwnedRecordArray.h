@@ -4,7 +4,8 @@
 
 #include <cstdint>
 
-#include "CPtrArray.h"
+#include "Records/Communication/LinkSetting.h"
+#include "Records/OwnedPtrArray.h"
 
 #pragma pack(push, 1)
 
@@ -13,12 +14,12 @@ class OwnedRecordArray
 public:
     // construction
     OwnedRecordArray() = default;
-    OwnedRecordArray(const OwnedRecordArray& source);
-    OwnedRecordArray& operator=(const OwnedRecordArray& source);
+    OwnedRecordArray(const OwnedRecordArray& source) = default;
+    OwnedRecordArray& operator=(const OwnedRecordArray& source) = default;
     virtual ~OwnedRecordArray();
 
     // attributes
-    CPtrArray m_Links; // LinkSetting*
+    OwnedPtrArray<LinkSetting, CopiedByKind<LinkSetting>> m_Links;
     uint8_t m_field2 = 0;
 };
 

@@ -5,8 +5,9 @@
 #include <array>
 #include <cstdint>
 
-#include "CPtrArray.h"
 #include "CString.h"
+#include "Records/Communication/PortSetting.h"
+#include "Records/OwnedPtrArray.h"
 #include "Records/Project/TriggerConditionSetting.h"
 
 #pragma pack(push, 1)
@@ -16,8 +17,8 @@ class UserCommSetting
 public:
     // construction
     UserCommSetting() = default;
-    UserCommSetting(const UserCommSetting& source);
-    UserCommSetting& operator=(const UserCommSetting& source);
+    UserCommSetting(const UserCommSetting& source) = default;
+    UserCommSetting& operator=(const UserCommSetting& source) = default;
     virtual ~UserCommSetting();
 
     // attributes
@@ -28,7 +29,7 @@ public:
     uint16_t m_field5 = 0;
     TriggerConditionSetting m_Condition;
     std::array<uint32_t, 2> m_field7 = {};
-    CPtrArray m_Ports; // PortSetting*
+    OwnedPtrArray<PortSetting, CopiedByKind<PortSetting>> m_Ports;
 };
 
 #pragma pack(pop)

@@ -15,14 +15,14 @@ class DeviceAddress
 public:
     // construction
     DeviceAddress() = default;
-    DeviceAddress(const DeviceAddress& source);
+    DeviceAddress(const DeviceAddress& source) = default;
+    DeviceAddress& operator=(const DeviceAddress& source) = default;
     virtual ~DeviceAddress();
 
     // operations
     // The member-wise copy; a derived record extends it, and the device manager always copies into a
     // caller's record through this.
     virtual DeviceAddress& CopyFrom(const DeviceAddress& source);
-    DeviceAddress& operator=(const DeviceAddress& source) { return CopyFrom(source); }
 
     // Marks of m_Flags.
     static constexpr uint32_t kUnusedMark = 1u << 0;

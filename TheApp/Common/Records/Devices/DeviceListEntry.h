@@ -13,7 +13,8 @@ class DeviceListEntry
 public:
     // construction
     DeviceListEntry() = default;
-    DeviceListEntry(const DeviceListEntry& source);
+    DeviceListEntry(const DeviceListEntry& source) = default;
+    DeviceListEntry& operator=(const DeviceListEntry& source) = default;
     virtual ~DeviceListEntry();
 
     // operations

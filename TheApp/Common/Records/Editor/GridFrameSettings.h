@@ -14,7 +14,8 @@ class GridFrameSettings : public DataRecord
 public:
     // construction
     GridFrameSettings() = default;
-    GridFrameSettings(const GridFrameSettings& source);
+    GridFrameSettings(const GridFrameSettings& source) = default;
+    GridFrameSettings& operator=(const GridFrameSettings& source) = default;
     ~GridFrameSettings() override;
 
     // operations
@@ -33,7 +34,8 @@ class ViewValueRecord : public DataRecord
 public:
     // construction
     ViewValueRecord() = default;
-    ViewValueRecord(const ViewValueRecord& source);
+    ViewValueRecord(const ViewValueRecord& source) = default;
+    ViewValueRecord& operator=(const ViewValueRecord& source) = default;
     ~ViewValueRecord() override;
 
     // operations
@@ -48,7 +50,8 @@ class MainFrameValueRecord
 public:
     // construction
     MainFrameValueRecord() = default;
-    MainFrameValueRecord(const MainFrameValueRecord& source);
+    MainFrameValueRecord(const MainFrameValueRecord& source) = default;
+    MainFrameValueRecord& operator=(const MainFrameValueRecord& source) = default;
     virtual ~MainFrameValueRecord();
 
     // operations

@@ -17,6 +17,7 @@ public:
     // construction
     LabelRecord() = default;
     LabelRecord(const LabelRecord& source);
+    LabelRecord& operator=(const LabelRecord& source) { return LabelRecord::CopyFrom(source); }
     virtual ~LabelRecord();
 
     // operations: the copy gets a font of its own, or none when the source has none

@@ -36,6 +36,7 @@ public:
     // construction
     RepresentationImageList() = default;
     RepresentationImageList(const RepresentationImageList& source);
+    RepresentationImageList& operator=(const RepresentationImageList& source) { return RepresentationImageList::CopyFrom(source); }
     virtual ~RepresentationImageList();
 
     // operations

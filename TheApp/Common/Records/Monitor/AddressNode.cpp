@@ -5,6 +5,7 @@ AddressNode::AddressNode(const AddressNode& source)
     *this = source;
 }
 
+// Hand-written because the chain is owned and copied node by node.
 AddressNode& AddressNode::operator=(const AddressNode& source)
 {
     if (&source == this)

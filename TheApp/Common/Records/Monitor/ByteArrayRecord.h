@@ -11,7 +11,8 @@ class ByteArrayRecord
 public:
     // construction
     ByteArrayRecord() = default;
-    ByteArrayRecord(const ByteArrayRecord& source);
+    ByteArrayRecord(const ByteArrayRecord& source) = default;
+    ByteArrayRecord& operator=(const ByteArrayRecord& source) = default;
     virtual ~ByteArrayRecord();
 
     // operations
@@ -26,7 +27,8 @@ class NumberListRecord
 public:
     // construction
     NumberListRecord() = default;
-    NumberListRecord(const NumberListRecord& source);
+    NumberListRecord(const NumberListRecord& source) = default;
+    NumberListRecord& operator=(const NumberListRecord& source) = default;
     virtual ~NumberListRecord();
 
     // operations

@@ -8,6 +8,7 @@ HWND LiveWindow(HWND window)
 }
 } // namespace
 
+// Hand-written because a copy leaves the reserved bytes as they are.
 NamedArrayRecord& NamedArrayRecord::operator=(const NamedArrayRecord& source)
 {
     if (&source == this)

@@ -35,6 +35,7 @@ public:
     // construction
     DataBlockRecord() = default;
     DataBlockRecord(const DataBlockRecord& source);
+    DataBlockRecord& operator=(const DataBlockRecord& source) { return DataBlockRecord::CopyFrom(source); }
     virtual ~DataBlockRecord();
 
     // operations: a window handle is carried only while it is still a window

@@ -26,6 +26,7 @@ public:
     // construction
     FourTextRecord() = default;
     FourTextRecord(const FourTextRecord& source);
+    FourTextRecord& operator=(const FourTextRecord& source) { return FourTextRecord::CopyFrom(source); }
     virtual ~FourTextRecord();
 
     // operations

@@ -14,7 +14,8 @@ class IntegerMapRecord
 public:
     // construction
     IntegerMapRecord() = default;
-    IntegerMapRecord(const IntegerMapRecord& source);
+    IntegerMapRecord(const IntegerMapRecord& source) = default;
+    IntegerMapRecord& operator=(const IntegerMapRecord& source) = default;
     virtual ~IntegerMapRecord();
 
     // operations
@@ -34,7 +35,8 @@ class WordPairRecord
 public:
     // construction
     WordPairRecord() = default;
-    WordPairRecord(const WordPairRecord& source);
+    WordPairRecord(const WordPairRecord& source) = default;
+    WordPairRecord& operator=(const WordPairRecord& source) = default;
     virtual ~WordPairRecord();
 
     // operations

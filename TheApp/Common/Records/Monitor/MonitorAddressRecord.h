@@ -11,7 +11,8 @@ class MonitorAddressRecord
 public:
     // construction
     MonitorAddressRecord() = default;
-    MonitorAddressRecord(const MonitorAddressRecord& source);
+    MonitorAddressRecord(const MonitorAddressRecord& source) = default;
+    MonitorAddressRecord& operator=(const MonitorAddressRecord& source) = default;
     virtual ~MonitorAddressRecord();
 
     // operations

@@ -13,6 +13,7 @@ public:
     // construction
     MonitorEntryList() = default;
     MonitorEntryList(const MonitorEntryList& source);
+    MonitorEntryList& operator=(const MonitorEntryList& source) { return MonitorEntryList::CopyFrom(source); }
     virtual ~MonitorEntryList();
 
     // operations

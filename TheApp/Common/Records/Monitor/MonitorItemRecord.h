@@ -15,7 +15,8 @@ class MonitorItemRecord : public DataRecord
 public:
     // construction
     MonitorItemRecord() = default;
-    MonitorItemRecord(const MonitorItemRecord& source);
+    MonitorItemRecord(const MonitorItemRecord& source) = default;
+    MonitorItemRecord& operator=(const MonitorItemRecord& source) = default;
     ~MonitorItemRecord() override;
 
     // operations
@@ -33,7 +34,8 @@ class MonitorEntryRecord
 public:
     // construction
     MonitorEntryRecord() = default;
-    MonitorEntryRecord(const MonitorEntryRecord& source);
+    MonitorEntryRecord(const MonitorEntryRecord& source) = default;
+    MonitorEntryRecord& operator=(const MonitorEntryRecord& source) = default;
     virtual ~MonitorEntryRecord();
 
     // operations

@@ -29,6 +29,7 @@ public:
     // construction
     RecordArrayHolder() = default;
     RecordArrayHolder(const RecordArrayHolder& source);
+    RecordArrayHolder& operator=(const RecordArrayHolder& source) { return RecordArrayHolder::CopyFrom(source); }
     virtual ~RecordArrayHolder();
 
     // operations

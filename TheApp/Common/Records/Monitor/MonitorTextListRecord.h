@@ -14,7 +14,8 @@ class MonitorTextListRecord
 public:
     // construction
     MonitorTextListRecord() = default;
-    MonitorTextListRecord(const MonitorTextListRecord& source);
+    MonitorTextListRecord(const MonitorTextListRecord& source) = default;
+    MonitorTextListRecord& operator=(const MonitorTextListRecord& source) = default;
     virtual ~MonitorTextListRecord();
 
     // operations

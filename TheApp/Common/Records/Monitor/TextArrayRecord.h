@@ -21,6 +21,7 @@ public:
     // construction
     TextArrayRecord() = default;
     TextArrayRecord(const TextArrayRecord& source);
+    TextArrayRecord& operator=(const TextArrayRecord& source) { return TextArrayRecord::CopyFrom(source); }
     virtual ~TextArrayRecord();
 
     // operations: the entry list ends with copies of exactly the source's entries

@@ -11,6 +11,7 @@ public:
     // construction
     ValueMapRecord() = default;
     ValueMapRecord(const ValueMapRecord& source);
+    ValueMapRecord& operator=(const ValueMapRecord& source) { return ValueMapRecord::CopyFrom(source); }
     virtual ~ValueMapRecord();
 
     // operations

@@ -20,6 +20,7 @@ public:
     // construction
     WordBlockMonitorRecord() = default;
     WordBlockMonitorRecord(const WordBlockMonitorRecord& source);
+    WordBlockMonitorRecord& operator=(const WordBlockMonitorRecord& source) { return WordBlockMonitorRecord::CopyFrom(source); }
     ~WordBlockMonitorRecord() override;
 
     // operations: the entries deeply and the four words; the address level is the base's to copy

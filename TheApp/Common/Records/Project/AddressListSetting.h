@@ -5,8 +5,10 @@
 #include <array>
 #include <cstdint>
 
-#include "CPtrArray.h"
 #include "CString.h"
+#include "Records/Communication/PortAddressEntry.h"
+#include "Records/OwnedPtrArray.h"
+#include "Records/Values/TextArraysRecord.h"
 
 #pragma pack(push, 1)
 
@@ -25,13 +27,33 @@ public:
     CString m_Name;
 };
 
+// An entry copied for the name list: an unused one becomes a fresh default entry.
+struct UsedNameCopy
+{
+    IndexedNameSetting* operator()(const IndexedNameSetting& entry) const;
+};
+
+// The name list: a copy takes exactly the source's entries, however many it holds, and fills
+// every position (an unused entry, or none at all, becomes a fresh default entry).
+class IndexedNameList : public OwnedPtrArray<IndexedNameSetting, UsedNameCopy>
+{
+public:
+    // construction
+    IndexedNameList() = default;
+    IndexedNameList(const IndexedNameList& source);
+    IndexedNameList& operator=(const IndexedNameList& source);
+
+private:
+    void FillEmptyPositions();
+};
+
 class AddressListSetting
 {
 public:
     // construction
     AddressListSetting() = default;
-    AddressListSetting(const AddressListSetting& source);
-    AddressListSetting& operator=(const AddressListSetting& source);
+    AddressListSetting(const AddressListSetting& source) = default;
+    AddressListSetting& operator=(const AddressListSetting& source) = default;
     virtual ~AddressListSetting();
 
     // attributes
@@ -47,12 +69,9 @@ public:
     CString m_field10;
     std::array<uint32_t, 3> m_field11 = {};
     CString m_field12;
-    CPtrArray m_Names;         // IndexedNameSetting*
-    CPtrArray m_PortAddresses; // PortAddressEntry*
-    CPtrArray m_TextArrays;    // TextArraysRecord*
-
-private:
-    void CopyNames(const CPtrArray& source);
+    IndexedNameList m_Names;                          // IndexedNameSetting*
+    OwnedPtrArray<PortAddressEntry> m_PortAddresses; // PortAddressEntry*
+    OwnedPtrArray<TextArraysRecord> m_TextArrays;    // TextArraysRecord*
 };
 
 #pragma pack(pop)

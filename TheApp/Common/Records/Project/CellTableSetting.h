@@ -17,7 +17,8 @@ class DeviceAddressRef : public DataRecord
 public:
     // construction
     DeviceAddressRef() = default;
-    DeviceAddressRef(const DeviceAddressRef& source);
+    DeviceAddressRef(const DeviceAddressRef& source) = default;
+    DeviceAddressRef& operator=(const DeviceAddressRef& source) = default;
     ~DeviceAddressRef() override;
 
     // operations
@@ -40,8 +41,8 @@ class CellTableSetting : public DataRecord
 public:
     // construction: rowCount x columnCount default cells
     CellTableSetting(uint32_t rowCount, uint32_t columnCount);
-    CellTableSetting(const CellTableSetting& source);
-    CellTableSetting& operator=(const CellTableSetting& source);
+    CellTableSetting(const CellTableSetting& source) = default;
+    CellTableSetting& operator=(const CellTableSetting& source) = default;
     ~CellTableSetting() override;
 
     // attributes

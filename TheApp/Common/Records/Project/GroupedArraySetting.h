@@ -22,8 +22,8 @@ class GroupedArraySetting
 public:
     // construction
     GroupedArraySetting();
-    GroupedArraySetting(const GroupedArraySetting& source);
-    GroupedArraySetting& operator=(const GroupedArraySetting& source);
+    GroupedArraySetting(const GroupedArraySetting& source) = default;
+    GroupedArraySetting& operator=(const GroupedArraySetting& source) = default;
     virtual ~GroupedArraySetting();
 
     // attributes

@@ -14,7 +14,8 @@ class ManyTextSetting
 public:
     // construction: the thirteen labels are fetched when the string-resource component is loaded
     ManyTextSetting();
-    ManyTextSetting(const ManyTextSetting& source);
+    ManyTextSetting(const ManyTextSetting& source) = default;
+    ManyTextSetting& operator=(const ManyTextSetting& source) = default;
     virtual ~ManyTextSetting();
 
     // operations
@@ -33,7 +34,8 @@ class LargeOptionsSetting
 public:
     // construction
     LargeOptionsSetting() = default;
-    LargeOptionsSetting(const LargeOptionsSetting& source);
+    LargeOptionsSetting(const LargeOptionsSetting& source) = default;
+    LargeOptionsSetting& operator=(const LargeOptionsSetting& source) = default;
     virtual ~LargeOptionsSetting();
 
     // operations

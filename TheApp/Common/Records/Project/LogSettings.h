@@ -32,6 +32,7 @@ public:
     // construction: the label is fetched from the string-resource component when it is loaded
     LogSettings();
     LogSettings(const LogSettings& source);
+    LogSettings& operator=(const LogSettings& source) { return LogSettings::CopyFrom(source); }
     // Moving an element inside its array keeps every word, blocks included.
     LogSettings(LogSettings&& source);
     virtual ~LogSettings();

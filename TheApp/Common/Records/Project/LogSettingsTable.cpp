@@ -20,7 +20,7 @@ LogSettingsTable& LogSettingsTable::CopyFrom(const LogSettingsTable& source)
     if (&source == this)
         return *this;
     m_EntryCount = source.m_EntryCount;
-    CopyRecordArray(m_Entries, source.m_Entries);
+    m_Entries = source.m_Entries;
     m_field4 = source.m_field4;
     m_field5 = source.m_field5;
     m_field6 = source.m_field6;

@@ -18,6 +18,7 @@ public:
     // construction: entryCount default LogSettings
     explicit LogSettingsTable(uint32_t entryCount = 0);
     LogSettingsTable(const LogSettingsTable& source);
+    LogSettingsTable& operator=(const LogSettingsTable& source) { return LogSettingsTable::CopyFrom(source); }
     ~LogSettingsTable() override;
 
     // operations

@@ -14,6 +14,7 @@ public:
     // construction
     NamedValueSetting() = default;
     NamedValueSetting(const NamedValueSetting& source);
+    NamedValueSetting& operator=(const NamedValueSetting& source) { return NamedValueSetting::CopyFrom(source); }
     virtual ~NamedValueSetting();
 
     // operations

@@ -15,7 +15,8 @@ class OptionsSetting
 public:
     // construction
     OptionsSetting() = default;
-    OptionsSetting(const OptionsSetting& source);
+    OptionsSetting(const OptionsSetting& source) = default;
+    OptionsSetting& operator=(const OptionsSetting& source) = default;
     virtual ~OptionsSetting();
 
     // operations
@@ -33,7 +34,8 @@ class RecordArraySetting
 public:
     // construction
     RecordArraySetting() = default;
-    RecordArraySetting(const RecordArraySetting& source);
+    RecordArraySetting(const RecordArraySetting& source) = default;
+    RecordArraySetting& operator=(const RecordArraySetting& source) = default;
     virtual ~RecordArraySetting();
 
     // operations

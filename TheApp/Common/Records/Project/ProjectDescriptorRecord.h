@@ -18,6 +18,7 @@ public:
     // construction
     ProjectDescriptorRecord() = default;
     ProjectDescriptorRecord(const ProjectDescriptorRecord& source);
+    ProjectDescriptorRecord& operator=(const ProjectDescriptorRecord& source) { return ProjectDescriptorRecord::CopyFrom(source); }
 
     // overridables
     void WriteXml(CString path) override;

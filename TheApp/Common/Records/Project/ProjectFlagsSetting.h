@@ -15,7 +15,8 @@ class OrderedIndexSetting
 public:
     // construction: Order starts as 0, 1, 2, 3, 4, 7, 8, 9, 10, 6, 5
     OrderedIndexSetting();
-    OrderedIndexSetting(const OrderedIndexSetting& source);
+    OrderedIndexSetting(const OrderedIndexSetting& source) = default;
+    OrderedIndexSetting& operator=(const OrderedIndexSetting& source) = default;
     virtual ~OrderedIndexSetting();
 
     // operations
@@ -36,7 +37,8 @@ class ProjectFlagsSetting
 public:
     // construction
     ProjectFlagsSetting() = default;
-    ProjectFlagsSetting(const ProjectFlagsSetting& source);
+    ProjectFlagsSetting(const ProjectFlagsSetting& source) = default;
+    ProjectFlagsSetting& operator=(const ProjectFlagsSetting& source) = default;
     virtual ~ProjectFlagsSetting();
 
     // operations

@@ -16,7 +16,8 @@ class ProjectOpenRecord : public ProjectSettings
 public:
     // construction
     ProjectOpenRecord() = default;
-    ProjectOpenRecord(const ProjectOpenRecord& source);
+    ProjectOpenRecord(const ProjectOpenRecord& source) = default;
+    ProjectOpenRecord& operator=(const ProjectOpenRecord& source) = default;
     ~ProjectOpenRecord() override;
 
     // operations

@@ -30,6 +30,7 @@ public:
     // construction
     ProjectSettings();
     ProjectSettings(const ProjectSettings& source);
+    ProjectSettings& operator=(const ProjectSettings& source) { return ProjectSettings::CopyFrom(source); }
     ~ProjectSettings() override;
 
     // operations

@@ -5,20 +5,9 @@ ProjectTreeItemRecord::ProjectTreeItemRecord(uint32_t value, uintptr_t data, uin
 {
 }
 
-ProjectTreeItemRecord::ProjectTreeItemRecord(const ProjectTreeItemRecord& source) : DataRecord()
-{
-    CopyFrom(source);
-}
-
 ProjectTreeItemRecord::~ProjectTreeItemRecord() = default;
 
 ProjectTreeItemRecord& ProjectTreeItemRecord::CopyFrom(const ProjectTreeItemRecord& source)
 {
-    if (&source == this)
-        return *this;
-    m_field1 = source.m_field1;
-    m_field2 = source.m_field2;
-    m_field3 = source.m_field3;
-    m_field4 = source.m_field4;
-    return *this;
+    return *this = source;
 }

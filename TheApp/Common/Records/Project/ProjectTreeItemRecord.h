@@ -16,7 +16,8 @@ public:
     // construction
     ProjectTreeItemRecord() = default;
     ProjectTreeItemRecord(uint32_t value, uintptr_t data, uint16_t kind);
-    ProjectTreeItemRecord(const ProjectTreeItemRecord& source);
+    ProjectTreeItemRecord(const ProjectTreeItemRecord& source) = default;
+    ProjectTreeItemRecord& operator=(const ProjectTreeItemRecord& source) = default;
     ~ProjectTreeItemRecord() override;
 
     // operations

@@ -14,6 +14,7 @@ public:
     // construction
     RecordPointerList() = default;
     RecordPointerList(const RecordPointerList& source);
+    RecordPointerList& operator=(const RecordPointerList& source) { return RecordPointerList::CopyFrom(source); }
     virtual ~RecordPointerList();
 
     // operations

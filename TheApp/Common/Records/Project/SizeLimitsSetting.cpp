@@ -1,26 +1,8 @@
 #include "Records/Project/SizeLimitsSetting.h"
 
-SizeLimitsSetting::SizeLimitsSetting(const SizeLimitsSetting& source) : DataRecord(source)
-{
-    CopyFrom(source);
-}
-
 SizeLimitsSetting::~SizeLimitsSetting() = default;
 
 SizeLimitsSetting& SizeLimitsSetting::CopyFrom(const SizeLimitsSetting& source)
 {
-    if (&source == this)
-        return *this;
-    m_field1 = source.m_field1;
-    m_field2 = source.m_field2;
-    m_field3 = source.m_field3;
-    m_field4 = source.m_field4;
-    m_field5 = source.m_field5;
-    m_field6 = source.m_field6;
-    m_field7 = source.m_field7;
-    m_field8 = source.m_field8;
-    m_field9 = source.m_field9;
-    m_field10 = source.m_field10;
-    m_Entries.Copy(source.m_Entries);
-    return *this;
+    return *this = source;
 }

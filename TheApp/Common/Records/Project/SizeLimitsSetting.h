@@ -22,7 +22,8 @@ class SizeLimitsSetting : public DataRecord
 public:
     // construction
     SizeLimitsSetting() = default;
-    SizeLimitsSetting(const SizeLimitsSetting& source);
+    SizeLimitsSetting(const SizeLimitsSetting& source) = default;
+    SizeLimitsSetting& operator=(const SizeLimitsSetting& source) = default;
     ~SizeLimitsSetting() override;
 
     // operations

@@ -15,8 +15,8 @@ class TextListSetting
 public:
     // construction
     TextListSetting() = default;
-    TextListSetting(const TextListSetting& source);
-    TextListSetting& operator=(const TextListSetting& source);
+    TextListSetting(const TextListSetting& source) = default;
+    TextListSetting& operator=(const TextListSetting& source) = default;
     virtual ~TextListSetting();
 
     // attributes

@@ -16,7 +16,8 @@ class TriggerConditionSetting
 public:
     // construction
     TriggerConditionSetting() = default;
-    TriggerConditionSetting(const TriggerConditionSetting& source);
+    TriggerConditionSetting(const TriggerConditionSetting& source) = default;
+    TriggerConditionSetting& operator=(const TriggerConditionSetting& source) = default;
 
     // operations (the copy comes first in this record's table)
     virtual TriggerConditionSetting& CopyFrom(const TriggerConditionSetting& source);
@@ -41,7 +42,8 @@ class ProjectTriggerSetting
 public:
     // construction
     ProjectTriggerSetting();
-    ProjectTriggerSetting(const ProjectTriggerSetting& source);
+    ProjectTriggerSetting(const ProjectTriggerSetting& source) = default;
+    ProjectTriggerSetting& operator=(const ProjectTriggerSetting& source) = default;
     virtual ~ProjectTriggerSetting();
 
     // operations
@@ -58,7 +60,8 @@ class SixteenEntryTable : public DataRecord
 public:
     // construction
     SixteenEntryTable();
-    SixteenEntryTable(const SixteenEntryTable& source);
+    SixteenEntryTable(const SixteenEntryTable& source) = default;
+    SixteenEntryTable& operator=(const SixteenEntryTable& source) = default;
     ~SixteenEntryTable() override;
 
     // operations

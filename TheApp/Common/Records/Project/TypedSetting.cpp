@@ -57,17 +57,6 @@ TypedSetting* TypedSetting::CreateCopy(const TypedSetting& source)
     }
 }
 
-void TypedSetting::CopyBase(const TypedSetting& source)
-{
-    m_Name = source.m_Name;
-    m_Kind = source.m_Kind;
-}
-
-TypedSetting6::TypedSetting6(const TypedSetting6& source) : TypedSetting(source)
-{
-    CopyFrom(source);
-}
-
 // A separator outranks the length: it is the answer even for a text that is also too long.
 // The search is double-byte aware, so a trail byte is never taken for a backslash.
 int32_t TypedSetting6::Validate() const
@@ -79,8 +68,5 @@ int32_t TypedSetting6::Validate() const
 
 TypedSetting6& TypedSetting6::CopyFrom(const TypedSetting6& source)
 {
-    CopyBase(source);
-    m_Value = source.m_Value;
-    m_MaxLength = source.m_MaxLength;
-    return *this;
+    return *this = source;
 }

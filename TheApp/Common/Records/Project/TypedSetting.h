@@ -34,7 +34,7 @@ public:
 protected:
     explicit TypedSetting(int32_t kind) : m_Kind(kind) {}
     TypedSetting(const TypedSetting& source) = default;
-    void CopyBase(const TypedSetting& source);
+    TypedSetting& operator=(const TypedSetting& source) = default;
 };
 
 // Kinds 0 and 5: a value that is always valid.
@@ -42,15 +42,11 @@ template <int32_t KindCode> class ValueTypedSetting : public TypedSetting
 {
 public:
     ValueTypedSetting() : TypedSetting(KindCode) {}
-    ValueTypedSetting(const ValueTypedSetting& source) : TypedSetting(source), m_Value(source.m_Value) {}
+    ValueTypedSetting(const ValueTypedSetting& source) = default;
+    ValueTypedSetting& operator=(const ValueTypedSetting& source) = default;
 
     int32_t Validate() const override { return 1; }
-    virtual ValueTypedSetting& CopyFrom(const ValueTypedSetting& source)
-    {
-        CopyBase(source);
-        m_Value = source.m_Value;
-        return *this;
-    }
+    virtual ValueTypedSetting& CopyFrom(const ValueTypedSetting& source) { return *this = source; }
 
     uint32_t m_Value = 0;
 };
@@ -62,17 +58,11 @@ template <int32_t KindCode> class RangedTypedSetting : public TypedSetting
 {
 public:
     RangedTypedSetting() : TypedSetting(KindCode) {}
-    RangedTypedSetting(const RangedTypedSetting& source) : TypedSetting(source) { CopyFrom(source); }
+    RangedTypedSetting(const RangedTypedSetting& source) = default;
+    RangedTypedSetting& operator=(const RangedTypedSetting& source) = default;
 
     int32_t Validate() const override { return m_Value < m_Minimum || m_Value > m_Maximum ? 0 : 1; }
-    virtual RangedTypedSetting& CopyFrom(const RangedTypedSetting& source)
-    {
-        CopyBase(source);
-        m_Value = source.m_Value;
-        m_Minimum = source.m_Minimum;
-        m_Maximum = source.m_Maximum;
-        return *this;
-    }
+    virtual RangedTypedSetting& CopyFrom(const RangedTypedSetting& source) { return *this = source; }
 
     int32_t m_Value = 0;
     int32_t m_Minimum = 0;
@@ -88,7 +78,8 @@ class TypedSetting6 : public TypedSetting
 {
 public:
     TypedSetting6() : TypedSetting(6) {}
-    TypedSetting6(const TypedSetting6& source);
+    TypedSetting6(const TypedSetting6& source) = default;
+    TypedSetting6& operator=(const TypedSetting6& source) = default;
 
     int32_t Validate() const override;
     virtual TypedSetting6& CopyFrom(const TypedSetting6& source);

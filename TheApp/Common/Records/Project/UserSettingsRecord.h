@@ -13,7 +13,8 @@ class UserSettingsRecord
 public:
     // construction
     UserSettingsRecord() = default;
-    UserSettingsRecord(const UserSettingsRecord& source);
+    UserSettingsRecord(const UserSettingsRecord& source) = default;
+    UserSettingsRecord& operator=(const UserSettingsRecord& source) = default;
     virtual ~UserSettingsRecord();
 
     // operations

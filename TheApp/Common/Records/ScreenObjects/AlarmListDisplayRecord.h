@@ -23,7 +23,8 @@ class AlarmListDisplayRecord : public PartsRecord
 public:
     // construction
     AlarmListDisplayRecord();
-    AlarmListDisplayRecord(const AlarmListDisplayRecord& source);
+    AlarmListDisplayRecord(const AlarmListDisplayRecord& source) = default;
+    AlarmListDisplayRecord& operator=(const AlarmListDisplayRecord& source) = default;
     ~AlarmListDisplayRecord() override;
 
     // operations

@@ -33,33 +33,9 @@ AlarmLogRecord::AlarmLogRecord()
 }
 
 // The titles come from the source, so the copy asks the string component nothing.
-AlarmLogRecord::AlarmLogRecord(const AlarmLogRecord& source) : PartsRecord()
-{
-    CopyFrom(source);
-}
-
 AlarmLogRecord::~AlarmLogRecord() = default;
 
 AlarmLogRecord& AlarmLogRecord::CopyFrom(const AlarmLogRecord& source)
 {
-    if (&source == this)
-        return *this;
-    PartsRecord::CopyFrom(source);
-    m_field1 = source.m_field1;
-    m_field2 = source.m_field2;
-    m_field3 = source.m_field3;
-    m_field4 = source.m_field4;
-    m_field5 = source.m_field5;
-    m_field6 = source.m_field6;
-    m_field7 = source.m_field7;
-    m_Colours = source.m_Colours;
-    m_field9 = source.m_field9;
-    m_field10 = source.m_field10;
-    m_field11 = source.m_field11;
-    m_field12 = source.m_field12;
-    m_Columns = source.m_Columns;
-    m_field14 = source.m_field14;
-    m_field15 = source.m_field15;
-    m_field16 = source.m_field16;
-    return *this;
+    return *this = source;
 }

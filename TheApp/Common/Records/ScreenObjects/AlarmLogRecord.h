@@ -24,7 +24,8 @@ class AlarmLogRecord : public PartsRecord
 public:
     // construction
     AlarmLogRecord();
-    AlarmLogRecord(const AlarmLogRecord& source);
+    AlarmLogRecord(const AlarmLogRecord& source) = default;
+    AlarmLogRecord& operator=(const AlarmLogRecord& source) = default;
     ~AlarmLogRecord() override;
 
     // operations

@@ -20,7 +20,8 @@ class BarGraphRecord : public DataPartsRecord
 public:
     // construction
     BarGraphRecord();
-    BarGraphRecord(const BarGraphRecord& source);
+    BarGraphRecord(const BarGraphRecord& source) = default;
+    BarGraphRecord& operator=(const BarGraphRecord& source) = default;
     ~BarGraphRecord() override;
 
     // operations

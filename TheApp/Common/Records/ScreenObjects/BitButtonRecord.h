@@ -13,7 +13,8 @@ class BitButtonRecord : public ButtonPartsRecord
 public:
     // construction
     BitButtonRecord();
-    BitButtonRecord(const BitButtonRecord& source);
+    BitButtonRecord(const BitButtonRecord& source) = default;
+    BitButtonRecord& operator=(const BitButtonRecord& source) = default;
     ~BitButtonRecord() override;
 
     // operations

@@ -9,21 +9,9 @@ BitCommandRecord::BitCommandRecord()
     m_field12 = 0;
 }
 
-BitCommandRecord::BitCommandRecord(const BitCommandRecord& source) : PartsRecord()
-{
-    CopyFrom(source);
-}
-
 BitCommandRecord::~BitCommandRecord() = default;
 
 BitCommandRecord& BitCommandRecord::CopyFrom(const BitCommandRecord& source)
 {
-    if (&source == this)
-        return *this;
-    PartsRecord::CopyFrom(source);
-    m_field1 = source.m_field1;
-    m_field2 = source.m_field2;
-    m_field3 = source.m_field3;
-    m_Texts = source.m_Texts;
-    return *this;
+    return *this = source;
 }

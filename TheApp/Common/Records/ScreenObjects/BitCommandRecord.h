@@ -14,7 +14,8 @@ class BitCommandRecord : public PartsRecord
 public:
     // construction
     BitCommandRecord();
-    BitCommandRecord(const BitCommandRecord& source);
+    BitCommandRecord(const BitCommandRecord& source) = default;
+    BitCommandRecord& operator=(const BitCommandRecord& source) = default;
     ~BitCommandRecord() override;
 
     // operations: copies every member, the two texts included

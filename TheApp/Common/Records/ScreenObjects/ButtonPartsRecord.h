@@ -17,7 +17,8 @@ class ButtonPartsRecord : public PartsRecord
 public:
     // construction
     ButtonPartsRecord();
-    ButtonPartsRecord(const ButtonPartsRecord& source);
+    ButtonPartsRecord(const ButtonPartsRecord& source) = default;
+    ButtonPartsRecord& operator=(const ButtonPartsRecord& source) = default;
     ~ButtonPartsRecord() override;
 
     // operations

@@ -14,7 +14,8 @@ class CalendarRecord : public DataPartsRecord
 public:
     // construction: the date and time are the local ones of this moment
     CalendarRecord();
-    CalendarRecord(const CalendarRecord& source);
+    CalendarRecord(const CalendarRecord& source) = default;
+    CalendarRecord& operator=(const CalendarRecord& source) = default;
     ~CalendarRecord() override;
 
     // operations

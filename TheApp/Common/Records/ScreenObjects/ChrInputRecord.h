@@ -14,7 +14,8 @@ class ChrInputRecord : public DataPartsRecord
 public:
     // construction
     ChrInputRecord();
-    ChrInputRecord(const ChrInputRecord& source);
+    ChrInputRecord(const ChrInputRecord& source) = default;
+    ChrInputRecord& operator=(const ChrInputRecord& source) = default;
     ~ChrInputRecord() override;
 
     // operations

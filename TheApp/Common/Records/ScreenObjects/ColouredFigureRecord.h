@@ -1,4 +1,5 @@
-// The record of the drawing figures: a colour and line words after the figure level.
+// The record of the drawing figures: the five drawing properties (numbered 9 to 13 alike in the
+// update and query codes and the style messages) and the bevel after the figure level.
 #pragma once
 
 #include <array>
@@ -13,18 +14,27 @@ class ColouredFigureRecord : public FigureRecord
 public:
     // construction
     ColouredFigureRecord() = default;
-    ColouredFigureRecord(const ColouredFigureRecord& source);
+    ColouredFigureRecord(const ColouredFigureRecord& source) = default;
+    ColouredFigureRecord& operator=(const ColouredFigureRecord& source) = default;
     ~ColouredFigureRecord() override;
 
     // operations
     virtual ColouredFigureRecord& CopyFrom(const ColouredFigureRecord& source);
 
     // attributes
-    uint32_t m_Colour = 0xFFFFFF;
-    std::array<uint32_t, 4> m_field2 = {0, 1, 0, 1};
+    uint32_t m_LineColour = 0xFFFFFF; // 9: also the foreground of fill patterns
+    uint32_t m_SecondColour = 0;      // 10: the fill background
+    int32_t m_FillPattern = 1;        // 11: 1 no fill (the paint figure reads it as a solid fill)
+    int32_t m_LineStyle = 0;          // 12: a row of the dash table, 0 solid to 5
+    int32_t m_LineWidth = 1;          // 13: in device units
     uint8_t m_field3 = 0;
     uint16_t m_field4 = 0;
     uint32_t m_field5 = 0;
+    std::array<int32_t, 4> m_StyleWords = {}; // the first four of the six words after the line width
+    int32_t m_Bevel = 0;                      // 0 none, 1 raised, any other value sunken
+    int32_t m_StyleWord6 = 0;
 };
 
 #pragma pack(pop)
+
+static_assert(sizeof(ColouredFigureRecord) == 249, "ColouredFigureRecord layout");

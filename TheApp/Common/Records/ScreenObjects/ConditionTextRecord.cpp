@@ -2,20 +2,11 @@
 
 #include "Records/RecordListCopy.h"
 
-ConditionTextRecord::ConditionTextRecord(const ConditionTextRecord& source)
-{
-    CopyFrom(source);
-}
-
 ConditionTextRecord::~ConditionTextRecord() = default;
 
 ConditionTextRecord& ConditionTextRecord::CopyFrom(const ConditionTextRecord& source)
 {
-    if (&source == this)
-        return *this;
-    m_field1 = source.m_field1;
-    m_Text = source.m_Text;
-    return *this;
+    return *this = source;
 }
 
 ConditionListRecord::ConditionListRecord(const ConditionListRecord& source) : ConditionTextRecord()

@@ -15,7 +15,8 @@ class ConditionTextRecord
 public:
     // construction
     ConditionTextRecord() = default;
-    ConditionTextRecord(const ConditionTextRecord& source);
+    ConditionTextRecord(const ConditionTextRecord& source) = default;
+    ConditionTextRecord& operator=(const ConditionTextRecord& source) = default;
     virtual ~ConditionTextRecord();
 
     // operations
@@ -32,6 +33,7 @@ public:
     // construction
     ConditionListRecord() = default;
     ConditionListRecord(const ConditionListRecord& source);
+    ConditionListRecord& operator=(const ConditionListRecord& source) { return ConditionListRecord::CopyFrom(source); }
     ~ConditionListRecord() override;
 
     // operations

@@ -29,7 +29,8 @@ class DataPartsRecord : public PartsRecord
 public:
     // construction
     DataPartsRecord();
-    DataPartsRecord(const DataPartsRecord& source);
+    DataPartsRecord(const DataPartsRecord& source) = default;
+    DataPartsRecord& operator=(const DataPartsRecord& source) = default;
     ~DataPartsRecord() override;
 
     // operations

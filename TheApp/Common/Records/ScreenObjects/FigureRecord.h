@@ -16,7 +16,8 @@ class FigureRecord : public ScreenObjectRecord
 public:
     // construction
     FigureRecord() = default;
-    FigureRecord(const FigureRecord& source);
+    FigureRecord(const FigureRecord& source) = default;
+    FigureRecord& operator=(const FigureRecord& source) = default;
     ~FigureRecord() override;
 
     // operations: copies this level and the ScreenObjectRecord level only
@@ -26,18 +27,19 @@ public:
     int32_t m_TypeCode = -1;
     CPoint m_StartPoint;
     CPoint m_EndPoint;
-    uint32_t m_field4 = 0;
-    std::array<uint32_t, 4> m_field5 = {};
-    uint32_t m_field6 = 0;
+    uint32_t m_Flags = 0; // bit value 2: the origin is not snapped to the grid by moves and loads
+    std::array<float, 4> m_AnchorFractions = {}; // left, top, right, bottom within the anchoring area
+    uint32_t m_ResizeKind = 0;                   // in a resize target: 74 keeps the proportions
     std::array<int32_t, 2> m_field7 = {-1, -1};
     uint32_t m_field8 = 3;
     std::array<uint32_t, 2> m_field9 = {};
-    int32_t m_field10 = -1;
+    int32_t m_SnapPending = -1; // 1: snap the origin once more even where the flags forbid it
     std::array<CString, 2> m_field11;
     uint32_t m_CheckOption = 0;
-    std::array<uint32_t, 4> m_field13 = {};
-    uint16_t m_field14 = 0xFFFF;
-    uint32_t m_field15 = 0;
+    int32_t m_PlainRescale = 0; // the fixed polygons: nonzero rescales plainly instead of squaring
+    std::array<uint32_t, 3> m_field13 = {};
+    uint16_t m_SetValueWord = 0xFFFF;
+    uint32_t m_ResetMarker = 0;
 };
 
 #pragma pack(pop)

@@ -4,29 +4,22 @@
 
 ValuePairEntry& ValuePairEntry::CopyFrom(const ValuePairEntry& source)
 {
-    m_First = source.m_First;
-    m_Second = source.m_Second;
-    return *this;
+    return *this = source;
 }
 
 TextValuesEntry& TextValuesEntry::CopyFrom(const TextValuesEntry& source)
 {
-    m_Text = source.m_Text;
-    m_Values = source.m_Values;
-    return *this;
+    return *this = source;
 }
 
 IndexedTextEntry& IndexedTextEntry::CopyFrom(const IndexedTextEntry& source)
 {
-    m_Index = source.m_Index;
-    m_Text = source.m_Text;
-    return *this;
+    return *this = source;
 }
 
 SingleValueEntry& SingleValueEntry::CopyFrom(const SingleValueEntry& source)
 {
-    m_Value = source.m_Value;
-    return *this;
+    return *this = source;
 }
 
 FigureTextRecord::FigureTextRecord(const FigureTextRecord& source) : FigureRecord()
@@ -47,13 +40,13 @@ FigureTextRecord& FigureTextRecord::CopyFrom(const FigureTextRecord& source)
     m_field4 = source.m_field4;
     m_field5 = source.m_field5;
     m_OwnerWindow = source.m_OwnerWindow && IsWindow(source.m_OwnerWindow) ? source.m_OwnerWindow : nullptr;
-    CopyRecordArray(m_FirstPairs, source.m_FirstPairs);
-    CopyRecordArray(m_FirstTexts, source.m_FirstTexts);
-    CopyRecordArray(m_FirstIndexed, source.m_FirstIndexed);
-    CopyRecordArray(m_SecondPairs, source.m_SecondPairs);
-    CopyRecordArray(m_SecondTexts, source.m_SecondTexts);
-    CopyRecordArray(m_SecondIndexed, source.m_SecondIndexed);
-    CopyRecordArray(m_FirstFlags, source.m_FirstFlags);
-    CopyRecordArray(m_SecondFlags, source.m_SecondFlags);
+    m_FirstPairs = source.m_FirstPairs;
+    m_FirstTexts = source.m_FirstTexts;
+    m_FirstIndexed = source.m_FirstIndexed;
+    m_SecondPairs = source.m_SecondPairs;
+    m_SecondTexts = source.m_SecondTexts;
+    m_SecondIndexed = source.m_SecondIndexed;
+    m_FirstFlags = source.m_FirstFlags;
+    m_SecondFlags = source.m_SecondFlags;
     return *this;
 }

@@ -19,8 +19,8 @@ class ValuePairEntry
 public:
     // construction
     ValuePairEntry(uint32_t first = 0, uint32_t second = 0) : m_First(first), m_Second(second) {}
-    ValuePairEntry(const ValuePairEntry& source) { CopyFrom(source); }
-    ValuePairEntry& operator=(const ValuePairEntry& source) { return CopyFrom(source); }
+    ValuePairEntry(const ValuePairEntry& source) = default;
+    ValuePairEntry& operator=(const ValuePairEntry& source) = default;
 
     // operations
     virtual ValuePairEntry& CopyFrom(const ValuePairEntry& source);
@@ -36,8 +36,8 @@ class TextValuesEntry
 public:
     // construction
     TextValuesEntry() = default;
-    TextValuesEntry(const TextValuesEntry& source) { CopyFrom(source); }
-    TextValuesEntry& operator=(const TextValuesEntry& source) { return CopyFrom(source); }
+    TextValuesEntry(const TextValuesEntry& source) = default;
+    TextValuesEntry& operator=(const TextValuesEntry& source) = default;
 
     // operations
     virtual TextValuesEntry& CopyFrom(const TextValuesEntry& source);
@@ -53,8 +53,8 @@ class IndexedTextEntry
 public:
     // construction
     IndexedTextEntry() = default;
-    IndexedTextEntry(const IndexedTextEntry& source) { CopyFrom(source); }
-    IndexedTextEntry& operator=(const IndexedTextEntry& source) { return CopyFrom(source); }
+    IndexedTextEntry(const IndexedTextEntry& source) = default;
+    IndexedTextEntry& operator=(const IndexedTextEntry& source) = default;
 
     // operations
     virtual IndexedTextEntry& CopyFrom(const IndexedTextEntry& source);
@@ -70,8 +70,8 @@ class SingleValueEntry
 public:
     // construction
     SingleValueEntry() = default;
-    SingleValueEntry(const SingleValueEntry& source) { CopyFrom(source); }
-    SingleValueEntry& operator=(const SingleValueEntry& source) { return CopyFrom(source); }
+    SingleValueEntry(const SingleValueEntry& source) = default;
+    SingleValueEntry& operator=(const SingleValueEntry& source) = default;
 
     // operations
     virtual SingleValueEntry& CopyFrom(const SingleValueEntry& source);
@@ -87,6 +87,7 @@ public:
     // construction
     FigureTextRecord() = default;
     FigureTextRecord(const FigureTextRecord& source);
+    FigureTextRecord& operator=(const FigureTextRecord& source) { return FigureTextRecord::CopyFrom(source); }
     ~FigureTextRecord() override;
 
     // operations: the owner window is carried only while it is still a window

@@ -15,24 +15,11 @@ FontRecord::FontRecord() : m_StyleName("Regular")
     std::memcpy(m_LogFont.lfFaceName, "Arial", 6);
 }
 
-FontRecord::FontRecord(const FontRecord& source)
-{
-    std::memset(&m_LogFont, 0, sizeof(m_LogFont));
-    CopyFrom(source);
-}
-
 FontRecord::~FontRecord() = default;
 
 FontRecord& FontRecord::CopyFrom(const FontRecord& source)
 {
-    if (&source == this)
-        return *this;
-    std::memcpy(&m_LogFont, &source.m_LogFont, sizeof(m_LogFont));
-    m_StyleName = source.m_StyleName;
-    m_field3 = source.m_field3;
-    m_FontSize = source.m_FontSize;
-    m_field5 = source.m_field5;
-    return *this;
+    return *this = source;
 }
 
 int FontRecord::Differs(const FontRecord& other) const

@@ -16,7 +16,8 @@ class FontRecord
 public:
     // construction: a 10-pixel normal-weight "Arial"
     FontRecord();
-    FontRecord(const FontRecord& source);
+    FontRecord(const FontRecord& source) = default;
+    FontRecord& operator=(const FontRecord& source) = default;
     virtual ~FontRecord();
 
     // operations

@@ -15,6 +15,7 @@ public:
     // construction
     KeyButtonRecord();
     KeyButtonRecord(const KeyButtonRecord& source);
+    KeyButtonRecord& operator=(const KeyButtonRecord& source) { return KeyButtonRecord::CopyFrom(source); }
     ~KeyButtonRecord() override;
 
     // operations

@@ -13,7 +13,8 @@ class LampRecord : public ButtonPartsRecord
 public:
     // construction
     LampRecord();
-    LampRecord(const LampRecord& source);
+    LampRecord(const LampRecord& source) = default;
+    LampRecord& operator=(const LampRecord& source) = default;
     ~LampRecord() override;
 
     // operations

@@ -22,7 +22,8 @@ class MessageDisplayRecord : public DataPartsRecord
 public:
     // construction
     MessageDisplayRecord();
-    MessageDisplayRecord(const MessageDisplayRecord& source);
+    MessageDisplayRecord(const MessageDisplayRecord& source) = default;
+    MessageDisplayRecord& operator=(const MessageDisplayRecord& source) = default;
     ~MessageDisplayRecord() override;
 
     // operations

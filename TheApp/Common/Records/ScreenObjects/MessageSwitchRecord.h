@@ -24,6 +24,7 @@ public:
     // construction
     MessageSwitchRecord();
     MessageSwitchRecord(const MessageSwitchRecord& source);
+    MessageSwitchRecord& operator=(const MessageSwitchRecord& source) { return MessageSwitchRecord::CopyFrom(source); }
     ~MessageSwitchRecord() override;
 
     // operations

@@ -7,32 +7,9 @@ MeterRecord::MeterRecord()
     SetKind(TYPE_METER);
 }
 
-MeterRecord::MeterRecord(const MeterRecord& source) : DataPartsRecord()
-{
-    CopyFrom(source);
-}
-
 MeterRecord::~MeterRecord() = default;
 
 MeterRecord& MeterRecord::CopyFrom(const MeterRecord& source)
 {
-    if (&source == this)
-        return *this;
-    DataPartsRecord::CopyFrom(source);
-    m_field1 = source.m_field1;
-    m_field2 = source.m_field2;
-    m_ScaleMaximum = source.m_ScaleMaximum;
-    m_field4 = source.m_field4;
-    m_field5 = source.m_field5;
-    m_field6 = source.m_field6;
-    m_field7 = source.m_field7;
-    m_field8 = source.m_field8;
-    m_field9 = source.m_field9;
-    m_field10 = source.m_field10;
-    m_field11 = source.m_field11;
-    m_field12 = source.m_field12;
-    m_field13 = source.m_field13;
-    m_field14 = source.m_field14;
-    m_field15 = source.m_field15;
-    return *this;
+    return *this = source;
 }

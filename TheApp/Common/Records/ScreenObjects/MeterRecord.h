@@ -14,7 +14,8 @@ class MeterRecord : public DataPartsRecord
 public:
     // construction
     MeterRecord();
-    MeterRecord(const MeterRecord& source);
+    MeterRecord(const MeterRecord& source) = default;
+    MeterRecord& operator=(const MeterRecord& source) = default;
     ~MeterRecord() override;
 
     // operations

@@ -16,9 +16,12 @@ public:
     // construction
     MultiButtonRecord();
     MultiButtonRecord(const MultiButtonRecord& source);
+    MultiButtonRecord& operator=(const MultiButtonRecord& source) { return MultiButtonRecord::CopyFrom(source); }
     ~MultiButtonRecord() override;
 
     // operations: the button levels and every sub-operation; the last three words stay
+    // Copies the button level and each sub-operation deeply; the default sub-kind and the two
+    // words after it stay the destination's.
     virtual MultiButtonRecord& CopyFrom(const MultiButtonRecord& source);
 
     // attributes

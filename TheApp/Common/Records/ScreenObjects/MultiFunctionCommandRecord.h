@@ -16,6 +16,7 @@ public:
     // construction
     MultiFunctionCommandRecord();
     MultiFunctionCommandRecord(const MultiFunctionCommandRecord& source);
+    MultiFunctionCommandRecord& operator=(const MultiFunctionCommandRecord& source) { return MultiFunctionCommandRecord::CopyFrom(source); }
     ~MultiFunctionCommandRecord() override;
 
     // operations: the parts levels, the first word and every sub-operation

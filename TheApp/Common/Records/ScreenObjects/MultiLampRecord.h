@@ -1,4 +1,4 @@
-// The record of a multi lamp: a state template, one default-texts entry per lamp state and the
+// The record of a multi lamp: a state template, one state entry per lamp state and the
 // entry a new state starts from. The default texts and colour come from the string resources and
 // the project database when they are loaded.
 #pragma once
@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "Records/ScreenObjects/ButtonPartsRecord.h"
+#include "Records/ScreenObjects/LampStateRecord.h"
 #include "CArray.h"
 #include "CString.h"
 
@@ -18,7 +19,8 @@ public:
     // construction
     MultiLampStateRecord() = default;
     explicit MultiLampStateRecord(uint32_t field5);
-    MultiLampStateRecord(const MultiLampStateRecord& source);
+    MultiLampStateRecord(const MultiLampStateRecord& source) = default;
+    MultiLampStateRecord& operator=(const MultiLampStateRecord& source) = default;
     virtual ~MultiLampStateRecord();
 
     // operations
@@ -35,31 +37,13 @@ public:
     CString m_field8;
 };
 
-// One lamp state's texts and colour; a plain value whose constructor fetches its default texts.
-struct DefaultTextsRecord
-{
-    DefaultTextsRecord();
-
-    uint32_t m_field1 = 0;
-    CString m_StateText;
-    uint32_t m_StateColour = 0xCCCCCC;
-    std::array<uint32_t, 4> m_field4 = {0, 3, 0, 1};
-    CString m_field5;
-    uint32_t m_field6 = 0;
-    std::array<uint8_t, 60> m_field7 = {};
-    std::array<uint32_t, 2> m_field8 = {};
-    CString m_field9;
-    CString m_field10;
-    uint32_t m_field11 = 10;
-    uint16_t m_field12 = 0xFFFF;
-};
-
 class MultiLampRecord : public ButtonPartsRecord
 {
 public:
-    // construction: one state, from a fresh default-texts entry
+    // construction: one state, from a fresh state entry
     MultiLampRecord();
-    MultiLampRecord(const MultiLampRecord& source);
+    MultiLampRecord(const MultiLampRecord& source) = default;
+    MultiLampRecord& operator=(const MultiLampRecord& source) = default;
     ~MultiLampRecord() override;
 
     // operations
@@ -72,12 +56,11 @@ public:
     uint32_t m_field4 = 0;
     MultiLampStateRecord m_StateTemplate;
     std::array<uint32_t, 3> m_field6 = {};
-    CArray<DefaultTextsRecord, const DefaultTextsRecord&> m_StateTexts;
-    DefaultTextsRecord m_DefaultStateText;
+    CArray<LampStateRecord, const LampStateRecord&> m_StateTexts;
+    LampStateRecord m_DefaultStateText;
 };
 
 #pragma pack(pop)
 
 static_assert(sizeof(MultiLampStateRecord) == 92, "MultiLampStateRecord layout");
-static_assert(sizeof(DefaultTextsRecord) == 118, "DefaultTextsRecord layout");
 static_assert(sizeof(MultiLampRecord) == 976, "MultiLampRecord layout");

@@ -13,7 +13,8 @@ class NumDisplayRecord : public DataPartsRecord
 public:
     // construction
     NumDisplayRecord();
-    NumDisplayRecord(const NumDisplayRecord& source);
+    NumDisplayRecord(const NumDisplayRecord& source) = default;
+    NumDisplayRecord& operator=(const NumDisplayRecord& source) = default;
     ~NumDisplayRecord() override;
 
     // operations

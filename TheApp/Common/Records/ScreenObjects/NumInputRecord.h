@@ -13,7 +13,8 @@ class NumInputRecord : public DataPartsRecord
 public:
     // construction
     NumInputRecord();
-    NumInputRecord(const NumInputRecord& source);
+    NumInputRecord(const NumInputRecord& source) = default;
+    NumInputRecord& operator=(const NumInputRecord& source) = default;
     ~NumInputRecord() override;
 
     // operations

@@ -16,7 +16,8 @@ class ObjectTextRecord
 public:
     // construction
     ObjectTextRecord();
-    ObjectTextRecord(const ObjectTextRecord& source);
+    ObjectTextRecord(const ObjectTextRecord& source) = default;
+    ObjectTextRecord& operator=(const ObjectTextRecord& source) = default;
     virtual ~ObjectTextRecord();
 
     // operations

@@ -14,7 +14,8 @@ class PartAppearanceRecord : public FigureRecord
 public:
     // construction
     PartAppearanceRecord() = default;
-    PartAppearanceRecord(const PartAppearanceRecord& source);
+    PartAppearanceRecord(const PartAppearanceRecord& source) = default;
+    PartAppearanceRecord& operator=(const PartAppearanceRecord& source) = default;
     ~PartAppearanceRecord() override;
 
     // operations

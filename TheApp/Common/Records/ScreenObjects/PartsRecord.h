@@ -19,6 +19,7 @@ public:
     // construction
     PartsRecord() = default;
     PartsRecord(const PartsRecord& source);
+    PartsRecord& operator=(const PartsRecord& source) { return PartsRecord::CopyFrom(source); }
     ~PartsRecord() override;
 
     // operations

@@ -9,22 +9,9 @@ PictureDisplayRecord::PictureDisplayRecord()
     m_CommentFlag = 0;
 }
 
-PictureDisplayRecord::PictureDisplayRecord(const PictureDisplayRecord& source) : PartsRecord()
-{
-    CopyFrom(source);
-}
-
 PictureDisplayRecord::~PictureDisplayRecord() = default;
 
 PictureDisplayRecord& PictureDisplayRecord::CopyFrom(const PictureDisplayRecord& source)
 {
-    if (&source == this)
-        return *this;
-    PartsRecord::CopyFrom(source);
-    m_field1 = source.m_field1;
-    m_field2 = source.m_field2;
-    m_field3 = source.m_field3;
-    m_field4 = source.m_field4;
-    m_PictureNumbers.Copy(source.m_PictureNumbers);
-    return *this;
+    return *this = source;
 }

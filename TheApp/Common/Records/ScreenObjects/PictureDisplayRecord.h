@@ -14,7 +14,8 @@ class PictureDisplayRecord : public PartsRecord
 public:
     // construction
     PictureDisplayRecord();
-    PictureDisplayRecord(const PictureDisplayRecord& source);
+    PictureDisplayRecord(const PictureDisplayRecord& source) = default;
+    PictureDisplayRecord& operator=(const PictureDisplayRecord& source) = default;
     ~PictureDisplayRecord() override;
 
     // operations

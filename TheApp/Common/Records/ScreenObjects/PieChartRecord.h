@@ -20,7 +20,8 @@ class PieChartRecord : public PartsRecord
 public:
     // construction
     PieChartRecord();
-    PieChartRecord(const PieChartRecord& source);
+    PieChartRecord(const PieChartRecord& source) = default;
+    PieChartRecord& operator=(const PieChartRecord& source) = default;
     ~PieChartRecord() override;
 
     // operations

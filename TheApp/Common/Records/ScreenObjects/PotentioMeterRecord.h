@@ -13,7 +13,8 @@ class PotentioMeterRecord : public PartsRecord
 public:
     // construction
     PotentioMeterRecord();
-    PotentioMeterRecord(const PotentioMeterRecord& source);
+    PotentioMeterRecord(const PotentioMeterRecord& source) = default;
+    PotentioMeterRecord& operator=(const PotentioMeterRecord& source) = default;
     ~PotentioMeterRecord() override;
 
     // operations

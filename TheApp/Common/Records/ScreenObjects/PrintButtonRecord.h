@@ -14,7 +14,8 @@ class PrintButtonRecord : public ButtonPartsRecord
 public:
     // construction
     PrintButtonRecord();
-    PrintButtonRecord(const PrintButtonRecord& source);
+    PrintButtonRecord(const PrintButtonRecord& source) = default;
+    PrintButtonRecord& operator=(const PrintButtonRecord& source) = default;
     ~PrintButtonRecord() override;
 
     // operations

@@ -14,7 +14,8 @@ class PrintCommandRecord : public PartsRecord
 public:
     // construction
     PrintCommandRecord();
-    PrintCommandRecord(const PrintCommandRecord& source);
+    PrintCommandRecord(const PrintCommandRecord& source) = default;
+    PrintCommandRecord& operator=(const PrintCommandRecord& source) = default;
     ~PrintCommandRecord() override;
 
     // operations
@@ -29,7 +30,8 @@ class ScriptCommandRecord : public PartsRecord
 public:
     // construction
     ScriptCommandRecord();
-    ScriptCommandRecord(const ScriptCommandRecord& source);
+    ScriptCommandRecord(const ScriptCommandRecord& source) = default;
+    ScriptCommandRecord& operator=(const ScriptCommandRecord& source) = default;
     ~ScriptCommandRecord() override;
 
     // operations

@@ -14,7 +14,8 @@ class ScreenButtonRecord : public ButtonPartsRecord
 public:
     // construction
     ScreenButtonRecord();
-    ScreenButtonRecord(const ScreenButtonRecord& source);
+    ScreenButtonRecord(const ScreenButtonRecord& source) = default;
+    ScreenButtonRecord& operator=(const ScreenButtonRecord& source) = default;
     ~ScreenButtonRecord() override;
 
     // operations

@@ -15,7 +15,8 @@ class ScreenCommandRecord : public PartsRecord
 public:
     // construction
     ScreenCommandRecord();
-    ScreenCommandRecord(const ScreenCommandRecord& source);
+    ScreenCommandRecord(const ScreenCommandRecord& source) = default;
+    ScreenCommandRecord& operator=(const ScreenCommandRecord& source) = default;
     ~ScreenCommandRecord() override;
 
     // operations: copies every member, the texts included

@@ -16,7 +16,8 @@ class ScreenObjectRecord : public DataRecord
 public:
     // construction
     ScreenObjectRecord() = default;
-    ScreenObjectRecord(const ScreenObjectRecord& source);
+    ScreenObjectRecord(const ScreenObjectRecord& source) = default;
+    ScreenObjectRecord& operator=(const ScreenObjectRecord& source) = default;
     ~ScreenObjectRecord() override;
 
     // operations

@@ -15,6 +15,7 @@ public:
     // construction
     SelectionListRecord() = default;
     SelectionListRecord(const SelectionListRecord& source);
+    SelectionListRecord& operator=(const SelectionListRecord& source) { return SelectionListRecord::CopyFrom(source); }
     virtual ~SelectionListRecord();
 
     // operations

@@ -25,6 +25,7 @@ public:
     // construction: two default positions
     SelectorSwitchRecord();
     SelectorSwitchRecord(const SelectorSwitchRecord& source);
+    SelectorSwitchRecord& operator=(const SelectorSwitchRecord& source) { return SelectorSwitchRecord::CopyFrom(source); }
     ~SelectorSwitchRecord() override;
 
     // operations

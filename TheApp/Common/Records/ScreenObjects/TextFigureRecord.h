@@ -15,7 +15,8 @@ class TextFigureRecord : public FigureRecord
 public:
     // construction
     TextFigureRecord();
-    TextFigureRecord(const TextFigureRecord& source);
+    TextFigureRecord(const TextFigureRecord& source) = default;
+    TextFigureRecord& operator=(const TextFigureRecord& source) = default;
     ~TextFigureRecord() override;
 
     // operations

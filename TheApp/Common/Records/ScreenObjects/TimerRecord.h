@@ -13,7 +13,8 @@ class TimerRecord : public PartsRecord
 public:
     // construction
     TimerRecord();
-    TimerRecord(const TimerRecord& source);
+    TimerRecord(const TimerRecord& source) = default;
+    TimerRecord& operator=(const TimerRecord& source) = default;
     ~TimerRecord() override;
 
     // operations

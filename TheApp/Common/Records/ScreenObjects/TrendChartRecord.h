@@ -20,7 +20,8 @@ class TrendChartRecord : public DataPartsRecord
 public:
     // construction
     TrendChartRecord();
-    TrendChartRecord(const TrendChartRecord& source);
+    TrendChartRecord(const TrendChartRecord& source) = default;
+    TrendChartRecord& operator=(const TrendChartRecord& source) = default;
     ~TrendChartRecord() override;
 
     // operations

@@ -13,7 +13,8 @@ class VideoDisplayRecord : public PartsRecord
 public:
     // construction
     VideoDisplayRecord();
-    VideoDisplayRecord(const VideoDisplayRecord& source);
+    VideoDisplayRecord(const VideoDisplayRecord& source) = default;
+    VideoDisplayRecord& operator=(const VideoDisplayRecord& source) = default;
     ~VideoDisplayRecord() override;
 
     // operations

@@ -9,21 +9,9 @@ WordButtonRecord::WordButtonRecord()
     PartsRecord::m_field12 = 0;
 }
 
-WordButtonRecord::WordButtonRecord(const WordButtonRecord& source) : ButtonPartsRecord()
-{
-    CopyFrom(source);
-}
-
 WordButtonRecord::~WordButtonRecord() = default;
 
 WordButtonRecord& WordButtonRecord::CopyFrom(const WordButtonRecord& source)
 {
-    if (&source == this)
-        return *this;
-    ButtonPartsRecord::CopyFrom(source);
-    m_field1 = source.m_field1;
-    m_WriteMode = source.m_WriteMode;
-    m_field3 = source.m_field3;
-    m_field4 = source.m_field4;
-    return *this;
+    return *this = source;
 }

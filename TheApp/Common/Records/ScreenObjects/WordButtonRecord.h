@@ -14,7 +14,8 @@ class WordButtonRecord : public ButtonPartsRecord
 public:
     // construction
     WordButtonRecord();
-    WordButtonRecord(const WordButtonRecord& source);
+    WordButtonRecord(const WordButtonRecord& source) = default;
+    WordButtonRecord& operator=(const WordButtonRecord& source) = default;
     ~WordButtonRecord() override;
 
     // operations

@@ -15,7 +15,8 @@ class WordCommandRecord : public PartsRecord
 public:
     // construction
     WordCommandRecord();
-    WordCommandRecord(const WordCommandRecord& source);
+    WordCommandRecord(const WordCommandRecord& source) = default;
+    WordCommandRecord& operator=(const WordCommandRecord& source) = default;
     ~WordCommandRecord() override;
 
     // operations: copies every member, the texts included

@@ -23,7 +23,8 @@ class EntityRowListRecord
 public:
     // construction
     EntityRowListRecord() = default;
-    EntityRowListRecord(const EntityRowListRecord& source);
+    EntityRowListRecord(const EntityRowListRecord& source) = default;
+    EntityRowListRecord& operator=(const EntityRowListRecord& source) = default;
     virtual ~EntityRowListRecord();
 
     // operations

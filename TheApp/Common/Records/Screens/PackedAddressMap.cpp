@@ -20,7 +20,7 @@ void AppendBytes(CByteArray& data, const void* bytes, int count)
 
 void PackedAddressMap::CopyFrom(const PackedAddressMap& source)
 {
-    CopyMap(*this, source);
+    *this = source;
 }
 
 void PackedAddressMap::Serialize(CByteArray& data) const

@@ -3,24 +3,6 @@
 #include "Records/MapCopy.h"
 #include "Records/RecordListCopy.h"
 
-ObjectListsRecord::ObjectListsRecord(const ObjectListsRecord& source)
-{
-    *this = source;
-}
-
-ObjectListsRecord& ObjectListsRecord::operator=(const ObjectListsRecord& source)
-{
-    if (&source == this)
-        return *this;
-    m_field1 = source.m_field1;
-    m_field2 = source.m_field2;
-    m_field3 = source.m_field3;
-    m_field6 = source.m_field6;
-    m_FirstAddresses.CopyFrom(source.m_FirstAddresses);
-    m_SecondAddresses.CopyFrom(source.m_SecondAddresses);
-    return *this;
-}
-
 ScreenFileRequest::ScreenFileRequest(const ScreenFileRequest& source) : ScreenListRecord()
 {
     CopyFrom(source);

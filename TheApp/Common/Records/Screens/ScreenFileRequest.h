@@ -27,8 +27,8 @@ class ObjectListsRecord
 public:
     // construction
     ObjectListsRecord() = default;
-    ObjectListsRecord(const ObjectListsRecord& source);
-    ObjectListsRecord& operator=(const ObjectListsRecord& source);
+    ObjectListsRecord(const ObjectListsRecord& source) = default;
+    ObjectListsRecord& operator=(const ObjectListsRecord& source) = default;
 
     // attributes
     std::array<uint32_t, 24> m_field1 = {};
@@ -47,6 +47,7 @@ public:
     // construction
     ScreenFileRequest() = default;
     ScreenFileRequest(const ScreenFileRequest& source);
+    ScreenFileRequest& operator=(const ScreenFileRequest& source) { return ScreenFileRequest::CopyFrom(source); }
     ~ScreenFileRequest() override;
 
     // operations: every member; the flag list and the value map end with exactly the source's

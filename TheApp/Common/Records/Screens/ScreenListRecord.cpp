@@ -1,5 +1,6 @@
 #include "Records/Screens/ScreenListRecord.h"
 
+// Hand-written because the last word is the lister's own and stays as it is.
 ScreenViewInfo& ScreenViewInfo::operator=(const ScreenViewInfo& source)
 {
     if (&source == this)
@@ -16,21 +17,9 @@ ScreenViewInfo& ScreenViewInfo::operator=(const ScreenViewInfo& source)
     return *this;
 }
 
-ScreenListRecord::ScreenListRecord(const ScreenListRecord& source) : ScreenObjectRecord()
-{
-    CopyFrom(source);
-}
-
 ScreenListRecord::~ScreenListRecord() = default;
 
 ScreenListRecord& ScreenListRecord::CopyFrom(const ScreenListRecord& source)
 {
-    if (&source == this)
-        return *this;
-    ScreenObjectRecord::CopyFrom(source);
-    m_TypeCode = source.m_TypeCode;
-    m_Screens.Copy(source.m_Screens);
-    m_field3.Copy(source.m_field3);
-    m_field4 = source.m_field4;
-    return *this;
+    return *this = source;
 }

@@ -39,7 +39,8 @@ class ScreenListRecord : public ScreenObjectRecord
 public:
     // construction
     ScreenListRecord() = default;
-    ScreenListRecord(const ScreenListRecord& source);
+    ScreenListRecord(const ScreenListRecord& source) = default;
+    ScreenListRecord& operator=(const ScreenListRecord& source) = default;
     ~ScreenListRecord() override;
 
     // operations

@@ -15,6 +15,7 @@ public:
     // construction
     ScreenNodeRecord() = default;
     ScreenNodeRecord(const ScreenNodeRecord& source);
+    ScreenNodeRecord& operator=(const ScreenNodeRecord& source) { return ScreenNodeRecord::CopyFrom(source); }
     ~ScreenNodeRecord() override;
 
     // operations

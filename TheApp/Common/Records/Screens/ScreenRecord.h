@@ -14,7 +14,8 @@ class ScreenRecord
 public:
     // construction
     ScreenRecord() = default;
-    ScreenRecord(const ScreenRecord& source);
+    ScreenRecord(const ScreenRecord& source) = default;
+    ScreenRecord& operator=(const ScreenRecord& source) = default;
     virtual ~ScreenRecord();
 
     // operations

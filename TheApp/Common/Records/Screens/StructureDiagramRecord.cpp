@@ -1,6 +1,5 @@
 #include "Records/Screens/StructureDiagramRecord.h"
 
-#include "Records/RecordListCopy.h"
 #include "ValidAddress.h"
 
 StructureDiagramRecord::StructureDiagramRecord(const StructureDiagramRecord& source)
@@ -8,14 +7,15 @@ StructureDiagramRecord::StructureDiagramRecord(const StructureDiagramRecord& sou
     *this = source;
 }
 
-// The root is copied into a node of the copy's own; one is made when the copy has none yet.
+// Hand-written for the root: it is copied into a node of the copy's own, one made when the copy
+// has none yet.
 StructureDiagramRecord& StructureDiagramRecord::operator=(const StructureDiagramRecord& source)
 {
     if (&source == this)
         return *this;
-    CopyOwnedRecords<ScreenNodeRecord>(m_FirstNodes, source.m_FirstNodes);
-    CopyOwnedRecords<ScreenNodeRecord>(m_SecondNodes, source.m_SecondNodes);
-    CopyOwnedRecords<ScreenFileRequest>(m_Screens, source.m_Screens);
+    m_FirstNodes = source.m_FirstNodes;
+    m_SecondNodes = source.m_SecondNodes;
+    m_Screens = source.m_Screens;
     if (source.m_Root)
     {
         if (!m_Root)
@@ -32,7 +32,6 @@ StructureDiagramRecord& StructureDiagramRecord::operator=(const StructureDiagram
 
 StructureDiagramRecord::~StructureDiagramRecord()
 {
-    EmptyLists();
     if (m_Root && AfxIsValidAddress(m_Root, sizeof(ScreenNodeRecord)))
         delete m_Root;
 }

@@ -2,7 +2,7 @@
 // of screen records and the root, all owned by the record.
 #pragma once
 
-#include "CPtrArray.h"
+#include "Records/OwnedPtrArray.h"
 #include "Records/Screens/ScreenNodeRecord.h"
 
 #pragma pack(push, 1)
@@ -21,9 +21,9 @@ public:
     void EmptyLists();
 
     // attributes
-    CPtrArray m_FirstNodes;             // ScreenNodeRecord*
-    CPtrArray m_SecondNodes;            // ScreenNodeRecord*
-    CPtrArray m_Screens;                // ScreenFileRequest*
+    OwnedPtrArray<ScreenNodeRecord> m_FirstNodes;
+    OwnedPtrArray<ScreenNodeRecord> m_SecondNodes;
+    OwnedPtrArray<ScreenFileRequest> m_Screens;
     ScreenNodeRecord* m_Root = nullptr; // owned
 };
 

@@ -13,7 +13,8 @@ class CompactValueRecord
 public:
     // construction
     CompactValueRecord() = default;
-    CompactValueRecord(const CompactValueRecord& source);
+    CompactValueRecord(const CompactValueRecord& source) = default;
+    CompactValueRecord& operator=(const CompactValueRecord& source) = default;
     virtual ~CompactValueRecord();
 
     // operations
@@ -31,7 +32,8 @@ class ValueTextRecord
 public:
     // construction
     ValueTextRecord() = default;
-    ValueTextRecord(const ValueTextRecord& source);
+    ValueTextRecord(const ValueTextRecord& source) = default;
+    ValueTextRecord& operator=(const ValueTextRecord& source) = default;
     virtual ~ValueTextRecord();
 
     // operations

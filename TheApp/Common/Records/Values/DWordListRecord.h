@@ -15,7 +15,8 @@ class DWordListRecord
 public:
     // construction
     DWordListRecord() = default;
-    DWordListRecord(const DWordListRecord& source);
+    DWordListRecord(const DWordListRecord& source) = default;
+    DWordListRecord& operator=(const DWordListRecord& source) = default;
     virtual ~DWordListRecord();
 
     // operations

@@ -14,7 +14,8 @@ class IndexedTextRecord
 public:
     // construction
     IndexedTextRecord() = default;
-    IndexedTextRecord(const IndexedTextRecord& source);
+    IndexedTextRecord(const IndexedTextRecord& source) = default;
+    IndexedTextRecord& operator=(const IndexedTextRecord& source) = default;
     virtual ~IndexedTextRecord();
 
     // operations
@@ -32,7 +33,8 @@ class TextAndWordsRecord
 public:
     // construction
     TextAndWordsRecord() = default;
-    TextAndWordsRecord(const TextAndWordsRecord& source);
+    TextAndWordsRecord(const TextAndWordsRecord& source) = default;
+    TextAndWordsRecord& operator=(const TextAndWordsRecord& source) = default;
     virtual ~TextAndWordsRecord();
 
     // operations

@@ -3,36 +3,11 @@
 #include "Records/MapCopy.h"
 #include "ValidAddress.h"
 
-NamedTextRecord::NamedTextRecord(const NamedTextRecord& source) : DataRecord()
-{
-    CopyFrom(source);
-}
-
 NamedTextRecord::~NamedTextRecord() = default;
 
 NamedTextRecord& NamedTextRecord::CopyFrom(const NamedTextRecord& source)
 {
-    if (&source == this)
-        return *this;
-    m_Name = source.m_Name;
-    m_field2 = source.m_field2;
-    m_field3 = source.m_field3;
-    m_field4 = source.m_field4;
-    m_field5 = source.m_field5;
-    m_field6 = source.m_field6;
-    m_field7 = source.m_field7;
-    m_field8 = source.m_field8;
-    m_field9 = source.m_field9;
-    m_field10 = source.m_field10;
-    m_field11 = source.m_field11;
-    m_field12 = source.m_field12;
-    m_field13 = source.m_field13;
-    m_field14 = source.m_field14;
-    m_field15 = source.m_field15;
-    m_field16 = source.m_field16;
-    m_field17 = source.m_field17;
-    m_field18 = source.m_field18;
-    return *this;
+    return *this = source;
 }
 
 NamedObjectMap::NamedObjectMap(const NamedObjectMap& source) : DataRecord()

@@ -16,7 +16,8 @@ class NamedTextRecord : public DataRecord
 public:
     // construction
     NamedTextRecord() = default;
-    NamedTextRecord(const NamedTextRecord& source);
+    NamedTextRecord(const NamedTextRecord& source) = default;
+    NamedTextRecord& operator=(const NamedTextRecord& source) = default;
     ~NamedTextRecord() override;
 
     // operations
@@ -49,6 +50,7 @@ public:
     // construction
     NamedObjectMap() = default;
     NamedObjectMap(const NamedObjectMap& source);
+    NamedObjectMap& operator=(const NamedObjectMap& source) { return NamedObjectMap::CopyFrom(source); }
     ~NamedObjectMap() override;
 
     // operations

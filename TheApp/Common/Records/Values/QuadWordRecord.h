@@ -11,7 +11,8 @@ class QuadWordRecord
 public:
     // construction
     QuadWordRecord() = default;
-    QuadWordRecord(const QuadWordRecord& source);
+    QuadWordRecord(const QuadWordRecord& source) = default;
+    QuadWordRecord& operator=(const QuadWordRecord& source) = default;
 
     // operations
     virtual QuadWordRecord& CopyFrom(const QuadWordRecord& source);

@@ -11,7 +11,8 @@ class SixWordRecord
 public:
     // construction
     SixWordRecord() = default;
-    SixWordRecord(const SixWordRecord& source);
+    SixWordRecord(const SixWordRecord& source) = default;
+    SixWordRecord& operator=(const SixWordRecord& source) = default;
     virtual ~SixWordRecord();
 
     // operations

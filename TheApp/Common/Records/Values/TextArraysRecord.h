@@ -15,7 +15,8 @@ class TextArraysRecord
 public:
     // construction
     TextArraysRecord() = default;
-    TextArraysRecord(const TextArraysRecord& source);
+    TextArraysRecord(const TextArraysRecord& source) = default;
+    TextArraysRecord& operator=(const TextArraysRecord& source) = default;
     virtual ~TextArraysRecord();
 
     // operations

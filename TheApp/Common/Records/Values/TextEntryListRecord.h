@@ -18,6 +18,7 @@ public:
     // construction
     TextEntryListRecord() = default;
     TextEntryListRecord(const TextEntryListRecord& source);
+    TextEntryListRecord& operator=(const TextEntryListRecord& source) { return TextEntryListRecord::CopyFrom(source); }
     virtual ~TextEntryListRecord();
 
     // operations

@@ -15,7 +15,8 @@ class TextItemRecord
 public:
     // construction
     TextItemRecord() = default;
-    TextItemRecord(const TextItemRecord& source);
+    TextItemRecord(const TextItemRecord& source) = default;
+    TextItemRecord& operator=(const TextItemRecord& source) = default;
     virtual ~TextItemRecord();
 
     // operations
@@ -32,7 +33,8 @@ class StyledTextItemRecord : public DataRecord
 public:
     // construction
     StyledTextItemRecord() = default;
-    StyledTextItemRecord(const StyledTextItemRecord& source);
+    StyledTextItemRecord(const StyledTextItemRecord& source) = default;
+    StyledTextItemRecord& operator=(const StyledTextItemRecord& source) = default;
     ~StyledTextItemRecord() override;
 
     // operations

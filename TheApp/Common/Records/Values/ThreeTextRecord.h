@@ -11,7 +11,8 @@ class ThreeTextRecord
 public:
     // construction
     ThreeTextRecord() = default;
-    ThreeTextRecord(const ThreeTextRecord& source);
+    ThreeTextRecord(const ThreeTextRecord& source) = default;
+    ThreeTextRecord& operator=(const ThreeTextRecord& source) = default;
     virtual ~ThreeTextRecord();
 
     // operations

@@ -16,8 +16,8 @@ class WordArrayRecord
 public:
     // construction
     WordArrayRecord() = default;
-    WordArrayRecord(const WordArrayRecord& source);
-    WordArrayRecord& operator=(const WordArrayRecord& source);
+    WordArrayRecord(const WordArrayRecord& source) = default;
+    WordArrayRecord& operator=(const WordArrayRecord& source) = default;
     virtual ~WordArrayRecord();
 
     // attributes

@@ -1,0 +1,100 @@
+#include "CScreenEntitiesWnd.h"
+
+#include "CScreenEntity.h"
+#include "Records/DataRecord.h"
+#include "SlotTable.h"
+
+namespace
+{
+constexpr int kTableBuckets = 17;
+constexpr int kTableBlockSize = 10;
+} // namespace
+
+CScreenEntitiesWnd::CScreenEntitiesWnd(const ScreenEntitiesSeries& series)
+    : m_objects(kTableBlockSize), m_figureCopies(kTableBlockSize),
+      m_platformDrawingMode(PlatformDrawingMode(GetVersion())), m_inputOrders(kTableBlockSize), m_series(series)
+{
+    m_objects.InitHashTable(kTableBuckets, FALSE);
+    m_figureCopies.InitHashTable(kTableBuckets, FALSE);
+    m_inputOrders.InitHashTable(kTableBuckets, FALSE);
+}
+
+CScreenEntitiesWnd::~CScreenEntitiesWnd()
+{
+    DeleteAll(m_objects);
+    DeleteAll(m_figureCopies);
+    for (auto& entry : m_copyBuffer)
+        delete entry.first;
+    m_copyBuffer.clear();
+}
+
+int CScreenEntitiesWnd::Initialize()
+{
+    if (GetSafeHwnd() != nullptr)
+        return 0;
+    return Create(SLOT_SCREEN_ENTITIES);
+}
+
+int32_t CScreenEntitiesWnd::PlatformDrawingMode(DWORD version)
+{
+    bool majorFour = LOBYTE(LOWORD(version)) == 4;
+    bool highBit = (version & 0x80000000u) != 0;
+    return majorFour && highBit ? 91 : 90;
+}
+
+uint32_t CScreenEntitiesWnd::Insert(CScreenEntityMap& table, ReferenceCounter& counter, CScreenEntity* object)
+{
+    uint32_t reference = counter.Issue();
+    if (object == nullptr)
+    {
+        counter.GiveBack(reference);
+        return 0;
+    }
+    table.SetAt(reference, object);
+    return reference;
+}
+
+uint32_t CScreenEntitiesWnd::AddObject(CScreenEntity* object)
+{
+    return Insert(m_objects, m_references, object);
+}
+
+uint32_t CScreenEntitiesWnd::AddFigureCopy(CScreenEntity* object)
+{
+    return Insert(m_figureCopies, m_figureCopyReferences, object);
+}
+
+CScreenEntity* CScreenEntitiesWnd::LookupObject(uint32_t reference) const
+{
+    CScreenEntity* object = nullptr;
+    return m_objects.Lookup(reference, object) ? object : nullptr;
+}
+
+CScreenEntity* CScreenEntitiesWnd::LookupFigureCopy(uint32_t reference) const
+{
+    CScreenEntity* object = nullptr;
+    return m_figureCopies.Lookup(reference, object) ? object : nullptr;
+}
+
+BOOL CScreenEntitiesWnd::DeleteObject(uint32_t reference)
+{
+    CScreenEntity* object = LookupObject(reference);
+    if (object == nullptr)
+        return FALSE;
+    m_objects.RemoveKey(reference);
+    delete object;
+    return TRUE;
+}
+
+void CScreenEntitiesWnd::DeleteAll(CScreenEntityMap& table)
+{
+    POSITION position = table.GetStartPosition();
+    while (position != nullptr)
+    {
+        uint32_t reference = 0;
+        CScreenEntity* object = nullptr;
+        table.GetNextAssoc(position, reference, object);
+        delete object;
+    }
+    table.RemoveAll();
+}

@@ -1,0 +1,67 @@
+#include "CFontManagerWnd.h"
+
+#include "Contracts/FontManager/FontManagerMessages.h"
+#include "Records/Screens/ScreenRecord.h"
+#include "SlotTable.h"
+
+// clang-format off
+BEGIN_MESSAGE_MAP(CFontManagerWnd, CComponentWnd)
+    ON_MESSAGE(WM_FONT_LOAD_SETTINGS, OnLoadSettings)
+    ON_MESSAGE(WM_FONT_RELOAD_SETTINGS, OnReloadSettings)
+    ON_MESSAGE(WM_FONT_GET_PANEL_FONT, OnGetPanelFont)
+    ON_MESSAGE(WM_FONT_GET_LOGFONT, OnGetLogFont)
+    ON_MESSAGE(WM_FONT_CHECK_FACE, OnCheckFace)
+    ON_MESSAGE(WM_FONT_GET_CODE_PAGE, OnGetCodePage)
+    ON_MESSAGE(WM_FONT_GET_DEFAULT_NUMBER, OnGetDefaultNumber)
+END_MESSAGE_MAP()
+// clang-format on
+
+int CFontManagerWnd::Initialize()
+{
+    if (GetSafeHwnd() != nullptr)
+        return TRUE;
+    return Create(SLOT_FONT_MANAGER);
+}
+
+namespace
+{
+template <class T> T* Pointer(LPARAM value)
+{
+    return reinterpret_cast<T*>(value);
+}
+} // namespace
+
+LRESULT CFontManagerWnd::OnLoadSettings(WPARAM, LPARAM lParam)
+{
+    return m_fonts.LoadSettings(Pointer<const CString>(lParam));
+}
+
+LRESULT CFontManagerWnd::OnReloadSettings(WPARAM, LPARAM)
+{
+    return m_fonts.ReloadSettings();
+}
+
+LRESULT CFontManagerWnd::OnGetPanelFont(WPARAM, LPARAM lParam)
+{
+    return m_fonts.DescribePanelFont(Pointer<ScreenRecord>(lParam));
+}
+
+LRESULT CFontManagerWnd::OnGetLogFont(WPARAM, LPARAM lParam)
+{
+    return m_fonts.FillLogFont(Pointer<ScreenRecord>(lParam));
+}
+
+LRESULT CFontManagerWnd::OnCheckFace(WPARAM, LPARAM lParam)
+{
+    return m_fonts.CheckFace(Pointer<CString>(lParam));
+}
+
+LRESULT CFontManagerWnd::OnGetCodePage(WPARAM wParam, LPARAM lParam)
+{
+    return FontManager::GetCodePage(static_cast<uint32_t>(wParam), Pointer<int32_t>(lParam));
+}
+
+LRESULT CFontManagerWnd::OnGetDefaultNumber(WPARAM, LPARAM lParam)
+{
+    return m_fonts.GetDefaultNumber(Pointer<int32_t>(lParam));
+}

@@ -1,0 +1,28 @@
+// The font manager's service window in SLOT_FONT_MANAGER: its message map binds each request number to
+// a handler that unpacks wParam and lParam and asks the FontManager.
+#pragma once
+#include "CComponentWnd.h"
+#include "FontManager.h"
+
+class CFontManagerWnd : public CComponentWnd
+{
+public:
+    // Construction
+    explicit CFontManagerWnd(const PanelFontTable& table) : m_fonts(table) {}
+
+    // Overridables: creates the window in SLOT_FONT_MANAGER once.
+    int Initialize() override;
+
+private:
+    LRESULT OnLoadSettings(WPARAM wParam, LPARAM lParam);
+    LRESULT OnReloadSettings(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetPanelFont(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetLogFont(WPARAM wParam, LPARAM lParam);
+    LRESULT OnCheckFace(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetCodePage(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetDefaultNumber(WPARAM wParam, LPARAM lParam);
+
+    FontManager m_fonts;
+
+    DECLARE_MESSAGE_MAP()
+};

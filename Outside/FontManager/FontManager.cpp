@@ -1,0 +1,148 @@
+#include "FontManager.h"
+
+#include "CIniFile.h"
+#include "Contracts/FontManager/PanelFontRequest.h"
+
+namespace
+{
+struct CodePageRow
+{
+    uint8_t characterSet;
+    int32_t codePage;
+};
+
+constexpr CodePageRow kCodePages[] = {
+    {ANSI_CHARSET, 1252},   {SHIFTJIS_CHARSET, 932},    {HANGUL_CHARSET, 949},
+    {GB2312_CHARSET, 936},  {CHINESEBIG5_CHARSET, 950}, {JOHAB_CHARSET, 1361},
+    {GREEK_CHARSET, 1253},  {TURKISH_CHARSET, 1254},    {HEBREW_CHARSET, 1255},
+    {ARABIC_CHARSET, 1256}, {BALTIC_CHARSET, 1257},     {RUSSIAN_CHARSET, 1251},
+    {THAI_CHARSET, 874},    {EASTEUROPE_CHARSET, 1250}, {VIETNAMESE_CHARSET, 1258},
+};
+
+bool FileExists(const CString& path)
+{
+    DWORD attributes = GetFileAttributesA(path);
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+}
+
+int CALLBACK CountFace(const LOGFONTA*, const TEXTMETRICA*, DWORD, LPARAM found)
+{
+    *reinterpret_cast<bool*>(found) = true;
+    return 0;
+}
+} // namespace
+
+// --- settings
+
+LRESULT FontManager::LoadSettings(const CString* settingsFile)
+{
+    if (settingsFile == nullptr || !FileExists(*settingsFile))
+        return 0;
+    m_settingsFile = *settingsFile;
+    CIniFile file(m_settingsFile, 0);
+    m_miscFace = file.GetString(kMiscFontKey, kDefaultMiscFace, kSettingsSection);
+    // An empty value would make every label face empty: keep the default then.
+    if (m_miscFace.IsEmpty())
+        m_miscFace = kDefaultMiscFace;
+    return 1;
+}
+
+LRESULT FontManager::ReloadSettings()
+{
+    if (m_settingsFile.IsEmpty())
+        return 0;
+    CString file = m_settingsFile;
+    return LoadSettings(&file);
+}
+
+// --- panel fonts
+
+LRESULT FontManager::DescribePanelFont(ScreenRecord* request) const
+{
+    if (request == nullptr)
+        return 0;
+    const PanelFontEntry* entry = m_table.Find(PanelFontRequest::FontNumber(*request));
+    if (entry == nullptr)
+        return 0;
+    PanelFontDescription description;
+    description.code = entry->code;
+    description.cell = entry->cell;
+    description.width = entry->width;
+    description.height = entry->height;
+    description.boldWord = entry->weight >= FW_BOLD ? PanelFontRequest::kBoldWord : 0;
+    description.characterSet = entry->characterSet;
+    description.face = entry->face;
+    description.codePage = entry->codePage;
+    PanelFontRequest::WriteDescription(*request, description);
+    return 1;
+}
+
+LRESULT FontManager::FillLogFont(ScreenRecord* request) const
+{
+    if (request == nullptr)
+        return 0;
+    const PanelFontEntry* entry = m_table.Find(PanelFontRequest::FontNumber(*request));
+    if (entry == nullptr)
+        return 0;
+    LOGFONTA font = {};
+    font.lfHeight = entry->height;
+    font.lfWidth = entry->width;
+    font.lfWeight = entry->weight;
+    font.lfCharSet = entry->characterSet;
+    font.lfOutPrecision = OUT_CHARACTER_PRECIS;
+    font.lfClipPrecision = CLIP_DEFAULT_PRECIS;
+    font.lfQuality = DRAFT_QUALITY;
+    font.lfPitchAndFamily = FIXED_PITCH;
+    lstrcpynA(font.lfFaceName, entry->face, LF_FACESIZE);
+    PanelFontRequest::WriteLogFont(*request, font);
+    return 1;
+}
+
+LRESULT FontManager::GetDefaultNumber(int32_t* number) const
+{
+    if (number == nullptr || m_table.Find(m_table.DefaultNumber()) == nullptr)
+        return 0;
+    *number = m_table.DefaultNumber();
+    return 1;
+}
+
+// --- faces and code pages
+
+LRESULT FontManager::CheckFace(CString* face) const
+{
+    if (face == nullptr || face->IsEmpty())
+        return 0;
+    if (face->CompareNoCase(kMiscFontName) == 0)
+    {
+        *face = m_miscFace;
+        return 1;
+    }
+    return m_table.HasFace(*face) || IsInstalledFace(*face) ? 1 : 0;
+}
+
+bool FontManager::IsInstalledFace(const CString& face)
+{
+    if (face.GetLength() >= LF_FACESIZE)
+        return false;
+    LOGFONTA wanted = {};
+    wanted.lfCharSet = DEFAULT_CHARSET;
+    lstrcpynA(wanted.lfFaceName, face, LF_FACESIZE);
+    bool found = false;
+    HDC screen = GetDC(nullptr);
+    EnumFontFamiliesExA(screen, &wanted, CountFace, reinterpret_cast<LPARAM>(&found), 0);
+    ReleaseDC(nullptr, screen);
+    return found;
+}
+
+LRESULT FontManager::GetCodePage(uint32_t characterSet, int32_t* codePage)
+{
+    if (codePage == nullptr)
+        return 0;
+    for (const CodePageRow& row : kCodePages)
+        if (row.characterSet == characterSet)
+        {
+            *codePage = row.codePage;
+            return 1;
+        }
+    return 0;
+}

@@ -1,0 +1,45 @@
+// The font manager's answers: panel-font descriptions and LOGFONTs from the series' table, the face
+// check with the face that stands for "MiscFont" (read from the project's settings file), and the code
+// page of a character set. Every request answers 0 for a null pointer and leaves the caller's data.
+#pragma once
+#include <windows.h>
+#include <cstdint>
+
+#include "CString.h"
+#include "PanelFontTable.h"
+
+class ScreenRecord;
+
+class FontManager
+{
+public:
+    static constexpr const char* kSettingsSection = "FONT_MANAGER";
+    static constexpr const char* kMiscFontKey = "MiscFont";
+    static constexpr const char* kMiscFontName = "MiscFont";
+    // Without a setting "MiscFont" stands for the face the callers use when no manager answers.
+    static constexpr const char* kDefaultMiscFace = "MS UI Gothic";
+
+    // Construction
+    explicit FontManager(const PanelFontTable& table) : m_table(table) {}
+
+    // Settings: 1 when the file exists and was read; a reload reads the last file again.
+    LRESULT LoadSettings(const CString* settingsFile);
+    LRESULT ReloadSettings();
+    const CString& MiscFace() const { return m_miscFace; }
+
+    // Panel fonts: 1 when the request's font number is in the table.
+    LRESULT DescribePanelFont(ScreenRecord* request) const;
+    LRESULT FillLogFont(ScreenRecord* request) const;
+    LRESULT GetDefaultNumber(int32_t* number) const;
+
+    // Faces and code pages
+    LRESULT CheckFace(CString* face) const;
+    static LRESULT GetCodePage(uint32_t characterSet, int32_t* codePage);
+
+private:
+    static bool IsInstalledFace(const CString& face);
+
+    const PanelFontTable& m_table;
+    CString m_settingsFile;
+    CString m_miscFace = kDefaultMiscFace;
+};

@@ -1,0 +1,19 @@
+#include "PanelFontTable.h"
+
+#include <windows.h>
+
+const PanelFontEntry* PanelFontTable::Find(int32_t number) const
+{
+    for (int i = 0; i < m_count; ++i)
+        if (m_rows[i].number == number)
+            return &m_rows[i];
+    return nullptr;
+}
+
+bool PanelFontTable::HasFace(const char* face) const
+{
+    for (int i = 0; i < m_count; ++i)
+        if (lstrcmpiA(m_rows[i].face, face) == 0)
+            return true;
+    return false;
+}

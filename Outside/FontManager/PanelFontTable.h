@@ -1,0 +1,34 @@
+// The panel fonts of a series by number, as data: each series hands its own rows to the font manager.
+// Lookups answer null for a number no row holds.
+#pragma once
+#include <cstdint>
+
+struct PanelFontEntry
+{
+    int32_t number;
+    uint8_t code; // 0x22, 0x32 and 0x42: fixed cell, drawn twice the cell high and one cell wide
+    uint8_t cell;
+    int32_t width;
+    int32_t height;
+    int32_t weight; // 400 normal, 700 bold
+    uint8_t characterSet;
+    const char* face;
+    int32_t codePage;
+};
+
+class PanelFontTable
+{
+public:
+    // Construction: the rows stay the caller's; the first row is the default for new texts.
+    PanelFontTable(const PanelFontEntry* rows, int count) : m_rows(rows), m_count(count) {}
+
+    // Attributes
+    const PanelFontEntry* Find(int32_t number) const;
+    // Compared ignoring case.
+    bool HasFace(const char* face) const;
+    int32_t DefaultNumber() const { return m_count > 0 ? m_rows[0].number : 0; }
+
+private:
+    const PanelFontEntry* m_rows;
+    int m_count;
+};

@@ -1,0 +1,24 @@
+#include "SevaPanelFonts.h"
+
+#include <windows.h>
+
+namespace
+{
+// number, code, cell, width, height, weight, character set, face, code page
+constexpr PanelFontEntry kSevaPanelFonts[] = {
+    {1, 0x12, 8, 8, 16, FW_NORMAL, ANSI_CHARSET, "Courier New", 1252},
+    {2, 0x12, 8, 8, 16, FW_BOLD, ANSI_CHARSET, "Courier New", 1252},
+    {3, 0x22, 8, 8, 16, FW_NORMAL, ANSI_CHARSET, "Courier New", 1252},
+    {4, 0x32, 12, 12, 24, FW_NORMAL, ANSI_CHARSET, "Courier New", 1252},
+    {5, 0x42, 16, 16, 32, FW_NORMAL, ANSI_CHARSET, "Courier New", 1252},
+    {6, 0x13, 8, 8, 16, FW_NORMAL, SHIFTJIS_CHARSET, "MS Gothic", 932},
+    {7, 0x14, 12, 12, 24, FW_NORMAL, SHIFTJIS_CHARSET, "MS Gothic", 932},
+    {8, 0x15, 8, 8, 16, FW_NORMAL, RUSSIAN_CHARSET, "Courier New", 1251},
+};
+} // namespace
+
+const PanelFontTable& SevaPanelFonts()
+{
+    static const PanelFontTable table(kSevaPanelFonts, sizeof kSevaPanelFonts / sizeof kSevaPanelFonts[0]);
+    return table;
+}

@@ -1,0 +1,5 @@
+// The panel fonts of the Seva panels.
+#pragma once
+#include "PanelFontTable.h"
+
+const PanelFontTable& SevaPanelFonts();

@@ -1,0 +1,219 @@
+// The font manager as the screen objects and the core use it: the built "Seva\SevaFontManager.dll"
+// loaded into a process that owns a slot table and a hub, every request sent through SendToSlot.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "CString.h"
+#include "Contracts/FontManager/FontManagerMessages.h"
+#include "Contracts/FontManager/PanelFontRequest.h"
+#include "Module.h"
+#include "Records/Screens/ScreenRecord.h"
+#include "SlotTable.h"
+#include "SlotTableProcess.h"
+#include "TempFolder.h"
+
+namespace
+{
+
+std::string LibraryPath()
+{
+    char path[MAX_PATH] = {};
+    GetModuleFileNameA(nullptr, path, MAX_PATH);
+    std::string folder(path);
+    return folder.substr(0, folder.rfind('\\') + 1) + "..\\dist\\Seva\\SevaFontManager.dll";
+}
+
+LRESULT Ask(UINT message, WPARAM wParam, const void* lParam)
+{
+    return SendToSlot(SLOT_FONT_MANAGER, message, wParam, reinterpret_cast<LPARAM>(lParam));
+}
+
+int CALLBACK KeepFirstFace(const LOGFONTA* font, const TEXTMETRICA*, DWORD, LPARAM face)
+{
+    *reinterpret_cast<std::string*>(face) = font->lfFaceName;
+    return 0;
+}
+
+// A face of the machine that is not in the panel-font table.
+std::string FirstInstalledFace()
+{
+    LOGFONTA any = {};
+    any.lfCharSet = DEFAULT_CHARSET;
+    std::string face;
+    HDC screen = GetDC(nullptr);
+    EnumFontFamiliesExA(screen, &any, KeepFirstFace, reinterpret_cast<LPARAM>(&face), 0);
+    ReleaseDC(nullptr, screen);
+    return face;
+}
+
+class FontManagerTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_process.IsReady());
+        m_library = AfxLoadLibrary(LibraryPath().c_str());
+        ASSERT_NE(m_library, nullptr) << LibraryPath();
+    }
+    void TearDown() override
+    {
+        if (m_library != nullptr)
+            AfxFreeLibrary(m_library);
+    }
+
+    SlotTableProcess m_process;
+    HINSTANCE m_library = nullptr;
+    TempFolder m_folder;
+};
+
+TEST_F(FontManagerTest, LoadingRegistersSlot7AndFreeingEmptiesIt)
+{
+    HWND window = GetSlotWindow(SLOT_FONT_MANAGER);
+    ASSERT_NE(window, nullptr);
+
+    AfxFreeLibrary(m_library);
+    m_library = nullptr;
+    EXPECT_EQ(GetSlotWindow(SLOT_FONT_MANAGER), nullptr);
+    EXPECT_FALSE(IsWindow(window));
+    EXPECT_EQ(Ask(WM_FONT_GET_DEFAULT_NUMBER, 0, nullptr), 0);
+}
+
+struct DescriptionCase
+{
+    int32_t number;
+    uint8_t code;
+    uint8_t cell;
+    int32_t width;
+    int32_t height;
+    int32_t boldWord;
+    uint8_t characterSet;
+    const char* face;
+    int32_t codePage;
+};
+
+TEST_F(FontManagerTest, DescribesEachPanelFontOfTheSevaTable)
+{
+    const DescriptionCase cases[] = {
+        {1, 0x12, 8, 8, 16, 0, ANSI_CHARSET, "Courier New", 1252},
+        {2, 0x12, 8, 8, 16, 2, ANSI_CHARSET, "Courier New", 1252},
+        {4, 0x32, 12, 12, 24, 0, ANSI_CHARSET, "Courier New", 1252},
+        {6, 0x13, 8, 8, 16, 0, SHIFTJIS_CHARSET, "MS Gothic", 932},
+    };
+    for (const DescriptionCase& expected : cases)
+    {
+        ScreenRecord request = PanelFontRequest::Make(PanelFontRequest::kOwnTexts, expected.number, 1);
+        ASSERT_EQ(Ask(WM_FONT_GET_PANEL_FONT, 0, &request), 1) << "font " << expected.number;
+        PanelFontDescription got = PanelFontRequest::ReadDescription(request);
+        EXPECT_EQ(got.code, expected.code) << "font " << expected.number;
+        EXPECT_EQ(got.cell, expected.cell) << "font " << expected.number;
+        EXPECT_EQ(got.width, expected.width) << "font " << expected.number;
+        EXPECT_EQ(got.height, expected.height) << "font " << expected.number;
+        EXPECT_EQ(got.boldWord, expected.boldWord) << "font " << expected.number;
+        EXPECT_EQ(got.characterSet, expected.characterSet) << "font " << expected.number;
+        EXPECT_STREQ(got.face, expected.face) << "font " << expected.number;
+        EXPECT_EQ(got.codePage, expected.codePage) << "font " << expected.number;
+        // The request's own words stay as the caller set them.
+        EXPECT_EQ(PanelFontRequest::FontNumber(request), expected.number);
+        EXPECT_EQ(PanelFontRequest::Kind(request), PanelFontRequest::kOwnTexts);
+    }
+}
+
+TEST_F(FontManagerTest, AnUnknownFontNumberOrNoRequestLeavesEverythingAsTheCallerSetIt)
+{
+    for (int32_t number : {0, 9, -1, 100000})
+    {
+        ScreenRecord request = PanelFontRequest::Make(PanelFontRequest::kMessageTexts, number, 2);
+        ScreenRecord before = request;
+        EXPECT_EQ(Ask(WM_FONT_GET_PANEL_FONT, 0, &request), 0) << "font " << number;
+        EXPECT_EQ(Ask(WM_FONT_GET_LOGFONT, 0, &request), 0) << "font " << number;
+        EXPECT_EQ(request.m_Name, before.m_Name);
+        EXPECT_EQ(request.m_field4, before.m_field4);
+        EXPECT_EQ(request.m_field7, before.m_field7);
+        EXPECT_EQ(request.m_field9, before.m_field9);
+        EXPECT_EQ(request.m_field10, before.m_field10);
+    }
+    EXPECT_EQ(Ask(WM_FONT_GET_PANEL_FONT, 0, nullptr), 0);
+    EXPECT_EQ(Ask(WM_FONT_GET_LOGFONT, 0, nullptr), 0);
+}
+
+TEST_F(FontManagerTest, GivesAReadyLogFontThatCreatesTheFont)
+{
+    ScreenRecord request = PanelFontRequest::Make(PanelFontRequest::kOwnTexts, 2, 1);
+    ASSERT_EQ(Ask(WM_FONT_GET_LOGFONT, 0, &request), 1);
+    LOGFONTA font = PanelFontRequest::ReadLogFont(request);
+    EXPECT_EQ(font.lfHeight, 16);
+    EXPECT_EQ(font.lfWidth, 8);
+    EXPECT_EQ(font.lfWeight, FW_BOLD);
+    EXPECT_EQ(font.lfCharSet, ANSI_CHARSET);
+    EXPECT_EQ(font.lfOutPrecision, OUT_CHARACTER_PRECIS);
+    EXPECT_EQ(font.lfQuality, DRAFT_QUALITY);
+    EXPECT_EQ(font.lfPitchAndFamily, FIXED_PITCH);
+    EXPECT_STREQ(font.lfFaceName, "Courier New");
+
+    HFONT created = CreateFontIndirectA(&font);
+    ASSERT_NE(created, nullptr);
+    DeleteObject(created);
+}
+
+TEST_F(FontManagerTest, TheProjectSettingsFileNamesTheFaceOfMiscFontAndIsReadAgainOnReload)
+{
+    CString missing = m_folder.File("Missing.INI").c_str();
+    EXPECT_EQ(Ask(WM_FONT_LOAD_SETTINGS, 0, &missing), 0);
+    EXPECT_EQ(Ask(WM_FONT_LOAD_SETTINGS, 0, nullptr), 0);
+    EXPECT_EQ(Ask(WM_FONT_RELOAD_SETTINGS, 0, nullptr), 0) << "nothing loaded yet";
+
+    // Without the key the built-in face stands for "MiscFont".
+    CString settings = m_folder.Write("Seva54.INI", "[RESOURCE]\r\nDLG_RES_DLL=LexiroEn.dll\r\n").c_str();
+    ASSERT_EQ(Ask(WM_FONT_LOAD_SETTINGS, 0, &settings), 1);
+    CString face = "MiscFont";
+    ASSERT_EQ(Ask(WM_FONT_CHECK_FACE, 0, &face), 1);
+    EXPECT_STREQ(face, "MS UI Gothic");
+
+    m_folder.Write("Seva54.INI", "[FONT_MANAGER]\r\nMiscFont=Courier New\r\n");
+    ASSERT_EQ(Ask(WM_FONT_RELOAD_SETTINGS, 0, nullptr), 1);
+    face = "miscfont";
+    ASSERT_EQ(Ask(WM_FONT_CHECK_FACE, 0, &face), 1);
+    EXPECT_STREQ(face, "Courier New");
+}
+
+TEST_F(FontManagerTest, TheFaceCheckAcceptsPanelAndInstalledFacesAndRefusesOthersUnchanged)
+{
+    const std::string installed = FirstInstalledFace();
+    ASSERT_FALSE(installed.empty());
+    struct Case
+    {
+        const char* face;
+        LRESULT answer;
+    } cases[] = {
+        {"Courier New", 1}, {"MS Gothic", 1}, {installed.c_str(), 1}, {"No Such Face 4711", 0}, {"", 0}};
+    for (const Case& c : cases)
+    {
+        CString face = c.face;
+        EXPECT_EQ(Ask(WM_FONT_CHECK_FACE, 0, &face), c.answer) << c.face;
+        EXPECT_STREQ(face, c.face);
+    }
+    EXPECT_EQ(Ask(WM_FONT_CHECK_FACE, 0, nullptr), 0);
+}
+
+TEST_F(FontManagerTest, AnswersCodePagesOfKnownCharacterSetsAndTheDefaultFontNumber)
+{
+    const std::pair<int, int32_t> known[] = {
+        {ANSI_CHARSET, 1252}, {SHIFTJIS_CHARSET, 932}, {JOHAB_CHARSET, 1361}, {RUSSIAN_CHARSET, 1251}};
+    for (const auto& row : known)
+    {
+        int32_t codePage = -1;
+        EXPECT_EQ(Ask(WM_FONT_GET_CODE_PAGE, row.first, &codePage), 1) << row.first;
+        EXPECT_EQ(codePage, row.second) << row.first;
+    }
+    int32_t untouched = -1;
+    EXPECT_EQ(Ask(WM_FONT_GET_CODE_PAGE, 99, &untouched), 0);
+    EXPECT_EQ(untouched, -1);
+
+    int32_t number = 0;
+    ASSERT_EQ(Ask(WM_FONT_GET_DEFAULT_NUMBER, 0, &number), 1);
+    EXPECT_EQ(number, 1);
+}
+
+} // namespace

@@ -1,0 +1,79 @@
+#include "CPictureManagerWnd.h"
+
+#include "Contracts/PictureManager/PictureManagerMessages.h"
+#include "Records/ScreenObjects/PictureChoice.h"
+#include "Records/ScreenObjects/PictureFigureRecord.h"
+#include "SlotTable.h"
+
+// clang-format off
+BEGIN_MESSAGE_MAP(CPictureManagerWnd, CComponentWnd)
+    ON_MESSAGE(WM_PIC_GET_NAME, OnGetName)
+    ON_MESSAGE(WM_PIC_EXCHANGE_VIEW, OnExchangeView)
+    ON_MESSAGE(WM_PIC_DRAW_PICTURE, OnDrawPicture)
+    ON_MESSAGE(WM_PIC_ADD_USE, OnAddUse)
+    ON_MESSAGE(WM_PIC_RELEASE_USE, OnReleaseUse)
+    ON_MESSAGE(WM_PIC_EXISTS, OnExists)
+    ON_MESSAGE(WM_PIC_CHOOSE, OnChoose)
+    ON_MESSAGE(WM_PIC_GET_SIZE, OnGetSize)
+END_MESSAGE_MAP()
+// clang-format on
+
+int CPictureManagerWnd::Initialize()
+{
+    if (GetSafeHwnd() != nullptr)
+        return TRUE;
+    return Create(SLOT_PICTURE_MANAGER);
+}
+
+namespace
+{
+template <class T> T* Pointer(UINT_PTR value)
+{
+    return reinterpret_cast<T*>(value);
+}
+int32_t Number(WPARAM value)
+{
+    return static_cast<int32_t>(value);
+}
+} // namespace
+
+LRESULT CPictureManagerWnd::OnGetName(WPARAM wParam, LPARAM lParam)
+{
+    return m_pictures.GetName(Pointer<const int32_t>(wParam), Pointer<CString>(lParam));
+}
+
+LRESULT CPictureManagerWnd::OnExchangeView(WPARAM, LPARAM lParam)
+{
+    return m_pictures.ExchangeView(Pointer<EditorViewOptions>(lParam));
+}
+
+// The device context arrives as its handle: the drawing uses plain GDI on it.
+LRESULT CPictureManagerWnd::OnDrawPicture(WPARAM wParam, LPARAM lParam)
+{
+    return m_pictures.Draw(reinterpret_cast<HDC>(wParam), Pointer<const PictureFigureRecord>(lParam));
+}
+
+LRESULT CPictureManagerWnd::OnAddUse(WPARAM wParam, LPARAM)
+{
+    return m_pictures.AddUse(Pointer<const int32_t>(wParam));
+}
+
+LRESULT CPictureManagerWnd::OnReleaseUse(WPARAM wParam, LPARAM)
+{
+    return m_pictures.ReleaseUse(Number(wParam));
+}
+
+LRESULT CPictureManagerWnd::OnExists(WPARAM wParam, LPARAM)
+{
+    return m_pictures.Exists(Number(wParam));
+}
+
+LRESULT CPictureManagerWnd::OnChoose(WPARAM, LPARAM lParam)
+{
+    return m_pictures.Choose(Pointer<PictureChoice>(lParam));
+}
+
+LRESULT CPictureManagerWnd::OnGetSize(WPARAM wParam, LPARAM lParam)
+{
+    return m_pictures.GetSize(Number(wParam), Pointer<int32_t>(lParam));
+}

@@ -1,0 +1,29 @@
+// The picture manager's service window in SLOT_PICTURE_MANAGER: its message map binds each request
+// number to a handler that unpacks wParam and lParam and asks the PictureManager.
+#pragma once
+#include "CComponentWnd.h"
+#include "PictureManager.h"
+
+class CPictureManagerWnd : public CComponentWnd
+{
+public:
+    // Construction: the pictures are the ".bmp" files of the folder.
+    explicit CPictureManagerWnd(const CString& pictureFolder) : m_pictures(pictureFolder) {}
+
+    // Overridables: creates the window in SLOT_PICTURE_MANAGER once.
+    int Initialize() override;
+
+private:
+    LRESULT OnGetName(WPARAM wParam, LPARAM lParam);
+    LRESULT OnExchangeView(WPARAM wParam, LPARAM lParam);
+    LRESULT OnDrawPicture(WPARAM wParam, LPARAM lParam);
+    LRESULT OnAddUse(WPARAM wParam, LPARAM lParam);
+    LRESULT OnReleaseUse(WPARAM wParam, LPARAM lParam);
+    LRESULT OnExists(WPARAM wParam, LPARAM lParam);
+    LRESULT OnChoose(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetSize(WPARAM wParam, LPARAM lParam);
+
+    PictureManager m_pictures;
+
+    DECLARE_MESSAGE_MAP()
+};

@@ -1,0 +1,5 @@
+/* Resource numbers of the picture manager's own dialog (in its series library). Read by windres too. */
+#pragma once
+
+#define IDD_PICTURE_CHOICE 3001
+#define IDC_PICTURE_LIST 3002

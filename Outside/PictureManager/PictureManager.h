@@ -1,0 +1,41 @@
+// The picture manager's answers over its store: names and sizes, use counts, the view record that a
+// drawing brackets, and the drawing itself, stretched into the record's rectangle at the view's zoom
+// with plain GDI on the given device context. Every request answers 0 for a null pointer or an unknown
+// picture and changes nothing then.
+#pragma once
+#include <windows.h>
+#include <cstdint>
+
+#include "PictureStore.h"
+#include "Records/Editor/EditorViewOptions.h"
+
+class PictureChoice;
+class PictureFigureRecord;
+
+class PictureManager
+{
+public:
+    // Construction
+    explicit PictureManager(const CString& folder) : m_store(folder) {}
+
+    // Attributes
+    const PictureStore& Store() const { return m_store; }
+    LRESULT GetName(const int32_t* number, CString* name) const;
+    LRESULT GetSize(int32_t number, int32_t* widthAndHeight) const;
+    LRESULT Exists(int32_t number) const;
+
+    // Uses
+    LRESULT AddUse(const int32_t* number);
+    LRESULT ReleaseUse(int32_t number);
+
+    // Drawing
+    LRESULT ExchangeView(EditorViewOptions* view);
+    LRESULT Draw(HDC dc, const PictureFigureRecord* record) const;
+
+    // The user's choice: 1 with the chosen number in the record.
+    LRESULT Choose(PictureChoice* choice) const;
+
+private:
+    PictureStore m_store;
+    EditorViewOptions m_view;
+};

@@ -1,0 +1,91 @@
+#include "PictureStore.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <string>
+
+PictureStore::PictureStore(const CString& folder)
+{
+    std::vector<std::string> files;
+    WIN32_FIND_DATAA found;
+    HANDLE search = FindFirstFileA(folder + "*.bmp", &found);
+    if (search != INVALID_HANDLE_VALUE)
+    {
+        do
+            if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0)
+                files.push_back(found.cFileName);
+        while (FindNextFileA(search, &found));
+        FindClose(search);
+    }
+    std::sort(files.begin(), files.end());
+    int32_t number = 1;
+    for (const std::string& file : files)
+    {
+        StoredPicture picture;
+        picture.name = file.substr(0, file.size() - 4).c_str();
+        if (ReadBitmap(folder + file.c_str(), picture))
+            m_pictures[number++] = picture;
+    }
+}
+
+bool PictureStore::ReadBitmap(const CString& path, StoredPicture& picture)
+{
+    HBITMAP bitmap = static_cast<HBITMAP>(LoadImageA(nullptr, path, IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE));
+    if (bitmap == nullptr)
+        return false;
+    BITMAP size = {};
+    GetObjectA(bitmap, sizeof size, &size);
+    bool read = false;
+    if (size.bmWidth > 0 && size.bmHeight > 0)
+    {
+        BITMAPINFO format = {};
+        format.bmiHeader.biSize = sizeof format.bmiHeader;
+        format.bmiHeader.biWidth = size.bmWidth;
+        format.bmiHeader.biHeight = -size.bmHeight;
+        format.bmiHeader.biPlanes = 1;
+        format.bmiHeader.biBitCount = 32;
+        format.bmiHeader.biCompression = BI_RGB;
+        picture.pixels.resize(static_cast<size_t>(size.bmWidth) * size.bmHeight);
+        HDC screen = GetDC(nullptr);
+        read = GetDIBits(screen, bitmap, 0, size.bmHeight, picture.pixels.data(), &format, DIB_RGB_COLORS) ==
+               size.bmHeight;
+        ReleaseDC(nullptr, screen);
+        picture.width = size.bmWidth;
+        picture.height = size.bmHeight;
+    }
+    DeleteObject(bitmap);
+    return read;
+}
+
+const StoredPicture* PictureStore::Find(int32_t number) const
+{
+    auto found = m_pictures.find(number);
+    return found != m_pictures.end() ? &found->second : nullptr;
+}
+
+std::vector<int32_t> PictureStore::Numbers() const
+{
+    std::vector<int32_t> numbers;
+    for (const auto& entry : m_pictures)
+        numbers.push_back(entry.first);
+    return numbers;
+}
+
+bool PictureStore::AddUse(int32_t number)
+{
+    auto found = m_pictures.find(number);
+    if (found == m_pictures.end())
+        return false;
+    ++found->second.uses;
+    return true;
+}
+
+bool PictureStore::ReleaseUse(int32_t number)
+{
+    auto found = m_pictures.find(number);
+    if (found == m_pictures.end() || found->second.uses == 0)
+        return false;
+    --found->second.uses;
+    return true;
+}

@@ -1,0 +1,39 @@
+// The pictures the manager keeps: every ".bmp" file of one folder, numbered from 1 in the order of their
+// names, held as 32-bit top-down pixels with a use count each. A file that cannot be read as a bitmap is
+// left out; the numbers of the others stay consecutive.
+#pragma once
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "CString.h"
+
+struct StoredPicture
+{
+    CString name; // the file's name without ".bmp"
+    int32_t width = 0;
+    int32_t height = 0;
+    std::vector<uint32_t> pixels; // width * height, top row first
+    uint32_t uses = 0;
+};
+
+class PictureStore
+{
+public:
+    // Construction: reads the folder (with a trailing backslash) once.
+    explicit PictureStore(const CString& folder);
+
+    // Attributes: null for a number the store does not hold (0 among them).
+    const StoredPicture* Find(int32_t number) const;
+    // Numbers in ascending order.
+    std::vector<int32_t> Numbers() const;
+
+    // Operations: false, and no change, for an unknown number or a release without a use.
+    bool AddUse(int32_t number);
+    bool ReleaseUse(int32_t number);
+
+private:
+    static bool ReadBitmap(const CString& path, StoredPicture& picture);
+
+    std::map<int32_t, StoredPicture> m_pictures;
+};

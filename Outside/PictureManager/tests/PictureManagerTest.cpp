@@ -1,0 +1,248 @@
+// The picture manager as the picture figure uses it: the built "Seva\SevaPictureManager.dll" with the
+// sample pictures of "Seva\Pictures" (Arrow 64 x 48, Tank 32 x 40, each in four coloured quarters),
+// loaded into a process that owns a slot table and a hub, every request sent through SendToSlot.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "CDialog.h"
+#include "CString.h"
+#include "Contracts/PictureManager/PictureManagerMessages.h"
+#include "DialogDriver.h"
+#include "Module.h"
+#include "PictureChoiceIds.h"
+#include "Records/Editor/EditorViewOptions.h"
+#include "Records/ScreenObjects/PictureChoice.h"
+#include "Records/ScreenObjects/PictureFigureRecord.h"
+#include "SlotTable.h"
+#include "SlotTableProcess.h"
+
+namespace
+{
+
+constexpr int32_t kArrow = 1;
+constexpr int32_t kTank = 2;
+
+std::string LibraryPath()
+{
+    char path[MAX_PATH] = {};
+    GetModuleFileNameA(nullptr, path, MAX_PATH);
+    std::string folder(path);
+    return folder.substr(0, folder.rfind('\\') + 1) + "..\\dist\\Seva\\SevaPictureManager.dll";
+}
+
+LRESULT Ask(UINT message, WPARAM wParam, const void* lParam)
+{
+    return SendToSlot(SLOT_PICTURE_MANAGER, message, wParam, reinterpret_cast<LPARAM>(lParam));
+}
+
+PictureFigureRecord Figure(int32_t picture, int left, int top, int right, int bottom)
+{
+    PictureFigureRecord record;
+    record.m_PictureNumber = picture;
+    record.m_StartPoint = CPoint(left, top);
+    record.m_EndPoint = CPoint(right, bottom);
+    return record;
+}
+
+// A 200 x 200 memory surface, black, whose pixels can be read back.
+class Surface
+{
+public:
+    Surface()
+    {
+        BITMAPINFO format = {};
+        format.bmiHeader.biSize = sizeof format.bmiHeader;
+        format.bmiHeader.biWidth = kSize;
+        format.bmiHeader.biHeight = -kSize;
+        format.bmiHeader.biPlanes = 1;
+        format.bmiHeader.biBitCount = 32;
+        m_dc = CreateCompatibleDC(nullptr);
+        m_bitmap =
+            CreateDIBSection(m_dc, &format, DIB_RGB_COLORS, reinterpret_cast<void**>(&m_bits), nullptr, 0);
+        m_previous = SelectObject(m_dc, m_bitmap);
+    }
+    ~Surface()
+    {
+        SelectObject(m_dc, m_previous);
+        DeleteObject(m_bitmap);
+        DeleteDC(m_dc);
+    }
+    HDC Dc() const { return m_dc; }
+    uint32_t At(int x, int y) const { return m_bits[y * kSize + x] & 0xFFFFFF; }
+
+private:
+    static constexpr int kSize = 200;
+    HDC m_dc = nullptr;
+    HBITMAP m_bitmap = nullptr;
+    HGDIOBJ m_previous = nullptr;
+    uint32_t* m_bits = nullptr;
+};
+
+// DIB pixels are 0x00RRGGBB.
+constexpr uint32_t kRed = 0xFF0000, kGreen = 0x00FF00, kBlue = 0x0000FF, kYellow = 0xFFFF00;
+
+class PictureManagerTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_process.IsReady());
+        m_library = AfxLoadLibrary(LibraryPath().c_str());
+        ASSERT_NE(m_library, nullptr) << LibraryPath();
+    }
+    void TearDown() override
+    {
+        if (m_library != nullptr)
+            AfxFreeLibrary(m_library);
+    }
+
+    // The figure's drawing: the view bracket around the drawing request.
+    LRESULT DrawAtZoom(const Surface& surface, const PictureFigureRecord& record, float zoom)
+    {
+        EditorViewOptions view;
+        view.m_Zoom = zoom;
+        if (Ask(WM_PIC_EXCHANGE_VIEW, 0, &view) == 0)
+            return 0;
+        LRESULT drawn = Ask(WM_PIC_DRAW_PICTURE, reinterpret_cast<WPARAM>(surface.Dc()), &record);
+        EXPECT_EQ(Ask(WM_PIC_EXCHANGE_VIEW, 0, &view), 1);
+        EXPECT_FLOAT_EQ(view.m_Zoom, zoom) << "the second exchange gives the caller's view back";
+        return drawn;
+    }
+
+    SlotTableProcess m_process;
+    HINSTANCE m_library = nullptr;
+};
+
+TEST_F(PictureManagerTest, LoadingRegistersSlot9AndFreeingEmptiesIt)
+{
+    HWND window = GetSlotWindow(SLOT_PICTURE_MANAGER);
+    ASSERT_NE(window, nullptr);
+    AfxFreeLibrary(m_library);
+    m_library = nullptr;
+    EXPECT_EQ(GetSlotWindow(SLOT_PICTURE_MANAGER), nullptr);
+    EXPECT_FALSE(IsWindow(window));
+}
+
+TEST_F(PictureManagerTest, NamesSizesAndExistenceOfTheStoredPictures)
+{
+    struct Case
+    {
+        int32_t number;
+        const char* name;
+        int32_t width, height;
+    } cases[] = {{kArrow, "Arrow", 64, 48}, {kTank, "Tank", 32, 40}};
+    for (const Case& c : cases)
+    {
+        EXPECT_EQ(Ask(WM_PIC_EXISTS, c.number, nullptr), 1) << c.name;
+        CString name;
+        ASSERT_EQ(SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_GET_NAME, reinterpret_cast<WPARAM>(&c.number),
+                             reinterpret_cast<LPARAM>(&name)),
+                  1);
+        EXPECT_STREQ(name, c.name);
+        int32_t size[2] = {};
+        ASSERT_EQ(Ask(WM_PIC_GET_SIZE, c.number, size), 1) << c.name;
+        EXPECT_EQ(size[0], c.width) << c.name;
+        EXPECT_EQ(size[1], c.height) << c.name;
+    }
+    for (int32_t unknown : {0, 3, -1})
+    {
+        EXPECT_EQ(Ask(WM_PIC_EXISTS, unknown, nullptr), 0) << unknown;
+        int32_t size[2] = {7, 7};
+        EXPECT_EQ(Ask(WM_PIC_GET_SIZE, unknown, size), 0) << unknown;
+        EXPECT_EQ(size[0], 7);
+        CString name = "kept";
+        EXPECT_EQ(SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_GET_NAME, reinterpret_cast<WPARAM>(&unknown),
+                             reinterpret_cast<LPARAM>(&name)),
+                  0);
+        EXPECT_STREQ(name, "kept");
+    }
+    EXPECT_EQ(Ask(WM_PIC_GET_NAME, 0, nullptr), 0);
+    EXPECT_EQ(Ask(WM_PIC_GET_SIZE, kArrow, nullptr), 0);
+}
+
+TEST_F(PictureManagerTest, EachPictureCountsItsUsesAndAReleaseWithoutAUseIsRefused)
+{
+    PictureFigureRecord owner = Figure(kArrow, 0, 0, 10, 10);
+    int32_t arrow = kArrow, tank = kTank, missing = 5;
+    EXPECT_EQ(SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_ADD_USE, reinterpret_cast<WPARAM>(&arrow),
+                         reinterpret_cast<LPARAM>(&owner)),
+              1);
+    EXPECT_EQ(SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_ADD_USE, reinterpret_cast<WPARAM>(&arrow),
+                         reinterpret_cast<LPARAM>(&owner)),
+              1);
+    EXPECT_EQ(SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_ADD_USE, reinterpret_cast<WPARAM>(&tank),
+                         reinterpret_cast<LPARAM>(&owner)),
+              1);
+    EXPECT_EQ(SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_ADD_USE, reinterpret_cast<WPARAM>(&missing),
+                         reinterpret_cast<LPARAM>(&owner)),
+              0);
+    EXPECT_EQ(Ask(WM_PIC_ADD_USE, 0, &owner), 0) << "no number";
+
+    // Two uses of the arrow give back twice; a third release would count below zero.
+    EXPECT_EQ(Ask(WM_PIC_RELEASE_USE, kArrow, &owner), 1);
+    EXPECT_EQ(Ask(WM_PIC_RELEASE_USE, kArrow, &owner), 1);
+    EXPECT_EQ(Ask(WM_PIC_RELEASE_USE, kArrow, &owner), 0);
+    // The tank's use is its own.
+    EXPECT_EQ(Ask(WM_PIC_RELEASE_USE, kTank, &owner), 1);
+    EXPECT_EQ(Ask(WM_PIC_RELEASE_USE, kTank, &owner), 0);
+    EXPECT_EQ(Ask(WM_PIC_RELEASE_USE, 5, &owner), 0);
+}
+
+TEST_F(PictureManagerTest, DrawsThePictureStretchedIntoTheRecordsRectangleAtTheViewZoom)
+{
+    Surface surface;
+    int before = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
+    // A backwards rectangle names the same box: (10, 10) to (74, 58), at zoom 2 (20, 20) to (148, 116).
+    for (const PictureFigureRecord& record : {Figure(kArrow, 10, 10, 74, 58), Figure(kArrow, 74, 58, 10, 10)})
+    {
+        ASSERT_EQ(DrawAtZoom(surface, record, 2.0f), 1);
+        EXPECT_EQ(surface.At(21, 21), kRed);
+        EXPECT_EQ(surface.At(146, 21), kGreen);
+        EXPECT_EQ(surface.At(21, 114), kBlue);
+        EXPECT_EQ(surface.At(146, 114), kYellow);
+        EXPECT_EQ(surface.At(19, 19), 0u) << "nothing outside the box";
+        EXPECT_EQ(surface.At(148, 116), 0u) << "nothing outside the box";
+    }
+    EXPECT_EQ(GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS), before) << "no GDI object left behind";
+}
+
+TEST_F(PictureManagerTest, NothingIsDrawnForAnUnknownPictureAnEmptyBoxOrMissingArguments)
+{
+    Surface surface;
+    EXPECT_EQ(DrawAtZoom(surface, Figure(0, 10, 10, 50, 50), 1.0f), 0);
+    EXPECT_EQ(DrawAtZoom(surface, Figure(9, 10, 10, 50, 50), 1.0f), 0);
+    EXPECT_EQ(DrawAtZoom(surface, Figure(kArrow, 10, 10, 10, 50), 1.0f), 0) << "no width";
+    EXPECT_EQ(DrawAtZoom(surface, Figure(kArrow, 10, 10, 11, 11), 0.5f), 0) << "nothing left at the zoom";
+    EXPECT_EQ(surface.At(10, 10), 0u);
+    PictureFigureRecord record = Figure(kArrow, 10, 10, 50, 50);
+    EXPECT_EQ(Ask(WM_PIC_DRAW_PICTURE, 0, &record), 0) << "no device context";
+    EXPECT_EQ(Ask(WM_PIC_DRAW_PICTURE, reinterpret_cast<WPARAM>(surface.Dc()), nullptr), 0);
+    EXPECT_EQ(Ask(WM_PIC_EXCHANGE_VIEW, 0, nullptr), 0);
+}
+
+TEST_F(PictureManagerTest, TheChoiceAnswersTheSelectedPictureAndACancelChangesNothing)
+{
+    DialogDriver driver;
+    driver.Queue(
+        [](CDialog& dialog)
+        {
+            ::SendDlgItemMessageA(dialog.GetSafeHwnd(), IDC_PICTURE_LIST, LB_SETCURSEL, 1, 0);
+            DialogDriver::Press(IDOK)(dialog);
+        });
+    PictureChoice choice;
+    choice.m_KindWord = PICTURE_CHOICE_FIGURE;
+    ASSERT_EQ(Ask(WM_PIC_CHOOSE, PICTURE_CHOICE_FIGURE, &choice), 1);
+    EXPECT_EQ(choice.m_PictureNumber, kTank);
+
+    driver.Queue(DialogDriver::Press(IDCANCEL));
+    EXPECT_EQ(Ask(WM_PIC_CHOOSE, PICTURE_CHOICE_FIGURE, &choice), 0);
+    EXPECT_EQ(choice.m_PictureNumber, kTank);
+    EXPECT_EQ(driver.Opened(), (std::vector<UINT>{IDD_PICTURE_CHOICE, IDD_PICTURE_CHOICE}));
+    EXPECT_EQ(Ask(WM_PIC_CHOOSE, PICTURE_CHOICE_FIGURE, nullptr), 0);
+}
+
+} // namespace

@@ -1,0 +1,9 @@
+#include "ScreenEntitiesSeries.h"
+
+bool HasKind(const ScreenEntitiesSeries& series, int32_t typeCode)
+{
+    for (int32_t i = 0; i < series.figureKindCount; ++i)
+        if (series.figureKinds[i] == typeCode)
+            return true;
+    return false;
+}

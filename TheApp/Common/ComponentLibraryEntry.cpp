@@ -1,0 +1,49 @@
+#include "ComponentLibraryEntry.h"
+
+BOOL ComponentLibraryEntry::OnEntry(HINSTANCE library, DWORD reason, LPVOID reserved)
+{
+    if (reason == DLL_PROCESS_ATTACH)
+        return Attach(library);
+    if (reason == DLL_PROCESS_DETACH)
+        Detach(reserved);
+    return TRUE;
+}
+
+BOOL ComponentLibraryEntry::Attach(HINSTANCE library)
+{
+    if (m_resources == JoinResourceChain)
+    {
+        if (!AfxInitExtensionModule(m_module, library))
+            return FALSE;
+        new CDynLinkLibrary(m_module);
+    }
+    m_window = m_factory(library);
+    if (m_window->Initialize() == 0)
+    {
+        // The library does not stay: nothing of it may be left in the chain or on screen.
+        DestroyWindow();
+        if (m_resources == JoinResourceChain)
+            AfxTermExtensionModule(m_module);
+        return FALSE;
+    }
+    return TRUE;
+}
+
+void ComponentLibraryEntry::Detach(LPVOID reserved)
+{
+    if (reserved == nullptr && m_window != nullptr)
+    {
+        m_window->Unregister();
+        DestroyWindow();
+    }
+    m_window = nullptr;
+    if (m_resources == JoinResourceChain)
+        AfxTermExtensionModule(m_module);
+}
+
+void ComponentLibraryEntry::DestroyWindow()
+{
+    m_window->DestroyWindow();
+    delete m_window;
+    m_window = nullptr;
+}

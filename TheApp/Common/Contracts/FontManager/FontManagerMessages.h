@@ -1,0 +1,20 @@
+// Numbers of the requests that the series' font manager (SLOT_FONT_MANAGER) answers. Pointers in
+// wParam and lParam belong to the caller; the manager fills them and answers nonzero, or answers 0 and
+// leaves them as the caller set them.
+#pragma once
+#include <windows.h>
+
+// lParam CString* settings file of the project's model; 1 when it was read.
+constexpr UINT WM_FONT_LOAD_SETTINGS = 1025;
+// lParam a panel-font request (PanelFontRequest.h): fills the panel font's description.
+constexpr UINT WM_FONT_GET_PANEL_FONT = 1028;
+// lParam a panel-font request: fills its LOGFONT, ready to create.
+constexpr UINT WM_FONT_GET_LOGFONT = 1036;
+// lParam CString* face name; nonzero when the face may be used, the text then names the face to use.
+constexpr UINT WM_FONT_CHECK_FACE = 1037;
+// No parameters: reads the settings file of the last WM_FONT_LOAD_SETTINGS again.
+constexpr UINT WM_FONT_RELOAD_SETTINGS = 1047;
+// wParam a character set, lParam int32_t* code page.
+constexpr UINT WM_FONT_GET_CODE_PAGE = 1053;
+// lParam int32_t*: the panel-font number new texts start with.
+constexpr UINT WM_FONT_GET_DEFAULT_NUMBER = 1057;

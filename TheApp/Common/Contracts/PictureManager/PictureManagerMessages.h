@@ -1,0 +1,29 @@
+// Numbers of the requests that the series' picture manager (SLOT_PICTURE_MANAGER) answers. Pointers in
+// wParam and lParam belong to the caller. An answer of 0 means nothing was drawn, taken or filled.
+#pragma once
+#include <windows.h>
+
+// wParam int32_t* picture number, lParam CString* that receives the picture's name.
+constexpr UINT WM_PIC_GET_NAME = 1028;
+// lParam EditorViewOptions*: swaps the manager's view record with the caller's, before and after a
+// drawing; nonzero lets the drawing go ahead.
+constexpr UINT WM_PIC_EXCHANGE_VIEW = 1031;
+// wParam the device context of the drawing, lParam PictureFigureRecord*: draws the picture stretched
+// into the record's rectangle at the view's zoom; nonzero when drawn.
+constexpr UINT WM_PIC_DRAW_PICTURE = 1033;
+// wParam int32_t* picture number, lParam ScreenObjectRecord* of the referring object: counts one more
+// use of the picture; nonzero when it exists.
+constexpr UINT WM_PIC_ADD_USE = 1034;
+// wParam the picture number, lParam ScreenObjectRecord*: counts one use less; 0 when none was counted.
+constexpr UINT WM_PIC_RELEASE_USE = 1035;
+// wParam the picture number: nonzero when the picture exists.
+constexpr UINT WM_PIC_EXISTS = 1044;
+// wParam the choice's kind word, lParam PictureChoice*: lets the user choose a picture; 1 with the
+// chosen number in the record.
+constexpr UINT WM_PIC_CHOOSE = 1047;
+// wParam the picture number, lParam int32_t[2]: 1 with the picture's width and height.
+constexpr UINT WM_PIC_GET_SIZE = 1062;
+// wParam the zoom as an integer, lParam ScreenObjectRecord*: exports the pictures of the objects.
+constexpr UINT WM_PIC_EXPORT_OBJECTS = 1066;
+// The choice's kind word of the editor's picture-manager command.
+constexpr WPARAM PIC_CHOOSE_EDITOR_KIND = 31;

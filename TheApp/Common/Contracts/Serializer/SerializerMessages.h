@@ -1,0 +1,27 @@
+// Numbers of the requests that the serializers answer: the one of the current project format in
+// SLOT_CURRENT_SERIALIZER, an older format's in SLOT_SERIALIZER, or a window that claimed
+// SLOT_CURRENT_OWNER. Every call site names these constants; records passed by pointer stay the sender's.
+#pragma once
+#include <windows.h>
+
+// Screens.
+constexpr UINT WM_SER_SAVE_SCREEN = 1025; // lParam the ScreenObjectRecord whose list is stored
+constexpr UINT WM_SER_LOAD_SCREEN = 1026; // wParam the letter, lParam the ScreenFileRequest to fill
+// wParam ignored, lParam CString* folder: takes the folder's screen files into the project.
+constexpr UINT WM_SER_IMPORT_SCREEN_FILES = 1067;
+// wParam CString* file, lParam ScreenObjectRecord*.
+constexpr UINT WM_SER_EXPORT_OBJECTS_FILE = 1083;
+constexpr UINT WM_SER_IMPORT_OBJECTS_FILE = 1084;
+constexpr UINT WM_SER_LIST_OBJECT_FILES = 1105; // lParam ScreenListRecord* to fill
+
+// Project files and tag files.
+// wParam the ProjectOpenRecord, lParam a CString* project folder: writes the project's data files
+// into the folder; 0 when it failed.
+constexpr UINT WM_SER_SAVE_TAG_FILES = 1043;
+constexpr UINT WM_SER_LOAD_PROJECT_FILE = 1039; // lParam passed on from the hub's caller
+constexpr UINT WM_SER_PACK_TAG_FILES = 1045;
+// wParam a CString* that receives the format version text, lParam the ProjectOpenRecord.
+constexpr UINT WM_SER_READ_TRANSFER_PROJECT_INFO = 1051;
+// lParam the ProjectOpenRecord about to be opened.
+constexpr UINT WM_SER_READ_BINARY_SETTINGS_2 = 1091;
+constexpr UINT WM_SER_WRITE_TAG_INFO_XML = 1099;

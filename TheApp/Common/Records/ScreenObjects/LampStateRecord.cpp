@@ -1,0 +1,32 @@
+#include "Records/ScreenObjects/LampStateRecord.h"
+
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
+#include "SlotTable.h"
+#include "UiText.h"
+
+namespace
+{
+constexpr UINT kStateText = 52;
+constexpr UINT kText13 = 72;
+constexpr UINT kText14 = 5355;
+constexpr uint32_t kColourDisplayStateColour = 0x00FF00;
+constexpr uint32_t kMonochromeStateColour = 0xCCCCCC;
+
+bool IsColourDisplay()
+{
+    HWND database = GetSlotWindow(SLOT_PROJECT_DB);
+    if (database == nullptr)
+        return false;
+    int32_t colour = 0;
+    SendMessageA(database, WM_PDB_IS_COLOUR_DISPLAY, 0, reinterpret_cast<LPARAM>(&colour));
+    return colour != 0;
+}
+} // namespace
+
+LampStateRecord::LampStateRecord()
+{
+    FetchUiText(kStateText, m_StateText);
+    m_StateColour = IsColourDisplay() ? kColourDisplayStateColour : kMonochromeStateColour;
+    FetchUiText(kText13, m_Text13);
+    FetchUiText(kText14, m_Text14);
+}

@@ -1,0 +1,3 @@
+#include "Records/ScreenObjects/PictureChoice.h"
+
+PictureChoice::~PictureChoice() = default;

@@ -1,0 +1,1115 @@
+// Every record's copy against a source whose plain bytes all hold a pattern: a member added to a
+// record and forgotten by CopyFrom or the copy constructor shows as a byte that kept the fresh
+// record's value. Members that own memory (texts, arrays, maps) take a value through their own
+// calls and compare as values; they are listed per class below, so a new owning member that is
+// not listed is overwritten by the pattern and the test fails. The table pointer is left alone,
+// and so are the members a record's copy keeps (Kept).
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <string>
+#include <typeinfo>
+#include <type_traits>
+#include <vector>
+
+#include "CByteArray.h"
+#include "CDWordArray.h"
+#include "CStringArray.h"
+#include "Records/ScreenObjects/AlarmListDisplayRecord.h"
+#include "Records/ScreenObjects/AlarmLogRecord.h"
+#include "Records/ScreenObjects/BarGraphRecord.h"
+#include "Records/ScreenObjects/BitButtonRecord.h"
+#include "Records/ScreenObjects/BitCommandRecord.h"
+#include "Records/ScreenObjects/ButtonPartsRecord.h"
+#include "Records/Monitor/ByteArrayRecord.h"
+#include "Records/ScreenObjects/CalendarRecord.h"
+#include "Records/Project/AddressListSetting.h"
+#include "Records/Project/CellTableSetting.h"
+#include "Records/Communication/ChannelSetting.h"
+#include "Records/ScreenObjects/ChrInputRecord.h"
+#include "Records/ScreenObjects/ColouredFigureRecord.h"
+#include "Records/Communication/CommInterfaceSetting.h"
+#include "Records/Communication/CommunicationPortList.h"
+#include "Records/Communication/CommunicationSettings.h"
+#include "Records/Communication/EthernetSetting.h"
+#include "Records/Communication/LinkSetting.h"
+#include "Records/Communication/OwnedRecordArray.h"
+#include "Records/Communication/PortSetting.h"
+#include "Records/Communication/UserCommSetting.h"
+#include "Records/Project/GroupedArraySetting.h"
+#include "Records/Project/TextListSetting.h"
+#include "Records/Values/WordArrayRecord.h"
+#include "Records/Values/CompactValueRecord.h"
+#include "Records/ScreenObjects/ConditionTextRecord.h"
+#include "Records/Values/DWordListRecord.h"
+#include "Records/ScreenObjects/DataPartsRecord.h"
+#include "Records/Screens/EntityRowRecord.h"
+#include "Records/ScreenObjects/FigureRecord.h"
+#include "Records/ScreenObjects/FigureTextRecord.h"
+#include "Contracts/Archive/FileListRecord.h"
+#include "Records/ScreenObjects/FontRecord.h"
+#include "Records/Editor/GridFrameSettings.h"
+#include "Records/Values/IndexedTextRecord.h"
+#include "Records/Monitor/IntegerMapRecord.h"
+#include "Records/ScreenObjects/KeyButtonRecord.h"
+#include "Records/ScreenObjects/LampRecord.h"
+#include "Records/Project/LargeOptionsSetting.h"
+#include "Records/ScreenObjects/MessageDisplayRecord.h"
+#include "Records/ScreenObjects/MeterRecord.h"
+#include "Records/Devices/DeviceAddress.h"
+#include "Records/Devices/DeviceListEntry.h"
+#include "Records/Monitor/MonitorAddressRecord.h"
+#include "Records/Monitor/MonitorItemRecord.h"
+#include "Records/Monitor/MonitorTextListRecord.h"
+#include "Records/ScreenObjects/MultiLampRecord.h"
+#include "Records/Values/NamedObjectMap.h"
+#include "Records/Project/NamedValueSetting.h"
+#include "Records/ScreenObjects/NumDisplayRecord.h"
+#include "Records/ScreenObjects/NumInputRecord.h"
+#include "Records/ScreenObjects/ObjectTextRecord.h"
+#include "Records/Project/OptionsSetting.h"
+#include "Records/ScreenObjects/PartAppearanceRecord.h"
+#include "Records/ScreenObjects/PartsRecord.h"
+#include "Records/ScreenObjects/PictureDisplayRecord.h"
+#include "Records/ScreenObjects/PieChartRecord.h"
+#include "Records/ScreenObjects/PotentioMeterRecord.h"
+#include "Records/ScreenObjects/PrintButtonRecord.h"
+#include "Records/ScreenObjects/PrintCommandRecord.h"
+#include "Records/Project/ProjectFlagsSetting.h"
+#include "Records/Values/QuadWordRecord.h"
+#include "Records/ScreenObjects/ScreenButtonRecord.h"
+#include "Records/ScreenObjects/ScreenCommandRecord.h"
+#include "Records/Screens/ScreenListRecord.h"
+#include "Records/ScreenObjects/ScreenObjectRecord.h"
+#include "Records/Screens/ScreenRecord.h"
+#include "Records/Values/SixWordRecord.h"
+#include "Records/Project/SizeLimitsSetting.h"
+#include "Records/Values/TextArraysRecord.h"
+#include "Records/Values/TextEntryListRecord.h"
+#include "Records/ScreenObjects/TextFigureRecord.h"
+#include "Records/Values/TextItemRecord.h"
+#include "Records/Values/ThreeTextRecord.h"
+#include "Records/ScreenObjects/TimerRecord.h"
+#include "Records/ScreenObjects/TrendChartRecord.h"
+#include "Records/Project/TriggerConditionSetting.h"
+#include "Records/Project/UserSettingsRecord.h"
+#include "Records/ScreenObjects/VideoDisplayRecord.h"
+#include "Records/ScreenObjects/WordButtonRecord.h"
+#include "Records/ScreenObjects/WordCommandRecord.h"
+namespace
+{
+// Bytes from 0x01 to 0x3E: never a default of 0, never a floating-point NaN that a copy could alter.
+char PatternByte(size_t index, int seed)
+{
+    return static_cast<char>(0x01 + (index * 7 + static_cast<size_t>(seed)) % 0x3E);
+}
+
+struct Span
+{
+    size_t offset;
+    size_t size;
+    std::string name;
+    std::function<void(char*, int)> mark;                  // null: left as constructed
+    std::function<bool(const char*, const char*)> same;    // null: not compared
+};
+
+// Where the pattern goes in a T and how the other members get and compare their values.
+class Spans
+{
+public:
+    Spans(size_t size, bool hasTable) : m_size(size), m_hasTable(hasTable) {}
+
+    void Add(Span span) { m_spans.push_back(std::move(span)); }
+
+    void Fill(char* at, int seed) const
+    {
+        for (size_t i = 0; i < m_size; ++i)
+        {
+            if (IsPlain(i))
+                at[i] = PatternByte(i, seed);
+        }
+        for (const Span& span : m_spans)
+        {
+            if (span.mark)
+                span.mark(at + span.offset, seed);
+        }
+    }
+
+    // The first difference, empty when there is none.
+    std::string Difference(const char* expected, const char* actual) const
+    {
+        for (size_t i = 0; i < m_size; ++i)
+        {
+            if (IsPlain(i) && expected[i] != actual[i])
+                return "byte " + std::to_string(i);
+        }
+        for (const Span& span : m_spans)
+        {
+            if (span.same && !span.same(expected + span.offset, actual + span.offset))
+                return span.name;
+        }
+        return std::string();
+    }
+
+    void AddShifted(const Spans& inner, size_t offset, const std::string& name)
+    {
+        if (inner.m_hasTable)
+            Add({offset, sizeof(void*), name + " table", nullptr, nullptr});
+        for (const Span& span : inner.m_spans)
+            Add({offset + span.offset, span.size, span.name, span.mark, span.same});
+    }
+
+private:
+    bool IsPlain(size_t index) const
+    {
+        if (m_hasTable && index < sizeof(void*))
+            return false;
+        for (const Span& span : m_spans)
+        {
+            if (index >= span.offset && index < span.offset + span.size)
+                return false;
+        }
+        return true;
+    }
+
+    size_t m_size;
+    bool m_hasTable;
+    std::vector<Span> m_spans;
+};
+
+template <class T> const Spans& SpansOf();
+template <class T> void MarkValue(T& value, int seed);
+template <class T> bool SameValue(const T& a, const T& b);
+template <class T, size_t N> void MarkValue(std::array<T, N>& values, int seed);
+template <class T, size_t N> bool SameValue(const std::array<T, N>& a, const std::array<T, N>& b);
+template <class T, class A> void MarkValue(CArray<T, A>& array, int seed);
+template <class T, class A> bool SameValue(const CArray<T, A>& a, const CArray<T, A>& b);
+
+// Values of the owning member kinds; a record or struct member takes its own spans.
+void MarkValue(CString& text, int seed) { text.Format("text %d", seed); }
+bool SameValue(const CString& a, const CString& b) { return a == b; }
+
+template <class Array> void MarkNumbers(Array& array, int seed)
+{
+    array.SetSize(0);
+    array.Add(static_cast<typename std::remove_reference<decltype(array[0])>::type>(seed + 3));
+    array.Add(static_cast<typename std::remove_reference<decltype(array[0])>::type>(seed + 40));
+}
+template <class Array> bool SameElements(const Array& a, const Array& b)
+{
+    if (a.GetSize() != b.GetSize())
+        return false;
+    for (int i = 0; i < a.GetSize(); ++i)
+    {
+        if (!SameValue(a[i], b[i]))
+            return false;
+    }
+    return true;
+}
+bool SameValue(uint32_t a, uint32_t b) { return a == b; }
+void MarkValue(CDWordArray& array, int seed) { MarkNumbers(array, seed); }
+bool SameValue(const CDWordArray& a, const CDWordArray& b) { return SameElements(a, b); }
+void MarkValue(CByteArray& array, int seed) { MarkNumbers(array, seed); }
+bool SameValue(const CByteArray& a, const CByteArray& b) { return SameElements(a, b); }
+void MarkValue(CStringArray& array, int seed)
+{
+    array.SetSize(2);
+    MarkValue(array[0], seed);
+    MarkValue(array[1], seed + 1);
+}
+bool SameValue(const CStringArray& a, const CStringArray& b) { return SameElements(a, b); }
+
+void MarkValue(CObjectGroupList&, int) {}
+bool SameValue(const CObjectGroupList& a, const CObjectGroupList& b) { return a.GetSize() == b.GetSize(); }
+
+void MarkValue(CMap<int32_t, int32_t, int32_t, int32_t>& map, int seed)
+{
+    map.SetAt(seed, 1);
+    map.SetAt(seed + 17, 2);
+}
+bool SameValue(const CMap<int32_t, int32_t, int32_t, int32_t>& a, const CMap<int32_t, int32_t, int32_t, int32_t>& b)
+{
+    if (a.GetCount() != b.GetCount() || a.GetHashTableSize() != b.GetHashTableSize())
+        return false;
+    for (POSITION at = a.GetStartPosition(); at;)
+    {
+        int32_t key, value, other;
+        a.GetNextAssoc(at, key, value);
+        if (!b.Lookup(key, other) || other != value)
+            return false;
+    }
+    return true;
+}
+
+// An owned list is copied by value into entries of the copy's own: equal entries, other pointers.
+template <class T> T* MarkedEntry(const T*, int seed)
+{
+    T* entry = new T();
+    MarkValue(*entry, seed);
+    return entry;
+}
+// Kind families get real kinds, since a kind code that names no class is not copied.
+template <class Family> Family* MarkedKind(int32_t kind, int seed)
+{
+    Family* entry = Family::Create(kind);
+    entry->m_field2 = seed;
+    return entry;
+}
+PortSetting* MarkedEntry(const PortSetting*, int seed)
+{
+    PortSetting* entry = MarkedKind<PortSetting>(seed % 2, seed);
+    entry->m_field3 = static_cast<uint32_t>(seed);
+    return entry;
+}
+LinkSetting* MarkedEntry(const LinkSetting*, int seed)
+{
+    LinkSetting* entry = MarkedKind<LinkSetting>(1 + seed % 2, seed);
+    entry->m_field3.Add(static_cast<DWORD>(seed));
+    return entry;
+}
+template <class T, class C> void MarkValue(OwnedPtrArray<T, C>& list, int seed)
+{
+    DeleteOwnedRecords<T>(list);
+    list.Add(MarkedEntry(static_cast<const T*>(nullptr), seed));
+    list.Add(MarkedEntry(static_cast<const T*>(nullptr), seed + 1));
+}
+template <class T, class C> bool SameValue(const OwnedPtrArray<T, C>& a, const OwnedPtrArray<T, C>& b)
+{
+    if (a.GetSize() != b.GetSize())
+        return false;
+    for (int i = 0; i < a.GetSize(); ++i)
+    {
+        const T* first = static_cast<const T*>(a[i]);
+        const T* second = static_cast<const T*>(b[i]);
+        if (first == nullptr || second == nullptr || first == second || typeid(*first) != typeid(*second) ||
+            !SameValue(*first, *second))
+            return false;
+    }
+    return true;
+}
+// The name list is a derived list type, which the templates above would not be chosen for.
+void MarkValue(IndexedNameList& list, int seed) { MarkValue(static_cast<IndexedNameList::OwnedPtrArray&>(list), seed); }
+bool SameValue(const IndexedNameList& a, const IndexedNameList& b)
+{
+    return SameValue(static_cast<const IndexedNameList::OwnedPtrArray&>(a), static_cast<const IndexedNameList::OwnedPtrArray&>(b));
+}
+
+template <class T> void MarkValue(T& value, int seed) { SpansOf<T>().Fill(reinterpret_cast<char*>(&value), seed); }
+template <class T> bool SameValue(const T& a, const T& b)
+{
+    return SpansOf<T>().Difference(reinterpret_cast<const char*>(&a), reinterpret_cast<const char*>(&b)).empty();
+}
+template <class T, size_t N> void MarkValue(std::array<T, N>& values, int seed)
+{
+    for (size_t i = 0; i < N; ++i)
+        MarkValue(values[i], seed + static_cast<int>(i));
+}
+template <class T, size_t N> bool SameValue(const std::array<T, N>& a, const std::array<T, N>& b)
+{
+    for (size_t i = 0; i < N; ++i)
+    {
+        if (!SameValue(a[i], b[i]))
+            return false;
+    }
+    return true;
+}
+template <class T, class A> void MarkValue(CArray<T, A>& array, int seed)
+{
+    array.SetSize(2);
+    MarkValue(array[0], seed);
+    MarkValue(array[1], seed + 5);
+}
+template <class T, class A> bool SameValue(const CArray<T, A>& a, const CArray<T, A>& b) { return SameElements(a, b); }
+
+// Collects a record class's spans; Describe below lists each class's own members, then its base's.
+template <class R> class Layout
+{
+public:
+    explicit Layout(Spans& spans) : m_spans(spans) {}
+
+    template <class C, class M> void Owned(const char* name, M C::*member)
+    {
+        size_t offset = OffsetOf(member);
+        m_spans.Add({offset, sizeof(M), name,
+                     [](char* at, int seed) { MarkValue(*reinterpret_cast<M*>(at), seed); },
+                     [](const char* a, const char* b) {
+                         return SameValue(*reinterpret_cast<const M*>(a), *reinterpret_cast<const M*>(b));
+                     }});
+    }
+
+    template <class C, class M> void Kept(M C::*member)
+    {
+        m_spans.Add({OffsetOf(member), sizeof(M), "kept", nullptr, nullptr});
+    }
+
+private:
+    template <class C, class M> static size_t OffsetOf(M C::*member)
+    {
+        alignas(R) static char storage[sizeof(R)];
+        const R* probe = reinterpret_cast<const R*>(storage);
+        return static_cast<size_t>(reinterpret_cast<const char*>(&(probe->*member)) - storage);
+    }
+
+    Spans& m_spans;
+};
+
+template <class R> void Describe(Layout<R>&, const void*) {}
+
+template <class R> void Describe(Layout<R>& layout, const IndexedNameSetting*)
+{
+    layout.Owned("IndexedNameSetting::m_Name", &IndexedNameSetting::m_Name);
+}
+
+template <class R> void Describe(Layout<R>& layout, const AddressListSetting*)
+{
+    layout.Owned("AddressListSetting::m_field10", &AddressListSetting::m_field10);
+    layout.Owned("AddressListSetting::m_field12", &AddressListSetting::m_field12);
+    layout.Owned("AddressListSetting::m_Names", &AddressListSetting::m_Names);
+    layout.Owned("AddressListSetting::m_PortAddresses", &AddressListSetting::m_PortAddresses);
+    layout.Owned("AddressListSetting::m_TextArrays", &AddressListSetting::m_TextArrays);
+}
+
+template <class R> void Describe(Layout<R>& layout, const PortAddressEntry*)
+{
+    layout.Owned("PortAddressEntry::m_field2", &PortAddressEntry::m_field2);
+    layout.Owned("PortAddressEntry::m_field3", &PortAddressEntry::m_field3);
+}
+
+template <class R> void Describe(Layout<R>& layout, const PortSetting*)
+{
+    layout.Owned("PortSetting::m_field2", &PortSetting::m_field2);
+}
+
+template <class R> void Describe(Layout<R>& layout, const LinkSetting*)
+{
+    layout.Owned("LinkSetting::m_field3", &LinkSetting::m_field3);
+}
+
+template <class R> void Describe(Layout<R>& layout, const UserCommSetting*)
+{
+    layout.Owned("UserCommSetting::m_field1", &UserCommSetting::m_field1);
+    layout.Owned("UserCommSetting::m_Condition", &UserCommSetting::m_Condition);
+    layout.Owned("UserCommSetting::m_Ports", &UserCommSetting::m_Ports);
+}
+
+template <class R> void Describe(Layout<R>& layout, const CommInterfaceSetting*)
+{
+    layout.Owned("CommInterfaceSetting::m_field1", &CommInterfaceSetting::m_field1);
+    layout.Owned("CommInterfaceSetting::m_field2", &CommInterfaceSetting::m_field2);
+    layout.Owned("CommInterfaceSetting::m_UserComms", &CommInterfaceSetting::m_UserComms);
+    layout.Owned("CommInterfaceSetting::m_field4", &CommInterfaceSetting::m_field4);
+    layout.Owned("CommInterfaceSetting::m_field7", &CommInterfaceSetting::m_field7);
+}
+
+template <class R> void Describe(Layout<R>& layout, const ProjectArraySetting*)
+{
+    layout.Owned("ProjectArraySetting::m_Interfaces", &ProjectArraySetting::m_Interfaces);
+}
+
+template <class R> void Describe(Layout<R>& layout, const NetworkAddressSetting*)
+{
+    layout.Owned("NetworkAddressSetting::m_IpAddress", &NetworkAddressSetting::m_IpAddress);
+    layout.Owned("NetworkAddressSetting::m_SetIpAddress", &NetworkAddressSetting::m_SetIpAddress);
+    layout.Owned("NetworkAddressSetting::m_SubnetMask", &NetworkAddressSetting::m_SubnetMask);
+    layout.Owned("NetworkAddressSetting::m_DefaultGateway", &NetworkAddressSetting::m_DefaultGateway);
+    layout.Owned("NetworkAddressSetting::m_Comment", &NetworkAddressSetting::m_Comment);
+    layout.Owned("NetworkAddressSetting::m_field8", &NetworkAddressSetting::m_field8);
+}
+
+template <class R> void Describe(Layout<R>& layout, const CommunicationPortList*)
+{
+    layout.Owned("CommunicationPortList::m_Entries", &CommunicationPortList::m_Entries);
+}
+
+template <class R> void Describe(Layout<R>& layout, const OwnedRecordArray*)
+{
+    layout.Owned("OwnedRecordArray::m_Links", &OwnedRecordArray::m_Links);
+}
+
+template <class R> void Describe(Layout<R>& layout, const ListEntrySetting*)
+{
+    layout.Owned("ListEntrySetting::m_field1", &ListEntrySetting::m_field1);
+}
+
+template <class R> void Describe(Layout<R>& layout, const EthernetTableSetting*)
+{
+    layout.Owned("EthernetTableSetting::m_field2", &EthernetTableSetting::m_field2);
+    layout.Owned("EthernetTableSetting::m_field4", &EthernetTableSetting::m_field4);
+    layout.Owned("EthernetTableSetting::m_field8", &EthernetTableSetting::m_field8);
+    layout.Owned("EthernetTableSetting::m_field9", &EthernetTableSetting::m_field9);
+    layout.Owned("EthernetTableSetting::m_field10", &EthernetTableSetting::m_field10);
+}
+
+template <class R> void Describe(Layout<R>& layout, const EthernetSetting*)
+{
+    layout.Owned("EthernetSetting::m_field2", &EthernetSetting::m_field2);
+    layout.Owned("EthernetSetting::m_MasterIpAddress", &EthernetSetting::m_MasterIpAddress);
+    layout.Owned("EthernetSetting::m_field7", &EthernetSetting::m_field7);
+    layout.Owned("EthernetSetting::m_field9", &EthernetSetting::m_field9);
+}
+
+template <class R> void Describe(Layout<R>& layout, const GroupedArraySetting*)
+{
+    layout.Owned("GroupedArraySetting::m_Quadruples", &GroupedArraySetting::m_Quadruples);
+    layout.Owned("GroupedArraySetting::m_field6", &GroupedArraySetting::m_field6);
+    layout.Owned("GroupedArraySetting::m_Texts", &GroupedArraySetting::m_Texts);
+}
+
+template <class R> void Describe(Layout<R>& layout, const TextListSetting*)
+{
+    layout.Owned("TextListSetting::m_field1", &TextListSetting::m_field1);
+    layout.Owned("TextListSetting::m_field2", &TextListSetting::m_field2);
+    layout.Owned("TextListSetting::m_field3", &TextListSetting::m_field3);
+}
+
+template <class R> void Describe(Layout<R>& layout, const WordArrayRecord*)
+{
+    layout.Owned("WordArrayRecord::m_Values", &WordArrayRecord::m_Values);
+}
+
+template <class R> void Describe(Layout<R>& layout, const DataLimitBlock*)
+{
+    layout.Owned("DataLimitBlock::m_field6", &DataLimitBlock::m_field6);
+}
+
+template <class R> void Describe(Layout<R>& layout, const AlarmLogColumn*)
+{
+    layout.Owned("AlarmLogColumn::m_Title", &AlarmLogColumn::m_Title);
+}
+
+template <class R> void Describe(Layout<R>& layout, const SizeLimitEntry*)
+{
+    layout.Owned("SizeLimitEntry::m_field3", &SizeLimitEntry::m_field3);
+}
+
+template <class R> void Describe(Layout<R>& layout, const LampStateRecord*)
+{
+    layout.Owned("LampStateRecord::m_StateText", &LampStateRecord::m_StateText);
+    layout.Owned("LampStateRecord::m_Text8", &LampStateRecord::m_Text8);
+    layout.Owned("LampStateRecord::m_Text13", &LampStateRecord::m_Text13);
+    layout.Owned("LampStateRecord::m_Text14", &LampStateRecord::m_Text14);
+}
+
+template <class R> void Describe(Layout<R>& layout, const ScreenObjectRecord*)
+{
+    layout.Owned("ScreenObjectRecord::m_Objects", &ScreenObjectRecord::m_Objects);
+    layout.Owned("ScreenObjectRecord::m_Text", &ScreenObjectRecord::m_Text);
+}
+
+template <class R> void Describe(Layout<R>& layout, const FigureRecord*)
+{
+    layout.Owned("FigureRecord::m_field11", &FigureRecord::m_field11);
+    Describe(layout, static_cast<const ScreenObjectRecord*>(nullptr));
+}
+
+template <class R> void Describe(Layout<R>& layout, const PartAppearanceRecord*)
+{
+    Describe(layout, static_cast<const FigureRecord*>(nullptr));
+}
+
+template <class R> void Describe(Layout<R>& layout, const PartsRecord*)
+{
+    layout.Owned("PartsRecord::m_KindName", &PartsRecord::m_KindName);
+    layout.Owned("PartsRecord::m_Font", &PartsRecord::m_Font);
+    layout.Owned("PartsRecord::m_SecondFont", &PartsRecord::m_SecondFont);
+    layout.Owned("PartsRecord::m_Comment", &PartsRecord::m_Comment);
+    layout.Owned("PartsRecord::m_Trigger", &PartsRecord::m_Trigger);
+    layout.Owned("PartsRecord::m_field21", &PartsRecord::m_field21);
+    layout.Owned("PartsRecord::m_field22", &PartsRecord::m_field22);
+    layout.Kept(&PartsRecord::m_TransientIndex);
+    Describe(layout, static_cast<const PartAppearanceRecord*>(nullptr));
+}
+
+template <class R> void Describe(Layout<R>& layout, const AlarmLogRecord*)
+{
+    layout.Owned("AlarmLogRecord::m_Columns", &AlarmLogRecord::m_Columns);
+    Describe(layout, static_cast<const PartsRecord*>(nullptr));
+}
+
+template <class R> void Describe(Layout<R>& layout, const BitCommandRecord*)
+{
+    layout.Owned("BitCommandRecord::m_Texts", &BitCommandRecord::m_Texts);
+    Describe(layout, static_cast<const PartsRecord*>(nullptr));
+}
+
+template <class R> void Describe(Layout<R>& layout, const ButtonPartsRecord*)
+{
+    layout.Owned("ButtonPartsRecord::m_field2", &ButtonPartsRecord::m_field2);
+    layout.Owned("ButtonPartsRecord::m_field4", &ButtonPartsRecord::m_field4);
+    Describe(layout, static_cast<const PartsRecord*>(nullptr));
+}
+
+template <class R> void Describe(Layout<R>& layout, const ByteArrayRecord*)
+{
+    layout.Owned("ByteArrayRecord::m_Bytes", &ByteArrayRecord::m_Bytes);
+}
+
+template <class R> void Describe(Layout<R>& layout, const DataPartsRecord*)
+{
+    layout.Owned("DataPartsRecord::m_field3", &DataPartsRecord::m_field3);
+    layout.Owned("DataPartsRecord::m_field5", &DataPartsRecord::m_field5);
+    layout.Owned("DataPartsRecord::m_field12", &DataPartsRecord::m_field12);
+    layout.Owned("DataPartsRecord::m_LimitA", &DataPartsRecord::m_LimitA);
+    layout.Owned("DataPartsRecord::m_LimitB", &DataPartsRecord::m_LimitB);
+    Describe(layout, static_cast<const PartsRecord*>(nullptr));
+}
+
+template <class R> void Describe(Layout<R>& layout, const CalendarRecord*)
+{
+    Describe(layout, static_cast<const DataPartsRecord*>(nullptr));
+}
+
+template <class R> void Describe(Layout<R>& layout, const ChannelSetting*)
+{
+    layout.Owned("ChannelSetting::m_field2", &ChannelSetting::m_field2);
+    layout.Owned("ChannelSetting::m_ColorRange", &ChannelSetting::m_ColorRange);
+    layout.Owned("ChannelSetting::m_field5", &ChannelSetting::m_field5);
+}
+
+template <class R> void Describe(Layout<R>& layout, const ChrInputRecord*)
+{
+    Describe(layout, static_cast<const DataPartsRecord*>(nullptr));
+}
+
+template <class R> void Describe(Layout<R>& layout, const ColouredFigureRecord*)
+{
+    Describe(layout, static_cast<const FigureRecord*>(nullptr));
+}
+
+template <class R> void Describe(Layout<R>& layout, const ConditionTextRecord*)
+{
+    layout.Owned("ConditionTextRecord::m_Text", &ConditionTextRecord::m_Text);
+}
+
+template <class R> void Describe(Layout<R>& layout, const DWordListRecord*)
+{
+    layout.Owned("DWordListRecord::m_Key", &DWordListRecord::m_Key);
+    layout.Owned("DWordListRecord::m_Values", &DWordListRecord::m_Values);
+}
+
+template <class R> void Describe(Layout<R>& layout, const DeviceAddressRef*)
+{
+    layout.Owned("DeviceAddressRef::m_field8", &DeviceAddressRef::m_field8);
+}
+
+template <class R> void Describe(Layout<R>& layout, const IndexedTextEntry*)
+{
+    layout.Owned("IndexedTextEntry::m_Text", &IndexedTextEntry::m_Text);
+}
+
+template <class R> void Describe(Layout<R>& layout, const IndexedTextRecord*)
+{
+    layout.Owned("IndexedTextRecord::m_Text", &IndexedTextRecord::m_Text);
+}
+
+template <class R> void Describe(Layout<R>& layout, const LampRecord*)
+{
+    Describe(layout, static_cast<const ButtonPartsRecord*>(nullptr));
+}
+
+template <class R> void Describe(Layout<R>& layout, const LargeOptionsSetting*)
+{
+    layout.Owned("LargeOptionsSetting::m_field8", &LargeOptionsSetting::m_field8);
+    layout.Owned("LargeOptionsSetting::m_field10", &LargeOptionsSetting::m_field10);
+    layout.Owned("LargeOptionsSetting::m_Texts", &LargeOptionsSetting::m_Texts);
+}
+
+template <class R> void Describe(Layout<R>& layout, const ManyTextSetting*)
+{
+    layout.Owned("ManyTextSetting::m_FirstTexts", &ManyTextSetting::m_FirstTexts);
+    layout.Owned("ManyTextSetting::m_SecondTexts", &ManyTextSetting::m_SecondTexts);
+}
+
+template <class R> void Describe(Layout<R>& layout, const MeterRecord*)
+{
+    layout.Owned("MeterRecord::m_field14", &MeterRecord::m_field14);
+    Describe(layout, static_cast<const DataPartsRecord*>(nullptr));
+}
+
+template <class R> void Describe(Layout<R>& layout, const MonitorEntryRecord*)
+{
+    layout.Owned("MonitorEntryRecord::m_Texts", &MonitorEntryRecord::m_Texts);
+}
+
+template <class R> void Describe(Layout<R>& layout, const MonitorItemRecord*)
+{
+    layout.Owned("MonitorItemRecord::m_Texts", &MonitorItemRecord::m_Texts);
+}
+
+template <class R> void Describe(Layout<R>& layout, const MonitorTextListRecord*)
+{
+    layout.Owned("MonitorTextListRecord::m_Texts", &MonitorTextListRecord::m_Texts);
+    layout.Owned("MonitorTextListRecord::m_field4", &MonitorTextListRecord::m_field4);
+}
+
+template <class R> void Describe(Layout<R>& layout, const MultiLampStateRecord*)
+{
+    layout.Owned("MultiLampStateRecord::m_field3", &MultiLampStateRecord::m_field3);
+    layout.Owned("MultiLampStateRecord::m_field8", &MultiLampStateRecord::m_field8);
+}
+
+template <class R> void Describe(Layout<R>& layout, const NamedTextRecord*)
+{
+    layout.Owned("NamedTextRecord::m_Name", &NamedTextRecord::m_Name);
+    layout.Owned("NamedTextRecord::m_field2", &NamedTextRecord::m_field2);
+    layout.Owned("NamedTextRecord::m_field4", &NamedTextRecord::m_field4);
+    layout.Owned("NamedTextRecord::m_field6", &NamedTextRecord::m_field6);
+    layout.Owned("NamedTextRecord::m_field8", &NamedTextRecord::m_field8);
+    layout.Owned("NamedTextRecord::m_field10", &NamedTextRecord::m_field10);
+    layout.Owned("NamedTextRecord::m_field12", &NamedTextRecord::m_field12);
+    layout.Owned("NamedTextRecord::m_field15", &NamedTextRecord::m_field15);
+    layout.Owned("NamedTextRecord::m_field17", &NamedTextRecord::m_field17);
+}
+
+template <class R> void Describe(Layout<R>& layout, const NumDisplayRecord*)
+{
+    Describe(layout, static_cast<const DataPartsRecord*>(nullptr));
+}
+
+template <class R> void Describe(Layout<R>& layout, const NumInputRecord*)
+{
+    Describe(layout, static_cast<const DataPartsRecord*>(nullptr));
+}
+
+template <class R> void Describe(Layout<R>& layout, const NumberListRecord*)
+{
+    layout.Owned("NumberListRecord::m_Numbers", &NumberListRecord::m_Numbers);
+}
+
+template <class R> void Describe(Layout<R>& layout, const OptionsSetting*)
+{
+    layout.Owned("OptionsSetting::m_field3", &OptionsSetting::m_field3);
+}
+
+template <class R> void Describe(Layout<R>& layout, const OrderedIndexSetting*)
+{
+    layout.Owned("OrderedIndexSetting::m_Order", &OrderedIndexSetting::m_Order);
+}
+
+template <class R> void Describe(Layout<R>& layout, const PictureDisplayRecord*)
+{
+    layout.Owned("PictureDisplayRecord::m_PictureNumbers", &PictureDisplayRecord::m_PictureNumbers);
+    Describe(layout, static_cast<const PartsRecord*>(nullptr));
+}
+
+template <class R> void Describe(Layout<R>& layout, const PotentioMeterRecord*)
+{
+    Describe(layout, static_cast<const PartsRecord*>(nullptr));
+}
+
+template <class R> void Describe(Layout<R>& layout, const PrintButtonRecord*)
+{
+    Describe(layout, static_cast<const ButtonPartsRecord*>(nullptr));
+}
+
+template <class R> void Describe(Layout<R>& layout, const PrintCommandRecord*)
+{
+    Describe(layout, static_cast<const PartsRecord*>(nullptr));
+}
+
+template <class R> void Describe(Layout<R>& layout, const ProjectFlagsSetting*)
+{
+    layout.Owned("ProjectFlagsSetting::m_field4", &ProjectFlagsSetting::m_field4);
+    layout.Owned("ProjectFlagsSetting::m_field6", &ProjectFlagsSetting::m_field6);
+    layout.Owned("ProjectFlagsSetting::m_OrderedIndex", &ProjectFlagsSetting::m_OrderedIndex);
+}
+
+template <class R> void Describe(Layout<R>& layout, const ProjectTriggerSetting*)
+{
+    layout.Owned("ProjectTriggerSetting::m_Condition", &ProjectTriggerSetting::m_Condition);
+}
+
+template <class R> void Describe(Layout<R>& layout, const ScreenButtonRecord*)
+{
+    Describe(layout, static_cast<const ButtonPartsRecord*>(nullptr));
+}
+
+template <class R> void Describe(Layout<R>& layout, const ScreenCommandRecord*)
+{
+    layout.Owned("ScreenCommandRecord::m_Texts", &ScreenCommandRecord::m_Texts);
+    Describe(layout, static_cast<const PartsRecord*>(nullptr));
+}
+
+template <class R> void Describe(Layout<R>& layout, const ScreenListRecord*)
+{
+    layout.Owned("ScreenListRecord::m_Screens", &ScreenListRecord::m_Screens);
+    layout.Owned("ScreenListRecord::m_field3", &ScreenListRecord::m_field3);
+    Describe(layout, static_cast<const ScreenObjectRecord*>(nullptr));
+}
+
+template <class R> void Describe(Layout<R>& layout, const ScreenRecord*)
+{
+    layout.Owned("ScreenRecord::m_Name", &ScreenRecord::m_Name);
+}
+
+template <class R> void Describe(Layout<R>& layout, const ScriptCommandRecord*)
+{
+    Describe(layout, static_cast<const PartsRecord*>(nullptr));
+}
+
+template <class R> void Describe(Layout<R>& layout, const StyledTextItemRecord*)
+{
+    layout.Owned("StyledTextItemRecord::m_TextItem", &StyledTextItemRecord::m_TextItem);
+}
+
+template <class R> void Describe(Layout<R>& layout, const TextAndWordsRecord*)
+{
+    layout.Owned("TextAndWordsRecord::m_Texts", &TextAndWordsRecord::m_Texts);
+}
+
+template <class R> void Describe(Layout<R>& layout, const TextArraysRecord*)
+{
+    layout.Owned("TextArraysRecord::m_field1", &TextArraysRecord::m_field1);
+    layout.Owned("TextArraysRecord::m_field2", &TextArraysRecord::m_field2);
+    layout.Owned("TextArraysRecord::m_field3", &TextArraysRecord::m_field3);
+}
+
+template <class R> void Describe(Layout<R>& layout, const DeviceListEntry*)
+{
+    layout.Owned("DeviceListEntry::m_DisplayText", &DeviceListEntry::m_DisplayText);
+    layout.Owned("DeviceListEntry::m_Symbol", &DeviceListEntry::m_Symbol);
+    layout.Owned("DeviceListEntry::m_ExtraText", &DeviceListEntry::m_ExtraText);
+}
+
+template <class R> void Describe(Layout<R>& layout, const TextFigureRecord*)
+{
+    layout.Owned("TextFigureRecord::m_FigureText", &TextFigureRecord::m_FigureText);
+    layout.Owned("TextFigureRecord::m_TextFont", &TextFigureRecord::m_TextFont);
+    Describe(layout, static_cast<const FigureRecord*>(nullptr));
+}
+
+template <class R> void Describe(Layout<R>& layout, const TextItemRecord*)
+{
+    layout.Owned("TextItemRecord::m_Text", &TextItemRecord::m_Text);
+}
+
+template <class R> void Describe(Layout<R>& layout, const TextValuesEntry*)
+{
+    layout.Owned("TextValuesEntry::m_Text", &TextValuesEntry::m_Text);
+}
+
+template <class R> void Describe(Layout<R>& layout, const ThreeTextRecord*)
+{
+    layout.Owned("ThreeTextRecord::m_field1", &ThreeTextRecord::m_field1);
+    layout.Owned("ThreeTextRecord::m_field2", &ThreeTextRecord::m_field2);
+    layout.Owned("ThreeTextRecord::m_field3", &ThreeTextRecord::m_field3);
+}
+
+template <class R> void Describe(Layout<R>& layout, const TimerRecord*)
+{
+    Describe(layout, static_cast<const PartsRecord*>(nullptr));
+}
+
+template <class R> void Describe(Layout<R>& layout, const TriggerConditionSetting*)
+{
+    layout.Owned("TriggerConditionSetting::m_field3", &TriggerConditionSetting::m_field3);
+    layout.Owned("TriggerConditionSetting::m_field8", &TriggerConditionSetting::m_field8);
+    layout.Owned("TriggerConditionSetting::m_field11", &TriggerConditionSetting::m_field11);
+}
+
+template <class R> void Describe(Layout<R>& layout, const UserSettingsRecord*)
+{
+    layout.Owned("UserSettingsRecord::m_InitialFolder", &UserSettingsRecord::m_InitialFolder);
+    layout.Owned("UserSettingsRecord::m_WorkingFolder", &UserSettingsRecord::m_WorkingFolder);
+    layout.Owned("UserSettingsRecord::m_ProjectName", &UserSettingsRecord::m_ProjectName);
+    layout.Owned("UserSettingsRecord::m_SourceFolder", &UserSettingsRecord::m_SourceFolder);
+}
+
+template <class R> void Describe(Layout<R>& layout, const ValueTextRecord*)
+{
+    layout.Owned("ValueTextRecord::m_Text", &ValueTextRecord::m_Text);
+}
+
+template <class R> void Describe(Layout<R>& layout, const VideoDisplayRecord*)
+{
+    Describe(layout, static_cast<const PartsRecord*>(nullptr));
+}
+
+template <class R> void Describe(Layout<R>& layout, const WordButtonRecord*)
+{
+    Describe(layout, static_cast<const ButtonPartsRecord*>(nullptr));
+}
+
+template <class R> void Describe(Layout<R>& layout, const WordCommandRecord*)
+{
+    layout.Owned("WordCommandRecord::m_Texts", &WordCommandRecord::m_Texts);
+    Describe(layout, static_cast<const PartsRecord*>(nullptr));
+}
+
+template <class R> void Describe(Layout<R>& layout, const BitButtonRecord*)
+{
+    Describe(layout, static_cast<const ButtonPartsRecord*>(nullptr));
+}
+
+template <class R> void Describe(Layout<R>& layout, const AlarmListDisplayRecord*)
+{
+    layout.Owned("AlarmListDisplayRecord::m_Values", &AlarmListDisplayRecord::m_Values);
+    layout.Owned("AlarmListDisplayRecord::m_FlagTables", &AlarmListDisplayRecord::m_FlagTables);
+    Describe(layout, static_cast<const PartsRecord*>(nullptr));
+}
+
+template <class R> void Describe(Layout<R>& layout, const BarGraphRecord*)
+{
+    layout.Owned("BarGraphRecord::m_Blocks", &BarGraphRecord::m_Blocks);
+    Describe(layout, static_cast<const DataPartsRecord*>(nullptr));
+}
+
+template <class R> void Describe(Layout<R>& layout, const MessageDisplayRecord*)
+{
+    layout.Owned("MessageDisplayRecord::m_field1", &MessageDisplayRecord::m_field1);
+    layout.Owned("MessageDisplayRecord::m_MessageItems", &MessageDisplayRecord::m_MessageItems);
+    Describe(layout, static_cast<const DataPartsRecord*>(nullptr));
+}
+
+template <class R> void Describe(Layout<R>& layout, const MultiLampRecord*)
+{
+    layout.Owned("MultiLampRecord::m_StateTemplate", &MultiLampRecord::m_StateTemplate);
+    layout.Owned("MultiLampRecord::m_StateTexts", &MultiLampRecord::m_StateTexts);
+    layout.Owned("MultiLampRecord::m_DefaultStateText", &MultiLampRecord::m_DefaultStateText);
+    Describe(layout, static_cast<const ButtonPartsRecord*>(nullptr));
+}
+
+template <class R> void Describe(Layout<R>& layout, const PieChartRecord*)
+{
+    layout.Owned("PieChartRecord::m_Sectors", &PieChartRecord::m_Sectors);
+    Describe(layout, static_cast<const PartsRecord*>(nullptr));
+}
+
+template <class R> void Describe(Layout<R>& layout, const SizeLimitsSetting*)
+{
+    layout.Owned("SizeLimitsSetting::m_Entries", &SizeLimitsSetting::m_Entries);
+}
+
+template <class R> void Describe(Layout<R>& layout, const TrendChartRecord*)
+{
+    layout.Owned("TrendChartRecord::m_Pens", &TrendChartRecord::m_Pens);
+    Describe(layout, static_cast<const DataPartsRecord*>(nullptr));
+}
+
+template <class R> void Describe(Layout<R>& layout, const FontRecord*)
+{
+    layout.Owned("FontRecord::m_StyleName", &FontRecord::m_StyleName);
+}
+
+template <class R> void Describe(Layout<R>& layout, const ObjectTextRecord*)
+{
+    layout.Owned("ObjectTextRecord::m_field1", &ObjectTextRecord::m_field1);
+    layout.Owned("ObjectTextRecord::m_field4", &ObjectTextRecord::m_field4);
+    layout.Owned("ObjectTextRecord::m_field6", &ObjectTextRecord::m_field6);
+    layout.Owned("ObjectTextRecord::m_field8", &ObjectTextRecord::m_field8);
+    layout.Owned("ObjectTextRecord::m_field10", &ObjectTextRecord::m_field10);
+    layout.Owned("ObjectTextRecord::m_field13", &ObjectTextRecord::m_field13);
+}
+
+template <class R> void Describe(Layout<R>& layout, const IntegerMapRecord*)
+{
+    layout.Owned("IntegerMapRecord::m_Map", &IntegerMapRecord::m_Map);
+}
+
+template <class R> void Describe(Layout<R>& layout, const RecordArraySetting*)
+{
+    layout.Owned("RecordArraySetting::m_Options", &RecordArraySetting::m_Options);
+}
+
+template <class R> void Describe(Layout<R>& layout, const SixteenEntryTable*)
+{
+    layout.Owned("SixteenEntryTable::m_Entries", &SixteenEntryTable::m_Entries);
+}
+
+template <class R> void Describe(Layout<R>& layout, const EntityRowListRecord*)
+{
+    layout.Owned("EntityRowListRecord::m_Rows", &EntityRowListRecord::m_Rows);
+}
+
+template <class R> void Describe(Layout<R>& layout, const EntityRowRecord*)
+{
+    layout.Owned("EntityRowRecord::m_field2", &EntityRowRecord::m_field2);
+    layout.Owned("EntityRowRecord::m_field4", &EntityRowRecord::m_field4);
+}
+
+template <class R> void Describe(Layout<R>& layout, const FileListRecord*)
+{
+    layout.Owned("FileListRecord::m_Files", &FileListRecord::m_Files);
+    layout.Owned("FileListRecord::m_BaseFolder", &FileListRecord::m_BaseFolder);
+    layout.Kept(&FileListRecord::m_TargetFolder);
+}
+
+template <class R> void Describe(Layout<R>& layout, const NamedValueSetting*)
+{
+    layout.Owned("NamedValueSetting::m_field2", &NamedValueSetting::m_field2);
+    layout.Owned("NamedValueSetting::m_field3", &NamedValueSetting::m_field3);
+    layout.Kept(&NamedValueSetting::m_field4);
+}
+
+template <class R> void Describe(Layout<R>& layout, const KeyButtonRecord*)
+{
+    layout.Owned("KeyButtonRecord::m_field2", &KeyButtonRecord::m_field2);
+    layout.Owned("KeyButtonRecord::m_field9", &KeyButtonRecord::m_field9);
+    layout.Owned("KeyButtonRecord::m_field14", &KeyButtonRecord::m_field14);
+    layout.Kept(&KeyButtonRecord::m_Reserved);
+    layout.Kept(&KeyButtonRecord::m_field11);
+    Describe(layout, static_cast<const ButtonPartsRecord*>(nullptr));
+}
+
+template <class T> const Spans& SpansOf()
+{
+    static const Spans spans = [] {
+        Spans collected(sizeof(T), std::is_polymorphic<T>::value);
+        Layout<T> layout(collected);
+        Describe(layout, static_cast<const T*>(nullptr));
+        return collected;
+    }();
+    return spans;
+}
+
+struct CopyCase
+{
+    const char* name;
+    std::function<std::string(int)> difference; // of CopyFrom, then of the copy constructor
+};
+
+template <class R> CopyCase Row(const char* name)
+{
+    return {name, [](int seed) {
+                R source;
+                SpansOf<R>().Fill(reinterpret_cast<char*>(&source), seed);
+                const char* expected = reinterpret_cast<const char*>(&source);
+                R assigned;
+                assigned.CopyFrom(source);
+                std::string difference = SpansOf<R>().Difference(expected, reinterpret_cast<const char*>(&assigned));
+                if (!difference.empty())
+                    return "CopyFrom: " + difference;
+                R constructed(source);
+                difference = SpansOf<R>().Difference(expected, reinterpret_cast<const char*>(&constructed));
+                return difference.empty() ? difference : "copy constructor: " + difference;
+            }};
+}
+// For the records that have no CopyFrom: the assignment, then the copy constructor.
+template <class R> CopyCase AssignedRow(const char* name)
+{
+    return {name, [](int seed) {
+                R source;
+                SpansOf<R>().Fill(reinterpret_cast<char*>(&source), seed);
+                const char* expected = reinterpret_cast<const char*>(&source);
+                R assigned;
+                assigned = source;
+                std::string difference = SpansOf<R>().Difference(expected, reinterpret_cast<const char*>(&assigned));
+                if (!difference.empty())
+                    return "assignment: " + difference;
+                R constructed(source);
+                difference = SpansOf<R>().Difference(expected, reinterpret_cast<const char*>(&constructed));
+                return difference.empty() ? difference : "copy constructor: " + difference;
+            }};
+}
+} // namespace
+
+TEST(RecordCopy, EveryMemberReachesTheCopy)
+{
+    const CopyCase cases[] = {
+    Row<AlarmLogRecord>("AlarmLogRecord"),
+    Row<BitCommandRecord>("BitCommandRecord"),
+    Row<ButtonPartsRecord>("ButtonPartsRecord"),
+    Row<ByteArrayRecord>("ByteArrayRecord"),
+    Row<CalendarRecord>("CalendarRecord"),
+    Row<ChannelSetting>("ChannelSetting"),
+    Row<ChrInputRecord>("ChrInputRecord"),
+    Row<ColorRangeSetting>("ColorRangeSetting"),
+    Row<ColouredFigureRecord>("ColouredFigureRecord"),
+    Row<CommFlagsRecord>("CommFlagsRecord"),
+    Row<CompactValueRecord>("CompactValueRecord"),
+    Row<ConditionTextRecord>("ConditionTextRecord"),
+    Row<DWordListRecord>("DWordListRecord"),
+    Row<DataPartsRecord>("DataPartsRecord"),
+    Row<DeviceAddress>("DeviceAddress"),
+    Row<DeviceAddressRef>("DeviceAddressRef"),
+    Row<FigureRecord>("FigureRecord"),
+    Row<GridFrameSettings>("GridFrameSettings"),
+    Row<IndexedTextEntry>("IndexedTextEntry"),
+    Row<IndexedTextRecord>("IndexedTextRecord"),
+    Row<LampRecord>("LampRecord"),
+    Row<LargeOptionsSetting>("LargeOptionsSetting"),
+    Row<MainFrameValueRecord>("MainFrameValueRecord"),
+    Row<ManyTextSetting>("ManyTextSetting"),
+    Row<MeterRecord>("MeterRecord"),
+    Row<MonitorAddressRecord>("MonitorAddressRecord"),
+    Row<MonitorEntryRecord>("MonitorEntryRecord"),
+    Row<MonitorItemRecord>("MonitorItemRecord"),
+    Row<MonitorTextListRecord>("MonitorTextListRecord"),
+    Row<MultiLampStateRecord>("MultiLampStateRecord"),
+    Row<NamedTextRecord>("NamedTextRecord"),
+    Row<NumDisplayRecord>("NumDisplayRecord"),
+    Row<NumInputRecord>("NumInputRecord"),
+    Row<NumberListRecord>("NumberListRecord"),
+    Row<OptionsSetting>("OptionsSetting"),
+    Row<OrderedIndexSetting>("OrderedIndexSetting"),
+    Row<PartAppearanceRecord>("PartAppearanceRecord"),
+    Row<PictureDisplayRecord>("PictureDisplayRecord"),
+    Row<PotentioMeterRecord>("PotentioMeterRecord"),
+    Row<PrintButtonRecord>("PrintButtonRecord"),
+    Row<PrintCommandRecord>("PrintCommandRecord"),
+    Row<ProjectFlagsSetting>("ProjectFlagsSetting"),
+    Row<ProjectTriggerSetting>("ProjectTriggerSetting"),
+    Row<QuadWordRecord>("QuadWordRecord"),
+    Row<ScreenButtonRecord>("ScreenButtonRecord"),
+    Row<ScreenCommandRecord>("ScreenCommandRecord"),
+    Row<ScreenListRecord>("ScreenListRecord"),
+    Row<ScreenObjectRecord>("ScreenObjectRecord"),
+    Row<ScreenRecord>("ScreenRecord"),
+    Row<ScriptCommandRecord>("ScriptCommandRecord"),
+    Row<SingleValueEntry>("SingleValueEntry"),
+    Row<SixWordRecord>("SixWordRecord"),
+    Row<StyledTextItemRecord>("StyledTextItemRecord"),
+    Row<TextAndWordsRecord>("TextAndWordsRecord"),
+    Row<TextArraysRecord>("TextArraysRecord"),
+    Row<DeviceListEntry>("DeviceListEntry"),
+    Row<TextFigureRecord>("TextFigureRecord"),
+    Row<TextItemRecord>("TextItemRecord"),
+    Row<TextValuesEntry>("TextValuesEntry"),
+    Row<ThreeTextRecord>("ThreeTextRecord"),
+    Row<TimerRecord>("TimerRecord"),
+    Row<TriggerConditionSetting>("TriggerConditionSetting"),
+    Row<UserSettingsRecord>("UserSettingsRecord"),
+    Row<ValuePairEntry>("ValuePairEntry"),
+    Row<ValueTextRecord>("ValueTextRecord"),
+    Row<VideoDisplayRecord>("VideoDisplayRecord"),
+    Row<ViewValueRecord>("ViewValueRecord"),
+    Row<WordButtonRecord>("WordButtonRecord"),
+    Row<WordCommandRecord>("WordCommandRecord"),
+    Row<WordPairRecord>("WordPairRecord"),
+    Row<BitButtonRecord>("BitButtonRecord"),
+    Row<AlarmListDisplayRecord>("AlarmListDisplayRecord"),
+    Row<BarGraphRecord>("BarGraphRecord"),
+    Row<MessageDisplayRecord>("MessageDisplayRecord"),
+    Row<MultiLampRecord>("MultiLampRecord"),
+    Row<PieChartRecord>("PieChartRecord"),
+    Row<SizeLimitsSetting>("SizeLimitsSetting"),
+    Row<TrendChartRecord>("TrendChartRecord"),
+    Row<FontRecord>("FontRecord"),
+    Row<ObjectTextRecord>("ObjectTextRecord"),
+    Row<IntegerMapRecord>("IntegerMapRecord"),
+    Row<RecordArraySetting>("RecordArraySetting"),
+    Row<SixteenEntryTable>("SixteenEntryTable"),
+    Row<EntityRowListRecord>("EntityRowListRecord"),
+    Row<FileListRecord>("FileListRecord"),
+    Row<NamedValueSetting>("NamedValueSetting"),
+    Row<KeyButtonRecord>("KeyButtonRecord"),
+    Row<EthernetTableSetting>("EthernetTableSetting"),
+    Row<ListEntrySetting>("ListEntrySetting"),
+    AssignedRow<AddressListSetting>("AddressListSetting"),
+    AssignedRow<CommInterfaceSetting>("CommInterfaceSetting"),
+    AssignedRow<CommunicationPortList>("CommunicationPortList"),
+    AssignedRow<EthernetSetting>("EthernetSetting"),
+    AssignedRow<GroupedArraySetting>("GroupedArraySetting"),
+    AssignedRow<OwnedRecordArray>("OwnedRecordArray"),
+    AssignedRow<ProjectArraySetting>("ProjectArraySetting"),
+    AssignedRow<TextListSetting>("TextListSetting"),
+    AssignedRow<UserCommSetting>("UserCommSetting"),
+    AssignedRow<WordArrayRecord>("WordArrayRecord"),
+    };
+    for (const CopyCase& copyCase : cases)
+    {
+        for (int seed : {0, 29})
+            EXPECT_EQ("", copyCase.difference(seed)) << copyCase.name << ", pattern " << seed;
+    }
+}
