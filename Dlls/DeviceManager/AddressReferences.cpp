@@ -117,6 +117,42 @@ void AddressReferences::Drop(AddressHandle handle)
     }
 }
 
+void AddressReferences::MoveUses(AddressHandle from, AddressHandle to)
+{
+    UsageMap* moved = Find(from);
+    if (moved == nullptr || from == to)
+        return;
+    m_map.RemoveKey(from);
+    UsageMap* target = Find(to);
+    if (target == nullptr)
+    {
+        m_map[to] = moved;
+        return;
+    }
+    for (POSITION at = moved->GetStartPosition(); at;)
+    {
+        uint32_t kind = 0;
+        CObjectGroupList* list = nullptr;
+        moved->GetNextAssoc(at, kind, list);
+        CObjectGroupList* kept = nullptr;
+        if (!target->Lookup(kind, kept))
+        {
+            (*target)[kind] = list;
+            continue;
+        }
+        for (int i = 0; i < list->GetItemCount(); ++i)
+        {
+            CObjectGroupItem item;
+            list->GetAt(i, item);
+            auto* copy = new CObjectGroupItem(item);
+            if (!kept->InsertAt(copy, list->FindSection(i), -1))
+                delete copy;
+        }
+        delete list;
+    }
+    delete moved;
+}
+
 void AddressReferences::RemoveAll()
 {
     for (POSITION at = m_map.GetStartPosition(); at;)

@@ -33,6 +33,8 @@ public:
     int RemoveUse(AddressHandle handle, uint32_t usageKind, uint32_t subKind, bool& modified);
     // Frees every use of the handle.
     void Drop(AddressHandle handle);
+    // Files every use of one handle under another, appending to the lists the other has already.
+    void MoveUses(AddressHandle from, AddressHandle to);
     void RemoveAll();
     int GetCount() const { return m_map.GetCount(); }
 

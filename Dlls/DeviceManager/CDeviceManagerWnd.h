@@ -120,6 +120,9 @@ private:
     LRESULT OnTagNameExists(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetAddressComment(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetTagName(WPARAM wParam, LPARAM lParam);
+    // Stations of the registered addresses
+    LRESULT OnSetAddressStations(WPARAM wParam, LPARAM lParam);
+    LRESULT OnClearAddressStations(WPARAM wParam, LPARAM lParam);
 
     // Shared steps
     bool ScopeOpen(int kind) const { return m_scopes[kind] > 0; }
@@ -153,6 +156,9 @@ private:
     const DisplayRule* DisplayRuleOf(const CDevice& device) const;
     int LinkAreaDevice(LPCSTR symbol) const;
     void FreeTables();
+    void MergeEqualAddresses();
+    static void MoveTagText(CMap<AddressHandle, AddressHandle, CString, const CString&>& texts, AddressHandle from,
+                            AddressHandle to);
 
     const DeviceManagerSeriesTable& m_series;
     // Scope counters by kind 0 to 8 (5 is no kind).

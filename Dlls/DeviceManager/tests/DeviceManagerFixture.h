@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -33,6 +34,8 @@ public:
     uint16_t m_StationMin = 0;
     uint16_t m_StationMax = 31;
     bool m_AnswersStations = false;
+    // Sees every request before it is answered.
+    std::function<void(UINT, WPARAM, LPARAM)> m_observe;
     // The core's user settings (WM_CORE_GET_VALUE with the whole record).
     uint32_t m_SpaceAfterSymbol = 1;
     uint32_t m_BitSeparatorMode = 0;
