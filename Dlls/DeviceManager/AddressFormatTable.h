@@ -10,10 +10,10 @@
 
 enum class FormatStepping
 {
-    Shared,            // the shared NextAddress, StepForward and PreviousAddress
-    ForwardIsNext,     // shared, with StepForward doing what NextAddress does
-    SubRelay,          // "sR9": own NextAddress and PreviousAddress
-    EvenDecimal,       // "sDBWE": own NextAddress, StepForward and PreviousAddress
+    Shared,        // the shared NextAddress, StepForward and PreviousAddress
+    ForwardIsNext, // shared, with StepForward doing what NextAddress does
+    SubRelay,      // "sR9": own NextAddress and PreviousAddress
+    EvenDecimal,   // "sDBWE": own NextAddress, StepForward and PreviousAddress
 };
 
 struct FormatGroup

@@ -1,8 +1,6 @@
 #include "AddressFormatter.h"
 
-AddressFormatter::AddressFormatter(const AddressSettings& settings) : m_settings(settings)
-{
-}
+AddressFormatter::AddressFormatter(const AddressSettings& settings) : m_settings(settings) {}
 
 bool AddressFormatter::ShowsBit(const DeviceAddress& address, const CDevice& device)
 {
@@ -21,7 +19,8 @@ CString AddressFormatter::StationText(uint8_t station) const
     return text;
 }
 
-CString AddressFormatter::WordOrBit(const DeviceAddress& address, const CDevice& device, const CString& name) const
+CString AddressFormatter::WordOrBit(const DeviceAddress& address, const CDevice& device,
+                                    const CString& name) const
 {
     CString text;
     const char* space = m_settings.m_SpaceAfterSymbol == 0 ? "" : " ";

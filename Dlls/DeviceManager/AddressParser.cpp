@@ -63,12 +63,14 @@ int AddressParser::FindArea(const CString& text) const
             wanted = text.Left(end);
     }
     int found = -1;
-    m_devices.ForEach([&](CDevice& device) {
-        if (device.m_Symbol.CompareNoCase(wanted) != 0)
-            return true;
-        found = device.m_DeviceNumber;
-        return false;
-    });
+    m_devices.ForEach(
+        [&](CDevice& device)
+        {
+            if (device.m_Symbol.CompareNoCase(wanted) != 0)
+                return true;
+            found = device.m_DeviceNumber;
+            return false;
+        });
     return found;
 }
 
@@ -152,7 +154,8 @@ void AddressParser::ReadBit(const CString& piece, DeviceAddress& address)
         address.m_BitNumber = static_cast<int16_t>(value);
 }
 
-int AddressParser::ReadDeviceAndNumber(const CString& symbol, const CString& number, DeviceAddress& address) const
+int AddressParser::ReadDeviceAndNumber(const CString& symbol, const CString& number,
+                                       DeviceAddress& address) const
 {
     const int area = FindArea(symbol);
     if (area < 0)
@@ -219,7 +222,8 @@ bool AddressParser::ReadStation(const CString& piece, DeviceAddress& address, in
     for (int i = 0; i < piece.GetLength() && value <= 0xFFFF; ++i)
     {
         const char c = static_cast<char>(toupper(static_cast<unsigned char>(piece[i])));
-        value = value * m_settings.m_StationRadix + (isdigit(static_cast<unsigned char>(c)) ? c - '0' : c - 'A' + 10);
+        value = value * m_settings.m_StationRadix +
+                (isdigit(static_cast<unsigned char>(c)) ? c - '0' : c - 'A' + 10);
     }
     if (value < m_settings.m_StationMin || value > m_settings.m_StationMax || value > 0xFF)
     {

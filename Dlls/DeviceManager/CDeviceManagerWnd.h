@@ -157,8 +157,8 @@ private:
     int LinkAreaDevice(LPCSTR symbol) const;
     void FreeTables();
     void MergeEqualAddresses();
-    static void MoveTagText(CMap<AddressHandle, AddressHandle, CString, const CString&>& texts, AddressHandle from,
-                            AddressHandle to);
+    static void MoveTagText(CMap<AddressHandle, AddressHandle, CString, const CString&>& texts,
+                            AddressHandle from, AddressHandle to);
 
     const DeviceManagerSeriesTable& m_series;
     // Scope counters by kind 0 to 8 (5 is no kind).

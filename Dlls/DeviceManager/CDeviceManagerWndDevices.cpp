@@ -177,15 +177,15 @@ LRESULT CDeviceManagerWnd::OnGetPermitNoSpace(WPARAM, LPARAM lParam)
 }
 
 // One value of a device; an unknown device or a null out value answers 0 and writes nothing.
-#define DEVICE_QUERY(handler, field)                                                                      \
-    LRESULT CDeviceManagerWnd::handler(WPARAM wParam, LPARAM lParam)                                      \
-    {                                                                                                     \
-        const CDevice* device = m_Devices.Find(static_cast<uint32_t>(wParam));                           \
-        auto* out = Out<int32_t>(lParam);                                                                 \
-        if (device == nullptr || out == nullptr)                                                          \
-            return 0;                                                                                     \
-        *out = static_cast<int32_t>(device->field);                                                       \
-        return 1;                                                                                         \
+#define DEVICE_QUERY(handler, field)                                                                         \
+    LRESULT CDeviceManagerWnd::handler(WPARAM wParam, LPARAM lParam)                                         \
+    {                                                                                                        \
+        const CDevice* device = m_Devices.Find(static_cast<uint32_t>(wParam));                               \
+        auto* out = Out<int32_t>(lParam);                                                                    \
+        if (device == nullptr || out == nullptr)                                                             \
+            return 0;                                                                                        \
+        *out = static_cast<int32_t>(device->field);                                                          \
+        return 1;                                                                                            \
     }
 
 DEVICE_QUERY(OnGetDeviceUnit, m_Unit)
@@ -242,9 +242,12 @@ LRESULT CDeviceManagerWnd::OnListDevices(WPARAM, LPARAM lParam)
     auto* record = Out<TextEntryListRecord>(lParam);
     if (record == nullptr)
         return 0;
-    m_Devices.ForEach([&](CDevice& device) {
-        InsertByDefinitionIndex(record->m_Entries, NewListEntry(device), device.m_DefinitionIndex, m_Devices);
-        return true;
-    });
+    m_Devices.ForEach(
+        [&](CDevice& device)
+        {
+            InsertByDefinitionIndex(record->m_Entries, NewListEntry(device), device.m_DefinitionIndex,
+                                    m_Devices);
+            return true;
+        });
     return 1;
 }

@@ -195,7 +195,8 @@ bool CDeviceManagerWnd::ToDisplayNotation(CString& text)
     CString digits = parts[first + 1];
     while (digits.GetLength() < static_cast<int>(device->m_DigitCount))
         digits.Insert(0, '0');
-    auto takeFromEnd = [&digits](int width) {
+    auto takeFromEnd = [&digits](int width)
+    {
         const int count = width < digits.GetLength() ? width : digits.GetLength();
         const CString taken = digits.Right(count);
         digits = digits.Left(digits.GetLength() - count);
@@ -207,7 +208,8 @@ bool CDeviceManagerWnd::ToDisplayNotation(CString& text)
         g4 = DecimalText(takeFromEnd(groups[3].m_Width));
     if (groups[2].m_Present)
     {
-        CString taken = digits.Right(groups[2].m_Width < digits.GetLength() ? groups[2].m_Width : digits.GetLength());
+        CString taken =
+            digits.Right(groups[2].m_Width < digits.GetLength() ? groups[2].m_Width : digits.GetLength());
         while (!taken.IsEmpty() && (atoi(taken) < groups[2].m_ValueA || atoi(taken) > groups[2].m_ValueB))
             taken = taken.Mid(1);
         digits = digits.Left(digits.GetLength() - taken.GetLength());

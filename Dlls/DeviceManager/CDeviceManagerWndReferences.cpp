@@ -21,13 +21,15 @@ void CDeviceManagerWnd::PostBrowserRefresh()
         PostToSlot(SLOT_DIALOG_LIBRARY, WM_DLG_REFRESH_DEVICE_BROWSER, 0, DLG_REFRESH_WHOLE_PROJECT);
 }
 
-int CDeviceManagerWnd::AddAddressReference(AddressHandle handle, uint32_t usageKind, const CObjectGroupItem& item)
+int CDeviceManagerWnd::AddAddressReference(AddressHandle handle, uint32_t usageKind,
+                                           const CObjectGroupItem& item)
 {
     DeviceAddress* registered = m_registry.Find(handle);
     if (registered == nullptr)
         return 0;
     int32_t libraryScreen = 0;
-    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_IS_LIBRARY_SCREEN, usageKind, reinterpret_cast<LPARAM>(&libraryScreen));
+    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_IS_LIBRARY_SCREEN, usageKind,
+               reinterpret_cast<LPARAM>(&libraryScreen));
     if (libraryScreen != 1)
         registered->m_Flags &= ~(DeviceAddress::kUnusedMark | DeviceAddress::kProvisionalMark);
     uint32_t section = 0;

@@ -23,7 +23,8 @@ bool SameSpot(const DeviceAddress& first, const DeviceAddress& second)
 int CDeviceManagerWnd::RegisterOrFind(DeviceAddress& address, AddressHandle& handle)
 {
     const CDevice* device = m_Devices.Find(address.m_DeviceNumber);
-    if (address.m_AddressKind != 2 && address.m_AddressKind != 3 && device != nullptr && device->IsBitDevice())
+    if (address.m_AddressKind != 2 && address.m_AddressKind != 3 && device != nullptr &&
+        device->IsBitDevice())
         address.m_BitNumber = 0;
     const AddressHandle found =
         m_registry.FindSame(address, m_settings.m_StationMode, m_scopes[DM_SCOPE_STATION_RENUMBER]);
@@ -75,7 +76,8 @@ LRESULT CDeviceManagerWnd::OnRegisterAddress(WPARAM wParam, LPARAM lParam)
         return 1;
     }
     *handle = 0;
-    if (!ScopeOpen(DM_SCOPE_READING) && !ScopeOpen(DM_SCOPE_SCREEN_IMPORT) && !ScopeOpen(DM_SCOPE_PROJECT_COPY))
+    if (!ScopeOpen(DM_SCOPE_READING) && !ScopeOpen(DM_SCOPE_SCREEN_IMPORT) &&
+        !ScopeOpen(DM_SCOPE_PROJECT_COPY))
         return 0;
     const LRESULT fits = SendMessage(WM_DM_CHECK_ADDRESS_DEVICE, 0, reinterpret_cast<LPARAM>(address));
     if (fits != 1)

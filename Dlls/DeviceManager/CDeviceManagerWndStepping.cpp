@@ -126,7 +126,8 @@ LRESULT CDeviceManagerWnd::OnStepStation(WPARAM wParam, LPARAM lParam)
     {
         for (int64_t i = 0; i < Magnitude(request->m_AddressSteps); ++i, answer = 1)
             StepOnce(stepped, request->m_AddressSteps > 0);
-        for (int64_t i = 0; m_settings.m_StationMode == 1 && i < Magnitude(request->m_StationSteps); ++i, answer = 1)
+        for (int64_t i = 0; m_settings.m_StationMode == 1 && i < Magnitude(request->m_StationSteps);
+             ++i, answer = 1)
             StepStationOnce(stepped, request->m_StationSteps > 0);
     }
     stepped.m_Flags &= ~(DeviceAddress::kUnusedMark | DeviceAddress::kProvisionalMark);
@@ -172,7 +173,8 @@ LRESULT CDeviceManagerWnd::OnIsAtAddressLimit(WPARAM wParam, LPARAM lParam)
     if (answer != 1 || atLimit == nullptr)
         return answer;
     uint32_t limit = 0;
-    if (SendMessage(WM_DM_GET_ADDRESS_LIMIT, reinterpret_cast<WPARAM>(&limit), request->m_Address.m_DeviceNumber))
+    if (SendMessage(WM_DM_GET_ADDRESS_LIMIT, reinterpret_cast<WPARAM>(&limit),
+                    request->m_Address.m_DeviceNumber))
         *atLimit = request->m_Address.m_AddressNumber >= limit ? 1 : 0;
     return answer;
 }

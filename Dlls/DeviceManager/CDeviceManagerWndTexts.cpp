@@ -59,7 +59,8 @@ int CDeviceManagerWnd::CheckAddressDevice(const DeviceAddress* address)
     if (device == nullptr)
         return 0;
     int32_t tagKindInConversion = -1;
-    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_MODEL_VALUES, 0, reinterpret_cast<LPARAM>(&tagKindInConversion));
+    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_MODEL_VALUES, 0,
+               reinterpret_cast<LPARAM>(&tagKindInConversion));
     const ProjectFacts facts = FetchProjectFacts();
     const bool modelChange = facts.m_ModelValue >= 47 && facts.m_ModelValue <= 49;
     if (modelChange && tagKindInConversion != -1 && address->m_AddressKind != device->m_Kind &&
@@ -106,7 +107,8 @@ bool CDeviceManagerWnd::TakeTaggedAddress(AddressTextRequest& request, bool igno
     return false;
 }
 
-int CDeviceManagerWnd::ValidateDeviceAddressFirst(AddressTextRequest& request, const CString& typed, int32_t* flag)
+int CDeviceManagerWnd::ValidateDeviceAddressFirst(AddressTextRequest& request, const CString& typed,
+                                                  int32_t* flag)
 {
     int answer = 1;
     if (!request.m_AddressText.IsEmpty() && TakeTaggedAddress(request, true))
@@ -232,7 +234,8 @@ LRESULT CDeviceManagerWnd::OnParseAddressRecord(WPARAM wParam, LPARAM lParam)
     node->m_Number = address.m_AddressNumber;
     node->m_field4 = address.m_StationNumber;
     AddressHandle handle = 0;
-    SendMessage(WM_DM_REGISTER_ADDRESS, reinterpret_cast<WPARAM>(&address), reinterpret_cast<LPARAM>(&handle));
+    SendMessage(WM_DM_REGISTER_ADDRESS, reinterpret_cast<WPARAM>(&address),
+                reinterpret_cast<LPARAM>(&handle));
     SendMessage(WM_DM_GET_ADDRESS_COMMENT, handle, reinterpret_cast<LPARAM>(&node->m_Text));
     int32_t unit = node->m_field5;
     if (SendMessage(WM_DM_GET_DEVICE_UNIT, address.m_DeviceNumber, reinterpret_cast<LPARAM>(&unit)) != 0)
@@ -267,13 +270,15 @@ LRESULT CDeviceManagerWnd::OnIsAddressInUse(WPARAM wParam, LPARAM lParam)
     if (device != nullptr && device->IsBitDevice())
         address->m_BitNumber = 0;
     const uint32_t marks = DeviceAddress::kUnusedMark | DeviceAddress::kProvisionalMark;
-    auto inUse = [&](AddressHandle handle, const DeviceAddress& entry) {
+    auto inUse = [&](AddressHandle handle, const DeviceAddress& entry)
+    {
         return m_AddressReferences.HasUses(handle) &&
                ((entry.m_Flags & marks) == 0 || (address->m_Flags & DeviceAddress::kProvisionalMark) != 0);
     };
     if (m_settings.m_StationMode == 1 && wParam != 0)
     {
-        auto withoutStation = [this](const DeviceAddress& of) {
+        auto withoutStation = [this](const DeviceAddress& of)
+        {
             CString text;
             FormatAddress(of, text, false);
             return text.Mid(text.Find(':') + 1);
@@ -311,7 +316,8 @@ LRESULT CDeviceManagerWnd::OnParseAndRegister(WPARAM wParam, LPARAM lParam)
         return answer;
     answer = RegisterOrFind(request->m_Address, *handle);
     CString pending;
-    if (answer == 2 && ScopeOpen(DM_SCOPE_DIALOG) && m_PendingComments.Lookup(request->m_AddressText, pending))
+    if (answer == 2 && ScopeOpen(DM_SCOPE_DIALOG) &&
+        m_PendingComments.Lookup(request->m_AddressText, pending))
         m_TagComments[*handle] = pending;
     AddressHandle alias = 0;
     if (answer == 1 && ScopeOpen(DM_SCOPE_DEVICE_REPLACEMENT) && m_AddressAliases.Lookup(*handle, alias))

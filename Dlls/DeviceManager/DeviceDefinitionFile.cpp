@@ -9,7 +9,8 @@ namespace
 CString FullPath(LPCSTR path)
 {
     const CString given = path;
-    const bool absolute = given.GetLength() > 1 && (given[1] == ':' || (given[0] == '\\' && given[1] == '\\'));
+    const bool absolute =
+        given.GetLength() > 1 && (given[1] == ':' || (given[0] == '\\' && given[1] == '\\'));
     return absolute ? given : MainProgramFolder() + given;
 }
 

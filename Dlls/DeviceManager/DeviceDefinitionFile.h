@@ -14,7 +14,7 @@ using DisplayRuleTable = std::map<std::string, DisplayRule>;
 
 struct DeviceDefinitionResult
 {
-    int32_t m_DeviceCount = 0;  // devices read, controller and panel
+    int32_t m_DeviceCount = 0; // devices read, controller and panel
     int32_t m_PermitNoSpace = 0;
 };
 

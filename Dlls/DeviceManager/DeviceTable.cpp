@@ -20,10 +20,12 @@ void DeviceTable::Add(std::unique_ptr<CDevice> device)
 
 void DeviceTable::RemoveAll()
 {
-    ForEach([](CDevice& device) {
-        delete &device;
-        return true;
-    });
+    ForEach(
+        [](CDevice& device)
+        {
+            delete &device;
+            return true;
+        });
     m_map.RemoveAll();
 }
 

@@ -4,7 +4,8 @@
 #include <windows.h>
 
 // SLOT_PROJECT_MANAGER
-constexpr UINT WM_PM_GET_MODEL_VALUES_2 = 2034;  // wParam int32_t* old model code (-1), lParam int32_t* operation
+constexpr UINT WM_PM_GET_MODEL_VALUES_2 =
+    2034; // wParam int32_t* old model code (-1), lParam int32_t* operation
 constexpr UINT WM_PM_CHECK_TRANSFER_FORMAT = 1077;
 constexpr UINT WM_PM_CHECK_FORMAT_VERSION = 1530; // wParam CString* project path or 0
 constexpr UINT WM_PM_GET_SCREEN_SIZE = 1065;      // wParam, lParam uint16_t*: lowest and highest station

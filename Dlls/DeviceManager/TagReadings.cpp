@@ -15,10 +15,6 @@ CString TagReadings::ControllerTagName(const DeviceAddress&, bool)
     return CString();
 }
 
-void TagReadings::AddTagUse(const DeviceAddress&, uint32_t)
-{
-}
+void TagReadings::AddTagUse(const DeviceAddress&, uint32_t) {}
 
-void TagReadings::RemoveTagUse(const DeviceAddress&, uint32_t)
-{
-}
+void TagReadings::RemoveTagUse(const DeviceAddress&, uint32_t) {}

@@ -38,7 +38,8 @@ TEST(SevaDeviceManager, TheInstalledLibraryOpensAProtocolsDefinitionFile)
         ASSERT_TRUE(libraries.Load());
         ASSERT_NE(GetSlotWindow(SLOT_DEVICE_MANAGER), nullptr);
         CString definitionFile = InstalledFile("CONFIGURATIONDATA\\Devices\\ModbusRtu.def").c_str();
-        EXPECT_EQ(SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_OPEN, 0, reinterpret_cast<LPARAM>(&definitionFile)), 1);
+        EXPECT_EQ(SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_OPEN, 0, reinterpret_cast<LPARAM>(&definitionFile)),
+                  1);
         CString symbol = "D";
         uint8_t device = 0;
         EXPECT_EQ(SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_AREA_INFO, reinterpret_cast<WPARAM>(&symbol),

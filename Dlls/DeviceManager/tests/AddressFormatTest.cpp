@@ -104,7 +104,8 @@ TEST(AddressFormat, CodesGiveNumberAndRadixIgnoringCase)
     {
         const char* code;
         int32_t number, radix;
-    } cases[] = {{"2", 1, 10}, {"8", 2, 8}, {"16", 4, 16}, {"hb96", 10, 16}, {"SR9", 15, 16}, {"a41", 26, 10}};
+    } cases[] = {{"2", 1, 10},     {"8", 2, 8},     {"16", 4, 16},
+                 {"hb96", 10, 16}, {"SR9", 15, 16}, {"a41", 26, 10}};
     for (const Case& c : cases)
     {
         auto device = Device(c.code, 4, "0, 99, 0, 0, 0, 0, 0, 0");

@@ -17,8 +17,14 @@ protected:
         DeviceManagerTest::SetUp();
         ASSERT_EQ(Open(), 1);
     }
-    LRESULT Add(AddressHandle handle, ReferenceUse use) { return SendWith(WM_DM_ADD_ADDRESS_USE, handle, use); }
-    LRESULT Remove(AddressHandle handle, ReferenceUse use) { return SendWith(WM_DM_REMOVE_ADDRESS_USE, handle, use); }
+    LRESULT Add(AddressHandle handle, ReferenceUse use)
+    {
+        return SendWith(WM_DM_ADD_ADDRESS_USE, handle, use);
+    }
+    LRESULT Remove(AddressHandle handle, ReferenceUse use)
+    {
+        return SendWith(WM_DM_REMOVE_ADDRESS_USE, handle, use);
+    }
     LRESULT InUse(const char* text)
     {
         AddressTextRequest request;
@@ -123,7 +129,8 @@ TEST_F(AddressReferencesTest, TagNamesAndCommentsAnswerZeroWhenMissing)
     EXPECT_EQ(text, "kept");
     int32_t flag = 0;
     CString name = "Speed";
-    EXPECT_EQ(Send(WM_DM_TAG_NAME_EXISTS, reinterpret_cast<WPARAM>(&flag), reinterpret_cast<LPARAM>(&name)), 0);
+    EXPECT_EQ(Send(WM_DM_TAG_NAME_EXISTS, reinterpret_cast<WPARAM>(&flag), reinterpret_cast<LPARAM>(&name)),
+              0);
     CString bracketed = "[Speed] = 3 // [DR100]";
     EXPECT_EQ(SendWith(WM_DM_RESOLVE_BRACKETED_TAGS, 0, bracketed), 1);
     EXPECT_EQ(bracketed, "[Speed] = 3 // [DR100]");

@@ -76,7 +76,9 @@ TEST_F(AddressRegistryTest, ReadingMarksProvisionalAndARegistrationOutsideClears
     AddressTextRequest request;
     request.m_AddressText = "DR100";
     AddressHandle found = 0;
-    EXPECT_EQ(Send(WM_DM_PARSE_AND_REGISTER, reinterpret_cast<WPARAM>(&request), reinterpret_cast<LPARAM>(&found)), 1);
+    EXPECT_EQ(
+        Send(WM_DM_PARSE_AND_REGISTER, reinterpret_cast<WPARAM>(&request), reinterpret_cast<LPARAM>(&found)),
+        1);
     EXPECT_EQ(found, handle);
     SendWith(WM_DM_GET_ADDRESS, handle, stored);
     EXPECT_EQ(stored.m_Flags & DeviceAddress::kProvisionalMark, 0u);
@@ -170,8 +172,8 @@ AddressHandle WalkFindSame(const AddressRegistry& registry, const DeviceAddress&
         AddressHandle handle = 0;
         DeviceAddress* entry = nullptr;
         registry.GetNext(at, handle, entry);
-        if (entry->m_DeviceNumber != wanted.m_DeviceNumber || entry->m_AddressNumber != wanted.m_AddressNumber ||
-            entry->m_BitNumber != wanted.m_BitNumber)
+        if (entry->m_DeviceNumber != wanted.m_DeviceNumber ||
+            entry->m_AddressNumber != wanted.m_AddressNumber || entry->m_BitNumber != wanted.m_BitNumber)
             continue;
         const bool sameStation = entry->m_StationNumber == wanted.m_StationNumber;
         if (stationMode != 1)
@@ -211,8 +213,8 @@ TEST(AddressRegistryIndex, FindSameAnswersWhatTheWalkAnswers)
             {
                 ASSERT_EQ(registry.FindSame(wanted, stationMode, renumber),
                           WalkFindSame(registry, wanted, stationMode, renumber))
-                    << int(wanted.m_DeviceNumber) << " " << wanted.m_AddressNumber << " station mode " << stationMode
-                    << " renumbering " << renumber;
+                    << int(wanted.m_DeviceNumber) << " " << wanted.m_AddressNumber << " station mode "
+                    << stationMode << " renumbering " << renumber;
             }
         }
     }

@@ -44,7 +44,8 @@ TEST_F(AddressStationsTest, SettingAStationMergesAddressesAndKeepsTheirUses)
 
     std::vector<std::pair<uint32_t, uint32_t>> remapped;
     std::vector<uint32_t> screens;
-    m_projectManager->m_observe = [&](UINT message, WPARAM, LPARAM lParam) {
+    m_projectManager->m_observe = [&](UINT message, WPARAM, LPARAM lParam)
+    {
         if (message != WM_PM_REMAP_ADDRESS_HANDLES)
             return;
         auto* notice = reinterpret_cast<DeviceReplacementNotice*>(lParam);

@@ -60,16 +60,19 @@ TEST_F(AddressSteppingTest, StepStationRegistersTheStepEvenWithoutAScope)
     ASSERT_NE(handle, 0u);
     const AddressHandle start = handle;
     StepStationRequest none{0, 0, 0};
-    EXPECT_EQ(Send(WM_DM_STEP_STATION, reinterpret_cast<WPARAM>(&none), reinterpret_cast<LPARAM>(&handle)), 0);
+    EXPECT_EQ(Send(WM_DM_STEP_STATION, reinterpret_cast<WPARAM>(&none), reinterpret_cast<LPARAM>(&handle)),
+              0);
     EXPECT_EQ(handle, start);
     StepStationRequest step{0, 1, 2};
-    EXPECT_EQ(Send(WM_DM_STEP_STATION, reinterpret_cast<WPARAM>(&step), reinterpret_cast<LPARAM>(&handle)), 1);
+    EXPECT_EQ(Send(WM_DM_STEP_STATION, reinterpret_cast<WPARAM>(&step), reinterpret_cast<LPARAM>(&handle)),
+              1);
     EXPECT_NE(handle, start);
     CString text;
     SendWith(WM_DM_GET_ADDRESS_TEXT, handle, text);
     EXPECT_EQ(text, "4:DR 0101");
     AddressHandle unknown = 999;
-    EXPECT_EQ(Send(WM_DM_STEP_STATION, reinterpret_cast<WPARAM>(&step), reinterpret_cast<LPARAM>(&unknown)), 0);
+    EXPECT_EQ(Send(WM_DM_STEP_STATION, reinterpret_cast<WPARAM>(&step), reinterpret_cast<LPARAM>(&unknown)),
+              0);
 }
 
 TEST_F(AddressSteppingTest, TagDevicesCountRawNumbers)

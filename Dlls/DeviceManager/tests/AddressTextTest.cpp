@@ -176,7 +176,9 @@ TEST_F(AddressTextTest, NullRecordsAndUnknownDevicesAnswerZero)
     DeviceAddress unknown;
     unknown.m_DeviceNumber = 0x99;
     CString text = "kept";
-    EXPECT_EQ(Send(WM_DM_FORMAT_ADDRESS_TEXT, reinterpret_cast<WPARAM>(&unknown), reinterpret_cast<LPARAM>(&text)), 0);
+    EXPECT_EQ(
+        Send(WM_DM_FORMAT_ADDRESS_TEXT, reinterpret_cast<WPARAM>(&unknown), reinterpret_cast<LPARAM>(&text)),
+        0);
     EXPECT_EQ(text, "kept");
 }
 

@@ -19,7 +19,8 @@ protected:
     {
         CString text = symbol;
         uint8_t number = 0xEE;
-        EXPECT_EQ(Send(WM_DM_GET_AREA_INFO, reinterpret_cast<WPARAM>(&text), reinterpret_cast<LPARAM>(&number)), 1)
+        EXPECT_EQ(
+            Send(WM_DM_GET_AREA_INFO, reinterpret_cast<WPARAM>(&text), reinterpret_cast<LPARAM>(&number)), 1)
             << symbol;
         return number;
     }
@@ -44,7 +45,7 @@ TEST_F(DeviceDefinitionTest, DeviceLinesGiveTheirFields)
         uint8_t number;
         int32_t unit, radix, access, digits, kind;
     } cases[] = {
-        {"DR", 0x10, 1, 10, 3, 4, 0}, {"BX", 0x11, 0, 8, 1, 4, 0}, {"HX", 0x12, 1, 16, 3, 4, 0},
+        {"DR", 0x10, 1, 10, 3, 4, 0}, {"BX", 0x11, 0, 8, 1, 4, 0},  {"HX", 0x12, 1, 16, 3, 4, 0},
         {"FR", 0x13, 1, 10, 2, 4, 0}, {"PD", 0xF0, 1, 10, 3, 4, 1}, {"PL", 0x78, 3, 10, 3, 4, 1},
     };
     for (const Case& c : cases)
@@ -70,7 +71,9 @@ TEST_F(DeviceDefinitionTest, BadLinesAndUnknownValuesFailOnlyTheirDevice)
     ASSERT_EQ(Open(), 1);
     CString shortLine = "SL";
     uint8_t number = 0xEE;
-    EXPECT_EQ(Send(WM_DM_GET_AREA_INFO, reinterpret_cast<WPARAM>(&shortLine), reinterpret_cast<LPARAM>(&number)), -1)
+    EXPECT_EQ(
+        Send(WM_DM_GET_AREA_INFO, reinterpret_cast<WPARAM>(&shortLine), reinterpret_cast<LPARAM>(&number)),
+        -1)
         << "a line of 17 fields is skipped";
     EXPECT_EQ(number, 0xEE);
 
@@ -107,7 +110,8 @@ TEST_F(DeviceDefinitionTest, DeviceListsFollowTheDefinitionLines)
     std::vector<std::string> symbols;
     for (int i = 0; i < list.m_Entries.GetSize(); ++i)
         symbols.emplace_back(static_cast<LPCSTR>(static_cast<DeviceListEntry*>(list.m_Entries[i])->m_Symbol));
-    const std::vector<std::string> expected = {"DR", "BX", "HX", "FR", "LK", "LKR", "OU", "OX", "Z", "EB", "OG", "PD", "PL"};
+    const std::vector<std::string> expected = {"DR", "BX", "HX", "FR", "LK", "LKR", "OU",
+                                               "OX", "Z",  "EB", "OG", "PD", "PL"};
     EXPECT_EQ(symbols, expected);
     const auto* first = static_cast<DeviceListEntry*>(list.m_Entries[0]);
     EXPECT_EQ(first->m_DisplayText, "DR: Data register");

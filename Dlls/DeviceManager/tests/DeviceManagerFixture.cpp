@@ -15,7 +15,8 @@ constexpr WPARAM WSV_ALL_SETTINGS = 63;
 
 const char* RegisterDoubleClass()
 {
-    static const char* name = [] {
+    static const char* name = []
+    {
         WNDCLASSA windowClass = {};
         windowClass.lpfnWndProc = DefWindowProcA;
         windowClass.hInstance = GetModuleHandleA(nullptr);
@@ -146,7 +147,8 @@ AddressHandle DeviceManagerTest::Register(const char* text)
         return 0;
     AddressHandle handle = 0;
     Send(WM_DM_ENTER_SCOPE, DM_SCOPE_READING);
-    Send(WM_DM_REGISTER_ADDRESS, reinterpret_cast<WPARAM>(&request.m_Address), reinterpret_cast<LPARAM>(&handle));
+    Send(WM_DM_REGISTER_ADDRESS, reinterpret_cast<WPARAM>(&request.m_Address),
+         reinterpret_cast<LPARAM>(&handle));
     Send(WM_DM_LEAVE_SCOPE, DM_SCOPE_READING);
     return handle;
 }

@@ -1,7 +1,8 @@
 // A process that hosts the built "Seva\SevaDeviceManager.dll" in its slot table, with small stand-ins
 // for the slots the device manager asks: the project manager (slot 2) answers the project settings and
 // the station settings the test sets, the screen-object library (slot 1) answers handle releases, and
-// the core (slot 0) answers the user settings, and the dialog library (slot 27) counts the refresh notices posted to it.
+// the core (slot 0) answers the user settings, and the dialog library (slot 27) counts the refresh notices
+// posted to it.
 #pragma once
 
 #include <gtest/gtest.h>

@@ -155,19 +155,19 @@ constexpr UINT WM_DM_REQUEST_LEGACY_DEVICE_FILE = 1217;
 constexpr UINT WM_DM_GET_TAG_EDITOR_SHOWN = 2051;
 
 // The kinds of work announced with WM_DM_ENTER_SCOPE and WM_DM_LEAVE_SCOPE (wParam).
-constexpr int DM_SCOPE_DIALOG = 0;            // a dialog or property sheet is open
-constexpr int DM_SCOPE_READING = 1;           // a project or screen file is being read
-constexpr int DM_SCOPE_SCREEN_IMPORT = 2;     // screens are imported from another project
+constexpr int DM_SCOPE_DIALOG = 0;             // a dialog or property sheet is open
+constexpr int DM_SCOPE_READING = 1;            // a project or screen file is being read
+constexpr int DM_SCOPE_SCREEN_IMPORT = 2;      // screens are imported from another project
 constexpr int DM_SCOPE_DEVICE_REPLACEMENT = 3; // the device manager applies a replacement
-constexpr int DM_SCOPE_PROJECT_COPY = 4;      // a serializer copies the project
-constexpr int DM_SCOPE_STATION_RENUMBER = 6;  // the project manager renumbers stations
-constexpr int DM_SCOPE_BULK_CHANGE = 7;       // no device browser refresh notice is posted
-constexpr int DM_SCOPE_UNUSED = 8;            // counted only
+constexpr int DM_SCOPE_PROJECT_COPY = 4;       // a serializer copies the project
+constexpr int DM_SCOPE_STATION_RENUMBER = 6;   // the project manager renumbers stations
+constexpr int DM_SCOPE_BULK_CHANGE = 7;        // no device browser refresh notice is posted
+constexpr int DM_SCOPE_UNUSED = 8;             // counted only
 
 // Answers of the address checks besides 1 (valid) and 0 (invalid): negated text numbers.
-constexpr int DM_OUTSIDE_RANGE = -102;  // outside the device's ranges or off its step grid
-constexpr int DM_BAD_BIT_NUMBER = -103; // bit number out of range
-constexpr int DM_BAD_STATION_SHAPE = -5208; // the negated TXT_UI_DM_BAD_STATION_SHAPE
+constexpr int DM_OUTSIDE_RANGE = -102;        // outside the device's ranges or off its step grid
+constexpr int DM_BAD_BIT_NUMBER = -103;       // bit number out of range
+constexpr int DM_BAD_STATION_SHAPE = -5208;   // the negated TXT_UI_DM_BAD_STATION_SHAPE
 constexpr int DM_STATION_OUT_OF_RANGE = -352; // the negated TXT_UI_DM_STATION_OUT_OF_RANGE
 
 // WM_DM_SHOW_ADDRESS_HELP with this wParam shows the tag editor in place of the device browser.

@@ -60,7 +60,8 @@ bool Run(const CString& installation, int count, bool stations)
         if (Send(WM_DM_VALIDATE_ADDRESS, 0, &request) != 1 ||
             Send(WM_DM_REGISTER_ADDRESS, reinterpret_cast<WPARAM>(&request.m_Address), &handles[i]) != 2)
         {
-            std::printf("address %d (%s) was not registered\n", i, static_cast<LPCSTR>(request.m_AddressText));
+            std::printf("address %d (%s) was not registered\n", i,
+                        static_cast<LPCSTR>(request.m_AddressText));
             return false;
         }
     }
