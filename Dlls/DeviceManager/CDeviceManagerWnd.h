@@ -116,6 +116,8 @@ private:
     // Where-used table and address tags
     LRESULT OnAddAddressUse(WPARAM wParam, LPARAM lParam);
     LRESULT OnRemoveAddressUse(WPARAM wParam, LPARAM lParam);
+    LRESULT OnAddObjectAddressUse(WPARAM wParam, LPARAM lParam);
+    LRESULT OnRemoveObjectAddressUse(WPARAM wParam, LPARAM lParam);
     LRESULT OnClearAddressUses(WPARAM wParam, LPARAM lParam);
     LRESULT OnTagNameExists(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetAddressComment(WPARAM wParam, LPARAM lParam);

@@ -5,6 +5,7 @@
 #include "Contracts/DeviceManager/ReferenceUse.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "PeerRequests.h"
+#include "Records/ScreenObjects/ScreenObjectRecord.h"
 #include "SlotTable.h"
 
 namespace
@@ -85,6 +86,31 @@ LRESULT CDeviceManagerWnd::OnRemoveAddressUse(WPARAM wParam, LPARAM lParam)
     LRESULT answer = 0;
     if (use != nullptr)
         answer = RemoveAddressReference(static_cast<AddressHandle>(wParam), use->m_UsageKind, use->m_SubKind);
+    PostBrowserRefresh();
+    return answer;
+}
+
+// The screen-object library records the use of an address by an object: item 0 of the object's list
+// under the screen's key.
+LRESULT CDeviceManagerWnd::OnAddObjectAddressUse(WPARAM wParam, LPARAM lParam)
+{
+    const auto* record = Out<ScreenObjectRecord>(lParam);
+    LRESULT answer = 0;
+    CObjectGroupItem item;
+    if (wParam != 0 && record != nullptr && record->m_Objects.GetAt(0, item))
+        answer = AddAddressReference(static_cast<AddressHandle>(wParam), record->m_OwnerKey, item);
+    PostBrowserRefresh();
+    return answer;
+}
+
+LRESULT CDeviceManagerWnd::OnRemoveObjectAddressUse(WPARAM wParam, LPARAM lParam)
+{
+    const auto* record = Out<ScreenObjectRecord>(lParam);
+    if (wParam == 0 || record == nullptr)
+        return 0;
+    const LRESULT answer = RemoveAddressReference(static_cast<AddressHandle>(wParam), record->m_OwnerKey,
+                                                  record->m_Objects.GetObjectReference(0));
+    PostBrowserRefresh();
     PostBrowserRefresh();
     return answer;
 }

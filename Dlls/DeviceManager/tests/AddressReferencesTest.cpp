@@ -4,6 +4,7 @@
 
 #include "Contracts/DeviceManager/LinkAreaSizes.h"
 #include "Contracts/DeviceManager/ReferenceUse.h"
+#include "Records/ScreenObjects/ScreenObjectRecord.h"
 
 namespace
 {
@@ -77,6 +78,30 @@ TEST_F(AddressReferencesTest, ScreenUsesAreWithdrawnByTheirObjectReference)
     EXPECT_EQ(Remove(handle, {30, 11}), 1);
     EXPECT_EQ(Remove(handle, {30, 12}), 1);
     EXPECT_EQ(InUse("DR100"), 0);
+}
+
+// A screen object's use: item 0 of its list under the screen's key, its value carrying the object's
+// number in the upper half.
+ScreenObjectRecord ObjectRecord(uint32_t screen, uint32_t reference, uint32_t objectNumber)
+{
+    ScreenObjectRecord record;
+    record.m_OwnerKey = screen;
+    record.m_Objects.InsertAt(new CObjectGroupItem(reference, static_cast<int32_t>(objectNumber << 16), ""), 0, -1);
+    return record;
+}
+
+TEST_F(AddressReferencesTest, ARecreatedScreenObjectKeepsItsPlaceUnderItsNewReference)
+{
+    const AddressHandle handle = Register("DR100");
+    ScreenObjectRecord original = ObjectRecord(30, 501, 7);
+    EXPECT_EQ(SendWith(WM_DM_ADD_OBJECT_ADDRESS_USE, handle, original), 1);
+    ScreenObjectRecord recreated = ObjectRecord(30, 502, 7);
+    EXPECT_EQ(SendWith(WM_DM_ADD_OBJECT_ADDRESS_USE, handle, recreated), 0) << "the listed item takes the reference";
+    EXPECT_EQ(SendWith(WM_DM_REMOVE_OBJECT_ADDRESS_USE, handle, original), 1);
+    EXPECT_EQ(InUse("DR100"), 1) << "no item holds the old reference any more";
+    EXPECT_EQ(SendWith(WM_DM_REMOVE_OBJECT_ADDRESS_USE, handle, recreated), 1);
+    EXPECT_EQ(InUse("DR100"), 0);
+    EXPECT_EQ(SendWith(WM_DM_ADD_OBJECT_ADDRESS_USE, 0, original), 0);
 }
 
 TEST_F(AddressReferencesTest, RefreshNoticeIsPostedUnlessABulkChangeRuns)
