@@ -19,6 +19,8 @@
 #include "DeviceTable.h"
 #include "TagReadings.h"
 
+class BrowserAddressEntry;
+
 class CDeviceManagerWnd : public CComponentWnd
 {
 public:
@@ -122,6 +124,10 @@ private:
     LRESULT OnTagNameExists(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetAddressComment(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetTagName(WPARAM wParam, LPARAM lParam);
+    // Lists of registered addresses
+    LRESULT OnListAllAddresses(WPARAM wParam, LPARAM lParam);
+    LRESULT OnListAddressTexts(WPARAM wParam, LPARAM lParam);
+    LRESULT OnFillEntryTagTexts(WPARAM wParam, LPARAM lParam);
     // Stations of the registered addresses
     LRESULT OnSetAddressStations(WPARAM wParam, LPARAM lParam);
     LRESULT OnClearAddressStations(WPARAM wParam, LPARAM lParam);
@@ -159,6 +165,7 @@ private:
     int LinkAreaDevice(LPCSTR symbol) const;
     void FreeTables();
     void MergeEqualAddresses();
+    BrowserAddressEntry* NewBrowserEntry(AddressHandle handle, const DeviceAddress& address);
     static void MoveTagText(CMap<AddressHandle, AddressHandle, CString, const CString&>& texts,
                             AddressHandle from, AddressHandle to);
 

@@ -86,7 +86,8 @@ ScreenObjectRecord ObjectRecord(uint32_t screen, uint32_t reference, uint32_t ob
 {
     ScreenObjectRecord record;
     record.m_OwnerKey = screen;
-    record.m_Objects.InsertAt(new CObjectGroupItem(reference, static_cast<int32_t>(objectNumber << 16), ""), 0, -1);
+    record.m_Objects.InsertAt(new CObjectGroupItem(reference, static_cast<int32_t>(objectNumber << 16), ""),
+                              0, -1);
     return record;
 }
 
@@ -96,7 +97,8 @@ TEST_F(AddressReferencesTest, ARecreatedScreenObjectKeepsItsPlaceUnderItsNewRefe
     ScreenObjectRecord original = ObjectRecord(30, 501, 7);
     EXPECT_EQ(SendWith(WM_DM_ADD_OBJECT_ADDRESS_USE, handle, original), 1);
     ScreenObjectRecord recreated = ObjectRecord(30, 502, 7);
-    EXPECT_EQ(SendWith(WM_DM_ADD_OBJECT_ADDRESS_USE, handle, recreated), 0) << "the listed item takes the reference";
+    EXPECT_EQ(SendWith(WM_DM_ADD_OBJECT_ADDRESS_USE, handle, recreated), 0)
+        << "the listed item takes the reference";
     EXPECT_EQ(SendWith(WM_DM_REMOVE_OBJECT_ADDRESS_USE, handle, original), 1);
     EXPECT_EQ(InUse("DR100"), 1) << "no item holds the old reference any more";
     EXPECT_EQ(SendWith(WM_DM_REMOVE_OBJECT_ADDRESS_USE, handle, recreated), 1);

@@ -6,7 +6,7 @@
 #include "Records/Monitor/ByteArrayRecord.h"
 #include "Records/Values/CompactValueRecord.h"
 #include "Records/Monitor/DataBlockRecord.h"
-#include "Records/Monitor/FourTextRecord.h"
+#include "Records/Devices/BrowserAddressEntry.h"
 #include "Records/Devices/DeviceAddress.h"
 #include "Records/Monitor/MonitorAddressRecord.h"
 #include "Records/Monitor/MonitorEntryList.h"
@@ -109,18 +109,20 @@ TEST(MonitorRecords, OwnedListCopiesHoldExactlyTheSourcesEntries)
     EXPECT_EQ(entriesCopy.m_Entries.GetSize(), 1);
     EXPECT_EQ(entriesCopy.m_field2, 3u);
 
-    FourTextRecord four;
-    auto* fourEntry = new FourTextEntry;
+    BrowserAddressEntry four;
+    auto* fourEntry = new BrowserReferenceEntry;
     fourEntry->m_Text = "entry";
-    four.m_Entries.Add(fourEntry);
-    four.m_TextList.Add("listed");
-    four.m_field10 = "tenth";
-    FourTextRecord fourCopy(four);
-    ASSERT_EQ(fourCopy.m_Entries.GetSize(), 1);
-    EXPECT_NE(fourCopy.m_Entries[0], fourEntry);
-    EXPECT_EQ(static_cast<FourTextEntry*>(fourCopy.m_Entries[0])->m_Text, "entry");
-    EXPECT_EQ(fourCopy.m_TextList.GetSize(), 1);
-    EXPECT_EQ(fourCopy.m_field10, "tenth");
+    fourEntry->m_Use.m_Reference = 44;
+    four.m_References.Add(fourEntry);
+    four.m_ReferenceTexts.Add("listed");
+    four.m_DisplayText = "tenth";
+    BrowserAddressEntry fourCopy(four);
+    ASSERT_EQ(fourCopy.m_References.GetSize(), 1);
+    EXPECT_NE(fourCopy.m_References[0], fourEntry);
+    EXPECT_EQ(static_cast<BrowserReferenceEntry*>(fourCopy.m_References[0])->m_Text, "entry");
+    EXPECT_EQ(static_cast<BrowserReferenceEntry*>(fourCopy.m_References[0])->m_Use.m_Reference, 44u);
+    EXPECT_EQ(fourCopy.m_ReferenceTexts.GetSize(), 1);
+    EXPECT_EQ(fourCopy.m_DisplayText, "tenth");
 
     ByteArrayRecord bytes;
     bytes.m_Bytes.Add(1);
