@@ -2,6 +2,7 @@
 // enable rules that ask the components or the workspace's flags.
 #include <gtest/gtest.h>
 
+#include "Contracts/DeviceManager/DeviceBrowserRequest.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "SevaEditorCommandsFixture.h"
 #include "Records/Values/TextEntryListRecord.h"
@@ -379,12 +380,12 @@ TEST_F(SevaEditorRulesTest, DeviceListLeavesOutDevicesOfAddressKindsTwoAndThree)
     m_devices.Answer(WM_DM_FILL_BROWSER_REQUEST,
                      [](WPARAM, LPARAM lParam)
                      {
-                         auto* set = reinterpret_cast<TextEntryListRecord*>(lParam);
+                         auto* request = reinterpret_cast<DeviceBrowserRequest*>(lParam);
                          for (uint8_t kind : {1, 2, 3, 4})
                          {
                              auto* entry = new DeviceListEntry;
                              entry->m_DeviceNumber = kind;
-                             set->m_Entries.Add(entry);
+                             request->m_Devices.Add(entry);
                          }
                          return LRESULT(1);
                      });

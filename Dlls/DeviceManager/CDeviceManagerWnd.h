@@ -20,6 +20,7 @@
 #include "TagReadings.h"
 
 class BrowserAddressEntry;
+class DeviceBrowserRequest;
 
 class CDeviceManagerWnd : public CComponentWnd
 {
@@ -128,6 +129,13 @@ private:
     LRESULT OnListAllAddresses(WPARAM wParam, LPARAM lParam);
     LRESULT OnListAddressTexts(WPARAM wParam, LPARAM lParam);
     LRESULT OnFillEntryTagTexts(WPARAM wParam, LPARAM lParam);
+    // Device browser content
+    LRESULT OnShowAddressHelp(WPARAM wParam, LPARAM lParam);
+    LRESULT OnFillBrowserRequest(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetBrowserDevices(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetBrowserScreenDevices(WPARAM wParam, LPARAM lParam);
+    LRESULT OnRebuildReferenceLines(WPARAM wParam, LPARAM lParam);
+    LRESULT OnListDevicesForBrowser(WPARAM wParam, LPARAM lParam);
     // Stations of the registered addresses
     LRESULT OnSetAddressStations(WPARAM wParam, LPARAM lParam);
     LRESULT OnClearAddressStations(WPARAM wParam, LPARAM lParam);
@@ -166,6 +174,14 @@ private:
     void FreeTables();
     void MergeEqualAddresses();
     BrowserAddressEntry* NewBrowserEntry(AddressHandle handle, const DeviceAddress& address);
+    void InsertDeviceEntry(CPtrArray& list, const CDevice& device) const;
+    void FillBrowserDevices(DeviceBrowserRequest& request);
+    void BuildBrowserContent(DeviceBrowserRequest& request);
+    void AddBrowserAddress(DeviceBrowserRequest& request, AddressHandle handle, const DeviceAddress& address,
+                           const CString& comment, const CString& tagName);
+    bool ScreenLabel(uint32_t usageKind, CString& label, int32_t& screenKind) const;
+    void FillReferenceLines(BrowserAddressEntry& entry);
+    void AppendReferenceLines(BrowserAddressEntry& entry, uint32_t kind, const UsageMap* usages);
     static void MoveTagText(CMap<AddressHandle, AddressHandle, CString, const CString&>& texts,
                             AddressHandle from, AddressHandle to);
 

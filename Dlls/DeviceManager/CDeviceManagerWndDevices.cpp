@@ -52,10 +52,14 @@ DeviceListEntry* NewListEntry(const CDevice& device)
     return entry;
 }
 
+} // namespace
+
 // Device lists are in the order of the definition lines.
-void InsertByDefinitionIndex(CPtrArray& list, DeviceListEntry* entry, int32_t index,
-                             const DeviceTable& devices)
+void CDeviceManagerWnd::InsertDeviceEntry(CPtrArray& list, const CDevice& device) const
 {
+    DeviceListEntry* entry = NewListEntry(device);
+    const int32_t index = device.m_DefinitionIndex;
+    const DeviceTable& devices = m_Devices;
     int at = 0;
     for (; at < list.GetSize(); ++at)
     {
@@ -66,7 +70,6 @@ void InsertByDefinitionIndex(CPtrArray& list, DeviceListEntry* entry, int32_t in
     }
     list.InsertAt(at, entry);
 }
-} // namespace
 
 LRESULT CDeviceManagerWnd::OnOpen(WPARAM wParam, LPARAM lParam)
 {
@@ -245,8 +248,7 @@ LRESULT CDeviceManagerWnd::OnListDevices(WPARAM, LPARAM lParam)
     m_Devices.ForEach(
         [&](CDevice& device)
         {
-            InsertByDefinitionIndex(record->m_Entries, NewListEntry(device), device.m_DefinitionIndex,
-                                    m_Devices);
+            InsertDeviceEntry(record->m_Entries, device);
             return true;
         });
     return 1;

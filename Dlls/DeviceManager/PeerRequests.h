@@ -22,5 +22,13 @@ constexpr UINT WM_SE_RELEASE_ADDRESS_HANDLE = 1110;
 // SLOT_DIALOG_LIBRARY, posted: wParam 0, lParam DLG_REFRESH_WHOLE_PROJECT.
 constexpr UINT WM_DLG_REFRESH_DEVICE_BROWSER = 1027;
 constexpr LPARAM DLG_REFRESH_WHOLE_PROJECT = 172;
+// SLOT_DIALOG_LOADER: the device browser's dialog code and its answers.
+constexpr WPARAM DLG_DEVICE_BROWSER = 53;
+constexpr LRESULT BROWSER_ADDRESS_CHOSEN = 1138;
+constexpr LRESULT BROWSER_EDITS_APPLIED = 1139;
+// SLOT_TAG_EDITOR: show the tag editor's window.
+constexpr UINT WM_TCE_SHOW = 6053;
+// SLOT_HUB, posted with 0 and 0: start the tag editor, then reload the project settings.
+constexpr UINT WM_HUB_RELOAD_PROJECT_SETTINGS = 3069;
 // The model values of WM_PM_GET_MODEL_VALUES_2 in a model change.
 constexpr int32_t PM_OPERATION_MODEL_CHANGE = 47;

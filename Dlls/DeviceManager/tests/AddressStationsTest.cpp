@@ -44,10 +44,10 @@ TEST_F(AddressStationsTest, SettingAStationMergesAddressesAndKeepsTheirUses)
 
     std::vector<std::pair<uint32_t, uint32_t>> remapped;
     std::vector<uint32_t> screens;
-    m_projectManager->m_observe = [&](UINT message, WPARAM, LPARAM lParam)
+    m_projectManager->m_script = [&](UINT message, WPARAM, LPARAM lParam, LRESULT& answer)
     {
         if (message != WM_PM_REMAP_ADDRESS_HANDLES)
-            return;
+            return false;
         auto* notice = reinterpret_cast<DeviceReplacementNotice*>(lParam);
         for (POSITION at = notice->m_Handles.GetStartPosition(); at;)
         {
@@ -57,6 +57,8 @@ TEST_F(AddressStationsTest, SettingAStationMergesAddressesAndKeepsTheirUses)
         }
         for (int i = 0; i < notice->m_ScreenKeys.GetSize(); ++i)
             screens.push_back(notice->m_ScreenKeys[i]);
+        answer = 1;
+        return true;
     };
     uint16_t station = 2;
     EXPECT_EQ(SendWith(WM_DM_SET_ADDRESS_STATIONS, 0, station), 1);

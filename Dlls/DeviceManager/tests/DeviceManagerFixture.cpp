@@ -60,8 +60,9 @@ LRESULT CALLBACK SlotDouble::Procedure(HWND window, UINT message, WPARAM wParam,
 LRESULT SlotDouble::Handle(UINT message, WPARAM wParam, LPARAM lParam)
 {
     ++m_counts[message];
-    if (m_observe)
-        m_observe(message, wParam, lParam);
+    LRESULT scripted = 0;
+    if (m_script && m_script(message, wParam, lParam, scripted))
+        return scripted;
     if (m_slot == SLOT_PROJECT_MANAGER && message == WM_PM_GET_PROJECT_SETTINGS && lParam != 0)
     {
         auto* settings = reinterpret_cast<ProjectSettings*>(lParam);

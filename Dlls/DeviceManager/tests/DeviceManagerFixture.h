@@ -35,8 +35,8 @@ public:
     uint16_t m_StationMin = 0;
     uint16_t m_StationMax = 31;
     bool m_AnswersStations = false;
-    // Sees every request before it is answered.
-    std::function<void(UINT, WPARAM, LPARAM)> m_observe;
+    // Sees every request before it is answered; answers it when it sets the answer and returns true.
+    std::function<bool(UINT, WPARAM, LPARAM, LRESULT&)> m_script;
     // The core's user settings (WM_CORE_GET_VALUE with the whole record).
     uint32_t m_SpaceAfterSymbol = 1;
     uint32_t m_BitSeparatorMode = 0;

@@ -88,6 +88,7 @@ bool Run(const CString& installation, int count, bool stations)
     std::printf("%7d addresses, station mode %d: register %7.3f s, format %7.3f s, parse and find %7.3f s\n",
                 count, stations ? 1 : 0, Seconds(start, registered), Seconds(registered, formatted),
                 Seconds(formatted, parsed));
+    std::fflush(stdout);
     AfxFreeLibrary(library);
     return true;
 }
