@@ -129,6 +129,7 @@ private:
     LRESULT OnListAllAddresses(WPARAM wParam, LPARAM lParam);
     LRESULT OnListAddressTexts(WPARAM wParam, LPARAM lParam);
     LRESULT OnFillEntryTagTexts(WPARAM wParam, LPARAM lParam);
+    LRESULT OnListFollowingAddresses(WPARAM wParam, LPARAM lParam);
     // Device browser content
     LRESULT OnShowAddressHelp(WPARAM wParam, LPARAM lParam);
     LRESULT OnFillBrowserRequest(WPARAM wParam, LPARAM lParam);

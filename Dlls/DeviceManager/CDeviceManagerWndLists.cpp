@@ -6,7 +6,9 @@
 #include <tuple>
 
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
+#include "Contracts/DeviceManager/FollowingAddressesRequest.h"
 #include "Records/Devices/BrowserAddressEntry.h"
+#include "Records/Monitor/MonitorItemRecord.h"
 
 namespace
 {
@@ -113,4 +115,32 @@ LRESULT CDeviceManagerWnd::OnFillEntryTagTexts(WPARAM wParam, LPARAM)
         }
     }
     return 1;
+}
+
+// The monitor entries of the addresses (or bits) after a start address; a step that does not move
+// lists nothing and the walk goes on.
+LRESULT CDeviceManagerWnd::OnListFollowingAddresses(WPARAM wParam, LPARAM lParam)
+{
+    auto* request = reinterpret_cast<FollowingAddressesRequest*>(lParam);
+    if (request == nullptr)
+        return 0;
+    DeviceAddress stepped(request->m_Start);
+    LRESULT answer = 0;
+    for (int32_t i = 0; i < request->m_Count; ++i)
+    {
+        answer = request->m_StepAddresses != 0
+                     ? SendMessage(WM_DM_STEP_ADDRESS, wParam, reinterpret_cast<LPARAM>(&stepped))
+                     : SendMessage(WM_DM_NEXT_BIT, 0, reinterpret_cast<LPARAM>(&stepped));
+        if (answer != 1)
+            continue;
+        auto* entry = new MonitorEntryRecord;
+        entry->m_field1 = stepped.m_DeviceNumber;
+        entry->m_field2 = stepped.m_AddressNumber;
+        entry->m_field3 = static_cast<uint16_t>(stepped.m_BitNumber);
+        entry->m_field4 = stepped.m_StationNumber;
+        entry->m_field8 = request->m_Value;
+        FormatAddress(stepped, entry->m_Texts[0], true);
+        request->m_Entries.Add(entry);
+    }
+    return answer;
 }

@@ -4,7 +4,9 @@
 #include <algorithm>
 
 #include "Contracts/DeviceManager/ReferenceUse.h"
+#include "Contracts/DeviceManager/FollowingAddressesRequest.h"
 #include "Records/Devices/BrowserAddressEntry.h"
+#include "Records/Monitor/MonitorItemRecord.h"
 
 namespace
 {
@@ -81,5 +83,30 @@ TEST_F(AddressListsTest, EntryTagTextsStayWhenNoTwinHasThem)
     EXPECT_EQ(Send(WM_DM_FILL_ENTRY_TAG_TEXTS, reinterpret_cast<WPARAM>(&entry)), 1);
     EXPECT_EQ(entry.m_Comment, "typed");
     EXPECT_EQ(Send(WM_DM_FILL_ENTRY_TAG_TEXTS, 0), 1);
+}
+TEST_F(AddressListsTest, FollowingAddressesStopListingAtTheDevicesEnd)
+{
+    ASSERT_EQ(Open(), 1);
+    FollowingAddressesRequest request;
+    AddressTextRequest start;
+    ASSERT_EQ(Validate("DR9997", start), 1);
+    request.m_Start = start.m_Address;
+    request.m_Count = 4;
+    request.m_Value = 7;
+    EXPECT_EQ(SendWith(WM_DM_LIST_FOLLOWING_ADDRESSES, 1, request), 0) << "the last step no longer moves";
+    ASSERT_EQ(request.m_Entries.GetSize(), 2);
+    const auto* last = static_cast<MonitorEntryRecord*>(request.m_Entries[1]);
+    EXPECT_EQ(last->m_Texts[0], "DR 9999");
+    EXPECT_EQ(last->m_field2, 0x9999u);
+    EXPECT_EQ(last->m_field8, 7);
+
+    FollowingAddressesRequest bits;
+    ASSERT_EQ(Validate("DR100.14", start), 1);
+    bits.m_Start = start.m_Address;
+    bits.m_Count = 1;
+    bits.m_StepAddresses = 0;
+    EXPECT_EQ(SendWith(WM_DM_LIST_FOLLOWING_ADDRESSES, 0, bits), 1);
+    ASSERT_EQ(bits.m_Entries.GetSize(), 1);
+    EXPECT_EQ(static_cast<MonitorEntryRecord*>(bits.m_Entries[0])->m_Texts[0], "DR 0100.15");
 }
 } // namespace
