@@ -12,7 +12,7 @@
 #include "Records/Monitor/MonitorEntryList.h"
 #include "Records/Monitor/MonitorItemRecord.h"
 #include "Records/Monitor/MonitorTextListRecord.h"
-#include "Records/Monitor/TextArrayRecord.h"
+#include "Records/Devices/AddressUseRecord.h"
 #include "Records/Monitor/WordBlockMonitorRecord.h"
 
 TEST(MonitorRecords, Defaults)
@@ -70,20 +70,22 @@ TEST(DataBlockRecord, CopyCarriesWindowsOnlyWhileTheyExist)
 
 TEST(MonitorRecords, OwnedListCopiesHoldExactlyTheSourcesEntries)
 {
-    TextArrayRecord source;
-    auto* entry = new TextArrayEntry;
-    entry->m_Words[8] = 88;
-    source.m_Entries.Add(entry);
-    source.m_Texts[3] = "fourth";
+    AddressUseRecord source;
+    auto* entry = new AddressUseEntry;
+    entry->m_UseIndex = 88;
+    entry->m_Name = "lamp";
+    source.m_Uses.Add(entry);
+    source.m_KeyText = "fourth";
     source.m_Address.m_AddressNumber = 12;
-    TextArrayRecord target;
+    AddressUseRecord target;
     for (int i = 0; i < 3; ++i)
-        target.m_Entries.Add(new TextArrayEntry);
+        target.m_Uses.Add(new AddressUseEntry);
     target.CopyFrom(source);
-    ASSERT_EQ(target.m_Entries.GetSize(), 1);
-    EXPECT_NE(target.m_Entries[0], entry);
-    EXPECT_EQ(static_cast<TextArrayEntry*>(target.m_Entries[0])->m_Words[8], 88u);
-    EXPECT_EQ(target.m_Texts[3], "fourth");
+    ASSERT_EQ(target.m_Uses.GetSize(), 1);
+    EXPECT_NE(target.m_Uses[0], entry);
+    EXPECT_EQ(static_cast<AddressUseEntry*>(target.m_Uses[0])->m_UseIndex, 88);
+    EXPECT_EQ(static_cast<AddressUseEntry*>(target.m_Uses[0])->m_Name, "lamp");
+    EXPECT_EQ(target.m_KeyText, "fourth");
     EXPECT_EQ(target.m_Address.m_AddressNumber, 12u);
 
     WordBlockMonitorRecord blocks;

@@ -57,6 +57,7 @@
 #include "Records/Project/LargeOptionsSetting.h"
 #include "Records/ScreenObjects/MessageDisplayRecord.h"
 #include "Records/ScreenObjects/MeterRecord.h"
+#include "Records/Devices/AddressUseEntry.h"
 #include "Records/Devices/DeviceAddress.h"
 #include "Records/Devices/DeviceListEntry.h"
 #include "Records/Monitor/MonitorAddressRecord.h"
@@ -765,6 +766,11 @@ template <class R> void Describe(Layout<R>& layout, const TextArraysRecord*)
     layout.Owned("TextArraysRecord::m_field3", &TextArraysRecord::m_field3);
 }
 
+template <class R> void Describe(Layout<R>& layout, const AddressUseEntry*)
+{
+    layout.Owned("AddressUseEntry::m_Name", &AddressUseEntry::m_Name);
+}
+
 template <class R> void Describe(Layout<R>& layout, const DeviceListEntry*)
 {
     layout.Owned("DeviceListEntry::m_DisplayText", &DeviceListEntry::m_DisplayText);
@@ -1021,6 +1027,7 @@ TEST(RecordCopy, EveryMemberReachesTheCopy)
     Row<ConditionTextRecord>("ConditionTextRecord"),
     Row<DWordListRecord>("DWordListRecord"),
     Row<DataPartsRecord>("DataPartsRecord"),
+    Row<AddressUseEntry>("AddressUseEntry"),
     Row<DeviceAddress>("DeviceAddress"),
     Row<DeviceAddressRef>("DeviceAddressRef"),
     Row<FigureRecord>("FigureRecord"),
