@@ -154,10 +154,21 @@ void AddressParser::ReadBit(const CString& piece, DeviceAddress& address)
         address.m_BitNumber = static_cast<int16_t>(value);
 }
 
-int AddressParser::ReadDeviceAndNumber(const CString& symbol, const CString& number,
-                                       DeviceAddress& address) const
+int AddressParser::ReadDeviceAndNumber(const CString& symbol, const CString& number, DeviceAddress& address,
+                                       bool exactSymbol) const
 {
-    const int area = FindArea(symbol);
+    int area = -1;
+    if (exactSymbol)
+        m_devices.ForEach(
+            [&](CDevice& device)
+            {
+                if (device.m_Symbol.Compare(symbol) != 0)
+                    return true;
+                area = device.m_DeviceNumber;
+                return false;
+            });
+    else
+        area = FindArea(symbol);
     if (area < 0)
         return 0;
     address.m_DeviceNumber = static_cast<uint8_t>(area);
@@ -266,5 +277,36 @@ int AddressParser::ParseStation(const CString& typed, DeviceAddress& address) co
         else
             address.m_BitNumber = 0;
     }
+    return answer;
+}
+
+int AddressParser::ParseSubHost(const CString& typed, DeviceAddress& address) const
+{
+    if (typed.Find(':') < 0)
+        return 0;
+    CString text = typed;
+    text.MakeUpper();
+    CStringArray pieces;
+    Split(text, " \t-:", pieces);
+    address.m_BitNumber = DeviceAddress::kWholeWord;
+    const int count = pieces.GetSize();
+    if (count < 3 || count > 4)
+        return DM_BAD_STATION_SHAPE;
+    int answer = 0;
+    if (!ReadStation(pieces[0], address, answer))
+        return answer;
+    if (count == 4)
+        ReadBit(pieces[3], address);
+    answer = ReadDeviceAndNumber(pieces[1], pieces[2], address, true);
+    const CDevice* device = m_devices.Find(address.m_DeviceNumber);
+    if (answer != 0 && device != nullptr && device->IsBitDevice())
+    {
+        if (count == 4)
+            answer = 0;
+        else
+            address.m_BitNumber = 0;
+    }
+    if (answer == 1 && IsStationlessDevice(address.m_DeviceNumber))
+        answer = DM_BAD_STATION_SHAPE;
     return answer;
 }

@@ -21,6 +21,9 @@ public:
     // The parser's entry: 1 parsed, 0 not an address of the project, DM_BAD_STATION_SHAPE or
     // DM_STATION_OUT_OF_RANGE. The request keeps its text as typed, without brackets.
     int Parse(AddressTextRequest& request) const;
+    // The sub-host form: "station:symbol number" with a space or tab before the number, "-" the only
+    // bit separator, the symbol matched exactly. 1, 0, DM_BAD_STATION_SHAPE or DM_STATION_OUT_OF_RANGE.
+    int ParseSubHost(const CString& text, DeviceAddress& address) const;
     // The device number whose symbol matches the text (first in map order), or -1.
     int FindArea(const CString& text) const;
     // The pieces of a text between any of the delimiters, empty pieces dropped, each trimmed.
@@ -29,7 +32,8 @@ public:
 private:
     int ParsePlain(const CString& text, DeviceAddress& address) const;
     int ParseStation(const CString& text, DeviceAddress& address) const;
-    int ReadDeviceAndNumber(const CString& symbol, const CString& number, DeviceAddress& address) const;
+    int ReadDeviceAndNumber(const CString& symbol, const CString& number, DeviceAddress& address,
+                            bool exactSymbol = false) const;
     bool ReadStation(const CString& piece, DeviceAddress& address, int& answer) const;
     static void ReadBit(const CString& piece, DeviceAddress& address);
     static bool IsNumberOfFormat(const CString& piece, int32_t formatNumber);

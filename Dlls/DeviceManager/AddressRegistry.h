@@ -36,6 +36,12 @@ public:
     bool Remove(AddressHandle handle);
     // Frees every record; the handle source keeps its value.
     void RemoveAll();
+    // Frees every record and gives out handles from 1 again (the sub-host registry's clear).
+    void Restart()
+    {
+        RemoveAll();
+        m_nextHandle = 1;
+    }
     // A registered record whose device, address number or bit the caller is about to change goes out
     // of the index first and back in afterwards.
     void Unindex(AddressHandle handle);

@@ -137,6 +137,24 @@ private:
     LRESULT OnGetBrowserScreenDevices(WPARAM wParam, LPARAM lParam);
     LRESULT OnRebuildReferenceLines(WPARAM wParam, LPARAM lParam);
     LRESULT OnListDevicesForBrowser(WPARAM wParam, LPARAM lParam);
+    // Sub-host devices
+    LRESULT OnSubHostOpen(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSubHostFormatAddress(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSubHostFillBrowserRequest(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSubHostRegisterAddress(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSubHostClear(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSubHostGetAddress(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSubHostGetDeviceUnit(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSubHostCheckAddress(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSubHostGetAddressLimit(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSubHostNextAddress(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSubHostPreviousAddress(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSubHostNextStation(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSubHostPreviousStation(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSubHostNextBit(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSubHostPreviousBit(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSubHostValidate(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetSubHostRadix(WPARAM wParam, LPARAM lParam);
     // Stations of the registered addresses
     LRESULT OnSetAddressStations(WPARAM wParam, LPARAM lParam);
     LRESULT OnClearAddressStations(WPARAM wParam, LPARAM lParam);
@@ -175,7 +193,14 @@ private:
     void FreeTables();
     void MergeEqualAddresses();
     BrowserAddressEntry* NewBrowserEntry(AddressHandle handle, const DeviceAddress& address);
-    void InsertDeviceEntry(CPtrArray& list, const CDevice& device) const;
+    // Device lists are in the order of the definition lines of the devices' own table.
+    static void InsertDeviceEntry(CPtrArray& list, const CDevice& device, const DeviceTable& devices);
+    void InsertDeviceEntry(CPtrArray& list, const CDevice& device) const
+    {
+        InsertDeviceEntry(list, device, m_Devices);
+    }
+    CDevice* SubHostDevice(LPARAM record) const;
+    CString SubHostText(const DeviceAddress& address, const CDevice& device);
     void FillBrowserDevices(DeviceBrowserRequest& request);
     void BuildBrowserContent(DeviceBrowserRequest& request);
     void AddBrowserAddress(DeviceBrowserRequest& request, AddressHandle handle, const DeviceAddress& address,
@@ -209,6 +234,9 @@ private:
     CMap<AddressHandle, AddressHandle, AddressHandle, AddressHandle> m_AddressAliases;
     CMap<AddressHandle, AddressHandle, CString, const CString&> m_RocAddressTexts;
     CMap<AddressHandle, AddressHandle, int32_t, int32_t> m_ForeignAddresses;
+    DeviceTable m_SubHostDevices;
+    AddressRegistry m_SubHostRegistry;
+    CMap<AddressHandle, AddressHandle, CString, const CString&> m_SubHostLabels;
     bool m_comInitialised = false;
     std::unique_ptr<TagReadings> m_tags;
     AddressParser m_parser;

@@ -54,12 +54,10 @@ DeviceListEntry* NewListEntry(const CDevice& device)
 
 } // namespace
 
-// Device lists are in the order of the definition lines.
-void CDeviceManagerWnd::InsertDeviceEntry(CPtrArray& list, const CDevice& device) const
+void CDeviceManagerWnd::InsertDeviceEntry(CPtrArray& list, const CDevice& device, const DeviceTable& devices)
 {
     DeviceListEntry* entry = NewListEntry(device);
     const int32_t index = device.m_DefinitionIndex;
-    const DeviceTable& devices = m_Devices;
     int at = 0;
     for (; at < list.GetSize(); ++at)
     {
