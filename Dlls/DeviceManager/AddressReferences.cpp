@@ -117,6 +117,26 @@ void AddressReferences::Drop(AddressHandle handle)
     }
 }
 
+int AddressReferences::SetObjectValue(uint32_t usageKind, uint32_t reference, int32_t value)
+{
+    int changed = 0;
+    for (POSITION at = m_map.GetStartPosition(); at;)
+    {
+        AddressHandle handle = 0;
+        UsageMap* usages = nullptr;
+        m_map.GetNextAssoc(at, handle, usages);
+        CObjectGroupList* list = nullptr;
+        if (!usages->Lookup(usageKind, list))
+            continue;
+        for (int i = 0; i < list->GetItemCount(); ++i)
+        {
+            if (list->GetObjectReference(i) == reference && list->SetItemValue(i, value))
+                ++changed;
+        }
+    }
+    return changed;
+}
+
 void AddressReferences::MoveUses(AddressHandle from, AddressHandle to)
 {
     UsageMap* moved = Find(from);

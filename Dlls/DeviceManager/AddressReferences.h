@@ -33,6 +33,9 @@ public:
     int RemoveUse(AddressHandle handle, uint32_t usageKind, uint32_t subKind, bool& modified);
     // Frees every use of the handle.
     void Drop(AddressHandle handle);
+    // Gives every use of the object reference under the usage kind, of every handle, the value;
+    // answers how many uses changed.
+    int SetObjectValue(uint32_t usageKind, uint32_t reference, int32_t value);
     // Files every use of one handle under another, appending to the lists the other has already.
     void MoveUses(AddressHandle from, AddressHandle to);
     void RemoveAll();

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <memory>
 
 #include "AddressFormatter.h"
@@ -19,6 +20,7 @@
 #include "DeviceTable.h"
 #include "TagReadings.h"
 
+class AddressUseRecord;
 class BrowserAddressEntry;
 class DeviceBrowserRequest;
 
@@ -155,6 +157,13 @@ private:
     LRESULT OnSubHostPreviousBit(WPARAM wParam, LPARAM lParam);
     LRESULT OnSubHostValidate(WPARAM wParam, LPARAM lParam);
     LRESULT OnSetSubHostRadix(WPARAM wParam, LPARAM lParam);
+    // Project-wide work
+    LRESULT OnCollectDeviceData(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetObjectNumbers(WPARAM wParam, LPARAM lParam);
+    LRESULT OnImportAddressList(WPARAM wParam, LPARAM lParam);
+    LRESULT OnExportAddressList(WPARAM wParam, LPARAM lParam);
+    LRESULT OnImportTagList(WPARAM wParam, LPARAM lParam);
+    LRESULT OnExportTagList(WPARAM wParam, LPARAM lParam);
     // Stations of the registered addresses
     LRESULT OnSetAddressStations(WPARAM wParam, LPARAM lParam);
     LRESULT OnClearAddressStations(WPARAM wParam, LPARAM lParam);
@@ -200,6 +209,10 @@ private:
         InsertDeviceEntry(list, device, m_Devices);
     }
     CDevice* SubHostDevice(LPARAM record) const;
+    CString UseName(uint32_t usageKind, const CObjectGroupItem& use) const;
+    void CollectUses(AddressHandle handle, AddressUseRecord& record);
+    int CompleteListEntries(LRESULT serializerAnswer, CPtrArray& entries);
+    LRESULT ExportList(const CDWordArray* handles, LPARAM path, UINT request, bool stationDevicesOnly);
     CString SubHostText(const DeviceAddress& address, const CDevice& device);
     void FillBrowserDevices(DeviceBrowserRequest& request);
     void BuildBrowserContent(DeviceBrowserRequest& request);
@@ -237,6 +250,8 @@ private:
     DeviceTable m_SubHostDevices;
     AddressRegistry m_SubHostRegistry;
     CMap<AddressHandle, AddressHandle, CString, const CString&> m_SubHostLabels;
+    // The names of screen objects' uses by usage kind and object number.
+    std::map<uint32_t, std::map<uint16_t, CString>> m_ItemNames;
     bool m_comInitialised = false;
     std::unique_ptr<TagReadings> m_tags;
     AddressParser m_parser;
