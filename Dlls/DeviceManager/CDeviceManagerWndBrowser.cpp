@@ -160,7 +160,7 @@ void CDeviceManagerWnd::AppendReferenceLines(BrowserAddressEntry& entry, uint32_
         {
             CObjectGroupItem use;
             list->GetAt(i, use);
-            const CString name = use.m_Name;
+            const CString name = UseName(kind, use);
             int at = labelAt + 1;
             while (at < entry.m_ReferenceTexts.GetSize() &&
                    entry.m_ReferenceTexts[at].CompareNoCase(name) <= 0)

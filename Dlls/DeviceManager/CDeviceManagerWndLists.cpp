@@ -85,7 +85,24 @@ LRESULT CDeviceManagerWnd::OnListAddressTexts(WPARAM wParam, LPARAM lParam)
         if ((address->m_Flags & kUnusedMarks) != 0 || usages == nullptr || !usages->Lookup(usageKind, list) ||
             m_Devices.Find(address->m_DeviceNumber) == nullptr)
             continue;
-        entries->Add(NewBrowserEntry(handle, *address));
+        BrowserAddressEntry* entry = NewBrowserEntry(handle, *address);
+        if (usageKind >= AddressReferences::kFirstScreenKey)
+        {
+            // A leading empty text, then the names of the uses in case-insensitive order.
+            entry->m_ReferenceTexts.Add(CString());
+            for (int i = 0; i < list->GetItemCount(); ++i)
+            {
+                CObjectGroupItem use;
+                list->GetAt(i, use);
+                const CString name = UseName(usageKind, use);
+                int at = 1;
+                while (at < entry->m_ReferenceTexts.GetSize() &&
+                       entry->m_ReferenceTexts[at].CompareNoCase(name) <= 0)
+                    ++at;
+                entry->m_ReferenceTexts.InsertAt(at, name);
+            }
+        }
+        entries->Add(entry);
     }
     return 1;
 }

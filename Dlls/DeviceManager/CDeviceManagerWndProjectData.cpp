@@ -21,13 +21,14 @@ uint16_t ObjectNumberOf(const CObjectGroupItem& use)
 }
 } // namespace
 
+// The name kept for the object number, else the name the use carries.
 CString CDeviceManagerWnd::UseName(uint32_t usageKind, const CObjectGroupItem& use) const
 {
     auto names = m_ItemNames.find(usageKind);
     if (names == m_ItemNames.end())
-        return CString();
+        return use.m_Name;
     auto name = names->second.find(ObjectNumberOf(use));
-    return name == names->second.end() ? CString() : name->second;
+    return name == names->second.end() ? use.m_Name : name->second;
 }
 
 void CDeviceManagerWnd::CollectUses(AddressHandle handle, AddressUseRecord& record)

@@ -7,6 +7,7 @@
 #include "Contracts/DeviceManager/FollowingAddressesRequest.h"
 #include "Records/Devices/BrowserAddressEntry.h"
 #include "Records/Monitor/MonitorItemRecord.h"
+#include "Records/ScreenObjects/ScreenObjectRecord.h"
 
 namespace
 {
@@ -69,6 +70,26 @@ TEST_F(AddressListsTest, AddressTextsOfOneUsageKind)
     std::vector<std::string> texts = Texts();
     std::sort(texts.begin(), texts.end());
     EXPECT_EQ(texts, (std::vector<std::string>{"BX 0010", "DR 0100"}));
+}
+
+TEST_F(AddressListsTest, AddressTextsOfAScreenNameItsObjectsAfterAnEmptyLine)
+{
+    ASSERT_EQ(Open(), 1);
+    const AddressHandle handle = Register("DR100");
+    for (const char* name : {"pump", "Fan", "lamp"})
+    {
+        ScreenObjectRecord object;
+        object.m_OwnerKey = 30;
+        object.m_Objects.InsertAt(new CObjectGroupItem(static_cast<uint32_t>(name[0]), 0, name), 0, -1);
+        SendWith(WM_DM_ADD_OBJECT_ADDRESS_USE, handle, object);
+    }
+    EXPECT_EQ(SendWith(WM_DM_LIST_ADDRESS_TEXTS, 30, m_entries), 1);
+    ASSERT_EQ(m_entries.GetSize(), 1);
+    const auto* entry = static_cast<BrowserAddressEntry*>(m_entries[0]);
+    std::vector<std::string> lines;
+    for (int i = 0; i < entry->m_ReferenceTexts.GetSize(); ++i)
+        lines.emplace_back(static_cast<LPCSTR>(entry->m_ReferenceTexts[i]));
+    EXPECT_EQ(lines, (std::vector<std::string>{"", "Fan", "lamp", "pump"}));
 }
 
 TEST_F(AddressListsTest, EntryTagTextsStayWhenNoTwinHasThem)
