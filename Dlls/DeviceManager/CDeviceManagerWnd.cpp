@@ -5,7 +5,7 @@
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "PeerRequests.h"
-#include "Records/DataRecord.h"
+#include "Records/Devices/DeviceFileRecord.h"
 #include "Records/Project/ProjectSettings.h"
 #include "SlotTable.h"
 
@@ -326,7 +326,7 @@ LRESULT CDeviceManagerWnd::OnRequestLegacyDeviceFile(WPARAM, LPARAM)
 {
     // The legacy device file comes in the version serializer's device-file record; with no version
     // serializer loaded the request goes nowhere.
-    DataRecord record;
+    DeviceFileRecord record;
     SendToSlot(SLOT_SERIALIZER, WM_SER_LOAD_DEVICE_FILE, 0, reinterpret_cast<LPARAM>(&record));
     return 1;
 }
