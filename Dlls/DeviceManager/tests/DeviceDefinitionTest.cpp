@@ -2,6 +2,10 @@
 // device queries and the device list.
 #include "DeviceManagerFixture.h"
 
+#include <fstream>
+#include <set>
+
+#include "InstallationFolder.h"
 #include "Records/Devices/DeviceListEntry.h"
 #include "Records/Values/TextEntryListRecord.h"
 
@@ -129,5 +133,39 @@ TEST_F(DeviceDefinitionTest, RocProtocolMakesControllerDevicesRocDevices)
     EXPECT_EQ(kind, 3);
     EXPECT_EQ(Values(0x10).kind, 3);
     EXPECT_EQ(Values(0xF0).kind, 1);
+}
+// The installed definition files of the plain protocols: every line reads as a device, and together
+// the devices use every unit and every address format.
+TEST_F(DeviceDefinitionTest, InstalledDefinitionFilesReadEveryLine)
+{
+    std::set<int32_t> formats;
+    std::set<int32_t> units;
+    for (const char* name : {"ModbusRtu.def", "ModbusTcp.def", "SimpleSerial.def"})
+    {
+        const std::string path = InstalledFile(std::string("CONFIGURATIONDATA\\Devices\\") + name);
+        std::ifstream file(path);
+        int lines = 0;
+        for (std::string line; std::getline(file, line);)
+            lines +=
+                !line.empty() && line[0] != ';' && line[0] != '[' && line.find(", ") != std::string::npos;
+        // A fresh library for each file: a second open adds to the devices of the first.
+        AfxFreeLibrary(m_library);
+        m_library = AfxLoadLibrary(InstalledFile("Seva\\SevaDeviceManager.dll").c_str());
+        ASSERT_NE(m_library, nullptr);
+        CString definition = path.c_str();
+        ASSERT_EQ(SendWith(WM_DM_OPEN, 0, definition), 1) << name;
+        TextEntryListRecord list;
+        SendWith(WM_DM_LIST_DEVICES, 0, list);
+        EXPECT_EQ(list.m_Entries.GetSize(), lines) << name;
+        for (int i = 0; i < list.m_Entries.GetSize(); ++i)
+        {
+            const auto* entry = static_cast<DeviceListEntry*>(list.m_Entries[i]);
+            formats.insert(entry->m_FormatNumber);
+            units.insert(entry->m_Unit);
+        }
+    }
+    EXPECT_EQ(formats.size(), 26u);
+    EXPECT_EQ(formats.count(-1), 0u);
+    EXPECT_EQ(units, (std::set<int32_t>{0, 1, 2, 3}));
 }
 } // namespace
