@@ -14,6 +14,7 @@
 #include "Contracts/Core/CoreScreenMessages.h"
 #include "EditorCommandIds.h"
 #include "EditorCommandMessages.h"
+#include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/Hub/HubLinkMessages.h"
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/MainFrame/MainFrameMessages.h"

@@ -3,6 +3,7 @@
 #include "ProgramFolder.h"
 
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
+#include "Contracts/ProjectDatabase/ProjectFileExtensionMessages.h"
 #include "SlotTable.h"
 
 CProjectDatabaseWnd::CProjectDatabaseWnd() : m_database(MainProgramFolder()) {}
@@ -19,6 +20,8 @@ BEGIN_MESSAGE_MAP(CProjectDatabaseWnd, CComponentWnd)
     ON_MESSAGE(WM_PDB_GET_MODEL_TYPE_TEXT, OnGetModelTypeText)
     ON_MESSAGE(WM_PDB_CHECK_CONVERSION, OnCheckConversion)
     ON_MESSAGE(WM_PDB_GET_PROJECT_EXTENSIONS, OnGetProjectExtensions)
+    ON_MESSAGE(WM_PDB_GET_PROJECT_FILE_EXTENSION, OnGetProjectFileExtension)
+    ON_MESSAGE(WM_PDB_GET_TRANSFER_FILE_EXTENSION, OnGetTransferFileExtension)
     ON_MESSAGE(WM_PDB_GET_SETTINGS_FILE_NAME, OnGetSettingsFileName)
     ON_MESSAGE(WM_PDB_GET_SCREEN_SIZE, OnGetScreenSize)
     ON_MESSAGE(WM_PDB_IS_COLOUR_DISPLAY, OnIsColourDisplay)
@@ -120,6 +123,16 @@ LRESULT CProjectDatabaseWnd::OnCheckConversion(WPARAM wParam, LPARAM lParam)
 }
 
 // --- facts of a model
+
+LRESULT CProjectDatabaseWnd::OnGetProjectFileExtension(WPARAM, LPARAM lParam)
+{
+    return m_database.GetProjectFileExtension(Pointer<CString>(lParam));
+}
+
+LRESULT CProjectDatabaseWnd::OnGetTransferFileExtension(WPARAM, LPARAM lParam)
+{
+    return m_database.GetTransferFileExtension(Pointer<CString>(lParam));
+}
 
 LRESULT CProjectDatabaseWnd::OnGetProjectExtensions(WPARAM wParam, LPARAM lParam)
 {

@@ -15,6 +15,7 @@ const DatabaseValues kDatabase = {
     "EN",
     "Transfer files to the panel",
     "Tags.csv",
+    "VQT",
 };
 
 static const ProtocolRow kProtocols[] = {

@@ -17,6 +17,7 @@ struct DatabaseValues
     const char* language;
     const char* transferText;
     const char* csvFileName; // tag list of a project built from a template
+    const char* transferFileExtension; // the project file of the transfer format
 };
 
 struct ProtocolRow

@@ -12,6 +12,7 @@
 #include "Module.h"
 #include "ModelTable.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
+#include "Contracts/ProjectDatabase/ProjectFileExtensionMessages.h"
 #include "Records/Project/ProjectOpenRecord.h"
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
@@ -422,3 +423,19 @@ TEST(ModelTableTest, OneRowPerModelCodeWithConsistentSeries)
 }
 
 } // namespace
+
+TEST(ProjectDatabaseExtensions, TheCurrentModelsProjectFileAndTheTransferFormat)
+{
+    SlotTableProcess process;
+    ASSERT_TRUE(process.IsReady());
+    HINSTANCE library = AfxLoadLibrary(AmbrelPath().c_str());
+    ASSERT_NE(library, nullptr);
+    Ask(WM_PDB_SET_MODEL, 52, nullptr);
+    CString extension;
+    EXPECT_EQ(Ask(WM_PDB_GET_PROJECT_FILE_EXTENSION, 0, &extension), 1);
+    EXPECT_EQ(extension, "SVA");
+    EXPECT_EQ(Ask(WM_PDB_GET_TRANSFER_FILE_EXTENSION, 0, &extension), 1);
+    EXPECT_EQ(extension, "VQT");
+    EXPECT_EQ(Ask(WM_PDB_GET_PROJECT_FILE_EXTENSION, 0, nullptr), 0);
+    AfxFreeLibrary(library);
+}

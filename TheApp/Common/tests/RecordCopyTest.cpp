@@ -57,6 +57,9 @@
 #include "Records/Project/LargeOptionsSetting.h"
 #include "Records/ScreenObjects/MessageDisplayRecord.h"
 #include "Records/ScreenObjects/MeterRecord.h"
+#include "Records/Devices/AddressUseEntry.h"
+#include "Records/Devices/DeviceAddress.h"
+#include "Records/Devices/DeviceListEntry.h"
 #include "Records/Monitor/MonitorAddressRecord.h"
 #include "Records/Monitor/MonitorItemRecord.h"
 #include "Records/Monitor/MonitorTextListRecord.h"
@@ -763,10 +766,16 @@ template <class R> void Describe(Layout<R>& layout, const TextArraysRecord*)
     layout.Owned("TextArraysRecord::m_field3", &TextArraysRecord::m_field3);
 }
 
-template <class R> void Describe(Layout<R>& layout, const TextEntryRecord*)
+template <class R> void Describe(Layout<R>& layout, const AddressUseEntry*)
 {
-    layout.Owned("TextEntryRecord::m_Texts", &TextEntryRecord::m_Texts);
-    layout.Owned("TextEntryRecord::m_field4", &TextEntryRecord::m_field4);
+    layout.Owned("AddressUseEntry::m_Name", &AddressUseEntry::m_Name);
+}
+
+template <class R> void Describe(Layout<R>& layout, const DeviceListEntry*)
+{
+    layout.Owned("DeviceListEntry::m_DisplayText", &DeviceListEntry::m_DisplayText);
+    layout.Owned("DeviceListEntry::m_Symbol", &DeviceListEntry::m_Symbol);
+    layout.Owned("DeviceListEntry::m_ExtraText", &DeviceListEntry::m_ExtraText);
 }
 
 template <class R> void Describe(Layout<R>& layout, const TextFigureRecord*)
@@ -1018,7 +1027,8 @@ TEST(RecordCopy, EveryMemberReachesTheCopy)
     Row<ConditionTextRecord>("ConditionTextRecord"),
     Row<DWordListRecord>("DWordListRecord"),
     Row<DataPartsRecord>("DataPartsRecord"),
-    Row<DeviceAddressRecord>("DeviceAddressRecord"),
+    Row<AddressUseEntry>("AddressUseEntry"),
+    Row<DeviceAddress>("DeviceAddress"),
     Row<DeviceAddressRef>("DeviceAddressRef"),
     Row<FigureRecord>("FigureRecord"),
     Row<GridFrameSettings>("GridFrameSettings"),
@@ -1059,7 +1069,7 @@ TEST(RecordCopy, EveryMemberReachesTheCopy)
     Row<StyledTextItemRecord>("StyledTextItemRecord"),
     Row<TextAndWordsRecord>("TextAndWordsRecord"),
     Row<TextArraysRecord>("TextArraysRecord"),
-    Row<TextEntryRecord>("TextEntryRecord"),
+    Row<DeviceListEntry>("DeviceListEntry"),
     Row<TextFigureRecord>("TextFigureRecord"),
     Row<TextItemRecord>("TextItemRecord"),
     Row<TextValuesEntry>("TextValuesEntry"),

@@ -29,3 +29,14 @@ constexpr UINT WM_SER_READ_TRANSFER_PROJECT_INFO = 1051;
 // lParam the ProjectOpenRecord about to be opened.
 constexpr UINT WM_SER_READ_BINARY_SETTINGS_2 = 1091;
 constexpr UINT WM_SER_WRITE_TAG_INFO_XML = 1099;
+// wParam CString* project file, lParam ProjectSettingsBundle*: the link areas; 1 filled.
+constexpr UINT WM_SER_READ_TRANSFER_LINK_AREAS = 1093;
+constexpr UINT WM_SER_READ_PROJECT_LINK_AREAS = 1112;
+// wParam CString* path, lParam CPtrArray* of BrowserAddressEntry: read (the serializer appends the
+// entries) or write an address list file, and the same for a tag list.
+constexpr UINT WM_SER_READ_ADDRESS_LIST = 1046;
+constexpr UINT WM_SER_WRITE_ADDRESS_LIST = 1047;
+constexpr UINT WM_SER_READ_TAG_LIST = 1073;
+constexpr UINT WM_SER_WRITE_TAG_LIST = 1074;
+// SLOT_SERIALIZER: wParam 0, lParam the legacy device-file record.
+constexpr UINT WM_SER_LOAD_DEVICE_FILE = 1044;
