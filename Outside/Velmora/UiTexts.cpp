@@ -141,6 +141,7 @@ static const TextRow kRows[] = {
     {TXT_UI_RESERVED_SELECTOR_SWITCH,    "SelectorSwitch"},
     {TXT_UI_RESERVED_PRINT_COMMAND,      "PrintCommand"},
     {TXT_UI_RESERVED_POTENTIOMETER,      "PotentioMeter"},
+    {TXT_UI_FIRST_LANGUAGE,              "Language 1"},
 };
 // clang-format on
 

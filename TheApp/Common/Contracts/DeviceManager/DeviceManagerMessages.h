@@ -15,3 +15,9 @@ constexpr UINT WM_DM_CHECK_CONTROLLER_DEVICES = 1052; // after an external open
 constexpr UINT WM_DM_READ_TAG_FILE = 1206;            // wParam CString* the tag file
 constexpr UINT WM_DM_WRITE_TAG_FILE = 1207;           // wParam CString* the renamed tag file
 constexpr UINT WM_DM_MARK_MODIFIED = 1215;            // wParam CString*; nonzero confirms
+
+// Users of address handles: wParam the handle, lParam a QuadWordRecord whose first two words name
+// the user (owner, object reference).
+constexpr UINT WM_DM_SET_HOST_PORT_DEVICES = 1040; // registers the use; nonzero when done
+constexpr UINT WM_DM_UPDATE_HOST_DEVICES = 1041;   // withdraws it; bit 0 set when done
+constexpr UINT WM_DM_HAS_ENTRY = 1053;             // wParam the handle: nonzero when it is known

@@ -25,3 +25,10 @@ constexpr UINT WM_SER_READ_TRANSFER_PROJECT_INFO = 1051;
 // lParam the ProjectOpenRecord about to be opened.
 constexpr UINT WM_SER_READ_BINARY_SETTINGS_2 = 1091;
 constexpr UINT WM_SER_WRITE_TAG_INFO_XML = 1099;
+
+// Messages and scripts of the project.
+// wParam a CString* path or 0, lParam ConditionListRecord*: fills its LabelTable elements; 1 on success.
+constexpr UINT WM_SER_LOAD_MESSAGE_FILE = 1036;
+// wParam 0, lParam ScriptListRecord*: reads Script.dat into the list, or writes the list into it.
+constexpr UINT WM_SER_LOAD_SCRIPT_FILE = 1061;
+constexpr UINT WM_SER_SAVE_SCRIPT_FILE = 1062;
