@@ -34,6 +34,17 @@ static const TextRow kRows[] = {
     {TXT_MSG_PROJECT_NAME_INVALID,      "Enter a project name of 1 to 50 characters without \\ / : * ? \" < > | , ;"},
     {TXT_MSG_PROJECT_FOLDER_MISSING,    "Choose an existing folder for the project file."},
     {TXT_MSG_STOP_ONLINE_MODE,          "The online mode is running. Stop it to run \"%s\"?"},
+    {TXT_MSG_NUMBER_CLASH_FORMAT,       "%s%s%s"},
+    {TXT_MSG_MESSAGE_NUMBER_TAKEN,      "Message number "},
+    {TXT_MSG_MESSAGE_OVERWRITE,         " is already used in this project. Overwrite the message?"},
+    {TXT_MSG_SCRIPT_NUMBER_TAKEN,       "Script number "},
+    {TXT_MSG_SCRIPT_OVERWRITE,          " is already used in this project. Overwrite the script?"},
+    {TXT_MSG_EXPRESSION_OPERATOR,       "The value @ must be followed by an operator, \")\" or \";\"."},
+    {TXT_MSG_EXPRESSION_VALUE_COUNT,    "The value @ may be used only once; it is used %d times."},
+    {TXT_MSG_EXPRESSION_TILDE,          "The operator ~ cannot be used in a conversion expression."},
+    {TXT_MSG_EXPRESSION_COMPARISON,     "A comparison with == cannot be used in a conversion expression."},
+    {TXT_MSG_EXPRESSION_ASSIGNMENT,     "An assignment with = cannot be used in a conversion expression."},
+    {TXT_MSG_PROJECT_SCRIPT_MISSING,    "A project script of the project settings is missing."},
 };
 // clang-format on
 

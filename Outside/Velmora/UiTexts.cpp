@@ -157,6 +157,7 @@ static const TextRow kRows[] = {
     {TXT_UI_DM_LABEL_SECURITY_SETTINGS,  "Security settings"},
     {TXT_UI_DM_LABEL_SCREEN_CHANGE,      "Screen change settings"},
     {TXT_UI_DM_LABEL_PRINTER_SETTINGS,   "Printer settings"},
+    {TXT_UI_FIRST_LANGUAGE,              "Language 1"},
 };
 // clang-format on
 

@@ -15,6 +15,7 @@ constexpr UINT WM_PDB_GET_OI_LINK_CODE = 1066;          // wParam CString* proto
 constexpr UINT WM_PDB_GET_DEVICE_DEFINITION_FILE = 1071; // wParam CString* protocol, lParam CString*
 constexpr UINT WM_PDB_SELECT_PROJECT_MODEL = 1079;       // lParam ProjectSettings*
 constexpr UINT WM_PDB_SET_MODEL_TEXTS = 1081; // wParam CString* model-type text, lParam CString* description
+constexpr UINT WM_PDB_GET_LANGUAGE_TEXT = 1125; // wParam a display-language index, lParam CString*
 constexpr UINT WM_PDB_GET_MODEL_FROM_DESCRIPTION = 1084; // wParam CString* description, lParam int32_t* model
 constexpr UINT WM_PDB_GET_MODEL_DESCRIPTION = 1085;      // wParam model code, lParam CString*
 constexpr UINT WM_PDB_GET_SETTINGS_FILE_NAME = 1087;     // wParam model code, lParam CString* file name

@@ -40,3 +40,10 @@ constexpr UINT WM_SER_READ_TAG_LIST = 1073;
 constexpr UINT WM_SER_WRITE_TAG_LIST = 1074;
 // SLOT_SERIALIZER: wParam 0, lParam the legacy device-file record.
 constexpr UINT WM_SER_LOAD_DEVICE_FILE = 1044;
+
+// Messages and scripts of the project.
+// wParam a CString* path or 0, lParam ConditionListRecord*: fills its LabelTable elements; 1 on success.
+constexpr UINT WM_SER_LOAD_MESSAGE_FILE = 1036;
+// wParam 0, lParam ScriptListRecord*: reads Script.dat into the list, or writes the list into it.
+constexpr UINT WM_SER_LOAD_SCRIPT_FILE = 1061;
+constexpr UINT WM_SER_SAVE_SCRIPT_FILE = 1062;
