@@ -54,8 +54,9 @@ LRESULT CALLBACK SlotTableProcess::HubProc(HWND window, UINT message, WPARAM wPa
 LRESULT SlotTableProcess::SplitText(LPARAM lParam)
 {
     auto* request = reinterpret_cast<TextSplitRequest*>(lParam);
-    auto* parts = request != nullptr ? reinterpret_cast<CStringArray*>(static_cast<uintptr_t>(request->m_Value))
-                                     : nullptr;
+    auto* parts = request != nullptr
+                      ? reinterpret_cast<CStringArray*>(static_cast<uintptr_t>(request->m_Value))
+                      : nullptr;
     if (parts == nullptr || request->m_field2.IsEmpty() || request->m_field3.IsEmpty())
         return 0;
     TextSplitter::Split(request->m_field2, request->m_field3, request->m_field4 == 1, FALSE, *parts);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <new>
 
-
 namespace
 {
 // Item slots beyond any keypad: a larger count in a file is damage, refused like a failed allocation.
@@ -122,7 +121,8 @@ void CComplexDesign::AttachAltListLayer(const CPartDesign* design)
 
 CSwitchShape* CComplexDesign::ItemAt(int slot) const
 {
-    return slot >= 0 && slot < static_cast<int>(m_items.size()) ? m_items[static_cast<size_t>(slot)] : nullptr;
+    return slot >= 0 && slot < static_cast<int>(m_items.size()) ? m_items[static_cast<size_t>(slot)]
+                                                                : nullptr;
 }
 
 RECT CComplexDesign::GetExtent() const

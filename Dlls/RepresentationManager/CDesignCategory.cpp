@@ -264,8 +264,8 @@ void CDesignCategory::Finish()
                 return false;
             design->SetDefaultFrame(TRUE);
             design->BeginOffLayer(1);
-            auto* box = new (std::nothrow)
-                CBoxShape(POINT{0, 0}, POINT{design->Width() - 1, design->Height() - 1});
+            auto* box =
+                new (std::nothrow) CBoxShape(POINT{0, 0}, POINT{design->Width() - 1, design->Height() - 1});
             if (box != nullptr)
             {
                 box->SetHidden(TRUE);

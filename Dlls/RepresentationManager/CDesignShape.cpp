@@ -53,7 +53,8 @@ void Bind(int32_t isVariable, const CString& name, LPCSTR wanted, int32_t& numbe
 
 BOOL IsStateName(int32_t isVariable, const CString& name, LPCSTR on, LPCSTR off, LPCSTR flange)
 {
-    return IsNamed(isVariable, name, on) || IsNamed(isVariable, name, off) || IsNamed(isVariable, name, flange);
+    return IsNamed(isVariable, name, on) || IsNamed(isVariable, name, off) ||
+           IsNamed(isVariable, name, flange);
 }
 
 uint8_t DescribedByte(int32_t isVariable, int32_t number)
@@ -84,7 +85,8 @@ void RecolourForScreen(CDC& first, CDC& second, COLORREF foreground, COLORREF ba
 
 BOOL LoadPatternBitmap(CBitmap& bitmap, int32_t bitmapId)
 {
-    HINSTANCE instance = AfxFindResourceHandle(MAKEINTRESOURCEA(bitmapId), reinterpret_cast<LPCSTR>(RT_BITMAP));
+    HINSTANCE instance =
+        AfxFindResourceHandle(MAKEINTRESOURCEA(bitmapId), reinterpret_cast<LPCSTR>(RT_BITMAP));
     return bitmap.LoadBitmap(instance, static_cast<UINT>(bitmapId));
 }
 } // namespace
@@ -274,8 +276,8 @@ void CDesignShape::ResolveColors(const PartsRecord& record, COLORREF& foreground
                    reinterpret_cast<LPARAM>(&pattern));
 }
 
-void CDesignShape::CreateFillBrush(COLORREF foreground, COLORREF background, int32_t patternCode, CBrush& brush,
-                                   CDC* dc)
+void CDesignShape::CreateFillBrush(COLORREF foreground, COLORREF background, int32_t patternCode,
+                                   CBrush& brush, CDC* dc)
 {
     int32_t bitmapId = kNoFillBitmap;
     SendToSlot(SLOT_CORE, WM_CORE_GET_PATTERN_BITMAP_ID, reinterpret_cast<WPARAM>(&patternCode),

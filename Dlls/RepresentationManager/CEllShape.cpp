@@ -6,8 +6,8 @@
 #include "ShapeGeometry.h"
 
 CEllShape::CEllShape(int32_t centreX, int32_t centreY, int32_t width, int32_t height)
-    : CDesignShape(SHAPE_ELLIPSE),
-      m_rect{centreX - width / 2, centreY - height / 2, centreX + width / 2, centreY + height / 2},
+    : CDesignShape(SHAPE_ELLIPSE), m_rect{centreX - width / 2, centreY - height / 2, centreX + width / 2,
+                                          centreY + height / 2},
       m_centre{centreX, centreY}, m_constructed(m_rect)
 {
 }

@@ -116,5 +116,6 @@ void CFanShape::FitToDesign(const CPartDesign* design)
             }
         }
     }
-    m_bounds = RECT{0, 0, std::max<LONG>(m_constructedStart.x, m_centre.x), std::max<LONG>(m_constructedStart.y, m_centre.y)};
+    m_bounds = RECT{0, 0, std::max<LONG>(m_constructedStart.x, m_centre.x),
+                    std::max<LONG>(m_constructedStart.y, m_centre.y)};
 }

@@ -238,13 +238,14 @@ void CPartDesign::CopyShapeColors(const CPartDesign& source)
 
 const CDesignShape* CPartDesign::OnShapeAt(int slot) const
 {
-    return slot >= 0 && slot < static_cast<int>(m_onShapes.size()) ? m_onShapes[static_cast<size_t>(slot)] : nullptr;
+    return slot >= 0 && slot < static_cast<int>(m_onShapes.size()) ? m_onShapes[static_cast<size_t>(slot)]
+                                                                   : nullptr;
 }
 
 const CDesignShape* CPartDesign::OffShapeAt(int slot) const
 {
     return slot >= 0 && slot < static_cast<int>(m_offShapes.size()) ? m_offShapes[static_cast<size_t>(slot)]
-                                                                     : nullptr;
+                                                                    : nullptr;
 }
 
 BOOL CPartDesign::IsOffLayerHidden() const
@@ -406,8 +407,8 @@ void CPartDesign::DrawFrames(const PartsRecord& record, CDC* dc)
     }
 }
 
-void CPartDesign::DrawBoxFrame(const CDesignShape& box, CDC* dc, int32_t width, int32_t inset, int32_t farInset,
-                               COLORREF first, COLORREF second)
+void CPartDesign::DrawBoxFrame(const CDesignShape& box, CDC* dc, int32_t width, int32_t inset,
+                               int32_t farInset, COLORREF first, COLORREF second)
 {
     RECT corners = box.GetBounds();
     int32_t left = corners.left + inset;

@@ -14,8 +14,8 @@ CPlineShape::CPlineShape(int32_t pointCount, DesignPointArray* points)
 }
 
 CPlineShape::CPlineShape(const CPlineShape& source)
-    : CDesignShape(source), m_pointCount(source.m_pointCount), m_points(new DesignPointArray(*source.m_points)),
-      m_saved(source.m_saved)
+    : CDesignShape(source), m_pointCount(source.m_pointCount),
+      m_points(new DesignPointArray(*source.m_points)), m_saved(source.m_saved)
 {
 }
 

@@ -48,25 +48,25 @@ CRepresentationWnd::~CRepresentationWnd()
 }
 
 BEGIN_MESSAGE_MAP(CRepresentationWnd, CComponentWnd)
-    ON_MESSAGE(WM_REP_SET_BATCH_MODE, OnSetBatchMode)
-    ON_MESSAGE(WM_REP_CLEAR_BATCH_MODE, OnClearBatchMode)
-    ON_MESSAGE(WM_REP_GET_DESIGN_NAME, OnGetDesignName)
-    ON_MESSAGE(WM_REP_FREEZE_MODIFIED, OnFreezeModified)
-    ON_MESSAGE(WM_REP_UNFREEZE_MODIFIED, OnUnfreezeModified)
-    ON_MESSAGE(WM_REP_LOAD_LIBRARIES, OnLoadLibraries)
-    ON_MESSAGE(WM_REP_GET_MODIFIED, OnGetModified)
-    ON_MESSAGE(WM_REP_SET_MODIFIED, OnSetModified)
-    ON_MESSAGE(WM_REP_GET_DEFAULT_ITEM_COUNT, OnGetDefaultItemCount)
-    ON_MESSAGE(WM_REP_GET_DESIGN_TITLE, OnGetDesignTitle)
-    ON_MESSAGE(WM_REP_GET_DESIGN_METRICS, OnGetDesignMetrics)
-    ON_MESSAGE(WM_REP_GET_ITEM_COUNT, OnGetItemCount)
-    ON_MESSAGE(WM_REP_HAS_FLANGE, OnHasFlange)
-    ON_MESSAGE(WM_REP_GET_POTENTIOMETER_ORIENTATION, OnGetPotentiometerOrientation)
-    ON_MESSAGE(WM_REP_SET_DESIGN_USE, OnSetDesignUse)
-    ON_MESSAGE(WM_REP_GET_DESIGN_ID_POINT, OnGetDesignIdPoint)
-    ON_MESSAGE(WM_REP_GET_DESIGN_ITEM_COUNT, OnGetDesignItemCount)
-    ON_MESSAGE(WM_REP_SCAN_LIBRARY_FOLDER, OnScanLibraryFolder)
-    ON_MESSAGE(WM_REP_GET_DEFAULT_DESIGN_SIZE, OnGetDefaultDesignSize)
+ON_MESSAGE(WM_REP_SET_BATCH_MODE, OnSetBatchMode)
+ON_MESSAGE(WM_REP_CLEAR_BATCH_MODE, OnClearBatchMode)
+ON_MESSAGE(WM_REP_GET_DESIGN_NAME, OnGetDesignName)
+ON_MESSAGE(WM_REP_FREEZE_MODIFIED, OnFreezeModified)
+ON_MESSAGE(WM_REP_UNFREEZE_MODIFIED, OnUnfreezeModified)
+ON_MESSAGE(WM_REP_LOAD_LIBRARIES, OnLoadLibraries)
+ON_MESSAGE(WM_REP_GET_MODIFIED, OnGetModified)
+ON_MESSAGE(WM_REP_SET_MODIFIED, OnSetModified)
+ON_MESSAGE(WM_REP_GET_DEFAULT_ITEM_COUNT, OnGetDefaultItemCount)
+ON_MESSAGE(WM_REP_GET_DESIGN_TITLE, OnGetDesignTitle)
+ON_MESSAGE(WM_REP_GET_DESIGN_METRICS, OnGetDesignMetrics)
+ON_MESSAGE(WM_REP_GET_ITEM_COUNT, OnGetItemCount)
+ON_MESSAGE(WM_REP_HAS_FLANGE, OnHasFlange)
+ON_MESSAGE(WM_REP_GET_POTENTIOMETER_ORIENTATION, OnGetPotentiometerOrientation)
+ON_MESSAGE(WM_REP_SET_DESIGN_USE, OnSetDesignUse)
+ON_MESSAGE(WM_REP_GET_DESIGN_ID_POINT, OnGetDesignIdPoint)
+ON_MESSAGE(WM_REP_GET_DESIGN_ITEM_COUNT, OnGetDesignItemCount)
+ON_MESSAGE(WM_REP_SCAN_LIBRARY_FOLDER, OnScanLibraryFolder)
+ON_MESSAGE(WM_REP_GET_DEFAULT_DESIGN_SIZE, OnGetDefaultDesignSize)
 END_MESSAGE_MAP()
 
 int CRepresentationWnd::Initialize()
@@ -93,8 +93,8 @@ void CRepresentationWnd::FillTypeMaps(BOOL colour)
     FillTypeMap(m_pictureLibraryOfType, m_series.pictureRows, m_series.pictureRowCount, colour);
 }
 
-void CRepresentationWnd::FillTypeMap(CTypeLibraryMap& map, const RepresentationLibraryRow* rows, int32_t count,
-                                     BOOL colour)
+void CRepresentationWnd::FillTypeMap(CTypeLibraryMap& map, const RepresentationLibraryRow* rows,
+                                     int32_t count, BOOL colour)
 {
     std::vector<CString*> rowNames(static_cast<size_t>(count), nullptr);
     for (int32_t row = 0; row < count; ++row)
@@ -243,7 +243,8 @@ void CRepresentationWnd::RecordLibraryExtent(const CString& entryName)
         ++size.cx;
         ++size.cy;
     }
-    m_libraryExtents.SetAt(name, std::make_pair(static_cast<int32_t>(size.cx), static_cast<int32_t>(size.cy)));
+    m_libraryExtents.SetAt(name,
+                           std::make_pair(static_cast<int32_t>(size.cx), static_cast<int32_t>(size.cy)));
 }
 
 BOOL CRepresentationWnd::ReadSwitchIdTables(const CString& folder)

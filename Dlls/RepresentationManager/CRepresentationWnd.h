@@ -22,7 +22,8 @@ class CPartDesign;
 class PartsRecord;
 
 using CTypeLibraryMap = CMap<int32_t, int32_t, CString*, CString*>;
-using CLibraryExtentMap = CMap<CString, LPCSTR, std::pair<int32_t, int32_t>, const std::pair<int32_t, int32_t>&>;
+using CLibraryExtentMap =
+    CMap<CString, LPCSTR, std::pair<int32_t, int32_t>, const std::pair<int32_t, int32_t>&>;
 
 class CRepresentationWnd : public CComponentWnd
 {

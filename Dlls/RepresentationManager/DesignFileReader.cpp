@@ -37,8 +37,8 @@ const CategoryKeyword kCategoryKeywords[] = {
 constexpr uint16_t kFirstPictureCategory = 32000;
 
 // Groups found anywhere in the upper-case line, then groups that must be the whole line.
-const LPCSTR kContainedGroups[] = {"HORIZONTAL", "VERTICAL", "PIE", "90 DEGREE METER", "180 DEGREE METER",
-                                   "270 DEGREE METER"};
+const LPCSTR kContainedGroups[] = {"HORIZONTAL",      "VERTICAL",         "PIE",
+                                   "90 DEGREE METER", "180 DEGREE METER", "270 DEGREE METER"};
 const LPCSTR kWholeLineGroups[] = {
     "2-notch No-return, 3-notch No-return, 3-notch R-return, 3-notch L-return, 3-notch Both-return",
     "2-notch R-return", "2-notch L-return", "Decimal", "Hexadecimal"};
@@ -206,7 +206,8 @@ bool DesignFileReader::ReadGroupLine(const CString& line, const CString& upper)
     for (size_t i = 0; i < sizeof(kWholeLineGroups) / sizeof(kWholeLineGroups[0]); ++i)
     {
         CString rest = line.Mid(1);
-        bool equal = i == 0 ? rest.CompareNoCase(kWholeLineGroups[i]) == 0 : rest.Compare(kWholeLineGroups[i]) == 0;
+        bool equal =
+            i == 0 ? rest.CompareNoCase(kWholeLineGroups[i]) == 0 : rest.Compare(kWholeLineGroups[i]) == 0;
         if (group.IsEmpty() && equal)
             group = kWholeLineGroups[i];
     }
@@ -248,7 +249,8 @@ void DesignFileReader::ReadSwitchLine(const CString& line, const CString& value)
     std::array<int32_t, 5> values = {};
     for (int i = 0; i < 5; ++i)
         values[static_cast<size_t>(i)] = IntegerFrom(token(6 + i));
-    auto* item = new (std::nothrow) CSwitchShape(switchNumber, token(2), token(3), token(4), token(5), values);
+    auto* item =
+        new (std::nothrow) CSwitchShape(switchNumber, token(2), token(3), token(4), token(5), values);
     if (item == nullptr)
         return ShowDesignMessage(TXT_MSG_DESIGN_SWITCH_NOT_CREATED);
     item->SetPosition(position);
@@ -302,7 +304,17 @@ bool DesignFileReader::ReadIdentifierLine(const CString& upper, const CString& v
     int32_t b = 0;
     int32_t c = 0;
     int32_t d = 0;
-    LineScanner(value).Int(scanned).Literal('(').Int(a).Literal(',').Int(b).Literal(')').Literal('(').Int(c).Literal(',').Int(d);
+    LineScanner(value)
+        .Int(scanned)
+        .Literal('(')
+        .Int(a)
+        .Literal(',')
+        .Int(b)
+        .Literal(')')
+        .Literal('(')
+        .Int(c)
+        .Literal(',')
+        .Int(d);
     m_designs.SetDesignNumber(number);
     m_designs.SetDesignRectStart(POINT{a, b});
     m_designs.SetDesignRectEnd(POINT{c, d});
@@ -495,9 +507,18 @@ void DesignFileReader::ReadLineLine(const CString& text)
 {
     int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0, colour = 0;
     LineScanner(text)
-        .Literal('(').Int(x1).Literal(',').Int(y1).Literal(')')
-        .Literal('(').Int(x2).Literal(',').Int(y2).Literal(')')
-        .Literal('(').Int(colour);
+        .Literal('(')
+        .Int(x1)
+        .Literal(',')
+        .Int(y1)
+        .Literal(')')
+        .Literal('(')
+        .Int(x2)
+        .Literal(',')
+        .Int(y2)
+        .Literal(')')
+        .Literal('(')
+        .Int(colour);
     auto* segment = new (std::nothrow) CLineShape(colour, POINT{x1, y1}, POINT{x2, y2});
     if (segment == nullptr)
         return ShowDesignMessage(TXT_MSG_DESIGN_LINE_NOT_CREATED);
@@ -513,8 +534,17 @@ void DesignFileReader::ReadFanLine(const CString& text)
 {
     int32_t cx = 0, cy = 0, d = 0, sx = 0, sy = 0, ex = 0, ey = 0;
     CString fg, bg, pattern;
-    LineScanner(Blanked(text)).Int(cx).Int(cy).Int(d).Int(sx).Int(sy).Int(ex).Int(ey).Token(fg).Token(bg).Token(
-        pattern);
+    LineScanner(Blanked(text))
+        .Int(cx)
+        .Int(cy)
+        .Int(d)
+        .Int(sx)
+        .Int(sy)
+        .Int(ex)
+        .Int(ey)
+        .Token(fg)
+        .Token(bg)
+        .Token(pattern);
     auto* fan = new (std::nothrow) CFanShape(cx, cy, d, POINT{sx, sy}, POINT{ex, ey});
     if (fan == nullptr)
         return ShowDesignMessage(TXT_MSG_DESIGN_FAN_NOT_CREATED);

@@ -18,7 +18,8 @@ std::vector<char> SectionText(const CString& path)
     std::vector<char> buffer(4096);
     for (;;)
     {
-        DWORD length = GetPrivateProfileSectionA(kSection, buffer.data(), static_cast<DWORD>(buffer.size()), path);
+        DWORD length =
+            GetPrivateProfileSectionA(kSection, buffer.data(), static_cast<DWORD>(buffer.size()), path);
         if (length + 2 < buffer.size())
         {
             buffer.resize(length + 1);

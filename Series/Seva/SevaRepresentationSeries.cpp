@@ -8,7 +8,10 @@ template <int32_t... Codes> struct Types
     static constexpr int32_t count = sizeof...(Codes);
 };
 
-#define ROW(colour, mono, ...) {Types<__VA_ARGS__>::codes, Types<__VA_ARGS__>::count, colour, mono, -1}
+#define ROW(colour, mono, ...)                                                                               \
+    {                                                                                                        \
+        Types<__VA_ARGS__>::codes, Types<__VA_ARGS__>::count, colour, mono, -1                               \
+    }
 
 // clang-format off
 constexpr RepresentationLibraryRow kDesignRows[] = {

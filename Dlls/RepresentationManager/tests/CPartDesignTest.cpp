@@ -97,8 +97,8 @@ TEST(CPartDesign, QueriesOfLibraryNamesAndZoomPens)
     EditorViewOptions settings;
     EditorViewOptions* previous = CDesignShape::s_drawSettings;
     CDesignShape::s_drawSettings = &settings;
-    for (auto entry : {std::make_pair(0.5f, 1), std::make_pair(1.0f, 1), std::make_pair(1.9f, 1),
-                       std::make_pair(2.0f, 2)})
+    for (auto entry :
+         {std::make_pair(0.5f, 1), std::make_pair(1.0f, 1), std::make_pair(1.9f, 1), std::make_pair(2.0f, 2)})
     {
         settings.m_Zoom = entry.first;
         EXPECT_EQ(CPartDesign::ZoomPenWidth(), entry.second) << entry.first;

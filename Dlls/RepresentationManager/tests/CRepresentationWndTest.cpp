@@ -76,7 +76,8 @@ TEST(CRepresentationWnd, TypeMapsTakeColourNamesOnlyWhenTheDisplayAnswersOne)
         bool answers;
         char variant;
     };
-    for (const Case& entry : {Case{1, true, 'C'}, Case{0, true, 'M'}, Case{2, true, 'M'}, Case{1, false, 'M'}})
+    for (const Case& entry :
+         {Case{1, true, 'C'}, Case{0, true, 'M'}, Case{2, true, 'M'}, Case{1, false, 'M'}})
     {
         database.m_display = entry.display;
         database.m_answers = entry.answers;
@@ -251,7 +252,8 @@ TEST_F(RepresentationLibraryTest, WindowValuesFollowTheirFlags)
     Ask(WM_REP_GET_MODIFIED, 0, &modified);
     EXPECT_EQ(modified, 0);
 
-    auto* window = static_cast<CRepresentationWnd*>(CWnd::FromHandlePermanent(GetSlotWindow(SLOT_REPRESENTATION)));
+    auto* window =
+        static_cast<CRepresentationWnd*>(CWnd::FromHandlePermanent(GetSlotWindow(SLOT_REPRESENTATION)));
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(Ask(WM_REP_SET_BATCH_MODE, 0, nullptr), 1);
     EXPECT_EQ(window->BatchMode(), 0);
@@ -274,7 +276,8 @@ TEST_F(RepresentationLibraryTest, WindowValuesFollowTheirFlags)
 TEST_F(RepresentationLibraryTest, LoadingRecordsExtentsAndSwitchIdTables)
 {
     ASSERT_EQ(LoadInstalled(), 1);
-    auto* window = static_cast<CRepresentationWnd*>(CWnd::FromHandlePermanent(GetSlotWindow(SLOT_REPRESENTATION)));
+    auto* window =
+        static_cast<CRepresentationWnd*>(CWnd::FromHandlePermanent(GetSlotWindow(SLOT_REPRESENTATION)));
     ASSERT_NE(window, nullptr);
     // The keypad's extent is one larger than its largest design.
     std::pair<int32_t, int32_t> keypad = window->LookupLibraryExtent("ckpd_vwq4");
@@ -302,9 +305,11 @@ TEST_F(RepresentationLibraryTest, DamagedLibrariesKeepWhatWasReadAndTheOthersLoa
         std::string text;
     };
     const Damaged files[] = {
-        {"CBTN_VWQ4.ini", "#RECTANGLE\r\nNAME:Good\r\nID:1(10,10)(0,0)\r\nOFF:(1)\r\nBOX(0,0)(9,9)(1,1,1)(0)"},
-        {"CLMP_VWQ4.ini", "#RECTANGLE\nNAME:\xff\xfe\x81\nID:" + huge + "(1,1)\nON:(-5)\nOFF:(99999999)\n"
-                          "PLINE(99999999)(1,1)(2)\nBOX(\nELL(1,2,3\nFAN\n(5,5):(SW)\nCOMPLEX\n"},
+        {"CBTN_VWQ4.ini",
+         "#RECTANGLE\r\nNAME:Good\r\nID:1(10,10)(0,0)\r\nOFF:(1)\r\nBOX(0,0)(9,9)(1,1,1)(0)"},
+        {"CLMP_VWQ4.ini", "#RECTANGLE\nNAME:\xff\xfe\x81\nID:" + huge +
+                              "(1,1)\nON:(-5)\nOFF:(99999999)\n"
+                              "PLINE(99999999)(1,1)(2)\nBOX(\nELL(1,2,3\nFAN\n(5,5):(SW)\nCOMPLEX\n"},
         {"CKPD_VWQ4.ini", "#NUMERICAL\nNAME:Pad\nCOMPLEX:(4 3)\n(5,5):(SW777)(K)(30)(1)\nFLANGE:ID(888)\n"
                           "[MAPSWITCHID]\nItems=2000000000\n1=1,5\n2=-1,6\n3=3,7\n"},
         {"CALT_VWQ4.ini", "[MAPSWITCHID]\nItems=2\n1=1,5\n"},
@@ -317,7 +322,8 @@ TEST_F(RepresentationLibraryTest, DamagedLibrariesKeepWhatWasReadAndTheOthersLoa
     CString designs = path.c_str();
     // The alarm log's table is missing: the load answers 0 and keeps what it read.
     EXPECT_EQ(Ask(WM_REP_LOAD_LIBRARIES, reinterpret_cast<WPARAM>(&designs), nullptr), 0);
-    auto* window = static_cast<CRepresentationWnd*>(CWnd::FromHandlePermanent(GetSlotWindow(SLOT_REPRESENTATION)));
+    auto* window =
+        static_cast<CRepresentationWnd*>(CWnd::FromHandlePermanent(GetSlotWindow(SLOT_REPRESENTATION)));
     ASSERT_NE(window, nullptr);
     const CSwitchIdMap* keypad = window->SwitchIdMapOf(525);
     ASSERT_NE(keypad, nullptr);

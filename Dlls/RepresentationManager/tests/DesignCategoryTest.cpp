@@ -14,8 +14,8 @@
 
 namespace
 {
-void AddNumbered(CDesignCategory& category, const CString& name, int32_t number, const char* group = "Default",
-                 int32_t ordinal = 0)
+void AddNumbered(CDesignCategory& category, const CString& name, int32_t number,
+                 const char* group = "Default", int32_t ordinal = 0)
 {
     category.AddDesign(name, group, ordinal);
     category.SetDesignNumber(number);

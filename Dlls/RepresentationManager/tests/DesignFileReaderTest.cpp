@@ -58,8 +58,11 @@ TEST_F(DesignFileReaderTest, CategoryLinesSelectByTheFirstKeywordOfTheTable)
         const char* line;
         uint16_t code;
     };
-    const Case cases[] = {{"#circle #RECTANGLE", 1}, {"#VERTICAL and more", 7}, {"#No Button", 11},
-                          {"#KANA", 10},             {"#special /* not */", 0}};
+    const Case cases[] = {{"#circle #RECTANGLE", 1},
+                          {"#VERTICAL and more", 7},
+                          {"#No Button", 11},
+                          {"#KANA", 10},
+                          {"#special /* not */", 0}};
     for (const Case& entry : cases)
     {
         CDesignLibrarySet designs;
@@ -77,13 +80,14 @@ TEST_F(DesignFileReaderTest, GroupLinesNameTheDesignsThatFollow)
         const char* line;
         const char* group;
     };
-    const Case cases[] = {{"$vertical horizontal", "HORIZONTAL"},
-                          {"$180 degree meter", "180 DEGREE METER"},
-                          {"$Decimal", "Decimal"},
-                          {"$Decimal ", "Default"},
-                          {"$decimal", "Default"},
-                          {"$2-NOTCH NO-RETURN, 3-notch No-return, 3-notch R-return, 3-notch L-return, 3-notch Both-return",
-                           "2-notch No-return, 3-notch No-return, 3-notch R-return, 3-notch L-return, 3-notch Both-return"}};
+    const Case cases[] = {
+        {"$vertical horizontal", "HORIZONTAL"},
+        {"$180 degree meter", "180 DEGREE METER"},
+        {"$Decimal", "Decimal"},
+        {"$Decimal ", "Default"},
+        {"$decimal", "Default"},
+        {"$2-NOTCH NO-RETURN, 3-notch No-return, 3-notch R-return, 3-notch L-return, 3-notch Both-return",
+         "2-notch No-return, 3-notch No-return, 3-notch R-return, 3-notch L-return, 3-notch Both-return"}};
     for (const Case& entry : cases)
     {
         m_state.BeginFile();
@@ -116,9 +120,10 @@ TEST_F(DesignFileReaderTest, AttributeAndShapeLinesBuildTheLayers)
 {
     Read({"#RECTANGLE", "NAME:Lamp", "ID:1(40,24)(0,0)", "ON:1,2,3,41,42,43", "PLATE:12,300", "KNOB:4,5",
           "FLANGE:1,2,3,4,5,6", "CHAR:(3)", "CHARACTER:box(1,1)(5,5)", "ON:(0)", "ON:(5)",
-          "BOX(0,0)(39,23)(on_f,on_b,on_pt)(1)", "BOX2(0,0)(39,23)(1,2,3)(2)(2,3)", "ELL(20,12)(30,16)(p,k,0)(0)",
-          "LINE(0,0)(39,23)(5)", "LINE (0,0)(1,1)(5)", "FAN(20,12)(20)(10,12)(30,12)(off_f,off_b,off_pt)",
-          "PLINE(3)(0,0)(39,0)(20,23)(fl_f,fl_b,fl_pt)", "BOX(0,0)(1,1)(1,1,1)(0)"});
+          "BOX(0,0)(39,23)(on_f,on_b,on_pt)(1)", "BOX2(0,0)(39,23)(1,2,3)(2)(2,3)",
+          "ELL(20,12)(30,16)(p,k,0)(0)", "LINE(0,0)(39,23)(5)", "LINE (0,0)(1,1)(5)",
+          "FAN(20,12)(20)(10,12)(30,12)(off_f,off_b,off_pt)", "PLINE(3)(0,0)(39,0)(20,23)(fl_f,fl_b,fl_pt)",
+          "BOX(0,0)(1,1)(1,1,1)(0)"});
     CPartDesign* lamp = Design(1, "Lamp");
     ASSERT_NE(lamp, nullptr);
     EXPECT_EQ(lamp->PlateColors().FGColor, 12);
@@ -129,7 +134,8 @@ TEST_F(DesignFileReaderTest, AttributeAndShapeLinesBuildTheLayers)
     EXPECT_EQ(lamp->CharValue(), 3);
     ASSERT_NE(lamp->ActArea(), nullptr); // "CHARACTER" is an active-area line
     ASSERT_EQ(lamp->OnCapacity(), 5);
-    ASSERT_EQ(lamp->OnCount(), 5); // the blank after "LINE" scans nothing; the sixth shape finds the layer full
+    ASSERT_EQ(lamp->OnCount(),
+              5); // the blank after "LINE" scans nothing; the sixth shape finds the layer full
     EXPECT_EQ(lamp->OnShapeAt(0)->ShapeType(), SHAPE_BOX);
     EXPECT_EQ(lamp->OnShapeAt(0)->GetColorSet().FGColor, 41);
     EXPECT_EQ(lamp->OnShapeAt(1)->MarginY(), 3);
@@ -227,7 +233,8 @@ TEST_F(DesignFileReaderTest, FilesOfAnyLineLengthAndWithoutAFinalLineEndAreRead)
 {
     TempFolder folder;
     std::string longComment(100000, 'c');
-    std::string path = folder.Write("long.ini", "/* " + longComment + " */\r\n#RECTANGLE\r\nNAME:Last\r\nID:3(8,8)");
+    std::string path =
+        folder.Write("long.ini", "/* " + longComment + " */\r\n#RECTANGLE\r\nNAME:Last\r\nID:3(8,8)");
     ASSERT_TRUE(m_reader.ReadDesignFile(path.c_str()));
     ASSERT_NE(Design(1, "Last"), nullptr);
     EXPECT_EQ(Design(1, "Last")->Number(), 3);

@@ -36,7 +36,7 @@ TEST(DesignShape, ColourTextsAreVariablesOnlyWhenMadeOfLettersAndUnderscores)
         int32_t number;
     };
     const Case cases[] = {{"on_f", 1, 0}, {"ON_F", 1, 0}, {"", 1, 0}, {"12", 0, 12},
-                          {"on-f", 0, 0}, {"7x", 0, 7},  {"p", 1, 0}};
+                          {"on-f", 0, 0}, {"7x", 0, 7},   {"p", 1, 0}};
     for (const Case& entry : cases)
     {
         CBoxShape box = Box(0, 0, 1, 1);

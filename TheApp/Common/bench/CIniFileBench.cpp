@@ -3,27 +3,14 @@
 #include "CIniFile.h"
 
 #include <windows.h>
+
+#include "bench/BenchClock.h"
 #include <cstdio>
 #include <string>
 
 namespace
 {
 const int kKeysPerSection = 10;
-
-double Milliseconds(LARGE_INTEGER start)
-{
-    LARGE_INTEGER now, frequency;
-    QueryPerformanceCounter(&now);
-    QueryPerformanceFrequency(&frequency);
-    return 1000.0 * double(now.QuadPart - start.QuadPart) / double(frequency.QuadPart);
-}
-
-LARGE_INTEGER Now()
-{
-    LARGE_INTEGER now;
-    QueryPerformanceCounter(&now);
-    return now;
-}
 
 std::string SectionName(int section)
 {
