@@ -182,11 +182,26 @@ TEST_F(DesignFileReaderTest, OverlongTokensAreCutAndMissingNumbersAreZero)
 
 TEST_F(DesignFileReaderTest, ComplexDesignsTakeTheirComponentsAndSwitches)
 {
-    Read({"ID:901(60,40)(0,0)", "OFF:(1)", "BOX(0,0)(59,39)(fl_f,fl_b,fl_pt)(0)", "ID:902(20,12)(0,0)",
-          "OFF:(1)", "BOX(0,0)(19,11)(on_f,on_b,on_pt)(1)", "#STANDARD", "NAME:Pad", "COMPLEX:(10 4)",
-          "OFF:7,7,7,21,22,23", "FLANGE:ID(901)", "(45,25)(ID902) PLATE",
-          "(5,5):(SW902)(K)(1B)(\"A1\")(T3)(T4)(1)(2)(3)(4)(5)", "(30,5):(SW902)(K)(30)(A0)",
-          "(60,5):(SW999)(K)(31)(A9)(T3)(T4)(0)(0)(0)(0)(0)", "NAME:Comma", "COMPLEX:(11,4)"});
+    Read({"ID:901(60,40)(0,0)",
+          "OFF:(1)",
+          "BOX(0,0)(59,39)(fl_f,fl_b,fl_pt)(0)",
+          "ID:902(20,12)(0,0)",
+          "OFF:(1)",
+          "BOX(0,0)(19,11)(on_f,on_b,on_pt)(1)",
+          "#STANDARD",
+          "NAME:Pad",
+          "COMPLEX:(10 4)",
+          "OFF:7,7,7,21,22,23",
+          "FLANGE:ID(901)",
+          "(45,25)(ID902) PLATE",
+          "(5,5):(SW902)(K)(1B)(\"A1\")(T3)(T4)(1)(2)(3)(4)(5)",
+          "(30,5):(SW902)(K)(30)(A0)",
+          "(60,5):(SW999)(K)(31)(A9)(T3)(T4)(0)(0)(0)(0)(0)",
+          "NAME:Comma",
+          "COMPLEX:(11,4)",
+          "NAME:Huge",
+          "COMPLEX:(12 2000000000)",
+          "(5,5):(SW902)(K)(30)(A1)"});
     auto* pad = static_cast<CComplexDesign*>(Design(4, "Pad"));
     ASSERT_NE(pad, nullptr);
     ASSERT_TRUE(pad->IsComplex());
@@ -208,6 +223,10 @@ TEST_F(DesignFileReaderTest, ComplexDesignsTakeTheirComponentsAndSwitches)
     EXPECT_EQ(second->Values()[0], 0);
     // A comma stops the scan after the design number.
     EXPECT_EQ(Design(4, "Comma")->Number(), 11);
+    // A count no design holds gives no item slots; the switch is dropped.
+    auto* huge = static_cast<CComplexDesign*>(Design(4, "Huge"));
+    EXPECT_EQ(huge->ItemCapacity(), 0);
+    EXPECT_EQ(huge->ItemCount(), 0);
 }
 
 TEST_F(DesignFileReaderTest, PictureLinesGoToThePictureLibrariesInScanMode)
