@@ -8,6 +8,7 @@
 #include "CFanShape.h"
 #include "CLineShape.h"
 #include "CPlineShape.h"
+#include "DesignLibraryContext.h"
 #include "DesignMessages.h"
 #include "DesignRecordFields.h"
 #include "Records/Editor/EditorViewOptions.h"
@@ -450,4 +451,93 @@ void CPartDesign::DrawEllipseFrame(const CDesignShape& ellipse, CDC* dc, int32_t
     dc->SelectObject(&secondPen);
     dc->Arc(left, top, right, bottom, left, bottom, right, top);
     dc->SelectObject(previous);
+}
+
+DesignLibraryContext* DesignLibraryContext::s_current = nullptr;
+
+namespace
+{
+// Read once, as the library is loaded.
+const COLORREF kButtonFace = GetSysColor(COLOR_BTNFACE);
+} // namespace
+
+void CPartDesign::TransformAndDraw(const ShapeLayer& layer, float scaleX, float scaleY,
+                                   const PartsRecord& record, CDC* dc)
+{
+    for (CDesignShape* shape : layer)
+        if (shape != nullptr)
+        {
+            shape->Transform(scaleX, scaleY, 0, 0);
+            shape->Draw(record, dc);
+        }
+}
+
+CBitmap* CPartDesign::RenderBitmap(const PartsRecord& record, CDC* dc)
+{
+    if (dc == nullptr)
+        return nullptr;
+    const DesignLibraryContext* context = DesignLibraryContext::s_current;
+    const CString* library = context != nullptr ? context->CurrentLibraryName() : nullptr;
+    std::pair<int32_t, int32_t> size =
+        library != nullptr ? context->LookupLibraryExtent(*library) : std::pair<int32_t, int32_t>(0, 0);
+    if (library != nullptr && IsButtonOrLampLibrary(*library))
+        size = {static_cast<int32_t>(size.first * 1.5), static_cast<int32_t>(size.second * 1.5)};
+    CDC memory;
+    memory.CreateCompatibleDC(dc);
+    int saved = memory.SaveDC();
+    auto* bitmap = new CBitmap;
+    bitmap->CreateCompatibleBitmap(dc, size.first, size.second);
+    HGDIOBJ previous = memory.SelectObject(bitmap);
+    CBrush face;
+    face.CreateSolidBrush(kButtonFace);
+    RECT area = {0, 0, size.first, size.second};
+    memory.FillRect(&area, &face);
+    int32_t layer = CDesignShape::DrawingLayer();
+    if (layer == 0)
+        TransformAndDraw(m_onShapes, 1.0f, 1.0f, record, &memory);
+    else if (layer == 1)
+        TransformAndDraw(m_offShapes, 1.0f, 1.0f, record, &memory);
+    DrawFrames(record, &memory);
+    RestoreAll(POINT{0, 0});
+    memory.SelectObject(previous);
+    memory.RestoreDC(saved);
+    memory.DeleteDC();
+    return bitmap;
+}
+
+CBitmap* CPartDesign::RenderPartBitmap(const PartsRecord& record, CDC* dc)
+{
+    if (dc == nullptr)
+        return nullptr;
+    RECT rect = RectOf(record);
+    int32_t width = std::abs(rect.right - rect.left);
+    int32_t height = std::abs(rect.bottom - rect.top);
+    float zoom = CDesignShape::s_drawSettings != nullptr ? CDesignShape::s_drawSettings->m_Zoom : 0.0f;
+    if (zoom != 0.0f)
+    {
+        width = static_cast<int32_t>(static_cast<float>(width) * zoom);
+        height = static_cast<int32_t>(static_cast<float>(height) * zoom);
+    }
+    int32_t savedLayer = CDesignShape::DrawingLayer();
+    bool layerChanged = m_onCapacity == 0;
+    if (layerChanged)
+        CDesignShape::SetDrawingLayer(1);
+    CDC memory;
+    memory.CreateCompatibleDC(dc);
+    auto* bitmap = new CBitmap;
+    bitmap->CreateCompatibleBitmap(dc, width, height);
+    SetBitmapDimensionEx(static_cast<HBITMAP>(*bitmap), width, height, nullptr);
+    HGDIOBJ previous = memory.SelectObject(bitmap);
+    memory.BitBlt(0, 0, rect.right - rect.left, rect.bottom - rect.top, dc, rect.left, rect.top, SRCCOPY);
+    int32_t layer = CDesignShape::DrawingLayer();
+    if (layer == 0)
+        TransformAndDraw(m_onShapes, CDesignShape::s_scaleX, CDesignShape::s_scaleY, record, &memory);
+    else if (layer == 1)
+        TransformAndDraw(m_offShapes, CDesignShape::s_scaleX, CDesignShape::s_scaleY, record, &memory);
+    DrawFrames(record, &memory);
+    if (layerChanged)
+        CDesignShape::SetDrawingLayer(savedLayer);
+    memory.SelectObject(previous);
+    memory.DeleteDC();
+    return bitmap;
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "CBitmap.h"
 #include "CBoxShape.h"
 #include "CString.h"
 #include "ShapeColorSet.h"
@@ -54,6 +55,11 @@ public:
     void Draw(const PartsRecord& record, CDC* dc);
     void DrawKey(const PartsRecord& record, CDC* dc);
     void DrawFrames(const PartsRecord& record, CDC* dc);
+    // A new bitmap (the caller's) of the design at its library's size, on the button-face colour.
+    CBitmap* RenderBitmap(const PartsRecord& record, CDC* dc);
+    // A new bitmap of the part's area overdrawn with the design scaled by the class-wide scale; the
+    // shapes keep their transformed geometry (callers render working copies).
+    CBitmap* RenderPartBitmap(const PartsRecord& record, CDC* dc);
 
     // attributes
     BOOL IsComplex() const { return m_complex; }
@@ -109,6 +115,8 @@ private:
     static CDesignShape* CopyShape(const CDesignShape& shape, const CPartDesign& sourceDesign);
     template <class Visit> void ForEachShape(const ShapeLayer& layer, Visit visit) const;
     void DrawLayer(const ShapeLayer& layer, const PartsRecord& record, CDC* dc);
+    void TransformAndDraw(const ShapeLayer& layer, float scaleX, float scaleY, const PartsRecord& record,
+                          CDC* dc);
     void DrawBoxFrame(const CDesignShape& box, CDC* dc, int32_t width, int32_t inset, int32_t farInset,
                       COLORREF first, COLORREF second);
     void DrawEllipseFrame(const CDesignShape& ellipse, CDC* dc, int32_t width, int32_t inset, COLORREF first,

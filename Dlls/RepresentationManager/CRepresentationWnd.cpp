@@ -40,6 +40,7 @@ CRepresentationWnd::CRepresentationWnd(const RepresentationSeries& series)
     m_libraryExtents.InitHashTable(kMapBuckets, FALSE);
     m_switchIdMaps.InitHashTable(kMapBuckets, FALSE);
     CDesignShape::s_drawSettings = m_drawSettings;
+    DesignLibraryContext::s_current = this;
 }
 
 CRepresentationWnd::~CRepresentationWnd()
@@ -128,6 +129,8 @@ void CRepresentationWnd::Release()
 {
     if (CDesignShape::s_drawSettings == m_drawSettings)
         CDesignShape::s_drawSettings = nullptr;
+    if (DesignLibraryContext::s_current == this)
+        DesignLibraryContext::s_current = nullptr;
     delete m_designLibraries;
     m_designLibraries = nullptr;
     delete m_drawSettings;

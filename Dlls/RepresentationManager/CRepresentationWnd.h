@@ -11,6 +11,7 @@
 #include "CDesignLibraryCursor.h"
 #include "CDesignLibrarySet.h"
 #include "CMap.h"
+#include "DesignLibraryContext.h"
 #include "DesignReaderState.h"
 #include "Records/Designs/CPartLayout.h"
 #include "Records/Designs/DesignUseEntry.h"
@@ -25,7 +26,7 @@ using CTypeLibraryMap = CMap<int32_t, int32_t, CString*, CString*>;
 using CLibraryExtentMap =
     CMap<CString, LPCSTR, std::pair<int32_t, int32_t>, const std::pair<int32_t, int32_t>&>;
 
-class CRepresentationWnd : public CComponentWnd
+class CRepresentationWnd : public CComponentWnd, public DesignLibraryContext
 {
 public:
     // construction
@@ -39,7 +40,7 @@ public:
     // shared operations of the requests
     const CString* FindTypeLibrary(int32_t typeCode);
     CPartDesign* CurrentLibraryFirstDesign();
-    std::pair<int32_t, int32_t> LookupLibraryExtent(const CString& libraryName) const;
+    std::pair<int32_t, int32_t> LookupLibraryExtent(const CString& libraryName) const override;
     static BOOL IsColourDisplay();
 
     // loading (the handlers of WM_REP_LOAD_LIBRARIES and WM_REP_SCAN_LIBRARY_FOLDER)
@@ -51,7 +52,7 @@ public:
     CDesignLibrarySet* PictureLibraries() const { return m_pictureLibraries; }
     const CTypeLibraryMap& DesignLibraryOfType() const { return m_designLibraryOfType; }
     const CTypeLibraryMap& PictureLibraryOfType() const { return m_pictureLibraryOfType; }
-    const CString* CurrentLibraryName() const { return m_currentLibraryName; }
+    const CString* CurrentLibraryName() const override { return m_currentLibraryName; }
     const CLibraryExtentMap& LibraryExtents() const { return m_libraryExtents; }
     const CSwitchIdMap* SwitchIdMapOf(int32_t typeCode) const;
     DesignReaderState& ReaderState() { return m_reader; }
