@@ -1,5 +1,6 @@
 #include "CProjectDatabaseWnd.h"
 
+#include "ColourPalette.h"
 #include "ProgramFolder.h"
 
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
@@ -25,6 +26,8 @@ BEGIN_MESSAGE_MAP(CProjectDatabaseWnd, CComponentWnd)
     ON_MESSAGE(WM_PDB_GET_SETTINGS_FILE_NAME, OnGetSettingsFileName)
     ON_MESSAGE(WM_PDB_GET_SCREEN_SIZE, OnGetScreenSize)
     ON_MESSAGE(WM_PDB_IS_COLOUR_DISPLAY, OnIsColourDisplay)
+    ON_MESSAGE(WM_PDB_COLOUR_TO_RGB, OnColourToRgb)
+    ON_MESSAGE(WM_PDB_RGB_TO_COLOUR, OnRgbToColour)
     ON_MESSAGE(WM_PDB_GET_VERTEX_LIMIT, OnGetVertexLimit)
     ON_MESSAGE(WM_PDB_GET_CONTROLLER_MODEL_TEXT, OnGetControllerModelText)
     ON_MESSAGE(WM_PDB_CHECK_HOST_PROTOCOL, OnCheckHostProtocol)
@@ -147,6 +150,24 @@ LRESULT CProjectDatabaseWnd::OnGetSettingsFileName(WPARAM wParam, LPARAM lParam)
 LRESULT CProjectDatabaseWnd::OnGetScreenSize(WPARAM, LPARAM lParam)
 {
     return m_database.GetScreenSize(Pointer<int32_t>(lParam));
+}
+
+LRESULT CProjectDatabaseWnd::OnColourToRgb(WPARAM wParam, LPARAM lParam)
+{
+    auto* colour = Pointer<uint32_t>(lParam);
+    if (colour == nullptr)
+        return 0;
+    *colour = ColourPalette::ToRgb(static_cast<uint32_t>(wParam));
+    return 1;
+}
+
+LRESULT CProjectDatabaseWnd::OnRgbToColour(WPARAM wParam, LPARAM lParam)
+{
+    auto* number = Pointer<uint32_t>(lParam);
+    if (number == nullptr)
+        return 0;
+    *number = (*number & ~0xFFu) | ColourPalette::ToNumber(static_cast<COLORREF>(wParam));
+    return 1;
 }
 
 LRESULT CProjectDatabaseWnd::OnIsColourDisplay(WPARAM, LPARAM lParam)

@@ -31,6 +31,8 @@ private:
     LRESULT OnGetSettingsFileName(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetScreenSize(WPARAM wParam, LPARAM lParam);
     LRESULT OnIsColourDisplay(WPARAM wParam, LPARAM lParam);
+    LRESULT OnColourToRgb(WPARAM wParam, LPARAM lParam);
+    LRESULT OnRgbToColour(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetVertexLimit(WPARAM wParam, LPARAM lParam);
     // Protocols and controller models
     LRESULT OnGetControllerModelText(WPARAM wParam, LPARAM lParam);

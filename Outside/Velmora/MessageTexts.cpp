@@ -45,6 +45,16 @@ static const TextRow kRows[] = {
     {TXT_MSG_EXPRESSION_COMPARISON,     "A comparison with == cannot be used in a conversion expression."},
     {TXT_MSG_EXPRESSION_ASSIGNMENT,     "An assignment with = cannot be used in a conversion expression."},
     {TXT_MSG_PROJECT_SCRIPT_MISSING,    "A project script of the project settings is missing."},
+    {TXT_MSG_DESIGN_LIBRARY_MISSING,     "The design library named in the request does not exist."},
+    {TXT_MSG_DESIGN_BOX_NOT_CREATED,     "A box of a design line could not be created."},
+    {TXT_MSG_DESIGN_ELLIPSE_NOT_CREATED, "An ellipse of a design line could not be created."},
+    {TXT_MSG_DESIGN_FAN_NOT_CREATED,     "A pie sector of a design line could not be created."},
+    {TXT_MSG_DESIGN_LINE_NOT_CREATED,    "A line of a design line could not be created."},
+    {TXT_MSG_DESIGN_POLYGON_NOT_CREATED, "A polygon of a design line could not be created."},
+    {TXT_MSG_DESIGN_POINTS_NOT_CREATED,  "The points of a design line could not be created."},
+    {TXT_MSG_DESIGN_SWITCH_NOT_CREATED,  "A switch of a design line could not be created."},
+    {TXT_MSG_DESIGN_SHAPE_NOT_COPIED,    "A design holds a shape that cannot be copied."},
+    {TXT_MSG_DESIGN_LINE_FILL_COLOUR,    "0"},
 };
 // clang-format on
 

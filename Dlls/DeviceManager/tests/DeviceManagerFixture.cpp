@@ -7,7 +7,7 @@
 
 namespace
 {
-constexpr UINT WM_PM_GET_SCREEN_COUNTS = 1049;
+constexpr UINT WM_PM_GET_LINK_FLAG_AND_BASE = 1049;
 constexpr UINT WM_PM_GET_NUMBER_RANGE = 1065;
 constexpr UINT WM_PM_GET_PROJECT_SETTINGS = 1035;
 constexpr UINT WM_CORE_GET_VALUE = 1039;
@@ -71,7 +71,7 @@ LRESULT SlotDouble::Handle(UINT message, WPARAM wParam, LPARAM lParam)
         settings->m_field41 = static_cast<uint32_t>(m_StationMode);
         return 1;
     }
-    if (m_slot == SLOT_PROJECT_MANAGER && message == WM_PM_GET_SCREEN_COUNTS && m_AnswersStations)
+    if (m_slot == SLOT_PROJECT_MANAGER && message == WM_PM_GET_LINK_FLAG_AND_BASE && m_AnswersStations)
     {
         *reinterpret_cast<int32_t*>(wParam) = m_StationMode;
         *reinterpret_cast<int32_t*>(lParam) = m_StationRadix;

@@ -439,3 +439,39 @@ TEST(ProjectDatabaseExtensions, TheCurrentModelsProjectFileAndTheTransferFormat)
     EXPECT_EQ(Ask(WM_PDB_GET_PROJECT_FILE_EXTENSION, 0, nullptr), 0);
     AfxFreeLibrary(library);
 }
+
+// The representation manager appends the backslash itself: the two library folders come without one.
+TEST_F(ProjectDatabaseTest, LibraryFoldersHaveNoTrailingBackslash)
+{
+    for (UINT message : {WM_PDB_GET_LIBRARY_FOLDER, WM_PDB_GET_USER_LIBRARY_FOLDER})
+    {
+        CString folder;
+        ASSERT_EQ(Ask(message, 0, &folder), 1) << message;
+        ASSERT_FALSE(folder.IsEmpty());
+        EXPECT_NE(folder[folder.GetLength() - 1], '\\') << static_cast<LPCSTR>(folder);
+    }
+}
+
+// One palette answers both directions; only the low byte of a colour number counts.
+TEST_F(ProjectDatabaseTest, ColourNumbersAndValuesComeFromOnePalette)
+{
+    for (uint32_t number : {0u, 7u, 15u, 100u, 255u})
+    {
+        uint32_t rgb = 0xDEADBEEF;
+        ASSERT_EQ(Ask(WM_PDB_COLOUR_TO_RGB, number, &rgb), 1);
+        EXPECT_EQ(rgb & 0xFF000000u, 0u) << number;
+        uint32_t back = 0xABCDEF00;
+        ASSERT_EQ(Ask(WM_PDB_RGB_TO_COLOUR, rgb, &back), 1);
+        // The palette may hold a colour twice (black, white): the number found gives the same colour.
+        uint32_t again = 0;
+        Ask(WM_PDB_COLOUR_TO_RGB, back & 0xFF, &again);
+        EXPECT_EQ(again, rgb) << number;
+        EXPECT_EQ(back & 0xFFFFFF00u, 0xABCDEF00u) << number;
+    }
+    uint32_t wrapped = 0;
+    uint32_t plain = 1;
+    Ask(WM_PDB_COLOUR_TO_RGB, 0x100 + 9, &wrapped);
+    Ask(WM_PDB_COLOUR_TO_RGB, 9, &plain);
+    EXPECT_EQ(wrapped, plain);
+    EXPECT_EQ(plain, static_cast<uint32_t>(RGB(255, 0, 0)));
+}

@@ -27,8 +27,10 @@ constexpr UINT WM_PDB_GET_VERSION = 1099;                // lParam float*: the f
 constexpr UINT WM_PDB_GET_LIBRARY_FOLDER = 1100;         // lParam CString*: part-design library folder
 constexpr UINT WM_PDB_BEGIN_PROJECT_START = 1103;        // opens the bracket around a project start
 constexpr UINT WM_PDB_END_PROJECT_START = 1104;          // closes it
-constexpr UINT WM_PDB_GET_MODEL_VARIANT = 1111;          // lParam int16_t*
-constexpr UINT WM_PDB_GET_MODEL_TYPE_TEXT = 1112;        // lParam CString*: of the selected model
+constexpr UINT WM_PDB_COLOUR_TO_RGB = 1105;              // wParam palette colour number, lParam COLORREF*
+constexpr UINT WM_PDB_RGB_TO_COLOUR = 1106;       // wParam COLORREF, lParam uint32_t*: low byte the number
+constexpr UINT WM_PDB_GET_MODEL_VARIANT = 1111;   // lParam int16_t*
+constexpr UINT WM_PDB_GET_MODEL_TYPE_TEXT = 1112; // lParam CString*: of the selected model
 constexpr UINT WM_PDB_CHECK_CONVERSION =
     1113; // wParam ProjectOpenRecord* target, lParam ProjectOpenRecord* source
 constexpr UINT WM_PDB_GET_TRANSFER_TEXT = 1120;         // lParam CString*
