@@ -2,6 +2,7 @@
 // on, the program ends by itself, without a main window or a message, and leaves no slot-table file.
 #include "InstalledProgramTest.h"
 
+#include "InstallationFolder.h"
 #include "TempFolder.h"
 
 namespace
@@ -56,16 +57,30 @@ protected:
     TempFolder m_folder;
 };
 
+// Each library missing, or in its place one whose window never reports ready (a test library of the
+// build folder, copied in under the library's name).
 TEST_F(StartFailureTest, WithoutADatabaseStringsOrCoreTheProgramEndsQuietly)
 {
     std::string copy = m_folder.Path() + "Installation\\";
     CopyInstallation(Installation(), copy);
     ASSERT_TRUE(Exists(copy + "Vistrel-VQ2.exe"));
-    for (const char* missing : {"PLUGINS\\Ambrel.dll", "PLUGINS\\Velmora.dll", "PLUGINS\\Osmarin.dll"})
+    const struct
     {
+        const char* missing;
+        const char* replacement;
+    } cases[] = {{"PLUGINS\\Ambrel.dll", nullptr},
+                 {"PLUGINS\\Velmora.dll", nullptr},
+                 {"PLUGINS\\Osmarin.dll", nullptr},
+                 {"PLUGINS\\Velmora.dll", "UnreadyStrings.dll"}};
+    for (const auto& entry : cases)
+    {
+        const char* missing = entry.missing;
         std::string library = copy + missing;
         std::string aside = library + ".aside";
         ASSERT_TRUE(MoveFileA(library.c_str(), aside.c_str())) << missing;
+        if (entry.replacement != nullptr)
+            ASSERT_TRUE(CopyFileA((TestProgramFolder() + entry.replacement).c_str(), library.c_str(), FALSE))
+                << entry.replacement;
 
         ProgramUnderTest program;
         ASSERT_TRUE(program.StartFrom(copy, "")) << missing;
@@ -86,6 +101,8 @@ TEST_F(StartFailureTest, WithoutADatabaseStringsOrCoreTheProgramEndsQuietly)
         EXPECT_TRUE(ProgramUnderTest::WaitUntil([] { return FindWindowA("VQTagEditorStandIn", nullptr) == nullptr; },
                                                 kExitLimit))
             << missing;
+        if (entry.replacement != nullptr)
+            DeleteFileA(library.c_str());
         ASSERT_TRUE(MoveFileA(aside.c_str(), library.c_str())) << missing;
     }
 }
