@@ -105,11 +105,13 @@ void CSevaEditorCommands::OnUpdateOnlineEndScreen(CCmdUI* ui)
     LRESULT screen = SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_FIND_NEIGHBOUR_SCREEN, direction, 0);
     if (screen == 0)
         return;
-    LRESULT packed =
-        SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_SCREEN_NUMBER_AND_KIND, static_cast<WPARAM>(screen), 0);
+    uint32_t packed = 0;
+    if (SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_SCREEN_NUMBER_AND_KIND, static_cast<WPARAM>(screen),
+                   reinterpret_cast<LPARAM>(&packed)) == 0)
+        return;
     int32_t current = 0;
     BOOL hasCurrent = m_frame != nullptr && m_frame->GetCurrentScreenNumber(current);
-    ui->Enable(!hasCurrent || static_cast<int32_t>(HIWORD(static_cast<DWORD>(packed))) != current);
+    ui->Enable(!hasCurrent || static_cast<int32_t>(HIWORD(packed)) != current);
 }
 
 // The next and previous screen: from the screen shown, when there is one.

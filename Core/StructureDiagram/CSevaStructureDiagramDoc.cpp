@@ -65,10 +65,10 @@ void CSevaStructureDiagramDoc::UpdateScreen(const ScreenFileRequest& record)
             continue;
         TakeScreen(*overlay, record);
         CString label;
-        if (record.m_field5.IsEmpty())
+        if (record.m_Title.IsEmpty())
             label.Format("%d", record.ScreenNumber());
         else
-            label.Format("%d %s", record.ScreenNumber(), (LPCSTR)record.m_field5);
+            label.Format("%d %s", record.ScreenNumber(), (LPCSTR)record.m_Title);
         overlay->ScreenName() = label;
     }
 }

@@ -2,6 +2,8 @@
 // enable rules that ask the components or the workspace's flags.
 #include <gtest/gtest.h>
 
+#include "Contracts/DeviceManager/DeviceBrowserRequest.h"
+#include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "SevaEditorCommandsFixture.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Records/Project/ProjectSettings.h"
@@ -135,8 +137,12 @@ TEST_F(SevaEditorRulesTest, NavigationRulesCompareWithTheScreenShown)
     m_frame.m_currentScreen = 5;
     m_projectManager.Answer(WM_PM_FIND_NEIGHBOUR_SCREEN, [](WPARAM direction, LPARAM)
                             { return direction == PM_NEIGHBOUR_FIRST ? LRESULT(0x700) : LRESULT(0x800); });
-    m_projectManager.Answer(WM_PM_GET_SCREEN_NUMBER_AND_KIND, [](WPARAM screen, LPARAM)
-                            { return screen == 0x700 ? LRESULT(MAKELONG(0, 5)) : LRESULT(MAKELONG(0, 9)); });
+    m_projectManager.Answer(WM_PM_GET_SCREEN_NUMBER_AND_KIND,
+                            [](WPARAM screen, LPARAM packed)
+                            {
+                                *reinterpret_cast<uint32_t*>(packed) = screen == 0x700 ? MAKELONG(0, 5) : MAKELONG(0, 9);
+                                return LRESULT(1);
+                            });
     EXPECT_EQ(Update(CMD_ONLINE_FIRST_SCREEN).m_enabled, 0);
     EXPECT_EQ(Update(CMD_ONLINE_LAST_SCREEN_RIBBON).m_enabled, 1);
     // No neighbour found: the item keeps its state.
@@ -418,15 +424,15 @@ TEST_F(SevaEditorRulesTest, StructureDiagramOpensOnTheProjectsStartScreenFirst)
 
 TEST_F(SevaEditorRulesTest, DeviceListLeavesOutDevicesOfAddressKindsTwoAndThree)
 {
-    m_devices.Answer(WM_DM_FILL_ADDRESS_RECORD,
+    m_devices.Answer(WM_DM_FILL_BROWSER_REQUEST,
                      [](WPARAM, LPARAM lParam)
                      {
-                         auto* set = reinterpret_cast<TextEntryListRecord*>(lParam);
+                         auto* request = reinterpret_cast<DeviceBrowserRequest*>(lParam);
                          for (uint8_t kind : {1, 2, 3, 4})
                          {
-                             auto* entry = new TextEntryRecord;
-                             entry->m_field2 = kind;
-                             set->m_Entries.Add(entry);
+                             auto* entry = new DeviceListEntry;
+                             entry->m_DeviceNumber = kind;
+                             request->m_Devices.Add(entry);
                          }
                          return LRESULT(1);
                      });
@@ -448,7 +454,7 @@ TEST_F(SevaEditorRulesTest, DeviceListLeavesOutDevicesOfAddressKindsTwoAndThree)
                          settingA = devices->m_field2[0];
                          for (int index = 0; index < devices->m_Entries.GetSize(); ++index)
                              listedKinds.push_back(
-                                 static_cast<TextEntryRecord*>(devices->m_Entries[index])->m_field2);
+                                 static_cast<DeviceListEntry*>(devices->m_Entries[index])->m_DeviceNumber);
                          return LRESULT(IDOK);
                      });
     Run(CMD_DEVICE_LIST);

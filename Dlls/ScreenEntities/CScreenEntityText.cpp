@@ -12,7 +12,7 @@
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/MessageManager/MessageManagerMessages.h"
 #include "Records/Editor/EditorViewOptions.h"
-#include "Records/ScreenObjects/TextFontRecord.h"
+#include "Records/Messages/TextFontRecord.h"
 #include "SlotTable.h"
 
 namespace

@@ -1,8 +1,10 @@
 #include "CProjectDatabaseWnd.h"
 
+#include "ColourPalette.h"
 #include "ProgramFolder.h"
 
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
+#include "Contracts/ProjectDatabase/ProjectFileExtensionMessages.h"
 #include "SlotTable.h"
 
 CProjectDatabaseWnd::CProjectDatabaseWnd() : m_database(MainProgramFolder()) {}
@@ -19,9 +21,13 @@ BEGIN_MESSAGE_MAP(CProjectDatabaseWnd, CComponentWnd)
     ON_MESSAGE(WM_PDB_GET_MODEL_TYPE_TEXT, OnGetModelTypeText)
     ON_MESSAGE(WM_PDB_CHECK_CONVERSION, OnCheckConversion)
     ON_MESSAGE(WM_PDB_GET_PROJECT_EXTENSIONS, OnGetProjectExtensions)
+    ON_MESSAGE(WM_PDB_GET_PROJECT_FILE_EXTENSION, OnGetProjectFileExtension)
+    ON_MESSAGE(WM_PDB_GET_TRANSFER_FILE_EXTENSION, OnGetTransferFileExtension)
     ON_MESSAGE(WM_PDB_GET_SETTINGS_FILE_NAME, OnGetSettingsFileName)
     ON_MESSAGE(WM_PDB_GET_SCREEN_SIZE, OnGetScreenSize)
     ON_MESSAGE(WM_PDB_IS_COLOUR_DISPLAY, OnIsColourDisplay)
+    ON_MESSAGE(WM_PDB_COLOUR_TO_RGB, OnColourToRgb)
+    ON_MESSAGE(WM_PDB_RGB_TO_COLOUR, OnRgbToColour)
     ON_MESSAGE(WM_PDB_GET_VERTEX_LIMIT, OnGetVertexLimit)
     ON_MESSAGE(WM_PDB_GET_CONTROLLER_MODEL_TEXT, OnGetControllerModelText)
     ON_MESSAGE(WM_PDB_CHECK_HOST_PROTOCOL, OnCheckHostProtocol)
@@ -121,6 +127,16 @@ LRESULT CProjectDatabaseWnd::OnCheckConversion(WPARAM wParam, LPARAM lParam)
 
 // --- facts of a model
 
+LRESULT CProjectDatabaseWnd::OnGetProjectFileExtension(WPARAM, LPARAM lParam)
+{
+    return m_database.GetProjectFileExtension(Pointer<CString>(lParam));
+}
+
+LRESULT CProjectDatabaseWnd::OnGetTransferFileExtension(WPARAM, LPARAM lParam)
+{
+    return m_database.GetTransferFileExtension(Pointer<CString>(lParam));
+}
+
 LRESULT CProjectDatabaseWnd::OnGetProjectExtensions(WPARAM wParam, LPARAM lParam)
 {
     return m_database.GetProjectExtensions(Value(wParam), Pointer<CStringArray>(lParam));
@@ -134,6 +150,24 @@ LRESULT CProjectDatabaseWnd::OnGetSettingsFileName(WPARAM wParam, LPARAM lParam)
 LRESULT CProjectDatabaseWnd::OnGetScreenSize(WPARAM, LPARAM lParam)
 {
     return m_database.GetScreenSize(Pointer<int32_t>(lParam));
+}
+
+LRESULT CProjectDatabaseWnd::OnColourToRgb(WPARAM wParam, LPARAM lParam)
+{
+    auto* colour = Pointer<uint32_t>(lParam);
+    if (colour == nullptr)
+        return 0;
+    *colour = ColourPalette::ToRgb(static_cast<uint32_t>(wParam));
+    return 1;
+}
+
+LRESULT CProjectDatabaseWnd::OnRgbToColour(WPARAM wParam, LPARAM lParam)
+{
+    auto* number = Pointer<uint32_t>(lParam);
+    if (number == nullptr)
+        return 0;
+    *number = (*number & ~0xFFu) | ColourPalette::ToNumber(static_cast<COLORREF>(wParam));
+    return 1;
 }
 
 LRESULT CProjectDatabaseWnd::OnIsColourDisplay(WPARAM, LPARAM lParam)

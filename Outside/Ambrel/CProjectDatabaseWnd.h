@@ -26,9 +26,13 @@ private:
     LRESULT OnCheckConversion(WPARAM wParam, LPARAM lParam);
     // Facts of a model
     LRESULT OnGetProjectExtensions(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetProjectFileExtension(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetTransferFileExtension(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetSettingsFileName(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetScreenSize(WPARAM wParam, LPARAM lParam);
     LRESULT OnIsColourDisplay(WPARAM wParam, LPARAM lParam);
+    LRESULT OnColourToRgb(WPARAM wParam, LPARAM lParam);
+    LRESULT OnRgbToColour(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetVertexLimit(WPARAM wParam, LPARAM lParam);
     // Protocols and controller models
     LRESULT OnGetControllerModelText(WPARAM wParam, LPARAM lParam);

@@ -10,11 +10,12 @@ const DatabaseValues kDatabase = {
     "MSGDATA\\",
     "CONFIGURATIONDATA\\",
     "PLUGINS\\TagEditor.exe",
-    "Lib\\Parts\\",
-    "Lib\\UserParts\\",
+    "Lib\\Parts",
+    "Lib\\UserParts",
     "EN",
     "Transfer files to the panel",
     "Tags.csv",
+    "VQT",
 };
 
 static const ProtocolRow kProtocols[] = {

@@ -12,11 +12,12 @@ struct DatabaseValues
     const char* exchangeFolder; // parameter files of the outside programs
     const char* configFolder;
     const char* tagEditorProgram;
-    const char* libraryFolder;     // part-design libraries of the installation
-    const char* userLibraryFolder; // part-design libraries the user adds
+    const char* libraryFolder;     // part-design libraries of the installation (no trailing backslash)
+    const char* userLibraryFolder; // picture libraries (no trailing backslash)
     const char* language;
     const char* transferText;
     const char* csvFileName; // tag list of a project built from a template
+    const char* transferFileExtension; // the project file of the transfer format
 };
 
 struct ProtocolRow

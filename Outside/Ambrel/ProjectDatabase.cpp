@@ -139,6 +139,18 @@ LRESULT ProjectDatabase::GetProjectExtensions(int32_t model, CStringArray* exten
     return 1;
 }
 
+LRESULT ProjectDatabase::GetProjectFileExtension(CString* extension) const
+{
+    CStringArray extensions;
+    AddExtensions(extensions, m_current->extensions);
+    return FillText(extension, extensions.GetSize() > 0 ? static_cast<LPCSTR>(extensions[0]) : "");
+}
+
+LRESULT ProjectDatabase::GetTransferFileExtension(CString* extension) const
+{
+    return FillText(extension, kDatabase.transferFileExtension);
+}
+
 LRESULT ProjectDatabase::GetSettingsFileName(int32_t model, CString* fileName) const
 {
     const ModelRow* row = FindModel(model);

@@ -32,6 +32,9 @@ public:
 
     // Operations: facts of a model
     LRESULT GetProjectExtensions(int32_t model, CStringArray* extensions) const;
+    // The current model's own project-file extension, and the transfer format's.
+    LRESULT GetProjectFileExtension(CString* extension) const;
+    LRESULT GetTransferFileExtension(CString* extension) const;
     LRESULT GetSettingsFileName(int32_t model, CString* fileName) const;
     LRESULT IsColourDisplay(int32_t* colour) const;
     LRESULT GetVertexLimit(uint32_t screenKind, int32_t* limit) const;

@@ -216,8 +216,12 @@ TEST_F(ProjectStartTest, ConfiguresTheComponentsAndOpensTheProjectFile)
         EXPECT_EQ(StartProject(), 1) << entry.model;
         EXPECT_EQ(m_fontSettings, m_host.ConfigFolder() + entry.settingsFile);
     }
-    EXPECT_EQ(m_representation.Count(WM_REP_LOAD_LIBRARIES), 2);
-    EXPECT_EQ(m_representation.Count(WM_REP_SCAN_LIBRARY_FOLDER), 2);
+    // The representation manager the core loads is the real one: it takes slot 8 and reads the two
+    // folders that the core asked the database for.
+    EXPECT_NE(GetSlotWindow(SLOT_REPRESENTATION), m_representation.Handle());
+    EXPECT_NE(GetSlotWindow(SLOT_REPRESENTATION), nullptr);
+    EXPECT_EQ(m_database.Count(WM_PDB_GET_LIBRARY_FOLDER), 2);
+    EXPECT_EQ(m_database.Count(WM_PDB_GET_USER_LIBRARY_FOLDER), 2);
     EXPECT_EQ(m_screenEntities.Count(WM_SE_RESET_KIND_DESIGNS), 2);
     // The workspace's project file is opened after every successful start.
     EXPECT_EQ(m_projectManager.Count(WM_PM_GET_PROJECT_SETTINGS), 2);

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <map>
 
-#include "Records/ScreenObjects/TextFontRecord.h"
+#include "Records/Messages/TextFontRecord.h"
 #include "SlotDouble.h"
 
 class MessageManagerDouble : public SlotDouble

@@ -12,6 +12,7 @@
 #include "Module.h"
 #include "ModelTable.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
+#include "Contracts/ProjectDatabase/ProjectFileExtensionMessages.h"
 #include "Records/Project/ProjectOpenRecord.h"
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
@@ -422,3 +423,55 @@ TEST(ModelTableTest, OneRowPerModelCodeWithConsistentSeries)
 }
 
 } // namespace
+
+TEST(ProjectDatabaseExtensions, TheCurrentModelsProjectFileAndTheTransferFormat)
+{
+    SlotTableProcess process;
+    ASSERT_TRUE(process.IsReady());
+    HINSTANCE library = AfxLoadLibrary(AmbrelPath().c_str());
+    ASSERT_NE(library, nullptr);
+    Ask(WM_PDB_SET_MODEL, 52, nullptr);
+    CString extension;
+    EXPECT_EQ(Ask(WM_PDB_GET_PROJECT_FILE_EXTENSION, 0, &extension), 1);
+    EXPECT_EQ(extension, "SVA");
+    EXPECT_EQ(Ask(WM_PDB_GET_TRANSFER_FILE_EXTENSION, 0, &extension), 1);
+    EXPECT_EQ(extension, "VQT");
+    EXPECT_EQ(Ask(WM_PDB_GET_PROJECT_FILE_EXTENSION, 0, nullptr), 0);
+    AfxFreeLibrary(library);
+}
+
+// The representation manager appends the backslash itself: the two library folders come without one.
+TEST_F(ProjectDatabaseTest, LibraryFoldersHaveNoTrailingBackslash)
+{
+    for (UINT message : {WM_PDB_GET_LIBRARY_FOLDER, WM_PDB_GET_USER_LIBRARY_FOLDER})
+    {
+        CString folder;
+        ASSERT_EQ(Ask(message, 0, &folder), 1) << message;
+        ASSERT_FALSE(folder.IsEmpty());
+        EXPECT_NE(folder[folder.GetLength() - 1], '\\') << static_cast<LPCSTR>(folder);
+    }
+}
+
+// One palette answers both directions; only the low byte of a colour number counts.
+TEST_F(ProjectDatabaseTest, ColourNumbersAndValuesComeFromOnePalette)
+{
+    for (uint32_t number : {0u, 7u, 15u, 100u, 255u})
+    {
+        uint32_t rgb = 0xDEADBEEF;
+        ASSERT_EQ(Ask(WM_PDB_COLOUR_TO_RGB, number, &rgb), 1);
+        EXPECT_EQ(rgb & 0xFF000000u, 0u) << number;
+        uint32_t back = 0xABCDEF00;
+        ASSERT_EQ(Ask(WM_PDB_RGB_TO_COLOUR, rgb, &back), 1);
+        // The palette may hold a colour twice (black, white): the number found gives the same colour.
+        uint32_t again = 0;
+        Ask(WM_PDB_COLOUR_TO_RGB, back & 0xFF, &again);
+        EXPECT_EQ(again, rgb) << number;
+        EXPECT_EQ(back & 0xFFFFFF00u, 0xABCDEF00u) << number;
+    }
+    uint32_t wrapped = 0;
+    uint32_t plain = 1;
+    Ask(WM_PDB_COLOUR_TO_RGB, 0x100 + 9, &wrapped);
+    Ask(WM_PDB_COLOUR_TO_RGB, 9, &plain);
+    EXPECT_EQ(wrapped, plain);
+    EXPECT_EQ(plain, static_cast<uint32_t>(RGB(255, 0, 0)));
+}

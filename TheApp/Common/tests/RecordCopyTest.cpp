@@ -63,8 +63,12 @@
 #include "Records/ScreenObjects/KeyButtonRecord.h"
 #include "Records/ScreenObjects/LampRecord.h"
 #include "Records/Project/LargeOptionsSetting.h"
+#include "Records/Messages/TextFontTable.h"
 #include "Records/ScreenObjects/MessageDisplayRecord.h"
 #include "Records/ScreenObjects/MeterRecord.h"
+#include "Records/Devices/AddressUseEntry.h"
+#include "Records/Devices/DeviceAddress.h"
+#include "Records/Devices/DeviceListEntry.h"
 #include "Records/Monitor/MonitorAddressRecord.h"
 #include "Records/Monitor/MonitorItemRecord.h"
 #include "Records/Monitor/MonitorTextListRecord.h"
@@ -258,6 +262,44 @@ bool SameValue(const CMap<int32_t, int32_t, int32_t, int32_t>& a, const CMap<int
         int32_t key, value, other;
         a.GetNextAssoc(at, key, value);
         if (!b.Lookup(key, other) || other != value)
+            return false;
+    }
+    return true;
+}
+
+// A message's own font: the copy holds a font of its own with the same bytes.
+void MarkValue(MessageFont*& font, int seed)
+{
+    delete font;
+    font = new MessageFont();
+    MarkValue(*font, seed);
+}
+bool SameValue(MessageFont* const& a, MessageFont* const& b)
+{
+    return a != nullptr && b != nullptr && a != b && SameValue(*a, *b);
+}
+// The texts of a table, each owned by it: equal entries under the same numbers, other pointers.
+void MarkValue(TextFontMap& map, int seed)
+{
+    for (int32_t number : {seed, seed + 17})
+    {
+        auto* entry = new TextFontRecord();
+        MarkValue(*entry, seed + number);
+        map.SetAt(number, entry);
+    }
+}
+bool SameValue(const TextFontMap& a, const TextFontMap& b)
+{
+    if (a.GetCount() != b.GetCount() || a.GetHashTableSize() != b.GetHashTableSize())
+        return false;
+    for (POSITION at = a.GetStartPosition(); at;)
+    {
+        int32_t number = 0;
+        TextFontRecord* entry = nullptr;
+        TextFontRecord* other = nullptr;
+        a.GetNextAssoc(at, number, entry);
+        if (!b.Lookup(number, other) || entry == other || entry == nullptr || other == nullptr ||
+            !SameValue(*entry, *other))
             return false;
     }
     return true;
@@ -830,10 +872,16 @@ template <class R> void Describe(Layout<R>& layout, const TextArraysRecord*)
     layout.Owned("TextArraysRecord::m_field3", &TextArraysRecord::m_field3);
 }
 
-template <class R> void Describe(Layout<R>& layout, const TextEntryRecord*)
+template <class R> void Describe(Layout<R>& layout, const AddressUseEntry*)
 {
-    layout.Owned("TextEntryRecord::m_Texts", &TextEntryRecord::m_Texts);
-    layout.Owned("TextEntryRecord::m_field4", &TextEntryRecord::m_field4);
+    layout.Owned("AddressUseEntry::m_Name", &AddressUseEntry::m_Name);
+}
+
+template <class R> void Describe(Layout<R>& layout, const DeviceListEntry*)
+{
+    layout.Owned("DeviceListEntry::m_DisplayText", &DeviceListEntry::m_DisplayText);
+    layout.Owned("DeviceListEntry::m_Symbol", &DeviceListEntry::m_Symbol);
+    layout.Owned("DeviceListEntry::m_ExtraText", &DeviceListEntry::m_ExtraText);
 }
 
 template <class R> void Describe(Layout<R>& layout, const TextFigureRecord*)
@@ -841,6 +889,19 @@ template <class R> void Describe(Layout<R>& layout, const TextFigureRecord*)
     layout.Owned("TextFigureRecord::m_FigureText", &TextFigureRecord::m_FigureText);
     layout.Owned("TextFigureRecord::m_TextFont", &TextFigureRecord::m_TextFont);
     Describe(layout, static_cast<const FigureRecord*>(nullptr));
+}
+
+template <class R> void Describe(Layout<R>&, const MessageFont*) {}
+
+template <class R> void Describe(Layout<R>& layout, const TextFontRecord*)
+{
+    layout.Owned("TextFontRecord::m_Text", &TextFontRecord::m_Text);
+    layout.Owned("TextFontRecord::m_OwnFont", &TextFontRecord::m_OwnFont);
+}
+
+template <class R> void Describe(Layout<R>& layout, const TextFontTable*)
+{
+    layout.Owned("TextFontTable::m_TextFonts", &TextFontTable::m_TextFonts);
 }
 
 template <class R> void Describe(Layout<R>& layout, const TextItemRecord*)
@@ -1085,7 +1146,8 @@ TEST(RecordCopy, EveryMemberReachesTheCopy)
     Row<ConditionTextRecord>("ConditionTextRecord"),
     Row<DWordListRecord>("DWordListRecord"),
     Row<DataPartsRecord>("DataPartsRecord"),
-    Row<DeviceAddressRecord>("DeviceAddressRecord"),
+    Row<AddressUseEntry>("AddressUseEntry"),
+    Row<DeviceAddress>("DeviceAddress"),
     Row<DeviceAddressRef>("DeviceAddressRef"),
     Row<FigureRecord>("FigureRecord"),
     Row<GridFrameSettings>("GridFrameSettings"),
@@ -1126,8 +1188,10 @@ TEST(RecordCopy, EveryMemberReachesTheCopy)
     Row<StyledTextItemRecord>("StyledTextItemRecord"),
     Row<TextAndWordsRecord>("TextAndWordsRecord"),
     Row<TextArraysRecord>("TextArraysRecord"),
-    Row<TextEntryRecord>("TextEntryRecord"),
+    Row<DeviceListEntry>("DeviceListEntry"),
     Row<TextFigureRecord>("TextFigureRecord"),
+    Row<TextFontRecord>("TextFontRecord"),
+    Row<TextFontTable>("TextFontTable"),
     Row<TextItemRecord>("TextItemRecord"),
     Row<TextValuesEntry>("TextValuesEntry"),
     Row<ThreeTextRecord>("ThreeTextRecord"),

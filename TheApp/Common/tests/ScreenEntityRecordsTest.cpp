@@ -7,7 +7,8 @@
 #include "Records/ScreenObjects/DesignRectList.h"
 #include "Records/ScreenObjects/GroupMarkerRecord.h"
 #include "Records/ScreenObjects/IdList.h"
-#include "Records/ScreenObjects/LabelTable.h"
+#include "Records/Messages/LabelTable.h"
+#include "Records/Messages/LabelUsageEntry.h"
 #include "Records/ScreenObjects/MultiPointFigureRecord.h"
 #include "Records/ScreenObjects/PictureFigureRecord.h"
 #include "Records/ScreenObjects/PictureImportEntry.h"
@@ -123,7 +124,7 @@ TEST(ScreenEntityRecordsTest, ACopiedLabelTableOutlivesItsSource)
     LabelTable copy;
     {
         LabelTable source;
-        source.m_FirstWord = 4;
+        source.m_Number = 4;
         auto* text = new TextFontRecord();
         text->m_Text = "alarm";
         text->m_OwnFont = new MessageFont();
@@ -132,10 +133,14 @@ TEST(ScreenEntityRecordsTest, ACopiedLabelTableOutlivesItsSource)
         auto* label = new IndexedTextRecord();
         label->m_Text = "label";
         source.m_Labels.Add(label);
+        auto* use = new LabelUsageEntry();
+        use->m_Name = "lamp";
+        source.m_Usage.Add(use);
+        source.m_Kind = LABEL_CHANGED;
         copy = source;
         EXPECT_NE(copy.m_TextFonts[7], text);
     }
-    EXPECT_EQ(copy.m_FirstWord, 4);
+    EXPECT_EQ(copy.m_Number, 4);
     ASSERT_EQ(copy.m_TextFonts.GetCount(), 1);
     TextFontRecord* text = copy.m_TextFonts[7];
     ASSERT_NE(text, nullptr);
@@ -144,10 +149,14 @@ TEST(ScreenEntityRecordsTest, ACopiedLabelTableOutlivesItsSource)
     EXPECT_EQ(text->m_OwnFont->m_CodePage, 932);
     ASSERT_EQ(copy.m_Labels.GetSize(), 1);
     EXPECT_EQ(static_cast<IndexedTextRecord*>(copy.m_Labels[0])->m_Text, CString("label"));
+    EXPECT_EQ(copy.m_Kind, LABEL_CHANGED);
+    ASSERT_EQ(copy.m_Usage.GetSize(), 1);
+    EXPECT_EQ(static_cast<LabelUsageEntry*>(copy.m_Usage[0])->m_Name, CString("lamp"));
 
     copy.Clear();
     EXPECT_EQ(copy.m_TextFonts.GetCount(), 0);
     EXPECT_EQ(copy.m_Labels.GetSize(), 0);
+    EXPECT_EQ(copy.m_Usage.GetSize(), 0);
 }
 
 TEST(ScreenEntityRecordsTest, ATextFontTableReplacesAnEntryUnderTheSameNumber)

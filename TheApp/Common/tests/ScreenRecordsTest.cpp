@@ -34,7 +34,7 @@ TEST(ScreenFileRequest, Defaults)
     EXPECT_EQ(request.m_TypeCode, 66);
     EXPECT_EQ(request.m_ZoomText, "50%");
     EXPECT_EQ(request.m_ZoomFactor, 1.0f);
-    EXPECT_EQ(request.m_field1, -1);
+    EXPECT_EQ(request.m_ScreenKind, -1);
     EXPECT_EQ(request.m_field8, (std::array<uint32_t, 8>{1, 1, 0, 1, 1, 1, 0, 0}));
     EXPECT_EQ(request.m_ObjectLists.m_FirstAddresses.GetCount(), 0);
     SmallFlagsRecord flags;
@@ -50,7 +50,7 @@ TEST(ScreenFileRequest, CopyIsCompleteAndBoundedBySource)
     ScreenFileRequest source;
     source.m_Screens.Add(0x1000);
     source.m_Text = "request";
-    source.m_field7[1] = "second";
+    source.m_FileName = "second";
     source.m_ZoomText = "200%";
     source.m_ZoomFactor = 2.0f;
     auto* flags = new SmallFlagsRecord;
@@ -75,7 +75,7 @@ TEST(ScreenFileRequest, CopyIsCompleteAndBoundedBySource)
     {
         ASSERT_EQ(copy->m_Screens.GetSize(), 1);
         EXPECT_EQ(copy->m_Text, "request");
-        EXPECT_EQ(copy->m_field7[1], "second");
+        EXPECT_EQ(copy->m_FileName, "second");
         EXPECT_EQ(copy->m_ZoomText, "200%");
         EXPECT_EQ(copy->m_ZoomFactor, 2.0f);
         ASSERT_EQ(copy->m_Flags.GetSize(), 1);

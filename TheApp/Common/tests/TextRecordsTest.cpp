@@ -2,6 +2,7 @@
 // label's own font, and the condition list whose copy holds exactly the source's elements.
 #include <gtest/gtest.h>
 
+#include "Records/Messages/LabelTable.h"
 #include "Records/ScreenObjects/ConditionTextRecord.h"
 #include "Records/Screens/EntityRowRecord.h"
 #include "Records/ScreenObjects/FigureTextRecord.h"
@@ -93,19 +94,19 @@ TEST(ConditionListRecord, CopyHoldsExactlyTheSourcesElements)
     ConditionListRecord source;
     source.m_field1 = {1, 2, 3, 4};
     source.m_Text = "condition";
-    auto* element = new ConditionTextRecord;
-    element->m_Text = "element";
+    auto* element = new LabelTable;
+    element->m_Number = 41;
     source.m_Elements.Add(element);
     source.m_field3 = 6;
 
     ConditionListRecord target;
-    target.m_Elements.Add(new ConditionTextRecord);
-    target.m_Elements.Add(new ConditionTextRecord);
+    target.m_Elements.Add(new LabelTable);
+    target.m_Elements.Add(new LabelTable);
     target.CopyFrom(source);
     ASSERT_EQ(target.m_Elements.GetSize(), 1);
     ASSERT_NE(target.m_Elements[0], nullptr);
     EXPECT_NE(target.m_Elements[0], element);
-    EXPECT_EQ(static_cast<ConditionTextRecord*>(target.m_Elements[0])->m_Text, "element");
+    EXPECT_EQ(static_cast<LabelTable*>(target.m_Elements[0])->m_Number, 41);
     EXPECT_EQ(target.m_field1, source.m_field1);
     EXPECT_EQ(target.m_Text, "condition");
     EXPECT_EQ(target.m_field3, 6u);

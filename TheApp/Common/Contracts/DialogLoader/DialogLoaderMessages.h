@@ -41,3 +41,7 @@ constexpr int DLG_COMM_CONFIRM_20 = 97;           // CommunicationSettings, befo
 constexpr int DLG_RECOVERY = 100;                 // UserSettingsRecord
 constexpr int DLG_PROJECT_CLOSED = 115;           // no record
 constexpr int DLG_CONVERSION_TARGET = 140;        // ProjectOpenRecord
+// The device browser's dialog code and its answers.
+constexpr WPARAM DLG_DEVICE_BROWSER = 53;
+constexpr LRESULT BROWSER_ADDRESS_CHOSEN = 1138;
+constexpr LRESULT BROWSER_EDITS_APPLIED = 1139;

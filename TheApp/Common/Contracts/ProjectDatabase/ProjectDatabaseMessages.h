@@ -15,6 +15,7 @@ constexpr UINT WM_PDB_GET_OI_LINK_CODE = 1066;          // wParam CString* proto
 constexpr UINT WM_PDB_GET_DEVICE_DEFINITION_FILE = 1071; // wParam CString* protocol, lParam CString*
 constexpr UINT WM_PDB_SELECT_PROJECT_MODEL = 1079;       // lParam ProjectSettings*
 constexpr UINT WM_PDB_SET_MODEL_TEXTS = 1081; // wParam CString* model-type text, lParam CString* description
+constexpr UINT WM_PDB_GET_LANGUAGE_TEXT = 1125; // wParam a display-language index, lParam CString*
 constexpr UINT WM_PDB_GET_MODEL_FROM_DESCRIPTION = 1084; // wParam CString* description, lParam int32_t* model
 constexpr UINT WM_PDB_GET_MODEL_DESCRIPTION = 1085;      // wParam model code, lParam CString*
 constexpr UINT WM_PDB_GET_SETTINGS_FILE_NAME = 1087;     // wParam model code, lParam CString* file name
@@ -26,8 +27,10 @@ constexpr UINT WM_PDB_GET_VERSION = 1099;                // lParam float*: the f
 constexpr UINT WM_PDB_GET_LIBRARY_FOLDER = 1100;         // lParam CString*: part-design library folder
 constexpr UINT WM_PDB_BEGIN_PROJECT_START = 1103;        // opens the bracket around a project start
 constexpr UINT WM_PDB_END_PROJECT_START = 1104;          // closes it
-constexpr UINT WM_PDB_GET_MODEL_VARIANT = 1111;          // lParam int16_t*
-constexpr UINT WM_PDB_GET_MODEL_TYPE_TEXT = 1112;        // lParam CString*: of the selected model
+constexpr UINT WM_PDB_COLOUR_TO_RGB = 1105;              // wParam palette colour number, lParam COLORREF*
+constexpr UINT WM_PDB_RGB_TO_COLOUR = 1106;       // wParam COLORREF, lParam uint32_t*: low byte the number
+constexpr UINT WM_PDB_GET_MODEL_VARIANT = 1111;   // lParam int16_t*
+constexpr UINT WM_PDB_GET_MODEL_TYPE_TEXT = 1112; // lParam CString*: of the selected model
 constexpr UINT WM_PDB_CHECK_CONVERSION =
     1113; // wParam ProjectOpenRecord* target, lParam ProjectOpenRecord* source
 constexpr UINT WM_PDB_GET_TRANSFER_TEXT = 1120;         // lParam CString*
@@ -48,3 +51,8 @@ constexpr UINT WM_PDB_GET_LANGUAGE = 1431; // lParam CString*
 
 // The model code of "no project": the model-independent core.
 constexpr int MODEL_NONE = 999;
+// The screen list's requests.
+constexpr UINT WM_PDB_GET_SCREEN_EXTENSION = 1029; // lParam CString*: the screen file extension
+constexpr UINT WM_PDB_GET_SCREEN_NUMBER_LIMIT = 1043; // wParam 0 base, 1 popup; lParam int32_t*
+constexpr UINT WM_PDB_GET_RESERVED_POPUP_COUNT = 1135; // wParam 1, lParam int32_t*
+constexpr UINT WM_PDB_GET_LIBRARY_SUBFOLDER = 1190; // lParam CString*: the series folder under the library folder

@@ -7,6 +7,10 @@
 // Screens.
 constexpr UINT WM_SER_SAVE_SCREEN = 1025; // lParam the ScreenObjectRecord whose list is stored
 constexpr UINT WM_SER_LOAD_SCREEN = 1026; // wParam the letter, lParam the ScreenFileRequest to fill
+// The screen list file "Screens.DAT": the save takes a CScreenIndexRecord in lParam; the load, wParam 26
+// and lParam the CString* project folder, hands the screens back with WM_PM_ADD_SCREENS.
+constexpr UINT WM_SER_SAVE_SCREENS_FILE = 1040;
+constexpr UINT WM_SER_LOAD_SCREENS_FILE = 1041;
 // wParam ignored, lParam CString* folder: takes the folder's screen files into the project.
 constexpr UINT WM_SER_IMPORT_SCREEN_FILES = 1067;
 // wParam CString* file, lParam ScreenObjectRecord*.
@@ -25,3 +29,21 @@ constexpr UINT WM_SER_READ_TRANSFER_PROJECT_INFO = 1051;
 // lParam the ProjectOpenRecord about to be opened.
 constexpr UINT WM_SER_READ_BINARY_SETTINGS_2 = 1091;
 constexpr UINT WM_SER_WRITE_TAG_INFO_XML = 1099;
+// wParam CString* project file, lParam ProjectSettingsBundle*: the link areas; 1 filled.
+constexpr UINT WM_SER_READ_TRANSFER_LINK_AREAS = 1093;
+constexpr UINT WM_SER_READ_PROJECT_LINK_AREAS = 1112;
+// wParam CString* path, lParam CPtrArray* of BrowserAddressEntry: read (the serializer appends the
+// entries) or write an address list file, and the same for a tag list.
+constexpr UINT WM_SER_READ_ADDRESS_LIST = 1046;
+constexpr UINT WM_SER_WRITE_ADDRESS_LIST = 1047;
+constexpr UINT WM_SER_READ_TAG_LIST = 1073;
+constexpr UINT WM_SER_WRITE_TAG_LIST = 1074;
+// SLOT_SERIALIZER: wParam 0, lParam the legacy device-file record.
+constexpr UINT WM_SER_LOAD_DEVICE_FILE = 1044;
+
+// Messages and scripts of the project.
+// wParam a CString* path or 0, lParam ConditionListRecord*: fills its LabelTable elements; 1 on success.
+constexpr UINT WM_SER_LOAD_MESSAGE_FILE = 1036;
+// wParam 0, lParam ScriptListRecord*: reads Script.dat into the list, or writes the list into it.
+constexpr UINT WM_SER_LOAD_SCRIPT_FILE = 1061;
+constexpr UINT WM_SER_SAVE_SCRIPT_FILE = 1062;

@@ -4,3 +4,4 @@
 #include <windows.h>
 
 constexpr UINT WM_SND_RUN_1036 = 1036;
+constexpr UINT WM_SND_GET_MODIFIED = 1030; // wParam 0, lParam int32_t*: set to 1 with unsaved changes

@@ -150,7 +150,9 @@
     X(TXT_UI_RESERVED_528, 40025) \
     X(TXT_UI_RESERVED_SELECTOR_SWITCH, 40026) \
     X(TXT_UI_RESERVED_PRINT_COMMAND, 40027) \
-    X(TXT_UI_RESERVED_POTENTIOMETER, 40028)
+    X(TXT_UI_RESERVED_POTENTIOMETER, 40028) \
+    /* name of the one display language of a new project's messages */ \
+    X(TXT_UI_FIRST_LANGUAGE, 5150)
 
 #define VQ_MESSAGE_TEXTS(X) \
     X(TXT_MSG_PROGRAM_PATH_UNREADABLE, 1) \
@@ -182,7 +184,31 @@
     X(TXT_MSG_NO_PROJECT_AT_PATH, 4090) /* "%s": the chosen path */ \
     X(TXT_MSG_PROJECT_NAME_INVALID, 4091) \
     X(TXT_MSG_PROJECT_FOLDER_MISSING, 4092) \
-    X(TXT_MSG_STOP_ONLINE_MODE, 4000) /* "%s": the command's name */
+    X(TXT_MSG_STOP_ONLINE_MODE, 4000) /* "%s": the command's name */ \
+    /* the number-clash question of a paste or import: "%s%s%s", the lead text, the number, the question */ \
+    X(TXT_MSG_NUMBER_CLASH_FORMAT, 5117) \
+    X(TXT_MSG_MESSAGE_NUMBER_TAKEN, 5121) \
+    X(TXT_MSG_MESSAGE_OVERWRITE, 5122) \
+    X(TXT_MSG_SCRIPT_NUMBER_TAKEN, 5125) \
+    X(TXT_MSG_SCRIPT_OVERWRITE, 5126) \
+    /* the check of a conversion expression */ \
+    X(TXT_MSG_EXPRESSION_OPERATOR, 4553) \
+    X(TXT_MSG_EXPRESSION_VALUE_COUNT, 4554) /* "%d": how often the value is used */ \
+    X(TXT_MSG_EXPRESSION_TILDE, 4555) \
+    X(TXT_MSG_EXPRESSION_COMPARISON, 4556) \
+    X(TXT_MSG_EXPRESSION_ASSIGNMENT, 4557) \
+    X(TXT_MSG_PROJECT_SCRIPT_MISSING, 298) \
+    /* the representation manager's design libraries */ \
+    X(TXT_MSG_DESIGN_LIBRARY_MISSING, 134) \
+    X(TXT_MSG_DESIGN_BOX_NOT_CREATED, 135) \
+    X(TXT_MSG_DESIGN_ELLIPSE_NOT_CREATED, 137) \
+    X(TXT_MSG_DESIGN_FAN_NOT_CREATED, 138) \
+    X(TXT_MSG_DESIGN_LINE_NOT_CREATED, 139) \
+    X(TXT_MSG_DESIGN_POLYGON_NOT_CREATED, 140) \
+    X(TXT_MSG_DESIGN_POINTS_NOT_CREATED, 141) \
+    X(TXT_MSG_DESIGN_SWITCH_NOT_CREATED, 142) \
+    X(TXT_MSG_DESIGN_SHAPE_NOT_COPIED, 143) \
+    X(TXT_MSG_DESIGN_LINE_FILL_COLOUR, 144) /* read as a colour text, not shown */
 
 #define VQ_TEXTS3(X) \
     X(TXT3_FILE_NOT_TRANSFERRED, 108) \

@@ -4,7 +4,7 @@
 
 // The copy takes the address level too, so that a copy describes the same block.
 WordBlockMonitorRecord::WordBlockMonitorRecord(const WordBlockMonitorRecord& source)
-    : DeviceAddressRecord(source)
+    : DeviceAddress(source)
 {
     CopyFrom(source);
 }

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "CPtrArray.h"
-#include "Records/Monitor/MonitorAddressRecord.h"
+#include "Records/Devices/DeviceAddress.h"
 
 #pragma pack(push, 1)
 
@@ -14,7 +14,7 @@ struct WordBlockEntry
     std::array<uint32_t, 12> m_Words = {};
 };
 
-class WordBlockMonitorRecord : public DeviceAddressRecord
+class WordBlockMonitorRecord : public DeviceAddress
 {
 public:
     // construction

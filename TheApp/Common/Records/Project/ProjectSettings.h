@@ -51,36 +51,36 @@ public:
     uint16_t m_field7 = 0;
     int32_t m_ModelCode = -1; // -1 until Project.dat supplies one
     std::array<int32_t, 2> m_field9 = {-1, -1};
-    uint32_t m_field10 = 1;
-    uint32_t m_field11 = 0;
+    uint32_t m_ConversionScaleMode = 1; // 1 normal, 3 scale between models
+    uint32_t m_Orientation = 0; // panel orientation code 0-3
     uint16_t m_ModelVariant = 0;
     std::array<uint8_t, 3> m_field13 = {};
-    uint32_t m_field14 = 0;
-    uint32_t m_field15 = 10;
+    uint32_t m_LinkFlag = 0; // 1: the host link numbers stations
+    uint32_t m_NumberBase = 10; // 8, 10 or 16: radix of the host protocol's first address item
     uint16_t m_field16 = 0;
     std::array<uint32_t, 5> m_field17 = {};
     std::array<uint32_t, 2> m_field18 = {1, 1};
-    std::array<uint32_t, 3> m_field19 = {};
+    std::array<uint32_t, 3> m_FifthGroupAddresses = {}; // address handles of the fifth settings group
     uint16_t m_field20 = 32;
     std::array<uint16_t, 3> m_field21 = {};
     std::array<uint32_t, 2> m_field22 = {1, 1};
     uint16_t m_field23 = 1;
     uint32_t m_field24 = 1;
-    std::array<uint32_t, 9> m_field25 = {};
+    std::array<uint32_t, 9> m_SettingsAddresses = {}; // handles: 4 of the first group, 1 of the second, 2 of the third, 2 of the fourth
     std::array<uint32_t, 2> m_field26 = {1, 1};
     std::array<uint32_t, 4> m_field27 = {};
     uint32_t m_field28 = 1;
     CString m_field29;
     std::array<uint32_t, 6> m_field30 = {};
-    int32_t m_field31 = -1;
+    int32_t m_HostProtocolCode = -1;
     uint32_t m_field32 = 1;
-    uint32_t m_field33 = 0;
-    int32_t m_field34 = -1;
+    uint32_t m_ExchangeValue = 0;
+    int32_t m_FirstStationNumber = -1; // -1 or 0: no first station
     uint32_t m_field35 = 9600;
     uint32_t m_field36 = 8;
-    std::array<uint32_t, 2> m_field37 = {};
+    std::array<uint32_t, 2> m_OptionWords = {}; // the two option words tested for 1
     uint32_t m_field38 = 1;
-    uint8_t m_field39 = 0;
+    uint8_t m_field39 = 0; // read by the hub's link and the device manager in roles no Part places here yet
     uint32_t m_field40 = 1;
     uint32_t m_field41 = 0;
     uint16_t m_field42 = 1;
@@ -96,9 +96,9 @@ public:
     std::array<uint32_t, 15> m_field52 = {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     uint32_t m_field53 = 115200;
     uint32_t m_field54 = 1;
-    std::array<uint16_t, 2> m_field55 = {};
+    std::array<uint16_t, 2> m_LinkAreaSizes = {}; // the link areas "LK" and "LKR"
     uint32_t m_field56 = 1;
-    uint16_t m_field57 = 0;
+    uint16_t m_PanelValue = 0;
     std::array<uint16_t, 3> m_field58 = {1024, 1024, 1024};
     uint16_t m_field59 = 0;
     uint32_t m_field60 = 0;
@@ -109,11 +109,11 @@ public:
     CString m_ProjectName;
     CString m_ProjectPath; // drive and folder of the packed project file
     uint8_t m_field67 = 0;
-    CString m_field68;
-    CString m_field69;
+    CString m_SecondParentFolder; // where a saved copy goes
+    CString m_TargetFolder; // the folder of a converted copy
     std::array<uint32_t, 3> m_field70 = {};
     CString m_field71;
-    CString m_field72;
+    CString m_LibraryProtocolText;
     CString m_field73;
     CString m_ProtocolName;
     uint32_t m_FolderSelector = 0; // 0: m_ProjectFolder holds the project, 1: m_AltProjectFolder
@@ -128,7 +128,7 @@ public:
     uint32_t m_SourceKind = 40;           // 137 when opened from a packed project file
     uint32_t m_field84 = 0;
     CStringArray m_field85;
-    uint32_t m_field86 = 0;
+    uint32_t m_StateKind = 0; // the project state kind (154 while a closing project is saved)
     CommunicationPortList m_NetworkAddresses; // 32 NetworkAddressSetting entries to start with
     GroupedArraySetting m_Groups;             // 32 quadruples to start with
     ProjectFlagsSetting m_Flags;
@@ -137,8 +137,8 @@ public:
     uint32_t m_NameDiffers = 0; // 1 when Project.dat names the project differently
     int32_t m_field92 = -1;
     std::array<uint32_t, 8> m_field93 = {};
-    uint16_t m_field94 = 0;
-    uint16_t m_field95 = 255;
+    uint16_t m_NumberRangeFirst = 0; // the project's number range
+    uint16_t m_NumberRangeLast = 255;
     std::array<uint32_t, 7> m_field96 = {};
     uint32_t m_KeepSettings = 0; // nonzero: the core does not refetch the settings
     CString m_field98;
@@ -156,10 +156,10 @@ public:
     CString m_DefaultScriptName = "Script1";
     uint32_t m_TagProtocolKind = 1; // 2 Logix native tags, 3 ROC tags
     CString m_HostImportFileName;
-    uint32_t m_field112 = 1;
+    uint32_t m_TagSourceKind = 1; // 2: controller-native tags
     int32_t m_field113 = -1;
     CString m_field114;
-    uint32_t m_field115 = 0;
+    uint32_t m_ConversionPending = 0; // 1: a format conversion of the project is pending
     uint32_t m_field116 = 1;
     std::array<uint32_t, 6> m_field117 = {};
     CString m_field118;

@@ -1,5 +1,6 @@
 #include "Records/ScreenObjects/ConditionTextRecord.h"
 
+#include "Records/Messages/LabelTable.h"
 #include "Records/RecordListCopy.h"
 
 ConditionTextRecord::~ConditionTextRecord() = default;
@@ -16,7 +17,7 @@ ConditionListRecord::ConditionListRecord(const ConditionListRecord& source) : Co
 
 ConditionListRecord::~ConditionListRecord()
 {
-    DeleteOwnedRecords<ConditionTextRecord>(m_Elements);
+    DeleteOwnedRecords<LabelTable>(m_Elements);
 }
 
 ConditionListRecord& ConditionListRecord::CopyFrom(const ConditionListRecord& source)
@@ -24,7 +25,7 @@ ConditionListRecord& ConditionListRecord::CopyFrom(const ConditionListRecord& so
     if (&source == this)
         return *this;
     ConditionTextRecord::CopyFrom(source);
-    CopyOwnedRecords<ConditionTextRecord>(m_Elements, source.m_Elements);
+    CopyOwnedRecords<LabelTable>(m_Elements, source.m_Elements);
     m_field3 = source.m_field3;
     return *this;
 }

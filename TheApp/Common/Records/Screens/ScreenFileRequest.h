@@ -45,6 +45,10 @@ public:
     std::array<uint32_t, 2> m_field6 = {};
 };
 
+// The bits of m_ScreenFlags.
+constexpr uint32_t SCREEN_FLAG_NEW = 1u << 0;         // never stored
+constexpr uint32_t SCREEN_FLAG_PROVISIONAL = 1u << 2; // a pasted copy without its own number yet
+
 using ScreenValueMap = CMap<uint32_t, uint32_t, uint16_t, uint16_t>;
 
 class ScreenFileRequest : public ScreenListRecord
@@ -59,31 +63,41 @@ public:
     // operations: every member; the flag list and the value map end with exactly the source's
     virtual ScreenFileRequest& CopyFrom(const ScreenFileRequest& source);
 
-    // The words the project manager fills for the screen: its key is the base's owner key.
-    uint32_t& ScreenKind() { return m_field6[0]; }     // 0 base, 1 popup, 2 library, 8 diagram
-    int32_t& ScreenNumber() { return reinterpret_cast<int32_t&>(m_field6[1]); }
-    int32_t& ScreenWidth() { return reinterpret_cast<int32_t&>(m_field6[2]); }
-    int32_t& ScreenHeight() { return reinterpret_cast<int32_t&>(m_field6[3]); }
-    CString& ScreenName() { return m_field5; }
-    uint32_t ScreenKind() const { return m_field6[0]; }
-    int32_t ScreenNumber() const { return static_cast<int32_t>(m_field6[1]); }
+    // The core's names for the screen's words.
+    int32_t& ScreenKind() { return m_ScreenKind; } // 0 base, 1 popup, 2 library, 8 diagram
+    int32_t& ScreenNumber() { return m_ScreenNumber; }
+    int32_t& ScreenWidth() { return m_Width; }
+    int32_t& ScreenHeight() { return m_Height; }
+    CString& ScreenName() { return m_Title; }
+    int32_t ScreenKind() const { return m_ScreenKind; }
+    int32_t ScreenNumber() const { return m_ScreenNumber; }
 
     // attributes
-    int32_t m_field1 = -1;
-    uint32_t m_field2 = 0;
-    uintptr_t m_field3 = 0;
-    uint32_t m_field4 = 0;
-    CString m_field5;
-    std::array<uint32_t, 5> m_field6 = {};
-    std::array<CString, 2> m_field7;
+    int32_t m_ScreenKind = -1;
+    uint32_t m_BackgroundColor = 0;
+    int32_t m_ScreenNumber = 0; // within its kind; library screens 0
+    uint32_t m_InputFormat = 0;
+    CString m_Title; // a library screen's file name without extension
+    uint32_t m_Font = 0;
+    uint32_t m_TitleFromText = 0; // 1: a popup's title is the message manager's text m_TitleTextId
+    uint32_t m_TitleTextId = 0;
+    int32_t m_Width = 0;
+    int32_t m_Height = 0;
+    CString m_FilePath; // rebuilt from the project or library folder before every use
+    CString m_FileName; // kind prefix, four-digit number, "." and extension
+    // The properties sheet's words: create mode, popup title bar, an option, the left and right
+    // title icons and three options.
     std::array<uint32_t, 8> m_field8 = {1, 1, 0, 1, 1, 1, 0, 0};
     CString m_ZoomText = "50%";
-    CPtrArray m_Flags; // SmallFlagsRecord*
-    std::array<uint32_t, 3> m_field11 = {};
+    CPtrArray m_Flags; // SmallFlagsRecord*: the linked screens
+    uint32_t m_OptionWord = 0;
+    uint32_t m_Window = 0;  // the editor frame while the screen is open
+    uint32_t m_Window2 = 0; // a second window value the core may set; either makes the screen open
     float m_ZoomFactor = 1.0f;
     ObjectListsRecord m_ObjectLists;
     ScreenValueMap m_ValueMap{10};
-    std::array<uint32_t, 2> m_field15 = {};
+    uint32_t m_ScreenFlags = 0; // SCREEN_FLAG_NEW, SCREEN_FLAG_PROVISIONAL
+    uint32_t m_SecurityGroup = 0;
     std::array<uint8_t, 2> m_field16 = {};
 };
 

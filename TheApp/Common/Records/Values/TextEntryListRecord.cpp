@@ -2,13 +2,6 @@
 
 #include "Records/RecordListCopy.h"
 
-TextEntryRecord::~TextEntryRecord() = default;
-
-TextEntryRecord& TextEntryRecord::CopyFrom(const TextEntryRecord& source)
-{
-    return *this = source;
-}
-
 TextEntryListRecord::TextEntryListRecord(const TextEntryListRecord& source)
 {
     CopyFrom(source);
@@ -16,14 +9,14 @@ TextEntryListRecord::TextEntryListRecord(const TextEntryListRecord& source)
 
 TextEntryListRecord::~TextEntryListRecord()
 {
-    DeleteOwnedRecords<TextEntryRecord>(m_Entries);
+    DeleteOwnedRecords<DeviceListEntry>(m_Entries);
 }
 
 TextEntryListRecord& TextEntryListRecord::CopyFrom(const TextEntryListRecord& source)
 {
     if (&source == this)
         return *this;
-    CopyOwnedRecords<TextEntryRecord>(m_Entries, source.m_Entries);
+    CopyOwnedRecords<DeviceListEntry>(m_Entries, source.m_Entries);
     m_field2 = source.m_field2;
     m_field3.CopyFrom(source.m_field3);
     m_field4.CopyFrom(source.m_field4);

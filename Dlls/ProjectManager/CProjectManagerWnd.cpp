@@ -1,0 +1,526 @@
+#include "CProjectManagerWnd.h"
+
+#include "AddressUses.h"
+#include "CRecipeWnd.h"
+#include "CScreenListWnd.h"
+#include "Contracts/DeviceManager/DeviceManagerMessages.h"
+#include "Contracts/MessageManager/MessageManagerMessages.h"
+#include "Contracts/PictureManager/PictureManagerMessages.h"
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
+#include "Contracts/ScriptManager/ScriptManagerMessages.h"
+#include "Contracts/Security/SecurityMessages.h"
+#include "Contracts/SoundManager/SoundManagerMessages.h"
+#include "Contracts/StringResources/StringResourceMessages.h"
+#include "SlotTable.h"
+
+namespace
+{
+constexpr UINT kFirstForwarded = 1024;
+constexpr UINT kLastForwarded = 33791;
+constexpr WPARAM kFirstScreenKey = 29;
+constexpr UINT kSystemScreenTitleText = 305;
+// The settings' address uses: the seven handles the tag-list rebuild moves, with their kinds.
+constexpr uint32_t kReleaseKind = 1;
+constexpr uint32_t kTagListKinds[] = {14, 14, 14, 14, 15, 16, 16};
+constexpr uint32_t kFourthGroupKind = 25;
+constexpr uint32_t kFifthGroupKind = 28;
+
+template <class T> T* Out(LPARAM value)
+{
+    return reinterpret_cast<T*>(value);
+}
+} // namespace
+
+BEGIN_MESSAGE_MAP(CProjectManagerWnd, CComponentWnd)
+ON_MESSAGE(WM_PM_GET_PROJECT_NAME, OnGetProjectName)
+ON_MESSAGE(WM_PM_GET_PROJECT_FOLDER, OnGetProjectFolder)
+ON_MESSAGE(WM_PM_SET_PROJECT_FOLDER, OnSetProjectFolder)
+ON_MESSAGE(WM_PM_IS_SAVING_AS, OnIsSavingAs)
+ON_MESSAGE(WM_PM_REQUEST_FOLDER_COPY, OnRequestFolderCopy)
+ON_MESSAGE(WM_PM_GET_PROJECT_SETTINGS, OnGetProjectSettings)
+ON_MESSAGE(WM_PM_GET_LINK_FLAG_AND_BASE, OnGetLinkFlagAndBase)
+ON_MESSAGE(WM_PM_REFRESH_ALL, OnRefreshAll)
+ON_MESSAGE(WM_PM_GET_MODEL_BYTE, OnGetModelByte)
+ON_MESSAGE(WM_PM_GET_PROJECT_FILE_FOLDER, OnGetProjectFileFolder)
+ON_MESSAGE(WM_PM_SET_PARENT_FOLDER, OnSetParentFolder)
+ON_MESSAGE(WM_PM_GET_ORIENTATION, OnGetOrientation)
+ON_MESSAGE(WM_PM_GET_PROJECT_SETTING_A, OnGetHostProtocolCode)
+ON_MESSAGE(WM_PM_IS_PROJECT_OPTION_A, OnIsProjectOptionA)
+ON_MESSAGE(WM_PM_IS_PROJECT_OPTION_B, OnIsProjectOptionB)
+ON_MESSAGE(WM_PM_GET_NUMBER_RANGE, OnGetNumberRange)
+ON_MESSAGE(WM_PM_GET_FLAG_32, OnGetFlag32)
+ON_MESSAGE(WM_PM_SET_FLAG_32, OnSetFlag32)
+ON_MESSAGE(WM_PM_SET_PROJECT_SETTING_B, OnSetExchangeValue)
+ON_MESSAGE(WM_PM_GET_PROJECT_SETTING_B, OnGetExchangeValue)
+ON_MESSAGE(WM_PM_SET_MODIFIED, OnSetModified)
+ON_MESSAGE(WM_PM_IS_MODIFIED, OnIsModified)
+ON_MESSAGE(WM_PM_IS_CONVERSION_LOAD, OnIsConversionLoad)
+ON_MESSAGE(WM_PM_PING, OnPing)
+ON_MESSAGE(WM_PM_SET_COPY_FOLDER, OnSetCopyFolder)
+ON_MESSAGE(WM_PM_GET_PROJECT_SETTING_D, OnGetScaleMode)
+ON_MESSAGE(WM_PM_GET_PROTOCOL_NAMES, OnGetProtocolNames)
+ON_MESSAGE(WM_PM_REFUSE, OnRefuse)
+ON_MESSAGE(WM_PM_GET_SCREEN_TITLE, OnGetScreenTitle)
+ON_MESSAGE(WM_PM_TAKE_OBJECT_ID, OnTakeObjectId)
+ON_MESSAGE(WM_PM_GET_OBJECT_ID_COUNTER, OnGetObjectIdCounter)
+ON_MESSAGE(WM_PM_SET_OBJECT_ID_COUNTER, OnSetObjectIdCounter)
+ON_MESSAGE(WM_PM_TAKE_SECOND_ID, OnTakeSecondId)
+ON_MESSAGE(WM_PM_GET_SECOND_ID_COUNTER, OnGetSecondIdCounter)
+ON_MESSAGE(WM_PM_SET_SECOND_ID_COUNTER, OnSetSecondIdCounter)
+ON_MESSAGE(WM_PM_RELEASE_OBJECT_ID, OnReleaseObjectId)
+ON_MESSAGE(WM_PM_RELEASE_SECOND_ID, OnReleaseSecondId)
+ON_MESSAGE(WM_PM_GET_PANEL_SETTING, OnGetPanelSetting)
+ON_MESSAGE(WM_PM_GET_PROJECT_SETTING_E, OnGetStateKind)
+ON_MESSAGE(WM_PM_SET_PROJECT_SETTING_E, OnSetStateKind)
+ON_MESSAGE(WM_PM_GET_NEW_PROJECT_FLAG, OnGetNewProjectFlag)
+ON_MESSAGE(WM_PM_REBUILD_TAG_LIST, OnRebuildTagList)
+ON_MESSAGE(WM_PM_SET_PROJECT_SETTING_F, OnSetMovieOption)
+ON_MESSAGE(WM_PM_GET_SETTINGS_MEMBER, OnGetMovieSettings)
+ON_MESSAGE(WM_PM_GET_PROJECT_SETTING_G, OnGetFirstStation)
+ON_MESSAGE(WM_PM_GET_MODEL_VALUES, OnGetModelValues)
+ON_MESSAGE(WM_PM_GET_MODEL_VALUES_2, OnGetModelValues2)
+END_MESSAGE_MAP()
+
+CProjectManagerWnd::CProjectManagerWnd(const ProjectManagerSeries& series) : m_series(series) {}
+
+CProjectManagerWnd::~CProjectManagerWnd() = default;
+
+int CProjectManagerWnd::Initialize()
+{
+    if (GetSafeHwnd() != nullptr)
+        return 0;
+    return Create(SLOT_PROJECT_MANAGER);
+}
+
+void CProjectManagerWnd::CreateSubHandlers()
+{
+    m_screenList = std::make_unique<CScreenListWnd>(m_series);
+    m_screenList->SetProjectFolder(m_projectFolder);
+    m_recipeWindow = std::make_unique<CRecipeWnd>();
+    m_recipeWindow->SetProjectFolder(m_projectFolder);
+}
+
+BOOL CProjectManagerWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    if (message >= kFirstForwarded && message <= kLastForwarded)
+    {
+        if (m_screenList != nullptr && m_screenList->OnWndMsg(message, wParam, lParam, pResult))
+            return TRUE;
+        if (m_recipeWindow != nullptr && m_recipeWindow->OnWndMsg(message, wParam, lParam, pResult))
+            return TRUE;
+    }
+    return CComponentWnd::OnWndMsg(message, wParam, lParam, pResult);
+}
+
+// Folders and names.
+
+LRESULT CProjectManagerWnd::OnGetProjectName(WPARAM, LPARAM lParam)
+{
+    auto* name = Out<CString>(lParam);
+    if (name == nullptr)
+        return 0;
+    *name = m_settings.m_ProjectName;
+    return 1;
+}
+
+LRESULT CProjectManagerWnd::OnGetProjectFolder(WPARAM, LPARAM lParam)
+{
+    if (auto* folder = Out<CString>(lParam))
+        *folder = m_settings.m_ConversionPending == 1 ? m_settings.m_TargetFolder : m_projectFolder;
+    return 1;
+}
+
+LRESULT CProjectManagerWnd::OnSetProjectFolder(WPARAM wParam, LPARAM)
+{
+    auto* folder = reinterpret_cast<CString*>(wParam);
+    if (folder == nullptr)
+        return 0;
+    m_settings.m_ProjectFolder = *folder;
+    m_projectFolder = *folder;
+    SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_SET_PROJECT_FOLDER, 0, reinterpret_cast<LPARAM>(&m_projectFolder));
+    return 1;
+}
+
+LRESULT CProjectManagerWnd::OnGetProjectFileFolder(WPARAM, LPARAM lParam)
+{
+    if (auto* folder = Out<CString>(lParam))
+        *folder = m_settings.m_ConversionPending == 1 ? m_settings.m_TargetFolder : m_settings.m_ProjectPath;
+    return 1;
+}
+
+LRESULT CProjectManagerWnd::OnSetParentFolder(WPARAM wParam, LPARAM)
+{
+    auto* folder = reinterpret_cast<CString*>(wParam);
+    if (folder == nullptr)
+        return 0;
+    m_settings.m_ProjectPath = *folder;
+    return 1;
+}
+
+LRESULT CProjectManagerWnd::OnSetCopyFolder(WPARAM, LPARAM lParam)
+{
+    if (auto* folder = Out<CString>(lParam))
+        m_settings.m_SecondParentFolder = *folder;
+    return 1;
+}
+
+LRESULT CProjectManagerWnd::OnGetProjectSettings(WPARAM, LPARAM lParam)
+{
+    auto* target = Out<ProjectSettings>(lParam);
+    if (target == nullptr)
+        return 0;
+    target->Assign(m_settings);
+    return 1;
+}
+
+LRESULT CProjectManagerWnd::OnGetProtocolNames(WPARAM wParam, LPARAM lParam)
+{
+    auto* protocol = reinterpret_cast<CString*>(wParam);
+    auto* libraryProtocol = Out<CString>(lParam);
+    if (protocol == nullptr && libraryProtocol == nullptr)
+        return 0;
+    if (protocol != nullptr)
+        *protocol = m_settings.m_ProtocolName;
+    if (libraryProtocol != nullptr)
+        *libraryProtocol = m_settings.m_LibraryProtocolText;
+    return 1;
+}
+
+LRESULT CProjectManagerWnd::OnGetScreenTitle(WPARAM wParam, LPARAM lParam)
+{
+    auto* title = Out<CString>(lParam);
+    if (wParam < kFirstScreenKey)
+    {
+        if (title != nullptr)
+            SendToSlot(SLOT_STRING_RESOURCES, WM_STR_GET_UI_TEXT, kSystemScreenTitleText, lParam);
+        return 1;
+    }
+    if (m_screenList == nullptr || title == nullptr)
+        return 0;
+    return m_screenList->GetScreenTitle(static_cast<uint32_t>(wParam), *title);
+}
+
+// Single values.
+
+LRESULT CProjectManagerWnd::OnIsSavingAs(WPARAM, LPARAM lParam)
+{
+    if (auto* target = Out<int32_t>(lParam))
+        *target = m_savingAs;
+    return 1;
+}
+
+LRESULT CProjectManagerWnd::OnRequestFolderCopy(WPARAM, LPARAM)
+{
+    m_folderCopyRequest = 1;
+    return 1;
+}
+
+LRESULT CProjectManagerWnd::OnGetLinkFlagAndBase(WPARAM wParam, LPARAM lParam)
+{
+    if (auto* link = reinterpret_cast<int32_t*>(wParam))
+        *link = static_cast<int32_t>(m_settings.m_LinkFlag);
+    if (auto* base = Out<int32_t>(lParam))
+        *base = static_cast<int32_t>(m_settings.m_NumberBase);
+    return 1;
+}
+
+LRESULT CProjectManagerWnd::OnGetModelByte(WPARAM, LPARAM lParam)
+{
+    auto* target = Out<uint8_t>(lParam);
+    if (target == nullptr)
+        return 0;
+    *target = m_settings.m_field39;
+    return 1;
+}
+
+LRESULT CProjectManagerWnd::OnGetOrientation(WPARAM, LPARAM lParam)
+{
+    if (auto* target = Out<int32_t>(lParam))
+        *target = static_cast<int32_t>(m_settings.m_Orientation);
+    return 1;
+}
+
+LRESULT CProjectManagerWnd::OnGetHostProtocolCode(WPARAM, LPARAM lParam)
+{
+    if (auto* target = Out<int32_t>(lParam))
+        *target = m_settings.m_HostProtocolCode;
+    return 1;
+}
+
+LRESULT CProjectManagerWnd::OnIsProjectOptionA(WPARAM, LPARAM lParam)
+{
+    if (auto* target = Out<uint8_t>(lParam))
+        *target = m_settings.m_OptionWords[0] == 1 ? 1 : 0;
+    return 1;
+}
+
+LRESULT CProjectManagerWnd::OnIsProjectOptionB(WPARAM, LPARAM)
+{
+    return m_settings.m_OptionWords[1] == 1 ? 1 : 0;
+}
+
+LRESULT CProjectManagerWnd::OnGetNumberRange(WPARAM wParam, LPARAM lParam)
+{
+    if (auto* first = reinterpret_cast<uint16_t*>(wParam))
+        *first = m_settings.m_NumberRangeFirst;
+    if (auto* last = Out<uint16_t>(lParam))
+        *last = m_settings.m_NumberRangeLast;
+    return 1;
+}
+
+LRESULT CProjectManagerWnd::OnGetFlag32(WPARAM wParam, LPARAM lParam)
+{
+    auto* target = Out<int32_t>(lParam);
+    if (wParam == PM_FLAG_KEY && target != nullptr)
+        *target = static_cast<int32_t>(m_settings.m_field41);
+    return 0;
+}
+
+LRESULT CProjectManagerWnd::OnSetFlag32(WPARAM wParam, LPARAM lParam)
+{
+    auto* value = Out<const int32_t>(lParam);
+    if (wParam == PM_FLAG_KEY && value != nullptr)
+        m_settings.m_field41 = static_cast<uint32_t>(*value);
+    return 0;
+}
+
+LRESULT CProjectManagerWnd::OnSetExchangeValue(WPARAM wParam, LPARAM)
+{
+    if (auto* value = reinterpret_cast<const int32_t*>(wParam))
+        m_settings.m_ExchangeValue = static_cast<uint32_t>(*value);
+    return 1;
+}
+
+LRESULT CProjectManagerWnd::OnGetExchangeValue(WPARAM wParam, LPARAM)
+{
+    if (auto* target = reinterpret_cast<int32_t*>(wParam))
+        *target = static_cast<int32_t>(m_settings.m_ExchangeValue);
+    return 1;
+}
+
+LRESULT CProjectManagerWnd::OnIsConversionLoad(WPARAM, LPARAM lParam)
+{
+    if (auto* target = Out<int32_t>(lParam))
+        *target = m_conversionLoad;
+    return 1;
+}
+
+LRESULT CProjectManagerWnd::OnPing(WPARAM, LPARAM)
+{
+    return 1;
+}
+
+LRESULT CProjectManagerWnd::OnRefuse(WPARAM, LPARAM)
+{
+    return 0;
+}
+
+LRESULT CProjectManagerWnd::OnGetScaleMode(WPARAM, LPARAM lParam)
+{
+    if (auto* target = Out<int32_t>(lParam))
+        *target = static_cast<int32_t>(m_settings.m_ConversionScaleMode);
+    return 1;
+}
+
+LRESULT CProjectManagerWnd::OnGetPanelSetting(WPARAM, LPARAM lParam)
+{
+    auto* target = Out<int16_t>(lParam);
+    if (target == nullptr)
+        return 0;
+    *target = static_cast<int16_t>(m_settings.m_PanelValue);
+    return 1;
+}
+
+LRESULT CProjectManagerWnd::OnGetStateKind(WPARAM, LPARAM lParam)
+{
+    if (auto* target = Out<int32_t>(lParam))
+        *target = static_cast<int32_t>(m_settings.m_StateKind);
+    return 1;
+}
+
+LRESULT CProjectManagerWnd::OnSetStateKind(WPARAM, LPARAM lParam)
+{
+    m_settings.m_StateKind = static_cast<uint32_t>(lParam);
+    return 1;
+}
+
+LRESULT CProjectManagerWnd::OnGetNewProjectFlag(WPARAM, LPARAM lParam)
+{
+    if (auto* target = Out<int32_t>(lParam))
+        *target = m_newProject;
+    return 0;
+}
+
+LRESULT CProjectManagerWnd::OnSetMovieOption(WPARAM, LPARAM lParam)
+{
+    if (auto* value = Out<const int32_t>(lParam))
+        m_movieSettings.m_field8[1] = static_cast<uint32_t>(*value);
+    return 1;
+}
+
+LRESULT CProjectManagerWnd::OnGetMovieSettings(WPARAM, LPARAM lParam)
+{
+    auto* target = Out<SizeLimitsSetting>(lParam);
+    if (target == nullptr)
+        return 0;
+    target->CopyFrom(m_movieSettings);
+    return 1;
+}
+
+LRESULT CProjectManagerWnd::OnGetFirstStation(WPARAM, LPARAM lParam)
+{
+    auto* target = Out<int32_t>(lParam);
+    if (target == nullptr)
+        return 0;
+    *target = m_settings.m_FirstStationNumber;
+    return 1;
+}
+
+LRESULT CProjectManagerWnd::OnGetModelValues(WPARAM wParam, LPARAM lParam)
+{
+    auto* first = reinterpret_cast<int32_t*>(wParam);
+    auto* second = Out<int32_t>(lParam);
+    if (second == nullptr)
+        return 0;
+    if (first == nullptr)
+    {
+        *second = m_tagKindInConversion;
+        return 1;
+    }
+    *first = static_cast<int32_t>(m_settings.m_TagSourceKind);
+    *second = static_cast<int32_t>(m_settings.m_OperationCode);
+    return 1;
+}
+
+LRESULT CProjectManagerWnd::OnGetModelValues2(WPARAM wParam, LPARAM lParam)
+{
+    if (auto* model = reinterpret_cast<int32_t*>(wParam))
+        *model = m_conversionSourceModel;
+    if (auto* operation = Out<int32_t>(lParam))
+        *operation = static_cast<int32_t>(m_settings.m_OperationCode);
+    return 1;
+}
+
+// Object serial counters: no bound and no wrap check, a number simply counts up and down.
+
+LRESULT CProjectManagerWnd::OnTakeObjectId(WPARAM, LPARAM lParam)
+{
+    if (auto* target = Out<int32_t>(lParam))
+        *target = m_objectSerial;
+    ++m_objectSerial;
+    return 1;
+}
+
+LRESULT CProjectManagerWnd::OnGetObjectIdCounter(WPARAM, LPARAM lParam)
+{
+    if (auto* target = Out<int32_t>(lParam))
+        *target = m_objectSerial;
+    return 1;
+}
+
+LRESULT CProjectManagerWnd::OnSetObjectIdCounter(WPARAM, LPARAM lParam)
+{
+    m_objectSerial = static_cast<int32_t>(lParam);
+    return 1;
+}
+
+LRESULT CProjectManagerWnd::OnTakeSecondId(WPARAM, LPARAM lParam)
+{
+    if (auto* target = Out<int32_t>(lParam))
+        *target = m_secondSerial;
+    ++m_secondSerial;
+    return 1;
+}
+
+LRESULT CProjectManagerWnd::OnGetSecondIdCounter(WPARAM, LPARAM lParam)
+{
+    if (auto* target = Out<int32_t>(lParam))
+        *target = m_secondSerial;
+    return 1;
+}
+
+LRESULT CProjectManagerWnd::OnSetSecondIdCounter(WPARAM, LPARAM lParam)
+{
+    m_secondSerial = static_cast<int32_t>(lParam);
+    return 1;
+}
+
+LRESULT CProjectManagerWnd::OnReleaseObjectId(WPARAM, LPARAM)
+{
+    --m_objectSerial;
+    return 1;
+}
+
+LRESULT CProjectManagerWnd::OnReleaseSecondId(WPARAM, LPARAM)
+{
+    --m_secondSerial;
+    return 1;
+}
+
+// Modified state and uses.
+
+LRESULT CProjectManagerWnd::OnSetModified(WPARAM wParam, LPARAM lParam)
+{
+    if (wParam != 0)
+        m_extraModified = static_cast<uint8_t>(lParam);
+    else if (m_screenList != nullptr)
+        m_screenList->SetModifiedFlag(static_cast<int>(lParam));
+    return 1;
+}
+
+LRESULT CProjectManagerWnd::OnIsModified(WPARAM, LPARAM lParam)
+{
+    if (m_modified == 0 && m_screenList != nullptr)
+        m_modified = m_screenList->IsModified();
+    if (m_modified == 0 && m_recipeWindow != nullptr)
+        m_modified = m_recipeWindow->GetModifiedFlag();
+    const std::pair<int, UINT> askers[] = {
+        {SLOT_MESSAGE_MANAGER, WM_MSGM_GET_MODIFIED}, {SLOT_PICTURE_MANAGER, WM_PIC_GET_MODIFIED},
+        {SLOT_REPRESENTATION, WM_REP_GET_MODIFIED},   {SLOT_DEVICE_MANAGER, WM_DM_GET_MODIFIED},
+        {SLOT_SCRIPT_MANAGER, WM_SCRIPT_GET_MODIFIED}, {SLOT_SECURITY, WM_SEC_GET_MODIFIED},
+        {SLOT_SOUND_MANAGER, WM_SND_GET_MODIFIED}};
+    for (const auto& asker : askers)
+        if (m_modified == 0)
+            SendToSlot(asker.first, asker.second, 0, reinterpret_cast<LPARAM>(&m_modified));
+    if (m_extraModified != 0)
+        m_modified = m_extraModified;
+    if (auto* target = Out<int32_t>(lParam))
+        *target = m_modified;
+    return 1;
+}
+
+LRESULT CProjectManagerWnd::OnRebuildTagList(WPARAM wParam, LPARAM lParam)
+{
+    auto* oldSettings = reinterpret_cast<const ProjectSettings*>(wParam);
+    auto* newSettings = Out<const ProjectSettings>(lParam);
+    for (size_t i = 0; i < sizeof(kTagListKinds) / sizeof(kTagListKinds[0]); ++i)
+    {
+        uint32_t oldHandle = oldSettings != nullptr ? oldSettings->m_SettingsAddresses[i] : 0;
+        uint32_t newHandle = newSettings != nullptr ? newSettings->m_SettingsAddresses[i] : 0;
+        if (m_tagListRegistrationMode == 0)
+        {
+            AddressUses::Move(oldHandle, newHandle, kTagListKinds[i]);
+            continue;
+        }
+        AddressUses::Release(oldHandle, kReleaseKind);
+    }
+    if (m_tagListRegistrationMode != 0)
+        for (size_t i = 0; i < sizeof(kTagListKinds) / sizeof(kTagListKinds[0]); ++i)
+            AddressUses::Take(newSettings != nullptr ? newSettings->m_SettingsAddresses[i] : 0, kTagListKinds[i]);
+    return 1;
+}
+
+// Drops every address use and registers those of the project settings again; the other settings
+// records' uses join as those records come to this window.
+LRESULT CProjectManagerWnd::OnRefreshAll(WPARAM, LPARAM)
+{
+    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_CLEAR_ADDRESS_USES, 0, 0);
+    for (size_t i = 0; i < sizeof(kTagListKinds) / sizeof(kTagListKinds[0]); ++i)
+        AddressUses::Take(m_settings.m_SettingsAddresses[i], kTagListKinds[i]);
+    AddressUses::Take(m_settings.m_SettingsAddresses[7], kFourthGroupKind);
+    AddressUses::Take(m_settings.m_SettingsAddresses[8], kFourthGroupKind);
+    for (uint32_t handle : m_settings.m_FifthGroupAddresses)
+        AddressUses::Take(handle, kFifthGroupKind);
+    return 1;
+}

@@ -1,0 +1,106 @@
+// The project manager's service window in SLOT_PROJECT_MANAGER: it owns the open project's settings,
+// hands every component message first to its screen list and then to its recipe window, and answers
+// the settings accessors, the object serial counters, the modified state and the settings' uses.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "CComponentWnd.h"
+#include "ProjectManagerSeries.h"
+#include "Records/Project/ProjectSettings.h"
+#include "Records/Project/SizeLimitsSetting.h"
+
+class CScreenListWnd;
+class CRecipeWnd;
+
+class CProjectManagerWnd : public CComponentWnd
+{
+public:
+    // construction
+    explicit CProjectManagerWnd(const ProjectManagerSeries& series);
+    ~CProjectManagerWnd() override;
+
+    // overridables
+    // Creates and registers the window in slot 2; 0 when it already exists or cannot be made.
+    int Initialize() override;
+    BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+
+    // operations
+    // Replaces the screen list and the recipe window by new ones for the project folder.
+    void CreateSubHandlers();
+    CScreenListWnd* ScreenList() const { return m_screenList.get(); }
+    CRecipeWnd* RecipeWindow() const { return m_recipeWindow.get(); }
+    ProjectSettings& Settings() { return m_settings; }
+    SizeLimitsSetting& MovieSettings() { return m_movieSettings; }
+    const ProjectManagerSeries& Series() const { return m_series; }
+
+protected:
+    LRESULT OnGetProjectName(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetProjectFolder(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetProjectFolder(WPARAM wParam, LPARAM lParam);
+    LRESULT OnIsSavingAs(WPARAM wParam, LPARAM lParam);
+    LRESULT OnRequestFolderCopy(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetProjectSettings(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetLinkFlagAndBase(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetModelByte(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetProjectFileFolder(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetParentFolder(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetOrientation(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetHostProtocolCode(WPARAM wParam, LPARAM lParam);
+    LRESULT OnIsProjectOptionA(WPARAM wParam, LPARAM lParam);
+    LRESULT OnIsProjectOptionB(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetNumberRange(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetFlag32(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetFlag32(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetExchangeValue(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetExchangeValue(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetModified(WPARAM wParam, LPARAM lParam);
+    LRESULT OnIsModified(WPARAM wParam, LPARAM lParam);
+    LRESULT OnIsConversionLoad(WPARAM wParam, LPARAM lParam);
+    LRESULT OnPing(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetCopyFolder(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetScaleMode(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetProtocolNames(WPARAM wParam, LPARAM lParam);
+    LRESULT OnRefuse(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetScreenTitle(WPARAM wParam, LPARAM lParam);
+    LRESULT OnTakeObjectId(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetObjectIdCounter(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetObjectIdCounter(WPARAM wParam, LPARAM lParam);
+    LRESULT OnTakeSecondId(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetSecondIdCounter(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetSecondIdCounter(WPARAM wParam, LPARAM lParam);
+    LRESULT OnReleaseObjectId(WPARAM wParam, LPARAM lParam);
+    LRESULT OnReleaseSecondId(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetPanelSetting(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetStateKind(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetStateKind(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetNewProjectFlag(WPARAM wParam, LPARAM lParam);
+    LRESULT OnRebuildTagList(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetMovieOption(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetMovieSettings(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetFirstStation(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetModelValues(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetModelValues2(WPARAM wParam, LPARAM lParam);
+    LRESULT OnRefreshAll(WPARAM wParam, LPARAM lParam);
+    DECLARE_MESSAGE_MAP()
+
+private:
+    const ProjectManagerSeries& m_series;
+    std::unique_ptr<CScreenListWnd> m_screenList;
+    std::unique_ptr<CRecipeWnd> m_recipeWindow;
+    int32_t m_modified = 0;
+    int32_t m_newProject = 0;
+    CString m_projectFolder;
+    ProjectSettings m_settings;
+    SizeLimitsSetting m_movieSettings;
+    int32_t m_objectSerial = 0;
+    int32_t m_secondSerial = 0;
+    int32_t m_savingAs = 0;
+    int32_t m_folderCopyRequest = 0;
+    int32_t m_tagKindInConversion = -1;
+    int32_t m_conversionLoad = 0;
+    int32_t m_conversionSourceModel = -1;
+    uint8_t m_extraModified = 0;
+    int32_t m_tagListRegistrationMode = 1; // 1 normal, 0 compare
+};

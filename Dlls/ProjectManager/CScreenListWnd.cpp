@@ -1,0 +1,456 @@
+#include "CScreenListWnd.h"
+
+#include "CIniFile.h"
+#include "Contracts/Hub/HubMessages.h"
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Contracts/Serializer/SerializerMessages.h"
+#include "Records/Screens/ScreenFileRequest.h"
+#include "Records/Screens/ScreenIndexRecord.h"
+#include "SlotTable.h"
+
+namespace
+{
+constexpr int kMapBlockSize = 10;
+constexpr int kOpenProjectCode = 26;
+
+template <class T> T* Out(LPARAM lParam)
+{
+    return reinterpret_cast<T*>(lParam);
+}
+
+bool IsProvisional(const ScreenFileRequest& record)
+{
+    return (record.m_ScreenFlags & SCREEN_FLAG_PROVISIONAL) != 0;
+}
+
+bool HasList(int32_t kind)
+{
+    return kind == SCREEN_KIND_BASE || kind == SCREEN_KIND_POPUP || kind == SCREEN_KIND_LIBRARY;
+}
+} // namespace
+
+BEGIN_MESSAGE_MAP(CScreenListWnd, CWnd)
+ON_MESSAGE(WM_PM_GET_SCREEN_COUNT, OnGetScreenCount)
+ON_MESSAGE(WM_PM_GET_SCREEN_BACKGROUND, OnGetScreenBackground)
+ON_MESSAGE(WM_PM_GET_SCREEN_DIMENSIONS, OnGetScreenDimensions)
+ON_MESSAGE(WM_PM_FIND_SCREEN, OnFindScreen)
+ON_MESSAGE(WM_PM_SET_SCREEN_SIZE, OnSetScreenSize)
+ON_MESSAGE(WM_PM_GET_SCREEN_RECORD, OnGetScreenRecord)
+ON_MESSAGE(WM_PM_SCREEN_NUMBER_EXISTS, OnScreenNumberExists)
+ON_MESSAGE(WM_PM_GET_SCREEN_NUMBER_AND_KIND, OnGetScreenNumberAndKind)
+ON_MESSAGE(WM_PM_GET_OPEN_SCREEN_RECORD, OnGetOpenScreenRecord)
+ON_MESSAGE(WM_PM_ADD_SCREENS, OnAddScreens)
+ON_MESSAGE(WM_PM_GET_CURRENT_SCREEN_SIZE, OnGetCurrentScreenSize)
+ON_MESSAGE(WM_PM_GET_SCREEN_ZOOM, OnGetScreenZoom)
+ON_MESSAGE(WM_PM_IS_LIBRARY_SCREEN, OnIsLibraryScreen)
+ON_MESSAGE(WM_PM_GET_SCREEN_WINDOW, OnGetScreenWindow)
+ON_MESSAGE(WM_PM_GET_SCREEN_BIT, OnGetScreenBit)
+ON_MESSAGE(WM_PM_PEEK_NEXT_SCREEN_KEY, OnPeekNextScreenKey)
+END_MESSAGE_MAP()
+
+CScreenListWnd::CScreenListWnd(const ProjectManagerSeries& series)
+    : m_series(series), m_screens(kMapBlockSize), m_reservedPopupNumbers(series.defaultReservedPopupCount)
+{
+    ObjectGroupLayout layout = {6, 0, 0, 0, 0, 0};
+    m_order.SetLayout(layout);
+    m_baseNumbers.SetLimit(NumberLimit(SCREEN_KIND_BASE));
+    m_popupNumbers.SetLimit(NumberLimit(SCREEN_KIND_POPUP));
+    int32_t reserved = 0;
+    if (SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_RESERVED_POPUP_COUNT, 1, reinterpret_cast<LPARAM>(&reserved)) != 0)
+        m_reservedPopupNumbers = reserved;
+}
+
+CScreenListWnd::~CScreenListWnd()
+{
+    POSITION position = m_screens.GetStartPosition();
+    while (position != nullptr)
+    {
+        uint32_t key = 0;
+        ScreenFileRequest* record = nullptr;
+        m_screens.GetNextAssoc(position, key, record);
+        delete record;
+    }
+    m_screens.RemoveAll();
+}
+
+int32_t CScreenListWnd::NumberLimit(int32_t kind) const
+{
+    int32_t limit = 0;
+    if (SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_SCREEN_NUMBER_LIMIT, static_cast<WPARAM>(kind),
+                   reinterpret_cast<LPARAM>(&limit)) == 0)
+        return m_series.defaultScreenNumberLimit;
+    return limit;
+}
+
+KeyCounter* CScreenListWnd::NumberCounter(int32_t kind)
+{
+    if (kind == SCREEN_KIND_BASE)
+        return &m_baseNumbers;
+    if (kind == SCREEN_KIND_POPUP)
+        return &m_popupNumbers;
+    return nullptr;
+}
+
+CString CScreenListWnd::AskDatabaseText(UINT request, WPARAM wParam, const CString& start) const
+{
+    CString text = start;
+    SendToSlot(SLOT_PROJECT_DB, request, wParam, reinterpret_cast<LPARAM>(&text));
+    return text;
+}
+
+LRESULT CScreenListWnd::LoadScreenList(const CString& folder, int code)
+{
+    int32_t model = 0;
+    CString settingsName;
+    CString configFolder;
+    if (SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_MODEL, 0, reinterpret_cast<LPARAM>(&model)) != 0 &&
+        SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_SETTINGS_FILE_NAME, static_cast<WPARAM>(model),
+                   reinterpret_cast<LPARAM>(&settingsName)) != 0 &&
+        SendToSlot(SLOT_HUB, WM_HUB_GET_CONFIG_FOLDER, 0, reinterpret_cast<LPARAM>(&configFolder)) != 0)
+    {
+        CIniFile settings(configFolder + settingsName, FALSE);
+        CString zoom = settings.GetString("value", "1", "ZOOM_FACTOR");
+        float value = static_cast<float>(atof(zoom));
+        m_zoomFactor = value > 0.0f ? value : 1.0f;
+    }
+    m_projectFolder = folder;
+    if (code != kOpenProjectCode)
+        return 1;
+    m_thumbnailsOnLoad = 0;
+    CString folderText = folder;
+    return SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_LOAD_SCREENS_FILE, kOpenProjectCode,
+                      reinterpret_cast<LPARAM>(&folderText));
+}
+
+BOOL CScreenListWnd::AddScreen(ScreenFileRequest& record, BOOL open)
+{
+    int32_t key = 0;
+    if (!HasList(record.m_ScreenKind) || !m_screenKeys.Take(key))
+        return FALSE;
+    uint32_t section = static_cast<uint32_t>(2 * record.m_ScreenKind + (open ? 0 : 1));
+    auto* item = new CObjectGroupItem(static_cast<uint32_t>(key), 0, CString());
+    if (!m_order.InsertAt(item, section, -1))
+    {
+        delete item;
+        m_screenKeys.GiveBack();
+        return FALSE;
+    }
+    record.m_OwnerKey = static_cast<uint32_t>(key);
+    record.m_ZoomFactor = m_zoomFactor;
+    m_screens.SetAt(static_cast<uint32_t>(key), new ScreenFileRequest(record));
+    return TRUE;
+}
+
+ScreenFileRequest* CScreenListWnd::LookupScreen(uint32_t key) const
+{
+    ScreenFileRequest* record = nullptr;
+    return m_screens.Lookup(key, record) ? record : nullptr;
+}
+
+uint32_t CScreenListWnd::FindScreen(int32_t number, int32_t kind) const
+{
+    POSITION position = m_screens.GetStartPosition();
+    while (position != nullptr)
+    {
+        uint32_t key = 0;
+        ScreenFileRequest* record = nullptr;
+        m_screens.GetNextAssoc(position, key, record);
+        if (record->m_ScreenNumber == number && record->m_ScreenKind == kind && !IsProvisional(*record))
+            return key;
+    }
+    return 0;
+}
+
+void CScreenListWnd::NoteNumberUsed(int32_t kind, int32_t number)
+{
+    KeyCounter* counter = NumberCounter(kind);
+    int32_t proposed = 0;
+    if (counter != nullptr && counter->Peek(proposed) && number >= proposed)
+        counter->Restart(number + 1);
+}
+
+BOOL CScreenListWnd::IsAcceptableListedScreen(const ScreenFileRequest& record) const
+{
+    if (!HasList(record.m_ScreenKind))
+        return FALSE;
+    if (record.m_ScreenKind == SCREEN_KIND_LIBRARY)
+        return TRUE;
+    if (record.m_ScreenNumber < 1 || record.m_ScreenNumber > NumberLimit(record.m_ScreenKind))
+        return FALSE;
+    return FindScreen(record.m_ScreenNumber, record.m_ScreenKind) == 0;
+}
+
+// Records that would break the list (an unknown kind, a number out of range or listed twice) are
+// left out; the others still load.
+LRESULT CScreenListWnd::OnAddScreens(WPARAM, LPARAM lParam)
+{
+    auto* index = Out<CScreenIndexRecord>(lParam);
+    if (index == nullptr)
+        return 0;
+    LRESULT result = 1;
+    for (int i = 0; i < index->GetCount(); ++i)
+    {
+        ScreenFileRequest* record = index->GetScreen(i);
+        if (record == nullptr || !IsAcceptableListedScreen(*record))
+            continue;
+        if (!AddScreen(*record, FALSE))
+        {
+            result = 0;
+            break;
+        }
+        NoteNumberUsed(record->m_ScreenKind, record->m_ScreenNumber);
+    }
+    return result;
+}
+
+LRESULT CScreenListWnd::WriteScreensFile()
+{
+    POSITION position = m_screens.GetStartPosition();
+    while (position != nullptr)
+    {
+        uint32_t key = 0;
+        ScreenFileRequest* record = nullptr;
+        m_screens.GetNextAssoc(position, key, record);
+        if (!IsProvisional(*record))
+            continue;
+        m_order.RemoveObject(key);
+        if (!record->m_FilePath.IsEmpty())
+            ::DeleteFileA(record->m_FilePath);
+    }
+    CScreenIndexRecord index;
+    for (uint32_t first : {static_cast<uint32_t>(OpenBaseScreens), static_cast<uint32_t>(OpenPopupScreens)})
+    {
+        int count = m_order.GetSectionSize(first) + m_order.GetSectionSize(first + 1);
+        if (count <= 0)
+            continue;
+        index.m_GroupStarts.Add(static_cast<DWORD>(index.GetCount()));
+        index.m_Total += static_cast<uint32_t>(count);
+        for (uint32_t section : {first, first + 1})
+        {
+            int start = m_order.GetSectionStart(section);
+            for (int i = 0; i < m_order.GetSectionSize(section); ++i)
+            {
+                ScreenFileRequest* record = LookupScreen(m_order.GetObjectReference(start + i));
+                if (record != nullptr && !IsProvisional(*record))
+                    index.AddScreen(new ScreenFileRequest(*record));
+            }
+        }
+    }
+    return SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_SAVE_SCREENS_FILE, 0, reinterpret_cast<LPARAM>(&index));
+}
+
+CString CScreenListWnd::FormatScreenFileName(int32_t number, int32_t kind) const
+{
+    CString prefix = AskDatabaseText(WM_PDB_GET_KIND_TEXT, static_cast<WPARAM>(kind), CString());
+    CString extension = AskDatabaseText(WM_PDB_GET_SCREEN_EXTENSION, 0, "*");
+    CString name;
+    name.Format("%s%04d.", static_cast<const char*>(prefix), number);
+    return name + extension;
+}
+
+CString CScreenListWnd::GetScreenFilePath(const ScreenFileRequest& record) const
+{
+    if (record.m_ScreenKind != SCREEN_KIND_LIBRARY)
+        return m_projectFolder + record.m_FileName;
+    CString libraryFolder;
+    SendToSlot(SLOT_HUB, WM_HUB_GET_LIBRARY_FOLDER, 0, reinterpret_cast<LPARAM>(&libraryFolder));
+    CString kindText = AskDatabaseText(WM_PDB_GET_KIND_TEXT, SCREEN_KIND_LIBRARY, CString());
+    return libraryFolder + "\\" + AskDatabaseText(WM_PDB_GET_LIBRARY_SUBFOLDER, 0, CString()) + "\\" +
+           record.m_Title + "." + kindText;
+}
+
+BOOL CScreenListWnd::GetScreenTitle(uint32_t key, CString& text) const
+{
+    text.Empty();
+    const ScreenFileRequest* record = LookupScreen(key);
+    if (record == nullptr)
+        return FALSE;
+    CString kindName;
+    SendToSlot(SLOT_HUB, WM_HUB_GET_COMMON_TEXT, static_cast<WPARAM>(record->m_ScreenKind),
+               reinterpret_cast<LPARAM>(&kindName));
+    text.Format(" %d ", record->m_ScreenNumber);
+    text += record->m_Title + " " + kindName;
+    return TRUE;
+}
+
+LRESULT CScreenListWnd::OnGetScreenCount(WPARAM wParam, LPARAM lParam)
+{
+    auto sections = [this](std::initializer_list<uint32_t> list)
+    {
+        int count = 0;
+        for (uint32_t section : list)
+            count += m_order.GetSectionSize(section);
+        return count;
+    };
+    int count = 0;
+    switch (wParam)
+    {
+    case PM_COUNT_BASE:
+        count = sections({OpenBaseScreens, ClosedBaseScreens});
+        break;
+    case PM_COUNT_POPUP:
+        count = sections({OpenPopupScreens, ClosedPopupScreens});
+        break;
+    case PM_COUNT_LIBRARY:
+        count = sections({OpenLibraryScreens, ClosedLibraryScreens});
+        break;
+    case PM_COUNT_SCREENS:
+        count = sections({OpenBaseScreens, ClosedBaseScreens, OpenPopupScreens, ClosedPopupScreens});
+        break;
+    default:
+        count = m_order.GetObjectCount();
+        break;
+    }
+    if (auto* target = Out<int32_t>(lParam))
+        *target = count;
+    return count;
+}
+
+LRESULT CScreenListWnd::OnGetScreenBackground(WPARAM wParam, LPARAM lParam)
+{
+    const ScreenFileRequest* record = LookupScreen(static_cast<uint32_t>(wParam));
+    auto* target = Out<uint32_t>(lParam);
+    if (record == nullptr || target == nullptr)
+        return 0;
+    *target = record->m_BackgroundColor;
+    return 1;
+}
+
+LRESULT CScreenListWnd::OnGetScreenDimensions(WPARAM wParam, LPARAM lParam)
+{
+    auto* size = Out<int32_t>(lParam);
+    if (size == nullptr)
+        return 0;
+    size[0] = size[1] = 0;
+    const ScreenFileRequest* record = LookupScreen(static_cast<uint32_t>(wParam));
+    if (record == nullptr)
+        return 0;
+    size[0] = record->m_Width;
+    size[1] = record->m_Height;
+    return 1;
+}
+
+LRESULT CScreenListWnd::OnSetScreenSize(WPARAM wParam, LPARAM lParam)
+{
+    ScreenFileRequest* record = LookupScreen(static_cast<uint32_t>(wParam));
+    auto* size = Out<const int32_t>(lParam);
+    if (record == nullptr || size == nullptr)
+        return 0;
+    record->m_Width = size[0];
+    record->m_Height = size[1];
+    return 1;
+}
+
+LRESULT CScreenListWnd::OnFindScreen(WPARAM wParam, LPARAM lParam)
+{
+    return FindScreen(static_cast<int32_t>(wParam), static_cast<int32_t>(lParam));
+}
+
+LRESULT CScreenListWnd::OnGetScreenRecord(WPARAM wParam, LPARAM lParam)
+{
+    const ScreenFileRequest* record = LookupScreen(static_cast<uint32_t>(wParam));
+    auto* target = Out<ScreenFileRequest>(lParam);
+    if (record == nullptr || target == nullptr)
+        return 0;
+    *target = *record;
+    target->m_FilePath = GetScreenFilePath(*record);
+    return 1;
+}
+
+LRESULT CScreenListWnd::OnScreenNumberExists(WPARAM wParam, LPARAM lParam)
+{
+    auto* number = Out<const int32_t>(lParam);
+    if (number == nullptr)
+        return 0;
+    return FindScreen(*number, static_cast<int32_t>(wParam)) != 0 ? 1 : 0;
+}
+
+LRESULT CScreenListWnd::OnGetScreenNumberAndKind(WPARAM wParam, LPARAM lParam)
+{
+    const ScreenFileRequest* record = LookupScreen(static_cast<uint32_t>(wParam));
+    auto* target = Out<uint32_t>(lParam);
+    if (target != nullptr)
+        *target = 0;
+    if (record == nullptr || target == nullptr)
+        return 0;
+    *target = (static_cast<uint32_t>(record->m_ScreenNumber) & 0xFFFFu) << 16 |
+              (static_cast<uint32_t>(record->m_ScreenKind) & 0xFFFFu);
+    return 1;
+}
+
+LRESULT CScreenListWnd::OnGetOpenScreenRecord(WPARAM wParam, LPARAM lParam)
+{
+    auto* target = Out<ScreenFileRequest>(lParam);
+    if (target == nullptr)
+        return 0;
+    for (uint32_t section : {OpenBaseScreens, OpenPopupScreens, OpenLibraryScreens})
+    {
+        int start = m_order.GetSectionStart(section);
+        for (int i = 0; i < m_order.GetSectionSize(section); ++i)
+        {
+            const ScreenFileRequest* record = LookupScreen(m_order.GetObjectReference(start + i));
+            if (record != nullptr && (record->m_Window == wParam || record->m_Window2 == wParam))
+            {
+                *target = *record;
+                return 1;
+            }
+        }
+    }
+    return 0;
+}
+
+LRESULT CScreenListWnd::OnGetCurrentScreenSize(WPARAM, LPARAM lParam)
+{
+    auto* size = Out<int32_t>(lParam);
+    if (size == nullptr)
+        return 0;
+    size[0] = size[1] = 0;
+    if (m_currentScreen == nullptr)
+        return 0;
+    size[0] = m_currentScreen->m_Width;
+    size[1] = m_currentScreen->m_Height;
+    return 1;
+}
+
+LRESULT CScreenListWnd::OnGetScreenZoom(WPARAM wParam, LPARAM lParam)
+{
+    const ScreenFileRequest* record = LookupScreen(static_cast<uint32_t>(wParam));
+    auto* target = Out<float>(lParam);
+    if (record == nullptr || target == nullptr)
+        return 0;
+    *target = record->m_ZoomFactor;
+    return 1;
+}
+
+LRESULT CScreenListWnd::OnIsLibraryScreen(WPARAM wParam, LPARAM)
+{
+    const ScreenFileRequest* record = LookupScreen(static_cast<uint32_t>(wParam));
+    return record != nullptr && record->m_ScreenKind == SCREEN_KIND_LIBRARY ? 1 : 0;
+}
+
+LRESULT CScreenListWnd::OnGetScreenWindow(WPARAM wParam, LPARAM lParam)
+{
+    const ScreenFileRequest* record = LookupScreen(static_cast<uint32_t>(wParam));
+    auto* target = Out<HWND>(lParam);
+    if (record == nullptr || target == nullptr)
+        return 0;
+    *target = reinterpret_cast<HWND>(static_cast<uintptr_t>(record->m_Window));
+    return 1;
+}
+
+LRESULT CScreenListWnd::OnGetScreenBit(WPARAM wParam, LPARAM lParam)
+{
+    const ScreenFileRequest* record = LookupScreen(static_cast<uint32_t>(wParam));
+    auto* target = Out<int32_t>(lParam);
+    if (record == nullptr || target == nullptr)
+        return 0;
+    *target = IsProvisional(*record) ? 1 : 0;
+    return 1;
+}
+
+LRESULT CScreenListWnd::OnPeekNextScreenKey(WPARAM, LPARAM)
+{
+    int32_t key = 0;
+    return m_screenKeys.Peek(key) ? key : 0;
+}

@@ -1,0 +1,19 @@
+// The Windows font of a message: the LOGFONT block followed by its spacing and code page.
+#pragma once
+#include <windows.h>
+
+#include <cstdint>
+
+#pragma pack(push, 1)
+
+struct MessageFont
+{
+    LOGFONTA m_LogFont = {};
+    int32_t m_CharacterSpacing = 0;
+    int32_t m_LineSpacing = 0;
+    int32_t m_CodePage = 0;
+};
+
+#pragma pack(pop)
+
+static_assert(sizeof(MessageFont) == 72, "a message font is its LOGFONT and three words");

@@ -1,0 +1,73 @@
+#include "Records/Messages/TextFontTable.h"
+
+#include "Records/MapCopy.h"
+
+TextFontTable::TextFontTable()
+{
+    m_TextFonts.InitHashTable(kBucketCount);
+}
+
+TextFontTable::TextFontTable(const TextFontTable& source) : TextFontTable()
+{
+    CopyFrom(source);
+}
+
+TextFontTable::~TextFontTable()
+{
+    DeleteTextFonts();
+}
+
+TextFontTable& TextFontTable::CopyFrom(const TextFontTable& source)
+{
+    if (&source == this)
+        return *this;
+    m_Number = source.m_Number;
+    m_Kind = source.m_Kind;
+    // an entry already kept under one of the source's numbers is replaced, not leaked
+    for (POSITION at = source.m_TextFonts.GetStartPosition(); at;)
+    {
+        int32_t number = 0;
+        TextFontRecord* entry = nullptr;
+        source.m_TextFonts.GetNextAssoc(at, number, entry);
+        TextFontRecord* kept = nullptr;
+        if (m_TextFonts.Lookup(number, kept))
+            delete kept;
+    }
+    AddMapEntries(m_TextFonts, source.m_TextFonts,
+                  [](TextFontRecord* entry)
+                  { return entry != nullptr ? new TextFontRecord(*entry) : nullptr; });
+    return *this;
+}
+
+void TextFontTable::DeleteTextFonts()
+{
+    for (POSITION at = m_TextFonts.GetStartPosition(); at;)
+    {
+        int32_t number = 0;
+        TextFontRecord* entry = nullptr;
+        m_TextFonts.GetNextAssoc(at, number, entry);
+        delete entry;
+    }
+    m_TextFonts.RemoveAll();
+}
+
+TextFontRecord* TextFontTable::Item(int32_t number) const
+{
+    TextFontRecord* item = nullptr;
+    return m_TextFonts.Lookup(number, item) ? item : nullptr;
+}
+
+void TextFontTable::SetItem(int32_t number, const TextFontRecord& item)
+{
+    RemoveItem(number);
+    m_TextFonts[number] = new TextFontRecord(item);
+}
+
+void TextFontTable::RemoveItem(int32_t number)
+{
+    TextFontRecord* item = nullptr;
+    if (!m_TextFonts.Lookup(number, item))
+        return;
+    delete item;
+    m_TextFonts.RemoveKey(number);
+}
