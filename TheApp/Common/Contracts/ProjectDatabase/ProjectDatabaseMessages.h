@@ -35,6 +35,9 @@ constexpr UINT WM_PDB_CHECK_CONVERSION =
     1113; // wParam ProjectOpenRecord* target, lParam ProjectOpenRecord* source
 constexpr UINT WM_PDB_GET_TRANSFER_TEXT = 1120;         // lParam CString*
 constexpr UINT WM_PDB_GET_TEMPLATE_FOLDER = 1130;       // wParam source number, lParam CString* folder
+constexpr UINT WM_PDB_GET_PROTOCOL_TYPES = 1138;       // wParam 0, lParam OwnedRecordArray*: number lists
+constexpr UINT WM_PDB_GET_USER_PROTOCOL_FOLDER = 1140; // lParam CString*
+constexpr UINT WM_PDB_GET_PROTOCOL_FILE_EXTENSION = 1143; // lParam CString*: without the dot
 constexpr UINT WM_PDB_GET_USER_LIBRARY_FOLDER = 1148;   // lParam CString*: second library folder
 constexpr UINT WM_PDB_GET_APP_TITLE = 1150;             // lParam CString*
 constexpr UINT WM_PDB_GET_DOCUMENT_PATH = 1163;         // wParam document 1 to 5, lParam CString*

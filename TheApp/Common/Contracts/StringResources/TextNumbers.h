@@ -152,7 +152,12 @@
     X(TXT_UI_RESERVED_PRINT_COMMAND, 40027) \
     X(TXT_UI_RESERVED_POTENTIOMETER, 40028) \
     /* name of the one display language of a new project's messages */ \
-    X(TXT_UI_FIRST_LANGUAGE, 5150)
+    X(TXT_UI_FIRST_LANGUAGE, 5150) \
+    /* names of the built-in protocols and their second names */ \
+    X(TXT_UI_USER_PROTOCOL, 377) \
+    X(TXT_UI_BUILT_IN_PROTOCOL_16, 382) \
+    X(TXT_UI_BUILT_IN_PROTOCOL_32, 383) \
+    X(TXT_UI_BUILT_IN_PROTOCOL_64, 384)
 
 #define VQ_MESSAGE_TEXTS(X) \
     X(TXT_MSG_PROGRAM_PATH_UNREADABLE, 1) \
