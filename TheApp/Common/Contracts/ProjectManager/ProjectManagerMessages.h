@@ -16,6 +16,7 @@ constexpr UINT WM_PM_REQUEST_FOLDER_COPY = 1034;     // sets the folder-copy req
 constexpr UINT WM_PM_GET_PROJECT_SETTINGS = 1035;    // lParam ProjectSettings*: copied; 1
 constexpr UINT WM_PM_GET_PROJECT_FILE_FOLDER = 1052; // lParam CString*; nonzero when copied
 constexpr UINT WM_PM_GET_PROJECT_FILE_PATH = 1053;   // lParam CString*: folder, name, "." and extension
+constexpr UINT WM_PM_GET_ORIENTATION = 1055;        // lParam int32_t*: the panel orientation code
 constexpr UINT WM_PM_APPLY_PORT_ASSIGNMENTS = 1079;  // lParam ProjectDescriptorRecord*
 // Both wParam and lParam int32_t*: *wParam the tag source kind (2: controller tags with bracketed
 // indexes), *lParam the operation code (47 while a model change runs); lParam alone: *lParam the tag
