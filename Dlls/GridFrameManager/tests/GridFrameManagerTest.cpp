@@ -473,3 +473,18 @@ TEST_F(GridFrameManagerTest, RaskDrawsOnlyThePitchGridOnTheGridRequest)
     frame.Finish();
     EXPECT_EQ(frame.m_Transfers.size(), 1u);
 }
+
+TEST_F(GridFrameManagerTest, ReadsTheInstalledFrameOfACimoPanel)
+{
+    m_definitionPath = InstalledFile("FRAMES\\CIMO16.INI");
+    m_model = 16;
+    ASSERT_TRUE(Load("Cimo\\CimoGridFrameManager.dll"));
+    EXPECT_EQ(Flag(WM_GRID_IS_FRAME_SHOWN), 1);
+    int32_t unit[2] = {};
+    EXPECT_EQ(Ask(WM_GRID_GET_UNIT_SIZE, 0, unit), 0);
+    EXPECT_EQ(unit[0], 18);
+    EXPECT_EQ(unit[1], 18);
+    RecordedDrawing drawing;
+    DrawGrid(drawing, 320, 240);
+    EXPECT_FALSE(drawing.m_Segments.empty()) << "the touch-cell matrix";
+}
