@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Contracts/UndoRedoManager/UndoRedoManagerMessages.h"
@@ -108,8 +109,16 @@ void PushRun(int objects, int length)
         PushMove(record);
     double withinDepth = (Now() - start) / kDepth;
     start = Now();
+    double chunkStart = start;
     for (int push = 0; push < length; ++push)
+    {
         PushMove(record);
+        if (getenv("UNDO_BENCH_CHUNKS") && (push + 1) % 1000 == 0)
+        {
+            std::printf("   chunk %d: %.3f ms/push\n", (push + 1) / 1000, (Now() - chunkStart) / 1000);
+            chunkStart = Now();
+        }
+    }
     double total = Now() - start;
     Ask(WM_UNDO_DELETE_STACK, 0, kKey);
     std::printf("%6d objects  %5d pushes past the depth  %9.2f ms (%7.3f ms/push; within the depth %7.3f)\n",
