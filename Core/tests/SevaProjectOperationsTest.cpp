@@ -233,6 +233,9 @@ protected:
         case WM_PDB_GET_USER_LIBRARY_FOLDER:
             TextAt(static_cast<WPARAM>(lParam)) = "C:\\Libraries\\";
             return 1;
+        // A model without a panel frame: the grid-frame manager starts all the same.
+        case WM_PDB_GET_FRAME_DEFINITION_FILE:
+            return 1;
         }
         return 0;
     }

@@ -3,6 +3,7 @@
 #include "Contracts/Core/CoreScreenMessages.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Contracts/StringResources/StringResourceMessages.h"
+#include "Contracts/StringResources/TextNumbers.h"
 #include "Contracts/UndoRedoManager/UndoRedoManagerMessages.h"
 #include "SlotTable.h"
 #include "UndoOperations.h"
@@ -10,9 +11,6 @@
 
 namespace
 {
-constexpr uint32_t kUndoText = 226;
-constexpr uint32_t kRedoText = 227;
-
 void FetchMessageText(uint32_t number, CString& text)
 {
     SendToSlot(SLOT_STRING_RESOURCES, WM_STR_GET_MESSAGE_TEXT, number, reinterpret_cast<LPARAM>(&text));
@@ -53,7 +51,7 @@ CUndoStack::~CUndoStack()
 void CUndoStack::GetCaption(bool undoSide, CString& caption) const
 {
     const CUndoSide& side = undoSide ? m_undo : m_redo;
-    FetchMessageText(undoSide ? kUndoText : kRedoText, caption);
+    FetchMessageText(undoSide ? TXT_MSG_UNDO : TXT_MSG_REDO, caption);
     if (side.IsEmpty())
         return;
     CString name;

@@ -5,7 +5,6 @@
 #include <windows.h>
 
 #include <cstdio>
-#include <cstdlib>
 
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Contracts/UndoRedoManager/UndoRedoManagerMessages.h"
@@ -100,6 +99,8 @@ void UndoThenRedo(int objects)
     }
 }
 
+// A run of pushes past the depth, against the pushes that filled the stack; the last tenth of a long
+// run shows whether a push gets dearer as the run goes on.
 void PushRun(int objects, int length)
 {
     ScreenObjectRecord record = RecordOf(objects);
@@ -108,21 +109,20 @@ void PushRun(int objects, int length)
     for (int push = 0; push < kDepth; ++push)
         PushMove(record);
     double withinDepth = (Now() - start) / kDepth;
+    int tenth = length / 10;
     start = Now();
-    double chunkStart = start;
+    double lastTenthStart = start;
     for (int push = 0; push < length; ++push)
     {
+        if (push == length - tenth)
+            lastTenthStart = Now();
         PushMove(record);
-        if (getenv("UNDO_BENCH_CHUNKS") && (push + 1) % 1000 == 0)
-        {
-            std::printf("   chunk %d: %.3f ms/push\n", (push + 1) / 1000, (Now() - chunkStart) / 1000);
-            chunkStart = Now();
-        }
     }
-    double total = Now() - start;
+    double end = Now();
     Ask(WM_UNDO_DELETE_STACK, 0, kKey);
-    std::printf("%6d objects  %5d pushes past the depth  %9.2f ms (%7.3f ms/push; within the depth %7.3f)\n",
-                objects, length, total, total / length, withinDepth);
+    std::printf("%6d objects  %5d pushes past the depth  %9.2f ms (%6.3f ms/push, last tenth %6.3f; within the "
+                "depth %6.3f)\n",
+                objects, length, end - start, (end - start) / length, (end - lastTenthStart) / tenth, withinDepth);
 }
 } // namespace
 
