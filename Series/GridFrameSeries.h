@@ -10,11 +10,12 @@ struct GridFrameSeries
     int32_t initialFrameShown; // the frame-shown flag before start-up
     // Not 0: after start-up the frame stays shown only for a project of this model code.
     int32_t frameModelCode;
-    // The orientation codes (bit 1 << code) whose panel transposes the frame; 0: the orientation is not asked.
+    // The orientation codes (bit 1 << code) whose panel transposes the frame; 0: the orientation is not
+    // asked.
     uint32_t transposingOrientations;
-    bool drawGridIsPitchOnly;   // WM_GRID_DRAW_GRID draws only the pitch grid
-    bool truncatesPitchArea;    // the pitch grid's area is truncated, not rounded
-    bool unitSizeByColumn;      // WM_GRID_GET_UNIT_SIZE chooses the unit by the x position in wParam
+    bool drawGridIsPitchOnly; // WM_GRID_DRAW_GRID draws only the pitch grid
+    bool truncatesPitchArea;  // the pitch grid's area is truncated, not rounded
+    bool unitSizeByColumn;    // WM_GRID_GET_UNIT_SIZE chooses the unit by the x position in wParam
 };
 
 const GridFrameSeries& SevaGridFrameSeries();

@@ -72,7 +72,8 @@ void WriteSize(int32_t size[2], const RECT& rect)
 }
 } // namespace
 
-CGridFrameManager::CGridFrameManager(const GridFrameSeries& series) : m_FrameShown(series.initialFrameShown), m_series(series)
+CGridFrameManager::CGridFrameManager(const GridFrameSeries& series)
+    : m_FrameShown(series.initialFrameShown), m_series(series)
 {
 }
 
@@ -178,7 +179,8 @@ void CGridFrameManager::SnapToCells(POINT& point, int edge) const
         for (int index = 0; index < cells.GetCount(); ++index)
         {
             const RECT& inner = cells[index].m_Inner;
-            double distance = std::hypot(static_cast<double>(inner.left - point.x), static_cast<double>(inner.top - point.y));
+            double distance = std::hypot(static_cast<double>(inner.left - point.x),
+                                         static_cast<double>(inner.top - point.y));
             if (distance <= best)
             {
                 best = distance;

@@ -40,8 +40,8 @@ void CGridPainter::Line(POINT from, POINT to)
     m_dc.LineTo(to.x, to.y);
 }
 
-void CGridPainter::DrawPitchGrid(int32_t width, int32_t height, uint32_t pitchX, uint32_t pitchY, uint8_t style,
-                                 COLORREF colour, bool truncated)
+void CGridPainter::DrawPitchGrid(int32_t width, int32_t height, uint32_t pitchX, uint32_t pitchY,
+                                 uint8_t style, COLORREF colour, bool truncated)
 {
     m_dc.SetBkMode(TRANSPARENT);
     CPen pen;

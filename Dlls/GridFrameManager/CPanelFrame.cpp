@@ -17,7 +17,8 @@ constexpr char kFramePieceName[] = "FRM";
 
 bool KeyLess(const FrameCell& a, const FrameCell& b)
 {
-    return a.m_Inner.left < b.m_Inner.left || (a.m_Inner.left == b.m_Inner.left && a.m_Inner.top < b.m_Inner.top);
+    return a.m_Inner.left < b.m_Inner.left ||
+           (a.m_Inner.left == b.m_Inner.left && a.m_Inner.top < b.m_Inner.top);
 }
 
 void Offset(RECT& rect, int32_t x, int32_t y)
@@ -41,9 +42,9 @@ bool ScanCell(const std::string& line, FrameCell& cell)
     char name[20] = {};
     RECT& o = cell.m_Outer;
     RECT& i = cell.m_Inner;
-    int fields = std::sscanf(line.c_str(), "%d \t = \t %19[^,],{%d,%d},{%ld,%ld,%ld,%ld},{%ld,%ld,%ld,%ld}", &number,
-                             name, &cell.m_OffsetX, &cell.m_OffsetY, &o.left, &o.top, &o.right, &o.bottom, &i.left,
-                             &i.top, &i.right, &i.bottom);
+    int fields = std::sscanf(line.c_str(), "%d \t = \t %19[^,],{%d,%d},{%ld,%ld,%ld,%ld},{%ld,%ld,%ld,%ld}",
+                             &number, name, &cell.m_OffsetX, &cell.m_OffsetY, &o.left, &o.top, &o.right,
+                             &o.bottom, &i.left, &i.top, &i.right, &i.bottom);
     if (fields != 12)
         return false;
     Offset(o, cell.m_OffsetX, cell.m_OffsetY);

@@ -27,7 +27,8 @@ void FrameDefinitionValues::Keys(LPCSTR file, LPCSTR section, CStringArray& keys
 {
     std::vector<char> list(kKeyListBuffer, '\0');
     GetPrivateProfileStringA(section, nullptr, "", list.data(), kKeyListBuffer, file);
-    for (const char* key = list.data(); *key != '\0' && key < list.data() + kKeyListBuffer; key += strlen(key) + 1)
+    for (const char* key = list.data(); *key != '\0' && key < list.data() + kKeyListBuffer;
+         key += strlen(key) + 1)
         keys.Add(key);
 }
 

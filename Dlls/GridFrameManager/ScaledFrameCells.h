@@ -13,7 +13,10 @@ public:
     const FrameCell& operator[](int index) const { return m_Cells[index]; }
 
     // trunc(v × zoom)
-    static int32_t Scale(int32_t value, float zoom) { return static_cast<int32_t>(static_cast<float>(value) * zoom); }
+    static int32_t Scale(int32_t value, float zoom)
+    {
+        return static_cast<int32_t>(static_cast<float>(value) * zoom);
+    }
 
 private:
     CArray<FrameCell, const FrameCell&> m_Cells;

@@ -18,7 +18,8 @@ void FetchMessageText(uint32_t number, CString& text)
 
 bool KeepsSnapshotOnly(uint32_t code)
 {
-    return code == UNDO_OP_GROUP || code == UNDO_OP_UNGROUP || code == UNDO_OP_ORDER || code == UNDO_OP_RENAME_GROUP;
+    return code == UNDO_OP_GROUP || code == UNDO_OP_UNGROUP || code == UNDO_OP_ORDER ||
+           code == UNDO_OP_RENAME_GROUP;
 }
 
 bool KeepsRecordsAndSnapshot(uint32_t code)

@@ -15,7 +15,10 @@ struct UndoEntry
     CPtrArray m_Records; // ScreenObjectRecord*, null for an object without a record kind
 
     int GetCount() const { return m_Records.GetSize(); }
-    ScreenObjectRecord* RecordAt(int index) const { return static_cast<ScreenObjectRecord*>(m_Records.GetAt(index)); }
+    ScreenObjectRecord* RecordAt(int index) const
+    {
+        return static_cast<ScreenObjectRecord*>(m_Records.GetAt(index));
+    }
     // The entry's snapshot, where it keeps one: always its last record.
     ScreenObjectRecord* LastRecord() const { return RecordAt(GetCount() - 1); }
     // Deletes what the entry owns.

@@ -50,7 +50,8 @@ BOOL UndoRecordCopies::TakeRecords(SelectionListRecord& request)
         return FALSE;
     for (int index = 0; index < count; ++index)
         request.m_Records.Add(UndoRecordKinds::CreateRecord(static_cast<int32_t>(request.m_Values[index])));
-    if (SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_GET_RECORD_OF_ITEM, 0, reinterpret_cast<LPARAM>(&request)) != 1)
+    if (SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_GET_RECORD_OF_ITEM, 0, reinterpret_cast<LPARAM>(&request)) !=
+        1)
     {
         DeleteRecords(request.m_Records);
         return FALSE;

@@ -17,15 +17,15 @@ std::string FrameOfCells(int touchCells)
     {
         int inset = n == 14 ? 3 : n == 15 ? 2 : 1;
         int x = 10 * n;
-        text += std::to_string(n + 1) + " = KEY,{0,0},{" + std::to_string(x) + ",0," + std::to_string(x + 10) + ",10},{" +
-                std::to_string(x + inset) + "," + std::to_string(inset) + "," + std::to_string(x + 10 - inset) + "," +
-                std::to_string(10 - inset) + "}\n";
+        text += std::to_string(n + 1) + " = KEY,{0,0},{" + std::to_string(x) + ",0," +
+                std::to_string(x + 10) + ",10},{" + std::to_string(x + inset) + "," + std::to_string(inset) +
+                "," + std::to_string(x + 10 - inset) + "," + std::to_string(10 - inset) + "}\n";
     }
     for (int n = touchCells; n < 141; ++n)
     {
         int x = 200 + n;
-        text += std::to_string(n + 1) + " = FRM,{0,0},{" + std::to_string(x) + ",0," + std::to_string(x + 1) + ",10},{" +
-                std::to_string(x) + ",0," + std::to_string(x + 1) + ",10}\n";
+        text += std::to_string(n + 1) + " = FRM,{0,0},{" + std::to_string(x) + ",0," + std::to_string(x + 1) +
+                ",10},{" + std::to_string(x) + ",0," + std::to_string(x + 1) + ",10}\n";
     }
     return text;
 }
@@ -40,7 +40,8 @@ TEST(CimoUnitSizeTest, TheUnitUnderTheColumnAndNothingReadPastTheTouchCells)
         int32_t width; // of the unit's inner rectangle
     };
     // 145 lies in cell 14; 100 between cells 7 and 140, which takes touch entry 15 where there is one.
-    for (const Case& c : {Case{16, 145, 4}, Case{16, 100, 6}, Case{15, 145, 4}, Case{15, 100, 8}, Case{16, -1, 8}})
+    for (const Case& c :
+         {Case{16, 145, 4}, Case{16, 100, 6}, Case{15, 145, 4}, Case{15, 100, 8}, Case{16, -1, 8}})
     {
         TempFolder folder;
         CPanelFrame frame("F");

@@ -24,7 +24,8 @@ std::vector<Corner> InnerCorners(const CPanelFrame& frame)
 {
     std::vector<Corner> corners;
     for (int index = 0; index < frame.GetCellCount(); ++index)
-        corners.push_back({frame.CellAt(index).m_Inner.left, frame.CellAt(index).m_Inner.top, frame.CellAt(index).m_Kind});
+        corners.push_back(
+            {frame.CellAt(index).m_Inner.left, frame.CellAt(index).m_Inner.top, frame.CellAt(index).m_Kind});
     return corners;
 }
 
@@ -74,8 +75,11 @@ TEST(PanelFrameTest, CellsAreSortedAndOnlyWellFormedLinesCount)
     CPanelFrame frame("FRAME_MAIN");
     ASSERT_TRUE(frame.ReadFrameFile(folder.Write("main.frm", MainFrameFile()).c_str()));
     // The frame piece and the first touch cell share their corner: file order decides.
-    std::vector<Corner> expected = {{10, 10, FRAME_CELL_PIECE}, {10, 10, FRAME_CELL_TOUCH}, {10, 40, FRAME_CELL_TOUCH},
-                                    {50, 10, FRAME_CELL_TOUCH}, {50, 40, FRAME_CELL_TOUCH}};
+    std::vector<Corner> expected = {{10, 10, FRAME_CELL_PIECE},
+                                    {10, 10, FRAME_CELL_TOUCH},
+                                    {10, 40, FRAME_CELL_TOUCH},
+                                    {50, 10, FRAME_CELL_TOUCH},
+                                    {50, 40, FRAME_CELL_TOUCH}};
     EXPECT_EQ(InnerCorners(frame), expected) << "over-long names and lines and short lines are skipped";
     EXPECT_EQ(frame.CellAt(3).m_Outer.right, 90) << "the offset is added";
     EXPECT_EQ(Indexes(frame.FramePieces()), (std::vector<int>{0}));
@@ -88,9 +92,10 @@ TEST(PanelFrameTest, OnlyTheExactNameFrmMakesAFramePieceAndATruncatedLastLineCou
 {
     TempFolder folder;
     CPanelFrame frame("F");
-    ASSERT_TRUE(frame.ReadFrameFile(folder.Write("f.frm", "1 = FRM ,{0,0},{0,0,9,9},{1,1,8,8}\n"
-                                                           "2 = frm,{0,0},{9,0,19,9},{10,1,18,8}\n"
-                                                           "3 = FRM,{0,0},{0,9,9,30},{1,10,8,29}")
+    ASSERT_TRUE(frame.ReadFrameFile(folder
+                                        .Write("f.frm", "1 = FRM ,{0,0},{0,0,9,9},{1,1,8,8}\n"
+                                                        "2 = frm,{0,0},{9,0,19,9},{10,1,18,8}\n"
+                                                        "3 = FRM,{0,0},{0,9,9,30},{1,10,8,29}")
                                         .c_str()));
     EXPECT_EQ(Indexes(frame.TouchCells()), (std::vector<int>{0, 2}));
     EXPECT_EQ(Indexes(frame.FramePieces()), (std::vector<int>{1}));
@@ -111,8 +116,11 @@ TEST(PanelFrameTest, TranspositionMirrorsSortsOnceAndSwapsTheSize)
     EXPECT_TRUE(frame.IsTransposed());
     EXPECT_EQ(frame.GetWidth(), 80);
     EXPECT_EQ(frame.GetHeight(), 100);
-    std::vector<Corner> expected = {{10, 10, FRAME_CELL_PIECE}, {10, 10, FRAME_CELL_TOUCH}, {10, 50, FRAME_CELL_TOUCH},
-                                    {40, 10, FRAME_CELL_TOUCH}, {40, 50, FRAME_CELL_TOUCH}};
+    std::vector<Corner> expected = {{10, 10, FRAME_CELL_PIECE},
+                                    {10, 10, FRAME_CELL_TOUCH},
+                                    {10, 50, FRAME_CELL_TOUCH},
+                                    {40, 10, FRAME_CELL_TOUCH},
+                                    {40, 50, FRAME_CELL_TOUCH}};
     EXPECT_EQ(InnerCorners(frame), expected);
     frame.Transpose();
     EXPECT_EQ(InnerCorners(frame), expected) << "done once";

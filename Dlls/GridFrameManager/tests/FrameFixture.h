@@ -20,17 +20,20 @@ inline std::string MainFrameFile()
            std::string(600, ' ') + "\r\n";
 }
 
-inline std::string WriteFrameDefinitions(const TempFolder& folder, const std::string& mainFrame = MainFrameFile())
+inline std::string WriteFrameDefinitions(const TempFolder& folder,
+                                         const std::string& mainFrame = MainFrameFile())
 {
     folder.Write("main.frm", mainFrame);
-    folder.Write("keys.frm", "1 = KEY,{0,0},{0,0,20,20},{2,2,18,18}\n2 = frm,{0,0},{20,0,40,20},{22,2,38,18}");
-    return folder.Write("FRAMES.INI", "[PDINFORMATION]\r\nSERIES=Tavo\r\nSERIESCODE=3\r\n"
-                                      "[FRAMETYPE]\r\nA=TYPE_MONO\r\nB=\r\nC=TYPE_OTHER\r\n"
-                                      "[TYPE_MONO]\r\nCODE=1\r\nNAME=Mono\r\n"
-                                      "1=1,FRAME_MAIN\r\n2=2 ,FRAME_KEYS\r\n3=only one field\r\n"
-                                      "4=4,FRAME_KEYS\r\n6=6,FRAME_MISSING\r\n"
-                                      "[TYPE_OTHER]\r\nCODE=2\r\nNAME=Other\r\nCOLOR=COLOR\r\n1=1,FRAME_KEYS\r\n"
-                                      "[FRAME_MAIN]\r\nCODE=1\r\nNAME=Main\r\nFRMFILE=main.frm\r\n"
-                                      "[FRAME_KEYS]\r\nCODE=2\r\nNAME=Keys\r\nFRMFILE=keys.frm\r\n"
-                                      "[FRAME_MISSING]\r\nCODE=6\r\nNAME=Missing\r\nFRMFILE=none.frm\r\n");
+    folder.Write("keys.frm",
+                 "1 = KEY,{0,0},{0,0,20,20},{2,2,18,18}\n2 = frm,{0,0},{20,0,40,20},{22,2,38,18}");
+    return folder.Write("FRAMES.INI",
+                        "[PDINFORMATION]\r\nSERIES=Tavo\r\nSERIESCODE=3\r\n"
+                        "[FRAMETYPE]\r\nA=TYPE_MONO\r\nB=\r\nC=TYPE_OTHER\r\n"
+                        "[TYPE_MONO]\r\nCODE=1\r\nNAME=Mono\r\n"
+                        "1=1,FRAME_MAIN\r\n2=2 ,FRAME_KEYS\r\n3=only one field\r\n"
+                        "4=4,FRAME_KEYS\r\n6=6,FRAME_MISSING\r\n"
+                        "[TYPE_OTHER]\r\nCODE=2\r\nNAME=Other\r\nCOLOR=COLOR\r\n1=1,FRAME_KEYS\r\n"
+                        "[FRAME_MAIN]\r\nCODE=1\r\nNAME=Main\r\nFRMFILE=main.frm\r\n"
+                        "[FRAME_KEYS]\r\nCODE=2\r\nNAME=Keys\r\nFRMFILE=keys.frm\r\n"
+                        "[FRAME_MISSING]\r\nCODE=6\r\nNAME=Missing\r\nFRMFILE=none.frm\r\n");
 }

@@ -152,10 +152,11 @@ TEST_F(GridFrameManagerTest, EverySeriesBuildStartsWithItsFrameRule)
         int32_t frameShown;
     };
     m_definitionPath = m_definitions;
-    for (const Case& c : {Case{"Seva\\SevaGridFrameManager.dll", 16, 0}, Case{"Tavo\\TavoGridFrameManager.dll", 16, 0},
-                          Case{"Rask\\RaskGridFrameManager.dll", 14, 0}, Case{"Mivo\\MivoGridFrameManager.dll", 14, 0},
-                          Case{"Brax\\BraxGridFrameManager.dll", 13, 0}, Case{"Brax\\BraxGridFrameManager.dll", 14, 1},
-                          Case{"Cimo\\CimoGridFrameManager.dll", 15, 0}, Case{"Cimo\\CimoGridFrameManager.dll", 16, 1}})
+    for (const Case& c :
+         {Case{"Seva\\SevaGridFrameManager.dll", 16, 0}, Case{"Tavo\\TavoGridFrameManager.dll", 16, 0},
+          Case{"Rask\\RaskGridFrameManager.dll", 14, 0}, Case{"Mivo\\MivoGridFrameManager.dll", 14, 0},
+          Case{"Brax\\BraxGridFrameManager.dll", 13, 0}, Case{"Brax\\BraxGridFrameManager.dll", 14, 1},
+          Case{"Cimo\\CimoGridFrameManager.dll", 15, 0}, Case{"Cimo\\CimoGridFrameManager.dll", 16, 1}})
     {
         m_model = c.model;
         ASSERT_TRUE(Load(c.file)) << c.file;
@@ -221,9 +222,10 @@ TEST_F(GridFrameManagerTest, StartUpTakesTheProjectsSettingsWithItsSnapFlag)
 TEST_F(GridFrameManagerTest, NullPointersAnswerZeroAndChangeNothing)
 {
     ASSERT_TRUE(Load());
-    for (UINT message : {WM_GRID_SNAP_POINT, WM_GRID_DRAW_FRAME, WM_GRID_IS_FRAME_SHOWN, WM_GRID_DRAW_GRID,
-                         WM_GRID_SWAP_VIEW_OPTIONS, WM_GRID_IS_SNAP_SUSPENDED, WM_GRID_IS_SNAP_ON, WM_GRID_LOAD_SETTINGS,
-                         WM_GRID_STORE_SETTINGS, WM_GRID_READ_SETTINGS, WM_GRID_APPLY_SETTINGS, WM_GRID_GET_UNIT_SIZE})
+    for (UINT message :
+         {WM_GRID_SNAP_POINT, WM_GRID_DRAW_FRAME, WM_GRID_IS_FRAME_SHOWN, WM_GRID_DRAW_GRID,
+          WM_GRID_SWAP_VIEW_OPTIONS, WM_GRID_IS_SNAP_SUSPENDED, WM_GRID_IS_SNAP_ON, WM_GRID_LOAD_SETTINGS,
+          WM_GRID_STORE_SETTINGS, WM_GRID_READ_SETTINGS, WM_GRID_APPLY_SETTINGS, WM_GRID_GET_UNIT_SIZE})
         EXPECT_EQ(Ask(message), 0) << message;
     EXPECT_EQ(SendToSlot(SLOT_GRID_FRAME, WM_GRID_GET_PITCH, GRID_PITCH_SELECTOR, 0), 0);
     EXPECT_EQ(m_database.Count(WM_PDB_STORE_GRID_SETTINGS), 0);
@@ -299,8 +301,8 @@ TEST_F(GridFrameManagerTest, PitchSnappingByEdgeCode)
     };
     for (const Case& c : {Case{10, 10, GRID_EDGE_MOVE, 0, 0}, Case{11, 11, GRID_EDGE_MOVE, 20, 20},
                           Case{11, 11, GRID_EDGE_TOP, 11, 20}, Case{11, 11, GRID_EDGE_BOTTOM, 11, 20},
-                          Case{11, 11, GRID_EDGE_LEFT, 20, 11}, Case{31, 29, 9, 40, 20}, Case{11, 11, 3, 11, 11},
-                          Case{-11, 45, GRID_EDGE_MOVE, 0, 40}})
+                          Case{11, 11, GRID_EDGE_LEFT, 20, 11}, Case{31, 29, 9, 40, 20},
+                          Case{11, 11, 3, 11, 11}, Case{-11, 45, GRID_EDGE_MOVE, 0, 40}})
     {
         POINT snapped = Snap(c.x, c.y, c.edge);
         EXPECT_EQ(snapped.x, c.snappedX) << c.x << "," << c.y << " edge " << static_cast<int>(c.edge);
@@ -323,10 +325,11 @@ TEST_F(GridFrameManagerTest, FrameCellSnappingAndUnitSize)
         WPARAM edge;
         int snappedX, snappedY;
     };
-    for (const Case& c : {Case{44, 47, GRID_EDGE_MOVE, 50, 40}, Case{12, 12, GRID_EDGE_MOVE, 10, 10},
-                          Case{20, 20, GRID_EDGE_TOP, 20, 10}, Case{20, 30, GRID_EDGE_BOTTOM, 20, 40},
-                          Case{31, 20, GRID_EDGE_LEFT, 50, 20}, Case{60, 60, 10, 50, 70}, Case{80, 45, 5, 90, 40},
-                          Case{95, 75, GRID_EDGE_TOP, 95, 75}, Case{20, 20, 3, 20, 20}})
+    for (const Case& c :
+         {Case{44, 47, GRID_EDGE_MOVE, 50, 40}, Case{12, 12, GRID_EDGE_MOVE, 10, 10},
+          Case{20, 20, GRID_EDGE_TOP, 20, 10}, Case{20, 30, GRID_EDGE_BOTTOM, 20, 40},
+          Case{31, 20, GRID_EDGE_LEFT, 50, 20}, Case{60, 60, 10, 50, 70}, Case{80, 45, 5, 90, 40},
+          Case{95, 75, GRID_EDGE_TOP, 95, 75}, Case{20, 20, 3, 20, 20}})
     {
         POINT snapped = Snap(c.x, c.y, c.edge);
         EXPECT_EQ(snapped.x, c.snappedX) << c.x << "," << c.y << " edge " << static_cast<int>(c.edge);
@@ -389,7 +392,8 @@ TEST_F(GridFrameManagerTest, PitchGridLinesDotsAndPens)
 
 TEST_F(GridFrameManagerTest, PitchAreaIsRoundedExceptInTheCimoBuild)
 {
-    for (auto [file, right] : {std::pair{"Tavo\\TavoGridFrameManager.dll", 482}, std::pair{"Cimo\\CimoGridFrameManager.dll", 481}})
+    for (auto [file, right] :
+         {std::pair{"Tavo\\TavoGridFrameManager.dll", 482}, std::pair{"Cimo\\CimoGridFrameManager.dll", 481}})
     {
         ASSERT_TRUE(Load(file));
         UsePitch(20);
@@ -428,7 +432,10 @@ TEST_F(GridFrameManagerTest, FrameCellGridIsTheMatrixOutlineAfterTheFramePicture
     DrawGrid(drawing, 320, 240);
     EXPECT_EQ(drawing.m_Pixels.size(), 11u);
     auto dotAt = [&](LONG x, LONG y)
-    { return std::any_of(drawing.m_Pixels.begin(), drawing.m_Pixels.end(), [&](POINT p) { return p.x == x && p.y == y; }); };
+    {
+        return std::any_of(drawing.m_Pixels.begin(), drawing.m_Pixels.end(),
+                           [&](POINT p) { return p.x == x && p.y == y; });
+    };
     EXPECT_FALSE(dotAt(10, 10)) << "the first cell has no dots at its left corners";
     EXPECT_TRUE(dotAt(90, 10));
     EXPECT_TRUE(dotAt(90, 70));
@@ -444,8 +451,9 @@ TEST_F(GridFrameManagerTest, OrientationTransposesOnlyWhereTheSeriesSaysSo)
         LONG rightEdge; // of the matrix outline's top line
         int asked;
     };
-    for (const Case& c : {Case{"Seva\\SevaGridFrameManager.dll", 1, 70, 1}, Case{"Seva\\SevaGridFrameManager.dll", 3, 90, 1},
-                          Case{"Tavo\\TavoGridFrameManager.dll", 1, 70, 1}, Case{"Mivo\\MivoGridFrameManager.dll", 1, 90, 0}})
+    for (const Case& c :
+         {Case{"Seva\\SevaGridFrameManager.dll", 1, 70, 1}, Case{"Seva\\SevaGridFrameManager.dll", 3, 90, 1},
+          Case{"Tavo\\TavoGridFrameManager.dll", 1, 70, 1}, Case{"Mivo\\MivoGridFrameManager.dll", 1, 90, 0}})
     {
         m_orientation = c.orientation;
         m_projectManager.Clear();

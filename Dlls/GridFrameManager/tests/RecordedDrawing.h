@@ -19,7 +19,8 @@ public:
         bool operator==(const Segment& other) const { return !(*this < other) && !(other < *this); }
         bool operator<(const Segment& other) const
         {
-            return std::tie(from.x, from.y, to.x, to.y) < std::tie(other.from.x, other.from.y, other.to.x, other.to.y);
+            return std::tie(from.x, from.y, to.x, to.y) <
+                   std::tie(other.from.x, other.from.y, other.to.x, other.to.y);
         }
     };
 
@@ -60,11 +61,13 @@ private:
         switch (record->iType)
         {
         case EMR_MOVETOEX:
-            current = {reinterpret_cast<const EMRMOVETOEX*>(record)->ptl.x, reinterpret_cast<const EMRMOVETOEX*>(record)->ptl.y};
+            current = {reinterpret_cast<const EMRMOVETOEX*>(record)->ptl.x,
+                       reinterpret_cast<const EMRMOVETOEX*>(record)->ptl.y};
             break;
         case EMR_LINETO:
         {
-            POINT to = {reinterpret_cast<const EMRLINETO*>(record)->ptl.x, reinterpret_cast<const EMRLINETO*>(record)->ptl.y};
+            POINT to = {reinterpret_cast<const EMRLINETO*>(record)->ptl.x,
+                        reinterpret_cast<const EMRLINETO*>(record)->ptl.y};
             m_Segments.push_back({current, to});
             current = to;
             break;

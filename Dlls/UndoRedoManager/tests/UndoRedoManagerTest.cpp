@@ -61,7 +61,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_process.IsReady());
-        m_screenEntities.SetScript([this](UINT m, WPARAM w, LPARAM l) { return AnswerScreenEntities(m, w, l); });
+        m_screenEntities.SetScript([this](UINT m, WPARAM w, LPARAM l)
+                                   { return AnswerScreenEntities(m, w, l); });
         m_core.SetScript([this](UINT m, WPARAM w, LPARAM l) { return AnswerCore(m, w, l); });
         m_strings.SetScript(
             [](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
@@ -95,13 +96,19 @@ protected:
     }
 
     void Attach(int slot, RecordingWindow& window) { m_process.Table().RegisterSlot(slot, window.Handle()); }
-    LRESULT Ask(UINT message, WPARAM wParam, LPARAM lParam) { return SendToSlot(SLOT_UNDO_REDO, message, wParam, lParam); }
+    LRESULT Ask(UINT message, WPARAM wParam, LPARAM lParam)
+    {
+        return SendToSlot(SLOT_UNDO_REDO, message, wParam, lParam);
+    }
     template <class T> LRESULT Ask(UINT message, WPARAM wParam, T* lParam)
     {
         return Ask(message, wParam, reinterpret_cast<LPARAM>(lParam));
     }
 
-    void Store(uint32_t reference, int32_t x, int32_t typeCode = kLine) { m_objects[reference] = {typeCode, x}; }
+    void Store(uint32_t reference, int32_t x, int32_t typeCode = kLine)
+    {
+        m_objects[reference] = {typeCode, x};
+    }
     int32_t XOf(uint32_t reference) { return m_objects[reference].x; }
 
     LRESULT Push(UINT code, const CObjectGroupList& objects, uint32_t key = kKey)
@@ -135,7 +142,8 @@ protected:
             {
                 uint32_t reference = request.m_Objects.GetObjectReference(index);
                 auto found = m_objects.find(reference);
-                request.m_Values[index] = found == m_objects.end() ? static_cast<DWORD>(-1) : found->second.typeCode;
+                request.m_Values[index] =
+                    found == m_objects.end() ? static_cast<DWORD>(-1) : found->second.typeCode;
             }
             return m_typeCodesAnswer;
         }
@@ -143,7 +151,8 @@ protected:
         {
             auto& request = *reinterpret_cast<SelectionListRecord*>(lParam);
             for (int index = 0; index < request.m_Records.GetSize(); ++index)
-                if (auto* record = dynamic_cast<FigureRecord*>(static_cast<DataRecord*>(request.m_Records[index])))
+                if (auto* record =
+                        dynamic_cast<FigureRecord*>(static_cast<DataRecord*>(request.m_Records[index])))
                 {
                     uint32_t reference = request.m_Objects.GetObjectReference(index);
                     record->m_TypeCode = m_objects[reference].typeCode;
@@ -179,7 +188,8 @@ protected:
             reinterpret_cast<ScreenObjectRecord*>(lParam)->m_Objects = m_screen;
             return 1;
         case WM_CORE_SET_MENU_TEXT:
-            (wParam != 0 ? m_undoMenu : m_redoMenu) = static_cast<LPCSTR>(*reinterpret_cast<CString*>(lParam));
+            (wParam != 0 ? m_undoMenu : m_redoMenu) =
+                static_cast<LPCSTR>(*reinterpret_cast<CString*>(lParam));
             return 1;
         case WM_CORE_SET_ACTIVE_VIEW_STATE:
             m_viewStates.push_back(*reinterpret_cast<int32_t*>(lParam));
@@ -236,8 +246,8 @@ TEST_F(UndoRedoManagerTest, KeysWithoutAStackAnswerZeroAndChangeNothing)
     CObjectGroupList out;
     int32_t count = -1;
     CString caption = "kept";
-    for (UINT message : {WM_UNDO_UNDO, WM_UNDO_REDO, WM_UNDO_DROP_NEWEST, WM_UNDO_CLOSE_PENDING,
-                         WM_UNDO_REFRESH_CAPTIONS})
+    for (UINT message :
+         {WM_UNDO_UNDO, WM_UNDO_REDO, WM_UNDO_DROP_NEWEST, WM_UNDO_CLOSE_PENDING, WM_UNDO_REFRESH_CAPTIONS})
         EXPECT_EQ(Ask(message, 99, &out), 0) << message;
     EXPECT_EQ(Ask(WM_UNDO_GET_UNDO_COUNT, 99, &count), 0);
     EXPECT_EQ(Ask(WM_UNDO_GET_UNDO_CAPTION, 99, &caption), 0);
@@ -259,9 +269,12 @@ TEST_F(UndoRedoManagerTest, CaptionsNameTheNewestOperationWithItsShortcut)
         UINT code;
         const char* undoCaption;
     };
-    const Case cases[] = {{UNDO_OP_MOVE, "<226><235>\tCtrl+Z"},       {UNDO_OP_PROPERTIES, "<226><232>\tCtrl+Z"},
-                          {UNDO_OP_KEYPAD_PROPERTIES, "<226><232>\tCtrl+Z"}, {UNDO_OP_RENAME_GROUP, "<226><232>\tCtrl+Z"},
-                          {UNDO_OP_EDIT_POINTS, "<226><263>\tCtrl+Z"}, {UNDO_OP_REPLACE_OBJECTS, "<226><419>\tCtrl+Z"},
+    const Case cases[] = {{UNDO_OP_MOVE, "<226><235>\tCtrl+Z"},
+                          {UNDO_OP_PROPERTIES, "<226><232>\tCtrl+Z"},
+                          {UNDO_OP_KEYPAD_PROPERTIES, "<226><232>\tCtrl+Z"},
+                          {UNDO_OP_RENAME_GROUP, "<226><232>\tCtrl+Z"},
+                          {UNDO_OP_EDIT_POINTS, "<226><263>\tCtrl+Z"},
+                          {UNDO_OP_REPLACE_OBJECTS, "<226><419>\tCtrl+Z"},
                           {20, "<226><0>\tCtrl+Z"}};
     for (const Case& c : cases)
     {
@@ -359,7 +372,8 @@ TEST_F(UndoRedoManagerTest, DeletionsPendUntilTheSnapshotIsTaken)
     EXPECT_EQ(Ask(WM_UNDO_CLOSE_PENDING, kKey, LPARAM(0)), 0) << "a null record changes nothing";
     ScreenObjectRecord snapshot;
     EXPECT_EQ(Ask(WM_UNDO_CLOSE_PENDING, kKey, &snapshot), 1);
-    EXPECT_EQ(ReferencesOf(snapshot.m_Objects), (std::vector<uint32_t>{101, 102, 103})) << "the screen at the push";
+    EXPECT_EQ(ReferencesOf(snapshot.m_Objects), (std::vector<uint32_t>{101, 102, 103}))
+        << "the screen at the push";
     EXPECT_EQ(Count(WM_UNDO_GET_UNDO_COUNT), 0);
     EXPECT_EQ(Ask(WM_UNDO_CLOSE_PENDING, kKey, &snapshot), 0) << "nothing pending";
 
@@ -471,4 +485,29 @@ TEST_F(UndoRedoManagerTest, DropNewestRemovesTheLastRecordedEntry)
     EXPECT_EQ(Ask(WM_UNDO_DROP_NEWEST, kKey, LPARAM(0)), 1);
     EXPECT_EQ(Count(WM_UNDO_GET_UNDO_COUNT), 1);
     EXPECT_EQ(m_undoMenu, "<226><235>\tCtrl+Z");
+}
+
+TEST_F(UndoRedoManagerTest, CompositePropertiesTakeTheWholeGroupOfTheirSecondObjectAgain)
+{
+    // The screen: A, then a group of C and D (markers 100 and 99).
+    m_screen = CObjectGroupList(FALSE);
+    m_screen.SetLayout({1, 0, 100, 1, 100, 99});
+    for (uint32_t reference : {201u, 100u, 203u, 204u, 99u})
+        m_screen.InsertAt(new CObjectGroupItem(reference, 0, ""), 0, -1);
+    Store(201, 1);
+    Store(203, 10);
+    Store(204, 20);
+    ASSERT_EQ(Push(UNDO_OP_COMPOSITE_PROPERTIES, ListOf({201, 203})), 1);
+    Store(203, 50);
+    Store(204, 60);
+    CObjectGroupList out;
+    ScreenObjectRecord snapshot;
+    EXPECT_EQ(Ask(WM_UNDO_UNDO, kKey, &out), UNDO_PENDING);
+    EXPECT_EQ(Ask(WM_UNDO_CLOSE_PENDING, kKey, &snapshot), 1);
+    EXPECT_EQ(XOf(203), 10);
+    EXPECT_EQ(XOf(204), 60) << "the entry kept only its own objects";
+    Store(204, 99);
+    EXPECT_EQ(Ask(WM_UNDO_REDO, kKey, &out), UNDO_PENDING);
+    EXPECT_EQ(XOf(203), 50);
+    EXPECT_EQ(XOf(204), 60) << "the redo entry took the group's other member as well";
 }

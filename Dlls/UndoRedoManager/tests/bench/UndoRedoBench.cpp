@@ -94,8 +94,9 @@ void UndoThenRedo(int objects)
             Ask(WM_UNDO_REDO, kKey, reinterpret_cast<LPARAM>(&out));
         double redone = Now();
         Ask(WM_UNDO_DELETE_STACK, 0, kKey);
-        std::printf("%6d objects  N=%2d  undo %9.2f ms (%7.3f ms/step)  redo %9.2f ms (%7.3f ms/step)\n", objects,
-                    steps, undone - start, (undone - start) / steps, redone - undone, (redone - undone) / steps);
+        std::printf("%6d objects  N=%2d  undo %9.2f ms (%7.3f ms/step)  redo %9.2f ms (%7.3f ms/step)\n",
+                    objects, steps, undone - start, (undone - start) / steps, redone - undone,
+                    (redone - undone) / steps);
     }
 }
 
@@ -120,9 +121,10 @@ void PushRun(int objects, int length)
     }
     double end = Now();
     Ask(WM_UNDO_DELETE_STACK, 0, kKey);
-    std::printf("%6d objects  %5d pushes past the depth  %9.2f ms (%6.3f ms/push, last tenth %6.3f; within the "
-                "depth %6.3f)\n",
-                objects, length, end - start, (end - start) / length, (end - lastTenthStart) / tenth, withinDepth);
+    std::printf(
+        "%6d objects  %5d pushes past the depth  %9.2f ms (%6.3f ms/push, last tenth %6.3f; within the "
+        "depth %6.3f)\n",
+        objects, length, end - start, (end - start) / length, (end - lastTenthStart) / tenth, withinDepth);
 }
 } // namespace
 

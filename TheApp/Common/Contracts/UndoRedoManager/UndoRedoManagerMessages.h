@@ -4,18 +4,18 @@
 #pragma once
 #include <windows.h>
 
-constexpr UINT WM_UNDO_CREATE_STACK = 1025;      // lParam the key; 0 when the key has a stack
-constexpr UINT WM_UNDO_DELETE_STACK = 1026;      // lParam the key; 0 for an unknown key
-constexpr UINT WM_UNDO_UNDO = 1027;              // wParam the key, lParam CObjectGroupList*: an outcome code
-constexpr UINT WM_UNDO_REDO = 1028;              // as WM_UNDO_UNDO
-constexpr UINT WM_UNDO_PUSH = 1029;              // wParam an operation code, lParam ScreenObjectRecord*
-constexpr UINT WM_UNDO_DROP_NEWEST = 1030;       // wParam the key: the newest undo entry goes
-constexpr UINT WM_UNDO_GET_UNDO_CAPTION = 1031;  // wParam the key, lParam CString*; answers 0
-constexpr UINT WM_UNDO_GET_REDO_CAPTION = 1032;  // wParam the key, lParam CString*; answers 0
-constexpr UINT WM_UNDO_GET_UNDO_COUNT = 1033;    // wParam the key, lParam int32_t*
-constexpr UINT WM_UNDO_GET_REDO_COUNT = 1034;    // wParam the key, lParam int32_t*
-constexpr UINT WM_UNDO_CLOSE_PENDING = 1035;     // wParam the key, lParam ScreenObjectRecord* for the snapshot
-constexpr UINT WM_UNDO_REFRESH_CAPTIONS = 1036;  // wParam the key: both menu texts go to the core again
+constexpr UINT WM_UNDO_CREATE_STACK = 1025;     // lParam the key; 0 when the key has a stack
+constexpr UINT WM_UNDO_DELETE_STACK = 1026;     // lParam the key; 0 for an unknown key
+constexpr UINT WM_UNDO_UNDO = 1027;             // wParam the key, lParam CObjectGroupList*: an outcome code
+constexpr UINT WM_UNDO_REDO = 1028;             // as WM_UNDO_UNDO
+constexpr UINT WM_UNDO_PUSH = 1029;             // wParam an operation code, lParam ScreenObjectRecord*
+constexpr UINT WM_UNDO_DROP_NEWEST = 1030;      // wParam the key: the newest undo entry goes
+constexpr UINT WM_UNDO_GET_UNDO_CAPTION = 1031; // wParam the key, lParam CString*; answers 0
+constexpr UINT WM_UNDO_GET_REDO_CAPTION = 1032; // wParam the key, lParam CString*; answers 0
+constexpr UINT WM_UNDO_GET_UNDO_COUNT = 1033;   // wParam the key, lParam int32_t*
+constexpr UINT WM_UNDO_GET_REDO_COUNT = 1034;   // wParam the key, lParam int32_t*
+constexpr UINT WM_UNDO_CLOSE_PENDING = 1035;    // wParam the key, lParam ScreenObjectRecord* for the snapshot
+constexpr UINT WM_UNDO_REFRESH_CAPTIONS = 1036; // wParam the key: both menu texts go to the core again
 
 // Operation codes of WM_UNDO_PUSH: what the core did, or is about to do, to the listed objects.
 enum UndoOperationCode : UINT
@@ -44,11 +44,11 @@ enum UndoOperationCode : UINT
 // Outcomes of WM_UNDO_UNDO and WM_UNDO_REDO: what the caller does next.
 enum UndoOutcome : LRESULT
 {
-    UNDO_NOTHING = 0,           // nothing to do
-    UNDO_OBJECTS_RETURNED = 2,  // put the objects of lParam back into the document and select them
-    UNDO_OBJECTS_LEFT = 3,      // take the objects of lParam out of the document
-    UNDO_RECORDS_RESTORED = 4,  // select the objects of lParam
-    UNDO_PENDING = 5,           // send WM_UNDO_CLOSE_PENDING, take its list, check the parts, select
-    UNDO_OBJECTS_REPLACED = 6,  // swap the two halves of lParam in the document, select the second
-    UNDO_PENDING_RENAME = 7,    // as UNDO_PENDING without the parts check
+    UNDO_NOTHING = 0,          // nothing to do
+    UNDO_OBJECTS_RETURNED = 2, // put the objects of lParam back into the document and select them
+    UNDO_OBJECTS_LEFT = 3,     // take the objects of lParam out of the document
+    UNDO_RECORDS_RESTORED = 4, // select the objects of lParam
+    UNDO_PENDING = 5,          // send WM_UNDO_CLOSE_PENDING, take its list, check the parts, select
+    UNDO_OBJECTS_REPLACED = 6, // swap the two halves of lParam in the document, select the second
+    UNDO_PENDING_RENAME = 7,   // as UNDO_PENDING without the parts check
 };

@@ -1,6 +1,7 @@
 #include "Records/ScreenObjects/ObjectLayoutState.h"
 
-ObjectLayoutState::ObjectLayoutState(const ObjectLayoutState& source) : m_Words(source.m_Words), m_Items(source.m_Items)
+ObjectLayoutState::ObjectLayoutState(const ObjectLayoutState& source)
+    : m_Words(source.m_Words), m_Items(source.m_Items)
 {
 }
 
