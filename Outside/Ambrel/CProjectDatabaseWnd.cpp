@@ -12,6 +12,9 @@ CProjectDatabaseWnd::CProjectDatabaseWnd() : m_database(MainProgramFolder()) {}
 // clang-format off
 BEGIN_MESSAGE_MAP(CProjectDatabaseWnd, CComponentWnd)
     ON_MESSAGE(WM_PDB_GET_MODEL, OnGetModel)
+    ON_MESSAGE(WM_PDB_GET_FRAME_DEFINITION_FILE, OnGetFrameDefinitionFile)
+    ON_MESSAGE(WM_PDB_LOAD_GRID_SETTINGS, OnLoadGridSettings)
+    ON_MESSAGE(WM_PDB_STORE_GRID_SETTINGS, OnStoreGridSettings)
     ON_MESSAGE(WM_PDB_SET_MODEL, OnSetModel)
     ON_MESSAGE(WM_PDB_SET_DEFAULT_MODEL, OnSetDefaultModel)
     ON_MESSAGE(WM_PDB_GET_MODEL_VARIANT, OnGetModelVariant)
@@ -82,6 +85,21 @@ int32_t Value(WPARAM value)
 LRESULT CProjectDatabaseWnd::OnGetModel(WPARAM, LPARAM lParam)
 {
     return m_database.GetModel(Pointer<int32_t>(lParam));
+}
+
+LRESULT CProjectDatabaseWnd::OnGetFrameDefinitionFile(WPARAM, LPARAM lParam)
+{
+    return m_database.GetFrameDefinitionFile(Pointer<CString>(lParam));
+}
+
+LRESULT CProjectDatabaseWnd::OnLoadGridSettings(WPARAM, LPARAM lParam)
+{
+    return m_database.LoadGridSettings(Pointer<GridFrameSettings>(lParam));
+}
+
+LRESULT CProjectDatabaseWnd::OnStoreGridSettings(WPARAM, LPARAM lParam)
+{
+    return m_database.StoreGridSettings(Pointer<const GridFrameSettings>(lParam));
 }
 
 LRESULT CProjectDatabaseWnd::OnSetModel(WPARAM wParam, LPARAM)

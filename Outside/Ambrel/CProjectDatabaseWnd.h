@@ -16,6 +16,10 @@ public:
 private:
     // The current model and the model a conversion looks at
     LRESULT OnGetModel(WPARAM wParam, LPARAM lParam);
+    // The panel frame and the project's grid settings
+    LRESULT OnGetFrameDefinitionFile(WPARAM wParam, LPARAM lParam);
+    LRESULT OnLoadGridSettings(WPARAM wParam, LPARAM lParam);
+    LRESULT OnStoreGridSettings(WPARAM wParam, LPARAM lParam);
     LRESULT OnSetModel(WPARAM wParam, LPARAM lParam);
     LRESULT OnSetDefaultModel(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetModelVariant(WPARAM wParam, LPARAM lParam);

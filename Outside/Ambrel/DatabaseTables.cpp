@@ -33,6 +33,11 @@ static const ControllerModelRow kControllerModels[] = {
     {2, "Dual port"},
 };
 
+static const FrameDefinitionRow kFrameDefinitions[] = {
+    {14, "FRAMES\\BRAX14.INI"},
+    {16, "FRAMES\\CIMO16.INI"},
+};
+
 static const DocumentRow kDocuments[] = {
     {1, "Documents\\UserGuide.pdf"},
     {2, "Documents\\PartsReference.pdf"},
@@ -71,6 +76,11 @@ const ProtocolRow* FindProtocol(const char* name)
 const ControllerModelRow* FindControllerModel(uint8_t code)
 {
     return FindIn(kControllerModels, [code](const ControllerModelRow& row) { return row.code == code; });
+}
+
+const FrameDefinitionRow* FindFrameDefinition(int32_t model)
+{
+    return FindIn(kFrameDefinitions, [model](const FrameDefinitionRow& row) { return row.model == model; });
 }
 
 const DocumentRow* FindDocument(int32_t number)

@@ -61,6 +61,14 @@ struct TemplateRow
     const char* folder;
 };
 
+// The frame-definition file of a model with a panel frame (its touch-cell matrix), relative to the
+// program folder; models without a frame have none.
+struct FrameDefinitionRow
+{
+    int32_t model;
+    const char* file;
+};
+
 extern const DatabaseValues kDatabase;
 
 const ProtocolRow* FindProtocol(const char* name);
@@ -68,4 +76,5 @@ const ControllerModelRow* FindControllerModel(uint8_t code);
 const DocumentRow* FindDocument(int32_t number);
 const ToolRow* FindTool(int32_t number);
 const TemplateRow* FindTemplate(int32_t sourceNumber);
+const FrameDefinitionRow* FindFrameDefinition(int32_t model);
 int32_t VertexLimit(uint32_t screenKind);

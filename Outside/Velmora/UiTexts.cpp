@@ -158,6 +158,10 @@ static const TextRow kRows[] = {
     {TXT_UI_DM_LABEL_SCREEN_CHANGE,      "Screen change settings"},
     {TXT_UI_DM_LABEL_PRINTER_SETTINGS,   "Printer settings"},
     {TXT_UI_FIRST_LANGUAGE,              "Language 1"},
+    {TXT_UI_USER_PROTOCOL,               "User protocol"},
+    {TXT_UI_BUILT_IN_PROTOCOL_16,        "Standard frame protocol"},
+    {TXT_UI_BUILT_IN_PROTOCOL_32,        "Extended frame protocol"},
+    {TXT_UI_BUILT_IN_PROTOCOL_64,        "Binary frame protocol"},
 };
 // clang-format on
 

@@ -10,6 +10,7 @@
 #include "CStringArray.h"
 #include "InstallationFolder.h"
 #include "Module.h"
+#include "Records/Editor/GridFrameSettings.h"
 #include "ModelTable.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProjectDatabase/ProjectFileExtensionMessages.h"
@@ -474,4 +475,48 @@ TEST_F(ProjectDatabaseTest, ColourNumbersAndValuesComeFromOnePalette)
     Ask(WM_PDB_COLOUR_TO_RGB, 9, &plain);
     EXPECT_EQ(wrapped, plain);
     EXPECT_EQ(plain, static_cast<uint32_t>(RGB(255, 0, 0)));
+}
+
+TEST_F(ProjectDatabaseTest, NamesTheFrameDefinitionsOfModelsWithAPanelFrame)
+{
+    struct Case
+    {
+        int32_t model;
+        const char* file;
+    };
+    for (const Case& c : {Case{14, "FRAMES\\BRAX14.INI"}, Case{16, "FRAMES\\CIMO16.INI"}, Case{52, ""}})
+    {
+        ASSERT_EQ(SendToSlot(SLOT_PROJECT_DB, WM_PDB_SET_MODEL, c.model, 0), 1);
+        CString path = "before";
+        EXPECT_EQ(Ask(WM_PDB_GET_FRAME_DEFINITION_FILE, 0, &path), 1) << c.model;
+        if (*c.file == '\0')
+            EXPECT_TRUE(path.IsEmpty()) << c.model;
+        else
+        {
+            // Beside the main program; the installation holds the file.
+            EXPECT_STREQ(path.Right(static_cast<int>(strlen(c.file))), c.file) << c.model;
+            EXPECT_NE(GetFileAttributesA(InstalledFile(c.file).c_str()), INVALID_FILE_ATTRIBUTES) << c.file;
+        }
+    }
+}
+
+TEST_F(ProjectDatabaseTest, KeepsTheGridSettingsOfTheOpenProject)
+{
+    ASSERT_EQ(SendToSlot(SLOT_PROJECT_DB, WM_PDB_SET_MODEL, 52, 0), 1);
+    GridFrameSettings settings;
+    settings.m_PitchX = 7;
+    EXPECT_EQ(Ask(WM_PDB_LOAD_GRID_SETTINGS, 0, &settings), 0) << "nothing stored yet";
+    EXPECT_EQ(settings.m_PitchX, 7);
+    GridFrameSettings stored;
+    stored.m_PitchX = 40;
+    stored.m_GridKind = 1;
+    EXPECT_EQ(Ask(WM_PDB_STORE_GRID_SETTINGS, 0, &stored), 1);
+    EXPECT_EQ(Ask(WM_PDB_LOAD_GRID_SETTINGS, 0, &settings), 1);
+    EXPECT_EQ(settings.m_PitchX, 40);
+    EXPECT_EQ(settings.m_GridKind, 1);
+    EXPECT_EQ(Ask(WM_PDB_LOAD_GRID_SETTINGS, 0, nullptr), 0);
+    ASSERT_EQ(SendToSlot(SLOT_PROJECT_DB, WM_PDB_SET_MODEL, 14, 0), 1);
+    GridFrameSettings other;
+    EXPECT_EQ(Ask(WM_PDB_LOAD_GRID_SETTINGS, 0, &other), 0) << "another project's model";
+    EXPECT_EQ(other.m_PitchX, 20);
 }

@@ -47,3 +47,9 @@ constexpr UINT WM_SER_LOAD_MESSAGE_FILE = 1036;
 // wParam 0, lParam ScriptListRecord*: reads Script.dat into the list, or writes the list into it.
 constexpr UINT WM_SER_LOAD_SCRIPT_FILE = 1061;
 constexpr UINT WM_SER_SAVE_SCRIPT_FILE = 1062;
+
+// User protocol files. 1075: wParam 0 and lParam the CMapStringToPtr of CommInterfaceSetting* that takes
+// the files of the user-protocol folder, or (SLOT_SERIALIZER) wParam 1 and the older format's record.
+// 1076: wParam 0, lParam the CommInterfaceSetting written to its file path.
+constexpr UINT WM_SER_SAVE_TEMPLATE_FILE = 1075;
+constexpr UINT WM_SER_LOAD_TEMPLATE_FILE = 1076;

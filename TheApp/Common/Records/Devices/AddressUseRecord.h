@@ -2,10 +2,10 @@
 // its tag name, comment, address text and key text, and the places that use it.
 #pragma once
 
-#include "CPtrArray.h"
 #include "CString.h"
 #include "Records/Devices/AddressUseEntry.h"
 #include "Records/Devices/DeviceAddress.h"
+#include "Records/OwnedPtrArray.h"
 
 #pragma pack(push, 1)
 
@@ -14,8 +14,8 @@ class AddressUseRecord
 public:
     // construction
     AddressUseRecord() = default;
-    AddressUseRecord(const AddressUseRecord& source);
-    AddressUseRecord& operator=(const AddressUseRecord& source) { return AddressUseRecord::CopyFrom(source); }
+    AddressUseRecord(const AddressUseRecord& source) = default;
+    AddressUseRecord& operator=(const AddressUseRecord& source) = default;
     virtual ~AddressUseRecord();
 
     // operations: the use list ends with copies of exactly the source's uses
@@ -27,7 +27,7 @@ public:
     CString m_Comment;
     CString m_AddressText;
     CString m_KeyText; // the decimal key of a tag bound to no address
-    CPtrArray m_Uses;  // AddressUseEntry*, owned
+    OwnedPtrArray<AddressUseEntry> m_Uses;
 };
 
 #pragma pack(pop)

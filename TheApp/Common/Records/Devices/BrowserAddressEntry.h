@@ -6,10 +6,10 @@
 #include <cstdint>
 
 #include "CDWordArray.h"
-#include "CPtrArray.h"
 #include "CString.h"
 #include "CStringArray.h"
 #include "Records/Devices/DeviceAddress.h"
+#include "Records/OwnedPtrArray.h"
 #include "Records/ScreenObjects/CObjectGroupList.h"
 
 #pragma pack(push, 1)
@@ -27,11 +27,8 @@ class BrowserAddressEntry
 public:
     // construction
     BrowserAddressEntry() = default;
-    BrowserAddressEntry(const BrowserAddressEntry& source);
-    BrowserAddressEntry& operator=(const BrowserAddressEntry& source)
-    {
-        return BrowserAddressEntry::CopyFrom(source);
-    }
+    BrowserAddressEntry(const BrowserAddressEntry& source) = default;
+    BrowserAddressEntry& operator=(const BrowserAddressEntry& source) = default;
     virtual ~BrowserAddressEntry();
 
     // operations
@@ -46,7 +43,7 @@ public:
     CString m_SpareText;
     CDWordArray m_SectionStarts; // the first reference text of each usage kind, then the text count
     CStringArray m_ReferenceTexts;
-    CPtrArray m_References; // BrowserReferenceEntry*, owned
+    OwnedPtrArray<BrowserReferenceEntry> m_References;
     AddressHandle m_Handle = 0;
     DeviceAddress m_Address;
     uint32_t m_StateBits = 0;

@@ -5,10 +5,10 @@
 #include <array>
 #include <cstdint>
 
-#include "CPtrArray.h"
 #include "CString.h"
 #include "Records/Devices/DeviceListEntry.h"
 #include "Records/Monitor/IntegerMapRecord.h"
+#include "Records/OwnedPtrArray.h"
 
 #pragma pack(push, 1)
 
@@ -17,8 +17,8 @@ class TextEntryListRecord
 public:
     // construction
     TextEntryListRecord() = default;
-    TextEntryListRecord(const TextEntryListRecord& source);
-    TextEntryListRecord& operator=(const TextEntryListRecord& source) { return TextEntryListRecord::CopyFrom(source); }
+    TextEntryListRecord(const TextEntryListRecord& source) = default;
+    TextEntryListRecord& operator=(const TextEntryListRecord& source) = default;
     virtual ~TextEntryListRecord();
 
     // operations
@@ -26,7 +26,7 @@ public:
     virtual TextEntryListRecord& CopyFrom(const TextEntryListRecord& source);
 
     // attributes
-    CPtrArray m_Entries; // DeviceListEntry*
+    OwnedPtrArray<DeviceListEntry> m_Entries;
     std::array<uint32_t, 2> m_field2 = {};
     WordPairRecord m_field3;
     WordPairRecord m_field4;
