@@ -66,6 +66,7 @@
 #include "Records/ScreenObjects/KeyButtonRecord.h"
 #include "Records/ScreenObjects/LampRecord.h"
 #include "Records/Project/LargeOptionsSetting.h"
+#include "Records/Messages/LabelTable.h"
 #include "Records/Messages/TextFontTable.h"
 #include "Records/ScreenObjects/MessageDisplayRecord.h"
 #include "Records/ScreenObjects/MeterRecord.h"
@@ -1004,6 +1005,24 @@ template <class R> void Describe(Layout<R>& layout, const TextFontTable*)
     layout.Owned("TextFontTable::m_TextFonts", &TextFontTable::m_TextFonts);
 }
 
+template <class R> void Describe(Layout<R>& layout, const LabelUsageEntry*)
+{
+    layout.Owned("LabelUsageEntry::m_Name", &LabelUsageEntry::m_Name);
+}
+
+template <class R> void Describe(Layout<R>& layout, const LabelTable*)
+{
+    layout.Owned("LabelTable::m_Labels", &LabelTable::m_Labels);
+    layout.Owned("LabelTable::m_Usage", &LabelTable::m_Usage);
+    Describe(layout, static_cast<const TextFontTable*>(nullptr));
+}
+
+template <class R> void Describe(Layout<R>& layout, const ConditionListRecord*)
+{
+    layout.Owned("ConditionListRecord::m_Elements", &ConditionListRecord::m_Elements);
+    Describe(layout, static_cast<const ConditionTextRecord*>(nullptr));
+}
+
 template <class R> void Describe(Layout<R>& layout, const TextItemRecord*)
 {
     layout.Owned("TextItemRecord::m_Text", &TextItemRecord::m_Text);
@@ -1470,6 +1489,8 @@ TEST(RecordCopy, EveryMemberReachesTheCopy)
     Row<TextFigureRecord>("TextFigureRecord"),
     Row<TextFontRecord>("TextFontRecord"),
     Row<TextFontTable>("TextFontTable"),
+    Row<LabelTable>("LabelTable"),
+    Row<ConditionListRecord>("ConditionListRecord"),
     Row<TextItemRecord>("TextItemRecord"),
     Row<TextValuesEntry>("TextValuesEntry"),
     Row<ThreeTextRecord>("ThreeTextRecord"),

@@ -1,17 +1,8 @@
 #include "Records/Messages/LabelTable.h"
 
-#include "Records/Messages/LabelUsageEntry.h"
-#include "Records/RecordListCopy.h"
-#include "Records/Values/IndexedTextRecord.h"
-
 LabelTable::LabelTable(const LabelTable& source) : LabelTable()
 {
     CopyFrom(source);
-}
-
-LabelTable::~LabelTable()
-{
-    Clear();
 }
 
 LabelTable& LabelTable::CopyFrom(const LabelTable& source)
@@ -20,8 +11,8 @@ LabelTable& LabelTable::CopyFrom(const LabelTable& source)
         return *this;
     Clear();
     TextFontTable::CopyFrom(source);
-    CopyOwnedRecords<IndexedTextRecord>(m_Labels, source.m_Labels);
-    CopyOwnedRecords<LabelUsageEntry>(m_Usage, source.m_Usage);
+    m_Labels = source.m_Labels;
+    m_Usage = source.m_Usage;
     return *this;
 }
 

@@ -3,8 +3,10 @@
 // copy is independent of its source.
 #pragma once
 
-#include "CPtrArray.h"
+#include "Records/Messages/LabelUsageEntry.h"
 #include "Records/Messages/TextFontTable.h"
+#include "Records/OwnedPtrArray.h"
+#include "Records/Values/IndexedTextRecord.h"
 
 class LabelTable : public TextFontTable
 {
@@ -13,7 +15,7 @@ public:
     LabelTable() = default;
     LabelTable(const LabelTable& source);
     LabelTable& operator=(const LabelTable& source) { return LabelTable::CopyFrom(source); }
-    ~LabelTable() override;
+    ~LabelTable() override = default;
 
     // operations
     using TextFontTable::CopyFrom;
@@ -24,6 +26,6 @@ public:
     void RemoveAllUsage();
 
     // attributes
-    CPtrArray m_Labels; // IndexedTextRecord*, owned
-    CPtrArray m_Usage;  // LabelUsageEntry*, owned
+    OwnedPtrArray<IndexedTextRecord> m_Labels;
+    OwnedPtrArray<LabelUsageEntry> m_Usage;
 };

@@ -1,8 +1,5 @@
 #include "Records/ScreenObjects/ConditionTextRecord.h"
 
-#include "Records/Messages/LabelTable.h"
-#include "Records/RecordListCopy.h"
-
 ConditionTextRecord::~ConditionTextRecord() = default;
 
 ConditionTextRecord& ConditionTextRecord::CopyFrom(const ConditionTextRecord& source)
@@ -15,17 +12,12 @@ ConditionListRecord::ConditionListRecord(const ConditionListRecord& source) : Co
     CopyFrom(source);
 }
 
-ConditionListRecord::~ConditionListRecord()
-{
-    DeleteOwnedRecords<LabelTable>(m_Elements);
-}
-
 ConditionListRecord& ConditionListRecord::CopyFrom(const ConditionListRecord& source)
 {
     if (&source == this)
         return *this;
     ConditionTextRecord::CopyFrom(source);
-    CopyOwnedRecords<LabelTable>(m_Elements, source.m_Elements);
+    m_Elements = source.m_Elements;
     m_field3 = source.m_field3;
     return *this;
 }

@@ -1,5 +1,5 @@
-// A condition with its text, as the text view shows it, and the list form that owns further
-// condition records. The message manager's tables are the list form too: the first word is a
+// A condition with its text, as the text view shows it, and the list form that owns a table of
+// messages. The message manager's tables are the list form: the first word is a
 // message number, the second the table's language, the third its mode (28 when built), and the
 // elements are the tables' LabelTable records.
 #pragma once
@@ -7,8 +7,9 @@
 #include <array>
 #include <cstdint>
 
-#include "CPtrArray.h"
 #include "CString.h"
+#include "Records/Messages/LabelTable.h"
+#include "Records/OwnedPtrArray.h"
 
 #pragma pack(push, 1)
 
@@ -44,14 +45,14 @@ public:
     {
         return ConditionListRecord::CopyFrom(source);
     }
-    ~ConditionListRecord() override;
+    ~ConditionListRecord() override = default;
 
     // operations
     // Copies the condition part, then replaces the elements by copies of exactly the source's.
     virtual ConditionListRecord& CopyFrom(const ConditionListRecord& source);
 
     // attributes
-    CPtrArray m_Elements;  // LabelTable*, owned
+    OwnedPtrArray<LabelTable> m_Elements;
     uint32_t m_field3 = 0; // the caller's record in the message manager's tables
 };
 
