@@ -118,6 +118,7 @@ private:
     // Display notation
     LRESULT OnToDisplayNotation(WPARAM wParam, LPARAM lParam);
     LRESULT OnFromDisplayNotation(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetDisplayRules(WPARAM wParam, LPARAM lParam);
     // Where-used table and address tags
     LRESULT OnAddAddressUse(WPARAM wParam, LPARAM lParam);
     LRESULT OnRemoveAddressUse(WPARAM wParam, LPARAM lParam);
@@ -132,6 +133,9 @@ private:
     LRESULT OnListAddressTexts(WPARAM wParam, LPARAM lParam);
     LRESULT OnFillEntryTagTexts(WPARAM wParam, LPARAM lParam);
     LRESULT OnListFollowingAddresses(WPARAM wParam, LPARAM lParam);
+    // Online monitors
+    LRESULT OnListUsedAddresses(WPARAM wParam, LPARAM lParam);
+    LRESULT OnCollectStations(WPARAM wParam, LPARAM lParam);
     // Device browser content
     LRESULT OnShowAddressHelp(WPARAM wParam, LPARAM lParam);
     LRESULT OnFillBrowserRequest(WPARAM wParam, LPARAM lParam);
@@ -210,6 +214,7 @@ private:
     }
     CDevice* SubHostDevice(LPARAM record) const;
     CString UseName(uint32_t usageKind, const CObjectGroupItem& use) const;
+    bool QueryObjectName(uint32_t reference, CString& name) const;
     void CollectUses(AddressHandle handle, AddressUseRecord& record);
     int CompleteListEntries(LRESULT serializerAnswer, CPtrArray& entries);
     LRESULT ExportList(const CDWordArray* handles, LPARAM path, UINT request, bool stationDevicesOnly);

@@ -1,6 +1,7 @@
 #include "DeviceDefinitionFile.h"
 
 #include "CIniFile.h"
+#include "DisplayRuleReader.h"
 #include "ProgramFolder.h"
 
 namespace
@@ -67,7 +68,7 @@ DeviceDefinitionResult DeviceDefinitionFile::Read(LPCSTR path, int32_t controlle
         key.Format("%d", type);
         const CString name = file.GetString(key, "", "DEVICE TYPE");
         const CString value = file.GetString(name, "", "DEVICE DISPLAY");
-        rules[std::string(name)] = DisplayRule::FromValue(name, value);
+        rules[std::string(name)] = ReadDisplayRule(name, value);
     }
     return result;
 }

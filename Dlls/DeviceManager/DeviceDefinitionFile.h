@@ -8,9 +8,7 @@
 
 #include "CString.h"
 #include "DeviceTable.h"
-#include "DisplayRule.h"
-
-using DisplayRuleTable = std::map<std::string, DisplayRule>;
+#include "Records/Devices/DisplayRule.h"
 
 struct DeviceDefinitionResult
 {

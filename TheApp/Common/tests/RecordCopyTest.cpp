@@ -61,6 +61,7 @@
 #include "Records/Devices/DeviceAddress.h"
 #include "Records/Devices/DeviceListEntry.h"
 #include "Records/Monitor/MonitorAddressRecord.h"
+#include "Records/Monitor/MonitorAddressEntry.h"
 #include "Records/Monitor/MonitorItemRecord.h"
 #include "Records/Monitor/MonitorTextListRecord.h"
 #include "Records/ScreenObjects/MultiLampRecord.h"
@@ -628,9 +629,10 @@ template <class R> void Describe(Layout<R>& layout, const MeterRecord*)
     Describe(layout, static_cast<const DataPartsRecord*>(nullptr));
 }
 
-template <class R> void Describe(Layout<R>& layout, const MonitorEntryRecord*)
+template <class R> void Describe(Layout<R>& layout, const MonitorAddressEntry*)
 {
-    layout.Owned("MonitorEntryRecord::m_Texts", &MonitorEntryRecord::m_Texts);
+    layout.Owned("MonitorAddressEntry::m_AddressText", &MonitorAddressEntry::m_AddressText);
+    layout.Owned("MonitorAddressEntry::m_Comment", &MonitorAddressEntry::m_Comment);
 }
 
 template <class R> void Describe(Layout<R>& layout, const MonitorItemRecord*)
@@ -1040,7 +1042,7 @@ TEST(RecordCopy, EveryMemberReachesTheCopy)
     Row<ManyTextSetting>("ManyTextSetting"),
     Row<MeterRecord>("MeterRecord"),
     Row<MonitorAddressRecord>("MonitorAddressRecord"),
-    Row<MonitorEntryRecord>("MonitorEntryRecord"),
+    Row<MonitorAddressEntry>("MonitorAddressEntry"),
     Row<MonitorItemRecord>("MonitorItemRecord"),
     Row<MonitorTextListRecord>("MonitorTextListRecord"),
     Row<MultiLampStateRecord>("MultiLampStateRecord"),

@@ -1,6 +1,6 @@
 #include "Records/Monitor/MonitorEntryList.h"
 
-#include "Records/Monitor/MonitorItemRecord.h"
+#include "Records/Monitor/MonitorAddressEntry.h"
 #include "Records/RecordListCopy.h"
 
 MonitorEntryList::MonitorEntryList(const MonitorEntryList& source)
@@ -10,14 +10,14 @@ MonitorEntryList::MonitorEntryList(const MonitorEntryList& source)
 
 MonitorEntryList::~MonitorEntryList()
 {
-    DeleteOwnedRecords<MonitorEntryRecord>(m_Entries);
+    DeleteOwnedRecords<MonitorAddressEntry>(m_Entries);
 }
 
 MonitorEntryList& MonitorEntryList::CopyFrom(const MonitorEntryList& source)
 {
     if (&source == this)
         return *this;
-    CopyOwnedRecords<MonitorEntryRecord>(m_Entries, source.m_Entries);
+    CopyOwnedRecords<MonitorAddressEntry>(m_Entries, source.m_Entries);
     m_field2 = source.m_field2;
     return *this;
 }

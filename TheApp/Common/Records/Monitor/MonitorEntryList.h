@@ -21,7 +21,7 @@ public:
     virtual MonitorEntryList& CopyFrom(const MonitorEntryList& source);
 
     // attributes
-    CPtrArray m_Entries; // MonitorEntryRecord*
+    CPtrArray m_Entries; // MonitorAddressEntry*
     uint32_t m_field2 = 0;
 };
 

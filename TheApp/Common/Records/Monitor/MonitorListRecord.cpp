@@ -1,5 +1,6 @@
 #include "Records/Monitor/MonitorListRecord.h"
 
+#include "Records/Monitor/MonitorAddressEntry.h"
 #include "Records/Monitor/MonitorItemRecord.h"
 #include "Records/RecordListCopy.h"
 
@@ -20,11 +21,11 @@ RecordArrayHolder::RecordArrayHolder(const RecordArrayHolder& source)
 
 RecordArrayHolder::~RecordArrayHolder()
 {
-    DeleteOwnedRecords<MonitorEntryRecord>(m_Records);
+    DeleteOwnedRecords<MonitorAddressEntry>(m_Records);
 }
 
 RecordArrayHolder& RecordArrayHolder::CopyFrom(const RecordArrayHolder& source)
 {
-    CopyOwnedRecords<MonitorEntryRecord>(m_Records, source.m_Records);
+    CopyOwnedRecords<MonitorAddressEntry>(m_Records, source.m_Records);
     return *this;
 }

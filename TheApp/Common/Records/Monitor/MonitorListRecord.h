@@ -37,7 +37,7 @@ public:
     virtual RecordArrayHolder& CopyFrom(const RecordArrayHolder& source);
 
     // attributes
-    CPtrArray m_Records; // MonitorEntryRecord*
+    CPtrArray m_Records; // MonitorAddressEntry*
 };
 
 #pragma pack(pop)
