@@ -188,7 +188,7 @@ void CDeviceManagerWnd::FreeTables()
     m_registry.RemoveAll();
     m_AddressReferences.RemoveAll();
     m_TagComments.RemoveAll();
-    m_ForeignAddresses.RemoveAll();
+    m_DeviceData.RemoveAll();
     m_TagNames.RemoveAll();
     m_PendingComments.RemoveAll();
     m_DisplayRules.clear();
@@ -323,8 +323,7 @@ LRESULT CDeviceManagerWnd::OnGetStationCount(WPARAM, LPARAM lParam)
 
 LRESULT CDeviceManagerWnd::OnIsForeignAddress(WPARAM wParam, LPARAM)
 {
-    int32_t foreign = 0;
-    return m_ForeignAddresses.Lookup(static_cast<AddressHandle>(wParam), foreign) ? 1 : 0;
+    return m_DeviceData.IsForeign(static_cast<AddressHandle>(wParam)) ? 1 : 0;
 }
 
 LRESULT CDeviceManagerWnd::OnIgnored(WPARAM, LPARAM)

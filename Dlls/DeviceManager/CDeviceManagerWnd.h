@@ -15,6 +15,7 @@
 #include "AddressSettings.h"
 #include "CComponentWnd.h"
 #include "CMapStringToString.h"
+#include "DeviceDataTables.h"
 #include "DeviceDefinitionFile.h"
 #include "DeviceManagerSeriesTable.h"
 #include "DeviceTable.h"
@@ -213,9 +214,11 @@ private:
         InsertDeviceEntry(list, device, m_Devices);
     }
     CDevice* SubHostDevice(LPARAM record) const;
+    // The name the screen-object library gives the use's object, else the one kept for it.
     CString UseName(uint32_t usageKind, const CObjectGroupItem& use) const;
+    CString KeptUseName(uint32_t usageKind, const CObjectGroupItem& use) const;
     bool QueryObjectName(uint32_t reference, CString& name) const;
-    void CollectUses(AddressHandle handle, AddressUseRecord& record);
+    void CollectUses(AddressHandle handle, AddressUseRecord& record, bool askLibrary = true);
     int CompleteListEntries(LRESULT serializerAnswer, CPtrArray& entries);
     LRESULT ExportList(const CDWordArray* handles, LPARAM path, UINT request, bool stationDevicesOnly);
     CString SubHostText(const DeviceAddress& address, const CDevice& device);
@@ -251,7 +254,7 @@ private:
     CMap<AddressHandle, AddressHandle, CString, const CString&> m_TagComments;
     CMap<AddressHandle, AddressHandle, AddressHandle, AddressHandle> m_AddressAliases;
     CMap<AddressHandle, AddressHandle, CString, const CString&> m_RocAddressTexts;
-    CMap<AddressHandle, AddressHandle, int32_t, int32_t> m_ForeignAddresses;
+    DeviceDataTables m_DeviceData; // host and internal tags bound to no address, foreign addresses
     DeviceTable m_SubHostDevices;
     AddressRegistry m_SubHostRegistry;
     CMap<AddressHandle, AddressHandle, CString, const CString&> m_SubHostLabels;

@@ -28,13 +28,15 @@ uint16_t ObjectNumberOf(const CObjectGroupItem& use)
 }
 } // namespace
 
-// The name the screen-object library answers for the use's object; else the name kept for its object
-// number, empty when there is none.
 CString CDeviceManagerWnd::UseName(uint32_t usageKind, const CObjectGroupItem& use) const
 {
     CString name;
-    if (QueryObjectName(use.m_Reference, name))
-        return name;
+    return QueryObjectName(use.m_Reference, name) ? name : KeptUseName(usageKind, use);
+}
+
+// Empty when no name is kept for the use's object number.
+CString CDeviceManagerWnd::KeptUseName(uint32_t usageKind, const CObjectGroupItem& use) const
+{
     auto names = m_ItemNames.find(usageKind);
     if (names == m_ItemNames.end())
         return CString();
@@ -51,7 +53,7 @@ bool CDeviceManagerWnd::QueryObjectName(uint32_t reference, CString& name) const
     return true;
 }
 
-void CDeviceManagerWnd::CollectUses(AddressHandle handle, AddressUseRecord& record)
+void CDeviceManagerWnd::CollectUses(AddressHandle handle, AddressUseRecord& record, bool askLibrary)
 {
     const UsageMap* usages = m_AddressReferences.Find(handle);
     for (POSITION at = usages ? usages->GetStartPosition() : nullptr; at;)
@@ -82,7 +84,7 @@ void CDeviceManagerWnd::CollectUses(AddressHandle handle, AddressUseRecord& reco
             if (kind >= AddressReferences::kFirstScreenKey)
             {
                 entry->m_ObjectNumber = ObjectNumberOf(use);
-                entry->m_Name = UseName(kind, use);
+                entry->m_Name = askLibrary ? UseName(kind, use) : KeptUseName(kind, use);
             }
             else
                 number = static_cast<int32_t>(use.m_Reference);
@@ -121,6 +123,11 @@ LRESULT CDeviceManagerWnd::OnCollectDeviceData(WPARAM wParam, LPARAM lParam)
         CollectUses(handle, *record);
         file->m_Addresses.Add(record);
     }
+    const auto deviceKind = static_cast<int32_t>(wParam);
+    m_DeviceData.AppendKeyedTags(deviceKind, file->m_Addresses);
+    // The uses of foreign addresses are named from the kept names only.
+    m_DeviceData.AppendForeign(deviceKind, file->m_Addresses, [this](AddressHandle handle, AddressUseRecord& record)
+                               { CollectUses(handle, record, false); });
     return 1;
 }
 
