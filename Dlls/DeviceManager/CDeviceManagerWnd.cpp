@@ -364,15 +364,24 @@ LRESULT CDeviceManagerWnd::OnSetTagProtocolKindB(WPARAM wParam, LPARAM)
 CDeviceManagerWnd::ProjectFacts CDeviceManagerWnd::FetchProjectFacts() const
 {
     ProjectFacts facts;
-    ProjectSettings settings;
-    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_SETTINGS, 0, reinterpret_cast<LPARAM>(&settings));
-    facts.m_ProtocolName = settings.m_ProtocolName;
-    facts.m_field39 = settings.m_field39;
-    facts.m_StationMode = static_cast<int32_t>(settings.m_field41);
+    if (!m_projectSettings)
+        m_projectSettings = std::make_unique<ProjectSettings>();
+    // Without an answer the facts keep their defaults, those of a fresh record.
+    if (SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_SETTINGS, 0,
+                   reinterpret_cast<LPARAM>(m_projectSettings.get())) != 0)
+    {
+        facts.m_ProtocolName = m_projectSettings->m_ProtocolName;
+        facts.m_field39 = m_projectSettings->m_field39;
+        facts.m_StationMode = static_cast<int32_t>(m_projectSettings->m_field41);
+    }
+    return facts;
+}
+
+int32_t CDeviceManagerWnd::ConversionOperation() const
+{
     int32_t oldModel = -1;
     int32_t operation = 0;
     SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_MODEL_VALUES_2, reinterpret_cast<WPARAM>(&oldModel),
                reinterpret_cast<LPARAM>(&operation));
-    facts.m_ModelValue = operation;
-    return facts;
+    return operation;
 }

@@ -22,6 +22,7 @@
 #include "TagReadings.h"
 
 class AddressUseRecord;
+class ProjectSettings;
 class BrowserAddressEntry;
 class DeviceBrowserRequest;
 
@@ -184,9 +185,12 @@ private:
         CString m_ProtocolName;
         uint8_t m_field39 = 0;
         int32_t m_StationMode = 0;
-        int32_t m_ModelValue = 0;
     };
+    // Asks the project manager on every call; the settings record it copies into is made once, since a
+    // fresh one costs more than the rest of a registration.
     ProjectFacts FetchProjectFacts() const;
+    // The operation code of a model conversion in progress (47 in a model change), 0 otherwise.
+    int32_t ConversionOperation() const;
     int RegisterOrFind(DeviceAddress& address, AddressHandle& handle);
     int CheckAddressDevice(const DeviceAddress* address);
     int AddressFilter(int32_t usage, const DeviceAddress& address) const;
@@ -260,6 +264,7 @@ private:
     CMap<AddressHandle, AddressHandle, CString, const CString&> m_SubHostLabels;
     // The names of screen objects' uses by usage kind and object number.
     std::map<uint32_t, std::map<uint16_t, CString>> m_ItemNames;
+    mutable std::unique_ptr<ProjectSettings> m_projectSettings;
     bool m_comInitialised = false;
     std::unique_ptr<TagReadings> m_tags;
     AddressParser m_parser;

@@ -61,11 +61,15 @@ int CDeviceManagerWnd::CheckAddressDevice(const DeviceAddress* address)
     int32_t tagKindInConversion = -1;
     SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_MODEL_VALUES, 0,
                reinterpret_cast<LPARAM>(&tagKindInConversion));
-    const ProjectFacts facts = FetchProjectFacts();
-    const bool modelChange = facts.m_ModelValue >= 47 && facts.m_ModelValue <= 49;
-    if (modelChange && tagKindInConversion != -1 && address->m_AddressKind != device->m_Kind &&
+    FetchProjectFacts();
+    // Outside a conversion (-1) the conversion's operation is not asked for.
+    if (tagKindInConversion != -1 && address->m_AddressKind != device->m_Kind &&
         device->m_Kind != DEVICE_KIND_PANEL)
-        return 0;
+    {
+        const int32_t operation = ConversionOperation();
+        if (operation >= 47 && operation <= 49)
+            return 0;
+    }
     return device->CheckRange(*address);
 }
 
