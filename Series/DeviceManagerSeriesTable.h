@@ -1,8 +1,11 @@
 // What differs between the series builds of the device manager: the protocol names that switch the
-// tag readings on, whether a series has the controller-tag and ROC branches at all, and the device
-// numbers its registration maps for the maker's own controllers. The code asks the table.
+// tag readings on, whether a series has the controller-tag and ROC branches at all, the device
+// numbers its registration maps for the maker's own controllers, and the address-number formats its
+// definition files may name. The code asks the table.
 #pragma once
 #include <cstdint>
+
+#include "AddressFormatCodes.h"
 
 struct DeviceNumberMapping
 {
@@ -27,4 +30,5 @@ struct DeviceManagerSeriesTable
     // The model codes under which a model change reads the link areas of the transfer format.
     const int32_t* plainModelCodes;
     int32_t plainModelCodeCount;
+    const AddressFormatCodes* formatCodes;
 };

@@ -25,10 +25,10 @@ CAddressFormat::CAddressFormat(const AddressFormatCode& code, uint32_t digitCoun
         m_digits.SetMask(position, code.masks[position]);
     for (const FormatGroup& offered : code.groups)
     {
-        if (offered.group.start < 0)
+        if (offered.start < 0)
             break;
         if (digitCount >= offered.minimumDigits)
-            m_digits.AddGroup(offered.group);
+            m_digits.AddGroup({offered.start, offered.length, offered.minimum, offered.maximum});
     }
     m_digits.DisableFrom(digitCount);
 }

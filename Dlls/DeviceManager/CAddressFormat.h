@@ -7,11 +7,13 @@
 #include <cstdint>
 #include <memory>
 
-#include "AddressFormatTable.h"
+#include "AddressFormatCodes.h"
 #include "DigitTable.h"
 #include "Records/Devices/DeviceAddress.h"
 
 class CDevice;
+
+static_assert(AddressFormatCode::kPositions == DigitTable::kPositions, "a mask for every nibble position");
 
 class CAddressFormat
 {

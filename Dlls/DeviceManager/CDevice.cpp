@@ -74,7 +74,8 @@ uint32_t CDevice::ParseStep(const CString& text)
     return ParseDecimal(text);
 }
 
-std::unique_ptr<CDevice> CDevice::FromLine(const CString& line, int32_t kind, int32_t definitionIndex)
+std::unique_ptr<CDevice> CDevice::FromLine(const CString& line, int32_t kind, int32_t definitionIndex,
+                                           const AddressFormatCodes& formats)
 {
     CStringArray fields;
     SplitFields(line, ',', fields);
@@ -89,7 +90,7 @@ std::unique_ptr<CDevice> CDevice::FromLine(const CString& line, int32_t kind, in
     device->m_Access2 = ParseAccess(fields[5]);
     device->m_Access3 = ParseAccess(fields[6]);
     device->m_DigitCount = ParseDecimal(fields[7]);
-    device->SetAddressFormat(fields[16]);
+    device->SetAddressFormat(fields[16], formats);
     device->m_Step = ParseStep(fields[17]);
     for (int range = 0; range < kRangeCount; ++range)
     {
@@ -104,9 +105,9 @@ std::unique_ptr<CDevice> CDevice::FromLine(const CString& line, int32_t kind, in
     return device;
 }
 
-void CDevice::SetAddressFormat(const CString& code)
+void CDevice::SetAddressFormat(const CString& code, const AddressFormatCodes& formats)
 {
-    const AddressFormatCode* entry = FindAddressFormatCode(code);
+    const AddressFormatCode* entry = formats.Find(code);
     if (entry == nullptr)
         return;
     m_FormatNumber = entry->number;

@@ -36,8 +36,10 @@ public:
     CDevice() = default;
     CDevice(const CDevice& source);
     CDevice& operator=(const CDevice&) = delete;
-    // The device of a definition line; null when the line has fewer than 18 fields.
-    static std::unique_ptr<CDevice> FromLine(const CString& line, int32_t kind, int32_t definitionIndex);
+    // The device of a definition line, its format code looked up in the series' formats; null when the
+    // line has fewer than 18 fields.
+    static std::unique_ptr<CDevice> FromLine(const CString& line, int32_t kind, int32_t definitionIndex,
+                                             const AddressFormatCodes& formats);
 
     // Attributes
     uint32_t FirstAddress() const { return m_Ranges[0].m_Start; }
@@ -52,7 +54,7 @@ public:
 
     // Operations
     // Chooses the format of the code (ignoring case); an unknown code leaves the device without one.
-    void SetAddressFormat(const CString& code);
+    void SetAddressFormat(const CString& code, const AddressFormatCodes& formats);
     // A range end above the next range's end makes the next range repeat it.
     void NormaliseRanges();
     // The format's answers; a device without a format fails them (0) and keeps the address.

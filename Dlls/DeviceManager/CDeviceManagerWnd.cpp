@@ -72,6 +72,9 @@ ON_MESSAGE(WM_DM_GET_HOST_NUMBER, OnGetHostNumber)
 ON_MESSAGE(WM_DM_SET_HOST_NUMBER, OnSetHostNumber)
 ON_MESSAGE(WM_DM_LIST_DEVICES, OnListDevices)
 ON_MESSAGE(WM_DM_LIST_FOLLOWING_ADDRESSES, OnListFollowingAddresses)
+ON_MESSAGE(WM_DM_LIST_USED_ADDRESSES, OnListUsedAddresses)
+ON_MESSAGE(WM_DM_COLLECT_STATIONS, OnCollectStations)
+ON_MESSAGE(WM_DM_GET_DISPLAY_RULES, OnGetDisplayRules)
 ON_MESSAGE(WM_DM_LIST_ADDRESS_TEXTS, OnListAddressTexts)
 ON_MESSAGE(WM_DM_RELEASE_ADDRESS, OnReleaseAddress)
 ON_MESSAGE(WM_DM_PARSE_AND_REGISTER, OnParseAndRegister)
@@ -185,7 +188,7 @@ void CDeviceManagerWnd::FreeTables()
     m_registry.RemoveAll();
     m_AddressReferences.RemoveAll();
     m_TagComments.RemoveAll();
-    m_ForeignAddresses.RemoveAll();
+    m_DeviceData.RemoveAll();
     m_TagNames.RemoveAll();
     m_PendingComments.RemoveAll();
     m_DisplayRules.clear();
@@ -320,8 +323,7 @@ LRESULT CDeviceManagerWnd::OnGetStationCount(WPARAM, LPARAM lParam)
 
 LRESULT CDeviceManagerWnd::OnIsForeignAddress(WPARAM wParam, LPARAM)
 {
-    int32_t foreign = 0;
-    return m_ForeignAddresses.Lookup(static_cast<AddressHandle>(wParam), foreign) ? 1 : 0;
+    return m_DeviceData.IsForeign(static_cast<AddressHandle>(wParam)) ? 1 : 0;
 }
 
 LRESULT CDeviceManagerWnd::OnIgnored(WPARAM, LPARAM)
@@ -362,15 +364,24 @@ LRESULT CDeviceManagerWnd::OnSetTagProtocolKindB(WPARAM wParam, LPARAM)
 CDeviceManagerWnd::ProjectFacts CDeviceManagerWnd::FetchProjectFacts() const
 {
     ProjectFacts facts;
-    ProjectSettings settings;
-    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_SETTINGS, 0, reinterpret_cast<LPARAM>(&settings));
-    facts.m_ProtocolName = settings.m_ProtocolName;
-    facts.m_field39 = settings.m_field39;
-    facts.m_StationMode = static_cast<int32_t>(settings.m_field41);
+    if (!m_projectSettings)
+        m_projectSettings = std::make_unique<ProjectSettings>();
+    // Without an answer the facts keep their defaults, those of a fresh record.
+    if (SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_SETTINGS, 0,
+                   reinterpret_cast<LPARAM>(m_projectSettings.get())) != 0)
+    {
+        facts.m_ProtocolName = m_projectSettings->m_ProtocolName;
+        facts.m_field39 = m_projectSettings->m_field39;
+        facts.m_StationMode = static_cast<int32_t>(m_projectSettings->m_field41);
+    }
+    return facts;
+}
+
+int32_t CDeviceManagerWnd::ConversionOperation() const
+{
     int32_t oldModel = -1;
     int32_t operation = 0;
     SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_MODEL_VALUES_2, reinterpret_cast<WPARAM>(&oldModel),
                reinterpret_cast<LPARAM>(&operation));
-    facts.m_ModelValue = operation;
-    return facts;
+    return operation;
 }

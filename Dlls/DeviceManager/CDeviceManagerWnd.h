@@ -15,12 +15,14 @@
 #include "AddressSettings.h"
 #include "CComponentWnd.h"
 #include "CMapStringToString.h"
+#include "DeviceDataTables.h"
 #include "DeviceDefinitionFile.h"
 #include "DeviceManagerSeriesTable.h"
 #include "DeviceTable.h"
 #include "TagReadings.h"
 
 class AddressUseRecord;
+class ProjectSettings;
 class BrowserAddressEntry;
 class DeviceBrowserRequest;
 
@@ -118,6 +120,7 @@ private:
     // Display notation
     LRESULT OnToDisplayNotation(WPARAM wParam, LPARAM lParam);
     LRESULT OnFromDisplayNotation(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetDisplayRules(WPARAM wParam, LPARAM lParam);
     // Where-used table and address tags
     LRESULT OnAddAddressUse(WPARAM wParam, LPARAM lParam);
     LRESULT OnRemoveAddressUse(WPARAM wParam, LPARAM lParam);
@@ -132,6 +135,9 @@ private:
     LRESULT OnListAddressTexts(WPARAM wParam, LPARAM lParam);
     LRESULT OnFillEntryTagTexts(WPARAM wParam, LPARAM lParam);
     LRESULT OnListFollowingAddresses(WPARAM wParam, LPARAM lParam);
+    // Online monitors
+    LRESULT OnListUsedAddresses(WPARAM wParam, LPARAM lParam);
+    LRESULT OnCollectStations(WPARAM wParam, LPARAM lParam);
     // Device browser content
     LRESULT OnShowAddressHelp(WPARAM wParam, LPARAM lParam);
     LRESULT OnFillBrowserRequest(WPARAM wParam, LPARAM lParam);
@@ -179,9 +185,12 @@ private:
         CString m_ProtocolName;
         uint8_t m_field39 = 0;
         int32_t m_StationMode = 0;
-        int32_t m_ModelValue = 0;
     };
+    // Asks the project manager on every call; the settings record it copies into is made once, since a
+    // fresh one costs more than the rest of a registration.
     ProjectFacts FetchProjectFacts() const;
+    // The operation code of a model conversion in progress (47 in a model change), 0 otherwise.
+    int32_t ConversionOperation() const;
     int RegisterOrFind(DeviceAddress& address, AddressHandle& handle);
     int CheckAddressDevice(const DeviceAddress* address);
     int AddressFilter(int32_t usage, const DeviceAddress& address) const;
@@ -209,8 +218,11 @@ private:
         InsertDeviceEntry(list, device, m_Devices);
     }
     CDevice* SubHostDevice(LPARAM record) const;
+    // The name the screen-object library gives the use's object, else the one kept for it.
     CString UseName(uint32_t usageKind, const CObjectGroupItem& use) const;
-    void CollectUses(AddressHandle handle, AddressUseRecord& record);
+    CString KeptUseName(uint32_t usageKind, const CObjectGroupItem& use) const;
+    bool QueryObjectName(uint32_t reference, CString& name) const;
+    void CollectUses(AddressHandle handle, AddressUseRecord& record, bool askLibrary = true);
     int CompleteListEntries(LRESULT serializerAnswer, CPtrArray& entries);
     LRESULT ExportList(const CDWordArray* handles, LPARAM path, UINT request, bool stationDevicesOnly);
     CString SubHostText(const DeviceAddress& address, const CDevice& device);
@@ -246,12 +258,13 @@ private:
     CMap<AddressHandle, AddressHandle, CString, const CString&> m_TagComments;
     CMap<AddressHandle, AddressHandle, AddressHandle, AddressHandle> m_AddressAliases;
     CMap<AddressHandle, AddressHandle, CString, const CString&> m_RocAddressTexts;
-    CMap<AddressHandle, AddressHandle, int32_t, int32_t> m_ForeignAddresses;
+    DeviceDataTables m_DeviceData; // host and internal tags bound to no address, foreign addresses
     DeviceTable m_SubHostDevices;
     AddressRegistry m_SubHostRegistry;
     CMap<AddressHandle, AddressHandle, CString, const CString&> m_SubHostLabels;
     // The names of screen objects' uses by usage kind and object number.
     std::map<uint32_t, std::map<uint16_t, CString>> m_ItemNames;
+    mutable std::unique_ptr<ProjectSettings> m_projectSettings;
     bool m_comInitialised = false;
     std::unique_ptr<TagReadings> m_tags;
     AddressParser m_parser;

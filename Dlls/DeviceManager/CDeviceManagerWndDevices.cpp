@@ -88,7 +88,8 @@ LRESULT CDeviceManagerWnd::OnOpen(WPARAM wParam, LPARAM lParam)
         m_TagFileKind = 3;
     const int32_t controllerKind = (m_TagFileKind == 2 || m_TagFileKind == 3) ? m_TagFileKind : 0;
     const DeviceDefinitionResult read =
-        DeviceDefinitionFile::Read(*definitionFile, controllerKind, m_Devices, m_DisplayRules);
+        DeviceDefinitionFile::Read(*definitionFile, controllerKind, *m_series.formatCodes, m_Devices,
+                                   m_DisplayRules);
     m_settings.m_PermitNoSpace = read.m_PermitNoSpace;
     const int answer = read.m_DeviceCount > 0 ? 1 : 0;
     if (answer == 1)

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
+#include "Contracts/DeviceManager/DisplayRulesReceiver.h"
 
 namespace
 {
@@ -330,4 +331,14 @@ LRESULT CDeviceManagerWnd::OnFromDisplayNotation(WPARAM, LPARAM lParam)
 {
     auto* text = Out<CString>(lParam);
     return text && FromDisplayNotation(*text) ? 1 : 0;
+}
+
+// A null object gets 0: there is nothing to hand the table to.
+LRESULT CDeviceManagerWnd::OnGetDisplayRules(WPARAM, LPARAM lParam)
+{
+    auto* receiver = reinterpret_cast<DisplayRulesReceiver*>(lParam);
+    if (receiver == nullptr)
+        return 0;
+    receiver->TakeDisplayRules(m_DisplayRules);
+    return 1;
 }

@@ -8,7 +8,7 @@
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/DeviceManager/FollowingAddressesRequest.h"
 #include "Records/Devices/BrowserAddressEntry.h"
-#include "Records/Monitor/MonitorItemRecord.h"
+#include "Records/Monitor/MonitorAddressEntry.h"
 
 namespace
 {
@@ -150,13 +150,13 @@ LRESULT CDeviceManagerWnd::OnListFollowingAddresses(WPARAM wParam, LPARAM lParam
                      : SendMessage(WM_DM_NEXT_BIT, 0, reinterpret_cast<LPARAM>(&stepped));
         if (answer != 1)
             continue;
-        auto* entry = new MonitorEntryRecord;
-        entry->m_field1 = stepped.m_DeviceNumber;
-        entry->m_field2 = stepped.m_AddressNumber;
-        entry->m_field3 = static_cast<uint16_t>(stepped.m_BitNumber);
-        entry->m_field4 = stepped.m_StationNumber;
-        entry->m_field8 = request->m_Value;
-        FormatAddress(stepped, entry->m_Texts[0], true);
+        auto* entry = new MonitorAddressEntry;
+        entry->m_DeviceNumber = stepped.m_DeviceNumber;
+        entry->m_AddressNumber = stepped.m_AddressNumber;
+        entry->m_BitNumber = static_cast<uint16_t>(stepped.m_BitNumber);
+        entry->m_StationNumber = stepped.m_StationNumber;
+        entry->m_Value = request->m_Value;
+        FormatAddress(stepped, entry->m_AddressText, true);
         request->m_Entries.Add(entry);
     }
     return answer;

@@ -4,7 +4,6 @@
 
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
-#include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/Core/CoreMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
@@ -15,6 +14,7 @@
 #include "Records/Devices/AddressUseRecord.h"
 #include "Records/Devices/BrowserAddressEntry.h"
 #include "Records/Devices/DeviceFileRecord.h"
+#include "Records/ScreenObjects/ObjectTextRecord.h"
 #include "Records/ScreenObjects/ScreenObjectRecord.h"
 #include "SlotTable.h"
 
@@ -28,17 +28,32 @@ uint16_t ObjectNumberOf(const CObjectGroupItem& use)
 }
 } // namespace
 
-// The name kept for the object number, else the name the use carries.
 CString CDeviceManagerWnd::UseName(uint32_t usageKind, const CObjectGroupItem& use) const
+{
+    CString name;
+    return QueryObjectName(use.m_Reference, name) ? name : KeptUseName(usageKind, use);
+}
+
+// Empty when no name is kept for the use's object number.
+CString CDeviceManagerWnd::KeptUseName(uint32_t usageKind, const CObjectGroupItem& use) const
 {
     auto names = m_ItemNames.find(usageKind);
     if (names == m_ItemNames.end())
-        return use.m_Name;
-    auto name = names->second.find(ObjectNumberOf(use));
-    return name == names->second.end() ? use.m_Name : name->second;
+        return CString();
+    auto kept = names->second.find(ObjectNumberOf(use));
+    return kept == names->second.end() ? CString() : kept->second;
 }
 
-void CDeviceManagerWnd::CollectUses(AddressHandle handle, AddressUseRecord& record)
+bool CDeviceManagerWnd::QueryObjectName(uint32_t reference, CString& name) const
+{
+    ObjectTextRecord query;
+    if (SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_QUERY_OBJECT, reference, reinterpret_cast<LPARAM>(&query)) == 0)
+        return false;
+    name = query.m_field1[0];
+    return true;
+}
+
+void CDeviceManagerWnd::CollectUses(AddressHandle handle, AddressUseRecord& record, bool askLibrary)
 {
     const UsageMap* usages = m_AddressReferences.Find(handle);
     for (POSITION at = usages ? usages->GetStartPosition() : nullptr; at;)
@@ -69,7 +84,7 @@ void CDeviceManagerWnd::CollectUses(AddressHandle handle, AddressUseRecord& reco
             if (kind >= AddressReferences::kFirstScreenKey)
             {
                 entry->m_ObjectNumber = ObjectNumberOf(use);
-                entry->m_Name = UseName(kind, use);
+                entry->m_Name = askLibrary ? UseName(kind, use) : KeptUseName(kind, use);
             }
             else
                 number = static_cast<int32_t>(use.m_Reference);
@@ -108,6 +123,11 @@ LRESULT CDeviceManagerWnd::OnCollectDeviceData(WPARAM wParam, LPARAM lParam)
         CollectUses(handle, *record);
         file->m_Addresses.Add(record);
     }
+    const auto deviceKind = static_cast<int32_t>(wParam);
+    m_DeviceData.AppendKeyedTags(deviceKind, file->m_Addresses);
+    // The uses of foreign addresses are named from the kept names only.
+    m_DeviceData.AppendForeign(deviceKind, file->m_Addresses, [this](AddressHandle handle, AddressUseRecord& record)
+                               { CollectUses(handle, record, false); });
     return 1;
 }
 
@@ -126,8 +146,10 @@ LRESULT CDeviceManagerWnd::OnSetObjectNumbers(WPARAM, LPARAM lParam)
         if (m_AddressReferences.SetObjectValue(kind, object.m_Reference, object.m_Value) == 0)
             continue;
         SendMessage(WM_DM_SET_MODIFIED, 0, 1);
-        // The object's name as the record carries it, for the listings of its uses.
-        m_ItemNames[kind][ObjectNumberOf(object)] = object.m_Name;
+        // Kept for the listings of its uses once the object is gone; empty when the query fails.
+        CString name;
+        QueryObjectName(object.m_Reference, name);
+        m_ItemNames[kind][ObjectNumberOf(object)] = name;
     }
     return 1;
 }

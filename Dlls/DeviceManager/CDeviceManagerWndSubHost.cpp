@@ -38,7 +38,7 @@ LRESULT CDeviceManagerWnd::OnSubHostOpen(WPARAM, LPARAM lParam)
     if (const auto* path = reinterpret_cast<const CString*>(lParam))
     {
         DisplayRuleTable unused;
-        DeviceDefinitionFile::Read(*path, -1, m_SubHostDevices, unused);
+        DeviceDefinitionFile::Read(*path, -1, *m_series.formatCodes, m_SubHostDevices, unused);
         m_SubHostDevices.ForEach(
             [](CDevice& device)
             {

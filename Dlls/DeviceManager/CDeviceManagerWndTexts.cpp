@@ -61,11 +61,15 @@ int CDeviceManagerWnd::CheckAddressDevice(const DeviceAddress* address)
     int32_t tagKindInConversion = -1;
     SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_MODEL_VALUES, 0,
                reinterpret_cast<LPARAM>(&tagKindInConversion));
-    const ProjectFacts facts = FetchProjectFacts();
-    const bool modelChange = facts.m_ModelValue >= 47 && facts.m_ModelValue <= 49;
-    if (modelChange && tagKindInConversion != -1 && address->m_AddressKind != device->m_Kind &&
+    FetchProjectFacts();
+    // Outside a conversion (-1) the conversion's operation is not asked for.
+    if (tagKindInConversion != -1 && address->m_AddressKind != device->m_Kind &&
         device->m_Kind != DEVICE_KIND_PANEL)
-        return 0;
+    {
+        const int32_t operation = ConversionOperation();
+        if (operation >= 47 && operation <= 49)
+            return 0;
+    }
     return device->CheckRange(*address);
 }
 
@@ -228,18 +232,17 @@ LRESULT CDeviceManagerWnd::OnParseAddressRecord(WPARAM wParam, LPARAM lParam)
     if (answer != 1)
         return answer;
     DeviceAddress& address = request.m_Address;
-    // The node's fields: device, bit, address number, station, unit, a word and the comment.
-    node->m_Kind = address.m_DeviceNumber;
-    node->m_field2 = static_cast<uint8_t>(address.m_BitNumber);
-    node->m_Number = address.m_AddressNumber;
-    node->m_field4 = address.m_StationNumber;
+    node->m_DeviceNumber = address.m_DeviceNumber;
+    node->m_BitNumber = static_cast<uint8_t>(address.m_BitNumber);
+    node->m_AddressNumber = address.m_AddressNumber;
+    node->m_StationNumber = address.m_StationNumber;
     AddressHandle handle = 0;
     SendMessage(WM_DM_REGISTER_ADDRESS, reinterpret_cast<WPARAM>(&address),
                 reinterpret_cast<LPARAM>(&handle));
-    SendMessage(WM_DM_GET_ADDRESS_COMMENT, handle, reinterpret_cast<LPARAM>(&node->m_Text));
-    int32_t unit = node->m_field5;
+    SendMessage(WM_DM_GET_ADDRESS_COMMENT, handle, reinterpret_cast<LPARAM>(&node->m_Comment));
+    int32_t unit = node->m_Unit;
     if (SendMessage(WM_DM_GET_DEVICE_UNIT, address.m_DeviceNumber, reinterpret_cast<LPARAM>(&unit)) != 0)
-        node->m_field5 = unit;
+        node->m_Unit = unit;
     return answer;
 }
 

@@ -1,6 +1,7 @@
 #include "DeviceDefinitionFile.h"
 
 #include "CIniFile.h"
+#include "DisplayRuleReader.h"
 #include "ProgramFolder.h"
 
 namespace
@@ -14,7 +15,8 @@ CString FullPath(LPCSTR path)
     return absolute ? given : MainProgramFolder() + given;
 }
 
-int32_t ReadDevices(CIniFile& file, LPCSTR section, int32_t kind, int32_t firstIndex, DeviceTable& devices)
+int32_t ReadDevices(CIniFile& file, LPCSTR section, int32_t kind, int32_t firstIndex, const AddressFormatCodes& formats,
+                    DeviceTable& devices)
 {
     int32_t read = 0;
     for (int key = 1;; ++key)
@@ -24,7 +26,7 @@ int32_t ReadDevices(CIniFile& file, LPCSTR section, int32_t kind, int32_t firstI
         const CString line = file.GetString(name, "", section);
         if (line.IsEmpty())
             break;
-        if (auto device = CDevice::FromLine(line, kind, firstIndex + key))
+        if (auto device = CDevice::FromLine(line, kind, firstIndex + key, formats))
         {
             devices.Add(std::move(device));
             ++read;
@@ -47,7 +49,8 @@ int32_t CountLines(CIniFile& file, LPCSTR section)
 }
 } // namespace
 
-DeviceDefinitionResult DeviceDefinitionFile::Read(LPCSTR path, int32_t controllerKind, DeviceTable& devices,
+DeviceDefinitionResult DeviceDefinitionFile::Read(LPCSTR path, int32_t controllerKind,
+                                                  const AddressFormatCodes& formats, DeviceTable& devices,
                                                   DisplayRuleTable& rules)
 {
     DeviceDefinitionResult result;
@@ -57,8 +60,8 @@ DeviceDefinitionResult DeviceDefinitionFile::Read(LPCSTR path, int32_t controlle
     CIniFile file(fullPath, 0);
     // The panel devices are numbered after every controller line, read or skipped.
     const int32_t controllerLines = CountLines(file, "PLCDEVICE");
-    result.m_DeviceCount += ReadDevices(file, "PLCDEVICE", controllerKind, 0, devices);
-    result.m_DeviceCount += ReadDevices(file, "PDDEVICE", DEVICE_KIND_PANEL, controllerLines, devices);
+    result.m_DeviceCount += ReadDevices(file, "PLCDEVICE", controllerKind, 0, formats, devices);
+    result.m_DeviceCount += ReadDevices(file, "PDDEVICE", DEVICE_KIND_PANEL, controllerLines, formats, devices);
     result.m_PermitNoSpace = file.GetInt("PERMIT_NO_SPACE", 0, "HOSTIF") != 0 ? 1 : 0;
     const int types = file.GetInt("Items", 0, "DEVICE TYPE");
     for (int type = 1; type <= types; ++type)
@@ -67,7 +70,7 @@ DeviceDefinitionResult DeviceDefinitionFile::Read(LPCSTR path, int32_t controlle
         key.Format("%d", type);
         const CString name = file.GetString(key, "", "DEVICE TYPE");
         const CString value = file.GetString(name, "", "DEVICE DISPLAY");
-        rules[std::string(name)] = DisplayRule::FromValue(name, value);
+        rules[std::string(name)] = ReadDisplayRule(name, value);
     }
     return result;
 }

@@ -6,11 +6,10 @@
 #include <map>
 #include <string>
 
+#include "AddressFormatCodes.h"
 #include "CString.h"
 #include "DeviceTable.h"
-#include "DisplayRule.h"
-
-using DisplayRuleTable = std::map<std::string, DisplayRule>;
+#include "Records/Devices/DisplayRule.h"
 
 struct DeviceDefinitionResult
 {
@@ -22,6 +21,6 @@ class DeviceDefinitionFile
 {
 public:
     // controllerKind is the kind the controller devices get (0, or 2 and 3 under a tag protocol).
-    static DeviceDefinitionResult Read(LPCSTR path, int32_t controllerKind, DeviceTable& devices,
-                                       DisplayRuleTable& rules);
+    static DeviceDefinitionResult Read(LPCSTR path, int32_t controllerKind, const AddressFormatCodes& formats,
+                                       DeviceTable& devices, DisplayRuleTable& rules);
 };

@@ -18,6 +18,7 @@ const DeviceManagerSeriesTable kSeva = {
     static_cast<int32_t>(sizeof(kMappings) / sizeof(kMappings[0])),
     kPlainModelCodes,
     static_cast<int32_t>(sizeof(kPlainModelCodes) / sizeof(kPlainModelCodes[0])),
+    &kAddressFormatCodes,
 };
 } // namespace
 

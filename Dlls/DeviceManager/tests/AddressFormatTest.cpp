@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "CDevice.h"
+#include "SevaDeviceManagerSeries.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 
 namespace
@@ -12,7 +13,7 @@ std::unique_ptr<CDevice> Device(const char* format, int digits, const char* rang
 {
     CString line;
     line.Format("Test, T, 10, WORD, RW, RW, RW, %d, %s, %s, %s", digits, ranges, format, step);
-    auto device = CDevice::FromLine(line, 0, 1);
+    auto device = CDevice::FromLine(line, 0, 1, *SevaDeviceManagerSeries().formatCodes);
     EXPECT_NE(device, nullptr) << line;
     return device;
 }
@@ -115,6 +116,24 @@ TEST(AddressFormat, CodesGiveNumberAndRadixIgnoringCase)
     auto unknown = Device("11", 4, "0, 99, 0, 0, 0, 0, 0, 0");
     EXPECT_EQ(unknown->m_Format, nullptr);
     EXPECT_EQ(unknown->m_FormatNumber, -1);
+}
+
+TEST(AddressFormat, DevicesTakeTheirFormatsFromTheSeriesTable)
+{
+    const AddressFormatCodes& every = *SevaDeviceManagerSeries().formatCodes;
+    ASSERT_EQ(every.count, 26);
+    for (int32_t number = 1; number <= every.count; ++number)
+        EXPECT_EQ(every.Of(number)->number, number);
+    EXPECT_EQ(every.Of(0), nullptr);
+    EXPECT_EQ(every.Of(27), nullptr);
+    // A series whose files name only the decimal format knows no other.
+    const AddressFormatCodes decimalOnly = {every.Of(3), 1};
+    const char* line = "Test, T, 10, WORD, RW, RW, RW, 4, 0, 99, 0, 0, 0, 0, 0, 0, %s, 1";
+    CString decimal, hexadecimal;
+    decimal.Format(line, "10");
+    hexadecimal.Format(line, "16");
+    EXPECT_EQ(CDevice::FromLine(decimal, 0, 1, decimalOnly)->m_FormatNumber, 3);
+    EXPECT_EQ(CDevice::FromLine(hexadecimal, 0, 1, decimalOnly)->m_Format, nullptr);
 }
 
 TEST(AddressFormat, TheFifthGroupOfFormat32FindsTheSlotsTaken)

@@ -6,7 +6,7 @@
 #include "Contracts/DeviceManager/ReferenceUse.h"
 #include "Contracts/DeviceManager/FollowingAddressesRequest.h"
 #include "Records/Devices/BrowserAddressEntry.h"
-#include "Records/Monitor/MonitorItemRecord.h"
+#include "Records/Monitor/MonitorAddressEntry.h"
 #include "Records/ScreenObjects/ScreenObjectRecord.h"
 
 namespace
@@ -78,9 +78,10 @@ TEST_F(AddressListsTest, AddressTextsOfAScreenNameItsObjectsAfterAnEmptyLine)
     const AddressHandle handle = Register("DR100");
     for (const char* name : {"pump", "Fan", "lamp"})
     {
+        m_screenObjects->m_ObjectNames[static_cast<uint32_t>(name[0])] = name;
         ScreenObjectRecord object;
         object.m_OwnerKey = 30;
-        object.m_Objects.InsertAt(new CObjectGroupItem(static_cast<uint32_t>(name[0]), 0, name), 0, -1);
+        object.m_Objects.InsertAt(new CObjectGroupItem(static_cast<uint32_t>(name[0]), 0, ""), 0, -1);
         SendWith(WM_DM_ADD_OBJECT_ADDRESS_USE, handle, object);
     }
     EXPECT_EQ(SendWith(WM_DM_LIST_ADDRESS_TEXTS, 30, m_entries), 1);
@@ -116,10 +117,10 @@ TEST_F(AddressListsTest, FollowingAddressesStopListingAtTheDevicesEnd)
     request.m_Value = 7;
     EXPECT_EQ(SendWith(WM_DM_LIST_FOLLOWING_ADDRESSES, 1, request), 0) << "the last step no longer moves";
     ASSERT_EQ(request.m_Entries.GetSize(), 2);
-    const auto* last = static_cast<MonitorEntryRecord*>(request.m_Entries[1]);
-    EXPECT_EQ(last->m_Texts[0], "DR 9999");
-    EXPECT_EQ(last->m_field2, 0x9999u);
-    EXPECT_EQ(last->m_field8, 7);
+    const auto* last = static_cast<MonitorAddressEntry*>(request.m_Entries[1]);
+    EXPECT_EQ(last->m_AddressText, "DR 9999");
+    EXPECT_EQ(last->m_AddressNumber, 0x9999u);
+    EXPECT_EQ(last->m_Value, 7);
 
     FollowingAddressesRequest bits;
     ASSERT_EQ(Validate("DR100.14", start), 1);
@@ -128,6 +129,6 @@ TEST_F(AddressListsTest, FollowingAddressesStopListingAtTheDevicesEnd)
     bits.m_StepAddresses = 0;
     EXPECT_EQ(SendWith(WM_DM_LIST_FOLLOWING_ADDRESSES, 0, bits), 1);
     ASSERT_EQ(bits.m_Entries.GetSize(), 1);
-    EXPECT_EQ(static_cast<MonitorEntryRecord*>(bits.m_Entries[0])->m_Texts[0], "DR 0100.15");
+    EXPECT_EQ(static_cast<MonitorAddressEntry*>(bits.m_Entries[0])->m_AddressText, "DR 0100.15");
 }
 } // namespace

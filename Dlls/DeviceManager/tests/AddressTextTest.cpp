@@ -3,6 +3,8 @@
 // to the same address.
 #include "DeviceManagerFixture.h"
 
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
+
 namespace
 {
 struct TextSettings
@@ -194,6 +196,40 @@ TEST_F(AddressTextTest, NumberTextsFromOneToSixteen)
         AddressTextRequest request;
         request.m_AddressText = c.text;
         EXPECT_EQ(SendWith(WM_DM_CHECK_NUMBER_TEXT, 0, request), c.answer) << c.text;
+    }
+}
+TEST_F(DeviceManagerTest, AModelChangeRefusesAnAddressOfAnotherKind)
+{
+    ASSERT_EQ(Open(), 1);
+    struct Case
+    {
+        int32_t tagKindInConversion;
+        int32_t operation;
+        LRESULT answer;
+        int operationAsked;
+    } cases[] = {{-1, 47, 1, 0}, {2, 47, 0, 1}, {2, 49, 0, 1}, {2, 46, 1, 1}, {2, 0, 1, 1}};
+    for (const Case& c : cases)
+    {
+        int operationAsked = 0;
+        m_projectManager->m_script = [&](UINT message, WPARAM wParam, LPARAM lParam, LRESULT& answer)
+        {
+            if (message == WM_PM_GET_MODEL_VALUES && wParam == 0)
+                *reinterpret_cast<int32_t*>(lParam) = c.tagKindInConversion;
+            else if (message == WM_PM_GET_MODEL_VALUES_2)
+            {
+                ++operationAsked;
+                *reinterpret_cast<int32_t*>(lParam) = c.operation;
+            }
+            else
+                return false;
+            return (answer = 1) != 0;
+        };
+        AddressTextRequest request;
+        ASSERT_EQ(Validate("DR100", request), 1);
+        request.m_Address.m_AddressKind = 2; // a controller tag's address on a plain device
+        EXPECT_EQ(SendWith(WM_DM_CHECK_ADDRESS_DEVICE, 0, request.m_Address), c.answer)
+            << c.tagKindInConversion << " " << c.operation;
+        EXPECT_EQ(operationAsked, c.operationAsked) << c.tagKindInConversion << " " << c.operation;
     }
 }
 } // namespace

@@ -86,13 +86,14 @@ TEST_F(DeviceBrowserContentTest, ReferenceLinesListSettingsFirstThenScreensWithT
     const AddressHandle handle = Register("DR100");
     ReferenceUse recipe{4, 4, 0, 0};
     SendWith(WM_DM_ADD_ADDRESS_USE, handle, recipe);
+    m_screenObjects->m_ObjectNames = {{501, "B"}, {502, "a"}};
     ScreenObjectRecord object;
     object.m_OwnerKey = 40;
-    object.m_Objects.InsertAt(new CObjectGroupItem(501, 1 << 16, "B"), 0, -1);
+    object.m_Objects.InsertAt(new CObjectGroupItem(501, 1 << 16, ""), 0, -1);
     SendWith(WM_DM_ADD_OBJECT_ADDRESS_USE, handle, object);
     ScreenObjectRecord other;
     other.m_OwnerKey = 40;
-    other.m_Objects.InsertAt(new CObjectGroupItem(502, 2 << 16, "a"), 0, -1);
+    other.m_Objects.InsertAt(new CObjectGroupItem(502, 2 << 16, ""), 0, -1);
     SendWith(WM_DM_ADD_OBJECT_ADDRESS_USE, handle, other);
 
     DeviceBrowserRequest request;

@@ -2,6 +2,7 @@
 
 #include "InstallationFolder.h"
 #include "Module.h"
+#include "Records/ScreenObjects/ObjectTextRecord.h"
 #include "Records/Project/ProjectFlagsSetting.h"
 #include "Records/Project/ProjectSettings.h"
 
@@ -12,6 +13,7 @@ constexpr UINT WM_PM_GET_NUMBER_RANGE = 1065;
 constexpr UINT WM_PM_GET_PROJECT_SETTINGS = 1035;
 constexpr UINT WM_CORE_GET_VALUE = 1039;
 constexpr WPARAM WSV_ALL_SETTINGS = 63;
+constexpr UINT WM_SE_QUERY_OBJECT = 1040;
 
 const char* RegisterDoubleClass()
 {
@@ -88,6 +90,15 @@ LRESULT SlotDouble::Handle(UINT message, WPARAM wParam, LPARAM lParam)
         auto* settings = reinterpret_cast<ProjectFlagsSetting*>(lParam);
         settings->m_field3 = m_BitSeparatorMode;
         settings->m_OrderedIndex.m_field1 = m_SpaceAfterSymbol;
+        return 1;
+    }
+    if (m_slot == SLOT_SCREEN_ENTITIES && message == WM_SE_QUERY_OBJECT)
+    {
+        m_QueriedObjects.push_back(static_cast<uint32_t>(wParam));
+        auto object = m_ObjectNames.find(static_cast<uint32_t>(wParam));
+        if (object == m_ObjectNames.end() || lParam == 0)
+            return 0;
+        reinterpret_cast<ObjectTextRecord*>(lParam)->m_field1[0] = object->second.c_str();
         return 1;
     }
     auto found = m_answers.find(message);

@@ -1,6 +1,7 @@
 // A process that hosts the built "Seva\SevaDeviceManager.dll" in its slot table, with small stand-ins
 // for the slots the device manager asks: the project manager (slot 2) answers the project settings and
-// the station settings the test sets, the screen-object library (slot 1) answers handle releases, and
+// the station settings the test sets, the screen-object library (slot 1) answers handle releases and
+// the names of its objects, and
 // the core (slot 0) answers the user settings, and the dialog library (slot 27) counts the refresh notices
 // posted to it.
 #pragma once
@@ -10,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "CString.h"
 #include "Module.h"
@@ -40,6 +42,10 @@ public:
     // The core's user settings (WM_CORE_GET_VALUE with the whole record).
     uint32_t m_SpaceAfterSymbol = 1;
     uint32_t m_BitSeparatorMode = 0;
+    // The screen-object library's objects by reference with their names (WM_SE_QUERY_OBJECT), and
+    // the references it was asked for, in order.
+    std::map<uint32_t, std::string> m_ObjectNames;
+    std::vector<uint32_t> m_QueriedObjects;
 
 private:
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

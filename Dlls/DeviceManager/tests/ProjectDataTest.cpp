@@ -40,11 +40,14 @@ TEST_F(ProjectDataTest, DeviceDataListsUsedAddressesOfOneKindWithTheirUses)
     ReferenceUse setting{4, 9, 3, 2};
     SendWith(WM_DM_ADD_ADDRESS_USE, word, setting);
     SendWith(WM_DM_ADD_ADDRESS_USE, panel, setting);
-    // An object's use gets its object number and name.
+    // An object's use gets its object number, and the name the screen-object library gives it.
+    m_screenObjects->m_ObjectNames[501] = "Lamp 6";
     ScreenObjectRecord created = ObjectRecord(40, 501, 0, "");
     SendWith(WM_DM_ADD_OBJECT_ADDRESS_USE, word, created);
-    ScreenObjectRecord numbered = ObjectRecord(40, 501, 6, "Lamp 6");
+    ScreenObjectRecord numbered = ObjectRecord(40, 501, 6, "not the record's name");
     EXPECT_EQ(SendWith(WM_DM_SET_OBJECT_NUMBERS, 0, numbered), 1);
+    EXPECT_EQ(m_screenObjects->m_QueriedObjects, std::vector<uint32_t>{501});
+    m_screenObjects->m_ObjectNames.clear(); // gone from the library: the name kept for number 6 serves
 
     DeviceFileRecord file;
     EXPECT_EQ(SendWith(WM_DM_COLLECT_DEVICE_DATA, 0, file), 1);
@@ -67,6 +70,15 @@ TEST_F(ProjectDataTest, DeviceDataListsUsedAddressesOfOneKindWithTheirUses)
             EXPECT_EQ(use->m_Name, "Lamp 6");
         }
     }
+    m_screenObjects->m_ObjectNames[501] = "Lamp renamed";
+    EXPECT_EQ(SendWith(WM_DM_COLLECT_DEVICE_DATA, 0, file), 1);
+    ASSERT_EQ(file.m_Addresses.GetSize(), 1);
+    bool renamed = false;
+    for (int i = 0; i < static_cast<AddressUseRecord*>(file.m_Addresses[0])->m_Uses.GetSize(); ++i)
+        renamed |= static_cast<AddressUseEntry*>(static_cast<AddressUseRecord*>(file.m_Addresses[0])->m_Uses[i])
+                       ->m_Name == "Lamp renamed";
+    EXPECT_TRUE(renamed) << "the library's answer comes first";
+
     EXPECT_EQ(SendWith(WM_DM_COLLECT_DEVICE_DATA, 1, file), 1);
     ASSERT_EQ(file.m_Addresses.GetSize(), 1) << "the panel's devices";
     EXPECT_EQ(static_cast<AddressUseRecord*>(file.m_Addresses[0])->m_AddressText, "PD 0005");

@@ -8,6 +8,8 @@
 #include "Records/Values/DWordListRecord.h"
 #include "Records/Values/IndexedTextRecord.h"
 #include "Records/Monitor/IntegerMapRecord.h"
+#include "Records/Monitor/MonitorAddressEntry.h"
+#include "Records/Monitor/MonitorAddressEntry.h"
 #include "Records/Monitor/MonitorItemRecord.h"
 #include "Records/Monitor/MonitorListRecord.h"
 #include "Records/Values/NamedObjectMap.h"
@@ -21,12 +23,12 @@ namespace
 AddressNode Chain(const char* text, int links)
 {
     AddressNode node;
-    node.m_Text = text;
+    node.m_Comment = text;
     AddressNode* at = &node;
     for (int i = 0; i < links; ++i)
     {
         at->m_Next = new AddressNode;
-        at->m_Next->m_Number = static_cast<uint32_t>(i + 1);
+        at->m_Next->m_AddressNumber = static_cast<uint32_t>(i + 1);
         at = at->m_Next;
     }
     return node;
@@ -43,14 +45,14 @@ TEST(CoreSupportRecords, Defaults)
     TextAndWordsRecord words;
     EXPECT_EQ(words.m_field1[2], -1);
     EXPECT_EQ(words.m_field5, -1);
-    MonitorEntryRecord entry;
-    EXPECT_EQ(entry.m_field3, 255);
-    EXPECT_EQ(entry.m_field6, (std::array<uint32_t, 2>{1, 1}));
-    EXPECT_EQ(entry.m_field8, -1);
+    MonitorAddressEntry entry;
+    EXPECT_EQ(entry.m_BitNumber, 255);
+    EXPECT_EQ(entry.m_CallerFlags, (std::array<uint32_t, 2>{1, 1}));
+    EXPECT_EQ(entry.m_Value, -1);
     EXPECT_EQ(IndexWordRecord().m_field2, -1);
     AddressNode node;
-    EXPECT_EQ(node.m_field2, 255);
-    EXPECT_EQ(node.m_field5, -1);
+    EXPECT_EQ(node.m_BitNumber, 255);
+    EXPECT_EQ(node.m_Unit, -1);
     EXPECT_EQ(node.m_Next, nullptr);
     ChannelListRecord channels;
     EXPECT_EQ(channels.m_field6[0], 35u);
@@ -74,11 +76,11 @@ TEST(AddressNode, CopyReplacesTheChainWithAnIndependentOne)
     AddressNode target = Chain("target", 1);
     target = source;
     EXPECT_EQ(target.ChainLength(), 3);
-    EXPECT_EQ(target.m_Text, "source");
+    EXPECT_EQ(target.m_Comment, "source");
     ASSERT_NE(target.m_Next, source.m_Next);
-    source.m_Next->m_Number = 99;
-    EXPECT_EQ(target.m_Next->m_Number, 1u);
-    EXPECT_EQ(target.m_Next->m_Next->m_Next->m_Number, 3u);
+    source.m_Next->m_AddressNumber = 99;
+    EXPECT_EQ(target.m_Next->m_AddressNumber, 1u);
+    EXPECT_EQ(target.m_Next->m_Next->m_Next->m_AddressNumber, 3u);
 
     target = target;
     EXPECT_EQ(target.ChainLength(), 3);
@@ -89,10 +91,10 @@ TEST(AddressNode, EqualityIgnoresTextAndChain)
     AddressNode first = Chain("one", 2);
     AddressNode second = Chain("two", 0);
     EXPECT_TRUE(first == second);
-    second.m_field4 = 1;
+    second.m_StationNumber = 1;
     EXPECT_FALSE(first == second);
-    second.m_field4 = 0;
-    second.m_field5 = 7; // not compared
+    second.m_StationNumber = 0;
+    second.m_Unit = 7; // not compared
     EXPECT_TRUE(first == second);
 }
 
@@ -139,17 +141,17 @@ TEST(TimedWordListRecord, CopyConstructorKeepsStampsVirtualCopyDoesNot)
 TEST(CoreSupportRecords, ListCopiesHoldExactlyTheSourcesEntries)
 {
     RecordArrayHolder holder;
-    auto* entry = new MonitorEntryRecord;
-    entry->m_Texts[1] = "watched";
+    auto* entry = new MonitorAddressEntry;
+    entry->m_Comment = "watched";
     holder.m_Records.Add(entry);
     RecordArrayHolder holderCopy;
-    holderCopy.m_Records.Add(new MonitorEntryRecord);
-    holderCopy.m_Records.Add(new MonitorEntryRecord);
+    holderCopy.m_Records.Add(new MonitorAddressEntry);
+    holderCopy.m_Records.Add(new MonitorAddressEntry);
     holderCopy.CopyFrom(holder);
     holderCopy.CopyFrom(holder);
     ASSERT_EQ(holderCopy.m_Records.GetSize(), 1);
     EXPECT_NE(holderCopy.m_Records[0], entry);
-    EXPECT_EQ(static_cast<MonitorEntryRecord*>(holderCopy.m_Records[0])->m_Texts[1], "watched");
+    EXPECT_EQ(static_cast<MonitorAddressEntry*>(holderCopy.m_Records[0])->m_Comment, "watched");
 
     TextEntryListRecord list;
     auto* text = new DeviceListEntry;
@@ -179,13 +181,13 @@ TEST(CoreSupportRecords, MapCopiesAreDeepAndExact)
 {
     ValueMapRecord values;
     AddressNode key = Chain("key", 1);
-    key.m_Number = 40;
+    key.m_AddressNumber = 40;
     auto* item = new MonitorItemRecord;
     item->m_field4 = 9;
     values.m_Values[key] = item;
     ValueMapRecord valuesCopy;
     AddressNode other;
-    other.m_Number = 41;
+    other.m_AddressNumber = 41;
     valuesCopy.m_Values[other] = new MonitorItemRecord;
     valuesCopy.CopyFrom(values);
     ASSERT_EQ(valuesCopy.m_Values.GetCount(), 1);

@@ -78,6 +78,7 @@
 #include "Records/Monitor/MonitorAddressRecord.h"
 #include "Records/Monitor/MonitorEntryList.h"
 #include "Records/Monitor/MonitorListRecord.h"
+#include "Records/Monitor/MonitorAddressEntry.h"
 #include "Records/Monitor/MonitorItemRecord.h"
 #include "Records/Monitor/MonitorTextListRecord.h"
 #include "Records/ScreenObjects/MultiLampRecord.h"
@@ -835,9 +836,10 @@ template <class R> void Describe(Layout<R>& layout, const MeterRecord*)
     Describe(layout, static_cast<const DataPartsRecord*>(nullptr));
 }
 
-template <class R> void Describe(Layout<R>& layout, const MonitorEntryRecord*)
+template <class R> void Describe(Layout<R>& layout, const MonitorAddressEntry*)
 {
-    layout.Owned("MonitorEntryRecord::m_Texts", &MonitorEntryRecord::m_Texts);
+    layout.Owned("MonitorAddressEntry::m_AddressText", &MonitorAddressEntry::m_AddressText);
+    layout.Owned("MonitorAddressEntry::m_Comment", &MonitorAddressEntry::m_Comment);
 }
 
 template <class R> void Describe(Layout<R>& layout, const MonitorItemRecord*)
@@ -1280,7 +1282,7 @@ template <class R> void Describe(Layout<R>& layout, const RecordArrayHolder*)
 
 template <class R> void Describe(Layout<R>& layout, const AddressNode*)
 {
-    layout.Owned("AddressNode::m_Text", &AddressNode::m_Text);
+    layout.Owned("AddressNode::m_Comment", &AddressNode::m_Comment);
     layout.Kept(&AddressNode::m_Next);
 }
 
@@ -1456,7 +1458,7 @@ TEST(RecordCopy, EveryMemberReachesTheCopy)
     Row<ManyTextSetting>("ManyTextSetting"),
     Row<MeterRecord>("MeterRecord"),
     Row<MonitorAddressRecord>("MonitorAddressRecord"),
-    Row<MonitorEntryRecord>("MonitorEntryRecord"),
+    Row<MonitorAddressEntry>("MonitorAddressEntry"),
     Row<MonitorItemRecord>("MonitorItemRecord"),
     Row<MonitorTextListRecord>("MonitorTextListRecord"),
     Row<MultiLampStateRecord>("MultiLampStateRecord"),

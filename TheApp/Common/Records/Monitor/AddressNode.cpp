@@ -38,8 +38,8 @@ AddressNode::~AddressNode()
 
 bool AddressNode::operator==(const AddressNode& other) const
 {
-    return m_Kind == other.m_Kind && m_field2 == other.m_field2 && m_Number == other.m_Number &&
-           m_field4 == other.m_field4;
+    return m_DeviceNumber == other.m_DeviceNumber && m_BitNumber == other.m_BitNumber &&
+           m_AddressNumber == other.m_AddressNumber && m_StationNumber == other.m_StationNumber;
 }
 
 int AddressNode::ChainLength() const
@@ -52,11 +52,11 @@ int AddressNode::ChainLength() const
 
 void AddressNode::CopyValues(const AddressNode& source)
 {
-    m_Kind = source.m_Kind;
-    m_field2 = source.m_field2;
-    m_Number = source.m_Number;
-    m_field4 = source.m_field4;
-    m_field5 = source.m_field5;
+    m_DeviceNumber = source.m_DeviceNumber;
+    m_BitNumber = source.m_BitNumber;
+    m_AddressNumber = source.m_AddressNumber;
+    m_StationNumber = source.m_StationNumber;
+    m_Unit = source.m_Unit;
     m_field6 = source.m_field6;
-    m_Text = source.m_Text;
+    m_Comment = source.m_Comment;
 }

@@ -1,6 +1,6 @@
 // A device address of the monitors with an optional chain of further addresses that it owns,
 // and the map from such addresses to owned monitor items. Equality (and so the map's lookup)
-// looks only at the kind, the first byte, the number and the third byte.
+// looks only at the device number, the bit number, the address number and the station number.
 #pragma once
 
 #include <cstdint>
@@ -25,13 +25,13 @@ public:
     bool operator==(const AddressNode& other) const;
     int ChainLength() const;
 
-    uint8_t m_Kind = 0;
-    uint8_t m_field2 = 255;
-    uint32_t m_Number = 0;
-    uint8_t m_field4 = 0;
-    int32_t m_field5 = -1;
+    uint8_t m_DeviceNumber = 0;
+    uint8_t m_BitNumber = 255;
+    uint32_t m_AddressNumber = 0;
+    uint8_t m_StationNumber = 0;
+    int32_t m_Unit = -1;
     uint32_t m_field6 = 0;
-    CString m_Text;
+    CString m_Comment;
     AddressNode* m_Next = nullptr; // owned
 
 private:
@@ -43,8 +43,8 @@ private:
 // The map's bucket mixes the members that decide equality, each with its high nibble.
 template <> inline UINT HashKey<const AddressNode&>(const AddressNode& key)
 {
-    return key.m_Kind + (key.m_Kind >> 4 & 15u) + key.m_field2 + (key.m_field2 >> 4 & 15u) + key.m_Number +
-           (key.m_Number >> 4) + key.m_field4 + (key.m_field4 >> 4 & 15u);
+    return key.m_DeviceNumber + (key.m_DeviceNumber >> 4 & 15u) + key.m_BitNumber + (key.m_BitNumber >> 4 & 15u) +
+           key.m_AddressNumber + (key.m_AddressNumber >> 4) + key.m_StationNumber + (key.m_StationNumber >> 4 & 15u);
 }
 
 using AddressNodeMap = CMap<AddressNode, const AddressNode&, MonitorItemRecord*, MonitorItemRecord*>;

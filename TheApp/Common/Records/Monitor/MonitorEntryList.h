@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "Records/Monitor/MonitorAddressEntry.h"
 #include "Records/Monitor/MonitorItemRecord.h"
 #include "Records/OwnedPtrArray.h"
 
@@ -22,7 +23,7 @@ public:
     virtual MonitorEntryList& CopyFrom(const MonitorEntryList& source);
 
     // attributes
-    OwnedPtrArray<MonitorEntryRecord> m_Entries;
+    OwnedPtrArray<MonitorAddressEntry> m_Entries;
     uint32_t m_field2 = 0;
 };
 

@@ -1,5 +1,5 @@
-// The records in which the online monitors keep what they watch: an item with two texts, an entry
-// with its address values and texts, and a small index word.
+// The records in which the online monitors keep what they watch: an item with two texts and a small
+// index word.
 #pragma once
 
 #include <array>
@@ -27,29 +27,6 @@ public:
     std::array<uint32_t, 3> m_field2 = {};
     std::array<uint32_t, 4> m_field3 = {};
     uint32_t m_field4 = 0;
-};
-
-class MonitorEntryRecord
-{
-public:
-    // construction
-    MonitorEntryRecord() = default;
-    MonitorEntryRecord(const MonitorEntryRecord& source) = default;
-    MonitorEntryRecord& operator=(const MonitorEntryRecord& source) = default;
-    virtual ~MonitorEntryRecord();
-
-    // operations
-    virtual MonitorEntryRecord& CopyFrom(const MonitorEntryRecord& source);
-
-    // attributes
-    uint8_t m_field1 = 0;
-    uint32_t m_field2 = 0;
-    uint16_t m_field3 = 255;
-    uint8_t m_field4 = 0;
-    std::array<uint32_t, 4> m_field5 = {};
-    std::array<uint32_t, 2> m_field6 = {1, 1};
-    std::array<CString, 2> m_Texts;
-    int32_t m_field8 = -1;
 };
 
 class IndexWordRecord

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "CString.h"
+#include "Records/Monitor/MonitorAddressEntry.h"
 #include "Records/Monitor/MonitorItemRecord.h"
 #include "Records/OwnedPtrArray.h"
 
@@ -37,7 +38,7 @@ public:
     virtual RecordArrayHolder& CopyFrom(const RecordArrayHolder& source);
 
     // attributes
-    OwnedPtrArray<MonitorEntryRecord> m_Records;
+    OwnedPtrArray<MonitorAddressEntry> m_Records;
 };
 
 #pragma pack(pop)

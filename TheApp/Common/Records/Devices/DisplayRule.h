@@ -5,6 +5,8 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
+#include <string>
 
 #include "CString.h"
 
@@ -23,12 +25,12 @@ class DisplayRule
 public:
     static constexpr int kParts = 4;
 
-    // The rule of a display value, e.g. "[1,000,F,0,999,10[2,00,E,0,99,10:".
-    static DisplayRule FromValue(const CString& typeName, const CString& value);
-
     CString m_TypeName;
     std::array<DisplayPart, kParts> m_Parts;
     int32_t m_LeadDigit = 0;
     std::array<uint8_t, 3> m_Separators{};
     int32_t m_FourParts = 0;
 };
+
+// The rules of a definition file by their type name.
+using DisplayRuleTable = std::map<std::string, DisplayRule>;

@@ -1,4 +1,4 @@
-#include "DisplayRule.h"
+#include "DisplayRuleReader.h"
 
 #include <cstdlib>
 
@@ -23,7 +23,7 @@ int32_t RadixCodeOf(const CString& text)
 }
 } // namespace
 
-DisplayRule DisplayRule::FromValue(const CString& typeName, const CString& value)
+DisplayRule ReadDisplayRule(const CString& typeName, const CString& value)
 {
     DisplayRule rule;
     rule.m_TypeName = typeName;
@@ -40,7 +40,7 @@ DisplayRule DisplayRule::FromValue(const CString& typeName, const CString& value
         if (fields.GetSize() <= 1)
             continue;
         const int number = atoi(fields[0]);
-        if (number < 1 || number > kParts)
+        if (number < 1 || number > DisplayRule::kParts)
             continue;
         DisplayPart& part = rule.m_Parts[number - 1];
         part.m_Present = 1;

@@ -1,4 +1,4 @@
-#include "AddressFormatTable.h"
+#include "AddressFormatCodes.h"
 
 #include <cstring>
 
@@ -18,14 +18,14 @@ constexpr uint16_t B = Digits(0, 1);
 constexpr uint16_t O = Digits(0, 7);
 constexpr uint16_t D = Digits(0, 9);
 constexpr uint16_t H = Digits(0, 15);
-constexpr FormatGroup kEnd = {{-1, 0, 0, 0}, 0};
+constexpr FormatGroup kEnd = {-1, 0, 0, 0, 0};
 
 constexpr FormatGroup G(int start, int length, int minimum, int maximum, uint32_t minimumDigits = 0)
 {
-    return {{start, length, minimum, maximum}, minimumDigits};
+    return {start, length, minimum, maximum, minimumDigits};
 }
 
-// The table of the definition files' format codes, by format number.
+// The definition files' format codes, by format number.
 const AddressFormatCode kCodes[] = {
     {"2", 1, 10, {B, B, B, B, B, B, B, B}, {kEnd}, FormatStepping::Shared},
     {"8", 2, 8, {O, O, O, O, O, O, O, O}, {kEnd}, FormatStepping::Shared},
@@ -124,26 +124,21 @@ const AddressFormatCode kCodes[] = {
 
 } // namespace
 
-const AddressFormatCode* FindAddressFormatCode(const char* code)
+const AddressFormatCodes kAddressFormatCodes = {kCodes, static_cast<int32_t>(sizeof(kCodes) / sizeof(kCodes[0]))};
+
+const AddressFormatCode* AddressFormatCodes::Find(const char* code) const
 {
     if (code == nullptr)
         return nullptr;
-    for (const AddressFormatCode& entry : kCodes)
+    for (int32_t i = 0; i < count; ++i)
     {
-        if (_stricmp(entry.code, code) == 0)
-            return &entry;
+        if (_stricmp(entries[i].code, code) == 0)
+            return &entries[i];
     }
     return nullptr;
 }
 
-const AddressFormatCode* AddressFormatCodeOf(int32_t number)
+const AddressFormatCode* AddressFormatCodes::Of(int32_t number) const
 {
-    if (number < 1 || number > AddressFormatCodeCount())
-        return nullptr;
-    return &kCodes[number - 1];
-}
-
-int AddressFormatCodeCount()
-{
-    return static_cast<int>(sizeof(kCodes) / sizeof(kCodes[0]));
+    return number < 1 || number > count ? nullptr : &entries[number - 1];
 }
