@@ -47,6 +47,10 @@ ON_MESSAGE(WM_PM_IS_LIBRARY_SCREEN, OnIsLibraryScreen)
 ON_MESSAGE(WM_PM_GET_SCREEN_WINDOW, OnGetScreenWindow)
 ON_MESSAGE(WM_PM_GET_SCREEN_BIT, OnGetScreenBit)
 ON_MESSAGE(WM_PM_PEEK_NEXT_SCREEN_KEY, OnPeekNextScreenKey)
+ON_MESSAGE(WM_PM_COPY_SCREEN, OnCopyScreens)
+ON_MESSAGE(WM_PM_LIBRARY_SCREEN_EXISTS, OnLibraryScreenExists)
+ON_MESSAGE(WM_PM_RENAME_LIBRARY_SCREEN, OnRenameLibraryScreen)
+ON_MESSAGE(WM_PM_IMPORT_SCREEN_FILE, OnImportScreenFile)
 END_MESSAGE_MAP()
 
 CScreenListWnd::CScreenListWnd(const ProjectManagerSeries& series)
@@ -99,7 +103,7 @@ CString CScreenListWnd::AskDatabaseText(UINT request, WPARAM wParam, const CStri
     return text;
 }
 
-LRESULT CScreenListWnd::LoadScreenList(const CString& folder, int code)
+LRESULT CScreenListWnd::LoadScreenList(const CString& folder, int code, BOOL withLibrary)
 {
     int32_t model = 0;
     CString settingsName;
@@ -115,12 +119,17 @@ LRESULT CScreenListWnd::LoadScreenList(const CString& folder, int code)
         m_zoomFactor = value > 0.0f ? value : 1.0f;
     }
     m_projectFolder = folder;
-    if (code != kOpenProjectCode)
-        return 1;
-    m_thumbnailsOnLoad = 0;
-    CString folderText = folder;
-    return SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_LOAD_SCREENS_FILE, kOpenProjectCode,
-                      reinterpret_cast<LPARAM>(&folderText));
+    LRESULT result = 1;
+    if (code == kOpenProjectCode)
+    {
+        m_thumbnailsOnLoad = 0;
+        CString folderText = folder;
+        result = SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_LOAD_SCREENS_FILE, kOpenProjectCode,
+                            reinterpret_cast<LPARAM>(&folderText));
+    }
+    if (withLibrary)
+        ScanLibraryFolder();
+    return result;
 }
 
 BOOL CScreenListWnd::AddScreen(ScreenFileRequest& record, BOOL open)
@@ -140,6 +149,14 @@ BOOL CScreenListWnd::AddScreen(ScreenFileRequest& record, BOOL open)
     record.m_ZoomFactor = m_zoomFactor;
     m_screens.SetAt(static_cast<uint32_t>(key), new ScreenFileRequest(record));
     return TRUE;
+}
+
+void CScreenListWnd::RemoveScreen(uint32_t key)
+{
+    ScreenFileRequest* record = LookupScreen(key);
+    m_order.RemoveObject(key);
+    m_screens.RemoveKey(key);
+    delete record;
 }
 
 ScreenFileRequest* CScreenListWnd::LookupScreen(uint32_t key) const
@@ -253,11 +270,8 @@ CString CScreenListWnd::GetScreenFilePath(const ScreenFileRequest& record) const
 {
     if (record.m_ScreenKind != SCREEN_KIND_LIBRARY)
         return m_projectFolder + record.m_FileName;
-    CString libraryFolder;
-    SendToSlot(SLOT_HUB, WM_HUB_GET_LIBRARY_FOLDER, 0, reinterpret_cast<LPARAM>(&libraryFolder));
     CString kindText = AskDatabaseText(WM_PDB_GET_KIND_TEXT, SCREEN_KIND_LIBRARY, CString());
-    return libraryFolder + "\\" + AskDatabaseText(WM_PDB_GET_LIBRARY_SUBFOLDER, 0, CString()) + "\\" +
-           record.m_Title + "." + kindText;
+    return GetLibraryFolder() + record.m_Title + "." + kindText;
 }
 
 BOOL CScreenListWnd::GetScreenTitle(uint32_t key, CString& text) const

@@ -42,8 +42,9 @@ public:
     ~CScreenListWnd() override;
 
     // operations
-    // Reads the editing zoom, sets the folder and, for code 26, has the serializer read the list file.
-    LRESULT LoadScreenList(const CString& folder, int code);
+    // Reads the editing zoom, sets the folder and, for code 26, has the serializer read the list file;
+    // withLibrary adds the library folder's screens.
+    LRESULT LoadScreenList(const CString& folder, int code, BOOL withLibrary);
     // Enters a copy of record under a new key in the list of its kind; FALSE (the key given back) when
     // the record's kind has no list.
     BOOL AddScreen(ScreenFileRequest& record, BOOL open);
@@ -56,6 +57,25 @@ public:
     CString FormatScreenFileName(int32_t number, int32_t kind) const;
     CString GetScreenFilePath(const ScreenFileRequest& record) const;
     BOOL GetScreenTitle(uint32_t key, CString& text) const;
+    // Takes the screen out of its list and deletes its record.
+    void RemoveScreen(uint32_t key);
+
+    // library screens
+    // The hub's library folder, a backslash, the series' sub-folder and a backslash.
+    CString GetLibraryFolder() const;
+    CString GetLibraryExtension(int32_t kind) const;
+    // Adds every library file of the library folder as a closed library screen.
+    void ScanLibraryFolder();
+    // The first library screen whose file name is fileName (case-insensitive), else 0.
+    uint32_t FindLibraryScreen(const CString& fileName) const;
+    // 1 and the serializer library's name when the library file of record (its full path set) is of an
+    // older format, else 0.
+    BOOL CheckLibraryFileFormat(ScreenFileRequest& record, CString& serializerName);
+    // Converts the screen of record through the version serializer; FALSE when it cannot be loaded.
+    BOOL ConvertThroughVersionSerializer(ScreenFileRequest& record, const CString& serializerName);
+    // Loads and stores every closed base and popup screen again in the current format, reading it by
+    // letter; stops at the first failure.
+    LRESULT ConvertClosedScreensQuiet(WPARAM letter);
     void SetProjectFolder(const CString& folder) { m_projectFolder = folder; }
     const CString& GetProjectFolder() const { return m_projectFolder; }
     void SetModifiedFlag(int flag) { m_modified = flag; }
@@ -80,6 +100,10 @@ protected:
     LRESULT OnGetScreenRecord(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetScreenWindow(WPARAM wParam, LPARAM lParam);
     LRESULT OnSetScreenSize(WPARAM wParam, LPARAM lParam);
+    LRESULT OnCopyScreens(WPARAM wParam, LPARAM lParam);
+    LRESULT OnLibraryScreenExists(WPARAM wParam, LPARAM lParam);
+    LRESULT OnRenameLibraryScreen(WPARAM wParam, LPARAM lParam);
+    LRESULT OnImportScreenFile(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -90,6 +114,17 @@ private:
     KeyCounter* NumberCounter(int32_t kind);
     int32_t NumberLimit(int32_t kind) const;
     CString AskDatabaseText(UINT request, WPARAM wParam, const CString& start) const;
+    // One pasted copy of the screen of key: listed closed with its own file; FALSE leaves no trace.
+    BOOL PasteCopy(uint32_t key);
+    // The copy count of the number before this copy, counted on.
+    uint32_t TakeCopyCount(int32_t kind, int32_t number);
+    ScreenFileRequest LibraryScreenRecord(const CString& fileName) const;
+    void GetPanelSize(int32_t kind, int32_t& width, int32_t& height) const;
+    void FitConvertedSize(ScreenFileRequest& working) const;
+    // Reads the screen by letter and stores it in the current format; FALSE leaves its record as it was.
+    BOOL ConvertScreen(uint32_t key, WPARAM letter);
+    // Copies the pictures the imported screen named from sourceFolder into the library folder.
+    void CopyImportedPictures(const CString& sourceFolder);
 
     const ProjectManagerSeries& m_series;
     int m_modified = 0;
@@ -104,4 +139,6 @@ private:
     int m_thumbnailsOnLoad = 1;
     int32_t m_reservedPopupNumbers;
     float m_zoomFactor = 1.0f;
+    CMap<uint32_t, uint32_t, uint32_t, uint32_t> m_baseCopyCounts;
+    CMap<uint32_t, uint32_t, uint32_t, uint32_t> m_popupCopyCounts;
 };

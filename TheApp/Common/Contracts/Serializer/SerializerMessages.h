@@ -17,6 +17,9 @@ constexpr UINT WM_SER_IMPORT_SCREEN_FILES = 1067;
 constexpr UINT WM_SER_EXPORT_OBJECTS_FILE = 1083;
 constexpr UINT WM_SER_IMPORT_OBJECTS_FILE = 1084;
 constexpr UINT WM_SER_LIST_OBJECT_FILES = 1105; // lParam ScreenListRecord* to fill
+// wParam a CString* that receives the format version text, lParam the library screen's ScreenFileRequest
+// with its full path; 1 when the version was read.
+constexpr UINT WM_SER_CHECK_LIBRARY_SCREEN_VERSION = 1058;
 
 // Project files and tag files.
 // wParam the ProjectOpenRecord, lParam a CString* project folder: writes the project's data files
