@@ -76,6 +76,15 @@ public:
     // Loads and stores every closed base and popup screen again in the current format, reading it by
     // letter; stops at the first failure.
     LRESULT ConvertClosedScreensQuiet(WPARAM letter);
+
+    // screens in the editor
+    // Opens the screen in an editor frame, or brings its frame to the top; FALSE for an unknown key or
+    // when the core does not open it.
+    BOOL OpenScreen(uint32_t key, WPARAM letter);
+    // Deletes the screen with its file, its frame and its objects; FALSE for an unknown key.
+    BOOL DeleteScreen(uint32_t key);
+    BOOL ProposeScreenNumber(int32_t kind, int32_t& proposal);
+    uint32_t FindNeighbourScreen(WPARAM direction, LPARAM screenOrKind) const;
     void SetProjectFolder(const CString& folder) { m_projectFolder = folder; }
     const CString& GetProjectFolder() const { return m_projectFolder; }
     void SetModifiedFlag(int flag) { m_modified = flag; }
@@ -104,6 +113,14 @@ protected:
     LRESULT OnLibraryScreenExists(WPARAM wParam, LPARAM lParam);
     LRESULT OnRenameLibraryScreen(WPARAM wParam, LPARAM lParam);
     LRESULT OnImportScreenFile(WPARAM wParam, LPARAM lParam);
+    LRESULT OnOpenScreen(WPARAM wParam, LPARAM lParam);
+    LRESULT OnOpenScreenAndNotify(WPARAM wParam, LPARAM lParam);
+    LRESULT OnOpenNeighbourScreen(WPARAM wParam, LPARAM lParam);
+    LRESULT OnFindNeighbourScreen(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetOpeningFrame(WPARAM wParam, LPARAM lParam);
+    LRESULT OnActivateScreen(WPARAM wParam, LPARAM lParam);
+    LRESULT OnProposeScreenNumber(WPARAM wParam, LPARAM lParam);
+    LRESULT OnTakeScreenObjectNumber(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -114,6 +131,13 @@ private:
     KeyCounter* NumberCounter(int32_t kind);
     int32_t NumberLimit(int32_t kind) const;
     CString AskDatabaseText(UINT request, WPARAM wParam, const CString& start) const;
+    HWND MainFrame() const;
+    void RefreshPanes() const;
+    void MoveToSection(uint32_t key, uint32_t section);
+    void ResolveLinkedScreens(ScreenFileRequest& record) const;
+    BOOL LoadLinkedScreens(const ScreenFileRequest& record);
+    void OrientLibraryScreen(ScreenFileRequest& record) const;
+    void LowerCopyCount(int32_t kind, int32_t number);
     // One pasted copy of the screen of key: listed closed with its own file; FALSE leaves no trace.
     BOOL PasteCopy(uint32_t key);
     // The copy count of the number before this copy, counted on.

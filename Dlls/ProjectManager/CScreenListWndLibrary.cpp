@@ -208,7 +208,7 @@ LRESULT CScreenListWnd::OnCopyScreens(WPARAM wParam, LPARAM lParam)
     LRESULT result = 1;
     for (LPARAM i = 0; i < lParam && result == 1; ++i)
         result = PasteCopy(keys[i]) ? 1 : 0;
-    SendToSlot(SLOT_CORE, WM_CORE_MAIN_REFRESH_PANES, 0, 0);
+    RefreshPanes();
     SendToSlot(SLOT_HUB, WM_HUB_END_WAIT_CURSOR, 0, 0);
     if (result != 0)
         m_modified = 1;

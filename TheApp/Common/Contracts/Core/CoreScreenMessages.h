@@ -29,7 +29,13 @@ constexpr UINT WM_CORE_REDRAW_MAIN_FRAME = 6104;
 constexpr UINT WM_CORE_SET_ACTIVE_VIEW_STATE = 6119; // lParam int*
 
 // To the screen child frame and the screen view.
+constexpr UINT WM_CORE_FRAME_VIEW_REQUEST_6025 = 6025; // wParam 1 reloads, lParam the ScreenFileRequest
 constexpr UINT WM_CORE_FRAME_GET_VIEW_HWND = 6027; // lParam HWND*
+constexpr UINT WM_CORE_FRAME_SCREEN_REQUEST_6029 = 6029; // lParam a ScreenFileRequest copy: writes the file
+constexpr UINT WM_CORE_FRAME_IS_MODIFIED = 6033;
+constexpr UINT WM_CORE_FRAME_SET_MODIFIED = 6034; // lParam 1 or 0
+constexpr UINT WM_CORE_FRAME_CLOSE = 6046;        // wParam 81 or 0
+constexpr UINT WM_CORE_FRAME_BRING_TO_TOP = 6056;
 constexpr UINT WM_CORE_VIEW_SET_REDRAW = 6038;     // wParam 0 before and 1 after an edit
 
 // The structure diagram (at most one open).

@@ -116,9 +116,10 @@ constexpr WPARAM PM_COUNT_SCREENS = 84; // 'T'
 constexpr WPARAM PM_OPEN_SCREENS = 0;
 constexpr WPARAM PM_OPEN_POPUP_SCREENS = 108;
 constexpr WPARAM PM_OPEN_LIBRARY_SCREENS = 109;
-// The directions of WM_PM_FIND_NEIGHBOUR_SCREEN: the two history steps, then the next and previous.
-constexpr WPARAM PM_NEIGHBOUR_NEXT = 0;
-constexpr WPARAM PM_NEIGHBOUR_PREVIOUS = 1;
+// The directions of WM_PM_FIND_NEIGHBOUR_SCREEN: the previous and next number of a screen's kind (lParam
+// a screen key), then the lowest and highest number of a kind (lParam the kind).
+constexpr WPARAM PM_NEIGHBOUR_PREVIOUS = 0;
+constexpr WPARAM PM_NEIGHBOUR_NEXT = 1;
 constexpr WPARAM PM_NEIGHBOUR_FIRST = 2;
 constexpr WPARAM PM_NEIGHBOUR_LAST = 3;
 

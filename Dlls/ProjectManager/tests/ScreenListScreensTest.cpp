@@ -1,0 +1,290 @@
+// The screen list's editor side through slot 2: screens opened in editor frames (a recording double of
+// the core opens them), their neighbours, proposed numbers, object numbers and deletion.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "CProjectManagerWnd.h"
+#include "CScreenListWnd.h"
+#include "Contracts/Core/CoreScreenMessages.h"
+#include "Contracts/Hub/HubMessages.h"
+#include "Contracts/MainFrame/MainFrameMessages.h"
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "RecordingWindow.h"
+#include "Records/Screens/ScreenFileRequest.h"
+#include "Records/Screens/ScreenIndexRecord.h"
+#include "SevaProjectManagerSeries.h"
+#include "SlotTable.h"
+#include "SlotTableProcess.h"
+#include "TempFolder.h"
+
+namespace
+{
+template <class T> LPARAM Ptr(T* value)
+{
+    return reinterpret_cast<LPARAM>(value);
+}
+
+class ScreenListScreens : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_process.IsReady());
+        ASSERT_TRUE(m_window.Initialize());
+        m_database.SetScript(
+            [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+            {
+                switch (message)
+                {
+                case WM_PDB_GET_SCREEN_NUMBER_LIMIT:
+                    *reinterpret_cast<int32_t*>(lParam) = wParam == 0 ? m_baseLimit : 3000;
+                    return 1;
+                case WM_PDB_GET_KIND_TEXT:
+                    *reinterpret_cast<CString*>(lParam) = wParam == 0 ? "B" : "R";
+                    return 1;
+                case WM_PDB_GET_SCREEN_EXTENSION:
+                    *reinterpret_cast<CString*>(lParam) = "BSC";
+                    return 1;
+                }
+                return 0;
+            });
+        // The core opens a screen by making its frame, which it names to the screen list while it opens.
+        m_core.SetScript(
+            [this](UINT message, WPARAM, LPARAM) -> LRESULT
+            {
+                if (message != WM_CORE_OPEN_SCREEN_EX)
+                    return 1;
+                if (m_refuseOpen)
+                    return 0;
+                SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_SET_OPENING_FRAME,
+                           reinterpret_cast<WPARAM>(m_frame.Handle()), 0);
+                return 1;
+            });
+        m_hub.SetScript(
+            [this](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+            {
+                if (message == WM_HUB_GET_MAIN_WINDOW)
+                    *reinterpret_cast<HWND*>(lParam) = m_main.Handle();
+                return 1;
+            });
+        m_process.Table().RegisterSlot(SLOT_PROJECT_DB, m_database.Handle());
+        m_process.Table().RegisterSlot(SLOT_CORE, m_core.Handle());
+        m_process.Table().RegisterSlot(SLOT_HUB, m_hub.Handle());
+        m_window.CreateSubHandlers();
+        List().SetProjectFolder(m_project.Path().c_str());
+    }
+    void TearDown() override
+    {
+        m_process.Table().RegisterSlot(SLOT_PROJECT_DB, nullptr);
+        m_process.Table().RegisterSlot(SLOT_CORE, nullptr);
+        m_process.Table().RegisterSlot(SLOT_HUB, m_process.HubWindow());
+        m_window.Unregister();
+        m_window.DestroyWindow();
+    }
+    LRESULT Send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0)
+    {
+        return SendToSlot(SLOT_PROJECT_MANAGER, message, wParam, lParam);
+    }
+    CScreenListWnd& List() { return *m_window.ScreenList(); }
+    uint32_t Add(int32_t kind, int32_t number, int32_t width = 0, int32_t height = 0)
+    {
+        ScreenFileRequest record;
+        record.m_ScreenKind = kind;
+        record.m_ScreenNumber = number;
+        record.m_Width = width;
+        record.m_Height = height;
+        record.m_FileName.Format("%s%04d.BSC", kind == 0 ? "B" : "R", number);
+        EXPECT_TRUE(List().AddScreen(record, FALSE));
+        return record.m_OwnerKey;
+    }
+    // Screens as the serializer hands them over from the list file, which notes their numbers.
+    LRESULT LoadListFile(int32_t kind, std::initializer_list<int32_t> numbers)
+    {
+        CScreenIndexRecord index;
+        for (int32_t number : numbers)
+        {
+            auto* record = new ScreenFileRequest;
+            record->m_ScreenKind = kind;
+            record->m_ScreenNumber = number;
+            index.AddScreen(record);
+        }
+        return Send(WM_PM_ADD_SCREENS, 0, Ptr(&index));
+    }
+    int SectionSize(ScreenListSection section) const
+    {
+        return m_window.ScreenList()->ScreenOrder().GetSectionSize(section);
+    }
+
+    SlotTableProcess m_process;
+    CProjectManagerWnd m_window{SevaProjectManagerSeries()};
+    TempFolder m_project;
+    RecordingWindow m_database;
+    RecordingWindow m_core;
+    RecordingWindow m_hub;
+    RecordingWindow m_frame;
+    RecordingWindow m_main;
+    int32_t m_baseLimit = 3000;
+    bool m_refuseOpen = false;
+};
+} // namespace
+
+TEST_F(ScreenListScreens, OpeningMovesTheScreenToTheOpenListAndASecondOpenOnlyRaisesItsFrame)
+{
+    uint32_t key = Add(SCREEN_KIND_BASE, 4);
+    EXPECT_EQ(Send(WM_PM_OPEN_SCREEN, 0, key), 1);
+    EXPECT_EQ(SectionSize(OpenBaseScreens), 1);
+    EXPECT_EQ(SectionSize(ClosedBaseScreens), 0);
+    HWND frame = nullptr;
+    EXPECT_EQ(Send(WM_PM_GET_SCREEN_WINDOW, key, Ptr(&frame)), 1);
+    EXPECT_EQ(frame, m_frame.Handle()) << "the frame named while the core opened it";
+    EXPECT_TRUE(ReceivedInOrder(m_frame, {WM_CORE_FRAME_VIEW_REQUEST_6025}));
+    EXPECT_EQ(m_core.WParamsOf(WM_CORE_RECALC_MAIN_FRAME), (std::vector<WPARAM>{key}));
+
+    m_core.Clear();
+    EXPECT_EQ(Send(WM_PM_OPEN_SCREEN_AND_NOTIFY, key), 1);
+    EXPECT_EQ(m_core.Count(WM_CORE_OPEN_SCREEN_EX), 0);
+    EXPECT_EQ(m_frame.Count(WM_CORE_FRAME_BRING_TO_TOP), 1);
+    HWND active = nullptr;
+    EXPECT_EQ(Send(WM_PM_ACTIVATE_SCREEN, key, Ptr(&active)), 1);
+    EXPECT_EQ(active, m_frame.Handle());
+    ScreenFileRequest record;
+    EXPECT_EQ(Send(WM_PM_GET_OPEN_SCREEN_RECORD, reinterpret_cast<WPARAM>(m_frame.Handle()), Ptr(&record)), 1);
+    EXPECT_EQ(record.m_ScreenNumber, 4);
+}
+
+TEST_F(ScreenListScreens, AScreenTheCoreDoesNotOpenStaysClosedAndUnknownKeysAnswerZero)
+{
+    uint32_t key = Add(SCREEN_KIND_POPUP, 2);
+    m_refuseOpen = true;
+    EXPECT_EQ(Send(WM_PM_OPEN_SCREEN, 0, key), 0);
+    EXPECT_EQ(SectionSize(ClosedPopupScreens), 1);
+    EXPECT_EQ(m_core.Count(WM_CORE_RECALC_MAIN_FRAME), 0);
+    EXPECT_EQ(Send(WM_PM_OPEN_SCREEN, 0, 999), 0);
+    HWND active = reinterpret_cast<HWND>(7);
+    EXPECT_EQ(Send(WM_PM_ACTIVATE_SCREEN, key, Ptr(&active)), 0) << "a closed screen has no frame";
+    EXPECT_EQ(active, reinterpret_cast<HWND>(7));
+    EXPECT_EQ(Send(WM_PM_SET_OPENING_FRAME, 5), 1) << "no screen is opening: nothing is set";
+}
+
+TEST_F(ScreenListScreens, ALibraryScreenFollowsThePanelOrientation)
+{
+    struct Case
+    {
+        int32_t orientation;
+        int32_t width, height;
+    };
+    for (const Case& entry : {Case{0, 480, 320}, Case{1, 320, 480}, Case{2, 480, 320}, Case{3, 320, 480}})
+    {
+        m_window.Settings().m_Orientation = entry.orientation;
+        uint32_t key = Add(SCREEN_KIND_LIBRARY, 0, 320, 480);
+        List().LookupScreen(key)->m_FilePath = "Valve.SLB";
+        ASSERT_EQ(Send(WM_PM_OPEN_SCREEN, 0, key), 1);
+        const ScreenFileRequest* record = List().LookupScreen(key);
+        EXPECT_EQ(record->m_Width, entry.width) << entry.orientation;
+        EXPECT_EQ(record->m_Height, entry.height) << entry.orientation;
+        EXPECT_EQ(record->m_FilePath, "Valve.SLB") << "a library screen keeps its file name";
+    }
+    EXPECT_EQ(SectionSize(OpenLibraryScreens), 4);
+}
+
+TEST_F(ScreenListScreens, NeighboursAreTheNearestNumbersOfTheKind)
+{
+    LPARAM two = Add(SCREEN_KIND_BASE, 2);
+    LPARAM five = Add(SCREEN_KIND_BASE, 5);
+    LPARAM nine = Add(SCREEN_KIND_BASE, 9);
+    Add(SCREEN_KIND_POPUP, 3);
+    struct Case
+    {
+        WPARAM direction;
+        LPARAM screenOrKind;
+        LRESULT expected;
+    };
+    for (const Case& entry : {Case{PM_NEIGHBOUR_PREVIOUS, five, two}, Case{PM_NEIGHBOUR_NEXT, five, nine},
+                              Case{PM_NEIGHBOUR_PREVIOUS, two, 0}, Case{PM_NEIGHBOUR_NEXT, nine, 0},
+                              Case{PM_NEIGHBOUR_FIRST, SCREEN_KIND_BASE, two},
+                              Case{PM_NEIGHBOUR_LAST, SCREEN_KIND_BASE, nine}, Case{PM_NEIGHBOUR_NEXT, 999, 0},
+                              Case{7, five, 0}})
+        EXPECT_EQ(Send(WM_PM_FIND_NEIGHBOUR_SCREEN, entry.direction, entry.screenOrKind), entry.expected)
+            << entry.direction << " " << entry.screenOrKind;
+    EXPECT_EQ(Send(WM_PM_OPEN_NEIGHBOUR_SCREEN, PM_NEIGHBOUR_NEXT, two), 1);
+    EXPECT_EQ(List().LookupScreen(five)->m_Window, static_cast<uint32_t>(reinterpret_cast<uintptr_t>(m_frame.Handle())));
+    EXPECT_EQ(Send(WM_PM_OPEN_NEIGHBOUR_SCREEN, PM_NEIGHBOUR_NEXT, nine), 0);
+}
+
+TEST_F(ScreenListScreens, ProposedNumbersFollowTheHighestInUse)
+{
+    m_baseLimit = 7;
+    m_window.CreateSubHandlers();
+    ASSERT_EQ(LoadListFile(SCREEN_KIND_BASE, {1, 2, 5}), 1);
+    int32_t proposal = -1;
+    EXPECT_EQ(Send(WM_PM_PROPOSE_SCREEN_NUMBER, SCREEN_KIND_BASE, Ptr(&proposal)), 1);
+    EXPECT_EQ(proposal, 6);
+    EXPECT_EQ(Send(WM_PM_PROPOSE_SCREEN_NUMBER, SCREEN_KIND_BASE, Ptr(&proposal)), 1);
+    EXPECT_EQ(proposal, 6) << "a proposal takes no number";
+    List().ProposeScreenNumber(SCREEN_KIND_LIBRARY, proposal);
+    EXPECT_EQ(proposal, 0);
+    EXPECT_EQ(Send(WM_PM_PROPOSE_SCREEN_NUMBER, SCREEN_KIND_BASE, 0), 1) << "a null out-pointer is not written";
+}
+
+TEST_F(ScreenListScreens, AnExhaustedCounterSearchesTheLowestFreeNumber)
+{
+    m_baseLimit = 6;
+    m_window.CreateSubHandlers();
+    ASSERT_EQ(LoadListFile(SCREEN_KIND_BASE, {1, 2, 5}), 1);
+    int32_t proposal = -1;
+    EXPECT_EQ(Send(WM_PM_PROPOSE_SCREEN_NUMBER, SCREEN_KIND_BASE, Ptr(&proposal)), 1);
+    EXPECT_EQ(proposal, 3);
+    Add(SCREEN_KIND_BASE, 3);
+    Add(SCREEN_KIND_BASE, 4);
+    EXPECT_EQ(Send(WM_PM_PROPOSE_SCREEN_NUMBER, SCREEN_KIND_BASE, Ptr(&proposal)), 0) << "every number is used";
+    EXPECT_EQ(proposal, 0);
+}
+
+// With 3000 numbers and 15 reserved at the top, the counter stops proposing at 2985; the search may
+// still give a reserved number once every lower one is taken.
+TEST_F(ScreenListScreens, PopupProposalsKeepClearOfTheReservedTopNumbers)
+{
+    ASSERT_EQ(LoadListFile(SCREEN_KIND_POPUP, {2985}), 1);
+    int32_t proposal = -1;
+    EXPECT_EQ(Send(WM_PM_PROPOSE_SCREEN_NUMBER, SCREEN_KIND_POPUP, Ptr(&proposal)), 1);
+    EXPECT_EQ(proposal, 1) << "2986 is reserved: the lowest free number instead";
+}
+
+TEST_F(ScreenListScreens, ObjectNumbersCountPerScreenAndKind)
+{
+    uint32_t first = Add(SCREEN_KIND_BASE, 1);
+    uint32_t second = Add(SCREEN_KIND_BASE, 2);
+    struct Case
+    {
+        uint32_t screen;
+        WPARAM kind;
+        int32_t expected;
+    };
+    for (const Case& entry : {Case{first, 7, 1}, Case{first, 7, 2}, Case{first, 8, 1}, Case{second, 7, 1}})
+    {
+        int32_t value = static_cast<int32_t>(entry.screen);
+        EXPECT_EQ(Send(WM_PM_TAKE_SCREEN_OBJECT_NUMBER, entry.kind, Ptr(&value)), 1);
+        EXPECT_EQ(value, entry.expected) << entry.screen << " " << entry.kind;
+    }
+    int32_t unknown = 999;
+    EXPECT_EQ(Send(WM_PM_TAKE_SCREEN_OBJECT_NUMBER, 7, Ptr(&unknown)), 0);
+    EXPECT_EQ(Send(WM_PM_TAKE_SCREEN_OBJECT_NUMBER, 7, 0), 0);
+}
+
+TEST_F(ScreenListScreens, DeletingTakesTheFileTheFrameAndTheListEntry)
+{
+    m_project.Write("B0003.BSC", "three");
+    uint32_t key = Add(SCREEN_KIND_BASE, 3);
+    ASSERT_EQ(Send(WM_PM_OPEN_SCREEN, 0, key), 1);
+    EXPECT_TRUE(List().DeleteScreen(key));
+    EXPECT_EQ(List().LookupScreen(key), nullptr);
+    EXPECT_EQ(SectionSize(OpenBaseScreens), 0);
+    EXPECT_EQ(::GetFileAttributesA(m_project.File("B0003.BSC").c_str()), INVALID_FILE_ATTRIBUTES);
+    EXPECT_EQ(m_frame.Count(WM_CORE_FRAME_CLOSE), 1);
+    EXPECT_EQ(m_core.Count(WM_CORE_DELETE_SCREEN_OBJECTS), 1);
+    EXPECT_EQ(m_main.Count(WM_CORE_MAIN_REFRESH_PANES), 1);
+    EXPECT_EQ(List().IsModified(), 1) << "a stored screen went";
+    EXPECT_FALSE(List().DeleteScreen(key));
+}
