@@ -59,6 +59,10 @@ ON_MESSAGE(WM_PM_SET_OPENING_FRAME, OnSetOpeningFrame)
 ON_MESSAGE(WM_PM_ACTIVATE_SCREEN, OnActivateScreen)
 ON_MESSAGE(WM_PM_PROPOSE_SCREEN_NUMBER, OnProposeScreenNumber)
 ON_MESSAGE(WM_PM_TAKE_SCREEN_OBJECT_NUMBER, OnTakeScreenObjectNumber)
+ON_MESSAGE(WM_PM_CLOSE_SCREENS_DIALOG, OnCloseScreensDialog)
+ON_MESSAGE(WM_PM_CLOSE_ALL_SCREENS, OnCloseAllScreens)
+ON_MESSAGE(WM_PM_SCREEN_WINDOW_CLOSING, OnScreenWindowClosing)
+ON_MESSAGE(WM_PM_SAVE_SCREENS_DIALOG, OnSaveScreensDialog)
 END_MESSAGE_MAP()
 
 CScreenListWnd::CScreenListWnd(const ProjectManagerSeries& series)
@@ -164,6 +168,7 @@ void CScreenListWnd::RemoveScreen(uint32_t key)
     ScreenFileRequest* record = LookupScreen(key);
     m_order.RemoveObject(key);
     m_screens.RemoveKey(key);
+    m_statistics.erase(key);
     delete record;
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 
 #include "CMap.h"
 #include "CString.h"
@@ -12,6 +13,7 @@
 #include "KeyCounter.h"
 #include "ProjectManagerSeries.h"
 #include "Records/ScreenObjects/CObjectGroupList.h"
+#include "Records/Screens/ScreenObjectStatistics.h"
 
 class ScreenFileRequest;
 class CScreenIndexRecord;
@@ -85,6 +87,16 @@ public:
     BOOL DeleteScreen(uint32_t key);
     BOOL ProposeScreenNumber(int32_t kind, int32_t& proposal);
     uint32_t FindNeighbourScreen(WPARAM direction, LPARAM screenOrKind) const;
+    // Has the screen's frame write it after the checks; FALSE for a closed screen, an editor error or
+    // a cancelled warning.
+    BOOL SaveScreen(uint32_t key);
+    // The save question, then the screen moves to the end of its closed list (a never-stored screen
+    // closed unstored leaves the order); FALSE when cancelled or not stored.
+    BOOL CloseScreen(uint32_t key);
+    BOOL ConfirmScreenLimits(const ScreenFileRequest& record);
+    uint32_t FindScreenByWindow(WPARAM window) const;
+    // The object counts last reported for the screen.
+    const ScreenObjectStatistics& Statistics(uint32_t key);
     void SetProjectFolder(const CString& folder) { m_projectFolder = folder; }
     const CString& GetProjectFolder() const { return m_projectFolder; }
     void SetModifiedFlag(int flag) { m_modified = flag; }
@@ -121,6 +133,10 @@ protected:
     LRESULT OnActivateScreen(WPARAM wParam, LPARAM lParam);
     LRESULT OnProposeScreenNumber(WPARAM wParam, LPARAM lParam);
     LRESULT OnTakeScreenObjectNumber(WPARAM wParam, LPARAM lParam);
+    LRESULT OnCloseScreensDialog(WPARAM wParam, LPARAM lParam);
+    LRESULT OnCloseAllScreens(WPARAM wParam, LPARAM lParam);
+    LRESULT OnScreenWindowClosing(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSaveScreensDialog(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -138,6 +154,11 @@ private:
     BOOL LoadLinkedScreens(const ScreenFileRequest& record);
     void OrientLibraryScreen(ScreenFileRequest& record) const;
     void LowerCopyCount(int32_t kind, int32_t number);
+    int32_t DatabaseLimit(UINT request, int32_t kind) const;
+    bool ConfirmLinkedVideo(const ScreenFileRequest& record, const char* label);
+    // 3 when the frame holds no changes, else the answer of the save question.
+    int AskSaveBeforeClose(const ScreenFileRequest& record);
+    BOOL CloseScreenAndFrame(uint32_t key);
     // One pasted copy of the screen of key: listed closed with its own file; FALSE leaves no trace.
     BOOL PasteCopy(uint32_t key);
     // The copy count of the number before this copy, counted on.
@@ -165,4 +186,7 @@ private:
     float m_zoomFactor = 1.0f;
     CMap<uint32_t, uint32_t, uint32_t, uint32_t> m_baseCopyCounts;
     CMap<uint32_t, uint32_t, uint32_t, uint32_t> m_popupCopyCounts;
+    std::map<uint32_t, ScreenObjectStatistics> m_statistics;
+    int m_resaveAllScreens = 0;
+    uint32_t m_changeFlags = 0;
 };

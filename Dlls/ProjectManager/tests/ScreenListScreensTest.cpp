@@ -7,10 +7,12 @@
 #include "CProjectManagerWnd.h"
 #include "CScreenListWnd.h"
 #include "Contracts/Core/CoreScreenMessages.h"
+#include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/MainFrame/MainFrameMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "MessageBoxAnswerer.h"
 #include "RecordingWindow.h"
 #include "Records/Screens/ScreenFileRequest.h"
 #include "Records/Screens/ScreenIndexRecord.h"
@@ -47,6 +49,9 @@ protected:
                 case WM_PDB_GET_SCREEN_EXTENSION:
                     *reinterpret_cast<CString*>(lParam) = "BSC";
                     return 1;
+                case WM_PDB_GET_PART_LIMIT:
+                    *reinterpret_cast<int32_t*>(lParam) = 10;
+                    return 1;
                 }
                 return 0;
             });
@@ -69,7 +74,25 @@ protected:
                     *reinterpret_cast<HWND*>(lParam) = m_main.Handle();
                 return 1;
             });
+        // The editor frame reports its changes and counts, and writes the screen when asked.
+        m_frame.SetScript(
+            [this](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+            {
+                switch (message)
+                {
+                case WM_CORE_FRAME_IS_MODIFIED:
+                    *reinterpret_cast<int32_t*>(lParam) = m_frameModified;
+                    return 1;
+                case WM_CORE_FRAME_DOC_REQUEST_6030:
+                    *reinterpret_cast<ScreenObjectStatistics*>(lParam) = m_frameCounts;
+                    return 1;
+                case WM_CORE_FRAME_SCREEN_REQUEST_6029:
+                    return 1;
+                }
+                return 0;
+            });
         m_process.Table().RegisterSlot(SLOT_PROJECT_DB, m_database.Handle());
+        m_process.Table().RegisterSlot(SLOT_DEVICE_MANAGER, m_device.Handle());
         m_process.Table().RegisterSlot(SLOT_CORE, m_core.Handle());
         m_process.Table().RegisterSlot(SLOT_HUB, m_hub.Handle());
         m_window.CreateSubHandlers();
@@ -78,6 +101,7 @@ protected:
     void TearDown() override
     {
         m_process.Table().RegisterSlot(SLOT_PROJECT_DB, nullptr);
+        m_process.Table().RegisterSlot(SLOT_DEVICE_MANAGER, nullptr);
         m_process.Table().RegisterSlot(SLOT_CORE, nullptr);
         m_process.Table().RegisterSlot(SLOT_HUB, m_process.HubWindow());
         m_window.Unregister();
@@ -112,6 +136,12 @@ protected:
         }
         return Send(WM_PM_ADD_SCREENS, 0, Ptr(&index));
     }
+    uint32_t AddOpen(int32_t kind, int32_t number)
+    {
+        uint32_t key = Add(kind, number);
+        EXPECT_EQ(Send(WM_PM_OPEN_SCREEN, 0, key), 1);
+        return key;
+    }
     int SectionSize(ScreenListSection section) const
     {
         return m_window.ScreenList()->ScreenOrder().GetSectionSize(section);
@@ -125,8 +155,11 @@ protected:
     RecordingWindow m_hub;
     RecordingWindow m_frame;
     RecordingWindow m_main;
+    RecordingWindow m_device;
     int32_t m_baseLimit = 3000;
     bool m_refuseOpen = false;
+    int32_t m_frameModified = 0;
+    ScreenObjectStatistics m_frameCounts;
 };
 } // namespace
 
@@ -287,4 +320,111 @@ TEST_F(ScreenListScreens, DeletingTakesTheFileTheFrameAndTheListEntry)
     EXPECT_EQ(m_main.Count(WM_CORE_MAIN_REFRESH_PANES), 1);
     EXPECT_EQ(List().IsModified(), 1) << "a stored screen went";
     EXPECT_FALSE(List().DeleteScreen(key));
+}
+
+// What a store writes: only a screen with changes, without editor errors, after the warnings.
+TEST_F(ScreenListScreens, SavingWritesAChangedScreenThatPassesTheChecks)
+{
+    struct Case
+    {
+        const char* name;
+        int32_t modified;
+        int32_t errors;
+        int32_t parts;
+        std::vector<int> answers;
+        BOOL saved;
+        int writes;
+        size_t boxes;
+    };
+    const Case cases[] = {
+        {"unchanged", 0, 0, 0, {}, TRUE, 0, 0},
+        {"changed", 1, 0, 0, {}, TRUE, 1, 0},
+        {"editor errors", 1, 2, 0, {}, FALSE, 0, 1},
+        {"parts over the limit, OK", 1, 0, 11, {IDOK}, TRUE, 1, 1},
+        {"parts over the limit, Cancel", 1, 0, 11, {IDCANCEL}, FALSE, 0, 1},
+    };
+    for (const Case& entry : cases)
+    {
+        uint32_t key = AddOpen(SCREEN_KIND_BASE, 1 + static_cast<int32_t>(&entry - cases));
+        List().LookupScreen(key)->m_ScreenFlags |= SCREEN_FLAG_NEW;
+        m_frameModified = entry.modified;
+        m_frameCounts = ScreenObjectStatistics();
+        m_frameCounts.m_ErrorCount = entry.errors;
+        m_frameCounts.m_Counts[COUNT_CP] = entry.parts;
+        m_frame.Clear();
+        MessageBoxAnswerer boxes;
+        for (int answer : entry.answers)
+            boxes.Queue(answer);
+        EXPECT_EQ(List().SaveScreen(key), entry.saved) << entry.name;
+        EXPECT_EQ(m_frame.Count(WM_CORE_FRAME_SCREEN_REQUEST_6029), entry.writes) << entry.name;
+        EXPECT_EQ(boxes.Count(), entry.boxes) << entry.name;
+        EXPECT_EQ((List().LookupScreen(key)->m_ScreenFlags & SCREEN_FLAG_NEW) == 0, entry.writes == 1) << entry.name;
+    }
+    EXPECT_FALSE(List().SaveScreen(Add(SCREEN_KIND_BASE, 50))) << "a closed screen has no frame to write it";
+}
+
+TEST_F(ScreenListScreens, ClosingAsksAboutChangesAndACancelKeepsTheScreenOpen)
+{
+    uint32_t key = AddOpen(SCREEN_KIND_BASE, 1);
+    m_frameModified = 1;
+    MessageBoxAnswerer boxes;
+    boxes.Queue(IDCANCEL);
+    EXPECT_EQ(Send(WM_PM_CLOSE_SCREENS_DIALOG, PM_SCOPE_ONE_BASE_SCREEN, key), 0);
+    EXPECT_EQ(SectionSize(OpenBaseScreens), 1);
+    EXPECT_EQ(m_frame.Count(WM_CORE_FRAME_CLOSE), 0);
+    boxes.Queue(IDNO);
+    EXPECT_EQ(Send(WM_PM_CLOSE_SCREENS_DIALOG, PM_SCOPE_ONE_BASE_SCREEN, key), 1);
+    EXPECT_EQ(SectionSize(ClosedBaseScreens), 1);
+    EXPECT_EQ(m_frame.Count(WM_CORE_FRAME_DOC_REQUEST_6067), 1) << "the frame learns it closes unstored";
+    EXPECT_EQ(m_frame.WParamsOf(WM_CORE_FRAME_CLOSE), (std::vector<WPARAM>{81}));
+    EXPECT_EQ(m_frame.Count(WM_CORE_FRAME_SCREEN_REQUEST_6029), 0);
+    EXPECT_EQ(List().LookupScreen(key)->m_Window, 0u);
+
+    uint32_t saved = AddOpen(SCREEN_KIND_POPUP, 2);
+    boxes.Queue(IDYES);
+    EXPECT_EQ(Send(WM_PM_CLOSE_SCREENS_DIALOG, PM_SCOPE_ONE_POPUP_SCREEN, saved), 1);
+    EXPECT_EQ(m_frame.Count(WM_CORE_FRAME_SCREEN_REQUEST_6029), 1);
+    EXPECT_EQ(SectionSize(ClosedPopupScreens), 1);
+    EXPECT_EQ(boxes.Count(), 3u);
+}
+
+// A new screen that was never stored and is closed without storing disappears from the list, whether
+// the close request or its frame closes it.
+TEST_F(ScreenListScreens, ANeverStoredScreenClosedUnstoredLeavesTheList)
+{
+    MessageBoxAnswerer boxes;
+    m_frameModified = 1;
+    uint32_t byRequest = AddOpen(SCREEN_KIND_BASE, 1);
+    List().LookupScreen(byRequest)->m_ScreenFlags |= SCREEN_FLAG_NEW;
+    boxes.Queue(IDNO);
+    EXPECT_EQ(Send(WM_PM_CLOSE_SCREENS_DIALOG, PM_SCOPE_ONE_BASE_SCREEN, byRequest), 1);
+    EXPECT_EQ(List().LookupScreen(byRequest), nullptr);
+
+    uint32_t byFrame = AddOpen(SCREEN_KIND_BASE, 2);
+    List().LookupScreen(byFrame)->m_ScreenFlags |= SCREEN_FLAG_NEW;
+    boxes.Queue(IDNO);
+    EXPECT_EQ(Send(WM_PM_SCREEN_WINDOW_CLOSING, reinterpret_cast<WPARAM>(m_frame.Handle())), 1);
+    EXPECT_EQ(List().LookupScreen(byFrame), nullptr);
+    EXPECT_EQ(m_core.Count(WM_CORE_DELETE_SCREEN_OBJECTS), 1);
+    EXPECT_EQ(List().GetScreenCount(), 0);
+    EXPECT_EQ(Send(WM_PM_SCREEN_WINDOW_CLOSING, 12345), 0) << "no screen has that frame";
+}
+
+TEST_F(ScreenListScreens, ClosingAllClosesEveryOpenScreenInTheDeviceManagersScope)
+{
+    AddOpen(SCREEN_KIND_BASE, 1);
+    AddOpen(SCREEN_KIND_POPUP, 1);
+    uint32_t library = Add(SCREEN_KIND_LIBRARY, 0);
+    ASSERT_EQ(Send(WM_PM_OPEN_SCREEN, 0, library), 1);
+    Add(SCREEN_KIND_BASE, 2);
+    EXPECT_EQ(Send(WM_PM_CLOSE_ALL_SCREENS), 1);
+    for (ScreenListSection open : {OpenBaseScreens, OpenPopupScreens, OpenLibraryScreens})
+        EXPECT_EQ(SectionSize(open), 0) << open;
+    EXPECT_EQ(SectionSize(ClosedBaseScreens), 2);
+    EXPECT_EQ(m_frame.Count(WM_CORE_FRAME_CLOSE), 3);
+    std::vector<UINT> requests = m_device.Requests();
+    ASSERT_FALSE(requests.empty());
+    EXPECT_EQ(requests.front(), WM_DM_ENTER_SCOPE) << "the closes run inside the scope";
+    EXPECT_EQ(requests.back(), WM_DM_LEAVE_SCOPE);
+    EXPECT_EQ(m_device.WParamsOf(WM_DM_ENTER_SCOPE), (std::vector<WPARAM>{7}));
 }

@@ -3,7 +3,10 @@
 #pragma once
 #include <windows.h>
 
-constexpr UINT WM_DM_OPEN = 1025;                   // lParam CString* the device-type definition file
+constexpr UINT WM_DM_OPEN = 1025;
+// wParam the scope code: brackets a series of changes the device manager handles as one.
+constexpr UINT WM_DM_ENTER_SCOPE = 1026;
+constexpr UINT WM_DM_LEAVE_SCOPE = 1027;                   // lParam CString* the device-type definition file
 constexpr UINT WM_DM_SET_TAG_PROTOCOL_KIND = 1195;  // lParam uint32_t* 2 or 3
 constexpr UINT WM_DM_UPDATE_DEVICE = 1044;           // from the tag editor's parameter files
 constexpr UINT WM_DM_REFRESH_CROSS_REFERENCE = 1045; // 1 lets the refresh be relayed

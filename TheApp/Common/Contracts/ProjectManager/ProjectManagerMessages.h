@@ -112,6 +112,11 @@ constexpr WPARAM PM_COUNT_BASE = 66;    // 'B'
 constexpr WPARAM PM_COUNT_LIBRARY = 83; // 'S'
 constexpr WPARAM PM_COUNT_POPUP = 82;   // 'R'
 constexpr WPARAM PM_COUNT_SCREENS = 84; // 'T'
+// The scope codes of the close and save requests that need no dialog: every open screen, or the one
+// base or popup screen whose key is lParam.
+constexpr WPARAM PM_SCOPE_CLOSE_ALL = 84;
+constexpr WPARAM PM_SCOPE_ONE_BASE_SCREEN = 110;
+constexpr WPARAM PM_SCOPE_ONE_POPUP_SCREEN = 111;
 // The list kinds of WM_PM_OPEN_SCREENS_DIALOG.
 constexpr WPARAM PM_OPEN_SCREENS = 0;
 constexpr WPARAM PM_OPEN_POPUP_SCREENS = 108;
