@@ -78,6 +78,11 @@ public:
     // Loads and stores every closed base and popup screen again in the current format, reading it by
     // letter; stops at the first failure.
     LRESULT ConvertClosedScreensQuiet(WPARAM letter);
+    // The same with the progress window's lines and steps (no window: quiet).
+    LRESULT ConvertClosedScreens(HWND progress, WPARAM letter);
+    // Reads every closed screen through the version serializer into the current format; 0 when a
+    // screen fails or the user cancels in the progress window.
+    LRESULT ConvertScreensWithProgress(HWND progress);
 
     // screens in the editor
     // Opens the screen in an editor frame, or brings its frame to the top; FALSE for an unknown key or

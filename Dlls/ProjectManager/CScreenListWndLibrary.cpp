@@ -13,6 +13,7 @@
 #include "Contracts/ProjectManager/LibraryScreenRename.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
+#include "ConversionProgress.h"
 #include "PlainFileName.h"
 #include "Records/Project/ProjectSettings.h"
 #include "ProjectManagerTexts.h"
@@ -368,12 +369,69 @@ BOOL CScreenListWnd::ConvertScreen(uint32_t key, WPARAM letter)
 
 LRESULT CScreenListWnd::ConvertClosedScreensQuiet(WPARAM letter)
 {
+    return ConvertClosedScreens(nullptr, letter);
+}
+
+LRESULT CScreenListWnd::ConvertClosedScreens(HWND progress, WPARAM letter)
+{
+    ConversionProgress shown(progress);
+    CString prefix, loading, done;
+    FetchUiText(TXT_UI_CONVERTING_SCREEN, prefix);
+    FetchUiText(TXT_UI_SCREEN_LOADING, loading);
+    FetchUiText(TXT_UI_SCREEN_CONVERTED, done);
     for (uint32_t section : {ClosedBaseScreens, ClosedPopupScreens})
     {
         int start = m_order.GetSectionStart(section);
         for (int i = 0; i < m_order.GetSectionSize(section); ++i)
-            if (!ConvertScreen(m_order.GetObjectReference(start + i), letter))
+        {
+            uint32_t key = m_order.GetObjectReference(start + i);
+            const ScreenFileRequest* record = LookupScreen(key);
+            shown.Show(prefix + FormatScreenFileName(record->m_ScreenNumber, record->m_ScreenKind), loading);
+            if (!ConvertScreen(key, letter))
                 return 0;
+            shown.Show(CString(), done);
+            shown.Step();
+        }
+    }
+    return 1;
+}
+
+// An older project's screens, each read by its version serializer and written in the current format;
+// the user may cancel between screens, and every screen keeps what its conversion gave it.
+LRESULT CScreenListWnd::ConvertScreensWithProgress(HWND progress)
+{
+    ConversionProgress shown(progress);
+    CString loading, failed, done, cancelled;
+    FetchUiText(TXT_UI_SCREEN_LOADING, loading);
+    FetchUiText(TXT_UI_SCREEN_FAILED, failed);
+    FetchUiText(TXT_UI_SCREEN_CONVERTED, done);
+    FetchUiText(TXT_UI_CONVERSION_CANCELLED, cancelled);
+    for (uint32_t section : {ClosedBaseScreens, ClosedPopupScreens})
+    {
+        int start = m_order.GetSectionStart(section);
+        for (int i = 0; i < m_order.GetSectionSize(section); ++i)
+        {
+            if (shown.IsCancelled())
+            {
+                shown.Show(cancelled, failed);
+                return 0;
+            }
+            ScreenFileRequest* stored = LookupScreen(m_order.GetObjectReference(start + i));
+            ScreenFileRequest working(*stored);
+            working.m_FilePath = GetScreenFilePath(working);
+            shown.Show(working.m_FilePath, loading);
+            shown.Step();
+            bool converted =
+                SendToSlot(SLOT_CORE, WM_CORE_LOAD_SCREEN_OBJECTS, kLetterVersionSerializer, Ptr(&working)) == 1 &&
+                SendToSlot(SLOT_CORE, WM_CORE_PREVIEW_SCREEN_REQUEST, kLetterVersionSerializer, Ptr(&working)) == 1;
+            uint32_t rectangle[4] = {};
+            SendToSlot(SLOT_CORE, WM_CORE_PREVIEW_FRAME_REQUEST, reinterpret_cast<WPARAM>(&working), Ptr(rectangle));
+            SendToSlot(SLOT_CORE, WM_CORE_RELEASE_SCREEN_OBJECTS, 0, Ptr(&working));
+            *stored = working;
+            shown.Show(CString(), converted ? done : failed);
+            if (!converted)
+                return 0;
+        }
     }
     return 1;
 }

@@ -21,3 +21,10 @@ constexpr UINT TXT_MSG_WARN_INPUTS = 5048;
 constexpr UINT TXT_MSG_WARN_SCRIPT_USES = 5136;
 constexpr UINT TXT_MSG_WARN_VIDEO_DISPLAYS = 25071;
 constexpr UINT TXT_MSG_WARN_LINKED_VIDEO_DISPLAYS = 25073;
+
+// The user-interface texts of the screen conversions' progress window.
+constexpr UINT TXT_UI_SCREEN_FAILED = 118;
+constexpr UINT TXT_UI_SCREEN_LOADING = 120;
+constexpr UINT TXT_UI_SCREEN_CONVERTED = 125;
+constexpr UINT TXT_UI_CONVERTING_SCREEN = 126;
+constexpr UINT TXT_UI_CONVERSION_CANCELLED = 323;

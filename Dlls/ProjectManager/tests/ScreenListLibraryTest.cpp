@@ -3,6 +3,7 @@
 // the conversion of closed screens, and the version serializers' loading.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <string>
@@ -341,4 +342,32 @@ TEST(VersionSerializerLibraryTest, LoadsOnlyFromTheSeriesFolder)
     EXPECT_EQ(::GetModuleHandleA("Version45.dll"), nullptr) << "freed with the object";
     ::SetCurrentDirectoryA(previous);
     EXPECT_EQ(VersionSerializerLibrary::SeriesFolder("Seva"), CString((TestProgramFolder() + "Seva\\").c_str()));
+}
+
+// The progress window shows each screen and a step for it; a cancel between screens leaves the rest
+// unconverted.
+TEST_F(ScreenListLibrary, ConversionsReportTheirProgressAndStopWhenTheUserCancels)
+{
+    for (int32_t number : {1, 2, 3})
+        AddProjectScreen(SCREEN_KIND_BASE, number, "Screen", "");
+    int asked = 0;
+    RecordingWindow progress(
+        [&asked](UINT, WPARAM code, LPARAM lParam) -> LRESULT
+        {
+            if (code == 1027)
+                *reinterpret_cast<int*>(lParam) = ++asked == 3 ? 1 : 0;
+            return 1;
+        });
+    EXPECT_EQ(List().ConvertScreensWithProgress(progress.Handle()), 0);
+    EXPECT_EQ(m_core.WParamsOf(WM_CORE_LOAD_SCREEN_OBJECTS), (std::vector<WPARAM>{'V', 'V'}));
+    std::vector<WPARAM> cancelledCodes = progress.WParamsOf(WM_USER);
+    EXPECT_EQ(std::count(cancelledCodes.begin(), cancelledCodes.end(), 1038), 2);
+
+    m_core.Clear();
+    progress.Clear();
+    EXPECT_EQ(List().ConvertClosedScreens(progress.Handle(), '/'), 1);
+    std::vector<WPARAM> codes = progress.WParamsOf(WM_USER);
+    EXPECT_EQ(std::count(codes.begin(), codes.end(), 1038), 3) << "one step a screen";
+    EXPECT_EQ(std::count(codes.begin(), codes.end(), 1025), 3) << "each screen named on the first line";
+    EXPECT_EQ(m_core.Count(WM_CORE_PREVIEW_SCREEN_REQUEST), 3);
 }
