@@ -60,6 +60,9 @@ ON_MESSAGE(WM_PM_ACTIVATE_SCREEN, OnActivateScreen)
 ON_MESSAGE(WM_PM_PROPOSE_SCREEN_NUMBER, OnProposeScreenNumber)
 ON_MESSAGE(WM_PM_TAKE_SCREEN_OBJECT_NUMBER, OnTakeScreenObjectNumber)
 ON_MESSAGE(WM_PM_CLOSE_SCREENS_DIALOG, OnCloseScreensDialog)
+ON_MESSAGE(WM_PM_GET_SCREEN_THUMBNAIL, OnGetScreenThumbnail)
+ON_MESSAGE(WM_PM_REFRESH_SCREEN_LIST_2, OnRefreshScreenList2)
+ON_MESSAGE(WM_PM_SET_ZOOM_FACTOR, OnSetZoomFactor)
 ON_MESSAGE(WM_PM_CLOSE_ALL_SCREENS, OnCloseAllScreens)
 ON_MESSAGE(WM_PM_SCREEN_WINDOW_CLOSING, OnScreenWindowClosing)
 ON_MESSAGE(WM_PM_SAVE_SCREENS_DIALOG, OnSaveScreensDialog)
@@ -88,6 +91,8 @@ CScreenListWnd::~CScreenListWnd()
         delete record;
     }
     m_screens.RemoveAll();
+    for (auto& thumbnail : m_thumbnails)
+        ::DeleteObject(thumbnail.second);
 }
 
 int32_t CScreenListWnd::NumberLimit(int32_t kind) const
@@ -117,15 +122,10 @@ CString CScreenListWnd::AskDatabaseText(UINT request, WPARAM wParam, const CStri
 
 LRESULT CScreenListWnd::LoadScreenList(const CString& folder, int code, BOOL withLibrary)
 {
-    int32_t model = 0;
-    CString settingsName;
-    CString configFolder;
-    if (SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_MODEL, 0, reinterpret_cast<LPARAM>(&model)) != 0 &&
-        SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_SETTINGS_FILE_NAME, static_cast<WPARAM>(model),
-                   reinterpret_cast<LPARAM>(&settingsName)) != 0 &&
-        SendToSlot(SLOT_HUB, WM_HUB_GET_CONFIG_FOLDER, 0, reinterpret_cast<LPARAM>(&configFolder)) != 0)
+    CString settingsFile = ZoomSettingsFile();
+    if (!settingsFile.IsEmpty())
     {
-        CIniFile settings(configFolder + settingsName, FALSE);
+        CIniFile settings(settingsFile, FALSE);
         CString zoom = settings.GetString("value", "1", "ZOOM_FACTOR");
         float value = static_cast<float>(atof(zoom));
         m_zoomFactor = value > 0.0f ? value : 1.0f;
@@ -169,6 +169,7 @@ void CScreenListWnd::RemoveScreen(uint32_t key)
     m_order.RemoveObject(key);
     m_screens.RemoveKey(key);
     m_statistics.erase(key);
+    ForgetThumbnail(key);
     delete record;
 }
 
@@ -231,6 +232,8 @@ LRESULT CScreenListWnd::OnAddScreens(WPARAM, LPARAM lParam)
         }
         NoteNumberUsed(record->m_ScreenKind, record->m_ScreenNumber);
     }
+    if (m_importingScreens != 1 && m_thumbnailsOnLoad == 1)
+        return BuildAllThumbnails();
     return result;
 }
 

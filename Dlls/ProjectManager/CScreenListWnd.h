@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 
 #include "CMap.h"
 #include "CString.h"
@@ -17,6 +18,7 @@
 
 class ScreenFileRequest;
 class CScreenIndexRecord;
+class CThumbnailWnd;
 
 // The six lists of the screen order: 2 x kind when open, 2 x kind + 1 when closed.
 enum ScreenListSection : uint32_t
@@ -100,6 +102,12 @@ public:
     BOOL CloseScreen(uint32_t key);
     BOOL ConfirmScreenLimits(const ScreenFileRequest& record);
     uint32_t FindScreenByWindow(WPARAM window) const;
+    // thumbnails
+    // Draws the stored screen's picture from its file; 0 when it does not load (the old picture stays).
+    LRESULT BuildThumbnail(uint32_t key);
+    // Every stored base and popup screen's picture; the last drawing answer.
+    LRESULT BuildAllThumbnails();
+    void ForgetThumbnail(uint32_t key);
     // The object counts last reported for the screen.
     const ScreenObjectStatistics& Statistics(uint32_t key);
     void SetProjectFolder(const CString& folder) { m_projectFolder = folder; }
@@ -139,6 +147,9 @@ protected:
     LRESULT OnProposeScreenNumber(WPARAM wParam, LPARAM lParam);
     LRESULT OnTakeScreenObjectNumber(WPARAM wParam, LPARAM lParam);
     LRESULT OnCloseScreensDialog(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetScreenThumbnail(WPARAM wParam, LPARAM lParam);
+    LRESULT OnRefreshScreenList2(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetZoomFactor(WPARAM wParam, LPARAM lParam);
     LRESULT OnCloseAllScreens(WPARAM wParam, LPARAM lParam);
     LRESULT OnScreenWindowClosing(WPARAM wParam, LPARAM lParam);
     LRESULT OnSaveScreensDialog(WPARAM wParam, LPARAM lParam);
@@ -160,10 +171,18 @@ private:
     void OrientLibraryScreen(ScreenFileRequest& record) const;
     void LowerCopyCount(int32_t kind, int32_t number);
     int32_t DatabaseLimit(UINT request, int32_t kind) const;
+    // The settings file that keeps the editing zoom; empty when the project database names none.
+    CString ZoomSettingsFile() const;
+    std::unique_ptr<CThumbnailWnd> MakeThumbnailWindow() const;
+    void StoreThumbnail(uint32_t key, HBITMAP bitmap);
+    BOOL LoadForDrawing(ScreenFileRequest& record);
+    void ReleaseDrawnObjects(ScreenFileRequest& record);
     bool ConfirmLinkedVideo(const ScreenFileRequest& record, const char* label);
     // 3 when the frame holds no changes, else the answer of the save question.
     int AskSaveBeforeClose(const ScreenFileRequest& record);
     BOOL CloseScreenAndFrame(uint32_t key);
+    // SaveScreen without the picture.
+    BOOL WriteScreen(uint32_t key);
     // One pasted copy of the screen of key: listed closed with its own file; FALSE leaves no trace.
     BOOL PasteCopy(uint32_t key);
     // The copy count of the number before this copy, counted on.
@@ -192,6 +211,7 @@ private:
     CMap<uint32_t, uint32_t, uint32_t, uint32_t> m_baseCopyCounts;
     CMap<uint32_t, uint32_t, uint32_t, uint32_t> m_popupCopyCounts;
     std::map<uint32_t, ScreenObjectStatistics> m_statistics;
+    std::map<uint32_t, HBITMAP> m_thumbnails; // owned
     int m_resaveAllScreens = 0;
     uint32_t m_changeFlags = 0;
 };

@@ -155,8 +155,19 @@ bool CScreenListWnd::ConfirmLinkedVideo(const ScreenFileRequest& record, const c
 // the editor reports no errors in it; a closed screen is not written here.
 BOOL CScreenListWnd::SaveScreen(uint32_t key)
 {
+    const ScreenFileRequest* record = LookupScreen(key);
+    if (record == nullptr)
+        return FALSE;
+    BOOL result = WriteScreen(key);
+    if (record->m_ScreenKind == SCREEN_KIND_BASE || record->m_ScreenKind == SCREEN_KIND_POPUP)
+        BuildThumbnail(key);
+    return result;
+}
+
+BOOL CScreenListWnd::WriteScreen(uint32_t key)
+{
     ScreenFileRequest* stored = LookupScreen(key);
-    if (stored == nullptr || stored->m_Window == 0)
+    if (stored->m_Window == 0)
         return FALSE;
     ScreenFileRequest copy(*stored);
     copy.m_FilePath = GetScreenFilePath(copy);

@@ -6,12 +6,15 @@
 
 #include "CProjectManagerWnd.h"
 #include "CScreenListWnd.h"
+#include "CThumbnailWnd.h"
 #include "Contracts/Core/CoreScreenMessages.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/MainFrame/MainFrameMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
+#include "Contracts/Serializer/SerializerMessages.h"
 #include "MessageBoxAnswerer.h"
 #include "RecordingWindow.h"
 #include "Records/Screens/ScreenFileRequest.h"
@@ -49,6 +52,12 @@ protected:
                 case WM_PDB_GET_SCREEN_EXTENSION:
                     *reinterpret_cast<CString*>(lParam) = "BSC";
                     return 1;
+                case WM_PDB_GET_MODEL:
+                    *reinterpret_cast<int32_t*>(lParam) = 52;
+                    return 1;
+                case WM_PDB_GET_SETTINGS_FILE_NAME:
+                    *reinterpret_cast<CString*>(lParam) = "MODEL52.INI";
+                    return 1;
                 case WM_PDB_GET_PART_LIMIT:
                     *reinterpret_cast<int32_t*>(lParam) = 10;
                     return 1;
@@ -72,6 +81,8 @@ protected:
             {
                 if (message == WM_HUB_GET_MAIN_WINDOW)
                     *reinterpret_cast<HWND*>(lParam) = m_main.Handle();
+                if (message == WM_HUB_GET_CONFIG_FOLDER)
+                    *reinterpret_cast<CString*>(lParam) = m_project.Path().c_str();
                 return 1;
             });
         // The editor frame reports its changes and counts, and writes the screen when asked.
@@ -427,4 +438,105 @@ TEST_F(ScreenListScreens, ClosingAllClosesEveryOpenScreenInTheDeviceManagersScop
     EXPECT_EQ(requests.front(), WM_DM_ENTER_SCOPE) << "the closes run inside the scope";
     EXPECT_EQ(requests.back(), WM_DM_LEAVE_SCOPE);
     EXPECT_EQ(m_device.WParamsOf(WM_DM_ENTER_SCOPE), (std::vector<WPARAM>{7}));
+}
+
+TEST(ThumbnailWndTest, TheZoomLevelAndOrientationGiveTheSize)
+{
+    struct Case
+    {
+        int32_t level, orientation, width, height;
+    };
+    for (const Case& entry : {Case{0, 0, 96, 72}, Case{5, 1, 180, 240}, Case{8, 2, 384, 288}, Case{3, 3, 126, 168},
+                              Case{9, 0, 96, 72}, Case{-1, 1, 72, 96}})
+    {
+        CThumbnailWnd window(entry.level, entry.orientation);
+        EXPECT_EQ(window.m_Width, entry.width) << entry.level << " " << entry.orientation;
+        EXPECT_EQ(window.m_Height, entry.height) << entry.level << " " << entry.orientation;
+        EXPECT_EQ(window.m_CellWidth, entry.width);
+    }
+}
+
+namespace
+{
+COLORREF PixelOf(HBITMAP bitmap, int x, int y)
+{
+    HDC context = ::CreateCompatibleDC(nullptr);
+    HGDIOBJ previous = ::SelectObject(context, bitmap);
+    COLORREF colour = ::GetPixel(context, x, y);
+    ::SelectObject(context, previous);
+    ::DeleteDC(context);
+    return colour;
+}
+} // namespace
+
+// The screen-object library double paints the whole screen red; the picture keeps the screen's
+// proportions, centred on white.
+TEST_F(ScreenListScreens, ThumbnailsAreDrawnFromTheFileAndAFailedLoadKeepsTheOldOne)
+{
+    RecordingWindow serializer;
+    serializer.SetUnscriptedAnswer(1);
+    RecordingWindow entities(
+        [](UINT message, WPARAM wParam, LPARAM) -> LRESULT
+        {
+            if (message != WM_SE_DRAW_OBJECTS_UNSCALED)
+                return 1;
+            RECT all = {0, 0, 2000, 2000};
+            HBRUSH red = ::CreateSolidBrush(RGB(255, 0, 0));
+            ::FillRect(reinterpret_cast<HDC>(wParam), &all, red);
+            ::DeleteObject(red);
+            return 1;
+        });
+    m_process.Table().RegisterSlot(SLOT_CURRENT_SERIALIZER, serializer.Handle());
+    m_process.Table().RegisterSlot(SLOT_SCREEN_ENTITIES, entities.Handle());
+    uint32_t portrait = Add(SCREEN_KIND_BASE, 1, 480, 640);
+    uint32_t landscape = Add(SCREEN_KIND_POPUP, 1, 640, 480);
+    EXPECT_EQ(Send(WM_PM_REFRESH_SCREEN_LIST_2), 1);
+    HBITMAP picture = nullptr;
+    ASSERT_EQ(Send(WM_PM_GET_SCREEN_THUMBNAIL, portrait, Ptr(&picture)), 1);
+    BITMAP size = {};
+    ::GetObjectA(picture, sizeof(size), &size);
+    EXPECT_EQ(size.bmWidth, 96);
+    EXPECT_EQ(size.bmHeight, 72);
+    EXPECT_EQ(PixelOf(picture, 20, 36), RGB(255, 255, 255)) << "54 wide, 21 white on each side";
+    EXPECT_EQ(PixelOf(picture, 21, 36), RGB(255, 0, 0));
+    EXPECT_EQ(PixelOf(picture, 74, 36), RGB(255, 0, 0));
+    EXPECT_EQ(PixelOf(picture, 75, 36), RGB(255, 255, 255));
+    HBITMAP filled = nullptr;
+    ASSERT_EQ(Send(WM_PM_GET_SCREEN_THUMBNAIL, landscape, Ptr(&filled)), 1);
+    EXPECT_EQ(PixelOf(filled, 0, 0), RGB(255, 0, 0));
+    EXPECT_EQ(PixelOf(filled, 95, 71), RGB(255, 0, 0));
+    EXPECT_EQ(serializer.WParamsOf(WM_SER_LOAD_SCREEN_QUIET), (std::vector<WPARAM>{1, 1}));
+    EXPECT_EQ(entities.Count(WM_SE_DELETE_OBJECTS), 2) << "the loaded objects go again";
+
+    serializer.SetUnscriptedAnswer(0);
+    EXPECT_EQ(List().BuildThumbnail(portrait), 0);
+    HBITMAP kept = nullptr;
+    EXPECT_EQ(Send(WM_PM_GET_SCREEN_THUMBNAIL, portrait, Ptr(&kept)), 1);
+    EXPECT_EQ(kept, picture);
+    EXPECT_EQ(Send(WM_PM_GET_SCREEN_THUMBNAIL, 999, Ptr(&kept)), 0);
+    EXPECT_EQ(Send(WM_PM_GET_SCREEN_THUMBNAIL, portrait, 0), 0);
+    uint32_t neverStored = Add(SCREEN_KIND_BASE, 2, 480, 640);
+    List().LookupScreen(neverStored)->m_ScreenFlags |= SCREEN_FLAG_NEW;
+    serializer.SetUnscriptedAnswer(1);
+    Send(WM_PM_REFRESH_SCREEN_LIST_2);
+    EXPECT_EQ(Send(WM_PM_GET_SCREEN_THUMBNAIL, neverStored, Ptr(&kept)), 0) << "a never-stored screen has none";
+    m_process.Table().RegisterSlot(SLOT_CURRENT_SERIALIZER, nullptr);
+    m_process.Table().RegisterSlot(SLOT_SCREEN_ENTITIES, nullptr);
+}
+
+TEST_F(ScreenListScreens, TheZoomReachesEveryScreenItsFrameAndTheSettingsFile)
+{
+    uint32_t open = AddOpen(SCREEN_KIND_BASE, 1);
+    uint32_t closed = Add(SCREEN_KIND_POPUP, 1);
+    float zoom = 1.5f;
+    EXPECT_EQ(Send(WM_PM_SET_ZOOM_FACTOR, 0, Ptr(&zoom)), 1);
+    EXPECT_EQ(List().LookupScreen(open)->m_ZoomFactor, 1.5f);
+    EXPECT_EQ(List().LookupScreen(closed)->m_ZoomFactor, 1.5f);
+    EXPECT_EQ(m_frame.Count(WM_CORE_FRAME_SET_ZOOM), 1);
+    EXPECT_NE(TempFolder::Read(m_project.File("MODEL52.INI")).find("value=1.500000"), std::string::npos);
+    m_window.CreateSubHandlers();
+    List().LoadScreenList(m_project.Path().c_str(), 0, FALSE);
+    uint32_t added = Add(SCREEN_KIND_BASE, 3);
+    EXPECT_EQ(List().LookupScreen(added)->m_ZoomFactor, 1.5f) << "read back with the next list";
+    EXPECT_EQ(Send(WM_PM_SET_ZOOM_FACTOR), 0);
 }

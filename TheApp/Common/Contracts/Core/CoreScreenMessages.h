@@ -39,6 +39,7 @@ constexpr UINT WM_CORE_FRAME_SET_MODIFIED = 6034; // lParam 1 or 0
 constexpr UINT WM_CORE_FRAME_CLOSE = 6046;        // wParam 81 or 0
 constexpr UINT WM_CORE_FRAME_GET_DOC_PATH = 6048; // lParam CString*
 constexpr UINT WM_CORE_FRAME_BRING_TO_TOP = 6056;
+constexpr UINT WM_CORE_FRAME_SET_ZOOM = 6062; // lParam float*: the editing zoom
 constexpr UINT WM_CORE_FRAME_DOC_REQUEST_6067 = 6067; // lParam the record: the screen closes unstored
 constexpr UINT WM_CORE_VIEW_SET_REDRAW = 6038;     // wParam 0 before and 1 after an edit
 

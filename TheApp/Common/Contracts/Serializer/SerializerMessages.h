@@ -7,6 +7,8 @@
 // Screens.
 constexpr UINT WM_SER_SAVE_SCREEN = 1025; // lParam the ScreenObjectRecord whose list is stored
 constexpr UINT WM_SER_LOAD_SCREEN = 1026; // wParam the letter, lParam the ScreenFileRequest to fill
+// wParam 1, lParam the ScreenFileRequest whose object list receives the objects, without messages.
+constexpr UINT WM_SER_LOAD_SCREEN_QUIET = 1030;
 // The screen list file "Screens.DAT": the save takes a CScreenIndexRecord in lParam; the load, wParam 26
 // and lParam the CString* project folder, hands the screens back with WM_PM_ADD_SCREENS.
 constexpr UINT WM_SER_SAVE_SCREENS_FILE = 1040;
