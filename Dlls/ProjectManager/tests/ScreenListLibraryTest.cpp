@@ -20,6 +20,7 @@
 #include "InstallationFolder.h"
 #include "MessageBoxAnswerer.h"
 #include "PlainFileName.h"
+#include "ProjectManagerFixture.h"
 #include "RecordingWindow.h"
 #include "Records/Screens/ScreenFileRequest.h"
 #include "SevaProjectManagerSeries.h"
@@ -67,33 +68,20 @@ LRESULT AnswerDatabase(UINT message, WPARAM wParam, LPARAM lParam)
     return 0;
 }
 
-class ScreenListLibrary : public ::testing::Test
+class ScreenListLibrary : public ProjectManagerFixture
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_process.IsReady());
-        ASSERT_TRUE(m_window.Initialize());
-        m_process.Table().RegisterSlot(SLOT_PROJECT_DB, m_database.Handle());
-        m_process.Table().RegisterSlot(SLOT_CORE, m_core.Handle());
-        m_process.Table().RegisterSlot(SLOT_PICTURE_MANAGER, m_pictures.Handle());
-        m_process.Table().RegisterSlot(SLOT_HUB, m_hub.Handle());
+        ProjectManagerFixture::SetUp();
+        PutDouble(SLOT_PROJECT_DB, m_database);
+        PutDouble(SLOT_CORE, m_core);
+        PutDouble(SLOT_PICTURE_MANAGER, m_pictures);
+        PutDouble(SLOT_HUB, m_hub);
         ::CreateDirectoryA(LibraryFolder().c_str(), nullptr);
         m_core.SetUnscriptedAnswer(1);
         m_window.CreateSubHandlers();
         List().SetProjectFolder(m_project.Path().c_str());
-    }
-    void TearDown() override
-    {
-        for (int slot : {SLOT_PROJECT_DB, SLOT_CORE, SLOT_PICTURE_MANAGER})
-            m_process.Table().RegisterSlot(slot, nullptr);
-        m_process.Table().RegisterSlot(SLOT_HUB, m_process.HubWindow());
-        m_window.Unregister();
-        m_window.DestroyWindow();
-    }
-    LRESULT Send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0)
-    {
-        return SendToSlot(SLOT_PROJECT_MANAGER, message, wParam, lParam);
     }
     CScreenListWnd& List() { return *m_window.ScreenList(); }
     std::string LibraryFolder() const { return m_libraryRoot.Path() + "\\SEVA\\"; }
@@ -116,8 +104,6 @@ protected:
         return titles;
     }
 
-    SlotTableProcess m_process;
-    CProjectManagerWnd m_window{SevaProjectManagerSeries()};
     TempFolder m_project;
     TempFolder m_libraryRoot;
     RecordingWindow m_database{AnswerDatabase};

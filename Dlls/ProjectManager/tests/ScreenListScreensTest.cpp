@@ -16,6 +16,7 @@
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "MessageBoxAnswerer.h"
+#include "ProjectManagerFixture.h"
 #include "RecordingWindow.h"
 #include "Records/Screens/ScreenFileRequest.h"
 #include "Records/Screens/ScreenIndexRecord.h"
@@ -31,13 +32,12 @@ template <class T> LPARAM Ptr(T* value)
     return reinterpret_cast<LPARAM>(value);
 }
 
-class ScreenListScreens : public ::testing::Test
+class ScreenListScreens : public ProjectManagerFixture
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_process.IsReady());
-        ASSERT_TRUE(m_window.Initialize());
+        ProjectManagerFixture::SetUp();
         m_database.SetScript(
             [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
             {
@@ -102,25 +102,12 @@ protected:
                 }
                 return 0;
             });
-        m_process.Table().RegisterSlot(SLOT_PROJECT_DB, m_database.Handle());
-        m_process.Table().RegisterSlot(SLOT_DEVICE_MANAGER, m_device.Handle());
-        m_process.Table().RegisterSlot(SLOT_CORE, m_core.Handle());
-        m_process.Table().RegisterSlot(SLOT_HUB, m_hub.Handle());
+        PutDouble(SLOT_PROJECT_DB, m_database);
+        PutDouble(SLOT_DEVICE_MANAGER, m_device);
+        PutDouble(SLOT_CORE, m_core);
+        PutDouble(SLOT_HUB, m_hub);
         m_window.CreateSubHandlers();
         List().SetProjectFolder(m_project.Path().c_str());
-    }
-    void TearDown() override
-    {
-        m_process.Table().RegisterSlot(SLOT_PROJECT_DB, nullptr);
-        m_process.Table().RegisterSlot(SLOT_DEVICE_MANAGER, nullptr);
-        m_process.Table().RegisterSlot(SLOT_CORE, nullptr);
-        m_process.Table().RegisterSlot(SLOT_HUB, m_process.HubWindow());
-        m_window.Unregister();
-        m_window.DestroyWindow();
-    }
-    LRESULT Send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0)
-    {
-        return SendToSlot(SLOT_PROJECT_MANAGER, message, wParam, lParam);
     }
     CScreenListWnd& List() { return *m_window.ScreenList(); }
     uint32_t Add(int32_t kind, int32_t number, int32_t width = 0, int32_t height = 0)
@@ -158,8 +145,6 @@ protected:
         return m_window.ScreenList()->ScreenOrder().GetSectionSize(section);
     }
 
-    SlotTableProcess m_process;
-    CProjectManagerWnd m_window{SevaProjectManagerSeries()};
     TempFolder m_project;
     RecordingWindow m_database;
     RecordingWindow m_core;
@@ -486,8 +471,8 @@ TEST_F(ScreenListScreens, ThumbnailsAreDrawnFromTheFileAndAFailedLoadKeepsTheOld
             ::DeleteObject(red);
             return 1;
         });
-    m_process.Table().RegisterSlot(SLOT_CURRENT_SERIALIZER, serializer.Handle());
-    m_process.Table().RegisterSlot(SLOT_SCREEN_ENTITIES, entities.Handle());
+    PutDouble(SLOT_CURRENT_SERIALIZER, serializer);
+    PutDouble(SLOT_SCREEN_ENTITIES, entities);
     uint32_t portrait = Add(SCREEN_KIND_BASE, 1, 480, 640);
     uint32_t landscape = Add(SCREEN_KIND_POPUP, 1, 640, 480);
     EXPECT_EQ(Send(WM_PM_REFRESH_SCREEN_LIST_2), 1);
@@ -520,8 +505,6 @@ TEST_F(ScreenListScreens, ThumbnailsAreDrawnFromTheFileAndAFailedLoadKeepsTheOld
     serializer.SetUnscriptedAnswer(1);
     Send(WM_PM_REFRESH_SCREEN_LIST_2);
     EXPECT_EQ(Send(WM_PM_GET_SCREEN_THUMBNAIL, neverStored, Ptr(&kept)), 0) << "a never-stored screen has none";
-    m_process.Table().RegisterSlot(SLOT_CURRENT_SERIALIZER, nullptr);
-    m_process.Table().RegisterSlot(SLOT_SCREEN_ENTITIES, nullptr);
 }
 
 TEST_F(ScreenListScreens, TheZoomReachesEveryScreenItsFrameAndTheSettingsFile)

@@ -22,4 +22,6 @@ constexpr UINT WM_DM_MARK_MODIFIED = 1215;            // wParam CString*; nonzer
 constexpr UINT WM_DM_ADD_ADDRESS_USE = 1040;
 constexpr UINT WM_DM_REMOVE_ADDRESS_USE = 1041;
 constexpr UINT WM_DM_GET_MODIFIED = 1086;
+// wParam a device address handle: nonzero when it names no address of this project.
+constexpr UINT WM_DM_IS_FOREIGN_ADDRESS = 1053;
 constexpr UINT WM_DM_CLEAR_ADDRESS_USES = 1116;

@@ -60,4 +60,6 @@ constexpr UINT WM_PDB_GET_NUMBER_DISPLAY_LIMIT = 1049;
 constexpr UINT WM_PDB_GET_INPUT_LIMIT = 1050;
 constexpr UINT WM_PDB_GET_RESERVED_POPUP_COUNT = 1135; // wParam 1, lParam int32_t*
 constexpr UINT WM_PDB_GET_LIBRARY_EXTENSION = 1034; // wParam a screen kind, lParam CString*: the library file extension
+// lParam CString* holding the default: the recipe file extension.
+constexpr UINT WM_PDB_GET_RECIPE_EXTENSION = 1117;
 constexpr UINT WM_PDB_GET_LIBRARY_SUBFOLDER = 1190; // lParam CString*: the series folder under the library folder

@@ -23,6 +23,14 @@ constexpr UINT WM_SER_LIST_OBJECT_FILES = 1105; // lParam ScreenListRecord* to f
 // with its full path; 1 when the version was read.
 constexpr UINT WM_SER_CHECK_LIBRARY_SCREEN_VERSION = 1058;
 
+// Recipe files: lParam the CRecipeSettings copy; 1052's wParam the settings with their current block
+// and channel, lParam the CString* CSV path; 1057's wParam the block-request code.
+constexpr UINT WM_SER_SAVE_RECIPE_LIST = 1052;
+constexpr UINT WM_SER_SAVE_RECIPE_FILE = 1054;
+constexpr UINT WM_SER_LOAD_RECIPE_FILE = 1055;
+constexpr UINT WM_SER_SAVE_RECIPE_BLOCK = 1056;
+constexpr UINT WM_SER_LOAD_RECIPE_BLOCK = 1057;
+
 // Project files and tag files.
 // wParam the ProjectOpenRecord, lParam a CString* project folder: writes the project's data files
 // into the folder; 0 when it failed.
