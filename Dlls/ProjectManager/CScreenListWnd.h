@@ -94,6 +94,9 @@ public:
     BOOL DeleteScreen(uint32_t key);
     BOOL ProposeScreenNumber(int32_t kind, int32_t& proposal);
     uint32_t FindNeighbourScreen(WPARAM direction, LPARAM screenOrKind) const;
+    // Gives the screen of request.m_OwnerKey the request's number and title, stored under the new file
+    // name; FALSE for a number out of range or held by another screen, or when the store fails.
+    BOOL RenumberScreen(const ScreenFileRequest& request);
     // Has the screen's frame write it after the checks; FALSE for a closed screen, an editor error or
     // a cancelled warning.
     BOOL SaveScreen(uint32_t key);
@@ -147,6 +150,7 @@ protected:
     LRESULT OnProposeScreenNumber(WPARAM wParam, LPARAM lParam);
     LRESULT OnTakeScreenObjectNumber(WPARAM wParam, LPARAM lParam);
     LRESULT OnCloseScreensDialog(WPARAM wParam, LPARAM lParam);
+    LRESULT OnScreenListCommand(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetScreenThumbnail(WPARAM wParam, LPARAM lParam);
     LRESULT OnRefreshScreenList2(WPARAM wParam, LPARAM lParam);
     LRESULT OnSetZoomFactor(WPARAM wParam, LPARAM lParam);
@@ -170,6 +174,8 @@ private:
     BOOL LoadLinkedScreens(const ScreenFileRequest& record);
     void OrientLibraryScreen(ScreenFileRequest& record) const;
     void LowerCopyCount(int32_t kind, int32_t number);
+    BOOL RenumberOpenScreen(uint32_t key, const ScreenFileRequest& request);
+    BOOL RenumberClosedScreen(uint32_t key, const ScreenFileRequest& request);
     int32_t DatabaseLimit(UINT request, int32_t kind) const;
     // The settings file that keeps the editing zoom; empty when the project database names none.
     CString ZoomSettingsFile() const;
@@ -213,5 +219,6 @@ private:
     std::map<uint32_t, ScreenObjectStatistics> m_statistics;
     std::map<uint32_t, HBITMAP> m_thumbnails; // owned
     int m_resaveAllScreens = 0;
+    uint32_t m_lastBackgroundColor = 0;
     uint32_t m_changeFlags = 0;
 };

@@ -296,3 +296,95 @@ BOOL CScreenListWnd::DeleteScreen(uint32_t key)
     RemoveScreen(key);
     return TRUE;
 }
+
+// A number another screen of the kind holds, or one out of the kind's range, is refused: the screen
+// would take over that screen's file name. The old file goes only once the new one is written, and a
+// failed store gives the screen its old number back.
+BOOL CScreenListWnd::RenumberScreen(const ScreenFileRequest& request)
+{
+    ScreenFileRequest* stored = LookupScreen(request.m_OwnerKey);
+    if (stored == nullptr || stored->m_ScreenKind == SCREEN_KIND_LIBRARY)
+        return FALSE;
+    uint32_t key = request.m_OwnerKey;
+    int32_t number = request.m_ScreenNumber;
+    uint32_t holder = FindScreen(number, stored->m_ScreenKind);
+    if (number < 1 || number >= NumberLimit(stored->m_ScreenKind) || (holder != 0 && holder != key))
+        return FALSE;
+    LowerCopyCount(stored->m_ScreenKind, stored->m_ScreenNumber);
+    m_lastBackgroundColor = stored->m_BackgroundColor;
+    BOOL result = stored->m_Window != 0 ? RenumberOpenScreen(key, request) : RenumberClosedScreen(key, request);
+    RefreshPanes();
+    return result;
+}
+
+BOOL CScreenListWnd::RenumberOpenScreen(uint32_t key, const ScreenFileRequest& request)
+{
+    ScreenFileRequest* stored = LookupScreen(key);
+    HWND frame = AsWindow(stored->m_Window);
+    if (request.m_ScreenNumber == stored->m_ScreenNumber)
+        return ::SendMessageA(frame, WM_CORE_FRAME_SET_MODIFIED, 0, 1) != 0;
+    ScreenFileRequest before(*stored);
+    CString oldPath = m_projectFolder + stored->m_FileName;
+    stored->m_ScreenNumber = request.m_ScreenNumber;
+    stored->m_Title = request.m_Title;
+    stored->m_FileName = FormatScreenFileName(stored->m_ScreenNumber, stored->m_ScreenKind);
+    stored->m_FilePath = GetScreenFilePath(*stored);
+    ::SendMessageA(frame, WM_CORE_FRAME_SET_MODIFIED, 0, 1);
+    BOOL result = SaveScreen(key);
+    stored = LookupScreen(key);
+    if (!result)
+    {
+        stored->m_ScreenNumber = before.m_ScreenNumber;
+        stored->m_Title = before.m_Title;
+        stored->m_FileName = before.m_FileName;
+        return FALSE;
+    }
+    stored->m_ScreenFlags &= ~SCREEN_FLAG_PROVISIONAL;
+    ::SendMessageA(frame, WM_CORE_FRAME_SET_MODIFIED, 0, 0);
+    ::SendMessageA(frame, WM_CORE_FRAME_VIEW_REQUEST_6025, 0, Ptr(stored));
+    if (oldPath.CompareNoCase(m_projectFolder + stored->m_FileName) != 0)
+        ::DeleteFileA(oldPath);
+    return TRUE;
+}
+
+// A closed screen's objects are read into the preview cache, moved to the renumbered copy and written
+// to its new file there.
+BOOL CScreenListWnd::RenumberClosedScreen(uint32_t key, const ScreenFileRequest& request)
+{
+    ScreenFileRequest* stored = LookupScreen(key);
+    stored->m_FilePath = GetScreenFilePath(*stored);
+    CString oldPath = stored->m_FilePath;
+    if (SendToSlot(SLOT_CORE, WM_CORE_LOAD_SCREEN_OBJECTS, 0, Ptr(stored)) != 1)
+        return FALSE;
+    ScreenFileRequest renumbered(*stored);
+    renumbered.m_ScreenNumber = request.m_ScreenNumber;
+    renumbered.m_Title = request.m_Title;
+    renumbered.m_Window = renumbered.m_Window2 = 0;
+    renumbered.m_FileName = FormatScreenFileName(renumbered.m_ScreenNumber, renumbered.m_ScreenKind);
+    renumbered.m_FilePath = GetScreenFilePath(renumbered);
+    ResolveLinkedScreens(renumbered);
+    BOOL result = FALSE;
+    if (ConfirmScreenLimits(renumbered) &&
+        SendToSlot(SLOT_CORE, WM_CORE_MOVE_SCREEN_OBJECTS, reinterpret_cast<WPARAM>(stored), Ptr(&renumbered)) == 1 &&
+        SendToSlot(SLOT_CORE, WM_CORE_PREVIEW_SCREEN_REQUEST, 0, Ptr(&renumbered)) == 1)
+    {
+        renumbered.m_ScreenFlags &= ~(SCREEN_FLAG_NEW | SCREEN_FLAG_PROVISIONAL);
+        *stored = renumbered;
+        m_modified = 1;
+        result = TRUE;
+    }
+    SendToSlot(SLOT_CORE, WM_CORE_RELEASE_SCREEN_OBJECTS, 0, Ptr(stored));
+    if (result && oldPath.CompareNoCase(stored->m_FilePath) != 0)
+        ::DeleteFileA(oldPath);
+    if (result)
+        BuildThumbnail(key);
+    return result;
+}
+
+LRESULT CScreenListWnd::OnScreenListCommand(WPARAM wParam, LPARAM lParam)
+{
+    auto* request = reinterpret_cast<const ScreenFileRequest*>(lParam);
+    if (wParam != PM_RENUMBER_FROM_PANE || request == nullptr)
+        return 0;
+    return RenumberScreen(*request);
+}

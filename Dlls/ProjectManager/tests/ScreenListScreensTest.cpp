@@ -98,6 +98,8 @@ protected:
                     *reinterpret_cast<ScreenObjectStatistics*>(lParam) = m_frameCounts;
                     return 1;
                 case WM_CORE_FRAME_SCREEN_REQUEST_6029:
+                    return m_frameWrites;
+                case WM_CORE_FRAME_SET_MODIFIED:
                     return 1;
                 }
                 return 0;
@@ -155,6 +157,7 @@ protected:
     int32_t m_baseLimit = 3000;
     bool m_refuseOpen = false;
     int32_t m_frameModified = 0;
+    LRESULT m_frameWrites = 1;
     ScreenObjectStatistics m_frameCounts;
 };
 } // namespace
@@ -522,4 +525,80 @@ TEST_F(ScreenListScreens, TheZoomReachesEveryScreenItsFrameAndTheSettingsFile)
     uint32_t added = Add(SCREEN_KIND_BASE, 3);
     EXPECT_EQ(List().LookupScreen(added)->m_ZoomFactor, 1.5f) << "read back with the next list";
     EXPECT_EQ(Send(WM_PM_SET_ZOOM_FACTOR), 0);
+}
+
+namespace
+{
+ScreenFileRequest Renumbering(uint32_t key, int32_t number, const char* title)
+{
+    ScreenFileRequest request;
+    request.m_OwnerKey = key;
+    request.m_ScreenNumber = number;
+    request.m_Title = title;
+    return request;
+}
+} // namespace
+
+// A renumbered screen moves to its new file; a number another screen holds, one out of range, or a
+// store that fails changes nothing and keeps the old file.
+TEST_F(ScreenListScreens, RenumberingAClosedScreenMovesItToItsNewFileOnly)
+{
+    m_baseLimit = 100;
+    m_window.CreateSubHandlers();
+    List().SetProjectFolder(m_project.Path().c_str());
+    m_project.Write("B0003.BSC", "three");
+    uint32_t key = Add(SCREEN_KIND_BASE, 3);
+    Add(SCREEN_KIND_BASE, 5);
+    for (int32_t refused : {5, 0, 100})
+    {
+        ScreenFileRequest request = Renumbering(key, refused, "No");
+        EXPECT_EQ(Send(WM_PM_SCREEN_LIST_COMMAND, PM_RENUMBER_FROM_PANE, Ptr(&request)), 0) << refused;
+    }
+    m_core.SetScript([](UINT message, WPARAM, LPARAM) { return message == WM_CORE_PREVIEW_SCREEN_REQUEST ? 0 : 1; });
+    ScreenFileRequest failing = Renumbering(key, 8, "Eight");
+    EXPECT_EQ(Send(WM_PM_SCREEN_LIST_COMMAND, PM_RENUMBER_FROM_PANE, Ptr(&failing)), 0) << "the new file was not written";
+    EXPECT_EQ(List().LookupScreen(key)->m_ScreenNumber, 3);
+    EXPECT_EQ(TempFolder::Read(m_project.File("B0003.BSC")), "three");
+
+    m_core.SetScript(nullptr);
+    m_core.SetUnscriptedAnswer(1);
+    m_core.Clear();
+    EXPECT_EQ(Send(WM_PM_SCREEN_LIST_COMMAND, PM_RENUMBER_FROM_PANE, Ptr(&failing)), 1);
+    const ScreenFileRequest* record = List().LookupScreen(key);
+    EXPECT_EQ(record->m_ScreenNumber, 8);
+    EXPECT_EQ(record->m_Title, "Eight");
+    EXPECT_EQ(record->m_FileName, "B0008.BSC");
+    EXPECT_EQ(Send(WM_PM_FIND_SCREEN, 8, SCREEN_KIND_BASE), key);
+    EXPECT_EQ(::GetFileAttributesA(m_project.File("B0003.BSC").c_str()), INVALID_FILE_ATTRIBUTES);
+    std::vector<UINT> requests = m_core.Requests();
+    requests.resize(4);
+    EXPECT_EQ(requests, (std::vector<UINT>{WM_CORE_LOAD_SCREEN_OBJECTS, WM_CORE_MOVE_SCREEN_OBJECTS,
+                                           WM_CORE_PREVIEW_SCREEN_REQUEST, WM_CORE_RELEASE_SCREEN_OBJECTS}))
+        << "read, moved to the new record, written, released; then the new thumbnail";
+    EXPECT_EQ(List().IsModified(), 1);
+    EXPECT_EQ(Send(WM_PM_SCREEN_LIST_COMMAND, PM_RENUMBER_FROM_PANE, 0), 0);
+}
+
+TEST_F(ScreenListScreens, RenumberingAnOpenScreenStoresItThroughItsFrame)
+{
+    m_project.Write("B0003.BSC", "three");
+    uint32_t key = AddOpen(SCREEN_KIND_BASE, 3);
+    m_frameModified = 1;
+    ScreenFileRequest same = Renumbering(key, 3, "Renamed");
+    EXPECT_EQ(Send(WM_PM_SCREEN_LIST_COMMAND, PM_RENUMBER_FROM_PANE, Ptr(&same)), 1);
+    EXPECT_EQ(m_frame.Count(WM_CORE_FRAME_SCREEN_REQUEST_6029), 0) << "the same number only marks the frame";
+    EXPECT_EQ(m_frame.WParamsOf(WM_CORE_FRAME_SET_MODIFIED).size(), 1u);
+
+    m_frameWrites = 0;
+    ScreenFileRequest request = Renumbering(key, 9, "Nine");
+    EXPECT_EQ(Send(WM_PM_SCREEN_LIST_COMMAND, PM_RENUMBER_FROM_PANE, Ptr(&request)), 0);
+    EXPECT_EQ(List().LookupScreen(key)->m_ScreenNumber, 3) << "the old number comes back";
+    EXPECT_EQ(List().LookupScreen(key)->m_FileName, "B0003.BSC");
+    EXPECT_EQ(TempFolder::Read(m_project.File("B0003.BSC")), "three");
+
+    m_frameWrites = 1;
+    EXPECT_EQ(Send(WM_PM_SCREEN_LIST_COMMAND, PM_RENUMBER_FROM_PANE, Ptr(&request)), 1);
+    EXPECT_EQ(List().LookupScreen(key)->m_FileName, "B0009.BSC");
+    EXPECT_EQ(::GetFileAttributesA(m_project.File("B0003.BSC").c_str()), INVALID_FILE_ATTRIBUTES);
+    EXPECT_EQ(m_frame.Count(WM_CORE_FRAME_SCREEN_REQUEST_6029), 2);
 }

@@ -188,6 +188,8 @@ constexpr WPARAM PM_FLAG_KEY = 32;
 
 // Further screen-list requests; a key is a screen key (29 and above).
 constexpr UINT WM_PM_SCREEN_LIST_COMMAND = 1029; // wParam 107 renumbers from the record of lParam; else the properties sheet
+// lParam a ScreenFileRequest with the screen's key (m_OwnerKey), its new number and its new title.
+constexpr WPARAM PM_RENUMBER_FROM_PANE = 107;
 constexpr UINT WM_PM_TAKE_SCREEN_OBJECT_NUMBER = 1030; // wParam an object kind, lParam uint32_t* holding a screen key: receives the next number
 constexpr UINT WM_PM_SCREEN_WINDOW_CLOSING = 1041; // wParam the closing editor window
 constexpr UINT WM_PM_GET_SCREEN_DIMENSIONS = 1044; // wParam a screen key, lParam int32_t[2]: width, height
