@@ -61,6 +61,11 @@ ON_MESSAGE(WM_PM_PROPOSE_SCREEN_NUMBER, OnProposeScreenNumber)
 ON_MESSAGE(WM_PM_TAKE_SCREEN_OBJECT_NUMBER, OnTakeScreenObjectNumber)
 ON_MESSAGE(WM_PM_CLOSE_SCREENS_DIALOG, OnCloseScreensDialog)
 ON_MESSAGE(WM_PM_SCREEN_LIST_COMMAND, OnScreenListCommand)
+ON_MESSAGE(WM_PM_LIST_ALL_SCREENS, OnListAllScreens)
+ON_MESSAGE(WM_PM_LIST_SCREENS_OF_LIST_4, OnListOpenLibraryScreens)
+ON_MESSAGE(WM_PM_LIST_SCREENS_OF_LIST_5, OnListClosedLibraryScreens)
+ON_MESSAGE(WM_PM_LIST_BASE_AND_POPUP, OnListBaseAndPopup)
+ON_MESSAGE(WM_PM_OPEN_SCREENS_DIALOG, OnOpenScreensDialog)
 ON_MESSAGE(WM_PM_GET_SCREEN_THUMBNAIL, OnGetScreenThumbnail)
 ON_MESSAGE(WM_PM_REFRESH_SCREEN_LIST_2, OnRefreshScreenList2)
 ON_MESSAGE(WM_PM_SET_ZOOM_FACTOR, OnSetZoomFactor)
@@ -94,6 +99,7 @@ CScreenListWnd::~CScreenListWnd()
     m_screens.RemoveAll();
     for (auto& thumbnail : m_thumbnails)
         ::DeleteObject(thumbnail.second);
+    DeleteDialogEntries(m_listedEntries);
 }
 
 int32_t CScreenListWnd::NumberLimit(int32_t kind) const

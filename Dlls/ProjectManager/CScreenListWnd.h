@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "CMap.h"
 #include "CString.h"
@@ -14,6 +15,7 @@
 #include "KeyCounter.h"
 #include "ProjectManagerSeries.h"
 #include "Records/ScreenObjects/CObjectGroupList.h"
+#include "Records/Screens/ScreenListRecord.h"
 #include "Records/Screens/ScreenObjectStatistics.h"
 
 class ScreenFileRequest;
@@ -111,6 +113,11 @@ public:
     // Every stored base and popup screen's picture; the last drawing answer.
     LRESULT BuildAllThumbnails();
     void ForgetThumbnail(uint32_t key);
+    // dialog records
+    // Adds an entry for every screen of the section, keeping the entries by kind and number.
+    void AddDialogEntries(ScreenListRecord& dialog, uint32_t section) const;
+    // Deletes the entries and empties both lists.
+    static void DeleteDialogEntries(ScreenListRecord& dialog);
     // The object counts last reported for the screen.
     const ScreenObjectStatistics& Statistics(uint32_t key);
     void SetProjectFolder(const CString& folder) { m_projectFolder = folder; }
@@ -151,6 +158,11 @@ protected:
     LRESULT OnTakeScreenObjectNumber(WPARAM wParam, LPARAM lParam);
     LRESULT OnCloseScreensDialog(WPARAM wParam, LPARAM lParam);
     LRESULT OnScreenListCommand(WPARAM wParam, LPARAM lParam);
+    LRESULT OnListAllScreens(WPARAM wParam, LPARAM lParam);
+    LRESULT OnListOpenLibraryScreens(WPARAM wParam, LPARAM lParam);
+    LRESULT OnListClosedLibraryScreens(WPARAM wParam, LPARAM lParam);
+    LRESULT OnListBaseAndPopup(WPARAM wParam, LPARAM lParam);
+    LRESULT OnOpenScreensDialog(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetScreenThumbnail(WPARAM wParam, LPARAM lParam);
     LRESULT OnRefreshScreenList2(WPARAM wParam, LPARAM lParam);
     LRESULT OnSetZoomFactor(WPARAM wParam, LPARAM lParam);
@@ -168,6 +180,7 @@ private:
     int32_t NumberLimit(int32_t kind) const;
     CString AskDatabaseText(UINT request, WPARAM wParam, const CString& start) const;
     HWND MainFrame() const;
+    void RefreshDeviceBrowser(bool oneScreen) const;
     void RefreshPanes() const;
     void MoveToSection(uint32_t key, uint32_t section);
     void ResolveLinkedScreens(ScreenFileRequest& record) const;
@@ -187,6 +200,11 @@ private:
     // 3 when the frame holds no changes, else the answer of the save question.
     int AskSaveBeforeClose(const ScreenFileRequest& record);
     BOOL CloseScreenAndFrame(uint32_t key);
+    static std::vector<uint32_t> ChosenKeys(ScreenListRecord& dialog);
+    LRESULT ListSections(LPARAM lParam, std::initializer_list<uint32_t> sections);
+    LRESULT RunScreenDialog(WPARAM code, ScreenListRecord& dialog) const;
+    // The open screens chosen in the close dialog, or all of them for PM_SCOPE_CLOSE_ALL.
+    LRESULT CloseChosenScreens(WPARAM scope);
     // SaveScreen without the picture.
     BOOL WriteScreen(uint32_t key);
     // One pasted copy of the screen of key: listed closed with its own file; FALSE leaves no trace.
@@ -218,6 +236,7 @@ private:
     CMap<uint32_t, uint32_t, uint32_t, uint32_t> m_popupCopyCounts;
     std::map<uint32_t, ScreenObjectStatistics> m_statistics;
     std::map<uint32_t, HBITMAP> m_thumbnails; // owned
+    ScreenListRecord m_listedEntries; // the entries of the last list request, owned
     int m_resaveAllScreens = 0;
     uint32_t m_lastBackgroundColor = 0;
     uint32_t m_changeFlags = 0;

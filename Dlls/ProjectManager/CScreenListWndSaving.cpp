@@ -2,8 +2,6 @@
 // checks before a screen is written, and the close requests without a dialog.
 #include "CScreenListWnd.h"
 
-#include <vector>
-
 #include "Contracts/Core/CoreScreenMessages.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/MainFrame/MainFrameMessages.h"
@@ -284,19 +282,7 @@ LRESULT CScreenListWnd::OnCloseScreensDialog(WPARAM wParam, LPARAM lParam)
 {
     if (wParam == PM_SCOPE_ONE_BASE_SCREEN || wParam == PM_SCOPE_ONE_POPUP_SCREEN)
         return CloseScreenAndFrame(static_cast<uint32_t>(lParam));
-    if (wParam != PM_SCOPE_CLOSE_ALL)
-        return 0;
-    std::vector<uint32_t> keys;
-    for (uint32_t section : {OpenBaseScreens, OpenPopupScreens, OpenLibraryScreens})
-    {
-        int start = m_order.GetSectionStart(section);
-        for (int i = 0; i < m_order.GetSectionSize(section); ++i)
-            keys.push_back(m_order.GetObjectReference(start + i));
-    }
-    for (uint32_t key : keys)
-        if (!CloseScreenAndFrame(key))
-            return 0;
-    return 1;
+    return CloseChosenScreens(wParam);
 }
 
 LRESULT CScreenListWnd::OnCloseAllScreens(WPARAM, LPARAM)

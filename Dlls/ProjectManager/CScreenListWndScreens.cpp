@@ -127,11 +127,17 @@ LRESULT CScreenListWnd::OnOpenScreen(WPARAM, LPARAM lParam)
     return OpenScreen(static_cast<uint32_t>(lParam), 1);
 }
 
+// The dialog library's device browser follows the screens: one screen opened, or several changed.
+void CScreenListWnd::RefreshDeviceBrowser(bool oneScreen) const
+{
+    if (HWND library = GetSlotWindow(SLOT_DIALOG_LIBRARY))
+        ::PostMessageA(library, kRefreshDeviceBrowser, 0, oneScreen ? kOneScreenOpened : kScreensChanged);
+}
+
 LRESULT CScreenListWnd::OnOpenScreenAndNotify(WPARAM wParam, LPARAM)
 {
     LRESULT result = OpenScreen(static_cast<uint32_t>(wParam), 1);
-    if (HWND library = GetSlotWindow(SLOT_DIALOG_LIBRARY))
-        ::PostMessageA(library, kRefreshDeviceBrowser, 0, kOneScreenOpened);
+    RefreshDeviceBrowser(true);
     return result;
 }
 
@@ -278,8 +284,7 @@ BOOL CScreenListWnd::DeleteScreen(uint32_t key)
         return FALSE;
     record->m_FilePath = GetScreenFilePath(*record);
     SendToSlot(SLOT_CORE, WM_CORE_DELETE_SCREEN_OBJECTS, 0, Ptr(record));
-    if (HWND library = GetSlotWindow(SLOT_DIALOG_LIBRARY))
-        ::PostMessageA(library, kRefreshDeviceBrowser, 0, kScreensChanged);
+    RefreshDeviceBrowser(false);
     if (record->m_Window != 0)
     {
         ::SendMessageA(AsWindow(record->m_Window), WM_CORE_FRAME_SET_MODIFIED, 0, 0);

@@ -9,6 +9,7 @@
 #include "CThumbnailWnd.h"
 #include "Contracts/Core/CoreScreenMessages.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
+#include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/MainFrame/MainFrameMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
@@ -601,4 +602,76 @@ TEST_F(ScreenListScreens, RenumberingAnOpenScreenStoresItThroughItsFrame)
     EXPECT_EQ(List().LookupScreen(key)->m_FileName, "B0009.BSC");
     EXPECT_EQ(::GetFileAttributesA(m_project.File("B0003.BSC").c_str()), INVALID_FILE_ATTRIBUTES);
     EXPECT_EQ(m_frame.Count(WM_CORE_FRAME_SCREEN_REQUEST_6029), 2);
+}
+
+namespace
+{
+const ScreenViewInfo& EntryOf(const CDWordArray& entries, int index)
+{
+    return *reinterpret_cast<const ScreenViewInfo*>(static_cast<uintptr_t>(entries.GetAt(index)));
+}
+} // namespace
+
+TEST_F(ScreenListScreens, ListedScreensComeByKindAndNumberWithTheirFileNames)
+{
+    Add(SCREEN_KIND_POPUP, 3);
+    uint32_t five = Add(SCREEN_KIND_BASE, 5);
+    uint32_t two = AddOpen(SCREEN_KIND_BASE, 2);
+    Add(SCREEN_KIND_POPUP, 1);
+    List().LookupScreen(five)->m_ScreenFlags |= SCREEN_FLAG_NEW;
+    ScreenListRecord list;
+    EXPECT_EQ(Send(WM_PM_LIST_ALL_SCREENS, 0, Ptr(&list)), 1);
+    ASSERT_EQ(list.Entries().GetSize(), 4);
+    std::vector<std::pair<uint32_t, int32_t>> order;
+    for (int i = 0; i < 4; ++i)
+        order.push_back({EntryOf(list.Entries(), i).m_ScreenKind, EntryOf(list.Entries(), i).m_ScreenNumber});
+    EXPECT_EQ(order, (std::vector<std::pair<uint32_t, int32_t>>{{0, 2}, {0, 5}, {1, 1}, {1, 3}}));
+    const ScreenViewInfo& first = EntryOf(list.Entries(), 0);
+    EXPECT_EQ(first.m_ScreenKey, two);
+    EXPECT_EQ(first.m_FileName, "B0002.BSC");
+    EXPECT_EQ(first.m_Open, 1u);
+    EXPECT_EQ(first.m_Offered, 1);
+    EXPECT_EQ(EntryOf(list.Entries(), 1).m_Listed, 0u) << "a never-stored screen is not listed in the tree";
+    ScreenListRecord open;
+    EXPECT_EQ(Send(WM_PM_LIST_BASE_AND_POPUP, 0, Ptr(&open)), 1);
+    EXPECT_EQ(open.Entries().GetSize(), 1);
+    EXPECT_EQ(Send(WM_PM_LIST_ALL_SCREENS), 0);
+}
+
+// The dialog double chooses the last offered screen.
+TEST_F(ScreenListScreens, TheOpenAndCloseDialogsActOnTheChosenScreens)
+{
+    RecordingWindow dialogs(
+        [](UINT, WPARAM, LPARAM lParam) -> LRESULT
+        {
+            auto* dialog = reinterpret_cast<ScreenListRecord*>(lParam);
+            if (dialog->Entries().GetSize() == 0)
+                return 2;
+            dialog->Selection().Add(dialog->Entries().GetAt(dialog->Entries().GetSize() - 1));
+            return 1;
+        });
+    PutDouble(SLOT_DIALOG_LOADER, dialogs);
+    Add(SCREEN_KIND_BASE, 1);
+    uint32_t popup = Add(SCREEN_KIND_POPUP, 4);
+    EXPECT_EQ(Send(WM_PM_OPEN_SCREENS_DIALOG, PM_OPEN_SCREENS), 1);
+    EXPECT_EQ(dialogs.WParamsOf(WM_DLGLOADER_RUN_DIALOG), (std::vector<WPARAM>{2}));
+    EXPECT_NE(List().LookupScreen(popup)->m_Window, 0u);
+    EXPECT_EQ(SectionSize(ClosedBaseScreens), 1);
+
+    EXPECT_EQ(Send(WM_PM_CLOSE_SCREENS_DIALOG, 0), 1);
+    EXPECT_EQ(List().LookupScreen(popup)->m_Window, 0u);
+    EXPECT_EQ(SectionSize(ClosedPopupScreens), 1);
+    EXPECT_EQ(Send(WM_PM_CLOSE_SCREENS_DIALOG, 0), 2) << "nothing open: the dialog's own answer";
+
+    RecordingWindow hub(
+        [](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+        {
+            if (message == WM_HUB_TAKE_ONE_SHOT_FLAG)
+                *reinterpret_cast<int32_t*>(lParam) = 0;
+            return 1;
+        });
+    PutDouble(SLOT_HUB, hub);
+    dialogs.Clear();
+    EXPECT_EQ(Send(WM_PM_OPEN_SCREENS_DIALOG, PM_OPEN_SCREENS), 2) << "the hub suppressed the dialog";
+    EXPECT_EQ(dialogs.Count(WM_DLGLOADER_RUN_DIALOG), 0);
 }

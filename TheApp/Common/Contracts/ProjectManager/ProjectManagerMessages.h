@@ -129,8 +129,9 @@ constexpr WPARAM PM_NEIGHBOUR_FIRST = 2;
 constexpr WPARAM PM_NEIGHBOUR_LAST = 3;
 
 // The window lists: lParam a ScreenListRecord the project manager fills.
-constexpr UINT WM_PM_LIST_SCREENS_OF_LIST_4 = 1145; // the library screens
-constexpr UINT WM_PM_LIST_BASE_AND_POPUP = 1146;    // the base and popup screens
+constexpr UINT WM_PM_LIST_SCREENS_OF_LIST_4 = 1145; // the open library screens
+constexpr UINT WM_PM_LIST_BASE_AND_POPUP = 1146;    // the open base and popup screens
+constexpr UINT WM_PM_LIST_SCREENS_OF_LIST_5 = 1185; // the closed library screens
 // wParam a screen key, lParam an HWND* that receives its child frame; 1 when the screen is shown.
 constexpr UINT WM_PM_ACTIVATE_SCREEN = 1147;
 
