@@ -163,6 +163,8 @@ protected:
     LRESULT OnListClosedLibraryScreens(WPARAM wParam, LPARAM lParam);
     LRESULT OnListBaseAndPopup(WPARAM wParam, LPARAM lParam);
     LRESULT OnOpenScreensDialog(WPARAM wParam, LPARAM lParam);
+    LRESULT OnOpenLibraryScreensDialog(WPARAM wParam, LPARAM lParam);
+    LRESULT OnChooseLibraryScreens(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetScreenThumbnail(WPARAM wParam, LPARAM lParam);
     LRESULT OnRefreshScreenList2(WPARAM wParam, LPARAM lParam);
     LRESULT OnSetZoomFactor(WPARAM wParam, LPARAM lParam);
@@ -218,6 +220,8 @@ private:
     BOOL ConvertScreen(uint32_t key, WPARAM letter);
     // Copies the pictures the imported screen named from sourceFolder into the library folder.
     void CopyImportedPictures(const CString& sourceFolder);
+    // FALSE when the library file is of an older format and the user declines, or the conversion fails.
+    BOOL ConvertIfOlder(ScreenFileRequest& record);
 
     const ProjectManagerSeries& m_series;
     int m_modified = 0;

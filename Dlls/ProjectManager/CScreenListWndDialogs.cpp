@@ -71,8 +71,11 @@ void CScreenListWnd::AddDialogEntries(ScreenListRecord& dialog, uint32_t section
         entry->m_Title = record->m_Title;
         entry->m_ScreenKind = static_cast<uint32_t>(record->m_ScreenKind);
         entry->m_ScreenNumber = record->m_ScreenNumber;
-        entry->m_FileName.Format("%s%04d.%s", static_cast<const char*>(prefix), record->m_ScreenNumber,
-                                 static_cast<const char*>(extension));
+        if (record->m_ScreenKind == SCREEN_KIND_LIBRARY)
+            entry->m_FileName = record->m_FilePath;
+        else
+            entry->m_FileName.Format("%s%04d.%s", static_cast<const char*>(prefix), record->m_ScreenNumber,
+                                     static_cast<const char*>(extension));
         entry->m_Offered = 1;
         entry->m_Open = section == OpenBaseScreens || section == OpenPopupScreens ? 1 : 0;
         entry->m_Provisional = (record->m_ScreenFlags & SCREEN_FLAG_PROVISIONAL) != 0 ? 1 : 0;

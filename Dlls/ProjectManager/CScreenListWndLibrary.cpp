@@ -27,6 +27,9 @@ namespace
 constexpr WPARAM kLetterVersionSerializer = 'V';
 constexpr WPARAM kLetterCopyLoad = 1;
 constexpr WPARAM kLetterArchive = '.';
+constexpr WPARAM kLetterLibraryOpen = 'R';
+constexpr int32_t kLetterOpenLibrary = 'B';
+constexpr WPARAM kLibraryDialog = 57;
 constexpr const char* kPictureExtension = "SBP";
 
 template <class T> LPARAM Ptr(T* value)
@@ -433,5 +436,75 @@ LRESULT CScreenListWnd::ConvertScreensWithProgress(HWND progress)
                 return 0;
         }
     }
+    return 1;
+}
+
+// A library file of an older format opens only after the user agreed to its conversion and the
+// conversion succeeded.
+BOOL CScreenListWnd::ConvertIfOlder(ScreenFileRequest& record)
+{
+    CString serializerName;
+    if (!CheckLibraryFileFormat(record, serializerName))
+        return TRUE;
+    CString question;
+    FetchMessageText(TXT_MSG_CONVERT_LIBRARY_SCREEN, question);
+    if (AfxMessageBox(question, MB_ICONQUESTION | MB_OKCANCEL) != IDOK)
+        return FALSE;
+    return ConvertThroughVersionSerializer(record, serializerName);
+}
+
+LRESULT CScreenListWnd::OnOpenLibraryScreensDialog(WPARAM, LPARAM)
+{
+    ScreenFileRequest dialog;
+    dialog.m_TypeCode = kLetterOpenLibrary;
+    AddDialogEntries(dialog, ClosedLibraryScreens);
+    LRESULT result = RunScreenDialog(kLibraryDialog, dialog);
+    if (result == 1)
+        for (uint32_t key : ChosenKeys(dialog))
+        {
+            ScreenFileRequest* stored = LookupScreen(key);
+            CString keptPath = stored->m_FilePath;
+            stored->m_FilePath = GetScreenFilePath(*stored);
+            if (ConvertIfOlder(*stored) &&
+                (result = SendToSlot(SLOT_CORE, WM_CORE_LOAD_SCREEN_OBJECTS, 0, Ptr(stored))) == 1)
+            {
+                result = OpenScreen(key, kLetterLibraryOpen);
+                SendToSlot(SLOT_CORE, WM_CORE_RELEASE_SCREEN_OBJECTS, 0, Ptr(LookupScreen(key)));
+            }
+            LookupScreen(key)->m_FilePath = keptPath;
+        }
+    DeleteDialogEntries(dialog);
+    return result;
+}
+
+// The chosen library screens go back to the caller as full file paths; the caller's record then owns
+// the entries.
+LRESULT CScreenListWnd::OnChooseLibraryScreens(WPARAM, LPARAM lParam)
+{
+    auto* caller = reinterpret_cast<ScreenListRecord*>(lParam);
+    if (caller == nullptr)
+        return 0;
+    caller->Entries().RemoveAll();
+    caller->Selection().RemoveAll();
+    ScreenFileRequest dialog;
+    dialog.ScreenListRecord::operator=(*caller);
+    dialog.m_TypeCode = kLetterOpenLibrary;
+    AddDialogEntries(dialog, OpenLibraryScreens);
+    AddDialogEntries(dialog, ClosedLibraryScreens);
+    if (RunScreenDialog(kLibraryDialog, dialog) != 1)
+    {
+        DeleteDialogEntries(dialog);
+        return 0;
+    }
+    CString folder = GetLibraryFolder();
+    for (int i = 0; i < dialog.Selection().GetSize(); ++i)
+    {
+        auto* entry = reinterpret_cast<ScreenViewInfo*>(static_cast<uintptr_t>(dialog.Selection().GetAt(i)));
+        entry->m_FileName = folder + entry->m_FileName;
+    }
+    caller->Entries() = dialog.Entries();
+    caller->Selection() = dialog.Selection();
+    dialog.Entries().RemoveAll();
+    dialog.Selection().RemoveAll();
     return 1;
 }

@@ -12,6 +12,7 @@
 #include "CScreenListWnd.h"
 #include "CStringArray.h"
 #include "Contracts/Core/CoreScreenMessages.h"
+#include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/PictureManager/PictureManagerMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
@@ -356,4 +357,40 @@ TEST_F(ScreenListLibrary, ConversionsReportTheirProgressAndStopWhenTheUserCancel
     EXPECT_EQ(std::count(codes.begin(), codes.end(), 1038), 3) << "one step a screen";
     EXPECT_EQ(std::count(codes.begin(), codes.end(), 1025), 3) << "each screen named on the first line";
     EXPECT_EQ(m_core.Count(WM_CORE_PREVIEW_SCREEN_REQUEST), 3);
+}
+
+// The library dialog double chooses the last offered library screen.
+TEST_F(ScreenListLibrary, TheLibraryDialogOpensOrHandsBackTheChosenScreens)
+{
+    for (const char* name : {"Pump.SLB", "Valve.SLB"})
+        std::ofstream(LibraryFolder() + name) << name;
+    List().ScanLibraryFolder();
+    RecordingWindow dialogs(
+        [](UINT, WPARAM, LPARAM lParam) -> LRESULT
+        {
+            auto* dialog = reinterpret_cast<ScreenListRecord*>(lParam);
+            if (dialog->Entries().GetSize() == 0)
+                return 2;
+            dialog->Selection().Add(dialog->Entries().GetAt(dialog->Entries().GetSize() - 1));
+            return 1;
+        });
+    PutDouble(SLOT_DIALOG_LOADER, dialogs);
+    ScreenListRecord chosen;
+    EXPECT_EQ(Send(WM_PM_CHOOSE_LIBRARY_SCREENS, 0, Ptr(&chosen)), 1);
+    ASSERT_EQ(chosen.Selection().GetSize(), 1);
+    auto* entry = reinterpret_cast<ScreenViewInfo*>(static_cast<uintptr_t>(chosen.Selection().GetAt(0)));
+    CString expected = (LibraryFolder() + "Pump.SLB").c_str();
+    CString other = (LibraryFolder() + "Valve.SLB").c_str();
+    EXPECT_TRUE(entry->m_FileName == expected || entry->m_FileName == other) << entry->m_FileName;
+    EXPECT_EQ(chosen.Entries().GetSize(), 2) << "the caller owns the offered entries";
+    CScreenListWnd::DeleteDialogEntries(chosen);
+
+    EXPECT_EQ(Send(WM_PM_OPEN_LIBRARY_SCREENS_DIALOG), 1);
+    EXPECT_EQ(dialogs.WParamsOf(WM_DLGLOADER_RUN_DIALOG), (std::vector<WPARAM>{57, 57}));
+    const CObjectGroupList& order = List().ScreenOrder();
+    ASSERT_EQ(order.GetSectionSize(OpenLibraryScreens), 1);
+    const ScreenFileRequest* opened = List().LookupScreen(order.GetObjectReference(order.GetSectionStart(OpenLibraryScreens)));
+    EXPECT_EQ(opened->m_FilePath, opened->m_Title + ".SLB") << "the file name comes back after the open";
+    EXPECT_EQ(m_core.WParamsOf(WM_CORE_OPEN_SCREEN_EX), (std::vector<WPARAM>{'R'}));
+    EXPECT_EQ(m_core.Count(WM_CORE_RELEASE_SCREEN_OBJECTS), 1);
 }
