@@ -9,9 +9,21 @@
 
 #include "CProjectManagerWnd.h"
 #include "RecordingWindow.h"
+#include "Records/Screens/ScreenListRecord.h"
 #include "SevaProjectManagerSeries.h"
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
+
+// A dialog-library loader double for the screen dialogs: it chooses the last offered screen and answers
+// OK, or answers 2 when nothing is offered.
+inline LRESULT ChooseLastOfferedScreen(UINT, WPARAM, LPARAM lParam)
+{
+    auto* dialog = reinterpret_cast<ScreenListRecord*>(lParam);
+    if (dialog->Entries().GetSize() == 0)
+        return 2;
+    dialog->Selection().Add(dialog->Entries().GetAt(dialog->Entries().GetSize() - 1));
+    return 1;
+}
 
 class ProjectManagerFixture : public ::testing::Test
 {

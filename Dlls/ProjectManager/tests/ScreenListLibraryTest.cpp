@@ -359,21 +359,12 @@ TEST_F(ScreenListLibrary, ConversionsReportTheirProgressAndStopWhenTheUserCancel
     EXPECT_EQ(m_core.Count(WM_CORE_PREVIEW_SCREEN_REQUEST), 3);
 }
 
-// The library dialog double chooses the last offered library screen.
 TEST_F(ScreenListLibrary, TheLibraryDialogOpensOrHandsBackTheChosenScreens)
 {
     for (const char* name : {"Pump.SLB", "Valve.SLB"})
         std::ofstream(LibraryFolder() + name) << name;
     List().ScanLibraryFolder();
-    RecordingWindow dialogs(
-        [](UINT, WPARAM, LPARAM lParam) -> LRESULT
-        {
-            auto* dialog = reinterpret_cast<ScreenListRecord*>(lParam);
-            if (dialog->Entries().GetSize() == 0)
-                return 2;
-            dialog->Selection().Add(dialog->Entries().GetAt(dialog->Entries().GetSize() - 1));
-            return 1;
-        });
+    RecordingWindow dialogs(ChooseLastOfferedScreen);
     PutDouble(SLOT_DIALOG_LOADER, dialogs);
     ScreenListRecord chosen;
     EXPECT_EQ(Send(WM_PM_CHOOSE_LIBRARY_SCREENS, 0, Ptr(&chosen)), 1);

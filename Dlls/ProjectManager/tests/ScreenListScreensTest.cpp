@@ -638,18 +638,9 @@ TEST_F(ScreenListScreens, ListedScreensComeByKindAndNumberWithTheirFileNames)
     EXPECT_EQ(Send(WM_PM_LIST_ALL_SCREENS), 0);
 }
 
-// The dialog double chooses the last offered screen.
 TEST_F(ScreenListScreens, TheOpenAndCloseDialogsActOnTheChosenScreens)
 {
-    RecordingWindow dialogs(
-        [](UINT, WPARAM, LPARAM lParam) -> LRESULT
-        {
-            auto* dialog = reinterpret_cast<ScreenListRecord*>(lParam);
-            if (dialog->Entries().GetSize() == 0)
-                return 2;
-            dialog->Selection().Add(dialog->Entries().GetAt(dialog->Entries().GetSize() - 1));
-            return 1;
-        });
+    RecordingWindow dialogs(ChooseLastOfferedScreen);
     PutDouble(SLOT_DIALOG_LOADER, dialogs);
     Add(SCREEN_KIND_BASE, 1);
     uint32_t popup = Add(SCREEN_KIND_POPUP, 4);
