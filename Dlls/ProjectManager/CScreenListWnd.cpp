@@ -74,6 +74,7 @@ ON_MESSAGE(WM_PM_SET_ZOOM_FACTOR, OnSetZoomFactor)
 ON_MESSAGE(WM_PM_CLOSE_ALL_SCREENS, OnCloseAllScreens)
 ON_MESSAGE(WM_PM_SCREEN_WINDOW_CLOSING, OnScreenWindowClosing)
 ON_MESSAGE(WM_PM_SAVE_SCREENS_DIALOG, OnSaveScreensDialog)
+ON_MESSAGE(WM_PM_DELETE_SCREENS_DIALOG, OnDeleteScreensDialog)
 END_MESSAGE_MAP()
 
 CScreenListWnd::CScreenListWnd(const ProjectManagerSeries& series)

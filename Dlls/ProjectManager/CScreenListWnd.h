@@ -171,6 +171,7 @@ protected:
     LRESULT OnCloseAllScreens(WPARAM wParam, LPARAM lParam);
     LRESULT OnScreenWindowClosing(WPARAM wParam, LPARAM lParam);
     LRESULT OnSaveScreensDialog(WPARAM wParam, LPARAM lParam);
+    LRESULT OnDeleteScreensDialog(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -207,6 +208,7 @@ private:
     LRESULT RunScreenDialog(WPARAM code, ScreenListRecord& dialog) const;
     // The open screens chosen in the close dialog, or all of them for PM_SCOPE_CLOSE_ALL.
     LRESULT CloseChosenScreens(WPARAM scope);
+    LRESULT DeleteChosenScreens(ScreenListRecord& chosen);
     // SaveScreen without the picture.
     BOOL WriteScreen(uint32_t key);
     // One pasted copy of the screen of key: listed closed with its own file; FALSE leaves no trace.

@@ -4,6 +4,9 @@
 #include "CScreenListWnd.h"
 
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
+#include "MessageBox.h"
+#include "ProjectManagerTexts.h"
+#include "UiText.h"
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
@@ -14,6 +17,9 @@ namespace
 {
 constexpr WPARAM kOpenScreensDialog = 2;
 constexpr WPARAM kCloseScreensDialog = 3;
+constexpr WPARAM kDeleteScreensDialog = 4;
+constexpr WPARAM kSaveScreensDialog = 5;
+constexpr uint32_t kDeletedChangeFlag = 1u << 2;
 constexpr LRESULT kDialogSuppressed = 2;
 
 ScreenViewInfo* EntryAt(const CDWordArray& entries, int index)
@@ -181,5 +187,88 @@ LRESULT CScreenListWnd::CloseChosenScreens(WPARAM scope)
                 break;
             }
     DeleteDialogEntries(dialog);
+    return result;
+}
+
+LRESULT CScreenListWnd::OnSaveScreensDialog(WPARAM wParam, LPARAM lParam)
+{
+    LRESULT result = 0;
+    if (wParam == PM_SCOPE_ONE_BASE_SCREEN || wParam == PM_SCOPE_ONE_POPUP_SCREEN)
+        result = SaveScreen(static_cast<uint32_t>(lParam));
+    else
+    {
+        ScreenListRecord dialog;
+        dialog.m_TypeCode = static_cast<int32_t>(wParam);
+        dialog.m_field4[2] = static_cast<uint32_t>(lParam);
+        AddDialogEntries(dialog, OpenBaseScreens);
+        AddDialogEntries(dialog, OpenPopupScreens);
+        result = RunScreenDialog(kSaveScreensDialog, dialog);
+        if (result == 1)
+            for (uint32_t key : ChosenKeys(dialog))
+                if (!SaveScreen(key))
+                {
+                    result = 0;
+                    break;
+                }
+        DeleteDialogEntries(dialog);
+    }
+    RefreshPanes();
+    return result;
+}
+
+// Each chosen screen is deleted after the user confirmed it; a Cancel or a failed deletion stops.
+LRESULT CScreenListWnd::DeleteChosenScreens(ScreenListRecord& chosen)
+{
+    LRESULT result = 0;
+    for (int i = 0; i < chosen.Selection().GetSize(); ++i)
+    {
+        ScreenViewInfo* entry = EntryAt(chosen.Selection(), i);
+        CString kindName;
+        SendToSlot(SLOT_HUB, WM_HUB_GET_COMMON_TEXT, entry->m_ScreenKind, reinterpret_cast<LPARAM>(&kindName));
+        entry->m_Title += " " + kindName;
+        CString format;
+        FetchMessageText(TXT_MSG_DELETE_SCREEN, format);
+        CString question;
+        question.Format(format, entry->m_ScreenNumber, static_cast<const char*>(entry->m_Title));
+        int answer = AfxMessageBox(question, MB_ICONQUESTION | MB_YESNOCANCEL);
+        if (answer == IDCANCEL)
+            break;
+        if (answer != IDYES)
+            continue;
+        result = DeleteScreen(entry->m_ScreenKey);
+        if (result == 0)
+        {
+            CString failed;
+            FetchMessageText(TXT_MSG_SCREEN_NOT_DELETED, failed);
+            AfxMessageBox(failed, MB_ICONERROR);
+            break;
+        }
+    }
+    return result;
+}
+
+LRESULT CScreenListWnd::OnDeleteScreensDialog(WPARAM wParam, LPARAM lParam)
+{
+    LRESULT result = 0;
+    if (wParam == PM_SCOPE_ONE_BASE_SCREEN || wParam == PM_SCOPE_ONE_POPUP_SCREEN)
+    {
+        if (auto* chosen = reinterpret_cast<ScreenListRecord*>(lParam))
+            result = DeleteChosenScreens(*chosen);
+    }
+    else
+    {
+        ScreenListRecord dialog;
+        dialog.m_TypeCode = static_cast<int32_t>(wParam);
+        for (uint32_t section : {OpenBaseScreens, ClosedBaseScreens, OpenPopupScreens, ClosedPopupScreens})
+            AddDialogEntries(dialog, section);
+        result = RunScreenDialog(kDeleteScreensDialog, dialog);
+        if (result == 1 && dialog.Selection().GetSize() > 0)
+        {
+            result = DeleteChosenScreens(dialog);
+            m_changeFlags |= kDeletedChangeFlag;
+        }
+        DeleteDialogEntries(dialog);
+    }
+    RefreshPanes();
     return result;
 }

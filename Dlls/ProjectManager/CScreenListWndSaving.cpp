@@ -322,12 +322,3 @@ LRESULT CScreenListWnd::OnScreenWindowClosing(WPARAM wParam, LPARAM)
         DeleteScreen(key);
     return 1;
 }
-
-LRESULT CScreenListWnd::OnSaveScreensDialog(WPARAM wParam, LPARAM lParam)
-{
-    if (wParam != PM_SCOPE_ONE_BASE_SCREEN && wParam != PM_SCOPE_ONE_POPUP_SCREEN)
-        return 0;
-    LRESULT result = SaveScreen(static_cast<uint32_t>(lParam));
-    RefreshPanes();
-    return result;
-}

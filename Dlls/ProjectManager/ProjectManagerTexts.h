@@ -30,3 +30,7 @@ constexpr UINT TXT_UI_SCREEN_LOADING = 120;
 constexpr UINT TXT_UI_SCREEN_CONVERTED = 125;
 constexpr UINT TXT_UI_CONVERTING_SCREEN = 126;
 constexpr UINT TXT_UI_CONVERSION_CANCELLED = 323;
+// "%d %s" the screen's number and name: delete it?
+constexpr UINT TXT_MSG_DELETE_SCREEN = 5065;
+// The screen could not be deleted.
+constexpr UINT TXT_MSG_SCREEN_NOT_DELETED = 5064;

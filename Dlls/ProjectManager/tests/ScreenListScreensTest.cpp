@@ -666,3 +666,34 @@ TEST_F(ScreenListScreens, TheOpenAndCloseDialogsActOnTheChosenScreens)
     EXPECT_EQ(Send(WM_PM_OPEN_SCREENS_DIALOG, PM_OPEN_SCREENS), 2) << "the hub suppressed the dialog";
     EXPECT_EQ(dialogs.Count(WM_DLGLOADER_RUN_DIALOG), 0);
 }
+
+TEST_F(ScreenListScreens, TheSaveAndDeleteDialogsActOnTheConfirmedScreens)
+{
+    RecordingWindow dialogs(ChooseLastOfferedScreen);
+    PutDouble(SLOT_DIALOG_LOADER, dialogs);
+    m_frameModified = 1;
+    AddOpen(SCREEN_KIND_BASE, 1);
+    AddOpen(SCREEN_KIND_POPUP, 2);
+    EXPECT_EQ(Send(WM_PM_SAVE_SCREENS_DIALOG, 0, 7), 1);
+    EXPECT_EQ(m_frame.Count(WM_CORE_FRAME_SCREEN_REQUEST_6029), 1) << "only the chosen screen";
+    EXPECT_EQ(dialogs.WParamsOf(WM_DLGLOADER_RUN_DIALOG), (std::vector<WPARAM>{5}));
+
+    uint32_t three = Add(SCREEN_KIND_BASE, 3);
+    uint32_t nine = Add(SCREEN_KIND_POPUP, 9);
+    MessageBoxAnswerer boxes;
+    boxes.Queue(IDYES);
+    EXPECT_EQ(Send(WM_PM_DELETE_SCREENS_DIALOG, 0), 1);
+    EXPECT_EQ(List().LookupScreen(nine), nullptr) << "the highest popup was offered last";
+
+    ScreenListRecord chosen;
+    List().AddDialogEntries(chosen, ClosedBaseScreens);
+    List().AddDialogEntries(chosen, OpenBaseScreens);
+    chosen.Selection().Copy(chosen.Entries());
+    boxes.Queue(IDNO);
+    boxes.Queue(IDCANCEL);
+    EXPECT_EQ(Send(WM_PM_DELETE_SCREENS_DIALOG, PM_SCOPE_ONE_BASE_SCREEN, Ptr(&chosen)), 0) << "none deleted";
+    EXPECT_NE(List().LookupScreen(three), nullptr);
+    EXPECT_EQ(List().GetScreenCount(), 3);
+    EXPECT_EQ(boxes.Count(), 3u);
+    CScreenListWnd::DeleteDialogEntries(chosen);
+}
