@@ -14,6 +14,7 @@
 #include "Contracts/Core/CoreScreenMessages.h"
 #include "EditorCommandIds.h"
 #include "EditorCommandMessages.h"
+#include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/Hub/HubLinkMessages.h"
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/MainFrame/MainFrameMessages.h"
@@ -82,14 +83,14 @@ const ForwardedCommand kForwardedCommands[] = {
      FollowUp::RedrawWhenOne},
     {CMD_TAG_EDITOR_ADDRESS_HELP, SLOT_DEVICE_MANAGER, WM_DM_SHOW_ADDRESS_HELP, DM_ADDRESS_HELP_MODE,
      FollowUp::RedrawWhenOne},
-    {CMD_EDIT_MESSAGES, SLOT_MESSAGE_MANAGER, WM_MSGM_EDIT_MESSAGE, MSGM_EDIT_MODE, FollowUp::None},
-    {CMD_APPLY_MESSAGE_EDIT_1, SLOT_MESSAGE_MANAGER, WM_MSGM_SELECT_LANGUAGE, MSGM_EDIT_FIRST,
+    {CMD_EDIT_MESSAGES, SLOT_MESSAGE_MANAGER, WM_MSGM_EDIT_MESSAGE, MSGM_EDIT_BROWSE, FollowUp::None},
+    {CMD_APPLY_MESSAGE_EDIT_1, SLOT_MESSAGE_MANAGER, WM_MSGM_SELECT_LANGUAGE, MSGM_LANGUAGE_NEXT,
      FollowUp::RedrawAndRefreshWhenOne},
-    {CMD_APPLY_MESSAGE_EDIT_2, SLOT_MESSAGE_MANAGER, WM_MSGM_SELECT_LANGUAGE, MSGM_EDIT_SECOND,
+    {CMD_APPLY_MESSAGE_EDIT_2, SLOT_MESSAGE_MANAGER, WM_MSGM_SELECT_LANGUAGE, MSGM_LANGUAGE_PREVIOUS,
      FollowUp::RedrawAndRefreshWhenOne},
     {CMD_SCRIPT_CHANGES, SLOT_SCRIPT_MANAGER, WM_SCRIPT_BROWSE, SCRIPT_QUERY_MODE,
      FollowUp::UpdateViewsWhenNonZero},
-    {CMD_PROTOCOL, SLOT_PROTOCOL_MANAGER, WM_PROTO_EDIT, PROTO_EDIT_MODE, FollowUp::None},
+    {CMD_PROTOCOL, SLOT_PROTOCOL_MANAGER, WM_PROTO_EDIT, PROTO_EDIT_FILES_ONLY, FollowUp::None},
     {CMD_SECURITY_EDIT, SLOT_SECURITY, WM_SEC_EDIT, 0, FollowUp::SecurityChangedWhenNonZero},
     {CMD_SECURITY_SETTINGS, SLOT_SECURITY, WM_SEC_SETTINGS, 0, FollowUp::None},
     {CMD_MEDIA, SLOT_SOUND_MANAGER, WM_SND_RUN_1036, 0, FollowUp::None},
@@ -438,7 +439,7 @@ void CSevaEditorCommands::OnUpdateSecuritySettings(CCmdUI* ui)
 
 void CSevaEditorCommands::OnUpdateMessageEdit(CCmdUI* ui)
 {
-    WPARAM edit = ui->m_nID == CMD_APPLY_MESSAGE_EDIT_1 ? MSGM_EDIT_FIRST : MSGM_EDIT_SECOND;
+    WPARAM edit = ui->m_nID == CMD_APPLY_MESSAGE_EDIT_1 ? MSGM_LANGUAGE_NEXT : MSGM_LANGUAGE_PREVIOUS;
     ui->Enable(SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_CAN_STEP_LANGUAGE, edit, 0) == 1);
 }
 

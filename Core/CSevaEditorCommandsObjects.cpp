@@ -8,6 +8,8 @@
 #include <commdlg.h>
 
 #include "CCmdUI.h"
+#include "Contracts/DeviceManager/DeviceBrowserRequest.h"
+#include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Records/ScreenObjects/CObjectGroupList.h"
 #include "Screens/CScreenDocBase.h"
 #include "CSevaWorkspace.h"
@@ -317,20 +319,20 @@ void CSevaEditorCommands::OnUpdateStructureDiagram(CCmdUI* ui)
 // The list shows the devices of the project that have addresses of their own.
 void CSevaEditorCommands::OnDeviceList()
 {
-    auto addresses = std::make_unique<TextEntryListRecord>();
-    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_FILL_ADDRESS_RECORD, 0, Ptr(*addresses));
+    auto request = std::make_unique<DeviceBrowserRequest>();
+    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_FILL_BROWSER_REQUEST, 0, Ptr(*request));
     int32_t settingA = 0;
     if (SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_SETTING_A, 0, Ptr(settingA)) == 0)
         SendToSlot(SLOT_CORE, WM_CORE_GET_SETTING_A_1096, 0, Ptr(settingA));
     TextEntryListRecord devices;
     devices.m_field2[0] = static_cast<uint32_t>(settingA);
-    for (int index = 0; index < addresses->m_Entries.GetSize(); ++index)
+    for (int index = 0; index < request->m_Devices.GetSize(); ++index)
     {
-        auto* entry = static_cast<TextEntryRecord*>(addresses->m_Entries.GetAt(index));
+        auto* entry = static_cast<DeviceListEntry*>(request->m_Devices.GetAt(index));
         int32_t kind = 0;
-        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_DEVICE_ADDRESS_KIND, entry->m_field2, Ptr(kind));
+        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_DEVICE_ADDRESS_KIND, entry->m_DeviceNumber, Ptr(kind));
         if (IsListedAddressKind(kind))
-            devices.m_Entries.Add(new TextEntryRecord(*entry));
+            devices.m_Entries.Add(new DeviceListEntry(*entry));
     }
     CWorkspace::RunLibraryDialog(DLG_DEVICE_LIST, &devices);
 }

@@ -24,12 +24,6 @@ constexpr char kGridCommandModelText[] = "CC Type";
 constexpr int32_t kInputOrderTypeA = 507;
 constexpr int32_t kInputOrderTypeB = 508;
 
-// The grid-frame manager's display flag is the record's second word, after its table pointer.
-uint32_t& GridDisplayFlag(GridFrameSettings& settings)
-{
-    return settings.m_field1[0];
-}
-
 void Invert(int32_t& flag)
 {
     flag = flag != 0 ? 0 : 1;
@@ -42,7 +36,7 @@ void CSevaEditorCommands::OnToggleGrid()
 {
     GridFrameSettings settings;
     SendToSlot(SLOT_GRID_FRAME, WM_GRID_LOAD_SETTINGS, 0, Ptr(settings));
-    GridDisplayFlag(settings) = GridDisplayFlag(settings) != 0 ? 0 : 1;
+    Invert(settings.m_GridShown);
     SendToSlot(SLOT_GRID_FRAME, WM_GRID_STORE_SETTINGS, 0, Ptr(settings));
     Redraw();
 }
@@ -51,7 +45,7 @@ void CSevaEditorCommands::OnUpdateToggleGrid(CCmdUI* ui)
 {
     GridFrameSettings settings;
     SendToSlot(SLOT_GRID_FRAME, WM_GRID_LOAD_SETTINGS, 0, Ptr(settings));
-    ui->SetCheck(GridDisplayFlag(settings) != 0 ? 1 : 0);
+    ui->SetCheck(settings.m_GridShown != 0 ? 1 : 0);
 }
 
 void CSevaEditorCommands::OnGridSetup()

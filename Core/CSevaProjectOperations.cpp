@@ -333,9 +333,7 @@ void CSevaProjectOperations::KeepSettingsAtClose()
     GridFrameSettings grid;
     if (SendToSlot(SLOT_GRID_FRAME, WM_GRID_LOAD_SETTINGS, 0, Ptr(grid)) != 1)
         return;
-    int32_t suspended = 0;
-    SendToSlot(SLOT_GRID_FRAME, WM_GRID_IS_SNAP_ON, 0, Ptr(suspended));
-    grid.m_field1[1] = static_cast<uint32_t>(suspended);
+    SendToSlot(SLOT_GRID_FRAME, WM_GRID_IS_SNAP_ON, 0, Ptr(grid.m_SnapOn));
     SendToSlot(SLOT_GRID_FRAME, WM_GRID_STORE_SETTINGS, 0, Ptr(grid));
 }
 

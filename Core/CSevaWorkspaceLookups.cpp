@@ -71,7 +71,7 @@ LRESULT CSevaWorkspace::OnGetGridFrameValue(WPARAM, LPARAM lParam)
         return 0;
     GridFrameSettings settings;
     SendToSlot(SLOT_GRID_FRAME, WM_GRID_LOAD_SETTINGS, 0, reinterpret_cast<LPARAM>(&settings));
-    *IntAt(lParam) = static_cast<int32_t>(settings.m_field1[0]);
+    *IntAt(lParam) = settings.m_GridShown;
     return 1;
 }
 

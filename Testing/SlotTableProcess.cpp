@@ -1,6 +1,7 @@
 #include "SlotTableProcess.h"
 
 #include "Contracts/Hub/HubMessages.h"
+#include "TextSplitter.h"
 
 namespace
 {
@@ -44,5 +45,20 @@ LRESULT CALLBACK SlotTableProcess::HubProc(HWND window, UINT message, WPARAM wPa
     }
     if (self != nullptr && message == WM_HUB_UNREGISTER_SLOT)
         return self->m_table.UnregisterSlot(reinterpret_cast<HWND>(lParam));
+    if (message == WM_HUB_SPLIT_TEXT)
+        return SplitText(lParam);
     return DefWindowProcA(window, message, wParam, lParam);
+}
+
+// The program hub's rule without a project: no bracketed index is kept together.
+LRESULT SlotTableProcess::SplitText(LPARAM lParam)
+{
+    auto* request = reinterpret_cast<TextSplitRequest*>(lParam);
+    auto* parts = request != nullptr
+                      ? reinterpret_cast<CStringArray*>(static_cast<uintptr_t>(request->m_Value))
+                      : nullptr;
+    if (parts == nullptr || request->m_field2.IsEmpty() || request->m_field3.IsEmpty())
+        return 0;
+    TextSplitter::Split(request->m_field2, request->m_field3, request->m_field4 == 1, FALSE, *parts);
+    return 1;
 }

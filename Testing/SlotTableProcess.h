@@ -1,6 +1,7 @@
 // Makes the test process a host of components: owns the component slot table (in a folder of its own)
 // and puts a stand-in hub into SLOT_HUB that answers WM_HUB_REGISTER_SLOT and WM_HUB_UNREGISTER_SLOT as
-// the real hub does, so component windows and libraries register as in the program. The table is named
+// the real hub does, so component windows and libraries register as in the program; it splits texts
+// (WM_HUB_SPLIT_TEXT) by the program hub's rule too. The table is named
 // by the process id, so one instance at a time per process; closed with the object.
 #pragma once
 #include <windows.h>
@@ -30,6 +31,7 @@ public:
 
 private:
     static LRESULT CALLBACK HubProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    static LRESULT SplitText(LPARAM lParam);
 
     TempFolder m_folder;
     ComponentSlotTable m_table;

@@ -199,7 +199,7 @@ BOOL CExternalLink::HandleOutsideMessage(UINT message, WPARAM wParam, LPARAM lPa
         SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_REPLACE_DEVICE, 0, 0);
         return TRUE;
     case WM_EXT_DM_REQUEST_1050:
-        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_CLEAR_CHANGED, 0, 0);
+        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_CLEAR_TAG_EDITOR_SHOWN, 0, 0);
         return TRUE;
     case WM_EXT_PM_REQUEST_1085:
         SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_SAVE_COPY, 0, 0);
@@ -235,10 +235,10 @@ BOOL CExternalLink::HandleTagEditorMessage(UINT message)
     switch (message)
     {
     case WM_ABTAG_FILE_UPDATED:
-        OnTagFileUpdated(message, m_lastUpdatedTagFile, WM_DM_READ_TAG_FILE);
+        OnTagFileUpdated(message, m_lastUpdatedTagFile, WM_DM_RELOAD_HOST_TAG_FILE);
         return TRUE;
     case WM_ABTAG_RENAMED:
-        OnTagFileUpdated(message, m_lastRenamedTagFile, WM_DM_WRITE_TAG_FILE);
+        OnTagFileUpdated(message, m_lastRenamedTagFile, WM_DM_RENAME_HOST_TAGS);
         return TRUE;
     case WM_ABTAG_DELETE_CONFIRMATION:
         OnDeleteConfirmation();
@@ -260,7 +260,7 @@ void CExternalLink::OnOpenProject()
     if (IsOpenProjectFile(path))
     {
         m_host->SetExternalRequestCode(0);
-        CopyTagFilesFromLaunchFolder(WM_DM_CHECK_CONTROLLER_DEVICES);
+        CopyTagFilesFromLaunchFolder(WM_DM_MERGE_DEVICE_TAG_DATA);
         ImportDeviceList();
         ReannounceAfterExternalRequest();
         return;
@@ -300,7 +300,7 @@ void CExternalLink::OnExternalRequestDone(int requestCode, LRESULT)
         return;
     if (requestCode == kRequestOpen)
     {
-        CopyTagFilesFromLaunchFolder(WM_DM_CHECK_CONTROLLER_DEVICES);
+        CopyTagFilesFromLaunchFolder(WM_DM_MERGE_DEVICE_TAG_DATA);
         ImportDeviceList();
     }
     else
@@ -347,7 +347,7 @@ void CExternalLink::ImportDeviceList() const
     CString list = launchFolder + name + kDeviceListEnding;
     if (GetFileAttributesA(list) == INVALID_FILE_ATTRIBUTES)
         return;
-    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_IMPORT_DEVICE_LIST, 0, Address(list));
+    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_APPLY_OFFLINE_REPLACEMENT, 0, Address(list));
     DeleteFileA(list);
 }
 
@@ -489,7 +489,7 @@ void CExternalLink::ConvertSpecialAddress(CString& address) const
         return;
     ProjectSettings settings;
     SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_SETTINGS, 0, Address(settings));
-    if (UsesOldSpecialPrefixes(settings.m_ProtocolName, settings.m_ModelByte,
+    if (UsesOldSpecialPrefixes(settings.m_ProtocolName, settings.m_field39,
                                static_cast<int>(settings.m_field70[0]), settings.m_field71))
         ConvertSpecialPrefixes(address);
 }

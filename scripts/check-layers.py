@@ -32,7 +32,8 @@ def area(path):
 def allowed(source, target):
     (src_rank, src_component), (dst_rank, dst_component) = area(source), area(target)
     if target.startswith('Testing/'):
-        return '/tests/' in '/' + source or source.startswith('Testing/')
+        # Tests and the benchmark programs beside them host components the way the tests do.
+        return any(folder in '/' + source for folder in ('/tests/', '/bench/')) or source.startswith('Testing/')
     if dst_rank == src_rank:
         return src_component == dst_component
     return dst_rank < src_rank

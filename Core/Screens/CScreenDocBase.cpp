@@ -16,8 +16,6 @@
 
 namespace
 {
-constexpr uint32_t UNDO_EDIT_OBJECT = 5;
-constexpr uint32_t UNDO_ORDER_OBJECTS = 6;
 constexpr WPARAM REBUILD_EDIT = 5;
 constexpr char kUpdateDataEvent[] = "UpdateDataEvent";
 
@@ -402,7 +400,7 @@ int CScreenDocBase::EditObject(int position)
         ScreenObjectRecord record;
         record.m_Objects.SetLayout(ListLayout());
         record.m_Objects.InsertAt(new CObjectGroupItem(item), m_ObjectList->FindSection(position), -1);
-        PushUndo(UNDO_EDIT_OBJECT, record);
+        PushUndo(UNDO_OP_PROPERTIES, record);
         ObjectTextPair before;
         QueryTexts(item.GetReference(), before);
         answer = static_cast<int>(SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_EDIT_SELECTION, REBUILD_EDIT,
@@ -416,7 +414,7 @@ int CScreenDocBase::EditObject(int position)
         }
         else
         {
-            DropUndo(UNDO_EDIT_OBJECT);
+            DropUndo(UNDO_OP_PROPERTIES);
         }
         record.m_Objects.RemoveAll();
     }
@@ -439,7 +437,7 @@ void CScreenDocBase::PushSelectionUndo()
 {
     ScreenObjectRecord record;
     record.m_Objects = m_Selection;
-    PushUndo(UNDO_ORDER_OBJECTS, record);
+    PushUndo(UNDO_OP_ORDER, record);
 }
 
 int CScreenDocBase::ApplyOrderEdit(const CObjectGroupList& items,
@@ -451,7 +449,7 @@ int CScreenDocBase::ApplyOrderEdit(const CObjectGroupList& items,
     if ((m_ObjectList->*order)(items) != 0)
         return 1;
     // The list refused the order and is unchanged: no step to undo.
-    DropUndo(UNDO_ORDER_OBJECTS);
+    DropUndo(UNDO_OP_ORDER);
     return 0;
 }
 

@@ -2,6 +2,8 @@
 // enable rules that ask the components or the workspace's flags.
 #include <gtest/gtest.h>
 
+#include "Contracts/DeviceManager/DeviceBrowserRequest.h"
+#include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "SevaEditorCommandsFixture.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Records/Project/ProjectSettings.h"
@@ -422,15 +424,15 @@ TEST_F(SevaEditorRulesTest, StructureDiagramOpensOnTheProjectsStartScreenFirst)
 
 TEST_F(SevaEditorRulesTest, DeviceListLeavesOutDevicesOfAddressKindsTwoAndThree)
 {
-    m_devices.Answer(WM_DM_FILL_ADDRESS_RECORD,
+    m_devices.Answer(WM_DM_FILL_BROWSER_REQUEST,
                      [](WPARAM, LPARAM lParam)
                      {
-                         auto* set = reinterpret_cast<TextEntryListRecord*>(lParam);
+                         auto* request = reinterpret_cast<DeviceBrowserRequest*>(lParam);
                          for (uint8_t kind : {1, 2, 3, 4})
                          {
-                             auto* entry = new TextEntryRecord;
-                             entry->m_field2 = kind;
-                             set->m_Entries.Add(entry);
+                             auto* entry = new DeviceListEntry;
+                             entry->m_DeviceNumber = kind;
+                             request->m_Devices.Add(entry);
                          }
                          return LRESULT(1);
                      });
@@ -452,7 +454,7 @@ TEST_F(SevaEditorRulesTest, DeviceListLeavesOutDevicesOfAddressKindsTwoAndThree)
                          settingA = devices->m_field2[0];
                          for (int index = 0; index < devices->m_Entries.GetSize(); ++index)
                              listedKinds.push_back(
-                                 static_cast<TextEntryRecord*>(devices->m_Entries[index])->m_field2);
+                                 static_cast<DeviceListEntry*>(devices->m_Entries[index])->m_DeviceNumber);
                          return LRESULT(IDOK);
                      });
     Run(CMD_DEVICE_LIST);

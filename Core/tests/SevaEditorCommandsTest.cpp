@@ -330,7 +330,7 @@ TEST_F(SevaEditorCommandsTest, GridDisplayIsInvertedInTheManagersSettings)
                   });
     EXPECT_EQ(Update(CMD_GRID_DISPLAY).m_checked, 1);
     Run(CMD_GRID_DISPLAY);
-    EXPECT_EQ(stored.m_field1[0], 0u);
+    EXPECT_EQ(stored.m_GridShown, 0);
     EXPECT_EQ(Update(CMD_GRID_DISPLAY).m_checked, 0);
     EXPECT_EQ(m_frame.m_redraws, 1);
 

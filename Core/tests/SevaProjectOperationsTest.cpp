@@ -81,7 +81,7 @@ protected:
                    if (m == WM_GRID_IS_SNAP_ON)
                        *reinterpret_cast<int32_t*>(l) = 1;
                    if (m == WM_GRID_STORE_SETTINGS)
-                       m_storedGridSuspended = reinterpret_cast<GridFrameSettings*>(l)->m_field1[1];
+                       m_storedGridSuspended = reinterpret_cast<GridFrameSettings*>(l)->m_SnapOn;
                    return 1;
                });
         Attach(SLOT_CORE, m_coreSlot,
@@ -232,6 +232,9 @@ protected:
         case WM_PDB_GET_LIBRARY_FOLDER:
         case WM_PDB_GET_USER_LIBRARY_FOLDER:
             TextAt(static_cast<WPARAM>(lParam)) = "C:\\Libraries\\";
+            return 1;
+        // A model without a panel frame: the grid-frame manager starts all the same.
+        case WM_PDB_GET_FRAME_DEFINITION_FILE:
             return 1;
         }
         return 0;
@@ -390,7 +393,7 @@ protected:
     std::vector<int> m_closingFlags;
     std::vector<std::string> m_deletedFolders;
     std::vector<std::string> m_deletedFiles;
-    uint32_t m_storedGridSuspended = 0;
+    int32_t m_storedGridSuspended = 0;
     ProjectSettings m_lockRecord;
 
     CSevaWorkspace m_workspace;
@@ -416,7 +419,7 @@ TEST_F(ProjectOperationsTest, CloseWithoutChangesAsksNothingAndAnswersTheProject
         EXPECT_GE(Count(SLOT_PROJECT_MANAGER, WM_PM_REMOVE_PROJECT_FILES), 1);
         EXPECT_EQ(m_dialogs, closeAnswer ? std::vector<int>{DLG_PROJECT_CLOSED} : std::vector<int>{});
         // The grid-frame manager keeps its suspended state in its settings.
-        EXPECT_EQ(m_storedGridSuspended, 1u);
+        EXPECT_EQ(m_storedGridSuspended, 1);
     }
 }
 

@@ -230,7 +230,7 @@ LRESULT CProjectManagerWnd::OnGetModelByte(WPARAM, LPARAM lParam)
     auto* target = Out<uint8_t>(lParam);
     if (target == nullptr)
         return 0;
-    *target = m_settings.m_ModelByte;
+    *target = m_settings.m_field39;
     return 1;
 }
 
@@ -273,7 +273,7 @@ LRESULT CProjectManagerWnd::OnGetFlag32(WPARAM wParam, LPARAM lParam)
 {
     auto* target = Out<int32_t>(lParam);
     if (wParam == PM_FLAG_KEY && target != nullptr)
-        *target = static_cast<int32_t>(m_settings.m_KeyedOption);
+        *target = static_cast<int32_t>(m_settings.m_field41);
     return 0;
 }
 
@@ -281,7 +281,7 @@ LRESULT CProjectManagerWnd::OnSetFlag32(WPARAM wParam, LPARAM lParam)
 {
     auto* value = Out<const int32_t>(lParam);
     if (wParam == PM_FLAG_KEY && value != nullptr)
-        m_settings.m_KeyedOption = static_cast<uint32_t>(*value);
+        m_settings.m_field41 = static_cast<uint32_t>(*value);
     return 0;
 }
 

@@ -1,8 +1,10 @@
 #include "CProjectDatabaseWnd.h"
 
+#include "ColourPalette.h"
 #include "ProgramFolder.h"
 
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
+#include "Contracts/ProjectDatabase/ProjectFileExtensionMessages.h"
 #include "SlotTable.h"
 
 CProjectDatabaseWnd::CProjectDatabaseWnd() : m_database(MainProgramFolder()) {}
@@ -10,6 +12,9 @@ CProjectDatabaseWnd::CProjectDatabaseWnd() : m_database(MainProgramFolder()) {}
 // clang-format off
 BEGIN_MESSAGE_MAP(CProjectDatabaseWnd, CComponentWnd)
     ON_MESSAGE(WM_PDB_GET_MODEL, OnGetModel)
+    ON_MESSAGE(WM_PDB_GET_FRAME_DEFINITION_FILE, OnGetFrameDefinitionFile)
+    ON_MESSAGE(WM_PDB_LOAD_GRID_SETTINGS, OnLoadGridSettings)
+    ON_MESSAGE(WM_PDB_STORE_GRID_SETTINGS, OnStoreGridSettings)
     ON_MESSAGE(WM_PDB_SET_MODEL, OnSetModel)
     ON_MESSAGE(WM_PDB_SET_DEFAULT_MODEL, OnSetDefaultModel)
     ON_MESSAGE(WM_PDB_GET_MODEL_VARIANT, OnGetModelVariant)
@@ -19,9 +24,13 @@ BEGIN_MESSAGE_MAP(CProjectDatabaseWnd, CComponentWnd)
     ON_MESSAGE(WM_PDB_GET_MODEL_TYPE_TEXT, OnGetModelTypeText)
     ON_MESSAGE(WM_PDB_CHECK_CONVERSION, OnCheckConversion)
     ON_MESSAGE(WM_PDB_GET_PROJECT_EXTENSIONS, OnGetProjectExtensions)
+    ON_MESSAGE(WM_PDB_GET_PROJECT_FILE_EXTENSION, OnGetProjectFileExtension)
+    ON_MESSAGE(WM_PDB_GET_TRANSFER_FILE_EXTENSION, OnGetTransferFileExtension)
     ON_MESSAGE(WM_PDB_GET_SETTINGS_FILE_NAME, OnGetSettingsFileName)
     ON_MESSAGE(WM_PDB_GET_SCREEN_SIZE, OnGetScreenSize)
     ON_MESSAGE(WM_PDB_IS_COLOUR_DISPLAY, OnIsColourDisplay)
+    ON_MESSAGE(WM_PDB_COLOUR_TO_RGB, OnColourToRgb)
+    ON_MESSAGE(WM_PDB_RGB_TO_COLOUR, OnRgbToColour)
     ON_MESSAGE(WM_PDB_GET_VERTEX_LIMIT, OnGetVertexLimit)
     ON_MESSAGE(WM_PDB_GET_CONTROLLER_MODEL_TEXT, OnGetControllerModelText)
     ON_MESSAGE(WM_PDB_CHECK_HOST_PROTOCOL, OnCheckHostProtocol)
@@ -78,6 +87,21 @@ LRESULT CProjectDatabaseWnd::OnGetModel(WPARAM, LPARAM lParam)
     return m_database.GetModel(Pointer<int32_t>(lParam));
 }
 
+LRESULT CProjectDatabaseWnd::OnGetFrameDefinitionFile(WPARAM, LPARAM lParam)
+{
+    return m_database.GetFrameDefinitionFile(Pointer<CString>(lParam));
+}
+
+LRESULT CProjectDatabaseWnd::OnLoadGridSettings(WPARAM, LPARAM lParam)
+{
+    return m_database.LoadGridSettings(Pointer<GridFrameSettings>(lParam));
+}
+
+LRESULT CProjectDatabaseWnd::OnStoreGridSettings(WPARAM, LPARAM lParam)
+{
+    return m_database.StoreGridSettings(Pointer<const GridFrameSettings>(lParam));
+}
+
 LRESULT CProjectDatabaseWnd::OnSetModel(WPARAM wParam, LPARAM)
 {
     return m_database.SetModel(Value(wParam));
@@ -121,6 +145,16 @@ LRESULT CProjectDatabaseWnd::OnCheckConversion(WPARAM wParam, LPARAM lParam)
 
 // --- facts of a model
 
+LRESULT CProjectDatabaseWnd::OnGetProjectFileExtension(WPARAM, LPARAM lParam)
+{
+    return m_database.GetProjectFileExtension(Pointer<CString>(lParam));
+}
+
+LRESULT CProjectDatabaseWnd::OnGetTransferFileExtension(WPARAM, LPARAM lParam)
+{
+    return m_database.GetTransferFileExtension(Pointer<CString>(lParam));
+}
+
 LRESULT CProjectDatabaseWnd::OnGetProjectExtensions(WPARAM wParam, LPARAM lParam)
 {
     return m_database.GetProjectExtensions(Value(wParam), Pointer<CStringArray>(lParam));
@@ -134,6 +168,24 @@ LRESULT CProjectDatabaseWnd::OnGetSettingsFileName(WPARAM wParam, LPARAM lParam)
 LRESULT CProjectDatabaseWnd::OnGetScreenSize(WPARAM, LPARAM lParam)
 {
     return m_database.GetScreenSize(Pointer<int32_t>(lParam));
+}
+
+LRESULT CProjectDatabaseWnd::OnColourToRgb(WPARAM wParam, LPARAM lParam)
+{
+    auto* colour = Pointer<uint32_t>(lParam);
+    if (colour == nullptr)
+        return 0;
+    *colour = ColourPalette::ToRgb(static_cast<uint32_t>(wParam));
+    return 1;
+}
+
+LRESULT CProjectDatabaseWnd::OnRgbToColour(WPARAM wParam, LPARAM lParam)
+{
+    auto* number = Pointer<uint32_t>(lParam);
+    if (number == nullptr)
+        return 0;
+    *number = (*number & ~0xFFu) | ColourPalette::ToNumber(static_cast<COLORREF>(wParam));
+    return 1;
 }
 
 LRESULT CProjectDatabaseWnd::OnIsColourDisplay(WPARAM, LPARAM lParam)

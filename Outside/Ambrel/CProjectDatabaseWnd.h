@@ -16,6 +16,10 @@ public:
 private:
     // The current model and the model a conversion looks at
     LRESULT OnGetModel(WPARAM wParam, LPARAM lParam);
+    // The panel frame and the project's grid settings
+    LRESULT OnGetFrameDefinitionFile(WPARAM wParam, LPARAM lParam);
+    LRESULT OnLoadGridSettings(WPARAM wParam, LPARAM lParam);
+    LRESULT OnStoreGridSettings(WPARAM wParam, LPARAM lParam);
     LRESULT OnSetModel(WPARAM wParam, LPARAM lParam);
     LRESULT OnSetDefaultModel(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetModelVariant(WPARAM wParam, LPARAM lParam);
@@ -26,9 +30,13 @@ private:
     LRESULT OnCheckConversion(WPARAM wParam, LPARAM lParam);
     // Facts of a model
     LRESULT OnGetProjectExtensions(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetProjectFileExtension(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetTransferFileExtension(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetSettingsFileName(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetScreenSize(WPARAM wParam, LPARAM lParam);
     LRESULT OnIsColourDisplay(WPARAM wParam, LPARAM lParam);
+    LRESULT OnColourToRgb(WPARAM wParam, LPARAM lParam);
+    LRESULT OnRgbToColour(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetVertexLimit(WPARAM wParam, LPARAM lParam);
     // Protocols and controller models
     LRESULT OnGetControllerModelText(WPARAM wParam, LPARAM lParam);

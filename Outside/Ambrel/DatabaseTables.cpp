@@ -10,11 +10,12 @@ const DatabaseValues kDatabase = {
     "MSGDATA\\",
     "CONFIGURATIONDATA\\",
     "PLUGINS\\TagEditor.exe",
-    "Lib\\Parts\\",
-    "Lib\\UserParts\\",
+    "Lib\\Parts",
+    "Lib\\UserParts",
     "EN",
     "Transfer files to the panel",
     "Tags.csv",
+    "VQT",
 };
 
 static const ProtocolRow kProtocols[] = {
@@ -30,6 +31,11 @@ static const ControllerModelRow kControllerModels[] = {
     {0, "Standard"},
     {1, "Extended memory"},
     {2, "Dual port"},
+};
+
+static const FrameDefinitionRow kFrameDefinitions[] = {
+    {14, "FRAMES\\BRAX14.INI"},
+    {16, "FRAMES\\CIMO16.INI"},
 };
 
 static const DocumentRow kDocuments[] = {
@@ -70,6 +76,11 @@ const ProtocolRow* FindProtocol(const char* name)
 const ControllerModelRow* FindControllerModel(uint8_t code)
 {
     return FindIn(kControllerModels, [code](const ControllerModelRow& row) { return row.code == code; });
+}
+
+const FrameDefinitionRow* FindFrameDefinition(int32_t model)
+{
+    return FindIn(kFrameDefinitions, [model](const FrameDefinitionRow& row) { return row.model == model; });
 }
 
 const DocumentRow* FindDocument(int32_t number)

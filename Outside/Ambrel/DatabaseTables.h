@@ -12,11 +12,12 @@ struct DatabaseValues
     const char* exchangeFolder; // parameter files of the outside programs
     const char* configFolder;
     const char* tagEditorProgram;
-    const char* libraryFolder;     // part-design libraries of the installation
-    const char* userLibraryFolder; // part-design libraries the user adds
+    const char* libraryFolder;     // part-design libraries of the installation (no trailing backslash)
+    const char* userLibraryFolder; // picture libraries (no trailing backslash)
     const char* language;
     const char* transferText;
     const char* csvFileName; // tag list of a project built from a template
+    const char* transferFileExtension; // the project file of the transfer format
 };
 
 struct ProtocolRow
@@ -60,6 +61,14 @@ struct TemplateRow
     const char* folder;
 };
 
+// The frame-definition file of a model with a panel frame (its touch-cell matrix), relative to the
+// program folder; models without a frame have none.
+struct FrameDefinitionRow
+{
+    int32_t model;
+    const char* file;
+};
+
 extern const DatabaseValues kDatabase;
 
 const ProtocolRow* FindProtocol(const char* name);
@@ -67,4 +76,5 @@ const ControllerModelRow* FindControllerModel(uint8_t code);
 const DocumentRow* FindDocument(int32_t number);
 const ToolRow* FindTool(int32_t number);
 const TemplateRow* FindTemplate(int32_t sourceNumber);
+const FrameDefinitionRow* FindFrameDefinition(int32_t model);
 int32_t VertexLimit(uint32_t screenKind);

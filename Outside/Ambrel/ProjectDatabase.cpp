@@ -26,6 +26,8 @@ LRESULT ProjectDatabase::SetModel(int32_t model)
     const ModelRow* row = FindModel(model);
     if (row == nullptr)
         return 0;
+    if (row != m_current)
+        m_hasGridSettings = false;
     m_current = row;
     Select(row);
     return 1;
@@ -137,6 +139,18 @@ LRESULT ProjectDatabase::GetProjectExtensions(int32_t model, CStringArray* exten
     for (int i = 0; i < kModelCount; ++i)
         AddExtensions(*extensions, kModels[i].extensions);
     return 1;
+}
+
+LRESULT ProjectDatabase::GetProjectFileExtension(CString* extension) const
+{
+    CStringArray extensions;
+    AddExtensions(extensions, m_current->extensions);
+    return FillText(extension, extensions.GetSize() > 0 ? static_cast<LPCSTR>(extensions[0]) : "");
+}
+
+LRESULT ProjectDatabase::GetTransferFileExtension(CString* extension) const
+{
+    return FillText(extension, kDatabase.transferFileExtension);
 }
 
 LRESULT ProjectDatabase::GetSettingsFileName(int32_t model, CString* fileName) const
@@ -343,4 +357,32 @@ LRESULT ProjectDatabase::FillText(CString* target, LPCSTR text)
 LRESULT ProjectDatabase::FillPath(CString* target, LPCSTR relativePath) const
 {
     return FillText(target, m_programFolder + relativePath);
+}
+
+// --- the panel frame and the grid settings of the open project
+
+LRESULT ProjectDatabase::GetFrameDefinitionFile(CString* file) const
+{
+    if (file == nullptr)
+        return 0;
+    const FrameDefinitionRow* row = FindFrameDefinition(m_current->code);
+    *file = row != nullptr ? m_programFolder + row->file : CString();
+    return 1;
+}
+
+LRESULT ProjectDatabase::LoadGridSettings(GridFrameSettings* settings) const
+{
+    if (settings == nullptr || !m_hasGridSettings)
+        return 0;
+    settings->CopyFrom(m_gridSettings);
+    return 1;
+}
+
+LRESULT ProjectDatabase::StoreGridSettings(const GridFrameSettings* settings)
+{
+    if (settings == nullptr)
+        return 0;
+    m_gridSettings.CopyFrom(*settings);
+    m_hasGridSettings = true;
+    return 1;
 }

@@ -9,6 +9,7 @@
 #include "CString.h"
 #include "CStringArray.h"
 #include "ModelTable.h"
+#include "Records/Editor/GridFrameSettings.h"
 #include "Records/Project/ProjectOpenRecord.h"
 
 class ProjectDatabase
@@ -32,6 +33,9 @@ public:
 
     // Operations: facts of a model
     LRESULT GetProjectExtensions(int32_t model, CStringArray* extensions) const;
+    // The current model's own project-file extension, and the transfer format's.
+    LRESULT GetProjectFileExtension(CString* extension) const;
+    LRESULT GetTransferFileExtension(CString* extension) const;
     LRESULT GetSettingsFileName(int32_t model, CString* fileName) const;
     LRESULT IsColourDisplay(int32_t* colour) const;
     LRESULT GetVertexLimit(uint32_t screenKind, int32_t* limit) const;
@@ -65,6 +69,12 @@ public:
     LRESULT GetTemplateFolder(int32_t sourceNumber, CString* folder) const;
     LRESULT GetDocumentPath(int32_t number, CString* path) const;
     LRESULT GetToolCommand(int32_t number, CStringArray* command) const;
+    // The current model's frame definitions: the file of a model with a panel frame, else an empty
+    // path; 1 either way, so that the grid-frame manager starts.
+    LRESULT GetFrameDefinitionFile(CString* file) const;
+    // The grid settings of the open project: a record is filled only once the project stored one.
+    LRESULT LoadGridSettings(GridFrameSettings* settings) const;
+    LRESULT StoreGridSettings(const GridFrameSettings* settings);
 
 private:
     static LRESULT FillText(CString* target, LPCSTR text);
@@ -77,4 +87,6 @@ private:
     int16_t m_variant = 0;
     int32_t m_newProject = 0; // 1 while a new-project request runs: templates are handed out
     int32_t m_startDepth = 0; // open project-start brackets
+    GridFrameSettings m_gridSettings;
+    bool m_hasGridSettings = false; // until the open project stores its own
 };

@@ -1,5 +1,6 @@
 // The user-interface texts: command names, titles, labels, filters and the names of the object kinds.
 #include "StringTables.h"
+#include "Contracts/DeviceManager/DeviceManagerTexts.h"
 #include "Contracts/StringResources/TextNumbers.h"
 
 // clang-format off
@@ -141,6 +142,26 @@ static const TextRow kRows[] = {
     {TXT_UI_RESERVED_SELECTOR_SWITCH,    "SelectorSwitch"},
     {TXT_UI_RESERVED_PRINT_COMMAND,      "PrintCommand"},
     {TXT_UI_RESERVED_POTENTIOMETER,      "PotentioMeter"},
+
+    {TXT_UI_DM_BAD_STATION_SHAPE,        "Enter the station number, a colon and the device address (for example 1:D100)."},
+    {TXT_UI_DM_STATION_OUT_OF_RANGE,     "The station number lies outside the stations of the project."},
+    {TXT_UI_DM_FILTER_DEVICE_SYMBOL,     "PD"},
+    {TXT_UI_DM_LABEL_PROJECT_SETTINGS,   "Project settings"},
+    {TXT_UI_DM_LABEL_COMMUNICATION,      "Communication settings"},
+    {TXT_UI_DM_LABEL_LOG_SETTINGS,       "Log settings"},
+    {TXT_UI_DM_LABEL_RECIPE_SETTINGS,    "Recipe settings"},
+    {TXT_UI_DM_LABEL_TREND_SETTINGS,     "Trend settings"},
+    {TXT_UI_DM_LABEL_GLOBAL_SCRIPT,      "Global script"},
+    {TXT_UI_DM_LABEL_OPERATION_LOG,      "Operation log"},
+    {TXT_UI_DM_LABEL_ALARM_SETTINGS,     "Alarm settings"},
+    {TXT_UI_DM_LABEL_SECURITY_SETTINGS,  "Security settings"},
+    {TXT_UI_DM_LABEL_SCREEN_CHANGE,      "Screen change settings"},
+    {TXT_UI_DM_LABEL_PRINTER_SETTINGS,   "Printer settings"},
+    {TXT_UI_FIRST_LANGUAGE,              "Language 1"},
+    {TXT_UI_USER_PROTOCOL,               "User protocol"},
+    {TXT_UI_BUILT_IN_PROTOCOL_16,        "Standard frame protocol"},
+    {TXT_UI_BUILT_IN_PROTOCOL_32,        "Extended frame protocol"},
+    {TXT_UI_BUILT_IN_PROTOCOL_64,        "Binary frame protocol"},
 };
 // clang-format on
 

@@ -1,4 +1,5 @@
 #include "CException.h"
+#include "MessageBox.h"
 #include "Module.h"
 
 IMPLEMENT_DYNAMIC(CException, CObject)
@@ -31,5 +32,6 @@ int CException::ReportError(UINT nType, UINT nMessageID) const
     }
     if ((nType & MB_ICONMASK) == 0)
         nType |= MB_ICONEXCLAMATION;
-    return MessageBoxA(GetActiveWindow(), text, nullptr, nType);
+    // Through the one message-box function, so that every box of the process is answered alike.
+    return AfxMessageBox(text, nType);
 }

@@ -226,7 +226,7 @@ TEST(CExternalLink, OpenProjectIsPostedThenFinishedWithTheTagFilesOfTheLaunchFol
     EXPECT_EQ(Of({WM_CORE_RUN_COMMAND}), host.core->Messages());
     EXPECT_EQ("internal", TempFolder::Read(project + "Line1.Qen.tag"));
     EXPECT_EQ("host", TempFolder::Read(project + "Line1.host1.tag"));
-    EXPECT_EQ(Of({WM_DM_CHECK_CONTROLLER_DEVICES, WM_DM_IMPORT_DEVICE_LIST}), host.deviceManager->Messages());
+    EXPECT_EQ(Of({WM_DM_MERGE_DEVICE_TAG_DATA, WM_DM_APPLY_OFFLINE_REPLACEMENT}), host.deviceManager->Messages());
     EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA((launch + "Line1.rpl").c_str()));
     EXPECT_EQ(Of({WM_EXT_CLOSE, WM_SET_WORKING_PATH, WM_ADD_FILE, WM_ADD_FILE}), host.tagEditor->Messages());
     std::vector<std::string> added = host.tagEditor->Notes(WM_ADD_FILE);
@@ -249,7 +249,7 @@ TEST(CExternalLink, OpenProjectOfTheOpenProjectReopensNothingButReannounces)
     EXPECT_TRUE(host.TakePosted().empty());
     EXPECT_EQ(0, host.host.requestCode);
     EXPECT_TRUE(host.core->Messages().empty());
-    EXPECT_EQ(1, host.deviceManager->Count(WM_DM_CHECK_CONTROLLER_DEVICES));
+    EXPECT_EQ(1, host.deviceManager->Count(WM_DM_MERGE_DEVICE_TAG_DATA));
     EXPECT_EQ(Of({WM_EXT_CLOSE, WM_SET_WORKING_PATH, WM_ADD_FILE, WM_ADD_FILE}), host.tagEditor->Messages());
 }
 
@@ -326,7 +326,7 @@ TEST(CExternalLink, PassesThePlainRequestsOn)
         {WM_EXT_RUN_CORE_COMMAND_2, SLOT_CORE, WM_CORE_RUN_COMMAND},
         {WM_EXT_DM_REQUEST_1044, SLOT_DEVICE_MANAGER, WM_DM_UPDATE_DEVICE},
         {WM_EXT_DM_REQUEST_1046, SLOT_DEVICE_MANAGER, WM_DM_REPLACE_DEVICE},
-        {WM_EXT_DM_REQUEST_1050, SLOT_DEVICE_MANAGER, WM_DM_CLEAR_CHANGED},
+        {WM_EXT_DM_REQUEST_1050, SLOT_DEVICE_MANAGER, WM_DM_CLEAR_TAG_EDITOR_SHOWN},
         {WM_EXT_PM_REQUEST_1085, SLOT_PROJECT_MANAGER, WM_PM_SAVE_COPY},
     };
     for (const auto& entry : cases)
@@ -382,7 +382,7 @@ TEST(CExternalLink, KeepsTheTagEditorsReportsAndHandsThemToTheDeviceManager)
     host.SendToHub(WM_ABTAG_FILE_UPDATED);
     WriteRequest(host, "WM_ABTAG_RENAMED.LParam.xml", "Line1.host2.tag");
     host.SendToHub(WM_ABTAG_RENAMED);
-    EXPECT_EQ(Of({WM_DM_READ_TAG_FILE, WM_DM_WRITE_TAG_FILE}), host.deviceManager->Messages());
+    EXPECT_EQ(Of({WM_DM_RELOAD_HOST_TAG_FILE, WM_DM_RENAME_HOST_TAGS}), host.deviceManager->Messages());
     CString text;
     EXPECT_NE(0, host.SendToHub(WM_HUB_GET_TEXT_1205, reinterpret_cast<WPARAM>(&text)));
     EXPECT_STREQ("Line1.host1.tag", text);

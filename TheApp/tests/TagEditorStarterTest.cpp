@@ -99,7 +99,7 @@ TEST(TagEditorStarter, StartsTheTagEditorRegistersItsWindowAndSendsTheStartupPar
     std::string report = "6070\tFile\tLine1.host1.tag";
     COPYDATASTRUCT data = {0, static_cast<DWORD>(report.size()), const_cast<char*>(report.data())};
     SendMessageA(window, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data));
-    EXPECT_EQ(1, host.deviceManager->Count(WM_DM_READ_TAG_FILE));
+    EXPECT_EQ(1, host.deviceManager->Count(WM_DM_RELOAD_HOST_TAG_FILE));
     CString updated;
     host.SendToHub(WM_HUB_GET_TEXT_1205, reinterpret_cast<WPARAM>(&updated));
     EXPECT_STREQ("Line1.host1.tag", updated);

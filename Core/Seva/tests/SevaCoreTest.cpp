@@ -14,11 +14,13 @@
 #include "CMap.h"
 #include "Contracts/Core/CoreHostMessages.h"
 #include "Contracts/FontManager/FontManagerMessages.h"
+#include "Contracts/GridFrameManager/GridFrameManagerMessages.h"
 #include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Contracts/Core/CoreMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Contracts/UndoRedoManager/UndoRedoManagerMessages.h"
 #include "Contracts/Core/MainFrameInfo.h"
 #include "InstallationFolder.h"
 #include "Module.h"
@@ -139,7 +141,8 @@ TEST_F(SevaCoreTest, LoadForAProjectToOpenWithoutADeviceManagerAnswersZero)
 
 namespace
 {
-// The stand-ins of the series' libraries lie beside the test program; the components' answers come
+// The series' libraries lie beside the test program, the built ones as installed and stand-ins of the
+// rest; the answers of the components without a built library come
 // from scripted windows in their slots: a project database of model 52 (or another) with its settings
 // file and library folders, a font manager that records its settings file, a project manager whose
 // answer to the project's settings the test chooses.
@@ -165,6 +168,8 @@ protected:
                     TextAt(lParam) = "C:\\Libraries\\";
                     return 1;
                 case WM_PDB_BEGIN_PROJECT_START:
+                // The grid-frame manager starts without frame definitions when the database says so.
+                case WM_PDB_GET_FRAME_DEFINITION_FILE:
                     return 1;
                 }
                 return 0;
@@ -238,12 +243,24 @@ TEST_F(ProjectStartTest, ConfiguresTheComponentsAndOpensTheProjectFile)
         EXPECT_EQ(StartProject(), 1) << entry.model;
         EXPECT_EQ(m_fontSettings, m_host.ConfigFolder() + entry.settingsFile);
     }
-    EXPECT_EQ(m_representation.Count(WM_REP_LOAD_LIBRARIES), 2);
-    EXPECT_EQ(m_representation.Count(WM_REP_SCAN_LIBRARY_FOLDER), 2);
+    // The representation manager the core loads is the real one: it takes slot 8 and reads the two
+    // folders that the core asked the database for.
+    EXPECT_NE(GetSlotWindow(SLOT_REPRESENTATION), m_representation.Handle());
+    EXPECT_NE(GetSlotWindow(SLOT_REPRESENTATION), nullptr);
+    EXPECT_EQ(m_database.Count(WM_PDB_GET_LIBRARY_FOLDER), 2);
+    EXPECT_EQ(m_database.Count(WM_PDB_GET_USER_LIBRARY_FOLDER), 2);
     EXPECT_EQ(m_screenEntities.Count(WM_SE_RESET_KIND_DESIGNS), 2);
     // The workspace's project file is opened after every successful start.
     EXPECT_EQ(m_projectManager.Count(WM_PM_GET_PROJECT_SETTINGS), 2);
     EXPECT_EQ(m_host.Hub().Count(WM_HUB_SHOW_NOTICE2), 0);
+    // The built libraries answer in their own slots.
+    int32_t undoCount = -1;
+    EXPECT_EQ(SendToSlot(SLOT_UNDO_REDO, WM_UNDO_CREATE_STACK, 0, 5), 1);
+    EXPECT_EQ(SendToSlot(SLOT_UNDO_REDO, WM_UNDO_GET_UNDO_COUNT, 5, reinterpret_cast<LPARAM>(&undoCount)), 1);
+    EXPECT_EQ(undoCount, 0);
+    int32_t snapOn = -1;
+    EXPECT_EQ(SendToSlot(SLOT_GRID_FRAME, WM_GRID_IS_SNAP_ON, 0, reinterpret_cast<LPARAM>(&snapOn)), 1);
+    EXPECT_EQ(snapOn, 1);
 }
 
 TEST_F(ProjectStartTest, RefusalByTheProjectManagerEndsSilently)

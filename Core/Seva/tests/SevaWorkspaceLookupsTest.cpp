@@ -238,23 +238,23 @@ TEST_F(SevaLookupTest, SaveRelaysToTheProjectManagerAndAFailureIsNotZero)
 TEST_F(SevaLookupTest, GridValueIsTheGridDisplayFlagOfTheManagersSettings)
 {
     RecordingWindow gridFrame;
-    uint32_t shown = 0;
+    int32_t shown = 0;
     gridFrame.SetScript(
         [&shown](UINT message, WPARAM, LPARAM lParam) -> LRESULT
         {
             if (message != WM_GRID_LOAD_SETTINGS)
                 return 0;
             auto* settings = reinterpret_cast<GridFrameSettings*>(lParam);
-            settings->m_field1 = {shown, 1};
+            settings->m_GridShown = shown;
             return 1;
         });
     m_host.Register(SLOT_GRID_FRAME, gridFrame);
-    for (uint32_t flag : {0u, 1u})
+    for (int32_t flag : {0, 1})
     {
         shown = flag;
         int32_t value = -7;
         EXPECT_EQ(Ask(WM_CORE_GET_GRID_FRAME_VALUE, 0, reinterpret_cast<LPARAM>(&value)), 1);
-        EXPECT_EQ(value, static_cast<int32_t>(flag));
+        EXPECT_EQ(value, flag);
     }
     EXPECT_EQ(Ask(WM_CORE_GET_GRID_FRAME_VALUE, 0, 0), 0);
 }

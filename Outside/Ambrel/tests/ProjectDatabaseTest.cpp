@@ -10,8 +10,10 @@
 #include "CStringArray.h"
 #include "InstallationFolder.h"
 #include "Module.h"
+#include "Records/Editor/GridFrameSettings.h"
 #include "ModelTable.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
+#include "Contracts/ProjectDatabase/ProjectFileExtensionMessages.h"
 #include "Records/Project/ProjectOpenRecord.h"
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
@@ -422,3 +424,99 @@ TEST(ModelTableTest, OneRowPerModelCodeWithConsistentSeries)
 }
 
 } // namespace
+
+TEST(ProjectDatabaseExtensions, TheCurrentModelsProjectFileAndTheTransferFormat)
+{
+    SlotTableProcess process;
+    ASSERT_TRUE(process.IsReady());
+    HINSTANCE library = AfxLoadLibrary(AmbrelPath().c_str());
+    ASSERT_NE(library, nullptr);
+    Ask(WM_PDB_SET_MODEL, 52, nullptr);
+    CString extension;
+    EXPECT_EQ(Ask(WM_PDB_GET_PROJECT_FILE_EXTENSION, 0, &extension), 1);
+    EXPECT_EQ(extension, "SVA");
+    EXPECT_EQ(Ask(WM_PDB_GET_TRANSFER_FILE_EXTENSION, 0, &extension), 1);
+    EXPECT_EQ(extension, "VQT");
+    EXPECT_EQ(Ask(WM_PDB_GET_PROJECT_FILE_EXTENSION, 0, nullptr), 0);
+    AfxFreeLibrary(library);
+}
+
+// The representation manager appends the backslash itself: the two library folders come without one.
+TEST_F(ProjectDatabaseTest, LibraryFoldersHaveNoTrailingBackslash)
+{
+    for (UINT message : {WM_PDB_GET_LIBRARY_FOLDER, WM_PDB_GET_USER_LIBRARY_FOLDER})
+    {
+        CString folder;
+        ASSERT_EQ(Ask(message, 0, &folder), 1) << message;
+        ASSERT_FALSE(folder.IsEmpty());
+        EXPECT_NE(folder[folder.GetLength() - 1], '\\') << static_cast<LPCSTR>(folder);
+    }
+}
+
+// One palette answers both directions; only the low byte of a colour number counts.
+TEST_F(ProjectDatabaseTest, ColourNumbersAndValuesComeFromOnePalette)
+{
+    for (uint32_t number : {0u, 7u, 15u, 100u, 255u})
+    {
+        uint32_t rgb = 0xDEADBEEF;
+        ASSERT_EQ(Ask(WM_PDB_COLOUR_TO_RGB, number, &rgb), 1);
+        EXPECT_EQ(rgb & 0xFF000000u, 0u) << number;
+        uint32_t back = 0xABCDEF00;
+        ASSERT_EQ(Ask(WM_PDB_RGB_TO_COLOUR, rgb, &back), 1);
+        // The palette may hold a colour twice (black, white): the number found gives the same colour.
+        uint32_t again = 0;
+        Ask(WM_PDB_COLOUR_TO_RGB, back & 0xFF, &again);
+        EXPECT_EQ(again, rgb) << number;
+        EXPECT_EQ(back & 0xFFFFFF00u, 0xABCDEF00u) << number;
+    }
+    uint32_t wrapped = 0;
+    uint32_t plain = 1;
+    Ask(WM_PDB_COLOUR_TO_RGB, 0x100 + 9, &wrapped);
+    Ask(WM_PDB_COLOUR_TO_RGB, 9, &plain);
+    EXPECT_EQ(wrapped, plain);
+    EXPECT_EQ(plain, static_cast<uint32_t>(RGB(255, 0, 0)));
+}
+
+TEST_F(ProjectDatabaseTest, NamesTheFrameDefinitionsOfModelsWithAPanelFrame)
+{
+    struct Case
+    {
+        int32_t model;
+        const char* file;
+    };
+    for (const Case& c : {Case{14, "FRAMES\\BRAX14.INI"}, Case{16, "FRAMES\\CIMO16.INI"}, Case{52, ""}})
+    {
+        ASSERT_EQ(SendToSlot(SLOT_PROJECT_DB, WM_PDB_SET_MODEL, c.model, 0), 1);
+        CString path = "before";
+        EXPECT_EQ(Ask(WM_PDB_GET_FRAME_DEFINITION_FILE, 0, &path), 1) << c.model;
+        if (*c.file == '\0')
+            EXPECT_TRUE(path.IsEmpty()) << c.model;
+        else
+        {
+            // Beside the main program; the installation holds the file.
+            EXPECT_STREQ(path.Right(static_cast<int>(strlen(c.file))), c.file) << c.model;
+            EXPECT_NE(GetFileAttributesA(InstalledFile(c.file).c_str()), INVALID_FILE_ATTRIBUTES) << c.file;
+        }
+    }
+}
+
+TEST_F(ProjectDatabaseTest, KeepsTheGridSettingsOfTheOpenProject)
+{
+    ASSERT_EQ(SendToSlot(SLOT_PROJECT_DB, WM_PDB_SET_MODEL, 52, 0), 1);
+    GridFrameSettings settings;
+    settings.m_PitchX = 7;
+    EXPECT_EQ(Ask(WM_PDB_LOAD_GRID_SETTINGS, 0, &settings), 0) << "nothing stored yet";
+    EXPECT_EQ(settings.m_PitchX, 7);
+    GridFrameSettings stored;
+    stored.m_PitchX = 40;
+    stored.m_GridKind = 1;
+    EXPECT_EQ(Ask(WM_PDB_STORE_GRID_SETTINGS, 0, &stored), 1);
+    EXPECT_EQ(Ask(WM_PDB_LOAD_GRID_SETTINGS, 0, &settings), 1);
+    EXPECT_EQ(settings.m_PitchX, 40);
+    EXPECT_EQ(settings.m_GridKind, 1);
+    EXPECT_EQ(Ask(WM_PDB_LOAD_GRID_SETTINGS, 0, nullptr), 0);
+    ASSERT_EQ(SendToSlot(SLOT_PROJECT_DB, WM_PDB_SET_MODEL, 14, 0), 1);
+    GridFrameSettings other;
+    EXPECT_EQ(Ask(WM_PDB_LOAD_GRID_SETTINGS, 0, &other), 0) << "another project's model";
+    EXPECT_EQ(other.m_PitchX, 20);
+}

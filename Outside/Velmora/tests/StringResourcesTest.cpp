@@ -13,6 +13,7 @@
 #include "SlotTableProcess.h"
 #include "Contracts/StringResources/StringResourceMessages.h"
 #include "StringTables.h"
+#include "Contracts/DeviceManager/DeviceManagerTexts.h"
 #include "Contracts/StringResources/TextNumbers.h"
 
 namespace
@@ -87,6 +88,11 @@ TEST_F(StringResourcesTest, TextsCallersRelyOn)
 
     EXPECT_FALSE(Fetch(WM_STR_GET_TEXT3, TXT3_PANEL_REFUSES_FILE, &answer).IsEmpty());
     EXPECT_EQ(answer, 1);
+
+    // The device manager's texts: the answers of its address checks and the symbol of filter kind 11.
+    EXPECT_FALSE(Fetch(WM_STR_GET_UI_TEXT, TXT_UI_DM_BAD_STATION_SHAPE).IsEmpty());
+    EXPECT_FALSE(Fetch(WM_STR_GET_UI_TEXT, TXT_UI_DM_STATION_OUT_OF_RANGE).IsEmpty());
+    EXPECT_STREQ(Fetch(WM_STR_GET_UI_TEXT, TXT_UI_DM_FILTER_DEVICE_SYMBOL), "PD");
 }
 
 // Each request reads its own table: a number known to one table is unknown to the others.

@@ -4,6 +4,8 @@
 #include "CIniFile.h"
 
 #include <windows.h>
+
+#include "bench/BenchClock.h"
 #include <cstdio>
 #include <string>
 
@@ -11,21 +13,6 @@ namespace
 {
 const int kKeysPerSection = 10;
 const int kSectionsPerBatch = 10;
-
-double Milliseconds(LARGE_INTEGER start)
-{
-    LARGE_INTEGER now, frequency;
-    QueryPerformanceCounter(&now);
-    QueryPerformanceFrequency(&frequency);
-    return 1000.0 * double(now.QuadPart - start.QuadPart) / double(frequency.QuadPart);
-}
-
-LARGE_INTEGER Now()
-{
-    LARGE_INTEGER now;
-    QueryPerformanceCounter(&now);
-    return now;
-}
 
 std::string SectionName(int section)
 {

@@ -57,7 +57,8 @@ TEST(CoreSupportRecords, Defaults)
     EXPECT_EQ(channels.m_field7, (std::array<int32_t, 4>{-1, 0, 16, 0}));
     TextEntryListRecord textEntries;
     EXPECT_EQ(textEntries.m_field7, (std::array<int32_t, 4>{0, 0, 1, -1}));
-    EXPECT_EQ(TextEntryRecord().m_field3, (std::array<int32_t, 4>{-1, 0, 0, -1}));
+    EXPECT_EQ(DeviceListEntry().m_Unit, -1);
+    EXPECT_EQ(DeviceListEntry().m_FormatNumber, -1);
     NamedTextRecord named;
     EXPECT_EQ(named.m_field11[2], -1);
     EXPECT_EQ(named.m_field14, (std::array<uint8_t, 3>{32, 32, 32}));
@@ -151,15 +152,15 @@ TEST(CoreSupportRecords, ListCopiesHoldExactlyTheSourcesEntries)
     EXPECT_EQ(static_cast<MonitorEntryRecord*>(holderCopy.m_Records[0])->m_Texts[1], "watched");
 
     TextEntryListRecord list;
-    auto* text = new TextEntryRecord;
-    text->m_field4 = "third";
+    auto* text = new DeviceListEntry;
+    text->m_ExtraText = "third";
     list.m_Entries.Add(text);
     list.m_field3.m_Words = {4, 5};
     TextEntryListRecord listCopy;
-    listCopy.m_Entries.Add(new TextEntryRecord);
+    listCopy.m_Entries.Add(new DeviceListEntry);
     listCopy.CopyFrom(list);
     ASSERT_EQ(listCopy.m_Entries.GetSize(), 1);
-    EXPECT_EQ(static_cast<TextEntryRecord*>(listCopy.m_Entries[0])->m_field4, "third");
+    EXPECT_EQ(static_cast<DeviceListEntry*>(listCopy.m_Entries[0])->m_ExtraText, "third");
     EXPECT_EQ(listCopy.m_field3.m_Words, list.m_field3.m_Words);
 
     MonitorListRecord monitors;

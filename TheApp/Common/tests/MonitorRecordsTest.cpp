@@ -6,12 +6,13 @@
 #include "Records/Monitor/ByteArrayRecord.h"
 #include "Records/Values/CompactValueRecord.h"
 #include "Records/Monitor/DataBlockRecord.h"
-#include "Records/Monitor/FourTextRecord.h"
+#include "Records/Devices/BrowserAddressEntry.h"
+#include "Records/Devices/DeviceAddress.h"
 #include "Records/Monitor/MonitorAddressRecord.h"
 #include "Records/Monitor/MonitorEntryList.h"
 #include "Records/Monitor/MonitorItemRecord.h"
 #include "Records/Monitor/MonitorTextListRecord.h"
-#include "Records/Monitor/TextArrayRecord.h"
+#include "Records/Devices/AddressUseRecord.h"
 #include "Records/Monitor/WordBlockMonitorRecord.h"
 
 TEST(MonitorRecords, Defaults)
@@ -20,8 +21,8 @@ TEST(MonitorRecords, Defaults)
     EXPECT_EQ(address.m_field2, 255);
     EXPECT_EQ(address.m_field5, -1);
     EXPECT_EQ(address.m_field6, 1u);
-    DeviceAddressRecord device;
-    EXPECT_EQ(device.m_Bit, 255);
+    DeviceAddress device;
+    EXPECT_EQ(device.m_BitNumber, 255);
     EXPECT_EQ(device.m_AddressKind, -1);
     WordBlockMonitorRecord block;
     EXPECT_EQ(block.m_field2, -1);
@@ -69,33 +70,35 @@ TEST(DataBlockRecord, CopyCarriesWindowsOnlyWhileTheyExist)
 
 TEST(MonitorRecords, OwnedListCopiesHoldExactlyTheSourcesEntries)
 {
-    TextArrayRecord source;
-    auto* entry = new TextArrayEntry;
-    entry->m_Words[8] = 88;
-    source.m_Entries.Add(entry);
-    source.m_Texts[3] = "fourth";
-    source.m_Address.m_Address = 12;
-    TextArrayRecord target;
+    AddressUseRecord source;
+    auto* entry = new AddressUseEntry;
+    entry->m_UseIndex = 88;
+    entry->m_Name = "lamp";
+    source.m_Uses.Add(entry);
+    source.m_KeyText = "fourth";
+    source.m_Address.m_AddressNumber = 12;
+    AddressUseRecord target;
     for (int i = 0; i < 3; ++i)
-        target.m_Entries.Add(new TextArrayEntry);
+        target.m_Uses.Add(new AddressUseEntry);
     target.CopyFrom(source);
-    ASSERT_EQ(target.m_Entries.GetSize(), 1);
-    EXPECT_NE(target.m_Entries[0], entry);
-    EXPECT_EQ(static_cast<TextArrayEntry*>(target.m_Entries[0])->m_Words[8], 88u);
-    EXPECT_EQ(target.m_Texts[3], "fourth");
-    EXPECT_EQ(target.m_Address.m_Address, 12u);
+    ASSERT_EQ(target.m_Uses.GetSize(), 1);
+    EXPECT_NE(target.m_Uses[0], entry);
+    EXPECT_EQ(static_cast<AddressUseEntry*>(target.m_Uses[0])->m_UseIndex, 88);
+    EXPECT_EQ(static_cast<AddressUseEntry*>(target.m_Uses[0])->m_Name, "lamp");
+    EXPECT_EQ(target.m_KeyText, "fourth");
+    EXPECT_EQ(target.m_Address.m_AddressNumber, 12u);
 
     WordBlockMonitorRecord blocks;
     blocks.m_Entries.Add(new WordBlockEntry);
-    blocks.m_Address = 77;
+    blocks.m_AddressNumber = 77;
     blocks.m_field3 = 5;
     WordBlockMonitorRecord blocksCopy(blocks);
     EXPECT_EQ(blocksCopy.m_Entries.GetSize(), 1);
-    EXPECT_EQ(blocksCopy.m_Address, 77u);
+    EXPECT_EQ(blocksCopy.m_AddressNumber, 77u);
     EXPECT_EQ(blocksCopy.m_field3, 5);
     WordBlockMonitorRecord blocksAssigned;
     blocksAssigned.CopyFrom(blocks);
-    EXPECT_EQ(blocksAssigned.m_Address, 0u) << "the address level is copied by its own CopyFrom";
+    EXPECT_EQ(blocksAssigned.m_AddressNumber, 0u) << "the address level is copied by its own CopyFrom";
     EXPECT_EQ(blocksAssigned.m_field3, 5);
 
     MonitorEntryList entries;
@@ -108,18 +111,20 @@ TEST(MonitorRecords, OwnedListCopiesHoldExactlyTheSourcesEntries)
     EXPECT_EQ(entriesCopy.m_Entries.GetSize(), 1);
     EXPECT_EQ(entriesCopy.m_field2, 3u);
 
-    FourTextRecord four;
-    auto* fourEntry = new FourTextEntry;
+    BrowserAddressEntry four;
+    auto* fourEntry = new BrowserReferenceEntry;
     fourEntry->m_Text = "entry";
-    four.m_Entries.Add(fourEntry);
-    four.m_TextList.Add("listed");
-    four.m_field10 = "tenth";
-    FourTextRecord fourCopy(four);
-    ASSERT_EQ(fourCopy.m_Entries.GetSize(), 1);
-    EXPECT_NE(fourCopy.m_Entries[0], fourEntry);
-    EXPECT_EQ(static_cast<FourTextEntry*>(fourCopy.m_Entries[0])->m_Text, "entry");
-    EXPECT_EQ(fourCopy.m_TextList.GetSize(), 1);
-    EXPECT_EQ(fourCopy.m_field10, "tenth");
+    fourEntry->m_Use.m_Reference = 44;
+    four.m_References.Add(fourEntry);
+    four.m_ReferenceTexts.Add("listed");
+    four.m_DisplayText = "tenth";
+    BrowserAddressEntry fourCopy(four);
+    ASSERT_EQ(fourCopy.m_References.GetSize(), 1);
+    EXPECT_NE(fourCopy.m_References[0], fourEntry);
+    EXPECT_EQ(static_cast<BrowserReferenceEntry*>(fourCopy.m_References[0])->m_Text, "entry");
+    EXPECT_EQ(static_cast<BrowserReferenceEntry*>(fourCopy.m_References[0])->m_Use.m_Reference, 44u);
+    EXPECT_EQ(fourCopy.m_ReferenceTexts.GetSize(), 1);
+    EXPECT_EQ(fourCopy.m_DisplayText, "tenth");
 
     ByteArrayRecord bytes;
     bytes.m_Bytes.Add(1);

@@ -6,6 +6,7 @@
 // and so are the members a record's copy keeps (Kept).
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -15,7 +16,9 @@
 
 #include "CByteArray.h"
 #include "CDWordArray.h"
+#include "CPtrList.h"
 #include "CStringArray.h"
+#include "Contracts/DeviceManager/ChannelListRecord.h"
 #include "Records/ScreenObjects/AlarmListDisplayRecord.h"
 #include "Records/ScreenObjects/AlarmLogRecord.h"
 #include "Records/ScreenObjects/BarGraphRecord.h"
@@ -57,7 +60,14 @@
 #include "Records/Project/LargeOptionsSetting.h"
 #include "Records/ScreenObjects/MessageDisplayRecord.h"
 #include "Records/ScreenObjects/MeterRecord.h"
+#include "Records/Devices/AddressUseEntry.h"
+#include "Records/Devices/AddressUseRecord.h"
+#include "Records/Devices/BrowserAddressEntry.h"
+#include "Records/Devices/DeviceAddress.h"
+#include "Records/Devices/DeviceListEntry.h"
 #include "Records/Monitor/MonitorAddressRecord.h"
+#include "Records/Monitor/MonitorEntryList.h"
+#include "Records/Monitor/MonitorListRecord.h"
 #include "Records/Monitor/MonitorItemRecord.h"
 #include "Records/Monitor/MonitorTextListRecord.h"
 #include "Records/ScreenObjects/MultiLampRecord.h"
@@ -74,11 +84,13 @@
 #include "Records/ScreenObjects/PotentioMeterRecord.h"
 #include "Records/ScreenObjects/PrintButtonRecord.h"
 #include "Records/ScreenObjects/PrintCommandRecord.h"
+#include "Records/Project/ProjectDescriptorRecord.h"
 #include "Records/Project/ProjectFlagsSetting.h"
 #include "Records/Values/QuadWordRecord.h"
 #include "Records/ScreenObjects/ScreenButtonRecord.h"
 #include "Records/ScreenObjects/ScreenCommandRecord.h"
 #include "Records/Screens/ScreenListRecord.h"
+#include "Records/Screens/ScreenNodeRecord.h"
 #include "Records/ScreenObjects/ScreenObjectRecord.h"
 #include "Records/Screens/ScreenRecord.h"
 #include "Records/Values/SixWordRecord.h"
@@ -90,9 +102,12 @@
 #include "Records/Values/ThreeTextRecord.h"
 #include "Records/ScreenObjects/TimerRecord.h"
 #include "Records/ScreenObjects/TrendChartRecord.h"
+#include "Records/Project/RecordPointerList.h"
 #include "Records/Project/TriggerConditionSetting.h"
 #include "Records/Project/UserSettingsRecord.h"
+#include "Records/Monitor/ValueMapRecord.h"
 #include "Records/ScreenObjects/VideoDisplayRecord.h"
+#include "Records/Monitor/WordBlockMonitorRecord.h"
 #include "Records/ScreenObjects/WordButtonRecord.h"
 #include "Records/ScreenObjects/WordCommandRecord.h"
 namespace
@@ -266,6 +281,20 @@ LinkSetting* MarkedEntry(const LinkSetting*, int seed)
     entry->m_field3.Add(static_cast<DWORD>(seed));
     return entry;
 }
+// A node's children would be marked with children of their own without end: entries are leaves.
+ScreenNodeRecord* MarkedEntry(const ScreenNodeRecord*, int seed)
+{
+    auto* entry = new ScreenNodeRecord();
+    entry->m_field1 = seed;
+    entry->m_field2.Format("node %d", seed);
+    return entry;
+}
+TypedSetting* MarkedEntry(const TypedSetting*, int seed)
+{
+    TypedSetting* entry = TypedSetting::Create(seed % 7);
+    entry->m_Name.Format("setting %d", seed);
+    return entry;
+}
 template <class T, class C> void MarkValue(OwnedPtrArray<T, C>& list, int seed)
 {
     DeleteOwnedRecords<T>(list);
@@ -291,6 +320,80 @@ void MarkValue(IndexedNameList& list, int seed) { MarkValue(static_cast<IndexedN
 bool SameValue(const IndexedNameList& a, const IndexedNameList& b)
 {
     return SameValue(static_cast<const IndexedNameList::OwnedPtrArray&>(a), static_cast<const IndexedNameList::OwnedPtrArray&>(b));
+}
+
+void MarkValue(CPtrList& list, int seed)
+{
+    list.RemoveAll();
+    list.AddTail(reinterpret_cast<void*>(static_cast<uintptr_t>(seed + 0x100)));
+    list.AddTail(reinterpret_cast<void*>(static_cast<uintptr_t>(seed + 0x200)));
+}
+bool SameValue(const CPtrList& a, const CPtrList& b)
+{
+    if (a.GetCount() != b.GetCount())
+        return false;
+    for (POSITION first = a.GetHeadPosition(), second = b.GetHeadPosition(); first;)
+    {
+        if (a.GetNext(first) != b.GetNext(second))
+            return false;
+    }
+    return true;
+}
+
+// Maps take two keys and values of their kinds; a copy has the source's keys with equal values.
+template <class K, class AK, class V, class AV, class MakeValue>
+void MarkMap(CMap<K, AK, V, AV>& map, int seed, MakeValue makeValue)
+{
+    map.RemoveAll();
+    for (int i = 0; i < 2; ++i)
+    {
+        K key{};
+        MarkValue(key, seed + i);
+        map[key] = makeValue(seed + i);
+    }
+}
+template <class K, class AK, class V, class AV, class Same>
+bool SameMap(const CMap<K, AK, V, AV>& a, const CMap<K, AK, V, AV>& b, Same same)
+{
+    if (a.GetCount() != b.GetCount() || a.GetHashTableSize() != b.GetHashTableSize())
+        return false;
+    for (POSITION at = a.GetStartPosition(); at;)
+    {
+        K key{};
+        V value{}, other{};
+        a.GetNextAssoc(at, key, value);
+        if (!b.Lookup(key, other) || !same(value, other))
+            return false;
+    }
+    return true;
+}
+template <class K, class AK, class V, class AV> void MarkPlainMap(CMap<K, AK, V, AV>& map, int seed)
+{
+    MarkMap(map, seed, [](int valueSeed) {
+        V value{};
+        MarkValue(value, valueSeed);
+        return value;
+    });
+}
+template <class K, class AK, class V, class AV> bool SamePlainMap(const CMap<K, AK, V, AV>& a, const CMap<K, AK, V, AV>& b)
+{
+    return SameMap(a, b, [](const V& first, const V& second) { return SameValue(first, second); });
+}
+// The named map types derive from CMap, which the generic templates would take as plain bytes.
+void MarkValue(ScreenValueMap& map, int seed) { MarkPlainMap(map, seed); }
+bool SameValue(const ScreenValueMap& a, const ScreenValueMap& b) { return SamePlainMap(a, b); }
+void MarkValue(PackedAddressMap& map, int seed) { MarkPlainMap(map, seed); }
+bool SameValue(const PackedAddressMap& a, const PackedAddressMap& b) { return SamePlainMap(a, b); }
+template <class Map, class T> void MarkValue(OwnedPtrMap<Map, T>& map, int seed)
+{
+    MarkMap(map, seed, [](int valueSeed) { return MarkedEntry(static_cast<const T*>(nullptr), valueSeed); });
+}
+template <class Map, class T> bool SameValue(const OwnedPtrMap<Map, T>& a, const OwnedPtrMap<Map, T>& b)
+{
+    return SameMap(a, b, [](const void* first, const void* second) {
+        return first != nullptr && second != nullptr && first != second &&
+               SameValue(*static_cast<const T*>(first), *static_cast<const T*>(second));
+    });
 }
 
 template <class T> void MarkValue(T& value, int seed) { SpansOf<T>().Fill(reinterpret_cast<char*>(&value), seed); }
@@ -763,10 +866,16 @@ template <class R> void Describe(Layout<R>& layout, const TextArraysRecord*)
     layout.Owned("TextArraysRecord::m_field3", &TextArraysRecord::m_field3);
 }
 
-template <class R> void Describe(Layout<R>& layout, const TextEntryRecord*)
+template <class R> void Describe(Layout<R>& layout, const AddressUseEntry*)
 {
-    layout.Owned("TextEntryRecord::m_Texts", &TextEntryRecord::m_Texts);
-    layout.Owned("TextEntryRecord::m_field4", &TextEntryRecord::m_field4);
+    layout.Owned("AddressUseEntry::m_Name", &AddressUseEntry::m_Name);
+}
+
+template <class R> void Describe(Layout<R>& layout, const DeviceListEntry*)
+{
+    layout.Owned("DeviceListEntry::m_DisplayText", &DeviceListEntry::m_DisplayText);
+    layout.Owned("DeviceListEntry::m_Symbol", &DeviceListEntry::m_Symbol);
+    layout.Owned("DeviceListEntry::m_ExtraText", &DeviceListEntry::m_ExtraText);
 }
 
 template <class R> void Describe(Layout<R>& layout, const TextFigureRecord*)
@@ -949,6 +1058,148 @@ template <class R> void Describe(Layout<R>& layout, const KeyButtonRecord*)
     Describe(layout, static_cast<const ButtonPartsRecord*>(nullptr));
 }
 
+template <class R> void Describe(Layout<R>& layout, const ObjectListsRecord*)
+{
+    layout.Owned("ObjectListsRecord::m_field2", &ObjectListsRecord::m_field2);
+    layout.Owned("ObjectListsRecord::m_FirstAddresses", &ObjectListsRecord::m_FirstAddresses);
+    layout.Owned("ObjectListsRecord::m_SecondAddresses", &ObjectListsRecord::m_SecondAddresses);
+}
+
+template <class R> void Describe(Layout<R>& layout, const ScreenFileRequest*)
+{
+    layout.Owned("ScreenFileRequest::m_Title", &ScreenFileRequest::m_Title);
+    layout.Owned("ScreenFileRequest::m_FilePath", &ScreenFileRequest::m_FilePath);
+    layout.Owned("ScreenFileRequest::m_FileName", &ScreenFileRequest::m_FileName);
+    layout.Owned("ScreenFileRequest::m_ZoomText", &ScreenFileRequest::m_ZoomText);
+    layout.Owned("ScreenFileRequest::m_Flags", &ScreenFileRequest::m_Flags);
+    layout.Owned("ScreenFileRequest::m_ObjectLists", &ScreenFileRequest::m_ObjectLists);
+    layout.Owned("ScreenFileRequest::m_ValueMap", &ScreenFileRequest::m_ValueMap);
+    Describe(layout, static_cast<const ScreenListRecord*>(nullptr));
+}
+
+template <class R> void Describe(Layout<R>& layout, const ScreenNodeRecord*)
+{
+    layout.Owned("ScreenNodeRecord::m_field2", &ScreenNodeRecord::m_field2);
+    layout.Owned("ScreenNodeRecord::m_Children", &ScreenNodeRecord::m_Children);
+    Describe(layout, static_cast<const ScreenFileRequest*>(nullptr));
+}
+
+template <class R> void Describe(Layout<R>& layout, const CObjectGroupItem*)
+{
+    layout.Owned("CObjectGroupItem::m_Name", &CObjectGroupItem::m_Name);
+}
+
+template <class R> void Describe(Layout<R>& layout, const BrowserReferenceEntry*)
+{
+    layout.Owned("BrowserReferenceEntry::m_Text", &BrowserReferenceEntry::m_Text);
+    layout.Owned("BrowserReferenceEntry::m_Use", &BrowserReferenceEntry::m_Use);
+}
+
+template <class R> void Describe(Layout<R>& layout, const BrowserAddressEntry*)
+{
+    layout.Owned("BrowserAddressEntry::m_DeviceText", &BrowserAddressEntry::m_DeviceText);
+    layout.Owned("BrowserAddressEntry::m_AddressText", &BrowserAddressEntry::m_AddressText);
+    layout.Owned("BrowserAddressEntry::m_Comment", &BrowserAddressEntry::m_Comment);
+    layout.Owned("BrowserAddressEntry::m_TagName", &BrowserAddressEntry::m_TagName);
+    layout.Owned("BrowserAddressEntry::m_SpareText", &BrowserAddressEntry::m_SpareText);
+    layout.Owned("BrowserAddressEntry::m_SectionStarts", &BrowserAddressEntry::m_SectionStarts);
+    layout.Owned("BrowserAddressEntry::m_ReferenceTexts", &BrowserAddressEntry::m_ReferenceTexts);
+    layout.Owned("BrowserAddressEntry::m_References", &BrowserAddressEntry::m_References);
+    layout.Owned("BrowserAddressEntry::m_Address", &BrowserAddressEntry::m_Address);
+    layout.Owned("BrowserAddressEntry::m_DisplayText", &BrowserAddressEntry::m_DisplayText);
+}
+
+template <class R> void Describe(Layout<R>& layout, const AddressUseRecord*)
+{
+    layout.Owned("AddressUseRecord::m_Address", &AddressUseRecord::m_Address);
+    layout.Owned("AddressUseRecord::m_TagName", &AddressUseRecord::m_TagName);
+    layout.Owned("AddressUseRecord::m_Comment", &AddressUseRecord::m_Comment);
+    layout.Owned("AddressUseRecord::m_AddressText", &AddressUseRecord::m_AddressText);
+    layout.Owned("AddressUseRecord::m_KeyText", &AddressUseRecord::m_KeyText);
+    layout.Owned("AddressUseRecord::m_Uses", &AddressUseRecord::m_Uses);
+}
+
+template <class R> void Describe(Layout<R>& layout, const WordBlockMonitorRecord*)
+{
+    layout.Owned("WordBlockMonitorRecord::m_Entries", &WordBlockMonitorRecord::m_Entries);
+}
+
+template <class R> void Describe(Layout<R>& layout, const MonitorEntryList*)
+{
+    layout.Owned("MonitorEntryList::m_Entries", &MonitorEntryList::m_Entries);
+}
+
+template <class R> void Describe(Layout<R>& layout, const MonitorListRecord*)
+{
+    layout.Owned("MonitorListRecord::m_Items", &MonitorListRecord::m_Items);
+    layout.Owned("MonitorListRecord::m_Text", &MonitorListRecord::m_Text);
+}
+
+template <class R> void Describe(Layout<R>& layout, const RecordArrayHolder*)
+{
+    layout.Owned("RecordArrayHolder::m_Records", &RecordArrayHolder::m_Records);
+}
+
+template <class R> void Describe(Layout<R>& layout, const AddressNode*)
+{
+    layout.Owned("AddressNode::m_Text", &AddressNode::m_Text);
+    layout.Kept(&AddressNode::m_Next);
+}
+
+template <class R> void Describe(Layout<R>& layout, const ValueMapRecord*)
+{
+    layout.Owned("ValueMapRecord::m_Values", &ValueMapRecord::m_Values);
+}
+
+template <class R> void Describe(Layout<R>& layout, const ChannelDeviceEntry*)
+{
+    layout.Owned("ChannelDeviceEntry::m_Texts", &ChannelDeviceEntry::m_Texts);
+}
+
+template <class R> void Describe(Layout<R>& layout, const ChannelListRecord*)
+{
+    layout.Owned("ChannelListRecord::m_Devices", &ChannelListRecord::m_Devices);
+    layout.Owned("ChannelListRecord::m_Entries", &ChannelListRecord::m_Entries);
+    layout.Owned("ChannelListRecord::m_Texts", &ChannelListRecord::m_Texts);
+    layout.Owned("ChannelListRecord::m_Numbers", &ChannelListRecord::m_Numbers);
+    layout.Owned("ChannelListRecord::m_field5", &ChannelListRecord::m_field5);
+    Describe(layout, static_cast<const ChannelSetting*>(nullptr));
+}
+
+template <class R> void Describe(Layout<R>& layout, const ProjectDescriptorRecord*)
+{
+    layout.Owned("ProjectDescriptorRecord::m_FilePath", &ProjectDescriptorRecord::m_FilePath);
+    layout.Owned("ProjectDescriptorRecord::m_Title", &ProjectDescriptorRecord::m_Title);
+    layout.Owned("ProjectDescriptorRecord::m_Folder", &ProjectDescriptorRecord::m_Folder);
+    layout.Owned("ProjectDescriptorRecord::m_ComponentModel", &ProjectDescriptorRecord::m_ComponentModel);
+    layout.Owned("ProjectDescriptorRecord::m_PanelType", &ProjectDescriptorRecord::m_PanelType);
+    layout.Kept(&ProjectDescriptorRecord::m_ControllerProgramFile);
+    layout.Kept(&ProjectDescriptorRecord::m_Ports);
+}
+
+template <class R> void Describe(Layout<R>& layout, const TypedSetting*)
+{
+    layout.Owned("TypedSetting::m_Name", &TypedSetting::m_Name);
+}
+
+template <class R> void Describe(Layout<R>& layout, const RecordPointerList*)
+{
+    layout.Owned("RecordPointerList::m_Settings", &RecordPointerList::m_Settings);
+}
+
+template <class R> void Describe(Layout<R>& layout, const TextEntryListRecord*)
+{
+    layout.Owned("TextEntryListRecord::m_Entries", &TextEntryListRecord::m_Entries);
+    layout.Owned("TextEntryListRecord::m_field3", &TextEntryListRecord::m_field3);
+    layout.Owned("TextEntryListRecord::m_field4", &TextEntryListRecord::m_field4);
+    layout.Owned("TextEntryListRecord::m_Texts", &TextEntryListRecord::m_Texts);
+}
+
+template <class R> void Describe(Layout<R>& layout, const NamedObjectMap*)
+{
+    layout.Owned("NamedObjectMap::m_Objects", &NamedObjectMap::m_Objects);
+}
+
 template <class T> const Spans& SpansOf()
 {
     static const Spans spans = [] {
@@ -999,6 +1250,42 @@ template <class R> CopyCase AssignedRow(const char* name)
                 return difference.empty() ? difference : "copy constructor: " + difference;
             }};
 }
+// For the records whose only copy is the copy constructor.
+template <class R> CopyCase ConstructedRow(const char* name)
+{
+    return {name, [](int seed) {
+                R source;
+                SpansOf<R>().Fill(reinterpret_cast<char*>(&source), seed);
+                R constructed(source);
+                std::string difference =
+                    SpansOf<R>().Difference(reinterpret_cast<const char*>(&source), reinterpret_cast<const char*>(&constructed));
+                return difference.empty() ? difference : "copy constructor: " + difference;
+            }};
+}
+// For the records whose CopyFrom leaves the Base level to the base's own CopyFrom: CopyFrom then
+// the base's copy must give the whole source; the assignment and the copy constructor take it all.
+template <class R, class Base> CopyCase LevelRow(const char* name)
+{
+    return {name, [](int seed) {
+                R source;
+                SpansOf<R>().Fill(reinterpret_cast<char*>(&source), seed);
+                const char* expected = reinterpret_cast<const char*>(&source);
+                R levelled;
+                levelled.CopyFrom(source);
+                levelled.Base::CopyFrom(source);
+                std::string difference = SpansOf<R>().Difference(expected, reinterpret_cast<const char*>(&levelled));
+                if (!difference.empty())
+                    return "CopyFrom and the base's: " + difference;
+                R assigned;
+                assigned = source;
+                difference = SpansOf<R>().Difference(expected, reinterpret_cast<const char*>(&assigned));
+                if (!difference.empty())
+                    return "assignment: " + difference;
+                R constructed(source);
+                difference = SpansOf<R>().Difference(expected, reinterpret_cast<const char*>(&constructed));
+                return difference.empty() ? difference : "copy constructor: " + difference;
+            }};
+}
 } // namespace
 
 TEST(RecordCopy, EveryMemberReachesTheCopy)
@@ -1018,7 +1305,8 @@ TEST(RecordCopy, EveryMemberReachesTheCopy)
     Row<ConditionTextRecord>("ConditionTextRecord"),
     Row<DWordListRecord>("DWordListRecord"),
     Row<DataPartsRecord>("DataPartsRecord"),
-    Row<DeviceAddressRecord>("DeviceAddressRecord"),
+    Row<AddressUseEntry>("AddressUseEntry"),
+    Row<DeviceAddress>("DeviceAddress"),
     Row<DeviceAddressRef>("DeviceAddressRef"),
     Row<FigureRecord>("FigureRecord"),
     Row<GridFrameSettings>("GridFrameSettings"),
@@ -1059,7 +1347,7 @@ TEST(RecordCopy, EveryMemberReachesTheCopy)
     Row<StyledTextItemRecord>("StyledTextItemRecord"),
     Row<TextAndWordsRecord>("TextAndWordsRecord"),
     Row<TextArraysRecord>("TextArraysRecord"),
-    Row<TextEntryRecord>("TextEntryRecord"),
+    Row<DeviceListEntry>("DeviceListEntry"),
     Row<TextFigureRecord>("TextFigureRecord"),
     Row<TextItemRecord>("TextItemRecord"),
     Row<TextValuesEntry>("TextValuesEntry"),
@@ -1093,7 +1381,21 @@ TEST(RecordCopy, EveryMemberReachesTheCopy)
     Row<KeyButtonRecord>("KeyButtonRecord"),
     Row<EthernetTableSetting>("EthernetTableSetting"),
     Row<ListEntrySetting>("ListEntrySetting"),
+    Row<ScreenFileRequest>("ScreenFileRequest"),
+    Row<ScreenNodeRecord>("ScreenNodeRecord"),
+    Row<BrowserAddressEntry>("BrowserAddressEntry"),
+    Row<AddressUseRecord>("AddressUseRecord"),
+    Row<MonitorEntryList>("MonitorEntryList"),
+    Row<RecordArrayHolder>("RecordArrayHolder"),
+    Row<ValueMapRecord>("ValueMapRecord"),
+    Row<ProjectDescriptorRecord>("ProjectDescriptorRecord"),
+    Row<RecordPointerList>("RecordPointerList"),
+    Row<TextEntryListRecord>("TextEntryListRecord"),
+    Row<NamedObjectMap>("NamedObjectMap"),
+    LevelRow<WordBlockMonitorRecord, DeviceAddress>("WordBlockMonitorRecord"),
+    ConstructedRow<MonitorListRecord>("MonitorListRecord"),
     AssignedRow<AddressListSetting>("AddressListSetting"),
+    AssignedRow<ChannelListRecord>("ChannelListRecord"),
     AssignedRow<CommInterfaceSetting>("CommInterfaceSetting"),
     AssignedRow<CommunicationPortList>("CommunicationPortList"),
     AssignedRow<EthernetSetting>("EthernetSetting"),

@@ -40,7 +40,7 @@ TEST(ScreenFileRequest, Defaults)
     SmallFlagsRecord flags;
     EXPECT_EQ(flags.m_field1, 1);
     GridFrameSettings grid;
-    EXPECT_EQ(grid.m_field3[1], 20u);
+    EXPECT_EQ(grid.m_PitchY, 20);
     EXPECT_EQ(grid.m_Colour, 0xFFFF00u);
     EXPECT_EQ(ViewValueRecord().m_Values[1], 3u);
 }

@@ -2,6 +2,7 @@
 // on, the program ends by itself, without a main window or a message, and leaves no slot-table file.
 #include "InstalledProgramTest.h"
 
+#include "InstallationFolder.h"
 #include "TempFolder.h"
 
 namespace
@@ -56,16 +57,30 @@ protected:
     TempFolder m_folder;
 };
 
+// Each library missing, or in its place one whose window never reports ready (a test library of the
+// build folder, copied in under the library's name).
 TEST_F(StartFailureTest, WithoutADatabaseStringsOrCoreTheProgramEndsQuietly)
 {
     std::string copy = m_folder.Path() + "Installation\\";
     CopyInstallation(Installation(), copy);
     ASSERT_TRUE(Exists(copy + "Vistrel-VQ2.exe"));
-    for (const char* missing : {"PLUGINS\\Ambrel.dll", "PLUGINS\\Velmora.dll", "PLUGINS\\Osmarin.dll"})
+    const struct
     {
+        const char* missing;
+        const char* replacement;
+    } cases[] = {{"PLUGINS\\Ambrel.dll", nullptr},
+                 {"PLUGINS\\Velmora.dll", nullptr},
+                 {"PLUGINS\\Osmarin.dll", nullptr},
+                 {"PLUGINS\\Velmora.dll", "UnreadyStrings.dll"}};
+    for (const auto& entry : cases)
+    {
+        const char* missing = entry.missing;
         std::string library = copy + missing;
         std::string aside = library + ".aside";
         ASSERT_TRUE(MoveFileA(library.c_str(), aside.c_str())) << missing;
+        if (entry.replacement != nullptr)
+            ASSERT_TRUE(CopyFileA((TestProgramFolder() + entry.replacement).c_str(), library.c_str(), FALSE))
+                << entry.replacement;
 
         ProgramUnderTest program;
         ASSERT_TRUE(program.StartFrom(copy, "")) << missing;
@@ -86,6 +101,44 @@ TEST_F(StartFailureTest, WithoutADatabaseStringsOrCoreTheProgramEndsQuietly)
         EXPECT_TRUE(ProgramUnderTest::WaitUntil([] { return FindWindowA("VQTagEditorStandIn", nullptr) == nullptr; },
                                                 kExitLimit))
             << missing;
+        if (entry.replacement != nullptr)
+            DeleteFileA(library.c_str());
         ASSERT_TRUE(MoveFileA(aside.c_str(), library.c_str())) << missing;
     }
+}
+
+// A project package that an editor which ended early left in the program's temporary folder: the start
+// offers it for recovery, listed; declined, the program goes on with its main window and the package
+// stays where it was.
+TEST_F(StartFailureTest, ALeftOverProjectPackageIsOfferedForRecovery)
+{
+    std::string copy = m_folder.Path() + "Installation\\";
+    CopyInstallation(Installation(), copy);
+    std::string work = copy + "Temp\\~Line1\\";
+    CreateDirectoryA((copy + "Temp").c_str(), nullptr);
+    ASSERT_TRUE(CreateDirectoryA(work.c_str(), nullptr));
+    for (const char* name : {"Line1.tmp", "Line1.t2f"})
+    {
+        HANDLE file = CreateFileA((work + name).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+        ASSERT_NE(INVALID_HANDLE_VALUE, file) << name;
+        CloseHandle(file);
+    }
+
+    ProgramUnderTest program;
+    ASSERT_TRUE(program.StartFrom(copy, ""));
+    HWND dialog = program.WaitForDialog(kStartLimit);
+    ASSERT_NE(nullptr, dialog) << "no recovery offer";
+    HWND list = GetDlgItem(dialog, 1061); // the recovery dialog's list of working folders
+    ASSERT_NE(nullptr, list) << "the dialog shown is not the recovery offer";
+    EXPECT_EQ(1, SendMessageA(list, LB_GETCOUNT, 0, 0));
+    ASSERT_TRUE(ProgramUnderTest::PressButton(dialog, IDCANCEL));
+
+    HWND mainWindow = program.WaitForSettledMainWindow(kStartLimit);
+    ASSERT_NE(nullptr, mainWindow) << "the program did not go on after the offer was declined";
+    EXPECT_TRUE(Exists(work + "Line1.t2f"));
+    PostMessageA(mainWindow, WM_CLOSE, 0, 0);
+    DWORD exitCode = 1;
+    EXPECT_TRUE(program.WaitForExit(kExitLimit, exitCode));
+    EXPECT_TRUE(ProgramUnderTest::WaitUntil([] { return FindWindowA("VQTagEditorStandIn", nullptr) == nullptr; },
+                                            kExitLimit));
 }

@@ -106,3 +106,6 @@ constexpr UINT WM_CORE_SAVE_OBJECT_LIST_LAYOUT = 1092;
 constexpr char CORE_CLIPBOARD_COPY_MESSAGE[] = "VorezuZozeverMsg_Copy";
 // What the workspace posts to each dialog of the process on that broadcast.
 constexpr UINT WM_CORE_DIALOG_CLIPBOARD_COPY = 6066;
+// The fallbacks of the device manager's station requests to the project manager, same out values.
+constexpr UINT WM_CORE_GET_STATION_MODE_FALLBACK = 1078;
+constexpr UINT WM_CORE_GET_STATION_RANGE_FALLBACK = 1098;

@@ -2,29 +2,9 @@
 
 #include "Records/RecordListCopy.h"
 
-ChannelDeviceEntry::ChannelDeviceEntry(const ChannelDeviceEntry& source) : m_Number(source.m_Number)
-{
-    m_Texts.Copy(source.m_Texts);
-}
-
 ChannelDeviceEntry::~ChannelDeviceEntry() = default;
 
-ChannelListRecord::ChannelListRecord(const ChannelListRecord& source) : ChannelSetting(source)
-{
-    CopyOwnedRecords<ChannelDeviceEntry>(m_Devices, source.m_Devices);
-    CopyOwnedRecords<ChannelDeviceEntry>(m_Entries, source.m_Entries);
-    m_Texts = source.m_Texts;
-    m_Numbers.Copy(source.m_Numbers);
-    for (POSITION at = source.m_field5.GetHeadPosition(); at;)
-        m_field5.AddTail(source.m_field5.GetNext(at));
-    m_field6 = source.m_field6;
-    m_field7 = source.m_field7;
-}
-
-ChannelListRecord::~ChannelListRecord()
-{
-    Clear();
-}
+ChannelListRecord::~ChannelListRecord() = default;
 
 void ChannelListRecord::Clear()
 {

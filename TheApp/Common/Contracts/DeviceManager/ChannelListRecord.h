@@ -6,11 +6,11 @@
 #include <cstdint>
 
 #include "CDWordArray.h"
-#include "CPtrArray.h"
 #include "CPtrList.h"
 #include "CString.h"
 #include "CStringArray.h"
 #include "Records/Communication/ChannelSetting.h"
+#include "Records/OwnedPtrArray.h"
 
 #pragma pack(push, 1)
 
@@ -20,7 +20,8 @@ class ChannelDeviceEntry
 public:
     // construction
     ChannelDeviceEntry() = default;
-    ChannelDeviceEntry(const ChannelDeviceEntry& source);
+    ChannelDeviceEntry(const ChannelDeviceEntry& source) = default;
+    ChannelDeviceEntry& operator=(const ChannelDeviceEntry& source) = default;
     virtual ~ChannelDeviceEntry();
 
     // attributes
@@ -33,7 +34,8 @@ class ChannelListRecord : public ChannelSetting
 public:
     // construction
     ChannelListRecord() = default;
-    ChannelListRecord(const ChannelListRecord& source);
+    ChannelListRecord(const ChannelListRecord& source) = default;
+    ChannelListRecord& operator=(const ChannelListRecord& source) = default;
     ~ChannelListRecord() override;
 
     // operations
@@ -46,8 +48,8 @@ public:
     static int HaveCommonText(const ChannelDeviceEntry& first, const ChannelDeviceEntry& second);
 
     // attributes
-    CPtrArray m_Devices; // ChannelDeviceEntry*
-    CPtrArray m_Entries; // ChannelDeviceEntry*
+    OwnedPtrArray<ChannelDeviceEntry> m_Devices;
+    OwnedPtrArray<ChannelDeviceEntry> m_Entries;
     std::array<CString, 2> m_Texts;
     CDWordArray m_Numbers;
     CPtrList m_field5{10};

@@ -36,8 +36,15 @@ constexpr int DLG_PROJECT_CHOOSER = 38;           // UserSettingsRecord
 constexpr int DLG_ABOUT = 54;                     // ThreeTextRecord
 constexpr int DLG_TARGET_ADDRESS = 68;            // CommunicationPortList
 constexpr int DLG_TARGET_SLAVE = 69;              // EthernetSetting
+constexpr int DLG_USER_PROTOCOL_FILES = 83;   // ProtocolFilesDialogRecord
+constexpr int DLG_PROTOCOL_FILE_RENAME = 87;  // CommInterfaceSetting: answers 2 to go back
+constexpr int DLG_PROTOCOL_FILE_EXISTS = 98;  // CommInterfaceSetting: state flags 1 overwrite, 0 rename
 constexpr int DLG_COMM_CONFIRM_21 = 96;           // CommunicationSettings, before operation 21
 constexpr int DLG_COMM_CONFIRM_20 = 97;           // CommunicationSettings, before operation 20
 constexpr int DLG_RECOVERY = 100;                 // UserSettingsRecord
 constexpr int DLG_PROJECT_CLOSED = 115;           // no record
 constexpr int DLG_CONVERSION_TARGET = 140;        // ProjectOpenRecord
+// The device browser's dialog code and its answers.
+constexpr WPARAM DLG_DEVICE_BROWSER = 53;
+constexpr LRESULT BROWSER_ADDRESS_CHOSEN = 1138;
+constexpr LRESULT BROWSER_EDITS_APPLIED = 1139;

@@ -44,3 +44,5 @@ constexpr UINT WM_TAG_EDITOR_PROJECT_CLOSED = 6069;
 // The range of fixed numbers the outside processes use.
 constexpr UINT WM_EXTERNAL_FIRST = 6025;
 constexpr UINT WM_EXTERNAL_LAST = 6120;
+// SLOT_TAG_EDITOR: show the tag editor's window.
+constexpr UINT WM_TCE_SHOW = 6053;

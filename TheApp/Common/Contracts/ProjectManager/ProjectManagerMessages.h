@@ -3,6 +3,8 @@
 #pragma once
 #include <windows.h>
 
+#include <cstdint>
+
 constexpr UINT WM_PM_GET_PROJECT_NAME = 1025;   // lParam CString*: the project file's base name
 constexpr UINT WM_PM_GET_PROJECT_FOLDER = 1026; // lParam CString*: empty while no project is open
 constexpr UINT WM_PM_SHOW_PROJECT = 1027;       // wParam 43, 177 or 0; nonzero when it shows
@@ -232,3 +234,5 @@ constexpr UINT WM_PM_REFRESH_SCREEN_LIST_2 = 1182;
 constexpr UINT WM_PM_GET_RECIPE_SETTINGS = 1151; // lParam CRecipeSettings*: a copy of the recipe settings; 1
 constexpr UINT WM_PM_APPLY_RECIPE_SETTINGS = 1175; // lParam CRecipeSettings*: the new recipe settings; 1
 constexpr UINT WM_PM_COMPARE_RECIPE_SETTINGS = 1197; // wParam the old, lParam the new CRecipeSettings: moves their device uses; 1
+// The operation code of WM_PM_GET_MODEL_VALUES_2 in a model change.
+constexpr int32_t PM_OPERATION_MODEL_CHANGE = 47;

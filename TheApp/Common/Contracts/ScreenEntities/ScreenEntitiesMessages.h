@@ -274,3 +274,5 @@ constexpr UINT WM_SE_PASTE_OBJECTS_AT = 6029;
 
 // The release mode of WM_SE_RELEASE_OBJECTS that a cut or a delete of the view sends.
 constexpr WPARAM SE_RELEASE_MODE = 39;
+// wParam an address handle: the library lets go of it; 0 refuses.
+constexpr UINT WM_SE_RELEASE_ADDRESS_HANDLE = 1110;

@@ -42,3 +42,27 @@ constexpr UINT WM_SER_READ_TRANSFER_PROJECT_INFO = 1051;
 // lParam the ProjectOpenRecord about to be opened.
 constexpr UINT WM_SER_READ_BINARY_SETTINGS_2 = 1091;
 constexpr UINT WM_SER_WRITE_TAG_INFO_XML = 1099;
+// wParam CString* project file, lParam ProjectSettingsBundle*: the link areas; 1 filled.
+constexpr UINT WM_SER_READ_TRANSFER_LINK_AREAS = 1093;
+constexpr UINT WM_SER_READ_PROJECT_LINK_AREAS = 1112;
+// wParam CString* path, lParam CPtrArray* of BrowserAddressEntry: read (the serializer appends the
+// entries) or write an address list file, and the same for a tag list.
+constexpr UINT WM_SER_READ_ADDRESS_LIST = 1046;
+constexpr UINT WM_SER_WRITE_ADDRESS_LIST = 1047;
+constexpr UINT WM_SER_READ_TAG_LIST = 1073;
+constexpr UINT WM_SER_WRITE_TAG_LIST = 1074;
+// SLOT_SERIALIZER: wParam 0, lParam the legacy device-file record.
+constexpr UINT WM_SER_LOAD_DEVICE_FILE = 1044;
+
+// Messages and scripts of the project.
+// wParam a CString* path or 0, lParam ConditionListRecord*: fills its LabelTable elements; 1 on success.
+constexpr UINT WM_SER_LOAD_MESSAGE_FILE = 1036;
+// wParam 0, lParam ScriptListRecord*: reads Script.dat into the list, or writes the list into it.
+constexpr UINT WM_SER_LOAD_SCRIPT_FILE = 1061;
+constexpr UINT WM_SER_SAVE_SCRIPT_FILE = 1062;
+
+// User protocol files. 1075: wParam 0 and lParam the CMapStringToPtr of CommInterfaceSetting* that takes
+// the files of the user-protocol folder, or (SLOT_SERIALIZER) wParam 1 and the older format's record.
+// 1076: wParam 0, lParam the CommInterfaceSetting written to its file path.
+constexpr UINT WM_SER_SAVE_TEMPLATE_FILE = 1075;
+constexpr UINT WM_SER_LOAD_TEMPLATE_FILE = 1076;

@@ -1,5 +1,7 @@
 // Small value records of the views and the main frame: the grid settings that the grid-frame
-// manager returns, the view values that go with a request record, and six words of the main frame.
+// manager, the grid setup dialog and the project database exchange (the project database fills and
+// reads them in place, so their layout is fixed), the view values that go with a request record, and
+// six words of the main frame.
 #pragma once
 
 #include <array>
@@ -22,11 +24,13 @@ public:
     virtual GridFrameSettings& CopyFrom(const GridFrameSettings& source);
 
     // attributes
-    std::array<uint32_t, 2> m_field1 = {1, 1};
-    uint32_t m_field2 = 0;
-    std::array<uint32_t, 2> m_field3 = {20, 20};
-    uint8_t m_field4 = 0;
-    uint32_t m_Colour = 0xFFFF00;
+    int32_t m_GridShown = 1;
+    int32_t m_SnapOn = 1;
+    int32_t m_GridStyle = 0; // 0 solid lines, any other value dots; the manager keeps the low byte
+    int32_t m_PitchX = 20;
+    int32_t m_PitchY = 20;
+    uint8_t m_GridKind = 0;      // 0 the cells of the panel frame, any other value the pitch grid
+    uint32_t m_Colour = 0xFFFF00; // COLORREF
 };
 
 class ViewValueRecord : public DataRecord

@@ -1,5 +1,7 @@
 // A raw data block of the host-communication monitor: words, texts, the bytes, the two windows it
-// concerns and two arrays of named addresses.
+// concerns and two arrays of named addresses. It is also the script record that the script manager
+// keeps and hands to the script compiler: number, name, data type, state flags, source text,
+// compiled code, owner window, compiled flag, compile kind and the list of device references.
 #pragma once
 
 #include <windows.h>
@@ -41,6 +43,13 @@ public:
     // operations: a window handle is carried only while it is still a window
     virtual DataBlockRecord& CopyFrom(const DataBlockRecord& source);
 
+    // attributes as a script
+    const CString& GetSource() const { return m_field5; }
+    uint32_t GetCompiledFlag() const { return m_field9[0]; }
+    void SetCompiledFlag(uint32_t flag) { m_field9[0] = flag; }
+    uint32_t GetCompileKind() const { return m_field9[1]; }
+    void SetCompileKind(uint32_t kind) { m_field9[1] = kind; }
+
     // attributes
     uint32_t m_field1 = 0;
     CString m_field2;
@@ -58,3 +67,5 @@ public:
 #pragma pack(pop)
 
 static_assert(sizeof(NamedArrayRecord) == 4 + 4 + 4 + 7 + 4 + 4, "NamedArrayRecord layout");
+// The script compiler reads the record by pointer from a library of its own: its layout is fixed.
+static_assert(sizeof(DataBlockRecord) == 92, "DataBlockRecord layout");

@@ -6,10 +6,3 @@ MonitorAddressRecord& MonitorAddressRecord::CopyFrom(const MonitorAddressRecord&
 {
     return *this = source;
 }
-
-DeviceAddressRecord::~DeviceAddressRecord() = default;
-
-DeviceAddressRecord& DeviceAddressRecord::CopyFrom(const DeviceAddressRecord& source)
-{
-    return *this = source;
-}

@@ -1,5 +1,4 @@
-// The monitored address that the online window keeps, and the device-address record of the
-// word-block, text-array and four-text monitor records (bit 255 meaning a word address).
+// The monitored address that the online window keeps (bit 255 meaning a word address).
 #pragma once
 
 #include <array>
@@ -29,28 +28,6 @@ public:
     uint32_t m_field7 = 0;
 };
 
-class DeviceAddressRecord
-{
-public:
-    // construction
-    DeviceAddressRecord() = default;
-    DeviceAddressRecord(const DeviceAddressRecord& source) = default;
-    DeviceAddressRecord& operator=(const DeviceAddressRecord& source) = default;
-    virtual ~DeviceAddressRecord();
-
-    // operations
-    virtual DeviceAddressRecord& CopyFrom(const DeviceAddressRecord& source);
-
-    // attributes
-    uint8_t m_Device = 0;
-    uint8_t m_Station = 0;
-    uint32_t m_Address = 0;
-    uint16_t m_Bit = 255;
-    std::array<uint32_t, 2> m_field5 = {};
-    int32_t m_AddressKind = -1;
-};
-
 #pragma pack(pop)
 
 static_assert(sizeof(MonitorAddressRecord) == 4 + 20, "MonitorAddressRecord layout");
-static_assert(sizeof(DeviceAddressRecord) == 4 + 20, "DeviceAddressRecord layout");

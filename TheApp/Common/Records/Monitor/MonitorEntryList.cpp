@@ -1,23 +1,8 @@
 #include "Records/Monitor/MonitorEntryList.h"
 
-#include "Records/Monitor/MonitorItemRecord.h"
-#include "Records/RecordListCopy.h"
-
-MonitorEntryList::MonitorEntryList(const MonitorEntryList& source)
-{
-    CopyFrom(source);
-}
-
-MonitorEntryList::~MonitorEntryList()
-{
-    DeleteOwnedRecords<MonitorEntryRecord>(m_Entries);
-}
+MonitorEntryList::~MonitorEntryList() = default;
 
 MonitorEntryList& MonitorEntryList::CopyFrom(const MonitorEntryList& source)
 {
-    if (&source == this)
-        return *this;
-    CopyOwnedRecords<MonitorEntryRecord>(m_Entries, source.m_Entries);
-    m_field2 = source.m_field2;
-    return *this;
+    return *this = source;
 }

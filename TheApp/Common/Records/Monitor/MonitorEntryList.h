@@ -3,7 +3,8 @@
 
 #include <cstdint>
 
-#include "CPtrArray.h"
+#include "Records/Monitor/MonitorItemRecord.h"
+#include "Records/OwnedPtrArray.h"
 
 #pragma pack(push, 1)
 
@@ -12,8 +13,8 @@ class MonitorEntryList
 public:
     // construction
     MonitorEntryList() = default;
-    MonitorEntryList(const MonitorEntryList& source);
-    MonitorEntryList& operator=(const MonitorEntryList& source) { return MonitorEntryList::CopyFrom(source); }
+    MonitorEntryList(const MonitorEntryList& source) = default;
+    MonitorEntryList& operator=(const MonitorEntryList& source) = default;
     virtual ~MonitorEntryList();
 
     // operations
@@ -21,7 +22,7 @@ public:
     virtual MonitorEntryList& CopyFrom(const MonitorEntryList& source);
 
     // attributes
-    CPtrArray m_Entries; // MonitorEntryRecord*
+    OwnedPtrArray<MonitorEntryRecord> m_Entries;
     uint32_t m_field2 = 0;
 };
 

@@ -1,30 +1,8 @@
 #include "Records/Monitor/MonitorListRecord.h"
 
-#include "Records/Monitor/MonitorItemRecord.h"
-#include "Records/RecordListCopy.h"
-
-MonitorListRecord::MonitorListRecord(const MonitorListRecord& source) : m_Text(source.m_Text)
-{
-    CopyOwnedRecords<MonitorItemRecord>(m_Items, source.m_Items);
-}
-
-MonitorListRecord::~MonitorListRecord()
-{
-    DeleteOwnedRecords<MonitorItemRecord>(m_Items);
-}
-
-RecordArrayHolder::RecordArrayHolder(const RecordArrayHolder& source)
-{
-    CopyFrom(source);
-}
-
-RecordArrayHolder::~RecordArrayHolder()
-{
-    DeleteOwnedRecords<MonitorEntryRecord>(m_Records);
-}
+RecordArrayHolder::~RecordArrayHolder() = default;
 
 RecordArrayHolder& RecordArrayHolder::CopyFrom(const RecordArrayHolder& source)
 {
-    CopyOwnedRecords<MonitorEntryRecord>(m_Records, source.m_Records);
-    return *this;
+    return *this = source;
 }

@@ -4,8 +4,9 @@
 
 #include <cstdint>
 
-#include "CPtrArray.h"
 #include "CString.h"
+#include "Records/Monitor/MonitorItemRecord.h"
+#include "Records/OwnedPtrArray.h"
 
 #pragma pack(push, 1)
 
@@ -14,12 +15,11 @@ class MonitorListRecord
 public:
     // construction
     MonitorListRecord() = default;
-    MonitorListRecord(const MonitorListRecord& source);
+    MonitorListRecord(const MonitorListRecord& source) = default;
     MonitorListRecord& operator=(const MonitorListRecord&) = delete;
-    ~MonitorListRecord();
 
     // attributes
-    CPtrArray m_Items; // MonitorItemRecord*
+    OwnedPtrArray<MonitorItemRecord> m_Items;
     CString m_Text;
 };
 
@@ -28,8 +28,8 @@ class RecordArrayHolder
 public:
     // construction
     RecordArrayHolder() = default;
-    RecordArrayHolder(const RecordArrayHolder& source);
-    RecordArrayHolder& operator=(const RecordArrayHolder& source) { return RecordArrayHolder::CopyFrom(source); }
+    RecordArrayHolder(const RecordArrayHolder& source) = default;
+    RecordArrayHolder& operator=(const RecordArrayHolder& source) = default;
     virtual ~RecordArrayHolder();
 
     // operations
@@ -37,7 +37,7 @@ public:
     virtual RecordArrayHolder& CopyFrom(const RecordArrayHolder& source);
 
     // attributes
-    CPtrArray m_Records; // MonitorEntryRecord*
+    OwnedPtrArray<MonitorEntryRecord> m_Records;
 };
 
 #pragma pack(pop)

@@ -2,6 +2,8 @@
 #pragma once
 
 #include "Records/Monitor/AddressNode.h"
+#include "Records/Monitor/MonitorItemRecord.h"
+#include "Records/OwnedPtrMap.h"
 
 #pragma pack(push, 1)
 
@@ -10,8 +12,8 @@ class ValueMapRecord
 public:
     // construction
     ValueMapRecord() = default;
-    ValueMapRecord(const ValueMapRecord& source);
-    ValueMapRecord& operator=(const ValueMapRecord& source) { return ValueMapRecord::CopyFrom(source); }
+    ValueMapRecord(const ValueMapRecord& source) = default;
+    ValueMapRecord& operator=(const ValueMapRecord& source) = default;
     virtual ~ValueMapRecord();
 
     // operations
@@ -19,10 +21,7 @@ public:
     virtual ValueMapRecord& CopyFrom(const ValueMapRecord& source);
 
     // attributes
-    AddressNodeMap m_Values{10};
-
-private:
-    void DeleteValues();
+    OwnedPtrMap<AddressNodeMap, MonitorItemRecord> m_Values{10};
 };
 
 #pragma pack(pop)

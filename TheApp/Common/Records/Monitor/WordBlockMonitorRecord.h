@@ -4,8 +4,8 @@
 #include <array>
 #include <cstdint>
 
-#include "CPtrArray.h"
-#include "Records/Monitor/MonitorAddressRecord.h"
+#include "Records/Devices/DeviceAddress.h"
+#include "Records/OwnedPtrArray.h"
 
 #pragma pack(push, 1)
 
@@ -14,13 +14,14 @@ struct WordBlockEntry
     std::array<uint32_t, 12> m_Words = {};
 };
 
-class WordBlockMonitorRecord : public DeviceAddressRecord
+class WordBlockMonitorRecord : public DeviceAddress
 {
 public:
     // construction
     WordBlockMonitorRecord() = default;
-    WordBlockMonitorRecord(const WordBlockMonitorRecord& source);
-    WordBlockMonitorRecord& operator=(const WordBlockMonitorRecord& source) { return WordBlockMonitorRecord::CopyFrom(source); }
+    // A copy and an assignment take the address level too, so that they describe the same block.
+    WordBlockMonitorRecord(const WordBlockMonitorRecord& source) = default;
+    WordBlockMonitorRecord& operator=(const WordBlockMonitorRecord& source) = default;
     ~WordBlockMonitorRecord() override;
 
     // operations: the entries deeply and the four words; the address level is the base's to copy
@@ -31,7 +32,7 @@ public:
     int32_t m_field2 = -1;
     int32_t m_field3 = -1;
     uint32_t m_field4 = 1;
-    CPtrArray m_Entries; // WordBlockEntry*
+    OwnedPtrArray<WordBlockEntry> m_Entries;
 };
 
 #pragma pack(pop)

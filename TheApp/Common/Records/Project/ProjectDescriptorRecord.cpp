@@ -1,8 +1,6 @@
 #include "Records/Project/ProjectDescriptorRecord.h"
 
 #include "Records/Communication/CommConfigReader.h"
-#include "Records/Communication/CommConfigRecord.h"
-#include "Records/RecordListCopy.h"
 
 ProjectDescriptorRecord::ProjectDescriptorRecord(const ProjectDescriptorRecord& source)
     : XmlFileRecord(source)
@@ -18,13 +16,11 @@ void ProjectDescriptorRecord::ReadXml(CString path)
     reader.Read(path);
 }
 
-ProjectDescriptorRecord::~ProjectDescriptorRecord()
-{
-    DeleteOwnedRecords<CommConfigRecord>(m_Ports);
-}
+ProjectDescriptorRecord::~ProjectDescriptorRecord() = default;
 
 ProjectDescriptorRecord& ProjectDescriptorRecord::CopyFrom(const ProjectDescriptorRecord& source)
 {
+    // The keep rule: the controller program file name and the port list stay the destination's.
     if (&source == this)
         return *this;
     m_FilePath = source.m_FilePath;

@@ -6,8 +6,9 @@
 #include <array>
 #include <cstdint>
 
-#include "CPtrArray.h"
 #include "CString.h"
+#include "Records/Communication/CommConfigRecord.h"
+#include "Records/OwnedPtrArray.h"
 #include "Records/XmlFileRecord.h"
 
 #pragma pack(push, 1)
@@ -43,7 +44,7 @@ public:
     uint32_t m_HostInterfaceCode = 1;
     uint32_t m_OneToNetwork = 0;
     CString m_ControllerProgramFile;
-    CPtrArray m_Ports; // CommConfigRecord*, one per configured port in file order
+    OwnedPtrArray<CommConfigRecord> m_Ports; // one per configured port in file order
     uint32_t m_FirstUserPortTaken = 0;
     uint32_t m_SecondUserPortTaken = 0;
 };

@@ -61,9 +61,9 @@ ProjectSettings& ProjectSettings::CopyFrom(const ProjectSettings& source)
     m_field36 = source.m_field36;
     m_OptionWords = source.m_OptionWords;
     m_field38 = source.m_field38;
-    m_ModelByte = source.m_ModelByte;
+    m_field39 = source.m_field39;
     m_field40 = source.m_field40;
-    m_KeyedOption = source.m_KeyedOption;
+    m_field41 = source.m_field41;
     m_field42 = source.m_field42;
     m_field43 = source.m_field43;
     m_field44 = source.m_field44;
@@ -77,7 +77,7 @@ ProjectSettings& ProjectSettings::CopyFrom(const ProjectSettings& source)
     m_field52 = source.m_field52;
     m_field53 = source.m_field53;
     m_field54 = source.m_field54;
-    m_field55 = source.m_field55;
+    m_LinkAreaSizes = source.m_LinkAreaSizes;
     m_field56 = source.m_field56;
     m_PanelValue = source.m_PanelValue;
     m_field58 = source.m_field58;

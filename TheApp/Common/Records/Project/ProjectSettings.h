@@ -80,9 +80,9 @@ public:
     uint32_t m_field36 = 8;
     std::array<uint32_t, 2> m_OptionWords = {}; // the two option words tested for 1
     uint32_t m_field38 = 1;
-    uint8_t m_ModelByte = 0; // the model option byte the project database fills for the protocol
+    uint8_t m_field39 = 0; // read by the hub's link and the device manager in roles no Part places here yet
     uint32_t m_field40 = 1;
-    uint32_t m_KeyedOption = 0; // the option read and written under key 32
+    uint32_t m_field41 = 0;
     uint16_t m_field42 = 1;
     std::array<uint16_t, 2> m_field43 = {};
     uint32_t m_field44 = 115200;
@@ -96,7 +96,7 @@ public:
     std::array<uint32_t, 15> m_field52 = {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     uint32_t m_field53 = 115200;
     uint32_t m_field54 = 1;
-    std::array<uint16_t, 2> m_field55 = {};
+    std::array<uint16_t, 2> m_LinkAreaSizes = {}; // the link areas "LK" and "LKR"
     uint32_t m_field56 = 1;
     uint16_t m_PanelValue = 0;
     std::array<uint16_t, 3> m_field58 = {1024, 1024, 1024};

@@ -4,7 +4,8 @@
 
 #include <cstdint>
 
-#include "CPtrArray.h"
+#include "Records/OwnedPtrArray.h"
+#include "Records/Project/TypedSetting.h"
 
 #pragma pack(push, 1)
 
@@ -13,8 +14,8 @@ class RecordPointerList
 public:
     // construction
     RecordPointerList() = default;
-    RecordPointerList(const RecordPointerList& source);
-    RecordPointerList& operator=(const RecordPointerList& source) { return RecordPointerList::CopyFrom(source); }
+    RecordPointerList(const RecordPointerList& source) = default;
+    RecordPointerList& operator=(const RecordPointerList& source) = default;
     virtual ~RecordPointerList();
 
     // operations
@@ -22,7 +23,7 @@ public:
 
     // attributes
     uint32_t m_field1 = 0;
-    CPtrArray m_Settings; // TypedSetting*
+    OwnedPtrArray<TypedSetting, CopiedByKind<TypedSetting>> m_Settings;
 };
 
 #pragma pack(pop)

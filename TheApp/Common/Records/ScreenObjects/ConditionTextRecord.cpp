@@ -24,7 +24,8 @@ ConditionListRecord& ConditionListRecord::CopyFrom(const ConditionListRecord& so
     if (&source == this)
         return *this;
     ConditionTextRecord::CopyFrom(source);
-    CopyOwnedRecords<ConditionTextRecord>(m_Elements, source.m_Elements);
+    CopyOwnedRecords<ConditionTextRecord>(m_Elements, source.m_Elements,
+                                          [](const ConditionTextRecord& entry) { return entry.NewCopy(); });
     m_field3 = source.m_field3;
     return *this;
 }

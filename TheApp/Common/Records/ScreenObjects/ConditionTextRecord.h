@@ -1,5 +1,7 @@
 // A condition with its text, as the text view shows it, and the list form that owns further
-// condition records.
+// condition records. The message manager's tables are the list form too: the first word is a
+// message number, the second the table's language, the third its mode (28 when built), and the
+// elements are LabelTable records, which copy themselves through NewCopy.
 #pragma once
 
 #include <array>
@@ -21,8 +23,15 @@ public:
 
     // operations
     virtual ConditionTextRecord& CopyFrom(const ConditionTextRecord& source);
+    // A new heap copy of the record's own kind.
+    virtual ConditionTextRecord* NewCopy() const { return new ConditionTextRecord(*this); }
 
     // attributes
+    int32_t GetLanguage() const { return m_field1[1]; }
+    void SetLanguage(int32_t language) { m_field1[1] = language; }
+    int32_t GetMode() const { return m_field1[2]; }
+    void SetMode(int32_t mode) { m_field1[2] = mode; }
+
     std::array<int32_t, 4> m_field1 = {0, 0, 28, -1};
     CString m_Text;
 };
@@ -33,7 +42,10 @@ public:
     // construction
     ConditionListRecord() = default;
     ConditionListRecord(const ConditionListRecord& source);
-    ConditionListRecord& operator=(const ConditionListRecord& source) { return ConditionListRecord::CopyFrom(source); }
+    ConditionListRecord& operator=(const ConditionListRecord& source)
+    {
+        return ConditionListRecord::CopyFrom(source);
+    }
     ~ConditionListRecord() override;
 
     // operations
@@ -41,8 +53,8 @@ public:
     virtual ConditionListRecord& CopyFrom(const ConditionListRecord& source);
 
     // attributes
-    CPtrArray m_Elements; // ConditionTextRecord*
-    uint32_t m_field3 = 0;
+    CPtrArray m_Elements;  // ConditionTextRecord*
+    uint32_t m_field3 = 0; // the caller's record in the message manager's tables
 };
 
 #pragma pack(pop)

@@ -9,6 +9,8 @@
 #include "CMap.h"
 #include "CPtrArray.h"
 #include "CString.h"
+#include "Records/MapCopy.h"
+#include "Records/OwnedPtrArray.h"
 #include "Records/Screens/PackedAddressMap.h"
 #include "Records/Screens/ScreenListRecord.h"
 
@@ -43,18 +45,34 @@ public:
 constexpr uint32_t SCREEN_FLAG_NEW = 1u << 0;         // never stored
 constexpr uint32_t SCREEN_FLAG_PROVISIONAL = 1u << 2; // a pasted copy without its own number yet
 
-using ScreenValueMap = CMap<uint32_t, uint32_t, uint16_t, uint16_t>;
+// The screen's map from 32-bit keys to 16-bit values.
+class ScreenValueMap : public CMap<uint32_t, uint32_t, uint16_t, uint16_t>
+{
+public:
+    // construction
+    explicit ScreenValueMap(int blockSize = 10) : CMap(blockSize) {}
+    ScreenValueMap(const ScreenValueMap& source) : CMap() { *this = source; }
+    // The merge rule: the source's values are entered over the map's own; keys only the
+    // destination has stay, as callers that assign onto a filled request rely on.
+    ScreenValueMap& operator=(const ScreenValueMap& source)
+    {
+        if (&source != this)
+            AddMapEntries(*this, source, [](uint16_t value) { return value; });
+        return *this;
+    }
+};
 
 class ScreenFileRequest : public ScreenListRecord
 {
 public:
     // construction
     ScreenFileRequest() = default;
-    ScreenFileRequest(const ScreenFileRequest& source);
-    ScreenFileRequest& operator=(const ScreenFileRequest& source) { return ScreenFileRequest::CopyFrom(source); }
+    ScreenFileRequest(const ScreenFileRequest& source) = default;
+    ScreenFileRequest& operator=(const ScreenFileRequest& source) = default;
     ~ScreenFileRequest() override;
 
-    // operations: every member; the flag list and the value map end with exactly the source's
+    // operations: every member; the flag list ends with copies of exactly the source's entries,
+    // the value map takes the source's values over its own
     virtual ScreenFileRequest& CopyFrom(const ScreenFileRequest& source);
 
     // The core's names for the screen's words.
@@ -83,7 +101,7 @@ public:
     // title icons and three options.
     std::array<uint32_t, 8> m_field8 = {1, 1, 0, 1, 1, 1, 0, 0};
     CString m_ZoomText = "50%";
-    CPtrArray m_Flags; // SmallFlagsRecord*: the linked screens
+    OwnedPtrArray<SmallFlagsRecord> m_Flags; // the linked screens
     uint32_t m_OptionWord = 0;
     uint32_t m_Window = 0;  // the editor frame while the screen is open
     uint32_t m_Window2 = 0; // a second window value the core may set; either makes the screen open

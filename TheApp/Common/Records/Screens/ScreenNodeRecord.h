@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-#include "CPtrArray.h"
 #include "CString.h"
+#include "Records/OwnedPtrArray.h"
 #include "Records/Screens/ScreenFileRequest.h"
 
 #pragma pack(push, 1)
@@ -14,8 +14,8 @@ class ScreenNodeRecord : public ScreenFileRequest
 public:
     // construction
     ScreenNodeRecord() = default;
-    ScreenNodeRecord(const ScreenNodeRecord& source);
-    ScreenNodeRecord& operator=(const ScreenNodeRecord& source) { return ScreenNodeRecord::CopyFrom(source); }
+    ScreenNodeRecord(const ScreenNodeRecord& source) = default;
+    ScreenNodeRecord& operator=(const ScreenNodeRecord& source) = default;
     ~ScreenNodeRecord() override;
 
     // operations
@@ -27,7 +27,7 @@ public:
     // attributes
     int32_t m_field1 = -1;
     CString m_field2;
-    CPtrArray m_Children; // ScreenNodeRecord*
+    OwnedPtrArray<ScreenNodeRecord> m_Children;
 };
 
 #pragma pack(pop)

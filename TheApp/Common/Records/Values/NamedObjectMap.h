@@ -8,6 +8,7 @@
 #include "CMapStringToPtr.h"
 #include "CString.h"
 #include "Records/DataRecord.h"
+#include "Records/OwnedPtrMap.h"
 
 #pragma pack(push, 1)
 
@@ -49,8 +50,8 @@ class NamedObjectMap : public DataRecord
 public:
     // construction
     NamedObjectMap() = default;
-    NamedObjectMap(const NamedObjectMap& source);
-    NamedObjectMap& operator=(const NamedObjectMap& source) { return NamedObjectMap::CopyFrom(source); }
+    NamedObjectMap(const NamedObjectMap& source) = default;
+    NamedObjectMap& operator=(const NamedObjectMap& source) = default;
     ~NamedObjectMap() override;
 
     // operations
@@ -58,10 +59,7 @@ public:
     virtual NamedObjectMap& CopyFrom(const NamedObjectMap& source);
 
     // attributes
-    CMapStringToPtr m_Objects{10}; // NamedTextRecord*
-
-private:
-    void DeleteObjects();
+    OwnedPtrMap<CMapStringToPtr, NamedTextRecord> m_Objects{10};
 };
 
 #pragma pack(pop)

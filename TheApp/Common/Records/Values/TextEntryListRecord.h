@@ -1,42 +1,24 @@
-// A device list of text entries with words, two word-pair sub-records and a byte block; each
-// entry two texts, words and a third text.
+// A device list: its entries (DeviceListEntry) with words, two word-pair sub-records and a byte
+// block.
 #pragma once
 
 #include <array>
 #include <cstdint>
 
-#include "CPtrArray.h"
 #include "CString.h"
+#include "Records/Devices/DeviceListEntry.h"
 #include "Records/Monitor/IntegerMapRecord.h"
+#include "Records/OwnedPtrArray.h"
 
 #pragma pack(push, 1)
-
-class TextEntryRecord
-{
-public:
-    // construction
-    TextEntryRecord() = default;
-    TextEntryRecord(const TextEntryRecord& source) = default;
-    TextEntryRecord& operator=(const TextEntryRecord& source) = default;
-    virtual ~TextEntryRecord();
-
-    // operations
-    virtual TextEntryRecord& CopyFrom(const TextEntryRecord& source);
-
-    // attributes
-    std::array<CString, 2> m_Texts;
-    uint8_t m_field2 = 0;
-    std::array<int32_t, 4> m_field3 = {-1, 0, 0, -1};
-    CString m_field4;
-};
 
 class TextEntryListRecord
 {
 public:
     // construction
     TextEntryListRecord() = default;
-    TextEntryListRecord(const TextEntryListRecord& source);
-    TextEntryListRecord& operator=(const TextEntryListRecord& source) { return TextEntryListRecord::CopyFrom(source); }
+    TextEntryListRecord(const TextEntryListRecord& source) = default;
+    TextEntryListRecord& operator=(const TextEntryListRecord& source) = default;
     virtual ~TextEntryListRecord();
 
     // operations
@@ -44,7 +26,7 @@ public:
     virtual TextEntryListRecord& CopyFrom(const TextEntryListRecord& source);
 
     // attributes
-    CPtrArray m_Entries; // TextEntryRecord*
+    OwnedPtrArray<DeviceListEntry> m_Entries;
     std::array<uint32_t, 2> m_field2 = {};
     WordPairRecord m_field3;
     WordPairRecord m_field4;

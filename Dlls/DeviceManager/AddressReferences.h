@@ -1,0 +1,49 @@
+// Where each registered address is used: by handle, a map from the usage kind (a screen key from 29
+// up, a settings area below) to a reference list of four sections, one per unit (section 0 also for
+// foreign addresses). Both map levels are created on first use and freed when they empty.
+#pragma once
+
+#include <cstdint>
+
+#include "CMap.h"
+#include "Records/Devices/DeviceAddress.h"
+#include "Records/ScreenObjects/CObjectGroupList.h"
+
+using UsageMap = CMap<uint32_t, uint32_t, CObjectGroupList*, CObjectGroupList*>;
+
+class AddressReferences
+{
+public:
+    static constexpr uint32_t kFirstScreenKey = 29;
+
+    AddressReferences();
+    ~AddressReferences();
+    AddressReferences(const AddressReferences&) = delete;
+    AddressReferences& operator=(const AddressReferences&) = delete;
+
+    // The handle's usage map, or null when the address has no uses.
+    UsageMap* Find(AddressHandle handle) const;
+    bool HasUses(AddressHandle handle) const { return Find(handle) != nullptr; }
+    // Records one use; answers as the where-used table does (1 added, 0 refused or an object's
+    // reference replaced) and sets modified when the table changed by an insert.
+    int AddUse(AddressHandle handle, uint32_t usageKind, const CObjectGroupItem& item, uint32_t section,
+               bool& modified, bool& inserted);
+    // Withdraws the use of the sub-kind under the usage kind. A usage kind the address does not have
+    // removes nothing: the other uses stay. Answers 1 when the handle had uses, else 0.
+    int RemoveUse(AddressHandle handle, uint32_t usageKind, uint32_t subKind, bool& modified);
+    // Frees every use of the handle.
+    void Drop(AddressHandle handle);
+    // Gives every use of the object reference under the usage kind, of every handle, the value;
+    // answers how many uses changed.
+    int SetObjectValue(uint32_t usageKind, uint32_t reference, int32_t value);
+    // Files every use of one handle under another, appending to the lists the other has already.
+    void MoveUses(AddressHandle from, AddressHandle to);
+    void RemoveAll();
+    int GetCount() const { return m_map.GetCount(); }
+
+private:
+    static CObjectGroupList* NewReferenceList();
+    static void FreeUsageMap(UsageMap* usages);
+
+    CMap<AddressHandle, AddressHandle, UsageMap*, UsageMap*> m_map;
+};

@@ -1,0 +1,211 @@
+#include "CAddressFormat.h"
+
+#include "CAddressFormatEvenDecimal.h"
+#include "CAddressFormatSubRelay.h"
+#include "CDevice.h"
+#include "Contracts/DeviceManager/DeviceManagerMessages.h"
+
+std::unique_ptr<CAddressFormat> CAddressFormat::Create(const AddressFormatCode& code, uint32_t digitCount)
+{
+    switch (code.stepping)
+    {
+    case FormatStepping::SubRelay:
+        return std::make_unique<CAddressFormatSubRelay>(code, digitCount);
+    case FormatStepping::EvenDecimal:
+        return std::make_unique<CAddressFormatEvenDecimal>(code, digitCount);
+    default:
+        return std::make_unique<CAddressFormat>(code, digitCount);
+    }
+}
+
+CAddressFormat::CAddressFormat(const AddressFormatCode& code, uint32_t digitCount)
+    : m_code(code), m_digitCount(digitCount)
+{
+    for (int position = 0; position < DigitTable::kPositions; ++position)
+        m_digits.SetMask(position, code.masks[position]);
+    for (const FormatGroup& offered : code.groups)
+    {
+        if (offered.group.start < 0)
+            break;
+        if (digitCount >= offered.minimumDigits)
+            m_digits.AddGroup(offered.group);
+    }
+    m_digits.DisableFrom(digitCount);
+}
+
+CAddressFormat::~CAddressFormat() = default;
+
+void CAddressFormat::NextAddress(DeviceAddress& address, const CDevice& device)
+{
+    SharedNextAddress(address, device);
+}
+
+void CAddressFormat::StepForward(DeviceAddress& address, const CDevice& device)
+{
+    if (m_code.stepping == FormatStepping::ForwardIsNext)
+        NextAddress(address, device);
+    else
+        SharedStepForward(address, device);
+}
+
+void CAddressFormat::PreviousAddress(DeviceAddress& address, const CDevice& device)
+{
+    SharedPreviousAddress(address, device);
+}
+
+void CAddressFormat::SharedStepForward(DeviceAddress& address, const CDevice& device) const
+{
+    m_digits.StepBy(address.m_AddressNumber, device.m_Step);
+}
+
+void CAddressFormat::SharedNextAddress(DeviceAddress& address, const CDevice& device) const
+{
+    if (m_digits.StepBy(address.m_AddressNumber, device.m_Step))
+    {
+        address.m_AddressNumber = device.LastAddress();
+        return;
+    }
+    PlaceAfterStepUp(address.m_AddressNumber, device);
+}
+
+void CAddressFormat::SharedPreviousAddress(DeviceAddress& address, const CDevice& device) const
+{
+    if (m_digits.StepBy(address.m_AddressNumber, -static_cast<int64_t>(device.m_Step)))
+    {
+        address.m_AddressNumber = device.FirstAddress();
+        return;
+    }
+    PlaceAfterStepDown(address.m_AddressNumber, device);
+}
+
+void CAddressFormat::PlaceAfterStepUp(uint32_t& number, const CDevice& device) const
+{
+    const int range = device.RangeOf(number);
+    if (range >= 0)
+    {
+        number = AlignUp(number, range, device);
+        return;
+    }
+    if (number < device.m_Ranges[0].m_Start)
+    {
+        number = device.m_Ranges[0].m_Start;
+        return;
+    }
+    for (int k = 0; k + 1 < CDevice::kRangeCount; ++k)
+    {
+        if (number > device.m_Ranges[k].m_End && number < device.m_Ranges[k + 1].m_Start)
+        {
+            number = device.m_Ranges[k + 1].m_Start;
+            return;
+        }
+    }
+    if (number > device.LastAddress())
+        number = device.LastAddress();
+}
+
+void CAddressFormat::PlaceAfterStepDown(uint32_t& number, const CDevice& device) const
+{
+    const int range = device.RangeOf(number);
+    if (range >= 0)
+    {
+        number = AlignDown(number, range, device);
+        return;
+    }
+    if (number < device.m_Ranges[0].m_Start)
+    {
+        number = device.m_Ranges[0].m_Start;
+        return;
+    }
+    for (int k = 0; k + 1 < CDevice::kRangeCount; ++k)
+    {
+        if (number > device.m_Ranges[k].m_End && number < device.m_Ranges[k + 1].m_Start)
+        {
+            number = device.m_Ranges[k].m_End;
+            return;
+        }
+    }
+    if (number > device.LastAddress())
+        number = device.LastAddress();
+}
+
+// Walks from the range's start on the step grid up to the number. A range that is off the grid would
+// make the walk wrap past the top of the digits; the walk then ends and keeps its last value.
+uint32_t CAddressFormat::AlignUp(uint32_t number, int range, const CDevice& device) const
+{
+    if (device.m_Step <= 1)
+        return number;
+    uint32_t grid = device.m_Ranges[range].m_Start;
+    while (number - grid >= device.m_Step)
+    {
+        uint32_t next = grid;
+        if (m_digits.StepBy(next, device.m_Step) || next <= grid)
+            break;
+        grid = next;
+        if (grid >= number)
+            break;
+    }
+    return grid;
+}
+
+uint32_t CAddressFormat::AlignDown(uint32_t number, int range, const CDevice& device) const
+{
+    if (device.m_Step <= 1)
+        return number;
+    uint32_t grid = device.m_Ranges[range].m_End;
+    while (grid - number >= device.m_Step)
+    {
+        uint32_t next = grid;
+        if (m_digits.StepBy(next, -static_cast<int64_t>(device.m_Step)) || next >= grid)
+            break;
+        grid = next;
+        if (grid <= number)
+            break;
+    }
+    return grid;
+}
+
+int CAddressFormat::CheckRange(const DeviceAddress& address, const CDevice& device) const
+{
+    int result = DM_OUTSIDE_RANGE;
+    if (device.m_FormatNumber == 24)
+    {
+        if (CAddressFormatEvenDecimal::DecimalValue(address.m_AddressNumber) % 2 == 0)
+            result = 1;
+    }
+    else if (device.RangeOf(address.m_AddressNumber) >= 0)
+    {
+        DeviceAddress probe(address);
+        SharedPreviousAddress(probe, device);
+        SharedNextAddress(probe, device);
+        if (probe.m_AddressNumber == address.m_AddressNumber ||
+            address.m_AddressNumber == device.m_Ranges[0].m_Start)
+            result = 1;
+    }
+    if (result == 1 && address.m_BitNumber != DeviceAddress::kWholeWord)
+    {
+        const int limit = (address.m_AddressKind == 2 || address.m_AddressKind == 3) ? 31 : 15;
+        if (address.m_BitNumber < 0 || address.m_BitNumber > limit)
+            result = DM_BAD_BIT_NUMBER;
+    }
+    return result;
+}
+
+void CAddressFormat::NextBit(DeviceAddress& address)
+{
+    if (address.m_BitNumber < 0)
+        address.m_BitNumber = 0;
+    else if (address.m_BitNumber > 14)
+        address.m_BitNumber = 15;
+    else
+        ++address.m_BitNumber;
+}
+
+void CAddressFormat::PreviousBit(DeviceAddress& address)
+{
+    if (address.m_BitNumber >= 16)
+        address.m_BitNumber = 15;
+    else if (address.m_BitNumber <= 0)
+        address.m_BitNumber = 0;
+    else
+        --address.m_BitNumber;
+}

@@ -1,0 +1,55 @@
+// The address-number format of one device: which digits each nibble position of an address number may
+// hold, and how to step, check and limit a number of that device (through its ranges and step). Made
+// from the format code of the device's definition line; every format is this class over its table
+// entry, "sR9" and "sDBWE" derive to step by their own rules.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "AddressFormatTable.h"
+#include "DigitTable.h"
+#include "Records/Devices/DeviceAddress.h"
+
+class CDevice;
+
+class CAddressFormat
+{
+public:
+    // Construction
+    // The format of the code with the given digit count; null for an unknown code.
+    static std::unique_ptr<CAddressFormat> Create(const AddressFormatCode& code, uint32_t digitCount);
+    CAddressFormat(const AddressFormatCode& code, uint32_t digitCount);
+    virtual ~CAddressFormat();
+    // A new format of the same code and digit count, with the table as first made.
+    std::unique_ptr<CAddressFormat> Clone() const { return Create(m_code, m_digitCount); }
+
+    // Attributes
+    const AddressFormatCode& Code() const { return m_code; }
+    const DigitTable& Digits() const { return m_digits; }
+
+    // Operations: each changes the record's address number (or bit number) in place.
+    // 1, DM_OUTSIDE_RANGE (outside every range, or off the step grid) or DM_BAD_BIT_NUMBER.
+    int CheckRange(const DeviceAddress& address, const CDevice& device) const;
+    virtual void NextAddress(DeviceAddress& address, const CDevice& device);
+    virtual void StepForward(DeviceAddress& address, const CDevice& device);
+    virtual void PreviousAddress(DeviceAddress& address, const CDevice& device);
+    static void NextBit(DeviceAddress& address);
+    static void PreviousBit(DeviceAddress& address);
+
+protected:
+    void SharedNextAddress(DeviceAddress& address, const CDevice& device) const;
+    void SharedPreviousAddress(DeviceAddress& address, const CDevice& device) const;
+    void SharedStepForward(DeviceAddress& address, const CDevice& device) const;
+    // The placing of a stepped number: aligned in its range, moved over a gap, clamped at the ends.
+    void PlaceAfterStepUp(uint32_t& number, const CDevice& device) const;
+    void PlaceAfterStepDown(uint32_t& number, const CDevice& device) const;
+    uint32_t AlignUp(uint32_t number, int range, const CDevice& device) const;
+    uint32_t AlignDown(uint32_t number, int range, const CDevice& device) const;
+
+    DigitTable m_digits;
+
+private:
+    const AddressFormatCode& m_code;
+    uint32_t m_digitCount;
+};

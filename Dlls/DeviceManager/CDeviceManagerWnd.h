@@ -1,0 +1,261 @@
+// The device manager's hidden service window in SLOT_DEVICE_MANAGER: it owns the project's devices,
+// the registry of every address the project uses with its where-used table and address tags, and
+// answers the address requests of every other component. Handlers may be re-entered through the
+// messages they send, also to this window's own slot.
+#pragma once
+
+#include <array>
+#include <map>
+#include <memory>
+
+#include "AddressFormatter.h"
+#include "AddressParser.h"
+#include "AddressReferences.h"
+#include "AddressRegistry.h"
+#include "AddressSettings.h"
+#include "CComponentWnd.h"
+#include "CMapStringToString.h"
+#include "DeviceDefinitionFile.h"
+#include "DeviceManagerSeriesTable.h"
+#include "DeviceTable.h"
+#include "TagReadings.h"
+
+class AddressUseRecord;
+class BrowserAddressEntry;
+class DeviceBrowserRequest;
+
+class CDeviceManagerWnd : public CComponentWnd
+{
+public:
+    // Construction
+    explicit CDeviceManagerWnd(const DeviceManagerSeriesTable& series);
+    ~CDeviceManagerWnd() override;
+
+    // Overridables
+    // Creates the window for SLOT_DEVICE_MANAGER once; 0 when it exists already or cannot be made.
+    int Initialize() override;
+    // Frees every table (the handle source and the scope counters keep their values) and clears the
+    // window's slot.
+    LRESULT Unregister() override;
+
+    // Attributes (for the library's own tests)
+    const AddressRegistry& Registry() const { return m_registry; }
+    const AddressSettings& Settings() const { return m_settings; }
+
+private:
+    // Scopes and small state
+    LRESULT OnEnterScope(WPARAM wParam, LPARAM lParam);
+    LRESULT OnLeaveScope(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetModified(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetModified(WPARAM wParam, LPARAM lParam);
+    LRESULT OnMarkModified(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSuspendUpdates(WPARAM wParam, LPARAM lParam);
+    LRESULT OnResumeUpdates(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetStateFlag(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetTakeOverMode(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetHostNumber(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetHostNumber(WPARAM wParam, LPARAM lParam);
+    LRESULT OnClearTagEditorShown(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetTagEditorShown(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetProjectSettings(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetNotation(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetStationCount(WPARAM wParam, LPARAM lParam);
+    LRESULT OnIsForeignAddress(WPARAM wParam, LPARAM lParam);
+    LRESULT OnIgnored(WPARAM wParam, LPARAM lParam);
+    LRESULT OnRequestLegacyDeviceFile(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetTagProtocolKind(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetTagProtocolKind(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetTagProtocolKindB(WPARAM wParam, LPARAM lParam);
+    // Devices
+    LRESULT OnOpen(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetPermitNoSpace(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetDeviceUnit(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetDeviceRadix(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetDeviceAccess(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetDeviceDigitCount(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetDeviceKind(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetDeviceAddressKind(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetAddressDeviceUnit(WPARAM wParam, LPARAM lParam);
+    LRESULT OnListDevices(WPARAM wParam, LPARAM lParam);
+    // Registry
+    LRESULT OnRegisterAddress(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetAddress(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetAddressText(WPARAM wParam, LPARAM lParam);
+    LRESULT OnCanStepAddress(WPARAM wParam, LPARAM lParam);
+    LRESULT OnReleaseAddress(WPARAM wParam, LPARAM lParam);
+    // Stepping
+    LRESULT OnNextAddress(WPARAM wParam, LPARAM lParam);
+    LRESULT OnPreviousAddress(WPARAM wParam, LPARAM lParam);
+    LRESULT OnNextBit(WPARAM wParam, LPARAM lParam);
+    LRESULT OnPreviousBit(WPARAM wParam, LPARAM lParam);
+    LRESULT OnNextStation(WPARAM wParam, LPARAM lParam);
+    LRESULT OnPreviousStation(WPARAM wParam, LPARAM lParam);
+    LRESULT OnStepAddress(WPARAM wParam, LPARAM lParam);
+    LRESULT OnStepStation(WPARAM wParam, LPARAM lParam);
+    LRESULT OnStepAddressForward(WPARAM wParam, LPARAM lParam);
+    LRESULT OnNormalizeAddressNumber(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetAddressLimit(WPARAM wParam, LPARAM lParam);
+    LRESULT OnIsAtAddressLimit(WPARAM wParam, LPARAM lParam);
+    // Parsing and validation
+    LRESULT OnParseAddressRecord(WPARAM wParam, LPARAM lParam);
+    LRESULT OnParseAddressText(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetAreaInfo(WPARAM wParam, LPARAM lParam);
+    LRESULT OnValidateAddress(WPARAM wParam, LPARAM lParam);
+    LRESULT OnCheckNumberText(WPARAM wParam, LPARAM lParam);
+    LRESULT OnCheckAddressDevice(WPARAM wParam, LPARAM lParam);
+    LRESULT OnIsAddressInUse(WPARAM wParam, LPARAM lParam);
+    LRESULT OnParseAndRegister(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetLinkAreaSizes(WPARAM wParam, LPARAM lParam);
+    LRESULT OnCheckLinkAreaAddresses(WPARAM wParam, LPARAM lParam);
+    LRESULT OnCheckLinkAreaLimit(WPARAM wParam, LPARAM lParam);
+    LRESULT OnTagAddressMode(WPARAM wParam, LPARAM lParam);
+    // Formatting
+    LRESULT OnFormatAddress(WPARAM wParam, LPARAM lParam);
+    LRESULT OnFormatAddressText(WPARAM wParam, LPARAM lParam);
+    LRESULT OnFormatAddressCompact(WPARAM wParam, LPARAM lParam);
+    LRESULT OnNextAddressText(WPARAM wParam, LPARAM lParam);
+    LRESULT OnResolveBracketedTags(WPARAM wParam, LPARAM lParam);
+    // Display notation
+    LRESULT OnToDisplayNotation(WPARAM wParam, LPARAM lParam);
+    LRESULT OnFromDisplayNotation(WPARAM wParam, LPARAM lParam);
+    // Where-used table and address tags
+    LRESULT OnAddAddressUse(WPARAM wParam, LPARAM lParam);
+    LRESULT OnRemoveAddressUse(WPARAM wParam, LPARAM lParam);
+    LRESULT OnAddObjectAddressUse(WPARAM wParam, LPARAM lParam);
+    LRESULT OnRemoveObjectAddressUse(WPARAM wParam, LPARAM lParam);
+    LRESULT OnClearAddressUses(WPARAM wParam, LPARAM lParam);
+    LRESULT OnTagNameExists(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetAddressComment(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetTagName(WPARAM wParam, LPARAM lParam);
+    // Lists of registered addresses
+    LRESULT OnListAllAddresses(WPARAM wParam, LPARAM lParam);
+    LRESULT OnListAddressTexts(WPARAM wParam, LPARAM lParam);
+    LRESULT OnFillEntryTagTexts(WPARAM wParam, LPARAM lParam);
+    LRESULT OnListFollowingAddresses(WPARAM wParam, LPARAM lParam);
+    // Device browser content
+    LRESULT OnShowAddressHelp(WPARAM wParam, LPARAM lParam);
+    LRESULT OnFillBrowserRequest(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetBrowserDevices(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetBrowserScreenDevices(WPARAM wParam, LPARAM lParam);
+    LRESULT OnRebuildReferenceLines(WPARAM wParam, LPARAM lParam);
+    LRESULT OnListDevicesForBrowser(WPARAM wParam, LPARAM lParam);
+    // Sub-host devices
+    LRESULT OnSubHostOpen(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSubHostFormatAddress(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSubHostFillBrowserRequest(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSubHostRegisterAddress(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSubHostClear(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSubHostGetAddress(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSubHostGetDeviceUnit(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSubHostCheckAddress(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSubHostGetAddressLimit(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSubHostNextAddress(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSubHostPreviousAddress(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSubHostNextStation(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSubHostPreviousStation(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSubHostNextBit(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSubHostPreviousBit(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSubHostValidate(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetSubHostRadix(WPARAM wParam, LPARAM lParam);
+    // Project-wide work
+    LRESULT OnCollectDeviceData(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetObjectNumbers(WPARAM wParam, LPARAM lParam);
+    LRESULT OnImportAddressList(WPARAM wParam, LPARAM lParam);
+    LRESULT OnExportAddressList(WPARAM wParam, LPARAM lParam);
+    LRESULT OnImportTagList(WPARAM wParam, LPARAM lParam);
+    LRESULT OnExportTagList(WPARAM wParam, LPARAM lParam);
+    // Stations of the registered addresses
+    LRESULT OnSetAddressStations(WPARAM wParam, LPARAM lParam);
+    LRESULT OnClearAddressStations(WPARAM wParam, LPARAM lParam);
+
+    // Shared steps
+    bool ScopeOpen(int kind) const { return m_scopes[kind] > 0; }
+    void SetModified(int32_t value);
+    void ReadAddressSettings(WPARAM projectPath);
+    void LoadLinkAreas(UINT request, UINT extensionRequest, const CString* projectPath);
+    void RefreshUserSettings();
+    struct ProjectFacts
+    {
+        CString m_ProtocolName;
+        uint8_t m_field39 = 0;
+        int32_t m_StationMode = 0;
+        int32_t m_ModelValue = 0;
+    };
+    ProjectFacts FetchProjectFacts() const;
+    int RegisterOrFind(DeviceAddress& address, AddressHandle& handle);
+    int CheckAddressDevice(const DeviceAddress* address);
+    int AddressFilter(int32_t usage, const DeviceAddress& address) const;
+    int FilterAndCheck(AddressTextRequest& request);
+    int ValidateAddress(AddressTextRequest& request, int32_t* controllerTagFlag);
+    int ValidateDeviceAddressFirst(AddressTextRequest& request, const CString& typed, int32_t* flag);
+    bool TakeTaggedAddress(AddressTextRequest& request, bool ignoreCase);
+    int FormatAddress(const DeviceAddress& address, CString& text, bool substituteTags);
+    int AddAddressReference(AddressHandle handle, uint32_t usageKind, const CObjectGroupItem& item);
+    int RemoveAddressReference(AddressHandle handle, uint32_t usageKind, uint32_t subKind);
+    void PostBrowserRefresh();
+    bool StepOnce(DeviceAddress& address, bool forward);
+    bool StepStationOnce(DeviceAddress& address, bool forward) const;
+    bool ToDisplayNotation(CString& text);
+    bool FromDisplayNotation(CString& text);
+    const DisplayRule* DisplayRuleOf(const CDevice& device) const;
+    int LinkAreaDevice(LPCSTR symbol) const;
+    void FreeTables();
+    void MergeEqualAddresses();
+    BrowserAddressEntry* NewBrowserEntry(AddressHandle handle, const DeviceAddress& address);
+    // Device lists are in the order of the definition lines of the devices' own table.
+    static void InsertDeviceEntry(CPtrArray& list, const CDevice& device, const DeviceTable& devices);
+    void InsertDeviceEntry(CPtrArray& list, const CDevice& device) const
+    {
+        InsertDeviceEntry(list, device, m_Devices);
+    }
+    CDevice* SubHostDevice(LPARAM record) const;
+    CString UseName(uint32_t usageKind, const CObjectGroupItem& use) const;
+    void CollectUses(AddressHandle handle, AddressUseRecord& record);
+    int CompleteListEntries(LRESULT serializerAnswer, CPtrArray& entries);
+    LRESULT ExportList(const CDWordArray* handles, LPARAM path, UINT request, bool stationDevicesOnly);
+    CString SubHostText(const DeviceAddress& address, const CDevice& device);
+    void FillBrowserDevices(DeviceBrowserRequest& request);
+    void BuildBrowserContent(DeviceBrowserRequest& request);
+    void AddBrowserAddress(DeviceBrowserRequest& request, AddressHandle handle, const DeviceAddress& address,
+                           const CString& comment, const CString& tagName);
+    bool ScreenLabel(uint32_t usageKind, CString& label, int32_t& screenKind) const;
+    void FillReferenceLines(BrowserAddressEntry& entry);
+    void AppendReferenceLines(BrowserAddressEntry& entry, uint32_t kind, const UsageMap* usages);
+    static void MoveTagText(CMap<AddressHandle, AddressHandle, CString, const CString&>& texts,
+                            AddressHandle from, AddressHandle to);
+
+    const DeviceManagerSeriesTable& m_series;
+    // Scope counters by kind 0 to 8 (5 is no kind).
+    std::array<int32_t, 9> m_scopes{};
+    CMapStringToString m_PendingComments;
+    int32_t m_ModifiedFlag = 0;
+    int32_t m_StateFlag = 0;
+    int32_t m_CurrentHost = 0;
+    int32_t m_TakeOverMode = 0;
+    int32_t m_TagEditorShown = 0;
+    int32_t m_SuspendFlag = 0;
+    int32_t m_TagFileKind = 0;
+    AddressSettings m_settings;
+    CString m_filterSymbol; // the symbol of the devices of filter kind 11
+
+    DeviceTable m_Devices;
+    DisplayRuleTable m_DisplayRules;
+    AddressRegistry m_registry;
+    AddressReferences m_AddressReferences;
+    CMap<AddressHandle, AddressHandle, CString, const CString&> m_TagNames;
+    CMap<AddressHandle, AddressHandle, CString, const CString&> m_TagComments;
+    CMap<AddressHandle, AddressHandle, AddressHandle, AddressHandle> m_AddressAliases;
+    CMap<AddressHandle, AddressHandle, CString, const CString&> m_RocAddressTexts;
+    CMap<AddressHandle, AddressHandle, int32_t, int32_t> m_ForeignAddresses;
+    DeviceTable m_SubHostDevices;
+    AddressRegistry m_SubHostRegistry;
+    CMap<AddressHandle, AddressHandle, CString, const CString&> m_SubHostLabels;
+    // The names of screen objects' uses by usage kind and object number.
+    std::map<uint32_t, std::map<uint16_t, CString>> m_ItemNames;
+    bool m_comInitialised = false;
+    std::unique_ptr<TagReadings> m_tags;
+    AddressParser m_parser;
+    AddressFormatter m_formatter;
+
+    DECLARE_MESSAGE_MAP()
+};

@@ -1,0 +1,260 @@
+// The device manager's devices: opening the definition file with the project's address settings,
+// and the queries of one device's values.
+#include "CDeviceManagerWnd.h"
+
+#include "Contracts/Core/CoreMessages.h"
+#include "Contracts/Core/WorkspaceValueId.h"
+#include "Contracts/DeviceManager/DeviceManagerMessages.h"
+#include "Contracts/DeviceManager/DeviceManagerTexts.h"
+#include "Contracts/DeviceManager/LinkAreaSizes.h"
+#include "Contracts/ProjectDatabase/ProjectFileExtensionMessages.h"
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Contracts/Core/CoreMessages.h"
+#include "Contracts/Serializer/SerializerMessages.h"
+#include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
+#include "Contracts/DialogLoader/DialogLoaderMessages.h"
+#include "Contracts/DialogLibrary/DialogLibraryMessages.h"
+#include "Contracts/ExternalProcesses/ExternalProcessMessages.h"
+#include "Contracts/Hub/HubLinkMessages.h"
+#include "Records/Devices/DeviceListEntry.h"
+#include "Records/Values/TextEntryListRecord.h"
+#include "Records/Project/ProjectFlagsSetting.h"
+#include "Records/Project/ProjectSettingsBundle.h"
+#include "SlotTable.h"
+#include "UiText.h"
+
+namespace
+{
+template <class T> T* Out(LPARAM value)
+{
+    return reinterpret_cast<T*>(value);
+}
+template <class T> LPARAM Param(T& value)
+{
+    return reinterpret_cast<LPARAM>(&value);
+}
+
+bool IsOneOf(int32_t value, const int32_t* values, int32_t count)
+{
+    for (int32_t i = 0; i < count; ++i)
+    {
+        if (values[i] == value)
+            return true;
+    }
+    return false;
+}
+
+DeviceListEntry* NewListEntry(const CDevice& device)
+{
+    auto* entry = new DeviceListEntry;
+    entry->m_DisplayText = device.DisplayText();
+    entry->m_Symbol = device.m_Symbol;
+    entry->m_DeviceNumber = device.m_DeviceNumber;
+    entry->m_Unit = device.m_Unit;
+    entry->m_FirstRangeStart = static_cast<int32_t>(device.m_Ranges[0].m_Start);
+    entry->m_Step = static_cast<int32_t>(device.m_Step);
+    entry->m_FormatNumber = device.m_FormatNumber;
+    entry->m_ExtraText = device.m_ExtraText;
+    return entry;
+}
+
+} // namespace
+
+void CDeviceManagerWnd::InsertDeviceEntry(CPtrArray& list, const CDevice& device, const DeviceTable& devices)
+{
+    DeviceListEntry* entry = NewListEntry(device);
+    const int32_t index = device.m_DefinitionIndex;
+    int at = 0;
+    for (; at < list.GetSize(); ++at)
+    {
+        const auto* listed = static_cast<const DeviceListEntry*>(list[at]);
+        const CDevice* device = devices.Find(listed->m_DeviceNumber);
+        if (device != nullptr && device->m_DefinitionIndex > index)
+            break;
+    }
+    list.InsertAt(at, entry);
+}
+
+LRESULT CDeviceManagerWnd::OnOpen(WPARAM wParam, LPARAM lParam)
+{
+    const auto* definitionFile = Out<CString>(lParam);
+    if (definitionFile == nullptr)
+        return 0;
+    const ProjectFacts facts = FetchProjectFacts();
+    if (m_series.controllerTags && facts.m_ProtocolName.CompareNoCase(m_series.controllerTagProtocol) == 0)
+        m_TagFileKind = 2;
+    else if (m_series.rocTags && facts.m_ProtocolName.CompareNoCase(m_series.rocProtocol) == 0)
+        m_TagFileKind = 3;
+    const int32_t controllerKind = (m_TagFileKind == 2 || m_TagFileKind == 3) ? m_TagFileKind : 0;
+    const DeviceDefinitionResult read =
+        DeviceDefinitionFile::Read(*definitionFile, controllerKind, m_Devices, m_DisplayRules);
+    m_settings.m_PermitNoSpace = read.m_PermitNoSpace;
+    const int answer = read.m_DeviceCount > 0 ? 1 : 0;
+    if (answer == 1)
+    {
+        int32_t oldModel = -1;
+        int32_t operation = 0;
+        SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_MODEL_VALUES_2, reinterpret_cast<WPARAM>(&oldModel),
+                   Param(operation));
+        const auto* projectPath = reinterpret_cast<const CString*>(wParam);
+        if (operation == PM_OPERATION_MODEL_CHANGE &&
+            !IsOneOf(oldModel, m_series.plainModelCodes, m_series.plainModelCodeCount))
+        {
+            if (SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_CHECK_TRANSFER_FORMAT, 0, 0) == 1)
+                LoadLinkAreas(WM_SER_READ_TRANSFER_LINK_AREAS, WM_PDB_GET_TRANSFER_FILE_EXTENSION, nullptr);
+        }
+        else if (SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_CHECK_FORMAT_VERSION, wParam, 0) == 1)
+            LoadLinkAreas(WM_SER_READ_PROJECT_LINK_AREAS, WM_PDB_GET_PROJECT_FILE_EXTENSION, projectPath);
+    }
+    FetchUiText(TXT_UI_DM_FILTER_DEVICE_SYMBOL, m_filterSymbol);
+    ReadAddressSettings(wParam);
+    return answer;
+}
+
+void CDeviceManagerWnd::LoadLinkAreas(UINT request, UINT extensionRequest, const CString* projectPath)
+{
+    CString path;
+    if (projectPath != nullptr && !projectPath->IsEmpty())
+        path = *projectPath;
+    else
+    {
+        CString folder;
+        CString name;
+        SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_FOLDER, 0, Param(folder));
+        SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_NAME, 0, Param(name));
+        path = folder + name;
+    }
+    CString extension;
+    SendToSlot(SLOT_PROJECT_DB, extensionRequest, 0, Param(extension));
+    path += "." + extension;
+    auto bundle = std::make_unique<ProjectSettingsBundle>();
+    if (SendToSlot(SLOT_CURRENT_SERIALIZER, request, reinterpret_cast<WPARAM>(&path), Param(*bundle)) != 1)
+        return;
+    LinkAreaSizes sizes;
+    sizes.m_LinkSize = bundle->m_Settings.m_LinkAreaSizes[0];
+    sizes.m_LinkRelaySize = bundle->m_Settings.m_LinkAreaSizes[1];
+    SendMessage(WM_DM_SET_LINK_AREA_SIZES, 0, Param(sizes));
+}
+
+void CDeviceManagerWnd::RefreshUserSettings()
+{
+    // The workspace's user settings record: NotationMode is its third word, the spacing setting
+    // (EnableAddSpaceBetDevSymbolAndAddr) the first word of its ordered index.
+    ProjectFlagsSetting userSettings;
+    if (SendToSlot(SLOT_CORE, WM_CORE_GET_VALUE, WSV_ALL_SETTINGS, Param(userSettings)) == 0)
+        return;
+    m_settings.m_BitSeparatorMode = static_cast<int32_t>(userSettings.m_field3);
+    m_settings.m_SpaceAfterSymbol = static_cast<int32_t>(userSettings.m_OrderedIndex.m_field1);
+}
+
+void CDeviceManagerWnd::ReadAddressSettings(WPARAM)
+{
+    RefreshUserSettings();
+    int32_t notation = m_settings.m_Notation;
+    if (SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_SETTING_A, 0, Param(notation)) != 0 ||
+        SendToSlot(SLOT_CORE, WM_CORE_GET_SETTING_A_1096, 0, Param(notation)) != 0)
+        m_settings.m_Notation = notation;
+    int32_t stationMode = m_settings.m_StationMode;
+    int32_t stationRadix = m_settings.m_StationRadix;
+    if (SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_LINK_FLAG_AND_BASE, reinterpret_cast<WPARAM>(&stationMode),
+                   Param(stationRadix)) != 0 ||
+        SendToSlot(SLOT_CORE, WM_CORE_GET_STATION_MODE_FALLBACK, reinterpret_cast<WPARAM>(&stationMode),
+                   Param(stationRadix)) != 0)
+    {
+        m_settings.m_StationMode = stationMode;
+        m_settings.m_StationRadix = stationRadix;
+    }
+    uint16_t stationMin = m_settings.m_StationMin;
+    uint16_t stationMax = m_settings.m_StationMax;
+    if (SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_NUMBER_RANGE, reinterpret_cast<WPARAM>(&stationMin),
+                   Param(stationMax)) != 0 ||
+        SendToSlot(SLOT_CORE, WM_CORE_GET_STATION_RANGE_FALLBACK, reinterpret_cast<WPARAM>(&stationMin),
+                   Param(stationMax)) != 0)
+    {
+        m_settings.m_StationMin = stationMin;
+        m_settings.m_StationMax = stationMax;
+    }
+}
+
+LRESULT CDeviceManagerWnd::OnGetPermitNoSpace(WPARAM, LPARAM lParam)
+{
+    if (auto* out = Out<int32_t>(lParam))
+        *out = m_settings.m_PermitNoSpace;
+    return 1;
+}
+
+// One value of a device; an unknown device or a null out value answers 0 and writes nothing.
+#define DEVICE_QUERY(handler, field)                                                                         \
+    LRESULT CDeviceManagerWnd::handler(WPARAM wParam, LPARAM lParam)                                         \
+    {                                                                                                        \
+        const CDevice* device = m_Devices.Find(static_cast<uint32_t>(wParam));                               \
+        auto* out = Out<int32_t>(lParam);                                                                    \
+        if (device == nullptr || out == nullptr)                                                             \
+            return 0;                                                                                        \
+        *out = static_cast<int32_t>(device->field);                                                          \
+        return 1;                                                                                            \
+    }
+
+DEVICE_QUERY(OnGetDeviceUnit, m_Unit)
+DEVICE_QUERY(OnGetDeviceRadix, m_Radix)
+DEVICE_QUERY(OnGetDeviceAccess, m_Access1)
+DEVICE_QUERY(OnGetDeviceDigitCount, m_DigitCount)
+#undef DEVICE_QUERY
+
+LRESULT CDeviceManagerWnd::OnGetDeviceKind(WPARAM wParam, LPARAM lParam)
+{
+    FetchProjectFacts();
+    const CDevice* device = m_Devices.Find(static_cast<uint32_t>(wParam));
+    auto* out = Out<int32_t>(lParam);
+    if (device == nullptr || out == nullptr)
+        return 0;
+    *out = device->m_Kind;
+    return 1;
+}
+
+LRESULT CDeviceManagerWnd::OnGetAddressDeviceUnit(WPARAM wParam, LPARAM lParam)
+{
+    const DeviceAddress* address = m_registry.Find(static_cast<AddressHandle>(wParam));
+    auto* out = Out<int32_t>(lParam);
+    const CDevice* device = address ? m_Devices.Find(address->m_DeviceNumber) : nullptr;
+    if (device == nullptr || out == nullptr)
+        return 0;
+    *out = device->m_Unit;
+    return 1;
+}
+
+LRESULT CDeviceManagerWnd::OnGetDeviceAddressKind(WPARAM wParam, LPARAM lParam)
+{
+    const ProjectFacts facts = FetchProjectFacts();
+    const bool byDeviceNumber = facts.m_ProtocolName.CompareNoCase(m_series.controllerTagProtocol) == 0 ||
+                                facts.m_ProtocolName.CompareNoCase(m_series.rocProtocol) == 0;
+    uint32_t deviceNumber = static_cast<uint32_t>(wParam);
+    if (!byDeviceNumber)
+    {
+        const DeviceAddress* address = m_registry.Find(static_cast<AddressHandle>(wParam));
+        if (address == nullptr)
+            return 0;
+        deviceNumber = address->m_DeviceNumber;
+    }
+    const CDevice* device = m_Devices.Find(deviceNumber);
+    auto* out = Out<int32_t>(lParam);
+    if (device == nullptr || out == nullptr)
+        return 0;
+    *out = device->m_Kind;
+    return 1;
+}
+
+LRESULT CDeviceManagerWnd::OnListDevices(WPARAM, LPARAM lParam)
+{
+    auto* record = Out<TextEntryListRecord>(lParam);
+    if (record == nullptr)
+        return 0;
+    m_Devices.ForEach(
+        [&](CDevice& device)
+        {
+            InsertDeviceEntry(record->m_Entries, device);
+            return true;
+        });
+    return 1;
+}

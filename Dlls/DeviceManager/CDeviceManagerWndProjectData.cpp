@@ -1,0 +1,204 @@
+// Project-wide work on the registered addresses: the device data for the device file, the object
+// numbers and names of screen objects' uses, and the address and tag list files.
+#include "CDeviceManagerWnd.h"
+
+#include "Contracts/DeviceManager/DeviceManagerMessages.h"
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Contracts/Core/CoreMessages.h"
+#include "Contracts/Serializer/SerializerMessages.h"
+#include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
+#include "Contracts/DialogLoader/DialogLoaderMessages.h"
+#include "Contracts/DialogLibrary/DialogLibraryMessages.h"
+#include "Contracts/ExternalProcesses/ExternalProcessMessages.h"
+#include "Contracts/Hub/HubLinkMessages.h"
+#include "Records/Devices/AddressUseRecord.h"
+#include "Records/Devices/BrowserAddressEntry.h"
+#include "Records/Devices/DeviceFileRecord.h"
+#include "Records/ScreenObjects/ScreenObjectRecord.h"
+#include "SlotTable.h"
+
+namespace
+{
+constexpr uint32_t kUnusedMarks = DeviceAddress::kUnusedMark | DeviceAddress::kProvisionalMark;
+
+uint16_t ObjectNumberOf(const CObjectGroupItem& use)
+{
+    return static_cast<uint16_t>(static_cast<uint32_t>(use.m_Value) >> 16);
+}
+} // namespace
+
+// The name kept for the object number, else the name the use carries.
+CString CDeviceManagerWnd::UseName(uint32_t usageKind, const CObjectGroupItem& use) const
+{
+    auto names = m_ItemNames.find(usageKind);
+    if (names == m_ItemNames.end())
+        return use.m_Name;
+    auto name = names->second.find(ObjectNumberOf(use));
+    return name == names->second.end() ? use.m_Name : name->second;
+}
+
+void CDeviceManagerWnd::CollectUses(AddressHandle handle, AddressUseRecord& record)
+{
+    const UsageMap* usages = m_AddressReferences.Find(handle);
+    for (POSITION at = usages ? usages->GetStartPosition() : nullptr; at;)
+    {
+        uint32_t kind = 0;
+        CObjectGroupList* list = nullptr;
+        usages->GetNextAssoc(at, kind, list);
+        int32_t libraryScreen = 0;
+        SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_IS_LIBRARY_SCREEN, kind,
+                   reinterpret_cast<LPARAM>(&libraryScreen));
+        if (libraryScreen == 1)
+            continue;
+        int32_t number = 0;
+        int32_t screenKind = -1;
+        int32_t packed = 0;
+        if (kind >= AddressReferences::kFirstScreenKey &&
+            SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_SCREEN_NUMBER_AND_KIND, kind,
+                       reinterpret_cast<LPARAM>(&packed)) == 1)
+        {
+            number = static_cast<int32_t>(static_cast<uint32_t>(packed) >> 16);
+            screenKind = packed & 0xFFFF;
+        }
+        for (int i = 0; i < list->GetItemCount(); ++i)
+        {
+            CObjectGroupItem use;
+            list->GetAt(i, use);
+            auto* entry = new AddressUseEntry;
+            if (kind >= AddressReferences::kFirstScreenKey)
+            {
+                entry->m_ObjectNumber = ObjectNumberOf(use);
+                entry->m_Name = UseName(kind, use);
+            }
+            else
+                number = static_cast<int32_t>(use.m_Reference);
+            entry->m_ScreenNumber = number;
+            entry->m_ScreenKind = screenKind;
+            entry->m_UseNumber = static_cast<int32_t>(use.m_Reserved1);
+            entry->m_UseIndex = static_cast<int32_t>(use.m_Reserved2);
+            record.m_Uses.Add(entry);
+        }
+    }
+}
+
+LRESULT CDeviceManagerWnd::OnCollectDeviceData(WPARAM wParam, LPARAM lParam)
+{
+    auto* file = reinterpret_cast<DeviceFileRecord*>(lParam);
+    if (file == nullptr)
+        return 0;
+    file->RemoveAll();
+    for (POSITION at = m_registry.GetStartPosition(); at;)
+    {
+        AddressHandle handle = 0;
+        DeviceAddress* address = nullptr;
+        m_registry.GetNext(at, handle, address);
+        const CDevice* device = m_Devices.Find(address->m_DeviceNumber);
+        CString tagName;
+        const bool named = m_TagNames.Lookup(handle, tagName) != 0;
+        const bool used = m_AddressReferences.HasUses(handle);
+        if ((address->m_Flags & kUnusedMarks) != 0 || address->m_Foreign == 1 || device == nullptr ||
+            device->m_Kind != static_cast<int32_t>(wParam) || (!named && !used))
+            continue;
+        auto* record = new AddressUseRecord;
+        record->m_Address.CopyFrom(*address);
+        record->m_TagName = tagName;
+        m_TagComments.Lookup(handle, record->m_Comment);
+        FormatAddress(*address, record->m_AddressText, false);
+        CollectUses(handle, *record);
+        file->m_Addresses.Add(record);
+    }
+    return 1;
+}
+
+LRESULT CDeviceManagerWnd::OnSetObjectNumbers(WPARAM, LPARAM lParam)
+{
+    const auto* record = reinterpret_cast<const ScreenObjectRecord*>(lParam);
+    if (record == nullptr)
+        return 1;
+    const uint32_t kind = record->m_OwnerKey;
+    for (int i = 0; i < record->m_Objects.GetItemCount(); ++i)
+    {
+        CObjectGroupItem object;
+        record->m_Objects.GetAt(i, object);
+        if (static_cast<uint32_t>(object.m_Value) <= 0xFFFF)
+            continue;
+        if (m_AddressReferences.SetObjectValue(kind, object.m_Reference, object.m_Value) == 0)
+            continue;
+        SendMessage(WM_DM_SET_MODIFIED, 0, 1);
+        // The object's name as the record carries it, for the listings of its uses.
+        m_ItemNames[kind][ObjectNumberOf(object)] = object.m_Name;
+    }
+    return 1;
+}
+
+int CDeviceManagerWnd::CompleteListEntries(LRESULT serializerAnswer, CPtrArray& entries)
+{
+    bool validated = false;
+    for (int i = 0; i < entries.GetSize(); ++i)
+    {
+        auto* entry = static_cast<BrowserAddressEntry*>(entries[i]);
+        AddressTextRequest request;
+        request.m_AddressText = entry->m_AddressText;
+        if (ValidateAddress(request, nullptr) != 1)
+            continue;
+        entry->m_Address.CopyFrom(request.m_Address);
+        if (const CDevice* device = m_Devices.Find(request.m_Address.m_DeviceNumber))
+        {
+            entry->m_Unit = device->m_Unit;
+            entry->m_DeviceText = device->m_Symbol;
+        }
+        validated = true;
+    }
+    return validated ? 1 : static_cast<int>(serializerAnswer);
+}
+
+LRESULT CDeviceManagerWnd::OnImportAddressList(WPARAM wParam, LPARAM lParam)
+{
+    auto* entries = reinterpret_cast<CPtrArray*>(lParam);
+    if (entries == nullptr)
+        return 0;
+    return CompleteListEntries(SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_READ_ADDRESS_LIST, wParam, lParam),
+                               *entries);
+}
+
+LRESULT CDeviceManagerWnd::OnImportTagList(WPARAM wParam, LPARAM lParam)
+{
+    auto* entries = reinterpret_cast<CPtrArray*>(lParam);
+    if (entries == nullptr)
+        return 0;
+    return CompleteListEntries(SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_READ_TAG_LIST, wParam, lParam),
+                               *entries);
+}
+
+LRESULT CDeviceManagerWnd::ExportList(const CDWordArray* handles, LPARAM path, UINT request,
+                                      bool stationDevicesOnly)
+{
+    CPtrArray entries;
+    for (int i = 0; handles != nullptr && i < handles->GetSize(); ++i)
+    {
+        const AddressHandle handle = (*handles)[i];
+        const DeviceAddress* address = m_registry.Find(handle);
+        if (address == nullptr || (address->m_Flags & kUnusedMarks) != 0 ||
+            (stationDevicesOnly && IsStationlessDevice(address->m_DeviceNumber)))
+            continue;
+        BrowserAddressEntry* entry = NewBrowserEntry(handle, *address);
+        FillReferenceLines(*entry);
+        entries.Add(entry);
+    }
+    const LRESULT answer = SendToSlot(SLOT_CURRENT_SERIALIZER, request, static_cast<WPARAM>(path),
+                                      reinterpret_cast<LPARAM>(&entries));
+    for (int i = 0; i < entries.GetSize(); ++i)
+        delete static_cast<BrowserAddressEntry*>(entries[i]);
+    return answer;
+}
+
+LRESULT CDeviceManagerWnd::OnExportAddressList(WPARAM wParam, LPARAM lParam)
+{
+    return ExportList(reinterpret_cast<const CDWordArray*>(wParam), lParam, WM_SER_WRITE_ADDRESS_LIST, false);
+}
+
+LRESULT CDeviceManagerWnd::OnExportTagList(WPARAM wParam, LPARAM lParam)
+{
+    return ExportList(reinterpret_cast<const CDWordArray*>(wParam), lParam, WM_SER_WRITE_TAG_LIST, true);
+}

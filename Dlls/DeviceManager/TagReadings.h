@@ -1,0 +1,20 @@
+// The controller-tag and ROC-tag readings that the address texts call: the controller tag search, the
+// ROC tag lookup and the tag-use steps of a registered address. Until the tag tables are read from the
+// host tag files, every reading finds no tag and changes nothing, as in a project without tag files.
+#pragma once
+
+#include "Contracts/DeviceManager/AddressTextRequest.h"
+
+class TagReadings
+{
+public:
+    virtual ~TagReadings() = default;
+    // 1 found (the request filled), 0 not found, other values a failed tag.
+    virtual int SearchControllerTag(AddressTextRequest& request);
+    virtual int LookUpRocTag(AddressTextRequest& request);
+    // The qualified tag name of a controller tag address; empty when none is listed.
+    virtual CString ControllerTagName(const DeviceAddress& address, bool qualified);
+    // The use bookkeeping of a controller tag address when a use is recorded or withdrawn.
+    virtual void AddTagUse(const DeviceAddress& address, uint32_t usageKind);
+    virtual void RemoveTagUse(const DeviceAddress& address, uint32_t usageKind);
+};

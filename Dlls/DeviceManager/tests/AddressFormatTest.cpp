@@ -1,0 +1,201 @@
+// The address-number formats: stepping by each format code's digit table, the range placing and the
+// range check, on devices made from definition lines.
+#include <gtest/gtest.h>
+
+#include "CDevice.h"
+#include "Contracts/DeviceManager/DeviceManagerMessages.h"
+
+namespace
+{
+// A device line with one range 0 to end (more ranges follow when given) and the step.
+std::unique_ptr<CDevice> Device(const char* format, int digits, const char* ranges, const char* step = "1")
+{
+    CString line;
+    line.Format("Test, T, 10, WORD, RW, RW, RW, %d, %s, %s, %s", digits, ranges, format, step);
+    auto device = CDevice::FromLine(line, 0, 1);
+    EXPECT_NE(device, nullptr) << line;
+    return device;
+}
+
+uint32_t Next(CDevice& device, uint32_t number)
+{
+    DeviceAddress address;
+    address.m_AddressNumber = number;
+    device.NextAddress(address);
+    return address.m_AddressNumber;
+}
+
+uint32_t Previous(CDevice& device, uint32_t number)
+{
+    DeviceAddress address;
+    address.m_AddressNumber = number;
+    device.PreviousAddress(address);
+    return address.m_AddressNumber;
+}
+
+int Check(const CDevice& device, uint32_t number, int16_t bit = 255, int32_t kind = 0)
+{
+    DeviceAddress address;
+    address.m_AddressNumber = number;
+    address.m_BitNumber = bit;
+    address.m_AddressKind = kind;
+    return device.CheckRange(address);
+}
+
+struct StepCase
+{
+    const char* format;
+    int digits;
+    const char* ranges;
+    uint32_t from;
+    uint32_t next;
+};
+
+// One case per format code, and the carries that its digit table and groups make.
+const StepCase kStepCases[] = {
+    {"2", 4, "0, 1111, 0, 0, 0, 0, 0, 0", 0x0001, 0x0010},
+    {"2", 4, "0, 1111, 0, 0, 0, 0, 0, 0", 0x1011, 0x1100},
+    {"8", 3, "0, 777, 0, 0, 0, 0, 0, 0", 0x017, 0x020},
+    {"8", 3, "0, 777, 0, 0, 0, 0, 0, 0", 0x777, 0x777},
+    {"10", 4, "0, 9999, 0, 0, 0, 0, 0, 0", 0x0099, 0x0100},
+    {"16", 4, "0, FFFF, 0, 0, 0, 0, 0, 0", 0x00FF, 0x0100},
+    {"32", 4, "0, 3131, 0, 0, 0, 0, 0, 0", 0x0031, 0x0100},
+    {"32", 4, "0, 3131, 0, 0, 0, 0, 0, 0", 0x0029, 0x0030},
+    {"i8", 3, "0, 997, 0, 0, 0, 0, 0, 0", 0x097, 0x100},
+    {"O16", 3, "0, 915, 0, 0, 0, 0, 0, 0", 0x015, 0x100},
+    {"O16", 3, "0, 915, 0, 0, 0, 0, 0, 0", 0x009, 0x010},
+    {"w2", 8, "0, F9999991, 0, 0, 0, 0, 0, 0", 0x1, 0x10},
+    {"E8192", 8, "0, 81918191, 0, 0, 0, 0, 0, 0", 0x8191, 0x10000},
+    {"hB96", 3, "0, F95, 0, 0, 0, 0, 0, 0", 0x095, 0x100},
+    {"hW8", 3, "0, FF7, 0, 0, 0, 0, 0, 0", 0x0F7, 0x100},
+    {"fB16", 3, "0, 99F, 0, 0, 0, 0, 0, 0", 0x09F, 0x100},
+    {"yB64", 4, "101, 1664, 0, 0, 0, 0, 0, 0", 0x0264, 0x0301},
+    {"yB64", 4, "101, 1664, 0, 0, 0, 0, 0, 0", 0x1664, 0x1664},
+    {"y1024", 5, "1, 71024, 0, 0, 0, 0, 0, 0", 0x01024, 0x10001},
+    {"sR9", 8, "0, 777E1777, 0, 0, 0, 0, 0, 0", 0x777, 0x9000},
+    {"sFR8", 8, "0, F7177777, 0, 0, 0, 0, 0, 0", 0x7, 0x10},
+    {"a8", 4, "0, 7717, 0, 0, 0, 0, 0, 0", 0x17, 0x100},
+    {"aB", 8, "0, 25525515, 0, 0, 0, 0, 0, 0", 0x25515, 0x100000},
+    {"aW", 6, "0, 255255, 0, 0, 0, 0, 0, 0", 0x255, 0x1000},
+    {"aDW", 7, "0, 2552551, 0, 0, 0, 0, 0, 0", 0x1, 0x10},
+    {"y4096", 5, "1, 74096, 0, 0, 0, 0, 0, 0", 0x04096, 0x10001},
+    {"y8192", 5, "1, 78192, 0, 0, 0, 0, 0, 0", 0x08192, 0x10001},
+    {"sDBW", 6, "0, 255511, 0, 0, 0, 0, 0, 0", 0x511, 0x1000},
+    {"sDBWE", 8, "0, 99999998, 0, 0, 0, 0, 0, 0", 0x12, 0x13},
+    {"aS", 8, "0, 25525540, 0, 0, 0, 0, 0, 0", 0x40, 0x100},
+    {"a41", 8, "0, 99999940, 0, 0, 0, 0, 0, 0", 0x99940, 0x100000},
+};
+
+TEST(AddressFormat, EachFormatCodeStepsByItsDigitTable)
+{
+    for (const StepCase& c : kStepCases)
+    {
+        auto device = Device(c.format, c.digits, c.ranges);
+        ASSERT_NE(device->m_Format, nullptr) << c.format;
+        EXPECT_EQ(Next(*device, c.from), c.next) << c.format << " from " << std::hex << c.from;
+        if (c.next != c.from && std::string(c.format) != "sR9" && std::string(c.format) != "sDBWE")
+            EXPECT_EQ(Previous(*device, c.next), c.from) << c.format << " back from " << std::hex << c.next;
+    }
+}
+
+TEST(AddressFormat, CodesGiveNumberAndRadixIgnoringCase)
+{
+    struct Case
+    {
+        const char* code;
+        int32_t number, radix;
+    } cases[] = {{"2", 1, 10},     {"8", 2, 8},     {"16", 4, 16},
+                 {"hb96", 10, 16}, {"SR9", 15, 16}, {"a41", 26, 10}};
+    for (const Case& c : cases)
+    {
+        auto device = Device(c.code, 4, "0, 99, 0, 0, 0, 0, 0, 0");
+        EXPECT_EQ(device->m_FormatNumber, c.number) << c.code;
+        EXPECT_EQ(device->m_Radix, c.radix) << c.code;
+    }
+    auto unknown = Device("11", 4, "0, 99, 0, 0, 0, 0, 0, 0");
+    EXPECT_EQ(unknown->m_Format, nullptr);
+    EXPECT_EQ(unknown->m_FormatNumber, -1);
+}
+
+TEST(AddressFormat, TheFifthGroupOfFormat32FindsTheSlotsTaken)
+{
+    auto device = Device("32", 8, "0, 31313131, 0, 0, 0, 0, 0, 0");
+    for (int slot = 0; slot < DigitTable::kGroupSlots; ++slot)
+        EXPECT_EQ(device->m_Format->Digits().Group(slot).start, 2 * slot);
+    // The top group wraps with a carry out of the eight positions: the device's last address.
+    EXPECT_EQ(Next(*device, 0x31313131), 0x31313131u);
+}
+
+TEST(AddressFormat, RangesAreJoinedAndTheirEndsClamp)
+{
+    auto device = Device("16", 4, "0, FF, 200, 2FF, 0, 0, 0, 0");
+    EXPECT_EQ(Next(*device, 0xFF), 0x200u);
+    EXPECT_EQ(Previous(*device, 0x200), 0xFFu);
+    EXPECT_EQ(Next(*device, 0x2FF), 0x2FFu);
+    EXPECT_EQ(Previous(*device, 0), 0u);
+    // One range repeated: the normalised ranges are four copies.
+    auto single = Device("10", 4, "0, 270F, 0, 0, 0, 0, 0, 0");
+    for (const DeviceRange& range : single->m_Ranges)
+        EXPECT_EQ(range.m_End, 0x270Fu);
+}
+
+TEST(AddressFormat, StepsAboveOneKeepToTheGrid)
+{
+    auto device = Device("10", 4, "0, 9984, 0, 0, 0, 0, 0, 0", "16");
+    EXPECT_EQ(Next(*device, 0x16), 0x32u);
+    EXPECT_EQ(Check(*device, 0x16), 1);
+    EXPECT_EQ(Check(*device, 0x17), DM_OUTSIDE_RANGE);
+    EXPECT_EQ(Check(*device, 0x9985), DM_OUTSIDE_RANGE);
+
+    auto still = Device("10", 4, "5, 9984, 0, 0, 0, 0, 0, 0", "0");
+    EXPECT_EQ(Next(*still, 0x10), 0x9984u) << "step 0: always the last address";
+    EXPECT_EQ(Previous(*still, 0x10), 0x5u) << "and the first going back";
+}
+
+TEST(AddressFormat, RangesOffTheStepGridEndTheirAlignment)
+{
+    auto device = Device("10", 4, "3, 9998, 0, 0, 0, 0, 0, 0", "4");
+    EXPECT_EQ(Next(*device, 0x9997), 0x9998u);
+    for (uint32_t number : {0x3u, 0x7u, 0x8u, 0x1234u, 0x9998u})
+    {
+        const int answer = Check(*device, number);
+        EXPECT_TRUE(answer == 1 || answer == DM_OUTSIDE_RANGE) << std::hex << number;
+    }
+    EXPECT_EQ(Check(*device, 0x3), 1) << "the first range's start is always on the grid";
+}
+
+TEST(AddressFormat, StepsAreParsedInTheirRadix)
+{
+    EXPECT_EQ(CDevice::ParseStep("10H"), 16u);
+    EXPECT_EQ(CDevice::ParseStep("10o"), 8u);
+    EXPECT_EQ(CDevice::ParseStep("10"), 10u);
+    EXPECT_EQ(CDevice::ParseStep("x"), 0u);
+}
+
+TEST(AddressFormat, BitChecksAndBitSteps)
+{
+    auto device = Device("10", 4, "0, 9999, 0, 0, 0, 0, 0, 0");
+    EXPECT_EQ(Check(*device, 0x10, 15), 1);
+    EXPECT_EQ(Check(*device, 0x10, 16), DM_BAD_BIT_NUMBER);
+    EXPECT_EQ(Check(*device, 0x10, 16, 2), 1);
+    EXPECT_EQ(Check(*device, 0x10, -1), DM_BAD_BIT_NUMBER);
+    DeviceAddress address;
+    CAddressFormat::NextBit(address);
+    EXPECT_EQ(address.m_BitNumber, 15);
+    address.m_BitNumber = 255;
+    CAddressFormat::PreviousBit(address);
+    EXPECT_EQ(address.m_BitNumber, 15);
+    address.m_BitNumber = 0;
+    CAddressFormat::PreviousBit(address);
+    EXPECT_EQ(address.m_BitNumber, 0);
+}
+
+TEST(AddressFormat, EvenDecimalFormatChecksEvenNumbersOnly)
+{
+    auto device = Device("sDBWE", 8, "0, 99999998, 0, 0, 0, 0, 0, 0", "2");
+    EXPECT_EQ(Check(*device, 0x12), 1);
+    EXPECT_EQ(Check(*device, 0x13), DM_OUTSIDE_RANGE);
+    EXPECT_EQ(Previous(*device, 0x13), 0x12u);
+    EXPECT_EQ(Next(*device, 0x99999998), 0x99999998u);
+}
+} // namespace

@@ -1,0 +1,165 @@
+// The where-used table through the slot: recording and withdrawing uses, the browser refresh notice,
+// the in-use question and the link-area checks that read it.
+#include "DeviceManagerFixture.h"
+
+#include "Contracts/DeviceManager/LinkAreaSizes.h"
+#include "Contracts/DeviceManager/ReferenceUse.h"
+#include "Records/ScreenObjects/ScreenObjectRecord.h"
+
+namespace
+{
+constexpr UINT WM_DLG_REFRESH_DEVICE_BROWSER = 1027;
+
+class AddressReferencesTest : public DeviceManagerTest
+{
+protected:
+    void SetUp() override
+    {
+        DeviceManagerTest::SetUp();
+        ASSERT_EQ(Open(), 1);
+    }
+    LRESULT Add(AddressHandle handle, ReferenceUse use)
+    {
+        return SendWith(WM_DM_ADD_ADDRESS_USE, handle, use);
+    }
+    LRESULT Remove(AddressHandle handle, ReferenceUse use)
+    {
+        return SendWith(WM_DM_REMOVE_ADDRESS_USE, handle, use);
+    }
+    LRESULT InUse(const char* text)
+    {
+        AddressTextRequest request;
+        Validate(text, request);
+        return SendWith(WM_DM_IS_ADDRESS_IN_USE, 0, request.m_Address);
+    }
+    int32_t Modified()
+    {
+        int32_t modified = -1;
+        SendWith(WM_DM_GET_MODIFIED, 0, modified);
+        return modified;
+    }
+};
+
+TEST_F(AddressReferencesTest, UsesMakeAnAddressUsedUntilTheLastGoes)
+{
+    const AddressHandle handle = Register("DR100");
+    EXPECT_EQ(InUse("DR100"), 0) << "registered while reading, no uses yet";
+    EXPECT_EQ(Add(handle, {4, 9, 1, 2}), 1);
+    EXPECT_EQ(Add(handle, {4, 9, 1, 2}), 1) << "a settings area keeps equal uses twice";
+    EXPECT_EQ(Modified(), 1);
+    EXPECT_EQ(InUse("DR100"), 1);
+    EXPECT_EQ(Remove(handle, {4, 9}), 1);
+    EXPECT_EQ(InUse("DR100"), 1);
+    EXPECT_EQ(Remove(handle, {4, 9}), 1);
+    EXPECT_EQ(InUse("DR100"), 0);
+    EXPECT_EQ(Remove(handle, {4, 9}), 0) << "no uses left";
+    EXPECT_EQ(Add(777, {4, 9}), 0) << "an unknown handle";
+}
+
+TEST_F(AddressReferencesTest, WithdrawingUnderAnotherUsageKindKeepsTheUses)
+{
+    const AddressHandle handle = Register("DR100");
+    ASSERT_EQ(Add(handle, {4, 9}), 1);
+    ASSERT_EQ(Add(handle, {30, 11}), 1);
+    Send(WM_DM_SET_MODIFIED, 0, 0);
+    EXPECT_EQ(Remove(handle, {5, 9}), 1);
+    EXPECT_EQ(InUse("DR100"), 1);
+    EXPECT_EQ(Modified(), 0) << "nothing was removed";
+    EXPECT_EQ(Remove(handle, {4, 9}), 1);
+    EXPECT_EQ(InUse("DR100"), 1) << "the screen's use stays";
+}
+
+TEST_F(AddressReferencesTest, ScreenUsesAreWithdrawnByTheirObjectReference)
+{
+    const AddressHandle handle = Register("DR100");
+    ReferenceUse object{30, 11, 0, 0};
+    ASSERT_EQ(Add(handle, object), 1);
+    EXPECT_EQ(Add(handle, {30, 12}), 1) << "object number 0 is always added";
+    EXPECT_EQ(Remove(handle, {30, 11}), 1);
+    EXPECT_EQ(Remove(handle, {30, 12}), 1);
+    EXPECT_EQ(InUse("DR100"), 0);
+}
+
+// A screen object's use: item 0 of its list under the screen's key, its value carrying the object's
+// number in the upper half.
+ScreenObjectRecord ObjectRecord(uint32_t screen, uint32_t reference, uint32_t objectNumber)
+{
+    ScreenObjectRecord record;
+    record.m_OwnerKey = screen;
+    record.m_Objects.InsertAt(new CObjectGroupItem(reference, static_cast<int32_t>(objectNumber << 16), ""),
+                              0, -1);
+    return record;
+}
+
+TEST_F(AddressReferencesTest, ARecreatedScreenObjectKeepsItsPlaceUnderItsNewReference)
+{
+    const AddressHandle handle = Register("DR100");
+    ScreenObjectRecord original = ObjectRecord(30, 501, 7);
+    EXPECT_EQ(SendWith(WM_DM_ADD_OBJECT_ADDRESS_USE, handle, original), 1);
+    ScreenObjectRecord recreated = ObjectRecord(30, 502, 7);
+    EXPECT_EQ(SendWith(WM_DM_ADD_OBJECT_ADDRESS_USE, handle, recreated), 0)
+        << "the listed item takes the reference";
+    EXPECT_EQ(SendWith(WM_DM_REMOVE_OBJECT_ADDRESS_USE, handle, original), 1);
+    EXPECT_EQ(InUse("DR100"), 1) << "no item holds the old reference any more";
+    EXPECT_EQ(SendWith(WM_DM_REMOVE_OBJECT_ADDRESS_USE, handle, recreated), 1);
+    EXPECT_EQ(InUse("DR100"), 0);
+    EXPECT_EQ(SendWith(WM_DM_ADD_OBJECT_ADDRESS_USE, 0, original), 0);
+}
+
+TEST_F(AddressReferencesTest, RefreshNoticeIsPostedUnlessABulkChangeRuns)
+{
+    const AddressHandle handle = Register("DR100");
+    Add(handle, {4, 9});
+    Pump();
+    EXPECT_EQ(m_dialogLibrary->Count(WM_DLG_REFRESH_DEVICE_BROWSER), 1);
+    Send(WM_DM_ENTER_SCOPE, DM_SCOPE_BULK_CHANGE);
+    Add(handle, {4, 10});
+    Remove(handle, {4, 10});
+    Send(WM_DM_LEAVE_SCOPE, DM_SCOPE_BULK_CHANGE);
+    Pump();
+    EXPECT_EQ(m_dialogLibrary->Count(WM_DLG_REFRESH_DEVICE_BROWSER), 1);
+}
+
+TEST_F(AddressReferencesTest, ClearingTheUsesMarksModified)
+{
+    const AddressHandle handle = Register("DR100");
+    Add(handle, {4, 9});
+    Send(WM_DM_SET_MODIFIED, 0, 0);
+    EXPECT_EQ(Send(WM_DM_CLEAR_ADDRESS_USES), 1);
+    EXPECT_EQ(Modified(), 1);
+    EXPECT_EQ(InUse("DR100"), 0);
+}
+
+TEST_F(AddressReferencesTest, LinkAreasTakeTheirSizesAndCheckTheirUsedAddresses)
+{
+    const AddressHandle high = Register("LK90");
+    ASSERT_NE(high, 0u);
+    Add(high, {4, 1});
+    EXPECT_EQ(Send(WM_DM_CHECK_LINK_AREA_ADDRESSES), 1);
+    EXPECT_EQ(Send(WM_DM_CHECK_LINK_AREA_LIMIT, 0, 100), 1);
+    EXPECT_EQ(Send(WM_DM_CHECK_LINK_AREA_LIMIT, 0, 50), 0);
+    EXPECT_EQ(Send(WM_DM_CHECK_LINK_AREA_LIMIT, 1, 50), 1) << "the relay area holds no such address";
+    LinkAreaSizes sizes{50, 20};
+    EXPECT_EQ(SendWith(WM_DM_SET_LINK_AREA_SIZES, 0, sizes), 1);
+    EXPECT_EQ(Send(WM_DM_CHECK_LINK_AREA_ADDRESSES), 0);
+    uint32_t limit = 0;
+    Send(WM_DM_GET_ADDRESS_LIMIT, reinterpret_cast<WPARAM>(&limit), 0x15);
+    EXPECT_EQ(limit, 0x19u) << "20 addresses end at 19, in nibbles";
+}
+
+TEST_F(AddressReferencesTest, TagNamesAndCommentsAnswerZeroWhenMissing)
+{
+    const AddressHandle handle = Register("DR100");
+    CString text = "kept";
+    EXPECT_EQ(SendWith(WM_DM_GET_TAG_NAME, handle, text), 0);
+    EXPECT_EQ(SendWith(WM_DM_GET_ADDRESS_COMMENT, handle, text), 0);
+    EXPECT_EQ(text, "kept");
+    int32_t flag = 0;
+    CString name = "Speed";
+    EXPECT_EQ(Send(WM_DM_TAG_NAME_EXISTS, reinterpret_cast<WPARAM>(&flag), reinterpret_cast<LPARAM>(&name)),
+              0);
+    CString bracketed = "[Speed] = 3 // [DR100]";
+    EXPECT_EQ(SendWith(WM_DM_RESOLVE_BRACKETED_TAGS, 0, bracketed), 1);
+    EXPECT_EQ(bracketed, "[Speed] = 3 // [DR100]");
+}
+} // namespace

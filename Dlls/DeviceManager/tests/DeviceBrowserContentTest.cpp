@@ -1,0 +1,166 @@
+// The device browser's content through the slot: the devices of the request's filter, the addresses in
+// use with their reference lines, and the run of the browser for an address field.
+#include "DeviceManagerFixture.h"
+
+#include "Contracts/DeviceManager/DeviceBrowserRequest.h"
+#include "Contracts/DeviceManager/ReferenceUse.h"
+#include "Records/Devices/BrowserAddressEntry.h"
+#include "Records/Devices/DeviceListEntry.h"
+#include "InstallationFolder.h"
+#include "Records/ScreenObjects/ScreenObjectRecord.h"
+
+namespace
+{
+constexpr UINT WM_PM_GET_SCREEN_NUMBER_AND_KIND = 1104;
+constexpr UINT WM_DLGLOADER_RUN_DIALOG = 1025;
+constexpr UINT WM_PM_GET_SCREEN_TITLE = 1118;
+
+class DeviceBrowserContentTest : public DeviceManagerTest
+{
+protected:
+    void SetUp() override
+    {
+        DeviceManagerTest::SetUp();
+        ASSERT_EQ(Open(), 1);
+    }
+    static std::vector<std::string> Symbols(const DeviceBrowserRequest& request)
+    {
+        std::vector<std::string> symbols;
+        for (int i = 0; i < request.m_Devices.GetSize(); ++i)
+            symbols.emplace_back(
+                static_cast<LPCSTR>(static_cast<DeviceListEntry*>(request.m_Devices[i])->m_Symbol));
+        return symbols;
+    }
+    static const BrowserAddressEntry& Address(const DeviceBrowserRequest& request, int index)
+    {
+        return *static_cast<BrowserAddressEntry*>(request.m_Addresses[index]);
+    }
+};
+
+TEST_F(DeviceBrowserContentTest, TheFilterKindChoosesDevicesAndAddresses)
+{
+    const AddressHandle word = Register("DR100");
+    const AddressHandle bit = Register("DR100.3");
+    ReferenceUse use{4, 4, 0, 0};
+    SendWith(WM_DM_ADD_ADDRESS_USE, word, use);
+    SendWith(WM_DM_ADD_ADDRESS_USE, bit, use);
+    DeviceBrowserRequest wordUsage;
+    wordUsage.m_Usage = 1;
+    EXPECT_EQ(SendWith(WM_DM_FILL_BROWSER_REQUEST, 0, wordUsage), 1);
+    const std::vector<std::string> words = {"DR", "HX", "FR", "LK", "OU", "OX", "Z", "EB", "OG", "PD", "PL"};
+    EXPECT_EQ(Symbols(wordUsage), words) << "kind 1 leaves out the bit devices";
+    ASSERT_EQ(wordUsage.m_Addresses.GetSize(), 1);
+    EXPECT_EQ(Address(wordUsage, 0).m_AddressText, "DR 0100");
+
+    DeviceBrowserRequest bitUsage;
+    bitUsage.m_Usage = 3;
+    SendWith(WM_DM_FILL_BROWSER_REQUEST, 0, bitUsage);
+    ASSERT_EQ(bitUsage.m_Addresses.GetSize(), 1);
+    EXPECT_EQ(Address(bitUsage, 0).m_AddressText, "DR 0100.03");
+
+    DeviceBrowserRequest none;
+    none.m_Usage = 12;
+    SendWith(WM_DM_FILL_BROWSER_REQUEST, 0, none);
+    EXPECT_EQ(none.m_Devices.GetSize(), 0) << "filter kinds above 11 offer nothing";
+}
+
+TEST_F(DeviceBrowserContentTest, ReferenceLinesListSettingsFirstThenScreensWithTheirObjects)
+{
+    // Screen 40 is base screen 12; usage kind 4 is the recipe settings.
+    m_projectManager->m_script = [](UINT message, WPARAM wParam, LPARAM lParam, LRESULT& answer)
+    {
+        if (message == WM_PM_GET_SCREEN_NUMBER_AND_KIND && wParam == 40)
+        {
+            *reinterpret_cast<int32_t*>(lParam) = 12 << 16;
+            return (answer = 1) != 0;
+        }
+        if (message == WM_PM_GET_SCREEN_TITLE && wParam == 4)
+        {
+            *reinterpret_cast<CString*>(lParam) = "Recipes";
+            return (answer = 1) != 0;
+        }
+        return false;
+    };
+    HINSTANCE texts = AfxLoadLibrary(InstalledFile("PLUGINS\\Velmora.dll").c_str());
+    ASSERT_NE(texts, nullptr);
+    const AddressHandle handle = Register("DR100");
+    ReferenceUse recipe{4, 4, 0, 0};
+    SendWith(WM_DM_ADD_ADDRESS_USE, handle, recipe);
+    ScreenObjectRecord object;
+    object.m_OwnerKey = 40;
+    object.m_Objects.InsertAt(new CObjectGroupItem(501, 1 << 16, "B"), 0, -1);
+    SendWith(WM_DM_ADD_OBJECT_ADDRESS_USE, handle, object);
+    ScreenObjectRecord other;
+    other.m_OwnerKey = 40;
+    other.m_Objects.InsertAt(new CObjectGroupItem(502, 2 << 16, "a"), 0, -1);
+    SendWith(WM_DM_ADD_OBJECT_ADDRESS_USE, handle, other);
+
+    DeviceBrowserRequest request;
+    EXPECT_EQ(SendWith(WM_DM_GET_BROWSER_DEVICES, 0, request), 1);
+    EXPECT_EQ(request.m_Context, DM_BROWSER_WHOLE_PROJECT);
+    ASSERT_EQ(request.m_Addresses.GetSize(), 1);
+    const BrowserAddressEntry& entry = Address(request, 0);
+    std::vector<std::string> lines;
+    for (int i = 0; i < entry.m_ReferenceTexts.GetSize(); ++i)
+        lines.emplace_back(static_cast<LPCSTR>(entry.m_ReferenceTexts[i]));
+    const std::vector<std::string> expected = {"Recipe settings", "12 Base Screen", "a", "B"};
+    EXPECT_EQ(lines, expected) << "settings first, then the screen and its objects in case-insensitive order";
+    ASSERT_EQ(entry.m_SectionStarts.GetSize(), 3);
+    EXPECT_EQ(entry.m_SectionStarts[0], 0u);
+    EXPECT_EQ(entry.m_SectionStarts[1], 1u);
+    EXPECT_EQ(entry.m_SectionStarts[2], 4u);
+    EXPECT_EQ(entry.m_References.GetSize(), 4);
+    AfxFreeLibrary(texts);
+}
+
+TEST_F(DeviceBrowserContentTest, TheBrowserRunsForAnAddressFieldAndCopiesTheChoiceBack)
+{
+    SlotDouble loader(m_process.Table(), SLOT_DIALOG_LOADER);
+    LRESULT browserAnswer = 1138;
+    loader.m_script = [&browserAnswer](UINT message, WPARAM code, LPARAM lParam, LRESULT& answer)
+    {
+        if (message != WM_DLGLOADER_RUN_DIALOG || code != 53)
+            return false;
+        answer = browserAnswer;
+        if (answer != 1138)
+            return true;
+        auto* request = reinterpret_cast<DeviceBrowserRequest*>(lParam);
+        request->m_AddressText = "DR 0200";
+        request->m_ChosenComment = "speed";
+        request->m_HostNumber = 2;
+        return true;
+    };
+    Send(WM_DM_ENTER_SCOPE, DM_SCOPE_DIALOG);
+    AddressTextRequest field;
+    field.m_AddressText = "DR100";
+    EXPECT_EQ(SendWith(WM_DM_SHOW_ADDRESS_HELP, DM_BROWSER_ADDRESS_FIELD, field), 1);
+    EXPECT_EQ(field.m_AddressText, "DR 0200");
+    int32_t host = 0;
+    SendWith(WM_DM_GET_HOST_NUMBER, 0, host);
+    EXPECT_EQ(host, 2);
+
+    // The comment typed for the address waits for its registration while the dialog is open.
+    AddressTextRequest typed;
+    typed.m_AddressText = "DR 0200";
+    AddressHandle handle = 0;
+    Send(WM_DM_PARSE_AND_REGISTER, reinterpret_cast<WPARAM>(&typed), reinterpret_cast<LPARAM>(&handle));
+    CString comment;
+    EXPECT_EQ(SendWith(WM_DM_GET_ADDRESS_COMMENT, handle, comment), 1);
+    EXPECT_EQ(comment, "speed");
+    Send(WM_DM_LEAVE_SCOPE, DM_SCOPE_DIALOG);
+
+    browserAnswer = IDCANCEL;
+    field.m_AddressText = "DR100";
+    EXPECT_EQ(SendWith(WM_DM_SHOW_ADDRESS_HELP, DM_BROWSER_ADDRESS_FIELD, field), 0);
+    EXPECT_EQ(field.m_AddressText, "DR100") << "a cancel leaves the field's request";
+}
+
+TEST_F(DeviceBrowserContentTest, TagEditorModeStartsTheEditorWhenItDoesNotRun)
+{
+    AddressTextRequest field;
+    EXPECT_EQ(SendWith(WM_DM_SHOW_ADDRESS_HELP, DM_ADDRESS_HELP_MODE, field), 0);
+    int32_t shown = 5;
+    SendWith(WM_DM_GET_TAG_EDITOR_SHOWN, 0, shown);
+    EXPECT_EQ(shown, 0);
+}
+} // namespace

@@ -1,0 +1,128 @@
+// The device data of the project, the object numbers of screen objects' uses, and the address list
+// files read and written through the serializer.
+#include "DeviceManagerFixture.h"
+
+#include "Contracts/DeviceManager/ReferenceUse.h"
+#include "Records/Devices/AddressUseRecord.h"
+#include "Records/Devices/BrowserAddressEntry.h"
+#include "Records/Devices/DeviceFileRecord.h"
+#include "Records/ScreenObjects/ScreenObjectRecord.h"
+
+namespace
+{
+constexpr UINT WM_SER_READ_ADDRESS_LIST = 1046;
+constexpr UINT WM_SER_WRITE_TAG_LIST = 1074;
+
+ScreenObjectRecord ObjectRecord(uint32_t screen, uint32_t reference, uint32_t objectNumber, const char* name)
+{
+    ScreenObjectRecord record;
+    record.m_OwnerKey = screen;
+    record.m_Objects.InsertAt(new CObjectGroupItem(reference, static_cast<int32_t>(objectNumber << 16), name),
+                              0, -1);
+    return record;
+}
+
+class ProjectDataTest : public DeviceManagerTest
+{
+protected:
+    void SetUp() override
+    {
+        DeviceManagerTest::SetUp();
+        ASSERT_EQ(Open(), 1);
+    }
+};
+
+TEST_F(ProjectDataTest, DeviceDataListsUsedAddressesOfOneKindWithTheirUses)
+{
+    const AddressHandle word = Register("DR100");
+    Register("DR200"); // no uses, no tag name: not written
+    const AddressHandle panel = Register("PD5");
+    ReferenceUse setting{4, 9, 3, 2};
+    SendWith(WM_DM_ADD_ADDRESS_USE, word, setting);
+    SendWith(WM_DM_ADD_ADDRESS_USE, panel, setting);
+    // An object's use gets its object number and name.
+    ScreenObjectRecord created = ObjectRecord(40, 501, 0, "");
+    SendWith(WM_DM_ADD_OBJECT_ADDRESS_USE, word, created);
+    ScreenObjectRecord numbered = ObjectRecord(40, 501, 6, "Lamp 6");
+    EXPECT_EQ(SendWith(WM_DM_SET_OBJECT_NUMBERS, 0, numbered), 1);
+
+    DeviceFileRecord file;
+    EXPECT_EQ(SendWith(WM_DM_COLLECT_DEVICE_DATA, 0, file), 1);
+    ASSERT_EQ(file.m_Addresses.GetSize(), 1) << "controller devices only";
+    const auto* record = static_cast<AddressUseRecord*>(file.m_Addresses[0]);
+    EXPECT_EQ(record->m_AddressText, "DR 0100");
+    ASSERT_EQ(record->m_Uses.GetSize(), 2);
+    for (int i = 0; i < record->m_Uses.GetSize(); ++i)
+    {
+        const auto* use = static_cast<AddressUseEntry*>(record->m_Uses[i]);
+        if (use->m_ScreenKind == -1 && use->m_ObjectNumber == 0 && use->m_Name.IsEmpty() &&
+            use->m_ScreenNumber == 9)
+        {
+            EXPECT_EQ(use->m_UseNumber, 3);
+            EXPECT_EQ(use->m_UseIndex, 2);
+        }
+        else
+        {
+            EXPECT_EQ(use->m_ObjectNumber, 6);
+            EXPECT_EQ(use->m_Name, "Lamp 6");
+        }
+    }
+    EXPECT_EQ(SendWith(WM_DM_COLLECT_DEVICE_DATA, 1, file), 1);
+    ASSERT_EQ(file.m_Addresses.GetSize(), 1) << "the panel's devices";
+    EXPECT_EQ(static_cast<AddressUseRecord*>(file.m_Addresses[0])->m_AddressText, "PD 0005");
+}
+
+TEST_F(ProjectDataTest, ImportedListsAreValidatedAndExportedListsSkipStationlessDevicesForTags)
+{
+    SlotDouble serializer(m_process.Table(), SLOT_CURRENT_SERIALIZER);
+    std::vector<std::string> written;
+    serializer.m_script = [&written](UINT message, WPARAM, LPARAM lParam, LRESULT& answer)
+    {
+        auto* entries = reinterpret_cast<CPtrArray*>(lParam);
+        if (message == WM_SER_READ_ADDRESS_LIST)
+        {
+            for (const char* text : {"DR 0100", "nonsense"})
+            {
+                auto* entry = new BrowserAddressEntry;
+                entry->m_AddressText = text;
+                entries->Add(entry);
+            }
+            answer = 1;
+            return true;
+        }
+        if (message == WM_SER_WRITE_TAG_LIST)
+        {
+            for (int i = 0; i < entries->GetSize(); ++i)
+                written.emplace_back(
+                    static_cast<LPCSTR>(static_cast<BrowserAddressEntry*>((*entries)[i])->m_AddressText));
+            answer = 1;
+            return true;
+        }
+        return false;
+    };
+    CString path = "list.dat";
+    CPtrArray entries;
+    EXPECT_EQ(
+        Send(WM_DM_IMPORT_ADDRESS_LIST, reinterpret_cast<WPARAM>(&path), reinterpret_cast<LPARAM>(&entries)),
+        1);
+    ASSERT_EQ(entries.GetSize(), 2);
+    const auto* valid = static_cast<BrowserAddressEntry*>(entries[0]);
+    EXPECT_EQ(valid->m_Address.m_AddressNumber, 0x100u);
+    EXPECT_EQ(valid->m_DeviceText, "DR");
+    for (int i = 0; i < entries.GetSize(); ++i)
+        delete static_cast<BrowserAddressEntry*>(entries[i]);
+
+    CDWordArray handles;
+    handles.Add(Register("DR100"));
+    handles.Add(Register("PD5"));
+    handles.Add(999);
+    for (int i = 0; i < 2; ++i)
+    {
+        ReferenceUse use{4, 1, 0, 0};
+        SendWith(WM_DM_ADD_ADDRESS_USE, handles[i], use);
+    }
+    EXPECT_EQ(
+        Send(WM_DM_EXPORT_TAG_LIST, reinterpret_cast<WPARAM>(&handles), reinterpret_cast<LPARAM>(&path)), 1);
+    EXPECT_EQ(written, std::vector<std::string>{"DR 0100"});
+}
+} // namespace

@@ -1,0 +1,26 @@
+#include "ProtocolFields.h"
+
+int ProtocolFields::AddressHandleCount(const PortSetting& item)
+{
+    switch (item.m_Kind)
+    {
+    case 2:
+        return 3;
+    case 3:
+    case 4:
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+uint32_t& ProtocolFields::ItemAddressHandle(PortSetting& item, int index)
+{
+    if (item.m_Kind == 2)
+    {
+        auto& device = static_cast<Serial2PortSetting&>(item);
+        uint32_t* handles[] = {&device.m_field4, &device.m_field6, &device.m_field8[0]};
+        return *handles[index];
+    }
+    return static_cast<UsbPortSetting&>(item).m_field6; // kinds 3 and 4 share the layout
+}

@@ -1,0 +1,34 @@
+// Where the protocol manager finds what it uses in the shared communication records, whose members are
+// laid out by position: a protocol is a CommInterfaceSetting, a command a UserCommSetting, a data item
+// one of the PortSetting kinds 0 to 6 (the kind code is the item's type).
+#pragma once
+
+#include <cstdint>
+
+#include "Records/Communication/CommInterfaceSetting.h"
+
+class ProtocolFields
+{
+public:
+    // The protocol entry.
+    static CString& Name(CommInterfaceSetting& protocol) { return protocol.m_field1; }
+    static CString& SecondName(CommInterfaceSetting& protocol) { return protocol.m_field2; }
+    static CString& FilePath(CommInterfaceSetting& protocol) { return protocol.m_field4; }
+    // 2 new, 4 deleted, 8 changed (the files dialog); -1 while a file dialog runs.
+    static uint32_t& StateFlags(CommInterfaceSetting& protocol) { return protocol.m_field6; }
+    static uint32_t& Mark(CommInterfaceSetting& protocol) { return protocol.m_field8; }
+
+    // The command: its two address handles and its trigger condition.
+    static uint32_t& AddressHandle(UserCommSetting& command, int index) { return command.m_field2[index]; }
+    static bool UsesTriggerCondition(const UserCommSetting& command) { return command.m_Condition.m_ConditionKind != 0; }
+    static uint32_t& TriggerConditionNumber(UserCommSetting& command) { return command.m_Condition.m_field10[0]; }
+
+    // How many address handles a data item carries (type 2 three, types 3 and 4 one) and each one.
+    static int AddressHandleCount(const PortSetting& item);
+    static uint32_t& ItemAddressHandle(PortSetting& item, int index);
+
+    static constexpr uint32_t STATE_NEW = 2;
+    static constexpr uint32_t STATE_DELETED = 4;
+    static constexpr uint32_t STATE_CHANGED = 8;
+    static constexpr uint32_t STATE_IN_FILE_DIALOG = 0xFFFFFFFFu;
+};

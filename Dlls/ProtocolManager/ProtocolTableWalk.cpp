@@ -1,0 +1,34 @@
+#include "ProtocolTableWalk.h"
+
+#include "ProtocolFields.h"
+
+void ProtocolTableWalk::ForEachCommand(ProjectArraySetting& table, const CommandVisitor& visit)
+{
+    for (INT_PTR p = 0; p < table.m_Interfaces.GetSize(); ++p)
+    {
+        auto* protocol = static_cast<CommInterfaceSetting*>(table.m_Interfaces[p]);
+        if (protocol == nullptr)
+            continue;
+        for (INT_PTR c = 0; c < protocol->m_UserComms.GetSize(); ++c)
+            if (auto* command = static_cast<UserCommSetting*>(protocol->m_UserComms[c]))
+                visit(*command);
+    }
+}
+
+void ProtocolTableWalk::ForEachCommandHandle(UserCommSetting& command, const HandleVisitor& visit)
+{
+    visit(ProtocolFields::AddressHandle(command, 0));
+    visit(ProtocolFields::AddressHandle(command, 1));
+}
+
+void ProtocolTableWalk::ForEachItemHandle(UserCommSetting& command, const HandleVisitor& visit)
+{
+    for (INT_PTR i = 0; i < command.m_Ports.GetSize(); ++i)
+    {
+        auto* item = static_cast<PortSetting*>(command.m_Ports[i]);
+        if (item == nullptr)
+            continue;
+        for (int h = 0; h < ProtocolFields::AddressHandleCount(*item); ++h)
+            visit(ProtocolFields::ItemAddressHandle(*item, h));
+    }
+}

@@ -1,0 +1,115 @@
+// The representation manager's service window in SLOT_REPRESENTATION: it owns the design and picture
+// libraries of the series' folders, the type maps from a part's type code to its design and picture
+// library (colour or monochrome names, chosen once from the panel's display), and the window values
+// (batch mode, the project's modified value, design uses); its message map is the library's whole
+// interface. The shared name objects of the type maps are freed once each when it goes.
+#pragma once
+#include <cstdint>
+#include <utility>
+
+#include "CComponentWnd.h"
+#include "CDesignLibraryCursor.h"
+#include "CDesignLibrarySet.h"
+#include "CMap.h"
+#include "DesignLibraryContext.h"
+#include "DesignReaderState.h"
+#include "Records/Designs/CPartLayout.h"
+#include "Records/Designs/DesignUseEntry.h"
+#include "Records/Editor/EditorViewOptions.h"
+#include "RepresentationSeries.h"
+#include "SwitchIdTable.h"
+
+class CPartDesign;
+class PartsRecord;
+
+using CTypeLibraryMap = CMap<int32_t, int32_t, CString*, CString*>;
+using CLibraryExtentMap =
+    CMap<CString, LPCSTR, std::pair<int32_t, int32_t>, const std::pair<int32_t, int32_t>&>;
+
+class CRepresentationWnd : public CComponentWnd, public DesignLibraryContext
+{
+public:
+    // construction
+    explicit CRepresentationWnd(const RepresentationSeries& series);
+    ~CRepresentationWnd() override;
+
+    // overridables
+    // Creates the window in slot 8 and fills the type maps; 0 when it exists already or cannot be made.
+    int Initialize() override;
+
+    // shared operations of the requests
+    const CString* FindTypeLibrary(int32_t typeCode);
+    CPartDesign* CurrentLibraryFirstDesign();
+    std::pair<int32_t, int32_t> LookupLibraryExtent(const CString& libraryName) const override;
+    static BOOL IsColourDisplay();
+
+    // loading (the handlers of WM_REP_LOAD_LIBRARIES and WM_REP_SCAN_LIBRARY_FOLDER)
+    BOOL LoadLibraryFolder(const CString& folder);
+    void ScanPictureFolder(const CString& folder);
+
+    // attributes
+    CDesignLibrarySet* DesignLibraries() const { return m_designLibraries; }
+    CDesignLibrarySet* PictureLibraries() const { return m_pictureLibraries; }
+    const CTypeLibraryMap& DesignLibraryOfType() const { return m_designLibraryOfType; }
+    const CTypeLibraryMap& PictureLibraryOfType() const { return m_pictureLibraryOfType; }
+    const CString* CurrentLibraryName() const override { return m_currentLibraryName; }
+    const CLibraryExtentMap& LibraryExtents() const { return m_libraryExtents; }
+    const CSwitchIdMap* SwitchIdMapOf(int32_t typeCode) const;
+    DesignReaderState& ReaderState() { return m_reader; }
+    int32_t BatchMode() const { return m_batchMode; }
+    int32_t ProjectModified() const { return m_projectModified; }
+    const DesignUseEntry* DesignUseOf(uint32_t designNumber) const;
+
+protected:
+    LRESULT OnSetBatchMode(WPARAM wParam, LPARAM lParam);
+    LRESULT OnClearBatchMode(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetDesignName(WPARAM wParam, LPARAM lParam);
+    LRESULT OnFreezeModified(WPARAM wParam, LPARAM lParam);
+    LRESULT OnUnfreezeModified(WPARAM wParam, LPARAM lParam);
+    LRESULT OnLoadLibraries(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetModified(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetModified(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetDefaultItemCount(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetDesignTitle(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetDesignMetrics(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetItemCount(WPARAM wParam, LPARAM lParam);
+    LRESULT OnHasFlange(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetPotentiometerOrientation(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetDesignUse(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetDesignIdPoint(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetDesignItemCount(WPARAM wParam, LPARAM lParam);
+    LRESULT OnScanLibraryFolder(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetDefaultDesignSize(WPARAM wParam, LPARAM lParam);
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void FillTypeMaps(BOOL colour);
+    static void FillTypeMap(CTypeLibraryMap& map, const RepresentationLibraryRow* rows, int32_t count,
+                            BOOL colour);
+    static void FreeTypeMap(CTypeLibraryMap& map);
+    void RecordLibraryExtent(const CString& entryName);
+    BOOL ReadSwitchIdTables(const CString& folder);
+    // The design of a record's design number in its type's library, or null.
+    CPartDesign* RecordDesign(const PartsRecord& record, int32_t designNumber);
+    void Release();
+
+    const RepresentationSeries& m_series;
+    CDesignLibrarySet* m_designLibraries;
+    CDesignLibrarySet* m_pictureLibraries;
+    CDesignLibraryCursor m_libraryCursor;
+    DesignReaderState m_reader;
+    CLibraryExtentMap m_libraryExtents;
+    const CString* m_currentLibraryName = nullptr;
+    CPartDesign* m_previewDesign = nullptr;
+    EditorViewOptions* m_drawSettings;
+    int32_t m_projectModified = 0;
+    int32_t m_groupChangePending = 0;
+    CMap<uint32_t, uint32_t, DesignUseEntry*, DesignUseEntry*> m_designUses;
+    CMap<uint32_t, uint32_t, CPartLayout*, CPartLayout*> m_partLayouts;
+    int32_t m_batchMode = 0;
+    CMap<uint32_t, uint32_t, CPartLayout*, CPartLayout*> m_savedPartLayouts;
+    CTypeLibraryMap m_designLibraryOfType;
+    CTypeLibraryMap m_pictureLibraryOfType;
+    CMap<int32_t, int32_t, CSwitchIdMap*, CSwitchIdMap*> m_switchIdMaps;
+    int32_t m_projectModifiedFrozen = 0;
+};

@@ -1,0 +1,48 @@
+#include "DesignRecordFields.h"
+
+#include "Records/ScreenObjects/PartsRecord.h"
+
+// The part record's appearance block: the appearance kind, then the first and second design numbers,
+// then three colour blocks (a colour and its pattern code and option word): ON, OFF and plate.
+PartColours PartColoursOf(const PartsRecord& record)
+{
+    PartColours colours;
+    colours.onForeground = record.m_Colour1;
+    colours.onBackground = record.m_Colour1;
+    colours.onPattern = static_cast<int32_t>(record.PartAppearanceRecord::m_field4[0]);
+    colours.offForeground = record.m_Colour2;
+    colours.offBackground = record.m_Colour2;
+    colours.offPattern = static_cast<int32_t>(record.PartAppearanceRecord::m_field6[0]);
+    colours.plate = record.m_Colour3;
+    return colours;
+}
+
+int32_t TypeCodeOf(const PartsRecord& record)
+{
+    return record.m_TypeCode;
+}
+
+int32_t FirstDesignNumberOf(const PartsRecord& record)
+{
+    return static_cast<int32_t>(record.m_field2[0]);
+}
+
+int32_t SecondDesignNumberOf(const PartsRecord& record)
+{
+    return static_cast<int32_t>(record.m_field2[1]);
+}
+
+RECT RectOf(const PartsRecord& record)
+{
+    return RECT{record.m_StartPoint.x, record.m_StartPoint.y, record.m_EndPoint.x, record.m_EndPoint.y};
+}
+
+int32_t PreviewFlagOf(const PartsRecord& record)
+{
+    return static_cast<int32_t>(record.PartAppearanceRecord::m_field10);
+}
+
+int32_t FixedGeometryOf(const PartsRecord& record)
+{
+    return static_cast<int32_t>(record.PartAppearanceRecord::m_field15);
+}

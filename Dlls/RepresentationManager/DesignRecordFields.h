@@ -1,0 +1,54 @@
+// What the design model reads of a part record and writes of a shape: the record's type code,
+// rectangle, design numbers, state colours and flags by role, and the figure description that the
+// side-file request copies into its figure records. One place says which record word is which.
+#pragma once
+#include <cstdint>
+#include <windows.h>
+
+#include "CArray.h"
+
+class PartsRecord;
+
+struct PartColours
+{
+    COLORREF onForeground = 0;
+    COLORREF onBackground = 0;
+    int32_t onPattern = 0;
+    COLORREF offForeground = 0;
+    COLORREF offBackground = 0;
+    int32_t offPattern = 0;
+    COLORREF plate = 0;
+};
+
+PartColours PartColoursOf(const PartsRecord& record);
+int32_t TypeCodeOf(const PartsRecord& record);
+int32_t FirstDesignNumberOf(const PartsRecord& record);
+int32_t SecondDesignNumberOf(const PartsRecord& record);
+RECT RectOf(const PartsRecord& record);
+int32_t PreviewFlagOf(const PartsRecord& record);
+// The flag that makes a fan draw its stored pie geometry.
+int32_t FixedGeometryOf(const PartsRecord& record);
+
+// One design shape as the representation side file keeps it.
+struct FigureDescription
+{
+    RECT rect = {0, 0, 0, 0};
+    uint8_t foreground = 0;
+    uint8_t background = 0;
+    uint8_t pattern = 0;
+    int16_t designWidth = 0;
+    int16_t designHeight = 0;
+    uint8_t flags = 0;
+    int16_t referenceX = 0;
+    int16_t referenceY = 0;
+    int16_t marginX = 0;
+    int16_t marginY = 0;
+    int32_t centreX = 0;
+    int32_t centreY = 0;
+    int16_t radiusX = 0;
+    int16_t radiusY = 0;
+    POINT pieStart = {0, 0};
+    POINT pieEnd = {0, 0};
+    CArray<POINT, const POINT&> points;
+    int32_t pointCount = 0;
+};

@@ -1,0 +1,348 @@
+// The service window: its type maps in-process, and through slot 8 with the real library the loading
+// of the installed design libraries in both variants, the queries and window values, and damaged
+// libraries.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "CRepresentationWnd.h"
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
+#include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
+#include "InstallationFolder.h"
+#include "MessageBoxAnswerer.h"
+#include "Module.h"
+#include "Records/ScreenObjects/PartsRecord.h"
+#include "RecordingWindow.h"
+#include "SevaRepresentationSeries.h"
+#include "SlotTable.h"
+#include "SlotTableProcess.h"
+#include "TempFolder.h"
+
+namespace
+{
+// Every part type with a design library.
+const int32_t kDesignTypes[] = {501, 502, 503, 504, 505, 506, 507, 508, 509, 511, 512, 513,
+                                514, 515, 516, 517, 518, 519, 520, 525, 526, 534, 535};
+
+class DisplayDatabase
+{
+public:
+    explicit DisplayDatabase(SlotTableProcess& process)
+        : m_window(
+              [this](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+              {
+                  if (message != WM_PDB_IS_COLOUR_DISPLAY || !m_answers)
+                      return 0;
+                  *reinterpret_cast<int32_t*>(lParam) = m_display;
+                  return 1;
+              })
+    {
+        process.Table().RegisterSlot(SLOT_PROJECT_DB, m_window.Handle());
+    }
+    RecordingWindow m_window;
+    int32_t m_display = 1;
+    bool m_answers = true;
+};
+
+LRESULT Ask(UINT message, WPARAM wParam, const void* lParam)
+{
+    return SendToSlot(SLOT_REPRESENTATION, message, wParam, reinterpret_cast<LPARAM>(lParam));
+}
+
+LRESULT AskRecord(UINT message, const PartsRecord& record, void* lParam)
+{
+    return SendToSlot(SLOT_REPRESENTATION, message, reinterpret_cast<WPARAM>(&record),
+                      reinterpret_cast<LPARAM>(lParam));
+}
+
+PartsRecord Record(int32_t type, uint32_t first, uint32_t second)
+{
+    PartsRecord record;
+    record.m_TypeCode = type;
+    record.PartAppearanceRecord::m_field2 = {first, second};
+    return record;
+}
+} // namespace
+
+TEST(CRepresentationWnd, TypeMapsTakeColourNamesOnlyWhenTheDisplayAnswersOne)
+{
+    SlotTableProcess process;
+    ASSERT_TRUE(process.IsReady());
+    DisplayDatabase database(process);
+    struct Case
+    {
+        int32_t display;
+        bool answers;
+        char variant;
+    };
+    for (const Case& entry :
+         {Case{1, true, 'C'}, Case{0, true, 'M'}, Case{2, true, 'M'}, Case{1, false, 'M'}})
+    {
+        database.m_display = entry.display;
+        database.m_answers = entry.answers;
+        CRepresentationWnd window(SevaRepresentationSeries());
+        ASSERT_EQ(window.Initialize(), 1);
+        EXPECT_EQ(window.Initialize(), 0);
+        const CTypeLibraryMap& designs = window.DesignLibraryOfType();
+        CString* buttons = nullptr;
+        ASSERT_TRUE(designs.Lookup(501, buttons));
+        EXPECT_EQ((*buttons)[0], entry.variant) << entry.display;
+        for (int32_t type : {502, 503, 504, 526})
+        {
+            CString* name = nullptr;
+            designs.Lookup(type, name);
+            EXPECT_EQ(name, buttons) << type;
+        }
+        CString* multiButton = nullptr;
+        designs.Lookup(535, multiButton);
+        EXPECT_NE(multiButton, buttons);
+        EXPECT_STREQ(*multiButton, *buttons);
+        CString* calendar = nullptr;
+        CString* numbers = nullptr;
+        designs.Lookup(520, calendar);
+        designs.Lookup(515, numbers);
+        EXPECT_EQ(calendar, numbers);
+        CString* picture501 = nullptr;
+        CString* picture535 = nullptr;
+        window.PictureLibraryOfType().Lookup(501, picture501);
+        window.PictureLibraryOfType().Lookup(535, picture535);
+        EXPECT_EQ(picture501, picture535);
+        EXPECT_EQ(window.FindTypeLibrary(510), nullptr);
+        EXPECT_EQ(window.CurrentLibraryName(), nullptr);
+        window.Unregister();
+        window.DestroyWindow();
+    }
+}
+
+namespace
+{
+class RepresentationLibraryTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_process.IsReady());
+        LoadWithDisplay(1);
+    }
+    void TearDown() override { Unload(); }
+
+    void LoadWithDisplay(int32_t display)
+    {
+        Unload();
+        m_database.m_display = display;
+        m_library = AfxLoadLibrary(InstalledFile("Seva\\SevaRepresentationManager.dll").c_str());
+        ASSERT_NE(m_library, nullptr);
+        ASSERT_NE(GetSlotWindow(SLOT_REPRESENTATION), nullptr);
+    }
+    void Unload()
+    {
+        if (m_library != nullptr)
+            AfxFreeLibrary(m_library);
+        m_library = nullptr;
+    }
+    LRESULT LoadInstalled()
+    {
+        CString designs = InstalledFile("Lib\\Parts").c_str();
+        CString pictures = InstalledFile("Lib\\UserParts").c_str();
+        LRESULT loaded = Ask(WM_REP_LOAD_LIBRARIES, reinterpret_cast<WPARAM>(&designs), nullptr);
+        EXPECT_EQ(Ask(WM_REP_SCAN_LIBRARY_FOLDER, reinterpret_cast<WPARAM>(&pictures), nullptr), 1);
+        return loaded;
+    }
+
+    SlotTableProcess m_process;
+    DisplayDatabase m_database{m_process};
+    MessageBoxAnswerer m_boxes;
+    HINSTANCE m_library = nullptr;
+};
+} // namespace
+
+TEST_F(RepresentationLibraryTest, InstalledLibrariesGiveEveryTypeAFirstDesignInBothVariants)
+{
+    for (int32_t display : {1, 0})
+    {
+        LoadWithDisplay(display);
+        ASSERT_EQ(LoadInstalled(), 1) << display;
+        for (int32_t type : kDesignTypes)
+        {
+            int32_t size[2] = {-1, -1};
+            ASSERT_EQ(Ask(WM_REP_GET_DEFAULT_DESIGN_SIZE, static_cast<WPARAM>(type), size), 1) << type;
+            EXPECT_GT(size[0], 0) << type;
+            EXPECT_GT(size[1], 0) << type;
+        }
+        int32_t keys = -1;
+        ASSERT_EQ(Ask(WM_REP_GET_DEFAULT_ITEM_COUNT, 525, &keys), 1);
+        EXPECT_EQ(keys, 3);
+        EXPECT_EQ(m_boxes.Count(), 0u) << display;
+    }
+}
+
+TEST_F(RepresentationLibraryTest, DesignQueriesAnswerFromTheTypesLibrary)
+{
+    CString name = "unchanged";
+    EXPECT_EQ(Ask(WM_REP_GET_DESIGN_NAME, 1, &name), 0); // no library looked up yet
+    ASSERT_EQ(LoadInstalled(), 1);
+    int32_t size[2] = {};
+    ASSERT_EQ(Ask(WM_REP_GET_DEFAULT_DESIGN_SIZE, 509, size), 1);
+    EXPECT_EQ(size[0], 39); // "Lamp frame", 40 by 24
+    EXPECT_EQ(size[1], 23);
+    ASSERT_EQ(Ask(WM_REP_GET_DESIGN_NAME, 2, &name), 1);
+    EXPECT_STREQ(name, "Lamp round");
+    EXPECT_EQ(Ask(WM_REP_GET_DESIGN_NAME, 99, &name), 0);
+
+    CString title = "kept";
+    EXPECT_EQ(AskRecord(WM_REP_GET_DESIGN_TITLE, Record(510, 1, 1), &title), 1);
+    EXPECT_STREQ(title, "kept");
+    // The drawing layer starts at 1 (OFF): the title is that of the second design number.
+    ASSERT_EQ(AskRecord(WM_REP_GET_DESIGN_TITLE, Record(509, 1, 11), &title), 1);
+    EXPECT_STREQ(title, "Pilot frame");
+
+    int32_t count = -1;
+    ASSERT_EQ(AskRecord(WM_REP_GET_ITEM_COUNT, Record(509, 0, 1), &count), 1);
+    EXPECT_EQ(count, 0);
+    ASSERT_EQ(AskRecord(WM_REP_GET_ITEM_COUNT, Record(505, 0, 50), &count), 1);
+    EXPECT_EQ(count, 2);
+    EXPECT_EQ(AskRecord(WM_REP_GET_ITEM_COUNT, Record(505, 0, 51), &count), 0);
+    int32_t placement[5] = {0, 525, 0, 0, 42};
+    ASSERT_EQ(Ask(WM_REP_GET_DESIGN_ITEM_COUNT, reinterpret_cast<WPARAM>(placement), &count), 1);
+    EXPECT_EQ(count, 2);
+
+    // A design without a "FLANGE" line has no flange, like one whose flange colours are 0.
+    int32_t flange = -1;
+    ASSERT_EQ(AskRecord(WM_REP_HAS_FLANGE, Record(509, 0, 1), &flange), 1);
+    EXPECT_EQ(flange, 1);
+    ASSERT_EQ(AskRecord(WM_REP_HAS_FLANGE, Record(509, 0, 2), &flange), 1);
+    EXPECT_EQ(flange, 0);
+
+    int32_t metrics[4] = {};
+    ASSERT_EQ(AskRecord(WM_REP_GET_DESIGN_METRICS, Record(513, 20, 0), metrics), 1);
+    EXPECT_EQ(metrics[2], 59);
+    EXPECT_EQ(metrics[3], 39);
+    EXPECT_EQ(AskRecord(WM_REP_GET_DESIGN_METRICS, Record(509, 1, 0), metrics), 0);
+
+    int32_t orientation = -1;
+    ASSERT_EQ(AskRecord(WM_REP_GET_POTENTIOMETER_ORIENTATION, Record(506, 0, 61), &orientation), 1);
+    EXPECT_EQ(orientation, 1);
+    ASSERT_EQ(AskRecord(WM_REP_GET_POTENTIOMETER_ORIENTATION, Record(506, 0, 60), &orientation), 1);
+    EXPECT_EQ(orientation, 0);
+    EXPECT_EQ(AskRecord(WM_REP_GET_POTENTIOMETER_ORIENTATION, Record(505, 0, 50), &orientation), 0);
+
+    int32_t point[2] = {};
+    ASSERT_EQ(AskRecord(WM_REP_GET_DESIGN_ID_POINT, Record(509, 0, 2), point), 1);
+    EXPECT_EQ(point[0], 15);
+    EXPECT_EQ(point[1], 15);
+    EXPECT_EQ(AskRecord(WM_REP_GET_DESIGN_ID_POINT, Record(509, 0, 2), nullptr), 0);
+    // The numbers of the second issue's requests answer 0 for now.
+    EXPECT_EQ(AskRecord(WM_REP_DRAW_DESIGN, Record(509, 1, 1), nullptr), 0);
+}
+
+TEST_F(RepresentationLibraryTest, WindowValuesFollowTheirFlags)
+{
+    int32_t modified = -1;
+    EXPECT_EQ(Ask(WM_REP_SET_MODIFIED, 0, reinterpret_cast<void*>(1)), 1);
+    Ask(WM_REP_GET_MODIFIED, 0, &modified);
+    EXPECT_EQ(modified, 1);
+    Ask(WM_REP_FREEZE_MODIFIED, 0, nullptr);
+    Ask(WM_REP_FREEZE_MODIFIED, 0, nullptr);
+    Ask(WM_REP_SET_MODIFIED, 0, nullptr);
+    Ask(WM_REP_GET_MODIFIED, 0, &modified);
+    EXPECT_EQ(modified, 1);
+    Ask(WM_REP_UNFREEZE_MODIFIED, 0, nullptr); // one unfreeze ends any number of freezes
+    Ask(WM_REP_SET_MODIFIED, 0, nullptr);
+    Ask(WM_REP_GET_MODIFIED, 0, &modified);
+    EXPECT_EQ(modified, 0);
+
+    auto* window =
+        static_cast<CRepresentationWnd*>(CWnd::FromHandlePermanent(GetSlotWindow(SLOT_REPRESENTATION)));
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(Ask(WM_REP_SET_BATCH_MODE, 0, nullptr), 1);
+    EXPECT_EQ(window->BatchMode(), 0);
+    Ask(WM_REP_SET_BATCH_MODE, 1, nullptr);
+    EXPECT_EQ(window->BatchMode(), 1);
+    Ask(WM_REP_CLEAR_BATCH_MODE, 2, nullptr);
+    EXPECT_EQ(window->BatchMode(), 1);
+    Ask(WM_REP_CLEAR_BATCH_MODE, 1, nullptr);
+    EXPECT_EQ(window->BatchMode(), 0);
+
+    ASSERT_EQ(Ask(WM_REP_SET_DESIGN_USE, 459265, reinterpret_cast<void*>(3)), 1);
+    const DesignUseEntry* use = window->DesignUseOf(7);
+    ASSERT_NE(use, nullptr);
+    EXPECT_EQ(use->UseCount, 3);
+    EXPECT_EQ(use->TypeCode, 513);
+    Ask(WM_REP_SET_DESIGN_USE, 459265, reinterpret_cast<void*>(5));
+    EXPECT_EQ(window->DesignUseOf(7)->UseCount, 5);
+}
+
+TEST_F(RepresentationLibraryTest, LoadingRecordsExtentsAndSwitchIdTables)
+{
+    ASSERT_EQ(LoadInstalled(), 1);
+    auto* window =
+        static_cast<CRepresentationWnd*>(CWnd::FromHandlePermanent(GetSlotWindow(SLOT_REPRESENTATION)));
+    ASSERT_NE(window, nullptr);
+    // The keypad's extent is one larger than its largest design.
+    std::pair<int32_t, int32_t> keypad = window->LookupLibraryExtent("ckpd_vwq4");
+    EXPECT_EQ(keypad.first, 74 + 1); // the third key of "Digits" ends at 55 + 19
+    EXPECT_EQ(keypad.second, 39 + 1);
+    EXPECT_EQ(window->LookupLibraryExtent("CBTN_VWQ4").first, 39);
+    const CSwitchIdMap* table = window->SwitchIdMapOf(525);
+    ASSERT_NE(table, nullptr);
+    int32_t switchId = 0;
+    ASSERT_TRUE(table->Lookup(2, switchId));
+    EXPECT_EQ(switchId, 11);
+    EXPECT_NE(window->PictureLibraries()->Library("CBTN_PICQ4"), nullptr);
+    EXPECT_EQ(window->ReaderState().PictureCategoryNames.size(), 2u);
+}
+
+TEST_F(RepresentationLibraryTest, DamagedLibrariesKeepWhatWasReadAndTheOthersLoad)
+{
+    TempFolder folder;
+    std::string path = folder.Path();
+    path.pop_back();
+    std::string huge(70000, '7');
+    struct Damaged
+    {
+        const char* file;
+        std::string text;
+    };
+    const Damaged files[] = {
+        {"CBTN_VWQ4.ini",
+         "#RECTANGLE\r\nNAME:Good\r\nID:1(10,10)(0,0)\r\nOFF:(1)\r\nBOX(0,0)(9,9)(1,1,1)(0)"},
+        {"CLMP_VWQ4.ini", "#RECTANGLE\nNAME:\xff\xfe\x81\nID:" + huge +
+                              "(1,1)\nON:(-5)\nOFF:(99999999)\n"
+                              "PLINE(99999999)(1,1)(2)\nBOX(\nELL(1,2,3\nFAN\n(5,5):(SW)\nCOMPLEX\n"},
+        {"CKPD_VWQ4.ini", "#NUMERICAL\nNAME:Pad\nCOMPLEX:(4 3)\n(5,5):(SW777)(K)(30)(1)\nFLANGE:ID(888)\n"
+                          "[MAPSWITCHID]\nItems=2000000000\n1=1,5\n2=-1,6\n3=3,7\n"},
+        {"CALT_VWQ4.ini", "[MAPSWITCHID]\nItems=2\n1=1,5\n"},
+        {"CALG_VWQ4.ini", "#STANDARD\nNAME:Log"},
+    };
+    for (const Damaged& damaged : files)
+        folder.Write(damaged.file, damaged.text);
+    CreateDirectoryA((path + "\\CMSG_VWQ4.ini").c_str(), nullptr);
+
+    CString designs = path.c_str();
+    // The alarm log's table is missing: the load answers 0 and keeps what it read.
+    EXPECT_EQ(Ask(WM_REP_LOAD_LIBRARIES, reinterpret_cast<WPARAM>(&designs), nullptr), 0);
+    auto* window =
+        static_cast<CRepresentationWnd*>(CWnd::FromHandlePermanent(GetSlotWindow(SLOT_REPRESENTATION)));
+    ASSERT_NE(window, nullptr);
+    const CSwitchIdMap* keypad = window->SwitchIdMapOf(525);
+    ASSERT_NE(keypad, nullptr);
+    // Of the two billion claimed, the section holds three keys; the one with -1 is left out.
+    EXPECT_EQ(keypad->GetCount(), 2);
+    EXPECT_NE(window->SwitchIdMapOf(513), nullptr);
+    EXPECT_EQ(window->SwitchIdMapOf(514), nullptr);
+    EXPECT_NE(window->DesignLibraries()->Library("CMSG_VWQ4"), nullptr);
+    EXPECT_EQ(window->LookupLibraryExtent("CMSG_VWQ4").first, 0);
+    int32_t size[2] = {};
+    ASSERT_EQ(Ask(WM_REP_GET_DEFAULT_DESIGN_SIZE, 501, size), 1);
+    EXPECT_EQ(size[0], 9);
+    // The keypad's switch names a missing key design and its flange a missing design: nothing is
+    // added, the slots stay.
+    int32_t keys = -1;
+    ASSERT_EQ(Ask(WM_REP_GET_DEFAULT_ITEM_COUNT, 525, &keys), 1);
+    EXPECT_EQ(keys, 3);
+
+    CString missing = (path + "\\none").c_str();
+    EXPECT_EQ(Ask(WM_REP_LOAD_LIBRARIES, reinterpret_cast<WPARAM>(&missing), nullptr), 0);
+    EXPECT_EQ(Ask(WM_REP_SCAN_LIBRARY_FOLDER, reinterpret_cast<WPARAM>(&missing), nullptr), 1);
+}

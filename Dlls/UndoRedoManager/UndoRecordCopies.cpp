@@ -1,0 +1,81 @@
+#include "UndoRecordCopies.h"
+
+#include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
+#include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
+#include "Records/ScreenObjects/FigureRecord.h"
+#include "SlotTable.h"
+#include "UndoRecordKinds.h"
+
+namespace
+{
+ScreenObjectRecord* RecordAt(const CPtrArray& records, int index)
+{
+    return static_cast<ScreenObjectRecord*>(records.GetAt(index));
+}
+
+// The layout-state member of a record whose type code field names a selector switch or potentiometer.
+ObjectLayoutState* LayoutOf(ScreenObjectRecord* record)
+{
+    auto* figure = dynamic_cast<FigureRecord*>(record);
+    if (figure == nullptr || !UndoRecordKinds::HasLayoutState(figure->m_TypeCode))
+        return nullptr;
+    return UndoRecordKinds::LayoutStateOf(record);
+}
+
+void ExchangeLayouts(const CPtrArray& records, UINT message)
+{
+    for (int index = 0; index < records.GetSize(); ++index)
+        if (ObjectLayoutState* layout = LayoutOf(RecordAt(records, index)))
+            SendToSlot(SLOT_REPRESENTATION, message, reinterpret_cast<WPARAM>(layout),
+                       reinterpret_cast<LPARAM>(RecordAt(records, index)));
+}
+
+void DeleteRecords(CPtrArray& records)
+{
+    for (int index = 0; index < records.GetSize(); ++index)
+        delete RecordAt(records, index);
+    records.RemoveAll();
+}
+} // namespace
+
+BOOL UndoRecordCopies::TakeRecords(SelectionListRecord& request)
+{
+    int count = request.m_Objects.GetItemCount();
+    if (count == 0)
+        return FALSE;
+    request.m_Values.SetSize(count);
+    for (int index = 0; index < count; ++index)
+        request.m_Values[index] = 0;
+    if (SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_GET_TYPE_CODES, 0, reinterpret_cast<LPARAM>(&request)) != 1)
+        return FALSE;
+    for (int index = 0; index < count; ++index)
+        request.m_Records.Add(UndoRecordKinds::CreateRecord(static_cast<int32_t>(request.m_Values[index])));
+    if (SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_GET_RECORD_OF_ITEM, 0, reinterpret_cast<LPARAM>(&request)) !=
+        1)
+    {
+        DeleteRecords(request.m_Records);
+        return FALSE;
+    }
+    ExchangeLayouts(request.m_Records, WM_REP_GET_PART_LAYOUT);
+    return TRUE;
+}
+
+BOOL UndoRecordCopies::TakeInto(const CObjectGroupList& list, CPtrArray& records)
+{
+    SelectionListRecord request;
+    request.m_Objects = list;
+    if (!TakeRecords(request))
+        return FALSE;
+    records.Append(request.m_Records);
+    // The records now belong to the entry; the request must not delete them.
+    request.m_Records.RemoveAll();
+    return TRUE;
+}
+
+void UndoRecordCopies::RestoreRecords(const CPtrArray& records)
+{
+    for (int index = 0; index < records.GetSize(); ++index)
+        if (ScreenObjectRecord* record = RecordAt(records, index))
+            SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_SET_RECORD, 0, reinterpret_cast<LPARAM>(record));
+    ExchangeLayouts(records, WM_REP_SET_PART_LAYOUT);
+}

@@ -1,0 +1,52 @@
+#include "QuilletCompiler.h"
+
+#include <cstring>
+
+int QuilletCompiler::Compile(DataBlockRecord* script, uint32_t kind)
+{
+    if (script == nullptr || script->GetCompileKind() != kind)
+        return 0;
+    const CString source = script->GetSource();
+    References references;
+    if (source.IsEmpty() || !ReadReferences(source, references))
+        return 0;
+    Encode(source, kind, references.GetSize(), script->m_Bytes);
+    script->m_FirstArray.RemoveAll();
+    for (int i = 0; i < references.GetSize(); ++i)
+        script->m_FirstArray.Add(references[i]);
+    return 1;
+}
+
+bool QuilletCompiler::ReadReferences(const CString& source, References& references)
+{
+    int open = -1;
+    for (int at = 0; at < source.GetLength(); ++at)
+    {
+        const char c = source[at];
+        if (c == '[')
+        {
+            if (open >= 0)
+                return false;
+            open = at;
+        }
+        else if (c == ']')
+        {
+            if (open < 0 || at == open + 1)
+                return false;
+            NamedArrayRecord reference;
+            reference.m_Name = source.Mid(open + 1, at - open - 1);
+            references.Add(reference);
+            open = -1;
+        }
+    }
+    return open < 0;
+}
+
+void QuilletCompiler::Encode(const CString& source, uint32_t kind, int referenceCount, CByteArray& code)
+{
+    const uint32_t header[2] = {kind, static_cast<uint32_t>(referenceCount)};
+    code.SetSize(4 + sizeof(header) + source.GetLength());
+    memcpy(code.GetData(), "QLT1", 4);
+    memcpy(code.GetData() + 4, header, sizeof(header));
+    memcpy(code.GetData() + 4 + sizeof(header), static_cast<LPCSTR>(source), source.GetLength());
+}

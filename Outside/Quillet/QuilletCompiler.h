@@ -1,0 +1,25 @@
+// The stand-in script compiler. It reads the device references of a source text, each a non-empty
+// text between "[" and "]" (brackets do not nest), and writes a compiled form of its own: the
+// signature "QLT1", the compile kind, the reference count and the source text after them. A text it
+// cannot read (empty, a bracket without its partner, an empty bracket) is refused and the record is
+// left as it was.
+#pragma once
+
+#include <cstdint>
+
+#include "CArray.h"
+#include "CString.h"
+#include "Records/Monitor/DataBlockRecord.h"
+
+class QuilletCompiler
+{
+public:
+    // 1 compiled; 0 refused, nothing written. kind is the export's compile kind, which the record must
+    // carry.
+    static int Compile(DataBlockRecord* script, uint32_t kind);
+
+private:
+    using References = CArray<NamedArrayRecord, const NamedArrayRecord&>;
+    static bool ReadReferences(const CString& source, References& references);
+    static void Encode(const CString& source, uint32_t kind, int referenceCount, CByteArray& code);
+};

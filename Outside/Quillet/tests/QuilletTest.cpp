@@ -1,0 +1,104 @@
+// The script-compiler stand-in as the script manager binds it: "PLUGINS\Quillet.dll" of the
+// installation, its two exports looked up by name.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Contracts/ScriptCompiler/ScriptCompilerExports.h"
+#include "Records/Monitor/DataBlockRecord.h"
+
+namespace
+{
+std::string LibraryPath()
+{
+    char path[MAX_PATH] = {};
+    GetModuleFileNameA(nullptr, path, MAX_PATH);
+    std::string folder(path);
+    return folder.substr(0, folder.rfind('\\') + 1) + "..\\dist\\PLUGINS\\Quillet.dll";
+}
+
+class QuilletTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_library = LoadLibraryA(LibraryPath().c_str());
+        ASSERT_NE(m_library, nullptr) << LibraryPath();
+        m_compile = reinterpret_cast<ScriptCompileFunction>(GetProcAddress(m_library, SCRIPT_COMPILE_EXPORT));
+        m_compileTrigger =
+            reinterpret_cast<ScriptCompileFunction>(GetProcAddress(m_library, SCRIPT_COMPILE_TRIGGER_EXPORT));
+        ASSERT_NE(m_compile, nullptr);
+        ASSERT_NE(m_compileTrigger, nullptr);
+    }
+    void TearDown() override
+    {
+        if (m_library != nullptr)
+            FreeLibrary(m_library);
+    }
+
+    HMODULE m_library = nullptr;
+    ScriptCompileFunction m_compile = nullptr;
+    ScriptCompileFunction m_compileTrigger = nullptr;
+};
+
+struct CompileCase
+{
+    const char* source;
+    int answer;
+    std::vector<const char*> references;
+};
+
+TEST_F(QuilletTest, CompilesReadableTextsWithOneEntryPerReferenceAndRefusesTheRest)
+{
+    const CompileCase cases[] = {
+        {"[PLC1:D100] = [PLC1:D200] + 1;", 1, {"PLC1:D100", "PLC1:D200"}},
+        {"[A][B]", 1, {"A", "B"}},
+        {"RETURN = @*2;", 1, {}},
+        {"", 0, {}},
+        {"[D100 = 1;", 0, {}},
+        {"D100] = 1;", 0, {}},
+        {"[] = 1;", 0, {}},
+        {"[[D100]] = 1;", 0, {}},
+    };
+    for (const CompileCase& c : cases)
+    {
+        DataBlockRecord script;
+        script.m_field5 = c.source;
+        NamedArrayRecord old;
+        old.m_Name = "old";
+        script.m_FirstArray.Add(old);
+        EXPECT_EQ(m_compile(&script), c.answer) << c.source;
+        if (c.answer == 0)
+        {
+            EXPECT_EQ(script.m_Bytes.GetSize(), 0) << c.source << ": a refusal writes nothing";
+            ASSERT_EQ(script.m_FirstArray.GetSize(), 1) << c.source;
+            continue;
+        }
+        EXPECT_GT(script.m_Bytes.GetSize(), 0) << c.source;
+        ASSERT_EQ(script.m_FirstArray.GetSize(), static_cast<int>(c.references.size())) << c.source;
+        for (size_t i = 0; i < c.references.size(); ++i)
+            EXPECT_STREQ(script.m_FirstArray[static_cast<int>(i)].m_Name, c.references[i]) << c.source;
+    }
+}
+
+TEST_F(QuilletTest, EachExportHonoursItsCompileKind)
+{
+    DataBlockRecord condition;
+    condition.m_field5 = "[PLC1:M0] == 1";
+    EXPECT_EQ(m_compileTrigger(&condition), 0) << "a record of kind 0 is no trigger condition";
+    condition.SetCompileKind(COMPILE_KIND_TRIGGER_CONDITION);
+    EXPECT_EQ(m_compile(&condition), 0);
+    EXPECT_EQ(m_compileTrigger(&condition), 1);
+
+    DataBlockRecord script;
+    script.m_field5 = "[PLC1:M0] == 1";
+    ASSERT_EQ(m_compile(&script), 1);
+    EXPECT_NE(
+        std::vector<BYTE>(script.m_Bytes.GetData(), script.m_Bytes.GetData() + script.m_Bytes.GetSize()),
+        std::vector<BYTE>(condition.m_Bytes.GetData(),
+                          condition.m_Bytes.GetData() + condition.m_Bytes.GetSize()))
+        << "the compiled form records the kind";
+    EXPECT_EQ(m_compile(nullptr), 0);
+}
+} // namespace

@@ -1,0 +1,30 @@
+// What differs between the series builds of the device manager: the protocol names that switch the
+// tag readings on, whether a series has the controller-tag and ROC branches at all, and the device
+// numbers its registration maps for the maker's own controllers. The code asks the table.
+#pragma once
+#include <cstdint>
+
+struct DeviceNumberMapping
+{
+    uint8_t from;
+    uint8_t to;
+};
+
+struct DeviceManagerSeriesTable
+{
+    const char* name;
+    // Controller tags of "Ethernet/IP(Logix Native Tag)" and ROC tags of "ROC Protocol".
+    bool controllerTags;
+    bool rocTags;
+    const char* controllerTagProtocol;
+    const char* rocProtocol;
+    // The protocols whose registrations map device numbers: the serial one only with a
+    // communication-interface code of 0 or 1, the Ethernet one always.
+    const char* mappedSerialProtocol;
+    const char* mappedEthernetProtocol;
+    const DeviceNumberMapping* mappings;
+    int32_t mappingCount;
+    // The model codes under which a model change reads the link areas of the transfer format.
+    const int32_t* plainModelCodes;
+    int32_t plainModelCodeCount;
+};

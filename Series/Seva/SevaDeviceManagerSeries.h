@@ -1,0 +1,5 @@
+// The Seva series' device manager table.
+#pragma once
+#include "DeviceManagerSeriesTable.h"
+
+const DeviceManagerSeriesTable& SevaDeviceManagerSeries();

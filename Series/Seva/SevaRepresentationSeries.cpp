@@ -1,0 +1,64 @@
+#include "SevaRepresentationSeries.h"
+
+namespace
+{
+template <int32_t... Codes> struct Types
+{
+    static constexpr int32_t codes[] = {Codes...};
+    static constexpr int32_t count = sizeof...(Codes);
+};
+
+#define ROW(colour, mono, ...)                                                                               \
+    {                                                                                                        \
+        Types<__VA_ARGS__>::codes, Types<__VA_ARGS__>::count, colour, mono, -1                               \
+    }
+
+// clang-format off
+constexpr RepresentationLibraryRow kDesignRows[] = {
+    ROW("CALG_VWQ4",  "MALG_VWQ4",  514),
+    ROW("CALT_VWQ4",  "MALT_VWQ4",  513),
+    ROW("CBTN_VWQ4",  "MBTN_VWQ4",  501, 502, 503, 504, 526),
+    ROW("CCIN_VWQ4",  "MCIN_VWQ4",  508),
+    ROW("CGPH_VWQ4",  "MGPH_VWQ4",  516),
+    ROW("CKPD_VWQ4",  "MKPD_VWQ4",  525),
+    ROW("CLMP_VWQ4",  "MLMP_VWQ4",  509),
+    ROW("CMET_VWQ4",  "MMET_VWQ4",  519),
+    ROW("CMSG_VWQ4",  "MMSG_VWQ4",  511, 512),
+    ROW("CNIN_VWQ4",  "MNIN_VWQ4",  507),
+    ROW("CNUM_VWQ4",  "MNUM_VWQ4",  515, 520),
+    ROW("CPIE_VWQ4",  "MPIE_VWQ4",  518),
+    ROW("CSSW_VWQ4",  "MSSW_VWQ4",  505),
+    ROW("CTRD_VWQ4",  "MTRD_VWQ4",  517),
+    ROW("CVLM_VWQ4",  "MVLM_VWQ4",  506),
+    ROW("CMLMP_VWQ4", "MMLMP_VWQ4", 534),
+    // The multi-button has a name object of its own with the button library's name.
+    ROW("CBTN_VWQ4",  "MBTN_VWQ4",  535),
+};
+
+constexpr RepresentationLibraryRow kPictureRows[] = {
+    ROW("CBTN_PICQ4",  "MBTN_PICQ4",  501, 502, 503, 504, 526),
+    ROW("CLMP_PICQ4",  "MLMP_PICQ4",  509),
+    ROW("CMLMP_PICQ4", "MMLMP_PICQ4", 534),
+    // The multi-button takes the buttons' name object.
+    {Types<535>::codes, 1, "CBTN_PICQ4", "MBTN_PICQ4", 0},
+};
+// clang-format on
+#undef ROW
+
+constexpr int32_t kSwitchIdTypes[] = {525, 513, 514};
+
+constexpr RepresentationSeries kSeva = {
+    "Seva",
+    kDesignRows,
+    static_cast<int32_t>(sizeof(kDesignRows) / sizeof(kDesignRows[0])),
+    kPictureRows,
+    static_cast<int32_t>(sizeof(kPictureRows) / sizeof(kPictureRows[0])),
+    kSwitchIdTypes,
+    static_cast<int32_t>(sizeof(kSwitchIdTypes) / sizeof(kSwitchIdTypes[0])),
+};
+} // namespace
+
+const RepresentationSeries& SevaRepresentationSeries()
+{
+    return kSeva;
+}

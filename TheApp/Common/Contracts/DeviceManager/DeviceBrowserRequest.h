@@ -1,0 +1,44 @@
+// The request record of the device browser: an address text request (its usage is the device filter
+// kind) followed by who asks, the host, the devices and addresses to show, and what the browser
+// decided. The lists' entries are owned by the request.
+#pragma once
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "CPtrArray.h"
+#include "CString.h"
+#include "Contracts/DeviceManager/AddressTextRequest.h"
+#include "Records/Screens/PackedAddressMap.h"
+
+// Who asks for the browser's content.
+constexpr int32_t DM_BROWSER_WHOLE_PROJECT = 34;
+constexpr int32_t DM_BROWSER_ADDRESS_FIELD = 35;
+constexpr int32_t DM_BROWSER_SINGLE_SCOPE_8 = 36;
+constexpr int32_t DM_BROWSER_COPY_BACK = 136;
+
+class DeviceBrowserRequest : public AddressTextRequest
+{
+public:
+    // construction
+    DeviceBrowserRequest() = default;
+    DeviceBrowserRequest(const DeviceBrowserRequest&) = delete;
+    DeviceBrowserRequest& operator=(const DeviceBrowserRequest&) = delete;
+    ~DeviceBrowserRequest() override;
+
+    // attributes
+    int32_t m_Context = DM_BROWSER_ADDRESS_FIELD;
+    int32_t m_HostNumber = 0;
+    int32_t m_ReferenceFilterMode = 0;
+    CPtrArray m_Devices;   // DeviceListEntry*
+    CPtrArray m_Addresses; // BrowserAddressEntry*
+    CString m_ChosenComment;
+    CString m_ReferenceFilterText;
+    std::vector<std::pair<PackedDeviceAddress, PackedDeviceAddress>> m_Replacements;
+    PackedAddressMap m_ReplacementMap{10};
+    int32_t m_Notation = -1;
+    int32_t m_StationMode = 0;
+    int32_t m_StationRadix = 16;
+    int32_t m_CallerKind = 0;
+};

@@ -1,0 +1,8 @@
+#include "Records/Devices/AddressUseEntry.h"
+
+AddressUseEntry::~AddressUseEntry() = default;
+
+AddressUseEntry& AddressUseEntry::CopyFrom(const AddressUseEntry& source)
+{
+    return *this = source;
+}
