@@ -7,6 +7,7 @@
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
+#include "PlainFileName.h"
 #include "SlotTable.h"
 
 namespace
@@ -119,7 +120,7 @@ void CRecipeWnd::NoteWrittenFiles()
                     if (Exists(m_projectFolder + name))
                         m_changedNumberedFiles.insert(static_cast<const char*>(name));
                 }
-                else if (Exists(m_projectFolder + channel.m_Name + "." + extension))
+                else if (IsPlainFileName(channel.m_Name) && Exists(m_projectFolder + channel.m_Name + "." + extension))
                     m_changedNamedFiles.insert(static_cast<const char*>(channel.m_Name + "." + extension));
             }
             channel.m_Changed = 0;
@@ -190,7 +191,8 @@ void CRecipeWnd::ExportChannels(CStringArray& paths, const std::function<bool(co
         for (uint32_t j = 0; j < ChannelsOf(m_settings, block); ++j)
         {
             const CRecipeBlockRecord& channel = block.m_Items[j];
-            if (channel.m_Skip != 0 || !chosen(block, channel))
+            // A channel name becomes a file name in the project's folder: one that would leave it is skipped.
+            if (channel.m_Skip != 0 || !IsPlainFileName(channel.m_Name) || !chosen(block, channel))
                 continue;
             m_settings.m_CurrentBlock = i;
             m_settings.m_CurrentChannel = j;

@@ -19,7 +19,6 @@ namespace
 {
 constexpr WPARAM kFreshStatistics = 171;
 constexpr WPARAM kCloseFrame = 81;
-constexpr WPARAM kScreenScope = 7;
 constexpr int kNotModified = 3;
 constexpr uint32_t kClosedChangeFlag = 1u << 4;
 
@@ -287,9 +286,9 @@ LRESULT CScreenListWnd::OnCloseScreensDialog(WPARAM wParam, LPARAM lParam)
 
 LRESULT CScreenListWnd::OnCloseAllScreens(WPARAM, LPARAM)
 {
-    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_ENTER_SCOPE, kScreenScope, 0);
+    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_ENTER_SCOPE, DM_SCOPE_BULK_CHANGE, 0);
     LRESULT result = OnCloseScreensDialog(PM_SCOPE_CLOSE_ALL, 0);
-    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_LEAVE_SCOPE, kScreenScope, 0);
+    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_LEAVE_SCOPE, DM_SCOPE_BULK_CHANGE, 0);
     return result;
 }
 

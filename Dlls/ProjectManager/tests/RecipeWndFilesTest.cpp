@@ -161,6 +161,12 @@ TEST_F(RecipeFiles, SavingWritesWhenAskedAndNotesTheChangedFilesThatExist)
     EXPECT_EQ(Texts(all), (std::vector<std::string>{m_project.Path() + "Temp\\A.CSV", m_project.Path() + "Temp\\B.CSV",
                                                     m_project.Path() + "Temp\\Mix.CSV"}))
         << "a refused file is left out";
+    CRecipeSettings escaping = TwoBlocks();
+    escaping.m_Blocks[1].m_Items[0].m_Name = "..\\Mix";
+    Apply(escaping);
+    CStringArray kept;
+    Recipes().ExportChannelsToCsv(kept, 155);
+    EXPECT_EQ(kept.GetSize(), 2) << "a channel name that leaves the folder is not written";
     Recipes().ClearNumberedChangeSet();
     changed.RemoveAll();
     Recipes().ListChangedNumberedFiles(changed);
