@@ -13,6 +13,8 @@
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
+#include "InstallationFolder.h"
+#include "Module.h"
 #include "ProjectManagerFixture.h"
 #include "RecordingWindow.h"
 #include "SevaProjectManagerSeries.h"
@@ -231,4 +233,35 @@ TEST_F(RecipeFiles, ReferencesAreCheckedByTheBlocksModeAndRemapped)
     EXPECT_EQ(Recipes().Settings().m_Blocks[0].m_Reference2, 50u);
     EXPECT_EQ(Recipes().Settings().m_Blocks[0].m_Items[0].m_Reference, 1000u);
     EXPECT_EQ(Recipes().Settings().m_Blocks[0].m_Items[1].m_Reference, 101u);
+}
+
+// With the installed device manager in its slot: the recipe uses reach it, it vouches for references
+// it holds no foreign mark for, and the project's modified state asks it.
+TEST(ProjectManagerWithDeviceManager, TheRecipeUsesAndChecksReachTheInstalledDeviceManager)
+{
+    SlotTableProcess process;
+    ASSERT_TRUE(process.IsReady());
+    CProjectManagerWnd window{SevaProjectManagerSeries()};
+    ASSERT_TRUE(window.Initialize());
+    window.CreateSubHandlers();
+    HINSTANCE deviceManager = AfxLoadLibrary(InstalledFile("Seva\\SevaDeviceManager.dll").c_str());
+    ASSERT_NE(deviceManager, nullptr);
+    ASSERT_NE(GetSlotWindow(SLOT_DEVICE_MANAGER), nullptr);
+    CRecipeSettings settings;
+    settings.m_BlocksInUse = 1;
+    settings.m_ChannelsPerBlock = 1;
+    settings.m_Blocks[0].m_DeviceUseMode = 1;
+    settings.m_Blocks[0].m_Reference1 = 12345;
+    settings.m_Blocks[0].m_Items[0].m_Reference = 12345;
+    EXPECT_EQ(SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_APPLY_RECIPE_SETTINGS, 0, reinterpret_cast<LPARAM>(&settings)), 1);
+    EXPECT_TRUE(window.RecipeWindow()->CheckRecipeReferences());
+    settings.m_Blocks[0].m_Reference1 = 0;
+    EXPECT_EQ(SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_APPLY_RECIPE_SETTINGS, 0, reinterpret_cast<LPARAM>(&settings)), 1);
+    EXPECT_FALSE(window.RecipeWindow()->CheckRecipeReferences()) << "the block's required reference is missing";
+    int32_t modified = -1;
+    EXPECT_EQ(SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_IS_MODIFIED, 0, reinterpret_cast<LPARAM>(&modified)), 1);
+    EXPECT_NE(modified, -1);
+    AfxFreeLibrary(deviceManager);
+    window.Unregister();
+    window.DestroyWindow();
 }
