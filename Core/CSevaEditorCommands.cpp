@@ -455,7 +455,7 @@ void CSevaEditorCommands::OnUpdateLibraryScreenList(CCmdUI*)
         auto* screen =
             reinterpret_cast<const ScreenViewInfo*>(static_cast<uintptr_t>(list.m_Screens.GetAt(index)));
         if (screen != nullptr)
-            names.Add(screen->m_field5);
+            names.Add(screen->m_FileName);
     }
     SendToMainWindow(WM_CORE_MAIN_NOP_6064, 0, Ptr(names));
 }

@@ -604,8 +604,8 @@ TEST_F(SevaEditorRulesTest, TheRunningTagEditorIsAnnouncedOnce)
 TEST_F(SevaEditorRulesTest, TheLibraryScreenListGoesToTheFrameFromItsLastEntry)
 {
     ScreenViewInfo first, second;
-    first.m_field5 = "Lib A";
-    second.m_field5 = "Lib B";
+    first.m_FileName = "Lib A";
+    second.m_FileName = "Lib B";
     m_projectManager.Answer(WM_PM_LIST_SCREENS_OF_LIST_4,
                             [&](WPARAM, LPARAM lParam)
                             {

@@ -47,6 +47,34 @@ ON_MESSAGE(WM_PM_IS_LIBRARY_SCREEN, OnIsLibraryScreen)
 ON_MESSAGE(WM_PM_GET_SCREEN_WINDOW, OnGetScreenWindow)
 ON_MESSAGE(WM_PM_GET_SCREEN_BIT, OnGetScreenBit)
 ON_MESSAGE(WM_PM_PEEK_NEXT_SCREEN_KEY, OnPeekNextScreenKey)
+ON_MESSAGE(WM_PM_COPY_SCREEN, OnCopyScreens)
+ON_MESSAGE(WM_PM_LIBRARY_SCREEN_EXISTS, OnLibraryScreenExists)
+ON_MESSAGE(WM_PM_RENAME_LIBRARY_SCREEN, OnRenameLibraryScreen)
+ON_MESSAGE(WM_PM_IMPORT_SCREEN_FILE, OnImportScreenFile)
+ON_MESSAGE(WM_PM_OPEN_SCREEN, OnOpenScreen)
+ON_MESSAGE(WM_PM_OPEN_SCREEN_AND_NOTIFY, OnOpenScreenAndNotify)
+ON_MESSAGE(WM_PM_OPEN_NEIGHBOUR_SCREEN, OnOpenNeighbourScreen)
+ON_MESSAGE(WM_PM_FIND_NEIGHBOUR_SCREEN, OnFindNeighbourScreen)
+ON_MESSAGE(WM_PM_SET_OPENING_FRAME, OnSetOpeningFrame)
+ON_MESSAGE(WM_PM_ACTIVATE_SCREEN, OnActivateScreen)
+ON_MESSAGE(WM_PM_PROPOSE_SCREEN_NUMBER, OnProposeScreenNumber)
+ON_MESSAGE(WM_PM_TAKE_SCREEN_OBJECT_NUMBER, OnTakeScreenObjectNumber)
+ON_MESSAGE(WM_PM_CLOSE_SCREENS_DIALOG, OnCloseScreensDialog)
+ON_MESSAGE(WM_PM_SCREEN_LIST_COMMAND, OnScreenListCommand)
+ON_MESSAGE(WM_PM_LIST_ALL_SCREENS, OnListAllScreens)
+ON_MESSAGE(WM_PM_LIST_SCREENS_OF_LIST_4, OnListOpenLibraryScreens)
+ON_MESSAGE(WM_PM_LIST_SCREENS_OF_LIST_5, OnListClosedLibraryScreens)
+ON_MESSAGE(WM_PM_LIST_BASE_AND_POPUP, OnListBaseAndPopup)
+ON_MESSAGE(WM_PM_OPEN_SCREENS_DIALOG, OnOpenScreensDialog)
+ON_MESSAGE(WM_PM_OPEN_LIBRARY_SCREENS_DIALOG, OnOpenLibraryScreensDialog)
+ON_MESSAGE(WM_PM_CHOOSE_LIBRARY_SCREENS, OnChooseLibraryScreens)
+ON_MESSAGE(WM_PM_GET_SCREEN_THUMBNAIL, OnGetScreenThumbnail)
+ON_MESSAGE(WM_PM_REFRESH_SCREEN_LIST_2, OnRefreshScreenList2)
+ON_MESSAGE(WM_PM_SET_ZOOM_FACTOR, OnSetZoomFactor)
+ON_MESSAGE(WM_PM_CLOSE_ALL_SCREENS, OnCloseAllScreens)
+ON_MESSAGE(WM_PM_SCREEN_WINDOW_CLOSING, OnScreenWindowClosing)
+ON_MESSAGE(WM_PM_SAVE_SCREENS_DIALOG, OnSaveScreensDialog)
+ON_MESSAGE(WM_PM_DELETE_SCREENS_DIALOG, OnDeleteScreensDialog)
 END_MESSAGE_MAP()
 
 CScreenListWnd::CScreenListWnd(const ProjectManagerSeries& series)
@@ -72,6 +100,9 @@ CScreenListWnd::~CScreenListWnd()
         delete record;
     }
     m_screens.RemoveAll();
+    for (auto& thumbnail : m_thumbnails)
+        ::DeleteObject(thumbnail.second);
+    DeleteDialogEntries(m_listedEntries);
 }
 
 int32_t CScreenListWnd::NumberLimit(int32_t kind) const
@@ -99,28 +130,28 @@ CString CScreenListWnd::AskDatabaseText(UINT request, WPARAM wParam, const CStri
     return text;
 }
 
-LRESULT CScreenListWnd::LoadScreenList(const CString& folder, int code)
+LRESULT CScreenListWnd::LoadScreenList(const CString& folder, int code, BOOL withLibrary)
 {
-    int32_t model = 0;
-    CString settingsName;
-    CString configFolder;
-    if (SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_MODEL, 0, reinterpret_cast<LPARAM>(&model)) != 0 &&
-        SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_SETTINGS_FILE_NAME, static_cast<WPARAM>(model),
-                   reinterpret_cast<LPARAM>(&settingsName)) != 0 &&
-        SendToSlot(SLOT_HUB, WM_HUB_GET_CONFIG_FOLDER, 0, reinterpret_cast<LPARAM>(&configFolder)) != 0)
+    CString settingsFile = ZoomSettingsFile();
+    if (!settingsFile.IsEmpty())
     {
-        CIniFile settings(configFolder + settingsName, FALSE);
+        CIniFile settings(settingsFile, FALSE);
         CString zoom = settings.GetString("value", "1", "ZOOM_FACTOR");
         float value = static_cast<float>(atof(zoom));
         m_zoomFactor = value > 0.0f ? value : 1.0f;
     }
     m_projectFolder = folder;
-    if (code != kOpenProjectCode)
-        return 1;
-    m_thumbnailsOnLoad = 0;
-    CString folderText = folder;
-    return SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_LOAD_SCREENS_FILE, kOpenProjectCode,
-                      reinterpret_cast<LPARAM>(&folderText));
+    LRESULT result = 1;
+    if (code == kOpenProjectCode)
+    {
+        m_thumbnailsOnLoad = 0;
+        CString folderText = folder;
+        result = SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_LOAD_SCREENS_FILE, kOpenProjectCode,
+                            reinterpret_cast<LPARAM>(&folderText));
+    }
+    if (withLibrary)
+        ScanLibraryFolder();
+    return result;
 }
 
 BOOL CScreenListWnd::AddScreen(ScreenFileRequest& record, BOOL open)
@@ -140,6 +171,16 @@ BOOL CScreenListWnd::AddScreen(ScreenFileRequest& record, BOOL open)
     record.m_ZoomFactor = m_zoomFactor;
     m_screens.SetAt(static_cast<uint32_t>(key), new ScreenFileRequest(record));
     return TRUE;
+}
+
+void CScreenListWnd::RemoveScreen(uint32_t key)
+{
+    ScreenFileRequest* record = LookupScreen(key);
+    m_order.RemoveObject(key);
+    m_screens.RemoveKey(key);
+    m_statistics.erase(key);
+    ForgetThumbnail(key);
+    delete record;
 }
 
 ScreenFileRequest* CScreenListWnd::LookupScreen(uint32_t key) const
@@ -201,6 +242,8 @@ LRESULT CScreenListWnd::OnAddScreens(WPARAM, LPARAM lParam)
         }
         NoteNumberUsed(record->m_ScreenKind, record->m_ScreenNumber);
     }
+    if (m_importingScreens != 1 && m_thumbnailsOnLoad == 1)
+        return BuildAllThumbnails();
     return result;
 }
 
@@ -253,11 +296,8 @@ CString CScreenListWnd::GetScreenFilePath(const ScreenFileRequest& record) const
 {
     if (record.m_ScreenKind != SCREEN_KIND_LIBRARY)
         return m_projectFolder + record.m_FileName;
-    CString libraryFolder;
-    SendToSlot(SLOT_HUB, WM_HUB_GET_LIBRARY_FOLDER, 0, reinterpret_cast<LPARAM>(&libraryFolder));
     CString kindText = AskDatabaseText(WM_PDB_GET_KIND_TEXT, SCREEN_KIND_LIBRARY, CString());
-    return libraryFolder + "\\" + AskDatabaseText(WM_PDB_GET_LIBRARY_SUBFOLDER, 0, CString()) + "\\" +
-           record.m_Title + "." + kindText;
+    return GetLibraryFolder() + record.m_Title + "." + kindText;
 }
 
 BOOL CScreenListWnd::GetScreenTitle(uint32_t key, CString& text) const

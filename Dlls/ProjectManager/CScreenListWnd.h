@@ -5,6 +5,9 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
 
 #include "CMap.h"
 #include "CString.h"
@@ -12,9 +15,12 @@
 #include "KeyCounter.h"
 #include "ProjectManagerSeries.h"
 #include "Records/ScreenObjects/CObjectGroupList.h"
+#include "Records/Screens/ScreenListRecord.h"
+#include "Records/Screens/ScreenObjectStatistics.h"
 
 class ScreenFileRequest;
 class CScreenIndexRecord;
+class CThumbnailWnd;
 
 // The six lists of the screen order: 2 x kind when open, 2 x kind + 1 when closed.
 enum ScreenListSection : uint32_t
@@ -42,8 +48,9 @@ public:
     ~CScreenListWnd() override;
 
     // operations
-    // Reads the editing zoom, sets the folder and, for code 26, has the serializer read the list file.
-    LRESULT LoadScreenList(const CString& folder, int code);
+    // Reads the editing zoom, sets the folder and, for code 26, has the serializer read the list file;
+    // withLibrary adds the library folder's screens.
+    LRESULT LoadScreenList(const CString& folder, int code, BOOL withLibrary);
     // Enters a copy of record under a new key in the list of its kind; FALSE (the key given back) when
     // the record's kind has no list.
     BOOL AddScreen(ScreenFileRequest& record, BOOL open);
@@ -56,6 +63,63 @@ public:
     CString FormatScreenFileName(int32_t number, int32_t kind) const;
     CString GetScreenFilePath(const ScreenFileRequest& record) const;
     BOOL GetScreenTitle(uint32_t key, CString& text) const;
+    // Takes the screen out of its list and deletes its record.
+    void RemoveScreen(uint32_t key);
+
+    // library screens
+    // The hub's library folder, a backslash, the series' sub-folder and a backslash.
+    CString GetLibraryFolder() const;
+    CString GetLibraryExtension(int32_t kind) const;
+    // Adds every library file of the library folder as a closed library screen.
+    void ScanLibraryFolder();
+    // The first library screen whose file name is fileName (case-insensitive), else 0.
+    uint32_t FindLibraryScreen(const CString& fileName) const;
+    // 1 and the serializer library's name when the library file of record (its full path set) is of an
+    // older format, else 0.
+    BOOL CheckLibraryFileFormat(ScreenFileRequest& record, CString& serializerName);
+    // Converts the screen of record through the version serializer; FALSE when it cannot be loaded.
+    BOOL ConvertThroughVersionSerializer(ScreenFileRequest& record, const CString& serializerName);
+    // Loads and stores every closed base and popup screen again in the current format, reading it by
+    // letter; stops at the first failure.
+    LRESULT ConvertClosedScreensQuiet(WPARAM letter);
+    // The same with the progress window's lines and steps (no window: quiet).
+    LRESULT ConvertClosedScreens(HWND progress, WPARAM letter);
+    // Reads every closed screen through the version serializer into the current format; 0 when a
+    // screen fails or the user cancels in the progress window.
+    LRESULT ConvertScreensWithProgress(HWND progress);
+
+    // screens in the editor
+    // Opens the screen in an editor frame, or brings its frame to the top; FALSE for an unknown key or
+    // when the core does not open it.
+    BOOL OpenScreen(uint32_t key, WPARAM letter);
+    // Deletes the screen with its file, its frame and its objects; FALSE for an unknown key.
+    BOOL DeleteScreen(uint32_t key);
+    BOOL ProposeScreenNumber(int32_t kind, int32_t& proposal);
+    uint32_t FindNeighbourScreen(WPARAM direction, LPARAM screenOrKind) const;
+    // Gives the screen of request.m_OwnerKey the request's number and title, stored under the new file
+    // name; FALSE for a number out of range or held by another screen, or when the store fails.
+    BOOL RenumberScreen(const ScreenFileRequest& request);
+    // Has the screen's frame write it after the checks; FALSE for a closed screen, an editor error or
+    // a cancelled warning.
+    BOOL SaveScreen(uint32_t key);
+    // The save question, then the screen moves to the end of its closed list (a never-stored screen
+    // closed unstored leaves the order); FALSE when cancelled or not stored.
+    BOOL CloseScreen(uint32_t key);
+    BOOL ConfirmScreenLimits(const ScreenFileRequest& record);
+    uint32_t FindScreenByWindow(WPARAM window) const;
+    // thumbnails
+    // Draws the stored screen's picture from its file; 0 when it does not load (the old picture stays).
+    LRESULT BuildThumbnail(uint32_t key);
+    // Every stored base and popup screen's picture; the last drawing answer.
+    LRESULT BuildAllThumbnails();
+    void ForgetThumbnail(uint32_t key);
+    // dialog records
+    // Adds an entry for every screen of the section, keeping the entries by kind and number.
+    void AddDialogEntries(ScreenListRecord& dialog, uint32_t section) const;
+    // Deletes the entries and empties both lists.
+    static void DeleteDialogEntries(ScreenListRecord& dialog);
+    // The object counts last reported for the screen.
+    const ScreenObjectStatistics& Statistics(uint32_t key);
     void SetProjectFolder(const CString& folder) { m_projectFolder = folder; }
     const CString& GetProjectFolder() const { return m_projectFolder; }
     void SetModifiedFlag(int flag) { m_modified = flag; }
@@ -80,6 +144,34 @@ protected:
     LRESULT OnGetScreenRecord(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetScreenWindow(WPARAM wParam, LPARAM lParam);
     LRESULT OnSetScreenSize(WPARAM wParam, LPARAM lParam);
+    LRESULT OnCopyScreens(WPARAM wParam, LPARAM lParam);
+    LRESULT OnLibraryScreenExists(WPARAM wParam, LPARAM lParam);
+    LRESULT OnRenameLibraryScreen(WPARAM wParam, LPARAM lParam);
+    LRESULT OnImportScreenFile(WPARAM wParam, LPARAM lParam);
+    LRESULT OnOpenScreen(WPARAM wParam, LPARAM lParam);
+    LRESULT OnOpenScreenAndNotify(WPARAM wParam, LPARAM lParam);
+    LRESULT OnOpenNeighbourScreen(WPARAM wParam, LPARAM lParam);
+    LRESULT OnFindNeighbourScreen(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetOpeningFrame(WPARAM wParam, LPARAM lParam);
+    LRESULT OnActivateScreen(WPARAM wParam, LPARAM lParam);
+    LRESULT OnProposeScreenNumber(WPARAM wParam, LPARAM lParam);
+    LRESULT OnTakeScreenObjectNumber(WPARAM wParam, LPARAM lParam);
+    LRESULT OnCloseScreensDialog(WPARAM wParam, LPARAM lParam);
+    LRESULT OnScreenListCommand(WPARAM wParam, LPARAM lParam);
+    LRESULT OnListAllScreens(WPARAM wParam, LPARAM lParam);
+    LRESULT OnListOpenLibraryScreens(WPARAM wParam, LPARAM lParam);
+    LRESULT OnListClosedLibraryScreens(WPARAM wParam, LPARAM lParam);
+    LRESULT OnListBaseAndPopup(WPARAM wParam, LPARAM lParam);
+    LRESULT OnOpenScreensDialog(WPARAM wParam, LPARAM lParam);
+    LRESULT OnOpenLibraryScreensDialog(WPARAM wParam, LPARAM lParam);
+    LRESULT OnChooseLibraryScreens(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetScreenThumbnail(WPARAM wParam, LPARAM lParam);
+    LRESULT OnRefreshScreenList2(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetZoomFactor(WPARAM wParam, LPARAM lParam);
+    LRESULT OnCloseAllScreens(WPARAM wParam, LPARAM lParam);
+    LRESULT OnScreenWindowClosing(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSaveScreensDialog(WPARAM wParam, LPARAM lParam);
+    LRESULT OnDeleteScreensDialog(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -90,6 +182,48 @@ private:
     KeyCounter* NumberCounter(int32_t kind);
     int32_t NumberLimit(int32_t kind) const;
     CString AskDatabaseText(UINT request, WPARAM wParam, const CString& start) const;
+    HWND MainFrame() const;
+    void RefreshDeviceBrowser(bool oneScreen) const;
+    void RefreshPanes() const;
+    void MoveToSection(uint32_t key, uint32_t section);
+    void ResolveLinkedScreens(ScreenFileRequest& record) const;
+    BOOL LoadLinkedScreens(const ScreenFileRequest& record);
+    void OrientLibraryScreen(ScreenFileRequest& record) const;
+    void LowerCopyCount(int32_t kind, int32_t number);
+    BOOL RenumberOpenScreen(uint32_t key, const ScreenFileRequest& request);
+    BOOL RenumberClosedScreen(uint32_t key, const ScreenFileRequest& request);
+    int32_t DatabaseLimit(UINT request, int32_t kind) const;
+    // The settings file that keeps the editing zoom; empty when the project database names none.
+    CString ZoomSettingsFile() const;
+    std::unique_ptr<CThumbnailWnd> MakeThumbnailWindow() const;
+    void StoreThumbnail(uint32_t key, HBITMAP bitmap);
+    BOOL LoadForDrawing(ScreenFileRequest& record);
+    void ReleaseDrawnObjects(ScreenFileRequest& record);
+    bool ConfirmLinkedVideo(const ScreenFileRequest& record, const char* label);
+    // 3 when the frame holds no changes, else the answer of the save question.
+    int AskSaveBeforeClose(const ScreenFileRequest& record);
+    BOOL CloseScreenAndFrame(uint32_t key);
+    static std::vector<uint32_t> ChosenKeys(ScreenListRecord& dialog);
+    LRESULT ListSections(LPARAM lParam, std::initializer_list<uint32_t> sections);
+    LRESULT RunScreenDialog(WPARAM code, ScreenListRecord& dialog) const;
+    // The open screens chosen in the close dialog, or all of them for PM_SCOPE_CLOSE_ALL.
+    LRESULT CloseChosenScreens(WPARAM scope);
+    LRESULT DeleteChosenScreens(ScreenListRecord& chosen);
+    // SaveScreen without the picture.
+    BOOL WriteScreen(uint32_t key);
+    // One pasted copy of the screen of key: listed closed with its own file; FALSE leaves no trace.
+    BOOL PasteCopy(uint32_t key);
+    // The copy count of the number before this copy, counted on.
+    uint32_t TakeCopyCount(int32_t kind, int32_t number);
+    ScreenFileRequest LibraryScreenRecord(const CString& fileName) const;
+    void GetPanelSize(int32_t kind, int32_t& width, int32_t& height) const;
+    void FitConvertedSize(ScreenFileRequest& working) const;
+    // Reads the screen by letter and stores it in the current format; FALSE leaves its record as it was.
+    BOOL ConvertScreen(uint32_t key, WPARAM letter);
+    // Copies the pictures the imported screen named from sourceFolder into the library folder.
+    void CopyImportedPictures(const CString& sourceFolder);
+    // FALSE when the library file is of an older format and the user declines, or the conversion fails.
+    BOOL ConvertIfOlder(ScreenFileRequest& record);
 
     const ProjectManagerSeries& m_series;
     int m_modified = 0;
@@ -104,4 +238,12 @@ private:
     int m_thumbnailsOnLoad = 1;
     int32_t m_reservedPopupNumbers;
     float m_zoomFactor = 1.0f;
+    CMap<uint32_t, uint32_t, uint32_t, uint32_t> m_baseCopyCounts;
+    CMap<uint32_t, uint32_t, uint32_t, uint32_t> m_popupCopyCounts;
+    std::map<uint32_t, ScreenObjectStatistics> m_statistics;
+    std::map<uint32_t, HBITMAP> m_thumbnails; // owned
+    ScreenListRecord m_listedEntries; // the entries of the last list request, owned
+    int m_resaveAllScreens = 0;
+    uint32_t m_lastBackgroundColor = 0;
+    uint32_t m_changeFlags = 0;
 };

@@ -3,6 +3,10 @@
 // component libraries are not installed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <set>
 #include <string>
 
 #include "CCmdUI.h"
@@ -44,6 +48,8 @@ protected:
                 switch (message)
                 {
                 case WM_HUB_REGISTER_SLOT:
+                    if (m_heldSlots.count(static_cast<int>(wParam)) != 0)
+                        return 1;
                     return m_host.Process().Table().RegisterSlot(static_cast<int>(wParam),
                                                                  reinterpret_cast<HWND>(lParam));
                 case WM_HUB_UNREGISTER_SLOT:
@@ -72,6 +78,13 @@ protected:
         EXPECT_EQ(m_host.Hub().Count(WM_HUB_FREE_SERIES_LIBRARIES), 1);
     }
 
+    // The test's window keeps the slot although a library the core loads registers there too.
+    void HoldSlot(int slot, RecordingWindow& window)
+    {
+        m_host.Register(slot, window);
+        m_heldSlots.insert(slot);
+    }
+
     LRESULT AskCore(UINT message, WPARAM wParam, void* lParam)
     {
         return SendToSlot(SLOT_CORE, message, wParam, reinterpret_cast<LPARAM>(lParam));
@@ -80,6 +93,7 @@ protected:
     WorkspaceHost m_host;
     HINSTANCE m_core = nullptr;
     std::pair<int, int> m_notice{0, 0};
+    std::set<int> m_heldSlots;
     HMODULE m_hubDeviceManager = nullptr; // the hub's conversion library it hands over
 };
 } // namespace
@@ -108,13 +122,21 @@ TEST_F(SevaCoreTest, MakesAMainFrameFromItsResources)
     info.m_Frame->DestroyWindow();
 }
 
-// The short-lived load before an open stops when no device manager opens the project.
+// The short-lived load before an open stops when no device manager opens the project: the hub is
+// asked nothing beyond the registrations of the libraries loaded and freed again.
 TEST_F(SevaCoreTest, LoadForAProjectToOpenWithoutADeviceManagerAnswersZero)
 {
     ProjectOpenRecord record;
-    size_t hubRequests = m_host.Hub().Requests().size();
+    auto otherRequests = [this]
+    {
+        std::vector<UINT> requests = m_host.Hub().Requests();
+        return std::count_if(requests.begin(), requests.end(), [](UINT message)
+                             { return message != WM_HUB_REGISTER_SLOT && message != WM_HUB_UNREGISTER_SLOT; });
+    };
+    auto before = otherRequests();
     EXPECT_EQ(AskCore(WM_CORE_LOAD_PROJECT_COMPONENTS, 0, &record), 0);
-    EXPECT_EQ(m_host.Hub().Requests().size(), hubRequests);
+    EXPECT_EQ(otherRequests(), before);
+    EXPECT_EQ(GetSlotWindow(SLOT_PROJECT_MANAGER), nullptr) << "the loaded libraries left their slots";
 }
 
 namespace
@@ -164,7 +186,7 @@ protected:
             { return message == WM_PM_APPLY_PROJECT_SETTINGS ? m_settingsAnswer : 0; });
         m_host.Register(SLOT_PROJECT_DB, m_database);
         m_host.Register(SLOT_FONT_MANAGER, m_fontManager);
-        m_host.Register(SLOT_PROJECT_MANAGER, m_projectManager);
+        HoldSlot(SLOT_PROJECT_MANAGER, m_projectManager);
         m_host.Register(SLOT_REPRESENTATION, m_representation);
         m_host.Register(SLOT_SCREEN_ENTITIES, m_screenEntities);
         m_representation.SetScript([](UINT, WPARAM, LPARAM) -> LRESULT { return 1; });
@@ -264,6 +286,31 @@ TEST_F(ProjectStartTest, LibraryTakenFromTheHubKeepsTheHubsLoad)
     EXPECT_EQ(GetModuleHandleA("SevaDeviceManager.dll"), nullptr);
 }
 
+// The start loads the installed project manager: its window takes slot 2 while the project is open
+// and leaves it with the core.
+TEST_F(ProjectStartTest, TheInstalledProjectManagerTakesItsSlotForTheProject)
+{
+    m_heldSlots.erase(SLOT_PROJECT_MANAGER);
+    StartProject();
+    HMODULE loaded = GetModuleHandleA("SevaProjectManager.dll");
+    ASSERT_NE(loaded, nullptr);
+    char path[MAX_PATH] = {};
+    GetModuleFileNameA(loaded, path, MAX_PATH);
+    std::ifstream copy(path, std::ios::binary);
+    std::ifstream installed(InstalledFile("Seva\\SevaProjectManager.dll"), std::ios::binary);
+    ASSERT_TRUE(installed.good());
+    EXPECT_TRUE(std::equal(std::istreambuf_iterator<char>(copy), std::istreambuf_iterator<char>(),
+                           std::istreambuf_iterator<char>(installed)))
+        << path << " is the installed library";
+    HWND window = GetSlotWindow(SLOT_PROJECT_MANAGER);
+    EXPECT_NE(window, m_projectManager.Handle());
+    EXPECT_EQ(SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_PING, 0, 0), 1);
+    AfxFreeLibrary(m_core);
+    m_core = nullptr;
+    EXPECT_EQ(GetModuleHandleA("SevaProjectManager.dll"), nullptr);
+    EXPECT_FALSE(IsWindow(window));
+}
+
 // One library missing fails every start with the notice, although all others load.
 TEST_F(ProjectStartTest, MissingLibraryFailsTheStartWithTheNotice)
 {
@@ -340,7 +387,7 @@ protected:
                 }
                 return 0;
             });
-        m_host.Register(SLOT_PROJECT_MANAGER, m_projectManager);
+        HoldSlot(SLOT_PROJECT_MANAGER, m_projectManager);
     }
 
     LRESULT Route(UINT id, int code, CCmdUI* item = nullptr)

@@ -12,6 +12,7 @@
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "InstallationFolder.h"
 #include "KeyCounter.h"
+#include "ProjectManagerFixture.h"
 #include "RecordingWindow.h"
 #include "Records/Screens/ScreenFileRequest.h"
 #include "Records/Screens/ScreenIndexRecord.h"
@@ -21,27 +22,10 @@
 
 namespace
 {
-class ProjectManagerSlot : public ::testing::Test
+class ProjectManagerSlot : public ProjectManagerFixture
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_process.IsReady());
-        ASSERT_TRUE(m_window.Initialize());
-    }
-    void TearDown() override
-    {
-        m_window.Unregister();
-        m_window.DestroyWindow();
-    }
-    LRESULT Send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0)
-    {
-        return SendToSlot(SLOT_PROJECT_MANAGER, message, wParam, lParam);
-    }
     template <class T> static LPARAM Ptr(T* value) { return reinterpret_cast<LPARAM>(value); }
-
-    SlotTableProcess m_process;
-    CProjectManagerWnd m_window{SevaProjectManagerSeries()};
 };
 
 ScreenFileRequest Screen(int32_t kind, int32_t number)

@@ -60,5 +60,15 @@ constexpr int MODEL_NONE = 999;
 // The screen list's requests.
 constexpr UINT WM_PDB_GET_SCREEN_EXTENSION = 1029; // lParam CString*: the screen file extension
 constexpr UINT WM_PDB_GET_SCREEN_NUMBER_LIMIT = 1043; // wParam 0 base, 1 popup; lParam int32_t*
+// The limits a screen's object counts are checked against: wParam the screen kind, lParam int32_t*.
+constexpr UINT WM_PDB_GET_PART_LIMIT = 1044;
+constexpr UINT WM_PDB_GET_READ_WORD_LIMIT = 1045;
+constexpr UINT WM_PDB_GET_WRITE_WORD_LIMIT = 1046;
+constexpr UINT WM_PDB_GET_PART_MARK_LIMIT = 1047;
+constexpr UINT WM_PDB_GET_NUMBER_DISPLAY_LIMIT = 1049;
+constexpr UINT WM_PDB_GET_INPUT_LIMIT = 1050;
 constexpr UINT WM_PDB_GET_RESERVED_POPUP_COUNT = 1135; // wParam 1, lParam int32_t*
+constexpr UINT WM_PDB_GET_LIBRARY_EXTENSION = 1034; // wParam a screen kind, lParam CString*: the library file extension
+// lParam CString* holding the default: the recipe file extension.
+constexpr UINT WM_PDB_GET_RECIPE_EXTENSION = 1117;
 constexpr UINT WM_PDB_GET_LIBRARY_SUBFOLDER = 1190; // lParam CString*: the series folder under the library folder

@@ -116,19 +116,26 @@ constexpr WPARAM PM_COUNT_BASE = 66;    // 'B'
 constexpr WPARAM PM_COUNT_LIBRARY = 83; // 'S'
 constexpr WPARAM PM_COUNT_POPUP = 82;   // 'R'
 constexpr WPARAM PM_COUNT_SCREENS = 84; // 'T'
+// The scope codes of the close and save requests that need no dialog: every open screen, or the one
+// base or popup screen whose key is lParam.
+constexpr WPARAM PM_SCOPE_CLOSE_ALL = 84;
+constexpr WPARAM PM_SCOPE_ONE_BASE_SCREEN = 110;
+constexpr WPARAM PM_SCOPE_ONE_POPUP_SCREEN = 111;
 // The list kinds of WM_PM_OPEN_SCREENS_DIALOG.
 constexpr WPARAM PM_OPEN_SCREENS = 0;
 constexpr WPARAM PM_OPEN_POPUP_SCREENS = 108;
 constexpr WPARAM PM_OPEN_LIBRARY_SCREENS = 109;
-// The directions of WM_PM_FIND_NEIGHBOUR_SCREEN: the two history steps, then the next and previous.
-constexpr WPARAM PM_NEIGHBOUR_NEXT = 0;
-constexpr WPARAM PM_NEIGHBOUR_PREVIOUS = 1;
+// The directions of WM_PM_FIND_NEIGHBOUR_SCREEN: the previous and next number of a screen's kind (lParam
+// a screen key), then the lowest and highest number of a kind (lParam the kind).
+constexpr WPARAM PM_NEIGHBOUR_PREVIOUS = 0;
+constexpr WPARAM PM_NEIGHBOUR_NEXT = 1;
 constexpr WPARAM PM_NEIGHBOUR_FIRST = 2;
 constexpr WPARAM PM_NEIGHBOUR_LAST = 3;
 
 // The window lists: lParam a ScreenListRecord the project manager fills.
-constexpr UINT WM_PM_LIST_SCREENS_OF_LIST_4 = 1145; // the library screens
-constexpr UINT WM_PM_LIST_BASE_AND_POPUP = 1146;    // the base and popup screens
+constexpr UINT WM_PM_LIST_SCREENS_OF_LIST_4 = 1145; // the open library screens
+constexpr UINT WM_PM_LIST_BASE_AND_POPUP = 1146;    // the open base and popup screens
+constexpr UINT WM_PM_LIST_SCREENS_OF_LIST_5 = 1185; // the closed library screens
 // wParam a screen key, lParam an HWND* that receives its child frame; 1 when the screen is shown.
 constexpr UINT WM_PM_ACTIVATE_SCREEN = 1147;
 
@@ -186,6 +193,8 @@ constexpr WPARAM PM_FLAG_KEY = 32;
 
 // Further screen-list requests; a key is a screen key (29 and above).
 constexpr UINT WM_PM_SCREEN_LIST_COMMAND = 1029; // wParam 107 renumbers from the record of lParam; else the properties sheet
+// lParam a ScreenFileRequest with the screen's key (m_OwnerKey), its new number and its new title.
+constexpr WPARAM PM_RENUMBER_FROM_PANE = 107;
 constexpr UINT WM_PM_TAKE_SCREEN_OBJECT_NUMBER = 1030; // wParam an object kind, lParam uint32_t* holding a screen key: receives the next number
 constexpr UINT WM_PM_SCREEN_WINDOW_CLOSING = 1041; // wParam the closing editor window
 constexpr UINT WM_PM_GET_SCREEN_DIMENSIONS = 1044; // wParam a screen key, lParam int32_t[2]: width, height
@@ -201,7 +210,7 @@ constexpr UINT WM_PM_SCREEN_NUMBER_EXISTS = 1100; // wParam a kind, lParam int32
 constexpr UINT WM_PM_GET_OPEN_SCREEN_RECORD = 1109; // wParam an editor window, lParam ScreenFileRequest*: its screen's record
 constexpr UINT WM_PM_ADD_SCREENS = 1114; // lParam CScreenIndexRecord*: the screens of the list file
 constexpr UINT WM_PM_GET_SCREEN_ZOOM = 1131; // wParam a screen key, lParam float*: its zoom
-constexpr UINT WM_PM_LIBRARY_SCREEN_EXISTS = 1134; // lParam CString*: a library screen name
+constexpr UINT WM_PM_LIBRARY_SCREEN_EXISTS = 1134; // lParam CString**: a library screen name
 constexpr UINT WM_PM_GET_SCREEN_WINDOW = 1136; // wParam a screen key, lParam HWND*: its editor window
 constexpr UINT WM_PM_LIST_ALL_SCREENS = 1137; // lParam ScreenListRecord*: every base and popup screen
 constexpr UINT WM_PM_CHOOSE_LIBRARY_SCREENS = 1138;
@@ -211,16 +220,16 @@ constexpr UINT WM_PM_SET_SCREEN_NAME = 1143; // wParam a screen key, lParam CStr
 constexpr UINT WM_PM_RELEASE_SCREEN_OBJECT_NUMBER = 1154; // wParam an object kind, lParam uint32_t* holding a screen key
 constexpr UINT WM_PM_OPEN_NEIGHBOUR_SCREEN = 1156;
 constexpr UINT WM_PM_OPEN_SCREEN_AND_NOTIFY = 1159;
-constexpr UINT WM_PM_COPY_SCREEN = 1161;
+constexpr UINT WM_PM_COPY_SCREEN = 1161; // wParam uint32_t* screen keys, lParam their count: pastes closed copies
 constexpr UINT WM_PM_GET_SCREEN_THUMBNAIL = 1162; // wParam a screen key, lParam HBITMAP*: its thumbnail
 constexpr UINT WM_PM_GET_SCREEN_BIT = 1163; // wParam a screen key, lParam int32_t*: its provisional-copy bit
 constexpr UINT WM_PM_EXPORT_SCREEN_LIST = 1167;
 constexpr UINT WM_PM_IMPORT_SCREEN_LIST = 1168;
 constexpr UINT WM_PM_PEEK_NEXT_SCREEN_KEY = 1169; // the key the next added screen will get
-constexpr UINT WM_PM_IMPORT_SCREEN_FILE = 1170;
+constexpr UINT WM_PM_IMPORT_SCREEN_FILE = 1170; // wParam CString* a library file's full path, lParam the dialog record
 constexpr UINT WM_PM_DELETE_LIBRARY_SCREENS = 1171;
 constexpr UINT WM_PM_OFFER_OPEN_LIBRARY_SCREENS = 1172;
-constexpr UINT WM_PM_RENAME_LIBRARY_SCREEN = 1176;
+constexpr UINT WM_PM_RENAME_LIBRARY_SCREEN = 1176; // lParam LibraryScreenRename*: 1 when list and file were renamed
 constexpr UINT WM_PM_REFRESH_SCREEN_LIST_2 = 1182;
 
 // The recipe window's requests.

@@ -5,15 +5,17 @@ ScreenViewInfo& ScreenViewInfo::operator=(const ScreenViewInfo& source)
 {
     if (&source == this)
         return *this;
-    m_field1 = source.m_field1;
-    m_field2 = source.m_field2;
     m_ScreenKey = source.m_ScreenKey;
-    m_field4 = source.m_field4;
-    m_field5 = source.m_field5;
-    m_field6 = source.m_field6;
+    m_Title = source.m_Title;
+    m_ScreenKind = source.m_ScreenKind;
+    m_ScreenNumber = source.m_ScreenNumber;
+    m_FileName = source.m_FileName;
+    m_Offered = source.m_Offered;
+    m_Open = source.m_Open;
+    m_Provisional = source.m_Provisional;
     m_Listed = source.m_Listed;
-    m_field8 = source.m_field8;
-    m_field9 = source.m_field9;
+    m_Font = source.m_Font;
+    m_Size = source.m_Size;
     return *this;
 }
 

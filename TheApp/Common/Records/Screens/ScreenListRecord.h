@@ -13,22 +13,25 @@
 
 #pragma pack(push, 1)
 
-// One screen as the project manager lists it; the last word is the lister's own and not copied.
+// One screen as the project manager lists it (its screen dialogs call it a screen list entry); the
+// last word is the lister's own and not copied.
 struct ScreenViewInfo
 {
     ScreenViewInfo() = default;
     ScreenViewInfo(const ScreenViewInfo& source) { *this = source; }
     ScreenViewInfo& operator=(const ScreenViewInfo& source);
 
-    uint32_t m_field1 = 0;
-    CString m_field2;
     uint32_t m_ScreenKey = 0; // the key under which the project tree files the screen
-    uint32_t m_field4 = 0;
-    CString m_field5;
-    std::array<uint32_t, 3> m_field6 = {};
-    uint32_t m_Listed = 0; // the project tree shows only listed screens
-    uint32_t m_field8 = 0;
-    SIZE m_field9 = {0, 0};
+    CString m_Title;
+    uint32_t m_ScreenKind = 0;
+    int32_t m_ScreenNumber = 0;
+    CString m_FileName;
+    int32_t m_Offered = 0;     // always 1 for an offered screen
+    uint32_t m_Open = 0;       // 1 while the screen is open
+    int32_t m_Provisional = 0; // a pasted copy without its own number: the panes label it by name
+    uint32_t m_Listed = 0;     // stored at least once; the project tree shows only listed screens
+    uint32_t m_Font = 0;
+    SIZE m_Size = {0, 0};
     uint32_t m_field10 = 0;
 };
 
@@ -45,9 +48,12 @@ public:
 
     // operations
     virtual ScreenListRecord& CopyFrom(const ScreenListRecord& source);
+    // The screen dialogs' names: the offered screens and the chosen ones (pointers into the offered).
+    CDWordArray& Entries() { return m_Screens; }
+    CDWordArray& Selection() { return m_field3; }
 
     // attributes
-    int32_t m_TypeCode = SCREEN_LIST_TYPE_CODE;
+    int32_t m_TypeCode = SCREEN_LIST_TYPE_CODE; // a screen dialog's scope code
     CDWordArray m_Screens; // ScreenViewInfo references
     CDWordArray m_field3;
     std::array<uint32_t, 4> m_field4 = {};

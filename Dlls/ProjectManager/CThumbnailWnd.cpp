@@ -1,0 +1,88 @@
+#include "CThumbnailWnd.h"
+
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
+#include "Records/Screens/ScreenFileRequest.h"
+#include "SlotTable.h"
+
+namespace
+{
+// The long and the short side of a thumbnail for the zoom levels 0 to 8.
+constexpr int32_t kThumbnailSides[9][2] = {{96, 72},   {120, 90},  {144, 108}, {168, 126}, {192, 144},
+                                           {240, 180}, {288, 216}, {336, 252}, {384, 288}};
+
+void Fill(HDC context, int32_t width, int32_t height, COLORREF colour)
+{
+    RECT area = {0, 0, width, height};
+    HBRUSH brush = ::CreateSolidBrush(::GetNearestColor(context, colour));
+    ::FillRect(context, &area, brush);
+    ::DeleteObject(brush);
+}
+} // namespace
+
+CThumbnailWnd::CThumbnailWnd(int32_t level, int32_t orientation)
+{
+    const int32_t* sides = kThumbnailSides[level >= 0 && level <= 8 ? level : 0];
+    bool landscape = orientation == 0 || orientation == 2;
+    m_Width = m_CellWidth = landscape ? sides[0] : sides[1];
+    m_Height = m_CellHeight = landscape ? sides[1] : sides[0];
+}
+
+CThumbnailWnd::CThumbnailWnd(int32_t width, int32_t height, int32_t cellWidth, int32_t cellHeight,
+                             COLORREF backColor)
+    : m_Width(width), m_Height(height), m_CellWidth(cellWidth), m_CellHeight(cellHeight), m_BackColor(backColor)
+{
+}
+
+CThumbnailWnd::~CThumbnailWnd()
+{
+    if (GetSafeHwnd() != nullptr)
+        DestroyWindow();
+}
+
+int CThumbnailWnd::Initialize()
+{
+    const RECT noArea = {0, 0, 0, 0};
+    return CWnd::Create(nullptr, "", WS_CHILD, noArea, CWnd::GetDesktopWindow(), 1, nullptr) ? 1 : 0;
+}
+
+LRESULT CThumbnailWnd::RenderScreen(const ScreenFileRequest& record, HBITMAP& bitmap)
+{
+    bitmap = nullptr;
+    int32_t sw = record.m_Width;
+    int32_t sh = record.m_Height;
+    if (sw <= 0 || sh <= 0 || m_Width <= 0 || m_Height <= 0)
+        return 0;
+    int32_t dw = m_Width;
+    int32_t dh = m_Height;
+    if (static_cast<double>(m_Width) / m_Height > static_cast<double>(sw) / sh)
+        dw = static_cast<int32_t>(static_cast<double>(sw) * m_Height / sh);
+    else
+        dh = static_cast<int32_t>(static_cast<double>(sh) * m_Width / sw);
+
+    HDC window = ::GetDC(GetSafeHwnd());
+    HDC screen = ::CreateCompatibleDC(window);
+    HBITMAP full = ::CreateCompatibleBitmap(window, sw, sh);
+    HGDIOBJ previousFull = ::SelectObject(screen, full);
+    if (record.m_OwnerKey != 0)
+        SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_SCREEN_BACKGROUND, record.m_OwnerKey,
+                   reinterpret_cast<LPARAM>(&m_BackColor));
+    Fill(screen, sw, sh, m_BackColor);
+    LRESULT drawn = SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_DRAW_OBJECTS_UNSCALED, reinterpret_cast<WPARAM>(screen),
+                               reinterpret_cast<LPARAM>(&record));
+
+    HDC picture = ::CreateCompatibleDC(window);
+    bitmap = ::CreateCompatibleBitmap(window, m_Width, m_Height);
+    HGDIOBJ previousPicture = ::SelectObject(picture, bitmap);
+    Fill(picture, m_Width, m_Height, RGB(255, 255, 255));
+    ::SetStretchBltMode(picture, COLORONCOLOR);
+    ::StretchBlt(picture, (m_Width - dw) / 2, (m_Height - dh) / 2, dw, dh, screen, 0, 0, sw, sh, SRCCOPY);
+
+    ::SelectObject(picture, previousPicture);
+    ::DeleteDC(picture);
+    ::SelectObject(screen, previousFull);
+    ::DeleteObject(full);
+    ::DeleteDC(screen);
+    ::ReleaseDC(GetSafeHwnd(), window);
+    return drawn;
+}

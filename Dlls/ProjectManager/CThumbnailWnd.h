@@ -1,0 +1,36 @@
+// A hidden drawing window for the screen list's pictures: its device context is the one the memory
+// bitmaps are made compatible with. A screen's objects are drawn by the screen-object library at full
+// size, then stretched, aspect kept and centred on white, into a picture of the window's size.
+#pragma once
+
+#include <cstdint>
+
+#include "CComponentWnd.h"
+
+class ScreenFileRequest;
+
+class CThumbnailWnd : public CComponentWnd
+{
+public:
+    // construction
+    // The size of the thumbnail zoom level for the panel orientation.
+    CThumbnailWnd(int32_t level, int32_t orientation);
+    CThumbnailWnd(int32_t width, int32_t height, int32_t cellWidth, int32_t cellHeight, COLORREF backColor);
+    ~CThumbnailWnd() override;
+
+    // overridables
+    // Makes the invisible child of the desktop; never registered in a slot.
+    int Initialize() override;
+
+    // operations
+    // Draws the screen's loaded objects into a new bitmap of the window's size; the screen-object
+    // library's drawing answer.
+    LRESULT RenderScreen(const ScreenFileRequest& record, HBITMAP& bitmap);
+
+    // attributes
+    int32_t m_Width = 0;
+    int32_t m_Height = 0;
+    int32_t m_CellWidth = 0;
+    int32_t m_CellHeight = 0;
+    COLORREF m_BackColor = 0;
+};

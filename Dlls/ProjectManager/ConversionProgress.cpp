@@ -1,0 +1,32 @@
+#include "ConversionProgress.h"
+
+namespace
+{
+constexpr WPARAM kFirstLine = 1025;
+constexpr WPARAM kSecondLine = 1026;
+constexpr WPARAM kAskCancelled = 1027;
+constexpr WPARAM kStep = 1038;
+} // namespace
+
+void ConversionProgress::Show(const CString& firstLine, const CString& secondLine) const
+{
+    if (m_window == nullptr)
+        return;
+    if (!firstLine.IsEmpty())
+        ::SendMessageA(m_window, WM_USER, kFirstLine, reinterpret_cast<LPARAM>(&firstLine));
+    ::SendMessageA(m_window, WM_USER, kSecondLine, reinterpret_cast<LPARAM>(&secondLine));
+}
+
+void ConversionProgress::Step() const
+{
+    if (m_window != nullptr)
+        ::SendMessageA(m_window, WM_USER, kStep, 0);
+}
+
+bool ConversionProgress::IsCancelled() const
+{
+    int cancelled = 0;
+    if (m_window != nullptr)
+        ::SendMessageA(m_window, WM_USER, kAskCancelled, reinterpret_cast<LPARAM>(&cancelled));
+    return cancelled == 1;
+}

@@ -1,0 +1,21 @@
+// The progress window that a conversion's caller hands in: two text lines, a bar advanced by steps and
+// the user's cancel request, all through WM_USER with a code in wParam. Without a window nothing is
+// shown and nothing is cancelled. Texts go as CString* in lParam.
+#pragma once
+#include <windows.h>
+
+#include "CString.h"
+
+class ConversionProgress
+{
+public:
+    explicit ConversionProgress(HWND window) : m_window(window) {}
+
+    // An empty first line leaves the first line as it is.
+    void Show(const CString& firstLine, const CString& secondLine) const;
+    void Step() const;
+    bool IsCancelled() const;
+
+private:
+    HWND m_window;
+};

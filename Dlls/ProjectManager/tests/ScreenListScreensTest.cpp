@@ -1,0 +1,699 @@
+// The screen list's editor side through slot 2: screens opened in editor frames (a recording double of
+// the core opens them), their neighbours, proposed numbers, object numbers and deletion.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "CProjectManagerWnd.h"
+#include "CScreenListWnd.h"
+#include "CThumbnailWnd.h"
+#include "Contracts/Core/CoreScreenMessages.h"
+#include "Contracts/DeviceManager/DeviceManagerMessages.h"
+#include "Contracts/DialogLoader/DialogLoaderMessages.h"
+#include "Contracts/Hub/HubMessages.h"
+#include "Contracts/MainFrame/MainFrameMessages.h"
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
+#include "Contracts/Serializer/SerializerMessages.h"
+#include "MessageBoxAnswerer.h"
+#include "ProjectManagerFixture.h"
+#include "RecordingWindow.h"
+#include "Records/Screens/ScreenFileRequest.h"
+#include "Records/Screens/ScreenIndexRecord.h"
+#include "SevaProjectManagerSeries.h"
+#include "SlotTable.h"
+#include "SlotTableProcess.h"
+#include "TempFolder.h"
+
+namespace
+{
+template <class T> LPARAM Ptr(T* value)
+{
+    return reinterpret_cast<LPARAM>(value);
+}
+
+class ScreenListScreens : public ProjectManagerFixture
+{
+protected:
+    void SetUp() override
+    {
+        ProjectManagerFixture::SetUp();
+        m_database.SetScript(
+            [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+            {
+                switch (message)
+                {
+                case WM_PDB_GET_SCREEN_NUMBER_LIMIT:
+                    *reinterpret_cast<int32_t*>(lParam) = wParam == 0 ? m_baseLimit : 3000;
+                    return 1;
+                case WM_PDB_GET_KIND_TEXT:
+                    *reinterpret_cast<CString*>(lParam) = wParam == 0 ? "B" : "R";
+                    return 1;
+                case WM_PDB_GET_SCREEN_EXTENSION:
+                    *reinterpret_cast<CString*>(lParam) = "BSC";
+                    return 1;
+                case WM_PDB_GET_MODEL:
+                    *reinterpret_cast<int32_t*>(lParam) = 52;
+                    return 1;
+                case WM_PDB_GET_SETTINGS_FILE_NAME:
+                    *reinterpret_cast<CString*>(lParam) = "MODEL52.INI";
+                    return 1;
+                case WM_PDB_GET_PART_LIMIT:
+                    *reinterpret_cast<int32_t*>(lParam) = 10;
+                    return 1;
+                }
+                return 0;
+            });
+        // The core opens a screen by making its frame, which it names to the screen list while it opens.
+        m_core.SetScript(
+            [this](UINT message, WPARAM, LPARAM) -> LRESULT
+            {
+                if (message != WM_CORE_OPEN_SCREEN_EX)
+                    return 1;
+                if (m_refuseOpen)
+                    return 0;
+                SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_SET_OPENING_FRAME,
+                           reinterpret_cast<WPARAM>(m_frame.Handle()), 0);
+                return 1;
+            });
+        m_hub.SetScript(
+            [this](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+            {
+                if (message == WM_HUB_GET_MAIN_WINDOW)
+                    *reinterpret_cast<HWND*>(lParam) = m_main.Handle();
+                if (message == WM_HUB_GET_CONFIG_FOLDER)
+                    *reinterpret_cast<CString*>(lParam) = m_project.Path().c_str();
+                return 1;
+            });
+        // The editor frame reports its changes and counts, and writes the screen when asked.
+        m_frame.SetScript(
+            [this](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+            {
+                switch (message)
+                {
+                case WM_CORE_FRAME_IS_MODIFIED:
+                    *reinterpret_cast<int32_t*>(lParam) = m_frameModified;
+                    return 1;
+                case WM_CORE_FRAME_DOC_REQUEST_6030:
+                    *reinterpret_cast<ScreenObjectStatistics*>(lParam) = m_frameCounts;
+                    return 1;
+                case WM_CORE_FRAME_SCREEN_REQUEST_6029:
+                    return m_frameWrites;
+                case WM_CORE_FRAME_SET_MODIFIED:
+                    return 1;
+                }
+                return 0;
+            });
+        PutDouble(SLOT_PROJECT_DB, m_database);
+        PutDouble(SLOT_DEVICE_MANAGER, m_device);
+        PutDouble(SLOT_CORE, m_core);
+        PutDouble(SLOT_HUB, m_hub);
+        m_window.CreateSubHandlers();
+        List().SetProjectFolder(m_project.Path().c_str());
+    }
+    CScreenListWnd& List() { return *m_window.ScreenList(); }
+    uint32_t Add(int32_t kind, int32_t number, int32_t width = 0, int32_t height = 0)
+    {
+        ScreenFileRequest record;
+        record.m_ScreenKind = kind;
+        record.m_ScreenNumber = number;
+        record.m_Width = width;
+        record.m_Height = height;
+        record.m_FileName.Format("%s%04d.BSC", kind == 0 ? "B" : "R", number);
+        EXPECT_TRUE(List().AddScreen(record, FALSE));
+        return record.m_OwnerKey;
+    }
+    // Screens as the serializer hands them over from the list file, which notes their numbers.
+    LRESULT LoadListFile(int32_t kind, std::initializer_list<int32_t> numbers)
+    {
+        CScreenIndexRecord index;
+        for (int32_t number : numbers)
+        {
+            auto* record = new ScreenFileRequest;
+            record->m_ScreenKind = kind;
+            record->m_ScreenNumber = number;
+            index.AddScreen(record);
+        }
+        return Send(WM_PM_ADD_SCREENS, 0, Ptr(&index));
+    }
+    uint32_t AddOpen(int32_t kind, int32_t number)
+    {
+        uint32_t key = Add(kind, number);
+        EXPECT_EQ(Send(WM_PM_OPEN_SCREEN, 0, key), 1);
+        return key;
+    }
+    int SectionSize(ScreenListSection section) const
+    {
+        return m_window.ScreenList()->ScreenOrder().GetSectionSize(section);
+    }
+
+    TempFolder m_project;
+    RecordingWindow m_database;
+    RecordingWindow m_core;
+    RecordingWindow m_hub;
+    RecordingWindow m_frame;
+    RecordingWindow m_main;
+    RecordingWindow m_device;
+    int32_t m_baseLimit = 3000;
+    bool m_refuseOpen = false;
+    int32_t m_frameModified = 0;
+    LRESULT m_frameWrites = 1;
+    ScreenObjectStatistics m_frameCounts;
+};
+} // namespace
+
+TEST_F(ScreenListScreens, OpeningMovesTheScreenToTheOpenListAndASecondOpenOnlyRaisesItsFrame)
+{
+    uint32_t key = Add(SCREEN_KIND_BASE, 4);
+    EXPECT_EQ(Send(WM_PM_OPEN_SCREEN, 0, key), 1);
+    EXPECT_EQ(SectionSize(OpenBaseScreens), 1);
+    EXPECT_EQ(SectionSize(ClosedBaseScreens), 0);
+    HWND frame = nullptr;
+    EXPECT_EQ(Send(WM_PM_GET_SCREEN_WINDOW, key, Ptr(&frame)), 1);
+    EXPECT_EQ(frame, m_frame.Handle()) << "the frame named while the core opened it";
+    EXPECT_TRUE(ReceivedInOrder(m_frame, {WM_CORE_FRAME_VIEW_REQUEST_6025}));
+    EXPECT_EQ(m_core.WParamsOf(WM_CORE_RECALC_MAIN_FRAME), (std::vector<WPARAM>{key}));
+
+    m_core.Clear();
+    EXPECT_EQ(Send(WM_PM_OPEN_SCREEN_AND_NOTIFY, key), 1);
+    EXPECT_EQ(m_core.Count(WM_CORE_OPEN_SCREEN_EX), 0);
+    EXPECT_EQ(m_frame.Count(WM_CORE_FRAME_BRING_TO_TOP), 1);
+    HWND active = nullptr;
+    EXPECT_EQ(Send(WM_PM_ACTIVATE_SCREEN, key, Ptr(&active)), 1);
+    EXPECT_EQ(active, m_frame.Handle());
+    ScreenFileRequest record;
+    EXPECT_EQ(Send(WM_PM_GET_OPEN_SCREEN_RECORD, reinterpret_cast<WPARAM>(m_frame.Handle()), Ptr(&record)), 1);
+    EXPECT_EQ(record.m_ScreenNumber, 4);
+}
+
+TEST_F(ScreenListScreens, AScreenTheCoreDoesNotOpenStaysClosedAndUnknownKeysAnswerZero)
+{
+    uint32_t key = Add(SCREEN_KIND_POPUP, 2);
+    m_refuseOpen = true;
+    EXPECT_EQ(Send(WM_PM_OPEN_SCREEN, 0, key), 0);
+    EXPECT_EQ(SectionSize(ClosedPopupScreens), 1);
+    EXPECT_EQ(m_core.Count(WM_CORE_RECALC_MAIN_FRAME), 0);
+    EXPECT_EQ(Send(WM_PM_OPEN_SCREEN, 0, 999), 0);
+    HWND active = reinterpret_cast<HWND>(7);
+    EXPECT_EQ(Send(WM_PM_ACTIVATE_SCREEN, key, Ptr(&active)), 0) << "a closed screen has no frame";
+    EXPECT_EQ(active, reinterpret_cast<HWND>(7));
+    EXPECT_EQ(Send(WM_PM_SET_OPENING_FRAME, 5), 1) << "no screen is opening: nothing is set";
+}
+
+TEST_F(ScreenListScreens, ALibraryScreenFollowsThePanelOrientation)
+{
+    struct Case
+    {
+        int32_t orientation;
+        int32_t width, height;
+    };
+    for (const Case& entry : {Case{0, 480, 320}, Case{1, 320, 480}, Case{2, 480, 320}, Case{3, 320, 480}})
+    {
+        m_window.Settings().m_Orientation = entry.orientation;
+        uint32_t key = Add(SCREEN_KIND_LIBRARY, 0, 320, 480);
+        List().LookupScreen(key)->m_FilePath = "Valve.SLB";
+        ASSERT_EQ(Send(WM_PM_OPEN_SCREEN, 0, key), 1);
+        const ScreenFileRequest* record = List().LookupScreen(key);
+        EXPECT_EQ(record->m_Width, entry.width) << entry.orientation;
+        EXPECT_EQ(record->m_Height, entry.height) << entry.orientation;
+        EXPECT_EQ(record->m_FilePath, "Valve.SLB") << "a library screen keeps its file name";
+    }
+    EXPECT_EQ(SectionSize(OpenLibraryScreens), 4);
+}
+
+TEST_F(ScreenListScreens, NeighboursAreTheNearestNumbersOfTheKind)
+{
+    LPARAM two = Add(SCREEN_KIND_BASE, 2);
+    LPARAM five = Add(SCREEN_KIND_BASE, 5);
+    LPARAM nine = Add(SCREEN_KIND_BASE, 9);
+    Add(SCREEN_KIND_POPUP, 3);
+    struct Case
+    {
+        WPARAM direction;
+        LPARAM screenOrKind;
+        LRESULT expected;
+    };
+    for (const Case& entry : {Case{PM_NEIGHBOUR_PREVIOUS, five, two}, Case{PM_NEIGHBOUR_NEXT, five, nine},
+                              Case{PM_NEIGHBOUR_PREVIOUS, two, 0}, Case{PM_NEIGHBOUR_NEXT, nine, 0},
+                              Case{PM_NEIGHBOUR_FIRST, SCREEN_KIND_BASE, two},
+                              Case{PM_NEIGHBOUR_LAST, SCREEN_KIND_BASE, nine}, Case{PM_NEIGHBOUR_NEXT, 999, 0},
+                              Case{7, five, 0}})
+        EXPECT_EQ(Send(WM_PM_FIND_NEIGHBOUR_SCREEN, entry.direction, entry.screenOrKind), entry.expected)
+            << entry.direction << " " << entry.screenOrKind;
+    EXPECT_EQ(Send(WM_PM_OPEN_NEIGHBOUR_SCREEN, PM_NEIGHBOUR_NEXT, two), 1);
+    EXPECT_EQ(List().LookupScreen(five)->m_Window, static_cast<uint32_t>(reinterpret_cast<uintptr_t>(m_frame.Handle())));
+    EXPECT_EQ(Send(WM_PM_OPEN_NEIGHBOUR_SCREEN, PM_NEIGHBOUR_NEXT, nine), 0);
+}
+
+TEST_F(ScreenListScreens, ProposedNumbersFollowTheHighestInUse)
+{
+    m_baseLimit = 7;
+    m_window.CreateSubHandlers();
+    ASSERT_EQ(LoadListFile(SCREEN_KIND_BASE, {1, 2, 5}), 1);
+    int32_t proposal = -1;
+    EXPECT_EQ(Send(WM_PM_PROPOSE_SCREEN_NUMBER, SCREEN_KIND_BASE, Ptr(&proposal)), 1);
+    EXPECT_EQ(proposal, 6);
+    EXPECT_EQ(Send(WM_PM_PROPOSE_SCREEN_NUMBER, SCREEN_KIND_BASE, Ptr(&proposal)), 1);
+    EXPECT_EQ(proposal, 6) << "a proposal takes no number";
+    List().ProposeScreenNumber(SCREEN_KIND_LIBRARY, proposal);
+    EXPECT_EQ(proposal, 0);
+    EXPECT_EQ(Send(WM_PM_PROPOSE_SCREEN_NUMBER, SCREEN_KIND_BASE, 0), 1) << "a null out-pointer is not written";
+}
+
+TEST_F(ScreenListScreens, AnExhaustedCounterSearchesTheLowestFreeNumber)
+{
+    m_baseLimit = 6;
+    m_window.CreateSubHandlers();
+    ASSERT_EQ(LoadListFile(SCREEN_KIND_BASE, {1, 2, 5}), 1);
+    int32_t proposal = -1;
+    EXPECT_EQ(Send(WM_PM_PROPOSE_SCREEN_NUMBER, SCREEN_KIND_BASE, Ptr(&proposal)), 1);
+    EXPECT_EQ(proposal, 3);
+    Add(SCREEN_KIND_BASE, 3);
+    Add(SCREEN_KIND_BASE, 4);
+    EXPECT_EQ(Send(WM_PM_PROPOSE_SCREEN_NUMBER, SCREEN_KIND_BASE, Ptr(&proposal)), 0) << "every number is used";
+    EXPECT_EQ(proposal, 0);
+}
+
+// With 3000 numbers and 15 reserved at the top, the counter stops proposing at 2985; the search may
+// still give a reserved number once every lower one is taken.
+TEST_F(ScreenListScreens, PopupProposalsKeepClearOfTheReservedTopNumbers)
+{
+    ASSERT_EQ(LoadListFile(SCREEN_KIND_POPUP, {2985}), 1);
+    int32_t proposal = -1;
+    EXPECT_EQ(Send(WM_PM_PROPOSE_SCREEN_NUMBER, SCREEN_KIND_POPUP, Ptr(&proposal)), 1);
+    EXPECT_EQ(proposal, 1) << "2986 is reserved: the lowest free number instead";
+}
+
+TEST_F(ScreenListScreens, ObjectNumbersCountPerScreenAndKind)
+{
+    uint32_t first = Add(SCREEN_KIND_BASE, 1);
+    uint32_t second = Add(SCREEN_KIND_BASE, 2);
+    struct Case
+    {
+        uint32_t screen;
+        WPARAM kind;
+        int32_t expected;
+    };
+    for (const Case& entry : {Case{first, 7, 1}, Case{first, 7, 2}, Case{first, 8, 1}, Case{second, 7, 1}})
+    {
+        int32_t value = static_cast<int32_t>(entry.screen);
+        EXPECT_EQ(Send(WM_PM_TAKE_SCREEN_OBJECT_NUMBER, entry.kind, Ptr(&value)), 1);
+        EXPECT_EQ(value, entry.expected) << entry.screen << " " << entry.kind;
+    }
+    int32_t unknown = 999;
+    EXPECT_EQ(Send(WM_PM_TAKE_SCREEN_OBJECT_NUMBER, 7, Ptr(&unknown)), 0);
+    EXPECT_EQ(Send(WM_PM_TAKE_SCREEN_OBJECT_NUMBER, 7, 0), 0);
+}
+
+TEST_F(ScreenListScreens, DeletingTakesTheFileTheFrameAndTheListEntry)
+{
+    m_project.Write("B0003.BSC", "three");
+    uint32_t key = Add(SCREEN_KIND_BASE, 3);
+    ASSERT_EQ(Send(WM_PM_OPEN_SCREEN, 0, key), 1);
+    EXPECT_TRUE(List().DeleteScreen(key));
+    EXPECT_EQ(List().LookupScreen(key), nullptr);
+    EXPECT_EQ(SectionSize(OpenBaseScreens), 0);
+    EXPECT_EQ(::GetFileAttributesA(m_project.File("B0003.BSC").c_str()), INVALID_FILE_ATTRIBUTES);
+    EXPECT_EQ(m_frame.Count(WM_CORE_FRAME_CLOSE), 1);
+    EXPECT_EQ(m_core.Count(WM_CORE_DELETE_SCREEN_OBJECTS), 1);
+    EXPECT_EQ(m_main.Count(WM_CORE_MAIN_REFRESH_PANES), 1);
+    EXPECT_EQ(List().IsModified(), 1) << "a stored screen went";
+    EXPECT_FALSE(List().DeleteScreen(key));
+}
+
+// What a store writes: only a screen with changes, without editor errors, after the warnings.
+TEST_F(ScreenListScreens, SavingWritesAChangedScreenThatPassesTheChecks)
+{
+    struct Case
+    {
+        const char* name;
+        int32_t modified;
+        int32_t errors;
+        int32_t parts;
+        std::vector<int> answers;
+        BOOL saved;
+        int writes;
+        size_t boxes;
+    };
+    const Case cases[] = {
+        {"unchanged", 0, 0, 0, {}, TRUE, 0, 0},
+        {"changed", 1, 0, 0, {}, TRUE, 1, 0},
+        {"editor errors", 1, 2, 0, {}, FALSE, 0, 1},
+        {"parts over the limit, OK", 1, 0, 11, {IDOK}, TRUE, 1, 1},
+        {"parts over the limit, Cancel", 1, 0, 11, {IDCANCEL}, FALSE, 0, 1},
+    };
+    for (const Case& entry : cases)
+    {
+        uint32_t key = AddOpen(SCREEN_KIND_BASE, 1 + static_cast<int32_t>(&entry - cases));
+        List().LookupScreen(key)->m_ScreenFlags |= SCREEN_FLAG_NEW;
+        m_frameModified = entry.modified;
+        m_frameCounts = ScreenObjectStatistics();
+        m_frameCounts.m_ErrorCount = entry.errors;
+        m_frameCounts.m_Counts[COUNT_CP] = entry.parts;
+        m_frame.Clear();
+        MessageBoxAnswerer boxes;
+        for (int answer : entry.answers)
+            boxes.Queue(answer);
+        EXPECT_EQ(List().SaveScreen(key), entry.saved) << entry.name;
+        EXPECT_EQ(m_frame.Count(WM_CORE_FRAME_SCREEN_REQUEST_6029), entry.writes) << entry.name;
+        EXPECT_EQ(boxes.Count(), entry.boxes) << entry.name;
+        EXPECT_EQ((List().LookupScreen(key)->m_ScreenFlags & SCREEN_FLAG_NEW) == 0, entry.writes == 1) << entry.name;
+    }
+    EXPECT_FALSE(List().SaveScreen(Add(SCREEN_KIND_BASE, 50))) << "a closed screen has no frame to write it";
+}
+
+TEST_F(ScreenListScreens, ClosingAsksAboutChangesAndACancelKeepsTheScreenOpen)
+{
+    uint32_t key = AddOpen(SCREEN_KIND_BASE, 1);
+    m_frameModified = 1;
+    MessageBoxAnswerer boxes;
+    boxes.Queue(IDCANCEL);
+    EXPECT_EQ(Send(WM_PM_CLOSE_SCREENS_DIALOG, PM_SCOPE_ONE_BASE_SCREEN, key), 0);
+    EXPECT_EQ(SectionSize(OpenBaseScreens), 1);
+    EXPECT_EQ(m_frame.Count(WM_CORE_FRAME_CLOSE), 0);
+    boxes.Queue(IDNO);
+    EXPECT_EQ(Send(WM_PM_CLOSE_SCREENS_DIALOG, PM_SCOPE_ONE_BASE_SCREEN, key), 1);
+    EXPECT_EQ(SectionSize(ClosedBaseScreens), 1);
+    EXPECT_EQ(m_frame.Count(WM_CORE_FRAME_DOC_REQUEST_6067), 1) << "the frame learns it closes unstored";
+    EXPECT_EQ(m_frame.WParamsOf(WM_CORE_FRAME_CLOSE), (std::vector<WPARAM>{81}));
+    EXPECT_EQ(m_frame.Count(WM_CORE_FRAME_SCREEN_REQUEST_6029), 0);
+    EXPECT_EQ(List().LookupScreen(key)->m_Window, 0u);
+
+    uint32_t saved = AddOpen(SCREEN_KIND_POPUP, 2);
+    boxes.Queue(IDYES);
+    EXPECT_EQ(Send(WM_PM_CLOSE_SCREENS_DIALOG, PM_SCOPE_ONE_POPUP_SCREEN, saved), 1);
+    EXPECT_EQ(m_frame.Count(WM_CORE_FRAME_SCREEN_REQUEST_6029), 1);
+    EXPECT_EQ(SectionSize(ClosedPopupScreens), 1);
+    EXPECT_EQ(boxes.Count(), 3u);
+}
+
+// A new screen that was never stored and is closed without storing disappears from the list, whether
+// the close request or its frame closes it.
+TEST_F(ScreenListScreens, ANeverStoredScreenClosedUnstoredLeavesTheList)
+{
+    MessageBoxAnswerer boxes;
+    m_frameModified = 1;
+    uint32_t byRequest = AddOpen(SCREEN_KIND_BASE, 1);
+    List().LookupScreen(byRequest)->m_ScreenFlags |= SCREEN_FLAG_NEW;
+    boxes.Queue(IDNO);
+    EXPECT_EQ(Send(WM_PM_CLOSE_SCREENS_DIALOG, PM_SCOPE_ONE_BASE_SCREEN, byRequest), 1);
+    EXPECT_EQ(List().LookupScreen(byRequest), nullptr);
+
+    uint32_t byFrame = AddOpen(SCREEN_KIND_BASE, 2);
+    List().LookupScreen(byFrame)->m_ScreenFlags |= SCREEN_FLAG_NEW;
+    boxes.Queue(IDNO);
+    EXPECT_EQ(Send(WM_PM_SCREEN_WINDOW_CLOSING, reinterpret_cast<WPARAM>(m_frame.Handle())), 1);
+    EXPECT_EQ(List().LookupScreen(byFrame), nullptr);
+    EXPECT_EQ(m_core.Count(WM_CORE_DELETE_SCREEN_OBJECTS), 1);
+    EXPECT_EQ(List().GetScreenCount(), 0);
+    EXPECT_EQ(Send(WM_PM_SCREEN_WINDOW_CLOSING, 12345), 0) << "no screen has that frame";
+}
+
+TEST_F(ScreenListScreens, ClosingAllClosesEveryOpenScreenInTheDeviceManagersScope)
+{
+    AddOpen(SCREEN_KIND_BASE, 1);
+    AddOpen(SCREEN_KIND_POPUP, 1);
+    uint32_t library = Add(SCREEN_KIND_LIBRARY, 0);
+    ASSERT_EQ(Send(WM_PM_OPEN_SCREEN, 0, library), 1);
+    Add(SCREEN_KIND_BASE, 2);
+    EXPECT_EQ(Send(WM_PM_CLOSE_ALL_SCREENS), 1);
+    for (ScreenListSection open : {OpenBaseScreens, OpenPopupScreens, OpenLibraryScreens})
+        EXPECT_EQ(SectionSize(open), 0) << open;
+    EXPECT_EQ(SectionSize(ClosedBaseScreens), 2);
+    EXPECT_EQ(m_frame.Count(WM_CORE_FRAME_CLOSE), 3);
+    std::vector<UINT> requests = m_device.Requests();
+    ASSERT_FALSE(requests.empty());
+    EXPECT_EQ(requests.front(), WM_DM_ENTER_SCOPE) << "the closes run inside the scope";
+    EXPECT_EQ(requests.back(), WM_DM_LEAVE_SCOPE);
+    EXPECT_EQ(m_device.WParamsOf(WM_DM_ENTER_SCOPE), (std::vector<WPARAM>{7}));
+}
+
+TEST(ThumbnailWndTest, TheZoomLevelAndOrientationGiveTheSize)
+{
+    struct Case
+    {
+        int32_t level, orientation, width, height;
+    };
+    for (const Case& entry : {Case{0, 0, 96, 72}, Case{5, 1, 180, 240}, Case{8, 2, 384, 288}, Case{3, 3, 126, 168},
+                              Case{9, 0, 96, 72}, Case{-1, 1, 72, 96}})
+    {
+        CThumbnailWnd window(entry.level, entry.orientation);
+        EXPECT_EQ(window.m_Width, entry.width) << entry.level << " " << entry.orientation;
+        EXPECT_EQ(window.m_Height, entry.height) << entry.level << " " << entry.orientation;
+        EXPECT_EQ(window.m_CellWidth, entry.width);
+    }
+}
+
+namespace
+{
+COLORREF PixelOf(HBITMAP bitmap, int x, int y)
+{
+    HDC context = ::CreateCompatibleDC(nullptr);
+    HGDIOBJ previous = ::SelectObject(context, bitmap);
+    COLORREF colour = ::GetPixel(context, x, y);
+    ::SelectObject(context, previous);
+    ::DeleteDC(context);
+    return colour;
+}
+} // namespace
+
+// The screen-object library double paints the whole screen red; the picture keeps the screen's
+// proportions, centred on white.
+TEST_F(ScreenListScreens, ThumbnailsAreDrawnFromTheFileAndAFailedLoadKeepsTheOldOne)
+{
+    RecordingWindow serializer;
+    serializer.SetUnscriptedAnswer(1);
+    RecordingWindow entities(
+        [](UINT message, WPARAM wParam, LPARAM) -> LRESULT
+        {
+            if (message != WM_SE_DRAW_OBJECTS_UNSCALED)
+                return 1;
+            RECT all = {0, 0, 2000, 2000};
+            HBRUSH red = ::CreateSolidBrush(RGB(255, 0, 0));
+            ::FillRect(reinterpret_cast<HDC>(wParam), &all, red);
+            ::DeleteObject(red);
+            return 1;
+        });
+    PutDouble(SLOT_CURRENT_SERIALIZER, serializer);
+    PutDouble(SLOT_SCREEN_ENTITIES, entities);
+    uint32_t portrait = Add(SCREEN_KIND_BASE, 1, 480, 640);
+    uint32_t landscape = Add(SCREEN_KIND_POPUP, 1, 640, 480);
+    EXPECT_EQ(Send(WM_PM_REFRESH_SCREEN_LIST_2), 1);
+    HBITMAP picture = nullptr;
+    ASSERT_EQ(Send(WM_PM_GET_SCREEN_THUMBNAIL, portrait, Ptr(&picture)), 1);
+    BITMAP size = {};
+    ::GetObjectA(picture, sizeof(size), &size);
+    EXPECT_EQ(size.bmWidth, 96);
+    EXPECT_EQ(size.bmHeight, 72);
+    EXPECT_EQ(PixelOf(picture, 20, 36), RGB(255, 255, 255)) << "54 wide, 21 white on each side";
+    EXPECT_EQ(PixelOf(picture, 21, 36), RGB(255, 0, 0));
+    EXPECT_EQ(PixelOf(picture, 74, 36), RGB(255, 0, 0));
+    EXPECT_EQ(PixelOf(picture, 75, 36), RGB(255, 255, 255));
+    HBITMAP filled = nullptr;
+    ASSERT_EQ(Send(WM_PM_GET_SCREEN_THUMBNAIL, landscape, Ptr(&filled)), 1);
+    EXPECT_EQ(PixelOf(filled, 0, 0), RGB(255, 0, 0));
+    EXPECT_EQ(PixelOf(filled, 95, 71), RGB(255, 0, 0));
+    EXPECT_EQ(serializer.WParamsOf(WM_SER_LOAD_SCREEN_QUIET), (std::vector<WPARAM>{1, 1}));
+    EXPECT_EQ(entities.Count(WM_SE_DELETE_OBJECTS), 2) << "the loaded objects go again";
+
+    serializer.SetUnscriptedAnswer(0);
+    EXPECT_EQ(List().BuildThumbnail(portrait), 0);
+    HBITMAP kept = nullptr;
+    EXPECT_EQ(Send(WM_PM_GET_SCREEN_THUMBNAIL, portrait, Ptr(&kept)), 1);
+    EXPECT_EQ(kept, picture);
+    EXPECT_EQ(Send(WM_PM_GET_SCREEN_THUMBNAIL, 999, Ptr(&kept)), 0);
+    EXPECT_EQ(Send(WM_PM_GET_SCREEN_THUMBNAIL, portrait, 0), 0);
+    uint32_t neverStored = Add(SCREEN_KIND_BASE, 2, 480, 640);
+    List().LookupScreen(neverStored)->m_ScreenFlags |= SCREEN_FLAG_NEW;
+    serializer.SetUnscriptedAnswer(1);
+    Send(WM_PM_REFRESH_SCREEN_LIST_2);
+    EXPECT_EQ(Send(WM_PM_GET_SCREEN_THUMBNAIL, neverStored, Ptr(&kept)), 0) << "a never-stored screen has none";
+}
+
+TEST_F(ScreenListScreens, TheZoomReachesEveryScreenItsFrameAndTheSettingsFile)
+{
+    uint32_t open = AddOpen(SCREEN_KIND_BASE, 1);
+    uint32_t closed = Add(SCREEN_KIND_POPUP, 1);
+    float zoom = 1.5f;
+    EXPECT_EQ(Send(WM_PM_SET_ZOOM_FACTOR, 0, Ptr(&zoom)), 1);
+    EXPECT_EQ(List().LookupScreen(open)->m_ZoomFactor, 1.5f);
+    EXPECT_EQ(List().LookupScreen(closed)->m_ZoomFactor, 1.5f);
+    EXPECT_EQ(m_frame.Count(WM_CORE_FRAME_SET_ZOOM), 1);
+    EXPECT_NE(TempFolder::Read(m_project.File("MODEL52.INI")).find("value=1.500000"), std::string::npos);
+    m_window.CreateSubHandlers();
+    List().LoadScreenList(m_project.Path().c_str(), 0, FALSE);
+    uint32_t added = Add(SCREEN_KIND_BASE, 3);
+    EXPECT_EQ(List().LookupScreen(added)->m_ZoomFactor, 1.5f) << "read back with the next list";
+    EXPECT_EQ(Send(WM_PM_SET_ZOOM_FACTOR), 0);
+}
+
+namespace
+{
+ScreenFileRequest Renumbering(uint32_t key, int32_t number, const char* title)
+{
+    ScreenFileRequest request;
+    request.m_OwnerKey = key;
+    request.m_ScreenNumber = number;
+    request.m_Title = title;
+    return request;
+}
+} // namespace
+
+// A renumbered screen moves to its new file; a number another screen holds, one out of range, or a
+// store that fails changes nothing and keeps the old file.
+TEST_F(ScreenListScreens, RenumberingAClosedScreenMovesItToItsNewFileOnly)
+{
+    m_baseLimit = 100;
+    m_window.CreateSubHandlers();
+    List().SetProjectFolder(m_project.Path().c_str());
+    m_project.Write("B0003.BSC", "three");
+    uint32_t key = Add(SCREEN_KIND_BASE, 3);
+    Add(SCREEN_KIND_BASE, 5);
+    for (int32_t refused : {5, 0, 100})
+    {
+        ScreenFileRequest request = Renumbering(key, refused, "No");
+        EXPECT_EQ(Send(WM_PM_SCREEN_LIST_COMMAND, PM_RENUMBER_FROM_PANE, Ptr(&request)), 0) << refused;
+    }
+    m_core.SetScript([](UINT message, WPARAM, LPARAM) { return message == WM_CORE_PREVIEW_SCREEN_REQUEST ? 0 : 1; });
+    ScreenFileRequest failing = Renumbering(key, 8, "Eight");
+    EXPECT_EQ(Send(WM_PM_SCREEN_LIST_COMMAND, PM_RENUMBER_FROM_PANE, Ptr(&failing)), 0) << "the new file was not written";
+    EXPECT_EQ(List().LookupScreen(key)->m_ScreenNumber, 3);
+    EXPECT_EQ(TempFolder::Read(m_project.File("B0003.BSC")), "three");
+
+    m_core.SetScript(nullptr);
+    m_core.SetUnscriptedAnswer(1);
+    m_core.Clear();
+    EXPECT_EQ(Send(WM_PM_SCREEN_LIST_COMMAND, PM_RENUMBER_FROM_PANE, Ptr(&failing)), 1);
+    const ScreenFileRequest* record = List().LookupScreen(key);
+    EXPECT_EQ(record->m_ScreenNumber, 8);
+    EXPECT_EQ(record->m_Title, "Eight");
+    EXPECT_EQ(record->m_FileName, "B0008.BSC");
+    EXPECT_EQ(Send(WM_PM_FIND_SCREEN, 8, SCREEN_KIND_BASE), key);
+    EXPECT_EQ(::GetFileAttributesA(m_project.File("B0003.BSC").c_str()), INVALID_FILE_ATTRIBUTES);
+    std::vector<UINT> requests = m_core.Requests();
+    requests.resize(4);
+    EXPECT_EQ(requests, (std::vector<UINT>{WM_CORE_LOAD_SCREEN_OBJECTS, WM_CORE_MOVE_SCREEN_OBJECTS,
+                                           WM_CORE_PREVIEW_SCREEN_REQUEST, WM_CORE_RELEASE_SCREEN_OBJECTS}))
+        << "read, moved to the new record, written, released; then the new thumbnail";
+    EXPECT_EQ(List().IsModified(), 1);
+    EXPECT_EQ(Send(WM_PM_SCREEN_LIST_COMMAND, PM_RENUMBER_FROM_PANE, 0), 0);
+}
+
+TEST_F(ScreenListScreens, RenumberingAnOpenScreenStoresItThroughItsFrame)
+{
+    m_project.Write("B0003.BSC", "three");
+    uint32_t key = AddOpen(SCREEN_KIND_BASE, 3);
+    m_frameModified = 1;
+    ScreenFileRequest same = Renumbering(key, 3, "Renamed");
+    EXPECT_EQ(Send(WM_PM_SCREEN_LIST_COMMAND, PM_RENUMBER_FROM_PANE, Ptr(&same)), 1);
+    EXPECT_EQ(m_frame.Count(WM_CORE_FRAME_SCREEN_REQUEST_6029), 0) << "the same number only marks the frame";
+    EXPECT_EQ(m_frame.WParamsOf(WM_CORE_FRAME_SET_MODIFIED).size(), 1u);
+
+    m_frameWrites = 0;
+    ScreenFileRequest request = Renumbering(key, 9, "Nine");
+    EXPECT_EQ(Send(WM_PM_SCREEN_LIST_COMMAND, PM_RENUMBER_FROM_PANE, Ptr(&request)), 0);
+    EXPECT_EQ(List().LookupScreen(key)->m_ScreenNumber, 3) << "the old number comes back";
+    EXPECT_EQ(List().LookupScreen(key)->m_FileName, "B0003.BSC");
+    EXPECT_EQ(TempFolder::Read(m_project.File("B0003.BSC")), "three");
+
+    m_frameWrites = 1;
+    EXPECT_EQ(Send(WM_PM_SCREEN_LIST_COMMAND, PM_RENUMBER_FROM_PANE, Ptr(&request)), 1);
+    EXPECT_EQ(List().LookupScreen(key)->m_FileName, "B0009.BSC");
+    EXPECT_EQ(::GetFileAttributesA(m_project.File("B0003.BSC").c_str()), INVALID_FILE_ATTRIBUTES);
+    EXPECT_EQ(m_frame.Count(WM_CORE_FRAME_SCREEN_REQUEST_6029), 2);
+}
+
+namespace
+{
+const ScreenViewInfo& EntryOf(const CDWordArray& entries, int index)
+{
+    return *reinterpret_cast<const ScreenViewInfo*>(static_cast<uintptr_t>(entries.GetAt(index)));
+}
+} // namespace
+
+TEST_F(ScreenListScreens, ListedScreensComeByKindAndNumberWithTheirFileNames)
+{
+    Add(SCREEN_KIND_POPUP, 3);
+    uint32_t five = Add(SCREEN_KIND_BASE, 5);
+    uint32_t two = AddOpen(SCREEN_KIND_BASE, 2);
+    Add(SCREEN_KIND_POPUP, 1);
+    List().LookupScreen(five)->m_ScreenFlags |= SCREEN_FLAG_NEW;
+    ScreenListRecord list;
+    EXPECT_EQ(Send(WM_PM_LIST_ALL_SCREENS, 0, Ptr(&list)), 1);
+    ASSERT_EQ(list.Entries().GetSize(), 4);
+    std::vector<std::pair<uint32_t, int32_t>> order;
+    for (int i = 0; i < 4; ++i)
+        order.push_back({EntryOf(list.Entries(), i).m_ScreenKind, EntryOf(list.Entries(), i).m_ScreenNumber});
+    EXPECT_EQ(order, (std::vector<std::pair<uint32_t, int32_t>>{{0, 2}, {0, 5}, {1, 1}, {1, 3}}));
+    const ScreenViewInfo& first = EntryOf(list.Entries(), 0);
+    EXPECT_EQ(first.m_ScreenKey, two);
+    EXPECT_EQ(first.m_FileName, "B0002.BSC");
+    EXPECT_EQ(first.m_Open, 1u);
+    EXPECT_EQ(first.m_Offered, 1);
+    EXPECT_EQ(EntryOf(list.Entries(), 1).m_Listed, 0u) << "a never-stored screen is not listed in the tree";
+    ScreenListRecord open;
+    EXPECT_EQ(Send(WM_PM_LIST_BASE_AND_POPUP, 0, Ptr(&open)), 1);
+    EXPECT_EQ(open.Entries().GetSize(), 1);
+    EXPECT_EQ(Send(WM_PM_LIST_ALL_SCREENS), 0);
+}
+
+TEST_F(ScreenListScreens, TheOpenAndCloseDialogsActOnTheChosenScreens)
+{
+    RecordingWindow dialogs(ChooseLastOfferedScreen);
+    PutDouble(SLOT_DIALOG_LOADER, dialogs);
+    Add(SCREEN_KIND_BASE, 1);
+    uint32_t popup = Add(SCREEN_KIND_POPUP, 4);
+    EXPECT_EQ(Send(WM_PM_OPEN_SCREENS_DIALOG, PM_OPEN_SCREENS), 1);
+    EXPECT_EQ(dialogs.WParamsOf(WM_DLGLOADER_RUN_DIALOG), (std::vector<WPARAM>{2}));
+    EXPECT_NE(List().LookupScreen(popup)->m_Window, 0u);
+    EXPECT_EQ(SectionSize(ClosedBaseScreens), 1);
+
+    EXPECT_EQ(Send(WM_PM_CLOSE_SCREENS_DIALOG, 0), 1);
+    EXPECT_EQ(List().LookupScreen(popup)->m_Window, 0u);
+    EXPECT_EQ(SectionSize(ClosedPopupScreens), 1);
+    EXPECT_EQ(Send(WM_PM_CLOSE_SCREENS_DIALOG, 0), 2) << "nothing open: the dialog's own answer";
+
+    RecordingWindow hub(
+        [](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+        {
+            if (message == WM_HUB_TAKE_ONE_SHOT_FLAG)
+                *reinterpret_cast<int32_t*>(lParam) = 0;
+            return 1;
+        });
+    PutDouble(SLOT_HUB, hub);
+    dialogs.Clear();
+    EXPECT_EQ(Send(WM_PM_OPEN_SCREENS_DIALOG, PM_OPEN_SCREENS), 2) << "the hub suppressed the dialog";
+    EXPECT_EQ(dialogs.Count(WM_DLGLOADER_RUN_DIALOG), 0);
+}
+
+TEST_F(ScreenListScreens, TheSaveAndDeleteDialogsActOnTheConfirmedScreens)
+{
+    RecordingWindow dialogs(ChooseLastOfferedScreen);
+    PutDouble(SLOT_DIALOG_LOADER, dialogs);
+    m_frameModified = 1;
+    AddOpen(SCREEN_KIND_BASE, 1);
+    AddOpen(SCREEN_KIND_POPUP, 2);
+    EXPECT_EQ(Send(WM_PM_SAVE_SCREENS_DIALOG, 0, 7), 1);
+    EXPECT_EQ(m_frame.Count(WM_CORE_FRAME_SCREEN_REQUEST_6029), 1) << "only the chosen screen";
+    EXPECT_EQ(dialogs.WParamsOf(WM_DLGLOADER_RUN_DIALOG), (std::vector<WPARAM>{5}));
+
+    uint32_t three = Add(SCREEN_KIND_BASE, 3);
+    uint32_t nine = Add(SCREEN_KIND_POPUP, 9);
+    MessageBoxAnswerer boxes;
+    boxes.Queue(IDYES);
+    EXPECT_EQ(Send(WM_PM_DELETE_SCREENS_DIALOG, 0), 1);
+    EXPECT_EQ(List().LookupScreen(nine), nullptr) << "the highest popup was offered last";
+
+    ScreenListRecord chosen;
+    List().AddDialogEntries(chosen, ClosedBaseScreens);
+    List().AddDialogEntries(chosen, OpenBaseScreens);
+    chosen.Selection().Copy(chosen.Entries());
+    boxes.Queue(IDNO);
+    boxes.Queue(IDCANCEL);
+    EXPECT_EQ(Send(WM_PM_DELETE_SCREENS_DIALOG, PM_SCOPE_ONE_BASE_SCREEN, Ptr(&chosen)), 0) << "none deleted";
+    EXPECT_NE(List().LookupScreen(three), nullptr);
+    EXPECT_EQ(List().GetScreenCount(), 3);
+    EXPECT_EQ(boxes.Count(), 3u);
+    CScreenListWnd::DeleteDialogEntries(chosen);
+}
