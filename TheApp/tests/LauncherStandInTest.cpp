@@ -40,7 +40,7 @@ TEST(LauncherStandIn, SendsTheRequestsWithTheirFilesAndReadsTheAnswers)
     hub.Format("%lu", static_cast<unsigned long>(reinterpret_cast<uintptr_t>(GetSlotWindow(SLOT_HUB))));
     std::string commandLine = "\"" + BuiltFile("Launcher.exe") + "\" /hub:" + static_cast<LPCSTR>(hub) +
                               " \"/msgdata:" + exchange + "\" \"/log:" + log +
-                              "\" wait 3000 modified open C:\\Projects\\Line1.prj modeltype C:\\Line1.pack"
+                              "\" wait 6000 modified open C:\\Projects\\Line1.prj modeltype C:\\Line1.pack"
                               " refresh WCF C:\\Cross.xml bogus";
     STARTUPINFOA startup = {};
     startup.cb = sizeof(startup);
