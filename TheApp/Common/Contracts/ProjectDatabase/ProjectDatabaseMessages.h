@@ -54,3 +54,9 @@ constexpr UINT WM_PDB_GET_SCREEN_EXTENSION = 1029; // lParam CString*: the scree
 constexpr UINT WM_PDB_GET_SCREEN_NUMBER_LIMIT = 1043; // wParam 0 base, 1 popup; lParam int32_t*
 constexpr UINT WM_PDB_GET_RESERVED_POPUP_COUNT = 1135; // wParam 1, lParam int32_t*
 constexpr UINT WM_PDB_GET_LIBRARY_SUBFOLDER = 1190; // lParam CString*: the series folder under the library folder
+
+// The project's colour palette.
+constexpr UINT WM_PDB_GET_COLOUR_VALUE = 1105;  // wParam colour number, lParam uint32_t* colour value
+constexpr UINT WM_PDB_GET_COLOUR_NUMBER = 1106; // wParam colour value, lParam uint32_t* colour number
+constexpr UINT WM_PDB_GET_COLOUR_TEXT = 1107;   // wParam colour number, lParam CString* its text
+constexpr UINT WM_PDB_FIND_COLOUR_TEXT = 1129;  // wParam CString* text, lParam int32_t* number, -1 unknown
