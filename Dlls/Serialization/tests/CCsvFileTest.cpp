@@ -67,7 +67,7 @@ TEST_F(CCsvFileTest, EveryWrittenFieldReadsBackUnchanged)
     expected.push_back(""); // every row ends with one empty field
     EXPECT_EQ(expected, ReadFirstRow(path, csv));
     EXPECT_EQ(2, csv.GetLineCount()) << "one line end gives two rows";
-    EXPECT_EQ(-1, csv.NextLine() == 1 ? -1 : 0) << "the second row exists";
+    EXPECT_EQ(1, csv.NextLine());
     EXPECT_FALSE(csv.HasDataFromColumn(0)) << "the row after the last line end is blank";
 }
 
@@ -165,7 +165,8 @@ TEST_F(CCsvFileTest, TypedAccessorsCheckAndReport)
     ASSERT_EQ(4u, csv.GetErrors().size());
     EXPECT_EQ(99, csv.GetErrors().back().m_Column);
 
-    EXPECT_EQ(-1, csv.NextLine() == 1 ? csv.NextLine() : 0);
+    EXPECT_EQ(1, csv.NextLine());
+    EXPECT_EQ(-1, csv.NextLine()) << "past the last row";
     EXPECT_FALSE(csv.GetFieldInt(0, number, 8)) << "no current line";
     EXPECT_EQ(-1, csv.GetErrors().back().m_Line);
 }
