@@ -12,6 +12,9 @@ constexpr UINT TXT_CSV_LABEL_COLOUR_20099 = 20099;
 constexpr UINT TXT_CSV_LABEL_POSITION = 20100;
 constexpr UINT TXT_CSV_LABEL_SIZE = 20101;
 constexpr UINT TXT_CSV_LABEL_COLOUR_20136 = 20136;
+constexpr UINT TXT_CSV_LABEL_FIGURE_COLOUR = 20102;
+constexpr UINT TXT_CSV_LABEL_FIGURE_SECOND_COLOUR = 20103;
+constexpr UINT TXT_CSV_LABEL_FIGURE_PATTERN = 20105;
 constexpr UINT TXT_CSV_LABEL_FONT_FACE = 20283;
 constexpr UINT TXT_CSV_LABEL_CHARSET = 20284;
 // The colour text that is looked up as it stands, however short.
@@ -28,6 +31,7 @@ constexpr int ERR_CSV_FIGURE_KIND = 25029;
 constexpr int ERR_CSV_FIGURE_KIND_AGAIN = 25030;
 constexpr int ERR_CSV_LINE_WIDTH = 25031;
 constexpr int ERR_CSV_LINE_STYLE = 25032;
+constexpr int ERR_CSV_PATTERN = 25033;
 constexpr int ERR_CSV_NUMBER_RANGE = 25044;
 constexpr int ERR_CSV_TEXT_LENGTH = 25046;
 
