@@ -12,6 +12,7 @@
 namespace
 {
 const char kQuote = '"';
+constexpr size_t kWriteBufferSize = 64 * 1024;
 
 bool HubAccepts(UINT check, const CString& text)
 {
@@ -42,7 +43,27 @@ CCsvFile::CCsvFile() : m_codePage(static_cast<int16_t>(GetACP()))
     m_separatorLength = lstrlenA(m_separator);
 }
 
-CCsvFile::~CCsvFile() = default;
+CCsvFile::~CCsvFile()
+{
+    Close();
+}
+
+void CCsvFile::Close()
+{
+    if (!m_writeMode || m_file.m_hFile == INVALID_HANDLE_VALUE)
+        return;
+    try
+    {
+        FlushPending();
+        m_file.Close();
+    }
+    catch (CFileException* error)
+    {
+        ReportFileError(*error);
+        error->Delete();
+        m_file.Abort();
+    }
+}
 
 void CCsvFile::ReportFileError(CFileException& error) const
 {
@@ -101,7 +122,7 @@ BOOL CCsvFile::SetSeparator(LPCSTR separator)
     if (m_utf16 && m_writeMode)
     {
         const BYTE byteOrderMark[2] = {0xFF, 0xFE};
-        m_file.Write(byteOrderMark, 2);
+        Buffer(byteOrderMark, 2);
     }
     return TRUE;
 }
@@ -114,11 +135,27 @@ int16_t CCsvFile::UseSystemCodePage()
 
 // Writing ------------------------------------------------------------------------------------------
 
+void CCsvFile::Buffer(const void* bytes, size_t count)
+{
+    m_pending.append(static_cast<const char*>(bytes), count);
+    if (m_pending.size() >= kWriteBufferSize)
+        FlushPending();
+}
+
+void CCsvFile::FlushPending()
+{
+    if (m_pending.empty())
+        return;
+    const std::string pending = std::move(m_pending);
+    m_pending.clear();
+    m_file.Write(pending.data(), static_cast<UINT>(pending.size()));
+}
+
 BOOL CCsvFile::WriteBytes(const char* piece, int length)
 {
     if (!m_utf16)
     {
-        m_file.Write(piece, static_cast<UINT>(length));
+        Buffer(piece, static_cast<size_t>(length));
         return TRUE;
     }
     if (length == 0)
@@ -131,7 +168,7 @@ BOOL CCsvFile::WriteBytes(const char* piece, int length)
     std::vector<wchar_t> wide(static_cast<size_t>(characters));
     if (MultiByteToWideChar(codePage, MB_ERR_INVALID_CHARS, piece, length, wide.data(), characters) != characters)
         return FALSE;
-    m_file.Write(wide.data(), static_cast<UINT>(characters * 2));
+    Buffer(wide.data(), static_cast<size_t>(characters) * 2);
     return TRUE;
 }
 
@@ -341,7 +378,12 @@ void CCsvFile::SplitRows(const CString& loaded)
         }
         else
         {
-            field += c;
+            // The run of plain characters up to the next separator or line end, taken at once.
+            int end = i + 1;
+            while (end < length && chars[end] != sep && chars[end] != '\n' && chars[end] != kQuote)
+                ++end;
+            field += CString(chars + i, end - i);
+            i = end - 1;
         }
     }
     if (quoted)
@@ -392,8 +434,11 @@ BOOL CCsvFile::ReadField(int column, CString& text, int errorId, BOOL checkInteg
     if (read)
     {
         CString field = row->fields[static_cast<size_t>(column)];
-        field.Replace("\r\n", "\n");
-        field.Replace("\n", "\r\n");
+        if (field.Find('\n') >= 0)
+        {
+            field.Replace("\r\n", "\n");
+            field.Replace("\n", "\r\n");
+        }
         read = !checkInteger || HubAccepts(WM_HUB_VALIDATE_INTEGER, field);
         if (read)
             text = field;

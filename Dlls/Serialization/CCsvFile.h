@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "CCsvFileError.h"
@@ -25,6 +26,8 @@ public:
     // opening and modes
     BOOL OpenForWrite(LPCSTR path);
     BOOL OpenForRead(LPCSTR path);
+    // Writes what is still buffered and closes a written file; the destructor does the same.
+    void Close();
     BOOL IsWriteMode() const { return m_writeMode; }
     BOOL SetSeparator(LPCSTR separator); // only a text of one character is taken
     const char* GetSeparator() const { return m_separator; }
@@ -121,6 +124,8 @@ private:
     };
 
     BOOL WriteBytes(const char* piece, int length);
+    void Buffer(const void* bytes, size_t count);
+    void FlushPending();
     BOOL WriteFormatted(LPCSTR format, ...);
     BOOL WriteTrimmedReal(double value);
     BOOL NeedsQuotes(const CString& copy) const;
@@ -137,6 +142,7 @@ private:
     int32_t m_separatorLength = 0;
     BOOL m_writeMode = FALSE;
     std::vector<Row> m_rows;
+    std::string m_pending; // written bytes not yet in the file
     BOOL m_atLineStart = TRUE;
     std::vector<CCsvFileError> m_errors;
     UINT m_rowFormatId = 0;
