@@ -1,17 +1,28 @@
 #include "Format470/RecordTextTables.h"
 
+#include "Contracts/Serializer/SerializerTexts.h"
+
 namespace
 {
-const CodeText kPatternRows[] = {{1, 20211}, {2, 20187}, {3, 20212}, {4, 20213},  {5, 20214}, {6, 20215},
-                                 {7, 20216}, {8, 20217}, {9, 20218}, {10, 20219}, {11, 20220}};
-const CodeText kTwoStateRows[] = {{0, 20222}, {1, 20223}};
-const CodeText kFontTypeRows[] = {{1, 20224}, {2, 20225}, {3, 20226}, {4, 20227}, {5, 20228},
-                                  {6, 20229}, {7, 20315}, {8, 20316}, {16, 20296}};
-const CodeText kCharsetRows[] = {{128, 20298}, {129, 20299}, {130, 20300}, {134, 20301}, {136, 20302},
-                                 {161, 20303}, {162, 20304}, {163, 20305}, {177, 20306}, {178, 20307},
-                                 {186, 20308}, {204, 20309}, {222, 20310}, {238, 20311}};
-const CodeText kLineWidthRows[] = {{1, 20207}, {2, 20208}, {3, 20209}, {5, 20210}};
-const CodeText kLineStyleRows[] = {{0, 20196}, {1, 20197}, {2, 20198}, {3, 20199}, {4, 20200}, {5, 20201}};
+const CodeText kPatternRows[] = {
+    {1, TXT_UI_SER_PATTERN_1}, {2, TXT_UI_SER_PATTERN_2},   {3, TXT_UI_SER_PATTERN_3},   {4, TXT_UI_SER_PATTERN_4},
+    {5, TXT_UI_SER_PATTERN_5}, {6, TXT_UI_SER_PATTERN_6},   {7, TXT_UI_SER_PATTERN_7},   {8, TXT_UI_SER_PATTERN_8},
+    {9, TXT_UI_SER_PATTERN_9}, {10, TXT_UI_SER_PATTERN_10}, {11, TXT_UI_SER_PATTERN_11}};
+const CodeText kTwoStateRows[] = {{0, TXT_UI_SER_STATE_OFF}, {1, TXT_UI_SER_STATE_ON}};
+const CodeText kFontTypeRows[] = {{1, TXT_UI_SER_FONT_TYPE_1}, {2, TXT_UI_SER_FONT_TYPE_2}, {3, TXT_UI_SER_FONT_TYPE_3},
+                                  {4, TXT_UI_SER_FONT_TYPE_4}, {5, TXT_UI_SER_FONT_TYPE_5}, {6, TXT_UI_SER_FONT_TYPE_6},
+                                  {7, TXT_UI_SER_FONT_TYPE_7}, {8, TXT_UI_SER_FONT_TYPE_8}, {16, TXT_UI_SER_FONT_TYPE_16}};
+const CodeText kCharsetRows[] = {
+    {128, TXT_UI_SER_CHARSET_128}, {129, TXT_UI_SER_CHARSET_129}, {130, TXT_UI_SER_CHARSET_130},
+    {134, TXT_UI_SER_CHARSET_134}, {136, TXT_UI_SER_CHARSET_136}, {161, TXT_UI_SER_CHARSET_161},
+    {162, TXT_UI_SER_CHARSET_162}, {163, TXT_UI_SER_CHARSET_163}, {177, TXT_UI_SER_CHARSET_177},
+    {178, TXT_UI_SER_CHARSET_178}, {186, TXT_UI_SER_CHARSET_186}, {204, TXT_UI_SER_CHARSET_204},
+    {222, TXT_UI_SER_CHARSET_222}, {238, TXT_UI_SER_CHARSET_238}};
+const CodeText kLineWidthRows[] = {{1, TXT_UI_SER_LINE_WIDTH_1}, {2, TXT_UI_SER_LINE_WIDTH_2},
+                                   {3, TXT_UI_SER_LINE_WIDTH_3}, {5, TXT_UI_SER_LINE_WIDTH_5}};
+const CodeText kLineStyleRows[] = {{0, TXT_UI_SER_LINE_STYLE_0}, {1, TXT_UI_SER_LINE_STYLE_1},
+                                   {2, TXT_UI_SER_LINE_STYLE_2}, {3, TXT_UI_SER_LINE_STYLE_3},
+                                   {4, TXT_UI_SER_LINE_STYLE_4}, {5, TXT_UI_SER_LINE_STYLE_5}};
 
 template <int N> constexpr CodeTextTable TableOf(const CodeText (&rows)[N])
 {

@@ -23,9 +23,8 @@ extern const CodeTextTable kPatternTexts;
 extern const CodeTextTable kTwoStateTexts;
 // Font type bytes of the font manager.
 extern const CodeTextTable kFontTypeTexts;
-// Character sets; a set not listed has the text kCharsetOtherText, which reads back as 0.
+// Character sets; a set not listed has the text TXT_UI_SER_CHARSET_OTHER, which reads back as 0.
 extern const CodeTextTable kCharsetTexts;
-constexpr UINT kCharsetOtherText = 20297;
 // Line widths 1, 2, 3, 5 and line styles 0 to 5 of the figures' design columns.
 extern const CodeTextTable kLineWidthTexts;
 extern const CodeTextTable kLineStyleTexts;

@@ -62,55 +62,55 @@ void CFigureFileRecord::SetPlacement(int32_t context, int32_t originX, int32_t o
 BOOL CFigureFileRecord::WriteCsvFigureKind(const ScreenObjectRecord&, CCsvFile& csv)
 {
     const CString kind = UiText(GetKindTextId());
-    csv.WriteLabeledText(TXT_CSV_LABEL_FIGURE_KIND, kind);
-    csv.WriteLabeledText(TXT_CSV_LABEL_FIGURE_KIND_AGAIN, kind);
+    csv.WriteLabeledText(TXT_UI_SER_LABEL_FIGURE_KIND, kind);
+    csv.WriteLabeledText(TXT_UI_SER_LABEL_FIGURE_KIND_AGAIN, kind);
     return TRUE;
 }
 
 BOOL CFigureFileRecord::WriteCsvLineStyle(const ColouredFigureRecord& editorRecord, CCsvFile& csv)
 {
-    csv.WriteLabeledText(TXT_CSV_LABEL_LINE_WIDTH, UiText(TextIdOfCode(kLineWidthTexts, editorRecord.m_LineWidth)));
-    csv.WriteLabeledText(TXT_CSV_LABEL_LINE_STYLE, UiText(TextIdOfCode(kLineStyleTexts, editorRecord.m_LineStyle)));
+    csv.WriteLabeledText(TXT_UI_SER_LABEL_LINE_WIDTH, UiText(TextIdOfCode(kLineWidthTexts, editorRecord.m_LineWidth)));
+    csv.WriteLabeledText(TXT_UI_SER_LABEL_LINE_STYLE, UiText(TextIdOfCode(kLineStyleTexts, editorRecord.m_LineStyle)));
     return TRUE;
 }
 
 BOOL CFigureFileRecord::WriteCsvFigureColours(const ColouredFigureRecord& editorRecord, CCsvFile& csv)
 {
-    return WriteCsvColour(csv, ColourNumberOf(editorRecord.m_LineColour), TXT_CSV_LABEL_FIGURE_COLOUR) &&
-           WriteCsvColour(csv, ColourNumberOf(editorRecord.m_SecondColour), TXT_CSV_LABEL_FIGURE_SECOND_COLOUR) &&
-           csv.WriteLabeledText(TXT_CSV_LABEL_FIGURE_PATTERN, GetPatternText(editorRecord.m_FillPattern));
+    return WriteCsvColour(csv, ColourNumberOf(editorRecord.m_LineColour), TXT_UI_SER_LABEL_FIGURE_COLOUR) &&
+           WriteCsvColour(csv, ColourNumberOf(editorRecord.m_SecondColour), TXT_UI_SER_LABEL_FIGURE_SECOND_COLOUR) &&
+           csv.WriteLabeledText(TXT_UI_SER_LABEL_FIGURE_PATTERN, GetPatternText(editorRecord.m_FillPattern));
 }
 
 BOOL CFigureFileRecord::ReadCsvFigureKind(int, int& column, CCsvFile& csv)
 {
     const CString kind = UiText(GetKindTextId());
-    return CheckCsvLabel(csv, column, TXT_CSV_LABEL_FIGURE_KIND) &&
-           csv.CheckFieldText(++column, kind, ERR_CSV_UNREADABLE, ERR_CSV_FIGURE_KIND) &&
-           csv.CheckFieldTextId(++column, TXT_CSV_LABEL_FIGURE_KIND_AGAIN, ERR_CSV_UNREADABLE, ERR_CSV_LABEL) &&
-           csv.CheckFieldText(++column, kind, ERR_CSV_UNREADABLE, ERR_CSV_FIGURE_KIND_AGAIN);
+    return CheckCsvLabel(csv, column, TXT_UI_SER_LABEL_FIGURE_KIND) &&
+           csv.CheckFieldText(++column, kind, TXT_MSG_SER_UNREADABLE, TXT_MSG_SER_FIGURE_KIND) &&
+           csv.CheckFieldTextId(++column, TXT_UI_SER_LABEL_FIGURE_KIND_AGAIN, TXT_MSG_SER_UNREADABLE, TXT_MSG_SER_LABEL) &&
+           csv.CheckFieldText(++column, kind, TXT_MSG_SER_UNREADABLE, TXT_MSG_SER_FIGURE_KIND_AGAIN);
 }
 
 BOOL CFigureFileRecord::ReadCsvLineStyle(ColouredFigureRecord& editorRecord, int& column, CCsvFile& csv)
 {
     CString widthText;
     CString styleText;
-    if (!CheckCsvLabel(csv, column, TXT_CSV_LABEL_LINE_WIDTH) ||
-        !csv.GetFieldText(++column, widthText, ERR_CSV_UNREADABLE))
+    if (!CheckCsvLabel(csv, column, TXT_UI_SER_LABEL_LINE_WIDTH) ||
+        !csv.GetFieldText(++column, widthText, TXT_MSG_SER_UNREADABLE))
         return FALSE;
     const int width = CodeOfText(kLineWidthTexts, widthText);
     if (width == -1)
     {
-        csv.AddError(csv.GetLineIndex(), column, ERR_CSV_LINE_WIDTH);
+        csv.AddError(csv.GetLineIndex(), column, TXT_MSG_SER_LINE_WIDTH);
         return FALSE;
     }
-    if (!CheckCsvLabel(csv, ++column, TXT_CSV_LABEL_LINE_STYLE) ||
-        !csv.GetFieldText(++column, styleText, ERR_CSV_UNREADABLE))
+    if (!CheckCsvLabel(csv, ++column, TXT_UI_SER_LABEL_LINE_STYLE) ||
+        !csv.GetFieldText(++column, styleText, TXT_MSG_SER_UNREADABLE))
         return FALSE;
     const int style = CodeOfText(kLineStyleTexts, styleText);
     // Only thin lines are drawn dashed.
     if (style == -1 || (width != 1 && width != 2 && style != 0))
     {
-        csv.AddError(csv.GetLineIndex(), column, ERR_CSV_LINE_STYLE);
+        csv.AddError(csv.GetLineIndex(), column, TXT_MSG_SER_LINE_STYLE);
         return FALSE;
     }
     editorRecord.m_LineWidth = width;
@@ -123,15 +123,15 @@ BOOL CFigureFileRecord::ReadCsvFigureColours(ColouredFigureRecord& editorRecord,
     int foreground = 0;
     int background = 0;
     CString patternText;
-    if (!ReadCsvColour(csv, foreground, column, TXT_CSV_LABEL_FIGURE_COLOUR) ||
-        !ReadCsvColour(csv, background, ++column, TXT_CSV_LABEL_FIGURE_SECOND_COLOUR) ||
-        !CheckCsvLabel(csv, ++column, TXT_CSV_LABEL_FIGURE_PATTERN) ||
-        !csv.GetFieldText(++column, patternText, ERR_CSV_UNREADABLE))
+    if (!ReadCsvColour(csv, foreground, column, TXT_UI_SER_LABEL_FIGURE_COLOUR) ||
+        !ReadCsvColour(csv, background, ++column, TXT_UI_SER_LABEL_FIGURE_SECOND_COLOUR) ||
+        !CheckCsvLabel(csv, ++column, TXT_UI_SER_LABEL_FIGURE_PATTERN) ||
+        !csv.GetFieldText(++column, patternText, TXT_MSG_SER_UNREADABLE))
         return FALSE;
     const int pattern = FindPatternCode(patternText);
     if (pattern == -1)
     {
-        csv.AddError(csv.GetLineIndex(), column, ERR_CSV_PATTERN);
+        csv.AddError(csv.GetLineIndex(), column, TXT_MSG_SER_PATTERN);
         return FALSE;
     }
     editorRecord.m_LineColour = ColourValueOf(foreground, editorRecord.m_LineColour);

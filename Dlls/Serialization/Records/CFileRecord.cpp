@@ -108,8 +108,8 @@ BOOL CFileRecord::WriteCsvPosition(const FigureRecord& editorRecord, CCsvFile& c
     const int32_t top = editorRecord.m_StartPoint.y;
     const int32_t width = editorRecord.m_EndPoint.x - left + 1;
     const int32_t height = editorRecord.m_EndPoint.y - top + 1;
-    return csv.WriteLabeledLong(TXT_CSV_LABEL_POSITION, left) && csv.WriteLong(top) &&
-           csv.WriteLabeledInt(TXT_CSV_LABEL_SIZE, width) && csv.WriteInt(height);
+    return csv.WriteLabeledLong(TXT_UI_SER_LABEL_POSITION, left) && csv.WriteLong(top) &&
+           csv.WriteLabeledInt(TXT_UI_SER_LABEL_SIZE, width) && csv.WriteInt(height);
 }
 
 BOOL CFileRecord::WriteCsvColour(CCsvFile& csv, int colourNumber, UINT labelId)
@@ -119,12 +119,12 @@ BOOL CFileRecord::WriteCsvColour(CCsvFile& csv, int colourNumber, UINT labelId)
 
 BOOL CFileRecord::WriteCsvColour20099(CCsvFile& csv, int colourNumber)
 {
-    return WriteCsvColour(csv, colourNumber, TXT_CSV_LABEL_COLOUR_20099);
+    return WriteCsvColour(csv, colourNumber, TXT_UI_SER_LABEL_COLOUR);
 }
 
 BOOL CFileRecord::WriteCsvColour20136(CCsvFile& csv, int colourNumber)
 {
-    return WriteCsvColour(csv, colourNumber, TXT_CSV_LABEL_COLOUR_20136);
+    return WriteCsvColour(csv, colourNumber, TXT_UI_SER_LABEL_SECOND_COLOUR);
 }
 
 BOOL CFileRecord::WriteCsvNumber(CCsvFile& csv, uint32_t value, UINT labelId)
@@ -139,11 +139,11 @@ BOOL CFileRecord::WriteCsvText(CCsvFile& csv, LPCSTR text, UINT labelId)
 
 BOOL CFileRecord::WriteCsvFont(CCsvFile& csv, const LOGFONTA& font, BOOL withoutLabels)
 {
-    if (!withoutLabels && !csv.WriteTextIdField(TXT_CSV_LABEL_FONT_FACE))
+    if (!withoutLabels && !csv.WriteTextIdField(TXT_UI_SER_LABEL_FONT_FACE))
         return FALSE;
     if (!csv.WriteField(font.lfFaceName))
         return FALSE;
-    if (!withoutLabels && !csv.WriteTextIdField(TXT_CSV_LABEL_CHARSET))
+    if (!withoutLabels && !csv.WriteTextIdField(TXT_UI_SER_LABEL_CHARSET))
         return FALSE;
     return csv.WriteField(GetCharsetText(font.lfCharSet));
 }
@@ -152,12 +152,12 @@ BOOL CFileRecord::WriteCsvFont(CCsvFile& csv, const LOGFONTA& font, BOOL without
 
 BOOL CFileRecord::CheckCsvLabel(CCsvFile& csv, int column, UINT labelId)
 {
-    return csv.CheckFieldTextId(column, labelId, ERR_CSV_UNREADABLE, ERR_CSV_LABEL);
+    return csv.CheckFieldTextId(column, labelId, TXT_MSG_SER_UNREADABLE, TXT_MSG_SER_LABEL);
 }
 
 BOOL CFileRecord::CheckCsvRowNumber(CCsvFile& csv, int row)
 {
-    return csv.CheckFieldInt(0, row, ERR_CSV_UNREADABLE, ERR_CSV_ROW_NUMBER);
+    return csv.CheckFieldInt(0, row, TXT_MSG_SER_UNREADABLE, TXT_MSG_SER_ROW_NUMBER);
 }
 
 BOOL CFileRecord::EndCsvRowCheck(CCsvFile& csv, int nextColumn, BOOL check)
@@ -174,7 +174,7 @@ BOOL CFileRecord::EndCsvRowCheck(CCsvFile& csv, int nextColumn, BOOL check)
                 break;
             ++column;
         }
-        csv.AddError(csv.GetLineIndex(), column, ERR_CSV_EXTRA_DATA);
+        csv.AddError(csv.GetLineIndex(), column, TXT_MSG_SER_EXTRA_DATA);
         return FALSE;
     }
     csv.NextLine();
@@ -184,11 +184,11 @@ BOOL CFileRecord::EndCsvRowCheck(CCsvFile& csv, int nextColumn, BOOL check)
 BOOL CFileRecord::ReadCsvPosition(FigureRecord& editorRecord, int& column, CCsvFile& csv)
 {
     int32_t left = 0, top = 0, width = 0, height = 0;
-    if (!CheckCsvLabel(csv, column, TXT_CSV_LABEL_POSITION) ||
-        !csv.GetFieldLong(++column, left, ERR_CSV_UNREADABLE) ||
-        !csv.GetFieldLong(++column, top, ERR_CSV_UNREADABLE) || !CheckCsvLabel(csv, ++column, TXT_CSV_LABEL_SIZE) ||
-        !csv.GetFieldInt(++column, width, ERR_CSV_UNREADABLE) ||
-        !csv.GetFieldInt(++column, height, ERR_CSV_UNREADABLE))
+    if (!CheckCsvLabel(csv, column, TXT_UI_SER_LABEL_POSITION) ||
+        !csv.GetFieldLong(++column, left, TXT_MSG_SER_UNREADABLE) ||
+        !csv.GetFieldLong(++column, top, TXT_MSG_SER_UNREADABLE) || !CheckCsvLabel(csv, ++column, TXT_UI_SER_LABEL_SIZE) ||
+        !csv.GetFieldInt(++column, width, TXT_MSG_SER_UNREADABLE) ||
+        !csv.GetFieldInt(++column, height, TXT_MSG_SER_UNREADABLE))
         return FALSE;
     // Checked on a copy, so a refused rectangle leaves the caller's record as it was.
     FigureRecord checked;
@@ -198,7 +198,7 @@ BOOL CFileRecord::ReadCsvPosition(FigureRecord& editorRecord, int& column, CCsvF
     checked.m_EndPoint = CPoint(left + width - 1, top + height - 1);
     if (!IsInsideScreen(checked))
     {
-        csv.AddError(csv.GetLineIndex(), column, ERR_CSV_POSITION);
+        csv.AddError(csv.GetLineIndex(), column, TXT_MSG_SER_POSITION);
         return FALSE;
     }
     editorRecord.m_StartPoint = checked.m_StartPoint;
@@ -209,12 +209,12 @@ BOOL CFileRecord::ReadCsvPosition(FigureRecord& editorRecord, int& column, CCsvF
 BOOL CFileRecord::ReadCsvColour(CCsvFile& csv, int& colourNumber, int& column, UINT labelId)
 {
     CString text;
-    if (!CheckCsvLabel(csv, column, labelId) || !csv.GetFieldText(++column, text, ERR_CSV_UNREADABLE))
+    if (!CheckCsvLabel(csv, column, labelId) || !csv.GetFieldText(++column, text, TXT_MSG_SER_UNREADABLE))
         return FALSE;
     const int number = FindAmbrelTextNumber(text);
     if (number == -1)
     {
-        csv.AddError(csv.GetLineIndex(), column, ERR_CSV_COLOUR);
+        csv.AddError(csv.GetLineIndex(), column, TXT_MSG_SER_COLOUR);
         return FALSE;
     }
     colourNumber = number;
@@ -223,22 +223,22 @@ BOOL CFileRecord::ReadCsvColour(CCsvFile& csv, int& colourNumber, int& column, U
 
 BOOL CFileRecord::ReadCsvColour20099(CCsvFile& csv, int& colourNumber, int& column)
 {
-    return ReadCsvColour(csv, colourNumber, column, TXT_CSV_LABEL_COLOUR_20099);
+    return ReadCsvColour(csv, colourNumber, column, TXT_UI_SER_LABEL_COLOUR);
 }
 
 BOOL CFileRecord::ReadCsvColour20136(CCsvFile& csv, int& colourNumber, int& column)
 {
-    return ReadCsvColour(csv, colourNumber, column, TXT_CSV_LABEL_COLOUR_20136);
+    return ReadCsvColour(csv, colourNumber, column, TXT_UI_SER_LABEL_SECOND_COLOUR);
 }
 
 BOOL CFileRecord::ReadCsvNumber(CCsvFile& csv, uint32_t& value, int& column)
 {
     uint32_t number = 0;
-    if (!csv.GetFieldULong(column, number, ERR_CSV_UNREADABLE))
+    if (!csv.GetFieldULong(column, number, TXT_MSG_SER_UNREADABLE))
         return FALSE;
     if (number < kCsvNumberMinimum || number > kCsvNumberMaximum)
     {
-        csv.AddError(csv.GetLineIndex(), column, ERR_CSV_NUMBER_RANGE);
+        csv.AddError(csv.GetLineIndex(), column, TXT_MSG_SER_NUMBER_RANGE);
         return FALSE;
     }
     value = number;
@@ -248,11 +248,11 @@ BOOL CFileRecord::ReadCsvNumber(CCsvFile& csv, uint32_t& value, int& column)
 BOOL CFileRecord::ReadCsvText(CCsvFile& csv, CString& text, int& column)
 {
     CString field;
-    if (!csv.GetFieldText(column, field, ERR_CSV_UNREADABLE))
+    if (!csv.GetFieldText(column, field, TXT_MSG_SER_UNREADABLE))
         return FALSE;
     if (field.GetLength() > kCsvTextMaximum)
     {
-        csv.AddError(csv.GetLineIndex(), column, ERR_CSV_TEXT_LENGTH);
+        csv.AddError(csv.GetLineIndex(), column, TXT_MSG_SER_TEXT_LENGTH);
         return FALSE;
     }
     text = field;
@@ -263,13 +263,13 @@ BOOL CFileRecord::ReadCsvFont(CCsvFile& csv, LOGFONTA& font, int& column, BOOL w
 {
     CString face;
     CString charset;
-    if (!withoutLabels && !CheckCsvLabel(csv, column++, TXT_CSV_LABEL_FONT_FACE))
+    if (!withoutLabels && !CheckCsvLabel(csv, column++, TXT_UI_SER_LABEL_FONT_FACE))
         return FALSE;
-    if (!csv.GetFieldText(column, face, ERR_CSV_UNREADABLE))
+    if (!csv.GetFieldText(column, face, TXT_MSG_SER_UNREADABLE))
         return FALSE;
-    if (!withoutLabels && !CheckCsvLabel(csv, ++column, TXT_CSV_LABEL_CHARSET))
+    if (!withoutLabels && !CheckCsvLabel(csv, ++column, TXT_UI_SER_LABEL_CHARSET))
         return FALSE;
-    if (!csv.GetFieldText(++column, charset, ERR_CSV_UNREADABLE))
+    if (!csv.GetFieldText(++column, charset, TXT_MSG_SER_UNREADABLE))
         return FALSE;
     lstrcpynA(font.lfFaceName, face.Left(kFaceNameMaximum), sizeof font.lfFaceName);
     font.lfCharSet = FindCharsetCode(charset);

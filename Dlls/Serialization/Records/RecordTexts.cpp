@@ -44,7 +44,7 @@ CString GetAmbrelText(int colourNumber)
 
 int FindAmbrelTextNumber(const CString& text)
 {
-    const CString unpadded = UiText(TXT_CSV_COLOUR_UNPADDED);
+    const CString unpadded = UiText(TXT_UI_SER_COLOUR_UNPADDED);
     CString key = text;
     while (key.GetLength() < 3 && key != unpadded)
         key = "0" + key;
@@ -102,12 +102,12 @@ int FindListedCodeText(const CString& text)
 CString GetCharsetText(uint8_t characterSet)
 {
     const UINT textId = TextIdOfCode(kCharsetTexts, characterSet);
-    return UiText(textId != 0 ? textId : kCharsetOtherText);
+    return UiText(textId != 0 ? textId : TXT_UI_SER_CHARSET_OTHER);
 }
 
 uint8_t FindCharsetCode(const CString& text)
 {
-    if (text.CompareNoCase(UiText(kCharsetOtherText)) == 0)
+    if (text.CompareNoCase(UiText(TXT_UI_SER_CHARSET_OTHER)) == 0)
         return 0;
     for (int i = 0; i < kCharsetTexts.count; ++i)
     {
