@@ -1,4 +1,5 @@
 #include "CProjectDatabaseWnd.h"
+#include "ColourPalette.h"
 
 #include "ProgramFolder.h"
 
@@ -26,6 +27,10 @@ BEGIN_MESSAGE_MAP(CProjectDatabaseWnd, CComponentWnd)
     ON_MESSAGE(WM_PDB_GET_SCREEN_SIZE, OnGetScreenSize)
     ON_MESSAGE(WM_PDB_IS_COLOUR_DISPLAY, OnIsColourDisplay)
     ON_MESSAGE(WM_PDB_GET_VERTEX_LIMIT, OnGetVertexLimit)
+    ON_MESSAGE(WM_PDB_GET_COLOUR_VALUE, OnGetColourValue)
+    ON_MESSAGE(WM_PDB_GET_COLOUR_NUMBER, OnGetColourNumber)
+    ON_MESSAGE(WM_PDB_GET_COLOUR_TEXT, OnGetColourText)
+    ON_MESSAGE(WM_PDB_FIND_COLOUR_TEXT, OnFindColourText)
     ON_MESSAGE(WM_PDB_GET_CONTROLLER_MODEL_TEXT, OnGetControllerModelText)
     ON_MESSAGE(WM_PDB_CHECK_HOST_PROTOCOL, OnCheckHostProtocol)
     ON_MESSAGE(WM_PDB_GET_OI_LINK_CODE, OnGetOiLinkCode)
@@ -152,6 +157,37 @@ LRESULT CProjectDatabaseWnd::OnGetScreenSize(WPARAM, LPARAM lParam)
 LRESULT CProjectDatabaseWnd::OnIsColourDisplay(WPARAM, LPARAM lParam)
 {
     return m_database.IsColourDisplay(Pointer<int32_t>(lParam));
+}
+
+LRESULT CProjectDatabaseWnd::OnGetColourValue(WPARAM wParam, LPARAM lParam)
+{
+    auto* value = Pointer<uint32_t>(lParam);
+    return value != nullptr && ColourPalette::ValueOf(static_cast<int>(wParam), *value) ? 1 : 0;
+}
+
+LRESULT CProjectDatabaseWnd::OnGetColourNumber(WPARAM wParam, LPARAM lParam)
+{
+    auto* number = Pointer<uint32_t>(lParam);
+    if (number == nullptr)
+        return 0;
+    *number = static_cast<uint32_t>(ColourPalette::NearestNumberOf(static_cast<uint32_t>(wParam)));
+    return 1;
+}
+
+LRESULT CProjectDatabaseWnd::OnGetColourText(WPARAM wParam, LPARAM lParam)
+{
+    auto* text = Pointer<CString>(lParam);
+    return text != nullptr && ColourPalette::TextOf(static_cast<int>(wParam), *text) ? 1 : 0;
+}
+
+LRESULT CProjectDatabaseWnd::OnFindColourText(WPARAM wParam, LPARAM lParam)
+{
+    const auto* text = Pointer<CString>(wParam);
+    auto* number = Pointer<int32_t>(lParam);
+    if (text == nullptr || number == nullptr)
+        return 0;
+    *number = ColourPalette::NumberOfText(*text);
+    return *number == -1 ? 0 : 1;
 }
 
 LRESULT CProjectDatabaseWnd::OnGetVertexLimit(WPARAM wParam, LPARAM lParam)

@@ -32,6 +32,11 @@ private:
     LRESULT OnGetScreenSize(WPARAM wParam, LPARAM lParam);
     LRESULT OnIsColourDisplay(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetVertexLimit(WPARAM wParam, LPARAM lParam);
+    // The colour palette
+    LRESULT OnGetColourValue(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetColourNumber(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetColourText(WPARAM wParam, LPARAM lParam);
+    LRESULT OnFindColourText(WPARAM wParam, LPARAM lParam);
     // Protocols and controller models
     LRESULT OnGetControllerModelText(WPARAM wParam, LPARAM lParam);
     LRESULT OnCheckHostProtocol(WPARAM wParam, LPARAM lParam);

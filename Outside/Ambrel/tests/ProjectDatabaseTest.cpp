@@ -439,3 +439,39 @@ TEST(ProjectDatabaseExtensions, TheCurrentModelsProjectFileAndTheTransferFormat)
     EXPECT_EQ(Ask(WM_PDB_GET_PROJECT_FILE_EXTENSION, 0, nullptr), 0);
     AfxFreeLibrary(library);
 }
+
+TEST_F(ProjectDatabaseTest, ColourNumbersValuesAndTexts)
+{
+    uint32_t value = 0;
+    EXPECT_EQ(1, Ask(WM_PDB_GET_COLOUR_VALUE, 15, &value));
+    EXPECT_EQ(0xFFFFFFu, value);
+    EXPECT_EQ(0, Ask(WM_PDB_GET_COLOUR_VALUE, 256, &value)) << "no colour number 256";
+    for (int number : {0, 1, 9, 100, 231, 255})
+    {
+        ASSERT_EQ(1, Ask(WM_PDB_GET_COLOUR_VALUE, number, &value)) << number;
+        uint32_t back = 999;
+        EXPECT_EQ(1, Ask(WM_PDB_GET_COLOUR_NUMBER, value, &back));
+        uint32_t again = 0;
+        Ask(WM_PDB_GET_COLOUR_VALUE, back, &again);
+        EXPECT_EQ(value, again) << "the number of a palette value names that value: " << number;
+    }
+    uint32_t nearest = 0;
+    Ask(WM_PDB_GET_COLOUR_NUMBER, 0x0000FE, &nearest);
+    EXPECT_EQ(9u, nearest) << "a value off the palette gets the nearest number";
+
+    CString text;
+    EXPECT_EQ(1, Ask(WM_PDB_GET_COLOUR_TEXT, 7, &text));
+    EXPECT_STREQ("007", text);
+    struct Case
+    {
+        const char* text;
+        int32_t number;
+    } cases[] = {{"007", 7}, {"255", 255}, {"256", -1}, {"7", -1}, {"abc", -1}};
+    for (const Case& c : cases)
+    {
+        CString key = c.text;
+        int32_t number = -5;
+        AskWith(WM_PDB_FIND_COLOUR_TEXT, &key, &number);
+        EXPECT_EQ(c.number, number) << c.text;
+    }
+}
