@@ -77,11 +77,9 @@ int ParseTwoStateText(const CString& text)
 CString GetListedCodeText(int fontNumber)
 {
     ScreenRecord request = PanelFontRequest::Make(PanelFontRequest::kOwnTexts, fontNumber, 0);
-    PanelFontDescription preset;
-    preset.code = 255;
-    PanelFontRequest::WriteDescription(request, preset);
+    PanelFontRequest::WriteFontType(request, PanelFontRequest::kUnknownFontType);
     SendToSlot(SLOT_FONT_MANAGER, WM_FONT_GET_LOGFONT, 0, reinterpret_cast<LPARAM>(&request));
-    return TextOfCode(kFontTypeTexts, PanelFontRequest::ReadDescription(request).code);
+    return TextOfCode(kFontTypeTexts, PanelFontRequest::ReadFontType(request));
 }
 
 int FindListedCodeText(const CString& text)

@@ -104,9 +104,7 @@ ServiceDoubles::ServiceDoubles()
             auto found = m_typeOfFont.find(PanelFontRequest::FontNumber(request));
             if (found == m_typeOfFont.end())
                 return 0;
-            PanelFontDescription description = PanelFontRequest::ReadDescription(request);
-            description.code = static_cast<uint8_t>(found->second);
-            PanelFontRequest::WriteDescription(request, description);
+            PanelFontRequest::WriteFontType(request, static_cast<uint8_t>(found->second));
             return 1;
         }
         if (message == WM_FONT_FIND_NUMBER_OF_TYPE)
