@@ -65,9 +65,13 @@ void CCsvFile::Close()
     }
 }
 
+// The file's own error text, shown through the framework's one message-box function.
 void CCsvFile::ReportFileError(CFileException& error) const
 {
-    error.ReportError(MB_ICONERROR);
+    char text[512] = "";
+    if (!error.GetErrorMessage(text, sizeof text))
+        lstrcpynA(text, "The file could not be opened.", sizeof text);
+    AfxMessageBox(text, MB_OK | MB_ICONERROR);
 }
 
 BOOL CCsvFile::OpenForWrite(LPCSTR path)

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "MessageBoxAnswerer.h"
 #include "ServiceDoubles.h"
 #include "TempFolder.h"
 
@@ -200,4 +201,39 @@ TEST_F(CCsvFileTest, ValueWritersFormatAsTheSheetsExpect)
         csv.WriteLineEnd();
     }
     EXPECT_EQ("-4,2.5,3,1.2346E+003,ABCDEF,T20100,7\r\n", TempFolder::Read(path));
+}
+
+TEST_F(CCsvFileTest, ImmediateReportsShowLineAndColumnFromOne)
+{
+    MessageBoxAnswerer boxes;
+    CCsvFile csv;
+    csv.SetSeparator(",");
+    ASSERT_TRUE(csv.OpenForRead(m_folder.Write("in.csv", "a\r\n").c_str()));
+    csv.SetImmediateReport(TRUE);
+    CString field;
+    EXPECT_FALSE(csv.GetFieldText(4, field, 25012));
+    csv.AddGeneralError(25010);
+    ASSERT_EQ(2u, boxes.Count());
+    EXPECT_EQ("Line 1, column 5: M25012", boxes.Boxes()[0].text);
+    EXPECT_EQ("M25010", boxes.Boxes()[1].text);
+}
+
+TEST_F(CCsvFileTest, Utf16TablesNeedTheConverterAndAnswerZero)
+{
+    CCsvFile csv;
+    csv.SetSeparator("\t");
+    EXPECT_FALSE(csv.OpenForRead(m_folder.Write("in.txt", "\xFF\xFE").c_str()));
+    EXPECT_TRUE(csv.HasErrors());
+    EXPECT_EQ(0, csv.GetLineCount());
+    CString field;
+    EXPECT_FALSE(csv.GetFieldText(0, field, 0));
+}
+
+TEST_F(CCsvFileTest, AFileThatCannotBeOpenedIsReportedAndAnswersZero)
+{
+    MessageBoxAnswerer boxes;
+    CCsvFile csv;
+    EXPECT_FALSE(csv.OpenForRead(m_folder.File("missing.csv").c_str()));
+    EXPECT_EQ(1u, boxes.Count());
+    EXPECT_FALSE(csv.WriteField("x")) << "an unopened table writes nothing";
 }
