@@ -9,7 +9,8 @@ uint64_t TagKey(const TagUseRef& reference)
 {
     return (static_cast<uint64_t>(reference.m_DeviceNumber) << 56) |
            (static_cast<uint64_t>(reference.m_StationNumber) << 48) |
-           (static_cast<uint64_t>(static_cast<uint16_t>(reference.m_BitNumber)) << 32) | reference.m_AddressNumber;
+           (static_cast<uint64_t>(static_cast<uint16_t>(reference.m_BitNumber)) << 32) |
+           reference.m_AddressNumber;
 }
 } // namespace
 
@@ -47,25 +48,30 @@ void CCrossRefRegistry::ForwardSecurityReference(const SecurityUseRef& reference
 void CCrossRefRegistry::AddUse(int16_t screenNumber, int32_t screenKind, int32_t objectNumber,
                                const TagUseRef& reference)
 {
-    TextArrayRecord& entry = m_TagUses.FindOrAdd(TagKey(reference), [&] {
-        auto created = std::make_unique<TextArrayRecord>();
-        created->m_Address.m_DeviceNumber = reference.m_DeviceNumber;
-        created->m_Address.m_StationNumber = reference.m_StationNumber;
-        created->m_Address.m_AddressNumber = reference.m_AddressNumber;
-        created->m_Address.m_BitNumber = reference.m_BitNumber;
-        return created;
-    });
+    TextArrayRecord& entry =
+        m_TagUses.FindOrAdd(TagKey(reference),
+                            [&]
+                            {
+                                auto created = std::make_unique<TextArrayRecord>();
+                                created->m_Address.m_DeviceNumber = reference.m_DeviceNumber;
+                                created->m_Address.m_StationNumber = reference.m_StationNumber;
+                                created->m_Address.m_AddressNumber = reference.m_AddressNumber;
+                                created->m_Address.m_BitNumber = reference.m_BitNumber;
+                                return created;
+                            });
     entry.m_Uses.push_back(UsageItem::Make(screenNumber, screenKind, objectNumber, reference.m_PartName));
 }
 
 void CCrossRefRegistry::AddNumberedUse(NumberedList& list, int16_t screenNumber, int32_t screenKind,
                                        int32_t objectNumber, const NumberUseRef& reference)
 {
-    NumberedUseEntry& entry = list.FindOrAdd(reference.m_Number, [&] {
-        auto created = std::make_unique<NumberedUseEntry>();
-        created->m_Number = reference.m_Number;
-        return created;
-    });
+    NumberedUseEntry& entry = list.FindOrAdd(reference.m_Number,
+                                             [&]
+                                             {
+                                                 auto created = std::make_unique<NumberedUseEntry>();
+                                                 created->m_Number = reference.m_Number;
+                                                 return created;
+                                             });
     entry.m_Uses.push_back(UsageItem::Make(screenNumber, screenKind, objectNumber, reference.m_PartName));
 }
 
@@ -90,12 +96,15 @@ void CCrossRefRegistry::AddScriptUse(int16_t screenNumber, int32_t screenKind, i
 void CCrossRefRegistry::AddSecurityUse(int16_t screenNumber, int32_t screenKind, int32_t objectNumber,
                                        const SecurityUseRef& reference)
 {
-    SecurityGroupUseEntry& entry = m_SecurityUses.FindOrAdd(reference.m_GroupNumber, [&] {
-        auto created = std::make_unique<SecurityGroupUseEntry>();
-        created->m_GroupNumber = reference.m_GroupNumber;
-        created->m_GroupName = " ";
-        return created;
-    });
+    SecurityGroupUseEntry& entry =
+        m_SecurityUses.FindOrAdd(reference.m_GroupNumber,
+                                 [&]
+                                 {
+                                     auto created = std::make_unique<SecurityGroupUseEntry>();
+                                     created->m_GroupNumber = reference.m_GroupNumber;
+                                     created->m_GroupName = " ";
+                                     return created;
+                                 });
     entry.m_Uses.push_back(UsageItem::Make(screenNumber, screenKind, objectNumber, reference.m_PartName));
 }
 
@@ -125,7 +134,8 @@ BOOL CCrossRefRegistry::MergeInto(CPictureLibraryList& libraries) const
         {
             auto* picture = static_cast<CPictureEntry*>(library->m_Pictures.GetAt(p));
             const NumberedUseEntry* entry =
-                picture != nullptr ? FindPictureEntry(static_cast<int16_t>(picture->m_PictureNumber)) : nullptr;
+                picture != nullptr ? FindPictureEntry(static_cast<int16_t>(picture->m_PictureNumber))
+                                   : nullptr;
             if (entry == nullptr)
                 continue;
             for (const auto& use : entry->m_Uses)

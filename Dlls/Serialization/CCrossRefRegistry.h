@@ -40,9 +40,12 @@ public:
 
     // adding
     void AddUse(int16_t screenNumber, int32_t screenKind, int32_t objectNumber, const TagUseRef& reference);
-    void AddPictureUse(int16_t screenNumber, int32_t screenKind, int32_t objectNumber, const NumberUseRef& reference);
-    void AddMessageUse(int16_t screenNumber, int32_t screenKind, int32_t objectNumber, const NumberUseRef& reference);
-    void AddScriptUse(int16_t screenNumber, int32_t screenKind, int32_t objectNumber, const NumberUseRef& reference);
+    void AddPictureUse(int16_t screenNumber, int32_t screenKind, int32_t objectNumber,
+                       const NumberUseRef& reference);
+    void AddMessageUse(int16_t screenNumber, int32_t screenKind, int32_t objectNumber,
+                       const NumberUseRef& reference);
+    void AddScriptUse(int16_t screenNumber, int32_t screenKind, int32_t objectNumber,
+                      const NumberUseRef& reference);
     // Uses of one group number share one entry, whatever group name they carry.
     void AddSecurityUse(int16_t screenNumber, int32_t screenKind, int32_t objectNumber,
                         const SecurityUseRef& reference);
@@ -59,10 +62,19 @@ public:
     // lookups and lists, in the order of first report
     const NumberedUseEntry* FindPictureEntry(int16_t number) const;
     const std::vector<std::unique_ptr<TextArrayRecord>>& TagUses() const { return m_TagUses.entries; }
-    const std::vector<std::unique_ptr<NumberedUseEntry>>& PictureUses() const { return m_PictureUses.entries; }
-    const std::vector<std::unique_ptr<NumberedUseEntry>>& MessageUses() const { return m_MessageUses.entries; }
+    const std::vector<std::unique_ptr<NumberedUseEntry>>& PictureUses() const
+    {
+        return m_PictureUses.entries;
+    }
+    const std::vector<std::unique_ptr<NumberedUseEntry>>& MessageUses() const
+    {
+        return m_MessageUses.entries;
+    }
     const std::vector<std::unique_ptr<NumberedUseEntry>>& ScriptUses() const { return m_ScriptUses.entries; }
-    const std::vector<std::unique_ptr<SecurityGroupUseEntry>>& SecurityUses() const { return m_SecurityUses.entries; }
+    const std::vector<std::unique_ptr<SecurityGroupUseEntry>>& SecurityUses() const
+    {
+        return m_SecurityUses.entries;
+    }
     int32_t GetHighestAob() const { return m_HighestAob; }
     int32_t GetHighestAoss() const { return m_HighestAoss; }
 
@@ -106,8 +118,8 @@ private:
     };
     using NumberedList = KeyedList<NumberedUseEntry, int16_t>;
 
-    static void AddNumberedUse(NumberedList& list, int16_t screenNumber, int32_t screenKind, int32_t objectNumber,
-                               const NumberUseRef& reference);
+    static void AddNumberedUse(NumberedList& list, int16_t screenNumber, int32_t screenKind,
+                               int32_t objectNumber, const NumberUseRef& reference);
     static void HandOver(NumberedList& list, std::vector<NumberedUseEntry>& targets);
 
     int32_t m_HighestAob = 0;

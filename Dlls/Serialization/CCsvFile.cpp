@@ -170,7 +170,8 @@ BOOL CCsvFile::WriteBytes(const char* piece, int length)
     if (characters <= 0)
         return FALSE;
     std::vector<wchar_t> wide(static_cast<size_t>(characters));
-    if (MultiByteToWideChar(codePage, MB_ERR_INVALID_CHARS, piece, length, wide.data(), characters) != characters)
+    if (MultiByteToWideChar(codePage, MB_ERR_INVALID_CHARS, piece, length, wide.data(), characters) !=
+        characters)
         return FALSE;
     Buffer(wide.data(), static_cast<size_t>(characters) * 2);
     return TRUE;
@@ -269,12 +270,18 @@ BOOL CCsvFile::WriteTrimmedReal(double value)
 }
 
 // The three forms of each value writer: alone, after a label text, after a label text id.
-#define CSV_VALUE_WRITERS(Name, Type, WriteValue)                                                         \
-    BOOL CCsvFile::Write##Name(const Type& value) { return WriteValue; }                                  \
-    BOOL CCsvFile::Write##Name(LPCSTR label, const Type& value) { return WriteField(label) && WriteValue; } \
-    BOOL CCsvFile::WriteLabeled##Name(UINT labelId, const Type& value)                                    \
-    {                                                                                                     \
-        return WriteTextIdField(labelId) && WriteValue;                                                   \
+#define CSV_VALUE_WRITERS(Name, Type, WriteValue)                                                            \
+    BOOL CCsvFile::Write##Name(const Type& value)                                                            \
+    {                                                                                                        \
+        return WriteValue;                                                                                   \
+    }                                                                                                        \
+    BOOL CCsvFile::Write##Name(LPCSTR label, const Type& value)                                              \
+    {                                                                                                        \
+        return WriteField(label) && WriteValue;                                                              \
+    }                                                                                                        \
+    BOOL CCsvFile::WriteLabeled##Name(UINT labelId, const Type& value)                                       \
+    {                                                                                                        \
+        return WriteTextIdField(labelId) && WriteValue;                                                      \
     }
 
 CSV_VALUE_WRITERS(Int, int32_t, WriteFormatted("%d", value))
@@ -339,10 +346,11 @@ void CCsvFile::SplitRows(const CString& loaded)
 
     m_rows.emplace_back();
     CString field;
-    bool quoted = false;   // inside an open quote
+    bool quoted = false;    // inside an open quote
     bool wasQuoted = false; // the field began with a quote
     int fieldStart = 0;
-    auto endField = [&](int end) {
+    auto endField = [&](int end)
+    {
         if (!wasQuoted)
             TrimSpaces(field);
         m_rows.back().fields.push_back(field);
@@ -458,14 +466,14 @@ BOOL CCsvFile::GetFieldText(int column, CString& value, int errorId)
 }
 
 // Each integral accessor reads with the integer check and converts only on success.
-#define CSV_INTEGER_ACCESSOR(Name, Type, Convert)                                                        \
-    BOOL CCsvFile::GetField##Name(int column, Type& value, int errorId)                                   \
-    {                                                                                                     \
-        CString text;                                                                                     \
-        if (!ReadField(column, text, errorId, TRUE))                                                      \
-            return FALSE;                                                                                 \
-        value = static_cast<Type>(Convert(text));                                                         \
-        return TRUE;                                                                                      \
+#define CSV_INTEGER_ACCESSOR(Name, Type, Convert)                                                            \
+    BOOL CCsvFile::GetField##Name(int column, Type& value, int errorId)                                      \
+    {                                                                                                        \
+        CString text;                                                                                        \
+        if (!ReadField(column, text, errorId, TRUE))                                                         \
+            return FALSE;                                                                                    \
+        value = static_cast<Type>(Convert(text));                                                            \
+        return TRUE;                                                                                         \
     }
 
 CSV_INTEGER_ACCESSOR(Int, int32_t, atoi)

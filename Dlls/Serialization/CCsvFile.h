@@ -133,8 +133,8 @@ private:
     const Row* CurrentRow() const;
     void AppendError(const CCsvFileError& error);
 
-    CString m_convertedPath;   // the UTF-16 file read through the converter
-    CString m_projectFolder;   // the converter's exchange folder
+    CString m_convertedPath; // the UTF-16 file read through the converter
+    CString m_projectFolder; // the converter's exchange folder
     int32_t m_converterDone = 0;
     CFile m_file;
     int32_t m_lineIndex = -1;

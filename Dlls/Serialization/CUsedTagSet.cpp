@@ -81,13 +81,15 @@ void CUsedTagSet::Serialize(CArchive& ar)
         sorted.reserve(m_Entries.size());
         for (uint64_t key : m_Entries)
             sorted.push_back(EntryOf(key));
-        std::sort(sorted.begin(), sorted.end(), [](const UsedTagEntry& a, const UsedTagEntry& b) {
-            if (a.m_StationNumber != b.m_StationNumber)
-                return a.m_StationNumber < b.m_StationNumber;
-            if (a.m_DeviceNumber != b.m_DeviceNumber)
-                return a.m_DeviceNumber < b.m_DeviceNumber;
-            return a.m_AddressNumber < b.m_AddressNumber;
-        });
+        std::sort(sorted.begin(), sorted.end(),
+                  [](const UsedTagEntry& a, const UsedTagEntry& b)
+                  {
+                      if (a.m_StationNumber != b.m_StationNumber)
+                          return a.m_StationNumber < b.m_StationNumber;
+                      if (a.m_DeviceNumber != b.m_DeviceNumber)
+                          return a.m_DeviceNumber < b.m_DeviceNumber;
+                      return a.m_AddressNumber < b.m_AddressNumber;
+                  });
         for (const UsedTagEntry& entry : sorted)
             ar.Write(&entry, sizeof entry);
         return;

@@ -1,7 +1,7 @@
 #include "UseEntries.h"
 
-std::unique_ptr<IndexedTextRecord> UsageItem::Make(int16_t screenNumber, int32_t screenKind, int32_t objectNumber,
-                                                   const CString& partName)
+std::unique_ptr<IndexedTextRecord> UsageItem::Make(int16_t screenNumber, int32_t screenKind,
+                                                   int32_t objectNumber, const CString& partName)
 {
     auto item = std::make_unique<IndexedTextRecord>();
     item->m_Index = screenKind;

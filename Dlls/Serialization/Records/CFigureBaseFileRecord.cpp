@@ -35,16 +35,16 @@ void CFigureBaseFileRecord::Serialize(CArchive& ar)
     FigureAttributeBlock& b = m_Block;
     if (ar.IsStoring())
     {
-        ar << b.m_Header << b.m_FigureClass << b.m_LineStyle << b.m_LineWidth << b.m_Left << b.m_Top << b.m_Width
-           << b.m_Height << b.m_DataLength << b.m_ShapeFlags << b.m_OptionFlag << b.m_ForegroundColour
-           << b.m_BackgroundColour << b.m_Reserved << b.m_Pattern;
+        ar << b.m_Header << b.m_FigureClass << b.m_LineStyle << b.m_LineWidth << b.m_Left << b.m_Top
+           << b.m_Width << b.m_Height << b.m_DataLength << b.m_ShapeFlags << b.m_OptionFlag
+           << b.m_ForegroundColour << b.m_BackgroundColour << b.m_Reserved << b.m_Pattern;
         return;
     }
     FigureAttributeBlock loaded; // a short block raises before anything is changed
-    ar >> loaded.m_Header >> loaded.m_FigureClass >> loaded.m_LineStyle >> loaded.m_LineWidth >> loaded.m_Left >>
-        loaded.m_Top >> loaded.m_Width >> loaded.m_Height >> loaded.m_DataLength >> loaded.m_ShapeFlags >>
-        loaded.m_OptionFlag >> loaded.m_ForegroundColour >> loaded.m_BackgroundColour >> loaded.m_Reserved >>
-        loaded.m_Pattern;
+    ar >> loaded.m_Header >> loaded.m_FigureClass >> loaded.m_LineStyle >> loaded.m_LineWidth >>
+        loaded.m_Left >> loaded.m_Top >> loaded.m_Width >> loaded.m_Height >> loaded.m_DataLength >>
+        loaded.m_ShapeFlags >> loaded.m_OptionFlag >> loaded.m_ForegroundColour >>
+        loaded.m_BackgroundColour >> loaded.m_Reserved >> loaded.m_Pattern;
     b = loaded;
 }
 
@@ -69,7 +69,8 @@ void CFigureBaseFileRecord::FromEditorObject(const ScreenObjectRecord& editorRec
     const auto& figure = static_cast<const ColouredFigureRecord&>(editorRecord);
     m_Block.m_LineStyle = LineStyleToRecord(figure.m_LineStyle);
     m_Block.m_LineWidth = LineWidthToRecord(figure.m_LineWidth);
-    int32_t position[2] = {static_cast<int16_t>(figure.m_StartPoint.x), static_cast<int16_t>(figure.m_StartPoint.y)};
+    int32_t position[2] = {static_cast<int16_t>(figure.m_StartPoint.x),
+                           static_cast<int16_t>(figure.m_StartPoint.y)};
     ScaleForConversion(position);
     m_Block.m_Left = static_cast<int16_t>(position[0]);
     m_Block.m_Top = static_cast<int16_t>(position[1]);
@@ -92,8 +93,8 @@ CFigureBaseFileRecord& CFigureBaseFileRecord::AssignBase(const CFigureBaseFileRe
     return *this;
 }
 
-BOOL CFigureBaseFileRecord::ScalePoints(CArray<CPoint, CPoint>& points, uint32_t pointCount, const CRect& source,
-                                        const CRect& destination)
+BOOL CFigureBaseFileRecord::ScalePoints(CArray<CPoint, CPoint>& points, uint32_t pointCount,
+                                        const CRect& source, const CRect& destination)
 {
     const float horizontal = ScaleFactor(destination.Width(), source.Width());
     const float vertical = ScaleFactor(destination.Height(), source.Height());
@@ -101,7 +102,8 @@ BOOL CFigureBaseFileRecord::ScalePoints(CArray<CPoint, CPoint>& points, uint32_t
     for (int i = 0; i < count; ++i)
     {
         CPoint& point = points[i];
-        point.x = static_cast<int32_t>(static_cast<float>(point.x - source.left) * horizontal) + destination.left;
+        point.x =
+            static_cast<int32_t>(static_cast<float>(point.x - source.left) * horizontal) + destination.left;
         point.y = static_cast<int32_t>(static_cast<float>(point.y - source.top) * vertical) + destination.top;
     }
     return TRUE;

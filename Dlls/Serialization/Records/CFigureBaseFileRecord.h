@@ -39,7 +39,10 @@ class CFigureBaseFileRecord : public CFigureFileRecord
 public:
     // construction
     CFigureBaseFileRecord() = default;
-    CFigureBaseFileRecord(const CFigureBaseFileRecord& source) : CFigureFileRecord(source) { AssignBase(source); }
+    CFigureBaseFileRecord(const CFigureBaseFileRecord& source) : CFigureFileRecord(source)
+    {
+        AssignBase(source);
+    }
 
     // overridables
     void Serialize(CArchive& ar) override; // the block only; the concrete class follows with its data

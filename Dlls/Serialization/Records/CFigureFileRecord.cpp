@@ -69,15 +69,18 @@ BOOL CFigureFileRecord::WriteCsvFigureKind(const ScreenObjectRecord&, CCsvFile& 
 
 BOOL CFigureFileRecord::WriteCsvLineStyle(const ColouredFigureRecord& editorRecord, CCsvFile& csv)
 {
-    csv.WriteLabeledText(TXT_UI_SER_LABEL_LINE_WIDTH, UiText(TextIdOfCode(kLineWidthTexts, editorRecord.m_LineWidth)));
-    csv.WriteLabeledText(TXT_UI_SER_LABEL_LINE_STYLE, UiText(TextIdOfCode(kLineStyleTexts, editorRecord.m_LineStyle)));
+    csv.WriteLabeledText(TXT_UI_SER_LABEL_LINE_WIDTH,
+                         UiText(TextIdOfCode(kLineWidthTexts, editorRecord.m_LineWidth)));
+    csv.WriteLabeledText(TXT_UI_SER_LABEL_LINE_STYLE,
+                         UiText(TextIdOfCode(kLineStyleTexts, editorRecord.m_LineStyle)));
     return TRUE;
 }
 
 BOOL CFigureFileRecord::WriteCsvFigureColours(const ColouredFigureRecord& editorRecord, CCsvFile& csv)
 {
     return WriteCsvColour(csv, ColourNumberOf(editorRecord.m_LineColour), TXT_UI_SER_LABEL_FIGURE_COLOUR) &&
-           WriteCsvColour(csv, ColourNumberOf(editorRecord.m_SecondColour), TXT_UI_SER_LABEL_FIGURE_SECOND_COLOUR) &&
+           WriteCsvColour(csv, ColourNumberOf(editorRecord.m_SecondColour),
+                          TXT_UI_SER_LABEL_FIGURE_SECOND_COLOUR) &&
            csv.WriteLabeledText(TXT_UI_SER_LABEL_FIGURE_PATTERN, GetPatternText(editorRecord.m_FillPattern));
 }
 
@@ -86,7 +89,8 @@ BOOL CFigureFileRecord::ReadCsvFigureKind(int, int& column, CCsvFile& csv)
     const CString kind = UiText(GetKindTextId());
     return CheckCsvLabel(csv, column, TXT_UI_SER_LABEL_FIGURE_KIND) &&
            csv.CheckFieldText(++column, kind, TXT_MSG_SER_UNREADABLE, TXT_MSG_SER_FIGURE_KIND) &&
-           csv.CheckFieldTextId(++column, TXT_UI_SER_LABEL_FIGURE_KIND_AGAIN, TXT_MSG_SER_UNREADABLE, TXT_MSG_SER_LABEL) &&
+           csv.CheckFieldTextId(++column, TXT_UI_SER_LABEL_FIGURE_KIND_AGAIN, TXT_MSG_SER_UNREADABLE,
+                                TXT_MSG_SER_LABEL) &&
            csv.CheckFieldText(++column, kind, TXT_MSG_SER_UNREADABLE, TXT_MSG_SER_FIGURE_KIND_AGAIN);
 }
 

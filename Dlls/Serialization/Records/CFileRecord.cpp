@@ -72,17 +72,11 @@ BOOL CFileRecord::ImportCsvSubOperation(ScreenObjectRecord*, int, CCsvFile&, int
     return TRUE;
 }
 
-void CFileRecord::ToEditorSubOperation(ScreenObjectRecord&)
-{
-}
+void CFileRecord::ToEditorSubOperation(ScreenObjectRecord&) {}
 
-void CFileRecord::CopyCommentFrom(const ScreenObjectRecord&)
-{
-}
+void CFileRecord::CopyCommentFrom(const ScreenObjectRecord&) {}
 
-void CFileRecord::CopyCommentTo(ScreenObjectRecord&) const
-{
-}
+void CFileRecord::CopyCommentTo(ScreenObjectRecord&) const {}
 
 UINT CFileRecord::GetKindTextId() const
 {
@@ -186,7 +180,8 @@ BOOL CFileRecord::ReadCsvPosition(FigureRecord& editorRecord, int& column, CCsvF
     int32_t left = 0, top = 0, width = 0, height = 0;
     if (!CheckCsvLabel(csv, column, TXT_UI_SER_LABEL_POSITION) ||
         !csv.GetFieldLong(++column, left, TXT_MSG_SER_UNREADABLE) ||
-        !csv.GetFieldLong(++column, top, TXT_MSG_SER_UNREADABLE) || !CheckCsvLabel(csv, ++column, TXT_UI_SER_LABEL_SIZE) ||
+        !csv.GetFieldLong(++column, top, TXT_MSG_SER_UNREADABLE) ||
+        !CheckCsvLabel(csv, ++column, TXT_UI_SER_LABEL_SIZE) ||
         !csv.GetFieldInt(++column, width, TXT_MSG_SER_UNREADABLE) ||
         !csv.GetFieldInt(++column, height, TXT_MSG_SER_UNREADABLE))
         return FALSE;

@@ -44,8 +44,10 @@ public:
     virtual BOOL ImportCsvGeneral(ScreenObjectRecord* editorRecord, int context, CCsvFile& csv, int row);
     virtual BOOL ImportCsvTexts(ScreenObjectRecord* editorRecord, int context, CCsvFile& csv, int row);
     virtual BOOL ImportCsvDesign(ScreenObjectRecord* editorRecord, int context, CCsvFile& csv, int row);
-    virtual BOOL ExportCsvSubOperation(ScreenObjectRecord* editorRecord, int unused, CCsvFile& csv, int index);
-    virtual BOOL ImportCsvSubOperation(ScreenObjectRecord* editorRecord, int unused, CCsvFile& csv, int index);
+    virtual BOOL ExportCsvSubOperation(ScreenObjectRecord* editorRecord, int unused, CCsvFile& csv,
+                                       int index);
+    virtual BOOL ImportCsvSubOperation(ScreenObjectRecord* editorRecord, int unused, CCsvFile& csv,
+                                       int index);
     virtual void ToEditorSubOperation(ScreenObjectRecord& editorRecord);
     virtual void CopyCommentFrom(const ScreenObjectRecord& editorRecord);
     virtual void CopyCommentTo(ScreenObjectRecord& editorRecord) const;

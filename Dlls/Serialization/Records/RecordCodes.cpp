@@ -173,7 +173,7 @@ void DecodeMessageFlags(uint8_t flags, int& codeA, int& codeB)
 bool CheckValueRange(int dataType, double value)
 {
     static const Range kRanges[] = {
-        {0, 65535}, {-32768, 32767}, {0, 4294967295.0}, {-2147483648.0, 2147483647.0},
+        {0, 65535},   {-32768, 32767},      {0, 4294967295.0},    {-2147483648.0, 2147483647.0},
         {-999, 9999}, {-9999999, 99999999}, {-9999999, 99999999},
     };
     const Range range = dataType >= 0 && dataType <= 6 ? kRanges[dataType] : Range{0, 0};

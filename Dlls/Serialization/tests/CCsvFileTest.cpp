@@ -12,7 +12,8 @@
 
 namespace
 {
-const std::vector<std::string> kAwkwardFields = {"plain", "a,b", "say \"hi\"", "two\r\nlines", " padded ", ""};
+const std::vector<std::string> kAwkwardFields = {"plain",        "a,b",      "say \"hi\"",
+                                                 "two\r\nlines", " padded ", ""};
 
 class CCsvFileTest : public ::testing::Test
 {
@@ -111,10 +112,10 @@ TEST_F(CCsvFileTest, LineEndsOfHandMadeFiles)
         std::string file;
         std::vector<std::string> firstRow;
     } cases[] = {
-        {"ab,cd\nef", {"ab", "cd", ""}},        // a bare LF loses nothing
-        {"ab,cd\r\nef", {"ab", "cd", ""}},      // the CR of CR LF goes
-        {",x", {"", "x", ""}},                  // a separator first gives an empty first field
-        {"\"a\nb\",c", {"a\r\nb", "c", ""}},    // an LF inside quotes does not split
+        {"ab,cd\nef", {"ab", "cd", ""}},       // a bare LF loses nothing
+        {"ab,cd\r\nef", {"ab", "cd", ""}},     // the CR of CR LF goes
+        {",x", {"", "x", ""}},                 // a separator first gives an empty first field
+        {"\"a\nb\",c", {"a\r\nb", "c", ""}},   // an LF inside quotes does not split
         {"\"q\"\"\",z\r\n", {"q\"", "z", ""}}, // a doubled quote gives one
         {" a , b ", {"a", "b", ""}},           // bare fields lose their spaces
         {"last\x1A,junk", {"last", ""}},       // the end-of-file mark ends the text
@@ -178,8 +179,8 @@ TEST(CCsvFileNumberText, TheNumberCheck)
     {
         const char* text;
         bool valid;
-    } cases[] = {{"-1.5", true}, {"2.5e+003", true}, {".", true}, {"12", true}, {"1e5", false},
-                 {"1,5", false}, {"1.2.3", false}, {"--1", false}, {"3e-2", true}};
+    } cases[] = {{"-1.5", true}, {"2.5e+003", true}, {".", true},    {"12", true},  {"1e5", false},
+                 {"1,5", false}, {"1.2.3", false},   {"--1", false}, {"3e-2", true}};
     for (const Case& c : cases)
         EXPECT_EQ(c.valid, CCsvFile::IsNumberText(c.text)) << c.text;
 }

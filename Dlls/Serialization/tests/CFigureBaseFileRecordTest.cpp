@@ -41,11 +41,25 @@ TEST_F(FigureBaseTest, ANewBlockStoresItsDefaults)
 {
     CFigureBaseFileRecord* record = new TestFigureRecord;
     record->m_Block.m_FigureClass = 2;
+    // clang-format off: one row of the layout table a line
     const std::string expected = ExpectedBytes()
-                                     .U8(2).U8(2).U8(1).U8(1)
-                                     .I16(1).I16(1).I16(1).I16(1).I16(0)
-                                     .U8(0).U8(0).U8(1).U8(1).U8(0).U8(1)
+                                     .U8(2)
+                                     .U8(2)
+                                     .U8(1)
+                                     .U8(1)
+                                     .I16(1)
+                                     .I16(1)
+                                     .I16(1)
+                                     .I16(1)
+                                     .I16(0)
+                                     .U8(0)
+                                     .U8(0)
+                                     .U8(1)
+                                     .U8(1)
+                                     .U8(0)
+                                     .U8(1)
                                      .Bytes();
+    // clang-format on
     EXPECT_EQ(expected, BlockBytes(*record));
     EXPECT_EQ(20u, record->CFigureBaseFileRecord::GetRecordSize());
     delete record;
@@ -110,14 +124,16 @@ TEST_F(FigureBaseTest, EditorFigureToBlockAndBack)
 
 TEST_F(FigureBaseTest, PositionAndSizePassThroughTheConversionScale)
 {
-    m_services.m_projects.SetScript([](UINT message, WPARAM, LPARAM lParam) -> LRESULT {
-        if (message != WM_PM_SCALE_FOR_CONVERSION)
-            return 0;
-        auto* pair = reinterpret_cast<int32_t*>(lParam);
-        pair[0] *= 2;
-        pair[1] *= 3;
-        return 1;
-    });
+    m_services.m_projects.SetScript(
+        [](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+        {
+            if (message != WM_PM_SCALE_FOR_CONVERSION)
+                return 0;
+            auto* pair = reinterpret_cast<int32_t*>(lParam);
+            pair[0] *= 2;
+            pair[1] *= 3;
+            return 1;
+        });
     TestFigureRecord record;
     record.FromEditorObject(Figure(10, 10, 19, 14));
     EXPECT_EQ(20, record.m_Block.m_Left);
@@ -182,12 +198,10 @@ TEST_F(FigureBaseTest, DesignRowErrorsStandAtTheirColumn)
         int column;
         int id;
     } cases[] = {
-        {"1,T20041,T20048,T20059,T20047", 2, 25029},
-        {"1,T20041,T20047,T20059,T20048", 4, 25030},
-        {"1,T20097,T20207,T20098,T20197", -1, 0},      // thin and dashed
-        {"1,T20097,T20209,T20098,T20197", 4, 25032},   // thick and dashed
-        {"1,T20097,T20209,T20098,nothing", 4, 25032},
-        {"1,T20097,T20209,T20099,T20196", 3, 25012},
+        {"1,T20041,T20048,T20059,T20047", 2, 25029},  {"1,T20041,T20047,T20059,T20048", 4, 25030},
+        {"1,T20097,T20207,T20098,T20197", -1, 0},    // thin and dashed
+        {"1,T20097,T20209,T20098,T20197", 4, 25032}, // thick and dashed
+        {"1,T20097,T20209,T20098,nothing", 4, 25032}, {"1,T20097,T20209,T20099,T20196", 3, 25012},
     };
     TestFigureRecord record;
     for (const Case& c : cases)
@@ -198,7 +212,8 @@ TEST_F(FigureBaseTest, DesignRowErrorsStandAtTheirColumn)
         int column = 1;
         ColouredFigureRecord figure;
         const bool kindRow = c.line.find("T20041") != std::string::npos;
-        const BOOL read = kindRow ? record.ReadCsvFigureKind(0, column, csv) : record.ReadCsvLineStyle(figure, column, csv);
+        const BOOL read =
+            kindRow ? record.ReadCsvFigureKind(0, column, csv) : record.ReadCsvLineStyle(figure, column, csv);
         EXPECT_EQ(c.id == 0, read != FALSE) << c.line;
         if (c.id == 0)
             continue;

@@ -112,20 +112,20 @@ TEST_F(CFileRecordTest, ScreenChecksOfTheRectangle)
         UINT screen;
         bool inside;
     } cases[] = {
-        {Rectangle(0, 0, 800, 600), 0, true},        // no size answered: 800 x 600
-        {Rectangle(800, 0, 800, 10), 0, false},       // the left edge at the width
-        {Rectangle(0, 0, 320, 240), 40, true},         // the screen's own size
+        {Rectangle(0, 0, 800, 600), 0, true},   // no size answered: 800 x 600
+        {Rectangle(800, 0, 800, 10), 0, false}, // the left edge at the width
+        {Rectangle(0, 0, 320, 240), 40, true},  // the screen's own size
         {Rectangle(0, 0, 321, 10), 40, false},
-        {Rectangle(50, 50, 10, 10, 0), 0, true},       // a line may run up and left
-        {Rectangle(50, 50, 10, 10, 9), 0, false},      // nothing else may
+        {Rectangle(50, 50, 10, 10, 0), 0, true},  // a line may run up and left
+        {Rectangle(50, 50, 10, 10, 9), 0, false}, // nothing else may
         {Rectangle(-1, 0, 10, 10), 0, false},
     };
     for (Case& c : cases)
     {
         c.record.m_OwnerKey = c.screen;
         EXPECT_EQ(c.inside, m_record.IsInsideScreen(c.record) != FALSE)
-            << c.record.m_StartPoint.x << "," << c.record.m_StartPoint.y << " " << c.record.m_EndPoint.x << ","
-            << c.record.m_EndPoint.y << " type " << c.record.m_TypeCode;
+            << c.record.m_StartPoint.x << "," << c.record.m_StartPoint.y << " " << c.record.m_EndPoint.x
+            << "," << c.record.m_EndPoint.y << " type " << c.record.m_TypeCode;
     }
 }
 
@@ -136,10 +136,8 @@ TEST_F(CFileRecordTest, PositionErrorsStandAtTheirColumn)
         std::string line;
         ErrorAt error;
     } cases[] = {
-        {"1,T20100,x,0,T20101,5,5", {0, 2, 25010}},
-        {"1,Label,0,0,T20101,5,5", {0, 1, 25012}},
-        {"1,T20100,0,0,Size,5,5", {0, 4, 25012}},
-        {"1,T20100,0,0,T20101,5", {0, 6, 25010}},
+        {"1,T20100,x,0,T20101,5,5", {0, 2, 25010}},   {"1,Label,0,0,T20101,5,5", {0, 1, 25012}},
+        {"1,T20100,0,0,Size,5,5", {0, 4, 25012}},     {"1,T20100,0,0,T20101,5", {0, 6, 25010}},
         {"1,T20100,800,0,T20101,5,5", {0, 6, 25024}},
     };
     for (const Case& c : cases)
@@ -251,13 +249,19 @@ TEST(RecordCodes, CodeConversions)
         {"IncrementCode", IncrementCode, {{1, 2}, {2, 3}, {3, 1}}},
         {"KeepListedCodeToModel", KeepListedCodeToModel, {{0, 0}, {1, 1}, {8, 8}, {9, 1}}},
         {"KeepListedCodeToRecord", KeepListedCodeToRecord, {{1, 1}, {8, 8}, {9, 1}}},
-        {"LineStyleToRecord", [](int v) { return int(LineStyleToRecord(v)); }, {{0, 1}, {5, 6}, {6, 255}, {-1, 255}}},
-        {"LineStyleToModel", [](int v) { return LineStyleToModel(uint8_t(v)); }, {{1, 0}, {6, 5}, {0, -1}, {255, -1}}},
+        {"LineStyleToRecord",
+         [](int v) { return int(LineStyleToRecord(v)); },
+         {{0, 1}, {5, 6}, {6, 255}, {-1, 255}}},
+        {"LineStyleToModel",
+         [](int v) { return LineStyleToModel(uint8_t(v)); },
+         {{1, 0}, {6, 5}, {0, -1}, {255, -1}}},
         {"LineWidthToRecord", [](int v) { return int(LineWidthToRecord(v)); }, {{1, 1}, {5, 5}, {4, 255}}},
         {"LineWidthToModel", [](int v) { return LineWidthToModel(uint8_t(v)); }, {{3, 3}, {4, -1}}},
-        {"PatternToRecord", [](int v) { return int(PatternToRecord(v)); },
+        {"PatternToRecord",
+         [](int v) { return int(PatternToRecord(v)); },
          {{1, 0}, {2, 7}, {3, 2}, {6, 8}, {11, 13}, {12, 1}, {0, 1}}},
-        {"PatternToModel", [](int v) { return PatternToModel(uint8_t(v)); },
+        {"PatternToModel",
+         [](int v) { return PatternToModel(uint8_t(v)); },
          {{0, 1}, {2, 3}, {4, 5}, {5, 1}, {6, 1}, {7, 2}, {8, 6}, {13, 11}, {14, 1}}},
         {"ClampCode123", [](int v) { return ClampCode123(v); }, {{1, 1}, {2, 2}, {0, 3}, {7, 3}}},
     };
@@ -308,9 +312,18 @@ TEST(RecordCodes, ValueRanges)
         int type;
         double value;
         bool inside;
-    } cases[] = {{0, 65535, true},        {0, -1, false},         {1, -32768, true},      {1, 32768, false},
-                 {2, 4294967295.0, true}, {3, -2147483648.0, true}, {3, 2147483647.0, true}, {3, 2147483648.0, false},
-                 {4, -999, true},         {4, 10000, false},      {6, 99999999, true},    {7, 0, true},
+    } cases[] = {{0, 65535, true},
+                 {0, -1, false},
+                 {1, -32768, true},
+                 {1, 32768, false},
+                 {2, 4294967295.0, true},
+                 {3, -2147483648.0, true},
+                 {3, 2147483647.0, true},
+                 {3, 2147483648.0, false},
+                 {4, -999, true},
+                 {4, 10000, false},
+                 {6, 99999999, true},
+                 {7, 0, true},
                  {7, 1, false}};
     for (const Case& c : cases)
         EXPECT_EQ(c.inside, CheckValueRange(c.type, c.value)) << c.type << " " << c.value;

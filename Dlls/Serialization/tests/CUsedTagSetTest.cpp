@@ -31,17 +31,19 @@ protected:
     CUsedTagSetTest()
     {
         // Devices 128 and up carry the device flag; device 200 has address kind 3; a word is 2 apart.
-        m_devices.SetScript([](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
-            if (message == WM_DM_GET_DEVICE_UNIT)
-                *reinterpret_cast<int32_t*>(lParam) = wParam >= 128 ? 1 : 0;
-            else if (message == WM_DM_GET_DEVICE_ADDRESS_KIND)
-                *reinterpret_cast<int32_t*>(lParam) = wParam == 200 ? 3 : 0;
-            else if (message == WM_DM_NEXT_ADDRESS)
-                reinterpret_cast<DeviceAddress*>(lParam)->m_AddressNumber += 2;
-            else
-                return 0;
-            return 1;
-        });
+        m_devices.SetScript(
+            [](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+            {
+                if (message == WM_DM_GET_DEVICE_UNIT)
+                    *reinterpret_cast<int32_t*>(lParam) = wParam >= 128 ? 1 : 0;
+                else if (message == WM_DM_GET_DEVICE_ADDRESS_KIND)
+                    *reinterpret_cast<int32_t*>(lParam) = wParam == 200 ? 3 : 0;
+                else if (message == WM_DM_NEXT_ADDRESS)
+                    reinterpret_cast<DeviceAddress*>(lParam)->m_AddressNumber += 2;
+                else
+                    return 0;
+                return 1;
+            });
         m_process.Table().RegisterSlot(SLOT_DEVICE_MANAGER, m_devices.Handle());
     }
 
@@ -64,15 +66,12 @@ TEST_F(CUsedTagSetTest, WhichReferencesAreTaken)
         int accessMode;
         bool taken;
     } cases[] = {
-        {Reference(0, 0, 1), 1, false},       // no device
-        {Reference(111, 0, 1), 1, true},      // the last device without the flag
-        {Reference(112, 0, 1), 1, false},
-        {Reference(128, 0, 1), 1, true},      // flagged devices 128 to 239
-        {Reference(240, 0, 1), 1, false},
-        {Reference(5, 0, 1, 3), 0, false},    // mode 0 needs the flag
-        {Reference(130, 0, 1, 15), 0, true},
-        {Reference(130, 0, 1, 16), 0, false},
-        {Reference(200, 0, 1, 31), 0, true},  // address kind 3 has 32 bits
+        {Reference(0, 0, 1), 1, false},  // no device
+        {Reference(111, 0, 1), 1, true}, // the last device without the flag
+        {Reference(112, 0, 1), 1, false},    {Reference(128, 0, 1), 1, true},   // flagged devices 128 to 239
+        {Reference(240, 0, 1), 1, false},    {Reference(5, 0, 1, 3), 0, false}, // mode 0 needs the flag
+        {Reference(130, 0, 1, 15), 0, true}, {Reference(130, 0, 1, 16), 0, false},
+        {Reference(200, 0, 1, 31), 0, true}, // address kind 3 has 32 bits
     };
     for (const Case& c : cases)
     {
@@ -90,13 +89,35 @@ TEST_F(CUsedTagSetTest, StoresEachAddressOnceSortedByStationDeviceAddress)
     m_set.Add(Reference(5, 1, 10), 1, 1); // once only
     m_set.Add(Reference(5, 0, 4), 1, 3);  // three words: 4, 6, 8
     EXPECT_EQ(6u * 8u - 8u, m_set.GetStoredSize());
+    // clang-format off: one row of the layout table a line
     const std::string expected = ExpectedBytes()
-                                     .U8(5).U8(0).U8(0).U8(0).U32(4)
-                                     .U8(5).U8(0).U8(0).U8(0).U32(6)
-                                     .U8(5).U8(0).U8(0).U8(0).U32(8)
-                                     .U8(200).U8(0).U8(255).U8(0).U32(7)
-                                     .U8(5).U8(1).U8(0).U8(0).U32(10)
+                                     .U8(5)
+                                     .U8(0)
+                                     .U8(0)
+                                     .U8(0)
+                                     .U32(4)
+                                     .U8(5)
+                                     .U8(0)
+                                     .U8(0)
+                                     .U8(0)
+                                     .U32(6)
+                                     .U8(5)
+                                     .U8(0)
+                                     .U8(0)
+                                     .U8(0)
+                                     .U32(8)
+                                     .U8(200)
+                                     .U8(0)
+                                     .U8(255)
+                                     .U8(0)
+                                     .U32(7)
+                                     .U8(5)
+                                     .U8(1)
+                                     .U8(0)
+                                     .U8(0)
+                                     .U32(10)
                                      .Bytes();
+    // clang-format on
     EXPECT_EQ(expected, Stored());
 }
 
@@ -111,10 +132,12 @@ TEST_F(CUsedTagSetTest, LoadingSkipsTheSectionUpToTheTrailer)
     const std::string section = ExpectedBytes().U32(1).U32(2).U32(3).U32(4).Bytes();
     const std::string trailer = ExpectedBytes().U32(0xCAFE).Bytes();
     uint32_t afterwards = 0;
-    ArchiveImage::Load(section + trailer, [&](CArchive& ar) {
-        m_set.Serialize(ar);
-        ar >> afterwards;
-    });
+    ArchiveImage::Load(section + trailer,
+                       [&](CArchive& ar)
+                       {
+                           m_set.Serialize(ar);
+                           ar >> afterwards;
+                       });
     EXPECT_EQ(0xCAFEu, afterwards);
     EXPECT_EQ(0u, m_set.GetCount()) << "a loaded set keeps no entries";
 }
@@ -124,6 +147,7 @@ TEST_F(CUsedTagSetTest, SkipStopsAtTheEndOfTheFile)
     uint32_t skipped = 99;
     ArchiveImage::Load(std::string(20, 'x'), [&](CArchive& ar) { skipped = CUsedTagSet::Skip(ar, 10); });
     EXPECT_EQ(2u, skipped);
-    ArchiveImage::Load(std::string(2, 'x'), [&](CArchive& ar) { m_set.Serialize(ar); }); // shorter than a trailer
+    ArchiveImage::Load(std::string(2, 'x'),
+                       [&](CArchive& ar) { m_set.Serialize(ar); }); // shorter than a trailer
     EXPECT_EQ(0u, m_set.GetCount());
 }

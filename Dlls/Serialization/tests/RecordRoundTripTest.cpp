@@ -20,9 +20,9 @@ struct RecordClass
 };
 
 const RecordClass kRecordClasses[] = {
-    {"figure attribute block",
-     [] { return std::make_unique<TestFigureRecord>(); },
-     [](CFileRecord& record) {
+    {"figure attribute block", [] { return std::make_unique<TestFigureRecord>(); },
+     [](CFileRecord& record)
+     {
          auto& figure = static_cast<TestFigureRecord&>(record);
          figure.m_Block = {2, 4, 3, 5, -7, 300, 12, 13, 10, 0xF2, 1, 9, 200, 0xAB, 13};
          figure.m_OwnWord = 0xDEADBEEF;

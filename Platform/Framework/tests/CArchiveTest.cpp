@@ -23,10 +23,13 @@ TEST(CArchive, StoresValuesLittleEndianAndReadsThemBack)
 {
     TempFolder folder;
     const std::string path = folder.File("values.bin");
-    const std::string bytes = StoreWith(path, 4096, [](CArchive& ar) {
-        ar << uint8_t(0x12) << int16_t(-2) << uint32_t(0xA1B2C3D4) << 1.5f;
-        EXPECT_TRUE(ar.IsStoring());
-    });
+    const std::string bytes = StoreWith(path, 4096,
+                                        [](CArchive& ar)
+                                        {
+                                            ar << uint8_t(0x12) << int16_t(-2) << uint32_t(0xA1B2C3D4)
+                                               << 1.5f;
+                                            EXPECT_TRUE(ar.IsStoring());
+                                        });
     EXPECT_EQ(std::string("\x12\xFE\xFF\xD4\xC3\xB2\xA1\x00\x00\xC0\x3F", 11), bytes);
 
     CFile file(path.c_str(), CFile::modeRead);

@@ -18,7 +18,10 @@ public:
     // name stays this list's own
     virtual CPictureLibraryList& Assign(const CPictureLibraryList& source);
 
-    CPictureLibrary* GetLibrary(int index) const { return static_cast<CPictureLibrary*>(m_Libraries.GetAt(index)); }
+    CPictureLibrary* GetLibrary(int index) const
+    {
+        return static_cast<CPictureLibrary*>(m_Libraries.GetAt(index));
+    }
 
     // attributes
     CString m_LastLibraryName;
