@@ -1,4 +1,5 @@
 #include "CProjectDatabaseWnd.h"
+#include "ColourPalette.h"
 
 #include "ColourPalette.h"
 #include "ProgramFolder.h"
@@ -32,6 +33,8 @@ BEGIN_MESSAGE_MAP(CProjectDatabaseWnd, CComponentWnd)
     ON_MESSAGE(WM_PDB_COLOUR_TO_RGB, OnColourToRgb)
     ON_MESSAGE(WM_PDB_RGB_TO_COLOUR, OnRgbToColour)
     ON_MESSAGE(WM_PDB_GET_VERTEX_LIMIT, OnGetVertexLimit)
+    ON_MESSAGE(WM_PDB_GET_COLOUR_TEXT, OnGetColourText)
+    ON_MESSAGE(WM_PDB_FIND_COLOUR_TEXT, OnFindColourText)
     ON_MESSAGE(WM_PDB_GET_CONTROLLER_MODEL_TEXT, OnGetControllerModelText)
     ON_MESSAGE(WM_PDB_CHECK_HOST_PROTOCOL, OnCheckHostProtocol)
     ON_MESSAGE(WM_PDB_GET_OI_LINK_CODE, OnGetOiLinkCode)
@@ -175,8 +178,7 @@ LRESULT CProjectDatabaseWnd::OnColourToRgb(WPARAM wParam, LPARAM lParam)
     auto* colour = Pointer<uint32_t>(lParam);
     if (colour == nullptr)
         return 0;
-    *colour = ColourPalette::ToRgb(static_cast<uint32_t>(wParam));
-    return 1;
+    return ColourPalette::ValueOf(static_cast<int>(wParam), *colour) ? 1 : 0;
 }
 
 LRESULT CProjectDatabaseWnd::OnRgbToColour(WPARAM wParam, LPARAM lParam)
@@ -184,13 +186,30 @@ LRESULT CProjectDatabaseWnd::OnRgbToColour(WPARAM wParam, LPARAM lParam)
     auto* number = Pointer<uint32_t>(lParam);
     if (number == nullptr)
         return 0;
-    *number = (*number & ~0xFFu) | ColourPalette::ToNumber(static_cast<COLORREF>(wParam));
+    // Only the low byte is the number: the rest of the caller's field stays.
+    *number = (*number & ~0xFFu) | static_cast<uint32_t>(ColourPalette::NearestNumberOf(static_cast<uint32_t>(wParam)));
     return 1;
 }
 
 LRESULT CProjectDatabaseWnd::OnIsColourDisplay(WPARAM, LPARAM lParam)
 {
     return m_database.IsColourDisplay(Pointer<int32_t>(lParam));
+}
+
+LRESULT CProjectDatabaseWnd::OnGetColourText(WPARAM wParam, LPARAM lParam)
+{
+    auto* text = Pointer<CString>(lParam);
+    return text != nullptr && ColourPalette::TextOf(static_cast<int>(wParam), *text) ? 1 : 0;
+}
+
+LRESULT CProjectDatabaseWnd::OnFindColourText(WPARAM wParam, LPARAM lParam)
+{
+    const auto* text = Pointer<CString>(wParam);
+    auto* number = Pointer<int32_t>(lParam);
+    if (text == nullptr || number == nullptr)
+        return 0;
+    *number = ColourPalette::NumberOfText(*text);
+    return *number == -1 ? 0 : 1;
 }
 
 LRESULT CProjectDatabaseWnd::OnGetVertexLimit(WPARAM wParam, LPARAM lParam)

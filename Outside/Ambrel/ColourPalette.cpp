@@ -1,55 +1,89 @@
 #include "ColourPalette.h"
 
-#include <array>
+#include <cstdlib>
 
 namespace
 {
-constexpr COLORREF kBase[16] = {RGB(0, 0, 0),       RGB(128, 0, 0),   RGB(0, 128, 0),   RGB(128, 128, 0),
-                                RGB(0, 0, 128),     RGB(128, 0, 128), RGB(0, 128, 128), RGB(192, 192, 192),
-                                RGB(128, 128, 128), RGB(255, 0, 0),   RGB(0, 255, 0),   RGB(255, 255, 0),
-                                RGB(0, 0, 255),     RGB(255, 0, 255), RGB(0, 255, 255), RGB(255, 255, 255)};
+const uint32_t kBasicColours[16] = {0x000000, 0x000080, 0x008000, 0x008080, 0x800000, 0x800080,
+                                    0x808000, 0xC0C0C0, 0x808080, 0x0000FF, 0x00FF00, 0x00FFFF,
+                                    0xFF0000, 0xFF00FF, 0xFFFF00, 0xFFFFFF};
+const uint32_t kCubeLevels[6] = {0x00, 0x5F, 0x87, 0xAF, 0xD7, 0xFF};
 
-std::array<COLORREF, 256> MakePalette()
+uint32_t Rgb(uint32_t red, uint32_t green, uint32_t blue)
 {
-    std::array<COLORREF, 256> palette = {};
-    int next = 0;
-    for (COLORREF colour : kBase)
-        palette[next++] = colour;
-    for (int r = 0; r < 6; ++r)
-        for (int g = 0; g < 6; ++g)
-            for (int b = 0; b < 6; ++b)
-                palette[next++] = RGB(r * 51, g * 51, b * 51);
-    for (int grey = 0; grey < 24; ++grey)
-        palette[next++] = RGB(8 + grey * 10, 8 + grey * 10, 8 + grey * 10);
-    return palette;
+    return red | (green << 8) | (blue << 16);
 }
 
-const std::array<COLORREF, 256>& Palette()
+uint32_t PaletteValue(int number)
 {
-    static const std::array<COLORREF, 256> palette = MakePalette();
-    return palette;
+    if (number < 16)
+        return kBasicColours[number];
+    if (number < 232)
+    {
+        const int cube = number - 16;
+        return Rgb(kCubeLevels[cube / 36], kCubeLevels[(cube / 6) % 6], kCubeLevels[cube % 6]);
+    }
+    const uint32_t grey = 8 + 10 * static_cast<uint32_t>(number - 232);
+    return Rgb(grey, grey, grey);
 }
 
-int Distance(COLORREF a, COLORREF b)
+int Distance(uint32_t a, uint32_t b)
 {
-    int r = GetRValue(a) - GetRValue(b);
-    int g = GetGValue(a) - GetGValue(b);
-    int bl = GetBValue(a) - GetBValue(b);
-    return r * r + g * g + bl * bl;
+    int sum = 0;
+    for (int shift = 0; shift < 24; shift += 8)
+    {
+        const int difference = static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF);
+        sum += difference * difference;
+    }
+    return sum;
 }
 } // namespace
 
-COLORREF ColourPalette::ToRgb(uint32_t colourNumber)
+namespace ColourPalette
 {
-    return Palette()[colourNumber & 0xFF];
+bool ValueOf(int number, uint32_t& value)
+{
+    if (number < 0 || number >= kColourCount)
+        return false;
+    value = PaletteValue(number);
+    return true;
 }
 
-uint8_t ColourPalette::ToNumber(COLORREF colour)
+int NearestNumberOf(uint32_t value)
 {
-    colour &= 0xFFFFFF;
-    int best = 0;
-    for (int i = 1; i < 256; ++i)
-        if (Distance(Palette()[i], colour) < Distance(Palette()[best], colour))
-            best = i;
-    return static_cast<uint8_t>(best);
+    value &= 0xFFFFFF;
+    int nearest = 0;
+    int best = Distance(value, PaletteValue(0));
+    for (int number = 1; number < kColourCount && best != 0; ++number)
+    {
+        const int distance = Distance(value, PaletteValue(number));
+        if (distance < best)
+        {
+            best = distance;
+            nearest = number;
+        }
+    }
+    return nearest;
 }
+
+bool TextOf(int number, CString& text)
+{
+    if (number < 0 || number >= kColourCount)
+        return false;
+    text.Format("%03d", number);
+    return true;
+}
+
+int NumberOfText(const CString& text)
+{
+    if (text.GetLength() != 3)
+        return -1;
+    for (int i = 0; i < 3; ++i)
+    {
+        if (text[i] < '0' || text[i] > '9')
+            return -1;
+    }
+    const int number = atoi(text);
+    return number < kColourCount ? number : -1;
+}
+} // namespace ColourPalette

@@ -1,11 +1,19 @@
-// The panel's palette of 256 colours, one table for both directions: the 16 base colours, a 6 by 6 by 6
-// colour cube and 24 greys. A colour value that is not in it gets the nearest colour's number.
+// The project's colour palette: 256 colour numbers, each with its colour value (0x00BBGGRR) and its
+// text, the number in three digits. The first sixteen are the classic display colours, then a
+// 6 x 6 x 6 colour cube and a grey ramp. A value without a number of its own gets the nearest one.
 #pragma once
 #include <cstdint>
-#include <windows.h>
+
+#include "CString.h"
 
 namespace ColourPalette
 {
-COLORREF ToRgb(uint32_t colourNumber); // the low 8 bits count
-uint8_t ToNumber(COLORREF colour);
+constexpr int kColourCount = 256;
+
+// False for a number outside 0 to 255.
+bool ValueOf(int number, uint32_t& value);
+int NearestNumberOf(uint32_t value);
+bool TextOf(int number, CString& text);
+// The number of a three-digit text, -1 for any other text.
+int NumberOfText(const CString& text);
 } // namespace ColourPalette

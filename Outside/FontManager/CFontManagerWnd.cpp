@@ -11,6 +11,7 @@ BEGIN_MESSAGE_MAP(CFontManagerWnd, CComponentWnd)
     ON_MESSAGE(WM_FONT_GET_PANEL_FONT, OnGetPanelFont)
     ON_MESSAGE(WM_FONT_GET_LOGFONT, OnGetLogFont)
     ON_MESSAGE(WM_FONT_CHECK_FACE, OnCheckFace)
+    ON_MESSAGE(WM_FONT_FIND_NUMBER_OF_TYPE, OnFindNumberOfType)
     ON_MESSAGE(WM_FONT_GET_CODE_PAGE, OnGetCodePage)
     ON_MESSAGE(WM_FONT_GET_DEFAULT_NUMBER, OnGetDefaultNumber)
 END_MESSAGE_MAP()
@@ -49,6 +50,11 @@ LRESULT CFontManagerWnd::OnGetPanelFont(WPARAM, LPARAM lParam)
 LRESULT CFontManagerWnd::OnGetLogFont(WPARAM, LPARAM lParam)
 {
     return m_fonts.FillLogFont(Pointer<ScreenRecord>(lParam));
+}
+
+LRESULT CFontManagerWnd::OnFindNumberOfType(WPARAM wParam, LPARAM lParam)
+{
+    return m_fonts.FindNumberOfType(static_cast<uint32_t>(wParam), Pointer<int32_t>(lParam));
 }
 
 LRESULT CFontManagerWnd::OnCheckFace(WPARAM, LPARAM lParam)

@@ -19,6 +19,7 @@ private:
     LRESULT OnGetPanelFont(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetLogFont(WPARAM wParam, LPARAM lParam);
     LRESULT OnCheckFace(WPARAM wParam, LPARAM lParam);
+    LRESULT OnFindNumberOfType(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetCodePage(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetDefaultNumber(WPARAM wParam, LPARAM lParam);
 

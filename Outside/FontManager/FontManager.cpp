@@ -95,6 +95,17 @@ LRESULT FontManager::FillLogFont(ScreenRecord* request) const
     font.lfPitchAndFamily = FIXED_PITCH;
     lstrcpynA(font.lfFaceName, entry->face, LF_FACESIZE);
     PanelFontRequest::WriteLogFont(*request, font);
+    if (entry->type != 0)
+        PanelFontRequest::WriteFontType(*request, entry->type);
+    return 1;
+}
+
+LRESULT FontManager::FindNumberOfType(uint32_t type, int32_t* number) const
+{
+    const PanelFontEntry* entry = type <= 0xFF ? m_table.FindType(static_cast<uint8_t>(type)) : nullptr;
+    if (number == nullptr || entry == nullptr)
+        return 0;
+    *number = entry->number;
     return 1;
 }
 

@@ -30,6 +30,7 @@ public:
     // Panel fonts: 1 when the request's font number is in the table.
     LRESULT DescribePanelFont(ScreenRecord* request) const;
     LRESULT FillLogFont(ScreenRecord* request) const;
+    LRESULT FindNumberOfType(uint32_t type, int32_t* number) const;
     LRESULT GetDefaultNumber(int32_t* number) const;
 
     // Faces and code pages

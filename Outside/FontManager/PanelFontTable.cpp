@@ -17,3 +17,13 @@ bool PanelFontTable::HasFace(const char* face) const
             return true;
     return false;
 }
+
+const PanelFontEntry* PanelFontTable::FindType(uint8_t type) const
+{
+    for (int i = 0; type != 0 && i < m_count; ++i)
+    {
+        if (m_rows[i].type == type)
+            return &m_rows[i];
+    }
+    return nullptr;
+}

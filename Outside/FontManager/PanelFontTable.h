@@ -14,6 +14,7 @@ struct PanelFontEntry
     uint8_t characterSet;
     const char* face;
     int32_t codePage;
+    uint8_t type = 0; // the font's type byte (1 to 8, 16); 0 for none
 };
 
 class PanelFontTable
@@ -24,6 +25,8 @@ public:
 
     // Attributes
     const PanelFontEntry* Find(int32_t number) const;
+    // The first font of the type, null when none has it.
+    const PanelFontEntry* FindType(uint8_t type) const;
     // Compared ignoring case.
     bool HasFace(const char* face) const;
     int32_t DefaultNumber() const { return m_count > 0 ? m_rows[0].number : 0; }

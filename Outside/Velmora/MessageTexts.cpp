@@ -1,5 +1,6 @@
 // The message texts of the message boxes. A text that takes an argument says so in TextNumbers.h.
 #include "StringTables.h"
+#include "Contracts/Serializer/SerializerTexts.h"
 #include "Contracts/StringResources/TextNumbers.h"
 
 // clang-format off
@@ -72,6 +73,20 @@ static const TextRow kRows[] = {
     {TXT_MSG_DESIGN_SWITCH_NOT_CREATED,  "A switch of a design line could not be created."},
     {TXT_MSG_DESIGN_SHAPE_NOT_COPIED,    "A design holds a shape that cannot be copied."},
     {TXT_MSG_DESIGN_LINE_FILL_COLOUR,    "0"},
+
+    {TXT_MSG_SER_UNREADABLE,         "The field cannot be read."},
+    {TXT_MSG_SER_ROW_NUMBER,         "The row number does not belong to this object."},
+    {TXT_MSG_SER_LABEL,              "The label does not match the expected label."},
+    {TXT_MSG_SER_EXTRA_DATA,         "There is data after the last column of the row."},
+    {TXT_MSG_SER_COLOUR,             "The colour is unknown."},
+    {TXT_MSG_SER_POSITION,           "The object does not lie on the screen."},
+    {TXT_MSG_SER_FIGURE_KIND,        "The figure kind does not match the object."},
+    {TXT_MSG_SER_FIGURE_KIND_AGAIN,  "The second figure kind does not match the object."},
+    {TXT_MSG_SER_LINE_WIDTH,         "The line width is unknown."},
+    {TXT_MSG_SER_LINE_STYLE,         "The line style is unknown, or this line width cannot be drawn in it."},
+    {TXT_MSG_SER_PATTERN,            "The pattern is unknown."},
+    {TXT_MSG_SER_NUMBER_RANGE,       "The number must lie between 1 and 32000."},
+    {TXT_MSG_SER_TEXT_LENGTH,        "The text is longer than 3750 characters."},
 };
 // clang-format on
 

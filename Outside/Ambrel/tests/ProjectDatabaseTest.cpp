@@ -453,7 +453,8 @@ TEST_F(ProjectDatabaseTest, LibraryFoldersHaveNoTrailingBackslash)
     }
 }
 
-// One palette answers both directions; only the low byte of a colour number counts.
+// One palette answers both directions; a number above 255 names no colour, and only the low byte of the
+// caller's field takes the number found.
 TEST_F(ProjectDatabaseTest, ColourNumbersAndValuesComeFromOnePalette)
 {
     for (uint32_t number : {0u, 7u, 15u, 100u, 255u})
@@ -469,11 +470,9 @@ TEST_F(ProjectDatabaseTest, ColourNumbersAndValuesComeFromOnePalette)
         EXPECT_EQ(again, rgb) << number;
         EXPECT_EQ(back & 0xFFFFFF00u, 0xABCDEF00u) << number;
     }
-    uint32_t wrapped = 0;
     uint32_t plain = 1;
-    Ask(WM_PDB_COLOUR_TO_RGB, 0x100 + 9, &wrapped);
-    Ask(WM_PDB_COLOUR_TO_RGB, 9, &plain);
-    EXPECT_EQ(wrapped, plain);
+    EXPECT_EQ(0, Ask(WM_PDB_COLOUR_TO_RGB, 0x100 + 9, &plain));
+    ASSERT_EQ(1, Ask(WM_PDB_COLOUR_TO_RGB, 9, &plain));
     EXPECT_EQ(plain, static_cast<uint32_t>(RGB(255, 0, 0)));
 }
 
@@ -519,4 +518,39 @@ TEST_F(ProjectDatabaseTest, KeepsTheGridSettingsOfTheOpenProject)
     GridFrameSettings other;
     EXPECT_EQ(Ask(WM_PDB_LOAD_GRID_SETTINGS, 0, &other), 0) << "another project's model";
     EXPECT_EQ(other.m_PitchX, 20);
+}
+TEST_F(ProjectDatabaseTest, ColourNumbersValuesAndTexts)
+{
+    uint32_t value = 0;
+    EXPECT_EQ(1, Ask(WM_PDB_COLOUR_TO_RGB, 15, &value));
+    EXPECT_EQ(0xFFFFFFu, value);
+    EXPECT_EQ(0, Ask(WM_PDB_COLOUR_TO_RGB, 256, &value)) << "no colour number 256";
+    for (int number : {0, 1, 9, 100, 231, 255})
+    {
+        ASSERT_EQ(1, Ask(WM_PDB_COLOUR_TO_RGB, number, &value)) << number;
+        uint32_t back = 0;
+        EXPECT_EQ(1, Ask(WM_PDB_RGB_TO_COLOUR, value, &back));
+        uint32_t again = 0;
+        Ask(WM_PDB_COLOUR_TO_RGB, back, &again);
+        EXPECT_EQ(value, again) << "the number of a palette value names that value: " << number;
+    }
+    uint32_t nearest = 0;
+    Ask(WM_PDB_RGB_TO_COLOUR, 0x0000FE, &nearest);
+    EXPECT_EQ(9u, nearest) << "a value off the palette gets the nearest number";
+
+    CString text;
+    EXPECT_EQ(1, Ask(WM_PDB_GET_COLOUR_TEXT, 7, &text));
+    EXPECT_STREQ("007", text);
+    struct Case
+    {
+        const char* text;
+        int32_t number;
+    } cases[] = {{"007", 7}, {"255", 255}, {"256", -1}, {"7", -1}, {"abc", -1}};
+    for (const Case& c : cases)
+    {
+        CString key = c.text;
+        int32_t number = -5;
+        AskWith(WM_PDB_FIND_COLOUR_TEXT, &key, &number);
+        EXPECT_EQ(c.number, number) << c.text;
+    }
 }

@@ -14,6 +14,7 @@
 #include "Contracts/StringResources/StringResourceMessages.h"
 #include "StringTables.h"
 #include "Contracts/DeviceManager/DeviceManagerTexts.h"
+#include "Contracts/Serializer/SerializerTexts.h"
 #include "Contracts/StringResources/TextNumbers.h"
 
 namespace
@@ -174,3 +175,20 @@ TEST(StringTablesTest, EachNumberHasOneRow)
 }
 
 } // namespace
+
+// The serializer's sheets compare labels and coded-value texts exactly: each needs a text of its own.
+TEST(StringTablesTest, SerializerTextsAreDistinctAndNonEmpty)
+{
+#define VQ_SERIALIZER_NUMBERED_TEXT(name, number) {#name, number},
+    const NumberedText uiTexts[] = {VQ_SERIALIZER_UI_TEXTS(VQ_SERIALIZER_NUMBERED_TEXT)};
+    const NumberedText messageTexts[] = {VQ_SERIALIZER_MESSAGE_TEXTS(VQ_SERIALIZER_NUMBERED_TEXT)};
+#undef VQ_SERIALIZER_NUMBERED_TEXT
+    ExpectEveryNumberHasAText(kUiTexts, uiTexts);
+    ExpectEveryNumberHasAText(kMessageTexts, messageTexts);
+    std::set<std::string> seen;
+    for (const NumberedText& entry : uiTexts)
+    {
+        const char* text = LookUpText(kUiTexts, entry.number);
+        EXPECT_TRUE(text == nullptr || seen.insert(text).second) << entry.name << " repeats \"" << text << "\"";
+    }
+}

@@ -68,6 +68,16 @@ PanelFontDescription ReadDescription(const ScreenRecord& request)
     return description;
 }
 
+void WriteFontType(ScreenRecord& request, uint8_t type)
+{
+    request.m_field2[1] = type;
+}
+
+uint8_t ReadFontType(const ScreenRecord& request)
+{
+    return request.m_field2[1];
+}
+
 void WriteLogFont(ScreenRecord& request, const LOGFONTA& font)
 {
     std::memcpy(request.m_field7.data(), &font, sizeof font);

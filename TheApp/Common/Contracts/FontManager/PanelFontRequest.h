@@ -37,6 +37,11 @@ int32_t TextStyle(const ScreenRecord& request);
 void WriteDescription(ScreenRecord& request, const PanelFontDescription& description);
 PanelFontDescription ReadDescription(const ScreenRecord& request);
 
+// The font's type byte beside its LOGFONT (the sheets name fonts by type); 255 while unknown.
+constexpr uint8_t kUnknownFontType = 255;
+void WriteFontType(ScreenRecord& request, uint8_t type);
+uint8_t ReadFontType(const ScreenRecord& request);
+
 void WriteLogFont(ScreenRecord& request, const LOGFONTA& font);
 LOGFONTA ReadLogFont(const ScreenRecord& request);
 } // namespace PanelFontRequest

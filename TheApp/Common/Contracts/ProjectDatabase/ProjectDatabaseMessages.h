@@ -72,3 +72,7 @@ constexpr UINT WM_PDB_GET_LIBRARY_EXTENSION = 1034; // wParam a screen kind, lPa
 // lParam CString* holding the default: the recipe file extension.
 constexpr UINT WM_PDB_GET_RECIPE_EXTENSION = 1117;
 constexpr UINT WM_PDB_GET_LIBRARY_SUBFOLDER = 1190; // lParam CString*: the series folder under the library folder
+
+// The project's colour palette.
+constexpr UINT WM_PDB_GET_COLOUR_TEXT = 1107;   // wParam colour number, lParam CString* its text
+constexpr UINT WM_PDB_FIND_COLOUR_TEXT = 1129;  // wParam CString* text, lParam int32_t* number, -1 unknown

@@ -1,0 +1,703 @@
+#include "CCsvFile.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+
+#include "Contracts/Hub/HubMessages.h"
+#include "MessageBox.h"
+#include "SlotTable.h"
+#include "UiText.h"
+
+namespace
+{
+const char kQuote = '"';
+constexpr size_t kWriteBufferSize = 64 * 1024;
+
+bool HubAccepts(UINT check, const CString& text)
+{
+    CString copy = text;
+    int32_t valid = 0;
+    if (SendToSlot(SLOT_HUB, check, reinterpret_cast<WPARAM>(&copy), reinterpret_cast<LPARAM>(&valid)) == 0)
+        return false;
+    return valid == 1;
+}
+
+unsigned long ParseUnsigned(const char* text)
+{
+    return strtoul(text, nullptr, 10);
+}
+
+// Spaces are trimmed outside quotes only, so a quoted field keeps what the writer put in it.
+void TrimSpaces(CString& field)
+{
+    field.Trim(' ');
+}
+} // namespace
+
+CCsvFile::CCsvFile() : m_codePage(static_cast<int16_t>(GetACP()))
+{
+    if (GetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SLIST, m_separator, sizeof m_separator) == 0 ||
+        m_separator[0] == '\0')
+        lstrcpyA(m_separator, ",");
+    m_separatorLength = lstrlenA(m_separator);
+}
+
+CCsvFile::~CCsvFile()
+{
+    Close();
+}
+
+void CCsvFile::Close()
+{
+    if (!m_writeMode || m_file.m_hFile == INVALID_HANDLE_VALUE)
+        return;
+    try
+    {
+        FlushPending();
+        m_file.Close();
+    }
+    catch (CFileException* error)
+    {
+        ReportFileError(*error);
+        error->Delete();
+        m_file.Abort();
+    }
+}
+
+// The file's own error text, shown through the framework's one message-box function.
+void CCsvFile::ReportFileError(CFileException& error) const
+{
+    char text[512] = "";
+    if (!error.GetErrorMessage(text, sizeof text))
+        lstrcpynA(text, "The file could not be opened.", sizeof text);
+    AfxMessageBox(text, MB_OK | MB_ICONERROR);
+}
+
+BOOL CCsvFile::OpenForWrite(LPCSTR path)
+{
+    CFileException error;
+    if (!m_file.Open(path, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary, &error))
+    {
+        ReportFileError(error);
+        return FALSE;
+    }
+    m_writeMode = TRUE;
+    m_atLineStart = TRUE;
+    return TRUE;
+}
+
+BOOL CCsvFile::OpenForRead(LPCSTR path)
+{
+    if (m_utf16)
+    {
+        // The converter program that turns a UTF-16 table into an 8-bit one is not part of this build.
+        AddGeneralErrorText("A UTF-16 table can only be read through the text converter.");
+        return FALSE;
+    }
+    CFileException error;
+    if (!m_file.Open(path, CFile::modeRead | CFile::shareDenyNone | CFile::typeBinary, &error))
+    {
+        ReportFileError(error);
+        return FALSE;
+    }
+    m_writeMode = FALSE;
+    BOOL loaded = FALSE;
+    try
+    {
+        loaded = LoadRows();
+    }
+    catch (CFileException* readError)
+    {
+        ReportFileError(*readError);
+        readError->Delete();
+    }
+    m_file.Abort();
+    return loaded;
+}
+
+BOOL CCsvFile::SetSeparator(LPCSTR separator)
+{
+    if (separator == nullptr || lstrlenA(separator) != 1)
+        return FALSE;
+    lstrcpyA(m_separator, separator);
+    m_separatorLength = 1;
+    m_utf16 = separator[0] == '\t';
+    if (m_utf16 && m_writeMode)
+    {
+        const BYTE byteOrderMark[2] = {0xFF, 0xFE};
+        Buffer(byteOrderMark, 2);
+    }
+    return TRUE;
+}
+
+int16_t CCsvFile::UseSystemCodePage()
+{
+    m_codePage = static_cast<int16_t>(GetACP());
+    return m_codePage;
+}
+
+// Writing ------------------------------------------------------------------------------------------
+
+void CCsvFile::Buffer(const void* bytes, size_t count)
+{
+    m_pending.append(static_cast<const char*>(bytes), count);
+    if (m_pending.size() >= kWriteBufferSize)
+        FlushPending();
+}
+
+void CCsvFile::FlushPending()
+{
+    if (m_pending.empty())
+        return;
+    const std::string pending = std::move(m_pending);
+    m_pending.clear();
+    m_file.Write(pending.data(), static_cast<UINT>(pending.size()));
+}
+
+BOOL CCsvFile::WriteBytes(const char* piece, int length)
+{
+    if (!m_utf16)
+    {
+        Buffer(piece, static_cast<size_t>(length));
+        return TRUE;
+    }
+    if (length == 0)
+        return TRUE;
+    // Measured first, so a piece of any length converts whole; a failed conversion writes nothing.
+    const UINT codePage = m_codePage == -1 ? CP_ACP : static_cast<UINT>(static_cast<uint16_t>(m_codePage));
+    const int characters = MultiByteToWideChar(codePage, MB_ERR_INVALID_CHARS, piece, length, nullptr, 0);
+    if (characters <= 0)
+        return FALSE;
+    std::vector<wchar_t> wide(static_cast<size_t>(characters));
+    if (MultiByteToWideChar(codePage, MB_ERR_INVALID_CHARS, piece, length, wide.data(), characters) !=
+        characters)
+        return FALSE;
+    Buffer(wide.data(), static_cast<size_t>(characters) * 2);
+    return TRUE;
+}
+
+BOOL CCsvFile::NeedsQuotes(const CString& copy) const
+{
+    if (copy.Find(m_separator) >= 0 || copy.Find(kQuote) >= 0 || copy.Find('\n') >= 0)
+        return TRUE;
+    if (m_utf16 && copy.Find(',') >= 0)
+        return TRUE;
+    // The reader trims spaces at both ends of a bare field; quoted, they come back as written.
+    const int length = copy.GetLength();
+    return length != 0 && (copy[0] == ' ' || copy[length - 1] == ' ');
+}
+
+BOOL CCsvFile::WriteField(LPCSTR text)
+{
+    if (!m_writeMode)
+        return FALSE;
+    const CString given(text);
+    CString piece;
+    if (m_separatorLength <= 0 || m_atLineStart)
+    {
+        piece = given;
+    }
+    else
+    {
+        CString copy = given;
+        copy.Replace("\r\n", "\n");
+        copy.Replace("\"", "\"\"");
+        piece = m_separator;
+        if (NeedsQuotes(copy))
+            piece += kQuote + copy + kQuote;
+        else
+            piece += copy;
+    }
+    m_atLineStart = FALSE;
+    return WriteBytes(piece, piece.GetLength());
+}
+
+BOOL CCsvFile::WriteLineEnd()
+{
+    if (!m_writeMode)
+        return FALSE;
+    m_atLineStart = TRUE;
+    return WriteBytes("\r\n", 2);
+}
+
+BOOL CCsvFile::WriteTextIdField(UINT textId)
+{
+    if (!m_writeMode)
+        return FALSE;
+    CString text;
+    FetchUiText(textId, text);
+    if (text.IsEmpty())
+        return FALSE;
+    return WriteField(text);
+}
+
+BOOL CCsvFile::WriteTwoFields(LPCSTR text1, LPCSTR text2)
+{
+    return WriteField(text1) && WriteField(text2);
+}
+
+BOOL CCsvFile::WriteLabeledText(UINT textId, LPCSTR text)
+{
+    return WriteTextIdField(textId) && WriteField(text);
+}
+
+BOOL CCsvFile::WriteTwoTextIdFields(UINT textId1, UINT textId2)
+{
+    return WriteTextIdField(textId1) && WriteTextIdField(textId2);
+}
+
+BOOL CCsvFile::WriteFormatted(LPCSTR format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    CString text;
+    text.FormatV(format, args);
+    va_end(args);
+    return WriteField(text);
+}
+
+BOOL CCsvFile::WriteTrimmedReal(double value)
+{
+    CString text;
+    text.Format("%f", value);
+    if (text.Find('.') >= 0)
+    {
+        text.TrimRight('0');
+        text.TrimRight('.');
+    }
+    return WriteField(text);
+}
+
+// The three forms of each value writer: alone, after a label text, after a label text id.
+#define CSV_VALUE_WRITERS(Name, Type, WriteValue)                                                            \
+    BOOL CCsvFile::Write##Name(const Type& value)                                                            \
+    {                                                                                                        \
+        return WriteValue;                                                                                   \
+    }                                                                                                        \
+    BOOL CCsvFile::Write##Name(LPCSTR label, const Type& value)                                              \
+    {                                                                                                        \
+        return WriteField(label) && WriteValue;                                                              \
+    }                                                                                                        \
+    BOOL CCsvFile::WriteLabeled##Name(UINT labelId, const Type& value)                                       \
+    {                                                                                                        \
+        return WriteTextIdField(labelId) && WriteValue;                                                      \
+    }
+
+CSV_VALUE_WRITERS(Int, int32_t, WriteFormatted("%d", value))
+CSV_VALUE_WRITERS(Long, int32_t, WriteFormatted("%ld", static_cast<long>(value)))
+CSV_VALUE_WRITERS(UInt16, uint16_t, WriteFormatted("%u", static_cast<unsigned>(value)))
+CSV_VALUE_WRITERS(ULong, uint32_t, WriteFormatted("%lu", static_cast<unsigned long>(value)))
+CSV_VALUE_WRITERS(Float, float, WriteTrimmedReal(static_cast<double>(value)))
+CSV_VALUE_WRITERS(Double, double, WriteTrimmedReal(value))
+CSV_VALUE_WRITERS(Hex64, uint64_t, WriteFormatted("%I64X", static_cast<unsigned long long>(value)))
+CSV_VALUE_WRITERS(Char, char, WriteFormatted("%c", value))
+#undef CSV_VALUE_WRITERS
+
+BOOL CCsvFile::WriteExponent(const double& value)
+{
+    CString text;
+    text.Format("%.4e", value);
+    text.MakeUpper();
+    return WriteField(text);
+}
+
+BOOL CCsvFile::WriteExponent(LPCSTR label, const double& value)
+{
+    return WriteField(label) && WriteExponent(value);
+}
+
+BOOL CCsvFile::WriteLabeledExponent(UINT labelId, const double& value)
+{
+    return WriteTextIdField(labelId) && WriteExponent(value);
+}
+
+// Reading ------------------------------------------------------------------------------------------
+
+BOOL CCsvFile::LoadRows()
+{
+    if (m_writeMode)
+        return FALSE;
+    const DWORD length = m_file.GetLength();
+    std::vector<char> buffer(length + 1, '\0');
+    UINT done = 0;
+    while (done < length)
+    {
+        const UINT got = m_file.Read(buffer.data() + done, length - done);
+        if (got == 0)
+            break;
+        done += got;
+    }
+    SplitRows(CString(buffer.data()));
+    m_lineIndex = 0;
+    return TRUE;
+}
+
+void CCsvFile::SplitRows(const CString& loaded)
+{
+    m_rows.clear();
+    CString text = loaded;
+    const int endMark = text.Find('\x1A');
+    if (endMark >= 0)
+        text = text.Left(endMark);
+    const char sep = m_separator[0];
+    const int length = text.GetLength();
+    const char* chars = text;
+
+    m_rows.emplace_back();
+    CString field;
+    bool quoted = false;    // inside an open quote
+    bool wasQuoted = false; // the field began with a quote
+    int fieldStart = 0;
+    auto endField = [&](int end)
+    {
+        if (!wasQuoted)
+            TrimSpaces(field);
+        m_rows.back().fields.push_back(field);
+        field.Empty();
+        wasQuoted = false;
+        fieldStart = end + 1;
+    };
+    for (int i = 0; i < length; ++i)
+    {
+        const char c = chars[i];
+        if (quoted)
+        {
+            if (c != kQuote)
+                field += c;
+            else if (i + 1 < length && chars[i + 1] == kQuote)
+                field += chars[++i];
+            else
+                quoted = false;
+            continue;
+        }
+        if (c == kQuote && i == fieldStart)
+        {
+            quoted = wasQuoted = true;
+        }
+        else if (c == sep)
+        {
+            endField(i);
+        }
+        else if (c == '\n')
+        {
+            // A CR is dropped only where there is one: a bare LF ends the line with nothing lost.
+            if (i > 0 && chars[i - 1] == '\r' && field.GetLength() > 0)
+                field = field.Left(field.GetLength() - 1);
+            endField(i);
+            m_rows.back().fields.emplace_back();
+            m_rows.emplace_back();
+        }
+        else
+        {
+            // The run of plain characters up to the next separator or line end, taken at once.
+            int end = i + 1;
+            while (end < length && chars[end] != sep && chars[end] != '\n' && chars[end] != kQuote)
+                ++end;
+            field += CString(chars + i, end - i);
+            i = end - 1;
+        }
+    }
+    if (quoted)
+        m_rows.back().brokenColumn = static_cast<int>(m_rows.back().fields.size());
+    endField(length);
+    m_rows.back().fields.emplace_back();
+}
+
+int CCsvFile::GetLineCount() const
+{
+    return m_writeMode ? 0 : static_cast<int>(m_rows.size());
+}
+
+int CCsvFile::SetLineIndex(int index)
+{
+    const int previous = m_lineIndex;
+    if (!m_writeMode && index < GetLineCount())
+        m_lineIndex = index;
+    return previous;
+}
+
+int CCsvFile::NextLine()
+{
+    if (m_lineIndex + 1 < GetLineCount())
+        return ++m_lineIndex;
+    m_lineIndex = -1;
+    return -1;
+}
+
+const CCsvFile::Row* CCsvFile::CurrentRow() const
+{
+    if (m_writeMode || m_lineIndex < 0 || m_lineIndex >= GetLineCount())
+        return nullptr;
+    return &m_rows[static_cast<size_t>(m_lineIndex)];
+}
+
+int CCsvFile::GetFieldCount() const
+{
+    const Row* row = CurrentRow();
+    return row == nullptr ? 0 : static_cast<int>(row->fields.size());
+}
+
+BOOL CCsvFile::ReadField(int column, CString& text, int errorId, BOOL checkInteger)
+{
+    const Row* row = CurrentRow();
+    bool read = row != nullptr && column >= 0 && column < static_cast<int>(row->fields.size()) &&
+                column != row->brokenColumn;
+    if (read)
+    {
+        CString field = row->fields[static_cast<size_t>(column)];
+        if (field.Find('\n') >= 0)
+        {
+            field.Replace("\r\n", "\n");
+            field.Replace("\n", "\r\n");
+        }
+        read = !checkInteger || HubAccepts(WM_HUB_VALIDATE_INTEGER, field);
+        if (read)
+            text = field;
+    }
+    if (!read && errorId != 0)
+        AddError(m_lineIndex, column, errorId);
+    return read ? TRUE : FALSE;
+}
+
+BOOL CCsvFile::GetFieldText(int column, CString& value, int errorId)
+{
+    return ReadField(column, value, errorId, FALSE);
+}
+
+// Each integral accessor reads with the integer check and converts only on success.
+#define CSV_INTEGER_ACCESSOR(Name, Type, Convert)                                                            \
+    BOOL CCsvFile::GetField##Name(int column, Type& value, int errorId)                                      \
+    {                                                                                                        \
+        CString text;                                                                                        \
+        if (!ReadField(column, text, errorId, TRUE))                                                         \
+            return FALSE;                                                                                    \
+        value = static_cast<Type>(Convert(text));                                                            \
+        return TRUE;                                                                                         \
+    }
+
+CSV_INTEGER_ACCESSOR(Int, int32_t, atoi)
+CSV_INTEGER_ACCESSOR(Short, int16_t, atoi)
+CSV_INTEGER_ACCESSOR(Long, int32_t, atol)
+CSV_INTEGER_ACCESSOR(UInt16, uint16_t, atoi)
+CSV_INTEGER_ACCESSOR(ULong, uint32_t, ParseUnsigned)
+CSV_INTEGER_ACCESSOR(Float, float, atof)
+CSV_INTEGER_ACCESSOR(Double, double, atof)
+CSV_INTEGER_ACCESSOR(Int8, int8_t, atoi)
+#undef CSV_INTEGER_ACCESSOR
+
+BOOL CCsvFile::GetFieldChar(int column, char& value, int errorId)
+{
+    CString text;
+    if (!ReadField(column, text, errorId, FALSE))
+        return FALSE;
+    value = text.GetAt(0);
+    return TRUE;
+}
+
+bool CCsvFile::IsNumberText(const CString& text)
+{
+    CString lower = text;
+    lower.MakeLower();
+    int exponent = lower.Find("e+");
+    if (exponent < 0)
+        exponent = lower.Find("e-");
+    int points = 0;
+    for (int i = 0; i < lower.GetLength(); ++i)
+    {
+        const char c = lower[i];
+        if (c >= '0' && c <= '9')
+            continue;
+        if (i == exponent)
+        {
+            ++i; // the exponent's sign
+            continue;
+        }
+        if (c == '.' && ++points <= 1)
+            continue;
+        if (i == 0 && c == '-')
+            continue;
+        return false;
+    }
+    return true;
+}
+
+BOOL CCsvFile::GetFieldCheckedDouble(int column, double& value, int errorId)
+{
+    CString text;
+    if (!ReadField(column, text, errorId, FALSE))
+        return FALSE;
+    text.MakeUpper();
+    if (text.IsEmpty() || !IsNumberText(text))
+    {
+        if (errorId != 0)
+            AddError(m_lineIndex, column, errorId);
+        return FALSE;
+    }
+    value = atof(text);
+    return TRUE;
+}
+
+BOOL CCsvFile::GetFieldHex64(int column, uint64_t& value, int errorId)
+{
+    CString text;
+    if (!ReadField(column, text, errorId, FALSE))
+        return FALSE;
+    text.MakeUpper();
+    unsigned long long parsed = 0;
+    if (text.IsEmpty() || !HubAccepts(WM_HUB_VALIDATE_HEX, text) || sscanf(text, "%I64X", &parsed) != 1)
+    {
+        if (errorId != 0)
+            AddError(m_lineIndex, column, errorId);
+        return FALSE;
+    }
+    value = parsed;
+    return TRUE;
+}
+
+BOOL CCsvFile::FindKeyedField(LPCSTR key, CString& value) const
+{
+    const Row* row = CurrentRow();
+    if (row == nullptr)
+        return FALSE;
+    for (size_t i = 0; i + 1 < row->fields.size(); i += 2)
+    {
+        if (row->fields[i] == key)
+        {
+            value = row->fields[i + 1];
+            return TRUE;
+        }
+    }
+    return FALSE;
+}
+
+BOOL CCsvFile::HasDataFromColumn(int column) const
+{
+    const Row* row = CurrentRow();
+    if (row == nullptr || column < 0)
+        return FALSE;
+    for (size_t i = static_cast<size_t>(column); i < row->fields.size(); ++i)
+    {
+        CString field = row->fields[i];
+        field.Trim();
+        if (!field.IsEmpty())
+            return TRUE;
+    }
+    return FALSE;
+}
+
+BOOL CCsvFile::CheckFieldTextId(int column, UINT textId, int readErrorId, int mismatchErrorId)
+{
+    CString expected;
+    FetchUiText(textId, expected);
+    return CheckFieldText(column, expected, readErrorId, mismatchErrorId);
+}
+
+BOOL CCsvFile::CheckFieldText(int column, LPCSTR text, int readErrorId, int mismatchErrorId)
+{
+    CString field;
+    if (!ReadField(column, field, readErrorId, FALSE))
+        return FALSE;
+    if (field == text)
+        return TRUE;
+    if (mismatchErrorId != 0)
+        AddError(m_lineIndex, column, mismatchErrorId);
+    return FALSE;
+}
+
+BOOL CCsvFile::CheckFieldInt(int column, int32_t value, int readErrorId, int mismatchErrorId)
+{
+    int32_t field = 0;
+    if (!GetFieldInt(column, field, readErrorId))
+        return FALSE;
+    if (field == value)
+        return TRUE;
+    if (mismatchErrorId != 0)
+        AddError(m_lineIndex, column, mismatchErrorId);
+    return FALSE;
+}
+
+BOOL CCsvFile::CheckHeaderTextId(int column, UINT textId)
+{
+    CString expected;
+    FetchUiText(textId, expected);
+    return CheckHeaderText(column, expected);
+}
+
+BOOL CCsvFile::CheckHeaderText(int column, LPCSTR text)
+{
+    CString field;
+    if (!ReadField(column, field, 0, FALSE))
+        return FALSE;
+    if (field == text)
+        return TRUE;
+    if (m_immediateReport)
+        AddErrorText(m_lineIndex, column, "Header Mismatch");
+    return FALSE;
+}
+
+// Errors -------------------------------------------------------------------------------------------
+
+void CCsvFile::AppendError(const CCsvFileError& error)
+{
+    m_errors.push_back(error);
+    if (m_immediateReport)
+        ShowLastError();
+}
+
+void CCsvFile::AddError(int line, int column, int messageId)
+{
+    CCsvFileError error;
+    error.m_Line = line;
+    error.m_Column = column;
+    error.m_MessageId = messageId;
+    FetchMessageText(static_cast<UINT>(messageId), error.m_Text);
+    AppendError(error);
+}
+
+void CCsvFile::AddErrorText(int line, int column, LPCSTR text)
+{
+    CCsvFileError error;
+    error.m_Line = line;
+    error.m_Column = column;
+    error.m_Text = text;
+    AppendError(error);
+}
+
+void CCsvFile::AddGeneralError(int messageId)
+{
+    AddError(-1, -1, messageId);
+}
+
+void CCsvFile::AddGeneralErrorText(LPCSTR text)
+{
+    AddErrorText(-1, -1, text);
+}
+
+void CCsvFile::SetErrorContext(UINT rowFormatId, UINT generalFormatId)
+{
+    m_rowFormatId = rowFormatId;
+    m_generalFormatId = generalFormatId;
+}
+
+void CCsvFile::ShowLastError() const
+{
+    if (m_errors.empty())
+        return;
+    const CCsvFileError& error = m_errors.back();
+    CString format;
+    CString shown;
+    if (error.m_Line == -1)
+    {
+        if (!format.LoadString(m_generalFormatId))
+            format = "%s";
+        shown.Format(format, static_cast<LPCSTR>(error.m_Text));
+    }
+    else
+    {
+        if (!format.LoadString(m_rowFormatId))
+            format = "Line %d, column %d: %s";
+        shown.Format(format, error.m_Line + 1, error.m_Column + 1, static_cast<LPCSTR>(error.m_Text));
+    }
+    AfxMessageBox(shown, MB_OK | MB_ICONERROR);
+}

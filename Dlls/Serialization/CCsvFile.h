@@ -1,0 +1,153 @@
+// The table file every CSV and text import and export goes through. Writing appends fields and line
+// ends; reading loads the whole file at once into rows of fields and then walks them line by line
+// with typed accessors that check the text and collect errors with their line and column.
+// A tab separator makes the table UTF-16 (a byte-order mark first, each piece converted through the
+// chosen code page); reading such a table needs the outside text converter, which is not built here.
+#pragma once
+#include <windows.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "CCsvFileError.h"
+#include "CFile.h"
+#include "CString.h"
+
+class CCsvFile
+{
+public:
+    // construction
+    CCsvFile(); // the user's list separator, or "," when it cannot be read
+    virtual ~CCsvFile();
+    CCsvFile(const CCsvFile&) = delete;
+    CCsvFile& operator=(const CCsvFile&) = delete;
+
+    // opening and modes
+    BOOL OpenForWrite(LPCSTR path);
+    BOOL OpenForRead(LPCSTR path);
+    // Writes what is still buffered and closes a written file; the destructor does the same.
+    void Close();
+    BOOL IsWriteMode() const { return m_writeMode; }
+    BOOL SetSeparator(LPCSTR separator); // only a text of one character is taken
+    const char* GetSeparator() const { return m_separator; }
+    void SetCodePage(int16_t codePage) { m_codePage = codePage; }
+    int16_t UseSystemCodePage();
+
+    // writing
+    BOOL WriteField(LPCSTR text);
+    BOOL WriteLineEnd();
+    BOOL WriteTextIdField(UINT textId);
+    BOOL WriteTwoFields(LPCSTR text1, LPCSTR text2);
+    BOOL WriteLabeledText(UINT textId, LPCSTR text);
+    BOOL WriteTwoTextIdFields(UINT textId1, UINT textId2);
+    BOOL WriteInt(const int32_t& value);
+    BOOL WriteInt(LPCSTR label, const int32_t& value);
+    BOOL WriteLabeledInt(UINT labelId, const int32_t& value);
+    BOOL WriteLong(const int32_t& value);
+    BOOL WriteLong(LPCSTR label, const int32_t& value);
+    BOOL WriteLabeledLong(UINT labelId, const int32_t& value);
+    BOOL WriteUInt16(const uint16_t& value);
+    BOOL WriteUInt16(LPCSTR label, const uint16_t& value);
+    BOOL WriteLabeledUInt16(UINT labelId, const uint16_t& value);
+    BOOL WriteULong(const uint32_t& value);
+    BOOL WriteULong(LPCSTR label, const uint32_t& value);
+    BOOL WriteLabeledULong(UINT labelId, const uint32_t& value);
+    BOOL WriteFloat(const float& value);
+    BOOL WriteFloat(LPCSTR label, const float& value);
+    BOOL WriteLabeledFloat(UINT labelId, const float& value);
+    BOOL WriteDouble(const double& value);
+    BOOL WriteDouble(LPCSTR label, const double& value);
+    BOOL WriteLabeledDouble(UINT labelId, const double& value);
+    BOOL WriteExponent(const double& value);
+    BOOL WriteExponent(LPCSTR label, const double& value);
+    BOOL WriteLabeledExponent(UINT labelId, const double& value);
+    BOOL WriteHex64(const uint64_t& value);
+    BOOL WriteHex64(LPCSTR label, const uint64_t& value);
+    BOOL WriteLabeledHex64(UINT labelId, const uint64_t& value);
+    BOOL WriteChar(const char& value);
+    BOOL WriteChar(LPCSTR label, const char& value);
+    BOOL WriteLabeledChar(UINT labelId, const char& value);
+
+    // reading
+    BOOL LoadRows();
+    int GetLineCount() const;
+    int GetLineIndex() const { return m_lineIndex; }
+    int SetLineIndex(int index);
+    int NextLine();
+    int GetFieldCount() const; // of the current line, 0 without one
+    BOOL ReadField(int column, CString& text, int errorId, BOOL checkInteger);
+    BOOL GetFieldText(int column, CString& value, int errorId);
+    BOOL GetFieldInt(int column, int32_t& value, int errorId);
+    BOOL GetFieldShort(int column, int16_t& value, int errorId);
+    BOOL GetFieldLong(int column, int32_t& value, int errorId);
+    BOOL GetFieldUInt16(int column, uint16_t& value, int errorId);
+    BOOL GetFieldULong(int column, uint32_t& value, int errorId);
+    BOOL GetFieldFloat(int column, float& value, int errorId);
+    BOOL GetFieldDouble(int column, double& value, int errorId);
+    BOOL GetFieldInt8(int column, int8_t& value, int errorId);
+    BOOL GetFieldChar(int column, char& value, int errorId);
+    BOOL GetFieldCheckedDouble(int column, double& value, int errorId);
+    BOOL GetFieldHex64(int column, uint64_t& value, int errorId);
+    BOOL FindKeyedField(LPCSTR key, CString& value) const;
+    BOOL HasDataFromColumn(int column) const;
+    BOOL CheckFieldTextId(int column, UINT textId, int readErrorId, int mismatchErrorId);
+    BOOL CheckFieldText(int column, LPCSTR text, int readErrorId, int mismatchErrorId);
+    BOOL CheckFieldInt(int column, int32_t value, int readErrorId, int mismatchErrorId);
+    BOOL CheckHeaderTextId(int column, UINT textId);
+    BOOL CheckHeaderText(int column, LPCSTR text);
+
+    // errors
+    void AddError(int line, int column, int messageId);
+    void AddErrorText(int line, int column, LPCSTR text);
+    void AddGeneralError(int messageId);
+    void AddGeneralErrorText(LPCSTR text);
+    void ShowLastError() const;
+    void SetErrorContext(UINT rowFormatId, UINT generalFormatId);
+    void SetImmediateReport(BOOL report) { m_immediateReport = report; }
+    BOOL HasErrors() const { return !m_errors.empty(); }
+    void ClearErrors() { m_errors.clear(); }
+    const std::vector<CCsvFileError>& GetErrors() const { return m_errors; }
+
+    // The number check of GetFieldCheckedDouble: digits, one leading minus, at most one point and
+    // one "e+" or "e-" part.
+    static bool IsNumberText(const CString& text);
+    // Splits a loaded text into rows of fields: quoted fields unquoted as WriteField quotes them,
+    // every row ended by one empty field; a quote left open marks its field unreadable.
+    void SplitRows(const CString& text);
+
+private:
+    struct Row
+    {
+        std::vector<CString> fields;
+        int brokenColumn = -1;
+    };
+
+    BOOL WriteBytes(const char* piece, int length);
+    void Buffer(const void* bytes, size_t count);
+    void FlushPending();
+    BOOL WriteFormatted(LPCSTR format, ...);
+    BOOL WriteTrimmedReal(double value);
+    BOOL NeedsQuotes(const CString& copy) const;
+    void ReportFileError(CFileException& error) const;
+    const Row* CurrentRow() const;
+    void AppendError(const CCsvFileError& error);
+
+    CString m_convertedPath; // the UTF-16 file read through the converter
+    CString m_projectFolder; // the converter's exchange folder
+    int32_t m_converterDone = 0;
+    CFile m_file;
+    int32_t m_lineIndex = -1;
+    char m_separator[5] = {};
+    int32_t m_separatorLength = 0;
+    BOOL m_writeMode = FALSE;
+    std::vector<Row> m_rows;
+    std::string m_pending; // written bytes not yet in the file
+    BOOL m_atLineStart = TRUE;
+    std::vector<CCsvFileError> m_errors;
+    UINT m_rowFormatId = 0;
+    UINT m_generalFormatId = 0;
+    BOOL m_immediateReport = FALSE;
+    BOOL m_utf16 = FALSE;
+    int16_t m_codePage;
+};

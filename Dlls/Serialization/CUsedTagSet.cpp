@@ -1,0 +1,111 @@
+#include "CUsedTagSet.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "Contracts/DeviceManager/DeviceManagerMessages.h"
+#include "Records/Devices/DeviceAddress.h"
+#include "SlotTable.h"
+
+namespace
+{
+constexpr int kFlaglessLastDevice = 111;
+constexpr int kFlaggedFirstDevice = 128;
+constexpr int kFlaggedLastDevice = 239;
+constexpr int32_t kDoubleWordAddressKind = 3;
+
+uint64_t KeyOf(const UsedTagEntry& entry)
+{
+    uint64_t key = 0;
+    memcpy(&key, &entry, sizeof entry);
+    return key;
+}
+
+UsedTagEntry EntryOf(uint64_t key)
+{
+    UsedTagEntry entry;
+    memcpy(&entry, &key, sizeof entry);
+    return entry;
+}
+
+int32_t AskDevice(UINT message, uint8_t deviceNumber)
+{
+    int32_t answer = 0;
+    SendToSlot(SLOT_DEVICE_MANAGER, message, deviceNumber, reinterpret_cast<LPARAM>(&answer));
+    return answer;
+}
+
+bool IsAccepted(const UsedTagEntry& reference, int accessMode, bool flagged, int32_t addressKind)
+{
+    const int device = reference.m_DeviceNumber;
+    if (flagged ? device < kFlaggedFirstDevice || device > kFlaggedLastDevice : device > kFlaglessLastDevice)
+        return false;
+    if (accessMode != 0)
+        return true;
+    const int highestBit = addressKind == kDoubleWordAddressKind ? 31 : 15;
+    return flagged && reference.m_BitNumber <= highestBit;
+}
+} // namespace
+
+void CUsedTagSet::Add(const UsedTagEntry& reference, int accessMode, int wordCount)
+{
+    if (reference.m_DeviceNumber == 0)
+        return;
+    const bool flagged = AskDevice(WM_DM_GET_DEVICE_UNIT, reference.m_DeviceNumber) != 0;
+    const int32_t addressKind = AskDevice(WM_DM_GET_DEVICE_ADDRESS_KIND, reference.m_DeviceNumber);
+    if (!IsAccepted(reference, accessMode, flagged, addressKind))
+        return;
+    DeviceAddress address;
+    address.m_DeviceNumber = reference.m_DeviceNumber;
+    address.m_StationNumber = reference.m_StationNumber;
+    address.m_AddressNumber = reference.m_AddressNumber;
+    address.m_BitNumber = flagged ? 255 : 0;
+    for (int word = 0; word < wordCount; ++word)
+    {
+        UsedTagEntry entry;
+        entry.m_DeviceNumber = address.m_DeviceNumber;
+        entry.m_StationNumber = address.m_StationNumber;
+        entry.m_BitNumber = static_cast<uint8_t>(address.m_BitNumber);
+        entry.m_AddressNumber = address.m_AddressNumber;
+        m_Entries.insert(KeyOf(entry));
+        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_NEXT_ADDRESS, 0, reinterpret_cast<LPARAM>(&address));
+    }
+}
+
+void CUsedTagSet::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring())
+    {
+        std::vector<UsedTagEntry> sorted;
+        sorted.reserve(m_Entries.size());
+        for (uint64_t key : m_Entries)
+            sorted.push_back(EntryOf(key));
+        std::sort(sorted.begin(), sorted.end(),
+                  [](const UsedTagEntry& a, const UsedTagEntry& b)
+                  {
+                      if (a.m_StationNumber != b.m_StationNumber)
+                          return a.m_StationNumber < b.m_StationNumber;
+                      if (a.m_DeviceNumber != b.m_DeviceNumber)
+                          return a.m_DeviceNumber < b.m_DeviceNumber;
+                      return a.m_AddressNumber < b.m_AddressNumber;
+                  });
+        for (const UsedTagEntry& entry : sorted)
+            ar.Write(&entry, sizeof entry);
+        return;
+    }
+    CFile* file = ar.GetFile();
+    const DWORD position = file->GetPosition();
+    const DWORD length = file->GetLength();
+    const DWORD stored = length > position + kTrailerSize ? length - position - kTrailerSize : 0;
+    Skip(ar, stored / sizeof(UsedTagEntry));
+}
+
+uint32_t CUsedTagSet::Skip(CArchive& ar, uint32_t count)
+{
+    UsedTagEntry entry;
+    uint32_t skipped = 0;
+    while (skipped < count && ar.Read(&entry, sizeof entry) == sizeof entry)
+        ++skipped;
+    return skipped;
+}

@@ -1,0 +1,28 @@
+// What a record hands the cross-reference registry for one use: a device address (tag), a picture,
+// message or script number, or a security group, each with the name of the part that uses it.
+#pragma once
+#include <cstdint>
+
+#include "CString.h"
+
+struct TagUseRef
+{
+    uint8_t m_DeviceNumber = 0;
+    uint8_t m_StationNumber = 0;
+    int16_t m_BitNumber = 255; // 255: the whole word
+    uint32_t m_AddressNumber = 0;
+    CString m_PartName;
+};
+
+struct NumberUseRef
+{
+    int16_t m_Number = 0;
+    CString m_PartName;
+};
+
+struct SecurityUseRef
+{
+    int16_t m_GroupNumber = 0;
+    CString m_GroupName;
+    CString m_PartName;
+};

@@ -1,0 +1,87 @@
+// The root of every record of the format-4.70 screen document: the operations the screen documents,
+// the object CSV sheets and the multi-function button call on any record, their defaults, and the
+// common CSV steps (row number, row end, position and size, colours, numbers, texts and fonts) with
+// their checks. The screen kind tells the records of a library screen (2), which store some fields
+// in a longer form; the base neither stores nor loads it.
+#pragma once
+#include <windows.h>
+
+#include <cstdint>
+
+#include "CArchive.h"
+#include "CObject.h"
+#include "CString.h"
+
+class CCrossRefRegistry;
+class CCsvFile;
+class FigureRecord;
+class ScreenObjectRecord;
+
+class CFileRecord : public CObject
+{
+public:
+    // construction
+    CFileRecord() = default;
+    ~CFileRecord() override = default;
+
+    // attributes
+    void SetScreenKind(int32_t screenKind) { m_ScreenKind = screenKind; }
+    int32_t GetScreenKind() const { return m_ScreenKind; }
+
+    // overridables, in the order every record class continues
+    virtual void Serialize(CArchive& ar) = 0;
+    virtual void AssertValid() const {}
+    virtual CFileRecord& Assign(const CFileRecord& other);
+    virtual void GetAnchorPair(int32_t pair[2]) const;
+    virtual uint32_t GetRecordSize() const = 0;
+    virtual void ToEditorObject(ScreenObjectRecord& editorRecord) = 0;
+    virtual void FromEditorObject(const ScreenObjectRecord& editorRecord) = 0;
+    virtual int32_t GetKindCode() const = 0;
+    virtual BOOL AddCrossReferences(int unused, CCrossRefRegistry& registry);
+    virtual BOOL ExportCsvGeneral(ScreenObjectRecord* editorRecord, int unused, CCsvFile& csv, int row);
+    virtual BOOL ExportCsvTexts(ScreenObjectRecord* editorRecord, int unused, CCsvFile& csv, int row);
+    virtual BOOL ExportCsvDesign(ScreenObjectRecord* editorRecord, int unused, CCsvFile& csv, int row);
+    virtual BOOL ImportCsvGeneral(ScreenObjectRecord* editorRecord, int context, CCsvFile& csv, int row);
+    virtual BOOL ImportCsvTexts(ScreenObjectRecord* editorRecord, int context, CCsvFile& csv, int row);
+    virtual BOOL ImportCsvDesign(ScreenObjectRecord* editorRecord, int context, CCsvFile& csv, int row);
+    virtual BOOL ExportCsvSubOperation(ScreenObjectRecord* editorRecord, int unused, CCsvFile& csv,
+                                       int index);
+    virtual BOOL ImportCsvSubOperation(ScreenObjectRecord* editorRecord, int unused, CCsvFile& csv,
+                                       int index);
+    virtual void ToEditorSubOperation(ScreenObjectRecord& editorRecord);
+    virtual void CopyCommentFrom(const ScreenObjectRecord& editorRecord);
+    virtual void CopyCommentTo(ScreenObjectRecord& editorRecord) const;
+    virtual UINT GetKindTextId() const;
+
+    // the common CSV steps: nine writers, then nine readers; each answers 1, or 0 with its error
+    virtual BOOL WriteCsvRowNumber(CCsvFile& csv, int row);
+    virtual BOOL EndCsvRow(CCsvFile& csv);
+    virtual BOOL WriteCsvPosition(const FigureRecord& editorRecord, CCsvFile& csv);
+    virtual BOOL WriteCsvColour(CCsvFile& csv, int colourNumber, UINT labelId);
+    virtual BOOL WriteCsvColour20099(CCsvFile& csv, int colourNumber);
+    virtual BOOL WriteCsvColour20136(CCsvFile& csv, int colourNumber);
+    virtual BOOL WriteCsvNumber(CCsvFile& csv, uint32_t value, UINT labelId);
+    virtual BOOL WriteCsvText(CCsvFile& csv, LPCSTR text, UINT labelId);
+    virtual BOOL WriteCsvFont(CCsvFile& csv, const LOGFONTA& font, BOOL withoutLabels);
+    virtual BOOL CheckCsvRowNumber(CCsvFile& csv, int row);
+    virtual BOOL EndCsvRowCheck(CCsvFile& csv, int nextColumn, BOOL check);
+    virtual BOOL ReadCsvPosition(FigureRecord& editorRecord, int& column, CCsvFile& csv);
+    virtual BOOL ReadCsvColour(CCsvFile& csv, int& colourNumber, int& column, UINT labelId);
+    virtual BOOL ReadCsvColour20099(CCsvFile& csv, int& colourNumber, int& column);
+    virtual BOOL ReadCsvColour20136(CCsvFile& csv, int& colourNumber, int& column);
+    virtual BOOL ReadCsvNumber(CCsvFile& csv, uint32_t& value, int& column);
+    virtual BOOL ReadCsvText(CCsvFile& csv, CString& text, int& column);
+    virtual BOOL IsInsideScreen(const FigureRecord& editorRecord);
+
+    // The reader that matches WriteCsvFont; a face name longer than a LOGFONT holds is cut to 31.
+    BOOL ReadCsvFont(CCsvFile& csv, LOGFONTA& font, int& column, BOOL withoutLabels);
+
+protected:
+    CFileRecord(const CFileRecord&) : CObject() {}
+
+    // The label at the column: unreadable and different are reported with their ids.
+    BOOL CheckCsvLabel(CCsvFile& csv, int column, UINT labelId);
+
+private:
+    int32_t m_ScreenKind = -1;
+};

@@ -1,0 +1,19 @@
+// The text conversions of the records' CSV columns: colour numbers through the project database,
+// patterns, the two states, font types through the font manager and character sets, each by the
+// user-interface texts of Format470/RecordTextTables.h. A component that is not registered leaves
+// the text empty (and a lookup answers -1).
+#pragma once
+#include <cstdint>
+
+#include "CString.h"
+
+CString GetAmbrelText(int colourNumber);
+int FindAmbrelTextNumber(const CString& text);
+CString GetPatternText(int code);
+int FindPatternCode(const CString& text);
+CString GetTwoStateText(int value);
+int ParseTwoStateText(const CString& text);
+CString GetListedCodeText(int fontNumber);
+int FindListedCodeText(const CString& text);
+CString GetCharsetText(uint8_t characterSet);
+uint8_t FindCharsetCode(const CString& text);

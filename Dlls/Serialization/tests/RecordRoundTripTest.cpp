@@ -1,0 +1,75 @@
+// Every record class: GetRecordSize equals the bytes Serialize writes, and a loaded record saves back
+// to the same bytes. A record class joins by adding a row to kRecordClasses: a maker of a default
+// record and a filler that gives every stored field a value of its own.
+#include <gtest/gtest.h>
+#include <functional>
+#include <memory>
+
+#include "ArchiveImage.h"
+#include "CArchive.h"
+#include "Records/CFileRecord.h"
+#include "TestFigureRecord.h"
+
+namespace
+{
+struct RecordClass
+{
+    const char* name;
+    std::function<std::unique_ptr<CFileRecord>()> make;
+    std::function<void(CFileRecord&)> fill;
+};
+
+const RecordClass kRecordClasses[] = {
+    {"figure attribute block", [] { return std::make_unique<TestFigureRecord>(); },
+     [](CFileRecord& record)
+     {
+         auto& figure = static_cast<TestFigureRecord&>(record);
+         figure.m_Block = {2, 4, 3, 5, -7, 300, 12, 13, 10, 0xF2, 1, 9, 200, 0xAB, 13};
+         figure.m_OwnWord = 0xDEADBEEF;
+     }},
+};
+
+std::string StoreRecord(CFileRecord& record)
+{
+    return ArchiveImage::Store([&](CArchive& ar) { record.Serialize(ar); });
+}
+} // namespace
+
+TEST(RecordRoundTrip, SizeMatchesTheBytesAndLoadedRecordsSaveBackTheSame)
+{
+    for (const RecordClass& recordClass : kRecordClasses)
+    {
+        std::unique_ptr<CFileRecord> original = recordClass.make();
+        recordClass.fill(*original);
+        const std::string bytes = StoreRecord(*original);
+        EXPECT_EQ(original->GetRecordSize(), bytes.size()) << recordClass.name;
+
+        std::unique_ptr<CFileRecord> loaded = recordClass.make();
+        ArchiveImage::Load(bytes, [&](CArchive& ar) { loaded->Serialize(ar); });
+        EXPECT_EQ(bytes, StoreRecord(*loaded)) << recordClass.name;
+        EXPECT_EQ(loaded->GetRecordSize(), bytes.size()) << recordClass.name;
+    }
+}
+
+TEST(RecordRoundTrip, TruncatedRecordsRaiseTheArchiveError)
+{
+    for (const RecordClass& recordClass : kRecordClasses)
+    {
+        std::unique_ptr<CFileRecord> original = recordClass.make();
+        recordClass.fill(*original);
+        std::string bytes = StoreRecord(*original);
+        bytes.pop_back();
+        std::unique_ptr<CFileRecord> loaded = recordClass.make();
+        bool raised = false;
+        try
+        {
+            ArchiveImage::Load(bytes, [&](CArchive& ar) { loaded->Serialize(ar); });
+        }
+        catch (CArchiveException* error)
+        {
+            raised = error->m_cause == CArchiveException::endOfFile;
+            error->Delete();
+        }
+        EXPECT_TRUE(raised) << recordClass.name;
+    }
+}

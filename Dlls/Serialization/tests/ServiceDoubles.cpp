@@ -1,0 +1,145 @@
+#include "ServiceDoubles.h"
+
+#include <cctype>
+
+#include "Contracts/FontManager/FontManagerMessages.h"
+#include "Contracts/FontManager/PanelFontRequest.h"
+#include "Contracts/Hub/HubMessages.h"
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Contracts/StringResources/StringResourceMessages.h"
+#include "SlotTable.h"
+
+namespace
+{
+bool AllOf(const CString& text, int (*accept)(int))
+{
+    if (text.IsEmpty())
+        return false;
+    for (int i = 0; i < text.GetLength(); ++i)
+    {
+        if (i == 0 && text[0] == '-' && accept == isdigit && text.GetLength() > 1)
+            continue;
+        if (!accept(static_cast<unsigned char>(text[i])))
+            return false;
+    }
+    return true;
+}
+
+template <typename T> T* Pointer(LPARAM value)
+{
+    return reinterpret_cast<T*>(value);
+}
+} // namespace
+
+CString ServiceDoubles::UiText(UINT textId)
+{
+    CString text;
+    text.Format("T%u", textId);
+    return text;
+}
+
+CString ServiceDoubles::MessageText(UINT textId)
+{
+    CString text;
+    text.Format("M%u", textId);
+    return text;
+}
+
+ServiceDoubles::ServiceDoubles()
+{
+    m_hub.SetScript(
+        [](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+        {
+            const CString& text = *Pointer<CString>(static_cast<LPARAM>(wParam));
+            if (message == WM_HUB_VALIDATE_INTEGER)
+                *Pointer<int32_t>(lParam) = AllOf(text, isdigit) ? 1 : 0;
+            else if (message == WM_HUB_VALIDATE_HEX)
+                *Pointer<int32_t>(lParam) = AllOf(text, isxdigit) ? 1 : 0;
+            else
+                return 0;
+            return 1;
+        });
+    m_strings.SetScript(
+        [](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+        {
+            if (message == WM_STR_GET_UI_TEXT)
+                *Pointer<CString>(lParam) = wParam == 0 ? CString() : UiText(static_cast<UINT>(wParam));
+            else if (message == WM_STR_GET_MESSAGE_TEXT)
+                *Pointer<CString>(lParam) = MessageText(static_cast<UINT>(wParam));
+            else
+                return 0;
+            return 1;
+        });
+    m_database.SetScript(
+        [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+        {
+            if (message == WM_PDB_GET_COLOUR_TEXT)
+            {
+                auto found = m_colourTexts.find(static_cast<int>(wParam));
+                if (found == m_colourTexts.end())
+                    return 0;
+                *Pointer<CString>(lParam) = found->second;
+                return 1;
+            }
+            if (message == WM_PDB_FIND_COLOUR_TEXT)
+            {
+                for (const auto& [number, text] : m_colourTexts)
+                {
+                    if (text == *Pointer<CString>(static_cast<LPARAM>(wParam)))
+                        *Pointer<int32_t>(lParam) = number;
+                }
+                return 1;
+            }
+            if (message == WM_PDB_COLOUR_TO_RGB)
+            {
+                *Pointer<uint32_t>(lParam) = static_cast<uint32_t>(wParam) * 0x010101u;
+                return 1;
+            }
+            if (message == WM_PDB_RGB_TO_COLOUR)
+            {
+                *Pointer<uint32_t>(lParam) = static_cast<uint32_t>(wParam) & 0xFF;
+                return 1;
+            }
+            return 0;
+        });
+    m_fonts.SetScript(
+        [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+        {
+            if (message == WM_FONT_GET_LOGFONT)
+            {
+                ScreenRecord& request = *Pointer<ScreenRecord>(lParam);
+                auto found = m_typeOfFont.find(PanelFontRequest::FontNumber(request));
+                if (found == m_typeOfFont.end())
+                    return 0;
+                PanelFontRequest::WriteFontType(request, static_cast<uint8_t>(found->second));
+                return 1;
+            }
+            if (message == WM_FONT_FIND_NUMBER_OF_TYPE)
+            {
+                auto found = m_fontOfType.find(static_cast<int>(wParam));
+                if (found == m_fontOfType.end())
+                    return 0;
+                *Pointer<int32_t>(lParam) = found->second;
+                return 1;
+            }
+            return 0;
+        });
+    m_projects.SetScript(
+        [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+        {
+            if (message != WM_PM_GET_SCREEN_DIMENSIONS)
+                return 0;
+            auto found = m_screenSizes.find(static_cast<UINT>(wParam));
+            if (found == m_screenSizes.end())
+                return 0;
+            Pointer<int32_t>(lParam)[0] = found->second.x;
+            Pointer<int32_t>(lParam)[1] = found->second.y;
+            return 1;
+        });
+    m_process.Table().RegisterSlot(SLOT_HUB, m_hub.Handle());
+    m_process.Table().RegisterSlot(SLOT_STRING_RESOURCES, m_strings.Handle());
+    m_process.Table().RegisterSlot(SLOT_PROJECT_DB, m_database.Handle());
+    m_process.Table().RegisterSlot(SLOT_FONT_MANAGER, m_fonts.Handle());
+    m_process.Table().RegisterSlot(SLOT_PROJECT_MANAGER, m_projects.Handle());
+}

@@ -1,0 +1,34 @@
+// The components the serializer's classes ask, as recording windows in their slots: the hub's text
+// checks, the string resources (every text "T<number>", message texts "M<number>"), the project
+// database's colours, the font manager and the project manager's screen sizes.
+#pragma once
+#include <windows.h>
+
+#include <map>
+
+#include "CString.h"
+#include "RecordingWindow.h"
+#include "SlotTableProcess.h"
+
+class ServiceDoubles
+{
+public:
+    ServiceDoubles();
+
+    // The text of a user-interface number as the string-resource double answers it.
+    static CString UiText(UINT textId);
+    static CString MessageText(UINT textId);
+
+    SlotTableProcess m_process;
+    RecordingWindow m_hub;
+    RecordingWindow m_strings;
+    RecordingWindow m_database;
+    RecordingWindow m_fonts;
+    RecordingWindow m_projects;
+    // Colour numbers and their texts ("001" ...), and screen sizes by screen key.
+    std::map<int, CString> m_colourTexts;
+    std::map<UINT, POINT> m_screenSizes;
+    // Font numbers by type byte, and the type byte of each font number.
+    std::map<int, int> m_fontOfType;
+    std::map<int, int> m_typeOfFont;
+};

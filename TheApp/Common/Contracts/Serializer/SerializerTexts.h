@@ -1,0 +1,103 @@
+// The text numbers of the serializer's object CSV sheets: the labels before every value and the
+// texts of coded values (user-interface texts), and the import errors (message texts). The sheets
+// compare labels and value texts exactly, so every text here is distinct.
+#pragma once
+
+// clang-format off
+#define VQ_SERIALIZER_UI_TEXTS(X) \
+    /* label of a figure's kind */ \
+    X(TXT_UI_SER_LABEL_FIGURE_KIND, 20041) \
+    X(TXT_UI_SER_LABEL_FIGURE_KIND_AGAIN, 20059) \
+    X(TXT_UI_SER_LABEL_LINE_WIDTH, 20097) \
+    X(TXT_UI_SER_LABEL_LINE_STYLE, 20098) \
+    X(TXT_UI_SER_LABEL_COLOUR, 20099) \
+    X(TXT_UI_SER_LABEL_POSITION, 20100) \
+    X(TXT_UI_SER_LABEL_SIZE, 20101) \
+    X(TXT_UI_SER_LABEL_FIGURE_COLOUR, 20102) \
+    X(TXT_UI_SER_LABEL_FIGURE_SECOND_COLOUR, 20103) \
+    X(TXT_UI_SER_LABEL_FIGURE_PATTERN, 20105) \
+    X(TXT_UI_SER_LABEL_SECOND_COLOUR, 20136) \
+    X(TXT_UI_SER_LABEL_FONT_FACE, 20283) \
+    X(TXT_UI_SER_LABEL_CHARSET, 20284) \
+    /* the colour text looked up as it stands */ \
+    X(TXT_UI_SER_COLOUR_UNPADDED, 465) \
+    /* fill patterns 1 to 11 */ \
+    X(TXT_UI_SER_PATTERN_1, 20211) \
+    X(TXT_UI_SER_PATTERN_2, 20187) \
+    X(TXT_UI_SER_PATTERN_3, 20212) \
+    X(TXT_UI_SER_PATTERN_4, 20213) \
+    X(TXT_UI_SER_PATTERN_5, 20214) \
+    X(TXT_UI_SER_PATTERN_6, 20215) \
+    X(TXT_UI_SER_PATTERN_7, 20216) \
+    X(TXT_UI_SER_PATTERN_8, 20217) \
+    X(TXT_UI_SER_PATTERN_9, 20218) \
+    X(TXT_UI_SER_PATTERN_10, 20219) \
+    X(TXT_UI_SER_PATTERN_11, 20220) \
+    /* the two states */ \
+    X(TXT_UI_SER_STATE_OFF, 20222) \
+    X(TXT_UI_SER_STATE_ON, 20223) \
+    /* font type bytes 1 to 8 and 16 */ \
+    X(TXT_UI_SER_FONT_TYPE_1, 20224) \
+    X(TXT_UI_SER_FONT_TYPE_2, 20225) \
+    X(TXT_UI_SER_FONT_TYPE_3, 20226) \
+    X(TXT_UI_SER_FONT_TYPE_4, 20227) \
+    X(TXT_UI_SER_FONT_TYPE_5, 20228) \
+    X(TXT_UI_SER_FONT_TYPE_6, 20229) \
+    X(TXT_UI_SER_FONT_TYPE_7, 20315) \
+    X(TXT_UI_SER_FONT_TYPE_8, 20316) \
+    X(TXT_UI_SER_FONT_TYPE_16, 20296) \
+    /* character sets; any set not listed has the first text */ \
+    X(TXT_UI_SER_CHARSET_OTHER, 20297) \
+    X(TXT_UI_SER_CHARSET_128, 20298) \
+    X(TXT_UI_SER_CHARSET_129, 20299) \
+    X(TXT_UI_SER_CHARSET_130, 20300) \
+    X(TXT_UI_SER_CHARSET_134, 20301) \
+    X(TXT_UI_SER_CHARSET_136, 20302) \
+    X(TXT_UI_SER_CHARSET_161, 20303) \
+    X(TXT_UI_SER_CHARSET_162, 20304) \
+    X(TXT_UI_SER_CHARSET_163, 20305) \
+    X(TXT_UI_SER_CHARSET_177, 20306) \
+    X(TXT_UI_SER_CHARSET_178, 20307) \
+    X(TXT_UI_SER_CHARSET_186, 20308) \
+    X(TXT_UI_SER_CHARSET_204, 20309) \
+    X(TXT_UI_SER_CHARSET_222, 20310) \
+    X(TXT_UI_SER_CHARSET_238, 20311) \
+    /* line widths 1, 2, 3 and 5 */ \
+    X(TXT_UI_SER_LINE_WIDTH_1, 20207) \
+    X(TXT_UI_SER_LINE_WIDTH_2, 20208) \
+    X(TXT_UI_SER_LINE_WIDTH_3, 20209) \
+    X(TXT_UI_SER_LINE_WIDTH_5, 20210) \
+    /* line styles 0 to 5 */ \
+    X(TXT_UI_SER_LINE_STYLE_0, 20196) \
+    X(TXT_UI_SER_LINE_STYLE_1, 20197) \
+    X(TXT_UI_SER_LINE_STYLE_2, 20198) \
+    X(TXT_UI_SER_LINE_STYLE_3, 20199) \
+    X(TXT_UI_SER_LINE_STYLE_4, 20200) \
+    X(TXT_UI_SER_LINE_STYLE_5, 20201)
+
+#define VQ_SERIALIZER_MESSAGE_TEXTS(X) \
+    X(TXT_MSG_SER_UNREADABLE, 25010) \
+    X(TXT_MSG_SER_ROW_NUMBER, 25011) \
+    X(TXT_MSG_SER_LABEL, 25012) \
+    X(TXT_MSG_SER_EXTRA_DATA, 25018) \
+    X(TXT_MSG_SER_COLOUR, 25023) \
+    X(TXT_MSG_SER_POSITION, 25024) \
+    X(TXT_MSG_SER_FIGURE_KIND, 25029) \
+    X(TXT_MSG_SER_FIGURE_KIND_AGAIN, 25030) \
+    X(TXT_MSG_SER_LINE_WIDTH, 25031) \
+    X(TXT_MSG_SER_LINE_STYLE, 25032) \
+    X(TXT_MSG_SER_PATTERN, 25033) \
+    X(TXT_MSG_SER_NUMBER_RANGE, 25044) \
+    X(TXT_MSG_SER_TEXT_LENGTH, 25046)
+// clang-format on
+
+#define VQ_SERIALIZER_TEXT_ENUM(name, number) name = number,
+enum SerializerUiText
+{
+    VQ_SERIALIZER_UI_TEXTS(VQ_SERIALIZER_TEXT_ENUM)
+};
+enum SerializerMessageText
+{
+    VQ_SERIALIZER_MESSAGE_TEXTS(VQ_SERIALIZER_TEXT_ENUM)
+};
+#undef VQ_SERIALIZER_TEXT_ENUM
