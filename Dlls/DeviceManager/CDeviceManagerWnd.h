@@ -207,6 +207,8 @@ private:
     bool ToDisplayNotation(CString& text);
     bool FromDisplayNotation(CString& text);
     const DisplayRule* DisplayRuleOf(const CDevice& device) const;
+    const DisplayRule* DisplayTextParts(const CString& text, const char* separators, CStringArray& parts,
+                                        const CDevice*& device) const;
     int LinkAreaDevice(LPCSTR symbol) const;
     void FreeTables();
     void MergeEqualAddresses();

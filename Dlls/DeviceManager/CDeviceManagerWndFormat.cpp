@@ -176,23 +176,33 @@ const DisplayRule* CDeviceManagerWnd::DisplayRuleOf(const CDevice& device) const
     return found == m_DisplayRules.end() ? nullptr : &found->second;
 }
 
-bool CDeviceManagerWnd::ToDisplayNotation(CString& text)
+// Both notations start alike: the text split at the separators, its device with a display rule (null
+// when the text names none, or a device without one or without stations).
+const DisplayRule* CDeviceManagerWnd::DisplayTextParts(const CString& text, const char* separators,
+                                                       CStringArray& parts, const CDevice*& device) const
 {
     if (text.IsEmpty())
-        return false;
-    CStringArray parts;
-    AddressParser::Split(text, " -:.", parts);
-    const bool stations = m_settings.m_StationMode != 0;
-    const int first = stations ? 1 : 0;
+        return nullptr;
+    AddressParser::Split(text, separators, parts);
+    const int first = m_settings.m_StationMode != 0 ? 1 : 0;
     if (parts.GetSize() < first + 2)
-        return false;
+        return nullptr;
     const int area = m_parser.FindArea(parts[first]);
     if (area < 0 || IsStationlessDevice(area))
-        return false;
-    const CDevice* device = m_Devices.Find(area);
-    const DisplayRule* rule = device ? DisplayRuleOf(*device) : nullptr;
+        return nullptr;
+    device = m_Devices.Find(area);
+    return device ? DisplayRuleOf(*device) : nullptr;
+}
+
+bool CDeviceManagerWnd::ToDisplayNotation(CString& text)
+{
+    CStringArray parts;
+    const CDevice* device = nullptr;
+    const DisplayRule* rule = DisplayTextParts(text, " -:.", parts, device);
     if (rule == nullptr)
         return false;
+    const bool stations = m_settings.m_StationMode != 0;
+    const int first = stations ? 1 : 0;
     CString digits = parts[first + 1];
     while (digits.GetLength() < static_cast<int>(device->m_DigitCount))
         digits.Insert(0, '0');
@@ -236,21 +246,13 @@ bool CDeviceManagerWnd::ToDisplayNotation(CString& text)
 
 bool CDeviceManagerWnd::FromDisplayNotation(CString& text)
 {
-    if (text.IsEmpty())
-        return false;
     CStringArray parts;
-    AddressParser::Split(text, " -:_/.", parts);
-    const bool stations = m_settings.m_StationMode != 0;
-    const int first = stations ? 1 : 0;
-    if (parts.GetSize() < first + 2)
-        return false;
-    const int area = m_parser.FindArea(parts[first]);
-    if (area < 0 || IsStationlessDevice(area))
-        return false;
-    const CDevice* device = m_Devices.Find(area);
-    const DisplayRule* rule = device ? DisplayRuleOf(*device) : nullptr;
+    const CDevice* device = nullptr;
+    const DisplayRule* rule = DisplayTextParts(text, " -:_/.", parts, device);
     if (rule == nullptr)
         return false;
+    const bool stations = m_settings.m_StationMode != 0;
+    const int first = stations ? 1 : 0;
     const DisplayPart* groups = rule->m_Parts.data();
     CString g[4];
     CString bit;

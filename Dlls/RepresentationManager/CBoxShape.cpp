@@ -64,20 +64,12 @@ void CBoxShape::AddExtentPoints(DesignPointArray& points) const
 
 void CBoxShape::Transform(float scaleX, float scaleY, int32_t shiftX, int32_t shiftY)
 {
-    m_corners = RECT{ScaleNear(m_corners.left, scaleX) + shiftX + m_marginX,
-                     ScaleNear(m_corners.top, scaleY) + shiftY + m_marginY,
-                     ScaleFar(m_corners.right, scaleX) + shiftX - m_marginX,
-                     ScaleFar(m_corners.bottom, scaleY) + shiftY - m_marginY};
+    m_corners = TransformBox(m_corners, scaleX, scaleY, shiftX, shiftY, m_marginX, m_marginY);
 }
 
 void CBoxShape::Zoom(const float* factor)
 {
-    int32_t width = m_corners.right - m_corners.left;
-    int32_t height = m_corners.bottom - m_corners.top;
-    m_corners.left = ScaleNear(m_corners.left, *factor);
-    m_corners.top = ScaleNear(m_corners.top, *factor);
-    m_corners.right = m_corners.left + ScaleNear(width, *factor);
-    m_corners.bottom = m_corners.top + ScaleNear(height, *factor);
+    ZoomBox(m_corners, *factor);
 }
 
 RECT CBoxShape::GetBounds() const

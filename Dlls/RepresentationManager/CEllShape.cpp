@@ -49,20 +49,12 @@ void CEllShape::AddExtentPoints(DesignPointArray& points) const
 
 void CEllShape::Transform(float scaleX, float scaleY, int32_t shiftX, int32_t shiftY)
 {
-    m_rect = RECT{ScaleNear(m_rect.left, scaleX) + shiftX + m_marginX,
-                  ScaleNear(m_rect.top, scaleY) + shiftY + m_marginY,
-                  ScaleFar(m_rect.right, scaleX) + shiftX - m_marginX,
-                  ScaleFar(m_rect.bottom, scaleY) + shiftY - m_marginY};
+    m_rect = TransformBox(m_rect, scaleX, scaleY, shiftX, shiftY, m_marginX, m_marginY);
 }
 
 void CEllShape::Zoom(const float* factor)
 {
-    int32_t width = m_rect.right - m_rect.left;
-    int32_t height = m_rect.bottom - m_rect.top;
-    m_rect.left = ScaleNear(m_rect.left, *factor);
-    m_rect.top = ScaleNear(m_rect.top, *factor);
-    m_rect.right = m_rect.left + ScaleNear(width, *factor);
-    m_rect.bottom = m_rect.top + ScaleNear(height, *factor);
+    ZoomBox(m_rect, *factor);
 }
 
 RECT CEllShape::GetBounds() const
