@@ -20,7 +20,6 @@
 #include "EditorCommandIds.h"
 #include "FormatVersion.h"
 #include "Records/Project/ProjectOpenRecord.h"
-#include "Contracts/Core/ProjectPreloadMessages.h"
 #include "Records/Screens/ScreenListRecord.h"
 #include "CoreResources.h"
 #include "SevaSeries.h"
