@@ -1,7 +1,8 @@
 // What a series changes in the representation manager: the design and picture library of each part
-// type in the colour and the monochrome variant, and the part types whose libraries carry a switch-id
-// table. Each series folder defines one constant table; the library asks it, never the build. The
-// types of one row share one name object, in the order the rows are listed.
+// type in the colour and the monochrome variant, the part types whose libraries carry a switch-id
+// table, the library names whose recorded extent is one larger, and the part types that draw on a
+// list layer or as alarm displays. Each series folder defines one constant table; the library asks
+// it, never the build. The types of one row share one name object, in the order the rows are listed.
 #pragma once
 #include <cstdint>
 
@@ -25,4 +26,23 @@ struct RepresentationSeries
     // The types whose design-library files hold the "MAPSWITCHID" table, in the order they are read.
     const int32_t* switchIdTypes;
     int32_t switchIdTypeCount;
+    // Parts of a library name in capitals that make its recorded extent one larger each way.
+    const char* const* widenedLibraryNameParts;
+    int32_t widenedLibraryNamePartCount;
+    // The types that show a list on their design's alternate list layer (with a list flag and a
+    // list-layer design number above 0).
+    const int32_t* listLayerTypes;
+    int32_t listLayerTypeCount;
+    // The types whose complex designs draw as alarm displays: the base layer, and the keys and plate
+    // only for the flag word's value 2.
+    const int32_t* alarmDisplayTypes;
+    int32_t alarmDisplayTypeCount;
 };
+
+// Whether the series lists the type among its list-layer types, or among its alarm-display types.
+bool UsesListLayer(const RepresentationSeries& series, int32_t typeCode);
+bool DrawsAsAlarmDisplay(const RepresentationSeries& series, int32_t typeCode);
+// Whether a library name in capitals holds one of the series' widening name parts.
+bool WidensLibraryExtent(const RepresentationSeries& series, const char* upperName);
+
+const RepresentationSeries& RaskRepresentationSeries();

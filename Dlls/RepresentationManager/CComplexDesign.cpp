@@ -1,13 +1,46 @@
 #include "CComplexDesign.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <new>
+
+#include "DesignLibraryContext.h"
+#include "DesignRecordFields.h"
 
 namespace
 {
 // Item slots beyond any keypad: a larger count in a file is damage, refused like a failed allocation.
 constexpr int32_t kMaxItemSlots = 4096;
-constexpr int32_t kAlarmLogType = 514;
+// An alarm display draws its keys and plate for the flag value 2 with no flag of value 4 or more.
+constexpr uint32_t kShowsKeysFlag = 2;
+constexpr uint32_t kLowFlags = 3;
+
+// The series' rules of the window; without a window no type draws on a list layer or as an alarm
+// display.
+bool ShowsListLayer(int32_t typeCode)
+{
+    const DesignLibraryContext* context = DesignLibraryContext::s_current;
+    return context != nullptr && UsesListLayer(context->Series(), typeCode);
+}
+
+bool IsAlarmDisplay(int32_t typeCode)
+{
+    const DesignLibraryContext* context = DesignLibraryContext::s_current;
+    return context != nullptr && DrawsAsAlarmDisplay(context->Series(), typeCode);
+}
+
+// A category's extent in the library looked up last; the library's largest design for code 0.
+SIZE ThumbnailSize(uint16_t categoryCode)
+{
+    const DesignLibraryContext* context = DesignLibraryContext::s_current;
+    const CString* library = context != nullptr ? context->CurrentLibraryName() : nullptr;
+    if (library == nullptr)
+        return SIZE{0, 0};
+    if (categoryCode != 0)
+        return context->LibraryCategorySize(*library, categoryCode);
+    std::pair<int32_t, int32_t> extent = context->LookupLibraryExtent(*library);
+    return SIZE{extent.first, extent.second};
+}
 
 void Widen(RECT& extent, const RECT& part)
 {
@@ -22,6 +55,8 @@ CPartDesign* CopyOf(const CPartDesign* design)
     return design != nullptr ? new (std::nothrow) CPartDesign(*design) : nullptr;
 }
 } // namespace
+
+COLORREF CComplexDesign::s_thumbnailBackground = RGB(255, 255, 255);
 
 CComplexDesign::CComplexDesign()
 {
@@ -138,9 +173,162 @@ RECT CComplexDesign::GetExtent() const
     return extent;
 }
 
-CPartDesign* CComplexDesign::BaseLayer(int32_t typeCode, int32_t listFlag, int16_t listLayerNumber) const
+CPartDesign* CComplexDesign::BaseLayer(const PartsRecord& record) const
 {
-    if (typeCode == kAlarmLogType && listFlag != 0 && listLayerNumber > 0 && m_altListLayer != nullptr)
+    if (m_altListLayer != nullptr && ShowsListLayer(TypeCodeOf(record)) && ListFlagOf(record) != 0 &&
+        ListLayerNumberOf(record) > 0)
         return m_altListLayer;
     return m_listLayer;
+}
+
+void CComplexDesign::DrawItemsAndPlate(const PartsRecord& record, CDC* dc)
+{
+    for (CSwitchShape* item : m_items)
+        if (item != nullptr)
+            item->Draw(record, dc);
+    if (m_plate != nullptr)
+        m_plate->Draw(record, dc);
+}
+
+void CComplexDesign::Draw(const PartsRecord& record, CDC* dc)
+{
+    if (CPartDesign* base = BaseLayer(record))
+        base->Draw(record, dc);
+    DrawItemsAndPlate(record, dc);
+}
+
+void CComplexDesign::DrawAlarmDesign(const PartsRecord& record, CDC* dc)
+{
+    if (CPartDesign* base = BaseLayer(record))
+    {
+        base->TransformAll(1.0f, 1.0f, 0, 0);
+        base->Draw(record, dc);
+        base->RestoreAll(POINT{0, 0});
+    }
+    uint32_t flags = FlagWordOf(record);
+    if ((flags & kShowsKeysFlag) != 0 && (flags & ~kLowFlags) == 0)
+        DrawItemsAndPlate(record, dc);
+}
+
+CBitmap* CComplexDesign::RenderThumbnailBitmap(const PartsRecord& record, CDC* dc, uint16_t categoryCode)
+{
+    if (dc == nullptr)
+        return nullptr;
+    SIZE size = ThumbnailSize(categoryCode);
+    CDC memory;
+    memory.CreateCompatibleDC(dc);
+    int saved = memory.SaveDC();
+    auto* bitmap = new CBitmap;
+    bitmap->CreateCompatibleBitmap(dc, size.cx, size.cy);
+    SetBitmapDimensionEx(static_cast<HBITMAP>(*bitmap), size.cx, size.cy, nullptr);
+    memory.SelectObject(bitmap);
+    CPen pen;
+    pen.CreatePen(PS_SOLID, 1, RGB(0, 0, 0));
+    CBrush white;
+    white.CreateSolidBrush(RGB(255, 255, 255));
+    memory.SelectObject(&pen);
+    memory.SelectObject(&white);
+    CBrush background;
+    background.CreateSolidBrush(s_thumbnailBackground);
+    RECT area = {0, 0, size.cx, size.cy};
+    memory.FillRect(&area, &background);
+    if (IsAlarmDisplay(TypeCodeOf(record)))
+        DrawAlarmDesign(record, &memory);
+    else
+        Draw(record, &memory);
+    memory.RestoreDC(saved);
+    memory.DeleteDC();
+    return bitmap;
+}
+
+CBitmap* CComplexDesign::CopyPartArea(const PartsRecord& record, CDC* dc, CDC& memory, HGDIOBJ& previous)
+{
+    RECT rect = RectOf(record);
+    int32_t width = rect.right - rect.left;
+    int32_t height = rect.bottom - rect.top;
+    memory.CreateCompatibleDC(dc);
+    auto* bitmap = new CBitmap;
+    bitmap->CreateCompatibleBitmap(dc, std::abs(width), std::abs(height));
+    previous = memory.SelectObject(bitmap);
+    memory.BitBlt(0, 0, width, height, dc, rect.left, rect.top, SRCCOPY);
+    return bitmap;
+}
+
+CBitmap* CComplexDesign::RenderLayoutBitmap(const PartsRecord& record, const DesignAreaMap& areas, CDC* dc)
+{
+    if (dc == nullptr)
+        return nullptr;
+    CDC memory;
+    HGDIOBJ previous = nullptr;
+    CBitmap* bitmap = CopyPartArea(record, dc, memory, previous);
+    RECT rect = RectOf(record);
+    SetBitmapDimensionEx(static_cast<HBITMAP>(*bitmap), std::abs(rect.right - rect.left),
+                         std::abs(rect.bottom - rect.top), nullptr);
+    BOOL drawn = DrawThroughLayout(record, areas, &memory);
+    memory.SelectObject(previous);
+    memory.DeleteDC();
+    if (drawn)
+        return bitmap;
+    delete bitmap;
+    return nullptr;
+}
+
+BOOL CComplexDesign::DrawThroughLayout(const PartsRecord& record, const DesignAreaMap& areas, CDC* dc)
+{
+    DesignAreaLayout area;
+    if (m_listLayer != nullptr)
+    {
+        int32_t savedLayer = CDesignShape::DrawingLayer();
+        CDesignShape::SetDrawingLayer(1);
+        BOOL found = areas.Lookup(static_cast<uint32_t>(m_listLayer->Number()), area);
+        if (found)
+        {
+            m_listLayer->TransformAll(area.ScaleX, area.ScaleY, area.OffsetX, area.OffsetY);
+            m_listLayer->Draw(record, dc);
+        }
+        CDesignShape::SetDrawingLayer(savedLayer);
+        if (!found)
+            return FALSE;
+    }
+    for (CSwitchShape* item : m_items)
+    {
+        if (item == nullptr)
+            continue;
+        if (item->KeyDesign() == nullptr ||
+            !areas.Lookup(static_cast<uint32_t>(item->KeyDesign()->Number()), area))
+            return FALSE;
+        item->Transform(area.ScaleX, area.ScaleY, area.OffsetX, area.OffsetY);
+        item->Draw(record, dc);
+    }
+    if (m_plate != nullptr)
+    {
+        m_plate->TransformAll(1.0f, 1.0f, 0, 0);
+        m_plate->Draw(record, dc);
+    }
+    return TRUE;
+}
+
+CBitmap* CComplexDesign::RenderWholeBitmap(const PartsRecord& record, CDC* dc)
+{
+    if (dc == nullptr)
+        return nullptr;
+    CDC memory;
+    HGDIOBJ previous = nullptr;
+    CBitmap* bitmap = CopyPartArea(record, dc, memory, previous);
+    if (CPartDesign* base = BaseLayer(record))
+    {
+        int32_t savedLayer = CDesignShape::DrawingLayer();
+        CDesignShape::SetDrawingLayer(1);
+        RECT rect = RectOf(record);
+        base->FitToRect(rect.left, rect.top, rect.right, rect.bottom);
+        base->TransformAll(CDesignShape::s_scaleX, CDesignShape::s_scaleY, 0, 0);
+        RECT extent = base->GetExtent(0);
+        SetBitmapDimensionEx(static_cast<HBITMAP>(*bitmap), std::abs(extent.right - extent.left),
+                             std::abs(extent.bottom - extent.top), nullptr);
+        base->Draw(record, &memory);
+        CDesignShape::SetDrawingLayer(savedLayer);
+    }
+    memory.SelectObject(previous);
+    memory.DeleteDC();
+    return bitmap;
 }

@@ -6,6 +6,7 @@
 
 #include "CPartDesign.h"
 #include "CSwitchShape.h"
+#include "Records/Designs/CPartLayout.h"
 
 class CComplexDesign : public CPartDesign
 {
@@ -26,9 +27,24 @@ public:
 
     // geometry and drawing
     RECT GetExtent() const;
-    // The base drawing for a part: an alarm log (514) that shows a list (a nonzero list flag and a
-    // list-layer number above 0) draws on the alternate list layer when it has one.
-    CPartDesign* BaseLayer(int32_t typeCode, int32_t listFlag, int16_t listLayerNumber) const;
+    // The base drawing for a part: a part of the series' list-layer types (the alarm log) that shows a
+    // list (a nonzero list flag and a list-layer number above 0) draws on the alternate list layer
+    // when it has one.
+    CPartDesign* BaseLayer(const PartsRecord& record) const;
+    void Draw(const PartsRecord& record, CDC* dc);
+    // The base layer at library size; the keys and the plate only for a flag word of 2 or 3.
+    void DrawAlarmDesign(const PartsRecord& record, CDC* dc);
+
+    // New bitmaps, the caller's, or null. At library (or category) size on the thumbnail background;
+    // of the part's area with the components moved into the part layout's areas; of the part's area
+    // with the base layer fitted to the part's rectangle. The components keep their new geometry:
+    // callers render working copies.
+    CBitmap* RenderThumbnailBitmap(const PartsRecord& record, CDC* dc, uint16_t categoryCode);
+    CBitmap* RenderLayoutBitmap(const PartsRecord& record, const DesignAreaMap& areas, CDC* dc);
+    CBitmap* RenderWholeBitmap(const PartsRecord& record, CDC* dc);
+
+    // The colour that clears the thumbnails of complex designs; the thumbnail fills set it.
+    static COLORREF s_thumbnailBackground;
 
     // attributes
     int32_t ItemCount() const { return m_itemCount; }
@@ -40,6 +56,10 @@ public:
 
 private:
     void DeleteItems();
+    void DrawItemsAndPlate(const PartsRecord& record, CDC* dc);
+    // A bitmap of the part's area, copied unscaled from the device context into the memory context.
+    static CBitmap* CopyPartArea(const PartsRecord& record, CDC* dc, CDC& memory, HGDIOBJ& previous);
+    BOOL DrawThroughLayout(const PartsRecord& record, const DesignAreaMap& areas, CDC* dc);
 
     std::vector<CSwitchShape*> m_items;
     int32_t m_itemCount = 0;

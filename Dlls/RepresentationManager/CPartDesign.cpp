@@ -459,17 +459,34 @@ namespace
 {
 // Read once, as the library is loaded.
 const COLORREF kButtonFace = GetSysColor(COLOR_BTNFACE);
+// The part kinds whose OFF layers the shape filter thins out.
+constexpr int32_t kPieChartType = 518;
+constexpr int32_t kMeterType = 519;
+constexpr int32_t kMultiLampType = 534;
 } // namespace
 
 void CPartDesign::TransformAndDraw(const ShapeLayer& layer, float scaleX, float scaleY,
-                                   const PartsRecord& record, CDC* dc)
+                                   const PartsRecord& record, CDC* dc, BOOL filtered)
 {
     for (CDesignShape* shape : layer)
         if (shape != nullptr)
         {
             shape->Transform(scaleX, scaleY, 0, 0);
-            shape->Draw(record, dc);
+            if (!filtered || PassesShapeFilter(*shape, TypeCodeOf(record)))
+                shape->Draw(record, dc);
         }
+}
+
+BOOL CPartDesign::PassesShapeFilter(const CDesignShape& shape, int32_t typeCode) const
+{
+    if (CDesignShape::s_drawSettings == nullptr || CDesignShape::s_drawSettings->m_ShapeFilter != 1)
+        return TRUE;
+    if (typeCode == kPieChartType || typeCode == kMeterType)
+        return !shape.IsHidden();
+    // A multi-lamp's single OFF shape shows only when all its colours follow the part's state.
+    if (typeCode == kMultiLampType && m_offCapacity == 1)
+        return shape.IsStateBGColor() && shape.IsStateFGColor() && shape.IsStatePattern();
+    return TRUE;
 }
 
 CBitmap* CPartDesign::RenderBitmap(const PartsRecord& record, CDC* dc)
@@ -533,7 +550,7 @@ CBitmap* CPartDesign::RenderPartBitmap(const PartsRecord& record, CDC* dc)
     if (layer == 0)
         TransformAndDraw(m_onShapes, CDesignShape::s_scaleX, CDesignShape::s_scaleY, record, &memory);
     else if (layer == 1)
-        TransformAndDraw(m_offShapes, CDesignShape::s_scaleX, CDesignShape::s_scaleY, record, &memory);
+        TransformAndDraw(m_offShapes, CDesignShape::s_scaleX, CDesignShape::s_scaleY, record, &memory, TRUE);
     DrawFrames(record, &memory);
     if (layerChanged)
         CDesignShape::SetDrawingLayer(savedLayer);

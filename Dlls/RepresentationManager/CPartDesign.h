@@ -115,8 +115,10 @@ private:
     static CDesignShape* CopyShape(const CDesignShape& shape, const CPartDesign& sourceDesign);
     template <class Visit> void ForEachShape(const ShapeLayer& layer, Visit visit) const;
     void DrawLayer(const ShapeLayer& layer, const PartsRecord& record, CDC* dc);
+    // With filtered set, the drawing settings' shape filter may leave shapes undrawn (still transformed).
     void TransformAndDraw(const ShapeLayer& layer, float scaleX, float scaleY, const PartsRecord& record,
-                          CDC* dc);
+                          CDC* dc, BOOL filtered = FALSE);
+    BOOL PassesShapeFilter(const CDesignShape& shape, int32_t typeCode) const;
     void DrawBoxFrame(const CDesignShape& box, CDC* dc, int32_t width, int32_t inset, int32_t farInset,
                       COLORREF first, COLORREF second);
     void DrawEllipseFrame(const CDesignShape& ellipse, CDC* dc, int32_t width, int32_t inset, COLORREF first,

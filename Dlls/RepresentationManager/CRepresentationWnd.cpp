@@ -199,6 +199,12 @@ std::pair<int32_t, int32_t> CRepresentationWnd::LookupLibraryExtent(const CStrin
     return extent;
 }
 
+SIZE CRepresentationWnd::LibraryCategorySize(const CString& libraryName, uint16_t categoryCode) const
+{
+    return m_designLibraries != nullptr ? m_designLibraries->GetCategorySize(libraryName, categoryCode)
+                                        : SIZE{0, 0};
+}
+
 const CSwitchIdMap* CRepresentationWnd::SwitchIdMapOf(int32_t typeCode) const
 {
     CSwitchIdMap* table = nullptr;
@@ -241,7 +247,7 @@ void CRepresentationWnd::RecordLibraryExtent(const CString& entryName)
     CString name = LibraryNameOf(entryName);
     SIZE size = m_designLibraries->GetMaxDesignSize(name);
     name.MakeUpper();
-    if (name.Find("KPD") >= 0 || name.Find("ALG") >= 0 || name.Find("ALT") >= 0)
+    if (WidensLibraryExtent(m_series, name))
     {
         ++size.cx;
         ++size.cy;

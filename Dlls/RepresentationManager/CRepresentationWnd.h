@@ -41,6 +41,8 @@ public:
     const CString* FindTypeLibrary(int32_t typeCode);
     CPartDesign* CurrentLibraryFirstDesign();
     std::pair<int32_t, int32_t> LookupLibraryExtent(const CString& libraryName) const override;
+    SIZE LibraryCategorySize(const CString& libraryName, uint16_t categoryCode) const override;
+    const RepresentationSeries& Series() const override { return m_series; }
     static BOOL IsColourDisplay();
 
     // loading (the handlers of WM_REP_LOAD_LIBRARIES and WM_REP_SCAN_LIBRARY_FOLDER)

@@ -46,3 +46,20 @@ int32_t FixedGeometryOf(const PartsRecord& record)
 {
     return static_cast<int32_t>(record.PartAppearanceRecord::m_field15);
 }
+
+uint32_t FlagWordOf(const PartsRecord& record)
+{
+    return record.m_Flags;
+}
+
+// The list flag and the list-layer number are the 32-bit word and the 16-bit word that close the
+// appearance block before the fan flag.
+int32_t ListFlagOf(const PartsRecord& record)
+{
+    return static_cast<int32_t>(record.PartAppearanceRecord::m_field13[1]);
+}
+
+int16_t ListLayerNumberOf(const PartsRecord& record)
+{
+    return static_cast<int16_t>(record.PartAppearanceRecord::m_field14);
+}

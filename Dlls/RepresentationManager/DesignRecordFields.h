@@ -28,6 +28,11 @@ RECT RectOf(const PartsRecord& record);
 int32_t PreviewFlagOf(const PartsRecord& record);
 // The flag that makes a fan draw its stored pie geometry.
 int32_t FixedGeometryOf(const PartsRecord& record);
+// The flag word whose values 2 and 4 the alarm displays test.
+uint32_t FlagWordOf(const PartsRecord& record);
+// An alarm log's list flag and the design number of its list layer.
+int32_t ListFlagOf(const PartsRecord& record);
+int16_t ListLayerNumberOf(const PartsRecord& record);
 
 // One design shape as the representation side file keeps it.
 struct FigureDescription

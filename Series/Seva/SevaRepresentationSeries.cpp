@@ -1,21 +1,16 @@
 #include "SevaRepresentationSeries.h"
 
+#include "RepresentationRows.h"
+
 namespace
 {
-template <int32_t... Codes> struct Types
-{
-    static constexpr int32_t codes[] = {Codes...};
-    static constexpr int32_t count = sizeof...(Codes);
-};
-
-#define ROW(colour, mono, ...)                                                                               \
-    {                                                                                                        \
-        Types<__VA_ARGS__>::codes, Types<__VA_ARGS__>::count, colour, mono, -1                               \
-    }
-
+#define ROW REPRESENTATION_ROW
 // clang-format off
 constexpr RepresentationLibraryRow kDesignRows[] = {
     ROW("CALG_VWQ4",  "MALG_VWQ4",  514),
+    // The video display has no monochrome library of its own: it takes the alarm log's name, held
+    // in a name object of its own.
+    ROW("CVID_VWQ7M", "MALG_VWQ4",  543),
     ROW("CALT_VWQ4",  "MALT_VWQ4",  513),
     ROW("CBTN_VWQ4",  "MBTN_VWQ4",  501, 502, 503, 504, 526),
     ROW("CCIN_VWQ4",  "MCIN_VWQ4",  508),
@@ -36,25 +31,40 @@ constexpr RepresentationLibraryRow kDesignRows[] = {
 };
 
 constexpr RepresentationLibraryRow kPictureRows[] = {
-    ROW("CBTN_PICQ4",  "MBTN_PICQ4",  501, 502, 503, 504, 526),
-    ROW("CLMP_PICQ4",  "MLMP_PICQ4",  509),
-    ROW("CMLMP_PICQ4", "MMLMP_PICQ4", 534),
+    ROW("CBTN_PICQ7",  "MBTN_PICQ4",  501, 502, 503, 504, 526),
+    ROW("CLMP_PICQ7",  "MLMP_PICQ4",  509),
+    ROW("CMLMP_PICQ7", "MMLMP_PICQ4", 534),
     // The multi-button takes the buttons' name object.
-    {Types<535>::codes, 1, "CBTN_PICQ4", "MBTN_PICQ4", 0},
+    REPRESENTATION_SHARED_ROW(0, "CBTN_PICQ7", "MBTN_PICQ4", 535),
+    ROW("CNIN_PICQ7",  "MNIN_PICQ4",  507),
+    // The character input: the numeric input's library name in a name object of its own.
+    ROW("CNIN_PICQ7",  "MNIN_PICQ4",  508),
+    ROW("CMET_PICQ7",  "MMET_PICQ4",  519),
+    ROW("CMSG_PICQ7",  "MMSG_PICQ4",  511, 512),
+    ROW("CNUM_PICQ7",  "MNUM_PICQ4",  515, 520),
 };
 // clang-format on
 #undef ROW
 
-constexpr int32_t kSwitchIdTypes[] = {525, 513, 514};
+constexpr int32_t kSwitchIdTypes[] = {525, 513, 514, 543};
+constexpr const char* kWidenedNameParts[] = {"KPD", "ALG", "ALT", "VID"};
+constexpr int32_t kListLayerTypes[] = {514, 543};
+constexpr int32_t kAlarmDisplayTypes[] = {513, 514, 543};
 
 constexpr RepresentationSeries kSeva = {
     "Seva",
     kDesignRows,
-    static_cast<int32_t>(sizeof(kDesignRows) / sizeof(kDesignRows[0])),
+    CountOf(kDesignRows),
     kPictureRows,
-    static_cast<int32_t>(sizeof(kPictureRows) / sizeof(kPictureRows[0])),
+    CountOf(kPictureRows),
     kSwitchIdTypes,
-    static_cast<int32_t>(sizeof(kSwitchIdTypes) / sizeof(kSwitchIdTypes[0])),
+    CountOf(kSwitchIdTypes),
+    kWidenedNameParts,
+    CountOf(kWidenedNameParts),
+    kListLayerTypes,
+    CountOf(kListLayerTypes),
+    kAlarmDisplayTypes,
+    CountOf(kAlarmDisplayTypes),
 };
 } // namespace
 

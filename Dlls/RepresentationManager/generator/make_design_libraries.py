@@ -81,12 +81,29 @@ LIBRARIES = {
     "MLMP": ["#CIRCLE"] + simple_designs(1, "Multi lamp"),
 }
 
+# The video display's library exists in colour only: on a monochrome display the video display takes
+# the alarm log's library.
+COLOUR_ONLY = {
+    "CVID_VWQ7M": IDENTIFIERS + ["#STANDARD"] + complex_design(70, "Video frame", ["A1", "A0"]) + SWITCH_IDS,
+}
+
+def picture_library(title, first, second):
+    """Two picture categories with their designs' ON and OFF pictures."""
+    return ["#Symbols", f"NAME:{title} {first}", f"ON:{first}_on.bmp", f"OFF:{first}_off.bmp", "SIZE:32*32",
+            f"NAME:{title} {second}", f"ON:{second}_on.bmp", f"OFF:{second}_off.bmp",
+            "#Arrows", f"NAME:{title} arrow", "ON:arrow_on.bmp", "OFF:arrow_off.bmp", "SIZE:24*24"]
+
+
+# Picture library stem -> its lines; the colour files are "C<stem>_PICQ7", the monochrome ones
+# "M<stem>_PICQ4".
 PICTURES = {
-    "BTN_PICQ4": ["#Arrows", "NAME:Arrow up", "ON:up_on.bmp", "OFF:up_off.bmp", "SIZE:32*32",
-                  "NAME:Arrow down", "ON:down_on.bmp", "OFF:down_off.bmp", "#Symbols", "NAME:Star",
-                  "ON:star_on.bmp", "OFF:star_off.bmp", "SIZE:24*24"],
-    "LMP_PICQ4": ["#Symbols", "NAME:Bulb", "ON:bulb_on.bmp", "OFF:bulb_off.bmp", "SIZE:24*24"],
-    "MLMP_PICQ4": ["#Symbols", "NAME:Signal", "ON:signal_on.bmp", "OFF:signal_off.bmp", "SIZE:24*24"],
+    "BTN": picture_library("Button", "up", "down"),
+    "LMP": picture_library("Lamp", "bulb", "led"),
+    "MLMP": picture_library("Multi lamp", "signal", "beacon"),
+    "NIN": picture_library("Entry", "pen", "keys"),
+    "MET": picture_library("Meter", "gauge", "dial"),
+    "MSG": picture_library("Message", "note", "sign"),
+    "NUM": picture_library("Number", "digits", "counter"),
 }
 
 COLOUR_LINES = ("ON:", "OFF:", "PLATE:", "KNOB:", "FLANGE:")
@@ -115,9 +132,11 @@ def main(design_folder, picture_folder):
     for stem, lines in LIBRARIES.items():
         write(design_folder, f"C{stem}_VWQ4", lines)
         write(design_folder, f"M{stem}_VWQ4", [monochrome(line) for line in lines])
+    for name, lines in COLOUR_ONLY.items():
+        write(design_folder, name, lines)
     for stem, lines in PICTURES.items():
-        write(picture_folder, "C" + stem, lines)
-        write(picture_folder, "M" + stem, lines)
+        write(picture_folder, f"C{stem}_PICQ7", lines)
+        write(picture_folder, f"M{stem}_PICQ4", lines)
 
 
 if __name__ == "__main__":

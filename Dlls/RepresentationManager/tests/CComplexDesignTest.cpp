@@ -76,16 +76,3 @@ TEST(CComplexDesign, ExtentLeavesOutHiddenPlatesAndTheAlternateListLayer)
     copy.ListLayer()->MoveAllBy(POINT{7, 7});
     EXPECT_EQ(design.GetExtent().left, 0);
 }
-
-TEST(CComplexDesign, AnAlarmLogWithAListDrawsOnTheAlternateListLayer)
-{
-    CComplexDesign design;
-    design.AttachListLayer(1, BoxDesign(10, 10));
-    EXPECT_EQ(design.BaseLayer(514, 1, 7), design.ListLayer()); // no alternate layer yet
-    CPartDesign alternate;
-    design.AttachAltListLayer(&alternate);
-    EXPECT_EQ(design.BaseLayer(514, 1, 7), design.AltListLayer());
-    EXPECT_EQ(design.BaseLayer(514, 1, 0), design.ListLayer());
-    EXPECT_EQ(design.BaseLayer(514, 0, 7), design.ListLayer());
-    EXPECT_EQ(design.BaseLayer(513, 1, 7), design.ListLayer());
-}

@@ -23,7 +23,7 @@ namespace
 {
 // Every part type with a design library.
 const int32_t kDesignTypes[] = {501, 502, 503, 504, 505, 506, 507, 508, 509, 511, 512, 513,
-                                514, 515, 516, 517, 518, 519, 520, 525, 526, 534, 535};
+                                514, 515, 516, 517, 518, 519, 520, 525, 526, 534, 535, 543};
 
 class DisplayDatabase
 {
@@ -110,6 +110,67 @@ TEST(CRepresentationWnd, TypeMapsTakeColourNamesOnlyWhenTheDisplayAnswersOne)
         EXPECT_EQ(picture501, picture535);
         EXPECT_EQ(window.FindTypeLibrary(510), nullptr);
         EXPECT_EQ(window.CurrentLibraryName(), nullptr);
+        window.Unregister();
+        window.DestroyWindow();
+    }
+}
+
+TEST(CRepresentationWnd, SeriesTablesDifferInTheVideoDisplayAndThePictureLibraries)
+{
+    SlotTableProcess process;
+    ASSERT_TRUE(process.IsReady());
+    DisplayDatabase database(process);
+    auto nameOf = [](const CTypeLibraryMap& map, int32_t type) -> CString*
+    {
+        CString* name = nullptr;
+        return map.Lookup(type, name) ? name : nullptr;
+    };
+    struct Case
+    {
+        const RepresentationSeries& series;
+        int32_t display;
+        const char* video;       // the video display's design library, or null
+        const char* numberInput; // the numeric input's picture library, or null
+        const char* buttonPicture;
+    };
+    const Case cases[] = {
+        {SevaRepresentationSeries(), 1, "CVID_VWQ7M", "CNIN_PICQ7", "CBTN_PICQ7"},
+        {SevaRepresentationSeries(), 0, "MALG_VWQ4", "MNIN_PICQ4", "MBTN_PICQ4"},
+        {RaskRepresentationSeries(), 1, nullptr, nullptr, "CBTN_PICQ4"},
+        {RaskRepresentationSeries(), 0, nullptr, nullptr, "MBTN_PICQ4"},
+    };
+    for (const Case& entry : cases)
+    {
+        database.m_display = entry.display;
+        CRepresentationWnd window(entry.series);
+        ASSERT_EQ(window.Initialize(), 1);
+        const char* context = entry.series.name;
+        CString* video = nameOf(window.DesignLibraryOfType(), 543);
+        if (entry.video == nullptr)
+            EXPECT_EQ(video, nullptr) << context;
+        else
+        {
+            ASSERT_NE(video, nullptr) << context;
+            EXPECT_STREQ(*video, entry.video);
+            // Even where it names the alarm log's library, the name object is the video display's own.
+            EXPECT_NE(video, nameOf(window.DesignLibraryOfType(), 514));
+        }
+        CString* numberInput = nameOf(window.PictureLibraryOfType(), 507);
+        CString* textInput = nameOf(window.PictureLibraryOfType(), 508);
+        if (entry.numberInput == nullptr)
+            EXPECT_EQ(numberInput, nullptr) << context;
+        else
+        {
+            ASSERT_NE(numberInput, nullptr) << context;
+            ASSERT_NE(textInput, nullptr) << context;
+            EXPECT_STREQ(*numberInput, entry.numberInput);
+            EXPECT_STREQ(*textInput, entry.numberInput);
+            EXPECT_NE(numberInput, textInput);
+            EXPECT_EQ(nameOf(window.PictureLibraryOfType(), 520), nameOf(window.PictureLibraryOfType(), 515));
+        }
+        CString* buttons = nameOf(window.PictureLibraryOfType(), 501);
+        ASSERT_NE(buttons, nullptr);
+        EXPECT_STREQ(*buttons, entry.buttonPicture);
         window.Unregister();
         window.DestroyWindow();
     }
@@ -284,12 +345,18 @@ TEST_F(RepresentationLibraryTest, LoadingRecordsExtentsAndSwitchIdTables)
     EXPECT_EQ(keypad.first, 74 + 1); // the third key of "Digits" ends at 55 + 19
     EXPECT_EQ(keypad.second, 39 + 1);
     EXPECT_EQ(window->LookupLibraryExtent("CBTN_VWQ4").first, 39);
+    // The video display's library is widened too; the selector switch holds the same shapes unwidened.
+    std::pair<int32_t, int32_t> video = window->LookupLibraryExtent("CVID_VWQ7M");
+    std::pair<int32_t, int32_t> selector = window->LookupLibraryExtent("CSSW_VWQ4");
+    EXPECT_EQ(video.first, selector.first + 1);
+    EXPECT_EQ(video.second, selector.second + 1);
+    EXPECT_NE(window->SwitchIdMapOf(543), nullptr);
     const CSwitchIdMap* table = window->SwitchIdMapOf(525);
     ASSERT_NE(table, nullptr);
     int32_t switchId = 0;
     ASSERT_TRUE(table->Lookup(2, switchId));
     EXPECT_EQ(switchId, 11);
-    EXPECT_NE(window->PictureLibraries()->Library("CBTN_PICQ4"), nullptr);
+    EXPECT_NE(window->PictureLibraries()->Library("CBTN_PICQ7"), nullptr);
     EXPECT_EQ(window->ReaderState().PictureCategoryNames.size(), 2u);
 }
 

@@ -2,63 +2,31 @@
 // scaled design. Pixels are checked leniently, where the rules fix them (outline and fill).
 #include <gtest/gtest.h>
 
+#include "BitmapProbe.h"
 #include "CBoxShape.h"
 #include "CPartDesign.h"
-#include "DesignLibraryContext.h"
-#include "Records/Editor/EditorViewOptions.h"
 #include "Records/ScreenObjects/PartsRecord.h"
+#include "TestLibraryContext.h"
 
 namespace
 {
-class TestLibraryContext : public DesignLibraryContext
-{
-public:
-    const CString* CurrentLibraryName() const override { return &m_name; }
-    std::pair<int32_t, int32_t> LookupLibraryExtent(const CString&) const override { return {20, 10}; }
-    CString m_name = "CBTN_VWQ4";
-};
-
 class DesignRenderingTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        m_previousContext = DesignLibraryContext::s_current;
-        m_previousSettings = CDesignShape::s_drawSettings;
-        DesignLibraryContext::s_current = &m_context;
-        CDesignShape::s_drawSettings = &m_settings;
         m_screen.Attach(GetDC(nullptr));
         auto* box = new CBoxShape(POINT{2, 2}, POINT{15, 7});
         box->SetColorTexts("1", "2", "3");
         m_design.BeginOffLayer(1);
         m_design.AddShape(box);
     }
-    void TearDown() override
-    {
-        ReleaseDC(nullptr, m_screen.Detach());
-        DesignLibraryContext::s_current = m_previousContext;
-        CDesignShape::s_drawSettings = m_previousSettings;
-    }
-    static SIZE SizeOf(CBitmap& bitmap)
-    {
-        BITMAP info = {};
-        bitmap.GetBitmap(&info);
-        return SIZE{info.bmWidth, info.bmHeight};
-    }
-    COLORREF PixelOf(CBitmap& bitmap, int x, int y)
-    {
-        CDC memory;
-        memory.CreateCompatibleDC(&m_screen);
-        HGDIOBJ previous = memory.SelectObject(&bitmap);
-        COLORREF pixel = memory.GetPixel(x, y);
-        memory.SelectObject(previous);
-        return pixel;
-    }
+    void TearDown() override { ReleaseDC(nullptr, m_screen.Detach()); }
+    static SIZE SizeOf(CBitmap& bitmap) { return BitmapProbe(bitmap).Size(); }
+    static COLORREF PixelOf(CBitmap& bitmap, int x, int y) { return BitmapProbe(bitmap).At(x, y); }
 
     TestLibraryContext m_context;
-    EditorViewOptions m_settings;
-    DesignLibraryContext* m_previousContext = nullptr;
-    EditorViewOptions* m_previousSettings = nullptr;
+    EditorViewOptions& m_settings = m_context.m_settings;
     CDC m_screen;
     CPartDesign m_design;
     PartsRecord m_record;
@@ -115,4 +83,72 @@ TEST_F(DesignRenderingTest, PartBitmapIsTheZoomedAreaWithTheScaledDesign)
     EXPECT_EQ(m_design.OffShapeAt(0)->GetBounds().right, 30); // the shapes keep their geometry
     delete bitmap;
     source.SelectObject(previous);
+}
+
+TEST(DesignRendering, TheShapeFilterThinsOutTheOffLayersOfPieChartsMetersAndMultiLamps)
+{
+    struct Case
+    {
+        int32_t type;
+        int32_t filter;
+        BOOL hidden;
+        const char* foreground;
+        const char* background;
+        const char* pattern;
+        int32_t offSlots;
+        bool drawn;
+    };
+    const Case cases[] = {
+        {518, 1, TRUE, "1", "2", "3", 1, false},
+        {518, 0, TRUE, "1", "2", "3", 1, true},
+        {519, 1, TRUE, "1", "2", "3", 1, false},
+        {519, 1, FALSE, "1", "2", "3", 1, true},
+        {501, 1, TRUE, "1", "2", "3", 1, true},
+        {534, 1, FALSE, "1", "2", "3", 1, false},
+        {534, 1, FALSE, "off_f", "off_b", "3", 1, false},
+        {534, 1, FALSE, "off_f", "off_b", "off_pt", 1, true},
+        {534, 1, FALSE, "1", "2", "3", 2, true},
+        {534, 0, FALSE, "1", "2", "3", 1, true},
+    };
+    TestLibraryContext context;
+    context.m_settings.m_Zoom = 0.0f;
+    context.m_settings.m_Word3 = 1;
+    CDC canvas;
+    canvas.CreateCompatibleDC(nullptr);
+    CDC screen;
+    screen.Attach(GetDC(nullptr));
+    CBitmap ground;
+    ground.CreateCompatibleBitmap(&screen, 40, 40);
+    HGDIOBJ previous = canvas.SelectObject(&ground);
+    RECT all = {0, 0, 40, 40};
+    CBrush white;
+    white.CreateSolidBrush(RGB(255, 255, 255));
+    canvas.FillRect(&all, &white);
+    for (const Case& entry : cases)
+    {
+        context.m_settings.m_ShapeFilter = entry.filter;
+        CPartDesign design;
+        design.BeginOffLayer(entry.offSlots);
+        auto* box = new CBoxShape(POINT{2, 2}, POINT{15, 15});
+        box->SetColorTexts(entry.foreground, entry.background, entry.pattern);
+        box->SetHidden(entry.hidden);
+        design.AddShape(box);
+        CDesignShape::s_scaleX = 2.0f; // a new shape has reset the class-wide scale
+        CDesignShape::s_scaleY = 2.0f;
+        PartsRecord record;
+        record.m_TypeCode = entry.type;
+        record.m_StartPoint = CPoint(0, 0);
+        record.m_EndPoint = CPoint(40, 40);
+        record.m_Colour2 = RGB(0, 0, 0); // the OFF state's colours draw black
+        CBitmap* bitmap = design.RenderPartBitmap(record, &canvas);
+        ASSERT_NE(bitmap, nullptr);
+        EXPECT_EQ(BitmapProbe(*bitmap).HasInkOn(RGB(255, 255, 255)), entry.drawn)
+            << entry.type << " filter " << entry.filter << " " << entry.foreground << " slots "
+            << entry.offSlots;
+        // A filtered shape is still scaled with the rest.
+        EXPECT_EQ(design.OffShapeAt(0)->GetBounds().right, 30);
+        delete bitmap;
+    }
+    canvas.SelectObject(previous);
+    ReleaseDC(nullptr, screen.Detach());
 }

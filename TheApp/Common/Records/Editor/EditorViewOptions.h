@@ -27,8 +27,10 @@ struct EditorViewOptions
     int32_t m_ExtraFlag = 0;         // with view kind 1, lets name and address labels show
     int32_t m_AllLists = 1;          // 1: parts draw whatever their list numbers; 0: m_ListFilter applies
     int16_t m_ListFilter = 0;        // the list number shown; -1 every list
+    // 1: part designs draw a thinned-out OFF layer for pie charts, meters and multi-lamps.
+    int32_t m_ShapeFilter = 0;
 };
 
 #pragma pack(pop)
 
-static_assert(sizeof(EditorViewOptions) == 68, "EditorViewOptions layout");
+static_assert(sizeof(EditorViewOptions) == 72, "EditorViewOptions layout");
