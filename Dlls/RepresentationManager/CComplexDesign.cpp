@@ -215,11 +215,12 @@ CBitmap* CComplexDesign::RenderThumbnailBitmap(const PartsRecord& record, CDC* d
     if (dc == nullptr)
         return nullptr;
     SIZE size = ThumbnailSize(categoryCode);
+    CBitmap* bitmap = NewCompatibleBitmap(dc, size.cx, size.cy);
+    if (bitmap == nullptr)
+        return nullptr;
     CDC memory;
     memory.CreateCompatibleDC(dc);
     int saved = memory.SaveDC();
-    auto* bitmap = new CBitmap;
-    bitmap->CreateCompatibleBitmap(dc, size.cx, size.cy);
     SetBitmapDimensionEx(static_cast<HBITMAP>(*bitmap), size.cx, size.cy, nullptr);
     memory.SelectObject(bitmap);
     CPen pen;
@@ -246,9 +247,10 @@ CBitmap* CComplexDesign::CopyPartArea(const PartsRecord& record, CDC* dc, CDC& m
     RECT rect = RectOf(record);
     int32_t width = rect.right - rect.left;
     int32_t height = rect.bottom - rect.top;
+    CBitmap* bitmap = NewCompatibleBitmap(dc, std::abs(width), std::abs(height));
+    if (bitmap == nullptr)
+        return nullptr;
     memory.CreateCompatibleDC(dc);
-    auto* bitmap = new CBitmap;
-    bitmap->CreateCompatibleBitmap(dc, std::abs(width), std::abs(height));
     previous = memory.SelectObject(bitmap);
     memory.BitBlt(0, 0, width, height, dc, rect.left, rect.top, SRCCOPY);
     return bitmap;
@@ -261,6 +263,8 @@ CBitmap* CComplexDesign::RenderLayoutBitmap(const PartsRecord& record, const Des
     CDC memory;
     HGDIOBJ previous = nullptr;
     CBitmap* bitmap = CopyPartArea(record, dc, memory, previous);
+    if (bitmap == nullptr)
+        return nullptr;
     RECT rect = RectOf(record);
     SetBitmapDimensionEx(static_cast<HBITMAP>(*bitmap), std::abs(rect.right - rect.left),
                          std::abs(rect.bottom - rect.top), nullptr);
@@ -315,6 +319,8 @@ CBitmap* CComplexDesign::RenderWholeBitmap(const PartsRecord& record, CDC* dc)
     CDC memory;
     HGDIOBJ previous = nullptr;
     CBitmap* bitmap = CopyPartArea(record, dc, memory, previous);
+    if (bitmap == nullptr)
+        return nullptr;
     if (CPartDesign* base = BaseLayer(record))
     {
         int32_t savedLayer = CDesignShape::DrawingLayer();

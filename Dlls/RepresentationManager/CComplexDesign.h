@@ -57,7 +57,8 @@ public:
 private:
     void DeleteItems();
     void DrawItemsAndPlate(const PartsRecord& record, CDC* dc);
-    // A bitmap of the part's area, copied unscaled from the device context into the memory context.
+    // A bitmap of the part's area, copied unscaled from the device context into the memory context;
+    // null when no bitmap of that size can be made.
     static CBitmap* CopyPartArea(const PartsRecord& record, CDC* dc, CDC& memory, HGDIOBJ& previous);
     BOOL DrawThroughLayout(const PartsRecord& record, const DesignAreaMap& areas, CDC* dc);
 

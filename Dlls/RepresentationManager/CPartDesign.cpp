@@ -489,6 +489,17 @@ BOOL CPartDesign::PassesShapeFilter(const CDesignShape& shape, int32_t typeCode)
     return TRUE;
 }
 
+CBitmap* CPartDesign::NewCompatibleBitmap(CDC* dc, int32_t width, int32_t height)
+{
+    auto* bitmap = new (std::nothrow) CBitmap;
+    if (bitmap != nullptr && !bitmap->CreateCompatibleBitmap(dc, width, height))
+    {
+        delete bitmap;
+        return nullptr;
+    }
+    return bitmap;
+}
+
 CBitmap* CPartDesign::RenderBitmap(const PartsRecord& record, CDC* dc)
 {
     if (dc == nullptr)
@@ -499,11 +510,12 @@ CBitmap* CPartDesign::RenderBitmap(const PartsRecord& record, CDC* dc)
         library != nullptr ? context->LookupLibraryExtent(*library) : std::pair<int32_t, int32_t>(0, 0);
     if (library != nullptr && IsButtonOrLampLibrary(*library))
         size = {static_cast<int32_t>(size.first * 1.5), static_cast<int32_t>(size.second * 1.5)};
+    CBitmap* bitmap = NewCompatibleBitmap(dc, size.first, size.second);
+    if (bitmap == nullptr)
+        return nullptr;
     CDC memory;
     memory.CreateCompatibleDC(dc);
     int saved = memory.SaveDC();
-    auto* bitmap = new CBitmap;
-    bitmap->CreateCompatibleBitmap(dc, size.first, size.second);
     HGDIOBJ previous = memory.SelectObject(bitmap);
     CBrush face;
     face.CreateSolidBrush(kButtonFace);
@@ -535,14 +547,15 @@ CBitmap* CPartDesign::RenderPartBitmap(const PartsRecord& record, CDC* dc)
         width = static_cast<int32_t>(static_cast<float>(width) * zoom);
         height = static_cast<int32_t>(static_cast<float>(height) * zoom);
     }
+    CBitmap* bitmap = NewCompatibleBitmap(dc, width, height);
+    if (bitmap == nullptr)
+        return nullptr;
     int32_t savedLayer = CDesignShape::DrawingLayer();
     bool layerChanged = m_onCapacity == 0;
     if (layerChanged)
         CDesignShape::SetDrawingLayer(1);
     CDC memory;
     memory.CreateCompatibleDC(dc);
-    auto* bitmap = new CBitmap;
-    bitmap->CreateCompatibleBitmap(dc, width, height);
     SetBitmapDimensionEx(static_cast<HBITMAP>(*bitmap), width, height, nullptr);
     HGDIOBJ previous = memory.SelectObject(bitmap);
     memory.BitBlt(0, 0, rect.right - rect.left, rect.bottom - rect.top, dc, rect.left, rect.top, SRCCOPY);

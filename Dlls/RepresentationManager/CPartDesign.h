@@ -105,6 +105,10 @@ public:
     void SetOnPicture(const CString& text) { m_onPicture = text; }
 
 protected:
+    // A new bitmap compatible with the device context, or null when none can be made (a part far
+    // too large): the renderers then answer none.
+    static CBitmap* NewCompatibleBitmap(CDC* dc, int32_t width, int32_t height);
+
     BOOL m_complex = 0;
 
 private:

@@ -334,3 +334,20 @@ TEST(ComplexDesignDrawing, WholeBitmapFitsTheBaseLayerToThePartAndLeavesTheKeysO
     EXPECT_EQ(BitmapProbe(*bitmap).Dimension().cx, 0);
     delete bitmap;
 }
+
+TEST(ComplexDesignDrawing, APartTooLargeForABitmapRendersNothing)
+{
+    TestLibraryContext context;
+    context.m_settings.m_Word3 = 0;
+    context.m_settings.m_Zoom = 1.0f;
+    Canvas canvas(10, 10);
+    PartsRecord record = PartAt(525, RECT{0, 0, 100000, 100000});
+    DesignAreaMap areas;
+    CComplexDesign design;
+    EXPECT_EQ(design.RenderLayoutBitmap(record, areas, canvas.Dc()), nullptr);
+    EXPECT_EQ(design.RenderWholeBitmap(record, canvas.Dc()), nullptr);
+    CPartDesign* simple = BoxDesign(1, RECT{0, 0, 10, 10});
+    EXPECT_EQ(simple->RenderPartBitmap(record, canvas.Dc()), nullptr);
+    delete simple;
+    EXPECT_EQ(context.m_settings.m_Word3, 0);
+}
