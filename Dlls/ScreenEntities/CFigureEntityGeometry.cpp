@@ -5,7 +5,6 @@
 #include <cstdlib>
 
 #include "CFigureEntity.h"
-#include "Records/ScreenObjects/ObjectTextRecord.h"
 #include "Contracts/GridFrameManager/GridFrameManagerMessages.h"
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
@@ -13,6 +12,7 @@
 #include "Records/Editor/EditorViewOptions.h"
 #include "Records/ScreenObjects/ColouredFigureRecord.h"
 #include "Records/ScreenObjects/FigureRecord.h"
+#include "Records/ScreenObjects/ObjectTextRecord.h"
 #include "SlotTable.h"
 
 namespace
@@ -96,8 +96,7 @@ int CFigureEntity::SnapPointInScreen(POINT* point, uint32_t screenKey, int handl
 int CFigureEntity::SnapRecordOrigin(FigureRecord& record, int handle)
 {
     POINT origin = record.m_StartPoint;
-    bool snapped =
-        (record.m_Flags & kNoSnapFlag) == 0 && SnapPointInScreen(&origin, record.m_OwnerKey, handle) != 0;
+    bool snapped = (record.m_Flags & kNoSnapFlag) == 0 && SnapPointInScreen(&origin, record.m_OwnerKey, handle) != 0;
     if (!snapped && record.m_SnapPending == 1)
     {
         origin = record.m_StartPoint;
@@ -115,8 +114,8 @@ int CFigureEntity::SnapRecordOrigin(FigureRecord& record, int handle)
 }
 
 CRect CFigureEntity::ComputeTrackingRect(const EditorViewOptions& options, const FigureRecord& record,
-                                         const FigureRecord& target, int minimumWidth, int minimumHeight,
-                                         int handle, BOOL snap, int handleCount)
+                                         const FigureRecord& target, int minimumWidth, int minimumHeight, int handle,
+                                         BOOL snap, int handleCount)
 {
     CRect rect(ToView(record.m_StartPoint.x, options.m_Zoom), ToView(record.m_StartPoint.y, options.m_Zoom),
                ToView(record.m_EndPoint.x, options.m_Zoom), ToView(record.m_EndPoint.y, options.m_Zoom));
@@ -130,26 +129,22 @@ CRect CFigureEntity::ComputeTrackingRect(const EditorViewOptions& options, const
     int k = GridWord(WM_GRID_IS_SNAP_ON, 0) == 0 ? 1 : 0;
     LONG x = target.m_EndPoint.x;
     LONG y = target.m_EndPoint.y;
-    auto moveTop = [&]
-    {
+    auto moveTop = [&] {
         rect.top = y;
         if (std::labs(rect.top - rect.bottom) < minimumHeight)
             rect.top = rect.bottom - minimumHeight + k;
     };
-    auto moveBottom = [&]
-    {
+    auto moveBottom = [&] {
         rect.bottom = y;
         if (std::labs(rect.top - rect.bottom) < minimumHeight)
             rect.bottom = rect.top + minimumHeight - k;
     };
-    auto moveLeft = [&]
-    {
+    auto moveLeft = [&] {
         rect.left = x;
         if (std::labs(rect.left - rect.right) < minimumWidth)
             rect.left = rect.right - minimumWidth + k;
     };
-    auto moveRight = [&]
-    {
+    auto moveRight = [&] {
         rect.right = x;
         if (std::labs(rect.right - rect.left) < minimumWidth)
             rect.right = rect.left + minimumWidth - k;
@@ -157,40 +152,19 @@ CRect CFigureEntity::ComputeTrackingRect(const EditorViewOptions& options, const
     const CRect scaled = rect;
     double height = rect.bottom - rect.top;
     double ratio = height != 0.0 ? (rect.right - rect.left) / height : 1.0;
-    bool corner = handle == HANDLE_TOP_LEFT || handle == HANDLE_BOTTOM_RIGHT ||
-                  handle == HANDLE_BOTTOM_LEFT || handle == HANDLE_TOP_RIGHT;
+    bool corner = handle == HANDLE_TOP_LEFT || handle == HANDLE_BOTTOM_RIGHT || handle == HANDLE_BOTTOM_LEFT ||
+                  handle == HANDLE_TOP_RIGHT;
     switch (handle)
     {
-    case HANDLE_TOP:
-        moveTop();
-        break;
-    case HANDLE_BOTTOM:
-        moveBottom();
-        break;
-    case HANDLE_LEFT:
-        moveLeft();
-        break;
-    case HANDLE_RIGHT:
-        moveRight();
-        break;
-    case HANDLE_TOP_LEFT:
-        moveTop();
-        moveLeft();
-        break;
-    case HANDLE_BOTTOM_RIGHT:
-        moveBottom();
-        moveRight();
-        break;
-    case HANDLE_BOTTOM_LEFT:
-        moveBottom();
-        moveLeft();
-        break;
-    case HANDLE_TOP_RIGHT:
-        moveTop();
-        moveRight();
-        break;
-    default:
-        break;
+    case HANDLE_TOP: moveTop(); break;
+    case HANDLE_BOTTOM: moveBottom(); break;
+    case HANDLE_LEFT: moveLeft(); break;
+    case HANDLE_RIGHT: moveRight(); break;
+    case HANDLE_TOP_LEFT: moveTop(); moveLeft(); break;
+    case HANDLE_BOTTOM_RIGHT: moveBottom(); moveRight(); break;
+    case HANDLE_BOTTOM_LEFT: moveBottom(); moveLeft(); break;
+    case HANDLE_TOP_RIGHT: moveTop(); moveRight(); break;
+    default: break;
     }
     if (corner && target.m_ResizeKind == kKeepProportions)
     {
@@ -201,9 +175,8 @@ CRect CFigureEntity::ComputeTrackingRect(const EditorViewOptions& options, const
     {
         bool topLeftMoves = handle == HANDLE_TOP || handle == HANDLE_LEFT || handle == HANDLE_TOP_LEFT ||
                             handle == HANDLE_BOTTOM_LEFT || handle == HANDLE_TOP_RIGHT;
-        bool bottomRightMoves = handle == HANDLE_BOTTOM || handle == HANDLE_RIGHT ||
-                                handle == HANDLE_BOTTOM_RIGHT || handle == HANDLE_BOTTOM_LEFT ||
-                                handle == HANDLE_TOP_RIGHT;
+        bool bottomRightMoves = handle == HANDLE_BOTTOM || handle == HANDLE_RIGHT || handle == HANDLE_BOTTOM_RIGHT ||
+                                handle == HANDLE_BOTTOM_LEFT || handle == HANDLE_TOP_RIGHT;
         if (topLeftMoves)
         {
             POINT point = rect.TopLeft();
@@ -242,8 +215,7 @@ int CFigureEntity::EnforceMinimumSize(FigureRecord& record, int minimumWidth, in
     bool gridHandling = GridWord(WM_GRID_IS_SNAP_ON, 1) == 1 || GridWord(WM_GRID_IS_SNAP_SUSPENDED, 0) == 1;
     LONG width = std::labs(rect.right - rect.left);
     LONG height = std::labs(rect.bottom - rect.top);
-    auto lowerByContext = [&]
-    {
+    auto lowerByContext = [&] {
         if (context == 0)
         {
             minimumWidth -= minimumWidth >= width ? 1 : 0;
@@ -256,8 +228,7 @@ int CFigureEntity::EnforceMinimumSize(FigureRecord& record, int minimumWidth, in
         }
     };
     // The far edge moves out to the minimum; a backwards rectangle (a line) grows the other way.
-    auto enforce = [&]
-    {
+    auto enforce = [&] {
         if (std::labs(rect.right - rect.left) < minimumWidth)
         {
             if (rect.right >= rect.left)
@@ -329,8 +300,7 @@ int CFigureEntity::AngleBetweenPoints(POINT point, POINT reference, int startAng
     return (-startAngle - theta) * 2;
 }
 
-int CFigureEntity::ApplyPositionRecord(FigureRecord& record, const FigureRecord& position, SIZE minimumSize,
-                                       int code)
+int CFigureEntity::ApplyPositionRecord(FigureRecord& record, const FigureRecord& position, SIZE minimumSize, int code)
 {
     record.FigureRecord::CopyFrom(position);
     return EnforceMinimumSize(record, minimumSize.cx, minimumSize.cy, code);
@@ -361,11 +331,7 @@ int CFigureEntity::QueryFigureRecord(FigureRecord& record, int code, void* data,
     case 8:
         static_cast<FigureRecord*>(data)->FigureRecord::CopyFrom(record);
         return 1;
-    case 9:
-    case 10:
-    case 11:
-    case 12:
-    case 13:
+    case 9: case 10: case 11: case 12: case 13:
     {
         if (coloured == nullptr)
             return 0;
@@ -406,21 +372,11 @@ int CFigureEntity::UpdateFigureRecord(FigureRecord& record, int code, void* data
     int32_t value = *static_cast<const int32_t*>(data);
     switch (code)
     {
-    case 9:
-        coloured->m_LineColour = static_cast<uint32_t>(value);
-        break;
-    case 10:
-        coloured->m_SecondColour = static_cast<uint32_t>(value);
-        break;
-    case 11:
-        coloured->m_FillPattern = value;
-        break;
-    case 12:
-        coloured->m_LineStyle = value;
-        break;
-    default:
-        coloured->m_LineWidth = value;
-        break;
+    case 9: coloured->m_LineColour = static_cast<uint32_t>(value); break;
+    case 10: coloured->m_SecondColour = static_cast<uint32_t>(value); break;
+    case 11: coloured->m_FillPattern = value; break;
+    case 12: coloured->m_LineStyle = value; break;
+    default: coloured->m_LineWidth = value; break;
     }
     return 1;
 }

@@ -72,6 +72,13 @@ TEST_F(ScreenEntitiesRecordsTest, TheInformationQueryFillsTheTextRecordOfAFigure
     EXPECT_EQ(TYPE_RECTANGLE, information.TypeCode());
     EXPECT_TRUE(information.AddressText().IsEmpty()) << "nothing beyond the record's own fields is written";
     EXPECT_EQ(-1, information.m_field2[1]);
+    EXPECT_EQ(0u, information.ShadeFlag());
+
+    // A figure built from a record and found outside its screen is shaded in the lists.
+    figure->m_PlacementState = 2;
+    figure->m_OutsideFlag = 1;
+    EXPECT_EQ(1, Send(WM_SE_QUERY_OBJECT, reference, &information));
+    EXPECT_EQ(1u, information.ShadeFlag());
 
     ObjectTextRecord untouched;
     EXPECT_EQ(0, Send(WM_SE_QUERY_OBJECT, reference, nullptr));
