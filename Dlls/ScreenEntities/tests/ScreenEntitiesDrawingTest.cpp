@@ -324,3 +324,71 @@ TEST_F(ScreenEntitiesDrawingTest, ClickingTheInputsInTurnSetsTheirInputOrder)
     EXPECT_EQ(3, frameWindow.Window().Count(WM_CORE_FRAME_SET_MODIFIED))
         << "the screen's frame is told each time";
 }
+
+TEST(ScreenEntitiesLibraryDrawingTest, AScreenLoadedThroughSlot1DrawsPicksAndGivesItsRectangle)
+{
+    SlotTableProcess process;
+    ASSERT_TRUE(process.IsReady());
+    ProjectManagerDouble projectManager(process.Table());
+    projectManager.AddScreen(kScreen, {640, 480, 1.0f});
+    std::string path = InstalledFile("Seva\\SevaScreenEntities.dll");
+    HINSTANCE library = AfxLoadLibrary(path.c_str());
+    ASSERT_NE(nullptr, library) << path;
+
+    // The serializer's side: one create message per record, the references into the screen's list.
+    const RECT boxes[] = {{5, 5, 20, 15}, {10, 10, 40, 30}, {45, 2, 55, 8}};
+    FigureRecord screen = ListOf({});
+    for (const RECT& box : boxes)
+    {
+        RectangleFigureRecord record;
+        record.m_OwnerKey = kScreen;
+        record.m_TypeCode = TYPE_RECTANGLE;
+        record.m_StartPoint = CPoint(box.left, box.top);
+        record.m_EndPoint = CPoint(box.right, box.bottom);
+        record.m_LineColour = kBlue;
+        auto* item = new CObjectGroupItem();
+        ObjectPacket packet(&record, item);
+        uint32_t reference = 0;
+        ASSERT_EQ(1, SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_CREATE_FROM_RECORD,
+                                reinterpret_cast<WPARAM>(&packet), reinterpret_cast<LPARAM>(&reference)));
+        screen.m_Objects.InsertAt(item, 0, -1);
+    }
+
+    // The view's side: its own drawing context swapped in, the screen drawn, the context swapped back.
+    Canvas canvas(60);
+    EditorViewOptions view;
+    view.m_Zoom = 1.0f;
+    EXPECT_EQ(
+        1, SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_EXCHANGE_VIEW_SCALE, 0, reinterpret_cast<LPARAM>(&view)));
+    EXPECT_EQ(1, SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_DRAW_OBJECTS, reinterpret_cast<WPARAM>(&canvas.dc),
+                            reinterpret_cast<LPARAM>(&screen)));
+    EXPECT_EQ(
+        1, SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_EXCHANGE_VIEW_SCALE, 0, reinterpret_cast<LPARAM>(&view)));
+    CRect ink = canvas.Ink();
+    EXPECT_EQ(std::vector<LONG>({5, 2, 56, 31}),
+              std::vector<LONG>({ink.left, ink.top, ink.right, ink.bottom}));
+
+    FigureRecord rectangle = screen;
+    EXPECT_EQ(1,
+              SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_GET_LIST_RECT, 0, reinterpret_cast<LPARAM>(&rectangle)));
+    EXPECT_EQ(CPoint(5, 2), rectangle.m_StartPoint);
+    EXPECT_EQ(CPoint(55, 30), rectangle.m_EndPoint);
+
+    FigureRecord picked = screen;
+    picked.m_StartPoint = CPoint(50, 5);
+    EXPECT_EQ(1, SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_PICK_AT_POINT, 0, reinterpret_cast<LPARAM>(&picked)));
+    ASSERT_EQ(1, picked.m_Objects.GetItemCount());
+    EXPECT_EQ(screen.m_Objects.GetObjectReference(2), picked.m_Objects.GetObjectReference(0));
+    picked.m_StartPoint = CPoint(55, 8);
+    EXPECT_EQ(HANDLE_BOTTOM_RIGHT,
+              SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_HIT_TEST, 0, reinterpret_cast<LPARAM>(&picked)));
+
+    RectangleFigureRecord read;
+    EXPECT_EQ(1, SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_GET_RECORD, picked.m_Objects.GetObjectReference(0),
+                            reinterpret_cast<LPARAM>(&read)));
+    EXPECT_EQ(CPoint(45, 2), read.m_StartPoint);
+    EXPECT_EQ(kBlue, read.m_LineColour);
+
+    SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_DELETE_OBJECTS, 0, reinterpret_cast<LPARAM>(&screen.m_Objects));
+    AfxFreeLibrary(library);
+}
