@@ -1,4 +1,5 @@
 #include "CThumbnailWnd.h"
+#include "CDC.h"
 
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
@@ -30,7 +31,8 @@ CThumbnailWnd::CThumbnailWnd(int32_t level, int32_t orientation)
 
 CThumbnailWnd::CThumbnailWnd(int32_t width, int32_t height, int32_t cellWidth, int32_t cellHeight,
                              COLORREF backColor)
-    : m_Width(width), m_Height(height), m_CellWidth(cellWidth), m_CellHeight(cellHeight), m_BackColor(backColor)
+    : m_Width(width), m_Height(height), m_CellWidth(cellWidth), m_CellHeight(cellHeight),
+      m_BackColor(backColor)
 {
 }
 
@@ -68,8 +70,10 @@ LRESULT CThumbnailWnd::RenderScreen(const ScreenFileRequest& record, HBITMAP& bi
         SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_SCREEN_BACKGROUND, record.m_OwnerKey,
                    reinterpret_cast<LPARAM>(&m_BackColor));
     Fill(screen, sw, sh, m_BackColor);
-    LRESULT drawn = SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_DRAW_OBJECTS_UNSCALED, reinterpret_cast<WPARAM>(screen),
-                               reinterpret_cast<LPARAM>(&record));
+    // The screen-object library draws into a device-context object, not a bare handle.
+    LRESULT drawn =
+        SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_DRAW_OBJECTS_UNSCALED,
+                   reinterpret_cast<WPARAM>(CDC::FromHandle(screen)), reinterpret_cast<LPARAM>(&record));
 
     HDC picture = ::CreateCompatibleDC(window);
     bitmap = ::CreateCompatibleBitmap(window, m_Width, m_Height);

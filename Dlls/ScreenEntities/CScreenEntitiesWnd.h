@@ -13,6 +13,7 @@
 #include "KindDefaultRecords.h"
 #include "ReferenceCounter.h"
 #include "ScreenObjectFactory.h"
+#include "ScreenObjectTable.h"
 #include "Records/Editor/EditorViewOptions.h"
 #include "Records/ScreenObjects/CObjectGroupList.h"
 #include "Records/ScreenObjects/ColouredFigureRecord.h"
@@ -26,7 +27,7 @@ class FigureRecord;
 class ObjectPacket;
 class ScreenObjectRecord;
 
-using CScreenEntityMap = CMap<uint32_t, uint32_t, CScreenEntity*, CScreenEntity*>;
+using CScreenEntityMap = ScreenObjectTable;
 
 class CScreenEntitiesWnd : public CComponentWnd
 {

@@ -94,9 +94,10 @@ DataRecord* RecordOf(const Shape& shape)
 void DrawStraight(HDC dc, const Shape& shape)
 {
     LOGBRUSH solid = {BS_SOLID, shape.colour, 0};
-    HPEN pen = shape.lineStyle == 0
-                   ? ExtCreatePen(PS_GEOMETRIC | PS_ENDCAP_SQUARE, shape.lineWidth, &solid, 0, nullptr)
-                   : ExtCreatePen(PS_GEOMETRIC | PS_ENDCAP_FLAT | PS_USERSTYLE, shape.lineWidth, &solid, 2, kDash);
+    HPEN pen =
+        shape.lineStyle == 0
+            ? ExtCreatePen(PS_GEOMETRIC | PS_ENDCAP_SQUARE, shape.lineWidth, &solid, 0, nullptr)
+            : ExtCreatePen(PS_GEOMETRIC | PS_ENDCAP_FLAT | PS_USERSTYLE, shape.lineWidth, &solid, 2, kDash);
     LOGBRUSH hollow = {BS_NULL, 0, 0};
     HBRUSH brush = CreateBrushIndirect(&hollow);
     HGDIOBJ oldPen = SelectObject(dc, pen);
