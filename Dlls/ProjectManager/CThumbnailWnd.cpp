@@ -1,6 +1,6 @@
 #include "CThumbnailWnd.h"
-#include "CDC.h"
 
+#include "CDC.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Records/Screens/ScreenFileRequest.h"
@@ -31,8 +31,7 @@ CThumbnailWnd::CThumbnailWnd(int32_t level, int32_t orientation)
 
 CThumbnailWnd::CThumbnailWnd(int32_t width, int32_t height, int32_t cellWidth, int32_t cellHeight,
                              COLORREF backColor)
-    : m_Width(width), m_Height(height), m_CellWidth(cellWidth), m_CellHeight(cellHeight),
-      m_BackColor(backColor)
+    : m_Width(width), m_Height(height), m_CellWidth(cellWidth), m_CellHeight(cellHeight), m_BackColor(backColor)
 {
 }
 
