@@ -1,6 +1,7 @@
 #include "KindDefaultField.h"
 
 #include "Records/ScreenObjects/ButtonPartsRecord.h"
+#include "Records/ScreenObjects/MultiLampRecord.h"
 #include "Records/ScreenObjects/PartsRecord.h"
 
 namespace
@@ -36,9 +37,26 @@ FieldPlace DesignWordPlace(PartAppearanceRecord& record, int number)
     return place;
 }
 
+// The state's first, third, fourth, fifth and ninth members.
+FieldPlace LampStatePlace(DataRecord& record, int number)
+{
+    FieldPlace place;
+    auto* lamp = dynamic_cast<MultiLampRecord*>(&record);
+    if (lamp == nullptr || lamp->m_StateTexts.GetSize() == 0)
+        return place;
+    LampStateRecord& state = lamp->m_StateTexts.ElementAt(0);
+    uint32_t* words[5] = {&state.m_StateNumber, &state.m_StateColour, &state.m_Value4, &state.m_Value5,
+                          &state.m_Value9};
+    place.word = words[number - 1];
+    return place;
+}
+
 FieldPlace PlaceOf(DataRecord& record, KindDefaultField field)
 {
     FieldPlace place;
+    if (field >= KindDefaultField::LampStateWord1 && field <= KindDefaultField::LampStateWord5)
+        return LampStatePlace(record, static_cast<int>(field) -
+                                          static_cast<int>(KindDefaultField::LampStateWord1) + 1);
     auto* parts = dynamic_cast<PartsRecord*>(&record);
     if (parts == nullptr)
         return place;

@@ -21,6 +21,8 @@ enum class KindDefaultField
     PartsOption2,
     OffColour,
     OnColour,
+    LampStateWord1, // LampStateWord2 to LampStateWord5 follow in order: a multi-lamp's first state
+    LampStateWord5 = LampStateWord1 + 4,
 };
 
 constexpr KindDefaultField DesignWord(int number)
@@ -31,6 +33,11 @@ constexpr KindDefaultField DesignWord(int number)
 constexpr KindDefaultField PartsWord(int number)
 {
     return static_cast<KindDefaultField>(static_cast<int>(KindDefaultField::PartsWord1) + number - 1);
+}
+
+constexpr KindDefaultField LampStateWord(int number)
+{
+    return static_cast<KindDefaultField>(static_cast<int>(KindDefaultField::LampStateWord1) + number - 1);
 }
 
 // False when the record has no such field (another level of record).

@@ -136,9 +136,12 @@ KindDefaultRecords::KindDefaultRecords()
     const Rules meter = Join({kDesign, DesignWords(4, 8)});
     const Rules keypad = Join({kDesign, DesignWords(1, 6), Fields({F::OnColour, F::OffColour}),
                                PartsWords(1, 1), PartsWords(3, 5), Fields({F::PartsStyleByte})});
-    const Rules multiLamp =
-        Join({Fields({F::DesignSource}), PartsWords(3, 5),
+    const Rules lampParts =
+        Join({PartsWords(3, 5),
               Fields({F::PartsStyleByte, F::PartsOption1, F::VerticalAlignment, F::HorizontalAlignment})});
+    const Rules multiLamp = Join(
+        {Fields({F::DesignSource, LampStateWord(1)}),
+         Fields({LampStateWord(2), LampStateWord(3), LampStateWord(4)}, Condition::SourceIsZero), lampParts});
 
     auto add = [this](std::vector<int32_t> codes, std::unique_ptr<DataRecord> record, const Rules& stored,
                       std::vector<F> taken, bool resets = false) {
@@ -166,7 +169,11 @@ KindDefaultRecords::KindDefaultRecords()
     add({519}, Make<MeterRecord>(), meter, same(meter));
     add({520}, Make<CalendarRecord>(), numDisplay, same(numDisplay));
     add({525}, Make<KeyButtonRecord>(), keypad, same(keypad));
-    add({534}, Make<MultiLampRecord>(), multiLamp, same(multiLamp));
+    // The multi-lamp also takes its first state's fifth word.
+    add({534}, Make<MultiLampRecord>(), multiLamp,
+        same(Join({Fields({F::DesignSource, LampStateWord(1), LampStateWord(2), LampStateWord(3),
+                           LampStateWord(4), LampStateWord(5)}),
+                   lampParts})));
     const Rules video =
         Join({kDesign, DesignWords(4, 7), kGuardedFirstWords, PartsWords(1, 1), PartsWords(3, 5)});
     add({543}, Make<VideoDisplayRecord>(), video, same(Join({video, Fields({F::PartsStyleByte})})));
@@ -224,17 +231,43 @@ int KindDefaultRecords::TakeDefaults(int32_t typeCode, DataRecord& record) const
     return 1;
 }
 
+int KindDefaultRecords::SyncWithLampState(const DataRecord& defaults, DataRecord& record, int32_t& changed)
+{
+    // A multi-lamp's design words 4 to 6 follow the words 2 to 4 of the default's first state.
+    bool differs = false;
+    for (int number = 2; number <= 4; ++number)
+    {
+        int64_t own = 0;
+        int64_t state = 0;
+        if (ReadKindField(record, DesignWord(number + 2), own) &&
+            ReadKindField(defaults, LampStateWord(number), state) && own != state)
+            differs = true;
+    }
+    if (!differs)
+        return 1;
+    changed = 1;
+    for (int number = 2; number <= 4; ++number)
+    {
+        int64_t state = 0;
+        if (ReadKindField(defaults, LampStateWord(number), state))
+            WriteKindField(record, DesignWord(number + 2), state);
+    }
+    return 1;
+}
+
 int KindDefaultRecords::SyncDesignWords(DataRecord& record, int32_t& changed) const
 {
     if (m_ready == 0)
         return 0;
     auto* figure = dynamic_cast<FigureRecord*>(&record);
     int32_t typeCode = figure != nullptr ? figure->m_TypeCode : -1;
-    if (typeCode == kTextFigure || typeCode == kMultiLamp)
-        return 1; // the text figure has no design words; the lamp states hold the multi-lamp's
+    if (typeCode == kTextFigure)
+        return 1; // the text figure has no design words
     const DataRecord* defaults = RecordOf(typeCode);
     if (defaults == nullptr)
         return 1;
+    if (typeCode == kMultiLamp)
+        return SyncWithLampState(*defaults, record, changed);
     const int order[] = {4, 5, 6, 1, 2, 3, 7};
     for (int number : order)
     {

@@ -60,6 +60,7 @@ private:
     };
 
     const Group* GroupOf(int32_t typeCode) const;
+    static int SyncWithLampState(const DataRecord& defaults, DataRecord& record, int32_t& changed);
 
     std::vector<Group> m_groups;
     int32_t m_ready = 0;

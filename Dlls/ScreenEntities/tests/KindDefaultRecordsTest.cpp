@@ -8,6 +8,7 @@
 #include "Records/ScreenObjects/AlarmLogRecord.h"
 #include "Records/ScreenObjects/BitButtonRecord.h"
 #include "Records/ScreenObjects/LampRecord.h"
+#include "Records/ScreenObjects/MultiLampRecord.h"
 #include "Records/ScreenObjects/NumInputRecord.h"
 #include "Records/ScreenObjects/PictureDisplayRecord.h"
 #include "Records/ScreenObjects/RectangleFigureRecord.h"
@@ -120,6 +121,35 @@ TEST_F(KindDefaultRecordsTest, SyncCopiesTheSevenDesignWordsWhenOneDiffersOrTheC
     EXPECT_EQ(41, Read(input, DesignWord(8))) << "only words 1 to 7 are aligned";
 
     EXPECT_EQ(1, Send(WM_SE_SYNC_KIND_DEFAULTS, 0, nullptr));
+}
+
+TEST_F(KindDefaultRecordsTest, AMultiLampKeepsItsDefaultInItsFirstStateAndAlignsItsDesignWordsWithIt)
+{
+    MultiLampRecord pictures;
+    Write(pictures, F::DesignSource, 1);
+    Write(pictures, LampStateWord(1), 7);
+    Write(pictures, LampStateWord(2), 8);
+    Write(pictures, LampStateWord(5), 9);
+    Send(WM_SE_SET_KIND_DEFAULTS, 534, &pictures);
+    MultiLampRecord taken;
+    Write(taken, LampStateWord(5), 55);
+    Send(WM_SE_GET_KIND_DEFAULTS, 534, &taken);
+    EXPECT_EQ(7, Read(taken, LampStateWord(1)));
+    EXPECT_EQ(Read(MultiLampRecord(), LampStateWord(2)), Read(taken, LampStateWord(2)))
+        << "only with source 0";
+    EXPECT_EQ(Read(MultiLampRecord(), LampStateWord(5)), Read(taken, LampStateWord(5)))
+        << "taken, never stored";
+
+    MultiLampRecord design;
+    Write(design, F::DesignSource, 0);
+    Write(design, LampStateWord(3), 0x112233);
+    Send(WM_SE_SET_KIND_DEFAULTS, 534, &design);
+    MultiLampRecord loaded;
+    loaded.m_TypeCode = 534;
+    int32_t changed = 0;
+    EXPECT_EQ(1, Send(WM_SE_SYNC_KIND_DEFAULTS, reinterpret_cast<WPARAM>(&changed), &loaded));
+    EXPECT_EQ(1, changed);
+    EXPECT_EQ(0x112233, Read(loaded, DesignWord(5))) << "design word 5 follows the state's third word";
 }
 
 TEST_F(KindDefaultRecordsTest, KindsWithoutADefaultAreAcceptedAndUnchanged)
