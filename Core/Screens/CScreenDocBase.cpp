@@ -10,6 +10,7 @@
 #include "Contracts/Core/CoreScreenMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
+#include "Records/ScreenObjects/ObjectTextRecord.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "Contracts/UndoRedoManager/UndoRedoManagerMessages.h"
 #include "SlotTable.h"
@@ -471,8 +472,13 @@ int CScreenDocBase::MoveEdit(CDWordArray& indices, int steps, bool forward)
 
 bool CScreenDocBase::QueryTexts(uint32_t reference, ObjectTextPair& texts)
 {
-    return SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_QUERY_OBJECT, reference,
-                      reinterpret_cast<LPARAM>(&texts)) != 0;
+    // The library fills a whole information record; only its name and address are compared here.
+    ObjectTextRecord information;
+    bool answered = SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_QUERY_OBJECT, reference,
+                               reinterpret_cast<LPARAM>(&information)) != 0;
+    texts.m_First = information.Name();
+    texts.m_Second = information.AddressText();
+    return answered;
 }
 
 void CScreenDocBase::TakeScreenRecord(const ScreenFileRequest& record)

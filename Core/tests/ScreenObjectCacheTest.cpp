@@ -12,6 +12,7 @@
 #include "Screens/ScreenObjectCache.h"
 #include "Contracts/GridFrameManager/GridFrameManagerMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Records/ScreenObjects/ObjectTextRecord.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "Contracts/UndoRedoManager/UndoRedoManagerMessages.h"
@@ -467,9 +468,9 @@ protected:
                 }
                 if (message == WM_SE_QUERY_OBJECT)
                 {
-                    auto* texts = reinterpret_cast<ObjectTextPair*>(lParam);
-                    texts->m_First = m_edited ? firstAfter : "Lamp";
-                    texts->m_Second = m_edited ? secondAfter : "X0001";
+                    auto* texts = reinterpret_cast<ObjectTextRecord*>(lParam);
+                    texts->Name() = m_edited ? firstAfter : "Lamp";
+                    texts->AddressText() = m_edited ? secondAfter : "X0001";
                 }
                 return 1;
             });

@@ -1,5 +1,6 @@
 #include "CThumbnailWnd.h"
 
+#include "CDC.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Records/Screens/ScreenFileRequest.h"
@@ -68,8 +69,10 @@ LRESULT CThumbnailWnd::RenderScreen(const ScreenFileRequest& record, HBITMAP& bi
         SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_SCREEN_BACKGROUND, record.m_OwnerKey,
                    reinterpret_cast<LPARAM>(&m_BackColor));
     Fill(screen, sw, sh, m_BackColor);
-    LRESULT drawn = SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_DRAW_OBJECTS_UNSCALED, reinterpret_cast<WPARAM>(screen),
-                               reinterpret_cast<LPARAM>(&record));
+    // The screen-object library draws into a device-context object, not a bare handle.
+    LRESULT drawn =
+        SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_DRAW_OBJECTS_UNSCALED,
+                   reinterpret_cast<WPARAM>(CDC::FromHandle(screen)), reinterpret_cast<LPARAM>(&record));
 
     HDC picture = ::CreateCompatibleDC(window);
     bitmap = ::CreateCompatibleBitmap(window, m_Width, m_Height);

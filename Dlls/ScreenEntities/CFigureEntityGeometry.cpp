@@ -12,6 +12,7 @@
 #include "Records/Editor/EditorViewOptions.h"
 #include "Records/ScreenObjects/ColouredFigureRecord.h"
 #include "Records/ScreenObjects/FigureRecord.h"
+#include "Records/ScreenObjects/ObjectTextRecord.h"
 #include "SlotTable.h"
 
 namespace
@@ -317,13 +318,14 @@ int CFigureEntity::QueryFigureRecord(FigureRecord& record, int code, void* data,
     {
     case 5:
     {
-        auto* info = static_cast<FigureRecord*>(data);
+        // The kind text stands for the name too: a figure has no name of its own.
+        auto* information = static_cast<ObjectTextRecord*>(data);
         SendToSlot(SLOT_HUB, WM_HUB_GET_KIND_TEXT, static_cast<WPARAM>(record.m_TypeCode),
-                   reinterpret_cast<LPARAM>(&info->m_field11[0]));
-        info->m_field11[1] = info->m_field11[0];
-        info->m_TypeCode = record.m_TypeCode;
-        (void)placementState; // the outside flag has no member of its own in the information record yet
-        (void)outsideFlag;
+                   reinterpret_cast<LPARAM>(&information->KindName()));
+        information->Name() = information->KindName();
+        information->TypeCode() = record.m_TypeCode;
+        if (placementState == 2)
+            information->ShadeFlag() = outsideFlag == 1 ? 1 : 0;
         return 1;
     }
     case 8:

@@ -15,17 +15,39 @@ constexpr ObjectGroupLayout kCopiedListLayout = {2, 0, 100, 1, 100, 99};
 
 // clang-format off
 BEGIN_MESSAGE_MAP(CScreenEntitiesWnd, CComponentWnd)
+    ON_MESSAGE(WM_SE_EXCHANGE_VIEW_SCALE, OnExchangeViewScale)
     ON_MESSAGE(WM_SE_APPLY_RECORD, OnApplyRecord)
+    ON_MESSAGE(WM_SE_DRAW_TRACKERS, OnDrawTrackers)
+    ON_MESSAGE(WM_SE_PICK_AT_POINT, OnPickAtPoint)
+    ON_MESSAGE(WM_SE_TEST_CORNERS_IN_RECT, OnTestCornersInRect)
+    ON_MESSAGE(WM_SE_HIT_TEST, OnHitTest)
+    ON_MESSAGE(WM_SE_DRAW_DRAG_OUTLINE, OnDrawDragOutline)
+    ON_MESSAGE(WM_SE_DRAW_OBJECTS, OnDrawObjects)
+    ON_MESSAGE(WM_SE_QUERY_OBJECT, OnQueryObject)
+    ON_MESSAGE(WM_SE_SAVE_STATE, OnSaveState)
+    ON_MESSAGE(WM_SE_DRAW_OBJECTS_UNSCALED, OnDrawObjectsUnscaled)
     ON_MESSAGE(WM_SE_DELETE_OBJECTS, OnDeleteObjects)
+    ON_MESSAGE(WM_SE_GET_RECORD, OnGetRecord)
+    ON_MESSAGE(WM_SE_SET_RECORD, OnSetRecord)
+    ON_MESSAGE(WM_SE_SET_STATE, OnSetState)
+    ON_MESSAGE(WM_SE_FORGET_INPUT_ORDER, OnForgetInputOrder)
+    ON_MESSAGE(WM_SE_APPLY_NAMED_RECORD, OnApplyNamedRecord)
+    ON_MESSAGE(WM_SE_GET_LIST_RECT, OnGetListRect)
     ON_MESSAGE(WM_SE_CREATE_FROM_RECORD, OnCreateFromRecord)
+    ON_MESSAGE(WM_SE_QUERY_OBJECT_AT, OnQueryObjectAt)
     ON_MESSAGE(WM_SE_CREATE_FROM_RECORD_7, OnCreateFromRecord7)
+    ON_MESSAGE(WM_SE_QUERY_18, OnQuery18)
+    ON_MESSAGE(WM_SE_SET_VALUE, OnSetValue)
+    ON_MESSAGE(WM_SE_SET_KIND_DEFAULTS, OnSetKindDefaults)
+    ON_MESSAGE(WM_SE_GET_KIND_DEFAULTS, OnGetKindDefaults)
+    ON_MESSAGE(WM_SE_SYNC_KIND_DEFAULTS, OnSyncKindDefaults)
 END_MESSAGE_MAP()
 // clang-format on
 
 CScreenEntitiesWnd::CScreenEntitiesWnd(const ScreenEntitiesSeries& series, const ScreenObjectFactory& factory)
     : m_objects(kTableBlockSize), m_figureCopies(kTableBlockSize),
-      m_platformDrawingMode(PlatformDrawingMode(GetVersion())), m_inputOrders(kTableBlockSize), m_series(series),
-      m_factory(factory)
+      m_platformDrawingMode(PlatformDrawingMode(GetVersion())), m_inputOrders(kTableBlockSize),
+      m_series(series), m_factory(factory)
 {
     m_copiedList.SetLayout(kCopiedListLayout);
     m_objects.InitHashTable(kTableBuckets, FALSE);

@@ -5,6 +5,7 @@
 #include "CScreenEntity.h"
 #include "Contracts/Core/CoreScreenMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Contracts/ScreenEntities/NamedPartDescription.h"
 #include "Records/ScreenObjects/FigureRecord.h"
 #include "Records/ScreenObjects/ObjectPacket.h"
 #include "SlotTable.h"
@@ -14,8 +15,6 @@ namespace
 constexpr int32_t kLastPlainFigure = 12;
 constexpr int32_t kTextFigure = 13;
 constexpr int32_t kLastFigure = 14;
-constexpr int32_t kNumInput = 507;
-constexpr int32_t kChrInput = 508;
 constexpr int32_t kNormalContext = 77;
 constexpr int32_t kRebuildContext = 76;
 constexpr int kBoundingMode = 40;
@@ -57,11 +56,32 @@ CScreenEntity* CScreenEntitiesWnd::CreateByTypeCode(int32_t typeCode)
     return m_factory.Create(typeCode);
 }
 
-CScreenEntity* CScreenEntitiesWnd::CreateFromRecord(int32_t creationMode, int32_t typeCode, ObjectPacket& packet)
+CScreenEntity* CScreenEntitiesWnd::CreateFromRecord(int32_t creationMode, int32_t typeCode,
+                                                    ObjectPacket& packet)
 {
-    uint32_t reference = m_references.Issue();
     bool fromFile = creationMode == CREATION_LOADED || creationMode == CREATION_SERIALIZER_COPY;
     int32_t value = fromFile && packet.m_Item != nullptr ? packet.m_Item->GetValue() : 0;
+    return BuildAndEnter(creationMode, typeCode, value, packet);
+}
+
+CScreenEntity* CScreenEntitiesWnd::CreateNamedPart(int32_t typeCode, ObjectPacket& packet)
+{
+    if (!m_factory.TakesNamedCreation(typeCode))
+        return nullptr;
+    CScreenEntity* part = BuildAndEnter(CREATION_NAMED, typeCode, 0, packet);
+    if (part != nullptr)
+        ReportExtent(*part, packet.m_Record);
+    return part;
+}
+
+CScreenEntity* CScreenEntitiesWnd::BuildAndEnter(int32_t creationMode, int32_t typeCode, int32_t value,
+                                                 ObjectPacket& packet)
+{
+    uint32_t reference = m_references.Issue();
+    // A number is never handed out twice; an entry under it came in some other way and stays. The
+    // number is dropped, not given back, so that the next creation does not meet the same entry.
+    if (LookupObject(reference) != nullptr)
+        return nullptr;
 
     // The constructor finds its own reference at the end of the record's first section.
     ScreenObjectRecord* record = ScreenRecordOf(packet);
@@ -83,9 +103,9 @@ CScreenEntity* CScreenEntitiesWnd::CreateFromRecord(int32_t creationMode, int32_
         m_references.GiveBack(reference);
         return nullptr;
     }
-    if (creationMode == CREATION_PLACED)
-        NumberInputOrder(*object, OwnerKeyOf(packet));
-    EnterObject(reference, object);
+    if (creationMode == CREATION_PLACED || creationMode == CREATION_NAMED)
+        NumberNewInput(*object, OwnerKeyOf(packet));
+    m_objects.SetAt(reference, object);
     if (packet.m_Item != nullptr)
     {
         packet.m_Item->SetReference(reference);
@@ -94,53 +114,23 @@ CScreenEntity* CScreenEntitiesWnd::CreateFromRecord(int32_t creationMode, int32_
     return object;
 }
 
-void CScreenEntitiesWnd::EnterObject(uint32_t reference, CScreenEntity* object)
+void CScreenEntitiesWnd::ReportExtent(CScreenEntity& object, DataRecord* target)
 {
-    // A number is never handed out twice, so an entry under it would be a stray one: it goes.
-    CScreenEntity* previous = LookupObject(reference);
-    if (previous != nullptr && previous != object)
-        delete previous;
-    m_objects.SetAt(reference, object);
+    auto* figure = dynamic_cast<FigureRecord*>(target);
+    if (figure == nullptr)
+        return;
+    RECT bounds = {0, 0, 0, 0};
+    object.GetBoundingRect(&bounds, kBoundingMode);
+    float zoom = ScreenZoom(figure->m_OwnerKey);
+    figure->m_StartPoint =
+        CPoint(CScreenEntity::ToView(bounds.right, zoom), CScreenEntity::ToView(bounds.bottom, zoom));
 }
 
 float CScreenEntitiesWnd::ScreenZoom(uint32_t screenKey)
 {
-    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_SCREEN_ATTRIBUTE, screenKey, reinterpret_cast<LPARAM>(&m_viewOptions));
+    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_SCREEN_ATTRIBUTE, screenKey,
+               reinterpret_cast<LPARAM>(&m_viewOptions));
     return m_viewOptions.m_Zoom;
-}
-
-std::pair<int32_t, int32_t>& CScreenEntitiesWnd::InputOrdersOf(uint32_t screenKey)
-{
-    std::pair<int32_t, int32_t> existing;
-    if (!m_inputOrders.Lookup(screenKey, existing))
-        m_inputOrders.SetAt(screenKey, std::make_pair(-1, -1));
-    return m_inputOrders[screenKey];
-}
-
-void CScreenEntitiesWnd::NumberInputOrder(CScreenEntity& object, uint32_t screenKey)
-{
-    std::pair<int32_t, int32_t>& orders = InputOrdersOf(screenKey);
-    int32_t typeCode = object.GetTypeCode();
-    int32_t* counter = typeCode == kNumInput ? &orders.first : (typeCode == kChrInput ? &orders.second : nullptr);
-    m_numInputOrder = orders.first;
-    m_chrInputOrder = orders.second;
-    if (counter == nullptr)
-        return;
-    object.SetInputOrder(++*counter);
-    m_numInputOrder = orders.first;
-    m_chrInputOrder = orders.second;
-    SendToSlot(SLOT_CORE, WM_CORE_CLEAR_VIEW_FLAG, 0, 0);
-}
-
-void CScreenEntitiesWnd::CountLoadedInput(int32_t typeCode, uint32_t screenKey)
-{
-    std::pair<int32_t, int32_t>& orders = InputOrdersOf(screenKey);
-    if (typeCode == kNumInput)
-        ++orders.first;
-    else if (typeCode == kChrInput)
-        ++orders.second;
-    m_numInputOrder = orders.first;
-    m_chrInputOrder = orders.second;
 }
 
 LRESULT CScreenEntitiesWnd::OnApplyRecord(WPARAM wParam, LPARAM lParam)
@@ -174,12 +164,26 @@ LRESULT CScreenEntitiesWnd::OnApplyRecord(WPARAM wParam, LPARAM lParam)
     CScreenEntity* object = CreateFromRecord(mode, typeCode, packet);
     if (object == nullptr)
         return 0;
-    RECT bounds = {0, 0, 0, 0};
-    object->GetBoundingRect(&bounds, kBoundingMode);
-    float zoom = ScreenZoom(screenKey);
-    if (auto* target = dynamic_cast<FigureRecord*>(sent->m_Record))
-        target->m_StartPoint = CPoint(CScreenEntity::ToView(bounds.right, zoom), CScreenEntity::ToView(bounds.bottom, zoom));
+    ReportExtent(*object, sent->m_Record);
     return 1;
+}
+
+LRESULT CScreenEntitiesWnd::OnApplyNamedRecord(WPARAM wParam, LPARAM lParam)
+{
+    auto* description = reinterpret_cast<const NamedPartDescription*>(wParam);
+    auto* sent = reinterpret_cast<ObjectPacket*>(lParam);
+    ScreenObjectRecord* record = sent != nullptr ? ScreenRecordOf(*sent) : nullptr;
+    if (description == nullptr || record == nullptr)
+        return 0;
+    ObjectPacket packet(*sent);
+    record->m_NumberField = description->m_Number;
+    record->m_ObjectName = description->m_Name;
+    record->m_ObjectComment = description->m_Comment;
+    record->m_NamedRecordWord = description->m_Word;
+    InputOrdersOf(record->m_OwnerKey);
+    if (m_creationContext != kNormalContext && m_creationContext != kRebuildContext)
+        return 0;
+    return CreateNamedPart(description->m_TypeCode, packet) != nullptr ? 1 : 0;
 }
 
 LRESULT CScreenEntitiesWnd::CreateFromRecordMessage(int32_t creationMode, WPARAM wParam, LPARAM lParam)

@@ -1,33 +1,96 @@
 #include "LibraryObjectKinds.h"
 
-#include "CScreenEntity.h"
+#include "CArcFigure.h"
+#include "CEllipseFigure.h"
+#include "CLineFigure.h"
+#include "CPaintFigure.h"
+#include "CPictureFigure.h"
+#include "CPieFigure.h"
+#include "CPolygonFigure.h"
+#include "CPolylineFigure.h"
+#include "CRectangleFigure.h"
+#include "CRegularPolygonFigure.h"
 #include "FigureFactory.h"
+#include "Records/ScreenObjects/ScreenObjectTypes.h"
 
 namespace
 {
-template <int32_t Code> CScreenEntity* NewFigure()
+template <class Figure, class Record> CScreenEntity* NewFigure()
 {
-    return CreateFigure(Code, CREATION_PLACED, nullptr);
+    return MakeFigure<Figure, Record>(CREATION_PLACED, nullptr);
 }
 
-template <int32_t Code> CScreenEntity* FigureFromRecord(int32_t creationMode, DataRecord* record)
+template <class Figure, class Record>
+CScreenEntity* FigureFromRecord(int32_t creationMode, DataRecord* record)
 {
-    return CreateFigure(Code, creationMode, record);
+    return MakeFigure<Figure, Record>(creationMode, record);
 }
 
-template <int32_t Code> ScreenObjectKind FigureKind()
+template <class Figure, class Record> ScreenObjectKind FigureKind(int32_t typeCode)
 {
-    return {Code, &NewFigure<Code>, &FigureFromRecord<Code>};
+    return {typeCode, &NewFigure<Figure, Record>, &FigureFromRecord<Figure, Record>, false};
 }
+
+// A kind whose class is not built yet: its code is known and makes nothing.
+ScreenObjectKind Unbuilt(int32_t typeCode, bool namedCreation)
+{
+    return {typeCode, nullptr, nullptr, namedCreation};
+}
+
+constexpr bool kNamed = true;    // parts the named creation (mode 159) takes
+constexpr bool kUnnamed = false; // the commands and every figure
 } // namespace
 
 std::vector<ScreenObjectKind> LibraryObjectKinds()
 {
-    // The drawing figures; the text figure (13), the composite object and the parts enter as their
-    // classes are built, until then their codes make nothing.
-    std::vector<ScreenObjectKind> kinds = {FigureKind<0>(), FigureKind<1>(),  FigureKind<2>(),  FigureKind<3>(),
-                                           FigureKind<4>(), FigureKind<5>(),  FigureKind<6>(),  FigureKind<7>(),
-                                           FigureKind<8>(), FigureKind<9>(),  FigureKind<10>(), FigureKind<11>(),
-                                           FigureKind<12>(), FigureKind<14>()};
-    return kinds;
+    return {
+        FigureKind<CLineFigure, ColouredFigureRecord>(TYPE_LINE),
+        FigureKind<CPolylineFigure, MultiPointFigureRecord>(TYPE_POLYLINE),
+        FigureKind<CPolygonFigure, MultiPointFigureRecord>(TYPE_POLYGON),
+        FigureKind<CFixedPolygon3, MultiPointFigureRecord>(TYPE_TRIANGLE),
+        FigureKind<CFixedPolygon4, MultiPointFigureRecord>(TYPE_DIAMOND),
+        FigureKind<CFixedPolygon5, MultiPointFigureRecord>(TYPE_PENTAGON),
+        FigureKind<CPaintFigure, ColouredFigureRecord>(TYPE_PAINT_FILL),
+        FigureKind<CFixedPolygon7, MultiPointFigureRecord>(TYPE_HEXAGON),
+        FigureKind<CFixedPolygon8, MultiPointFigureRecord>(TYPE_OCTAGON),
+        FigureKind<CRectangleFigure, RectangleFigureRecord>(TYPE_RECTANGLE),
+        FigureKind<CEllipseFigure, ColouredFigureRecord>(TYPE_ELLIPSE),
+        FigureKind<CArcFigure, ArcFigureRecord>(TYPE_ARC),
+        FigureKind<CPieFigure, ArcFigureRecord>(TYPE_PIE),
+        Unbuilt(TYPE_TEXT, kUnnamed),
+        FigureKind<CPictureFigure, PictureFigureRecord>(TYPE_PICTURE),
+        // The popup-screen marker is only ever built from a record.
+        Unbuilt(TYPE_POPUP_MARKER, kUnnamed),
+        Unbuilt(TYPE_BIT_BUTTON, kNamed),
+        Unbuilt(TYPE_WORD_BUTTON, kNamed),
+        Unbuilt(TYPE_SCREEN_BUTTON, kNamed),
+        Unbuilt(TYPE_KEY_BUTTON, kNamed),
+        Unbuilt(TYPE_SELECTOR_SWITCH, kNamed),
+        Unbuilt(TYPE_POTENTIO_METER, kNamed),
+        Unbuilt(TYPE_NUM_INPUT, kNamed),
+        Unbuilt(TYPE_CHR_INPUT, kNamed),
+        Unbuilt(TYPE_LAMP, kNamed),
+        Unbuilt(TYPE_PICTURE_DISPLAY, kNamed),
+        Unbuilt(TYPE_MESSAGE_DISPLAY, kNamed),
+        Unbuilt(TYPE_MESSAGE_SWITCH, kNamed),
+        Unbuilt(TYPE_ALARM_LIST_DISPLAY, kNamed),
+        Unbuilt(TYPE_ALARM_LOG, kNamed),
+        Unbuilt(TYPE_NUM_DISPLAY, kNamed),
+        Unbuilt(TYPE_BAR_GRAPH, kNamed),
+        Unbuilt(TYPE_TREND_CHART, kNamed),
+        Unbuilt(TYPE_PIE_CHART, kNamed),
+        Unbuilt(TYPE_METER, kNamed),
+        Unbuilt(TYPE_CALENDAR, kNamed),
+        Unbuilt(TYPE_BIT_COMMAND, kUnnamed),
+        Unbuilt(TYPE_WORD_COMMAND, kUnnamed),
+        Unbuilt(TYPE_SCREEN_COMMAND, kUnnamed),
+        Unbuilt(TYPE_TIMER, kUnnamed),
+        Unbuilt(TYPE_PRINT_BUTTON, kNamed),
+        Unbuilt(TYPE_PRINT_COMMAND, kUnnamed),
+        Unbuilt(TYPE_SCRIPT_COMMAND, kUnnamed),
+        Unbuilt(TYPE_MULTI_LAMP, kNamed),
+        Unbuilt(TYPE_MULTI_BUTTON, kNamed),
+        Unbuilt(TYPE_MULTI_FUNCTION_COMMAND, kUnnamed),
+        Unbuilt(TYPE_VIDEO_DISPLAY, kNamed),
+    };
 }

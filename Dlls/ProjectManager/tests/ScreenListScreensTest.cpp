@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "CDC.h"
 #include "CProjectManagerWnd.h"
 #include "CScreenListWnd.h"
 #include "CThumbnailWnd.h"
@@ -471,7 +472,7 @@ TEST_F(ScreenListScreens, ThumbnailsAreDrawnFromTheFileAndAFailedLoadKeepsTheOld
                 return 1;
             RECT all = {0, 0, 2000, 2000};
             HBRUSH red = ::CreateSolidBrush(RGB(255, 0, 0));
-            ::FillRect(reinterpret_cast<HDC>(wParam), &all, red);
+            ::FillRect(reinterpret_cast<CDC*>(wParam)->GetSafeHdc(), &all, red);
             ::DeleteObject(red);
             return 1;
         });

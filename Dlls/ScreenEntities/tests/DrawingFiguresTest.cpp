@@ -536,7 +536,7 @@ TEST_F(DrawingFiguresTest, DamagedRecordsDrawWithoutCrashingOrLeavingGdiObjects)
             ArcFigureRecord arc;
             static_cast<ColouredFigureRecord&>(arc) = record;
             arc.m_ArcStart = CPoint(-5, 700);
-            const DataRecord* given = &record;
+            DataRecord* given = &record;
             if (c.typeCode == TYPE_POLYGON || c.typeCode == TYPE_OCTAGON)
                 given = &points;
             else if (c.typeCode == TYPE_ARC || c.typeCode == TYPE_PIE)

@@ -8,7 +8,8 @@
 #include "SlotTable.h"
 
 LineSplittingHub::LineSplittingHub(ComponentSlotTable& table)
-    : SlotDouble(table, SLOT_HUB, [this](UINT m, WPARAM w, LPARAM l) { return Answer(m, w, l); }), m_slots(table)
+    : SlotDouble(table, SLOT_HUB, [this](UINT m, WPARAM w, LPARAM l) { return Answer(m, w, l); }),
+      m_slots(table)
 {
 }
 
@@ -18,6 +19,11 @@ LRESULT LineSplittingHub::Answer(UINT message, WPARAM wParam, LPARAM lParam)
         return m_slots.RegisterSlot(static_cast<int>(wParam), reinterpret_cast<HWND>(lParam));
     if (message == WM_HUB_UNREGISTER_SLOT)
         return m_slots.UnregisterSlot(reinterpret_cast<HWND>(lParam));
+    if (message == WM_HUB_GET_KIND_TEXT && lParam != 0)
+    {
+        reinterpret_cast<CString*>(lParam)->Format("Kind %d", static_cast<int>(wParam));
+        return 1;
+    }
     auto* request = reinterpret_cast<TextSplitRequest*>(lParam);
     if (message != WM_HUB_SPLIT_LINES || request == nullptr || request->m_field2.IsEmpty())
         return 0;

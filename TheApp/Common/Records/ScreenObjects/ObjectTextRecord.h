@@ -23,6 +23,13 @@ public:
     // operations
     virtual ObjectTextRecord& CopyFrom(const ObjectTextRecord& source);
 
+    // The members the screen objects' information query fills, by what they hold.
+    CString& Name() { return m_field1[0]; }
+    CString& KindName() { return m_field1[1]; }
+    CString& AddressText() { return m_field1[2]; }
+    int32_t& TypeCode() { return m_field2[0]; }
+    uint32_t& ShadeFlag() { return m_field9[1]; } // 1 for an object found outside its screen
+
     // attributes
     std::array<CString, 5> m_field1;
     std::array<int32_t, 2> m_field2 = {-1, -1};

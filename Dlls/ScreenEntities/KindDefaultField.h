@@ -1,0 +1,45 @@
+// The record fields that travel between a part and the default of its kind, by name, and the one
+// place that knows where each lives in the part records.
+#pragma once
+#include <cstdint>
+
+class DataRecord;
+
+enum class KindDefaultField
+{
+    DesignSource,
+    DesignA,
+    DesignB,
+    DesignWord1, // DesignWord2 to DesignWord13 follow in order
+    DesignWord13 = DesignWord1 + 12,
+    PartsWord1, // PartsWord2 to PartsWord5 follow in order
+    PartsWord5 = PartsWord1 + 4,
+    PartsStyleByte,
+    VerticalAlignment,
+    HorizontalAlignment,
+    PartsOption1,
+    PartsOption2,
+    OffColour,
+    OnColour,
+    LampStateWord1, // LampStateWord2 to LampStateWord5 follow in order: a multi-lamp's first state
+    LampStateWord5 = LampStateWord1 + 4,
+};
+
+constexpr KindDefaultField DesignWord(int number)
+{
+    return static_cast<KindDefaultField>(static_cast<int>(KindDefaultField::DesignWord1) + number - 1);
+}
+
+constexpr KindDefaultField PartsWord(int number)
+{
+    return static_cast<KindDefaultField>(static_cast<int>(KindDefaultField::PartsWord1) + number - 1);
+}
+
+constexpr KindDefaultField LampStateWord(int number)
+{
+    return static_cast<KindDefaultField>(static_cast<int>(KindDefaultField::LampStateWord1) + number - 1);
+}
+
+// False when the record has no such field (another level of record).
+bool ReadKindField(const DataRecord& record, KindDefaultField field, int64_t& value);
+bool WriteKindField(DataRecord& record, KindDefaultField field, int64_t value);

@@ -1,0 +1,218 @@
+// Times drawing generated screens of 500, 5,000 and 50,000 mixed figures (lines, rectangles,
+// ellipses, polygons; solid and dashed outlines of several widths) through the installed library:
+// the screen is loaded with WM_SE_CREATE_FROM_RECORD, the view scale swapped in with
+// WM_SE_EXCHANGE_VIEW_SCALE and the whole list drawn with WM_SE_DRAW_OBJECTS into a memory device
+// context. Beside it the same shapes are drawn straight with GDI, with the pen and the hollow brush
+// each figure makes for itself. Prints both times and their ratio; drawing should grow linearly and
+// the ratio should not grow with the number of figures.
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "CDC.h"
+#include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
+#include "Module.h"
+#include "Records/Editor/EditorViewOptions.h"
+#include "Records/ScreenObjects/MultiPointFigureRecord.h"
+#include "Records/ScreenObjects/ObjectPacket.h"
+#include "Records/ScreenObjects/RectangleFigureRecord.h"
+#include "Records/ScreenObjects/ScreenObjectTypes.h"
+#include "SlotTable.h"
+#include "SlotTableProcess.h"
+#include "bench/BenchClock.h"
+
+namespace
+{
+constexpr int kWidth = 1024;
+constexpr int kHeight = 768;
+constexpr int kRounds = 3; // the fastest of these counts
+constexpr uint32_t kScreen = 1;
+const int32_t kKinds[] = {TYPE_LINE, TYPE_RECTANGLE, TYPE_ELLIPSE, TYPE_POLYGON};
+const DWORD kDash[] = {8, 4}; // line style 2 at zoom 1
+
+struct Shape
+{
+    int32_t typeCode;
+    RECT box;
+    COLORREF colour;
+    int32_t lineStyle; // 0 solid, 2 dashed
+    int32_t lineWidth;
+};
+
+std::vector<Shape> Generate(int count)
+{
+    std::vector<Shape> shapes;
+    srand(static_cast<unsigned>(count));
+    for (int i = 0; i < count; ++i)
+    {
+        LONG x = rand() % (kWidth - 100);
+        LONG y = rand() % (kHeight - 100);
+        RECT box = {x, y, x + 20 + rand() % 80, y + 20 + rand() % 80};
+        COLORREF colour = RGB(rand() % 256, rand() % 256, rand() % 256);
+        shapes.push_back({kKinds[i % 4], box, colour, (i / 4) % 3 == 0 ? 2 : 0, 1 + (i / 8) % 3});
+    }
+    return shapes;
+}
+
+std::vector<POINT> Vertices(const RECT& box)
+{
+    LONG midX = (box.left + box.right) / 2;
+    LONG midY = (box.top + box.bottom) / 2;
+    return {{midX, box.top}, {box.right, midY}, {midX, box.bottom}, {box.left, midY}, {box.left, box.top}};
+}
+
+// The record a serializer would hand over for the shape.
+DataRecord* RecordOf(const Shape& shape)
+{
+    ColouredFigureRecord* record = nullptr;
+    if (shape.typeCode == TYPE_RECTANGLE)
+        record = new RectangleFigureRecord();
+    else if (shape.typeCode == TYPE_POLYGON)
+    {
+        auto* points = new MultiPointFigureRecord();
+        for (const POINT& vertex : Vertices(shape.box))
+            points->m_Vertices.Add(CPoint(vertex));
+        points->m_VertexCount = static_cast<uint32_t>(points->m_Vertices.GetSize());
+        record = points;
+    }
+    else
+        record = new ColouredFigureRecord();
+    record->m_OwnerKey = kScreen;
+    record->m_TypeCode = shape.typeCode;
+    record->m_StartPoint = CPoint(shape.box.left, shape.box.top);
+    record->m_EndPoint = CPoint(shape.box.right, shape.box.bottom);
+    record->m_LineColour = shape.colour;
+    record->m_LineStyle = shape.lineStyle;
+    record->m_LineWidth = shape.lineWidth;
+    return record;
+}
+
+void DrawStraight(HDC dc, const Shape& shape)
+{
+    LOGBRUSH solid = {BS_SOLID, shape.colour, 0};
+    HPEN pen =
+        shape.lineStyle == 0
+            ? ExtCreatePen(PS_GEOMETRIC | PS_ENDCAP_SQUARE, shape.lineWidth, &solid, 0, nullptr)
+            : ExtCreatePen(PS_GEOMETRIC | PS_ENDCAP_FLAT | PS_USERSTYLE, shape.lineWidth, &solid, 2, kDash);
+    LOGBRUSH hollow = {BS_NULL, 0, 0};
+    HBRUSH brush = CreateBrushIndirect(&hollow);
+    HGDIOBJ oldPen = SelectObject(dc, pen);
+    HGDIOBJ oldBrush = SelectObject(dc, brush);
+    const RECT& b = shape.box;
+    if (shape.typeCode == TYPE_LINE)
+    {
+        MoveToEx(dc, b.left, b.top, nullptr);
+        LineTo(dc, b.right, b.bottom);
+    }
+    else if (shape.typeCode == TYPE_RECTANGLE)
+        Rectangle(dc, b.left, b.top, b.right, b.bottom);
+    else if (shape.typeCode == TYPE_ELLIPSE)
+        Ellipse(dc, b.left, b.top, b.right, b.bottom);
+    else
+    {
+        std::vector<POINT> vertices = Vertices(b);
+        Polygon(dc, vertices.data(), static_cast<int>(vertices.size()));
+    }
+    SelectObject(dc, oldBrush);
+    SelectObject(dc, oldPen);
+    DeleteObject(brush);
+    DeleteObject(pen);
+}
+
+std::string LibraryPath()
+{
+    char program[MAX_PATH];
+    GetModuleFileNameA(nullptr, program, MAX_PATH);
+    std::string folder = program;
+    folder.erase(folder.find_last_of('\\'));
+    return folder + "\\..\\dist\\Seva\\SevaScreenEntities.dll";
+}
+
+void Run(int count)
+{
+    std::vector<Shape> shapes = Generate(count);
+    ScreenObjectRecord screen;
+    screen.m_OwnerKey = kScreen;
+    screen.m_Objects.SetLayout({2, 0, 100, 1, 100, 99});
+    LARGE_INTEGER start = Now();
+    for (const Shape& shape : shapes)
+    {
+        DataRecord* record = RecordOf(shape);
+        auto* item = new CObjectGroupItem();
+        ObjectPacket packet(record, item);
+        uint32_t reference = 0;
+        if (SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_CREATE_FROM_RECORD, reinterpret_cast<WPARAM>(&packet),
+                       reinterpret_cast<LPARAM>(&reference)) != 1)
+            printf("figure %d not created\n", static_cast<int>(shape.typeCode));
+        screen.m_Objects.InsertAt(item, 0, -1);
+        delete record;
+    }
+    double load = Milliseconds(start);
+
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    BITMAPINFO info = {};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), kWidth, -kHeight, 1, 24, BI_RGB, 0, 0, 0, 0, 0};
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ previous = SelectObject(dc, bitmap);
+
+    double library = 1e30;
+    double straight = 1e30;
+    for (int round = 0; round < kRounds; ++round)
+    {
+        EditorViewOptions view;
+        start = Now();
+        SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_EXCHANGE_VIEW_SCALE, 0, reinterpret_cast<LPARAM>(&view));
+        LRESULT drawn = SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_DRAW_OBJECTS, reinterpret_cast<WPARAM>(&dc),
+                                   reinterpret_cast<LPARAM>(&screen));
+        SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_EXCHANGE_VIEW_SCALE, 0, reinterpret_cast<LPARAM>(&view));
+        library = std::min(library, Milliseconds(start));
+        if (drawn != 1)
+            printf("drawing answered %ld\n", static_cast<long>(drawn));
+
+        start = Now();
+        for (const Shape& shape : shapes)
+            DrawStraight(dc, shape);
+        GdiFlush();
+        straight = std::min(straight, Milliseconds(start));
+    }
+    printf("%6d figures  load %9.1f ms  draw through slot 1 %8.1f ms (%5.2f us/figure)  straight GDI %8.1f ms"
+           " (%5.2f us/figure)  ratio %5.2f\n",
+           count, load, library, 1000.0 * library / count, straight, 1000.0 * straight / count,
+           library / straight);
+
+    SelectObject(dc, previous);
+    DeleteObject(bitmap);
+    SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_DELETE_OBJECTS, 0, reinterpret_cast<LPARAM>(&screen.m_Objects));
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    SlotTableProcess process;
+    if (!process.IsReady())
+    {
+        printf("no slot table\n");
+        return 1;
+    }
+    HINSTANCE library = AfxLoadLibrary(LibraryPath().c_str());
+    if (library == nullptr)
+    {
+        printf("cannot load %s\n", LibraryPath().c_str());
+        return 1;
+    }
+    std::vector<int> counts;
+    for (int i = 1; i < argc; ++i)
+        counts.push_back(atoi(argv[i]));
+    if (counts.empty())
+        counts = {500, 5000, 50000};
+    for (int count : counts)
+        Run(count);
+    AfxFreeLibrary(library);
+    return 0;
+}
