@@ -12,6 +12,7 @@
 #include "CPolylineFigure.h"
 #include "CRectangleFigure.h"
 #include "CRegularPolygonFigure.h"
+#include "CTextFigure.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 
 namespace
@@ -57,6 +58,7 @@ const FigureMaker kMakers[] = {
     {TYPE_ELLIPSE, Make<CEllipseFigure, ColouredFigureRecord>},
     {TYPE_ARC, Make<CArcFigure, ArcFigureRecord>},
     {TYPE_PIE, Make<CPieFigure, ArcFigureRecord>},
+    {TYPE_TEXT, Make<CTextFigure, TextFigureRecord>},
     {TYPE_PICTURE, Make<CPictureFigure, PictureFigureRecord>},
 };
 

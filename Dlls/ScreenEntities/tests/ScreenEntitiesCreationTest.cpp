@@ -337,7 +337,7 @@ TEST(ScreenEntitiesLibraryCreationTest, TheLoadedLibraryCreatesAppliesAndDeletes
     CObjectGroupItem textItem;
     ObjectPacket textPacket(&text, &textItem);
     EXPECT_EQ(0, SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_APPLY_RECORD, 13, reinterpret_cast<LPARAM>(&textPacket)))
-        << "the text figure is not built yet";
+        << "a record of another kind makes no text figure";
 
     CObjectGroupItem placedItem;
     ObjectPacket placed(&record, &placedItem);
