@@ -336,13 +336,18 @@ TEST(ScreenEntitiesLibraryCreationTest, TheLoadedLibraryCreatesAppliesAndDeletes
     text.m_TypeCode = 13;
     CObjectGroupItem textItem;
     ObjectPacket textPacket(&text, &textItem);
-    EXPECT_EQ(0, SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_APPLY_RECORD, 13, reinterpret_cast<LPARAM>(&textPacket)))
-        << "a record of another kind makes no text figure";
+    EXPECT_EQ(1, SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_APPLY_RECORD, 13, reinterpret_cast<LPARAM>(&textPacket)))
+        << "a placed text figure takes the window's text style";
+    EXPECT_EQ(102u, textItem.GetReference());
+    CObjectGroupItem markerItem;
+    ObjectPacket marker(&text, &markerItem);
+    EXPECT_EQ(0, SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_APPLY_RECORD, 16, reinterpret_cast<LPARAM>(&marker)))
+        << "a popup marker needs a record of its own kind";
 
     CObjectGroupItem placedItem;
     ObjectPacket placed(&record, &placedItem);
     EXPECT_EQ(1, SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_APPLY_RECORD, 9, reinterpret_cast<LPARAM>(&placed)));
-    EXPECT_EQ(102u, placedItem.GetReference()) << "the failed text figure gave its number back";
+    EXPECT_EQ(103u, placedItem.GetReference()) << "the failed marker gave its number back";
     EXPECT_EQ(CPoint(50, 40), record.m_StartPoint) << "the placed figure's extent";
 
     CObjectGroupList list;

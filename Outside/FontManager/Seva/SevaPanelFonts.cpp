@@ -14,7 +14,7 @@ constexpr PanelFontEntry kSevaPanelFonts[] = {
     {6, 0x13, 8, 8, 16, FW_NORMAL, SHIFTJIS_CHARSET, "MS Gothic", 932, 7},
     {7, 0x14, 12, 12, 24, FW_NORMAL, SHIFTJIS_CHARSET, "MS Gothic", 932, 8},
     {8, 0x15, 8, 8, 16, FW_NORMAL, RUSSIAN_CHARSET, "Courier New", 1251, 4},
-    {9, 0x12, 8, 8, 16, FW_NORMAL, ANSI_CHARSET, "Arial", 1252, 0, true},
+    {20, 0x12, 8, 8, 16, FW_NORMAL, ANSI_CHARSET, "Arial", 1252, 0, true},
 };
 } // namespace
 

@@ -243,7 +243,7 @@ TEST_F(FontManagerTest, FontTypesAndTheFontOfEachType)
 
 TEST_F(FontManagerTest, TypeNamesMarkTheNumbersThatStandForWindowsFonts)
 {
-    const std::pair<int32_t, const char*> rows[] = {{1, "Panel"}, {6, "Panel"}, {9, "Windows"}};
+    const std::pair<int32_t, const char*> rows[] = {{1, "Panel"}, {6, "Panel"}, {20, "Windows"}};
     for (const auto& row : rows)
     {
         ScreenRecord request = PanelFontRequest::Make(PanelFontRequest::kOwnTexts, row.first, 1);
