@@ -26,6 +26,13 @@ bool IsLead(int codePage, char byte)
     return codePage > 0 && IsDBCSLeadByteEx(static_cast<UINT>(codePage), static_cast<BYTE>(byte)) != FALSE;
 }
 
+// Magnifications run from 0 (one half) to 8; a damaged record's other values draw at the nearest
+// bound instead of asking GDI for a font thousands of pixels high.
+int BoundedMagnification(int32_t magnification)
+{
+    return std::clamp<int32_t>(magnification, 0, 8);
+}
+
 // Bytes of the character at index: 2 for a lead byte with its trail byte.
 int CharacterLength(const CString& text, int index, int codePage)
 {
@@ -345,7 +352,8 @@ CRect CTextFigure::MeasureVerticalBlock(CDC* dc, POINT origin, const CStringArra
     else
     {
         const int columns = IsDbcsCodePage(m_CodePage) ? 2 * n : n;
-        const double magnification = m_record.m_WidthMagnification == 0 ? 0.5 : m_record.m_WidthMagnification;
+        const int bounded = BoundedMagnification(m_record.m_WidthMagnification);
+        const double magnification = bounded == 0 ? 0.5 : bounded;
         width = std::abs(measure.overhang) + static_cast<int>(magnification * 8 * columns) + (columns - 1) * lineSpacing;
         height = std::abs(measure.height) * k + characterExtra;
     }
@@ -421,12 +429,12 @@ void CTextFigure::ResolvePanelFont(CDC* dc, EditorViewOptions* options, int32_t 
         if (refit)
         {
             LOGFONTA current = {};
-            BuildPanelFont(description, options, m_record.m_WidthMagnification, m_record.m_HeightMagnification,
-                           &current);
+            BuildPanelFont(description, options, BoundedMagnification(m_record.m_WidthMagnification),
+                           BoundedMagnification(m_record.m_HeightMagnification), &current);
             FitPanelMagnification(dc, current);
         }
-        BuildPanelFont(description, options, m_record.m_WidthMagnification, m_record.m_HeightMagnification,
-                       &pass.font);
+        BuildPanelFont(description, options, BoundedMagnification(m_record.m_WidthMagnification),
+                       BoundedMagnification(m_record.m_HeightMagnification), &pass.font);
     }
     pass.font.lfWeight = m_record.m_TextStyle == kBoldStyle ? FW_BOLD : FW_NORMAL;
 }

@@ -462,3 +462,44 @@ TEST_F(TextFigureLayoutTest, VerticalWritingInAPanelFontStacksCharactersInColumn
     EXPECT_EQ(std::abs(overhang) + 2 * 8, figure.BlockWidth()) << "two columns 8 wide at magnification 1";
     EXPECT_EQ(190, drawn.lines[0].x + ruler.Extent("A").cx) << "the first column ends at the frame's right edge";
 }
+
+TEST_F(TextFigureLayoutTest, DamagedRecordsDrawWithoutCrashingOrLeavingGdiObjects)
+{
+    const struct
+    {
+        const char* name;
+        void (*damage)(TextFigureRecord&);
+    } cases[] = {
+        {"alignments outside the tables", [](TextFigureRecord& r) { r.m_HorizontalAlignment = 99; r.m_VerticalAlignment = -7; }},
+        {"magnifications outside 0 to 8", [](TextFigureRecord& r) { r.m_WidthMagnification = 100000; r.m_HeightMagnification = -3; }},
+        {"a face of 32 characters without terminator", [](TextFigureRecord& r) {
+             r.m_WindowsFontFlag = 1;
+             std::memset(r.m_TextFont.m_LogFont.lfFaceName, 'F', LF_FACESIZE);
+         }},
+        {"a lone CR", [](TextFigureRecord& r) { r.m_FigureText = "\r"; }},
+        {"only CR LF", [](TextFigureRecord& r) { r.m_FigureText = "\r\n\r\n"; }},
+        {"empty lines written top to bottom", [](TextFigureRecord& r) { r.m_FigureText = "\r\nA\r\n"; r.m_VerticalWriting = 1; }},
+        {"a backwards frame", [](TextFigureRecord& r) { r.m_StartPoint = CPoint(150, 70); r.m_EndPoint = CPoint(10, 5); }},
+        {"an unknown panel font", [](TextFigureRecord& r) { r.m_PanelFontNumber = -5; }},
+    };
+    for (const auto& c : cases)
+        for (int32_t fixed : {1, 0})
+        {
+            TextFigureRecord record;
+            record.m_StartPoint = CPoint(10, 5);
+            record.m_EndPoint = CPoint(150, 70);
+            record.m_FigureText = "AB\r\nC";
+            record.m_PanelFontNumber = 1;
+            record.m_TextStyle = 3;
+            record.m_BackgroundColour = kBlue;
+            record.m_FixedFrame = fixed;
+            c.damage(record);
+            CTextFigure figure(CREATION_LOADED, record);
+            Canvas canvas(160, 80);
+            figure.Draw(&canvas.dc, &m_options);
+            EXPECT_TRUE(canvas.Restored()) << c.name << " fixed " << fixed;
+            CTextFigure again(CREATION_LOADED, record);
+            Recording drawn = Record(again, m_options);
+            EXPECT_EQ(drawn.created, drawn.deleted) << c.name << " fixed " << fixed;
+        }
+}
