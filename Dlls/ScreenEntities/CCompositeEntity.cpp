@@ -100,8 +100,9 @@ int CCompositeEntity::RefreshLinkedScreenSize()
     int32_t number = m_record.m_PopupScreenNumber;
     if (SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_SCREEN_NUMBER_EXISTS, kPopupScreenKind, Ptr(number)) != 1)
         return 0;
-    WPARAM key = static_cast<WPARAM>(SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_FIND_SCREEN,
-                                                static_cast<WPARAM>(m_record.m_PopupScreenNumber), kPopupScreenKind));
+    WPARAM key =
+        static_cast<WPARAM>(SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_FIND_SCREEN,
+                                       static_cast<WPARAM>(m_record.m_PopupScreenNumber), kPopupScreenKind));
     int32_t extent[2] = {0, 0};
     SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_SCREEN_DIMENSIONS, key, reinterpret_cast<LPARAM>(extent));
     m_record.m_EndPoint = CPoint(m_record.m_StartPoint.x + extent[0], m_record.m_StartPoint.y + extent[1]);
@@ -110,13 +111,15 @@ int CCompositeEntity::RefreshLinkedScreenSize()
 
 int CCompositeEntity::StoreLinkedScreenSize()
 {
-    WPARAM key = static_cast<WPARAM>(SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_FIND_SCREEN,
-                                                static_cast<WPARAM>(m_record.m_PopupScreenNumber), kPopupScreenKind));
+    WPARAM key =
+        static_cast<WPARAM>(SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_FIND_SCREEN,
+                                       static_cast<WPARAM>(m_record.m_PopupScreenNumber), kPopupScreenKind));
     if (key == 0)
         return 0;
-    int32_t size[2] = {m_record.m_EndPoint.x - m_record.m_StartPoint.x, m_record.m_EndPoint.y - m_record.m_StartPoint.y};
-    int answer = static_cast<int>(SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_SET_SCREEN_SIZE, key,
-                                             reinterpret_cast<LPARAM>(size)));
+    int32_t size[2] = {m_record.m_EndPoint.x - m_record.m_StartPoint.x,
+                       m_record.m_EndPoint.y - m_record.m_StartPoint.y};
+    int answer = static_cast<int>(
+        SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_SET_SCREEN_SIZE, key, reinterpret_cast<LPARAM>(size)));
     if (CWnd* main = AfxGetMainWnd())
         ::SendMessage(main->GetSafeHwnd(), WM_CORE_MAIN_BROADCAST_TO_VIEWS, 1, 0);
     return answer;
@@ -129,7 +132,8 @@ int CCompositeEntity::UpdateOwnerPosition()
     if (owner == nullptr)
         return 0;
     const WPARAM reference = static_cast<WPARAM>(m_record.m_OwnerReference);
-    if (SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_GET_RECORD, reference, reinterpret_cast<LPARAM>(owner.get())) != 1)
+    if (SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_GET_RECORD, reference,
+                   reinterpret_cast<LPARAM>(owner.get())) != 1)
         return 0;
     position[0] = static_cast<uint16_t>(m_record.m_StartPoint.x);
     position[1] = static_cast<uint16_t>(m_record.m_StartPoint.y);
@@ -145,7 +149,8 @@ int CCompositeEntity::OpenLinkedScreen()
                              static_cast<WPARAM>(m_record.m_PopupScreenNumber), kPopupScreenKind);
     if (key == 0)
         return 0;
-    return static_cast<int>(SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_OPEN_SCREEN_AND_NOTIFY, static_cast<WPARAM>(key), 0));
+    return static_cast<int>(
+        SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_OPEN_SCREEN_AND_NOTIFY, static_cast<WPARAM>(key), 0));
 }
 
 int CCompositeEntity::EditProperties()
@@ -191,7 +196,8 @@ void CCompositeEntity::DrawFrame(CDC* dc)
     dotted.CreatePen(PS_DOT, 1, RGB(0, 0, 0));
     HGDIOBJ oldPen = dc->SelectObject(&dotted);
     HGDIOBJ oldBrush = dc->SelectStockObject(NULL_BRUSH);
-    dc->Rectangle(m_record.m_StartPoint.x, m_record.m_StartPoint.y, m_record.m_EndPoint.x, m_record.m_EndPoint.y);
+    dc->Rectangle(m_record.m_StartPoint.x, m_record.m_StartPoint.y, m_record.m_EndPoint.x,
+                  m_record.m_EndPoint.y);
     dc->SelectObject(oldBrush);
     dc->SelectObject(oldPen);
 }
@@ -293,11 +299,13 @@ int CCompositeEntity::Resize(FigureRecord* target, int handle)
 {
     if (target == nullptr)
         return 0;
-    return WithMarkerGrid([&] {
-        if (ResizeRecordRect(m_record, *target, handle) != 1)
-            return 0;
-        int answer = StoreLinkedScreenSize();
-        UpdateOwnerPosition();
-        return answer;
-    });
+    return WithMarkerGrid(
+        [&]
+        {
+            if (ResizeRecordRect(m_record, *target, handle) != 1)
+                return 0;
+            int answer = StoreLinkedScreenSize();
+            UpdateOwnerPosition();
+            return answer;
+        });
 }

@@ -305,7 +305,8 @@ int CTextFigure::Resize(FigureRecord* target, int handle)
         return 0;
     EditorViewOptions unscaled;
     unscaled.m_Zoom = 1.0f;
-    CRect tracked = ComputeTrackingRect(unscaled, m_record, *target, kMinimumSide, kMinimumSide, handle, TRUE, 8);
+    CRect tracked =
+        ComputeTrackingRect(unscaled, m_record, *target, kMinimumSide, kMinimumSide, handle, TRUE, 8);
     SetRect(m_record, tracked);
     m_Resized = 1;
     EnforceMinimumSize(m_record, kMinimumSide, kMinimumSide, kMinimumSizeMode);
@@ -450,8 +451,8 @@ int CTextFigure::EditMessageFont()
     if (!ChooseFontA(&dialog))
         return 0;
     message.m_OwnFont->m_LogFont = chosen;
-    return SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_SET_MESSAGE, static_cast<WPARAM>(m_record.m_MessageNumber),
-                      Ptr(message)) != 0
+    return SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_SET_MESSAGE,
+                      static_cast<WPARAM>(m_record.m_MessageNumber), Ptr(message)) != 0
                ? 1
                : 0;
 }
@@ -536,5 +537,6 @@ void CTextFigure::RegisterWindowsFont(const FontRecord& font)
         entry.m_StyleName = StyleName(TXT_UI_FONT_STYLE_BOLD);
     else if (logFont.lfWeight == 0 || logFont.lfWeight == FW_NORMAL)
         entry.m_StyleName = StyleName(TXT_UI_FONT_STYLE_REGULAR);
-    SendToSlot(SLOT_FONT_MANAGER, WM_FONT_TAKE_WINDOWS_FONT, static_cast<WPARAM>(logFont.lfHeight), Ptr(entry));
+    SendToSlot(SLOT_FONT_MANAGER, WM_FONT_TAKE_WINDOWS_FONT, static_cast<WPARAM>(logFont.lfHeight),
+               Ptr(entry));
 }

@@ -60,7 +60,8 @@ public:
     // The copy's rectangle moved so that its alignment point lies on the anchor.
     void GetFrameFromAnchor(TextFigureRecord& copy);
     // The frame of a figure whose frame follows the text, fitted to the text in the selected font.
-    void FitFrameToText(CDC* dc, const CStringArray& lines, int characterExtra, int lineSpacing, bool verticalBlock);
+    void FitFrameToText(CDC* dc, const CStringArray& lines, int characterExtra, int lineSpacing,
+                        bool verticalBlock);
     CRect MeasureTextBlock(CDC* dc, int characterExtra, int lineSpacing);
     CRect MeasureVerticalBlock(CDC* dc, POINT origin, const CStringArray& lines, int characterExtra,
                                int lineSpacing, BOOL windowsFontKind);
@@ -106,14 +107,15 @@ private:
 
     int RunDrawingPass(CDC* dc, EditorViewOptions* options, bool ownCellSize);
     bool ResolveFont(CDC* dc, EditorViewOptions* options, bool ownCellSize, bool refit, DrawPass& pass);
-    void ResolvePanelFont(CDC* dc, EditorViewOptions* options, int32_t fontNumber, bool ownCellSize, bool refit,
-                          DrawPass& pass);
+    void ResolvePanelFont(CDC* dc, EditorViewOptions* options, int32_t fontNumber, bool ownCellSize,
+                          bool refit, DrawPass& pass);
     void DrawFixedFrame(CDC* dc, DrawPass& pass);
     void DrawFollowingFrame(CDC* dc, DrawPass& pass);
     void DrawFollowingHorizontal(CDC* dc, DrawPass& pass);
     void DrawVerticalBlock(CDC* dc, DrawPass& pass, const CRect& block, bool shadowAnyFont);
     void MeasureBlockSize(CDC* dc, const DrawPass& pass);
-    void FillLineBackgrounds(CDC* dc, const CRect& block, int characterExtra, int lineSpacing, COLORREF colour);
+    void FillLineBackgrounds(CDC* dc, const CRect& block, int characterExtra, int lineSpacing,
+                             COLORREF colour);
     void FillVerticalCellBackgrounds(CDC* dc, int top, int rightEdge, int characterExtra, int lineSpacing,
                                      COLORREF colour);
     void ShiftShadowRect(CRect& block, bool on) const;
@@ -124,9 +126,15 @@ private:
     SIZE MeasureTrial(CDC* dc, LOGFONTA font, int height, const CString& widest, int lines, bool vertical);
     // The largest character height (1 at least, the frame height at most) at which the widest line
     // still fits the frame.
-    int SearchFontHeight(CDC* dc, const LOGFONTA& font, const CString& widest, int lines, bool vertical, SIZE frame);
+    int SearchFontHeight(CDC* dc, const LOGFONTA& font, const CString& widest, int lines, bool vertical,
+                         SIZE frame);
     // The frame's width and height counted inclusively.
     SIZE FrameSize() const;
+    // Characters and bytes in the code page of the font in use: a lead byte with its trail byte is one.
+    int CharacterLength(const CString& text, int index) const;
+    int CountCharacters(const CString& text, bool* hasDoubleByte = nullptr) const;
+    // A line's extent width and how far its last characters reach past it, in the selected font.
+    int LineWidth(CDC* dc, const CString& line) const;
     void MarkMoved() { m_AnchorDirty = 1; }
 
     int32_t m_AnchorX = 0;

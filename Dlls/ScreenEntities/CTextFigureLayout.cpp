@@ -21,30 +21,11 @@ constexpr COLORREF kNoBackground = 0xFF000000;
 constexpr int32_t kShadowStyle = 3;
 constexpr int32_t kBoldStyle = 2;
 
-bool IsLead(int codePage, char byte)
-{
-    return codePage > 0 && IsDBCSLeadByteEx(static_cast<UINT>(codePage), static_cast<BYTE>(byte)) != FALSE;
-}
-
 // Magnifications run from 0 (one half) to 8; a damaged record's other values draw at the nearest
 // bound instead of asking GDI for a font thousands of pixels high.
 int BoundedMagnification(int32_t magnification)
 {
     return std::clamp<int32_t>(magnification, 0, 8);
-}
-
-// Bytes of the character at index: 2 for a lead byte with its trail byte.
-int CharacterLength(const CString& text, int index, int codePage)
-{
-    return IsLead(codePage, text[index]) && index + 1 < text.GetLength() ? 2 : 1;
-}
-
-int CountCharacters(const CString& text, int codePage)
-{
-    int count = 0;
-    for (int index = 0; index < text.GetLength(); index += CharacterLength(text, index, codePage))
-        ++count;
-    return count;
 }
 
 void FillSolid(CDC* dc, const RECT& rect, COLORREF colour)
@@ -141,11 +122,36 @@ int TextAutoResize()
 }
 } // namespace
 
+int CTextFigure::CharacterLength(const CString& text, int index) const
+{
+    const bool lead = m_CodePage > 0 && IsDBCSLeadByteEx(static_cast<UINT>(m_CodePage),
+                                                         static_cast<BYTE>(text[index])) != FALSE;
+    return lead && index + 1 < text.GetLength() ? 2 : 1;
+}
+
+int CTextFigure::CountCharacters(const CString& text, bool* hasDoubleByte) const
+{
+    int count = 0;
+    for (int index = 0; index < text.GetLength(); ++count)
+    {
+        const int length = CharacterLength(text, index);
+        if (length == 2 && hasDoubleByte != nullptr)
+            *hasDoubleByte = true;
+        index += length;
+    }
+    return count;
+}
+
+int CTextFigure::LineWidth(CDC* dc, const CString& line) const
+{
+    return MeasureLine(dc, line, m_CodePage).Width();
+}
+
 CString CTextFigure::GetLongestLine()
 {
     CStringArray lines;
     SplitTextLines(m_record.m_FigureText, lines);
-    int longest = WidestLine(lines, [this](const CString& line) { return CountCharacters(line, m_CodePage); });
+    int longest = WidestLine(lines, [this](const CString& line) { return CountCharacters(line); });
     return longest >= 0 ? lines.GetAt(longest) : CString();
 }
 
@@ -154,19 +160,37 @@ void CTextFigure::ComputeTextAnchor()
     const CRect frame = RecordRect(m_record);
     switch (m_record.m_HorizontalAlignment)
     {
-    case 0: m_AnchorX = frame.left; break;
-    case 1: m_AnchorX = (frame.left + frame.right) / 2; break;
-    case 2: m_AnchorX = frame.right; break;
-    case 5: m_AnchorX = (frame.left + frame.right - m_BlockWidth) / 2; break;
-    default: break;
+    case 0:
+        m_AnchorX = frame.left;
+        break;
+    case 1:
+        m_AnchorX = (frame.left + frame.right) / 2;
+        break;
+    case 2:
+        m_AnchorX = frame.right;
+        break;
+    case 5:
+        m_AnchorX = (frame.left + frame.right - m_BlockWidth) / 2;
+        break;
+    default:
+        break;
     }
     switch (m_record.m_VerticalAlignment)
     {
-    case 1: m_AnchorY = (frame.top + frame.bottom) / 2; break;
-    case 3: m_AnchorY = frame.top; break;
-    case 4: m_AnchorY = frame.bottom; break;
-    case 8: m_AnchorY = (frame.top + frame.bottom - m_BlockHeight) / 2; break;
-    default: break;
+    case 1:
+        m_AnchorY = (frame.top + frame.bottom) / 2;
+        break;
+    case 3:
+        m_AnchorY = frame.top;
+        break;
+    case 4:
+        m_AnchorY = frame.bottom;
+        break;
+    case 8:
+        m_AnchorY = (frame.top + frame.bottom - m_BlockHeight) / 2;
+        break;
+    default:
+        break;
     }
     m_record.m_AnchorX = m_AnchorX;
     m_record.m_AnchorY = m_AnchorY;
@@ -182,19 +206,33 @@ void CTextFigure::GetFrameFromAnchor(TextFigureRecord& copy)
     const int height = frame.bottom - frame.top;
     switch (m_record.m_HorizontalAlignment)
     {
-    case 0: frame.left = m_AnchorX; break;
+    case 0:
+        frame.left = m_AnchorX;
+        break;
     case 1:
-    case 5: frame.left = m_AnchorX - width / 2; break;
-    case 2: frame.left = m_AnchorX - width; break;
-    default: break;
+    case 5:
+        frame.left = m_AnchorX - width / 2;
+        break;
+    case 2:
+        frame.left = m_AnchorX - width;
+        break;
+    default:
+        break;
     }
     switch (m_record.m_VerticalAlignment)
     {
     case 1:
-    case 8: frame.top = m_AnchorY - height / 2; break;
-    case 3: frame.top = m_AnchorY; break;
-    case 4: frame.top = m_AnchorY - height; break;
-    default: break;
+    case 8:
+        frame.top = m_AnchorY - height / 2;
+        break;
+    case 3:
+        frame.top = m_AnchorY;
+        break;
+    case 4:
+        frame.top = m_AnchorY - height;
+        break;
+    default:
+        break;
     }
     copy.m_StartPoint = CPoint(frame.left, frame.top);
     copy.m_EndPoint = CPoint(frame.left + width, frame.top + height);
@@ -211,7 +249,8 @@ void CTextFigure::MeasureBlockSize(CDC* dc, const DrawPass& pass)
         return;
     }
     const int n = pass.lines.GetSize();
-    int widest = WidestLine(pass.lines, [dc](const CString& line) { return dc->GetTextExtent(line, line.GetLength()).cx; });
+    int widest = WidestLine(pass.lines, [dc](const CString& line)
+                            { return dc->GetTextExtent(line, line.GetLength()).cx; });
     if (widest < 0)
         return;
     LineMeasure measure = MeasureLine(dc, pass.lines.GetAt(widest), m_CodePage);
@@ -225,7 +264,8 @@ CRect CTextFigure::MeasureTextBlock(CDC* dc, int characterExtra, int lineSpacing
     SplitTextLines(m_record.m_FigureText, lines);
     const CRect frame = RecordRect(m_record);
     const int n = lines.GetSize();
-    int widest = WidestLine(lines, [&](const CString& line) { return MeasureLine(dc, line, m_CodePage).Width(); });
+    int widest =
+        WidestLine(lines, [&](const CString& line) { return MeasureLine(dc, line, m_CodePage).Width(); });
     if (widest < 0)
         return CRect(frame.left, frame.top, frame.left, frame.top);
     LineMeasure measure = MeasureLine(dc, lines.GetAt(widest), m_CodePage);
@@ -235,10 +275,17 @@ CRect CTextFigure::MeasureTextBlock(CDC* dc, int characterExtra, int lineSpacing
     int x = frame.left;
     switch (m_record.m_HorizontalAlignment)
     {
-    case 1: x = frame.left + (frame.right - frame.left) / 2 - width / 2; break;
-    case 2: x = frame.right - width + 1; break;
-    case 5: x = (frame.right + frame.left - width) / 2; break;
-    default: break;
+    case 1:
+        x = frame.left + (frame.right - frame.left) / 2 - width / 2;
+        break;
+    case 2:
+        x = frame.right - width + 1;
+        break;
+    case 5:
+        x = (frame.right + frame.left - width) / 2;
+        break;
+    default:
+        break;
     }
     int y = frame.top;
     switch (m_record.m_VerticalAlignment)
@@ -250,8 +297,11 @@ CRect CTextFigure::MeasureTextBlock(CDC* dc, int characterExtra, int lineSpacing
         y = frame.top + (frame.bottom - frame.top) / 2 - height / 2;
         break;
     }
-    case 4: y = frame.bottom - spread - n * cy + 1; break;
-    default: break;
+    case 4:
+        y = frame.bottom - spread - n * cy + 1;
+        break;
+    default:
+        break;
     }
     return CRect(x, y, x + width, y + spread + n * cy);
 }
@@ -261,7 +311,8 @@ void CTextFigure::FillLineBackgrounds(CDC* dc, const CRect& block, int character
 {
     CStringArray lines;
     SplitTextLines(m_record.m_FigureText, lines);
-    int widest = WidestLine(lines, [&](const CString& line) { return MeasureLine(dc, line, m_CodePage).Width(); });
+    int widest =
+        WidestLine(lines, [&](const CString& line) { return MeasureLine(dc, line, m_CodePage).Width(); });
     if (widest < 0)
         return;
     const CString widestText = lines.GetAt(widest);
@@ -300,7 +351,8 @@ void CTextFigure::ShiftShadowRect(CRect& block, bool on) const
         block.left += on ? -2 : 2;
         block.right += on ? 2 : -2;
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -316,7 +368,8 @@ void CTextFigure::FitFrameToText(CDC* dc, const CStringArray& lines, int charact
         return;
     }
     const int n = lines.GetSize();
-    int widest = WidestLine(lines, [dc](const CString& line) { return dc->GetTextExtent(line, line.GetLength()).cx; });
+    int widest =
+        WidestLine(lines, [dc](const CString& line) { return dc->GetTextExtent(line, line.GetLength()).cx; });
     if (widest < 0)
         return;
     LineMeasure measure = MeasureLine(dc, lines.GetAt(widest), m_CodePage);
@@ -329,7 +382,7 @@ CRect CTextFigure::MeasureVerticalBlock(CDC* dc, POINT origin, const CStringArra
 {
     const CString longest = GetLongestLine();
     const int n = lines.GetSize();
-    const int k = CountCharacters(longest, m_CodePage);
+    const int k = CountCharacters(longest);
     LineMeasure measure = MeasureLine(dc, longest, m_CodePage);
     int width = 0;
     int height = 0;
@@ -341,8 +394,9 @@ CRect CTextFigure::MeasureVerticalBlock(CDC* dc, POINT origin, const CStringArra
             const CString line = lines.GetAt(i);
             for (int index = 0; index < line.GetLength();)
             {
-                int length = CharacterLength(line, index, m_CodePage);
-                cellWidth = std::max<int>(cellWidth, dc->GetTextExtent(static_cast<const char*>(line) + index, length).cx);
+                int length = CharacterLength(line, index);
+                cellWidth = std::max<int>(
+                    cellWidth, dc->GetTextExtent(static_cast<const char*>(line) + index, length).cx);
                 index += length;
             }
         }
@@ -354,14 +408,15 @@ CRect CTextFigure::MeasureVerticalBlock(CDC* dc, POINT origin, const CStringArra
         const int columns = IsDbcsCodePage(m_CodePage) ? 2 * n : n;
         const int bounded = BoundedMagnification(m_record.m_WidthMagnification);
         const double magnification = bounded == 0 ? 0.5 : bounded;
-        width = std::abs(measure.overhang) + static_cast<int>(magnification * 8 * columns) + (columns - 1) * lineSpacing;
+        width = std::abs(measure.overhang) + static_cast<int>(magnification * 8 * columns) +
+                (columns - 1) * lineSpacing;
         height = std::abs(measure.height) * k + characterExtra;
     }
     return CRect(origin.x, origin.y, origin.x + width, origin.y + height);
 }
 
-void CTextFigure::FillVerticalCellBackgrounds(CDC* dc, int top, int rightEdge, int characterExtra, int lineSpacing,
-                                              COLORREF colour)
+void CTextFigure::FillVerticalCellBackgrounds(CDC* dc, int top, int rightEdge, int characterExtra,
+                                              int lineSpacing, COLORREF colour)
 {
     CStringArray lines;
     SplitTextLines(m_record.m_FigureText, lines);
@@ -384,7 +439,7 @@ void CTextFigure::FillVerticalCellBackgrounds(CDC* dc, int top, int rightEdge, i
         int row = 0;
         for (int index = 0; index < line.GetLength(); ++row)
         {
-            const int length = CharacterLength(line, index, m_CodePage);
+            const int length = CharacterLength(line, index);
             CSize cell = dc->GetTextExtent(static_cast<const char*>(line) + index, length);
             metDouble = metDouble || length == 2;
             widest = std::max<int>(widest, cell.cx);
@@ -418,7 +473,8 @@ void CTextFigure::ResolvePanelFont(CDC* dc, EditorViewOptions* options, int32_t 
 {
     const uint32_t kind = ShowsMessage() ? PanelFontRequest::kMessageTexts : PanelFontRequest::kOwnTexts;
     ScreenRecord request = PanelFontRequest::Make(kind, fontNumber, m_record.m_TextStyle);
-    pass.fontAnswered = SendToSlot(SLOT_FONT_MANAGER, WM_FONT_GET_PANEL_FONT, 0, reinterpret_cast<LPARAM>(&request)) != 0;
+    pass.fontAnswered =
+        SendToSlot(SLOT_FONT_MANAGER, WM_FONT_GET_PANEL_FONT, 0, reinterpret_cast<LPARAM>(&request)) != 0;
     PanelFontDescription description = PanelFontRequest::ReadDescription(request);
     if (pass.fontAnswered || ShowsMessage())
         m_CodePage = description.codePage;
@@ -439,7 +495,8 @@ void CTextFigure::ResolvePanelFont(CDC* dc, EditorViewOptions* options, int32_t 
     pass.font.lfWeight = m_record.m_TextStyle == kBoldStyle ? FW_BOLD : FW_NORMAL;
 }
 
-bool CTextFigure::ResolveFont(CDC* dc, EditorViewOptions* options, bool ownCellSize, bool refit, DrawPass& pass)
+bool CTextFigure::ResolveFont(CDC* dc, EditorViewOptions* options, bool ownCellSize, bool refit,
+                              DrawPass& pass)
 {
     if (ShowsMessage())
     {
@@ -497,7 +554,8 @@ int CTextFigure::RunDrawingPass(CDC* dc, EditorViewOptions* options, bool ownCel
     MeasureBlockSize(dc, pass);
     dc->SetBkMode(TRANSPARENT);
     const int oldExtra = dc->SetTextCharacterExtra(pass.characterExtra);
-    pass.textColour = m_record.m_TextColour == kMessageColour ? pass.message.m_TextColour : m_record.m_TextColour;
+    pass.textColour =
+        m_record.m_TextColour == kMessageColour ? pass.message.m_TextColour : m_record.m_TextColour;
     pass.background = m_record.m_BackgroundColour;
     pass.shadow = m_record.m_ShadowColour;
     const COLORREF oldColour = dc->SetTextColor(pass.textColour);
@@ -528,7 +586,8 @@ void CTextFigure::DrawVerticalBlock(CDC* dc, DrawPass& pass, const CRect& block,
     if (m_record.m_TextStyle == kShadowStyle && (shadowAnyFont || !windowsFont))
     {
         dc->SetTextColor(pass.shadow);
-        DrawVerticalText(dc, block.top, block.right, text, pass.characterExtra, pass.lineSpacing, m_CodePage, 1);
+        DrawVerticalText(dc, block.top, block.right, text, pass.characterExtra, pass.lineSpacing, m_CodePage,
+                         1);
     }
     if (shadowAnyFont && windowsFont && pass.HasBackground())
     {
@@ -554,10 +613,17 @@ void CTextFigure::DrawFixedFrame(CDC* dc, DrawPass& pass)
         int x = frame.left;
         switch (m_record.m_HorizontalAlignment)
         {
-        case 1: x = frame.left + (frame.right - frame.left) / 2 - width / 2; break;
-        case 2: x = frame.right - width; break;
-        case 5: x = (frame.left + frame.right - width) / 2; break;
-        default: break;
+        case 1:
+            x = frame.left + (frame.right - frame.left) / 2 - width / 2;
+            break;
+        case 2:
+            x = frame.right - width;
+            break;
+        case 5:
+            x = (frame.left + frame.right - width) / 2;
+            break;
+        default:
+            break;
         }
         DrawVerticalBlock(dc, pass, CRect(x, frame.top, x + width, frame.top + measured.Height()), false);
         return;
@@ -576,8 +642,9 @@ void CTextFigure::DrawFixedFrame(CDC* dc, DrawPass& pass)
     {
         ShiftShadowRect(block, true);
         dc->SetTextColor(pass.shadow);
-        DrawTextLines(dc, block.left, block.top, block.right, block.bottom, text, m_record.m_HorizontalAlignment,
-                      fontHeight, TRUE, pass.characterExtra, pass.lineSpacing, m_CodePage);
+        DrawTextLines(dc, block.left, block.top, block.right, block.bottom, text,
+                      m_record.m_HorizontalAlignment, fontHeight, TRUE, pass.characterExtra, pass.lineSpacing,
+                      m_CodePage);
         ShiftShadowRect(block, false);
     }
     dc->SetTextColor(pass.textColour);
@@ -609,7 +676,8 @@ void CTextFigure::DrawFollowingHorizontal(CDC* dc, DrawPass& pass)
     GetFrameFromAnchor(frame);
     if (wholeFrameFill)
         FillSolid(dc, RecordRect(frame), pass.background);
-    auto lineX = [&](int width) {
+    auto lineX = [&](int width)
+    {
         if (horizontal == 1 || horizontal == 5)
             return m_AnchorX - width / 2;
         if (horizontal == 2)

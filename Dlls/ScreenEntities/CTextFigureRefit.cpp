@@ -20,34 +20,9 @@ constexpr int kUnlimitedSpacing = 200;
 constexpr int kSpacingLimit = 100;
 constexpr int32_t kBoldStyle = 2;
 
-bool IsLead(int codePage, char byte)
-{
-    return codePage > 0 && IsDBCSLeadByteEx(static_cast<UINT>(codePage), static_cast<BYTE>(byte)) != FALSE;
-}
-
-int CountCharacters(const CString& text, int codePage, bool* hasDoubleByte = nullptr)
-{
-    int count = 0;
-    for (int index = 0; index < text.GetLength(); ++count)
-    {
-        bool pair = IsLead(codePage, text[index]) && index + 1 < text.GetLength();
-        if (pair && hasDoubleByte != nullptr)
-            *hasDoubleByte = true;
-        index += pair ? 2 : 1;
-    }
-    return count;
-}
-
-int LineWidth(CDC* dc, const CString& line, int codePage)
-{
-    int height = 0;
-    int overhang = 0;
-    CScreenEntity::MeasureTrailingOverhang(dc->GetSafeHdc(), &height, &overhang, line, line.GetLength(), codePage);
-    return dc->GetTextExtent(line, line.GetLength()).cx + overhang;
-}
-
 // The first line of the largest width (extent plus overhang) in the font.
-CString WidestLine(CDC* dc, const LOGFONTA& font, const CStringArray& lines, int codePage)
+template <class Width>
+CString WidestLine(CDC* dc, const LOGFONTA& font, const CStringArray& lines, Width lineWidth)
 {
     CFont created;
     created.CreateFontIndirect(&font);
@@ -56,7 +31,7 @@ CString WidestLine(CDC* dc, const LOGFONTA& font, const CStringArray& lines, int
     CString found;
     for (int i = 0; i < lines.GetSize(); ++i)
     {
-        int width = LineWidth(dc, lines.GetAt(i), codePage);
+        int width = lineWidth(dc, lines.GetAt(i));
         if (width > widest)
         {
             widest = width;
@@ -98,7 +73,8 @@ int SpreadLines(int room, int used, int lines)
 
 SIZE CTextFigure::FrameSize() const
 {
-    return {m_record.m_EndPoint.x - m_record.m_StartPoint.x + 1, m_record.m_EndPoint.y - m_record.m_StartPoint.y + 1};
+    return {m_record.m_EndPoint.x - m_record.m_StartPoint.x + 1,
+            m_record.m_EndPoint.y - m_record.m_StartPoint.y + 1};
 }
 
 SIZE CTextFigure::MeasureVerticalCell(CDC* dc, const CString& text, int columns)
@@ -108,10 +84,11 @@ SIZE CTextFigure::MeasureVerticalCell(CDC* dc, const CString& text, int columns)
     int overhang = 0;
     MeasureTrailingOverhang(dc->GetSafeHdc(), &height, &overhang, text, text.GetLength(), m_CodePage);
     const int perColumn = IsDbcsCodePage(m_CodePage) ? 2 * columns : columns;
-    return {perColumn * (std::abs(overhang) + extent.cy), extent.cy * CountCharacters(text, m_CodePage)};
+    return {perColumn * (std::abs(overhang) + extent.cy), extent.cy * CountCharacters(text)};
 }
 
-SIZE CTextFigure::MeasureTrial(CDC* dc, LOGFONTA font, int height, const CString& widest, int lines, bool vertical)
+SIZE CTextFigure::MeasureTrial(CDC* dc, LOGFONTA font, int height, const CString& widest, int lines,
+                               bool vertical)
 {
     font.lfHeight = -height;
     font.lfWidth = 0;
@@ -125,7 +102,7 @@ SIZE CTextFigure::MeasureTrial(CDC* dc, LOGFONTA font, int height, const CString
     else
     {
         CSize extent = dc->GetTextExtent(widest, widest.GetLength());
-        size = {LineWidth(dc, widest, m_CodePage), extent.cy * lines};
+        size = {LineWidth(dc, widest), extent.cy * lines};
     }
     dc->RestoreDC(saved);
     return size;
@@ -133,10 +110,11 @@ SIZE CTextFigure::MeasureTrial(CDC* dc, LOGFONTA font, int height, const CString
 
 // Grows the height one step at a time while the next trial still fits both ways, so the search ends
 // at the first trial that does not fit, and never goes past the frame's height.
-int CTextFigure::SearchFontHeight(CDC* dc, const LOGFONTA& font, const CString& widest, int lines, bool vertical,
-                                  SIZE frame)
+int CTextFigure::SearchFontHeight(CDC* dc, const LOGFONTA& font, const CString& widest, int lines,
+                                  bool vertical, SIZE frame)
 {
-    auto fits = [&](int height) {
+    auto fits = [&](int height)
+    {
         SIZE trial = MeasureTrial(dc, font, height, widest, lines, vertical);
         return trial.cx < frame.cx && trial.cy < frame.cy;
     };
@@ -153,7 +131,8 @@ void CTextFigure::FitOwnWindowsFont(CDC* dc)
     const int n = lines.GetSize();
     FontRecord& record = m_record.m_TextFont;
     m_CodePage = record.m_CodePage;
-    const CString widest = WidestLine(dc, record.m_LogFont, lines, m_CodePage);
+    const CString widest = WidestLine(dc, record.m_LogFont, lines,
+                                      [this](CDC* on, const CString& line) { return LineWidth(on, line); });
     if (n * widest.GetLength() == 0)
         return;
     const bool vertical = m_record.m_VerticalWriting == 1;
@@ -166,9 +145,11 @@ void CTextFigure::FitOwnWindowsFont(CDC* dc)
     CFont fitted;
     fitted.CreateFontIndirect(&record.m_LogFont);
     dc->SelectObject(&fitted);
-    int spacing = CharacterSpacing(lines, [&](const CString& line) {
-        return vertical ? frame.cy - MeasureVerticalCell(dc, line, 1).cy : frame.cx - LineWidth(dc, line, m_CodePage);
-    });
+    int spacing = CharacterSpacing(lines,
+                                   [&](const CString& line) {
+                                       return vertical ? frame.cy - MeasureVerticalCell(dc, line, 1).cy
+                                                       : frame.cx - LineWidth(dc, line);
+                                   });
     record.m_CharacterSpacing = std::min(spacing, kSpacingLimit);
     if (vertical)
         record.m_LineSpacing = SpreadLines(frame.cx, MeasureVerticalCell(dc, widest, n).cx, n);
@@ -187,7 +168,8 @@ void CTextFigure::FitWindowsFontToFrame(CDC* dc, TextFontRecord& entry)
     const int n = lines.GetSize();
     const int previousCodePage = m_CodePage;
     m_CodePage = font.m_CodePage;
-    const CString widest = WidestLine(dc, font.m_LogFont, lines, m_CodePage);
+    const CString widest = WidestLine(dc, font.m_LogFont, lines,
+                                      [this](CDC* on, const CString& line) { return LineWidth(on, line); });
     if (n * widest.GetLength() != 0)
     {
         const SIZE frame = FrameSize();
@@ -197,7 +179,8 @@ void CTextFigure::FitWindowsFontToFrame(CDC* dc, TextFontRecord& entry)
         CFont fitted;
         fitted.CreateFontIndirect(&font.m_LogFont);
         dc->SelectObject(&fitted);
-        int spacing = CharacterSpacing(lines, [&](const CString& line) { return frame.cx - LineWidth(dc, line, m_CodePage); });
+        int spacing =
+            CharacterSpacing(lines, [&](const CString& line) { return frame.cx - LineWidth(dc, line); });
         // for a message, no line to limit the spacing means none
         font.m_CharacterSpacing = spacing == kUnlimitedSpacing ? 0 : std::min(spacing, kSpacingLimit);
         font.m_LineSpacing = SpreadLines(frame.cy, dc->GetTextExtent(widest, widest.GetLength()).cy * n, n);
@@ -214,8 +197,8 @@ void CTextFigure::FitPanelMagnification(CDC* dc, const LOGFONTA& font)
     if (ShowsMessage())
     {
         MessageMetricsRecord metrics;
-        SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_GET_MESSAGE_METRICS, static_cast<WPARAM>(m_record.m_MessageNumber),
-                   reinterpret_cast<LPARAM>(&metrics));
+        SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_GET_MESSAGE_METRICS,
+                   static_cast<WPARAM>(m_record.m_MessageNumber), reinterpret_cast<LPARAM>(&metrics));
         lines = metrics.m_LineCount > 0 ? metrics.m_LineCount : 0;
         length = std::max<int>(metrics.m_LongestLine, 0);
         widest = metrics.m_LongestText;
@@ -249,7 +232,7 @@ void CTextFigure::FitPanelMagnification(CDC* dc, const LOGFONTA& font)
     if (m_record.m_VerticalWriting == 1)
     {
         bool doubleByte = false;
-        const int count = CountCharacters(GetLongestLine(), m_CodePage, &doubleByte);
+        const int count = CountCharacters(GetLongestLine(), &doubleByte);
         const int cell = doubleByte ? 16 : 8;
         FitTextMagnificationAlt(&width, &height, lines, frame.cx, frame.cy, count, cell, TRUE);
     }
@@ -277,8 +260,8 @@ int CTextFigure::FitMessageFonts(CDC* dc, EditorViewOptions* options)
                 entry->m_EditState = TEXT_ITEM_CHANGED;
                 continue;
             }
-            ScreenRecord request =
-                PanelFontRequest::Make(PanelFontRequest::kMessageTexts, entry->m_FontNumber, m_record.m_TextStyle);
+            ScreenRecord request = PanelFontRequest::Make(PanelFontRequest::kMessageTexts,
+                                                          entry->m_FontNumber, m_record.m_TextStyle);
             SendToSlot(SLOT_FONT_MANAGER, WM_FONT_GET_PANEL_FONT, 0, reinterpret_cast<LPARAM>(&request));
             LOGFONTA font = {};
             BuildPanelFont(PanelFontRequest::ReadDescription(request), options, m_record.m_WidthMagnification,
@@ -286,5 +269,6 @@ int CTextFigure::FitMessageFonts(CDC* dc, EditorViewOptions* options)
             font.lfWeight = m_record.m_TextStyle == kBoldStyle ? FW_BOLD : FW_NORMAL;
             FitPanelMagnification(dc, font);
         }
-    return static_cast<int>(SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_IMPORT_TABLE, 0, reinterpret_cast<LPARAM>(&list)));
+    return static_cast<int>(
+        SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_IMPORT_TABLE, 0, reinterpret_cast<LPARAM>(&list)));
 }

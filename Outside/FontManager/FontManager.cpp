@@ -121,7 +121,8 @@ LRESULT FontManager::GetDefaultNumber(int32_t* number) const
 
 LRESULT FontManager::GetTypeName(const ScreenRecord* request, CString* name) const
 {
-    const PanelFontEntry* entry = request != nullptr ? m_table.Find(PanelFontRequest::FontNumber(*request)) : nullptr;
+    const PanelFontEntry* entry =
+        request != nullptr ? m_table.Find(PanelFontRequest::FontNumber(*request)) : nullptr;
     if (entry == nullptr || name == nullptr)
         return 0;
     *name = entry->windowsFont ? FONT_TYPE_NAME_WINDOWS : kPanelTypeName;

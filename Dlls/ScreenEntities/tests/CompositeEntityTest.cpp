@@ -77,7 +77,8 @@ protected:
     ProjectManagerDouble m_project{m_process.Table()};
     GridFrameDouble m_grid{m_process.Table(), 10, 10};
     SlotDouble m_objects{m_process.Table(), SLOT_SCREEN_ENTITIES,
-                         [this](UINT message, WPARAM wParam, LPARAM lParam) { return AnswerObjects(message, wParam, lParam); }};
+                         [this](UINT message, WPARAM wParam, LPARAM lParam)
+                         { return AnswerObjects(message, wParam, lParam); }};
     ScreenButtonRecord m_owner;
 };
 } // namespace
@@ -155,7 +156,8 @@ TEST_F(CompositeEntityTest, MovingSnapsToTheMarkerGridAndWritesTheOwnersPopupPos
     drag.m_StartPoint = CPoint(0, 0);
     drag.m_EndPoint = CPoint(40, 20);
     EXPECT_EQ(1, marker.Move(&drag));
-    EXPECT_EQ(CPoint(60, 60), marker.RecordRef().m_StartPoint) << "50 lies nearer 60 than 40 on the marker grid";
+    EXPECT_EQ(CPoint(60, 60), marker.RecordRef().m_StartPoint)
+        << "50 lies nearer 60 than 40 on the marker grid";
     const std::vector<std::pair<int32_t, int32_t>> pitches = {{20, 20}, {10, 10}};
     EXPECT_EQ(pitches, m_grid.StoredPitches()) << "20 x 20 while moving, the grid's own pitch after";
     EXPECT_EQ(12, m_owner.m_field2[0]) << "the target screen stays";
@@ -207,7 +209,8 @@ TEST_F(CompositeEntityTest, RecordsPassWholeAndTheFactoryBuildsMarkersOnlyFromTh
     const ScreenObjectFactory& factory = ScreenObjectFactory::Library();
     EXPECT_EQ(nullptr, factory.Create(TYPE_POPUP_MARKER)) << "a marker exists only from a record";
     ChildObjectRecord record = Marker(12);
-    std::unique_ptr<CScreenEntity> made(factory.CreateFromRecord(TYPE_POPUP_MARKER, CREATION_PLACED, &record));
+    std::unique_ptr<CScreenEntity> made(
+        factory.CreateFromRecord(TYPE_POPUP_MARKER, CREATION_PLACED, &record));
     ASSERT_NE(nullptr, dynamic_cast<CCompositeEntity*>(made.get()));
     ScreenButtonRecord otherKind;
     EXPECT_EQ(nullptr, factory.CreateFromRecord(TYPE_POPUP_MARKER, CREATION_PLACED, &otherKind));

@@ -145,17 +145,24 @@ LRESULT MessageManagerDouble::Answer(UINT message, WPARAM wParam, LPARAM lParam)
             return 0;
         m_messages[number].CopyFrom(*reinterpret_cast<const TextFontRecord*>(lParam));
         return 1;
-    case WM_MSGM_ADD_OBJECT_REFERENCE: return AddReference(number, lParam);
-    case WM_MSGM_REMOVE_OBJECT_REFERENCE: return ReleaseReference(number);
-    case WM_MSGM_EDIT_MESSAGE: return wParam == MSGM_EDIT_PICK ? Pick(lParam) : 0;
+    case WM_MSGM_ADD_OBJECT_REFERENCE:
+        return AddReference(number, lParam);
+    case WM_MSGM_REMOVE_OBJECT_REFERENCE:
+        return ReleaseReference(number);
+    case WM_MSGM_EDIT_MESSAGE:
+        return wParam == MSGM_EDIT_PICK ? Pick(lParam) : 0;
     case WM_MSGM_GET_LANGUAGE_COUNT:
         if (wParam == 0)
             return 0;
         *reinterpret_cast<int*>(wParam) = 1;
         return 1;
-    case WM_MSGM_EXPORT_TABLE: return ExportTable(lParam);
-    case WM_MSGM_IMPORT_TABLE: return ImportTable(lParam);
-    case WM_MSGM_GET_MESSAGE_METRICS: return Metrics(number, lParam);
-    default: return 0;
+    case WM_MSGM_EXPORT_TABLE:
+        return ExportTable(lParam);
+    case WM_MSGM_IMPORT_TABLE:
+        return ImportTable(lParam);
+    case WM_MSGM_GET_MESSAGE_METRICS:
+        return Metrics(number, lParam);
+    default:
+        return 0;
     }
 }

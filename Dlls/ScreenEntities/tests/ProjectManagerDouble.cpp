@@ -12,7 +12,9 @@ LRESULT ProjectManagerDouble::AnswerPopup(UINT message, WPARAM wParam, LPARAM lP
 {
     constexpr WPARAM kPopupKind = 1;
     if (message == WM_PM_SCREEN_NUMBER_EXISTS)
-        return wParam == kPopupKind && lParam != 0 && m_popupKeys.count(*reinterpret_cast<int32_t*>(lParam)) ? 1 : 0;
+        return wParam == kPopupKind && lParam != 0 && m_popupKeys.count(*reinterpret_cast<int32_t*>(lParam))
+                   ? 1
+                   : 0;
     auto popup = m_popupKeys.find(static_cast<int32_t>(wParam));
     if (message == WM_PM_FIND_SCREEN)
         return static_cast<LPARAM>(lParam) == kPopupKind && popup != m_popupKeys.end() ? popup->second : 0;
@@ -28,8 +30,8 @@ LRESULT ProjectManagerDouble::AnswerPopup(UINT message, WPARAM wParam, LPARAM lP
 
 LRESULT ProjectManagerDouble::Answer(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_PM_SCREEN_NUMBER_EXISTS || message == WM_PM_FIND_SCREEN || message == WM_PM_SET_SCREEN_SIZE ||
-        message == WM_PM_OPEN_SCREEN_AND_NOTIFY)
+    if (message == WM_PM_SCREEN_NUMBER_EXISTS || message == WM_PM_FIND_SCREEN ||
+        message == WM_PM_SET_SCREEN_SIZE || message == WM_PM_OPEN_SCREEN_AND_NOTIFY)
         return AnswerPopup(message, wParam, lParam);
     auto screen = m_screens.find(static_cast<uint32_t>(wParam));
     bool known = screen != m_screens.end();

@@ -65,9 +65,11 @@ int CALLBACK Collect(HDC, HANDLETABLE*, const ENHMETARECORD* record, int, LPARAM
         const BYTE* base = reinterpret_cast<const BYTE*>(record) + text->emrtext.offString;
         std::string written;
         for (DWORD i = 0; i < text->emrtext.nChars; ++i)
-            written += record->iType == EMR_EXTTEXTOUTA ? static_cast<char>(base[i])
-                                                        : static_cast<char>(reinterpret_cast<const WCHAR*>(base)[i]);
-        recording.lines.push_back({text->emrtext.ptlReference.x, text->emrtext.ptlReference.y, written, colour});
+            written += record->iType == EMR_EXTTEXTOUTA
+                           ? static_cast<char>(base[i])
+                           : static_cast<char>(reinterpret_cast<const WCHAR*>(base)[i]);
+        recording.lines.push_back(
+            {text->emrtext.ptlReference.x, text->emrtext.ptlReference.y, written, colour});
         break;
     }
     case EMR_EXTCREATEFONTINDIRECTW:
@@ -119,7 +121,10 @@ struct Ruler
         previous = canvas.dc.SelectObject(&font);
     }
     ~Ruler() { canvas.dc.SelectObject(previous); }
-    CSize Extent(const char* line) { return canvas.dc.GetTextExtent(line, static_cast<int>(std::strlen(line))); }
+    CSize Extent(const char* line)
+    {
+        return canvas.dc.GetTextExtent(line, static_cast<int>(std::strlen(line)));
+    }
     int Width(const char* line)
     {
         int height = 0;
@@ -348,7 +353,8 @@ TEST_F(TextFigureLayoutTest, TheShadowIsDrawnOnlyInAPanelFont)
     windows.m_TextStyle = 3;
     windows.m_ShadowColour = kGreen;
     CTextFigure windowsFigure(CREATION_LOADED, windows);
-    EXPECT_EQ(2u, Record(windowsFigure, m_options).lines.size()) << "a Windows font in a fixed frame has no shadow";
+    EXPECT_EQ(2u, Record(windowsFigure, m_options).lines.size())
+        << "a Windows font in a fixed frame has no shadow";
 
     TextFigureRecord panel = windows;
     panel.m_WindowsFontFlag = 0;
@@ -395,7 +401,8 @@ TEST_F(TextFigureLayoutTest, BackgroundsFillPerLineUnlessTheyAreOff)
             continue;
         const int firstLine = LeftmostIn(canvas, kBlue, 10, 26);
         const int secondLine = LeftmostIn(canvas, kBlue, 26, 42);
-        EXPECT_EQ(c.sameLeft, firstLine == secondLine) << c.horizontal << ": " << firstLine << " " << secondLine;
+        EXPECT_EQ(c.sameLeft, firstLine == secondLine)
+            << c.horizontal << ": " << firstLine << " " << secondLine;
     }
 
     TextFigureRecord black = WindowsText("W", 10, 10, 100, 40);
@@ -454,13 +461,15 @@ TEST_F(TextFigureLayoutTest, VerticalWritingInAPanelFontStacksCharactersInColumn
     EXPECT_EQ(10, drawn.lines[0].y);
 
     ScreenRecord request = PanelFontRequest::Make(PanelFontRequest::kOwnTexts, 1, 1);
-    ASSERT_EQ(1, SendToSlot(SLOT_FONT_MANAGER, WM_FONT_GET_PANEL_FONT, 0, reinterpret_cast<LPARAM>(&request)));
+    ASSERT_EQ(1,
+              SendToSlot(SLOT_FONT_MANAGER, WM_FONT_GET_PANEL_FONT, 0, reinterpret_cast<LPARAM>(&request)));
     LOGFONTA panelFont = {};
     CScreenEntity::BuildPanelFont(PanelFontRequest::ReadDescription(request), &m_options, 1, 1, &panelFont);
     Ruler ruler(panelFont);
     const int overhang = ruler.Width("AB") - ruler.Extent("AB").cx;
     EXPECT_EQ(std::abs(overhang) + 2 * 8, figure.BlockWidth()) << "two columns 8 wide at magnification 1";
-    EXPECT_EQ(190, drawn.lines[0].x + ruler.Extent("A").cx) << "the first column ends at the frame's right edge";
+    EXPECT_EQ(190, drawn.lines[0].x + ruler.Extent("A").cx)
+        << "the first column ends at the frame's right edge";
 }
 
 TEST_F(TextFigureLayoutTest, DamagedRecordsDrawWithoutCrashingOrLeavingGdiObjects)
@@ -470,16 +479,38 @@ TEST_F(TextFigureLayoutTest, DamagedRecordsDrawWithoutCrashingOrLeavingGdiObject
         const char* name;
         void (*damage)(TextFigureRecord&);
     } cases[] = {
-        {"alignments outside the tables", [](TextFigureRecord& r) { r.m_HorizontalAlignment = 99; r.m_VerticalAlignment = -7; }},
-        {"magnifications outside 0 to 8", [](TextFigureRecord& r) { r.m_WidthMagnification = 100000; r.m_HeightMagnification = -3; }},
-        {"a face of 32 characters without terminator", [](TextFigureRecord& r) {
+        {"alignments outside the tables",
+         [](TextFigureRecord& r)
+         {
+             r.m_HorizontalAlignment = 99;
+             r.m_VerticalAlignment = -7;
+         }},
+        {"magnifications outside 0 to 8",
+         [](TextFigureRecord& r)
+         {
+             r.m_WidthMagnification = 100000;
+             r.m_HeightMagnification = -3;
+         }},
+        {"a face of 32 characters without terminator",
+         [](TextFigureRecord& r)
+         {
              r.m_WindowsFontFlag = 1;
              std::memset(r.m_TextFont.m_LogFont.lfFaceName, 'F', LF_FACESIZE);
          }},
         {"a lone CR", [](TextFigureRecord& r) { r.m_FigureText = "\r"; }},
         {"only CR LF", [](TextFigureRecord& r) { r.m_FigureText = "\r\n\r\n"; }},
-        {"empty lines written top to bottom", [](TextFigureRecord& r) { r.m_FigureText = "\r\nA\r\n"; r.m_VerticalWriting = 1; }},
-        {"a backwards frame", [](TextFigureRecord& r) { r.m_StartPoint = CPoint(150, 70); r.m_EndPoint = CPoint(10, 5); }},
+        {"empty lines written top to bottom",
+         [](TextFigureRecord& r)
+         {
+             r.m_FigureText = "\r\nA\r\n";
+             r.m_VerticalWriting = 1;
+         }},
+        {"a backwards frame",
+         [](TextFigureRecord& r)
+         {
+             r.m_StartPoint = CPoint(150, 70);
+             r.m_EndPoint = CPoint(10, 5);
+         }},
         {"an unknown panel font", [](TextFigureRecord& r) { r.m_PanelFontNumber = -5; }},
     };
     for (const auto& c : cases)

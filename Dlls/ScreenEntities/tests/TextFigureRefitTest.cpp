@@ -106,8 +106,9 @@ protected:
     SlotTableProcess m_process;
     LineSplittingHub m_hub{m_process.Table()};
     MessageManagerDouble m_messages{m_process.Table()};
-    SlotDouble m_core{m_process.Table(), SLOT_CORE,
-                      [this](UINT message, WPARAM wParam, LPARAM lParam) { return AnswerCore(message, wParam, lParam); }};
+    SlotDouble m_core{m_process.Table(), SLOT_CORE, [this](UINT message, WPARAM wParam, LPARAM lParam) {
+                          return AnswerCore(message, wParam, lParam);
+                      }};
     HINSTANCE m_fontManager = nullptr;
 };
 } // namespace
@@ -123,7 +124,7 @@ TEST_F(TextFigureRefitTest, AWindowsFontTakesTheLargestHeightAtWhichTheTextStill
     } cases[] = {
         {"Hello", "Hello", 1, {200, 60}},
         {"Hi\r\nthere", "there", 2, {150, 70}},
-        {"A", "A", 1, {400, 14}},         // the height limits it
+        {"A", "A", 1, {400, 14}},               // the height limits it
         {"WWWWWWWW", "WWWWWWWW", 1, {10, 100}}, // even height 1 is too wide
     };
     for (const auto& c : cases)
@@ -163,10 +164,10 @@ TEST_F(TextFigureRefitTest, SpacingsSpreadTheTextAndStayWithinTheirLimits)
         int characterSpacing;
         int lineSpacing; // -1: (H - n x cy) / (n - 1) in the fitted font
     } cases[] = {
-        {"A", {150, 30}, 100, 0},   // one character counts one gap; above 100 is stored as 100
-        {"A", {400, 30}, 100, 0},   // no line limits the own text below 200: 100
-        {"A\r\n", {400, 60}, 0, -1}, // an empty line leaves no room between characters
-        {"AB\r\nCD", {60, 400}, -2, 100},          // lines far apart: at most 100
+        {"A", {150, 30}, 100, 0},         // one character counts one gap; above 100 is stored as 100
+        {"A", {400, 30}, 100, 0},         // no line limits the own text below 200: 100
+        {"A\r\n", {400, 60}, 0, -1},      // an empty line leaves no room between characters
+        {"AB\r\nCD", {60, 400}, -2, 100}, // lines far apart: at most 100
     };
     for (const auto& c : cases)
     {
@@ -177,7 +178,7 @@ TEST_F(TextFigureRefitTest, SpacingsSpreadTheTextAndStayWithinTheirLimits)
             EXPECT_EQ(c.characterSpacing, font.m_CharacterSpacing) << c.text;
         else
             EXPECT_EQ(c.frame.cx - std::max(Measure(-font.m_LogFont.lfHeight, "AB").cx,
-                                             Measure(-font.m_LogFont.lfHeight, "CD").cx),
+                                            Measure(-font.m_LogFont.lfHeight, "CD").cx),
                       font.m_CharacterSpacing)
                 << c.text << ": the line with the least room";
         if (c.lineSpacing >= 0)

@@ -84,7 +84,8 @@ protected:
     }
     void AnnounceFont(int32_t number)
     {
-        ASSERT_EQ(1, SendToSlot(SLOT_FONT_MANAGER, WM_FONT_ANNOUNCE_NUMBER, 0, reinterpret_cast<LPARAM>(&number)));
+        ASSERT_EQ(
+            1, SendToSlot(SLOT_FONT_MANAGER, WM_FONT_ANNOUNCE_NUMBER, 0, reinterpret_cast<LPARAM>(&number)));
     }
 
     SlotTableProcess m_process;
@@ -126,15 +127,17 @@ TEST_F(TextFigureTest, OnlyTheExactTypeNameSwitchesANewFigureButTheQueryIgnoresC
     } cases[] = {{"Windows", 1}, {"windows", 0}, {"Panel", 0}};
     for (const auto& c : cases)
     {
-        SlotDouble fonts(m_process.Table(), SLOT_FONT_MANAGER, [&](UINT message, WPARAM, LPARAM lParam) -> LRESULT {
-            if (message == WM_FONT_GET_DEFAULT_NUMBER)
-                *reinterpret_cast<int32_t*>(lParam) = 3;
-            else if (message == WM_FONT_GET_TYPE_NAME)
-                *reinterpret_cast<CString*>(lParam) = c.typeName;
-            else
-                return 0;
-            return 1;
-        });
+        SlotDouble fonts(m_process.Table(), SLOT_FONT_MANAGER,
+                         [&](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+                         {
+                             if (message == WM_FONT_GET_DEFAULT_NUMBER)
+                                 *reinterpret_cast<int32_t*>(lParam) = 3;
+                             else if (message == WM_FONT_GET_TYPE_NAME)
+                                 *reinterpret_cast<CString*>(lParam) = c.typeName;
+                             else
+                                 return 0;
+                             return 1;
+                         });
         CTextFigure figure(CREATION_PLACED, Text(0, 0, 100, 30));
         EXPECT_EQ(c.windowsFlag, figure.RecordRef().m_WindowsFontFlag) << c.typeName;
 
@@ -197,7 +200,8 @@ TEST_F(TextFigureTest, ASwapOfMessageNumbersNeverLeavesTheFigureWithoutItsRefere
         incoming.m_FigureText = "Changed";
         EXPECT_EQ(c.answer, figure.SetRecord(&incoming)) << c.name;
         EXPECT_EQ(c.kept, figure.RecordRef().m_MessageNumber) << c.name;
-        EXPECT_EQ(c.answer == 1 ? CString("Changed") : CString("Text"), figure.RecordRef().m_FigureText) << c.name;
+        EXPECT_EQ(c.answer == 1 ? CString("Changed") : CString("Text"), figure.RecordRef().m_FigureText)
+            << c.name;
         EXPECT_EQ(c.referencesOf5, messages.References(5)) << c.name;
         EXPECT_EQ(c.referencesOfIncoming, messages.References(c.incoming)) << c.name;
     }
@@ -313,19 +317,23 @@ TEST_F(TextFigureTest, GeometryOfFixedAndFollowingFrames)
 TEST_F(TextFigureTest, TheDialogAppliesOnlyOnOkAndTheSettingsBecomeTheKindDefaults)
 {
     int defaultsSent = 0;
-    SlotDouble window(m_process.Table(), SLOT_SCREEN_ENTITIES, [&](UINT message, WPARAM wParam, LPARAM) -> LRESULT {
-        defaultsSent += message == WM_SE_SET_KIND_DEFAULTS && wParam == TYPE_TEXT ? 1 : 0;
-        return 1;
-    });
-    DialogLoaderDouble dialog(m_process.Table(), IDOK, [](int code, DataRecord* record) {
-        auto* text = dynamic_cast<TextFigureRecord*>(record);
-        ASSERT_EQ(43, code);
-        ASSERT_NE(nullptr, text);
-        text->m_FigureText = "Edited";
-        text->m_PanelFontNumber = 4;
-        text->m_MessageFlag = 1;
-        text->m_MessageNumber = 6;
-    });
+    SlotDouble window(m_process.Table(), SLOT_SCREEN_ENTITIES,
+                      [&](UINT message, WPARAM wParam, LPARAM) -> LRESULT
+                      {
+                          defaultsSent += message == WM_SE_SET_KIND_DEFAULTS && wParam == TYPE_TEXT ? 1 : 0;
+                          return 1;
+                      });
+    DialogLoaderDouble dialog(m_process.Table(), IDOK,
+                              [](int code, DataRecord* record)
+                              {
+                                  auto* text = dynamic_cast<TextFigureRecord*>(record);
+                                  ASSERT_EQ(43, code);
+                                  ASSERT_NE(nullptr, text);
+                                  text->m_FigureText = "Edited";
+                                  text->m_PanelFontNumber = 4;
+                                  text->m_MessageFlag = 1;
+                                  text->m_MessageNumber = 6;
+                              });
     CTextFigure figure(CREATION_LOADED, ShowingMessage(5));
     EXPECT_EQ(1, figure.EditProperties());
     EXPECT_EQ(CString("Edited"), figure.RecordRef().m_FigureText);
@@ -338,13 +346,15 @@ TEST_F(TextFigureTest, TheDialogAppliesOnlyOnOkAndTheSettingsBecomeTheKindDefaul
     EXPECT_EQ(4, standard) << "the changed font number was announced";
 
     // a cancelled dialog that moved the reference to the message it showed moves it back
-    DialogLoaderDouble cancelled(m_process.Table(), IDCANCEL, [](int, DataRecord* record) {
-        auto* text = static_cast<TextFigureRecord*>(record);
-        text->m_FigureText = "Cancelled";
-        CTextFigure::ReleaseMessageReference(text->m_MessageNumber, *text);
-        text->m_MessageNumber = 5;
-        CTextFigure::AddMessageReference(5, *text);
-    });
+    DialogLoaderDouble cancelled(m_process.Table(), IDCANCEL,
+                                 [](int, DataRecord* record)
+                                 {
+                                     auto* text = static_cast<TextFigureRecord*>(record);
+                                     text->m_FigureText = "Cancelled";
+                                     CTextFigure::ReleaseMessageReference(text->m_MessageNumber, *text);
+                                     text->m_MessageNumber = 5;
+                                     CTextFigure::AddMessageReference(5, *text);
+                                 });
     EXPECT_EQ(0, figure.EditProperties());
     EXPECT_EQ(CString("Edited"), figure.RecordRef().m_FigureText);
     EXPECT_EQ(6, figure.RecordRef().m_MessageNumber);
@@ -360,11 +370,13 @@ TEST_F(TextFigureTest, AWindowsFontPendingRegistrationReachesTheFontManagerOnOk)
     record.m_TextFont.m_RegisterPending = 1;
     std::strcpy(record.m_TextFont.m_LogFont.lfFaceName, "Courier New");
     CTextFigure figure(CREATION_LOADED, record);
-    DialogLoaderDouble dialog(m_process.Table(), IDOK, [](int, DataRecord* edited) {
-        auto* text = static_cast<TextFigureRecord*>(edited);
-        text->m_TextFont.m_LogFont.lfWeight = FW_BOLD;
-        text->m_TextFont.m_LineSpacing = 7;
-    });
+    DialogLoaderDouble dialog(m_process.Table(), IDOK,
+                              [](int, DataRecord* edited)
+                              {
+                                  auto* text = static_cast<TextFigureRecord*>(edited);
+                                  text->m_TextFont.m_LogFont.lfWeight = FW_BOLD;
+                                  text->m_TextFont.m_LineSpacing = 7;
+                              });
     EXPECT_EQ(1, figure.EditProperties());
     EXPECT_EQ(0, figure.RecordRef().m_TextFont.m_RegisterPending);
 
@@ -386,8 +398,10 @@ TEST_F(TextFigureTest, StyleNamesTravelBothWaysBetweenTheFontAndTheFontManager)
         const char* style;
         LONG loadedWeight;
     } cases[] = {
-        {FW_BOLD, 1, "Bold Italic", FW_BOLD}, {FW_NORMAL, 1, "Italic", FW_THIN},
-        {FW_BOLD, 0, "Bold", FW_BOLD},        {FW_NORMAL, 0, "Regular", 0},
+        {FW_BOLD, 1, "Bold Italic", FW_BOLD},
+        {FW_NORMAL, 1, "Italic", FW_THIN},
+        {FW_BOLD, 0, "Bold", FW_BOLD},
+        {FW_NORMAL, 0, "Regular", 0},
         {FW_THIN, 0, "", FW_THIN},
     };
     for (const auto& c : cases)

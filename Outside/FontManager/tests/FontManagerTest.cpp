@@ -231,13 +231,14 @@ TEST_F(FontManagerTest, FontTypesAndTheFontOfEachType)
         ScreenRecord font = PanelFontRequest::Make(PanelFontRequest::kOwnTexts, number, 0);
         ASSERT_EQ(Ask(WM_FONT_GET_LOGFONT, 0, &font), 1);
         int32_t back = -1;
-        EXPECT_EQ(SendToSlot(SLOT_FONT_MANAGER, WM_FONT_FIND_NUMBER_OF_TYPE, PanelFontRequest::ReadFontType(font),
-                             reinterpret_cast<LPARAM>(&back)),
+        EXPECT_EQ(SendToSlot(SLOT_FONT_MANAGER, WM_FONT_FIND_NUMBER_OF_TYPE,
+                             PanelFontRequest::ReadFontType(font), reinterpret_cast<LPARAM>(&back)),
                   1);
         EXPECT_EQ(number, back) << "each Seva font has a type of its own";
     }
     int32_t none = -1;
-    EXPECT_EQ(SendToSlot(SLOT_FONT_MANAGER, WM_FONT_FIND_NUMBER_OF_TYPE, 16, reinterpret_cast<LPARAM>(&none)), 0);
+    EXPECT_EQ(SendToSlot(SLOT_FONT_MANAGER, WM_FONT_FIND_NUMBER_OF_TYPE, 16, reinterpret_cast<LPARAM>(&none)),
+              0);
     EXPECT_EQ(-1, none);
 }
 
