@@ -144,6 +144,7 @@ LRESULT MessageManagerDouble::Answer(UINT message, WPARAM wParam, LPARAM lParam)
         if (lParam == 0 || m_messages.count(number) == 0)
             return 0;
         m_messages[number].CopyFrom(*reinterpret_cast<const TextFontRecord*>(lParam));
+        ++m_stores;
         return 1;
     case WM_MSGM_ADD_OBJECT_REFERENCE:
         return AddReference(number, lParam);

@@ -36,6 +36,7 @@ public:
     }
     int32_t OfferedNumber() const { return m_offered; }
     int Imports() const { return m_imports; }
+    int Stores() const { return m_stores; }
 
 private:
     LRESULT Answer(UINT message, WPARAM wParam, LPARAM lParam);
@@ -55,4 +56,5 @@ private:
     int32_t m_pickNumber = 0;
     int32_t m_offered = 0;
     int m_imports = 0;
+    int m_stores = 0;
 };

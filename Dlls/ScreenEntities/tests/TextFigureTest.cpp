@@ -462,3 +462,46 @@ TEST_F(TextFigureTest, TheFactoryMakesTextFiguresByTypeCode)
     ColouredFigureRecord otherKind;
     EXPECT_EQ(nullptr, factory.CreateFromRecord(TYPE_TEXT, CREATION_LOADED, &otherKind));
 }
+
+namespace
+{
+WPARAM g_fontDialogAnswer = IDOK;
+
+// Answers the standard font dialog as soon as it runs its modal loop.
+void CALLBACK AnswerFontDialog(HWND, UINT, UINT_PTR timer, DWORD)
+{
+    HWND dialog = FindWindowA("#32770", nullptr);
+    if (dialog == nullptr || GetWindowThreadProcessId(dialog, nullptr) != GetCurrentThreadId())
+        return;
+    KillTimer(nullptr, timer);
+    PostMessageA(dialog, WM_COMMAND, g_fontDialogAnswer, 0);
+}
+} // namespace
+
+TEST_F(TextFigureTest, TheMessageFontDialogStoresTheChosenFontOnlyOnOk)
+{
+    MessageFont own = {};
+    own.m_LogFont.lfHeight = -16;
+    own.m_LogFont.lfWeight = FW_NORMAL;
+    std::strcpy(own.m_LogFont.lfFaceName, "Courier New");
+    own.m_CharacterSpacing = 4;
+    m_messages.AddMessageWithFont(8, "Eight", 0, own);
+    CTextFigure figure(CREATION_LOADED, ShowingMessage(8));
+
+    const struct
+    {
+        WPARAM button;
+        int answer;
+        int stores;
+    } cases[] = {{IDCANCEL, 0, 0}, {IDOK, 1, 1}};
+    for (const auto& c : cases)
+    {
+        g_fontDialogAnswer = c.button;
+        SetTimer(nullptr, 0, 50, AnswerFontDialog);
+        EXPECT_EQ(c.answer, figure.EditStateFont(0, nullptr)) << c.button;
+        EXPECT_EQ(c.stores, m_messages.Stores()) << "only a chosen font is stored with the message";
+        const MessageFont* stored = m_messages.Message(8)->m_OwnFont;
+        EXPECT_EQ(4, stored->m_CharacterSpacing) << "the spacings stay the message's";
+        EXPECT_STRNE("", stored->m_LogFont.lfFaceName);
+    }
+}
