@@ -10,6 +10,7 @@
 #include "InstallationFolder.h"
 #include "Module.h"
 #include "ProjectManagerDouble.h"
+#include "Records/ScreenObjects/ChildObjectRecord.h"
 #include "Records/ScreenObjects/ColouredFigureRecord.h"
 #include "Records/ScreenObjects/ObjectPacket.h"
 #include "Records/ScreenObjects/RectangleFigureRecord.h"
@@ -349,6 +350,13 @@ TEST(ScreenEntitiesLibraryCreationTest, TheLoadedLibraryCreatesAppliesAndDeletes
     EXPECT_EQ(1, SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_APPLY_RECORD, 9, reinterpret_cast<LPARAM>(&placed)));
     EXPECT_EQ(103u, placedItem.GetReference()) << "the failed marker gave its number back";
     EXPECT_EQ(CPoint(50, 40), record.m_StartPoint) << "the placed figure's extent";
+    ChildObjectRecord popup;
+    popup.m_TypeCode = 16;
+    popup.m_PopupScreenNumber = 12;
+    CObjectGroupItem popupItem;
+    ObjectPacket popupPacket(&popup, &popupItem);
+    EXPECT_EQ(1, SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_APPLY_RECORD, 16, reinterpret_cast<LPARAM>(&popupPacket)));
+    EXPECT_EQ(104u, popupItem.GetReference()) << "a popup marker from its own record";
 
     CObjectGroupList list;
     list.InsertAt(new CObjectGroupItem(101, 0, CString()), 0, -1);
