@@ -301,7 +301,8 @@ TEST(ScreenEntitiesWndMembersTest, TheCopiedListHasTwoSectionsAndEveryPartKindGr
     ASSERT_NE(nullptr, buttons);
     for (int32_t code : {502, 503, 504, 526, 535})
         EXPECT_EQ(buttons, defaults.RecordOf(code)) << "the buttons share one default: " << code;
-    for (int32_t code : {505, 506, 507, 508, 509, 511, 512, 513, 514, 515, 516, 517, 518, 519, 520, 525, 534, 543, 13})
+    for (int32_t code :
+         {505, 506, 507, 508, 509, 511, 512, 513, 514, 515, 516, 517, 518, 519, 520, 525, 534, 543, 13})
     {
         EXPECT_NE(nullptr, defaults.RecordOf(code)) << code;
         EXPECT_NE(buttons, defaults.RecordOf(code)) << code;
@@ -337,7 +338,8 @@ TEST(ScreenEntitiesLibraryCreationTest, TheLoadedLibraryCreatesAppliesAndDeletes
     text.m_TypeCode = 13;
     CObjectGroupItem textItem;
     ObjectPacket textPacket(&text, &textItem);
-    EXPECT_EQ(1, SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_APPLY_RECORD, 13, reinterpret_cast<LPARAM>(&textPacket)))
+    EXPECT_EQ(1,
+              SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_APPLY_RECORD, 13, reinterpret_cast<LPARAM>(&textPacket)))
         << "a placed text figure takes the window's text style";
     EXPECT_EQ(102u, textItem.GetReference());
     CObjectGroupItem markerItem;
@@ -355,7 +357,8 @@ TEST(ScreenEntitiesLibraryCreationTest, TheLoadedLibraryCreatesAppliesAndDeletes
     popup.m_PopupScreenNumber = 12;
     CObjectGroupItem popupItem;
     ObjectPacket popupPacket(&popup, &popupItem);
-    EXPECT_EQ(1, SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_APPLY_RECORD, 16, reinterpret_cast<LPARAM>(&popupPacket)));
+    EXPECT_EQ(
+        1, SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_APPLY_RECORD, 16, reinterpret_cast<LPARAM>(&popupPacket)));
     EXPECT_EQ(104u, popupItem.GetReference()) << "a popup marker from its own record";
 
     CObjectGroupList list;

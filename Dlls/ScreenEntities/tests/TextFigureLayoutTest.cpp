@@ -534,3 +534,42 @@ TEST_F(TextFigureLayoutTest, DamagedRecordsDrawWithoutCrashingOrLeavingGdiObject
             EXPECT_EQ(drawn.created, drawn.deleted) << c.name << " fixed " << fixed;
         }
 }
+
+TEST_F(TextFigureLayoutTest, DoubleByteCharactersAreOneCellAndDoubleTheColumnsOfAPanelFont)
+{
+    TextFigureRecord record;
+    record.m_StartPoint = CPoint(10, 10);
+    record.m_EndPoint = CPoint(150, 120);
+    record.m_FigureText = "\x82\xA0\x82\xA2"; // two characters of code page 932
+    record.m_PanelFontNumber = 6;
+    record.m_VerticalWriting = 1;
+    record.m_HorizontalAlignment = 0;
+    record.m_VerticalAlignment = 3;
+    record.m_BackgroundColour = kBlue;
+    record.m_TextColour = kRed;
+    CTextFigure figure(CREATION_LOADED, record);
+    Recording drawn = Record(figure, m_options);
+    EXPECT_EQ(2u, drawn.lines.size()) << "one cell per character";
+
+    ScreenRecord request = PanelFontRequest::Make(PanelFontRequest::kOwnTexts, 6, 1);
+    ASSERT_EQ(1,
+              SendToSlot(SLOT_FONT_MANAGER, WM_FONT_GET_PANEL_FONT, 0, reinterpret_cast<LPARAM>(&request)));
+    LOGFONTA panelFont = {};
+    CScreenEntity::BuildPanelFont(PanelFontRequest::ReadDescription(request), &m_options, 1, 1, &panelFont);
+    Ruler ruler(panelFont);
+    int height = 0;
+    int overhang = 0;
+    CScreenEntity::MeasureTrailingOverhang(ruler.canvas.dc.GetSafeHdc(), &height, &overhang,
+                                           record.m_FigureText, 4, 932);
+    EXPECT_EQ(std::abs(overhang) + 8 * 2, figure.BlockWidth())
+        << "one line makes two columns in a double-byte font";
+    EXPECT_EQ(2 * std::abs(height), figure.BlockHeight()) << "two characters, not four bytes";
+
+    Canvas canvas(160, 130);
+    figure.Draw(&canvas.dc, &m_options);
+    EXPECT_TRUE(canvas.Contains(kBlue)) << "the cells' backgrounds";
+    const int cell = ruler.Extent("\x82\xA0").cx;
+    EXPECT_EQ(10 + std::abs(overhang) + 16 - cell, LeftmostIn(canvas, kBlue, 0, 130))
+        << "the cell ends at the right edge of the block";
+    EXPECT_TRUE(canvas.Restored());
+}
