@@ -301,8 +301,7 @@ TEST(ScreenEntitiesWndMembersTest, TheCopiedListHasTwoSectionsAndEveryPartKindGr
     ASSERT_NE(nullptr, buttons);
     for (int32_t code : {502, 503, 504, 526, 535})
         EXPECT_EQ(buttons, defaults.RecordOf(code)) << "the buttons share one default: " << code;
-    for (int32_t code :
-         {505, 506, 507, 508, 509, 511, 512, 513, 514, 515, 516, 517, 518, 519, 520, 525, 534, 543, 13})
+    for (int32_t code : {505, 506, 507, 508, 509, 511, 512, 513, 514, 515, 516, 517, 518, 519, 520, 525, 534, 543, 13})
     {
         EXPECT_NE(nullptr, defaults.RecordOf(code)) << code;
         EXPECT_NE(buttons, defaults.RecordOf(code)) << code;
