@@ -34,14 +34,10 @@ std::vector<ScreenObjectKind> LibraryObjectKinds()
 {
     // The drawing figures and the popup-screen marker; the parts enter as their classes are built,
     // until then their codes make nothing.
-    std::vector<ScreenObjectKind> kinds = {
-        FigureKind<0>(),  FigureKind<1>(),
-        FigureKind<2>(),  FigureKind<3>(),
-        FigureKind<4>(),  FigureKind<5>(),
-        FigureKind<6>(),  FigureKind<7>(),
-        FigureKind<8>(),  FigureKind<9>(),
-        FigureKind<10>(), FigureKind<11>(),
-        FigureKind<12>(), FigureKind<13>(),
-        FigureKind<14>(), {TYPE_POPUP_MARKER, nullptr, &CompositeFromRecord}};
+    std::vector<ScreenObjectKind> kinds = {FigureKind<0>(), FigureKind<1>(),  FigureKind<2>(),  FigureKind<3>(),
+                                           FigureKind<4>(), FigureKind<5>(),  FigureKind<6>(),  FigureKind<7>(),
+                                           FigureKind<8>(), FigureKind<9>(),  FigureKind<10>(), FigureKind<11>(),
+                                           FigureKind<12>(), FigureKind<13>(), FigureKind<14>()};
+    kinds.push_back({TYPE_POPUP_MARKER, nullptr, &CompositeFromRecord});
     return kinds;
 }
