@@ -223,7 +223,7 @@ TEST_F(SevaEditorCommandsTest, ALoneTextFigureKeepsItsSizeWhenItsSizingWordIsNot
                       [&sizing](WPARAM reference, LPARAM lParam)
                       {
                           EXPECT_EQ(reference, ObjectOfType(13));
-                          reinterpret_cast<TextFigureRecord*>(lParam)->m_field11 = sizing;
+                          reinterpret_cast<TextFigureRecord*>(lParam)->m_FixedFrame = sizing;
                           return LRESULT(1);
                       });
     EXPECT_EQ(Update(CMD_GEOMETRY_WIDTH).m_enabled, 0);

@@ -7,6 +7,7 @@
 
 #include "CString.h"
 #include "PanelFontTable.h"
+#include "WindowsFontStore.h"
 
 class ScreenRecord;
 
@@ -18,6 +19,7 @@ public:
     static constexpr const char* kMiscFontName = "MiscFont";
     // Without a setting "MiscFont" stands for the face the callers use when no manager answers.
     static constexpr const char* kDefaultMiscFace = "MS UI Gothic";
+    static constexpr const char* kPanelTypeName = "Panel";
 
     // Construction
     explicit FontManager(const PanelFontTable& table) : m_table(table) {}
@@ -32,6 +34,14 @@ public:
     LRESULT FillLogFont(ScreenRecord* request) const;
     LRESULT FindNumberOfType(uint32_t type, int32_t* number) const;
     LRESULT GetDefaultNumber(int32_t* number) const;
+    // "Windows" for a number that stands for a Windows font, "Panel" for the others; 0 for a number
+    // the table does not hold.
+    LRESULT GetTypeName(const ScreenRecord* request, CString* name) const;
+    // A number of the table that an object now uses becomes the default for new texts.
+    LRESULT AnnounceNumber(const int32_t* number);
+
+    // Windows fonts that texts use
+    WindowsFontStore& WindowsFonts() { return m_windowsFonts; }
 
     // Faces and code pages
     LRESULT CheckFace(CString* face) const;
@@ -43,4 +53,6 @@ private:
     const PanelFontTable& m_table;
     CString m_settingsFile;
     CString m_miscFace = kDefaultMiscFace;
+    int32_t m_announcedNumber = 0; // 0 until an object announces one
+    WindowsFontStore m_windowsFonts;
 };

@@ -59,6 +59,11 @@
     X(TXT_UI_LAMP_STATE, 52) \
     X(TXT_UI_LAMP_MESSAGE, 72) \
     X(TXT_UI_LAMP_LABEL, 5355) \
+    /* the style names of Windows fonts, as the font manager keeps them */ \
+    X(TXT_UI_FONT_STYLE_BOLD_ITALIC, 5382) \
+    X(TXT_UI_FONT_STYLE_ITALIC, 5383) \
+    X(TXT_UI_FONT_STYLE_BOLD, 5384) \
+    X(TXT_UI_FONT_STYLE_REGULAR, 5385) \
     X(TXT_UI_LOG_LABEL, 147) \
     X(TXT_UI_OPLOG_OPERATION_1, 40049) \
     X(TXT_UI_OPLOG_OPERATION_2, 40050) \
