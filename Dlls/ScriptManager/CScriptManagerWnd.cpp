@@ -58,9 +58,7 @@ template <class T> T* Pointer(LPARAM value)
 }
 } // namespace
 
-CScriptManagerWnd::CScriptManagerWnd(const ScriptManagerSeries& series) : m_Series(series)
-{
-}
+CScriptManagerWnd::CScriptManagerWnd(const ScriptManagerSeries& series) : m_Series(series) {}
 
 CScriptManagerWnd::~CScriptManagerWnd() = default;
 

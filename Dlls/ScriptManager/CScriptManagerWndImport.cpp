@@ -41,7 +41,8 @@ void CScriptManagerWnd::TakeOver(uint32_t& number)
         const ScriptUseRecord* pending = m_Pending.Find(given);
         ScriptUseRecord* stored = m_Scripts.Find(number);
         if (pending != nullptr)
-            PutInPlace(stored != nullptr ? stored->AssignWithUses(*pending) : m_Scripts.Store(number, *pending));
+            PutInPlace(stored != nullptr ? stored->AssignWithUses(*pending)
+                                         : m_Scripts.Store(number, *pending));
     }
     // The pending script of the number first given goes, whatever number the object keeps.
     m_Pending.Remove(given);
@@ -81,8 +82,8 @@ bool CScriptManagerWnd::AskAboutClash(uint32_t& number)
                                static_cast<LPCSTR>(MessageText(TXT_MSG_SCRIPT_NUMBER_TAKEN)),
                                static_cast<LPCSTR>(numberText),
                                static_cast<LPCSTR>(MessageText(TXT_MSG_SCRIPT_OVERWRITE)));
-    const LRESULT answer =
-        SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_CONFIRM, reinterpret_cast<LPARAM>(&question));
+    const LRESULT answer = SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_CONFIRM,
+                                      reinterpret_cast<LPARAM>(&question));
     if (answer == CONFIRM_YES_TO_ALL)
     {
         m_ImportAnswer = SCRIPT_IMPORT_OVERWRITE_ALL;

@@ -116,7 +116,8 @@ void CScriptManagerWnd::RefreshTags(ScriptUseRecord& script) const
         else if (source.CompareNoCase(reference.m_Name) == 0)
         {
             const int equals = reference.m_Name.Find('=');
-            script.m_field5 = Bracketed(registered) + "=" + (equals >= 0 ? reference.m_Name.Mid(equals + 1) : CString());
+            script.m_field5 =
+                Bracketed(registered) + "=" + (equals >= 0 ? reference.m_Name.Mid(equals + 1) : CString());
         }
         else
             continue;
@@ -194,7 +195,8 @@ void CScriptManagerWnd::ReregisterAfterBrowser(const ScriptListRecord& browser)
     for (int i = 0; i < browser.GetCount(); ++i)
     {
         ScriptUseRecord& script = browser.At(i);
-        if ((script.m_field4 & SCRIPT_STATE_DELETED) == 0 && m_Compiler.Compile(script, COMPILE_KIND_SCRIPT) == 1)
+        if ((script.m_field4 & SCRIPT_STATE_DELETED) == 0 &&
+            m_Compiler.Compile(script, COMPILE_KIND_SCRIPT) == 1)
             RegisterAddresses(script);
     }
 }
@@ -209,7 +211,8 @@ LRESULT CScriptManagerWnd::OnCountWords(WPARAM wParam, LPARAM lParam)
     for (int i = 0; i < script->m_FirstArray.GetSize(); ++i)
     {
         const NamedArrayRecord& reference = script->m_FirstArray[i];
-        if (!DeviceNumbers::IsExternal(AddressOf(reference.m_field1).m_DeviceNumber) || reference.m_field3 != 1)
+        if (!DeviceNumbers::IsExternal(AddressOf(reference.m_field1).m_DeviceNumber) ||
+            reference.m_field3 != 1)
             continue;
         if (reference.m_field6 > 1)
             words += static_cast<int>(reference.m_field6);
@@ -276,7 +279,8 @@ void CScriptManagerWnd::CollectTriggerAddress(uint32_t condition)
 {
     FigureTextRecord record;
     AddressHandle handle = 0;
-    if (SendToSlot(SLOT_TRIGGER_CONDITIONS, WM_TRIG_GET_CONDITION, condition, reinterpret_cast<LPARAM>(&record)) == 1 &&
+    if (SendToSlot(SLOT_TRIGGER_CONDITIONS, WM_TRIG_GET_CONDITION, condition,
+                   reinterpret_cast<LPARAM>(&record)) == 1 &&
         record.m_FirstTexts.GetSize() > 0 && record.m_FirstTexts[0].m_Values[0] == TRIGGER_ENTRY_ADDRESS)
         handle = static_cast<AddressHandle>(record.m_FirstTexts[0].m_Values[1]);
     Collect(handle);
@@ -288,13 +292,15 @@ bool CScriptManagerWnd::Collect(AddressHandle handle)
 {
     const DeviceAddress address = AddressOf(handle);
     int32_t flag = 0;
-    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_DEVICE_UNIT, address.m_DeviceNumber, reinterpret_cast<LPARAM>(&flag));
+    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_DEVICE_UNIT, address.m_DeviceNumber,
+               reinterpret_cast<LPARAM>(&flag));
     const uint32_t device = address.m_DeviceNumber;
     const bool counts = flag == 0 ? (device >= 1 && device <= 111) : (device >= 128 && device <= 239);
     if (!counts)
         return false;
     for (const DeviceAddress& listed : m_Addresses)
-        if (listed.m_DeviceNumber == address.m_DeviceNumber && listed.m_StationNumber == address.m_StationNumber &&
+        if (listed.m_DeviceNumber == address.m_DeviceNumber &&
+            listed.m_StationNumber == address.m_StationNumber &&
             listed.m_AddressNumber == address.m_AddressNumber)
             return false;
     m_Addresses.push_back(address);

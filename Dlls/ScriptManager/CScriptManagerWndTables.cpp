@@ -32,7 +32,8 @@ LRESULT RunDialog(WPARAM code, void* record)
 
 bool PreselectsScript(WPARAM mode)
 {
-    return mode == SCRIPT_BROWSE_PRESELECT || mode == SCRIPT_BROWSE_PRESELECT_2 || mode == SCRIPT_BROWSE_NEW_NUMBER;
+    return mode == SCRIPT_BROWSE_PRESELECT || mode == SCRIPT_BROWSE_PRESELECT_2 ||
+           mode == SCRIPT_BROWSE_NEW_NUMBER;
 }
 } // namespace
 
@@ -47,13 +48,14 @@ LRESULT CScriptManagerWnd::OnLoadFile(WPARAM wParam, LPARAM)
             m_Compiler.Compile(list.At(i), COMPILE_KIND_SCRIPT);
     }
     else
-        answer = SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_LOAD_SCRIPT_FILE, 0, reinterpret_cast<LPARAM>(&list));
+        answer =
+            SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_LOAD_SCRIPT_FILE, 0, reinterpret_cast<LPARAM>(&list));
     // A list the serializer could not read is not reworked either: marking the project modified after
     // a failed read would have the next save write the half-read table over the script file.
     if (answer != 1)
         return answer;
-    if (wParam == SCRIPT_LOAD_CONVERT_TAGS &&
-        SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_SETTING_A, 0, reinterpret_cast<LPARAM>(&m_TagSetting)) == 0)
+    if (wParam == SCRIPT_LOAD_CONVERT_TAGS && SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_SETTING_A, 0,
+                                                         reinterpret_cast<LPARAM>(&m_TagSetting)) == 0)
         SendToSlot(SLOT_CORE, CORE_GET_TAG_SETTING, 0, reinterpret_cast<LPARAM>(&m_TagSetting));
     LoadModeRework rework(m_Series, m_Compiler, m_TagSetting);
     if (rework.Apply(static_cast<int>(wParam), list))
@@ -92,7 +94,8 @@ void CScriptManagerWnd::RegisterLoadedUses(uint32_t number, const ScriptUseRecor
         const auto owner = static_cast<int32_t>(SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_FIND_SCREEN,
                                                            ScriptUseRecord::ScreenNumberOf(use),
                                                            ScriptUseRecord::ScreenKindOf(use)));
-        const auto value = static_cast<int32_t>((object & 0xFFFF) << 16 | (static_cast<uint32_t>(owner) & 0xFFFF));
+        const auto value =
+            static_cast<int32_t>((object & 0xFFFF) << 16 | (static_cast<uint32_t>(owner) & 0xFFFF));
         Register(registered, owner, CObjectGroupItem(object, value, CString()));
     }
 }
@@ -117,7 +120,8 @@ LRESULT CScriptManagerWnd::OnEdit(WPARAM wParam, LPARAM lParam)
         return 0;
     ScriptEditRecord edit(*script, static_cast<int32_t>(wParam));
     if (m_EditorFolder.IsEmpty())
-        SendToSlot(SLOT_CORE, WM_CORE_GET_VALUE, CORE_VALUE_DEFAULT_PATH, reinterpret_cast<LPARAM>(&m_EditorFolder));
+        SendToSlot(SLOT_CORE, WM_CORE_GET_VALUE, CORE_VALUE_DEFAULT_PATH,
+                   reinterpret_cast<LPARAM>(&m_EditorFolder));
     edit.m_Folder = m_EditorFolder;
     if (RunDialog(DLG_SCRIPT_EDITOR, &edit) != 1)
         return 0;

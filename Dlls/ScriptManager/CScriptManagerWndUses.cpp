@@ -28,7 +28,8 @@ bool IsLibraryScreen(int32_t owner)
 bool QueryObjectName(uint32_t reference, CString& name)
 {
     ObjectTextRecord texts;
-    if (SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_QUERY_OBJECT, reference, reinterpret_cast<LPARAM>(&texts)) == 0)
+    if (SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_QUERY_OBJECT, reference, reinterpret_cast<LPARAM>(&texts)) ==
+        0)
         return false;
     name = texts.m_field1[0];
     return true;
@@ -86,7 +87,8 @@ LRESULT CScriptManagerWnd::OnRemoveUse(WPARAM wParam, LPARAM lParam)
     const auto* use = Pointer<const QuadWordRecord>(lParam);
     if (use == nullptr)
         return 0;
-    return RemoveUse(static_cast<uint32_t>(wParam), static_cast<int32_t>(use->m_CommandId), use->m_NotifyCode);
+    return RemoveUse(static_cast<uint32_t>(wParam), static_cast<int32_t>(use->m_CommandId),
+                     use->m_NotifyCode);
 }
 
 LRESULT CScriptManagerWnd::OnRegisterObject(WPARAM wParam, LPARAM lParam)
@@ -188,8 +190,8 @@ void CScriptManagerWnd::FillUses(ScriptUseRecord& script, bool forSaving) const
         int32_t screenKind = -1;
         const bool onScreen = owner >= FIRST_SCREEN_OWNER;
         uint32_t packed = 0;
-        if (onScreen && SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_SCREEN_NUMBER_AND_KIND, static_cast<WPARAM>(owner),
-                                   reinterpret_cast<LPARAM>(&packed)) != 0)
+        if (onScreen && SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_SCREEN_NUMBER_AND_KIND,
+                                   static_cast<WPARAM>(owner), reinterpret_cast<LPARAM>(&packed)) != 0)
         {
             screenNumber = packed >> 16;
             screenKind = static_cast<int32_t>(packed & 0xFFFF);

@@ -6,6 +6,9 @@
 
 struct DeviceNumbers
 {
-    static bool IsExternal(uint32_t device) { return (device >= 1 && device <= 111) || (device >= 128 && device <= 239); }
+    static bool IsExternal(uint32_t device)
+    {
+        return (device >= 1 && device <= 111) || (device >= 128 && device <= 239);
+    }
     static bool IsNeither(uint32_t device) { return (device >= 112 && device <= 127) || device >= 240; }
 };

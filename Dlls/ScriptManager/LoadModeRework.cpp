@@ -79,7 +79,8 @@ void LoadModeRework::ConvertTags(ScriptListRecord& loaded, ScriptListRecord& wor
             SendToSlot(SLOT_DEVICE_MANAGER, notation, 0, reinterpret_cast<LPARAM>(&text));
             AddressTextRequest request;
             request.m_AddressText = text;
-            if (SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_VALIDATE_ADDRESS, 0, reinterpret_cast<LPARAM>(&request)) != 1)
+            if (SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_VALIDATE_ADDRESS, 0,
+                           reinterpret_cast<LPARAM>(&request)) != 1)
                 continue;
             NamedArrayRecord reference;
             reference.m_Name = group;
@@ -111,7 +112,8 @@ DeviceAddress LoadModeRework::AddressFor(const NamedArrayRecord& reference, int 
     if (mode != SCRIPT_LOAD_STATION_LIMITS)
         return address;
     const uint8_t device = address.m_DeviceNumber;
-    const bool outsideLimits = address.m_StationNumber < m_LowestStation || address.m_StationNumber > m_HighestStation;
+    const bool outsideLimits =
+        address.m_StationNumber < m_LowestStation || address.m_StationNumber > m_HighestStation;
     if ((DeviceNumbers::IsExternal(device) && outsideLimits) || DeviceNumbers::IsNeither(device))
         address.m_StationNumber = 0;
     return address;
@@ -129,7 +131,8 @@ void LoadModeRework::TextsFromAddresses(ScriptListRecord& work, int mode)
         {
             DeviceAddress address = AddressFor(references[j], mode);
             CString text;
-            if (SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_CHECK_ADDRESS_DEVICE, 0, reinterpret_cast<LPARAM>(&address)) == 1)
+            if (SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_CHECK_ADDRESS_DEVICE, 0,
+                           reinterpret_cast<LPARAM>(&address)) == 1)
                 SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_FORMAT_ADDRESS, reinterpret_cast<WPARAM>(&address),
                            reinterpret_cast<LPARAM>(&text));
             references[j].m_Name = text;

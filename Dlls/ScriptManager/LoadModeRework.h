@@ -15,7 +15,8 @@
 class LoadModeRework
 {
 public:
-    LoadModeRework(const ScriptManagerSeries& series, const ScriptCompilerBinding& compiler, int32_t tagSetting)
+    LoadModeRework(const ScriptManagerSeries& series, const ScriptCompilerBinding& compiler,
+                   int32_t tagSetting)
         : m_Series(series), m_Compiler(compiler), m_TagSetting(tagSetting)
     {
     }

@@ -52,15 +52,21 @@ void QuilletCompiler::Encode(const CString& source, uint32_t kind, int reference
     memcpy(code.GetData() + 4 + sizeof(header), static_cast<LPCSTR>(source), source.GetLength());
 }
 
-// A reference written as before keeps what the caller knew of it: its address handle, key, kind and
-// word count.
+// A reference written as before (its old entry's text with or without brackets) keeps what the caller
+// knew of it: its address handle, key, kind and word count.
 void QuilletCompiler::KeepKnownAddresses(const References& previous, References& references)
 {
     for (int i = 0; i < references.GetSize(); ++i)
         for (int j = 0; j < previous.GetSize(); ++j)
-            if (previous[j].m_Name == references[i].m_Name)
-            {
-                references[i] = previous[j];
-                break;
-            }
+        {
+            CString known = previous[j].m_Name;
+            known.Remove('[');
+            known.Remove(']');
+            if (known != references[i].m_Name)
+                continue;
+            const CString text = references[i].m_Name;
+            references[i] = previous[j];
+            references[i].m_Name = text;
+            break;
+        }
 }

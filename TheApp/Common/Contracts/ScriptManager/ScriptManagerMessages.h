@@ -5,39 +5,39 @@
 #pragma once
 #include <windows.h>
 
-constexpr UINT WM_SCRIPT_REGISTER_USE = 1025;   // wParam number, lParam use record
-constexpr UINT WM_SCRIPT_REMOVE_USE = 1026;     // wParam number, lParam use record: 1 removed
-constexpr UINT WM_SCRIPT_GET_SCRIPT = 1027;     // lParam DataBlockRecord* naming the number: 1 copied
-constexpr UINT WM_SCRIPT_LOAD_FILE = 1028;      // wParam SCRIPT_LOAD_...: 1 loaded, else the serializer's answer
-constexpr UINT WM_SCRIPT_BROWSE = 1029;         // wParam a browser mode; 5068 or 5069 as the browser closed
-constexpr UINT WM_SCRIPT_GET_MODIFIED = 1030;   // lParam int*
-constexpr UINT WM_SCRIPT_SET_MODIFIED = 1031;   // lParam 0 or 1
+constexpr UINT WM_SCRIPT_REGISTER_USE = 1025; // wParam number, lParam use record
+constexpr UINT WM_SCRIPT_REMOVE_USE = 1026;   // wParam number, lParam use record: 1 removed
+constexpr UINT WM_SCRIPT_GET_SCRIPT = 1027;   // lParam DataBlockRecord* naming the number: 1 copied
+constexpr UINT WM_SCRIPT_LOAD_FILE = 1028; // wParam SCRIPT_LOAD_...: 1 loaded, else the serializer's answer
+constexpr UINT WM_SCRIPT_BROWSE = 1029;    // wParam a browser mode; 5068 or 5069 as the browser closed
+constexpr UINT WM_SCRIPT_GET_MODIFIED = 1030;       // lParam int*
+constexpr UINT WM_SCRIPT_SET_MODIFIED = 1031;       // lParam 0 or 1
 constexpr UINT WM_SCRIPT_UPDATE_OBJECT_USES = 1032; // lParam ScreenObjectRecord*: objects of m_OwnerKey
-constexpr UINT WM_SCRIPT_LOCK = 1033;           // wParam SCRIPT_LOCK_IMPORT or SCRIPT_LOCK_HOLD
+constexpr UINT WM_SCRIPT_LOCK = 1033;               // wParam SCRIPT_LOCK_IMPORT or SCRIPT_LOCK_HOLD
 constexpr UINT WM_SCRIPT_UNLOCK = 1034;
 // wParam number, lParam ScreenObjectRecord*: its first object uses the script; m_ReturnedScriptNumber
 // receives the number the object keeps.
 constexpr UINT WM_SCRIPT_REGISTER_OBJECT = 1035;
 constexpr UINT WM_SCRIPT_UNREGISTER_OBJECT = 1036;
-constexpr UINT WM_SCRIPT_RELEASE_USE = 1037;    // as WM_SCRIPT_REMOVE_USE
-constexpr UINT WM_SCRIPT_EDIT = 1038;           // wParam SCRIPT_EDIT_NEW or SCRIPT_EDIT_CHANGE, lParam DataBlockRecord*
-constexpr UINT WM_SCRIPT_SAVE_FILE = 1039;      // the serializer's answer
-constexpr UINT WM_SCRIPT_COMPILE = 1040;        // lParam DataBlockRecord*: the compiler's answer
+constexpr UINT WM_SCRIPT_RELEASE_USE = 1037; // as WM_SCRIPT_REMOVE_USE
+constexpr UINT WM_SCRIPT_EDIT = 1038; // wParam SCRIPT_EDIT_NEW or SCRIPT_EDIT_CHANGE, lParam DataBlockRecord*
+constexpr UINT WM_SCRIPT_SAVE_FILE = 1039; // the serializer's answer
+constexpr UINT WM_SCRIPT_COMPILE = 1040;   // lParam DataBlockRecord*: the compiler's answer
 constexpr UINT WM_SCRIPT_COMPILE_TRIGGER_CONDITION = 1041;
-constexpr UINT WM_SCRIPT_ALL_COMPILED = 1042;   // lParam int*
-constexpr UINT WM_SCRIPT_GET_ALL = 1043;        // lParam ScriptListRecord*: copies appended
-constexpr UINT WM_SCRIPT_SET_OLD_FORMAT = 1044; // lParam int*
+constexpr UINT WM_SCRIPT_ALL_COMPILED = 1042;    // lParam int*
+constexpr UINT WM_SCRIPT_GET_ALL = 1043;         // lParam ScriptListRecord*: copies appended
+constexpr UINT WM_SCRIPT_SET_OLD_FORMAT = 1044;  // lParam int*
 constexpr UINT WM_SCRIPT_REMAP_ADDRESSES = 1045; // lParam AddressHandleMap*: old -> new handle
-constexpr UINT WM_SCRIPT_GET_NAME = 1046;       // wParam number, lParam CString*
+constexpr UINT WM_SCRIPT_GET_NAME = 1046;        // wParam number, lParam CString*
 constexpr UINT WM_SCRIPT_REREGISTER_ADDRESSES = 1047;
-constexpr UINT WM_SCRIPT_COUNT_WORDS = 1048;    // wParam int*, lParam number
+constexpr UINT WM_SCRIPT_COUNT_WORDS = 1048; // wParam int*, lParam number
 // wParam number, lParam ShownScreens*: the uses on the shown screens (or of owner 1)
 constexpr UINT WM_SCRIPT_COUNT_SCREEN_USES = 1049;
 constexpr UINT WM_SCRIPT_CLEAR_USES = 1050;
-constexpr UINT WM_SCRIPT_GET_USES = 1051;       // lParam ScriptListRecord*: the use lists filled
+constexpr UINT WM_SCRIPT_GET_USES = 1051; // lParam ScriptListRecord*: the use lists filled
 // lParam DataBlockRecord* whose source is "RETURN = " expression ";": 1 accepted and compiled.
 constexpr UINT WM_SCRIPT_CHECK_TEXT = 1052;
-constexpr UINT WM_SCRIPT_GET_FLAG = 1053;       // wParam number, lParam int*: 1 stored and compiled
+constexpr UINT WM_SCRIPT_GET_FLAG = 1053;          // wParam number, lParam int*: 1 stored and compiled
 constexpr UINT WM_SCRIPT_SET_IMPORT_ANSWER = 1054; // lParam int*: SCRIPT_IMPORT_...
 constexpr UINT WM_SCRIPT_SUSPEND_MODIFIED = 1055;
 constexpr UINT WM_SCRIPT_RESUME_MODIFIED = 1056;

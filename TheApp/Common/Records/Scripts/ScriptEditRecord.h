@@ -12,7 +12,10 @@ class ScriptEditRecord : public DataBlockRecord
 public:
     // construction
     ScriptEditRecord() = default;
-    ScriptEditRecord(const DataBlockRecord& script, int32_t mode) : m_EditMode(mode) { DataBlockRecord::CopyFrom(script); }
+    ScriptEditRecord(const DataBlockRecord& script, int32_t mode) : m_EditMode(mode)
+    {
+        DataBlockRecord::CopyFrom(script);
+    }
 
     // attributes
     int32_t m_EditMode = 0;
