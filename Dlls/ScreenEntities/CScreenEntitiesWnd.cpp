@@ -19,6 +19,9 @@ BEGIN_MESSAGE_MAP(CScreenEntitiesWnd, CComponentWnd)
     ON_MESSAGE(WM_SE_DELETE_OBJECTS, OnDeleteObjects)
     ON_MESSAGE(WM_SE_CREATE_FROM_RECORD, OnCreateFromRecord)
     ON_MESSAGE(WM_SE_CREATE_FROM_RECORD_7, OnCreateFromRecord7)
+    ON_MESSAGE(WM_SE_GET_TYPE_CODES, OnGetTypeCodes)
+    ON_MESSAGE(WM_SE_GET_RECORD_OF_ITEM, OnGetRecordOfItem)
+    ON_MESSAGE(WM_SE_SET_RECORD, OnSetRecord)
 END_MESSAGE_MAP()
 // clang-format on
 

@@ -101,6 +101,10 @@ private:
     LRESULT OnCreateFromRecord(WPARAM wParam, LPARAM lParam);
     LRESULT OnCreateFromRecord7(WPARAM wParam, LPARAM lParam);
     LRESULT OnDeleteObjects(WPARAM wParam, LPARAM lParam);
+    // The records of listed objects (CScreenEntitiesWndRecords.cpp).
+    LRESULT OnGetTypeCodes(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetRecordOfItem(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetRecord(WPARAM wParam, LPARAM lParam);
 
     LRESULT CreateFromRecordMessage(int32_t creationMode, WPARAM wParam, LPARAM lParam);
     // The per-screen input-order counters (highest NumInput, highest ChrInput); (-1, -1) when new.
