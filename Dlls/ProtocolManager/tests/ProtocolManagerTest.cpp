@@ -19,6 +19,7 @@
 #include "Module.h"
 #include "ProtocolFields.h"
 #include "ProtocolFileName.h"
+#include "InstallationFolder.h"
 #include "RecordingWindow.h"
 #include "Records/Communication/OwnedRecordArray.h"
 #include "Records/ScreenObjects/FigureTextRecord.h"
@@ -117,22 +118,10 @@ protected:
     HINSTANCE m_library = nullptr;
 };
 
-TEST_F(ProtocolManagerTest, AddsTheBuiltInProtocolsThatTheModelsListNamesInTheirOrder)
+TEST_F(ProtocolManagerTest, AddsTheBuiltInProtocolsThatTheInstalledDatabaseListsInTheirOrder)
 {
-    m_database.SetScript(
-        [](UINT message, WPARAM, LPARAM lParam) -> LRESULT
-        {
-            if (message != WM_PDB_GET_PROTOCOL_TYPES)
-                return 0;
-            auto* first = LinkSetting::Create(0);
-            first->m_field3.Add(64);
-            auto* second = LinkSetting::Create(0);
-            second->m_field3.Add(3);
-            second->m_field3.Add(16);
-            reinterpret_cast<OwnedRecordArray*>(lParam)->m_Links.Add(first);
-            reinterpret_cast<OwnedRecordArray*>(lParam)->m_Links.Add(second);
-            return 1;
-        });
+    HINSTANCE database = AfxLoadLibrary(InstalledFile("PLUGINS\\Ambrel.dll").c_str());
+    ASSERT_NE(database, nullptr);
     m_texts.SetScript(
         [](UINT, WPARAM number, LPARAM lParam) -> LRESULT
         {
@@ -141,14 +130,19 @@ TEST_F(ProtocolManagerTest, AddsTheBuiltInProtocolsThatTheModelsListNamesInTheir
         });
     Load();
     ASSERT_NE(GetSlotWindow(SLOT_PROTOCOL_MANAGER), nullptr);
-    ProjectArraySetting table;
-    EXPECT_EQ(Ask(WM_PROTO_GET_TABLE, 0, Param(table)), 1);
-    ASSERT_EQ(table.m_Interfaces.GetSize(), 2);
-    auto* first = static_cast<CommInterfaceSetting*>(table.m_Interfaces[0]);
-    auto* second = static_cast<CommInterfaceSetting*>(table.m_Interfaces[1]);
-    EXPECT_STREQ(ProtocolFields::Name(*first), "text 377");
-    EXPECT_STREQ(ProtocolFields::SecondName(*first), "text 382");
-    EXPECT_STREQ(ProtocolFields::SecondName(*second), "text 384");
+    {
+        ProjectArraySetting table;
+        EXPECT_EQ(Ask(WM_PROTO_GET_TABLE, 0, Param(table)), 1);
+        ASSERT_EQ(table.m_Interfaces.GetSize(), 3) << "the database's protocols carry 16, 32 and 64";
+        const char* secondNames[] = {"text 382", "text 383", "text 384"};
+        for (int i = 0; i < 3; ++i)
+        {
+            auto* protocol = static_cast<CommInterfaceSetting*>(table.m_Interfaces[i]);
+            EXPECT_STREQ(ProtocolFields::Name(*protocol), "text 377");
+            EXPECT_STREQ(ProtocolFields::SecondName(*protocol), secondNames[i]);
+        }
+    }
+    AfxFreeLibrary(database);
 }
 
 TEST_F(ProtocolManagerTest, EverySeriesBuildServesSlot24AndLeavesItWhenFreed)
