@@ -9,6 +9,7 @@
 
 #include "CString.h"
 #include "CStringArray.h"
+#include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Contracts/MessageManager/MessageManagerMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
@@ -226,6 +227,30 @@ TEST_F(MessageManagerTest, LanguageTitlesComeFromTheInstalledProjectDatabase)
     EXPECT_EQ(std::set<std::string>({static_cast<LPCSTR>(titles[0]), static_cast<LPCSTR>(titles[1])}),
               (std::set<std::string>{"ENG", "JPN"}));
     AfxFreeLibrary(database);
+}
+
+TEST_F(MessageManagerTest, TheLanguageDeviceCheckFailsForAMissingOrForeignAddress)
+{
+    RecordingWindow devices([](UINT message, WPARAM handle, LPARAM) -> LRESULT
+                            { return message == WM_DM_IS_FOREIGN_ADDRESS && handle == 77 ? 1 : 0; });
+    m_process.Table().RegisterSlot(SLOT_DEVICE_MANAGER, devices.Handle());
+    struct Case
+    {
+        uint32_t mode;
+        uint32_t device;
+        int sound;
+    };
+    for (const Case& c : {Case{0, 77, 0}, Case{0, 78, 1}, Case{1, 0, 0}, Case{0, 0, 1}})
+    {
+        CMessageTextList list;
+        list.SetLanguage(0, "English");
+        list.m_Mode = c.mode;
+        list.m_Device = c.device;
+        Ask(WM_MSGM_SET_LANGUAGE_LIST, reinterpret_cast<WPARAM>(&list), nullptr);
+        int sound = -1;
+        EXPECT_EQ(Ask(WM_MSGM_CHECK_LANGUAGE_DEVICE, 0, &sound), 1);
+        EXPECT_EQ(sound, c.sound) << "mode " << c.mode << ", device " << c.device;
+    }
 }
 
 TEST_F(MessageManagerTest, ALanguageNameIsCopiedWithinTheDocumentedMaximum)
