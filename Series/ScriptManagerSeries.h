@@ -13,5 +13,6 @@ struct ScriptManagerSeries
 };
 
 const ScriptManagerSeries& SevaScriptManagerSeries();
+const ScriptManagerSeries& RaskScriptManagerSeries();
 const ScriptManagerSeries& TavoScriptManagerSeries();
 const ScriptManagerSeries& CimoScriptManagerSeries();

@@ -75,6 +75,7 @@ void CScriptManagerWnd::StoreLoaded(const ScriptListRecord& list)
             continue;
         }
         RegisterLoadedUses(loaded.m_field1, m_Scripts.Store(loaded.m_field1, loaded));
+        SetModified(1);
     }
 }
 

@@ -33,6 +33,7 @@ struct SeriesCase
 
 const SeriesCase kSeries[] = {
     {"Seva", "[PLC1:D100] = [OLD:D1000] + 1; // OLD:D100 stays", true, true},
+    {"Rask", "[PLC1:D100] = [OLD:D1000] + 1; // OLD:D100 stays", true, true},
     {"Tavo", "[OLD:D100] = [OLD:D1000] + 1; // OLD:D100 stays", false, false},
     {"Cimo", "[OLD:D100] = [OLD:D1000] + 1; // OLD:D100 stays", false, false},
 };
