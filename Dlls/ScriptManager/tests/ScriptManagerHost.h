@@ -1,6 +1,6 @@
 // A process that hosts a built script manager with its neighbours as recording windows: the two
 // serializers (the script file a test sets), the project manager, the device manager (addresses by
-// handle, formatted "PLC<device>:D<address>"), the dialog loader (the test's dialogs) and the string
+// handle, formatted as FormatAddress does), the dialog loader (the test's dialogs) and the string
 // resources (each text its number, the clash question's format "%s|%s|%s").
 #pragma once
 
@@ -62,10 +62,14 @@ inline NamedArrayRecord Reference(uint32_t handle, const char* text, uint8_t dev
     return reference;
 }
 
+// "PLC<device>:D<address>", with ".<station>" after the device for a station other than 0.
 inline CString FormatAddress(const DeviceAddress& address)
 {
     CString text;
-    text.Format("PLC%d:D%u", address.m_DeviceNumber, address.m_AddressNumber);
+    if (address.m_StationNumber != 0)
+        text.Format("PLC%d.%d:D%u", address.m_DeviceNumber, address.m_StationNumber, address.m_AddressNumber);
+    else
+        text.Format("PLC%d:D%u", address.m_DeviceNumber, address.m_AddressNumber);
     return text;
 }
 
@@ -191,6 +195,7 @@ protected:
     std::map<int32_t, uint32_t> m_screenOfOwner; // owner -> number << 16 | kind
     int32_t m_libraryScreen = 0;
     ProjectSettings m_settings;
+    std::pair<uint16_t, uint16_t> m_stations = {0, 255}; // the project's lowest and highest station
 
 private:
     LRESULT Serialize(UINT message, LPARAM lParam)
@@ -241,6 +246,10 @@ private:
             return 1;
         case WM_PM_GET_PROJECT_SETTINGS:
             *reinterpret_cast<ProjectSettings*>(lParam) = m_settings;
+            return 1;
+        case WM_PM_GET_NUMBER_RANGE:
+            *reinterpret_cast<uint16_t*>(wParam) = m_stations.first;
+            *reinterpret_cast<uint16_t*>(lParam) = m_stations.second;
             return 1;
         case WM_PM_IS_LIBRARY_SCREEN:
             return static_cast<int32_t>(wParam) == m_libraryScreen ? 1 : 0;

@@ -5,6 +5,7 @@
 #include "Contracts/DeviceManager/AddressTextRequest.h"
 #include "Contracts/TriggerConditions/TriggerConditionMessages.h"
 #include "MessageBoxAnswerer.h"
+#include "TempFolder.h"
 #include "Records/Devices/AddressHandleMap.h"
 #include "Records/ScreenObjects/FigureTextRecord.h"
 #include "ScriptManagerHost.h"
@@ -99,6 +100,50 @@ TEST_F(ScriptReferencesTest, TagConversionMakesReferencesOfTheGroupsTheDeviceMan
     const DataBlockRecord converted = Script(6);
     EXPECT_STREQ(converted.m_field5, "[PLC2:D50] = [Unknown];");
     EXPECT_EQ(m_projects.Count(WM_PM_GET_PROJECT_SETTING_A), 1);
+}
+
+struct StationCase
+{
+    uint8_t device;
+    uint8_t station;
+    std::pair<uint16_t, uint16_t> limits;
+    const char* written;
+};
+
+TEST_F(ScriptReferencesTest, StationLimitsClearTheStationsOfAddressesOutsideThem)
+{
+    const StationCase cases[] = {
+        {1, 5, {1, 9}, "[PLC1.5:D100] = 1;"},
+        {1, 5, {1, 3}, "[PLC1:D100] = 1;"},
+        {120, 5, {1, 9}, "[PLC120:D100] = 1;"}, // neither external nor the panel's own
+        {0, 5, {6, 9}, "[OLD] = 1;"}, // the panel's device keeps its station, and is not accepted here
+    };
+    for (const StationCase& c : cases)
+    {
+        m_stations = c.limits;
+        ScriptUseRecord* script = NewScript(3, "Stations", "[OLD] = 1;");
+        script->m_FirstArray.Add(Reference(0, "OLD", c.device, 100));
+        script->m_FirstArray[0].m_Address.m_Station = c.station;
+        SetScriptFile({script});
+        ASSERT_EQ(LoadScripts(SCRIPT_LOAD_STATION_LIMITS), 1);
+        EXPECT_STREQ(Script(3).m_field5, c.written) << "device " << int(c.device);
+    }
+}
+
+TEST(ScriptManagerLibraryTest, WithoutTheScriptCompilerTheLibraryDoesNotLoad)
+{
+    SlotTableProcess process;
+    ASSERT_TRUE(process.IsReady());
+    TempFolder installation;
+    const std::string series = installation.Path() + "Seva";
+    ASSERT_TRUE(CreateDirectoryA(series.c_str(), nullptr));
+    const std::string copy = series + "\\SevaScriptManager.dll";
+    ASSERT_TRUE(CopyFileA(ScriptManagerPath("Seva").c_str(), copy.c_str(), FALSE));
+    HINSTANCE library = AfxLoadLibrary(copy.c_str());
+    EXPECT_EQ(library, nullptr) << "no PLUGINS\\Quillet.dll beside the series folder";
+    EXPECT_EQ(GetSlotWindow(SLOT_SCRIPT_MANAGER), nullptr);
+    if (library != nullptr)
+        AfxFreeLibrary(library);
 }
 
 TEST_F(ScriptReferencesTest, ARemappedHandleRewritesItsReferenceOnlyAndMarksTheScriptsModified)
