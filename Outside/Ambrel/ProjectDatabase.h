@@ -9,6 +9,7 @@
 #include "CString.h"
 #include "CStringArray.h"
 #include "ModelTable.h"
+#include "Records/Communication/OwnedRecordArray.h"
 #include "Records/Editor/GridFrameSettings.h"
 #include "Records/Project/ProjectOpenRecord.h"
 
@@ -47,6 +48,12 @@ public:
     LRESULT GetOiLinkCode(const CString* protocol, uint8_t* code) const;
     LRESULT GetDeviceDefinitionFile(const CString* protocol, CString* file) const;
     LRESULT IsSingleDeviceProtocol(const CString* protocol, int32_t* single) const;
+    // Every protocol of the database, each with the kinds of user protocol it carries.
+    LRESULT GetProtocolTypes(OwnedRecordArray* protocols) const;
+    LRESULT GetUserProtocolFolder(CString* folder) const;
+    LRESULT GetProtocolFileExtension(CString* extension) const;
+    // The text of a display language (the suffix of its message files); 0 for an index without one.
+    LRESULT GetLanguageText(int32_t index, CString* text) const;
 
     // Operations: the project-start bracket and the kind of the next project request
     LRESULT BeginProjectStart();
