@@ -18,5 +18,7 @@ constexpr UINT WM_FONT_RELOAD_SETTINGS = 1047;
 constexpr UINT WM_FONT_GET_CODE_PAGE = 1053;
 // lParam int32_t*: the panel-font number new texts start with.
 constexpr UINT WM_FONT_GET_DEFAULT_NUMBER = 1057;
+// wParam 0, lParam int32_t*: the panel-font number an object now uses; 1.
+constexpr UINT WM_FONT_ANNOUNCE_NUMBER = 1058;
 // wParam a font type byte, lParam int32_t* font number: the number of the font of that type; 1 when found.
 constexpr UINT WM_FONT_FIND_NUMBER_OF_TYPE = 1038;
