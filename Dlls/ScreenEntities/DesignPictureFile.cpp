@@ -14,17 +14,15 @@ struct PictureExtension
 
 const PictureExtension kExtensions[] = {{"BMP", 1}, {"NMF", 12}, {"SBP", 13}};
 
-CString WithoutLeadingDotsAndBlanks(const CString& name)
+// Leading dots and blanks go, and the separators they leave in front, so the rest joins the folder.
+CString RelativePart(const CString& name)
 {
     CString trimmed(name);
     trimmed.TrimLeft('.');
     trimmed.TrimLeft();
+    while (!trimmed.IsEmpty() && (trimmed[0] == '\\' || trimmed[0] == '/'))
+        trimmed = trimmed.Mid(1);
     return trimmed;
-}
-
-bool NamesOwnRoot(const CString& name)
-{
-    return name.Find(':') >= 0 || (!name.IsEmpty() && (name[0] == '\\' || name[0] == '/'));
 }
 } // namespace
 
@@ -40,8 +38,8 @@ bool DesignPictureFile::Canonical(const CString& path, CString& out)
 
 bool DesignPictureFile::Resolve(const CString& configFolder, const CString& fileName)
 {
-    const CString name = WithoutLeadingDotsAndBlanks(fileName);
-    if (configFolder.IsEmpty() || name.IsEmpty() || NamesOwnRoot(name))
+    const CString name = RelativePart(fileName);
+    if (configFolder.IsEmpty() || name.IsEmpty() || name.Find(':') >= 0)
         return false;
     CString folder;
     if (!Canonical(configFolder, folder))

@@ -1,7 +1,7 @@
 // A picture file that a creator names for a part's design, read only from inside the configuration
-// folder: the name loses its leading dots and blanks, is joined to the folder and made canonical, and
-// is refused when the result lies outside the folder (a "..\" that climbs out, a drive or a root of its
-// own). Every import of a design picture goes through this check.
+// folder: the name loses its leading dots, blanks and separators, is joined to the folder and made
+// canonical, and is refused when the result lies outside the folder (a "..\" that climbs out) or the
+// name carries a drive. Every import of a design picture goes through this check.
 #pragma once
 #include <cstdint>
 
