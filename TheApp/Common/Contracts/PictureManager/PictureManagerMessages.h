@@ -34,12 +34,12 @@ constexpr UINT WM_PIC_SET_PROJECT_FOLDER = 1067; // lParam CString*: the new pro
 constexpr UINT WM_PIC_BEGIN_COLLECTING_NAMES = 1064;
 constexpr UINT WM_PIC_GET_COLLECTED_NAMES = 1065;
 // wParam PIC_BATCH_IMPORT (or nothing, around the loading of a library screen): bracket a batch of
-// imports; the pictures imported inside it are kept once the batch ends.
+// imports; brackets nest, an end without a begin answers 0.
 constexpr UINT WM_PIC_BEGIN_BATCH = 1025;
 constexpr UINT WM_PIC_END_BATCH = 1026;
 constexpr WPARAM PIC_BATCH_IMPORT = 9;
-// wParam CDC*, lParam a PartsRecord whose rectangle is already zoomed: draws its two-picture design
-// (DesignB stretched over the rectangle, DesignA over it where present); nonzero when drawn.
+// wParam CDC*, lParam a PartsRecord whose rectangle is already zoomed: draws its two-picture design,
+// the first picture (DesignB) stretched into the rectangle; nonzero when drawn.
 constexpr UINT WM_PIC_DRAW_DESIGN = 1032;
 // wParam PIC_IMPORT_FILES, lParam PictureImportRequest*: imports every entry's file under its picture
 // name into the store and writes the number into the entry; nonzero when all were imported.
