@@ -6,6 +6,7 @@
 #include "MessageBox.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/StringResources/StringResourceMessages.h"
+#include "Contracts/StringResources/TextNumbers.h"
 #include "Contracts/TriggerConditions/TriggerConditionMessages.h"
 #include "AddressCollection.h"
 #include "Records/Devices/DeviceAddress.h"
@@ -14,7 +15,6 @@
 
 namespace
 {
-constexpr int kAddressStepFailedText = 249;
 constexpr uint32_t kNoSecondTrigger = 65;
 constexpr uint8_t kWordBit = 255;
 
@@ -70,8 +70,10 @@ struct TriggerAction
     int text;
 };
 const TriggerAction kActions[] = {
-    {1, "4: ", 5177}, {2, "5: ", 5178}, {3, "2: ", 5179}, {4, "0: ", 5180},
-    {5, "1: ", 5181}, {6, "6: ", 324},  {7, "7: ", 49},
+    {1, "4: ", TXT_UI_TRIGGER_ON_RISE},  {2, "5: ", TXT_UI_TRIGGER_ON_FALL},
+    {3, "2: ", TXT_UI_TRIGGER_WHILE_CONDITION}, {4, "0: ", TXT_UI_TRIGGER_WHILE_ON},
+    {5, "1: ", TXT_UI_TRIGGER_WHILE_OFF}, {6, "6: ", TXT_UI_TRIGGER_ON_CHANGE},
+    {7, "7: ", TXT_UI_TRIGGER_BY_SCRIPT},
 };
 
 PackedDeviceAddress KeyOf(const DeviceAddress& address)
@@ -131,7 +133,7 @@ CString* CPartsObject::GetTriggerActionText(CString* out, TriggerConditionSettin
     if (kind == (trigger == 1 ? 0u : kNoSecondTrigger))
     {
         prefix = "3: ";
-        text = trigger == 1 ? 5175 : 40484;
+        text = trigger == 1 ? TXT_UI_TRIGGER_1_NONE : TXT_UI_TRIGGER_2_NONE;
     }
     for (const TriggerAction& action : kActions)
         if (action.kind == kind)
@@ -167,7 +169,7 @@ int CPartsObject::IncrementAddress(uint32_t handle, int32_t addressIncrement)
     if (answer != 0)
         return static_cast<int>(answer);
     CString text;
-    SendToSlot(SLOT_STRING_RESOURCES, WM_STR_GET_MESSAGE_TEXT, kAddressStepFailedText, Param(&text));
+    SendToSlot(SLOT_STRING_RESOURCES, WM_STR_GET_MESSAGE_TEXT, TXT_MSG_ADDRESS_NOT_STEPPED, Param(&text));
     AfxMessageBox(text, MB_OK | MB_ICONERROR);
     return 0;
 }

@@ -6,6 +6,7 @@
 #include "CPen.h"
 #include "Contracts/FontManager/FontManagerMessages.h"
 #include "Contracts/StringResources/StringResourceMessages.h"
+#include "Contracts/StringResources/TextNumbers.h"
 #include "Contracts/TriggerConditions/TriggerConditionMessages.h"
 #include "Records/Editor/EditorViewOptions.h"
 #include "SlotTable.h"
@@ -14,7 +15,6 @@ namespace
 {
 constexpr COLORREF kWhite = 0xFFFFFF;
 constexpr COLORREF kYellow = 0x00FFFF;
-constexpr int kNoListNumberText = 436;
 constexpr UINT kMeasure = DT_CALCRECT | DT_NOCLIP;
 
 CString LabelFace()
@@ -98,7 +98,7 @@ int CPartsObject::DrawListNumberLabel(CDC* dc, const EditorViewOptions& view, RE
         return 1;
     CString text;
     if (listNumber == 0)
-        SendToSlot(SLOT_STRING_RESOURCES, WM_STR_GET_MESSAGE_TEXT, kNoListNumberText, reinterpret_cast<LPARAM>(&text));
+        SendToSlot(SLOT_STRING_RESOURCES, WM_STR_GET_MESSAGE_TEXT, TXT_MSG_NO_LIST_NUMBER, reinterpret_cast<LPARAM>(&text));
     else
         GetListNumberText(&text, listNumber, m_OwnerScreenKey);
     DrawLabel(dc, view, rect, text, kWhite, DT_NOPREFIX, true);
