@@ -14,6 +14,7 @@ BEGIN_MESSAGE_MAP(CFontManagerWnd, CComponentWnd)
     ON_MESSAGE(WM_FONT_FIND_NUMBER_OF_TYPE, OnFindNumberOfType)
     ON_MESSAGE(WM_FONT_GET_CODE_PAGE, OnGetCodePage)
     ON_MESSAGE(WM_FONT_GET_DEFAULT_NUMBER, OnGetDefaultNumber)
+    ON_MESSAGE(WM_FONT_ANNOUNCE_NUMBER, OnAnnounceNumber)
 END_MESSAGE_MAP()
 // clang-format on
 
@@ -70,4 +71,9 @@ LRESULT CFontManagerWnd::OnGetCodePage(WPARAM wParam, LPARAM lParam)
 LRESULT CFontManagerWnd::OnGetDefaultNumber(WPARAM, LPARAM lParam)
 {
     return m_fonts.GetDefaultNumber(Pointer<int32_t>(lParam));
+}
+
+LRESULT CFontManagerWnd::OnAnnounceNumber(WPARAM, LPARAM lParam)
+{
+    return m_fonts.AnnounceNumber(Pointer<const int32_t>(lParam));
 }

@@ -117,6 +117,14 @@ LRESULT FontManager::GetDefaultNumber(int32_t* number) const
     return 1;
 }
 
+LRESULT FontManager::AnnounceNumber(const int32_t* number)
+{
+    if (number == nullptr || m_table.Find(*number) == nullptr)
+        return 0;
+    m_usedNumbers.insert(*number);
+    return 1;
+}
+
 // --- faces and code pages
 
 LRESULT FontManager::CheckFace(CString* face) const

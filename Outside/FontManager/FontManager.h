@@ -4,6 +4,7 @@
 #pragma once
 #include <windows.h>
 #include <cstdint>
+#include <set>
 
 #include "CString.h"
 #include "PanelFontTable.h"
@@ -32,6 +33,10 @@ public:
     LRESULT FillLogFont(ScreenRecord* request) const;
     LRESULT FindNumberOfType(uint32_t type, int32_t* number) const;
     LRESULT GetDefaultNumber(int32_t* number) const;
+    // An object now uses this panel font: the manager keeps the numbers in use; 0 for a number the
+    // table does not hold.
+    LRESULT AnnounceNumber(const int32_t* number);
+    bool IsNumberInUse(int32_t number) const { return m_usedNumbers.count(number) != 0; }
 
     // Faces and code pages
     LRESULT CheckFace(CString* face) const;
@@ -43,4 +48,5 @@ private:
     const PanelFontTable& m_table;
     CString m_settingsFile;
     CString m_miscFace = kDefaultMiscFace;
+    std::set<int32_t> m_usedNumbers;
 };
