@@ -127,6 +127,11 @@ public:
     static void FitFontToFrame(CDC* dc, FontRecord& font, const CStringArray& lines, int width, int height);
     static void MeasureStateText(CDC* dc, PartsRecord& record, const PartStateTexts& texts);
     int IsTextRefitRequested(int* out);
+    // Completes a font from what the font manager keeps for its face and height (face, character
+    // set, style, spacings); the style name sets italic and weight.
+    static int LoadWindowsFontDetails(FontRecord& font);
+    // Hands the font manager a Windows font that a message's text uses.
+    static int RegisterWindowsFont(const LOGFONTA& font, int characterExtra, int lineSpacing);
     static int32_t GetDefaultFontNumber();
     static int AnnounceFontNumber(int32_t fontNumber);
     static int ChooseStateMessage(int32_t* messageNumber, const PartsRecord& record);

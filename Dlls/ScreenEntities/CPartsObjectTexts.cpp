@@ -349,6 +349,8 @@ int CPartsObject::DrawStateText(CDC* dc, const EditorViewOptions& view, PartsRec
                                      chosen.text, static_cast<int>(PartFields::HorizontalAlignment(record)),
                                      std::abs(chosen.logFont.lfHeight), !chosen.messageOwnFont, chosen.characterExtra,
                                      chosen.lineSpacing, chosen.codePage);
+    if (chosen.messageOwnFont)
+        RegisterWindowsFont(chosen.logFont, chosen.characterExtra, chosen.lineSpacing);
     dc->SetTextCharacterExtra(previousExtra);
     dc->SelectObject(previousFont);
     dc->RestoreDC(saved);

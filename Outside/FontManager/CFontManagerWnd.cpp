@@ -15,6 +15,8 @@ BEGIN_MESSAGE_MAP(CFontManagerWnd, CComponentWnd)
     ON_MESSAGE(WM_FONT_GET_CODE_PAGE, OnGetCodePage)
     ON_MESSAGE(WM_FONT_GET_DEFAULT_NUMBER, OnGetDefaultNumber)
     ON_MESSAGE(WM_FONT_ANNOUNCE_NUMBER, OnAnnounceNumber)
+    ON_MESSAGE(WM_FONT_TAKE_WINDOWS_FONT, OnTakeWindowsFont)
+    ON_MESSAGE(WM_FONT_GET_WINDOWS_FONT, OnGetWindowsFont)
 END_MESSAGE_MAP()
 // clang-format on
 
@@ -76,4 +78,14 @@ LRESULT CFontManagerWnd::OnGetDefaultNumber(WPARAM, LPARAM lParam)
 LRESULT CFontManagerWnd::OnAnnounceNumber(WPARAM, LPARAM lParam)
 {
     return m_fonts.AnnounceNumber(Pointer<const int32_t>(lParam));
+}
+
+LRESULT CFontManagerWnd::OnTakeWindowsFont(WPARAM wParam, LPARAM lParam)
+{
+    return m_fonts.TakeWindowsFont(static_cast<int32_t>(wParam), Pointer<const WindowsFontEntry>(lParam));
+}
+
+LRESULT CFontManagerWnd::OnGetWindowsFont(WPARAM wParam, LPARAM lParam)
+{
+    return m_fonts.GetWindowsFont(Pointer<const LOGFONTA>(wParam), Pointer<WindowsFontEntry>(lParam));
 }

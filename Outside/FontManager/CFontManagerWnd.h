@@ -23,6 +23,8 @@ private:
     LRESULT OnGetCodePage(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetDefaultNumber(WPARAM wParam, LPARAM lParam);
     LRESULT OnAnnounceNumber(WPARAM wParam, LPARAM lParam);
+    LRESULT OnTakeWindowsFont(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetWindowsFont(WPARAM wParam, LPARAM lParam);
 
     FontManager m_fonts;
 

@@ -125,6 +125,16 @@ LRESULT FontManager::AnnounceNumber(const int32_t* number)
     return 1;
 }
 
+LRESULT FontManager::TakeWindowsFont(int32_t height, const WindowsFontEntry* entry)
+{
+    return entry != nullptr && m_windowsFonts.Take(height, *entry) ? 1 : 0;
+}
+
+LRESULT FontManager::GetWindowsFont(const LOGFONTA* font, WindowsFontEntry* entry) const
+{
+    return font != nullptr && entry != nullptr && m_windowsFonts.Find(*font, *entry) ? 1 : 0;
+}
+
 // --- faces and code pages
 
 LRESULT FontManager::CheckFace(CString* face) const

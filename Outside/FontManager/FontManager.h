@@ -8,6 +8,7 @@
 
 #include "CString.h"
 #include "PanelFontTable.h"
+#include "WindowsFontStore.h"
 
 class ScreenRecord;
 
@@ -38,6 +39,10 @@ public:
     LRESULT AnnounceNumber(const int32_t* number);
     bool IsNumberInUse(int32_t number) const { return m_usedNumbers.count(number) != 0; }
 
+    // Windows fonts of texts: taken with their height, given back for a LOGFONT of face and height.
+    LRESULT TakeWindowsFont(int32_t height, const WindowsFontEntry* entry);
+    LRESULT GetWindowsFont(const LOGFONTA* font, WindowsFontEntry* entry) const;
+
     // Faces and code pages
     LRESULT CheckFace(CString* face) const;
     static LRESULT GetCodePage(uint32_t characterSet, int32_t* codePage);
@@ -49,4 +54,5 @@ private:
     CString m_settingsFile;
     CString m_miscFace = kDefaultMiscFace;
     std::set<int32_t> m_usedNumbers;
+    WindowsFontStore m_windowsFonts;
 };

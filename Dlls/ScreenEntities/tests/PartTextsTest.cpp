@@ -8,6 +8,9 @@
 #include "CFont.h"
 #include "CPartsObject.h"
 #include "CStringArray.h"
+#include "Contracts/StringResources/TextNumbers.h"
+#include "InstallationFolder.h"
+#include "Module.h"
 #include "Canvas.h"
 #include "Contracts/Core/CoreMessages.h"
 #include "Contracts/Core/WorkspaceValueId.h"
@@ -236,4 +239,53 @@ TEST_F(PartTextsTest, TheTextIsPlacedByTheAlignmentsTwoUnitsInFromTheFrame)
         // A fixed frame records the text's extent.
         EXPECT_GT(m_part.Texts().extent->cx, 0) << entry.horizontal;
     }
+}
+
+// A message's own font handed to the font manager of the installation comes back with its style read
+// from the style names.
+TEST_F(PartTextsTest, AWindowsFontRoundTripsThroughTheFontManagerWithItsStyle)
+{
+    HINSTANCE fontManager = AfxLoadLibrary(InstalledFile("Seva\\SevaFontManager.dll").c_str());
+    ASSERT_NE(fontManager, nullptr);
+    SlotDouble strings(m_process.Table(), SLOT_STRING_RESOURCES, [](UINT, WPARAM wParam, LPARAM lParam) {
+        const char* names[] = {"Bold Italic", "Italic", "Bold", "Regular"};
+        if (wParam < TXT_UI_STYLE_BOLD_ITALIC || wParam > TXT_UI_STYLE_REGULAR)
+            return LRESULT(0);
+        *reinterpret_cast<CString*>(lParam) = names[wParam - TXT_UI_STYLE_BOLD_ITALIC];
+        return LRESULT(1);
+    });
+    const struct
+    {
+        LONG weight;
+        BYTE italic;
+        LONG readWeight;
+        BYTE readItalic;
+    } cases[] = {{FW_BOLD, 1, FW_BOLD, 1}, {FW_NORMAL, 1, 555, 1}, {FW_BOLD, 0, FW_BOLD, 0}, // italic alone keeps the weight
+                 {FW_NORMAL, 0, 0, 0}};
+    for (const auto& entry : cases)
+    {
+        LOGFONTA used = {};
+        used.lfHeight = -16;
+        used.lfWeight = entry.weight;
+        used.lfItalic = entry.italic;
+        used.lfCharSet = ANSI_CHARSET;
+        std::strcpy(used.lfFaceName, "Arial");
+        ASSERT_EQ(CPartsObject::RegisterWindowsFont(used, 3, 2), 1);
+        FontRecord font;
+        font.m_LogFont.lfHeight = -16;
+        font.m_LogFont.lfWeight = 555;
+        std::strcpy(font.m_LogFont.lfFaceName, "ARIAL");
+        ASSERT_EQ(CPartsObject::LoadWindowsFontDetails(font), 1);
+        EXPECT_EQ(font.m_LogFont.lfWeight, entry.readWeight) << entry.weight << "/" << int(entry.italic);
+        EXPECT_EQ(font.m_LogFont.lfItalic, entry.readItalic) << entry.weight << "/" << int(entry.italic);
+        EXPECT_STREQ(font.m_LogFont.lfFaceName, "Arial");
+        EXPECT_EQ(PartFields::CharacterExtra(font), 3);
+        EXPECT_EQ(PartFields::LineSpacing(font), 2);
+    }
+    FontRecord unknown;
+    unknown.m_LogFont.lfHeight = -99;
+    EXPECT_EQ(CPartsObject::LoadWindowsFontDetails(unknown), 0);
+    EXPECT_EQ(unknown.m_LogFont.lfHeight, -99);
+    AfxFreeLibrary(fontManager);
+    EXPECT_EQ(CPartsObject::LoadWindowsFontDetails(unknown), 0); // no font manager
 }

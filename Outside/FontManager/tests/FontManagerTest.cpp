@@ -10,6 +10,7 @@
 #include "Contracts/FontManager/PanelFontRequest.h"
 #include "Module.h"
 #include "Records/Screens/ScreenRecord.h"
+#include "Records/ScreenObjects/WindowsFontEntry.h"
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
 #include "TempFolder.h"
@@ -220,6 +221,33 @@ TEST_F(FontManagerTest, AnswersCodePagesOfKnownCharacterSetsAndTheDefaultFontNum
     int32_t unknown = 999;
     EXPECT_EQ(Ask(WM_FONT_ANNOUNCE_NUMBER, 0, &unknown), 0);
     EXPECT_EQ(Ask(WM_FONT_ANNOUNCE_NUMBER, 0, nullptr), 0);
+}
+
+TEST_F(FontManagerTest, KeepsTheWindowsFontsOfTextsByFaceAndHeight)
+{
+    WindowsFontEntry taken;
+    taken.m_FaceName = "Arial";
+    taken.m_StyleName = "Bold";
+    taken.m_CharacterSet = ANSI_CHARSET;
+    taken.m_CharacterSpacing = 4;
+    taken.m_LineSpacing = 1;
+    EXPECT_EQ(Ask(WM_FONT_TAKE_WINDOWS_FONT, static_cast<WPARAM>(-20), &taken), 1);
+    WindowsFontEntry nameless;
+    EXPECT_EQ(Ask(WM_FONT_TAKE_WINDOWS_FONT, static_cast<WPARAM>(-20), &nameless), 0);
+
+    LOGFONTA font = {};
+    font.lfHeight = -20;
+    std::strcpy(font.lfFaceName, "arial");
+    WindowsFontEntry found;
+    ASSERT_EQ(SendToSlot(SLOT_FONT_MANAGER, WM_FONT_GET_WINDOWS_FONT, reinterpret_cast<WPARAM>(&font),
+                         reinterpret_cast<LPARAM>(&found)),
+              1);
+    EXPECT_STREQ(found.m_StyleName, "Bold");
+    EXPECT_EQ(found.m_CharacterSpacing, 4);
+    font.lfHeight = -21; // another height is another font
+    EXPECT_EQ(SendToSlot(SLOT_FONT_MANAGER, WM_FONT_GET_WINDOWS_FONT, reinterpret_cast<WPARAM>(&font),
+                         reinterpret_cast<LPARAM>(&found)),
+              0);
 }
 
 } // namespace

@@ -18,6 +18,12 @@ constexpr UINT WM_FONT_RELOAD_SETTINGS = 1047;
 constexpr UINT WM_FONT_GET_CODE_PAGE = 1053;
 // lParam int32_t*: the panel-font number new texts start with.
 constexpr UINT WM_FONT_GET_DEFAULT_NUMBER = 1057;
+// wParam the font height (lfHeight), lParam WindowsFontEntry*: the manager keeps the Windows font a
+// text uses; 1 when taken.
+constexpr UINT WM_FONT_TAKE_WINDOWS_FONT = 1055;
+// wParam LOGFONTA*, lParam WindowsFontEntry*: receives face, character set, style name and spacings of
+// the font the manager keeps for that face and height; 0 when it keeps none.
+constexpr UINT WM_FONT_GET_WINDOWS_FONT = 1056;
 // wParam 0, lParam int32_t*: the panel-font number an object now uses; 1.
 constexpr UINT WM_FONT_ANNOUNCE_NUMBER = 1058;
 // wParam a font type byte, lParam int32_t* font number: the number of the font of that type; 1 when found.
