@@ -125,6 +125,9 @@ public:
     // Fits one font so that the longest of the lines fits W x H: the height search stops at the first
     // trial that no longer fits either way and never goes past the frame height.
     static void FitFontToFrame(CDC* dc, FontRecord& font, const CStringArray& lines, int width, int height);
+    // The same for the message texts of both states, in every language, handed back to the message
+    // manager; a message in a panel font fits the part's text magnifications instead.
+    static int FitStateMessageFonts(CDC* dc, PartsRecord& record, const PartStateTexts& texts);
     static void MeasureStateText(CDC* dc, PartsRecord& record, const PartStateTexts& texts);
     int IsTextRefitRequested(int* out);
     // Completes a font from what the font manager keeps for its face and height (face, character

@@ -267,6 +267,9 @@ int CPartsObject::DrawStateText(CDC* dc, const EditorViewOptions& view, PartsRec
     const bool fromLibrary = PartFields::TextSource(record) == 1;
     const bool fixedFrame = PartFields::FixedTextFrame(record) == 1;
 
+    if (refit && fromLibrary)
+        FitStateMessageFonts(dc, record, texts);
+
     StateFont chosen;
     TextFontRecord message;
     if (fromLibrary)

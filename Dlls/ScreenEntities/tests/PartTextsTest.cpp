@@ -17,6 +17,8 @@
 #include "Contracts/MessageManager/MessageManagerMessages.h"
 #include "LineSplittingHub.h"
 #include "MessageManagerDouble.h"
+#include "Records/Messages/LabelTable.h"
+#include "Records/ScreenObjects/ConditionTextRecord.h"
 #include "Records/Editor/EditorViewOptions.h"
 #include "SlotDouble.h"
 #include "SlotTable.h"
@@ -288,4 +290,74 @@ TEST_F(PartTextsTest, AWindowsFontRoundTripsThroughTheFontManagerWithItsStyle)
     EXPECT_EQ(unknown.m_LogFont.lfHeight, -99);
     AfxFreeLibrary(fontManager);
     EXPECT_EQ(CPartsObject::LoadWindowsFontDetails(unknown), 0); // no font manager
+}
+
+// With the setting on, a resized part refits its messages' own fonts in every language and hands
+// only the two messages back changed; a message in a panel font refits the magnifications instead.
+TEST_F(PartTextsTest, AResizedPartRefitsItsMessagesFontsInEveryLanguage)
+{
+    ConditionListRecord handedBack;
+    auto addMessage = [](ConditionListRecord& table, int32_t number, bool ownFont) {
+        auto* message = new LabelTable;
+        message->m_Number = number;
+        for (int32_t language = 0; language < 2; ++language)
+        {
+            TextFontRecord entry;
+            entry.m_Text = "WW";
+            if (ownFont)
+            {
+                entry.m_OwnFontFlag = 1;
+                entry.m_OwnFont = new MessageFont;
+                entry.m_OwnFont->m_LogFont.lfHeight = -8;
+                std::strcpy(entry.m_OwnFont->m_LogFont.lfFaceName, "Arial");
+            }
+            message->SetItem(language, entry);
+        }
+        table.m_Elements.Add(message);
+    };
+    SlotDouble messages(m_process.Table(), SLOT_MESSAGE_MANAGER, [&](UINT message, WPARAM wParam, LPARAM lParam) {
+        auto* table = reinterpret_cast<ConditionListRecord*>(lParam);
+        switch (message)
+        {
+        case WM_MSGM_EXPORT_TABLE:
+            addMessage(*table, 5, true);
+            addMessage(*table, 6, false);
+            addMessage(*table, 7, true);
+            return LRESULT(1);
+        case WM_MSGM_GET_LANGUAGE_COUNT:
+            *reinterpret_cast<int32_t*>(wParam) = 2;
+            return LRESULT(1);
+        case WM_MSGM_IMPORT_TABLE:
+            handedBack = *table;
+            return LRESULT(1);
+        default:
+            return LRESULT(0);
+        }
+    });
+    CTestPart& part = OwnTextPart({0, 0, 200, 100}, "", "");
+    PartFields::TextSource(part.Record()) = 1;
+    *part.Texts().onMessage = 5;
+    *part.Texts().offMessage = 6;
+    PartFields::MagnificationX(part.Record()) = 1;
+    PartFields::MagnificationY(part.Record()) = 1;
+    m_autoResize = 1;
+    part.m_RefitPending = 1;
+    Canvas canvas(220, 120);
+    EditorViewOptions view;
+    part.DrawStateText(&canvas.dc, view, part.Record(), part.Texts(), TRUE);
+
+    ASSERT_EQ(handedBack.m_Elements.GetSize(), 3);
+    const auto* own = static_cast<LabelTable*>(handedBack.m_Elements[0]);
+    const auto* panel = static_cast<LabelTable*>(handedBack.m_Elements[1]);
+    const auto* other = static_cast<LabelTable*>(handedBack.m_Elements[2]);
+    EXPECT_EQ(own->m_Kind, LABEL_CHANGED);
+    for (int32_t language = 0; language < 2; ++language)
+    {
+        EXPECT_EQ(own->Item(language)->m_EditState, TEXT_ITEM_CHANGED) << language;
+        EXPECT_LT(own->Item(language)->m_OwnFont->m_LogFont.lfHeight, -8) << language; // larger now
+    }
+    EXPECT_EQ(panel->m_Kind, LABEL_STORED);
+    EXPECT_EQ(other->m_Kind, LABEL_STORED); // not one of the part's messages
+    EXPECT_EQ(other->Item(0)->m_OwnFont->m_LogFont.lfHeight, -8);
+    EXPECT_GT(PartFields::MagnificationX(part.Record()), 1); // the panel-font message fits the magnification
 }
