@@ -6,6 +6,7 @@
 // Services that send to another component answer 0 (and change nothing) when its slot is empty.
 #pragma once
 #include <cstdint>
+#include <type_traits>
 
 #include "CFigureEntity.h"
 #include "CMap.h"
@@ -114,7 +115,23 @@ public:
     static void ResetDesign(PartsRecord& record);
     static void ResetDesignFromPreset(PartsRecord& record);
     static int StoreKindDefaults(PartsRecord& record);
-    static int TakeKindDefaults(PartsRecord& record, int mode, const PartStateTexts& texts);
+    // Mode 1 takes the kind's defaults into the record itself; mode 159 only their text settings,
+    // asked on a copy of the record's own kind, since the service window fills a whole record of the
+    // kind. Any other mode answers 0.
+    template <class KindRecord> static int TakeKindDefaults(KindRecord& record, int mode)
+    {
+        if (mode != CREATION_NAMED)
+            return TakePlacedKindDefaults(record, mode);
+        KindRecord copy(record);
+        const int answer = RequestKindDefaults(copy);
+        TakeKindTextSettings(record, copy);
+        if constexpr (std::is_base_of<ButtonPartsRecord, KindRecord>::value)
+        {
+            record.m_ButtonColour = copy.m_ButtonColour;
+            record.m_field3 = copy.m_field3;
+        }
+        return answer;
+    }
     static int ImportDesignPictures(PartsRecord& record);
 
     // state texts and fonts
@@ -168,5 +185,8 @@ public:
     uint32_t m_OwnerScreenKey = 0; // refreshed each time the design is drawn
 
 private:
+    static int TakePlacedKindDefaults(PartsRecord& record, int mode);
+    static int RequestKindDefaults(PartsRecord& record);
+    static void TakeKindTextSettings(PartsRecord& record, PartsRecord& defaults);
     static int IncrementTriggerAddresses(PartsRecord* record, int trigger, const IncrementSettings& settings);
 };

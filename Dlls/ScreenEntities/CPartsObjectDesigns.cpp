@@ -21,7 +21,6 @@ namespace
 {
 constexpr int kMinimumSizeCode = 40;
 constexpr int kKindDefaultsPlaced = 1;
-constexpr int kKindDefaultsNamed = 159;
 
 template <class T> LPARAM Param(T* pointer)
 {
@@ -345,38 +344,39 @@ int CPartsObject::StoreKindDefaults(PartsRecord& record)
         SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_SET_KIND_DEFAULTS, PartFields::TypeCode(record), Param(&record)));
 }
 
-int CPartsObject::TakeKindDefaults(PartsRecord& record, int mode, const PartStateTexts& texts)
+int CPartsObject::RequestKindDefaults(PartsRecord& record)
 {
-    if (mode == kKindDefaultsPlaced)
+    return static_cast<int>(
+        SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_GET_KIND_DEFAULTS, PartFields::TypeCode(record), Param(&record)));
+}
+
+int CPartsObject::TakePlacedKindDefaults(PartsRecord& record, int mode)
+{
+    if (mode != kKindDefaultsPlaced)
+        return 0;
+    const int answer = RequestKindDefaults(record);
+    if (PartFields::DesignSource(record) != DESIGN_FROM_PICTURES)
+        return answer;
+    int32_t fallBackB = 0;
+    int32_t fallBackA = 0;
+    const int usableB = IsPictureUsable(PartFields::DesignB(record), fallBackB);
+    const int usableA = IsPictureUsable(PartFields::DesignA(record), fallBackA);
+    if (usableB == 0 || usableA == 0 || fallBackB == 1 || fallBackA == 1)
     {
-        const int answer = static_cast<int>(
-            SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_GET_KIND_DEFAULTS, PartFields::TypeCode(record), Param(&record)));
-        if (PartFields::DesignSource(record) != DESIGN_FROM_PICTURES)
-            return answer;
-        int32_t fallBackB = 0;
-        int32_t fallBackA = 0;
-        const int usableB = IsPictureUsable(PartFields::DesignB(record), fallBackB);
-        const int usableA = IsPictureUsable(PartFields::DesignA(record), fallBackA);
-        if (usableB == 0 || usableA == 0 || fallBackB == 1 || fallBackA == 1)
-        {
-            ResetDesign(record);
-            return 1;
-        }
-        SizeFromPicture(record);
+        ResetDesign(record);
         return 1;
     }
-    if (mode != kKindDefaultsNamed)
-        return 0;
-    PartsRecord copy(record);
-    const int answer = static_cast<int>(
-        SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_GET_KIND_DEFAULTS, PartFields::TypeCode(record), Param(&copy)));
-    PartFields::TextSizeWord(record) = PartFields::TextSizeWord(copy);
-    PartFields::MagnificationX(record) = PartFields::MagnificationX(copy);
-    PartFields::MagnificationY(record) = PartFields::MagnificationY(copy);
-    PartFields::VerticalAlignment(record) = PartFields::VerticalAlignment(copy);
-    PartFields::HorizontalAlignment(record) = PartFields::HorizontalAlignment(copy);
-    (void)texts; // the state colours travel with the kind's own record, which the kind copies itself
-    return answer;
+    SizeFromPicture(record);
+    return 1;
+}
+
+void CPartsObject::TakeKindTextSettings(PartsRecord& record, PartsRecord& defaults)
+{
+    PartFields::TextSizeWord(record) = PartFields::TextSizeWord(defaults);
+    PartFields::MagnificationX(record) = PartFields::MagnificationX(defaults);
+    PartFields::MagnificationY(record) = PartFields::MagnificationY(defaults);
+    PartFields::VerticalAlignment(record) = PartFields::VerticalAlignment(defaults);
+    PartFields::HorizontalAlignment(record) = PartFields::HorizontalAlignment(defaults);
 }
 
 namespace

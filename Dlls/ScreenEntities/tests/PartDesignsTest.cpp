@@ -253,13 +253,13 @@ TEST_F(PartDesignsTest, NewPartsWithMissingPictureDefaultsFallBackToTheLibraryDe
     SlotDouble designs(m_process.Table(), SLOT_REPRESENTATION, nullptr);
     designs.Window().SetUnscriptedAnswer(1);
     BitButtonRecord record;
-    EXPECT_EQ(CPartsObject::TakeKindDefaults(record, CREATION_PLACED, PartStateTexts::Of(record)), 1);
+    EXPECT_EQ(CPartsObject::TakeKindDefaults(record, CREATION_PLACED), 1);
     EXPECT_EQ(PartFields::DesignSource(record), DESIGN_FROM_LIBRARY);
 
     m_pictures.m_pictures[98] = "back";
     BitButtonRecord sized;
     sized.m_StartPoint = CPoint(5, 6);
-    CPartsObject::TakeKindDefaults(sized, CREATION_PLACED, PartStateTexts::Of(sized));
+    CPartsObject::TakeKindDefaults(sized, CREATION_PLACED);
     EXPECT_EQ(PartFields::DesignSource(sized), DESIGN_FROM_PICTURES);
     EXPECT_EQ(sized.m_EndPoint, CPoint(35, 46)); // the first picture's size
 }
@@ -372,4 +372,43 @@ TEST_F(PartDesignsTest, ANamedPartWhoseImportFailsTakesThePresetDesign)
     EXPECT_EQ(PartFields::DesignSource(part.Record()), DESIGN_FROM_LIBRARY);
     EXPECT_EQ(PartFields::DesignA(part.Record()), 8);
     EXPECT_EQ(PartFields::DesignB(part.Record()), 8);
+}
+
+TEST_F(PartDesignsTest, ANamedPartTakesOnlyTheTextSettingsOfItsKindsDefaults)
+{
+    BitButtonRecord defaults;
+    PartFields::DesignSource(defaults) = DESIGN_FROM_PICTURES;
+    PartFields::DesignB(defaults) = 3;
+    PartFields::Name(defaults) = "Default";
+    PartFields::MagnificationX(defaults) = 3;
+    PartFields::MagnificationY(defaults) = 4;
+    PartFields::HorizontalAlignment(defaults) = 2;
+    PartFields::VerticalAlignment(defaults) = 4;
+    PartFields::TextSizeWord(defaults) = 6;
+    *PartStateTexts::Of(defaults).offColour = RGB(1, 2, 3);
+    *PartStateTexts::Of(defaults).onColour = RGB(4, 5, 6);
+    *PartStateTexts::Of(defaults).onText = "default text";
+    // The service window fills a whole record of the kind, as it keeps one per kind.
+    SlotDouble screenObjects(m_process.Table(), SLOT_SCREEN_ENTITIES, [&](UINT message, WPARAM, LPARAM lParam) {
+        if (message != WM_SE_GET_KIND_DEFAULTS)
+            return LRESULT(0);
+        *reinterpret_cast<BitButtonRecord*>(lParam) = defaults;
+        return LRESULT(1);
+    });
+    BitButtonRecord record;
+    PartFields::DesignSource(record) = DESIGN_FROM_LIBRARY;
+    PartFields::Name(record) = "Start";
+    *PartStateTexts::Of(record).onText = "own";
+    EXPECT_EQ(CPartsObject::TakeKindDefaults(record, CREATION_NAMED), 1);
+    EXPECT_EQ(PartFields::MagnificationX(record), 3);
+    EXPECT_EQ(PartFields::MagnificationY(record), 4);
+    EXPECT_EQ(PartFields::HorizontalAlignment(record), 2u);
+    EXPECT_EQ(PartFields::VerticalAlignment(record), 4u);
+    EXPECT_EQ(PartFields::TextSizeWord(record), 6);
+    EXPECT_EQ(*PartStateTexts::Of(record).offColour, RGB(1, 2, 3));
+    EXPECT_EQ(*PartStateTexts::Of(record).onColour, RGB(4, 5, 6));
+    EXPECT_EQ(PartFields::DesignSource(record), DESIGN_FROM_LIBRARY);
+    EXPECT_STREQ(PartFields::Name(record), "Start");
+    EXPECT_STREQ(*PartStateTexts::Of(record).onText, "own");
+    EXPECT_EQ(CPartsObject::TakeKindDefaults(record, 2), 0);
 }

@@ -13,7 +13,7 @@ CTestPart::CTestPart(int mode, const BitButtonRecord* record)
         AssignDefaultName(m_record);
         TakeObjectSerial(m_record);
         ResetDesign(m_record);
-        TakeKindDefaults(m_record, CREATION_PLACED, Texts());
+        TakeKindDefaults(m_record, CREATION_PLACED);
         BitButtonRecord none(m_record);
         PartFields::DesignSource(none) = DESIGN_PLAIN;
         ApplyDesignChange(none, m_record);
@@ -25,7 +25,7 @@ CTestPart::CTestPart(int mode, const BitButtonRecord* record)
         TakeObjectSerial(m_record);
         if (m_record.m_PictureImportFlag != 1 || ImportDesignPictures(m_record) == 0)
             ResetDesignFromPreset(m_record);
-        TakeKindDefaults(m_record, CREATION_NAMED, Texts());
+        TakeKindDefaults(m_record, CREATION_NAMED);
     }
     m_saved = m_record;
 }
