@@ -23,6 +23,13 @@ constexpr COLORREF kMessageColour = 0xC8D0D4;
 constexpr int kFitLimit = 100;
 constexpr int kFirstCharacterExtra = 200;
 constexpr int kFrameInset = 3;
+constexpr int kLargestMagnification = 8;
+
+// A record's magnification outside the dialogs' range draws at the nearest one.
+int Magnification(int32_t value)
+{
+    return std::clamp<int>(value, 0, kLargestMagnification);
+}
 
 template <class T> LPARAM Param(T* pointer)
 {
@@ -289,8 +296,8 @@ int CPartsObject::DrawStateText(CDC* dc, const EditorViewOptions& view, PartsRec
             PanelFontDescription description;
             if (PanelFont(PanelFontRequest::kMessageTexts, message.m_FontNumber, 0, description))
                 chosen.codePage = description.codePage;
-            BuildPanelFont(description, &view, PartFields::MagnificationX(record), PartFields::MagnificationY(record),
-                           &chosen.logFont);
+            BuildPanelFont(description, &view, Magnification(PartFields::MagnificationX(record)),
+                           Magnification(PartFields::MagnificationY(record)), &chosen.logFont);
         }
     }
     else if (fixedFrame)
@@ -322,8 +329,8 @@ int CPartsObject::DrawStateText(CDC* dc, const EditorViewOptions& view, PartsRec
                                      record.m_EndPoint.y - record.m_StartPoint.y - kFrameInset, longest,
                                      description.width, FALSE);
         }
-        BuildPanelFont(description, &view, PartFields::MagnificationX(record), PartFields::MagnificationY(record),
-                       &chosen.logFont);
+        BuildPanelFont(description, &view, Magnification(PartFields::MagnificationX(record)),
+                       Magnification(PartFields::MagnificationY(record)), &chosen.logFont);
         chosen.text = onState ? *texts.onText : *texts.offText;
     }
     const COLORREF colour = onState ? *texts.onColour : *texts.offColour;

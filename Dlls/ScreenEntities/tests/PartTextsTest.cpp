@@ -361,3 +361,37 @@ TEST_F(PartTextsTest, AResizedPartRefitsItsMessagesFontsInEveryLanguage)
     EXPECT_EQ(other->Item(0)->m_OwnFont->m_LogFont.lfHeight, -8);
     EXPECT_GT(PartFields::MagnificationX(part.Record()), 1); // the panel-font message fits the magnification
 }
+
+// A record's magnification beyond the dialogs' range draws like the largest one; a text of a lone
+// CR, or of line ends only, draws nothing and does not fail.
+TEST_F(PartTextsTest, OutOfRangeMagnificationsAndEmptyLinesDrawSafely)
+{
+    HINSTANCE fontManager = AfxLoadLibrary(InstalledFile("Seva\\SevaFontManager.dll").c_str());
+    ASSERT_NE(fontManager, nullptr);
+    CRect inks[2];
+    const int32_t magnifications[2] = {8, 100000};
+    for (int i = 0; i < 2; ++i)
+    {
+        CTestPart& part = OwnTextPart({0, 0, 300, 200}, "", "A");
+        PartFields::FixedTextFrame(part.Record()) = 0;
+        PartFields::PanelFontNumber(part.Record()) = 1;
+        PartFields::MagnificationX(part.Record()) = magnifications[i];
+        PartFields::MagnificationY(part.Record()) = magnifications[i];
+        Canvas canvas(320, 220);
+        EditorViewOptions view;
+        part.DrawStateText(&canvas.dc, view, part.Record(), part.Texts(), FALSE);
+        inks[i] = canvas.Ink();
+    }
+    EXPECT_FALSE(inks[0].IsRectEmpty());
+    EXPECT_EQ(inks[0], inks[1]);
+    for (const char* text : {"\r", "\r\n", "\r\n\r\n"})
+    {
+        CTestPart& part = OwnTextPart({0, 0, 100, 40}, text, text);
+        Canvas canvas(120);
+        EditorViewOptions view;
+        EXPECT_NE(part.DrawStateText(&canvas.dc, view, part.Record(), part.Texts(), TRUE), 0);
+        CPartsObject::FitStateFonts(&canvas.dc, part.Record(), part.Texts());
+        EXPECT_TRUE(canvas.Restored());
+    }
+    AfxFreeLibrary(fontManager);
+}
