@@ -237,7 +237,6 @@ void CPartsObject::MeasureStateText(CDC* dc, PartsRecord& record, const PartStat
 {
     if (dc == nullptr || !texts.IsPresent())
         return;
-    const RECT frame = FrameOf(record);
     SIZE measured[2] = {};
     FontRecord* fonts[2] = {&PartFields::OnFont(record), &PartFields::OffFont(record)};
     const CString* stateTexts[2] = {texts.onText, texts.offText};
@@ -253,10 +252,7 @@ void CPartsObject::MeasureStateText(CDC* dc, PartsRecord& record, const PartStat
         dc->SelectObject(previous);
         const int n = static_cast<int>(lines.GetSize());
         const int spacing = PartFields::LineSpacing(*fonts[state]);
-        const int x = PlacedX(frame, longest.cx, PartFields::HorizontalAlignment(record));
-        const int y = PlacedY(frame, n, longest.cy, spacing, PartFields::VerticalAlignment(record));
-        const int bottom = y + n * longest.cy + std::max(0, n - 1) * spacing;
-        measured[state] = {(x + longest.cx) - x, bottom - y};
+        measured[state] = {longest.cx, n * longest.cy + std::max(0, n - 1) * spacing};
     }
     texts.extent->cx = std::max(measured[0].cx, measured[1].cx);
     texts.extent->cy = std::max(measured[0].cy, measured[1].cy);

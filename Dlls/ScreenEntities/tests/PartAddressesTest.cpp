@@ -5,6 +5,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "AddressCollection.h"
 #include "CPartsObject.h"
@@ -73,6 +74,17 @@ protected:
             return 1;
         case WM_DM_CAN_STEP_ADDRESS:
             return m_canStep;
+        case WM_DM_ADD_OBJECT_ADDRESS_USE:
+        case WM_DM_REMOVE_OBJECT_ADDRESS_USE:
+            return 1;
+        case WM_DM_GET_ADDRESS_DEVICE_UNIT: {
+            auto found = m_information.find(static_cast<uint32_t>(wParam));
+            if (found == m_information.end())
+                return 0;
+            At<int32_t>(lParam)[0] = found->second.first;
+            At<int32_t>(lParam)[1] = found->second.second;
+            return 1;
+        }
         default:
             return 0;
         }
@@ -100,6 +112,7 @@ protected:
     std::map<uint32_t, DeviceAddress> m_addresses;
     std::map<uint8_t, int32_t> m_flags;
     LRESULT m_canStep = 1;
+    std::map<uint32_t, std::pair<int32_t, int32_t>> m_information; // handle: size word, data type
     std::map<uint32_t, FigureTextRecord> m_conditions;
     FigureTextRecord m_stored;
     SlotDouble m_devices{m_process.Table(), SLOT_DEVICE_MANAGER,
@@ -259,4 +272,45 @@ TEST_F(PartAddressesTest, CollectionEntersWordsBitsAndDevicesByTheirRules)
     second.m_Address = 0x101;
     UINT bucket = 0;
     EXPECT_NE(collection.m_WordMap.GetAssocAt(second, bucket), nullptr);
+}
+
+TEST_F(PartAddressesTest, AConditionsAddressEntriesAreRegisteredAndReleasedWithThePart)
+{
+    FigureTextRecord condition;
+    condition.m_FirstTexts.Add(AddressEntry(7));
+    TextValuesEntry constant;
+    constant.m_Values[1] = 55; // not an address: no reference
+    condition.m_FirstTexts.Add(constant);
+    condition.m_FirstTexts.Add(AddressEntry(9));
+    m_conditions[11] = condition;
+    CTestPart part;
+    part.Record().m_ReferenceHandle = 3;
+    PartFields::ConditionNumber(part.Record(), 1) = 11;
+    EXPECT_EQ(part.RegisterReferences(), 1);
+    EXPECT_EQ(m_devices.Window().WParamsOf(WM_DM_ADD_OBJECT_ADDRESS_USE), (std::vector<WPARAM>{3, 7, 9}));
+
+    m_triggers.Window().Clear();
+    EXPECT_EQ(CPartsObject::ReleaseConditionAddressReferences(11, 1, part.Record()), 1);
+    EXPECT_EQ(m_devices.Window().WParamsOf(WM_DM_REMOVE_OBJECT_ADDRESS_USE), (std::vector<WPARAM>{7, 9}));
+    EXPECT_TRUE(ReceivedInOrder(m_triggers.Window(), {WM_TRIG_GET_CONDITION, WM_TRIG_RELEASE_CONDITION}));
+}
+
+TEST_F(PartAddressesTest, AConditionsWordCountComesFromTheDataTypeOrTheSize)
+{
+    FigureTextRecord condition;
+    for (uint32_t handle : {21u, 22u, 23u, 24u})
+        condition.m_FirstTexts.Add(AddressEntry(handle));
+    m_conditions[11] = condition;
+    m_information[21] = {0, 3};  // a data type of two words
+    m_information[22] = {1, -1}; // no data type, a two-word size
+    m_information[23] = {0, -1}; // one word
+    m_information[24] = {7, -1}; // an unknown size keeps the count before it
+    for (uint32_t handle : {21u, 22u, 23u, 24u})
+        m_addresses[handle] = Address(3, handle * 100, 255);
+    m_flags[3] = 0;
+    AddressCollection collection;
+    EXPECT_EQ(CPartsObject::CollectConditionAddresses(11, 1, collection), 1);
+    EXPECT_EQ(collection.m_WordMap.GetCount(), 2 + 2 + 1 + 1);
+    EXPECT_EQ(collection.m_ExactMap.GetCount(), 0);
+    EXPECT_EQ(CPartsObject::CollectConditionAddresses(99, 1, collection), 0);
 }
