@@ -154,6 +154,8 @@ public:
     static int RegisterWindowsFont(const LOGFONTA& font, int characterExtra, int lineSpacing);
     static int32_t GetDefaultFontNumber();
     static int AnnounceFontNumber(int32_t fontNumber);
+    // The font dialog of a message with a font of its own; 1 when a new font went back to the message.
+    static int EditStateMessageFont(int32_t messageNumber, void* unused);
     static int ChooseStateMessage(int32_t* messageNumber, const PartsRecord& record);
     static int MessageHasOwnFont(int32_t messageNumber, const PartsRecord& record);
 

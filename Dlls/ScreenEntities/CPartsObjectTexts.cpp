@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "CFont.h"
+#include "CFontDialog.h"
 #include "CStringArray.h"
 #include "Contracts/Core/CoreMessages.h"
 #include "Contracts/Core/WorkspaceValueId.h"
@@ -374,6 +375,23 @@ int32_t CPartsObject::GetDefaultFontNumber()
 int CPartsObject::AnnounceFontNumber(int32_t fontNumber)
 {
     return static_cast<int>(SendToSlot(SLOT_FONT_MANAGER, WM_FONT_ANNOUNCE_NUMBER, 0, Param(&fontNumber)));
+}
+
+// The dialog offers no colour, underline or strike-out: those belong to the message, not its font.
+int CPartsObject::EditStateMessageFont(int32_t messageNumber, void*)
+{
+    TextFontRecord message;
+    const LRESULT answer = SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_GET_MESSAGE, static_cast<WPARAM>(messageNumber),
+                                      Param(&message));
+    if (answer != 1 || !HasOwnFont(message))
+        return static_cast<int>(answer);
+    CFontDialog dialog(&message.m_OwnFont->m_LogFont, CF_SCREENFONTS | CF_EFFECTS);
+    dialog.m_cf.Flags &= ~static_cast<DWORD>(CF_EFFECTS);
+    if (dialog.DoModal() != IDOK)
+        return static_cast<int>(answer);
+    dialog.GetCurrentFont(&message.m_OwnFont->m_LogFont);
+    SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_SET_MESSAGE, static_cast<WPARAM>(messageNumber), Param(&message));
+    return 1;
 }
 
 int CPartsObject::ChooseStateMessage(int32_t* messageNumber, const PartsRecord&)

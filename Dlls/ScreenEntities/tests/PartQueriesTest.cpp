@@ -2,9 +2,11 @@
 // the design's inner area at the view's zoom, and picking a state message.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <vector>
 
 #include "CPartsObject.h"
+#include "DialogDriver.h"
 #include "Canvas.h"
 #include "Contracts/MessageManager/MessageManagerMessages.h"
 #include "Contracts/PictureManager/PictureManagerMessages.h"
@@ -176,4 +178,49 @@ TEST_F(PartQueriesTest, PickingAStateMessageStoresTheChosenNumber)
     EXPECT_EQ(CPartsObject::MessageHasOwnFont(5, record), 0); // own texts ask nothing
     PartFields::TextSource(record) = 1;
     EXPECT_EQ(CPartsObject::MessageHasOwnFont(5, record), 1);
+}
+
+TEST_F(PartQueriesTest, TheFontDialogOfAStateMessageSendsTheChosenFontBack)
+{
+    int32_t setNumber = 0;
+    LONG setHeight = 0;
+    SlotDouble messages(m_process.Table(), SLOT_MESSAGE_MANAGER, [&](UINT message, WPARAM wParam, LPARAM lParam) {
+        auto* record = At<TextFontRecord>(lParam);
+        if (message == WM_MSGM_GET_MESSAGE)
+        {
+            if (wParam == 9)
+                return LRESULT(0);
+            record->m_Text = "Pump";
+            if (wParam == 5)
+            {
+                record->m_OwnFontFlag = 1;
+                record->m_OwnFont = new MessageFont;
+                record->m_OwnFont->m_LogFont.lfHeight = -13;
+                record->m_OwnFont->m_LogFont.lfWeight = FW_NORMAL;
+                std::strcpy(record->m_OwnFont->m_LogFont.lfFaceName, "Arial");
+            }
+            return LRESULT(1);
+        }
+        if (message == WM_MSGM_SET_MESSAGE)
+        {
+            setNumber = static_cast<int32_t>(wParam);
+            setHeight = record->m_OwnFont != nullptr ? record->m_OwnFont->m_LogFont.lfHeight : 0;
+            return LRESULT(1);
+        }
+        return LRESULT(0);
+    });
+    DialogDriver dialogs;
+    dialogs.Queue(DialogDriver::Press(IDOK));
+    EXPECT_EQ(CPartsObject::EditStateMessageFont(5, nullptr), 1);
+    EXPECT_EQ(setNumber, 5);
+    EXPECT_NE(setHeight, 0);
+    EXPECT_EQ(dialogs.Opened().size(), 1u);
+
+    setNumber = 0;
+    dialogs.Queue(DialogDriver::Press(IDCANCEL));
+    EXPECT_EQ(CPartsObject::EditStateMessageFont(5, nullptr), 1); // the message manager's answer
+    EXPECT_EQ(setNumber, 0);
+    EXPECT_EQ(CPartsObject::EditStateMessageFont(6, nullptr), 1); // a panel font: no dialog
+    EXPECT_EQ(CPartsObject::EditStateMessageFont(9, nullptr), 0);
+    EXPECT_EQ(dialogs.Opened().size(), 2u);
 }
