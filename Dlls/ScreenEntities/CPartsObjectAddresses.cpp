@@ -8,7 +8,7 @@
 #include "Contracts/StringResources/StringResourceMessages.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "Contracts/TriggerConditions/TriggerConditionMessages.h"
-#include "AddressCollection.h"
+#include "Records/Screens/AddressCollection.h"
 #include "Records/Devices/DeviceAddress.h"
 #include "Records/ScreenObjects/FigureTextRecord.h"
 #include "SlotTable.h"

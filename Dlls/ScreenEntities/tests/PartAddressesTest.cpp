@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "AddressCollection.h"
+#include "Records/Screens/AddressCollection.h"
 #include "CPartsObject.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/StringResources/StringResourceMessages.h"

@@ -1,6 +1,6 @@
 #include "TestPart.h"
 
-#include "AddressCollection.h"
+#include "Records/Screens/AddressCollection.h"
 #include "PartObjectInfo.h"
 #include "Records/Editor/EditorViewOptions.h"
 
