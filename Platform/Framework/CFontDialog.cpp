@@ -16,9 +16,12 @@ CFontDialog::CFontDialog(const LOGFONTA* initial, DWORD flags, CWnd* pParentWnd)
     }
 }
 
+// The system's dialog works on a copy: some versions write into the font while the dialog opens,
+// and a cancelled dialog must leave the font as it was.
 INT_PTR CFontDialog::DoModal()
 {
-    m_cf.lpLogFont = &m_logFont;
+    LOGFONTA working = m_logFont;
+    m_cf.lpLogFont = &working;
     m_cf.Flags |= CF_ENABLEHOOK;
     m_cf.lpfnHook = HookProc;
     m_cf.lCustData = reinterpret_cast<LPARAM>(this);
@@ -27,7 +30,11 @@ INT_PTR CFontDialog::DoModal()
     const BOOL chosen = ::ChooseFontA(&m_cf);
     if (m_hWnd != nullptr)
         Detach();
-    return chosen ? IDOK : IDCANCEL;
+    m_cf.lpLogFont = &m_logFont;
+    if (!chosen)
+        return IDCANCEL;
+    m_logFont = working;
+    return IDOK;
 }
 
 void CFontDialog::GetCurrentFont(LOGFONTA* out) const
