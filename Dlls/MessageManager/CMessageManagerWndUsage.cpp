@@ -99,6 +99,8 @@ LRESULT CMessageManagerWnd::OnAddObjectReference(WPARAM wParam, LPARAM lParam)
     const int answer = AddReference(number, static_cast<int32_t>(part->m_OwnerKey), item);
     part->m_OperationValue =
         m_PasteLock > 0 ? Translate(static_cast<uint32_t>(wParam)) : static_cast<uint32_t>(wParam);
+    // The screen objects read the number they keep from the record's returned-message word.
+    part->m_ReturnedMessageNumber = static_cast<int32_t>(part->m_OperationValue);
     return answer;
 }
 

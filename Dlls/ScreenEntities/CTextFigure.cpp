@@ -43,13 +43,6 @@ bool HasOwnFont(const TextFontRecord& message)
     return message.m_OwnFontFlag == 1 && message.m_OwnFont != nullptr;
 }
 
-CString StyleName(uint32_t textNumber)
-{
-    CString name;
-    SendToSlot(SLOT_STRING_RESOURCES, WM_STR_GET_UI_TEXT, textNumber, Ptr(name));
-    return name;
-}
-
 // The LOGFONT of a text in a font number: its own LOGFONT when the font manager names the number a
 // Windows font (ignoring case), else the one the font manager fills.
 LOGFONTA ResolveQueryFont(int32_t fontNumber, const LOGFONTA& windowsFont)
@@ -417,7 +410,8 @@ int CTextFigure::EditProperties()
         AnnounceFontNumber(m_record.m_PanelFontNumber);
     if (working.m_WindowsFontFlag == 1 && working.m_TextFont.m_RegisterPending != 0)
     {
-        RegisterWindowsFont(m_record.m_TextFont);
+        RegisterWindowsFont(m_record.m_TextFont.m_LogFont, m_record.m_TextFont.m_CharacterSpacing,
+                            m_record.m_TextFont.m_LineSpacing);
         m_record.m_TextFont.m_RegisterPending = 0;
     }
     SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_SET_KIND_DEFAULTS, static_cast<WPARAM>(m_record.m_TypeCode),
@@ -472,18 +466,6 @@ int CTextFigure::ChooseMessage()
 
 // --- fonts of the font manager
 
-int CTextFigure::GetDefaultFontNumber()
-{
-    int32_t number = 0;
-    SendToSlot(SLOT_FONT_MANAGER, WM_FONT_GET_DEFAULT_NUMBER, 0, Ptr(number));
-    return number;
-}
-
-void CTextFigure::AnnounceFontNumber(int32_t number)
-{
-    SendToSlot(SLOT_FONT_MANAGER, WM_FONT_ANNOUNCE_NUMBER, 0, Ptr(number));
-}
-
 bool CTextFigure::IsWindowsFontNumber(int32_t fontNumber, bool ignoreCase)
 {
     ScreenRecord request = PanelFontRequest::Make(PanelFontRequest::kOwnTexts, fontNumber, 0);
@@ -492,51 +474,3 @@ bool CTextFigure::IsWindowsFontNumber(int32_t fontNumber, bool ignoreCase)
     return ignoreCase ? name.CompareNoCase(FONT_TYPE_NAME_WINDOWS) == 0 : name == FONT_TYPE_NAME_WINDOWS;
 }
 
-void CTextFigure::LoadWindowsFontDetails(FontRecord& font)
-{
-    WindowsFontEntry entry;
-    if (SendToSlot(SLOT_FONT_MANAGER, WM_FONT_GET_WINDOWS_FONT, reinterpret_cast<WPARAM>(&font.m_LogFont),
-                   Ptr(entry)) == 0)
-        return; // nothing known: the font stays as it was
-    LOGFONTA& logFont = font.m_LogFont;
-    lstrcpynA(logFont.lfFaceName, entry.m_FaceName, LF_FACESIZE);
-    logFont.lfCharSet = entry.m_CharacterSet;
-    if (!entry.m_StyleName.IsEmpty())
-    {
-        if (entry.m_StyleName.CompareNoCase(StyleName(TXT_UI_FONT_STYLE_BOLD_ITALIC)) == 0)
-        {
-            logFont.lfItalic = 1;
-            logFont.lfWeight = FW_BOLD;
-        }
-        else if (entry.m_StyleName.CompareNoCase(StyleName(TXT_UI_FONT_STYLE_ITALIC)) == 0)
-            logFont.lfItalic = 1;
-        else if (entry.m_StyleName.CompareNoCase(StyleName(TXT_UI_FONT_STYLE_BOLD)) == 0)
-            logFont.lfWeight = FW_BOLD;
-        else if (entry.m_StyleName.CompareNoCase(StyleName(TXT_UI_FONT_STYLE_REGULAR)) == 0)
-            logFont.lfWeight = 0;
-    }
-    font.m_CharacterSpacing = entry.m_CharacterSpacing;
-    font.m_LineSpacing = entry.m_LineSpacing;
-}
-
-void CTextFigure::RegisterWindowsFont(const FontRecord& font)
-{
-    const LOGFONTA& logFont = font.m_LogFont;
-    WindowsFontEntry entry;
-    char face[LF_FACESIZE] = {};
-    lstrcpynA(face, logFont.lfFaceName, LF_FACESIZE);
-    entry.m_FaceName = face;
-    entry.m_SizeByte = static_cast<uint8_t>(logFont.lfWidth & 0xFF);
-    entry.m_CharacterSet = logFont.lfCharSet;
-    entry.m_CharacterSpacing = static_cast<int16_t>(font.m_CharacterSpacing);
-    entry.m_LineSpacing = static_cast<int16_t>(font.m_LineSpacing);
-    const bool bold = logFont.lfWeight == FW_BOLD;
-    if (logFont.lfItalic != 0)
-        entry.m_StyleName = StyleName(bold ? TXT_UI_FONT_STYLE_BOLD_ITALIC : TXT_UI_FONT_STYLE_ITALIC);
-    else if (bold)
-        entry.m_StyleName = StyleName(TXT_UI_FONT_STYLE_BOLD);
-    else if (logFont.lfWeight == 0 || logFont.lfWeight == FW_NORMAL)
-        entry.m_StyleName = StyleName(TXT_UI_FONT_STYLE_REGULAR);
-    SendToSlot(SLOT_FONT_MANAGER, WM_FONT_TAKE_WINDOWS_FONT, static_cast<WPARAM>(logFont.lfHeight),
-               Ptr(entry));
-}

@@ -84,10 +84,6 @@ public:
     int UpdateMessageReference(const TextFigureRecord& current, TextFigureRecord& incoming);
     int EditMessageFont();
     int ChooseMessage();
-    static int GetDefaultFontNumber();
-    static void AnnounceFontNumber(int32_t number);
-    static void LoadWindowsFontDetails(FontRecord& font);
-    static void RegisterWindowsFont(const FontRecord& font);
     // Whether the font manager names the panel font a Windows font ("Windows", exactly or ignoring case).
     static bool IsWindowsFontNumber(int32_t fontNumber, bool ignoreCase);
 

@@ -33,6 +33,7 @@ BEGIN_MESSAGE_MAP(CProjectDatabaseWnd, CComponentWnd)
     ON_MESSAGE(WM_PDB_COLOUR_TO_RGB, OnColourToRgb)
     ON_MESSAGE(WM_PDB_RGB_TO_COLOUR, OnRgbToColour)
     ON_MESSAGE(WM_PDB_GET_VERTEX_LIMIT, OnGetVertexLimit)
+    ON_MESSAGE(WM_PDB_GET_IMPORT_TRANSPARENT_COLOUR, OnGetImportTransparentColour)
     ON_MESSAGE(WM_PDB_GET_COLOUR_TEXT, OnGetColourText)
     ON_MESSAGE(WM_PDB_FIND_COLOUR_TEXT, OnFindColourText)
     ON_MESSAGE(WM_PDB_GET_CONTROLLER_MODEL_TEXT, OnGetControllerModelText)
@@ -220,6 +221,11 @@ LRESULT CProjectDatabaseWnd::OnFindColourText(WPARAM wParam, LPARAM lParam)
 LRESULT CProjectDatabaseWnd::OnGetVertexLimit(WPARAM wParam, LPARAM lParam)
 {
     return m_database.GetVertexLimit(static_cast<uint32_t>(wParam), Pointer<int32_t>(lParam));
+}
+
+LRESULT CProjectDatabaseWnd::OnGetImportTransparentColour(WPARAM wParam, LPARAM lParam)
+{
+    return m_database.GetImportTransparentColour(static_cast<int32_t>(wParam), Pointer<COLORREF>(lParam));
 }
 
 // --- protocols and controller models

@@ -38,6 +38,7 @@ private:
     LRESULT OnColourToRgb(WPARAM wParam, LPARAM lParam);
     LRESULT OnRgbToColour(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetVertexLimit(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetImportTransparentColour(WPARAM wParam, LPARAM lParam);
     // The colour palette
     LRESULT OnGetColourText(WPARAM wParam, LPARAM lParam);
     LRESULT OnFindColourText(WPARAM wParam, LPARAM lParam);

@@ -186,6 +186,15 @@ LRESULT ProjectDatabase::GetVertexLimit(uint32_t screenKind, int32_t* limit) con
     return 1;
 }
 
+LRESULT ProjectDatabase::GetImportTransparentColour(int32_t fileKind, COLORREF* colour) const
+{
+    constexpr COLORREF kPanelTransparent = 0xFF04FF;
+    if (colour == nullptr || (fileKind != 12 && fileKind != 13))
+        return 0;
+    *colour = kPanelTransparent;
+    return 1;
+}
+
 // --- protocols and controller models
 
 LRESULT ProjectDatabase::GetControllerModelText(const uint8_t* code, CString* text) const

@@ -273,6 +273,7 @@ TEST_F(MessageManagerTest, ReferencesOfObjectsAndUsersAreRegisteredByTheirRules)
     ScreenObjectRecord first = ObjectOnScreen(30, 100, 7);
     EXPECT_EQ(Ask(WM_MSGM_ADD_OBJECT_REFERENCE, 4, &first), 1);
     EXPECT_EQ(first.m_OperationValue, 4u);
+    EXPECT_EQ(first.m_ReturnedMessageNumber, 4) << "the word the screen objects read";
     ScreenObjectRecord moved = ObjectOnScreen(30, 101, 7);
     EXPECT_EQ(Ask(WM_MSGM_ADD_OBJECT_REFERENCE, 4, &moved), 0) << "same object number, new reference";
     ScreenObjectRecord unknown = ObjectOnScreen(30, 102, 8);

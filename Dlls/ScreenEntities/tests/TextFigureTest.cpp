@@ -411,7 +411,7 @@ TEST_F(TextFigureTest, StyleNamesTravelBothWaysBetweenTheFontAndTheFontManager)
         font.m_LogFont.lfWeight = c.weight;
         font.m_LogFont.lfItalic = c.italic;
         font.m_CharacterSpacing = 3;
-        CTextFigure::RegisterWindowsFont(font);
+        CTextFigure::RegisterWindowsFont(font.m_LogFont, font.m_CharacterSpacing, font.m_LineSpacing);
 
         FontRecord loaded;
         std::strcpy(loaded.m_LogFont.lfFaceName, "TAHOMA");

@@ -205,6 +205,18 @@ TEST_F(ProjectDatabaseTest, TheVertexLimitOfEveryScreenKindIsPositive)
     EXPECT_EQ(Ask(WM_PDB_GET_VERTEX_LIMIT, 0, nullptr), 0);
 }
 
+TEST_F(ProjectDatabaseTest, ThePanelsPictureFormatsImportWithTheirTransparentColour)
+{
+    const std::pair<int32_t, LRESULT> kinds[] = {{1, 0}, {12, 1}, {13, 1}, {0, 0}};
+    for (const auto& row : kinds)
+    {
+        COLORREF colour = 7;
+        EXPECT_EQ(Ask(WM_PDB_GET_IMPORT_TRANSPARENT_COLOUR, row.first, &colour), row.second) << row.first;
+        EXPECT_EQ(colour, row.second != 0 ? COLORREF(0xFF04FF) : COLORREF(7)) << row.first;
+    }
+    EXPECT_EQ(Ask(WM_PDB_GET_IMPORT_TRANSPARENT_COLOUR, 12, nullptr), 0);
+}
+
 TEST_F(ProjectDatabaseTest, Model999ListsTheExtensionsOfAllModelsOnce)
 {
     CStringArray extensions;

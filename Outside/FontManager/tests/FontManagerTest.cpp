@@ -11,6 +11,7 @@
 #include "Module.h"
 #include "Records/ScreenObjects/WindowsFontEntry.h"
 #include "Records/Screens/ScreenRecord.h"
+#include "Records/ScreenObjects/WindowsFontEntry.h"
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
 #include "TempFolder.h"
@@ -215,6 +216,12 @@ TEST_F(FontManagerTest, AnswersCodePagesOfKnownCharacterSetsAndTheDefaultFontNum
     int32_t number = 0;
     ASSERT_EQ(Ask(WM_FONT_GET_DEFAULT_NUMBER, 0, &number), 1);
     EXPECT_EQ(number, 1);
+
+    // An object announces the panel font it now uses; a number the table lacks is refused.
+    EXPECT_EQ(Ask(WM_FONT_ANNOUNCE_NUMBER, 0, &number), 1);
+    int32_t unknown = 999;
+    EXPECT_EQ(Ask(WM_FONT_ANNOUNCE_NUMBER, 0, &unknown), 0);
+    EXPECT_EQ(Ask(WM_FONT_ANNOUNCE_NUMBER, 0, nullptr), 0);
 }
 
 } // namespace
