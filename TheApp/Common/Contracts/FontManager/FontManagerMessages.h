@@ -20,3 +20,15 @@ constexpr UINT WM_FONT_GET_CODE_PAGE = 1053;
 constexpr UINT WM_FONT_GET_DEFAULT_NUMBER = 1057;
 // wParam a font type byte, lParam int32_t* font number: the number of the font of that type; 1 when found.
 constexpr UINT WM_FONT_FIND_NUMBER_OF_TYPE = 1038;
+// The report's requests; lParam (wParam for WM_FONT_GET_NAME) a PanelFontInfo (PanelFontInfo.h).
+// wParam 2, lParam CStringArray* that receives the names of the panel fonts.
+constexpr UINT WM_FONT_LIST_NAMES = 1026;
+// wParam PanelFontInfo* with the font number set: its name text.
+constexpr UINT WM_FONT_GET_NAME = 1044;
+// lParam RecordArrayHolder*: one entry per character set, its name text and number.
+constexpr UINT WM_FONT_LIST_CHARSETS = 1045;
+// lParam PanelFontInfo* with the character-set number set: the face name and LOGFONT character set.
+constexpr UINT WM_FONT_GET_CHARSET_FONT = 1054;
+// lParam PanelFontInfo* with the font and size numbers set: the two size values. No numbered request of
+// the font manager's own definition gives the size, so the number is one it leaves free.
+constexpr UINT WM_FONT_GET_SIZE = 1070;

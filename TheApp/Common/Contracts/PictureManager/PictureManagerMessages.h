@@ -33,3 +33,9 @@ constexpr UINT WM_PIC_SET_PROJECT_FOLDER = 1067; // lParam CString*: the new pro
 // 1065 appends the collected names to the CStringArray* of lParam.
 constexpr UINT WM_PIC_BEGIN_COLLECTING_NAMES = 1064;
 constexpr UINT WM_PIC_GET_COLLECTED_NAMES = 1065;
+// wParam the picture number, lParam HBITMAP* that starts null: a bitmap of the picture, which the
+// caller deletes.
+constexpr UINT WM_PIC_GET_BITMAP = 1040;
+// wParam 0, lParam CPictureLibrary* (CPictureLibrary.h): completes the name, attribute word and second
+// text of every entry by its picture number.
+constexpr UINT WM_PIC_COMPLETE_LIBRARY = 1053;

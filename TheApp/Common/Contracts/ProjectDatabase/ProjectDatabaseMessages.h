@@ -76,3 +76,5 @@ constexpr UINT WM_PDB_GET_LIBRARY_SUBFOLDER = 1190; // lParam CString*: the seri
 // The project's colour palette.
 constexpr UINT WM_PDB_GET_COLOUR_TEXT = 1107;   // wParam colour number, lParam CString* its text
 constexpr UINT WM_PDB_FIND_COLOUR_TEXT = 1129;  // wParam CString* text, lParam int32_t* number, -1 unknown
+// lParam int32_t*: the width of the printed report's label column, in characters.
+constexpr UINT WM_PDB_GET_LABEL_COLUMN_WIDTH = 1098;

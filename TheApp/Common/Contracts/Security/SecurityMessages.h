@@ -7,3 +7,4 @@ constexpr UINT WM_SEC_EDIT = 1025;      // nonzero when changed
 constexpr UINT WM_SEC_IS_ACTIVE = 1050; // nonzero when the security groups are in use
 constexpr UINT WM_SEC_SETTINGS = 1051;
 constexpr UINT WM_SEC_GET_MODIFIED = 1031; // wParam 0, lParam int32_t*: set to 1 with unsaved changes
+constexpr UINT WM_SEC_GET_NAME = 1029;   // wParam a security number, lParam CString* its name

@@ -1,0 +1,11 @@
+// The device of each output kind.
+#include "CDocumentOutputDevice.h"
+#include "PrintContext.h"
+#include "Records/Print/PrintSettings.h"
+
+std::unique_ptr<COutputDevice> CreateOutputDevice(int outputKind)
+{
+    if (outputKind == PRINT_OUTPUT_DOCUMENT)
+        return std::make_unique<CDocumentOutputDevice>();
+    return nullptr;
+}

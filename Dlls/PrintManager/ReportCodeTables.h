@@ -1,0 +1,27 @@
+// The report's code-to-text tables, one per lookup of the report writers.
+#pragma once
+
+#include "CodeTextTable.h"
+
+namespace ReportCodeTables
+{
+extern const CodeTextTable kTextAttribute;
+extern const CodeTextTable kScale;
+extern const CodeTextTable kCode7416;
+extern const CodeTextTable kCode7422;
+extern const CodeTextTable kPattern;
+extern const CodeTextTable kDataKind;
+extern const CodeTextTable kSwitch;
+extern const CodeTextTable kCode3232;
+extern const CodeTextTable kScreenType;
+extern const CodeTextTable kFrameStyle;
+extern const CodeTextTable kConditionKind;
+extern const CodeTextTable kDataFormat;
+extern const CodeTextTable kScreenOperation;
+extern const CodeTextTable kDesignKind;
+extern const CodeTextTable kOperationKind;
+extern const CodeTextTable kCode6604;
+extern const CodeTextTable kCode3198;
+extern const CodeTextTable kCode7421;
+extern const CodeTextTable kCharset;
+} // namespace ReportCodeTables
