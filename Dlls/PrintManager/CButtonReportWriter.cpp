@@ -1,8 +1,5 @@
 #include "CButtonReportWriter.h"
 
-#include "Contracts/FontManager/FontManagerMessages.h"
-#include "Contracts/FontManager/PanelFontInfo.h"
-#include "Contracts/FontManager/PanelFontRequest.h"
 #include "Contracts/PictureManager/PictureManagerMessages.h"
 #include "MessageParam.h"
 #include "Records/ScreenObjects/ButtonPartsRecord.h"
@@ -122,10 +119,7 @@ void CButtonReportWriter::PrintStateRows(ButtonPartsRecord& record, const CStrin
 
 void CButtonReportWriter::PrintStateLabels(ButtonPartsRecord& record)
 {
-    ScreenRecord request = PanelFontRequest::Make(PanelFontRequest::kOwnTexts,
-                                                  static_cast<int32_t>(record.PanelFontNumber()), 0);
-    SendToSlot(SLOT_FONT_MANAGER, WM_FONT_GET_LOGFONT, 0, Ptr(request));
-    const LOGFONTA panelFont = PanelFontRequest::ReadLogFont(request);
+    const LOGFONTA panelFont = PanelFont(record.PanelFontNumber());
     if (record.SystemFontFlag() == 1)
     {
         LOGFONTA second = record.m_SecondFont.m_LogFont;
@@ -180,12 +174,4 @@ CString CButtonReportWriter::PictureName(uint32_t pictureNumber)
     int32_t number = static_cast<int32_t>(pictureNumber);
     SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_GET_NAME, reinterpret_cast<WPARAM>(&number), Ptr(name));
     return name;
-}
-
-CString CButtonReportWriter::PanelFontName(uint32_t fontNumber)
-{
-    PanelFontInfo info;
-    info.m_FontNumber = static_cast<int32_t>(fontNumber);
-    SendToSlot(SLOT_FONT_MANAGER, WM_FONT_GET_NAME, reinterpret_cast<WPARAM>(&info), 0);
-    return info.m_Name;
 }

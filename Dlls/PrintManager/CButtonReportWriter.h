@@ -30,5 +30,4 @@ private:
     void PrintFontDetails(const FontRecord& font, int heading, int pixelsPerInch);
     void PrintOptionRows(ButtonPartsRecord& record);
     static CString PictureName(uint32_t pictureNumber);
-    static CString PanelFontName(uint32_t fontNumber);
 };

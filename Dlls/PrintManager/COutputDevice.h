@@ -43,6 +43,26 @@ public:
     virtual ~COutputDevice();
 
 protected:
+    // The page layout a device keeps: character counts are bytes of the ANSI code page, positions are
+    // device units.
+    int m_DocumentOpen = 0;
+    int m_LabelColumnWidth = 0; // characters
+    int m_TableTop = 0;
+    int m_TableOpen = 0;
+    float m_Scale = 0.0f; // device units per screen pixel
+    int m_PageNumber = 0;
+    int m_CurrentLine = 0;
+    int m_PrintableWidth = 0;
+    int m_PrintableHeight = 0;
+    int m_LinesPerPage = 0;
+    int m_CharactersPerLine = 0;
+    int m_LineHeight = 0;
+    int m_AverageCharWidth = 0;
+    int m_MaximumCharWidth = 0;
+    int m_TopOffset = 0;
+    int m_LeftMargin = 0;
+    RECT m_LayoutRect = {0, 0, 0, 0};
+    CString m_HeaderText;
     int m_FontHeight = 0;
 };
 

@@ -22,5 +22,8 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // The sheet, the device and the sections; 1 when the report was printed to the end.
+    LRESULT RunJob(PrintSettings& settings);
+
     std::unique_ptr<PrintSettings> m_settings; // the running job's, null between jobs
 };

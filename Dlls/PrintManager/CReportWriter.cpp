@@ -1,6 +1,9 @@
 #include "CReportWriter.h"
 
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
+#include "Contracts/FontManager/FontManagerMessages.h"
+#include "Contracts/FontManager/PanelFontInfo.h"
+#include "Contracts/FontManager/PanelFontRequest.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
 #include "Contracts/Security/SecurityMessages.h"
@@ -11,6 +14,7 @@
 #include "Records/ScreenObjects/FigureTextRecord.h"
 #include "Records/ScreenObjects/PartsRecord.h"
 #include "ReportCodeTables.h"
+#include "CodeTextTable.h"
 #include "SlotTable.h"
 
 namespace
@@ -276,6 +280,28 @@ CString CReportWriter::FormatNumber(int32_t value)
     CString text;
     text.Format("%d", value);
     return text;
+}
+
+CString CReportWriter::TextOfCode(const CodeTextTable& table, int32_t code)
+{
+    const int textId = table.TextIdOf(code);
+    return textId < 0 ? CString() : PrintText(textId);
+}
+
+CString CReportWriter::PanelFontName(uint32_t fontNumber)
+{
+    PanelFontInfo info;
+    info.m_FontNumber = static_cast<int32_t>(fontNumber);
+    SendToSlot(SLOT_FONT_MANAGER, WM_FONT_GET_NAME, reinterpret_cast<WPARAM>(&info), 0);
+    return info.m_Name;
+}
+
+LOGFONTA CReportWriter::PanelFont(uint32_t fontNumber)
+{
+    ScreenRecord request =
+        PanelFontRequest::Make(PanelFontRequest::kOwnTexts, static_cast<int32_t>(fontNumber), 0);
+    SendToSlot(SLOT_FONT_MANAGER, WM_FONT_GET_LOGFONT, 0, Ptr(request));
+    return PanelFontRequest::ReadLogFont(request);
 }
 
 // --- row groups ----------------------------------------------------------------------------------------

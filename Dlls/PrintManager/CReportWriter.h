@@ -74,6 +74,11 @@ public:
     // Whether the record's design carries its own colours; false when the representation manager is absent.
     static bool DesignHasColours(PartsRecord& record);
     static CString FormatNumber(int32_t value); // "%d"
+    // The text a table selects; empty for a code whose table gives no text (a negative number).
+    static CString TextOfCode(const CodeTextTable& table, int32_t code);
+    // The font manager's name of a panel font, and the font itself (face and character set).
+    static CString PanelFontName(uint32_t fontNumber);
+    static LOGFONTA PanelFont(uint32_t fontNumber);
 
     // Row groups of the part writers.
     void PrintPositionRows(PartsRecord& record);

@@ -33,6 +33,9 @@ const CodeTextEntry kCharsetEntries[] = {{0, 10008},   {128, 10009}, {129, 10010
                                          {134, 10011}, {136, 10012}, {161, 10013}, {162, 10014},
                                          {163, 10021}, {177, 10015}, {178, 10016}, {186, 10017},
                                          {204, 10018}, {222, 10019}, {238, 10020}};
+const CodeTextEntry kScreenDisplayModeEntries[] = {{0, 507}, {1, 511}, {2, 531}};
+const CodeTextEntry kScreenMode3127Entries[] = {{0, 25}, {1, 532}, {2, 533}, {3, 534}};
+const CodeTextEntry kAddressKindEntries[] = {{0, 3063}, {1, 3064}, {2, 3062}, {3, 3193}};
 } // namespace
 
 namespace ReportCodeTables
@@ -56,4 +59,7 @@ const CodeTextTable kCode6604 = MakeCodeTextTable(kCode6604Entries, 6604);
 const CodeTextTable kCode3198 = MakeCodeTextTable(kCode3198Entries, 3119);
 const CodeTextTable kCode7421 = MakeCodeTextTable(kCode7421Entries, 3119);
 const CodeTextTable kCharset = MakeCodeTextTable(kCharsetEntries, 5355);
+const CodeTextTable kScreenDisplayMode = MakeCodeTextTable(kScreenDisplayModeEntries, kNoText);
+const CodeTextTable kScreenMode3127 = MakeCodeTextTable(kScreenMode3127Entries, kNoText);
+const CodeTextTable kAddressKind = MakeCodeTextTable(kAddressKindEntries, kNoText);
 } // namespace ReportCodeTables

@@ -24,4 +24,9 @@ extern const CodeTextTable kCode6604;
 extern const CodeTextTable kCode3198;
 extern const CodeTextTable kCode7421;
 extern const CodeTextTable kCharset;
+// The screen writers' rows; a code they do not list prints no text.
+extern const CodeTextTable kScreenDisplayMode;
+extern const CodeTextTable kScreenMode3127;
+extern const CodeTextTable kAddressKind;
+constexpr int kNoText = -1;
 } // namespace ReportCodeTables
