@@ -49,7 +49,8 @@ void CAddressListReportWriter::PrintEntries(MonitorListRecord& list)
     texts.usageLabel = PrintText(1006) + "," + PrintText(1005);
     int32_t stationFlag = 0;
     int32_t radix = 0;
-    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_LINK_FLAG_AND_BASE, reinterpret_cast<WPARAM>(&stationFlag), Ptr(radix));
+    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_LINK_FLAG_AND_BASE, reinterpret_cast<WPARAM>(&stationFlag),
+               Ptr(radix));
     int32_t names = 0;
     SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_SETTING_A, 0, Ptr(names));
     texts.groupByConnection = stationFlag == 1;
@@ -72,7 +73,8 @@ void CAddressListReportWriter::PrintEntries(MonitorListRecord& list)
             PrintTextIdLine(1010, 0);
             internalGroupPrinted = true;
         }
-        else if (texts.groupByConnection && IsExternalDevice(device) && (!anyExternal || connection != lastConnection))
+        else if (texts.groupByConnection && IsExternalDevice(device) &&
+                 (!anyExternal || connection != lastConnection))
             PrintTextLine(CheckedFormat::Format(connectionFormat, {int32_t{connection}}), 0);
         if (IsExternalDevice(device))
         {

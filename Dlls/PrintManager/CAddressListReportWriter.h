@@ -15,7 +15,7 @@ public:
 private:
     struct Texts
     {
-        CString unused;   // the name of a usage group that stands for no use
+        CString unused; // the name of a usage group that stands for no use
         CString usageLabel;
         bool groupByConnection = false;
         bool addressByName = false;

@@ -43,7 +43,8 @@ void CPictureListReportWriter::PrintPicture(CPictureEntry& entry)
     PrintTextIdLine(2004, 0);
     NewLines(1);
     HBITMAP bitmap = nullptr;
-    SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_GET_BITMAP, static_cast<WPARAM>(entry.m_PictureNumber), Ptr(bitmap));
+    SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_GET_BITMAP, static_cast<WPARAM>(entry.m_PictureNumber),
+               Ptr(bitmap));
     DrawPicture(bitmap, static_cast<float>(m_settings.m_PictureZoom) * 0.01f, kPictureAlignment);
     if (bitmap != nullptr)
         DeleteObject(bitmap);

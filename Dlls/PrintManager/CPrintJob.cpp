@@ -42,7 +42,8 @@ void CPrintJob::PrintCopies()
     }
 }
 
-std::unique_ptr<CScreenReportSection> CPrintJob::CreateScreenWriter(int32_t screenKind, PrintSettings* settings)
+std::unique_ptr<CScreenReportSection> CPrintJob::CreateScreenWriter(int32_t screenKind,
+                                                                    PrintSettings* settings)
 {
     switch (screenKind)
     {
@@ -61,9 +62,11 @@ void CPrintJob::PrintCopy()
 {
     using Section = void (CPrintJob::*)();
     static const Section kSections[PRINT_SECTION_COUNT] = {
-        &CPrintJob::PrintProjectInformation, &CPrintJob::PrintChosenScreens,   &CPrintJob::PrintAllScreens,
-        &CPrintJob::PrintDevices,            &CPrintJob::PrintPictures,        &CPrintJob::PrintLibraryScreens,
-        &CPrintJob::PrintMessages,           &CPrintJob::PrintScripts,         &CPrintJob::PrintUserCommunication};
+        &CPrintJob::PrintProjectInformation, &CPrintJob::PrintChosenScreens,
+        &CPrintJob::PrintAllScreens,         &CPrintJob::PrintDevices,
+        &CPrintJob::PrintPictures,           &CPrintJob::PrintLibraryScreens,
+        &CPrintJob::PrintMessages,           &CPrintJob::PrintScripts,
+        &CPrintJob::PrintUserCommunication};
     for (int section = 0; section < PRINT_SECTION_COUNT; ++section)
     {
         if (m_settings.IsSectionOn(static_cast<PrintSection>(section)))
@@ -97,7 +100,8 @@ void CPrintJob::PrintScreenSummaries()
         ScreenFileRequest record;
         if (!FetchScreen(EntryAt(choice, false, i), record))
             continue;
-        if (std::unique_ptr<CScreenReportSection> writer = CreateScreenWriter(record.ScreenKind(), &m_settings))
+        if (std::unique_ptr<CScreenReportSection> writer =
+                CreateScreenWriter(record.ScreenKind(), &m_settings))
             writer->WriteSummary(&record);
     }
 }
@@ -131,7 +135,8 @@ void CPrintJob::PrintAllScreens()
             continue;
         if (SendToSlot(SLOT_CORE, WM_CORE_LOAD_SCREEN_OBJECTS, 0, Ptr(record)) != 0)
         {
-            if (std::unique_ptr<CScreenReportSection> writer = CreateScreenWriter(record.ScreenKind(), &m_settings))
+            if (std::unique_ptr<CScreenReportSection> writer =
+                    CreateScreenWriter(record.ScreenKind(), &m_settings))
                 writer->PrintObjectSections(&record, 0);
         }
         SendToSlot(SLOT_CORE, WM_CORE_RELEASE_SCREEN_OBJECTS, 0, Ptr(record));
@@ -230,8 +235,9 @@ void CPrintJob::FindShownScreens(ScreenFileRequest& record)
     for (int i = 0; i < shown.GetSize(); ++i)
     {
         if (auto* entry = static_cast<SmallFlagsRecord*>(shown[i]))
-            entry->FoundScreen() = static_cast<uint32_t>(SendToSlot(
-                SLOT_PROJECT_MANAGER, WM_PM_FIND_SCREEN, static_cast<WPARAM>(int32_t{entry->ScreenNumber()}), 0));
+            entry->FoundScreen() =
+                static_cast<uint32_t>(SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_FIND_SCREEN,
+                                                 static_cast<WPARAM>(int32_t{entry->ScreenNumber()}), 0));
     }
 }
 

@@ -21,7 +21,8 @@ public:
     // Every copy, with a new page between two copies.
     void PrintCopies();
     // The writer of a screen kind, or null for a kind without one.
-    static std::unique_ptr<CScreenReportSection> CreateScreenWriter(int32_t screenKind, PrintSettings* settings);
+    static std::unique_ptr<CScreenReportSection> CreateScreenWriter(int32_t screenKind,
+                                                                    PrintSettings* settings);
 
 private:
     void PrintCopy();

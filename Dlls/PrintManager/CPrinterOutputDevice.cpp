@@ -52,7 +52,10 @@ std::vector<CString> SplitAtReturns(const CString& text)
 }
 } // namespace
 
-CPrinterOutputDevice::CPrinterOutputDevice(std::unique_ptr<PrinterSurface> surface) : m_surface(std::move(surface)) {}
+CPrinterOutputDevice::CPrinterOutputDevice(std::unique_ptr<PrinterSurface> surface)
+    : m_surface(std::move(surface))
+{
+}
 
 CPrinterOutputDevice::~CPrinterOutputDevice()
 {
@@ -130,7 +133,8 @@ int CPrinterOutputDevice::ComputeScale()
     int32_t panel[2] = {0, 0};
     SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_SCREEN_SIZE, 0, reinterpret_cast<LPARAM>(panel));
     ProjectSettings project;
-    const int answer = static_cast<int>(SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_SETTINGS, 0, Ptr(project)));
+    const int answer =
+        static_cast<int>(SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_SETTINGS, 0, Ptr(project)));
     const bool portrait = project.m_Orientation == kFirstPortrait || project.m_Orientation == kSecondPortrait;
     const int32_t across = portrait ? panel[1] : panel[0];
     m_Scale = across > 0 ? static_cast<float>(m_PrintableWidth / (across * 4.0)) : 1.0f;
@@ -140,7 +144,8 @@ int CPrinterOutputDevice::ComputeScale()
 void CPrinterOutputDevice::CreateReportFont(PrintSettings& settings)
 {
     LOGFONTA& font = settings.m_ReportFont;
-    font.lfHeight = static_cast<LONG>(static_cast<double>(font.lfHeight) * static_cast<double>(m_Scale) * 3.0);
+    font.lfHeight =
+        static_cast<LONG>(static_cast<double>(font.lfHeight) * static_cast<double>(m_Scale) * 3.0);
     m_FontHeight = font.lfHeight;
     m_reportFont = CreateFontIndirectA(&font);
     m_previousFont = m_surface->SelectObject(m_reportFont);
@@ -360,7 +365,8 @@ void CPrinterOutputDevice::PrintValueSegment(CString segment, bool& firstBesideL
             SetRowLayout(RowY());
         }
         firstBesideLabel = false;
-        const int cut = segment.GetLength() > ValueWidth() ? CutLength(segment, ValueWidth()) : segment.GetLength();
+        const int cut =
+            segment.GetLength() > ValueWidth() ? CutLength(segment, ValueWidth()) : segment.GetLength();
         m_surface->WriteText(x, RowY(), segment.Left(cut));
         segment = segment.Mid(cut);
     } while (!segment.IsEmpty());
@@ -421,7 +427,8 @@ int CPrinterOutputDevice::DrawPicture(HBITMAP bitmap, float zoom, int alignment)
     return DrawBitmap(bitmap, &memory, &size, &drawSize, alignment);
 }
 
-int CPrinterOutputDevice::DrawBitmap(HBITMAP bitmap, CDC* source, const SIZE*, const SIZE* drawSize, int alignment)
+int CPrinterOutputDevice::DrawBitmap(HBITMAP bitmap, CDC* source, const SIZE*, const SIZE* drawSize,
+                                     int alignment)
 {
     if (bitmap == nullptr || drawSize == nullptr)
         return 0;
@@ -456,8 +463,8 @@ int CPrinterOutputDevice::DrawBitmap(HBITMAP bitmap, CDC* source, const SIZE*, c
 void CPrinterOutputDevice::DrawPixels(HBITMAP bitmap, CDC* source, int x, int width, int height)
 {
     BITMAP info = {};
-    if (GetObjectA(bitmap, sizeof(info), &info) == 0 || info.bmWidth <= 0 || info.bmHeight <= 0 || width <= 0 ||
-        height <= 0)
+    if (GetObjectA(bitmap, sizeof(info), &info) == 0 || info.bmWidth <= 0 || info.bmHeight <= 0 ||
+        width <= 0 || height <= 0)
         return;
     BITMAPINFO header = {};
     header.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
@@ -471,10 +478,10 @@ void CPrinterOutputDevice::DrawPixels(HBITMAP bitmap, CDC* source, int x, int wi
     std::vector<BYTE> pixels(rowBytes * static_cast<size_t>(info.bmHeight));
     HDC sourceDc = source != nullptr ? source->GetSafeHdc() : nullptr;
     HDC screen = sourceDc == nullptr ? GetDC(nullptr) : nullptr;
-    GetDIBits(sourceDc != nullptr ? sourceDc : screen, bitmap, 0, static_cast<UINT>(info.bmHeight), pixels.data(),
-              &header, DIB_RGB_COLORS);
+    GetDIBits(sourceDc != nullptr ? sourceDc : screen, bitmap, 0, static_cast<UINT>(info.bmHeight),
+              pixels.data(), &header, DIB_RGB_COLORS);
     if (screen != nullptr)
         ReleaseDC(nullptr, screen);
-    m_surface->StretchDIBits(x, m_LineHeight * (m_CurrentLine + 1), width, height, info.bmWidth, info.bmHeight,
-                             pixels.data(), header);
+    m_surface->StretchDIBits(x, m_LineHeight * (m_CurrentLine + 1), width, height, info.bmWidth,
+                             info.bmHeight, pixels.data(), header);
 }

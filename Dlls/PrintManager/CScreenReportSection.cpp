@@ -45,8 +45,8 @@ void CScreenReportSection::PrintScreenAddresses(ScreenFileRequest* record)
     if (Settings().m_AddressListSwitch != 1)
         return;
     MonitorListRecord list;
-    if (SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_LIST_ADDRESS_TEXTS, static_cast<WPARAM>(record->AddressListKey()),
-                   Ptr(list)) != 0)
+    if (SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_LIST_ADDRESS_TEXTS,
+                   static_cast<WPARAM>(record->AddressListKey()), Ptr(list)) != 0)
         PrintAddressList(list);
 }
 

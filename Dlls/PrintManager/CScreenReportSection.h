@@ -38,7 +38,8 @@ protected:
     CString TitleText(int kindTextId, int32_t screenNumber);
     // The summary: the title line and, in the table, the file's last write time and the name.
     void WriteSummaryRows(ScreenFileRequest* record, int kindTextId, const CString& name);
-    // The addresses of the screen's list key, when the settings ask for them and the device manager lists them.
+    // The addresses of the screen's list key, when the settings ask for them and the device manager lists
+    // them.
     void PrintScreenAddresses(ScreenFileRequest* record);
     // Text 100 or 101 of a screen flag.
     void PrintFlagRow(int textId, uint32_t flag);

@@ -30,7 +30,9 @@ public:
         std::string text;
     };
 
-    explicit MemoryPageSurface(const Page& page, bool keepItems = true) : m_page(page), m_keepItems(keepItems) {}
+    explicit MemoryPageSurface(const Page& page, bool keepItems = true) : m_page(page), m_keepItems(keepItems)
+    {
+    }
 
     bool CreateContext(const PrintSettings& settings) override;
     int GetDeviceCaps(int index) override;
@@ -42,8 +44,8 @@ public:
     void WriteText(int x, int y, const CString& text) override;
     void WriteLabel(const CString& text, RECT& rect, UINT format) override;
     void Line(int x1, int y1, int x2, int y2) override;
-    void StretchDIBits(int x, int y, int width, int height, int sourceWidth, int sourceHeight, const void* bits,
-                       const BITMAPINFO& info) override;
+    void StretchDIBits(int x, int y, int width, int height, int sourceWidth, int sourceHeight,
+                       const void* bits, const BITMAPINFO& info) override;
 
     // attributes
     const std::vector<Item>& Items() const { return m_items; }

@@ -9,7 +9,8 @@ PrinterSurface::~PrinterSurface()
 
 bool PrinterSurface::CreateContext(const PrintSettings& settings)
 {
-    auto text = [](const CString& value) -> LPCSTR { return value.IsEmpty() ? nullptr : static_cast<LPCSTR>(value); };
+    auto text = [](const CString& value) -> LPCSTR
+    { return value.IsEmpty() ? nullptr : static_cast<LPCSTR>(value); };
     m_dc = CreateDCA(text(settings.m_DriverName), text(settings.m_PrinterName), text(settings.m_PortName),
                      settings.m_PrinterSettings);
     return m_dc != nullptr;
@@ -89,5 +90,6 @@ void PrinterSurface::Line(int x1, int y1, int x2, int y2)
 void PrinterSurface::StretchDIBits(int x, int y, int width, int height, int sourceWidth, int sourceHeight,
                                    const void* bits, const BITMAPINFO& info)
 {
-    ::StretchDIBits(m_dc, x, y, width, height, 0, 0, sourceWidth, sourceHeight, bits, &info, DIB_RGB_COLORS, SRCCOPY);
+    ::StretchDIBits(m_dc, x, y, width, height, 0, 0, sourceWidth, sourceHeight, bits, &info, DIB_RGB_COLORS,
+                    SRCCOPY);
 }

@@ -4,6 +4,12 @@
 
 int RecordingOutputDevice::s_beginAnswer = 1;
 
+std::vector<std::string>& RecordingOutputDevice::Journal()
+{
+    static std::vector<std::string> journal;
+    return journal;
+}
+
 std::string Quoted(const CString& text)
 {
     return "\"" + std::string(static_cast<LPCSTR>(text)) + "\"";

@@ -40,9 +40,15 @@ public:
 
     // What BeginDocument answers (1 unless a test says otherwise).
     static int s_beginAnswer;
+    // Every call of every recording device, so a job's calls outlive the device it destroyed.
+    static std::vector<std::string>& Journal();
 
 private:
-    void Record(const std::string& call) { m_calls.push_back(call); }
+    void Record(const std::string& call)
+    {
+        m_calls.push_back(call);
+        Journal().push_back(call);
+    }
 
     std::vector<std::string> m_calls;
 };

@@ -5,8 +5,11 @@
 
 namespace
 {
-std::unique_ptr<COutputDevice> MakeRecordingDevice(int)
+// A recording device in place of the printer and the document file; no device for other kinds.
+std::unique_ptr<COutputDevice> MakeRecordingDevice(int outputKind)
 {
+    if (outputKind != PRINT_OUTPUT_PRINTER && outputKind != PRINT_OUTPUT_DOCUMENT)
+        return nullptr;
     return std::make_unique<RecordingOutputDevice>();
 }
 } // namespace
@@ -28,8 +31,10 @@ ReportFixture::ReportFixture()
 {
     PutDouble(SLOT_STRING_RESOURCES, m_strings);
     m_previousFactory = PrintContext::Instance().SetDeviceFactory(MakeRecordingDevice);
+    RecordingOutputDevice::s_beginAnswer = 1;
     PrintContext::Instance().CreateDevice(&m_settings);
     Device().Clear();
+    RecordingOutputDevice::Journal().clear();
 }
 
 ReportFixture::~ReportFixture()
