@@ -1,6 +1,9 @@
 #include "CFontManagerWnd.h"
 
+#include "CStringArray.h"
 #include "Contracts/FontManager/FontManagerMessages.h"
+#include "Contracts/FontManager/PanelFontInfo.h"
+#include "Records/Monitor/MonitorListRecord.h"
 #include "Records/Screens/ScreenRecord.h"
 #include "SlotTable.h"
 
@@ -14,6 +17,11 @@ BEGIN_MESSAGE_MAP(CFontManagerWnd, CComponentWnd)
     ON_MESSAGE(WM_FONT_FIND_NUMBER_OF_TYPE, OnFindNumberOfType)
     ON_MESSAGE(WM_FONT_GET_CODE_PAGE, OnGetCodePage)
     ON_MESSAGE(WM_FONT_GET_DEFAULT_NUMBER, OnGetDefaultNumber)
+    ON_MESSAGE(WM_FONT_LIST_NAMES, OnListNames)
+    ON_MESSAGE(WM_FONT_GET_NAME, OnGetName)
+    ON_MESSAGE(WM_FONT_LIST_CHARSETS, OnListCharacterSets)
+    ON_MESSAGE(WM_FONT_GET_CHARSET_FONT, OnGetCharacterSetFont)
+    ON_MESSAGE(WM_FONT_GET_SIZE, OnGetSize)
 END_MESSAGE_MAP()
 // clang-format on
 
@@ -70,4 +78,29 @@ LRESULT CFontManagerWnd::OnGetCodePage(WPARAM wParam, LPARAM lParam)
 LRESULT CFontManagerWnd::OnGetDefaultNumber(WPARAM, LPARAM lParam)
 {
     return m_fonts.GetDefaultNumber(Pointer<int32_t>(lParam));
+}
+
+LRESULT CFontManagerWnd::OnListNames(WPARAM, LPARAM lParam)
+{
+    return m_fonts.ListNames(Pointer<CStringArray>(lParam));
+}
+
+LRESULT CFontManagerWnd::OnGetName(WPARAM wParam, LPARAM)
+{
+    return m_fonts.GetName(Pointer<PanelFontInfo>(static_cast<LPARAM>(wParam)));
+}
+
+LRESULT CFontManagerWnd::OnListCharacterSets(WPARAM, LPARAM lParam)
+{
+    return m_fonts.ListCharacterSets(Pointer<RecordArrayHolder>(lParam));
+}
+
+LRESULT CFontManagerWnd::OnGetCharacterSetFont(WPARAM, LPARAM lParam)
+{
+    return m_fonts.GetCharacterSetFont(Pointer<PanelFontInfo>(lParam));
+}
+
+LRESULT CFontManagerWnd::OnGetSize(WPARAM, LPARAM lParam)
+{
+    return m_fonts.GetSize(Pointer<PanelFontInfo>(lParam));
 }

@@ -21,6 +21,11 @@ private:
     LRESULT OnCheckFace(WPARAM wParam, LPARAM lParam);
     LRESULT OnFindNumberOfType(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetCodePage(WPARAM wParam, LPARAM lParam);
+    LRESULT OnListNames(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetName(WPARAM wParam, LPARAM lParam);
+    LRESULT OnListCharacterSets(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetCharacterSetFont(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetSize(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetDefaultNumber(WPARAM wParam, LPARAM lParam);
 
     FontManager m_fonts;

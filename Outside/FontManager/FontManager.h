@@ -9,6 +9,9 @@
 #include "PanelFontTable.h"
 
 class ScreenRecord;
+class CStringArray;
+class RecordArrayHolder;
+struct PanelFontInfo;
 
 class FontManager
 {
@@ -32,6 +35,14 @@ public:
     LRESULT FillLogFont(ScreenRecord* request) const;
     LRESULT FindNumberOfType(uint32_t type, int32_t* number) const;
     LRESULT GetDefaultNumber(int32_t* number) const;
+
+    // The printed report's requests. A panel font's name is its face and its height ("Arial 16").
+    static CString FontName(const PanelFontEntry& font);
+    LRESULT ListNames(CStringArray* names) const;
+    LRESULT GetName(PanelFontInfo* info) const;
+    LRESULT ListCharacterSets(RecordArrayHolder* sets) const;
+    LRESULT GetCharacterSetFont(PanelFontInfo* info) const;
+    LRESULT GetSize(PanelFontInfo* info) const;
 
     // Faces and code pages
     LRESULT CheckFace(CString* face) const;

@@ -1,5 +1,7 @@
 #include "CPictureManagerWnd.h"
 
+#include "Contracts/PictureManager/CPictureLibrary.h"
+
 #include "CDC.h"
 #include "Contracts/PictureManager/PictureManagerMessages.h"
 #include "Records/ScreenObjects/PictureChoice.h"
@@ -16,6 +18,8 @@ BEGIN_MESSAGE_MAP(CPictureManagerWnd, CComponentWnd)
     ON_MESSAGE(WM_PIC_EXISTS, OnExists)
     ON_MESSAGE(WM_PIC_CHOOSE, OnChoose)
     ON_MESSAGE(WM_PIC_GET_SIZE, OnGetSize)
+    ON_MESSAGE(WM_PIC_GET_BITMAP, OnGetBitmap)
+    ON_MESSAGE(WM_PIC_COMPLETE_LIBRARY, OnCompleteLibrary)
 END_MESSAGE_MAP()
 // clang-format on
 
@@ -52,7 +56,8 @@ LRESULT CPictureManagerWnd::OnExchangeView(WPARAM, LPARAM lParam)
 LRESULT CPictureManagerWnd::OnDrawPicture(WPARAM wParam, LPARAM lParam)
 {
     CDC* dc = Pointer<CDC>(wParam);
-    return m_pictures.Draw(dc != nullptr ? dc->GetSafeHdc() : nullptr, Pointer<const PictureFigureRecord>(lParam));
+    return m_pictures.Draw(dc != nullptr ? dc->GetSafeHdc() : nullptr,
+                           Pointer<const PictureFigureRecord>(lParam));
 }
 
 LRESULT CPictureManagerWnd::OnAddUse(WPARAM wParam, LPARAM)
@@ -78,4 +83,14 @@ LRESULT CPictureManagerWnd::OnChoose(WPARAM, LPARAM lParam)
 LRESULT CPictureManagerWnd::OnGetSize(WPARAM wParam, LPARAM lParam)
 {
     return m_pictures.GetSize(Number(wParam), Pointer<int32_t>(lParam));
+}
+
+LRESULT CPictureManagerWnd::OnGetBitmap(WPARAM wParam, LPARAM lParam)
+{
+    return m_pictures.CreateBitmap(Number(wParam), Pointer<HBITMAP>(lParam));
+}
+
+LRESULT CPictureManagerWnd::OnCompleteLibrary(WPARAM, LPARAM lParam)
+{
+    return m_pictures.CompleteLibrary(Pointer<CPictureLibrary>(lParam));
 }

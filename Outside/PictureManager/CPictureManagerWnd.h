@@ -22,6 +22,8 @@ private:
     LRESULT OnExists(WPARAM wParam, LPARAM lParam);
     LRESULT OnChoose(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetSize(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetBitmap(WPARAM wParam, LPARAM lParam);
+    LRESULT OnCompleteLibrary(WPARAM wParam, LPARAM lParam);
 
     PictureManager m_pictures;
 

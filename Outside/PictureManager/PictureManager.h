@@ -11,6 +11,7 @@
 
 class PictureChoice;
 class PictureFigureRecord;
+class CPictureLibrary;
 
 class PictureManager
 {
@@ -31,6 +32,11 @@ public:
     // Drawing
     LRESULT ExchangeView(EditorViewOptions* view);
     LRESULT Draw(HDC dc, const PictureFigureRecord* record) const;
+
+    // The printed report: a bitmap of a picture (the caller deletes it), and the library's entries
+    // completed by their numbers (name when it has none, colour attribute, file name).
+    LRESULT CreateBitmap(int32_t number, HBITMAP* bitmap) const;
+    LRESULT CompleteLibrary(CPictureLibrary* library) const;
 
     // The user's choice: 1 with the chosen number in the record.
     LRESULT Choose(PictureChoice* choice) const;

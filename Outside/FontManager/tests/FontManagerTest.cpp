@@ -10,6 +10,9 @@
 #include "Contracts/FontManager/PanelFontRequest.h"
 #include "Module.h"
 #include "Records/Screens/ScreenRecord.h"
+#include "CStringArray.h"
+#include "Contracts/FontManager/PanelFontInfo.h"
+#include "Records/Monitor/MonitorListRecord.h"
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
 #include "TempFolder.h"
@@ -138,6 +141,38 @@ TEST_F(FontManagerTest, AnUnknownFontNumberOrNoRequestLeavesEverythingAsTheCalle
     EXPECT_EQ(Ask(WM_FONT_GET_LOGFONT, 0, nullptr), 0);
 }
 
+TEST_F(FontManagerTest, TheReportGetsNamesCharacterSetsAndSizes)
+{
+    PanelFontInfo info;
+    info.m_FontNumber = 4;
+    ASSERT_EQ(SendToSlot(SLOT_FONT_MANAGER, WM_FONT_GET_NAME, reinterpret_cast<WPARAM>(&info), 0), 1);
+    EXPECT_STREQ(info.m_Name, "Courier New 24");
+    ASSERT_EQ(Ask(WM_FONT_GET_SIZE, 0, &info), 1);
+    EXPECT_EQ(info.m_FirstSize, 12);
+    EXPECT_EQ(info.m_SecondSize, 24);
+    info.m_CharsetNumber = SHIFTJIS_CHARSET;
+    ASSERT_EQ(Ask(WM_FONT_GET_CHARSET_FONT, 0, &info), 1);
+    EXPECT_STREQ(info.m_LogFont.lfFaceName, "MS Gothic");
+    EXPECT_EQ(info.m_LogFont.lfCharSet, SHIFTJIS_CHARSET);
+
+    PanelFontInfo unknown;
+    unknown.m_FontNumber = 99;
+    unknown.m_CharsetNumber = 77;
+    EXPECT_EQ(SendToSlot(SLOT_FONT_MANAGER, WM_FONT_GET_NAME, reinterpret_cast<WPARAM>(&unknown), 0), 0);
+    EXPECT_EQ(Ask(WM_FONT_GET_SIZE, 0, &unknown), 0);
+    EXPECT_EQ(Ask(WM_FONT_GET_CHARSET_FONT, 0, &unknown), 0);
+    EXPECT_TRUE(unknown.m_Name.IsEmpty());
+
+    CStringArray names;
+    ASSERT_EQ(Ask(WM_FONT_LIST_NAMES, 2, &names), 1);
+    EXPECT_EQ(names.GetSize(), 8);
+    RecordArrayHolder sets;
+    ASSERT_EQ(Ask(WM_FONT_LIST_CHARSETS, 0, &sets), 1);
+    ASSERT_EQ(sets.m_Records.GetSize(), 3); // Western, Japanese and Cyrillic, each once
+    EXPECT_EQ(static_cast<MonitorAddressEntry*>(sets.m_Records[1])->m_DeviceNumber, SHIFTJIS_CHARSET);
+    EXPECT_STREQ(static_cast<MonitorAddressEntry*>(sets.m_Records[1])->m_AddressText, "Japanese");
+}
+
 TEST_F(FontManagerTest, GivesAReadyLogFontThatCreatesTheFont)
 {
     ScreenRecord request = PanelFontRequest::Make(PanelFontRequest::kOwnTexts, 2, 1);
@@ -230,12 +265,13 @@ TEST_F(FontManagerTest, FontTypesAndTheFontOfEachType)
         ScreenRecord font = PanelFontRequest::Make(PanelFontRequest::kOwnTexts, number, 0);
         ASSERT_EQ(Ask(WM_FONT_GET_LOGFONT, 0, &font), 1);
         int32_t back = -1;
-        EXPECT_EQ(SendToSlot(SLOT_FONT_MANAGER, WM_FONT_FIND_NUMBER_OF_TYPE, PanelFontRequest::ReadFontType(font),
-                             reinterpret_cast<LPARAM>(&back)),
+        EXPECT_EQ(SendToSlot(SLOT_FONT_MANAGER, WM_FONT_FIND_NUMBER_OF_TYPE,
+                             PanelFontRequest::ReadFontType(font), reinterpret_cast<LPARAM>(&back)),
                   1);
         EXPECT_EQ(number, back) << "each Seva font has a type of its own";
     }
     int32_t none = -1;
-    EXPECT_EQ(SendToSlot(SLOT_FONT_MANAGER, WM_FONT_FIND_NUMBER_OF_TYPE, 16, reinterpret_cast<LPARAM>(&none)), 0);
+    EXPECT_EQ(SendToSlot(SLOT_FONT_MANAGER, WM_FONT_FIND_NUMBER_OF_TYPE, 16, reinterpret_cast<LPARAM>(&none)),
+              0);
     EXPECT_EQ(-1, none);
 }

@@ -216,6 +216,7 @@ TEST(StringTablesTest, SerializerTextsAreDistinctAndNonEmpty)
     for (const NumberedText& entry : uiTexts)
     {
         const char* text = LookUpText(kUiTexts, entry.number);
-        EXPECT_TRUE(text == nullptr || seen.insert(text).second) << entry.name << " repeats \"" << text << "\"";
+        EXPECT_TRUE(text == nullptr || seen.insert(text).second)
+            << entry.name << " repeats \"" << text << "\"";
     }
 }

@@ -25,7 +25,8 @@ constexpr UINT WM_FONT_FIND_NUMBER_OF_TYPE = 1038;
 constexpr UINT WM_FONT_LIST_NAMES = 1026;
 // wParam PanelFontInfo* with the font number set: its name text.
 constexpr UINT WM_FONT_GET_NAME = 1044;
-// lParam RecordArrayHolder*: one entry per character set, its name text and number.
+// lParam RecordArrayHolder*: one MonitorAddressEntry per character set, its name in m_AddressText and its
+// number in m_DeviceNumber.
 constexpr UINT WM_FONT_LIST_CHARSETS = 1045;
 // lParam PanelFontInfo* with the character-set number set: the face name and LOGFONT character set.
 constexpr UINT WM_FONT_GET_CHARSET_FONT = 1054;
