@@ -146,7 +146,7 @@ void CSevaEditorCommands::OnUpdateViewFlag(CCmdUI* ui)
     ui->SetCheck(*ViewFlag(options, ui->m_nID) != 0 ? 1 : 0);
     BOOL securityInUse = TRUE;
     if (ui->m_nID == CMD_VIEW_SECURITY_DISPLAY || ui->m_nID == CMD_VIEW_SECURITY_INPUT)
-        securityInUse = SendToSlot(SLOT_SECURITY, WM_SEC_IS_ACTIVE, 0, 0) != 0;
+        securityInUse = SendToSlot(SLOT_USER_MANAGER, WM_SEC_IS_ACTIVE, 0, 0) != 0;
     ui->Enable(open && securityInUse && m_frame != nullptr);
 }
 

@@ -57,8 +57,8 @@ TEST_F(SevaEditorCommandsTest, ForwardedCommandsReachTheirComponentWithTheirPara
         {32927, SLOT_MESSAGE_MANAGER, 1052, 122},
         {32875, SLOT_SCRIPT_MANAGER, 1029, 132},
         {32964, SLOT_PROTOCOL_MANAGER, 1032, 146},
-        {32996, SLOT_SECURITY, 1025, 0},
-        {33002, SLOT_SECURITY, 1051, 0},
+        {32996, SLOT_USER_MANAGER, 1025, 0},
+        {33002, SLOT_USER_MANAGER, 1051, 0},
         {59418, SLOT_SOUND_MANAGER, 1036, 0},
     };
     for (const ForwardCase& entry : cases)

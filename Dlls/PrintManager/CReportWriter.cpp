@@ -250,14 +250,14 @@ CString CReportWriter::AddressText(uint32_t handle)
 bool CReportWriter::IsSecurityActive()
 {
     int32_t active = 0;
-    SendToSlot(SLOT_SECURITY, WM_SEC_IS_ACTIVE, 0, Ptr(active));
+    SendToSlot(SLOT_USER_MANAGER, WM_SEC_IS_ACTIVE, 0, Ptr(active));
     return active != 0;
 }
 
 CString CReportWriter::SecurityName(uint32_t securityNumber)
 {
     CString name;
-    SendToSlot(SLOT_SECURITY, WM_SEC_GET_NAME, static_cast<WPARAM>(securityNumber), Ptr(name));
+    SendToSlot(SLOT_USER_MANAGER, WM_SEC_GET_NAME, static_cast<WPARAM>(securityNumber), Ptr(name));
     return name.IsEmpty() ? CString("None") : name;
 }
 

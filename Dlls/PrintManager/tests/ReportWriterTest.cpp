@@ -200,7 +200,7 @@ TEST_F(ReportWriterTest, SecurityRowOnlyWhileSecurityIsActiveAndNoneForAnEmptyNa
                 *reinterpret_cast<CString*>(lParam) = "Operators";
             return 1;
         });
-    PutDouble(SLOT_SECURITY, security);
+    PutDouble(SLOT_USER_MANAGER, security);
     m_writer.PrintSecurityRow(3, 12006);
     m_writer.PrintSecurityRow(4, 12006);
     EXPECT_TRUE(CallsAre(

@@ -1,4 +1,4 @@
-// Numbers of the requests that the outside security component answers in SLOT_SECURITY, as the
+// Numbers of the requests that the outside security component answers in SLOT_USER_MANAGER, as the
 // editor commands send them. Its inner working is its own; only these answers are used.
 #pragma once
 #include <windows.h>
