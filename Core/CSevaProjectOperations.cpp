@@ -729,11 +729,13 @@ void CSevaProjectOperations::ShowComparison(BOOL onlyWithList)
 
 void CSevaProjectOperations::OnPrint()
 {
-    HINSTANCE library = AfxLoadLibrary(MainProgramFolder() + SevaPrintManagerSeries().libraryFile);
+    HINSTANCE library =
+        m_loadLibrary ? m_loadLibrary(MainProgramFolder() + SevaPrintManagerSeries().libraryFile) : nullptr;
     if (library == nullptr)
         return;
     SendToSlot(SLOT_PRINT_MANAGER, WM_PRN_PRINT_PROJECT, 0, 0);
-    AfxFreeLibrary(library);
+    if (m_freeLibrary)
+        m_freeLibrary(library);
 }
 
 // --- the main frame's own operations -----------------------------------------------------------------
