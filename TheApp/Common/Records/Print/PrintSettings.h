@@ -1,7 +1,8 @@
 // The settings of one print job: where the report goes, which sections it holds, how screens and
 // pictures are printed. The print-out settings sheet edits it in place; the print manager reads it.
-// The printer settings block belongs to the record's user (the job frees it), so neither the
-// destructor nor a copy touches the block: a copy shares the pointer.
+// The printer settings block (allocated with malloc, of the size the printer driver reports) belongs to
+// the record's user (the job frees it), so neither the destructor nor a copy touches the block: a copy
+// shares the pointer.
 #pragma once
 
 #include <windows.h>
