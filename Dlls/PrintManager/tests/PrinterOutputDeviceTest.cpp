@@ -174,6 +174,20 @@ TEST_F(PrinterOutputDeviceTest, LongValuesContinueInTheValueColumnAndLineBreaksS
     EXPECT_EQ(labels[2].y, LineY(8));
 }
 
+TEST_F(PrinterOutputDeviceTest, AVeryLongValueRunsOverPagesWithoutLosingAByte)
+{
+    ASSERT_EQ(Begin(), 1);
+    const int length = 200000;
+    m_device->PrintLabelValue("A", CString('v', length), 0);
+    size_t printed = 0;
+    for (const std::string& text : ValueTexts())
+        printed += text.size();
+    EXPECT_EQ(printed, static_cast<size_t>(length));
+    const int lines = (length + ValueWidth() - 1) / ValueWidth();
+    const int rowsPerPage = m_device->LinesPerPage() - 4; // below the header and its two empty lines
+    EXPECT_EQ(m_device->PageNumber(), (lines + rowsPerPage - 1) / rowsPerPage);
+}
+
 TEST_F(PrinterOutputDeviceTest, TextLinesLongerThanTheLineContinueInTheValueColumn)
 {
     ASSERT_EQ(Begin(), 1);
