@@ -27,6 +27,7 @@
 #include "MessageBox.h"
 #include "Module.h"
 #include "Contracts/Online/OnlineMessages.h"
+#include "PrintManagerSeries.h"
 #include "ProgramFolder.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
@@ -98,7 +99,6 @@ const WorkspaceValueId kPaneValueIds[] = {WSV_SHOW_WORKSPACE,      WSV_SEPARATE_
                                           WSV_SEPARATE_PARTS_LIST, WSV_THUMBNAIL,
                                           WSV_SEPARATE_TOOL_BOX,   WSV_TOOL_BOX_PAGE};
 
-const char kPrintManagerLibrary[] = "Seva\\SevaPrintManager.dll";
 const char kDeviceCommLibrary[] = "PLUGINS\\Ferrolink.dll";
 // The file transfer's dialog: the name buffer and the preset name.
 constexpr DWORD kFileNameBufferLength = 16384;
@@ -729,11 +729,13 @@ void CSevaProjectOperations::ShowComparison(BOOL onlyWithList)
 
 void CSevaProjectOperations::OnPrint()
 {
-    HINSTANCE library = AfxLoadLibrary(MainProgramFolder() + kPrintManagerLibrary);
+    HINSTANCE library =
+        m_loadLibrary ? m_loadLibrary(MainProgramFolder() + SevaPrintManagerSeries().libraryFile) : nullptr;
     if (library == nullptr)
         return;
     SendToSlot(SLOT_PRINT_MANAGER, WM_PRN_PRINT_PROJECT, 0, 0);
-    AfxFreeLibrary(library);
+    if (m_freeLibrary)
+        m_freeLibrary(library);
 }
 
 // --- the main frame's own operations -----------------------------------------------------------------

@@ -12,6 +12,7 @@ python3 "$root/scripts/check-layers.py"
 
 source "$root/scripts/wine-session.sh"
 start_xvfb
+start_print_spooler
 prepare_prefix
 start_wineserver
 cd "$build"

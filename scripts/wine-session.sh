@@ -9,6 +9,7 @@ export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 
 session_pids=()
 stop_session() {
+  declare -F stop_print_spooler >/dev/null && stop_print_spooler
   if [ -n "${wineserver_started:-}" ]; then
     wineserver -k 2>/dev/null || true
     wineserver -w 2>/dev/null || true
@@ -63,4 +64,50 @@ start_wineserver() {
   wineserver -p
   wineserver_started=1
   wine cmd /c exit </dev/null >/dev/null 2>&1 || true
+}
+
+# A private print spooler with one PDF queue, for the tests that print: its own configuration, socket
+# and spool under $build/cups, the queue named after the display so that parallel runs do not meet.
+# Wine finds it through CUPS_SERVER; the tests through VQ_TEST_PRINTER and VQ_TEST_PDF_FOLDER (the folder
+# the queue writes its PDF files into). Its per-queue settings file is removed again on exit.
+start_print_spooler() {
+  command -v cupsd >/dev/null && [ -x /usr/lib/cups/backend/cups-pdf ] || { echo "no print spooler" >&2; return 0; }
+  local dir="$build/cups" queue="VQ_PDF_${DISPLAY#:}"
+  rm -rf "$dir"
+  mkdir -p "$dir/etc/ppd" "$dir/spool/tmp" "$dir/cache" "$dir/state" "$dir/log" "$dir/pdf"
+  chmod 1777 "$dir/spool/tmp" "$dir/pdf"
+  cat > "$dir/cupsd.conf" <<CONF
+Listen $dir/cups.sock
+Browsing No
+WebInterface No
+LogLevel warn
+DefaultAuthType None
+<Location />
+  Order allow,deny
+  Allow all
+</Location>
+CONF
+  cat > "$dir/cups-files.conf" <<CONF
+ServerRoot $dir/etc
+RequestRoot $dir/spool
+TempDir $dir/spool/tmp
+CacheDir $dir/cache
+StateDir $dir/state
+ErrorLog $dir/log/error_log
+AccessLog $dir/log/access_log
+PageLog $dir/log/page_log
+CONF
+  cp "$dir/cupsd.conf" "$dir/etc/cupsd.conf"
+  printf 'Out %s\nAnonDirName %s\nLabel 1\nGrp root\n' "$dir/pdf" "$dir/pdf" > "/etc/cups/cups-pdf-$queue.conf"
+  spooler_queue_conf="/etc/cups/cups-pdf-$queue.conf"
+  cupsd -f -c "$dir/cupsd.conf" -s "$dir/cups-files.conf" &
+  session_pids+=("$!")
+  export CUPS_SERVER="$dir/cups.sock"
+  for _ in $(seq 50); do [ -S "$dir/cups.sock" ] && break; sleep 0.1; done
+  lpadmin -p "$queue" -E -v "cups-pdf:/$queue" -P /usr/share/ppd/cups-pdf/CUPS-PDF_noopt.ppd
+  export VQ_TEST_PRINTER="$queue" VQ_TEST_PDF_FOLDER="$dir/pdf"
+}
+stop_print_spooler() {
+  [ -n "${spooler_queue_conf:-}" ] && rm -f "$spooler_queue_conf"
+  return 0
 }

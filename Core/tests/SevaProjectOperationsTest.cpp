@@ -5,6 +5,8 @@
 // the test; their texts name the numbers ("MSG2", "T3139").
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <deque>
 #include <string>
 #include <utility>
@@ -19,6 +21,11 @@
 #include "Records/Communication/CommunicationSettings.h"
 #include "Contracts/GridFrameManager/GridFrameManagerMessages.h"
 #include "Contracts/PrintManager/PrintManagerMessages.h"
+#include "InstallationFolder.h"
+#include "Module.h"
+#include "ProgramFolder.h"
+#include "Records/Print/PrintSettings.h"
+#include "TestPdfQueue.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "Contracts/Core/CoreMessages.h"
 #include "Contracts/DeviceComm/DeviceCommMessages.h"
@@ -43,6 +50,7 @@
 
 namespace
 {
+constexpr WPARAM kPrintSettingsSheet = 58;
 constexpr int kMainWindow = -1; // not a slot: the application's main window, found through the hub
 
 std::string MakeFolder(const std::string& folder)
@@ -272,6 +280,8 @@ protected:
         if (message != WM_DLGLOADER_RUN_DIALOG)
             return 0;
         m_dialogs.push_back(static_cast<int>(wParam));
+        if (wParam == kPrintSettingsSheet)
+            return AnswerPrintSettings(*reinterpret_cast<PrintSettings*>(lParam));
         if (wParam != DLG_PROJECT_CHOOSER)
             return 1;
         auto* choice = reinterpret_cast<UserSettingsRecord*>(lParam);
@@ -281,6 +291,16 @@ protected:
         choice->m_SourceFolder = m_choice.m_SourceFolder;
         choice->m_ResultKind = m_choice.m_ResultKind;
         return 1;
+    }
+
+    // The print-out settings sheet: the print manager is in its slot while it runs; OK with the test's
+    // printer and no sections, or cancelled when the run has no printer.
+    LRESULT AnswerPrintSettings(PrintSettings& settings)
+    {
+        m_printManagerWhileSheet = GetSlotWindow(SLOT_PRINT_MANAGER);
+        settings.m_PrinterName = TestPdfQueue::Printer().c_str();
+        settings.m_ReportFont.lfHeight = 10;
+        return settings.m_PrinterName.IsEmpty() ? IDCANCEL : IDOK;
     }
 
     BOOL ChooseFiles(CStringArray& paths)
@@ -378,6 +398,7 @@ protected:
     std::deque<std::vector<std::string>> m_choices;
     int m_dialogShown = 0;
     bool m_libraryLoads = true;
+    HWND m_printManagerWhileSheet = nullptr;
     std::vector<std::string> m_loadedLibraries;
     int m_freedLibraries = 0;
     int32_t m_panelModel = 54;
@@ -531,8 +552,8 @@ TEST_F(ProjectOperationsTest, TheMainFramesViewFlagsAreKeptAtCloseAndItShowsTheC
     ASSERT_TRUE(frame->LoadFrame(IDR_SEVA_FRAME));
     AfxGetApp()->m_pMainWnd = frame;
     EditorViewOptions options;
-    options.m_ShowNames = 1;  // SHOW_PART_NAME
-    options.m_Word10 = 0;  // SHOW_CMD_OBJ
+    options.m_ShowNames = 1;       // SHOW_PART_NAME
+    options.m_Word10 = 0;          // SHOW_CMD_OBJ
     options.m_ShowMarkerNames = 1; // SHOW_POPUP_SCREEN_PART_NAME
     frame->SetViewOptions(options);
     frame->SetShowAllOverlayScreens(TRUE);
@@ -774,10 +795,44 @@ TEST_F(ProjectOperationsTest, ComparisonRunsOnTheChosenProjectAndShowsItsObjectF
 
 TEST_F(ProjectOperationsTest, PrintWithoutThePrintManagerLibraryDoesNothing)
 {
+    m_libraryLoads = false;
     RecordingWindow printManager;
     Attach(SLOT_PRINT_MANAGER, printManager, [](UINT, WPARAM, LPARAM) -> LRESULT { return 1; });
     Command(25315);
     EXPECT_EQ(Count(SLOT_PRINT_MANAGER, WM_PRN_PRINT_PROJECT), 0);
+}
+
+TEST_F(ProjectOperationsTest, PrintLoadsTheInstalledPrintManagerPrintsAndFreesIt)
+{
+    // The hub registers the library's window in its slot, as the program's hub does.
+    m_host.SetHubExtra(
+        [this](UINT m, WPARAM w, LPARAM l) -> LRESULT
+        {
+            if (m == WM_HUB_REGISTER_SLOT)
+                return m_host.Process().Table().RegisterSlot(static_cast<int>(w), reinterpret_cast<HWND>(l));
+            if (m == WM_HUB_UNREGISTER_SLOT)
+                return m_host.Process().Table().UnregisterSlot(reinterpret_cast<HWND>(l));
+            return AnswerHub(m, w, l);
+        });
+    const CString programFolder = MainProgramFolder();
+    m_workspace.ProjectOperations().SetLibraryLoader(
+        [this, &programFolder](const CString& path)
+        {
+            m_loadedLibraries.push_back(
+                InstalledFile(static_cast<LPCSTR>(path.Mid(programFolder.GetLength()))));
+            return AfxLoadLibrary(m_loadedLibraries.back().c_str());
+        },
+        [](HINSTANCE library) { AfxFreeLibrary(library); });
+    TestPdfQueue queue;
+    const std::string before = queue.NewestPdf();
+    Command(25315);
+    ASSERT_EQ(m_loadedLibraries.size(), 1u);
+    EXPECT_NE(m_printManagerWhileSheet, nullptr) << m_loadedLibraries[0];
+    EXPECT_EQ(GetSlotWindow(SLOT_PRINT_MANAGER), nullptr);
+    if (!queue.IsAvailable())
+        return; // the sheet was cancelled: nothing to print to
+    EXPECT_EQ(std::count(m_log.begin(), m_log.end(), std::make_pair(SLOT_HUB, WM_HUB_SET_PATH_PAIR)), 1);
+    EXPECT_FALSE(queue.WaitForPdfAfter(before).empty());
 }
 
 // --- file transfer -------------------------------------------------------------------------------------

@@ -470,7 +470,7 @@ bool CTextFigure::IsWindowsFontNumber(int32_t fontNumber, bool ignoreCase)
 {
     ScreenRecord request = PanelFontRequest::Make(PanelFontRequest::kOwnTexts, fontNumber, 0);
     CString name;
-    SendToSlot(SLOT_FONT_MANAGER, WM_FONT_GET_TYPE_NAME, reinterpret_cast<WPARAM>(&request), Ptr(name));
+    SendToSlot(SLOT_FONT_MANAGER, WM_FONT_GET_NAME, reinterpret_cast<WPARAM>(&request), Ptr(name));
     return ignoreCase ? name.CompareNoCase(FONT_TYPE_NAME_WINDOWS) == 0 : name == FONT_TYPE_NAME_WINDOWS;
 }
 

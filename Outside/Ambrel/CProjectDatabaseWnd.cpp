@@ -29,6 +29,7 @@ BEGIN_MESSAGE_MAP(CProjectDatabaseWnd, CComponentWnd)
     ON_MESSAGE(WM_PDB_GET_TRANSFER_FILE_EXTENSION, OnGetTransferFileExtension)
     ON_MESSAGE(WM_PDB_GET_SETTINGS_FILE_NAME, OnGetSettingsFileName)
     ON_MESSAGE(WM_PDB_GET_SCREEN_SIZE, OnGetScreenSize)
+    ON_MESSAGE(WM_PDB_GET_LABEL_COLUMN_WIDTH, OnGetLabelColumnWidth)
     ON_MESSAGE(WM_PDB_IS_COLOUR_DISPLAY, OnIsColourDisplay)
     ON_MESSAGE(WM_PDB_COLOUR_TO_RGB, OnColourToRgb)
     ON_MESSAGE(WM_PDB_RGB_TO_COLOUR, OnRgbToColour)
@@ -176,6 +177,17 @@ LRESULT CProjectDatabaseWnd::OnGetSettingsFileName(WPARAM wParam, LPARAM lParam)
 LRESULT CProjectDatabaseWnd::OnGetScreenSize(WPARAM, LPARAM lParam)
 {
     return m_database.GetScreenSize(Pointer<int32_t>(lParam));
+}
+
+// The printed report's label column: wide enough for the longest report label.
+LRESULT CProjectDatabaseWnd::OnGetLabelColumnWidth(WPARAM, LPARAM lParam)
+{
+    constexpr int32_t kLabelColumnWidth = 28;
+    auto* width = Pointer<int32_t>(lParam);
+    if (width == nullptr)
+        return 0;
+    *width = kLabelColumnWidth;
+    return 1;
 }
 
 LRESULT CProjectDatabaseWnd::OnColourToRgb(WPARAM wParam, LPARAM lParam)

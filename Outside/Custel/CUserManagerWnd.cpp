@@ -12,6 +12,7 @@ BEGIN_MESSAGE_MAP(CUserManagerWnd, CComponentWnd)
     ON_MESSAGE(WM_UM_GET_LIST_TEXT, OnGetListText)
     ON_MESSAGE(WM_UM_BEGIN_LIBRARY_SCREEN, OnBeginLibraryScreen)
     ON_MESSAGE(WM_UM_END_LIBRARY_SCREEN, OnEndLibraryScreen)
+    ON_MESSAGE(WM_SEC_IS_ACTIVE, OnIsActive)
 END_MESSAGE_MAP()
 // clang-format on
 
@@ -80,4 +81,13 @@ LRESULT CUserManagerWnd::OnEndLibraryScreen(WPARAM, LPARAM)
         return 0;
     --m_libraryBrackets;
     return 1;
+}
+
+// lParam int32_t* or null: receives the answer too.
+LRESULT CUserManagerWnd::OnIsActive(WPARAM, LPARAM lParam)
+{
+    const int32_t inUse = m_lists.AnyInUse() ? 1 : 0;
+    if (auto* active = reinterpret_cast<int32_t*>(lParam))
+        *active = inUse;
+    return inUse;
 }

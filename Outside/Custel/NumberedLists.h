@@ -22,6 +22,8 @@ public:
     // False and an empty text for a number that names no list.
     bool GetText(int32_t list, CString& text) const;
     int UseCount(int32_t list) const;
+    // Whether any part holds a use of any list: the security groups are in use.
+    bool AnyInUse() const { return !m_uses.empty(); }
 
     // Operations: a use is counted per screen key and object reference; false, and no change, for no
     // list or a release of a use not held.

@@ -1,6 +1,9 @@
 #include "CFontManagerWnd.h"
 
+#include "CStringArray.h"
 #include "Contracts/FontManager/FontManagerMessages.h"
+#include "Contracts/FontManager/PanelFontInfo.h"
+#include "Records/Monitor/MonitorListRecord.h"
 #include "Records/Screens/ScreenRecord.h"
 #include "SlotTable.h"
 
@@ -14,10 +17,14 @@ BEGIN_MESSAGE_MAP(CFontManagerWnd, CComponentWnd)
     ON_MESSAGE(WM_FONT_FIND_NUMBER_OF_TYPE, OnFindNumberOfType)
     ON_MESSAGE(WM_FONT_GET_CODE_PAGE, OnGetCodePage)
     ON_MESSAGE(WM_FONT_GET_DEFAULT_NUMBER, OnGetDefaultNumber)
-    ON_MESSAGE(WM_FONT_GET_TYPE_NAME, OnGetTypeName)
     ON_MESSAGE(WM_FONT_TAKE_WINDOWS_FONT, OnTakeWindowsFont)
     ON_MESSAGE(WM_FONT_GET_WINDOWS_FONT, OnGetWindowsFont)
     ON_MESSAGE(WM_FONT_ANNOUNCE_NUMBER, OnAnnounceNumber)
+    ON_MESSAGE(WM_FONT_LIST_NAMES, OnListNames)
+    ON_MESSAGE(WM_FONT_GET_NAME, OnGetName)
+    ON_MESSAGE(WM_FONT_LIST_CHARSETS, OnListCharacterSets)
+    ON_MESSAGE(WM_FONT_GET_CHARSET_FONT, OnGetCharacterSetFont)
+    ON_MESSAGE(WM_FONT_GET_SIZE, OnGetSize)
 END_MESSAGE_MAP()
 // clang-format on
 
@@ -76,11 +83,6 @@ LRESULT CFontManagerWnd::OnGetDefaultNumber(WPARAM, LPARAM lParam)
     return m_fonts.GetDefaultNumber(Pointer<int32_t>(lParam));
 }
 
-LRESULT CFontManagerWnd::OnGetTypeName(WPARAM wParam, LPARAM lParam)
-{
-    return m_fonts.GetTypeName(reinterpret_cast<const ScreenRecord*>(wParam), Pointer<CString>(lParam));
-}
-
 LRESULT CFontManagerWnd::OnTakeWindowsFont(WPARAM wParam, LPARAM lParam)
 {
     return m_fonts.WindowsFonts().Take(static_cast<int32_t>(wParam), Pointer<const WindowsFontEntry>(lParam));
@@ -95,4 +97,29 @@ LRESULT CFontManagerWnd::OnGetWindowsFont(WPARAM wParam, LPARAM lParam)
 LRESULT CFontManagerWnd::OnAnnounceNumber(WPARAM, LPARAM lParam)
 {
     return m_fonts.AnnounceNumber(Pointer<const int32_t>(lParam));
+}
+
+LRESULT CFontManagerWnd::OnListNames(WPARAM, LPARAM lParam)
+{
+    return m_fonts.ListNames(Pointer<CStringArray>(lParam));
+}
+
+LRESULT CFontManagerWnd::OnGetName(WPARAM wParam, LPARAM lParam)
+{
+    return m_fonts.GetName(reinterpret_cast<const ScreenRecord*>(wParam), Pointer<CString>(lParam));
+}
+
+LRESULT CFontManagerWnd::OnListCharacterSets(WPARAM, LPARAM lParam)
+{
+    return m_fonts.ListCharacterSets(Pointer<RecordArrayHolder>(lParam));
+}
+
+LRESULT CFontManagerWnd::OnGetCharacterSetFont(WPARAM, LPARAM lParam)
+{
+    return m_fonts.GetCharacterSetFont(Pointer<PanelFontInfo>(lParam));
+}
+
+LRESULT CFontManagerWnd::OnGetSize(WPARAM, LPARAM lParam)
+{
+    return m_fonts.GetSize(Pointer<PanelFontInfo>(lParam));
 }

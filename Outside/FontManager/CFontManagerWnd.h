@@ -21,8 +21,12 @@ private:
     LRESULT OnCheckFace(WPARAM wParam, LPARAM lParam);
     LRESULT OnFindNumberOfType(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetCodePage(WPARAM wParam, LPARAM lParam);
+    LRESULT OnListNames(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetName(WPARAM wParam, LPARAM lParam);
+    LRESULT OnListCharacterSets(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetCharacterSetFont(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetSize(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetDefaultNumber(WPARAM wParam, LPARAM lParam);
-    LRESULT OnGetTypeName(WPARAM wParam, LPARAM lParam);
     LRESULT OnTakeWindowsFont(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetWindowsFont(WPARAM wParam, LPARAM lParam);
     LRESULT OnAnnounceNumber(WPARAM wParam, LPARAM lParam);

@@ -2,7 +2,10 @@
 
 #include "CIniFile.h"
 #include "Contracts/FontManager/FontManagerMessages.h"
+#include "CStringArray.h"
+#include "Contracts/FontManager/PanelFontInfo.h"
 #include "Contracts/FontManager/PanelFontRequest.h"
+#include "Records/Monitor/MonitorListRecord.h"
 
 namespace
 {
@@ -119,13 +122,16 @@ LRESULT FontManager::GetDefaultNumber(int32_t* number) const
     return 1;
 }
 
-LRESULT FontManager::GetTypeName(const ScreenRecord* request, CString* name) const
+LRESULT FontManager::GetName(const ScreenRecord* request, CString* name) const
 {
     const PanelFontEntry* entry =
         request != nullptr ? m_table.Find(PanelFontRequest::FontNumber(*request)) : nullptr;
     if (entry == nullptr || name == nullptr)
         return 0;
-    *name = entry->windowsFont ? FONT_TYPE_NAME_WINDOWS : kPanelTypeName;
+    if (PanelFontRequest::Kind(*request) == PanelFontRequest::kOwnTexts)
+        *name = entry->windowsFont ? FONT_TYPE_NAME_WINDOWS : kPanelTypeName;
+    else
+        *name = FontName(*entry);
     return 1;
 }
 
@@ -176,4 +182,91 @@ LRESULT FontManager::GetCodePage(uint32_t characterSet, int32_t* codePage)
             return 1;
         }
     return 0;
+}
+
+namespace
+{
+struct CharacterSetName
+{
+    uint8_t characterSet;
+    const char* name;
+};
+
+const CharacterSetName kCharacterSetNames[] = {
+    {ANSI_CHARSET, "Western"},
+    {SHIFTJIS_CHARSET, "Japanese"},
+    {HANGUL_CHARSET, "Korean"},
+    {GB2312_CHARSET, "Chinese (simplified)"},
+    {CHINESEBIG5_CHARSET, "Chinese (traditional)"},
+    {GREEK_CHARSET, "Greek"},
+    {RUSSIAN_CHARSET, "Cyrillic"},
+    {EASTEUROPE_CHARSET, "Central European"},
+};
+
+CString CharacterSetText(uint8_t characterSet)
+{
+    for (const CharacterSetName& entry : kCharacterSetNames)
+    {
+        if (entry.characterSet == characterSet)
+            return entry.name;
+    }
+    CString text;
+    text.Format("Character set %d", characterSet);
+    return text;
+}
+} // namespace
+
+CString FontManager::FontName(const PanelFontEntry& font)
+{
+    CString name;
+    name.Format("%s %d", font.face, font.height);
+    return name;
+}
+
+LRESULT FontManager::ListNames(CStringArray* names) const
+{
+    if (names == nullptr)
+        return 0;
+    for (int i = 0; i < m_table.Count(); ++i)
+        names->Add(FontName(m_table.At(i)));
+    return 1;
+}
+
+// One entry per character set of the table, in the order the sets first appear: the name in the entry's
+// address text, the set's number in its device number.
+LRESULT FontManager::ListCharacterSets(RecordArrayHolder* sets) const
+{
+    if (sets == nullptr)
+        return 0;
+    for (int i = 0; i < m_table.Count(); ++i)
+    {
+        const uint8_t characterSet = m_table.At(i).characterSet;
+        if (m_table.FindCharacterSet(characterSet) != &m_table.At(i))
+            continue;
+        auto* entry = new MonitorAddressEntry;
+        entry->m_AddressText = CharacterSetText(characterSet);
+        entry->m_DeviceNumber = characterSet;
+        sets->m_Records.Add(entry);
+    }
+    return 1;
+}
+
+LRESULT FontManager::GetCharacterSetFont(PanelFontInfo* info) const
+{
+    const PanelFontEntry* font = info != nullptr ? m_table.FindCharacterSet(info->m_CharsetNumber) : nullptr;
+    if (font == nullptr)
+        return 0;
+    lstrcpynA(info->m_LogFont.lfFaceName, font->face, LF_FACESIZE);
+    info->m_LogFont.lfCharSet = font->characterSet;
+    return 1;
+}
+
+LRESULT FontManager::GetSize(PanelFontInfo* info) const
+{
+    const PanelFontEntry* font = info != nullptr ? m_table.Find(info->m_FontNumber) : nullptr;
+    if (font == nullptr)
+        return 0;
+    info->m_FirstSize = font->width;
+    info->m_SecondSize = font->height;
+    return 1;
 }

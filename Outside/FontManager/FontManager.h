@@ -10,6 +10,9 @@
 #include "WindowsFontStore.h"
 
 class ScreenRecord;
+class CStringArray;
+class RecordArrayHolder;
+struct PanelFontInfo;
 
 class FontManager
 {
@@ -34,14 +37,21 @@ public:
     LRESULT FillLogFont(ScreenRecord* request) const;
     LRESULT FindNumberOfType(uint32_t type, int32_t* number) const;
     LRESULT GetDefaultNumber(int32_t* number) const;
-    // "Windows" for a number that stands for a Windows font, "Panel" for the others; 0 for a number
-    // the table does not hold.
-    LRESULT GetTypeName(const ScreenRecord* request, CString* name) const;
+    // Own texts (kind word 2): "Windows" for a number that stands for a Windows font, "Panel" for the
+    // others; any other kind: the font's name. 0 for a number the table does not hold.
+    LRESULT GetName(const ScreenRecord* request, CString* name) const;
     // A number of the table that an object now uses becomes the default for new texts.
     LRESULT AnnounceNumber(const int32_t* number);
 
     // Windows fonts that texts use
     WindowsFontStore& WindowsFonts() { return m_windowsFonts; }
+
+    // The printed report's requests. A panel font's name is its face and its height ("Arial 16").
+    static CString FontName(const PanelFontEntry& font);
+    LRESULT ListNames(CStringArray* names) const;
+    LRESULT ListCharacterSets(RecordArrayHolder* sets) const;
+    LRESULT GetCharacterSetFont(PanelFontInfo* info) const;
+    LRESULT GetSize(PanelFontInfo* info) const;
 
     // Faces and code pages
     LRESULT CheckFace(CString* face) const;

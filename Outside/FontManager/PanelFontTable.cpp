@@ -27,3 +27,13 @@ const PanelFontEntry* PanelFontTable::FindType(uint8_t type) const
     }
     return nullptr;
 }
+
+const PanelFontEntry* PanelFontTable::FindCharacterSet(uint8_t characterSet) const
+{
+    for (int i = 0; i < m_count; ++i)
+    {
+        if (m_rows[i].characterSet == characterSet)
+            return &m_rows[i];
+    }
+    return nullptr;
+}

@@ -31,6 +31,10 @@ public:
     // Compared ignoring case.
     bool HasFace(const char* face) const;
     int32_t DefaultNumber() const { return m_count > 0 ? m_rows[0].number : 0; }
+    int Count() const { return m_count; }
+    const PanelFontEntry& At(int index) const { return m_rows[index]; }
+    // The first font of the character set, null when none has it.
+    const PanelFontEntry* FindCharacterSet(uint8_t characterSet) const;
 
 private:
     const PanelFontEntry* m_rows;

@@ -1,5 +1,7 @@
 #include "CPictureManagerWnd.h"
 
+#include "Contracts/PictureManager/CPictureLibrary.h"
+
 #include "CDC.h"
 #include "Contracts/PictureManager/PictureManagerMessages.h"
 #include "Records/ScreenObjects/PartsRecord.h"
@@ -24,6 +26,8 @@ BEGIN_MESSAGE_MAP(CPictureManagerWnd, CComponentWnd)
     ON_MESSAGE(WM_PIC_IMPORT, OnImport)
     ON_MESSAGE(WM_PIC_FIND_BY_NAME, OnFindByName)
     ON_MESSAGE(WM_PIC_CHECK_USABLE, OnCheckUsable)
+    ON_MESSAGE(WM_PIC_GET_BITMAP, OnGetBitmap)
+    ON_MESSAGE(WM_PIC_COMPLETE_LIBRARY, OnCompleteLibrary)
 END_MESSAGE_MAP()
 // clang-format on
 
@@ -60,7 +64,8 @@ LRESULT CPictureManagerWnd::OnExchangeView(WPARAM, LPARAM lParam)
 LRESULT CPictureManagerWnd::OnDrawPicture(WPARAM wParam, LPARAM lParam)
 {
     CDC* dc = Pointer<CDC>(wParam);
-    return m_pictures.Draw(dc != nullptr ? dc->GetSafeHdc() : nullptr, Pointer<const PictureFigureRecord>(lParam));
+    return m_pictures.Draw(dc != nullptr ? dc->GetSafeHdc() : nullptr,
+                           Pointer<const PictureFigureRecord>(lParam));
 }
 
 LRESULT CPictureManagerWnd::OnAddUse(WPARAM wParam, LPARAM)
@@ -119,4 +124,14 @@ LRESULT CPictureManagerWnd::OnFindByName(WPARAM wParam, LPARAM lParam)
 LRESULT CPictureManagerWnd::OnCheckUsable(WPARAM wParam, LPARAM lParam)
 {
     return m_pictures.CheckUsable(Number(wParam), Pointer<int32_t>(lParam));
+}
+
+LRESULT CPictureManagerWnd::OnGetBitmap(WPARAM wParam, LPARAM lParam)
+{
+    return m_pictures.CreateBitmap(Number(wParam), Pointer<HBITMAP>(lParam));
+}
+
+LRESULT CPictureManagerWnd::OnCompleteLibrary(WPARAM, LPARAM lParam)
+{
+    return m_pictures.CompleteLibrary(Pointer<CPictureLibrary>(lParam));
 }

@@ -28,6 +28,8 @@ private:
     LRESULT OnImport(WPARAM wParam, LPARAM lParam);
     LRESULT OnFindByName(WPARAM wParam, LPARAM lParam);
     LRESULT OnCheckUsable(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetBitmap(WPARAM wParam, LPARAM lParam);
+    LRESULT OnCompleteLibrary(WPARAM wParam, LPARAM lParam);
 
     PictureManager m_pictures;
 

@@ -5,6 +5,7 @@
 
 #include "CPictureChoiceDlg.h"
 #include "Records/ScreenObjects/PartsRecord.h"
+#include "Contracts/PictureManager/CPictureLibrary.h"
 #include "Records/ScreenObjects/PictureChoice.h"
 #include "Records/ScreenObjects/PictureFigureRecord.h"
 #include "Records/ScreenObjects/PictureImportEntry.h"
@@ -170,4 +171,59 @@ LRESULT PictureManager::CheckUsable(int32_t number, int32_t* fallBack) const
     if (!usable && fallBack != nullptr)
         *fallBack = 1;
     return usable ? 1 : 0;
+}
+
+LRESULT PictureManager::CreateBitmap(int32_t number, HBITMAP* bitmap) const
+{
+    const StoredPicture* picture = m_store.Find(number);
+    if (picture == nullptr || bitmap == nullptr || picture->width <= 0 || picture->height <= 0)
+        return 0;
+    BITMAPINFO format = {};
+    format.bmiHeader.biSize = sizeof format.bmiHeader;
+    format.bmiHeader.biWidth = picture->width;
+    format.bmiHeader.biHeight = -picture->height;
+    format.bmiHeader.biPlanes = 1;
+    format.bmiHeader.biBitCount = 32;
+    format.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    HBITMAP made = CreateDIBSection(nullptr, &format, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (made == nullptr || bits == nullptr)
+        return 0;
+    std::copy(picture->pixels.begin(), picture->pixels.end(), static_cast<uint32_t*>(bits));
+    *bitmap = made;
+    return 1;
+}
+
+namespace
+{
+// A picture is in colour when any pixel is not a grey.
+bool HasColour(const StoredPicture& picture)
+{
+    return std::any_of(picture.pixels.begin(), picture.pixels.end(),
+                       [](uint32_t pixel)
+                       {
+                           const uint32_t red = (pixel >> 16) & 0xFF, green = (pixel >> 8) & 0xFF,
+                                          blue = pixel & 0xFF;
+                           return red != green || green != blue;
+                       });
+}
+} // namespace
+
+LRESULT PictureManager::CompleteLibrary(CPictureLibrary* library) const
+{
+    if (library == nullptr)
+        return 0;
+    for (int i = 0; i < library->m_Entries.GetSize(); ++i)
+    {
+        auto* entry = static_cast<CPictureEntry*>(library->m_Entries[i]);
+        const StoredPicture* picture =
+            entry != nullptr ? m_store.Find(static_cast<int32_t>(entry->m_PictureNumber)) : nullptr;
+        if (picture == nullptr)
+            continue;
+        if (entry->m_PictureName.IsEmpty())
+            entry->m_PictureName = picture->name;
+        entry->m_Attributes = HasColour(*picture) ? PICTURE_ATTRIBUTE_COLOUR : 0;
+        entry->m_SecondText = picture->name + ".bmp";
+    }
+    return 1;
 }

@@ -13,6 +13,7 @@ class PartsRecord;
 class PictureChoice;
 class PictureFigureRecord;
 class PictureImportRequest;
+class CPictureLibrary;
 
 class PictureManager
 {
@@ -36,6 +37,10 @@ public:
 
     // A part's two-picture design in its already zoomed rectangle: the first picture (its DesignB).
     LRESULT DrawDesign(HDC dc, const PartsRecord* record) const;
+    // The printed report: a bitmap of a picture (the caller deletes it), and the library's entries
+    // completed by their numbers (name when it has none, colour attribute, file name).
+    LRESULT CreateBitmap(int32_t number, HBITMAP* bitmap) const;
+    LRESULT CompleteLibrary(CPictureLibrary* library) const;
 
     // The user's choice: 1 with the chosen number in the record.
     LRESULT Choose(PictureChoice* choice) const;

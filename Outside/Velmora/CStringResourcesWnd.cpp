@@ -8,6 +8,7 @@
 BEGIN_MESSAGE_MAP(CStringResourcesWnd, CComponentWnd)
     ON_MESSAGE(WM_STR_GET_UI_TEXT, OnGetUiText)
     ON_MESSAGE(WM_STR_GET_MESSAGE_TEXT, OnGetMessageText)
+    ON_MESSAGE(WM_STR_GET_PRINT_TEXT, OnGetPrintText)
     ON_MESSAGE(WM_STR_GET_TEXT3, OnGetText3)
     ON_MESSAGE(WM_STR_IS_READY, OnIsReady)
 END_MESSAGE_MAP()
@@ -30,6 +31,11 @@ LRESULT CStringResourcesWnd::OnGetMessageText(WPARAM wParam, LPARAM lParam)
     return FillText(kMessageTexts, wParam, lParam);
 }
 
+LRESULT CStringResourcesWnd::OnGetPrintText(WPARAM wParam, LPARAM lParam)
+{
+    return FillText(kPrintTexts, wParam, lParam);
+}
+
 LRESULT CStringResourcesWnd::OnGetText3(WPARAM wParam, LPARAM lParam)
 {
     return FillText(kTexts3, wParam, lParam);
@@ -38,7 +44,7 @@ LRESULT CStringResourcesWnd::OnGetText3(WPARAM wParam, LPARAM lParam)
 // The tables are compiled in, so they are there as soon as the window is.
 LRESULT CStringResourcesWnd::OnIsReady(WPARAM, LPARAM)
 {
-    return kUiTexts.count > 0 && kMessageTexts.count > 0 && kTexts3.count > 0;
+    return kUiTexts.count > 0 && kMessageTexts.count > 0 && kTexts3.count > 0 && kPrintTexts.count > 0;
 }
 
 LRESULT CStringResourcesWnd::FillText(const TextTable& table, WPARAM number, LPARAM text)

@@ -16,6 +16,7 @@ public:
 private:
     LRESULT OnGetUiText(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetMessageText(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetPrintText(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetText3(WPARAM wParam, LPARAM lParam);
     LRESULT OnIsReady(WPARAM wParam, LPARAM lParam);
 

@@ -1,5 +1,5 @@
-// The three text tables of the string resources: user-interface texts, message texts and the third
-// table, each a list of (number, text) rows in its own source file. A number has at most one row;
+// The text tables of the string resources: user-interface texts, message texts, the third table and
+// the report texts, each a list of (number, text) rows in its own source file. A number has at most one row;
 // a number without a row has no text.
 #pragma once
 #include <cstdint>
@@ -19,6 +19,7 @@ struct TextTable
 extern const TextTable kUiTexts;
 extern const TextTable kMessageTexts;
 extern const TextTable kTexts3;
+extern const TextTable kPrintTexts;
 
 // The text of the number, or null when the table has none.
 const char* LookUpText(const TextTable& table, uint32_t number);

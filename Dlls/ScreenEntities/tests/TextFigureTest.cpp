@@ -132,7 +132,7 @@ TEST_F(TextFigureTest, OnlyTheExactTypeNameSwitchesANewFigureButTheQueryIgnoresC
                          {
                              if (message == WM_FONT_GET_DEFAULT_NUMBER)
                                  *reinterpret_cast<int32_t*>(lParam) = 3;
-                             else if (message == WM_FONT_GET_TYPE_NAME)
+                             else if (message == WM_FONT_GET_NAME)
                                  *reinterpret_cast<CString*>(lParam) = c.typeName;
                              else
                                  return 0;

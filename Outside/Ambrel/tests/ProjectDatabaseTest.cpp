@@ -193,6 +193,14 @@ TEST_F(ProjectDatabaseTest, AnswersATextForEachDisplayLanguageItKnows)
     EXPECT_STREQ(text, "untouched");
 }
 
+TEST_F(ProjectDatabaseTest, TheReportsLabelColumnHoldsItsLongestLabel)
+{
+    int32_t width = 0;
+    ASSERT_EQ(Ask(WM_PDB_GET_LABEL_COLUMN_WIDTH, 0, &width), 1);
+    EXPECT_EQ(width, 28);
+    EXPECT_EQ(Ask(WM_PDB_GET_LABEL_COLUMN_WIDTH, 0, nullptr), 0);
+}
+
 TEST_F(ProjectDatabaseTest, TheVertexLimitOfEveryScreenKindIsPositive)
 {
     const std::pair<uint32_t, int32_t> limits[] = {{0, 1024}, {1, 512}, {2, 1024}, {8, 512}, {0xFFFF, 512}};

@@ -58,14 +58,20 @@ TEST_F(UserManagerTest, UsesAreCountedPerObjectAndOnlyForLists)
 {
     const ScreenObjectRecord first = Object(7, 101);
     const ScreenObjectRecord second = Object(7, 102);
+    int32_t active = -1;
+    EXPECT_EQ(Send(WM_SEC_IS_ACTIVE, 0, &active), 0) << "no group is in use yet";
+    EXPECT_EQ(active, 0);
     EXPECT_EQ(Send(WM_UM_ADD_LIST_USE, 3, &first), 1);
     EXPECT_EQ(Send(WM_UM_ADD_LIST_USE, 3, &second), 1);
     EXPECT_EQ(Send(WM_UM_ADD_LIST_USE, 0, &first), 0);
     EXPECT_EQ(Send(WM_UM_ADD_LIST_USE, 65, &first), 0);
     EXPECT_EQ(Send(WM_UM_ADD_LIST_USE, 3, nullptr), 0);
+    EXPECT_EQ(Send(WM_SEC_IS_ACTIVE, 0, &active), 1);
+    EXPECT_EQ(active, 1);
     EXPECT_EQ(Send(WM_UM_RELEASE_LIST_USE, 3, &first), 1);
     EXPECT_EQ(Send(WM_UM_RELEASE_LIST_USE, 3, &first), 0); // that object holds no more use
     EXPECT_EQ(Send(WM_UM_RELEASE_LIST_USE, 3, &second), 1);
+    EXPECT_EQ(Send(WM_SEC_IS_ACTIVE, 0, nullptr), 0) << "the last use went";
 }
 
 TEST_F(UserManagerTest, AListShowsUnderItsOwnFilterOrEveryList)

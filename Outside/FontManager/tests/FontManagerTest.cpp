@@ -12,6 +12,9 @@
 #include "Records/ScreenObjects/WindowsFontEntry.h"
 #include "Records/Screens/ScreenRecord.h"
 #include "Records/ScreenObjects/WindowsFontEntry.h"
+#include "CStringArray.h"
+#include "Contracts/FontManager/PanelFontInfo.h"
+#include "Records/Monitor/MonitorListRecord.h"
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
 #include "TempFolder.h"
@@ -140,6 +143,41 @@ TEST_F(FontManagerTest, AnUnknownFontNumberOrNoRequestLeavesEverythingAsTheCalle
     EXPECT_EQ(Ask(WM_FONT_GET_LOGFONT, 0, nullptr), 0);
 }
 
+TEST_F(FontManagerTest, TheReportGetsNamesCharacterSetsAndSizes)
+{
+    ScreenRecord named = PanelFontRequest::Make(PanelFontRequest::kMessageTexts, 4, 0);
+    CString name;
+    ASSERT_EQ(Ask(WM_FONT_GET_NAME, reinterpret_cast<WPARAM>(&named), &name), 1);
+    EXPECT_STREQ(name, "Courier New 24");
+    PanelFontInfo info;
+    info.m_FontNumber = 4;
+    ASSERT_EQ(Ask(WM_FONT_GET_SIZE, 0, &info), 1);
+    EXPECT_EQ(info.m_FirstSize, 12);
+    EXPECT_EQ(info.m_SecondSize, 24);
+    info.m_CharsetNumber = SHIFTJIS_CHARSET;
+    ASSERT_EQ(Ask(WM_FONT_GET_CHARSET_FONT, 0, &info), 1);
+    EXPECT_STREQ(info.m_LogFont.lfFaceName, "MS Gothic");
+    EXPECT_EQ(info.m_LogFont.lfCharSet, SHIFTJIS_CHARSET);
+
+    PanelFontInfo unknown;
+    unknown.m_FontNumber = 99;
+    unknown.m_CharsetNumber = 77;
+    ScreenRecord unnamed = PanelFontRequest::Make(PanelFontRequest::kMessageTexts, 99, 0);
+    EXPECT_EQ(Ask(WM_FONT_GET_NAME, reinterpret_cast<WPARAM>(&unnamed), &unknown.m_Name), 0);
+    EXPECT_EQ(Ask(WM_FONT_GET_SIZE, 0, &unknown), 0);
+    EXPECT_EQ(Ask(WM_FONT_GET_CHARSET_FONT, 0, &unknown), 0);
+    EXPECT_TRUE(unknown.m_Name.IsEmpty());
+
+    CStringArray names;
+    ASSERT_EQ(Ask(WM_FONT_LIST_NAMES, 2, &names), 1);
+    EXPECT_EQ(names.GetSize(), 9); // one per panel font of the table, the Windows font 20 among them
+    RecordArrayHolder sets;
+    ASSERT_EQ(Ask(WM_FONT_LIST_CHARSETS, 0, &sets), 1);
+    ASSERT_EQ(sets.m_Records.GetSize(), 3); // Western, Japanese and Cyrillic, each once
+    EXPECT_EQ(static_cast<MonitorAddressEntry*>(sets.m_Records[1])->m_DeviceNumber, SHIFTJIS_CHARSET);
+    EXPECT_STREQ(static_cast<MonitorAddressEntry*>(sets.m_Records[1])->m_AddressText, "Japanese");
+}
+
 TEST_F(FontManagerTest, GivesAReadyLogFontThatCreatesTheFont)
 {
     ScreenRecord request = PanelFontRequest::Make(PanelFontRequest::kOwnTexts, 2, 1);
@@ -256,14 +294,14 @@ TEST_F(FontManagerTest, TypeNamesMarkTheNumbersThatStandForWindowsFonts)
     {
         ScreenRecord request = PanelFontRequest::Make(PanelFontRequest::kOwnTexts, row.first, 1);
         CString name;
-        EXPECT_EQ(Ask(WM_FONT_GET_TYPE_NAME, reinterpret_cast<WPARAM>(&request), &name), 1) << row.first;
+        EXPECT_EQ(Ask(WM_FONT_GET_NAME, reinterpret_cast<WPARAM>(&request), &name), 1) << row.first;
         EXPECT_EQ(name, CString(row.second)) << row.first;
     }
     ScreenRecord unknown = PanelFontRequest::Make(PanelFontRequest::kOwnTexts, 99, 1);
     CString untouched = "as set";
-    EXPECT_EQ(Ask(WM_FONT_GET_TYPE_NAME, reinterpret_cast<WPARAM>(&unknown), &untouched), 0);
+    EXPECT_EQ(Ask(WM_FONT_GET_NAME, reinterpret_cast<WPARAM>(&unknown), &untouched), 0);
     EXPECT_EQ(untouched, CString("as set"));
-    EXPECT_EQ(Ask(WM_FONT_GET_TYPE_NAME, 0, &untouched), 0);
+    EXPECT_EQ(Ask(WM_FONT_GET_NAME, 0, &untouched), 0);
 }
 
 TEST_F(FontManagerTest, KeepsTheWindowsFontsTakenByFaceAndDescribesOthersFromTheirLogFont)

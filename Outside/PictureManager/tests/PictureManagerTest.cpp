@@ -11,6 +11,7 @@
 #include "CDC.h"
 #include "CDialog.h"
 #include "CString.h"
+#include "Contracts/PictureManager/CPictureLibrary.h"
 #include "Contracts/PictureManager/PictureManagerMessages.h"
 #include "DialogDriver.h"
 #include "Module.h"
@@ -169,6 +170,36 @@ TEST_F(PictureManagerTest, NamesSizesAndExistenceOfTheStoredPictures)
     }
     EXPECT_EQ(Ask(WM_PIC_GET_NAME, 0, nullptr), 0);
     EXPECT_EQ(Ask(WM_PIC_GET_SIZE, kArrow, nullptr), 0);
+}
+
+TEST_F(PictureManagerTest, TheReportGetsBitmapsAndCompletedPictureEntries)
+{
+    HBITMAP bitmap = nullptr;
+    ASSERT_EQ(Ask(WM_PIC_GET_BITMAP, kTank, &bitmap), 1);
+    BITMAP info = {};
+    ASSERT_NE(GetObjectA(bitmap, sizeof(info), &info), 0);
+    EXPECT_EQ(info.bmWidth, 32);
+    EXPECT_EQ(info.bmHeight, 40);
+    DeleteObject(bitmap);
+    bitmap = nullptr;
+    EXPECT_EQ(Ask(WM_PIC_GET_BITMAP, 9, &bitmap), 0);
+    EXPECT_EQ(bitmap, nullptr);
+
+    CPictureLibrary library;
+    for (uint32_t number : {1u, 9u})
+    {
+        auto* entry = new CPictureEntry;
+        entry->m_PictureNumber = number;
+        library.m_Entries.Add(entry);
+    }
+    library.m_Entries.Add(nullptr);
+    ASSERT_EQ(Ask(WM_PIC_COMPLETE_LIBRARY, 0, &library), 1);
+    auto* arrow = static_cast<CPictureEntry*>(library.m_Entries[0]);
+    EXPECT_STREQ(arrow->m_PictureName, "Arrow");
+    EXPECT_STREQ(arrow->m_SecondText, "Arrow.bmp");
+    EXPECT_EQ(arrow->m_Attributes, PICTURE_ATTRIBUTE_COLOUR);
+    EXPECT_TRUE(static_cast<CPictureEntry*>(library.m_Entries[1])->m_PictureName.IsEmpty());
+    EXPECT_EQ(Ask(WM_PIC_COMPLETE_LIBRARY, 0, nullptr), 0);
 }
 
 TEST_F(PictureManagerTest, EachPictureCountsItsUsesAndAReleaseWithoutAUseIsRefused)

@@ -97,6 +97,33 @@ TEST_F(StringResourcesTest, TextsCallersRelyOn)
 }
 
 // Each request reads its own table: a number known to one table is unknown to the others.
+TEST_F(StringResourcesTest, ReportTextsAndKeyNamesComeThroughTheSlot)
+{
+    LRESULT answer = 0;
+    EXPECT_EQ(Fetch(WM_STR_GET_PRINT_TEXT, 100, &answer), "Yes");
+    EXPECT_EQ(answer, 1);
+    EXPECT_EQ(Fetch(WM_STR_GET_MESSAGE_TEXT, 65290), "Key 1");
+    EXPECT_EQ(Fetch(WM_STR_GET_MESSAGE_TEXT, 65535), "Key 246");
+    EXPECT_TRUE(Fetch(WM_STR_GET_PRINT_TEXT, 9, &answer).IsEmpty());
+    EXPECT_EQ(answer, 0);
+}
+
+// The report's formats take exactly the arguments their callers pass.
+TEST(StringTablesTest, ReportFormatsHoldTheirCallersConversions)
+{
+    const struct
+    {
+        uint32_t number;
+        const char* conversion;
+    } formats[] = {{15001, "%s"}, {518, "%d"}, {1009, "%d"}};
+    for (const auto& format : formats)
+    {
+        const std::string text = LookUpText(kPrintTexts, format.number);
+        EXPECT_EQ(text.find('%'), text.find(format.conversion)) << format.number;
+        EXPECT_EQ(text.find('%', text.find('%') + 1), std::string::npos) << format.number;
+    }
+}
+
 TEST_F(StringResourcesTest, UnknownNumberLeavesTheTextEmpty)
 {
     const struct
@@ -166,7 +193,7 @@ TEST(StringTablesTest, EveryNumberTheCodeUsesHasAText)
 // A second row of a number would never be found: each number has one row.
 TEST(StringTablesTest, EachNumberHasOneRow)
 {
-    for (const TextTable* table : {&kUiTexts, &kMessageTexts, &kTexts3})
+    for (const TextTable* table : {&kUiTexts, &kMessageTexts, &kTexts3, &kPrintTexts})
     {
         std::set<uint32_t> numbers;
         for (int i = 0; i < table->count; ++i)
@@ -189,7 +216,8 @@ TEST(StringTablesTest, SerializerTextsAreDistinctAndNonEmpty)
     for (const NumberedText& entry : uiTexts)
     {
         const char* text = LookUpText(kUiTexts, entry.number);
-        EXPECT_TRUE(text == nullptr || seen.insert(text).second) << entry.name << " repeats \"" << text << "\"";
+        EXPECT_TRUE(text == nullptr || seen.insert(text).second)
+            << entry.name << " repeats \"" << text << "\"";
     }
 }
 

@@ -166,14 +166,14 @@ TEST(CoreSupportRecords, ListCopiesHoldExactlyTheSourcesEntries)
     EXPECT_EQ(listCopy.m_field3.m_Words, list.m_field3.m_Words);
 
     MonitorListRecord monitors;
-    auto* item = new MonitorItemRecord;
-    item->m_Texts[0] = "item";
+    auto* item = new BrowserAddressEntry;
+    item->m_AddressText = "item";
     monitors.m_Items.Add(item);
     monitors.m_Text = "list";
     MonitorListRecord monitorsCopy(monitors);
-    item->m_Texts[0] = "changed";
+    item->m_AddressText = "changed";
     ASSERT_EQ(monitorsCopy.m_Items.GetSize(), 1);
-    EXPECT_EQ(static_cast<MonitorItemRecord*>(monitorsCopy.m_Items[0])->m_Texts[0], "item");
+    EXPECT_EQ(static_cast<BrowserAddressEntry*>(monitorsCopy.m_Items[0])->m_AddressText, "item");
     EXPECT_EQ(monitorsCopy.m_Text, "list");
 }
 

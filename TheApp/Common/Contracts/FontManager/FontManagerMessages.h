@@ -14,9 +14,10 @@ constexpr UINT WM_FONT_GET_LOGFONT = 1036;
 constexpr UINT WM_FONT_CHECK_FACE = 1037;
 // No parameters: reads the settings file of the last WM_FONT_LOAD_SETTINGS again.
 constexpr UINT WM_FONT_RELOAD_SETTINGS = 1047;
-// wParam a panel-font request (kind word 2, font number), lParam CString*: the font's type name;
-// FONT_TYPE_NAME_WINDOWS marks a number that stands for a Windows font.
-constexpr UINT WM_FONT_GET_TYPE_NAME = 1044;
+// wParam a panel-font request (PanelFontRequest: kind word, font number), lParam CString*: with the
+// kind word 2 (own texts) the font's type name, where FONT_TYPE_NAME_WINDOWS marks a number that stands
+// for a Windows font; with the kind word 0 the font's name. 0 for a number the table lacks.
+constexpr UINT WM_FONT_GET_NAME = 1044;
 constexpr const char FONT_TYPE_NAME_WINDOWS[] = "Windows";
 // wParam a character set, lParam int32_t* code page.
 constexpr UINT WM_FONT_GET_CODE_PAGE = 1053;
@@ -31,3 +32,14 @@ constexpr UINT WM_FONT_GET_WINDOWS_FONT = 1056;
 constexpr UINT WM_FONT_ANNOUNCE_NUMBER = 1058;
 // wParam a font type byte, lParam int32_t* font number: the number of the font of that type; 1 when found.
 constexpr UINT WM_FONT_FIND_NUMBER_OF_TYPE = 1038;
+// The report's requests; lParam a PanelFontInfo (PanelFontInfo.h) unless said otherwise.
+// wParam 2, lParam CStringArray* that receives the names of the panel fonts.
+constexpr UINT WM_FONT_LIST_NAMES = 1026;
+// lParam RecordArrayHolder*: one MonitorAddressEntry per character set, its name in m_AddressText and its
+// number in m_DeviceNumber.
+constexpr UINT WM_FONT_LIST_CHARSETS = 1045;
+// lParam PanelFontInfo* with the character-set number set: the face name and LOGFONT character set.
+constexpr UINT WM_FONT_GET_CHARSET_FONT = 1054;
+// lParam PanelFontInfo* with the font and size numbers set: the two size values. No numbered request of
+// the font manager's own definition gives the size, so the number is one it leaves free.
+constexpr UINT WM_FONT_GET_SIZE = 1070;

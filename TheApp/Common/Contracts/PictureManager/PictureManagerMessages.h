@@ -51,3 +51,9 @@ constexpr UINT WM_PIC_FIND_BY_NAME = 1063;
 // wParam the picture number, lParam int32_t* flag: nonzero when the picture can be used; the flag is
 // set to 1 when the caller should fall back to its library design.
 constexpr UINT WM_PIC_CHECK_USABLE = 1068;
+// wParam the picture number, lParam HBITMAP* that starts null: a bitmap of the picture, which the
+// caller deletes.
+constexpr UINT WM_PIC_GET_BITMAP = 1040;
+// wParam 0, lParam CPictureLibrary* (CPictureLibrary.h): completes the name, attribute word and second
+// text of every entry by its picture number.
+constexpr UINT WM_PIC_COMPLETE_LIBRARY = 1053;

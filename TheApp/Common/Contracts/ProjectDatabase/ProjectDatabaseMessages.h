@@ -80,3 +80,5 @@ constexpr UINT WM_PDB_FIND_COLOUR_TEXT = 1129;  // wParam CString* text, lParam 
 // wParam a picture file kind (1 BMP, 12 NMF, 13 SBP), lParam COLORREF*: the colour that an imported
 // picture of that kind shows as transparent; 1 when the kind has one, 0 and nothing written otherwise.
 constexpr UINT WM_PDB_GET_IMPORT_TRANSPARENT_COLOUR = 1333;
+// lParam int32_t*: the width of the printed report's label column, in characters.
+constexpr UINT WM_PDB_GET_LABEL_COLUMN_WIDTH = 1098;

@@ -11,3 +11,5 @@ constexpr UINT WM_STR_GET_MESSAGE_TEXT = 1026;
 constexpr UINT WM_STR_GET_TEXT3 = 1028;
 // Nonzero when the texts are available.
 constexpr UINT WM_STR_IS_READY = 1029;
+// wParam the report text number (labels and values of the printed report); some texts are formats.
+constexpr UINT WM_STR_GET_PRINT_TEXT = 1027;

@@ -1,12 +1,13 @@
-// Owned lists of monitor records: the monitor's item list with its text, and an array of entries
-// that a copy refills with copies of the source's.
+// Owned lists of monitor records: a list of used addresses with its title text (the device manager
+// fills it, the registration monitor and the printed report read it), and an array of entries that a
+// copy refills with copies of the source's.
 #pragma once
 
 #include <cstdint>
 
 #include "CString.h"
+#include "Records/Devices/BrowserAddressEntry.h"
 #include "Records/Monitor/MonitorAddressEntry.h"
-#include "Records/Monitor/MonitorItemRecord.h"
 #include "Records/OwnedPtrArray.h"
 
 #pragma pack(push, 1)
@@ -20,7 +21,7 @@ public:
     MonitorListRecord& operator=(const MonitorListRecord&) = delete;
 
     // attributes
-    OwnedPtrArray<MonitorItemRecord> m_Items;
+    OwnedPtrArray<BrowserAddressEntry> m_Items; // first, so the record is the device manager's list
     CString m_Text;
 };
 

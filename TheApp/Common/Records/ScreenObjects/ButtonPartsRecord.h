@@ -24,6 +24,15 @@ public:
     // operations
     virtual ButtonPartsRecord& CopyFrom(const ButtonPartsRecord& source);
 
+    // The printed report's names of the button fields.
+    uint32_t& FirstStateColour() { return m_ButtonColour; }
+    CString& FirstStateLabel() { return m_field2; }
+    uint32_t& SecondStateColour() { return m_field3; }
+    CString& SecondStateLabel() { return m_field4; }
+    uint32_t& LabelOptionFlag() { return m_field5[0]; }
+    uint32_t& FirstStateMessageNumber() { return m_field5[1]; }
+    uint32_t& SecondStateMessageNumber() { return m_field5[2]; }
+
     // attributes
     uint32_t m_ButtonColour = 0xFFFFFF;
     CString m_field2;

@@ -45,3 +45,10 @@ void PartsRecord::SetKind(int32_t typeCode)
     m_TypeCode = typeCode;
     m_KindName = KindOfTypeCode(typeCode);
 }
+
+CRect PartsRecord::PartRect() const
+{
+    CRect rect(m_StartPoint.x, m_StartPoint.y, m_EndPoint.x, m_EndPoint.y);
+    rect.NormalizeRect();
+    return rect;
+}

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "CDWordArray.h"
+#include "CRect.h"
 #include "CString.h"
 #include "Records/ScreenObjects/FontRecord.h"
 #include "Records/ScreenObjects/PartAppearanceRecord.h"
@@ -24,6 +25,43 @@ public:
 
     // operations
     virtual PartsRecord& CopyFrom(const PartsRecord& source);
+
+    // The printed report's names of the part's fields.
+    int32_t TypeCode() const { return m_TypeCode; }
+    CRect PartRect() const; // inclusive screen coordinates, normalized
+    int32_t& DesignKind() { return m_AppearanceMode; } // 0 design, 1 pictures
+    uint32_t& SecondDesignNumber() { return PartAppearanceRecord::m_field2[0]; } // also the second picture number
+    uint32_t& FirstDesignNumber() { return PartAppearanceRecord::m_field2[1]; }  // also the first picture number
+    uint32_t& SecondFillForeground() { return m_Colour1; }
+    uint32_t& SecondFillBackground() { return PartAppearanceRecord::m_field4[0]; }
+    uint32_t& SecondFillPattern() { return PartAppearanceRecord::m_field4[1]; }
+    uint32_t& FirstFillForeground() { return m_Colour2; }
+    uint32_t& FirstFillBackground() { return PartAppearanceRecord::m_field6[0]; }
+    uint32_t& FirstFillPattern() { return PartAppearanceRecord::m_field6[1]; }
+    uint32_t& PartColour() { return m_Colour3; }
+    uint32_t& SecondPartColour() { return PartAppearanceRecord::m_field8[0]; }
+    uint32_t& Row3255Flag() { return PartAppearanceRecord::m_field8[1]; }
+    int32_t& OperationKind() { return PartAppearanceRecord::m_field9; }
+    uint32_t& Row3127Flag() { return PartAppearanceRecord::m_field10; }
+    uint32_t& Row3241Flag() { return m_NumberEnabled; }
+    int16_t Row3242Number() const { return static_cast<int16_t>(m_Number); }
+    uint32_t& MessageTextFlag() { return m_field1; }
+    CString& NameText() { return m_KindName; }
+    uint32_t& PanelFontNumber() { return m_field3[0]; }
+    uint32_t& FontSizeNumber() { return m_field3[1]; }
+    uint32_t& TextAttribute() { return m_field3[2]; }
+    uint32_t& WidthScale() { return m_field3[3]; }
+    uint32_t& HeightScale() { return m_field3[4]; }
+    uint32_t& SystemFontFlag() { return m_field8; }
+    uint32_t& MainAddressHandle() { return m_ReferenceHandle; }
+    uint32_t& ConditionKind() { return m_Trigger.m_ConditionKind; }
+    int32_t& ConditionValueKind() { return m_Trigger.m_field2; }
+    CString& ConditionComment() { return m_Trigger.m_field3; }
+    uint32_t& TriggerConditionNumber() { return m_Trigger.m_field4; }
+    uint32_t& FrameStyleA() { return m_field19[0]; }
+    uint32_t& FrameStyleB() { return m_field19[1]; }
+    uint32_t& FirstSecurityNumber() { return m_field20[2]; }
+    uint32_t& SecondSecurityNumber() { return m_field20[3]; }
 
     // attributes
     uint32_t m_field1 = 0;

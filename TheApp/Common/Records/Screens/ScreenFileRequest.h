@@ -18,6 +18,12 @@
 
 struct SmallFlagsRecord
 {
+    // A shown screen's names in the printed report.
+    int16_t ScreenNumber() const { return static_cast<int16_t>(m_field2[0]); }
+    int16_t X() const { return static_cast<int16_t>(m_field2[1]); }
+    int16_t Y() const { return static_cast<int16_t>(m_field2[2]); }
+    uint32_t& FoundScreen() { return m_field3; } // the screen list's answer for the number
+
     uint16_t m_field1 = 1;
     std::array<uint16_t, 3> m_field2 = {};
     uint32_t m_field3 = 0;
@@ -89,6 +95,22 @@ public:
     CString& ScreenName() { return m_Title; }
     int32_t ScreenKind() const { return m_ScreenKind; }
     int32_t ScreenNumber() const { return m_ScreenNumber; }
+    // The printed report's names.
+    uint32_t& AddressListKey() { return m_OwnerKey; }
+    uint32_t& BackgroundColour() { return m_BackgroundColor; }
+    uint32_t& DisplayMode() { return m_InputFormat; }
+    OwnedPtrArray<SmallFlagsRecord>& ShownScreens() { return m_Flags; }
+    uint32_t& WindowCount() { return m_OptionWord; }
+    uint32_t& SecurityNumber() { return m_SecurityGroup; }
+    uint8_t& Mode3127() { return m_field16[0]; }
+    uint32_t& ScreenFont() { return m_Font; }
+    uint32_t& TitleFromTextFlag() { return m_TitleFromText; }
+    uint32_t& TitleTextNumber() { return m_TitleTextId; }
+    uint32_t& TitleBarFlag() { return m_field8[1]; }
+    uint32_t& Option515Flag() { return m_field8[2]; }
+    uint32_t& LeftIconFlag() { return m_field8[3]; }
+    uint32_t& RightIconFlag() { return m_field8[4]; }
+    uint32_t& Option516Flag() { return m_field8[5]; }
 
     // attributes
     int32_t m_ScreenKind = -1;

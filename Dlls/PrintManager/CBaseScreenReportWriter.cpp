@@ -1,0 +1,78 @@
+#include "CBaseScreenReportWriter.h"
+
+#include "COutputDevice.h"
+#include "CheckedFormat.h"
+#include "Records/Print/PrintSettings.h"
+#include "Records/Screens/ScreenFileRequest.h"
+#include "ReportCodeTables.h"
+
+namespace
+{
+constexpr int kBaseScreenText = 66;
+} // namespace
+
+void CBaseScreenReportWriter::Write(ScreenFileRequest* record)
+{
+    const bool details = Settings().m_PictureOnlySwitch != 1;
+    DrawRule(RULE_SINGLE);
+    PrintTextLine(TitleText(kBaseScreenText, record->ScreenNumber()), 0);
+    DrawRule(RULE_SINGLE);
+    BeginTable();
+    if (details)
+        PrintPropertyRows(*record);
+    EndTable();
+    DrawRule(RULE_SINGLE);
+    if (details)
+        PrintObjectList(record);
+    PrintScreenImage(record);
+    if (details)
+    {
+        if (Settings().m_ObjectListSwitch == 1)
+            PrintObjectSections(record, 1);
+        PrintScreenAddresses(record);
+    }
+    DrawRule(RULE_SINGLE);
+    NewLines(1);
+}
+
+void CBaseScreenReportWriter::WriteSummary(ScreenFileRequest* record)
+{
+    WriteSummaryRows(record, kBaseScreenText, record->ScreenName());
+}
+
+void CBaseScreenReportWriter::PrintPropertyRows(ScreenFileRequest& record)
+{
+    PrintTextIdValue(502, FormatNumber(record.ScreenWidth()), 0);
+    PrintTextIdValue(503, FormatNumber(record.ScreenHeight()), 0);
+    PrintTextIdValue(94, record.ScreenName(), 0);
+    PrintTextIdValue(505, ColourCodeText(record.BackgroundColour()), 0);
+    PrintTextIdValue(506, TextOfCode(ReportCodeTables::kScreenDisplayMode, record.DisplayMode()), 0);
+    if (IsSecurityActive())
+        PrintTextIdValue(12004, SecurityName(record.SecurityNumber()), 0);
+    PrintTextIdValue(3127, TextOfCode(ReportCodeTables::kScreenMode3127, record.Mode3127()), 0);
+    PrintShownScreens(record);
+}
+
+void CBaseScreenReportWriter::PrintShownScreens(ScreenFileRequest& record)
+{
+    OwnedPtrArray<SmallFlagsRecord>& shown = record.ShownScreens();
+    if (shown.GetSize() == 0)
+        return;
+    PrintTextIdLine(517, 0);
+    const CString labelFormat = PrintText(518);
+    for (int i = 0; i < shown.GetSize(); ++i)
+    {
+        auto* entry = static_cast<SmallFlagsRecord*>(shown[i]);
+        if (entry == nullptr)
+            continue;
+        PrintLabelValue(CheckedFormat::Format(labelFormat, {i + 1}), FormatNumber(entry->ScreenNumber()), 1);
+        CString position;
+        position.Format("%d, %d", entry->X(), entry->Y());
+        PrintTextIdValue(3107, position, 1);
+    }
+    const int32_t windows = static_cast<int32_t>(record.WindowCount());
+    if (windows == 0)
+        PrintTextIdValue(522, PrintText(520), 2);
+    else if (windows > 0)
+        PrintTextIdValue(522, PrintText(521) + " " + FormatNumber(windows), 2);
+}

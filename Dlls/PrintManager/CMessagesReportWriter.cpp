@@ -1,0 +1,3 @@
+#include "CMessagesReportWriter.h"
+
+void CMessagesReportWriter::Write() {}

@@ -1,0 +1,3 @@
+#include "COutputDevice.h"
+
+COutputDevice::~COutputDevice() = default;

@@ -1,0 +1,69 @@
+#include "CPopupScreenReportWriter.h"
+
+#include "COutputDevice.h"
+#include "Records/Print/PrintSettings.h"
+#include "Records/Screens/ScreenFileRequest.h"
+#include "ReportCodeTables.h"
+
+namespace
+{
+constexpr int kPopupScreenText = 67;
+} // namespace
+
+void CPopupScreenReportWriter::Write(ScreenFileRequest* record)
+{
+    const bool details = Settings().m_PictureOnlySwitch != 1;
+    DrawRule(RULE_SINGLE);
+    PrintTextLine(TitleText(kPopupScreenText, record->ScreenNumber()), 0);
+    DrawRule(RULE_SINGLE);
+    BeginTable();
+    if (details)
+        PrintHeadRows(*record);
+    EndTable();
+    DrawRule(RULE_SINGLE);
+    if (details)
+        PrintObjectList(record);
+    PrintScreenImage(record);
+    if (details)
+    {
+        if (Settings().m_ObjectListSwitch == 1)
+            PrintObjectSections(record, 1);
+        PrintScreenAddresses(record);
+    }
+    DrawRule(RULE_SINGLE);
+    NewLines(1);
+}
+
+void CPopupScreenReportWriter::WriteSummary(ScreenFileRequest* record)
+{
+    WriteSummaryRows(record, kPopupScreenText, record->ScreenName());
+}
+
+void CPopupScreenReportWriter::PrintHeadRows(ScreenFileRequest& record)
+{
+    const uint32_t titleFromText = record.TitleFromTextFlag();
+    PrintTextIdValue(502, FormatNumber(record.ScreenWidth()), 0);
+    PrintTextIdValue(503, FormatNumber(record.ScreenHeight()), 0);
+    if (titleFromText == 0)
+        PrintTextIdValue(1503, PanelFontName(record.ScreenFont()), 0);
+    PrintFlagRow(10004, titleFromText);
+    if (titleFromText == 1)
+        PrintTextIdValue(188, FormatNumber(static_cast<int32_t>(record.TitleTextNumber())), 0);
+    else
+    {
+        const LOGFONTA font = PanelFont(record.ScreenFont());
+        PrintTextIdValueInFace(94, record.ScreenName(), font.lfFaceName, 0, font.lfCharSet);
+    }
+    PrintTextIdValue(505, ColourCodeText(record.BackgroundColour()), 0);
+    PrintFlagRow(512, record.TitleBarFlag());
+    if (record.TitleBarFlag() == 1)
+    {
+        PrintFlagRow(513, record.LeftIconFlag());
+        PrintFlagRow(514, record.RightIconFlag());
+    }
+    PrintFlagRow(515, record.Option515Flag());
+    PrintFlagRow(516, record.Option516Flag());
+    PrintTextIdValue(506, TextOfCode(ReportCodeTables::kScreenDisplayMode, record.DisplayMode()), 0);
+    if (IsSecurityActive())
+        PrintTextIdValue(12004, SecurityName(record.SecurityNumber()), 0);
+}

@@ -1,0 +1,48 @@
+// The sections of one print job, run on the current device of the PrintContext: for every copy the
+// sections whose switch is on, in their fixed order; per screen the record from the project manager,
+// its objects loaded into the core's preview cache for the writer and released afterwards.
+#pragma once
+
+#include <memory>
+
+#include "CReportWriter.h"
+
+class CScreenReportSection;
+class PrintSettings;
+class ScreenListRecord;
+class ScreenFileRequest;
+struct ScreenViewInfo;
+
+class CPrintJob : public CReportWriter
+{
+public:
+    explicit CPrintJob(PrintSettings& settings) : m_settings(settings) {}
+
+    // Every copy, with a new page between two copies.
+    void PrintCopies();
+    // The writer of a screen kind, or null for a kind without one.
+    static std::unique_ptr<CScreenReportSection> CreateScreenWriter(int32_t screenKind,
+                                                                    PrintSettings* settings);
+
+private:
+    void PrintCopy();
+    void PrintProjectInformation();
+    void PrintScreenSummaries();
+    void PrintChosenScreens();
+    void PrintAllScreens();
+    void PrintDevices();
+    void PrintPictures();
+    void PrintLibraryScreens();
+    void PrintMessages();
+    void PrintScripts();
+    void PrintUserCommunication();
+    // One screen with its loaded objects; nothing for a screen the project no longer has.
+    void PrintScreen(const ScreenViewInfo& entry);
+    void PrintSectionHeading(int textId);
+    // The record of a listed screen; false for a null entry or a screen the project manager does not give.
+    static bool FetchScreen(const ScreenViewInfo* entry, ScreenFileRequest& record);
+    static void FindShownScreens(ScreenFileRequest& record);
+    static const ScreenViewInfo* EntryAt(ScreenListRecord& list, bool chosen, int index);
+
+    PrintSettings& m_settings;
+};

@@ -1,0 +1,3 @@
+#include "CProjectInfoReportWriter.h"
+
+void CProjectInfoReportWriter::Write(ProjectSettingsBundle&, CRecipeSettings*) {}

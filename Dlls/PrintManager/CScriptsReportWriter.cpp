@@ -1,0 +1,3 @@
+#include "CScriptsReportWriter.h"
+
+void CScriptsReportWriter::Write() {}

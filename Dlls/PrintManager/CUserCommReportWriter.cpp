@@ -1,0 +1,3 @@
+#include "CUserCommReportWriter.h"
+
+void CUserCommReportWriter::Write(PrintSettings&) {}

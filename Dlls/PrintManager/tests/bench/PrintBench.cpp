@@ -1,0 +1,253 @@
+// The print job over a generated project: N base screens (each with two shown screens) and M device
+// addresses (grouped by connection, each with two usage groups), printed with the project information,
+// screens, all-screens, devices and pictures sections. Every N on the printer device's memory page;
+// with a PDF queue (VQ_TEST_PRINTER, as scripts/bench-print.sh starts one) also N up to 1,000 to the
+// queue's file. Stand-in windows answer for the project manager, device manager, core and project
+// database as cheaply as they can; the string resources and the picture manager are the installed ones.
+//   PrintBench.exe
+#include <windows.h>
+
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+#include "CPrintJob.h"
+#include "CPrinterOutputDevice.h"
+#include "Contracts/Core/CoreScreenMessages.h"
+#include "Contracts/DeviceManager/DeviceManagerMessages.h"
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "InstallationFolder.h"
+#include "MemoryPageSurface.h"
+#include "Module.h"
+#include "PrintContext.h"
+#include "Records/Monitor/MonitorListRecord.h"
+#include "Records/Print/PrintSettings.h"
+#include "Records/Project/ProjectSettings.h"
+#include "Records/Screens/ScreenFileRequest.h"
+#include "SlotTable.h"
+#include "SlotTableProcess.h"
+#include "TestPdfQueue.h"
+
+namespace
+{
+int g_addresses = 0;
+std::vector<ScreenViewInfo> g_screens;
+MemoryPageSurface* g_page = nullptr;
+std::string g_printer;
+
+LRESULT ProjectManager(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message)
+    {
+    case WM_PM_GET_SCREEN_RECORD:
+    {
+        auto& record = *reinterpret_cast<ScreenFileRequest*>(lParam);
+        record.ScreenKind() = 0;
+        record.ScreenNumber() = static_cast<int32_t>(wParam);
+        record.ScreenName().Format("Screen %d", static_cast<int>(wParam));
+        record.ScreenWidth() = 800;
+        record.ScreenHeight() = 600;
+        record.WindowCount() = 2;
+        for (uint16_t shown = 1; shown <= 2; ++shown)
+        {
+            auto* entry = new SmallFlagsRecord;
+            entry->m_field2 = {static_cast<uint16_t>(wParam + shown), static_cast<uint16_t>(100 * shown), 50};
+            record.ShownScreens().Add(entry);
+        }
+        return 1;
+    }
+    case WM_PM_LIST_ALL_SCREENS:
+        for (ScreenViewInfo& entry : g_screens)
+            reinterpret_cast<ScreenListRecord*>(lParam)->Entries().Add(
+                static_cast<DWORD>(reinterpret_cast<uintptr_t>(&entry)));
+        return 1;
+    case WM_PM_GET_PROJECT_SETTINGS:
+        reinterpret_cast<ProjectSettings*>(lParam)->m_Orientation = 0;
+        return 1;
+    case WM_PM_GET_PROJECT_NAME:
+        *reinterpret_cast<CString*>(lParam) = "Generated harbour";
+        return 1;
+    case WM_PM_GET_LINK_FLAG_AND_BASE:
+        *reinterpret_cast<int32_t*>(wParam) = 1;
+        return 1;
+    case WM_PM_GET_RECIPE_SETTINGS:
+        return 0;
+    default:
+        return 1;
+    }
+}
+
+LRESULT DeviceManager(UINT message, WPARAM, LPARAM lParam)
+{
+    if (message != WM_DM_LIST_ALL_ADDRESSES)
+        return 1;
+    auto& list = *reinterpret_cast<MonitorListRecord*>(lParam);
+    for (int i = 0; i < g_addresses; ++i)
+    {
+        auto* entry = new BrowserAddressEntry;
+        entry->m_Address.m_DeviceNumber = static_cast<uint8_t>(1 + i % 3);
+        entry->m_Address.m_StationNumber = static_cast<uint8_t>(i / 100);
+        entry->m_Address.m_AddressNumber = static_cast<uint32_t>(i);
+        entry->m_Address.m_BitNumber = static_cast<int16_t>(i % 2 == 0 ? 255 : i % 16);
+        entry->m_Unit = i % 4;
+        entry->m_DisplayText.Format("PLC %d", i / 100);
+        entry->m_Comment.Format("Address %d", i);
+        const char* usages[] = {"Screen 1", "Lamp 1", "Button 2", "Screen 2", "Meter 1"};
+        for (const char* usage : usages)
+            entry->m_ReferenceTexts.Add(usage);
+        for (DWORD start : {0u, 3u, 5u})
+            entry->m_SectionStarts.Add(start);
+        list.m_Items.Add(entry);
+    }
+    return 1;
+}
+
+LRESULT ProjectDatabase(UINT message, WPARAM, LPARAM lParam)
+{
+    switch (message)
+    {
+    case WM_PDB_GET_SCREEN_SIZE:
+        reinterpret_cast<int32_t*>(lParam)[0] = 800;
+        reinterpret_cast<int32_t*>(lParam)[1] = 600;
+        return 1;
+    case WM_PDB_GET_LABEL_COLUMN_WIDTH:
+        *reinterpret_cast<int32_t*>(lParam) = 28;
+        return 1;
+    case WM_PDB_RGB_TO_COLOUR:
+        *reinterpret_cast<uint32_t*>(lParam) = 7;
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+// The core loads and releases every screen's objects.
+LRESULT Core(UINT, WPARAM, LPARAM)
+{
+    return 1;
+}
+
+template <LRESULT (*Answer)(UINT, WPARAM, LPARAM)>
+LRESULT CALLBACK StandInProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message >= WM_USER)
+        return Answer(message, wParam, lParam);
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+template <LRESULT (*Answer)(UINT, WPARAM, LPARAM)> HWND MakeStandIn(const char* name)
+{
+    WNDCLASSA windowClass = {};
+    windowClass.lpfnWndProc = StandInProc<Answer>;
+    windowClass.lpszClassName = name;
+    RegisterClassA(&windowClass);
+    return CreateWindowA(name, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
+}
+
+std::unique_ptr<COutputDevice> MemoryPageDevice(int)
+{
+    auto surface = std::make_unique<MemoryPageSurface>(MemoryPageSurface::Page(), false);
+    g_page = surface.get();
+    return std::make_unique<CPrinterOutputDevice>(std::move(surface));
+}
+
+double Now()
+{
+    LARGE_INTEGER counter, frequency;
+    QueryPerformanceCounter(&counter);
+    QueryPerformanceFrequency(&frequency);
+    return 1000.0 * static_cast<double>(counter.QuadPart) / static_cast<double>(frequency.QuadPart);
+}
+
+// One job over N screens and M addresses; answers its milliseconds, or a negative number when the
+// device did not open.
+double PrintProject(int screens, int addresses, bool toQueue)
+{
+    g_addresses = addresses;
+    g_screens.assign(static_cast<size_t>(screens), ScreenViewInfo());
+    PrintSettings settings;
+    for (int i = 0; i < screens; ++i)
+    {
+        g_screens[i].m_ScreenKey = static_cast<uint32_t>(i + 1);
+        const DWORD entry = static_cast<DWORD>(reinterpret_cast<uintptr_t>(&g_screens[i]));
+        settings.m_ScreenChoice.Entries().Add(entry);
+        settings.m_ScreenChoice.Selection().Add(entry);
+    }
+    for (PrintSection section :
+         {PRINT_PROJECT_INFORMATION, PRINT_SCREENS, PRINT_ALL_SCREENS, PRINT_DEVICES, PRINT_PICTURES})
+        settings.m_SectionSwitches[section] = 1;
+    settings.m_PictureNumbers.Add(1);
+    settings.m_PictureNumbers.Add(2);
+    settings.m_PictureNames.Add("");
+    settings.m_PictureNames.Add("");
+    settings.m_ReportFont.lfHeight = 24; // about 10 points on a 300-dpi page
+    lstrcpyA(settings.m_ReportFont.lfFaceName, "Arial");
+    settings.m_PrinterName = g_printer.c_str();
+
+    PrintContext& context = PrintContext::Instance();
+    context.SetDeviceFactory(toQueue ? CreateOutputDevice : MemoryPageDevice);
+    const double start = Now();
+    if (context.CreateDevice(&settings) != 1)
+    {
+        context.DiscardDevice();
+        return -1.0;
+    }
+    CPrintJob(settings).PrintCopies();
+    context.FinishDevice();
+    return Now() - start;
+}
+
+void Report(const char* where, int screens, int addresses, double milliseconds, int pages)
+{
+    std::printf("%-6s N=%6d M=%7d  %10.1f ms  %8.3f ms per screen  %8.4f ms per address  %6d pages\n", where,
+                screens, addresses, milliseconds, milliseconds / screens, milliseconds / addresses, pages);
+    std::fflush(stdout);
+}
+} // namespace
+
+int main()
+{
+    SlotTableProcess process;
+    if (!process.IsReady())
+        return 1;
+    HINSTANCE strings = AfxLoadLibrary(InstalledFile("PLUGINS\\Velmora.dll").c_str());
+    HINSTANCE pictures = AfxLoadLibrary(InstalledFile("Seva\\SevaPictureManager.dll").c_str());
+    process.Table().RegisterSlot(SLOT_PROJECT_MANAGER, MakeStandIn<ProjectManager>("PrintBenchProject"));
+    process.Table().RegisterSlot(SLOT_DEVICE_MANAGER, MakeStandIn<DeviceManager>("PrintBenchDevices"));
+    process.Table().RegisterSlot(SLOT_PROJECT_DB, MakeStandIn<ProjectDatabase>("PrintBenchDatabase"));
+    process.Table().RegisterSlot(SLOT_CORE, MakeStandIn<Core>("PrintBenchCore"));
+
+    const int kFixedAddresses = 1000;
+    for (int screens : {100, 1000, 10000})
+    {
+        const double milliseconds = PrintProject(screens, kFixedAddresses, false);
+        Report("memory", screens, kFixedAddresses, milliseconds, g_page != nullptr ? g_page->Pages() : 0);
+    }
+    for (int addresses : {10000, 100000})
+    {
+        const double milliseconds = PrintProject(100, addresses, false);
+        Report("memory", 100, addresses, milliseconds, g_page != nullptr ? g_page->Pages() : 0);
+    }
+    TestPdfQueue queue;
+    g_printer = queue.Printer();
+    if (queue.IsAvailable())
+    {
+        for (int screens : {100, 1000})
+        {
+            const std::string before = queue.NewestPdf();
+            const double printed = PrintProject(screens, kFixedAddresses, true);
+            const double start = Now();
+            const std::string pdf = queue.WaitForPdfAfter(before);
+            Report("queue", screens, kFixedAddresses, printed, queue.PagesOf(pdf));
+            std::printf("       the spooler took %.1f ms more for %s\n", Now() - start, pdf.c_str());
+        }
+    }
+    else
+        std::printf("no PDF queue: set VQ_TEST_PRINTER (scripts/bench-print.sh starts one)\n");
+    if (pictures != nullptr)
+        AfxFreeLibrary(pictures);
+    if (strings != nullptr)
+        AfxFreeLibrary(strings);
+    return 0;
+}

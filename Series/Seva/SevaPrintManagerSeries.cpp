@@ -1,0 +1,11 @@
+#include "PrintManagerSeries.h"
+
+namespace
+{
+constexpr PrintManagerSeries kSeva = {"Seva", "Seva\\SevaPrintManager.dll"};
+} // namespace
+
+const PrintManagerSeries& SevaPrintManagerSeries()
+{
+    return kSeva;
+}

@@ -1,0 +1,28 @@
+// The test run's PDF queue, when the run started a print spooler: the printer name Wine knows it by,
+// the folder its PDF files land in, and the pages and text of a file, read with the system's PDF tools.
+#pragma once
+#include <string>
+
+class TestPdfQueue
+{
+public:
+    // Attributes
+    bool IsAvailable() const { return !Printer().empty(); }
+    static std::string Printer();
+    // The folder as a Windows path, with a trailing backslash.
+    static std::string Folder();
+
+    // Operations
+    // The newest PDF file of the folder (its full path), empty when there is none.
+    std::string NewestPdf() const;
+    // Waits (at most a minute) for a newer complete file than the given one; empty when none came.
+    std::string WaitForPdfAfter(const std::string& previous) const;
+    // The file's text (pdftotext) and page count (pdfinfo); empty and 0 when the tools fail.
+    std::string TextOf(const std::string& pdf) const;
+    int PagesOf(const std::string& pdf) const;
+
+private:
+    // Runs a program of the system (with its options) on the file's Unix path, then the words after, and
+    // answers what it wrote.
+    static std::string RunTool(const std::string& tool, const std::string& pdf, const std::string& after);
+};

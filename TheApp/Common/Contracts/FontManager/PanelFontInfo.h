@@ -1,0 +1,27 @@
+// The font query of the printed report: the caller sets the font number, the size number or the
+// character-set number, the font manager fills the name, the face and character set and the two size
+// values.
+#pragma once
+#include <windows.h>
+
+#include <cstdint>
+
+#include "CString.h"
+
+#pragma pack(push, 1)
+
+struct PanelFontInfo
+{
+    PanelFontInfo() { ZeroMemory(&m_LogFont, sizeof(m_LogFont)); }
+
+    int32_t m_FontNumber = 0;
+    int32_t m_Mode = 0; // 0 the name alone, 2 the face and character set of a screen font
+    int32_t m_SizeNumber = 0;
+    uint8_t m_CharsetNumber = 0;
+    CString m_Name;
+    int32_t m_FirstSize = 0;
+    int32_t m_SecondSize = 0;
+    LOGFONTA m_LogFont; // face name and character set
+};
+
+#pragma pack(pop)
