@@ -26,8 +26,8 @@ constexpr uint32_t kFirstMessageText = 65290;
 
 constexpr KeyNameTableLayout Layout(const KeyCodeRange* excluded, size_t excludedCount)
 {
-    return KeyNameTableLayout{kFirstTableId, kFirstMessageText, kKeyCodes, std::size(kKeyCodes),
-                              excluded,      excludedCount};
+    return KeyNameTableLayout{kFirstTableId,        kFirstMessageText, kKeyCodes,
+                              std::size(kKeyCodes), excluded,          excludedCount};
 }
 
 struct NumberedLayout

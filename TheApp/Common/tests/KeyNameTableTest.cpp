@@ -119,7 +119,8 @@ TEST_F(KeyNameTableTest, PrintableTextsAndNormalizedTexts)
         const char* text;
         const char* normalized;
         int answer;
-    } cases[] = {{"Enter", "Enter", 0}, {"Nothing", "", 1}, {"0x41", "A", 0}, {"0xA0", "", 1}, {"0x98", "", 1}};
+    } cases[] = {
+        {"Enter", "Enter", 0}, {"Nothing", "", 1}, {"0x41", "A", 0}, {"0xA0", "", 1}, {"0x98", "", 1}};
     for (const auto& c : cases)
     {
         CString text = c.text;

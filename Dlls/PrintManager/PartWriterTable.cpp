@@ -1,0 +1,94 @@
+#include "PartWriterTable.h"
+
+#include "CBitButtonReportWriter.h"
+#include "CBitCommandReportWriter.h"
+#include "CKeyButtonReportWriter.h"
+#include "CMultiButtonReportWriter.h"
+#include "CMultiFunctionCommandReportWriter.h"
+#include "CPrintButtonReportWriter.h"
+#include "CPrintCommandReportWriter.h"
+#include "CScreenButtonReportWriter.h"
+#include "CScreenCommandReportWriter.h"
+#include "PrintManagerSeries.h"
+#include "Records/ScreenObjects/ScreenObjectTypes.h"
+
+namespace
+{
+using WriterFactory = std::unique_ptr<CPartReportWriter> (*)();
+
+template <class Writer> std::unique_ptr<CPartReportWriter> Make()
+{
+    return std::make_unique<Writer>();
+}
+
+struct WriterRow
+{
+    int32_t typeCode;
+    WriterFactory make; // null: the objects print no details
+};
+
+// The kinds whose writer prints nothing yet (its rows are not part of the report so far) have the base
+// writer, so their objects keep their place in the report.
+constexpr WriterRow kRows[] = {
+    {TYPE_GROUP_MARKER, nullptr},
+    {TYPE_BIT_BUTTON, Make<CBitButtonReportWriter>},
+    {TYPE_WORD_BUTTON, Make<CPartReportWriter>},
+    {TYPE_SCREEN_BUTTON, Make<CScreenButtonReportWriter>},
+    {TYPE_KEY_BUTTON, Make<CKeyButtonReportWriter>},
+    {TYPE_SELECTOR_SWITCH, Make<CPartReportWriter>},
+    {TYPE_POTENTIO_METER, Make<CPartReportWriter>},
+    {TYPE_NUM_INPUT, Make<CPartReportWriter>},
+    {TYPE_CHR_INPUT, Make<CPartReportWriter>},
+    {TYPE_LAMP, Make<CPartReportWriter>},
+    {TYPE_PICTURE_DISPLAY, Make<CPartReportWriter>},
+    {TYPE_MESSAGE_DISPLAY, Make<CPartReportWriter>},
+    {TYPE_MESSAGE_SWITCH, Make<CPartReportWriter>},
+    {TYPE_ALARM_LIST_DISPLAY, Make<CPartReportWriter>},
+    {TYPE_ALARM_LOG, Make<CPartReportWriter>},
+    {TYPE_NUM_DISPLAY, Make<CPartReportWriter>},
+    {TYPE_BAR_GRAPH, Make<CPartReportWriter>},
+    {TYPE_TREND_CHART, Make<CPartReportWriter>},
+    {TYPE_PIE_CHART, Make<CPartReportWriter>},
+    {TYPE_METER, Make<CPartReportWriter>},
+    {TYPE_CALENDAR, Make<CPartReportWriter>},
+    {TYPE_BIT_COMMAND, Make<CBitCommandReportWriter>},
+    {TYPE_WORD_COMMAND, Make<CPartReportWriter>},
+    {TYPE_SCREEN_COMMAND, Make<CScreenCommandReportWriter>},
+    {TYPE_TIMER, Make<CPartReportWriter>},
+    {TYPE_PRINT_BUTTON, Make<CPrintButtonReportWriter>},
+    {TYPE_PRINT_COMMAND, Make<CPrintCommandReportWriter>},
+    {TYPE_SCRIPT_COMMAND, Make<CPartReportWriter>},
+    {TYPE_MULTI_LAMP, Make<CPartReportWriter>},
+    {TYPE_MULTI_BUTTON, Make<CMultiButtonReportWriter>},
+    {TYPE_MULTI_FUNCTION_COMMAND, Make<CMultiFunctionCommandReportWriter>},
+};
+
+const WriterRow* RowOf(int32_t typeCode)
+{
+    for (const WriterRow& row : kRows)
+        if (row.typeCode == typeCode)
+            return &row;
+    return nullptr;
+}
+} // namespace
+
+bool PartWriterTable::Knows(int32_t typeCode) const
+{
+    return RowOf(typeCode) != nullptr || IsSilent(typeCode);
+}
+
+std::unique_ptr<CPartReportWriter> PartWriterTable::Create(int32_t typeCode) const
+{
+    const WriterRow* row = RowOf(typeCode);
+    if (row == nullptr || row->make == nullptr)
+        return nullptr;
+    return row->make();
+}
+
+bool PartWriterTable::IsSilent(int32_t typeCode) const
+{
+    for (size_t i = 0; i < m_series.silentPartKindCount; ++i)
+        if (m_series.silentPartKinds[i] == typeCode)
+            return true;
+    return false;
+}
