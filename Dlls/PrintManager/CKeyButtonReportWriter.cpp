@@ -64,7 +64,7 @@ void CKeyButtonReportWriter::PrintKeyNameRow(KeyButtonRecord& key, int column)
     KeyNameTableSet& names = KeyNameTableSet::Instance();
     names.SelectCharacterSet(key.CharacterSetNumber());
     const CString name = names.GetKeyText(static_cast<uint32_t>(key.KeyCode()));
-    PrintTextIdValueInFace(3132, name, font.m_LogFont.lfFaceName, column, font.m_LogFont.lfCharSet);
+    PrintTextIdValueInFace(3132, name, FaceName(font.m_LogFont), column, font.m_LogFont.lfCharSet);
 }
 
 void CKeyButtonReportWriter::PrintKeyValueRows(KeyButtonRecord& key, int column, bool withCharset)

@@ -1,9 +1,12 @@
 #include "CReportWriter.h"
 
+#include <cstring>
+
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/FontManager/FontManagerMessages.h"
 #include "Contracts/FontManager/PanelFontInfo.h"
 #include "Contracts/FontManager/PanelFontRequest.h"
+#include "Contracts/PictureManager/PictureManagerMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
 #include "Contracts/Security/SecurityMessages.h"
@@ -268,6 +271,21 @@ CString CReportWriter::DesignTitle(PartsRecord& record)
     return title;
 }
 
+CString CReportWriter::DesignName(uint32_t designNumber)
+{
+    CString name;
+    SendToSlot(SLOT_REPRESENTATION, WM_REP_GET_DESIGN_NAME, static_cast<WPARAM>(designNumber), Ptr(name));
+    return name;
+}
+
+CString CReportWriter::PictureName(uint32_t pictureNumber)
+{
+    CString name;
+    int32_t number = static_cast<int32_t>(pictureNumber);
+    SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_GET_NAME, reinterpret_cast<WPARAM>(&number), Ptr(name));
+    return name;
+}
+
 bool CReportWriter::DesignHasColours(PartsRecord& record)
 {
     int32_t hasColours = 0;
@@ -280,6 +298,11 @@ CString CReportWriter::FormatNumber(int32_t value)
     CString text;
     text.Format("%d", value);
     return text;
+}
+
+CString CReportWriter::FaceName(const LOGFONTA& font)
+{
+    return CString(font.lfFaceName, static_cast<int>(strnlen(font.lfFaceName, LF_FACESIZE)));
 }
 
 CString CReportWriter::TextOfCode(const CodeTextTable& table, int32_t code)

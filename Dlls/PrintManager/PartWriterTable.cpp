@@ -3,6 +3,11 @@
 #include "CBitButtonReportWriter.h"
 #include "CBitCommandReportWriter.h"
 #include "CKeyButtonReportWriter.h"
+#include "CMultiLampReportWriter.h"
+#include "CPieChartReportWriter.h"
+#include "CPictureDisplayReportWriter.h"
+#include "CLampReportWriter.h"
+#include "CPotentioMeterReportWriter.h"
 #include "CMultiButtonReportWriter.h"
 #include "CMultiFunctionCommandReportWriter.h"
 #include "CPrintButtonReportWriter.h"
@@ -36,11 +41,11 @@ constexpr WriterRow kRows[] = {
     {TYPE_SCREEN_BUTTON, Make<CScreenButtonReportWriter>},
     {TYPE_KEY_BUTTON, Make<CKeyButtonReportWriter>},
     {TYPE_SELECTOR_SWITCH, Make<CPartReportWriter>},
-    {TYPE_POTENTIO_METER, Make<CPartReportWriter>},
+    {TYPE_POTENTIO_METER, Make<CPotentioMeterReportWriter>},
     {TYPE_NUM_INPUT, Make<CPartReportWriter>},
     {TYPE_CHR_INPUT, Make<CPartReportWriter>},
-    {TYPE_LAMP, Make<CPartReportWriter>},
-    {TYPE_PICTURE_DISPLAY, Make<CPartReportWriter>},
+    {TYPE_LAMP, Make<CLampReportWriter>},
+    {TYPE_PICTURE_DISPLAY, Make<CPictureDisplayReportWriter>},
     {TYPE_MESSAGE_DISPLAY, Make<CPartReportWriter>},
     {TYPE_MESSAGE_SWITCH, Make<CPartReportWriter>},
     {TYPE_ALARM_LIST_DISPLAY, Make<CPartReportWriter>},
@@ -48,7 +53,7 @@ constexpr WriterRow kRows[] = {
     {TYPE_NUM_DISPLAY, Make<CPartReportWriter>},
     {TYPE_BAR_GRAPH, Make<CPartReportWriter>},
     {TYPE_TREND_CHART, Make<CPartReportWriter>},
-    {TYPE_PIE_CHART, Make<CPartReportWriter>},
+    {TYPE_PIE_CHART, Make<CPieChartReportWriter>},
     {TYPE_METER, Make<CPartReportWriter>},
     {TYPE_CALENDAR, Make<CPartReportWriter>},
     {TYPE_BIT_COMMAND, Make<CBitCommandReportWriter>},
@@ -58,7 +63,7 @@ constexpr WriterRow kRows[] = {
     {TYPE_PRINT_BUTTON, Make<CPrintButtonReportWriter>},
     {TYPE_PRINT_COMMAND, Make<CPrintCommandReportWriter>},
     {TYPE_SCRIPT_COMMAND, Make<CPartReportWriter>},
-    {TYPE_MULTI_LAMP, Make<CPartReportWriter>},
+    {TYPE_MULTI_LAMP, Make<CMultiLampReportWriter>},
     {TYPE_MULTI_BUTTON, Make<CMultiButtonReportWriter>},
     {TYPE_MULTI_FUNCTION_COMMAND, Make<CMultiFunctionCommandReportWriter>},
 };

@@ -60,6 +60,8 @@ public:
     uint32_t& TriggerConditionNumber() { return m_Trigger.m_field4; }
     uint32_t& FrameStyleA() { return m_field19[0]; }
     uint32_t& FrameStyleB() { return m_field19[1]; }
+    uint32_t& Row3247Flag() { return m_field20[0]; }
+    uint32_t& Row3248Flag() { return m_field20[1]; }
     uint32_t& FirstSecurityNumber() { return m_field20[2]; }
     uint32_t& SecondSecurityNumber() { return m_field20[3]; }
 

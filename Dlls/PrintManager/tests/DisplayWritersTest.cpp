@@ -1,0 +1,158 @@
+// The lamp, multi-state lamp, picture display, pie chart and potentiometer writers.
+#include <gtest/gtest.h>
+
+#include "CLampReportWriter.h"
+#include "CMultiLampReportWriter.h"
+#include "CPictureDisplayReportWriter.h"
+#include "CPieChartReportWriter.h"
+#include "CPotentioMeterReportWriter.h"
+#include "PartWriterFixture.h"
+#include "Records/ScreenObjects/LampRecord.h"
+#include "Records/ScreenObjects/MultiLampRecord.h"
+#include "Records/ScreenObjects/PictureDisplayRecord.h"
+#include "Records/ScreenObjects/PieChartRecord.h"
+#include "Records/ScreenObjects/PotentioMeterRecord.h"
+
+namespace
+{
+class DisplayWritersTest : public PartWriterFixture
+{
+};
+
+TEST_F(DisplayWritersTest, LampKindAddsTheAddressAndThe3248FlagShowsOnlyTheSecondDesign)
+{
+    LampRecord lamp;
+    lamp.NameText() = "Ready";
+    lamp.LampKind() = 0;
+    lamp.MainAddressHandle() = 4;
+    CLampReportWriter().Write(&lamp);
+    EXPECT_TRUE(CallsAre(Before(Calls(), Heading(3009)),
+                         Joined({Frame(5801), {Row(1005, "Ready", 0), TextRow(3125, 3126, 0)}})));
+
+    lamp.LampKind() = 2;
+    lamp.DesignKind() = 0;
+    lamp.Row3248Flag() = 1;
+    Device().Clear();
+    CLampReportWriter().Write(&lamp);
+    const CallList expected =
+        Joined({Frame(5801),
+                {Row(1005, "Ready", 0), TextRow(3125, 3127, 0), Row(5802, "A4", 0), Heading(3009),
+                 TextRow(3010, 3011, 0), Row(3248, "", 0), Heading(3014), Heading(3018), Row(3015, "", 1),
+                 Row(3016, "", 1), TextRow(3017, 25, 1), TextRow(3247, 101, 0)}});
+    EXPECT_TRUE(CallsAre(Before(Calls(), "PrintTextIdValue(3195"), expected));
+    EXPECT_EQ(Calls().back(), "EndTable()");
+    EXPECT_EQ(Calls()[Calls().size() - 2], Row(3243, "", 0));
+}
+
+TEST_F(DisplayWritersTest, MultiLampPrintsTheStatesItHolds)
+{
+    MultiLampRecord lamp;
+    lamp.Flag20010() = 2;
+    lamp.DesignKind() = 0;
+    lamp.m_StateTexts.RemoveAll();
+    lamp.m_field3 = 3; // one more than the record holds
+    LampStateRecord state;
+    state.m_StateText = "Off";
+    lamp.m_StateTexts.Add(state);
+    state.m_StateText = "On";
+    state.Flag3127() = 1;
+    lamp.m_StateTexts.Add(state);
+    CMultiLampReportWriter().Write(&lamp);
+    EXPECT_TRUE(CallsAre(Before(From(Calls(), Row(20002, "3", 0)), Heading(3133)),
+                         {Row(20002, "3", 0), "PrintTextLine(\"T6814 0\",0)", Row(3069, "", 1),
+                          Row(3210, "Off", 1), Row(3015, "", 1), Row(3016, "", 1), TextRow(3017, 3032, 1),
+                          Row(3130, "", 1), TextRow(3127, 6607, 1), "PrintTextLine(\"T6814 1\",0)",
+                          Row(3069, "", 1), Row(3210, "On", 1), Row(3015, "", 1), Row(3016, "", 1),
+                          TextRow(3017, 3032, 1), Row(3130, "", 1), TextRow(3127, 6606, 1)}));
+    EXPECT_EQ(Calls()[4], TextRow(20010, 3183, 0));
+
+    lamp.SystemFontFlag() = 1;
+    lamp.m_field3 = static_cast<uint16_t>(-1);
+    Device().SetFontHeight(21);
+    Device().Clear();
+    CMultiLampReportWriter().Write(&lamp);
+    EXPECT_EQ(Before(From(Calls(), "PrintTextIdValue(20002"), Heading(3133)),
+              CallList({Row(20002, "-1", 0)}));
+}
+
+TEST_F(DisplayWritersTest, MultiLampStateTextsUseTheStateFontWithTheSystemFontFlag)
+{
+    MultiLampRecord lamp;
+    lamp.SystemFontFlag() = 1;
+    lamp.m_StateTexts.RemoveAll();
+    LampStateRecord state;
+    state.m_StateText = "Run";
+    const char face[] = "Gothic";
+    std::copy(std::begin(face), std::end(face), state.m_Font.begin() + offsetof(LOGFONTA, lfFaceName));
+    lamp.m_StateTexts.Add(state);
+    Device().SetFontHeight(21);
+    CMultiLampReportWriter().Write(&lamp);
+    EXPECT_EQ(Before(From(Calls(), "PrintTextIdValueInFont"), "PrintTextIdValue(3015"),
+              CallList({"PrintTextIdValueInFont(3210,\"Run\",\"Gothic\",21,0)"}));
+}
+
+TEST_F(DisplayWritersTest, PictureDisplayRowsFollowItsModesAndPictures)
+{
+    PictureDisplayRecord display;
+    display.NameText() = "Tank";
+    display.Flag3173() = 2;
+    display.Mode6204() = 3;
+    display.Mode6207() = 1;
+    display.Address6209() = 9;
+    display.Address6208() = 8;
+    for (uint32_t picture : {11u, 12u, 13u})
+        display.m_PictureNumbers.Add(picture);
+    CPictureDisplayReportWriter().Write(&display);
+    const CallList expected =
+        Joined({Frame(6201),
+                {Row(1005, "Tank", 0), TextRow(6203, 6604, 0), TextRow(3128, 3167, 0), TextRow(6207, 151, 0),
+                 Row(6209, "A9", 0), Row(6208, "A8", 0), Heading(3009), "PrintLabelValue(\"T3019 0\",\"\",0)",
+                 "PrintLabelValue(\"T3019 1\",\"\",0)", "PrintLabelValue(\"T3019 2\",\"\",0)",
+                 TextRow(3247, 101, 0)}});
+    EXPECT_TRUE(CallsAre(Before(Calls(), "PrintTextIdValue(3195"), expected));
+}
+
+TEST_F(DisplayWritersTest, PieChartSegmentsCountFromOneAndTheTitleDefaultsToItsLabel)
+{
+    PieChartRecord chart;
+    chart.PieKind() = 2;
+    PieSectorEntry segment;
+    segment.m_Values = {5, 0, 0, 4};
+    chart.m_Sectors.Add(segment);
+    segment.m_Values = {6, 0, 0, 3};
+    chart.m_Sectors.Add(segment);
+    CPieChartReportWriter().Write(&chart);
+    const CallList expected = {TextRow(7603, 7604, 0),
+                               TextRow(3051, 3056, 0),
+                               "PrintTextLine(\"T3129 1\",0)",
+                               Row(3180, "A5", 1),
+                               Row(3015, "", 1),
+                               Row(3016, "", 1),
+                               TextRow(3017, 3034, 1),
+                               "PrintTextLine(\"T3129 2\",0)",
+                               Row(3180, "A6", 1),
+                               Row(3015, "", 1),
+                               Row(3016, "", 1),
+                               TextRow(3017, 3032, 1),
+                               Heading(3009),
+                               TextRow(3010, 3010, 0),
+                               Heading(3101)};
+    EXPECT_TRUE(CallsAre(Before(From(Calls(), "PrintTextIdValue(7603"), "PrintTextIdValue(3015,\"\",1)"),
+                         CallList(expected.begin(), expected.begin() + 4)));
+    EXPECT_TRUE(CallsAre(Before(From(Calls(), "PrintTextIdValue(7603"), "PrintTextIdValue(3195"),
+                         Joined({expected, {Row(3015, "", 1), Row(3016, "", 1), TextRow(3017, 25, 1)}})));
+}
+
+TEST_F(DisplayWritersTest, PotentioMeterValuesPrintWithoutDecimals)
+{
+    PotentioMeterRecord meter;
+    meter.SetValue3168(12.7);
+    meter.Value3169() = -0.4;
+    meter.Address3004() = 3;
+    CPotentioMeterReportWriter().Write(&meter);
+    EXPECT_TRUE(CallsAre(Before(From(Calls(), "PrintTextIdValue(3168"), Heading(3009)),
+                         {Row(3168, "13", 0), Row(3169, "-0", 0), Row(3004, "A3", 0)}));
+    EXPECT_TRUE(CallsAre(From(Calls(), Heading(3133)),
+                         {Heading(3133), TextRow(3255, 101, 1), Row(3243, "", 0), "EndTable()"}));
+}
+} // namespace
