@@ -3,6 +3,8 @@
 #include "CBitButtonReportWriter.h"
 #include "CBitCommandReportWriter.h"
 #include "CKeyButtonReportWriter.h"
+#include "CChrInputReportWriter.h"
+#include "CMeterReportWriter.h"
 #include "CMultiLampReportWriter.h"
 #include "CPieChartReportWriter.h"
 #include "CPictureDisplayReportWriter.h"
@@ -43,7 +45,7 @@ constexpr WriterRow kRows[] = {
     {TYPE_SELECTOR_SWITCH, Make<CPartReportWriter>},
     {TYPE_POTENTIO_METER, Make<CPotentioMeterReportWriter>},
     {TYPE_NUM_INPUT, Make<CPartReportWriter>},
-    {TYPE_CHR_INPUT, Make<CPartReportWriter>},
+    {TYPE_CHR_INPUT, Make<CChrInputReportWriter>},
     {TYPE_LAMP, Make<CLampReportWriter>},
     {TYPE_PICTURE_DISPLAY, Make<CPictureDisplayReportWriter>},
     {TYPE_MESSAGE_DISPLAY, Make<CPartReportWriter>},
@@ -54,7 +56,7 @@ constexpr WriterRow kRows[] = {
     {TYPE_BAR_GRAPH, Make<CPartReportWriter>},
     {TYPE_TREND_CHART, Make<CPartReportWriter>},
     {TYPE_PIE_CHART, Make<CPieChartReportWriter>},
-    {TYPE_METER, Make<CPartReportWriter>},
+    {TYPE_METER, Make<CMeterReportWriter>},
     {TYPE_CALENDAR, Make<CPartReportWriter>},
     {TYPE_BIT_COMMAND, Make<CBitCommandReportWriter>},
     {TYPE_WORD_COMMAND, Make<CPartReportWriter>},

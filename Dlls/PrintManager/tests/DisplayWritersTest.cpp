@@ -2,12 +2,14 @@
 #include <gtest/gtest.h>
 
 #include "CLampReportWriter.h"
+#include "CMeterReportWriter.h"
 #include "CMultiLampReportWriter.h"
 #include "CPictureDisplayReportWriter.h"
 #include "CPieChartReportWriter.h"
 #include "CPotentioMeterReportWriter.h"
 #include "PartWriterFixture.h"
 #include "Records/ScreenObjects/LampRecord.h"
+#include "Records/ScreenObjects/MeterRecord.h"
 #include "Records/ScreenObjects/MultiLampRecord.h"
 #include "Records/ScreenObjects/PictureDisplayRecord.h"
 #include "Records/ScreenObjects/PieChartRecord.h"
@@ -154,5 +156,56 @@ TEST_F(DisplayWritersTest, PotentioMeterValuesPrintWithoutDecimals)
                          {Row(3168, "13", 0), Row(3169, "-0", 0), Row(3004, "A3", 0)}));
     EXPECT_TRUE(CallsAre(From(Calls(), Heading(3133)),
                          {Heading(3133), TextRow(3255, 101, 1), Row(3243, "", 0), "EndTable()"}));
+}
+TEST_F(DisplayWritersTest, MeterBandsCutTheirLimitsAndTheLastReachesTheScaleMaximum)
+{
+    MeterRecord meter;
+    meter.ScaleMaximum() = 99.6;
+    meter.ScaleBlockFlag() = 1;
+    meter.m_field13[1] = static_cast<uint16_t>(-5);
+    meter.m_field13[2] = 10;
+    meter.ScaleBlockOptionFlag() = 2;
+    meter.BandFlag() = 1;
+    meter.BandCount() = 5;
+    meter.BandUpperLimit(1) = -2.5;
+    meter.BandUpperLimit(2) = 1e12;
+    CMeterReportWriter().Write(&meter);
+    EXPECT_EQ(Row(3169, "100", 0), Calls()[7]);
+    const std::string off = TextOf(150);
+    EXPECT_TRUE(CallsAre(Before(From(Calls(), Heading(3198)), Heading(3133)), {Heading(3198),
+                                                                               TextRow(3200, 151, 1),
+                                                                               Row(3201, "-5", 2),
+                                                                               Row(3202, "10", 2),
+                                                                               Row(168, "", 2),
+                                                                               Heading(7808),
+                                                                               TextRow(7809, 151, 1),
+                                                                               Row(7810, "5", 1),
+                                                                               "PrintTextLine(\"T7808 1\",1)",
+                                                                               Row(7811, "", 2),
+                                                                               Row(7812, "-2", 2),
+                                                                               "PrintTextLine(\"T7808 2\",1)",
+                                                                               Row(7811, "", 2),
+                                                                               Row(7812, "2147483647", 2),
+                                                                               "PrintTextLine(\"T7808 3\",1)",
+                                                                               Row(7811, "", 2),
+                                                                               Row(7812, "100", 2),
+                                                                               "PrintTextLine(\"T7808 4\",1)",
+                                                                               Row(7811, "", 2),
+                                                                               Row(7812, "100", 2),
+                                                                               "PrintTextLine(\"T7808 5\",1)",
+                                                                               Row(7811, "", 2),
+                                                                               Row(7812, "99", 2)}));
+
+    for (uint32_t count : {0u, 6u})
+    {
+        meter.BandCount() = count;
+        meter.ScaleBlockFlag() = 0;
+        Device().Clear();
+        CMeterReportWriter().Write(&meter);
+        EXPECT_TRUE(CallsAre(Before(From(Calls(), Heading(3198)), Heading(3133)),
+                             {Heading(3198), Row(3200, off, 1), Heading(7808), TextRow(7809, 151, 1),
+                              Row(7810, std::to_string(count), 1)}))
+            << count;
+    }
 }
 } // namespace
