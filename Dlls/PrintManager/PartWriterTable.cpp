@@ -3,6 +3,8 @@
 #include "CBitButtonReportWriter.h"
 #include "CBitCommandReportWriter.h"
 #include "CKeyButtonReportWriter.h"
+#include "CMessageSwitchReportWriter.h"
+#include "CMessageDisplayReportWriter.h"
 #include "CChrInputReportWriter.h"
 #include "CMeterReportWriter.h"
 #include "CMultiLampReportWriter.h"
@@ -48,8 +50,8 @@ constexpr WriterRow kRows[] = {
     {TYPE_CHR_INPUT, Make<CChrInputReportWriter>},
     {TYPE_LAMP, Make<CLampReportWriter>},
     {TYPE_PICTURE_DISPLAY, Make<CPictureDisplayReportWriter>},
-    {TYPE_MESSAGE_DISPLAY, Make<CPartReportWriter>},
-    {TYPE_MESSAGE_SWITCH, Make<CPartReportWriter>},
+    {TYPE_MESSAGE_DISPLAY, Make<CMessageDisplayReportWriter>},
+    {TYPE_MESSAGE_SWITCH, Make<CMessageSwitchReportWriter>},
     {TYPE_ALARM_LIST_DISPLAY, Make<CPartReportWriter>},
     {TYPE_ALARM_LOG, Make<CPartReportWriter>},
     {TYPE_NUM_DISPLAY, Make<CPartReportWriter>},

@@ -52,7 +52,11 @@ public:
     uint32_t& TextAttribute() { return m_field3[2]; }
     uint32_t& WidthScale() { return m_field3[3]; }
     uint32_t& HeightScale() { return m_field3[4]; }
+    uint32_t& Row3254Flag() { return m_field3[5]; }
+    uint32_t& Row3261Flag() { return m_field5; }
+    uint8_t& Row3261Number() { return m_field6; }
     uint32_t& SystemFontFlag() { return m_field8; }
+    uint32_t& ExtendedOptionFlag() { return m_field13; } // 1 adds the kinds' extended rows
     uint32_t& MainAddressHandle() { return m_ReferenceHandle; }
     uint32_t& ConditionKind() { return m_Trigger.m_ConditionKind; }
     int32_t& ConditionValueKind() { return m_Trigger.m_field2; }

@@ -32,7 +32,7 @@ public:
     uint32_t& PositionAddressFlag() { return m_UseAddressesB; }
     uint32_t& XAddressHandle() { return m_AddressB1; }
     uint32_t& YAddressHandle() { return m_AddressB2; }
-    uint32_t& OptionFlag() { return m_field7; }
+    uint32_t& OptionFlag() { return ExtendedOptionFlag(); }
 
     // attributes
     uint32_t m_ScreenAction = 1; // the screen object treats 2 and 4 apart
