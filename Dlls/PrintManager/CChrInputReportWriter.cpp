@@ -21,15 +21,6 @@ CString CharsetFontName(uint8_t charsetNumber)
     return font.m_Name;
 }
 
-// The two size values of a font size number, with the pair separator between them.
-CString FontSizeText(uint32_t sizeNumber)
-{
-    PanelFontInfo font;
-    font.m_SizeNumber = static_cast<int32_t>(sizeNumber);
-    SendToSlot(SLOT_FONT_MANAGER, WM_FONT_GET_SIZE, 0, Ptr(font));
-    return CReportWriter::FormatNumber(font.m_FirstSize) + CReportWriter::PrintText(TEXT_PAIR_SEPARATOR) +
-           CReportWriter::FormatNumber(font.m_SecondSize);
-}
 } // namespace
 
 void CChrInputReportWriter::InputKindText(uint32_t kind, CString& text)

@@ -327,6 +327,14 @@ LOGFONTA CReportWriter::PanelFont(uint32_t fontNumber)
     return PanelFontRequest::ReadLogFont(request);
 }
 
+CString CReportWriter::FontSizeText(uint32_t sizeNumber)
+{
+    PanelFontInfo font;
+    font.m_SizeNumber = static_cast<int32_t>(sizeNumber);
+    SendToSlot(SLOT_FONT_MANAGER, WM_FONT_GET_SIZE, 0, Ptr(font));
+    return FormatNumber(font.m_FirstSize) + PrintText(TEXT_PAIR_SEPARATOR) + FormatNumber(font.m_SecondSize);
+}
+
 // --- row groups ----------------------------------------------------------------------------------------
 
 void CReportWriter::PrintPositionRows(PartsRecord& record)

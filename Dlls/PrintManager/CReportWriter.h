@@ -84,6 +84,8 @@ public:
     // The font manager's name of a panel font, and the font itself (face and character set).
     static CString PanelFontName(uint32_t fontNumber);
     static LOGFONTA PanelFont(uint32_t fontNumber);
+    // The font manager's two size values of a font size number, with the pair separator between them.
+    static CString FontSizeText(uint32_t sizeNumber);
 
     // Row groups of the part writers.
     void PrintPositionRows(PartsRecord& record);

@@ -3,6 +3,7 @@
 #include "CBitButtonReportWriter.h"
 #include "CBitCommandReportWriter.h"
 #include "CKeyButtonReportWriter.h"
+#include "CCalendarReportWriter.h"
 #include "CMessageSwitchReportWriter.h"
 #include "CMessageDisplayReportWriter.h"
 #include "CChrInputReportWriter.h"
@@ -59,7 +60,7 @@ constexpr WriterRow kRows[] = {
     {TYPE_TREND_CHART, Make<CPartReportWriter>},
     {TYPE_PIE_CHART, Make<CPieChartReportWriter>},
     {TYPE_METER, Make<CMeterReportWriter>},
-    {TYPE_CALENDAR, Make<CPartReportWriter>},
+    {TYPE_CALENDAR, Make<CCalendarReportWriter>},
     {TYPE_BIT_COMMAND, Make<CBitCommandReportWriter>},
     {TYPE_WORD_COMMAND, Make<CPartReportWriter>},
     {TYPE_SCREEN_COMMAND, Make<CScreenCommandReportWriter>},

@@ -1,6 +1,7 @@
 // The lamp, multi-state lamp, picture display, pie chart and potentiometer writers.
 #include <gtest/gtest.h>
 
+#include "CCalendarReportWriter.h"
 #include "CLampReportWriter.h"
 #include "CMeterReportWriter.h"
 #include "CMultiLampReportWriter.h"
@@ -8,6 +9,7 @@
 #include "CPieChartReportWriter.h"
 #include "CPotentioMeterReportWriter.h"
 #include "PartWriterFixture.h"
+#include "Records/ScreenObjects/CalendarRecord.h"
 #include "Records/ScreenObjects/LampRecord.h"
 #include "Records/ScreenObjects/MeterRecord.h"
 #include "Records/ScreenObjects/MultiLampRecord.h"
@@ -207,5 +209,65 @@ TEST_F(DisplayWritersTest, MeterBandsCutTheirLimitsAndTheLastReachesTheScaleMaxi
                               Row(7810, std::to_string(count), 1)}))
             << count;
     }
+}
+// A calendar with every item unused, the date settings 0 and no design.
+class CalendarWriterTest : public DisplayWritersTest
+{
+protected:
+    CalendarWriterTest()
+    {
+        for (int item = 0; item < 7; ++item)
+            m_calendar.SetItem(item, 0, 0, 0);
+        m_calendar.NameText() = "Clock";
+    }
+    CallList Printed()
+    {
+        Device().Clear();
+        CCalendarReportWriter().Write(&m_calendar);
+        return Before(From(Calls(), "PrintTextIdValue(8803"), Heading(3149));
+    }
+    CalendarRecord m_calendar;
+};
+
+TEST_F(CalendarWriterTest, TheDisplayKindChoosesTheBlocks)
+{
+    m_calendar.DisplayKind() = 3;
+    EXPECT_TRUE(CallsAre(Printed(), {TextRow(8803, 8804, 0)}));
+    EXPECT_EQ(Calls()[3], Row(3001, "Clock", 0));
+    EXPECT_EQ(From(Calls(), Heading(3009))[1], Row(3105, "", 0)) << "no design title without a design";
+
+    m_calendar.DisplayKind() = 0;
+    m_calendar.DateSetting(0) = 2;
+    m_calendar.DateSetting(1) = 3;
+    EXPECT_TRUE(
+        CallsAre(Printed(), {TextRow(8803, 8804, 0), Heading(8804), TextRow(8806, 8807, 1),
+                             TextRow(8812, 7019, 1), TextRow(8816, 8817, 1), TextRow(8834, 8835, 1)}));
+}
+
+TEST_F(CalendarWriterTest, ItemsPrintTheirValuesOrAddresses)
+{
+    m_calendar.DisplayKind() = 1;
+    m_calendar.SetItem(0, 1, 26, 27);
+    m_calendar.SetItem(3, 1, 2, 3); // hidden by the year
+    m_calendar.SetItem(4, 1, 7, 8);
+    m_calendar.SetItem(5, 2, 0, 0);
+    const std::string notSet = TextOf(3043);
+    EXPECT_TRUE(CallsAre(Printed(), {TextRow(8803, 8805, 0), Heading(8805), TextRow(8837, 8838, 0),
+                                     TextRow(8840, 3043, 1), Row(8841, "26", 1), Row(8843, notSet, 1),
+                                     Row(8845, notSet, 1), Row(8849, "7", 1), Row(8853, notSet, 1),
+                                     TextRow(8825, 3167, 1)}));
+
+    m_calendar.SetItem(0, 0, 0, 0);
+    m_calendar.ValueSource() = 1;
+    m_calendar.SecondSetFlag() = 1;
+    m_calendar.FirstSetAddressHandle(3) = 31;
+    m_calendar.SecondSetAddressHandle(3) = 99; // unknown: no second row
+    m_calendar.FirstSetAddressHandle(4) = 41;
+    m_calendar.SecondSetAddressHandle(4) = 42;
+    m_calendar.StatusAddressHandle() = 99; // unknown: no status row
+    EXPECT_TRUE(CallsAre(Printed(), {TextRow(8803, 8805, 0), Heading(8805), TextRow(8837, 8839, 0),
+                                     TextRow(8840, 3044, 1), Row(8841, notSet, 1), Row(8843, notSet, 1),
+                                     Row(8845, notSet, 1), Row(8847, "A31", 1), Row(8849, "A41", 1),
+                                     Row(8850, "A42", 1), Row(8853, notSet, 1)}));
 }
 } // namespace
