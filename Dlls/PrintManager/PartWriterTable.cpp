@@ -3,6 +3,8 @@
 #include "CBitButtonReportWriter.h"
 #include "CBitCommandReportWriter.h"
 #include "CKeyButtonReportWriter.h"
+#include "CNumInputReportWriter.h"
+#include "CNumDisplayReportWriter.h"
 #include "CCalendarReportWriter.h"
 #include "CMessageSwitchReportWriter.h"
 #include "CMessageDisplayReportWriter.h"
@@ -47,7 +49,7 @@ constexpr WriterRow kRows[] = {
     {TYPE_KEY_BUTTON, Make<CKeyButtonReportWriter>},
     {TYPE_SELECTOR_SWITCH, Make<CPartReportWriter>},
     {TYPE_POTENTIO_METER, Make<CPotentioMeterReportWriter>},
-    {TYPE_NUM_INPUT, Make<CPartReportWriter>},
+    {TYPE_NUM_INPUT, Make<CNumInputReportWriter>},
     {TYPE_CHR_INPUT, Make<CChrInputReportWriter>},
     {TYPE_LAMP, Make<CLampReportWriter>},
     {TYPE_PICTURE_DISPLAY, Make<CPictureDisplayReportWriter>},
@@ -55,7 +57,7 @@ constexpr WriterRow kRows[] = {
     {TYPE_MESSAGE_SWITCH, Make<CMessageSwitchReportWriter>},
     {TYPE_ALARM_LIST_DISPLAY, Make<CPartReportWriter>},
     {TYPE_ALARM_LOG, Make<CPartReportWriter>},
-    {TYPE_NUM_DISPLAY, Make<CPartReportWriter>},
+    {TYPE_NUM_DISPLAY, Make<CNumDisplayReportWriter>},
     {TYPE_BAR_GRAPH, Make<CPartReportWriter>},
     {TYPE_TREND_CHART, Make<CPartReportWriter>},
     {TYPE_PIE_CHART, Make<CPieChartReportWriter>},

@@ -36,6 +36,10 @@ public:
     // operations
     virtual DataPartsRecord& CopyFrom(const DataPartsRecord& source);
 
+    // A double kept in two words of m_field2, from the given word.
+    double WordsAsDouble(int firstWord) const;
+    void SetWordsAsDouble(int firstWord, double value);
+
     // attributes
     std::array<uint32_t, 4> m_field1 = {};
     std::array<uint32_t, 12> m_field2 = {};
