@@ -1,5 +1,7 @@
 #include "PartWriterTable.h"
 
+#include "CAlarmListDisplayReportWriter.h"
+#include "CAlarmLogReportWriter.h"
 #include "CBitButtonReportWriter.h"
 #include "CBitCommandReportWriter.h"
 #include "CKeyButtonReportWriter.h"
@@ -55,8 +57,8 @@ constexpr WriterRow kRows[] = {
     {TYPE_PICTURE_DISPLAY, Make<CPictureDisplayReportWriter>},
     {TYPE_MESSAGE_DISPLAY, Make<CMessageDisplayReportWriter>},
     {TYPE_MESSAGE_SWITCH, Make<CMessageSwitchReportWriter>},
-    {TYPE_ALARM_LIST_DISPLAY, Make<CPartReportWriter>},
-    {TYPE_ALARM_LOG, Make<CPartReportWriter>},
+    {TYPE_ALARM_LIST_DISPLAY, Make<CAlarmListDisplayReportWriter>},
+    {TYPE_ALARM_LOG, Make<CAlarmLogReportWriter>},
     {TYPE_NUM_DISPLAY, Make<CNumDisplayReportWriter>},
     {TYPE_BAR_GRAPH, Make<CPartReportWriter>},
     {TYPE_TREND_CHART, Make<CPartReportWriter>},
