@@ -2,6 +2,7 @@
 
 #include "CAlarmListDisplayReportWriter.h"
 #include "CAlarmLogReportWriter.h"
+#include "CBarGraphReportWriter.h"
 #include "CBitButtonReportWriter.h"
 #include "CBitCommandReportWriter.h"
 #include "CKeyButtonReportWriter.h"
@@ -60,7 +61,7 @@ constexpr WriterRow kRows[] = {
     {TYPE_ALARM_LIST_DISPLAY, Make<CAlarmListDisplayReportWriter>},
     {TYPE_ALARM_LOG, Make<CAlarmLogReportWriter>},
     {TYPE_NUM_DISPLAY, Make<CNumDisplayReportWriter>},
-    {TYPE_BAR_GRAPH, Make<CPartReportWriter>},
+    {TYPE_BAR_GRAPH, Make<CBarGraphReportWriter>},
     {TYPE_TREND_CHART, Make<CPartReportWriter>},
     {TYPE_PIE_CHART, Make<CPieChartReportWriter>},
     {TYPE_METER, Make<CMeterReportWriter>},
