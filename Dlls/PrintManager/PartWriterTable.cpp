@@ -42,8 +42,9 @@ struct WriterRow
     WriterFactory make; // null: the objects print no details
 };
 
-// The kinds whose writer prints nothing yet (its rows are not part of the report so far) have the base
-// writer, so their objects keep their place in the report.
+// The word button, selector switch, trend chart, word command, timer and script command have the base
+// writer, which prints nothing: their rows are not part of the report yet, and their objects still
+// count as objects with a writer.
 constexpr WriterRow kRows[] = {
     {TYPE_GROUP_MARKER, nullptr},
     {TYPE_BIT_BUTTON, Make<CBitButtonReportWriter>},
