@@ -1,5 +1,6 @@
 #include "CAlarmListDisplayReportWriter.h"
 
+#include "CodeTextTable.h"
 #include <algorithm>
 
 #include "AlarmListRows.h"
@@ -7,6 +8,12 @@
 
 namespace
 {
+constexpr CodeTextEntry kSourceModeEntries[] = {{1, 6808}};
+constexpr CodeTextEntry kMode6805Entries[] = {{1, 6806}};
+constexpr CodeTextEntry kMode6809Entries[] = {{2, 6811}, {3, 7005}, {4, 7006}};
+constexpr CodeTextTable kSourceModes = MakeCodeTextTable(kSourceModeEntries, 6804);
+constexpr CodeTextTable kModes6805 = MakeCodeTextTable(kMode6805Entries, 6807);
+constexpr CodeTextTable kModes6809 = MakeCodeTextTable(kMode6809Entries, 6810);
 constexpr uint32_t kGroupsFromBits = 1;
 constexpr int kBitsPerGroup = 16;
 constexpr int kValuesPerBlock = 16;
@@ -15,17 +22,17 @@ constexpr int kValuesPerBlock = 16;
 
 CString CAlarmListDisplayReportWriter::SourceModeText(uint32_t mode)
 {
-    return PrintText(mode == 1 ? 6808 : 6804);
+    return PrintText(kSourceModes.TextIdOf(static_cast<int32_t>(mode)));
 }
 
 CString CAlarmListDisplayReportWriter::Mode6805Text(uint32_t mode)
 {
-    return PrintText(mode == 1 ? 6806 : 6807);
+    return PrintText(kModes6805.TextIdOf(static_cast<int32_t>(mode)));
 }
 
 CString CAlarmListDisplayReportWriter::Mode6809Text(uint32_t mode)
 {
-    return PrintText(mode == 2 ? 6811 : mode == 3 ? 7005 : mode == 4 ? 7006 : 6810);
+    return PrintText(kModes6809.TextIdOf(static_cast<int32_t>(mode)));
 }
 
 void CAlarmListDisplayReportWriter::Write(PartsRecord* record)

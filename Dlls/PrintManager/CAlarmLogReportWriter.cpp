@@ -1,5 +1,6 @@
 #include "CAlarmLogReportWriter.h"
 
+#include "CodeTextTable.h"
 #include "AlarmListRows.h"
 #include "COutputDevice.h"
 #include "Contracts/FontManager/FontManagerMessages.h"
@@ -9,6 +10,12 @@
 
 namespace
 {
+constexpr CodeTextEntry kLogModeEntries[] = {{4, 7006}};
+constexpr CodeTextEntry kFirstStyleEntries[] = {{1, 7016}, {2, 7017}, {3, 7019}, {4, 7018}, {5, 7025}};
+constexpr CodeTextEntry kSecondStyleEntries[] = {{1, 7035}, {2, 7025}};
+constexpr CodeTextTable kLogModes = MakeCodeTextTable(kLogModeEntries, 7005);
+constexpr CodeTextTable kFirstStyles = MakeCodeTextTable(kFirstStyleEntries, 7015);
+constexpr CodeTextTable kSecondStyles = MakeCodeTextTable(kSecondStyleEntries, 7014);
 constexpr int kSet = 3044;
 constexpr int kColumn1505 = 0;
 constexpr int kColumn7020 = 1;
@@ -23,18 +30,17 @@ constexpr int kColourRows[] = {7028, 7029, 7030, 253};
 
 CString CAlarmLogReportWriter::LogMode7004Text(uint32_t mode)
 {
-    return PrintText(mode == 4 ? 7006 : 7005);
+    return PrintText(kLogModes.TextIdOf(static_cast<int32_t>(mode)));
 }
 
 CString CAlarmLogReportWriter::Style7012Text(uint32_t style)
 {
-    constexpr int texts[] = {7015, 7016, 7017, 7019, 7018, 7025};
-    return PrintText(style <= 5 ? texts[style] : 7015);
+    return PrintText(kFirstStyles.TextIdOf(static_cast<int32_t>(style)));
 }
 
 CString CAlarmLogReportWriter::Style7013Text(uint32_t style)
 {
-    return PrintText(style == 1 ? 7035 : style == 2 ? 7025 : 7014);
+    return PrintText(kSecondStyles.TextIdOf(static_cast<int32_t>(style)));
 }
 
 CString CAlarmLogReportWriter::BitSetText(uint32_t low, uint32_t high)

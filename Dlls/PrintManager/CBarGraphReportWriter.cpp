@@ -1,5 +1,6 @@
 #include "CBarGraphReportWriter.h"
 
+#include "CodeTextTable.h"
 #include "CStringArray.h"
 #include "COutputDevice.h"
 #include "Contracts/FontManager/FontManagerMessages.h"
@@ -10,6 +11,8 @@
 
 namespace
 {
+constexpr CodeTextEntry kDirectionEntries[] = {{0, 3143}, {1, 3144}, {2, 7204}, {3, 7205}};
+constexpr CodeTextTable kDirections = MakeCodeTextTable(kDirectionEntries, 0);
 constexpr int kFontNamesOfLabels = 2;
 
 CString WholeNumber(double value)
@@ -30,8 +33,7 @@ CString FontNameAt(uint32_t index)
 
 CString CBarGraphReportWriter::BarDirectionText(uint32_t direction)
 {
-    constexpr int texts[] = {3143, 3144, 7204, 7205};
-    return PrintText(direction < 4 ? texts[direction] : 0);
+    return PrintText(kDirections.TextIdOf(static_cast<int32_t>(direction)));
 }
 
 void CBarGraphReportWriter::Write(PartsRecord* record)

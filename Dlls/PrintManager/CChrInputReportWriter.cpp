@@ -1,5 +1,6 @@
 #include "CChrInputReportWriter.h"
 
+#include "CodeTextTable.h"
 #include "Contracts/FontManager/FontManagerMessages.h"
 #include "Contracts/FontManager/PanelFontInfo.h"
 #include "MessageParam.h"
@@ -8,6 +9,8 @@
 
 namespace
 {
+constexpr CodeTextEntry kInputKindEntries[] = {{0, 3232}, {1, 3124}};
+constexpr CodeTextTable kInputKinds = MakeCodeTextTable(kInputKindEntries, 3011);
 constexpr int kNoAddressText = 3167;
 constexpr int kSet = 3044;
 
@@ -25,7 +28,7 @@ CString CharsetFontName(uint8_t charsetNumber)
 
 void CChrInputReportWriter::InputKindText(uint32_t kind, CString& text)
 {
-    text = PrintText(kind == 0 ? 3232 : kind == 1 ? 3124 : 3011);
+    text = PrintText(kInputKinds.TextIdOf(static_cast<int32_t>(kind)));
 }
 
 void CChrInputReportWriter::Write(PartsRecord* record)

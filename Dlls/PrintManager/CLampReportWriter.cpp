@@ -1,16 +1,19 @@
 #include "CLampReportWriter.h"
 
+#include "CodeTextTable.h"
 #include "Records/ScreenObjects/LampRecord.h"
 
 namespace
 {
+constexpr CodeTextEntry kLampKindEntries[] = {{1, 3014}, {2, 3127}};
+constexpr CodeTextTable kLampKinds = MakeCodeTextTable(kLampKindEntries, 3126);
 constexpr int32_t kDesignKindDesign = 0;
 constexpr int32_t kDesignKindPictures = 1;
 } // namespace
 
 void CLampReportWriter::LampKindText(uint32_t kind, CString& text)
 {
-    text = PrintText(kind == 1 ? 3014 : kind == 2 ? 3127 : 3126);
+    text = PrintText(kLampKinds.TextIdOf(static_cast<int32_t>(kind)));
 }
 
 void CLampReportWriter::Write(PartsRecord* record)

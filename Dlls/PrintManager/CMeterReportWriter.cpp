@@ -1,9 +1,12 @@
 #include "CMeterReportWriter.h"
 
+#include "CodeTextTable.h"
 #include "Records/ScreenObjects/MeterRecord.h"
 
 namespace
 {
+constexpr CodeTextEntry kMeterKindEntries[] = {{1, 7804}, {2, 7805}};
+constexpr CodeTextTable kMeterKinds = MakeCodeTextTable(kMeterKindEntries, 7803);
 constexpr int kOn = 151;
 constexpr int kOff = 150;
 constexpr uint32_t kMostBands = 5;
@@ -18,7 +21,7 @@ CString WholeNumber(double value)
 
 void CMeterReportWriter::MeterKindText(uint32_t kind, CString& text)
 {
-    text = PrintText(kind == 1 ? 7804 : kind == 2 ? 7805 : 7803);
+    text = PrintText(kMeterKinds.TextIdOf(static_cast<int32_t>(kind)));
 }
 
 void CMeterReportWriter::Write(PartsRecord* record)

@@ -1,13 +1,20 @@
 #include "CPieChartReportWriter.h"
 
+#include "CodeTextTable.h"
 #include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
 #include "MessageParam.h"
 #include "Records/ScreenObjects/PieChartRecord.h"
 #include "SlotTable.h"
 
+namespace
+{
+constexpr CodeTextEntry kPieKindEntries[] = {{0, 3184}, {1, 3185}, {2, 7604}};
+constexpr CodeTextTable kPieKinds = MakeCodeTextTable(kPieKindEntries, 0);
+} // namespace
+
 void CPieChartReportWriter::PieKindText(uint32_t kind, CString& text)
 {
-    text = PrintText(kind == 0 ? 3184 : kind == 1 ? 3185 : kind == 2 ? 7604 : 0);
+    text = PrintText(kPieKinds.TextIdOf(static_cast<int32_t>(kind)));
 }
 
 void CPieChartReportWriter::Write(PartsRecord* record)

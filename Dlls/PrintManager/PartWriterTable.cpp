@@ -101,6 +101,18 @@ std::unique_ptr<CPartReportWriter> PartWriterTable::Create(int32_t typeCode) con
     return row->make();
 }
 
+int PartWriterTable::CreatePartSections(const std::vector<int32_t>& typeCodes,
+                                        std::vector<std::unique_ptr<CPartReportWriter>>& writers) const
+{
+    for (int32_t typeCode : typeCodes)
+    {
+        if (!Knows(typeCode))
+            return 0;
+        writers.push_back(Create(typeCode));
+    }
+    return 1;
+}
+
 bool PartWriterTable::IsSilent(int32_t typeCode) const
 {
     for (size_t i = 0; i < m_series.silentPartKindCount; ++i)

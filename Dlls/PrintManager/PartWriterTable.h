@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "CPartReportWriter.h"
 
@@ -20,6 +21,11 @@ public:
     bool Knows(int32_t typeCode) const;
     // The writer of the code's kind; null for a kind without one and for a code without a row.
     std::unique_ptr<CPartReportWriter> Create(int32_t typeCode) const;
+    // Appends one writer per type code, in order, an empty entry for a kind without one. A code without
+    // a row ends the walk and answers 0, the writers made so far staying in the list; 1 when every code
+    // had a row.
+    int CreatePartSections(const std::vector<int32_t>& typeCodes,
+                           std::vector<std::unique_ptr<CPartReportWriter>>& writers) const;
 
 private:
     bool IsSilent(int32_t typeCode) const;

@@ -2,6 +2,7 @@
 // command's action list, and the table that picks a writer by type code.
 #include <gtest/gtest.h>
 
+#include "CBitButtonReportWriter.h"
 #include "CBitCommandReportWriter.h"
 #include "CMultiFunctionCommandReportWriter.h"
 #include "CPrintCommandReportWriter.h"
@@ -268,5 +269,22 @@ TEST(PartWriterTable, KindsWithAWriterGroupMarkersAndSilentKindsHaveRows)
     const PrintManagerSeries withoutSilentKinds = {"Test", "", nullptr, 0};
     EXPECT_FALSE(PartWriterTable(withoutSilentKinds).Knows(543));
     EXPECT_TRUE(PartWriterTable(SevaPrintManagerSeries()).Knows(543));
+}
+
+TEST(PartWriterTable, AnUnknownCodeEndsTheWalkAndKeepsTheWritersMadeSoFar)
+{
+    const PartWriterTable table(SevaPrintManagerSeries());
+    std::vector<std::unique_ptr<CPartReportWriter>> writers;
+    EXPECT_EQ(table.CreatePartSections({501, 15, 543, 536}, writers), 1);
+    ASSERT_EQ(writers.size(), 4u);
+    EXPECT_NE(dynamic_cast<CBitButtonReportWriter*>(writers[0].get()), nullptr);
+    EXPECT_EQ(writers[1], nullptr);
+    EXPECT_EQ(writers[2], nullptr);
+    EXPECT_NE(dynamic_cast<CMultiFunctionCommandReportWriter*>(writers[3].get()), nullptr);
+
+    writers.clear();
+    EXPECT_EQ(table.CreatePartSections({523, 525, 501}, writers), 0);
+    ASSERT_EQ(writers.size(), 1u);
+    EXPECT_NE(dynamic_cast<CScreenCommandReportWriter*>(writers[0].get()), nullptr);
 }
 } // namespace
