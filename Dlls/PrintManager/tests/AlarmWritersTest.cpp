@@ -92,6 +92,33 @@ TEST_F(AlarmWritersTest, ValueBlocksPrintTheValuesTheTableHolds)
     EXPECT_EQ(From(Calls(), "PrintTextLine(\"T6822"), CallList());
 }
 
+TEST_F(AlarmWritersTest, LongAndDoubleByteTextsReachTheDeviceWhole)
+{
+    const std::string longText(5000, 'x');
+    const std::string doubleByte = "\x82\xa0\x82\xa2"; // two double-byte characters of code page 932
+    m_strings.SetScript(
+        [&](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+        {
+            if (wParam == 6813 || wParam == 6822)
+            {
+                *reinterpret_cast<CString*>(lParam) = (wParam == 6813 ? longText : doubleByte).c_str();
+                return 1;
+            }
+            return AnswerPrintText(message, wParam, lParam);
+        });
+    AlarmListDisplayRecord list;
+    list.SourceMode() = 1;
+    list.ExtendedOptionFlag() = 1;
+    list.m_field3 = 1;
+    list.m_FlagTables.RemoveAll();
+    list.m_FlagTables.Add(Group({}, 1));
+    for (int i = 0; i < 16; ++i)
+        list.m_Values.Add(i == 0 ? 5u : 0u);
+    CAlarmListDisplayReportWriter().Write(&list);
+    EXPECT_EQ(From(Calls(), "PrintTextLine(\"x")[0], "PrintTextLine(\"" + longText + " 1\",0)");
+    EXPECT_EQ(From(Calls(), "PrintTextLine(\"\x82")[0], "PrintTextLine(\"" + doubleByte + "  1T31661\",0)");
+}
+
 TEST(AlarmListRows, LinesOfAnAutomaticListAreAtLeastOne)
 {
     const struct
