@@ -25,7 +25,7 @@ void CPictureDisplayReportWriter::Write(PartsRecord* record)
     Code6604Text(static_cast<int32_t>(display.Value6203()), text);
     PrintTextIdValue(6203, text, 0);
     if (display.Flag3173() <= 1)
-        PrintTextIdValue(3173, FormatNumber(static_cast<int32_t>(display.Flag3173())), 0);
+        PrintTextIdValue(3173, YesNoText(display.Flag3173()), 0);
     const uint32_t address = display.MainAddressHandle();
     PrintTextIdValue(3128, address == 0 ? PrintText(kNoAddressText) : AddressText(address), 0);
     if (ModeText(display.Mode6204(), text))

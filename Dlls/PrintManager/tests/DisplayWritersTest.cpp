@@ -114,6 +114,11 @@ TEST_F(DisplayWritersTest, PictureDisplayRowsFollowItsModesAndPictures)
                  "PrintLabelValue(\"T3019 1\",\"\",0)", "PrintLabelValue(\"T3019 2\",\"\",0)",
                  TextRow(3247, 101, 0)}});
     EXPECT_TRUE(CallsAre(Before(Calls(), "PrintTextIdValue(3195"), expected));
+
+    display.Flag3173() = 0;
+    Device().Clear();
+    CPictureDisplayReportWriter().Write(&display);
+    EXPECT_EQ(Calls()[5], TextRow(3173, 101, 0));
 }
 
 TEST_F(DisplayWritersTest, PieChartSegmentsCountFromOneAndTheTitleDefaultsToItsLabel)
