@@ -1,6 +1,5 @@
 #include "CButtonReportWriter.h"
 
-#include "Contracts/PictureManager/PictureManagerMessages.h"
 #include "MessageParam.h"
 #include "Records/ScreenObjects/ButtonPartsRecord.h"
 #include "SlotTable.h"
@@ -74,7 +73,7 @@ void CButtonReportWriter::PrintDesignRows(ButtonPartsRecord& record)
     PrintPositionRows(record);
 }
 
-void CButtonReportWriter::PrintFontRows(ButtonPartsRecord& record, const CString& fontName)
+void CButtonReportWriter::PrintFontRows(ButtonPartsRecord& record, const CString& fontName, FontRowsEnd end)
 {
     PrintTextIdLine(3020, 0);
     if (record.MessageTextFlag() == 0)
@@ -91,6 +90,8 @@ void CButtonReportWriter::PrintFontRows(ButtonPartsRecord& record, const CString
     PrintTextIdValue(3214, text, 0);
     FrameStyleText(static_cast<int32_t>(record.FrameStyleB()), text);
     PrintTextIdValue(3215, text, 0);
+    if (end == WITHOUT_LABEL_OPTION_ROWS)
+        return;
     if (record.LabelOptionFlag() == 1)
         PrintTextIdValue(3042, PrintText(3044), 0);
     else if (record.LabelOptionFlag() == 0)
@@ -129,7 +130,7 @@ void CButtonReportWriter::PrintStateLabels(ButtonPartsRecord& record)
         PrintTextIdValueInFont(3046, record.FirstStateLabel(), first, 0);
         return;
     }
-    const CString face = panelFont.lfFaceName;
+    const CString face = FaceName(panelFont);
     PrintTextIdValueInFace(3045, record.SecondStateLabel(), face, 0, panelFont.lfCharSet);
     PrintTextIdValueInFace(3046, record.FirstStateLabel(), face, 0, panelFont.lfCharSet);
 }
@@ -143,7 +144,7 @@ void CButtonReportWriter::PrintStateColours(ButtonPartsRecord& record)
 void CButtonReportWriter::PrintFontDetails(const FontRecord& font, int heading, int pixelsPerInch)
 {
     PrintTextIdLine(heading, 0);
-    PrintTextIdValue(10023, font.m_LogFont.lfFaceName, 1);
+    PrintTextIdValue(10023, FaceName(font.m_LogFont), 1);
     PrintTextIdValue(10024, CharsetText(font.m_LogFont.lfCharSet), 1);
     PrintTextIdValue(3150, FormatNumber(-MulDiv(font.m_LogFont.lfHeight, 72, pixelsPerInch)), 1);
     PrintTextIdValue(3028, font.m_StyleName, 1);
@@ -166,12 +167,4 @@ void CButtonReportWriter::PrintOptionRows(ButtonPartsRecord& record)
     PrintTextIdValue(3255, YesNoText(record.Row3255Flag()), 1);
     PrintCommentRow(record);
     EndTable();
-}
-
-CString CButtonReportWriter::PictureName(uint32_t pictureNumber)
-{
-    CString name;
-    int32_t number = static_cast<int32_t>(pictureNumber);
-    SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_GET_NAME, reinterpret_cast<WPARAM>(&number), Ptr(name));
-    return name;
 }

@@ -21,13 +21,22 @@ public:
     // states, colours, position, font and labels, conditions, options, security and comment.
     void PrintButtonAppearanceBlock(ButtonPartsRecord& record, int addressLabel, Kind1Rows kind1Rows);
 
+protected:
+    // The lamps print the block's font and state rows among their own; the multi-state lamp without
+    // the label-option row and the message-text row.
+    enum FontRowsEnd
+    {
+        WITH_LABEL_OPTION_ROWS,
+        WITHOUT_LABEL_OPTION_ROWS,
+    };
+    void PrintFontRows(ButtonPartsRecord& record, const CString& fontName,
+                       FontRowsEnd end = WITH_LABEL_OPTION_ROWS);
+    void PrintStateRows(ButtonPartsRecord& record, const CString& fontName);
+
 private:
     void PrintDesignRows(ButtonPartsRecord& record);
-    void PrintFontRows(ButtonPartsRecord& record, const CString& fontName);
-    void PrintStateRows(ButtonPartsRecord& record, const CString& fontName);
     void PrintStateLabels(ButtonPartsRecord& record);
     void PrintStateColours(ButtonPartsRecord& record);
     void PrintFontDetails(const FontRecord& font, int heading, int pixelsPerInch);
     void PrintOptionRows(ButtonPartsRecord& record);
-    static CString PictureName(uint32_t pictureNumber);
 };

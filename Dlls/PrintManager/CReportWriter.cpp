@@ -1,9 +1,12 @@
 #include "CReportWriter.h"
 
+#include <cstring>
+
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/FontManager/FontManagerMessages.h"
 #include "Contracts/FontManager/PanelFontInfo.h"
 #include "Contracts/FontManager/PanelFontRequest.h"
+#include "Contracts/PictureManager/PictureManagerMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
 #include "Contracts/UserManager/UserManagerMessages.h"
@@ -268,6 +271,21 @@ CString CReportWriter::DesignTitle(PartsRecord& record)
     return title;
 }
 
+CString CReportWriter::DesignName(uint32_t designNumber)
+{
+    CString name;
+    SendToSlot(SLOT_REPRESENTATION, WM_REP_GET_DESIGN_NAME, static_cast<WPARAM>(designNumber), Ptr(name));
+    return name;
+}
+
+CString CReportWriter::PictureName(uint32_t pictureNumber)
+{
+    CString name;
+    int32_t number = static_cast<int32_t>(pictureNumber);
+    SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_GET_NAME, reinterpret_cast<WPARAM>(&number), Ptr(name));
+    return name;
+}
+
 bool CReportWriter::DesignHasColours(PartsRecord& record)
 {
     int32_t hasColours = 0;
@@ -280,6 +298,11 @@ CString CReportWriter::FormatNumber(int32_t value)
     CString text;
     text.Format("%d", value);
     return text;
+}
+
+CString CReportWriter::FaceName(const LOGFONTA& font)
+{
+    return CString(font.lfFaceName, static_cast<int>(strnlen(font.lfFaceName, LF_FACESIZE)));
 }
 
 CString CReportWriter::TextOfCode(const CodeTextTable& table, int32_t code)
@@ -303,6 +326,14 @@ LOGFONTA CReportWriter::PanelFont(uint32_t fontNumber)
         PanelFontRequest::Make(PanelFontRequest::kOwnTexts, static_cast<int32_t>(fontNumber), 0);
     SendToSlot(SLOT_FONT_MANAGER, WM_FONT_GET_LOGFONT, 0, Ptr(request));
     return PanelFontRequest::ReadLogFont(request);
+}
+
+CString CReportWriter::FontSizeText(uint32_t sizeNumber)
+{
+    PanelFontInfo font;
+    font.m_SizeNumber = static_cast<int32_t>(sizeNumber);
+    SendToSlot(SLOT_FONT_MANAGER, WM_FONT_GET_SIZE, 0, Ptr(font));
+    return FormatNumber(font.m_FirstSize) + PrintText(TEXT_PAIR_SEPARATOR) + FormatNumber(font.m_SecondSize);
 }
 
 // --- row groups ----------------------------------------------------------------------------------------

@@ -71,14 +71,21 @@ public:
     static bool IsSecurityActive();
     static CString SecurityName(uint32_t securityNumber); // "None" for an empty name
     static CString DesignTitle(PartsRecord& record);
+    // The representation manager's name of a design number; the picture manager's name of a picture.
+    static CString DesignName(uint32_t designNumber);
+    static CString PictureName(uint32_t pictureNumber);
     // Whether the record's design carries its own colours; false when the representation manager is absent.
     static bool DesignHasColours(PartsRecord& record);
     static CString FormatNumber(int32_t value); // "%d"
+    // The face name of a font that a record keeps byte for byte: a name filling the whole field ends there.
+    static CString FaceName(const LOGFONTA& font);
     // The text a table selects; empty for a code whose table gives no text (a negative number).
     static CString TextOfCode(const CodeTextTable& table, int32_t code);
     // The font manager's name of a panel font, and the font itself (face and character set).
     static CString PanelFontName(uint32_t fontNumber);
     static LOGFONTA PanelFont(uint32_t fontNumber);
+    // The font manager's two size values of a font size number, with the pair separator between them.
+    static CString FontSizeText(uint32_t sizeNumber);
 
     // Row groups of the part writers.
     void PrintPositionRows(PartsRecord& record);

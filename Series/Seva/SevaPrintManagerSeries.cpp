@@ -1,8 +1,14 @@
 #include "PrintManagerSeries.h"
 
+#include <iterator>
+
 namespace
 {
-constexpr PrintManagerSeries kSeva = {"Seva", "Seva\\SevaPrintManager.dll"};
+// The video display: the report lists it and prints no details.
+constexpr int32_t kSilentPartKinds[] = {543};
+
+constexpr PrintManagerSeries kSeva = {"Seva", "Seva\\SevaPrintManager.dll", kSilentPartKinds,
+                                      std::size(kSilentPartKinds)};
 } // namespace
 
 const PrintManagerSeries& SevaPrintManagerSeries()

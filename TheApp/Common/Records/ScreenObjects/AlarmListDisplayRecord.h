@@ -13,6 +13,11 @@
 // One flag table of the alarm list: two rows of 16 flags and a word.
 struct FlagTable
 {
+    // The printed report's names: per bit a used flag and a second flag, and the word's address.
+    std::array<uint8_t, 16>& UsedFlags() { return m_field1; }
+    std::array<uint8_t, 16>& SecondFlags() { return m_field2; }
+    uint32_t& WordAddressHandle() { return m_field3; }
+
     std::array<uint8_t, 16> m_field1 = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
     std::array<uint8_t, 16> m_field2 = {};
     uint32_t m_field3 = 0;
@@ -29,6 +34,26 @@ public:
 
     // operations
     virtual AlarmListDisplayRecord& CopyFrom(const AlarmListDisplayRecord& source);
+
+    // The printed report's names of the alarm list's fields. The frame block is the second-state fill
+    // of the parts level, the design colour block its first-state fill; the address-value table holds
+    // blocks of sixteen values; an alarm group is a flag table.
+    uint32_t& SourceMode() { return m_field1[0]; }
+    uint32_t& Mode6805() { return m_field1[1]; }
+    uint32_t& Mode6809() { return m_field1[2]; }
+    uint32_t& TriggerFlag() { return m_field1[3]; }
+    uint32_t& TriggerAddressHandle() { return m_field1[4]; }
+    uint32_t& OptionalColourFlag() { return m_field1[5]; }
+    uint32_t& OptionalColour() { return m_field1[6]; }
+    uint32_t& TextColourFlag() { return m_field1[7]; }
+    uint32_t& TextColour() { return m_field1[8]; }
+    uint32_t& ScreenType() { return m_field1[9]; }
+    uint32_t& ScreenNumber1() { return m_field1[10]; }
+    uint32_t& ScreenNumber2() { return m_field1[11]; }
+    uint8_t& ValueBlockCount() { return m_field3; }
+    int32_t FirstMessageNumber() const { return static_cast<int16_t>(m_field4); }
+    uint32_t& LineMode() { return m_field8; }
+    int32_t ListHeight() const { return static_cast<int16_t>(m_field9); }
 
     // attributes
     std::array<uint32_t, 13> m_field1 = {0, 1, 1};

@@ -39,3 +39,10 @@ AlarmLogRecord& AlarmLogRecord::CopyFrom(const AlarmLogRecord& source)
 {
     return *this = source;
 }
+
+uint32_t AlarmLogRecord::OptionFlag(int option) const
+{
+    const uint32_t flags[] = {m_field3[0], m_field3[1], m_field4[0], m_field4[1], m_field4[2],
+                              m_field4[3], m_field5[0], m_field5[1], m_field5[2]};
+    return option >= 1 && option <= 9 ? flags[option - 1] : 0;
+}

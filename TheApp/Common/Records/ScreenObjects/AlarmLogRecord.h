@@ -12,6 +12,12 @@
 
 struct AlarmLogColumn
 {
+    // The printed report's names of a column-text block.
+    uint8_t& Size() { return m_Kind; }
+    uint32_t& FirstStyle() { return m_Width; }
+    uint32_t& SecondStyle() { return m_field3; }
+    uint32_t& MessageNumber() { return m_field5; }
+
     uint8_t m_Kind = 1;
     uint32_t m_Width = 5;
     uint32_t m_field3 = 2;
@@ -30,6 +36,32 @@ public:
 
     // operations
     virtual AlarmLogRecord& CopyFrom(const AlarmLogRecord& source);
+
+    // The printed report's names of the alarm log's fields. Frame and design colour blocks as for the
+    // alarm list; the labels-from-message flag is the parts level's message-text flag. Options count
+    // 1 to 9, colours and their flags 0 (7027) to 4 (253), column blocks 0 (1505), 1 (7020), 2 (7023)
+    // and 3 (7008).
+    int32_t Value7003() const { return static_cast<int16_t>(m_field1); }
+    uint32_t& Mode7004() { return m_field2; }
+    uint32_t OptionFlag(int option) const;
+    uint32_t& OptionalColourFlag() { return m_field5[3]; }
+    uint32_t& OptionalColour() { return m_field5[4]; }
+    uint32_t& ColumnFontFlag() { return m_field6[0]; }
+    uint32_t& Column7008OnFlag() { return m_field6[1]; }
+    uint32_t& Column7020OnFlag() { return m_field6[2]; }
+    uint32_t& Column7023OnFlag() { return m_field6[3]; }
+    uint32_t Colour(int index) const { return index == 0 ? m_field7 : m_Colours[index - 1]; }
+    uint32_t& Flag3127(int colour) { return m_field9[colour - 1]; } // colours 1 to 4
+    uint32_t& Flag3116(int colour) { return m_field9[3 + colour]; }
+    uint32_t& ScreenType() { return m_field9[10]; }
+    int32_t ScreenNumber1() const { return static_cast<int16_t>(m_field10[0]); }
+    int32_t ScreenNumber2() const { return static_cast<int16_t>(m_field10[1]); }
+    uint32_t& AlarmSetFlag() { return m_field11; }
+    uint32_t AlarmSetLow() const { return static_cast<uint32_t>(m_field12[0]); }
+    uint32_t AlarmSetHigh() const { return static_cast<uint32_t>(m_field12[1]); }
+    AlarmLogColumn& ColumnBlock(int index) { return m_Columns[index]; }
+    uint32_t& LineMode() { return m_field15; }
+    int32_t ListHeight() const { return static_cast<int16_t>(m_field16); }
 
     // attributes
     uint16_t m_field1 = 1;

@@ -21,6 +21,22 @@ public:
     // operations
     virtual CalendarRecord& CopyFrom(const CalendarRecord& source);
 
+    // The printed report's names of the calendar's fields. The value source is the data level's last
+    // word, the frame style the parts level's first; the items count 0 (year) to 6 (second), the day of
+    // week being item 3.
+    uint32_t& ValueSource() { return DataPartsRecord::m_field20; }
+    uint32_t& FrameStyle() { return FrameStyleA(); }
+    uint32_t& DisplayKind() { return m_field1[0]; }
+    uint32_t& DateSetting(int index) { return m_field1[1 + index]; } // A = 0 to E = 4
+    uint32_t ItemUseFlag(int item) const;
+    uint32_t FirstSetValue(int item) const;
+    uint32_t SecondSetValue(int item) const;
+    void SetItem(int item, uint32_t useFlag, uint32_t firstValue, uint32_t secondValue);
+    uint32_t& StatusAddressHandle() { return m_field19[0]; }
+    uint32_t& FirstSetAddressHandle(int item) { return m_field19[1 + item]; }
+    uint32_t& SecondSetAddressHandle(int item) { return m_field19[8 + item]; }
+    uint32_t& SecondSetFlag() { return m_field20; }
+
     // attributes
     std::array<uint32_t, 6> m_field1 = {};
     uint32_t m_field2 = 0;

@@ -21,6 +21,24 @@ public:
     // operations
     virtual ChrInputRecord& CopyFrom(const ChrInputRecord& source);
 
+    // The printed report's names of the character input's fields. The operation address is the kind's
+    // main address; the frame style, block colours, block flag, input kind and character set are the
+    // data level's last words.
+    uint32_t& FrameStyle() { return m_field18[0]; }
+    uint32_t& BlockColour1() { return m_field18[1]; }
+    uint32_t& BlockColour2() { return m_field19[0]; }
+    uint32_t& BlockFlag() { return m_field19[1]; }
+    uint32_t& InputKind() { return m_field20; }
+    uint8_t& CharacterSetNumber() { return m_field21[0]; }
+    int32_t ScreenNumber() const { return static_cast<int16_t>(m_field1); }
+    int32_t PositionX() const { return static_cast<int16_t>(m_field2[0]); }
+    int32_t PositionY() const { return static_cast<int16_t>(m_field2[1]); }
+    uint8_t& CharacterCount1() { return m_field3; }
+    uint8_t& CharacterCount2() { return m_field4; }
+    uint32_t& InputAddressHandle() { return m_field5[0]; }
+    uint32_t& OperationAddressFlag() { return m_field5[1]; }
+    int32_t& NoInputFlag() { return m_field6; } // 1: the part takes no input
+
     // attributes
     uint16_t m_field1 = 1000;
     std::array<uint16_t, 2> m_field2 = {};
@@ -28,6 +46,15 @@ public:
     uint8_t m_field4 = 20;
     std::array<uint32_t, 2> m_field5 = {};
     int32_t m_field6 = -1;
+    // The input options of the printed report.
+    uint32_t m_AddressOptionFlag = 0;
+    uint32_t m_OptionAddressHandle = 0;
+    uint32_t m_OptionFlagC = 0;
+    uint32_t m_BlockMode = 0;
+    uint32_t m_OptionFlagA = 0;
+    uint32_t m_OptionFlagB = 0;
+    uint32_t m_PositionFlag = 0;
 };
 
 #pragma pack(pop)
+static_assert(sizeof(ChrInputRecord) == 1094, "ChrInputRecord layout: the data level, the input fields and the report's input options");

@@ -1,5 +1,7 @@
 #include "Records/ScreenObjects/DataPartsRecord.h"
 
+#include <cstring>
+
 DataPartsRecord::DataPartsRecord()
 {
     PartsRecord::m_field4[2] = 1; // the third 8-bit value of the parts level
@@ -10,4 +12,16 @@ DataPartsRecord::~DataPartsRecord() = default;
 DataPartsRecord& DataPartsRecord::CopyFrom(const DataPartsRecord& source)
 {
     return *this = source;
+}
+
+double DataPartsRecord::WordsAsDouble(int firstWord) const
+{
+    double value = 0.0;
+    std::memcpy(&value, &m_field2[firstWord], sizeof(value));
+    return value;
+}
+
+void DataPartsRecord::SetWordsAsDouble(int firstWord, double value)
+{
+    std::memcpy(&m_field2[firstWord], &value, sizeof(value));
 }

@@ -13,6 +13,22 @@
 // One limit block of a data part; a plain value.
 struct DataLimitBlock
 {
+    // The printed report's names of the block as the bar graph's scale.
+    uint32_t& ShownFlag() { return m_field1; }
+    int32_t Count1() const { return static_cast<int16_t>(m_field2[0]); }
+    int32_t Count2() const { return static_cast<int16_t>(m_field2[1]); }
+    uint32_t& AxisFlag() { return m_field3[0]; }
+    uint32_t& AxisColour() { return m_field3[1]; }
+    uint32_t& TickFlag() { return m_field3[2]; }
+    uint32_t& TickKind() { return m_field4; }
+    uint32_t& TickSize() { return m_field5[0]; }
+    uint32_t& TickColour() { return m_field5[1]; }
+    uint32_t& LabelFlag() { return m_field5[2]; }
+    uint32_t& LabelFontIndex() { return m_field5[3]; }
+    CString& LabelText() { return m_field6; }
+    uint32_t& LabelColour() { return m_field7[0]; }
+    uint32_t& LabelMessageNumber() { return m_field7[1]; }
+
     uint32_t m_field1 = 0;
     std::array<uint16_t, 2> m_field2 = {1, 1};
     std::array<uint32_t, 3> m_field3 = {};
@@ -35,6 +51,10 @@ public:
 
     // operations
     virtual DataPartsRecord& CopyFrom(const DataPartsRecord& source);
+
+    // A double kept in two words of m_field2, from the given word.
+    double WordsAsDouble(int firstWord) const;
+    void SetWordsAsDouble(int firstWord, double value);
 
     // attributes
     std::array<uint32_t, 4> m_field1 = {};

@@ -21,6 +21,12 @@ public:
     // operations
     virtual KeyButtonRecord& CopyFrom(const KeyButtonRecord& source);
 
+    // The printed report's names of the key.
+    int32_t& KeyCode() { return m_field1; }
+    CString& ModifierText() { return m_field2; }
+    uint32_t& KeyValue() { return m_field3[0]; }
+    uint8_t& CharacterSetNumber() { return m_field6; }
+
     // attributes
     int32_t m_field1 = -1;
     CString m_field2;

@@ -20,6 +20,9 @@ public:
     // operations
     virtual LampRecord& CopyFrom(const LampRecord& source);
 
+    // The printed report's name of the lamp kind; the lamp address is the kind's main address.
+    uint32_t& LampKind() { return m_field1; }
+
     // attributes
     uint32_t m_field1 = 0;
 };

@@ -1,5 +1,7 @@
 #include "Records/ScreenObjects/LampStateRecord.h"
 
+#include <cstring>
+
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "SlotTable.h"
 #include "UiText.h"
@@ -29,4 +31,12 @@ LampStateRecord::LampStateRecord()
     m_StateColour = IsColourDisplay() ? kColourDisplayStateColour : kMonochromeStateColour;
     FetchUiText(kText13, m_Text13);
     FetchUiText(kText14, m_Text14);
+}
+
+LOGFONTA LampStateRecord::TextFont() const
+{
+    static_assert(sizeof(LOGFONTA) == sizeof(m_Font), "the state keeps a LOGFONT byte for byte");
+    LOGFONTA font;
+    std::memcpy(&font, m_Font.data(), sizeof(font));
+    return font;
 }

@@ -6,6 +6,8 @@
 #include <array>
 #include <cstdint>
 
+#include <windows.h>
+
 #include "CString.h"
 
 #pragma pack(push, 1)
@@ -13,6 +15,19 @@
 struct LampStateRecord
 {
     LampStateRecord();
+
+    // The printed report's names of a state's fields.
+    uint32_t& DesignNumber() { return m_Value9; } // also the picture number
+    uint32_t& Foreground() { return m_StateColour; }
+    uint32_t& Background() { return m_Value4; }
+    uint32_t& Pattern() { return m_Value5; }
+    uint32_t& Flag3127() { return m_Value6; }
+    uint32_t& Colour3130() { return m_Value7; }
+    LOGFONTA TextFont() const;
+    CString& StyleText() { return m_Text14; }
+    uint32_t& Value10025() { return m_Value11; }
+    uint32_t& Value10026() { return m_Value12; }
+    uint32_t& PointSize() { return m_Value15; }
 
     uint32_t m_StateNumber = 0;
     CString m_StateText;

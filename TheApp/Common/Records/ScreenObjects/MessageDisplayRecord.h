@@ -13,6 +13,10 @@
 // One message item; a plain value.
 struct MessageItem
 {
+    // The printed report's names: an address handle and its number.
+    uint32_t& AddressHandle() { return m_field1; }
+    uint8_t& Number() { return m_field2; }
+
     uint32_t m_field1 = 0;
     uint8_t m_field2 = 0;
 };
@@ -28,6 +32,18 @@ public:
 
     // operations
     virtual MessageDisplayRecord& CopyFrom(const MessageDisplayRecord& source);
+
+    // The printed report's names of the message display's fields; the flag of row 20078 is the data
+    // level's last word. An address entry is a handle and an 8-bit number.
+    uint32_t& Flag20078() { return m_field20; }
+    CString& DisplayText() { return m_field1; }
+    uint32_t& MessageNumber() { return m_field2; }
+    uint32_t& FirstAddressFlag() { return m_field4[0]; }
+    uint32_t& SecondAddressFlag() { return m_field4[1]; }
+    uint32_t& FirstColour() { return m_field5; }
+    uint32_t& SecondColour() { return m_field6[0]; }
+    uint32_t& FirstAddressHandle() { return m_field6[1]; }
+    uint32_t& SecondAddressHandle() { return m_field6[2]; }
 
     // attributes
     CString m_field1;

@@ -14,6 +14,13 @@
 // One switch state's text; a plain value.
 struct TextBlockRecord
 {
+    // The printed report's names of an entry's fields.
+    CString& EntryText() { return m_field1; }
+    uint32_t& EntryFlag() { return m_field2[0]; }
+    uint32_t& FirstColour() { return m_field2[1]; }
+    uint32_t& SecondColour() { return m_field2[2]; }
+    uint32_t& MessageNumber() { return m_field2[3]; }
+
     CString m_field1;
     std::array<uint32_t, 4> m_field2 = {};
 };
@@ -30,6 +37,10 @@ public:
     // operations
     // Copies at most the source's entry limit of its entries.
     virtual MessageSwitchRecord& CopyFrom(const MessageSwitchRecord& source);
+
+    // The printed report's names of the message switch's fields.
+    uint32_t& SwitchKind() { return m_EntryMode; }
+    uint32_t& SwitchAddressHandle() { return m_field2; }
 
     // attributes
     static int EntryLimitOf(uint32_t entryMode) { return entryMode == 0 ? 16 : 1000; }

@@ -21,6 +21,22 @@ public:
     // operations
     virtual MeterRecord& CopyFrom(const MeterRecord& source);
 
+    // The printed report's names of the meter's fields; the monitor address is the kind's main address.
+    uint32_t& MeterKind() { return m_field1[0]; }
+    uint32_t& DataKind() { return m_field1[1]; }
+    double ScaleMinimum() const;
+    void SetScaleMinimum(double value);
+    double& ScaleMaximum() { return m_ScaleMaximum; }
+    uint32_t& BandFlag() { return m_field5; }
+    uint32_t& BandCount() { return m_field6; }
+    uint32_t BandColour(int band) const; // bands 1 to 5
+    double& BandUpperLimit(int band) { return m_field12[band - 1]; } // bands 1 to 4
+    uint32_t& ScaleBlockFlag() { return m_field13[0]; }
+    int32_t ScaleBlockNumber1() const { return static_cast<int16_t>(m_field13[1]); }
+    int32_t ScaleBlockNumber2() const { return static_cast<int16_t>(m_field13[2]); }
+    uint32_t& ScaleBlockOptionFlag() { return m_field13[3]; }
+    uint32_t& ScaleBlockColour() { return m_field13[4]; }
+
     // attributes
     std::array<uint32_t, 2> m_field1 = {};
     std::array<uint8_t, 8> m_field2 = {};

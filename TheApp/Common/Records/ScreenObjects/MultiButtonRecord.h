@@ -24,6 +24,9 @@ public:
     // words after it stay the destination's.
     virtual MultiButtonRecord& CopyFrom(const MultiButtonRecord& source);
 
+    // The printed report's name of the operation mode, a word of the parts level.
+    uint32_t& OperationMode() { return PartsRecord::m_field5; }
+
     // attributes
     SubOperationList m_SubOperations;
     uint32_t m_DefaultSubKind = TYPE_BIT_COMMAND;

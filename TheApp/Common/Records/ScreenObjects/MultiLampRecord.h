@@ -49,6 +49,11 @@ public:
     // operations
     virtual MultiLampRecord& CopyFrom(const MultiLampRecord& source);
 
+    // The printed report's names of the multi-state lamp's fields; its states are the state entries.
+    uint32_t& Flag20010() { return m_field1; }
+    uint32_t& Address3128() { return m_field2; }
+    int32_t StateCount() const { return static_cast<int16_t>(m_field3); }
+
     // attributes
     uint32_t m_field1 = 1;
     uint32_t m_field2 = 0;

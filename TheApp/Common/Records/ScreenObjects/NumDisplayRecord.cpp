@@ -14,3 +14,9 @@ NumDisplayRecord& NumDisplayRecord::CopyFrom(const NumDisplayRecord& source)
 {
     return *this = source;
 }
+
+void NumDisplayRecord::SetLimitValues(double first, double second)
+{
+    SetWordsAsDouble(2, first);
+    SetWordsAsDouble(4, second);
+}

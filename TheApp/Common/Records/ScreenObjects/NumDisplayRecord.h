@@ -20,6 +20,33 @@ public:
     // operations
     virtual NumDisplayRecord& CopyFrom(const NumDisplayRecord& source);
 
+    // The printed report's names of the numeric display's fields; the base, data kind, limits and
+    // the 3130 and 3113 words are the data level's first sixteen words.
+    uint32_t& NumberBase() { return DataPartsRecord::m_field1[0]; }
+    uint32_t& DataKind() { return DataPartsRecord::m_field1[1]; }
+    uint32_t& FirstLimitEnabled() { return DataPartsRecord::m_field1[2]; }
+    uint32_t& SecondLimitEnabled() { return DataPartsRecord::m_field1[3]; }
+    uint32_t& Flag3127() { return DataPartsRecord::m_field2[0]; }
+    uint32_t& Flag3142() { return DataPartsRecord::m_field2[1]; }
+    double FirstLimitValue() const { return WordsAsDouble(2); }
+    double SecondLimitValue() const { return WordsAsDouble(4); }
+    void SetLimitValues(double first, double second);
+    uint32_t& Address3142() { return DataPartsRecord::m_field2[6]; }
+    uint32_t& LimitMode() { return DataPartsRecord::m_field2[7]; }
+    uint32_t& FirstLimitAddress() { return DataPartsRecord::m_field2[8]; }
+    uint32_t& SecondLimitAddress() { return DataPartsRecord::m_field2[9]; }
+    uint32_t& Colour3130() { return DataPartsRecord::m_field2[10]; }
+    uint32_t& Style3113() { return DataPartsRecord::m_field2[11]; }
+    uint8_t& Count3109() { return m_field1; }
+    uint32_t& Flag3110() { return m_field2; }
+    uint8_t& Count5204() { return m_field3; }
+    uint32_t& Flag3111() { return m_field4; }
+    uint32_t& Style5205() { return m_field5[0]; }
+    uint32_t& Flag3179() { return m_field5[1]; }
+    uint32_t& Address3138() { return m_field5[2]; }
+    uint32_t& Address3179() { return m_field5[3]; }
+    uint32_t& Flag3227() { return m_field5[4]; }
+
     // attributes
     uint8_t m_field1 = 5;
     uint32_t m_field2 = 0;

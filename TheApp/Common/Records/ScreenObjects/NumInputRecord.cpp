@@ -13,3 +13,9 @@ NumInputRecord& NumInputRecord::CopyFrom(const NumInputRecord& source)
 {
     return *this = source;
 }
+
+void NumInputRecord::SetLimitValues(double first, double second)
+{
+    SetWordsAsDouble(1, first);
+    SetWordsAsDouble(3, second);
+}

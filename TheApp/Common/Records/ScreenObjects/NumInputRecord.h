@@ -20,6 +20,44 @@ public:
     // operations
     virtual NumInputRecord& CopyFrom(const NumInputRecord& source);
 
+    // The printed report's names of the numeric input's fields: the base, data kind, limits and the
+    // 3113 to 3115 words are the data level's first sixteen words; the 3170 address is the kind's main
+    // address.
+    uint32_t& NumberBase() { return DataPartsRecord::m_field1[0]; }
+    uint32_t& DataKind() { return DataPartsRecord::m_field1[1]; }
+    uint32_t& FirstLimitEnabled() { return DataPartsRecord::m_field1[2]; }
+    uint32_t& SecondLimitEnabled() { return DataPartsRecord::m_field1[3]; }
+    uint32_t& Flag3142() { return DataPartsRecord::m_field2[0]; }
+    double FirstLimitValue() const { return WordsAsDouble(1); }
+    double SecondLimitValue() const { return WordsAsDouble(3); }
+    void SetLimitValues(double first, double second);
+    uint32_t& Address3142() { return DataPartsRecord::m_field2[5]; }
+    uint32_t& LimitMode() { return DataPartsRecord::m_field2[6]; }
+    uint32_t& FirstLimitAddress() { return DataPartsRecord::m_field2[7]; }
+    uint32_t& SecondLimitAddress() { return DataPartsRecord::m_field2[8]; }
+    uint32_t& Style3113() { return DataPartsRecord::m_field2[9]; }
+    uint32_t& Colour3114() { return DataPartsRecord::m_field2[10]; }
+    uint32_t& Colour3115() { return DataPartsRecord::m_field2[11]; }
+    uint32_t& Flag3116() { return DataPartsRecord::m_field4[0]; }
+    uint32_t& Mode3230() { return DataPartsRecord::m_field4[1]; }
+    uint32_t& Flag3252() { return DataPartsRecord::m_field6; }
+    uint32_t& Mode3130() { return DataPartsRecord::m_field11[0]; }
+    uint32_t& Flag3235() { return DataPartsRecord::m_field11[1]; }
+    uint32_t& Flag3236() { return DataPartsRecord::m_field11[2]; }
+    uint32_t& Flag3234() { return DataPartsRecord::m_field14; }
+    int32_t Number1006() const { return static_cast<int16_t>(m_field1); }
+    int32_t PointX3107() const { return static_cast<int16_t>(m_field2[0]); }
+    int32_t PointY3107() const { return static_cast<int16_t>(m_field2[1]); }
+    uint8_t& Count3109() { return m_field3; }
+    uint32_t& Flag3110() { return m_field4[0]; }
+    uint32_t& Style5205() { return m_field4[1]; }
+    uint8_t& Count5204() { return m_field5; }
+    uint32_t& Flag3111() { return m_field6; }
+    uint32_t& Address3004() { return m_field7[0]; }
+    uint32_t& Flag3170() { return m_field7[1]; }
+    uint32_t& Flag3227() { return m_field7[2]; }
+    int32_t& Flag3228() { return m_field8; } // 1: the part takes no numeric input
+
     // attributes
     uint16_t m_field1 = 3001;
     std::array<uint16_t, 2> m_field2 = {};

@@ -52,16 +52,31 @@ public:
     uint32_t& TextAttribute() { return m_field3[2]; }
     uint32_t& WidthScale() { return m_field3[3]; }
     uint32_t& HeightScale() { return m_field3[4]; }
+    uint32_t& Row3254Flag() { return m_field3[5]; }
+    uint32_t& Row3256Flag() { return m_field3[6]; }
+    uint8_t& Row3257Value() { return m_field4[0]; }
+    uint32_t& Row3258Value() { return m_field7; }
+    uint32_t& Row3261Flag() { return m_field5; }
+    uint8_t& Row3261Number() { return m_field6; }
     uint32_t& SystemFontFlag() { return m_field8; }
+    uint32_t& ExtendedOptionFlag() { return m_field13; } // 1 adds the kinds' extended rows
     uint32_t& MainAddressHandle() { return m_ReferenceHandle; }
+    uint32_t& Row5205EnableFlag() { return m_CommentFlag; }
     uint32_t& ConditionKind() { return m_Trigger.m_ConditionKind; }
     int32_t& ConditionValueKind() { return m_Trigger.m_field2; }
     CString& ConditionComment() { return m_Trigger.m_field3; }
     uint32_t& TriggerConditionNumber() { return m_Trigger.m_field4; }
+    uint32_t& Row6210Flag() { return m_field17; }
     uint32_t& FrameStyleA() { return m_field19[0]; }
     uint32_t& FrameStyleB() { return m_field19[1]; }
+    uint32_t& Row3247Flag() { return m_field20[0]; }
+    uint32_t& Row3248Flag() { return m_field20[1]; }
     uint32_t& FirstSecurityNumber() { return m_field20[2]; }
     uint32_t& SecondSecurityNumber() { return m_field20[3]; }
+    uint32_t& Row3259Flag() { return m_field20[4]; }
+    uint32_t& Row3260Flag() { return m_field20[5]; }
+    CString& Row3259Text() { return m_field21[0]; }
+    CString& Row3260Text() { return m_field21[1]; }
 
     // attributes
     uint32_t m_field1 = 0;

@@ -27,6 +27,11 @@ public:
     // operations
     virtual PieChartRecord& CopyFrom(const PieChartRecord& source);
 
+    // The printed report's names of the pie chart's fields; a segment is its address handle, foreground,
+    // background and pattern.
+    uint32_t& PieKind() { return m_field1[0]; }
+    uint32_t& DataKind() { return m_field1[1]; }
+
     // attributes
     std::array<uint32_t, 2> m_field1 = {};
     CArray<PieSectorEntry, const PieSectorEntry&> m_Sectors;

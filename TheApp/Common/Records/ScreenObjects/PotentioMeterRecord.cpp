@@ -1,5 +1,7 @@
 #include "Records/ScreenObjects/PotentioMeterRecord.h"
 
+#include <cstring>
+
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 
 PotentioMeterRecord::PotentioMeterRecord()
@@ -13,4 +15,17 @@ PotentioMeterRecord::~PotentioMeterRecord() = default;
 PotentioMeterRecord& PotentioMeterRecord::CopyFrom(const PotentioMeterRecord& source)
 {
     return *this = source;
+}
+
+// The first value is kept as the eight bytes of a double.
+double PotentioMeterRecord::Value3168() const
+{
+    double value = 0.0;
+    std::memcpy(&value, m_field2.data(), sizeof(value));
+    return value;
+}
+
+void PotentioMeterRecord::SetValue3168(double value)
+{
+    std::memcpy(m_field2.data(), &value, sizeof(value));
 }

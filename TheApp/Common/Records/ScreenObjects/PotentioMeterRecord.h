@@ -20,6 +20,14 @@ public:
     // operations
     virtual PotentioMeterRecord& CopyFrom(const PotentioMeterRecord& source);
 
+    // The printed report's names of the potentiometer's fields; the 3102 block is the second-state fill
+    // and the 3106 colour the second part colour of the parts level.
+    uint32_t& DataKind() { return m_field1[0]; }
+    double Value3168() const;
+    double& Value3169() { return m_RangeMaximum; }
+    void SetValue3168(double value);
+    uint32_t& Address3004() { return m_field4; }
+
     // attributes
     std::array<uint32_t, 2> m_field1 = {};
     std::array<uint8_t, 8> m_field2 = {};

@@ -21,6 +21,11 @@ public:
     // operations
     virtual PrintCommandRecord& CopyFrom(const PrintCommandRecord& source);
 
+    // The printed report's names of the three print flags.
+    uint32_t& Flag3002() { return m_field1[0]; }
+    uint32_t& Flag3187() { return m_field1[1]; }
+    uint32_t& Flag3192() { return m_field1[2]; }
+
     // attributes
     std::array<uint32_t, 3> m_field1 = {};
 };

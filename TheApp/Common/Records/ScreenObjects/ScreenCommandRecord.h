@@ -22,6 +22,18 @@ public:
     // operations: copies every member, the texts included
     virtual ScreenCommandRecord& CopyFrom(const ScreenCommandRecord& source);
 
+    // The printed report's names of the screen operation.
+    uint32_t& ScreenOperationKind() { return m_ScreenAction; }
+    int32_t ScreenNumber() const { return static_cast<int16_t>(m_field2[0]); }
+    int32_t PositionX() const { return static_cast<int16_t>(m_field2[1]); }
+    int32_t PositionY() const { return static_cast<int16_t>(m_field2[2]); }
+    uint32_t& ScreenNumberAddressHandle() { return m_AddressA; }
+    uint32_t& ScreenNumberAddressFlag() { return m_UseAddressA; }
+    uint32_t& PositionAddressFlag() { return m_UseAddressesB; }
+    uint32_t& XAddressHandle() { return m_AddressB1; }
+    uint32_t& YAddressHandle() { return m_AddressB2; }
+    uint32_t& OptionFlag() { return ExtendedOptionFlag(); }
+
     // attributes
     uint32_t m_ScreenAction = 1; // the screen object treats 2 and 4 apart
     std::array<uint16_t, 3> m_field2 = {1, 0, 0};

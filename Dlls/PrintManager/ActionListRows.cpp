@@ -1,0 +1,48 @@
+#include "ActionListRows.h"
+
+#include "CBitCommandReportWriter.h"
+#include "CKeyButtonReportWriter.h"
+#include "CPrintCommandReportWriter.h"
+#include "CScreenCommandReportWriter.h"
+#include "Records/ScreenObjects/PartsRecord.h"
+#include "Records/ScreenObjects/ScreenObjectTypes.h"
+#include "Records/ScreenObjects/SubOperationList.h"
+
+namespace
+{
+template <class Writer> void PrintWith(PartsRecord& action)
+{
+    Writer writer;
+    writer.WriteAction(action);
+}
+
+// The word and script commands' action rows are printed by their kinds' writers once those exist; until
+// then the two kinds, like every other kind, print nothing here.
+void PrintAction(PartsRecord& action)
+{
+    switch (action.TypeCode())
+    {
+    case TYPE_KEY_BUTTON:
+        PrintWith<CKeyButtonReportWriter>(action);
+        break;
+    case TYPE_BIT_COMMAND:
+        PrintWith<CBitCommandReportWriter>(action);
+        break;
+    case TYPE_SCREEN_COMMAND:
+        PrintWith<CScreenCommandReportWriter>(action);
+        break;
+    case TYPE_PRINT_COMMAND:
+        PrintWith<CPrintCommandReportWriter>(action);
+        break;
+    default:
+        break;
+    }
+}
+} // namespace
+
+void ActionListRows::Print(const SubOperationList& actions)
+{
+    for (int i = 0; i < actions.GetSize(); ++i)
+        if (PartsRecord* action = actions[i])
+            PrintAction(*action);
+}

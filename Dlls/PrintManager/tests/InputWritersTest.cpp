@@ -1,0 +1,106 @@
+// The input writers: the character input's rows with and without input, its input kinds and blocks.
+#include <gtest/gtest.h>
+
+#include "CChrInputReportWriter.h"
+#include "PartWriterFixture.h"
+#include "Records/ScreenObjects/ChrInputRecord.h"
+
+namespace
+{
+class InputWritersTest : public PartWriterFixture
+{
+};
+
+TEST_F(InputWritersTest, ChrInputWithoutInputLeavesOutTheInputRows)
+{
+    ChrInputRecord input;
+    input.NameText() = "Code";
+    input.NoInputFlag() = 1;
+    CChrInputReportWriter().Write(&input);
+    EXPECT_TRUE(CallsAre(Before(Calls(), Heading(3009)), Joined({Frame(5601),
+                                                                 {Row(1005, "Code", 0), TextRow(3228, 100, 0),
+                                                                  Heading(3171), Row(5604, "20", 1)}})));
+    EXPECT_EQ(From(Calls(), Heading(3049)), CallList()) << "no condition rows";
+    EXPECT_EQ(Calls().back(), "EndTable()");
+}
+
+TEST_F(InputWritersTest, ChrInputKindsChooseTheirRows)
+{
+    const std::string point = "3" + TextOf(3164) + "-4";
+    const struct
+    {
+        const char* name;
+        uint32_t kind;
+        uint32_t positionFlag;
+        uint32_t blockMode;
+        CallList kindRows;   // after row 3230
+        CallList optionRows; // after row 3172
+    } cases[] = {
+        {"kind 0",
+         0,
+         0,
+         0,
+         {Row(1006, "1000", 1), TextRow(3234, 101, 1), Row(65, point, 1)},
+         {TextRow(3235, 101, 0), TextRow(3236, 101, 0)}},
+        {"kind 0 at its own position",
+         0,
+         1,
+         0,
+         {Row(1006, "1000", 1), TextRow(3234, 100, 1)},
+         {TextRow(3235, 101, 0), TextRow(3236, 101, 0)}},
+        {"kind 1", 1, 0, 0, {}, {TextRow(3117, 101, 0), TextRow(3235, 101, 0), TextRow(3236, 101, 0)}},
+        {"kind 1 in block mode", 1, 0, 1, {}, {TextRow(3117, 100, 0), TextRow(3236, 101, 0)}},
+        {"kind 2",
+         2,
+         0,
+         0,
+         {TextRow(3234, 101, 1), Row(65, point, 1)},
+         {TextRow(3235, 101, 0), TextRow(3236, 101, 0)}},
+    };
+    for (const auto& c : cases)
+    {
+        ChrInputRecord input;
+        input.NoInputFlag() = 0;
+        input.InputKind() = c.kind;
+        input.m_PositionFlag = c.positionFlag;
+        input.m_BlockMode = c.blockMode;
+        input.m_field2 = {3, static_cast<uint16_t>(-4)};
+        input.OperationAddressFlag() = 2;
+        Device().Clear();
+        CChrInputReportWriter().Write(&input);
+        const int kindText = c.kind == 0 ? 3232 : c.kind == 1 ? 3124 : 3011;
+        EXPECT_TRUE(CallsAre(Before(From(Calls(), "PrintTextIdValue(3230"), Heading(3171)),
+                             Joined({{TextRow(3230, kindText, 1)}, c.kindRows})))
+            << c.name;
+        EXPECT_TRUE(CallsAre(Before(From(Calls(), Heading(3112)), Heading(3009)),
+                             Joined({{Heading(3112), TextRow(3004, 3167, 1)}, c.optionRows})))
+            << c.name;
+    }
+}
+
+TEST_F(InputWritersTest, ChrInputBlockRowsFollowTheBlockMode)
+{
+    const struct
+    {
+        uint32_t blockMode;
+        uint32_t blockFlag;
+        CallList rows;
+    } cases[] = {
+        {0, 0, {Row(3114, "", 1), Row(3115, "", 1), TextRow(3116, 3043, 1)}},
+        {0, 3, {Row(3114, "", 1), TextRow(3116, 3044, 1)}},
+        {1, 0, {TextRow(3117, 3044, 0), Row(3115, "", 1)}},
+        {2, 0, {}},
+    };
+    for (const auto& c : cases)
+    {
+        ChrInputRecord input;
+        input.m_BlockMode = c.blockMode;
+        input.BlockFlag() = c.blockFlag;
+        Device().Clear();
+        CChrInputReportWriter().Write(&input);
+        EXPECT_TRUE(CallsAre(Before(From(Calls(), Heading(3130)), "PrintTextIdValue(3246"),
+                             Joined({{Heading(3130)}, c.rows})))
+            << c.blockMode << " " << c.blockFlag;
+    }
+}
+} // namespace
