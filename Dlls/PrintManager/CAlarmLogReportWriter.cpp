@@ -196,9 +196,5 @@ void CAlarmLogReportWriter::PrintColourRows(AlarmLogRecord& log)
 
 CString CAlarmLogReportWriter::FontNameOfLog(uint32_t fontNumber)
 {
-    PanelFontInfo info;
-    info.m_FontNumber = static_cast<int32_t>(fontNumber);
-    info.m_Mode = kFontNameMode;
-    SendToSlot(SLOT_FONT_MANAGER, WM_FONT_GET_NAME, reinterpret_cast<WPARAM>(&info), 0);
-    return info.m_Name;
+    return PanelFontName(fontNumber, kFontNameMode);
 }

@@ -19,9 +19,9 @@ CString CharsetFontName(uint8_t charsetNumber)
 {
     PanelFontInfo font;
     font.m_CharsetNumber = charsetNumber;
-    SendToSlot(SLOT_FONT_MANAGER, WM_FONT_GET_CHARSET_FONT, 0, Ptr(font));
-    SendToSlot(SLOT_FONT_MANAGER, WM_FONT_GET_NAME, reinterpret_cast<WPARAM>(&font), 0);
-    return font.m_Name;
+    if (SendToSlot(SLOT_FONT_MANAGER, WM_FONT_GET_CHARSET_FONT, 0, Ptr(font)) == 0)
+        return CString();
+    return CReportWriter::PanelFontName(static_cast<uint32_t>(font.m_FontNumber));
 }
 
 } // namespace

@@ -311,10 +311,9 @@ CString CReportWriter::TextOfCode(const CodeTextTable& table, int32_t code)
     return textId < 0 ? CString() : PrintText(textId);
 }
 
-CString CReportWriter::PanelFontName(uint32_t fontNumber)
+CString CReportWriter::PanelFontName(uint32_t fontNumber, uint32_t kind)
 {
-    ScreenRecord request =
-        PanelFontRequest::Make(PanelFontRequest::kMessageTexts, static_cast<int32_t>(fontNumber), 0);
+    ScreenRecord request = PanelFontRequest::Make(kind, static_cast<int32_t>(fontNumber), 0);
     CString name;
     SendToSlot(SLOT_FONT_MANAGER, WM_FONT_GET_NAME, reinterpret_cast<WPARAM>(&request), Ptr(name));
     return name;

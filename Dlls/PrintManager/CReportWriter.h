@@ -81,8 +81,9 @@ public:
     static CString FaceName(const LOGFONTA& font);
     // The text a table selects; empty for a code whose table gives no text (a negative number).
     static CString TextOfCode(const CodeTextTable& table, int32_t code);
-    // The font manager's name of a panel font, and the font itself (face and character set).
-    static CString PanelFontName(uint32_t fontNumber);
+    // The font manager's name of a panel font under a request kind (0 its name, 2 its type name), and
+    // the font itself (face and character set).
+    static CString PanelFontName(uint32_t fontNumber, uint32_t kind = 0);
     static LOGFONTA PanelFont(uint32_t fontNumber);
     // The font manager's two size values of a font size number, with the pair separator between them.
     static CString FontSizeText(uint32_t sizeNumber);

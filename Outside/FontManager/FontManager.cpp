@@ -256,6 +256,7 @@ LRESULT FontManager::GetCharacterSetFont(PanelFontInfo* info) const
     const PanelFontEntry* font = info != nullptr ? m_table.FindCharacterSet(info->m_CharsetNumber) : nullptr;
     if (font == nullptr)
         return 0;
+    info->m_FontNumber = font->number;
     lstrcpynA(info->m_LogFont.lfFaceName, font->face, LF_FACESIZE);
     info->m_LogFont.lfCharSet = font->characterSet;
     return 1;

@@ -1,6 +1,6 @@
 // The font query of the printed report: the caller sets the font number, the size number or the
-// character-set number, the font manager fills the name, the face and character set and the two size
-// values.
+// character-set number, the font manager fills the face and character set (with the number of a
+// character set's font) and the two size values. Names come through the font request of 1044.
 #pragma once
 #include <windows.h>
 
