@@ -47,6 +47,11 @@ ON_MESSAGE(WM_PM_IS_LIBRARY_SCREEN, OnIsLibraryScreen)
 ON_MESSAGE(WM_PM_GET_SCREEN_WINDOW, OnGetScreenWindow)
 ON_MESSAGE(WM_PM_GET_SCREEN_BIT, OnGetScreenBit)
 ON_MESSAGE(WM_PM_PEEK_NEXT_SCREEN_KEY, OnPeekNextScreenKey)
+ON_MESSAGE(WM_PM_GET_SCREEN_NAME, OnGetScreenName)
+ON_MESSAGE(WM_PM_SET_SCREEN_NAME, OnSetScreenName)
+ON_MESSAGE(WM_PM_GET_START_SCREEN, OnGetStartScreen)
+ON_MESSAGE(WM_PM_RELEASE_SCREEN_OBJECT_NUMBER, OnReleaseScreenObjectNumber)
+ON_MESSAGE(WM_PM_SET_ACTIVE_INPUT_FORMAT, OnSetActiveInputFormat)
 ON_MESSAGE(WM_PM_COPY_SCREEN, OnCopyScreens)
 ON_MESSAGE(WM_PM_LIBRARY_SCREEN_EXISTS, OnLibraryScreenExists)
 ON_MESSAGE(WM_PM_RENAME_LIBRARY_SCREEN, OnRenameLibraryScreen)
@@ -314,39 +319,6 @@ BOOL CScreenListWnd::GetScreenTitle(uint32_t key, CString& text) const
     return TRUE;
 }
 
-LRESULT CScreenListWnd::OnGetScreenCount(WPARAM wParam, LPARAM lParam)
-{
-    auto sections = [this](std::initializer_list<uint32_t> list)
-    {
-        int count = 0;
-        for (uint32_t section : list)
-            count += m_order.GetSectionSize(section);
-        return count;
-    };
-    int count = 0;
-    switch (wParam)
-    {
-    case PM_COUNT_BASE:
-        count = sections({OpenBaseScreens, ClosedBaseScreens});
-        break;
-    case PM_COUNT_POPUP:
-        count = sections({OpenPopupScreens, ClosedPopupScreens});
-        break;
-    case PM_COUNT_LIBRARY:
-        count = sections({OpenLibraryScreens, ClosedLibraryScreens});
-        break;
-    case PM_COUNT_SCREENS:
-        count = sections({OpenBaseScreens, ClosedBaseScreens, OpenPopupScreens, ClosedPopupScreens});
-        break;
-    default:
-        count = m_order.GetObjectCount();
-        break;
-    }
-    if (auto* target = Out<int32_t>(lParam))
-        *target = count;
-    return count;
-}
-
 LRESULT CScreenListWnd::OnGetScreenBackground(WPARAM wParam, LPARAM lParam)
 {
     const ScreenFileRequest* record = LookupScreen(static_cast<uint32_t>(wParam));
@@ -487,10 +459,4 @@ LRESULT CScreenListWnd::OnGetScreenBit(WPARAM wParam, LPARAM lParam)
         return 0;
     *target = IsProvisional(*record) ? 1 : 0;
     return 1;
-}
-
-LRESULT CScreenListWnd::OnPeekNextScreenKey(WPARAM, LPARAM)
-{
-    int32_t key = 0;
-    return m_screenKeys.Peek(key) ? key : 0;
 }

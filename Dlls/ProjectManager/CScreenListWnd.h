@@ -118,6 +118,16 @@ public:
     void AddDialogEntries(ScreenListRecord& dialog, uint32_t section) const;
     // Deletes the entries and empties both lists.
     static void DeleteDialogEntries(ScreenListRecord& dialog);
+    // services for the main window
+    // TRUE when no screen is a pasted copy without its own number; else FALSE and the first such title.
+    BOOL FindUncopiedScreen(CString& title) const;
+    // Marks the list and the document of every open base, popup and library screen modified.
+    void MarkAllModified();
+    void InvalidateOpenScreens() const;
+    // Moves the message-text use of a popup's title from before to after.
+    void RegisterPopupMessages(const ScreenFileRequest& before, const ScreenFileRequest& after) const;
+    void AddTextReference(const ScreenFileRequest& record) const;
+    void RemoveTextReference(const ScreenFileRequest& record) const;
     // The object counts last reported for the screen.
     const ScreenObjectStatistics& Statistics(uint32_t key);
     void SetProjectFolder(const CString& folder) { m_projectFolder = folder; }
@@ -141,6 +151,11 @@ protected:
     LRESULT OnIsLibraryScreen(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetScreenBit(WPARAM wParam, LPARAM lParam);
     LRESULT OnPeekNextScreenKey(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetScreenName(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetScreenName(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetStartScreen(WPARAM wParam, LPARAM lParam);
+    LRESULT OnReleaseScreenObjectNumber(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetActiveInputFormat(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetScreenRecord(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetScreenWindow(WPARAM wParam, LPARAM lParam);
     LRESULT OnSetScreenSize(WPARAM wParam, LPARAM lParam);
@@ -178,6 +193,9 @@ private:
     // A screen record of the list file may enter when its kind has a list, its number lies in its
     // kind's range and no stored screen of that kind has the number yet.
     BOOL IsAcceptableListedScreen(const ScreenFileRequest& record) const;
+    // The keys of the sections, section by section in list order.
+    std::vector<uint32_t> KeysOfSections(std::initializer_list<uint32_t> sections) const;
+    void SendTextReference(UINT message, const ScreenFileRequest& record) const;
     void NoteNumberUsed(int32_t kind, int32_t number);
     KeyCounter* NumberCounter(int32_t kind);
     int32_t NumberLimit(int32_t kind) const;
@@ -242,7 +260,7 @@ private:
     CMap<uint32_t, uint32_t, uint32_t, uint32_t> m_popupCopyCounts;
     std::map<uint32_t, ScreenObjectStatistics> m_statistics;
     std::map<uint32_t, HBITMAP> m_thumbnails; // owned
-    ScreenListRecord m_listedEntries; // the entries of the last list request, owned
+    ScreenListRecord m_listedEntries;         // the entries of the last list request, owned
     int m_resaveAllScreens = 0;
     uint32_t m_lastBackgroundColor = 0;
     uint32_t m_changeFlags = 0;

@@ -199,7 +199,11 @@ TEST_F(ProjectManagerSlot, TheScreenListAnswersBehindTheSlotOnceMade)
     EXPECT_EQ(popup.m_OwnerKey, 30u);
     ScreenFileRequest unknownKind = Screen(7, 1);
     EXPECT_FALSE(list.AddScreen(unknownKind, FALSE));
-    EXPECT_EQ(Send(WM_PM_PEEK_NEXT_SCREEN_KEY), 31) << "a failed add uses no key";
+    int32_t next = 0;
+    EXPECT_EQ(Send(WM_PM_PEEK_NEXT_SCREEN_KEY, 0, Ptr(&next)), 1);
+    EXPECT_EQ(next, 31) << "a failed add uses no key";
+    EXPECT_EQ(Send(WM_PM_PEEK_NEXT_SCREEN_KEY, 0, Ptr(&next)), 1);
+    EXPECT_EQ(next, 31) << "peeking uses no key";
 
     EXPECT_EQ(Send(WM_PM_GET_SCREEN_NUMBER_AND_KIND, 29, Ptr(&packed)), 1);
     EXPECT_EQ(packed, 0x000C0000u);
@@ -213,7 +217,7 @@ TEST_F(ProjectManagerSlot, TheScreenListAnswersBehindTheSlotOnceMade)
     EXPECT_EQ(Send(WM_PM_GET_SCREEN_DIMENSIONS, 99, Ptr(size)), 0);
     EXPECT_EQ(size[0] + size[1], 0);
     int32_t count = 0;
-    Send(WM_PM_GET_SCREEN_COUNT, PM_COUNT_SCREENS, Ptr(&count));
+    Send(WM_PM_GET_SCREEN_COUNT, PM_COUNT_BASE_AND_POPUP, Ptr(&count));
     EXPECT_EQ(count, 2);
     EXPECT_EQ(Send(WM_COMPONENT_CLAIM_CURRENT_SLOT, 0, 31), 1) << "the base map still answers";
     m_process.Table().RegisterSlot(SLOT_CURRENT_OWNER, nullptr);

@@ -12,6 +12,7 @@
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/MainFrame/MainFrameMessages.h"
+#include "Contracts/MessageManager/MessageManagerMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
@@ -183,7 +184,8 @@ TEST_F(ScreenListScreens, OpeningMovesTheScreenToTheOpenListAndASecondOpenOnlyRa
     EXPECT_EQ(Send(WM_PM_ACTIVATE_SCREEN, key, Ptr(&active)), 1);
     EXPECT_EQ(active, m_frame.Handle());
     ScreenFileRequest record;
-    EXPECT_EQ(Send(WM_PM_GET_OPEN_SCREEN_RECORD, reinterpret_cast<WPARAM>(m_frame.Handle()), Ptr(&record)), 1);
+    EXPECT_EQ(Send(WM_PM_GET_OPEN_SCREEN_RECORD, reinterpret_cast<WPARAM>(m_frame.Handle()), Ptr(&record)),
+              1);
     EXPECT_EQ(record.m_ScreenNumber, 4);
 }
 
@@ -234,15 +236,16 @@ TEST_F(ScreenListScreens, NeighboursAreTheNearestNumbersOfTheKind)
         LPARAM screenOrKind;
         LRESULT expected;
     };
-    for (const Case& entry : {Case{PM_NEIGHBOUR_PREVIOUS, five, two}, Case{PM_NEIGHBOUR_NEXT, five, nine},
-                              Case{PM_NEIGHBOUR_PREVIOUS, two, 0}, Case{PM_NEIGHBOUR_NEXT, nine, 0},
-                              Case{PM_NEIGHBOUR_FIRST, SCREEN_KIND_BASE, two},
-                              Case{PM_NEIGHBOUR_LAST, SCREEN_KIND_BASE, nine}, Case{PM_NEIGHBOUR_NEXT, 999, 0},
-                              Case{7, five, 0}})
+    for (const Case& entry :
+         {Case{PM_NEIGHBOUR_PREVIOUS, five, two}, Case{PM_NEIGHBOUR_NEXT, five, nine},
+          Case{PM_NEIGHBOUR_PREVIOUS, two, 0}, Case{PM_NEIGHBOUR_NEXT, nine, 0},
+          Case{PM_NEIGHBOUR_FIRST, SCREEN_KIND_BASE, two}, Case{PM_NEIGHBOUR_LAST, SCREEN_KIND_BASE, nine},
+          Case{PM_NEIGHBOUR_NEXT, 999, 0}, Case{7, five, 0}})
         EXPECT_EQ(Send(WM_PM_FIND_NEIGHBOUR_SCREEN, entry.direction, entry.screenOrKind), entry.expected)
             << entry.direction << " " << entry.screenOrKind;
     EXPECT_EQ(Send(WM_PM_OPEN_NEIGHBOUR_SCREEN, PM_NEIGHBOUR_NEXT, two), 1);
-    EXPECT_EQ(List().LookupScreen(five)->m_Window, static_cast<uint32_t>(reinterpret_cast<uintptr_t>(m_frame.Handle())));
+    EXPECT_EQ(List().LookupScreen(five)->m_Window,
+              static_cast<uint32_t>(reinterpret_cast<uintptr_t>(m_frame.Handle())));
     EXPECT_EQ(Send(WM_PM_OPEN_NEIGHBOUR_SCREEN, PM_NEIGHBOUR_NEXT, nine), 0);
 }
 
@@ -258,7 +261,8 @@ TEST_F(ScreenListScreens, ProposedNumbersFollowTheHighestInUse)
     EXPECT_EQ(proposal, 6) << "a proposal takes no number";
     List().ProposeScreenNumber(SCREEN_KIND_LIBRARY, proposal);
     EXPECT_EQ(proposal, 0);
-    EXPECT_EQ(Send(WM_PM_PROPOSE_SCREEN_NUMBER, SCREEN_KIND_BASE, 0), 1) << "a null out-pointer is not written";
+    EXPECT_EQ(Send(WM_PM_PROPOSE_SCREEN_NUMBER, SCREEN_KIND_BASE, 0), 1)
+        << "a null out-pointer is not written";
 }
 
 TEST_F(ScreenListScreens, AnExhaustedCounterSearchesTheLowestFreeNumber)
@@ -271,7 +275,8 @@ TEST_F(ScreenListScreens, AnExhaustedCounterSearchesTheLowestFreeNumber)
     EXPECT_EQ(proposal, 3);
     Add(SCREEN_KIND_BASE, 3);
     Add(SCREEN_KIND_BASE, 4);
-    EXPECT_EQ(Send(WM_PM_PROPOSE_SCREEN_NUMBER, SCREEN_KIND_BASE, Ptr(&proposal)), 0) << "every number is used";
+    EXPECT_EQ(Send(WM_PM_PROPOSE_SCREEN_NUMBER, SCREEN_KIND_BASE, Ptr(&proposal)), 0)
+        << "every number is used";
     EXPECT_EQ(proposal, 0);
 }
 
@@ -358,7 +363,8 @@ TEST_F(ScreenListScreens, SavingWritesAChangedScreenThatPassesTheChecks)
         EXPECT_EQ(List().SaveScreen(key), entry.saved) << entry.name;
         EXPECT_EQ(m_frame.Count(WM_CORE_FRAME_SCREEN_REQUEST_6029), entry.writes) << entry.name;
         EXPECT_EQ(boxes.Count(), entry.boxes) << entry.name;
-        EXPECT_EQ((List().LookupScreen(key)->m_ScreenFlags & SCREEN_FLAG_NEW) == 0, entry.writes == 1) << entry.name;
+        EXPECT_EQ((List().LookupScreen(key)->m_ScreenFlags & SCREEN_FLAG_NEW) == 0, entry.writes == 1)
+            << entry.name;
     }
     EXPECT_FALSE(List().SaveScreen(Add(SCREEN_KIND_BASE, 50))) << "a closed screen has no frame to write it";
 }
@@ -435,8 +441,8 @@ TEST(ThumbnailWndTest, TheZoomLevelAndOrientationGiveTheSize)
     {
         int32_t level, orientation, width, height;
     };
-    for (const Case& entry : {Case{0, 0, 96, 72}, Case{5, 1, 180, 240}, Case{8, 2, 384, 288}, Case{3, 3, 126, 168},
-                              Case{9, 0, 96, 72}, Case{-1, 1, 72, 96}})
+    for (const Case& entry : {Case{0, 0, 96, 72}, Case{5, 1, 180, 240}, Case{8, 2, 384, 288},
+                              Case{3, 3, 126, 168}, Case{9, 0, 96, 72}, Case{-1, 1, 72, 96}})
     {
         CThumbnailWnd window(entry.level, entry.orientation);
         EXPECT_EQ(window.m_Width, entry.width) << entry.level << " " << entry.orientation;
@@ -508,7 +514,8 @@ TEST_F(ScreenListScreens, ThumbnailsAreDrawnFromTheFileAndAFailedLoadKeepsTheOld
     List().LookupScreen(neverStored)->m_ScreenFlags |= SCREEN_FLAG_NEW;
     serializer.SetUnscriptedAnswer(1);
     Send(WM_PM_REFRESH_SCREEN_LIST_2);
-    EXPECT_EQ(Send(WM_PM_GET_SCREEN_THUMBNAIL, neverStored, Ptr(&kept)), 0) << "a never-stored screen has none";
+    EXPECT_EQ(Send(WM_PM_GET_SCREEN_THUMBNAIL, neverStored, Ptr(&kept)), 0)
+        << "a never-stored screen has none";
 }
 
 TEST_F(ScreenListScreens, TheZoomReachesEveryScreenItsFrameAndTheSettingsFile)
@@ -555,9 +562,11 @@ TEST_F(ScreenListScreens, RenumberingAClosedScreenMovesItToItsNewFileOnly)
         ScreenFileRequest request = Renumbering(key, refused, "No");
         EXPECT_EQ(Send(WM_PM_SCREEN_LIST_COMMAND, PM_RENUMBER_FROM_PANE, Ptr(&request)), 0) << refused;
     }
-    m_core.SetScript([](UINT message, WPARAM, LPARAM) { return message == WM_CORE_PREVIEW_SCREEN_REQUEST ? 0 : 1; });
+    m_core.SetScript([](UINT message, WPARAM, LPARAM)
+                     { return message == WM_CORE_PREVIEW_SCREEN_REQUEST ? 0 : 1; });
     ScreenFileRequest failing = Renumbering(key, 8, "Eight");
-    EXPECT_EQ(Send(WM_PM_SCREEN_LIST_COMMAND, PM_RENUMBER_FROM_PANE, Ptr(&failing)), 0) << "the new file was not written";
+    EXPECT_EQ(Send(WM_PM_SCREEN_LIST_COMMAND, PM_RENUMBER_FROM_PANE, Ptr(&failing)), 0)
+        << "the new file was not written";
     EXPECT_EQ(List().LookupScreen(key)->m_ScreenNumber, 3);
     EXPECT_EQ(TempFolder::Read(m_project.File("B0003.BSC")), "three");
 
@@ -696,4 +705,175 @@ TEST_F(ScreenListScreens, TheSaveAndDeleteDialogsActOnTheConfirmedScreens)
     EXPECT_EQ(List().GetScreenCount(), 3);
     EXPECT_EQ(boxes.Count(), 3u);
     CScreenListWnd::DeleteDialogEntries(chosen);
+}
+
+TEST_F(ScreenListScreens, CountsAddUpTheSectionsEachSelectionCodeNames)
+{
+    AddOpen(SCREEN_KIND_BASE, 1);
+    Add(SCREEN_KIND_BASE, 2);
+    Add(SCREEN_KIND_BASE, 3);
+    AddOpen(SCREEN_KIND_POPUP, 1);
+    Add(SCREEN_KIND_LIBRARY, 0);
+    struct Case
+    {
+        WPARAM code;
+        int32_t expected;
+    };
+    for (const Case& entry :
+         {Case{PM_COUNT_BASE_SCREENS, 3}, Case{PM_COUNT_OPEN_SCREENS, 2}, Case{PM_COUNT_CLOSED_SCREENS, 2},
+          Case{PM_COUNT_OPEN_LIBRARY, 0}, Case{PM_COUNT_CLOSED_LIBRARY, 1}, Case{PM_COUNT_BASE_AND_POPUP, 4},
+          Case{PM_COUNT_OPEN_BASE, 1}, Case{PM_COUNT_OPEN_POPUP, 1}, Case{PM_COUNT_CLOSED_BASE, 2},
+          Case{PM_COUNT_CLOSED_POPUP, 0}})
+    {
+        int32_t count = -1;
+        EXPECT_EQ(Send(WM_PM_GET_SCREEN_COUNT, entry.code, Ptr(&count)), 1) << entry.code;
+        EXPECT_EQ(count, entry.expected) << entry.code;
+    }
+    int32_t untouched = -1;
+    EXPECT_EQ(Send(WM_PM_GET_SCREEN_COUNT, 'X', Ptr(&untouched)), 0);
+    EXPECT_EQ(untouched, -1) << "an unknown code leaves the count alone";
+    EXPECT_EQ(Send(WM_PM_GET_SCREEN_COUNT, PM_COUNT_BASE_SCREENS, 0), 1) << "a null count is never written";
+}
+
+TEST_F(ScreenListScreens, TheFallbackStartScreenIsTheLowestBaseScreenElseTheLowestPopup)
+{
+    ScreenFileRequest start;
+    EXPECT_EQ(Send(WM_PM_GET_START_SCREEN, 0, Ptr(&start)), 0) << "no base or popup screen";
+    Add(SCREEN_KIND_POPUP, 7);
+    Add(SCREEN_KIND_POPUP, 3);
+    EXPECT_EQ(Send(WM_PM_GET_START_SCREEN, 0, Ptr(&start)), 1);
+    EXPECT_EQ(start.m_ScreenKind, SCREEN_KIND_POPUP);
+    EXPECT_EQ(start.m_ScreenNumber, 3);
+    Add(SCREEN_KIND_BASE, 5);
+    AddOpen(SCREEN_KIND_BASE, 2);
+    EXPECT_EQ(Send(WM_PM_GET_START_SCREEN, 0, Ptr(&start)), 1);
+    EXPECT_EQ(start.m_ScreenKind, SCREEN_KIND_BASE);
+    EXPECT_EQ(start.m_ScreenNumber, 2) << "open and closed base screens both count";
+}
+
+TEST_F(ScreenListScreens, ScreenNamesAreThePrefixAndFourDigitsAndATitleReachesTheOpenFrame)
+{
+    uint32_t key = AddOpen(SCREEN_KIND_POPUP, 12);
+    CString name;
+    EXPECT_EQ(Send(WM_PM_GET_SCREEN_NAME, key, Ptr(&name)), 1);
+    EXPECT_EQ(name, "R0012");
+    EXPECT_EQ(Send(WM_PM_GET_SCREEN_NAME, key, 0), 0);
+    m_frame.Clear();
+    CString title = "Pumps";
+    EXPECT_EQ(Send(WM_PM_SET_SCREEN_NAME, key, Ptr(&title)), 1);
+    EXPECT_EQ(List().LookupScreen(key)->m_Title, "Pumps");
+    EXPECT_EQ(m_frame.Count(WM_CORE_FRAME_VIEW_REQUEST_6025), 1);
+    EXPECT_EQ(m_main.Count(WM_CORE_MAIN_REFRESH_PANES), 1);
+    EXPECT_EQ(Send(WM_PM_SET_SCREEN_NAME, 999, Ptr(&title)), 1) << "always 1";
+}
+
+TEST_F(ScreenListScreens, ObjectNumbersGivenBackLowerTheirKindsCount)
+{
+    uint32_t key = Add(SCREEN_KIND_BASE, 1);
+    int32_t value = static_cast<int32_t>(key);
+    ASSERT_EQ(Send(WM_PM_TAKE_SCREEN_OBJECT_NUMBER, 4, Ptr(&value)), 1);
+    value = static_cast<int32_t>(key);
+    ASSERT_EQ(Send(WM_PM_TAKE_SCREEN_OBJECT_NUMBER, 4, Ptr(&value)), 1);
+    EXPECT_EQ(value, 2);
+    EXPECT_EQ(Send(WM_PM_RELEASE_SCREEN_OBJECT_NUMBER, 4, Ptr(&key)), 1);
+    value = static_cast<int32_t>(key);
+    Send(WM_PM_TAKE_SCREEN_OBJECT_NUMBER, 4, Ptr(&value));
+    EXPECT_EQ(value, 2) << "the given-back number is handed out again";
+    EXPECT_EQ(Send(WM_PM_RELEASE_SCREEN_OBJECT_NUMBER, 9, Ptr(&key)), 1);
+    uint16_t stored = 0;
+    EXPECT_TRUE(List().LookupScreen(key)->m_ValueMap.Lookup(9, stored));
+    EXPECT_EQ(stored, 1) << "a kind without an entry starts at 1";
+    uint32_t unknown = 999;
+    EXPECT_EQ(Send(WM_PM_RELEASE_SCREEN_OBJECT_NUMBER, 4, Ptr(&unknown)), 0);
+    EXPECT_EQ(Send(WM_PM_RELEASE_SCREEN_OBJECT_NUMBER, 4, 0), 0);
+}
+
+TEST_F(ScreenListScreens, TheActiveScreenTakesInputFormatTwoMarkedModifiedOnlyOnAChange)
+{
+    uint32_t key = AddOpen(SCREEN_KIND_BASE, 1);
+    HWND active = nullptr;
+    m_main.SetScript(
+        [&active](UINT message, WPARAM, LPARAM) -> LRESULT
+        { return message == WM_CORE_MAIN_GET_ACTIVE_SCREEN ? reinterpret_cast<LRESULT>(active) : 1; });
+    EXPECT_EQ(Send(WM_PM_SET_ACTIVE_INPUT_FORMAT), 0) << "no active editor child";
+    active = m_frame.Handle();
+    m_frame.Clear();
+    EXPECT_EQ(Send(WM_PM_SET_ACTIVE_INPUT_FORMAT), 1);
+    EXPECT_EQ(List().LookupScreen(key)->m_InputFormat, 2u);
+    EXPECT_EQ(m_frame.Count(WM_CORE_FRAME_SET_MODIFIED), 1);
+    EXPECT_EQ(Send(WM_PM_SET_ACTIVE_INPUT_FORMAT), 1);
+    EXPECT_EQ(m_frame.Count(WM_CORE_FRAME_SET_MODIFIED), 1) << "already 2: not marked again";
+}
+
+TEST_F(ScreenListScreens, MarkingAllModifiedReachesOpenBasePopupAndLibraryScreens)
+{
+    AddOpen(SCREEN_KIND_BASE, 1);
+    AddOpen(SCREEN_KIND_POPUP, 1);
+    uint32_t library = Add(SCREEN_KIND_LIBRARY, 0, 320, 240);
+    List().LookupScreen(library)->m_FilePath = "Valve.SLB";
+    ASSERT_EQ(Send(WM_PM_OPEN_SCREEN, 0, library), 1);
+    Add(SCREEN_KIND_BASE, 2);
+    m_frame.Clear();
+    List().SetModifiedFlag(0);
+    List().MarkAllModified();
+    EXPECT_EQ(List().IsModified(), 1);
+    EXPECT_EQ(m_frame.Count(WM_CORE_FRAME_SET_MODIFIED), 3);
+}
+
+TEST_F(ScreenListScreens, APastedCopyWithoutItsNumberIsNamedToTheSave)
+{
+    uint32_t key = Add(SCREEN_KIND_BASE, 1);
+    CString title;
+    EXPECT_TRUE(List().FindUncopiedScreen(title));
+    List().LookupScreen(key)->m_ScreenFlags |= SCREEN_FLAG_PROVISIONAL;
+    List().LookupScreen(key)->m_Title = "Copy";
+    EXPECT_FALSE(List().FindUncopiedScreen(title));
+    EXPECT_EQ(title, "Copy");
+}
+
+TEST_F(ScreenListScreens, PopupTitleTextUsesMoveWithTheirTexts)
+{
+    RecordingWindow messages;
+    messages.SetUnscriptedAnswer(1);
+    PutDouble(SLOT_MESSAGE_MANAGER, messages);
+    auto popup = [](uint32_t key, uint32_t fromText, uint32_t text)
+    {
+        ScreenFileRequest record;
+        record.m_ScreenKind = SCREEN_KIND_POPUP;
+        record.m_OwnerKey = key;
+        record.m_TitleFromText = fromText;
+        record.m_TitleTextId = text;
+        return record;
+    };
+    struct Case
+    {
+        ScreenFileRequest before, after;
+        std::vector<UINT> expected;
+        std::vector<WPARAM> texts;
+    };
+    const Case cases[] = {
+        {popup(40, 1, 7), popup(40, 1, 7), {}, {}},
+        {popup(40, 1, 7),
+         popup(41, 1, 9),
+         {WM_MSGM_REMOVE_SCREEN_REFERENCE, WM_MSGM_ADD_SCREEN_REFERENCE},
+         {7, 9}},
+        {popup(40, 1, 7), popup(41, 0, 9), {WM_MSGM_REMOVE_SCREEN_REFERENCE}, {7}},
+        {popup(40, 0, 7), popup(41, 1, 9), {WM_MSGM_ADD_SCREEN_REFERENCE}, {9}},
+        {popup(40, 0, 0), popup(41, 1, 0), {}, {}},
+    };
+    for (const Case& entry : cases)
+    {
+        messages.Clear();
+        List().RegisterPopupMessages(entry.before, entry.after);
+        EXPECT_TRUE(ReceivedInOrder(messages, entry.expected)) << entry.after.m_TitleTextId;
+        std::vector<WPARAM> texts;
+        for (const auto& received : messages.Received())
+            texts.push_back(received.wParam);
+        EXPECT_EQ(texts, entry.texts);
+    }
+    ScreenFileRequest base = popup(40, 1, 7);
+    base.m_ScreenKind = SCREEN_KIND_BASE;
+    messages.Clear();
+    List().RegisterPopupMessages(base, popup(41, 1, 9));
+    EXPECT_EQ(messages.Received().size(), 0u) << "only popups carry title texts";
 }
