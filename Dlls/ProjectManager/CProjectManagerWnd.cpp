@@ -80,6 +80,15 @@ ON_MESSAGE(WM_PM_GET_SETTINGS_MEMBER, OnGetMovieSettings)
 ON_MESSAGE(WM_PM_GET_PROJECT_SETTING_G, OnGetFirstStation)
 ON_MESSAGE(WM_PM_GET_MODEL_VALUES, OnGetModelValues)
 ON_MESSAGE(WM_PM_GET_MODEL_VALUES_2, OnGetModelValues2)
+ON_MESSAGE(WM_PM_GET_PROJECT_INFO, OnGetProjectInfo)
+ON_MESSAGE(WM_PM_GET_DEVICE_RECORD, OnGetDeviceRecord)
+ON_MESSAGE(WM_PM_MARK_ALL_MODIFIED, OnMarkAllModified)
+ON_MESSAGE(WM_PM_CLOSE_WITHOUT_SAVE, OnCloseWithoutSave)
+ON_MESSAGE(WM_PM_GRID_SETUP_DIALOG, OnGridSetupDialog)
+ON_MESSAGE(WM_PM_PROJECT_NUMBER_DIALOG, OnProjectNumberDialog)
+ON_MESSAGE(WM_PM_MOVIE_SETTINGS_DIALOG, OnMovieSettingsDialog)
+ON_MESSAGE(WM_PM_READ_OTHER_PROJECT_SETTINGS, OnReadOtherProjectSettings)
+ON_MESSAGE(WM_PM_UPDATE_MESSAGES, OnUpdateMessages)
 END_MESSAGE_MAP()
 
 CProjectManagerWnd::CProjectManagerWnd(const ProjectManagerSeries& series) : m_series(series) {}
@@ -138,7 +147,8 @@ LRESULT CProjectManagerWnd::OnSetProjectFolder(WPARAM wParam, LPARAM)
         return 0;
     m_settings.m_ProjectFolder = *folder;
     m_projectFolder = *folder;
-    SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_SET_PROJECT_FOLDER, 0, reinterpret_cast<LPARAM>(&m_projectFolder));
+    SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_SET_PROJECT_FOLDER, 0,
+               reinterpret_cast<LPARAM>(&m_projectFolder));
     return 1;
 }
 
@@ -355,7 +365,7 @@ LRESULT CProjectManagerWnd::OnGetNewProjectFlag(WPARAM, LPARAM lParam)
 LRESULT CProjectManagerWnd::OnSetMovieOption(WPARAM, LPARAM lParam)
 {
     if (auto* value = Out<const int32_t>(lParam))
-        m_movieSettings.m_field8[1] = static_cast<uint32_t>(*value);
+        m_movieSettings.m_OptionWord = static_cast<uint32_t>(*value);
     return 1;
 }
 
@@ -476,8 +486,8 @@ LRESULT CProjectManagerWnd::OnIsModified(WPARAM, LPARAM lParam)
     if (m_modified == 0 && m_recipeWindow != nullptr)
         m_modified = m_recipeWindow->GetModifiedFlag();
     const std::pair<int, UINT> askers[] = {
-        {SLOT_MESSAGE_MANAGER, WM_MSGM_GET_MODIFIED}, {SLOT_PICTURE_MANAGER, WM_PIC_GET_MODIFIED},
-        {SLOT_REPRESENTATION, WM_REP_GET_MODIFIED},   {SLOT_DEVICE_MANAGER, WM_DM_GET_MODIFIED},
+        {SLOT_MESSAGE_MANAGER, WM_MSGM_GET_MODIFIED},  {SLOT_PICTURE_MANAGER, WM_PIC_GET_MODIFIED},
+        {SLOT_REPRESENTATION, WM_REP_GET_MODIFIED},    {SLOT_DEVICE_MANAGER, WM_DM_GET_MODIFIED},
         {SLOT_SCRIPT_MANAGER, WM_SCRIPT_GET_MODIFIED}, {SLOT_SECURITY, WM_SEC_GET_MODIFIED},
         {SLOT_SOUND_MANAGER, WM_SND_GET_MODIFIED}};
     for (const auto& asker : askers)
@@ -507,7 +517,8 @@ LRESULT CProjectManagerWnd::OnRebuildTagList(WPARAM wParam, LPARAM lParam)
     }
     if (m_tagListRegistrationMode != 0)
         for (size_t i = 0; i < sizeof(kTagListKinds) / sizeof(kTagListKinds[0]); ++i)
-            AddressUses::Take(newSettings != nullptr ? newSettings->m_SettingsAddresses[i] : 0, kTagListKinds[i]);
+            AddressUses::Take(newSettings != nullptr ? newSettings->m_SettingsAddresses[i] : 0,
+                              kTagListKinds[i]);
     return 1;
 }
 

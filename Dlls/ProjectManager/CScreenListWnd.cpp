@@ -90,7 +90,8 @@ CScreenListWnd::CScreenListWnd(const ProjectManagerSeries& series)
     m_baseNumbers.SetLimit(NumberLimit(SCREEN_KIND_BASE));
     m_popupNumbers.SetLimit(NumberLimit(SCREEN_KIND_POPUP));
     int32_t reserved = 0;
-    if (SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_RESERVED_POPUP_COUNT, 1, reinterpret_cast<LPARAM>(&reserved)) != 0)
+    if (SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_RESERVED_POPUP_COUNT, 1,
+                   reinterpret_cast<LPARAM>(&reserved)) != 0)
         m_reservedPopupNumbers = reserved;
 }
 

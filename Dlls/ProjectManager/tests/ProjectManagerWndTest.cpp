@@ -142,11 +142,12 @@ TEST_F(ProjectManagerSlot, SerialCountersTakeGiveBackAndSet)
 
 TEST_F(ProjectManagerSlot, TheModifiedStateAsksTheComponentsInOrderUntilOneReports)
 {
-    RecordingWindow sound([](UINT, WPARAM, LPARAM lParam)
-                          {
-                              *reinterpret_cast<int32_t*>(lParam) = 1;
-                              return LRESULT(1);
-                          });
+    RecordingWindow sound(
+        [](UINT, WPARAM, LPARAM lParam)
+        {
+            *reinterpret_cast<int32_t*>(lParam) = 1;
+            return LRESULT(1);
+        });
     RecordingWindow device;
     m_process.Table().RegisterSlot(SLOT_SOUND_MANAGER, sound.Handle());
     m_process.Table().RegisterSlot(SLOT_DEVICE_MANAGER, device.Handle());
@@ -227,9 +228,12 @@ TEST_F(ProjectManagerSlot, AListFileWithRepeatedOrOutOfRangeNumbersLoadsOnlyTheS
 {
     m_window.CreateSubHandlers();
     CScreenIndexRecord index;
-    for (auto [kind, number] : std::vector<std::pair<int32_t, int32_t>>{
-             {SCREEN_KIND_BASE, 1}, {SCREEN_KIND_BASE, 1}, {SCREEN_KIND_BASE, 0}, {SCREEN_KIND_POPUP, 99999}, {9, 2},
-             {SCREEN_KIND_POPUP, 2}})
+    for (auto [kind, number] : std::vector<std::pair<int32_t, int32_t>>{{SCREEN_KIND_BASE, 1},
+                                                                        {SCREEN_KIND_BASE, 1},
+                                                                        {SCREEN_KIND_BASE, 0},
+                                                                        {SCREEN_KIND_POPUP, 99999},
+                                                                        {9, 2},
+                                                                        {SCREEN_KIND_POPUP, 2}})
         index.AddScreen(new ScreenFileRequest(Screen(kind, number)));
     EXPECT_EQ(Send(WM_PM_ADD_SCREENS, 0, Ptr(&index)), 1);
     EXPECT_EQ(m_window.ScreenList()->GetScreenCount(), 2);
@@ -255,7 +259,8 @@ TEST_F(ProjectManagerSlot, TheRecipeWindowMovesItsDeviceUses)
     oldSettings.m_Blocks[0].m_Reference1 = 40;
     newSettings.m_BlocksInUse = 1;
     newSettings.m_Blocks[0].m_Items[2].m_Reference = 41;
-    EXPECT_EQ(Send(WM_PM_COMPARE_RECIPE_SETTINGS, reinterpret_cast<WPARAM>(&oldSettings), Ptr(&newSettings)), 1);
+    EXPECT_EQ(Send(WM_PM_COMPARE_RECIPE_SETTINGS, reinterpret_cast<WPARAM>(&oldSettings), Ptr(&newSettings)),
+              1);
     ASSERT_EQ(uses.size(), 1u + 2u + 16u) << "one withdrawal, then every new reference, 0 included";
     EXPECT_EQ(uses[0].first, WM_DM_REMOVE_ADDRESS_USE);
     EXPECT_EQ(uses[0].second.m_Number, 1u);

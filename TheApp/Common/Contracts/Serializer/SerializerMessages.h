@@ -13,6 +13,8 @@ constexpr UINT WM_SER_LOAD_SCREEN_QUIET = 1030;
 // and lParam the CString* project folder, hands the screens back with WM_PM_ADD_SCREENS.
 constexpr UINT WM_SER_SAVE_SCREENS_FILE = 1040;
 constexpr UINT WM_SER_LOAD_SCREENS_FILE = 1041;
+// wParam CString* path of a binary project file, lParam the ProjectSettings its start blocks fill.
+constexpr UINT WM_SER_LOAD_PROJECT_WORKER_A = 1092;
 // wParam ignored, lParam CString* folder: takes the folder's screen files into the project.
 constexpr UINT WM_SER_IMPORT_SCREEN_FILES = 1067;
 // wParam CString* file, lParam ScreenObjectRecord*.
