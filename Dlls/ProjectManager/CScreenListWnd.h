@@ -128,6 +128,11 @@ public:
     void RegisterPopupMessages(const ScreenFileRequest& before, const ScreenFileRequest& after) const;
     void AddTextReference(const ScreenFileRequest& record) const;
     void RemoveTextReference(const ScreenFileRequest& record) const;
+    // security groups (group 0 is none and sends nothing)
+    LRESULT AddGroupUse(uint32_t group, uint32_t key) const;
+    LRESULT RemoveGroupUse(uint32_t group, uint32_t key) const;
+    // 1 when nothing had to change or both requests succeeded.
+    LRESULT MoveSecurityGroup(uint32_t oldGroup, uint32_t key, uint32_t newGroup) const;
     // The object counts last reported for the screen.
     const ScreenObjectStatistics& Statistics(uint32_t key);
     void SetProjectFolder(const CString& folder) { m_projectFolder = folder; }
@@ -156,6 +161,7 @@ protected:
     LRESULT OnGetStartScreen(WPARAM wParam, LPARAM lParam);
     LRESULT OnReleaseScreenObjectNumber(WPARAM wParam, LPARAM lParam);
     LRESULT OnSetActiveInputFormat(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetScreenSecurityGroup(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetScreenRecord(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetScreenWindow(WPARAM wParam, LPARAM lParam);
     LRESULT OnSetScreenSize(WPARAM wParam, LPARAM lParam);
@@ -196,6 +202,9 @@ private:
     // The keys of the sections, section by section in list order.
     std::vector<uint32_t> KeysOfSections(std::initializer_list<uint32_t> sections) const;
     void SendTextReference(UINT message, const ScreenFileRequest& record) const;
+    BOOL ReadSecurityGroup(uint32_t key, uint32_t& group);
+    // Gives the screen the group, stored at once when it is closed; the store's or the frame's answer.
+    LRESULT GiveSecurityGroup(uint32_t key, uint32_t group);
     void NoteNumberUsed(int32_t kind, int32_t number);
     KeyCounter* NumberCounter(int32_t kind);
     int32_t NumberLimit(int32_t kind) const;

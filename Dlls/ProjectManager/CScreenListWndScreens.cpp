@@ -285,6 +285,7 @@ BOOL CScreenListWnd::DeleteScreen(uint32_t key)
     record->m_FilePath = GetScreenFilePath(*record);
     SendToSlot(SLOT_CORE, WM_CORE_DELETE_SCREEN_OBJECTS, 0, Ptr(record));
     RefreshDeviceBrowser(false);
+    RemoveTextReference(*record);
     if (record->m_Window != 0)
     {
         ::SendMessageA(AsWindow(record->m_Window), WM_CORE_FRAME_SET_MODIFIED, 0, 0);
@@ -298,6 +299,7 @@ BOOL CScreenListWnd::DeleteScreen(uint32_t key)
     if (!record->m_FilePath.IsEmpty())
         ::DeleteFileA(record->m_FilePath);
     SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_FORGET_INPUT_ORDER, 0, Ptr(&key));
+    RemoveGroupUse(record->m_SecurityGroup, key);
     RemoveScreen(key);
     return TRUE;
 }

@@ -13,6 +13,9 @@
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/MainFrame/MainFrameMessages.h"
 #include "Contracts/MessageManager/MessageManagerMessages.h"
+#include "Contracts/Security/SecurityGroupUse.h"
+#include "Contracts/Security/SecurityMessages.h"
+#include "CDWordArray.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
@@ -876,4 +879,69 @@ TEST_F(ScreenListScreens, PopupTitleTextUsesMoveWithTheirTexts)
     messages.Clear();
     List().RegisterPopupMessages(base, popup(41, 1, 9));
     EXPECT_EQ(messages.Received().size(), 0u) << "only popups carry title texts";
+}
+
+TEST_F(ScreenListScreens, ChosenScreensTakeTheSecurityGroupAndTheComponentCountsTheirUses)
+{
+    RecordingWindow security, loader;
+    std::vector<std::pair<UINT, WPARAM>> uses;
+    LRESULT removeAnswer = 1;
+    security.SetScript(
+        [&](UINT message, WPARAM group, LPARAM lParam) -> LRESULT
+        {
+            EXPECT_EQ(reinterpret_cast<const SecurityGroupUse*>(lParam)->m_Kind, 5u);
+            uses.emplace_back(message, group);
+            return message == WM_SEC_REMOVE_GROUP_USE ? removeAnswer : 1;
+        });
+    uint32_t shown = 0, chosen = 0;
+    loader.SetScript(
+        [&](UINT, WPARAM code, LPARAM lParam) -> LRESULT
+        {
+            EXPECT_EQ(code, 109u);
+            auto* record = reinterpret_cast<ScreenFileRequest*>(lParam);
+            shown = record->m_SecurityGroup;
+            record->m_SecurityGroup = chosen;
+            return 1;
+        });
+    PutDouble(SLOT_SECURITY, security);
+    PutDouble(SLOT_DIALOG_LOADER, loader);
+    uint32_t open = AddOpen(SCREEN_KIND_BASE, 1);
+    uint32_t closed = Add(SCREEN_KIND_POPUP, 2);
+    List().LookupScreen(open)->m_SecurityGroup = 3;
+    List().LookupScreen(closed)->m_SecurityGroup = 4;
+    CDWordArray keys;
+    keys.Add(open);
+    keys.Add(closed);
+
+    chosen = static_cast<uint32_t>(-1);
+    EXPECT_EQ(Send(WM_PM_SET_SCREEN_SECURITY_GROUP, 0, Ptr(&keys)), 1);
+    EXPECT_EQ(shown, static_cast<uint32_t>(-1)) << "mixed groups";
+    EXPECT_TRUE(uses.empty()) << "leaving the choice at -1 changes nothing";
+    EXPECT_EQ(List().LookupScreen(closed)->m_SecurityGroup, 4u);
+
+    chosen = 4;
+    m_core.Clear();
+    m_frame.Clear();
+    List().SetModifiedFlag(0);
+    EXPECT_EQ(Send(WM_PM_SET_SCREEN_SECURITY_GROUP, 0, Ptr(&keys)), 1);
+    using Use = std::pair<UINT, WPARAM>;
+    EXPECT_EQ(uses, (std::vector<Use>{{WM_SEC_REMOVE_GROUP_USE, 3}, {WM_SEC_ADD_GROUP_USE, 4}}))
+        << "the screen that has the group already sends nothing";
+    EXPECT_EQ(List().LookupScreen(open)->m_SecurityGroup, 4u);
+    EXPECT_EQ(m_frame.Count(WM_CORE_FRAME_SET_MODIFIED), 1);
+    EXPECT_EQ(m_core.Count(WM_CORE_PREVIEW_SCREEN_REQUEST), 1) << "the closed screen is stored";
+    EXPECT_EQ(List().IsModified(), 1);
+
+    uses.clear();
+    removeAnswer = 0;
+    EXPECT_EQ(List().MoveSecurityGroup(4, open, 6), 0);
+    EXPECT_EQ(uses, (std::vector<Use>{{WM_SEC_REMOVE_GROUP_USE, 4}})) << "no new use without the old one given back";
+    uses.clear();
+    EXPECT_EQ(List().MoveSecurityGroup(0, open, 0), 1);
+    EXPECT_EQ(List().AddGroupUse(0, open), 1);
+    EXPECT_TRUE(uses.empty()) << "group 0 is no group";
+
+    removeAnswer = 1;
+    EXPECT_TRUE(List().DeleteScreen(closed));
+    EXPECT_EQ(uses, (std::vector<Use>{{WM_SEC_REMOVE_GROUP_USE, 4}})) << "a deleted screen gives its group back";
 }
