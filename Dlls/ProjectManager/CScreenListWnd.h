@@ -162,6 +162,8 @@ protected:
     LRESULT OnReleaseScreenObjectNumber(WPARAM wParam, LPARAM lParam);
     LRESULT OnSetActiveInputFormat(WPARAM wParam, LPARAM lParam);
     LRESULT OnSetScreenSecurityGroup(WPARAM wParam, LPARAM lParam);
+    LRESULT OnNewScreen(WPARAM wParam, LPARAM lParam);
+    LRESULT OnDuplicateScreensDialog(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetScreenRecord(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetScreenWindow(WPARAM wParam, LPARAM lParam);
     LRESULT OnSetScreenSize(WPARAM wParam, LPARAM lParam);
@@ -203,6 +205,19 @@ private:
     std::vector<uint32_t> KeysOfSections(std::initializer_list<uint32_t> sections) const;
     void SendTextReference(UINT message, const ScreenFileRequest& record) const;
     BOOL ReadSecurityGroup(uint32_t key, uint32_t& group);
+    // new screens and duplicates
+    BOOL IsFreeScreenNumber(int32_t kind, int32_t number) const;
+    // Lists the confirmed new screen, from a template file or opened empty; the open or store answer.
+    LRESULT CreateScreen(ScreenFileRequest& record);
+    LRESULT CreateFromTemplate(ScreenFileRequest& record);
+    // "%d %s %s": number, title and the name of the kind.
+    CString ScreenLabel(const ScreenFileRequest& record, int32_t kindOfName) const;
+    CString UnsavedScreenLabels(const std::vector<uint32_t>& keys) const;
+    // Loads the screens into the preview cache; on a failure the loaded ones are released again.
+    BOOL LoadIntoCache(const std::vector<uint32_t>& keys);
+    uint32_t ChooseDuplicateTarget(const ScreenFileRequest& source, int32_t& next, int& answer) const;
+    BOOL DuplicateInRounds(const std::vector<uint32_t>& sources, int32_t& next, int32_t rounds);
+    BOOL CopyScreenContents(const ScreenFileRequest& source, int32_t number, uint32_t& target);
     // Gives the screen the group, stored at once when it is closed; the store's or the frame's answer.
     LRESULT GiveSecurityGroup(uint32_t key, uint32_t group);
     void NoteNumberUsed(int32_t kind, int32_t number);

@@ -199,7 +199,7 @@ LRESULT CScreenListWnd::OnSaveScreensDialog(WPARAM wParam, LPARAM lParam)
     {
         ScreenListRecord dialog;
         dialog.m_TypeCode = static_cast<int32_t>(wParam);
-        dialog.m_field4[2] = static_cast<uint32_t>(lParam);
+        dialog.m_DialogParams[2] = static_cast<int32_t>(lParam);
         AddDialogEntries(dialog, OpenBaseScreens);
         AddDialogEntries(dialog, OpenPopupScreens);
         result = RunScreenDialog(kSaveScreensDialog, dialog);

@@ -34,3 +34,7 @@ constexpr UINT TXT_UI_CONVERSION_CANCELLED = 323;
 constexpr UINT TXT_MSG_DELETE_SCREEN = 5065;
 // The screen could not be deleted.
 constexpr UINT TXT_MSG_SCREEN_NOT_DELETED = 5064;
+// Follows the occupying screen's label: replace it with the duplicate?
+constexpr UINT TXT_MSG_REPLACE_SCREEN = 63;
+// "%s" the screens with unsaved changes: save them before duplicating.
+constexpr UINT TXT_MSG_DUPLICATE_UNSAVED = 146;

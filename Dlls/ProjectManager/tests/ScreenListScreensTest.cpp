@@ -73,7 +73,7 @@ protected:
         m_core.SetScript(
             [this](UINT message, WPARAM, LPARAM) -> LRESULT
             {
-                if (message != WM_CORE_OPEN_SCREEN_EX)
+                if (message != WM_CORE_OPEN_SCREEN_EX && message != WM_CORE_OPEN_SCREEN)
                     return 1;
                 if (m_refuseOpen)
                     return 0;
@@ -944,4 +944,148 @@ TEST_F(ScreenListScreens, ChosenScreensTakeTheSecurityGroupAndTheComponentCounts
     removeAnswer = 1;
     EXPECT_TRUE(List().DeleteScreen(closed));
     EXPECT_EQ(uses, (std::vector<Use>{{WM_SEC_REMOVE_GROUP_USE, 4}})) << "a deleted screen gives its group back";
+}
+
+namespace
+{
+// The screen properties sheet and the duplicate dialog as the dialog library runs them.
+struct SheetChoice
+{
+    LRESULT answer = 1;
+    int32_t kind = SCREEN_KIND_BASE;
+    int32_t number = 4;
+    ScreenFileRequest seen;
+};
+} // namespace
+
+TEST_F(ScreenListScreens, ANewScreenIsListedOnceTheSheetConfirmsAFreeNumber)
+{
+    RecordingWindow loader, serializer;
+    SheetChoice sheet;
+    loader.SetScript(
+        [&sheet](UINT, WPARAM code, LPARAM lParam) -> LRESULT
+        {
+            EXPECT_EQ(code, 21u);
+            auto* record = reinterpret_cast<ScreenFileRequest*>(lParam);
+            sheet.seen.m_ScreenKind = record->m_ScreenKind;
+            sheet.seen.m_ScreenNumber = record->m_ScreenNumber;
+            sheet.seen.CreateMode() = record->CreateMode();
+            sheet.seen.m_ScreenFlags = record->m_ScreenFlags;
+            sheet.seen.m_OwnerKey = static_cast<uint32_t>(record->Entries().GetSize());
+            record->m_ScreenKind = sheet.kind;
+            record->m_ScreenNumber = sheet.number;
+            return sheet.answer;
+        });
+    LRESULT templateFound = 0;
+    serializer.SetScript([&templateFound](UINT, WPARAM, LPARAM) -> LRESULT { return templateFound; });
+    PutDouble(SLOT_DIALOG_LOADER, loader);
+    PutDouble(SLOT_CURRENT_SERIALIZER, serializer);
+    Add(SCREEN_KIND_BASE, 1);
+
+    sheet.answer = 2;
+    EXPECT_EQ(Send(WM_PM_NEW_SCREEN, SCREEN_KIND_POPUP), 2);
+    EXPECT_EQ(sheet.seen.m_ScreenKind, SCREEN_KIND_POPUP);
+    EXPECT_EQ(sheet.seen.m_OwnerKey, 1u) << "the sheet is offered the existing screens";
+    EXPECT_NE(sheet.seen.m_ScreenFlags & SCREEN_FLAG_NEW, 0u);
+    EXPECT_EQ(List().GetScreenCount(), 1);
+    EXPECT_EQ(m_main.Count(WM_CORE_MAIN_REFRESH_PANES), 1);
+
+    sheet.answer = 1;
+    sheet.number = 1;
+    EXPECT_EQ(Send(WM_PM_NEW_SCREEN, SCREEN_KIND_BASE), 0) << "a number another screen holds";
+    EXPECT_EQ(serializer.Received().size(), 0u);
+    EXPECT_EQ(List().GetScreenCount(), 1);
+
+    sheet.number = 4;
+    m_frame.Clear();
+    EXPECT_EQ(Send(WM_PM_NEW_SCREEN, SCREEN_KIND_BASE), 1);
+    uint32_t empty = List().FindScreen(4, SCREEN_KIND_BASE);
+    ASSERT_NE(empty, 0u);
+    EXPECT_EQ(SectionSize(OpenBaseScreens), 1) << "opened empty in the editor";
+    EXPECT_EQ(List().LookupScreen(empty)->m_FileName, "B0004.BSC");
+    EXPECT_NE(List().LookupScreen(empty)->m_ScreenFlags & SCREEN_FLAG_NEW, 0u) << "new until first stored";
+    EXPECT_EQ(List().LookupScreen(empty)->Entries().GetSize(), 0) << "the sheet's entries stay the sheet's";
+    EXPECT_EQ(m_frame.WParamsOf(WM_CORE_FRAME_VIEW_REQUEST_6025), (std::vector<WPARAM>{1}));
+    EXPECT_EQ(m_core.WParamsOf(WM_CORE_RECALC_MAIN_FRAME).back(), empty);
+
+    templateFound = 1;
+    sheet.kind = SCREEN_KIND_POPUP;
+    sheet.number = 12;
+    EXPECT_EQ(Send(WM_PM_NEW_SCREEN, 5, 12), 1);
+    EXPECT_EQ(sheet.seen.m_ScreenKind, SCREEN_KIND_BASE) << "mode 5 asks for a base screen";
+    EXPECT_EQ(sheet.seen.m_ScreenNumber, 12);
+    EXPECT_EQ(sheet.seen.CreateMode(), 5u);
+    uint32_t fromTemplate = List().FindScreen(12, SCREEN_KIND_POPUP);
+    ASSERT_NE(fromTemplate, 0u);
+    EXPECT_EQ(List().LookupScreen(fromTemplate)->m_ScreenFlags & SCREEN_FLAG_NEW, 0u) << "stored by the template copy";
+    EXPECT_EQ(List().LookupScreen(fromTemplate)->CreateMode(), 2u);
+    EXPECT_EQ(SectionSize(OpenPopupScreens), 1);
+    ASSERT_EQ(serializer.Count(WM_SER_COPY_PROJECT_FILES), 2);
+
+    m_hub.SetScript(
+        [](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+        {
+            if (message == WM_HUB_TAKE_ONE_SHOT_FLAG)
+                *reinterpret_cast<int32_t*>(lParam) = 0;
+            return 1;
+        });
+    loader.Clear();
+    EXPECT_EQ(Send(WM_PM_NEW_SCREEN, SCREEN_KIND_BASE), 2) << "the hub holds the sheet back once";
+    EXPECT_EQ(loader.Received().size(), 0u);
+}
+
+TEST_F(ScreenListScreens, DuplicatesFillConsecutiveFreeNumbersAskingAboutOccupiedOnes)
+{
+    RecordingWindow loader;
+    int32_t first = 10;
+    loader.SetScript(
+        [&first](UINT, WPARAM code, LPARAM lParam) -> LRESULT
+        {
+            EXPECT_EQ(code, 7u);
+            auto* dialog = reinterpret_cast<ScreenListRecord*>(lParam);
+            EXPECT_EQ(dialog->m_DialogParams[2], -1) << "no default number below 1";
+            for (int i = 0; i < dialog->Entries().GetSize(); ++i)
+            {
+                auto* entry = reinterpret_cast<ScreenViewInfo*>(dialog->Entries().GetAt(i));
+                if (entry->m_ScreenKind == SCREEN_KIND_BASE && entry->m_ScreenNumber <= 2)
+                    dialog->Selection().Add(dialog->Entries().GetAt(i));
+            }
+            dialog->m_DialogParams[0] = first;
+            dialog->m_DialogParams[1] = 2;
+            return 1;
+        });
+    PutDouble(SLOT_DIALOG_LOADER, loader);
+    uint32_t one = Add(SCREEN_KIND_BASE, 1);
+    uint32_t two = Add(SCREEN_KIND_BASE, 2);
+    List().LookupScreen(one)->m_Title = "One";
+    List().LookupScreen(two)->m_Title = "Two";
+
+    EXPECT_EQ(Send(WM_PM_DUPLICATE_SCREENS_DIALOG, 0, 0), 1);
+    const char* expected[] = {"One", "Two", "One", "Two"};
+    for (int32_t number = 10; number <= 13; ++number)
+    {
+        uint32_t key = List().FindScreen(number, SCREEN_KIND_BASE);
+        ASSERT_NE(key, 0u) << number;
+        EXPECT_EQ(List().LookupScreen(key)->m_Title, expected[number - 10]) << number;
+        CString fileName;
+        fileName.Format("B%04d.BSC", number);
+        EXPECT_EQ(List().LookupScreen(key)->m_FileName, fileName) << number;
+    }
+    EXPECT_EQ(List().IsModified(), 1);
+    EXPECT_EQ(m_core.Count(WM_CORE_RELEASE_SCREEN_OBJECTS), 4 + 2) << "every copy and both sources leave the cache";
+
+    MessageBoxAnswerer boxes;
+    boxes.Queue(IDNO);
+    first = 20;
+    Add(SCREEN_KIND_BASE, 20);
+    EXPECT_EQ(Send(WM_PM_DUPLICATE_SCREENS_DIALOG, 0, 0), 1);
+    EXPECT_EQ(boxes.Count(), 1u) << "an occupied number is asked about";
+    for (int32_t number : {21, 22, 23, 24})
+        EXPECT_NE(List().FindScreen(number, SCREEN_KIND_BASE), 0u) << "no moves on to " << number;
+
+    m_frameModified = 1;
+    ASSERT_EQ(Send(WM_PM_OPEN_SCREEN, 0, one), 1);
+    first = 30;
+    EXPECT_EQ(Send(WM_PM_DUPLICATE_SCREENS_DIALOG, 0, 0), 0) << "a chosen screen holds unsaved changes";
+    EXPECT_EQ(List().FindScreen(30, SCREEN_KIND_BASE), 0u);
 }

@@ -13,6 +13,9 @@ constexpr UINT WM_SER_LOAD_SCREEN_QUIET = 1030;
 // and lParam the CString* project folder, hands the screens back with WM_PM_ADD_SCREENS.
 constexpr UINT WM_SER_SAVE_SCREENS_FILE = 1040;
 constexpr UINT WM_SER_LOAD_SCREENS_FILE = 1041;
+// wParam a new ScreenFileRequest, lParam CString* its file name: 1 when a template of that name was
+// copied into the project folder and stored with the record's number, else 0.
+constexpr UINT WM_SER_COPY_PROJECT_FILES = 1070;
 // wParam CString* path of a binary project file, lParam the ProjectSettings its start blocks fill.
 constexpr UINT WM_SER_LOAD_PROJECT_WORKER_A = 1092;
 // wParam ignored, lParam CString* folder: takes the folder's screen files into the project.

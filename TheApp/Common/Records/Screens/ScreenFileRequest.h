@@ -88,6 +88,9 @@ public:
     int32_t& ScreenHeight() { return m_Height; }
     CString& ScreenName() { return m_Title; }
     int32_t ScreenKind() const { return m_ScreenKind; }
+    // The properties sheet's create mode: 0 properties of a stored screen, 2 made from a template,
+    // 3 to 5 asked for by a part's property page.
+    uint32_t& CreateMode() { return m_field8[0]; }
     int32_t ScreenNumber() const { return m_ScreenNumber; }
 
     // attributes
