@@ -12,6 +12,7 @@
 #include "ProjectManagerTexts.h"
 #include "Records/Screens/ScreenFileRequest.h"
 #include "SlotTable.h"
+#include "WindowWords.h"
 #include "UiText.h"
 
 namespace
@@ -23,16 +24,6 @@ constexpr uint32_t kCreateFromTemplate = 2;
 constexpr WPARAM kQuietStatistics = 0;
 // The confirmation's "yes to all": every further occupied number is replaced without asking.
 constexpr int kYesToAll = 1005;
-
-template <class T> LPARAM Ptr(T* value)
-{
-    return reinterpret_cast<LPARAM>(value);
-}
-
-HWND AsFrame(uint32_t value)
-{
-    return reinterpret_cast<HWND>(static_cast<uintptr_t>(value));
-}
 
 // The kind and number a part's property page asks for (3 to 5), else the kind of wParam.
 void ApplyCreateMode(ScreenFileRequest& record, WPARAM mode, LPARAM number)
@@ -70,7 +61,7 @@ LRESULT CScreenListWnd::CreateScreen(ScreenFileRequest& record)
     if (result != 1)
         return result;
     m_lastBackgroundColor = record.m_BackgroundColor;
-    ::SendMessageA(AsFrame(record.m_Window), WM_CORE_FRAME_VIEW_REQUEST_6025, 1, Ptr(&record));
+    ::SendMessageA(AsWindow(record.m_Window), WM_CORE_FRAME_VIEW_REQUEST_6025, 1, Ptr(&record));
     if (!AddScreen(record, TRUE))
         return 0;
     ScreenFileRequest* stored = LookupScreen(record.m_OwnerKey);
@@ -94,7 +85,7 @@ LRESULT CScreenListWnd::CreateFromTemplate(ScreenFileRequest& record)
     if (!OpenScreen(key, 1))
         return 0;
     const ScreenFileRequest* stored = LookupScreen(key);
-    ::SendMessageA(AsFrame(stored->m_Window), WM_CORE_FRAME_DOC_REQUEST_6030, kQuietStatistics,
+    ::SendMessageA(AsWindow(stored->m_Window), WM_CORE_FRAME_DOC_REQUEST_6030, kQuietStatistics,
                    Ptr(&m_statistics[key]));
     return 1;
 }
@@ -147,7 +138,7 @@ CString CScreenListWnd::UnsavedScreenLabels(const std::vector<uint32_t>& keys) c
         const ScreenFileRequest* record = LookupScreen(key);
         int32_t modified = 0;
         if (record->m_Window != 0)
-            ::SendMessageA(AsFrame(record->m_Window), WM_CORE_FRAME_IS_MODIFIED, 0, Ptr(&modified));
+            ::SendMessageA(AsWindow(record->m_Window), WM_CORE_FRAME_IS_MODIFIED, 0, Ptr(&modified));
         if (modified == 0)
             continue;
         if (!labels.IsEmpty())
@@ -291,8 +282,8 @@ BOOL CScreenListWnd::CopyScreenContents(const ScreenFileRequest& source, int32_t
         *stored = copy;
         if (stored->m_Window != 0)
         {
-            ::SendMessageA(AsFrame(stored->m_Window), WM_CORE_FRAME_VIEW_REQUEST_6025, 0, Ptr(stored));
-            ::SendMessageA(AsFrame(stored->m_Window), WM_CORE_FRAME_INVALIDATE, 0, 0);
+            ::SendMessageA(AsWindow(stored->m_Window), WM_CORE_FRAME_VIEW_REQUEST_6025, 0, Ptr(stored));
+            ::SendMessageA(AsWindow(stored->m_Window), WM_CORE_FRAME_INVALIDATE, 0, 0);
         }
     }
     else

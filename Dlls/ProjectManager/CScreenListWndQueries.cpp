@@ -12,6 +12,7 @@
 #include "Contracts/StringResources/StringResourceMessages.h"
 #include "Records/Screens/ScreenFileRequest.h"
 #include "SlotTable.h"
+#include "WindowWords.h"
 
 namespace
 {
@@ -22,11 +23,6 @@ constexpr uint32_t kActiveInputFormat = 2;
 template <class T> T* Out(LPARAM lParam)
 {
     return reinterpret_cast<T*>(lParam);
-}
-
-HWND AsFrame(uint32_t value)
-{
-    return reinterpret_cast<HWND>(static_cast<uintptr_t>(value));
 }
 
 // The sections each selection code of the count request adds up; none for an unknown code.
@@ -121,7 +117,7 @@ LRESULT CScreenListWnd::OnSetScreenName(WPARAM wParam, LPARAM lParam)
         return 1;
     record->m_Title = *title;
     if (record->m_Window != 0)
-        ::SendMessageA(AsFrame(record->m_Window), WM_CORE_FRAME_VIEW_REQUEST_6025, 0,
+        ::SendMessageA(AsWindow(record->m_Window), WM_CORE_FRAME_VIEW_REQUEST_6025, 0,
                        reinterpret_cast<LPARAM>(record));
     RefreshPanes();
     return 1;
@@ -176,7 +172,7 @@ LRESULT CScreenListWnd::OnSetActiveInputFormat(WPARAM, LPARAM)
     if (record == nullptr)
         return 0;
     if (record->m_InputFormat != kActiveInputFormat)
-        ::SendMessageA(AsFrame(record->m_Window), WM_CORE_FRAME_SET_MODIFIED, 0, 1);
+        ::SendMessageA(AsWindow(record->m_Window), WM_CORE_FRAME_SET_MODIFIED, 0, 1);
     record->m_InputFormat = kActiveInputFormat;
     return 1;
 }
@@ -203,7 +199,7 @@ void CScreenListWnd::MarkAllModified()
     m_modified = 1;
     for (uint32_t key : KeysOfSections({OpenBaseScreens, OpenPopupScreens, OpenLibraryScreens}))
         if (const ScreenFileRequest* record = LookupScreen(key))
-            ::SendMessageA(AsFrame(record->m_Window), WM_CORE_FRAME_SET_MODIFIED, 0, 1);
+            ::SendMessageA(AsWindow(record->m_Window), WM_CORE_FRAME_SET_MODIFIED, 0, 1);
 }
 
 void CScreenListWnd::InvalidateOpenScreens() const
@@ -213,7 +209,7 @@ void CScreenListWnd::InvalidateOpenScreens() const
     {
         const ScreenFileRequest* record = LookupScreen(key);
         if (record != nullptr && record->m_Window != 0)
-            ::SendMessageA(AsFrame(record->m_Window), WM_CORE_FRAME_INVALIDATE, 0, 0);
+            ::SendMessageA(AsWindow(record->m_Window), WM_CORE_FRAME_INVALIDATE, 0, 0);
     }
 }
 

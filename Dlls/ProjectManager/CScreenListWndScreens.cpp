@@ -11,22 +11,13 @@
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Records/Screens/ScreenFileRequest.h"
 #include "SlotTable.h"
+#include "WindowWords.h"
 
 namespace
 {
 constexpr UINT kRefreshDeviceBrowser = 1027;
 constexpr LPARAM kOneScreenOpened = 173;
 constexpr LPARAM kScreensChanged = 172;
-
-template <class T> LPARAM Ptr(T* value)
-{
-    return reinterpret_cast<LPARAM>(value);
-}
-
-HWND AsWindow(uint32_t value)
-{
-    return reinterpret_cast<HWND>(static_cast<uintptr_t>(value));
-}
 
 // A linked screen's record: its base-screen number in the second word, its resolved key in the last.
 int32_t LinkedNumber(const SmallFlagsRecord& link)

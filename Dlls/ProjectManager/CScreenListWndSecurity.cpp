@@ -9,16 +9,12 @@
 #include "Contracts/Security/SecurityMessages.h"
 #include "Records/Screens/ScreenFileRequest.h"
 #include "SlotTable.h"
+#include "WindowWords.h"
 
 namespace
 {
 constexpr WPARAM kSecurityGroupDialog = 109;
 constexpr uint32_t kMixedGroups = static_cast<uint32_t>(-1);
-
-template <class T> LPARAM Ptr(T* value)
-{
-    return reinterpret_cast<LPARAM>(value);
-}
 
 LRESULT SendGroupUse(UINT message, uint32_t group, uint32_t key)
 {
