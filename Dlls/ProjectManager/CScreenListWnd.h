@@ -218,6 +218,14 @@ private:
     uint32_t ChooseDuplicateTarget(const ScreenFileRequest& source, int32_t& next, int& answer) const;
     BOOL DuplicateInRounds(const std::vector<uint32_t>& sources, int32_t& next, int32_t rounds);
     BOOL CopyScreenContents(const ScreenFileRequest& source, int32_t number, uint32_t& target);
+    // the properties sheet of a stored screen
+    LRESULT EditScreenProperties(WPARAM window, LPARAM keyParam);
+    LRESULT ApplyScreenProperties(uint32_t key, ScreenFileRequest& edited, int32_t oldNumber);
+    LRESULT StoreOpenProperties(uint32_t key, int32_t oldNumber, const CString& oldFileName);
+    LRESULT StoreClosedProperties(uint32_t key, const CString& oldFileName);
+    BOOL UpdateLinkedScreenCache(const ScreenFileRequest& before, const ScreenFileRequest& after);
+    BOOL GetScreenObjects(ScreenFileRequest& record, BOOL& loaded);
+    void ConvertScreenInputs(const ScreenFileRequest& record);
     // Gives the screen the group, stored at once when it is closed; the store's or the frame's answer.
     LRESULT GiveSecurityGroup(uint32_t key, uint32_t group);
     void NoteNumberUsed(int32_t kind, int32_t number);

@@ -381,8 +381,8 @@ BOOL CScreenListWnd::RenumberClosedScreen(uint32_t key, const ScreenFileRequest&
 
 LRESULT CScreenListWnd::OnScreenListCommand(WPARAM wParam, LPARAM lParam)
 {
+    if (wParam != PM_RENUMBER_FROM_PANE)
+        return EditScreenProperties(wParam, lParam);
     auto* request = reinterpret_cast<const ScreenFileRequest*>(lParam);
-    if (wParam != PM_RENUMBER_FROM_PANE || request == nullptr)
-        return 0;
-    return RenumberScreen(*request);
+    return request != nullptr ? RenumberScreen(*request) : 0;
 }

@@ -1089,3 +1089,70 @@ TEST_F(ScreenListScreens, DuplicatesFillConsecutiveFreeNumbersAskingAboutOccupie
     EXPECT_EQ(Send(WM_PM_DUPLICATE_SCREENS_DIALOG, 0, 0), 0) << "a chosen screen holds unsaved changes";
     EXPECT_EQ(List().FindScreen(30, SCREEN_KIND_BASE), 0u);
 }
+
+TEST_F(ScreenListScreens, ThePropertiesSheetRenumbersAClosedScreenRemovingTheOldFileOnceTheNewIsWritten)
+{
+    RecordingWindow loader;
+    int32_t chosenNumber = 7;
+    LRESULT sheetAnswer = 1;
+    loader.SetScript(
+        [&](UINT, WPARAM code, LPARAM lParam) -> LRESULT
+        {
+            EXPECT_EQ(code, 21u);
+            auto* record = reinterpret_cast<ScreenFileRequest*>(lParam);
+            EXPECT_EQ(record->CreateMode(), 0u);
+            record->m_ScreenNumber = chosenNumber;
+            record->m_Title = "Renamed";
+            return sheetAnswer;
+        });
+    PutDouble(SLOT_DIALOG_LOADER, loader);
+    LRESULT writes = 0;
+    m_core.SetScript([&writes](UINT message, WPARAM, LPARAM) -> LRESULT
+                     { return message == WM_CORE_PREVIEW_SCREEN_REQUEST ? writes : 1; });
+    uint32_t key = Add(SCREEN_KIND_BASE, 3);
+    Add(SCREEN_KIND_BASE, 5);
+    m_project.Write("B0003.BSC", "screen");
+
+    EXPECT_EQ(Send(WM_PM_SCREEN_LIST_COMMAND, 0, key), 0) << "the new file is not written";
+    EXPECT_EQ(TempFolder::Read(m_project.File("B0003.BSC")), "screen") << "the old file stays";
+    EXPECT_EQ(List().LookupScreen(key)->m_ScreenNumber, 3) << "and the record with it";
+    EXPECT_EQ(List().LookupScreen(key)->m_FileName, "B0003.BSC");
+
+    chosenNumber = 5;
+    writes = 1;
+    m_core.Clear();
+    EXPECT_EQ(Send(WM_PM_SCREEN_LIST_COMMAND, 0, key), 0) << "a number another screen holds";
+    EXPECT_EQ(m_core.Count(WM_CORE_PREVIEW_SCREEN_REQUEST), 0);
+    EXPECT_EQ(m_core.Count(WM_CORE_RELEASE_SCREEN_OBJECTS), 1) << "the loaded screen leaves the cache";
+
+    sheetAnswer = 2;
+    EXPECT_EQ(Send(WM_PM_SCREEN_LIST_COMMAND, 0, key), 1) << "cancelled: the release's answer";
+
+    sheetAnswer = 1;
+    chosenNumber = 8;
+    EXPECT_EQ(Send(WM_PM_SCREEN_LIST_COMMAND, 0, key), 1);
+    uint32_t moved = List().FindScreen(8, SCREEN_KIND_BASE);
+    ASSERT_NE(moved, 0u);
+    EXPECT_EQ(List().LookupScreen(moved)->m_FileName, "B0008.BSC");
+    EXPECT_EQ(List().LookupScreen(moved)->m_Title, "Renamed");
+    EXPECT_EQ(::GetFileAttributesA(m_project.File("B0003.BSC").c_str()), INVALID_FILE_ATTRIBUTES);
+    EXPECT_EQ(Send(WM_PM_SCREEN_LIST_COMMAND, 0, 999), 0);
+}
+
+TEST_F(ScreenListScreens, ThePropertiesOfAnOpenScreenWithItsNumberOnlyMarkItsFrame)
+{
+    RecordingWindow loader;
+    loader.SetScript(
+        [](UINT, WPARAM, LPARAM lParam) -> LRESULT
+        {
+            reinterpret_cast<ScreenFileRequest*>(lParam)->m_Title = "Pumps";
+            return 1;
+        });
+    PutDouble(SLOT_DIALOG_LOADER, loader);
+    uint32_t key = AddOpen(SCREEN_KIND_POPUP, 2);
+    m_frame.Clear();
+    EXPECT_EQ(Send(WM_PM_SCREEN_LIST_COMMAND, reinterpret_cast<WPARAM>(m_frame.Handle()), 0), 1);
+    EXPECT_EQ(List().LookupScreen(key)->m_Title, "Pumps");
+    EXPECT_TRUE(ReceivedInOrder(m_frame, {WM_CORE_FRAME_VIEW_REQUEST_6025, WM_CORE_FRAME_SET_MODIFIED}));
+    EXPECT_EQ(m_core.WParamsOf(WM_CORE_RECALC_MAIN_FRAME).back(), key);
+}
