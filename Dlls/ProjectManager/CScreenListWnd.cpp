@@ -100,18 +100,23 @@ CScreenListWnd::CScreenListWnd(const ProjectManagerSeries& series)
 
 CScreenListWnd::~CScreenListWnd()
 {
-    POSITION position = m_screens.GetStartPosition();
+    DeleteRecords(m_screens);
+    for (auto& thumbnail : m_thumbnails)
+        ::DeleteObject(thumbnail.second);
+    DeleteDialogEntries(m_listedEntries);
+}
+
+void CScreenListWnd::DeleteRecords(CScreenRecordMap& records)
+{
+    POSITION position = records.GetStartPosition();
     while (position != nullptr)
     {
         uint32_t key = 0;
         ScreenFileRequest* record = nullptr;
-        m_screens.GetNextAssoc(position, key, record);
+        records.GetNextAssoc(position, key, record);
         delete record;
     }
-    m_screens.RemoveAll();
-    for (auto& thumbnail : m_thumbnails)
-        ::DeleteObject(thumbnail.second);
-    DeleteDialogEntries(m_listedEntries);
+    records.RemoveAll();
 }
 
 int32_t CScreenListWnd::NumberLimit(int32_t kind) const

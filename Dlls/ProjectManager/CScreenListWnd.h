@@ -19,6 +19,7 @@
 #include "Records/Screens/ScreenObjectStatistics.h"
 
 class ScreenFileRequest;
+class ProjectSettings;
 class CScreenIndexRecord;
 class CThumbnailWnd;
 
@@ -118,6 +119,11 @@ public:
     void AddDialogEntries(ScreenListRecord& dialog, uint32_t section) const;
     // Deletes the entries and empties both lists.
     static void DeleteDialogEntries(ScreenListRecord& dialog);
+    // Takes base and popup screens over from the project of other (current: this project's settings);
+    // 1 on success, 0 when the other project's list cannot be read (this list stays as it was).
+    LRESULT ImportScreensFromProject(const ProjectSettings& other, const ProjectSettings& current);
+    // Maps a taken-over screen's group onto this project's group table.
+    void MatchImportedGroup(ScreenFileRequest& record) const;
     // services for the main window
     // TRUE when no screen is a pasted copy without its own number; else FALSE and the first such title.
     BOOL FindUncopiedScreen(CString& title) const;
@@ -141,6 +147,7 @@ public:
     int IsModified() const { return m_modified; }
     int GetScreenCount() const { return m_screens.GetCount(); }
     const CObjectGroupList& ScreenOrder() const { return m_order; }
+    uint32_t GetChangeFlags() const { return m_changeFlags; }
 
 protected:
     LRESULT OnGetScreenCount(WPARAM wParam, LPARAM lParam);
@@ -201,6 +208,8 @@ private:
     // A screen record of the list file may enter when its kind has a list, its number lies in its
     // kind's range and no stored screen of that kind has the number yet.
     BOOL IsAcceptableListedScreen(const ScreenFileRequest& record) const;
+    // Deletes every record of the map and empties it.
+    static void DeleteRecords(CScreenRecordMap& records);
     // The keys of the sections, section by section in list order.
     std::vector<uint32_t> KeysOfSections(std::initializer_list<uint32_t> sections) const;
     void SendTextReference(UINT message, const ScreenFileRequest& record) const;
@@ -226,6 +235,15 @@ private:
     BOOL UpdateLinkedScreenCache(const ScreenFileRequest& before, const ScreenFileRequest& after);
     BOOL GetScreenObjects(ScreenFileRequest& record, BOOL& loaded);
     void ConvertScreenInputs(const ScreenFileRequest& record);
+    // screens from another project
+    LRESULT ChooseAndCopyScreens(const ProjectSettings& other, const ProjectSettings& current,
+                                 CScreenRecordMap& held, const CObjectGroupList& keptOrder,
+                                 CScreenRecordMap& otherRecords);
+    LRESULT SettleNumberClash(ScreenFileRequest& source, int& answer, bool& keepGoing);
+    BOOL CopyImportedScreen(const ScreenFileRequest& otherRecord, const CString& otherFolder, int& answer);
+    void TakeOverScreenFile(ScreenFileRequest& source, const CString& sourcePath);
+    void FitImportedSize(ScreenFileRequest& record) const;
+    BOOL OpenImportedScreen(ScreenFileRequest& source, ScreenFileRequest& imported);
     // Gives the screen the group, stored at once when it is closed; the store's or the frame's answer.
     LRESULT GiveSecurityGroup(uint32_t key, uint32_t group);
     void NoteNumberUsed(int32_t kind, int32_t number);

@@ -38,3 +38,11 @@ constexpr UINT TXT_MSG_SCREEN_NOT_DELETED = 5064;
 constexpr UINT TXT_MSG_REPLACE_SCREEN = 63;
 // "%s" the screens with unsaved changes: save them before duplicating.
 constexpr UINT TXT_MSG_DUPLICATE_UNSAVED = 146;
+// Taking screens over from another project: "%s" the kind text, "%d" the number is taken here,
+// followed by the replace question.
+constexpr UINT TXT_MSG_IMPORT_NUMBER_TAKEN = 5117;
+constexpr UINT TXT_MSG_IMPORT_BASE_KIND = 5118;
+constexpr UINT TXT_MSG_IMPORT_POPUP_KIND = 5119;
+constexpr UINT TXT_MSG_IMPORT_REPLACE = 5120;
+// The screen's security group has no place in this project: the screen has none now.
+constexpr UINT TXT_MSG_IMPORT_GROUP_DROPPED = 441;

@@ -13,6 +13,7 @@
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/MainFrame/MainFrameMessages.h"
 #include "Contracts/MessageManager/MessageManagerMessages.h"
+#include "Contracts/Security/SecurityGroupTable.h"
 #include "Contracts/Security/SecurityGroupUse.h"
 #include "Contracts/Security/SecurityMessages.h"
 #include "CDWordArray.h"
@@ -1155,4 +1156,217 @@ TEST_F(ScreenListScreens, ThePropertiesOfAnOpenScreenWithItsNumberOnlyMarkItsFra
     EXPECT_EQ(List().LookupScreen(key)->m_Title, "Pumps");
     EXPECT_TRUE(ReceivedInOrder(m_frame, {WM_CORE_FRAME_VIEW_REQUEST_6025, WM_CORE_FRAME_SET_MODIFIED}));
     EXPECT_EQ(m_core.WParamsOf(WM_CORE_RECALC_MAIN_FRAME).back(), key);
+}
+
+namespace
+{
+// Another project's folder with its screen files and a serializer that hands over its screen list.
+struct OtherProject
+{
+    struct Screen
+    {
+        int32_t kind, number;
+        const char* fileName;
+        int32_t width, height;
+        uint32_t group;
+    };
+    TempFolder folder;
+    std::vector<Screen> screens;
+    LRESULT listAnswer = 1;
+    SecurityGroupTable groups;
+
+    void Install(RecordingWindow& serializer)
+    {
+        serializer.SetScript(
+            [this](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+            {
+                if (message == WM_SER_LOAD_SECURITY_FILE)
+                    reinterpret_cast<SecurityGroupTable*>(lParam)->m_Slots.Copy(groups.m_Slots);
+                if (message != WM_SER_LOAD_SCREENS_FILE)
+                    return 1;
+                EXPECT_EQ(*reinterpret_cast<CString*>(lParam), folder.Path().c_str());
+                if (listAnswer != 1)
+                    return listAnswer;
+                CScreenIndexRecord index;
+                for (const Screen& screen : screens)
+                {
+                    auto* record = new ScreenFileRequest;
+                    record->m_ScreenKind = screen.kind;
+                    record->m_ScreenNumber = screen.number;
+                    record->m_FileName = screen.fileName;
+                    record->m_Width = screen.width;
+                    record->m_Height = screen.height;
+                    record->m_SecurityGroup = screen.group;
+                    record->m_Title = "Other";
+                    index.AddScreen(record);
+                }
+                return SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_ADD_SCREENS, 0, reinterpret_cast<LPARAM>(&index));
+            });
+    }
+};
+
+SecurityGroupSlot Slot(uint32_t group, const char* name)
+{
+    SecurityGroupSlot slot;
+    slot.m_Group = group;
+    slot.m_Name = name;
+    return slot;
+}
+} // namespace
+
+class ScreenListImport : public ScreenListScreens
+{
+protected:
+    void SetUp() override
+    {
+        ScreenListScreens::SetUp();
+        m_other.Install(m_serializer);
+        m_loader.SetScript(
+            [](UINT, WPARAM code, LPARAM lParam) -> LRESULT
+            {
+                if (code != 2)
+                    return 0;
+                auto* dialog = reinterpret_cast<ScreenListRecord*>(lParam);
+                for (int i = 0; i < dialog->Entries().GetSize(); ++i)
+                    dialog->Selection().Add(dialog->Entries().GetAt(i));
+                return 1;
+            });
+        m_database.SetScript(
+            [](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+            {
+                switch (message)
+                {
+                case WM_PDB_GET_KIND_TEXT:
+                    *reinterpret_cast<CString*>(lParam) = wParam == 0 ? "B" : "R";
+                    return 1;
+                case WM_PDB_GET_SCREEN_EXTENSION:
+                    *reinterpret_cast<CString*>(lParam) = "BSC";
+                    return 1;
+                case WM_PDB_GET_SCREEN_SIZE:
+                    reinterpret_cast<int32_t*>(lParam)[0] = 800;
+                    reinterpret_cast<int32_t*>(lParam)[1] = 480;
+                    return 1;
+                case WM_PDB_GET_SCREEN_NUMBER_LIMIT:
+                    *reinterpret_cast<int32_t*>(lParam) = 3000;
+                    return 1;
+                }
+                return 1;
+            });
+        m_security.SetScript(
+            [this](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+            {
+                if (message == WM_SEC_GET_GROUP_TABLE)
+                    reinterpret_cast<SecurityGroupTable*>(lParam)->m_Slots.Copy(m_groups.m_Slots);
+                if (message == WM_SEC_SET_GROUP_TABLE)
+                    m_groups.m_Slots.Copy(reinterpret_cast<SecurityGroupTable*>(lParam)->m_Slots);
+                return 1;
+            });
+        PutDouble(SLOT_CURRENT_SERIALIZER, m_serializer);
+        PutDouble(SLOT_DIALOG_LOADER, m_loader);
+        PutDouble(SLOT_SECURITY, m_security);
+        m_otherSettings.m_ProjectFolder = m_other.folder.Path().c_str();
+        m_otherSettings.m_ModelCode = 40;
+        m_current.m_ModelCode = 52;
+    }
+    LRESULT Import() { return List().ImportScreensFromProject(m_otherSettings, m_current); }
+    void OtherScreen(int32_t kind, int32_t number, const char* fileName, int32_t width = 100, int32_t height = 50,
+                     uint32_t group = 0)
+    {
+        m_other.screens.push_back({kind, number, fileName, width, height, group});
+        if (std::string(fileName).find('\\') == std::string::npos)
+            m_other.folder.Write(fileName, std::string("from ") + fileName);
+    }
+
+    OtherProject m_other;
+    RecordingWindow m_serializer, m_loader, m_security;
+    SecurityGroupTable m_groups;
+    ProjectSettings m_otherSettings, m_current;
+};
+
+TEST_F(ScreenListImport, ChosenScreensArriveUnderThisProjectsFileNamesAndNewKeys)
+{
+    uint32_t own = Add(SCREEN_KIND_BASE, 1);
+    OtherScreen(SCREEN_KIND_BASE, 7, "X0007.OLD");
+    OtherScreen(SCREEN_KIND_POPUP, 2, "Y0002.OLD", 1000, 300);
+    OtherScreen(SCREEN_KIND_POPUP, 3, "..\\outside.OLD");
+    EXPECT_EQ(Import(), 1);
+    uint32_t base = List().FindScreen(7, SCREEN_KIND_BASE);
+    uint32_t popup = List().FindScreen(2, SCREEN_KIND_POPUP);
+    ASSERT_NE(base, 0u);
+    ASSERT_NE(popup, 0u);
+    EXPECT_GT(base, own) << "the key counter goes on from this project's keys";
+    EXPECT_EQ(TempFolder::Read(m_project.File("B0007.BSC")), "from X0007.OLD");
+    EXPECT_EQ(List().LookupScreen(base)->m_Width, 800) << "a base screen takes the panel size";
+    EXPECT_EQ(List().LookupScreen(popup)->m_Width, 800) << "a popup is cut down to the panel";
+    EXPECT_EQ(List().LookupScreen(popup)->m_Height, 300);
+    EXPECT_EQ(List().FindScreen(3, SCREEN_KIND_POPUP), 0u) << "a file name leaving the other folder";
+    EXPECT_EQ(List().GetScreenCount(), 3);
+    EXPECT_EQ(SectionSize(OpenBaseScreens), 1);
+    EXPECT_EQ(m_database.WParamsOf(WM_PDB_SET_DEFAULT_MODEL), (std::vector<WPARAM>{40, 52}));
+    EXPECT_EQ(List().GetChangeFlags() & 0x14u, 0x14u);
+}
+
+TEST_F(ScreenListImport, AnUnreadableListLeavesThisProjectsScreensAsTheyWere)
+{
+    uint32_t own = Add(SCREEN_KIND_BASE, 1);
+    OtherScreen(SCREEN_KIND_BASE, 7, "X0007.OLD");
+    m_other.listAnswer = 0;
+    EXPECT_EQ(Import(), 0);
+    EXPECT_EQ(List().GetScreenCount(), 1);
+    EXPECT_EQ(List().FindScreen(1, SCREEN_KIND_BASE), own);
+    EXPECT_EQ(SectionSize(ClosedBaseScreens), 1);
+    EXPECT_EQ(m_loader.Received().size(), 0u);
+    EXPECT_EQ(List().GetChangeFlags() & 0x14u, 0x14u);
+}
+
+TEST_F(ScreenListImport, ATakenNumberIsReplacedOnYesAndKeptOnCancel)
+{
+    uint32_t own = Add(SCREEN_KIND_BASE, 7);
+    OtherScreen(SCREEN_KIND_BASE, 7, "X0007.OLD");
+    MessageBoxAnswerer boxes;
+    boxes.Queue(IDCANCEL);
+    EXPECT_EQ(Import(), 1);
+    EXPECT_EQ(List().FindScreen(7, SCREEN_KIND_BASE), own) << "cancel stops the copying";
+    boxes.Queue(IDYES);
+    EXPECT_EQ(Import(), 1);
+    uint32_t replaced = List().FindScreen(7, SCREEN_KIND_BASE);
+    EXPECT_NE(replaced, 0u);
+    EXPECT_NE(replaced, own);
+    EXPECT_EQ(List().GetScreenCount(), 1);
+}
+
+TEST_F(ScreenListImport, SecurityGroupsAreMatchedByName)
+{
+    struct Case
+    {
+        std::vector<SecurityGroupSlot> table;
+        uint32_t expectedGroup;
+        uint8_t reset;
+        const char* label;
+    };
+    m_other.groups.m_Slots.Add(Slot(4, "Operators"));
+    const Case cases[] = {
+        {{Slot(1, "Admins"), Slot(2, "Operators"), Slot(0, "")}, 2, 0, "the name exists"},
+        {{Slot(1, "Admins"), Slot(0, ""), Slot(0, "")}, 2, 0, "the first free slot takes the name"},
+        {{Slot(1, "Admins"), Slot(2, "Guests")}, 0, 1, "a full table without the name"},
+    };
+    for (const Case& entry : cases)
+    {
+        m_groups.m_Slots.RemoveAll();
+        for (const SecurityGroupSlot& slot : entry.table)
+            m_groups.m_Slots.Add(slot);
+        ScreenFileRequest record;
+        record.m_SecurityGroup = 4;
+        List().MatchImportedGroup(record);
+        EXPECT_EQ(record.m_SecurityGroup, entry.expectedGroup) << entry.label;
+        EXPECT_EQ(record.m_SecurityGroupReset, entry.reset) << entry.label;
+    }
+    EXPECT_EQ(m_groups.m_Slots[1].m_Name, "Guests");
+    m_groups.m_Slots.RemoveAll();
+    m_groups.m_Slots.Add(Slot(1, "Admins"));
+    m_groups.m_Slots.Add(Slot(0, ""));
+    ScreenFileRequest record;
+    record.m_SecurityGroup = 4;
+    List().MatchImportedGroup(record);
+    EXPECT_EQ(m_groups.m_Slots[1].m_Name, "Operators") << "the table is written back";
 }

@@ -27,9 +27,19 @@ constexpr UINT WM_PIC_GET_SIZE = 1062;
 constexpr UINT WM_PIC_EXPORT_OBJECTS = 1066;
 // The choice's kind word of the editor's picture-manager command.
 constexpr WPARAM PIC_CHOOSE_EDITOR_KIND = 31;
-constexpr UINT WM_PIC_GET_MODIFIED = 1048; // wParam 0, lParam int32_t*: set to 1 with unsaved changes
+constexpr UINT WM_PIC_GET_MODIFIED = 1048;       // wParam 0, lParam int32_t*: set to 1 with unsaved changes
 constexpr UINT WM_PIC_SET_PROJECT_FOLDER = 1067; // lParam CString*: the new project folder
 // A library import collects the names of the pictures its screen loads: 1064 starts the collection,
 // 1065 appends the collected names to the CStringArray* of lParam.
 constexpr UINT WM_PIC_BEGIN_COLLECTING_NAMES = 1064;
 constexpr UINT WM_PIC_GET_COLLECTED_NAMES = 1065;
+// Around the reading of screens: wParam the reason (2 taking screens over from another project, with
+// lParam CString* that project's folder; 11 drawing a preview).
+constexpr UINT WM_PIC_BEGIN_LOAD = 1025;
+constexpr UINT WM_PIC_END_LOAD = 1026;
+// No parameters: the next screen of a take-over begins.
+constexpr UINT WM_PIC_NEXT_TAKE_OVER_SCREEN = 1059;
+// lParam int32_t*: 1 replaces pictures of the same name without asking, 0 asks.
+constexpr UINT WM_PIC_SET_OVERWRITE = 1071;
+// lParam int32_t*: nonzero when the take-over brought pictures in.
+constexpr UINT WM_PIC_PICTURES_TAKEN_OVER = 1055;

@@ -8,6 +8,7 @@ constexpr UINT WM_SCRIPT_GET_MODIFIED = 1030; // lParam int*
 constexpr UINT WM_SCRIPT_SET_MODIFIED = 1031; // lParam 0 or 1
 constexpr UINT WM_SCRIPT_LOCK = 1033;         // wParam SCRIPT_LOCK_IMPORT or SCRIPT_LOCK_HOLD
 constexpr UINT WM_SCRIPT_UNLOCK = 1034;
+constexpr UINT WM_SCRIPT_PREPARE_IMPORT = 1028; // no parameters: scripts of another project follow
 constexpr UINT WM_SCRIPT_COMPILE = 1040; // lParam DataBlockRecord*: the compiler's answer
 constexpr UINT WM_SCRIPT_COMPILE_TRIGGER_CONDITION = 1041;
 constexpr UINT WM_SCRIPT_SET_OLD_FORMAT = 1044; // lParam int*

@@ -13,3 +13,6 @@ constexpr UINT WM_SEC_SET_MODIFIED = 1032; // lParam int32_t* holding the flag
 // wParam a security group, lParam a SecurityGroupUse: one more or one fewer screen uses the group.
 constexpr UINT WM_SEC_ADD_GROUP_USE = 1034;
 constexpr UINT WM_SEC_REMOVE_GROUP_USE = 1035;
+// lParam a SecurityGroupTable: the project's group slots, read and written back whole.
+constexpr UINT WM_SEC_GET_GROUP_TABLE = 1043;
+constexpr UINT WM_SEC_SET_GROUP_TABLE = 1044;

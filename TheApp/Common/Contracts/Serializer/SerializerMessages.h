@@ -16,6 +16,12 @@ constexpr UINT WM_SER_LOAD_SCREENS_FILE = 1041;
 // wParam a new ScreenFileRequest, lParam CString* its file name: 1 when a template of that name was
 // copied into the project folder and stored with the record's number, else 0.
 constexpr UINT WM_SER_COPY_PROJECT_FILES = 1070;
+// wParam 2, lParam the other project's ProjectSettings: screens are read from that project's folder
+// until WM_SER_LEAVE_LIBRARY_SCREEN (wParam 2).
+constexpr UINT WM_SER_ENTER_LIBRARY_SCREEN = 1027;
+constexpr UINT WM_SER_LEAVE_LIBRARY_SCREEN = 1028;
+// lParam a SecurityGroupTable filled with the groups of the project being read.
+constexpr UINT WM_SER_LOAD_SECURITY_FILE = 1089;
 // wParam CString* path of a binary project file, lParam the ProjectSettings its start blocks fill.
 constexpr UINT WM_SER_LOAD_PROJECT_WORKER_A = 1092;
 // wParam ignored, lParam CString* folder: takes the folder's screen files into the project.

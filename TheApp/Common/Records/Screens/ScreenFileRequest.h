@@ -119,7 +119,8 @@ public:
     ScreenValueMap m_ValueMap{10};
     uint32_t m_ScreenFlags = 0; // SCREEN_FLAG_NEW, SCREEN_FLAG_PROVISIONAL
     uint32_t m_SecurityGroup = 0;
-    std::array<uint8_t, 2> m_field16 = {};
+    uint8_t m_SecurityGroupReset = 0; // 1: a screen taken over could not keep its security group
+    uint8_t m_field16 = 0;            // the properties sheet's own flag byte
 };
 
 #pragma pack(pop)
