@@ -20,6 +20,8 @@
 
 class ScreenFileRequest;
 class ProjectSettings;
+struct SmallFlagsRecord;
+class StructureDiagramRecord;
 class CScreenIndexRecord;
 class CThumbnailWnd;
 
@@ -170,6 +172,7 @@ protected:
     LRESULT OnSetActiveInputFormat(WPARAM wParam, LPARAM lParam);
     LRESULT OnSetScreenSecurityGroup(WPARAM wParam, LPARAM lParam);
     LRESULT OnNewScreen(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetScreenLinks(WPARAM wParam, LPARAM lParam);
     LRESULT OnDuplicateScreensDialog(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetScreenRecord(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetScreenWindow(WPARAM wParam, LPARAM lParam);
@@ -235,6 +238,10 @@ private:
     BOOL UpdateLinkedScreenCache(const ScreenFileRequest& before, const ScreenFileRequest& after);
     BOOL GetScreenObjects(ScreenFileRequest& record, BOOL& loaded);
     void ConvertScreenInputs(const ScreenFileRequest& record);
+    // the structure diagram's links
+    static int32_t LinkedNumber(const SmallFlagsRecord& link);
+    void CollectReferringScreens(StructureDiagramRecord& request);
+    void ReleaseSearchedObjects(ScreenFileRequest& scratch, BOOL loaded) const;
     // screens from another project
     LRESULT ChooseAndCopyScreens(const ProjectSettings& other, const ProjectSettings& current,
                                  CScreenRecordMap& held, const CObjectGroupList& keptOrder,

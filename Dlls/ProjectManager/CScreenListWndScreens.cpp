@@ -19,12 +19,13 @@ constexpr UINT kRefreshDeviceBrowser = 1027;
 constexpr LPARAM kOneScreenOpened = 173;
 constexpr LPARAM kScreensChanged = 172;
 
+} // namespace
+
 // A linked screen's record: its base-screen number in the second word, its resolved key in the last.
-int32_t LinkedNumber(const SmallFlagsRecord& link)
+int32_t CScreenListWnd::LinkedNumber(const SmallFlagsRecord& link)
 {
     return static_cast<int16_t>(link.m_field2[0]);
 }
-} // namespace
 
 HWND CScreenListWnd::MainFrame() const
 {

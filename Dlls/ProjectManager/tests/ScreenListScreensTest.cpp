@@ -26,6 +26,7 @@
 #include "RecordingWindow.h"
 #include "Records/Screens/ScreenFileRequest.h"
 #include "Records/Screens/ScreenIndexRecord.h"
+#include "Records/Screens/StructureDiagramRecord.h"
 #include "SevaProjectManagerSeries.h"
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
@@ -1369,4 +1370,60 @@ TEST_F(ScreenListImport, SecurityGroupsAreMatchedByName)
     record.m_SecurityGroup = 4;
     List().MatchImportedGroup(record);
     EXPECT_EQ(m_groups.m_Slots[1].m_Name, "Operators") << "the table is written back";
+}
+
+TEST_F(ScreenListScreens, TheStructureDiagramListsReferringBaseThenPopupScreensAndTheOverlays)
+{
+    RecordingWindow serializer, entities;
+    ScreenFileRequest lastLoaded;
+    serializer.SetScript(
+        [&lastLoaded](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+        {
+            if (message == WM_SER_LOAD_SCREEN_QUIET)
+            {
+                const auto* record = reinterpret_cast<const ScreenFileRequest*>(lParam);
+                lastLoaded.m_ScreenKind = record->m_ScreenKind;
+                lastLoaded.m_ScreenNumber = record->m_ScreenNumber;
+            }
+            return 1;
+        });
+    entities.SetScript(
+        [&lastLoaded](UINT message, WPARAM, LPARAM) -> LRESULT
+        {
+            if (message != WM_SE_IS_SCREEN_LINKED)
+                return 1;
+            bool linking = lastLoaded.m_ScreenKind == SCREEN_KIND_POPUP ? lastLoaded.m_ScreenNumber == 1
+                                                                        : lastLoaded.m_ScreenNumber != 5;
+            return linking ? 1 : 0;
+        });
+    PutDouble(SLOT_CURRENT_SERIALIZER, serializer);
+    PutDouble(SLOT_SCREEN_ENTITIES, entities);
+    uint32_t seven = Add(SCREEN_KIND_BASE, 7);
+    List().LookupScreen(seven)->m_Title = "Seven";
+    Add(SCREEN_KIND_POPUP, 1);
+    Add(SCREEN_KIND_BASE, 5);
+    Add(SCREEN_KIND_BASE, 2);
+    uint32_t target = Add(SCREEN_KIND_BASE, 9);
+    Add(SCREEN_KIND_LIBRARY, 0);
+
+    StructureDiagramRecord request;
+    request.m_Root = new ScreenNodeRecord;
+    request.m_Root->ScreenFileRequest::CopyFrom(*List().LookupScreen(target));
+    for (int16_t number : {2, 44})
+    {
+        auto* link = new SmallFlagsRecord;
+        link->m_field2[0] = static_cast<uint16_t>(number);
+        request.m_Root->m_Flags.Add(link);
+    }
+    EXPECT_EQ(Send(WM_PM_GET_SCREEN_LINKS, 0, Ptr(&request)), 1);
+    std::vector<std::string> callers;
+    for (int i = 0; i < request.m_FirstNodes.GetSize(); ++i)
+        callers.push_back(static_cast<const char*>(static_cast<ScreenNodeRecord*>(request.m_FirstNodes[i])->m_field2));
+    EXPECT_EQ(callers, (std::vector<std::string>{"2", "7 Seven", "1"})) << "base screens by number, then popups";
+    ASSERT_EQ(request.m_Screens.GetSize(), 1) << "an overlay number without a base screen is left out";
+    EXPECT_EQ(static_cast<ScreenFileRequest*>(request.m_Screens[0])->m_Title, "2");
+    EXPECT_EQ(entities.Count(WM_SE_LIST_SCREEN_LINKS), 1);
+    EXPECT_EQ(entities.Count(WM_SE_DELETE_OBJECTS), 5) << "the objects loaded for the search go again";
+    EXPECT_EQ(m_hub.Count(WM_HUB_CLOSE_NOTICE), 1);
+    EXPECT_EQ(Send(WM_PM_GET_SCREEN_LINKS, 0, 0), 0);
 }
