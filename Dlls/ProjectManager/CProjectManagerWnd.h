@@ -102,6 +102,8 @@ protected:
     LRESULT OnGetModelValues(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetModelValues2(WPARAM wParam, LPARAM lParam);
     LRESULT OnRefreshAll(WPARAM wParam, LPARAM lParam);
+    LRESULT OnRegisterScriptUses(WPARAM wParam, LPARAM lParam);
+    LRESULT OnRegisterTextUses(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetProjectInfo(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetDeviceRecord(WPARAM wParam, LPARAM lParam);
     LRESULT OnMarkAllModified(WPARAM wParam, LPARAM lParam);

@@ -1,6 +1,6 @@
 // The project manager's requests that hand out its settings records, run one settings dialog or mark
 // the whole project modified, and the movie list it keeps in the project folder.
-#include "AddressUses.h"
+#include "SettingUses.h"
 #include "CProjectManagerWnd.h"
 #include "CRecipeWnd.h"
 #include "CScreenListWnd.h"
@@ -129,7 +129,7 @@ LRESULT CProjectManagerWnd::OnMovieSettingsDialog(WPARAM, LPARAM)
     LRESULT answer = RunDialog(kMovieSettingsDialog, &edited);
     if (answer == 1)
     {
-        AddressUses::Move(m_movieSettings.m_ControlAddress, edited.m_ControlAddress, kMovieControlUseKind);
+        SettingUses::Move(UseOwner::DeviceAddresses, m_movieSettings.m_ControlAddress, edited.m_ControlAddress, kMovieControlUseKind);
         m_movieSettings.CopyFrom(edited);
         m_modified = 1;
     }

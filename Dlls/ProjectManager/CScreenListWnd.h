@@ -132,6 +132,9 @@ public:
     // Marks the list and the document of every open base, popup and library screen modified.
     void MarkAllModified();
     void InvalidateOpenScreens() const;
+    // One pass of the screen-object library over every base and popup screen's objects: mode 0
+    // recalculates, 1 prepares, 2 validates; code 43 only loads the screens. 1.
+    LRESULT RunScreenObjectPass(int code, int mode);
     // Moves the message-text use of a popup's title from before to after.
     void RegisterPopupMessages(const ScreenFileRequest& before, const ScreenFileRequest& after) const;
     void AddTextReference(const ScreenFileRequest& record) const;

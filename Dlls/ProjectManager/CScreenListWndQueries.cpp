@@ -9,6 +9,7 @@
 #include "Contracts/MessageManager/MessageManagerMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Contracts/StringResources/StringResourceMessages.h"
 #include "Records/Screens/ScreenFileRequest.h"
 #include "SlotTable.h"
@@ -19,6 +20,7 @@ namespace
 constexpr UINT kUnknownScreenNameText = 305;
 constexpr uint32_t kPopupTitleUseKind = 5;
 constexpr uint32_t kActiveInputFormat = 2;
+constexpr int kLoadOnlyPass = 43;
 
 template <class T> T* Out(LPARAM lParam)
 {
@@ -253,4 +255,33 @@ void CScreenListWnd::SendTextReference(UINT message, const ScreenFileRequest& re
     use.m_SubKind = kPopupTitleUseKind;
     use.m_Number = record.m_OwnerKey;
     SendToSlot(SLOT_MESSAGE_MANAGER, message, record.m_TitleTextId, reinterpret_cast<LPARAM>(&use));
+}
+
+// One pass of the screen-object library over the objects of every base and popup screen: mode 0
+// recalculates, 1 prepares, 2 validates them (a popup titled by a message text records that use
+// first). Code 43 only loads and releases the screens.
+LRESULT CScreenListWnd::RunScreenObjectPass(int code, int mode)
+{
+    static const UINT kPassRequests[] = {WM_SE_RECALCULATE, WM_SE_PREPARE_OBJECTS, WM_SE_VALIDATE_OBJECTS};
+    if (mode < 0 || mode > 2)
+        return 0;
+    for (uint32_t key :
+         KeysOfSections({OpenBaseScreens, ClosedBaseScreens, OpenPopupScreens, ClosedPopupScreens}))
+    {
+        ScreenFileRequest* record = LookupScreen(key);
+        record->m_FilePath = GetScreenFilePath(*record);
+        if (SendToSlot(SLOT_CORE, WM_CORE_LOAD_SCREEN_OBJECTS, 0, Ptr(record)) != 1)
+            continue;
+        ScreenObjectRecord objects;
+        objects.m_OwnerKey = key;
+        if (code != kLoadOnlyPass && SendToSlot(SLOT_CORE, WM_CORE_GET_SCREEN_OBJECTS, 0, Ptr(&objects)) != 0)
+        {
+            if (mode == 2 && record->m_TitleFromText == 1)
+                AddTextReference(*record);
+            SendToSlot(SLOT_SCREEN_ENTITIES, kPassRequests[mode], 0, Ptr(&objects));
+        }
+        objects.m_Objects.RemoveAll();
+        SendToSlot(SLOT_CORE, WM_CORE_RELEASE_SCREEN_OBJECTS, 0, Ptr(record));
+    }
+    return 1;
 }

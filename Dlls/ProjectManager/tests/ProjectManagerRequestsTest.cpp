@@ -10,15 +10,21 @@
 #include "CScreenListWnd.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/DeviceManager/ReferenceUse.h"
+#include "Contracts/Core/CoreScreenMessages.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
+#include "Contracts/MessageManager/MessageManagerMessages.h"
 #include "Contracts/ProjectDatabase/ProjectFileExtensionMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Contracts/ProtocolManager/ProtocolManagerMessages.h"
+#include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Contracts/ScriptManager/ScriptManagerMessages.h"
 #include "Contracts/Security/SecurityMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "Contracts/SoundManager/SoundManagerMessages.h"
 #include "ProjectManagerFixture.h"
 #include "Records/Project/ProjectSettingsBundle.h"
+#include "Records/Screens/ScreenFileRequest.h"
+#include "SettingUses.h"
 #include "TempFolder.h"
 
 namespace
@@ -280,4 +286,94 @@ TEST_F(ProjectManagerRequests, AnotherProjectsSettingsAreReadFromItsProjectFile)
     EXPECT_EQ(serializer.Received()[0].message, WM_SER_LOAD_PROJECT_WORKER_A);
     EXPECT_EQ(serializer.Received()[0].lParam, Ptr(&settings));
     EXPECT_EQ(Send(WM_PM_READ_OTHER_PROJECT_SETTINGS, 0, Ptr(&settings)), 0);
+}
+
+TEST_F(ProjectManagerRequests, EachOwnerGetsItsUseRecordAndZeroReferencesAreNeverSent)
+{
+    RecordingWindow device, messages, scripts;
+    std::vector<std::pair<UINT, std::vector<uint32_t>>> received;
+    auto record = [&received](UINT message, WPARAM reference, LPARAM lParam) -> LRESULT
+    {
+        const auto* use = reinterpret_cast<const ReferenceUse*>(lParam);
+        received.push_back({message, {static_cast<uint32_t>(reference), use->m_UsageKind, use->m_SubKind}});
+        return 1;
+    };
+    device.SetScript(record);
+    messages.SetScript(record);
+    scripts.SetScript(record);
+    PutDouble(SLOT_DEVICE_MANAGER, device);
+    PutDouble(SLOT_MESSAGE_MANAGER, messages);
+    PutDouble(SLOT_SCRIPT_MANAGER, scripts);
+    struct Case
+    {
+        UseOwner owner;
+        UINT release, take;
+        uint32_t ownerKind;
+    };
+    for (const Case& entry :
+         {Case{UseOwner::DeviceAddresses, WM_DM_REMOVE_ADDRESS_USE, WM_DM_ADD_ADDRESS_USE, 8},
+          Case{UseOwner::MessageTexts, WM_MSGM_REMOVE_SCREEN_REFERENCE, WM_MSGM_ADD_SCREEN_REFERENCE, 8},
+          Case{UseOwner::Scripts, WM_SCRIPT_REMOVE_USE, WM_SCRIPT_ADD_USE, 1}})
+    {
+        received.clear();
+        EXPECT_EQ(SettingUses::Move(entry.owner, 3, 4, 8), 1);
+        EXPECT_EQ(SettingUses::Move(entry.owner, 4, 4, 8), 1);
+        EXPECT_EQ(SettingUses::Move(entry.owner, 0, 5, 8), 1);
+        using Received = std::pair<UINT, std::vector<uint32_t>>;
+        EXPECT_EQ(received, (std::vector<Received>{{entry.release, {3, entry.ownerKind, 8}},
+                                                   {entry.take, {4, entry.ownerKind, 8}},
+                                                   {entry.take, {5, entry.ownerKind, 8}}}))
+            << static_cast<int>(entry.owner);
+    }
+}
+
+TEST_F(ProjectManagerRequests, RebuildsDropTheUsesAndHaveTheScreensAndOwnersRegisterTheirsAgain)
+{
+    RecordingWindow core, entities, protocols, scripts, security, messages, sound, device;
+    core.SetUnscriptedAnswer(1);
+    entities.SetUnscriptedAnswer(1);
+    PutDouble(SLOT_CORE, core);
+    PutDouble(SLOT_SCREEN_ENTITIES, entities);
+    PutDouble(SLOT_PROTOCOL_MANAGER, protocols);
+    PutDouble(SLOT_SCRIPT_MANAGER, scripts);
+    PutDouble(SLOT_SECURITY, security);
+    PutDouble(SLOT_MESSAGE_MANAGER, messages);
+    PutDouble(SLOT_SOUND_MANAGER, sound);
+    PutDouble(SLOT_DEVICE_MANAGER, device);
+    m_window.CreateSubHandlers();
+    for (int32_t number : {1, 2})
+    {
+        ScreenFileRequest screen;
+        screen.m_ScreenKind = SCREEN_KIND_BASE;
+        screen.m_ScreenNumber = number;
+        ASSERT_TRUE(m_window.ScreenList()->AddScreen(screen, FALSE));
+    }
+    ScreenFileRequest titled;
+    titled.m_ScreenKind = SCREEN_KIND_POPUP;
+    titled.m_ScreenNumber = 1;
+    titled.m_TitleFromText = 1;
+    titled.m_TitleTextId = 77;
+    ASSERT_TRUE(m_window.ScreenList()->AddScreen(titled, FALSE));
+
+    EXPECT_EQ(Send(WM_PM_REFRESH_ALL), 1);
+    EXPECT_EQ(device.Requests().front(), WM_DM_CLEAR_ADDRESS_USES);
+    EXPECT_EQ(entities.Count(WM_SE_RECALCULATE), 3) << "every base and popup screen";
+    EXPECT_TRUE(ReceivedInOrder(protocols, {WM_PROTO_REREGISTER_ADDRESSES}));
+    EXPECT_TRUE(ReceivedInOrder(scripts, {WM_SCRIPT_REGISTER_USES}));
+    EXPECT_TRUE(ReceivedInOrder(security, {WM_SEC_REGISTER_USES}));
+    EXPECT_TRUE(ReceivedInOrder(messages, {WM_MSGM_REFRESH_LANGUAGE_DEVICE}));
+    EXPECT_TRUE(ReceivedInOrder(sound, {WM_SND_REGISTER_USES}));
+
+    scripts.Clear();
+    EXPECT_EQ(Send(WM_PM_REGISTER_SCRIPT_USES), 1);
+    EXPECT_TRUE(ReceivedInOrder(scripts, {WM_SCRIPT_CLEAR_USES}));
+    EXPECT_EQ(entities.Count(WM_SE_PREPARE_OBJECTS), 3);
+
+    messages.Clear();
+    EXPECT_EQ(Send(WM_PM_REGISTER_TEXT_USES), 1);
+    EXPECT_TRUE(ReceivedInOrder(messages, {WM_MSGM_CLEAR_REFERENCES, WM_MSGM_ADD_SCREEN_REFERENCE}))
+        << "the popup titled by a message text records that use";
+    EXPECT_EQ(messages.WParamsOf(WM_MSGM_ADD_SCREEN_REFERENCE), (std::vector<WPARAM>{77}));
+    EXPECT_EQ(entities.Count(WM_SE_VALIDATE_OBJECTS), 3);
+    EXPECT_EQ(core.Count(WM_CORE_LOAD_SCREEN_OBJECTS), core.Count(WM_CORE_RELEASE_SCREEN_OBJECTS));
 }

@@ -9,6 +9,11 @@ constexpr UINT WM_SCRIPT_SET_MODIFIED = 1031; // lParam 0 or 1
 constexpr UINT WM_SCRIPT_LOCK = 1033;         // wParam SCRIPT_LOCK_IMPORT or SCRIPT_LOCK_HOLD
 constexpr UINT WM_SCRIPT_UNLOCK = 1034;
 constexpr UINT WM_SCRIPT_PREPARE_IMPORT = 1028; // no parameters: scripts of another project follow
+// wParam a script number, lParam a ReferenceUse {1, usage kind, entry, sub-index}: one use more or less.
+constexpr UINT WM_SCRIPT_ADD_USE = 1025;
+constexpr UINT WM_SCRIPT_REMOVE_USE = 1026;
+constexpr UINT WM_SCRIPT_REGISTER_USES = 1047; // no parameters: registers the uses the manager owns
+constexpr UINT WM_SCRIPT_CLEAR_USES = 1050;    // no parameters: every script use goes
 constexpr UINT WM_SCRIPT_COMPILE = 1040; // lParam DataBlockRecord*: the compiler's answer
 constexpr UINT WM_SCRIPT_COMPILE_TRIGGER_CONDITION = 1041;
 constexpr UINT WM_SCRIPT_SET_OLD_FORMAT = 1044; // lParam int*

@@ -16,3 +16,4 @@ constexpr UINT WM_SEC_REMOVE_GROUP_USE = 1035;
 // lParam a SecurityGroupTable: the project's group slots, read and written back whole.
 constexpr UINT WM_SEC_GET_GROUP_TABLE = 1043;
 constexpr UINT WM_SEC_SET_GROUP_TABLE = 1044;
+constexpr UINT WM_SEC_REGISTER_USES = 1036; // no parameters: registers the address uses it owns
