@@ -169,6 +169,7 @@ protected:
     LRESULT OnGetScreenBit(WPARAM wParam, LPARAM lParam);
     LRESULT OnPeekNextScreenKey(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetScreenName(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetScreenTitleFont(WPARAM wParam, LPARAM lParam);
     LRESULT OnSetScreenName(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetStartScreen(WPARAM wParam, LPARAM lParam);
     LRESULT OnReleaseScreenObjectNumber(WPARAM wParam, LPARAM lParam);

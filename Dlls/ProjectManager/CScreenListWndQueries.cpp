@@ -12,6 +12,7 @@
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Contracts/StringResources/StringResourceMessages.h"
 #include "Records/Screens/ScreenFileRequest.h"
+#include "ScreenTitleFont.h"
 #include "SlotTable.h"
 #include "WindowWords.h"
 
@@ -284,4 +285,16 @@ LRESULT CScreenListWnd::RunScreenObjectPass(int code, int mode)
         SendToSlot(SLOT_CORE, WM_CORE_RELEASE_SCREEN_OBJECTS, 0, Ptr(record));
     }
     return 1;
+}
+
+// The 60 bytes of the screen title's LOGFONT; the last request's answer, 0 for an unknown key.
+LRESULT CScreenListWnd::OnGetScreenTitleFont(WPARAM wParam, LPARAM lParam)
+{
+    auto* font = Out<LOGFONTA>(lParam);
+    const ScreenFileRequest* record = LookupScreen(static_cast<uint32_t>(wParam));
+    if (font == nullptr || record == nullptr)
+        return 0;
+    ScreenTitleFont title(*record);
+    *font = title.m_Font;
+    return title.m_Answer;
 }

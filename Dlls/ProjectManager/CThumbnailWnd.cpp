@@ -3,6 +3,7 @@
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Records/Screens/ScreenFileRequest.h"
+#include "ScreenTitleFont.h"
 #include "SlotTable.h"
 
 namespace
@@ -18,6 +19,7 @@ void Fill(HDC context, int32_t width, int32_t height, COLORREF colour)
     ::FillRect(context, &area, brush);
     ::DeleteObject(brush);
 }
+constexpr int32_t kTitleBarHeight = 20;
 } // namespace
 
 CThumbnailWnd::CThumbnailWnd(int32_t level, int32_t orientation)
@@ -30,7 +32,8 @@ CThumbnailWnd::CThumbnailWnd(int32_t level, int32_t orientation)
 
 CThumbnailWnd::CThumbnailWnd(int32_t width, int32_t height, int32_t cellWidth, int32_t cellHeight,
                              COLORREF backColor)
-    : m_Width(width), m_Height(height), m_CellWidth(cellWidth), m_CellHeight(cellHeight), m_BackColor(backColor)
+    : m_Width(width), m_Height(height), m_CellWidth(cellWidth), m_CellHeight(cellHeight),
+      m_BackColor(backColor)
 {
 }
 
@@ -68,8 +71,10 @@ LRESULT CThumbnailWnd::RenderScreen(const ScreenFileRequest& record, HBITMAP& bi
         SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_SCREEN_BACKGROUND, record.m_OwnerKey,
                    reinterpret_cast<LPARAM>(&m_BackColor));
     Fill(screen, sw, sh, m_BackColor);
-    LRESULT drawn = SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_DRAW_OBJECTS_UNSCALED, reinterpret_cast<WPARAM>(screen),
-                               reinterpret_cast<LPARAM>(&record));
+    LRESULT drawn = SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_DRAW_OBJECTS_UNSCALED,
+                               reinterpret_cast<WPARAM>(screen), reinterpret_cast<LPARAM>(&record));
+    if (record.m_ScreenKind == 1 && record.PopupTitleBar() == 1)
+        DrawPopupTitle(record, screen);
 
     HDC picture = ::CreateCompatibleDC(window);
     bitmap = ::CreateCompatibleBitmap(window, m_Width, m_Height);
@@ -85,4 +90,21 @@ LRESULT CThumbnailWnd::RenderScreen(const ScreenFileRequest& record, HBITMAP& bi
     ::DeleteDC(screen);
     ::ReleaseDC(GetSafeHwnd(), window);
     return drawn;
+}
+
+// The caption bar across the top of a popup, its title in white 20 pixels in from the left.
+void CThumbnailWnd::DrawPopupTitle(const ScreenFileRequest& record, HDC context) const
+{
+    RECT bar = {0, 0, record.m_Width, kTitleBarHeight};
+    ::FillRect(context, &bar, ::GetSysColorBrush(COLOR_ACTIVECAPTION));
+    ScreenTitleFont title(record);
+    HFONT font = ::CreateFontIndirectA(&title.m_Font);
+    int saved = ::SaveDC(context);
+    ::SelectObject(context, font);
+    ::SetTextColor(context, RGB(255, 255, 255));
+    ::SetBkColor(context, ::GetSysColor(COLOR_ACTIVECAPTION));
+    RECT text = {kTitleBarHeight, 0, record.m_Width, kTitleBarHeight};
+    ::DrawTextA(context, title.m_Text, title.m_Text.GetLength(), &text, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+    ::RestoreDC(context, saved);
+    ::DeleteObject(font);
 }

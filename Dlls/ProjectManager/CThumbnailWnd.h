@@ -26,6 +26,8 @@ public:
     // Draws the screen's loaded objects into a new bitmap of the window's size; the screen-object
     // library's drawing answer.
     LRESULT RenderScreen(const ScreenFileRequest& record, HBITMAP& bitmap);
+    // A popup's title bar with its title, drawn over the screen's picture.
+    void DrawPopupTitle(const ScreenFileRequest& record, HDC context) const;
 
     // attributes
     int32_t m_Width = 0;

@@ -13,6 +13,10 @@
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/MainFrame/MainFrameMessages.h"
 #include "Contracts/MessageManager/MessageManagerMessages.h"
+#include "Contracts/FontManager/FontManagerMessages.h"
+#include "Contracts/FontManager/PanelFontRequest.h"
+#include "Records/Messages/TextFontRecord.h"
+#include "ScreenTitleFont.h"
 #include "Contracts/Security/SecurityGroupTable.h"
 #include "Contracts/Security/SecurityGroupUse.h"
 #include "Contracts/Security/SecurityMessages.h"
@@ -503,8 +507,9 @@ TEST_F(ScreenListScreens, ThumbnailsAreDrawnFromTheFileAndAFailedLoadKeepsTheOld
     EXPECT_EQ(PixelOf(picture, 75, 36), RGB(255, 255, 255));
     HBITMAP filled = nullptr;
     ASSERT_EQ(Send(WM_PM_GET_SCREEN_THUMBNAIL, landscape, Ptr(&filled)), 1);
-    EXPECT_EQ(PixelOf(filled, 0, 0), RGB(255, 0, 0));
     EXPECT_EQ(PixelOf(filled, 95, 71), RGB(255, 0, 0));
+    EXPECT_EQ(PixelOf(filled, 0, 0), ::GetSysColor(COLOR_ACTIVECAPTION)) << "the popup's title bar";
+    EXPECT_EQ(PixelOf(filled, 0, 4), RGB(255, 0, 0)) << "20 of 480 rows: 3 of the thumbnail's 72";
     EXPECT_EQ(serializer.WParamsOf(WM_SER_LOAD_SCREEN_QUIET), (std::vector<WPARAM>{1, 1}));
     EXPECT_EQ(entities.Count(WM_SE_DELETE_OBJECTS), 2) << "the loaded objects go again";
 
@@ -1426,4 +1431,60 @@ TEST_F(ScreenListScreens, TheStructureDiagramListsReferringBaseThenPopupScreensA
     EXPECT_EQ(entities.Count(WM_SE_DELETE_OBJECTS), 5) << "the objects loaded for the search go again";
     EXPECT_EQ(m_hub.Count(WM_HUB_CLOSE_NOTICE), 1);
     EXPECT_EQ(Send(WM_PM_GET_SCREEN_LINKS, 0, 0), 0);
+}
+
+TEST_F(ScreenListScreens, TheTitleFontIsTheMessagesOwnElseTheFontManagersOfItsNumber)
+{
+    RecordingWindow messages, fonts;
+    MessageFont ownFont;
+    strcpy(ownFont.m_LogFont.lfFaceName, "Own");
+    messages.SetScript(
+        [&ownFont](UINT message, WPARAM number, LPARAM lParam) -> LRESULT
+        {
+            if (message != WM_MSGM_GET_MESSAGE)
+                return 0;
+            auto* text = reinterpret_cast<TextFontRecord*>(lParam);
+            text->m_Text = "First line\r\nsecond";
+            text->m_FontNumber = 6;
+            if (number == 1)
+            {
+                text->m_OwnFontFlag = 1;
+                text->m_OwnFont = new MessageFont(ownFont);
+            }
+            return 1;
+        });
+    fonts.SetScript(
+        [](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+        {
+            auto* request = reinterpret_cast<ScreenRecord*>(lParam);
+            LOGFONTA font = {};
+            font.lfHeight = PanelFontRequest::FontNumber(*request);
+            PanelFontRequest::WriteLogFont(*request, font);
+            return message == WM_FONT_GET_LOGFONT ? 1 : 0;
+        });
+    PutDouble(SLOT_MESSAGE_MANAGER, messages);
+    PutDouble(SLOT_FONT_MANAGER, fonts);
+    uint32_t key = Add(SCREEN_KIND_POPUP, 1);
+    ScreenFileRequest* record = List().LookupScreen(key);
+    record->m_Font = 3;
+    struct Case
+    {
+        uint32_t fromText, text;
+        const char* face;
+        LONG height;
+    };
+    for (const Case& entry : {Case{0, 0, "", 3}, Case{1, 1, "Own", 0}, Case{1, 2, "", 6}})
+    {
+        record->m_TitleFromText = entry.fromText;
+        record->m_TitleTextId = entry.text;
+        LOGFONTA font;
+        memset(&font, 0x55, sizeof(font));
+        EXPECT_EQ(Send(WM_PM_GET_SCREEN_TITLE_FONT, key, Ptr(&font)), 1) << entry.text;
+        EXPECT_STREQ(font.lfFaceName, entry.face) << entry.text;
+        EXPECT_EQ(font.lfHeight, entry.height) << entry.text;
+    }
+    ScreenTitleFont title(*record);
+    EXPECT_EQ(title.m_Text, "First line") << "a message title shows its first line";
+    LOGFONTA untouched = {};
+    EXPECT_EQ(Send(WM_PM_GET_SCREEN_TITLE_FONT, 999, Ptr(&untouched)), 0);
 }

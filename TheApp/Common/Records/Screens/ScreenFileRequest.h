@@ -91,6 +91,10 @@ public:
     // The properties sheet's create mode: 0 properties of a stored screen, 2 made from a template,
     // 3 to 5 asked for by a part's property page.
     uint32_t& CreateMode() { return m_field8[0]; }
+    // 1: a popup shows a title bar, with the left and the right title icon.
+    uint32_t PopupTitleBar() const { return m_field8[1]; }
+    uint32_t PopupLeftIcon() const { return m_field8[3]; }
+    uint32_t PopupRightIcon() const { return m_field8[4]; }
     int32_t ScreenNumber() const { return m_ScreenNumber; }
 
     // attributes
