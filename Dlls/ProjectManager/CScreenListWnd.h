@@ -4,6 +4,9 @@
 // component message first.
 #pragma once
 
+#include <windows.h>
+#include <commctrl.h>
+
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -11,6 +14,7 @@
 
 #include "CMap.h"
 #include "CString.h"
+#include "CStringArray.h"
 #include "CWnd.h"
 #include "KeyCounter.h"
 #include "ProjectManagerSeries.h"
@@ -116,6 +120,9 @@ public:
     // Every stored base and popup screen's picture; the last drawing answer.
     LRESULT BuildAllThumbnails();
     void ForgetThumbnail(uint32_t key);
+    // Draws the pictures of the library files into the image list (made when null); paths keeps the
+    // files that got a picture. The last drawing answer.
+    LRESULT BuildLibraryPictures(CStringArray& paths, HIMAGELIST& images, BOOL fit, COLORREF colour);
     // dialog records
     // Adds an entry for every screen of the section, keeping the entries by kind and number.
     void AddDialogEntries(ScreenListRecord& dialog, uint32_t section) const;
@@ -177,6 +184,7 @@ protected:
     LRESULT OnSetScreenSecurityGroup(WPARAM wParam, LPARAM lParam);
     LRESULT OnNewScreen(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetScreenLinks(WPARAM wParam, LPARAM lParam);
+    LRESULT OnLoadFavorites(WPARAM wParam, LPARAM lParam);
     LRESULT OnDuplicateScreensDialog(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetScreenRecord(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetScreenWindow(WPARAM wParam, LPARAM lParam);
@@ -242,6 +250,11 @@ private:
     BOOL UpdateLinkedScreenCache(const ScreenFileRequest& before, const ScreenFileRequest& after);
     BOOL GetScreenObjects(ScreenFileRequest& record, BOOL& loaded);
     void ConvertScreenInputs(const ScreenFileRequest& record);
+    // library pictures
+    BOOL LoadLibraryFile(ScreenFileRequest& record) const;
+    RECT ObjectsRect(const ScreenFileRequest& record) const;
+    void DeleteLoadedObjects(ScreenFileRequest& record) const;
+    std::vector<CString> KeepDrawableFiles(const CStringArray& paths);
     // the structure diagram's links
     static int32_t LinkedNumber(const SmallFlagsRecord& link);
     void CollectReferringScreens(StructureDiagramRecord& request);

@@ -108,3 +108,60 @@ void CThumbnailWnd::DrawPopupTitle(const ScreenFileRequest& record, HDC context)
     ::RestoreDC(context, saved);
     ::DeleteObject(font);
 }
+
+// The objects' rectangle scaled as the picture was: the screen's longer side fills the window.
+// A screen too large for the integer steps keeps its rectangle unscaled.
+void CThumbnailWnd::FitRect(const ScreenFileRequest& record, RECT& rect) const
+{
+    int32_t sw = record.m_Width;
+    int32_t sh = record.m_Height;
+    if (sw <= 0 || sh <= 0)
+        return;
+    int32_t cw = sw;
+    int32_t ch = sh;
+    if (sh < sw)
+    {
+        int32_t step = m_Width * 100 / sw;
+        if (step == 0)
+            return;
+        ch = m_Height * 100 / step;
+    }
+    else
+    {
+        int32_t step = m_Height * 100 / sh;
+        if (step == 0)
+            return;
+        cw = m_Width * 100 / step;
+    }
+    if (cw <= 0 || ch <= 0)
+        return;
+    double xScale = static_cast<double>(m_Width) / cw;
+    double yScale = static_cast<double>(m_Height) / ch;
+    rect.left = static_cast<LONG>(rect.left * xScale);
+    rect.right = static_cast<LONG>(rect.right * xScale);
+    rect.top = static_cast<LONG>(rect.top * yScale);
+    rect.bottom = static_cast<LONG>(rect.bottom * yScale);
+}
+
+LRESULT CThumbnailWnd::CropPicture(const ScreenFileRequest& record, RECT rect, HBITMAP source,
+                                   HBITMAP& target, BOOL fit) const
+{
+    if (fit)
+        FitRect(record, rect);
+    int32_t x = static_cast<int32_t>((m_CellWidth - (rect.right - rect.left)) / 2.0);
+    int32_t y = static_cast<int32_t>((m_CellHeight - (rect.bottom - rect.top)) / 2.0);
+    HDC window = ::GetDC(GetSafeHwnd());
+    HDC from = ::CreateCompatibleDC(window);
+    HDC to = ::CreateCompatibleDC(window);
+    target = ::CreateCompatibleBitmap(window, m_CellWidth, m_CellHeight);
+    HGDIOBJ previousFrom = ::SelectObject(from, source);
+    HGDIOBJ previousTo = ::SelectObject(to, target);
+    Fill(to, m_CellWidth, m_CellHeight, m_BackColor);
+    ::BitBlt(to, x, y, m_CellWidth, m_CellHeight, from, rect.left, rect.top, SRCCOPY);
+    ::SelectObject(to, previousTo);
+    ::SelectObject(from, previousFrom);
+    ::DeleteDC(to);
+    ::DeleteDC(from);
+    ::ReleaseDC(GetSafeHwnd(), window);
+    return 1;
+}

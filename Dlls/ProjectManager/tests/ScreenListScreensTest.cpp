@@ -17,6 +17,8 @@
 #include "Contracts/FontManager/PanelFontRequest.h"
 #include "Records/Messages/TextFontRecord.h"
 #include "ScreenTitleFont.h"
+#include "Contracts/ProjectManager/PictureCategoryRecord.h"
+#include "Records/ScreenObjects/FigureRecord.h"
 #include "Contracts/Security/SecurityGroupTable.h"
 #include "Contracts/Security/SecurityGroupUse.h"
 #include "Contracts/Security/SecurityMessages.h"
@@ -1487,4 +1489,84 @@ TEST_F(ScreenListScreens, TheTitleFontIsTheMessagesOwnElseTheFontManagersOfItsNu
     EXPECT_EQ(title.m_Text, "First line") << "a message title shows its first line";
     LOGFONTA untouched = {};
     EXPECT_EQ(Send(WM_PM_GET_SCREEN_TITLE_FONT, 999, Ptr(&untouched)), 0);
+}
+
+TEST_F(ScreenListScreens, FavouritesGetOnePictureCellPerDrawableLibraryFile)
+{
+    RecordingWindow serializer, entities;
+    serializer.SetScript(
+        [](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+        {
+            if (message != WM_SER_LOAD_SCREEN_QUIET)
+                return 0; // no format check answer: every file is of the current format
+            auto* record = reinterpret_cast<ScreenFileRequest*>(lParam);
+            record->m_Width = 100;
+            record->m_Height = 80;
+            return record->m_FilePath.Find("Broken") >= 0 ? 0 : 1;
+        });
+    entities.SetScript(
+        [](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+        {
+            if (message == WM_SE_GET_LIST_RECT)
+            {
+                EXPECT_EQ(wParam, 92u);
+                auto* packet = reinterpret_cast<FigureRecord*>(lParam);
+                packet->m_StartPoint = CPoint(10, 10);
+                packet->m_EndPoint = CPoint(50, 30);
+            }
+            return 1;
+        });
+    m_database.SetScript(
+        [](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+        {
+            if (message == WM_PDB_GET_LIBRARY_PICTURE_SIZE)
+            {
+                reinterpret_cast<int32_t*>(lParam)[0] = 100;
+                reinterpret_cast<int32_t*>(lParam)[1] = 80;
+            }
+            return 1;
+        });
+    PutDouble(SLOT_CURRENT_SERIALIZER, serializer);
+    PutDouble(SLOT_SCREEN_ENTITIES, entities);
+    PictureCategoryRecord category;
+    category.m_SubFolder = "Favorites";
+    for (const char* name : {"Valve.SLB", "Broken.SLB", "Pump.SLB"})
+        category.m_FileNames.Add(name);
+    CString base = "C:\\Lib\\";
+    EXPECT_EQ(Send(WM_PM_LOAD_FAVORITES, reinterpret_cast<WPARAM>(&base), Ptr(&category)), 1);
+    ASSERT_NE(category.m_ImageList, nullptr);
+    EXPECT_EQ(::ImageList_GetImageCount(category.m_ImageList), 2) << "the file that does not load gets none";
+    int width = 0, height = 0;
+    ::ImageList_GetIconSize(category.m_ImageList, &width, &height);
+    EXPECT_EQ(width, 40) << "the cell fits the widest objects";
+    EXPECT_EQ(height, 20);
+    ASSERT_EQ(category.m_Paths.GetSize(), 2);
+    EXPECT_EQ(category.m_Paths[0], "C:\\Lib\\Favorites\\Valve.SLB");
+    EXPECT_EQ(category.m_Paths[1], "C:\\Lib\\Favorites\\Pump.SLB");
+    ::ImageList_Destroy(category.m_ImageList);
+
+    PictureCategoryRecord empty;
+    EXPECT_EQ(Send(WM_PM_LOAD_FAVORITES, reinterpret_cast<WPARAM>(&base), Ptr(&empty)), 1);
+    ::ImageList_GetIconSize(empty.m_ImageList, &width, &height);
+    EXPECT_EQ(width, 32) << "an empty category has 32 x 32 cells";
+    EXPECT_EQ(::ImageList_GetImageCount(empty.m_ImageList), 0);
+    ::ImageList_Destroy(empty.m_ImageList);
+    EXPECT_EQ(Send(WM_PM_LOAD_FAVORITES, 0, Ptr(&empty)), 0);
+}
+
+TEST(ThumbnailWndTest, FittingScalesTheRectangleAsThePictureAndSurvivesHugeScreens)
+{
+    CThumbnailWnd window(96, 72, 96, 72, 0);
+    ScreenFileRequest record;
+    record.m_Width = 640;
+    record.m_Height = 480;
+    RECT rect = {64, 48, 320, 240};
+    window.FitRect(record, rect);
+    EXPECT_EQ(rect.left, 9) << "640 wide into 96: step 15, scale 96/640";
+    EXPECT_EQ(rect.right, 48);
+    EXPECT_EQ(rect.bottom, 36);
+    record.m_Width = 20000;
+    RECT huge = {100, 100, 200, 200};
+    window.FitRect(record, huge);
+    EXPECT_EQ(huge.right, 200) << "no division by a zero step";
 }

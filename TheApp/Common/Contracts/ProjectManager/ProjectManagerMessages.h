@@ -253,6 +253,7 @@ constexpr UINT WM_PM_OFFER_OPEN_LIBRARY_SCREENS = 1172;
 constexpr UINT WM_PM_RENAME_LIBRARY_SCREEN =
     1176; // lParam LibraryScreenRename*: 1 when list and file were renamed
 constexpr UINT WM_PM_REFRESH_SCREEN_LIST_2 = 1182;
+constexpr UINT WM_PM_LOAD_FAVORITES = 1186; // wParam CString* base folder, lParam PictureCategoryRecord*; 1
 
 // The recipe window's requests.
 constexpr UINT WM_PM_GET_RECIPE_SETTINGS = 1151; // lParam CRecipeSettings*: a copy of the recipe settings; 1
