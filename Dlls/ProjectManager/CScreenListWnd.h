@@ -251,7 +251,7 @@ private:
     BOOL GetScreenObjects(ScreenFileRequest& record, BOOL& loaded);
     void ConvertScreenInputs(const ScreenFileRequest& record);
     // library pictures
-    BOOL LoadLibraryFile(ScreenFileRequest& record) const;
+    BOOL LoadLibraryFile(const CString& path, ScreenFileRequest& record) const;
     RECT ObjectsRect(const ScreenFileRequest& record) const;
     void DeleteLoadedObjects(ScreenFileRequest& record) const;
     std::vector<CString> KeepDrawableFiles(const CStringArray& paths);

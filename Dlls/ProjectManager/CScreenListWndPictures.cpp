@@ -26,8 +26,10 @@ constexpr ObjectGroupLayout kDrawingLayout = {2, 0, 100, 1, 100, 99};
 } // namespace
 
 // The library file's objects, read quietly inside the picture manager's bracket.
-BOOL CScreenListWnd::LoadLibraryFile(ScreenFileRequest& record) const
+BOOL CScreenListWnd::LoadLibraryFile(const CString& path, ScreenFileRequest& record) const
 {
+    record.m_ScreenKind = SCREEN_KIND_LIBRARY;
+    record.m_FilePath = path;
     record.m_Objects.SetLayout(kDrawingLayout);
     SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_BEGIN_LOAD, kPreviewReason, 0);
     BOOL loaded =
@@ -77,9 +79,7 @@ LRESULT CScreenListWnd::BuildLibraryPictures(CStringArray& paths, HIMAGELIST& im
     for (const CString& path : kept)
     {
         ScreenFileRequest record;
-        record.m_ScreenKind = SCREEN_KIND_LIBRARY;
-        record.m_FilePath = path;
-        if (!LoadLibraryFile(record))
+        if (!LoadLibraryFile(path, record))
             continue;
         RECT rect = ObjectsRect(record);
         if (fit)
@@ -99,9 +99,7 @@ LRESULT CScreenListWnd::BuildLibraryPictures(CStringArray& paths, HIMAGELIST& im
     for (const CString& path : kept)
     {
         ScreenFileRequest record;
-        record.m_ScreenKind = SCREEN_KIND_LIBRARY;
-        record.m_FilePath = path;
-        if (!LoadLibraryFile(record))
+        if (!LoadLibraryFile(path, record))
             continue;
         CThumbnailWnd window(size[0], size[1], cellWidth, cellHeight, colour);
         window.Initialize();
