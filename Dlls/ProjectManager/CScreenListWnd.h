@@ -185,6 +185,7 @@ protected:
     LRESULT OnNewScreen(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetScreenLinks(WPARAM wParam, LPARAM lParam);
     LRESULT OnLoadFavorites(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSaveScreenAsDialog(WPARAM wParam, LPARAM lParam);
     LRESULT OnDuplicateScreensDialog(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetScreenRecord(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetScreenWindow(WPARAM wParam, LPARAM lParam);
@@ -242,6 +243,10 @@ private:
     uint32_t ChooseDuplicateTarget(const ScreenFileRequest& source, int32_t& next, int& answer) const;
     BOOL DuplicateInRounds(const std::vector<uint32_t>& sources, int32_t& next, int32_t rounds);
     BOOL CopyScreenContents(const ScreenFileRequest& source, int32_t number, uint32_t& target);
+    // storing under another number
+    LRESULT StoreOverItself(uint32_t key, const ScreenFileRequest& dialog);
+    LRESULT StoreAsOtherNumber(ScreenFileRequest& source, ScreenFileRequest& dialog, uint32_t& target);
+    BOOL IsStorableNumber(int32_t kind, int32_t number, uint32_t target) const;
     // the properties sheet of a stored screen
     LRESULT EditScreenProperties(WPARAM window, LPARAM keyParam);
     LRESULT ApplyScreenProperties(uint32_t key, ScreenFileRequest& edited, int32_t oldNumber);

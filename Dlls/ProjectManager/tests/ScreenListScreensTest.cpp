@@ -1570,3 +1570,45 @@ TEST(ThumbnailWndTest, FittingScalesTheRectangleAsThePictureAndSurvivesHugeScree
     window.FitRect(record, huge);
     EXPECT_EQ(huge.right, 200) << "no division by a zero step";
 }
+
+TEST_F(ScreenListScreens, SavingAsAnotherNumberCopiesTheScreenAndOverItselfStoresItUnderTheNewTitle)
+{
+    RecordingWindow loader;
+    int32_t chosen = 5;
+    loader.SetScript(
+        [&chosen](UINT, WPARAM code, LPARAM lParam) -> LRESULT
+        {
+            EXPECT_EQ(code, 6u);
+            auto* dialog = reinterpret_cast<ScreenFileRequest*>(lParam);
+            dialog->m_ScreenNumber = chosen;
+            dialog->m_Title = "Saved";
+            return 1;
+        });
+    PutDouble(SLOT_DIALOG_LOADER, loader);
+    uint32_t source = AddOpen(SCREEN_KIND_BASE, 1);
+    List().LookupScreen(source)->m_Title = "First";
+    int32_t elsewhere = -1;
+    EXPECT_EQ(Send(WM_PM_SAVE_SCREEN_AS_DIALOG, source, Ptr(&elsewhere)), 1);
+    EXPECT_EQ(elsewhere, 1);
+    uint32_t copy = List().FindScreen(5, SCREEN_KIND_BASE);
+    ASSERT_NE(copy, 0u);
+    EXPECT_EQ(List().LookupScreen(copy)->m_Title, "Saved");
+    EXPECT_EQ(List().LookupScreen(source)->m_Title, "First") << "the source keeps its title";
+    EXPECT_EQ(List().IsModified(), 1);
+
+    MessageBoxAnswerer boxes;
+    boxes.Queue(IDNO);
+    EXPECT_EQ(Send(WM_PM_SAVE_SCREEN_AS_DIALOG, source, Ptr(&elsewhere)), 0) << "the occupant is kept";
+    EXPECT_EQ(boxes.Count(), 1u);
+
+    chosen = 1;
+    boxes.Queue(IDYES);
+    m_frame.Clear();
+    EXPECT_EQ(Send(WM_PM_SAVE_SCREEN_AS_DIALOG, source, Ptr(&elsewhere)), 1);
+    EXPECT_EQ(elsewhere, 0) << "stored over itself";
+    EXPECT_EQ(List().LookupScreen(source)->m_Title, "Saved");
+    EXPECT_EQ(m_frame.WParamsOf(WM_CORE_FRAME_VIEW_REQUEST_6025), (std::vector<WPARAM>{1}));
+
+    uint32_t library = Add(SCREEN_KIND_LIBRARY, 0);
+    EXPECT_EQ(Send(WM_PM_SAVE_SCREEN_AS_DIALOG, library, Ptr(&elsewhere)), 0);
+}
