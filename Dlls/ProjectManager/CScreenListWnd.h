@@ -186,6 +186,10 @@ protected:
     LRESULT OnGetScreenLinks(WPARAM wParam, LPARAM lParam);
     LRESULT OnLoadFavorites(WPARAM wParam, LPARAM lParam);
     LRESULT OnSaveScreenAsDialog(WPARAM wParam, LPARAM lParam);
+    LRESULT OnChooseScreensToOpen(WPARAM wParam, LPARAM lParam);
+    LRESULT OnOfferOpenLibraryScreens(WPARAM wParam, LPARAM lParam);
+    LRESULT OnDeleteLibraryScreens(WPARAM wParam, LPARAM lParam);
+    LRESULT OnRefreshScreenList(WPARAM wParam, LPARAM lParam);
     LRESULT OnDuplicateScreensDialog(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetScreenRecord(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetScreenWindow(WPARAM wParam, LPARAM lParam);
@@ -306,6 +310,7 @@ private:
     // The open screens chosen in the close dialog, or all of them for PM_SCOPE_CLOSE_ALL.
     LRESULT CloseChosenScreens(WPARAM scope);
     LRESULT DeleteChosenScreens(ScreenListRecord& chosen);
+    int DeleteAfterConfirmation(const CString& question, uint32_t key, LRESULT& result);
     // SaveScreen without the picture.
     BOOL WriteScreen(uint32_t key);
     // One pasted copy of the screen of key: listed closed with its own file; FALSE leaves no trace.

@@ -46,3 +46,5 @@ constexpr UINT TXT_MSG_IMPORT_POPUP_KIND = 5119;
 constexpr UINT TXT_MSG_IMPORT_REPLACE = 5120;
 // The screen's security group has no place in this project: the screen has none now.
 constexpr UINT TXT_MSG_IMPORT_GROUP_DROPPED = 441;
+// "%s" the library screen's name and kind: delete it?
+constexpr UINT TXT_MSG_DELETE_LIBRARY_SCREEN = 5096;

@@ -1612,3 +1612,51 @@ TEST_F(ScreenListScreens, SavingAsAnotherNumberCopiesTheScreenAndOverItselfStore
     uint32_t library = Add(SCREEN_KIND_LIBRARY, 0);
     EXPECT_EQ(Send(WM_PM_SAVE_SCREEN_AS_DIALOG, library, Ptr(&elsewhere)), 0);
 }
+
+TEST_F(ScreenListScreens, LibraryScreensAreOfferedAndDeletedOneByOneAfterConfirmation)
+{
+    uint32_t valve = Add(SCREEN_KIND_LIBRARY, 0);
+    uint32_t pump = Add(SCREEN_KIND_LIBRARY, 0);
+    List().LookupScreen(valve)->m_Title = "Valve";
+    List().LookupScreen(pump)->m_Title = "Pump";
+    ScreenListRecord offered;
+    List().AddDialogEntries(offered, ClosedLibraryScreens);
+    MessageBoxAnswerer boxes;
+    boxes.Queue(IDYES);
+    boxes.Queue(IDNO);
+    EXPECT_EQ(Send(WM_PM_DELETE_LIBRARY_SCREENS, 0, Ptr(&offered)), 1);
+    EXPECT_EQ(boxes.Count(), 2u);
+    EXPECT_EQ(List().LookupScreen(valve), nullptr);
+    EXPECT_NE(List().LookupScreen(pump), nullptr) << "answered no";
+    ASSERT_EQ(offered.Selection().GetSize(), 1);
+    EXPECT_EQ(reinterpret_cast<ScreenViewInfo*>(offered.Selection()[0])->m_ScreenKey, valve);
+    CScreenListWnd::DeleteDialogEntries(offered);
+
+    ScreenListRecord library;
+    ASSERT_EQ(Send(WM_PM_OPEN_SCREEN, 0, pump), 1);
+    EXPECT_EQ(Send(WM_PM_OFFER_OPEN_LIBRARY_SCREENS, 0, Ptr(&library)), 1);
+    ASSERT_EQ(library.Selection().GetSize(), 1);
+    EXPECT_EQ(reinterpret_cast<ScreenViewInfo*>(library.Selection()[0])->m_ScreenKey, pump);
+    delete reinterpret_cast<ScreenViewInfo*>(library.Selection()[0]);
+
+    m_hub.Clear();
+    Send(WM_PM_REFRESH_SCREEN_LIST);
+    EXPECT_TRUE(ReceivedInOrder(m_hub, {WM_HUB_BEGIN_WAIT_CURSOR, WM_HUB_END_WAIT_CURSOR}));
+}
+
+TEST_F(ScreenListScreens, ChoosingScreensToOpenOffersEveryBaseAndPopupScreen)
+{
+    RecordingWindow loader;
+    loader.SetScript([](UINT, WPARAM code, LPARAM) -> LRESULT { return code == 2 ? 1 : 0; });
+    PutDouble(SLOT_DIALOG_LOADER, loader);
+    Add(SCREEN_KIND_POPUP, 3);
+    AddOpen(SCREEN_KIND_BASE, 2);
+    Add(SCREEN_KIND_BASE, 1);
+    ScreenListRecord dialog;
+    EXPECT_EQ(Send(WM_PM_CHOOSE_SCREENS_TO_OPEN, 0, Ptr(&dialog)), 1);
+    std::vector<int32_t> numbers;
+    for (int i = 0; i < dialog.Entries().GetSize(); ++i)
+        numbers.push_back(reinterpret_cast<ScreenViewInfo*>(dialog.Entries()[i])->m_ScreenNumber);
+    EXPECT_EQ(numbers, (std::vector<int32_t>{1, 2, 3})) << "by kind and number";
+    CScreenListWnd::DeleteDialogEntries(dialog);
+}
