@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "CMap.h"
+#include "CMapStringToString.h"
 #include "CString.h"
 #include "CStringArray.h"
 #include "CWnd.h"
@@ -26,6 +27,7 @@ class ScreenFileRequest;
 class ProjectSettings;
 struct SmallFlagsRecord;
 class StructureDiagramRecord;
+class DeviceReplacementNotice;
 class CScreenIndexRecord;
 class CThumbnailWnd;
 
@@ -133,6 +135,19 @@ public:
     LRESULT ImportScreensFromProject(const ProjectSettings& other, const ProjectSettings& current);
     // Maps a taken-over screen's group onto this project's group table.
     void MatchImportedGroup(ScreenFileRequest& record) const;
+    // screen files for the save sequence and the transfer
+    // The file name part of path joins the files written since the last clear.
+    void NoteWrittenFile(const CString& path);
+    void GetWrittenFiles(CStringArray& names) const;
+    void ClearWrittenFiles();
+    // The file name of every base and popup screen that is no provisional copy.
+    void GetScreenFileNames(CStringArray& names) const;
+    // The size of every existing base and popup screen file, plus 8 for each.
+    uint64_t TotalScreenFileSize() const;
+    // 22: a new screen; 24: the open-screens dialog when the project has a screen, else a new one.
+    LRESULT RunScreenCommand(int code);
+    // Has the screen-object library take the notice's replaced handles into each named screen.
+    LRESULT RemapScreenObjects(DeviceReplacementNotice& notice);
     // services for the main window
     // TRUE when no screen is a pasted copy without its own number; else FALSE and the first such title.
     BOOL FindUncopiedScreen(CString& title) const;
@@ -348,4 +363,5 @@ private:
     int m_resaveAllScreens = 0;
     uint32_t m_lastBackgroundColor = 0;
     uint32_t m_changeFlags = 0;
+    CMapStringToString m_writtenFiles{10}; // names only
 };

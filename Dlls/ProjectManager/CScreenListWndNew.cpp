@@ -289,6 +289,7 @@ BOOL CScreenListWnd::CopyScreenContents(const ScreenFileRequest& source, int32_t
     else
         AddTextReference(*stored);
     stored->m_ScreenFlags = 0;
+    NoteWrittenFile(stored->m_FilePath);
     target = key;
     return TRUE;
 }

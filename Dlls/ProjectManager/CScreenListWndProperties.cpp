@@ -98,7 +98,10 @@ LRESULT CScreenListWnd::StoreClosedProperties(uint32_t key, const CString& oldFi
     if (written == 1 && oldFileName.CompareNoCase(stored->m_FileName) != 0)
         ::DeleteFileA(m_projectFolder + oldFileName);
     if (written == 1)
+    {
+        NoteWrittenFile(stored->m_FilePath);
         BuildThumbnail(key);
+    }
     SendToSlot(SLOT_CORE, WM_CORE_RELEASE_SCREEN_OBJECTS, 0, Ptr(LookupScreen(key)));
     LookupScreen(key)->m_ScreenFlags &= ~SCREEN_FLAG_PROVISIONAL;
     return written;

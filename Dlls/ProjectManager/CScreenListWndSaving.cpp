@@ -196,6 +196,8 @@ BOOL CScreenListWnd::WriteScreen(uint32_t key)
         return FALSE;
     m_modified = 1;
     stored->m_ScreenFlags &= ~SCREEN_FLAG_NEW;
+    if (stored->m_ScreenKind != SCREEN_KIND_LIBRARY)
+        NoteWrittenFile(copy.m_FilePath);
     return TRUE;
 }
 

@@ -370,6 +370,7 @@ BOOL CScreenListWnd::RenumberClosedScreen(uint32_t key, const ScreenFileRequest&
         renumbered.m_ScreenFlags &= ~(SCREEN_FLAG_NEW | SCREEN_FLAG_PROVISIONAL);
         *stored = renumbered;
         m_modified = 1;
+        NoteWrittenFile(stored->m_FilePath);
         result = TRUE;
     }
     SendToSlot(SLOT_CORE, WM_CORE_RELEASE_SCREEN_OBJECTS, 0, Ptr(stored));

@@ -33,6 +33,7 @@
 #include "Records/Screens/ScreenFileRequest.h"
 #include "Records/Screens/ScreenIndexRecord.h"
 #include "Records/Screens/StructureDiagramRecord.h"
+#include "Contracts/ProjectManager/DeviceReplacementNotice.h"
 #include "SevaProjectManagerSeries.h"
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
@@ -1659,4 +1660,43 @@ TEST_F(ScreenListScreens, ChoosingScreensToOpenOffersEveryBaseAndPopupScreen)
         numbers.push_back(reinterpret_cast<ScreenViewInfo*>(dialog.Entries()[i])->m_ScreenNumber);
     EXPECT_EQ(numbers, (std::vector<int32_t>{1, 2, 3})) << "by kind and number";
     CScreenListWnd::DeleteDialogEntries(dialog);
+}
+
+TEST_F(ScreenListScreens, ScreenFilesAreListedSizedAndNotedWhenWritten)
+{
+    uint32_t one = Add(SCREEN_KIND_BASE, 1);
+    uint32_t pasted = Add(SCREEN_KIND_POPUP, 2);
+    List().LookupScreen(pasted)->m_ScreenFlags |= SCREEN_FLAG_PROVISIONAL;
+    m_project.Write("B0001.BSC", std::string(100, 'x'));
+    m_project.Write("R0002.BSC", std::string(20, 'y'));
+    CStringArray names;
+    List().GetScreenFileNames(names);
+    ASSERT_EQ(names.GetSize(), 1) << "no provisional copy";
+    EXPECT_EQ(names[0], "B0001.BSC");
+    EXPECT_EQ(List().TotalScreenFileSize(), 100u + 8 + 20 + 8);
+
+    DeviceReplacementNotice notice;
+    notice.m_ScreenKeys.Add(one);
+    notice.m_ScreenKeys.Add(999);
+    LRESULT cached = 0;
+    m_core.SetScript([&cached](UINT message, WPARAM, LPARAM) -> LRESULT
+                     { return message == WM_CORE_GET_SCREEN_OBJECTS ? cached : 1; });
+    EXPECT_EQ(List().RemapScreenObjects(notice), 1);
+    EXPECT_TRUE(ReceivedInOrder(m_core, {WM_CORE_GET_SCREEN_OBJECTS, WM_CORE_LOAD_SCREEN_OBJECTS,
+                                         WM_CORE_PREVIEW_SCREEN_REQUEST, WM_CORE_RELEASE_SCREEN_OBJECTS}))
+        << "a screen not in the cache is rewritten";
+    RecordingWindow entities;
+    entities.SetUnscriptedAnswer(1);
+    PutDouble(SLOT_SCREEN_ENTITIES, entities);
+    cached = 1;
+    EXPECT_EQ(List().RemapScreenObjects(notice), 1);
+    EXPECT_EQ(entities.WParamsOf(WM_SE_COLLECT_REFERENCES), (std::vector<WPARAM>{reinterpret_cast<WPARAM>(&notice)}));
+    CStringArray written;
+    List().GetWrittenFiles(written);
+    ASSERT_EQ(written.GetSize(), 1);
+    EXPECT_EQ(written[0], "B0001.BSC");
+    List().ClearWrittenFiles();
+    written.RemoveAll();
+    List().GetWrittenFiles(written);
+    EXPECT_EQ(written.GetSize(), 0);
 }
