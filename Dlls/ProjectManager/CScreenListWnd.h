@@ -304,6 +304,9 @@ private:
     void MoveToSection(uint32_t key, uint32_t section);
     void ResolveLinkedScreens(ScreenFileRequest& record) const;
     BOOL LoadLinkedScreens(const ScreenFileRequest& record);
+    // Loads the screen into the preview cache and takes its fresh out-of-screen and script use counts.
+    LRESULT LoadScreenStatistics(uint32_t key);
+    LRESULT ReleasePreview(uint32_t key);
     void OrientLibraryScreen(ScreenFileRequest& record) const;
     void LowerCopyCount(int32_t kind, int32_t number);
     BOOL RenumberOpenScreen(uint32_t key, const ScreenFileRequest& request);

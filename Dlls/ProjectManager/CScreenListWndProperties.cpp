@@ -43,19 +43,11 @@ BOOL CScreenListWnd::UpdateLinkedScreenCache(const ScreenFileRequest& before, co
     std::set<uint32_t> is = LinkedKeys(after);
     BOOL result = TRUE;
     for (uint32_t key : was)
-        if (is.count(key) == 0)
-            if (ScreenFileRequest* linked = LookupScreen(key))
-            {
-                linked->m_FilePath = GetScreenFilePath(*linked);
-                result = SendToSlot(SLOT_CORE, WM_CORE_RELEASE_SCREEN_OBJECTS, 0, Ptr(linked)) != 0 && result;
-            }
+        if (is.count(key) == 0 && LookupScreen(key) != nullptr)
+            result = ReleasePreview(key) != 0 && result;
     for (uint32_t key : is)
-        if (was.count(key) == 0)
-            if (ScreenFileRequest* linked = LookupScreen(key))
-            {
-                linked->m_FilePath = GetScreenFilePath(*linked);
-                result = SendToSlot(SLOT_CORE, WM_CORE_LOAD_SCREEN_OBJECTS, 0, Ptr(linked)) == 1 && result;
-            }
+        if (was.count(key) == 0 && LookupScreen(key) != nullptr)
+            result = LoadScreenStatistics(key) != 0 && result;
     return result;
 }
 

@@ -55,17 +55,44 @@ void CScreenListWnd::ResolveLinkedScreens(ScreenFileRequest& record) const
     }
 }
 
+// The screen stays in the core's preview cache; only its object count out of the screen and its
+// script use count are taken from the preview frame. The frame's answer, 0 when the load failed.
+LRESULT CScreenListWnd::LoadScreenStatistics(uint32_t key)
+{
+    ScreenFileRequest* record = LookupScreen(key);
+    if (record == nullptr)
+        return 0;
+    record->m_FilePath = GetScreenFilePath(*record);
+    if (SendToSlot(SLOT_CORE, WM_CORE_LOAD_SCREEN_OBJECTS, 0, Ptr(record)) != 1)
+        return 0;
+    ScreenObjectStatistics fresh;
+    LRESULT answer =
+        SendToSlot(SLOT_CORE, WM_CORE_PREVIEW_FRAME_REQUEST, reinterpret_cast<WPARAM>(record), Ptr(&fresh));
+    ScreenObjectStatistics& counts = m_statistics[key];
+    counts.m_Counts[COUNT_COOS] = fresh.m_Counts[COUNT_COOS];
+    counts.m_ScriptUseCount = fresh.m_ScriptUseCount;
+    if (fresh.m_ScriptUseCount > 0)
+        m_resaveAllScreens = 1;
+    return answer;
+}
+
+LRESULT CScreenListWnd::ReleasePreview(uint32_t key)
+{
+    ScreenFileRequest* record = LookupScreen(key);
+    if (record == nullptr)
+        return 0;
+    record->m_FilePath = GetScreenFilePath(*record);
+    return SendToSlot(SLOT_CORE, WM_CORE_RELEASE_SCREEN_OBJECTS, 0, Ptr(record));
+}
+
 // The linked screens stay in the core's preview cache while the screen is open.
 BOOL CScreenListWnd::LoadLinkedScreens(const ScreenFileRequest& record)
 {
     BOOL loaded = TRUE;
     for (int i = 0; i < record.m_Flags.GetSize(); ++i)
     {
-        ScreenFileRequest* linked = LookupScreen(static_cast<SmallFlagsRecord*>(record.m_Flags[i])->m_field3);
-        if (linked == nullptr)
-            continue;
-        linked->m_FilePath = GetScreenFilePath(*linked);
-        if (SendToSlot(SLOT_CORE, WM_CORE_LOAD_SCREEN_OBJECTS, 0, Ptr(linked)) != 1)
+        uint32_t key = static_cast<SmallFlagsRecord*>(record.m_Flags[i])->m_field3;
+        if (LookupScreen(key) != nullptr && LoadScreenStatistics(key) == 0)
             loaded = FALSE;
     }
     return loaded;
@@ -311,7 +338,8 @@ BOOL CScreenListWnd::RenumberScreen(const ScreenFileRequest& request)
         return FALSE;
     LowerCopyCount(stored->m_ScreenKind, stored->m_ScreenNumber);
     m_lastBackgroundColor = stored->m_BackgroundColor;
-    BOOL result = stored->m_Window != 0 ? RenumberOpenScreen(key, request) : RenumberClosedScreen(key, request);
+    BOOL result =
+        stored->m_Window != 0 ? RenumberOpenScreen(key, request) : RenumberClosedScreen(key, request);
     RefreshPanes();
     return result;
 }
@@ -364,7 +392,8 @@ BOOL CScreenListWnd::RenumberClosedScreen(uint32_t key, const ScreenFileRequest&
     ResolveLinkedScreens(renumbered);
     BOOL result = FALSE;
     if (ConfirmScreenLimits(renumbered) &&
-        SendToSlot(SLOT_CORE, WM_CORE_MOVE_SCREEN_OBJECTS, reinterpret_cast<WPARAM>(stored), Ptr(&renumbered)) == 1 &&
+        SendToSlot(SLOT_CORE, WM_CORE_MOVE_SCREEN_OBJECTS, reinterpret_cast<WPARAM>(stored),
+                   Ptr(&renumbered)) == 1 &&
         SendToSlot(SLOT_CORE, WM_CORE_PREVIEW_SCREEN_REQUEST, 0, Ptr(&renumbered)) == 1)
     {
         renumbered.m_ScreenFlags &= ~(SCREEN_FLAG_NEW | SCREEN_FLAG_PROVISIONAL);

@@ -1700,3 +1700,31 @@ TEST_F(ScreenListScreens, ScreenFilesAreListedSizedAndNotedWhenWritten)
     List().GetWrittenFiles(written);
     EXPECT_EQ(written.GetSize(), 0);
 }
+
+TEST_F(ScreenListScreens, ALinkedScreenBringsItsOutOfScreenAndScriptCountsFromThePreview)
+{
+    m_core.SetScript(
+        [this](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+        {
+            if (message == WM_CORE_PREVIEW_FRAME_REQUEST)
+            {
+                auto* counts = reinterpret_cast<ScreenObjectStatistics*>(lParam);
+                counts->m_Counts[COUNT_COOS] = 2;
+                counts->m_Counts[COUNT_CP] = 9;
+                counts->m_ScriptUseCount = 1;
+                return 1;
+            }
+            if (message == WM_CORE_OPEN_SCREEN_EX)
+                SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_SET_OPENING_FRAME, reinterpret_cast<WPARAM>(m_frame.Handle()), 0);
+            return 1;
+        });
+    uint32_t linked = Add(SCREEN_KIND_BASE, 3);
+    uint32_t key = Add(SCREEN_KIND_BASE, 1);
+    auto* link = new SmallFlagsRecord;
+    link->m_field2[0] = 3;
+    List().LookupScreen(key)->m_Flags.Add(link);
+    ASSERT_EQ(Send(WM_PM_OPEN_SCREEN, 0, key), 1);
+    EXPECT_EQ(List().Statistics(linked).Count(COUNT_COOS), 2);
+    EXPECT_EQ(List().Statistics(linked).m_ScriptUseCount, 1);
+    EXPECT_EQ(List().Statistics(linked).Count(COUNT_CP), 0) << "only the two counts are taken";
+}
