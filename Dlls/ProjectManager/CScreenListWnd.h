@@ -28,6 +28,8 @@ class ProjectSettings;
 struct SmallFlagsRecord;
 class StructureDiagramRecord;
 class DeviceReplacementNotice;
+class CFileDialogEx;
+class CsvOptions;
 class CScreenIndexRecord;
 class CThumbnailWnd;
 
@@ -205,6 +207,8 @@ protected:
     LRESULT OnOfferOpenLibraryScreens(WPARAM wParam, LPARAM lParam);
     LRESULT OnDeleteLibraryScreens(WPARAM wParam, LPARAM lParam);
     LRESULT OnRefreshScreenList(WPARAM wParam, LPARAM lParam);
+    LRESULT OnExportScreenList(WPARAM wParam, LPARAM lParam);
+    LRESULT OnImportScreenList(WPARAM wParam, LPARAM lParam);
     LRESULT OnDuplicateScreensDialog(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetScreenRecord(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetScreenWindow(WPARAM wParam, LPARAM lParam);
@@ -279,6 +283,11 @@ private:
     RECT ObjectsRect(const ScreenFileRequest& record) const;
     void DeleteLoadedObjects(ScreenFileRequest& record) const;
     std::vector<CString> KeepDrawableFiles(const CStringArray& paths);
+    // table files
+    void EnsureLastListFileFolder();
+    CString ProposedTableName(int32_t kind, int32_t number, const CString& suffix) const;
+    INT_PTR RunTableDialog(CFileDialogEx& dialog, UINT titleText);
+    LRESULT ExportScreenTable(uint32_t key, CsvOptions& request);
     // the structure diagram's links
     static int32_t LinkedNumber(const SmallFlagsRecord& link);
     void CollectReferringScreens(StructureDiagramRecord& request);
@@ -367,4 +376,5 @@ private:
     uint32_t m_lastBackgroundColor = 0;
     uint32_t m_changeFlags = 0;
     CMapStringToString m_writtenFiles{10}; // names only
+    CString m_lastListFileFolder;          // of the last table file chosen, either way
 };

@@ -34,6 +34,8 @@
 #include "Records/Screens/ScreenIndexRecord.h"
 #include "Records/Screens/StructureDiagramRecord.h"
 #include "Contracts/ProjectManager/DeviceReplacementNotice.h"
+#include "Contracts/ProjectManager/CsvOptions.h"
+#include "CFileDialogEx.h"
 #include "SevaProjectManagerSeries.h"
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
@@ -1727,4 +1729,109 @@ TEST_F(ScreenListScreens, ALinkedScreenBringsItsOutOfScreenAndScriptCountsFromTh
     EXPECT_EQ(List().Statistics(linked).Count(COUNT_COOS), 2);
     EXPECT_EQ(List().Statistics(linked).m_ScriptUseCount, 1);
     EXPECT_EQ(List().Statistics(linked).Count(COUNT_CP), 0) << "only the two counts are taken";
+}
+
+namespace
+{
+// Answers the table file dialogs as the user would and notes what each one offered.
+struct TableDialogs
+{
+    struct Shown
+    {
+        BOOL open, nameField;
+        std::string proposal, initialFolder, filter;
+    };
+    std::vector<Shown> shown;
+    INT_PTR answer = IDOK;
+    std::string path = "C:\\Tables\\chosen.csv";
+    DWORD filterIndex = 1;
+
+    TableDialogs()
+    {
+        CFileDialogEx::SetAnswerer(
+            [this](CFileDialogEx& dialog) -> INT_PTR
+            {
+                shown.push_back({dialog.m_Open, dialog.m_NameField, static_cast<const char*>(dialog.m_PathName),
+                                 static_cast<const char*>(dialog.m_InitialFolder),
+                                 static_cast<const char*>(dialog.m_Filter)});
+                dialog.m_PathName = path.c_str();
+                dialog.m_FilterIndex = filterIndex;
+                return answer;
+            });
+    }
+    ~TableDialogs() { CFileDialogEx::SetAnswerer(nullptr); }
+};
+} // namespace
+
+TEST_F(ScreenListScreens, SeveralScreensExportIntoOneChosenFolderEachUnderItsOwnName)
+{
+    RecordingWindow serializer;
+    std::vector<std::pair<std::string, std::string>> exported;
+    serializer.SetScript(
+        [&exported](UINT message, WPARAM wParam, LPARAM) -> LRESULT
+        {
+            const auto* request = reinterpret_cast<const CsvOptions*>(wParam);
+            if (message == WM_SER_EXPORT_TEXT_FILE)
+                exported.emplace_back(static_cast<const char*>(request->m_Path),
+                                      static_cast<const char*>(request->m_Separator));
+            return 1;
+        });
+    PutDouble(SLOT_CURRENT_SERIALIZER, serializer);
+    for (int32_t number = 1; number <= 8; ++number)
+        Add(SCREEN_KIND_BASE, number);
+    ScreenListRecord chosen;
+    List().AddDialogEntries(chosen, ClosedBaseScreens);
+    chosen.Selection().Append(chosen.Entries());
+    TableDialogs dialogs;
+    dialogs.filterIndex = 3;
+    EXPECT_EQ(Send(WM_PM_EXPORT_SCREEN_LIST, 0, Ptr(&chosen)), 1);
+    ASSERT_EQ(dialogs.shown.size(), 1u) << "one dialog for the folder";
+    EXPECT_EQ(dialogs.shown[0].proposal, "B0001;B0002;B0003;B0004;B0005;B0006;B0007;") << "the first seven names";
+    EXPECT_FALSE(dialogs.shown[0].nameField);
+    ASSERT_EQ(exported.size(), 8u);
+    EXPECT_EQ(exported[7].first, "C:\\Tables\\B0008.csv");
+    EXPECT_EQ(exported[7].second, "\t") << "the third filter entry separates by tabs";
+
+    dialogs.answer = IDCANCEL;
+    exported.clear();
+    EXPECT_EQ(Send(WM_PM_EXPORT_SCREEN_LIST, 0, Ptr(&chosen)), 0);
+    EXPECT_TRUE(exported.empty()) << "cancelling the folder writes nothing";
+    CScreenListWnd::DeleteDialogEntries(chosen);
+}
+
+TEST_F(ScreenListScreens, ATableImportChangesAnOpenScreensDocumentOrStoresAClosedOne)
+{
+    RecordingWindow serializer;
+    LRESULT importAnswer = 1;
+    serializer.SetScript([&importAnswer](UINT message, WPARAM, LPARAM) -> LRESULT
+                         { return message == WM_SER_IMPORT_TEXT_FILE ? importAnswer : 1; });
+    PutDouble(SLOT_CURRENT_SERIALIZER, serializer);
+    uint32_t closed = Add(SCREEN_KIND_BASE, 1);
+    uint32_t open = AddOpen(SCREEN_KIND_POPUP, 2);
+    m_main.SetUnscriptedAnswer(5);
+    TableDialogs dialogs;
+    dialogs.filterIndex = 2;
+    dialogs.path = "D:\\In\\table.csv";
+
+    m_core.Clear();
+    EXPECT_EQ(Send(WM_PM_IMPORT_SCREEN_LIST, closed, 0), 5) << "the pane refresh's answer";
+    EXPECT_TRUE(dialogs.shown[0].open);
+    EXPECT_EQ(dialogs.shown[0].proposal, "B0001");
+    EXPECT_EQ(m_core.Count(WM_CORE_PREVIEW_SCREEN_REQUEST), 1) << "the closed screen is stored";
+
+    m_frame.Clear();
+    m_core.Clear();
+    EXPECT_EQ(Send(WM_PM_IMPORT_SCREEN_LIST, open, 1), 5);
+    EXPECT_EQ(dialogs.shown[1].initialFolder, "D:\\In\\") << "the folder of the last table file";
+    EXPECT_EQ(m_core.Count(WM_CORE_PREVIEW_SCREEN_REQUEST), 0);
+    EXPECT_TRUE(ReceivedInOrder(m_frame, {WM_CORE_FRAME_VIEW_REQUEST_6025, WM_CORE_FRAME_SET_MODIFIED,
+                                          WM_CORE_FRAME_INVALIDATE}));
+
+    importAnswer = 0;
+    m_core.Clear();
+    EXPECT_EQ(Send(WM_PM_IMPORT_SCREEN_LIST, closed, 0), 0) << "a refused table";
+    EXPECT_EQ(m_core.Count(WM_CORE_PREVIEW_SCREEN_REQUEST), 0);
+    EXPECT_EQ(m_core.Count(WM_CORE_RELEASE_SCREEN_OBJECTS), 1) << "the loaded objects are released";
+    dialogs.answer = IDCANCEL;
+    EXPECT_EQ(Send(WM_PM_IMPORT_SCREEN_LIST, closed, 0), 0);
 }
