@@ -319,8 +319,23 @@ BOOL CScreenListWnd::DeleteScreen(uint32_t key)
         ::DeleteFileA(record->m_FilePath);
     SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_FORGET_INPUT_ORDER, 0, Ptr(&key));
     RemoveGroupUse(record->m_SecurityGroup, key);
+    ForgetInStructureDiagram(key);
     RemoveScreen(key);
+    if (HWND frame = MainFrame())
+        ::SendMessageA(frame, WM_CORE_MAIN_BROADCAST_TO_VIEWS, 1, 0);
     return TRUE;
+}
+
+// The structure diagram's screen no longer names a deleted screen.
+void CScreenListWnd::ForgetInStructureDiagram(uint32_t key) const
+{
+    ScreenFileRequest shown;
+    SendToSlot(SLOT_CORE, WM_CORE_DIAGRAM_SCREEN_TO_PROJECT, 0, Ptr(&shown));
+    if (shown.m_ScreenKind == -1)
+        return;
+    if (shown.m_OwnerKey == key)
+        shown.m_ScreenKind = -1;
+    SendToSlot(SLOT_CORE, WM_CORE_STRUCTURE_DIAGRAM_REQUEST, 0, Ptr(&shown));
 }
 
 // A number another screen of the kind holds, or one out of the kind's range, is refused: the screen

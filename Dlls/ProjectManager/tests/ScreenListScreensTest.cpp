@@ -1835,3 +1835,25 @@ TEST_F(ScreenListScreens, ATableImportChangesAnOpenScreensDocumentOrStoresAClose
     dialogs.answer = IDCANCEL;
     EXPECT_EQ(Send(WM_PM_IMPORT_SCREEN_LIST, closed, 0), 0);
 }
+
+TEST_F(ScreenListScreens, ADeletedScreenLeavesTheStructureDiagramsRecord)
+{
+    uint32_t shown = Add(SCREEN_KIND_BASE, 1);
+    int32_t handedBackKind = 5;
+    m_core.SetScript(
+        [&](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+        {
+            auto* record = reinterpret_cast<ScreenFileRequest*>(lParam);
+            if (message == WM_CORE_DIAGRAM_SCREEN_TO_PROJECT)
+            {
+                record->m_ScreenKind = SCREEN_KIND_BASE;
+                record->m_OwnerKey = shown;
+            }
+            if (message == WM_CORE_STRUCTURE_DIAGRAM_REQUEST)
+                handedBackKind = record->m_ScreenKind;
+            return 1;
+        });
+    EXPECT_TRUE(List().DeleteScreen(shown));
+    EXPECT_EQ(handedBackKind, -1) << "the diagram's screen is gone";
+    EXPECT_EQ(m_main.WParamsOf(WM_CORE_MAIN_BROADCAST_TO_VIEWS), (std::vector<WPARAM>{1}));
+}
