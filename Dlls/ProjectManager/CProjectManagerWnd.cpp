@@ -1,18 +1,21 @@
 #include "CProjectManagerWnd.h"
 
-#include "SettingUses.h"
+#include <algorithm>
+
 #include "CRecipeWnd.h"
 #include "CScreenListWnd.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/MessageManager/MessageManagerMessages.h"
 #include "Contracts/PictureManager/PictureManagerMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Contracts/ProjectManager/RecipeSettings.h"
 #include "Contracts/ProtocolManager/ProtocolManagerMessages.h"
 #include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
 #include "Contracts/ScriptManager/ScriptManagerMessages.h"
 #include "Contracts/Security/SecurityMessages.h"
 #include "Contracts/SoundManager/SoundManagerMessages.h"
 #include "Contracts/StringResources/StringResourceMessages.h"
+#include "SettingUses.h"
 #include "SlotTable.h"
 
 namespace
@@ -26,6 +29,7 @@ constexpr uint32_t kReleaseKind = 1;
 constexpr uint32_t kTagListKinds[] = {14, 14, 14, 14, 15, 16, 16};
 constexpr uint32_t kFourthGroupKind = 25;
 constexpr uint32_t kFifthGroupKind = 28;
+constexpr uint32_t kRecipeKind = 4;
 // The screen list's passes that register the uses of the screens' objects again.
 constexpr int kRecalculatePass = 0;
 constexpr int kPreparePass = 1;
@@ -524,7 +528,8 @@ LRESULT CProjectManagerWnd::OnRebuildTagList(WPARAM wParam, LPARAM lParam)
     }
     if (m_tagListRegistrationMode != 0)
         for (size_t i = 0; i < sizeof(kTagListKinds) / sizeof(kTagListKinds[0]); ++i)
-            SettingUses::Take(UseOwner::DeviceAddresses, newSettings != nullptr ? newSettings->m_SettingsAddresses[i] : 0,
+            SettingUses::Take(UseOwner::DeviceAddresses,
+                              newSettings != nullptr ? newSettings->m_SettingsAddresses[i] : 0,
                               kTagListKinds[i]);
     return 1;
 }
@@ -540,6 +545,7 @@ LRESULT CProjectManagerWnd::OnRefreshAll(WPARAM, LPARAM)
     SettingUses::Take(UseOwner::DeviceAddresses, m_settings.m_SettingsAddresses[8], kFourthGroupKind);
     for (uint32_t handle : m_settings.m_FifthGroupAddresses)
         SettingUses::Take(UseOwner::DeviceAddresses, handle, kFifthGroupKind);
+    RegisterRecipeUses();
     if (m_screenList != nullptr)
         m_screenList->RunScreenObjectPass(0, kRecalculatePass);
     const std::pair<int, UINT> owners[] = {{SLOT_PROTOCOL_MANAGER, WM_PROTO_REREGISTER_ADDRESSES},
@@ -550,6 +556,30 @@ LRESULT CProjectManagerWnd::OnRefreshAll(WPARAM, LPARAM)
     for (const auto& owner : owners)
         SendToSlot(owner.first, owner.second, 0, 0);
     return 1;
+}
+
+// Each recipe block's references by its use mode (the second before the first when both are used),
+// then the addresses of its channels that are not skipped.
+void CProjectManagerWnd::RegisterRecipeUses()
+{
+    CRecipeSettings recipes;
+    if (SendMessage(WM_PM_GET_RECIPE_SETTINGS, 0, reinterpret_cast<LPARAM>(&recipes)) == 0)
+        return;
+    uint32_t blocks =
+        std::min<uint32_t>(recipes.m_BlocksInUse, static_cast<uint32_t>(recipes.m_Blocks.size()));
+    for (uint32_t i = 0; i < blocks; ++i)
+    {
+        const CRecipeChannelRecord& block = recipes.m_Blocks[i];
+        uint32_t entry = i + 1;
+        if (block.m_DeviceUseMode == 2 || block.m_DeviceUseMode == 3)
+            SettingUses::Take(UseOwner::DeviceAddresses, block.m_Reference2, kRecipeKind, entry);
+        if (block.m_DeviceUseMode == 1 || block.m_DeviceUseMode == 3)
+            SettingUses::Take(UseOwner::DeviceAddresses, block.m_Reference1, kRecipeKind, entry);
+        for (uint32_t j = 0; j < block.m_Items.size(); ++j)
+            if (block.m_Items[j].m_Skip == 0)
+                SettingUses::Take(UseOwner::DeviceAddresses, block.m_Items[j].m_Reference, kRecipeKind, entry,
+                                  j);
+    }
 }
 
 // The script uses are dropped and the screens' registered again; the screen list's answer.

@@ -103,6 +103,7 @@ protected:
     LRESULT OnGetModelValues2(WPARAM wParam, LPARAM lParam);
     LRESULT OnRefreshAll(WPARAM wParam, LPARAM lParam);
     LRESULT OnRegisterScriptUses(WPARAM wParam, LPARAM lParam);
+    void RegisterRecipeUses();
     LRESULT OnRegisterTextUses(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetProjectInfo(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetDeviceRecord(WPARAM wParam, LPARAM lParam);

@@ -33,21 +33,24 @@ OwnerRequests RequestsOf(UseOwner owner)
 }
 } // namespace
 
-LRESULT SettingUses::Send(UseOwner owner, bool take, uint32_t reference, uint32_t kind)
+LRESULT SettingUses::Send(UseOwner owner, bool take, uint32_t reference, uint32_t kind, uint32_t entry,
+                          uint32_t index)
 {
     if (reference == 0)
         return 1;
     ReferenceUse use;
     use.m_UsageKind = owner == UseOwner::Scripts ? kScriptOwnerKind : kind;
     use.m_SubKind = kind;
+    use.m_Number = entry;
+    use.m_Index = index;
     OwnerRequests requests = RequestsOf(owner);
     return SendToSlot(requests.slot, take ? requests.take : requests.release, reference,
                       reinterpret_cast<LPARAM>(&use));
 }
 
-LRESULT SettingUses::Take(UseOwner owner, uint32_t reference, uint32_t kind)
+LRESULT SettingUses::Take(UseOwner owner, uint32_t reference, uint32_t kind, uint32_t entry, uint32_t index)
 {
-    return Send(owner, true, reference, kind);
+    return Send(owner, true, reference, kind, entry, index);
 }
 
 LRESULT SettingUses::Release(UseOwner owner, uint32_t reference, uint32_t kind)

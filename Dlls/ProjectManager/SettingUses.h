@@ -16,12 +16,14 @@ enum class UseOwner
 class SettingUses
 {
 public:
-    // The owner's answer; 1 for reference 0.
-    static LRESULT Take(UseOwner owner, uint32_t reference, uint32_t kind);
+    // The owner's answer; 1 for reference 0. entry is 1-based where the area has entries.
+    static LRESULT Take(UseOwner owner, uint32_t reference, uint32_t kind, uint32_t entry = 0,
+                        uint32_t index = 0);
     static LRESULT Release(UseOwner owner, uint32_t reference, uint32_t kind);
     // Releases old and takes new when they differ; the AND of the answers, 1 when nothing was sent.
     static LRESULT Move(UseOwner owner, uint32_t oldReference, uint32_t newReference, uint32_t kind);
 
 private:
-    static LRESULT Send(UseOwner owner, bool take, uint32_t reference, uint32_t kind);
+    static LRESULT Send(UseOwner owner, bool take, uint32_t reference, uint32_t kind, uint32_t entry = 0,
+                        uint32_t index = 0);
 };

@@ -25,6 +25,7 @@
 #include "Records/Project/ProjectSettingsBundle.h"
 #include "Records/Screens/ScreenFileRequest.h"
 #include "SettingUses.h"
+#include "Contracts/ProjectManager/RecipeSettings.h"
 #include "TempFolder.h"
 
 namespace
@@ -376,4 +377,38 @@ TEST_F(ProjectManagerRequests, RebuildsDropTheUsesAndHaveTheScreensAndOwnersRegi
     EXPECT_EQ(messages.WParamsOf(WM_MSGM_ADD_SCREEN_REFERENCE), (std::vector<WPARAM>{77}));
     EXPECT_EQ(entities.Count(WM_SE_VALIDATE_OBJECTS), 3);
     EXPECT_EQ(core.Count(WM_CORE_LOAD_SCREEN_OBJECTS), core.Count(WM_CORE_RELEASE_SCREEN_OBJECTS));
+}
+
+TEST_F(ProjectManagerRequests, RefreshingRegistersEachRecipeBlockByItsUseModeAndItsChannels)
+{
+    RecordingWindow device;
+    std::vector<std::vector<uint32_t>> added;
+    device.SetScript(
+        [&added](UINT message, WPARAM handle, LPARAM lParam) -> LRESULT
+        {
+            const auto* use = reinterpret_cast<const ReferenceUse*>(lParam);
+            if (message == WM_DM_ADD_ADDRESS_USE)
+                added.push_back(
+                    {static_cast<uint32_t>(handle), use->m_UsageKind, use->m_Number, use->m_Index});
+            return 1;
+        });
+    PutDouble(SLOT_DEVICE_MANAGER, device);
+    m_window.CreateSubHandlers();
+    CRecipeSettings recipes;
+    recipes.m_BlocksInUse = 2;
+    recipes.m_Blocks[0].m_DeviceUseMode = 3;
+    recipes.m_Blocks[0].m_Reference1 = 11;
+    recipes.m_Blocks[0].m_Reference2 = 12;
+    recipes.m_Blocks[0].m_Items[0].m_Reference = 13;
+    recipes.m_Blocks[0].m_Items[1].m_Reference = 14;
+    recipes.m_Blocks[0].m_Items[1].m_Skip = 1;
+    recipes.m_Blocks[1].m_DeviceUseMode = 1;
+    recipes.m_Blocks[1].m_Reference1 = 21;
+    recipes.m_Blocks[1].m_Reference2 = 22;
+    ASSERT_EQ(Send(WM_PM_APPLY_RECIPE_SETTINGS, 0, Ptr(&recipes)), 1);
+    added.clear();
+    EXPECT_EQ(Send(WM_PM_REFRESH_ALL), 1);
+    EXPECT_EQ(added, (std::vector<std::vector<uint32_t>>{
+                         {12, 4, 1, 0}, {11, 4, 1, 0}, {13, 4, 1, 0}, {21, 4, 2, 0}}))
+        << "mode 3: the second reference first; a skipped channel and an unused reference are left out";
 }
