@@ -29,25 +29,25 @@ constexpr UINT WM_CORE_REDRAW_MAIN_FRAME = 6104;
 constexpr UINT WM_CORE_SET_ACTIVE_VIEW_STATE = 6119; // lParam int*
 
 // To the screen child frame and the screen view.
-constexpr UINT WM_CORE_FRAME_VIEW_REQUEST_6025 = 6025;   // wParam 1 reloads, lParam the ScreenFileRequest
-constexpr UINT WM_CORE_FRAME_GET_VIEW_HWND = 6027;       // lParam HWND*
+constexpr UINT WM_CORE_FRAME_VIEW_REQUEST_6025 = 6025; // wParam 1 reloads, lParam the ScreenFileRequest
+constexpr UINT WM_CORE_FRAME_GET_VIEW_HWND = 6027; // lParam HWND*
 constexpr UINT WM_CORE_FRAME_SCREEN_REQUEST_6029 = 6029; // lParam a ScreenFileRequest copy: writes the file
 // wParam 171 (or 0), lParam ScreenObjectStatistics*: the document fills the screen's object counts.
 constexpr UINT WM_CORE_FRAME_DOC_REQUEST_6030 = 6030;
-constexpr UINT WM_CORE_FRAME_IS_MODIFIED = 6033;  // lParam int32_t*: set to 1 with unsaved changes
+constexpr UINT WM_CORE_FRAME_IS_MODIFIED = 6033; // lParam int32_t*: set to 1 with unsaved changes
 constexpr UINT WM_CORE_FRAME_SET_MODIFIED = 6034; // lParam 1 or 0
 constexpr UINT WM_CORE_FRAME_CLOSE = 6046;        // wParam 81 or 0
 constexpr UINT WM_CORE_FRAME_GET_DOC_PATH = 6048; // lParam CString*
-constexpr UINT WM_CORE_FRAME_INVALIDATE = 6055;   // redraws the frame
+constexpr UINT WM_CORE_FRAME_INVALIDATE = 6055; // redraws the frame
 constexpr UINT WM_CORE_FRAME_BRING_TO_TOP = 6056;
-constexpr UINT WM_CORE_FRAME_SET_ZOOM = 6062;         // lParam float*: the editing zoom
+constexpr UINT WM_CORE_FRAME_SET_ZOOM = 6062; // lParam float*: the editing zoom
 constexpr UINT WM_CORE_FRAME_DOC_REQUEST_6067 = 6067; // lParam the record: the screen closes unstored
-constexpr UINT WM_CORE_VIEW_SET_REDRAW = 6038;        // wParam 0 before and 1 after an edit
+constexpr UINT WM_CORE_VIEW_SET_REDRAW = 6038;     // wParam 0 before and 1 after an edit
 
 // The structure diagram (at most one open).
 constexpr UINT WM_CORE_OPEN_STRUCTURE_DIAGRAM = 1104;
 constexpr UINT WM_CORE_CLOSE_STRUCTURE_DIAGRAM = 1106;
-constexpr UINT WM_CORE_GET_STRUCTURE_DIAGRAM = 1107;     // lParam HWND*
+constexpr UINT WM_CORE_GET_STRUCTURE_DIAGRAM = 1107; // lParam HWND*
 constexpr UINT WM_CORE_STRUCTURE_DIAGRAM_REQUEST = 1108; // lParam ScreenFileRequest*
 constexpr UINT WM_CORE_UPDATE_DIAGRAM_OBJECT = 1111;     // lParam ScreenFileRequest*
 constexpr UINT WM_CORE_DIAGRAM_SCREEN_TO_PROJECT = 1127; // lParam ScreenFileRequest* to fill
