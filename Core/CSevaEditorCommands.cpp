@@ -412,11 +412,11 @@ void CSevaEditorCommands::OnUpdateUnlessOnline(CCmdUI* ui)
 
 void CSevaEditorCommands::OnUpdateByScreenCount(CCmdUI* ui)
 {
-    WPARAM letter = PM_COUNT_BASE;
+    WPARAM letter = PM_COUNT_OPEN_SCREENS;
     if (ui->m_nID == CMD_DUPLICATE_SCREENS || ui->m_nID == CMD_DELETE_SCREENS)
-        letter = PM_COUNT_SCREENS;
+        letter = PM_COUNT_BASE_AND_POPUP;
     else if (ui->m_nID == CMD_IMPORT_LIBRARY_FILE)
-        letter = PM_COUNT_LIBRARY;
+        letter = PM_COUNT_CLOSED_LIBRARY;
     ui->Enable(ScreenCount(letter) != 0);
 }
 

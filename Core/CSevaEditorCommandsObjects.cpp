@@ -112,7 +112,7 @@ BOOL CSevaEditorCommands::SelectionTypeCodes(CScreenDocBase& document, std::vect
 
 BOOL CSevaEditorCommands::ExportRuleHolds()
 {
-    if (ScreenCount(PM_COUNT_BASE) + ScreenCount(PM_COUNT_POPUP) == 0)
+    if (ScreenCount(PM_COUNT_OPEN_SCREENS) + ScreenCount(PM_COUNT_OPEN_LIBRARY) == 0)
         return FALSE;
     CScreenDocBase* document = ActiveDocument();
     if (document == nullptr || document->GetSelection().GetItemCount() == 0)
@@ -161,7 +161,7 @@ void CSevaEditorCommands::OnUpdateExportRule(CCmdUI* ui)
 
 void CSevaEditorCommands::OnUpdateImportObjects(CCmdUI* ui)
 {
-    ui->Enable(ScreenCount(PM_COUNT_BASE) != 0);
+    ui->Enable(ScreenCount(PM_COUNT_OPEN_SCREENS) != 0);
 }
 
 // --- object files ------------------------------------------------------------------------------------
@@ -313,7 +313,7 @@ void CSevaEditorCommands::OnUpdateStructureDiagram(CCmdUI* ui)
         ui->Enable(FALSE);
         return;
     }
-    ui->Enable(ScreenCount(PM_COUNT_SCREENS) != 0);
+    ui->Enable(ScreenCount(PM_COUNT_BASE_AND_POPUP) != 0);
 }
 
 // The list shows the devices of the project that have addresses of their own.

@@ -134,5 +134,5 @@ void CSevaEditorCommands::OnUpdateOnlineStepScreen(CCmdUI* ui)
 
 void CSevaEditorCommands::OnUpdateOnlineScreenList(CCmdUI* ui)
 {
-    ui->Enable(OnlineState() == 1 && ScreenCount(PM_COUNT_ALL) > 1);
+    ui->Enable(OnlineState() == 1 && ScreenCount(PM_COUNT_BASE_SCREENS) > 1);
 }

@@ -1,17 +1,21 @@
 #include "CProjectManagerWnd.h"
 
-#include "AddressUses.h"
+#include <algorithm>
+
 #include "CRecipeWnd.h"
 #include "CScreenListWnd.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/MessageManager/MessageManagerMessages.h"
 #include "Contracts/PictureManager/PictureManagerMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Contracts/ProjectManager/RecipeSettings.h"
+#include "Contracts/ProtocolManager/ProtocolManagerMessages.h"
 #include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
 #include "Contracts/ScriptManager/ScriptManagerMessages.h"
 #include "Contracts/UserManager/UserManagerMessages.h"
 #include "Contracts/SoundManager/SoundManagerMessages.h"
 #include "Contracts/StringResources/StringResourceMessages.h"
+#include "SettingUses.h"
 #include "SlotTable.h"
 
 namespace
@@ -25,6 +29,11 @@ constexpr uint32_t kReleaseKind = 1;
 constexpr uint32_t kTagListKinds[] = {14, 14, 14, 14, 15, 16, 16};
 constexpr uint32_t kFourthGroupKind = 25;
 constexpr uint32_t kFifthGroupKind = 28;
+constexpr uint32_t kRecipeKind = 4;
+// The screen list's passes that register the uses of the screens' objects again.
+constexpr int kRecalculatePass = 0;
+constexpr int kPreparePass = 1;
+constexpr int kValidatePass = 2;
 
 template <class T> T* Out(LPARAM value)
 {
@@ -80,6 +89,17 @@ ON_MESSAGE(WM_PM_GET_SETTINGS_MEMBER, OnGetMovieSettings)
 ON_MESSAGE(WM_PM_GET_PROJECT_SETTING_G, OnGetFirstStation)
 ON_MESSAGE(WM_PM_GET_MODEL_VALUES, OnGetModelValues)
 ON_MESSAGE(WM_PM_GET_MODEL_VALUES_2, OnGetModelValues2)
+ON_MESSAGE(WM_PM_GET_PROJECT_INFO, OnGetProjectInfo)
+ON_MESSAGE(WM_PM_REGISTER_SCRIPT_USES, OnRegisterScriptUses)
+ON_MESSAGE(WM_PM_REGISTER_TEXT_USES, OnRegisterTextUses)
+ON_MESSAGE(WM_PM_GET_DEVICE_RECORD, OnGetDeviceRecord)
+ON_MESSAGE(WM_PM_MARK_ALL_MODIFIED, OnMarkAllModified)
+ON_MESSAGE(WM_PM_CLOSE_WITHOUT_SAVE, OnCloseWithoutSave)
+ON_MESSAGE(WM_PM_GRID_SETUP_DIALOG, OnGridSetupDialog)
+ON_MESSAGE(WM_PM_PROJECT_NUMBER_DIALOG, OnProjectNumberDialog)
+ON_MESSAGE(WM_PM_MOVIE_SETTINGS_DIALOG, OnMovieSettingsDialog)
+ON_MESSAGE(WM_PM_READ_OTHER_PROJECT_SETTINGS, OnReadOtherProjectSettings)
+ON_MESSAGE(WM_PM_UPDATE_MESSAGES, OnUpdateMessages)
 END_MESSAGE_MAP()
 
 CProjectManagerWnd::CProjectManagerWnd(const ProjectManagerSeries& series) : m_series(series) {}
@@ -138,7 +158,8 @@ LRESULT CProjectManagerWnd::OnSetProjectFolder(WPARAM wParam, LPARAM)
         return 0;
     m_settings.m_ProjectFolder = *folder;
     m_projectFolder = *folder;
-    SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_SET_PROJECT_FOLDER, 0, reinterpret_cast<LPARAM>(&m_projectFolder));
+    SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_SET_PROJECT_FOLDER, 0,
+               reinterpret_cast<LPARAM>(&m_projectFolder));
     return 1;
 }
 
@@ -355,7 +376,7 @@ LRESULT CProjectManagerWnd::OnGetNewProjectFlag(WPARAM, LPARAM lParam)
 LRESULT CProjectManagerWnd::OnSetMovieOption(WPARAM, LPARAM lParam)
 {
     if (auto* value = Out<const int32_t>(lParam))
-        m_movieSettings.m_field8[1] = static_cast<uint32_t>(*value);
+        m_movieSettings.m_OptionWord = static_cast<uint32_t>(*value);
     return 1;
 }
 
@@ -500,27 +521,78 @@ LRESULT CProjectManagerWnd::OnRebuildTagList(WPARAM wParam, LPARAM lParam)
         uint32_t newHandle = newSettings != nullptr ? newSettings->m_SettingsAddresses[i] : 0;
         if (m_tagListRegistrationMode == 0)
         {
-            AddressUses::Move(oldHandle, newHandle, kTagListKinds[i]);
+            SettingUses::Move(UseOwner::DeviceAddresses, oldHandle, newHandle, kTagListKinds[i]);
             continue;
         }
-        AddressUses::Release(oldHandle, kReleaseKind);
+        SettingUses::Release(UseOwner::DeviceAddresses, oldHandle, kReleaseKind);
     }
     if (m_tagListRegistrationMode != 0)
         for (size_t i = 0; i < sizeof(kTagListKinds) / sizeof(kTagListKinds[0]); ++i)
-            AddressUses::Take(newSettings != nullptr ? newSettings->m_SettingsAddresses[i] : 0, kTagListKinds[i]);
+            SettingUses::Take(UseOwner::DeviceAddresses,
+                              newSettings != nullptr ? newSettings->m_SettingsAddresses[i] : 0,
+                              kTagListKinds[i]);
     return 1;
 }
 
-// Drops every address use and registers those of the project settings again; the other settings
-// records' uses join as those records come to this window.
+// Drops every address use and registers those of the project settings again, then the screens' and
+// the other components' own uses.
 LRESULT CProjectManagerWnd::OnRefreshAll(WPARAM, LPARAM)
 {
     SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_CLEAR_ADDRESS_USES, 0, 0);
     for (size_t i = 0; i < sizeof(kTagListKinds) / sizeof(kTagListKinds[0]); ++i)
-        AddressUses::Take(m_settings.m_SettingsAddresses[i], kTagListKinds[i]);
-    AddressUses::Take(m_settings.m_SettingsAddresses[7], kFourthGroupKind);
-    AddressUses::Take(m_settings.m_SettingsAddresses[8], kFourthGroupKind);
+        SettingUses::Take(UseOwner::DeviceAddresses, m_settings.m_SettingsAddresses[i], kTagListKinds[i]);
+    SettingUses::Take(UseOwner::DeviceAddresses, m_settings.m_SettingsAddresses[7], kFourthGroupKind);
+    SettingUses::Take(UseOwner::DeviceAddresses, m_settings.m_SettingsAddresses[8], kFourthGroupKind);
     for (uint32_t handle : m_settings.m_FifthGroupAddresses)
-        AddressUses::Take(handle, kFifthGroupKind);
+        SettingUses::Take(UseOwner::DeviceAddresses, handle, kFifthGroupKind);
+    RegisterRecipeUses();
+    if (m_screenList != nullptr)
+        m_screenList->RunScreenObjectPass(0, kRecalculatePass);
+    const std::pair<int, UINT> owners[] = {{SLOT_PROTOCOL_MANAGER, WM_PROTO_REREGISTER_ADDRESSES},
+                                           {SLOT_SCRIPT_MANAGER, WM_SCRIPT_REREGISTER_ADDRESSES},
+                                           {SLOT_USER_MANAGER, WM_SEC_REGISTER_USES},
+                                           {SLOT_MESSAGE_MANAGER, WM_MSGM_REFRESH_LANGUAGE_DEVICE},
+                                           {SLOT_SOUND_MANAGER, WM_SND_REGISTER_USES}};
+    for (const auto& owner : owners)
+        SendToSlot(owner.first, owner.second, 0, 0);
+    return 1;
+}
+
+// Each recipe block's references by its use mode (the second before the first when both are used),
+// then the addresses of its channels that are not skipped.
+void CProjectManagerWnd::RegisterRecipeUses()
+{
+    CRecipeSettings recipes;
+    if (SendMessage(WM_PM_GET_RECIPE_SETTINGS, 0, reinterpret_cast<LPARAM>(&recipes)) == 0)
+        return;
+    uint32_t blocks =
+        std::min<uint32_t>(recipes.m_BlocksInUse, static_cast<uint32_t>(recipes.m_Blocks.size()));
+    for (uint32_t i = 0; i < blocks; ++i)
+    {
+        const CRecipeChannelRecord& block = recipes.m_Blocks[i];
+        uint32_t entry = i + 1;
+        if (block.m_DeviceUseMode == 2 || block.m_DeviceUseMode == 3)
+            SettingUses::Take(UseOwner::DeviceAddresses, block.m_Reference2, kRecipeKind, entry);
+        if (block.m_DeviceUseMode == 1 || block.m_DeviceUseMode == 3)
+            SettingUses::Take(UseOwner::DeviceAddresses, block.m_Reference1, kRecipeKind, entry);
+        for (uint32_t j = 0; j < block.m_Items.size(); ++j)
+            if (block.m_Items[j].m_Skip == 0)
+                SettingUses::Take(UseOwner::DeviceAddresses, block.m_Items[j].m_Reference, kRecipeKind, entry,
+                                  j);
+    }
+}
+
+// The script uses are dropped and the screens' registered again; the screen list's answer.
+LRESULT CProjectManagerWnd::OnRegisterScriptUses(WPARAM, LPARAM)
+{
+    SendToSlot(SLOT_SCRIPT_MANAGER, WM_SCRIPT_CLEAR_USES, 0, 0);
+    return m_screenList != nullptr ? m_screenList->RunScreenObjectPass(0, kPreparePass) : 0;
+}
+
+LRESULT CProjectManagerWnd::OnRegisterTextUses(WPARAM, LPARAM)
+{
+    SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_CLEAR_REFERENCES, 0, 0);
+    if (m_screenList != nullptr)
+        m_screenList->RunScreenObjectPass(0, kValidatePass);
     return 1;
 }

@@ -8,8 +8,15 @@
 
 #include "CComponentWnd.h"
 #include "ProjectManagerSeries.h"
+#include "Records/Editor/CMessageTextList.h"
+#include "Records/Project/CellTableSetting.h"
+#include "Records/Project/LargeOptionsSetting.h"
+#include "Records/Project/LogSettingsTable.h"
+#include "Records/Project/OptionsSetting.h"
 #include "Records/Project/ProjectSettings.h"
 #include "Records/Project/SizeLimitsSetting.h"
+
+class ProjectSettingsBundle;
 
 class CScreenListWnd;
 class CRecipeWnd;
@@ -33,6 +40,18 @@ public:
     CRecipeWnd* RecipeWindow() const { return m_recipeWindow.get(); }
     ProjectSettings& Settings() { return m_settings; }
     SizeLimitsSetting& MovieSettings() { return m_movieSettings; }
+    CellTableSetting& AlarmLogSettings() { return m_alarmLogSettings; }
+    LargeOptionsSetting& OperationLogSettings() { return m_operationLogSettings; }
+    RecordArraySetting& PotentiometerSettings() { return m_potentiometerSettings; }
+    const CMessageTextList& MessageDefaults() const { return m_messageDefaults; }
+    int IsProjectModified() const { return m_modified; }
+    // The movie list of the project folder into settings (the record being applied).
+    void LoadMovieLists(SizeLimitsSetting& settings) const;
+    // Writes the window's movie list; FALSE when the file cannot be written.
+    BOOL SaveMovieList() const;
+    // Copies the settings records into the bundle and has the security and protocol components fill
+    // theirs.
+    void FillProjectInfo(ProjectSettingsBundle& bundle);
     const ProjectManagerSeries& Series() const { return m_series; }
 
 protected:
@@ -83,6 +102,18 @@ protected:
     LRESULT OnGetModelValues(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetModelValues2(WPARAM wParam, LPARAM lParam);
     LRESULT OnRefreshAll(WPARAM wParam, LPARAM lParam);
+    LRESULT OnRegisterScriptUses(WPARAM wParam, LPARAM lParam);
+    void RegisterRecipeUses();
+    LRESULT OnRegisterTextUses(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetProjectInfo(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetDeviceRecord(WPARAM wParam, LPARAM lParam);
+    LRESULT OnMarkAllModified(WPARAM wParam, LPARAM lParam);
+    LRESULT OnCloseWithoutSave(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGridSetupDialog(WPARAM wParam, LPARAM lParam);
+    LRESULT OnProjectNumberDialog(WPARAM wParam, LPARAM lParam);
+    LRESULT OnMovieSettingsDialog(WPARAM wParam, LPARAM lParam);
+    LRESULT OnReadOtherProjectSettings(WPARAM wParam, LPARAM lParam);
+    LRESULT OnUpdateMessages(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -93,7 +124,12 @@ private:
     int32_t m_newProject = 0;
     CString m_projectFolder;
     ProjectSettings m_settings;
+    CellTableSetting m_alarmLogSettings{128, 16};
+    LogSettingsTable m_trendChannelSettings{20};
+    LargeOptionsSetting m_operationLogSettings;
+    RecordArraySetting m_potentiometerSettings;
     SizeLimitsSetting m_movieSettings;
+    CMessageTextList m_messageDefaults;
     int32_t m_objectSerial = 0;
     int32_t m_secondSerial = 0;
     int32_t m_savingAs = 0;

@@ -9,17 +9,13 @@
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "PlainFileName.h"
 #include "SlotTable.h"
+#include "WindowWords.h"
 
 namespace
 {
 constexpr int kTransferCode = 155;
 constexpr const char* kNamedChangeExtension = "F2F";
 constexpr const char* kCsvExtension = "CSV";
-
-template <class T> LPARAM Ptr(T* value)
-{
-    return reinterpret_cast<LPARAM>(value);
-}
 
 bool Exists(const CString& path)
 {

@@ -47,6 +47,24 @@ ON_MESSAGE(WM_PM_IS_LIBRARY_SCREEN, OnIsLibraryScreen)
 ON_MESSAGE(WM_PM_GET_SCREEN_WINDOW, OnGetScreenWindow)
 ON_MESSAGE(WM_PM_GET_SCREEN_BIT, OnGetScreenBit)
 ON_MESSAGE(WM_PM_PEEK_NEXT_SCREEN_KEY, OnPeekNextScreenKey)
+ON_MESSAGE(WM_PM_GET_SCREEN_NAME, OnGetScreenName)
+ON_MESSAGE(WM_PM_GET_SCREEN_TITLE_FONT, OnGetScreenTitleFont)
+ON_MESSAGE(WM_PM_SET_SCREEN_NAME, OnSetScreenName)
+ON_MESSAGE(WM_PM_GET_START_SCREEN, OnGetStartScreen)
+ON_MESSAGE(WM_PM_RELEASE_SCREEN_OBJECT_NUMBER, OnReleaseScreenObjectNumber)
+ON_MESSAGE(WM_PM_SET_ACTIVE_INPUT_FORMAT, OnSetActiveInputFormat)
+ON_MESSAGE(WM_PM_SET_SCREEN_SECURITY_GROUP, OnSetScreenSecurityGroup)
+ON_MESSAGE(WM_PM_NEW_SCREEN, OnNewScreen)
+ON_MESSAGE(WM_PM_GET_SCREEN_LINKS, OnGetScreenLinks)
+ON_MESSAGE(WM_PM_LOAD_FAVORITES, OnLoadFavorites)
+ON_MESSAGE(WM_PM_SAVE_SCREEN_AS_DIALOG, OnSaveScreenAsDialog)
+ON_MESSAGE(WM_PM_CHOOSE_SCREENS_TO_OPEN, OnChooseScreensToOpen)
+ON_MESSAGE(WM_PM_OFFER_OPEN_LIBRARY_SCREENS, OnOfferOpenLibraryScreens)
+ON_MESSAGE(WM_PM_DELETE_LIBRARY_SCREENS, OnDeleteLibraryScreens)
+ON_MESSAGE(WM_PM_REFRESH_SCREEN_LIST, OnRefreshScreenList)
+ON_MESSAGE(WM_PM_EXPORT_SCREEN_LIST, OnExportScreenList)
+ON_MESSAGE(WM_PM_IMPORT_SCREEN_LIST, OnImportScreenList)
+ON_MESSAGE(WM_PM_DUPLICATE_SCREENS_DIALOG, OnDuplicateScreensDialog)
 ON_MESSAGE(WM_PM_COPY_SCREEN, OnCopyScreens)
 ON_MESSAGE(WM_PM_LIBRARY_SCREEN_EXISTS, OnLibraryScreenExists)
 ON_MESSAGE(WM_PM_RENAME_LIBRARY_SCREEN, OnRenameLibraryScreen)
@@ -85,24 +103,30 @@ CScreenListWnd::CScreenListWnd(const ProjectManagerSeries& series)
     m_baseNumbers.SetLimit(NumberLimit(SCREEN_KIND_BASE));
     m_popupNumbers.SetLimit(NumberLimit(SCREEN_KIND_POPUP));
     int32_t reserved = 0;
-    if (SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_RESERVED_POPUP_COUNT, 1, reinterpret_cast<LPARAM>(&reserved)) != 0)
+    if (SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_RESERVED_POPUP_COUNT, 1,
+                   reinterpret_cast<LPARAM>(&reserved)) != 0)
         m_reservedPopupNumbers = reserved;
 }
 
 CScreenListWnd::~CScreenListWnd()
 {
-    POSITION position = m_screens.GetStartPosition();
+    DeleteRecords(m_screens);
+    for (auto& thumbnail : m_thumbnails)
+        ::DeleteObject(thumbnail.second);
+    DeleteDialogEntries(m_listedEntries);
+}
+
+void CScreenListWnd::DeleteRecords(CScreenRecordMap& records)
+{
+    POSITION position = records.GetStartPosition();
     while (position != nullptr)
     {
         uint32_t key = 0;
         ScreenFileRequest* record = nullptr;
-        m_screens.GetNextAssoc(position, key, record);
+        records.GetNextAssoc(position, key, record);
         delete record;
     }
-    m_screens.RemoveAll();
-    for (auto& thumbnail : m_thumbnails)
-        ::DeleteObject(thumbnail.second);
-    DeleteDialogEntries(m_listedEntries);
+    records.RemoveAll();
 }
 
 int32_t CScreenListWnd::NumberLimit(int32_t kind) const
@@ -314,39 +338,6 @@ BOOL CScreenListWnd::GetScreenTitle(uint32_t key, CString& text) const
     return TRUE;
 }
 
-LRESULT CScreenListWnd::OnGetScreenCount(WPARAM wParam, LPARAM lParam)
-{
-    auto sections = [this](std::initializer_list<uint32_t> list)
-    {
-        int count = 0;
-        for (uint32_t section : list)
-            count += m_order.GetSectionSize(section);
-        return count;
-    };
-    int count = 0;
-    switch (wParam)
-    {
-    case PM_COUNT_BASE:
-        count = sections({OpenBaseScreens, ClosedBaseScreens});
-        break;
-    case PM_COUNT_POPUP:
-        count = sections({OpenPopupScreens, ClosedPopupScreens});
-        break;
-    case PM_COUNT_LIBRARY:
-        count = sections({OpenLibraryScreens, ClosedLibraryScreens});
-        break;
-    case PM_COUNT_SCREENS:
-        count = sections({OpenBaseScreens, ClosedBaseScreens, OpenPopupScreens, ClosedPopupScreens});
-        break;
-    default:
-        count = m_order.GetObjectCount();
-        break;
-    }
-    if (auto* target = Out<int32_t>(lParam))
-        *target = count;
-    return count;
-}
-
 LRESULT CScreenListWnd::OnGetScreenBackground(WPARAM wParam, LPARAM lParam)
 {
     const ScreenFileRequest* record = LookupScreen(static_cast<uint32_t>(wParam));
@@ -487,10 +478,4 @@ LRESULT CScreenListWnd::OnGetScreenBit(WPARAM wParam, LPARAM lParam)
         return 0;
     *target = IsProvisional(*record) ? 1 : 0;
     return 1;
-}
-
-LRESULT CScreenListWnd::OnPeekNextScreenKey(WPARAM, LPARAM)
-{
-    int32_t key = 0;
-    return m_screenKeys.Peek(key) ? key : 0;
 }

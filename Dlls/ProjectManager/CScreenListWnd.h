@@ -4,13 +4,18 @@
 // component message first.
 #pragma once
 
+#include <windows.h>
+#include <commctrl.h>
+
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <vector>
 
 #include "CMap.h"
+#include "CMapStringToString.h"
 #include "CString.h"
+#include "CStringArray.h"
 #include "CWnd.h"
 #include "KeyCounter.h"
 #include "ProjectManagerSeries.h"
@@ -19,6 +24,12 @@
 #include "Records/Screens/ScreenObjectStatistics.h"
 
 class ScreenFileRequest;
+class ProjectSettings;
+struct SmallFlagsRecord;
+class StructureDiagramRecord;
+class DeviceReplacementNotice;
+class CFileDialogEx;
+class CsvOptions;
 class CScreenIndexRecord;
 class CThumbnailWnd;
 
@@ -113,11 +124,50 @@ public:
     // Every stored base and popup screen's picture; the last drawing answer.
     LRESULT BuildAllThumbnails();
     void ForgetThumbnail(uint32_t key);
+    // Draws the pictures of the library files into the image list (made when null); paths keeps the
+    // files that got a picture. The last drawing answer.
+    LRESULT BuildLibraryPictures(CStringArray& paths, HIMAGELIST& images, BOOL fit, COLORREF colour);
     // dialog records
     // Adds an entry for every screen of the section, keeping the entries by kind and number.
     void AddDialogEntries(ScreenListRecord& dialog, uint32_t section) const;
     // Deletes the entries and empties both lists.
     static void DeleteDialogEntries(ScreenListRecord& dialog);
+    // Takes base and popup screens over from the project of other (current: this project's settings);
+    // 1 on success, 0 when the other project's list cannot be read (this list stays as it was).
+    LRESULT ImportScreensFromProject(const ProjectSettings& other, const ProjectSettings& current);
+    // Maps a taken-over screen's group onto this project's group table.
+    void MatchImportedGroup(ScreenFileRequest& record) const;
+    // screen files for the save sequence and the transfer
+    // The file name part of path joins the files written since the last clear.
+    void NoteWrittenFile(const CString& path);
+    void GetWrittenFiles(CStringArray& names) const;
+    void ClearWrittenFiles();
+    // The file name of every base and popup screen that is no provisional copy.
+    void GetScreenFileNames(CStringArray& names) const;
+    // The size of every existing base and popup screen file, plus 8 for each.
+    uint64_t TotalScreenFileSize() const;
+    // 22: a new screen; 24: the open-screens dialog when the project has a screen, else a new one.
+    LRESULT RunScreenCommand(int code);
+    // Has the screen-object library take the notice's replaced handles into each named screen.
+    LRESULT RemapScreenObjects(DeviceReplacementNotice& notice);
+    // services for the main window
+    // TRUE when no screen is a pasted copy without its own number; else FALSE and the first such title.
+    BOOL FindUncopiedScreen(CString& title) const;
+    // Marks the list and the document of every open base, popup and library screen modified.
+    void MarkAllModified();
+    void InvalidateOpenScreens() const;
+    // One pass of the screen-object library over every base and popup screen's objects: mode 0
+    // recalculates, 1 prepares, 2 validates; code 43 only loads the screens. 1.
+    LRESULT RunScreenObjectPass(int code, int mode);
+    // Moves the message-text use of a popup's title from before to after.
+    void RegisterPopupMessages(const ScreenFileRequest& before, const ScreenFileRequest& after) const;
+    void AddTextReference(const ScreenFileRequest& record) const;
+    void RemoveTextReference(const ScreenFileRequest& record) const;
+    // security groups (group 0 is none and sends nothing)
+    LRESULT AddGroupUse(uint32_t group, uint32_t key) const;
+    LRESULT RemoveGroupUse(uint32_t group, uint32_t key) const;
+    // 1 when nothing had to change or both requests succeeded.
+    LRESULT MoveSecurityGroup(uint32_t oldGroup, uint32_t key, uint32_t newGroup) const;
     // The object counts last reported for the screen.
     const ScreenObjectStatistics& Statistics(uint32_t key);
     void SetProjectFolder(const CString& folder) { m_projectFolder = folder; }
@@ -126,6 +176,7 @@ public:
     int IsModified() const { return m_modified; }
     int GetScreenCount() const { return m_screens.GetCount(); }
     const CObjectGroupList& ScreenOrder() const { return m_order; }
+    uint32_t GetChangeFlags() const { return m_changeFlags; }
 
 protected:
     LRESULT OnGetScreenCount(WPARAM wParam, LPARAM lParam);
@@ -141,6 +192,24 @@ protected:
     LRESULT OnIsLibraryScreen(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetScreenBit(WPARAM wParam, LPARAM lParam);
     LRESULT OnPeekNextScreenKey(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetScreenName(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetScreenTitleFont(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetScreenName(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetStartScreen(WPARAM wParam, LPARAM lParam);
+    LRESULT OnReleaseScreenObjectNumber(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetActiveInputFormat(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetScreenSecurityGroup(WPARAM wParam, LPARAM lParam);
+    LRESULT OnNewScreen(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetScreenLinks(WPARAM wParam, LPARAM lParam);
+    LRESULT OnLoadFavorites(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSaveScreenAsDialog(WPARAM wParam, LPARAM lParam);
+    LRESULT OnChooseScreensToOpen(WPARAM wParam, LPARAM lParam);
+    LRESULT OnOfferOpenLibraryScreens(WPARAM wParam, LPARAM lParam);
+    LRESULT OnDeleteLibraryScreens(WPARAM wParam, LPARAM lParam);
+    LRESULT OnRefreshScreenList(WPARAM wParam, LPARAM lParam);
+    LRESULT OnExportScreenList(WPARAM wParam, LPARAM lParam);
+    LRESULT OnImportScreenList(WPARAM wParam, LPARAM lParam);
+    LRESULT OnDuplicateScreensDialog(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetScreenRecord(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetScreenWindow(WPARAM wParam, LPARAM lParam);
     LRESULT OnSetScreenSize(WPARAM wParam, LPARAM lParam);
@@ -178,6 +247,62 @@ private:
     // A screen record of the list file may enter when its kind has a list, its number lies in its
     // kind's range and no stored screen of that kind has the number yet.
     BOOL IsAcceptableListedScreen(const ScreenFileRequest& record) const;
+    // Deletes every record of the map and empties it.
+    static void DeleteRecords(CScreenRecordMap& records);
+    // The keys of the sections, section by section in list order.
+    std::vector<uint32_t> KeysOfSections(std::initializer_list<uint32_t> sections) const;
+    void SendTextReference(UINT message, const ScreenFileRequest& record) const;
+    BOOL ReadSecurityGroup(uint32_t key, uint32_t& group);
+    // new screens and duplicates
+    BOOL IsFreeScreenNumber(int32_t kind, int32_t number) const;
+    // Lists the confirmed new screen, from a template file or opened empty; the open or store answer.
+    LRESULT CreateScreen(ScreenFileRequest& record);
+    LRESULT CreateFromTemplate(ScreenFileRequest& record);
+    // "%d %s %s": number, title and the name of the kind.
+    CString ScreenLabel(const ScreenFileRequest& record, int32_t kindOfName) const;
+    CString UnsavedScreenLabels(const std::vector<uint32_t>& keys) const;
+    // Loads the screens into the preview cache; on a failure the loaded ones are released again.
+    BOOL LoadIntoCache(const std::vector<uint32_t>& keys);
+    uint32_t ChooseDuplicateTarget(const ScreenFileRequest& source, int32_t& next, int& answer) const;
+    BOOL DuplicateInRounds(const std::vector<uint32_t>& sources, int32_t& next, int32_t rounds);
+    BOOL CopyScreenContents(const ScreenFileRequest& source, int32_t number, uint32_t& target);
+    // storing under another number
+    LRESULT StoreOverItself(uint32_t key, const ScreenFileRequest& dialog);
+    LRESULT StoreAsOtherNumber(ScreenFileRequest& source, ScreenFileRequest& dialog, uint32_t& target);
+    BOOL IsStorableNumber(int32_t kind, int32_t number, uint32_t target) const;
+    // the properties sheet of a stored screen
+    LRESULT EditScreenProperties(WPARAM window, LPARAM keyParam);
+    LRESULT ApplyScreenProperties(uint32_t key, ScreenFileRequest& edited, int32_t oldNumber);
+    LRESULT StoreOpenProperties(uint32_t key, int32_t oldNumber, const CString& oldFileName);
+    LRESULT StoreClosedProperties(uint32_t key, const CString& oldFileName);
+    BOOL UpdateLinkedScreenCache(const ScreenFileRequest& before, const ScreenFileRequest& after);
+    BOOL GetScreenObjects(ScreenFileRequest& record, BOOL& loaded);
+    void ConvertScreenInputs(const ScreenFileRequest& record);
+    // library pictures
+    BOOL LoadLibraryFile(const CString& path, ScreenFileRequest& record) const;
+    RECT ObjectsRect(const ScreenFileRequest& record) const;
+    void DeleteLoadedObjects(ScreenFileRequest& record) const;
+    std::vector<CString> KeepDrawableFiles(const CStringArray& paths);
+    // table files
+    void EnsureLastListFileFolder();
+    CString ProposedTableName(int32_t kind, int32_t number, const CString& suffix) const;
+    INT_PTR RunTableDialog(CFileDialogEx& dialog, UINT titleText);
+    LRESULT ExportScreenTable(uint32_t key, CsvOptions& request);
+    // the structure diagram's links
+    static int32_t LinkedNumber(const SmallFlagsRecord& link);
+    void CollectReferringScreens(StructureDiagramRecord& request);
+    void ReleaseSearchedObjects(ScreenFileRequest& scratch, BOOL loaded) const;
+    // screens from another project
+    LRESULT ChooseAndCopyScreens(const ProjectSettings& other, const ProjectSettings& current,
+                                 CScreenRecordMap& held, const CObjectGroupList& keptOrder,
+                                 CScreenRecordMap& otherRecords);
+    LRESULT SettleNumberClash(ScreenFileRequest& source, int& answer, bool& keepGoing);
+    BOOL CopyImportedScreen(const ScreenFileRequest& otherRecord, const CString& otherFolder, int& answer);
+    void TakeOverScreenFile(ScreenFileRequest& source, const CString& sourcePath);
+    void FitImportedSize(ScreenFileRequest& record) const;
+    BOOL OpenImportedScreen(ScreenFileRequest& source, ScreenFileRequest& imported);
+    // Gives the screen the group, stored at once when it is closed; the store's or the frame's answer.
+    LRESULT GiveSecurityGroup(uint32_t key, uint32_t group);
     void NoteNumberUsed(int32_t kind, int32_t number);
     KeyCounter* NumberCounter(int32_t kind);
     int32_t NumberLimit(int32_t kind) const;
@@ -188,6 +313,10 @@ private:
     void MoveToSection(uint32_t key, uint32_t section);
     void ResolveLinkedScreens(ScreenFileRequest& record) const;
     BOOL LoadLinkedScreens(const ScreenFileRequest& record);
+    // Loads the screen into the preview cache and takes its fresh out-of-screen and script use counts.
+    LRESULT LoadScreenStatistics(uint32_t key);
+    LRESULT ReleasePreview(uint32_t key);
+    void ForgetInStructureDiagram(uint32_t key) const;
     void OrientLibraryScreen(ScreenFileRequest& record) const;
     void LowerCopyCount(int32_t kind, int32_t number);
     BOOL RenumberOpenScreen(uint32_t key, const ScreenFileRequest& request);
@@ -209,6 +338,7 @@ private:
     // The open screens chosen in the close dialog, or all of them for PM_SCOPE_CLOSE_ALL.
     LRESULT CloseChosenScreens(WPARAM scope);
     LRESULT DeleteChosenScreens(ScreenListRecord& chosen);
+    int DeleteAfterConfirmation(const CString& question, uint32_t key, LRESULT& result);
     // SaveScreen without the picture.
     BOOL WriteScreen(uint32_t key);
     // One pasted copy of the screen of key: listed closed with its own file; FALSE leaves no trace.
@@ -242,8 +372,10 @@ private:
     CMap<uint32_t, uint32_t, uint32_t, uint32_t> m_popupCopyCounts;
     std::map<uint32_t, ScreenObjectStatistics> m_statistics;
     std::map<uint32_t, HBITMAP> m_thumbnails; // owned
-    ScreenListRecord m_listedEntries; // the entries of the last list request, owned
+    ScreenListRecord m_listedEntries;         // the entries of the last list request, owned
     int m_resaveAllScreens = 0;
     uint32_t m_lastBackgroundColor = 0;
     uint32_t m_changeFlags = 0;
+    CMapStringToString m_writtenFiles{10}; // names only
+    CString m_lastListFileFolder;          // of the last table file chosen, either way
 };

@@ -68,7 +68,8 @@ void CScreenListWnd::AddDialogEntries(ScreenListRecord& dialog, uint32_t section
             continue;
         if (!formatMade)
         {
-            prefix = AskDatabaseText(WM_PDB_GET_KIND_TEXT, static_cast<WPARAM>(record->m_ScreenKind), CString());
+            prefix =
+                AskDatabaseText(WM_PDB_GET_KIND_TEXT, static_cast<WPARAM>(record->m_ScreenKind), CString());
             extension = AskDatabaseText(WM_PDB_GET_SCREEN_EXTENSION, 0, "*");
             formatMade = true;
         }
@@ -199,7 +200,7 @@ LRESULT CScreenListWnd::OnSaveScreensDialog(WPARAM wParam, LPARAM lParam)
     {
         ScreenListRecord dialog;
         dialog.m_TypeCode = static_cast<int32_t>(wParam);
-        dialog.m_field4[2] = static_cast<uint32_t>(lParam);
+        dialog.m_DialogParams[2] = static_cast<int32_t>(lParam);
         AddDialogEntries(dialog, OpenBaseScreens);
         AddDialogEntries(dialog, OpenPopupScreens);
         result = RunScreenDialog(kSaveScreensDialog, dialog);
@@ -217,6 +218,21 @@ LRESULT CScreenListWnd::OnSaveScreensDialog(WPARAM wParam, LPARAM lParam)
 }
 
 // Each chosen screen is deleted after the user confirmed it; a Cancel or a failed deletion stops.
+// The question; on Yes the screen is deleted, a failure reported and answered as Cancel.
+int CScreenListWnd::DeleteAfterConfirmation(const CString& question, uint32_t key, LRESULT& result)
+{
+    int answer = AfxMessageBox(question, MB_ICONQUESTION | MB_YESNOCANCEL);
+    if (answer != IDYES)
+        return answer;
+    result = DeleteScreen(key);
+    if (result != 0)
+        return IDYES;
+    CString failed;
+    FetchMessageText(TXT_MSG_SCREEN_NOT_DELETED, failed);
+    AfxMessageBox(failed, MB_ICONERROR);
+    return IDCANCEL;
+}
+
 LRESULT CScreenListWnd::DeleteChosenScreens(ScreenListRecord& chosen)
 {
     LRESULT result = 0;
@@ -224,25 +240,16 @@ LRESULT CScreenListWnd::DeleteChosenScreens(ScreenListRecord& chosen)
     {
         ScreenViewInfo* entry = EntryAt(chosen.Selection(), i);
         CString kindName;
-        SendToSlot(SLOT_HUB, WM_HUB_GET_COMMON_TEXT, entry->m_ScreenKind, reinterpret_cast<LPARAM>(&kindName));
+        SendToSlot(SLOT_HUB, WM_HUB_GET_COMMON_TEXT, entry->m_ScreenKind,
+                   reinterpret_cast<LPARAM>(&kindName));
         entry->m_Title += " " + kindName;
         CString format;
         FetchMessageText(TXT_MSG_DELETE_SCREEN, format);
         CString question;
         question.Format(format, entry->m_ScreenNumber, static_cast<const char*>(entry->m_Title));
-        int answer = AfxMessageBox(question, MB_ICONQUESTION | MB_YESNOCANCEL);
+        int answer = DeleteAfterConfirmation(question, entry->m_ScreenKey, result);
         if (answer == IDCANCEL)
             break;
-        if (answer != IDYES)
-            continue;
-        result = DeleteScreen(entry->m_ScreenKey);
-        if (result == 0)
-        {
-            CString failed;
-            FetchMessageText(TXT_MSG_SCREEN_NOT_DELETED, failed);
-            AfxMessageBox(failed, MB_ICONERROR);
-            break;
-        }
     }
     return result;
 }
@@ -270,5 +277,65 @@ LRESULT CScreenListWnd::OnDeleteScreensDialog(WPARAM wParam, LPARAM lParam)
         DeleteDialogEntries(dialog);
     }
     RefreshPanes();
+    return result;
+}
+
+LRESULT CScreenListWnd::OnChooseScreensToOpen(WPARAM, LPARAM lParam)
+{
+    auto* dialog = reinterpret_cast<ScreenListRecord*>(lParam);
+    if (dialog == nullptr)
+        return 0;
+    dialog->Entries().RemoveAll();
+    dialog->Selection().RemoveAll();
+    for (uint32_t section : {OpenBaseScreens, OpenPopupScreens, ClosedBaseScreens, ClosedPopupScreens})
+        AddDialogEntries(*dialog, section);
+    return RunScreenDialog(kOpenScreensDialog, *dialog) == 1 ? 1 : 0;
+}
+
+// The library dialog's record gets one entry for every open library screen as its selection; the
+// record owns them from then on.
+LRESULT CScreenListWnd::OnOfferOpenLibraryScreens(WPARAM, LPARAM lParam)
+{
+    auto* dialog = reinterpret_cast<ScreenListRecord*>(lParam);
+    if (dialog == nullptr)
+        return 0;
+    dialog->Selection().RemoveAll();
+    ScreenListRecord offered;
+    AddDialogEntries(offered, OpenLibraryScreens);
+    dialog->Selection().Append(offered.Entries());
+    offered.Entries().RemoveAll();
+    return 1;
+}
+
+// Each offered library screen is deleted after the user confirmed it; a deleted one moves to the
+// selection. A failed deletion is reported and ends the run.
+LRESULT CScreenListWnd::OnDeleteLibraryScreens(WPARAM, LPARAM lParam)
+{
+    auto* dialog = reinterpret_cast<ScreenListRecord*>(lParam);
+    if (dialog == nullptr)
+        return 0;
+    LRESULT result = 1;
+    for (int i = 0; i < dialog->Entries().GetSize(); ++i)
+    {
+        ScreenViewInfo* entry = EntryAt(dialog->Entries(), i);
+        CString kindName, format, question;
+        SendToSlot(SLOT_HUB, WM_HUB_GET_COMMON_TEXT, entry->m_ScreenKind,
+                   reinterpret_cast<LPARAM>(&kindName));
+        FetchMessageText(TXT_MSG_DELETE_LIBRARY_SCREEN, format);
+        question.Format(format, static_cast<const char*>(entry->m_Title + " " + kindName));
+        int answer = DeleteAfterConfirmation(question, entry->m_ScreenKey, result);
+        if (answer == IDCANCEL)
+            break;
+        if (answer == IDYES)
+            dialog->Selection().Add(dialog->Entries().GetAt(i));
+    }
+    return result;
+}
+
+LRESULT CScreenListWnd::OnRefreshScreenList(WPARAM, LPARAM)
+{
+    SendToSlot(SLOT_HUB, WM_HUB_BEGIN_WAIT_CURSOR, 0, 0);
+    LRESULT result = BuildAllThumbnails();
+    SendToSlot(SLOT_HUB, WM_HUB_END_WAIT_CURSOR, 0, 0);
     return result;
 }

@@ -19,6 +19,7 @@
 #include "ProjectManagerTexts.h"
 #include "Records/Screens/ScreenFileRequest.h"
 #include "SlotTable.h"
+#include "WindowWords.h"
 #include "UiText.h"
 #include "VersionSerializerLibrary.h"
 
@@ -31,11 +32,6 @@ constexpr WPARAM kLetterLibraryOpen = 'R';
 constexpr int32_t kLetterOpenLibrary = 'B';
 constexpr WPARAM kLibraryDialog = 57;
 constexpr const char* kPictureExtension = "SBP";
-
-template <class T> LPARAM Ptr(T* value)
-{
-    return reinterpret_cast<LPARAM>(value);
-}
 
 // The text after the last backslash, and that text up to its last ".".
 CString FileNameOf(const CString& path)

@@ -13,6 +13,7 @@
 #include "ProjectManagerTexts.h"
 #include "Records/Screens/ScreenFileRequest.h"
 #include "SlotTable.h"
+#include "WindowWords.h"
 #include "UiText.h"
 
 namespace
@@ -21,16 +22,6 @@ constexpr WPARAM kFreshStatistics = 171;
 constexpr WPARAM kCloseFrame = 81;
 constexpr int kNotModified = 3;
 constexpr uint32_t kClosedChangeFlag = 1u << 4;
-
-template <class T> LPARAM Ptr(T* value)
-{
-    return reinterpret_cast<LPARAM>(value);
-}
-
-HWND AsWindow(uint32_t value)
-{
-    return reinterpret_cast<HWND>(static_cast<uintptr_t>(value));
-}
 
 // A numbered message text with the values formatted into it.
 template <class... Values> CString FormatMessage(UINT textNumber, Values... values)
@@ -205,6 +196,8 @@ BOOL CScreenListWnd::WriteScreen(uint32_t key)
         return FALSE;
     m_modified = 1;
     stored->m_ScreenFlags &= ~SCREEN_FLAG_NEW;
+    if (stored->m_ScreenKind != SCREEN_KIND_LIBRARY)
+        NoteWrittenFile(copy.m_FilePath);
     return TRUE;
 }
 

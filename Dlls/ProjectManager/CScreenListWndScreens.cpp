@@ -11,6 +11,7 @@
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Records/Screens/ScreenFileRequest.h"
 #include "SlotTable.h"
+#include "WindowWords.h"
 
 namespace
 {
@@ -18,22 +19,13 @@ constexpr UINT kRefreshDeviceBrowser = 1027;
 constexpr LPARAM kOneScreenOpened = 173;
 constexpr LPARAM kScreensChanged = 172;
 
-template <class T> LPARAM Ptr(T* value)
-{
-    return reinterpret_cast<LPARAM>(value);
-}
-
-HWND AsWindow(uint32_t value)
-{
-    return reinterpret_cast<HWND>(static_cast<uintptr_t>(value));
-}
+} // namespace
 
 // A linked screen's record: its base-screen number in the second word, its resolved key in the last.
-int32_t LinkedNumber(const SmallFlagsRecord& link)
+int32_t CScreenListWnd::LinkedNumber(const SmallFlagsRecord& link)
 {
     return static_cast<int16_t>(link.m_field2[0]);
 }
-} // namespace
 
 HWND CScreenListWnd::MainFrame() const
 {
@@ -63,17 +55,44 @@ void CScreenListWnd::ResolveLinkedScreens(ScreenFileRequest& record) const
     }
 }
 
+// The screen stays in the core's preview cache; only its object count out of the screen and its
+// script use count are taken from the preview frame. The frame's answer, 0 when the load failed.
+LRESULT CScreenListWnd::LoadScreenStatistics(uint32_t key)
+{
+    ScreenFileRequest* record = LookupScreen(key);
+    if (record == nullptr)
+        return 0;
+    record->m_FilePath = GetScreenFilePath(*record);
+    if (SendToSlot(SLOT_CORE, WM_CORE_LOAD_SCREEN_OBJECTS, 0, Ptr(record)) != 1)
+        return 0;
+    ScreenObjectStatistics fresh;
+    LRESULT answer =
+        SendToSlot(SLOT_CORE, WM_CORE_PREVIEW_FRAME_REQUEST, reinterpret_cast<WPARAM>(record), Ptr(&fresh));
+    ScreenObjectStatistics& counts = m_statistics[key];
+    counts.m_Counts[COUNT_COOS] = fresh.m_Counts[COUNT_COOS];
+    counts.m_ScriptUseCount = fresh.m_ScriptUseCount;
+    if (fresh.m_ScriptUseCount > 0)
+        m_resaveAllScreens = 1;
+    return answer;
+}
+
+LRESULT CScreenListWnd::ReleasePreview(uint32_t key)
+{
+    ScreenFileRequest* record = LookupScreen(key);
+    if (record == nullptr)
+        return 0;
+    record->m_FilePath = GetScreenFilePath(*record);
+    return SendToSlot(SLOT_CORE, WM_CORE_RELEASE_SCREEN_OBJECTS, 0, Ptr(record));
+}
+
 // The linked screens stay in the core's preview cache while the screen is open.
 BOOL CScreenListWnd::LoadLinkedScreens(const ScreenFileRequest& record)
 {
     BOOL loaded = TRUE;
     for (int i = 0; i < record.m_Flags.GetSize(); ++i)
     {
-        ScreenFileRequest* linked = LookupScreen(static_cast<SmallFlagsRecord*>(record.m_Flags[i])->m_field3);
-        if (linked == nullptr)
-            continue;
-        linked->m_FilePath = GetScreenFilePath(*linked);
-        if (SendToSlot(SLOT_CORE, WM_CORE_LOAD_SCREEN_OBJECTS, 0, Ptr(linked)) != 1)
+        uint32_t key = static_cast<SmallFlagsRecord*>(record.m_Flags[i])->m_field3;
+        if (LookupScreen(key) != nullptr && LoadScreenStatistics(key) == 0)
             loaded = FALSE;
     }
     return loaded;
@@ -285,6 +304,7 @@ BOOL CScreenListWnd::DeleteScreen(uint32_t key)
     record->m_FilePath = GetScreenFilePath(*record);
     SendToSlot(SLOT_CORE, WM_CORE_DELETE_SCREEN_OBJECTS, 0, Ptr(record));
     RefreshDeviceBrowser(false);
+    RemoveTextReference(*record);
     if (record->m_Window != 0)
     {
         ::SendMessageA(AsWindow(record->m_Window), WM_CORE_FRAME_SET_MODIFIED, 0, 0);
@@ -298,8 +318,24 @@ BOOL CScreenListWnd::DeleteScreen(uint32_t key)
     if (!record->m_FilePath.IsEmpty())
         ::DeleteFileA(record->m_FilePath);
     SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_FORGET_INPUT_ORDER, 0, Ptr(&key));
+    RemoveGroupUse(record->m_SecurityGroup, key);
+    ForgetInStructureDiagram(key);
     RemoveScreen(key);
+    if (HWND frame = MainFrame())
+        ::SendMessageA(frame, WM_CORE_MAIN_BROADCAST_TO_VIEWS, 1, 0);
     return TRUE;
+}
+
+// The structure diagram's screen no longer names a deleted screen.
+void CScreenListWnd::ForgetInStructureDiagram(uint32_t key) const
+{
+    ScreenFileRequest shown;
+    SendToSlot(SLOT_CORE, WM_CORE_DIAGRAM_SCREEN_TO_PROJECT, 0, Ptr(&shown));
+    if (shown.m_ScreenKind == -1)
+        return;
+    if (shown.m_OwnerKey == key)
+        shown.m_ScreenKind = -1;
+    SendToSlot(SLOT_CORE, WM_CORE_STRUCTURE_DIAGRAM_REQUEST, 0, Ptr(&shown));
 }
 
 // A number another screen of the kind holds, or one out of the kind's range, is refused: the screen
@@ -317,7 +353,8 @@ BOOL CScreenListWnd::RenumberScreen(const ScreenFileRequest& request)
         return FALSE;
     LowerCopyCount(stored->m_ScreenKind, stored->m_ScreenNumber);
     m_lastBackgroundColor = stored->m_BackgroundColor;
-    BOOL result = stored->m_Window != 0 ? RenumberOpenScreen(key, request) : RenumberClosedScreen(key, request);
+    BOOL result =
+        stored->m_Window != 0 ? RenumberOpenScreen(key, request) : RenumberClosedScreen(key, request);
     RefreshPanes();
     return result;
 }
@@ -370,12 +407,14 @@ BOOL CScreenListWnd::RenumberClosedScreen(uint32_t key, const ScreenFileRequest&
     ResolveLinkedScreens(renumbered);
     BOOL result = FALSE;
     if (ConfirmScreenLimits(renumbered) &&
-        SendToSlot(SLOT_CORE, WM_CORE_MOVE_SCREEN_OBJECTS, reinterpret_cast<WPARAM>(stored), Ptr(&renumbered)) == 1 &&
+        SendToSlot(SLOT_CORE, WM_CORE_MOVE_SCREEN_OBJECTS, reinterpret_cast<WPARAM>(stored),
+                   Ptr(&renumbered)) == 1 &&
         SendToSlot(SLOT_CORE, WM_CORE_PREVIEW_SCREEN_REQUEST, 0, Ptr(&renumbered)) == 1)
     {
         renumbered.m_ScreenFlags &= ~(SCREEN_FLAG_NEW | SCREEN_FLAG_PROVISIONAL);
         *stored = renumbered;
         m_modified = 1;
+        NoteWrittenFile(stored->m_FilePath);
         result = TRUE;
     }
     SendToSlot(SLOT_CORE, WM_CORE_RELEASE_SCREEN_OBJECTS, 0, Ptr(stored));
@@ -388,8 +427,8 @@ BOOL CScreenListWnd::RenumberClosedScreen(uint32_t key, const ScreenFileRequest&
 
 LRESULT CScreenListWnd::OnScreenListCommand(WPARAM wParam, LPARAM lParam)
 {
+    if (wParam != PM_RENUMBER_FROM_PANE)
+        return EditScreenProperties(wParam, lParam);
     auto* request = reinterpret_cast<const ScreenFileRequest*>(lParam);
-    if (wParam != PM_RENUMBER_FROM_PANE || request == nullptr)
-        return 0;
-    return RenumberScreen(*request);
+    return request != nullptr ? RenumberScreen(*request) : 0;
 }

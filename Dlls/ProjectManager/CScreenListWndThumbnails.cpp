@@ -15,6 +15,7 @@
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "Records/Screens/ScreenFileRequest.h"
 #include "SlotTable.h"
+#include "WindowWords.h"
 
 namespace
 {
@@ -22,10 +23,6 @@ constexpr WPARAM kQuietLoad = 1;
 // Two sections, references 0 to 100 reserved, groups marked by 100 and 99.
 constexpr ObjectGroupLayout kDrawingLayout = {2, 0, 100, 1, 100, 99};
 
-template <class T> LPARAM Ptr(T* value)
-{
-    return reinterpret_cast<LPARAM>(value);
-}
 } // namespace
 
 CString CScreenListWnd::ZoomSettingsFile() const

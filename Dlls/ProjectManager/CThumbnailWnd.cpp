@@ -4,6 +4,7 @@
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Records/Screens/ScreenFileRequest.h"
+#include "ScreenTitleFont.h"
 #include "SlotTable.h"
 
 namespace
@@ -19,6 +20,7 @@ void Fill(HDC context, int32_t width, int32_t height, COLORREF colour)
     ::FillRect(context, &area, brush);
     ::DeleteObject(brush);
 }
+constexpr int32_t kTitleBarHeight = 20;
 } // namespace
 
 CThumbnailWnd::CThumbnailWnd(int32_t level, int32_t orientation)
@@ -31,7 +33,8 @@ CThumbnailWnd::CThumbnailWnd(int32_t level, int32_t orientation)
 
 CThumbnailWnd::CThumbnailWnd(int32_t width, int32_t height, int32_t cellWidth, int32_t cellHeight,
                              COLORREF backColor)
-    : m_Width(width), m_Height(height), m_CellWidth(cellWidth), m_CellHeight(cellHeight), m_BackColor(backColor)
+    : m_Width(width), m_Height(height), m_CellWidth(cellWidth), m_CellHeight(cellHeight),
+      m_BackColor(backColor)
 {
 }
 
@@ -73,6 +76,8 @@ LRESULT CThumbnailWnd::RenderScreen(const ScreenFileRequest& record, HBITMAP& bi
     LRESULT drawn =
         SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_DRAW_OBJECTS_UNSCALED,
                    reinterpret_cast<WPARAM>(CDC::FromHandle(screen)), reinterpret_cast<LPARAM>(&record));
+    if (record.m_ScreenKind == 1 && record.PopupTitleBar() == 1)
+        DrawPopupTitle(record, screen);
 
     HDC picture = ::CreateCompatibleDC(window);
     bitmap = ::CreateCompatibleBitmap(window, m_Width, m_Height);
@@ -88,4 +93,78 @@ LRESULT CThumbnailWnd::RenderScreen(const ScreenFileRequest& record, HBITMAP& bi
     ::DeleteDC(screen);
     ::ReleaseDC(GetSafeHwnd(), window);
     return drawn;
+}
+
+// The caption bar across the top of a popup, its title in white 20 pixels in from the left.
+void CThumbnailWnd::DrawPopupTitle(const ScreenFileRequest& record, HDC context) const
+{
+    RECT bar = {0, 0, record.m_Width, kTitleBarHeight};
+    ::FillRect(context, &bar, ::GetSysColorBrush(COLOR_ACTIVECAPTION));
+    ScreenTitleFont title(record);
+    HFONT font = ::CreateFontIndirectA(&title.m_Font);
+    int saved = ::SaveDC(context);
+    ::SelectObject(context, font);
+    ::SetTextColor(context, RGB(255, 255, 255));
+    ::SetBkColor(context, ::GetSysColor(COLOR_ACTIVECAPTION));
+    RECT text = {kTitleBarHeight, 0, record.m_Width, kTitleBarHeight};
+    ::DrawTextA(context, title.m_Text, title.m_Text.GetLength(), &text, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+    ::RestoreDC(context, saved);
+    ::DeleteObject(font);
+}
+
+// The objects' rectangle scaled as the picture was: the screen's longer side fills the window.
+// A screen too large for the integer steps keeps its rectangle unscaled.
+void CThumbnailWnd::FitRect(const ScreenFileRequest& record, RECT& rect) const
+{
+    int32_t sw = record.m_Width;
+    int32_t sh = record.m_Height;
+    if (sw <= 0 || sh <= 0)
+        return;
+    int32_t cw = sw;
+    int32_t ch = sh;
+    if (sh < sw)
+    {
+        int32_t step = m_Width * 100 / sw;
+        if (step == 0)
+            return;
+        ch = m_Height * 100 / step;
+    }
+    else
+    {
+        int32_t step = m_Height * 100 / sh;
+        if (step == 0)
+            return;
+        cw = m_Width * 100 / step;
+    }
+    if (cw <= 0 || ch <= 0)
+        return;
+    double xScale = static_cast<double>(m_Width) / cw;
+    double yScale = static_cast<double>(m_Height) / ch;
+    rect.left = static_cast<LONG>(rect.left * xScale);
+    rect.right = static_cast<LONG>(rect.right * xScale);
+    rect.top = static_cast<LONG>(rect.top * yScale);
+    rect.bottom = static_cast<LONG>(rect.bottom * yScale);
+}
+
+LRESULT CThumbnailWnd::CropPicture(const ScreenFileRequest& record, RECT rect, HBITMAP source,
+                                   HBITMAP& target, BOOL fit) const
+{
+    if (fit)
+        FitRect(record, rect);
+    int32_t x = static_cast<int32_t>((m_CellWidth - (rect.right - rect.left)) / 2.0);
+    int32_t y = static_cast<int32_t>((m_CellHeight - (rect.bottom - rect.top)) / 2.0);
+    HDC window = ::GetDC(GetSafeHwnd());
+    HDC from = ::CreateCompatibleDC(window);
+    HDC to = ::CreateCompatibleDC(window);
+    target = ::CreateCompatibleBitmap(window, m_CellWidth, m_CellHeight);
+    HGDIOBJ previousFrom = ::SelectObject(from, source);
+    HGDIOBJ previousTo = ::SelectObject(to, target);
+    Fill(to, m_CellWidth, m_CellHeight, m_BackColor);
+    ::BitBlt(to, x, y, m_CellWidth, m_CellHeight, from, rect.left, rect.top, SRCCOPY);
+    ::SelectObject(to, previousTo);
+    ::SelectObject(from, previousFrom);
+    ::DeleteDC(to);
+    ::DeleteDC(from);
+    ::ReleaseDC(GetSafeHwnd(), window);
+    return 1;
 }

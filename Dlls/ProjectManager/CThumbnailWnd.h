@@ -26,6 +26,13 @@ public:
     // Draws the screen's loaded objects into a new bitmap of the window's size; the screen-object
     // library's drawing answer.
     LRESULT RenderScreen(const ScreenFileRequest& record, HBITMAP& bitmap);
+    // A popup's title bar with its title, drawn over the screen's picture.
+    void DrawPopupTitle(const ScreenFileRequest& record, HDC context) const;
+    // Scales the objects' rectangle as the picture of the screen was scaled.
+    void FitRect(const ScreenFileRequest& record, RECT& rect) const;
+    // A new cell-sized bitmap in target holding the part of source at rect, centred on the back colour.
+    LRESULT CropPicture(const ScreenFileRequest& record, RECT rect, HBITMAP source, HBITMAP& target,
+                        BOOL fit) const;
 
     // attributes
     int32_t m_Width = 0;

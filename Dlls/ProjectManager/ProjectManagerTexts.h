@@ -34,3 +34,17 @@ constexpr UINT TXT_UI_CONVERSION_CANCELLED = 323;
 constexpr UINT TXT_MSG_DELETE_SCREEN = 5065;
 // The screen could not be deleted.
 constexpr UINT TXT_MSG_SCREEN_NOT_DELETED = 5064;
+// Follows the occupying screen's label: replace it with the duplicate?
+constexpr UINT TXT_MSG_REPLACE_SCREEN = 63;
+// "%s" the screens with unsaved changes: save them before duplicating.
+constexpr UINT TXT_MSG_DUPLICATE_UNSAVED = 146;
+// Taking screens over from another project: "%s" the kind text, "%d" the number is taken here,
+// followed by the replace question.
+constexpr UINT TXT_MSG_IMPORT_NUMBER_TAKEN = 5117;
+constexpr UINT TXT_MSG_IMPORT_BASE_KIND = 5118;
+constexpr UINT TXT_MSG_IMPORT_POPUP_KIND = 5119;
+constexpr UINT TXT_MSG_IMPORT_REPLACE = 5120;
+// The screen's security group has no place in this project: the screen has none now.
+constexpr UINT TXT_MSG_IMPORT_GROUP_DROPPED = 441;
+// "%s" the library screen's name and kind: delete it?
+constexpr UINT TXT_MSG_DELETE_LIBRARY_SCREEN = 5096;

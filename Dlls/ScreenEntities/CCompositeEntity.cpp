@@ -9,6 +9,7 @@
 #include "Contracts/Core/CoreScreenMessages.h"
 #include "Contracts/FontManager/FontManagerMessages.h"
 #include "Contracts/GridFrameManager/GridFrameManagerMessages.h"
+#include "Contracts/MainFrame/MainFrameMessages.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Records/Editor/GridFrameSettings.h"
 #include "Records/ScreenObjects/ChrInputRecord.h"

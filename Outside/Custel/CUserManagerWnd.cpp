@@ -1,5 +1,6 @@
 #include "CUserManagerWnd.h"
 
+#include "Contracts/UserManager/SecurityGroupUse.h"
 #include "Contracts/UserManager/UserManagerMessages.h"
 #include "Records/ScreenObjects/ScreenObjectRecord.h"
 #include "SlotTable.h"
@@ -25,12 +26,23 @@ int CUserManagerWnd::Initialize()
 
 namespace
 {
-// The object a use belongs to: the record's screen key and its first object reference.
+constexpr uint32_t kScreenGroupUse = 5;
+
+// The owner of a use: a whole screen (a SecurityGroupUse, whose first word is its use kind 5, a value
+// the table address that starts every ScreenObjectRecord can never have) by its key with reference 0,
+// or a part by the record's screen key and its first object reference.
 bool UseOwner(LPARAM lParam, uint32_t& screenKey, uint32_t& reference)
 {
-    const auto* record = reinterpret_cast<const ScreenObjectRecord*>(lParam);
-    if (record == nullptr)
+    if (lParam == 0)
         return false;
+    const auto* screen = reinterpret_cast<const SecurityGroupUse*>(lParam);
+    if (screen->m_Kind == kScreenGroupUse)
+    {
+        screenKey = screen->m_ScreenKey;
+        reference = 0;
+        return true;
+    }
+    const auto* record = reinterpret_cast<const ScreenObjectRecord*>(lParam);
     screenKey = record->m_OwnerKey;
     reference = record->m_Objects.GetObjectReference(0);
     return true;

@@ -142,11 +142,12 @@ TEST_F(ProjectManagerSlot, SerialCountersTakeGiveBackAndSet)
 
 TEST_F(ProjectManagerSlot, TheModifiedStateAsksTheComponentsInOrderUntilOneReports)
 {
-    RecordingWindow sound([](UINT, WPARAM, LPARAM lParam)
-                          {
-                              *reinterpret_cast<int32_t*>(lParam) = 1;
-                              return LRESULT(1);
-                          });
+    RecordingWindow sound(
+        [](UINT, WPARAM, LPARAM lParam)
+        {
+            *reinterpret_cast<int32_t*>(lParam) = 1;
+            return LRESULT(1);
+        });
     RecordingWindow device;
     m_process.Table().RegisterSlot(SLOT_SOUND_MANAGER, sound.Handle());
     m_process.Table().RegisterSlot(SLOT_DEVICE_MANAGER, device.Handle());
@@ -199,7 +200,11 @@ TEST_F(ProjectManagerSlot, TheScreenListAnswersBehindTheSlotOnceMade)
     EXPECT_EQ(popup.m_OwnerKey, 30u);
     ScreenFileRequest unknownKind = Screen(7, 1);
     EXPECT_FALSE(list.AddScreen(unknownKind, FALSE));
-    EXPECT_EQ(Send(WM_PM_PEEK_NEXT_SCREEN_KEY), 31) << "a failed add uses no key";
+    int32_t next = 0;
+    EXPECT_EQ(Send(WM_PM_PEEK_NEXT_SCREEN_KEY, 0, Ptr(&next)), 1);
+    EXPECT_EQ(next, 31) << "a failed add uses no key";
+    EXPECT_EQ(Send(WM_PM_PEEK_NEXT_SCREEN_KEY, 0, Ptr(&next)), 1);
+    EXPECT_EQ(next, 31) << "peeking uses no key";
 
     EXPECT_EQ(Send(WM_PM_GET_SCREEN_NUMBER_AND_KIND, 29, Ptr(&packed)), 1);
     EXPECT_EQ(packed, 0x000C0000u);
@@ -213,7 +218,7 @@ TEST_F(ProjectManagerSlot, TheScreenListAnswersBehindTheSlotOnceMade)
     EXPECT_EQ(Send(WM_PM_GET_SCREEN_DIMENSIONS, 99, Ptr(size)), 0);
     EXPECT_EQ(size[0] + size[1], 0);
     int32_t count = 0;
-    Send(WM_PM_GET_SCREEN_COUNT, PM_COUNT_SCREENS, Ptr(&count));
+    Send(WM_PM_GET_SCREEN_COUNT, PM_COUNT_BASE_AND_POPUP, Ptr(&count));
     EXPECT_EQ(count, 2);
     EXPECT_EQ(Send(WM_COMPONENT_CLAIM_CURRENT_SLOT, 0, 31), 1) << "the base map still answers";
     m_process.Table().RegisterSlot(SLOT_CURRENT_OWNER, nullptr);
@@ -223,9 +228,12 @@ TEST_F(ProjectManagerSlot, AListFileWithRepeatedOrOutOfRangeNumbersLoadsOnlyTheS
 {
     m_window.CreateSubHandlers();
     CScreenIndexRecord index;
-    for (auto [kind, number] : std::vector<std::pair<int32_t, int32_t>>{
-             {SCREEN_KIND_BASE, 1}, {SCREEN_KIND_BASE, 1}, {SCREEN_KIND_BASE, 0}, {SCREEN_KIND_POPUP, 99999}, {9, 2},
-             {SCREEN_KIND_POPUP, 2}})
+    for (auto [kind, number] : std::vector<std::pair<int32_t, int32_t>>{{SCREEN_KIND_BASE, 1},
+                                                                        {SCREEN_KIND_BASE, 1},
+                                                                        {SCREEN_KIND_BASE, 0},
+                                                                        {SCREEN_KIND_POPUP, 99999},
+                                                                        {9, 2},
+                                                                        {SCREEN_KIND_POPUP, 2}})
         index.AddScreen(new ScreenFileRequest(Screen(kind, number)));
     EXPECT_EQ(Send(WM_PM_ADD_SCREENS, 0, Ptr(&index)), 1);
     EXPECT_EQ(m_window.ScreenList()->GetScreenCount(), 2);
@@ -251,7 +259,8 @@ TEST_F(ProjectManagerSlot, TheRecipeWindowMovesItsDeviceUses)
     oldSettings.m_Blocks[0].m_Reference1 = 40;
     newSettings.m_BlocksInUse = 1;
     newSettings.m_Blocks[0].m_Items[2].m_Reference = 41;
-    EXPECT_EQ(Send(WM_PM_COMPARE_RECIPE_SETTINGS, reinterpret_cast<WPARAM>(&oldSettings), Ptr(&newSettings)), 1);
+    EXPECT_EQ(Send(WM_PM_COMPARE_RECIPE_SETTINGS, reinterpret_cast<WPARAM>(&oldSettings), Ptr(&newSettings)),
+              1);
     ASSERT_EQ(uses.size(), 1u + 2u + 16u) << "one withdrawal, then every new reference, 0 included";
     EXPECT_EQ(uses[0].first, WM_DM_REMOVE_ADDRESS_USE);
     EXPECT_EQ(uses[0].second.m_Number, 1u);

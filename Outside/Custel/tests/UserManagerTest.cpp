@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "CString.h"
+#include "Contracts/UserManager/SecurityGroupUse.h"
 #include "Contracts/UserManager/UserManagerMessages.h"
 #include "InstallationFolder.h"
 #include "Module.h"
@@ -72,6 +73,16 @@ TEST_F(UserManagerTest, UsesAreCountedPerObjectAndOnlyForLists)
     EXPECT_EQ(Send(WM_UM_RELEASE_LIST_USE, 3, &first), 0); // that object holds no more use
     EXPECT_EQ(Send(WM_UM_RELEASE_LIST_USE, 3, &second), 1);
     EXPECT_EQ(Send(WM_SEC_IS_ACTIVE, 0, nullptr), 0) << "the last use went";
+
+    // A whole screen in a group is a use of its own, beside the parts' uses.
+    SecurityGroupUse screen;
+    screen.m_ScreenKey = 7;
+    EXPECT_EQ(Send(WM_UM_ADD_LIST_USE, 3, &screen), 1);
+    EXPECT_EQ(Send(WM_UM_ADD_LIST_USE, 3, &first), 1);
+    EXPECT_EQ(Send(WM_UM_RELEASE_LIST_USE, 3, &screen), 1);
+    EXPECT_EQ(Send(WM_UM_RELEASE_LIST_USE, 3, &screen), 0);
+    EXPECT_EQ(Send(WM_SEC_IS_ACTIVE, 0, nullptr), 1) << "the part's use stays";
+    EXPECT_EQ(Send(WM_UM_RELEASE_LIST_USE, 3, &first), 1);
 }
 
 TEST_F(UserManagerTest, AListShowsUnderItsOwnFilterOrEveryList)

@@ -312,7 +312,7 @@ TEST(ProjectSettingsBundle, CopyCarriesEachMember)
     source.m_Options.m_Options.SetSize(1);
     source.m_Options.m_Options[0].m_field3 = "options";
     source.m_SizeLimits.m_Entries.SetSize(1);
-    source.m_SizeLimits.m_Entries[0].m_field3 = "limit";
+    source.m_SizeLimits.m_Entries[0].m_FileName = "limit";
 
     ProjectSettingsBundle copy(source);
     ProjectSettingsBundle assigned;
@@ -329,6 +329,6 @@ TEST(ProjectSettingsBundle, CopyCarriesEachMember)
         ASSERT_EQ(target->m_Options.m_Options.GetSize(), 1);
         EXPECT_EQ(target->m_Options.m_Options[0].m_field3, "options");
         ASSERT_EQ(target->m_SizeLimits.m_Entries.GetSize(), 1);
-        EXPECT_EQ(target->m_SizeLimits.m_Entries[0].m_field3, "limit");
+        EXPECT_EQ(target->m_SizeLimits.m_Entries[0].m_FileName, "limit");
     }
 }

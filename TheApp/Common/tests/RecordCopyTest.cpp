@@ -645,7 +645,7 @@ template <class R> void Describe(Layout<R>& layout, const AlarmLogColumn*)
 
 template <class R> void Describe(Layout<R>& layout, const SizeLimitEntry*)
 {
-    layout.Owned("SizeLimitEntry::m_field3", &SizeLimitEntry::m_field3);
+    layout.Owned("SizeLimitEntry::m_FileName", &SizeLimitEntry::m_FileName);
 }
 
 template <class R> void Describe(Layout<R>& layout, const LampStateRecord*)

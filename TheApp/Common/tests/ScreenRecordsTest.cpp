@@ -61,7 +61,8 @@ TEST(ScreenFileRequest, CopyIsCompleteAndBoundedBySource)
     source.m_ObjectLists.m_FirstAddresses[Address(1, 10)] = 100;
     source.m_ObjectLists.m_SecondAddresses[Address(2, 20)] = 200;
     source.m_ValueMap[7] = 70;
-    source.m_field16 = {1, 2};
+    source.m_SecurityGroupReset = 1;
+    source.m_field16 = 2;
 
     ScreenFileRequest constructed(source);
     ScreenFileRequest assigned;
@@ -92,6 +93,7 @@ TEST(ScreenFileRequest, CopyIsCompleteAndBoundedBySource)
         uint16_t mapped = 0;
         EXPECT_TRUE(copy->m_ValueMap.Lookup(7, mapped));
         EXPECT_EQ(mapped, 70);
+        EXPECT_EQ(copy->m_SecurityGroupReset, source.m_SecurityGroupReset);
         EXPECT_EQ(copy->m_field16, source.m_field16);
     }
 

@@ -26,8 +26,6 @@ constexpr UINT WM_CORE_ACTIVE_OBJECTS_REQUEST = 1133; // wParam, lParam int[2] e
 constexpr UINT WM_CORE_ACTIVE_SCREEN_TO_PROJECT = 1134;
 constexpr UINT WM_CORE_GET_ACTIVE_SCREEN_SIZE = 1135; // lParam int[2]
 constexpr UINT WM_CORE_REDRAW_MAIN_FRAME = 6104;
-// To the application's main window: wParam 1, lParam 0: every open view redraws.
-constexpr UINT WM_CORE_MAIN_BROADCAST_TO_VIEWS = 6076;
 constexpr UINT WM_CORE_SET_ACTIVE_VIEW_STATE = 6119; // lParam int*
 
 // To the screen child frame and the screen view.
@@ -40,6 +38,7 @@ constexpr UINT WM_CORE_FRAME_IS_MODIFIED = 6033; // lParam int32_t*: set to 1 wi
 constexpr UINT WM_CORE_FRAME_SET_MODIFIED = 6034; // lParam 1 or 0
 constexpr UINT WM_CORE_FRAME_CLOSE = 6046;        // wParam 81 or 0
 constexpr UINT WM_CORE_FRAME_GET_DOC_PATH = 6048; // lParam CString*
+constexpr UINT WM_CORE_FRAME_INVALIDATE = 6055; // redraws the frame
 constexpr UINT WM_CORE_FRAME_BRING_TO_TOP = 6056;
 constexpr UINT WM_CORE_FRAME_SET_ZOOM = 6062; // lParam float*: the editing zoom
 constexpr UINT WM_CORE_FRAME_DOC_REQUEST_6067 = 6067; // lParam the record: the screen closes unstored

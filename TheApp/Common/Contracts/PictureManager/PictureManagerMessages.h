@@ -33,8 +33,9 @@ constexpr UINT WM_PIC_SET_PROJECT_FOLDER = 1067; // lParam CString*: the new pro
 // 1065 appends the collected names to the CStringArray* of lParam.
 constexpr UINT WM_PIC_BEGIN_COLLECTING_NAMES = 1064;
 constexpr UINT WM_PIC_GET_COLLECTED_NAMES = 1065;
-// wParam PIC_BATCH_IMPORT (or nothing, around the loading of a library screen): bracket a batch of
-// imports; brackets nest, an end without a begin answers 0.
+// Bracket a batch of imports or the reading of screens: wParam PIC_BATCH_IMPORT, 2 taking screens over
+// from another project (lParam CString* that project's folder), 11 drawing a preview, or nothing around
+// the loading of a library screen; brackets nest, an end without a begin answers 0.
 constexpr UINT WM_PIC_BEGIN_BATCH = 1025;
 constexpr UINT WM_PIC_END_BATCH = 1026;
 constexpr WPARAM PIC_BATCH_IMPORT = 9;
@@ -57,3 +58,9 @@ constexpr UINT WM_PIC_GET_BITMAP = 1040;
 // wParam 0, lParam CPictureLibrary* (CPictureLibrary.h): completes the name, attribute word and second
 // text of every entry by its picture number.
 constexpr UINT WM_PIC_COMPLETE_LIBRARY = 1053;
+// No parameters: the next screen of a take-over begins.
+constexpr UINT WM_PIC_NEXT_TAKE_OVER_SCREEN = 1059;
+// lParam int32_t*: 1 replaces pictures of the same name without asking, 0 asks.
+constexpr UINT WM_PIC_SET_OVERWRITE = 1071;
+// lParam int32_t*: nonzero when the take-over brought pictures in.
+constexpr UINT WM_PIC_PICTURES_TAKEN_OVER = 1055;

@@ -103,19 +103,24 @@ constexpr UINT WM_PM_FIND_NEIGHBOUR_SCREEN = 1157;  // wParam the direction, lPa
 constexpr UINT WM_PM_GET_SCREEN_NUMBER_AND_KIND = 1104; // wParam the screen: number in the high word
 // wParam a screen key, lParam EditorViewOptions* whose first word (the zoom) receives the screen's zoom
 constexpr UINT WM_PM_GET_SCREEN_ATTRIBUTE = 1131;
-constexpr UINT WM_PM_GET_SCREEN_TITLE = 1118;           // wParam the screen number, lParam CString*
-constexpr UINT WM_PM_GET_SCREEN_RECORD = 1088;          // wParam the screen, lParam ScreenFileRequest*
-constexpr UINT WM_PM_GET_START_SCREEN = 1076; // lParam ScreenFileRequest*: the fallback start screen
+constexpr UINT WM_PM_GET_SCREEN_TITLE = 1118;  // wParam the screen number, lParam CString*
+constexpr UINT WM_PM_GET_SCREEN_RECORD = 1088; // wParam the screen, lParam ScreenFileRequest*
+constexpr UINT WM_PM_GET_START_SCREEN = 1076;  // lParam ScreenFileRequest*: the fallback start screen
 constexpr UINT WM_PM_REFRESH_SCREEN_LIST = 1048;
 constexpr UINT WM_PM_GET_CURRENT_SCREEN_SIZE = 1117; // lParam int32_t[2]: width, height of the current screen
 constexpr UINT WM_PM_GET_SCREEN_LINKS = 1075;        // lParam StructureDiagramRecord* whose root is given
 constexpr UINT WM_PM_GET_SCREEN_BACKGROUND = 1043;   // wParam a screen key, lParam passed on from the caller
-// The letter codes of WM_PM_GET_SCREEN_COUNT.
-constexpr WPARAM PM_COUNT_ALL = 0;
-constexpr WPARAM PM_COUNT_BASE = 66;    // 'B'
-constexpr WPARAM PM_COUNT_LIBRARY = 83; // 'S'
-constexpr WPARAM PM_COUNT_POPUP = 82;   // 'R'
-constexpr WPARAM PM_COUNT_SCREENS = 84; // 'T'
+// The selection codes of WM_PM_GET_SCREEN_COUNT: which of the screen list's sections are counted.
+constexpr WPARAM PM_COUNT_BASE_SCREENS = 0;    // open and closed base screens
+constexpr WPARAM PM_COUNT_OPEN_SCREENS = 66;   // 'B': open base and popup screens
+constexpr WPARAM PM_COUNT_CLOSED_SCREENS = 81; // 'Q': closed base and popup screens
+constexpr WPARAM PM_COUNT_OPEN_LIBRARY = 82;   // 'R'
+constexpr WPARAM PM_COUNT_CLOSED_LIBRARY = 83; // 'S'
+constexpr WPARAM PM_COUNT_BASE_AND_POPUP = 84; // 'T': every base and popup screen
+constexpr WPARAM PM_COUNT_OPEN_BASE = 114;     // 'r'
+constexpr WPARAM PM_COUNT_OPEN_POPUP = 115;    // 's'
+constexpr WPARAM PM_COUNT_CLOSED_BASE = 116;   // 't'
+constexpr WPARAM PM_COUNT_CLOSED_POPUP = 117;  // 'u'
 // The scope codes of the close and save requests that need no dialog: every open screen, or the one
 // base or popup screen whose key is lParam.
 constexpr WPARAM PM_SCOPE_CLOSE_ALL = 84;
@@ -140,27 +145,32 @@ constexpr UINT WM_PM_LIST_SCREENS_OF_LIST_5 = 1185; // the closed library screen
 constexpr UINT WM_PM_ACTIVATE_SCREEN = 1147;
 
 // Settings accessors, serial counters, uses and the other requests the window answers itself.
-constexpr UINT WM_PM_IS_SAVING_AS = 1033; // lParam int32_t*: 1 while the save as runs; 1
-constexpr UINT WM_PM_REFRESH_ALL = 1050; // re-registers every use of the settings; 1
-constexpr UINT WM_PM_GET_MODEL_BYTE = 1051; // lParam uint8_t*: the model option byte; 0 when null
+constexpr UINT WM_PM_IS_SAVING_AS = 1033;    // lParam int32_t*: 1 while the save as runs; 1
+constexpr UINT WM_PM_REFRESH_ALL = 1050;     // re-registers every use of the settings; 1
+constexpr UINT WM_PM_GET_MODEL_BYTE = 1051;  // lParam uint8_t*: the model option byte; 0 when null
 constexpr UINT WM_PM_GET_ORIENTATION = 1055; // lParam int32_t*: orientation code 0-3; 1
 constexpr UINT WM_PM_IMPORT_RECIPES_CSV = 1057;
-constexpr UINT WM_PM_REGISTER_SCRIPT_USES = 1058; // re-registers the global script uses; the screen list's answer
-constexpr UINT WM_PM_REGISTER_TEXT_USES = 1059; // re-registers the text uses of the settings; 1
+constexpr UINT WM_PM_REGISTER_SCRIPT_USES =
+    1058; // re-registers the global script uses; the screen list's answer
+constexpr UINT WM_PM_REGISTER_TEXT_USES = 1059;  // re-registers the text uses of the settings; 1
 constexpr UINT WM_PM_IS_PROJECT_OPTION_A = 1063; // lParam uint8_t*: 1 when the first option word is 1; 1
 constexpr UINT WM_PM_IS_PROJECT_OPTION_B = 1064; // 1 when the second option word is 1, else 0
-constexpr UINT WM_PM_GET_NUMBER_RANGE = 1065; // wParam, lParam uint16_t*: the first and last number of the range; 1
+constexpr UINT WM_PM_GET_NUMBER_RANGE =
+    1065; // wParam, lParam uint16_t*: the first and last number of the range; 1
 constexpr UINT WM_PM_GET_FLAG_32 = 1066; // wParam PM_FLAG_KEY, lParam int32_t*: the keyed option; always 0
-constexpr UINT WM_PM_SET_FLAG_32 = 1067; // wParam PM_FLAG_KEY, lParam int32_t*: sets the keyed option; always 0
+constexpr UINT WM_PM_SET_FLAG_32 =
+    1067; // wParam PM_FLAG_KEY, lParam int32_t*: sets the keyed option; always 0
 constexpr UINT WM_PM_READ_OTHER_PROJECT_SETTINGS = 1068;
 constexpr UINT WM_PM_UPDATE_PANEL_SETTINGS = 1069;
 constexpr UINT WM_PM_SET_PROJECT_SETTING_B = 1072; // wParam int32_t*: the exchange value; 1
 constexpr UINT WM_PM_CHECK_TRANSFER_FORMAT = 1077;
-constexpr UINT WM_PM_SET_MODIFIED = 1078; // wParam nonzero: lParam the extra modified byte; else the screen list's flag; 1
+constexpr UINT WM_PM_SET_MODIFIED =
+    1078; // wParam nonzero: lParam the extra modified byte; else the screen list's flag; 1
 constexpr UINT WM_PM_IS_CONVERSION_LOAD = 1081; // lParam int32_t*: 1 while an older project is read; 1
 constexpr UINT WM_PM_SCALE_FOR_CONVERSION = 1089;
 constexpr UINT WM_PM_GET_PROJECT_SETTING_D = 1090; // lParam int32_t*: the conversion scale mode; 1
-constexpr UINT WM_PM_GET_DEVICE_RECORD = 1110; // lParam CellTableSetting*: the alarm-log settings; 0 when null
+constexpr UINT WM_PM_GET_DEVICE_RECORD =
+    1110;                                   // lParam CellTableSetting*: the alarm-log settings; 0 when null
 constexpr UINT WM_PM_TAKE_OBJECT_ID = 1123; // lParam int32_t*: the next object number, then counts on; 1
 constexpr UINT WM_PM_GET_OBJECT_ID_COUNTER = 1124; // lParam int32_t*: the object counter; 1
 constexpr UINT WM_PM_SET_OBJECT_ID_COUNTER = 1125; // lParam the value itself; 1
@@ -170,71 +180,85 @@ constexpr UINT WM_PM_SET_SECOND_ID_COUNTER = 1128; // lParam the value itself; 1
 constexpr UINT WM_PM_SETTINGS_DIALOG_34 = 1130;
 constexpr UINT WM_PM_REMAP_ADDRESS_HANDLES = 1144;
 constexpr UINT WM_PM_GET_TREND_CHANNEL_SETTINGS = 1150; // lParam TrendChartChannelSetting*; 0 when null
-constexpr UINT WM_PM_RELEASE_OBJECT_ID = 1153; // gives the last object number back; 1
-constexpr UINT WM_PM_RELEASE_SECOND_ID = 1155; // gives the last parts number back; 1
-constexpr UINT WM_PM_GET_PANEL_SETTING = 1158; // lParam int16_t*: the panel value; 0 when null
+constexpr UINT WM_PM_RELEASE_OBJECT_ID = 1153;          // gives the last object number back; 1
+constexpr UINT WM_PM_RELEASE_SECOND_ID = 1155;          // gives the last parts number back; 1
+constexpr UINT WM_PM_GET_PANEL_SETTING = 1158;          // lParam int16_t*: the panel value; 0 when null
 constexpr UINT WM_PM_RENAME_PROJECT = 1160;
 constexpr UINT WM_PM_EXPORT_TEXT_CSV = 1173;
 constexpr UINT WM_PM_IMPORT_TEXT_CSV = 1174;
 constexpr UINT WM_PM_GET_SERIALIZER_NAME = 1178;
-constexpr UINT WM_PM_GET_ALARM_BLOCK_TEXT = 1179; // wParam the block, lParam int32_t*: its first nonzero text number, else 1; 1
+constexpr UINT WM_PM_GET_ALARM_BLOCK_TEXT =
+    1179; // wParam the block, lParam int32_t*: its first nonzero text number, else 1; 1
 constexpr UINT WM_PM_GET_NEW_PROJECT_FLAG = 1193; // lParam int32_t*: the new-project flag; always 0
-constexpr UINT WM_PM_REBUILD_TAG_LIST = 1194; // wParam the old, lParam the new ProjectSettings: moves the settings' address uses; 1
+constexpr UINT WM_PM_REBUILD_TAG_LIST =
+    1194; // wParam the old, lParam the new ProjectSettings: moves the settings' address uses; 1
 constexpr UINT WM_PM_UPDATE_ALARM_LOG_REFERENCES = 1195;
 constexpr UINT WM_PM_UPDATE_TREND_CHANNEL_REFERENCES = 1196;
 constexpr UINT WM_PM_SET_PROJECT_SETTING_F = 1201; // lParam int32_t*: the movie settings' option word; 1
 constexpr UINT WM_PM_GET_SETTINGS_MEMBER = 1202; // lParam SizeLimitsSetting*: the movie settings; 0 when null
 constexpr UINT WM_PM_GET_PROJECT_SETTING_G = 1203; // lParam int32_t*: the first-station number; 0 when null
-constexpr UINT WM_PM_MARK_ALL_MODIFIED = 1204; // marks the project and the components modified; 1
+constexpr UINT WM_PM_MARK_ALL_MODIFIED = 1204;     // marks the project and the components modified; 1
 constexpr UINT WM_PM_SCALE_REAL_FOR_CONVERSION = 1526;
 constexpr UINT WM_PM_CHECK_FORMAT_VERSION = 1530;
-constexpr UINT WM_PM_GET_MODEL_VALUES_2 = 2034; // wParam int32_t*: the conversion's old model code (-1 outside), lParam int32_t*: the operation code; 1
+constexpr UINT WM_PM_GET_MODEL_VALUES_2 = 2034; // wParam int32_t*: the conversion's old model code (-1
+                                                // outside), lParam int32_t*: the operation code; 1
 constexpr WPARAM PM_FLAG_KEY = 32;
 
 // Further screen-list requests; a key is a screen key (29 and above).
-constexpr UINT WM_PM_SCREEN_LIST_COMMAND = 1029; // wParam 107 renumbers from the record of lParam; else the properties sheet
+constexpr UINT WM_PM_SCREEN_LIST_COMMAND =
+    1029; // wParam 107 renumbers from the record of lParam; else the properties sheet
 // lParam a ScreenFileRequest with the screen's key (m_OwnerKey), its new number and its new title.
 constexpr WPARAM PM_RENUMBER_FROM_PANE = 107;
-constexpr UINT WM_PM_TAKE_SCREEN_OBJECT_NUMBER = 1030; // wParam an object kind, lParam uint32_t* holding a screen key: receives the next number
+constexpr UINT WM_PM_TAKE_SCREEN_OBJECT_NUMBER =
+    1030; // wParam an object kind, lParam uint32_t* holding a screen key: receives the next number
 constexpr UINT WM_PM_SCREEN_WINDOW_CLOSING = 1041; // wParam the closing editor window
 constexpr UINT WM_PM_GET_SCREEN_DIMENSIONS = 1044; // wParam a screen key, lParam int32_t[2]: width, height
-constexpr UINT WM_PM_SET_SCREEN_SIZE = 1046; // wParam a screen key, lParam int32_t[2]: width, height
+constexpr UINT WM_PM_SET_SCREEN_SIZE = 1046;       // wParam a screen key, lParam int32_t[2]: width, height
 constexpr UINT WM_PM_GET_SCREEN_TITLE_FONT = 1047; // wParam a screen key, lParam the font record
-constexpr UINT WM_PM_SET_ZOOM_FACTOR = 1060; // lParam float*: the editing zoom of every screen
+constexpr UINT WM_PM_SET_ZOOM_FACTOR = 1060;       // lParam float*: the editing zoom of every screen
 constexpr UINT WM_PM_SET_SCREEN_SECURITY_GROUP = 1061; // lParam the keys of the screens
-constexpr UINT WM_PM_OPEN_SCREEN = 1074; // lParam a screen key
+constexpr UINT WM_PM_OPEN_SCREEN = 1074;               // lParam a screen key
 constexpr UINT WM_PM_SET_OPENING_FRAME = 1093; // wParam the editor frame being opened for the current screen
 constexpr UINT WM_PM_SAVE_SCREEN_AS_DIALOG = 1097; // wParam a screen key
 constexpr UINT WM_PM_PROPOSE_SCREEN_NUMBER = 1099; // wParam a kind, lParam int32_t*: a free number
-constexpr UINT WM_PM_SCREEN_NUMBER_EXISTS = 1100; // wParam a kind, lParam int32_t*: 1 when a screen has that number
-constexpr UINT WM_PM_GET_OPEN_SCREEN_RECORD = 1109; // wParam an editor window, lParam ScreenFileRequest*: its screen's record
-constexpr UINT WM_PM_ADD_SCREENS = 1114; // lParam CScreenIndexRecord*: the screens of the list file
-constexpr UINT WM_PM_GET_SCREEN_ZOOM = 1131; // wParam a screen key, lParam float*: its zoom
+constexpr UINT WM_PM_SCREEN_NUMBER_EXISTS =
+    1100; // wParam a kind, lParam int32_t*: 1 when a screen has that number
+constexpr UINT WM_PM_GET_OPEN_SCREEN_RECORD =
+    1109; // wParam an editor window, lParam ScreenFileRequest*: its screen's record
+constexpr UINT WM_PM_ADD_SCREENS = 1114;           // lParam CScreenIndexRecord*: the screens of the list file
+constexpr UINT WM_PM_GET_SCREEN_ZOOM = 1131;       // wParam a screen key, lParam float*: its zoom
 constexpr UINT WM_PM_LIBRARY_SCREEN_EXISTS = 1134; // lParam CString**: a library screen name
-constexpr UINT WM_PM_GET_SCREEN_WINDOW = 1136; // wParam a screen key, lParam HWND*: its editor window
-constexpr UINT WM_PM_LIST_ALL_SCREENS = 1137; // lParam ScreenListRecord*: every base and popup screen
+constexpr UINT WM_PM_GET_SCREEN_WINDOW = 1136;     // wParam a screen key, lParam HWND*: its editor window
+constexpr UINT WM_PM_LIST_ALL_SCREENS = 1137;      // lParam ScreenListRecord*: every base and popup screen
 constexpr UINT WM_PM_CHOOSE_LIBRARY_SCREENS = 1138;
 constexpr UINT WM_PM_CHOOSE_SCREENS_TO_OPEN = 1139;
-constexpr UINT WM_PM_GET_SCREEN_NAME = 1142; // wParam a screen key, lParam CString*: prefix and four-digit number
+constexpr UINT WM_PM_GET_SCREEN_NAME =
+    1142; // wParam a screen key, lParam CString*: prefix and four-digit number
 constexpr UINT WM_PM_SET_SCREEN_NAME = 1143; // wParam a screen key, lParam CString*: the new title
-constexpr UINT WM_PM_RELEASE_SCREEN_OBJECT_NUMBER = 1154; // wParam an object kind, lParam uint32_t* holding a screen key
+constexpr UINT WM_PM_RELEASE_SCREEN_OBJECT_NUMBER =
+    1154; // wParam an object kind, lParam uint32_t* holding a screen key
 constexpr UINT WM_PM_OPEN_NEIGHBOUR_SCREEN = 1156;
 constexpr UINT WM_PM_OPEN_SCREEN_AND_NOTIFY = 1159;
-constexpr UINT WM_PM_COPY_SCREEN = 1161; // wParam uint32_t* screen keys, lParam their count: pastes closed copies
+constexpr UINT WM_PM_COPY_SCREEN =
+    1161; // wParam uint32_t* screen keys, lParam their count: pastes closed copies
 constexpr UINT WM_PM_GET_SCREEN_THUMBNAIL = 1162; // wParam a screen key, lParam HBITMAP*: its thumbnail
 constexpr UINT WM_PM_GET_SCREEN_BIT = 1163; // wParam a screen key, lParam int32_t*: its provisional-copy bit
 constexpr UINT WM_PM_EXPORT_SCREEN_LIST = 1167;
 constexpr UINT WM_PM_IMPORT_SCREEN_LIST = 1168;
 constexpr UINT WM_PM_PEEK_NEXT_SCREEN_KEY = 1169; // the key the next added screen will get
-constexpr UINT WM_PM_IMPORT_SCREEN_FILE = 1170; // wParam CString* a library file's full path, lParam the dialog record
+constexpr UINT WM_PM_IMPORT_SCREEN_FILE =
+    1170; // wParam CString* a library file's full path, lParam the dialog record
 constexpr UINT WM_PM_DELETE_LIBRARY_SCREENS = 1171;
 constexpr UINT WM_PM_OFFER_OPEN_LIBRARY_SCREENS = 1172;
-constexpr UINT WM_PM_RENAME_LIBRARY_SCREEN = 1176; // lParam LibraryScreenRename*: 1 when list and file were renamed
+constexpr UINT WM_PM_RENAME_LIBRARY_SCREEN =
+    1176; // lParam LibraryScreenRename*: 1 when list and file were renamed
 constexpr UINT WM_PM_REFRESH_SCREEN_LIST_2 = 1182;
+constexpr UINT WM_PM_LOAD_FAVORITES = 1186; // wParam CString* base folder, lParam PictureCategoryRecord*; 1
 
 // The recipe window's requests.
 constexpr UINT WM_PM_GET_RECIPE_SETTINGS = 1151; // lParam CRecipeSettings*: a copy of the recipe settings; 1
 constexpr UINT WM_PM_APPLY_RECIPE_SETTINGS = 1175; // lParam CRecipeSettings*: the new recipe settings; 1
-constexpr UINT WM_PM_COMPARE_RECIPE_SETTINGS = 1197; // wParam the old, lParam the new CRecipeSettings: moves their device uses; 1
+constexpr UINT WM_PM_COMPARE_RECIPE_SETTINGS =
+    1197; // wParam the old, lParam the new CRecipeSettings: moves their device uses; 1
 // The operation code of WM_PM_GET_MODEL_VALUES_2 in a model change.
 constexpr int32_t PM_OPERATION_MODEL_CHANGE = 47;

@@ -13,6 +13,21 @@ constexpr UINT WM_SER_LOAD_SCREEN_QUIET = 1030;
 // and lParam the CString* project folder, hands the screens back with WM_PM_ADD_SCREENS.
 constexpr UINT WM_SER_SAVE_SCREENS_FILE = 1040;
 constexpr UINT WM_SER_LOAD_SCREENS_FILE = 1041;
+// wParam a new ScreenFileRequest, lParam CString* its file name: 1 when a template of that name was
+// copied into the project folder and stored with the record's number, else 0.
+constexpr UINT WM_SER_COPY_PROJECT_FILES = 1070;
+// wParam the CsvOptions of a table file, lParam the ScreenFileRequest whose objects the table holds:
+// writes the table, or reads it and changes the objects; 1 when done.
+constexpr UINT WM_SER_EXPORT_TEXT_FILE = 1068;
+constexpr UINT WM_SER_IMPORT_TEXT_FILE = 1069;
+// wParam 2, lParam the other project's ProjectSettings: screens are read from that project's folder
+// until WM_SER_LEAVE_LIBRARY_SCREEN (wParam 2).
+constexpr UINT WM_SER_ENTER_LIBRARY_SCREEN = 1027;
+constexpr UINT WM_SER_LEAVE_LIBRARY_SCREEN = 1028;
+// lParam a SecurityGroupTable filled with the groups of the project being read.
+constexpr UINT WM_SER_LOAD_SECURITY_FILE = 1089;
+// wParam CString* path of a binary project file, lParam the ProjectSettings its start blocks fill.
+constexpr UINT WM_SER_LOAD_PROJECT_WORKER_A = 1092;
 // wParam ignored, lParam CString* folder: takes the folder's screen files into the project.
 constexpr UINT WM_SER_IMPORT_SCREEN_FILES = 1067;
 // wParam CString* file, lParam ScreenObjectRecord*.

@@ -5,3 +5,5 @@
 
 constexpr UINT WM_SND_RUN_1036 = 1036;
 constexpr UINT WM_SND_GET_MODIFIED = 1030; // wParam 0, lParam int32_t*: set to 1 with unsaved changes
+constexpr UINT WM_SND_SET_MODIFIED = 1031; // lParam int32_t* holding the flag
+constexpr UINT WM_SND_REGISTER_USES = 1034; // no parameters: registers the address uses it owns

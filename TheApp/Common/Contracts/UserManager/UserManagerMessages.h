@@ -8,9 +8,17 @@ constexpr UINT WM_SEC_EDIT = 1025;      // nonzero when changed
 constexpr UINT WM_SEC_IS_ACTIVE = 1050; // nonzero when the security groups are in use
 constexpr UINT WM_SEC_SETTINGS = 1051;
 constexpr UINT WM_SEC_GET_MODIFIED = 1031; // wParam 0, lParam int32_t*: set to 1 with unsaved changes
+// wParam 1, lParam the security record to fill (the AddressListSetting of a ProjectSettingsBundle).
+constexpr UINT WM_SEC_GET_SECURITY_RECORD = 1026;
+constexpr UINT WM_SEC_SET_MODIFIED = 1032; // lParam int32_t* holding the flag
+// lParam a SecurityGroupTable: the project's group slots, read and written back whole.
+constexpr UINT WM_SEC_GET_GROUP_TABLE = 1043;
+constexpr UINT WM_SEC_SET_GROUP_TABLE = 1044;
+constexpr UINT WM_SEC_REGISTER_USES = 1036; // no parameters: registers the address uses it owns
 
-// The numbered lists. A use travels as wParam the list number and lParam a copy of the using object's
-// ScreenObjectRecord (its screen key and first object reference); 0 is no list and is never sent.
+// The numbered lists (the security groups). A use travels as wParam the list number and lParam either a
+// copy of the using object's ScreenObjectRecord (its screen key and first object reference) or, for a
+// whole screen in a group, a SecurityGroupUse (its first word 5); 0 is no list and is never sent.
 constexpr UINT WM_UM_ADD_LIST_USE = 1034;     // nonzero when the list exists
 constexpr UINT WM_UM_RELEASE_LIST_USE = 1035; // nonzero when a use was counted
 // wParam int16_t* the view's list filter, lParam the list number: 1 when a part of that list shows.

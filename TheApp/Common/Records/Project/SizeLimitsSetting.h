@@ -1,4 +1,5 @@
-// The size limits of a project's data, with a value array of limit entries.
+// The project's movie and video settings: size limits, the control address and option word of the
+// video display, and the movie list (an entry's number is its 1-based position in the list).
 #pragma once
 
 #include <array>
@@ -12,9 +13,9 @@
 
 struct SizeLimitEntry
 {
-    int32_t m_field1 = -1;
+    int32_t m_Number = -1;
     uint32_t m_field2 = 0;
-    CString m_field3;
+    CString m_FileName;
 };
 
 class SizeLimitsSetting : public DataRecord
@@ -37,7 +38,8 @@ public:
     std::array<uint16_t, 2> m_field5 = {15, 15};
     uint16_t m_field6 = 512;
     uint16_t m_field7 = 100;
-    std::array<uint32_t, 2> m_field8 = {};
+    uint32_t m_ControlAddress = 0; // an address handle
+    uint32_t m_OptionWord = 0;
     int32_t m_field9 = -1;
     uint32_t m_field10 = 0;
     CArray<SizeLimitEntry, const SizeLimitEntry&> m_Entries;

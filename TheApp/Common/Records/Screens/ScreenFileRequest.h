@@ -94,6 +94,13 @@ public:
     int32_t& ScreenHeight() { return m_Height; }
     CString& ScreenName() { return m_Title; }
     int32_t ScreenKind() const { return m_ScreenKind; }
+    // The properties sheet's create mode: 0 properties of a stored screen, 2 made from a template,
+    // 3 to 5 asked for by a part's property page.
+    uint32_t& CreateMode() { return m_field8[0]; }
+    // 1: a popup shows a title bar, with the left and the right title icon.
+    uint32_t PopupTitleBar() const { return m_field8[1]; }
+    uint32_t PopupLeftIcon() const { return m_field8[3]; }
+    uint32_t PopupRightIcon() const { return m_field8[4]; }
     int32_t ScreenNumber() const { return m_ScreenNumber; }
     // The printed report's names.
     uint32_t& AddressListKey() { return m_OwnerKey; }
@@ -102,7 +109,7 @@ public:
     OwnedPtrArray<SmallFlagsRecord>& ShownScreens() { return m_Flags; }
     uint32_t& WindowCount() { return m_OptionWord; }
     uint32_t& SecurityNumber() { return m_SecurityGroup; }
-    uint8_t& Mode3127() { return m_field16[0]; }
+    uint8_t& Mode3127() { return m_SecurityGroupReset; } // the same first byte; the two readings are to be settled
     uint32_t& ScreenFont() { return m_Font; }
     uint32_t& TitleFromTextFlag() { return m_TitleFromText; }
     uint32_t& TitleTextNumber() { return m_TitleTextId; }
@@ -138,7 +145,8 @@ public:
     ScreenValueMap m_ValueMap{10};
     uint32_t m_ScreenFlags = 0; // SCREEN_FLAG_NEW, SCREEN_FLAG_PROVISIONAL
     uint32_t m_SecurityGroup = 0;
-    std::array<uint8_t, 2> m_field16 = {};
+    uint8_t m_SecurityGroupReset = 0; // 1: a screen taken over could not keep its security group
+    uint8_t m_field16 = 0;            // the properties sheet's own flag byte
 };
 
 #pragma pack(pop)

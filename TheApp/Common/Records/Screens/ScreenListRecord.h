@@ -56,7 +56,7 @@ public:
     int32_t m_TypeCode = SCREEN_LIST_TYPE_CODE; // a screen dialog's scope code
     CDWordArray m_Screens; // ScreenViewInfo references
     CDWordArray m_field3;
-    std::array<uint32_t, 4> m_field4 = {};
+    std::array<int32_t, 4> m_DialogParams = {}; // a screen dialog's parameters, the first at index 0
 };
 
 #pragma pack(pop)

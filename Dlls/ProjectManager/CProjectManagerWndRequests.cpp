@@ -1,0 +1,168 @@
+// The project manager's requests that hand out its settings records, run one settings dialog or mark
+// the whole project modified, and the movie list it keeps in the project folder.
+#include "SettingUses.h"
+#include "CProjectManagerWnd.h"
+#include "CRecipeWnd.h"
+#include "CScreenListWnd.h"
+#include "Contracts/DeviceManager/DeviceManagerMessages.h"
+#include "Contracts/DialogLoader/DialogLoaderMessages.h"
+#include "Contracts/MessageManager/MessageManagerMessages.h"
+#include "Contracts/ProjectDatabase/ProjectFileExtensionMessages.h"
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Contracts/ProtocolManager/ProtocolManagerMessages.h"
+#include "Contracts/ScriptManager/ScriptManagerMessages.h"
+#include "Contracts/UserManager/UserManagerMessages.h"
+#include "Contracts/Serializer/SerializerMessages.h"
+#include "Contracts/SoundManager/SoundManagerMessages.h"
+#include "MovieListFile.h"
+#include "Records/Project/ProjectSettingsBundle.h"
+#include "SlotTable.h"
+
+namespace
+{
+constexpr WPARAM kGridSetupDialog = 1;
+constexpr WPARAM kProjectNumberDialog = 121;
+constexpr WPARAM kMovieSettingsDialog = 139;
+constexpr WPARAM kDefaultFormatEdit = 94;
+constexpr WPARAM kSecurityRecordRequest = 1;
+constexpr uint32_t kMovieControlUseKind = 27;
+constexpr WPARAM kCloseWithoutSaveSequence = static_cast<WPARAM>(-1);
+
+LRESULT RunDialog(WPARAM code, void* record)
+{
+    return SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, code, reinterpret_cast<LPARAM>(record));
+}
+} // namespace
+
+void CProjectManagerWnd::LoadMovieLists(SizeLimitsSetting& settings) const
+{
+    MovieListFile(m_series, m_projectFolder).Load(settings);
+}
+
+BOOL CProjectManagerWnd::SaveMovieList() const
+{
+    return MovieListFile(m_series, m_projectFolder).Save(m_movieSettings);
+}
+
+void CProjectManagerWnd::FillProjectInfo(ProjectSettingsBundle& bundle)
+{
+    bundle.m_CellTable = m_alarmLogSettings;
+    bundle.m_SizeLimits.CopyFrom(m_movieSettings);
+    bundle.m_LargeOptions.CopyFrom(m_operationLogSettings);
+    bundle.m_LogTable.CopyFrom(m_trendChannelSettings);
+    bundle.m_Options.CopyFrom(m_potentiometerSettings);
+    bundle.m_Settings.CopyFrom(m_settings);
+    SendToSlot(SLOT_USER_MANAGER, WM_SEC_GET_SECURITY_RECORD, kSecurityRecordRequest,
+               reinterpret_cast<LPARAM>(&bundle.m_AddressList));
+    SendToSlot(SLOT_PROTOCOL_MANAGER, WM_PROTO_GET_TABLE, 0,
+               reinterpret_cast<LPARAM>(&bundle.m_Settings.m_CommInterfaces));
+}
+
+LRESULT CProjectManagerWnd::OnGetProjectInfo(WPARAM, LPARAM lParam)
+{
+    auto* bundle = reinterpret_cast<ProjectSettingsBundle*>(lParam);
+    if (bundle == nullptr)
+        return 0;
+    FillProjectInfo(*bundle);
+    return 1;
+}
+
+LRESULT CProjectManagerWnd::OnGetDeviceRecord(WPARAM, LPARAM lParam)
+{
+    auto* target = reinterpret_cast<CellTableSetting*>(lParam);
+    if (target == nullptr)
+        return 0;
+    *target = m_alarmLogSettings;
+    return 1;
+}
+
+LRESULT CProjectManagerWnd::OnMarkAllModified(WPARAM, LPARAM)
+{
+    m_modified = 1;
+    if (m_screenList != nullptr)
+        m_screenList->MarkAllModified();
+    int32_t modified = 1;
+    auto flag = reinterpret_cast<LPARAM>(&modified);
+    SendToSlot(SLOT_SOUND_MANAGER, WM_SND_SET_MODIFIED, 0, flag);
+    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_SET_MODIFIED, 0, 1);
+    SendToSlot(SLOT_SCRIPT_MANAGER, WM_SCRIPT_SET_MODIFIED, 0, 1);
+    SendToSlot(SLOT_USER_MANAGER, WM_SEC_SET_MODIFIED, 0, flag);
+    if (m_recipeWindow != nullptr)
+        m_recipeWindow->SetModifiedFlag(1);
+    return 1;
+}
+
+LRESULT CProjectManagerWnd::OnCloseWithoutSave(WPARAM, LPARAM)
+{
+    if (m_screenList == nullptr)
+        return 0;
+    int hadChanges = m_screenList->IsModified();
+    LRESULT result = 0;
+    m_screenList->OnWndMsg(WM_PM_CLOSE_ALL_SCREENS, 0, 0, &result);
+    if (hadChanges != 0)
+    {
+        m_screenList->SetModifiedFlag(0);
+        SendMessage(WM_PM_SAVE_PROJECT, kCloseWithoutSaveSequence, 0);
+    }
+    return result;
+}
+
+LRESULT CProjectManagerWnd::OnGridSetupDialog(WPARAM, LPARAM lParam)
+{
+    if (RunDialog(kGridSetupDialog, reinterpret_cast<void*>(lParam)) != 1)
+        return 0;
+    m_modified = 1;
+    return 1;
+}
+
+LRESULT CProjectManagerWnd::OnProjectNumberDialog(WPARAM, LPARAM)
+{
+    ProjectSettingsBundle bundle;
+    FillProjectInfo(bundle);
+    return RunDialog(kProjectNumberDialog, &bundle);
+}
+
+LRESULT CProjectManagerWnd::OnMovieSettingsDialog(WPARAM, LPARAM)
+{
+    SizeLimitsSetting edited;
+    edited.CopyFrom(m_movieSettings);
+    LRESULT answer = RunDialog(kMovieSettingsDialog, &edited);
+    if (answer == 1)
+    {
+        SettingUses::Move(UseOwner::DeviceAddresses, m_movieSettings.m_ControlAddress, edited.m_ControlAddress, kMovieControlUseKind);
+        m_movieSettings.CopyFrom(edited);
+        m_modified = 1;
+    }
+    m_movieSettings.m_OptionWord = 0;
+    return answer;
+}
+
+LRESULT CProjectManagerWnd::OnReadOtherProjectSettings(WPARAM wParam, LPARAM lParam)
+{
+    auto* path = reinterpret_cast<const CString*>(wParam);
+    if (path == nullptr)
+        return 0;
+    CString extension;
+    SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_TRANSFER_FILE_EXTENSION, 0, reinterpret_cast<LPARAM>(&extension));
+    int dot = path->ReverseFind('.');
+    CString projectFile = (dot >= 0 ? path->Left(dot) : *path) + "." + extension;
+    return SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_LOAD_PROJECT_WORKER_A,
+                      reinterpret_cast<WPARAM>(&projectFile), lParam);
+}
+
+LRESULT CProjectManagerWnd::OnUpdateMessages(WPARAM, LPARAM)
+{
+    LRESULT fetched = SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_GET_LANGUAGE_LIST,
+                                 reinterpret_cast<WPARAM>(&m_messageDefaults), 0);
+    if (fetched == 0)
+        return 0;
+    LRESULT edited = SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_EDIT_LANGUAGES, kDefaultFormatEdit,
+                                reinterpret_cast<LPARAM>(&m_messageDefaults));
+    if (edited != 1)
+        return edited;
+    CMessageTextList current;
+    SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_GET_LANGUAGE_LIST, reinterpret_cast<WPARAM>(&current), 0);
+    m_messageDefaults = current;
+    m_modified = 1;
+    return 1;
+}

@@ -1,0 +1,31 @@
+#include "Contracts/ProjectManager/SecurityEntryList.h"
+
+SecurityEntry::~SecurityEntry() = default;
+
+SecurityEntry& SecurityEntry::CopyFrom(const SecurityEntry& source)
+{
+    return *this = source;
+}
+
+SecurityEntryList::~SecurityEntryList() = default;
+
+SecurityEntryList& SecurityEntryList::CopyFrom(const SecurityEntryList& source)
+{
+    if (&source == this)
+        return *this;
+    m_Kind = source.m_Kind;
+    while (m_Entries.GetSize() > source.m_Entries.GetSize())
+    {
+        delete static_cast<SecurityEntry*>(m_Entries[m_Entries.GetSize() - 1]);
+        m_Entries.RemoveAt(m_Entries.GetSize() - 1);
+    }
+    while (m_Entries.GetSize() < source.m_Entries.GetSize())
+        m_Entries.Add(new SecurityEntry);
+    for (int i = 0; i < source.m_Entries.GetSize(); ++i)
+        static_cast<SecurityEntry*>(m_Entries[i])
+            ->CopyFrom(*static_cast<const SecurityEntry*>(source.m_Entries[i]));
+    m_SecondText = source.m_SecondText;
+    m_Value = source.m_Value;
+    m_LastText = source.m_LastText;
+    return *this;
+}
