@@ -4,6 +4,7 @@
 // operations. Unloading the library deletes every remaining object of both tables once.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -140,8 +141,83 @@ private:
     LRESULT OnGetKindDefaults(WPARAM wParam, LPARAM lParam);
     LRESULT OnSyncKindDefaults(WPARAM wParam, LPARAM lParam);
 
+    // geometry edits
+    LRESULT OnMoveObjects(WPARAM wParam, LPARAM lParam);
+    LRESULT OnDrawMovePreview(WPARAM wParam, LPARAM lParam);
+    LRESULT OnResizeObjects(WPARAM wParam, LPARAM lParam);
+    LRESULT OnFlip90(WPARAM wParam, LPARAM lParam);
+    LRESULT OnFlip0(WPARAM wParam, LPARAM lParam);
+    LRESULT OnRotateMinus90(WPARAM wParam, LPARAM lParam);
+    LRESULT OnRotatePlus90(WPARAM wParam, LPARAM lParam);
+    // arrangement
+    LRESULT OnAlignLeft(WPARAM wParam, LPARAM lParam);
+    LRESULT OnAlignCenter(WPARAM wParam, LPARAM lParam);
+    LRESULT OnAlignRight(WPARAM wParam, LPARAM lParam);
+    LRESULT OnAlignTop(WPARAM wParam, LPARAM lParam);
+    LRESULT OnAlignMiddle(WPARAM wParam, LPARAM lParam);
+    LRESULT OnAlignBottom(WPARAM wParam, LPARAM lParam);
+    LRESULT OnDistributeHorizontally(WPARAM wParam, LPARAM lParam);
+    LRESULT OnDistributeVertically(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSameWidth(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSameHeight(WPARAM wParam, LPARAM lParam);
+    // placement
+    LRESULT OnGetCommonRect(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetCommonRect2(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetPosition(WPARAM wParam, LPARAM lParam);
+    LRESULT OnMoveTo(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetObjectRect(WPARAM wParam, LPARAM lParam);
+    // per-object requests
+    LRESULT OnLock(WPARAM wParam, LPARAM lParam);
+    LRESULT OnUnlock(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetLockCount(WPARAM wParam, LPARAM lParam);
+    LRESULT OnDropCompositeItem(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetTypeCodes(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetRecordOfItem(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetRecords(WPARAM wParam, LPARAM lParam);
+    LRESULT OnNotifyObject(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetContextValue(WPARAM wParam, LPARAM lParam);
+    LRESULT OnTakeContextValue(WPARAM wParam, LPARAM lParam);
+    LRESULT OnListByKind(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetValueAndTarget(WPARAM wParam, LPARAM lParam);
+    LRESULT OnRecalculate(WPARAM wParam, LPARAM lParam);
+    LRESULT OnPrepareObjects(WPARAM wParam, LPARAM lParam);
+    LRESULT OnValidateObjects(WPARAM wParam, LPARAM lParam);
+    LRESULT OnDrawObjectsTo(WPARAM wParam, LPARAM lParam);
+    // figure copies
+    LRESULT OnCopyFigures(WPARAM wParam, LPARAM lParam);
+    LRESULT OnCreateFigureFromRecord(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetTypeCode(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetRecords(WPARAM wParam, LPARAM lParam);
+    LRESULT OnDeleteListed(WPARAM wParam, LPARAM lParam);
+
+    // The placement of an object (its position record); 0 when the object answers 0.
+    static int PositionOf(CScreenEntity& object, FigureRecord& position);
+    static int ApplyPosition(CScreenEntity& object, FigureRecord& position, int code = 8);
+    // The members of the group begun at beginIndex, markers included.
+    static void MembersOf(const CObjectGroupList& list, int beginIndex, CObjectGroupList& members);
+    // Maps every member object from one rectangle onto another (both normalised); 0 at the first
+    // member that is missing or refuses.
+    int MapMembers(const CObjectGroupList& members, const RECT& from, const RECT& to);
+    // Moves a group as one block: its frame takes the change, its members follow.
+    int MoveGroupBy(const CObjectGroupList& list, int beginIndex, uint32_t screenKey,
+                    const std::function<int(CGroupFrame&)>& change);
+    // The union of the listed objects' bounding rectangles in the mode, normalised; 0 when the table
+    // misses one or one answers 0.
+    static int BoundsUnion(const CScreenEntityMap& table, const CObjectGroupList& list, int mode, RECT& common);
+    LRESULT AlignList(LPARAM lParam, int alignCode);
+    LRESULT DistributeList(LPARAM lParam, int axis);
+    LRESULT SameSizeList(WPARAM wParam, LPARAM lParam, int axis);
+    LRESULT FlipOrRotateList(LPARAM lParam, bool flip, int angle);
+    // Calls the operation on every listed object the table holds; answers 1.
+    LRESULT ForEachListed(LPARAM lParam, const std::function<void(CScreenEntity&)>& call);
+    // A copy of the object in the figure-copy table under a new reference; 0 when its type code has
+    // no figure record.
+    uint32_t CopyIntoFigureCopies(CScreenEntity& source);
+
     LRESULT CreateFromRecordMessage(int32_t creationMode, WPARAM wParam, LPARAM lParam);
-    CScreenEntity* BuildAndEnter(int32_t creationMode, int32_t typeCode, int32_t value, ObjectPacket& packet);
+    // Into the figure-copy table and under its counter when figureCopy is set.
+    CScreenEntity* BuildAndEnter(int32_t creationMode, int32_t typeCode, int32_t value, ObjectPacket& packet,
+                                 bool figureCopy = false);
     // The object's right and bottom at the zoom of the target record's screen, into its first point.
     void ReportExtent(CScreenEntity& object, DataRecord* target);
     // The per-screen input-order counters (highest NumInput, highest ChrInput); (-1, -1) when new.
