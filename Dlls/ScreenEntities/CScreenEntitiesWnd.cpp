@@ -84,6 +84,10 @@ BEGIN_MESSAGE_MAP(CScreenEntitiesWnd, CComponentWnd)
     ON_MESSAGE(WM_SE_GET_TYPE_CODE, OnGetTypeCode)
     ON_MESSAGE(WM_SE_GET_RECORDS, OnGetRecords)
     ON_MESSAGE(WM_SE_DELETE_LISTED, OnDeleteListed)
+    ON_MESSAGE(WM_SE_TEST_LIST_OPTION, OnTestListOption)
+    ON_MESSAGE(WM_SE_GET_LIST_OPTION, OnGetListOption)
+    ON_MESSAGE(WM_SE_CHECK_LIST_NUMBERS, OnCheckListNumbers)
+    ON_MESSAGE(WM_SE_QUERY_168, OnQuery168)
 END_MESSAGE_MAP()
 // clang-format on
 

@@ -189,6 +189,11 @@ private:
     LRESULT OnGetTypeCode(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetRecords(WPARAM wParam, LPARAM lParam);
     LRESULT OnDeleteListed(WPARAM wParam, LPARAM lParam);
+    // list numbers
+    LRESULT OnTestListOption(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetListOption(WPARAM wParam, LPARAM lParam);
+    LRESULT OnCheckListNumbers(WPARAM wParam, LPARAM lParam);
+    LRESULT OnQuery168(WPARAM wParam, LPARAM lParam);
 
     // The placement of an object (its position record); 0 when the object answers 0.
     static int PositionOf(CScreenEntity& object, FigureRecord& position);
