@@ -88,6 +88,14 @@ BEGIN_MESSAGE_MAP(CScreenEntitiesWnd, CComponentWnd)
     ON_MESSAGE(WM_SE_GET_LIST_OPTION, OnGetListOption)
     ON_MESSAGE(WM_SE_CHECK_LIST_NUMBERS, OnCheckListNumbers)
     ON_MESSAGE(WM_SE_QUERY_168, OnQuery168)
+    ON_MESSAGE(WM_SE_COPY_OBJECTS, OnCopyObjects)
+    ON_MESSAGE(WM_SE_COPY_OBJECTS_AT, OnCopyObjectsAt)
+    ON_MESSAGE(WM_SE_CUT_OBJECTS, OnCutObjects)
+    ON_MESSAGE(WM_SE_GET_COPIED_COUNT, OnGetCopiedCount)
+    ON_MESSAGE(WM_SE_PASTE_OBJECTS, OnPasteObjects)
+    ON_MESSAGE(WM_SE_PASTE_OBJECTS_AT, OnPasteObjectsAt)
+    ON_MESSAGE(WM_SE_MARK_OBJECTS, OnMarkObjects)
+    ON_MESSAGE(WM_SE_MARK_OBJECTS_2, OnMarkObjects)
 END_MESSAGE_MAP()
 // clang-format on
 
@@ -106,9 +114,7 @@ CScreenEntitiesWnd::~CScreenEntitiesWnd()
 {
     DeleteAll(m_objects);
     DeleteAll(m_figureCopies);
-    for (auto& entry : m_copyBuffer)
-        delete entry.first;
-    m_copyBuffer.clear();
+    ClearCopyBuffer();
 }
 
 int CScreenEntitiesWnd::Initialize()

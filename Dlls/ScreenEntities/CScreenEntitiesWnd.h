@@ -194,6 +194,14 @@ private:
     LRESULT OnGetListOption(WPARAM wParam, LPARAM lParam);
     LRESULT OnCheckListNumbers(WPARAM wParam, LPARAM lParam);
     LRESULT OnQuery168(WPARAM wParam, LPARAM lParam);
+    // copy buffer and marking
+    LRESULT OnCopyObjects(WPARAM wParam, LPARAM lParam);
+    LRESULT OnCopyObjectsAt(WPARAM wParam, LPARAM lParam);
+    LRESULT OnCutObjects(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetCopiedCount(WPARAM wParam, LPARAM lParam);
+    LRESULT OnPasteObjects(WPARAM wParam, LPARAM lParam);
+    LRESULT OnPasteObjectsAt(WPARAM wParam, LPARAM lParam);
+    LRESULT OnMarkObjects(WPARAM wParam, LPARAM lParam);
 
     // The placement of an object (its position record); 0 when the object answers 0.
     static int PositionOf(CScreenEntity& object, FigureRecord& position);
@@ -213,6 +221,18 @@ private:
     LRESULT DistributeList(LPARAM lParam, int axis);
     LRESULT SameSizeList(WPARAM wParam, LPARAM lParam, int axis);
     LRESULT FlipOrRotateList(LPARAM lParam, bool flip, int angle);
+    // A new record of the object's kind filled from it, owned by the caller, with the copy-buffer
+    // section of its kind (0 figures, 1 parts); 0 for an unknown reference or a kind without record.
+    int CopyObjectRecord(uint32_t reference, DataRecord** record, uint32_t* section);
+    int ClearCopyBuffer();
+    LRESULT PasteCopyBuffer(int pasteMode, ScreenObjectRecord& target);
+    // A new object from a copied record on the target screen, entered under a new reference; its new
+    // list item (owned by the caller), or null when none is made. The record is left as it was.
+    CObjectGroupItem* PasteRecord(ScreenObjectRecord& record, uint32_t screenKey, int pasteMode);
+    void PlacePasted(CScreenEntity& object, int pasteMode, bool sameScreen);
+    // Sets (1) or clears (2) the flag bit on the listed objects and anchors them in the rectangle of
+    // the list's group members.
+    int MarkObjects(const ScreenObjectRecord& record, int operation, int bitNumber);
     // Calls the operation on every listed object the table holds; answers 1.
     LRESULT ForEachListed(LPARAM lParam, const std::function<void(CScreenEntity&)>& call);
     // A copy of the object in the figure-copy table under a new reference; 0 when its type code has

@@ -7,37 +7,19 @@
 #include "CScreenEntity.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "GridSnapResumed.h"
+#include "KindRecordFactory.h"
 #include "ObjectListWalker.h"
-#include "Records/ScreenObjects/ArcFigureRecord.h"
-#include "Records/ScreenObjects/MultiPointFigureRecord.h"
 #include "Records/ScreenObjects/ObjectPacket.h"
-#include "Records/ScreenObjects/RectangleFigureRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
-#include "Records/ScreenObjects/TextFigureRecord.h"
 
 namespace
 {
 constexpr WPARAM kFromFigureCopies = 1;
 
-// The record that a figure of the type code exchanges; null for codes without one (pictures, parts).
+// Copies are made of figures only: the record classes of codes 0 to 13.
 std::unique_ptr<ScreenObjectRecord> NewFigureRecord(int32_t typeCode)
 {
-    switch (typeCode)
-    {
-    case TYPE_LINE: case TYPE_PAINT_FILL: case TYPE_ELLIPSE:
-        return std::make_unique<ColouredFigureRecord>();
-    case TYPE_POLYLINE: case TYPE_POLYGON: case TYPE_TRIANGLE: case TYPE_DIAMOND: case TYPE_PENTAGON:
-    case TYPE_HEXAGON: case TYPE_OCTAGON:
-        return std::make_unique<MultiPointFigureRecord>();
-    case TYPE_RECTANGLE:
-        return std::make_unique<RectangleFigureRecord>();
-    case TYPE_ARC: case TYPE_PIE:
-        return std::make_unique<ArcFigureRecord>();
-    case TYPE_TEXT:
-        return std::make_unique<TextFigureRecord>();
-    default:
-        return nullptr;
-    }
+    return typeCode >= TYPE_LINE && typeCode <= TYPE_TEXT ? KindRecordFactory::Create(typeCode) : nullptr;
 }
 
 bool BuildsFromRecord(int32_t typeCode)
