@@ -202,6 +202,26 @@ private:
     LRESULT OnPasteObjects(WPARAM wParam, LPARAM lParam);
     LRESULT OnPasteObjectsAt(WPARAM wParam, LPARAM lParam);
     LRESULT OnMarkObjects(WPARAM wParam, LPARAM lParam);
+    // figure styles
+    LRESULT OnSetStyle9(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetStyle10(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetStyle11(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetStyle12(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetStyle13(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetStyle14(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetStyle15(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetStyle16(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetStyle17(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetStyle(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetStyleOfType(WPARAM wParam, LPARAM lParam);
+    LRESULT OnTestStyleAppliesToAny(WPARAM wParam, LPARAM lParam);
+    LRESULT OnTestStyleAppliesToLast(WPARAM wParam, LPARAM lParam);
+    // references and vertex editing
+    LRESULT OnReleaseObjects(WPARAM wParam, LPARAM lParam);
+    LRESULT OnRegisterObjects(WPARAM wParam, LPARAM lParam);
+    LRESULT OnBeginPointEdit(WPARAM wParam, LPARAM lParam);
+    LRESULT OnEndPointEdit(WPARAM wParam, LPARAM lParam);
+    LRESULT OnEditPoint(WPARAM wParam, LPARAM lParam);
 
     // The placement of an object (its position record); 0 when the object answers 0.
     static int PositionOf(CScreenEntity& object, FigureRecord& position);
@@ -233,6 +253,17 @@ private:
     // Sets (1) or clears (2) the flag bit on the listed objects and anchors them in the rectangle of
     // the list's group members.
     int MarkObjects(const ScreenObjectRecord& record, int operation, int bitNumber);
+    LRESULT SetStyleOnList(WPARAM wParam, LPARAM lParam, int property);
+    // The current figure style takes the value of a line or fill property.
+    void StoreStyleDefault(int property, int32_t value);
+    // 1 when the style command applies to the item's object, 0 when not, -1 for a marker or an
+    // unknown reference.
+    int StyleAppliesTo(const CObjectGroupList& list, const struct ListedItem& item, int property);
+    // Leaving (mode 1) or returning (mode 0) inputs give back or take their numbers; the screen's
+    // other inputs close the gap or make room.
+    void AdjustInputOrder(const ScreenObjectRecord& record, int mode);
+    // The call on every listed top-level object; 0 at the first refusal or unknown reference.
+    LRESULT ForEachTopLevel(LPARAM lParam, const std::function<int(CScreenEntity&)>& call);
     // Calls the operation on every listed object the table holds; answers 1.
     LRESULT ForEachListed(LPARAM lParam, const std::function<void(CScreenEntity&)>& call);
     // A copy of the object in the figure-copy table under a new reference; 0 when its type code has

@@ -92,3 +92,15 @@ int TestObject::Rotate(int angle, RECT* centre)
     Note("Rotate");
     return m_answer;
 }
+
+int TestObject::ReleaseReferences()
+{
+    Note("Release");
+    return m_answer;
+}
+
+int TestObject::RegisterReferences()
+{
+    Note("Register");
+    return m_answer;
+}

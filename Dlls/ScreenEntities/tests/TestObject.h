@@ -27,6 +27,8 @@ public:
     int SetState(int state) override;
     int SetValue(int value, void* data) override;
     int Flip(int axisAngle, RECT* centre) override;
+    int ReleaseReferences() override;
+    int RegisterReferences() override;
     int Rotate(int angle, RECT* centre) override;
     void SetInputOrder(int order) override { m_inputOrder = order; }
     int GetInputOrder() override { return m_inputOrder; }
