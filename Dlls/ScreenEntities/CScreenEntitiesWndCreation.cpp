@@ -6,6 +6,7 @@
 #include "Contracts/Core/CoreScreenMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/ScreenEntities/NamedPartDescription.h"
+#include "ObjectListWalker.h"
 #include "Records/ScreenObjects/FigureRecord.h"
 #include "Records/ScreenObjects/ObjectPacket.h"
 #include "SlotTable.h"
@@ -219,14 +220,13 @@ LRESULT CScreenEntitiesWnd::OnDeleteObjects(WPARAM, LPARAM lParam)
     auto* list = reinterpret_cast<CObjectGroupList*>(lParam);
     if (list == nullptr)
         return 0;
+    // One walk tells every item's kind: asking the list per index would count the nesting again
+    // for each item.
     BOOL found = FALSE;
-    for (int index = 0; index < list->GetItemCount(); ++index)
-    {
-        CObjectGroupItem item;
-        int kind = 0;
-        if (!list->GetItemKind(index, item, kind) || (kind != ITEM_OBJECT && kind != ITEM_GROUPED_OBJECT))
-            continue;
-        found = DeleteObject(item.GetReference()) || found;
-    }
+    ObjectListWalker walker(*list);
+    ListedItem item;
+    while (walker.Next(item))
+        if (item.kind == ITEM_OBJECT || item.kind == ITEM_GROUPED_OBJECT)
+            found = DeleteObject(item.reference) || found;
     return found;
 }
