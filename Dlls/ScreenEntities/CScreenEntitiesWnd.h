@@ -222,6 +222,14 @@ private:
     LRESULT OnBeginPointEdit(WPARAM wParam, LPARAM lParam);
     LRESULT OnEndPointEdit(WPARAM wParam, LPARAM lParam);
     LRESULT OnEditPoint(WPARAM wParam, LPARAM lParam);
+    // queries
+    LRESULT OnGetObjectType(WPARAM wParam, LPARAM lParam);
+    LRESULT OnApplyToObject(WPARAM wParam, LPARAM lParam);
+    LRESULT OnEditStateFont(WPARAM wParam, LPARAM lParam);
+    LRESULT OnPickStateMessage(WPARAM wParam, LPARAM lParam);
+    LRESULT OnQuery19(WPARAM wParam, LPARAM lParam);
+    LRESULT OnQuery23(WPARAM wParam, LPARAM lParam);
+    LRESULT OnLoadLibraryScreen(WPARAM wParam, LPARAM lParam);
 
     // The placement of an object (its position record); 0 when the object answers 0.
     static int PositionOf(CScreenEntity& object, FigureRecord& position);
@@ -264,6 +272,8 @@ private:
     void AdjustInputOrder(const ScreenObjectRecord& record, int mode);
     // The call on every listed top-level object; 0 at the first refusal or unknown reference.
     LRESULT ForEachTopLevel(LPARAM lParam, const std::function<int(CScreenEntity&)>& call);
+    // The object of the list's first item when that is a top-level object the table holds.
+    CScreenEntity* FirstTopLevelObject(const ScreenObjectRecord& record) const;
     // Calls the operation on every listed object the table holds; answers 1.
     LRESULT ForEachListed(LPARAM lParam, const std::function<void(CScreenEntity&)>& call);
     // A copy of the object in the figure-copy table under a new reference; 0 when its type code has

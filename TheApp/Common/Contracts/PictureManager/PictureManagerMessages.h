@@ -3,6 +3,9 @@
 #pragma once
 #include <windows.h>
 
+// A library screen operation begins and ends: the pictures it loads belong to the library screen.
+constexpr UINT WM_PIC_BEGIN_LIBRARY_SCREEN = 1025;
+constexpr UINT WM_PIC_END_LIBRARY_SCREEN = 1026;
 // wParam int32_t* picture number, lParam CString* that receives the picture's name.
 constexpr UINT WM_PIC_GET_NAME = 1028;
 // lParam EditorViewOptions*: swaps the manager's view record with the caller's, before and after a
