@@ -108,6 +108,7 @@ public:
     POINT m_pasteOrigin = {0, 0};
     int32_t m_pasteFlag = 1;
     int32_t m_dialogChanges = 0;
+    int32_t m_renumberMode = 0; // the last mode of WM_SE_RENUMBER_INPUTS
 
 private:
     // creation
@@ -222,6 +223,7 @@ private:
     LRESULT OnBeginPointEdit(WPARAM wParam, LPARAM lParam);
     LRESULT OnEndPointEdit(WPARAM wParam, LPARAM lParam);
     LRESULT OnEditPoint(WPARAM wParam, LPARAM lParam);
+    LRESULT OnRenumberInputs(WPARAM wParam, LPARAM lParam);
     // queries
     LRESULT OnGetObjectType(WPARAM wParam, LPARAM lParam);
     LRESULT OnApplyToObject(WPARAM wParam, LPARAM lParam);

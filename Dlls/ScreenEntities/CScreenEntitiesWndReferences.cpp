@@ -1,6 +1,6 @@
 // The service window's reference messages: objects leaving a screen give back their references and
-// input-order numbers, objects coming back take them again, and the vertex editing of point-list
-// figures is passed to the listed figures.
+// input-order numbers, objects coming back take them again, inputs are numbered by their places,
+// and the vertex editing of point-list figures is passed to the listed figures.
 #include <algorithm>
 #include <vector>
 
@@ -15,6 +15,9 @@
 
 namespace
 {
+constexpr int32_t kRenumberRowsFirst = 1;
+constexpr int32_t kRenumberNone = 2;
+
 bool IsObjectItem(int kind)
 {
     return kind == ITEM_OBJECT || kind == ITEM_GROUPED_OBJECT;
@@ -172,4 +175,39 @@ LRESULT CScreenEntitiesWnd::OnEditPoint(WPARAM wParam, LPARAM lParam)
     return ForEachTopLevel(lParam, [operation, lParam](CScreenEntity& object) {
         return object.EditPoint(operation, reinterpret_cast<void*>(lParam));
     });
+}
+
+LRESULT CScreenEntitiesWnd::OnRenumberInputs(WPARAM wParam, LPARAM lParam)
+{
+    m_renumberMode = static_cast<int32_t>(wParam);
+    auto* list = reinterpret_cast<const CObjectGroupList*>(lParam);
+    if (m_renumberMode == kRenumberNone || list == nullptr)
+        return m_renumberMode == kRenumberNone ? 0 : 1;
+    struct Placed
+    {
+        CScreenEntity* input;
+        POINT corner;
+    };
+    std::vector<Placed> inputs;
+    ObjectListWalker walker(*list);
+    ListedItem item;
+    while (walker.Next(item))
+    {
+        CScreenEntity* object = IsObjectItem(item.kind) ? LookupObject(item.reference) : nullptr;
+        FigureRecord position;
+        if (object == nullptr || (object->GetTypeCode() != TYPE_NUM_INPUT && object->GetTypeCode() != TYPE_CHR_INPUT) ||
+            PositionOf(*object, position) == 0)
+            continue;
+        inputs.push_back({object, POINT{position.m_StartPoint.x, position.m_StartPoint.y}});
+    }
+    bool rowsFirst = m_renumberMode == kRenumberRowsFirst;
+    std::stable_sort(inputs.begin(), inputs.end(), [rowsFirst](const Placed& a, const Placed& b) {
+        return rowsFirst ? std::make_pair(a.corner.y, a.corner.x) < std::make_pair(b.corner.y, b.corner.x)
+                         : std::make_pair(a.corner.x, a.corner.y) < std::make_pair(b.corner.x, b.corner.y);
+    });
+    int32_t numeric = 0;
+    int32_t character = 0;
+    for (const Placed& placed : inputs)
+        placed.input->SetInputOrder(placed.input->GetTypeCode() == TYPE_NUM_INPUT ? numeric++ : character++);
+    return 1;
 }

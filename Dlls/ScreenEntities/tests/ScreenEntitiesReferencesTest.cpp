@@ -96,3 +96,27 @@ TEST_F(ScreenEntitiesReferencesTest, VertexEditingNeedsEveryTopLevelFigure)
     EXPECT_EQ(0, Send(WM_SE_END_POINT_EDIT, 0, &missing));
     EXPECT_EQ(0, Send(WM_SE_BEGIN_POINT_EDIT, 0, nullptr));
 }
+
+TEST_F(ScreenEntitiesReferencesTest, InputsAreRenumberedByRowsOrByColumns)
+{
+    uint32_t low = AddTest(TYPE_NUM_INPUT, {10, 50, 20, 60});
+    uint32_t right = AddTest(TYPE_NUM_INPUT, {60, 10, 70, 20});
+    uint32_t corner = AddTest(TYPE_NUM_INPUT, {10, 10, 20, 20});
+    uint32_t text = AddTest(TYPE_CHR_INPUT, {90, 90, 95, 95});
+    FigureRecord list = ListOf({low, right, kBegin, corner, kEnd, text});
+    struct Case
+    {
+        WPARAM mode;
+        std::vector<int> orders; // low, right, corner, text
+    };
+    const Case cases[] = {{1, {2, 1, 0, 0}}, {0, {1, 2, 0, 0}}};
+    for (const Case& c : cases)
+    {
+        EXPECT_EQ(1, Send(WM_SE_RENUMBER_INPUTS, c.mode, &list.m_Objects)) << c.mode;
+        EXPECT_EQ(c.orders, std::vector<int>({Order(low), Order(right), Order(corner), Order(text)})) << c.mode;
+    }
+    m_window.LookupObject(low)->SetInputOrder(7);
+    EXPECT_EQ(0, Send(WM_SE_RENUMBER_INPUTS, 2, &list.m_Objects));
+    EXPECT_EQ(7, Order(low)) << "mode 2 changes nothing";
+    EXPECT_EQ(2, m_window.m_renumberMode);
+}
