@@ -21,6 +21,7 @@
 #include "Records/ScreenObjects/TextFigureRecord.h"
 #include "ScreenEntitiesSeries.h"
 
+class CDC;
 class CGroupFrame;
 class CScreenEntity;
 class DataRecord;
@@ -190,6 +191,7 @@ private:
     LRESULT OnGetTypeCode(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetRecords(WPARAM wParam, LPARAM lParam);
     LRESULT OnDeleteListed(WPARAM wParam, LPARAM lParam);
+    LRESULT OnDrawFitted(WPARAM wParam, LPARAM lParam);
     // list numbers
     LRESULT OnTestListOption(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetListOption(WPARAM wParam, LPARAM lParam);
@@ -251,6 +253,10 @@ private:
     LRESULT DistributeList(LPARAM lParam, int axis);
     LRESULT SameSizeList(WPARAM wParam, LPARAM lParam, int axis);
     LRESULT FlipOrRotateList(LPARAM lParam, bool flip, int angle);
+    // One figure copy drawn stretched into the clip box, its place restored afterwards.
+    int DrawFittedFigure(CDC& dc, CScreenEntity& figure, const RECT& clip);
+    // A group of figure copies drawn as one unit stretched to the clip box's size.
+    int DrawFittedGroup(CDC& dc, const CObjectGroupList& list, int beginIndex, const RECT& clip);
     // A new record of the object's kind filled from it, owned by the caller, with the copy-buffer
     // section of its kind (0 figures, 1 parts); 0 for an unknown reference or a kind without record.
     int CopyObjectRecord(uint32_t reference, DataRecord** record, uint32_t* section);

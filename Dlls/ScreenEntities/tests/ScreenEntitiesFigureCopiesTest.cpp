@@ -1,6 +1,7 @@
 // The service window's figure-copy table: figures created from records under the table's own counter,
 // copies of listed figures, their type codes and records, and deleting them without handing a live
 // number out again.
+#include "Canvas.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Records/ScreenObjects/ObjectPacket.h"
 #include "Records/ScreenObjects/RectangleFigureRecord.h"
@@ -19,6 +20,7 @@ protected:
     {
         RectangleFigureRecord record;
         record.m_TypeCode = typeCode;
+        record.m_LineColour = RGB(0, 0, 255);
         record.m_StartPoint = CPoint(rect.left, rect.top);
         record.m_EndPoint = CPoint(rect.right, rect.bottom);
         CObjectGroupItem item;
@@ -112,4 +114,28 @@ TEST_F(ScreenEntitiesFigureCopiesTest, RecordsOfCopiesAreReadByIndex)
     EXPECT_EQ(-1, records[0].m_TypeCode) << "markers are passed over";
     list.m_ListRecords.RemoveAll();
     EXPECT_EQ(0, Send(WM_SE_GET_RECORDS, 0, nullptr));
+}
+
+TEST_F(ScreenEntitiesFigureCopiesTest, DrawingFittedStretchesToTheClipBoxAndLeavesNoCopies)
+{
+    int32_t rectangle = CreateFromRecord(TYPE_RECTANGLE, {0, 0, 100, 50});
+    Canvas canvas(200, 100);
+    m_window.m_viewOptions.m_DrawingMode = m_window.m_platformDrawingMode;
+    FigureRecord list = ListOf({static_cast<uint32_t>(rectangle)});
+    EXPECT_EQ(1, Send(WM_SE_DRAW_FITTED, reinterpret_cast<WPARAM>(&canvas.dc), &list));
+    CRect ink = canvas.Ink();
+    EXPECT_EQ(0, ink.left);
+    EXPECT_EQ(0, ink.top);
+    EXPECT_GE(ink.right, 198) << "stretched over the clip box's width";
+    EXPECT_GE(ink.bottom, 98);
+    EXPECT_EQ(Edges({0, 0, 100, 50}), CopyEdges(rectangle)) << "the listed figure keeps its place";
+    EXPECT_EQ(1, m_window.m_figureCopies.GetCount()) << "only the listed figure is left";
+    EXPECT_EQ(static_cast<uint32_t>(rectangle), list.m_Objects.GetObjectReference(0)) << "the list is left unchanged";
+
+    int32_t line = CreateFromRecord(TYPE_LINE, {0, 0, 30, 30});
+    int32_t ellipse = CreateFromRecord(TYPE_ELLIPSE, {0, 0, 30, 20});
+    FigureRecord two = ListOf({static_cast<uint32_t>(line), kBegin, static_cast<uint32_t>(ellipse), kEnd});
+    EXPECT_EQ(1, Send(WM_SE_DRAW_FITTED, reinterpret_cast<WPARAM>(&canvas.dc), &two));
+    EXPECT_EQ(3, m_window.m_figureCopies.GetCount());
+    EXPECT_EQ(1, Send(WM_SE_DRAW_FITTED, 0, &two));
 }
