@@ -9,7 +9,7 @@
 #include "CScreenEntitiesWnd.h"
 #include "CScreenEntity.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
-#include "GridSnapResumed.h"
+#include "GridSnapToggled.h"
 #include "KindRecordFactory.h"
 #include "ObjectListWalker.h"
 #include "Records/ScreenObjects/FigureRecord.h"
@@ -75,7 +75,7 @@ LRESULT CScreenEntitiesWnd::OnCopyFigures(WPARAM wParam, LPARAM lParam)
     auto* record = reinterpret_cast<ScreenObjectRecord*>(lParam);
     if (record == nullptr)
         return 1;
-    GridSnapResumed grid;
+    GridSnapToggled grid;
     CObjectGroupList& list = record->m_Objects;
     ObjectListWalker walker(list);
     ListedItem item;
@@ -266,7 +266,7 @@ LRESULT CScreenEntitiesWnd::OnDrawFitted(WPARAM wParam, LPARAM lParam)
     copies.m_OwnerKey = record->m_OwnerKey;
     copies.m_Objects = record->m_Objects;
     OnCopyFigures(kFromFigureCopies, reinterpret_cast<LPARAM>(&copies));
-    GridSnapResumed grid;
+    GridSnapToggled grid;
     RECT box = {0, 0, 0, 0};
     ::GetClipBox(dc->GetSafeHdc(), &box);
     RECT clip = {box.left, box.top, box.left + (box.right - box.left) - 1, box.top + (box.bottom - box.top) - 1};

@@ -5,7 +5,7 @@
 #include "CScreenEntitiesWnd.h"
 #include "CScreenEntity.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
-#include "GridSnapResumed.h"
+#include "GridSnapToggled.h"
 #include "ObjectListWalker.h"
 #include "Records/DataRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
@@ -172,7 +172,7 @@ LRESULT CScreenEntitiesWnd::OnSetRecords(WPARAM, LPARAM lParam)
     auto* record = reinterpret_cast<SelectionListRecord*>(lParam);
     if (record == nullptr)
         return 0;
-    GridSnapResumed grid;
+    GridSnapToggled grid;
     LRESULT result = 1;
     ObjectListWalker walker(record->m_Objects);
     ListedItem item;

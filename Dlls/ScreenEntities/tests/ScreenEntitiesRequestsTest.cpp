@@ -1,7 +1,9 @@
 // The service window's plain requests: deleting listed objects from the table, the lock count with
 // its floor, the context value, type codes and records in bulk, dropping the first composite object
 // of a list, and one operation passed to every listed object.
+#include "Contracts/GridFrameManager/GridFrameManagerMessages.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
+#include "GridFrameDouble.h"
 #include "Records/ScreenObjects/RectangleFigureRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "Records/ScreenObjects/SelectionListRecord.h"
@@ -143,5 +145,21 @@ TEST_F(ScreenEntitiesRequestsTest, TheCategoryQueryFindsButtonsLampsAndValuePart
         FigureRecord list = ListOf({kBegin, c.reference, kEnd});
         EXPECT_EQ(c.answer, Send(WM_SE_LIST_BY_KIND, reinterpret_cast<WPARAM>(request), &list))
             << c.category << " " << c.reference;
+    }
+}
+
+TEST_F(ScreenEntitiesRequestsTest, RecordsAreSetWithTheGridToggledInPairs)
+{
+    uint32_t a = AddTest(TYPE_RECTANGLE, {1, 2, 3, 4}, "a");
+    SelectionListRecord record;
+    record.m_Objects.SetLayout({2, 0, 100, 1, kBegin, kEnd});
+    record.m_Objects.InsertAt(new CObjectGroupItem(a, 0, CString()), 0, -1);
+    record.m_Records.Add(new FigureRecord());
+    for (bool snapOn : {true, false})
+    {
+        GridFrameDouble grid(m_process.Table(), 8, 8);
+        grid.SetSnapOn(snapOn);
+        EXPECT_EQ(1, Send(WM_SE_SET_RECORDS, 0, &record));
+        EXPECT_EQ(snapOn ? 2u : 0u, grid.Window().Count(WM_GRID_TOGGLE_SNAP)) << snapOn;
     }
 }
