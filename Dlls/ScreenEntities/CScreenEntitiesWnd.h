@@ -145,6 +145,7 @@ private:
 
     // geometry edits
     LRESULT OnMoveObjects(WPARAM wParam, LPARAM lParam);
+    LRESULT OnDragObjects(WPARAM wParam, LPARAM lParam);
     LRESULT OnDrawMovePreview(WPARAM wParam, LPARAM lParam);
     LRESULT OnResizeObjects(WPARAM wParam, LPARAM lParam);
     LRESULT OnFlip90(WPARAM wParam, LPARAM lParam);
@@ -257,6 +258,13 @@ private:
     int DrawFittedFigure(CDC& dc, CScreenEntity& figure, const RECT& clip);
     // A group of figure copies drawn as one unit stretched to the clip box's size.
     int DrawFittedGroup(CDC& dc, const CObjectGroupList& list, int beginIndex, const RECT& clip);
+    // One element of a drag (an object, or the group begun at the item) moved with its own snapping;
+    // the displacement of its top-left corner into displacement when given.
+    int DragElement(const CObjectGroupList& list, const struct ListedItem& item, uint32_t screenKey,
+                    FigureRecord& drag, POINT* displacement);
+    // One element of a drag shifted by the first element's displacement.
+    int ShiftElement(const CObjectGroupList& list, const struct ListedItem& item, uint32_t screenKey,
+                     POINT displacement);
     // A new record of the object's kind filled from it, owned by the caller, with the copy-buffer
     // section of its kind (0 figures, 1 parts); 0 for an unknown reference or a kind without record.
     int CopyObjectRecord(uint32_t reference, DataRecord** record, uint32_t* section);

@@ -2,14 +2,17 @@
 // handle (with its preview), mirroring and quarter turns. The objects do the geometry themselves; the
 // window walks the list, converts view coordinates and moves a group as one block through a frame.
 #include <algorithm>
+#include <vector>
 
 #include "CGroupFrame.h"
 #include "CScreenEntitiesWnd.h"
 #include "CScreenEntity.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
+#include "Contracts/GridFrameManager/GridFrameManagerMessages.h"
 #include "ObjectListWalker.h"
 #include "Records/ScreenObjects/FigureRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
+#include "SlotTable.h"
 
 namespace
 {
@@ -36,6 +39,14 @@ RECT NormalisedRectOf(const FigureRecord& position)
     CRect rect(position.m_StartPoint, position.m_EndPoint);
     rect.NormalizeRect();
     return rect;
+}
+
+// The grid manager's word that says a drag's later elements follow the first one's displacement.
+bool GridFollowsFirst()
+{
+    int32_t word = 0;
+    SendToSlot(SLOT_GRID_FRAME, WM_GRID_IS_SNAP_ON, 0, reinterpret_cast<LPARAM>(&word));
+    return word == 1;
 }
 
 LONG Fraction(LONG origin, LONG extent, float fraction)
@@ -77,6 +88,114 @@ LRESULT CScreenEntitiesWnd::OnMoveObjects(WPARAM wParam, LPARAM lParam)
             walker.SkipGroup();
         }
     }
+    return result;
+}
+
+int CScreenEntitiesWnd::DragElement(const CObjectGroupList& list, const ListedItem& item, uint32_t screenKey,
+                                    FigureRecord& drag, POINT* displacement)
+{
+    if (item.kind == ITEM_GROUP_BEGIN)
+    {
+        auto move = [&](CGroupFrame& frame) {
+            FigureRecord before;
+            frame.Query(8, &before);
+            int moved = frame.Move(&drag);
+            FigureRecord after;
+            frame.Query(8, &after);
+            if (displacement != nullptr)
+                *displacement = POINT{after.m_StartPoint.x - before.m_StartPoint.x,
+                                      after.m_StartPoint.y - before.m_StartPoint.y};
+            return moved;
+        };
+        return MoveGroupBy(list, item.index, screenKey, move);
+    }
+    CScreenEntity* object = LookupObject(item.reference);
+    if (object == nullptr || (object->GetTypeCode() == TYPE_POPUP_MARKER && m_viewOptions.m_ShowMarkers != 1))
+        return 0;
+    FigureRecord before;
+    PositionOf(*object, before);
+    int moved = object->Move(&drag);
+    FigureRecord after;
+    PositionOf(*object, after);
+    if (displacement != nullptr)
+        *displacement =
+            POINT{after.m_StartPoint.x - before.m_StartPoint.x, after.m_StartPoint.y - before.m_StartPoint.y};
+    return moved;
+}
+
+int CScreenEntitiesWnd::ShiftElement(const CObjectGroupList& list, const ListedItem& item, uint32_t screenKey,
+                                     POINT displacement)
+{
+    auto shift = [displacement](FigureRecord& position) {
+        position.m_StartPoint = CPoint(position.m_StartPoint.x + displacement.x, position.m_StartPoint.y + displacement.y);
+        position.m_EndPoint = CPoint(position.m_EndPoint.x + displacement.x, position.m_EndPoint.y + displacement.y);
+    };
+    if (item.kind == ITEM_GROUP_BEGIN)
+    {
+        auto move = [&](CGroupFrame& frame) {
+            FigureRecord position;
+            frame.Query(8, &position);
+            shift(position);
+            return frame.SetRecord(&position);
+        };
+        return MoveGroupBy(list, item.index, screenKey, move);
+    }
+    CScreenEntity* object = LookupObject(item.reference);
+    FigureRecord position;
+    if (object == nullptr || (object->GetTypeCode() == TYPE_POPUP_MARKER && m_viewOptions.m_ShowMarkers != 1) ||
+        PositionOf(*object, position) == 0)
+        return 0;
+    shift(position);
+    return ApplyPosition(*object, position);
+}
+
+LRESULT CScreenEntitiesWnd::OnDragObjects(WPARAM wParam, LPARAM lParam)
+{
+    FigureRecord* record = EditRecord(lParam);
+    if (record == nullptr)
+        return 1;
+    float zoom = ScreenZoom(record->m_OwnerKey);
+    FigureRecord drag(*record);
+    if (wParam != 0)
+        ToScreen(drag, zoom);
+    std::vector<ListedItem> elements;
+    ObjectListWalker walker(record->m_Objects);
+    ListedItem item;
+    while (walker.Next(item))
+    {
+        if (item.kind == ITEM_OBJECT || item.kind == ITEM_GROUP_BEGIN)
+            elements.push_back(item);
+        if (item.kind == ITEM_GROUP_BEGIN)
+            walker.SkipGroup();
+    }
+    // The first element snaps by itself; once the grid manager says so, the later ones follow it by
+    // exactly its displacement, so that the dragged objects keep their distances.
+    LRESULT result = 1;
+    POINT displacement = {0, 0};
+    bool following = false;
+    for (size_t index = 0; index < elements.size(); ++index)
+    {
+        bool later = index > 0;
+        if (later && !following)
+            following = GridFollowsFirst();
+        int moved = 0;
+        if (following)
+        {
+            SendToSlot(SLOT_GRID_FRAME, WM_GRID_SUSPEND_SNAP, 0, 0);
+            moved = ShiftElement(record->m_Objects, elements[index], record->m_OwnerKey, displacement);
+            SendToSlot(SLOT_GRID_FRAME, WM_GRID_RESUME_SNAP, 0, 0);
+        }
+        else
+        {
+            bool measure = index + 1 < elements.size() && GridFollowsFirst();
+            moved = DragElement(record->m_Objects, elements[index], record->m_OwnerKey, drag,
+                                measure ? &displacement : nullptr);
+        }
+        if (moved == 0)
+            result = 0;
+    }
+    if (following)
+        SendToSlot(SLOT_GRID_FRAME, WM_GRID_RESUME_SNAP, 0, 0);
     return result;
 }
 

@@ -21,4 +21,5 @@ private:
     int32_t m_pitchY;
     bool m_snapOn = true;
     bool m_suspended = false;
+    bool m_paused = false; // between WM_GRID_SUSPEND_SNAP and WM_GRID_RESUME_SNAP
 };

@@ -5,7 +5,9 @@
 #include <array>
 
 #include "Canvas.h"
+#include "Contracts/GridFrameManager/GridFrameManagerMessages.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
+#include "GridFrameDouble.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "ServiceWindowFixture.h"
 
@@ -138,4 +140,34 @@ TEST_F(ScreenEntitiesGeometryTest, FlippingAGroupUsesItsFrameAndLooseObjectsThem
     EXPECT_EQ(0, Send(WM_SE_FLIP_90, 0, &list));
     EXPECT_EQ(std::vector<std::string>({"a:Flip", "b:Flip"}), TestObject::Log()) << "the walk ends at a refusal";
     EXPECT_EQ(0, Send(WM_SE_FLIP_90, 0, nullptr));
+}
+
+TEST_F(ScreenEntitiesGeometryTest, DraggedObjectsFollowTheFirstOnesSnappedDisplacement)
+{
+    GridFrameDouble grid(m_process.Table(), 8, 8);
+    uint32_t first = AddTest(TYPE_RECTANGLE, {3, 3, 13, 13}, "first");
+    uint32_t second = AddTest(TYPE_RECTANGLE, {20, 5, 30, 15}, "second");
+    uint32_t memberA = AddTest(TYPE_RECTANGLE, {41, 7, 51, 17}, "a");
+    uint32_t memberB = AddTest(TYPE_RECTANGLE, {61, 9, 71, 19}, "b");
+    for (uint32_t reference : {first, second, memberA, memberB})
+    {
+        FigureRecord position;
+        Test(reference)->Query(8, &position);
+        position.m_OwnerKey = kScreen; // snapping stays inside the screen's extent
+        Test(reference)->SetRecord(&position);
+    }
+    FigureRecord edit = ListOf({first, second, kBegin, memberA, memberB, kEnd}, {0, 0, 8, 8});
+    EXPECT_EQ(1, Send(WM_SE_DRAG_OBJECTS, 1, &edit)) << "(8, 8) at zoom 2 drags by (4, 4)";
+    EXPECT_EQ(Edges({8, 8, 18, 18}), PlaceEdges(first)) << "the first snaps by itself";
+    EXPECT_EQ(Edges({25, 10, 35, 20}), PlaceEdges(second)) << "the others keep their distances";
+    EXPECT_EQ(Edges({46, 12, 56, 22}), PlaceEdges(memberA));
+    EXPECT_EQ(Edges({66, 14, 76, 24}), PlaceEdges(memberB));
+    EXPECT_EQ(grid.Window().Count(WM_GRID_SUSPEND_SNAP) + 1, grid.Window().Count(WM_GRID_RESUME_SNAP))
+        << "each shift is bracketed, and snapping is resumed once more at the end";
+
+    grid.SetSnapOn(false);
+    FigureRecord loose = ListOf({first, second}, {0, 0, 2, 0});
+    EXPECT_EQ(1, Send(WM_SE_DRAG_OBJECTS, 0, &loose));
+    EXPECT_EQ(Edges({10, 8, 20, 18}), PlaceEdges(first));
+    EXPECT_EQ(Edges({27, 10, 37, 20}), PlaceEdges(second)) << "without the grid each moves by the drag";
 }
