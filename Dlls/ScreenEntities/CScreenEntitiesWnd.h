@@ -4,6 +4,7 @@
 // operations. Unloading the library deletes every remaining object of both tables once.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "Records/ScreenObjects/TextFigureRecord.h"
 #include "ScreenEntitiesSeries.h"
 
+class CDC;
 class CGroupFrame;
 class CScreenEntity;
 class DataRecord;
@@ -107,6 +109,7 @@ public:
     POINT m_pasteOrigin = {0, 0};
     int32_t m_pasteFlag = 1;
     int32_t m_dialogChanges = 0;
+    int32_t m_renumberMode = 0; // the last mode of WM_SE_RENUMBER_INPUTS
 
 private:
     // creation
@@ -139,12 +142,164 @@ private:
     LRESULT OnSetKindDefaults(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetKindDefaults(WPARAM wParam, LPARAM lParam);
     LRESULT OnSyncKindDefaults(WPARAM wParam, LPARAM lParam);
-    // The records of listed objects for the undo/redo manager (CScreenEntitiesWndUndoRecords.cpp).
+
+    // geometry edits
+    LRESULT OnMoveObjects(WPARAM wParam, LPARAM lParam);
+    LRESULT OnDragObjects(WPARAM wParam, LPARAM lParam);
+    LRESULT OnDrawMovePreview(WPARAM wParam, LPARAM lParam);
+    LRESULT OnResizeObjects(WPARAM wParam, LPARAM lParam);
+    LRESULT OnFlip90(WPARAM wParam, LPARAM lParam);
+    LRESULT OnFlip0(WPARAM wParam, LPARAM lParam);
+    LRESULT OnRotateMinus90(WPARAM wParam, LPARAM lParam);
+    LRESULT OnRotatePlus90(WPARAM wParam, LPARAM lParam);
+    // arrangement
+    LRESULT OnAlignLeft(WPARAM wParam, LPARAM lParam);
+    LRESULT OnAlignCenter(WPARAM wParam, LPARAM lParam);
+    LRESULT OnAlignRight(WPARAM wParam, LPARAM lParam);
+    LRESULT OnAlignTop(WPARAM wParam, LPARAM lParam);
+    LRESULT OnAlignMiddle(WPARAM wParam, LPARAM lParam);
+    LRESULT OnAlignBottom(WPARAM wParam, LPARAM lParam);
+    LRESULT OnDistributeHorizontally(WPARAM wParam, LPARAM lParam);
+    LRESULT OnDistributeVertically(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSameWidth(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSameHeight(WPARAM wParam, LPARAM lParam);
+    // placement
+    LRESULT OnGetCommonRect(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetCommonRect2(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetPosition(WPARAM wParam, LPARAM lParam);
+    LRESULT OnMoveTo(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetObjectRect(WPARAM wParam, LPARAM lParam);
+    // per-object requests
+    LRESULT OnLock(WPARAM wParam, LPARAM lParam);
+    LRESULT OnUnlock(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetLockCount(WPARAM wParam, LPARAM lParam);
+    LRESULT OnDropCompositeItem(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetTypeCodes(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetRecordOfItem(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetRecords(WPARAM wParam, LPARAM lParam);
+    LRESULT OnNotifyObject(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetContextValue(WPARAM wParam, LPARAM lParam);
+    LRESULT OnTakeContextValue(WPARAM wParam, LPARAM lParam);
+    LRESULT OnListByKind(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetValueAndTarget(WPARAM wParam, LPARAM lParam);
+    LRESULT OnRecalculate(WPARAM wParam, LPARAM lParam);
+    LRESULT OnPrepareObjects(WPARAM wParam, LPARAM lParam);
+    LRESULT OnValidateObjects(WPARAM wParam, LPARAM lParam);
+    LRESULT OnDrawObjectsTo(WPARAM wParam, LPARAM lParam);
+    // figure copies
+    LRESULT OnCopyFigures(WPARAM wParam, LPARAM lParam);
+    LRESULT OnCreateFigureFromRecord(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetTypeCode(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetRecords(WPARAM wParam, LPARAM lParam);
+    LRESULT OnDeleteListed(WPARAM wParam, LPARAM lParam);
+    LRESULT OnDrawFitted(WPARAM wParam, LPARAM lParam);
+    // list numbers
+    LRESULT OnTestListOption(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetListOption(WPARAM wParam, LPARAM lParam);
+    LRESULT OnCheckListNumbers(WPARAM wParam, LPARAM lParam);
+    LRESULT OnQuery168(WPARAM wParam, LPARAM lParam);
+    // copy buffer and marking
+    LRESULT OnCopyObjects(WPARAM wParam, LPARAM lParam);
+    LRESULT OnCopyObjectsAt(WPARAM wParam, LPARAM lParam);
+    LRESULT OnCutObjects(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetCopiedCount(WPARAM wParam, LPARAM lParam);
+    LRESULT OnPasteObjects(WPARAM wParam, LPARAM lParam);
+    LRESULT OnPasteObjectsAt(WPARAM wParam, LPARAM lParam);
+    LRESULT OnMarkObjects(WPARAM wParam, LPARAM lParam);
+    // figure styles
+    LRESULT OnSetStyle9(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetStyle10(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetStyle11(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetStyle12(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetStyle13(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetStyle14(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetStyle15(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetStyle16(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetStyle17(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetStyle(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetStyleOfType(WPARAM wParam, LPARAM lParam);
+    LRESULT OnTestStyleAppliesToAny(WPARAM wParam, LPARAM lParam);
+    LRESULT OnTestStyleAppliesToLast(WPARAM wParam, LPARAM lParam);
+    // references and vertex editing
+    LRESULT OnReleaseObjects(WPARAM wParam, LPARAM lParam);
+    LRESULT OnRegisterObjects(WPARAM wParam, LPARAM lParam);
+    LRESULT OnBeginPointEdit(WPARAM wParam, LPARAM lParam);
+    LRESULT OnEndPointEdit(WPARAM wParam, LPARAM lParam);
+    LRESULT OnEditPoint(WPARAM wParam, LPARAM lParam);
+    LRESULT OnRenumberInputs(WPARAM wParam, LPARAM lParam);
+    // queries
+    LRESULT OnGetObjectType(WPARAM wParam, LPARAM lParam);
+    LRESULT OnApplyToObject(WPARAM wParam, LPARAM lParam);
+    LRESULT OnEditStateFont(WPARAM wParam, LPARAM lParam);
+    LRESULT OnPickStateMessage(WPARAM wParam, LPARAM lParam);
+    LRESULT OnQuery19(WPARAM wParam, LPARAM lParam);
+    LRESULT OnQuery23(WPARAM wParam, LPARAM lParam);
+    LRESULT OnLoadLibraryScreen(WPARAM wParam, LPARAM lParam);
+
+    // The placement of an object (its position record); 0 when the object answers 0.
+    static int PositionOf(CScreenEntity& object, FigureRecord& position);
+    static int ApplyPosition(CScreenEntity& object, FigureRecord& position, int code = 8);
+    // The members of the group begun at beginIndex, markers included.
+    static void MembersOf(const CObjectGroupList& list, int beginIndex, CObjectGroupList& members);
+    // Maps every member object from one rectangle onto another (both normalised); 0 at the first
+    // member that is missing or refuses.
+    int MapMembers(const CObjectGroupList& members, const RECT& from, const RECT& to);
+    // Moves a group as one block: its frame takes the change, its members follow.
+    int MoveGroupBy(const CObjectGroupList& list, int beginIndex, uint32_t screenKey,
+                    const std::function<int(CGroupFrame&)>& change);
+    // The union of the listed objects' bounding rectangles in the mode, normalised; 0 when the table
+    // misses one or one answers 0.
+    static int BoundsUnion(const CScreenEntityMap& table, const CObjectGroupList& list, int mode, RECT& common);
+    LRESULT AlignList(LPARAM lParam, int alignCode);
+    LRESULT DistributeList(LPARAM lParam, int axis);
+    LRESULT SameSizeList(WPARAM wParam, LPARAM lParam, int axis);
+    LRESULT FlipOrRotateList(LPARAM lParam, bool flip, int angle);
+    // One figure copy drawn stretched into the clip box, its place restored afterwards.
+    int DrawFittedFigure(CDC& dc, CScreenEntity& figure, const RECT& clip);
+    // A group of figure copies drawn as one unit stretched to the clip box's size.
+    int DrawFittedGroup(CDC& dc, const CObjectGroupList& list, int beginIndex, const RECT& clip);
+    // One element of a drag (an object, or the group begun at the item) moved with its own snapping;
+    // the displacement of its top-left corner into displacement when given.
+    int DragElement(const CObjectGroupList& list, const struct ListedItem& item, uint32_t screenKey,
+                    FigureRecord& drag, POINT* displacement);
+    // One element of a drag shifted by the first element's displacement.
+    int ShiftElement(const CObjectGroupList& list, const struct ListedItem& item, uint32_t screenKey,
+                     POINT displacement);
+    // A new record of the object's kind filled from it, owned by the caller, with the copy-buffer
+    // section of its kind (0 figures, 1 parts); 0 for an unknown reference or a kind without record.
+    int CopyObjectRecord(uint32_t reference, DataRecord** record, uint32_t* section);
+    int ClearCopyBuffer();
+    LRESULT PasteCopyBuffer(int pasteMode, ScreenObjectRecord& target);
+    // A new object from a copied record on the target screen, entered under a new reference; its new
+    // list item (owned by the caller), or null when none is made. The record is left as it was.
+    CObjectGroupItem* PasteRecord(ScreenObjectRecord& record, uint32_t screenKey, int pasteMode);
+    void PlacePasted(CScreenEntity& object, int pasteMode, bool sameScreen);
+    // Sets (1) or clears (2) the flag bit on the listed objects and anchors them in the rectangle of
+    // the list's group members.
+    int MarkObjects(const ScreenObjectRecord& record, int operation, int bitNumber);
+    LRESULT SetStyleOnList(WPARAM wParam, LPARAM lParam, int property);
+    // The current figure style takes the value of a line or fill property.
+    void StoreStyleDefault(int property, int32_t value);
+    // 1 when the style command applies to the item's object, 0 when not, -1 for a marker or an
+    // unknown reference.
+    int StyleAppliesTo(const CObjectGroupList& list, const struct ListedItem& item, int property);
+    // Leaving (mode 1) or returning (mode 0) inputs give back or take their numbers; the screen's
+    // other inputs close the gap or make room.
+    void AdjustInputOrder(const ScreenObjectRecord& record, int mode);
+    // The call on every listed top-level object; 0 at the first refusal or unknown reference.
+    LRESULT ForEachTopLevel(LPARAM lParam, const std::function<int(CScreenEntity&)>& call);
+    // The object of the list's first item when that is a top-level object the table holds.
+    CScreenEntity* FirstTopLevelObject(const ScreenObjectRecord& record) const;
+    // Calls the operation on every listed object the table holds; answers 1.
+    LRESULT ForEachListed(LPARAM lParam, const std::function<void(CScreenEntity&)>& call);
+    // A copy of the object in the figure-copy table under a new reference; 0 when its type code has
+    // no figure record.
+    uint32_t CopyIntoFigureCopies(CScreenEntity& source);
 
     LRESULT CreateFromRecordMessage(int32_t creationMode, WPARAM wParam, LPARAM lParam);
-    CScreenEntity* BuildAndEnter(int32_t creationMode, int32_t typeCode, int32_t value, ObjectPacket& packet);
+    // Into the figure-copy table and under its counter when figureCopy is set.
+    CScreenEntity* BuildAndEnter(int32_t creationMode, int32_t typeCode, int32_t value, ObjectPacket& packet,
+                                 bool figureCopy = false);
     // The object's right and bottom at the zoom of the target record's screen, into its first point.
     void ReportExtent(CScreenEntity& object, DataRecord* target);
     // The per-screen input-order counters (highest NumInput, highest ChrInput); (-1, -1) when new.

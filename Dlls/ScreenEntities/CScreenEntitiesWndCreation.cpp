@@ -6,6 +6,7 @@
 #include "Contracts/Core/CoreScreenMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/ScreenEntities/NamedPartDescription.h"
+#include "ObjectListWalker.h"
 #include "Records/ScreenObjects/FigureRecord.h"
 #include "Records/ScreenObjects/ObjectPacket.h"
 #include "SlotTable.h"
@@ -75,12 +76,15 @@ CScreenEntity* CScreenEntitiesWnd::CreateNamedPart(int32_t typeCode, ObjectPacke
 }
 
 CScreenEntity* CScreenEntitiesWnd::BuildAndEnter(int32_t creationMode, int32_t typeCode, int32_t value,
-                                                 ObjectPacket& packet)
+                                                 ObjectPacket& packet, bool figureCopy)
 {
-    uint32_t reference = m_references.Issue();
+    CScreenEntityMap& table = figureCopy ? m_figureCopies : m_objects;
+    ReferenceCounter& counter = figureCopy ? m_figureCopyReferences : m_references;
+    uint32_t reference = counter.Issue();
     // A number is never handed out twice; an entry under it came in some other way and stays. The
     // number is dropped, not given back, so that the next creation does not meet the same entry.
-    if (LookupObject(reference) != nullptr)
+    CScreenEntity* existing = nullptr;
+    if (table.Lookup(reference, existing) && existing != nullptr)
         return nullptr;
 
     // The constructor finds its own reference at the end of the record's first section.
@@ -100,12 +104,12 @@ CScreenEntity* CScreenEntitiesWnd::BuildAndEnter(int32_t creationMode, int32_t t
 
     if (object == nullptr)
     {
-        m_references.GiveBack(reference);
+        counter.GiveBack(reference);
         return nullptr;
     }
     if (creationMode == CREATION_PLACED || creationMode == CREATION_NAMED)
         NumberNewInput(*object, OwnerKeyOf(packet));
-    m_objects.SetAt(reference, object);
+    table.SetAt(reference, object);
     if (packet.m_Item != nullptr)
     {
         packet.m_Item->SetReference(reference);
@@ -216,14 +220,13 @@ LRESULT CScreenEntitiesWnd::OnDeleteObjects(WPARAM, LPARAM lParam)
     auto* list = reinterpret_cast<CObjectGroupList*>(lParam);
     if (list == nullptr)
         return 0;
+    // One walk tells every item's kind: asking the list per index would count the nesting again
+    // for each item.
     BOOL found = FALSE;
-    for (int index = 0; index < list->GetItemCount(); ++index)
-    {
-        CObjectGroupItem item;
-        int kind = 0;
-        if (!list->GetItemKind(index, item, kind) || (kind != ITEM_OBJECT && kind != ITEM_GROUPED_OBJECT))
-            continue;
-        found = DeleteObject(item.GetReference()) || found;
-    }
+    ObjectListWalker walker(*list);
+    ListedItem item;
+    while (walker.Next(item))
+        if (item.kind == ITEM_OBJECT || item.kind == ITEM_GROUPED_OBJECT)
+            found = DeleteObject(item.reference) || found;
     return found;
 }

@@ -345,32 +345,8 @@ LRESULT CScreenEntitiesWnd::OnGetListRect(WPARAM wParam, LPARAM lParam)
     FigureRecord* record = PositionRecord(lParam);
     if (record == nullptr)
         return 0;
-    // Maxima start at the smallest value, so that objects lying wholly at negative coordinates keep
-    // their own right and bottom edges.
-    RECT common = {INT_MAX, INT_MAX, INT_MIN, INT_MIN};
-    bool anyObject = false;
-    LRESULT result = 1;
-    ObjectListWalker walker(record->m_Objects);
-    ListedItem item;
-    while (walker.Next(item))
-    {
-        if (item.kind != ITEM_OBJECT && item.kind != ITEM_GROUPED_OBJECT)
-            continue;
-        CScreenEntity* object = LookupObject(item.reference);
-        RECT bounds = {0, 0, 0, 0};
-        if (object == nullptr || object->GetBoundingRect(&bounds, static_cast<int>(wParam)) == 0)
-        {
-            result = 0;
-            break;
-        }
-        bounds = Normalised(bounds);
-        common = RECT{std::min(common.left, bounds.left), std::min(common.top, bounds.top),
-                      std::max(common.right, bounds.right), std::max(common.bottom, bounds.bottom)};
-        anyObject = true;
-    }
-    if (!anyObject)
-        common.right = common.bottom = 0; // a list without objects answers as it always has
-    common = Normalised(common);
+    RECT common;
+    LRESULT result = BoundsUnion(m_objects, record->m_Objects, static_cast<int>(wParam), common);
     record->m_StartPoint = CPoint(common.left, common.top);
     record->m_EndPoint = CPoint(common.right, common.bottom);
     return result;

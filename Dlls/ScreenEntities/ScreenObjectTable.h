@@ -1,11 +1,14 @@
-// The table of screen objects by reference: a map of 17 buckets whose enumeration order (bucket by
-// bucket, newest first in a bucket) the window's walks over all objects follow, and beside it an
-// index by reference, since references are issued densely from 101 on. Lookups go through the index,
-// so that drawing a screen of many thousand objects does not walk ever longer bucket chains; every
-// change goes through this class, which keeps both in step.
+// The table of screen objects by reference. It enumerates as the framework's map of 17 buckets does
+// (bucket by bucket, hash = reference >> 4, newest first in a bucket), which the window's walks over
+// all objects follow, but keeps each bucket as a doubly linked chain with an index by reference
+// beside it: lookups, inserts and removals take constant time, so that editing or deleting the
+// selections of screens of many thousand objects does not walk ever longer bucket chains.
 #pragma once
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
+
+#include <windows.h>
 
 #include "CMap.h"
 
@@ -15,31 +18,39 @@ class ScreenObjectTable
 {
 public:
     // construction
-    explicit ScreenObjectTable(int blockSize) : m_map(blockSize) {}
+    explicit ScreenObjectTable(int blockSize);
+    ~ScreenObjectTable();
     ScreenObjectTable(const ScreenObjectTable&) = delete;
     ScreenObjectTable& operator=(const ScreenObjectTable&) = delete;
 
     // attributes
-    int GetCount() const { return m_map.GetCount(); }
-    void InitHashTable(UINT buckets, BOOL allocateNow) { m_map.InitHashTable(buckets, allocateNow); }
+    int GetCount() const { return static_cast<int>(m_entries.size()); }
+    // The bucket count, taken only while the table is empty.
+    void InitHashTable(UINT buckets, BOOL allocateNow);
 
-    // lookup and change
+    // lookup and change; a replaced value keeps its place in the enumeration
     BOOL Lookup(uint32_t reference, CScreenEntity*& object) const;
     void SetAt(uint32_t reference, CScreenEntity* object);
     BOOL RemoveKey(uint32_t reference);
     void RemoveAll();
 
     // enumeration in the map's order
-    POSITION GetStartPosition() const { return m_map.GetStartPosition(); }
-    void GetNextAssoc(POSITION& position, uint32_t& reference, CScreenEntity*& object) const
-    {
-        m_map.GetNextAssoc(position, reference, object);
-    }
+    POSITION GetStartPosition() const;
+    void GetNextAssoc(POSITION& position, uint32_t& reference, CScreenEntity*& object) const;
 
 private:
-    // The index slot of a reference; false for one outside the indexed range.
-    static bool IndexOf(uint32_t reference, size_t& index);
+    struct Entry
+    {
+        uint32_t reference;
+        CScreenEntity* object;
+        UINT bucket;
+        Entry* previous;
+        Entry* next;
+    };
 
-    CMap<uint32_t, uint32_t, CScreenEntity*, CScreenEntity*> m_map;
-    std::vector<CScreenEntity*> m_byReference;
+    UINT BucketOf(uint32_t reference) const;
+    POSITION FirstFrom(UINT bucket) const;
+
+    std::vector<Entry*> m_heads;
+    std::unordered_map<uint32_t, Entry*> m_entries;
 };

@@ -5,6 +5,9 @@
 // context. Beside it the same shapes are drawn straight with GDI, with the pen and the hollow brush
 // each figure makes for itself. Prints both times and their ratio; drawing should grow linearly and
 // the ratio should not grow with the number of figures.
+// With --edit first, it times instead the editing of a selection of 1,000 and 10,000 figures through
+// slot 1: copy into the copy buffer, paste onto another screen, left alignment and deletion. Each
+// should grow no worse than n log n; the time per figure is printed to show it.
 #include <windows.h>
 
 #include <algorithm>
@@ -190,6 +193,52 @@ void Run(int count)
     DeleteObject(bitmap);
     SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_DELETE_OBJECTS, 0, reinterpret_cast<LPARAM>(&screen.m_Objects));
 }
+// A list of count new figures on the screen, loaded as a serializer would.
+ScreenObjectRecord LoadScreen(int count)
+{
+    ScreenObjectRecord screen;
+    screen.m_OwnerKey = kScreen;
+    screen.m_Objects.SetLayout({2, 0, 100, 1, 100, 99});
+    for (const Shape& shape : Generate(count))
+    {
+        DataRecord* record = RecordOf(shape);
+        auto* item = new CObjectGroupItem();
+        ObjectPacket packet(record, item);
+        uint32_t reference = 0;
+        SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_CREATE_FROM_RECORD, reinterpret_cast<WPARAM>(&packet),
+                   reinterpret_cast<LPARAM>(&reference));
+        screen.m_Objects.InsertAt(item, 0, -1);
+        delete record;
+    }
+    return screen;
+}
+
+double Timed(UINT message, WPARAM wParam, ScreenObjectRecord& record)
+{
+    LARGE_INTEGER start = Now();
+    SendToSlot(SLOT_SCREEN_ENTITIES, message, wParam, reinterpret_cast<LPARAM>(&record));
+    return Milliseconds(start);
+}
+
+void RunEditing(int count)
+{
+    ScreenObjectRecord screen = LoadScreen(count);
+    double copy = Timed(WM_SE_COPY_OBJECTS, SE_RELEASE_MODE, screen);
+    ScreenObjectRecord pasted;
+    pasted.m_OwnerKey = kScreen + 1;
+    pasted.m_Objects.SetLayout({2, 0, 100, 1, 100, 99});
+    double paste = Timed(WM_SE_PASTE_OBJECTS, 0, pasted);
+    double align = Timed(WM_SE_ALIGN_LEFT, 0, screen);
+    LARGE_INTEGER start = Now();
+    SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_DELETE_OBJECTS, 0, reinterpret_cast<LPARAM>(&pasted.m_Objects));
+    double remove = Milliseconds(start);
+    SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_DELETE_OBJECTS, 0, reinterpret_cast<LPARAM>(&screen.m_Objects));
+    auto perFigure = [count](double ms) { return 1000.0 * ms / count; };
+    printf("%6d figures  copy %8.1f ms (%5.2f us)  paste %8.1f ms (%5.2f us)  align %8.1f ms (%5.2f us)"
+           "  delete %8.1f ms (%5.2f us)  pasted %d\n",
+           count, copy, perFigure(copy), paste, perFigure(paste), align, perFigure(align), remove, perFigure(remove),
+           pasted.m_Objects.GetItemCount());
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -206,13 +255,14 @@ int main(int argc, char** argv)
         printf("cannot load %s\n", LibraryPath().c_str());
         return 1;
     }
+    bool editing = argc > 1 && std::string(argv[1]) == "--edit";
     std::vector<int> counts;
-    for (int i = 1; i < argc; ++i)
+    for (int i = editing ? 2 : 1; i < argc; ++i)
         counts.push_back(atoi(argv[i]));
     if (counts.empty())
-        counts = {500, 5000, 50000};
+        counts = editing ? std::vector<int>{1000, 10000} : std::vector<int>{500, 5000, 50000};
     for (int count : counts)
-        Run(count);
+        editing ? RunEditing(count) : Run(count);
     AfxFreeLibrary(library);
     return 0;
 }

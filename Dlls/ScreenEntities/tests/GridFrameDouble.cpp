@@ -20,6 +20,12 @@ LONG GridFrameDouble::Nearest(LONG value, int32_t pitch)
 
 LRESULT GridFrameDouble::Answer(UINT message, WPARAM, LPARAM lParam)
 {
+    // A drag's later elements follow the first between a suspend and a resume: no snapping there.
+    if (message == WM_GRID_SUSPEND_SNAP || message == WM_GRID_RESUME_SNAP)
+    {
+        m_paused = message == WM_GRID_SUSPEND_SNAP;
+        return 1;
+    }
     if (lParam == 0)
         return 0;
     switch (message)
@@ -27,7 +33,7 @@ LRESULT GridFrameDouble::Answer(UINT message, WPARAM, LPARAM lParam)
     case WM_GRID_SNAP_POINT:
     {
         auto* point = reinterpret_cast<POINT*>(lParam);
-        if (m_snapOn)
+        if (m_snapOn && !m_paused)
             *point = POINT{Nearest(point->x, m_pitchX), Nearest(point->y, m_pitchY)};
         return 1;
     }

@@ -27,4 +27,5 @@ private:
     bool m_snapOn = true;
     bool m_suspended = false;
     std::vector<std::pair<int32_t, int32_t>> m_stored;
+    bool m_paused = false; // between WM_GRID_SUSPEND_SNAP and WM_GRID_RESUME_SNAP
 };

@@ -1,4 +1,4 @@
-// The object table: lookups through the reference index agree with the map after every change, and
+// The object table: lookups agree with every change inside and outside the dense reference range, and
 // enumeration keeps the map's bucket order.
 #include <gtest/gtest.h>
 

@@ -76,3 +76,31 @@ int TestObject::SetValue(int value, void*)
     Note("SetValue");
     return m_answer;
 }
+
+int TestObject::Flip(int axisAngle, RECT* centre)
+{
+    m_lastAngle = axisAngle;
+    m_lastCentre = centre != nullptr ? *centre : RECT{-1, -1, -1, -1};
+    Note("Flip");
+    return m_answer;
+}
+
+int TestObject::Rotate(int angle, RECT* centre)
+{
+    m_lastAngle = angle;
+    m_lastCentre = centre != nullptr ? *centre : RECT{-1, -1, -1, -1};
+    Note("Rotate");
+    return m_answer;
+}
+
+int TestObject::ReleaseReferences()
+{
+    Note("Release");
+    return m_answer;
+}
+
+int TestObject::RegisterReferences()
+{
+    Note("Register");
+    return m_answer;
+}

@@ -26,6 +26,10 @@ public:
     int SaveState() override;
     int SetState(int state) override;
     int SetValue(int value, void* data) override;
+    int Flip(int axisAngle, RECT* centre) override;
+    int ReleaseReferences() override;
+    int RegisterReferences() override;
+    int Rotate(int angle, RECT* centre) override;
     void SetInputOrder(int order) override { m_inputOrder = order; }
     int GetInputOrder() override { return m_inputOrder; }
 
@@ -34,6 +38,8 @@ public:
     float m_lastZoom = 0.0f;
     int m_lastState = -1;
     int m_lastValue = -1;
+    int m_lastAngle = -1;
+    RECT m_lastCentre = {-1, -1, -1, -1}; // all -1: no reference rectangle was given
 
 private:
     void Note(const char* operation);

@@ -3,6 +3,7 @@
 // and lists owned by the sender for the duration of the call; 1 is success and 0 failure unless a line
 // says otherwise. 1084, 1094, 1095, 1097 and 1110 are not part of the set and answer 0.
 #pragma once
+#include <cstdint>
 #include <windows.h>
 
 // Edits the properties of the selection: one object opens its own property dialog, a group or a multiple
@@ -246,6 +247,15 @@ constexpr UINT WM_SE_GET_KIND_DEFAULTS = 1144;
 constexpr UINT WM_SE_SYNC_KIND_DEFAULTS = 1145;
 // Reports the rectangle common to the listed objects.
 constexpr UINT WM_SE_GET_COMMON_RECT = 1146;
+// The answer of WM_SE_GET_COMMON_RECT: whether a line is listed, whether the one listed object is a
+// line, and the common words (left, top, right, bottom; -1 where the objects differ).
+struct CommonRectAnswer
+{
+    int32_t m_LineListed = 0;
+    int32_t m_OnlyLine = 0;
+    RECT m_Rect = {0, 0, 0, 0};
+};
+static_assert(sizeof(CommonRectAnswer) == 24, "CommonRectAnswer layout");
 // Places the listed objects at a position and size.
 constexpr UINT WM_SE_SET_POSITION = 1147;
 // Query code 168 on the listed objects: two size values.

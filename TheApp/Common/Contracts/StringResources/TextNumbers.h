@@ -212,6 +212,8 @@
     X(TXT_MSG_PROGRAM_PATH_UNREADABLE, 1) \
     X(TXT_MSG_SAVE_CHANGES, 2) \
     X(TXT_MSG_SAME_PROJECT, 88) \
+    /* a part's list number names no defined list */ \
+    X(TXT_MSG_LIST_NUMBER_UNDEFINED, 438) \
     X(TXT_MSG_PROJECT_START_FAILED, 89) \
     X(TXT_MSG_COMPONENT_MISSING, 115) \
     X(TXT_MSG_PROJECT_OPEN_FAILED, 121) /* "%s": the project path */ \

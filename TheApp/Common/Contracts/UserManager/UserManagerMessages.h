@@ -30,3 +30,5 @@ constexpr UINT WM_UM_GET_LIST_TEXT = 1029;
 // library screen's key in the low 16 bits.
 constexpr UINT WM_UM_BEGIN_LIBRARY_SCREEN = 1048;
 constexpr UINT WM_UM_END_LIBRARY_SCREEN = 1049;
+// lParam CDWordArray*: filled with the numbers of the defined lists that parts' list numbers name.
+constexpr UINT WM_SEC_GET_LIST_NUMBERS = 1042;
