@@ -1,6 +1,7 @@
 #include "LibraryObjectKinds.h"
 
 #include "CArcFigure.h"
+#include "CBitButton.h"
 #include "CCompositeEntity.h"
 #include "CEllipseFigure.h"
 #include "CLineFigure.h"
@@ -40,6 +41,25 @@ CScreenEntity* CompositeFromRecord(int32_t creationMode, DataRecord* record)
     return child != nullptr ? new CCompositeEntity(creationMode, *child) : nullptr;
 }
 
+template <class Part, class Record> CScreenEntity* NewPart()
+{
+    return new Part(CREATION_PLACED, Record());
+}
+
+// Null for a record of another kind than the part's.
+template <class Part, class Record> CScreenEntity* PartFromRecord(int32_t creationMode, DataRecord* record)
+{
+    if (record == nullptr)
+        return new Part(creationMode, Record());
+    const auto* typed = dynamic_cast<const Record*>(record);
+    return typed != nullptr ? new Part(creationMode, *typed) : nullptr;
+}
+
+template <class Part, class Record> ScreenObjectKind PartKind(int32_t typeCode)
+{
+    return {typeCode, &NewPart<Part, Record>, &PartFromRecord<Part, Record>, true};
+}
+
 // A kind whose class is not built yet: its code is known and makes nothing.
 ScreenObjectKind Unbuilt(int32_t typeCode, bool namedCreation)
 {
@@ -70,7 +90,7 @@ std::vector<ScreenObjectKind> LibraryObjectKinds()
         FigureKind<CPictureFigure, PictureFigureRecord>(TYPE_PICTURE),
         // The popup-screen marker is only ever built from a record.
         {TYPE_POPUP_MARKER, nullptr, &CompositeFromRecord, kUnnamed},
-        Unbuilt(TYPE_BIT_BUTTON, kNamed),
+        PartKind<CBitButton, BitButtonRecord>(TYPE_BIT_BUTTON),
         Unbuilt(TYPE_WORD_BUTTON, kNamed),
         Unbuilt(TYPE_SCREEN_BUTTON, kNamed),
         Unbuilt(TYPE_KEY_BUTTON, kNamed),
