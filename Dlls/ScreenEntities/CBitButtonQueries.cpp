@@ -1,24 +1,15 @@
 // The bit button's answers to the editor: queries, group updates and drawing.
 #include "CBitButton.h"
 
-#include "Contracts/MessageManager/MessageManagerMessages.h"
 #include "Records/Editor/EditorViewOptions.h"
-#include "Records/Messages/TextFontRecord.h"
 #include "Records/ScreenObjects/ObjectTextRecord.h"
 #include "Records/Screens/ScreenFileRequest.h"
-#include "SlotTable.h"
 
 using namespace BitButtonFields;
 
 namespace
 {
-constexpr int kQueryOwnFont = 23;
-constexpr int kQueryExtended = 164;
-constexpr int kQueryTextFromMessages = 18;
-constexpr int kQueryObjectInfo = 5;
 constexpr int kQueryGroupSheet = 95;
-constexpr int kQueryListNumbers = 167;
-constexpr int32_t kMixed = -1;
 
 // The settings a group property sheet shows and applies for many parts at once: design, texts,
 // fonts, colours, alignments and the rectangle. The owner, the objects, the addresses and the
@@ -96,22 +87,7 @@ int CBitButton::FillObjectInfo(ObjectTextRecord& info)
     GetTriggerActionText(&info.m_VisibleTriggerText, m_record.m_Trigger, 2);
     GetListNumberText(&info.m_Security1Text, PartFields::ListNumber1(m_record), m_record.m_OwnerKey);
     GetListNumberText(&info.m_Security2Text, PartFields::ListNumber2(m_record), m_record.m_OwnerKey);
-    const bool onState = EditorState(m_record) != 0;
-    PartStateTexts texts = Texts();
-    if (PartFields::TextSource(m_record) == 1)
-    {
-        const int32_t number = onState ? *texts.onMessage : *texts.offMessage;
-        TextFontRecord message;
-        SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_GET_MESSAGE, static_cast<WPARAM>(number),
-                   reinterpret_cast<LPARAM>(&message));
-        info.m_MessageNumberText.Format("%d", number);
-        info.m_MessageText = message.m_Text;
-        info.m_DisplayText = message.m_Text;
-    }
-    else
-        info.m_DisplayText = onState ? *texts.onText : *texts.offText;
-    if (m_PlacementState == 2)
-        info.m_ShadeFlag = m_Problem == 1 ? 1 : 0;
+    FillStateTextInfo(info, EditorState(m_record) != 0);
     return 1;
 }
 

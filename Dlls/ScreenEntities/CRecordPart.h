@@ -11,8 +11,11 @@
 #include "CPartsObject.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
+#include "Contracts/MessageManager/MessageManagerMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Records/Editor/EditorViewOptions.h"
+#include "Records/Messages/TextFontRecord.h"
+#include "Records/ScreenObjects/ObjectTextRecord.h"
 #include "Records/Screens/ScreenFileRequest.h"
 #include "SlotTable.h"
 
@@ -21,6 +24,14 @@ constexpr WPARAM DIALOG_PART_PROPERTIES = 22;
 constexpr WPARAM DIALOG_LIST_NUMBERS = 108;
 // The Notify code of the object check run by the constructors of stored parts.
 constexpr int NOTIFY_CHECK_OBJECT = 171;
+
+// The query codes the part classes answer themselves.
+constexpr int kQueryObjectInfo = 5;
+constexpr int kQueryTextFromMessages = 18;
+constexpr int kQueryOwnFont = 23;
+constexpr int kQueryExtended = 164;
+constexpr int kQueryListNumbers = 167; // the two list numbers of a selection, -1 where they differ
+constexpr int32_t kMixed = -1;
 
 // The editor's words of the figure record: the start page, the preview value, the shown state
 // (0 off, 2 follow the view, any other value on) and the second preview word.
@@ -138,7 +149,8 @@ public:
     int OnPropertiesCancelled() override
     {
         ReleaseKindNumber(m_record);
-        ReleaseObjectSerial();
+        if (TakesObjectSerial())
+            ReleaseObjectSerial();
         return 1;
     }
     // A newly created part becoming a pasted copy (3) or a repeated copy (159) of another; the
@@ -159,7 +171,8 @@ public:
                 if (*addresses.handles[i] != 0 && IncrementAddress(*addresses.handles[i], settings.m_AddressIncrement) == 0)
                     return 0;
         m_record = next;
-        TakeObjectSerial(m_record);
+        if (TakesObjectSerial())
+            TakeObjectSerial(m_record);
         if (advance)
         {
             IncrementTrigger1Addresses(&m_record, settings);
@@ -288,6 +301,8 @@ protected:
     virtual PartAddressSet AddressSet(KindRecord& record) = 0;
     // The kind's own tallies and address checks; the common ones are done by CheckObject.
     virtual void CheckKindAddresses(ObjectListsRecord& check, int32_t& problem) = 0;
+    // The display parts hold no project object serial number.
+    virtual bool TakesObjectSerial() const { return true; }
     // The state-text block of a kind that draws one.
     static PartStateTexts StateTextsOf(KindRecord& record)
     {
@@ -307,7 +322,8 @@ protected:
             break;
         case CREATION_DESIGN_ENTRY: {
             KindRecord numbered(given);
-            TakeObjectSerial(numbered);
+            if (TakesObjectSerial())
+                TakeObjectSerial(numbered);
             BuildLoaded(numbered);
             break;
         }
@@ -398,6 +414,27 @@ protected:
         PartFields::ListNumber1(m_record) = PartFields::ListNumber1(next);
         PartFields::ListNumber2(m_record) = PartFields::ListNumber2(next);
     }
+    // The object information's state text: the state's message with its number, or its own text.
+    void FillStateTextInfo(ObjectTextRecord& info, bool onState)
+    {
+        PartStateTexts texts = Texts();
+        if (!texts.IsPresent())
+            return;
+        if (PartFields::TextSource(m_record) == 1)
+        {
+            const int32_t number = onState ? *texts.onMessage : *texts.offMessage;
+            TextFontRecord message;
+            SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_GET_MESSAGE, static_cast<WPARAM>(number),
+                       reinterpret_cast<LPARAM>(&message));
+            info.m_MessageNumberText.Format("%d", number);
+            info.m_MessageText = message.m_Text;
+            info.m_DisplayText = message.m_Text;
+        }
+        else
+            info.m_DisplayText = onState ? *texts.onText : *texts.offText;
+        if (m_PlacementState == 2)
+            info.m_ShadeFlag = m_Problem == 1 ? 1 : 0;
+    }
     // The shown state: 2 follows the view's own state word.
     bool ShowsOnState() const
     {
@@ -420,7 +457,8 @@ private:
     {
         TakeCommonObjectData(given);
         AssignDefaultName(m_record);
-        TakeObjectSerial(m_record);
+        if (TakesObjectSerial())
+            TakeObjectSerial(m_record);
         ResetDesign(m_record);
         TakeKindDefaults(m_record, CREATION_PLACED);
         KindRecord none(m_record);
@@ -436,7 +474,8 @@ private:
         m_record.m_PictureImportFlag = given.m_PictureImportFlag;
         m_record.m_DesignPictureFiles = given.m_DesignPictureFiles;
         AssignDefaultName(m_record);
-        TakeObjectSerial(m_record);
+        if (TakesObjectSerial())
+            TakeObjectSerial(m_record);
         // The imported pictures are registered by the import; a library design is registered here.
         if (m_record.m_PictureImportFlag != 1 || ImportDesignPictures(m_record) == 0)
         {
@@ -459,7 +498,7 @@ private:
             ResetDesign(fallBack);
             SetRecord(&fallBack);
         }
-        if (GetScreenLockCount(m_record.m_OwnerKey) > 0)
+        if (TakesObjectSerial() && GetScreenLockCount(m_record.m_OwnerKey) > 0)
             TakeObjectSerial(m_record);
         m_saved = m_record;
         RunStoredCheck();

@@ -4,6 +4,7 @@
 #include "CBitButton.h"
 #include "CCompositeEntity.h"
 #include "CEllipseFigure.h"
+#include "CLamp.h"
 #include "CLineFigure.h"
 #include "CPaintFigure.h"
 #include "CPictureFigure.h"
@@ -98,7 +99,7 @@ std::vector<ScreenObjectKind> LibraryObjectKinds()
         Unbuilt(TYPE_POTENTIO_METER, kNamed),
         Unbuilt(TYPE_NUM_INPUT, kNamed),
         Unbuilt(TYPE_CHR_INPUT, kNamed),
-        Unbuilt(TYPE_LAMP, kNamed),
+        PartKind<CLamp, LampRecord>(TYPE_LAMP),
         Unbuilt(TYPE_PICTURE_DISPLAY, kNamed),
         Unbuilt(TYPE_MESSAGE_DISPLAY, kNamed),
         Unbuilt(TYPE_MESSAGE_SWITCH, kNamed),
