@@ -61,6 +61,7 @@ public:
     bool HasProblem() const { return m_Problem != 0; }
 
     // overridables: record exchange and references
+    int UpdateFromRecord(int code, void* data) override { return UpdatePartFromRecord(m_record, code, data); }
     int GetRecord(DataRecord* out) override
     {
         auto* record = dynamic_cast<KindRecord*>(out);

@@ -4,6 +4,7 @@
 #include "CBitButton.h"
 #include "CCompositeEntity.h"
 #include "CEllipseFigure.h"
+#include "CKeyButton.h"
 #include "CLamp.h"
 #include "CLineFigure.h"
 #include "CPaintFigure.h"
@@ -94,7 +95,7 @@ std::vector<ScreenObjectKind> LibraryObjectKinds()
         PartKind<CBitButton, BitButtonRecord>(TYPE_BIT_BUTTON),
         Unbuilt(TYPE_WORD_BUTTON, kNamed),
         Unbuilt(TYPE_SCREEN_BUTTON, kNamed),
-        Unbuilt(TYPE_KEY_BUTTON, kNamed),
+        PartKind<CKeyButton, KeyButtonRecord>(TYPE_KEY_BUTTON),
         Unbuilt(TYPE_SELECTOR_SWITCH, kNamed),
         Unbuilt(TYPE_POTENTIO_METER, kNamed),
         Unbuilt(TYPE_NUM_INPUT, kNamed),

@@ -1204,7 +1204,6 @@ template <class R> void Describe(Layout<R>& layout, const KeyButtonRecord*)
     layout.Owned("KeyButtonRecord::m_field2", &KeyButtonRecord::m_field2);
     layout.Owned("KeyButtonRecord::m_field9", &KeyButtonRecord::m_field9);
     layout.Owned("KeyButtonRecord::m_field14", &KeyButtonRecord::m_field14);
-    layout.Kept(&KeyButtonRecord::m_Reserved);
     layout.Kept(&KeyButtonRecord::m_field11);
     Describe(layout, static_cast<const ButtonPartsRecord*>(nullptr));
 }
