@@ -81,13 +81,7 @@ int CBitButton::Query(int code, void* data)
 
 int CBitButton::FillObjectInfo(ObjectTextRecord& info)
 {
-    GetAddressText(&info.m_AddressText, TargetAddress(m_record));
-    GetTagCommentText(&info.m_AddressTip, TargetAddress(m_record));
-    GetTriggerActionText(&info.m_TriggerText, m_record.m_Trigger, 1);
-    GetTriggerActionText(&info.m_VisibleTriggerText, m_record.m_Trigger, 2);
-    GetListNumberText(&info.m_Security1Text, PartFields::ListNumber1(m_record), m_record.m_OwnerKey);
-    GetListNumberText(&info.m_Security2Text, PartFields::ListNumber2(m_record), m_record.m_OwnerKey);
-    FillStateTextInfo(info, EditorState(m_record) != 0);
+    FillPartTexts(info, &TargetAddress(m_record));
     return 1;
 }
 
@@ -128,23 +122,5 @@ int CBitButton::UpdateFromRecord(int code, void* data)
 
 int CBitButton::Draw(CDC* dc, EditorViewOptions* options)
 {
-    if (options == nullptr)
-        return 0;
-    if (!PassesListFilter(*options, m_record))
-        return 1;
-    if (dc == nullptr)
-        return 0;
-    DrawPartDesign(dc, *options, m_record);
-    const int result = DrawStateText(dc, *options, m_record, Texts(), ShowsOnState() ? TRUE : FALSE);
-    RECT rect;
-    GetNormalizedRect(m_record, &rect);
-    rect.left += 2;
-    DrawNameAndAddressLabels(dc, *options, m_record, &rect, TargetAddress(m_record), FALSE);
-    DrawTriggerTextLabel(dc, *options, m_record, &rect, 1);
-    DrawTriggerTextLabel(dc, *options, m_record, &rect, 2);
-    if (options->m_ViewKind == 0 && options->m_ShowListNumber1 == 1)
-        DrawListNumberLabel(dc, *options, &rect, PartFields::ListNumber1(m_record));
-    if (options->m_ViewKind == 0 && options->m_ShowListNumber2 == 1)
-        DrawListNumberLabel(dc, *options, &rect, PartFields::ListNumber2(m_record));
-    return result;
+    return DrawButton(dc, options, ShowsOnState(), TargetAddress(m_record));
 }

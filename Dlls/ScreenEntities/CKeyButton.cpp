@@ -106,11 +106,7 @@ int CKeyButton::Query(int code, void* data)
         if (data == nullptr || QueryPartInfo(m_record, code, data) == 0)
             return 0;
         auto& info = *static_cast<ObjectTextRecord*>(data);
-        GetTriggerActionText(&info.m_TriggerText, m_record.m_Trigger, 1);
-        GetTriggerActionText(&info.m_VisibleTriggerText, m_record.m_Trigger, 2);
-        GetListNumberText(&info.m_Security1Text, PartFields::ListNumber1(m_record), m_record.m_OwnerKey);
-        GetListNumberText(&info.m_Security2Text, PartFields::ListNumber2(m_record), m_record.m_OwnerKey);
-        FillStateTextInfo(info, EditorState(m_record) != 0);
+        FillPartTexts(info, nullptr);
         return 1;
     }
     default:
@@ -118,27 +114,12 @@ int CKeyButton::Query(int code, void* data)
     }
 }
 
+// No address label: a key has no address of its own to show.
 int CKeyButton::Draw(CDC* dc, EditorViewOptions* options)
 {
     if (options == nullptr)
         return 0;
-    if (!PassesListFilter(*options, m_record))
-        return 1;
-    if (dc == nullptr)
-        return 0;
-    DrawPartDesign(dc, *options, m_record);
-    const int result = DrawStateText(dc, *options, m_record, Texts(), EditorState(m_record) != 0 ? TRUE : FALSE);
-    EditorViewOptions labels(*options);
-    labels.m_ShowAddresses = 0;
-    RECT rect;
-    GetNormalizedRect(m_record, &rect);
-    rect.left += 2;
-    DrawNameAndAddressLabels(dc, labels, m_record, &rect, 0, FALSE);
-    DrawTriggerTextLabel(dc, labels, m_record, &rect, 1);
-    DrawTriggerTextLabel(dc, labels, m_record, &rect, 2);
-    if (labels.m_ViewKind == 0 && labels.m_ShowListNumber1 == 1)
-        DrawListNumberLabel(dc, labels, &rect, PartFields::ListNumber1(m_record));
-    if (labels.m_ViewKind == 0 && labels.m_ShowListNumber2 == 1)
-        DrawListNumberLabel(dc, labels, &rect, PartFields::ListNumber2(m_record));
-    return result;
+    EditorViewOptions view(*options);
+    view.m_ShowAddresses = 0;
+    return DrawButton(dc, &view, EditorState(m_record) != 0, 0);
 }

@@ -58,12 +58,7 @@ int CLamp::Query(int code, void* data)
         if (data == nullptr || QueryPartInfo(m_record, code, data) == 0)
             return 0;
         auto& info = *static_cast<ObjectTextRecord*>(data);
-        GetAddressText(&info.m_AddressText, MonitoredAddress(m_record));
-        GetTagCommentText(&info.m_AddressTip, MonitoredAddress(m_record));
-        GetTriggerActionText(&info.m_TriggerText, m_record.m_Trigger, 1);
-        GetTriggerActionText(&info.m_VisibleTriggerText, m_record.m_Trigger, 2);
-        GetListNumberText(&info.m_Security1Text, PartFields::ListNumber1(m_record), m_record.m_OwnerKey);
-        FillStateTextInfo(info, EditorState(m_record) != 0);
+        FillPartTexts(info, &MonitoredAddress(m_record), false);
         return 1;
     }
     case kQueryListNumbers: {
@@ -109,15 +104,8 @@ int CLamp::Draw(CDC* dc, EditorViewOptions* options)
     DrawPartDesign(dc, view, m_record);
     PartFields::DesignSource(m_record) = design;
     const int result = DrawStateText(dc, view, m_record, Texts(), onState ? TRUE : FALSE);
-    RECT rect;
-    GetNormalizedRect(m_record, &rect);
-    rect.left += 2;
     if (AddressMode(m_record) != LAMP_ADDRESS_MONITORED)
         view.m_ShowAddresses = 0;
-    DrawNameAndAddressLabels(dc, view, m_record, &rect, MonitoredAddress(m_record), FALSE);
-    DrawTriggerTextLabel(dc, view, m_record, &rect, 1);
-    DrawTriggerTextLabel(dc, view, m_record, &rect, 2);
-    if (view.m_ViewKind == 0 && view.m_ShowListNumber1 == 1)
-        DrawListNumberLabel(dc, view, &rect, PartFields::ListNumber1(m_record));
+    DrawButtonLabels(dc, view, MonitoredAddress(m_record), false);
     return result;
 }

@@ -415,6 +415,37 @@ protected:
         PartFields::ListNumber1(m_record) = PartFields::ListNumber1(next);
         PartFields::ListNumber2(m_record) = PartFields::ListNumber2(next);
     }
+    // The usual drawing of a button: design, the shown state's text, the labels. A part the list
+    // filter hides answers 1 and draws nothing.
+    int DrawButton(CDC* dc, EditorViewOptions* options, bool onState, uint32_t labelAddress)
+    {
+        if (options == nullptr)
+            return 0;
+        if (!PassesListFilter(*options, m_record))
+            return 1;
+        if (dc == nullptr)
+            return 0;
+        DrawPartDesign(dc, *options, m_record);
+        const int result = DrawStateText(dc, *options, m_record, Texts(), onState ? TRUE : FALSE);
+        DrawButtonLabels(dc, *options, labelAddress);
+        return result;
+    }
+    // The part's own texts of its object information (query code 5): the address text and tag
+    // comment when it shows an address, both triggers' texts, the list numbers, the state text.
+    void FillPartTexts(ObjectTextRecord& info, const uint32_t* address, bool bothLists = true)
+    {
+        if (address != nullptr)
+        {
+            GetAddressText(&info.m_AddressText, *address);
+            GetTagCommentText(&info.m_AddressTip, *address);
+        }
+        GetTriggerActionText(&info.m_TriggerText, m_record.m_Trigger, 1);
+        GetTriggerActionText(&info.m_VisibleTriggerText, m_record.m_Trigger, 2);
+        GetListNumberText(&info.m_Security1Text, PartFields::ListNumber1(m_record), m_record.m_OwnerKey);
+        if (bothLists)
+            GetListNumberText(&info.m_Security2Text, PartFields::ListNumber2(m_record), m_record.m_OwnerKey);
+        FillStateTextInfo(info, PartEditorFields::EditorState(m_record) != 0);
+    }
     // The object information's state text: the state's message with its number, or its own text.
     void FillStateTextInfo(ObjectTextRecord& info, bool onState)
     {
@@ -435,6 +466,21 @@ protected:
             info.m_DisplayText = onState ? *texts.onText : *texts.offText;
         if (m_PlacementState == 2)
             info.m_ShadeFlag = m_Problem == 1 ? 1 : 0;
+    }
+    // The editor labels below the rectangle's left edge + 2: name and address, both triggers' texts,
+    // and in the editing view the list numbers the view asks for (a display part has only the first).
+    void DrawButtonLabels(CDC* dc, const EditorViewOptions& view, uint32_t address, bool bothLists = true)
+    {
+        RECT rect;
+        GetNormalizedRect(m_record, &rect);
+        rect.left += 2;
+        DrawNameAndAddressLabels(dc, view, m_record, &rect, address, FALSE);
+        DrawTriggerTextLabel(dc, view, m_record, &rect, 1);
+        DrawTriggerTextLabel(dc, view, m_record, &rect, 2);
+        if (view.m_ViewKind == 0 && view.m_ShowListNumber1 == 1)
+            DrawListNumberLabel(dc, view, &rect, PartFields::ListNumber1(m_record));
+        if (bothLists && view.m_ViewKind == 0 && view.m_ShowListNumber2 == 1)
+            DrawListNumberLabel(dc, view, &rect, PartFields::ListNumber2(m_record));
     }
     // The shown state: 2 follows the view's own state word.
     bool ShowsOnState() const

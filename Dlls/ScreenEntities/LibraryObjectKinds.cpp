@@ -15,6 +15,7 @@
 #include "CRectangleFigure.h"
 #include "CRegularPolygonFigure.h"
 #include "CTextFigure.h"
+#include "CWordButton.h"
 #include "FigureFactory.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 
@@ -93,7 +94,7 @@ std::vector<ScreenObjectKind> LibraryObjectKinds()
         // The popup-screen marker is only ever built from a record.
         {TYPE_POPUP_MARKER, nullptr, &CompositeFromRecord, kUnnamed},
         PartKind<CBitButton, BitButtonRecord>(TYPE_BIT_BUTTON),
-        Unbuilt(TYPE_WORD_BUTTON, kNamed),
+        PartKind<CWordButton, WordButtonRecord>(TYPE_WORD_BUTTON),
         Unbuilt(TYPE_SCREEN_BUTTON, kNamed),
         PartKind<CKeyButton, KeyButtonRecord>(TYPE_KEY_BUTTON),
         Unbuilt(TYPE_SELECTOR_SWITCH, kNamed),
