@@ -417,7 +417,8 @@ protected:
     }
     // The usual drawing of a button: design, the shown state's text, the labels. A part the list
     // filter hides answers 1 and draws nothing.
-    int DrawButton(CDC* dc, EditorViewOptions* options, bool onState, uint32_t labelAddress)
+    int DrawButton(CDC* dc, EditorViewOptions* options, bool onState, uint32_t labelAddress,
+                   BOOL addressIsNumber = FALSE)
     {
         if (options == nullptr)
             return 0;
@@ -427,7 +428,7 @@ protected:
             return 0;
         DrawPartDesign(dc, *options, m_record);
         const int result = DrawStateText(dc, *options, m_record, Texts(), onState ? TRUE : FALSE);
-        DrawButtonLabels(dc, *options, labelAddress);
+        DrawButtonLabels(dc, *options, labelAddress, true, addressIsNumber);
         return result;
     }
     // The part's own texts of its object information (query code 5): the address text and tag
@@ -469,12 +470,13 @@ protected:
     }
     // The editor labels below the rectangle's left edge + 2: name and address, both triggers' texts,
     // and in the editing view the list numbers the view asks for (a display part has only the first).
-    void DrawButtonLabels(CDC* dc, const EditorViewOptions& view, uint32_t address, bool bothLists = true)
+    void DrawButtonLabels(CDC* dc, const EditorViewOptions& view, uint32_t address, bool bothLists = true,
+                          BOOL addressIsNumber = FALSE)
     {
         RECT rect;
         GetNormalizedRect(m_record, &rect);
         rect.left += 2;
-        DrawNameAndAddressLabels(dc, view, m_record, &rect, address, FALSE);
+        DrawNameAndAddressLabels(dc, view, m_record, &rect, address, addressIsNumber);
         DrawTriggerTextLabel(dc, view, m_record, &rect, 1);
         DrawTriggerTextLabel(dc, view, m_record, &rect, 2);
         if (view.m_ViewKind == 0 && view.m_ShowListNumber1 == 1)

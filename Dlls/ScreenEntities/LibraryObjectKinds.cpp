@@ -13,6 +13,7 @@
 #include "CPolygonFigure.h"
 #include "CPolylineFigure.h"
 #include "CRectangleFigure.h"
+#include "CScreenButton.h"
 #include "CRegularPolygonFigure.h"
 #include "CTextFigure.h"
 #include "CWordButton.h"
@@ -95,7 +96,7 @@ std::vector<ScreenObjectKind> LibraryObjectKinds()
         {TYPE_POPUP_MARKER, nullptr, &CompositeFromRecord, kUnnamed},
         PartKind<CBitButton, BitButtonRecord>(TYPE_BIT_BUTTON),
         PartKind<CWordButton, WordButtonRecord>(TYPE_WORD_BUTTON),
-        Unbuilt(TYPE_SCREEN_BUTTON, kNamed),
+        PartKind<CScreenButton, ScreenButtonRecord>(TYPE_SCREEN_BUTTON),
         PartKind<CKeyButton, KeyButtonRecord>(TYPE_KEY_BUTTON),
         Unbuilt(TYPE_SELECTOR_SWITCH, kNamed),
         Unbuilt(TYPE_POTENTIO_METER, kNamed),
