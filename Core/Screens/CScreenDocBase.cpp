@@ -476,8 +476,8 @@ bool CScreenDocBase::QueryTexts(uint32_t reference, ObjectTextPair& texts)
     ObjectTextRecord information;
     bool answered = SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_QUERY_OBJECT, reference,
                                reinterpret_cast<LPARAM>(&information)) != 0;
-    texts.m_First = information.Name();
-    texts.m_Second = information.AddressText();
+    texts.m_First = information.m_Name;
+    texts.m_Second = information.m_AddressText;
     return answered;
 }
 

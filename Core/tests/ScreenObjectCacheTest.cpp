@@ -469,8 +469,8 @@ protected:
                 if (message == WM_SE_QUERY_OBJECT)
                 {
                     auto* texts = reinterpret_cast<ObjectTextRecord*>(lParam);
-                    texts->Name() = m_edited ? firstAfter : "Lamp";
-                    texts->AddressText() = m_edited ? secondAfter : "X0001";
+                    texts->m_Name = m_edited ? firstAfter : "Lamp";
+                    texts->m_AddressText = m_edited ? secondAfter : "X0001";
                 }
                 return 1;
             });

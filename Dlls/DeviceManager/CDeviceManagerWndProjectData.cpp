@@ -49,7 +49,7 @@ bool CDeviceManagerWnd::QueryObjectName(uint32_t reference, CString& name) const
     ObjectTextRecord query;
     if (SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_QUERY_OBJECT, reference, reinterpret_cast<LPARAM>(&query)) == 0)
         return false;
-    name = query.m_field1[0];
+    name = query.m_Name;
     return true;
 }
 

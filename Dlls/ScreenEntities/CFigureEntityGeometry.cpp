@@ -321,11 +321,11 @@ int CFigureEntity::QueryFigureRecord(FigureRecord& record, int code, void* data,
         // The kind text stands for the name too: a figure has no name of its own.
         auto* information = static_cast<ObjectTextRecord*>(data);
         SendToSlot(SLOT_HUB, WM_HUB_GET_KIND_TEXT, static_cast<WPARAM>(record.m_TypeCode),
-                   reinterpret_cast<LPARAM>(&information->KindName()));
-        information->Name() = information->KindName();
-        information->TypeCode() = record.m_TypeCode;
+                   reinterpret_cast<LPARAM>(&information->m_KindName));
+        information->m_Name = information->m_KindName;
+        information->m_TypeCode = record.m_TypeCode;
         if (placementState == 2)
-            information->ShadeFlag() = outsideFlag == 1 ? 1 : 0;
+            information->m_ShadeFlag = outsideFlag == 1 ? 1 : 0;
         return 1;
     }
     case 8:

@@ -4,6 +4,22 @@
 // filter, the bookkeeping of every number a part refers to in another component, designs and their
 // margins, state texts and fonts, device addresses and trigger conditions, and the overlay labels.
 // Services that send to another component answer 0 (and change nothing) when its slot is empty.
+//
+// The part classes' operations go by other names in their descriptions; position by position in the
+// virtual table they are these:
+//   CheckObject = Notify (code 171)            CopyWithIncrement = RefreshFromRecord
+//   CanRestoreState = CheckReferences          EditSecurity = EditListNumbers
+//   ReleaseObjectNumbers = OnPropertiesCancelled
+//   SetDisplayedState = SetValueAndTarget      TakeOverSettings = ApplyRecordSettings
+//   RemapAddresses = CollectReferences         display / operation security group = ListNumber1 / 2
+//   ViewScaleRecord = EditorViewOptions        ObjectCheckRecord = ObjectListsRecord
+//   ObjectInfoRecord = ObjectTextRecord        GetDefaultFont / SetDefaultFont = GetDefaultFontNumber /
+//                                              AnnounceFontNumber
+//   MoveAddressUse = SwapAddressReference      MoveDesignReferences = ApplyDesignChange
+//   RegisterSecurityGroup = AddListNumberReferences, MoveSecurityGroup = SwapListNumberReferences
+//   IsShownByFilter = PassesListFilter         FitToDesign = ApplyMinimumSize
+// Where a slot holds another contract (SetState, GetName, GetMinimumSize), the other operation comes
+// after GetMinimumSize: SelectStartPage and GetComment.
 #pragma once
 #include <cstdint>
 #include <type_traits>

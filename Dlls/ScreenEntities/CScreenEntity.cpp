@@ -60,6 +60,8 @@ void CScreenEntity::SetListNumber2(int) {}
 void CScreenEntity::SetListNumber1(int) {}
 int CScreenEntity::Apply(void*) { return 0; }
 SIZE CScreenEntity::GetMinimumSize() { return SIZE{0, 0}; }
+int CScreenEntity::SelectStartPage(int) { return 0; }
+int CScreenEntity::GetComment(CString*) { return 0; }
 
 int CScreenEntity::RoundHandleCount(int handleCount)
 {

@@ -114,6 +114,10 @@ public:
     virtual void SetListNumber1(int number);
     virtual int Apply(void* data);
     virtual SIZE GetMinimumSize();
+    // The parts' operations whose slot above holds another contract: the property page the sheet
+    // opens with for the item the user asked for, and the part's comment. Both answer 0 here.
+    virtual int SelectStartPage(int item);
+    virtual int GetComment(CString* out);
 
     // services shared by every kind
     // Rounds a handle count up to even and into 2..8.

@@ -201,21 +201,18 @@ int CTextFigure::Query(int code, void* data)
 
 int CTextFigure::FillObjectTexts(ObjectTextRecord& info)
 {
-    CString& numberText = info.m_field6[0];
-    CString& displayText = info.m_field6[1];
-    CString& messageText = info.m_field8;
     if (ShowsMessage())
     {
         TextFontRecord message = FetchMessage(m_record.m_MessageNumber);
-        numberText.Format("%d", m_record.m_MessageNumber);
-        displayText = message.m_Text;
-        messageText = message.m_Text;
+        info.m_MessageNumberText.Format("%d", m_record.m_MessageNumber);
+        info.m_DisplayText = message.m_Text;
+        info.m_MessageText = message.m_Text;
         LOGFONTA own = HasOwnFont(message) ? message.m_OwnFont->m_LogFont : LOGFONTA{};
-        info.m_TextLogFont = ResolveQueryFont(message.m_FontNumber, own);
+        info.m_Font = ResolveQueryFont(message.m_FontNumber, own);
         return 1;
     }
-    messageText = m_record.m_FigureText;
-    info.m_TextLogFont = ResolveQueryFont(m_record.m_PanelFontNumber, m_record.m_TextFont.m_LogFont);
+    info.m_MessageText = m_record.m_FigureText;
+    info.m_Font = ResolveQueryFont(m_record.m_PanelFontNumber, m_record.m_TextFont.m_LogFont);
     return 1;
 }
 

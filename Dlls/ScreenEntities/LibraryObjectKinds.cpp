@@ -1,8 +1,11 @@
 #include "LibraryObjectKinds.h"
 
 #include "CArcFigure.h"
+#include "CBitButton.h"
 #include "CCompositeEntity.h"
 #include "CEllipseFigure.h"
+#include "CKeyButton.h"
+#include "CLamp.h"
 #include "CLineFigure.h"
 #include "CPaintFigure.h"
 #include "CPictureFigure.h"
@@ -10,8 +13,10 @@
 #include "CPolygonFigure.h"
 #include "CPolylineFigure.h"
 #include "CRectangleFigure.h"
+#include "CScreenButton.h"
 #include "CRegularPolygonFigure.h"
 #include "CTextFigure.h"
+#include "CWordButton.h"
 #include "FigureFactory.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 
@@ -38,6 +43,25 @@ CScreenEntity* CompositeFromRecord(int32_t creationMode, DataRecord* record)
 {
     const auto* child = dynamic_cast<const ChildObjectRecord*>(record);
     return child != nullptr ? new CCompositeEntity(creationMode, *child) : nullptr;
+}
+
+template <class Part, class Record> CScreenEntity* NewPart()
+{
+    return new Part(CREATION_PLACED, Record());
+}
+
+// Null for a record of another kind than the part's.
+template <class Part, class Record> CScreenEntity* PartFromRecord(int32_t creationMode, DataRecord* record)
+{
+    if (record == nullptr)
+        return new Part(creationMode, Record());
+    const auto* typed = dynamic_cast<const Record*>(record);
+    return typed != nullptr ? new Part(creationMode, *typed) : nullptr;
+}
+
+template <class Part, class Record> ScreenObjectKind PartKind(int32_t typeCode)
+{
+    return {typeCode, &NewPart<Part, Record>, &PartFromRecord<Part, Record>, true};
 }
 
 // A kind whose class is not built yet: its code is known and makes nothing.
@@ -70,15 +94,15 @@ std::vector<ScreenObjectKind> LibraryObjectKinds()
         FigureKind<CPictureFigure, PictureFigureRecord>(TYPE_PICTURE),
         // The popup-screen marker is only ever built from a record.
         {TYPE_POPUP_MARKER, nullptr, &CompositeFromRecord, kUnnamed},
-        Unbuilt(TYPE_BIT_BUTTON, kNamed),
-        Unbuilt(TYPE_WORD_BUTTON, kNamed),
-        Unbuilt(TYPE_SCREEN_BUTTON, kNamed),
-        Unbuilt(TYPE_KEY_BUTTON, kNamed),
+        PartKind<CBitButton, BitButtonRecord>(TYPE_BIT_BUTTON),
+        PartKind<CWordButton, WordButtonRecord>(TYPE_WORD_BUTTON),
+        PartKind<CScreenButton, ScreenButtonRecord>(TYPE_SCREEN_BUTTON),
+        PartKind<CKeyButton, KeyButtonRecord>(TYPE_KEY_BUTTON),
         Unbuilt(TYPE_SELECTOR_SWITCH, kNamed),
         Unbuilt(TYPE_POTENTIO_METER, kNamed),
         Unbuilt(TYPE_NUM_INPUT, kNamed),
         Unbuilt(TYPE_CHR_INPUT, kNamed),
-        Unbuilt(TYPE_LAMP, kNamed),
+        PartKind<CLamp, LampRecord>(TYPE_LAMP),
         Unbuilt(TYPE_PICTURE_DISPLAY, kNamed),
         Unbuilt(TYPE_MESSAGE_DISPLAY, kNamed),
         Unbuilt(TYPE_MESSAGE_SWITCH, kNamed),

@@ -31,7 +31,7 @@ bool QueryObjectName(uint32_t reference, CString& name)
     if (SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_QUERY_OBJECT, reference, reinterpret_cast<LPARAM>(&texts)) ==
         0)
         return false;
-    name = texts.m_field1[0];
+    name = texts.m_Name;
     return true;
 }
 

@@ -98,7 +98,7 @@ LRESULT SlotDouble::Handle(UINT message, WPARAM wParam, LPARAM lParam)
         auto object = m_ObjectNames.find(static_cast<uint32_t>(wParam));
         if (object == m_ObjectNames.end() || lParam == 0)
             return 0;
-        reinterpret_cast<ObjectTextRecord*>(lParam)->m_field1[0] = object->second.c_str();
+        reinterpret_cast<ObjectTextRecord*>(lParam)->m_Name = object->second.c_str();
         return 1;
     }
     auto found = m_answers.find(message);

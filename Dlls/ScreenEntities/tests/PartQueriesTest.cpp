@@ -54,16 +54,17 @@ TEST_F(PartQueriesTest, ObjectInformationCarriesTheCommonFields)
     PartFields::TriggerKind(record, 2) = 65;
     ObjectTextRecord info;
     ASSERT_EQ(part.Query(5, &info), 1);
-    EXPECT_STREQ(info.m_field1[PartObjectInfo::kNameText], "Start");
-    EXPECT_STREQ(info.m_field1[PartObjectInfo::kKindText], "<5217>");
-    EXPECT_STREQ(info.m_field1[PartObjectInfo::kInfoText], "opens the valve");
-    EXPECT_EQ(info.m_field2[0], 501);
-    EXPECT_EQ(info.m_field2[1], 12);
-    EXPECT_EQ(info.m_field3[0], 4u);
-    EXPECT_EQ(info.m_field3[2], 8u);
-    EXPECT_EQ(info.m_field3[3], 65u);
-    EXPECT_STREQ(info.m_field4[PartObjectInfo::kTrigger1ActionText], "0: <5180>");
-    EXPECT_STREQ(info.m_field4[PartObjectInfo::kTrigger2ActionText], "3: <40484>");
+    EXPECT_STREQ(info.m_Name, "Start");
+    EXPECT_STREQ(info.m_KindName, "<5217>");
+    EXPECT_STREQ(info.m_Tip, "opens the valve");
+    EXPECT_TRUE(info.m_AddressText.IsEmpty()) << "the info text is no address";
+    EXPECT_EQ(info.m_TypeCode, 501);
+    EXPECT_EQ(info.m_TriggerKind, 4);
+    EXPECT_EQ(info.m_field10, 12u) << "the owner screen key";
+    EXPECT_EQ(info.m_TriggerId, 8u);
+    EXPECT_EQ(info.m_VisibleTriggerKind, 65);
+    EXPECT_STREQ(info.m_TriggerText, "0: <5180>");
+    EXPECT_STREQ(info.m_VisibleTriggerText, "3: <40484>");
     EXPECT_EQ(part.Query(5, nullptr), 0);
     EXPECT_EQ(part.Query(95, nullptr), 1);
 }

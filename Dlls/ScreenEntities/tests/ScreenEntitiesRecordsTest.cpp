@@ -67,23 +67,23 @@ TEST_F(ScreenEntitiesRecordsTest, TheInformationQueryFillsTheTextRecordOfAFigure
 
     ObjectTextRecord information;
     EXPECT_EQ(1, Send(WM_SE_QUERY_OBJECT, reference, &information));
-    EXPECT_STREQ("Kind 9", information.KindName());
-    EXPECT_STREQ("Kind 9", information.Name()) << "a figure is named by its kind";
-    EXPECT_EQ(TYPE_RECTANGLE, information.TypeCode());
-    EXPECT_TRUE(information.AddressText().IsEmpty()) << "nothing beyond the record's own fields is written";
-    EXPECT_EQ(-1, information.m_field2[1]);
-    EXPECT_EQ(0u, information.ShadeFlag());
+    EXPECT_STREQ("Kind 9", information.m_KindName);
+    EXPECT_STREQ("Kind 9", information.m_Name) << "a figure is named by its kind";
+    EXPECT_EQ(TYPE_RECTANGLE, information.m_TypeCode);
+    EXPECT_TRUE(information.m_AddressText.IsEmpty()) << "nothing beyond the record's own fields is written";
+    EXPECT_EQ(-1, information.m_TriggerKind);
+    EXPECT_EQ(0u, information.m_ShadeFlag);
 
     // A figure built from a record and found outside its screen is shaded in the lists.
     figure->m_PlacementState = 2;
     figure->m_OutsideFlag = 1;
     EXPECT_EQ(1, Send(WM_SE_QUERY_OBJECT, reference, &information));
-    EXPECT_EQ(1u, information.ShadeFlag());
+    EXPECT_EQ(1u, information.m_ShadeFlag);
 
     ObjectTextRecord untouched;
     EXPECT_EQ(0, Send(WM_SE_QUERY_OBJECT, reference, nullptr));
     EXPECT_EQ(0, Send(WM_SE_QUERY_OBJECT, reference + 1, &untouched)) << "an unknown reference";
-    EXPECT_EQ(-1, untouched.TypeCode());
+    EXPECT_EQ(-1, untouched.m_TypeCode);
 }
 
 TEST_F(ScreenEntitiesRecordsTest, RecordsAreExchangedByReferenceOrByAOneItemListAndNothingAddressedAnswers0)

@@ -36,11 +36,11 @@ int CTestPart::Query(int code, void* data)
     if (code == 5 && answer != 0)
     {
         auto& info = *static_cast<ObjectTextRecord*>(data);
-        GetAddressText(&info.m_field4[PartObjectInfo::kAddressText], m_record.m_ReferenceHandle);
-        GetTagCommentText(&info.m_field4[PartObjectInfo::kTagCommentText], m_record.m_ReferenceHandle);
-        GetTriggerActionText(&info.m_field4[PartObjectInfo::kTrigger1ActionText], m_record.m_Trigger, 1);
-        GetTriggerActionText(&info.m_field4[PartObjectInfo::kTrigger2ActionText], m_record.m_Trigger, 2);
-        GetListNumberText(&info.m_field4[PartObjectInfo::kListNumberText], PartFields::ListNumber1(m_record),
+        GetAddressText(&info.m_AddressText, m_record.m_ReferenceHandle);
+        GetTagCommentText(&info.m_AddressTip, m_record.m_ReferenceHandle);
+        GetTriggerActionText(&info.m_TriggerText, m_record.m_Trigger, 1);
+        GetTriggerActionText(&info.m_VisibleTriggerText, m_record.m_Trigger, 2);
+        GetListNumberText(&info.m_Security1Text, PartFields::ListNumber1(m_record),
                           PartFields::OwnerScreenKey(m_record));
     }
     return answer;

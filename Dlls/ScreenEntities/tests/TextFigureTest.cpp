@@ -144,8 +144,8 @@ TEST_F(TextFigureTest, OnlyTheExactTypeNameSwitchesANewFigureButTheQueryIgnoresC
         figure.RecordRef().m_TextFont.m_LogFont.lfHeight = -33;
         ObjectTextRecord info;
         EXPECT_EQ(1, figure.FillObjectTexts(info));
-        EXPECT_EQ(std::string(c.typeName) != "Panel" ? -33 : 0, info.m_TextLogFont.lfHeight) << c.typeName;
-        EXPECT_EQ(CString("Text"), info.m_field8);
+        EXPECT_EQ(std::string(c.typeName) != "Panel" ? -33 : 0, info.m_Font.lfHeight) << c.typeName;
+        EXPECT_EQ(CString("Text"), info.m_MessageText);
     }
 }
 
@@ -282,10 +282,10 @@ TEST_F(TextFigureTest, QueriesAnswerTheColoursStyleAndMessageState)
     ObjectTextRecord info;
     figure.RecordRef().m_MessageNumber = 5;
     EXPECT_EQ(1, figure.FillObjectTexts(info));
-    EXPECT_EQ(CString("5"), info.m_field6[0]);
-    EXPECT_EQ(CString("Five"), info.m_field6[1]);
-    EXPECT_EQ(CString("Five"), info.m_field8);
-    EXPECT_EQ(16, info.m_TextLogFont.lfHeight) << "the panel font's LOGFONT from the font manager";
+    EXPECT_EQ(CString("5"), info.m_MessageNumberText);
+    EXPECT_EQ(CString("Five"), info.m_DisplayText);
+    EXPECT_EQ(CString("Five"), info.m_MessageText);
+    EXPECT_EQ(16, info.m_Font.lfHeight) << "the panel font's LOGFONT from the font manager";
 }
 
 TEST_F(TextFigureTest, GeometryOfFixedAndFollowingFrames)

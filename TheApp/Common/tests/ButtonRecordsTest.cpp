@@ -109,7 +109,7 @@ TEST(ButtonRecords, Defaults)
     EXPECT_EQ(key.KeyButtonRecord::m_field1, -1);
     EXPECT_EQ(key.KeyButtonRecord::m_field5, 1u);
     EXPECT_EQ(key.KeyButtonRecord::m_field6, 1);
-    EXPECT_EQ(key.m_Reserved, 0u);
+    EXPECT_EQ(key.m_SpareKeyWord, 0u);
 
     WordButtonRecord word;
     EXPECT_EQ(word.m_WriteMode, 0u);
@@ -135,19 +135,19 @@ TEST(ButtonRecords, Defaults)
     EXPECT_EQ(multiLamp.m_DefaultStateText.m_Value16, 0xFFFF);
 }
 
-TEST(ButtonRecords, KeyButtonCopyKeepsItsUncopiedWords)
+TEST(ButtonRecords, KeyButtonCopyTakesTheSpareKeyWordAndKeepsItsOwnField11)
 {
     KeyButtonRecord source;
     source.KeyButtonRecord::m_field2 = "key";
     source.KeyButtonRecord::m_field9 = {"a", "b"};
     source.KeyButtonRecord::m_field14 = {"c", "d"};
     source.KeyButtonRecord::m_field13 = {3, 4};
-    source.m_Reserved = 5;
+    source.m_SpareKeyWord = 5;
     source.KeyButtonRecord::m_field11 = 6;
     source.m_Comment = "base text";
 
     KeyButtonRecord copy;
-    copy.m_Reserved = 50;
+    copy.m_SpareKeyWord = 50;
     copy.KeyButtonRecord::m_field11 = 60;
     copy.CopyFrom(source);
     EXPECT_EQ(copy.KeyButtonRecord::m_field2, CString("key"));
@@ -155,7 +155,7 @@ TEST(ButtonRecords, KeyButtonCopyKeepsItsUncopiedWords)
     EXPECT_EQ(copy.KeyButtonRecord::m_field14[0], CString("c"));
     EXPECT_EQ(copy.KeyButtonRecord::m_field13, (std::array<uint16_t, 2>{3, 4}));
     EXPECT_EQ(copy.m_Comment, CString("base text"));
-    EXPECT_EQ(copy.m_Reserved, 50u);
+    EXPECT_EQ(copy.m_SpareKeyWord, 5u) << "a saved part keeps its spare key word";
     EXPECT_EQ(copy.KeyButtonRecord::m_field11, 60u);
 }
 

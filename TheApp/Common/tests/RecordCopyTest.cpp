@@ -1140,12 +1140,23 @@ template <class R> void Describe(Layout<R>& layout, const FontRecord*)
 
 template <class R> void Describe(Layout<R>& layout, const ObjectTextRecord*)
 {
-    layout.Owned("ObjectTextRecord::m_field1", &ObjectTextRecord::m_field1);
-    layout.Owned("ObjectTextRecord::m_field4", &ObjectTextRecord::m_field4);
-    layout.Owned("ObjectTextRecord::m_field6", &ObjectTextRecord::m_field6);
-    layout.Owned("ObjectTextRecord::m_field8", &ObjectTextRecord::m_field8);
-    layout.Owned("ObjectTextRecord::m_field10", &ObjectTextRecord::m_field10);
-    layout.Owned("ObjectTextRecord::m_field13", &ObjectTextRecord::m_field13);
+    layout.Owned("ObjectTextRecord::m_Name", &ObjectTextRecord::m_Name);
+    layout.Owned("ObjectTextRecord::m_KindName", &ObjectTextRecord::m_KindName);
+    layout.Owned("ObjectTextRecord::m_AddressText", &ObjectTextRecord::m_AddressText);
+    layout.Owned("ObjectTextRecord::m_TriggerTypeText", &ObjectTextRecord::m_TriggerTypeText);
+    layout.Owned("ObjectTextRecord::m_TriggerText", &ObjectTextRecord::m_TriggerText);
+    layout.Owned("ObjectTextRecord::m_Tip", &ObjectTextRecord::m_Tip);
+    layout.Owned("ObjectTextRecord::m_AddressTip", &ObjectTextRecord::m_AddressTip);
+    layout.Owned("ObjectTextRecord::m_TriggerTip", &ObjectTextRecord::m_TriggerTip);
+    layout.Owned("ObjectTextRecord::m_Security1Text", &ObjectTextRecord::m_Security1Text);
+    layout.Owned("ObjectTextRecord::m_Security2Text", &ObjectTextRecord::m_Security2Text);
+    layout.Owned("ObjectTextRecord::m_MessageNumberText", &ObjectTextRecord::m_MessageNumberText);
+    layout.Owned("ObjectTextRecord::m_DisplayText", &ObjectTextRecord::m_DisplayText);
+    layout.Owned("ObjectTextRecord::m_MessageText", &ObjectTextRecord::m_MessageText);
+    layout.Owned("ObjectTextRecord::m_VisibleTriggerTypeText", &ObjectTextRecord::m_VisibleTriggerTypeText);
+    layout.Owned("ObjectTextRecord::m_VisibleTriggerText", &ObjectTextRecord::m_VisibleTriggerText);
+    layout.Owned("ObjectTextRecord::m_field33", &ObjectTextRecord::m_field33);
+    layout.Owned("ObjectTextRecord::m_VisibleTriggerTip", &ObjectTextRecord::m_VisibleTriggerTip);
 }
 
 template <class R> void Describe(Layout<R>& layout, const IntegerMapRecord*)
@@ -1193,7 +1204,6 @@ template <class R> void Describe(Layout<R>& layout, const KeyButtonRecord*)
     layout.Owned("KeyButtonRecord::m_field2", &KeyButtonRecord::m_field2);
     layout.Owned("KeyButtonRecord::m_field9", &KeyButtonRecord::m_field9);
     layout.Owned("KeyButtonRecord::m_field14", &KeyButtonRecord::m_field14);
-    layout.Kept(&KeyButtonRecord::m_Reserved);
     layout.Kept(&KeyButtonRecord::m_field11);
     Describe(layout, static_cast<const ButtonPartsRecord*>(nullptr));
 }

@@ -22,13 +22,13 @@ TEST(TextRecords, Defaults)
     EXPECT_STREQ(text.m_TextFont.m_LogFont.lfFaceName, "Arial");
 
     ObjectTextRecord object;
-    EXPECT_EQ(object.m_TextLogFont.lfHeight, 0);
-    EXPECT_EQ(object.m_TextLogFont.lfOutPrecision, 2);
-    EXPECT_EQ(object.m_TextLogFont.lfQuality, 1);
-    EXPECT_EQ(object.m_TextLogFont.lfPitchAndFamily, 1);
-    EXPECT_EQ(object.m_TextLogFont.lfFaceName[0], 0);
-    EXPECT_EQ(object.m_field9[3], 2u);
-    EXPECT_EQ(object.m_field11, -1);
+    EXPECT_EQ(object.m_Font.lfHeight, 0);
+    EXPECT_EQ(object.m_Font.lfOutPrecision, 2);
+    EXPECT_EQ(object.m_Font.lfQuality, 1);
+    EXPECT_EQ(object.m_Font.lfPitchAndFamily, 1);
+    EXPECT_EQ(object.m_Font.lfFaceName[0], 0);
+    EXPECT_EQ(object.m_Value, 2u);
+    EXPECT_EQ(object.m_VisibleTriggerKind, -1);
 
     EXPECT_EQ(ConditionTextRecord().m_field1, (std::array<int32_t, 4>{0, 0, 28, -1}));
     EXPECT_EQ(TextValuesEntry().m_Values[2], -1);

@@ -62,3 +62,13 @@ constexpr UINT WM_CORE_MOVE_SCREEN_OBJECTS = 1122;    // wParam source, lParam t
 constexpr UINT WM_CORE_PREVIEW_FRAME_REQUEST = 1123;
 constexpr UINT WM_CORE_DELETE_SCREEN_OBJECTS = 1124; // lParam ScreenFileRequest*
 constexpr UINT WM_CORE_RENDER_SCREEN_OBJECTS = 1125; // wParam a device context, lParam ScreenObjectRecord*
+
+// The screen frame's part links (sent to the editor window of a screen): 6069 keeps a copy of the
+// ScreenLinkRecord at lParam under the object reference in wParam (replacing an earlier one), 6070
+// forgets the reference's link (0 when it had none), 6074 creates the ChildObjectRecord at lParam on
+// the screen and writes the new reference into the CObjectGroupItem at wParam, 6075 deletes the
+// objects of the CObjectGroupList at lParam.
+constexpr UINT WM_CORE_FRAME_OBJECT_REQUEST_6069 = 6069;
+constexpr UINT WM_CORE_FRAME_OBJECT_REQUEST_6070 = 6070;
+constexpr UINT WM_CORE_FRAME_OBJECT_REQUEST_6074 = 6074;
+constexpr UINT WM_CORE_FRAME_OBJECTS_REQUEST_6075 = 6075;

@@ -29,6 +29,7 @@ KeyButtonRecord& KeyButtonRecord::CopyFrom(const KeyButtonRecord& source)
     m_field7 = source.m_field7;
     m_field8 = source.m_field8;
     m_field9 = source.m_field9;
+    m_SpareKeyWord = source.m_SpareKeyWord;
     m_field12 = source.m_field12;
     m_field13 = source.m_field13;
     m_field14 = source.m_field14;

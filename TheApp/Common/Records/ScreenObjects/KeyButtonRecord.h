@@ -1,5 +1,5 @@
-// The record of a key button. Its reserved word is never copied, and m_field11 keeps the
-// destination's value on a copy.
+// The record of a key button. m_field11 keeps the destination's value on a copy; the spare key word
+// is copied with the rest, so that a saved part keeps it.
 #pragma once
 
 #include <array>
@@ -37,7 +37,7 @@ public:
     uint16_t m_field7 = 0;
     uint8_t m_field8 = 0;
     std::array<CString, 2> m_field9;
-    uint32_t m_Reserved = 0;
+    uint32_t m_SpareKeyWord = 0;
     uint32_t m_field11 = 0;
     std::array<uint32_t, 2> m_field12 = {};
     std::array<uint16_t, 2> m_field13 = {};

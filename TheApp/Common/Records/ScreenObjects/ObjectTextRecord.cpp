@@ -4,11 +4,11 @@
 
 ObjectTextRecord::ObjectTextRecord()
 {
-    std::memset(&m_TextLogFont, 0, sizeof(m_TextLogFont));
-    m_TextLogFont.lfOutPrecision = 2;
-    m_TextLogFont.lfClipPrecision = 0;
-    m_TextLogFont.lfQuality = 1;
-    m_TextLogFont.lfPitchAndFamily = 1;
+    std::memset(&m_Font, 0, sizeof(m_Font));
+    m_Font.lfOutPrecision = 2;
+    m_Font.lfClipPrecision = 0;
+    m_Font.lfQuality = 1;
+    m_Font.lfPitchAndFamily = 1;
 }
 
 ObjectTextRecord::~ObjectTextRecord() = default;

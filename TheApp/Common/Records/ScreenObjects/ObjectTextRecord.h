@@ -4,7 +4,6 @@
 
 #include <windows.h>
 
-#include <array>
 #include <cstdint>
 
 #include "CString.h"
@@ -23,27 +22,42 @@ public:
     // operations
     virtual ObjectTextRecord& CopyFrom(const ObjectTextRecord& source);
 
-    // The members the screen objects' information query fills, by what they hold.
-    CString& Name() { return m_field1[0]; }
-    CString& KindName() { return m_field1[1]; }
-    CString& AddressText() { return m_field1[2]; }
-    int32_t& TypeCode() { return m_field2[0]; }
-    uint32_t& ShadeFlag() { return m_field9[1]; } // 1 for an object found outside its screen
-
-    // attributes
-    std::array<CString, 5> m_field1;
-    std::array<int32_t, 2> m_field2 = {-1, -1};
-    std::array<uint32_t, 4> m_field3 = {};
-    std::array<CString, 5> m_field4;
-    std::array<uint32_t, 2> m_field5 = {};
-    std::array<CString, 2> m_field6;
-    LOGFONTA m_TextLogFont;
-    CString m_field8;
-    std::array<uint32_t, 4> m_field9 = {0, 0, 0, 2};
-    std::array<CString, 2> m_field10;
-    int32_t m_field11 = -1;
-    std::array<uint32_t, 3> m_field12 = {};
-    std::array<CString, 2> m_field13;
+    // attributes: the first trigger's group, the tips and security texts, the text's message and
+    // font, the value shown, then the visibility trigger's group.
+    CString m_Name;
+    CString m_KindName;
+    CString m_AddressText;
+    CString m_TriggerTypeText;
+    CString m_TriggerText;
+    int32_t m_TypeCode = -1; // 16 for a composite object
+    int32_t m_TriggerKind = -1;
+    uint32_t m_DataFormat = 0;
+    uint32_t m_TriggerValue = 0;
+    uint32_t m_field10 = 0;
+    uint32_t m_TriggerId = 0;
+    CString m_Tip;
+    CString m_AddressTip;
+    CString m_TriggerTip;
+    CString m_Security1Text;
+    CString m_Security2Text;
+    uint32_t m_field17 = 0;
+    uint32_t m_field18 = 0;
+    CString m_MessageNumberText;
+    CString m_DisplayText;
+    LOGFONTA m_Font;
+    CString m_MessageText;
+    uint32_t m_field23 = 0;
+    uint32_t m_ShadeFlag = 0; // 1 for an object found outside its screen
+    uint32_t m_ValueMode = 0;
+    uint32_t m_Value = 2;
+    CString m_VisibleTriggerTypeText;
+    CString m_VisibleTriggerText;
+    int32_t m_VisibleTriggerKind = -1;
+    uint32_t m_VisibleTriggerWord = 0;
+    uint32_t m_VisibleTriggerValue = 0;
+    uint32_t m_VisibleTriggerId = 0;
+    CString m_field33;
+    CString m_VisibleTriggerTip;
 };
 
 #pragma pack(pop)

@@ -39,7 +39,14 @@ public:
     ObjectListsRecord& operator=(const ObjectListsRecord& source) = default;
 
     // The words the screen-area check of the figures reads and counts.
+    uint32_t& ObjectCount() { return m_field1[0]; }
     uint32_t& OutsideCount() { return m_field1[1]; }
+    uint32_t& ButtonCount() { return m_field1[2]; }
+    uint32_t& SpecialKeyCount() { return m_field1[3]; }
+    uint32_t& AddressProblemCount() { return m_field1[19]; }
+    uint32_t& ConditionProblemCount() { return m_field1[20]; }
+    // The name of the object that first raised a problem counter.
+    CString& FirstProblemName() { return m_field2; }
     uint32_t& VertexTotal() { return m_field1[15]; }
     uint32_t& ScreenWidth() { return m_field1[21]; }
     uint32_t& ScreenHeight() { return m_field1[22]; }

@@ -1,0 +1,125 @@
+#include "CKeyButton.h"
+
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
+
+using namespace KeyButtonFields;
+
+namespace
+{
+bool IsSpecialKey(int32_t keyCode)
+{
+    return keyCode == KEY_SPECIAL_FIRST || keyCode == KEY_SPECIAL_SECOND;
+}
+
+// The project setting that makes the special keys a problem: set, and neither -1 nor 0.
+bool SpecialKeysRefused()
+{
+    int32_t setting = -1;
+    const LRESULT answer =
+        SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_SETTING_G, 0, reinterpret_cast<LPARAM>(&setting));
+    return answer == 1 && setting != -1 && setting != 0;
+}
+} // namespace
+
+CKeyButton::CKeyButton(int mode, const KeyButtonRecord& record)
+{
+    if (mode == CREATION_PART_REBUILD)
+        BuildForRebuild(record);
+    else
+        Build(mode, record);
+}
+
+CKeyButton::CKeyButton(const KeyButtonRecord& record)
+{
+    m_record = record;
+    m_saved = m_record;
+}
+
+// Mode 78: a name, a serial number and the default design, registered once; no kind defaults.
+void CKeyButton::BuildForRebuild(const KeyButtonRecord& given)
+{
+    m_record.FigureRecord::CopyFrom(given);
+    m_record.m_TypeCode = PART_KEY_BUTTON;
+    AssignDefaultName(m_record);
+    TakeObjectSerial(m_record);
+    ResetDesign(m_record);
+    m_saved = m_record;
+    RegisterDesignReferences(m_record);
+    m_RefitPending = 0;
+}
+
+PartAddressSet CKeyButton::AddressSet(KeyButtonRecord& record)
+{
+    PartAddressSet set;
+    set.Add(CommonAddress(record));
+    return set;
+}
+
+void CKeyButton::CheckKindAddresses(ObjectListsRecord& check, int32_t& problem)
+{
+    check.ButtonCount() += 1;
+    if (IsSpecialKey(KeyCode(m_record)) && SpecialKeysRefused())
+    {
+        check.SpecialKeyCount() += 1;
+        problem = 1;
+    }
+    if (CommonAddressMode(m_record) == 2 && IsUnusableAddress(CommonAddress(m_record)))
+        CountProblem(check.AddressProblemCount(), check, problem);
+}
+
+bool CKeyButton::CheckAction(ObjectListsRecord& check)
+{
+    check.ObjectCount() += 1;
+    if (!IsSpecialKey(KeyCode(m_record)) || !SpecialKeysRefused())
+        return true;
+    check.SpecialKeyCount() += 1;
+    return false;
+}
+
+int CKeyButton::SelectStartPage(int item)
+{
+    const bool extended = ExtendedSettings(m_record) == 1;
+    switch (item)
+    {
+    case 1: StartPage(m_record) = 1; break;
+    case 2: StartPage(m_record) = 2; break;
+    case 8: StartPage(m_record) = extended ? 3 : 0; break;
+    case 9: StartPage(m_record) = extended ? 4 : 0; break;
+    default: StartPage(m_record) = 0; break;
+    }
+    return 1;
+}
+
+// A key has no address of its own to show.
+int CKeyButton::Query(int code, void* data)
+{
+    switch (code)
+    {
+    case kQueryExtended:
+        if (data == nullptr)
+            return 0;
+        *static_cast<uint32_t*>(data) = ExtendedSettings(m_record);
+        return 1;
+    case kQueryTextFromMessages:
+        return PartFields::TextSource(m_record) == 1 ? 1 : 0;
+    case kQueryObjectInfo: {
+        if (data == nullptr || QueryPartInfo(m_record, code, data) == 0)
+            return 0;
+        auto& info = *static_cast<ObjectTextRecord*>(data);
+        FillPartTexts(info, nullptr);
+        return 1;
+    }
+    default:
+        return QueryPartInfo(m_record, code, data);
+    }
+}
+
+// No address label: a key has no address of its own to show.
+int CKeyButton::Draw(CDC* dc, EditorViewOptions* options)
+{
+    if (options == nullptr)
+        return 0;
+    EditorViewOptions view(*options);
+    view.m_ShowAddresses = 0;
+    return DrawButton(dc, &view, EditorState(m_record) != 0, 0);
+}

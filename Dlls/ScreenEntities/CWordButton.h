@@ -1,0 +1,39 @@
+// The word button (type code 502): a touch button that writes a value into device words. A button in
+// every respect of the bit button but its addresses: six of them, and the check decides by the
+// operation kind and the value source which of them must be usable.
+#pragma once
+#include "CRecordPart.h"
+#include "Records/ScreenObjects/WordButtonRecord.h"
+
+namespace WordButtonFields
+{
+using namespace PartEditorFields;
+inline uint32_t& DataType(WordButtonRecord& r) { return r.WordButtonRecord::m_field1; }
+inline uint32_t& ValueSource(WordButtonRecord& r) { return r.m_WriteMode; }
+inline uint32_t& ValueAddress(WordButtonRecord& r) { return r.WordButtonRecord::m_field3[2]; }
+inline uint32_t& TargetAddress(WordButtonRecord& r) { return r.WordButtonRecord::m_field3[3]; }
+inline uint32_t& OperandAddress(WordButtonRecord& r) { return r.WordButtonRecord::m_field3[4]; }
+inline uint32_t& FirstExtraFlag(WordButtonRecord& r) { return r.WordButtonRecord::m_field3[5]; }
+inline uint32_t& SecondExtraFlag(WordButtonRecord& r) { return r.WordButtonRecord::m_field3[6]; }
+inline uint32_t& FirstExtraAddress(WordButtonRecord& r) { return r.WordButtonRecord::m_field3[8]; }
+inline uint32_t& SecondExtraAddress(WordButtonRecord& r) { return r.WordButtonRecord::m_field3[9]; }
+inline uint32_t& CommonAddress(PartsRecord& r) { return r.m_ReferenceHandle; }
+inline uint32_t& CommonAddressMode(PartsRecord& r) { return r.m_field19[0]; }
+inline int32_t& OperationKind(PartsRecord& r) { return PartFields::PartsOption1(r); }
+} // namespace WordButtonFields
+
+class CWordButton : public CRecordPart<WordButtonRecord>
+{
+public:
+    // construction: creation modes 1, 2, 4, 7 and 159
+    CWordButton() = default;
+    CWordButton(int mode, const WordButtonRecord& record) { Build(mode, record); }
+
+    // overridables
+    int Query(int code, void* data) override;
+    int Draw(CDC* dc, EditorViewOptions* options) override;
+
+protected:
+    PartAddressSet AddressSet(WordButtonRecord& record) override;
+    void CheckKindAddresses(ObjectListsRecord& check, int32_t& problem) override;
+};
