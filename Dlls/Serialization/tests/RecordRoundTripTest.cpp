@@ -9,6 +9,7 @@
 #include "CArchive.h"
 #include "Records/CFileRecord.h"
 #include "TestFigureRecord.h"
+#include "TestPartRecords.h"
 
 namespace
 {
@@ -26,6 +27,37 @@ const RecordClass kRecordClasses[] = {
          auto& figure = static_cast<TestFigureRecord&>(record);
          figure.m_Block = {2, 4, 3, 5, -7, 300, 12, 13, 10, 0xF2, 1, 9, 200, 0xAB, 13};
          figure.m_OwnWord = 0xDEADBEEF;
+     }},
+    {"part with an expression condition", [] { return std::make_unique<TestConditionPart>(); },
+     [](CFileRecord& record)
+     {
+         auto& part = static_cast<TestConditionPart&>(record);
+         part.m_PartHeader.m_Head.m_Number = 7;
+         part.m_Kind.m_Head.m_Number = 3;
+         part.m_Kind.m_CommentFlag = 1;
+         part.m_ObjectName = "Input1";
+         part.m_ObjectComment = "level of tank";
+         part.m_DisplayCondition = {{8, 0, 0, 0, 0}, 2, 1, 0xB};
+         const uint8_t code[] = {1, 2, 3, 4, 5, 0, 0, 0};
+         for (uint8_t byte : code)
+             part.m_DisplayConditionCode.Add(byte);
+         part.m_DisplayConditionExpression = "D100>3";
+         part.m_DisplayExpressionLength = 8;
+         part.m_DisplayConditionText = "D100>3";
+     }},
+    {"part with a condition text", [] { return std::make_unique<TestConditionPart>(); },
+     [](CFileRecord& record)
+     {
+         auto& part = static_cast<TestConditionPart&>(record);
+         part.m_DisplayCondition = {{3, 1, 255, 0, 0x10000}, 4, 1, 0};
+         part.m_DisplayConditionText = "PLC1:D0";
+     }},
+    {"part without a condition", [] { return std::make_unique<TestNoConditionPart>(); },
+     [](CFileRecord& record)
+     {
+         auto& part = static_cast<TestNoConditionPart&>(record);
+         part.m_PartHeader.m_Head.m_Number = 2;
+         part.m_ObjectName = "Meter";
      }},
 };
 

@@ -8,6 +8,7 @@
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/StringResources/StringResourceMessages.h"
+#include "Records/Project/ProjectSettings.h"
 #include "SlotTable.h"
 
 namespace
@@ -128,6 +129,19 @@ ServiceDoubles::ServiceDoubles()
     m_projects.SetScript(
         [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
         {
+            if (message == WM_PM_GET_PROJECT_SETTINGS)
+            {
+                Pointer<ProjectSettings>(lParam)->m_ConversionScaleMode = m_conversionScaleMode;
+                return 1;
+            }
+            if (message == WM_PM_SCALE_FOR_CONVERSION)
+            {
+                if (m_conversionScaleMode == 1)
+                    return 0;
+                Pointer<int32_t>(lParam)[0] *= m_conversionFactor;
+                Pointer<int32_t>(lParam)[1] *= m_conversionFactor;
+                return 1;
+            }
             if (message != WM_PM_GET_SCREEN_DIMENSIONS)
                 return 0;
             auto found = m_screenSizes.find(static_cast<UINT>(wParam));
