@@ -75,6 +75,30 @@ public:
     // corrupt the file: the part is named to the user and the save is refused (CArchiveException).
     uint8_t StoredBlockLength(uint32_t length) const;
 
+    // CSV blocks: each writes label and value pairs, or reads them from the column on and answers 0
+    // with its error entry at the first field it refuses
+    BOOL WriteCsvBlock1(const ScreenObjectRecord& editorRecord, CCsvFile& csv);
+    BOOL ReadCsvBlock1(const ScreenObjectRecord& editorRecord, int& column, CCsvFile& csv);
+    BOOL WriteCsvBlock5(CCsvFile& csv, uint32_t colourValue);
+    BOOL ReadCsvBlock5(CCsvFile& csv, uint32_t& colourValue, int& column);
+    BOOL WriteCsvBlock6(CCsvFile& csv, uint32_t addressHandle, UINT labelId);
+    BOOL ReadCsvBlock6(uint32_t& addressHandle, CCsvFile& csv, int& column, int addressKind, UINT labelId);
+    BOOL WriteCsvBlock7(CCsvFile& csv, uint32_t addressHandle);
+    BOOL ReadCsvBlock7(uint32_t& addressHandle, CCsvFile& csv, int& column, int addressKind);
+    BOOL WriteCsvBlock10(CCsvFile& csv, uint32_t addressHandle);
+    BOOL ReadCsvBlock10(uint32_t& addressHandle, CCsvFile& csv, int& column, int addressKind);
+    BOOL WriteCsvBlock11(CCsvFile& csv, uint32_t addressHandle);
+    BOOL ReadCsvBlock11(uint32_t& addressHandle, CCsvFile& csv, int& column, int addressKind);
+    BOOL WriteCsvBlock12(CCsvFile& csv, uint32_t addressHandle);
+    BOOL ReadCsvBlock12(uint32_t& addressHandle, CCsvFile& csv, int& column, int addressKind);
+    BOOL WriteCsvBlock13(CCsvFile& csv, uint32_t addressHandle);
+    BOOL ReadCsvBlock13(uint32_t& addressHandle, CCsvFile& csv, int& column, int addressKind);
+    BOOL WriteCsvBlock17(CCsvFile& csv, uint32_t addressHandle);
+    BOOL ReadCsvBlock17(uint32_t& addressHandle, CCsvFile& csv, int& column, int addressKind);
+    // An address text the device manager accepts, registered; its handle, or 0.
+    static uint32_t RegisterTagName(const CString& text, int addressKind);
+    static CString GetAddressText(uint32_t addressHandle);
+
     // the two conditions: a 12-byte block, then the code and texts its kind needs
     void SerializeDisplayCondition(CArchive& ar);
     void SerializeOperationCondition(CArchive& ar);

@@ -44,6 +44,7 @@ public:
         return size;
     }
     int32_t GetKindCode() const override { return 500 + kKindTag; }
+    UINT GetKindTextId() const override { return 20024; }
     void CollectUsedTagRefs(CUsedTagSet&) override {}
     int32_t AssignObjectNumber() override
     {

@@ -1,0 +1,176 @@
+// The part CSV blocks: what a block writes its reader takes back, and each refusal is one error
+// entry at the failing field, with the addresses the failed import registered released.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "CCsvFile.h"
+#include "Contracts/DeviceManager/AddressTextRequest.h"
+#include "Contracts/DeviceManager/DeviceManagerMessages.h"
+#include "Records/ScreenObjects/PartsRecord.h"
+#include "ServiceDoubles.h"
+#include "SlotTable.h"
+#include "TempFolder.h"
+#include "TestPartRecords.h"
+
+namespace
+{
+// The device manager's address requests: a text of "D" and digits is an address; a new text gets the
+// next handle (answer 2), a known one its handle again (answer 1).
+class AddressDouble
+{
+public:
+    explicit AddressDouble(SlotTableProcess& process)
+    {
+        m_window.SetScript(
+            [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+            {
+                if (message == WM_DM_VALIDATE_ADDRESS)
+                {
+                    const CString& text = reinterpret_cast<AddressTextRequest*>(lParam)->m_AddressText;
+                    return text.GetLength() > 1 && text[0] == 'D' ? 1 : 0;
+                }
+                if (message == WM_DM_PARSE_AND_REGISTER)
+                {
+                    const CString text = reinterpret_cast<AddressTextRequest*>(wParam)->m_AddressText;
+                    const bool known = m_handles.count(std::string(text)) != 0;
+                    if (!known)
+                        m_handles[std::string(text)] = 100 + static_cast<uint32_t>(m_handles.size());
+                    *reinterpret_cast<uint32_t*>(lParam) = m_handles[std::string(text)];
+                    return known ? 1 : 2;
+                }
+                if (message == WM_DM_GET_ADDRESS_TEXT)
+                {
+                    for (const auto& [text, handle] : m_handles)
+                        if (handle == wParam)
+                            *reinterpret_cast<CString*>(lParam) = text.c_str();
+                    return 1;
+                }
+                if (message == WM_DM_RELEASE_ADDRESS)
+                    m_released.push_back(static_cast<uint32_t>(wParam));
+                return 1;
+            });
+        process.Table().RegisterSlot(SLOT_DEVICE_MANAGER, m_window.Handle());
+    }
+
+    RecordingWindow m_window;
+    std::map<std::string, uint32_t> m_handles;
+    std::vector<uint32_t> m_released;
+};
+
+class PartCsvBlocksTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_services.m_colourTexts = {{0, "Black"}, {7, "White"}};
+        m_editor.m_ObjectName = "Input1";
+    }
+
+    // Writes one row of the blocks and puts a reader on it.
+    void WriteRow(const std::function<void(CCsvFile&)>& write, CCsvFile& reader)
+    {
+        const std::string path = m_folder.File("parts.csv");
+        {
+            CCsvFile writer;
+            writer.SetSeparator(",");
+            ASSERT_TRUE(writer.OpenForWrite(path.c_str()));
+            write(writer);
+            writer.WriteLineEnd();
+        }
+        reader.SetSeparator(",");
+        ASSERT_TRUE(reader.OpenForRead(path.c_str()));
+    }
+
+    void LoadRow(const std::string& row, CCsvFile& reader)
+    {
+        reader.SetSeparator(",");
+        ASSERT_TRUE(reader.OpenForRead(m_folder.Write("in.csv", row + "\r\n").c_str()));
+    }
+
+    ServiceDoubles m_services;
+    AddressDouble m_addresses{m_services.m_process};
+    TempFolder m_folder;
+    TestConditionPart m_record;
+    PartsRecord m_editor;
+};
+} // namespace
+
+TEST_F(PartCsvBlocksTest, WrittenBlocksReadBackUnchanged)
+{
+    const uint32_t address = CPartFileRecord::RegisterTagName("D200", 0);
+    CPartFileRecord::ReleaseImportAddresses();
+    CCsvFile csv;
+    WriteRow(
+        [&](CCsvFile& out)
+        {
+            EXPECT_TRUE(m_record.WriteCsvBlock1(m_editor, out));
+            EXPECT_TRUE(m_record.WriteCsvBlock5(out, 7 * 0x010101u));
+            EXPECT_TRUE(m_record.WriteCsvBlock7(out, address));
+            EXPECT_TRUE(m_record.WriteCsvBlock17(out, address));
+        },
+        csv);
+    EXPECT_FALSE(csv.HasDataFromColumn(10)) << "four blocks of ten fields";
+    int column = 0;
+    uint32_t colour = 0;
+    uint32_t first = 0;
+    uint32_t second = 0;
+    EXPECT_TRUE(m_record.ReadCsvBlock1(m_editor, column, csv));
+    EXPECT_TRUE(m_record.ReadCsvBlock5(csv, colour, ++column));
+    EXPECT_TRUE(m_record.ReadCsvBlock7(first, csv, ++column, 0));
+    EXPECT_TRUE(m_record.ReadCsvBlock17(second, csv, ++column, 0));
+    EXPECT_EQ(9, column);
+    EXPECT_EQ(7 * 0x010101u, colour);
+    EXPECT_EQ(address, first);
+    EXPECT_EQ(address, second);
+    EXPECT_FALSE(csv.HasErrors());
+}
+
+TEST_F(PartCsvBlocksTest, EachRefusedFieldIsOneErrorAtItsColumn)
+{
+    const CString name = ServiceDoubles::UiText(20012);
+    const CString kind = ServiceDoubles::UiText(20013);
+    const CString kindText = ServiceDoubles::UiText(20024);
+    const struct
+    {
+        const char* name;
+        std::string row;
+        int column;
+        int errorId;
+    } cases[] = {
+        {"other object", std::string(name) + ",Input2," + std::string(kind) + "," + std::string(kindText), 1, 25013},
+        {"other kind", std::string(name) + ",Input1," + std::string(kind) + ",Lamp", 3, 25014},
+        {"wrong label", "Name,Input1", 0, 25012},
+    };
+    for (const auto& c : cases)
+    {
+        CCsvFile csv;
+        LoadRow(c.row, csv);
+        int column = 0;
+        EXPECT_FALSE(m_record.ReadCsvBlock1(m_editor, column, csv)) << c.name;
+        ASSERT_EQ(1u, csv.GetErrors().size()) << c.name;
+        EXPECT_EQ(c.column, csv.GetErrors()[0].m_Column) << c.name;
+        EXPECT_EQ(c.errorId, csv.GetErrors()[0].m_MessageId) << c.name;
+    }
+}
+
+TEST_F(PartCsvBlocksTest, ARefusedAddressKeepsTheHandleAndTheImportsAddressesAreReleased)
+{
+    const std::string label = std::string(ServiceDoubles::UiText(20060));
+    CCsvFile csv;
+    LoadRow(label + ",D10," + label + ",X1", csv);
+    uint32_t handle = 55;
+    int column = 0;
+    EXPECT_TRUE(m_record.ReadCsvBlock7(handle, csv, column, 0));
+    const uint32_t registered = handle;
+    EXPECT_FALSE(m_record.ReadCsvBlock7(handle, csv, ++column, 0));
+    EXPECT_EQ(registered, handle);
+    ASSERT_EQ(1u, csv.GetErrors().size());
+    EXPECT_EQ(3, csv.GetErrors()[0].m_Column);
+    EXPECT_EQ(25015, csv.GetErrors()[0].m_MessageId);
+
+    EXPECT_EQ(1, CPartFileRecord::ImportAddressCount());
+    CPartFileRecord::ReleaseImportAddresses();
+    EXPECT_EQ(std::vector<uint32_t>{registered}, m_addresses.m_released);
+    EXPECT_EQ(0, CPartFileRecord::ImportAddressCount());
+}
