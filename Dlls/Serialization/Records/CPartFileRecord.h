@@ -13,6 +13,7 @@
 #include "Records/PartRecordBlocks.h"
 
 class CUsedTagSet;
+class FontRecord;
 struct PartFamilyHeader;
 
 #pragma pack(push, 1)
@@ -71,6 +72,12 @@ public:
     static CString ExpandLineFeeds(const CString& text);
     static BOOL IsMultiByteCodePage(int codePage);
 
+    // label fonts the panel does not hold: with LabelFontValid 1 the text is rendered into a
+    // monochrome bitmap (header, two-colour palette, rows padded to 32 bits) and its length, extents
+    // and the font's values are cached; the bitmap is the caller's. Answers 0 without the flag.
+    BOOL MeasureLabelFont(const FontRecord& font, const CString& text, CString& faceName, CByteArray& bitmap);
+    void ApplyLabelFont(FontRecord& font, const CString& faceName) const;
+
     // The one byte a block head keeps for a block of this length. A longer block would wrap and
     // corrupt the file: the part is named to the user and the save is refused (CArchiveException).
     uint8_t StoredBlockLength(uint32_t length) const;
@@ -104,6 +111,9 @@ public:
     void SerializeOperationCondition(CArchive& ar);
     uint32_t GetDisplayConditionSize();
     uint32_t GetOperationConditionSize();
+    // The same sizes from the stored lengths as they stand, for the record sizes.
+    uint32_t StoredDisplayConditionSize() const;
+    uint32_t StoredOperationConditionSize() const;
     static int EditorToFileConditionType(int editorType);
     static int FileToDisplayConditionType(int fileCode);
     static int FileToOperationConditionType(int fileCode);
@@ -162,6 +172,7 @@ private:
     ConditionParts OperationParts();
     static void SerializeCondition(CArchive& ar, const ConditionParts& condition);
     static uint32_t ConditionSize(const ConditionParts& condition);
+    static uint32_t StoredConditionSize(const ConditionParts& condition);
 
 protected:
     // the first step of every level's numbering and reset

@@ -125,13 +125,29 @@ void CPartFileRecord::SerializeCondition(CArchive& ar, const ConditionParts& con
 uint32_t CPartFileRecord::ConditionSize(const ConditionParts& condition)
 {
     condition.textLength = static_cast<uint16_t>(PaddedSize(condition.text));
+    return StoredConditionSize(condition);
+}
+
+uint32_t CPartFileRecord::StoredConditionSize(const ConditionParts& condition)
+{
     const ConditionBlock& block = condition.block;
+    const uint32_t textSize = PaddedSize(condition.text);
     if (IsExpressionCode(block.m_Type))
-        return static_cast<uint32_t>(condition.code.GetSize()) + PaddedSize(condition.expression) +
-               condition.textLength + sizeof block + kTextHeadSize;
+        return static_cast<uint32_t>(condition.code.GetSize()) + PaddedSize(condition.expression) + textSize +
+               sizeof block + kTextHeadSize;
     if (block.m_Flags & kTextFollows)
-        return condition.textLength + sizeof block + kTextHeadSize;
+        return textSize + sizeof block + kTextHeadSize;
     return sizeof block;
+}
+
+uint32_t CPartFileRecord::StoredDisplayConditionSize() const
+{
+    return StoredConditionSize(const_cast<CPartFileRecord*>(this)->DisplayParts());
+}
+
+uint32_t CPartFileRecord::StoredOperationConditionSize() const
+{
+    return StoredConditionSize(const_cast<CPartFileRecord*>(this)->OperationParts());
 }
 
 int CPartFileRecord::EditorToFileConditionType(int editorType)

@@ -9,6 +9,7 @@
 #include "CArchive.h"
 #include "Records/CFileRecord.h"
 #include "TestFigureRecord.h"
+#include "TestButtonRecord.h"
 #include "TestPartRecords.h"
 
 namespace
@@ -51,6 +52,25 @@ const RecordClass kRecordClasses[] = {
          auto& part = static_cast<TestConditionPart&>(record);
          part.m_DisplayCondition = {{3, 1, 255, 0, 0x10000}, 4, 1, 0};
          part.m_DisplayConditionText = "PLC1:D0";
+     }},
+    {"button", [] { return std::make_unique<TestButtonRecord>(); },
+     [](CFileRecord& record)
+     {
+         auto& button = static_cast<TestButtonRecord&>(record);
+         button.m_ObjectName = "Pump";
+         button.m_ObjectComment = "main";
+         button.m_ButtonGeometry = {0, 0, 80, 40, 0x51, 1, 7, 0};
+         button.m_ButtonAddress = {1, 2, 3, 0, 400};
+         button.m_ButtonDesign = {81, 41, 5, 6, 3, 0x83, 1, 2};
+         button.m_DesignListB[0] = 0x01020304;
+         button.m_DesignListA = {5, 6};
+         button.m_ButtonLabelBlock.m_TextX = 12;
+         button.m_ButtonLabelBlock.m_AlignmentBits = 0x99;
+         button.m_Label1Text = "On";
+         button.m_Label2Text = "Off";
+         button.m_OperationCondition = {{0, 0, 255, 0, 0}, 3, 1, 0};
+         button.m_OperationConditionText = "note";
+         button.m_OwnWord = 77;
      }},
     {"part without a condition", [] { return std::make_unique<TestNoConditionPart>(); },
      [](CFileRecord& record)

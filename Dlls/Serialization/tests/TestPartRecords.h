@@ -40,7 +40,7 @@ public:
     {
         uint32_t size = Family::GetRecordSize() + KindBlockSize();
         if constexpr (std::is_same_v<Family, CConditionPartFileRecord>)
-            size += const_cast<TestPartRecord*>(this)->GetDisplayConditionSize();
+            size += this->StoredDisplayConditionSize();
         return size;
     }
     int32_t GetKindCode() const override { return 500 + kKindTag; }

@@ -14,6 +14,8 @@ constexpr UINT WM_FONT_GET_LOGFONT = 1036;
 constexpr UINT WM_FONT_CHECK_FACE = 1037;
 // No parameters: reads the settings file of the last WM_FONT_LOAD_SETTINGS again.
 constexpr UINT WM_FONT_RELOAD_SETTINGS = 1047;
+// lParam uint8_t*: the font kind byte that marks the system font; 1 when answered.
+constexpr UINT WM_FONT_GET_SYSTEM_FONT_KIND = 1051;
 // wParam a character set, lParam int32_t* code page.
 constexpr UINT WM_FONT_GET_CODE_PAGE = 1053;
 // lParam int32_t*: the panel-font number new texts start with.
