@@ -20,8 +20,8 @@ int32_t CConditionPartFileRecord::AssignObjectNumber()
 }
 
 void CConditionPartFileRecord::FillKindIndexEntry(ObjectIndexEntry& entry, uint32_t position, uint8_t kindTag,
-                                                  uint16_t kindNumber)
+                                                  uint16_t kindNumber, uint32_t leadingConditionSize)
 {
-    const uint32_t kindBlock = position + sizeof(PartFamilyHeader) + GetDisplayConditionSize();
+    const uint32_t kindBlock = position + sizeof(PartFamilyHeader) + leadingConditionSize;
     FillFamilyIndexEntry(entry, m_PartHeader.m_Head, m_Anchor.data(), position, kindTag, kindNumber, kindBlock);
 }

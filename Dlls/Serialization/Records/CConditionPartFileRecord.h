@@ -28,6 +28,7 @@ public:
     PartFamilyHeader m_PartHeader;
 
 protected:
-    // The kind block stands after the part header and the stored display condition.
-    void FillKindIndexEntry(ObjectIndexEntry& entry, uint32_t position, uint8_t kindTag, uint16_t kindNumber);
+    // The kind block stands after the part header and the condition the kind stores right after it.
+    void FillKindIndexEntry(ObjectIndexEntry& entry, uint32_t position, uint8_t kindTag, uint16_t kindNumber,
+                            uint32_t leadingConditionSize);
 };

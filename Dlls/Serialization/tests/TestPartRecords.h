@@ -60,7 +60,11 @@ public:
     }
     void FillIndexEntry(ObjectIndexEntry& entry, uint32_t position) override
     {
-        this->FillKindIndexEntry(entry, position, kKindTag, m_Kind.m_Head.m_Number);
+        if constexpr (std::is_same_v<Family, CConditionPartFileRecord>)
+            this->FillKindIndexEntry(entry, position, kKindTag, m_Kind.m_Head.m_Number,
+                                     this->GetDisplayConditionSize());
+        else
+            this->FillKindIndexEntry(entry, position, kKindTag, m_Kind.m_Head.m_Number);
     }
     void SetLevelPair(int32_t, int32_t) override {}
     void GetLevelPair(ScreenObjectRecord&) const override {}
