@@ -14,6 +14,7 @@ BEGIN_MESSAGE_MAP(CFontManagerWnd, CComponentWnd)
     ON_MESSAGE(WM_FONT_FIND_NUMBER_OF_TYPE, OnFindNumberOfType)
     ON_MESSAGE(WM_FONT_GET_CODE_PAGE, OnGetCodePage)
     ON_MESSAGE(WM_FONT_GET_DEFAULT_NUMBER, OnGetDefaultNumber)
+    ON_MESSAGE(WM_FONT_GET_SYSTEM_FONT_KIND, OnGetSystemFontKind)
 END_MESSAGE_MAP()
 // clang-format on
 
@@ -65,6 +66,11 @@ LRESULT CFontManagerWnd::OnCheckFace(WPARAM, LPARAM lParam)
 LRESULT CFontManagerWnd::OnGetCodePage(WPARAM wParam, LPARAM lParam)
 {
     return FontManager::GetCodePage(static_cast<uint32_t>(wParam), Pointer<int32_t>(lParam));
+}
+
+LRESULT CFontManagerWnd::OnGetSystemFontKind(WPARAM, LPARAM lParam)
+{
+    return FontManager::GetSystemFontKind(Pointer<uint8_t>(lParam));
 }
 
 LRESULT CFontManagerWnd::OnGetDefaultNumber(WPARAM, LPARAM lParam)

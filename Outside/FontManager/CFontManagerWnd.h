@@ -22,6 +22,7 @@ private:
     LRESULT OnFindNumberOfType(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetCodePage(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetDefaultNumber(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetSystemFontKind(WPARAM wParam, LPARAM lParam);
 
     FontManager m_fonts;
 

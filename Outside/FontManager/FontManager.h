@@ -18,6 +18,8 @@ public:
     static constexpr const char* kMiscFontName = "MiscFont";
     // Without a setting "MiscFont" stands for the face the callers use when no manager answers.
     static constexpr const char* kDefaultMiscFace = "MS UI Gothic";
+    // The font code that marks a Windows font, which no panel font of the table uses.
+    static constexpr uint8_t kSystemFontKind = 16;
 
     // Construction
     explicit FontManager(const PanelFontTable& table) : m_table(table) {}
@@ -32,6 +34,7 @@ public:
     LRESULT FillLogFont(ScreenRecord* request) const;
     LRESULT FindNumberOfType(uint32_t type, int32_t* number) const;
     LRESULT GetDefaultNumber(int32_t* number) const;
+    static LRESULT GetSystemFontKind(uint8_t* kind);
 
     // Faces and code pages
     LRESULT CheckFace(CString* face) const;

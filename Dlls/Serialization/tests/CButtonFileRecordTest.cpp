@@ -8,6 +8,7 @@
 #include "ArchiveImage.h"
 #include "CArchiveException.h"
 #include "ExpectedBytes.h"
+#include "ServiceDoubles.h"
 #include "TestButtonRecord.h"
 
 namespace
@@ -210,4 +211,22 @@ TEST(ButtonFileRecord, ButtonBlockLengthCountsTheTwoPaddedTexts)
     EXPECT_EQ(16u, record.ButtonBlockLength());
     record.m_ObjectComment = "abcd";
     EXPECT_EQ(20u, record.ButtonBlockLength()) << "8 + 4 + 8";
+}
+
+TEST(ButtonFileRecord, TheFontManagerNamesTheSystemFontKindAndSixteenStandsInWithoutIt)
+{
+    ServiceDoubles services;
+    EXPECT_EQ(16, CButtonFileRecord::SystemFontKind());
+    services.m_systemFontKind = 40;
+    EXPECT_EQ(40, CButtonFileRecord::SystemFontKind());
+
+    TestButtonRecord record;
+    record.m_ButtonLabelBlock.m_FontKind = 16;
+    record.m_Label1Text = "A";
+    const std::string bytes = Store(record);
+    TestButtonRecord loaded;
+    loaded.m_LabelFontValid = 1;
+    ArchiveImage::Load(bytes, [&](CArchive& ar) { loaded.Serialize(ar); });
+    EXPECT_EQ(0, loaded.m_LabelFontValid) << "kind 16 is no system font while the manager names 40";
+    EXPECT_STREQ("A", loaded.m_Label1Text);
 }

@@ -116,7 +116,14 @@ ServiceDoubles::ServiceDoubles()
                 PanelFontRequest::WriteFontType(request, static_cast<uint8_t>(found->second));
                 return 1;
             }
-            if (message == WM_FONT_FIND_NUMBER_OF_TYPE)
+            if (message == WM_FONT_GET_SYSTEM_FONT_KIND)
+            {
+                if (m_systemFontKind < 0)
+                    return 0;
+                *Pointer<uint8_t>(lParam) = static_cast<uint8_t>(m_systemFontKind);
+                return 1;
+            }
+                        if (message == WM_FONT_FIND_NUMBER_OF_TYPE)
             {
                 auto found = m_fontOfType.find(static_cast<int>(wParam));
                 if (found == m_fontOfType.end())

@@ -32,6 +32,8 @@ public:
     // Font numbers by type byte, and the type byte of each font number.
     std::map<int, int> m_fontOfType;
     std::map<int, int> m_typeOfFont;
+    // The system-font kind the font manager names; -1: it does not answer.
+    int m_systemFontKind = -1;
     // The project's model-conversion mode (1: none) and the factor a conversion scales pairs by.
     uint32_t m_conversionScaleMode = 1;
     int32_t m_conversionFactor = 2;
