@@ -105,6 +105,12 @@ public:
     // An address text the device manager accepts, registered; its handle, or 0.
     static uint32_t RegisterTagName(const CString& text, int addressKind);
     static CString GetAddressText(uint32_t addressHandle);
+    // A device-manager address as the cross references take it, and in its stored form (a form-2
+    // number in the upper 16 bits, a form-3 bit of the second word counted from 0); an unknown handle
+    // gives the cleared address. The stored form registers back to a handle, 0 when refused.
+    static void AddressToTagRef(uint32_t addressHandle, TagRefSpec& reference);
+    static TagRefSpec TagRefFromAddress(uint32_t addressHandle);
+    static uint32_t RegisterTagRef(const TagRefSpec& reference);
 
     // the two conditions: a 12-byte block, then the code and texts its kind needs
     void SerializeDisplayCondition(CArchive& ar);

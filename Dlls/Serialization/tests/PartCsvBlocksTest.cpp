@@ -2,62 +2,15 @@
 // entry at the failing field, with the addresses the failed import registered released.
 #include <gtest/gtest.h>
 
-#include <map>
-
 #include "CCsvFile.h"
-#include "Contracts/DeviceManager/AddressTextRequest.h"
-#include "Contracts/DeviceManager/DeviceManagerMessages.h"
+#include "DeviceManagerDouble.h"
 #include "Records/ScreenObjects/PartsRecord.h"
 #include "ServiceDoubles.h"
-#include "SlotTable.h"
 #include "TempFolder.h"
 #include "TestPartRecords.h"
 
 namespace
 {
-// The device manager's address requests: a text of "D" and digits is an address; a new text gets the
-// next handle (answer 2), a known one its handle again (answer 1).
-class AddressDouble
-{
-public:
-    explicit AddressDouble(SlotTableProcess& process)
-    {
-        m_window.SetScript(
-            [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
-            {
-                if (message == WM_DM_VALIDATE_ADDRESS)
-                {
-                    const CString& text = reinterpret_cast<AddressTextRequest*>(lParam)->m_AddressText;
-                    return text.GetLength() > 1 && text[0] == 'D' ? 1 : 0;
-                }
-                if (message == WM_DM_PARSE_AND_REGISTER)
-                {
-                    const CString text = reinterpret_cast<AddressTextRequest*>(wParam)->m_AddressText;
-                    const bool known = m_handles.count(std::string(text)) != 0;
-                    if (!known)
-                        m_handles[std::string(text)] = 100 + static_cast<uint32_t>(m_handles.size());
-                    *reinterpret_cast<uint32_t*>(lParam) = m_handles[std::string(text)];
-                    return known ? 1 : 2;
-                }
-                if (message == WM_DM_GET_ADDRESS_TEXT)
-                {
-                    for (const auto& [text, handle] : m_handles)
-                        if (handle == wParam)
-                            *reinterpret_cast<CString*>(lParam) = text.c_str();
-                    return 1;
-                }
-                if (message == WM_DM_RELEASE_ADDRESS)
-                    m_released.push_back(static_cast<uint32_t>(wParam));
-                return 1;
-            });
-        process.Table().RegisterSlot(SLOT_DEVICE_MANAGER, m_window.Handle());
-    }
-
-    RecordingWindow m_window;
-    std::map<std::string, uint32_t> m_handles;
-    std::vector<uint32_t> m_released;
-};
-
 class PartCsvBlocksTest : public ::testing::Test
 {
 protected:
@@ -89,7 +42,7 @@ protected:
     }
 
     ServiceDoubles m_services;
-    AddressDouble m_addresses{m_services.m_process};
+    DeviceManagerDouble m_addresses{m_services.m_process};
     TempFolder m_folder;
     TestConditionPart m_record;
     PartsRecord m_editor;
