@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "CArchiveException.h"
+#include "CCrossRefRegistry.h"
 #include "Contracts/FontManager/FontManagerMessages.h"
 #include "SlotTable.h"
 
@@ -213,6 +214,26 @@ void CButtonFileRecord::ReadLabel(CArchive& ar, const Label& label)
         ReadPaddedString(ar, label.faceName);
         ApplyLabelFont(label.font, label.faceName);
     }
+}
+
+BOOL CButtonFileRecord::AddCrossReferences(int, CCrossRefRegistry& registry)
+{
+    constexpr uint8_t kPictureDesign = 3;
+    TagUseRef address;
+    address.m_DeviceNumber = m_ButtonAddress.m_DeviceNumber;
+    address.m_StationNumber = m_ButtonAddress.m_StationNumber;
+    address.m_BitNumber = m_ButtonAddress.m_BitNumber;
+    address.m_AddressNumber = m_ButtonAddress.m_AddressNumber;
+    address.m_PartName = m_ObjectName;
+    registry.ForwardTagReference(address);
+    if (m_ButtonDesign.m_DesignKind == kPictureDesign)
+        for (uint16_t picture : {m_ButtonDesign.m_DesignNumber1, m_ButtonDesign.m_DesignNumber2})
+            registry.ForwardPictureReference({static_cast<int16_t>(picture), m_ObjectName});
+    registry.RaiseMinimum(m_ButtonGeometry.m_Value);
+    for (uint8_t level : {uint8_t(m_ButtonLabelBlock.m_Levels & 0x0F), uint8_t(m_ButtonLabelBlock.m_Levels >> 4)})
+        if (level != 0)
+            registry.ForwardSecurityReference({static_cast<int16_t>(level), CString(), m_ObjectName});
+    return TRUE;
 }
 
 void CButtonFileRecord::SetAnchorPair(const ObjectIndexEntry& entry)

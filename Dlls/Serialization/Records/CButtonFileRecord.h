@@ -28,6 +28,8 @@ public:
     int32_t GetKindNumber() const override { return m_ButtonBlock.m_Head.m_Number; }
     void ResetObjectNumbers() override;
     BOOL RegisterDesignRects(const ScreenObjectRecord&) override { return TRUE; }
+    // The button's address, its pictures, its value as the highest so far and its levels. Answers 1.
+    BOOL AddCrossReferences(int unused, CCrossRefRegistry& registry) override;
     void SetLevelPair(int32_t second, int32_t first) override;
 
     // The alignment bits of the label block from the editor's horizontal and vertical codes, and back.

@@ -7,6 +7,7 @@
 
 #include "ArchiveImage.h"
 #include "CArchiveException.h"
+#include "CCrossRefRegistry.h"
 #include "ExpectedBytes.h"
 #include "ServiceDoubles.h"
 #include "TestButtonRecord.h"
@@ -229,4 +230,26 @@ TEST(ButtonFileRecord, TheFontManagerNamesTheSystemFontKindAndSixteenStandsInWit
     ArchiveImage::Load(bytes, [&](CArchive& ar) { loaded.Serialize(ar); });
     EXPECT_EQ(0, loaded.m_LabelFontValid) << "kind 16 is no system font while the manager names 40";
     EXPECT_STREQ("A", loaded.m_Label1Text);
+}
+
+TEST(ButtonFileRecord, CrossReferencesNameTheAddressPicturesValueAndLevels)
+{
+    TestButtonRecord record;
+    record.m_ObjectName = "Pump";
+    record.m_ButtonAddress = {1, 0, 255, 0, 300};
+    record.m_ButtonGeometry.m_Value = 41;
+    record.m_ButtonLabelBlock.m_Levels = 0x30;
+    record.m_ButtonDesign.m_DesignNumber1 = 5;
+    record.m_ButtonDesign.m_DesignNumber2 = 6;
+    for (uint8_t kind : {1, 3})
+    {
+        record.m_ButtonDesign.m_DesignKind = kind;
+        CCrossRefRegistry registry;
+        EXPECT_TRUE(record.AddCrossReferences(0, registry));
+        ASSERT_EQ(1u, registry.TagUses().size());
+        EXPECT_EQ(300u, registry.TagUses()[0]->m_Address.m_AddressNumber);
+        EXPECT_EQ(kind == 3 ? 2u : 0u, registry.PictureUses().size()) << "pictures only of a picture design";
+        EXPECT_EQ(41, registry.GetHighestAob());
+        ASSERT_EQ(1u, registry.SecurityUses().size()) << "level 0 is no use";
+    }
 }
