@@ -12,7 +12,7 @@ int32_t CButtonFileRecord::s_ButtonCounter = 0;
 
 namespace
 {
-constexpr uint32_t kFixedSize = 100; // the fixed blocks, four empty texts and two condition sizes
+constexpr uint32_t kFixedSize = 100;      // the fixed blocks, four empty texts and two condition sizes
 constexpr uint32_t kLabelFontBlocks = 32; // metrics and style
 constexpr uint8_t kHorizontalBit0 = 0x01, kHorizontalBit1 = 0x02, kHorizontalBit3 = 0x08;
 constexpr uint8_t kVerticalBit4 = 0x10, kVerticalBit5 = 0x20, kVerticalBit7 = 0x80;
@@ -46,12 +46,14 @@ struct CButtonFileRecord::Label
 
 CButtonFileRecord::Label CButtonFileRecord::FirstLabel()
 {
-    return {m_Label1Text, m_Label1FaceName, m_Label1Font, m_Label1DataLength, m_Label1BitmapSize, m_RenderedLabel1};
+    return {m_Label1Text,       m_Label1FaceName,   m_Label1Font,
+            m_Label1DataLength, m_Label1BitmapSize, m_RenderedLabel1};
 }
 
 CButtonFileRecord::Label CButtonFileRecord::SecondLabel()
 {
-    return {m_Label2Text, m_Label2FaceName, m_Label2Font, m_Label2DataLength, m_Label2BitmapSize, m_RenderedLabel2};
+    return {m_Label2Text,       m_Label2FaceName,   m_Label2Font,
+            m_Label2DataLength, m_Label2BitmapSize, m_RenderedLabel2};
 }
 
 CButtonFileRecord& CButtonFileRecord::AssignFrom(const CButtonFileRecord& other)
@@ -94,7 +96,8 @@ uint32_t CButtonFileRecord::GetRecordSize() const
                     unpadded(m_Label2Text) + 4u * (m_ButtonDesign.m_CountA + m_ButtonDesign.m_CountB) +
                     StoredDisplayConditionSize() + StoredOperationConditionSize();
     if (m_LabelFontValid == 1)
-        size += LabelFontSize(m_Label1DataLength, m_Label1FaceName) + LabelFontSize(m_Label2DataLength, m_Label2FaceName);
+        size += LabelFontSize(m_Label1DataLength, m_Label1FaceName) +
+                LabelFontSize(m_Label2DataLength, m_Label2FaceName);
     if (GetScreenKind() == kLibraryScreenKind)
         size += sizeof m_LibraryLevels;
     return size;
@@ -168,7 +171,8 @@ void CButtonFileRecord::RenderLabels()
         label.rendered = RenderedLabel();
         if (m_LabelFontValid != 1)
             continue;
-        MeasureLabelFont(label.font, RemoveCarriageReturns(label.text), label.faceName, label.rendered.bitmap);
+        MeasureLabelFont(label.font, RemoveCarriageReturns(label.text), label.faceName,
+                         label.rendered.bitmap);
         label.rendered.metrics = m_LabelFontMetrics;
         label.rendered.style = m_LabelFontStyle;
         memcpy(&label.dataLength, &m_LabelFontMetrics[0], sizeof label.dataLength);
@@ -230,7 +234,8 @@ BOOL CButtonFileRecord::AddCrossReferences(int, CCrossRefRegistry& registry)
         for (uint16_t picture : {m_ButtonDesign.m_DesignNumber1, m_ButtonDesign.m_DesignNumber2})
             registry.ForwardPictureReference({static_cast<int16_t>(picture), m_ObjectName});
     registry.RaiseMinimum(m_ButtonGeometry.m_Value);
-    for (uint8_t level : {uint8_t(m_ButtonLabelBlock.m_Levels & 0x0F), uint8_t(m_ButtonLabelBlock.m_Levels >> 4)})
+    for (uint8_t level :
+         {uint8_t(m_ButtonLabelBlock.m_Levels & 0x0F), uint8_t(m_ButtonLabelBlock.m_Levels >> 4)})
         if (level != 0)
             registry.ForwardSecurityReference({static_cast<int16_t>(level), CString(), m_ObjectName});
     return TRUE;
@@ -267,17 +272,31 @@ uint8_t CButtonFileRecord::AlignmentBits(int horizontal, int vertical)
     uint8_t bits = 0;
     switch (horizontal)
     {
-    case 1: bits |= kHorizontalBit0; break;
-    case 2: bits |= kHorizontalBit1; break;
-    case 5: bits |= kHorizontalBit0 | kHorizontalBit3; break;
-    default: break;
+    case 1:
+        bits |= kHorizontalBit0;
+        break;
+    case 2:
+        bits |= kHorizontalBit1;
+        break;
+    case 5:
+        bits |= kHorizontalBit0 | kHorizontalBit3;
+        break;
+    default:
+        break;
     }
     switch (vertical)
     {
-    case 1: bits |= kVerticalBit4; break;
-    case 4: bits |= kVerticalBit5; break;
-    case 8: bits |= kVerticalBit4 | kVerticalBit7; break;
-    default: break;
+    case 1:
+        bits |= kVerticalBit4;
+        break;
+    case 4:
+        bits |= kVerticalBit5;
+        break;
+    case 8:
+        bits |= kVerticalBit4 | kVerticalBit7;
+        break;
+    default:
+        break;
     }
     return bits;
 }

@@ -23,5 +23,6 @@ void CConditionPartFileRecord::FillKindIndexEntry(ObjectIndexEntry& entry, uint3
                                                   uint16_t kindNumber, uint32_t leadingConditionSize)
 {
     const uint32_t kindBlock = position + sizeof(PartFamilyHeader) + leadingConditionSize;
-    FillFamilyIndexEntry(entry, m_PartHeader.m_Head, m_Anchor.data(), position, kindTag, kindNumber, kindBlock);
+    FillFamilyIndexEntry(entry, m_PartHeader.m_Head, m_Anchor.data(), position, kindTag, kindNumber,
+                         kindBlock);
 }

@@ -41,8 +41,8 @@ int32_t CNoConditionPartFileRecord::AssignObjectNumber()
     return s_FamilyCounter;
 }
 
-void CNoConditionPartFileRecord::FillKindIndexEntry(ObjectIndexEntry& entry, uint32_t position, uint8_t kindTag,
-                                                    uint16_t kindNumber)
+void CNoConditionPartFileRecord::FillKindIndexEntry(ObjectIndexEntry& entry, uint32_t position,
+                                                    uint8_t kindTag, uint16_t kindNumber)
 {
     FillFamilyIndexEntry(entry, m_PartHeader.m_Head, m_Anchor.data(), position, kindTag, kindNumber,
                          position + kFamilyBlockSize);

@@ -14,7 +14,8 @@ constexpr int16_t kSecondWordBit = 16;
 DeviceAddress AddressOf(uint32_t addressHandle)
 {
     DeviceAddress address;
-    if (SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_ADDRESS, addressHandle, reinterpret_cast<LPARAM>(&address)) == 0)
+    if (SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_ADDRESS, addressHandle,
+                   reinterpret_cast<LPARAM>(&address)) == 0)
         address = DeviceAddress();
     return address;
 }
@@ -22,7 +23,8 @@ DeviceAddress AddressOf(uint32_t addressHandle)
 int32_t AddressFormOf(uint8_t deviceNumber)
 {
     int32_t form = 0;
-    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_DEVICE_ADDRESS_KIND, deviceNumber, reinterpret_cast<LPARAM>(&form));
+    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_DEVICE_ADDRESS_KIND, deviceNumber,
+               reinterpret_cast<LPARAM>(&form));
     return form;
 }
 } // namespace

@@ -50,14 +50,14 @@ struct CPartFileRecord::ConditionParts
 
 CPartFileRecord::ConditionParts CPartFileRecord::DisplayParts()
 {
-    return {m_DisplayCondition,      m_DisplayConditionExpression, m_DisplayConditionText,
-            m_DisplayExpressionLength, m_DisplayTextLength,        m_DisplayConditionCode};
+    return {m_DisplayCondition,        m_DisplayConditionExpression, m_DisplayConditionText,
+            m_DisplayExpressionLength, m_DisplayTextLength,          m_DisplayConditionCode};
 }
 
 CPartFileRecord::ConditionParts CPartFileRecord::OperationParts()
 {
-    return {m_OperationCondition,      m_OperationConditionExpression, m_OperationConditionText,
-            m_OperationExpressionLength, m_OperationTextLength,        m_OperationConditionCode};
+    return {m_OperationCondition,        m_OperationConditionExpression, m_OperationConditionText,
+            m_OperationExpressionLength, m_OperationTextLength,          m_OperationConditionCode};
 }
 
 void CPartFileRecord::SerializeDisplayCondition(CArchive& ar)

@@ -76,15 +76,15 @@ BOOL CPartFileRecord::ReadCsvBlock6(uint32_t& addressHandle, CCsvFile& csv, int&
     return TRUE;
 }
 
-#define VQ_FIXED_LABEL_ADDRESS_BLOCK(number, labelId)                                                      \
-    BOOL CPartFileRecord::WriteCsvBlock##number(CCsvFile& csv, uint32_t addressHandle)                    \
-    {                                                                                                      \
-        return WriteCsvBlock6(csv, addressHandle, labelId);                                                \
-    }                                                                                                      \
-    BOOL CPartFileRecord::ReadCsvBlock##number(uint32_t& addressHandle, CCsvFile& csv, int& column,       \
-                                               int addressKind)                                           \
-    {                                                                                                      \
-        return ReadCsvBlock6(addressHandle, csv, column, addressKind, labelId);                            \
+#define VQ_FIXED_LABEL_ADDRESS_BLOCK(number, labelId)                                                        \
+    BOOL CPartFileRecord::WriteCsvBlock##number(CCsvFile& csv, uint32_t addressHandle)                       \
+    {                                                                                                        \
+        return WriteCsvBlock6(csv, addressHandle, labelId);                                                  \
+    }                                                                                                        \
+    BOOL CPartFileRecord::ReadCsvBlock##number(uint32_t& addressHandle, CCsvFile& csv, int& column,          \
+                                               int addressKind)                                              \
+    {                                                                                                        \
+        return ReadCsvBlock6(addressHandle, csv, column, addressKind, labelId);                              \
     }
 VQ_FIXED_LABEL_ADDRESS_BLOCK(7, TXT_UI_SER_LABEL_ADDRESS_7)
 VQ_FIXED_LABEL_ADDRESS_BLOCK(10, TXT_UI_SER_LABEL_ADDRESS_10)

@@ -37,7 +37,8 @@ BOOL RenderText(HDC dc, const CString& text, SIZE extent, CByteArray& bitmap)
     const uint32_t stride = ((static_cast<uint32_t>(extent.cx) + 31) / 32) * 4;
     info.header.biSizeImage = stride * static_cast<uint32_t>(extent.cy);
     void* bits = nullptr;
-    HBITMAP dib = CreateDIBSection(dc, reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS, &bits, nullptr, 0);
+    HBITMAP dib =
+        CreateDIBSection(dc, reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS, &bits, nullptr, 0);
     if (dib == nullptr)
         return FALSE;
     HGDIOBJ previous = SelectObject(dc, dib);

@@ -11,10 +11,14 @@ int16_t AlignTextX(int horizontalCode, const RECT& area)
 {
     switch (horizontalCode)
     {
-    case 0: return static_cast<int16_t>(area.left + 1);
-    case 1: return static_cast<int16_t>((area.left + area.right) / 2);
-    case 2: return static_cast<int16_t>(area.right - 1);
-    default: return 0;
+    case 0:
+        return static_cast<int16_t>(area.left + 1);
+    case 1:
+        return static_cast<int16_t>((area.left + area.right) / 2);
+    case 2:
+        return static_cast<int16_t>(area.right - 1);
+    default:
+        return 0;
     }
 }
 
@@ -22,10 +26,14 @@ int16_t AlignTextY(int verticalCode, const RECT& area)
 {
     switch (verticalCode)
     {
-    case 1: return static_cast<int16_t>((area.top + area.bottom) / 2);
-    case 3: return static_cast<int16_t>(area.top + 1);
-    case 4: return static_cast<int16_t>(area.bottom - 1);
-    default: return 0;
+    case 1:
+        return static_cast<int16_t>((area.top + area.bottom) / 2);
+    case 3:
+        return static_cast<int16_t>(area.top + 1);
+    case 4:
+        return static_cast<int16_t>(area.bottom - 1);
+    default:
+        return 0;
     }
 }
 

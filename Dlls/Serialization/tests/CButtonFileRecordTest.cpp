@@ -21,8 +21,29 @@ std::string Store(CFileRecord& record)
 
 ExpectedBytes& DefaultLabelBlock(ExpectedBytes& bytes, uint8_t levels)
 {
-    return bytes.U8(1).U8(1).U16(0).U16(0).U16(0).U8(0).U8(0).U8(0).U8(1).U8(1).U8(0).U8(0).U8(0).U8(0).U8(0)
-        .U16(0).U8(0).U8(levels).U16(0).U16(0).U16(0).U16(0).U16(0);
+    return bytes.U8(1)
+        .U8(1)
+        .U16(0)
+        .U16(0)
+        .U16(0)
+        .U8(0)
+        .U8(0)
+        .U8(0)
+        .U8(1)
+        .U8(1)
+        .U8(0)
+        .U8(0)
+        .U8(0)
+        .U8(0)
+        .U8(0)
+        .U16(0)
+        .U8(0)
+        .U8(levels)
+        .U16(0)
+        .U16(0)
+        .U16(0)
+        .U16(0)
+        .U16(0);
 }
 
 ExpectedBytes& NewCondition(ExpectedBytes& bytes)
@@ -54,10 +75,34 @@ TEST(ButtonFileRecord, ANewButtonStoresItsDefaultBlocksIn124Bytes)
         record.SetScreenKind(screenKind);
         record.SetLevelPair(3, 5);
         ExpectedBytes expected;
-        expected.U8(16).U8(7).U16(0).U16(0).U16(10).PaddedText("").PaddedText("")
-            .U16(0).U16(0).U16(0).U16(0).U8(0).U8(0).U16(0).U32(0) // geometry
-            .U8(0).U8(0).U8(255).U8(0).U32(0)                       // the button's address
-            .U16(0).U16(0).U16(0).U16(0).U8(1).U8(1).U8(0).U8(0);   // design
+        expected.U8(16)
+            .U8(7)
+            .U16(0)
+            .U16(0)
+            .U16(10)
+            .PaddedText("")
+            .PaddedText("")
+            .U16(0)
+            .U16(0)
+            .U16(0)
+            .U16(0)
+            .U8(0)
+            .U8(0)
+            .U16(0)
+            .U32(0) // geometry
+            .U8(0)
+            .U8(0)
+            .U8(255)
+            .U8(0)
+            .U32(0) // the button's address
+            .U16(0)
+            .U16(0)
+            .U16(0)
+            .U16(0)
+            .U8(1)
+            .U8(1)
+            .U8(0)
+            .U8(0); // design
         DefaultLabelBlock(expected, screenKind == 2 ? 0 : 0x35);
         if (screenKind == 2)
             expected.I32(5).I32(3);
@@ -132,8 +177,9 @@ TEST(ButtonFileRecord, DesignListsStoreTheirCountedEntriesAndACountAboveTwentyFa
 
     bytes[lists - 2] = 21; // the count of DesignListB
     TestButtonRecord loaded;
-    EXPECT_TRUE(RaisesArchiveError([&] { ArchiveImage::Load(bytes, [&](CArchive& ar) { loaded.Serialize(ar); }); },
-                                   CArchiveException::badIndex));
+    EXPECT_TRUE(
+        RaisesArchiveError([&] { ArchiveImage::Load(bytes, [&](CArchive& ar) { loaded.Serialize(ar); }); },
+                           CArchiveException::badIndex));
 }
 
 TEST(ButtonFileRecord, LabelsInAWindowsFontCarryTheirRenderedBitmaps)

@@ -44,12 +44,15 @@ TEST(PartFileRecord, PaddedTextsTakeOneToFourZeroBytesUpToAMultipleOfFour)
             ArchiveImage::Store([&](CArchive& ar) { CPartFileRecord::WritePaddedString(ar, text); });
         EXPECT_EQ(ExpectedBytes().PaddedText(c.text).Bytes(), bytes) << c.text;
         CString read = "old";
-        ArchiveImage::Load(bytes + "next", [&](CArchive& ar) {
-            CPartFileRecord::ReadPaddedString(ar, read);
-            char rest[4];
-            ar.ReadExact(rest, 4);
-            EXPECT_EQ(std::string("next"), std::string(rest, 4)) << c.text << ": reads exactly its padding";
-        });
+        ArchiveImage::Load(bytes + "next",
+                           [&](CArchive& ar)
+                           {
+                               CPartFileRecord::ReadPaddedString(ar, read);
+                               char rest[4];
+                               ar.ReadExact(rest, 4);
+                               EXPECT_EQ(std::string("next"), std::string(rest, 4))
+                                   << c.text << ": reads exactly its padding";
+                           });
         EXPECT_STREQ(c.text, read) << c.text;
     }
 }
@@ -120,8 +123,8 @@ TEST(PartFileRecord, TokenHelpersCountAndMeasureTheTokens)
         int longest;
         int count;
     } cases[] = {
-        {"ab|cde", "|", 3, 2}, {"", "|", 0, 0},        {"ab|cde", "", 0, 0},
-        {"abc", "|", 3, 1},    {"a\r\nbcd\r\n", "\r\n", 3, 2},
+        {"ab|cde", "|", 3, 2},          {"", "|", 0, 0}, {"ab|cde", "", 0, 0}, {"abc", "|", 3, 1},
+        {"a\r\nbcd\r\n", "\r\n", 3, 2},
     };
     for (const auto& c : cases)
     {
@@ -134,7 +137,8 @@ TEST(PartFileRecord, ATrailByteEqualToADelimiterDoesNotSplitAToken)
 {
     const int previous = _getmbcp();
     ASSERT_EQ(0, _setmbcp(932));
-    const CString text("\x83\x7C" "a|b"); // a double-byte character whose trail byte is '|'
+    const CString text("\x83\x7C"
+                       "a|b"); // a double-byte character whose trail byte is '|'
     EXPECT_EQ(3, CPartFileRecord::TokenMaxLength(text, "|"));
     EXPECT_EQ(2, CPartFileRecord::TokenCount(text, "|"));
     _setmbcp(previous);
@@ -193,11 +197,24 @@ TEST(PartFileRecord, AFreshNoConditionPartStoresItsFixedFamilyBlocks)
     record.ResetObjectNumbers();
     record.AssignObjectNumber();
     const std::string expected = ExpectedBytes()
-                                     .U8(12).U8(2).U16(1).U32(0).U32(0)         // part header
-                                     .U8(122).U8(0).U8(0).U8(0).U32(0)          // reserved address
-                                     .U32(0)                                    // reserved bytes
-                                     .U8(16).U8(40).U16(1).U16(0).U16(10)       // kind block
-                                     .PaddedText("").PaddedText("")
+                                     .U8(12)
+                                     .U8(2)
+                                     .U16(1)
+                                     .U32(0)
+                                     .U32(0) // part header
+                                     .U8(122)
+                                     .U8(0)
+                                     .U8(0)
+                                     .U8(0)
+                                     .U32(0) // reserved address
+                                     .U32(0) // reserved bytes
+                                     .U8(16)
+                                     .U8(40)
+                                     .U16(1)
+                                     .U16(0)
+                                     .U16(10) // kind block
+                                     .PaddedText("")
+                                     .PaddedText("")
                                      .Bytes();
     EXPECT_EQ(expected, Store(record));
     EXPECT_EQ(24u, record.CNoConditionPartFileRecord::GetRecordSize());
@@ -211,10 +228,26 @@ TEST(PartFileRecord, AConditionPartStoresItsHeaderThenTheDisplayCondition)
     record.m_PartHeader.m_Head.m_Number = 3;
     record.m_Kind.m_Head.m_Number = 2;
     const std::string expected = ExpectedBytes()
-                                     .U8(12).U8(2).U16(3).U32(0).U32(0)
-                                     .U8(0).U8(0).U8(255).U8(0).U32(0).U8(255).U8(0).U16(0) // new condition
-                                     .U8(8 + 8 + 4).U8(16).U16(2).U16(0).U16(10)
-                                     .PaddedText("Part1").PaddedText("")
+                                     .U8(12)
+                                     .U8(2)
+                                     .U16(3)
+                                     .U32(0)
+                                     .U32(0)
+                                     .U8(0)
+                                     .U8(0)
+                                     .U8(255)
+                                     .U8(0)
+                                     .U32(0)
+                                     .U8(255)
+                                     .U8(0)
+                                     .U16(0) // new condition
+                                     .U8(8 + 8 + 4)
+                                     .U8(16)
+                                     .U16(2)
+                                     .U16(0)
+                                     .U16(10)
+                                     .PaddedText("Part1")
+                                     .PaddedText("")
                                      .Bytes();
     EXPECT_EQ(expected, Store(record));
     EXPECT_EQ(12u, record.CConditionPartFileRecord::GetRecordSize());
@@ -231,8 +264,17 @@ TEST(PartFileRecord, IndexEntriesNameBothBlocksAndReadBackAsTwoHalves)
     ObjectIndexEntry entry;
     withCondition.FillIndexEntry(entry, 1000);
     const std::string expected = ExpectedBytes()
-                                     .U8(16).U8(2).U16(5).I16(-3).I16(static_cast<int16_t>(70000)).U32(1000)
-                                     .U8(48).U8(16).U16(9).I16(-3).I16(static_cast<int16_t>(70000))
+                                     .U8(16)
+                                     .U8(2)
+                                     .U16(5)
+                                     .I16(-3)
+                                     .I16(static_cast<int16_t>(70000))
+                                     .U32(1000)
+                                     .U8(48)
+                                     .U8(16)
+                                     .U16(9)
+                                     .I16(-3)
+                                     .I16(static_cast<int16_t>(70000))
                                      .U32(1000 + 12 + 12 + 4 + 8)
                                      .Bytes();
     const std::string bytes =

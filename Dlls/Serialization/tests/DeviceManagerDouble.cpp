@@ -6,7 +6,8 @@
 
 DeviceManagerDouble::DeviceManagerDouble(SlotTableProcess& process)
 {
-    m_window.SetScript([this](UINT message, WPARAM wParam, LPARAM lParam) { return Answer(message, wParam, lParam); });
+    m_window.SetScript([this](UINT message, WPARAM wParam, LPARAM lParam)
+                       { return Answer(message, wParam, lParam); });
     process.Table().RegisterSlot(SLOT_DEVICE_MANAGER, m_window.Handle());
 }
 

@@ -6,7 +6,6 @@
 #include "Records/Devices/DeviceAddress.h"
 #include "ServiceDoubles.h"
 
-
 TEST(PartAddress, EachAddressFormHasItsStoredBytesAndRegistersBack)
 {
     ServiceDoubles services;

@@ -27,9 +27,8 @@ TEST(PartCondition, TypesMapBetweenEditorAndFileCodes)
         int display; // back from the file code
         int operation;
     } cases[] = {
-        {0, 3, 0, 65},  {65, 3, 0, 65}, {1, 4, 1, 1}, {2, 5, 2, 2},    {3, 2, 3, 3},
-        {4, 0, 4, 4},   {5, 1, 5, 5},   {6, 6, 6, 6}, {7, 7, 7, 7},    {64, 64, 64, 64},
-        {8, 255, -1, -1}, {-1, 255, -1, -1},
+        {0, 3, 0, 65}, {65, 3, 0, 65}, {1, 4, 1, 1}, {2, 5, 2, 2},     {3, 2, 3, 3},     {4, 0, 4, 4},
+        {5, 1, 5, 5},  {6, 6, 6, 6},   {7, 7, 7, 7}, {64, 64, 64, 64}, {8, 255, -1, -1}, {-1, 255, -1, -1},
     };
     for (const auto& c : cases)
     {
@@ -88,16 +87,57 @@ TEST(PartCondition, EachKindStoresItsBlockAndTheDataItNeeds)
     const Case cases[] = {
         {"new", ConditionBlock(), "", "", 0, "",
          ExpectedBytes().U8(0).U8(0).U8(255).U8(0).U32(0).U8(255).U8(0).U16(0).Bytes()},
-        {"address", {{3, 1, 255, 0, 0x20000}, 4, 0, 0}, "", "", 0, "",
+        {"address",
+         {{3, 1, 255, 0, 0x20000}, 4, 0, 0},
+         "",
+         "",
+         0,
+         "",
          ExpectedBytes().U8(3).U8(1).U8(255).U8(0).U32(0x20000).U8(4).U8(0).U16(0).Bytes()},
-        {"number 3", {{30, 0, 0, 0, 0}, 7, 0, 0}, "", "", 0, "",
+        {"number 3",
+         {{30, 0, 0, 0, 0}, 7, 0, 0},
+         "",
+         "",
+         0,
+         "",
          ExpectedBytes().I32(30).U32(0).U8(7).U8(0).U16(0).Bytes()},
-        {"text alone", {{0, 0, 255, 0, 0}, 3, 1, 0}, "", "", 0, "note",
-         ExpectedBytes().U8(0).U8(0).U8(255).U8(0).U32(0).U8(3).U8(1).U16(0).U16(0).U16(8)
-             .PaddedText("note").Bytes()},
-        {"expression", {{8, 0, 0, 0, 0}, 6, 1, 0xA}, std::string("\x01\x02\x03\x04\x05\0\0\0", 8), "ab", 4, "c",
-         ExpectedBytes().U32(8).U32(0).U8(6).U8(1).U16(0xA).Raw(std::string("\x01\x02\x03\x04\x05\0\0\0", 8))
-             .U16(4).U16(4).PaddedText("ab").PaddedText("c").Bytes()},
+        {"text alone",
+         {{0, 0, 255, 0, 0}, 3, 1, 0},
+         "",
+         "",
+         0,
+         "note",
+         ExpectedBytes()
+             .U8(0)
+             .U8(0)
+             .U8(255)
+             .U8(0)
+             .U32(0)
+             .U8(3)
+             .U8(1)
+             .U16(0)
+             .U16(0)
+             .U16(8)
+             .PaddedText("note")
+             .Bytes()},
+        {"expression",
+         {{8, 0, 0, 0, 0}, 6, 1, 0xA},
+         std::string("\x01\x02\x03\x04\x05\0\0\0", 8),
+         "ab",
+         4,
+         "c",
+         ExpectedBytes()
+             .U32(8)
+             .U32(0)
+             .U8(6)
+             .U8(1)
+             .U16(0xA)
+             .Raw(std::string("\x01\x02\x03\x04\x05\0\0\0", 8))
+             .U16(4)
+             .U16(4)
+             .PaddedText("ab")
+             .PaddedText("c")
+             .Bytes()},
     };
     for (const Case& c : cases)
     {
@@ -126,7 +166,8 @@ TEST(PartCondition, TheOperationConditionUsesItsOwnMembers)
     record.m_OperationConditionText = "op";
     EXPECT_EQ(12u + 4u + 4u, record.GetOperationConditionSize());
     EXPECT_EQ(12u, record.GetDisplayConditionSize());
-    const std::string bytes = ArchiveImage::Store([&](CArchive& ar) { record.SerializeOperationCondition(ar); });
+    const std::string bytes =
+        ArchiveImage::Store([&](CArchive& ar) { record.SerializeOperationCondition(ar); });
     EXPECT_EQ(20u, bytes.size());
 }
 

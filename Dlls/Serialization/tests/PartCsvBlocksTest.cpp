@@ -91,7 +91,8 @@ TEST_F(PartCsvBlocksTest, EachRefusedFieldIsOneErrorAtItsColumn)
         int column;
         int errorId;
     } cases[] = {
-        {"other object", std::string(name) + ",Input2," + std::string(kind) + "," + std::string(kindText), 1, 25013},
+        {"other object", std::string(name) + ",Input2," + std::string(kind) + "," + std::string(kindText), 1,
+         25013},
         {"other kind", std::string(name) + ",Input1," + std::string(kind) + ",Lamp", 3, 25014},
         {"wrong label", "Name,Input1", 0, 25012},
     };

@@ -123,7 +123,7 @@ ServiceDoubles::ServiceDoubles()
                 *Pointer<uint8_t>(lParam) = static_cast<uint8_t>(m_systemFontKind);
                 return 1;
             }
-                        if (message == WM_FONT_FIND_NUMBER_OF_TYPE)
+            if (message == WM_FONT_FIND_NUMBER_OF_TYPE)
             {
                 auto found = m_fontOfType.find(static_cast<int>(wParam));
                 if (found == m_fontOfType.end())
