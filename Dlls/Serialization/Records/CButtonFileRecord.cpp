@@ -107,6 +107,11 @@ void CButtonFileRecord::Serialize(CArchive& ar)
 {
     if (ar.IsStoring())
     {
+        // a record loaded and saved without being filled again renders its labels here, so the
+        // lengths it stores always match the bytes that follow them
+        if (m_LabelFontValid == 1 && (m_RenderedLabel1.bitmap.GetSize() != m_Label1DataLength ||
+                                      m_RenderedLabel2.bitmap.GetSize() != m_Label2DataLength))
+            RenderLabels();
         m_ButtonBlock.m_Head.m_Length = StoredBlockLength(ButtonBlockLength());
         ar.Write(&m_ButtonBlock, sizeof m_ButtonBlock);
         WritePaddedString(ar, m_ObjectName);

@@ -226,8 +226,7 @@ TEST(ButtonFileRecord, LabelsInAWindowsFontCarryTheirRenderedBitmaps)
     EXPECT_EQ(width, loaded.m_Label1BitmapSize[0]);
     EXPECT_EQ(height, loaded.m_Label1BitmapSize[1]);
     EXPECT_EQ(record.GetRecordSize(), loaded.GetRecordSize());
-    loaded.RenderLabels();
-    EXPECT_EQ(bytes, Store(loaded)) << "rendered again, the same bytes on the same machine";
+    EXPECT_EQ(bytes, Store(loaded)) << "rendered again when saved, the same bytes on the same machine";
 }
 
 TEST(ButtonFileRecord, ALabelNeverRenderedStoresLengthZero)
