@@ -119,7 +119,7 @@ void CButtonFileRecord::Serialize(CArchive& ar)
         ar.Write(&m_ButtonGeometry, sizeof m_ButtonGeometry);
         ar.Write(&m_ButtonAddress, sizeof m_ButtonAddress);
         ar.Write(&m_ButtonDesign, sizeof m_ButtonDesign);
-        SerializeDesignLists(ar);
+        SerializeDesignLists(ar, m_ButtonDesign.m_CountB, m_ButtonDesign.m_CountA);
         ar.Write(&m_ButtonLabelBlock, sizeof m_ButtonLabelBlock);
         if (GetScreenKind() == kLibraryScreenKind)
             ar.Write(m_LibraryLevels.data(), sizeof m_LibraryLevels);
@@ -137,7 +137,7 @@ void CButtonFileRecord::Serialize(CArchive& ar)
     ar.ReadExact(&m_ButtonGeometry, sizeof m_ButtonGeometry);
     ar.ReadExact(&m_ButtonAddress, sizeof m_ButtonAddress);
     ar.ReadExact(&m_ButtonDesign, sizeof m_ButtonDesign);
-    SerializeDesignLists(ar);
+    SerializeDesignLists(ar, m_ButtonDesign.m_CountB, m_ButtonDesign.m_CountA);
     ar.ReadExact(&m_ButtonLabelBlock, sizeof m_ButtonLabelBlock);
     if (GetScreenKind() == kLibraryScreenKind)
         ar.ReadExact(m_LibraryLevels.data(), sizeof m_LibraryLevels);
@@ -150,23 +150,6 @@ void CButtonFileRecord::Serialize(CArchive& ar)
     SerializeDisplayCondition(ar);
     ar.ReadExact(m_OperationConditionSize.data(), sizeof m_OperationConditionSize);
     SerializeOperationCondition(ar);
-}
-
-// A count beyond the twenty entries of a list fails the record instead of reading past the list.
-void CButtonFileRecord::SerializeDesignLists(CArchive& ar)
-{
-    if (m_ButtonDesign.m_CountA > kDesignListEntries || m_ButtonDesign.m_CountB > kDesignListEntries)
-        AfxThrowArchiveException(CArchiveException::badIndex);
-    const UINT sizeB = 4u * m_ButtonDesign.m_CountB;
-    const UINT sizeA = 4u * m_ButtonDesign.m_CountA;
-    if (ar.IsStoring())
-    {
-        ar.Write(m_DesignListB.data(), sizeB);
-        ar.Write(m_DesignListA.data(), sizeA);
-        return;
-    }
-    ar.ReadExact(m_DesignListB.data(), sizeB);
-    ar.ReadExact(m_DesignListA.data(), sizeA);
 }
 
 void CButtonFileRecord::RenderLabels()

@@ -71,7 +71,6 @@ private:
     Label SecondLabel();
     void WriteLabel(CArchive& ar, const Label& label);
     void ReadLabel(CArchive& ar, const Label& label);
-    void SerializeDesignLists(CArchive& ar);
     uint32_t LabelFontSize(int32_t dataLength, const CString& faceName) const;
 
     RenderedLabel m_RenderedLabel1;

@@ -13,6 +13,7 @@
 #include "Records/PartRecordBlocks.h"
 
 class CUsedTagSet;
+class CByteTripleArrays;
 class FontRecord;
 struct PartFamilyHeader;
 
@@ -71,6 +72,15 @@ public:
     static CString RemoveCarriageReturns(const CString& text);
     static CString ExpandLineFeeds(const CString& text);
     static BOOL IsMultiByteCodePage(int codePage);
+
+    // the counted entries of the two design lists, DesignListB first; a count above the twenty
+    // entries of a list fails the record (CArchiveException badIndex) instead of running past it
+    void SerializeDesignLists(CArchive& ar, uint8_t countB, uint8_t countA);
+    // The representation manager's design into the lists: the first items into DesignListB, the
+    // second into DesignListA, each item's bytes into bytes 0, 1 and 3 of an entry; never more entries
+    // than a list holds or the answer carries. The counts taken come back.
+    void DesignListsFromAttributes(const CByteTripleArrays& design, uint8_t& countB, uint8_t& countA);
+    CByteTripleArrays DesignAttributesFromLists(uint8_t countB, uint8_t countA, uint16_t designNumber) const;
 
     // label fonts the panel does not hold: with LabelFontValid 1 the text is rendered into a
     // monochrome bitmap (header, two-colour palette, rows padded to 32 bits) and its length, extents

@@ -11,6 +11,7 @@
 #include "ExpectedBytes.h"
 #include "MessageBoxAnswerer.h"
 #include "Records/ScreenObjects/PartsRecord.h"
+#include "Records/Values/CByteTripleArrays.h"
 #include "ServiceDoubles.h"
 #include "TestPartRecords.h"
 
@@ -366,4 +367,40 @@ TEST(PartFileRecord, ABlockTooLongForItsHeadRefusesTheSaveNamingThePart)
     record.m_ObjectComment = CString('x', 231); // 8 + 12 + 232 = 252 still fits the head
     EXPECT_EQ(record.GetRecordSize(), Store(record).size());
     EXPECT_EQ(1u, boxes.Count());
+}
+
+TEST(PartFileRecord, DesignListsTakeNoMoreEntriesThanAListHoldsOrTheAnswerCarries)
+{
+    const struct
+    {
+        uint8_t answeredFirst;
+        int firstItems;
+        uint8_t answeredSecond;
+        int secondItems;
+        uint8_t countB;
+        uint8_t countA;
+    } cases[] = {{2, 2, 1, 1, 2, 1}, {25, 30, 3, 3, 20, 3}, {5, 2, 0, 4, 2, 0}, {20, 20, 20, 20, 20, 20}};
+    for (const auto& c : cases)
+    {
+        CByteTripleArrays design;
+        design.m_FirstCount = c.answeredFirst;
+        design.m_SecondCount = c.answeredSecond;
+        design.m_FirstItems.SetSize(c.firstItems);
+        design.m_SecondItems.SetSize(c.secondItems);
+        for (int i = 0; i < c.firstItems; ++i)
+            design.m_FirstItems[i] = {{static_cast<uint8_t>(i + 1), 0xB0, 0xC0}};
+        TestConditionPart record;
+        uint8_t countB = 0, countA = 0;
+        record.DesignListsFromAttributes(design, countB, countA);
+        EXPECT_EQ(c.countB, countB) << int(c.answeredFirst) << " of " << c.firstItems;
+        EXPECT_EQ(c.countA, countA) << int(c.answeredSecond) << " of " << c.secondItems;
+        EXPECT_EQ(0xC000B001u, record.m_DesignListB[0]) << "bytes 0, 1 and 3 of the entry";
+
+        const CByteTripleArrays back = record.DesignAttributesFromLists(countB, countA, 9);
+        EXPECT_EQ(countB, back.m_FirstCount);
+        ASSERT_EQ(countB, back.m_FirstItems.GetSize());
+        EXPECT_EQ(countB, back.m_FirstItems[countB - 1].m_Bytes[0]);
+        EXPECT_EQ(0xC0, back.m_FirstItems[0].m_Bytes[2]);
+        EXPECT_EQ(9, back.m_FirstValue);
+    }
 }
