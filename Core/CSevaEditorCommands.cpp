@@ -9,7 +9,7 @@
 #include "Contracts/PictureManager/PictureManagerMessages.h"
 #include "Contracts/ProtocolManager/ProtocolManagerMessages.h"
 #include "Contracts/ScriptManager/ScriptManagerMessages.h"
-#include "Contracts/Security/SecurityMessages.h"
+#include "Contracts/UserManager/UserManagerMessages.h"
 #include "Contracts/SoundManager/SoundManagerMessages.h"
 #include "Contracts/Core/CoreScreenMessages.h"
 #include "EditorCommandIds.h"
@@ -91,8 +91,8 @@ const ForwardedCommand kForwardedCommands[] = {
     {CMD_SCRIPT_CHANGES, SLOT_SCRIPT_MANAGER, WM_SCRIPT_BROWSE, SCRIPT_QUERY_MODE,
      FollowUp::UpdateViewsWhenNonZero},
     {CMD_PROTOCOL, SLOT_PROTOCOL_MANAGER, WM_PROTO_EDIT, PROTO_EDIT_FILES_ONLY, FollowUp::None},
-    {CMD_SECURITY_EDIT, SLOT_SECURITY, WM_SEC_EDIT, 0, FollowUp::SecurityChangedWhenNonZero},
-    {CMD_SECURITY_SETTINGS, SLOT_SECURITY, WM_SEC_SETTINGS, 0, FollowUp::None},
+    {CMD_SECURITY_EDIT, SLOT_USER_MANAGER, WM_SEC_EDIT, 0, FollowUp::SecurityChangedWhenNonZero},
+    {CMD_SECURITY_SETTINGS, SLOT_USER_MANAGER, WM_SEC_SETTINGS, 0, FollowUp::None},
     {CMD_MEDIA, SLOT_SOUND_MANAGER, WM_SND_RUN_1036, 0, FollowUp::None},
 };
 
@@ -434,7 +434,7 @@ void CSevaEditorCommands::OnUpdateWhenScreenWindowOpen(CCmdUI* ui)
 
 void CSevaEditorCommands::OnUpdateSecuritySettings(CCmdUI* ui)
 {
-    ui->Enable(SendToSlot(SLOT_SECURITY, WM_SEC_IS_ACTIVE, 0, 0) != 0);
+    ui->Enable(SendToSlot(SLOT_USER_MANAGER, WM_SEC_IS_ACTIVE, 0, 0) != 0);
 }
 
 void CSevaEditorCommands::OnUpdateMessageEdit(CCmdUI* ui)

@@ -144,7 +144,7 @@ BOOL CSevaEditorCommands::GeometryAllows(UINT command)
     {
         TextFigureRecord record;
         if (SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_GET_RECORD, item.GetReference(), Ptr(record)) == 1)
-            selection.textFigureSizing = record.m_field11;
+            selection.textFigureSizing = record.m_FixedFrame;
     }
     return GeometryRuleResult(FieldOf(command), selection) == 0;
 }

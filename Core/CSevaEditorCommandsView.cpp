@@ -9,7 +9,7 @@
 #include "Contracts/GridFrameManager/GridFrameManagerMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
-#include "Contracts/Security/SecurityMessages.h"
+#include "Contracts/UserManager/UserManagerMessages.h"
 #include "Records/Editor/GridFrameSettings.h"
 #include "Contracts/MainFrame/MainFrameMessages.h"
 #include "Contracts/Online/OnlineMessages.h"
@@ -146,7 +146,7 @@ void CSevaEditorCommands::OnUpdateViewFlag(CCmdUI* ui)
     ui->SetCheck(*ViewFlag(options, ui->m_nID) != 0 ? 1 : 0);
     BOOL securityInUse = TRUE;
     if (ui->m_nID == CMD_VIEW_SECURITY_DISPLAY || ui->m_nID == CMD_VIEW_SECURITY_INPUT)
-        securityInUse = SendToSlot(SLOT_SECURITY, WM_SEC_IS_ACTIVE, 0, 0) != 0;
+        securityInUse = SendToSlot(SLOT_USER_MANAGER, WM_SEC_IS_ACTIVE, 0, 0) != 0;
     ui->Enable(open && securityInUse && m_frame != nullptr);
 }
 

@@ -217,7 +217,7 @@ protected:
             {SLOT_ONLINE, &m_online},
             {SLOT_SCRIPT_MANAGER, &m_scripts},
             {SLOT_PROTOCOL_MANAGER, &m_protocols},
-            {SLOT_SECURITY, &m_security},
+            {SLOT_USER_MANAGER, &m_security},
             {SLOT_SOUND_MANAGER, &m_media},
         };
         for (const auto& [slot, component] : slots)

@@ -10,7 +10,7 @@
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
-#include "Contracts/Security/SecurityMessages.h"
+#include "Contracts/UserManager/UserManagerMessages.h"
 
 namespace
 {
@@ -57,8 +57,8 @@ TEST_F(SevaEditorCommandsTest, ForwardedCommandsReachTheirComponentWithTheirPara
         {32927, SLOT_MESSAGE_MANAGER, 1052, 122},
         {32875, SLOT_SCRIPT_MANAGER, 1029, 132},
         {32964, SLOT_PROTOCOL_MANAGER, 1032, 146},
-        {32996, SLOT_SECURITY, 1025, 0},
-        {33002, SLOT_SECURITY, 1051, 0},
+        {32996, SLOT_USER_MANAGER, 1025, 0},
+        {33002, SLOT_USER_MANAGER, 1051, 0},
         {59418, SLOT_SOUND_MANAGER, 1036, 0},
     };
     for (const ForwardCase& entry : cases)
@@ -223,7 +223,7 @@ TEST_F(SevaEditorCommandsTest, ALoneTextFigureKeepsItsSizeWhenItsSizingWordIsNot
                       [&sizing](WPARAM reference, LPARAM lParam)
                       {
                           EXPECT_EQ(reference, ObjectOfType(13));
-                          reinterpret_cast<TextFigureRecord*>(lParam)->m_field11 = sizing;
+                          reinterpret_cast<TextFigureRecord*>(lParam)->m_FixedFrame = sizing;
                           return LRESULT(1);
                       });
     EXPECT_EQ(Update(CMD_GEOMETRY_WIDTH).m_enabled, 0);

@@ -247,9 +247,12 @@ LRESULT CMessageManagerWnd::OnCheckLanguageDevice(WPARAM, LPARAM lParam)
 {
     if (lParam == 0)
         return 0;
-    int inUseUnknown = 0;
+    // The device must be set where the list's mode asks for one, and its address must not be one that
+    // the device manager took over without a device that fits the project.
+    int sound = 0;
     if (!(m_Languages.m_Mode == 1 && m_Languages.m_Device == 0))
-        inUseUnknown = SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_IS_FOREIGN_ADDRESS, m_Languages.m_Device, 0) != 0 ? 0 : 1;
-    *Pointer<int>(lParam) = inUseUnknown;
+        sound =
+            SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_IS_FOREIGN_ADDRESS, m_Languages.m_Device, 0) != 0 ? 0 : 1;
+    *Pointer<int>(lParam) = sound;
     return 1;
 }

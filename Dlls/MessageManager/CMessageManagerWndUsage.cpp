@@ -99,6 +99,8 @@ LRESULT CMessageManagerWnd::OnAddObjectReference(WPARAM wParam, LPARAM lParam)
     const int answer = AddReference(number, static_cast<int32_t>(part->m_OwnerKey), item);
     part->m_OperationValue =
         m_PasteLock > 0 ? Translate(static_cast<uint32_t>(wParam)) : static_cast<uint32_t>(wParam);
+    // The screen objects read the number they keep from the record's returned-message word.
+    part->m_ReturnedMessageNumber = static_cast<int32_t>(part->m_OperationValue);
     return answer;
 }
 
@@ -175,10 +177,13 @@ void CMessageManagerWnd::BuildUsage(LabelTable& message) const
         int32_t low = -1;
         if (screen >= FIRST_SCREEN_OWNER)
         {
-            const auto packed = static_cast<uint32_t>(SendToSlot(
-                SLOT_PROJECT_MANAGER, WM_PM_GET_SCREEN_NUMBER_AND_KIND, static_cast<WPARAM>(screen), 0));
-            high = static_cast<int32_t>(packed >> 16);
-            low = static_cast<int32_t>(packed & 0xFFFF);
+            uint32_t packed = 0;
+            if (SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_SCREEN_NUMBER_AND_KIND,
+                           static_cast<WPARAM>(screen), reinterpret_cast<LPARAM>(&packed)) != 0)
+            {
+                high = static_cast<int32_t>(packed >> 16);
+                low = static_cast<int32_t>(packed & 0xFFFF);
+            }
         }
         for (int i = 0; i < list->GetItemCount(); ++i)
         {

@@ -9,7 +9,7 @@
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
 #include "Contracts/ScriptManager/ScriptManagerMessages.h"
-#include "Contracts/Security/SecurityMessages.h"
+#include "Contracts/UserManager/UserManagerMessages.h"
 #include "Contracts/SoundManager/SoundManagerMessages.h"
 #include "Contracts/StringResources/StringResourceMessages.h"
 #include "SlotTable.h"
@@ -478,7 +478,7 @@ LRESULT CProjectManagerWnd::OnIsModified(WPARAM, LPARAM lParam)
     const std::pair<int, UINT> askers[] = {
         {SLOT_MESSAGE_MANAGER, WM_MSGM_GET_MODIFIED}, {SLOT_PICTURE_MANAGER, WM_PIC_GET_MODIFIED},
         {SLOT_REPRESENTATION, WM_REP_GET_MODIFIED},   {SLOT_DEVICE_MANAGER, WM_DM_GET_MODIFIED},
-        {SLOT_SCRIPT_MANAGER, WM_SCRIPT_GET_MODIFIED}, {SLOT_SECURITY, WM_SEC_GET_MODIFIED},
+        {SLOT_SCRIPT_MANAGER, WM_SCRIPT_GET_MODIFIED}, {SLOT_USER_MANAGER, WM_SEC_GET_MODIFIED},
         {SLOT_SOUND_MANAGER, WM_SND_GET_MODIFIED}};
     for (const auto& asker : askers)
         if (m_modified == 0)

@@ -41,6 +41,8 @@ BEGIN_MESSAGE_MAP(CScreenEntitiesWnd, CComponentWnd)
     ON_MESSAGE(WM_SE_SET_KIND_DEFAULTS, OnSetKindDefaults)
     ON_MESSAGE(WM_SE_GET_KIND_DEFAULTS, OnGetKindDefaults)
     ON_MESSAGE(WM_SE_SYNC_KIND_DEFAULTS, OnSyncKindDefaults)
+    ON_MESSAGE(WM_SE_GET_TYPE_CODES, OnGetTypeCodes)
+    ON_MESSAGE(WM_SE_GET_RECORD_OF_ITEM, OnGetRecordOfItem)
 END_MESSAGE_MAP()
 // clang-format on
 

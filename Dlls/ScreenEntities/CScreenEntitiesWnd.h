@@ -139,6 +139,9 @@ private:
     LRESULT OnSetKindDefaults(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetKindDefaults(WPARAM wParam, LPARAM lParam);
     LRESULT OnSyncKindDefaults(WPARAM wParam, LPARAM lParam);
+    // The records of listed objects for the undo/redo manager (CScreenEntitiesWndUndoRecords.cpp).
+    LRESULT OnGetTypeCodes(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetRecordOfItem(WPARAM wParam, LPARAM lParam);
 
     LRESULT CreateFromRecordMessage(int32_t creationMode, WPARAM wParam, LPARAM lParam);
     CScreenEntity* BuildAndEnter(int32_t creationMode, int32_t typeCode, int32_t value, ObjectPacket& packet);

@@ -17,6 +17,7 @@ class CDumpContext;
 class CStringArray;
 class DataRecord;
 class FigureRecord;
+class FontRecord;
 class ScreenObjectRecord;
 struct EditorViewOptions;
 struct PanelFontDescription;
@@ -166,6 +167,14 @@ public:
     static int ReleasePictureReference(const ScreenObjectRecord& record, int32_t pictureNumber);
     static int PictureExists(int32_t pictureNumber);
     static int GetScreenLockCount(uint32_t key);
+    // The font manager's panel-font number for new texts, and the number an object now uses.
+    static int32_t GetDefaultFontNumber();
+    static int AnnounceFontNumber(int32_t fontNumber);
+    // Completes a font from what the font manager keeps for its face (face, character set, style,
+    // spacings); the style name sets italic and weight. 0 when the manager keeps none.
+    static int LoadWindowsFontDetails(FontRecord& font);
+    // Hands the font manager a Windows font that a text uses.
+    static int RegisterWindowsFont(const LOGFONTA& font, int characterSpacing, int lineSpacing);
 
     // attributes
     int32_t m_OutsideFlag = 0;     // 1 when the last screen-area check found the object outside

@@ -1,6 +1,7 @@
 #include "LibraryObjectKinds.h"
 
 #include "CArcFigure.h"
+#include "CCompositeEntity.h"
 #include "CEllipseFigure.h"
 #include "CLineFigure.h"
 #include "CPaintFigure.h"
@@ -10,6 +11,7 @@
 #include "CPolylineFigure.h"
 #include "CRectangleFigure.h"
 #include "CRegularPolygonFigure.h"
+#include "CTextFigure.h"
 #include "FigureFactory.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 
@@ -29,6 +31,13 @@ CScreenEntity* FigureFromRecord(int32_t creationMode, DataRecord* record)
 template <class Figure, class Record> ScreenObjectKind FigureKind(int32_t typeCode)
 {
     return {typeCode, &NewFigure<Figure, Record>, &FigureFromRecord<Figure, Record>, false};
+}
+
+// The popup-screen marker exists only with the record of its popup screen and owner.
+CScreenEntity* CompositeFromRecord(int32_t creationMode, DataRecord* record)
+{
+    const auto* child = dynamic_cast<const ChildObjectRecord*>(record);
+    return child != nullptr ? new CCompositeEntity(creationMode, *child) : nullptr;
 }
 
 // A kind whose class is not built yet: its code is known and makes nothing.
@@ -57,10 +66,10 @@ std::vector<ScreenObjectKind> LibraryObjectKinds()
         FigureKind<CEllipseFigure, ColouredFigureRecord>(TYPE_ELLIPSE),
         FigureKind<CArcFigure, ArcFigureRecord>(TYPE_ARC),
         FigureKind<CPieFigure, ArcFigureRecord>(TYPE_PIE),
-        Unbuilt(TYPE_TEXT, kUnnamed),
+        FigureKind<CTextFigure, TextFigureRecord>(TYPE_TEXT),
         FigureKind<CPictureFigure, PictureFigureRecord>(TYPE_PICTURE),
         // The popup-screen marker is only ever built from a record.
-        Unbuilt(TYPE_POPUP_MARKER, kUnnamed),
+        {TYPE_POPUP_MARKER, nullptr, &CompositeFromRecord, kUnnamed},
         Unbuilt(TYPE_BIT_BUTTON, kNamed),
         Unbuilt(TYPE_WORD_BUTTON, kNamed),
         Unbuilt(TYPE_SCREEN_BUTTON, kNamed),

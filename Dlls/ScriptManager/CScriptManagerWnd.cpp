@@ -7,6 +7,7 @@
 #include "ExpressionCheck.h"
 #include "Contracts/ScriptManager/ScriptCheckMessage.h"
 #include "Records/Monitor/DataBlockRecord.h"
+#include "Records/Scripts/ScriptListRecord.h"
 #include "SlotTable.h"
 
 // clang-format off
@@ -22,6 +23,30 @@ BEGIN_MESSAGE_MAP(CScriptManagerWnd, CComponentWnd)
     ON_MESSAGE(WM_SCRIPT_SET_IMPORT_ANSWER, OnSetImportAnswer)
     ON_MESSAGE(WM_SCRIPT_SUSPEND_MODIFIED, OnSuspendModified)
     ON_MESSAGE(WM_SCRIPT_RESUME_MODIFIED, OnResumeModified)
+    ON_MESSAGE(WM_SCRIPT_ALL_COMPILED, OnAllCompiled)
+    ON_MESSAGE(WM_SCRIPT_COMPILE_ALL, OnCompileAll)
+    ON_MESSAGE(WM_SCRIPT_GET_FLAG, OnGetFlag)
+    ON_MESSAGE(WM_SCRIPT_GET_NAME, OnGetName)
+    ON_MESSAGE(WM_SCRIPT_GET_ALL, OnGetAll)
+    ON_MESSAGE(WM_SCRIPT_LOAD_FILE, OnLoadFile)
+    ON_MESSAGE(WM_SCRIPT_SAVE_FILE, OnSaveFile)
+    ON_MESSAGE(WM_SCRIPT_EDIT, OnEdit)
+    ON_MESSAGE(WM_SCRIPT_BROWSE, OnBrowse)
+    ON_MESSAGE(WM_SCRIPT_REGISTER_USE, OnRegisterUse)
+    ON_MESSAGE(WM_SCRIPT_REMOVE_USE, OnRemoveUse)
+    ON_MESSAGE(WM_SCRIPT_RELEASE_USE, OnRemoveUse)
+    ON_MESSAGE(WM_SCRIPT_REGISTER_OBJECT, OnRegisterObject)
+    ON_MESSAGE(WM_SCRIPT_UNREGISTER_OBJECT, OnUnregisterObject)
+    ON_MESSAGE(WM_SCRIPT_UPDATE_OBJECT_USES, OnUpdateObjectUses)
+    ON_MESSAGE(WM_SCRIPT_COUNT_SCREEN_USES, OnCountScreenUses)
+    ON_MESSAGE(WM_SCRIPT_CLEAR_USES, OnClearUses)
+    ON_MESSAGE(WM_SCRIPT_GET_USES, OnGetUses)
+    ON_MESSAGE(WM_SCRIPT_GET_SCRIPT, OnGetScript)
+    ON_MESSAGE(WM_SCRIPT_REMAP_ADDRESSES, OnRemapAddresses)
+    ON_MESSAGE(WM_SCRIPT_REREGISTER_ADDRESSES, OnReregisterAddresses)
+    ON_MESSAGE(WM_SCRIPT_COUNT_WORDS, OnCountWords)
+    ON_MESSAGE(WM_SCRIPT_COLLECT_ADDRESSES, OnCollectAddresses)
+    ON_MESSAGE(WM_SCRIPT_GET_ADDRESS_COUNT, OnGetAddressCount)
 END_MESSAGE_MAP()
 // clang-format on
 
@@ -32,6 +57,10 @@ template <class T> T* Pointer(LPARAM value)
     return reinterpret_cast<T*>(value);
 }
 } // namespace
+
+CScriptManagerWnd::CScriptManagerWnd(const ScriptManagerSeries& series) : m_Series(series) {}
+
+CScriptManagerWnd::~CScriptManagerWnd() = default;
 
 int CScriptManagerWnd::Initialize()
 {
@@ -50,9 +79,14 @@ LRESULT CScriptManagerWnd::OnGetModified(WPARAM, LPARAM lParam)
 
 LRESULT CScriptManagerWnd::OnSetModified(WPARAM, LPARAM lParam)
 {
-    if (!m_ModifiedSuspended)
-        m_Modified = static_cast<int32_t>(lParam);
+    SetModified(static_cast<int32_t>(lParam));
     return 1;
+}
+
+void CScriptManagerWnd::SetModified(int32_t value)
+{
+    if (!m_ModifiedSuspended)
+        m_Modified = value;
 }
 
 LRESULT CScriptManagerWnd::OnLock(WPARAM wParam, LPARAM)
@@ -74,7 +108,9 @@ LRESULT CScriptManagerWnd::OnUnlock(WPARAM wParam, LPARAM)
     {
         if (m_ImportLock > 0)
             --m_ImportLock;
-        m_ImportAnswer = 0;
+        m_Pending.RemoveAll();
+        m_Renumbering.RemoveAll();
+        m_ImportAnswer = SCRIPT_IMPORT_ASK;
     }
     else if (wParam == SCRIPT_LOCK_HOLD)
     {
@@ -146,5 +182,62 @@ LRESULT CScriptManagerWnd::OnSuspendModified(WPARAM, LPARAM)
 LRESULT CScriptManagerWnd::OnResumeModified(WPARAM, LPARAM)
 {
     m_ModifiedSuspended = 0;
+    return 1;
+}
+
+int CScriptManagerWnd::CompileOwn(DataBlockRecord& script) const
+{
+    const int answer = m_Compiler.Compile(script, COMPILE_KIND_SCRIPT);
+    if (answer == 1)
+        script.SetCompiledFlag(1);
+    return answer;
+}
+
+LRESULT CScriptManagerWnd::OnAllCompiled(WPARAM, LPARAM lParam)
+{
+    if (lParam == 0)
+        return 0;
+    int all = 1;
+    for (uint32_t number : m_Scripts.Numbers())
+        if (m_Scripts.Find(number)->GetCompiledFlag() == 0)
+            all = 0;
+    *Pointer<int>(lParam) = all;
+    return 1;
+}
+
+LRESULT CScriptManagerWnd::OnCompileAll(WPARAM, LPARAM)
+{
+    if (!m_Series.keepsAddressList)
+        return 0;
+    for (uint32_t number : m_Scripts.Numbers())
+        CompileOwn(*m_Scripts.Find(number));
+    return 1;
+}
+
+LRESULT CScriptManagerWnd::OnGetFlag(WPARAM wParam, LPARAM lParam)
+{
+    if (lParam == 0)
+        return 0;
+    const ScriptUseRecord* script = m_Scripts.Find(static_cast<uint32_t>(wParam));
+    *Pointer<int>(lParam) = script != nullptr && script->GetCompiledFlag() == 1 ? 1 : 0;
+    return 1;
+}
+
+LRESULT CScriptManagerWnd::OnGetName(WPARAM wParam, LPARAM lParam)
+{
+    const ScriptUseRecord* script = m_Scripts.Find(static_cast<uint32_t>(wParam));
+    if (script == nullptr || lParam == 0)
+        return 0;
+    *Pointer<CString>(lParam) = script->m_field2;
+    return 1;
+}
+
+LRESULT CScriptManagerWnd::OnGetAll(WPARAM, LPARAM lParam)
+{
+    auto* list = Pointer<ScriptListRecord>(lParam);
+    if (list == nullptr)
+        return 0;
+    for (uint32_t number : m_Scripts.Numbers())
+        list->Add(new ScriptUseRecord(*m_Scripts.Find(number)));
     return 1;
 }

@@ -3,6 +3,7 @@
 #include "PotentioMeterUndoRecord.h"
 #include "Records/ScreenObjects/AlarmListDisplayRecord.h"
 #include "Records/ScreenObjects/AlarmLogRecord.h"
+#include "Records/ScreenObjects/ArcFigureRecord.h"
 #include "Records/ScreenObjects/BarGraphRecord.h"
 #include "Records/ScreenObjects/BitButtonRecord.h"
 #include "Records/ScreenObjects/BitCommandRecord.h"
@@ -17,6 +18,7 @@
 #include "Records/ScreenObjects/MultiButtonRecord.h"
 #include "Records/ScreenObjects/MultiFunctionCommandRecord.h"
 #include "Records/ScreenObjects/MultiLampRecord.h"
+#include "Records/ScreenObjects/MultiPointFigureRecord.h"
 #include "Records/ScreenObjects/NumDisplayRecord.h"
 #include "Records/ScreenObjects/NumInputRecord.h"
 #include "Records/ScreenObjects/PictureDisplayRecord.h"
@@ -24,6 +26,7 @@
 #include "Records/ScreenObjects/PieChartRecord.h"
 #include "Records/ScreenObjects/PrintButtonRecord.h"
 #include "Records/ScreenObjects/PrintCommandRecord.h"
+#include "Records/ScreenObjects/RectangleFigureRecord.h"
 #include "Records/ScreenObjects/ScreenButtonRecord.h"
 #include "Records/ScreenObjects/ScreenCommandRecord.h"
 #include "Records/ScreenObjects/TextFigureRecord.h"
@@ -49,13 +52,22 @@ struct RecordKind
     Factory create;
 };
 
-// The point-list figures (1 to 5, 7, 8), the rectangle (9), the arc and pie (11, 12) and the composite
-// object (16) have record classes of their own that the common library does not hold yet: until it
-// does they keep no record, rather than a smaller one that an object would write past.
+// The composite object (16) has a record class of its own that the common library does not hold yet:
+// until it does it keeps no record, rather than a smaller one that an object would write past.
 constexpr RecordKind kKinds[] = {
     {0, Make<ColouredFigureRecord>},
+    {1, Make<MultiPointFigureRecord>},
+    {2, Make<MultiPointFigureRecord>},
+    {3, Make<MultiPointFigureRecord>},
+    {4, Make<MultiPointFigureRecord>},
+    {5, Make<MultiPointFigureRecord>},
     {6, Make<ColouredFigureRecord>},
+    {7, Make<MultiPointFigureRecord>},
+    {8, Make<MultiPointFigureRecord>},
+    {9, Make<RectangleFigureRecord>},
     {10, Make<ColouredFigureRecord>},
+    {11, Make<ArcFigureRecord>},
+    {12, Make<ArcFigureRecord>},
     {13, Make<TextFigureRecord>},
     {14, Make<PictureFigureRecord>},
     {501, Make<BitButtonRecord>},

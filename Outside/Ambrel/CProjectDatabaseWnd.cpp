@@ -33,6 +33,7 @@ BEGIN_MESSAGE_MAP(CProjectDatabaseWnd, CComponentWnd)
     ON_MESSAGE(WM_PDB_COLOUR_TO_RGB, OnColourToRgb)
     ON_MESSAGE(WM_PDB_RGB_TO_COLOUR, OnRgbToColour)
     ON_MESSAGE(WM_PDB_GET_VERTEX_LIMIT, OnGetVertexLimit)
+    ON_MESSAGE(WM_PDB_GET_IMPORT_TRANSPARENT_COLOUR, OnGetImportTransparentColour)
     ON_MESSAGE(WM_PDB_GET_COLOUR_TEXT, OnGetColourText)
     ON_MESSAGE(WM_PDB_FIND_COLOUR_TEXT, OnFindColourText)
     ON_MESSAGE(WM_PDB_GET_CONTROLLER_MODEL_TEXT, OnGetControllerModelText)
@@ -40,6 +41,9 @@ BEGIN_MESSAGE_MAP(CProjectDatabaseWnd, CComponentWnd)
     ON_MESSAGE(WM_PDB_GET_OI_LINK_CODE, OnGetOiLinkCode)
     ON_MESSAGE(WM_PDB_GET_DEVICE_DEFINITION_FILE, OnGetDeviceDefinitionFile)
     ON_MESSAGE(WM_PDB_IS_SINGLE_DEVICE_PROTOCOL, OnIsSingleDeviceProtocol)
+    ON_MESSAGE(WM_PDB_GET_PROTOCOL_TYPES, OnGetProtocolTypes)
+    ON_MESSAGE(WM_PDB_GET_USER_PROTOCOL_FOLDER, OnGetUserProtocolFolder)
+    ON_MESSAGE(WM_PDB_GET_PROTOCOL_FILE_EXTENSION, OnGetProtocolFileExtension)
     ON_MESSAGE(WM_PDB_BEGIN_PROJECT_START, OnBeginProjectStart)
     ON_MESSAGE(WM_PDB_END_PROJECT_START, OnEndProjectStart)
     ON_MESSAGE(WM_PDB_SET_NEW_PROJECT, OnSetNewProject)
@@ -52,6 +56,7 @@ BEGIN_MESSAGE_MAP(CProjectDatabaseWnd, CComponentWnd)
     ON_MESSAGE(WM_PDB_GET_LIBRARY_FOLDER, OnGetLibraryFolder)
     ON_MESSAGE(WM_PDB_GET_USER_LIBRARY_FOLDER, OnGetUserLibraryFolder)
     ON_MESSAGE(WM_PDB_GET_LANGUAGE, OnGetLanguage)
+    ON_MESSAGE(WM_PDB_GET_LANGUAGE_TEXT, OnGetLanguageText)
     ON_MESSAGE(WM_PDB_GET_TRANSFER_TEXT, OnGetTransferText)
     ON_MESSAGE(WM_PDB_GET_CSV_FILE_NAME, OnGetCsvFileName)
     ON_MESSAGE(WM_PDB_GET_TEMPLATE_FOLDER, OnGetTemplateFolder)
@@ -187,7 +192,8 @@ LRESULT CProjectDatabaseWnd::OnRgbToColour(WPARAM wParam, LPARAM lParam)
     if (number == nullptr)
         return 0;
     // Only the low byte is the number: the rest of the caller's field stays.
-    *number = (*number & ~0xFFu) | static_cast<uint32_t>(ColourPalette::NearestNumberOf(static_cast<uint32_t>(wParam)));
+    *number = (*number & ~0xFFu) |
+              static_cast<uint32_t>(ColourPalette::NearestNumberOf(static_cast<uint32_t>(wParam)));
     return 1;
 }
 
@@ -217,6 +223,11 @@ LRESULT CProjectDatabaseWnd::OnGetVertexLimit(WPARAM wParam, LPARAM lParam)
     return m_database.GetVertexLimit(static_cast<uint32_t>(wParam), Pointer<int32_t>(lParam));
 }
 
+LRESULT CProjectDatabaseWnd::OnGetImportTransparentColour(WPARAM wParam, LPARAM lParam)
+{
+    return m_database.GetImportTransparentColour(static_cast<int32_t>(wParam), Pointer<COLORREF>(lParam));
+}
+
 // --- protocols and controller models
 
 LRESULT CProjectDatabaseWnd::OnGetControllerModelText(WPARAM wParam, LPARAM lParam)
@@ -243,6 +254,21 @@ LRESULT CProjectDatabaseWnd::OnGetDeviceDefinitionFile(WPARAM wParam, LPARAM lPa
 LRESULT CProjectDatabaseWnd::OnIsSingleDeviceProtocol(WPARAM wParam, LPARAM lParam)
 {
     return m_database.IsSingleDeviceProtocol(Pointer<const CString>(wParam), Pointer<int32_t>(lParam));
+}
+
+LRESULT CProjectDatabaseWnd::OnGetProtocolTypes(WPARAM, LPARAM lParam)
+{
+    return m_database.GetProtocolTypes(Pointer<OwnedRecordArray>(lParam));
+}
+
+LRESULT CProjectDatabaseWnd::OnGetUserProtocolFolder(WPARAM, LPARAM lParam)
+{
+    return m_database.GetUserProtocolFolder(Pointer<CString>(lParam));
+}
+
+LRESULT CProjectDatabaseWnd::OnGetProtocolFileExtension(WPARAM, LPARAM lParam)
+{
+    return m_database.GetProtocolFileExtension(Pointer<CString>(lParam));
 }
 
 // --- the project-start bracket and the kind of the next project request
@@ -307,6 +333,11 @@ LRESULT CProjectDatabaseWnd::OnGetUserLibraryFolder(WPARAM, LPARAM lParam)
 LRESULT CProjectDatabaseWnd::OnGetLanguage(WPARAM, LPARAM lParam)
 {
     return m_database.GetLanguage(Pointer<CString>(lParam));
+}
+
+LRESULT CProjectDatabaseWnd::OnGetLanguageText(WPARAM wParam, LPARAM lParam)
+{
+    return m_database.GetLanguageText(static_cast<int32_t>(wParam), Pointer<CString>(lParam));
 }
 
 LRESULT CProjectDatabaseWnd::OnGetTransferText(WPARAM, LPARAM lParam)

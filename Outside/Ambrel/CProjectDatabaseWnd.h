@@ -38,6 +38,7 @@ private:
     LRESULT OnColourToRgb(WPARAM wParam, LPARAM lParam);
     LRESULT OnRgbToColour(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetVertexLimit(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetImportTransparentColour(WPARAM wParam, LPARAM lParam);
     // The colour palette
     LRESULT OnGetColourText(WPARAM wParam, LPARAM lParam);
     LRESULT OnFindColourText(WPARAM wParam, LPARAM lParam);
@@ -47,6 +48,9 @@ private:
     LRESULT OnGetOiLinkCode(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetDeviceDefinitionFile(WPARAM wParam, LPARAM lParam);
     LRESULT OnIsSingleDeviceProtocol(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetProtocolTypes(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetUserProtocolFolder(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetProtocolFileExtension(WPARAM wParam, LPARAM lParam);
     // The project-start bracket and the kind of the next project request
     LRESULT OnBeginProjectStart(WPARAM wParam, LPARAM lParam);
     LRESULT OnEndProjectStart(WPARAM wParam, LPARAM lParam);
@@ -61,6 +65,7 @@ private:
     LRESULT OnGetLibraryFolder(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetUserLibraryFolder(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetLanguage(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetLanguageText(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetTransferText(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetCsvFileName(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetTemplateFolder(WPARAM wParam, LPARAM lParam);

@@ -19,13 +19,18 @@ const DatabaseValues kDatabase = {
 };
 
 static const ProtocolRow kProtocols[] = {
-//   name                             definition file                          single oi link
-    {"MODBUS RTU",                    "CONFIGURATIONDATA\\Devices\\ModbusRtu.def",  0, 1},
-    {"MODBUS TCP",                    "CONFIGURATIONDATA\\Devices\\ModbusTcp.def",  0, 2},
-    {"Ethernet/IP(Logix Native Tag)", "CONFIGURATIONDATA\\Devices\\LogixTag.def",   0, 3},
-    {"ROC Protocol",                  "CONFIGURATIONDATA\\Devices\\Roc.def",        0, 4},
-    {"Simple Serial",                 "CONFIGURATIONDATA\\Devices\\SimpleSerial.def", 1, 0},
+//   name                             definition file                          single oi link user protocols
+    {"MODBUS RTU",                    "CONFIGURATIONDATA\\Devices\\ModbusRtu.def",  0, 1, {16, 0}},
+    {"MODBUS TCP",                    "CONFIGURATIONDATA\\Devices\\ModbusTcp.def",  0, 2, {32, 0}},
+    {"Ethernet/IP(Logix Native Tag)", "CONFIGURATIONDATA\\Devices\\LogixTag.def",   0, 3, {0, 0}},
+    {"ROC Protocol",                  "CONFIGURATIONDATA\\Devices\\Roc.def",        0, 4, {0, 0}},
+    {"Simple Serial",                 "CONFIGURATIONDATA\\Devices\\SimpleSerial.def", 1, 0, {16, 64}},
 };
+
+const UserProtocolFiles kUserProtocols = {"UserProtocols", "upf"};
+
+const char* const kLanguageTexts[] = {"ENG", "JPN", "CHS", "CHT", "KOR", "DEU", "FRA", "ITA"};
+const int kLanguageTextCount = static_cast<int>(sizeof(kLanguageTexts) / sizeof(kLanguageTexts[0]));
 
 static const ControllerModelRow kControllerModels[] = {
     {0, "Standard"},
@@ -64,6 +69,16 @@ template <class Row, size_t N, class Match> static const Row* FindIn(const Row (
             return &row;
     }
     return nullptr;
+}
+
+int ProtocolCount()
+{
+    return static_cast<int>(sizeof(kProtocols) / sizeof(kProtocols[0]));
+}
+
+const ProtocolRow& ProtocolAt(int index)
+{
+    return kProtocols[index];
 }
 
 const ProtocolRow* FindProtocol(const char* name)

@@ -2,6 +2,7 @@
 // models, documents, tool programs and new-project templates. Data only; paths here are relative to the
 // program folder (the folder of the main executable).
 #pragma once
+#include <array>
 #include <cstdint>
 
 struct DatabaseValues
@@ -16,7 +17,7 @@ struct DatabaseValues
     const char* userLibraryFolder; // picture libraries (no trailing backslash)
     const char* language;
     const char* transferText;
-    const char* csvFileName; // tag list of a project built from a template
+    const char* csvFileName;           // tag list of a project built from a template
     const char* transferFileExtension; // the project file of the transfer format
 };
 
@@ -26,6 +27,8 @@ struct ProtocolRow
     const char* definitionFile; // device-type definition file
     int32_t singleDevice;       // 1 when the protocol talks to one device only
     uint8_t oiLinkCode;
+    // The kinds of user protocol the protocol carries (16, 32, 64), 0 for none.
+    std::array<uint32_t, 2> userProtocolTypes;
 };
 
 struct ControllerModelRow
@@ -69,9 +72,22 @@ struct FrameDefinitionRow
     const char* file;
 };
 
+struct UserProtocolFiles
+{
+    const char* userProtocolFolder;        // relative to the program folder, no trailing backslash
+    const char* userProtocolFileExtension; // without the dot
+};
+
 extern const DatabaseValues kDatabase;
+extern const UserProtocolFiles kUserProtocols;
+// The text of each display language by index: the suffix of its message files.
+extern const char* const kLanguageTexts[];
+extern const int kLanguageTextCount;
 
 const ProtocolRow* FindProtocol(const char* name);
+// The protocol rows in table order.
+int ProtocolCount();
+const ProtocolRow& ProtocolAt(int index);
 const ControllerModelRow* FindControllerModel(uint8_t code);
 const DocumentRow* FindDocument(int32_t number);
 const ToolRow* FindTool(int32_t number);

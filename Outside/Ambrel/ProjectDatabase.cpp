@@ -186,6 +186,15 @@ LRESULT ProjectDatabase::GetVertexLimit(uint32_t screenKind, int32_t* limit) con
     return 1;
 }
 
+LRESULT ProjectDatabase::GetImportTransparentColour(int32_t fileKind, COLORREF* colour) const
+{
+    constexpr COLORREF kPanelTransparent = 0xFF04FF;
+    if (colour == nullptr || (fileKind != 12 && fileKind != 13))
+        return 0;
+    *colour = kPanelTransparent;
+    return 1;
+}
+
 // --- protocols and controller models
 
 LRESULT ProjectDatabase::GetControllerModelText(const uint8_t* code, CString* text) const
@@ -385,4 +394,36 @@ LRESULT ProjectDatabase::StoreGridSettings(const GridFrameSettings* settings)
     m_gridSettings.CopyFrom(*settings);
     m_hasGridSettings = true;
     return 1;
+}
+
+LRESULT ProjectDatabase::GetProtocolTypes(OwnedRecordArray* protocols) const
+{
+    if (protocols == nullptr)
+        return 0;
+    for (int i = 0; i < ProtocolCount(); ++i)
+    {
+        LinkSetting* protocol = LinkSetting::Create(0);
+        for (uint32_t type : ProtocolAt(i).userProtocolTypes)
+            if (type != 0)
+                protocol->m_field3.Add(type);
+        protocols->m_Links.Add(protocol);
+    }
+    return 1;
+}
+
+LRESULT ProjectDatabase::GetUserProtocolFolder(CString* folder) const
+{
+    return FillPath(folder, kUserProtocols.userProtocolFolder);
+}
+
+LRESULT ProjectDatabase::GetProtocolFileExtension(CString* extension) const
+{
+    return FillText(extension, kUserProtocols.userProtocolFileExtension);
+}
+
+LRESULT ProjectDatabase::GetLanguageText(int32_t index, CString* text) const
+{
+    if (index < 0 || index >= kLanguageTextCount)
+        return 0;
+    return FillText(text, kLanguageTexts[index]);
 }

@@ -9,6 +9,7 @@
 #include "CString.h"
 #include "CStringArray.h"
 #include "ModelTable.h"
+#include "Records/Communication/OwnedRecordArray.h"
 #include "Records/Editor/GridFrameSettings.h"
 #include "Records/Project/ProjectOpenRecord.h"
 
@@ -39,6 +40,8 @@ public:
     LRESULT GetSettingsFileName(int32_t model, CString* fileName) const;
     LRESULT IsColourDisplay(int32_t* colour) const;
     LRESULT GetVertexLimit(uint32_t screenKind, int32_t* limit) const;
+    // The panel's own picture formats (kinds 12 and 13) show 0xFF04FF as transparent; a bitmap has none.
+    LRESULT GetImportTransparentColour(int32_t fileKind, COLORREF* colour) const;
     LRESULT GetScreenSize(int32_t* widthAndHeight) const;
 
     // Operations: protocols and controller models
@@ -47,6 +50,12 @@ public:
     LRESULT GetOiLinkCode(const CString* protocol, uint8_t* code) const;
     LRESULT GetDeviceDefinitionFile(const CString* protocol, CString* file) const;
     LRESULT IsSingleDeviceProtocol(const CString* protocol, int32_t* single) const;
+    // Every protocol of the database, each with the kinds of user protocol it carries.
+    LRESULT GetProtocolTypes(OwnedRecordArray* protocols) const;
+    LRESULT GetUserProtocolFolder(CString* folder) const;
+    LRESULT GetProtocolFileExtension(CString* extension) const;
+    // The text of a display language (the suffix of its message files); 0 for an index without one.
+    LRESULT GetLanguageText(int32_t index, CString* text) const;
 
     // Operations: the project-start bracket and the kind of the next project request
     LRESULT BeginProjectStart();

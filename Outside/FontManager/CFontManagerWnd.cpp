@@ -15,6 +15,10 @@ BEGIN_MESSAGE_MAP(CFontManagerWnd, CComponentWnd)
     ON_MESSAGE(WM_FONT_GET_CODE_PAGE, OnGetCodePage)
     ON_MESSAGE(WM_FONT_GET_DEFAULT_NUMBER, OnGetDefaultNumber)
     ON_MESSAGE(WM_FONT_GET_SYSTEM_FONT_KIND, OnGetSystemFontKind)
+    ON_MESSAGE(WM_FONT_GET_TYPE_NAME, OnGetTypeName)
+    ON_MESSAGE(WM_FONT_TAKE_WINDOWS_FONT, OnTakeWindowsFont)
+    ON_MESSAGE(WM_FONT_GET_WINDOWS_FONT, OnGetWindowsFont)
+    ON_MESSAGE(WM_FONT_ANNOUNCE_NUMBER, OnAnnounceNumber)
 END_MESSAGE_MAP()
 // clang-format on
 
@@ -76,4 +80,25 @@ LRESULT CFontManagerWnd::OnGetSystemFontKind(WPARAM, LPARAM lParam)
 LRESULT CFontManagerWnd::OnGetDefaultNumber(WPARAM, LPARAM lParam)
 {
     return m_fonts.GetDefaultNumber(Pointer<int32_t>(lParam));
+}
+
+LRESULT CFontManagerWnd::OnGetTypeName(WPARAM wParam, LPARAM lParam)
+{
+    return m_fonts.GetTypeName(reinterpret_cast<const ScreenRecord*>(wParam), Pointer<CString>(lParam));
+}
+
+LRESULT CFontManagerWnd::OnTakeWindowsFont(WPARAM wParam, LPARAM lParam)
+{
+    return m_fonts.WindowsFonts().Take(static_cast<int32_t>(wParam), Pointer<const WindowsFontEntry>(lParam));
+}
+
+LRESULT CFontManagerWnd::OnGetWindowsFont(WPARAM wParam, LPARAM lParam)
+{
+    return m_fonts.WindowsFonts().Describe(reinterpret_cast<const LOGFONTA*>(wParam),
+                                           Pointer<WindowsFontEntry>(lParam));
+}
+
+LRESULT CFontManagerWnd::OnAnnounceNumber(WPARAM, LPARAM lParam)
+{
+    return m_fonts.AnnounceNumber(Pointer<const int32_t>(lParam));
 }

@@ -23,6 +23,10 @@ private:
     LRESULT OnGetCodePage(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetDefaultNumber(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetSystemFontKind(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetTypeName(WPARAM wParam, LPARAM lParam);
+    LRESULT OnTakeWindowsFont(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetWindowsFont(WPARAM wParam, LPARAM lParam);
+    LRESULT OnAnnounceNumber(WPARAM wParam, LPARAM lParam);
 
     FontManager m_fonts;
 

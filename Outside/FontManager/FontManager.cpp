@@ -1,6 +1,7 @@
 #include "FontManager.h"
 
 #include "CIniFile.h"
+#include "Contracts/FontManager/FontManagerMessages.h"
 #include "Contracts/FontManager/PanelFontRequest.h"
 
 namespace
@@ -119,9 +120,28 @@ LRESULT FontManager::GetSystemFontKind(uint8_t* kind)
 
 LRESULT FontManager::GetDefaultNumber(int32_t* number) const
 {
-    if (number == nullptr || m_table.Find(m_table.DefaultNumber()) == nullptr)
+    int32_t standard = m_announcedNumber != 0 ? m_announcedNumber : m_table.DefaultNumber();
+    if (number == nullptr || m_table.Find(standard) == nullptr)
         return 0;
-    *number = m_table.DefaultNumber();
+    *number = standard;
+    return 1;
+}
+
+LRESULT FontManager::GetTypeName(const ScreenRecord* request, CString* name) const
+{
+    const PanelFontEntry* entry =
+        request != nullptr ? m_table.Find(PanelFontRequest::FontNumber(*request)) : nullptr;
+    if (entry == nullptr || name == nullptr)
+        return 0;
+    *name = entry->windowsFont ? FONT_TYPE_NAME_WINDOWS : kPanelTypeName;
+    return 1;
+}
+
+LRESULT FontManager::AnnounceNumber(const int32_t* number)
+{
+    if (number == nullptr || m_table.Find(*number) == nullptr)
+        return 0;
+    m_announcedNumber = *number;
     return 1;
 }
 

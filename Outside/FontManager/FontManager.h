@@ -7,6 +7,7 @@
 
 #include "CString.h"
 #include "PanelFontTable.h"
+#include "WindowsFontStore.h"
 
 class ScreenRecord;
 
@@ -20,6 +21,7 @@ public:
     static constexpr const char* kDefaultMiscFace = "MS UI Gothic";
     // The font code that marks a Windows font, which no panel font of the table uses.
     static constexpr uint8_t kSystemFontKind = 16;
+    static constexpr const char* kPanelTypeName = "Panel";
 
     // Construction
     explicit FontManager(const PanelFontTable& table) : m_table(table) {}
@@ -35,6 +37,14 @@ public:
     LRESULT FindNumberOfType(uint32_t type, int32_t* number) const;
     LRESULT GetDefaultNumber(int32_t* number) const;
     static LRESULT GetSystemFontKind(uint8_t* kind);
+    // "Windows" for a number that stands for a Windows font, "Panel" for the others; 0 for a number
+    // the table does not hold.
+    LRESULT GetTypeName(const ScreenRecord* request, CString* name) const;
+    // A number of the table that an object now uses becomes the default for new texts.
+    LRESULT AnnounceNumber(const int32_t* number);
+
+    // Windows fonts that texts use
+    WindowsFontStore& WindowsFonts() { return m_windowsFonts; }
 
     // Faces and code pages
     LRESULT CheckFace(CString* face) const;
@@ -46,4 +56,6 @@ private:
     const PanelFontTable& m_table;
     CString m_settingsFile;
     CString m_miscFace = kDefaultMiscFace;
+    int32_t m_announcedNumber = 0; // 0 until an object announces one
+    WindowsFontStore m_windowsFonts;
 };

@@ -15,6 +15,7 @@ struct PanelFontEntry
     const char* face;
     int32_t codePage;
     uint8_t type = 0; // the font's type byte (1 to 8, 16); 0 for none
+    bool windowsFont = false; // the number stands for a Windows font of that face
 };
 
 class PanelFontTable

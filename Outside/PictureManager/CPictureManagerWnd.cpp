@@ -2,7 +2,9 @@
 
 #include "CDC.h"
 #include "Contracts/PictureManager/PictureManagerMessages.h"
+#include "Records/ScreenObjects/PartsRecord.h"
 #include "Records/ScreenObjects/PictureChoice.h"
+#include "Records/ScreenObjects/PictureImportRequest.h"
 #include "Records/ScreenObjects/PictureFigureRecord.h"
 #include "SlotTable.h"
 
@@ -16,6 +18,12 @@ BEGIN_MESSAGE_MAP(CPictureManagerWnd, CComponentWnd)
     ON_MESSAGE(WM_PIC_EXISTS, OnExists)
     ON_MESSAGE(WM_PIC_CHOOSE, OnChoose)
     ON_MESSAGE(WM_PIC_GET_SIZE, OnGetSize)
+    ON_MESSAGE(WM_PIC_BEGIN_BATCH, OnBeginBatch)
+    ON_MESSAGE(WM_PIC_END_BATCH, OnEndBatch)
+    ON_MESSAGE(WM_PIC_DRAW_DESIGN, OnDrawDesign)
+    ON_MESSAGE(WM_PIC_IMPORT, OnImport)
+    ON_MESSAGE(WM_PIC_FIND_BY_NAME, OnFindByName)
+    ON_MESSAGE(WM_PIC_CHECK_USABLE, OnCheckUsable)
 END_MESSAGE_MAP()
 // clang-format on
 
@@ -78,4 +86,37 @@ LRESULT CPictureManagerWnd::OnChoose(WPARAM, LPARAM lParam)
 LRESULT CPictureManagerWnd::OnGetSize(WPARAM wParam, LPARAM lParam)
 {
     return m_pictures.GetSize(Number(wParam), Pointer<int32_t>(lParam));
+}
+
+LRESULT CPictureManagerWnd::OnBeginBatch(WPARAM, LPARAM)
+{
+    return m_pictures.BeginBatch();
+}
+
+LRESULT CPictureManagerWnd::OnEndBatch(WPARAM, LPARAM)
+{
+    return m_pictures.EndBatch();
+}
+
+LRESULT CPictureManagerWnd::OnDrawDesign(WPARAM wParam, LPARAM lParam)
+{
+    CDC* dc = Pointer<CDC>(wParam);
+    return m_pictures.DrawDesign(dc != nullptr ? dc->GetSafeHdc() : nullptr, Pointer<const PartsRecord>(lParam));
+}
+
+LRESULT CPictureManagerWnd::OnImport(WPARAM wParam, LPARAM lParam)
+{
+    if (wParam != PIC_IMPORT_FILES)
+        return 0;
+    return m_pictures.Import(Pointer<PictureImportRequest>(lParam));
+}
+
+LRESULT CPictureManagerWnd::OnFindByName(WPARAM wParam, LPARAM lParam)
+{
+    return m_pictures.FindByName(Pointer<const char>(wParam), Pointer<int32_t>(lParam));
+}
+
+LRESULT CPictureManagerWnd::OnCheckUsable(WPARAM wParam, LPARAM lParam)
+{
+    return m_pictures.CheckUsable(Number(wParam), Pointer<int32_t>(lParam));
 }

@@ -22,6 +22,12 @@ private:
     LRESULT OnExists(WPARAM wParam, LPARAM lParam);
     LRESULT OnChoose(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetSize(WPARAM wParam, LPARAM lParam);
+    LRESULT OnBeginBatch(WPARAM wParam, LPARAM lParam);
+    LRESULT OnEndBatch(WPARAM wParam, LPARAM lParam);
+    LRESULT OnDrawDesign(WPARAM wParam, LPARAM lParam);
+    LRESULT OnImport(WPARAM wParam, LPARAM lParam);
+    LRESULT OnFindByName(WPARAM wParam, LPARAM lParam);
+    LRESULT OnCheckUsable(WPARAM wParam, LPARAM lParam);
 
     PictureManager m_pictures;
 

@@ -4,8 +4,11 @@
 #include <utility>
 
 #include "CPictureChoiceDlg.h"
+#include "Records/ScreenObjects/PartsRecord.h"
 #include "Records/ScreenObjects/PictureChoice.h"
 #include "Records/ScreenObjects/PictureFigureRecord.h"
+#include "Records/ScreenObjects/PictureImportEntry.h"
+#include "Records/ScreenObjects/PictureImportRequest.h"
 
 namespace
 {
@@ -61,14 +64,35 @@ LRESULT PictureManager::Draw(HDC dc, const PictureFigureRecord* record) const
 {
     if (dc == nullptr || record == nullptr)
         return 0;
-    const StoredPicture* picture = m_store.Find(record->m_PictureNumber);
+    const float zoom = m_view.m_Zoom;
+    const RECT rect = {Scaled(std::min(record->m_StartPoint.x, record->m_EndPoint.x), zoom),
+                       Scaled(std::min(record->m_StartPoint.y, record->m_EndPoint.y), zoom),
+                       Scaled(std::max(record->m_StartPoint.x, record->m_EndPoint.x), zoom),
+                       Scaled(std::max(record->m_StartPoint.y, record->m_EndPoint.y), zoom)};
+    return DrawInto(dc, record->m_PictureNumber, rect);
+}
+
+// The design's first picture is the record's DesignB, the second word of its design block.
+LRESULT PictureManager::DrawDesign(HDC dc, const PartsRecord* record) const
+{
+    if (dc == nullptr || record == nullptr)
+        return 0;
+    const RECT rect = {std::min(record->m_StartPoint.x, record->m_EndPoint.x),
+                       std::min(record->m_StartPoint.y, record->m_EndPoint.y),
+                       std::max(record->m_StartPoint.x, record->m_EndPoint.x),
+                       std::max(record->m_StartPoint.y, record->m_EndPoint.y)};
+    return DrawInto(dc, static_cast<int32_t>(record->m_field2[1]), rect);
+}
+
+LRESULT PictureManager::DrawInto(HDC dc, int32_t number, RECT rect) const
+{
+    const StoredPicture* picture = m_store.Find(number);
     if (picture == nullptr)
         return 0;
-    const float zoom = m_view.m_Zoom;
-    int32_t left = Scaled(std::min(record->m_StartPoint.x, record->m_EndPoint.x), zoom);
-    int32_t top = Scaled(std::min(record->m_StartPoint.y, record->m_EndPoint.y), zoom);
-    int32_t right = Scaled(std::max(record->m_StartPoint.x, record->m_EndPoint.x), zoom);
-    int32_t bottom = Scaled(std::max(record->m_StartPoint.y, record->m_EndPoint.y), zoom);
+    const int32_t left = rect.left;
+    const int32_t top = rect.top;
+    const int32_t right = rect.right;
+    const int32_t bottom = rect.bottom;
     if (right <= left || bottom <= top)
         return 0;
     BITMAPINFO format = {};
@@ -94,4 +118,56 @@ LRESULT PictureManager::Choose(PictureChoice* choice) const
         return 0;
     choice->m_PictureNumber = dialog.Chosen();
     return 1;
+}
+
+LRESULT PictureManager::BeginBatch()
+{
+    ++m_batchDepth;
+    return 1;
+}
+
+LRESULT PictureManager::EndBatch()
+{
+    if (m_batchDepth == 0)
+        return 0;
+    --m_batchDepth;
+    return 1;
+}
+
+LRESULT PictureManager::Import(PictureImportRequest* request)
+{
+    if (request == nullptr || request->m_Entries.IsEmpty())
+        return 0;
+    bool all = true;
+    for (POSITION at = request->m_Entries.GetStartPosition(); at;)
+    {
+        CString name;
+        void* value = nullptr;
+        request->m_Entries.GetNextAssoc(at, name, value);
+        auto* entry = static_cast<PictureImportEntry*>(value);
+        if (entry == nullptr)
+        {
+            all = false;
+            continue;
+        }
+        entry->m_PictureNumber = m_store.Import(entry->m_FileName, entry->m_PictureName);
+        all = all && entry->m_PictureNumber != 0;
+    }
+    return all ? 1 : 0;
+}
+
+LRESULT PictureManager::FindByName(const char* name, int32_t* number) const
+{
+    if (name == nullptr || number == nullptr)
+        return 0;
+    *number = m_store.FindByName(name);
+    return *number != 0 ? 1 : 0;
+}
+
+LRESULT PictureManager::CheckUsable(int32_t number, int32_t* fallBack) const
+{
+    const bool usable = m_store.Find(number) != nullptr;
+    if (!usable && fallBack != nullptr)
+        *fallBack = 1;
+    return usable ? 1 : 0;
 }

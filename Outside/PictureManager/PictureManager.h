@@ -9,8 +9,10 @@
 #include "PictureStore.h"
 #include "Records/Editor/EditorViewOptions.h"
 
+class PartsRecord;
 class PictureChoice;
 class PictureFigureRecord;
+class PictureImportRequest;
 
 class PictureManager
 {
@@ -32,10 +34,26 @@ public:
     LRESULT ExchangeView(EditorViewOptions* view);
     LRESULT Draw(HDC dc, const PictureFigureRecord* record) const;
 
+    // A part's two-picture design in its already zoomed rectangle: the first picture (its DesignB).
+    LRESULT DrawDesign(HDC dc, const PartsRecord* record) const;
+
     // The user's choice: 1 with the chosen number in the record.
     LRESULT Choose(PictureChoice* choice) const;
 
+    // Imports: a batch brackets several (nesting counted); every entry of a request is imported under
+    // its picture name and its number written into it; 1 when all were.
+    LRESULT BeginBatch();
+    LRESULT EndBatch();
+    LRESULT Import(PictureImportRequest* request);
+    LRESULT FindByName(const char* name, int32_t* number) const;
+    // Nonzero when the picture can be drawn; otherwise 0 with the fall-back flag set to 1.
+    LRESULT CheckUsable(int32_t number, int32_t* fallBack) const;
+
 private:
+    // Stretches a picture into a rectangle already at the view's scale; 0 when nothing was drawn.
+    LRESULT DrawInto(HDC dc, int32_t number, RECT rect) const;
+
     PictureStore m_store;
+    int m_batchDepth = 0;
     EditorViewOptions m_view;
 };

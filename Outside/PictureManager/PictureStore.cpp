@@ -1,5 +1,7 @@
 #include "PictureStore.h"
 
+#include <utility>
+
 #include <windows.h>
 
 #include <algorithm>
@@ -88,4 +90,23 @@ bool PictureStore::ReleaseUse(int32_t number)
         return false;
     --found->second.uses;
     return true;
+}
+
+int32_t PictureStore::FindByName(const CString& name) const
+{
+    for (const auto& entry : m_pictures)
+        if (entry.second.name.CompareNoCase(name) == 0)
+            return entry.first;
+    return 0;
+}
+
+int32_t PictureStore::Import(const CString& path, const CString& name)
+{
+    StoredPicture picture;
+    if (!ReadBitmap(path, picture))
+        return 0;
+    picture.name = name;
+    const int32_t number = m_pictures.empty() ? 1 : m_pictures.rbegin()->first + 1;
+    m_pictures[number] = std::move(picture);
+    return number;
 }

@@ -1,6 +1,7 @@
 // The pictures the manager keeps: every ".bmp" file of one folder, numbered from 1 in the order of their
 // names, held as 32-bit top-down pixels with a use count each. A file that cannot be read as a bitmap is
-// left out; the numbers of the others stay consecutive.
+// left out; the numbers of the others stay consecutive. An imported picture takes the number after the
+// largest.
 #pragma once
 #include <cstdint>
 #include <map>
@@ -27,10 +28,15 @@ public:
     const StoredPicture* Find(int32_t number) const;
     // Numbers in ascending order.
     std::vector<int32_t> Numbers() const;
+    // The number of the picture of that name (compared without regard to case), 0 when none.
+    int32_t FindByName(const CString& name) const;
 
     // Operations: false, and no change, for an unknown number or a release without a use.
     bool AddUse(int32_t number);
     bool ReleaseUse(int32_t number);
+    // Reads the file as a bitmap and keeps it under the name; its number, or 0 and no change when the
+    // file cannot be read.
+    int32_t Import(const CString& path, const CString& name);
 
 private:
     static bool ReadBitmap(const CString& path, StoredPicture& picture);

@@ -11,6 +11,7 @@ int QuilletCompiler::Compile(DataBlockRecord* script, uint32_t kind)
     if (source.IsEmpty() || !ReadReferences(source, references))
         return 0;
     Encode(source, kind, references.GetSize(), script->m_Bytes);
+    KeepKnownAddresses(script->m_FirstArray, references);
     script->m_FirstArray.RemoveAll();
     for (int i = 0; i < references.GetSize(); ++i)
         script->m_FirstArray.Add(references[i]);
@@ -49,4 +50,23 @@ void QuilletCompiler::Encode(const CString& source, uint32_t kind, int reference
     memcpy(code.GetData(), "QLT1", 4);
     memcpy(code.GetData() + 4, header, sizeof(header));
     memcpy(code.GetData() + 4 + sizeof(header), static_cast<LPCSTR>(source), source.GetLength());
+}
+
+// A reference written as before (its old entry's text with or without brackets) keeps what the caller
+// knew of it: its address handle, key, kind and word count.
+void QuilletCompiler::KeepKnownAddresses(const References& previous, References& references)
+{
+    for (int i = 0; i < references.GetSize(); ++i)
+        for (int j = 0; j < previous.GetSize(); ++j)
+        {
+            CString known = previous[j].m_Name;
+            known.Remove('[');
+            known.Remove(']');
+            if (known != references[i].m_Name)
+                continue;
+            const CString text = references[i].m_Name;
+            references[i] = previous[j];
+            references[i].m_Name = text;
+            break;
+        }
 }

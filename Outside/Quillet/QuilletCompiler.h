@@ -2,7 +2,7 @@
 // text between "[" and "]" (brackets do not nest), and writes a compiled form of its own: the
 // signature "QLT1", the compile kind, the reference count and the source text after them. A text it
 // cannot read (empty, a bracket without its partner, an empty bracket) is refused and the record is
-// left as it was.
+// left as it was. A reference whose text the record's list held before keeps that entry's address.
 #pragma once
 
 #include <cstdint>
@@ -21,5 +21,6 @@ public:
 private:
     using References = CArray<NamedArrayRecord, const NamedArrayRecord&>;
     static bool ReadReferences(const CString& source, References& references);
+    static void KeepKnownAddresses(const References& previous, References& references);
     static void Encode(const CString& source, uint32_t kind, int referenceCount, CByteArray& code);
 };

@@ -5,6 +5,8 @@
 
 // clang-format off
 static const TextRow kRows[] = {
+    {TXT_MSG_ADDRESS_NOT_STEPPED, "The address of the copied part cannot be stepped; it lies outside the device's range."},
+    {TXT_MSG_NO_LIST_NUMBER, "No group"},
     {TXT_MSG_PROGRAM_PATH_UNREADABLE,   "The program folder could not be determined."},
     {TXT_MSG_SAVE_CHANGES,              "The project has been changed. Do you want to save the changes?"},
     {TXT_MSG_SAME_PROJECT,              "The chosen project is the project that is open."},

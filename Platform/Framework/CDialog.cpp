@@ -144,7 +144,12 @@ INT_PTR CALLBACK CDialog::DialogProc(HWND hWnd, UINT message, WPARAM, LPARAM)
         return FALSE;
     CDialog* pDialog = static_cast<CDialog*>(pWnd);
     BOOL bSetFocus = pDialog->OnInitDialog();
-    if (s_pfnObserver != nullptr && pDialog->m_hWnd != nullptr)
-        s_pfnObserver(pDialog, s_pObserverContext);
+    pDialog->NotifyObserver();
     return bSetFocus;
+}
+
+void CDialog::NotifyObserver()
+{
+    if (s_pfnObserver != nullptr && m_hWnd != nullptr)
+        s_pfnObserver(this, s_pObserverContext);
 }

@@ -36,6 +36,9 @@ public:
     virtual void DoDataExchange(CDataExchange* pDX);
 
 protected:
+    // For dialogs the system makes (the common dialogs): hands the opened window to the observer.
+    void NotifyObserver();
+
     afx_msg virtual void OnOK();     // UpdateData(TRUE), then EndDialog(IDOK)
     afx_msg virtual void OnCancel(); // EndDialog(IDCANCEL)
 

@@ -60,6 +60,14 @@ public:
     POSITION GetStartPosition() const;
     void GetNextAssoc(POSITION& rNextPosition, KEY& rKey, VALUE& rValue) const;
 
+protected:
+    // For a derived map whose keys compare by a rule of their own: the value of the first association
+    // in the key's bucket that equal(stored key, key) accepts, null when none; bucket receives the
+    // key's bucket either way.
+    template <class Equal> VALUE* FindValueBy(ARG_KEY key, UINT& bucket, Equal equal) const;
+    // Adds key with VALUE() at the head of the bucket FindValueBy gave, without looking for it.
+    VALUE& AddAt(ARG_KEY key, UINT bucket);
+
 private:
     struct Assoc
     {
@@ -139,6 +147,27 @@ VALUE& CMap<KEY, ARG_KEY, VALUE, ARG_VALUE>::operator[](ARG_KEY key)
     UINT bucket;
     if (Assoc* assoc = FindAssoc(key, bucket))
         return assoc->value;
+    return AddAt(key, bucket);
+}
+
+template <class KEY, class ARG_KEY, class VALUE, class ARG_VALUE>
+template <class Equal>
+VALUE* CMap<KEY, ARG_KEY, VALUE, ARG_VALUE>::FindValueBy(ARG_KEY key, UINT& bucket, Equal equal) const
+{
+    bucket = HashKey<ARG_KEY>(key) % m_nHashTableSize;
+    if (!m_pHashTable)
+        return nullptr;
+    for (Assoc* assoc = m_pHashTable[bucket]; assoc; assoc = assoc->next)
+    {
+        if (equal(assoc->key, key))
+            return &assoc->value;
+    }
+    return nullptr;
+}
+
+template <class KEY, class ARG_KEY, class VALUE, class ARG_VALUE>
+VALUE& CMap<KEY, ARG_KEY, VALUE, ARG_VALUE>::AddAt(ARG_KEY key, UINT bucket)
+{
     if (!m_pHashTable)
         AllocateTable();
     Assoc* assoc = new Assoc{m_pHashTable[bucket], bucket, KEY(key), VALUE()};

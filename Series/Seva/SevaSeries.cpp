@@ -21,7 +21,7 @@ const SeriesLibrary kLibraries[] = {
     {"Seva\\SevaProtocolManager.dll", SLOT_PROTOCOL_MANAGER},
     {"Seva\\SevaSoundManager.dll", -1},
     {"PLUGINS\\Pellam.dll", -1},
-    {"PLUGINS\\Custel.dll", -1},
+    {"PLUGINS\\Custel.dll", SLOT_USER_MANAGER},
 };
 constexpr int32_t kLibraryCount = sizeof(kLibraries) / sizeof(kLibraries[0]);
 

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "CString.h"
+#include "CStringArray.h"
+#include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Contracts/MessageManager/MessageManagerMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
@@ -14,6 +17,7 @@
 #include "Module.h"
 #include "RecordingWindow.h"
 #include "Records/Messages/LabelTable.h"
+#include "Records/Messages/LabelUsageEntry.h"
 #include "Records/Messages/TextFontRecord.h"
 #include "Records/ScreenObjects/ConditionTextRecord.h"
 #include "Records/ScreenObjects/ScreenObjectRecord.h"
@@ -208,6 +212,47 @@ TEST_F(MessageManagerTest, LanguagesStepRoundAndAShrinkDropsTheirTexts)
     EXPECT_EQ(Ask(WM_MSGM_EDIT_LANGUAGES, 30, nullptr), 0);
 }
 
+TEST_F(MessageManagerTest, LanguageTitlesComeFromTheInstalledProjectDatabase)
+{
+    char program[MAX_PATH] = {};
+    GetModuleFileNameA(nullptr, program, MAX_PATH);
+    std::string path(program);
+    path = path.substr(0, path.rfind('\\') + 1) + "..\\dist\\PLUGINS\\Ambrel.dll";
+    HINSTANCE database = AfxLoadLibrary(path.c_str());
+    ASSERT_NE(database, nullptr) << path;
+    SetLanguages({"English", "Japanese"});
+    CStringArray titles;
+    EXPECT_EQ(Ask(WM_MSGM_GET_LANGUAGE_TITLES, 0, &titles), 1);
+    ASSERT_EQ(titles.GetSize(), 2);
+    EXPECT_EQ(std::set<std::string>({static_cast<LPCSTR>(titles[0]), static_cast<LPCSTR>(titles[1])}),
+              (std::set<std::string>{"ENG", "JPN"}));
+    AfxFreeLibrary(database);
+}
+
+TEST_F(MessageManagerTest, TheLanguageDeviceCheckFailsForAMissingOrForeignAddress)
+{
+    RecordingWindow devices([](UINT message, WPARAM handle, LPARAM) -> LRESULT
+                            { return message == WM_DM_IS_FOREIGN_ADDRESS && handle == 77 ? 1 : 0; });
+    m_process.Table().RegisterSlot(SLOT_DEVICE_MANAGER, devices.Handle());
+    struct Case
+    {
+        uint32_t mode;
+        uint32_t device;
+        int sound;
+    };
+    for (const Case& c : {Case{0, 77, 0}, Case{0, 78, 1}, Case{1, 0, 0}, Case{0, 0, 1}})
+    {
+        CMessageTextList list;
+        list.SetLanguage(0, "English");
+        list.m_Mode = c.mode;
+        list.m_Device = c.device;
+        Ask(WM_MSGM_SET_LANGUAGE_LIST, reinterpret_cast<WPARAM>(&list), nullptr);
+        int sound = -1;
+        EXPECT_EQ(Ask(WM_MSGM_CHECK_LANGUAGE_DEVICE, 0, &sound), 1);
+        EXPECT_EQ(sound, c.sound) << "mode " << c.mode << ", device " << c.device;
+    }
+}
+
 TEST_F(MessageManagerTest, ALanguageNameIsCopiedWithinTheDocumentedMaximum)
 {
     const std::string longName(200, 'L');
@@ -228,6 +273,7 @@ TEST_F(MessageManagerTest, ReferencesOfObjectsAndUsersAreRegisteredByTheirRules)
     ScreenObjectRecord first = ObjectOnScreen(30, 100, 7);
     EXPECT_EQ(Ask(WM_MSGM_ADD_OBJECT_REFERENCE, 4, &first), 1);
     EXPECT_EQ(first.m_OperationValue, 4u);
+    EXPECT_EQ(first.m_ReturnedMessageNumber, 4) << "the word the screen objects read";
     ScreenObjectRecord moved = ObjectOnScreen(30, 101, 7);
     EXPECT_EQ(Ask(WM_MSGM_ADD_OBJECT_REFERENCE, 4, &moved), 0) << "same object number, new reference";
     ScreenObjectRecord unknown = ObjectOnScreen(30, 102, 8);
@@ -239,11 +285,26 @@ TEST_F(MessageManagerTest, ReferencesOfObjectsAndUsersAreRegisteredByTheirRules)
     EXPECT_EQ(Ask(WM_MSGM_ADD_SCREEN_REFERENCE, 4, &user), 1);
     EXPECT_EQ(Ask(WM_MSGM_ADD_SCREEN_REFERENCE, 4, &user), 1);
 
+    m_projects.SetScript(
+        [](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+        {
+            if (message != WM_PM_GET_SCREEN_NUMBER_AND_KIND || wParam != 30)
+                return 0;
+            *reinterpret_cast<uint32_t*>(lParam) = 5u << 16 | 1u; // popup screen 5
+            return 1;
+        });
     ConditionListRecord table;
     Ask(WM_MSGM_EXPORT_MESSAGES, 0, &table);
     ASSERT_EQ(table.m_Elements.GetSize(), 1);
     const auto& usage = static_cast<LabelTable*>(table.m_Elements[0])->m_Usage;
     ASSERT_EQ(usage.GetSize(), 3) << "one object on screen 30 and the user twice";
+    int onScreen5 = 0;
+    for (int i = 0; i < usage.GetSize(); ++i)
+    {
+        const auto& entry = *static_cast<const LabelUsageEntry*>(usage[i]);
+        onScreen5 += entry.m_HighWord == 5 && entry.m_LowWord == 1 && entry.m_Object == 7 ? 1 : 0;
+    }
+    EXPECT_EQ(onScreen5, 1) << "the object is listed by its screen's number and kind";
 
     m_projects.SetScript(
         [](UINT message, WPARAM, LPARAM lParam) -> LRESULT

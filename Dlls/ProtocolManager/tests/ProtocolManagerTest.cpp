@@ -19,6 +19,7 @@
 #include "Module.h"
 #include "ProtocolFields.h"
 #include "ProtocolFileName.h"
+#include "InstallationFolder.h"
 #include "RecordingWindow.h"
 #include "Records/Communication/OwnedRecordArray.h"
 #include "Records/ScreenObjects/FigureTextRecord.h"
@@ -28,12 +29,13 @@
 
 namespace
 {
-std::string LibraryPath()
+std::string LibraryPath(const std::string& series = "Seva")
 {
     char path[MAX_PATH] = {};
     GetModuleFileNameA(nullptr, path, MAX_PATH);
     std::string folder(path);
-    return folder.substr(0, folder.rfind('\\') + 1) + "..\\dist\\Seva\\SevaProtocolManager.dll";
+    return folder.substr(0, folder.rfind('\\') + 1) + "..\\dist\\" + series + "\\" + series +
+           "ProtocolManager.dll";
 }
 
 LRESULT Ask(UINT message, WPARAM wParam, LPARAM lParam)
@@ -116,22 +118,10 @@ protected:
     HINSTANCE m_library = nullptr;
 };
 
-TEST_F(ProtocolManagerTest, AddsTheBuiltInProtocolsThatTheModelsListNamesInTheirOrder)
+TEST_F(ProtocolManagerTest, AddsTheBuiltInProtocolsThatTheInstalledDatabaseListsInTheirOrder)
 {
-    m_database.SetScript(
-        [](UINT message, WPARAM, LPARAM lParam) -> LRESULT
-        {
-            if (message != WM_PDB_GET_PROTOCOL_TYPES)
-                return 0;
-            auto* first = LinkSetting::Create(0);
-            first->m_field3.Add(64);
-            auto* second = LinkSetting::Create(0);
-            second->m_field3.Add(3);
-            second->m_field3.Add(16);
-            reinterpret_cast<OwnedRecordArray*>(lParam)->m_Links.Add(first);
-            reinterpret_cast<OwnedRecordArray*>(lParam)->m_Links.Add(second);
-            return 1;
-        });
+    HINSTANCE database = AfxLoadLibrary(InstalledFile("PLUGINS\\Ambrel.dll").c_str());
+    ASSERT_NE(database, nullptr);
     m_texts.SetScript(
         [](UINT, WPARAM number, LPARAM lParam) -> LRESULT
         {
@@ -140,14 +130,41 @@ TEST_F(ProtocolManagerTest, AddsTheBuiltInProtocolsThatTheModelsListNamesInTheir
         });
     Load();
     ASSERT_NE(GetSlotWindow(SLOT_PROTOCOL_MANAGER), nullptr);
-    ProjectArraySetting table;
-    EXPECT_EQ(Ask(WM_PROTO_GET_TABLE, 0, Param(table)), 1);
-    ASSERT_EQ(table.m_Interfaces.GetSize(), 2);
-    auto* first = static_cast<CommInterfaceSetting*>(table.m_Interfaces[0]);
-    auto* second = static_cast<CommInterfaceSetting*>(table.m_Interfaces[1]);
-    EXPECT_STREQ(ProtocolFields::Name(*first), "text 377");
-    EXPECT_STREQ(ProtocolFields::SecondName(*first), "text 382");
-    EXPECT_STREQ(ProtocolFields::SecondName(*second), "text 384");
+    {
+        ProjectArraySetting table;
+        EXPECT_EQ(Ask(WM_PROTO_GET_TABLE, 0, Param(table)), 1);
+        ASSERT_EQ(table.m_Interfaces.GetSize(), 3) << "the database's protocols carry 16, 32 and 64";
+        const char* secondNames[] = {"text 382", "text 383", "text 384"};
+        for (int i = 0; i < 3; ++i)
+        {
+            auto* protocol = static_cast<CommInterfaceSetting*>(table.m_Interfaces[i]);
+            EXPECT_STREQ(ProtocolFields::Name(*protocol), "text 377");
+            EXPECT_STREQ(ProtocolFields::SecondName(*protocol), secondNames[i]);
+        }
+    }
+    AfxFreeLibrary(database);
+}
+
+TEST_F(ProtocolManagerTest, EverySeriesBuildServesSlot24AndLeavesItWhenFreed)
+{
+    for (const char* series : {"Seva", "Rask", "Lobi", "Tavo"})
+    {
+        HINSTANCE library = AfxLoadLibrary(LibraryPath(series).c_str());
+        ASSERT_NE(library, nullptr) << LibraryPath(series);
+        {
+            // The copies the library made go before the library does.
+            ProjectArraySetting table;
+            table.m_Interfaces.Add(NewProtocol(series));
+            EXPECT_EQ(Ask(WM_PROTO_SET_TABLE, 0, Param(table)), 1) << series;
+            ProjectArraySetting copy;
+            EXPECT_EQ(Ask(WM_PROTO_GET_TABLE, 0, Param(copy)), 1) << series;
+            ASSERT_EQ(copy.m_Interfaces.GetSize(), 1) << series;
+            EXPECT_STREQ(ProtocolFields::Name(*static_cast<CommInterfaceSetting*>(copy.m_Interfaces[0])),
+                         series);
+        }
+        AfxFreeLibrary(library);
+        EXPECT_EQ(GetSlotWindow(SLOT_PROTOCOL_MANAGER), nullptr) << series;
+    }
 }
 
 TEST_F(ProtocolManagerTest, ReplacingTheTableMovesEveryHandleOnceAndSettingItMovesNone)
@@ -182,12 +199,14 @@ TEST_F(ProtocolManagerTest, RemapReplacesTheTablesHandlesAndStoresTheChangedCond
     handles.SetAt(22, 122);
     handles.SetAt(31, 131);
     EXPECT_EQ(Ask(WM_PROTO_REMAP_ADDRESSES, 0, Param(handles)), 1);
-    EXPECT_TRUE(ReceivedInOrder(m_triggers, {WM_TRIG_GET_CONDITION, WM_TRIG_PREPARE_CONDITION, WM_TRIG_STORE_CONDITION}));
+    EXPECT_TRUE(ReceivedInOrder(m_triggers,
+                                {WM_TRIG_GET_CONDITION, WM_TRIG_PREPARE_CONDITION, WM_TRIG_STORE_CONDITION}));
     EXPECT_EQ(m_devices.WParamsOf(WM_DM_GET_ADDRESS_TEXT), std::vector<WPARAM>{131});
 
     ProjectArraySetting copy;
     Ask(WM_PROTO_GET_TABLE, 0, Param(copy));
-    auto* command = static_cast<UserCommSetting*>(static_cast<CommInterfaceSetting*>(copy.m_Interfaces[0])->m_UserComms[0]);
+    auto* command = static_cast<UserCommSetting*>(
+        static_cast<CommInterfaceSetting*>(copy.m_Interfaces[0])->m_UserComms[0]);
     auto* item = static_cast<Serial2PortSetting*>(command->m_Ports[0]);
     EXPECT_EQ(command->m_field2[0], 11u);
     EXPECT_EQ(command->m_field2[1], 112u);
@@ -269,9 +288,9 @@ TEST(ProtocolFileName, RefusesNamesThatLeaveTheFolderOrNameADevice)
         const char* name;
         bool plain;
     } cases[] = {
-        {"Protocol A", true}, {"My.proto", true},   {"", false},       {"..\\x", false},    {"..", false},
-        {"a\\b", false},      {"a/b", false},       {"C:x", false},    {"CON", false},      {"con.usr", false},
-        {"LPT1", false},      {"COM9 ", false},     {"COMX", true},    {"a?", false},       {"trailing.", false},
+        {"Protocol A", true}, {"My.proto", true}, {"", false},    {"..\\x", false}, {"..", false},
+        {"a\\b", false},      {"a/b", false},     {"C:x", false}, {"CON", false},   {"con.usr", false},
+        {"LPT1", false},      {"COM9 ", false},   {"COMX", true}, {"a?", false},    {"trailing.", false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ProtocolFileName::IsPlainFileName(c.name), c.plain) << c.name;
@@ -361,7 +380,8 @@ TEST_F(ProtocolFileSaveTest, AnExistingFileAsksAgainWhenTheRenameGoesBack)
 {
     ::CreateDirectoryA(m_folderPath, nullptr);
     int existsQuestions = 0;
-    RecordingWindow hub([](UINT message, WPARAM, LPARAM) -> LRESULT { return message == WM_HUB_PATH_EXISTS ? 1 : 0; });
+    RecordingWindow hub([](UINT message, WPARAM, LPARAM) -> LRESULT
+                        { return message == WM_HUB_PATH_EXISTS ? 1 : 0; });
     m_process.Table().RegisterSlot(SLOT_HUB, hub.Handle());
     m_dialogs.SetScript(
         [&](UINT, WPARAM code, LPARAM lParam) -> LRESULT
@@ -381,8 +401,9 @@ TEST_F(ProtocolFileSaveTest, AnExistingFileAsksAgainWhenTheRenameGoesBack)
     EXPECT_EQ(Ask(WM_PROTO_SAVE_FILE, 0, Param(protocol)), 1);
     m_process.Table().RegisterSlot(SLOT_HUB, m_process.HubWindow());
     EXPECT_EQ(existsQuestions, 2);
-    EXPECT_EQ(m_dialogs.WParamsOf(WM_DLGLOADER_RUN_DIALOG),
-              (std::vector<WPARAM>{DLG_PROTOCOL_FILE_EXISTS, DLG_PROTOCOL_FILE_RENAME, DLG_PROTOCOL_FILE_EXISTS}));
+    EXPECT_EQ(
+        m_dialogs.WParamsOf(WM_DLGLOADER_RUN_DIALOG),
+        (std::vector<WPARAM>{DLG_PROTOCOL_FILE_EXISTS, DLG_PROTOCOL_FILE_RENAME, DLG_PROTOCOL_FILE_EXISTS}));
 }
 
 TEST_F(ProtocolFileSaveTest, TheFilesDialogAddsChangesAndDeletesAndAppendsTheChosen)
@@ -397,7 +418,8 @@ TEST_F(ProtocolFileSaveTest, TheFilesDialogAddsChangesAndDeletesAndAppendsTheCho
             auto* dialog = reinterpret_cast<ProtocolFilesDialogRecord*>(lParam);
             void* old = nullptr;
             EXPECT_TRUE(dialog->m_Entries.Lookup("Old", old));
-            ProtocolFields::StateFlags(*static_cast<CommInterfaceSetting*>(old)) = ProtocolFields::STATE_DELETED;
+            ProtocolFields::StateFlags(*static_cast<CommInterfaceSetting*>(old)) =
+                ProtocolFields::STATE_DELETED;
             auto* added = new CommInterfaceSetting;
             ProtocolFields::Name(*added) = "New";
             ProtocolFields::StateFlags(*added) = ProtocolFields::STATE_NEW;

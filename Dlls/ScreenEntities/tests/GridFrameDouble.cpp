@@ -1,6 +1,7 @@
 #include "GridFrameDouble.h"
 
 #include "Contracts/GridFrameManager/GridFrameManagerMessages.h"
+#include "Records/Editor/GridFrameSettings.h"
 #include "SlotTable.h"
 
 GridFrameDouble::GridFrameDouble(ComponentSlotTable& table, int32_t pitchX, int32_t pitchY)
@@ -40,6 +41,15 @@ LRESULT GridFrameDouble::Answer(UINT message, WPARAM, LPARAM lParam)
         reinterpret_cast<int32_t*>(lParam)[0] = m_pitchX;
         reinterpret_cast<int32_t*>(lParam)[1] = m_pitchY;
         return 0;
+    case WM_GRID_LOAD_SETTINGS:
+        reinterpret_cast<GridFrameSettings*>(lParam)->m_PitchX = m_pitchX;
+        reinterpret_cast<GridFrameSettings*>(lParam)->m_PitchY = m_pitchY;
+        return 1;
+    case WM_GRID_STORE_SETTINGS:
+        m_pitchX = reinterpret_cast<GridFrameSettings*>(lParam)->m_PitchX;
+        m_pitchY = reinterpret_cast<GridFrameSettings*>(lParam)->m_PitchY;
+        m_stored.emplace_back(m_pitchX, m_pitchY);
+        return 1;
     default:
         return 0;
     }

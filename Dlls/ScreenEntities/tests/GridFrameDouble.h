@@ -1,7 +1,10 @@
 // The grid-frame manager in SLOT_GRID_FRAME: a grid of the test's pitch that snaps points to the
-// nearest grid point while snapping is on, and reports its snap and suspension words.
+// nearest grid point while snapping is on, and reports its snap and suspension words; its settings
+// give the pitch, and stored settings change it (each stored pitch is listed).
 #pragma once
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "SlotDouble.h"
 
@@ -12,6 +15,8 @@ public:
 
     void SetSnapOn(bool on) { m_snapOn = on; }
     void SetSuspended(bool suspended) { m_suspended = suspended; }
+    SIZE Pitch() const { return {m_pitchX, m_pitchY}; }
+    const std::vector<std::pair<int32_t, int32_t>>& StoredPitches() const { return m_stored; }
 
 private:
     LRESULT Answer(UINT message, WPARAM wParam, LPARAM lParam);
@@ -21,4 +26,5 @@ private:
     int32_t m_pitchY;
     bool m_snapOn = true;
     bool m_suspended = false;
+    std::vector<std::pair<int32_t, int32_t>> m_stored;
 };

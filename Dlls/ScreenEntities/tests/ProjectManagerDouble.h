@@ -1,5 +1,6 @@
 // The project manager in SLOT_PROJECT_MANAGER as the screen objects ask it: the extent and the zoom
 // of the screens the test adds; a key that names no screen answers 0 and writes (0, 0), no zoom.
+// Popup screens are also found by number, counted, resized and opened.
 #pragma once
 #include <cstdint>
 #include <map>
@@ -19,9 +20,19 @@ public:
     explicit ProjectManagerDouble(ComponentSlotTable& table);
 
     void AddScreen(uint32_t key, Screen screen) { m_screens[key] = screen; }
+    void AddPopupScreen(int32_t number, uint32_t key, Screen screen)
+    {
+        AddScreen(key, screen);
+        m_popupKeys[number] = key;
+    }
+    void RemovePopupScreen(int32_t number) { m_popupKeys.erase(number); }
+    const Screen& ScreenOf(uint32_t key) { return m_screens[key]; }
 
 private:
     LRESULT Answer(UINT message, WPARAM wParam, LPARAM lParam);
 
+    LRESULT AnswerPopup(UINT message, WPARAM wParam, LPARAM lParam);
+
     std::map<uint32_t, Screen> m_screens;
+    std::map<int32_t, uint32_t> m_popupKeys;
 };

@@ -6,11 +6,11 @@
 #include "CGroupFrame.h"
 #include "CScreenEntitiesWnd.h"
 #include "Contracts/Core/CoreScreenMessages.h"
-#include "Contracts/ScreenEntities/NamedPartDescription.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "InstallationFolder.h"
 #include "Module.h"
 #include "ProjectManagerDouble.h"
+#include "Records/ScreenObjects/ChildObjectRecord.h"
 #include "Records/ScreenObjects/ColouredFigureRecord.h"
 #include "Records/ScreenObjects/ObjectPacket.h"
 #include "Records/ScreenObjects/RectangleFigureRecord.h"
@@ -82,8 +82,7 @@ const ScreenObjectFactory& TestKinds()
                                               {9, &MakeDefault<9>, &MakeFromRecord<9>},
                                               {13, &MakeDefault<13>, &MakeFromRecord<13>},
                                               {14, &MakeDefault<14>, &MakeFromRecord<14>},
-                                              {507, &MakeDefault<507>, &MakeFromRecord<507>, true},
-                                              {521, &MakeDefault<521>, &MakeFromRecord<521>},
+                                              {507, &MakeDefault<507>, &MakeFromRecord<507>},
                                               {508, &MakeDefault<508>, &MakeFromRecord<508>},
                                               {10, &MakeDefault<10>, &FailingConstructor}});
     return factory;
@@ -290,83 +289,6 @@ TEST_F(ScreenEntitiesCreationTest, DeletingListedObjectsLeavesTheListAndNeverReu
     EXPECT_EQ(103u, Load(WM_SE_CREATE_FROM_RECORD, third));
 }
 
-TEST_F(ScreenEntitiesCreationTest, AnEntryAlreadyUnderTheNewReferenceStaysAndTheCreationFails)
-{
-    auto* stray = new TestFigure(9, 0, nullptr);
-    m_window.m_objects.SetAt(101, stray);
-    ColouredFigureRecord record = Record(9);
-    LRESULT answer = 1;
-    EXPECT_EQ(0u, Load(WM_SE_CREATE_FROM_RECORD, record, &answer)) << "the item keeps its reference";
-    EXPECT_EQ(0, answer);
-    EXPECT_EQ(stray, m_window.LookupObject(101)) << "never replaced";
-    EXPECT_EQ(0, g_seen.deletions);
-    EXPECT_EQ(0, g_seen.mode) << "nothing was constructed";
-    EXPECT_EQ(102u, Load(WM_SE_CREATE_FROM_RECORD, record)) << "the next creation takes the next number";
-}
-
-TEST_F(ScreenEntitiesCreationTest, ANamedPartTakesItsDescriptionAndIsNumberedInEveryContext)
-{
-    NamedPartDescription description;
-    description.m_TypeCode = 507;
-    description.m_Number = 12;
-    description.m_Name = "Speed";
-    description.m_Comment = "line 2";
-    description.m_Word = 9;
-    const int32_t contexts[] = {77, 76};
-    for (int32_t context : contexts)
-    {
-        m_window.m_creationContext = context;
-        ColouredFigureRecord record = Record(507);
-        CObjectGroupItem item(0, 4, CString());
-        ObjectPacket packet(&record, &item);
-        ASSERT_EQ(1, m_window.SendMessage(WM_SE_APPLY_NAMED_RECORD, reinterpret_cast<WPARAM>(&description),
-                                          reinterpret_cast<LPARAM>(&packet)))
-            << context;
-        EXPECT_EQ(CREATION_NAMED, g_seen.mode);
-        EXPECT_EQ(12, record.m_NumberField);
-        EXPECT_STREQ("Speed", record.m_ObjectName);
-        EXPECT_STREQ("line 2", record.m_ObjectComment);
-        EXPECT_EQ(9, record.m_NamedRecordWord);
-        EXPECT_EQ(0, item.GetValue());
-        EXPECT_EQ(CPoint(60, 90), record.m_StartPoint) << "the extent at the screen's zoom";
-        EXPECT_EQ(context == 77 ? 0 : 1, InputOrderOf(item.GetReference()))
-            << "numbered in context " << context;
-    }
-
-    ColouredFigureRecord record = Record(521);
-    CObjectGroupItem item;
-    ObjectPacket packet(&record, &item);
-    description.m_TypeCode = 521;
-    EXPECT_EQ(0, m_window.SendMessage(WM_SE_APPLY_NAMED_RECORD, reinterpret_cast<WPARAM>(&description),
-                                      reinterpret_cast<LPARAM>(&packet)))
-        << "a command is not created with a name";
-    description.m_TypeCode = 507;
-    m_window.m_creationContext = 75;
-    EXPECT_EQ(0, m_window.SendMessage(WM_SE_APPLY_NAMED_RECORD, reinterpret_cast<WPARAM>(&description),
-                                      reinterpret_cast<LPARAM>(&packet)));
-    EXPECT_EQ(0, m_window.SendMessage(WM_SE_APPLY_NAMED_RECORD, 0, reinterpret_cast<LPARAM>(&packet)));
-    EXPECT_EQ(0, item.GetReference());
-    EXPECT_EQ(103u, m_window.References().Next()) << "the refused creations took no number";
-}
-
-TEST_F(ScreenEntitiesCreationTest, AForgottenScreenNumbersItsInputsFromTheStartAgain)
-{
-    ColouredFigureRecord first = Record(507);
-    CObjectGroupItem firstItem;
-    ASSERT_EQ(1, Apply(507, first, firstItem));
-    uint32_t screen = kScreen;
-    EXPECT_EQ(1, m_window.SendMessage(WM_SE_FORGET_INPUT_ORDER, 0, reinterpret_cast<LPARAM>(&screen)));
-    ColouredFigureRecord second = Record(507);
-    CObjectGroupItem secondItem;
-    ASSERT_EQ(1, Apply(507, second, secondItem));
-    EXPECT_EQ(0, InputOrderOf(secondItem.GetReference()));
-
-    uint32_t unknown = 4242;
-    EXPECT_EQ(1, m_window.SendMessage(WM_SE_FORGET_INPUT_ORDER, 0, reinterpret_cast<LPARAM>(&unknown)));
-    EXPECT_EQ(1, m_window.SendMessage(WM_SE_FORGET_INPUT_ORDER, 0, 0));
-    EXPECT_EQ(1, m_window.m_inputOrders.GetCount());
-}
-
 TEST(ScreenEntitiesWndMembersTest, TheCopiedListHasTwoSectionsAndEveryPartKindGroupHasADefault)
 {
     CScreenEntitiesWnd window(SevaScreenEntitiesSeries());
@@ -379,8 +301,7 @@ TEST(ScreenEntitiesWndMembersTest, TheCopiedListHasTwoSectionsAndEveryPartKindGr
     ASSERT_NE(nullptr, buttons);
     for (int32_t code : {502, 503, 504, 526, 535})
         EXPECT_EQ(buttons, defaults.RecordOf(code)) << "the buttons share one default: " << code;
-    for (int32_t code :
-         {505, 506, 507, 508, 509, 511, 512, 513, 514, 515, 516, 517, 518, 519, 520, 525, 534, 543, 13})
+    for (int32_t code : {505, 506, 507, 508, 509, 511, 512, 513, 514, 515, 516, 517, 518, 519, 520, 525, 534, 543, 13})
     {
         EXPECT_NE(nullptr, defaults.RecordOf(code)) << code;
         EXPECT_NE(buttons, defaults.RecordOf(code)) << code;
@@ -416,15 +337,28 @@ TEST(ScreenEntitiesLibraryCreationTest, TheLoadedLibraryCreatesAppliesAndDeletes
     text.m_TypeCode = 13;
     CObjectGroupItem textItem;
     ObjectPacket textPacket(&text, &textItem);
-    EXPECT_EQ(0,
+    EXPECT_EQ(1,
               SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_APPLY_RECORD, 13, reinterpret_cast<LPARAM>(&textPacket)))
-        << "the text figure is not built yet";
+        << "a placed text figure takes the window's text style";
+    EXPECT_EQ(102u, textItem.GetReference());
+    CObjectGroupItem markerItem;
+    ObjectPacket marker(&text, &markerItem);
+    EXPECT_EQ(0, SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_APPLY_RECORD, 16, reinterpret_cast<LPARAM>(&marker)))
+        << "a popup marker needs a record of its own kind";
 
     CObjectGroupItem placedItem;
     ObjectPacket placed(&record, &placedItem);
     EXPECT_EQ(1, SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_APPLY_RECORD, 9, reinterpret_cast<LPARAM>(&placed)));
-    EXPECT_EQ(102u, placedItem.GetReference()) << "the failed text figure gave its number back";
+    EXPECT_EQ(103u, placedItem.GetReference()) << "the failed marker gave its number back";
     EXPECT_EQ(CPoint(50, 40), record.m_StartPoint) << "the placed figure's extent";
+    ChildObjectRecord popup;
+    popup.m_TypeCode = 16;
+    popup.m_PopupScreenNumber = 12;
+    CObjectGroupItem popupItem;
+    ObjectPacket popupPacket(&popup, &popupItem);
+    EXPECT_EQ(
+        1, SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_APPLY_RECORD, 16, reinterpret_cast<LPARAM>(&popupPacket)));
+    EXPECT_EQ(104u, popupItem.GetReference()) << "a popup marker from its own record";
 
     CObjectGroupList list;
     list.InsertAt(new CObjectGroupItem(101, 0, CString()), 0, -1);

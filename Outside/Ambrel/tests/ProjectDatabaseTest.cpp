@@ -14,6 +14,7 @@
 #include "ModelTable.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProjectDatabase/ProjectFileExtensionMessages.h"
+#include "Records/Communication/OwnedRecordArray.h"
 #include "Records/Project/ProjectOpenRecord.h"
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
@@ -151,6 +152,47 @@ TEST_F(ProjectDatabaseTest, AnswersTheFactsOfEachModel)
     }
 }
 
+TEST_F(ProjectDatabaseTest, NamesTheUserProtocolFilesAndTheProtocolsThatCarryThem)
+{
+    CString folder;
+    ASSERT_EQ(Ask(WM_PDB_GET_USER_PROTOCOL_FOLDER, 0, &folder), 1);
+    char program[MAX_PATH] = {};
+    GetModuleFileNameA(nullptr, program, MAX_PATH);
+    std::string expected(program);
+    expected = expected.substr(0, expected.rfind('\\') + 1) + "UserProtocols";
+    EXPECT_STREQ(folder, expected.c_str()) << "under the program folder, without a trailing backslash";
+    CString extension;
+    ASSERT_EQ(Ask(WM_PDB_GET_PROTOCOL_FILE_EXTENSION, 0, &extension), 1);
+    EXPECT_STREQ(extension, "upf");
+    EXPECT_EQ(Ask(WM_PDB_GET_USER_PROTOCOL_FOLDER, 0, nullptr), 0);
+
+    OwnedRecordArray protocols;
+    ASSERT_EQ(Ask(WM_PDB_GET_PROTOCOL_TYPES, 0, &protocols), 1);
+    std::multiset<DWORD> types;
+    for (int i = 0; i < protocols.m_Links.GetSize(); ++i)
+    {
+        const auto& each = static_cast<const LinkSetting*>(protocols.m_Links[i])->m_field3;
+        for (int t = 0; t < each.GetSize(); ++t)
+            types.insert(each[t]);
+    }
+    EXPECT_EQ(protocols.m_Links.GetSize(), 5);
+    EXPECT_EQ(types, (std::multiset<DWORD>{16, 16, 32, 64})) << "no empty type, every kind has a carrier";
+    EXPECT_EQ(Ask(WM_PDB_GET_PROTOCOL_TYPES, 0, nullptr), 0);
+}
+
+TEST_F(ProjectDatabaseTest, AnswersATextForEachDisplayLanguageItKnows)
+{
+    CString text = "untouched";
+    ASSERT_EQ(Ask(WM_PDB_GET_LANGUAGE_TEXT, 0, &text), 1);
+    EXPECT_STREQ(text, "ENG");
+    ASSERT_EQ(Ask(WM_PDB_GET_LANGUAGE_TEXT, 1, &text), 1);
+    EXPECT_STREQ(text, "JPN");
+    text = "untouched";
+    EXPECT_EQ(Ask(WM_PDB_GET_LANGUAGE_TEXT, 8, &text), 0);
+    EXPECT_EQ(Ask(WM_PDB_GET_LANGUAGE_TEXT, static_cast<WPARAM>(-1), &text), 0);
+    EXPECT_STREQ(text, "untouched");
+}
+
 TEST_F(ProjectDatabaseTest, TheVertexLimitOfEveryScreenKindIsPositive)
 {
     const std::pair<uint32_t, int32_t> limits[] = {{0, 1024}, {1, 512}, {2, 1024}, {8, 512}, {0xFFFF, 512}};
@@ -161,6 +203,18 @@ TEST_F(ProjectDatabaseTest, TheVertexLimitOfEveryScreenKindIsPositive)
         EXPECT_EQ(limit, row.second) << "screen kind " << row.first;
     }
     EXPECT_EQ(Ask(WM_PDB_GET_VERTEX_LIMIT, 0, nullptr), 0);
+}
+
+TEST_F(ProjectDatabaseTest, ThePanelsPictureFormatsImportWithTheirTransparentColour)
+{
+    const std::pair<int32_t, LRESULT> kinds[] = {{1, 0}, {12, 1}, {13, 1}, {0, 0}};
+    for (const auto& row : kinds)
+    {
+        COLORREF colour = 7;
+        EXPECT_EQ(Ask(WM_PDB_GET_IMPORT_TRANSPARENT_COLOUR, row.first, &colour), row.second) << row.first;
+        EXPECT_EQ(colour, row.second != 0 ? COLORREF(0xFF04FF) : COLORREF(7)) << row.first;
+    }
+    EXPECT_EQ(Ask(WM_PDB_GET_IMPORT_TRANSPARENT_COLOUR, 12, nullptr), 0);
 }
 
 TEST_F(ProjectDatabaseTest, Model999ListsTheExtensionsOfAllModelsOnce)

@@ -4,7 +4,7 @@
 
 namespace
 {
-// number, code, cell, width, height, weight, character set, face, code page, type
+// number, code, cell, width, height, weight, character set, face, code page, type, Windows font
 constexpr PanelFontEntry kSevaPanelFonts[] = {
     {1, 0x12, 8, 8, 16, FW_NORMAL, ANSI_CHARSET, "Courier New", 1252, 1},
     {2, 0x12, 8, 8, 16, FW_BOLD, ANSI_CHARSET, "Courier New", 1252, 3},
@@ -14,6 +14,7 @@ constexpr PanelFontEntry kSevaPanelFonts[] = {
     {6, 0x13, 8, 8, 16, FW_NORMAL, SHIFTJIS_CHARSET, "MS Gothic", 932, 7},
     {7, 0x14, 12, 12, 24, FW_NORMAL, SHIFTJIS_CHARSET, "MS Gothic", 932, 8},
     {8, 0x15, 8, 8, 16, FW_NORMAL, RUSSIAN_CHARSET, "Courier New", 1251, 4},
+    {20, 0x12, 8, 8, 16, FW_NORMAL, ANSI_CHARSET, "Arial", 1252, 0, true},
 };
 } // namespace
 

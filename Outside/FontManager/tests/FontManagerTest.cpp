@@ -9,7 +9,9 @@
 #include "Contracts/FontManager/FontManagerMessages.h"
 #include "Contracts/FontManager/PanelFontRequest.h"
 #include "Module.h"
+#include "Records/ScreenObjects/WindowsFontEntry.h"
 #include "Records/Screens/ScreenRecord.h"
+#include "Records/ScreenObjects/WindowsFontEntry.h"
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
 #include "TempFolder.h"
@@ -219,6 +221,11 @@ TEST_F(FontManagerTest, AnswersCodePagesOfKnownCharacterSetsAndTheDefaultFontNum
     ASSERT_EQ(Ask(WM_FONT_GET_SYSTEM_FONT_KIND, 0, &kind), 1);
     EXPECT_EQ(16, kind) << "a code no panel font of the table has";
     EXPECT_EQ(Ask(WM_FONT_GET_SYSTEM_FONT_KIND, 0, nullptr), 0);
+    // An object announces the panel font it now uses; a number the table lacks is refused.
+    EXPECT_EQ(Ask(WM_FONT_ANNOUNCE_NUMBER, 0, &number), 1);
+    int32_t unknown = 999;
+    EXPECT_EQ(Ask(WM_FONT_ANNOUNCE_NUMBER, 0, &unknown), 0);
+    EXPECT_EQ(Ask(WM_FONT_ANNOUNCE_NUMBER, 0, nullptr), 0);
 }
 
 } // namespace
@@ -235,12 +242,77 @@ TEST_F(FontManagerTest, FontTypesAndTheFontOfEachType)
         ScreenRecord font = PanelFontRequest::Make(PanelFontRequest::kOwnTexts, number, 0);
         ASSERT_EQ(Ask(WM_FONT_GET_LOGFONT, 0, &font), 1);
         int32_t back = -1;
-        EXPECT_EQ(SendToSlot(SLOT_FONT_MANAGER, WM_FONT_FIND_NUMBER_OF_TYPE, PanelFontRequest::ReadFontType(font),
-                             reinterpret_cast<LPARAM>(&back)),
+        EXPECT_EQ(SendToSlot(SLOT_FONT_MANAGER, WM_FONT_FIND_NUMBER_OF_TYPE,
+                             PanelFontRequest::ReadFontType(font), reinterpret_cast<LPARAM>(&back)),
                   1);
         EXPECT_EQ(number, back) << "each Seva font has a type of its own";
     }
     int32_t none = -1;
-    EXPECT_EQ(SendToSlot(SLOT_FONT_MANAGER, WM_FONT_FIND_NUMBER_OF_TYPE, 16, reinterpret_cast<LPARAM>(&none)), 0);
+    EXPECT_EQ(SendToSlot(SLOT_FONT_MANAGER, WM_FONT_FIND_NUMBER_OF_TYPE, 16, reinterpret_cast<LPARAM>(&none)),
+              0);
     EXPECT_EQ(-1, none);
+}
+
+TEST_F(FontManagerTest, TypeNamesMarkTheNumbersThatStandForWindowsFonts)
+{
+    const std::pair<int32_t, const char*> rows[] = {{1, "Panel"}, {6, "Panel"}, {20, "Windows"}};
+    for (const auto& row : rows)
+    {
+        ScreenRecord request = PanelFontRequest::Make(PanelFontRequest::kOwnTexts, row.first, 1);
+        CString name;
+        EXPECT_EQ(Ask(WM_FONT_GET_TYPE_NAME, reinterpret_cast<WPARAM>(&request), &name), 1) << row.first;
+        EXPECT_EQ(name, CString(row.second)) << row.first;
+    }
+    ScreenRecord unknown = PanelFontRequest::Make(PanelFontRequest::kOwnTexts, 99, 1);
+    CString untouched = "as set";
+    EXPECT_EQ(Ask(WM_FONT_GET_TYPE_NAME, reinterpret_cast<WPARAM>(&unknown), &untouched), 0);
+    EXPECT_EQ(untouched, CString("as set"));
+    EXPECT_EQ(Ask(WM_FONT_GET_TYPE_NAME, 0, &untouched), 0);
+}
+
+TEST_F(FontManagerTest, KeepsTheWindowsFontsTakenByFaceAndDescribesOthersFromTheirLogFont)
+{
+    LOGFONTA font = {};
+    std::strcpy(font.lfFaceName, "Arial");
+    font.lfCharSet = RUSSIAN_CHARSET;
+    WindowsFontEntry described;
+    ASSERT_EQ(Ask(WM_FONT_GET_WINDOWS_FONT, reinterpret_cast<WPARAM>(&font), &described), 1);
+    EXPECT_EQ(described.m_FaceName, CString("Arial"));
+    EXPECT_EQ(described.m_CharacterSet, RUSSIAN_CHARSET);
+    EXPECT_TRUE(described.m_StyleName.IsEmpty());
+
+    WindowsFontEntry taken;
+    taken.m_FaceName = "Arial";
+    taken.m_StyleName = "Bold";
+    taken.m_CharacterSet = ANSI_CHARSET;
+    taken.m_CharacterSpacing = 3;
+    taken.m_LineSpacing = 7;
+    EXPECT_EQ(Ask(WM_FONT_TAKE_WINDOWS_FONT, static_cast<WPARAM>(-20), &taken), 1);
+    std::strcpy(font.lfFaceName, "ARIAL");
+    WindowsFontEntry kept;
+    ASSERT_EQ(Ask(WM_FONT_GET_WINDOWS_FONT, reinterpret_cast<WPARAM>(&font), &kept), 1);
+    EXPECT_EQ(kept.m_StyleName, CString("Bold")) << "faces compare ignoring case";
+    EXPECT_EQ(kept.m_CharacterSet, ANSI_CHARSET);
+    EXPECT_EQ(kept.m_CharacterSpacing, 3);
+    EXPECT_EQ(kept.m_LineSpacing, 7);
+
+    WindowsFontEntry nameless;
+    EXPECT_EQ(Ask(WM_FONT_TAKE_WINDOWS_FONT, 10, &nameless), 0);
+    EXPECT_EQ(Ask(WM_FONT_TAKE_WINDOWS_FONT, 10, nullptr), 0);
+    EXPECT_EQ(Ask(WM_FONT_GET_WINDOWS_FONT, 0, &kept), 0);
+}
+
+TEST_F(FontManagerTest, AnAnnouncedNumberBecomesTheDefaultForNewTexts)
+{
+    int32_t announced = 4;
+    EXPECT_EQ(Ask(WM_FONT_ANNOUNCE_NUMBER, 0, &announced), 1);
+    int32_t number = 0;
+    ASSERT_EQ(Ask(WM_FONT_GET_DEFAULT_NUMBER, 0, &number), 1);
+    EXPECT_EQ(number, 4);
+
+    int32_t unknown = 99;
+    EXPECT_EQ(Ask(WM_FONT_ANNOUNCE_NUMBER, 0, &unknown), 0);
+    EXPECT_EQ(Ask(WM_FONT_ANNOUNCE_NUMBER, 0, nullptr), 0);
+    ASSERT_EQ(Ask(WM_FONT_GET_DEFAULT_NUMBER, 0, &number), 1);
+    EXPECT_EQ(number, 4) << "an unknown number changes nothing";
 }

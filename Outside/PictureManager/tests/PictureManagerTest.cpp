@@ -17,7 +17,10 @@
 #include "PictureChoiceIds.h"
 #include "Records/Editor/EditorViewOptions.h"
 #include "Records/ScreenObjects/PictureChoice.h"
+#include "Records/ScreenObjects/PartsRecord.h"
 #include "Records/ScreenObjects/PictureFigureRecord.h"
+#include "Records/ScreenObjects/PictureImportEntry.h"
+#include "Records/ScreenObjects/PictureImportRequest.h"
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
 
@@ -253,3 +256,69 @@ TEST_F(PictureManagerTest, TheChoiceAnswersTheSelectedPictureAndACancelChangesNo
 }
 
 } // namespace
+
+TEST_F(PictureManagerTest, ImportsFindsByNameAndDrawsAPartsDesign)
+{
+    EXPECT_EQ(Ask(WM_PIC_END_BATCH, PIC_BATCH_IMPORT, nullptr), 0); // no batch open
+    EXPECT_EQ(Ask(WM_PIC_BEGIN_BATCH, PIC_BATCH_IMPORT, nullptr), 1);
+    std::string tank = LibraryPath();
+    tank = tank.substr(0, tank.rfind('\\') + 1) + "Pictures\\Tank.bmp";
+    auto* entry = new PictureImportEntry;
+    entry->m_FileName = tank.c_str();
+    entry->m_PictureName = "Tank_%";
+    entry->m_FileKind = 1;
+    PictureImportRequest request;
+    request.m_Entries.SetAt("Tank_%", entry);
+    EXPECT_EQ(Ask(WM_PIC_IMPORT, PIC_IMPORT_FILES, &request), 1);
+    const int32_t imported = entry->m_PictureNumber;
+    EXPECT_EQ(imported, 3); // after the two pictures of the folder
+    EXPECT_EQ(Ask(WM_PIC_END_BATCH, PIC_BATCH_IMPORT, nullptr), 1);
+
+    int32_t found = -1;
+    EXPECT_EQ(SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_FIND_BY_NAME, reinterpret_cast<WPARAM>("tank_%"),
+                         reinterpret_cast<LPARAM>(&found)),
+              1);
+    EXPECT_EQ(found, imported);
+    EXPECT_EQ(SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_FIND_BY_NAME, reinterpret_cast<WPARAM>("Boat_%"),
+                         reinterpret_cast<LPARAM>(&found)),
+              0);
+    EXPECT_EQ(found, 0);
+    int32_t size[2] = {};
+    EXPECT_EQ(Ask(WM_PIC_GET_SIZE, imported, size), 1);
+    EXPECT_EQ(size[0], 32);
+    EXPECT_EQ(size[1], 40);
+
+    // A file that is no bitmap is not taken, and the request says so.
+    auto* broken = new PictureImportEntry;
+    broken->m_FileName = (tank + ".missing").c_str();
+    broken->m_PictureName = "Broken_%";
+    PictureImportRequest refused;
+    refused.m_Entries.SetAt("Broken_%", broken);
+    EXPECT_EQ(Ask(WM_PIC_IMPORT, PIC_IMPORT_FILES, &refused), 0);
+    EXPECT_EQ(broken->m_PictureNumber, 0);
+    EXPECT_EQ(Ask(WM_PIC_IMPORT, 0, &request), 0); // not an import of files
+    delete entry;
+    delete broken;
+
+    int32_t fallBack = 0;
+    EXPECT_NE(Ask(WM_PIC_CHECK_USABLE, imported, &fallBack), 0);
+    EXPECT_EQ(fallBack, 0);
+    EXPECT_EQ(Ask(WM_PIC_CHECK_USABLE, 77, &fallBack), 0);
+    EXPECT_EQ(fallBack, 1);
+
+    // The design draws the first picture in the rectangle as given, without the view's zoom.
+    Surface surface;
+    CDC attached;
+    attached.Attach(surface.Dc());
+    CDC* dc = &attached;
+    PartsRecord part;
+    part.m_field2[1] = static_cast<uint32_t>(imported);
+    part.m_StartPoint = CPoint(10, 10);
+    part.m_EndPoint = CPoint(42, 50);
+    EXPECT_EQ(Ask(WM_PIC_DRAW_DESIGN, reinterpret_cast<WPARAM>(dc), &part), 1);
+    EXPECT_EQ(surface.At(40, 12), 0xFFFFFFu); // the tank's white top-right quarter, unzoomed
+    EXPECT_EQ(surface.At(44, 12), 0u);
+    part.m_field2[1] = 77;
+    EXPECT_EQ(Ask(WM_PIC_DRAW_DESIGN, reinterpret_cast<WPARAM>(dc), &part), 0);
+    attached.Detach();
+}

@@ -82,6 +82,24 @@ TEST_F(QuilletTest, CompilesReadableTextsWithOneEntryPerReferenceAndRefusesTheRe
     }
 }
 
+TEST_F(QuilletTest, AReferenceWrittenAsBeforeKeepsItsAddress)
+{
+    DataBlockRecord script;
+    script.m_field5 = "[PLC1:D100] = [PLC1:D200];";
+    NamedArrayRecord known;
+    known.m_Name = "[PLC1:D100]";
+    known.m_field1 = 40;
+    known.m_Address.m_Device = 1;
+    known.m_Address.m_Address = 100;
+    script.m_FirstArray.Add(known);
+    ASSERT_EQ(m_compile(&script), 1);
+    ASSERT_EQ(script.m_FirstArray.GetSize(), 2);
+    EXPECT_EQ(script.m_FirstArray[0].m_field1, 40u);
+    EXPECT_EQ(script.m_FirstArray[0].m_Address.m_Address, 100u);
+    EXPECT_STREQ(script.m_FirstArray[0].m_Name, "PLC1:D100");
+    EXPECT_EQ(script.m_FirstArray[1].m_field1, 0u) << "a new reference has no address yet";
+}
+
 TEST_F(QuilletTest, EachExportHonoursItsCompileKind)
 {
     DataBlockRecord condition;

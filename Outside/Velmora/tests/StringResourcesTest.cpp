@@ -192,3 +192,18 @@ TEST(StringTablesTest, SerializerTextsAreDistinctAndNonEmpty)
         EXPECT_TRUE(text == nullptr || seen.insert(text).second) << entry.name << " repeats \"" << text << "\"";
     }
 }
+
+// A Windows font's style is read by comparing it with these four texts, so each must name one style
+// only: no two of them alike, and no kind text equal to one of them.
+TEST(StringTablesTest, StyleNamesDifferFromEachOtherAndFromTheKindTexts)
+{
+    const unsigned styles[] = {TXT_UI_FONT_STYLE_BOLD_ITALIC, TXT_UI_FONT_STYLE_ITALIC, TXT_UI_FONT_STYLE_BOLD, TXT_UI_FONT_STYLE_REGULAR};
+    for (const NumberedText& entry : kUsedUiTexts)
+    {
+        const CString text = LookUpText(kUiTexts, entry.number);
+        for (unsigned style : styles)
+            if (entry.number != style)
+                EXPECT_NE(text.CompareNoCase(LookUpText(kUiTexts, style)), 0)
+                    << entry.name << " reads as the style " << style;
+    }
+}

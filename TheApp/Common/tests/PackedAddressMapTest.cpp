@@ -74,6 +74,44 @@ TEST(PackedAddressMap, LookupComparesFullKeys)
     EXPECT_EQ(map.GetCount(), 3);
 }
 
+TEST(PackedAddressMap, WordModeLeavesTheBitOutAndExactModeKeepsIt)
+{
+    const PackedDeviceAddress word = Address(3, 1, 255, 0x100);
+    const PackedDeviceAddress bit = Address(3, 1, 4, 0x100);
+    PackedAddressMap words(10, AddressCompare::Word);
+    PackedAddressMap exact(10, AddressCompare::Exact);
+    UINT bucket = 99;
+    EXPECT_EQ(words.GetAssocAt(word, bucket), nullptr); // no table yet: none, but the bucket is given
+    EXPECT_EQ(bucket, HashKey<const PackedDeviceAddress&>(word) % 17);
+
+    words.Lookup(word) = 5;
+    EXPECT_EQ(words.Lookup(bit), 5u); // the bit address finds its word's entry
+    EXPECT_EQ(words.GetCount(), 1);
+    exact.Lookup(word) = 5;
+    EXPECT_EQ(exact.Lookup(bit), 0u); // a new entry of its own
+    EXPECT_EQ(exact.GetCount(), 2);
+
+    UINT wordBucket = 0;
+    UINT bitBucket = 0;
+    ASSERT_NE(exact.GetAssocAt(word, wordBucket), nullptr);
+    ASSERT_NE(exact.GetAssocAt(bit, bitBucket), nullptr);
+    EXPECT_EQ(wordBucket, bitBucket);
+    // A station of its own is another address in both modes.
+    EXPECT_EQ(words.GetAssocAt(Address(3, 2, 255, 0x100), bucket), nullptr);
+
+    // The mode travels with a copy; the serial form does not change with it.
+    PackedAddressMap copy;
+    copy.CopyFrom(words);
+    EXPECT_EQ(copy.CompareMode(), AddressCompare::Word);
+    CByteArray wordData;
+    CByteArray exactData;
+    words.Serialize(wordData);
+    PackedAddressMap plain;
+    plain[word] = 5;
+    plain.Serialize(exactData);
+    EXPECT_EQ(wordData.GetSize(), exactData.GetSize());
+}
+
 TEST(PackedAddressMap, SerialFormIsCountThenSevenKeyBytesAndFourValueBytes)
 {
     PackedAddressMap map;

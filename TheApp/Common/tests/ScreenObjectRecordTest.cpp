@@ -227,7 +227,11 @@ TEST(FontRecord, DefaultDescribesTenPixelArial)
     EXPECT_STREQ(lf.lfFaceName, "Arial");
     EXPECT_EQ(lf.lfFaceName[31], 0);
     EXPECT_EQ(font.m_StyleName, CString("Regular"));
-    EXPECT_EQ(font.m_field5, (std::array<int32_t, 5>{0, 0, 0, -1, 0}));
+    EXPECT_EQ(font.m_field5, 0);
+    EXPECT_EQ(font.m_CharacterSpacing, 0);
+    EXPECT_EQ(font.m_LineSpacing, 0);
+    EXPECT_EQ(font.m_CodePage, -1);
+    EXPECT_EQ(font.m_RegisterPending, 0);
 }
 
 TEST(FontRecord, DiffersAtAnyMember)
@@ -248,7 +252,10 @@ TEST(FontRecord, DiffersAtAnyMember)
         {"byte after the face name", [](FontRecord& f) { f.m_LogFont.lfFaceName[20] = 'x'; }},
         {"8-bit value", [](FontRecord& f) { f.m_field3 = 1; }},
         {"size height", [](FontRecord& f) { f.m_FontSize.cy = 1; }},
-        {"last value", [](FontRecord& f) { f.m_field5[4] = 1; }},
+        {"character spacing", [](FontRecord& f) { f.m_CharacterSpacing = 1; }},
+        {"line spacing", [](FontRecord& f) { f.m_LineSpacing = 1; }},
+        {"code page", [](FontRecord& f) { f.m_CodePage = 932; }},
+        {"register-pending marker", [](FontRecord& f) { f.m_RegisterPending = 1; }},
     };
     for (const Case& c : cases)
     {

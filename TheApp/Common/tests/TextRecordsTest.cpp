@@ -16,9 +16,9 @@ TEST(TextRecords, Defaults)
 {
     TextFigureRecord text;
     EXPECT_EQ(text.m_TypeCode, 13);
-    EXPECT_EQ(text.m_Colour, 0xFFFFFFu);
-    EXPECT_EQ(text.m_SecondColour, 0xFF000000u);
-    EXPECT_EQ(text.m_field15, 8);
+    EXPECT_EQ(text.m_TextColour, 0xFFFFFFu);
+    EXPECT_EQ(text.m_BackgroundColour, 0xFF000000u);
+    EXPECT_EQ(text.m_CellSize, 8);
     EXPECT_STREQ(text.m_TextFont.m_LogFont.lfFaceName, "Arial");
 
     ObjectTextRecord object;

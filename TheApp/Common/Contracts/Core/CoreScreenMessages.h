@@ -26,6 +26,8 @@ constexpr UINT WM_CORE_ACTIVE_OBJECTS_REQUEST = 1133; // wParam, lParam int[2] e
 constexpr UINT WM_CORE_ACTIVE_SCREEN_TO_PROJECT = 1134;
 constexpr UINT WM_CORE_GET_ACTIVE_SCREEN_SIZE = 1135; // lParam int[2]
 constexpr UINT WM_CORE_REDRAW_MAIN_FRAME = 6104;
+// To the application's main window: wParam 1, lParam 0: every open view redraws.
+constexpr UINT WM_CORE_MAIN_BROADCAST_TO_VIEWS = 6076;
 constexpr UINT WM_CORE_SET_ACTIVE_VIEW_STATE = 6119; // lParam int*
 
 // To the screen child frame and the screen view.

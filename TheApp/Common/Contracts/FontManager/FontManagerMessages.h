@@ -16,9 +16,20 @@ constexpr UINT WM_FONT_CHECK_FACE = 1037;
 constexpr UINT WM_FONT_RELOAD_SETTINGS = 1047;
 // lParam uint8_t*: the font kind byte that marks the system font; 1 when answered.
 constexpr UINT WM_FONT_GET_SYSTEM_FONT_KIND = 1051;
+// wParam a panel-font request (kind word 2, font number), lParam CString*: the font's type name;
+// FONT_TYPE_NAME_WINDOWS marks a number that stands for a Windows font.
+constexpr UINT WM_FONT_GET_TYPE_NAME = 1044;
+constexpr const char FONT_TYPE_NAME_WINDOWS[] = "Windows";
 // wParam a character set, lParam int32_t* code page.
 constexpr UINT WM_FONT_GET_CODE_PAGE = 1053;
 // lParam int32_t*: the panel-font number new texts start with.
 constexpr UINT WM_FONT_GET_DEFAULT_NUMBER = 1057;
+// wParam the font height (lfHeight), lParam WindowsFontEntry*: the manager keeps the font described.
+constexpr UINT WM_FONT_TAKE_WINDOWS_FONT = 1055;
+// wParam LOGFONTA*, lParam WindowsFontEntry*: face, character set, style name and spacings of the font
+// the manager keeps for that face.
+constexpr UINT WM_FONT_GET_WINDOWS_FONT = 1056;
+// lParam int32_t* the panel-font number that an object now uses.
+constexpr UINT WM_FONT_ANNOUNCE_NUMBER = 1058;
 // wParam a font type byte, lParam int32_t* font number: the number of the font of that type; 1 when found.
 constexpr UINT WM_FONT_FIND_NUMBER_OF_TYPE = 1038;

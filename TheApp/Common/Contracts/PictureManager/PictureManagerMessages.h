@@ -33,3 +33,21 @@ constexpr UINT WM_PIC_SET_PROJECT_FOLDER = 1067; // lParam CString*: the new pro
 // 1065 appends the collected names to the CStringArray* of lParam.
 constexpr UINT WM_PIC_BEGIN_COLLECTING_NAMES = 1064;
 constexpr UINT WM_PIC_GET_COLLECTED_NAMES = 1065;
+// wParam PIC_BATCH_IMPORT (or nothing, around the loading of a library screen): bracket a batch of
+// imports; brackets nest, an end without a begin answers 0.
+constexpr UINT WM_PIC_BEGIN_BATCH = 1025;
+constexpr UINT WM_PIC_END_BATCH = 1026;
+constexpr WPARAM PIC_BATCH_IMPORT = 9;
+// wParam CDC*, lParam a PartsRecord whose rectangle is already zoomed: draws its two-picture design,
+// the first picture (DesignB) stretched into the rectangle; nonzero when drawn.
+constexpr UINT WM_PIC_DRAW_DESIGN = 1032;
+// wParam PIC_IMPORT_FILES, lParam PictureImportRequest*: imports every entry's file under its picture
+// name into the store and writes the number into the entry; nonzero when all were imported.
+constexpr UINT WM_PIC_IMPORT = 1038;
+constexpr WPARAM PIC_IMPORT_FILES = 102;
+// wParam const char* picture name, lParam int32_t*: the number of the picture of that name, 0 when
+// none; nonzero when found.
+constexpr UINT WM_PIC_FIND_BY_NAME = 1063;
+// wParam the picture number, lParam int32_t* flag: nonzero when the picture can be used; the flag is
+// set to 1 when the caller should fall back to its library design.
+constexpr UINT WM_PIC_CHECK_USABLE = 1068;

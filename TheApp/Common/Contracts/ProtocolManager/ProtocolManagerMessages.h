@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "CMap.h"
+#include "Records/Devices/AddressHandleMap.h"
 
 constexpr UINT WM_PROTO_GET_TABLE = 1025;     // lParam ProjectArraySetting* that takes a copy of the table
 constexpr UINT WM_PROTO_REPLACE_TABLE = 1026; // wParam ProjectArraySetting*: addresses moved to the new table
@@ -28,5 +28,3 @@ constexpr WPARAM PROTO_EDIT_FILES_ONLY = 146;
 // The mark of a protocol entry that was taken from the protocol-file map.
 constexpr uint32_t PROTO_MARK_FROM_FILE_MAP = 147;
 
-// The map of WM_PROTO_REMAP_ADDRESSES: old address handle -> new one.
-using AddressHandleMap = CMap<uint32_t, uint32_t, uint32_t, uint32_t>;

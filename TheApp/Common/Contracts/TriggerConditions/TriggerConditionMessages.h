@@ -1,16 +1,29 @@
-// Numbers of the requests that the trigger-condition library answers in SLOT_TRIGGER_CONDITIONS, by
-// the condition number in wParam. A condition's entries travel in a FigureTextRecord: m_FirstTexts, each
-// entry's m_Values[0] its kind (TRIGGER_ENTRY_ADDRESS for a device address), m_Values[1] the address
-// handle and m_Text the address text.
+// Numbers of the requests that the trigger-condition library answers in SLOT_TRIGGER_CONDITIONS. A
+// condition is kept by its number and travels whole in a FigureTextRecord: the first trigger's text in
+// m_field1 and its entries in m_FirstTexts, the second trigger's in m_field3 and m_SecondTexts. Each
+// entry's m_Values[0] is its kind (TRIGGER_ENTRY_ADDRESS for a device address), m_Values[1] the address
+// handle and m_Text the address text. The first and second trigger of a part use their own numbers.
 #pragma once
 #include <windows.h>
 
 #include <cstdint>
 
-constexpr UINT WM_TRIG_STORE_CONDITION = 1026;   // lParam FigureTextRecord*: the condition's new entries
-constexpr UINT WM_TRIG_GET_CONDITION = 1028;     // lParam FigureTextRecord* to fill: 1 when known
+// wParam the condition number, or the TriggerConditionSetting* of a part whose condition number of the
+// trigger names it; lParam FigureTextRecord*: stores (or first creates) the condition; 1 when stored.
+constexpr UINT WM_TRIG_STORE_CONDITION = 1026;
+constexpr UINT WM_TRIG_STORE_CONDITION_2 = 2026;
+// wParam the number, lParam CString*: the condition's first (second) text; 1 when known.
+constexpr UINT WM_TRIG_GET_TEXT = 1027;
+constexpr UINT WM_TRIG_GET_TEXT_2 = 2028;
+// wParam the number, lParam FigureTextRecord* to fill: 1 when known.
+constexpr UINT WM_TRIG_GET_CONDITION = 1028;
+constexpr UINT WM_TRIG_GET_CONDITION_2 = 2029;
 constexpr UINT WM_TRIG_RELEASE_CONDITION = 1031; // lParam 0: the condition is no longer used
-constexpr UINT WM_TRIG_PREPARE_CONDITION = 1034; // wParam TRIG_PREPARE_STORE, lParam FigureTextRecord*
+// wParam the number, lParam 0: the library steps the addresses of a condition it evaluates itself.
+constexpr UINT WM_TRIG_STEP_CONDITION = 1033;
+// wParam TRIG_PREPARE_STORE, lParam FigureTextRecord*: the texts follow the entries' texts again.
+constexpr UINT WM_TRIG_PREPARE_CONDITION = 1034;
+constexpr UINT WM_TRIG_PREPARE_CONDITION_2 = 1169;
 
 constexpr WPARAM TRIG_PREPARE_STORE = 40;
 constexpr int32_t TRIGGER_ENTRY_ADDRESS = 1;

@@ -23,6 +23,9 @@ public:
     virtual TriggerConditionSetting& CopyFrom(const TriggerConditionSetting& source);
     virtual ~TriggerConditionSetting();
 
+    // The trigger-condition library's handle of the first condition (0: none).
+    uint32_t ConditionHandle() const { return m_field10[0]; }
+
     // attributes
     uint32_t m_ConditionKind = 0;
     int32_t m_field2 = -1;
@@ -48,6 +51,10 @@ public:
 
     // operations
     virtual ProjectTriggerSetting& CopyFrom(const ProjectTriggerSetting& source);
+
+    // As a project script: the script it runs (0: none) and whether it is on (1).
+    uint32_t ScriptNumber() const { return m_field2[0]; }
+    uint32_t EnableFlag() const { return m_field2[1]; }
 
     // attributes
     TriggerConditionSetting m_Condition;

@@ -4,7 +4,6 @@
 
 #include <windows.h>
 
-#include <array>
 #include <cstdint>
 
 #include "CString.h"
@@ -30,7 +29,11 @@ public:
     CString m_StyleName;
     uint8_t m_field3 = 0;
     SIZE m_FontSize = {0, 0};
-    std::array<int32_t, 5> m_field5 = {0, 0, 0, -1, 0};
+    int32_t m_field5 = 0;
+    int32_t m_CharacterSpacing = 0; // extra pixels between characters, 0 to 100
+    int32_t m_LineSpacing = 0;      // extra pixels between lines, 0 to 100
+    int32_t m_CodePage = -1;        // -1 until the font manager names it
+    int32_t m_RegisterPending = 0;  // 1 while the font is not yet passed to the font manager
 };
 
 #pragma pack(pop)

@@ -18,6 +18,33 @@ void AppendBytes(CByteArray& data, const void* bytes, int count)
 }
 } // namespace
 
+bool PackedAddressMap::WordEqual(const PackedDeviceAddress& stored, const PackedDeviceAddress& key)
+{
+    return stored.m_Device == key.m_Device && stored.m_Station == key.m_Station && stored.m_Address == key.m_Address;
+}
+
+uint32_t* PackedAddressMap::FindInMode(const PackedDeviceAddress& key, UINT& bucket) const
+{
+    if (m_Compare == AddressCompare::Word)
+        return FindValueBy(key, bucket, WordEqual);
+    return FindValueBy(key, bucket, [](const PackedDeviceAddress& stored, const PackedDeviceAddress& wanted) {
+        return stored == wanted;
+    });
+}
+
+const uint32_t* PackedAddressMap::GetAssocAt(const PackedDeviceAddress& key, UINT& bucket) const
+{
+    return FindInMode(key, bucket);
+}
+
+uint32_t& PackedAddressMap::Lookup(const PackedDeviceAddress& key)
+{
+    UINT bucket = 0;
+    if (uint32_t* value = FindInMode(key, bucket))
+        return *value;
+    return AddAt(key, bucket);
+}
+
 void PackedAddressMap::CopyFrom(const PackedAddressMap& source)
 {
     *this = source;

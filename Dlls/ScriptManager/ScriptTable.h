@@ -1,0 +1,39 @@
+// Scripts by number, each an owned ScriptUseRecord: the project's script table and an import's
+// pending table. Where the manager visits every script it goes in the map's enumeration order.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "CMap.h"
+#include "Records/Scripts/ScriptUseRecord.h"
+
+class ScriptTable
+{
+public:
+    // construction
+    ScriptTable() = default;
+    ~ScriptTable() { RemoveAll(); }
+    ScriptTable(const ScriptTable&) = delete;
+    ScriptTable& operator=(const ScriptTable&) = delete;
+
+    // attributes
+    ScriptUseRecord* Find(uint32_t number) const;
+    bool IsEmpty() const { return m_Scripts.IsEmpty() != FALSE; }
+    // Every number, in the map's order, or ascending.
+    std::vector<uint32_t> Numbers() const;
+    std::vector<uint32_t> SortedNumbers() const;
+
+    // operations
+    // The stored record takes source with its uses, or a new copy is stored under number.
+    ScriptUseRecord& Store(uint32_t number, const ScriptUseRecord& source);
+    // Stores script (owned from now on) under number; a record held there before goes.
+    void Adopt(uint32_t number, ScriptUseRecord* script);
+    // Hands the record out of the table; null when there is none.
+    ScriptUseRecord* Release(uint32_t number);
+    bool Remove(uint32_t number);
+    void RemoveAll();
+
+private:
+    CMap<uint32_t, uint32_t, ScriptUseRecord*, ScriptUseRecord*> m_Scripts{10};
+};

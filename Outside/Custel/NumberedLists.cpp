@@ -1,0 +1,59 @@
+#include "NumberedLists.h"
+
+NumberedLists::NumberedLists()
+{
+    for (int32_t list = 1; list <= kListCount; ++list)
+        m_texts[list].Format("Group %d", static_cast<int>(list));
+}
+
+bool NumberedLists::IsVisible(int16_t filter, int32_t list) const
+{
+    return filter == -1 || list == 0 || list == filter;
+}
+
+bool NumberedLists::GetText(int32_t list, CString& text) const
+{
+    auto found = m_texts.find(list);
+    if (found == m_texts.end())
+    {
+        text.Empty();
+        return false;
+    }
+    text = found->second;
+    return true;
+}
+
+int NumberedLists::UseCount(int32_t list) const
+{
+    int count = 0;
+    for (const auto& use : m_uses)
+        if (use.first.first == list)
+            count += use.second;
+    return count;
+}
+
+bool NumberedLists::SetText(int32_t list, const CString& text)
+{
+    if (!Exists(list))
+        return false;
+    m_texts[list] = text;
+    return true;
+}
+
+bool NumberedLists::AddUse(int32_t list, uint32_t screenKey, uint32_t reference)
+{
+    if (!Exists(list))
+        return false;
+    ++m_uses[{list, {screenKey, reference}}];
+    return true;
+}
+
+bool NumberedLists::ReleaseUse(int32_t list, uint32_t screenKey, uint32_t reference)
+{
+    auto found = m_uses.find({list, {screenKey, reference}});
+    if (found == m_uses.end())
+        return false;
+    if (--found->second == 0)
+        m_uses.erase(found);
+    return true;
+}

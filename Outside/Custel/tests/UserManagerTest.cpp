@@ -1,0 +1,102 @@
+// The user manager as the parts use it: "PLUGINS\Custel.dll" loaded from the installation folder,
+// every request through slot 26: list uses per object, the visibility of a list under a view's filter,
+// and the list texts, also inside a library-screen bracket.
+#include <gtest/gtest.h>
+
+#include "CString.h"
+#include "Contracts/UserManager/UserManagerMessages.h"
+#include "InstallationFolder.h"
+#include "Module.h"
+#include "Records/ScreenObjects/ScreenObjectRecord.h"
+#include "SlotTable.h"
+#include "SlotTableProcess.h"
+
+namespace
+{
+ScreenObjectRecord Object(uint32_t screenKey, uint32_t reference)
+{
+    ScreenObjectRecord record;
+    record.m_OwnerKey = screenKey;
+    record.m_Objects.InsertAt(new CObjectGroupItem(reference, 0, ""), 0, -1);
+    return record;
+}
+
+LRESULT Send(UINT message, WPARAM wParam, const void* lParam)
+{
+    return SendToSlot(SLOT_USER_MANAGER, message, wParam, reinterpret_cast<LPARAM>(lParam));
+}
+
+class UserManagerTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_process.IsReady());
+        m_library = AfxLoadLibrary(InstalledFile("PLUGINS\\Custel.dll").c_str());
+        ASSERT_NE(m_library, nullptr);
+    }
+    void TearDown() override
+    {
+        if (m_library != nullptr)
+            AfxFreeLibrary(m_library);
+    }
+
+    SlotTableProcess m_process;
+    HINSTANCE m_library = nullptr;
+};
+} // namespace
+
+TEST_F(UserManagerTest, LoadingRegistersSlot26AndFreeingEmptiesIt)
+{
+    EXPECT_NE(GetSlotWindow(SLOT_USER_MANAGER), nullptr);
+    AfxFreeLibrary(m_library);
+    m_library = nullptr;
+    EXPECT_EQ(GetSlotWindow(SLOT_USER_MANAGER), nullptr);
+}
+
+TEST_F(UserManagerTest, UsesAreCountedPerObjectAndOnlyForLists)
+{
+    const ScreenObjectRecord first = Object(7, 101);
+    const ScreenObjectRecord second = Object(7, 102);
+    EXPECT_EQ(Send(WM_UM_ADD_LIST_USE, 3, &first), 1);
+    EXPECT_EQ(Send(WM_UM_ADD_LIST_USE, 3, &second), 1);
+    EXPECT_EQ(Send(WM_UM_ADD_LIST_USE, 0, &first), 0);
+    EXPECT_EQ(Send(WM_UM_ADD_LIST_USE, 65, &first), 0);
+    EXPECT_EQ(Send(WM_UM_ADD_LIST_USE, 3, nullptr), 0);
+    EXPECT_EQ(Send(WM_UM_RELEASE_LIST_USE, 3, &first), 1);
+    EXPECT_EQ(Send(WM_UM_RELEASE_LIST_USE, 3, &first), 0); // that object holds no more use
+    EXPECT_EQ(Send(WM_UM_RELEASE_LIST_USE, 3, &second), 1);
+}
+
+TEST_F(UserManagerTest, AListShowsUnderItsOwnFilterOrEveryList)
+{
+    const struct
+    {
+        int16_t filter;
+        int32_t list;
+        LRESULT visible;
+    } cases[] = {{-1, 5, 1}, {5, 5, 1}, {4, 5, 0}, {4, 0, 1}, {0, 5, 0}};
+    for (const auto& entry : cases)
+        EXPECT_EQ(SendToSlot(SLOT_USER_MANAGER, WM_UM_IS_LIST_VISIBLE, reinterpret_cast<WPARAM>(&entry.filter),
+                             entry.list),
+                  entry.visible)
+            << entry.filter << " " << entry.list;
+    EXPECT_EQ(SendToSlot(SLOT_USER_MANAGER, WM_UM_IS_LIST_VISIBLE, 0, 5), 0);
+}
+
+TEST_F(UserManagerTest, ListTextsByNumberAndInsideALibraryScreenBracket)
+{
+    CString text("old");
+    EXPECT_EQ(Send(WM_UM_GET_LIST_TEXT, 3, &text), 1);
+    EXPECT_STREQ(text, "Group 3");
+    EXPECT_EQ(Send(WM_UM_GET_LIST_TEXT, 99, &text), 0);
+    EXPECT_STREQ(text, "");
+
+    EXPECT_EQ(Send(WM_UM_END_LIBRARY_SCREEN, 1, nullptr), 0); // no bracket open
+    EXPECT_EQ(Send(WM_UM_BEGIN_LIBRARY_SCREEN, 1, nullptr), 1);
+    EXPECT_EQ(Send(WM_UM_GET_LIST_TEXT, (4 << 16) | 0x2345, &text), 1);
+    EXPECT_STREQ(text, "Group 4");
+    EXPECT_EQ(Send(WM_UM_END_LIBRARY_SCREEN, 1, nullptr), 1);
+    EXPECT_EQ(Send(WM_UM_GET_LIST_TEXT, 4, &text), 1);
+    EXPECT_STREQ(text, "Group 4");
+}

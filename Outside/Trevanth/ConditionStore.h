@@ -1,0 +1,33 @@
+// The trigger conditions by number: each kept whole, as the record that carries its two triggers'
+// texts and entry lists, with the count of the uses released since it was stored. Number 0 is no
+// condition.
+#pragma once
+#include <cstdint>
+#include <map>
+#include <memory>
+
+#include "CString.h"
+#include "Records/ScreenObjects/FigureTextRecord.h"
+
+class ConditionStore
+{
+public:
+    // Attributes: null for a number the store does not hold.
+    const FigureTextRecord* Find(uint32_t number) const;
+    int ReleaseCount(uint32_t number) const;
+
+    // Operations: false, and no change, for number 0.
+    bool Store(uint32_t number, const FigureTextRecord& condition);
+    // False for an unknown number.
+    bool Release(uint32_t number);
+    // The trigger's text (1 or 2) becomes the texts of its entries, one blank between two.
+    static void RebuildText(FigureTextRecord& condition, int trigger);
+
+private:
+    struct Entry
+    {
+        FigureTextRecord condition;
+        int releases = 0;
+    };
+    std::map<uint32_t, std::unique_ptr<Entry>> m_conditions;
+};

@@ -1,0 +1,11 @@
+#include "ScriptManagerSeries.h"
+
+namespace
+{
+constexpr ScriptManagerSeries kCimo = {"Cimo", false, false, false, false, false};
+} // namespace
+
+const ScriptManagerSeries& CimoScriptManagerSeries()
+{
+    return kCimo;
+}

@@ -1,0 +1,24 @@
+// Numbers of the requests that the outside user manager answers in SLOT_USER_MANAGER: the project's
+// security groups as the editor commands send them, and the numbered lists that parts name by their
+// two list numbers. Its inner working is its own; only these answers are used.
+#pragma once
+#include <windows.h>
+
+constexpr UINT WM_SEC_EDIT = 1025;      // nonzero when changed
+constexpr UINT WM_SEC_IS_ACTIVE = 1050; // nonzero when the security groups are in use
+constexpr UINT WM_SEC_SETTINGS = 1051;
+constexpr UINT WM_SEC_GET_MODIFIED = 1031; // wParam 0, lParam int32_t*: set to 1 with unsaved changes
+
+// The numbered lists. A use travels as wParam the list number and lParam a copy of the using object's
+// ScreenObjectRecord (its screen key and first object reference); 0 is no list and is never sent.
+constexpr UINT WM_UM_ADD_LIST_USE = 1034;     // nonzero when the list exists
+constexpr UINT WM_UM_RELEASE_LIST_USE = 1035; // nonzero when a use was counted
+// wParam int16_t* the view's list filter, lParam the list number: 1 when a part of that list shows.
+constexpr UINT WM_UM_IS_LIST_VISIBLE = 1038;
+// wParam the list number (inside a library-screen bracket: number << 16 | screen key & 0xFFFF),
+// lParam CString*: receives the list's text; nonzero when known.
+constexpr UINT WM_UM_GET_LIST_TEXT = 1029;
+// wParam 1, lParam 0: open and close a library-screen bracket, in which list texts are asked with the
+// library screen's key in the low 16 bits.
+constexpr UINT WM_UM_BEGIN_LIBRARY_SCREEN = 1048;
+constexpr UINT WM_UM_END_LIBRARY_SCREEN = 1049;

@@ -1,0 +1,22 @@
+#include "Records/Scripts/ScriptUseRecord.h"
+
+ScriptUseRecord::~ScriptUseRecord() = default;
+
+ScriptUseRecord& ScriptUseRecord::AssignWithUses(const ScriptUseRecord& source)
+{
+    if (&source == this)
+        return *this;
+    DataBlockRecord::CopyFrom(source);
+    m_Uses = source.m_Uses;
+    return *this;
+}
+
+void ScriptUseRecord::AddUse(int32_t screenKind, uint32_t screenNumber, uint32_t object, const CString& name)
+{
+    auto* use = new IndexedTextRecord;
+    use->m_Index = screenKind;
+    use->m_field2[0] = screenNumber;
+    use->m_field2[3] = object;
+    use->m_Text = name;
+    m_Uses.Add(use);
+}
