@@ -10,6 +10,7 @@
 #include "CDWordArray.h"
 #include "CString.h"
 #include "Records/CFileRecord.h"
+#include "Records/ConditionSettingFields.h"
 #include "Records/PartRecordBlocks.h"
 
 class CUsedTagSet;
@@ -138,6 +139,20 @@ public:
     static int SubKindAddressCount(int subKind);
     static int TypeChangeResetsSubKind(int oldType, int newType);
     static bool IsExpressionCode(uint8_t fileCode) { return fileCode == 2 || fileCode == 6; }
+    // The conditions from and to the editor's condition setting, through the trigger-condition
+    // component (slot 17) and the device manager. A condition either of them refuses reaches the
+    // editor as no condition (display 0, operation 65); the part keeps its other settings.
+    void DisplayConditionFromEditor(const TriggerConditionSetting& setting);
+    void OperationConditionFromEditor(const TriggerConditionSetting& setting);
+    void DisplayConditionToEditor(TriggerConditionSetting& setting);
+    void OperationConditionToEditor(TriggerConditionSetting& setting);
+    // The addresses of the stored condition for the used-tag list; none for an unknown handle.
+    void CollectDisplayConditionTags(CUsedTagSet& usedTags);
+    void CollectOperationConditionTags(CUsedTagSet& usedTags);
+    // Each address item takes the tag table's handle and spelling; a changed name is announced.
+    static void RefreshConditionTagNames(FigureTextRecord& condition, const ConditionTrigger& trigger);
+    static const ConditionTrigger& DisplayTrigger();
+    static const ConditionTrigger& OperationTrigger();
     // The object's use of the display condition's address, when it is one. Answers 1.
     BOOL AddDisplayConditionReference(CCrossRefRegistry& registry) const;
     static void AddUsedTagRef(const TagRefSpec& reference, CUsedTagSet& usedTags, int flag, int count);
@@ -183,12 +198,31 @@ public:
     int32_t m_ObjectNumber = 0;
 
 private:
-    struct ConditionParts;
+    // The members of one condition.
+    struct ConditionParts
+    {
+        ConditionBlock& block;
+        CString& expression;
+        CString& text;
+        uint16_t& expressionLength;
+        uint16_t& textLength;
+        CByteArray& code;
+    };
     ConditionParts DisplayParts();
     ConditionParts OperationParts();
     static void SerializeCondition(CArchive& ar, const ConditionParts& condition);
     static uint32_t ConditionSize(const ConditionParts& condition);
     static uint32_t StoredConditionSize(const ConditionParts& condition);
+    static void ConditionFromEditor(const ConditionParts& condition, int32_t& conditionId,
+                                    const TriggerConditionSetting& setting, const ConditionTrigger& trigger);
+    static void ConditionToEditor(const ConditionParts& condition, TriggerConditionSetting& setting,
+                                  const ConditionTrigger& trigger);
+    static void ExpressionToEditor(const ConditionParts& condition, TriggerConditionSetting& setting,
+                                   const ConditionTrigger& trigger);
+    static bool CheckAndCommit(const CString& text, TriggerConditionSetting& setting, const ConditionTrigger& trigger,
+                               uint32_t addressHandle);
+    static void CollectConditionTags(const ConditionParts& condition, int32_t conditionId,
+                                     const ConditionTrigger& trigger, CUsedTagSet& usedTags);
 
 protected:
     // the first step of every level's numbering and reset

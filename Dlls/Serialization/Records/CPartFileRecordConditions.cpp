@@ -38,16 +38,6 @@ const ExpressionSubKindRow* RowOfSubKind(int subKind)
 }
 } // namespace
 
-struct CPartFileRecord::ConditionParts
-{
-    ConditionBlock& block;
-    CString& expression;
-    CString& text;
-    uint16_t& expressionLength;
-    uint16_t& textLength;
-    CByteArray& code;
-};
-
 CPartFileRecord::ConditionParts CPartFileRecord::DisplayParts()
 {
     return {m_DisplayCondition,        m_DisplayConditionExpression, m_DisplayConditionText,

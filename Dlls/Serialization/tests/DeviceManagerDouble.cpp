@@ -27,8 +27,21 @@ uint32_t DeviceManagerDouble::Add(uint8_t device, uint8_t station, uint32_t numb
 uint32_t DeviceManagerDouble::HandleOfText(const std::string& text) const
 {
     for (size_t i = 0; i < m_texts.size(); ++i)
-        if (m_texts[i] == text)
+        if (!text.empty() && _stricmp(m_texts[i].c_str(), text.c_str()) == 0)
             return static_cast<uint32_t>(i + 1);
+    return 0;
+}
+
+uint32_t DeviceManagerDouble::HandleOfAddress(const DeviceAddress& address) const
+{
+    for (size_t i = 0; i < m_addresses.size(); ++i)
+    {
+        const DeviceAddress& known = m_addresses[i];
+        if (known.m_DeviceNumber == address.m_DeviceNumber && known.m_StationNumber == address.m_StationNumber &&
+            known.m_AddressNumber == address.m_AddressNumber && known.m_BitNumber == address.m_BitNumber &&
+            known.m_AddressKind == address.m_AddressKind)
+            return static_cast<uint32_t>(i + 1);
+    }
     return 0;
 }
 
@@ -53,10 +66,29 @@ LRESULT DeviceManagerDouble::Answer(UINT message, WPARAM wParam, LPARAM lParam)
         *reinterpret_cast<int32_t*>(lParam) = static_cast<int32_t>(wParam);
         return 1;
     case WM_DM_REGISTER_ADDRESS:
+        if (const uint32_t same = HandleOfAddress(*reinterpret_cast<DeviceAddress*>(wParam)))
+        {
+            *reinterpret_cast<uint32_t*>(lParam) = same;
+            return 1;
+        }
         m_addresses.push_back(*reinterpret_cast<DeviceAddress*>(wParam));
         m_texts.emplace_back();
         *reinterpret_cast<uint32_t*>(lParam) = static_cast<uint32_t>(m_addresses.size());
         return 2;
+    case WM_DM_NEXT_ADDRESS:
+        ++reinterpret_cast<DeviceAddress*>(lParam)->m_AddressNumber;
+        return 1;
+    case WM_DM_FIND_TAG:
+    {
+        auto* request = reinterpret_cast<AddressTextRequest*>(lParam);
+        for (size_t i = 0; i < m_texts.size(); ++i)
+            if (request->m_AddressText.CompareNoCase(m_texts[i].c_str()) == 0)
+            {
+                request->m_AddressText = m_texts[i].c_str();
+                return static_cast<LRESULT>(i + 1);
+            }
+        return 0;
+    }
     case WM_DM_VALIDATE_ADDRESS:
     {
         const CString& text = reinterpret_cast<AddressTextRequest*>(lParam)->m_AddressText;

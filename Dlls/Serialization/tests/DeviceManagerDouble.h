@@ -1,6 +1,7 @@
 // The device manager's address requests for the record tests, in SLOT_DEVICE_MANAGER: handle n
 // names the n-th address of m_addresses with its text; a text of "D" and digits is valid; devices 2
-// and 3 have the address forms 2 and 3; released handles are listed.
+// and 3 have the address forms 2 and 3; an address registered again keeps its handle; a tag is found
+// by its text in any case and answered in its own spelling; released handles are listed.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -24,5 +25,8 @@ public:
 
 private:
     LRESULT Answer(UINT message, WPARAM wParam, LPARAM lParam);
+    uint32_t HandleOfAddress(const DeviceAddress& address) const;
+
+public:
     uint32_t HandleOfText(const std::string& text) const;
 };
