@@ -9,6 +9,8 @@
 #include "Records/CPartFileRecord.h"
 #include "Records/ScreenObjects/FontRecord.h"
 
+class ButtonPartsRecord;
+
 class CButtonFileRecord : public CPartFileRecord
 {
 public:
@@ -31,6 +33,10 @@ public:
     // The button's address, its pictures, its value as the highest so far and its levels. Answers 1.
     BOOL AddCrossReferences(int unused, CCrossRefRegistry& registry) override;
     void SetLevelPair(int32_t second, int32_t first) override;
+    void GetLevelPair(ScreenObjectRecord& editorRecord) const override;
+    // The base's blocks from and to the editor's button record; each kind adds its own block.
+    void FromEditorObject(const ScreenObjectRecord& editorRecord) override;
+    void ToEditorObject(ScreenObjectRecord& editorRecord) override;
 
     // The alignment bits of the label block from the editor's horizontal and vertical codes, and back.
     static uint8_t AlignmentBits(int horizontal, int vertical);
@@ -72,6 +78,13 @@ private:
     void WriteLabel(CArchive& ar, const Label& label);
     void ReadLabel(CArchive& ar, const Label& label);
     uint32_t LabelFontSize(int32_t dataLength, const CString& faceName) const;
+    void GeometryFromEditor(const ButtonPartsRecord& button);
+    void DesignFromEditor(ButtonPartsRecord& button);
+    void LabelsFromEditor(ButtonPartsRecord& button);
+    int32_t MeasuredLabelLength(const FontRecord& font, const CString& text, CString& faceName);
+    uint32_t StoredLabelSize(const CString& text, int32_t dataLength, const CString& faceName) const;
+    void DesignToEditor(ButtonPartsRecord& button) const;
+    void LabelsToEditor(ButtonPartsRecord& button) const;
 
     RenderedLabel m_RenderedLabel1;
     RenderedLabel m_RenderedLabel2;

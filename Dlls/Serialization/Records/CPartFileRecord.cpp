@@ -193,16 +193,21 @@ void CPartFileRecord::PartToEditor(ScreenObjectRecord& editorRecord) const
     part.m_StartPoint.y = m_Anchor[1];
 }
 
-// While a project is converted to another panel model the project manager rescales the anchor.
 void CPartFileRecord::PartFromEditor(const ScreenObjectRecord& editorRecord)
 {
-    constexpr uint32_t kNoModelConversion = 1;
     const auto& part = static_cast<const FigureRecord&>(editorRecord);
     m_ObjectName = part.m_ObjectName;
     m_Anchor = {part.m_StartPoint.x, part.m_StartPoint.y};
+    ScaleWhileConverting(m_Anchor);
+}
+
+// While a project is converted to another panel model the project manager rescales positions and
+// sizes.
+void CPartFileRecord::ScaleWhileConverting(std::array<int32_t, 2>& pair)
+{
+    constexpr uint32_t kNoModelConversion = 1;
     ProjectSettings settings;
     SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_SETTINGS, 0, reinterpret_cast<LPARAM>(&settings));
     if (settings.m_ConversionScaleMode != kNoModelConversion)
-        SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_SCALE_FOR_CONVERSION, 0,
-                   reinterpret_cast<LPARAM>(m_Anchor.data()));
+        SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_SCALE_FOR_CONVERSION, 0, reinterpret_cast<LPARAM>(pair.data()));
 }

@@ -236,6 +236,7 @@ protected:
     void SetAnchorFromEntry(const ObjectIndexEntry& entry);
     void PartToEditor(ScreenObjectRecord& editorRecord) const;
     void PartFromEditor(const ScreenObjectRecord& editorRecord);
+    static void ScaleWhileConverting(std::array<int32_t, 2>& pair);
     // The index entry of a part family record: its family half, then its class half.
     static void FillFamilyIndexEntry(ObjectIndexEntry& entry, const BlockHeader& familyHeader,
                                      const int32_t anchor[2], uint32_t position, uint8_t kindTag,

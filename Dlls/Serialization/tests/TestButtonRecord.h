@@ -15,12 +15,9 @@ public:
             ar >> m_OwnWord;
     }
     uint32_t GetRecordSize() const override { return CButtonFileRecord::GetRecordSize() + 4; }
-    void ToEditorObject(ScreenObjectRecord&) override {}
-    void FromEditorObject(const ScreenObjectRecord&) override {}
     int32_t GetKindCode() const override { return 501; }
     void CollectUsedTagRefs(CUsedTagSet&) override {}
     void FillIndexEntry(ObjectIndexEntry&, uint32_t) override {}
-    void GetLevelPair(ScreenObjectRecord&) const override {}
 
     uint32_t m_OwnWord = 0;
 };
