@@ -8,6 +8,7 @@
 #include "ArchiveImage.h"
 #include "CArchive.h"
 #include "Records/CFileRecord.h"
+#include "Records/CNumDisplayFileRecord.h"
 #include "TestFigureRecord.h"
 #include "TestButtonRecord.h"
 #include "TestPartRecords.h"
@@ -20,6 +21,36 @@ struct RecordClass
     std::function<std::unique_ptr<CFileRecord>()> make;
     std::function<void(CFileRecord&)> fill;
 };
+
+void FillNumDisplay(CFileRecord& record)
+{
+    auto& display = static_cast<CNumDisplayFileRecord&>(record);
+    display.m_ObjectName = "Level";
+    display.m_ObjectComment = "tank 2";
+    display.m_Head.m_HeadFlag = 1;
+    display.m_ValueAddress = {1, 0, 255, 0, 100};
+    display.m_Format = {',', 2, {}};
+    display.m_Body.m_TypeByte = 0x1A;
+    display.m_Body.m_LimitBits = 0x47;
+    display.m_Body.m_Level = 3;
+    display.m_LibraryLevel = {9, 0};
+    display.m_UpperLimit = {1, 0, 255, 0, 200, 0, 0, 0};
+    display.m_LowerLimit = {0, 0, 0, 0, 0, 0, 0xF0, 0x3F};
+    display.m_ThirdAddress = {2, 1, 4, 0, 0x30000};
+    display.m_Extra = {1, 2, 300};
+    display.m_Field = {61, 21, 5, 0, 1, 1, 2, 1};
+    display.m_DesignListB = {0x01020304, 0x05060708};
+    display.m_DesignListA = {0x0A0B0C0D};
+    display.m_SecondAddress = {1, 0, 255, 0, 101};
+    display.m_Colours = {4, 5, 0};
+    display.m_ExpressionSize = {28, 0};
+    display.m_ExpressionHead = {{4, 0, 0, 0, 0}, 2, 0, 10};
+    for (uint8_t byte : {9, 8, 7, 0})
+        display.m_ExpressionCode.Add(byte);
+    display.m_ExpressionText = "@1*2";
+    display.m_ExpressionTextLength = 8;
+    display.m_DisplayCondition = {{1, 0, 255, 0, 5}, 4, 0, 0};
+}
 
 const RecordClass kRecordClasses[] = {
     {"figure attribute block", [] { return std::make_unique<TestFigureRecord>(); },
@@ -79,6 +110,15 @@ const RecordClass kRecordClasses[] = {
          part.m_PartHeader.m_Head.m_Number = 2;
          part.m_ObjectName = "Meter";
      }},
+    {"numeric display", [] { return std::make_unique<CNumDisplayFileRecord>(); }, FillNumDisplay},
+    {"numeric display on a library screen",
+     []
+     {
+         auto record = std::make_unique<CNumDisplayFileRecord>();
+         record->SetScreenKind(2);
+         return record;
+     },
+     FillNumDisplay},
 };
 
 std::string StoreRecord(CFileRecord& record)
