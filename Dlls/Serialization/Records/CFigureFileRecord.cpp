@@ -12,14 +12,6 @@
 
 namespace
 {
-CString UiText(UINT textId)
-{
-    CString text;
-    if (textId != 0)
-        FetchUiText(textId, text);
-    return text;
-}
-
 // The code whose text equals the field exactly; -1 for none (an empty text matches no row).
 int CodeOfText(const CodeTextTable& table, const CString& text)
 {

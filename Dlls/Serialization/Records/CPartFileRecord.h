@@ -113,6 +113,14 @@ public:
     BOOL ReadCsvBlock13(uint32_t& addressHandle, CCsvFile& csv, int& column, int addressKind);
     BOOL WriteCsvBlock17(CCsvFile& csv, uint32_t addressHandle);
     BOOL ReadCsvBlock17(uint32_t& addressHandle, CCsvFile& csv, int& column, int addressKind);
+    // The display (8) and operation (9) condition: the type text, then the condition's text. A read
+    // condition is checked and committed under its own trigger; a refused one gets its error entry.
+    BOOL WriteCsvBlock8(const ScreenObjectRecord& editorRecord, CCsvFile& csv);
+    BOOL ReadCsvBlock8(ScreenObjectRecord& editorRecord, int& column, CCsvFile& csv);
+    BOOL WriteCsvBlock9(const ScreenObjectRecord& editorRecord, CCsvFile& csv);
+    BOOL ReadCsvBlock9(ScreenObjectRecord& editorRecord, int& column, CCsvFile& csv);
+    // The address items of an imported condition registered (stopping at the first refused one).
+    static BOOL RegisterConditionTags(FigureTextRecord& condition, const ConditionTrigger& trigger);
     // An address text the device manager accepts, registered; its handle, or 0.
     static uint32_t RegisterTagName(const CString& text, int addressKind);
     static CString GetAddressText(uint32_t addressHandle);
@@ -221,6 +229,10 @@ private:
                                    const ConditionTrigger& trigger);
     static bool CheckAndCommit(const CString& text, TriggerConditionSetting& setting, const ConditionTrigger& trigger,
                                uint32_t addressHandle);
+    BOOL WriteCsvCondition(const ScreenObjectRecord& editorRecord, CCsvFile& csv, const ConditionTrigger& trigger);
+    BOOL ReadCsvCondition(ScreenObjectRecord& editorRecord, int& column, CCsvFile& csv,
+                          const ConditionTrigger& trigger);
+    static BOOL RefuseField(CCsvFile& csv, int column, int errorId);
     static void CollectConditionTags(const ConditionParts& condition, int32_t conditionId,
                                      const ConditionTrigger& trigger, CUsedTagSet& usedTags);
 

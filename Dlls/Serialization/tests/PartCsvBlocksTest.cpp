@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "CCsvFile.h"
+#include "CsvRows.h"
 #include "DeviceManagerDouble.h"
 #include "Records/ScreenObjects/PartsRecord.h"
 #include "ServiceDoubles.h"
@@ -20,26 +21,11 @@ protected:
         m_editor.m_ObjectName = "Input1";
     }
 
-    // Writes one row of the blocks and puts a reader on it.
     void WriteRow(const std::function<void(CCsvFile&)>& write, CCsvFile& reader)
     {
-        const std::string path = m_folder.File("parts.csv");
-        {
-            CCsvFile writer;
-            writer.SetSeparator(",");
-            ASSERT_TRUE(writer.OpenForWrite(path.c_str()));
-            write(writer);
-            writer.WriteLineEnd();
-        }
-        reader.SetSeparator(",");
-        ASSERT_TRUE(reader.OpenForRead(path.c_str()));
+        CsvRows::Write(m_folder, write, reader);
     }
-
-    void LoadRow(const std::string& row, CCsvFile& reader)
-    {
-        reader.SetSeparator(",");
-        ASSERT_TRUE(reader.OpenForRead(m_folder.Write("in.csv", row + "\r\n").c_str()));
-    }
+    void LoadRow(const std::string& row, CCsvFile& reader) { CsvRows::Load(m_folder, row, reader); }
 
     ServiceDoubles m_services;
     DeviceManagerDouble m_addresses{m_services.m_process};
