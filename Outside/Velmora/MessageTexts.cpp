@@ -96,6 +96,7 @@ static const TextRow kRows[] = {
     {TXT_MSG_SER_NUMBER_RANGE,       "The number must lie between 1 and 32000."},
     {TXT_MSG_SER_TEXT_LENGTH,        "The text is longer than 3750 characters."},
     {TXT_MSG_SER_PART_TOO_LONG,      "This part cannot be saved: its name and comment are too long."},
+    {TXT_MSG_SER_EXPRESSION_FAILED,  "This part cannot be saved: its expression does not compile."},
 };
 // clang-format on
 

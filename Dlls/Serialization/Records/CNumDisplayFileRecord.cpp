@@ -56,26 +56,22 @@ CNumDisplayFileRecord::CNumDisplayFileRecord(const CNumDisplayFileRecord& source
       m_Colours(source.m_Colours), m_LowerLimit(source.m_LowerLimit), m_UpperLimit(source.m_UpperLimit),
       m_Reserved(source.m_Reserved), m_Format(source.m_Format), m_ValueAddress(source.m_ValueAddress),
       m_ThirdAddress(source.m_ThirdAddress), m_SecondAddress(source.m_SecondAddress),
-      m_ExpressionSize(source.m_ExpressionSize), m_ExpressionHead(source.m_ExpressionHead),
-      m_ExpressionText(source.m_ExpressionText), m_ExpressionTextLength(source.m_ExpressionTextLength),
       m_EmptyTextLength(source.m_EmptyTextLength)
 {
     m_ObjectName = source.m_ObjectName;
     m_ObjectComment = source.m_ObjectComment;
     m_DesignListA = source.m_DesignListA;
     m_DesignListB = source.m_DesignListB;
-    m_ExpressionCode.Copy(source.m_ExpressionCode);
+    m_Expression.m_Size = source.m_Expression.m_Size;
+    m_Expression.m_Head = source.m_Expression.m_Head;
+    m_Expression.m_Code.Copy(source.m_Expression.m_Code);
+    m_Expression.m_Text = source.m_Expression.m_Text;
+    m_Expression.m_TextLength = source.m_Expression.m_TextLength;
 }
 
 uint32_t CNumDisplayFileRecord::HeadLength() const
 {
     return sizeof m_Head + PaddedSize(m_ObjectName) + PaddedSize(m_ObjectComment);
-}
-
-uint32_t CNumDisplayFileRecord::ExpressionBlockSize() const
-{
-    return static_cast<uint32_t>(m_ExpressionCode.GetSize()) + m_ExpressionTextLength + m_EmptyTextLength +
-           kExpressionFixedSize;
 }
 
 void CNumDisplayFileRecord::Serialize(CArchive& ar)
@@ -106,46 +102,17 @@ void CNumDisplayFileRecord::Serialize(CArchive& ar)
     SerializeDesignLists(ar, m_Field.m_CountB, m_Field.m_CountA);
     Exchange(ar, &m_SecondAddress, sizeof m_SecondAddress);
     Exchange(ar, &m_Colours, sizeof m_Colours);
-    Exchange(ar, &m_ExpressionSize, sizeof m_ExpressionSize);
-    if (m_ExpressionSize.m_Size != 0)
-        SerializeExpression(ar);
-}
-
-// The head, the compiled code, the two stored lengths, the text and an empty padded text.
-void CNumDisplayFileRecord::SerializeExpression(CArchive& ar)
-{
-    if (ar.IsStoring())
-    {
-        ar.Write(&m_ExpressionHead, sizeof m_ExpressionHead);
-        ar.Write(m_ExpressionCode.GetData(), static_cast<UINT>(m_ExpressionCode.GetSize()));
-        ar << m_ExpressionTextLength << m_EmptyTextLength;
-        WritePaddedString(ar, m_ExpressionText);
-        WritePaddedString(ar, CString());
-        return;
-    }
-    ar.ReadExact(&m_ExpressionHead, sizeof m_ExpressionHead);
-    uint32_t codeLength = 0;
-    memcpy(&codeLength, &m_ExpressionHead.m_Address, sizeof codeLength);
-    CByteArray code;
-    for (uint32_t i = 0; i < codeLength; ++i) // the archive refuses a length beyond the file
-    {
-        uint8_t byte = 0;
-        ar >> byte;
-        code.Add(byte);
-    }
-    m_ExpressionCode.Copy(code);
-    ar >> m_ExpressionTextLength >> m_EmptyTextLength;
-    ReadPaddedString(ar, m_ExpressionText);
-    CString empty;
-    ReadPaddedString(ar, empty);
+    Exchange(ar, &m_Expression.m_Size, sizeof m_Expression.m_Size);
+    if (m_Expression.IsStored())
+        m_Expression.Serialize(ar, m_EmptyTextLength);
 }
 
 uint32_t CNumDisplayFileRecord::GetRecordSize() const
 {
     uint32_t size = kFixedSize + StoredDisplayConditionSize() + PaddedSize(m_ObjectName) +
                     PaddedSize(m_ObjectComment) + 4u * (m_Field.m_CountB + m_Field.m_CountA);
-    if (m_ExpressionSize.m_Size != 0)
-        size += ExpressionBlockSize();
+    if (m_Expression.IsStored())
+        size += m_Expression.BlockSize(m_EmptyTextLength);
     if (GetScreenKind() == kLibraryScreenKind)
         size += sizeof m_LibraryLevel;
     return size;
@@ -181,6 +148,14 @@ void CNumDisplayFileRecord::GetLevelPair(ScreenObjectRecord& editorRecord) const
 {
     LevelB(static_cast<PartsRecord&>(editorRecord)) =
         GetScreenKind() == kLibraryScreenKind ? m_LibraryLevel.m_Level : m_Body.m_Level;
+}
+
+void CNumDisplayFileRecord::ExpressionFromEditor(bool used, const CString& text, int dataType)
+{
+    constexpr uint8_t kExpressionBit = 0x40;
+    m_Body.m_LimitBits = static_cast<uint8_t>((m_Body.m_LimitBits & ~kExpressionBit) | (used ? kExpressionBit : 0));
+    if (!m_Expression.FromEditor(used, text, dataType, m_EmptyTextLength))
+        RefuseFailedExpression();
 }
 
 void CNumDisplayFileRecord::CollectUsedTagRefs(CUsedTagSet& usedTags)

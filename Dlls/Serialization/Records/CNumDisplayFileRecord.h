@@ -5,6 +5,7 @@
 #pragma once
 #include "Records/CConditionPartFileRecord.h"
 #include "Records/NumDisplayRecordBlocks.h"
+#include "Records/PartExpression.h"
 
 class CNumDisplayFileRecord : public CConditionPartFileRecord
 {
@@ -32,7 +33,10 @@ public:
     void CollectUsedTagRefs(CUsedTagSet& usedTags) override;
 
     uint32_t HeadLength() const;
-    uint32_t ExpressionBlockSize() const;
+    // The conversion expression from the editor, compiled for the data type; a compile the script
+    // manager refuses names the part and refuses the record, so the save fails and no empty code is
+    // stored as a good one.
+    void ExpressionFromEditor(bool used, const CString& text, int dataType);
 
     // attributes
     NumDisplayHead m_Head;
@@ -47,15 +51,10 @@ public:
     TagRefSpec m_ThirdAddress;
     TagRefSpec m_SecondAddress;
     NumDisplayExtraBlock m_Extra;
-    ExpressionSizeBlock m_ExpressionSize;
-    ConditionBlock m_ExpressionHead;
     LibraryLevelBlock m_LibraryLevel;
-    CByteArray m_ExpressionCode;
-    CString m_ExpressionText;
-    uint16_t m_ExpressionTextLength = 0;
+    PartExpression m_Expression;
     uint16_t m_EmptyTextLength = 4;
 
 private:
-    void SerializeExpression(CArchive& ar);
     static int32_t s_NumDisplayCounter;
 };

@@ -126,8 +126,18 @@ uint8_t CPartFileRecord::StoredBlockLength(uint32_t length) const
 {
     if (length <= kLargestBlockLength)
         return static_cast<uint8_t>(length);
+    RefuseRecord(TXT_MSG_SER_PART_TOO_LONG);
+}
+
+void CPartFileRecord::RefuseFailedExpression() const
+{
+    RefuseRecord(TXT_MSG_SER_EXPRESSION_FAILED);
+}
+
+void CPartFileRecord::RefuseRecord(int messageId) const
+{
     CString shown;
-    FetchMessageText(TXT_MSG_SER_PART_TOO_LONG, shown);
+    FetchMessageText(messageId, shown);
     shown += " (" + m_ObjectName + ")";
     AfxMessageBox(shown, MB_OK | MB_ICONERROR);
     throw new CArchiveException(CArchiveException::genericException);

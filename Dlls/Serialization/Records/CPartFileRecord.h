@@ -92,6 +92,9 @@ public:
     // The one byte a block head keeps for a block of this length. A longer block would wrap and
     // corrupt the file: the part is named to the user and the save is refused (CArchiveException).
     uint8_t StoredBlockLength(uint32_t length) const;
+    // An expression the script manager does not compile: the part is named to the user and the save
+    // is refused (CArchiveException) rather than storing an empty code as a good one.
+    [[noreturn]] void RefuseFailedExpression() const;
 
     // CSV blocks: each writes label and value pairs, or reads them from the column on and answers 0
     // with its error entry at the first field it refuses
@@ -221,6 +224,7 @@ private:
     static void SerializeCondition(CArchive& ar, const ConditionParts& condition);
     static uint32_t ConditionSize(const ConditionParts& condition);
     static uint32_t StoredConditionSize(const ConditionParts& condition);
+    [[noreturn]] void RefuseRecord(int messageId) const;
     static void ConditionFromEditor(const ConditionParts& condition, int32_t& conditionId,
                                     const TriggerConditionSetting& setting, const ConditionTrigger& trigger);
     static void ConditionToEditor(const ConditionParts& condition, TriggerConditionSetting& setting,

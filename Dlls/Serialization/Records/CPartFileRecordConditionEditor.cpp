@@ -64,18 +64,6 @@ bool IsAddressItem(const TextValuesEntry& item)
     return item.m_Values[0] == TRIGGER_ENTRY_ADDRESS;
 }
 
-void SetCodeLength(ConditionBlock& block, uint32_t value)
-{
-    memset(&block.m_Address, 0, sizeof block.m_Address);
-    memcpy(&block.m_Address, &value, sizeof value);
-}
-
-uint32_t CodeLength(const ConditionBlock& block)
-{
-    uint32_t value = 0;
-    memcpy(&value, &block.m_Address, sizeof value);
-    return value;
-}
 } // namespace
 
 const ConditionTrigger& CPartFileRecord::DisplayTrigger()
@@ -129,7 +117,7 @@ void CPartFileRecord::ConditionFromEditor(const ConditionParts& condition, int32
     const auto& items = trigger.Items(stored);
     const int type = fields.type;
     if (type == 0 || type == 64 || type == 65)
-        SetCodeLength(block, 0);
+        SetConditionWord(block, 0);
     else if (IsAddressType(type))
         block.m_Address = items.IsEmpty() ? TagRefSpec() : TagRefFromAddress(static_cast<uint32_t>(items[0].m_Values[1]));
     else if (IsExpressionType(type))
@@ -140,12 +128,12 @@ void CPartFileRecord::ConditionFromEditor(const ConditionParts& condition, int32
         AskConditions(trigger.compile, &asked, &condition.code);
         while (condition.code.GetSize() % 4 != 0)
             condition.code.Add(0);
-        SetCodeLength(block, static_cast<uint32_t>(condition.code.GetSize()));
+        SetConditionWord(block, static_cast<uint32_t>(condition.code.GetSize()));
         const int length = condition.expression.GetLength();
         condition.expressionLength = static_cast<uint16_t>(length - length % 4 + 4);
     }
     else if (type == kNumberType && !items.IsEmpty())
-        SetCodeLength(block, static_cast<uint32_t>(static_cast<int32_t>(strtod(items[0].m_Text, nullptr)) * 10));
+        SetConditionWord(block, static_cast<uint32_t>(static_cast<int32_t>(strtod(items[0].m_Text, nullptr)) * 10));
 }
 
 void CPartFileRecord::ConditionToEditor(const ConditionParts& condition, TriggerConditionSetting& setting,
@@ -163,7 +151,7 @@ void CPartFileRecord::ConditionToEditor(const ConditionParts& condition, Trigger
     else if (fields.type == kNumberType)
     {
         CString number;
-        number.Format("%d", static_cast<int32_t>(CodeLength(block)) / 10);
+        number.Format("%d", static_cast<int32_t>(ConditionWord(block)) / 10);
         if (!CheckAndCommit(number, setting, trigger, 0))
             fields.type = trigger.noneType;
     }

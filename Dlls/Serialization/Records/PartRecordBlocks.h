@@ -3,6 +3,7 @@
 // memory image written and read as it lies, so each is packed and its size checked.
 #pragma once
 #include <cstdint>
+#include <cstring>
 
 #pragma pack(push, 1)
 
@@ -54,6 +55,22 @@ struct ConditionBlock
 };
 
 #pragma pack(pop)
+
+// Bytes 0 to 3 of a condition block as one word (a code length or ten times a number), and the word
+// set with bytes 4 to 7 cleared.
+inline uint32_t ConditionWord(const ConditionBlock& block)
+{
+    uint32_t value = 0;
+    memcpy(&value, reinterpret_cast<const uint8_t*>(&block.m_Address), sizeof value);
+    return value;
+}
+
+inline void SetConditionWord(ConditionBlock& block, uint32_t value)
+{
+    auto* bytes = reinterpret_cast<uint8_t*>(&block.m_Address);
+    memset(bytes, 0, sizeof block.m_Address);
+    memcpy(bytes, &value, sizeof value);
+}
 
 static_assert(sizeof(TagRefSpec) == 8, "a stored device address is 8 bytes");
 static_assert(sizeof(BlockHeader) == 4, "a block header is 4 bytes");

@@ -8,9 +8,14 @@
 #include "CArchiveException.h"
 #include "CUsedTagSet.h"
 #include "DeviceManagerDouble.h"
+#include "Contracts/ScriptManager/ScriptManagerMessages.h"
 #include "ExpectedBytes.h"
+#include "MessageBoxAnswerer.h"
+#include "RecordingWindow.h"
+#include "Records/Monitor/DataBlockRecord.h"
 #include "Records/ScreenObjects/PartsRecord.h"
 #include "ServiceDoubles.h"
+#include "SlotTable.h"
 
 namespace
 {
@@ -63,12 +68,12 @@ TEST(NumDisplayFileRecord, TheExpressionFollowsItsSizeWithCodeLengthsTextAndAnEm
 {
     CNumDisplayFileRecord record;
     record.m_ObjectName = "N1";
-    record.m_ExpressionSize = {24, 0};
-    record.m_ExpressionHead = {{4, 0, 0, 0, 0}, 2, 0, 10};
+    record.m_Expression.m_Size = {24, 0};
+    record.m_Expression.m_Head = {{4, 0, 0, 0, 0}, 2, 0, 10};
     for (uint8_t byte : {1, 2, 3, 4})
-        record.m_ExpressionCode.Add(byte);
-    record.m_ExpressionText = "@1";
-    record.m_ExpressionTextLength = 4;
+        record.m_Expression.m_Code.Add(byte);
+    record.m_Expression.m_Text = "@1";
+    record.m_Expression.m_TextLength = 4;
     const std::string expected = NewRecordBytes(false)
                                      .U16(24)
                                      .U16(0)
@@ -91,8 +96,8 @@ TEST(NumDisplayFileRecord, TheExpressionFollowsItsSizeWithCodeLengthsTextAndAnEm
 
     CNumDisplayFileRecord loaded;
     ArchiveImage::Load(expected, [&](CArchive& ar) { loaded.Serialize(ar); });
-    EXPECT_STREQ("@1", loaded.m_ExpressionText);
-    EXPECT_EQ(4, loaded.m_ExpressionCode.GetSize());
+    EXPECT_STREQ("@1", loaded.m_Expression.m_Text);
+    EXPECT_EQ(4, loaded.m_Expression.m_Code.GetSize());
     EXPECT_EQ(expected, Store(loaded));
 }
 
@@ -188,4 +193,77 @@ TEST(NumDisplayFileRecord, UsedTagsCountTheValueByItsDataTypeAndTheLimitsOnlyFro
         record.CollectUsedTagRefs(used);
         EXPECT_EQ(c.entries, used.GetCount()) << int(c.typeByte) << "/" << int(c.limitBits);
     }
+}
+
+namespace
+{
+// The script manager's compile for the expression tests: the source's bytes as its code, refused for
+// a source that holds "?".
+struct ScriptCompilerDouble
+{
+    explicit ScriptCompilerDouble(SlotTableProcess& process)
+    {
+        window.SetScript(
+            [](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+            {
+                if (message != WM_SCRIPT_COMPILE)
+                    return 0;
+                auto* request = reinterpret_cast<DataBlockRecord*>(lParam);
+                const CString& source = request->m_field5;
+                if (source.Find('?') >= 0)
+                    return 0;
+                for (int i = 0; i < source.GetLength(); ++i)
+                    request->m_Bytes.Add(static_cast<uint8_t>(source[i]));
+                return 1;
+            });
+        process.Table().RegisterSlot(SLOT_SCRIPT_MANAGER, window.Handle());
+    }
+    RecordingWindow window;
+};
+} // namespace
+
+TEST(NumDisplayFileRecord, TheExpressionIsCompiledAsTheValueItReturnsAndPaddedToWholeWords)
+{
+    ServiceDoubles services;
+    ScriptCompilerDouble compiler(services.m_process);
+    CNumDisplayFileRecord record;
+    record.ExpressionFromEditor(true, "@1*2", 2);
+    const PartExpression& expression = record.m_Expression;
+    EXPECT_EQ(16, expression.m_Code.GetSize()) << "\"RETURN = @1*2;\" is 14 bytes";
+    EXPECT_EQ(16u, ConditionWord(expression.m_Head));
+    EXPECT_EQ(2, expression.m_Head.m_Type);
+    EXPECT_EQ(CPartFileRecord::SubKindToBits(2), expression.m_Head.m_SubKindBits);
+    EXPECT_EQ(8, expression.m_TextLength);
+    EXPECT_EQ(16 + 8 + 4 + 16, expression.m_Size.m_Size);
+    EXPECT_EQ(0x40, record.m_Body.m_LimitBits & 0x40);
+    EXPECT_EQ(record.GetRecordSize(), Store(record).size());
+
+    record.ExpressionFromEditor(false, "", 2);
+    EXPECT_FALSE(record.m_Expression.IsStored());
+    EXPECT_EQ(0, record.m_Body.m_LimitBits & 0x40);
+    EXPECT_EQ(record.GetRecordSize(), Store(record).size());
+}
+
+TEST(NumDisplayFileRecord, AnExpressionThatDoesNotCompileRefusesTheSaveNamingThePart)
+{
+    ServiceDoubles services;
+    ScriptCompilerDouble compiler(services.m_process);
+    MessageBoxAnswerer boxes;
+    CNumDisplayFileRecord record;
+    record.m_ObjectName = "Flow";
+    record.ExpressionFromEditor(true, "@1", 0);
+    bool refused = false;
+    try
+    {
+        record.ExpressionFromEditor(true, "@1 ?", 0);
+    }
+    catch (CArchiveException* error)
+    {
+        refused = true;
+        error->Delete();
+    }
+    EXPECT_TRUE(refused);
+    ASSERT_EQ(1u, boxes.Count());
+    EXPECT_NE(std::string::npos, boxes.Last().text.find("Flow")) << boxes.Last().text;
+    EXPECT_STREQ("@1", record.m_Expression.m_Text) << "the good expression stays";
 }

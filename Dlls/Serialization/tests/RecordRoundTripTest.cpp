@@ -43,12 +43,12 @@ void FillNumDisplay(CFileRecord& record)
     display.m_DesignListA = {0x0A0B0C0D};
     display.m_SecondAddress = {1, 0, 255, 0, 101};
     display.m_Colours = {4, 5, 0};
-    display.m_ExpressionSize = {28, 0};
-    display.m_ExpressionHead = {{4, 0, 0, 0, 0}, 2, 0, 10};
+    display.m_Expression.m_Size = {28, 0};
+    display.m_Expression.m_Head = {{4, 0, 0, 0, 0}, 2, 0, 10};
     for (uint8_t byte : {9, 8, 7, 0})
-        display.m_ExpressionCode.Add(byte);
-    display.m_ExpressionText = "@1*2";
-    display.m_ExpressionTextLength = 8;
+        display.m_Expression.m_Code.Add(byte);
+    display.m_Expression.m_Text = "@1*2";
+    display.m_Expression.m_TextLength = 8;
     display.m_DisplayCondition = {{1, 0, 255, 0, 5}, 4, 0, 0};
 }
 
