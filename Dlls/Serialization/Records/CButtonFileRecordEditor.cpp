@@ -8,6 +8,7 @@
 #include "Records/CButtonFileRecord.h"
 #include "Records/RecordColours.h"
 #include "Records/ScreenObjects/ButtonPartsRecord.h"
+#include "Records/ScreenObjects/FontRecord.h"
 #include "Records/Values/CByteTripleArrays.h"
 #include "SlotTable.h"
 
@@ -151,8 +152,10 @@ void CButtonFileRecord::LabelsFromEditor(ButtonPartsRecord& button)
 // Only the length of the rendered label is kept here; the bitmap is rendered again at the save.
 int32_t CButtonFileRecord::MeasuredLabelLength(const FontRecord& font, const CString& text, CString& faceName)
 {
+    FontRecord scaled(font);
+    ScaleLabelFont(scaled);
     CByteArray bitmap;
-    if (!MeasureLabelFont(font, RemoveCarriageReturns(text), faceName, bitmap))
+    if (!MeasureLabelFont(scaled, RemoveCarriageReturns(text), faceName, bitmap))
         return 0;
     return static_cast<int32_t>(bitmap.GetSize());
 }

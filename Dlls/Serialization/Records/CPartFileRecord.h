@@ -88,6 +88,8 @@ public:
     // and the font's values are cached; the bitmap is the caller's. Answers 0 without the flag.
     BOOL MeasureLabelFont(const FontRecord& font, const CString& text, CString& faceName, CByteArray& bitmap);
     void ApplyLabelFont(FontRecord& font, const CString& faceName) const;
+    // With LabelFontValid 1, the font's height and spacings follow a running model conversion.
+    void ScaleLabelFont(FontRecord& font) const;
 
     // The one byte a block head keeps for a block of this length. A longer block would wrap and
     // corrupt the file: the part is named to the user and the save is refused (CArchiveException).

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Records/CPartFileRecord.h"
 #include "Records/ScreenObjects/FontRecord.h"
+#include "SlotTable.h"
 
 namespace
 {
@@ -102,4 +104,23 @@ void CPartFileRecord::ApplyLabelFont(FontRecord& font, const CString& faceName) 
     logFont.lfPitchAndFamily = m_LabelFontStyle[13];
     logFont.lfCharSet = m_LabelFontStyle[14];
     lstrcpynA(logFont.lfFaceName, faceName, LF_FACESIZE);
+}
+
+// While a project is converted to another panel model a label font scales with the screen: its
+// height as a text size, its spacings as magnifications, the spacings kept within 100.
+void CPartFileRecord::ScaleLabelFont(FontRecord& font) const
+{
+    constexpr WPARAM kTextSize = 1;
+    constexpr WPARAM kMagnification = 0;
+    constexpr int32_t kLargestSpacing = 100;
+    if (m_LabelFontValid != 1)
+        return;
+    float height[2] = {static_cast<float>(font.m_LogFont.lfHeight), static_cast<float>(font.m_LogFont.lfHeight)};
+    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_SCALE_REAL_FOR_CONVERSION, kTextSize, reinterpret_cast<LPARAM>(height));
+    font.m_LogFont.lfHeight = static_cast<LONG>(height[0]);
+    float spacing[2] = {static_cast<float>(font.m_CharacterSpacing), static_cast<float>(font.m_LineSpacing)};
+    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_SCALE_REAL_FOR_CONVERSION, kMagnification,
+               reinterpret_cast<LPARAM>(spacing));
+    font.m_CharacterSpacing = std::min(static_cast<int32_t>(spacing[0]), kLargestSpacing);
+    font.m_LineSpacing = std::min(static_cast<int32_t>(spacing[1]), kLargestSpacing);
 }

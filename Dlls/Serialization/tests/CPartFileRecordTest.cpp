@@ -10,6 +10,7 @@
 #include "CArchiveException.h"
 #include "ExpectedBytes.h"
 #include "MessageBoxAnswerer.h"
+#include "Records/ScreenObjects/FontRecord.h"
 #include "Records/ScreenObjects/PartsRecord.h"
 #include "Records/Values/CByteTripleArrays.h"
 #include "ServiceDoubles.h"
@@ -403,4 +404,32 @@ TEST(PartFileRecord, DesignListsTakeNoMoreEntriesThanAListHoldsOrTheAnswerCarrie
         EXPECT_EQ(0xC0, back.m_FirstItems[0].m_Bytes[2]);
         EXPECT_EQ(9, back.m_FirstValue);
     }
+}
+
+TEST(PartFileRecord, ALabelFontScalesOnlyDuringAModelConversionWithItsSpacingsKeptWithin100)
+{
+    ServiceDoubles services;
+    TestNoConditionPart record;
+    FontRecord font;
+    font.m_LogFont.lfHeight = -12;
+    font.m_CharacterSpacing = 30;
+    font.m_LineSpacing = 70;
+
+    record.m_LabelFontValid = 1;
+    FontRecord unconverted(font);
+    record.ScaleLabelFont(unconverted);
+    EXPECT_EQ(-12, unconverted.m_LogFont.lfHeight) << "no conversion runs";
+    EXPECT_EQ(30, unconverted.m_CharacterSpacing);
+
+    services.m_conversionScaleMode = 2;
+    FontRecord converted(font);
+    record.ScaleLabelFont(converted);
+    EXPECT_EQ(-24, converted.m_LogFont.lfHeight);
+    EXPECT_EQ(60, converted.m_CharacterSpacing);
+    EXPECT_EQ(100, converted.m_LineSpacing) << "140 is cut to 100";
+
+    record.m_LabelFontValid = 0;
+    FontRecord plain(font);
+    record.ScaleLabelFont(plain);
+    EXPECT_EQ(-12, plain.m_LogFont.lfHeight) << "only labels in a rendered font scale";
 }

@@ -141,6 +141,14 @@ ServiceDoubles::ServiceDoubles()
                 Pointer<ProjectSettings>(lParam)->m_ConversionScaleMode = m_conversionScaleMode;
                 return 1;
             }
+            if (message == WM_PM_SCALE_REAL_FOR_CONVERSION)
+            {
+                if (m_conversionScaleMode == 1)
+                    return 0;
+                Pointer<float>(lParam)[0] *= static_cast<float>(m_conversionFactor);
+                Pointer<float>(lParam)[1] *= static_cast<float>(m_conversionFactor);
+                return 1;
+            }
             if (message == WM_PM_SCALE_FOR_CONVERSION)
             {
                 if (m_conversionScaleMode == 1)
