@@ -145,8 +145,10 @@ void CButtonFileRecord::LabelsFromEditor(ButtonPartsRecord& button)
         m_Label1DataLength = MeasuredLabelLength(m_Label1Font, m_Label1Text, m_Label1FaceName);
         m_Label2DataLength = MeasuredLabelLength(m_Label2Font, m_Label2Text, m_Label2FaceName);
     }
-    labels.m_Label1Size = static_cast<uint16_t>(StoredLabelSize(m_Label1Text, m_Label1DataLength, m_Label1FaceName));
-    labels.m_Label2Size = static_cast<uint16_t>(StoredLabelSize(m_Label2Text, m_Label2DataLength, m_Label2FaceName));
+    labels.m_Label1Size =
+        static_cast<uint16_t>(StoredLabelSize(m_Label1Text, m_Label1DataLength, m_Label1FaceName));
+    labels.m_Label2Size =
+        static_cast<uint16_t>(StoredLabelSize(m_Label2Text, m_Label2DataLength, m_Label2FaceName));
 }
 
 // Only the length of the rendered label is kept here; the bitmap is rendered again at the save.
@@ -160,7 +162,8 @@ int32_t CButtonFileRecord::MeasuredLabelLength(const FontRecord& font, const CSt
     return static_cast<int32_t>(bitmap.GetSize());
 }
 
-uint32_t CButtonFileRecord::StoredLabelSize(const CString& text, int32_t dataLength, const CString& faceName) const
+uint32_t CButtonFileRecord::StoredLabelSize(const CString& text, int32_t dataLength,
+                                            const CString& faceName) const
 {
     uint32_t size = PaddedSize(text) + kLabelHeadSize;
     if (m_LabelFontValid == 1)
@@ -189,13 +192,14 @@ void CButtonFileRecord::DesignToEditor(ButtonPartsRecord& button) const
     if (picture)
         button.m_AppearanceMode = kDesignFromPictures;
     else
-        button.m_AppearanceMode = (m_ButtonDesign.m_DesignBits & kPlainDesignBit) ? kPlainDesign : kDesignFromLibrary;
+        button.m_AppearanceMode =
+            (m_ButtonDesign.m_DesignBits & kPlainDesignBit) ? kPlainDesign : kDesignFromLibrary;
     ButtonFields::DesignA(button) = m_ButtonDesign.m_DesignNumber1;
     ButtonFields::DesignB(button) = m_ButtonDesign.m_DesignNumber2;
     if (picture)
         return;
-    CByteTripleArrays design =
-        DesignAttributesFromLists(m_ButtonDesign.m_CountB, m_ButtonDesign.m_CountA, m_ButtonDesign.m_DesignNumber1);
+    CByteTripleArrays design = DesignAttributesFromLists(m_ButtonDesign.m_CountB, m_ButtonDesign.m_CountA,
+                                                         m_ButtonDesign.m_DesignNumber1);
     SendToSlot(SLOT_REPRESENTATION, WM_REP_APPLY_DESIGN, reinterpret_cast<WPARAM>(&design),
                reinterpret_cast<LPARAM>(&button));
 }

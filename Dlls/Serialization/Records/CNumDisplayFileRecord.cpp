@@ -153,7 +153,8 @@ void CNumDisplayFileRecord::GetLevelPair(ScreenObjectRecord& editorRecord) const
 void CNumDisplayFileRecord::ExpressionFromEditor(bool used, const CString& text, int dataType)
 {
     constexpr uint8_t kExpressionBit = 0x40;
-    m_Body.m_LimitBits = static_cast<uint8_t>((m_Body.m_LimitBits & ~kExpressionBit) | (used ? kExpressionBit : 0));
+    m_Body.m_LimitBits =
+        static_cast<uint8_t>((m_Body.m_LimitBits & ~kExpressionBit) | (used ? kExpressionBit : 0));
     if (!m_Expression.FromEditor(used, text, dataType, m_EmptyTextLength))
         RefuseFailedExpression();
 }

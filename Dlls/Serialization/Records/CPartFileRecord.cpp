@@ -219,5 +219,6 @@ void CPartFileRecord::ScaleWhileConverting(std::array<int32_t, 2>& pair)
     ProjectSettings settings;
     SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_SETTINGS, 0, reinterpret_cast<LPARAM>(&settings));
     if (settings.m_ConversionScaleMode != kNoModelConversion)
-        SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_SCALE_FOR_CONVERSION, 0, reinterpret_cast<LPARAM>(pair.data()));
+        SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_SCALE_FOR_CONVERSION, 0,
+                   reinterpret_cast<LPARAM>(pair.data()));
 }

@@ -233,9 +233,10 @@ private:
                                   const ConditionTrigger& trigger);
     static void ExpressionToEditor(const ConditionParts& condition, TriggerConditionSetting& setting,
                                    const ConditionTrigger& trigger);
-    static bool CheckAndCommit(const CString& text, TriggerConditionSetting& setting, const ConditionTrigger& trigger,
-                               uint32_t addressHandle);
-    BOOL WriteCsvCondition(const ScreenObjectRecord& editorRecord, CCsvFile& csv, const ConditionTrigger& trigger);
+    static bool CheckAndCommit(const CString& text, TriggerConditionSetting& setting,
+                               const ConditionTrigger& trigger, uint32_t addressHandle);
+    BOOL WriteCsvCondition(const ScreenObjectRecord& editorRecord, CCsvFile& csv,
+                           const ConditionTrigger& trigger);
     BOOL ReadCsvCondition(ScreenObjectRecord& editorRecord, int& column, CCsvFile& csv,
                           const ConditionTrigger& trigger);
     static BOOL RefuseField(CCsvFile& csv, int column, int errorId);

@@ -97,7 +97,8 @@ void CPartFileRecord::OperationConditionToEditor(TriggerConditionSetting& settin
 }
 
 void CPartFileRecord::ConditionFromEditor(const ConditionParts& condition, int32_t& conditionId,
-                                          const TriggerConditionSetting& setting, const ConditionTrigger& trigger)
+                                          const TriggerConditionSetting& setting,
+                                          const ConditionTrigger& trigger)
 {
     TriggerConditionSetting asked(setting);
     ConditionSettingFields fields = trigger.Fields(asked);
@@ -119,7 +120,8 @@ void CPartFileRecord::ConditionFromEditor(const ConditionParts& condition, int32
     if (type == 0 || type == 64 || type == 65)
         SetConditionWord(block, 0);
     else if (IsAddressType(type))
-        block.m_Address = items.IsEmpty() ? TagRefSpec() : TagRefFromAddress(static_cast<uint32_t>(items[0].m_Values[1]));
+        block.m_Address =
+            items.IsEmpty() ? TagRefSpec() : TagRefFromAddress(static_cast<uint32_t>(items[0].m_Values[1]));
     else if (IsExpressionType(type))
     {
         block.m_SubKindBits = SubKindToBits(fields.subKind);
@@ -133,7 +135,8 @@ void CPartFileRecord::ConditionFromEditor(const ConditionParts& condition, int32
         condition.expressionLength = static_cast<uint16_t>(length - length % 4 + 4);
     }
     else if (type == kNumberType && !items.IsEmpty())
-        SetConditionWord(block, static_cast<uint32_t>(static_cast<int32_t>(strtod(items[0].m_Text, nullptr)) * 10));
+        SetConditionWord(block,
+                         static_cast<uint32_t>(static_cast<int32_t>(strtod(items[0].m_Text, nullptr)) * 10));
 }
 
 void CPartFileRecord::ConditionToEditor(const ConditionParts& condition, TriggerConditionSetting& setting,
@@ -245,7 +248,8 @@ void CPartFileRecord::CollectConditionTags(const ConditionParts& condition, int3
                                            const ConditionTrigger& trigger, CUsedTagSet& usedTags)
 {
     FigureTextRecord stored;
-    if (AskConditions(trigger.get, reinterpret_cast<const void*>(static_cast<uintptr_t>(conditionId)), &stored) == 0)
+    if (AskConditions(trigger.get, reinterpret_cast<const void*>(static_cast<uintptr_t>(conditionId)),
+                      &stored) == 0)
         return;
     int count = 1;
     if (IsExpressionCode(condition.block.m_Type) &&

@@ -147,8 +147,9 @@ BOOL CPartFileRecord::RegisterConditionTags(FigureTextRecord& condition, const C
         request.m_Usage = 0;
         request.m_AddressText = items[i].m_Text;
         uint32_t handle = 0;
-        const LRESULT answer = SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_PARSE_AND_REGISTER,
-                                          reinterpret_cast<WPARAM>(&request), reinterpret_cast<LPARAM>(&handle));
+        const LRESULT answer =
+            SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_PARSE_AND_REGISTER, reinterpret_cast<WPARAM>(&request),
+                       reinterpret_cast<LPARAM>(&handle));
         if (answer == 0)
             break;
         if (answer == kNewlyRegistered)

@@ -115,8 +115,10 @@ void CPartFileRecord::ScaleLabelFont(FontRecord& font) const
     constexpr int32_t kLargestSpacing = 100;
     if (m_LabelFontValid != 1)
         return;
-    float height[2] = {static_cast<float>(font.m_LogFont.lfHeight), static_cast<float>(font.m_LogFont.lfHeight)};
-    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_SCALE_REAL_FOR_CONVERSION, kTextSize, reinterpret_cast<LPARAM>(height));
+    float height[2] = {static_cast<float>(font.m_LogFont.lfHeight),
+                       static_cast<float>(font.m_LogFont.lfHeight)};
+    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_SCALE_REAL_FOR_CONVERSION, kTextSize,
+               reinterpret_cast<LPARAM>(height));
     font.m_LogFont.lfHeight = static_cast<LONG>(height[0]);
     float spacing[2] = {static_cast<float>(font.m_CharacterSpacing), static_cast<float>(font.m_LineSpacing)};
     SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_SCALE_REAL_FOR_CONVERSION, kMagnification,

@@ -29,23 +29,23 @@ std::string Store(CNumDisplayFileRecord& record)
 ExpectedBytes NewRecordBytes(bool libraryScreen)
 {
     ExpectedBytes bytes;
-    bytes.U8(12).U8(2).U16(0).U32(0).U32(0);                 // part header
+    bytes.U8(12).U8(2).U16(0).U32(0).U32(0);                     // part header
     bytes.U8(0).U8(0).U8(255).U8(0).U32(0).U8(255).U8(0).U16(0); // display condition
-    bytes.U8(20).U8(18).U16(0).U16(0).U16(10).U32(0);        // head: 12 + 4 + 4
+    bytes.U8(20).U8(18).U16(0).U16(0).U16(10).U32(0);            // head: 12 + 4 + 4
     bytes.PaddedText("N1").PaddedText("");
-    bytes.U8(0).U8(0).U8(255).U8(0).U32(0);                  // value address
-    bytes.U32(0).U32(0);                                     // reserved
-    bytes.U8('.').U8(0).U16(0).U32(0);                       // decimal point, display mode
+    bytes.U8(0).U8(0).U8(255).U8(0).U32(0); // value address
+    bytes.U32(0).U32(0);                    // reserved
+    bytes.U8('.').U8(0).U16(0).U32(0);      // decimal point, display mode
     bytes.U8(0).U8(0).U8(0).U8(1).U16(0).U16(0).U8(0).U8(0).U8(0).U8(1).U8(1).U8(0).U8(0).U8(0).U8(0).U8(0);
-    bytes.U16(0).U8(0).U8(0).U16(0);                         // body
+    bytes.U16(0).U8(0).U8(0).U16(0); // body
     if (libraryScreen)
         bytes.I32(0).I32(0);
-    bytes.U32(0).U32(0).U32(0).U32(0);                       // upper and lower limit
-    bytes.U8(0).U8(0).U8(255).U8(0).U32(0);                  // third address
-    bytes.U8(0).U8(1).U16(1);                                // extra block
+    bytes.U32(0).U32(0).U32(0).U32(0);                         // upper and lower limit
+    bytes.U8(0).U8(0).U8(255).U8(0).U32(0);                    // third address
+    bytes.U8(0).U8(1).U16(1);                                  // extra block
     bytes.U16(0).U16(0).U16(0).U16(0).U8(1).U8(1).U8(0).U8(0); // field block
-    bytes.U8(0).U8(0).U8(255).U8(0).U32(0);                  // second address
-    bytes.U32(0);                                            // colours
+    bytes.U8(0).U8(0).U8(255).U8(0).U32(0);                    // second address
+    bytes.U32(0);                                              // colours
     return bytes;
 }
 } // namespace
@@ -60,7 +60,8 @@ TEST(NumDisplayFileRecord, ANewRecordStoresItsDefaultBlocksOnEachScreenKind)
         const std::string expected = NewRecordBytes(library).U32(0).Bytes();
         EXPECT_EQ(expected, Store(record)) << library;
         EXPECT_EQ(expected.size(), record.GetRecordSize()) << library;
-        EXPECT_EQ(library ? 156u : 148u, record.GetRecordSize()) << "128 + the condition + the two padded texts";
+        EXPECT_EQ(library ? 156u : 148u, record.GetRecordSize())
+            << "128 + the condition + the two padded texts";
     }
 }
 

@@ -37,7 +37,8 @@ uint32_t DeviceManagerDouble::HandleOfAddress(const DeviceAddress& address) cons
     for (size_t i = 0; i < m_addresses.size(); ++i)
     {
         const DeviceAddress& known = m_addresses[i];
-        if (known.m_DeviceNumber == address.m_DeviceNumber && known.m_StationNumber == address.m_StationNumber &&
+        if (known.m_DeviceNumber == address.m_DeviceNumber &&
+            known.m_StationNumber == address.m_StationNumber &&
             known.m_AddressNumber == address.m_AddressNumber && known.m_BitNumber == address.m_BitNumber &&
             known.m_AddressKind == address.m_AddressKind)
             return static_cast<uint32_t>(i + 1);

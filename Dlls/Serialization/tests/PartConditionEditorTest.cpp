@@ -225,7 +225,8 @@ TEST_F(PartConditionEditor, RenamedTagsTakeTheTagTablesSpellingAndAreAnnounced)
     EXPECT_EQ(1, m_conditions.m_window.Count(WM_TRIG_PREPARE_CONDITION));
 
     CPartFileRecord::RefreshConditionTagNames(condition, CPartFileRecord::DisplayTrigger());
-    EXPECT_EQ(1, m_conditions.m_window.Count(WM_TRIG_PREPARE_CONDITION)) << "an unchanged name is not announced";
+    EXPECT_EQ(1, m_conditions.m_window.Count(WM_TRIG_PREPARE_CONDITION))
+        << "an unchanged name is not announced";
 }
 
 TEST_F(PartConditionEditor, AnExpressionOfTwoWordAddressesCountsBothWordsInTheUsedTags)
