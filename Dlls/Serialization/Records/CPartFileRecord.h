@@ -102,6 +102,9 @@ public:
     // with its error entry at the first field it refuses
     BOOL WriteCsvBlock1(const ScreenObjectRecord& editorRecord, CCsvFile& csv);
     BOOL ReadCsvBlock1(const ScreenObjectRecord& editorRecord, int& column, CCsvFile& csv);
+    // The second colour set of the frame: colours by their names, the pattern by its text.
+    BOOL WriteCsvBlock4(const ScreenObjectRecord& editorRecord, CCsvFile& csv);
+    BOOL ReadCsvBlock4(ScreenObjectRecord& editorRecord, int& column, CCsvFile& csv);
     BOOL WriteCsvBlock5(CCsvFile& csv, uint32_t colourValue);
     BOOL ReadCsvBlock5(CCsvFile& csv, uint32_t& colourValue, int& column);
     BOOL WriteCsvBlock6(CCsvFile& csv, uint32_t addressHandle, UINT labelId);

@@ -114,3 +114,32 @@ TEST_F(PartCsvBlocksTest, ARefusedAddressKeepsTheHandleAndTheImportsAddressesAre
     EXPECT_EQ(std::vector<uint32_t>{registered}, m_addresses.m_released);
     EXPECT_EQ(0, CPartFileRecord::ImportAddressCount());
 }
+
+TEST_F(PartCsvBlocksTest, TheSecondColourSetReadsBackAndAnUnknownPatternIsRefused)
+{
+    // the part record's own words hide the appearance record's second set
+    PartAppearanceRecord& written = m_editor;
+    written.m_Colour2 = 7 * 0x010101u;
+    written.m_field6 = {0, 3};
+    CCsvFile csv;
+    WriteRow([&](CCsvFile& out) { EXPECT_TRUE(m_record.WriteCsvBlock4(m_editor, out)); }, csv);
+    PartsRecord readPart;
+    PartAppearanceRecord& read = readPart;
+    read.m_Colour2 = 0x123456;
+    read.m_field6 = {0x654321, 1};
+    int column = 0;
+    EXPECT_TRUE(m_record.ReadCsvBlock4(readPart, column, csv));
+    EXPECT_EQ(5, column);
+    EXPECT_EQ(7 * 0x010101u, read.m_Colour2);
+    EXPECT_EQ(0u, read.m_field6[0]);
+    EXPECT_EQ(3u, read.m_field6[1]);
+    EXPECT_FALSE(csv.HasErrors());
+
+    CCsvFile refused;
+    LoadRow("T20118,White,T20117,Black,T20121,Stripes", refused);
+    column = 0;
+    EXPECT_FALSE(m_record.ReadCsvBlock4(readPart, column, refused));
+    ASSERT_EQ(1u, refused.GetErrors().size());
+    EXPECT_EQ(5, refused.GetErrors()[0].m_Column);
+    EXPECT_EQ(25033, refused.GetErrors()[0].m_MessageId);
+}

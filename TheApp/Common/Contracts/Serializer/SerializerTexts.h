@@ -29,6 +29,10 @@
     X(TXT_UI_SER_LABEL_ADDRESS_12, 20090) \
     X(TXT_UI_SER_LABEL_ADDRESS_13, 20063) \
     X(TXT_UI_SER_LABEL_ADDRESS_17, 20281) \
+    /* the second colour set of a part */ \
+    X(TXT_UI_SER_LABEL_SECOND_SET_COLOUR_1, 20118) \
+    X(TXT_UI_SER_LABEL_SECOND_SET_COLOUR_2, 20117) \
+    X(TXT_UI_SER_LABEL_SECOND_SET_PATTERN, 20121) \
     /* the condition blocks: labels and the condition types by editor type */ \
     X(TXT_UI_SER_LABEL_CONDITION_TYPE, 20073) \
     X(TXT_UI_SER_LABEL_CONDITION, 20077) \
