@@ -17,6 +17,7 @@ BEGIN_MESSAGE_MAP(CFontManagerWnd, CComponentWnd)
     ON_MESSAGE(WM_FONT_FIND_NUMBER_OF_TYPE, OnFindNumberOfType)
     ON_MESSAGE(WM_FONT_GET_CODE_PAGE, OnGetCodePage)
     ON_MESSAGE(WM_FONT_GET_DEFAULT_NUMBER, OnGetDefaultNumber)
+    ON_MESSAGE(WM_FONT_GET_SYSTEM_FONT_KIND, OnGetSystemFontKind)
     ON_MESSAGE(WM_FONT_TAKE_WINDOWS_FONT, OnTakeWindowsFont)
     ON_MESSAGE(WM_FONT_GET_WINDOWS_FONT, OnGetWindowsFont)
     ON_MESSAGE(WM_FONT_ANNOUNCE_NUMBER, OnAnnounceNumber)
@@ -76,6 +77,11 @@ LRESULT CFontManagerWnd::OnCheckFace(WPARAM, LPARAM lParam)
 LRESULT CFontManagerWnd::OnGetCodePage(WPARAM wParam, LPARAM lParam)
 {
     return FontManager::GetCodePage(static_cast<uint32_t>(wParam), Pointer<int32_t>(lParam));
+}
+
+LRESULT CFontManagerWnd::OnGetSystemFontKind(WPARAM, LPARAM lParam)
+{
+    return FontManager::GetSystemFontKind(Pointer<uint8_t>(lParam));
 }
 
 LRESULT CFontManagerWnd::OnGetDefaultNumber(WPARAM, LPARAM lParam)

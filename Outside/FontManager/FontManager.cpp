@@ -113,6 +113,14 @@ LRESULT FontManager::FindNumberOfType(uint32_t type, int32_t* number) const
     return 1;
 }
 
+LRESULT FontManager::GetSystemFontKind(uint8_t* kind)
+{
+    if (kind == nullptr)
+        return 0;
+    *kind = kSystemFontKind;
+    return 1;
+}
+
 LRESULT FontManager::GetDefaultNumber(int32_t* number) const
 {
     int32_t standard = m_announcedNumber != 0 ? m_announcedNumber : m_table.DefaultNumber();

@@ -22,6 +22,8 @@ public:
     static constexpr const char* kMiscFontName = "MiscFont";
     // Without a setting "MiscFont" stands for the face the callers use when no manager answers.
     static constexpr const char* kDefaultMiscFace = "MS UI Gothic";
+    // The font code that marks a Windows font, which no panel font of the table uses.
+    static constexpr uint8_t kSystemFontKind = 16;
     static constexpr const char* kPanelTypeName = "Panel";
 
     // Construction
@@ -40,6 +42,7 @@ public:
     // Own texts (kind word 2): "Windows" for a number that stands for a Windows font, "Panel" for the
     // others; any other kind: the font's name. 0 for a number the table does not hold.
     LRESULT GetName(const ScreenRecord* request, CString* name) const;
+    static LRESULT GetSystemFontKind(uint8_t* kind);
     // A number of the table that an object now uses becomes the default for new texts.
     LRESULT AnnounceNumber(const int32_t* number);
 

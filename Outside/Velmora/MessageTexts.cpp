@@ -80,6 +80,12 @@ static const TextRow kRows[] = {
     {TXT_MSG_SER_UNREADABLE,         "The field cannot be read."},
     {TXT_MSG_SER_ROW_NUMBER,         "The row number does not belong to this object."},
     {TXT_MSG_SER_LABEL,              "The label does not match the expected label."},
+    {TXT_MSG_SER_OBJECT_NAME,        "The object name does not match the object being imported."},
+    {TXT_MSG_SER_OBJECT_KIND,        "The object kind does not match the object being imported."},
+    {TXT_MSG_SER_ADDRESS,            "The address is not valid."},
+    {TXT_MSG_SER_CONDITION_TYPE,     "The condition type is unknown or not allowed for this part."},
+    {TXT_MSG_SER_VALUE_NOT_TAKEN,    "This setting takes no value."},
+    {TXT_MSG_SER_CONDITION,          "The condition is not valid."},
     {TXT_MSG_SER_EXTRA_DATA,         "There is data after the last column of the row."},
     {TXT_MSG_SER_COLOUR,             "The colour is unknown."},
     {TXT_MSG_SER_POSITION,           "The object does not lie on the screen."},
@@ -337,6 +343,8 @@ static const TextRow kRows[] = {
     {65533, "Key 244"},
     {65534, "Key 245"},
     {65535, "Key 246"},
+    {TXT_MSG_SER_PART_TOO_LONG,      "This part cannot be saved: its name and comment are too long."},
+    {TXT_MSG_SER_EXPRESSION_FAILED,  "This part cannot be saved: its expression does not compile."},
 };
 // clang-format on
 

@@ -7,6 +7,7 @@
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Records/RecordCodes.h"
 #include "Records/ScreenObjects/ColouredFigureRecord.h"
+#include "Records/RecordColours.h"
 #include "SlotTable.h"
 
 namespace
@@ -15,13 +16,6 @@ namespace
 void ScaleForConversion(int32_t pair[2])
 {
     SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_SCALE_FOR_CONVERSION, 0, reinterpret_cast<LPARAM>(pair));
-}
-
-uint8_t ColourNumberOf(uint32_t colourValue)
-{
-    uint32_t number = 0;
-    SendToSlot(SLOT_PROJECT_DB, WM_PDB_RGB_TO_COLOUR, colourValue, reinterpret_cast<LPARAM>(&number));
-    return static_cast<uint8_t>(number & 0xFF);
 }
 
 float ScaleFactor(int destinationExtent, int sourceExtent)

@@ -6,19 +6,12 @@
 #include "Format470/RecordTextTables.h"
 #include "Records/RecordTexts.h"
 #include "Records/ScreenObjects/ColouredFigureRecord.h"
+#include "Records/RecordColours.h"
 #include "SlotTable.h"
 #include "UiText.h"
 
 namespace
 {
-CString UiText(UINT textId)
-{
-    CString text;
-    if (textId != 0)
-        FetchUiText(textId, text);
-    return text;
-}
-
 // The code whose text equals the field exactly; -1 for none (an empty text matches no row).
 int CodeOfText(const CodeTextTable& table, const CString& text)
 {
@@ -30,20 +23,6 @@ int CodeOfText(const CodeTextTable& table, const CString& text)
     return -1;
 }
 
-uint8_t ColourNumberOf(uint32_t colourValue)
-{
-    uint32_t number = 0;
-    SendToSlot(SLOT_PROJECT_DB, WM_PDB_RGB_TO_COLOUR, colourValue, reinterpret_cast<LPARAM>(&number));
-    return static_cast<uint8_t>(number & 0xFF);
-}
-
-uint32_t ColourValueOf(int colourNumber, uint32_t unchanged)
-{
-    uint32_t value = unchanged;
-    SendToSlot(SLOT_PROJECT_DB, WM_PDB_COLOUR_TO_RGB, static_cast<WPARAM>(colourNumber),
-               reinterpret_cast<LPARAM>(&value));
-    return value;
-}
 } // namespace
 
 CFigureFileRecord& CFigureFileRecord::AssignFigure(const CFigureFileRecord& other)

@@ -8,14 +8,16 @@
 #include "SlotTable.h"
 #include "UiText.h"
 
-namespace
-{
 CString UiText(UINT textId)
 {
     CString text;
-    FetchUiText(textId, text);
+    if (textId != 0)
+        FetchUiText(textId, text);
     return text;
 }
+
+namespace
+{
 
 CString TextOfCode(const CodeTextTable& table, int code)
 {

@@ -3,10 +3,14 @@
 // user-interface texts of Format470/RecordTextTables.h. A component that is not registered leaves
 // the text empty (and a lookup answers -1).
 #pragma once
+#include <windows.h>
+
 #include <cstdint>
 
 #include "CString.h"
 
+// The user-interface text of a number; empty for 0 or a text the string resources do not hold.
+CString UiText(UINT textId);
 CString GetAmbrelText(int colourNumber);
 int FindAmbrelTextNumber(const CString& text);
 CString GetPatternText(int code);

@@ -8,7 +8,10 @@
 #include "ArchiveImage.h"
 #include "CArchive.h"
 #include "Records/CFileRecord.h"
+#include "Records/CNumDisplayFileRecord.h"
 #include "TestFigureRecord.h"
+#include "TestButtonRecord.h"
+#include "TestPartRecords.h"
 
 namespace
 {
@@ -19,6 +22,36 @@ struct RecordClass
     std::function<void(CFileRecord&)> fill;
 };
 
+void FillNumDisplay(CFileRecord& record)
+{
+    auto& display = static_cast<CNumDisplayFileRecord&>(record);
+    display.m_ObjectName = "Level";
+    display.m_ObjectComment = "tank 2";
+    display.m_Head.m_HeadFlag = 1;
+    display.m_ValueAddress = {1, 0, 255, 0, 100};
+    display.m_Format = {',', 2, {}};
+    display.m_Body.m_TypeByte = 0x1A;
+    display.m_Body.m_LimitBits = 0x47;
+    display.m_Body.m_Level = 3;
+    display.m_LibraryLevel = {9, 0};
+    display.m_UpperLimit = {1, 0, 255, 0, 200, 0, 0, 0};
+    display.m_LowerLimit = {0, 0, 0, 0, 0, 0, 0xF0, 0x3F};
+    display.m_ThirdAddress = {2, 1, 4, 0, 0x30000};
+    display.m_Extra = {1, 2, 300};
+    display.m_Field = {61, 21, 5, 0, 1, 1, 2, 1};
+    display.m_DesignListB = {0x01020304, 0x05060708};
+    display.m_DesignListA = {0x0A0B0C0D};
+    display.m_SecondAddress = {1, 0, 255, 0, 101};
+    display.m_Colours = {4, 5, 0};
+    display.m_Expression.m_Size = {28, 0};
+    display.m_Expression.m_Head = {{4, 0, 0, 0, 0}, 2, 0, 10};
+    for (uint8_t byte : {9, 8, 7, 0})
+        display.m_Expression.m_Code.Add(byte);
+    display.m_Expression.m_Text = "@1*2";
+    display.m_Expression.m_TextLength = 8;
+    display.m_DisplayCondition = {{1, 0, 255, 0, 5}, 4, 0, 0};
+}
+
 const RecordClass kRecordClasses[] = {
     {"figure attribute block", [] { return std::make_unique<TestFigureRecord>(); },
      [](CFileRecord& record)
@@ -27,6 +60,65 @@ const RecordClass kRecordClasses[] = {
          figure.m_Block = {2, 4, 3, 5, -7, 300, 12, 13, 10, 0xF2, 1, 9, 200, 0xAB, 13};
          figure.m_OwnWord = 0xDEADBEEF;
      }},
+    {"part with an expression condition", [] { return std::make_unique<TestConditionPart>(); },
+     [](CFileRecord& record)
+     {
+         auto& part = static_cast<TestConditionPart&>(record);
+         part.m_PartHeader.m_Head.m_Number = 7;
+         part.m_Kind.m_Head.m_Number = 3;
+         part.m_Kind.m_CommentFlag = 1;
+         part.m_ObjectName = "Input1";
+         part.m_ObjectComment = "level of tank";
+         part.m_DisplayCondition = {{8, 0, 0, 0, 0}, 2, 1, 0xB};
+         const uint8_t code[] = {1, 2, 3, 4, 5, 0, 0, 0};
+         for (uint8_t byte : code)
+             part.m_DisplayConditionCode.Add(byte);
+         part.m_DisplayConditionExpression = "D100>3";
+         part.m_DisplayExpressionLength = 8;
+         part.m_DisplayConditionText = "D100>3";
+     }},
+    {"part with a condition text", [] { return std::make_unique<TestConditionPart>(); },
+     [](CFileRecord& record)
+     {
+         auto& part = static_cast<TestConditionPart&>(record);
+         part.m_DisplayCondition = {{3, 1, 255, 0, 0x10000}, 4, 1, 0};
+         part.m_DisplayConditionText = "PLC1:D0";
+     }},
+    {"button", [] { return std::make_unique<TestButtonRecord>(); },
+     [](CFileRecord& record)
+     {
+         auto& button = static_cast<TestButtonRecord&>(record);
+         button.m_ObjectName = "Pump";
+         button.m_ObjectComment = "main";
+         button.m_ButtonGeometry = {0, 0, 80, 40, 0x51, 1, 7, 0};
+         button.m_ButtonAddress = {1, 2, 3, 0, 400};
+         button.m_ButtonDesign = {81, 41, 5, 6, 3, 0x83, 1, 2};
+         button.m_DesignListB[0] = 0x01020304;
+         button.m_DesignListA = {5, 6};
+         button.m_ButtonLabelBlock.m_TextX = 12;
+         button.m_ButtonLabelBlock.m_AlignmentBits = 0x99;
+         button.m_Label1Text = "On";
+         button.m_Label2Text = "Off";
+         button.m_OperationCondition = {{0, 0, 255, 0, 0}, 3, 1, 0};
+         button.m_OperationConditionText = "note";
+         button.m_OwnWord = 77;
+     }},
+    {"part without a condition", [] { return std::make_unique<TestNoConditionPart>(); },
+     [](CFileRecord& record)
+     {
+         auto& part = static_cast<TestNoConditionPart&>(record);
+         part.m_PartHeader.m_Head.m_Number = 2;
+         part.m_ObjectName = "Meter";
+     }},
+    {"numeric display", [] { return std::make_unique<CNumDisplayFileRecord>(); }, FillNumDisplay},
+    {"numeric display on a library screen",
+     []
+     {
+         auto record = std::make_unique<CNumDisplayFileRecord>();
+         record->SetScreenKind(2);
+         return record;
+     },
+     FillNumDisplay},
 };
 
 std::string StoreRecord(CFileRecord& record)

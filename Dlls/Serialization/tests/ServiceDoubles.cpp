@@ -8,6 +8,7 @@
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/StringResources/StringResourceMessages.h"
+#include "Records/Project/ProjectSettings.h"
 #include "SlotTable.h"
 
 namespace
@@ -115,6 +116,13 @@ ServiceDoubles::ServiceDoubles()
                 PanelFontRequest::WriteFontType(request, static_cast<uint8_t>(found->second));
                 return 1;
             }
+            if (message == WM_FONT_GET_SYSTEM_FONT_KIND)
+            {
+                if (m_systemFontKind < 0)
+                    return 0;
+                *Pointer<uint8_t>(lParam) = static_cast<uint8_t>(m_systemFontKind);
+                return 1;
+            }
             if (message == WM_FONT_FIND_NUMBER_OF_TYPE)
             {
                 auto found = m_fontOfType.find(static_cast<int>(wParam));
@@ -128,6 +136,27 @@ ServiceDoubles::ServiceDoubles()
     m_projects.SetScript(
         [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
         {
+            if (message == WM_PM_GET_PROJECT_SETTINGS)
+            {
+                Pointer<ProjectSettings>(lParam)->m_ConversionScaleMode = m_conversionScaleMode;
+                return 1;
+            }
+            if (message == WM_PM_SCALE_REAL_FOR_CONVERSION)
+            {
+                if (m_conversionScaleMode == 1)
+                    return 0;
+                Pointer<float>(lParam)[0] *= static_cast<float>(m_conversionFactor);
+                Pointer<float>(lParam)[1] *= static_cast<float>(m_conversionFactor);
+                return 1;
+            }
+            if (message == WM_PM_SCALE_FOR_CONVERSION)
+            {
+                if (m_conversionScaleMode == 1)
+                    return 0;
+                Pointer<int32_t>(lParam)[0] *= m_conversionFactor;
+                Pointer<int32_t>(lParam)[1] *= m_conversionFactor;
+                return 1;
+            }
             if (message != WM_PM_GET_SCREEN_DIMENSIONS)
                 return 0;
             auto found = m_screenSizes.find(static_cast<UINT>(wParam));

@@ -1,6 +1,7 @@
 // The components the serializer's classes ask, as recording windows in their slots: the hub's text
 // checks, the string resources (every text "T<number>", message texts "M<number>"), the project
-// database's colours, the font manager and the project manager's screen sizes.
+// database's colours, the font manager and the project manager's screen sizes, settings and
+// conversion scale.
 #pragma once
 #include <windows.h>
 
@@ -31,4 +32,9 @@ public:
     // Font numbers by type byte, and the type byte of each font number.
     std::map<int, int> m_fontOfType;
     std::map<int, int> m_typeOfFont;
+    // The system-font kind the font manager names; -1: it does not answer.
+    int m_systemFontKind = -1;
+    // The project's model-conversion mode (1: none) and the factor a conversion scales pairs by.
+    uint32_t m_conversionScaleMode = 1;
+    int32_t m_conversionFactor = 2;
 };

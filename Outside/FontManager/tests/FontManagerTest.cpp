@@ -255,6 +255,10 @@ TEST_F(FontManagerTest, AnswersCodePagesOfKnownCharacterSetsAndTheDefaultFontNum
     ASSERT_EQ(Ask(WM_FONT_GET_DEFAULT_NUMBER, 0, &number), 1);
     EXPECT_EQ(number, 1);
 
+    uint8_t kind = 0;
+    ASSERT_EQ(Ask(WM_FONT_GET_SYSTEM_FONT_KIND, 0, &kind), 1);
+    EXPECT_EQ(16, kind) << "a code no panel font of the table has";
+    EXPECT_EQ(Ask(WM_FONT_GET_SYSTEM_FONT_KIND, 0, nullptr), 0);
     // An object announces the panel font it now uses; a number the table lacks is refused.
     EXPECT_EQ(Ask(WM_FONT_ANNOUNCE_NUMBER, 0, &number), 1);
     int32_t unknown = 999;

@@ -18,6 +18,8 @@ constexpr UINT WM_FONT_RELOAD_SETTINGS = 1047;
 // kind word 2 (own texts) the font's type name, where FONT_TYPE_NAME_WINDOWS marks a number that stands
 // for a Windows font; with the kind word 0 the font's name. 0 for a number the table lacks.
 constexpr UINT WM_FONT_GET_NAME = 1044;
+// lParam uint8_t*: the font kind byte that marks the system font; 1 when answered.
+constexpr UINT WM_FONT_GET_SYSTEM_FONT_KIND = 1051;
 constexpr const char FONT_TYPE_NAME_WINDOWS[] = "Windows";
 // wParam a character set, lParam int32_t* code page.
 constexpr UINT WM_FONT_GET_CODE_PAGE = 1053;

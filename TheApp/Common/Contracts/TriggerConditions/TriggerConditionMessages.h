@@ -12,6 +12,20 @@
 // trigger names it; lParam FigureTextRecord*: stores (or first creates) the condition; 1 when stored.
 constexpr UINT WM_TRIG_STORE_CONDITION = 1026;
 constexpr UINT WM_TRIG_STORE_CONDITION_2 = 2026;
+// wParam the TriggerConditionSetting*, lParam FigureTextRecord*: parses the record's text of the
+// trigger into its entries; greater than 0 when the text is a valid condition.
+constexpr UINT WM_TRIG_CHECK_CONDITION = 1025;
+constexpr UINT WM_TRIG_CHECK_CONDITION_2 = 2027;
+// wParam the TriggerConditionSetting*, lParam CByteArray*: the stored condition compiled to code.
+constexpr UINT WM_TRIG_COMPILE_CONDITION = 1032;
+constexpr UINT WM_TRIG_COMPILE_CONDITION_2 = 1167;
+// wParam the TriggerConditionSetting*, lParam FigureTextRecord*: the record set up for a rebuild.
+constexpr UINT WM_TRIG_PREPARE_FROM_SETTING = 1035;
+constexpr UINT WM_TRIG_PREPARE_FROM_SETTING_2 = 1170;
+// wParam the compiled code (CByteArray*), lParam FigureTextRecord*: the condition rebuilt from its
+// code; 1 when done.
+constexpr UINT WM_TRIG_REBUILD_CONDITION = 1036;
+constexpr UINT WM_TRIG_REBUILD_CONDITION_2 = 1171;
 // wParam the number, lParam CString*: the condition's first (second) text; 1 when known.
 constexpr UINT WM_TRIG_GET_TEXT = 1027;
 constexpr UINT WM_TRIG_GET_TEXT_2 = 2028;

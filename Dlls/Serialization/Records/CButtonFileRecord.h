@@ -1,0 +1,92 @@
+// The base of the button records: the button block with its running number, geometry, design and
+// design lists, the label block, the two label texts (with bitmaps rendered at every save for fonts
+// the panel does not hold), the button's own address, the two levels and both conditions. The kind's
+// own block follows in each concrete class.
+#pragma once
+#include <array>
+
+#include "Records/ButtonRecordBlocks.h"
+#include "Records/CPartFileRecord.h"
+#include "Records/ScreenObjects/FontRecord.h"
+
+class ButtonPartsRecord;
+
+class CButtonFileRecord : public CPartFileRecord
+{
+public:
+    static constexpr uint8_t kDefaultSystemFontKind = 16;
+    static constexpr int kLibraryScreenKind = 2;
+
+    // construction
+    CButtonFileRecord() = default;
+    CButtonFileRecord(const CButtonFileRecord& source) : CPartFileRecord(source) { AssignFrom(source); }
+    CButtonFileRecord& AssignFrom(const CButtonFileRecord& other);
+
+    // overridables
+    void Serialize(CArchive& ar) override;
+    uint32_t GetRecordSize() const override;
+    void SetAnchorPair(const ObjectIndexEntry& entry) override;
+    int32_t AssignObjectNumber() override;
+    int32_t GetKindNumber() const override { return m_ButtonBlock.m_Head.m_Number; }
+    void ResetObjectNumbers() override;
+    BOOL RegisterDesignRects(const ScreenObjectRecord&) override { return TRUE; }
+    // The button's address, its pictures, its value as the highest so far and its levels. Answers 1.
+    BOOL AddCrossReferences(int unused, CCrossRefRegistry& registry) override;
+    void SetLevelPair(int32_t second, int32_t first) override;
+    void GetLevelPair(ScreenObjectRecord& editorRecord) const override;
+    // The base's blocks from and to the editor's button record; each kind adds its own block.
+    void FromEditorObject(const ScreenObjectRecord& editorRecord) override;
+    void ToEditorObject(ScreenObjectRecord& editorRecord) override;
+
+    // The alignment bits of the label block from the editor's horizontal and vertical codes, and back.
+    static uint8_t AlignmentBits(int horizontal, int vertical);
+    static void AlignmentCodes(uint8_t bits, int& horizontal, int& vertical);
+    // The font kind the font manager names as its system font's, 16 when it does not answer.
+    static uint8_t SystemFontKind();
+    uint32_t ButtonBlockLength() const;
+    // Renders both labels once for the save that follows, when the label-font flag is set; the
+    // bitmaps are what GetRecordSize counts and Serialize writes.
+    void RenderLabels();
+
+    // attributes
+    ButtonBlock m_ButtonBlock;
+    ButtonGeometry m_ButtonGeometry;
+    ButtonDesign m_ButtonDesign;
+    ButtonLabelBlock m_ButtonLabelBlock;
+    std::array<int32_t, 2> m_LibraryLevels = {};
+    CString m_Label1Text;
+    CString m_Label2Text;
+    TagRefSpec m_ButtonAddress;
+    CString m_Label1FaceName;
+    CString m_Label2FaceName;
+    FontRecord m_Label1Font;
+    FontRecord m_Label2Font;
+    std::array<int32_t, 2> m_Label2BitmapSize = {};
+    std::array<int32_t, 2> m_Label1BitmapSize = {};
+
+private:
+    // A label as rendered for one save: the cached metrics and style it was rendered with.
+    struct RenderedLabel
+    {
+        CByteArray bitmap;
+        std::array<uint8_t, 12> metrics = {};
+        std::array<uint8_t, 20> style = {};
+    };
+    struct Label;
+    Label FirstLabel();
+    Label SecondLabel();
+    void WriteLabel(CArchive& ar, const Label& label);
+    void ReadLabel(CArchive& ar, const Label& label);
+    uint32_t LabelFontSize(int32_t dataLength, const CString& faceName) const;
+    void GeometryFromEditor(const ButtonPartsRecord& button);
+    void DesignFromEditor(ButtonPartsRecord& button);
+    void LabelsFromEditor(ButtonPartsRecord& button);
+    int32_t MeasuredLabelLength(const FontRecord& font, const CString& text, CString& faceName);
+    uint32_t StoredLabelSize(const CString& text, int32_t dataLength, const CString& faceName) const;
+    void DesignToEditor(ButtonPartsRecord& button) const;
+    void LabelsToEditor(ButtonPartsRecord& button) const;
+
+    RenderedLabel m_RenderedLabel1;
+    RenderedLabel m_RenderedLabel2;
+    static int32_t s_ButtonCounter;
+};

@@ -1,0 +1,226 @@
+// The button base between its stored blocks and the editor's button record: name, comment, place and
+// size, levels, design, label texts, colours, fonts, alignment, scales, stored label sizes and the
+// two conditions.
+#include <algorithm>
+
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
+#include "Records/CButtonFileRecord.h"
+#include "Records/RecordColours.h"
+#include "Records/ScreenObjects/ButtonPartsRecord.h"
+#include "Records/ScreenObjects/FontRecord.h"
+#include "Records/Values/CByteTripleArrays.h"
+#include "SlotTable.h"
+
+namespace
+{
+constexpr int32_t kDesignFromLibrary = 0;
+constexpr int32_t kDesignFromPictures = 1;
+constexpr int32_t kPlainDesign = 2;
+constexpr uint8_t kLibraryDesignKind = 1;
+constexpr uint8_t kPictureDesignKind = 3;
+constexpr uint8_t kPlainDesignBit = 0x01; // with the library kind: no design is drawn
+constexpr int32_t kLargestScale = 8;
+constexpr uint32_t kLabelHeadSize = 32;
+
+// The editor's fields of a button that this base converts.
+struct ButtonFields
+{
+    static int32_t& LevelA(PartsRecord& r) { return reinterpret_cast<int32_t&>(r.m_field20[2]); }
+    static int32_t& LevelB(PartsRecord& r) { return reinterpret_cast<int32_t&>(r.m_field20[3]); }
+    static int32_t& DesignA(PartsRecord& r) { return reinterpret_cast<int32_t&>(r.m_field2[0]); }
+    static int32_t& DesignB(PartsRecord& r) { return reinterpret_cast<int32_t&>(r.m_field2[1]); }
+    static int32_t& MagnificationX(PartsRecord& r) { return reinterpret_cast<int32_t&>(r.m_field3[2]); }
+    static int32_t& MagnificationY(PartsRecord& r) { return reinterpret_cast<int32_t&>(r.m_field3[3]); }
+    static uint32_t& TextSource(PartsRecord& r) { return r.m_field1; }
+    static uint32_t& VerticalAlignment(PartsRecord& r) { return r.m_field17; }
+    static uint32_t& HorizontalAlignment(PartsRecord& r) { return r.m_field18; }
+};
+
+ButtonPartsRecord& AsButton(const ScreenObjectRecord& editorRecord)
+{
+    return const_cast<ButtonPartsRecord&>(static_cast<const ButtonPartsRecord&>(editorRecord));
+}
+
+// A scale code 0 to 8 as stored, larger ones as the largest.
+uint8_t StoredScale(int32_t code)
+{
+    return static_cast<uint8_t>(std::clamp(code, 0, kLargestScale));
+}
+
+int32_t EditorScale(uint8_t stored)
+{
+    return stored <= kLargestScale ? stored : 1;
+}
+
+uint16_t Word(int32_t value)
+{
+    return static_cast<uint16_t>(std::clamp(value, 0, 0xFFFF));
+}
+} // namespace
+
+void CButtonFileRecord::GetLevelPair(ScreenObjectRecord& editorRecord) const
+{
+    PartsRecord& part = AsButton(editorRecord);
+    if (GetScreenKind() == kLibraryScreenKind)
+    {
+        ButtonFields::LevelA(part) = m_LibraryLevels[0];
+        ButtonFields::LevelB(part) = m_LibraryLevels[1];
+        return;
+    }
+    ButtonFields::LevelA(part) = m_ButtonLabelBlock.m_Levels & 0x0F;
+    ButtonFields::LevelB(part) = m_ButtonLabelBlock.m_Levels >> 4;
+}
+
+void CButtonFileRecord::FromEditorObject(const ScreenObjectRecord& editorRecord)
+{
+    ButtonPartsRecord& button = AsButton(editorRecord);
+    PartFromEditor(editorRecord);
+    m_ObjectComment = button.m_Comment;
+    GeometryFromEditor(button);
+    DesignFromEditor(button);
+    LabelsFromEditor(button);
+    SetLevelPair(ButtonFields::LevelB(button), ButtonFields::LevelA(button));
+    DisplayConditionFromEditor(button.m_Trigger);
+    OperationConditionFromEditor(button.m_Trigger);
+    m_DisplayConditionSize = {static_cast<uint16_t>(GetDisplayConditionSize()), 0};
+    m_OperationConditionSize = {static_cast<uint16_t>(GetOperationConditionSize()), 0};
+    m_ButtonBlock.m_Head.m_Length = StoredBlockLength(ButtonBlockLength());
+}
+
+void CButtonFileRecord::GeometryFromEditor(const ButtonPartsRecord& button)
+{
+    std::array<int32_t, 2> size = {button.m_EndPoint.x - button.m_StartPoint.x,
+                                   button.m_EndPoint.y - button.m_StartPoint.y};
+    ScaleWhileConverting(size);
+    m_ButtonGeometry.m_Reserved1 = 0;
+    m_ButtonGeometry.m_Reserved2 = 0;
+    m_ButtonGeometry.m_Width = Word(size[0]);
+    m_ButtonGeometry.m_Height = Word(size[1]);
+    m_ButtonAddress = TagRefFromAddress(button.m_ReferenceHandle);
+    m_ButtonDesign.m_ScaledWidth = Word(size[0] + 1);
+    m_ButtonDesign.m_ScaledHeight = Word(size[1] + 1);
+}
+
+// A library design comes with its layer lists from the representation manager; pictures keep their
+// numbers; a plain button stores the library kind with the plain bit.
+void CButtonFileRecord::DesignFromEditor(ButtonPartsRecord& button)
+{
+    const int32_t source = button.m_AppearanceMode;
+    m_ButtonDesign.m_DesignKind = source == kDesignFromPictures ? kPictureDesignKind : kLibraryDesignKind;
+    m_ButtonDesign.m_DesignBits = static_cast<uint8_t>((m_ButtonDesign.m_DesignBits & 0x80) |
+                                                       (source == kPlainDesign ? kPlainDesignBit : 0));
+    m_ButtonDesign.m_DesignNumber1 = Word(ButtonFields::DesignA(button));
+    m_ButtonDesign.m_DesignNumber2 = Word(ButtonFields::DesignB(button));
+    m_ButtonDesign.m_CountB = 0;
+    m_ButtonDesign.m_CountA = 0;
+    if (source == kDesignFromPictures)
+        return;
+    CByteTripleArrays design;
+    if (SendToSlot(SLOT_REPRESENTATION, WM_REP_GET_DESIGN_ATTRIBUTES, reinterpret_cast<WPARAM>(&button),
+                   reinterpret_cast<LPARAM>(&design)) == 0)
+        return;
+    m_ButtonDesign.m_DesignNumber1 = design.m_FirstValue;
+    m_ButtonDesign.m_DesignNumber2 = design.m_FirstValue;
+    DesignListsFromAttributes(design, m_ButtonDesign.m_CountB, m_ButtonDesign.m_CountA);
+}
+
+void CButtonFileRecord::LabelsFromEditor(ButtonPartsRecord& button)
+{
+    ButtonLabelBlock& labels = m_ButtonLabelBlock;
+    labels.m_Colour1 = ColourNumberOf(button.m_ButtonColour);
+    labels.m_Colour2 = ColourNumberOf(button.m_field3);
+    labels.m_VerticalScale = StoredScale(ButtonFields::MagnificationY(button));
+    labels.m_HorizontalScale = StoredScale(ButtonFields::MagnificationX(button));
+    labels.m_AlignmentBits = AlignmentBits(static_cast<int>(ButtonFields::HorizontalAlignment(button)),
+                                           static_cast<int>(ButtonFields::VerticalAlignment(button)));
+    labels.m_TextSource = ButtonFields::TextSource(button) == 1 ? 1 : 0;
+    const bool fromMessages = labels.m_TextSource == 1;
+    m_Label1Text = fromMessages ? CString() : button.m_field2;
+    m_Label2Text = fromMessages ? CString() : button.m_field4;
+    m_Label1Font = button.m_Font;
+    m_Label2Font = button.m_SecondFont;
+    if (m_LabelFontValid == 1)
+    {
+        m_Label1DataLength = MeasuredLabelLength(m_Label1Font, m_Label1Text, m_Label1FaceName);
+        m_Label2DataLength = MeasuredLabelLength(m_Label2Font, m_Label2Text, m_Label2FaceName);
+    }
+    labels.m_Label1Size =
+        static_cast<uint16_t>(StoredLabelSize(m_Label1Text, m_Label1DataLength, m_Label1FaceName));
+    labels.m_Label2Size =
+        static_cast<uint16_t>(StoredLabelSize(m_Label2Text, m_Label2DataLength, m_Label2FaceName));
+}
+
+// Only the length of the rendered label is kept here; the bitmap is rendered again at the save.
+int32_t CButtonFileRecord::MeasuredLabelLength(const FontRecord& font, const CString& text, CString& faceName)
+{
+    FontRecord scaled(font);
+    ScaleLabelFont(scaled);
+    CByteArray bitmap;
+    if (!MeasureLabelFont(scaled, RemoveCarriageReturns(text), faceName, bitmap))
+        return 0;
+    return static_cast<int32_t>(bitmap.GetSize());
+}
+
+uint32_t CButtonFileRecord::StoredLabelSize(const CString& text, int32_t dataLength,
+                                            const CString& faceName) const
+{
+    uint32_t size = PaddedSize(text) + kLabelHeadSize;
+    if (m_LabelFontValid == 1)
+        size += static_cast<uint32_t>(dataLength) + PaddedSize(faceName);
+    return size;
+}
+
+void CButtonFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
+{
+    ButtonPartsRecord& button = AsButton(editorRecord);
+    PartToEditor(editorRecord);
+    button.m_Comment = m_ObjectComment;
+    button.m_EndPoint.x = m_Anchor[0] + m_ButtonGeometry.m_Width;
+    button.m_EndPoint.y = m_Anchor[1] + m_ButtonGeometry.m_Height;
+    button.m_ReferenceHandle = m_ButtonAddress.m_DeviceNumber != 0 ? RegisterTagRef(m_ButtonAddress) : 0;
+    DesignToEditor(button);
+    LabelsToEditor(button);
+    GetLevelPair(editorRecord);
+    DisplayConditionToEditor(button.m_Trigger);
+    OperationConditionToEditor(button.m_Trigger);
+}
+
+void CButtonFileRecord::DesignToEditor(ButtonPartsRecord& button) const
+{
+    const bool picture = m_ButtonDesign.m_DesignKind == kPictureDesignKind;
+    if (picture)
+        button.m_AppearanceMode = kDesignFromPictures;
+    else
+        button.m_AppearanceMode =
+            (m_ButtonDesign.m_DesignBits & kPlainDesignBit) ? kPlainDesign : kDesignFromLibrary;
+    ButtonFields::DesignA(button) = m_ButtonDesign.m_DesignNumber1;
+    ButtonFields::DesignB(button) = m_ButtonDesign.m_DesignNumber2;
+    if (picture)
+        return;
+    CByteTripleArrays design = DesignAttributesFromLists(m_ButtonDesign.m_CountB, m_ButtonDesign.m_CountA,
+                                                         m_ButtonDesign.m_DesignNumber1);
+    SendToSlot(SLOT_REPRESENTATION, WM_REP_APPLY_DESIGN, reinterpret_cast<WPARAM>(&design),
+               reinterpret_cast<LPARAM>(&button));
+}
+
+void CButtonFileRecord::LabelsToEditor(ButtonPartsRecord& button) const
+{
+    const ButtonLabelBlock& labels = m_ButtonLabelBlock;
+    button.m_ButtonColour = ColourValueOf(labels.m_Colour1, button.m_ButtonColour);
+    button.m_field3 = ColourValueOf(labels.m_Colour2, button.m_field3);
+    ButtonFields::MagnificationY(button) = EditorScale(labels.m_VerticalScale);
+    ButtonFields::MagnificationX(button) = EditorScale(labels.m_HorizontalScale);
+    int horizontal = 0;
+    int vertical = 0;
+    AlignmentCodes(labels.m_AlignmentBits, horizontal, vertical);
+    ButtonFields::HorizontalAlignment(button) = static_cast<uint32_t>(horizontal);
+    ButtonFields::VerticalAlignment(button) = static_cast<uint32_t>(vertical);
+    ButtonFields::TextSource(button) = labels.m_TextSource;
+    button.m_field2 = m_Label1Text;
+    button.m_field4 = m_Label2Text;
+    button.m_Font = m_Label1Font;
+    button.m_SecondFont = m_Label2Font;
+    button.m_ButtonSize.cx = std::max(m_Label1BitmapSize[0], m_Label2BitmapSize[0]);
+    button.m_ButtonSize.cy = std::max(m_Label1BitmapSize[1], m_Label2BitmapSize[1]);
+}

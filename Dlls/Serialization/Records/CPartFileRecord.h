@@ -1,0 +1,272 @@
+// The base of every part record (type codes 501 to 543): the texts, design lists, anchor and two
+// conditions every part shares, the running numbers of a saved screen, the object-index entry, the
+// padded texts, the code mappings and the text helpers the part classes call from their own layouts.
+// It writes no block of its own; each class writes the shared members where its layout puts them.
+#pragma once
+#include <array>
+#include <cstdint>
+
+#include "CByteArray.h"
+#include "CDWordArray.h"
+#include "CString.h"
+#include "Records/CFileRecord.h"
+#include "Records/ConditionSettingFields.h"
+#include "Records/PartRecordBlocks.h"
+
+class CUsedTagSet;
+class CByteTripleArrays;
+class FontRecord;
+struct PartFamilyHeader;
+
+#pragma pack(push, 1)
+
+class CPartFileRecord : public CFileRecord
+{
+public:
+    static constexpr int kDesignListEntries = 20;
+    static constexpr int kSharedCounters = 7;
+    static constexpr uint32_t kIndexEntrySize = sizeof(ObjectIndexEntry);
+    static constexpr uint32_t kLargestBlockLength = 255; // a block head stores its length in one byte
+
+    // construction
+    CPartFileRecord() = default;
+    // A copy takes only the anchor; each class copies the rest of what it uses.
+    CPartFileRecord(const CPartFileRecord& source) : CFileRecord(source), m_Anchor(source.m_Anchor) {}
+    CPartFileRecord& operator=(const CPartFileRecord& source);
+
+    // overridables, after the root's
+    void GetAnchorPair(int32_t pair[2]) const override;
+    virtual void CollectUsedTagRefs(CUsedTagSet& usedTags) = 0;
+    virtual void SetAnchorPair(const ObjectIndexEntry& entry) = 0;
+    virtual int32_t AssignObjectNumber() = 0;
+    virtual int32_t GetKindNumber() const = 0;
+    virtual void FillIndexEntry(ObjectIndexEntry& entry, uint32_t position) = 0;
+    virtual void ResetObjectNumbers() = 0;
+    virtual BOOL RegisterDesignRects(const ScreenObjectRecord& editorRecord) = 0;
+    virtual void SetLevelPair(int32_t levelA, int32_t levelB) = 0;
+    virtual void GetLevelPair(ScreenObjectRecord& editorRecord) const = 0;
+    virtual BOOL IsSupportedType(int32_t editorConditionType) const;
+
+    // padded texts: the bytes, then 1 to 4 zero bytes up to a multiple of 4
+    static void ReadPaddedString(CArchive& ar, CString& text);
+    static void WritePaddedString(CArchive& ar, const CString& text);
+    static uint32_t PaddedSize(const CString& text);
+
+    // the object-index entry, read and written as two 12-byte halves
+    static void ReadIndexEntry(CFile& file, uint32_t position, ObjectIndexEntry& entry);
+    static void SerializeIndexEntry(CArchive& ar, ObjectIndexEntry& entry);
+    static uint32_t IndexEntrySize() { return kIndexEntrySize; }
+
+    // code mappings between stored bytes and editor codes; the upper 24 bits of the argument are kept
+    static int CodeFlagToByte(int value);
+    static bool IsByteOne(uint8_t value) { return value == 1; }
+    static bool IsOne(int value) { return value == 1; }
+    static bool IsValueOne(const int* value) { return value && *value == 1; }
+    static int MapCode3ToFile(int value);
+    static int MapCode3ToEditor(int value);
+    static int MapCode2ToFile(int value);
+    static int MapCode2ToEditor(int value);
+
+    // multibyte-aware text helpers (the user's ANSI code page)
+    static int TokenMaxLength(const CString& text, const CString& delimiters);
+    static int TokenCount(const CString& text, const CString& delimiters);
+    static CString RemoveCarriageReturns(const CString& text);
+    static CString ExpandLineFeeds(const CString& text);
+    static BOOL IsMultiByteCodePage(int codePage);
+
+    // the counted entries of the two design lists, DesignListB first; a count above the twenty
+    // entries of a list fails the record (CArchiveException badIndex) instead of running past it
+    void SerializeDesignLists(CArchive& ar, uint8_t countB, uint8_t countA);
+    // The representation manager's design into the lists: the first items into DesignListB, the
+    // second into DesignListA, each item's bytes into bytes 0, 1 and 3 of an entry; never more entries
+    // than a list holds or the answer carries. The counts taken come back.
+    void DesignListsFromAttributes(const CByteTripleArrays& design, uint8_t& countB, uint8_t& countA);
+    CByteTripleArrays DesignAttributesFromLists(uint8_t countB, uint8_t countA, uint16_t designNumber) const;
+
+    // label fonts the panel does not hold: with LabelFontValid 1 the text is rendered into a
+    // monochrome bitmap (header, two-colour palette, rows padded to 32 bits) and its length, extents
+    // and the font's values are cached; the bitmap is the caller's. Answers 0 without the flag.
+    BOOL MeasureLabelFont(const FontRecord& font, const CString& text, CString& faceName, CByteArray& bitmap);
+    void ApplyLabelFont(FontRecord& font, const CString& faceName) const;
+    // With LabelFontValid 1, the font's height and spacings follow a running model conversion.
+    void ScaleLabelFont(FontRecord& font) const;
+
+    // The one byte a block head keeps for a block of this length. A longer block would wrap and
+    // corrupt the file: the part is named to the user and the save is refused (CArchiveException).
+    uint8_t StoredBlockLength(uint32_t length) const;
+    // An expression the script manager does not compile: the part is named to the user and the save
+    // is refused (CArchiveException) rather than storing an empty code as a good one.
+    [[noreturn]] void RefuseFailedExpression() const;
+
+    // CSV blocks: each writes label and value pairs, or reads them from the column on and answers 0
+    // with its error entry at the first field it refuses
+    BOOL WriteCsvBlock1(const ScreenObjectRecord& editorRecord, CCsvFile& csv);
+    BOOL ReadCsvBlock1(const ScreenObjectRecord& editorRecord, int& column, CCsvFile& csv);
+    // The second colour set of the frame: colours by their names, the pattern by its text.
+    BOOL WriteCsvBlock4(const ScreenObjectRecord& editorRecord, CCsvFile& csv);
+    BOOL ReadCsvBlock4(ScreenObjectRecord& editorRecord, int& column, CCsvFile& csv);
+    BOOL WriteCsvBlock5(CCsvFile& csv, uint32_t colourValue);
+    BOOL ReadCsvBlock5(CCsvFile& csv, uint32_t& colourValue, int& column);
+    BOOL WriteCsvBlock6(CCsvFile& csv, uint32_t addressHandle, UINT labelId);
+    BOOL ReadCsvBlock6(uint32_t& addressHandle, CCsvFile& csv, int& column, int addressKind, UINT labelId);
+    BOOL WriteCsvBlock7(CCsvFile& csv, uint32_t addressHandle);
+    BOOL ReadCsvBlock7(uint32_t& addressHandle, CCsvFile& csv, int& column, int addressKind);
+    BOOL WriteCsvBlock10(CCsvFile& csv, uint32_t addressHandle);
+    BOOL ReadCsvBlock10(uint32_t& addressHandle, CCsvFile& csv, int& column, int addressKind);
+    BOOL WriteCsvBlock11(CCsvFile& csv, uint32_t addressHandle);
+    BOOL ReadCsvBlock11(uint32_t& addressHandle, CCsvFile& csv, int& column, int addressKind);
+    BOOL WriteCsvBlock12(CCsvFile& csv, uint32_t addressHandle);
+    BOOL ReadCsvBlock12(uint32_t& addressHandle, CCsvFile& csv, int& column, int addressKind);
+    BOOL WriteCsvBlock13(CCsvFile& csv, uint32_t addressHandle);
+    BOOL ReadCsvBlock13(uint32_t& addressHandle, CCsvFile& csv, int& column, int addressKind);
+    BOOL WriteCsvBlock17(CCsvFile& csv, uint32_t addressHandle);
+    BOOL ReadCsvBlock17(uint32_t& addressHandle, CCsvFile& csv, int& column, int addressKind);
+    // The display (8) and operation (9) condition: the type text, then the condition's text. A read
+    // condition is checked and committed under its own trigger; a refused one gets its error entry.
+    BOOL WriteCsvBlock8(const ScreenObjectRecord& editorRecord, CCsvFile& csv);
+    BOOL ReadCsvBlock8(ScreenObjectRecord& editorRecord, int& column, CCsvFile& csv);
+    BOOL WriteCsvBlock9(const ScreenObjectRecord& editorRecord, CCsvFile& csv);
+    BOOL ReadCsvBlock9(ScreenObjectRecord& editorRecord, int& column, CCsvFile& csv);
+    // The address items of an imported condition registered (stopping at the first refused one).
+    static BOOL RegisterConditionTags(FigureTextRecord& condition, const ConditionTrigger& trigger);
+    // An address text the device manager accepts, registered; its handle, or 0.
+    static uint32_t RegisterTagName(const CString& text, int addressKind);
+    static CString GetAddressText(uint32_t addressHandle);
+    // A device-manager address as the cross references take it, and in its stored form (a form-2
+    // number in the upper 16 bits, a form-3 bit of the second word counted from 0); an unknown handle
+    // gives the cleared address. The stored form registers back to a handle, 0 when refused.
+    static void AddressToTagRef(uint32_t addressHandle, TagRefSpec& reference);
+    static TagRefSpec TagRefFromAddress(uint32_t addressHandle);
+    static uint32_t RegisterTagRef(const TagRefSpec& reference);
+
+    // the two conditions: a 12-byte block, then the code and texts its kind needs
+    void SerializeDisplayCondition(CArchive& ar);
+    void SerializeOperationCondition(CArchive& ar);
+    uint32_t GetDisplayConditionSize();
+    uint32_t GetOperationConditionSize();
+    // The same sizes from the stored lengths as they stand, for the record sizes.
+    uint32_t StoredDisplayConditionSize() const;
+    uint32_t StoredOperationConditionSize() const;
+    static int EditorToFileConditionType(int editorType);
+    static int FileToDisplayConditionType(int fileCode);
+    static int FileToOperationConditionType(int fileCode);
+    static uint16_t SubKindToBits(int subKind);
+    static int BitsToSubKind(uint16_t bits);
+    static int SubKindAddressCount(int subKind);
+    static int TypeChangeResetsSubKind(int oldType, int newType);
+    static bool IsExpressionCode(uint8_t fileCode) { return fileCode == 2 || fileCode == 6; }
+    // The conditions from and to the editor's condition setting, through the trigger-condition
+    // component (slot 17) and the device manager. A condition either of them refuses reaches the
+    // editor as no condition (display 0, operation 65); the part keeps its other settings.
+    void DisplayConditionFromEditor(const TriggerConditionSetting& setting);
+    void OperationConditionFromEditor(const TriggerConditionSetting& setting);
+    void DisplayConditionToEditor(TriggerConditionSetting& setting);
+    void OperationConditionToEditor(TriggerConditionSetting& setting);
+    // The addresses of the stored condition for the used-tag list; none for an unknown handle.
+    void CollectDisplayConditionTags(CUsedTagSet& usedTags);
+    void CollectOperationConditionTags(CUsedTagSet& usedTags);
+    // Each address item takes the tag table's handle and spelling; a changed name is announced.
+    static void RefreshConditionTagNames(FigureTextRecord& condition, const ConditionTrigger& trigger);
+    static const ConditionTrigger& DisplayTrigger();
+    static const ConditionTrigger& OperationTrigger();
+    // The object's use of the display condition's address, when it is one. Answers 1.
+    BOOL AddDisplayConditionReference(CCrossRefRegistry& registry) const;
+    static void AddUsedTagRef(const TagRefSpec& reference, CUsedTagSet& usedTags, int flag, int count);
+    // Addresses a text import registered are released after it, whether it passed or failed.
+    static void NoteImportAddress(uint32_t handle);
+    static void ReleaseImportAddresses();
+    static int ImportAddressCount();
+
+    // the running numbers of a saved screen
+    int32_t GetObjectNumber() const { return m_ObjectNumber; }
+
+    // attributes, in stored order where a class writes them as one block
+    uint8_t m_Unused1 = 0;
+    CString m_ObjectName;
+    CString m_ExtraText;
+    CString m_ObjectComment;
+    std::array<uint32_t, kDesignListEntries> m_DesignListA = {};
+    std::array<uint32_t, kDesignListEntries> m_DesignListB = {};
+    std::array<uint16_t, 2> m_DisplayConditionSize = {};
+    std::array<uint16_t, 2> m_OperationConditionSize = {};
+    std::array<int32_t, 2> m_Anchor = {};
+    std::array<uint8_t, 2> m_Unused2 = {};
+    ConditionBlock m_DisplayCondition;
+    ConditionBlock m_OperationCondition;
+    HWND m_LabelFontWindow = nullptr;
+    int32_t m_LabelFontValid = 0;
+    std::array<uint8_t, 12> m_LabelFontMetrics = {0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0};
+    std::array<uint8_t, 20> m_LabelFontStyle = {};
+    int32_t m_Label1DataLength = 0;
+    int32_t m_Label2DataLength = 0;
+    CString m_DisplayConditionExpression;
+    CString m_DisplayConditionText;
+    uint16_t m_DisplayExpressionLength = 0;
+    uint16_t m_DisplayTextLength = 0;
+    CByteArray m_DisplayConditionCode;
+    CString m_OperationConditionExpression;
+    CString m_OperationConditionText;
+    uint16_t m_OperationExpressionLength = 0;
+    uint16_t m_OperationTextLength = 0;
+    CByteArray m_OperationConditionCode;
+    int32_t m_DisplayConditionId = 0;
+    int32_t m_OperationConditionId = 0;
+    int32_t m_ObjectNumber = 0;
+
+private:
+    // The members of one condition.
+    struct ConditionParts
+    {
+        ConditionBlock& block;
+        CString& expression;
+        CString& text;
+        uint16_t& expressionLength;
+        uint16_t& textLength;
+        CByteArray& code;
+    };
+    ConditionParts DisplayParts();
+    ConditionParts OperationParts();
+    static void SerializeCondition(CArchive& ar, const ConditionParts& condition);
+    static uint32_t ConditionSize(const ConditionParts& condition);
+    static uint32_t StoredConditionSize(const ConditionParts& condition);
+    [[noreturn]] void RefuseRecord(int messageId) const;
+    static void ConditionFromEditor(const ConditionParts& condition, int32_t& conditionId,
+                                    const TriggerConditionSetting& setting, const ConditionTrigger& trigger);
+    static void ConditionToEditor(const ConditionParts& condition, TriggerConditionSetting& setting,
+                                  const ConditionTrigger& trigger);
+    static void ExpressionToEditor(const ConditionParts& condition, TriggerConditionSetting& setting,
+                                   const ConditionTrigger& trigger);
+    static bool CheckAndCommit(const CString& text, TriggerConditionSetting& setting,
+                               const ConditionTrigger& trigger, uint32_t addressHandle);
+    BOOL WriteCsvCondition(const ScreenObjectRecord& editorRecord, CCsvFile& csv,
+                           const ConditionTrigger& trigger);
+    BOOL ReadCsvCondition(ScreenObjectRecord& editorRecord, int& column, CCsvFile& csv,
+                          const ConditionTrigger& trigger);
+    static BOOL RefuseField(CCsvFile& csv, int column, int errorId);
+    static void CollectConditionTags(const ConditionParts& condition, int32_t conditionId,
+                                     const ConditionTrigger& trigger, CUsedTagSet& usedTags);
+
+protected:
+    // the first step of every level's numbering and reset
+    void ObjectNumberStep();
+    static void ResetSharedCounters();
+    static int32_t NextCount(int32_t& counter) { return ++counter; }
+    // the steps both part families share
+    static void SerializePartHeader(CArchive& ar, PartFamilyHeader& header);
+    void NumberPart(PartFamilyHeader& header);
+    static void ResetPartNumbers();
+    void SetAnchorFromEntry(const ObjectIndexEntry& entry);
+    void PartToEditor(ScreenObjectRecord& editorRecord) const;
+    void PartFromEditor(const ScreenObjectRecord& editorRecord);
+    static void ScaleWhileConverting(std::array<int32_t, 2>& pair);
+    // The index entry of a part family record: its family half, then its class half.
+    static void FillFamilyIndexEntry(ObjectIndexEntry& entry, const BlockHeader& familyHeader,
+                                     const int32_t anchor[2], uint32_t position, uint8_t kindTag,
+                                     uint16_t kindNumber, uint32_t kindBlockPosition);
+
+    static int32_t s_ObjectCounter;
+    static std::array<int32_t, kSharedCounters> s_SharedCounters;
+    static int32_t s_FamilyCounter; // one count over every record of both part families
+};
+
+#pragma pack(pop)

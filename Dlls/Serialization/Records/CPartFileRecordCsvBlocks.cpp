@@ -1,0 +1,157 @@
+// The CSV blocks the part classes assemble their rows from: the object's identity, one colour and
+// one address under the caller's or a fixed label.
+#include "CCsvFile.h"
+#include "Contracts/DeviceManager/AddressTextRequest.h"
+#include "Contracts/DeviceManager/DeviceManagerMessages.h"
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
+#include "Format470/CsvTextIds.h"
+#include "Records/CPartFileRecord.h"
+#include "Records/RecordColours.h"
+#include "Records/RecordTexts.h"
+#include "Records/ScreenObjects/PartAppearanceRecord.h"
+#include "Records/ScreenObjects/ScreenObjectRecord.h"
+#include "SlotTable.h"
+#include "UiText.h"
+
+namespace
+{
+constexpr LRESULT kNewlyRegistered = 2;
+
+BOOL CheckValue(CCsvFile& csv, int column, const CString& expected, int mismatchErrorId)
+{
+    return csv.CheckFieldText(column, expected, TXT_MSG_SER_UNREADABLE, mismatchErrorId);
+}
+} // namespace
+
+BOOL CPartFileRecord::WriteCsvBlock1(const ScreenObjectRecord& editorRecord, CCsvFile& csv)
+{
+    CString kindText;
+    FetchUiText(GetKindTextId(), kindText);
+    return csv.WriteLabeledText(TXT_UI_SER_LABEL_OBJECT_NAME, editorRecord.m_ObjectName) &&
+           csv.WriteLabeledText(TXT_UI_SER_LABEL_OBJECT_KIND, kindText);
+}
+
+BOOL CPartFileRecord::ReadCsvBlock1(const ScreenObjectRecord& editorRecord, int& column, CCsvFile& csv)
+{
+    CString kindText;
+    FetchUiText(GetKindTextId(), kindText);
+    return CheckCsvLabel(csv, column, TXT_UI_SER_LABEL_OBJECT_NAME) &&
+           CheckValue(csv, ++column, editorRecord.m_ObjectName, TXT_MSG_SER_OBJECT_NAME) &&
+           CheckCsvLabel(csv, ++column, TXT_UI_SER_LABEL_OBJECT_KIND) &&
+           CheckValue(csv, ++column, kindText, TXT_MSG_SER_OBJECT_KIND);
+}
+
+BOOL CPartFileRecord::WriteCsvBlock5(CCsvFile& csv, uint32_t colourValue)
+{
+    uint32_t number = 0;
+    SendToSlot(SLOT_PROJECT_DB, WM_PDB_RGB_TO_COLOUR, colourValue, reinterpret_cast<LPARAM>(&number));
+    return WriteCsvColour(csv, static_cast<int>(number & 0xFF), TXT_UI_SER_LABEL_PART_COLOUR);
+}
+
+BOOL CPartFileRecord::ReadCsvBlock5(CCsvFile& csv, uint32_t& colourValue, int& column)
+{
+    int number = 0;
+    if (!ReadCsvColour(csv, number, column, TXT_UI_SER_LABEL_PART_COLOUR))
+        return FALSE;
+    SendToSlot(SLOT_PROJECT_DB, WM_PDB_COLOUR_TO_RGB, static_cast<WPARAM>(number),
+               reinterpret_cast<LPARAM>(&colourValue));
+    return TRUE;
+}
+
+BOOL CPartFileRecord::WriteCsvBlock6(CCsvFile& csv, uint32_t addressHandle, UINT labelId)
+{
+    return csv.WriteLabeledText(labelId, GetAddressText(addressHandle));
+}
+
+BOOL CPartFileRecord::ReadCsvBlock6(uint32_t& addressHandle, CCsvFile& csv, int& column, int addressKind,
+                                    UINT labelId)
+{
+    CString text;
+    if (!CheckCsvLabel(csv, column, labelId) || !csv.GetFieldText(++column, text, TXT_MSG_SER_UNREADABLE))
+        return FALSE;
+    const uint32_t handle = RegisterTagName(text, addressKind);
+    if (handle == 0)
+    {
+        csv.AddError(csv.GetLineIndex(), column, TXT_MSG_SER_ADDRESS);
+        return FALSE;
+    }
+    addressHandle = handle;
+    return TRUE;
+}
+
+#define VQ_FIXED_LABEL_ADDRESS_BLOCK(number, labelId)                                                        \
+    BOOL CPartFileRecord::WriteCsvBlock##number(CCsvFile& csv, uint32_t addressHandle)                       \
+    {                                                                                                        \
+        return WriteCsvBlock6(csv, addressHandle, labelId);                                                  \
+    }                                                                                                        \
+    BOOL CPartFileRecord::ReadCsvBlock##number(uint32_t& addressHandle, CCsvFile& csv, int& column,          \
+                                               int addressKind)                                              \
+    {                                                                                                        \
+        return ReadCsvBlock6(addressHandle, csv, column, addressKind, labelId);                              \
+    }
+VQ_FIXED_LABEL_ADDRESS_BLOCK(7, TXT_UI_SER_LABEL_ADDRESS_7)
+VQ_FIXED_LABEL_ADDRESS_BLOCK(10, TXT_UI_SER_LABEL_ADDRESS_10)
+VQ_FIXED_LABEL_ADDRESS_BLOCK(11, TXT_UI_SER_LABEL_ADDRESS_11)
+VQ_FIXED_LABEL_ADDRESS_BLOCK(12, TXT_UI_SER_LABEL_ADDRESS_12)
+VQ_FIXED_LABEL_ADDRESS_BLOCK(13, TXT_UI_SER_LABEL_ADDRESS_13)
+VQ_FIXED_LABEL_ADDRESS_BLOCK(17, TXT_UI_SER_LABEL_ADDRESS_17)
+#undef VQ_FIXED_LABEL_ADDRESS_BLOCK
+
+uint32_t CPartFileRecord::RegisterTagName(const CString& text, int addressKind)
+{
+    AddressTextRequest request;
+    request.m_Usage = addressKind;
+    request.m_AddressText = text;
+    if (SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_VALIDATE_ADDRESS, 0, reinterpret_cast<LPARAM>(&request)) != 1)
+        return 0;
+    uint32_t handle = 0;
+    const LRESULT answer = SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_PARSE_AND_REGISTER,
+                                      reinterpret_cast<WPARAM>(&request), reinterpret_cast<LPARAM>(&handle));
+    if (answer == 0)
+        return 0;
+    if (answer == kNewlyRegistered)
+        NoteImportAddress(handle);
+    return handle;
+}
+
+CString CPartFileRecord::GetAddressText(uint32_t addressHandle)
+{
+    CString text;
+    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_ADDRESS_TEXT, addressHandle, reinterpret_cast<LPARAM>(&text));
+    return text;
+}
+
+// The second colour set of the part's frame: two colours and the pattern between them.
+BOOL CPartFileRecord::WriteCsvBlock4(const ScreenObjectRecord& editorRecord, CCsvFile& csv)
+{
+    const auto& part = static_cast<const PartAppearanceRecord&>(editorRecord);
+    return WriteCsvColour(csv, ColourNumberOf(part.m_Colour2), TXT_UI_SER_LABEL_SECOND_SET_COLOUR_1) &&
+           WriteCsvColour(csv, ColourNumberOf(part.m_field6[0]), TXT_UI_SER_LABEL_SECOND_SET_COLOUR_2) &&
+           csv.WriteLabeledText(TXT_UI_SER_LABEL_SECOND_SET_PATTERN,
+                                GetPatternText(static_cast<int>(part.m_field6[1])));
+}
+
+BOOL CPartFileRecord::ReadCsvBlock4(ScreenObjectRecord& editorRecord, int& column, CCsvFile& csv)
+{
+    auto& part = static_cast<PartAppearanceRecord&>(editorRecord);
+    int colour1 = 0;
+    int colour2 = 0;
+    CString patternText;
+    if (!ReadCsvColour(csv, colour1, column, TXT_UI_SER_LABEL_SECOND_SET_COLOUR_1))
+        return FALSE;
+    part.m_Colour2 = ColourValueOf(colour1, part.m_Colour2);
+    if (!ReadCsvColour(csv, colour2, ++column, TXT_UI_SER_LABEL_SECOND_SET_COLOUR_2))
+        return FALSE;
+    part.m_field6[0] = ColourValueOf(colour2, part.m_field6[0]);
+    if (!CheckCsvLabel(csv, ++column, TXT_UI_SER_LABEL_SECOND_SET_PATTERN) ||
+        !csv.GetFieldText(++column, patternText, TXT_MSG_SER_UNREADABLE))
+        return FALSE;
+    const int pattern = FindPatternCode(patternText);
+    if (pattern < 0)
+    {
+        csv.AddError(csv.GetLineIndex(), column, TXT_MSG_SER_PATTERN);
+        return FALSE;
+    }
+    part.m_field6[1] = static_cast<uint32_t>(pattern);
+    return TRUE;
+}

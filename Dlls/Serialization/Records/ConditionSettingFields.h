@@ -1,0 +1,50 @@
+// The words of the editor's condition setting that one condition of a part uses: its type, its
+// sub-kind, its text, the kind marker and the trigger-condition component's handle, with the messages
+// and the exchange-record fields of that condition. The display condition is the setting's first
+// trigger, the operation condition its second.
+#pragma once
+#include <cstdint>
+
+#include "CString.h"
+#include "Records/Project/TriggerConditionSetting.h"
+#include "Records/ScreenObjects/FigureTextRecord.h"
+
+struct ConditionSettingFields
+{
+    int32_t& type;
+    int32_t& subKind;
+    CString& text;
+    int32_t& marker;
+    uint32_t& handle;
+
+    static ConditionSettingFields Display(TriggerConditionSetting& s)
+    {
+        return {reinterpret_cast<int32_t&>(s.m_ConditionKind), s.m_field2, s.m_field3,
+                reinterpret_cast<int32_t&>(s.m_field4), s.m_field10[0]};
+    }
+    static ConditionSettingFields Operation(TriggerConditionSetting& s)
+    {
+        return {reinterpret_cast<int32_t&>(s.m_field5), reinterpret_cast<int32_t&>(s.m_field6), s.m_field8,
+                s.m_field7, s.m_field10[1]};
+    }
+};
+
+// What differs between the two conditions in the exchange with the trigger-condition component.
+struct ConditionTrigger
+{
+    bool operation;
+    int32_t marker; // the kind marker of the setting and the kind of the exchange record
+    int32_t noneType;
+    UINT check, commit, get, compile, renamed, prepare, rebuild;
+
+    ConditionSettingFields Fields(TriggerConditionSetting& s) const
+    {
+        return operation ? ConditionSettingFields::Operation(s) : ConditionSettingFields::Display(s);
+    }
+    CString& Text(FigureTextRecord& r) const { return operation ? r.m_field3 : r.m_field1; }
+    uint32_t& Kind(FigureTextRecord& r) const { return operation ? r.m_field4 : r.m_field2; }
+    CArray<TextValuesEntry, const TextValuesEntry&>& Items(FigureTextRecord& r) const
+    {
+        return operation ? r.m_SecondTexts : r.m_FirstTexts;
+    }
+};

@@ -1,0 +1,74 @@
+#include "Records/PartExpression.h"
+
+#include <cstring>
+
+#include "CArchive.h"
+#include "Contracts/ScriptManager/ScriptManagerMessages.h"
+#include "Records/CPartFileRecord.h"
+#include "Records/Monitor/DataBlockRecord.h"
+#include "SlotTable.h"
+
+namespace
+{
+constexpr uint8_t kExpressionType = 2;
+constexpr uint32_t kFixedSize = 16; // the head and the two lengths
+} // namespace
+
+void PartExpression::Serialize(CArchive& ar, uint16_t& emptyTextLength)
+{
+    if (ar.IsStoring())
+    {
+        ar.Write(&m_Head, sizeof m_Head);
+        ar.Write(m_Code.GetData(), static_cast<UINT>(m_Code.GetSize()));
+        ar << m_TextLength << emptyTextLength;
+        CPartFileRecord::WritePaddedString(ar, m_Text);
+        CPartFileRecord::WritePaddedString(ar, CString());
+        return;
+    }
+    ar.ReadExact(&m_Head, sizeof m_Head);
+    CByteArray code;
+    const uint32_t length = ConditionWord(m_Head);
+    for (uint32_t i = 0; i < length; ++i) // the archive refuses a length beyond the file
+    {
+        uint8_t byte = 0;
+        ar >> byte;
+        code.Add(byte);
+    }
+    m_Code.Copy(code);
+    ar >> m_TextLength >> emptyTextLength;
+    CPartFileRecord::ReadPaddedString(ar, m_Text);
+    CString empty;
+    CPartFileRecord::ReadPaddedString(ar, empty);
+}
+
+uint32_t PartExpression::BlockSize(uint16_t emptyTextLength) const
+{
+    return static_cast<uint32_t>(m_Code.GetSize()) + m_TextLength + emptyTextLength + kFixedSize;
+}
+
+bool PartExpression::FromEditor(bool used, const CString& text, int dataType, uint16_t emptyTextLength)
+{
+    if (!used)
+    {
+        m_Size.m_Size = 0;
+        return true;
+    }
+    DataBlockRecord request;
+    request.m_field5 = "RETURN = " + text + ";";
+    request.m_field9[2] = static_cast<uint32_t>(dataType);
+    if (SendToSlot(SLOT_SCRIPT_MANAGER, WM_SCRIPT_COMPILE, 0, reinterpret_cast<LPARAM>(&request)) == 0)
+        return false;
+    m_Code.Copy(request.m_Bytes);
+    while (m_Code.GetSize() % 4 != 0)
+        m_Code.Add(0);
+    const uint32_t length = static_cast<uint32_t>(m_Code.GetSize());
+    m_Head = ConditionBlock();
+    SetConditionWord(m_Head, length);
+    m_Head.m_Type = kExpressionType;
+    m_Head.m_Flags = 0;
+    m_Head.m_SubKindBits = CPartFileRecord::SubKindToBits(dataType);
+    m_Text = text;
+    m_TextLength = static_cast<uint16_t>(CPartFileRecord::PaddedSize(text));
+    m_Size.m_Size = static_cast<uint16_t>(BlockSize(emptyTextLength));
+    return true;
+}

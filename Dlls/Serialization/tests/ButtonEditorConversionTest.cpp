@@ -1,0 +1,163 @@
+// The button base between the editor's button record and its stored blocks: what the blocks take
+// from the editor, and an editor record that comes back from a saved and loaded record with every
+// field the base stores, on an ordinary and on a library screen.
+#include <gtest/gtest.h>
+
+#include "ArchiveImage.h"
+#include "DeviceManagerDouble.h"
+#include "Records/ConditionSettingFields.h"
+#include "Records/ScreenObjects/ButtonPartsRecord.h"
+#include "ServiceDoubles.h"
+#include "TestButtonRecord.h"
+#include "TriggerConditionDouble.h"
+
+namespace
+{
+// The part record's own words, which the button record's label members hide.
+PartsRecord& Part(ButtonPartsRecord& button)
+{
+    return button;
+}
+const PartsRecord& Part(const ButtonPartsRecord& button)
+{
+    return button;
+}
+
+class ButtonEditorConversion : public ::testing::Test
+{
+protected:
+    ButtonEditorConversion()
+    {
+        m_services.m_colourTexts = {{3, "003"}, {5, "005"}};
+        m_button.m_ObjectName = "B1";
+        m_button.m_Comment = "start the pump";
+        m_button.m_StartPoint = CPoint(10, 20);
+        m_button.m_EndPoint = CPoint(110, 60);
+        m_button.m_AppearanceMode = 2;
+        Part(m_button).m_field2[0] = 7;
+        Part(m_button).m_field2[1] = 8;
+        m_button.m_field1 = 0;
+        m_button.m_field2 = "ON";
+        m_button.m_field4 = "OFF";
+        Part(m_button).m_field3[2] = 2; // horizontal magnification
+        Part(m_button).m_field3[3] = 3;
+        m_button.m_field17 = 4; // bottom
+        m_button.m_field18 = 5;
+        m_button.m_field20[2] = 6; // levels
+        m_button.m_field20[3] = 9;
+        m_button.m_ReferenceHandle = m_devices.Add(1, 2, 300, 255, "D300");
+        auto display = ConditionSettingFields::Display(m_button.m_Trigger);
+        display.type = 7;
+        display.handle = m_conditions.Store("12", 1);
+    }
+
+    // The editor record a saved and loaded copy of the record gives back.
+    ButtonPartsRecord Reloaded(TestButtonRecord& saved)
+    {
+        const std::string bytes = ArchiveImage::Store([&](CArchive& ar) { saved.Serialize(ar); });
+        EXPECT_EQ(saved.GetRecordSize(), bytes.size());
+        TestButtonRecord loaded;
+        loaded.SetScreenKind(saved.GetScreenKind());
+        ArchiveImage::Load(bytes, [&](CArchive& ar) { loaded.Serialize(ar); });
+        loaded.m_Anchor = saved.m_Anchor; // the anchor travels in the object index, not in the record
+        ButtonPartsRecord back;
+        loaded.ToEditorObject(back);
+        return back;
+    }
+
+    ServiceDoubles m_services;
+    DeviceManagerDouble m_devices{m_services.m_process};
+    TriggerConditionDouble m_conditions{m_services.m_process, m_devices};
+    ButtonPartsRecord m_button;
+};
+} // namespace
+
+TEST_F(ButtonEditorConversion, TheBlocksTakeTheEditorsButton)
+{
+    TestButtonRecord record;
+    record.FromEditorObject(m_button);
+    EXPECT_STREQ("B1", record.m_ObjectName);
+    EXPECT_STREQ("start the pump", record.m_ObjectComment);
+    EXPECT_EQ(10, record.m_Anchor[0]);
+    EXPECT_EQ(20, record.m_Anchor[1]);
+    EXPECT_EQ(100, record.m_ButtonGeometry.m_Width);
+    EXPECT_EQ(40, record.m_ButtonGeometry.m_Height);
+    EXPECT_EQ(101, record.m_ButtonDesign.m_ScaledWidth);
+    EXPECT_EQ(41, record.m_ButtonDesign.m_ScaledHeight);
+    EXPECT_EQ(1, record.m_ButtonDesign.m_DesignKind);
+    EXPECT_EQ(1, record.m_ButtonDesign.m_DesignBits & 0x01) << "a plain button";
+    EXPECT_EQ(300u, record.m_ButtonAddress.m_AddressNumber);
+    EXPECT_EQ(2, record.m_ButtonAddress.m_StationNumber);
+    EXPECT_EQ(0x96, record.m_ButtonLabelBlock.m_Levels);
+    EXPECT_EQ(CButtonFileRecord::AlignmentBits(5, 4), record.m_ButtonLabelBlock.m_AlignmentBits);
+    EXPECT_EQ(3, record.m_ButtonLabelBlock.m_VerticalScale);
+    EXPECT_EQ(2, record.m_ButtonLabelBlock.m_HorizontalScale);
+    EXPECT_EQ(4 + 32, record.m_ButtonLabelBlock.m_Label1Size) << "padded label 1 and its head";
+    EXPECT_EQ(4 + 32, record.m_ButtonLabelBlock.m_Label2Size);
+    EXPECT_EQ(120, static_cast<int32_t>(record.m_DisplayCondition.m_Address.m_DeviceNumber));
+    EXPECT_EQ(12, record.m_DisplayConditionSize[0]);
+    EXPECT_EQ(8 + 4 + 16, record.m_ButtonBlock.m_Head.m_Length) << "name and comment padded";
+}
+
+TEST_F(ButtonEditorConversion, MessageNumberedLabelsStoreNoTexts)
+{
+    m_button.m_field1 = 1;
+    TestButtonRecord record;
+    record.FromEditorObject(m_button);
+    EXPECT_EQ(1, record.m_ButtonLabelBlock.m_TextSource);
+    EXPECT_TRUE(record.m_Label1Text.IsEmpty());
+    EXPECT_TRUE(record.m_Label2Text.IsEmpty());
+}
+
+TEST_F(ButtonEditorConversion, AScaleAboveEightIsStoredAsEight)
+{
+    Part(m_button).m_field3[2] = 12;
+    Part(m_button).m_field3[3] = -2;
+    TestButtonRecord record;
+    record.FromEditorObject(m_button);
+    EXPECT_EQ(8, record.m_ButtonLabelBlock.m_HorizontalScale);
+    EXPECT_EQ(0, record.m_ButtonLabelBlock.m_VerticalScale);
+}
+
+TEST_F(ButtonEditorConversion, TheEditorsButtonComesBackFromTheSavedRecordOnEachScreenKind)
+{
+    for (const int32_t screenKind : {0, 2})
+    {
+        if (screenKind == 2)
+            m_button.m_field20[2] = 200; // a library screen keeps whole words
+        TestButtonRecord saved;
+        saved.SetScreenKind(screenKind);
+        saved.FromEditorObject(m_button);
+        const ButtonPartsRecord back = Reloaded(saved);
+        EXPECT_STREQ("B1", back.m_ObjectName) << screenKind;
+        EXPECT_STREQ("start the pump", back.m_Comment) << screenKind;
+        EXPECT_EQ(m_button.m_StartPoint, back.m_StartPoint) << screenKind;
+        EXPECT_EQ(m_button.m_EndPoint, back.m_EndPoint) << screenKind;
+        EXPECT_EQ(2, back.m_AppearanceMode) << screenKind;
+        EXPECT_EQ(Part(m_button).m_field2[0], Part(back).m_field2[0]) << screenKind;
+        EXPECT_EQ(Part(m_button).m_field2[1], Part(back).m_field2[1]) << screenKind;
+        EXPECT_EQ(m_button.m_ReferenceHandle, back.m_ReferenceHandle) << "the same address registers back";
+        EXPECT_STREQ("ON", back.m_field2) << screenKind;
+        EXPECT_STREQ("OFF", back.m_field4) << screenKind;
+        EXPECT_EQ(Part(m_button).m_field3[2], Part(back).m_field3[2]) << screenKind;
+        EXPECT_EQ(Part(m_button).m_field3[3], Part(back).m_field3[3]) << screenKind;
+        EXPECT_EQ(m_button.m_field17, back.m_field17) << screenKind;
+        EXPECT_EQ(m_button.m_field18, back.m_field18) << screenKind;
+        EXPECT_EQ(m_button.m_field20[2], back.m_field20[2]) << screenKind;
+        EXPECT_EQ(m_button.m_field20[3], back.m_field20[3]) << screenKind;
+        EXPECT_EQ(7u, back.m_Trigger.m_ConditionKind) << screenKind;
+        EXPECT_EQ(65u, back.m_Trigger.m_field5) << "no operation condition";
+    }
+}
+
+TEST_F(ButtonEditorConversion, APictureDesignKeepsItsNumbers)
+{
+    m_button.m_AppearanceMode = 1;
+    TestButtonRecord saved;
+    saved.FromEditorObject(m_button);
+    EXPECT_EQ(3, saved.m_ButtonDesign.m_DesignKind);
+    const ButtonPartsRecord back = Reloaded(saved);
+    EXPECT_EQ(1, back.m_AppearanceMode);
+    EXPECT_EQ(7u, Part(back).m_field2[0]);
+    EXPECT_EQ(8u, Part(back).m_field2[1]);
+}

@@ -1,0 +1,32 @@
+// The device manager's address requests for the record tests, in SLOT_DEVICE_MANAGER: handle n
+// names the n-th address of m_addresses with its text; a text of "D" and digits is valid; devices 2
+// and 3 have the address forms 2 and 3; an address registered again keeps its handle; a tag is found
+// by its text in any case and answered in its own spelling; released handles are listed.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "RecordingWindow.h"
+#include "Records/Devices/DeviceAddress.h"
+#include "SlotTableProcess.h"
+
+class DeviceManagerDouble
+{
+public:
+    explicit DeviceManagerDouble(SlotTableProcess& process);
+
+    uint32_t Add(uint8_t device, uint8_t station, uint32_t number, int16_t bit, const std::string& text = "");
+
+    RecordingWindow m_window;
+    std::vector<DeviceAddress> m_addresses;
+    std::vector<std::string> m_texts;
+    std::vector<uint32_t> m_released;
+
+private:
+    LRESULT Answer(UINT message, WPARAM wParam, LPARAM lParam);
+    uint32_t HandleOfAddress(const DeviceAddress& address) const;
+
+public:
+    uint32_t HandleOfText(const std::string& text) const;
+};

@@ -1,0 +1,145 @@
+// The part CSV blocks: what a block writes its reader takes back, and each refusal is one error
+// entry at the failing field, with the addresses the failed import registered released.
+#include <gtest/gtest.h>
+
+#include "CCsvFile.h"
+#include "CsvRows.h"
+#include "DeviceManagerDouble.h"
+#include "Records/ScreenObjects/PartsRecord.h"
+#include "ServiceDoubles.h"
+#include "TempFolder.h"
+#include "TestPartRecords.h"
+
+namespace
+{
+class PartCsvBlocksTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_services.m_colourTexts = {{0, "Black"}, {7, "White"}};
+        m_editor.m_ObjectName = "Input1";
+    }
+
+    void WriteRow(const std::function<void(CCsvFile&)>& write, CCsvFile& reader)
+    {
+        CsvRows::Write(m_folder, write, reader);
+    }
+    void LoadRow(const std::string& row, CCsvFile& reader) { CsvRows::Load(m_folder, row, reader); }
+
+    ServiceDoubles m_services;
+    DeviceManagerDouble m_addresses{m_services.m_process};
+    TempFolder m_folder;
+    TestConditionPart m_record;
+    PartsRecord m_editor;
+};
+} // namespace
+
+TEST_F(PartCsvBlocksTest, WrittenBlocksReadBackUnchanged)
+{
+    const uint32_t address = CPartFileRecord::RegisterTagName("D200", 0);
+    CPartFileRecord::ReleaseImportAddresses();
+    CCsvFile csv;
+    WriteRow(
+        [&](CCsvFile& out)
+        {
+            EXPECT_TRUE(m_record.WriteCsvBlock1(m_editor, out));
+            EXPECT_TRUE(m_record.WriteCsvBlock5(out, 7 * 0x010101u));
+            EXPECT_TRUE(m_record.WriteCsvBlock7(out, address));
+            EXPECT_TRUE(m_record.WriteCsvBlock17(out, address));
+        },
+        csv);
+    EXPECT_FALSE(csv.HasDataFromColumn(10)) << "four blocks of ten fields";
+    int column = 0;
+    uint32_t colour = 0;
+    uint32_t first = 0;
+    uint32_t second = 0;
+    EXPECT_TRUE(m_record.ReadCsvBlock1(m_editor, column, csv));
+    EXPECT_TRUE(m_record.ReadCsvBlock5(csv, colour, ++column));
+    EXPECT_TRUE(m_record.ReadCsvBlock7(first, csv, ++column, 0));
+    EXPECT_TRUE(m_record.ReadCsvBlock17(second, csv, ++column, 0));
+    EXPECT_EQ(9, column);
+    EXPECT_EQ(7 * 0x010101u, colour);
+    EXPECT_EQ(address, first);
+    EXPECT_EQ(address, second);
+    EXPECT_FALSE(csv.HasErrors());
+}
+
+TEST_F(PartCsvBlocksTest, EachRefusedFieldIsOneErrorAtItsColumn)
+{
+    const CString name = ServiceDoubles::UiText(20012);
+    const CString kind = ServiceDoubles::UiText(20013);
+    const CString kindText = ServiceDoubles::UiText(20024);
+    const struct
+    {
+        const char* name;
+        std::string row;
+        int column;
+        int errorId;
+    } cases[] = {
+        {"other object", std::string(name) + ",Input2," + std::string(kind) + "," + std::string(kindText), 1,
+         25013},
+        {"other kind", std::string(name) + ",Input1," + std::string(kind) + ",Lamp", 3, 25014},
+        {"wrong label", "Name,Input1", 0, 25012},
+    };
+    for (const auto& c : cases)
+    {
+        CCsvFile csv;
+        LoadRow(c.row, csv);
+        int column = 0;
+        EXPECT_FALSE(m_record.ReadCsvBlock1(m_editor, column, csv)) << c.name;
+        ASSERT_EQ(1u, csv.GetErrors().size()) << c.name;
+        EXPECT_EQ(c.column, csv.GetErrors()[0].m_Column) << c.name;
+        EXPECT_EQ(c.errorId, csv.GetErrors()[0].m_MessageId) << c.name;
+    }
+}
+
+TEST_F(PartCsvBlocksTest, ARefusedAddressKeepsTheHandleAndTheImportsAddressesAreReleased)
+{
+    const std::string label = std::string(ServiceDoubles::UiText(20060));
+    CCsvFile csv;
+    LoadRow(label + ",D10," + label + ",X1", csv);
+    uint32_t handle = 55;
+    int column = 0;
+    EXPECT_TRUE(m_record.ReadCsvBlock7(handle, csv, column, 0));
+    const uint32_t registered = handle;
+    EXPECT_FALSE(m_record.ReadCsvBlock7(handle, csv, ++column, 0));
+    EXPECT_EQ(registered, handle);
+    ASSERT_EQ(1u, csv.GetErrors().size());
+    EXPECT_EQ(3, csv.GetErrors()[0].m_Column);
+    EXPECT_EQ(25015, csv.GetErrors()[0].m_MessageId);
+
+    EXPECT_EQ(1, CPartFileRecord::ImportAddressCount());
+    CPartFileRecord::ReleaseImportAddresses();
+    EXPECT_EQ(std::vector<uint32_t>{registered}, m_addresses.m_released);
+    EXPECT_EQ(0, CPartFileRecord::ImportAddressCount());
+}
+
+TEST_F(PartCsvBlocksTest, TheSecondColourSetReadsBackAndAnUnknownPatternIsRefused)
+{
+    // the part record's own words hide the appearance record's second set
+    PartAppearanceRecord& written = m_editor;
+    written.m_Colour2 = 7 * 0x010101u;
+    written.m_field6 = {0, 3};
+    CCsvFile csv;
+    WriteRow([&](CCsvFile& out) { EXPECT_TRUE(m_record.WriteCsvBlock4(m_editor, out)); }, csv);
+    PartsRecord readPart;
+    PartAppearanceRecord& read = readPart;
+    read.m_Colour2 = 0x123456;
+    read.m_field6 = {0x654321, 1};
+    int column = 0;
+    EXPECT_TRUE(m_record.ReadCsvBlock4(readPart, column, csv));
+    EXPECT_EQ(5, column);
+    EXPECT_EQ(7 * 0x010101u, read.m_Colour2);
+    EXPECT_EQ(0u, read.m_field6[0]);
+    EXPECT_EQ(3u, read.m_field6[1]);
+    EXPECT_FALSE(csv.HasErrors());
+
+    CCsvFile refused;
+    LoadRow("T20118,White,T20117,Black,T20121,Stripes", refused);
+    column = 0;
+    EXPECT_FALSE(m_record.ReadCsvBlock4(readPart, column, refused));
+    ASSERT_EQ(1u, refused.GetErrors().size());
+    EXPECT_EQ(5, refused.GetErrors()[0].m_Column);
+    EXPECT_EQ(25033, refused.GetErrors()[0].m_MessageId);
+}
