@@ -95,6 +95,23 @@ int TopLevelCount(const CObjectGroupList& list)
     return count;
 }
 
+// A group of key buttons with the display or keypad they operate: the list opens with a group and a
+// member is of a key-group kind.
+bool IsKeyGroup(const CScreenEntitiesWnd& window, const CObjectGroupList& list)
+{
+    ObjectListWalker walker(list);
+    ListedItem item;
+    if (!walker.Next(item) || item.kind != ITEM_GROUP_BEGIN)
+        return false;
+    while (walker.Next(item))
+    {
+        CScreenEntity* object = item.kind == ITEM_GROUP_END ? nullptr : window.LookupObject(item.reference);
+        if (object != nullptr && IsKeyGroupKind(object->GetTypeCode()))
+            return true;
+    }
+    return false;
+}
+
 // A part's record read into a new record of its kind; null when the kind has no part record or the
 // part does not give it.
 std::unique_ptr<ScreenObjectRecord> ReadPartRecord(CScreenEntity& object)
@@ -169,25 +186,20 @@ LRESULT CScreenEntitiesWnd::EditGroupProperties(int /*editCode*/, ScreenObjectRe
     ListedItem item;
     int32_t family = PartFamilies::kNone;
     bool first = true;
-    bool keyGroupMember = false;
-    bool opensWithGroup = false;
     while (walker.Next(item))
     {
-        opensWithGroup = opensWithGroup || (first && item.kind == ITEM_GROUP_BEGIN);
         if (item.kind == ITEM_GROUP_BEGIN || item.kind == ITEM_GROUP_END)
             continue;
         CScreenEntity* object = LookupObject(item.reference);
         if (object == nullptr)
             return 0;
-        const int32_t typeCode = object->GetTypeCode();
-        keyGroupMember = keyGroupMember || IsKeyGroupKind(typeCode);
-        const int32_t own = PartFamilies::FamilyOf(typeCode);
+        const int32_t own = PartFamilies::FamilyOf(object->GetTypeCode());
         family = first ? own : (own == family ? family : PartFamilies::kNone);
         first = false;
     }
     // The key-button groups of displays and keypads have sheets of their own, which this routine
     // does not open: such a group is left as it is and reported as not edited.
-    if (opensWithGroup && keyGroupMember)
+    if (IsKeyGroup(*this, record.m_Objects))
         return 0;
     if (family == PartFamilies::kNone)
         return 1;
@@ -280,7 +292,10 @@ LRESULT CScreenEntitiesWnd::EditNewGroup(int editCode, ScreenObjectRecord& recor
         ApplyPropertySettingMode(*object);
         lastTouched = object;
     }
-    if (editCode == kNoDialog || CoreValue(WSV_OPERATION_MODE) != kUserOperation)
+    // A key group's sheets are not opened here: its new members are not taken back by a sheet that
+    // never ran.
+    if (editCode == kNoDialog || CoreValue(WSV_OPERATION_MODE) != kUserOperation ||
+        IsKeyGroup(*this, record.m_Objects))
         return 1;
     GridSnapToggled toggled;
     LRESULT result = EditGroupProperties(editCode, record);

@@ -284,4 +284,14 @@ TEST_F(ScreenEntitiesNewObjectsTest, ANewGroupTakesTheModeInEveryMemberAndItsFam
     EXPECT_EQ(std::vector<int>({89}), m_dialogCodes);
     EXPECT_TRUE(Logged("b:Cancelled"));
     EXPECT_FALSE(Logged("a:Cancelled")) << "only the last member touched";
+
+    TestObject::Log().clear();
+    m_dialogCodes.clear();
+    uint32_t key = 0, display = 0;
+    AddPart<KeyButtonRecord>(TYPE_KEY_BUTTON, {0, 0, 10, 10}, "key", &key);
+    AddPart<AlarmListDisplayRecord>(TYPE_ALARM_LIST_DISPLAY, {0, 20, 10, 30}, "alarms", &display);
+    FigureRecord keyGroup = ListOf({kBegin, key, display, kEnd});
+    EXPECT_EQ(1, Send(WM_SE_EDIT_NEW_OBJECTS, 0, &keyGroup));
+    EXPECT_TRUE(m_dialogCodes.empty());
+    EXPECT_EQ(std::vector<std::string>({"key:Update20=7", "alarms:Update20=7"}), TestObject::Log());
 }
