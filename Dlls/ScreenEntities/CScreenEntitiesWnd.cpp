@@ -124,6 +124,8 @@ BEGIN_MESSAGE_MAP(CScreenEntitiesWnd, CComponentWnd)
     ON_MESSAGE(WM_SE_QUERY_19, OnQuery19)
     ON_MESSAGE(WM_SE_QUERY_23, OnQuery23)
     ON_MESSAGE(WM_SE_LOAD_LIBRARY_SCREEN, OnLoadLibraryScreen)
+    ON_MESSAGE(WM_SE_EDIT_SELECTION, OnEditSelection)
+    ON_MESSAGE(WM_SE_EDIT_NEW_OBJECTS, OnEditNewObjects)
 END_MESSAGE_MAP()
 // clang-format on
 

@@ -235,6 +235,19 @@ private:
     LRESULT OnQuery19(WPARAM wParam, LPARAM lParam);
     LRESULT OnQuery23(WPARAM wParam, LPARAM lParam);
     LRESULT OnLoadLibraryScreen(WPARAM wParam, LPARAM lParam);
+    // property editing of the selection
+    LRESULT OnEditSelection(WPARAM wParam, LPARAM lParam);
+    // The grid-frame manager's suspension cleared around the call and set again afterwards.
+    LRESULT WithGridReset(const std::function<LRESULT()>& call);
+    LRESULT EditSingleObject(int editCode, const ScreenObjectRecord& record, int index, CScreenEntity& object);
+    // The group sheet of a selection of several objects or of a group; 0 on a missing object.
+    LRESULT EditGroupProperties(int editCode, ScreenObjectRecord& record);
+    // The sheet of a selection of one part family: every part's record is collected, the family's
+    // edit record merged from all, and on OK the edit applied to each, else each record restored.
+    LRESULT EditPartFamily(int32_t family, const ScreenObjectRecord& record);
+    LRESULT OnEditNewObjects(WPARAM wParam, LPARAM lParam);
+    LRESULT EditNewObject(int editCode, const ScreenObjectRecord& record, const struct ListedItem& first);
+    LRESULT EditNewGroup(int editCode, ScreenObjectRecord& record);
 
     // The placement of an object (its position record); 0 when the object answers 0.
     static int PositionOf(CScreenEntity& object, FigureRecord& position);

@@ -1,5 +1,6 @@
 #include "CUserManagerWnd.h"
 
+#include "CDWordArray.h"
 #include "Contracts/UserManager/SecurityGroupUse.h"
 #include "Contracts/UserManager/UserManagerMessages.h"
 #include "Records/ScreenObjects/ScreenObjectRecord.h"
@@ -14,6 +15,7 @@ BEGIN_MESSAGE_MAP(CUserManagerWnd, CComponentWnd)
     ON_MESSAGE(WM_UM_BEGIN_LIBRARY_SCREEN, OnBeginLibraryScreen)
     ON_MESSAGE(WM_UM_END_LIBRARY_SCREEN, OnEndLibraryScreen)
     ON_MESSAGE(WM_SEC_IS_ACTIVE, OnIsActive)
+    ON_MESSAGE(WM_SEC_GET_LIST_NUMBERS, OnGetListNumbers)
 END_MESSAGE_MAP()
 // clang-format on
 
@@ -102,4 +104,17 @@ LRESULT CUserManagerWnd::OnIsActive(WPARAM, LPARAM lParam)
     if (auto* active = reinterpret_cast<int32_t*>(lParam))
         *active = inUse;
     return inUse;
+}
+
+// Every defined list by its number, ascending; the array is emptied first.
+LRESULT CUserManagerWnd::OnGetListNumbers(WPARAM, LPARAM lParam)
+{
+    auto* numbers = reinterpret_cast<CDWordArray*>(lParam);
+    if (numbers == nullptr)
+        return 0;
+    numbers->RemoveAll();
+    for (int32_t list = 1; list <= NumberedLists::kListCount; ++list)
+        if (m_lists.Exists(list))
+            numbers->Add(static_cast<DWORD>(list));
+    return 1;
 }

@@ -25,6 +25,7 @@ private:
     LRESULT OnBeginLibraryScreen(WPARAM wParam, LPARAM lParam);
     LRESULT OnEndLibraryScreen(WPARAM wParam, LPARAM lParam);
     LRESULT OnIsActive(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetListNumbers(WPARAM wParam, LPARAM lParam);
 
     NumberedLists m_lists;
     int m_libraryBrackets = 0;

@@ -3,11 +3,13 @@
 // and the list texts, also inside a library-screen bracket.
 #include <gtest/gtest.h>
 
+#include "CDWordArray.h"
 #include "CString.h"
 #include "Contracts/UserManager/SecurityGroupUse.h"
 #include "Contracts/UserManager/UserManagerMessages.h"
 #include "InstallationFolder.h"
 #include "Module.h"
+#include "NumberedLists.h"
 #include "Records/ScreenObjects/ScreenObjectRecord.h"
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
@@ -116,4 +118,15 @@ TEST_F(UserManagerTest, ListTextsByNumberAndInsideALibraryScreenBracket)
     EXPECT_EQ(Send(WM_UM_END_LIBRARY_SCREEN, 1, nullptr), 1);
     EXPECT_EQ(Send(WM_UM_GET_LIST_TEXT, 4, &text), 1);
     EXPECT_STREQ(text, "Group 4");
+}
+
+TEST_F(UserManagerTest, TheDefinedListNumbersReplaceTheArraysContents)
+{
+    CDWordArray numbers;
+    numbers.Add(999);
+    EXPECT_EQ(Send(WM_SEC_GET_LIST_NUMBERS, 0, &numbers), 1);
+    ASSERT_EQ(numbers.GetSize(), NumberedLists::kListCount);
+    EXPECT_EQ(numbers.GetAt(0), 1u);
+    EXPECT_EQ(numbers.GetAt(numbers.GetSize() - 1), static_cast<DWORD>(NumberedLists::kListCount));
+    EXPECT_EQ(Send(WM_SEC_GET_LIST_NUMBERS, 0, nullptr), 0);
 }

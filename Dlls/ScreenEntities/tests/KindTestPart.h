@@ -1,0 +1,68 @@
+// A test object of a part kind that holds the real record of that kind: it exchanges the record
+// whole, notes its property dialog and anchoring in the shared log, and answers the test's dialog
+// result.
+#pragma once
+#include <string>
+
+#include "TestObject.h"
+
+template <typename Record>
+class KindTestPart : public TestObject
+{
+public:
+    KindTestPart(int32_t typeCode, RECT rect, const char* name = "") : TestObject(typeCode, rect, name), m_label(name)
+    {
+        m_record.m_StartPoint = CPoint(rect.left, rect.top);
+        m_record.m_EndPoint = CPoint(rect.right, rect.bottom);
+    }
+
+    Record& PartRecord() { return m_record; }
+
+    int GetRecord(DataRecord* out) override
+    {
+        auto* record = dynamic_cast<Record*>(out);
+        if (record == nullptr)
+            return 0;
+        *record = m_record;
+        return 1;
+    }
+    int SetRecord(DataRecord* in) override
+    {
+        auto* record = dynamic_cast<Record*>(in);
+        if (record == nullptr)
+            return 0;
+        m_record = *record;
+        return 1;
+    }
+    int EditProperties() override
+    {
+        Log().push_back(m_label + ":EditProperties");
+        return m_editAnswer;
+    }
+    int SetFlagAndAnchor(int* operation, int* bitNumber, RECT*) override
+    {
+        Log().push_back(m_label + ":Anchor" + std::to_string(*operation) + "/" + std::to_string(*bitNumber));
+        return 1;
+    }
+
+    int UpdateFromRecord(int code, void* data) override
+    {
+        if (code != 20)
+            return TestObject::UpdateFromRecord(code, data);
+        Log().push_back(m_label + ":Update20=" + std::to_string(*static_cast<int32_t*>(data)));
+        return 1;
+    }
+    int AcceptsUpdate(int, int) override { return m_accepts; }
+    int OnPropertiesCancelled() override
+    {
+        Log().push_back(m_label + ":Cancelled");
+        return 1;
+    }
+
+    int m_editAnswer = 1;
+    int m_accepts = 1;
+
+private:
+    Record m_record;
+    std::string m_label;
+};
