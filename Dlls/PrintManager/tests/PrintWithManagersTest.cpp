@@ -52,6 +52,8 @@ protected:
                   auto* settings = reinterpret_cast<PrintSettings*>(lParam);
                   settings->m_SectionSwitches[PRINT_SCREENS] = 1;
                   settings->m_SectionSwitches[PRINT_DEVICES] = 1;
+                  settings->m_SectionSwitches[PRINT_ALL_SCREENS] = m_allScreens;
+                  settings->m_Copies = m_copies;
                   // The sheet offers the project manager's screens and the user takes them all.
                   ScreenListRecord& choice = settings->m_ScreenChoice;
                   SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_LIST_ALL_SCREENS, 0, reinterpret_cast<LPARAM>(&choice));
@@ -117,6 +119,8 @@ protected:
     HINSTANCE m_projectManager = nullptr;
     HINSTANCE m_deviceManager = nullptr;
     int m_offered = 0;
+    int32_t m_allScreens = 0;
+    int32_t m_copies = 1;
 };
 
 TEST_F(PrintWithManagersTest, PrintsTheProjectManagersScreensAndTheDeviceManagersAddressSection)
@@ -134,6 +138,21 @@ TEST_F(PrintWithManagersTest, PrintsTheProjectManagersScreensAndTheDeviceManager
         EXPECT_TRUE(Printed(name)) << name << " is printed from the project manager's record";
     EXPECT_TRUE(Printed("PrintTextIdLine(1001,0)")) << "the address heading";
     EXPECT_TRUE(Printed("PrintTextIdLine(1007,0)")) << "a project without registered addresses says so";
+}
+
+// The all-screens section has the project manager list its screens anew, which renews the list the sheet
+// chose from; the second copy still prints the chosen screens.
+TEST_F(PrintWithManagersTest, ASecondCopyAfterTheAllScreensSectionStillPrintsTheChosenScreens)
+{
+    ASSERT_NE(m_projectManager, nullptr);
+    AddScreens({{1, "Start"}, {2, "Alarms"}});
+    m_allScreens = 1;
+    m_copies = 2;
+    ASSERT_EQ(SendToSlot(SLOT_PRINT_MANAGER, WM_PRN_PRINT_PROJECT, 0, 0), 1);
+    EXPECT_EQ(m_core.Count(WM_CORE_LOAD_SCREEN_OBJECTS), 2 * (2 + 2)) << "chosen and all screens, twice";
+    EXPECT_EQ(m_core.Count(WM_CORE_RELEASE_SCREEN_OBJECTS), 2 * (2 + 2));
+    const std::vector<std::string>& journal = RecordingOutputDevice::Journal();
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), std::string("PrintTextIdLine(501,0)")), 2);
 }
 
 TEST_F(PrintWithManagersTest, AProjectWithoutScreensPrintsTheNoScreenLine)
