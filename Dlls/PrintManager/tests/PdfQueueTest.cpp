@@ -71,7 +71,7 @@ TEST(PdfQueue, AReportPrintedToTheQueueComesBackAsAPdfWithItsText)
     settings.m_PrinterName = queue.Printer().c_str();
     settings.m_ReportFont.lfHeight = 10;
     lstrcpyA(settings.m_ReportFont.lfFaceName, "Arial");
-    const std::string before = queue.NewestPdf();
+    const std::vector<std::string> before = queue.Pdfs();
     {
         CPrinterOutputDevice device(std::make_unique<PrinterSurface>());
         ASSERT_EQ(device.BeginDocument(&settings), 1);
@@ -84,7 +84,7 @@ TEST(PdfQueue, AReportPrintedToTheQueueComesBackAsAPdfWithItsText)
         device.PrintTextLine("Second page", 0);
         EXPECT_EQ(device.EndDocument(), 1);
     }
-    const std::string pdf = queue.WaitForPdfAfter(before);
+    const std::string pdf = queue.WaitForNewPdfWith(before, "Project Harbour");
     ASSERT_FALSE(pdf.empty()) << "no PDF came from the queue";
     const std::string text = queue.TextOf(pdf);
     EXPECT_NE(text.find("Project Harbour"), std::string::npos) << text;
@@ -166,11 +166,11 @@ TEST(PdfQueue, TheInstalledLibraryPrintsTheChosenSectionsToTheQueue)
     process.Table().RegisterSlot(SLOT_CORE, core.Handle());
     process.Table().RegisterSlot(SLOT_DEVICE_MANAGER, devices.Handle());
 
-    const std::string before = queue.NewestPdf();
+    const std::vector<std::string> before = queue.Pdfs();
     EXPECT_EQ(SendToSlot(SLOT_PRINT_MANAGER, WM_PRN_PRINT_PROJECT, 0, 0), 1);
     AfxFreeLibrary(library);
     EXPECT_EQ(GetSlotWindow(SLOT_PRINT_MANAGER), nullptr);
-    const std::string pdf = queue.WaitForPdfAfter(before);
+    const std::string pdf = queue.WaitForNewPdfWith(before, "Pumps");
     ASSERT_FALSE(pdf.empty());
     const std::string text = queue.TextOf(pdf);
     for (const char* expected : {"Screens", "Base screen", "Pumps", "Device addresses", "PLC 1", "1F4"})
@@ -248,12 +248,12 @@ TEST(PdfQueue, TheInstalledManagersScreensAndAddressSectionReachTheQueue)
     }
     ASSERT_EQ(SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_ADD_SCREENS, 0, reinterpret_cast<LPARAM>(&index)), 1);
 
-    const std::string before = queue.NewestPdf();
+    const std::vector<std::string> before = queue.Pdfs();
     EXPECT_EQ(SendToSlot(SLOT_PRINT_MANAGER, WM_PRN_PRINT_PROJECT, 0, 0), 1);
     AfxFreeLibrary(library);
     EXPECT_EQ(GetSlotWindow(SLOT_PRINT_MANAGER), nullptr);
-    const std::string pdf = queue.WaitForPdfAfter(before);
-    ASSERT_FALSE(pdf.empty());
+    const std::string pdf = queue.WaitForNewPdfWith(before, "Boiler");
+    ASSERT_FALSE(pdf.empty()) << "no PDF of this job came from the queue";
     const std::string text = queue.TextOf(pdf);
     for (const char* expected : {"Screens", "Boiler", "Turbine", "Device addresses", "no device addresses"})
         EXPECT_NE(text.find(expected), std::string::npos) << expected << " in\n" << text;
