@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -86,6 +87,42 @@ std::string TestPdfQueue::WaitForPdfAfter(const std::string& previous) const
                 return newest;
         }
         Sleep(100);
+    }
+    return std::string();
+}
+
+std::vector<std::string> TestPdfQueue::Pdfs() const
+{
+    std::vector<std::string> pdfs;
+    WIN32_FIND_DATAA data = {};
+    HANDLE find = FindFirstFileA((Folder() + "*.pdf").c_str(), &data);
+    if (find == INVALID_HANDLE_VALUE)
+        return pdfs;
+    do
+        pdfs.push_back(Folder() + data.cFileName);
+    while (FindNextFileA(find, &data));
+    FindClose(find);
+    return pdfs;
+}
+
+std::string TestPdfQueue::WaitForNewPdfWith(const std::vector<std::string>& before, const std::string& words) const
+{
+    std::vector<std::string> seen = before; // files already read whole, or there before
+    for (int tick = 0; tick < 200; ++tick)
+    {
+        for (const std::string& pdf : Pdfs())
+        {
+            if (std::find(seen.begin(), seen.end(), pdf) != seen.end())
+                continue;
+            const ULONGLONG size = SizeOf(pdf);
+            Sleep(300);
+            if (size == 0 || size != SizeOf(pdf))
+                continue; // still being written
+            if (TextOf(pdf).find(words) != std::string::npos)
+                return pdf;
+            seen.push_back(pdf);
+        }
+        Sleep(300);
     }
     return std::string();
 }

@@ -2,6 +2,7 @@
 // the folder its PDF files land in, and the pages and text of a file, read with the system's PDF tools.
 #pragma once
 #include <string>
+#include <vector>
 
 class TestPdfQueue
 {
@@ -17,6 +18,11 @@ public:
     std::string NewestPdf() const;
     // Waits (at most a minute) for a newer complete file than the given one; empty when none came.
     std::string WaitForPdfAfter(const std::string& previous) const;
+    // Every PDF file of the folder (full paths).
+    std::vector<std::string> Pdfs() const;
+    // Waits (at most a minute) for a complete file that is not among the given ones and whose text holds
+    // the given words, as other test programs may print to the queue meanwhile; empty when none came.
+    std::string WaitForNewPdfWith(const std::vector<std::string>& before, const std::string& words) const;
     // The file's text (pdftotext) and page count (pdfinfo); empty and 0 when the tools fail.
     std::string TextOf(const std::string& pdf) const;
     int PagesOf(const std::string& pdf) const;

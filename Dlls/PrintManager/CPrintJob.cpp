@@ -21,6 +21,7 @@
 #include "Records/Print/PrintSettings.h"
 #include "Records/Project/ProjectSettingsBundle.h"
 #include "Records/Screens/ScreenFileRequest.h"
+#include "Records/Screens/ScreenListRecord.h"
 #include "SlotTable.h"
 
 namespace
@@ -30,6 +31,33 @@ constexpr int32_t kPopupScreen = 1;
 constexpr int32_t kLibraryScreen = 2;
 constexpr WPARAM kEveryAddress = 1;
 } // namespace
+
+// The sheet chose from lists that the project manager owns and renews whenever a screen list is asked
+// for again, as the all-screens section does; the job keeps copies of the chosen entries so that a
+// later copy still finds them.
+CPrintJob::CPrintJob(PrintSettings& settings) : m_settings(settings)
+{
+    KeepEntries(m_settings.m_ScreenChoice);
+    KeepEntries(m_settings.m_LibraryScreenChoice);
+}
+
+void CPrintJob::KeepEntries(ScreenListRecord& list)
+{
+    KeepEntries(list.Entries());
+    KeepEntries(list.Selection());
+}
+
+void CPrintJob::KeepEntries(CDWordArray& entries)
+{
+    for (int i = 0; i < entries.GetSize(); ++i)
+    {
+        const auto* entry = reinterpret_cast<const ScreenViewInfo*>(static_cast<uintptr_t>(entries[i]));
+        if (entry == nullptr)
+            continue;
+        m_keptEntries.push_back(*entry);
+        entries[i] = static_cast<DWORD>(reinterpret_cast<uintptr_t>(&m_keptEntries.back()));
+    }
+}
 
 void CPrintJob::PrintCopies()
 {

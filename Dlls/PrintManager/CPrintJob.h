@@ -3,20 +3,21 @@
 // its objects loaded into the core's preview cache for the writer and released afterwards.
 #pragma once
 
+#include <deque>
 #include <memory>
 
+#include "CDWordArray.h"
 #include "CReportWriter.h"
+#include "Records/Screens/ScreenListRecord.h"
 
 class CScreenReportSection;
 class PrintSettings;
-class ScreenListRecord;
 class ScreenFileRequest;
-struct ScreenViewInfo;
 
 class CPrintJob : public CReportWriter
 {
 public:
-    explicit CPrintJob(PrintSettings& settings) : m_settings(settings) {}
+    explicit CPrintJob(PrintSettings& settings);
 
     // Every copy, with a new page between two copies.
     void PrintCopies();
@@ -43,6 +44,10 @@ private:
     static bool FetchScreen(const ScreenViewInfo* entry, ScreenFileRequest& record);
     static void FindShownScreens(ScreenFileRequest& record);
     static const ScreenViewInfo* EntryAt(ScreenListRecord& list, bool chosen, int index);
+    // Points the list's entries at copies of their own, which live as long as the job.
+    void KeepEntries(ScreenListRecord& list);
+    void KeepEntries(CDWordArray& entries);
 
     PrintSettings& m_settings;
+    std::deque<ScreenViewInfo> m_keptEntries;
 };

@@ -42,6 +42,7 @@ template <class T> T* Out(LPARAM value)
 } // namespace
 
 BEGIN_MESSAGE_MAP(CProjectManagerWnd, CComponentWnd)
+ON_MESSAGE(WM_PM_APPLY_PROJECT_SETTINGS, OnApplyProjectSettings)
 ON_MESSAGE(WM_PM_GET_PROJECT_NAME, OnGetProjectName)
 ON_MESSAGE(WM_PM_GET_PROJECT_FOLDER, OnGetProjectFolder)
 ON_MESSAGE(WM_PM_SET_PROJECT_FOLDER, OnSetProjectFolder)
@@ -131,6 +132,14 @@ BOOL CProjectManagerWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LR
             return TRUE;
     }
     return CComponentWnd::OnWndMsg(message, wParam, lParam, pResult);
+}
+
+// The screen list and the recipe window belong to the project whose settings are applied. The rest of
+// applying the settings is not done here yet, so the answer stays that they were not applied.
+LRESULT CProjectManagerWnd::OnApplyProjectSettings(WPARAM, LPARAM)
+{
+    CreateSubHandlers();
+    return 0;
 }
 
 // Folders and names.

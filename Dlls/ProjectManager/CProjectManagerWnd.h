@@ -55,6 +55,7 @@ public:
     const ProjectManagerSeries& Series() const { return m_series; }
 
 protected:
+    LRESULT OnApplyProjectSettings(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetProjectName(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetProjectFolder(WPARAM wParam, LPARAM lParam);
     LRESULT OnSetProjectFolder(WPARAM wParam, LPARAM lParam);

@@ -65,9 +65,23 @@ CString KeyNameTableSet::GetKeyText(uint32_t keyCode)
     return table != nullptr ? table->GetKeyText(keyCode) : CString();
 }
 
+void KeyNameTableSet::Initialize()
+{
+    if (IsInitialized())
+        return;
+    for (const NumberedLayout& entry : kLayouts)
+        m_tables[entry.number] = std::make_unique<KeyNameTable>(entry.layout);
+}
+
+void KeyNameTableSet::Release()
+{
+    m_tables.clear();
+    m_built = false;
+}
+
 const KeyNameTable* KeyNameTableSet::SelectedTable()
 {
-    if (m_tables.empty())
+    if (!m_built)
         BuildTables();
     const auto found = m_tables.find(m_selected);
     return found == m_tables.end() ? nullptr : found->second.get();
@@ -75,10 +89,8 @@ const KeyNameTable* KeyNameTableSet::SelectedTable()
 
 void KeyNameTableSet::BuildTables()
 {
-    for (const NumberedLayout& entry : kLayouts)
-    {
-        auto table = std::make_unique<KeyNameTable>(entry.layout);
-        table->Build();
-        m_tables[entry.number] = std::move(table);
-    }
+    Initialize();
+    for (auto& numbered : m_tables)
+        numbered.second->Build();
+    m_built = true;
 }

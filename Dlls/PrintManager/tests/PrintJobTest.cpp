@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 
 #include "CPrintManagerWnd.h"
 #include "Contracts/Core/CoreScreenMessages.h"
@@ -184,6 +185,29 @@ TEST_F(PrintJobTest, TwoCopiesOfThreeScreensBreakPagesBetweenScreensAndCopies)
     EXPECT_TRUE(CallsAre(Outline(), expected));
     EXPECT_EQ(m_core.Count(WM_CORE_LOAD_SCREEN_OBJECTS), 6);
     EXPECT_EQ(m_core.Count(WM_CORE_RELEASE_SCREEN_OBJECTS), 6);
+}
+
+// Copies below one print no copy, and a section switch counts only when it is 1.
+TEST_F(PrintJobTest, NegativeCopiesAndSwitchesOtherThanOnePrintNoSection)
+{
+    struct Case
+    {
+        int32_t copies;
+        int32_t switchValue;
+    };
+    for (const Case& c : {Case{-1, 1}, Case{INT32_MIN, 1}, Case{1, 2}, Case{1, -1}, Case{1, 0x101}})
+    {
+        RecordingOutputDevice::Journal().clear();
+        m_prepare = [c](PrintSettings& settings)
+        {
+            settings.m_Copies = c.copies;
+            for (int32_t& value : settings.m_SectionSwitches)
+                value = c.switchValue;
+        };
+        EXPECT_EQ(Print(), 1) << c.copies << " " << c.switchValue;
+        EXPECT_TRUE(CallsAre(RecordingOutputDevice::Journal(), {"BeginDocument()", "EndDocument()"}))
+            << c.copies << " " << c.switchValue;
+    }
 }
 
 TEST_F(PrintJobTest, EmptyChoicesPrintTheirLines)

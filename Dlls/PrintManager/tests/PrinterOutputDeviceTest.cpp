@@ -174,6 +174,39 @@ TEST_F(PrinterOutputDeviceTest, LongValuesContinueInTheValueColumnAndLineBreaksS
     EXPECT_EQ(labels[2].y, LineY(8));
 }
 
+// Carriage returns anywhere in a value: each ends a line, only a line feed right after one is dropped,
+// and no character of the value is lost.
+TEST_F(PrinterOutputDeviceTest, CarriageReturnsAnywhereInAValueLoseNoCharacter)
+{
+    const struct
+    {
+        const char* value;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"end\r", {"end", ""}},
+        {"\rstart", {"", "start"}},
+        {"\r", {"", ""}},
+        {"a\r\r\nb", {"a", "", "b"}},
+        {"x\ry", {"x", "y"}},
+        {"a\nb", {"a\nb"}},
+    };
+    for (const auto& c : cases)
+    {
+        m_settings.m_ReportFont.lfHeight = 10; // each begin writes the scaled font back
+        ASSERT_EQ(Begin(), 1);
+        const int before = m_device->CurrentLine();
+        m_device->PrintLabelValue("A", c.value, 0);
+        std::vector<std::string> printed = ValueTexts();
+        EXPECT_EQ(m_device->CurrentLine() - before, static_cast<int>(c.lines.size())) << c.value;
+        std::vector<std::string> expected;
+        for (const std::string& line : c.lines)
+            if (!line.empty())
+                expected.push_back(line);
+        printed.erase(std::remove(printed.begin(), printed.end(), std::string()), printed.end());
+        EXPECT_EQ(printed, expected) << c.value;
+    }
+}
+
 TEST_F(PrinterOutputDeviceTest, AVeryLongValueRunsOverPagesWithoutLosingAByte)
 {
     ASSERT_EQ(Begin(), 1);

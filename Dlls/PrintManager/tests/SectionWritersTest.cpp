@@ -108,6 +108,19 @@ TEST_F(SectionWritersTest, UsageGroupsWalkOnlyTheTextsThatExist)
                                         R"(PrintLabelValue("T1006,T1005","Lamp,",2))"}));
 }
 
+// A list with null entries prints the entries that exist around them.
+TEST_F(SectionWritersTest, NullEntriesOfTheAddressListAreSkipped)
+{
+    m_list.m_Items.Add(nullptr);
+    Add(1, 0, 0x10, 0).m_DisplayText = "First";
+    m_list.m_Items.Add(nullptr);
+    Add(1, 0, 0x20, 0).m_DisplayText = "Second";
+    CAddressListReportWriter().Write(m_list);
+    EXPECT_EQ(Matching("PrintTextLine(\"First"), (std::vector<std::string>{R"(PrintTextLine("First",0))"}));
+    EXPECT_EQ(Matching("PrintTextIdValue(1002"),
+              (std::vector<std::string>{R"(PrintTextIdValue(1002,"10",0))", R"(PrintTextIdValue(1002,"20",0))"}));
+}
+
 TEST_F(SectionWritersTest, AnEmptyListPrintsItsLine)
 {
     CAddressListReportWriter().Write(m_list);

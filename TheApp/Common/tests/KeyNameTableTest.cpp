@@ -142,6 +142,27 @@ TEST_F(KeyNameTableTest, TheSetBuildsOnceAndAnswersFromTheSelectedTable)
     EXPECT_EQ(m_strings.Count(WM_STR_GET_MESSAGE_TEXT), 5 * 246) << "five tables, built once";
 }
 
+// The library makes the tables as it loads, fills them on the first name and drops them as it unloads.
+TEST_F(KeyNameTableTest, TheSetIsMadeOnceFilledOnTheFirstNameAndDroppedOnRelease)
+{
+    m_texts = {{0, "Zero"}};
+    KeyNameTableSet& set = KeyNameTableSet::Instance();
+    set.Initialize();
+    EXPECT_TRUE(set.IsInitialized());
+    EXPECT_EQ(m_strings.Count(WM_STR_GET_MESSAGE_TEXT), 0) << "making the tables asks for no text";
+    set.SelectCharacterSet(1);
+    EXPECT_EQ(set.GetKeyText(48), "Zero");
+    set.Initialize();
+    EXPECT_EQ(set.GetKeyText(48), "Zero") << "a second initialisation keeps the filled tables";
+    EXPECT_EQ(m_strings.Count(WM_STR_GET_MESSAGE_TEXT), 5 * 246);
+
+    set.Release();
+    EXPECT_FALSE(set.IsInitialized());
+    m_texts = {{0, "Null"}};
+    EXPECT_EQ(set.GetKeyText(48), "Null") << "a name after the release fills new tables";
+    EXPECT_EQ(m_strings.Count(WM_STR_GET_MESSAGE_TEXT), 2 * 5 * 246);
+}
+
 TEST_F(KeyNameTableTest, WithoutStringResourcesEveryEntryIsNamelessAndShown)
 {
     m_process.Table().RegisterSlot(SLOT_STRING_RESOURCES, nullptr);
