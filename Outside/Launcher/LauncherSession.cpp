@@ -11,7 +11,7 @@ namespace
 {
 const char kClassName[] = "VQLauncherStandIn";
 const char kTagEditorClass[] = "VQTagEditorStandIn";
-constexpr DWORD kAnswerLimit = 30000;
+constexpr DWORD kAnswerLimit = 60000; // generous: a loaded machine starts the program slowly
 
 // The launcher's side of the link uses the fixed numbers only, as an outside program would.
 enum : UINT

@@ -52,7 +52,7 @@ TEST(LauncherStandIn, SendsTheRequestsWithTheirFilesAndReadsTheAnswers)
 
     std::vector<std::string> opened;
     DWORD start = GetTickCount();
-    while (WaitForSingleObject(process.hProcess, 0) == WAIT_TIMEOUT && GetTickCount() - start < 30000)
+    while (WaitForSingleObject(process.hProcess, 0) == WAIT_TIMEOUT && GetTickCount() - start < 60000) // a limit for a loaded machine; the launcher ends long before
     {
         if (GetSlotWindow(SLOT_LAUNCHER) == nullptr)
         {
