@@ -12,6 +12,11 @@ int ConditionStore::ReleaseCount(uint32_t number) const
     return found != m_conditions.end() ? found->second->releases : 0;
 }
 
+uint32_t ConditionStore::NewNumber() const
+{
+    return m_conditions.empty() ? 1 : m_conditions.rbegin()->first + 1;
+}
+
 bool ConditionStore::Store(uint32_t number, const FigureTextRecord& condition)
 {
     if (number == 0)

@@ -16,6 +16,9 @@ public:
     const FigureTextRecord* Find(uint32_t number) const;
     int ReleaseCount(uint32_t number) const;
 
+    // The number after the highest one held; 0 when none is left.
+    uint32_t NewNumber() const;
+
     // Operations: false, and no change, for number 0.
     bool Store(uint32_t number, const FigureTextRecord& condition);
     // False for an unknown number.
