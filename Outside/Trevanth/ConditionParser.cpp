@@ -41,7 +41,7 @@ bool ConditionParser::Parse(FigureTextRecord& condition, int trigger)
                 return false;
             entry.m_Values[0] = kOperatorEntry;
         }
-        else if (IsOperatorCharacter(word[0]))
+        else if (IsOperatorCharacter(word[0]) && !IsNumber(word))
         {
             if (operandDue)
                 return false;
@@ -89,13 +89,18 @@ size_t ConditionParser::WordEnd(const std::string& text, size_t start, bool oper
     size_t end = start + 1;
     if (c == '(' || c == ')')
         return end;
-    const bool signedNumber =
-        operandDue && (c == '-' || c == '+') && end < text.size() && isdigit(static_cast<unsigned char>(text[end]));
-    const bool isOperator = IsOperatorCharacter(c) && !signedNumber;
+    const bool isOperator = IsOperatorCharacter(c) && !(operandDue && StartsSignedNumber(text, start));
     while (end < text.size() && !isspace(static_cast<unsigned char>(text[end])) && text[end] != '(' &&
-           text[end] != ')' && IsOperatorCharacter(text[end]) == isOperator)
+           text[end] != ')' && IsOperatorCharacter(text[end]) == isOperator &&
+           !(isOperator && StartsSignedNumber(text, end)))
         ++end;
     return end;
+}
+
+bool ConditionParser::StartsSignedNumber(const std::string& text, size_t at)
+{
+    return (text[at] == '-' || text[at] == '+') && at + 1 < text.size() &&
+           isdigit(static_cast<unsigned char>(text[at + 1]));
 }
 
 bool ConditionParser::ReadOperand(const std::string& word, TextValuesEntry& entry)

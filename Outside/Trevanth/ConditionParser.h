@@ -21,6 +21,7 @@ public:
 private:
     static std::vector<std::string> Words(const std::string& text);
     static size_t WordEnd(const std::string& text, size_t start, bool operandDue);
+    static bool StartsSignedNumber(const std::string& text, size_t at);
     static bool ReadOperand(const std::string& word, TextValuesEntry& entry);
     static bool IsOperatorCharacter(char c);
     static bool IsNumber(const std::string& word);
