@@ -210,7 +210,8 @@ LRESULT CTriggerConditionsWnd::Rebuild(WPARAM wParam, LPARAM lParam, int trigger
 {
     const auto* code = reinterpret_cast<const CByteArray*>(wParam);
     auto* condition = reinterpret_cast<FigureTextRecord*>(lParam);
-    if (code == nullptr || condition == nullptr || !ConditionCode::Rebuild(*code, EntriesOf(*condition, trigger)))
+    if (code == nullptr || condition == nullptr ||
+        !ConditionCode::Rebuild(*code, EntriesOf(*condition, trigger)))
         return 0;
     ConditionStore::RebuildText(*condition, trigger);
     return 1;

@@ -19,7 +19,8 @@ void ConditionCode::Compile(const Entries& entries, CByteArray& code)
     for (INT_PTR i = 0; i < entries.GetSize(); ++i)
     {
         const TextValuesEntry& entry = entries[i];
-        const uint32_t length = std::min<uint32_t>(static_cast<uint32_t>(entry.m_Text.GetLength()), kLongestText);
+        const uint32_t length =
+            std::min<uint32_t>(static_cast<uint32_t>(entry.m_Text.GetLength()), kLongestText);
         AddWord(code, static_cast<uint32_t>(entry.m_Values[0]), 4);
         AddWord(code, static_cast<uint32_t>(entry.m_Values[1]), 4);
         AddWord(code, length, 2);

@@ -73,7 +73,8 @@ std::vector<std::string> ConditionParser::Words(const std::string& text)
             ++i;
             continue;
         }
-        const bool operandDue = words.empty() || (IsOperatorCharacter(words.back()[0]) && words.back() != ")");
+        const bool operandDue =
+            words.empty() || (IsOperatorCharacter(words.back()[0]) && words.back() != ")");
         const size_t end = WordEnd(text, i, operandDue);
         words.push_back(text.substr(i, end - i));
         i = end;
@@ -112,7 +113,8 @@ bool ConditionParser::ReadOperand(const std::string& word, TextValuesEntry& entr
     }
     AddressTextRequest request;
     request.m_AddressText = word.c_str();
-    const LRESULT tag = SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_FIND_TAG, 0, reinterpret_cast<LPARAM>(&request));
+    const LRESULT tag =
+        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_FIND_TAG, 0, reinterpret_cast<LPARAM>(&request));
     if (tag > 0)
     {
         entry.m_Values[0] = TRIGGER_ENTRY_ADDRESS;

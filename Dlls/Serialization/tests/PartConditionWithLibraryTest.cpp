@@ -23,7 +23,8 @@ protected:
     // while the records run.
     void SetUp() override
     {
-        WithProcessHub([this] { m_library = AfxLoadLibrary(InstalledFile("PLUGINS\\Trevanth.dll").c_str()); });
+        WithProcessHub([this]
+                       { m_library = AfxLoadLibrary(InstalledFile("PLUGINS\\Trevanth.dll").c_str()); });
         ASSERT_NE(m_library, nullptr);
         ASSERT_NE(GetSlotWindow(SLOT_TRIGGER_CONDITIONS), nullptr);
     }
@@ -67,7 +68,8 @@ protected:
     static CString CommittedText(TriggerConditionSetting& setting, const ConditionTrigger& trigger)
     {
         FigureTextRecord condition;
-        if (Ask(trigger.get, reinterpret_cast<const void*>(static_cast<uintptr_t>(trigger.Fields(setting).handle)),
+        if (Ask(trigger.get,
+                reinterpret_cast<const void*>(static_cast<uintptr_t>(trigger.Fields(setting).handle)),
                 &condition) != 1)
             return CString();
         return trigger.Text(condition);
@@ -79,9 +81,9 @@ protected:
         const std::string bytes = ArchiveImage::Store(
             [&](CArchive& ar)
             { operation ? saved.SerializeOperationCondition(ar) : saved.SerializeDisplayCondition(ar); });
-        ArchiveImage::Load(bytes,
-                           [&](CArchive& ar)
-                           { operation ? loaded.SerializeOperationCondition(ar) : loaded.SerializeDisplayCondition(ar); });
+        ArchiveImage::Load(
+            bytes, [&](CArchive& ar)
+            { operation ? loaded.SerializeOperationCondition(ar) : loaded.SerializeDisplayCondition(ar); });
     }
 
     ServiceDoubles m_services;
@@ -102,14 +104,14 @@ TEST_F(PartConditionWithLibrary, EachKindOfConditionComesBackToTheEditorCommitte
         const char* text;
         const char* back;
     } cases[] = {
-        {false, 7, -1, "3", "3"},          {false, 1, -1, "D7", "D7"},
-        {false, 3, 2, "D1 = 5", "D1 = 5"}, {false, 6, 0, "(D1 + 2) > D7", "(D1 + 2) > D7"},
+        {false, 7, -1, "3", "3"},           {false, 1, -1, "D7", "D7"},
+        {false, 3, 2, "D1 = 5", "D1 = 5"},  {false, 6, 0, "(D1 + 2) > D7", "(D1 + 2) > D7"},
         {true, 3, 0, "D7 <> 0", "D7 <> 0"}, {true, 2, -1, "D1", "D1"},
     };
     for (const auto& c : cases)
     {
-        const ConditionTrigger& trigger = c.operation ? CPartFileRecord::OperationTrigger()
-                                                      : CPartFileRecord::DisplayTrigger();
+        const ConditionTrigger& trigger =
+            c.operation ? CPartFileRecord::OperationTrigger() : CPartFileRecord::DisplayTrigger();
         TestConditionPart saved;
         const TriggerConditionSetting setting = EditorSetting(trigger, c.type, c.subKind, c.text);
         c.operation ? saved.OperationConditionFromEditor(setting) : saved.DisplayConditionFromEditor(setting);

@@ -101,7 +101,8 @@ protected:
             return 0;
         }
         if (message == WM_DM_VALIDATE_ADDRESS)
-            return text.size() > 1 && text[0] == 'D' && text.find_first_not_of("0123456789", 1) == std::string::npos;
+            return text.size() > 1 && text[0] == 'D' &&
+                   text.find_first_not_of("0123456789", 1) == std::string::npos;
         return 0;
     }
 
@@ -237,8 +238,8 @@ TEST_F(TriggerConditionsWithTagsTest, ACheckReadsTheTextIntoAddressNumberAndOper
     ASSERT_EQ(Send(WM_TRIG_CHECK_CONDITION_2, 0, &condition), 1);
     EXPECT_TRUE(condition.m_FirstTexts.IsEmpty());
     ASSERT_EQ(condition.m_SecondTexts.GetSize(), 3);
-    EXPECT_EQ(condition.m_SecondTexts[0].m_Values[1], 8);  // a known tag with its handle
-    EXPECT_EQ(condition.m_SecondTexts[2].m_Values[1], 0);  // an address not registered yet
+    EXPECT_EQ(condition.m_SecondTexts[0].m_Values[1], 8); // a known tag with its handle
+    EXPECT_EQ(condition.m_SecondTexts[2].m_Values[1], 0); // an address not registered yet
     EXPECT_STREQ(condition.m_SecondTexts[2].m_Text, "D300");
     EXPECT_EQ(Send(WM_TRIG_CHECK_CONDITION, 0, nullptr), 0);
 }
