@@ -33,7 +33,7 @@ namespace
 {
 // No object lives in the lowest 64 KB of a process, so a smaller wParam is a number, a larger one the
 // address of a part's trigger block.
-constexpr WPARAM kLowestAddress = 0x10000;
+constexpr WPARAM kLowestAddress = ConditionStore::kNumberLimit;
 
 bool IsNumber(WPARAM wParam)
 {

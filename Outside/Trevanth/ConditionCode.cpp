@@ -10,13 +10,15 @@ namespace
 {
 constexpr uint32_t kMark = 0x31435254; // "TRC1"
 constexpr uint32_t kLongestText = 0xFFFF;
+constexpr INT_PTR kMostEntries = 0xFFFF;
 } // namespace
 
 void ConditionCode::Compile(const Entries& entries, CByteArray& code)
 {
     AddWord(code, kMark, 4);
-    AddWord(code, static_cast<uint32_t>(entries.GetSize()), 2);
-    for (INT_PTR i = 0; i < entries.GetSize(); ++i)
+    const INT_PTR count = std::min(entries.GetSize(), kMostEntries);
+    AddWord(code, static_cast<uint32_t>(count), 2);
+    for (INT_PTR i = 0; i < count; ++i)
     {
         const TextValuesEntry& entry = entries[i];
         const uint32_t length =

@@ -14,7 +14,11 @@ int ConditionStore::ReleaseCount(uint32_t number) const
 
 uint32_t ConditionStore::NewNumber() const
 {
-    return m_conditions.empty() ? 1 : m_conditions.rbegin()->first + 1;
+    uint32_t number = 1;
+    for (auto held = m_conditions.lower_bound(number); held != m_conditions.end() && held->first == number;
+         ++held)
+        ++number;
+    return number < kNumberLimit ? number : 0;
 }
 
 bool ConditionStore::Store(uint32_t number, const FigureTextRecord& condition)

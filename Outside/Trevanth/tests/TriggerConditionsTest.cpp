@@ -8,6 +8,7 @@
 
 #include "CByteArray.h"
 #include "CString.h"
+#include "ConditionStore.h"
 #include "Contracts/DeviceManager/AddressTextRequest.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/TriggerConditions/TriggerConditionMessages.h"
@@ -329,4 +330,19 @@ TEST_F(TriggerConditionsWithTagsTest, DamagedOrForeignCodeRebuildsNothingAndAnUn
     EXPECT_EQ(Send(WM_TRIG_COMPILE_CONDITION, reinterpret_cast<WPARAM>(&unknown), &code), 0);
     EXPECT_EQ(Send(WM_TRIG_COMPILE_CONDITION_2, reinterpret_cast<WPARAM>(&setting), &code), 0);
     EXPECT_TRUE(code.IsEmpty());
+}
+
+// A new number stays below the first address a part's trigger block can have, so that a store by
+// number is never taken for a block.
+TEST(ConditionStoreTest, ANewNumberIsTheLowestFreeOneBelowTheAddressesAndNoneWhenAllAreHeld)
+{
+    ConditionStore store;
+    EXPECT_EQ(store.NewNumber(), 1u);
+    const FigureTextRecord condition;
+    for (uint32_t number : {1u, 2u, ConditionStore::kNumberLimit - 1})
+        ASSERT_TRUE(store.Store(number, condition));
+    EXPECT_EQ(store.NewNumber(), 3u);
+    for (uint32_t number = 3; number < ConditionStore::kNumberLimit - 1; ++number)
+        store.Store(number, condition);
+    EXPECT_EQ(store.NewNumber(), 0u);
 }
