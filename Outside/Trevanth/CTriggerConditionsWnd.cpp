@@ -1,11 +1,15 @@
 #include "CTriggerConditionsWnd.h"
 
+#include "ConditionCode.h"
+#include "ConditionParser.h"
 #include "Contracts/TriggerConditions/TriggerConditionMessages.h"
 #include "Records/Project/TriggerConditionSetting.h"
 #include "SlotTable.h"
 
 // clang-format off
 BEGIN_MESSAGE_MAP(CTriggerConditionsWnd, CComponentWnd)
+    ON_MESSAGE(WM_TRIG_CHECK_CONDITION, OnCheck)
+    ON_MESSAGE(WM_TRIG_CHECK_CONDITION_2, OnCheck2)
     ON_MESSAGE(WM_TRIG_STORE_CONDITION, OnStore)
     ON_MESSAGE(WM_TRIG_STORE_CONDITION_2, OnStore2)
     ON_MESSAGE(WM_TRIG_GET_TEXT, OnGetText)
@@ -16,6 +20,12 @@ BEGIN_MESSAGE_MAP(CTriggerConditionsWnd, CComponentWnd)
     ON_MESSAGE(WM_TRIG_STEP_CONDITION, OnStep)
     ON_MESSAGE(WM_TRIG_PREPARE_CONDITION, OnPrepare)
     ON_MESSAGE(WM_TRIG_PREPARE_CONDITION_2, OnPrepare2)
+    ON_MESSAGE(WM_TRIG_COMPILE_CONDITION, OnCompile)
+    ON_MESSAGE(WM_TRIG_COMPILE_CONDITION_2, OnCompile2)
+    ON_MESSAGE(WM_TRIG_PREPARE_FROM_SETTING, OnPrepareFromSetting)
+    ON_MESSAGE(WM_TRIG_PREPARE_FROM_SETTING_2, OnPrepareFromSetting2)
+    ON_MESSAGE(WM_TRIG_REBUILD_CONDITION, OnRebuild)
+    ON_MESSAGE(WM_TRIG_REBUILD_CONDITION_2, OnRebuild2)
 END_MESSAGE_MAP()
 // clang-format on
 
@@ -23,14 +33,21 @@ namespace
 {
 // No object lives in the lowest 64 KB of a process, so a smaller wParam is a number, a larger one the
 // address of a part's trigger block.
-constexpr WPARAM kLowestAddress = 0x10000;
+constexpr WPARAM kLowestAddress = ConditionStore::kNumberLimit;
 
-uint32_t ConditionNumber(WPARAM wParam, int trigger)
+bool IsNumber(WPARAM wParam)
 {
-    if (wParam < kLowestAddress)
-        return static_cast<uint32_t>(wParam);
-    const auto* block = reinterpret_cast<const TriggerConditionSetting*>(wParam);
-    return block->m_field10[trigger == 2 ? 1 : 0];
+    return wParam < kLowestAddress;
+}
+
+uint32_t& NumberOfSetting(WPARAM wParam, int trigger)
+{
+    return reinterpret_cast<TriggerConditionSetting*>(wParam)->m_field10[trigger == 2 ? 1 : 0];
+}
+
+CArray<TextValuesEntry, const TextValuesEntry&>& EntriesOf(FigureTextRecord& condition, int trigger)
+{
+    return trigger == 2 ? condition.m_SecondTexts : condition.m_FirstTexts;
 }
 } // namespace
 
@@ -41,12 +58,35 @@ int CTriggerConditionsWnd::Initialize()
     return Create(SLOT_TRIGGER_CONDITIONS);
 }
 
+LRESULT CTriggerConditionsWnd::OnCheck(WPARAM, LPARAM lParam)
+{
+    auto* condition = reinterpret_cast<FigureTextRecord*>(lParam);
+    return condition != nullptr && ConditionParser::Parse(*condition, 1) ? 1 : 0;
+}
+
+LRESULT CTriggerConditionsWnd::OnCheck2(WPARAM, LPARAM lParam)
+{
+    auto* condition = reinterpret_cast<FigureTextRecord*>(lParam);
+    return condition != nullptr && ConditionParser::Parse(*condition, 2) ? 1 : 0;
+}
+
+// A part's trigger without a number yet gets a new one, written back into its trigger block.
+uint32_t CTriggerConditionsWnd::NumberFor(WPARAM wParam, int trigger)
+{
+    if (IsNumber(wParam))
+        return static_cast<uint32_t>(wParam);
+    uint32_t& number = NumberOfSetting(wParam, trigger);
+    if (number == 0)
+        number = m_conditions.NewNumber();
+    return number;
+}
+
 LRESULT CTriggerConditionsWnd::Store(WPARAM wParam, LPARAM lParam, int trigger)
 {
     const auto* condition = reinterpret_cast<const FigureTextRecord*>(lParam);
     if (condition == nullptr)
         return 0;
-    return m_conditions.Store(ConditionNumber(wParam, trigger), *condition) ? 1 : 0;
+    return m_conditions.Store(NumberFor(wParam, trigger), *condition) ? 1 : 0;
 }
 
 LRESULT CTriggerConditionsWnd::OnStore(WPARAM wParam, LPARAM lParam)
@@ -122,4 +162,67 @@ LRESULT CTriggerConditionsWnd::OnPrepare2(WPARAM, LPARAM lParam)
         return 0;
     ConditionStore::RebuildText(*condition, 2);
     return 1;
+}
+
+LRESULT CTriggerConditionsWnd::Compile(WPARAM wParam, LPARAM lParam, int trigger) const
+{
+    auto* code = reinterpret_cast<CByteArray*>(lParam);
+    if (code == nullptr || IsNumber(wParam))
+        return 0;
+    const FigureTextRecord* condition = m_conditions.Find(NumberOfSetting(wParam, trigger));
+    if (condition == nullptr)
+        return 0;
+    ConditionCode::Compile(trigger == 2 ? condition->m_SecondTexts : condition->m_FirstTexts, *code);
+    return 1;
+}
+
+LRESULT CTriggerConditionsWnd::OnCompile(WPARAM wParam, LPARAM lParam)
+{
+    return Compile(wParam, lParam, 1);
+}
+
+LRESULT CTriggerConditionsWnd::OnCompile2(WPARAM wParam, LPARAM lParam)
+{
+    return Compile(wParam, lParam, 2);
+}
+
+// The entries a failed check left behind give way to the ones the rebuild reads from the code.
+LRESULT CTriggerConditionsWnd::PrepareFromSetting(LPARAM lParam, int trigger)
+{
+    auto* condition = reinterpret_cast<FigureTextRecord*>(lParam);
+    if (condition == nullptr)
+        return 0;
+    EntriesOf(*condition, trigger).RemoveAll();
+    return 1;
+}
+
+LRESULT CTriggerConditionsWnd::OnPrepareFromSetting(WPARAM, LPARAM lParam)
+{
+    return PrepareFromSetting(lParam, 1);
+}
+
+LRESULT CTriggerConditionsWnd::OnPrepareFromSetting2(WPARAM, LPARAM lParam)
+{
+    return PrepareFromSetting(lParam, 2);
+}
+
+LRESULT CTriggerConditionsWnd::Rebuild(WPARAM wParam, LPARAM lParam, int trigger)
+{
+    const auto* code = reinterpret_cast<const CByteArray*>(wParam);
+    auto* condition = reinterpret_cast<FigureTextRecord*>(lParam);
+    if (code == nullptr || condition == nullptr ||
+        !ConditionCode::Rebuild(*code, EntriesOf(*condition, trigger)))
+        return 0;
+    ConditionStore::RebuildText(*condition, trigger);
+    return 1;
+}
+
+LRESULT CTriggerConditionsWnd::OnRebuild(WPARAM wParam, LPARAM lParam)
+{
+    return Rebuild(wParam, lParam, 1);
+}
+
+LRESULT CTriggerConditionsWnd::OnRebuild2(WPARAM wParam, LPARAM lParam)
+{
+    return Rebuild(wParam, lParam, 2);
 }

@@ -1,6 +1,8 @@
-// The trigger-condition library's service window in SLOT_TRIGGER_CONDITIONS: reads, stores and texts
-// of the conditions by number for either trigger, the release of a condition's uses, the step of a
-// condition the library evaluates itself, and the preparation of a remapped condition for its store.
+// The trigger-condition library's service window in SLOT_TRIGGER_CONDITIONS: for either trigger the
+// check of a condition text into its entries, reads, stores and texts of the conditions by number (a
+// part whose trigger has no number yet gets a new one), the compile of a stored condition to code and
+// its rebuild from that code, the release of a condition's uses, the step of a condition the library
+// evaluates itself, and the preparation of a remapped condition for its store.
 #pragma once
 #include "CComponentWnd.h"
 #include "ConditionStore.h"
@@ -18,6 +20,8 @@ public:
     ConditionStore& Conditions() { return m_conditions; }
 
 private:
+    LRESULT OnCheck(WPARAM wParam, LPARAM lParam);
+    LRESULT OnCheck2(WPARAM wParam, LPARAM lParam);
     LRESULT OnStore(WPARAM wParam, LPARAM lParam);
     LRESULT OnStore2(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetText(WPARAM wParam, LPARAM lParam);
@@ -27,9 +31,19 @@ private:
     LRESULT OnStep(WPARAM wParam, LPARAM lParam);
     LRESULT OnPrepare(WPARAM wParam, LPARAM lParam);
     LRESULT OnPrepare2(WPARAM wParam, LPARAM lParam);
+    LRESULT OnCompile(WPARAM wParam, LPARAM lParam);
+    LRESULT OnCompile2(WPARAM wParam, LPARAM lParam);
+    LRESULT OnPrepareFromSetting(WPARAM wParam, LPARAM lParam);
+    LRESULT OnPrepareFromSetting2(WPARAM wParam, LPARAM lParam);
+    LRESULT OnRebuild(WPARAM wParam, LPARAM lParam);
+    LRESULT OnRebuild2(WPARAM wParam, LPARAM lParam);
 
     LRESULT Store(WPARAM wParam, LPARAM lParam, int trigger);
     LRESULT GetText(WPARAM wParam, LPARAM lParam, int trigger) const;
+    LRESULT Compile(WPARAM wParam, LPARAM lParam, int trigger) const;
+    static LRESULT PrepareFromSetting(LPARAM lParam, int trigger);
+    static LRESULT Rebuild(WPARAM wParam, LPARAM lParam, int trigger);
+    uint32_t NumberFor(WPARAM wParam, int trigger);
 
     ConditionStore m_conditions;
 

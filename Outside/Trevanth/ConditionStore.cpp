@@ -12,6 +12,15 @@ int ConditionStore::ReleaseCount(uint32_t number) const
     return found != m_conditions.end() ? found->second->releases : 0;
 }
 
+uint32_t ConditionStore::NewNumber() const
+{
+    uint32_t number = 1;
+    for (auto held = m_conditions.lower_bound(number); held != m_conditions.end() && held->first == number;
+         ++held)
+        ++number;
+    return number < kNumberLimit ? number : 0;
+}
+
 bool ConditionStore::Store(uint32_t number, const FigureTextRecord& condition)
 {
     if (number == 0)

@@ -16,6 +16,12 @@ public:
     const FigureTextRecord* Find(uint32_t number) const;
     int ReleaseCount(uint32_t number) const;
 
+    // The lowest free number below kNumberLimit; 0 when none is left. A sender tells a number from the
+    // address of a part's trigger block by its size, so a number never reaches kNumberLimit.
+    uint32_t NewNumber() const;
+
+    static constexpr uint32_t kNumberLimit = 0x10000;
+
     // Operations: false, and no change, for number 0.
     bool Store(uint32_t number, const FigureTextRecord& condition);
     // False for an unknown number.

@@ -1,13 +1,22 @@
-// The trigger-condition library as the parts and the protocol manager use it: "PLUGINS\Trevanth.dll"
-// loaded from the installation folder, every request through slot 17.
+// The trigger-condition library as the parts, the protocol manager and the serializer use it:
+// "PLUGINS\Trevanth.dll" loaded from the installation folder, every request through slot 17, and a
+// device manager window that knows two tags and accepts "D" addresses.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
+#include "CByteArray.h"
 #include "CString.h"
+#include "ConditionStore.h"
+#include "Contracts/DeviceManager/AddressTextRequest.h"
+#include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/TriggerConditions/TriggerConditionMessages.h"
 #include "InstallationFolder.h"
 #include "Module.h"
 #include "Records/Project/TriggerConditionSetting.h"
 #include "Records/ScreenObjects/FigureTextRecord.h"
+#include "RecordingWindow.h"
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
 
@@ -56,6 +65,72 @@ protected:
     SlotTableProcess m_process;
     HINSTANCE m_library = nullptr;
 };
+
+constexpr int32_t kNumber = 2;
+constexpr int32_t kOperator = 3;
+
+// Tags by handle; FIND_TAG answers a tag's handle, VALIDATE_ADDRESS accepts "D" and digits,
+// GET_ADDRESS_TEXT gives a tag's present text.
+class TriggerConditionsWithTagsTest : public TriggerConditionsTest
+{
+protected:
+    void SetUp() override
+    {
+        TriggerConditionsTest::SetUp();
+        m_deviceManager.SetScript([this](UINT message, WPARAM wParam, LPARAM lParam)
+                                  { return AnswerDeviceRequest(message, wParam, lParam); });
+        m_process.Table().RegisterSlot(SLOT_DEVICE_MANAGER, m_deviceManager.Handle());
+    }
+
+    LRESULT AnswerDeviceRequest(UINT message, WPARAM wParam, LPARAM lParam)
+    {
+        if (message == WM_DM_GET_ADDRESS_TEXT)
+        {
+            const auto found = m_tags.find(static_cast<int32_t>(wParam));
+            if (found == m_tags.end())
+                return 0;
+            *reinterpret_cast<CString*>(lParam) = found->second.c_str();
+            return 1;
+        }
+        auto* request = reinterpret_cast<AddressTextRequest*>(lParam);
+        const std::string text(request->m_AddressText);
+        if (message == WM_DM_FIND_TAG)
+        {
+            for (const auto& tag : m_tags)
+                if (tag.second == text)
+                    return tag.first;
+            return 0;
+        }
+        if (message == WM_DM_VALIDATE_ADDRESS)
+            return text.size() > 1 && text[0] == 'D' &&
+                   text.find_first_not_of("0123456789", 1) == std::string::npos;
+        return 0;
+    }
+
+    // A condition of the trigger checked from its text and stored under the setting's number.
+    void StoreChecked(TriggerConditionSetting& setting, const char* text, int trigger)
+    {
+        FigureTextRecord condition;
+        (trigger == 2 ? condition.m_field3 : condition.m_field1) = text;
+        ASSERT_EQ(Send(trigger == 2 ? WM_TRIG_CHECK_CONDITION_2 : WM_TRIG_CHECK_CONDITION,
+                       reinterpret_cast<WPARAM>(&setting), &condition),
+                  1);
+        ASSERT_EQ(Send(trigger == 2 ? WM_TRIG_STORE_CONDITION_2 : WM_TRIG_STORE_CONDITION,
+                       reinterpret_cast<WPARAM>(&setting), &condition),
+                  1);
+    }
+
+    std::map<int32_t, std::string> m_tags = {{7, "D100"}, {8, "Level"}};
+    RecordingWindow m_deviceManager;
+};
+
+std::string KindsOf(const CArray<TextValuesEntry, const TextValuesEntry&>& entries)
+{
+    std::string kinds;
+    for (INT_PTR i = 0; i < entries.GetSize(); ++i)
+        kinds += static_cast<char>('0' + entries[i].m_Values[0]);
+    return kinds;
+}
 } // namespace
 
 TEST_F(TriggerConditionsTest, LoadingRegistersSlot17AndFreeingEmptiesIt)
@@ -124,4 +199,150 @@ TEST_F(TriggerConditionsTest, PrepareReleaseAndStep)
     EXPECT_EQ(Send(WM_TRIG_STEP_CONDITION, 3, nullptr), 1);
     FigureTextRecord read; // a released condition is still there for a part that comes back
     EXPECT_EQ(Send(WM_TRIG_GET_CONDITION, 3, &read), 1);
+}
+
+TEST_F(TriggerConditionsWithTagsTest, ACheckReadsTheTextIntoAddressNumberAndOperatorEntries)
+{
+    const struct
+    {
+        const char* text;
+        LRESULT valid;
+        const char* kinds; // per entry: 1 address, 2 number, 3 operator
+    } cases[] = {
+        {"D100 = 1", 1, "132"},
+        {"5", 1, "2"},
+        {"-4", 1, "2"},
+        {"Level>=-2.5", 1, "132"},
+        {"(D100 + 1) * 2 <> D300", 1, "313233231"},
+        {"D100 - 4", 1, "132"},
+        {"", 0, ""},
+        {"   ", 0, ""},
+        {"D100 =", 0, ""},
+        {"= 1", 0, ""},
+        {"D100 1", 0, ""},
+        {"(D100 = 1", 0, ""},
+        {"D100 = 1)", 0, ""},
+        {"()", 0, ""},
+        {"Pump = 1", 0, ""},
+    };
+    for (const auto& c : cases)
+    {
+        FigureTextRecord condition = Condition(c.text, "");
+        EXPECT_EQ(Send(WM_TRIG_CHECK_CONDITION, 0, &condition), c.valid) << c.text;
+        EXPECT_EQ(KindsOf(condition.m_FirstTexts), c.kinds) << c.text; // a failed check leaves no entries
+        EXPECT_STREQ(condition.m_field1, c.text) << c.text;
+        EXPECT_EQ(condition.m_SecondTexts.GetSize(), 1) << c.text;
+    }
+
+    FigureTextRecord condition;
+    condition.m_field3 = "Level = D300";
+    ASSERT_EQ(Send(WM_TRIG_CHECK_CONDITION_2, 0, &condition), 1);
+    EXPECT_TRUE(condition.m_FirstTexts.IsEmpty());
+    ASSERT_EQ(condition.m_SecondTexts.GetSize(), 3);
+    EXPECT_EQ(condition.m_SecondTexts[0].m_Values[1], 8); // a known tag with its handle
+    EXPECT_EQ(condition.m_SecondTexts[2].m_Values[1], 0); // an address not registered yet
+    EXPECT_STREQ(condition.m_SecondTexts[2].m_Text, "D300");
+    EXPECT_EQ(Send(WM_TRIG_CHECK_CONDITION, 0, nullptr), 0);
+}
+
+TEST_F(TriggerConditionsWithTagsTest, AStoreThroughATriggerWithoutANumberGivesItANewOne)
+{
+    TriggerConditionSetting setting;
+    StoreChecked(setting, "D100 = 1", 1);
+    StoreChecked(setting, "Level", 2);
+    const uint32_t first = setting.m_field10[0];
+    const uint32_t second = setting.m_field10[1];
+    EXPECT_NE(first, 0u);
+    EXPECT_NE(second, 0u);
+    EXPECT_NE(first, second);
+
+    StoreChecked(setting, "D100 = 2", 1); // the trigger keeps its number
+    EXPECT_EQ(setting.m_field10[0], first);
+    CString text;
+    EXPECT_EQ(Send(WM_TRIG_GET_TEXT, first, &text), 1);
+    EXPECT_STREQ(text, "D100 = 2");
+    EXPECT_EQ(Send(WM_TRIG_GET_TEXT_2, second, &text), 1);
+    EXPECT_STREQ(text, "Level");
+
+    TriggerConditionSetting other;
+    StoreChecked(other, "5", 1);
+    EXPECT_NE(other.m_field10[0], first);
+    EXPECT_NE(other.m_field10[0], second);
+}
+
+TEST_F(TriggerConditionsWithTagsTest, ACompiledConditionRebuildsWithItsTagsPresentNames)
+{
+    TriggerConditionSetting setting;
+    StoreChecked(setting, "(D100 + 1) * 2 > Level", 1);
+    StoreChecked(setting, "D300", 2);
+    CByteArray code;
+    ASSERT_EQ(Send(WM_TRIG_COMPILE_CONDITION, reinterpret_cast<WPARAM>(&setting), &code), 1);
+    CByteArray secondCode;
+    ASSERT_EQ(Send(WM_TRIG_COMPILE_CONDITION_2, reinterpret_cast<WPARAM>(&setting), &secondCode), 1);
+    while (code.GetSize() % 4 != 0) // as a part record stores it
+        code.Add(0);
+
+    m_tags[8] = "Tank"; // renamed since the compile
+    FigureTextRecord rebuilt = Condition("(D100 + 1) * 2 > Level", "");
+    EXPECT_EQ(Send(WM_TRIG_CHECK_CONDITION, reinterpret_cast<WPARAM>(&setting), &rebuilt), 0);
+    EXPECT_EQ(Send(WM_TRIG_PREPARE_FROM_SETTING, reinterpret_cast<WPARAM>(&setting), &rebuilt), 1);
+    EXPECT_TRUE(rebuilt.m_FirstTexts.IsEmpty());
+    ASSERT_EQ(Send(WM_TRIG_REBUILD_CONDITION, reinterpret_cast<WPARAM>(&code), &rebuilt), 1);
+    EXPECT_STREQ(rebuilt.m_field1, "( D100 + 1 ) * 2 > Tank");
+    EXPECT_EQ(KindsOf(rebuilt.m_FirstTexts), "313233231");
+    EXPECT_EQ(rebuilt.m_FirstTexts[8].m_Values[1], 8);
+    EXPECT_EQ(Send(WM_TRIG_CHECK_CONDITION, 0, &rebuilt), 1); // the rebuilt text checks again
+
+    FigureTextRecord second;
+    ASSERT_EQ(Send(WM_TRIG_REBUILD_CONDITION_2, reinterpret_cast<WPARAM>(&secondCode), &second), 1);
+    EXPECT_STREQ(second.m_field3, "D300");
+    EXPECT_TRUE(second.m_FirstTexts.IsEmpty());
+}
+
+TEST_F(TriggerConditionsWithTagsTest, DamagedOrForeignCodeRebuildsNothingAndAnUnknownConditionCompilesNothing)
+{
+    TriggerConditionSetting setting;
+    StoreChecked(setting, "D100 = 1", 1);
+    CByteArray good;
+    ASSERT_EQ(Send(WM_TRIG_COMPILE_CONDITION, reinterpret_cast<WPARAM>(&setting), &good), 1);
+
+    CByteArray truncated(good);
+    truncated.SetSize(good.GetSize() - 1);
+    CByteArray foreign(good);
+    foreign[0] = 'X';
+    CByteArray trailing(good);
+    trailing.Add(0);
+    trailing.Add(5);
+    CByteArray empty;
+    for (const CByteArray* code : {&truncated, &foreign, &trailing, &empty})
+    {
+        FigureTextRecord untouched = Condition("kept", "");
+        EXPECT_EQ(Send(WM_TRIG_REBUILD_CONDITION, reinterpret_cast<WPARAM>(code), &untouched), 0);
+        EXPECT_STREQ(untouched.m_field1, "kept");
+        EXPECT_EQ(untouched.m_FirstTexts.GetSize(), 2);
+    }
+    FigureTextRecord record;
+    EXPECT_EQ(Send(WM_TRIG_REBUILD_CONDITION, 0, &record), 0);
+
+    TriggerConditionSetting unknown;
+    unknown.m_field10 = {77, 0};
+    CByteArray code;
+    EXPECT_EQ(Send(WM_TRIG_COMPILE_CONDITION, reinterpret_cast<WPARAM>(&unknown), &code), 0);
+    EXPECT_EQ(Send(WM_TRIG_COMPILE_CONDITION_2, reinterpret_cast<WPARAM>(&setting), &code), 0);
+    EXPECT_TRUE(code.IsEmpty());
+}
+
+// A new number stays below the first address a part's trigger block can have, so that a store by
+// number is never taken for a block.
+TEST(ConditionStoreTest, ANewNumberIsTheLowestFreeOneBelowTheAddressesAndNoneWhenAllAreHeld)
+{
+    ConditionStore store;
+    EXPECT_EQ(store.NewNumber(), 1u);
+    const FigureTextRecord condition;
+    for (uint32_t number : {1u, 2u, ConditionStore::kNumberLimit - 1})
+        ASSERT_TRUE(store.Store(number, condition));
+    EXPECT_EQ(store.NewNumber(), 3u);
+    for (uint32_t number = 3; number < ConditionStore::kNumberLimit - 1; ++number)
+        store.Store(number, condition);
+    EXPECT_EQ(store.NewNumber(), 0u);
 }

@@ -1,0 +1,143 @@
+#include "ConditionParser.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <cstring>
+
+#include "Contracts/DeviceManager/AddressTextRequest.h"
+#include "Contracts/DeviceManager/DeviceManagerMessages.h"
+#include "Contracts/TriggerConditions/TriggerConditionMessages.h"
+#include "SlotTable.h"
+
+namespace
+{
+bool IsOpening(const std::string& word)
+{
+    return word == "(";
+}
+
+bool IsClosing(const std::string& word)
+{
+    return word == ")";
+}
+} // namespace
+
+bool ConditionParser::Parse(FigureTextRecord& condition, int trigger)
+{
+    auto& entries = trigger == 2 ? condition.m_SecondTexts : condition.m_FirstTexts;
+    const CString& text = trigger == 2 ? condition.m_field3 : condition.m_field1;
+    entries.RemoveAll();
+    CArray<TextValuesEntry, const TextValuesEntry&> read;
+    int depth = 0;
+    bool operandDue = true; // at the start, after an operator and after an opening bracket
+    for (const std::string& word : Words(static_cast<LPCSTR>(text)))
+    {
+        TextValuesEntry entry;
+        entry.m_Text = word.c_str();
+        if (IsOpening(word) || IsClosing(word))
+        {
+            depth += IsOpening(word) ? 1 : -1;
+            if (depth < 0 || operandDue != IsOpening(word))
+                return false;
+            entry.m_Values[0] = kOperatorEntry;
+        }
+        else if (IsOperatorCharacter(word[0]) && !IsNumber(word))
+        {
+            if (operandDue)
+                return false;
+            entry.m_Values[0] = kOperatorEntry;
+            operandDue = true;
+        }
+        else
+        {
+            if (!operandDue || !ReadOperand(word, entry))
+                return false;
+            operandDue = false;
+        }
+        read.Add(entry);
+    }
+    if (read.IsEmpty() || operandDue || depth != 0)
+        return false;
+    entries.Copy(read);
+    return true;
+}
+
+std::vector<std::string> ConditionParser::Words(const std::string& text)
+{
+    std::vector<std::string> words;
+    size_t i = 0;
+    while (i < text.size())
+    {
+        if (isspace(static_cast<unsigned char>(text[i])))
+        {
+            ++i;
+            continue;
+        }
+        const bool operandDue =
+            words.empty() || (IsOperatorCharacter(words.back()[0]) && words.back() != ")");
+        const size_t end = WordEnd(text, i, operandDue);
+        words.push_back(text.substr(i, end - i));
+        i = end;
+    }
+    return words;
+}
+
+// Brackets stand alone; other operator characters form one operator as long as they follow each other;
+// a sign where an operand is due belongs to the number after it.
+size_t ConditionParser::WordEnd(const std::string& text, size_t start, bool operandDue)
+{
+    const char c = text[start];
+    size_t end = start + 1;
+    if (c == '(' || c == ')')
+        return end;
+    const bool isOperator = IsOperatorCharacter(c) && !(operandDue && StartsSignedNumber(text, start));
+    while (end < text.size() && !isspace(static_cast<unsigned char>(text[end])) && text[end] != '(' &&
+           text[end] != ')' && IsOperatorCharacter(text[end]) == isOperator &&
+           !(isOperator && StartsSignedNumber(text, end)))
+        ++end;
+    return end;
+}
+
+bool ConditionParser::StartsSignedNumber(const std::string& text, size_t at)
+{
+    return (text[at] == '-' || text[at] == '+') && at + 1 < text.size() &&
+           isdigit(static_cast<unsigned char>(text[at + 1]));
+}
+
+bool ConditionParser::ReadOperand(const std::string& word, TextValuesEntry& entry)
+{
+    if (IsNumber(word))
+    {
+        entry.m_Values[0] = kNumberEntry;
+        return true;
+    }
+    AddressTextRequest request;
+    request.m_AddressText = word.c_str();
+    const LRESULT tag =
+        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_FIND_TAG, 0, reinterpret_cast<LPARAM>(&request));
+    if (tag > 0)
+    {
+        entry.m_Values[0] = TRIGGER_ENTRY_ADDRESS;
+        entry.m_Values[1] = static_cast<int32_t>(tag);
+        entry.m_Text = request.m_AddressText; // the tag in its own spelling
+        return true;
+    }
+    request.m_AddressText = word.c_str();
+    if (SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_VALIDATE_ADDRESS, 0, reinterpret_cast<LPARAM>(&request)) != 1)
+        return false;
+    entry.m_Values[0] = TRIGGER_ENTRY_ADDRESS;
+    entry.m_Values[1] = 0;
+    return true;
+}
+
+bool ConditionParser::IsOperatorCharacter(char c)
+{
+    return c != '\0' && strchr("=<>!&|+-*/%^~()", c) != nullptr;
+}
+
+bool ConditionParser::IsNumber(const std::string& word)
+{
+    char* end = nullptr;
+    strtod(word.c_str(), &end);
+    return !word.empty() && *end == '\0';
+}
