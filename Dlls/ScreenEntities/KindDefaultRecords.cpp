@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "CPartsObject.h"
+
 #include "Records/ScreenObjects/AlarmListDisplayRecord.h"
 #include "Records/ScreenObjects/AlarmLogRecord.h"
 #include "Records/ScreenObjects/BarGraphRecord.h"
@@ -210,8 +212,10 @@ int KindDefaultRecords::StoreDefaults(int32_t typeCode, const DataRecord& record
         return 1;
     if (group->resetsOtherSources && !Holds(record, {F::DesignSource, Condition::SourceIsZeroOrOne}))
     {
-        // The standard design of the kind; its design number comes with the design library.
+        // The standard design of the kind, as the representation manager gives it for the kind.
         WriteKindField(*group->record, F::DesignSource, kStandardDesign);
+        if (auto* parts = dynamic_cast<PartsRecord*>(group->record.get()))
+            CPartsObject::ResetDesign(*parts);
     }
     for (const FieldRule& rule : group->stored)
         if (Holds(record, rule))

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "CScreenEntitiesWnd.h"
+#include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "KindDefaultField.h"
+#include "PartFields.h"
 #include "Records/ScreenObjects/AlarmLogRecord.h"
 #include "Records/ScreenObjects/BitButtonRecord.h"
 #include "Records/ScreenObjects/LampRecord.h"
@@ -14,6 +16,8 @@
 #include "Records/ScreenObjects/RectangleFigureRecord.h"
 #include "Records/ScreenObjects/WordButtonRecord.h"
 #include "SevaScreenEntitiesSeries.h"
+#include "SlotDouble.h"
+#include "SlotTableProcess.h"
 
 namespace
 {
@@ -39,6 +43,7 @@ protected:
         return m_window.SendMessage(message, wParam, reinterpret_cast<LPARAM>(lParam));
     }
 
+    SlotTableProcess m_process;
     CScreenEntitiesWnd m_window{SevaScreenEntitiesSeries()};
 };
 } // namespace
@@ -59,6 +64,22 @@ TEST_F(KindDefaultRecordsTest, AButtonWithAPlainDesignStoresTheDesignSourceOfThe
     EXPECT_EQ(0, Read(word, F::DesignA)) << "the plain design's numbers are not stored";
     EXPECT_EQ(0xFFFFFF, Read(word, DesignWord(1)));
     EXPECT_EQ(0x00FF00, Read(word, F::OnColour)) << "the colours are stored whatever the design";
+
+    // With a representation manager the default takes the kind's standard design from it.
+    SlotDouble designs(m_process.Table(), SLOT_REPRESENTATION, [](UINT message, WPARAM, LPARAM lParam) {
+        if (message == WM_REP_APPLY_DEFAULT_DESIGN)
+        {
+            auto* record = reinterpret_cast<PartsRecord*>(lParam);
+            PartFields::DesignA(*record) = PartFields::DesignB(*record) = 17;
+        }
+        return LRESULT(1);
+    });
+    EXPECT_EQ(1, Send(WM_SE_SET_KIND_DEFAULTS, 501, &plain));
+    WordButtonRecord standard;
+    Send(WM_SE_GET_KIND_DEFAULTS, 502, &standard);
+    EXPECT_EQ(0, Read(standard, F::DesignSource));
+    EXPECT_EQ(17, Read(standard, F::DesignA)) << "the standard design of the kind";
+    EXPECT_EQ(17, Read(standard, F::DesignB));
 
     BitButtonRecord design;
     Write(design, F::DesignSource, 0);
