@@ -1,0 +1,7 @@
+// Replacing one address's text by another's inside a free text: only whole address texts change,
+// so that replacing "D10" leaves "D100" and "1:D10" alone.
+#pragma once
+#include "CString.h"
+
+// The number of whole occurrences replaced.
+int ReplaceWholeAddressText(CString& text, const CString& oldText, const CString& newText);
