@@ -90,6 +90,8 @@ int CNumInput::RegisterReferences()
     {
         ScreenLinkRecord link = KeypadLinkOf(m_record);
         ::SendMessage(editor, WM_CORE_FRAME_OBJECT_REQUEST_6069, OwnReference(), reinterpret_cast<LPARAM>(&link));
+        if (ShowsKeypadPreview(m_record))
+            m_preview.m_Objects.GetItemCount() > 0 ? RefreshKeypadPreview() : RebuildKeypadPreview(editor);
     }
     return answer;
 }
@@ -99,7 +101,10 @@ int CNumInput::ReleaseReferences()
     const int answer = CRecordPart::ReleaseReferences();
     HWND editor = KeypadLinkMode(m_record) == KEYPAD_LINKED ? OpenScreenEditor(m_record.m_OwnerKey) : nullptr;
     if (editor != nullptr)
+    {
         ::SendMessage(editor, WM_CORE_FRAME_OBJECT_REQUEST_6070, OwnReference(), 0);
+        DeleteKeypadPreview(editor);
+    }
     return answer;
 }
 
@@ -114,18 +119,16 @@ void CNumInput::UpdateKeypadLink(NumInputRecord& oldRecord, NumInputRecord& newR
     HWND editor = OpenScreenEditor(newRecord.m_OwnerKey);
     if (editor == nullptr)
         return;
-    if (wasLinked && !isLinked)
-    {
-        ::SendMessage(editor, WM_CORE_FRAME_OBJECT_REQUEST_6070, OwnReference(), 0);
-        return;
-    }
     const bool moved = KeypadScreen(oldRecord) != KeypadScreen(newRecord) ||
                        KeypadLeft(oldRecord) != KeypadLeft(newRecord) || KeypadTop(oldRecord) != KeypadTop(newRecord);
-    if (!wasLinked || moved)
+    if (wasLinked && !isLinked)
+        ::SendMessage(editor, WM_CORE_FRAME_OBJECT_REQUEST_6070, OwnReference(), 0);
+    else if (!wasLinked || moved)
     {
         ScreenLinkRecord link = KeypadLinkOf(newRecord);
         ::SendMessage(editor, WM_CORE_FRAME_OBJECT_REQUEST_6069, OwnReference(), reinterpret_cast<LPARAM>(&link));
     }
+    UpdateKeypadPreview(oldRecord, newRecord, editor);
 }
 
 // The handles of the address-bearing texts are remapped with the rest, and each remapped handle's

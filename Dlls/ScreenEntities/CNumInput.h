@@ -6,6 +6,7 @@
 #pragma once
 #include "CRecordPart.h"
 #include "NumericPartFields.h"
+#include "Records/ScreenObjects/ChildObjectRecord.h"
 #include "Records/ScreenObjects/NumInputRecord.h"
 
 struct ScreenLinkRecord;
@@ -45,11 +46,14 @@ public:
     int CollectReferences(AddressHandleMap* handles) override;
     int ApplyRecordSettings(DataRecord* record) override;
     int SelectStartPage(int item) override;
+    int DrawTracker(CDC* dc, EditorViewOptions* options, int handleCount) override;
     void SetInputOrder(int order) override { NumInputFields::InputOrder(m_record) = order; }
     int GetInputOrder() override { return NumInputFields::InputOrder(m_record); }
 
     static ScreenLinkRecord KeypadLinkOf(NumInputRecord& record);
     CString SampleText();
+    // The record of the keypad preview this input placed on its screen; its list is empty without one.
+    const ChildObjectRecord& KeypadPreview() const { return m_preview; }
 
 protected:
     PartAddressSet AddressSet(NumInputRecord& record) override;
@@ -59,4 +63,13 @@ private:
     uint32_t OwnReference() const;
     void UpdateKeypadLink(NumInputRecord& oldRecord, NumInputRecord& newRecord);
     void OfferMissingKeypad();
+    // the keypad preview: a group object of the keypad's size at the keypad's place
+    bool ShowsKeypadPreview(NumInputRecord& record) const;
+    void FillKeypadPreview(ChildObjectRecord& preview);
+    void RefreshKeypadPreview();
+    void RebuildKeypadPreview(HWND editor);
+    void DeleteKeypadPreview(HWND editor);
+    void UpdateKeypadPreview(NumInputRecord& oldRecord, NumInputRecord& newRecord, HWND editor);
+
+    ChildObjectRecord m_preview;
 };

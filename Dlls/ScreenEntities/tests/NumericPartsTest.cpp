@@ -3,6 +3,7 @@
 // when it replaces it, and the remapping that changes whole address texts only.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "AddressTextReplace.h"
@@ -11,6 +12,7 @@
 #include "Canvas.h"
 #include "Contracts/Core/CoreScreenMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Contracts/StringResources/StringResourceMessages.h"
 #include "MessageBox.h"
 #include "NumericSampleText.h"
@@ -123,8 +125,22 @@ class NumericPartsTest : public PartOwnersTest
 protected:
     std::map<uint32_t, ScreenLinkRecord> m_links;
     int m_linkSends = 0;
+    // The view's preview objects by reference, as it creates and deletes them.
+    std::map<uint32_t, ChildObjectRecord> m_previews;
+    uint32_t m_nextReference = 900;
     RecordingWindow m_editor{[this](UINT m, WPARAM w, LPARAM l) {
-        if (m == WM_CORE_FRAME_OBJECT_REQUEST_6069)
+        if (m == WM_CORE_FRAME_OBJECT_REQUEST_6074)
+        {
+            reinterpret_cast<CObjectGroupItem*>(w)->SetReference(++m_nextReference);
+            m_previews[m_nextReference] = *reinterpret_cast<ChildObjectRecord*>(l);
+        }
+        else if (m == WM_CORE_FRAME_OBJECTS_REQUEST_6075)
+        {
+            const auto& list = *reinterpret_cast<CObjectGroupList*>(l);
+            for (int i = 0; i < list.GetItemCount(); ++i)
+                m_previews.erase(list.GetObjectReference(i));
+        }
+        else if (m == WM_CORE_FRAME_OBJECT_REQUEST_6069)
         {
             ++m_linkSends;
             m_links[static_cast<uint32_t>(w)] = *reinterpret_cast<ScreenLinkRecord*>(l);
@@ -138,6 +154,12 @@ protected:
     SlotDouble m_projects{m_process.Table(), SLOT_PROJECT_MANAGER, [this](UINT m, WPARAM, LPARAM l) {
                               if (m == WM_PM_FIND_SCREEN)
                                   return LRESULT(m_keypadExists ? 77 : 0);
+                              if (m == WM_PM_GET_SCREEN_DIMENSIONS)
+                              {
+                                  reinterpret_cast<int32_t*>(l)[0] = 200;
+                                  reinterpret_cast<int32_t*>(l)[1] = 150;
+                                  return LRESULT(1);
+                              }
                               if (m == WM_PM_NEW_SCREEN)
                                   m_newScreens.push_back(static_cast<WPARAM>(l));
                               if (m != WM_PM_GET_SCREEN_WINDOW)
@@ -259,6 +281,82 @@ TEST_F(NumericPartsTest, TheKeypadLinkLivesWhileTheLinkModeIsZero)
     EXPECT_EQ(m_links.count(321), 1u) << "an undone delete links again";
 }
 
+// One preview object stands on the screen while link mode and preview flag are 0, at the keypad's
+// place and of the keypad screen's size.
+TEST_F(NumericPartsTest, TheKeypadPreviewFollowsTheKeypadSettings)
+{
+    auto record = [](uint32_t mode, uint32_t previewFlag, int16_t left) {
+        NumInputRecord r = Input(10);
+        PartFields::Name(r) = "In1";
+        KeypadLinkMode(r) = mode;
+        KeypadPreviewFlag(r) = previewFlag;
+        r.m_field2[0] = static_cast<uint16_t>(left);
+        r.m_field2[1] = 20;
+        return r;
+    };
+    CNumInput part(CREATION_LOADED, record(0, 0, 10));
+    ASSERT_EQ(m_previews.size(), 1u) << "a loaded input places its preview";
+    const ChildObjectRecord& placed = m_previews.begin()->second;
+    EXPECT_EQ(placed.m_TypeCode, 16);
+    EXPECT_EQ(CRect(placed.m_StartPoint, placed.m_EndPoint), CRect(10, 20, 210, 170));
+    EXPECT_EQ(placed.m_PopupScreenNumber, 3001);
+    EXPECT_EQ(placed.m_PopupScreenName, CString("In1"));
+    EXPECT_EQ(placed.m_OwnerReference, 321);
+    EXPECT_EQ(placed.m_OwnerTypeCode, TYPE_NUM_INPUT);
+
+    const struct
+    {
+        const char* what;
+        uint32_t mode, previewFlag;
+        int16_t left;
+        size_t previews;
+        int left_of_preview;
+    } steps[] = {
+        {"unchanged", 0, 0, 10, 1, 10},
+        {"the keypad moves", 0, 0, 40, 1, 40},
+        {"no preview wanted", 0, 1, 40, 0, 0},
+        {"wanted again", 0, 0, 40, 1, 40},
+        {"unlinked", 2, 0, 40, 0, 0},
+    };
+    uint32_t reference = part.KeypadPreview().m_Objects.GetObjectReference(0);
+    for (const auto& step : steps)
+    {
+        NumInputRecord next = record(step.mode, step.previewFlag, step.left);
+        ASSERT_EQ(part.SetRecord(&next), 1) << step.what;
+        ASSERT_EQ(m_previews.size(), step.previews) << step.what;
+        ASSERT_EQ(static_cast<size_t>(part.KeypadPreview().m_Objects.GetItemCount()), step.previews) << step.what;
+        if (step.previews == 0)
+            continue;
+        const uint32_t now = part.KeypadPreview().m_Objects.GetObjectReference(0);
+        EXPECT_EQ(m_previews.count(now), 1u) << step.what;
+        EXPECT_EQ(m_previews[now].m_StartPoint.x, step.left_of_preview) << step.what;
+        if (std::string(step.what) == "unchanged")
+        {
+            EXPECT_EQ(now, reference) << "an unchanged keypad keeps its preview object";
+        }
+    }
+    NumInputRecord shown = record(0, 0, 40);
+    part.SetRecord(&shown);
+    part.ReleaseReferences();
+    EXPECT_TRUE(m_previews.empty()) << "a deleted input deletes its preview";
+    part.RegisterReferences();
+    EXPECT_EQ(m_previews.size(), 1u) << "an undone delete places it again";
+
+    int drawn = 0;
+    SlotDouble view(m_process.Table(), SLOT_SCREEN_ENTITIES, [&drawn](UINT m, WPARAM, LPARAM l) {
+        if (m == WM_SE_DRAW_TRACKERS && reinterpret_cast<ScreenObjectRecord*>(l)->m_Objects.GetItemCount() == 1)
+            ++drawn;
+        return LRESULT(1);
+    });
+    EditorViewOptions options;
+    Canvas canvas{60};
+    part.DrawTracker(&canvas.dc, &options, 8);
+    EXPECT_EQ(drawn, 0) << "only a view that shows popup screens draws the preview";
+    options.m_ShowMarkers = 1;
+    part.DrawTracker(&canvas.dc, &options, 8);
+    EXPECT_EQ(drawn, 1);
+}
+
 TEST_F(NumericPartsTest, TheCheckCountsEveryUnusableAddressUnlessSkipped)
 {
     const struct
@@ -291,7 +389,9 @@ TEST_F(NumericPartsTest, TheCheckCountsEveryUnusableAddressUnlessSkipped)
         EXPECT_EQ(check.AddressProblemCount(), c.problems) << c.what;
         EXPECT_EQ(part.HasProblem(), c.problems != 0) << c.what;
         if (c.problems != 0)
+        {
             EXPECT_EQ(check.FirstProblemName(), CString("NumInput1")) << c.what;
+        }
     }
 }
 
