@@ -35,6 +35,33 @@ void CNumDisplay::CheckKindAddresses(ObjectListsRecord& check, int32_t& problem)
             CountProblem(check.AddressProblemCount(), check, problem);
 }
 
+// Of the address-bearing texts a display has only the second.
+constexpr int kDisplayTexts = 1;
+
+int CNumDisplay::SetRecord(DataRecord* record)
+{
+    NumDisplayRecord old(m_record);
+    if (CRecordPart::SetRecord(record) == 0)
+        return 0;
+    ChangeTextAddressUses(old, kDisplayTexts, false);
+    ChangeTextAddressUses(m_record, kDisplayTexts, true);
+    return 1;
+}
+
+int CNumDisplay::RegisterReferences()
+{
+    const int answer = CRecordPart::RegisterReferences();
+    ChangeTextAddressUses(m_record, kDisplayTexts, true);
+    return answer;
+}
+
+int CNumDisplay::ReleaseReferences()
+{
+    const int answer = CRecordPart::ReleaseReferences();
+    ChangeTextAddressUses(m_record, kDisplayTexts, false);
+    return answer;
+}
+
 int CNumDisplay::SelectStartPage(int item)
 {
     StartPage(m_record) = NumericStartPage(item, ExtendedSettings(m_record));
@@ -109,9 +136,30 @@ int CNumDisplay::Query(int code, void* data)
         FillPartTexts(*static_cast<ObjectTextRecord*>(data), &DisplayAddress(m_record), false);
         return 1;
     }
+    case kQueryListNumbers: {
+        auto* lists = dynamic_cast<PartsRecord*>(static_cast<DataRecord*>(data));
+        if (lists == nullptr)
+            return 0;
+        if (PartFields::ListNumber1(*lists) != PartFields::ListNumber1(m_record))
+            PartFields::ListNumber1(*lists) = kMixed;
+        return 1;
+    }
     default:
         return QueryPartInfo(m_record, code, data);
     }
+}
+
+// A display has only the display group.
+int CNumDisplay::UpdateFromRecord(int code, void* data)
+{
+    if (code != kQueryListNumbers)
+        return UpdatePartFromRecord(m_record, code, data);
+    auto* lists = dynamic_cast<PartsRecord*>(static_cast<DataRecord*>(data));
+    if (lists == nullptr)
+        return 0;
+    if (PartFields::ListNumber1(*lists) != kMixed)
+        TakeListNumbers(PartFields::ListNumber1(*lists), PartFields::ListNumber2(m_record));
+    return 1;
 }
 
 int CNumDisplay::Draw(CDC* dc, EditorViewOptions* options)

@@ -31,6 +31,10 @@ public:
 
     // overridables
     int Query(int code, void* data) override;
+    int UpdateFromRecord(int code, void* data) override;
+    int SetRecord(DataRecord* record) override;
+    int RegisterReferences() override;
+    int ReleaseReferences() override;
     int Draw(CDC* dc, EditorViewOptions* options) override;
     int ApplyRecordSettings(DataRecord* record) override;
     int SelectStartPage(int item) override;

@@ -78,6 +78,8 @@ int CNumInput::SetRecord(DataRecord* record)
     NumInputRecord old(m_record);
     if (CRecordPart::SetRecord(record) == 0)
         return 0;
+    ChangeTextAddressUses(old, 0, false);
+    ChangeTextAddressUses(m_record, 0, true);
     UpdateKeypadLink(old, m_record);
     return 1;
 }
@@ -85,6 +87,7 @@ int CNumInput::SetRecord(DataRecord* record)
 int CNumInput::RegisterReferences()
 {
     const int answer = CRecordPart::RegisterReferences();
+    ChangeTextAddressUses(m_record, 0, true);
     HWND editor = KeypadLinkMode(m_record) == KEYPAD_LINKED ? OpenScreenEditor(m_record.m_OwnerKey) : nullptr;
     if (editor != nullptr)
     {
@@ -99,6 +102,7 @@ int CNumInput::RegisterReferences()
 int CNumInput::ReleaseReferences()
 {
     const int answer = CRecordPart::ReleaseReferences();
+    ChangeTextAddressUses(m_record, 0, false);
     HWND editor = KeypadLinkMode(m_record) == KEYPAD_LINKED ? OpenScreenEditor(m_record.m_OwnerKey) : nullptr;
     if (editor != nullptr)
     {

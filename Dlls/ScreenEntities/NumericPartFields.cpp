@@ -40,3 +40,18 @@ bool DigitCountIsIntegerDigits()
     SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_IS_PROJECT_OPTION_A, 0, reinterpret_cast<LPARAM>(&option));
     return option != 0;
 }
+
+void ChangeTextAddressUses(PartsRecord& record, int firstText, bool add)
+{
+    for (int text = firstText; text < 2; ++text)
+    {
+        if (record.m_field20[static_cast<size_t>(4 + text)] != 1)
+            continue;
+        CDWordArray& list = record.m_field22[static_cast<size_t>(text)];
+        for (int i = 0; i < list.GetSize(); ++i)
+            if (add)
+                CPartsObject::AddAddressReference(list.ElementAt(i), record);
+            else
+                CPartsObject::ReleaseAddressReference(list.ElementAt(i), record);
+    }
+}

@@ -26,3 +26,6 @@ HWND OpenScreenEditor(uint32_t screenKey);
 CString DecimalSeparatorText(uint32_t kind);
 // The project option that makes the digit count of the BCD and float types the integer digits.
 bool DigitCountIsIntegerDigits();
+// The address uses of the address-bearing texts from firstText on (0 both, 1 the second alone) whose
+// flag is set: registered (add) or released, handle by handle.
+void ChangeTextAddressUses(PartsRecord& record, int firstText, bool add);

@@ -424,6 +424,65 @@ TEST_F(NumericPartsTest, TheDisplaysSecondAddressCountsOnlyWithItsFlag)
     EXPECT_EQ(unset.GetInputOrder(), -1) << "a display has no input order";
 }
 
+// The handles an address-bearing text names are registered while its flag is set; the display has
+// only the second text.
+TEST_F(NumericPartsTest, TheAddressesOfTheTextsAreUsedWhileTheirFlagIsSet)
+{
+    auto withTexts = [](NumInputRecord r, uint32_t firstFlag, uint32_t secondFlag) {
+        r.PartsRecord::m_field20[4] = firstFlag;
+        r.PartsRecord::m_field20[5] = secondFlag;
+        r.PartsRecord::m_field22[0].RemoveAll();
+        r.PartsRecord::m_field22[1].RemoveAll();
+        r.PartsRecord::m_field22[0].Add(30);
+        r.PartsRecord::m_field22[1].Add(31);
+        return r;
+    };
+    CNumInput input(CREATION_LOADED, withTexts(Input(10), 1, 0));
+    EXPECT_EQ(Holdings({30, 31}, {}), "a30=1 a31=0 ");
+    const struct
+    {
+        uint32_t first, second;
+        const char* holdings;
+    } steps[] = {{1, 1, "a30=1 a31=1 "}, {0, 1, "a30=0 a31=1 "}, {0, 0, "a30=0 a31=0 "}, {1, 0, "a30=1 a31=0 "}};
+    for (const auto& step : steps)
+    {
+        NumInputRecord next = withTexts(Input(10), step.first, step.second);
+        ASSERT_EQ(input.SetRecord(&next), 1);
+        EXPECT_EQ(Holdings({30, 31}, {}), step.holdings) << step.first << step.second;
+    }
+    input.ReleaseReferences();
+    EXPECT_EQ(Holdings({30, 31}, {}), "a30=0 a31=0 ");
+
+    NumDisplayRecord display;
+    PartFields::DesignSource(display) = DESIGN_PLAIN;
+    display.PartsRecord::m_field20[4] = 1;
+    display.PartsRecord::m_field20[5] = 1;
+    display.PartsRecord::m_field22[0].Add(30);
+    display.PartsRecord::m_field22[1].Add(31);
+    CNumDisplay shown(CREATION_LOADED, display);
+    EXPECT_EQ(Holdings({30, 31}, {}), "a30=0 a31=1 ");
+    shown.ReleaseReferences();
+    EXPECT_EQ(Holdings({30, 31}, {}), "a30=0 a31=0 ");
+}
+
+TEST_F(NumericPartsTest, ADisplayMergesAndTakesOnlyItsDisplayGroup)
+{
+    NumDisplayRecord record;
+    PartFields::DesignSource(record) = DESIGN_PLAIN;
+    PartFields::ListNumber1(record) = 4;
+    CNumDisplay part(CREATION_LOADED, record);
+    EXPECT_EQ(Holdings({}, {4}), "l4=1 ");
+    NumDisplayRecord selection;
+    PartFields::ListNumber1(selection) = 5;
+    PartFields::ListNumber2(selection) = 6;
+    part.Query(kQueryListNumbers, &selection);
+    EXPECT_EQ(PartFields::ListNumber1(selection), kMixed);
+    EXPECT_EQ(PartFields::ListNumber2(selection), 6) << "the operation group is not the display's";
+    PartFields::ListNumber1(selection) = 7;
+    ASSERT_EQ(part.UpdateFromRecord(kQueryListNumbers, &selection), 1);
+    EXPECT_EQ(Holdings({}, {4, 6, 7}), "l4=0 l6=0 l7=1 ");
+}
+
 TEST_F(NumericPartsTest, InputOrderAndStartPages)
 {
     CNumInput part(CREATION_PLACED, NumInputRecord());
