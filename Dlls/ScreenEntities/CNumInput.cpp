@@ -94,7 +94,12 @@ int CNumInput::RegisterReferences()
         ScreenLinkRecord link = KeypadLinkOf(m_record);
         ::SendMessage(editor, WM_CORE_FRAME_OBJECT_REQUEST_6069, OwnReference(), reinterpret_cast<LPARAM>(&link));
         if (ShowsKeypadPreview(m_record))
-            m_preview.m_Objects.GetItemCount() > 0 ? RefreshKeypadPreview() : RebuildKeypadPreview(editor);
+        {
+            if (m_preview.Exists())
+                m_preview.Update(KeypadPlace(m_record), m_record, OwnReference());
+            else
+                m_preview.Rebuild(editor, KeypadPlace(m_record), m_record, OwnReference());
+        }
     }
     return answer;
 }
@@ -107,7 +112,7 @@ int CNumInput::ReleaseReferences()
     if (editor != nullptr)
     {
         ::SendMessage(editor, WM_CORE_FRAME_OBJECT_REQUEST_6070, OwnReference(), 0);
-        DeleteKeypadPreview(editor);
+        m_preview.Delete(editor);
     }
     return answer;
 }

@@ -6,7 +6,7 @@
 #pragma once
 #include "CRecordPart.h"
 #include "NumericPartFields.h"
-#include "Records/ScreenObjects/ChildObjectRecord.h"
+#include "CPopupOutline.h"
 #include "Records/ScreenObjects/NumInputRecord.h"
 
 struct ScreenLinkRecord;
@@ -53,7 +53,7 @@ public:
     static ScreenLinkRecord KeypadLinkOf(NumInputRecord& record);
     CString SampleText();
     // The record of the keypad preview this input placed on its screen; its list is empty without one.
-    const ChildObjectRecord& KeypadPreview() const { return m_preview; }
+    const ChildObjectRecord& KeypadPreview() const { return m_preview.Record(); }
 
 protected:
     PartAddressSet AddressSet(NumInputRecord& record) override;
@@ -65,11 +65,8 @@ private:
     void OfferMissingKeypad();
     // the keypad preview: a group object of the keypad's size at the keypad's place
     bool ShowsKeypadPreview(NumInputRecord& record) const;
-    void FillKeypadPreview(ChildObjectRecord& preview);
-    void RefreshKeypadPreview();
-    void RebuildKeypadPreview(HWND editor);
-    void DeleteKeypadPreview(HWND editor);
+    static PopupPlace KeypadPlace(NumInputRecord& record);
     void UpdateKeypadPreview(NumInputRecord& oldRecord, NumInputRecord& newRecord, HWND editor);
 
-    ChildObjectRecord m_preview;
+    CPopupOutline m_preview;
 };
