@@ -36,8 +36,11 @@ void CPopupOutline::Update(const PopupPlace& place, const PartsRecord& owner, ui
     if (SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_GET_RECORD, reference, reinterpret_cast<LPARAM>(&child)) != 1)
         return;
     Fill(child, place, owner, ownerReference);
-    m_record = child;
     SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_SET_RECORD, reference, reinterpret_cast<LPARAM>(&child));
+    // The kept record goes on naming the object, whatever list the object's own record holds.
+    m_record = child;
+    m_record.m_Objects.RemoveAll();
+    m_record.m_Objects.InsertAt(new CObjectGroupItem(static_cast<uint32_t>(reference), 0, CString()), 0, -1);
 }
 
 void CPopupOutline::Rebuild(HWND editor, const PopupPlace& place, const PartsRecord& owner, uint32_t ownerReference)
