@@ -38,14 +38,10 @@ void CNumDisplay::CheckKindAddresses(ObjectListsRecord& check, int32_t& problem)
 // Of the address-bearing texts a display has only the second.
 constexpr int kDisplayTexts = 1;
 
-int CNumDisplay::SetRecord(DataRecord* record)
+void CNumDisplay::MoveKindReferences(NumDisplayRecord& oldRecord, NumDisplayRecord& newRecord)
 {
-    NumDisplayRecord old(m_record);
-    if (CRecordPart::SetRecord(record) == 0)
-        return 0;
-    ChangeTextAddressUses(old, kDisplayTexts, false);
-    ChangeTextAddressUses(m_record, kDisplayTexts, true);
-    return 1;
+    ChangeTextAddressUses(oldRecord, kDisplayTexts, false);
+    ChangeTextAddressUses(newRecord, kDisplayTexts, true);
 }
 
 int CNumDisplay::RegisterReferences()

@@ -32,7 +32,6 @@ public:
     // overridables
     int Query(int code, void* data) override;
     int UpdateFromRecord(int code, void* data) override;
-    int SetRecord(DataRecord* record) override;
     int RegisterReferences() override;
     int ReleaseReferences() override;
     int Draw(CDC* dc, EditorViewOptions* options) override;
@@ -44,5 +43,6 @@ public:
 protected:
     PartAddressSet AddressSet(NumDisplayRecord& record) override;
     void CheckKindAddresses(ObjectListsRecord& check, int32_t& problem) override;
+    void MoveKindReferences(NumDisplayRecord& oldRecord, NumDisplayRecord& newRecord) override;
     bool TakesObjectSerial() const override { return false; }
 };

@@ -78,10 +78,14 @@ int CNumInput::SetRecord(DataRecord* record)
     NumInputRecord old(m_record);
     if (CRecordPart::SetRecord(record) == 0)
         return 0;
-    ChangeTextAddressUses(old, 0, false);
-    ChangeTextAddressUses(m_record, 0, true);
     UpdateKeypadLink(old, m_record);
     return 1;
+}
+
+void CNumInput::MoveKindReferences(NumInputRecord& oldRecord, NumInputRecord& newRecord)
+{
+    ChangeTextAddressUses(oldRecord, 0, false);
+    ChangeTextAddressUses(newRecord, 0, true);
 }
 
 int CNumInput::RegisterReferences()

@@ -58,6 +58,8 @@ public:
 protected:
     PartAddressSet AddressSet(NumInputRecord& record) override;
     void CheckKindAddresses(ObjectListsRecord& check, int32_t& problem) override;
+    // The handles of the address-bearing texts.
+    void MoveKindReferences(NumInputRecord& oldRecord, NumInputRecord& newRecord) override;
 
 private:
     uint32_t OwnReference() const;

@@ -450,6 +450,17 @@ TEST_F(NumericPartsTest, TheAddressesOfTheTextsAreUsedWhileTheirFlagIsSet)
         ASSERT_EQ(input.SetRecord(&next), 1);
         EXPECT_EQ(Holdings({30, 31}, {}), step.holdings) << step.first << step.second;
     }
+
+    SlotDouble sheet(m_process.Table(), SLOT_DIALOG_LOADER, [this](UINT, WPARAM, LPARAM l) {
+        auto& copy = *reinterpret_cast<NumInputRecord*>(l);
+        // The page moves the text's use to the handle the user named.
+        m_addresses.Count(WM_DM_REMOVE_OBJECT_ADDRESS_USE, 30, 0, WM_DM_REMOVE_OBJECT_ADDRESS_USE);
+        m_addresses.Count(WM_DM_ADD_OBJECT_ADDRESS_USE, 32, WM_DM_ADD_OBJECT_ADDRESS_USE, 0);
+        copy.PartsRecord::m_field22[0].SetAt(0, 32);
+        return LRESULT(IDCANCEL);
+    });
+    EXPECT_EQ(input.EditProperties(), 0);
+    EXPECT_EQ(Holdings({30, 31, 32}, {}), "a30=1 a31=0 a32=0 ") << "a cancelled sheet moves the text's use back";
     input.ReleaseReferences();
     EXPECT_EQ(Holdings({30, 31}, {}), "a30=0 a31=0 ");
 
