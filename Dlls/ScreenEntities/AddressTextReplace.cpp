@@ -1,5 +1,7 @@
 #include "AddressTextReplace.h"
 
+#include <cstring>
+
 namespace
 {
 // Characters an address text is made of; anything else ends it.
@@ -11,36 +13,39 @@ bool IsAddressCharacter(char c)
 }
 } // namespace
 
-int ReplaceWholeAddressText(CString& text, const CString& oldText, const CString& newText)
+// The text is walked character by character, so that a match never starts on the second byte of a
+// double-byte character; a lead byte at the very end counts as one character.
+int ReplaceWholeAddressText(CString& text, const CString& oldText, const CString& newText, UINT codePage)
 {
     const int oldLength = oldText.GetLength();
-    if (oldLength == 0)
+    const int length = text.GetLength();
+    if (oldLength == 0 || length < oldLength)
         return 0;
+    const char* bytes = text;
+    const char* old = oldText;
     CString result;
     int replaced = 0;
-    int start = 0;
-    const int length = text.GetLength();
-    while (start < length)
+    int copiedUpTo = 0;
+    bool afterAddressCharacter = false;
+    int i = 0;
+    while (i < length)
     {
-        const int found = text.Find(static_cast<LPCSTR>(oldText), start);
-        if (found < 0)
-            break;
-        const int end = found + oldLength;
-        const bool wholeBefore = found == 0 || !IsAddressCharacter(text[found - 1]);
-        const bool wholeAfter = end >= length || !IsAddressCharacter(text[end]);
-        if (wholeBefore && wholeAfter)
+        const int width = ::IsDBCSLeadByteEx(codePage, static_cast<BYTE>(bytes[i])) && i + 1 < length ? 2 : 1;
+        const int end = i + oldLength;
+        if (!afterAddressCharacter && end <= length && std::memcmp(bytes + i, old, static_cast<size_t>(oldLength)) == 0 &&
+            (end == length || !IsAddressCharacter(bytes[end])))
         {
-            result += text.Mid(start, found - start) + newText;
-            start = end;
+            result += text.Mid(copiedUpTo, i - copiedUpTo) + newText;
+            copiedUpTo = end;
             ++replaced;
+            afterAddressCharacter = IsAddressCharacter(bytes[end - 1]);
+            i = end;
+            continue;
         }
-        else
-        {
-            result += text.Mid(start, found + 1 - start);
-            start = found + 1;
-        }
+        afterAddressCharacter = width == 1 && IsAddressCharacter(bytes[i]);
+        i += width;
     }
     if (replaced != 0)
-        text = result + text.Mid(start);
+        text = result + text.Mid(copiedUpTo);
     return replaced;
 }

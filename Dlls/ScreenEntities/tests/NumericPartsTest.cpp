@@ -105,6 +105,14 @@ TEST(AddressTextReplaceTest, OnlyWholeAddressTextsChange)
     }
     CString untouched("D10");
     EXPECT_EQ(ReplaceWholeAddressText(untouched, "", "D20"), 0) << "an empty old text replaces nothing";
+
+    // In code page 932, 0x83 0x44 is one character whose second byte is a 'D'.
+    CString doubleByte("\x83\x44" "10 D10");
+    EXPECT_EQ(ReplaceWholeAddressText(doubleByte, "D10", "D20", 932), 1);
+    EXPECT_EQ(doubleByte, CString("\x83\x44" "10 D20")) << "no match starts inside a character";
+    CString endsOnLeadByte("D10\x83");
+    EXPECT_EQ(ReplaceWholeAddressText(endsOnLeadByte, "D10", "D20", 932), 1);
+    EXPECT_EQ(endsOnLeadByte, CString("D20\x83")) << "a lead byte at the end stops at the end";
 }
 
 NumInputRecord Input(uint32_t data, uint32_t common = 0)
