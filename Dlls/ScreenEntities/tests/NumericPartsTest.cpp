@@ -3,6 +3,7 @@
 // when it replaces it, and the remapping that changes whole address texts only.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "Canvas.h"
 #include "Contracts/Core/CoreScreenMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Contracts/StringResources/StringResourceMessages.h"
 #include "MessageBox.h"
@@ -587,21 +589,58 @@ TEST_F(NumericPartsTest, EachKindTakesOverTheOthersSettings)
     EXPECT_EQ(back.ApplyRecordSettings(&display), 0) << "a display takes only an input's record";
 }
 
-TEST_F(NumericPartsTest, TheSampleIsDrawnInsideThePart)
+// What was drawn inside the box, leaving out the design's frame around it.
+CRect InkInside(const Canvas& canvas, const CRect& inside)
 {
-    NumInputRecord record = Input(10);
-    NumInputFields::DigitCount(record) = 3;
-    CNumInput part(CREATION_SERIALIZER_COPY, record);
-    EXPECT_EQ(part.SampleText(), CString("123"));
-    EditorViewOptions view;
-    view.m_ShowAddresses = 0;
-    Canvas canvas{100};
-    part.Draw(&canvas.dc, &view);
-    const CRect ink = canvas.Ink();
-    EXPECT_FALSE(ink.IsRectEmpty()) << "the value is drawn";
-    EXPECT_GE(ink.left, 4);
-    EXPECT_LE(ink.right, 61);
-    EXPECT_TRUE(canvas.Restored());
+    CRect box(inside.right, inside.bottom, -1, -1);
+    for (int y = inside.top; y < inside.bottom; ++y)
+        for (int x = inside.left; x < inside.right; ++x)
+            if (canvas.At(x, y) != RGB(255, 255, 255))
+                box = CRect(std::min<LONG>(box.left, x), std::min<LONG>(box.top, y), std::max<LONG>(box.right, x + 1),
+                            std::max<LONG>(box.bottom, y + 1));
+    return box.right < 0 ? CRect(0, 0, 0, 0) : box;
+}
+
+// The sample value stands in the design's text area, aligned as the record asks: a longer sample
+// reaches further left when right-aligned and further right when left-aligned.
+TEST_F(NumericPartsTest, TheSampleIsDrawnInsideThePartByItsAlignment)
+{
+    // The design's text area: the rectangle less 4 on every side.
+    SlotDouble designs(m_process.Table(), SLOT_REPRESENTATION, [](UINT m, WPARAM w, LPARAM l) {
+        if (m != WM_REP_LAYOUT_DESIGN)
+            return LRESULT(0);
+        const auto& part = *reinterpret_cast<PartsRecord*>(w);
+        auto* offsets = reinterpret_cast<int32_t*>(l);
+        offsets[0] = 4;
+        offsets[1] = 4;
+        offsets[2] = part.m_EndPoint.x - part.m_StartPoint.x - 4;
+        offsets[3] = part.m_EndPoint.y - part.m_StartPoint.y - 4;
+        return LRESULT(1);
+    });
+    auto inkOf = [](int digits, uint32_t alignment) {
+        NumInputRecord record = Input(10);
+        record.m_EndPoint = CPoint(110, 30);
+        NumInputFields::DigitCount(record) = static_cast<uint8_t>(digits);
+        Alignment(record) = alignment;
+        CNumInput part(CREATION_SERIALIZER_COPY, record);
+        EditorViewOptions view;
+        Canvas canvas{120};
+        part.Draw(&canvas.dc, &view);
+        EXPECT_TRUE(canvas.Restored());
+        return InkInside(canvas, CRect(8, 8, 106, 26));
+    };
+    NumInputRecord three = Input(10);
+    NumInputFields::DigitCount(three) = 3;
+    EXPECT_EQ(CNumInput(CREATION_SERIALIZER_COPY, three).SampleText(), CString("123"));
+    const CRect shortRight = inkOf(3, 2);
+    const CRect longRight = inkOf(8, 2);
+    const CRect shortLeft = inkOf(3, 0);
+    const CRect longLeft = inkOf(8, 0);
+    ASSERT_FALSE(shortRight.IsRectEmpty()) << "the value is drawn";
+    EXPECT_GE(longLeft.left, 8);
+    EXPECT_LE(longRight.right, 106) << "inside the text area (8 to 106)";
+    EXPECT_LT(longRight.left, shortRight.left) << "right-aligned grows to the left";
+    EXPECT_GT(longLeft.right, shortLeft.right) << "left-aligned grows to the right";
 }
 
 // The remapping uses the device manager's address texts, answered here by handle.
