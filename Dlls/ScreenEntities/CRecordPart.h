@@ -79,6 +79,7 @@ public:
         KindRecord next(*given);
         ApplyDesignChange(m_record, next);
         MoveAddressReferences(m_record, next);
+        MoveKindReferences(m_record, next);
         PartStateTexts nowTexts = StateTextsOf(m_record);
         PartStateTexts nextTexts = StateTextsOf(next);
         if (nowTexts.IsPresent())
@@ -302,6 +303,9 @@ protected:
     virtual PartAddressSet AddressSet(KindRecord& record) = 0;
     // The kind's own tallies and address checks; the common ones are done by CheckObject.
     virtual void CheckKindAddresses(ObjectListsRecord& check, int32_t& problem) = 0;
+    // References of the kind beyond the address set, moved wherever the address set moves (a record
+    // change, a cancelled sheet).
+    virtual void MoveKindReferences(KindRecord&, KindRecord&) {}
     // The display parts hold no project object serial number.
     virtual bool TakesObjectSerial() const { return true; }
     // The state-text block of a kind that draws one.
@@ -570,6 +574,7 @@ private:
     void PutReferencesBack(KindRecord& edited, KindRecord& unedited)
     {
         MoveAddressReferences(edited, unedited);
+        MoveKindReferences(edited, unedited);
         SwapListNumberReferences(edited, unedited);
         ApplyDesignChange(edited, unedited);
         PartStateTexts editedTexts = StateTextsOf(edited);

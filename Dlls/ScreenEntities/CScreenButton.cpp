@@ -71,6 +71,13 @@ int CScreenButton::RegisterReferences()
     {
         ScreenLinkRecord link = LinkOf(m_record);
         ::SendMessage(editor, WM_CORE_FRAME_OBJECT_REQUEST_6069, OwnReference(), reinterpret_cast<LPARAM>(&link));
+        if (ShowsChildObject(ScreenKind(m_record)))
+        {
+            if (m_child.Exists())
+                m_child.Update(PopupPlaceOf(m_record), m_record, OwnReference());
+            else
+                m_child.Rebuild(editor, PopupPlaceOf(m_record), m_record, OwnReference());
+        }
     }
     return answer;
 }
@@ -80,7 +87,10 @@ int CScreenButton::ReleaseReferences()
     const int answer = CRecordPart::ReleaseReferences();
     HWND editor = IsPopupKind(ScreenKind(m_record)) ? ScreenEditor(m_record.m_OwnerKey) : nullptr;
     if (editor != nullptr)
+    {
         ::SendMessage(editor, WM_CORE_FRAME_OBJECT_REQUEST_6070, OwnReference(), 0);
+        m_child.Delete(editor);
+    }
     return answer;
 }
 
@@ -97,16 +107,55 @@ void CScreenButton::UpdateScreenLinks(ScreenButtonRecord& oldRecord, ScreenButto
         return;
     ScreenLinkRecord before = LinkOf(oldRecord);
     ScreenLinkRecord after = LinkOf(newRecord);
-    if (wasPopup && !isPopup)
-    {
-        ::SendMessage(editor, WM_CORE_FRAME_OBJECT_REQUEST_6070, OwnReference(), 0);
-        return;
-    }
     const bool changed = before.m_LinkKind != after.m_LinkKind || before.m_ScreenNumber != after.m_ScreenNumber ||
                          before.m_Left != after.m_Left || before.m_Top != after.m_Top ||
                          before.m_LastWord != after.m_LastWord;
-    if (changed)
+    if (wasPopup && !isPopup)
+        ::SendMessage(editor, WM_CORE_FRAME_OBJECT_REQUEST_6070, OwnReference(), 0);
+    else if (changed)
         ::SendMessage(editor, WM_CORE_FRAME_OBJECT_REQUEST_6069, OwnReference(), reinterpret_cast<LPARAM>(&after));
+    UpdateChildObject(oldRecord, newRecord, editor);
+}
+
+PopupPlace CScreenButton::PopupPlaceOf(ScreenButtonRecord& record)
+{
+    PopupPlace place;
+    place.screenNumber = ScreenNumber(record);
+    place.left = Left(record);
+    place.top = Top(record);
+    return place;
+}
+
+// Kind 2 on both sides moves the child object when its place or name changed; a kind that becomes
+// 2 makes one; any other change deletes it.
+void CScreenButton::UpdateChildObject(ScreenButtonRecord& oldRecord, ScreenButtonRecord& newRecord, HWND editor)
+{
+    const bool had = ShowsChildObject(ScreenKind(oldRecord));
+    const bool has = ShowsChildObject(ScreenKind(newRecord));
+    if (!has)
+    {
+        m_child.Delete(editor);
+        return;
+    }
+    if (had && m_child.Exists())
+    {
+        const bool moved = ScreenNumber(oldRecord) != ScreenNumber(newRecord) || Left(oldRecord) != Left(newRecord) ||
+                           Top(oldRecord) != Top(newRecord) ||
+                           PartFields::Name(oldRecord) != PartFields::Name(newRecord);
+        if (moved)
+            m_child.Update(PopupPlaceOf(newRecord), newRecord, OwnReference());
+        return;
+    }
+    m_child.Rebuild(editor, PopupPlaceOf(newRecord), newRecord, OwnReference());
+}
+
+int CScreenButton::DrawTracker(CDC* dc, EditorViewOptions* options, int handleCount)
+{
+    const int answer = CRecordPart::DrawTracker(dc, options, handleCount);
+    if (answer == 0 || !ShowsChildObject(ScreenKind(m_record)) || options->m_ShowMarkers != 1 || !m_child.Exists() ||
+        !PassesListFilter(*options, m_record))
+        return answer;
+    return m_child.DrawTrackers(dc);
 }
 
 // The address text is the number's address, or the number itself for the kinds that name a screen.

@@ -1,8 +1,10 @@
 // The screen button (type code 503): a touch button that changes to another screen or opens a popup.
 // Its addresses are the screen-number address, the two extra addresses and the common address; for
 // the popup kinds (2 and 4) it announces its link to the editor of its own screen while it stands
-// there, and moves the announcement with every record change.
+// there, and moves the announcement with every record change; kind 2 also keeps a child object that
+// outlines the popup screen where it will appear.
 #pragma once
+#include "CPopupOutline.h"
 #include "CRecordPart.h"
 #include "Records/ScreenObjects/ScreenButtonRecord.h"
 
@@ -35,10 +37,14 @@ public:
     int SetRecord(DataRecord* record) override;
     int RegisterReferences() override;
     int ReleaseReferences() override;
+    int DrawTracker(CDC* dc, EditorViewOptions* options, int handleCount) override;
 
     // The popup kinds link a popup screen to the button's screen.
     static bool IsPopupKind(uint32_t screenKind) { return screenKind == 2 || screenKind == 4; }
     static ScreenLinkRecord LinkOf(ScreenButtonRecord& record);
+    // Kind 2 shows its popup screen as a child object.
+    static bool ShowsChildObject(uint32_t screenKind) { return screenKind == 2; }
+    const ChildObjectRecord& ChildObject() const { return m_child.Record(); }
 
 protected:
     PartAddressSet AddressSet(ScreenButtonRecord& record) override;
@@ -48,4 +54,8 @@ private:
     uint32_t OwnReference() const;
     static HWND ScreenEditor(uint32_t screenKey);
     void UpdateScreenLinks(ScreenButtonRecord& oldRecord, ScreenButtonRecord& newRecord);
+    void UpdateChildObject(ScreenButtonRecord& oldRecord, ScreenButtonRecord& newRecord, HWND editor);
+    static PopupPlace PopupPlaceOf(ScreenButtonRecord& record);
+
+    CPopupOutline m_child;
 };

@@ -7,6 +7,8 @@
 #include "CKeyButton.h"
 #include "CLamp.h"
 #include "CLineFigure.h"
+#include "CNumDisplay.h"
+#include "CNumInput.h"
 #include "CPaintFigure.h"
 #include "CPictureFigure.h"
 #include "CPieFigure.h"
@@ -100,7 +102,7 @@ std::vector<ScreenObjectKind> LibraryObjectKinds()
         PartKind<CKeyButton, KeyButtonRecord>(TYPE_KEY_BUTTON),
         Unbuilt(TYPE_SELECTOR_SWITCH, kNamed),
         Unbuilt(TYPE_POTENTIO_METER, kNamed),
-        Unbuilt(TYPE_NUM_INPUT, kNamed),
+        PartKind<CNumInput, NumInputRecord>(TYPE_NUM_INPUT),
         Unbuilt(TYPE_CHR_INPUT, kNamed),
         PartKind<CLamp, LampRecord>(TYPE_LAMP),
         Unbuilt(TYPE_PICTURE_DISPLAY, kNamed),
@@ -108,7 +110,7 @@ std::vector<ScreenObjectKind> LibraryObjectKinds()
         Unbuilt(TYPE_MESSAGE_SWITCH, kNamed),
         Unbuilt(TYPE_ALARM_LIST_DISPLAY, kNamed),
         Unbuilt(TYPE_ALARM_LOG, kNamed),
-        Unbuilt(TYPE_NUM_DISPLAY, kNamed),
+        PartKind<CNumDisplay, NumDisplayRecord>(TYPE_NUM_DISPLAY),
         Unbuilt(TYPE_BAR_GRAPH, kNamed),
         Unbuilt(TYPE_TREND_CHART, kNamed),
         Unbuilt(TYPE_PIE_CHART, kNamed),

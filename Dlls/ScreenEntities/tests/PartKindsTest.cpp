@@ -15,6 +15,8 @@
 #include "Records/ScreenObjects/BitButtonRecord.h"
 #include "Records/ScreenObjects/KeyButtonRecord.h"
 #include "Records/ScreenObjects/LampRecord.h"
+#include "Records/ScreenObjects/NumDisplayRecord.h"
+#include "Records/ScreenObjects/NumInputRecord.h"
 #include "Records/ScreenObjects/ObjectPacket.h"
 #include "Records/ScreenObjects/ObjectTextRecord.h"
 #include "Records/ScreenObjects/ScreenButtonRecord.h"
@@ -48,7 +50,9 @@ TEST_F(PartKindsTest, EachKindLoadsDrawsAndAnswersThroughTheServiceWindow)
                                   {"WordButton", &Make<WordButtonRecord>},
                                   {"ScreenButton", &Make<ScreenButtonRecord>},
                                   {"KeyButton", &Make<KeyButtonRecord>},
-                                  {"Lamp", &Make<LampRecord>}};
+                                  {"Lamp", &Make<LampRecord>},
+                                  {"NumInput", &Make<NumInputRecord>},
+                                  {"NumDisplay", &Make<NumDisplayRecord>}};
     for (const PartKindCase& kind : kinds)
     {
         CScreenEntitiesWnd window{SevaScreenEntitiesSeries()};

@@ -1,0 +1,183 @@
+#include "CNumDisplay.h"
+
+#include "NumericSampleText.h"
+#include "Records/ScreenObjects/NumInputRecord.h"
+
+using namespace NumDisplayFields;
+
+PartAddressSet CNumDisplay::AddressSet(NumDisplayRecord& record)
+{
+    PartAddressSet set;
+    set.Add(DisplayAddress(record));
+    set.Add(CommonAddress(record));
+    if (SecondAddressFlag(record) == 1)
+        set.Add(SecondAddress(record));
+    if (record.LimitMode() == 1 && LowerLimitFlag(record) == 1)
+        set.Add(record.FirstLimitAddress());
+    if (record.LimitMode() == 1 && UpperLimitFlag(record) == 1)
+        set.Add(record.SecondLimitAddress());
+    if (record.Flag3142() == 1)
+        set.Add(record.Address3142());
+    return set;
+}
+
+void CNumDisplay::CheckKindAddresses(ObjectListsRecord& check, int32_t& problem)
+{
+    const bool unusable[] = {
+        IsUnusableAddress(DisplayAddress(m_record)),
+        SecondAddressFlag(m_record) == 1 && IsUnusableAddress(SecondAddress(m_record)),
+        m_record.Flag3142() == 1 && IsUnusableAddress(m_record.Address3142()),
+        m_record.LimitMode() == 1 && UpperLimitFlag(m_record) == 1 && IsUnusableAddress(m_record.SecondLimitAddress()),
+        m_record.LimitMode() == 1 && LowerLimitFlag(m_record) == 1 && IsUnusableAddress(m_record.FirstLimitAddress()),
+    };
+    for (bool bad : unusable)
+        if (bad)
+            CountProblem(check.AddressProblemCount(), check, problem);
+}
+
+// Of the address-bearing texts a display has only the second.
+constexpr int kDisplayTexts = 1;
+
+void CNumDisplay::MoveKindReferences(NumDisplayRecord& oldRecord, NumDisplayRecord& newRecord)
+{
+    ChangeTextAddressUses(oldRecord, kDisplayTexts, false);
+    ChangeTextAddressUses(newRecord, kDisplayTexts, true);
+}
+
+int CNumDisplay::RegisterReferences()
+{
+    const int answer = CRecordPart::RegisterReferences();
+    ChangeTextAddressUses(m_record, kDisplayTexts, true);
+    return answer;
+}
+
+int CNumDisplay::ReleaseReferences()
+{
+    const int answer = CRecordPart::ReleaseReferences();
+    ChangeTextAddressUses(m_record, kDisplayTexts, false);
+    return answer;
+}
+
+int CNumDisplay::SelectStartPage(int item)
+{
+    StartPage(m_record) = NumericStartPage(item, ExtendedSettings(m_record));
+    return 1;
+}
+
+CString CNumDisplay::SampleText()
+{
+    NumericFormat format;
+    format.isDisplay = true;
+    format.dataType = static_cast<int32_t>(DataType(m_record));
+    format.digitCount = DigitCount(m_record);
+    format.decimalFlag = static_cast<int32_t>(DecimalFlag(m_record));
+    format.decimalCount = DecimalCount(m_record);
+    format.unsignedFlag = static_cast<int32_t>(UnsignedFlag(m_record));
+    return BuildNumericSample(format, DigitCountIsIntegerDigits(), DecimalSeparatorText(SeparatorKind(m_record)));
+}
+
+// A numeric input replaced by this display hands over its format, look, address and limits.
+int CNumDisplay::ApplyRecordSettings(DataRecord* record)
+{
+    auto* old = dynamic_cast<NumInputRecord*>(record);
+    if (old == nullptr)
+        return 0;
+    NumDisplayRecord kept(m_record);
+    NumDisplayRecord next(m_record);
+    next.PartsRecord::CopyFrom(*old);
+    next.m_TypeCode = m_record.m_TypeCode;
+    KeypadKind(next) = KeypadKind(*old);
+    DataType(next) = DataType(*old);
+    Alignment(next) = Alignment(*old);
+    DigitCount(next) = old->m_field3;
+    DecimalFlag(next) = old->m_field4[0];
+    DecimalCount(next) = old->m_field5;
+    CarriedWord(next) = old->m_field6;
+    SeparatorKind(next) = old->m_field4[1];
+    UnsignedFlag(next) = old->m_field7[2];
+    DisplayAddress(next) = old->m_field7[0];
+    SecondAddressFlag(next) = old->m_field7[1] == 1 ? 1 : 0;
+    SecondAddress(next) = old->m_field7[1] == 1 ? CommonAddress(*old) : 0;
+    CommonAddress(next) = 0;
+    PartFields::ListNumber2(next) = 0;
+    next.LimitMode() = old->LimitMode();
+    LowerLimitFlag(next) = LowerLimitFlag(*old);
+    UpperLimitFlag(next) = UpperLimitFlag(*old);
+    next.SetLimitValues(old->LimitMode() == 0 ? old->FirstLimitValue() : 0.0,
+                        old->LimitMode() == 0 && UpperLimitFlag(*old) == 1 ? old->SecondLimitValue() : 0.0);
+    next.FirstLimitAddress() = old->LimitMode() == 1 ? old->FirstLimitAddress() : 0;
+    next.SecondLimitAddress() = old->LimitMode() == 1 && UpperLimitFlag(*old) == 1 ? old->SecondLimitAddress() : 0;
+    next.Flag3142() = old->Flag3142();
+    next.Address3142() = old->Flag3142() == 1 ? old->Address3142() : 0;
+    const int answer = ApplyDesignChange(kept, next);
+    if (answer == 0)
+        return 0;
+    m_record = next;
+    ApplyMinimumSize(m_record, 40);
+    return answer;
+}
+
+int CNumDisplay::Query(int code, void* data)
+{
+    switch (code)
+    {
+    case kQueryExtended:
+        if (data == nullptr)
+            return 0;
+        *static_cast<uint32_t*>(data) = ExtendedSettings(m_record);
+        return 1;
+    case kQueryObjectInfo: {
+        if (data == nullptr || QueryPartInfo(m_record, code, data) == 0)
+            return 0;
+        FillPartTexts(*static_cast<ObjectTextRecord*>(data), &DisplayAddress(m_record), false);
+        return 1;
+    }
+    case kQueryListNumbers: {
+        auto* lists = dynamic_cast<PartsRecord*>(static_cast<DataRecord*>(data));
+        if (lists == nullptr)
+            return 0;
+        if (PartFields::ListNumber1(*lists) != PartFields::ListNumber1(m_record))
+            PartFields::ListNumber1(*lists) = kMixed;
+        return 1;
+    }
+    default:
+        return QueryPartInfo(m_record, code, data);
+    }
+}
+
+// A display has only the display group.
+int CNumDisplay::UpdateFromRecord(int code, void* data)
+{
+    if (code != kQueryListNumbers)
+        return UpdatePartFromRecord(m_record, code, data);
+    auto* lists = dynamic_cast<PartsRecord*>(static_cast<DataRecord*>(data));
+    if (lists == nullptr)
+        return 0;
+    if (PartFields::ListNumber1(*lists) != kMixed)
+        TakeListNumbers(PartFields::ListNumber1(*lists), PartFields::ListNumber2(m_record));
+    return 1;
+}
+
+int CNumDisplay::Draw(CDC* dc, EditorViewOptions* options)
+{
+    if (options == nullptr)
+        return 0;
+    if (!PassesListFilter(*options, m_record))
+        return 1;
+    if (dc == nullptr)
+        return 0;
+    const int result = DrawPartDesign(dc, *options, m_record);
+    RECT area;
+    if (LayoutDesignRect(*options, m_record, &area) != 0)
+    {
+        static const UINT kAlign[] = {DT_LEFT, DT_CENTER, DT_RIGHT};
+        const UINT align = Alignment(m_record) <= 2 ? kAlign[Alignment(m_record)] : DT_LEFT;
+        CString sample = SampleText();
+        const int saved = dc->SaveDC();
+        dc->SetBkMode(TRANSPARENT);
+        dc->DrawText(sample, sample.GetLength(), &area, align | DT_VCENTER | DT_SINGLELINE);
+        dc->RestoreDC(saved);
+    }
+    DrawButtonLabels(dc, *options, DisplayAddress(m_record), false);
+    return result;
+}

@@ -1,0 +1,285 @@
+#include "CNumInput.h"
+
+#include "AddressTextReplace.h"
+#include "Contracts/Core/CoreScreenMessages.h"
+#include "Contracts/StringResources/StringResourceMessages.h"
+#include "MessageBox.h"
+#include "NumericSampleText.h"
+#include "Records/ScreenObjects/NumDisplayRecord.h"
+#include "Records/Screens/ScreenLinkRecord.h"
+
+using namespace NumInputFields;
+
+constexpr uint32_t KEYPAD_LINKED = 0;
+constexpr int32_t LINK_KIND_KEYPAD = 2;
+constexpr WPARAM TEXT_KEYPAD_MISSING = 76;
+
+CNumInput::CNumInput(int mode, const NumInputRecord& record)
+{
+    Build(mode, record);
+    if (mode == CREATION_PLACED)
+        Alignment(m_record) = 2;
+}
+
+// One address set per record: the limit and notify addresses only while the record uses them.
+PartAddressSet CNumInput::AddressSet(NumInputRecord& record)
+{
+    PartAddressSet set;
+    set.Add(DataAddress(record));
+    set.Add(CommonAddress(record));
+    if (record.LimitMode() == 1 && LowerLimitFlag(record) == 1)
+        set.Add(record.FirstLimitAddress());
+    if (record.LimitMode() == 1 && UpperLimitFlag(record) == 1)
+        set.Add(record.SecondLimitAddress());
+    if (record.Flag3142() == 1)
+        set.Add(record.Address3142());
+    return set;
+}
+
+void CNumInput::CheckKindAddresses(ObjectListsRecord& check, int32_t& problem)
+{
+    if (CheckSkip(m_record) != 0)
+        return;
+    const bool unusable[] = {
+        IsUnusableAddress(DataAddress(m_record)),
+        ExtendedSettings(m_record) == 1 && CommonAddressFlag(m_record) == 1 && IsUnusableAddress(CommonAddress(m_record)),
+        m_record.LimitMode() == 1 && UpperLimitFlag(m_record) == 1 && IsUnusableAddress(m_record.SecondLimitAddress()),
+        m_record.LimitMode() == 1 && LowerLimitFlag(m_record) == 1 && IsUnusableAddress(m_record.FirstLimitAddress()),
+        m_record.Flag3142() == 1 && IsUnusableAddress(m_record.Address3142()),
+    };
+    for (bool bad : unusable)
+        if (bad)
+            CountProblem(check.AddressProblemCount(), check, problem);
+}
+
+int CNumInput::SelectStartPage(int item)
+{
+    StartPage(m_record) = NumericStartPage(item, ExtendedSettings(m_record));
+    return 1;
+}
+
+ScreenLinkRecord CNumInput::KeypadLinkOf(NumInputRecord& record)
+{
+    ScreenLinkRecord link;
+    link.m_LinkKind = LINK_KIND_KEYPAD;
+    link.m_ScreenNumber = KeypadScreen(record);
+    link.m_Left = KeypadLeft(record);
+    link.m_Top = KeypadTop(record);
+    return link;
+}
+
+uint32_t CNumInput::OwnReference() const
+{
+    return m_record.m_Objects.GetItemCount() > 0 ? m_record.m_Objects.GetObjectReference(0) : 0;
+}
+
+int CNumInput::SetRecord(DataRecord* record)
+{
+    NumInputRecord old(m_record);
+    if (CRecordPart::SetRecord(record) == 0)
+        return 0;
+    UpdateKeypadLink(old, m_record);
+    return 1;
+}
+
+void CNumInput::MoveKindReferences(NumInputRecord& oldRecord, NumInputRecord& newRecord)
+{
+    ChangeTextAddressUses(oldRecord, 0, false);
+    ChangeTextAddressUses(newRecord, 0, true);
+}
+
+int CNumInput::RegisterReferences()
+{
+    const int answer = CRecordPart::RegisterReferences();
+    ChangeTextAddressUses(m_record, 0, true);
+    HWND editor = KeypadLinkMode(m_record) == KEYPAD_LINKED ? OpenScreenEditor(m_record.m_OwnerKey) : nullptr;
+    if (editor != nullptr)
+    {
+        ScreenLinkRecord link = KeypadLinkOf(m_record);
+        ::SendMessage(editor, WM_CORE_FRAME_OBJECT_REQUEST_6069, OwnReference(), reinterpret_cast<LPARAM>(&link));
+        if (ShowsKeypadPreview(m_record))
+        {
+            if (m_preview.Exists())
+                m_preview.Update(KeypadPlace(m_record), m_record, OwnReference());
+            else
+                m_preview.Rebuild(editor, KeypadPlace(m_record), m_record, OwnReference());
+        }
+    }
+    return answer;
+}
+
+int CNumInput::ReleaseReferences()
+{
+    const int answer = CRecordPart::ReleaseReferences();
+    ChangeTextAddressUses(m_record, 0, false);
+    HWND editor = KeypadLinkMode(m_record) == KEYPAD_LINKED ? OpenScreenEditor(m_record.m_OwnerKey) : nullptr;
+    if (editor != nullptr)
+    {
+        ::SendMessage(editor, WM_CORE_FRAME_OBJECT_REQUEST_6070, OwnReference(), 0);
+        m_preview.Delete(editor);
+    }
+    return answer;
+}
+
+// The editor keeps one link per input: a link mode that leaves 0 takes the link back, one that
+// comes to 0 or a moved keypad sends the link again.
+void CNumInput::UpdateKeypadLink(NumInputRecord& oldRecord, NumInputRecord& newRecord)
+{
+    const bool wasLinked = KeypadLinkMode(oldRecord) == KEYPAD_LINKED;
+    const bool isLinked = KeypadLinkMode(newRecord) == KEYPAD_LINKED;
+    if (!wasLinked && !isLinked)
+        return;
+    HWND editor = OpenScreenEditor(newRecord.m_OwnerKey);
+    if (editor == nullptr)
+        return;
+    const bool moved = KeypadScreen(oldRecord) != KeypadScreen(newRecord) ||
+                       KeypadLeft(oldRecord) != KeypadLeft(newRecord) || KeypadTop(oldRecord) != KeypadTop(newRecord);
+    if (wasLinked && !isLinked)
+        ::SendMessage(editor, WM_CORE_FRAME_OBJECT_REQUEST_6070, OwnReference(), 0);
+    else if (!wasLinked || moved)
+    {
+        ScreenLinkRecord link = KeypadLinkOf(newRecord);
+        ::SendMessage(editor, WM_CORE_FRAME_OBJECT_REQUEST_6069, OwnReference(), reinterpret_cast<LPARAM>(&link));
+    }
+    UpdateKeypadPreview(oldRecord, newRecord, editor);
+}
+
+// The handles of the address-bearing texts are remapped with the rest, and each remapped handle's
+// address text is replaced in its text where it stands as a whole address.
+int CNumInput::CollectReferences(AddressHandleMap* handles)
+{
+    int changed = CRecordPart::CollectReferences(handles);
+    if (handles == nullptr)
+        return changed;
+    for (int text = 0; text < 2; ++text)
+    {
+        if (m_record.PartsRecord::m_field20[static_cast<size_t>(4 + text)] != 1)
+            continue;
+        CDWordArray& list = m_record.PartsRecord::m_field22[static_cast<size_t>(text)];
+        for (int i = 0; i < list.GetSize(); ++i)
+        {
+            uint32_t handle = list.ElementAt(i);
+            const uint32_t old = handle;
+            if (RemapHandle(&handle, *handles) == 0)
+                continue;
+            list.ElementAt(i) = handle;
+            CString oldText;
+            CString newText;
+            GetAddressText(&oldText, old);
+            GetAddressText(&newText, handle);
+            ReplaceWholeAddressText(m_record.PartsRecord::m_field21[static_cast<size_t>(text)], oldText, newText);
+            changed = 1;
+        }
+    }
+    return changed;
+}
+
+CString CNumInput::SampleText()
+{
+    NumericFormat format;
+    format.dataType = static_cast<int32_t>(DataType(m_record));
+    format.digitCount = DigitCount(m_record);
+    format.decimalFlag = static_cast<int32_t>(DecimalFlag(m_record));
+    format.decimalCount = DecimalCount(m_record);
+    format.unsignedFlag = static_cast<int32_t>(UnsignedFlag(m_record));
+    format.masking = static_cast<int32_t>(Masking(m_record));
+    return BuildNumericSample(format, DigitCountIsIntegerDigits(), DecimalSeparatorText(SeparatorKind(m_record)));
+}
+
+// A numeric display replaced by this input hands over its format, look, limits and conditions.
+int CNumInput::ApplyRecordSettings(DataRecord* record)
+{
+    auto* old = dynamic_cast<NumDisplayRecord*>(record);
+    if (old == nullptr)
+        return 0;
+    NumInputRecord kept(m_record);
+    NumInputRecord next(m_record);
+    next.PartsRecord::CopyFrom(*old);
+    next.m_TypeCode = m_record.m_TypeCode;
+    KeypadKind(next) = KeypadKind(*old);
+    DataType(next) = DataType(*old);
+    Alignment(next) = Alignment(*old);
+    DigitCount(next) = old->Count3109();
+    DecimalFlag(next) = old->Flag3110();
+    DecimalCount(next) = old->Count5204();
+    CarriedWord(next) = old->Flag3111();
+    SeparatorKind(next) = old->Style5205();
+    UnsignedFlag(next) = old->Flag3227();
+    DataAddress(next) = old->Address3138();
+    CommonAddressFlag(next) = old->Flag3179() == 1 ? 1 : 0;
+    CommonAddress(next) = old->Flag3179() == 1 ? old->Address3179() : 0;
+    next.LimitMode() = old->LimitMode();
+    LowerLimitFlag(next) = LowerLimitFlag(*old);
+    UpperLimitFlag(next) = UpperLimitFlag(*old);
+    next.SetLimitValues(old->LimitMode() == 0 ? old->FirstLimitValue() : 0.0,
+                        old->LimitMode() == 0 && UpperLimitFlag(*old) == 1 ? old->SecondLimitValue() : 0.0);
+    next.FirstLimitAddress() = old->LimitMode() == 1 ? old->FirstLimitAddress() : 0;
+    next.SecondLimitAddress() = old->LimitMode() == 1 && UpperLimitFlag(*old) == 1 ? old->SecondLimitAddress() : 0;
+    next.Flag3142() = old->Flag3142();
+    next.Address3142() = old->Flag3142() == 1 ? old->Address3142() : 0;
+    const int answer = ApplyDesignChange(kept, next);
+    if (answer == 0)
+        return 0;
+    m_record = next;
+    ApplyMinimumSize(m_record, 40);
+    OfferMissingKeypad();
+    return answer;
+}
+
+// An input needs its keypad screen; the user may have the missing one created.
+void CNumInput::OfferMissingKeypad()
+{
+    const uint32_t kind = KeypadKind(m_record);
+    const WPARAM keypad = kind == 0 ? 3001 : kind == 1 ? 3002 : 0;
+    if (keypad == 0 || SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_FIND_SCREEN, keypad, 1) != 0)
+        return;
+    CString text;
+    SendToSlot(SLOT_STRING_RESOURCES, WM_STR_GET_MESSAGE_TEXT, TEXT_KEYPAD_MISSING, reinterpret_cast<LPARAM>(&text));
+    if (AfxMessageBox(text, MB_YESNO | MB_ICONWARNING) != IDNO)
+        SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_NEW_SCREEN, 3, static_cast<LPARAM>(keypad));
+}
+
+int CNumInput::Query(int code, void* data)
+{
+    switch (code)
+    {
+    case kQueryExtended:
+        if (data == nullptr)
+            return 0;
+        *static_cast<uint32_t*>(data) = ExtendedSettings(m_record);
+        return 1;
+    case kQueryObjectInfo: {
+        if (data == nullptr || QueryPartInfo(m_record, code, data) == 0)
+            return 0;
+        FillPartTexts(*static_cast<ObjectTextRecord*>(data), &DataAddress(m_record));
+        return 1;
+    }
+    default:
+        return QueryPartInfo(m_record, code, data);
+    }
+}
+
+// The design, the sample value centred in the design's text area by the alignment, the labels.
+int CNumInput::Draw(CDC* dc, EditorViewOptions* options)
+{
+    if (options == nullptr)
+        return 0;
+    if (!PassesListFilter(*options, m_record))
+        return 1;
+    if (dc == nullptr)
+        return 0;
+    const int result = DrawPartDesign(dc, *options, m_record);
+    RECT area;
+    if (LayoutDesignRect(*options, m_record, &area) != 0)
+    {
+        static const UINT kAlign[] = {DT_LEFT, DT_CENTER, DT_RIGHT};
+        const UINT align = Alignment(m_record) <= 2 ? kAlign[Alignment(m_record)] : DT_LEFT;
+        CString sample = SampleText();
+        const int saved = dc->SaveDC();
+        dc->SetBkMode(TRANSPARENT);
+        dc->DrawText(sample, sample.GetLength(), &area, align | DT_VCENTER | DT_SINGLELINE);
+        dc->RestoreDC(saved);
+    }
+    DrawButtonLabels(dc, *options, DataAddress(m_record));
+    return result;
+}

@@ -1,0 +1,57 @@
+#include "NumericPartFields.h"
+
+int NumericStartPage(int item, uint32_t extendedSettings)
+{
+    switch (item)
+    {
+    case 1: return 1;
+    case 3: return 2;
+    case 4: return 3;
+    case 8: return 4;
+    case 9: return extendedSettings == 1 ? 5 : 0;
+    case 10: return 6;
+    default: return 0;
+    }
+}
+
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Contracts/StringResources/StringResourceMessages.h"
+#include "SlotTable.h"
+
+HWND OpenScreenEditor(uint32_t screenKey)
+{
+    HWND editor = nullptr;
+    if (SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_SCREEN_WINDOW, screenKey, reinterpret_cast<LPARAM>(&editor)) != 1)
+        return nullptr;
+    return editor;
+}
+
+CString DecimalSeparatorText(uint32_t kind)
+{
+    CString text;
+    if (kind <= 4)
+        SendToSlot(SLOT_STRING_RESOURCES, WM_STR_GET_UI_TEXT, 40030 + kind, reinterpret_cast<LPARAM>(&text));
+    return text;
+}
+
+bool DigitCountIsIntegerDigits()
+{
+    uint8_t option = 0;
+    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_IS_PROJECT_OPTION_A, 0, reinterpret_cast<LPARAM>(&option));
+    return option != 0;
+}
+
+void ChangeTextAddressUses(PartsRecord& record, int firstText, bool add)
+{
+    for (int text = firstText; text < 2; ++text)
+    {
+        if (record.m_field20[static_cast<size_t>(4 + text)] != 1)
+            continue;
+        CDWordArray& list = record.m_field22[static_cast<size_t>(text)];
+        for (int i = 0; i < list.GetSize(); ++i)
+            if (add)
+                CPartsObject::AddAddressReference(list.ElementAt(i), record);
+            else
+                CPartsObject::ReleaseAddressReference(list.ElementAt(i), record);
+    }
+}
