@@ -210,6 +210,8 @@ private:
     LRESULT OnGetKeyGroupKind(WPARAM wParam, LPARAM lParam);
     LRESULT OnIsGroupEditable(WPARAM wParam, LPARAM lParam);
     LRESULT OnRefreshKeypad(WPARAM wParam, LPARAM lParam);
+    LRESULT OnForwardDesignQuery(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetDesignLibrary(WPARAM wParam, LPARAM lParam);
     // The kind of a key group (504 for a keypad, else the display's type code); 0 when the list is
     // not one.
     int32_t KeyGroupKindOf(const CObjectGroupList& list) const;

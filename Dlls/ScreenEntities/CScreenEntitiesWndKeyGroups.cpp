@@ -4,10 +4,12 @@
 #include "CKeyButton.h"
 #include "CScreenEntitiesWnd.h"
 #include "CScreenEntity.h"
+#include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
 #include "ObjectListWalker.h"
 #include "Records/ScreenObjects/KeyButtonRecord.h"
 #include "Records/ScreenObjects/ScreenObjectRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
+#include "SlotTable.h"
 
 namespace
 {
@@ -35,6 +37,22 @@ uint32_t KeypadDesignOf(CScreenEntity& key)
 {
     KeyButtonRecord record;
     return key.GetRecord(&record) != 0 ? KeyButtonFields::KeypadDesignNumber(record) : 0;
+}
+
+bool IsKeyedDisplay(int32_t typeCode)
+{
+    return typeCode == TYPE_ALARM_LOG || typeCode == TYPE_ALARM_LIST_DISPLAY || typeCode == TYPE_VIDEO_DISPLAY;
+}
+
+// A display's entries count the display itself besides its keys, whatever the designs answered.
+LRESULT ForwardEntryCount(UINT message, WPARAM request, LPARAM count, int32_t typeCode)
+{
+    if (count == 0)
+        return 0;
+    const LRESULT answer = SendToSlot(SLOT_REPRESENTATION, message, request, count);
+    if (IsKeyedDisplay(typeCode))
+        ++*reinterpret_cast<int32_t*>(count);
+    return answer;
 }
 
 // The display kinds in the order a selection is tested after the keypad.
@@ -158,4 +176,18 @@ LRESULT CScreenEntitiesWnd::OnRefreshKeypad(WPARAM wParam, LPARAM lParam)
         object->SetRecord(&key);
     }
     return 1;
+}
+
+LRESULT CScreenEntitiesWnd::OnForwardDesignQuery(WPARAM wParam, LPARAM lParam)
+{
+    // The request's second word is its type code.
+    const auto* request = reinterpret_cast<const int32_t*>(wParam);
+    if (request == nullptr)
+        return 0;
+    return ForwardEntryCount(WM_REP_GET_DESIGN_ITEM_COUNT, wParam, lParam, request[1]);
+}
+
+LRESULT CScreenEntitiesWnd::OnGetDesignLibrary(WPARAM wParam, LPARAM lParam)
+{
+    return ForwardEntryCount(WM_REP_GET_DEFAULT_ITEM_COUNT, wParam, lParam, static_cast<int32_t>(wParam));
 }

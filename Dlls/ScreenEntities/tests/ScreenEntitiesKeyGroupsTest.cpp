@@ -1,11 +1,16 @@
 // Key-button groups in a selection: which kind of group a list is, whether a selection can be
 // edited as one group, and the refresh of a keypad's first key.
+#include <vector>
+
 #include "CKeyButton.h"
+#include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "KindTestPart.h"
 #include "Records/ScreenObjects/KeyButtonRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "ServiceWindowFixture.h"
+#include "SlotDouble.h"
+#include "SlotTable.h"
 
 namespace
 {
@@ -118,5 +123,34 @@ TEST_F(ScreenEntitiesKeyGroupsTest, RefreshingAKeypadClearsOnlyItsFirstKeyMark)
     EXPECT_EQ(0, Send(WM_SE_REFRESH_KEYPAD, 1, &unknownFirst));
     EXPECT_EQ(1u, KeyButtonFields::FirstKeyWord(second->PartRecord()));
     EXPECT_EQ(0, Send(WM_SE_REFRESH_KEYPAD, 1, nullptr));
+}
+TEST_F(ScreenEntitiesKeyGroupsTest, ADisplaysEntryCountCountsTheDisplay)
+{
+    std::vector<UINT> forwarded;
+    {
+        SlotDouble designs(m_process.Table(), SLOT_REPRESENTATION, [&forwarded](UINT message, WPARAM, LPARAM count) {
+            forwarded.push_back(message);
+            *reinterpret_cast<int32_t*>(count) = 3;
+            return LRESULT(1);
+        });
+        int32_t entries = 0;
+        EXPECT_EQ(1, Send(WM_SE_GET_DESIGN_LIBRARY, TYPE_ALARM_LOG, &entries));
+        EXPECT_EQ(4, entries);
+        EXPECT_EQ(1, Send(WM_SE_GET_DESIGN_LIBRARY, TYPE_LAMP, &entries));
+        EXPECT_EQ(3, entries);
+        const int32_t request[5] = {0, TYPE_VIDEO_DISPLAY, 0, 0, 2};
+        EXPECT_EQ(1, Send(WM_SE_FORWARD_DESIGN_QUERY, reinterpret_cast<WPARAM>(request), &entries));
+        EXPECT_EQ(4, entries);
+        EXPECT_EQ(0, Send(WM_SE_FORWARD_DESIGN_QUERY, reinterpret_cast<WPARAM>(request), nullptr));
+    }
+    EXPECT_EQ(std::vector<UINT>({WM_REP_GET_DEFAULT_ITEM_COUNT, WM_REP_GET_DEFAULT_ITEM_COUNT,
+                                 WM_REP_GET_DESIGN_ITEM_COUNT}),
+              forwarded);
+
+    // Without a representation manager the display still counts itself.
+    SlotDouble none(m_process.Table(), SLOT_REPRESENTATION, [](UINT, WPARAM, LPARAM) { return LRESULT(0); });
+    int32_t entries = 0;
+    EXPECT_EQ(0, Send(WM_SE_GET_DESIGN_LIBRARY, TYPE_ALARM_LOG, &entries));
+    EXPECT_EQ(1, entries);
 }
 } // namespace
