@@ -12,6 +12,10 @@ inline int32_t& KeyCode(KeyButtonRecord& r) { return r.KeyButtonRecord::m_field1
 inline uint32_t& CommonAddress(PartsRecord& r) { return r.m_ReferenceHandle; }
 inline uint32_t& CommonAddressMode(PartsRecord& r) { return r.m_field19[0]; }
 inline uint32_t& ExtendedSettings(PartsRecord& r) { return r.m_CommentFlag; }
+// The keypad marks: the design number is held by a keypad's first key only (0 in every other key),
+// the first-key word marks that key until the keypad is refreshed.
+inline uint32_t& KeypadDesignNumber(KeyButtonRecord& r) { return r.m_SpareKeyWord; }
+inline uint32_t& FirstKeyWord(KeyButtonRecord& r) { return r.m_field12[0]; }
 } // namespace KeyButtonFields
 
 // The special keys the check treats apart.

@@ -206,6 +206,19 @@ private:
     LRESULT OnPasteObjects(WPARAM wParam, LPARAM lParam);
     LRESULT OnPasteObjectsAt(WPARAM wParam, LPARAM lParam);
     LRESULT OnMarkObjects(WPARAM wParam, LPARAM lParam);
+    // key-button groups
+    LRESULT OnGetKeyGroupKind(WPARAM wParam, LPARAM lParam);
+    LRESULT OnIsGroupEditable(WPARAM wParam, LPARAM lParam);
+    LRESULT OnRefreshKeypad(WPARAM wParam, LPARAM lParam);
+    LRESULT OnForwardDesignQuery(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetDesignLibrary(WPARAM wParam, LPARAM lParam);
+    // The kind of a key group (504 for a keypad, else the display's type code); 0 when the list is
+    // not one.
+    int32_t KeyGroupKindOf(const CObjectGroupList& list) const;
+    int IsKeyButtonGroup(const CObjectGroupList& list) const;
+    int IsDisplayKeyGroup(const CObjectGroupList& list, int32_t displayType) const;
+    // The one kind of every listed object (all buttons count as one); false when they differ.
+    bool GetUniformKind(const CObjectGroupList& list, int32_t& kind) const;
     // figure styles
     LRESULT OnSetStyle9(WPARAM wParam, LPARAM lParam);
     LRESULT OnSetStyle10(WPARAM wParam, LPARAM lParam);
