@@ -8,6 +8,7 @@
 #include "ArchiveImage.h"
 #include "CArchive.h"
 #include "Records/CFileRecord.h"
+#include "Records/CChrInputFileRecord.h"
 #include "Records/CNumDisplayFileRecord.h"
 #include "Records/CNumInputFileRecord.h"
 #include "TestFigureRecord.h"
@@ -95,6 +96,28 @@ void FillNumInput(CFileRecord& record)
     FillExpression(input.m_Expression2, 6, "@2+1");
 }
 
+void FillChrInput(CFileRecord& record)
+{
+    auto& input = static_cast<CChrInputFileRecord&>(record);
+    input.m_ObjectName = "Batch";
+    input.m_ObjectComment = "code";
+    input.m_Head.m_CodeWord = 1;
+    input.m_Body.m_Width = 90;
+    input.m_Body.m_DataCharacters = 16;
+    input.m_Body.m_ValueWord1 = 2000;
+    input.m_Point = {-3, 9};
+    input.m_Setting.m_FontCode = 34;
+    input.m_Setting.m_HorizontalScale = 24;
+    input.m_InputAddress = {1, 0, 255, 0, 100};
+    input.m_Colours = {5, 1, 0x12, 2};
+    input.m_LibraryLevel = {6, 7};
+    input.m_Field = {91, 21, 5, 0, 1, 1, 1, 2};
+    input.m_DesignListB = {0x01020304};
+    input.m_Addresses = {0x2B, 4, 1, 1, {1, 0, 255, 0, 101}, {130, 0, 3, 0, 102}, {}};
+    input.m_DisplayConditionSize = {12, 0};
+    input.m_DisplayCondition = {{1, 0, 255, 0, 5}, 4, 0, 0};
+}
+
 const RecordClass kRecordClasses[] = {
     {"figure attribute block", [] { return std::make_unique<TestFigureRecord>(); },
      [](CFileRecord& record)
@@ -171,6 +194,15 @@ const RecordClass kRecordClasses[] = {
          return record;
      },
      FillNumInput},
+    {"character input", [] { return std::make_unique<CChrInputFileRecord>(); }, FillChrInput},
+    {"character input on a library screen",
+     []
+     {
+         auto record = std::make_unique<CChrInputFileRecord>();
+         record->SetScreenKind(2);
+         return record;
+     },
+     FillChrInput},
 };
 
 std::string StoreRecord(CFileRecord& record)
