@@ -3,9 +3,12 @@
 #include <algorithm>
 
 #include "CArchive.h"
+#include "Records/FixedBlockExchange.h"
 #include "Records/ScreenObjects/PartsRecord.h"
 
 int32_t CChrInputFileRecord::s_ChrInputCounter = 0;
+
+using namespace FixedBlockExchange;
 
 namespace
 {
@@ -15,22 +18,6 @@ constexpr uint32_t kFieldBlockFromHead = 68; // the offsets, body, point, settin
 constexpr uint32_t kAddressBlockFromField = 12;
 // Only devices of this range store their third address as a used tag.
 constexpr uint8_t kThirdAddressFirstDevice = 128, kThirdAddressLastDevice = 239;
-
-void Exchange(CArchive& ar, void* block, size_t size)
-{
-    if (ar.IsStoring())
-        ar.Write(block, static_cast<UINT>(size));
-    else
-        ar.ReadExact(block, static_cast<UINT>(size));
-}
-
-void ExchangePaddedString(CArchive& ar, CString& text)
-{
-    if (ar.IsStoring())
-        CPartFileRecord::WritePaddedString(ar, text);
-    else
-        CPartFileRecord::ReadPaddedString(ar, text);
-}
 } // namespace
 
 CChrInputFileRecord::CChrInputFileRecord(const CChrInputFileRecord& source)

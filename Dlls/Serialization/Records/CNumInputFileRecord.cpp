@@ -4,9 +4,12 @@
 #include <cstring>
 
 #include "CArchive.h"
+#include "Records/FixedBlockExchange.h"
 #include "Records/ScreenObjects/PartsRecord.h"
 
 int32_t CNumInputFileRecord::s_NumInputCounter = 0;
+
+using namespace FixedBlockExchange;
 
 namespace
 {
@@ -18,29 +21,6 @@ constexpr uint32_t kFieldBlockFromSettings = 80; // the offsets, body, keypad, s
 constexpr uint32_t kOptionBlockFromField = 12;
 constexpr uint32_t kAfterDisplayCondition = 32;
 
-TagRefSpec AsAddress(const std::array<uint8_t, 8>& limit)
-{
-    TagRefSpec address;
-    memcpy(&address, limit.data(), sizeof address);
-    return address;
-}
-
-void Exchange(CArchive& ar, void* block, size_t size)
-{
-    if (ar.IsStoring())
-        ar.Write(block, static_cast<UINT>(size));
-    else
-        ar.ReadExact(block, static_cast<UINT>(size));
-}
-
-void ExchangePaddedString(CArchive& ar, CString& text)
-{
-    if (ar.IsStoring())
-        CPartFileRecord::WritePaddedString(ar, text);
-    else
-        CPartFileRecord::ReadPaddedString(ar, text);
-}
-
 void ExchangeExpression(CArchive& ar, PartExpression& expression, uint16_t& emptyTextLength)
 {
     Exchange(ar, &expression.m_Size, sizeof expression.m_Size);
@@ -51,13 +31,6 @@ void ExchangeExpression(CArchive& ar, PartExpression& expression, uint16_t& empt
 uint32_t ExpressionSize(const PartExpression& expression, uint16_t emptyTextLength)
 {
     return expression.IsStored() ? expression.BlockSize(emptyTextLength) : 0;
-}
-
-// Addresses of the data types of one word count once, the others twice.
-int WordCount(uint8_t typeByte)
-{
-    const uint8_t code = typeByte & 0x0F;
-    return code >= 1 && code <= 3 ? 1 : 2;
 }
 
 void CopyExpression(PartExpression& target, const PartExpression& source)
