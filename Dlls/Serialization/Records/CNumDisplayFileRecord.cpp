@@ -3,9 +3,12 @@
 #include <cstring>
 
 #include "CArchive.h"
+#include "Records/FixedBlockExchange.h"
 #include "Records/ScreenObjects/PartsRecord.h"
 
 int32_t CNumDisplayFileRecord::s_NumDisplayCounter = 0;
+
+using namespace FixedBlockExchange;
 
 namespace
 {
@@ -17,37 +20,6 @@ constexpr uint32_t kExpressionFixedSize = 16;
 int32_t& LevelB(PartsRecord& part)
 {
     return reinterpret_cast<int32_t&>(part.m_field20[3]);
-}
-
-TagRefSpec AsAddress(const std::array<uint8_t, 8>& limit)
-{
-    TagRefSpec address;
-    memcpy(&address, limit.data(), sizeof address);
-    return address;
-}
-
-// A fixed block written as its image, or read whole.
-void Exchange(CArchive& ar, void* block, size_t size)
-{
-    if (ar.IsStoring())
-        ar.Write(block, static_cast<UINT>(size));
-    else
-        ar.ReadExact(block, static_cast<UINT>(size));
-}
-
-void ExchangePaddedString(CArchive& ar, CString& text)
-{
-    if (ar.IsStoring())
-        CPartFileRecord::WritePaddedString(ar, text);
-    else
-        CPartFileRecord::ReadPaddedString(ar, text);
-}
-
-// Addresses of the data types of one word count once, the others twice.
-int WordCount(uint8_t typeByte)
-{
-    const uint8_t code = typeByte & 0x0F;
-    return code >= 1 && code <= 3 ? 1 : 2;
 }
 } // namespace
 

@@ -8,7 +8,9 @@
 #include "ArchiveImage.h"
 #include "CArchive.h"
 #include "Records/CFileRecord.h"
+#include "Records/CChrInputFileRecord.h"
 #include "Records/CNumDisplayFileRecord.h"
+#include "Records/CNumInputFileRecord.h"
 #include "TestFigureRecord.h"
 #include "TestButtonRecord.h"
 #include "TestPartRecords.h"
@@ -50,6 +52,70 @@ void FillNumDisplay(CFileRecord& record)
     display.m_Expression.m_Text = "@1*2";
     display.m_Expression.m_TextLength = 8;
     display.m_DisplayCondition = {{1, 0, 255, 0, 5}, 4, 0, 0};
+}
+
+void FillExpression(PartExpression& expression, uint8_t code, const char* text)
+{
+    expression.m_Size = {28, 0};
+    expression.m_Head = {{4, 0, 0, 0, 0}, 2, 0, 10};
+    for (uint8_t byte : {code, uint8_t(8), uint8_t(7), uint8_t(0)})
+        expression.m_Code.Add(byte);
+    expression.m_Text = text;
+    expression.m_TextLength = 8;
+}
+
+void FillNumInput(CFileRecord& record)
+{
+    auto& input = static_cast<CNumInputFileRecord&>(record);
+    input.m_ObjectName = "Setpoint";
+    input.m_ObjectComment = "oven";
+    input.m_Head.m_HeadFlag = 1;
+    input.m_Body.m_Width = 60;
+    input.m_Body.m_DecimalPlaces = 2;
+    input.m_Body.m_TypeByte = 0x1A;
+    input.m_Body.m_DecimalPoint = ',';
+    input.m_Body.m_Levels = 0x21;
+    input.m_Body.m_KeypadScreen = 3005;
+    input.m_LibraryLevel = {9, 4};
+    input.m_KeypadPosition = {-5, 7};
+    input.m_Setting.m_TextX = 3;
+    input.m_Setting.m_AlignmentByte = 18;
+    input.m_InputAddress = {1, 0, 255, 0, 100};
+    input.m_SecondAddress = {1, 0, 255, 0, 101};
+    input.m_Field = {61, 21, 5, 0, 1, 1, 2, 1};
+    input.m_DesignListB = {0x01020304, 0x05060708};
+    input.m_Options = {0x35, 3, 1, 0xCF};
+    input.m_UpperLimit = {1, 0, 255, 0, 200, 0, 0, 0};
+    input.m_LowerLimit = {0x10, 0x27, 0, 0, 0, 0, 0, 0};
+    input.m_ThirdAddress = {2, 1, 4, 0, 0x30000};
+    input.m_Extra = {1, 2, -300};
+    input.m_DisplayConditionSize = {12, 0};
+    input.m_DisplayCondition = {{1, 0, 255, 0, 5}, 4, 0, 0};
+    input.m_OperationCondition = {{1, 0, 255, 0, 6}, 4, 0, 0};
+    FillExpression(input.m_Expression1, 9, "@1*2");
+    FillExpression(input.m_Expression2, 6, "@2+1");
+}
+
+void FillChrInput(CFileRecord& record)
+{
+    auto& input = static_cast<CChrInputFileRecord&>(record);
+    input.m_ObjectName = "Batch";
+    input.m_ObjectComment = "code";
+    input.m_Head.m_CodeWord = 1;
+    input.m_Body.m_Width = 90;
+    input.m_Body.m_DataCharacters = 16;
+    input.m_Body.m_ValueWord1 = 2000;
+    input.m_Point = {-3, 9};
+    input.m_Setting.m_FontCode = 34;
+    input.m_Setting.m_HorizontalScale = 24;
+    input.m_InputAddress = {1, 0, 255, 0, 100};
+    input.m_Colours = {5, 1, 0x12, 2};
+    input.m_LibraryLevel = {6, 7};
+    input.m_Field = {91, 21, 5, 0, 1, 1, 1, 2};
+    input.m_DesignListB = {0x01020304};
+    input.m_Addresses = {0x2B, 4, 1, 1, {1, 0, 255, 0, 101}, {130, 0, 3, 0, 102}, {}};
+    input.m_DisplayConditionSize = {12, 0};
+    input.m_DisplayCondition = {{1, 0, 255, 0, 5}, 4, 0, 0};
 }
 
 const RecordClass kRecordClasses[] = {
@@ -119,6 +185,24 @@ const RecordClass kRecordClasses[] = {
          return record;
      },
      FillNumDisplay},
+    {"numeric input", [] { return std::make_unique<CNumInputFileRecord>(); }, FillNumInput},
+    {"numeric input on a library screen",
+     []
+     {
+         auto record = std::make_unique<CNumInputFileRecord>();
+         record->SetScreenKind(2);
+         return record;
+     },
+     FillNumInput},
+    {"character input", [] { return std::make_unique<CChrInputFileRecord>(); }, FillChrInput},
+    {"character input on a library screen",
+     []
+     {
+         auto record = std::make_unique<CChrInputFileRecord>();
+         record->SetScreenKind(2);
+         return record;
+     },
+     FillChrInput},
 };
 
 std::string StoreRecord(CFileRecord& record)
