@@ -13,26 +13,7 @@ constexpr int kBaseScreenText = 66;
 
 void CBaseScreenReportWriter::Write(ScreenFileRequest* record)
 {
-    const bool details = Settings().m_PictureOnlySwitch != 1;
-    DrawRule(RULE_SINGLE);
-    PrintTextLine(TitleText(kBaseScreenText, record->ScreenNumber()), 0);
-    DrawRule(RULE_SINGLE);
-    BeginTable();
-    if (details)
-        PrintPropertyRows(*record);
-    EndTable();
-    DrawRule(RULE_SINGLE);
-    if (details)
-        PrintObjectList(record);
-    PrintScreenImage(record);
-    if (details)
-    {
-        if (Settings().m_ObjectListSwitch == 1)
-            PrintObjectSections(record, 1);
-        PrintScreenAddresses(record);
-    }
-    DrawRule(RULE_SINGLE);
-    NewLines(1);
+    WriteScreen(record, kBaseScreenText);
 }
 
 void CBaseScreenReportWriter::WriteSummary(ScreenFileRequest* record)

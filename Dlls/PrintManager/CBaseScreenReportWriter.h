@@ -14,6 +14,6 @@ public:
     void WriteSummary(ScreenFileRequest* record) override;
 
 private:
-    void PrintPropertyRows(ScreenFileRequest& record);
+    void PrintPropertyRows(ScreenFileRequest& record) override;
     void PrintShownScreens(ScreenFileRequest& record);
 };

@@ -12,26 +12,7 @@ constexpr int kPopupScreenText = 67;
 
 void CPopupScreenReportWriter::Write(ScreenFileRequest* record)
 {
-    const bool details = Settings().m_PictureOnlySwitch != 1;
-    DrawRule(RULE_SINGLE);
-    PrintTextLine(TitleText(kPopupScreenText, record->ScreenNumber()), 0);
-    DrawRule(RULE_SINGLE);
-    BeginTable();
-    if (details)
-        PrintHeadRows(*record);
-    EndTable();
-    DrawRule(RULE_SINGLE);
-    if (details)
-        PrintObjectList(record);
-    PrintScreenImage(record);
-    if (details)
-    {
-        if (Settings().m_ObjectListSwitch == 1)
-            PrintObjectSections(record, 1);
-        PrintScreenAddresses(record);
-    }
-    DrawRule(RULE_SINGLE);
-    NewLines(1);
+    WriteScreen(record, kPopupScreenText);
 }
 
 void CPopupScreenReportWriter::WriteSummary(ScreenFileRequest* record)
@@ -39,7 +20,7 @@ void CPopupScreenReportWriter::WriteSummary(ScreenFileRequest* record)
     WriteSummaryRows(record, kPopupScreenText, record->ScreenName());
 }
 
-void CPopupScreenReportWriter::PrintHeadRows(ScreenFileRequest& record)
+void CPopupScreenReportWriter::PrintPropertyRows(ScreenFileRequest& record)
 {
     const uint32_t titleFromText = record.TitleFromTextFlag();
     PrintTextIdValue(502, FormatNumber(record.ScreenWidth()), 0);

@@ -14,5 +14,5 @@ public:
     void WriteSummary(ScreenFileRequest* record) override;
 
 private:
-    void PrintHeadRows(ScreenFileRequest& record);
+    void PrintPropertyRows(ScreenFileRequest& record) override;
 };

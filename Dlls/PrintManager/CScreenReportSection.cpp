@@ -75,3 +75,27 @@ CString CScreenReportSection::FileTimeText(const CString& path)
         return CString();
     return written.Format("%a %b %d, %Y %I:%M:%S %p");
 }
+
+void CScreenReportSection::WriteScreen(ScreenFileRequest* record, int kindTextId)
+{
+    const bool details = Settings().m_PictureOnlySwitch != 1;
+    DrawRule(RULE_SINGLE);
+    PrintTextLine(TitleText(kindTextId, record->ScreenNumber()), 0);
+    DrawRule(RULE_SINGLE);
+    BeginTable();
+    if (details)
+        PrintPropertyRows(*record);
+    EndTable();
+    DrawRule(RULE_SINGLE);
+    if (details)
+        PrintObjectList(record);
+    PrintScreenImage(record);
+    if (details)
+    {
+        if (Settings().m_ObjectListSwitch == 1)
+            PrintObjectSections(record, 1);
+        PrintScreenAddresses(record);
+    }
+    DrawRule(RULE_SINGLE);
+    NewLines(1);
+}

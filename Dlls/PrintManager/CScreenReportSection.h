@@ -34,6 +34,11 @@ public:
 
 protected:
     PrintSettings& Settings() const { return *m_settings; }
+    // A base or popup screen: the title, the frame of its property rows, then its object summary, image,
+    // object sections and addresses as the settings ask (only the image when they ask for pictures only).
+    void WriteScreen(ScreenFileRequest* record, int kindTextId);
+    // The kind's property rows inside the screen's frame; none in the base.
+    virtual void PrintPropertyRows(ScreenFileRequest&) {}
     // Title line of a summary or of a screen: the kind's text, " - " and the number.
     CString TitleText(int kindTextId, int32_t screenNumber);
     // The summary: the title line and, in the table, the file's last write time and the name.
