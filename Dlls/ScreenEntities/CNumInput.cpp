@@ -272,13 +272,7 @@ int CNumInput::Draw(CDC* dc, EditorViewOptions* options)
     RECT area;
     if (LayoutDesignRect(*options, m_record, &area) != 0)
     {
-        static const UINT kAlign[] = {DT_LEFT, DT_CENTER, DT_RIGHT};
-        const UINT align = Alignment(m_record) <= 2 ? kAlign[Alignment(m_record)] : DT_LEFT;
-        CString sample = SampleText();
-        const int saved = dc->SaveDC();
-        dc->SetBkMode(TRANSPARENT);
-        dc->DrawText(sample, sample.GetLength(), &area, align | DT_VCENTER | DT_SINGLELINE);
-        dc->RestoreDC(saved);
+        DrawNumericSample(dc, area, Alignment(m_record), SampleText());
     }
     DrawButtonLabels(dc, *options, DataAddress(m_record));
     return result;

@@ -1,5 +1,7 @@
 #include "NumericSampleText.h"
 
+#include "CDC.h"
+
 namespace
 {
 bool IsBcdOrFloat(int32_t dataType) { return dataType >= 4 && dataType <= 6; }
@@ -70,4 +72,15 @@ int NumericCharacterCount(const NumericFormat& format, bool projectOption, int l
     if (format.decimalFlag == 1)
         count += format.digitCount == format.decimalCount ? 2 : 1;
     return count + format.digitCount;
+}
+
+void DrawNumericSample(CDC* dc, const RECT& area, int32_t alignment, const CString& sample)
+{
+    static const UINT kAlign[] = {DT_LEFT, DT_CENTER, DT_RIGHT};
+    const UINT align = alignment >= 0 && alignment <= 2 ? kAlign[alignment] : DT_LEFT;
+    RECT box = area;
+    const int saved = dc->SaveDC();
+    dc->SetBkMode(TRANSPARENT);
+    dc->DrawText(sample, sample.GetLength(), &box, align | DT_VCENTER | DT_SINGLELINE);
+    dc->RestoreDC(saved);
 }
