@@ -61,14 +61,8 @@ int CLamp::Query(int code, void* data)
         FillPartTexts(info, &MonitoredAddress(m_record), false);
         return 1;
     }
-    case kQueryListNumbers: {
-        auto* lists = dynamic_cast<PartsRecord*>(static_cast<DataRecord*>(data));
-        if (lists == nullptr)
-            return 0;
-        if (PartFields::ListNumber1(*lists) != PartFields::ListNumber1(m_record))
-            PartFields::ListNumber1(*lists) = kMixed;
-        return 1;
-    }
+    case kQueryListNumbers:
+        return QueryDisplayListNumber(data);
     default:
         return QueryPartInfo(m_record, code, data);
     }
@@ -79,12 +73,7 @@ int CLamp::UpdateFromRecord(int code, void* data)
 {
     if (code != kQueryListNumbers)
         return UpdatePartFromRecord(m_record, code, data);
-    auto* lists = dynamic_cast<PartsRecord*>(static_cast<DataRecord*>(data));
-    if (lists == nullptr)
-        return 0;
-    if (PartFields::ListNumber1(*lists) != kMixed)
-        TakeListNumbers(PartFields::ListNumber1(*lists), PartFields::ListNumber2(m_record));
-    return 1;
+    return UpdateDisplayListNumber(data);
 }
 
 int CLamp::Draw(CDC* dc, EditorViewOptions* options)

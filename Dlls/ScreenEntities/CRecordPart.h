@@ -410,6 +410,26 @@ protected:
         if (counter == 1)
             check.FirstProblemName() = PartFields::Name(m_record);
     }
+    // The list-number exchange of a kind with the display group only: the query marks the selection's
+    // first number mixed where this part's differs; the update takes a first number that is not mixed.
+    int QueryDisplayListNumber(void* data)
+    {
+        auto* lists = dynamic_cast<PartsRecord*>(static_cast<DataRecord*>(data));
+        if (lists == nullptr)
+            return 0;
+        if (PartFields::ListNumber1(*lists) != PartFields::ListNumber1(m_record))
+            PartFields::ListNumber1(*lists) = kMixed;
+        return 1;
+    }
+    int UpdateDisplayListNumber(void* data)
+    {
+        auto* lists = dynamic_cast<PartsRecord*>(static_cast<DataRecord*>(data));
+        if (lists == nullptr)
+            return 0;
+        if (PartFields::ListNumber1(*lists) != kMixed)
+            TakeListNumbers(PartFields::ListNumber1(*lists), PartFields::ListNumber2(m_record));
+        return 1;
+    }
     void TakeListNumbers(int32_t first, int32_t second)
     {
         KindRecord next(m_record);
