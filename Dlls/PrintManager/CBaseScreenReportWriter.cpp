@@ -1,6 +1,5 @@
 #include "CBaseScreenReportWriter.h"
 
-#include "COutputDevice.h"
 #include "CheckedFormat.h"
 #include "Records/Print/PrintSettings.h"
 #include "Records/Screens/ScreenFileRequest.h"

@@ -1,6 +1,5 @@
 #include "CPopupScreenReportWriter.h"
 
-#include "COutputDevice.h"
 #include "Records/Print/PrintSettings.h"
 #include "Records/Screens/ScreenFileRequest.h"
 #include "ReportCodeTables.h"

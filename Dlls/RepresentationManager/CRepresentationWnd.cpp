@@ -217,6 +217,11 @@ const DesignUseEntry* CRepresentationWnd::DesignUseOf(uint32_t designNumber) con
     return m_designUses.Lookup(designNumber, use) ? use : nullptr;
 }
 
+CPartDesign* CRepresentationWnd::ShownDesign(const PartsRecord& record)
+{
+    return RecordDesign(record, SecondDesignNumberOf(record));
+}
+
 CPartDesign* CRepresentationWnd::RecordDesign(const PartsRecord& record, int32_t designNumber)
 {
     const CString* library = FindTypeLibrary(TypeCodeOf(record));
@@ -423,7 +428,7 @@ LRESULT CRepresentationWnd::OnGetItemCount(WPARAM wParam, LPARAM lParam)
     auto* count = ParamAs<int32_t>(lParam);
     if (record == nullptr || count == nullptr)
         return 0;
-    CPartDesign* design = RecordDesign(*record, SecondDesignNumberOf(*record));
+    CPartDesign* design = ShownDesign(*record);
     if (design == nullptr)
         return 0;
     *count = ItemCountOf(design);
@@ -465,7 +470,7 @@ LRESULT CRepresentationWnd::OnHasFlange(WPARAM wParam, LPARAM lParam)
     auto* flange = ParamAs<int32_t>(lParam);
     if (record == nullptr || flange == nullptr)
         return 0;
-    CPartDesign* design = RecordDesign(*record, SecondDesignNumberOf(*record));
+    CPartDesign* design = ShownDesign(*record);
     if (design == nullptr)
         return 0;
     // A design without a "FLANGE" line holds -1: like 0, that means no flange.
@@ -481,7 +486,7 @@ LRESULT CRepresentationWnd::OnGetPotentiometerOrientation(WPARAM wParam, LPARAM 
     auto* orientation = ParamAs<int32_t>(lParam);
     if (record == nullptr || orientation == nullptr)
         return 0;
-    CPartDesign* design = RecordDesign(*record, SecondDesignNumberOf(*record));
+    CPartDesign* design = ShownDesign(*record);
     if (design == nullptr || TypeCodeOf(*record) != kPotentiometerType)
         return 0;
     uint16_t category = m_designLibraries->GetCurrentCategoryCode();
@@ -497,7 +502,7 @@ LRESULT CRepresentationWnd::OnGetDesignIdPoint(WPARAM wParam, LPARAM lParam)
     auto* point = ParamAs<int32_t>(lParam);
     if (record == nullptr || point == nullptr)
         return 0;
-    CPartDesign* design = RecordDesign(*record, SecondDesignNumberOf(*record));
+    CPartDesign* design = ShownDesign(*record);
     if (design == nullptr)
         return 0;
     point[0] = design->IdPointX();

@@ -93,6 +93,8 @@ private:
     BOOL ReadSwitchIdTables(const CString& folder);
     // The design of a record's design number in its type's library, or null.
     CPartDesign* RecordDesign(const PartsRecord& record, int32_t designNumber);
+    // The design the record shows: that of its second design number.
+    CPartDesign* ShownDesign(const PartsRecord& record);
     void Release();
 
     const RepresentationSeries& m_series;

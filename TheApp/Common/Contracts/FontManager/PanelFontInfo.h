@@ -15,7 +15,7 @@ struct PanelFontInfo
     PanelFontInfo() { ZeroMemory(&m_LogFont, sizeof(m_LogFont)); }
 
     int32_t m_FontNumber = 0;
-    int32_t m_Mode = 0; // 0 the name alone, 2 the face and character set of a screen font
+    int32_t m_Mode = 0; // the query's mode word; names come through the font request of 1044
     int32_t m_SizeNumber = 0;
     uint8_t m_CharsetNumber = 0;
     CString m_Name;
