@@ -433,20 +433,32 @@ LRESULT CProjectManagerWnd::OnGetModelValues2(WPARAM wParam, LPARAM lParam)
 }
 
 // Object serial counters: no bound and no wrap check, a number simply counts up and down.
+namespace
+{
+LRESULT TakeSerial(int32_t& counter, LPARAM lParam)
+{
+    if (auto* target = Out<int32_t>(lParam))
+        *target = counter;
+    ++counter;
+    return 1;
+}
+
+LRESULT GetSerial(int32_t counter, LPARAM lParam)
+{
+    if (auto* target = Out<int32_t>(lParam))
+        *target = counter;
+    return 1;
+}
+} // namespace
 
 LRESULT CProjectManagerWnd::OnTakeObjectId(WPARAM, LPARAM lParam)
 {
-    if (auto* target = Out<int32_t>(lParam))
-        *target = m_objectSerial;
-    ++m_objectSerial;
-    return 1;
+    return TakeSerial(m_objectSerial, lParam);
 }
 
 LRESULT CProjectManagerWnd::OnGetObjectIdCounter(WPARAM, LPARAM lParam)
 {
-    if (auto* target = Out<int32_t>(lParam))
-        *target = m_objectSerial;
-    return 1;
+    return GetSerial(m_objectSerial, lParam);
 }
 
 LRESULT CProjectManagerWnd::OnSetObjectIdCounter(WPARAM, LPARAM lParam)
@@ -457,17 +469,12 @@ LRESULT CProjectManagerWnd::OnSetObjectIdCounter(WPARAM, LPARAM lParam)
 
 LRESULT CProjectManagerWnd::OnTakeSecondId(WPARAM, LPARAM lParam)
 {
-    if (auto* target = Out<int32_t>(lParam))
-        *target = m_secondSerial;
-    ++m_secondSerial;
-    return 1;
+    return TakeSerial(m_secondSerial, lParam);
 }
 
 LRESULT CProjectManagerWnd::OnGetSecondIdCounter(WPARAM, LPARAM lParam)
 {
-    if (auto* target = Out<int32_t>(lParam))
-        *target = m_secondSerial;
-    return 1;
+    return GetSerial(m_secondSerial, lParam);
 }
 
 LRESULT CProjectManagerWnd::OnSetSecondIdCounter(WPARAM, LPARAM lParam)
