@@ -42,7 +42,7 @@ public:
     InputSettingBlock m_Setting;
     TagRefSpec m_InputAddress;
     ChrInputColourBlock m_Colours;
-    InputFieldBlock m_Field;
+    PartFieldBlock m_Field;
     ChrInputAddressBlock m_Addresses;
     LibraryLevelBlock m_LibraryLevel;
 

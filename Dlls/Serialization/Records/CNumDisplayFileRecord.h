@@ -41,7 +41,7 @@ public:
     // attributes
     NumDisplayHead m_Head;
     NumDisplayBody m_Body;
-    NumDisplayFieldBlock m_Field;
+    PartFieldBlock m_Field;
     NumDisplayColourBlock m_Colours;
     std::array<uint8_t, 8> m_LowerLimit = {};
     std::array<uint8_t, 8> m_UpperLimit = {};

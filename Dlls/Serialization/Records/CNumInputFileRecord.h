@@ -48,7 +48,7 @@ public:
     NumInputBody m_Body;
     KeypadPosition m_KeypadPosition;
     InputSettingBlock m_Setting;
-    InputFieldBlock m_Field;
+    PartFieldBlock m_Field;
     NumInputOptionBlock m_Options;
     std::array<uint8_t, 8> m_UpperLimit = {};
     std::array<uint8_t, 8> m_LowerLimit = {};

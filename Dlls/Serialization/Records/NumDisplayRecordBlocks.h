@@ -39,18 +39,6 @@ struct NumDisplayBody
     std::array<uint8_t, 2> m_Reserved4 = {};
 };
 
-struct NumDisplayFieldBlock
-{
-    uint16_t m_Width = 0;
-    uint16_t m_Height = 0;
-    uint16_t m_DesignWord = 0;
-    uint16_t m_Reserved = 0;
-    uint8_t m_DesignKind1 = 1; // 3 a picture design, 0 no design
-    uint8_t m_DesignKind2 = 1;
-    uint8_t m_CountB = 0;
-    uint8_t m_CountA = 0;
-};
-
 struct NumDisplayColourBlock
 {
     uint8_t m_PlateColour = 0;
@@ -90,7 +78,6 @@ struct ExpressionSizeBlock
 
 static_assert(sizeof(NumDisplayHead) == 12, "the numeric display head is 12 bytes");
 static_assert(sizeof(NumDisplayBody) == 24, "the numeric display body is 24 bytes");
-static_assert(sizeof(NumDisplayFieldBlock) == 12, "the numeric display field block is 12 bytes");
 static_assert(sizeof(NumDisplayColourBlock) == 4, "the numeric display colour block is 4 bytes");
 static_assert(sizeof(NumDisplayFormatBlock) == 8, "the numeric display format block is 8 bytes");
 static_assert(sizeof(NumDisplayExtraBlock) == 4, "the numeric display extra block is 4 bytes");

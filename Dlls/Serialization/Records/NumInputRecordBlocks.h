@@ -67,18 +67,6 @@ struct InputSettingBlock
     std::array<uint8_t, 2> m_Reserved3 = {};
 };
 
-struct InputFieldBlock
-{
-    uint16_t m_Width = 0;
-    uint16_t m_Height = 0;
-    uint16_t m_DesignWord = 0;
-    uint16_t m_Reserved = 0;
-    uint8_t m_DesignKind1 = 1; // 3 a picture design, 0 no design
-    uint8_t m_DesignKind2 = 1;
-    uint8_t m_CountB = 0;
-    uint8_t m_CountA = 0;
-};
-
 struct NumInputOptionBlock
 {
     uint8_t m_OptionBits = 0; // bit 0 A, 1 B, 2 no address, 4 D, 5 E
@@ -101,6 +89,5 @@ static_assert(sizeof(NumInputOffsets) == 16, "the numeric input offsets are 16 b
 static_assert(sizeof(NumInputBody) == 28, "the numeric input body is 28 bytes");
 static_assert(sizeof(KeypadPosition) == 4, "the keypad position is 4 bytes");
 static_assert(sizeof(InputSettingBlock) == 16, "the input setting block is 16 bytes");
-static_assert(sizeof(InputFieldBlock) == 12, "the input field block is 12 bytes");
 static_assert(sizeof(NumInputOptionBlock) == 4, "the numeric input option block is 4 bytes");
 static_assert(sizeof(NumInputExtraBlock) == 4, "the numeric input extra block is 4 bytes");

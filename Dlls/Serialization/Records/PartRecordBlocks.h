@@ -54,6 +54,20 @@ struct ConditionBlock
     uint16_t m_SubKindBits = 0;
 };
 
+// The text area of a numeric or character part and its design kinds and design-list counts; the numeric
+// display, numeric input and character input store the same block.
+struct PartFieldBlock
+{
+    uint16_t m_Width = 0;
+    uint16_t m_Height = 0;
+    uint16_t m_DesignWord = 0;
+    uint16_t m_Reserved = 0;
+    uint8_t m_DesignKind1 = 1; // 3 a picture design, 0 no design
+    uint8_t m_DesignKind2 = 1;
+    uint8_t m_CountB = 0;
+    uint8_t m_CountA = 0;
+};
+
 #pragma pack(pop)
 
 // Bytes 0 to 3 of a condition block as one word (a code length or ten times a number), and the word
@@ -77,3 +91,4 @@ static_assert(sizeof(BlockHeader) == 4, "a block header is 4 bytes");
 static_assert(sizeof(IndexBlock) == 12, "an index block is 12 bytes");
 static_assert(sizeof(ObjectIndexEntry) == 24, "an object-index entry is 24 bytes");
 static_assert(sizeof(ConditionBlock) == 12, "a condition block is 12 bytes");
+static_assert(sizeof(PartFieldBlock) == 12, "a part field block is 12 bytes");
