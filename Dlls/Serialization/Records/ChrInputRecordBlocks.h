@@ -1,5 +1,5 @@
 // The fixed blocks of a character input record, each written and read as the memory image it is;
-// the text setting and field blocks are those of the numeric input.
+// the text setting block is that of the numeric input, the field block that of every numeric part.
 #pragma once
 #include <array>
 #include <cstdint>
