@@ -1,6 +1,7 @@
 // The user manager's service window in SLOT_USER_MANAGER: the numbered lists' uses, the visibility
 // test of a view's list filter, the list texts and the bracket in which a library screen's texts are
-// asked with the screen key packed beside the list number, and whether the groups are in use.
+// asked with the screen key packed beside the list number, whether the groups are in use, the group
+// table as numbered slots, and the uses a stored screen no longer holds.
 #pragma once
 #include "CComponentWnd.h"
 #include "NumberedLists.h"
@@ -26,6 +27,9 @@ private:
     LRESULT OnEndLibraryScreen(WPARAM wParam, LPARAM lParam);
     LRESULT OnIsActive(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetListNumbers(WPARAM wParam, LPARAM lParam);
+    LRESULT OnScreenSaved(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetGroupTable(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetGroupTable(WPARAM wParam, LPARAM lParam);
 
     NumberedLists m_lists;
     int m_libraryBrackets = 0;
