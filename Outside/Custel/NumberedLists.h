@@ -34,6 +34,8 @@ public:
     // After a screen was stored: the uses its parts held by references no longer on it go; the use of
     // the whole screen (reference 0) stays.
     void KeepPartUses(uint32_t screenKey, const std::set<uint32_t>& references);
+    // The lists that the screen itself or a part on it uses, ascending.
+    std::set<int32_t> ListsUsedOn(uint32_t screenKey) const;
 
 private:
     std::map<int32_t, CString> m_texts;

@@ -177,3 +177,36 @@ TEST_F(UserManagerTest, GroupTableHoldsEveryListAndTakesNewNamesOnlyWhenAllSlots
     EXPECT_EQ(Send(WM_SEC_GET_GROUP_TABLE, 0, nullptr), 0);
     EXPECT_EQ(Send(WM_SEC_SET_GROUP_TABLE, 0, nullptr), 0);
 }
+
+// The groups a screen names: those its parts or the screen itself use, then the ones its file named
+// under other texts.
+TEST_F(UserManagerTest, ScreenGroupsAreTheUsedOnesAndThoseItsFileNamed)
+{
+    const ScreenObjectRecord part = Object(7, 101);
+    const ScreenObjectRecord otherScreen = Object(8, 101);
+    SecurityGroupUse screen;
+    screen.m_ScreenKey = 7;
+    ASSERT_EQ(Send(WM_UM_ADD_LIST_USE, 5, &screen), 1);
+    ASSERT_EQ(Send(WM_UM_ADD_LIST_USE, 3, &part), 1);
+    ASSERT_EQ(Send(WM_UM_ADD_LIST_USE, 4, &otherScreen), 1);
+
+    SecurityGroupTable named;
+    named.m_Slots.Add(SecurityGroupSlot{9, "Group 3"});
+    named.m_Slots.Add(SecurityGroupSlot{12, "Service"});
+    EXPECT_EQ(Send(WM_SEC_TAKE_SCREEN_GROUPS, 7, &named), 1);
+    EXPECT_EQ(Send(WM_SEC_TAKE_SCREEN_GROUPS, 7, nullptr), 0);
+
+    SecurityGroupTable groups;
+    groups.m_Slots.Add(SecurityGroupSlot{1, "stale"});
+    EXPECT_EQ(Send(WM_SEC_GET_SCREEN_GROUPS, 7, &groups), 1);
+    ASSERT_EQ(groups.m_Slots.GetSize(), 3);
+    const std::pair<uint32_t, const char*> expected[] = {{3, "Group 3"}, {5, "Group 5"}, {12, "Service"}};
+    for (int i = 0; i < 3; ++i)
+    {
+        EXPECT_EQ(groups.m_Slots[i].m_Group, expected[i].first) << i;
+        EXPECT_STREQ(groups.m_Slots[i].m_Name, expected[i].second) << i;
+    }
+    EXPECT_EQ(Send(WM_SEC_GET_SCREEN_GROUPS, 9, &groups), 1);
+    EXPECT_EQ(groups.m_Slots.GetSize(), 0);
+    EXPECT_EQ(Send(WM_SEC_GET_SCREEN_GROUPS, 7, nullptr), 0);
+}
