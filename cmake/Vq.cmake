@@ -107,17 +107,20 @@ macro(vq_glob var)
 endmacro()
 
 # vq_component(<library> DESTINATION <folder under dist> [ENTRY <sources>...] [CLASSES <name>]
-#              [LIBS ...] [INCLUDES ...] [TESTS <program>] [TEST_LIBS ...] [TEST_NEEDS <targets>...])
+#              [CLASS_SOURCES <sources>...] [LIBS ...] [INCLUDES ...] [TESTS <program>] [TEST_LIBS ...]
+#              [TEST_NEEDS <targets>...])
 # The usual block of a component library, from the files of the calling folder:
-# - the static library CLASSES (default <library>Classes) of every *.cpp that is not an entry source:
-#   the component's classes, which the tests link; LIBS and INCLUDES are its public dependencies;
+# - the static library CLASSES (default <library>Classes) of every *.cpp that is not an entry source
+#   (or of CLASS_SOURCES, for classes in subfolders): the component's classes, which the tests link;
+#   LIBS and INCLUDES are its public dependencies;
 # - the thin DLL <library> in DESTINATION: the ENTRY sources (default <library>Library.cpp: the entry
 #   point, see ComponentLibraryEntry.h; and its resource script) over the static library;
 # - the test program TESTS (default <library>Tests) of tests/*.cpp, when there are any, with the shared
 #   test helpers and the slot-table host; it loads the built DLL, and needs TEST_NEEDS built too;
 #   tests/fixtures/CMakeLists.txt, when there is one, declares the test's fixture libraries.
 function(vq_component library)
-  cmake_parse_arguments(ARG "" "DESTINATION;CLASSES;TESTS" "ENTRY;LIBS;INCLUDES;TEST_LIBS;TEST_NEEDS" ${ARGN})
+  cmake_parse_arguments(ARG "" "DESTINATION;CLASSES;TESTS" "ENTRY;CLASS_SOURCES;LIBS;INCLUDES;TEST_LIBS;TEST_NEEDS"
+                        ${ARGN})
   if(NOT ARG_DESTINATION)
     message(FATAL_ERROR "vq_component(${library}): DESTINATION is missing")
   endif()
@@ -136,7 +139,11 @@ function(vq_component library)
     get_filename_component(source ${source} ABSOLUTE)
     list(APPEND entry_sources ${source})
   endforeach()
-  vq_glob(class_sources *.cpp)
+  if(ARG_CLASS_SOURCES)
+    set(class_sources ${ARG_CLASS_SOURCES})
+  else()
+    vq_glob(class_sources *.cpp)
+  endif()
   if(class_sources)
     list(REMOVE_ITEM class_sources ${entry_sources})
   endif()

@@ -103,10 +103,10 @@ LRESULT CDeviceManagerWnd::OnOpen(WPARAM wParam, LPARAM lParam)
             !IsOneOf(oldModel, m_series.plainModelCodes, m_series.plainModelCodeCount))
         {
             if (SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_CHECK_TRANSFER_FORMAT, 0, 0) == 1)
-                LoadLinkAreas(WM_SER_READ_TRANSFER_LINK_AREAS, WM_PDB_GET_TRANSFER_FILE_EXTENSION, nullptr);
+                LoadLinkAreas(WM_SER_LOAD_PROJECT_WORKER_B, WM_PDB_GET_TRANSFER_FILE_EXTENSION, nullptr);
         }
         else if (SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_CHECK_FORMAT_VERSION, wParam, 0) == 1)
-            LoadLinkAreas(WM_SER_READ_PROJECT_LINK_AREAS, WM_PDB_GET_PROJECT_FILE_EXTENSION, projectPath);
+            LoadLinkAreas(WM_SER_READ_LOGGING_FILE_VALUES, WM_PDB_GET_PROJECT_FILE_EXTENSION, projectPath);
     }
     FetchUiText(TXT_UI_DM_FILTER_DEVICE_SYMBOL, m_filterSymbol);
     ReadAddressSettings(wParam);

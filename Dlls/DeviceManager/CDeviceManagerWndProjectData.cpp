@@ -180,7 +180,7 @@ LRESULT CDeviceManagerWnd::OnImportAddressList(WPARAM wParam, LPARAM lParam)
     auto* entries = reinterpret_cast<CPtrArray*>(lParam);
     if (entries == nullptr)
         return 0;
-    return CompleteListEntries(SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_READ_ADDRESS_LIST, wParam, lParam),
+    return CompleteListEntries(SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_IMPORT_PROJECT_SETTINGS_CSV, wParam, lParam),
                                *entries);
 }
 
@@ -189,7 +189,7 @@ LRESULT CDeviceManagerWnd::OnImportTagList(WPARAM wParam, LPARAM lParam)
     auto* entries = reinterpret_cast<CPtrArray*>(lParam);
     if (entries == nullptr)
         return 0;
-    return CompleteListEntries(SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_READ_TAG_LIST, wParam, lParam),
+    return CompleteListEntries(SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_READ_ITEM_LIST, wParam, lParam),
                                *entries);
 }
 
@@ -217,10 +217,10 @@ LRESULT CDeviceManagerWnd::ExportList(const CDWordArray* handles, LPARAM path, U
 
 LRESULT CDeviceManagerWnd::OnExportAddressList(WPARAM wParam, LPARAM lParam)
 {
-    return ExportList(reinterpret_cast<const CDWordArray*>(wParam), lParam, WM_SER_WRITE_ADDRESS_LIST, false);
+    return ExportList(reinterpret_cast<const CDWordArray*>(wParam), lParam, WM_SER_EXPORT_PROJECT_SETTINGS_CSV, false);
 }
 
 LRESULT CDeviceManagerWnd::OnExportTagList(WPARAM wParam, LPARAM lParam)
 {
-    return ExportList(reinterpret_cast<const CDWordArray*>(wParam), lParam, WM_SER_WRITE_TAG_LIST, true);
+    return ExportList(reinterpret_cast<const CDWordArray*>(wParam), lParam, WM_SER_WRITE_ITEM_LIST, true);
 }

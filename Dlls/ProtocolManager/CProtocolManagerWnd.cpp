@@ -141,13 +141,13 @@ LRESULT CProtocolManagerWnd::OnSetTable(WPARAM, LPARAM lParam)
 LRESULT CProtocolManagerWnd::OnLoadFiles(WPARAM wParam, LPARAM lParam)
 {
     if (wParam == 1)
-        return SendToSlot(SLOT_SERIALIZER, WM_SER_SAVE_TEMPLATE_FILE, 1, lParam);
-    return SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_SAVE_TEMPLATE_FILE, 0, reinterpret_cast<LPARAM>(&m_Files));
+        return SendToSlot(SLOT_SERIALIZER, WM_SER_READ_TEMPLATE_FILES, 1, lParam);
+    return SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_READ_TEMPLATE_FILES, 0, reinterpret_cast<LPARAM>(&m_Files));
 }
 
 LRESULT CProtocolManagerWnd::OnReadFiles(WPARAM wParam, LPARAM lParam)
 {
-    return SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_SAVE_TEMPLATE_FILE, wParam, lParam);
+    return SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_READ_TEMPLATE_FILES, wParam, lParam);
 }
 
 LRESULT CProtocolManagerWnd::OnLookup(WPARAM wParam, LPARAM lParam)

@@ -196,7 +196,7 @@ int CProtocolManagerWnd::WriteProtocolFile(CommInterfaceSetting& protocol)
         return 0;
     if (!ProtocolFileName::IsPlainFileName(ProtocolFields::Name(protocol)))
         return 0;
-    return SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_LOAD_TEMPLATE_FILE, 0, reinterpret_cast<LPARAM>(&protocol)) == 1 ? 1 : 0;
+    return SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_WRITE_TEMPLATE_FILE, 0, reinterpret_cast<LPARAM>(&protocol)) == 1 ? 1 : 0;
 }
 
 // Asks until the engineer overwrites, gives a new name or cancels; false when cancelled.

@@ -49,6 +49,7 @@ BEGIN_MESSAGE_MAP(CProjectDatabaseWnd, CComponentWnd)
     ON_MESSAGE(WM_PDB_END_PROJECT_START, OnEndProjectStart)
     ON_MESSAGE(WM_PDB_SET_NEW_PROJECT, OnSetNewProject)
     ON_MESSAGE(WM_PDB_GET_VERSION, OnGetVersion)
+    ON_MESSAGE(WM_PDB_GET_TEXT_KIND, OnGetTextKind)
     ON_MESSAGE(WM_PDB_GET_APP_TITLE, OnGetAppTitle)
     ON_MESSAGE(WM_PDB_GET_HELP_FILE, OnGetHelpFile)
     ON_MESSAGE(WM_PDB_GET_EXCHANGE_FOLDER, OnGetExchangeFolder)
@@ -305,6 +306,11 @@ LRESULT CProjectDatabaseWnd::OnSetNewProject(WPARAM, LPARAM lParam)
 LRESULT CProjectDatabaseWnd::OnGetVersion(WPARAM, LPARAM lParam)
 {
     return m_database.GetVersion(Pointer<float>(lParam));
+}
+
+LRESULT CProjectDatabaseWnd::OnGetTextKind(WPARAM, LPARAM lParam)
+{
+    return m_database.GetTextKind(Pointer<int32_t>(lParam));
 }
 
 LRESULT CProjectDatabaseWnd::OnGetAppTitle(WPARAM, LPARAM lParam)

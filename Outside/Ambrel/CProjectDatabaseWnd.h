@@ -58,6 +58,7 @@ private:
     LRESULT OnSetNewProject(WPARAM wParam, LPARAM lParam);
     // Installation values
     LRESULT OnGetVersion(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetTextKind(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetAppTitle(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetHelpFile(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetExchangeFolder(WPARAM wParam, LPARAM lParam);

@@ -16,6 +16,7 @@ const DatabaseValues kDatabase = {
     "Transfer files to the panel",
     "Tags.csv",
     "VQT",
+    1,
 };
 
 static const ProtocolRow kProtocols[] = {

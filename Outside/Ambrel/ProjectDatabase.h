@@ -64,6 +64,7 @@ public:
 
     // Operations: installation values
     LRESULT GetVersion(float* version) const;
+    LRESULT GetTextKind(int32_t* kind) const;
     LRESULT GetAppTitle(CString* text) const;
     LRESULT GetHelpFile(CString* text) const;
     LRESULT GetExchangeFolder(CString* folder) const;

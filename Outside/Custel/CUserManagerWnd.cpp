@@ -1,6 +1,9 @@
 #include "CUserManagerWnd.h"
 
+#include <set>
+
 #include "CDWordArray.h"
+#include "Contracts/UserManager/SecurityGroupTable.h"
 #include "Contracts/UserManager/SecurityGroupUse.h"
 #include "Contracts/UserManager/UserManagerMessages.h"
 #include "Records/ScreenObjects/ScreenObjectRecord.h"
@@ -16,6 +19,11 @@ BEGIN_MESSAGE_MAP(CUserManagerWnd, CComponentWnd)
     ON_MESSAGE(WM_UM_END_LIBRARY_SCREEN, OnEndLibraryScreen)
     ON_MESSAGE(WM_SEC_IS_ACTIVE, OnIsActive)
     ON_MESSAGE(WM_SEC_GET_LIST_NUMBERS, OnGetListNumbers)
+    ON_MESSAGE(WM_UM_SCREEN_SAVED, OnScreenSaved)
+    ON_MESSAGE(WM_SEC_GET_GROUP_TABLE, OnGetGroupTable)
+    ON_MESSAGE(WM_SEC_SET_GROUP_TABLE, OnSetGroupTable)
+    ON_MESSAGE(WM_SEC_GET_SCREEN_GROUPS, OnGetScreenGroups)
+    ON_MESSAGE(WM_SEC_TAKE_SCREEN_GROUPS, OnTakeScreenGroups)
 END_MESSAGE_MAP()
 // clang-format on
 
@@ -116,5 +124,88 @@ LRESULT CUserManagerWnd::OnGetListNumbers(WPARAM, LPARAM lParam)
     for (int32_t list = 1; list <= NumberedLists::kListCount; ++list)
         if (m_lists.Exists(list))
             numbers->Add(static_cast<DWORD>(list));
+    return 1;
+}
+
+LRESULT CUserManagerWnd::OnScreenSaved(WPARAM, LPARAM lParam)
+{
+    const auto* saved = reinterpret_cast<const ScreenObjectRecord*>(lParam);
+    if (saved == nullptr)
+        return 0;
+    std::set<uint32_t> references;
+    for (int i = 0; i < saved->m_Objects.GetItemCount(); ++i)
+        if (uint32_t reference = saved->m_Objects.GetObjectReference(i))
+            references.insert(reference);
+    m_lists.KeepPartUses(saved->m_OwnerKey, references);
+    return 1;
+}
+
+// Every list as a slot of its number and text; the table is emptied first.
+LRESULT CUserManagerWnd::OnGetGroupTable(WPARAM, LPARAM lParam)
+{
+    auto* table = reinterpret_cast<SecurityGroupTable*>(lParam);
+    if (table == nullptr)
+        return 0;
+    table->m_Slots.RemoveAll();
+    for (int32_t list = 1; list <= NumberedLists::kListCount; ++list)
+    {
+        SecurityGroupSlot slot;
+        slot.m_Group = static_cast<uint32_t>(list);
+        m_lists.GetText(list, slot.m_Name);
+        table->m_Slots.Add(slot);
+    }
+    return 1;
+}
+
+// The texts of the table's groups; nothing changes when a slot names no list.
+LRESULT CUserManagerWnd::OnSetGroupTable(WPARAM, LPARAM lParam)
+{
+    const auto* table = reinterpret_cast<const SecurityGroupTable*>(lParam);
+    if (table == nullptr)
+        return 0;
+    for (int i = 0; i < table->m_Slots.GetSize(); ++i)
+        if (!m_lists.Exists(static_cast<int32_t>(table->m_Slots[i].m_Group)))
+            return 0;
+    for (int i = 0; i < table->m_Slots.GetSize(); ++i)
+        m_lists.SetText(static_cast<int32_t>(table->m_Slots[i].m_Group), table->m_Slots[i].m_Name);
+    return 1;
+}
+
+// The groups the screen uses, by number and text, then those its file named that are not among them;
+// the table is emptied first.
+LRESULT CUserManagerWnd::OnGetScreenGroups(WPARAM wParam, LPARAM lParam)
+{
+    auto* table = reinterpret_cast<SecurityGroupTable*>(lParam);
+    if (table == nullptr)
+        return 0;
+    const uint32_t screenKey = static_cast<uint32_t>(wParam);
+    table->m_Slots.RemoveAll();
+    std::set<CString> names;
+    for (int32_t list : m_lists.ListsUsedOn(screenKey))
+    {
+        SecurityGroupSlot slot;
+        slot.m_Group = static_cast<uint32_t>(list);
+        m_lists.GetText(list, slot.m_Name);
+        names.insert(slot.m_Name);
+        table->m_Slots.Add(slot);
+    }
+    auto named = m_screenGroups.find(screenKey);
+    if (named != m_screenGroups.end())
+        for (int i = 0; i < named->second.m_Slots.GetSize(); ++i)
+            if (names.insert(named->second.m_Slots[i].m_Name).second)
+                table->m_Slots.Add(named->second.m_Slots[i]);
+    return 1;
+}
+
+// The groups a screen's file named, kept for the screen in place of earlier ones.
+LRESULT CUserManagerWnd::OnTakeScreenGroups(WPARAM wParam, LPARAM lParam)
+{
+    const auto* table = reinterpret_cast<const SecurityGroupTable*>(lParam);
+    if (table == nullptr)
+        return 0;
+    SecurityGroupTable& kept = m_screenGroups[static_cast<uint32_t>(wParam)];
+    kept.m_Slots.RemoveAll();
+    for (int i = 0; i < table->m_Slots.GetSize(); ++i)
+        kept.m_Slots.Add(table->m_Slots[i]);
     return 1;
 }

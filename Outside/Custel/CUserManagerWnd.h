@@ -1,8 +1,13 @@
 // The user manager's service window in SLOT_USER_MANAGER: the numbered lists' uses, the visibility
 // test of a view's list filter, the list texts and the bracket in which a library screen's texts are
-// asked with the screen key packed beside the list number, and whether the groups are in use.
+// asked with the screen key packed beside the list number, whether the groups are in use, the group
+// table as numbered slots, the uses a stored screen no longer holds, and the groups a screen names.
 #pragma once
+#include <cstdint>
+#include <map>
+
 #include "CComponentWnd.h"
+#include "Contracts/UserManager/SecurityGroupTable.h"
 #include "NumberedLists.h"
 
 class CUserManagerWnd : public CComponentWnd
@@ -26,9 +31,16 @@ private:
     LRESULT OnEndLibraryScreen(WPARAM wParam, LPARAM lParam);
     LRESULT OnIsActive(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetListNumbers(WPARAM wParam, LPARAM lParam);
+    LRESULT OnScreenSaved(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetGroupTable(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetGroupTable(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetScreenGroups(WPARAM wParam, LPARAM lParam);
+    LRESULT OnTakeScreenGroups(WPARAM wParam, LPARAM lParam);
 
     NumberedLists m_lists;
     int m_libraryBrackets = 0;
+    // The groups that screens read from their files named, by screen key.
+    std::map<uint32_t, SecurityGroupTable> m_screenGroups;
 
     DECLARE_MESSAGE_MAP()
 };

@@ -57,3 +57,25 @@ bool NumberedLists::ReleaseUse(int32_t list, uint32_t screenKey, uint32_t refere
         m_uses.erase(found);
     return true;
 }
+
+std::set<int32_t> NumberedLists::ListsUsedOn(uint32_t screenKey) const
+{
+    std::set<int32_t> lists;
+    for (const auto& use : m_uses)
+        if (use.first.second.first == screenKey)
+            lists.insert(use.first.first);
+    return lists;
+}
+
+void NumberedLists::KeepPartUses(uint32_t screenKey, const std::set<uint32_t>& references)
+{
+    for (auto use = m_uses.begin(); use != m_uses.end();)
+    {
+        const uint32_t key = use->first.second.first;
+        const uint32_t reference = use->first.second.second;
+        if (key == screenKey && reference != 0 && references.count(reference) == 0)
+            use = m_uses.erase(use);
+        else
+            ++use;
+    }
+}

@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 #include <map>
+#include <set>
 #include <utility>
 
 #include "CString.h"
@@ -30,6 +31,11 @@ public:
     bool SetText(int32_t list, const CString& text);
     bool AddUse(int32_t list, uint32_t screenKey, uint32_t reference);
     bool ReleaseUse(int32_t list, uint32_t screenKey, uint32_t reference);
+    // After a screen was stored: the uses its parts held by references no longer on it go; the use of
+    // the whole screen (reference 0) stays.
+    void KeepPartUses(uint32_t screenKey, const std::set<uint32_t>& references);
+    // The lists that the screen itself or a part on it uses, ascending.
+    std::set<int32_t> ListsUsedOn(uint32_t screenKey) const;
 
 private:
     std::map<int32_t, CString> m_texts;

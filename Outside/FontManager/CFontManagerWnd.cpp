@@ -15,6 +15,8 @@ BEGIN_MESSAGE_MAP(CFontManagerWnd, CComponentWnd)
     ON_MESSAGE(WM_FONT_GET_LOGFONT, OnGetLogFont)
     ON_MESSAGE(WM_FONT_CHECK_FACE, OnCheckFace)
     ON_MESSAGE(WM_FONT_FIND_NUMBER_OF_TYPE, OnFindNumberOfType)
+    ON_MESSAGE(WM_FONT_DESCRIBE_FONT_TYPE, OnDescribeFontType)
+    ON_MESSAGE(WM_FONT_GET_FONT_CODE_PAGE, OnGetFontCodePage)
     ON_MESSAGE(WM_FONT_GET_CODE_PAGE, OnGetCodePage)
     ON_MESSAGE(WM_FONT_GET_DEFAULT_NUMBER, OnGetDefaultNumber)
     ON_MESSAGE(WM_FONT_GET_SYSTEM_FONT_KIND, OnGetSystemFontKind)
@@ -67,6 +69,16 @@ LRESULT CFontManagerWnd::OnGetLogFont(WPARAM, LPARAM lParam)
 LRESULT CFontManagerWnd::OnFindNumberOfType(WPARAM wParam, LPARAM lParam)
 {
     return m_fonts.FindNumberOfType(static_cast<uint32_t>(wParam), Pointer<int32_t>(lParam));
+}
+
+LRESULT CFontManagerWnd::OnDescribeFontType(WPARAM, LPARAM lParam)
+{
+    return m_fonts.DescribeFontType(Pointer<ScreenRecord>(lParam));
+}
+
+LRESULT CFontManagerWnd::OnGetFontCodePage(WPARAM wParam, LPARAM lParam)
+{
+    return m_fonts.GetFontCodePage(static_cast<int32_t>(wParam), Pointer<int32_t>(lParam));
 }
 
 LRESULT CFontManagerWnd::OnCheckFace(WPARAM, LPARAM lParam)

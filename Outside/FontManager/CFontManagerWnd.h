@@ -20,6 +20,8 @@ private:
     LRESULT OnGetLogFont(WPARAM wParam, LPARAM lParam);
     LRESULT OnCheckFace(WPARAM wParam, LPARAM lParam);
     LRESULT OnFindNumberOfType(WPARAM wParam, LPARAM lParam);
+    LRESULT OnDescribeFontType(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetFontCodePage(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetCodePage(WPARAM wParam, LPARAM lParam);
     LRESULT OnListNames(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetName(WPARAM wParam, LPARAM lParam);

@@ -104,6 +104,23 @@ LRESULT FontManager::FillLogFont(ScreenRecord* request) const
     return 1;
 }
 
+LRESULT FontManager::DescribeFontType(ScreenRecord* request) const
+{
+    if (DescribePanelFont(request) == 0)
+        return 0;
+    PanelFontRequest::WriteFontType(*request, m_table.Find(PanelFontRequest::FontNumber(*request))->type);
+    return 1;
+}
+
+LRESULT FontManager::GetFontCodePage(int32_t number, int32_t* codePage) const
+{
+    const PanelFontEntry* entry = m_table.Find(number);
+    if (codePage == nullptr || entry == nullptr)
+        return 0;
+    *codePage = entry->codePage;
+    return 1;
+}
+
 LRESULT FontManager::FindNumberOfType(uint32_t type, int32_t* number) const
 {
     const PanelFontEntry* entry = type <= 0xFF ? m_table.FindType(static_cast<uint8_t>(type)) : nullptr;

@@ -38,6 +38,10 @@ public:
     LRESULT DescribePanelFont(ScreenRecord* request) const;
     LRESULT FillLogFont(ScreenRecord* request) const;
     LRESULT FindNumberOfType(uint32_t type, int32_t* number) const;
+    // The serializer's font codes: the description and the type byte of the request's font number,
+    // and the code page of a font number.
+    LRESULT DescribeFontType(ScreenRecord* request) const;
+    LRESULT GetFontCodePage(int32_t number, int32_t* codePage) const;
     LRESULT GetDefaultNumber(int32_t* number) const;
     // Own texts (kind word 2): "Windows" for a number that stands for a Windows font, "Panel" for the
     // others; any other kind: the font's name. 0 for a number the table does not hold.

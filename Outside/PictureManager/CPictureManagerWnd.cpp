@@ -8,6 +8,7 @@
 #include "Records/ScreenObjects/PictureChoice.h"
 #include "Records/ScreenObjects/PictureImportRequest.h"
 #include "Records/ScreenObjects/PictureFigureRecord.h"
+#include "Records/ScreenObjects/ScreenObjectRecord.h"
 #include "SlotTable.h"
 
 // clang-format off
@@ -28,6 +29,10 @@ BEGIN_MESSAGE_MAP(CPictureManagerWnd, CComponentWnd)
     ON_MESSAGE(WM_PIC_CHECK_USABLE, OnCheckUsable)
     ON_MESSAGE(WM_PIC_GET_BITMAP, OnGetBitmap)
     ON_MESSAGE(WM_PIC_COMPLETE_LIBRARY, OnCompleteLibrary)
+    ON_MESSAGE(WM_PIC_SCREEN_SAVING, OnScreenSaving)
+    ON_MESSAGE(WM_PIC_SCREEN_SAVED, OnScreenSaved)
+    ON_MESSAGE(WM_PIC_BEGIN_HAND_OVER, OnBeginHandOver)
+    ON_MESSAGE(WM_PIC_END_HAND_OVER, OnEndHandOver)
 END_MESSAGE_MAP()
 // clang-format on
 
@@ -134,4 +139,24 @@ LRESULT CPictureManagerWnd::OnGetBitmap(WPARAM wParam, LPARAM lParam)
 LRESULT CPictureManagerWnd::OnCompleteLibrary(WPARAM, LPARAM lParam)
 {
     return m_pictures.CompleteLibrary(Pointer<CPictureLibrary>(lParam));
+}
+
+LRESULT CPictureManagerWnd::OnScreenSaving(WPARAM wParam, LPARAM)
+{
+    return m_pictures.BeginScreenSave(static_cast<uint32_t>(wParam));
+}
+
+LRESULT CPictureManagerWnd::OnScreenSaved(WPARAM, LPARAM lParam)
+{
+    return m_pictures.EndScreenSave(Pointer<const ScreenObjectRecord>(lParam));
+}
+
+LRESULT CPictureManagerWnd::OnBeginHandOver(WPARAM, LPARAM)
+{
+    return m_pictures.BeginHandOver();
+}
+
+LRESULT CPictureManagerWnd::OnEndHandOver(WPARAM, LPARAM)
+{
+    return m_pictures.EndHandOver();
 }

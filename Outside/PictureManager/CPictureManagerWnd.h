@@ -30,6 +30,10 @@ private:
     LRESULT OnCheckUsable(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetBitmap(WPARAM wParam, LPARAM lParam);
     LRESULT OnCompleteLibrary(WPARAM wParam, LPARAM lParam);
+    LRESULT OnScreenSaving(WPARAM wParam, LPARAM lParam);
+    LRESULT OnScreenSaved(WPARAM wParam, LPARAM lParam);
+    LRESULT OnBeginHandOver(WPARAM wParam, LPARAM lParam);
+    LRESULT OnEndHandOver(WPARAM wParam, LPARAM lParam);
 
     PictureManager m_pictures;
 

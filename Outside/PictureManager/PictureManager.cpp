@@ -8,6 +8,7 @@
 #include "Contracts/PictureManager/CPictureLibrary.h"
 #include "Records/ScreenObjects/PictureChoice.h"
 #include "Records/ScreenObjects/PictureFigureRecord.h"
+#include "Records/ScreenObjects/ScreenObjectRecord.h"
 #include "Records/ScreenObjects/PictureImportEntry.h"
 #include "Records/ScreenObjects/PictureImportRequest.h"
 
@@ -225,5 +226,34 @@ LRESULT PictureManager::CompleteLibrary(CPictureLibrary* library) const
         entry->m_Attributes = HasColour(*picture) ? PICTURE_ATTRIBUTE_COLOUR : 0;
         entry->m_SecondText = picture->name + ".bmp";
     }
+    return 1;
+}
+
+LRESULT PictureManager::BeginScreenSave(uint32_t screenKey)
+{
+    m_savingScreen = screenKey;
+    m_saving = true;
+    return 1;
+}
+
+LRESULT PictureManager::EndScreenSave(const ScreenObjectRecord* saved)
+{
+    if (saved == nullptr || !m_saving || saved->m_OwnerKey != m_savingScreen)
+        return 0;
+    m_saving = false;
+    return 1;
+}
+
+LRESULT PictureManager::BeginHandOver()
+{
+    ++m_handOverDepth;
+    return 1;
+}
+
+LRESULT PictureManager::EndHandOver()
+{
+    if (m_handOverDepth == 0)
+        return 0;
+    --m_handOverDepth;
     return 1;
 }

@@ -13,6 +13,7 @@ class PartsRecord;
 class PictureChoice;
 class PictureFigureRecord;
 class PictureImportRequest;
+class ScreenObjectRecord;
 class CPictureLibrary;
 
 class PictureManager
@@ -54,11 +55,22 @@ public:
     // Nonzero when the picture can be drawn; otherwise 0 with the fall-back flag set to 1.
     LRESULT CheckUsable(int32_t number, int32_t* fallBack) const;
 
+    // The serializer's screen steps: the screen being stored, announced before its save and answered
+    // after it (1 when the stored screen is the announced one); the hand-over of a loaded screen's
+    // objects, bracketed and counted like a batch (an end without a begin answers 0).
+    LRESULT BeginScreenSave(uint32_t screenKey);
+    LRESULT EndScreenSave(const ScreenObjectRecord* saved);
+    LRESULT BeginHandOver();
+    LRESULT EndHandOver();
+
 private:
     // Stretches a picture into a rectangle already at the view's scale; 0 when nothing was drawn.
     LRESULT DrawInto(HDC dc, int32_t number, RECT rect) const;
 
     PictureStore m_store;
     int m_batchDepth = 0;
+    int m_handOverDepth = 0;
+    uint32_t m_savingScreen = 0;
+    bool m_saving = false;
     EditorViewOptions m_view;
 };

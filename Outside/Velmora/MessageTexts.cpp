@@ -77,6 +77,11 @@ static const TextRow kRows[] = {
     {TXT_MSG_DESIGN_SHAPE_NOT_COPIED,    "A design holds a shape that cannot be copied."},
     {TXT_MSG_DESIGN_LINE_FILL_COLOUR,    "0"},
 
+    {TXT_MSG_SER_FILE_MISSING, "The file %s cannot be found."},
+    {TXT_MSG_SER_DISK_FULL, "There is not enough free space on the disk to save the file."},
+    {TXT_MSG_SER_SIDE_FILE_DISK_FULL, "There is not enough free space on the disk; the file was not written."},
+    {TXT_MSG_SER_NOT_A_STATE, "The value must be one of the two states."},
+    {TXT_MSG_SER_NOT_A_FONT_KIND, "The value is not a font kind."},
     {TXT_MSG_SER_UNREADABLE,         "The field cannot be read."},
     {TXT_MSG_SER_ROW_NUMBER,         "The row number does not belong to this object."},
     {TXT_MSG_SER_LABEL,              "The label does not match the expected label."},

@@ -3,6 +3,7 @@
 #include "DeviceManagerFixture.h"
 
 #include "Contracts/DeviceManager/ReferenceUse.h"
+#include "Contracts/Serializer/SerializerMessages.h"
 #include "Records/Devices/AddressUseRecord.h"
 #include "Records/Devices/BrowserAddressEntry.h"
 #include "Records/Devices/DeviceFileRecord.h"
@@ -10,9 +11,6 @@
 
 namespace
 {
-constexpr UINT WM_SER_READ_ADDRESS_LIST = 1046;
-constexpr UINT WM_SER_WRITE_TAG_LIST = 1074;
-
 ScreenObjectRecord ObjectRecord(uint32_t screen, uint32_t reference, uint32_t objectNumber, const char* name)
 {
     ScreenObjectRecord record;
@@ -91,7 +89,7 @@ TEST_F(ProjectDataTest, ImportedListsAreValidatedAndExportedListsSkipStationless
     serializer.m_script = [&written](UINT message, WPARAM, LPARAM lParam, LRESULT& answer)
     {
         auto* entries = reinterpret_cast<CPtrArray*>(lParam);
-        if (message == WM_SER_READ_ADDRESS_LIST)
+        if (message == WM_SER_IMPORT_PROJECT_SETTINGS_CSV)
         {
             for (const char* text : {"DR 0100", "nonsense"})
             {
@@ -102,7 +100,7 @@ TEST_F(ProjectDataTest, ImportedListsAreValidatedAndExportedListsSkipStationless
             answer = 1;
             return true;
         }
-        if (message == WM_SER_WRITE_TAG_LIST)
+        if (message == WM_SER_WRITE_ITEM_LIST)
         {
             for (int i = 0; i < entries->GetSize(); ++i)
                 written.emplace_back(

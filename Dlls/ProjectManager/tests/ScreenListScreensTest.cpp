@@ -1033,7 +1033,7 @@ TEST_F(ScreenListScreens, ANewScreenIsListedOnceTheSheetConfirmsAFreeNumber)
     EXPECT_EQ(List().LookupScreen(fromTemplate)->m_ScreenFlags & SCREEN_FLAG_NEW, 0u) << "stored by the template copy";
     EXPECT_EQ(List().LookupScreen(fromTemplate)->CreateMode(), 2u);
     EXPECT_EQ(SectionSize(OpenPopupScreens), 1);
-    ASSERT_EQ(serializer.Count(WM_SER_COPY_PROJECT_FILES), 2);
+    ASSERT_EQ(serializer.Count(WM_SER_COPY_SCREEN_FILE), 2);
 
     m_hub.SetScript(
         [](UINT message, WPARAM, LPARAM lParam) -> LRESULT

@@ -317,7 +317,7 @@ protected:
         m_serializer.SetScript(
             [this](UINT message, WPARAM, LPARAM lParam) -> LRESULT
             {
-                if (message != WM_SER_LOAD_TEMPLATE_FILE)
+                if (message != WM_SER_WRITE_TEMPLATE_FILE)
                     return 0;
                 m_writtenPath = ProtocolFields::FilePath(*reinterpret_cast<CommInterfaceSetting*>(lParam));
                 return m_writeAnswer;
@@ -361,7 +361,7 @@ TEST_F(ProtocolFileSaveTest, AFolderThatCannotBeMadeAnswersZeroAndWritesNothing)
     ProtocolFields::Name(protocol) = "Line";
     ProtocolFields::Mark(protocol) = PROTO_MARK_FROM_FILE_MAP;
     EXPECT_EQ(Ask(WM_PROTO_SAVE_FILE, 0, Param(protocol)), 0);
-    EXPECT_EQ(m_serializer.Count(WM_SER_LOAD_TEMPLATE_FILE), 0);
+    EXPECT_EQ(m_serializer.Count(WM_SER_WRITE_TEMPLATE_FILE), 0);
     EXPECT_FALSE(InFileMap("Line"));
 }
 
@@ -373,7 +373,7 @@ TEST_F(ProtocolFileSaveTest, NamesThatAreNoPlainFileNameAreRefusedBeforeAnyWrite
         ProtocolFields::Name(protocol) = name;
         EXPECT_EQ(Ask(WM_PROTO_SAVE_FILE, 0, Param(protocol)), 0) << name;
     }
-    EXPECT_EQ(m_serializer.Count(WM_SER_LOAD_TEMPLATE_FILE), 0);
+    EXPECT_EQ(m_serializer.Count(WM_SER_WRITE_TEMPLATE_FILE), 0);
 }
 
 TEST_F(ProtocolFileSaveTest, AnExistingFileAsksAgainWhenTheRenameGoesBack)

@@ -5,6 +5,7 @@
 
 #include "CDWordArray.h"
 #include "CString.h"
+#include "Contracts/UserManager/SecurityGroupTable.h"
 #include "Contracts/UserManager/SecurityGroupUse.h"
 #include "Contracts/UserManager/UserManagerMessages.h"
 #include "InstallationFolder.h"
@@ -129,4 +130,83 @@ TEST_F(UserManagerTest, TheDefinedListNumbersReplaceTheArraysContents)
     EXPECT_EQ(numbers.GetAt(0), 1u);
     EXPECT_EQ(numbers.GetAt(numbers.GetSize() - 1), static_cast<DWORD>(NumberedLists::kListCount));
     EXPECT_EQ(Send(WM_SEC_GET_LIST_NUMBERS, 0, nullptr), 0);
+}
+
+// A stored screen keeps the uses of the parts still on it and of the whole screen; other screens'
+// uses are not touched.
+TEST_F(UserManagerTest, StoredScreenDropsTheUsesOfPartsNoLongerOnIt)
+{
+    const ScreenObjectRecord gone = Object(7, 101);
+    const ScreenObjectRecord kept = Object(7, 102);
+    const ScreenObjectRecord otherScreen = Object(8, 101);
+    SecurityGroupUse screen;
+    screen.m_ScreenKey = 7;
+    for (const void* use : {static_cast<const void*>(&gone), static_cast<const void*>(&kept),
+                            static_cast<const void*>(&otherScreen), static_cast<const void*>(&screen)})
+        ASSERT_EQ(Send(WM_UM_ADD_LIST_USE, 3, use), 1);
+
+    EXPECT_EQ(Send(WM_UM_SCREEN_SAVED, 0, nullptr), 0);
+    EXPECT_EQ(Send(WM_UM_SCREEN_SAVED, 0, &kept), 1);
+
+    EXPECT_EQ(Send(WM_UM_RELEASE_LIST_USE, 3, &gone), 0);
+    EXPECT_EQ(Send(WM_UM_RELEASE_LIST_USE, 3, &kept), 1);
+    EXPECT_EQ(Send(WM_UM_RELEASE_LIST_USE, 3, &otherScreen), 1);
+    EXPECT_EQ(Send(WM_UM_RELEASE_LIST_USE, 3, &screen), 1);
+}
+
+TEST_F(UserManagerTest, GroupTableHoldsEveryListAndTakesNewNamesOnlyWhenAllSlotsNameAList)
+{
+    SecurityGroupTable table;
+    table.m_Slots.Add(SecurityGroupSlot());
+    EXPECT_EQ(Send(WM_SEC_GET_GROUP_TABLE, 0, &table), 1);
+    ASSERT_EQ(table.m_Slots.GetSize(), NumberedLists::kListCount);
+    EXPECT_EQ(table.m_Slots[0].m_Group, 1u);
+    EXPECT_STREQ(table.m_Slots[63].m_Name, "Group 64");
+
+    table.m_Slots[1].m_Name = "Operators";
+    EXPECT_EQ(Send(WM_SEC_SET_GROUP_TABLE, 0, &table), 1);
+    CString text;
+    EXPECT_EQ(Send(WM_UM_GET_LIST_TEXT, 2, &text), 1);
+    EXPECT_STREQ(text, "Operators");
+
+    table.m_Slots[2].m_Name = "Service";
+    table.m_Slots[5].m_Group = 65;
+    EXPECT_EQ(Send(WM_SEC_SET_GROUP_TABLE, 0, &table), 0);
+    EXPECT_EQ(Send(WM_UM_GET_LIST_TEXT, 3, &text), 1);
+    EXPECT_STREQ(text, "Group 3") << "a refused table changes nothing";
+    EXPECT_EQ(Send(WM_SEC_GET_GROUP_TABLE, 0, nullptr), 0);
+    EXPECT_EQ(Send(WM_SEC_SET_GROUP_TABLE, 0, nullptr), 0);
+}
+
+// The groups a screen names: those its parts or the screen itself use, then the ones its file named
+// under other texts.
+TEST_F(UserManagerTest, ScreenGroupsAreTheUsedOnesAndThoseItsFileNamed)
+{
+    const ScreenObjectRecord part = Object(7, 101);
+    const ScreenObjectRecord otherScreen = Object(8, 101);
+    SecurityGroupUse screen;
+    screen.m_ScreenKey = 7;
+    ASSERT_EQ(Send(WM_UM_ADD_LIST_USE, 5, &screen), 1);
+    ASSERT_EQ(Send(WM_UM_ADD_LIST_USE, 3, &part), 1);
+    ASSERT_EQ(Send(WM_UM_ADD_LIST_USE, 4, &otherScreen), 1);
+
+    SecurityGroupTable named;
+    named.m_Slots.Add(SecurityGroupSlot{9, "Group 3"});
+    named.m_Slots.Add(SecurityGroupSlot{12, "Service"});
+    EXPECT_EQ(Send(WM_SEC_TAKE_SCREEN_GROUPS, 7, &named), 1);
+    EXPECT_EQ(Send(WM_SEC_TAKE_SCREEN_GROUPS, 7, nullptr), 0);
+
+    SecurityGroupTable groups;
+    groups.m_Slots.Add(SecurityGroupSlot{1, "stale"});
+    EXPECT_EQ(Send(WM_SEC_GET_SCREEN_GROUPS, 7, &groups), 1);
+    ASSERT_EQ(groups.m_Slots.GetSize(), 3);
+    const std::pair<uint32_t, const char*> expected[] = {{3, "Group 3"}, {5, "Group 5"}, {12, "Service"}};
+    for (int i = 0; i < 3; ++i)
+    {
+        EXPECT_EQ(groups.m_Slots[i].m_Group, expected[i].first) << i;
+        EXPECT_STREQ(groups.m_Slots[i].m_Name, expected[i].second) << i;
+    }
+    EXPECT_EQ(Send(WM_SEC_GET_SCREEN_GROUPS, 9, &groups), 1);
+    EXPECT_EQ(groups.m_Slots.GetSize(), 0);
+    EXPECT_EQ(Send(WM_SEC_GET_SCREEN_GROUPS, 7, nullptr), 0);
 }

@@ -354,3 +354,42 @@ TEST_F(FontManagerTest, AnAnnouncedNumberBecomesTheDefaultForNewTexts)
     ASSERT_EQ(Ask(WM_FONT_GET_DEFAULT_NUMBER, 0, &number), 1);
     EXPECT_EQ(number, 4) << "an unknown number changes nothing";
 }
+
+// The codes a serializer stores for a font: its type byte (which 1038 turns back into the number) and
+// its code page, both by font number; an unknown number answers 0 and changes nothing.
+TEST_F(FontManagerTest, SerializerCodesOfAFontGoBackToItsNumber)
+{
+    struct Case
+    {
+        int32_t number;
+        uint8_t type;
+        int32_t codePage;
+    };
+    for (const Case& expected : {Case{1, 1, 1252}, Case{6, 7, 932}, Case{8, 4, 1251}})
+    {
+        ScreenRecord request = PanelFontRequest::Make(PanelFontRequest::kOwnTexts, expected.number, 0);
+        PanelFontRequest::WriteFontType(request, PanelFontRequest::kUnknownFontType);
+        ASSERT_EQ(Ask(WM_FONT_DESCRIBE_FONT_TYPE, 0, &request), 1) << "font " << expected.number;
+        EXPECT_EQ(PanelFontRequest::ReadFontType(request), expected.type) << "font " << expected.number;
+        EXPECT_EQ(PanelFontRequest::ReadDescription(request).codePage, expected.codePage);
+        int32_t back = -1;
+        EXPECT_EQ(SendToSlot(SLOT_FONT_MANAGER, WM_FONT_FIND_NUMBER_OF_TYPE, expected.type,
+                             reinterpret_cast<LPARAM>(&back)),
+                  1);
+        EXPECT_EQ(back, expected.number);
+        int32_t codePage = -1;
+        EXPECT_EQ(SendToSlot(SLOT_FONT_MANAGER, WM_FONT_GET_FONT_CODE_PAGE, expected.number,
+                             reinterpret_cast<LPARAM>(&codePage)),
+                  1);
+        EXPECT_EQ(codePage, expected.codePage);
+    }
+    ScreenRecord unknown = PanelFontRequest::Make(PanelFontRequest::kOwnTexts, 9, 0);
+    PanelFontRequest::WriteFontType(unknown, PanelFontRequest::kUnknownFontType);
+    EXPECT_EQ(Ask(WM_FONT_DESCRIBE_FONT_TYPE, 0, &unknown), 0);
+    EXPECT_EQ(PanelFontRequest::ReadFontType(unknown), PanelFontRequest::kUnknownFontType);
+    EXPECT_EQ(Ask(WM_FONT_DESCRIBE_FONT_TYPE, 0, nullptr), 0);
+    int32_t codePage = -1;
+    EXPECT_EQ(SendToSlot(SLOT_FONT_MANAGER, WM_FONT_GET_FONT_CODE_PAGE, 9, reinterpret_cast<LPARAM>(&codePage)), 0);
+    EXPECT_EQ(codePage, -1);
+    EXPECT_EQ(SendToSlot(SLOT_FONT_MANAGER, WM_FONT_GET_FONT_CODE_PAGE, 1, 0), 0);
+}

@@ -22,6 +22,7 @@
 #include "Records/ScreenObjects/PictureFigureRecord.h"
 #include "Records/ScreenObjects/PictureImportEntry.h"
 #include "Records/ScreenObjects/PictureImportRequest.h"
+#include "Records/ScreenObjects/ScreenObjectRecord.h"
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
 
@@ -352,4 +353,26 @@ TEST_F(PictureManagerTest, ImportsFindsByNameAndDrawsAPartsDesign)
     part.m_field2[1] = 77;
     EXPECT_EQ(Ask(WM_PIC_DRAW_DESIGN, reinterpret_cast<WPARAM>(dc), &part), 0);
     attached.Detach();
+}
+
+// The serializer's screen steps: a stored screen is answered when it is the announced one, and the
+// hand-over bracket counts its nesting.
+TEST_F(PictureManagerTest, ScreenSaveIsAnsweredForTheAnnouncedScreenAndHandOversNest)
+{
+    ScreenObjectRecord saved;
+    saved.m_OwnerKey = 0x1234;
+    EXPECT_EQ(Ask(WM_PIC_SCREEN_SAVED, 0, &saved), 0) << "nothing announced";
+    EXPECT_EQ(Ask(WM_PIC_SCREEN_SAVING, 0x1235, nullptr), 1);
+    EXPECT_EQ(Ask(WM_PIC_SCREEN_SAVED, 0, &saved), 0) << "another screen";
+    EXPECT_EQ(Ask(WM_PIC_SCREEN_SAVING, 0x1234, nullptr), 1);
+    EXPECT_EQ(Ask(WM_PIC_SCREEN_SAVED, 0, nullptr), 0);
+    EXPECT_EQ(Ask(WM_PIC_SCREEN_SAVED, 0, &saved), 1);
+    EXPECT_EQ(Ask(WM_PIC_SCREEN_SAVED, 0, &saved), 0) << "answered once";
+
+    EXPECT_EQ(Ask(WM_PIC_END_HAND_OVER, 0, nullptr), 0);
+    EXPECT_EQ(Ask(WM_PIC_BEGIN_HAND_OVER, 0, nullptr), 1);
+    EXPECT_EQ(Ask(WM_PIC_BEGIN_HAND_OVER, 0, nullptr), 1);
+    EXPECT_EQ(Ask(WM_PIC_END_HAND_OVER, 0, nullptr), 1);
+    EXPECT_EQ(Ask(WM_PIC_END_HAND_OVER, 0, nullptr), 1);
+    EXPECT_EQ(Ask(WM_PIC_END_HAND_OVER, 0, nullptr), 0);
 }

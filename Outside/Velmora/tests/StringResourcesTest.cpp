@@ -235,3 +235,22 @@ TEST(StringTablesTest, StyleNamesDifferFromEachOtherAndFromTheKindTexts)
                     << entry.name << " reads as the style " << style;
     }
 }
+
+// What the serializer writes under one number and reads back under another holds the same words in
+// both places; the files' message texts take the path or stand alone.
+TEST_F(StringResourcesTest, PairedSerializerTextsAgreeAndTheFileMessagesAreThere)
+{
+    EXPECT_STREQ(Fetch(WM_STR_GET_UI_TEXT, TXT_UI_SER_LABEL_TEXT_SOURCE_WRITTEN),
+                 Fetch(WM_STR_GET_UI_TEXT, TXT_UI_SER_LABEL_TEXT_SOURCE_READ));
+    for (UINT number = TXT3_SER_FIRST_STATE_OR_FONT_KIND; number <= TXT3_SER_LAST_STATE_OR_FONT_KIND; ++number)
+    {
+        const CString written = Fetch(WM_STR_GET_TEXT3, number);
+        EXPECT_FALSE(written.IsEmpty()) << number;
+        EXPECT_STREQ(written, Fetch(WM_STR_GET_UI_TEXT, number)) << number;
+    }
+    CString missing;
+    missing.Format(Fetch(WM_STR_GET_MESSAGE_TEXT, TXT_MSG_SER_FILE_MISSING), "C:\\P\\B0001.SCR");
+    EXPECT_NE(std::string(missing).find("C:\\P\\B0001.SCR"), std::string::npos) << missing;
+    for (UINT number : {UINT(TXT_MSG_SER_DISK_FULL), UINT(TXT_MSG_SER_SIDE_FILE_DISK_FULL)})
+        EXPECT_FALSE(Fetch(WM_STR_GET_MESSAGE_TEXT, number).IsEmpty()) << number;
+}

@@ -34,6 +34,11 @@ constexpr UINT WM_FONT_GET_WINDOWS_FONT = 1056;
 constexpr UINT WM_FONT_ANNOUNCE_NUMBER = 1058;
 // wParam a font type byte, lParam int32_t* font number: the number of the font of that type; 1 when found.
 constexpr UINT WM_FONT_FIND_NUMBER_OF_TYPE = 1038;
+// lParam a panel-font request with its font number: the font's description (code, cell size,
+// character set) and its type byte, the code the serializers store for it; 1 when the font is known.
+constexpr UINT WM_FONT_DESCRIBE_FONT_TYPE = 1027;
+// wParam a font number, lParam int32_t*: the font's code page; 1 when the font is known.
+constexpr UINT WM_FONT_GET_FONT_CODE_PAGE = 1048;
 // The report's requests; lParam a PanelFontInfo (PanelFontInfo.h) unless said otherwise.
 // wParam 2, lParam CStringArray* that receives the names of the panel fonts.
 constexpr UINT WM_FONT_LIST_NAMES = 1026;

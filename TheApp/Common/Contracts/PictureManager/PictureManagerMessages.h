@@ -64,3 +64,10 @@ constexpr UINT WM_PIC_NEXT_TAKE_OVER_SCREEN = 1059;
 constexpr UINT WM_PIC_SET_OVERWRITE = 1071;
 // lParam int32_t*: nonzero when the take-over brought pictures in.
 constexpr UINT WM_PIC_PICTURES_TAKEN_OVER = 1055;
+// The serializer's screen steps. 1042: wParam the screen key, before a screen is stored; 1056: lParam
+// the ScreenObjectRecord of the screen just stored. 1029 and 1030 bracket the hand-over of a loaded
+// screen's objects. The serializer relies on none of these answers.
+constexpr UINT WM_PIC_SCREEN_SAVING = 1042;
+constexpr UINT WM_PIC_SCREEN_SAVED = 1056;
+constexpr UINT WM_PIC_BEGIN_HAND_OVER = 1029;
+constexpr UINT WM_PIC_END_HAND_OVER = 1030;

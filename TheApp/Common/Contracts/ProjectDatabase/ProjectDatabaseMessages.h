@@ -24,6 +24,7 @@ constexpr UINT WM_PDB_SET_DEFAULT_MODEL = 1088;          // wParam model code, l
 constexpr UINT WM_PDB_GET_MODEL = 1089;                  // lParam int32_t*: current model, 999 for none
 constexpr UINT WM_PDB_SET_MODEL = 1090;                  // wParam model code of the core being loaded
 constexpr UINT WM_PDB_GET_HELP_FILE = 1096;              // lParam CString*: relative to the program folder
+constexpr UINT WM_PDB_GET_TEXT_KIND = 1095; // lParam int32_t*: 1 texts by number, 0 texts stored
 constexpr UINT WM_PDB_GET_VERSION = 1099;                // lParam float*: the format version written
 constexpr UINT WM_PDB_GET_LIBRARY_FOLDER = 1100;         // lParam CString*: part-design library folder
 constexpr UINT WM_PDB_GET_LIBRARY_PICTURE_SIZE = 1101; // lParam int32_t[2]: drawing size of library pictures

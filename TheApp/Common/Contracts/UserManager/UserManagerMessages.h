@@ -32,3 +32,9 @@ constexpr UINT WM_UM_BEGIN_LIBRARY_SCREEN = 1048;
 constexpr UINT WM_UM_END_LIBRARY_SCREEN = 1049;
 // lParam CDWordArray*: filled with the numbers of the defined lists that parts' list numbers name.
 constexpr UINT WM_SEC_GET_LIST_NUMBERS = 1042;
+// wParam a screen key, lParam a SecurityGroupTable: 1046 fills it with the groups the screen names,
+// 1047 gives the manager the groups a screen's file named.
+constexpr UINT WM_SEC_GET_SCREEN_GROUPS = 1046;
+constexpr UINT WM_SEC_TAKE_SCREEN_GROUPS = 1047;
+// lParam the ScreenObjectRecord of a screen the serializer just stored; its answer is not relied on.
+constexpr UINT WM_UM_SCREEN_SAVED = 1041;

@@ -1,0 +1,177 @@
+// The request tables of the format-4.70 serializer: the Seva build answers every number from 1025 to
+// 1112; the Rask build of the same format answers 78 of them, two under other numbers, and writes a
+// default screen library file at 1100. Where two numbers share a handler, the handler is the same one.
+#include "Format470/Serializer470Builds.h"
+
+#include <algorithm>
+#include <iterator>
+#include <utility>
+#include <vector>
+
+#include "Contracts/Serializer/SerializerMessages.h"
+#include "Service/CSerializerWnd.h"
+#include "SlotTable.h"
+
+namespace
+{
+// clang-format off
+const SerializerRequest kSevaRequests[] = {
+    {WM_SER_SAVE_SCREEN, &CSerializerWnd::OnSaveScreen},
+    {WM_SER_LOAD_SCREEN, &CSerializerWnd::OnLoadScreen},
+    {WM_SER_ENTER_LIBRARY_SCREEN, &CSerializerWnd::OnEnterLibraryScreen},
+    {WM_SER_LEAVE_LIBRARY_SCREEN, &CSerializerWnd::OnLeaveLibraryScreen},
+    {WM_SER_WRITE_FONT_DOWNLOAD_FILE, &CSerializerWnd::OnWorkerNotBuilt},
+    {WM_SER_LOAD_SCREEN_QUIET, &CSerializerWnd::OnLoadScreenQuiet},
+    {WM_SER_LOAD_SCRIPT_FUNCTION_CATALOG, &CSerializerWnd::OnWorkerNotBuilt},
+    {WM_SER_SYNC_PICTURE_LIBRARY, &CSerializerWnd::OnWorkerNotBuilt},
+    {WM_SER_SAVE_PICTURE_LIBRARY, &CSerializerWnd::OnWorkerNotBuilt},
+    {WM_SER_SAVE_REPRESENTATION_DATA, &CSerializerWnd::OnWorkerNotBuilt},
+    {WM_SER_LOAD_PICTURE_LIBRARY, &CSerializerWnd::OnWorkerNotBuilt},
+    {WM_SER_LOAD_MESSAGE_FILE, &CSerializerWnd::OnWorkerNotBuilt},
+    {WM_SER_SAVE_MESSAGE_FILE, &CSerializerWnd::OnWorkerNotBuilt},
+    {WM_SER_SAVE_PROJECT_FILE, &CSerializerWnd::OnWorkerNotBuilt},
+    {WM_SER_LOAD_PROJECT_FILE, &CSerializerWnd::OnWorkerNotBuilt},
+    {WM_SER_SAVE_SCREENS_FILE, &CSerializerWnd::OnWorkerNotBuilt},
+    {WM_SER_LOAD_SCREENS_FILE, &CSerializerWnd::OnWorkerNotBuilt},
+    {WM_SER_READ_PROJECT_SETTINGS, &CSerializerWnd::OnWorkerNotBuilt},
+    {WM_SER_SAVE_TAG_FILES, &CSerializerWnd::OnWorkerNotBuilt},
+    {WM_SER_LOAD_DEVICE_FILE, &CSerializerWnd::OnWorkerNotBuilt},
+    {WM_SER_PACK_TAG_FILES, &CSerializerWnd::OnWorkerNotBuilt},
+    {WM_SER_IMPORT_PROJECT_SETTINGS_CSV, &CSerializerWnd::OnWorkerNotBuilt},
+    {WM_SER_EXPORT_PROJECT_SETTINGS_CSV, &CSerializerWnd::OnWorkerNotBuilt},
+    {WM_SER_READ_TRANSFER_PROJECT, &CSerializerWnd::OnWorkerNotBuilt},
+    {WM_SER_READ_PROJECT_SUMMARY, &CSerializerWnd::OnWorkerNotBuilt},
+    {WM_SER_LOAD_REPRESENTATION_DATA, &CSerializerWnd::OnWorkerNotBuilt},
+    {WM_SER_READ_TRANSFER_PROJECT_INFO, &CSerializerWnd::OnWorkerNotBuilt},
+    {WM_SER_SAVE_RECIPE_LIST, &CSerializerWnd::OnWorkerNotBuilt},
+    {WM_SER_LOAD_RECIPE_LIST, &CSerializerWnd::OnWorkerNotBuilt},
+    {WM_SER_SAVE_RECIPE_FILE, &CSerializerWnd::OnWorkerNotBuilt},
+    {WM_SER_LOAD_RECIPE_FILE, &CSerializerWnd::OnWorkerNotBuilt},
+    {WM_SER_SAVE_RECIPE_BLOCK, &CSerializerWnd::OnWorkerNotBuilt},
+    {WM_SER_LOAD_RECIPE_BLOCK, &CSerializerWnd::OnWorkerNotBuilt},
+    {WM_SER_CHECK_LIBRARY_SCREEN_VERSION, &CSerializerWnd::OnCheckLibraryScreenVersion},
+    {WM_SER_EXPORT_CSV_FILE, &CSerializerWnd::OnWorkerNotBuilt},
+    {WM_SER_IMPORT_CSV_FILE, &CSerializerWnd::OnWorkerNotBuilt},
+    {WM_SER_LOAD_SCRIPT_FILE, &CSerializerWnd::OnWorkerNotBuilt},
+    {WM_SER_SAVE_SCRIPT_FILE, &CSerializerWnd::OnWorkerNotBuilt},
+    {WM_SER_LOAD_SCRIPT_CATEGORY_CATALOG, &CSerializerWnd::OnWorkerNotBuilt},
+    {WM_SER_LOAD_TEXT_FILE, &CSerializerWnd::OnLoadTextFile},
+    {WM_SER_SAVE_TEXT_FILE, &CSerializerWnd::OnSaveTextFile},
+    {WM_SER_SAVE_PROJECT_SECTIONS, &CSerializerWnd::OnWorkerNotBuilt},
+    {WM_SER_IMPORT_SCREEN_FILES, &CSerializerWnd::OnWorkerNotBuilt},
+    {WM_SER_EXPORT_TEXT_FILE, &CSerializerWnd::OnWorkerNotBuilt},
+    {WM_SER_IMPORT_TEXT_FILE, &CSerializerWnd::OnWorkerNotBuilt},
+    {WM_SER_COPY_SCREEN_FILE, &CSerializerWnd::OnWorkerNotBuilt},
+    {WM_SER_EXPORT_TEXT_TABLE, &CSerializerWnd::OnWorkerNotBuilt},
+    {WM_SER_IMPORT_TEXT_TABLE, &CSerializerWnd::OnWorkerNotBuilt},
+    {WM_SER_READ_ITEM_LIST, &CSerializerWnd::OnWorkerNotBuilt},
+    {WM_SER_WRITE_ITEM_LIST, &CSerializerWnd::OnWorkerNotBuilt},
+    {WM_SER_READ_TEMPLATE_FILES, &CSerializerWnd::OnWorkerNotBuilt},
+    {WM_SER_WRITE_TEMPLATE_FILE, &CSerializerWnd::OnWorkerNotBuilt},
+    {WM_SER_READ_BINARY_SETTINGS, &CSerializerWnd::OnWorkerNotBuilt},
+    {WM_SER_WRITE_BINARY_SETTINGS, &CSerializerWnd::OnWorkerNotBuilt},
+    {WM_SER_READ_TEMPLATE_HEADER, &CSerializerWnd::OnWorkerNotBuilt},
+    {WM_SER_LIST_TEMPLATE_FOLDER, &CSerializerWnd::OnWorkerNotBuilt},
+    {WM_SER_IMPORT_LOGGING_SETTINGS_CSV, &CSerializerWnd::OnWorkerNotBuilt},
+    {WM_SER_EXPORT_LOGGING_SETTINGS_CSV, &CSerializerWnd::OnWorkerNotBuilt},
+    {WM_SER_EXPORT_OBJECTS_FILE, &CSerializerWnd::OnWorkerNotBuilt},
+    {WM_SER_IMPORT_OBJECTS_FILE, &CSerializerWnd::OnWorkerNotBuilt},
+    {WM_SER_SAVE_NUMBER_LIST, &CSerializerWnd::OnWorkerNotBuilt},
+    {WM_SER_LOAD_NUMBER_LIST, &CSerializerWnd::OnWorkerNotBuilt},
+    {WM_SER_READ_FILE_VERSION, &CSerializerWnd::OnReadFileVersion},
+    {WM_SER_READ_PROJECT_KEYS, &CSerializerWnd::OnWorkerNotBuilt},
+    {WM_SER_LOAD_SECURITY_FILE, &CSerializerWnd::OnWorkerNotBuilt},
+    {WM_SER_SAVE_SECURITY_FILE, &CSerializerWnd::OnWorkerNotBuilt},
+    {WM_SER_READ_BINARY_SETTINGS_2, &CSerializerWnd::OnWorkerNotBuilt}, // the handler of 1077
+    {WM_SER_LOAD_PROJECT_WORKER_A, &CSerializerWnd::OnWorkerNotBuilt},
+    {WM_SER_LOAD_PROJECT_WORKER_B, &CSerializerWnd::OnWorkerNotBuilt},
+    {WM_SER_IMPORT_PICTURES, &CSerializerWnd::OnWorkerNotBuilt},
+    {WM_SER_EXPORT_PICTURES, &CSerializerWnd::OnWorkerNotBuilt},
+    {WM_SER_BUILD_FONT_BITMAPS, &CSerializerWnd::OnBuildFontBitmaps},
+    {WM_SER_EXPORT_CSV_WITH_DIALOG, &CSerializerWnd::OnWorkerNotBuilt},
+    {WM_SER_IMPORT_CSV_WITH_DIALOG, &CSerializerWnd::OnWorkerNotBuilt},
+    {WM_SER_WRITE_TAG_INFO_XML, &CSerializerWnd::OnWorkerNotBuilt},
+    {WM_SER_LOAD_SCREEN_LIBRARY, &CSerializerWnd::OnWorkerNotBuilt},
+    {WM_SER_SAVE_SCREEN_LIBRARY, &CSerializerWnd::OnWorkerNotBuilt},
+    {WM_SER_WRITE_STATION_TAG_XML, &CSerializerWnd::OnWorkerNotBuilt},
+    {WM_SER_NATIVE_TAGS_RESERVED, &CSerializerWnd::OnNativeTagsReserved},
+    {WM_SER_WRITE_NATIVE_TAG_FILE, &CSerializerWnd::OnWorkerNotBuilt},
+    {WM_SER_LIST_OBJECT_FILES, &CSerializerWnd::OnWorkerNotBuilt},
+    {WM_SER_SAVE_ABTAG_FILE, &CSerializerWnd::OnWorkerNotBuilt},
+    {WM_SER_LOAD_ABTAG_FILE, &CSerializerWnd::OnWorkerNotBuilt},
+    {WM_SER_SAVE_PROJECT_DB_BINARY, &CSerializerWnd::OnWorkerNotBuilt},
+    {WM_SER_LOAD_PROJECT_DB_BINARY, &CSerializerWnd::OnWorkerNotBuilt},
+    {WM_SER_WRITE_NATIVE_TAG_XML, &CSerializerWnd::OnWorkerNotBuilt},
+    {WM_SER_REFRESH_DEVICE_TAGS, &CSerializerWnd::OnWorkerNotBuilt},
+    {WM_SER_READ_LOGGING_FILE_VALUES, &CSerializerWnd::OnWorkerNotBuilt},
+};
+// clang-format on
+
+// Where the Rask build departs from the Seva build: the requests it lacks, and the numbers that answer
+// what another Seva number answers or have a handler of their own.
+const UINT kRaskDropped[] = {WM_SER_SYNC_PICTURE_LIBRARY,   WM_SER_WRITE_STATION_TAG_XML,
+                             WM_SER_NATIVE_TAGS_RESERVED,   WM_SER_WRITE_NATIVE_TAG_FILE,
+                             WM_SER_LIST_OBJECT_FILES,      WM_SER_SAVE_ABTAG_FILE,
+                             WM_SER_LOAD_ABTAG_FILE,        WM_SER_SAVE_PROJECT_DB_BINARY,
+                             WM_SER_LOAD_PROJECT_DB_BINARY, WM_SER_READ_LOGGING_FILE_VALUES};
+const std::pair<UINT, UINT> kRaskAnswersAs[] = {
+    {WM_SER_SAVE_SCREEN_LIBRARY, WM_SER_LIST_OBJECT_FILES},
+    {WM_SER_REFRESH_DEVICE_TAGS, WM_SER_READ_LOGGING_FILE_VALUES}};
+const SerializerRequest kRaskOwn[] = {
+    {WM_SER_LOAD_SCREEN_LIBRARY, &CSerializerWnd::OnWriteDefaultScreenLibraryFile}};
+
+template <size_t Count> constexpr int32_t CountOf(const SerializerRequest (&)[Count])
+{
+    return static_cast<int32_t>(Count);
+}
+
+SerializerHandler SevaHandlerOf(UINT number)
+{
+    for (const SerializerRequest& request : kSevaRequests)
+        if (request.number == number)
+            return request.handler;
+    return nullptr;
+}
+
+std::vector<SerializerRequest> RaskRequests()
+{
+    std::vector<SerializerRequest> requests;
+    for (const SerializerRequest& request : kSevaRequests)
+    {
+        if (std::find(std::begin(kRaskDropped), std::end(kRaskDropped), request.number) !=
+            std::end(kRaskDropped))
+            continue;
+        SerializerRequest rask = request;
+        for (const auto& [number, asNumber] : kRaskAnswersAs)
+            if (number == request.number)
+                rask.handler = SevaHandlerOf(asNumber);
+        for (const SerializerRequest& own : kRaskOwn)
+            if (own.number == request.number)
+                rask.handler = own.handler;
+        requests.push_back(rask);
+    }
+    return requests;
+}
+
+const SerializerBuild kSeva470 = {"Seva 4.70", SLOT_SERIALIZER, kSevaRequests, CountOf(kSevaRequests)};
+const SerializerBuild kSevaCurrent = {"Seva current", SLOT_CURRENT_SERIALIZER, kSevaRequests,
+                                      CountOf(kSevaRequests)};
+} // namespace
+
+const SerializerBuild& Seva470Build()
+{
+    return kSeva470;
+}
+
+const SerializerBuild& Rask470Build()
+{
+    static const std::vector<SerializerRequest> requests = RaskRequests();
+    static const SerializerBuild build = {"Rask 4.70", SLOT_SERIALIZER, requests.data(),
+                                          static_cast<int32_t>(requests.size())};
+    return build;
+}
+
+const SerializerBuild& SevaCurrentBuild()
+{
+    return kSevaCurrent;
+}

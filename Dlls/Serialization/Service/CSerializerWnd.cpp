@@ -1,0 +1,156 @@
+#include "Service/CSerializerWnd.h"
+
+#include <objbase.h>
+
+#include "Contracts/ProjectManager/FileFormatQuery.h"
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Format470/DefaultScreenLibraryFile.h"
+#include "Records/Project/ProjectSettings.h"
+#include "Records/Screens/ScreenFileRequest.h"
+#include "Service/CTextFileWorker.h"
+#include "SlotTable.h"
+
+namespace
+{
+// The wParam of the library-screen scope requests.
+constexpr WPARAM kLibraryScreenScope = 2;
+// FileFormatQuery::m_Kind: 1 a transfer project, 2 a library screen, 3 a template, 4 an objects file.
+constexpr int32_t kFirstVersionedFile = 1;
+constexpr int32_t kLibraryScreenFile = 2;
+constexpr int32_t kLastVersionedFile = 4;
+} // namespace
+
+CSerializerWnd::CSerializerWnd(const SerializerBuild& build) : m_build(build) {}
+
+CSerializerWnd::~CSerializerWnd()
+{
+    m_document.reset();
+    if (m_comStarted)
+        ::CoUninitialize();
+}
+
+int CSerializerWnd::Initialize()
+{
+    if (GetSafeHwnd() != nullptr || !Create(m_build.slot))
+        return 0;
+    // Its answer is not needed: a thread that has COM already keeps it, and the XML work finds out.
+    m_comStarted = SUCCEEDED(::CoInitialize(nullptr));
+    return 1;
+}
+
+BOOL CSerializerWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    const SerializerHandler* handler = FindHandler(message);
+    if (handler == nullptr)
+        return CComponentWnd::OnWndMsg(message, wParam, lParam, pResult);
+    LRESULT result = (this->*(*handler))(wParam, lParam);
+    if (pResult != nullptr)
+        *pResult = result;
+    return TRUE;
+}
+
+const SerializerHandler* CSerializerWnd::FindHandler(UINT message) const
+{
+    for (int32_t i = 0; i < m_build.requestCount; ++i)
+        if (m_build.requests[i].number == message)
+            return &m_build.requests[i].handler;
+    return nullptr;
+}
+
+IScreenArchiveDocument* CSerializerWnd::CreateDocument(int screenKind) const
+{
+    if (screenKind < kBaseScreenKind || screenKind > kLibraryScreenKind || m_documentFactory == nullptr)
+        return nullptr;
+    return m_documentFactory(screenKind);
+}
+
+CString CSerializerWnd::FolderToRead(const CString& given) const
+{
+    return m_libraryNesting > 0 ? m_libraryFolder : given;
+}
+
+LRESULT CSerializerWnd::OnEnterLibraryScreen(WPARAM wParam, LPARAM lParam)
+{
+    const auto* library = reinterpret_cast<const ProjectSettings*>(lParam);
+    if (wParam != kLibraryScreenScope || library == nullptr)
+        return 0;
+    ++m_libraryNesting;
+    m_libraryFolder = library->m_ProjectFolder;
+    m_libraryProjectName = library->m_ProjectName;
+    return 1;
+}
+
+LRESULT CSerializerWnd::OnLeaveLibraryScreen(WPARAM wParam, LPARAM)
+{
+    if (wParam != kLibraryScreenScope)
+        return 0;
+    --m_libraryNesting;
+    m_libraryFolder.Empty();
+    return 1;
+}
+
+LRESULT CSerializerWnd::OnReadFileVersion(WPARAM, LPARAM lParam)
+{
+    auto* query = reinterpret_cast<FileFormatQuery*>(lParam);
+    if (query == nullptr)
+        return 0;
+    // A kind without a version does nothing.
+    if (query->m_Kind < kFirstVersionedFile || query->m_Kind > kLastVersionedFile)
+        return 1;
+    if (query->m_Kind != kLibraryScreenFile)
+        return OnWorkerNotBuilt(0, lParam);
+    ScreenFileRequest request;
+    request.m_ScreenKind = kLibraryScreenKind;
+    request.m_FilePath = query->m_Path;
+    std::unique_ptr<IScreenArchiveDocument> document(CreateDocument(kLibraryScreenKind));
+    if (document == nullptr)
+        return 0;
+    document->ReadVersion(query->m_VersionText, request);
+    return 1;
+}
+
+LRESULT CSerializerWnd::OnNativeTagsReserved(WPARAM, LPARAM)
+{
+    return 1;
+}
+
+LRESULT CSerializerWnd::OnLoadTextFile(WPARAM wParam, LPARAM lParam)
+{
+    auto* text = reinterpret_cast<CString*>(wParam);
+    const auto* path = reinterpret_cast<const CString*>(lParam);
+    if (text == nullptr || path == nullptr)
+        return 0;
+    return CTextFileWorker(*text, *path).Read();
+}
+
+LRESULT CSerializerWnd::OnSaveTextFile(WPARAM wParam, LPARAM lParam)
+{
+    auto* text = reinterpret_cast<CString*>(wParam);
+    const auto* path = reinterpret_cast<const CString*>(lParam);
+    if (text == nullptr || path == nullptr)
+        return 0;
+    return CTextFileWorker(*text, *path).Write();
+}
+
+// The text bitmaps' renderer is bound here when it is built.
+LRESULT CSerializerWnd::OnBuildFontBitmaps(WPARAM, LPARAM)
+{
+    return 0;
+}
+
+LRESULT CSerializerWnd::OnWorkerNotBuilt(WPARAM, LPARAM)
+{
+    return 0;
+}
+
+// The Rask build's 1100: needs an open project, whose folder and name the project manager gives.
+LRESULT CSerializerWnd::OnWriteDefaultScreenLibraryFile(WPARAM, LPARAM)
+{
+    CString folder;
+    CString name;
+    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_FOLDER, 0, reinterpret_cast<LPARAM>(&folder));
+    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_NAME, 0, reinterpret_cast<LPARAM>(&name));
+    if (folder.IsEmpty() || name.IsEmpty())
+        return 0;
+    return DefaultScreenLibraryFile::Write(DefaultScreenLibraryFile::PathFor(folder, name)) ? 1 : 0;
+}

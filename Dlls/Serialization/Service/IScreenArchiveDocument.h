@@ -1,0 +1,33 @@
+// What the serializer's service window needs of a screen document: one document serves one screen
+// request; the window creates it for the request's screen kind, calls these operations and deletes it
+// when the next screen request arrives or the window goes. The screen documents implement it.
+#pragma once
+#include "CString.h"
+
+class ScreenFileRequest;
+
+// The screen kinds of ScreenFileRequest::m_ScreenKind that have a document.
+constexpr int kBaseScreenKind = 0;
+constexpr int kPopupScreenKind = 1;
+constexpr int kLibraryScreenKind = 2;
+
+class IScreenArchiveDocument
+{
+public:
+    virtual ~IScreenArchiveDocument() = default;
+
+    // Operations: 1 on success.
+    virtual int Save(ScreenFileRequest& request) = 0;
+    virtual int Load(ScreenFileRequest& request) = 0;
+    // While set, loaded objects are created in creation mode 7.
+    virtual void SetCreateMode7(int on) = 0;
+    // After a load: creates the screen objects and hands them to the other components.
+    virtual int HandOverObjects() = 0;
+    // After a library screen was taken over: 1 when a security group number had to be cleared.
+    virtual int RemapSecurityGroups() = 0;
+    // The library screen document only: the format version of the file the request names.
+    virtual int ReadVersion(CString& version, ScreenFileRequest& request) = 0;
+};
+
+// Makes the document of a screen kind (0 base, 1 popup, 2 library); null when there is none.
+using ScreenDocumentFactory = IScreenArchiveDocument* (*)(int screenKind);

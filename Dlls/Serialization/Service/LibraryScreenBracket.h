@@ -1,0 +1,16 @@
+// The bracket around every file step of a library screen (screen kind 2): the device manager, the
+// picture manager and the user manager are told before and after, whatever the step's result. For
+// the other kinds it sends nothing. What the three answer is not relied on.
+#pragma once
+
+class LibraryScreenBracket
+{
+public:
+    explicit LibraryScreenBracket(int screenKind);
+    ~LibraryScreenBracket();
+    LibraryScreenBracket(const LibraryScreenBracket&) = delete;
+    LibraryScreenBracket& operator=(const LibraryScreenBracket&) = delete;
+
+private:
+    bool m_open = false;
+};

@@ -1,0 +1,25 @@
+// What one build of the serializer is: the slot its window registers in and its request table, the
+// window's message map. A format version or a series that renumbers or drops a request is another table
+// over the same handlers; the window asks the table, never the build.
+#pragma once
+#include <windows.h>
+
+#include <cstdint>
+
+class CSerializerWnd;
+
+using SerializerHandler = LRESULT (CSerializerWnd::*)(WPARAM wParam, LPARAM lParam);
+
+struct SerializerRequest
+{
+    UINT number;
+    SerializerHandler handler;
+};
+
+struct SerializerBuild
+{
+    const char* name; // "Seva 4.70"
+    int slot;
+    const SerializerRequest* requests;
+    int32_t requestCount;
+};

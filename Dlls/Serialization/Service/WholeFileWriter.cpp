@@ -1,0 +1,19 @@
+#include "Service/WholeFileWriter.h"
+
+#include <windows.h>
+
+bool WholeFileWriter::Write(const CString& path, const void* bytes, uint32_t size)
+{
+    const CString sidePath = path + ".new";
+    HANDLE file =
+        ::CreateFileA(sidePath, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return false;
+    DWORD written = 0;
+    bool complete = ::WriteFile(file, bytes, size, &written, nullptr) && written == size;
+    complete = ::CloseHandle(file) && complete;
+    if (complete && ::MoveFileExA(sidePath, path, MOVEFILE_REPLACE_EXISTING))
+        return true;
+    ::DeleteFileA(sidePath);
+    return false;
+}

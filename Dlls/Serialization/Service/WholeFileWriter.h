@@ -1,0 +1,12 @@
+// Writes a file whole or not at all: the bytes go to a file beside the target, which replaces the
+// target only once every byte is written, so a failed write leaves the old file as it was.
+#pragma once
+#include <cstdint>
+
+#include "CString.h"
+
+class WholeFileWriter
+{
+public:
+    static bool Write(const CString& path, const void* bytes, uint32_t size);
+};

@@ -1,0 +1,67 @@
+// The Rask build's request 1100: the 40-byte default screen library file of the open project.
+#include "ServiceWindowFixture.h"
+
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Contracts/Serializer/SerializerMessages.h"
+#include "ExpectedBytes.h"
+#include "Format470/Serializer470Builds.h"
+#include "SlotTable.h"
+#include "TempFolder.h"
+
+namespace
+{
+class DefaultScreenLibraryFileTest : public ServiceWindowFixture
+{
+protected:
+    DefaultScreenLibraryFileTest() : ServiceWindowFixture(Rask470Build())
+    {
+        m_projectManager.SetScript(
+            [this](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+            {
+                auto* text = reinterpret_cast<CString*>(lParam);
+                if (message == WM_PM_GET_PROJECT_FOLDER)
+                    *text = m_folder.c_str();
+                else if (message == WM_PM_GET_PROJECT_NAME)
+                    *text = m_name.c_str();
+                return 1;
+            });
+        m_process.Table().RegisterSlot(SLOT_PROJECT_MANAGER, m_projectManager.Handle());
+    }
+
+    TempFolder m_project;
+    std::string m_folder = m_project.Path();
+    std::string m_name = "Line4";
+    RecordingWindow m_projectManager;
+};
+} // namespace
+
+TEST_F(DefaultScreenLibraryFileTest, WritesTheFixedBlockNamedByTheProject)
+{
+    m_project.Write("Line4.U2F", "an older file that is replaced");
+    EXPECT_EQ(Send(WM_SER_LOAD_SCREEN_LIBRARY, 0, nullptr), 1);
+    ExpectedBytes expected;
+    expected.U32(36)
+        .U32(40)
+        .U32(40)
+        .U32(0)
+        .U8(0)
+        .Raw(std::string(3, '\0'))
+        .U32(16711680)
+        .U32(0)
+        .U32(16711680)
+        .U32(0)
+        .U16(0)
+        .Raw(std::string(2, '\0'));
+    EXPECT_EQ(TempFolder::Read(m_project.File("Line4.U2F")), expected.Bytes());
+    EXPECT_EQ(TempFolder::Read(m_project.File("Line4.U2F.new")), "") << "no side file is left";
+}
+
+TEST_F(DefaultScreenLibraryFileTest, WithoutAnOpenProjectOrFolderNothingIsWritten)
+{
+    m_name.clear();
+    EXPECT_EQ(Send(WM_SER_LOAD_SCREEN_LIBRARY, 0, nullptr), 0);
+    m_name = "Line4";
+    m_folder = m_project.Path() + "Missing\\";
+    EXPECT_EQ(Send(WM_SER_LOAD_SCREEN_LIBRARY, 0, nullptr), 0);
+    EXPECT_EQ(TempFolder::Read(m_folder + "Line4.U2F"), "");
+}

@@ -1,0 +1,46 @@
+// The two installed serializer libraries loaded at once: each has its own window in its own slot,
+// answers through it, and leaves the slot when freed.
+#include <gtest/gtest.h>
+
+#include "Contracts/Hub/HubMessages.h"
+#include "Contracts/Serializer/SerializerMessages.h"
+#include "InstallationFolder.h"
+#include "Module.h"
+#include "Records/Project/ProjectSettings.h"
+#include "SlotTable.h"
+#include "SlotTableProcess.h"
+
+TEST(SerializationLibraries, BothLoadAtOnceEachInItsSlotWithItsOwnState)
+{
+    SlotTableProcess process;
+    ASSERT_TRUE(process.IsReady());
+    HINSTANCE current = AfxLoadLibrary(InstalledFile("Seva\\SevaSerialization.dll").c_str());
+    HINSTANCE version470 = AfxLoadLibrary(InstalledFile("Seva\\SevaSerialization_470.dll").c_str());
+    ASSERT_NE(current, nullptr);
+    ASSERT_NE(version470, nullptr);
+    HWND currentWindow = GetSlotWindow(SLOT_CURRENT_SERIALIZER);
+    ASSERT_NE(currentWindow, nullptr);
+    ASSERT_NE(GetSlotWindow(SLOT_SERIALIZER), nullptr);
+    EXPECT_NE(currentWindow, GetSlotWindow(SLOT_SERIALIZER));
+
+    ProjectSettings library;
+    library.m_ProjectFolder = "C:\\Library\\";
+    for (int slot : {SLOT_CURRENT_SERIALIZER, SLOT_SERIALIZER})
+    {
+        EXPECT_EQ(SendToSlot(slot, WM_SER_ENTER_LIBRARY_SCREEN, 2, reinterpret_cast<LPARAM>(&library)), 1)
+            << slot;
+        EXPECT_EQ(SendToSlot(slot, WM_SER_LEAVE_LIBRARY_SCREEN, 1, 0), 0) << slot;
+        EXPECT_EQ(SendToSlot(slot, WM_SER_NATIVE_TAGS_RESERVED, 0, 0), 1) << slot;
+        EXPECT_EQ(SendToSlot(slot, WM_SER_SAVE_PROJECT_FILE, 0, 0), 0) << slot << ": not built, answers 0";
+    }
+    // The current format's serializer takes the current owner's slot when the hub asks it to.
+    EXPECT_NE(SendToSlot(SLOT_CURRENT_SERIALIZER, WM_COMPONENT_CLAIM_CURRENT_SLOT, 0, SLOT_CURRENT_OWNER), 0);
+    EXPECT_EQ(GetSlotWindow(SLOT_CURRENT_OWNER), currentWindow);
+
+    AfxFreeLibrary(version470);
+    EXPECT_EQ(GetSlotWindow(SLOT_SERIALIZER), nullptr);
+    EXPECT_EQ(GetSlotWindow(SLOT_CURRENT_SERIALIZER), currentWindow) << "the other library stays";
+    AfxFreeLibrary(current);
+    EXPECT_EQ(GetSlotWindow(SLOT_CURRENT_SERIALIZER), nullptr);
+    EXPECT_EQ(GetSlotWindow(SLOT_CURRENT_OWNER), nullptr);
+}
