@@ -46,9 +46,15 @@ public:
     UINT GetKindTextId() const override { return kKindTextId; }
     void FromEditorObject(const ScreenObjectRecord& editorRecord) override;
     void ToEditorObject(ScreenObjectRecord& editorRecord) override;
+    // The design row: row number, kind, position and size, line style and width, the colour, row end.
+    // An imported rectangle carries the two radial points along; a refused row changes nothing.
+    BOOL ExportCsvDesign(ScreenObjectRecord* editorRecord, int unused, CCsvFile& csv, int row) override;
+    BOOL ImportCsvDesign(ScreenObjectRecord* editorRecord, int context, CCsvFile& csv, int row) override;
 
     // The radius of one axis of the editor's rectangle, from its two edges.
     static int32_t RadiusOf(int32_t low, int32_t high);
+    // A point moved from one rectangle to another in proportion; an extent of 0 counts as 1.
+    static CPoint MovedPoint(const CPoint& point, const CRect& from, const CRect& to);
 
     // attributes
     ArcBlock m_Arc;

@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 
 #include "ArchiveImage.h"
+#include "CCsvFile.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "ExpectedBytes.h"
 #include "Records/ScreenObjects/ArcFigureRecord.h"
 #include "ServiceDoubles.h"
+#include "TempFolder.h"
 
 namespace
 {
@@ -142,4 +144,58 @@ TEST(ArcFileRecord, CentreRadiiAndPointsPassThroughTheConversionScale)
     EXPECT_EQ(30, record.m_Arc.m_EndX);
     EXPECT_EQ(30, record.m_Arc.m_EndY);
     EXPECT_EQ(5, record.m_Arc.m_SubKind) << "the scaled width and height differ";
+}
+
+TEST(ArcFileRecord, TheDesignRowCarriesTheRadialPointsAlongWithAnImportedRectangle)
+{
+    ServiceDoubles services;
+    services.m_colourTexts = {{1, "001"}, {2, "002"}};
+    TempFolder folder;
+    ArcFigureRecord arc = Arc(10, 20, 30, 50, {20, 35}, {30, 20});
+    arc.m_LineColour = 0x010101;
+    CArcFileRecord record;
+    const std::string path = folder.File("design.csv");
+    {
+        CCsvFile out;
+        ASSERT_TRUE(out.OpenForWrite(path.c_str()));
+        out.SetSeparator(",");
+        EXPECT_TRUE(record.ExportCsvDesign(&arc, 0, out, 1));
+    }
+    EXPECT_EQ("1,T20041,T20047,T20059,T20047,T20100,10,20,T20101,21,31,T20097,T20207,T20098,T20196,T20099,001\r\n",
+              TempFolder::Read(path));
+
+    const struct
+    {
+        const char* line;
+        bool accepted;
+        CPoint start, end;
+        int errorId;
+    } cases[] = {
+        // twice as wide: the points keep twice their distance from the left edge
+        {"1,T20041,T20047,T20059,T20047,T20100,10,20,T20101,41,31,T20097,T20207,T20098,T20196,T20099,002", true,
+         {30, 35}, {50, 20}, 0},
+        {"1,T20041,T20047,T20059,T20047,T20100,790,20,T20101,41,31,T20097,T20207,T20098,T20196,T20099,002", false,
+         {20, 35}, {30, 20}, 25024},
+        {"1,T20041,T20047,T20059,T20047,T20100,10,20,T20101,41,31,T20097,T20207,T20098,T20196,T20099,nothing",
+         false, {20, 35}, {30, 20}, 25023},
+    };
+    for (const auto& c : cases)
+    {
+        CCsvFile in;
+        in.SetSeparator(",");
+        ASSERT_TRUE(in.OpenForRead(folder.Write("in.csv", c.line).c_str()));
+        ArcFigureRecord read(arc);
+        EXPECT_EQ(c.accepted, record.ImportCsvDesign(&read, 0, in, 1) != FALSE) << c.line;
+        EXPECT_EQ(c.start, read.m_ArcStart) << c.line;
+        EXPECT_EQ(c.end, read.m_ArcEnd) << c.line;
+        if (c.accepted)
+        {
+            EXPECT_EQ(CPoint(50, 50), read.m_EndPoint);
+            EXPECT_EQ(0x020202u, read.m_LineColour);
+            continue;
+        }
+        EXPECT_EQ(CPoint(30, 50), read.m_EndPoint) << "a refused row changes nothing: " << c.line;
+        ASSERT_FALSE(in.GetErrors().empty()) << c.line;
+        EXPECT_EQ(c.errorId, in.GetErrors()[0].m_MessageId) << c.line;
+    }
 }
