@@ -119,8 +119,8 @@ bool BitOperationForm::FillOperation(int32_t operationCode, bool commentCheck, u
     m_Operation.m_Flags = static_cast<uint8_t>((m_Operation.m_Flags & ~kOperation2Or3Bit) | kBitOperationBit |
                                                kFixedBitOperationBits | (twoOrThree ? kOperation2Or3Bit : 0));
     m_Operation.m_Enable = operationCode == 1 ? 0 : 1;
-    if (operationCode == 4)
-        m_Operation.m_Operation4Marker = 1;
+    // cleared for the others too, so that a record filled again never keeps an earlier operation 4
+    m_Operation.m_Operation4Marker = operationCode == 4 ? 1 : 0;
     m_Option.m_Option = option;
     m_CommentCheck = commentCheck ? 1 : 0;
     return true;

@@ -15,6 +15,13 @@ BitCommandRecord& AsBitCommand(const ScreenObjectRecord& editorRecord)
 }
 } // namespace
 
+CBitCommandFileRecord::CBitCommandFileRecord(const CBitCommandFileRecord& source)
+    : CConditionPartFileRecord(source), m_Form(source.m_Form)
+{
+    m_ObjectName = source.m_ObjectName;
+    m_ObjectComment = source.m_ObjectComment;
+}
+
 void CBitCommandFileRecord::Serialize(CArchive& ar)
 {
     CConditionPartFileRecord::Serialize(ar);

@@ -12,9 +12,9 @@ public:
     static constexpr UINT kKindTextId = 20035;
     static constexpr int32_t kCommandSize = 20;
 
-    // construction
+    // construction: a copy takes the part header, both texts and the operation, not the trigger
     CBitCommandFileRecord() = default;
-    CBitCommandFileRecord(const CBitCommandFileRecord& source) = default;
+    CBitCommandFileRecord(const CBitCommandFileRecord& source);
 
     // overridables
     void Serialize(CArchive& ar) override;

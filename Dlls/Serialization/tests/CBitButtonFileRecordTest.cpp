@@ -137,6 +137,16 @@ TEST_F(BitButtonTest, TheButtonModeSetsTheFlagBitAfterTheOperationAndBothComeBac
     }
 }
 
+TEST_F(BitButtonTest, ARecordFilledAgainKeepsNothingOfItsEarlierOperation)
+{
+    CBitButtonFileRecord record = Saved(4);
+    m_button.OperationCode() = 0;
+    record.FromEditorObject(m_button);
+    BitButtonRecord back;
+    record.ToEditorObject(back);
+    EXPECT_EQ(0, back.OperationCode());
+}
+
 TEST_F(BitButtonTest, StoredOperationBlocksGiveTheirOperationAndAnUnknownOneChangesNothing)
 {
     const struct

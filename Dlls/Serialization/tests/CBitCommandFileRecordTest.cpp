@@ -150,7 +150,9 @@ TEST_F(BitCommandTest, ASavedOperationThreeLoadsAsTwoAndTheRectangleIsAlwaysTwen
         EXPECT_EQ(1u, back.CommentCheck());
         EXPECT_EQ(521, back.m_TypeCode);
         if (c.operation != 5)
+        {
             EXPECT_EQ(9, back.OperationOption());
+        }
     }
 }
 
@@ -231,4 +233,16 @@ TEST(BitCommandLevels, ACommandHasNoSecurityLevels)
     record.GetLevelPair(editor);
     EXPECT_EQ(7u, editor.FirstSecurityNumber());
     EXPECT_EQ(Store(record), [] { CBitCommandFileRecord plain; return Store(plain); }());
+}
+
+TEST_F(BitCommandTest, ACopyTakesTheHeaderTextsAndOperation)
+{
+    CBitCommandFileRecord original = Saved(4);
+    original.m_PartHeader.m_Head.m_Number = 6;
+    const CBitCommandFileRecord copy(original);
+    EXPECT_STREQ("BitCommand", copy.m_ObjectName);
+    EXPECT_STREQ("reset", copy.m_ObjectComment);
+    EXPECT_EQ(6, copy.m_PartHeader.m_Head.m_Number);
+    EXPECT_EQ(4, copy.m_Form.StoredOperation());
+    EXPECT_EQ(original.m_Form.m_OperatedBit.m_AddressNumber, copy.m_Form.m_OperatedBit.m_AddressNumber);
 }
