@@ -32,6 +32,10 @@ public:
     void SetLevelPair(int32_t, int32_t) override {}
     void GetLevelPair(ScreenObjectRecord&) const override {}
     BOOL IsSupportedType(int32_t editorConditionType) const override;
+    // The general row: row number, kind cells, the operated address, the trigger, for the word
+    // operation its word address, row end. A refused row leaves the editor's command as it was.
+    BOOL ExportCsvGeneral(ScreenObjectRecord* editorRecord, int unused, CCsvFile& csv, int row) override;
+    BOOL ImportCsvGeneral(ScreenObjectRecord* editorRecord, int context, CCsvFile& csv, int row) override;
 
     // attributes
     BitOperationForm m_Form;
