@@ -88,6 +88,15 @@ public:
     static TagRefSpec StoredAddress(uint32_t addressHandle, bool secondWordBits);
     static uint32_t HandleOfStored(const TagRefSpec& address, bool secondWordBits);
 
+    // The device manager's address filters of a text import: the word operation's addresses are words,
+    // the address every other operation writes is a bit.
+    static constexpr int kBitAddressFilter = 3;
+    static constexpr int kWordAddressFilter = 1;
+    static int OperatedAddressFilter(int32_t operationCode)
+    {
+        return operationCode == kWordOperation ? kWordAddressFilter : kBitAddressFilter;
+    }
+
     // The class running number of this form's file kind code; 0 for another code.
     uint16_t NextNumber();
     static void ResetNumbers();

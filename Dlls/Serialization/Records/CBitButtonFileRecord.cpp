@@ -64,6 +64,7 @@ void CBitButtonFileRecord::FromEditorObject(const ScreenObjectRecord& editorReco
     }
     if (button.m_ButtonMode == kTouchedMode || button.m_ButtonMode == kPressedMode)
         SetBit(flags, kButtonModeBit, button.m_ButtonMode == kPressedMode);
+    SetBit(flags, kOwnAddressBit, button.ButtonAddressMode() == kReadButtonAddress);
 }
 
 void CBitButtonFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
@@ -89,6 +90,7 @@ void CBitButtonFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
     if (m_Form.IsOperationCode())
         button.CommentCheck() = m_Form.StoredCommentCheck() ? 1 : 0;
     button.m_ButtonMode = modeBit ? kPressedMode : kTouchedMode;
+    button.ButtonAddressMode() = (m_ButtonGeometry.m_OptionBits & kOwnAddressBit) ? kReadButtonAddress : 0;
 }
 
 BOOL CBitButtonFileRecord::AddCrossReferences(int unused, CCrossRefRegistry& registry)

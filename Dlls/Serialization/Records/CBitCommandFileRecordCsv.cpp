@@ -3,12 +3,6 @@
 #include "Records/CBitCommandFileRecord.h"
 #include "Records/ScreenObjects/BitCommandRecord.h"
 
-namespace
-{
-constexpr int kBitAddressFilter = 3;  // a bit of any device
-constexpr int kWordAddressFilter = 1; // a word of a word device
-} // namespace
-
 BOOL CBitCommandFileRecord::ExportCsvGeneral(ScreenObjectRecord* editorRecord, int, CCsvFile& csv, int row)
 {
     if (editorRecord == nullptr)
@@ -30,11 +24,11 @@ BOOL CBitCommandFileRecord::ImportCsvGeneral(ScreenObjectRecord* editorRecord, i
     BitCommandRecord read(command);
     int column = 1;
     if (!CheckCsvRowNumber(csv, row) || !ReadCsvBlock1(read, column, csv) ||
-        !ReadCsvBlock7(read.OperationAddress(), csv, ++column, kBitAddressFilter) ||
+        !ReadCsvBlock7(read.OperationAddress(), csv, ++column, BitOperationForm::OperatedAddressFilter(read.OperationCode())) ||
         !ReadCsvBlock8(read, ++column, csv))
         return FALSE;
     if (read.OperationCode() == BitOperationForm::kWordOperation &&
-        !ReadCsvBlock17(read.WordAddress(), csv, ++column, kWordAddressFilter))
+        !ReadCsvBlock17(read.WordAddress(), csv, ++column, BitOperationForm::kWordAddressFilter))
         return FALSE;
     if (!EndCsvRowCheck(csv, column + 1, TRUE))
         return FALSE;

@@ -147,6 +147,19 @@ TEST_F(BitButtonTest, ARecordFilledAgainKeepsNothingOfItsEarlierOperation)
     EXPECT_EQ(0, back.OperationCode());
 }
 
+TEST_F(BitButtonTest, ReadingTheButtonsOwnAddressIsBitFourOfTheFlagByte)
+{
+    for (uint32_t mode : {0u, 2u, 1u})
+    {
+        m_button.ButtonAddressMode() = mode;
+        CBitButtonFileRecord record = Saved(0);
+        EXPECT_EQ(mode == 2, (record.m_ButtonGeometry.m_OptionBits & 0x10) != 0) << mode;
+        BitButtonRecord back;
+        record.ToEditorObject(back);
+        EXPECT_EQ(mode == 2 ? 2u : 0u, back.ButtonAddressMode()) << mode;
+    }
+}
+
 TEST_F(BitButtonTest, StoredOperationBlocksGiveTheirOperationAndAnUnknownOneChangesNothing)
 {
     const struct

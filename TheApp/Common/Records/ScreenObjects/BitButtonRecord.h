@@ -35,6 +35,7 @@ public:
     uint8_t& WordCount() { return m_field2[0]; }
     uint8_t& OperationOption() { return m_field2[1]; }
     uint32_t& CommentCheck() { return m_CommentFlag; }
+    uint32_t& ButtonAddressMode() { return m_field19[0]; } // 2: the panel reads the button's address
 
     // attributes
     std::array<uint32_t, 2> m_field1 = {};
