@@ -16,7 +16,8 @@ namespace
 {
 constexpr uint32_t kClassHeaderSize = sizeof(BlockHeader);
 constexpr uint32_t kCommentValueSize = 4;
-constexpr uint32_t kBitOperationBody = sizeof(BitOperationBlock) + sizeof(TagRefSpec) + sizeof(BitOptionBlock);
+constexpr uint32_t kBitOperationBody =
+    sizeof(BitOperationBlock) + sizeof(TagRefSpec) + sizeof(BitOptionBlock);
 constexpr uint32_t kWordOperationBody = sizeof(WordOperationBlock) + 4 * sizeof(TagRefSpec);
 
 constexpr uint8_t kBitOperationBit = 0x10;
@@ -55,8 +56,8 @@ void ForwardUse(CCrossRefRegistry& registry, const TagRefSpec& address, const CS
 
 uint8_t BitOperationForm::ClassHeaderLength(const CString& firstText, const CString& secondText) const
 {
-    uint32_t length = kClassHeaderSize + CPartFileRecord::PaddedSize(firstText) +
-                      CPartFileRecord::PaddedSize(secondText);
+    uint32_t length =
+        kClassHeaderSize + CPartFileRecord::PaddedSize(firstText) + CPartFileRecord::PaddedSize(secondText);
     if (IsOperationCode())
         length += kCommentValueSize;
     return static_cast<uint8_t>(length);
@@ -98,13 +99,14 @@ void BitOperationForm::Serialize(CArchive& ar, CString& firstText, CString& seco
     Exchange(ar, m_WordAddresses.data(), sizeof m_WordAddresses);
 }
 
-bool BitOperationForm::FillOperation(int32_t operationCode, bool commentCheck, uint8_t option, uint8_t wordCount)
+bool BitOperationForm::FillOperation(int32_t operationCode, bool commentCheck, uint8_t option,
+                                     uint8_t wordCount)
 {
     if (operationCode == kWordOperation)
     {
         m_Header.m_Code = kWordOperationCode;
-        m_Word.m_Flags = static_cast<uint8_t>((m_Word.m_Flags & ~(kThirdAddressBit | kFourthAddressBit)) |
-                                              kFixedWordBits);
+        m_Word.m_Flags =
+            static_cast<uint8_t>((m_Word.m_Flags & ~(kThirdAddressBit | kFourthAddressBit)) | kFixedWordBits);
         m_Word.m_WordCount = wordCount;
         m_Word.m_WordCountCopy = wordCount;
         m_WordAddresses[2] = TagRefSpec();

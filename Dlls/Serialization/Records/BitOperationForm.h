@@ -65,7 +65,10 @@ public:
     // The class header's length byte for the two texts.
     uint8_t ClassHeaderLength(const CString& firstText, const CString& secondText) const;
     bool IsOperationCode() const { return IsOperationCode(m_Header.m_Code); }
-    static bool IsOperationCode(uint8_t code) { return code == kBitOperationCode || code == kWordOperationCode; }
+    static bool IsOperationCode(uint8_t code)
+    {
+        return code == kBitOperationCode || code == kWordOperationCode;
+    }
 
     // The bit operation's blocks for operation codes 0 to 4 (3 stored as 2) and the word operation's
     // for 5; the addresses are the caller's. Answers false for any other code and changes nothing.
@@ -103,7 +106,7 @@ public:
 
     // attributes, as stored
     BlockHeader m_Header = {0, kBitOperationCode, 0};
-    uint32_t m_CommentCheck = 0;   // the bit operation's 32-bit flag
+    uint32_t m_CommentCheck = 0;    // the bit operation's 32-bit flag
     int16_t m_WordCommentCheck = 0; // the word operation's 16-bit flag and its constant
     int16_t m_WordConstant = 10;
     BitOperationBlock m_Operation;

@@ -41,7 +41,10 @@ public:
 
     // overridables
     void Serialize(CArchive& ar) override;
-    uint32_t GetRecordSize() const override { return CFigureBaseFileRecord::GetRecordSize() + sizeof(ArcBlock); }
+    uint32_t GetRecordSize() const override
+    {
+        return CFigureBaseFileRecord::GetRecordSize() + sizeof(ArcBlock);
+    }
     int32_t GetKindCode() const override { return kKindCode; }
     UINT GetKindTextId() const override { return kKindTextId; }
     void FromEditorObject(const ScreenObjectRecord& editorRecord) override;

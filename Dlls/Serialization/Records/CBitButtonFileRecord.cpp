@@ -46,7 +46,8 @@ void CBitButtonFileRecord::FromEditorObject(const ScreenObjectRecord& editorReco
     BitButtonRecord& button = AsBitButton(editorRecord);
     const int32_t operation = button.OperationCode();
     uint8_t& flags = m_ButtonGeometry.m_OptionBits;
-    if (m_Form.FillOperation(operation, button.CommentCheck() == 1, button.OperationOption(), button.WordCount()))
+    if (m_Form.FillOperation(operation, button.CommentCheck() == 1, button.OperationOption(),
+                             button.WordCount()))
     {
         if (operation == BitOperationForm::kWordOperation)
         {

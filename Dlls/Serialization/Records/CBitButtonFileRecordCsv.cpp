@@ -18,7 +18,8 @@ BOOL CBitButtonFileRecord::ExportCsvGeneral(ScreenObjectRecord* editorRecord, in
         return FALSE;
     if (button.ButtonAddressMode() == kReadButtonAddress && !WriteCsvBlock10(csv, button.m_ReferenceHandle))
         return FALSE;
-    if (button.OperationCode() == BitOperationForm::kWordOperation && !WriteCsvBlock17(csv, button.WordAddress()))
+    if (button.OperationCode() == BitOperationForm::kWordOperation &&
+        !WriteCsvBlock17(csv, button.WordAddress()))
         return FALSE;
     return EndCsvRow(csv);
 }
@@ -31,7 +32,8 @@ BOOL CBitButtonFileRecord::ImportCsvGeneral(ScreenObjectRecord* editorRecord, in
     BitButtonRecord read(button);
     int column = 1;
     if (!CheckCsvRowNumber(csv, row) || !ReadCsvBlock1(read, column, csv) ||
-        !ReadCsvBlock7(read.OperationAddress(), csv, ++column, BitOperationForm::OperatedAddressFilter(read.OperationCode())) ||
+        !ReadCsvBlock7(read.OperationAddress(), csv, ++column,
+                       BitOperationForm::OperatedAddressFilter(read.OperationCode())) ||
         !ReadCsvBlock8(read, ++column, csv))
         return FALSE;
     if (read.ButtonAddressMode() == kReadButtonAddress &&

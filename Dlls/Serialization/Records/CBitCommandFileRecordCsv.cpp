@@ -11,7 +11,8 @@ BOOL CBitCommandFileRecord::ExportCsvGeneral(ScreenObjectRecord* editorRecord, i
     if (!WriteCsvRowNumber(csv, row) || !WriteCsvBlock1(command, csv) ||
         !WriteCsvBlock7(csv, command.OperationAddress()) || !WriteCsvBlock8(command, csv))
         return FALSE;
-    if (command.OperationCode() == BitOperationForm::kWordOperation && !WriteCsvBlock17(csv, command.WordAddress()))
+    if (command.OperationCode() == BitOperationForm::kWordOperation &&
+        !WriteCsvBlock17(csv, command.WordAddress()))
         return FALSE;
     return EndCsvRow(csv);
 }
@@ -24,7 +25,8 @@ BOOL CBitCommandFileRecord::ImportCsvGeneral(ScreenObjectRecord* editorRecord, i
     BitCommandRecord read(command);
     int column = 1;
     if (!CheckCsvRowNumber(csv, row) || !ReadCsvBlock1(read, column, csv) ||
-        !ReadCsvBlock7(read.OperationAddress(), csv, ++column, BitOperationForm::OperatedAddressFilter(read.OperationCode())) ||
+        !ReadCsvBlock7(read.OperationAddress(), csv, ++column,
+                       BitOperationForm::OperatedAddressFilter(read.OperationCode())) ||
         !ReadCsvBlock8(read, ++column, csv))
         return FALSE;
     if (read.OperationCode() == BitOperationForm::kWordOperation &&

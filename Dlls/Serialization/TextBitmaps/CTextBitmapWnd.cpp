@@ -209,7 +209,8 @@ CTextBitmapWnd::Layout CTextBitmapWnd::Measure(HDC dc, const std::vector<CString
         const int overhang = RightOverhang(dc, lines[longest], codePage);
         const int characters = static_cast<int>(SplitCharacters(lines[longest], codePage).size());
         const int h1 = Extent(dc, lines[longest]).cy;
-        layout.width = (std::abs(overhang) + layout.cellWidth) * lineCount + font.m_LineSpacing * (lineCount - 1);
+        layout.width =
+            (std::abs(overhang) + layout.cellWidth) * lineCount + font.m_LineSpacing * (lineCount - 1);
         layout.height = (font.m_CharacterSpacing + h1) * characters;
     }
     // An empty or fully spaced-out text still gets a bitmap GDI can make.
@@ -292,8 +293,8 @@ std::vector<uint8_t> CTextBitmapWnd::Render(TextBitmapFont& font, const CString&
 
     MonochromeInfo info = InfoOf(layout.width, layout.height);
     void* bits = nullptr;
-    HBITMAP bitmap = CreateDIBSection(memoryDc, reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS, &bits,
-                                      nullptr, 0);
+    HBITMAP bitmap =
+        CreateDIBSection(memoryDc, reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS, &bits, nullptr, 0);
     std::vector<uint8_t> packed;
     if (bitmap != nullptr)
     {

@@ -54,7 +54,8 @@ private:
         int cellWidth = 0;
     };
 
-    Layout Measure(HDC dc, const std::vector<CString>& lines, const TextBitmapFont& font, BOOL vertical) const;
+    Layout Measure(HDC dc, const std::vector<CString>& lines, const TextBitmapFont& font,
+                   BOOL vertical) const;
     static int RightOverhang(HDC dc, const CString& line, UINT codePage);
     static int CellWidth(HDC dc, const std::vector<CString>& lines, UINT codePage);
     static SIZE Extent(HDC dc, const CString& text);

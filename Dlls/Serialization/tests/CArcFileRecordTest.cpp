@@ -37,9 +37,9 @@ TEST(ArcFileRecord, ANewArcStoresTheFigureBlockWithLength26AndTheArcDefaults)
     ExpectedBytes expected;
     expected.U8(2).U8(2).U8(1).U8(1).I16(1).I16(1).I16(1).I16(1).I16(26); // figure block
     expected.U8(0).U8(0).U8(1).U8(1).U8(0).U8(1);
-    expected.U8(2).U8(0).U16(0);                              // sub-kind, reserved
-    expected.I16(1).I16(1).I16(1).I16(1);                     // centre, radii
-    expected.I16(0).I16(0).I16(0).I16(0);                     // start and end points
+    expected.U8(2).U8(0).U16(0);          // sub-kind, reserved
+    expected.I16(1).I16(1).I16(1).I16(1); // centre, radii
+    expected.I16(0).I16(0).I16(0).I16(0); // start and end points
     EXPECT_EQ(expected.Bytes(), Store(record));
     EXPECT_EQ(40u, record.GetRecordSize());
     EXPECT_EQ(11, record.GetKindCode());
@@ -59,10 +59,10 @@ TEST(ArcFileRecord, CentreRadiiAndSubKindComeFromTheEditorsRectangle)
         uint8_t subKind;
         int16_t centreX, centreY, radiusX, radiusY;
     } cases[] = {
-        {10, 10, 20, 20, 2, 15, 15, 5, 5},  // even sums: |left - right - 1| / 2
-        {10, 10, 21, 15, 5, 15, 12, 5, 2},  // odd sums: |left - right| / 2
-        {0, 0, 0, 0, 2, 0, 0, 0, 0},        // a point
-        {-9, -4, -2, 4, 5, 5, 0, 3, 4},     // the centre is the absolute half of the sum
+        {10, 10, 20, 20, 2, 15, 15, 5, 5}, // even sums: |left - right - 1| / 2
+        {10, 10, 21, 15, 5, 15, 12, 5, 2}, // odd sums: |left - right| / 2
+        {0, 0, 0, 0, 2, 0, 0, 0, 0},       // a point
+        {-9, -4, -2, 4, 5, 5, 0, 3, 4},    // the centre is the absolute half of the sum
     };
     for (const auto& c : cases)
     {
@@ -161,8 +161,9 @@ TEST(ArcFileRecord, TheDesignRowCarriesTheRadialPointsAlongWithAnImportedRectang
         out.SetSeparator(",");
         EXPECT_TRUE(record.ExportCsvDesign(&arc, 0, out, 1));
     }
-    EXPECT_EQ("1,T20041,T20047,T20059,T20047,T20100,10,20,T20101,21,31,T20097,T20207,T20098,T20196,T20099,001\r\n",
-              TempFolder::Read(path));
+    EXPECT_EQ(
+        "1,T20041,T20047,T20059,T20047,T20100,10,20,T20101,21,31,T20097,T20207,T20098,T20196,T20099,001\r\n",
+        TempFolder::Read(path));
 
     const struct
     {
@@ -172,12 +173,21 @@ TEST(ArcFileRecord, TheDesignRowCarriesTheRadialPointsAlongWithAnImportedRectang
         int errorId;
     } cases[] = {
         // twice as wide: the points keep twice their distance from the left edge
-        {"1,T20041,T20047,T20059,T20047,T20100,10,20,T20101,41,31,T20097,T20207,T20098,T20196,T20099,002", true,
-         {30, 35}, {50, 20}, 0},
-        {"1,T20041,T20047,T20059,T20047,T20100,790,20,T20101,41,31,T20097,T20207,T20098,T20196,T20099,002", false,
-         {20, 35}, {30, 20}, 25024},
+        {"1,T20041,T20047,T20059,T20047,T20100,10,20,T20101,41,31,T20097,T20207,T20098,T20196,T20099,002",
+         true,
+         {30, 35},
+         {50, 20},
+         0},
+        {"1,T20041,T20047,T20059,T20047,T20100,790,20,T20101,41,31,T20097,T20207,T20098,T20196,T20099,002",
+         false,
+         {20, 35},
+         {30, 20},
+         25024},
         {"1,T20041,T20047,T20059,T20047,T20100,10,20,T20101,41,31,T20097,T20207,T20098,T20196,T20099,nothing",
-         false, {20, 35}, {30, 20}, 25023},
+         false,
+         {20, 35},
+         {30, 20},
+         25023},
     };
     for (const auto& c : cases)
     {

@@ -63,7 +63,8 @@ TEST_F(BitButtonCsvRow, AnImportedRowSetsTheAddressesAndARefusedOneChangesNothin
     read.ButtonAddressMode() = 2;
     read.OperationCode() = 5;
     CCsvFile in;
-    CsvRows::Load(m_folder, "2,T20012,Pump,T20013,T20014,T20060,D200,T20073,T20191,T20077,,T20080,D300,T20281,D400",
+    CsvRows::Load(m_folder,
+                  "2,T20012,Pump,T20013,T20014,T20060,D200,T20073,T20191,T20077,,T20080,D300,T20281,D400",
                   in);
     EXPECT_TRUE(m_record.ImportCsvGeneral(&read, 0, in, 2));
     EXPECT_FALSE(in.HasErrors());
@@ -73,7 +74,8 @@ TEST_F(BitButtonCsvRow, AnImportedRowSetsTheAddressesAndARefusedOneChangesNothin
 
     BitButtonRecord before(read);
     CCsvFile refused;
-    CsvRows::Load(m_folder, "2,T20012,Pump,T20013,T20014,T20060,D100,T20073,T20191,T20077,,T20080,D300,T20281,W1",
+    CsvRows::Load(m_folder,
+                  "2,T20012,Pump,T20013,T20014,T20060,D100,T20073,T20191,T20077,,T20080,D300,T20281,W1",
                   refused);
     EXPECT_FALSE(m_record.ImportCsvGeneral(&read, 0, refused, 2));
     EXPECT_EQ(before.OperationAddress(), read.OperationAddress()) << "the row is taken whole or not at all";

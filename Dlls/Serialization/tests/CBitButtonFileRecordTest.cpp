@@ -168,7 +168,7 @@ TEST_F(BitButtonTest, StoredOperationBlocksGiveTheirOperationAndAnUnknownOneChan
         uint32_t enable;
         int32_t operation;
     } cases[] = {
-        {0xD0, 0, 0, 1}, {0xD0, 0, 1, 0}, {0xD0, 1, 1, 4},
+        {0xD0, 0, 0, 1}, {0xD0, 0, 1, 0},  {0xD0, 1, 1, 4},
         {0xF0, 0, 1, 2}, {0xF0, 0, 0, -7}, // enable 0 with bit 5: no rule matches
     };
     for (const auto& c : cases)
@@ -183,7 +183,8 @@ TEST_F(BitButtonTest, StoredOperationBlocksGiveTheirOperationAndAnUnknownOneChan
         BitButtonRecord back;
         back.OperationCode() = -7;
         record.ToEditorObject(back);
-        EXPECT_EQ(c.operation, back.OperationCode()) << int(c.flags) << "/" << c.enable << "/" << int(c.marker);
+        EXPECT_EQ(c.operation, back.OperationCode())
+            << int(c.flags) << "/" << c.enable << "/" << int(c.marker);
         EXPECT_EQ(m_button.OperationAddress(), back.OperationAddress());
         EXPECT_EQ(6, back.OperationOption());
         EXPECT_EQ(1u, back.CommentCheck());
@@ -254,11 +255,9 @@ TEST_F(BitButtonTest, UsedTagsTakeTheReadBackBitTheWordsAndTheOwnAddress)
         uint32_t entries;
     } cases[] = {
         // the operated bit itself counts only for devices that keep bits, which these do not
-        {0, 1, false, 0},
-        {4, 1, false, 1},   // operation 4 reads the bit back
-        {4, 112, false, 0}, // not from this device
-        {4, 100, true, 2},
-        {5, 1, false, 3},   // three words from the word address
+        {0, 1, false, 0},   {4, 1, false, 1}, // operation 4 reads the bit back
+        {4, 112, false, 0},                   // not from this device
+        {4, 100, true, 2},  {5, 1, false, 3}, // three words from the word address
     };
     for (const auto& c : cases)
     {

@@ -232,7 +232,12 @@ TEST(BitCommandLevels, ACommandHasNoSecurityLevels)
     editor.FirstSecurityNumber() = 7;
     record.GetLevelPair(editor);
     EXPECT_EQ(7u, editor.FirstSecurityNumber());
-    EXPECT_EQ(Store(record), [] { CBitCommandFileRecord plain; return Store(plain); }());
+    EXPECT_EQ(Store(record),
+              []
+              {
+                  CBitCommandFileRecord plain;
+                  return Store(plain);
+              }());
 }
 
 TEST_F(BitCommandTest, ACopyTakesTheHeaderTextsAndOperation)

@@ -29,7 +29,8 @@ protected:
     void TearDown() override { m_window.DestroyWindow(); }
 
     // The font record after a render, checked against the buffer the render gave.
-    TextBitmapFont Rendered(const CString& text, TextBitmapFont font, int alignment = 0, BOOL vertical = FALSE)
+    TextBitmapFont Rendered(const CString& text, TextBitmapFont font, int alignment = 0,
+                            BOOL vertical = FALSE)
     {
         const std::vector<uint8_t> bitmap = m_window.Render(font, text, alignment, vertical);
         EXPECT_EQ(static_cast<size_t>(font.m_BitmapSize), bitmap.size()) << text;
@@ -67,10 +68,12 @@ TEST(TextBitmapSteps, LinesSplitAtLineBreaksAndTheLastPieceIsAlwaysALine)
 
 TEST(TextBitmapSteps, ALeadByteAndItsTrailByteAreOneCharacterInADoubleByteCodePage)
 {
-    const CString text("\x82\xA0" "a\x93\xFA");
+    const CString text("\x82\xA0"
+                       "a\x93\xFA");
     EXPECT_EQ(3u, CTextBitmapWnd::SplitCharacters(text, 932).size());
     EXPECT_EQ(5u, CTextBitmapWnd::SplitCharacters(text, 1252).size());
-    EXPECT_EQ(1u, CTextBitmapWnd::SplitCharacters("\x82", 932).size()) << "a lead byte at the end stands alone";
+    EXPECT_EQ(1u, CTextBitmapWnd::SplitCharacters("\x82", 932).size())
+        << "a lead byte at the end stands alone";
     for (int codePage : {874, 932, 936, 949, 950, 1361})
         EXPECT_TRUE(CTextBitmapWnd::IsDoubleByteCodePage(codePage)) << codePage;
     for (int codePage : {0, 1252, 1251, 65001})
@@ -121,7 +124,8 @@ TEST_F(TextBitmapTest, HorizontalTextIsAsWideAsItsWidestLineAndLinesAddTheirSpac
     EXPECT_EQ(one.m_BitmapHeight, spaced.m_BitmapHeight);
 
     for (int alignment : {1, 2, -1, 5})
-        EXPECT_EQ(two.m_BitmapWidth, Rendered("Mm\nM", Font(-16, 0, 5), alignment).m_BitmapWidth) << alignment;
+        EXPECT_EQ(two.m_BitmapWidth, Rendered("Mm\nM", Font(-16, 0, 5), alignment).m_BitmapWidth)
+            << alignment;
 }
 
 TEST_F(TextBitmapTest, TextPixelsAreOnesOnAClearBackground)
