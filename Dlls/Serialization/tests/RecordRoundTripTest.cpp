@@ -7,6 +7,9 @@
 
 #include "ArchiveImage.h"
 #include "CArchive.h"
+#include "Records/CArcFileRecord.h"
+#include "Records/CBitButtonFileRecord.h"
+#include "Records/CBitCommandFileRecord.h"
 #include "Records/CFileRecord.h"
 #include "Records/CChrInputFileRecord.h"
 #include "Records/CNumDisplayFileRecord.h"
@@ -118,6 +121,46 @@ void FillChrInput(CFileRecord& record)
     input.m_DisplayCondition = {{1, 0, 255, 0, 5}, 4, 0, 0};
 }
 
+void FillBitOperation(BitOperationForm& form)
+{
+    form.m_Header.m_Number = 4;
+    form.m_CommentCheck = 1;
+    form.m_Operation = {0xF0, {0, 0}, 1, 1, 0};
+    form.m_OperatedBit = {1, 2, 3, 0, 100};
+    form.m_Option = {6, {}};
+}
+
+void FillWordOperation(BitOperationForm& form)
+{
+    form.m_Header = {0, 52, 5};
+    form.m_WordCommentCheck = 1;
+    form.m_Word = {0x87, 3, 3, 0};
+    form.m_WordAddresses = {TagRefSpec{1, 0, 255, 0, 200}, TagRefSpec{1, 0, 4, 0, 201},
+                            TagRefSpec{2, 1, 255, 0, 0x20000}, TagRefSpec{1, 0, 255, 0, 203}};
+}
+
+void FillBitButton(CFileRecord& record, void (*fillForm)(BitOperationForm&))
+{
+    auto& button = static_cast<CBitButtonFileRecord&>(record);
+    button.m_ObjectName = "Pump";
+    button.m_ButtonGeometry = {0, 0, 80, 40, 0x55, 1, 7, 0};
+    button.m_ButtonAddress = {1, 2, 3, 0, 400};
+    button.m_Label1Text = "On";
+    button.m_LibraryLevels = {3, 4};
+    fillForm(button.m_Form);
+}
+
+void FillBitCommand(CFileRecord& record, void (*fillForm)(BitOperationForm&))
+{
+    auto& command = static_cast<CBitCommandFileRecord&>(record);
+    command.m_PartHeader.m_Head.m_Number = 9;
+    command.m_ObjectName = "BitCommand";
+    command.m_ObjectComment = "reset the counter";
+    command.m_DisplayCondition = {{3, 1, 255, 0, 0x10000}, 4, 1, 0};
+    command.m_DisplayConditionText = "PLC1:D0";
+    fillForm(command.m_Form);
+}
+
 const RecordClass kRecordClasses[] = {
     {"figure attribute block", [] { return std::make_unique<TestFigureRecord>(); },
      [](CFileRecord& record)
@@ -125,6 +168,13 @@ const RecordClass kRecordClasses[] = {
          auto& figure = static_cast<TestFigureRecord&>(record);
          figure.m_Block = {2, 4, 3, 5, -7, 300, 12, 13, 10, 0xF2, 1, 9, 200, 0xAB, 13};
          figure.m_OwnWord = 0xDEADBEEF;
+     }},
+    {"arc", [] { return std::make_unique<CArcFileRecord>(); },
+     [](CFileRecord& record)
+     {
+         auto& arc = static_cast<CArcFileRecord&>(record);
+         arc.m_Block = {2, 2, 3, 5, -7, 300, 12, 13, 26, 0xF2, 1, 9, 200, 0xAB, 13};
+         arc.m_Arc = {5, 0, 0, 15, 20, 6, 7, -3, 4, 30, -40};
      }},
     {"part with an expression condition", [] { return std::make_unique<TestConditionPart>(); },
      [](CFileRecord& record)
@@ -176,6 +226,20 @@ const RecordClass kRecordClasses[] = {
          part.m_PartHeader.m_Head.m_Number = 2;
          part.m_ObjectName = "Meter";
      }},
+    {"bit button with a bit operation", [] { return std::make_unique<CBitButtonFileRecord>(); },
+     [](CFileRecord& record) { FillBitButton(record, FillBitOperation); }},
+    {"bit button with a word operation on a library screen",
+     []
+     {
+         auto record = std::make_unique<CBitButtonFileRecord>();
+         record->SetScreenKind(2);
+         return record;
+     },
+     [](CFileRecord& record) { FillBitButton(record, FillWordOperation); }},
+    {"bit command with a bit operation", [] { return std::make_unique<CBitCommandFileRecord>(); },
+     [](CFileRecord& record) { FillBitCommand(record, FillBitOperation); }},
+    {"bit command with a word operation", [] { return std::make_unique<CBitCommandFileRecord>(); },
+     [](CFileRecord& record) { FillBitCommand(record, FillWordOperation); }},
     {"numeric display", [] { return std::make_unique<CNumDisplayFileRecord>(); }, FillNumDisplay},
     {"numeric display on a library screen",
      []

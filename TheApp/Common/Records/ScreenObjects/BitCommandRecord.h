@@ -27,6 +27,14 @@ public:
     uint8_t& Value4204() { return m_field3[0]; }
     uint8_t& Value4205() { return m_field3[1]; }
 
+    // The names the screen files give the same fields (operation 3 is kept as 2).
+    int32_t& OperationCode() { return reinterpret_cast<int32_t&>(m_field20[0]); }
+    uint32_t& OperationAddress() { return m_field1[0]; }
+    uint32_t& WordAddress() { return m_field1[1]; }
+    uint8_t& WordCount() { return m_field3[0]; }
+    uint8_t& OperationOption() { return m_field3[1]; }
+    uint32_t& CommentCheck() { return m_CommentFlag; }
+
     // attributes
     std::array<uint32_t, 2> m_field1 = {};
     int32_t m_field2 = -1;

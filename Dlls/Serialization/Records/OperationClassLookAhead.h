@@ -1,0 +1,26 @@
+// Which record class a part of file kind code 51, 52, 56 or 57 belongs to, read ahead in the stored
+// record: the byte F at its class header plus the header's length, and the byte K two places later.
+// 51: K = 1 the key class, else bit 4 of F the bit class, clear the word class; 52: bit 2 of F;
+// 56 and 57: bit 4 of F. The same bytes decide for the commands (object class 2) and the buttons (7).
+#pragma once
+#include <cstdint>
+
+#include "CFile.h"
+
+class OperationClassLookAhead
+{
+public:
+    enum Result
+    {
+        kNoClass,
+        kKeyClass,
+        kBitClass,
+        kWordClass,
+    };
+
+    // Reads through the file from the class header at the position; the file position is left after
+    // the bytes read. A record that ends before them raises CArchiveException (endOfFile).
+    static Result Read(CFile& file, uint32_t classHeaderPosition, uint8_t fileKindCode);
+    // The decision on bytes already read.
+    static Result Decide(uint8_t fileKindCode, uint8_t classFlags, uint8_t keyMark);
+};

@@ -1,0 +1,67 @@
+// A hidden child window of the desktop that exists for its device context: it renders a multi-line
+// text in a Windows font, horizontally or in columns from right to left, into a 1-bit GDI DIB section
+// and packs the pixels for the panel: rows of (width + 7) / 8 bytes without padding, the leftmost
+// pixel in bit 0, 1 for text, the whole rounded up to 4 bytes. Lines and characters are split in the
+// caller's code page (lead byte and trail byte one character).
+#pragma once
+#include <windows.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "CString.h"
+#include "CWnd.h"
+#include "TextBitmaps/TextBitmapFont.h"
+
+class CTextBitmapWnd : public CWnd
+{
+public:
+    enum Alignment
+    {
+        kLeft = 0,
+        kCentred = 1,
+        kRight = 2,
+    };
+
+    // construction
+    CTextBitmapWnd() = default;
+    ~CTextBitmapWnd() override;
+
+    // A child of the desktop, not visible, with an empty rectangle and id 1.
+    BOOL CreateHidden();
+
+    // operations
+    // The packed bitmap of the text, and its width, height and size in the font record; an empty
+    // text gives none and sizes 0. Alignment 1 centres, 2 right-aligns, any other value left-aligns.
+    std::vector<uint8_t> Render(TextBitmapFont& font, const CString& text, int alignment, BOOL vertical);
+
+    // the steps, for the tests and the writers that measure only
+    // A line feed not already preceded by a carriage return gets one; the text is split at each
+    // carriage return and line feed, and the piece after the last pair is always the last line.
+    static std::vector<CString> SplitLines(const CString& text);
+    static std::vector<CString> SplitCharacters(const CString& line, UINT codePage);
+    static bool IsDoubleByteCodePage(int codePage);
+    // Top-down DIB rows of the given stride packed as described above; bits past the width are 0.
+    static std::vector<uint8_t> PackRows(const uint8_t* rows, int width, int height, int stride);
+    static int PackedRowBytes(int width) { return (width + 7) / 8; }
+
+private:
+    struct Layout
+    {
+        int width = 1;
+        int height = 1;
+        int lineHeight = 0;
+        int cellWidth = 0;
+    };
+
+    Layout Measure(HDC dc, const std::vector<CString>& lines, const TextBitmapFont& font,
+                   BOOL vertical) const;
+    static int RightOverhang(HDC dc, const CString& line, UINT codePage);
+    static int CellWidth(HDC dc, const std::vector<CString>& lines, UINT codePage);
+    static SIZE Extent(HDC dc, const CString& text);
+    void DrawHorizontal(HDC dc, const std::vector<CString>& lines, const TextBitmapFont& font,
+                        const Layout& layout, int alignment) const;
+    void DrawVertical(HDC dc, const std::vector<CString>& lines, const TextBitmapFont& font,
+                      const Layout& layout) const;
+    static std::vector<uint8_t> ReadPixels(HDC dc, HBITMAP bitmap, const Layout& layout);
+};
