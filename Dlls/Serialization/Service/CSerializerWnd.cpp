@@ -8,6 +8,7 @@
 #include "Records/Project/ProjectSettings.h"
 #include "Records/Screens/ScreenFileRequest.h"
 #include "Service/CTextFileWorker.h"
+#include "TextBitmaps/BuildFontBitmaps.h"
 #include "SlotTable.h"
 
 namespace
@@ -132,10 +133,9 @@ LRESULT CSerializerWnd::OnSaveTextFile(WPARAM wParam, LPARAM lParam)
     return CTextFileWorker(*text, *path).Write();
 }
 
-// The text bitmaps' renderer is bound here when it is built.
-LRESULT CSerializerWnd::OnBuildFontBitmaps(WPARAM, LPARAM)
+LRESULT CSerializerWnd::OnBuildFontBitmaps(WPARAM, LPARAM lParam)
 {
-    return 0;
+    return BuildFontBitmaps(reinterpret_cast<TextBitmapRequest*>(lParam));
 }
 
 LRESULT CSerializerWnd::OnWorkerNotBuilt(WPARAM, LPARAM)

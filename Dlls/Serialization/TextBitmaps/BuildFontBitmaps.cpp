@@ -1,7 +1,7 @@
 #include "TextBitmaps/BuildFontBitmaps.h"
 
 #include "TextBitmaps/CTextBitmapWnd.h"
-#include "TextBitmaps/TextBitmapRequest.h"
+#include "Contracts/Serializer/TextBitmapRequest.h"
 
 namespace
 {

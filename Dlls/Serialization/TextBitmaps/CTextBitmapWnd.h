@@ -11,7 +11,7 @@
 
 #include "CString.h"
 #include "CWnd.h"
-#include "TextBitmaps/TextBitmapFont.h"
+#include "Contracts/Serializer/TextBitmapFont.h"
 
 class CTextBitmapWnd : public CWnd
 {

@@ -3,6 +3,8 @@
 // the version requests.
 #include "ServiceWindowFixture.h"
 
+#include <cstring>
+
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/GridFrameManager/GridFrameManagerMessages.h"
 #include "Contracts/Hub/HubMessages.h"
@@ -13,6 +15,7 @@
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Contracts/ScriptManager/ScriptManagerMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
+#include "Contracts/Serializer/TextBitmapRequest.h"
 #include "Contracts/UserManager/UserManagerMessages.h"
 #include "Records/Project/ProjectSettings.h"
 #include "SlotTable.h"
@@ -296,4 +299,18 @@ TEST_F(SerializerWindowTest, SecondInitializeIsRefused)
 {
     EXPECT_EQ(m_window->Initialize(), 0);
     EXPECT_EQ(GetSlotWindow(SLOT_SERIALIZER), m_window->GetSafeHwnd());
+}
+
+TEST_F(SerializerWindowTest, FontBitmapRequestIsRenderedThroughTheWindow)
+{
+    TextBitmapRequest request;
+    request.m_Text = "Mm";
+    request.m_Font.m_Font.lfHeight = -16;
+    request.m_Font.m_Font.lfCharSet = ANSI_CHARSET;
+    strcpy(request.m_Font.m_Font.lfFaceName, "Tahoma");
+    request.m_Font.m_CodePage = 1252;
+    EXPECT_EQ(Send(WM_SER_BUILD_FONT_BITMAPS, 0, &request), 1);
+    EXPECT_GT(request.m_Font.m_BitmapWidth, 0);
+    EXPECT_GT(request.m_Font.m_BitmapSize, 0);
+    EXPECT_EQ(Send(WM_SER_BUILD_FONT_BITMAPS, 0, nullptr), 0);
 }

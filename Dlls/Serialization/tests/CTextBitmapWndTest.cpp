@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "TextBitmaps/BuildFontBitmaps.h"
-#include "TextBitmaps/TextBitmapRequest.h"
+#include "Contracts/Serializer/TextBitmapRequest.h"
 
 namespace
 {

@@ -2,7 +2,7 @@
 // with. Only the sizes the render writes into the font record come back.
 #pragma once
 #include "CString.h"
-#include "TextBitmaps/TextBitmapFont.h"
+#include "Contracts/Serializer/TextBitmapFont.h"
 
 struct TextBitmapRequest
 {
