@@ -1,7 +1,7 @@
 #include "CPictureListReportWriter.h"
 
 #include "COutputDevice.h"
-#include "Contracts/PictureManager/CPictureLibrary.h"
+#include "Records/Values/CPictureLibrary.h"
 #include "Contracts/PictureManager/PictureManagerMessages.h"
 #include "MessageParam.h"
 #include "SlotTable.h"
@@ -18,15 +18,15 @@ void CPictureListReportWriter::Write(CPictureLibrary* library)
     PrintTextIdLine(2001, 0);
     DrawRule(RULE_DOUBLE_BELOW);
     NewLines(1);
-    if (library == nullptr || library->m_Entries.GetSize() == 0)
+    if (library == nullptr || library->m_Pictures.GetSize() == 0)
     {
         PrintTextIdLine(2005, 0);
         DrawRule(RULE_SINGLE);
         return;
     }
-    for (int i = 0; i < library->m_Entries.GetSize(); ++i)
+    for (int i = 0; i < library->m_Pictures.GetSize(); ++i)
     {
-        if (auto* entry = static_cast<CPictureEntry*>(library->m_Entries[i]))
+        if (auto* entry = static_cast<CPictureEntry*>(library->m_Pictures[i]))
             PrintPicture(*entry);
     }
 }
@@ -36,7 +36,7 @@ void CPictureListReportWriter::PrintPicture(CPictureEntry& entry)
     DrawRule(RULE_SINGLE);
     BeginTable();
     PrintTextIdValue(2002, entry.m_PictureName, 0);
-    PrintTextIdValue(2506, PrintText((entry.m_Attributes & PICTURE_ATTRIBUTE_COLOUR) != 0 ? 2507 : 2508), 1);
+    PrintTextIdValue(2506, PrintText((entry.m_Flags & PictureEntryBase::kStoredInConfiguration) != 0 ? 2507 : 2508), 1);
     PrintTextIdValue(2003, entry.m_SecondText, 0);
     EndTable();
     DrawRule(RULE_SINGLE);

@@ -12,7 +12,7 @@
 #include "CUserCommReportWriter.h"
 #include "Contracts/Core/CoreScreenMessages.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
-#include "Contracts/PictureManager/CPictureLibrary.h"
+#include "Records/Values/CPictureLibrary.h"
 #include "Contracts/PictureManager/PictureManagerMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/ProjectManager/RecipeSettings.h"
@@ -190,9 +190,9 @@ void CPrintJob::PrintPictures()
         entry->m_PictureNumber = numbers[i];
         if (i < names.GetSize()) // a name list shorter than the numbers leaves the rest unnamed
             entry->m_PictureName = names[i];
-        library.m_Entries.Add(entry);
+        library.m_Pictures.Add(entry);
     }
-    if (library.m_Entries.GetSize() > 0)
+    if (library.m_Pictures.GetSize() > 0)
         SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_COMPLETE_LIBRARY, 0, Ptr(library));
     writer.Write(&library);
 }

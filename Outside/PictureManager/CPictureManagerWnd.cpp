@@ -1,6 +1,6 @@
 #include "CPictureManagerWnd.h"
 
-#include "Contracts/PictureManager/CPictureLibrary.h"
+#include "Records/Values/CPictureLibrary.h"
 
 #include "CDC.h"
 #include "Contracts/PictureManager/PictureManagerMessages.h"

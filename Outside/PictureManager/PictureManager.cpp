@@ -5,7 +5,7 @@
 
 #include "CPictureChoiceDlg.h"
 #include "Records/ScreenObjects/PartsRecord.h"
-#include "Contracts/PictureManager/CPictureLibrary.h"
+#include "Records/Values/CPictureLibrary.h"
 #include "Records/ScreenObjects/PictureChoice.h"
 #include "Records/ScreenObjects/PictureFigureRecord.h"
 #include "Records/ScreenObjects/ScreenObjectRecord.h"
@@ -195,35 +195,21 @@ LRESULT PictureManager::CreateBitmap(int32_t number, HBITMAP* bitmap) const
     return 1;
 }
 
-namespace
-{
-// A picture is in colour when any pixel is not a grey.
-bool HasColour(const StoredPicture& picture)
-{
-    return std::any_of(picture.pixels.begin(), picture.pixels.end(),
-                       [](uint32_t pixel)
-                       {
-                           const uint32_t red = (pixel >> 16) & 0xFF, green = (pixel >> 8) & 0xFF,
-                                          blue = pixel & 0xFF;
-                           return red != green || green != blue;
-                       });
-}
-} // namespace
-
 LRESULT PictureManager::CompleteLibrary(CPictureLibrary* library) const
 {
     if (library == nullptr)
         return 0;
-    for (int i = 0; i < library->m_Entries.GetSize(); ++i)
+    for (int i = 0; i < library->m_Pictures.GetSize(); ++i)
     {
-        auto* entry = static_cast<CPictureEntry*>(library->m_Entries[i]);
+        auto* entry = static_cast<CPictureEntry*>(library->m_Pictures[i]);
         const StoredPicture* picture =
             entry != nullptr ? m_store.Find(static_cast<int32_t>(entry->m_PictureNumber)) : nullptr;
         if (picture == nullptr)
             continue;
         if (entry->m_PictureName.IsEmpty())
             entry->m_PictureName = picture->name;
-        entry->m_Attributes = HasColour(*picture) ? PICTURE_ATTRIBUTE_COLOUR : 0;
+        entry->m_Width = picture->width;
+        entry->m_Height = picture->height;
         entry->m_SecondText = picture->name + ".bmp";
     }
     return 1;

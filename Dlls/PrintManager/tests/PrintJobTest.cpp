@@ -8,7 +8,7 @@
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Contracts/Hub/HubMessages.h"
-#include "Contracts/PictureManager/CPictureLibrary.h"
+#include "Records/Values/CPictureLibrary.h"
 #include "Contracts/PictureManager/PictureManagerMessages.h"
 #include "Contracts/PrintManager/PrintManagerMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
@@ -269,7 +269,7 @@ TEST_F(PrintJobTest, PicturesSectionAsksThePictureManagerAndDrawsEveryPicture)
             if (message == WM_PIC_COMPLETE_LIBRARY)
             {
                 auto* library = reinterpret_cast<CPictureLibrary*>(lParam);
-                static_cast<CPictureEntry*>(library->m_Entries[0])->m_Attributes = PICTURE_ATTRIBUTE_COLOUR;
+                static_cast<CPictureEntry*>(library->m_Pictures[0])->m_Flags = PictureEntryBase::kStoredInConfiguration;
                 return 1;
             }
             if (message == WM_PIC_GET_BITMAP && lParam != 0)

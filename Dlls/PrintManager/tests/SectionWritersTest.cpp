@@ -2,7 +2,7 @@
 
 #include "CAddressListReportWriter.h"
 #include "CPictureListReportWriter.h"
-#include "Contracts/PictureManager/CPictureLibrary.h"
+#include "Records/Values/CPictureLibrary.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Records/Monitor/MonitorListRecord.h"
 #include "ReportFixture.h"
@@ -141,7 +141,7 @@ TEST_F(SectionWritersTest, EachPictureHasItsTableHeadingAndPictureWithoutAPictur
     auto* entry = new CPictureEntry;
     entry->m_PictureName = "Logo";
     entry->m_SecondText = "bmp";
-    pictures.m_Entries.Add(entry);
+    pictures.m_Pictures.Add(entry);
     CPictureListReportWriter(m_settings).Write(&pictures);
     const std::vector<std::string>& calls = RecordingOutputDevice::Journal();
     const std::vector<std::string> tail(calls.begin() + 5, calls.end());

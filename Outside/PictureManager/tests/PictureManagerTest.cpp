@@ -11,7 +11,7 @@
 #include "CDC.h"
 #include "CDialog.h"
 #include "CString.h"
-#include "Contracts/PictureManager/CPictureLibrary.h"
+#include "Records/Values/CPictureLibrary.h"
 #include "Contracts/PictureManager/PictureManagerMessages.h"
 #include "DialogDriver.h"
 #include "Module.h"
@@ -191,15 +191,17 @@ TEST_F(PictureManagerTest, TheReportGetsBitmapsAndCompletedPictureEntries)
     {
         auto* entry = new CPictureEntry;
         entry->m_PictureNumber = number;
-        library.m_Entries.Add(entry);
+        library.m_Pictures.Add(entry);
     }
-    library.m_Entries.Add(nullptr);
+    library.m_Pictures.Add(nullptr);
     ASSERT_EQ(Ask(WM_PIC_COMPLETE_LIBRARY, 0, &library), 1);
-    auto* arrow = static_cast<CPictureEntry*>(library.m_Entries[0]);
+    auto* arrow = static_cast<CPictureEntry*>(library.m_Pictures[0]);
     EXPECT_STREQ(arrow->m_PictureName, "Arrow");
     EXPECT_STREQ(arrow->m_SecondText, "Arrow.bmp");
-    EXPECT_EQ(arrow->m_Attributes, PICTURE_ATTRIBUTE_COLOUR);
-    EXPECT_TRUE(static_cast<CPictureEntry*>(library.m_Entries[1])->m_PictureName.IsEmpty());
+    EXPECT_EQ(arrow->m_Width, 64);
+    EXPECT_EQ(arrow->m_Height, 48);
+    EXPECT_EQ(arrow->m_Flags, 0u) << "the card flag is the library's own";
+    EXPECT_TRUE(static_cast<CPictureEntry*>(library.m_Pictures[1])->m_PictureName.IsEmpty());
     EXPECT_EQ(Ask(WM_PIC_COMPLETE_LIBRARY, 0, nullptr), 0);
 }
 

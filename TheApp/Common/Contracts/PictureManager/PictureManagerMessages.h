@@ -55,8 +55,8 @@ constexpr UINT WM_PIC_CHECK_USABLE = 1068;
 // wParam the picture number, lParam HBITMAP* that starts null: a bitmap of the picture, which the
 // caller deletes.
 constexpr UINT WM_PIC_GET_BITMAP = 1040;
-// wParam 0, lParam CPictureLibrary* (CPictureLibrary.h): completes the name, attribute word and second
-// text of every entry by its picture number.
+// wParam 0, lParam CPictureLibrary* (Records/Values/CPictureLibrary.h): completes the name, size and
+// second text of every entry by its picture number.
 constexpr UINT WM_PIC_COMPLETE_LIBRARY = 1053;
 // No parameters: the next screen of a take-over begins.
 constexpr UINT WM_PIC_NEXT_TAKE_OVER_SCREEN = 1059;

@@ -7,8 +7,8 @@ PictureEntryBase& PictureEntryBase::AssignBase(const PictureEntryBase& source)
     if (&source == this)
         return *this;
     m_NumberA = source.m_NumberA;
-    m_NumberB = source.m_NumberB;
-    m_NumberC = source.m_NumberC;
+    m_Width = source.m_Width;
+    m_Height = source.m_Height;
     m_PictureName = source.m_PictureName;
     m_SecondText = source.m_SecondText;
     m_Flags = source.m_Flags;

@@ -25,8 +25,8 @@ public:
 
     // attributes
     int32_t m_NumberA = 0;
-    int32_t m_NumberB = 0;
-    int32_t m_NumberC = 0;
+    int32_t m_Width = 0;
+    int32_t m_Height = 0;
     CString m_PictureName;
     CString m_SecondText;
     uint32_t m_Flags = 0;
