@@ -2,6 +2,7 @@
 
 #include "CArcFigure.h"
 #include "CBitButton.h"
+#include "CBitCommand.h"
 #include "CCompositeEntity.h"
 #include "CEllipseFigure.h"
 #include "CKeyButton.h"
@@ -14,11 +15,16 @@
 #include "CPieFigure.h"
 #include "CPolygonFigure.h"
 #include "CPolylineFigure.h"
+#include "CPrintCommand.h"
 #include "CRectangleFigure.h"
 #include "CScreenButton.h"
+#include "CScreenCommand.h"
+#include "CScriptCommand.h"
 #include "CRegularPolygonFigure.h"
 #include "CTextFigure.h"
+#include "CTimer.h"
 #include "CWordButton.h"
+#include "CWordCommand.h"
 #include "FigureFactory.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 
@@ -64,6 +70,12 @@ template <class Part, class Record> CScreenEntity* PartFromRecord(int32_t creati
 template <class Part, class Record> ScreenObjectKind PartKind(int32_t typeCode)
 {
     return {typeCode, &NewPart<Part, Record>, &PartFromRecord<Part, Record>, true};
+}
+
+// The commands are never made by the named creation.
+template <class Part, class Record> ScreenObjectKind CommandKind(int32_t typeCode)
+{
+    return {typeCode, &NewPart<Part, Record>, &PartFromRecord<Part, Record>, false};
 }
 
 // A kind whose class is not built yet: its code is known and makes nothing.
@@ -116,13 +128,13 @@ std::vector<ScreenObjectKind> LibraryObjectKinds()
         Unbuilt(TYPE_PIE_CHART, kNamed),
         Unbuilt(TYPE_METER, kNamed),
         Unbuilt(TYPE_CALENDAR, kNamed),
-        Unbuilt(TYPE_BIT_COMMAND, kUnnamed),
-        Unbuilt(TYPE_WORD_COMMAND, kUnnamed),
-        Unbuilt(TYPE_SCREEN_COMMAND, kUnnamed),
-        Unbuilt(TYPE_TIMER, kUnnamed),
+        CommandKind<CBitCommand, BitCommandRecord>(TYPE_BIT_COMMAND),
+        CommandKind<CWordCommand, WordCommandRecord>(TYPE_WORD_COMMAND),
+        CommandKind<CScreenCommand, ScreenCommandRecord>(TYPE_SCREEN_COMMAND),
+        CommandKind<CTimer, TimerRecord>(TYPE_TIMER),
         Unbuilt(TYPE_PRINT_BUTTON, kNamed),
-        Unbuilt(TYPE_PRINT_COMMAND, kUnnamed),
-        Unbuilt(TYPE_SCRIPT_COMMAND, kUnnamed),
+        CommandKind<CPrintCommand, PrintCommandRecord>(TYPE_PRINT_COMMAND),
+        CommandKind<CScriptCommand, ScriptCommandRecord>(TYPE_SCRIPT_COMMAND),
         Unbuilt(TYPE_MULTI_LAMP, kNamed),
         Unbuilt(TYPE_MULTI_BUTTON, kNamed),
         Unbuilt(TYPE_MULTI_FUNCTION_COMMAND, kUnnamed),
