@@ -65,6 +65,7 @@ public:
             return 0;
         KindRecord next(*given);
         PartFields::DesignSource(next) = DESIGN_PLAIN;
+        AdmitRecord(next);
         if (MoveKindReferences(m_record, next) == 0)
             return 0;
         MoveAddressReferences(m_record, next);
@@ -115,6 +116,7 @@ public:
         if (ReadIncrementSettings(&settings) == 0)
             return 0;
         KindRecord next(*given);
+        AdmitRecord(next);
         const int valid = ValidateCopy(next, settings);
         if (valid != 1)
             return valid;
@@ -298,6 +300,10 @@ protected:
     virtual int ReleaseKindReferences(KindRecord&) { return 1; }
     virtual int MoveKindReferences(KindRecord&, KindRecord&) { return 1; }
     virtual void OnRecordChanged(KindRecord&) {}
+    // What a record the command takes must leave out (a record change or a copy).
+    virtual void AdmitRecord(KindRecord&) {}
+    // A command counts itself in the check; a multi-function command leaves that to its actions.
+    virtual bool CountsItself() const { return true; }
     // The copy's own tests and advances beyond the addresses.
     virtual int ValidateCopy(KindRecord& next, const IncrementSettings& settings)
     {
@@ -464,7 +470,8 @@ private:
     }
     int CheckObject(int code, ObjectListsRecord& check)
     {
-        check.ObjectCount() += 1;
+        if (CountsItself())
+            check.ObjectCount() += 1;
         int32_t problem = 0;
         const POINT limit = {static_cast<LONG>(check.ScreenWidth()), static_cast<LONG>(check.ScreenHeight())};
         int32_t outside = 0;

@@ -1,0 +1,107 @@
+#include "CMultiFunctionCommand.h"
+
+#include "Contracts/StringResources/StringResourceMessages.h"
+#include "Contracts/StringResources/TextNumbers.h"
+#include "MessageBox.h"
+#include "Records/ScreenObjects/ObjectTextRecord.h"
+
+PartAddressSet CMultiFunctionCommand::AddressSet(MultiFunctionCommandRecord& record)
+{
+    PartAddressSet set;
+    set.Add(record.m_ReferenceHandle);
+    return set;
+}
+
+int CMultiFunctionCommand::RegisterKindReferences(MultiFunctionCommandRecord& record)
+{
+    CActionList actions = ActionsOf(record);
+    const int addresses = actions.RegisterAddresses(record);
+    actions.RegisterScripts(record);
+    return addresses;
+}
+
+int CMultiFunctionCommand::ReleaseKindReferences(MultiFunctionCommandRecord& record)
+{
+    CActionList actions = ActionsOf(record);
+    const int addresses = actions.ReleaseAddresses(record);
+    actions.ReleaseScripts(record);
+    return addresses;
+}
+
+// Every action reference of the old record goes and every one of the new record comes, changed or
+// not; the new record's script actions take the numbers the script manager answers.
+int CMultiFunctionCommand::MoveKindReferences(MultiFunctionCommandRecord& oldRecord,
+                                              MultiFunctionCommandRecord& newRecord)
+{
+    ReleaseKindReferences(oldRecord);
+    RegisterKindReferences(newRecord);
+    return 1;
+}
+
+// The panel model may not print, and another protocol's library screen may not bring its protocol
+// keys; what is left out is said to the user.
+void CMultiFunctionCommand::AdmitRecord(MultiFunctionCommandRecord& record)
+{
+    CActionList actions = ActionsOf(record);
+    actions.DropProtocolKeys();
+    if (actions.DropUnsupportedPrints() == 0)
+        return;
+    CString text;
+    SendToSlot(SLOT_STRING_RESOURCES, WM_STR_GET_MESSAGE_TEXT, TXT_MSG_PRINT_ACTIONS_DROPPED,
+               reinterpret_cast<LPARAM>(&text));
+    AfxMessageBox(text, MB_OK | MB_ICONWARNING);
+}
+
+// An empty list can do nothing: a problem, counted unless a library screen is being taken over.
+void CMultiFunctionCommand::CheckKindAddresses(ObjectListsRecord& check, int32_t& problem,
+                                               const ProblemNaming&)
+{
+    CActionList actions = ActionsOf(m_record);
+    if (actions.IsEmpty())
+    {
+        if (!CActionList::IsTakingOverForeignLibrary())
+            check.EmptyActionCount() += 1;
+        problem = 1;
+        return;
+    }
+    if (!actions.Check(NOTIFY_CHECK_OBJECT, check, m_record))
+        problem = 1;
+}
+
+bool CMultiFunctionCommand::LabelOf(uint32_t& value, BOOL& isNumber)
+{
+    isNumber = ActionsOf(m_record).FirstActionLabel(value) ? FALSE : TRUE;
+    return true;
+}
+
+void CMultiFunctionCommand::FillAddressInfo(ObjectTextRecord& info)
+{
+    ActionsOf(m_record).FillFirstActionTexts(info);
+}
+
+int CMultiFunctionCommand::ValidateCopy(MultiFunctionCommandRecord& next, const IncrementSettings& settings)
+{
+    const int own = CCommandPart::ValidateCopy(next, settings);
+    if (own != 1)
+        return own;
+    return ActionsOf(next).ValidateAddresses(settings.m_AddressIncrement);
+}
+
+// Without actions the common address stays; the condition advances all the same.
+void CMultiFunctionCommand::AdvanceCopy(MultiFunctionCommandRecord& record, const IncrementSettings& settings)
+{
+    CActionList actions = ActionsOf(record);
+    if (actions.IsEmpty())
+        return;
+    CCommandPart::AdvanceCopy(record, settings);
+    actions.AdvanceAddresses(settings);
+}
+
+int CMultiFunctionCommand::CollectReferences(AddressHandleMap* handles)
+{
+    if (handles == nullptr)
+        return 0;
+    const int own = RemapActionReferences(*handles);
+    const int actions = ActionsOf(m_record).RemapAddresses(*handles);
+    return own != 0 || actions != 0;
+}
