@@ -11,6 +11,10 @@
 #include "Contracts/ScriptManager/ScriptManagerMessages.h"
 #include "Records/ScreenObjects/ObjectTextRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
+#include "Contracts/StringResources/StringResourceMessages.h"
+#include "Contracts/StringResources/TextNumbers.h"
+#include "MessageBox.h"
+#include "Records/Screens/ScreenFileRequest.h"
 #include "SlotTable.h"
 
 namespace
@@ -108,6 +112,12 @@ int CActionList::RemapAddresses(const AddressHandleMap& handles)
 
 bool CActionList::Check(int code, ObjectListsRecord& check, const PartsRecord& owner)
 {
+    if (IsEmpty())
+    {
+        if (!IsTakingOverForeignLibrary())
+            check.EmptyActionCount() += 1;
+        return false;
+    }
     bool sound = true;
     for (INT_PTR i = 0; i < m_actions.GetSize(); ++i)
         if (m_actions[i]->m_TypeCode == TYPE_KEY_BUTTON)
@@ -260,4 +270,15 @@ int CActionList::DropUnsupportedPrints()
             ++dropped;
         }
     return dropped;
+}
+
+void CActionList::AdmitFromRecord()
+{
+    DropProtocolKeys();
+    if (DropUnsupportedPrints() == 0)
+        return;
+    CString text;
+    SendToSlot(SLOT_STRING_RESOURCES, WM_STR_GET_MESSAGE_TEXT, TXT_MSG_PRINT_ACTIONS_DROPPED,
+               reinterpret_cast<LPARAM>(&text));
+    AfxMessageBox(text, MB_OK | MB_ICONWARNING);
 }

@@ -25,7 +25,8 @@ public:
     int AdvanceAddresses(const IncrementSettings& settings);
     // 1 when an address of an action was replaced
     int RemapAddresses(const AddressHandleMap& handles);
-    // Each action's check under the owner's name; true when none found a problem.
+    // Each action's check under the owner's name; true when none found a problem. An empty list can
+    // do nothing: a problem, counted unless a library screen is being taken over.
     bool Check(int code, ObjectListsRecord& check, const PartsRecord& owner);
 
     // The scripts of the script actions, registered in the owner's name; the number the script
@@ -38,17 +39,19 @@ public:
     // The label's value; false when it is a number rather than an address handle.
     bool FirstActionLabel(uint32_t& value);
 
-    // What a record of another protocol's library screen may not bring along: the key-button
-    // actions with the two protocol keys, while the project manager takes such a screen over.
+    // True while the project manager takes over a library screen of another protocol.
     static bool IsTakingOverForeignLibrary();
-    void DropProtocolKeys();
-    // The print actions the panel model cannot carry out (models 36 and 40); the number dropped.
-    int DropUnsupportedPrints();
+    // Leaves out what a record the part takes may not bring along: the protocol keys of another
+    // protocol's library screen and the print actions the panel model cannot carry out; the user
+    // is told of dropped print actions.
+    void AdmitFromRecord();
 
 private:
     template <class Visitor> int VisitCommands(Visitor visit, bool writeBack, int answer, bool orAnswers);
     template <class Use> int VisitScripts(const PartsRecord& owner, Use use);
     void RemoveAt(int index);
+    void DropProtocolKeys();
+    int DropUnsupportedPrints();
 
     SubOperationList& m_actions;
 };

@@ -1,8 +1,5 @@
 #include "CMultiFunctionCommand.h"
 
-#include "Contracts/StringResources/StringResourceMessages.h"
-#include "Contracts/StringResources/TextNumbers.h"
-#include "MessageBox.h"
 #include "Records/ScreenObjects/ObjectTextRecord.h"
 
 PartAddressSet CMultiFunctionCommand::AddressSet(MultiFunctionCommandRecord& record)
@@ -38,33 +35,15 @@ int CMultiFunctionCommand::MoveKindReferences(MultiFunctionCommandRecord& oldRec
     return 1;
 }
 
-// The panel model may not print, and another protocol's library screen may not bring its protocol
-// keys; what is left out is said to the user.
 void CMultiFunctionCommand::AdmitRecord(MultiFunctionCommandRecord& record)
 {
-    CActionList actions = ActionsOf(record);
-    actions.DropProtocolKeys();
-    if (actions.DropUnsupportedPrints() == 0)
-        return;
-    CString text;
-    SendToSlot(SLOT_STRING_RESOURCES, WM_STR_GET_MESSAGE_TEXT, TXT_MSG_PRINT_ACTIONS_DROPPED,
-               reinterpret_cast<LPARAM>(&text));
-    AfxMessageBox(text, MB_OK | MB_ICONWARNING);
+    ActionsOf(record).AdmitFromRecord();
 }
 
-// An empty list can do nothing: a problem, counted unless a library screen is being taken over.
 void CMultiFunctionCommand::CheckKindAddresses(ObjectListsRecord& check, int32_t& problem,
                                                const ProblemNaming&)
 {
-    CActionList actions = ActionsOf(m_record);
-    if (actions.IsEmpty())
-    {
-        if (!CActionList::IsTakingOverForeignLibrary())
-            check.EmptyActionCount() += 1;
-        problem = 1;
-        return;
-    }
-    if (!actions.Check(NOTIFY_CHECK_OBJECT, check, m_record))
+    if (!ActionsOf(m_record).Check(NOTIFY_CHECK_OBJECT, check, m_record))
         problem = 1;
 }
 

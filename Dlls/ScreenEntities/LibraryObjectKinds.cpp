@@ -8,6 +8,7 @@
 #include "CKeyButton.h"
 #include "CLamp.h"
 #include "CLineFigure.h"
+#include "CMultiButton.h"
 #include "CMultiFunctionCommand.h"
 #include "CNumDisplay.h"
 #include "CNumInput.h"
@@ -137,7 +138,7 @@ std::vector<ScreenObjectKind> LibraryObjectKinds()
         CommandKind<CPrintCommand, PrintCommandRecord>(TYPE_PRINT_COMMAND),
         CommandKind<CScriptCommand, ScriptCommandRecord>(TYPE_SCRIPT_COMMAND),
         Unbuilt(TYPE_MULTI_LAMP, kNamed),
-        Unbuilt(TYPE_MULTI_BUTTON, kNamed),
+        PartKind<CMultiButton, MultiButtonRecord>(TYPE_MULTI_BUTTON),
         CommandKind<CMultiFunctionCommand, MultiFunctionCommandRecord>(TYPE_MULTI_FUNCTION_COMMAND),
         Unbuilt(TYPE_VIDEO_DISPLAY, kNamed),
     };

@@ -13,39 +13,16 @@
 #include "CMultiFunctionCommand.h"
 #include "CScriptCommand.h"
 #include "CWordCommand.h"
-#include "Contracts/Core/CoreMessages.h"
-#include "Contracts/Core/WorkspaceValueId.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/ScriptManager/ScriptManagerMessages.h"
 #include "MessageBoxAnswerer.h"
-#include "PartOwnersTest.h"
+#include "ActionOwnersTest.h"
 #include "Records/ScreenObjects/ObjectTextRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 
 namespace
 {
-PartsRecord* BitAction(uint32_t target)
-{
-    auto* action = new BitCommandRecord;
-    BitCommandFields::TargetAddress(*action) = target;
-    return action;
-}
-
-PartsRecord* KeyAction(int32_t key)
-{
-    auto* action = new KeyButtonRecord;
-    KeyButtonFields::KeyCode(*action) = key;
-    return action;
-}
-
-PartsRecord* ScriptAction(int32_t script)
-{
-    auto* action = new ScriptCommandRecord;
-    PartFields::ScriptNumber(*action) = script;
-    return action;
-}
-
 MultiFunctionCommandRecord Command(std::initializer_list<PartsRecord*> actions, uint32_t common = 12)
 {
     MultiFunctionCommandRecord record;
@@ -58,53 +35,8 @@ MultiFunctionCommandRecord Command(std::initializer_list<PartsRecord*> actions, 
     return record;
 }
 
-std::vector<int32_t> KindsOf(MultiFunctionCommandRecord& record)
+class MultiFunctionCommandTest : public ActionOwnersTest
 {
-    std::vector<int32_t> kinds;
-    for (INT_PTR i = 0; i < record.m_SubOperations.GetSize(); ++i)
-        kinds.push_back(record.m_SubOperations[i]->m_TypeCode);
-    return kinds;
-}
-
-class MultiFunctionCommandTest : public PartOwnersTest
-{
-protected:
-    ObjectListsRecord Check()
-    {
-        ObjectListsRecord check;
-        check.ScreenWidth() = 640;
-        check.ScreenHeight() = 480;
-        return check;
-    }
-
-    // Whose name each address use was taken in, and the handles the device manager cannot step.
-    std::map<uint32_t, uint32_t> m_usedBy; // by the user's own reference
-    std::map<uint32_t, bool> m_unsteppable;
-    SlotDouble m_namedDevices{m_process.Table(), SLOT_DEVICE_MANAGER,
-                              [this](UINT m, WPARAM w, LPARAM l)
-                              {
-                                  const auto handle = static_cast<uint32_t>(w);
-                                  if (m == WM_DM_CAN_STEP_ADDRESS)
-                                      return LRESULT(m_unsteppable[static_cast<uint32_t>(l)] ? 0 : 1);
-                                  if (m == WM_DM_IS_FOREIGN_ADDRESS)
-                                      return LRESULT(0);
-                                  const auto* user = reinterpret_cast<ScreenObjectRecord*>(l);
-                                  if (m == WM_DM_ADD_OBJECT_ADDRESS_USE && user->m_Objects.GetItemCount() > 0)
-                                      m_usedBy[handle] = user->m_Objects.GetObjectReference(0);
-                                  return m_addresses.Count(m, w, WM_DM_ADD_OBJECT_ADDRESS_USE,
-                                                           WM_DM_REMOVE_OBJECT_ADDRESS_USE);
-                              }};
-    // The protocol of a library screen being taken over ("" while none is).
-    CString m_libraryProtocol;
-    SlotDouble m_projects{m_process.Table(), SLOT_PROJECT_MANAGER,
-                          [this](UINT m, WPARAM w, LPARAM l)
-                          {
-                              if (m != WM_PM_GET_PROTOCOL_NAMES)
-                                  return LRESULT(0);
-                              *reinterpret_cast<CString*>(w) = "Host protocol";
-                              *reinterpret_cast<CString*>(l) = m_libraryProtocol;
-                              return LRESULT(1);
-                          }};
 };
 
 TEST_F(MultiFunctionCommandTest, TheActionsUsesAreTheCommandsAndFollowEditAndUndo)
@@ -202,13 +134,13 @@ TEST_F(MultiFunctionCommandTest, WhatARecordMayNotBringIsLeftOutAndTheUserTold)
     MessageBoxAnswerer boxes;
     CMultiFunctionCommand part(CREATION_LOADED,
                                Command({BitAction(41), new PrintCommandRecord, new PrintCommandRecord}));
-    EXPECT_EQ(KindsOf(part.Record()), (std::vector<int32_t>{TYPE_BIT_COMMAND}));
+    EXPECT_EQ(KindsOf(part.Record().m_SubOperations), (std::vector<int32_t>{TYPE_BIT_COMMAND}));
     EXPECT_EQ(boxes.Count(), 1u) << "one warning for the record, not one per print action";
 
     model = 12;
     MultiFunctionCommandRecord printing = Command({new PrintCommandRecord});
     ASSERT_EQ(part.SetRecord(&printing), 1);
-    EXPECT_EQ(KindsOf(part.Record()), (std::vector<int32_t>{TYPE_PRINT_COMMAND}))
+    EXPECT_EQ(KindsOf(part.Record().m_SubOperations), (std::vector<int32_t>{TYPE_PRINT_COMMAND}))
         << "a model that prints keeps them";
     EXPECT_EQ(boxes.Count(), 1u);
 
@@ -216,7 +148,8 @@ TEST_F(MultiFunctionCommandTest, WhatARecordMayNotBringIsLeftOutAndTheUserTold)
     MultiFunctionCommandRecord keys =
         Command({KeyAction(65474), BitAction(41), KeyAction(8), KeyAction(65475)});
     ASSERT_EQ(part.SetRecord(&keys), 1);
-    EXPECT_EQ(KindsOf(part.Record()), (std::vector<int32_t>{TYPE_BIT_COMMAND, TYPE_KEY_BUTTON}));
+    EXPECT_EQ(KindsOf(part.Record().m_SubOperations),
+              (std::vector<int32_t>{TYPE_BIT_COMMAND, TYPE_KEY_BUTTON}));
     m_libraryProtocol = "HOST PROTOCOL";
     MultiFunctionCommandRecord same = Command({KeyAction(65474)});
     ASSERT_EQ(part.SetRecord(&same), 1);
@@ -225,14 +158,6 @@ TEST_F(MultiFunctionCommandTest, WhatARecordMayNotBringIsLeftOutAndTheUserTold)
 
 TEST_F(MultiFunctionCommandTest, ACopyIsRefusedWholeWhenOneActionCannotAdvance)
 {
-    SlotDouble core{m_process.Table(), SLOT_CORE,
-                    [](UINT m, WPARAM id, LPARAM l)
-                    {
-                        if (m != WM_CORE_GET_VALUE || id != WSV_INCREMENTS)
-                            return LRESULT(0);
-                        reinterpret_cast<IncrementSettings*>(l)->m_AddressIncrement = 1;
-                        return LRESULT(1);
-                    }};
     MultiFunctionCommandRecord source = Command({BitAction(41), BitAction(42)});
     m_unsteppable[42] = true;
     MessageBoxAnswerer boxes;
