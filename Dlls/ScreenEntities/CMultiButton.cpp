@@ -1,5 +1,7 @@
 #include "CMultiButton.h"
 
+#include "ActionConversion.h"
+#include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "Records/ScreenObjects/ObjectTextRecord.h"
 #include "Records/Screens/ScreenFileRequest.h"
 
@@ -134,4 +136,30 @@ int CMultiButton::Draw(CDC* dc, EditorViewOptions* options)
     uint32_t label = 0;
     const bool isAddress = ActionsOf(m_record).FirstActionLabel(label);
     return DrawButton(dc, options, ShowsOnState(), label, isAddress ? FALSE : TRUE);
+}
+
+// The button replacing another turns the old button's operation into its last action and takes
+// the old button's settings; its place and its other actions stay its own.
+int CMultiButton::ApplyRecordSettings(DataRecord* record)
+{
+    auto* old = dynamic_cast<PartsRecord*>(record);
+    if (old == nullptr)
+        return 0;
+    MultiButtonRecord kept(m_record);
+    MultiButtonRecord next(m_record);
+    const int32_t kind = old->m_TypeCode;
+    const bool bitOrWord = kind == TYPE_BIT_BUTTON || kind == TYPE_WORD_BUTTON;
+    if (bitOrWord && PartFields::PartsOption1(*old) == 3)
+        PartFields::PartsOption1(next) = 3;
+    else if (bitOrWord || kind == TYPE_SCREEN_BUTTON || kind == TYPE_KEY_BUTTON || kind == TYPE_PRINT_BUTTON)
+        PartFields::PartsOption1(next) = 2;
+    if (PartsRecord* action = ActionConversion::FromButton(*old))
+        next.m_SubOperations.Add(action);
+    ActionConversion::TakeOwnerSettings(next, *old);
+    const int answer = ApplyDesignChange(kept, next);
+    if (answer == 0)
+        return 0;
+    m_record = next;
+    ApplyMinimumSize(m_record, 40);
+    return answer;
 }

@@ -22,6 +22,7 @@ public:
     int ReleaseReferences() override;
     int RefreshFromRecord(int code, DataRecord* record) override;
     int CollectReferences(AddressHandleMap* handles) override;
+    int ApplyRecordSettings(DataRecord* record) override;
 
 protected:
     PartAddressSet AddressSet(MultiButtonRecord& record) override;

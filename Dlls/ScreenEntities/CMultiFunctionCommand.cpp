@@ -1,5 +1,6 @@
 #include "CMultiFunctionCommand.h"
 
+#include "ActionConversion.h"
 #include "Records/ScreenObjects/ObjectTextRecord.h"
 
 PartAddressSet CMultiFunctionCommand::AddressSet(MultiFunctionCommandRecord& record)
@@ -83,4 +84,17 @@ int CMultiFunctionCommand::CollectReferences(AddressHandleMap* handles)
     const int own = RemapActionReferences(*handles);
     const int actions = ActionsOf(m_record).RemapAddresses(*handles);
     return own != 0 || actions != 0;
+}
+
+// The command replacing a command or key button takes it whole as its last action, and its
+// settings; its own operation kind and place stay.
+int CMultiFunctionCommand::ApplyRecordSettings(DataRecord* record)
+{
+    auto* old = dynamic_cast<PartsRecord*>(record);
+    if (old == nullptr)
+        return 0;
+    if (PartsRecord* action = ActionConversion::FromCommand(*old))
+        m_record.m_SubOperations.Add(action);
+    ActionConversion::TakeOwnerSettings(m_record, *old);
+    return 1;
 }

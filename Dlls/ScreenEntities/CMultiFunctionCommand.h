@@ -16,6 +16,7 @@ public:
 
     // overridables
     int CollectReferences(AddressHandleMap* handles) override;
+    int ApplyRecordSettings(DataRecord* record) override;
 
 protected:
     PartAddressSet AddressSet(MultiFunctionCommandRecord& record) override;

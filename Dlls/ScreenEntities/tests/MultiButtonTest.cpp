@@ -5,9 +5,13 @@
 #include <gtest/gtest.h>
 
 #include "ActionOwnersTest.h"
+#include "CBitButton.h"
 #include "CMultiButton.h"
+#include "CScreenButton.h"
+#include "CScreenCommand.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "MessageBoxAnswerer.h"
+#include "Records/ScreenObjects/LampRecord.h"
 #include "Records/ScreenObjects/ObjectTextRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 
@@ -132,5 +136,43 @@ TEST_F(MultiButtonTest, APanelThatCannotPrintTakesNoPrintActionAndTheUserIsTold)
     ASSERT_EQ(part.Query(kQueryObjectInfo, &info), 1);
     EXPECT_EQ(info.m_Name, CString("Fill tank"));
     EXPECT_EQ(info.m_TypeCode, TYPE_MULTI_BUTTON);
+}
+
+TEST_F(MultiButtonTest, TakingOverAButtonMakesItsOperationTheLastAction)
+{
+    BitButtonRecord bit;
+    PartFields::Name(bit) = "Old pump";
+    BitButtonFields::TargetAddress(bit) = 41;
+    BitButtonFields::SourceAddress(bit) = 43;
+    BitButtonFields::OperationKind(bit) = 3;
+    bit.m_ReferenceHandle = 12;
+    CMultiButton fromBit(CREATION_SERIALIZER_COPY, Button({}));
+    ASSERT_NE(fromBit.ApplyRecordSettings(&bit), 0);
+    MultiButtonRecord& record = fromBit.Record();
+    EXPECT_EQ(PartFields::PartsOption1(record), 3) << "a kind-3 bit button keeps kind 3";
+    EXPECT_EQ(PartFields::Name(record), CString("Old pump"));
+    EXPECT_EQ(record.m_ReferenceHandle, 12u) << "the button's common address is the new button's";
+    ASSERT_EQ(KindsOf(record.m_SubOperations), (std::vector<int32_t>{TYPE_BIT_COMMAND}));
+    auto& action = *static_cast<BitCommandRecord*>(record.m_SubOperations[0]);
+    EXPECT_EQ(BitCommandFields::TargetAddress(action), 41u);
+    EXPECT_EQ(BitCommandFields::SourceAddress(action), 0u) << "only kind 5 reads a source";
+    EXPECT_EQ(BitCommandFields::OperationKind(action), 2) << "kind 3 is kind 2 for a command";
+    EXPECT_EQ(action.m_ReferenceHandle, 0u) << "the action has no common address of its own";
+
+    ScreenButtonRecord screen;
+    ScreenButtonFields::ScreenKind(screen) = 2;
+    ScreenButtonFields::ScreenNumber(screen) = 7;
+    CMultiButton fromScreen(CREATION_SERIALIZER_COPY, Button({BitAction(41)}));
+    ASSERT_NE(fromScreen.ApplyRecordSettings(&screen), 0);
+    ASSERT_EQ(KindsOf(fromScreen.Record().m_SubOperations),
+              (std::vector<int32_t>{TYPE_BIT_COMMAND, TYPE_SCREEN_COMMAND}));
+    auto& screenAction = *static_cast<ScreenCommandRecord*>(fromScreen.Record().m_SubOperations[1]);
+    EXPECT_EQ(ScreenCommandFields::ScreenNumber(screenAction), 7);
+    EXPECT_EQ(PartFields::PartsOption1(fromScreen.Record()), 2);
+
+    LampRecord lamp;
+    CMultiButton fromLamp(CREATION_SERIALIZER_COPY, Button({}));
+    fromLamp.ApplyRecordSettings(&lamp);
+    EXPECT_EQ(fromLamp.Record().m_SubOperations.GetSize(), 0) << "a lamp makes no action";
 }
 } // namespace

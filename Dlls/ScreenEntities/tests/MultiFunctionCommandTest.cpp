@@ -186,4 +186,22 @@ TEST_F(MultiFunctionCommandTest, TheFirstActionIsWhatTheEditorShows)
     key.Query(kQueryObjectInfo, &kept);
     EXPECT_EQ(kept.m_AddressText, CString("as it was")) << "a key action writes no address text";
 }
+
+TEST_F(MultiFunctionCommandTest, TakingOverACommandKeepsItWholeAsTheLastAction)
+{
+    BitCommandRecord bit;
+    PartFields::Name(bit) = "Old fill";
+    BitCommandFields::TargetAddress(bit) = 41;
+    bit.m_ReferenceHandle = 14;
+    PartFields::ConditionNumber(bit, 1) = 5;
+    CMultiFunctionCommand part(CREATION_SERIALIZER_COPY, Command({KeyAction(7)}));
+    ASSERT_EQ(part.ApplyRecordSettings(&bit), 1);
+    ASSERT_EQ(KindsOf(part.Record().m_SubOperations),
+              (std::vector<int32_t>{TYPE_KEY_BUTTON, TYPE_BIT_COMMAND}));
+    auto& action = *static_cast<BitCommandRecord*>(part.Record().m_SubOperations[1]);
+    EXPECT_EQ(BitCommandFields::TargetAddress(action), 41u);
+    EXPECT_EQ(action.m_ReferenceHandle, 14u) << "the whole command, its common address included";
+    EXPECT_EQ(PartFields::ConditionNumber(part.Record(), 1), 5u) << "the command takes the old condition";
+    EXPECT_EQ(PartFields::Name(part.Record()), CString("Old fill"));
+}
 } // namespace
