@@ -8,6 +8,7 @@
 #include "CKeyButton.h"
 #include "CLamp.h"
 #include "CLineFigure.h"
+#include "CMessageSwitch.h"
 #include "CMultiButton.h"
 #include "CMultiFunctionCommand.h"
 #include "CNumDisplay.h"
@@ -121,7 +122,7 @@ std::vector<ScreenObjectKind> LibraryObjectKinds()
         PartKind<CLamp, LampRecord>(TYPE_LAMP),
         Unbuilt(TYPE_PICTURE_DISPLAY, kNamed),
         Unbuilt(TYPE_MESSAGE_DISPLAY, kNamed),
-        Unbuilt(TYPE_MESSAGE_SWITCH, kNamed),
+        PartKind<CMessageSwitch, MessageSwitchRecord>(TYPE_MESSAGE_SWITCH),
         Unbuilt(TYPE_ALARM_LIST_DISPLAY, kNamed),
         Unbuilt(TYPE_ALARM_LOG, kNamed),
         PartKind<CNumDisplay, NumDisplayRecord>(TYPE_NUM_DISPLAY),
