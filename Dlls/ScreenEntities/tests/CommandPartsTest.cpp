@@ -8,6 +8,9 @@
 #include <typeinfo>
 
 #include "CBitCommand.h"
+#include "CMessageSwitch.h"
+#include "CMultiButton.h"
+#include "CMultiFunctionCommand.h"
 #include "CPrintCommand.h"
 #include "CScreenCommand.h"
 #include "CScreenEntitiesWnd.h"
@@ -15,6 +18,8 @@
 #include "CTimer.h"
 #include "CWordCommand.h"
 #include "Canvas.h"
+#include "InstallationFolder.h"
+#include "Module.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "PartOwnersTest.h"
 #include "ProjectManagerDouble.h"
@@ -319,6 +324,55 @@ TEST_F(CommandPartsTest, QueriesAndStartPages)
     ObjectTextRecord timerInfo;
     byValue.Query(kQueryObjectInfo, &timerInfo);
     EXPECT_EQ(timerInfo.m_AddressText, CString("1")) << "a timer shows its value, not an address";
+}
+
+// The installed library in slot 1 makes, loads, draws and describes each kind of these part
+// classes from its record.
+TEST_F(CommandPartsTest, TheInstalledLibraryMakesLoadsAndDrawsEachKind)
+{
+    ProjectManagerDouble projects{m_process.Table()};
+    projects.AddScreen(3, {640, 480, 1.0f});
+    SlotDouble core{m_process.Table(), SLOT_CORE, nullptr};
+    const std::string path = InstalledFile("Seva\\SevaScreenEntities.dll");
+    HINSTANCE library = AfxLoadLibrary(path.c_str());
+    ASSERT_NE(nullptr, library) << path;
+    BitCommandRecord bit = Placed(BitCommandRecord());
+    BitCommandFields::TargetAddress(bit) = 11;
+    MultiFunctionCommandRecord multiCommand = Placed(MultiFunctionCommandRecord());
+    multiCommand.m_SubOperations.Add(new BitCommandRecord(bit));
+    MultiButtonRecord multiButton = Placed(MultiButtonRecord());
+    PartFields::DesignSource(multiButton) = DESIGN_PLAIN;
+    MessageSwitchRecord messages = Placed(MessageSwitchRecord());
+    PartFields::DesignSource(messages) = DESIGN_PLAIN;
+    WordCommandRecord word = Placed(WordCommandRecord());
+    TimerRecord timer = Placed(TimerRecord());
+    PartsRecord* records[] = {&bit, &word, &timer, &multiCommand, &multiButton, &messages};
+    for (PartsRecord* record : records)
+    {
+        const int32_t typeCode = record->m_TypeCode;
+        CObjectGroupItem item;
+        ObjectPacket packet(record, &item);
+        uint32_t reference = 0;
+        ASSERT_EQ(1, SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_CREATE_FROM_RECORD,
+                                reinterpret_cast<WPARAM>(&packet), reinterpret_cast<LPARAM>(&reference)))
+            << typeCode;
+        FigureRecord list;
+        list.m_OwnerKey = 3;
+        list.m_Objects.SetLayout({2, 0, 100, 1, 100, 99});
+        list.m_Objects.InsertAt(new CObjectGroupItem(reference, 0, CString()), 0, -1);
+        Canvas canvas{60};
+        EXPECT_EQ(1, SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_DRAW_OBJECTS,
+                                reinterpret_cast<WPARAM>(&canvas.dc), reinterpret_cast<LPARAM>(&list)))
+            << typeCode;
+        EXPECT_FALSE(canvas.Ink().IsRectEmpty()) << typeCode << ": the part is drawn";
+        ObjectTextRecord info;
+        ASSERT_EQ(1, SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_QUERY_OBJECT, reference,
+                                reinterpret_cast<LPARAM>(&info)))
+            << typeCode;
+        EXPECT_EQ(info.m_TypeCode, typeCode);
+    }
+    EXPECT_EQ(m_addresses.Of(11), 2) << "the bit command and the multi-function command's action";
+    AfxFreeLibrary(library);
 }
 
 TEST_F(CommandPartsTest, TheServiceWindowMakesLoadsAndDrawsEveryCommandKind)
