@@ -308,6 +308,8 @@ protected:
     virtual void MoveKindReferences(KindRecord&, KindRecord&) {}
     // The display parts hold no project object serial number.
     virtual bool TakesObjectSerial() const { return true; }
+    // A multi-function button leaves the object total to its actions.
+    virtual bool CountsInObjectTotal() const { return true; }
     // The state-text block of a kind that draws one.
     static PartStateTexts StateTextsOf(KindRecord& record)
     {
@@ -604,7 +606,8 @@ private:
     }
     int CheckObject(int code, ObjectListsRecord& check)
     {
-        check.ObjectCount() += 1;
+        if (CountsInObjectTotal())
+            check.ObjectCount() += 1;
         int32_t problem = 0;
         const POINT limit = {static_cast<LONG>(check.ScreenWidth()), static_cast<LONG>(check.ScreenHeight())};
         int32_t outside = 0;

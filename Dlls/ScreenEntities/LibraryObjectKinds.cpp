@@ -2,11 +2,15 @@
 
 #include "CArcFigure.h"
 #include "CBitButton.h"
+#include "CBitCommand.h"
 #include "CCompositeEntity.h"
 #include "CEllipseFigure.h"
 #include "CKeyButton.h"
 #include "CLamp.h"
 #include "CLineFigure.h"
+#include "CMessageSwitch.h"
+#include "CMultiButton.h"
+#include "CMultiFunctionCommand.h"
 #include "CNumDisplay.h"
 #include "CNumInput.h"
 #include "CPaintFigure.h"
@@ -14,11 +18,16 @@
 #include "CPieFigure.h"
 #include "CPolygonFigure.h"
 #include "CPolylineFigure.h"
+#include "CPrintCommand.h"
 #include "CRectangleFigure.h"
 #include "CScreenButton.h"
+#include "CScreenCommand.h"
+#include "CScriptCommand.h"
 #include "CRegularPolygonFigure.h"
 #include "CTextFigure.h"
+#include "CTimer.h"
 #include "CWordButton.h"
+#include "CWordCommand.h"
 #include "FigureFactory.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 
@@ -66,6 +75,12 @@ template <class Part, class Record> ScreenObjectKind PartKind(int32_t typeCode)
     return {typeCode, &NewPart<Part, Record>, &PartFromRecord<Part, Record>, true};
 }
 
+// The commands are never made by the named creation.
+template <class Part, class Record> ScreenObjectKind CommandKind(int32_t typeCode)
+{
+    return {typeCode, &NewPart<Part, Record>, &PartFromRecord<Part, Record>, false};
+}
+
 // A kind whose class is not built yet: its code is known and makes nothing.
 ScreenObjectKind Unbuilt(int32_t typeCode, bool namedCreation)
 {
@@ -107,7 +122,7 @@ std::vector<ScreenObjectKind> LibraryObjectKinds()
         PartKind<CLamp, LampRecord>(TYPE_LAMP),
         Unbuilt(TYPE_PICTURE_DISPLAY, kNamed),
         Unbuilt(TYPE_MESSAGE_DISPLAY, kNamed),
-        Unbuilt(TYPE_MESSAGE_SWITCH, kNamed),
+        PartKind<CMessageSwitch, MessageSwitchRecord>(TYPE_MESSAGE_SWITCH),
         Unbuilt(TYPE_ALARM_LIST_DISPLAY, kNamed),
         Unbuilt(TYPE_ALARM_LOG, kNamed),
         PartKind<CNumDisplay, NumDisplayRecord>(TYPE_NUM_DISPLAY),
@@ -116,16 +131,16 @@ std::vector<ScreenObjectKind> LibraryObjectKinds()
         Unbuilt(TYPE_PIE_CHART, kNamed),
         Unbuilt(TYPE_METER, kNamed),
         Unbuilt(TYPE_CALENDAR, kNamed),
-        Unbuilt(TYPE_BIT_COMMAND, kUnnamed),
-        Unbuilt(TYPE_WORD_COMMAND, kUnnamed),
-        Unbuilt(TYPE_SCREEN_COMMAND, kUnnamed),
-        Unbuilt(TYPE_TIMER, kUnnamed),
+        CommandKind<CBitCommand, BitCommandRecord>(TYPE_BIT_COMMAND),
+        CommandKind<CWordCommand, WordCommandRecord>(TYPE_WORD_COMMAND),
+        CommandKind<CScreenCommand, ScreenCommandRecord>(TYPE_SCREEN_COMMAND),
+        CommandKind<CTimer, TimerRecord>(TYPE_TIMER),
         Unbuilt(TYPE_PRINT_BUTTON, kNamed),
-        Unbuilt(TYPE_PRINT_COMMAND, kUnnamed),
-        Unbuilt(TYPE_SCRIPT_COMMAND, kUnnamed),
+        CommandKind<CPrintCommand, PrintCommandRecord>(TYPE_PRINT_COMMAND),
+        CommandKind<CScriptCommand, ScriptCommandRecord>(TYPE_SCRIPT_COMMAND),
         Unbuilt(TYPE_MULTI_LAMP, kNamed),
-        Unbuilt(TYPE_MULTI_BUTTON, kNamed),
-        Unbuilt(TYPE_MULTI_FUNCTION_COMMAND, kUnnamed),
+        PartKind<CMultiButton, MultiButtonRecord>(TYPE_MULTI_BUTTON),
+        CommandKind<CMultiFunctionCommand, MultiFunctionCommandRecord>(TYPE_MULTI_FUNCTION_COMMAND),
         Unbuilt(TYPE_VIDEO_DISPLAY, kNamed),
     };
 }

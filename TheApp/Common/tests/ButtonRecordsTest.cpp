@@ -312,7 +312,7 @@ TEST(MultiLampRecord, CopyCarriesEveryStateAndText)
     EXPECT_EQ(copy.m_StateTexts.GetSize(), 2);
 }
 
-TEST(MultiButtonRecord, CopyCarriesEverySubOperationAndKeepsTheDefaultKind)
+TEST(MultiButtonRecord, CopyCarriesEverySubOperationAndEveryWord)
 {
     MultiButtonRecord source;
     BitCommandRecord* bit = new BitCommandRecord;
@@ -339,8 +339,8 @@ TEST(MultiButtonRecord, CopyCarriesEverySubOperationAndKeepsTheDefaultKind)
     EXPECT_EQ(copy.m_SubOperations[0]->m_Comment, CString("first"));
     EXPECT_EQ(static_cast<KeyButtonRecord*>(copy.m_SubOperations[1])->KeyButtonRecord::m_field2,
               CString("key text"));
-    EXPECT_EQ(copy.m_DefaultSubKind, static_cast<uint32_t>(TYPE_SCREEN_COMMAND));
-    EXPECT_EQ(copy.MultiButtonRecord::m_field4, 0u);
+    EXPECT_EQ(copy.m_DefaultSubKind, static_cast<uint32_t>(TYPE_WORD_COMMAND)) << "every word is copied";
+    EXPECT_EQ(copy.MultiButtonRecord::m_field4, 4u);
     EXPECT_EQ(copy.m_ButtonColour, 0x010203u);
     EXPECT_EQ(copy.PartsRecord::m_field12, 2);
 
@@ -348,7 +348,7 @@ TEST(MultiButtonRecord, CopyCarriesEverySubOperationAndKeepsTheDefaultKind)
     source.m_SubOperations.DeleteAll();
     ASSERT_EQ(constructed.m_SubOperations.GetSize(), 3);
     EXPECT_EQ(constructed.m_SubOperations[0]->m_Comment, CString("first"));
-    EXPECT_EQ(constructed.m_DefaultSubKind, static_cast<uint32_t>(TYPE_BIT_COMMAND));
+    EXPECT_EQ(constructed.m_DefaultSubKind, static_cast<uint32_t>(TYPE_WORD_COMMAND));
 
     constructed.CopyFrom(constructed);
     EXPECT_EQ(constructed.m_SubOperations.GetSize(), 3);

@@ -273,7 +273,7 @@ TEST(MultiFunctionCommandRecord, CopyCarriesEverySubOperation)
     EXPECT_EQ(static_cast<PrintCommandRecord*>(copy.m_SubOperations[4])->m_field1[2], 12u);
     EXPECT_EQ(copy.m_SubOperations[5]->m_Comment, "script");
     EXPECT_EQ(copy.m_field1, 4);
-    EXPECT_EQ(copy.m_DefaultSubKind, 521u) << "the kind of a new sub-operation is the record's own";
+    EXPECT_EQ(copy.m_DefaultSubKind, 522u) << "a saved copy keeps the default kind of its source";
 
     MultiFunctionCommandRecord constructed(source);
     EXPECT_EQ(constructed.m_SubOperations.GetSize(), 6);

@@ -208,6 +208,10 @@
 
 #define VQ_MESSAGE_TEXTS(X) \
     X(TXT_MSG_ADDRESS_NOT_STEPPED, 249) \
+    /* a copied timer's number would leave 0 to 31 */ \
+    X(TXT_MSG_TIMER_NUMBER_OUT_OF_RANGE, 409) \
+    /* a multi-function part lost the print actions the panel model cannot carry out */ \
+    X(TXT_MSG_PRINT_ACTIONS_DROPPED, 4901) \
     X(TXT_MSG_NO_LIST_NUMBER, 436) \
     X(TXT_MSG_PROGRAM_PATH_UNREADABLE, 1) \
     X(TXT_MSG_SAVE_CHANGES, 2) \

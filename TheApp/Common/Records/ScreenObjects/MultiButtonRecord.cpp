@@ -20,5 +20,8 @@ MultiButtonRecord& MultiButtonRecord::CopyFrom(const MultiButtonRecord& source)
         return *this;
     ButtonPartsRecord::CopyFrom(source);
     m_SubOperations.CopyFrom(source.m_SubOperations);
+    m_DefaultSubKind = source.m_DefaultSubKind;
+    m_Reserved = source.m_Reserved;
+    m_field4 = source.m_field4;
     return *this;
 }

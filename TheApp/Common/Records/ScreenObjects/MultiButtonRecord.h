@@ -19,9 +19,8 @@ public:
     MultiButtonRecord& operator=(const MultiButtonRecord& source) { return MultiButtonRecord::CopyFrom(source); }
     ~MultiButtonRecord() override;
 
-    // operations: the button levels and every sub-operation; the last three words stay
-    // Copies the button level and each sub-operation deeply; the default sub-kind and the two
-    // words after it stay the destination's.
+    // operations: copies the button levels and every word, each sub-operation deeply, so that a
+    // saved copy keeps the default sub-kind and the two words after it.
     virtual MultiButtonRecord& CopyFrom(const MultiButtonRecord& source);
 
     // The printed report's name of the operation mode, a word of the parts level.

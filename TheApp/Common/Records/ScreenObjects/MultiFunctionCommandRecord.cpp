@@ -23,5 +23,7 @@ MultiFunctionCommandRecord& MultiFunctionCommandRecord::CopyFrom(const MultiFunc
     PartsRecord::CopyFrom(source);
     m_field1 = source.m_field1;
     m_SubOperations.CopyFrom(source.m_SubOperations);
+    m_DefaultSubKind = source.m_DefaultSubKind;
+    m_Reserved = source.m_Reserved;
     return *this;
 }

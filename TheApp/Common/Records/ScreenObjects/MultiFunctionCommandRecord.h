@@ -19,14 +19,14 @@ public:
     MultiFunctionCommandRecord& operator=(const MultiFunctionCommandRecord& source) { return MultiFunctionCommandRecord::CopyFrom(source); }
     ~MultiFunctionCommandRecord() override;
 
-    // operations: the parts levels, the first word and every sub-operation
+    // operations: the parts levels and every word, each sub-operation copied deeply
     virtual MultiFunctionCommandRecord& CopyFrom(const MultiFunctionCommandRecord& source);
 
     // attributes
     int32_t m_field1 = -1;
     SubOperationList m_SubOperations;
-    uint32_t m_DefaultSubKind = TYPE_BIT_COMMAND; // not copied
-    uint32_t m_Reserved = 0;                      // neither set by the copy nor read
+    uint32_t m_DefaultSubKind = TYPE_BIT_COMMAND;
+    uint32_t m_Reserved = 0; // carried, not read
 };
 
 #pragma pack(pop)

@@ -43,6 +43,7 @@ public:
     uint32_t& OutsideCount() { return m_field1[1]; }
     uint32_t& ButtonCount() { return m_field1[2]; }
     uint32_t& SpecialKeyCount() { return m_field1[3]; }
+    uint32_t& EmptyActionCount() { return m_field1[11]; } // multi-function parts without actions
     uint32_t& AddressProblemCount() { return m_field1[19]; }
     uint32_t& ConditionProblemCount() { return m_field1[20]; }
     // The name of the object that first raised a problem counter.

@@ -1,0 +1,51 @@
+// The message switch (type code 512): shows one text of a list, the entry being chosen on the panel
+// by the value at one device address. Each entry has its own text or a message by number, and may
+// have its own colours. Its references are the design, the display list number, the common and the
+// switch address, the second condition and every entry's message.
+#pragma once
+#include "CRecordPart.h"
+#include "Records/ScreenObjects/MessageSwitchRecord.h"
+
+namespace MessageSwitchFields
+{
+using namespace PartEditorFields;
+inline uint32_t& SwitchAddress(MessageSwitchRecord& r) { return r.m_field2; }
+inline uint32_t& CommonAddress(PartsRecord& r) { return r.m_ReferenceHandle; }
+inline uint32_t& ExtendedSettings(PartsRecord& r) { return r.m_CommentFlag; }
+inline CString& EntryText(TextBlockRecord& e) { return e.m_field1; }
+inline uint32_t& OwnColours(TextBlockRecord& e) { return e.m_field2[0]; }
+inline uint32_t& EntryTextColour(TextBlockRecord& e) { return e.m_field2[1]; }
+inline int32_t& EntryMessage(TextBlockRecord& e) { return reinterpret_cast<int32_t&>(e.m_field2[3]); }
+} // namespace MessageSwitchFields
+
+class CMessageSwitch : public CRecordPart<MessageSwitchRecord>
+{
+public:
+    // construction: creation modes 1, 2, 4, 7 and 159
+    CMessageSwitch() = default;
+    CMessageSwitch(int mode, const MessageSwitchRecord& record) { Build(mode, record); }
+
+    // The entry the editor shows: the one the second preview word names while the editing view
+    // follows the editor state, else the first; null for an index outside the list.
+    TextBlockRecord* ShownEntry(const EditorViewOptions* view);
+    // The text of an entry: its own, or its message's while the texts come from messages.
+    CString EntryTextOf(TextBlockRecord& entry);
+
+    // overridables
+    int Query(int code, void* data) override;
+    int UpdateFromRecord(int code, void* data) override;
+    int Draw(CDC* dc, EditorViewOptions* options) override;
+    int RegisterReferences() override;
+    int ReleaseReferences() override;
+    int SelectStartPage(int item) override;
+    int SetValueAndTarget(int state, int option) override;
+
+protected:
+    PartAddressSet AddressSet(MessageSwitchRecord& record) override;
+    void CheckKindAddresses(ObjectListsRecord& check, int32_t& problem) override;
+    void MoveKindReferences(MessageSwitchRecord& oldRecord, MessageSwitchRecord& newRecord) override;
+
+private:
+    static int ChangeEntryMessages(MessageSwitchRecord& record, bool add);
+    static TextBlockRecord* EntryAt(MessageSwitchRecord& record, int32_t index);
+};
