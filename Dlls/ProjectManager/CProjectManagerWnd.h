@@ -44,6 +44,8 @@ public:
     LargeOptionsSetting& OperationLogSettings() { return m_operationLogSettings; }
     RecordArraySetting& PotentiometerSettings() { return m_potentiometerSettings; }
     const CMessageTextList& MessageDefaults() const { return m_messageDefaults; }
+    CMessageTextList& MessageDefaults() { return m_messageDefaults; }
+    LogSettingsTable& TrendChannelSettings() { return m_trendChannelSettings; }
     int IsProjectModified() const { return m_modified; }
     // The movie list of the project folder into settings (the record being applied).
     void LoadMovieLists(SizeLimitsSetting& settings) const;
@@ -104,8 +106,17 @@ protected:
     LRESULT OnGetModelValues2(WPARAM wParam, LPARAM lParam);
     LRESULT OnRefreshAll(WPARAM wParam, LPARAM lParam);
     LRESULT OnRegisterScriptUses(WPARAM wParam, LPARAM lParam);
+    void RegisterAlarmLogUses();
+    void RegisterTrendChannelUses();
     void RegisterRecipeUses();
+    void RegisterGlobalTriggerUses();
+    void RegisterOperationLogUses();
+    void RegisterPotentiometerUses();
     LRESULT OnRegisterTextUses(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGlobalScriptSettingsDialog(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetAlarmBlockText(WPARAM wParam, LPARAM lParam);
+    LRESULT OnUpdatePanelSettings(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSaveCopy(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetProjectInfo(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetDeviceRecord(WPARAM wParam, LPARAM lParam);
     LRESULT OnMarkAllModified(WPARAM wParam, LPARAM lParam);

@@ -27,6 +27,8 @@ constexpr WPARAM kDefaultFormatEdit = 94;
 constexpr WPARAM kSecurityRecordRequest = 1;
 constexpr uint32_t kMovieControlUseKind = 27;
 constexpr WPARAM kCloseWithoutSaveSequence = static_cast<WPARAM>(-1);
+constexpr uint64_t kAlarmBlockCells = 16;
+constexpr uint32_t kPackedProjectSaveMode = 137;
 
 LRESULT RunDialog(WPARAM code, void* record)
 {
@@ -129,7 +131,8 @@ LRESULT CProjectManagerWnd::OnMovieSettingsDialog(WPARAM, LPARAM)
     LRESULT answer = RunDialog(kMovieSettingsDialog, &edited);
     if (answer == 1)
     {
-        SettingUses::Move(UseOwner::DeviceAddresses, m_movieSettings.m_ControlAddress, edited.m_ControlAddress, kMovieControlUseKind);
+        SettingUses::Move(UseOwner::DeviceAddresses, m_movieSettings.m_ControlAddress,
+                          edited.m_ControlAddress, kMovieControlUseKind);
         m_movieSettings.CopyFrom(edited);
         m_modified = 1;
     }
@@ -164,5 +167,67 @@ LRESULT CProjectManagerWnd::OnUpdateMessages(WPARAM, LPARAM)
     SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_GET_LANGUAGE_LIST, reinterpret_cast<WPARAM>(&current), 0);
     m_messageDefaults = current;
     m_modified = 1;
+    return 1;
+}
+
+// The first nonzero message number among the block's 16 cells; 1 when there is none or no row is in
+// use. A block past the table reads as one without texts.
+LRESULT CProjectManagerWnd::OnGetAlarmBlockText(WPARAM wParam, LPARAM lParam)
+{
+    auto* target = reinterpret_cast<int32_t*>(lParam);
+    if (target == nullptr)
+        return 0;
+    *target = 1;
+    if (m_alarmLogSettings.RowsInUse() == 0)
+        return 1;
+    const uint64_t first = static_cast<uint64_t>(wParam) * kAlarmBlockCells;
+    const uint64_t cells = static_cast<uint64_t>(m_alarmLogSettings.m_Cells.GetSize());
+    for (uint64_t i = first; i < first + kAlarmBlockCells && i < cells; ++i)
+    {
+        uint16_t number = m_alarmLogSettings.m_Cells[static_cast<int>(i)].MessageNumber();
+        if (number != 0)
+        {
+            *target = number;
+            break;
+        }
+    }
+    return 1;
+}
+
+// Takes the memory allocation's values from the bundle: the four panel values, the alarm-log entry
+// count shared with the trend channels, and the operation log's value. The third panel value is taken
+// without being compared.
+LRESULT CProjectManagerWnd::OnUpdatePanelSettings(WPARAM, LPARAM lParam)
+{
+    auto* bundle = reinterpret_cast<const ProjectSettingsBundle*>(lParam);
+    if (bundle == nullptr)
+        return 0;
+    const ProjectSettings& edited = bundle->m_Settings;
+    const uint16_t sharedCount = bundle->m_CellTable.m_AlarmLogEntryCount;
+    const uint32_t operationLogValue = bundle->m_LargeOptions.m_PanelValue;
+    const bool changed = edited.m_LinkAreaSizes != m_settings.m_LinkAreaSizes ||
+                         edited.m_LogSampleCount != m_settings.m_LogSampleCount ||
+                         sharedCount != m_alarmLogSettings.m_AlarmLogEntryCount ||
+                         operationLogValue != m_operationLogSettings.m_PanelValue;
+    m_settings.m_LinkAreaSizes = edited.m_LinkAreaSizes;
+    m_settings.m_OperationLogEntryCount = edited.m_OperationLogEntryCount;
+    m_settings.m_LogSampleCount = edited.m_LogSampleCount;
+    m_alarmLogSettings.m_AlarmLogEntryCount = sharedCount;
+    m_trendChannelSettings.m_AlarmLogEntryCount = sharedCount;
+    m_operationLogSettings.m_PanelValue = operationLogValue;
+    if (changed)
+        m_modified = 1;
+    return 1;
+}
+
+// The save sequence writes the packed project file into the copy folder; the parent folder comes back
+// afterwards, the save mode stays that of a packed project file.
+LRESULT CProjectManagerWnd::OnSaveCopy(WPARAM, LPARAM)
+{
+    m_settings.SaveMode() = kPackedProjectSaveMode;
+    const CString parentFolder = m_settings.m_ProjectPath;
+    m_settings.m_ProjectPath = m_settings.m_SecondParentFolder;
+    SendMessage(WM_PM_SAVE_PROJECT, 0, 0);
+    m_settings.m_ProjectPath = parentFolder;
     return 1;
 }

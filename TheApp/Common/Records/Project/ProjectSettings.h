@@ -40,6 +40,11 @@ public:
     // The project's start screen: the base screen the panel and the structure diagram open on.
     // Which word of the layout holds it is not placed yet; it lives in this 16-bit word until it is.
     uint16_t& StartScreenNumber() { return m_field7; }
+    // The model option byte, and the 32-bit option read and written only under the key 32.
+    uint8_t& ModelOptionByte() { return m_field39; }
+    uint32_t& KeyedOption() { return m_field41; }
+    // 137: the project file lies in the parent folder (a packed project file).
+    uint32_t& SaveMode() { return m_SourceKind; }
 
     // attributes
     std::array<int32_t, 2> m_field2 = {-1, -1};
@@ -167,9 +172,12 @@ public:
     uint32_t m_SettingsKind = 22; // 26 for an opened project
     CString m_field121;
     uint32_t m_field122 = 0;
-    SixteenEntryTable m_TriggerTable;
+    SixteenEntryTable m_TriggerTable; // the 16 global script entries
+    // The memory allocation's panel values beside the link areas.
+    uint16_t m_OperationLogEntryCount = 0;
+    uint16_t m_LogSampleCount = 0;
 };
 
 #pragma pack(pop)
 
-static_assert(sizeof(ProjectSettings) == 1757, "ProjectSettings layout");
+static_assert(sizeof(ProjectSettings) == 1761, "ProjectSettings layout");
