@@ -94,6 +94,7 @@ ON_MESSAGE(WM_PM_GLOBAL_SCRIPT_SETTINGS_DIALOG, OnGlobalScriptSettingsDialog)
 ON_MESSAGE(WM_PM_GET_ALARM_BLOCK_TEXT, OnGetAlarmBlockText)
 ON_MESSAGE(WM_PM_UPDATE_PANEL_SETTINGS, OnUpdatePanelSettings)
 ON_MESSAGE(WM_PM_SAVE_COPY, OnSaveCopy)
+ON_MESSAGE(WM_PM_SETTINGS_DIALOG_34, OnSecurityEntriesDialog)
 END_MESSAGE_MAP()
 
 CProjectManagerWnd::CProjectManagerWnd(const ProjectManagerSeries& series) : m_series(series) {}
@@ -506,8 +507,8 @@ LRESULT CProjectManagerWnd::OnIsModified(WPARAM, LPARAM lParam)
     if (m_modified == 0 && m_recipeWindow != nullptr)
         m_modified = m_recipeWindow->GetModifiedFlag();
     const std::pair<int, UINT> askers[] = {
-        {SLOT_MESSAGE_MANAGER, WM_MSGM_GET_MODIFIED}, {SLOT_PICTURE_MANAGER, WM_PIC_GET_MODIFIED},
-        {SLOT_REPRESENTATION, WM_REP_GET_MODIFIED},   {SLOT_DEVICE_MANAGER, WM_DM_GET_MODIFIED},
+        {SLOT_MESSAGE_MANAGER, WM_MSGM_GET_MODIFIED},  {SLOT_PICTURE_MANAGER, WM_PIC_GET_MODIFIED},
+        {SLOT_REPRESENTATION, WM_REP_GET_MODIFIED},    {SLOT_DEVICE_MANAGER, WM_DM_GET_MODIFIED},
         {SLOT_SCRIPT_MANAGER, WM_SCRIPT_GET_MODIFIED}, {SLOT_USER_MANAGER, WM_SEC_GET_MODIFIED},
         {SLOT_SOUND_MANAGER, WM_SND_GET_MODIFIED}};
     for (const auto& asker : askers)

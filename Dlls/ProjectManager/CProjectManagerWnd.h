@@ -117,6 +117,7 @@ protected:
     LRESULT OnGetAlarmBlockText(WPARAM wParam, LPARAM lParam);
     LRESULT OnUpdatePanelSettings(WPARAM wParam, LPARAM lParam);
     LRESULT OnSaveCopy(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSecurityEntriesDialog(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetProjectInfo(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetDeviceRecord(WPARAM wParam, LPARAM lParam);
     LRESULT OnMarkAllModified(WPARAM wParam, LPARAM lParam);

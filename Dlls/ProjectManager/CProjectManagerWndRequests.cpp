@@ -5,6 +5,7 @@
 #include "CRecipeWnd.h"
 #include "CScreenListWnd.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
+#include "Contracts/DialogLibrary/SecurityEntriesRecord.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Contracts/MessageManager/MessageManagerMessages.h"
 #include "Contracts/ProjectDatabase/ProjectFileExtensionMessages.h"
@@ -29,6 +30,8 @@ constexpr uint32_t kMovieControlUseKind = 27;
 constexpr WPARAM kCloseWithoutSaveSequence = static_cast<WPARAM>(-1);
 constexpr uint64_t kAlarmBlockCells = 16;
 constexpr uint32_t kPackedProjectSaveMode = 137;
+constexpr int32_t kSecurityTextMode = 1;
+constexpr int16_t kShownEntryFlag = 1 << 1;
 
 LRESULT RunDialog(WPARAM code, void* record)
 {
@@ -230,4 +233,35 @@ LRESULT CProjectManagerWnd::OnSaveCopy(WPARAM, LPARAM)
     SendMessage(WM_PM_SAVE_PROJECT, 0, 0);
     m_settings.m_ProjectPath = parentFolder;
     return 1;
+}
+
+// The security entries the user manager marks as shown go to the dialog, which runs when there is
+// something to show: in the text mode always unless the text is empty, otherwise when an entry was
+// taken and the last one taken has a name.
+LRESULT CProjectManagerWnd::OnSecurityEntriesDialog(WPARAM, LPARAM lParam)
+{
+    ProjectSettingsBundle bundle;
+    SendToSlot(SLOT_USER_MANAGER, WM_SEC_GET_SECURITY_RECORD, kSecurityRecordRequest,
+               reinterpret_cast<LPARAM>(&bundle.m_AddressList));
+    const AddressListSetting& security = bundle.m_AddressList;
+    const bool textMode = security.SecurityMode() == kSecurityTextMode;
+    if (textMode && security.SecurityText().IsEmpty())
+        return 1;
+    SecurityEntriesRecord dialog;
+    for (int i = 0; i < security.m_Names.GetSize(); ++i)
+    {
+        const auto* entry = static_cast<const IndexedNameSetting*>(security.m_Names.GetAt(i));
+        if (entry != nullptr && (entry->m_Index & kShownEntryFlag) != 0)
+            dialog.m_Entries.Add(*entry);
+    }
+    if (!textMode)
+    {
+        if (dialog.m_Entries.GetSize() == 0)
+            return 0;
+        if (dialog.m_Entries[dialog.m_Entries.GetSize() - 1].m_Name.IsEmpty())
+            return 1;
+    }
+    dialog.m_FormatVersion = m_settings.m_FormatVersionText;
+    dialog.m_Value = static_cast<int32_t>(lParam);
+    return RunDialog(DLG_SECURITY_ENTRIES, &dialog);
 }

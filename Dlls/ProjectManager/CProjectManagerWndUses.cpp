@@ -139,6 +139,7 @@ LRESULT CProjectManagerWnd::OnRefreshAll(WPARAM, LPARAM)
                                            {SLOT_SOUND_MANAGER, WM_SND_REGISTER_USES}};
     for (const auto& owner : owners)
         SendToSlot(owner.first, owner.second, 0, 0);
+    m_settings.m_RefreshText.Empty();
     return 1;
 }
 

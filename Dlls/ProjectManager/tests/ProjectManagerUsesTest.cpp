@@ -1,6 +1,6 @@
 // The uses the project manager registers for its settings areas, the global script settings dialog,
-// the alarm-log block text, the panel settings taken from the memory allocation and the saved copy,
-// through slot 2.
+// the alarm-log block text, the panel settings taken from the memory allocation, the saved copy and
+// the security entries dialog, through slot 2.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -8,11 +8,13 @@
 #include "CProjectManagerWnd.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/DeviceManager/ReferenceUse.h"
+#include "Contracts/DialogLibrary/SecurityEntriesRecord.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Contracts/MessageManager/MessageManagerMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/ScriptManager/ScriptManagerMessages.h"
 #include "Contracts/TriggerConditions/TriggerConditionMessages.h"
+#include "Contracts/UserManager/UserManagerMessages.h"
 #include "ProjectManagerFixture.h"
 #include "Records/Project/ProjectSettingsBundle.h"
 #include "Records/ScreenObjects/FigureTextRecord.h"
@@ -142,8 +144,10 @@ TEST_F(ProjectManagerUses, RefreshingRegistersEverySettingsAreaUnderItsKind)
     potentiometer.PotentiometerWord(12) = 0;
     potentiometer.PotentiometerWord(13) = 1;
     m_window.PotentiometerSettings().m_Options.Add(potentiometer);
+    m_window.Settings().m_RefreshText = "pending";
 
     EXPECT_EQ(Send(WM_PM_REFRESH_ALL), 1);
+    EXPECT_TRUE(m_window.Settings().m_RefreshText.IsEmpty());
     EXPECT_EQ(m_device.Requests().front(), WM_DM_CLEAR_ADDRESS_USES);
     EXPECT_EQ(TakenOfKind(17), (std::vector<Use>{{11, 0, 0}, {12, 0, 0}}));
     EXPECT_EQ(TakenOfKind(19), (std::vector<Use>{{21, 0, 0}, {22, 0, 0}, {23, 0, 0}, {25, 0, 0}}))
@@ -305,4 +309,79 @@ TEST_F(ProjectManagerUses, ASavedCopyLeavesTheParentFolderAndThePackedSaveMode)
     EXPECT_EQ(Send(WM_PM_SAVE_COPY), 1);
     EXPECT_EQ(m_window.Settings().m_ProjectPath, "C:\\Projects\\");
     EXPECT_EQ(m_window.Settings().SaveMode(), 137u);
+}
+
+TEST_F(ProjectManagerUses, TheSecurityEntriesDialogRunsOnlyWhenThereIsSomethingToShow)
+{
+    struct Entry
+    {
+        int16_t flags;
+        const char* name;
+    };
+    struct Case
+    {
+        const char* label;
+        uint32_t mode;
+        const char* text;
+        std::vector<Entry> entries;
+        LRESULT expected;
+        std::vector<CString> shown; // the entries the dialog got
+        bool dialogRuns;
+    };
+    const Case cases[] = {
+        {"text mode without a text", 1, "", {{2, "A"}}, 1, {}, false},
+        {"text mode with a text", 1, "Notice", {{1, "A"}}, 7, {}, true},
+        {"the flagged entries", 0, "", {{2, "A"}, {1, "B"}, {3, "C"}}, 7, {"A", "C"}, true},
+        {"no flagged entry", 0, "", {{1, "A"}, {4, "B"}}, 0, {}, false},
+        {"the last flagged entry unnamed", 0, "", {{2, "A"}, {2, ""}}, 1, {}, false},
+    };
+    const Case* current = nullptr;
+    RecordingWindow security(
+        [&current](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+        {
+            if (message != WM_SEC_GET_SECURITY_RECORD)
+                return 0;
+            auto* record = reinterpret_cast<AddressListSetting*>(lParam);
+            record->m_field5 = current->mode;
+            record->m_field10 = current->text;
+            for (const Entry& entry : current->entries)
+            {
+                auto* name = new IndexedNameSetting;
+                name->m_Index = entry.flags;
+                name->m_Name = entry.name;
+                record->m_Names.Add(name);
+            }
+            return 1;
+        });
+    std::vector<CString> shown;
+    int32_t value = 0;
+    CString version;
+    RecordingWindow loader(
+        [&](UINT, WPARAM code, LPARAM lParam) -> LRESULT
+        {
+            EXPECT_EQ(code, 34u);
+            const auto* dialog = reinterpret_cast<const SecurityEntriesRecord*>(lParam);
+            for (int i = 0; i < dialog->m_Entries.GetSize(); ++i)
+                shown.push_back(dialog->m_Entries[i].m_Name);
+            value = dialog->m_Value;
+            version = dialog->m_FormatVersion;
+            return 7;
+        });
+    PutDouble(SLOT_USER_MANAGER, security);
+    PutDouble(SLOT_DIALOG_LOADER, loader);
+    m_window.Settings().m_FormatVersionText = "4.4000";
+    for (const Case& entry : cases)
+    {
+        current = &entry;
+        shown.clear();
+        loader.Clear();
+        EXPECT_EQ(Send(WM_PM_SETTINGS_DIALOG_34, 0, 26), entry.expected) << entry.label;
+        EXPECT_EQ(loader.Count(WM_DLGLOADER_RUN_DIALOG), entry.dialogRuns ? 1 : 0) << entry.label;
+        EXPECT_EQ(shown, entry.shown) << entry.label;
+        if (entry.dialogRuns)
+        {
+            EXPECT_EQ(value, 26) << entry.label;
+            EXPECT_EQ(version, "4.4000") << entry.label;
+        }
+    }
 }

@@ -88,8 +88,8 @@ public:
     std::array<uint32_t, 3> m_OptionalAddressFlags = {}; // 1: the optional address beside it is used
     std::array<uint32_t, 3> m_OptionalAddresses = {};
     uint32_t m_ExtraAddress = 0;
-    uint32_t m_TableMode = 0;            // 1: one address per row (its first cell), 0: one per cell
-    uint16_t m_AlarmLogEntryCount = 0;   // shared with the trend-chart channel settings
+    uint32_t m_TableMode = 0;          // 1: one address per row (its first cell), 0: one per cell
+    uint16_t m_AlarmLogEntryCount = 0; // shared with the trend-chart channel settings
 };
 
 #pragma pack(pop)
