@@ -55,6 +55,11 @@ public:
     // theirs.
     void FillProjectInfo(ProjectSettingsBundle& bundle);
     const ProjectManagerSeries& Series() const { return m_series; }
+    // The save sequence's progress lines, shown only while a progress window is set: the file being
+    // written, and the phase (1 done, else failed).
+    void SetProgressWindow(HWND window) { m_progressWindow = window; }
+    void ShowSaveProgressFile(const CString& fileName) const;
+    void ShowSaveProgressPhase(int phase) const;
 
 protected:
     LRESULT OnApplyProjectSettings(WPARAM wParam, LPARAM lParam);
@@ -152,4 +157,5 @@ private:
     int32_t m_conversionSourceModel = -1;
     uint8_t m_extraModified = 0;
     int32_t m_tagListRegistrationMode = 1; // 1 normal, 0 compare
+    HWND m_progressWindow = nullptr;
 };

@@ -15,9 +15,12 @@
 #include "Contracts/UserManager/UserManagerMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "Contracts/SoundManager/SoundManagerMessages.h"
+#include "ConversionProgress.h"
 #include "MovieListFile.h"
+#include "ProjectManagerTexts.h"
 #include "Records/Project/ProjectSettingsBundle.h"
 #include "SlotTable.h"
+#include "UiText.h"
 
 namespace
 {
@@ -264,4 +267,22 @@ LRESULT CProjectManagerWnd::OnSecurityEntriesDialog(WPARAM, LPARAM lParam)
     dialog.m_FormatVersion = m_settings.m_FormatVersionText;
     dialog.m_Value = static_cast<int32_t>(lParam);
     return RunDialog(DLG_SECURITY_ENTRIES, &dialog);
+}
+
+void CProjectManagerWnd::ShowSaveProgressFile(const CString& fileName) const
+{
+    if (m_progressWindow == nullptr)
+        return;
+    CString phase;
+    FetchUiText(TXT_UI_SCREEN_LOADING, phase);
+    ConversionProgress(m_progressWindow).Show(fileName, phase);
+}
+
+void CProjectManagerWnd::ShowSaveProgressPhase(int phase) const
+{
+    if (m_progressWindow == nullptr)
+        return;
+    CString text;
+    FetchUiText(phase == 1 ? TXT_UI_SCREEN_CONVERTED : TXT_UI_SCREEN_FAILED, text);
+    ConversionProgress(m_progressWindow).Show(CString(), text);
 }

@@ -385,3 +385,25 @@ TEST_F(ProjectManagerUses, TheSecurityEntriesDialogRunsOnlyWhenThereIsSomethingT
         }
     }
 }
+
+TEST_F(ProjectManagerUses, SaveProgressLinesGoToTheProgressWindowOnlyWhileOneIsSet)
+{
+    std::vector<std::pair<WPARAM, CString>> lines;
+    RecordingWindow progress(
+        [&lines](UINT message, WPARAM line, LPARAM lParam) -> LRESULT
+        {
+            if (message == WM_USER)
+                lines.push_back({line, *reinterpret_cast<const CString*>(lParam)});
+            return 1;
+        });
+    m_window.ShowSaveProgressFile("Base0001.SCR");
+    m_window.ShowSaveProgressPhase(1);
+    m_window.SetProgressWindow(progress.Handle());
+    m_window.ShowSaveProgressFile("Base0001.SCR");
+    m_window.ShowSaveProgressPhase(0);
+    ASSERT_EQ(lines.size(), 3u) << "nothing before the window was set";
+    EXPECT_EQ(lines[0].first, 1025u);
+    EXPECT_EQ(lines[0].second, "Base0001.SCR");
+    EXPECT_EQ(lines[1].first, 1026u);
+    EXPECT_EQ(lines[2].first, 1026u) << "the phase changes the second line only";
+}
