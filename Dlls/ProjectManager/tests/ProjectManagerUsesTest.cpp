@@ -301,14 +301,35 @@ TEST_F(ProjectManagerUses, PanelSettingsAreTakenAndMarkTheProjectModifiedWhenACh
     EXPECT_EQ(Send(WM_PM_UPDATE_PANEL_SETTINGS, 0, 0), 0);
 }
 
-TEST_F(ProjectManagerUses, ASavedCopyLeavesTheParentFolderAndThePackedSaveMode)
+// Watches the save request the saved copy sends to its own window.
+class SaveWatchingWnd : public CProjectManagerWnd
 {
-    m_window.Settings().m_ProjectPath = "C:\\Projects\\";
+public:
+    SaveWatchingWnd() : CProjectManagerWnd(SevaProjectManagerSeries()) {}
+    BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override
+    {
+        if (message == WM_PM_SAVE_PROJECT)
+        {
+            m_saves.push_back(static_cast<int>(wParam));
+            m_parentFolderDuringSave = Settings().m_ProjectPath;
+        }
+        return CProjectManagerWnd::OnWndMsg(message, wParam, lParam, pResult);
+    }
+    std::vector<int> m_saves;
+    CString m_parentFolderDuringSave;
+};
+
+TEST_F(ProjectManagerUses, ASavedCopyIsSavedIntoTheCopyFolderAndLeavesTheParentFolder)
+{
+    SaveWatchingWnd window; // no window handle: its map answers directly
+    window.Settings().m_ProjectPath = "C:\\Projects\\";
     CString copyFolder = "D:\\Backup\\";
-    EXPECT_EQ(Send(WM_PM_SET_COPY_FOLDER, 0, Ptr(&copyFolder)), 1);
-    EXPECT_EQ(Send(WM_PM_SAVE_COPY), 1);
-    EXPECT_EQ(m_window.Settings().m_ProjectPath, "C:\\Projects\\");
-    EXPECT_EQ(m_window.Settings().SaveMode(), 137u);
+    EXPECT_EQ(window.SendMessage(WM_PM_SET_COPY_FOLDER, 0, Ptr(&copyFolder)), 1);
+    EXPECT_EQ(window.SendMessage(WM_PM_SAVE_COPY), 1);
+    EXPECT_EQ(window.m_saves, (std::vector<int>{0}));
+    EXPECT_EQ(window.m_parentFolderDuringSave, "D:\\Backup\\");
+    EXPECT_EQ(window.Settings().m_ProjectPath, "C:\\Projects\\");
+    EXPECT_EQ(window.Settings().SaveMode(), 137u);
 }
 
 TEST_F(ProjectManagerUses, TheSecurityEntriesDialogRunsOnlyWhenThereIsSomethingToShow)
