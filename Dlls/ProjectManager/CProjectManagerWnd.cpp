@@ -8,7 +8,6 @@
 #include "Contracts/MessageManager/MessageManagerMessages.h"
 #include "Contracts/PictureManager/PictureManagerMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
-#include "Contracts/ProjectManager/RecipeSettings.h"
 #include "Contracts/ProtocolManager/ProtocolManagerMessages.h"
 #include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
 #include "Contracts/ScriptManager/ScriptManagerMessages.h"
@@ -24,16 +23,6 @@ constexpr UINT kFirstForwarded = 1024;
 constexpr UINT kLastForwarded = 33791;
 constexpr WPARAM kFirstScreenKey = 29;
 constexpr UINT kSystemScreenTitleText = 305;
-// The settings' address uses: the seven handles the tag-list rebuild moves, with their kinds.
-constexpr uint32_t kReleaseKind = 1;
-constexpr uint32_t kTagListKinds[] = {14, 14, 14, 14, 15, 16, 16};
-constexpr uint32_t kFourthGroupKind = 25;
-constexpr uint32_t kFifthGroupKind = 28;
-constexpr uint32_t kRecipeKind = 4;
-// The screen list's passes that register the uses of the screens' objects again.
-constexpr int kRecalculatePass = 0;
-constexpr int kPreparePass = 1;
-constexpr int kValidatePass = 2;
 
 template <class T> T* Out(LPARAM value)
 {
@@ -101,6 +90,11 @@ ON_MESSAGE(WM_PM_PROJECT_NUMBER_DIALOG, OnProjectNumberDialog)
 ON_MESSAGE(WM_PM_MOVIE_SETTINGS_DIALOG, OnMovieSettingsDialog)
 ON_MESSAGE(WM_PM_READ_OTHER_PROJECT_SETTINGS, OnReadOtherProjectSettings)
 ON_MESSAGE(WM_PM_UPDATE_MESSAGES, OnUpdateMessages)
+ON_MESSAGE(WM_PM_GLOBAL_SCRIPT_SETTINGS_DIALOG, OnGlobalScriptSettingsDialog)
+ON_MESSAGE(WM_PM_GET_ALARM_BLOCK_TEXT, OnGetAlarmBlockText)
+ON_MESSAGE(WM_PM_UPDATE_PANEL_SETTINGS, OnUpdatePanelSettings)
+ON_MESSAGE(WM_PM_SAVE_COPY, OnSaveCopy)
+ON_MESSAGE(WM_PM_SETTINGS_DIALOG_34, OnSecurityEntriesDialog)
 END_MESSAGE_MAP()
 
 CProjectManagerWnd::CProjectManagerWnd(const ProjectManagerSeries& series) : m_series(series) {}
@@ -260,7 +254,7 @@ LRESULT CProjectManagerWnd::OnGetModelByte(WPARAM, LPARAM lParam)
     auto* target = Out<uint8_t>(lParam);
     if (target == nullptr)
         return 0;
-    *target = m_settings.m_field39;
+    *target = m_settings.ModelOptionByte();
     return 1;
 }
 
@@ -303,7 +297,7 @@ LRESULT CProjectManagerWnd::OnGetFlag32(WPARAM wParam, LPARAM lParam)
 {
     auto* target = Out<int32_t>(lParam);
     if (wParam == PM_FLAG_KEY && target != nullptr)
-        *target = static_cast<int32_t>(m_settings.m_field41);
+        *target = static_cast<int32_t>(m_settings.KeyedOption());
     return 0;
 }
 
@@ -311,7 +305,7 @@ LRESULT CProjectManagerWnd::OnSetFlag32(WPARAM wParam, LPARAM lParam)
 {
     auto* value = Out<const int32_t>(lParam);
     if (wParam == PM_FLAG_KEY && value != nullptr)
-        m_settings.m_field41 = static_cast<uint32_t>(*value);
+        m_settings.KeyedOption() = static_cast<uint32_t>(*value);
     return 0;
 }
 
@@ -513,8 +507,8 @@ LRESULT CProjectManagerWnd::OnIsModified(WPARAM, LPARAM lParam)
     if (m_modified == 0 && m_recipeWindow != nullptr)
         m_modified = m_recipeWindow->GetModifiedFlag();
     const std::pair<int, UINT> askers[] = {
-        {SLOT_MESSAGE_MANAGER, WM_MSGM_GET_MODIFIED}, {SLOT_PICTURE_MANAGER, WM_PIC_GET_MODIFIED},
-        {SLOT_REPRESENTATION, WM_REP_GET_MODIFIED},   {SLOT_DEVICE_MANAGER, WM_DM_GET_MODIFIED},
+        {SLOT_MESSAGE_MANAGER, WM_MSGM_GET_MODIFIED},  {SLOT_PICTURE_MANAGER, WM_PIC_GET_MODIFIED},
+        {SLOT_REPRESENTATION, WM_REP_GET_MODIFIED},    {SLOT_DEVICE_MANAGER, WM_DM_GET_MODIFIED},
         {SLOT_SCRIPT_MANAGER, WM_SCRIPT_GET_MODIFIED}, {SLOT_USER_MANAGER, WM_SEC_GET_MODIFIED},
         {SLOT_SOUND_MANAGER, WM_SND_GET_MODIFIED}};
     for (const auto& asker : askers)
@@ -524,91 +518,5 @@ LRESULT CProjectManagerWnd::OnIsModified(WPARAM, LPARAM lParam)
         m_modified = m_extraModified;
     if (auto* target = Out<int32_t>(lParam))
         *target = m_modified;
-    return 1;
-}
-
-LRESULT CProjectManagerWnd::OnRebuildTagList(WPARAM wParam, LPARAM lParam)
-{
-    auto* oldSettings = reinterpret_cast<const ProjectSettings*>(wParam);
-    auto* newSettings = Out<const ProjectSettings>(lParam);
-    for (size_t i = 0; i < sizeof(kTagListKinds) / sizeof(kTagListKinds[0]); ++i)
-    {
-        uint32_t oldHandle = oldSettings != nullptr ? oldSettings->m_SettingsAddresses[i] : 0;
-        uint32_t newHandle = newSettings != nullptr ? newSettings->m_SettingsAddresses[i] : 0;
-        if (m_tagListRegistrationMode == 0)
-        {
-            SettingUses::Move(UseOwner::DeviceAddresses, oldHandle, newHandle, kTagListKinds[i]);
-            continue;
-        }
-        SettingUses::Release(UseOwner::DeviceAddresses, oldHandle, kReleaseKind);
-    }
-    if (m_tagListRegistrationMode != 0)
-        for (size_t i = 0; i < sizeof(kTagListKinds) / sizeof(kTagListKinds[0]); ++i)
-            SettingUses::Take(UseOwner::DeviceAddresses,
-                              newSettings != nullptr ? newSettings->m_SettingsAddresses[i] : 0,
-                              kTagListKinds[i]);
-    return 1;
-}
-
-// Drops every address use and registers those of the project settings again, then the screens' and
-// the other components' own uses.
-LRESULT CProjectManagerWnd::OnRefreshAll(WPARAM, LPARAM)
-{
-    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_CLEAR_ADDRESS_USES, 0, 0);
-    for (size_t i = 0; i < sizeof(kTagListKinds) / sizeof(kTagListKinds[0]); ++i)
-        SettingUses::Take(UseOwner::DeviceAddresses, m_settings.m_SettingsAddresses[i], kTagListKinds[i]);
-    SettingUses::Take(UseOwner::DeviceAddresses, m_settings.m_SettingsAddresses[7], kFourthGroupKind);
-    SettingUses::Take(UseOwner::DeviceAddresses, m_settings.m_SettingsAddresses[8], kFourthGroupKind);
-    for (uint32_t handle : m_settings.m_FifthGroupAddresses)
-        SettingUses::Take(UseOwner::DeviceAddresses, handle, kFifthGroupKind);
-    RegisterRecipeUses();
-    if (m_screenList != nullptr)
-        m_screenList->RunScreenObjectPass(0, kRecalculatePass);
-    const std::pair<int, UINT> owners[] = {{SLOT_PROTOCOL_MANAGER, WM_PROTO_REREGISTER_ADDRESSES},
-                                           {SLOT_SCRIPT_MANAGER, WM_SCRIPT_REREGISTER_ADDRESSES},
-                                           {SLOT_USER_MANAGER, WM_SEC_REGISTER_USES},
-                                           {SLOT_MESSAGE_MANAGER, WM_MSGM_REFRESH_LANGUAGE_DEVICE},
-                                           {SLOT_SOUND_MANAGER, WM_SND_REGISTER_USES}};
-    for (const auto& owner : owners)
-        SendToSlot(owner.first, owner.second, 0, 0);
-    return 1;
-}
-
-// Each recipe block's references by its use mode (the second before the first when both are used),
-// then the addresses of its channels that are not skipped.
-void CProjectManagerWnd::RegisterRecipeUses()
-{
-    CRecipeSettings recipes;
-    if (SendMessage(WM_PM_GET_RECIPE_SETTINGS, 0, reinterpret_cast<LPARAM>(&recipes)) == 0)
-        return;
-    uint32_t blocks =
-        std::min<uint32_t>(recipes.m_BlocksInUse, static_cast<uint32_t>(recipes.m_Blocks.size()));
-    for (uint32_t i = 0; i < blocks; ++i)
-    {
-        const CRecipeChannelRecord& block = recipes.m_Blocks[i];
-        uint32_t entry = i + 1;
-        if (block.m_DeviceUseMode == 2 || block.m_DeviceUseMode == 3)
-            SettingUses::Take(UseOwner::DeviceAddresses, block.m_Reference2, kRecipeKind, entry);
-        if (block.m_DeviceUseMode == 1 || block.m_DeviceUseMode == 3)
-            SettingUses::Take(UseOwner::DeviceAddresses, block.m_Reference1, kRecipeKind, entry);
-        for (uint32_t j = 0; j < block.m_Items.size(); ++j)
-            if (block.m_Items[j].m_Skip == 0)
-                SettingUses::Take(UseOwner::DeviceAddresses, block.m_Items[j].m_Reference, kRecipeKind, entry,
-                                  j);
-    }
-}
-
-// The script uses are dropped and the screens' registered again; the screen list's answer.
-LRESULT CProjectManagerWnd::OnRegisterScriptUses(WPARAM, LPARAM)
-{
-    SendToSlot(SLOT_SCRIPT_MANAGER, WM_SCRIPT_CLEAR_USES, 0, 0);
-    return m_screenList != nullptr ? m_screenList->RunScreenObjectPass(0, kPreparePass) : 0;
-}
-
-LRESULT CProjectManagerWnd::OnRegisterTextUses(WPARAM, LPARAM)
-{
-    SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_CLEAR_REFERENCES, 0, 0);
-    if (m_screenList != nullptr)
-        m_screenList->RunScreenObjectPass(0, kValidatePass);
     return 1;
 }

@@ -44,6 +44,8 @@ public:
     LargeOptionsSetting& OperationLogSettings() { return m_operationLogSettings; }
     RecordArraySetting& PotentiometerSettings() { return m_potentiometerSettings; }
     const CMessageTextList& MessageDefaults() const { return m_messageDefaults; }
+    CMessageTextList& MessageDefaults() { return m_messageDefaults; }
+    LogSettingsTable& TrendChannelSettings() { return m_trendChannelSettings; }
     int IsProjectModified() const { return m_modified; }
     // The movie list of the project folder into settings (the record being applied).
     void LoadMovieLists(SizeLimitsSetting& settings) const;
@@ -53,6 +55,11 @@ public:
     // theirs.
     void FillProjectInfo(ProjectSettingsBundle& bundle);
     const ProjectManagerSeries& Series() const { return m_series; }
+    // The save sequence's progress lines, shown only while a progress window is set: the file being
+    // written, and the phase (1 done, else failed).
+    void SetProgressWindow(HWND window) { m_progressWindow = window; }
+    void ShowSaveProgressFile(const CString& fileName) const;
+    void ShowSaveProgressPhase(int phase) const;
 
 protected:
     LRESULT OnApplyProjectSettings(WPARAM wParam, LPARAM lParam);
@@ -104,8 +111,18 @@ protected:
     LRESULT OnGetModelValues2(WPARAM wParam, LPARAM lParam);
     LRESULT OnRefreshAll(WPARAM wParam, LPARAM lParam);
     LRESULT OnRegisterScriptUses(WPARAM wParam, LPARAM lParam);
+    void RegisterAlarmLogUses();
+    void RegisterTrendChannelUses();
     void RegisterRecipeUses();
+    void RegisterGlobalTriggerUses();
+    void RegisterOperationLogUses();
+    void RegisterPotentiometerUses();
     LRESULT OnRegisterTextUses(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGlobalScriptSettingsDialog(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetAlarmBlockText(WPARAM wParam, LPARAM lParam);
+    LRESULT OnUpdatePanelSettings(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSaveCopy(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSecurityEntriesDialog(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetProjectInfo(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetDeviceRecord(WPARAM wParam, LPARAM lParam);
     LRESULT OnMarkAllModified(WPARAM wParam, LPARAM lParam);
@@ -140,4 +157,5 @@ private:
     int32_t m_conversionSourceModel = -1;
     uint8_t m_extraModified = 0;
     int32_t m_tagListRegistrationMode = 1; // 1 normal, 0 compare
+    HWND m_progressWindow = nullptr;
 };

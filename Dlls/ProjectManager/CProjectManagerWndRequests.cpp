@@ -5,6 +5,7 @@
 #include "CRecipeWnd.h"
 #include "CScreenListWnd.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
+#include "Contracts/DialogLibrary/SecurityEntriesRecord.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Contracts/MessageManager/MessageManagerMessages.h"
 #include "Contracts/ProjectDatabase/ProjectFileExtensionMessages.h"
@@ -14,9 +15,12 @@
 #include "Contracts/UserManager/UserManagerMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "Contracts/SoundManager/SoundManagerMessages.h"
+#include "ConversionProgress.h"
 #include "MovieListFile.h"
+#include "ProjectManagerTexts.h"
 #include "Records/Project/ProjectSettingsBundle.h"
 #include "SlotTable.h"
+#include "UiText.h"
 
 namespace
 {
@@ -27,6 +31,10 @@ constexpr WPARAM kDefaultFormatEdit = 94;
 constexpr WPARAM kSecurityRecordRequest = 1;
 constexpr uint32_t kMovieControlUseKind = 27;
 constexpr WPARAM kCloseWithoutSaveSequence = static_cast<WPARAM>(-1);
+constexpr uint64_t kAlarmBlockCells = 16;
+constexpr uint32_t kPackedProjectSaveMode = 137;
+constexpr int32_t kSecurityTextMode = 1;
+constexpr int16_t kShownEntryFlag = 1 << 1;
 
 LRESULT RunDialog(WPARAM code, void* record)
 {
@@ -129,7 +137,8 @@ LRESULT CProjectManagerWnd::OnMovieSettingsDialog(WPARAM, LPARAM)
     LRESULT answer = RunDialog(kMovieSettingsDialog, &edited);
     if (answer == 1)
     {
-        SettingUses::Move(UseOwner::DeviceAddresses, m_movieSettings.m_ControlAddress, edited.m_ControlAddress, kMovieControlUseKind);
+        SettingUses::Move(UseOwner::DeviceAddresses, m_movieSettings.m_ControlAddress,
+                          edited.m_ControlAddress, kMovieControlUseKind);
         m_movieSettings.CopyFrom(edited);
         m_modified = 1;
     }
@@ -165,4 +174,115 @@ LRESULT CProjectManagerWnd::OnUpdateMessages(WPARAM, LPARAM)
     m_messageDefaults = current;
     m_modified = 1;
     return 1;
+}
+
+// The first nonzero message number among the block's 16 cells; 1 when there is none or no row is in
+// use. A block past the table reads as one without texts.
+LRESULT CProjectManagerWnd::OnGetAlarmBlockText(WPARAM wParam, LPARAM lParam)
+{
+    auto* target = reinterpret_cast<int32_t*>(lParam);
+    if (target == nullptr)
+        return 0;
+    *target = 1;
+    if (m_alarmLogSettings.RowsInUse() == 0)
+        return 1;
+    const uint64_t first = static_cast<uint64_t>(wParam) * kAlarmBlockCells;
+    const uint64_t cells = static_cast<uint64_t>(m_alarmLogSettings.m_Cells.GetSize());
+    for (uint64_t i = first; i < first + kAlarmBlockCells && i < cells; ++i)
+    {
+        uint16_t number = m_alarmLogSettings.m_Cells[static_cast<int>(i)].MessageNumber();
+        if (number != 0)
+        {
+            *target = number;
+            break;
+        }
+    }
+    return 1;
+}
+
+// Takes the memory allocation's values from the bundle: the four panel values, the alarm-log entry
+// count shared with the trend channels, and the operation log's value. The third panel value is taken
+// without being compared.
+LRESULT CProjectManagerWnd::OnUpdatePanelSettings(WPARAM, LPARAM lParam)
+{
+    auto* bundle = reinterpret_cast<const ProjectSettingsBundle*>(lParam);
+    if (bundle == nullptr)
+        return 0;
+    const ProjectSettings& edited = bundle->m_Settings;
+    const uint16_t sharedCount = bundle->m_CellTable.m_AlarmLogEntryCount;
+    const uint32_t operationLogValue = bundle->m_LargeOptions.m_PanelValue;
+    const bool changed = edited.m_LinkAreaSizes != m_settings.m_LinkAreaSizes ||
+                         edited.m_LogSampleCount != m_settings.m_LogSampleCount ||
+                         sharedCount != m_alarmLogSettings.m_AlarmLogEntryCount ||
+                         operationLogValue != m_operationLogSettings.m_PanelValue;
+    m_settings.m_LinkAreaSizes = edited.m_LinkAreaSizes;
+    m_settings.m_OperationLogEntryCount = edited.m_OperationLogEntryCount;
+    m_settings.m_LogSampleCount = edited.m_LogSampleCount;
+    m_alarmLogSettings.m_AlarmLogEntryCount = sharedCount;
+    m_trendChannelSettings.m_AlarmLogEntryCount = sharedCount;
+    m_operationLogSettings.m_PanelValue = operationLogValue;
+    if (changed)
+        m_modified = 1;
+    return 1;
+}
+
+// The save sequence writes the packed project file into the copy folder; the parent folder comes back
+// afterwards, the save mode stays that of a packed project file.
+LRESULT CProjectManagerWnd::OnSaveCopy(WPARAM, LPARAM)
+{
+    m_settings.SaveMode() = kPackedProjectSaveMode;
+    const CString parentFolder = m_settings.m_ProjectPath;
+    m_settings.m_ProjectPath = m_settings.m_SecondParentFolder;
+    SendMessage(WM_PM_SAVE_PROJECT, 0, 0);
+    m_settings.m_ProjectPath = parentFolder;
+    return 1;
+}
+
+// The security entries the user manager marks as shown go to the dialog, which runs when there is
+// something to show: in the text mode always unless the text is empty, otherwise when an entry was
+// taken and the last one taken has a name.
+LRESULT CProjectManagerWnd::OnSecurityEntriesDialog(WPARAM, LPARAM lParam)
+{
+    ProjectSettingsBundle bundle;
+    SendToSlot(SLOT_USER_MANAGER, WM_SEC_GET_SECURITY_RECORD, kSecurityRecordRequest,
+               reinterpret_cast<LPARAM>(&bundle.m_AddressList));
+    const AddressListSetting& security = bundle.m_AddressList;
+    const bool textMode = security.SecurityMode() == kSecurityTextMode;
+    if (textMode && security.SecurityText().IsEmpty())
+        return 1;
+    SecurityEntriesRecord dialog;
+    for (int i = 0; i < security.m_Names.GetSize(); ++i)
+    {
+        const auto* entry = static_cast<const IndexedNameSetting*>(security.m_Names.GetAt(i));
+        if (entry != nullptr && (entry->m_Index & kShownEntryFlag) != 0)
+            dialog.m_Entries.Add(*entry);
+    }
+    if (!textMode)
+    {
+        if (dialog.m_Entries.GetSize() == 0)
+            return 0;
+        if (dialog.m_Entries[dialog.m_Entries.GetSize() - 1].m_Name.IsEmpty())
+            return 1;
+    }
+    dialog.m_FormatVersion = m_settings.m_FormatVersionText;
+    dialog.m_Value = static_cast<int32_t>(lParam);
+    return RunDialog(DLG_SECURITY_ENTRIES, &dialog);
+}
+
+void CProjectManagerWnd::ShowSaveProgressFile(const CString& fileName) const
+{
+    if (m_progressWindow == nullptr)
+        return;
+    CString phase;
+    FetchUiText(TXT_UI_SCREEN_LOADING, phase);
+    ConversionProgress(m_progressWindow).Show(fileName, phase);
+}
+
+void CProjectManagerWnd::ShowSaveProgressPhase(int phase) const
+{
+    if (m_progressWindow == nullptr)
+        return;
+    CString text;
+    FetchUiText(phase == 1 ? TXT_UI_SCREEN_CONVERTED : TXT_UI_SCREEN_FAILED, text);
+    ConversionProgress(m_progressWindow).Show(CString(), text);
 }

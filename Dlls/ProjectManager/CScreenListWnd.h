@@ -338,7 +338,11 @@ private:
     // The open screens chosen in the close dialog, or all of them for PM_SCOPE_CLOSE_ALL.
     LRESULT CloseChosenScreens(WPARAM scope);
     LRESULT DeleteChosenScreens(ScreenListRecord& chosen);
-    int DeleteAfterConfirmation(const CString& question, uint32_t key, LRESULT& result);
+    // Unless answer already is yes to all, asks the question and takes the new answer; on yes (or yes to
+    // all) deletes the screen, a failure reported and answered as Cancel.
+    void DeleteAfterConfirmation(const CString& question, uint32_t key, int& answer, LRESULT& result);
+    // The confirmation dialog under the application's name; its answer.
+    static int Confirm(const CString& question, bool singleItem = false);
     // SaveScreen without the picture.
     BOOL WriteScreen(uint32_t key);
     // One pasted copy of the screen of key: listed closed with its own file; FALSE leaves no trace.
@@ -376,6 +380,10 @@ private:
     int m_resaveAllScreens = 0;
     uint32_t m_lastBackgroundColor = 0;
     uint32_t m_changeFlags = 0;
+    // While one request closes several screens: the save question's answer carried from screen to
+    // screen (yes to all stops the asking).
+    int m_batchClose = 0;
+    int m_batchAnswer = IDNO;
     CMapStringToString m_writtenFiles{10}; // names only
     CString m_lastListFileFolder;          // of the last table file chosen, either way
 };

@@ -4,6 +4,8 @@
 #include "CScreenListWnd.h"
 
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
+#include "CWinApp.h"
+#include "Contracts/DialogLibrary/ConfirmationRecord.h"
 #include "MessageBox.h"
 #include "ProjectManagerTexts.h"
 #include "UiText.h"
@@ -180,13 +182,16 @@ LRESULT CScreenListWnd::CloseChosenScreens(WPARAM scope)
     }
     else
         result = RunScreenDialog(kCloseScreensDialog, dialog);
-    if (result == 1)
-        for (uint32_t key : ChosenKeys(dialog))
-            if (!CloseScreenAndFrame(key))
-            {
-                result = 0;
-                break;
-            }
+    const std::vector<uint32_t> chosen = result == 1 ? ChosenKeys(dialog) : std::vector<uint32_t>();
+    m_batchClose = chosen.size() > 1 ? 1 : 0;
+    for (uint32_t key : chosen)
+        if (!CloseScreenAndFrame(key))
+        {
+            result = 0;
+            break;
+        }
+    m_batchClose = 0;
+    m_batchAnswer = IDNO;
     DeleteDialogEntries(dialog);
     return result;
 }
@@ -217,39 +222,53 @@ LRESULT CScreenListWnd::OnSaveScreensDialog(WPARAM wParam, LPARAM lParam)
     return result;
 }
 
-// Each chosen screen is deleted after the user confirmed it; a Cancel or a failed deletion stops.
-// The question; on Yes the screen is deleted, a failure reported and answered as Cancel.
-int CScreenListWnd::DeleteAfterConfirmation(const CString& question, uint32_t key, LRESULT& result)
+int CScreenListWnd::Confirm(const CString& question, bool singleItem)
 {
-    int answer = AfxMessageBox(question, MB_ICONQUESTION | MB_YESNOCANCEL);
-    if (answer != IDYES)
-        return answer;
+    ConfirmationRecord confirmation;
+    if (CWinApp* app = AfxGetApp())
+        confirmation.m_Caption = app->m_pszAppName;
+    confirmation.m_Text = question;
+    confirmation.m_SingleItem = singleItem ? 1 : 0;
+    return static_cast<int>(SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_CONFIRMATION,
+                                       reinterpret_cast<LPARAM>(&confirmation)));
+}
+
+void CScreenListWnd::DeleteAfterConfirmation(const CString& question, uint32_t key, int& answer,
+                                             LRESULT& result)
+{
+    if (answer != CONFIRM_YES_TO_ALL)
+        answer = Confirm(question);
+    if (answer != IDYES && answer != CONFIRM_YES_TO_ALL)
+        return;
     result = DeleteScreen(key);
     if (result != 0)
-        return IDYES;
+        return;
     CString failed;
     FetchMessageText(TXT_MSG_SCREEN_NOT_DELETED, failed);
     AfxMessageBox(failed, MB_ICONERROR);
-    return IDCANCEL;
+    answer = IDCANCEL;
 }
 
+// Each chosen screen is deleted after the user confirmed it; a Cancel or a failed deletion stops.
 LRESULT CScreenListWnd::DeleteChosenScreens(ScreenListRecord& chosen)
 {
     LRESULT result = 0;
-    for (int i = 0; i < chosen.Selection().GetSize(); ++i)
+    int answer = IDYES;
+    for (int i = 0; i < chosen.Selection().GetSize() && answer != IDCANCEL; ++i)
     {
         ScreenViewInfo* entry = EntryAt(chosen.Selection(), i);
-        CString kindName;
-        SendToSlot(SLOT_HUB, WM_HUB_GET_COMMON_TEXT, entry->m_ScreenKind,
-                   reinterpret_cast<LPARAM>(&kindName));
-        entry->m_Title += " " + kindName;
-        CString format;
-        FetchMessageText(TXT_MSG_DELETE_SCREEN, format);
         CString question;
-        question.Format(format, entry->m_ScreenNumber, static_cast<const char*>(entry->m_Title));
-        int answer = DeleteAfterConfirmation(question, entry->m_ScreenKey, result);
-        if (answer == IDCANCEL)
-            break;
+        if (answer != CONFIRM_YES_TO_ALL)
+        {
+            CString kindName;
+            SendToSlot(SLOT_HUB, WM_HUB_GET_COMMON_TEXT, entry->m_ScreenKind,
+                       reinterpret_cast<LPARAM>(&kindName));
+            entry->m_Title += " " + kindName;
+            CString format;
+            FetchMessageText(TXT_MSG_DELETE_SCREEN, format);
+            question.Format(format, entry->m_ScreenNumber, static_cast<const char*>(entry->m_Title));
+        }
+        DeleteAfterConfirmation(question, entry->m_ScreenKey, answer, result);
     }
     return result;
 }
@@ -315,19 +334,31 @@ LRESULT CScreenListWnd::OnDeleteLibraryScreens(WPARAM, LPARAM lParam)
     if (dialog == nullptr)
         return 0;
     LRESULT result = 1;
-    for (int i = 0; i < dialog->Entries().GetSize(); ++i)
+    int answer = IDYES;
+    const bool singleItem = dialog->Entries().GetSize() == 1;
+    for (int i = 0; i < dialog->Entries().GetSize() && answer != IDCANCEL; ++i)
     {
         ScreenViewInfo* entry = EntryAt(dialog->Entries(), i);
-        CString kindName, format, question;
-        SendToSlot(SLOT_HUB, WM_HUB_GET_COMMON_TEXT, entry->m_ScreenKind,
-                   reinterpret_cast<LPARAM>(&kindName));
-        FetchMessageText(TXT_MSG_DELETE_LIBRARY_SCREEN, format);
-        question.Format(format, static_cast<const char*>(entry->m_Title + " " + kindName));
-        int answer = DeleteAfterConfirmation(question, entry->m_ScreenKey, result);
-        if (answer == IDCANCEL)
+        if (answer != CONFIRM_YES_TO_ALL)
+        {
+            CString kindName, format, question;
+            SendToSlot(SLOT_HUB, WM_HUB_GET_COMMON_TEXT, entry->m_ScreenKind,
+                       reinterpret_cast<LPARAM>(&kindName));
+            FetchMessageText(TXT_MSG_DELETE_LIBRARY_SCREEN, format);
+            question.Format(format, static_cast<const char*>(entry->m_Title + " " + kindName));
+            answer = Confirm(question, singleItem);
+        }
+        if (answer != IDYES && answer != CONFIRM_YES_TO_ALL)
+            continue;
+        result = DeleteScreen(entry->m_ScreenKey);
+        if (result == 0)
+        {
+            CString failed;
+            FetchMessageText(TXT_MSG_SCREEN_NOT_DELETED, failed);
+            AfxMessageBox(failed, MB_ICONERROR);
             break;
-        if (answer == IDYES)
-            dialog->Selection().Add(dialog->Entries().GetAt(i));
+        }
+        dialog->Selection().Add(dialog->Entries().GetAt(i));
     }
     return result;
 }

@@ -15,6 +15,7 @@
 #include "Contracts/UserManager/SecurityGroupTable.h"
 #include "Contracts/UserManager/UserManagerMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
+#include "Contracts/DialogLibrary/ConfirmationRecord.h"
 #include "MessageBox.h"
 #include "PlainFileName.h"
 #include "ProjectManagerTexts.h"
@@ -31,7 +32,6 @@ constexpr WPARAM kScreenPropertiesSheet = 21;
 constexpr WPARAM kTakeOverReason = 2;
 constexpr WPARAM kOpenFromOtherProject = 67; // 'C'
 constexpr uint32_t kImportChangeFlags = (1u << 2) | (1u << 4);
-constexpr int kYesToAll = 1005;
 constexpr UINT kRefreshDeviceBrowser = 1027;
 constexpr LPARAM kScreensChanged = 172;
 
@@ -161,7 +161,7 @@ LRESULT CScreenListWnd::SettleNumberClash(ScreenFileRequest& source, int& answer
     uint32_t occupant = FindScreen(source.m_ScreenNumber, source.m_ScreenKind);
     if (occupant == 0)
         return 1;
-    if (answer != kYesToAll)
+    if (answer != CONFIRM_YES_TO_ALL)
     {
         CString format, kindText, closing;
         FetchMessageText(TXT_MSG_IMPORT_NUMBER_TAKEN, format);
@@ -171,12 +171,12 @@ LRESULT CScreenListWnd::SettleNumberClash(ScreenFileRequest& source, int& answer
         FetchMessageText(TXT_MSG_IMPORT_REPLACE, closing);
         CString question;
         question.Format(format, static_cast<const char*>(kindText), source.m_ScreenNumber);
-        answer = AfxMessageBox(question + closing, MB_ICONQUESTION | MB_YESNOCANCEL);
+        answer = Confirm(question + closing);
     }
     LRESULT result = 0;
-    if (answer == IDYES || answer == kYesToAll)
+    if (answer == IDYES || answer == CONFIRM_YES_TO_ALL)
     {
-        int32_t replaceAll = answer == kYesToAll ? 1 : 0;
+        int32_t replaceAll = answer == CONFIRM_YES_TO_ALL ? 1 : 0;
         int32_t ask = 0;
         SendToSlot(SLOT_SCRIPT_MANAGER, WM_SCRIPT_LOCK, SCRIPT_LOCK_HOLD, 0);
         if (replaceAll != 0)
@@ -212,7 +212,7 @@ BOOL CScreenListWnd::CopyImportedScreen(const ScreenFileRequest& otherRecord, co
         AddDialogEntries(source, section);
     bool keepGoing = true;
     LRESULT settled = SettleNumberClash(source, answer, keepGoing);
-    if (answer == kYesToAll)
+    if (answer == CONFIRM_YES_TO_ALL)
         SendOverwriteFlag(1);
     DeleteDialogEntries(source);
     if (!keepGoing)

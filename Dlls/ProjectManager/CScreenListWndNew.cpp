@@ -8,6 +8,7 @@
 #include "Contracts/MainFrame/MainFrameMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
+#include "Contracts/DialogLibrary/ConfirmationRecord.h"
 #include "MessageBox.h"
 #include "ProjectManagerTexts.h"
 #include "Records/Screens/ScreenFileRequest.h"
@@ -23,7 +24,6 @@ constexpr LRESULT kSheetSuppressed = 2;
 constexpr uint32_t kCreateFromTemplate = 2;
 constexpr WPARAM kQuietStatistics = 0;
 // The confirmation's "yes to all": every further occupied number is replaced without asking.
-constexpr int kYesToAll = 1005;
 
 // The kind and number a part's property page asks for (3 to 5), else the kind of wParam.
 void ApplyCreateMode(ScreenFileRequest& record, WPARAM mode, LPARAM number)
@@ -168,7 +168,7 @@ BOOL CScreenListWnd::LoadIntoCache(const std::vector<uint32_t>& keys)
 uint32_t CScreenListWnd::ChooseDuplicateTarget(const ScreenFileRequest& source, int32_t& next,
                                                int& answer) const
 {
-    if (answer == kYesToAll)
+    if (answer == CONFIRM_YES_TO_ALL)
         return FindScreen(next, source.m_ScreenKind);
     for (;;)
     {
@@ -177,8 +177,7 @@ uint32_t CScreenListWnd::ChooseDuplicateTarget(const ScreenFileRequest& source, 
             return target;
         CString replace;
         FetchMessageText(TXT_MSG_REPLACE_SCREEN, replace);
-        answer = AfxMessageBox(ScreenLabel(*LookupScreen(target), source.m_ScreenKind) + replace,
-                               MB_ICONQUESTION | MB_YESNOCANCEL);
+        answer = Confirm(ScreenLabel(*LookupScreen(target), source.m_ScreenKind) + replace);
         if (answer != IDNO)
             return target;
         ++next;

@@ -9,6 +9,7 @@
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Contracts/Hub/HubMessages.h"
+#include "Contracts/DialogLibrary/ConfirmationRecord.h"
 #include "MessageBox.h"
 #include "ProjectManagerTexts.h"
 #include "Records/Screens/ScreenFileRequest.h"
@@ -210,8 +211,13 @@ int CScreenListWnd::AskSaveBeforeClose(const ScreenFileRequest& record)
         return kNotModified;
     CString path;
     ::SendMessageA(frame, WM_CORE_FRAME_GET_DOC_PATH, 0, Ptr(&path));
-    return AfxMessageBox(FormatMessage(TXT_MSG_SAVE_SCREEN_CHANGES, static_cast<const char*>(path)),
-                         MB_ICONQUESTION | MB_YESNOCANCEL);
+    const CString question = FormatMessage(TXT_MSG_SAVE_SCREEN_CHANGES, static_cast<const char*>(path));
+    if (m_batchClose == 0)
+        return AfxMessageBox(question, MB_ICONQUESTION | MB_YESNOCANCEL);
+    if (m_batchAnswer == CONFIRM_YES_TO_ALL)
+        return IDYES;
+    m_batchAnswer = Confirm(question);
+    return m_batchAnswer;
 }
 
 BOOL CScreenListWnd::CloseScreen(uint32_t key)
@@ -223,7 +229,7 @@ BOOL CScreenListWnd::CloseScreen(uint32_t key)
     bool neverStored = (record->m_ScreenFlags & SCREEN_FLAG_NEW) != 0;
     bool keep = !neverStored;
     BOOL result = TRUE;
-    if (answer == IDYES)
+    if (answer == IDYES || answer == CONFIRM_YES_TO_ALL)
     {
         result = SaveScreen(key);
         if (result)

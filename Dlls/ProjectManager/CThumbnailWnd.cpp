@@ -3,6 +3,7 @@
 #include "CDC.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
+#include "PopupTitleIcons.h"
 #include "Records/Screens/ScreenFileRequest.h"
 #include "ScreenTitleFont.h"
 #include "SlotTable.h"
@@ -95,7 +96,8 @@ LRESULT CThumbnailWnd::RenderScreen(const ScreenFileRequest& record, HBITMAP& bi
     return drawn;
 }
 
-// The caption bar across the top of a popup, its title in white 20 pixels in from the left.
+// The caption bar across the top of a popup, its title in white 20 pixels in from the left, and the
+// title icons the popup shows at either end.
 void CThumbnailWnd::DrawPopupTitle(const ScreenFileRequest& record, HDC context) const
 {
     RECT bar = {0, 0, record.m_Width, kTitleBarHeight};
@@ -110,6 +112,11 @@ void CThumbnailWnd::DrawPopupTitle(const ScreenFileRequest& record, HDC context)
     ::DrawTextA(context, title.m_Text, title.m_Text.GetLength(), &text, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
     ::RestoreDC(context, saved);
     ::DeleteObject(font);
+    if (record.PopupLeftIcon() == 1)
+        PopupTitleIcons::Draw(context, PopupTitleIcons::kLeftIconResource, 0, 0);
+    if (record.PopupRightIcon() == 1)
+        PopupTitleIcons::Draw(context, PopupTitleIcons::kRightIconResource,
+                              record.m_Width - PopupTitleIcons::kSize, 0);
 }
 
 // The objects' rectangle scaled as the picture was: the screen's longer side fills the window.

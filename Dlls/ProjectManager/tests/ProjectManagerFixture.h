@@ -5,19 +5,59 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <vector>
 
 #include "CProjectManagerWnd.h"
+#include "Contracts/DialogLibrary/ConfirmationRecord.h"
 #include "RecordingWindow.h"
 #include "Records/Screens/ScreenListRecord.h"
 #include "SevaProjectManagerSeries.h"
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
 
-// A dialog-library loader double for the screen dialogs: it chooses the last offered screen and answers
-// OK, or answers 2 when nothing is offered.
-inline LRESULT ChooseLastOfferedScreen(UINT, WPARAM, LPARAM lParam)
+// The confirmation dialog's answers, given in turn; the questions asked are kept. No answer left is
+// Cancel.
+struct ConfirmationAnswers
 {
+    // True for the confirmation dialog, with its answer.
+    bool Answer(WPARAM code, LPARAM lParam, LRESULT& answer)
+    {
+        if (code != DLG_CONFIRMATION)
+            return false;
+        const auto* record = reinterpret_cast<const ConfirmationRecord*>(lParam);
+        m_Questions.push_back(record->m_Text);
+        m_SingleItems.push_back(record->m_SingleItem);
+        answer = IDCANCEL;
+        if (!m_Answers.empty())
+        {
+            answer = m_Answers.front();
+            m_Answers.pop_front();
+        }
+        return true;
+    }
+    size_t Asked() const { return m_Questions.size(); }
+    // A loader script that answers the confirmations and 0 to every other dialog.
+    RecordingWindow::Script OnlyConfirmations()
+    {
+        return [this](UINT, WPARAM code, LPARAM lParam) -> LRESULT
+        {
+            LRESULT answer = 0;
+            return Answer(code, lParam, answer) ? answer : 0;
+        };
+    }
+
+    std::deque<LRESULT> m_Answers;
+    std::vector<CString> m_Questions;
+    std::vector<int32_t> m_SingleItems;
+};
+
+// A dialog-library loader double for the screen dialogs: it chooses the last offered screen and answers
+// OK, or answers 2 when nothing is offered. A confirmation is cancelled.
+inline LRESULT ChooseLastOfferedScreen(UINT, WPARAM code, LPARAM lParam)
+{
+    if (code == DLG_CONFIRMATION)
+        return IDCANCEL;
     auto* dialog = reinterpret_cast<ScreenListRecord*>(lParam);
     if (dialog->Entries().GetSize() == 0)
         return 2;

@@ -54,7 +54,8 @@ protected:
             {
                 if (message != WM_HUB_GET_FILE_SIZE)
                     return 1;
-                std::string bytes = TempFolder::Read(static_cast<const char*>(*reinterpret_cast<CString*>(wParam)));
+                std::string bytes =
+                    TempFolder::Read(static_cast<const char*>(*reinterpret_cast<CString*>(wParam)));
                 *reinterpret_cast<uint32_t*>(lParam) = static_cast<uint32_t>(bytes.size());
                 return bytes.empty() ? 0 : 1;
             });
@@ -160,8 +161,9 @@ TEST_F(RecipeFiles, SavingWritesWhenAskedAndNotesTheChangedFilesThatExist)
     EXPECT_EQ(Recipes().Settings().m_CurrentBlock, 0u);
     CStringArray all;
     Recipes().ExportChannelsToCsv(all, 155);
-    EXPECT_EQ(Texts(all), (std::vector<std::string>{m_project.Path() + "Temp\\A.CSV", m_project.Path() + "Temp\\B.CSV",
-                                                    m_project.Path() + "Temp\\Mix.CSV"}))
+    EXPECT_EQ(Texts(all),
+              (std::vector<std::string>{m_project.Path() + "Temp\\A.CSV", m_project.Path() + "Temp\\B.CSV",
+                                        m_project.Path() + "Temp\\Mix.CSV"}))
         << "a refused file is left out";
     CRecipeSettings escaping = TwoBlocks();
     escaping.m_Blocks[1].m_Items[0].m_Name = "..\\Mix";
@@ -210,9 +212,10 @@ TEST_F(RecipeFiles, ReferencesAreCheckedByTheBlocksModeAndRemapped)
         uint32_t foreign;
         BOOL passes;
     };
-    for (const Case& entry : {Case{"mode 2, second set", 2, 0, 5, 0, TRUE}, Case{"mode 1, first missing", 1, 0, 5, 0, FALSE},
-                              Case{"mode 3, second missing", 3, 4, 0, 0, FALSE},
-                              Case{"a foreign channel", 2, 0, 5, 101, FALSE}, Case{"a foreign block", 2, 0, 5, 5, FALSE}})
+    for (const Case& entry :
+         {Case{"mode 2, second set", 2, 0, 5, 0, TRUE}, Case{"mode 1, first missing", 1, 0, 5, 0, FALSE},
+          Case{"mode 3, second missing", 3, 4, 0, 0, FALSE}, Case{"a foreign channel", 2, 0, 5, 101, FALSE},
+          Case{"a foreign block", 2, 0, 5, 5, FALSE}})
     {
         CRecipeSettings settings = TwoBlocks();
         settings.m_BlocksInUse = 1;
@@ -221,8 +224,9 @@ TEST_F(RecipeFiles, ReferencesAreCheckedByTheBlocksModeAndRemapped)
         settings.m_Blocks[0].m_Reference2 = entry.reference2;
         settings.m_Blocks[0].m_Items[2].m_Reference = 0; // skipped: not checked
         Apply(settings);
-        m_device.SetScript([&entry](UINT message, WPARAM reference, LPARAM) -> LRESULT
-                           { return message == WM_DM_IS_FOREIGN_ADDRESS && reference == entry.foreign ? 1 : 0; });
+        m_device.SetScript(
+            [&entry](UINT message, WPARAM reference, LPARAM) -> LRESULT
+            { return message == WM_DM_IS_FOREIGN_ADDRESS && reference == entry.foreign ? 1 : 0; });
         EXPECT_EQ(Recipes().CheckRecipeReferences(), entry.passes) << entry.name;
     }
     CMap<uint32_t, uint32_t, uint32_t, uint32_t> remap;
@@ -253,11 +257,16 @@ TEST(ProjectManagerWithDeviceManager, TheRecipeUsesAndChecksReachTheInstalledDev
     settings.m_Blocks[0].m_DeviceUseMode = 1;
     settings.m_Blocks[0].m_Reference1 = 12345;
     settings.m_Blocks[0].m_Items[0].m_Reference = 12345;
-    EXPECT_EQ(SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_APPLY_RECIPE_SETTINGS, 0, reinterpret_cast<LPARAM>(&settings)), 1);
+    EXPECT_EQ(
+        SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_APPLY_RECIPE_SETTINGS, 0, reinterpret_cast<LPARAM>(&settings)),
+        1);
     EXPECT_TRUE(window.RecipeWindow()->CheckRecipeReferences());
     settings.m_Blocks[0].m_Reference1 = 0;
-    EXPECT_EQ(SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_APPLY_RECIPE_SETTINGS, 0, reinterpret_cast<LPARAM>(&settings)), 1);
-    EXPECT_FALSE(window.RecipeWindow()->CheckRecipeReferences()) << "the block's required reference is missing";
+    EXPECT_EQ(
+        SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_APPLY_RECIPE_SETTINGS, 0, reinterpret_cast<LPARAM>(&settings)),
+        1);
+    EXPECT_FALSE(window.RecipeWindow()->CheckRecipeReferences())
+        << "the block's required reference is missing";
     int32_t modified = -1;
     EXPECT_EQ(SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_IS_MODIFIED, 0, reinterpret_cast<LPARAM>(&modified)), 1);
     EXPECT_NE(modified, -1);

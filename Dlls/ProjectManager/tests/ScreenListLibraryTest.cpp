@@ -101,7 +101,8 @@ protected:
         std::vector<CString> titles;
         const CObjectGroupList& order = List().ScreenOrder();
         for (int i = 0; i < order.GetSectionSize(section); ++i)
-            titles.push_back(List().LookupScreen(order.GetObjectReference(order.GetSectionStart(section) + i))->m_Title);
+            titles.push_back(
+                List().LookupScreen(order.GetObjectReference(order.GetSectionStart(section) + i))->m_Title);
         return titles;
     }
 
@@ -128,8 +129,8 @@ TEST(PlainFileNameTest, RefusesSeparatorsDrivesAndParentSteps)
         bool plain;
     };
     for (const Case& entry : {Case{"Main.SLB", true}, Case{"a.b.c", true}, Case{"", false}, Case{"..", false},
-                              Case{"a..b", false}, Case{"..\\x", false}, Case{"sub\\x", false}, Case{"sub/x", false},
-                              Case{"C:x", false}, Case{"\\\\server", false}})
+                              Case{"a..b", false}, Case{"..\\x", false}, Case{"sub\\x", false},
+                              Case{"sub/x", false}, Case{"C:x", false}, Case{"\\\\server", false}})
         EXPECT_EQ(IsPlainFileName(entry.name), entry.plain) << entry.name;
 }
 
@@ -141,13 +142,14 @@ TEST_F(ScreenListLibrary, CopiesCountPerKindAndNumberAndCarryTheirOwnFiles)
     uint32_t popup = AddProjectScreen(SCREEN_KIND_POPUP, 3, "Pop", "R0003.BSC");
     uint32_t keys[] = {base, base, popup, base};
     EXPECT_EQ(Send(WM_PM_COPY_SCREEN, reinterpret_cast<WPARAM>(keys), 4), 1);
-    EXPECT_EQ(Titles(ClosedBaseScreens), (std::vector<CString>{"Main", "Copy Of 3 Main", "Copy(2) Of 3 Main",
-                                                               "Copy(3) Of 3 Main"}));
+    EXPECT_EQ(Titles(ClosedBaseScreens),
+              (std::vector<CString>{"Main", "Copy Of 3 Main", "Copy(2) Of 3 Main", "Copy(3) Of 3 Main"}));
     EXPECT_EQ(Titles(ClosedPopupScreens), (std::vector<CString>{"Pop", "Copy Of 3 Pop"}));
     for (const char* file : {"Copy()OfB0003.BSC", "Copy(2)OfB0003.BSC", "Copy(3)OfB0003.BSC"})
         EXPECT_EQ(TempFolder::Read(m_project.File(file)), "base three") << file;
     EXPECT_EQ(TempFolder::Read(m_project.File("Copy()OfR0003.BSC")), "popup three");
-    uint32_t copy = List().ScreenOrder().GetObjectReference(List().ScreenOrder().GetSectionStart(ClosedBaseScreens) + 1);
+    uint32_t copy =
+        List().ScreenOrder().GetObjectReference(List().ScreenOrder().GetSectionStart(ClosedBaseScreens) + 1);
     EXPECT_NE(List().LookupScreen(copy)->m_ScreenFlags & SCREEN_FLAG_PROVISIONAL, 0u);
     EXPECT_EQ(Send(WM_PM_FIND_SCREEN, 3, SCREEN_KIND_BASE), base) << "a copy is never found by its number";
     EXPECT_EQ(List().IsModified(), 1);
@@ -181,7 +183,8 @@ TEST_F(ScreenListLibrary, TheFolderScanListsTheVisibleLibraryFiles)
         std::ofstream(LibraryFolder() + name) << "x";
     List().ScanLibraryFolder();
     std::vector<CString> titles = Titles(ClosedLibraryScreens);
-    std::sort(titles.begin(), titles.end(), [](const CString& a, const CString& b) { return a.Compare(b) < 0; });
+    std::sort(titles.begin(), titles.end(),
+              [](const CString& a, const CString& b) { return a.Compare(b) < 0; });
     EXPECT_EQ(titles, (std::vector<CString>{"Pump.v2", "Valve"}));
     CString name = "valve";
     const CString* named = &name;
@@ -297,7 +300,8 @@ TEST_F(ScreenListLibrary, ConvertingFromAnArchiveFitsTheSizesAndStopsAtTheFirstF
     EXPECT_EQ(m_core.WParamsOf(WM_CORE_LOAD_SCREEN_OBJECTS), (std::vector<WPARAM>{'.', '.'}));
 
     m_core.Clear();
-    m_core.SetScript([](UINT message, WPARAM, LPARAM) { return message == WM_CORE_LOAD_SCREEN_OBJECTS ? 0 : 1; });
+    m_core.SetScript([](UINT message, WPARAM, LPARAM)
+                     { return message == WM_CORE_LOAD_SCREEN_OBJECTS ? 0 : 1; });
     EXPECT_EQ(List().ConvertClosedScreensQuiet('/'), 0);
     EXPECT_EQ(m_core.Count(WM_CORE_LOAD_SCREEN_OBJECTS), 1) << "the popup is not tried";
 }
@@ -328,7 +332,8 @@ TEST(VersionSerializerLibraryTest, LoadsOnlyFromTheSeriesFolder)
     }
     EXPECT_EQ(::GetModuleHandleA("Version45.dll"), nullptr) << "freed with the object";
     ::SetCurrentDirectoryA(previous);
-    EXPECT_EQ(VersionSerializerLibrary::SeriesFolder("Seva"), CString((TestProgramFolder() + "Seva\\").c_str()));
+    EXPECT_EQ(VersionSerializerLibrary::SeriesFolder("Seva"),
+              CString((TestProgramFolder() + "Seva\\").c_str()));
 }
 
 // The progress window shows each screen and a step for it; a cancel between screens leaves the rest
@@ -380,7 +385,8 @@ TEST_F(ScreenListLibrary, TheLibraryDialogOpensOrHandsBackTheChosenScreens)
     EXPECT_EQ(dialogs.WParamsOf(WM_DLGLOADER_RUN_DIALOG), (std::vector<WPARAM>{57, 57}));
     const CObjectGroupList& order = List().ScreenOrder();
     ASSERT_EQ(order.GetSectionSize(OpenLibraryScreens), 1);
-    const ScreenFileRequest* opened = List().LookupScreen(order.GetObjectReference(order.GetSectionStart(OpenLibraryScreens)));
+    const ScreenFileRequest* opened =
+        List().LookupScreen(order.GetObjectReference(order.GetSectionStart(OpenLibraryScreens)));
     EXPECT_EQ(opened->m_FilePath, opened->m_Title + ".SLB") << "the file name comes back after the open";
     EXPECT_EQ(m_core.WParamsOf(WM_CORE_OPEN_SCREEN_EX), (std::vector<WPARAM>{'R'}));
     EXPECT_EQ(m_core.Count(WM_CORE_RELEASE_SCREEN_OBJECTS), 1);

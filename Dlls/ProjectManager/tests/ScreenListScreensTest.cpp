@@ -409,6 +409,28 @@ TEST_F(ScreenListScreens, ClosingAsksAboutChangesAndACancelKeepsTheScreenOpen)
     EXPECT_EQ(boxes.Count(), 3u);
 }
 
+TEST_F(ScreenListScreens, ClosingSeveralAsksThroughTheConfirmationAndYesToAllStoresTheRestUnasked)
+{
+    ConfirmationAnswers confirmations;
+    RecordingWindow dialogs(confirmations.OnlyConfirmations());
+    PutDouble(SLOT_DIALOG_LOADER, dialogs);
+    m_frameModified = 1;
+    for (int32_t number : {1, 2, 3})
+        AddOpen(SCREEN_KIND_BASE, number);
+    confirmations.m_Answers = {CONFIRM_YES_TO_ALL};
+    EXPECT_EQ(Send(WM_PM_CLOSE_ALL_SCREENS), 1);
+    EXPECT_EQ(confirmations.Asked(), 1u);
+    EXPECT_EQ(m_frame.Count(WM_CORE_FRAME_SCREEN_REQUEST_6029), 3) << "all three stored";
+    EXPECT_EQ(SectionSize(ClosedBaseScreens), 3);
+
+    for (int32_t number : {4, 5})
+        AddOpen(SCREEN_KIND_BASE, number);
+    confirmations.m_Answers = {IDNO, IDNO};
+    EXPECT_EQ(Send(WM_PM_CLOSE_ALL_SCREENS), 1);
+    EXPECT_EQ(confirmations.Asked(), 3u) << "the next request asks again, screen by screen";
+    EXPECT_EQ(m_frame.Count(WM_CORE_FRAME_SCREEN_REQUEST_6029), 3);
+}
+
 // A new screen that was never stored and is closed without storing disappears from the list, whether
 // the close request or its frame closes it.
 TEST_F(ScreenListScreens, ANeverStoredScreenClosedUnstoredLeavesTheList)
@@ -514,7 +536,8 @@ TEST_F(ScreenListScreens, ThumbnailsAreDrawnFromTheFileAndAFailedLoadKeepsTheOld
     HBITMAP filled = nullptr;
     ASSERT_EQ(Send(WM_PM_GET_SCREEN_THUMBNAIL, landscape, Ptr(&filled)), 1);
     EXPECT_EQ(PixelOf(filled, 95, 71), RGB(255, 0, 0));
-    EXPECT_EQ(PixelOf(filled, 0, 0), ::GetSysColor(COLOR_ACTIVECAPTION)) << "the popup's title bar";
+    EXPECT_EQ(PixelOf(filled, 48, 0), ::GetSysColor(COLOR_ACTIVECAPTION))
+        << "the popup's title bar between its icons";
     EXPECT_EQ(PixelOf(filled, 0, 4), RGB(255, 0, 0)) << "20 of 480 rows: 3 of the thumbnail's 72";
     EXPECT_EQ(serializer.WParamsOf(WM_SER_LOAD_SCREEN_QUIET), (std::vector<WPARAM>{1, 1}));
     EXPECT_EQ(entities.Count(WM_SE_DELETE_OBJECTS), 2) << "the loaded objects go again";
@@ -694,7 +717,15 @@ TEST_F(ScreenListScreens, TheOpenAndCloseDialogsActOnTheChosenScreens)
 
 TEST_F(ScreenListScreens, TheSaveAndDeleteDialogsActOnTheConfirmedScreens)
 {
-    RecordingWindow dialogs(ChooseLastOfferedScreen);
+    ConfirmationAnswers confirmations;
+    RecordingWindow dialogs(
+        [&confirmations](UINT message, WPARAM code, LPARAM lParam) -> LRESULT
+        {
+            LRESULT answer = 0;
+            return confirmations.Answer(code, lParam, answer)
+                       ? answer
+                       : ChooseLastOfferedScreen(message, code, lParam);
+        });
     PutDouble(SLOT_DIALOG_LOADER, dialogs);
     m_frameModified = 1;
     AddOpen(SCREEN_KIND_BASE, 1);
@@ -705,8 +736,7 @@ TEST_F(ScreenListScreens, TheSaveAndDeleteDialogsActOnTheConfirmedScreens)
 
     uint32_t three = Add(SCREEN_KIND_BASE, 3);
     uint32_t nine = Add(SCREEN_KIND_POPUP, 9);
-    MessageBoxAnswerer boxes;
-    boxes.Queue(IDYES);
+    confirmations.m_Answers = {IDYES};
     EXPECT_EQ(Send(WM_PM_DELETE_SCREENS_DIALOG, 0), 1);
     EXPECT_EQ(List().LookupScreen(nine), nullptr) << "the highest popup was offered last";
 
@@ -714,13 +744,22 @@ TEST_F(ScreenListScreens, TheSaveAndDeleteDialogsActOnTheConfirmedScreens)
     List().AddDialogEntries(chosen, ClosedBaseScreens);
     List().AddDialogEntries(chosen, OpenBaseScreens);
     chosen.Selection().Copy(chosen.Entries());
-    boxes.Queue(IDNO);
-    boxes.Queue(IDCANCEL);
+    confirmations.m_Answers = {IDNO, IDCANCEL};
     EXPECT_EQ(Send(WM_PM_DELETE_SCREENS_DIALOG, PM_SCOPE_ONE_BASE_SCREEN, Ptr(&chosen)), 0) << "none deleted";
     EXPECT_NE(List().LookupScreen(three), nullptr);
     EXPECT_EQ(List().GetScreenCount(), 3);
-    EXPECT_EQ(boxes.Count(), 3u);
+    EXPECT_EQ(confirmations.Asked(), 3u);
     CScreenListWnd::DeleteDialogEntries(chosen);
+
+    ScreenListRecord all;
+    List().AddDialogEntries(all, ClosedBaseScreens);
+    List().AddDialogEntries(all, OpenBaseScreens);
+    all.Selection().Copy(all.Entries());
+    confirmations.m_Answers = {CONFIRM_YES_TO_ALL};
+    EXPECT_EQ(Send(WM_PM_DELETE_SCREENS_DIALOG, PM_SCOPE_ONE_BASE_SCREEN, Ptr(&all)), 1);
+    EXPECT_EQ(confirmations.Asked(), 4u) << "yes to all at the first asks no more";
+    EXPECT_EQ(List().GetScreenCount(), 1);
+    CScreenListWnd::DeleteDialogEntries(all);
 }
 
 TEST_F(ScreenListScreens, CountsAddUpTheSectionsEachSelectionCodeNames)
@@ -948,7 +987,8 @@ TEST_F(ScreenListScreens, ChosenScreensTakeTheSecurityGroupAndTheComponentCounts
     uses.clear();
     removeAnswer = 0;
     EXPECT_EQ(List().MoveSecurityGroup(4, open, 6), 0);
-    EXPECT_EQ(uses, (std::vector<Use>{{WM_UM_RELEASE_LIST_USE, 4}})) << "no new use without the old one given back";
+    EXPECT_EQ(uses, (std::vector<Use>{{WM_UM_RELEASE_LIST_USE, 4}}))
+        << "no new use without the old one given back";
     uses.clear();
     EXPECT_EQ(List().MoveSecurityGroup(0, open, 0), 1);
     EXPECT_EQ(List().AddGroupUse(0, open), 1);
@@ -956,7 +996,8 @@ TEST_F(ScreenListScreens, ChosenScreensTakeTheSecurityGroupAndTheComponentCounts
 
     removeAnswer = 1;
     EXPECT_TRUE(List().DeleteScreen(closed));
-    EXPECT_EQ(uses, (std::vector<Use>{{WM_UM_RELEASE_LIST_USE, 4}})) << "a deleted screen gives its group back";
+    EXPECT_EQ(uses, (std::vector<Use>{{WM_UM_RELEASE_LIST_USE, 4}}))
+        << "a deleted screen gives its group back";
 }
 
 namespace
@@ -1030,7 +1071,8 @@ TEST_F(ScreenListScreens, ANewScreenIsListedOnceTheSheetConfirmsAFreeNumber)
     EXPECT_EQ(sheet.seen.CreateMode(), 5u);
     uint32_t fromTemplate = List().FindScreen(12, SCREEN_KIND_POPUP);
     ASSERT_NE(fromTemplate, 0u);
-    EXPECT_EQ(List().LookupScreen(fromTemplate)->m_ScreenFlags & SCREEN_FLAG_NEW, 0u) << "stored by the template copy";
+    EXPECT_EQ(List().LookupScreen(fromTemplate)->m_ScreenFlags & SCREEN_FLAG_NEW, 0u)
+        << "stored by the template copy";
     EXPECT_EQ(List().LookupScreen(fromTemplate)->CreateMode(), 2u);
     EXPECT_EQ(SectionSize(OpenPopupScreens), 1);
     ASSERT_EQ(serializer.Count(WM_SER_COPY_SCREEN_FILE), 2);
@@ -1051,9 +1093,13 @@ TEST_F(ScreenListScreens, DuplicatesFillConsecutiveFreeNumbersAskingAboutOccupie
 {
     RecordingWindow loader;
     int32_t first = 10;
+    ConfirmationAnswers confirmations;
     loader.SetScript(
-        [&first](UINT, WPARAM code, LPARAM lParam) -> LRESULT
+        [&first, &confirmations](UINT, WPARAM code, LPARAM lParam) -> LRESULT
         {
+            LRESULT answer = 0;
+            if (confirmations.Answer(code, lParam, answer))
+                return answer;
             EXPECT_EQ(code, 7u);
             auto* dialog = reinterpret_cast<ScreenListRecord*>(lParam);
             EXPECT_EQ(dialog->m_DialogParams[2], -1) << "no default number below 1";
@@ -1085,19 +1131,20 @@ TEST_F(ScreenListScreens, DuplicatesFillConsecutiveFreeNumbersAskingAboutOccupie
         EXPECT_EQ(List().LookupScreen(key)->m_FileName, fileName) << number;
     }
     EXPECT_EQ(List().IsModified(), 1);
-    EXPECT_EQ(m_core.Count(WM_CORE_RELEASE_SCREEN_OBJECTS), 4 + 2) << "every copy and both sources leave the cache";
+    EXPECT_EQ(m_core.Count(WM_CORE_RELEASE_SCREEN_OBJECTS), 4 + 2)
+        << "every copy and both sources leave the cache";
 
-    MessageBoxAnswerer boxes;
-    boxes.Queue(IDNO);
+    confirmations.m_Answers = {IDNO};
     first = 20;
     Add(SCREEN_KIND_BASE, 20);
     EXPECT_EQ(Send(WM_PM_DUPLICATE_SCREENS_DIALOG, 0, 0), 1);
-    EXPECT_EQ(boxes.Count(), 1u) << "an occupied number is asked about";
+    EXPECT_EQ(confirmations.Asked(), 1u) << "an occupied number is asked about";
     for (int32_t number : {21, 22, 23, 24})
         EXPECT_NE(List().FindScreen(number, SCREEN_KIND_BASE), 0u) << "no moves on to " << number;
 
     m_frameModified = 1;
     ASSERT_EQ(Send(WM_PM_OPEN_SCREEN, 0, one), 1);
+    MessageBoxAnswerer boxes; // the error naming the unsaved screen
     first = 30;
     EXPECT_EQ(Send(WM_PM_DUPLICATE_SCREENS_DIALOG, 0, 0), 0) << "a chosen screen holds unsaved changes";
     EXPECT_EQ(List().FindScreen(30, SCREEN_KIND_BASE), 0u);
@@ -1212,7 +1259,8 @@ struct OtherProject
                     record->m_Title = "Other";
                     index.AddScreen(record);
                 }
-                return SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_ADD_SCREENS, 0, reinterpret_cast<LPARAM>(&index));
+                return SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_ADD_SCREENS, 0,
+                                  reinterpret_cast<LPARAM>(&index));
             });
     }
 };
@@ -1234,8 +1282,11 @@ protected:
         ScreenListScreens::SetUp();
         m_other.Install(m_serializer);
         m_loader.SetScript(
-            [](UINT, WPARAM code, LPARAM lParam) -> LRESULT
+            [this](UINT, WPARAM code, LPARAM lParam) -> LRESULT
             {
+                LRESULT answer = 0;
+                if (m_confirmations.Answer(code, lParam, answer))
+                    return answer;
                 if (code != 2)
                     return 0;
                 auto* dialog = reinterpret_cast<ScreenListRecord*>(lParam);
@@ -1281,8 +1332,9 @@ protected:
         m_current.m_ModelCode = 52;
     }
     LRESULT Import() { return List().ImportScreensFromProject(m_otherSettings, m_current); }
-    void OtherScreen(int32_t kind, int32_t number, const char* fileName, int32_t width = 100, int32_t height = 50,
-                     uint32_t group = 0)
+    ConfirmationAnswers m_confirmations;
+    void OtherScreen(int32_t kind, int32_t number, const char* fileName, int32_t width = 100,
+                     int32_t height = 50, uint32_t group = 0)
     {
         m_other.screens.push_back({kind, number, fileName, width, height, group});
         if (std::string(fileName).find('\\') == std::string::npos)
@@ -1335,12 +1387,12 @@ TEST_F(ScreenListImport, ATakenNumberIsReplacedOnYesAndKeptOnCancel)
 {
     uint32_t own = Add(SCREEN_KIND_BASE, 7);
     OtherScreen(SCREEN_KIND_BASE, 7, "X0007.OLD");
-    MessageBoxAnswerer boxes;
-    boxes.Queue(IDCANCEL);
+    m_confirmations.m_Answers = {IDCANCEL};
     EXPECT_EQ(Import(), 1);
     EXPECT_EQ(List().FindScreen(7, SCREEN_KIND_BASE), own) << "cancel stops the copying";
-    boxes.Queue(IDYES);
+    m_confirmations.m_Answers = {IDYES};
     EXPECT_EQ(Import(), 1);
+    EXPECT_EQ(m_confirmations.Asked(), 2u);
     uint32_t replaced = List().FindScreen(7, SCREEN_KIND_BASE);
     EXPECT_NE(replaced, 0u);
     EXPECT_NE(replaced, own);
@@ -1429,8 +1481,10 @@ TEST_F(ScreenListScreens, TheStructureDiagramListsReferringBaseThenPopupScreensA
     EXPECT_EQ(Send(WM_PM_GET_SCREEN_LINKS, 0, Ptr(&request)), 1);
     std::vector<std::string> callers;
     for (int i = 0; i < request.m_FirstNodes.GetSize(); ++i)
-        callers.push_back(static_cast<const char*>(static_cast<ScreenNodeRecord*>(request.m_FirstNodes[i])->m_field2));
-    EXPECT_EQ(callers, (std::vector<std::string>{"2", "7 Seven", "1"})) << "base screens by number, then popups";
+        callers.push_back(
+            static_cast<const char*>(static_cast<ScreenNodeRecord*>(request.m_FirstNodes[i])->m_field2));
+    EXPECT_EQ(callers, (std::vector<std::string>{"2", "7 Seven", "1"}))
+        << "base screens by number, then popups";
     ASSERT_EQ(request.m_Screens.GetSize(), 1) << "an overlay number without a base screen is left out";
     EXPECT_EQ(static_cast<ScreenFileRequest*>(request.m_Screens[0])->m_Title, "2");
     EXPECT_EQ(entities.Count(WM_SE_LIST_SCREEN_LINKS), 1);
@@ -1558,6 +1612,42 @@ TEST_F(ScreenListScreens, FavouritesGetOnePictureCellPerDrawableLibraryFile)
     EXPECT_EQ(Send(WM_PM_LOAD_FAVORITES, 0, Ptr(&empty)), 0);
 }
 
+TEST(ThumbnailWndTest, APopupTitleBarShowsTheIconsItsFlagsAskFor)
+{
+    CThumbnailWnd window(96, 72, 96, 72, 0);
+    ScreenFileRequest record;
+    record.m_ScreenKind = SCREEN_KIND_POPUP;
+    record.m_Width = 200;
+    record.m_Height = 40;
+    HDC screen = ::GetDC(nullptr);
+    HDC context = ::CreateCompatibleDC(screen);
+    HBITMAP bitmap = ::CreateCompatibleBitmap(screen, record.m_Width, record.m_Height);
+    ::ReleaseDC(nullptr, screen);
+    HGDIOBJ previous = ::SelectObject(context, bitmap);
+    const COLORREF caption = ::GetSysColor(COLOR_ACTIVECAPTION);
+    struct Case
+    {
+        uint32_t left, right;
+    };
+    for (const Case& entry : {Case{0, 0}, Case{1, 0}, Case{0, 1}, Case{1, 1}})
+    {
+        record.m_field8[3] = entry.left;
+        record.m_field8[4] = entry.right;
+        window.DrawPopupTitle(record, context);
+        const COLORREF atLeft = ::GetPixel(context, 10, 10);  // the small window's white body
+        const COLORREF atRight = ::GetPixel(context, 183, 3); // the button face beside the cross
+        EXPECT_EQ(atLeft == caption, entry.left == 0) << entry.left << entry.right;
+        EXPECT_EQ(atRight == caption, entry.right == 0) << entry.left << entry.right;
+        if (entry.left == 1)
+            EXPECT_EQ(atLeft, RGB(255, 255, 255));
+        if (entry.right == 1)
+            EXPECT_EQ(atRight, RGB(192, 192, 192));
+    }
+    ::SelectObject(context, previous);
+    ::DeleteObject(bitmap);
+    ::DeleteDC(context);
+}
+
 TEST(ThumbnailWndTest, FittingScalesTheRectangleAsThePictureAndSurvivesHugeScreens)
 {
     CThumbnailWnd window(96, 72, 96, 72, 0);
@@ -1625,16 +1715,23 @@ TEST_F(ScreenListScreens, LibraryScreensAreOfferedAndDeletedOneByOneAfterConfirm
     List().LookupScreen(pump)->m_Title = "Pump";
     ScreenListRecord offered;
     List().AddDialogEntries(offered, ClosedLibraryScreens);
-    MessageBoxAnswerer boxes;
-    boxes.Queue(IDYES);
-    boxes.Queue(IDNO);
+    ConfirmationAnswers confirmations;
+    RecordingWindow dialogs(confirmations.OnlyConfirmations());
+    PutDouble(SLOT_DIALOG_LOADER, dialogs);
+    confirmations.m_Answers = {IDYES, IDNO};
     EXPECT_EQ(Send(WM_PM_DELETE_LIBRARY_SCREENS, 0, Ptr(&offered)), 1);
-    EXPECT_EQ(boxes.Count(), 2u);
+    EXPECT_EQ(confirmations.m_SingleItems, (std::vector<int32_t>{0, 0}));
     EXPECT_EQ(List().LookupScreen(valve), nullptr);
     EXPECT_NE(List().LookupScreen(pump), nullptr) << "answered no";
     ASSERT_EQ(offered.Selection().GetSize(), 1);
     EXPECT_EQ(reinterpret_cast<ScreenViewInfo*>(offered.Selection()[0])->m_ScreenKey, valve);
     CScreenListWnd::DeleteDialogEntries(offered);
+    ScreenListRecord single;
+    List().AddDialogEntries(single, ClosedLibraryScreens);
+    confirmations.m_Answers = {IDNO};
+    EXPECT_EQ(Send(WM_PM_DELETE_LIBRARY_SCREENS, 0, Ptr(&single)), 1);
+    EXPECT_EQ(confirmations.m_SingleItems.back(), 1) << "one offered entry: the single-item form";
+    CScreenListWnd::DeleteDialogEntries(single);
 
     ScreenListRecord library;
     ASSERT_EQ(Send(WM_PM_OPEN_SCREEN, 0, pump), 1);
@@ -1693,7 +1790,8 @@ TEST_F(ScreenListScreens, ScreenFilesAreListedSizedAndNotedWhenWritten)
     PutDouble(SLOT_SCREEN_ENTITIES, entities);
     cached = 1;
     EXPECT_EQ(List().RemapScreenObjects(notice), 1);
-    EXPECT_EQ(entities.WParamsOf(WM_SE_COLLECT_REFERENCES), (std::vector<WPARAM>{reinterpret_cast<WPARAM>(&notice)}));
+    EXPECT_EQ(entities.WParamsOf(WM_SE_COLLECT_REFERENCES),
+              (std::vector<WPARAM>{reinterpret_cast<WPARAM>(&notice)}));
     CStringArray written;
     List().GetWrittenFiles(written);
     ASSERT_EQ(written.GetSize(), 1);
@@ -1718,7 +1816,8 @@ TEST_F(ScreenListScreens, ALinkedScreenBringsItsOutOfScreenAndScriptCountsFromTh
                 return 1;
             }
             if (message == WM_CORE_OPEN_SCREEN_EX)
-                SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_SET_OPENING_FRAME, reinterpret_cast<WPARAM>(m_frame.Handle()), 0);
+                SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_SET_OPENING_FRAME,
+                           reinterpret_cast<WPARAM>(m_frame.Handle()), 0);
             return 1;
         });
     uint32_t linked = Add(SCREEN_KIND_BASE, 3);
@@ -1752,7 +1851,8 @@ struct TableDialogs
         CFileDialogEx::SetAnswerer(
             [this](CFileDialogEx& dialog) -> INT_PTR
             {
-                shown.push_back({dialog.m_Open, dialog.m_NameField, static_cast<const char*>(dialog.m_PathName),
+                shown.push_back({dialog.m_Open, dialog.m_NameField,
+                                 static_cast<const char*>(dialog.m_PathName),
                                  static_cast<const char*>(dialog.m_InitialFolder),
                                  static_cast<const char*>(dialog.m_Filter)});
                 dialog.m_PathName = path.c_str();
@@ -1787,7 +1887,8 @@ TEST_F(ScreenListScreens, SeveralScreensExportIntoOneChosenFolderEachUnderItsOwn
     dialogs.filterIndex = 3;
     EXPECT_EQ(Send(WM_PM_EXPORT_SCREEN_LIST, 0, Ptr(&chosen)), 1);
     ASSERT_EQ(dialogs.shown.size(), 1u) << "one dialog for the folder";
-    EXPECT_EQ(dialogs.shown[0].proposal, "B0001;B0002;B0003;B0004;B0005;B0006;B0007;") << "the first seven names";
+    EXPECT_EQ(dialogs.shown[0].proposal, "B0001;B0002;B0003;B0004;B0005;B0006;B0007;")
+        << "the first seven names";
     EXPECT_FALSE(dialogs.shown[0].nameField);
     ASSERT_EQ(exported.size(), 8u);
     EXPECT_EQ(exported[7].first, "C:\\Tables\\B0008.csv");
@@ -1825,8 +1926,8 @@ TEST_F(ScreenListScreens, ATableImportChangesAnOpenScreensDocumentOrStoresAClose
     EXPECT_EQ(Send(WM_PM_IMPORT_SCREEN_LIST, open, 1), 5);
     EXPECT_EQ(dialogs.shown[1].initialFolder, "D:\\In\\") << "the folder of the last table file";
     EXPECT_EQ(m_core.Count(WM_CORE_PREVIEW_SCREEN_REQUEST), 0);
-    EXPECT_TRUE(ReceivedInOrder(m_frame, {WM_CORE_FRAME_VIEW_REQUEST_6025, WM_CORE_FRAME_SET_MODIFIED,
-                                          WM_CORE_FRAME_INVALIDATE}));
+    EXPECT_TRUE(ReceivedInOrder(
+        m_frame, {WM_CORE_FRAME_VIEW_REQUEST_6025, WM_CORE_FRAME_SET_MODIFIED, WM_CORE_FRAME_INVALIDATE}));
 
     importAnswer = 0;
     m_core.Clear();

@@ -90,6 +90,11 @@ TEST(LogSettingsTable, CopyTakesTheEntriesAndKeepsItsTextLists)
     source.m_Entries[1].m_field25 = "entry";
     source.m_TextLists[6].Add("source list");
     source.m_field6[3] = 4;
+    source.m_CommonAddress = 31;
+    source.m_AlarmLogEntryCount = 300;
+    source.m_Entries[1].m_SwitchedOff = 1;
+    source.m_Entries[1].m_FlaggedAddresses[1] = 32;
+    source.m_Entries[1].m_EntryTextNumbers.Add(81);
 
     LogSettingsTable destination;
     destination.m_TextLists[0].Add("kept");
@@ -98,6 +103,12 @@ TEST(LogSettingsTable, CopyTakesTheEntriesAndKeepsItsTextLists)
     ASSERT_EQ(destination.m_Entries.GetSize(), 2);
     EXPECT_EQ(destination.m_Entries[1].m_field25, "entry");
     EXPECT_EQ(destination.m_field6[3], 4u);
+    EXPECT_EQ(destination.m_CommonAddress, 31u);
+    EXPECT_EQ(destination.m_AlarmLogEntryCount, 300);
+    EXPECT_EQ(destination.m_Entries[1].m_SwitchedOff, 1u);
+    EXPECT_EQ(destination.m_Entries[1].m_FlaggedAddresses[1], 32u);
+    ASSERT_EQ(destination.m_Entries[1].m_EntryTextNumbers.GetSize(), 1);
+    EXPECT_EQ(destination.m_Entries[1].m_EntryTextNumbers[0], 81u);
     ASSERT_EQ(destination.m_TextLists[0].GetSize(), 1);
     EXPECT_EQ(destination.m_TextLists[0][0], "kept");
     EXPECT_EQ(destination.m_TextLists[6].GetSize(), 0);

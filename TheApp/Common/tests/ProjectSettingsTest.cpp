@@ -35,6 +35,8 @@ const std::vector<CString ProjectSettings::*> kTexts = {
     &ProjectSettings::m_field118,
     &ProjectSettings::m_field119,
     &ProjectSettings::m_field121,
+    &ProjectSettings::m_RefreshText,
+    &ProjectSettings::m_FormatVersionText,
 };
 
 CString Tagged(const char* tag, int index)
@@ -54,6 +56,8 @@ void Fill(ProjectSettings& settings, const char* tag)
     settings.m_ModelCode = 48;
     settings.m_field52[14] = 99;
     settings.m_field122 = 5;
+    settings.m_OperationLogEntryCount = 6;
+    settings.m_LogSampleCount = 8;
 
     auto* name = new TypedSetting6();
     name->m_Value = tag;
@@ -98,6 +102,8 @@ void ExpectContent(const ProjectSettings& settings, const char* tag)
     EXPECT_EQ(settings.m_ModelCode, 48);
     EXPECT_EQ(settings.m_field52[14], 99u);
     EXPECT_EQ(settings.m_field122, 5u);
+    EXPECT_EQ(settings.m_OperationLogEntryCount, 6);
+    EXPECT_EQ(settings.m_LogSampleCount, 8);
 
     const CPtrArray& typed = settings.m_TypedSettings.m_Settings;
     ASSERT_EQ(typed.GetSize(), 3);

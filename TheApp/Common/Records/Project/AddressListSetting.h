@@ -56,6 +56,11 @@ public:
     AddressListSetting& operator=(const AddressListSetting& source) = default;
     virtual ~AddressListSetting();
 
+    // As the user manager's security record: its mode, its text, and its entries (m_Names), each
+    // entry's index word being its flag word.
+    int32_t SecurityMode() const { return static_cast<int32_t>(m_field5); }
+    const CString& SecurityText() const { return m_field10; }
+
     // attributes
     int16_t m_field1 = -1;
     uint16_t m_field2 = 5;
@@ -69,7 +74,7 @@ public:
     CString m_field10;
     std::array<uint32_t, 3> m_field11 = {};
     CString m_field12;
-    IndexedNameList m_Names;                          // IndexedNameSetting*
+    IndexedNameList m_Names;                         // IndexedNameSetting*
     OwnedPtrArray<PortAddressEntry> m_PortAddresses; // PortAddressEntry*
     OwnedPtrArray<TextArraysRecord> m_TextArrays;    // TextArraysRecord*
 };

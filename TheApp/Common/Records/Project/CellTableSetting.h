@@ -24,6 +24,12 @@ public:
     // operations
     virtual DeviceAddressRef& CopyFrom(const DeviceAddressRef& source);
 
+    // As a cell of the alarm-log table: the device address it watches and the message number of
+    // its bit (the first of the two later 16-bit words).
+    uint32_t& AddressHandle() { return m_field2; }
+    uint32_t AddressHandle() const { return m_field2; }
+    uint16_t MessageNumber() const { return m_field6[0]; }
+
     // attributes
     std::array<uint16_t, 2> m_field1 = {};
     uint32_t m_field2 = 0;
@@ -44,6 +50,14 @@ public:
     CellTableSetting(const CellTableSetting& source) = default;
     CellTableSetting& operator=(const CellTableSetting& source) = default;
     ~CellTableSetting() override;
+
+    // As the alarm-log settings: the rows (channels) in use, and the cell of a row and column.
+    uint32_t& RowsInUse() { return m_field19; }
+    uint32_t RowsInUse() const { return m_field19; }
+    const DeviceAddressRef& Cell(uint32_t row, uint32_t column) const
+    {
+        return m_Cells[static_cast<int>(row * m_ColumnCount + column)];
+    }
 
     // attributes
     uint32_t m_field1 = 0;
@@ -68,9 +82,17 @@ public:
     std::array<CString, 2> m_field20 = {};
     uint32_t m_field21 = 1;
     uint32_t m_field22 = 0;
+    // The alarm-log settings' own words after the table.
+    std::array<uint32_t, 4> m_ControlAddresses = {};
+    std::array<uint32_t, 3> m_NotificationAddresses = {};
+    std::array<uint32_t, 3> m_OptionalAddressFlags = {}; // 1: the optional address beside it is used
+    std::array<uint32_t, 3> m_OptionalAddresses = {};
+    uint32_t m_ExtraAddress = 0;
+    uint32_t m_TableMode = 0;          // 1: one address per row (its first cell), 0: one per cell
+    uint16_t m_AlarmLogEntryCount = 0; // shared with the trend-chart channel settings
 };
 
 #pragma pack(pop)
 
 static_assert(sizeof(DeviceAddressRef) == 44, "DeviceAddressRef layout");
-static_assert(sizeof(CellTableSetting) == 238, "CellTableSetting layout");
+static_assert(sizeof(CellTableSetting) == 300, "CellTableSetting layout");

@@ -54,9 +54,15 @@ public:
     std::array<CString, 2> m_field10 = {};
     std::array<uint32_t, 8> m_field11 = {};
     ManyTextSetting m_Texts;
+    // As the operation-log settings: nine addresses, three optional ones with their flags, and the
+    // 32-bit value the memory allocation hands over with the panel settings.
+    std::array<uint32_t, 9> m_Addresses = {};
+    std::array<uint32_t, 3> m_OptionalAddressFlags = {};
+    std::array<uint32_t, 3> m_OptionalAddresses = {};
+    uint32_t m_PanelValue = 0;
 };
 
 #pragma pack(pop)
 
 static_assert(sizeof(ManyTextSetting) == 90, "ManyTextSetting layout");
-static_assert(sizeof(LargeOptionsSetting) == 258, "LargeOptionsSetting layout");
+static_assert(sizeof(LargeOptionsSetting) == 322, "LargeOptionsSetting layout");

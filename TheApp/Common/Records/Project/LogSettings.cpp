@@ -96,4 +96,11 @@ void LogSettings::CopyMembersButBlocks(const LogSettings& source)
     m_LogLabel = source.m_LogLabel;
     m_field36 = source.m_field36;
     m_Items.Copy(source.m_Items);
+    m_SwitchedOff = source.m_SwitchedOff;
+    m_AddressFlags = source.m_AddressFlags;
+    m_FlaggedAddresses = source.m_FlaggedAddresses;
+    m_Addresses = source.m_Addresses;
+    m_TextOption = source.m_TextOption;
+    m_TextNumber = source.m_TextNumber;
+    m_EntryTextNumbers = source.m_EntryTextNumbers;
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "CArray.h"
+#include "CDWordArray.h"
 #include "CString.h"
 
 #pragma pack(push, 1)
@@ -82,6 +83,15 @@ public:
     CArray<LogItemSetting, const LogItemSetting&> m_Items;
     TwoWordRecord m_TwoWords;
     std::array<uint32_t, 4> m_BlockC = {1, 0, 1, 0};
+    // As a trend-chart channel: whether it is switched off, its addresses (two with an enable
+    // flag each, two used whenever set), and its texts: its own and one per text entry.
+    uint32_t m_SwitchedOff = 0;
+    std::array<uint32_t, 2> m_AddressFlags = {};
+    std::array<uint32_t, 2> m_FlaggedAddresses = {};
+    std::array<uint32_t, 2> m_Addresses = {};
+    uint32_t m_TextOption = 0; // 1: the channel shows texts
+    uint32_t m_TextNumber = 0;
+    CDWordArray m_EntryTextNumbers;
 
 private:
     void CopyMembersButBlocks(const LogSettings& source);
@@ -91,4 +101,4 @@ private:
 
 static_assert(sizeof(LogItemSetting) == 32, "LogItemSetting layout");
 static_assert(sizeof(TwoWordRecord) == 8, "TwoWordRecord layout");
-static_assert(sizeof(LogSettings) == 300, "LogSettings layout");
+static_assert(sizeof(LogSettings) == 300 + 36 + sizeof(CDWordArray), "LogSettings layout");

@@ -24,5 +24,8 @@ LogSettingsTable& LogSettingsTable::CopyFrom(const LogSettingsTable& source)
     m_field4 = source.m_field4;
     m_field5 = source.m_field5;
     m_field6 = source.m_field6;
+    m_CommonAddressEnable = source.m_CommonAddressEnable;
+    m_CommonAddress = source.m_CommonAddress;
+    m_AlarmLogEntryCount = source.m_AlarmLogEntryCount;
     return *this;
 }

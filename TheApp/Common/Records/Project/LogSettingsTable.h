@@ -32,8 +32,13 @@ public:
     uint16_t m_field4 = 0;
     uint32_t m_field5 = 0;
     std::array<uint32_t, 4> m_field6 = {};
+    // As the trend-chart channel settings: the common address with its enable flag, and the
+    // alarm-log entry count the memory allocation shares with the alarm-log settings.
+    uint32_t m_CommonAddressEnable = 0;
+    uint32_t m_CommonAddress = 0;
+    uint16_t m_AlarmLogEntryCount = 0;
 };
 
 #pragma pack(pop)
 
-static_assert(sizeof(LogSettingsTable) == 158, "LogSettingsTable layout");
+static_assert(sizeof(LogSettingsTable) == 168, "LogSettingsTable layout");

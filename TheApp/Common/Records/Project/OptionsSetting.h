@@ -22,11 +22,28 @@ public:
     // operations
     virtual OptionsSetting& CopyFrom(const OptionsSetting& source);
 
+    // As a potentiometer entry, in its word block: two leading addresses, then two groups of an
+    // option flag, two sub-flags, the option address with one extra address per sub-flag, and the
+    // main address with one extra address per sub-flag.
+    static constexpr int kPotentiometerGroups = 2;
+    uint32_t LeadingAddress(int index) const { return m_field4[index]; }
+    uint32_t GroupOptionFlag(int group) const { return GroupWord(group, 0); }
+    uint32_t GroupSubFlag(int group, int sub) const { return GroupWord(group, 1 + sub); }
+    uint32_t GroupOptionAddress(int group) const { return GroupWord(group, 3); }
+    uint32_t GroupExtraOptionAddress(int group, int sub) const { return GroupWord(group, 4 + sub); }
+    uint32_t GroupMainAddress(int group) const { return GroupWord(group, 6); }
+    uint32_t GroupExtraMainAddress(int group, int sub) const { return GroupWord(group, 7 + sub); }
+    uint32_t& PotentiometerWord(int index) { return m_field4[index]; }
+
     // attributes
     uint32_t m_field1 = 1;
     uint32_t m_field2 = 0;
     CString m_field3;
     std::array<uint32_t, 32> m_field4 = {};
+
+private:
+    static constexpr int kGroupWords = 9;
+    uint32_t GroupWord(int group, int word) const { return m_field4[2 + group * kGroupWords + word]; }
 };
 
 class RecordArraySetting

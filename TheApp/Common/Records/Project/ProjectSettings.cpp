@@ -148,5 +148,9 @@ ProjectSettings& ProjectSettings::CopyFrom(const ProjectSettings& source)
     m_field121 = source.m_field121;
     m_field122 = source.m_field122;
     m_TriggerTable.CopyFrom(source.m_TriggerTable);
+    m_OperationLogEntryCount = source.m_OperationLogEntryCount;
+    m_LogSampleCount = source.m_LogSampleCount;
+    m_RefreshText = source.m_RefreshText;
+    m_FormatVersionText = source.m_FormatVersionText;
     return *this;
 }

@@ -40,6 +40,11 @@ public:
     // The project's start screen: the base screen the panel and the structure diagram open on.
     // Which word of the layout holds it is not placed yet; it lives in this 16-bit word until it is.
     uint16_t& StartScreenNumber() { return m_field7; }
+    // The model option byte, and the 32-bit option read and written only under the key 32.
+    uint8_t& ModelOptionByte() { return m_field39; }
+    uint32_t& KeyedOption() { return m_field41; }
+    // 137: the project file lies in the parent folder (a packed project file).
+    uint32_t& SaveMode() { return m_SourceKind; }
 
     // attributes
     std::array<int32_t, 2> m_field2 = {-1, -1};
@@ -52,10 +57,10 @@ public:
     int32_t m_ModelCode = -1; // -1 until Project.dat supplies one
     std::array<int32_t, 2> m_field9 = {-1, -1};
     uint32_t m_ConversionScaleMode = 1; // 1 normal, 3 scale between models
-    uint32_t m_Orientation = 0; // panel orientation code 0-3
+    uint32_t m_Orientation = 0;         // panel orientation code 0-3
     uint16_t m_ModelVariant = 0;
     std::array<uint8_t, 3> m_field13 = {};
-    uint32_t m_LinkFlag = 0; // 1: the host link numbers stations
+    uint32_t m_LinkFlag = 0;    // 1: the host link numbers stations
     uint32_t m_NumberBase = 10; // 8, 10 or 16: radix of the host protocol's first address item
     uint16_t m_field16 = 0;
     std::array<uint32_t, 5> m_field17 = {};
@@ -66,7 +71,8 @@ public:
     std::array<uint32_t, 2> m_field22 = {1, 1};
     uint16_t m_field23 = 1;
     uint32_t m_field24 = 1;
-    std::array<uint32_t, 9> m_SettingsAddresses = {}; // handles: 4 of the first group, 1 of the second, 2 of the third, 2 of the fourth
+    std::array<uint32_t, 9> m_SettingsAddresses =
+        {}; // handles: 4 of the first group, 1 of the second, 2 of the third, 2 of the fourth
     std::array<uint32_t, 2> m_field26 = {1, 1};
     std::array<uint32_t, 4> m_field27 = {};
     uint32_t m_field28 = 1;
@@ -110,7 +116,7 @@ public:
     CString m_ProjectPath; // drive and folder of the packed project file
     uint8_t m_field67 = 0;
     CString m_SecondParentFolder; // where a saved copy goes
-    CString m_TargetFolder; // the folder of a converted copy
+    CString m_TargetFolder;       // the folder of a converted copy
     std::array<uint32_t, 3> m_field70 = {};
     CString m_field71;
     CString m_LibraryProtocolText;
@@ -128,7 +134,7 @@ public:
     uint32_t m_SourceKind = 40;           // 137 when opened from a packed project file
     uint32_t m_field84 = 0;
     CStringArray m_field85;
-    uint32_t m_StateKind = 0; // the project state kind (154 while a closing project is saved)
+    uint32_t m_StateKind = 0;                 // the project state kind (154 while a closing project is saved)
     CommunicationPortList m_NetworkAddresses; // 32 NetworkAddressSetting entries to start with
     GroupedArraySetting m_Groups;             // 32 quadruples to start with
     ProjectFlagsSetting m_Flags;
@@ -167,9 +173,14 @@ public:
     uint32_t m_SettingsKind = 22; // 26 for an opened project
     CString m_field121;
     uint32_t m_field122 = 0;
-    SixteenEntryTable m_TriggerTable;
+    SixteenEntryTable m_TriggerTable; // the 16 global script entries
+    // The memory allocation's panel values beside the link areas.
+    uint16_t m_OperationLogEntryCount = 0;
+    uint16_t m_LogSampleCount = 0;
+    CString m_RefreshText;       // emptied once every use is registered again
+    CString m_FormatVersionText; // the project's file-format version, "%0.4f" style
 };
 
 #pragma pack(pop)
 
-static_assert(sizeof(ProjectSettings) == 1757, "ProjectSettings layout");
+static_assert(sizeof(ProjectSettings) == 1769, "ProjectSettings layout");
