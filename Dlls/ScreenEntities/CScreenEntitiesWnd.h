@@ -26,6 +26,10 @@ class CGroupFrame;
 class CScreenEntity;
 class DataRecord;
 class FigureRecord;
+class GroupItemPacket;
+class KeyButtonRecord;
+class KeyLayoutArray;
+class PartsRecord;
 class ObjectPacket;
 class ScreenObjectRecord;
 
@@ -77,6 +81,8 @@ public:
     // The operating system's drawing code: 91 for the family that reports major version 4 with the
     // high bit of the version word set, else 90.
     static int32_t PlatformDrawingMode(DWORD version);
+    // The displays that carry operating keys: alarm list, alarm log, video display.
+    static bool IsKeyedDisplay(int32_t typeCode);
 
     // attributes
     const ScreenEntitiesSeries& Series() const { return m_series; }
@@ -142,6 +148,11 @@ private:
     LRESULT OnSetKindDefaults(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetKindDefaults(WPARAM wParam, LPARAM lParam);
     LRESULT OnSyncKindDefaults(WPARAM wParam, LPARAM lParam);
+    LRESULT OnResetKindDesigns(WPARAM wParam, LPARAM lParam);
+    void ResetKindDesign(int32_t typeCode);
+    // The keypad default becomes the last key of the standard keypad design as the representation
+    // manager lays it out (the bare keypad record when the design has no keys).
+    void ResetKeypadDefault();
 
     // geometry edits
     LRESULT OnMoveObjects(WPARAM wParam, LPARAM lParam);
@@ -212,6 +223,36 @@ private:
     LRESULT OnRefreshKeypad(WPARAM wParam, LPARAM lParam);
     LRESULT OnForwardDesignQuery(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetDesignLibrary(WPARAM wParam, LPARAM lParam);
+    LRESULT OnRebuildPart(WPARAM wParam, LPARAM lParam);
+    LRESULT OnChangePartDesign(WPARAM wParam, LPARAM lParam);
+    // What a key group is built from: its kind, the design number of its layout, the origin, the
+    // number of entries (a display counts itself) and whether a design change builds it.
+    struct KeyGroupBuild
+    {
+        int32_t typeCode;
+        int32_t design;
+        POINT origin;
+        int32_t entries;
+        bool designChange;
+    };
+    // Lays the design out at the origin and makes one key button per key into the packet's items
+    // (after the display's); the packet's record is left with the key type code, the first key's
+    // origin and the last key's size. The answer of the last creation, or answer when none is tried.
+    LRESULT BuildKeyButtons(const KeyGroupBuild& build, GroupItemPacket& packet, PartsRecord& record,
+                            LRESULT answer);
+    // A new key button takes its key's place, code, texts and colours from the layout; the first key
+    // of a keypad also the keypad design number (keypadDesign, else -1) and the first-key mark.
+    void FillKeyFromLayout(CScreenEntity& key, const KeyButtonRecord& layout, int32_t keypadDesign, bool keypad);
+    // count new key records into keys, filled by the representation manager from the design of the
+    // type; the manager's answer, 0 with an empty slot.
+    LRESULT RequestKeyLayoutForDesign(int count, int32_t designNumber, POINT origin, int32_t typeCode,
+                                      KeyLayoutArray& keys);
+    LRESULT OnAttachDesign(WPARAM wParam, LPARAM lParam);
+    // A design-entry object made from a copy of the object's record on the screen; its reference into
+    // the item. False when the object is unknown or none is made.
+    bool MakeDesignEntry(uint32_t reference, uint32_t screenKey, CObjectGroupItem& item);
+    // The keypad design new keypads take: that of the keypad kind default.
+    int32_t CurrentKeypadDesign() const;
     // The kind of a key group (504 for a keypad, else the display's type code); 0 when the list is
     // not one.
     int32_t KeyGroupKindOf(const CObjectGroupList& list) const;

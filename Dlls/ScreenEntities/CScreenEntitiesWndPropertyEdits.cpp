@@ -64,13 +64,7 @@ bool IsCommand(int32_t typeCode)
 // The kinds whose key buttons form a composite group with them.
 bool IsKeyGroupKind(int32_t typeCode)
 {
-    return typeCode == TYPE_KEY_BUTTON || typeCode == TYPE_ALARM_LIST_DISPLAY || typeCode == TYPE_ALARM_LOG ||
-           typeCode == TYPE_VIDEO_DISPLAY;
-}
-
-bool IsKeyedDisplay(int32_t typeCode)
-{
-    return typeCode == TYPE_ALARM_LIST_DISPLAY || typeCode == TYPE_ALARM_LOG || typeCode == TYPE_VIDEO_DISPLAY;
+    return typeCode == TYPE_KEY_BUTTON || CScreenEntitiesWnd::IsKeyedDisplay(typeCode);
 }
 
 void Anchor(CScreenEntity& object, int operation)
