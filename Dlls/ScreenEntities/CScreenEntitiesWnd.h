@@ -248,6 +248,56 @@ private:
     LRESULT RequestKeyLayoutForDesign(int count, int32_t designNumber, POINT origin, int32_t typeCode,
                                       KeyLayoutArray& keys);
     LRESULT OnAttachDesign(WPARAM wParam, LPARAM lParam);
+    // What a key-group rebuild gives every key besides its layout: the two list numbers (-1 keeps
+    // the key's), fixed key rectangles in key order or none, and whether the key's texts, code and
+    // design words stay as they are.
+    struct KeyListNumbers
+    {
+        int32_t first = -1;
+        int32_t second = -1;
+        const RECT* fixedPositions = nullptr;
+        bool skip = false;
+    };
+    LRESULT OnApplyDialogChanges(WPARAM wParam, LPARAM lParam);
+    // SetRecord, then the representation manager scales the object's layout: its answer.
+    LRESULT ApplyPlainRecord(CScreenEntity& object, ScreenObjectRecord& record);
+    // Every listed part takes what the group edit record does not keep.
+    void ApplyGroupEdit(const ScreenObjectRecord& edit, const ScreenObjectRecord& working);
+    LRESULT EditDisplayKeyGroup(int32_t kind, ScreenObjectRecord& edited, CScreenEntity& display,
+                                ScreenObjectRecord& working);
+    LRESULT EditKeyButtonGroup(ScreenObjectRecord& edited, CScreenEntity& key, ScreenObjectRecord& working);
+    // A key of a group takes the edited key's design and part settings; its own code, texts and place
+    // stay, and it is no longer a keypad's first key.
+    static void TakeKeySettings(KeyButtonRecord& edited, KeyButtonRecord& key);
+    CScreenEntity* FirstMemberOfType(const CObjectGroupList& list, int32_t typeCode) const;
+    // The members still in a rebuilt group's working list (the keys its new layout has no place for)
+    // give up their references.
+    void ReleaseLeftMembers(const ScreenObjectRecord& working);
+    static RECT RectOfRecord(const FigureRecord& record)
+    {
+        return RECT{record.m_StartPoint.x, record.m_StartPoint.y, record.m_EndPoint.x, record.m_EndPoint.y};
+    }
+    // Gives the list the standard layout of a key group and empties it.
+    static void ResetGroupList(CObjectGroupList& list);
+    // Resizes the group in two steps: the top-left corner first, then the bottom-right corner from
+    // the group's rectangle as its members then cover it.
+    LRESULT ResizeGroupInTwoSteps(const ScreenObjectRecord& list, const RECT& from, const RECT& to);
+    // Lays the display's key group out again after its record changed from old to new; the keys of
+    // the working list are reused by key code. 1 when the screen's editor window merged the group.
+    LRESULT RebuildKeyGroup(int32_t kind, PartsRecord* oldRecord, PartsRecord* newRecord,
+                            ScreenObjectRecord& list, const KeyListNumbers& numbers);
+    LRESULT ApplyKeyLayout(int32_t kind, PartsRecord& oldRecord, PartsRecord& newRecord,
+                           GroupItemPacket& packet, ScreenObjectRecord& list, const KeyListNumbers& numbers);
+    // A display of an unchanged design keeps its size at the new origin; otherwise it takes the new
+    // record sized by its new design.
+    void PlaceDisplay(CScreenEntity& display, const PartsRecord& oldRecord, PartsRecord& newRecord);
+    // The key button of the working list with the key code, taken out of it into the item; null when
+    // there is none.
+    CScreenEntity* TakeKeyByCode(CObjectGroupList& working, int32_t keyCode, CObjectGroupItem& item,
+                                 uint32_t screenKey);
+    static void RemoveListed(CObjectGroupList& list, uint32_t reference);
+    void RelayKey(CScreenEntity& key, int keyIndex, const KeyButtonRecord& layout, const PartsRecord& display,
+                  bool takePlace, const KeyListNumbers& numbers);
     // A design-entry object made from a copy of the object's record on the screen; its reference into
     // the item. False when the object is unknown or none is made.
     bool MakeDesignEntry(uint32_t reference, uint32_t screenKey, CObjectGroupItem& item);

@@ -30,21 +30,10 @@ constexpr int kRequestTypeWord = 1;
 constexpr int kRequestDesignWord = 4;
 constexpr int kRequestWords = 5;
 
-int32_t DesignBOf(const DataRecord& record)
-{
-    int64_t value = 0;
-    ReadKindField(record, KindDefaultField::DesignB, value);
-    return static_cast<int32_t>(value);
-}
-
 void CopyDesignWords(const DataRecord& from, DataRecord& to)
 {
     for (int number = 1; number <= kDesignWordsPerKey; ++number)
-    {
-        int64_t value = 0;
-        if (ReadKindField(from, DesignWord(number), value))
-            WriteKindField(to, DesignWord(number), value);
-    }
+        CopyKindField(from, to, DesignWord(number));
 }
 
 // The design record a layout request sends for the type: the display's own record kind, a bare part
@@ -107,7 +96,9 @@ LRESULT CScreenEntitiesWnd::OnRebuildPart(WPARAM wParam, LPARAM lParam)
         ObjectPacket display(record, packet->m_Items.GetAt(0));
         answer = OnApplyRecord(wParam, reinterpret_cast<LPARAM>(&display));
     }
-    const int32_t design = typeCode == TYPE_KEYPAD_DESIGN ? CurrentKeypadDesign() : DesignBOf(*record);
+    const int32_t design = typeCode == TYPE_KEYPAD_DESIGN
+                               ? CurrentKeypadDesign()
+                               : static_cast<int32_t>(KindFieldOf(*record, KindDefaultField::DesignB));
     int32_t request[kRequestWords] = {};
     request[kRequestTypeWord] = typeCode;
     request[kRequestDesignWord] = design;
@@ -197,7 +188,7 @@ void CScreenEntitiesWnd::FillKeyFromLayout(CScreenEntity& key, const KeyButtonRe
     CopyDesignWords(layout, record);
     if (keypad)
     {
-        const int32_t design = DesignBOf(layout);
+        const int32_t design = static_cast<int32_t>(KindFieldOf(layout, KindDefaultField::DesignB));
         WriteKindField(record, KindDefaultField::DesignA, design);
         WriteKindField(record, KindDefaultField::DesignB, design);
     }
