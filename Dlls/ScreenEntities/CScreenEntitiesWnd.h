@@ -277,6 +277,27 @@ private:
     {
         return RECT{record.m_StartPoint.x, record.m_StartPoint.y, record.m_EndPoint.x, record.m_EndPoint.y};
     }
+    LRESULT OnIsScreenLinked(WPARAM wParam, LPARAM lParam);
+    LRESULT OnListScreenLinks(WPARAM wParam, LPARAM lParam);
+    // One screen action of an object: its action code, target screen number, whether the number comes
+    // from a device address, and the object's type code.
+    struct LinkAction
+    {
+        uint32_t action;
+        uint16_t target;
+        uint32_t numberFromAddress;
+        int32_t typeCode;
+    };
+    // The screen actions of a screen button or command, or the screen-command actions of a
+    // multi-button or multi-function command; none for other kinds.
+    std::vector<LinkAction> ScreenActionsOf(CScreenEntity& object) const;
+    // Visits the objects of the examined section until the visit answers false; false when an item
+    // names no object.
+    bool ForEachExamined(const CObjectGroupList& list, const std::function<bool(CScreenEntity&)>& visit) const;
+    // A new entry for the action's link into the base-like or popup-like list, unless it is listed
+    // there already; answer takes the project manager's last answer.
+    void AddScreenLink(const LinkAction& action, std::vector<class ScreenNodeRecord*>& baseLike,
+                       std::vector<ScreenNodeRecord*>& popupLike, LRESULT& answer);
     // Gives the list the standard layout of a key group and empties it.
     static void ResetGroupList(CObjectGroupList& list);
     // Resizes the group in two steps: the top-left corner first, then the bottom-right corner from
@@ -341,7 +362,7 @@ private:
     LRESULT OnLoadLibraryScreen(WPARAM wParam, LPARAM lParam);
     // property editing of the selection
     LRESULT OnEditSelection(WPARAM wParam, LPARAM lParam);
-    // The grid-frame manager's suspension cleared around the call and set again afterwards.
+    // Snapping, when on, suspended around the call and resumed afterwards.
     LRESULT WithGridReset(const std::function<LRESULT()>& call);
     LRESULT EditSingleObject(int editCode, const ScreenObjectRecord& record, int index, CScreenEntity& object);
     // The group sheet of a selection of several objects or of a group; 0 on a missing object.
