@@ -209,6 +209,13 @@ private:
     LRESULT OnGetListOption(WPARAM wParam, LPARAM lParam);
     LRESULT OnCheckListNumbers(WPARAM wParam, LPARAM lParam);
     LRESULT OnQuery168(WPARAM wParam, LPARAM lParam);
+    LRESULT OnEditListNumbers(WPARAM wParam, LPARAM lParam);
+    // One part, a key group's display or a group's first part edits its own numbers; a selection
+    // edits them together.
+    LRESULT EditListNumbersOf(const CObjectGroupList& list);
+    // The numbers of every listed part merged (-1 where they differ), shown in the list-number dialog
+    // and, on OK, given to every part; 1 after applying.
+    LRESULT EditMergedListNumbers(const CObjectGroupList& list);
     // copy buffer and marking
     LRESULT OnCopyObjects(WPARAM wParam, LPARAM lParam);
     LRESULT OnCopyObjectsAt(WPARAM wParam, LPARAM lParam);
