@@ -419,6 +419,9 @@ private:
     // list item (owned by the caller), or null when none is made. The record is left as it was.
     CObjectGroupItem* PasteRecord(ScreenObjectRecord& record, uint32_t screenKey, int pasteMode);
     void PlacePasted(CScreenEntity& object, int pasteMode, bool sameScreen);
+    // A part pasted from or to a library screen takes the list numbers the user manager gives it on
+    // the target screen, the window the paste flag; false, changing nothing, between other screens.
+    bool ExchangeListNumbers(PartsRecord& part, uint32_t targetScreen);
     // Sets (1) or clears (2) the flag bit on the listed objects and anchors them in the rectangle of
     // the list's group members.
     int MarkObjects(const ScreenObjectRecord& record, int operation, int bitNumber);

@@ -1,6 +1,7 @@
 #include "CUserManagerWnd.h"
 
 #include "CDWordArray.h"
+#include "Contracts/UserManager/ListNumberExchange.h"
 #include "Contracts/UserManager/SecurityGroupUse.h"
 #include "Contracts/UserManager/UserManagerMessages.h"
 #include "Records/ScreenObjects/ScreenObjectRecord.h"
@@ -16,6 +17,7 @@ BEGIN_MESSAGE_MAP(CUserManagerWnd, CComponentWnd)
     ON_MESSAGE(WM_UM_END_LIBRARY_SCREEN, OnEndLibraryScreen)
     ON_MESSAGE(WM_SEC_IS_ACTIVE, OnIsActive)
     ON_MESSAGE(WM_SEC_GET_LIST_NUMBERS, OnGetListNumbers)
+    ON_MESSAGE(WM_UM_EXCHANGE_LIST_NUMBERS, OnExchangeListNumbers)
 END_MESSAGE_MAP()
 // clang-format on
 
@@ -116,5 +118,18 @@ LRESULT CUserManagerWnd::OnGetListNumbers(WPARAM, LPARAM lParam)
     for (int32_t list = 1; list <= NumberedLists::kListCount; ++list)
         if (m_lists.Exists(list))
             numbers->Add(static_cast<DWORD>(list));
+    return 1;
+}
+
+// A library screen's parts may name lists the project does not define; on their new screen such a
+// number becomes 0 (no list), so that no part points into a list that is not there.
+LRESULT CUserManagerWnd::OnExchangeListNumbers(WPARAM, LPARAM lParam)
+{
+    auto* exchange = reinterpret_cast<ObjectTextRecord*>(lParam);
+    if (exchange == nullptr)
+        return 0;
+    for (int32_t* number : {&ListNumberExchange::ListNumber1(*exchange), &ListNumberExchange::ListNumber2(*exchange)})
+        if (*number != 0 && !m_lists.Exists(*number))
+            *number = 0;
     return 1;
 }

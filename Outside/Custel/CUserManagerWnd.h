@@ -1,6 +1,7 @@
 // The user manager's service window in SLOT_USER_MANAGER: the numbered lists' uses, the visibility
 // test of a view's list filter, the list texts and the bracket in which a library screen's texts are
-// asked with the screen key packed beside the list number, and whether the groups are in use.
+// asked with the screen key packed beside the list number, whether the groups are in use, and the list
+// numbers a part pasted from or to a library screen keeps: those that name no list of the project go.
 #pragma once
 #include "CComponentWnd.h"
 #include "NumberedLists.h"
@@ -26,6 +27,7 @@ private:
     LRESULT OnEndLibraryScreen(WPARAM wParam, LPARAM lParam);
     LRESULT OnIsActive(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetListNumbers(WPARAM wParam, LPARAM lParam);
+    LRESULT OnExchangeListNumbers(WPARAM wParam, LPARAM lParam);
 
     NumberedLists m_lists;
     int m_libraryBrackets = 0;

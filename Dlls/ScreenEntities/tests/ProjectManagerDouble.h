@@ -28,6 +28,7 @@ public:
     }
     void RemovePopupScreen(int32_t number) { m_popupKeys.erase(number); }
     void SetScreenWindow(uint32_t key, HWND window) { m_screenWindows[key] = window; }
+    void MarkLibraryScreen(uint32_t key) { m_libraryScreens[key] = true; }
     const Screen& ScreenOf(uint32_t key) { return m_screens[key]; }
 
 private:
@@ -38,4 +39,5 @@ private:
     std::map<uint32_t, Screen> m_screens;
     std::map<int32_t, uint32_t> m_popupKeys;
     std::map<uint32_t, HWND> m_screenWindows;
+    std::map<uint32_t, bool> m_libraryScreens;
 };
