@@ -359,6 +359,12 @@ private:
     LRESULT OnEndPointEdit(WPARAM wParam, LPARAM lParam);
     LRESULT OnEditPoint(WPARAM wParam, LPARAM lParam);
     LRESULT OnRenumberInputs(WPARAM wParam, LPARAM lParam);
+    LRESULT OnRegisterAddresses(WPARAM wParam, LPARAM lParam);
+    // Every listed object's value word takes its running number (from 1) over the screen key's low
+    // 16 bits; a marker's takes the screen key alone.
+    static void NumberListItems(ScreenObjectRecord& record);
+    LRESULT OnCollectReferences(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetRectAndName(WPARAM wParam, LPARAM lParam);
     // queries
     LRESULT OnGetObjectType(WPARAM wParam, LPARAM lParam);
     LRESULT OnApplyToObject(WPARAM wParam, LPARAM lParam);
