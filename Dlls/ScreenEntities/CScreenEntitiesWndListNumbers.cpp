@@ -26,6 +26,8 @@
 namespace
 {
 constexpr int kListOptionQuery = 164;
+// The key groups in the order they are tried, with the kind of the member that holds their lists.
+constexpr int32_t kListKeyGroups[] = {TYPE_VIDEO_DISPLAY, TYPE_ALARM_LOG, TYPE_ALARM_LIST_DISPLAY};
 constexpr int kSizeQuery = 168;
 
 bool IsObjectItem(int kind)
@@ -81,6 +83,14 @@ LRESULT CScreenEntitiesWnd::OnTestListOption(WPARAM, LPARAM lParam)
     auto* list = reinterpret_cast<const CObjectGroupList*>(lParam);
     if (list == nullptr)
         return 0;
+    // A display's key group uses lists when its display does.
+    if (list->GetItemCount() >= 2)
+        for (int32_t display : kListKeyGroups)
+            if (IsDisplayKeyGroup(*list, display) != 0)
+            {
+                CScreenEntity* member = FirstMemberOfType(*list, display);
+                return member != nullptr && UsesLists(*member) ? 1 : 0;
+            }
     LRESULT result = 0;
     ObjectListWalker walker(*list);
     ListedItem item;
@@ -176,8 +186,6 @@ constexpr int32_t kGroupEditedKinds[] = {TYPE_BIT_BUTTON,   TYPE_WORD_BUTTON,   
                                          TYPE_KEY_BUTTON,   TYPE_NUM_INPUT,       TYPE_CHR_INPUT,
                                          TYPE_LAMP,         TYPE_MESSAGE_DISPLAY, TYPE_MESSAGE_SWITCH,
                                          TYPE_NUM_DISPLAY,  TYPE_PRINT_BUTTON,    TYPE_MULTI_BUTTON};
-// The key groups in the order they are tried, with the kind of the member that holds their lists.
-constexpr int32_t kListKeyGroups[] = {TYPE_VIDEO_DISPLAY, TYPE_ALARM_LOG, TYPE_ALARM_LIST_DISPLAY};
 
 bool IsGroupEdited(int32_t typeCode)
 {

@@ -147,6 +147,17 @@ TEST_F(ScreenEntitiesListNumbersTest, TheUseTestNeedsEveryListedPartToUseLists)
     EXPECT_EQ(0, Send(WM_SE_TEST_LIST_OPTION, 0, nullptr));
 }
 
+TEST_F(ScreenEntitiesListNumbersTest, AnAlarmLogsKeyGroupUsesListsWhenItsDisplayDoes)
+{
+    ListNumberPart* log = AddPart(TYPE_ALARM_LOG, 0, 0, 1);
+    const uint32_t logReference = m_parts[0];
+    const uint32_t key = AddTest(TYPE_KEY_BUTTON, {0, 0, 5, 5}); // a key of no list option
+    FigureRecord group = ListOf({kBegin, logReference, key, kEnd});
+    EXPECT_EQ(1, Send(WM_SE_TEST_LIST_OPTION, 0, &group.m_Objects));
+    log->m_option = 0;
+    EXPECT_EQ(0, Send(WM_SE_TEST_LIST_OPTION, 0, &group.m_Objects));
+}
+
 TEST_F(ScreenEntitiesListNumbersTest, TheListOptionAndTheSizeMaxima)
 {
     ListNumberPart* a = AddPart(TYPE_LAMP, 0, 0, 1);
