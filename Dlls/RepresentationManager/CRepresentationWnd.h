@@ -11,6 +11,7 @@
 #include "CDesignLibraryCursor.h"
 #include "CDesignLibrarySet.h"
 #include "CMap.h"
+#include "CPtrArray.h"
 #include "DesignLibraryContext.h"
 #include "DesignReaderState.h"
 #include "Records/Designs/CPartLayout.h"
@@ -82,6 +83,8 @@ protected:
     LRESULT OnGetDesignItemCount(WPARAM wParam, LPARAM lParam);
     LRESULT OnScanLibraryFolder(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetDefaultDesignSize(WPARAM wParam, LPARAM lParam);
+    LRESULT OnBuildKeypadKeys(WPARAM wParam, LPARAM lParam);
+    LRESULT OnBuildDesignKeys(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -96,6 +99,11 @@ private:
     // The design the record shows: that of its second design number.
     CPartDesign* ShownDesign(const PartsRecord& record);
     void Release();
+    // The switch id of a key design number in the type's switch-id table; 0 when there is none.
+    int32_t LookupSwitchId(int32_t typeCode, uint32_t number) const;
+    // Writes the keys of the design into the key records of the array, slot by slot; 0 at the first
+    // slot without a record, a switch or a key design, the earlier records staying filled.
+    LRESULT FillKeyRecords(const PartsRecord& keypad, CPartDesign* design, CPtrArray* keys);
 
     const RepresentationSeries& m_series;
     CDesignLibrarySet* m_designLibraries;

@@ -26,6 +26,10 @@ class CGroupFrame;
 class CScreenEntity;
 class DataRecord;
 class FigureRecord;
+class GroupItemPacket;
+class KeyButtonRecord;
+class KeyLayoutArray;
+class PartsRecord;
 class ObjectPacket;
 class ScreenObjectRecord;
 
@@ -77,6 +81,8 @@ public:
     // The operating system's drawing code: 91 for the family that reports major version 4 with the
     // high bit of the version word set, else 90.
     static int32_t PlatformDrawingMode(DWORD version);
+    // The displays that carry operating keys: alarm list, alarm log, video display.
+    static bool IsKeyedDisplay(int32_t typeCode);
 
     // attributes
     const ScreenEntitiesSeries& Series() const { return m_series; }
@@ -142,6 +148,11 @@ private:
     LRESULT OnSetKindDefaults(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetKindDefaults(WPARAM wParam, LPARAM lParam);
     LRESULT OnSyncKindDefaults(WPARAM wParam, LPARAM lParam);
+    LRESULT OnResetKindDesigns(WPARAM wParam, LPARAM lParam);
+    void ResetKindDesign(int32_t typeCode);
+    // The keypad default becomes the last key of the standard keypad design as the representation
+    // manager lays it out (the bare keypad record when the design has no keys).
+    void ResetKeypadDefault();
 
     // geometry edits
     LRESULT OnMoveObjects(WPARAM wParam, LPARAM lParam);
@@ -198,6 +209,13 @@ private:
     LRESULT OnGetListOption(WPARAM wParam, LPARAM lParam);
     LRESULT OnCheckListNumbers(WPARAM wParam, LPARAM lParam);
     LRESULT OnQuery168(WPARAM wParam, LPARAM lParam);
+    LRESULT OnEditListNumbers(WPARAM wParam, LPARAM lParam);
+    // One part, a key group's display or a group's first part edits its own numbers; a selection
+    // edits them together.
+    LRESULT EditListNumbersOf(const CObjectGroupList& list);
+    // The numbers of every listed part merged (-1 where they differ), shown in the list-number dialog
+    // and, on OK, given to every part; 1 after applying.
+    LRESULT EditMergedListNumbers(const CObjectGroupList& list);
     // copy buffer and marking
     LRESULT OnCopyObjects(WPARAM wParam, LPARAM lParam);
     LRESULT OnCopyObjectsAt(WPARAM wParam, LPARAM lParam);
@@ -212,6 +230,107 @@ private:
     LRESULT OnRefreshKeypad(WPARAM wParam, LPARAM lParam);
     LRESULT OnForwardDesignQuery(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetDesignLibrary(WPARAM wParam, LPARAM lParam);
+    LRESULT OnRebuildPart(WPARAM wParam, LPARAM lParam);
+    LRESULT OnChangePartDesign(WPARAM wParam, LPARAM lParam);
+    // What a key group is built from: its kind, the design number of its layout, the origin, the
+    // number of entries (a display counts itself) and whether a design change builds it.
+    struct KeyGroupBuild
+    {
+        int32_t typeCode;
+        int32_t design;
+        POINT origin;
+        int32_t entries;
+        bool designChange;
+    };
+    // Lays the design out at the origin and makes one key button per key into the packet's items
+    // (after the display's); the packet's record is left with the key type code, the first key's
+    // origin and the last key's size. The answer of the last creation, or answer when none is tried.
+    LRESULT BuildKeyButtons(const KeyGroupBuild& build, GroupItemPacket& packet, PartsRecord& record,
+                            LRESULT answer);
+    // A new key button takes its key's place, code, texts and colours from the layout; the first key
+    // of a keypad also the keypad design number (keypadDesign, else -1) and the first-key mark.
+    void FillKeyFromLayout(CScreenEntity& key, const KeyButtonRecord& layout, int32_t keypadDesign, bool keypad);
+    // count new key records into keys, filled by the representation manager from the design of the
+    // type; the manager's answer, 0 with an empty slot.
+    LRESULT RequestKeyLayoutForDesign(int count, int32_t designNumber, POINT origin, int32_t typeCode,
+                                      KeyLayoutArray& keys);
+    LRESULT OnAttachDesign(WPARAM wParam, LPARAM lParam);
+    // What a key-group rebuild gives every key besides its layout: the two list numbers (-1 keeps
+    // the key's), fixed key rectangles in key order or none, and whether the key's texts, code and
+    // design words stay as they are.
+    struct KeyListNumbers
+    {
+        int32_t first = -1;
+        int32_t second = -1;
+        const RECT* fixedPositions = nullptr;
+        bool skip = false;
+    };
+    LRESULT OnApplyDialogChanges(WPARAM wParam, LPARAM lParam);
+    // SetRecord, then the representation manager scales the object's layout: its answer.
+    LRESULT ApplyPlainRecord(CScreenEntity& object, ScreenObjectRecord& record);
+    // Every listed part takes what the group edit record does not keep.
+    void ApplyGroupEdit(const ScreenObjectRecord& edit, const ScreenObjectRecord& working);
+    LRESULT EditDisplayKeyGroup(int32_t kind, ScreenObjectRecord& edited, CScreenEntity& display,
+                                ScreenObjectRecord& working);
+    LRESULT EditKeyButtonGroup(ScreenObjectRecord& edited, CScreenEntity& key, ScreenObjectRecord& working);
+    // A key of a group takes the edited key's design and part settings; its own code, texts and place
+    // stay, and it is no longer a keypad's first key.
+    static void TakeKeySettings(KeyButtonRecord& edited, KeyButtonRecord& key);
+    CScreenEntity* FirstMemberOfType(const CObjectGroupList& list, int32_t typeCode) const;
+    // The members still in a rebuilt group's working list (the keys its new layout has no place for)
+    // give up their references.
+    void ReleaseLeftMembers(const ScreenObjectRecord& working);
+    static RECT RectOfRecord(const FigureRecord& record)
+    {
+        return RECT{record.m_StartPoint.x, record.m_StartPoint.y, record.m_EndPoint.x, record.m_EndPoint.y};
+    }
+    LRESULT OnIsScreenLinked(WPARAM wParam, LPARAM lParam);
+    LRESULT OnListScreenLinks(WPARAM wParam, LPARAM lParam);
+    // One screen action of an object: its action code, target screen number, whether the number comes
+    // from a device address, and the object's type code.
+    struct LinkAction
+    {
+        uint32_t action;
+        uint16_t target;
+        uint32_t numberFromAddress;
+        int32_t typeCode;
+    };
+    // The screen actions of a screen button or command, or the screen-command actions of a
+    // multi-button or multi-function command; none for other kinds.
+    std::vector<LinkAction> ScreenActionsOf(CScreenEntity& object) const;
+    // Visits the objects of the examined section until the visit answers false; false when an item
+    // names no object.
+    bool ForEachExamined(const CObjectGroupList& list, const std::function<bool(CScreenEntity&)>& visit) const;
+    // A new entry for the action's link into the base-like or popup-like list, unless it is listed
+    // there already; answer takes the project manager's last answer.
+    void AddScreenLink(const LinkAction& action, std::vector<class ScreenNodeRecord*>& baseLike,
+                       std::vector<ScreenNodeRecord*>& popupLike, LRESULT& answer);
+    // Gives the list the standard layout of a key group and empties it.
+    static void ResetGroupList(CObjectGroupList& list);
+    // Resizes the group in two steps: the top-left corner first, then the bottom-right corner from
+    // the group's rectangle as its members then cover it.
+    LRESULT ResizeGroupInTwoSteps(const ScreenObjectRecord& list, const RECT& from, const RECT& to);
+    // Lays the display's key group out again after its record changed from old to new; the keys of
+    // the working list are reused by key code. 1 when the screen's editor window merged the group.
+    LRESULT RebuildKeyGroup(int32_t kind, PartsRecord* oldRecord, PartsRecord* newRecord,
+                            ScreenObjectRecord& list, const KeyListNumbers& numbers);
+    LRESULT ApplyKeyLayout(int32_t kind, PartsRecord& oldRecord, PartsRecord& newRecord,
+                           GroupItemPacket& packet, ScreenObjectRecord& list, const KeyListNumbers& numbers);
+    // A display of an unchanged design keeps its size at the new origin; otherwise it takes the new
+    // record sized by its new design.
+    void PlaceDisplay(CScreenEntity& display, const PartsRecord& oldRecord, PartsRecord& newRecord);
+    // The key button of the working list with the key code, taken out of it into the item; null when
+    // there is none.
+    CScreenEntity* TakeKeyByCode(CObjectGroupList& working, int32_t keyCode, CObjectGroupItem& item,
+                                 uint32_t screenKey);
+    static void RemoveListed(CObjectGroupList& list, uint32_t reference);
+    void RelayKey(CScreenEntity& key, int keyIndex, const KeyButtonRecord& layout, const PartsRecord& display,
+                  bool takePlace, const KeyListNumbers& numbers);
+    // A design-entry object made from a copy of the object's record on the screen; its reference into
+    // the item. False when the object is unknown or none is made.
+    bool MakeDesignEntry(uint32_t reference, uint32_t screenKey, CObjectGroupItem& item);
+    // The keypad design new keypads take: that of the keypad kind default.
+    int32_t CurrentKeypadDesign() const;
     // The kind of a key group (504 for a keypad, else the display's type code); 0 when the list is
     // not one.
     int32_t KeyGroupKindOf(const CObjectGroupList& list) const;
@@ -240,6 +359,12 @@ private:
     LRESULT OnEndPointEdit(WPARAM wParam, LPARAM lParam);
     LRESULT OnEditPoint(WPARAM wParam, LPARAM lParam);
     LRESULT OnRenumberInputs(WPARAM wParam, LPARAM lParam);
+    LRESULT OnRegisterAddresses(WPARAM wParam, LPARAM lParam);
+    // Every listed object's value word takes its running number (from 1) over the screen key's low
+    // 16 bits; a marker's takes the screen key alone.
+    static void NumberListItems(ScreenObjectRecord& record);
+    LRESULT OnCollectReferences(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetRectAndName(WPARAM wParam, LPARAM lParam);
     // queries
     LRESULT OnGetObjectType(WPARAM wParam, LPARAM lParam);
     LRESULT OnApplyToObject(WPARAM wParam, LPARAM lParam);
@@ -250,7 +375,7 @@ private:
     LRESULT OnLoadLibraryScreen(WPARAM wParam, LPARAM lParam);
     // property editing of the selection
     LRESULT OnEditSelection(WPARAM wParam, LPARAM lParam);
-    // The grid-frame manager's suspension cleared around the call and set again afterwards.
+    // Snapping, when on, suspended around the call and resumed afterwards.
     LRESULT WithGridReset(const std::function<LRESULT()>& call);
     LRESULT EditSingleObject(int editCode, const ScreenObjectRecord& record, int index, CScreenEntity& object);
     // The group sheet of a selection of several objects or of a group; 0 on a missing object.
@@ -300,6 +425,9 @@ private:
     // list item (owned by the caller), or null when none is made. The record is left as it was.
     CObjectGroupItem* PasteRecord(ScreenObjectRecord& record, uint32_t screenKey, int pasteMode);
     void PlacePasted(CScreenEntity& object, int pasteMode, bool sameScreen);
+    // A part pasted from or to a library screen takes the list numbers the user manager gives it on
+    // the target screen, the window the paste flag; false, changing nothing, between other screens.
+    bool ExchangeListNumbers(PartsRecord& part, uint32_t targetScreen);
     // Sets (1) or clears (2) the flag bit on the listed objects and anchors them in the rectangle of
     // the list's group members.
     int MarkObjects(const ScreenObjectRecord& record, int operation, int bitNumber);

@@ -7,12 +7,17 @@
 #include "CScreenEntitiesWnd.h"
 #include "CScreenEntity.h"
 #include "Contracts/GridFrameManager/GridFrameManagerMessages.h"
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
+#include "Contracts/UserManager/ListNumberExchange.h"
+#include "Contracts/UserManager/UserManagerMessages.h"
 #include "KindRecordFactory.h"
 #include "ObjectListWalker.h"
+#include "PartFields.h"
 #include "Records/ScreenObjects/FigureRecord.h"
 #include "Records/ScreenObjects/GroupMarkerRecord.h"
+#include "Records/ScreenObjects/PartsRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "SlotTable.h"
 
@@ -143,10 +148,19 @@ CObjectGroupItem* CScreenEntitiesWnd::PasteRecord(ScreenObjectRecord& record, ui
     auto* item = new CObjectGroupItem(reference, static_cast<int32_t>(screenKey & 0xFFFF), CString());
     record.m_Objects.RemoveAll();
     record.m_Objects.InsertAt(new CObjectGroupItem(*item), 0, -1);
+    auto* part = dynamic_cast<PartsRecord*>(&record);
+    const int32_t ownNumbers[2] = {part != nullptr ? PartFields::ListNumber1(*part) : 0,
+                                   part != nullptr ? PartFields::ListNumber2(*part) : 0};
+    const bool exchanged = part != nullptr && screenKey != sourceScreen && ExchangeListNumbers(*part, screenKey);
     record.m_OwnerKey = screenKey;
     int accepted = object->RefreshFromRecord(pasteMode == CREATION_NAMED ? CREATION_NAMED : 3, &record);
     record.m_Objects = ownList;
     record.m_OwnerKey = sourceScreen;
+    if (exchanged)
+    {
+        PartFields::ListNumber1(*part) = ownNumbers[0];
+        PartFields::ListNumber2(*part) = ownNumbers[1];
+    }
     if (accepted == 0)
     {
         delete item;
@@ -162,6 +176,36 @@ CObjectGroupItem* CScreenEntitiesWnd::PasteRecord(ScreenObjectRecord& record, ui
     if (figure->m_TypeCode > kLastFigureKind)
         SendToSlot(SLOT_REPRESENTATION, WM_REP_RESTORE_PART_LAYOUT, sourceReference, reference);
     return item;
+}
+
+bool CScreenEntitiesWnd::ExchangeListNumbers(PartsRecord& part, uint32_t targetScreen)
+{
+    const uint32_t sourceScreen = part.m_OwnerKey;
+    const bool fromLibrary = SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_IS_LIBRARY_SCREEN, sourceScreen, 0) != 0;
+    const bool toLibrary = SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_IS_LIBRARY_SCREEN, targetScreen, 0) != 0;
+    if (!fromLibrary && !toLibrary)
+        return false;
+    ObjectTextRecord exchange;
+    ListNumberExchange::ListNumber1(exchange) = PartFields::ListNumber1(part);
+    ListNumberExchange::ListNumber2(exchange) = PartFields::ListNumber2(part);
+    ListNumberExchange::PasteFlag(exchange) = m_pasteFlag;
+    const auto record = reinterpret_cast<LPARAM>(&exchange);
+    if (toLibrary)
+    {
+        ListNumberExchange::ScreenKey(exchange) = fromLibrary ? sourceScreen : targetScreen;
+        SendToSlot(SLOT_USER_MANAGER, WM_UM_BEGIN_LIBRARY_SCREEN, 1, 0);
+        SendToSlot(SLOT_USER_MANAGER, WM_UM_EXCHANGE_LIST_NUMBERS, fromLibrary ? targetScreen : 0, record);
+        SendToSlot(SLOT_USER_MANAGER, WM_UM_END_LIBRARY_SCREEN, 1, 0);
+    }
+    else
+    {
+        ListNumberExchange::ScreenKey(exchange) = sourceScreen;
+        SendToSlot(SLOT_USER_MANAGER, WM_UM_EXCHANGE_LIST_NUMBERS, 0, record);
+    }
+    PartFields::ListNumber1(part) = ListNumberExchange::ListNumber1(exchange);
+    PartFields::ListNumber2(part) = ListNumberExchange::ListNumber2(exchange);
+    m_pasteFlag = ListNumberExchange::PasteFlag(exchange);
+    return true;
 }
 
 void CScreenEntitiesWnd::PlacePasted(CScreenEntity& object, int pasteMode, bool sameScreen)

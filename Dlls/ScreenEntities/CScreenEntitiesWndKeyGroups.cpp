@@ -39,18 +39,13 @@ uint32_t KeypadDesignOf(CScreenEntity& key)
     return key.GetRecord(&record) != 0 ? KeyButtonFields::KeypadDesignNumber(record) : 0;
 }
 
-bool IsKeyedDisplay(int32_t typeCode)
-{
-    return typeCode == TYPE_ALARM_LOG || typeCode == TYPE_ALARM_LIST_DISPLAY || typeCode == TYPE_VIDEO_DISPLAY;
-}
-
 // A display's entries count the display itself besides its keys, whatever the designs answered.
 LRESULT ForwardEntryCount(UINT message, WPARAM request, LPARAM count, int32_t typeCode)
 {
     if (count == 0)
         return 0;
     const LRESULT answer = SendToSlot(SLOT_REPRESENTATION, message, request, count);
-    if (IsKeyedDisplay(typeCode))
+    if (CScreenEntitiesWnd::IsKeyedDisplay(typeCode))
         ++*reinterpret_cast<int32_t*>(count);
     return answer;
 }
@@ -58,6 +53,11 @@ LRESULT ForwardEntryCount(UINT message, WPARAM request, LPARAM count, int32_t ty
 // The display kinds in the order a selection is tested after the keypad.
 constexpr int32_t kKeyedDisplays[] = {TYPE_ALARM_LOG, TYPE_ALARM_LIST_DISPLAY, TYPE_VIDEO_DISPLAY};
 } // namespace
+
+bool CScreenEntitiesWnd::IsKeyedDisplay(int32_t typeCode)
+{
+    return typeCode == TYPE_ALARM_LOG || typeCode == TYPE_ALARM_LIST_DISPLAY || typeCode == TYPE_VIDEO_DISPLAY;
+}
 
 int CScreenEntitiesWnd::IsKeyButtonGroup(const CObjectGroupList& list) const
 {

@@ -1,24 +1,33 @@
 // The service window's list-number requests: whether listed parts use list numbers, the list option of
-// one object, the check that the numbers still name lists the security component defines, and the
+// one object, the editing of the numbers of one part or of a selection, the check that the numbers still name lists the security component defines, and the
 // two size maxima of a selection.
 #include <algorithm>
 #include <set>
 
+#include <iterator>
+#include <vector>
+
 #include "CDWordArray.h"
 #include "CScreenEntitiesWnd.h"
 #include "CScreenEntity.h"
+#include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Contracts/UserManager/UserManagerMessages.h"
 #include "Contracts/StringResources/StringResourceMessages.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "MessageBox.h"
 #include "ObjectListWalker.h"
+#include "PartFields.h"
+#include "Records/ScreenObjects/BitButtonRecord.h"
+#include "Records/ScreenObjects/FigureRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "SlotTable.h"
 
 namespace
 {
 constexpr int kListOptionQuery = 164;
+// The key groups in the order they are tried, with the kind of the member that holds their lists.
+constexpr int32_t kListKeyGroups[] = {TYPE_VIDEO_DISPLAY, TYPE_ALARM_LOG, TYPE_ALARM_LIST_DISPLAY};
 constexpr int kSizeQuery = 168;
 
 bool IsObjectItem(int kind)
@@ -74,6 +83,14 @@ LRESULT CScreenEntitiesWnd::OnTestListOption(WPARAM, LPARAM lParam)
     auto* list = reinterpret_cast<const CObjectGroupList*>(lParam);
     if (list == nullptr)
         return 0;
+    // A display's key group uses lists when its display does.
+    if (list->GetItemCount() >= 2)
+        for (int32_t display : kListKeyGroups)
+            if (IsDisplayKeyGroup(*list, display) != 0)
+            {
+                CScreenEntity* member = FirstMemberOfType(*list, display);
+                return member != nullptr && UsesLists(*member) ? 1 : 0;
+            }
     LRESULT result = 0;
     ObjectListWalker walker(*list);
     ListedItem item;
@@ -156,5 +173,91 @@ LRESULT CScreenEntitiesWnd::OnQuery168(WPARAM wParam, LPARAM lParam)
         maxima[0] = largest[0];
         maxima[1] = largest[1];
     }
+    return 1;
+}
+
+namespace
+{
+constexpr int kMergeListNumbers = 167;
+constexpr WPARAM kListNumberDialog = 108;
+constexpr LRESULT kDialogAnsweredOk = 1;
+// The kinds whose group edits its first object's list numbers.
+constexpr int32_t kGroupEditedKinds[] = {TYPE_BIT_BUTTON,   TYPE_WORD_BUTTON,     TYPE_SCREEN_BUTTON,
+                                         TYPE_KEY_BUTTON,   TYPE_NUM_INPUT,       TYPE_CHR_INPUT,
+                                         TYPE_LAMP,         TYPE_MESSAGE_DISPLAY, TYPE_MESSAGE_SWITCH,
+                                         TYPE_NUM_DISPLAY,  TYPE_PRINT_BUTTON,    TYPE_MULTI_BUTTON};
+
+bool IsGroupEdited(int32_t typeCode)
+{
+    return std::find(std::begin(kGroupEditedKinds), std::end(kGroupEditedKinds), typeCode) !=
+           std::end(kGroupEditedKinds);
+}
+} // namespace
+
+LRESULT CScreenEntitiesWnd::OnEditListNumbers(WPARAM, LPARAM lParam)
+{
+    auto* list = reinterpret_cast<const CObjectGroupList*>(lParam);
+    if (list == nullptr)
+        return 0;
+    return WithGridReset([this, list]() { return EditListNumbersOf(*list); });
+}
+
+LRESULT CScreenEntitiesWnd::EditListNumbersOf(const CObjectGroupList& list)
+{
+    ObjectListWalker walker(list);
+    ListedItem first;
+    if (!walker.Next(first))
+        return 1;
+    if (first.kind == ITEM_OBJECT && list.GetObjectCount() == 1)
+    {
+        CScreenEntity* object = LookupObject(first.reference);
+        return object != nullptr ? object->EditListNumbers() : 1;
+    }
+    if (first.kind == ITEM_GROUP_BEGIN)
+    {
+        for (int32_t display : kListKeyGroups)
+            if (IsDisplayKeyGroup(list, display) != 0)
+            {
+                CScreenEntity* member = FirstMemberOfType(list, display);
+                return member != nullptr ? member->EditListNumbers() : 0;
+            }
+        ListedItem member;
+        while (walker.Next(member) && !IsObjectItem(member.kind))
+            ;
+        CScreenEntity* object = IsObjectItem(member.kind) ? LookupObject(member.reference) : nullptr;
+        if (object != nullptr && IsGroupEdited(object->GetTypeCode()))
+            return object->EditListNumbers();
+    }
+    return EditMergedListNumbers(list);
+}
+
+LRESULT CScreenEntitiesWnd::EditMergedListNumbers(const CObjectGroupList& list)
+{
+    std::vector<CScreenEntity*> parts;
+    ObjectListWalker walker(list);
+    ListedItem listed;
+    while (walker.Next(listed))
+        if (IsObjectItem(listed.kind))
+            if (CScreenEntity* object = LookupObject(listed.reference))
+                parts.push_back(object);
+    if (parts.empty())
+        return 0;
+    BitButtonRecord merged;
+    FigureRecord position;
+    if (PositionOf(*parts.front(), position) != 0)
+        merged.m_OwnerKey = position.m_OwnerKey;
+    PartFields::ListNumber1(merged) = parts.front()->GetListNumber1();
+    PartFields::ListNumber2(merged) = parts.front()->GetListNumber2();
+    for (CScreenEntity* part : parts)
+        if (!HoldsLists(part->GetTypeCode()) || part->Query(kMergeListNumbers, &merged) == 0)
+            return 0;
+    BitButtonRecord shown(merged);
+    if (SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, kListNumberDialog,
+                   reinterpret_cast<LPARAM>(&shown)) != kDialogAnsweredOk)
+        return 0;
+    PartFields::ListNumber1(merged) = PartFields::ListNumber1(shown);
+    PartFields::ListNumber2(merged) = PartFields::ListNumber2(shown);
+    for (CScreenEntity* part : parts)
+        part->UpdateFromRecord(kMergeListNumbers, &merged);
     return 1;
 }

@@ -64,13 +64,7 @@ bool IsCommand(int32_t typeCode)
 // The kinds whose key buttons form a composite group with them.
 bool IsKeyGroupKind(int32_t typeCode)
 {
-    return typeCode == TYPE_KEY_BUTTON || typeCode == TYPE_ALARM_LIST_DISPLAY || typeCode == TYPE_ALARM_LOG ||
-           typeCode == TYPE_VIDEO_DISPLAY;
-}
-
-bool IsKeyedDisplay(int32_t typeCode)
-{
-    return typeCode == TYPE_ALARM_LIST_DISPLAY || typeCode == TYPE_ALARM_LOG || typeCode == TYPE_VIDEO_DISPLAY;
+    return typeCode == TYPE_KEY_BUTTON || CScreenEntitiesWnd::IsKeyedDisplay(typeCode);
 }
 
 void Anchor(CScreenEntity& object, int operation)
@@ -125,12 +119,13 @@ std::unique_ptr<ScreenObjectRecord> ReadPartRecord(CScreenEntity& object)
 
 LRESULT CScreenEntitiesWnd::WithGridReset(const std::function<LRESULT()>& call)
 {
-    int32_t suspended = 1;
-    SendToSlot(SLOT_GRID_FRAME, WM_GRID_IS_SNAP_ON, 0, reinterpret_cast<LPARAM>(&suspended));
-    if (suspended == 1)
+    // A manager that does not answer counts as snapping.
+    int32_t snapOn = 1;
+    SendToSlot(SLOT_GRID_FRAME, WM_GRID_IS_SNAP_ON, 0, reinterpret_cast<LPARAM>(&snapOn));
+    if (snapOn == 1)
         SendToSlot(SLOT_GRID_FRAME, WM_GRID_SUSPEND_SNAP, 0, 0);
     LRESULT answer = call();
-    if (suspended == 1)
+    if (snapOn == 1)
         SendToSlot(SLOT_GRID_FRAME, WM_GRID_RESUME_SNAP, 0, 0);
     return answer;
 }

@@ -4,12 +4,15 @@
 #include <algorithm>
 #include <vector>
 
+#include "CPartsObject.h"
 #include "CScreenEntitiesWnd.h"
 #include "CScreenEntity.h"
 #include "Contracts/Core/CoreScreenMessages.h"
+#include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "ObjectListWalker.h"
 #include "Records/ScreenObjects/FigureRecord.h"
+#include "Records/ScreenObjects/ObjectNameRectList.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "SlotTable.h"
 
@@ -209,5 +212,96 @@ LRESULT CScreenEntitiesWnd::OnRenumberInputs(WPARAM wParam, LPARAM lParam)
     int32_t character = 0;
     for (const Placed& placed : inputs)
         placed.input->SetInputOrder(placed.input->GetTypeCode() == TYPE_NUM_INPUT ? numeric++ : character++);
+    return 1;
+}
+
+namespace
+{
+constexpr int kBoundingMode = 40;
+constexpr uint32_t kPartsSection = 1;
+} // namespace
+
+LRESULT CScreenEntitiesWnd::OnRegisterAddresses(WPARAM, LPARAM lParam)
+{
+    ScreenObjectRecord* record = ListRecord(lParam);
+    if (record == nullptr)
+        return 0;
+    std::vector<CScreenEntity*> objects;
+    bool checked = true;
+    ObjectListWalker walker(record->m_Objects);
+    ListedItem item;
+    while (walker.Next(item) && checked)
+    {
+        if (!IsObjectItem(item.kind))
+            continue;
+        CScreenEntity* object = LookupObject(item.reference);
+        checked = object != nullptr && object->CheckReferences() != 0;
+        objects.push_back(object);
+    }
+    LRESULT restored = 0;
+    if (checked)
+        for (CScreenEntity* object : objects)
+            restored = object != nullptr ? object->RestoreState() : 0;
+    NumberListItems(*record);
+    if (restored != 1)
+        return 0;
+    return SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_SET_OBJECT_NUMBERS, 0, lParam);
+}
+
+void CScreenEntitiesWnd::NumberListItems(ScreenObjectRecord& record)
+{
+    // The value word carries the running number of an object over the screen key's low 16 bits.
+    const uint32_t screen = record.m_OwnerKey & 0xFFFF;
+    uint32_t running = 0;
+    ObjectListWalker walker(record.m_Objects);
+    ListedItem item;
+    while (walker.Next(item))
+    {
+        const uint32_t number = IsObjectItem(item.kind) ? ++running : 0;
+        auto* listed = static_cast<CObjectGroupItem*>(record.m_Objects.CPtrArray::GetAt(item.index));
+        if (listed != nullptr)
+            listed->SetValue(static_cast<int32_t>(number * 65536 + screen));
+    }
+}
+
+LRESULT CScreenEntitiesWnd::OnCollectReferences(WPARAM wParam, LPARAM lParam)
+{
+    ScreenObjectRecord* record = ListRecord(lParam);
+    auto* handles = reinterpret_cast<AddressHandleMap*>(wParam);
+    if (record == nullptr)
+        return 0;
+    ObjectListWalker walker(record->m_Objects);
+    ListedItem item;
+    while (walker.Next(item))
+    {
+        if (!IsObjectItem(item.kind) || record->m_Objects.FindSection(item.index) != kPartsSection)
+            continue;
+        CScreenEntity* object = LookupObject(item.reference);
+        if (object == nullptr)
+            return 0;
+        if (auto* part = dynamic_cast<CPartsObject*>(object))
+            part->CollectReferences(handles);
+    }
+    return 1;
+}
+
+LRESULT CScreenEntitiesWnd::OnGetRectAndName(WPARAM wParam, LPARAM lParam)
+{
+    auto* entries = reinterpret_cast<ObjectNameRectList*>(wParam);
+    ScreenObjectRecord* record = ListRecord(lParam);
+    if (entries == nullptr || record == nullptr)
+        return 1;
+    ObjectListWalker walker(record->m_Objects);
+    ListedItem item;
+    while (walker.Next(item))
+    {
+        CScreenEntity* object = IsObjectItem(item.kind) ? LookupObject(item.reference) : nullptr;
+        if (object == nullptr)
+            continue;
+        ObjectNameRect entry;
+        object->GetBoundingRect(&entry.m_Rect, kBoundingMode);
+        object->GetName(&entry.m_Name);
+        entries->m_Entries.push_back(entry);
+    }
     return 1;
 }

@@ -2,7 +2,8 @@
 // part takes, and a "keep" marker where the parts differ, so that each part keeps its own value
 // there. The rectangle of an edit record holds left, top, width and height (-1 keeps each); the
 // design block keeps its source with -1 and each design word with 0; alignments and part options
-// keep with -1.
+// keep with -1, as do the design and parts words each kind takes; the size byte is taken only from
+// 8 to 128.
 #pragma once
 #include "Records/ScreenObjects/PartsRecord.h"
 

@@ -135,3 +135,17 @@ bool WriteKindField(DataRecord& record, KindDefaultField field, int64_t value)
         return false;
     return true;
 }
+
+int64_t KindFieldOf(const DataRecord& record, KindDefaultField field)
+{
+    int64_t value = 0;
+    ReadKindField(record, field, value);
+    return value;
+}
+
+void CopyKindField(const DataRecord& from, DataRecord& to, KindDefaultField field)
+{
+    int64_t value = 0;
+    if (ReadKindField(from, field, value))
+        WriteKindField(to, field, value);
+}

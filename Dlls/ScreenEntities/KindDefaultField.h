@@ -43,3 +43,7 @@ constexpr KindDefaultField LampStateWord(int number)
 // False when the record has no such field (another level of record).
 bool ReadKindField(const DataRecord& record, KindDefaultField field, int64_t& value);
 bool WriteKindField(DataRecord& record, KindDefaultField field, int64_t value);
+// The field's value from one record into another, where both have it.
+void CopyKindField(const DataRecord& from, DataRecord& to, KindDefaultField field);
+// The field's value; 0 when the record has no such field.
+int64_t KindFieldOf(const DataRecord& record, KindDefaultField field);

@@ -101,12 +101,6 @@ bool Holds(const DataRecord& record, const KindDefaultRecords::FieldRule& rule)
     return false;
 }
 
-void CopyField(const DataRecord& from, DataRecord& to, F field)
-{
-    int64_t value = 0;
-    if (ReadKindField(from, field, value))
-        WriteKindField(to, field, value);
-}
 } // namespace
 
 KindDefaultRecords::KindDefaultRecords()
@@ -219,7 +213,7 @@ int KindDefaultRecords::StoreDefaults(int32_t typeCode, const DataRecord& record
     }
     for (const FieldRule& rule : group->stored)
         if (Holds(record, rule))
-            CopyField(record, *group->record, rule.field);
+            CopyKindField(record, *group->record, rule.field);
     return 1;
 }
 
@@ -231,7 +225,7 @@ int KindDefaultRecords::TakeDefaults(int32_t typeCode, DataRecord& record) const
     if (group == nullptr)
         return 1;
     for (F field : group->taken)
-        CopyField(*group->record, record, field);
+        CopyKindField(*group->record, record, field);
     return 1;
 }
 
@@ -283,6 +277,6 @@ int KindDefaultRecords::SyncDesignWords(DataRecord& record, int32_t& changed) co
     }
     if (changed == 1)
         for (int number : order)
-            CopyField(*defaults, record, DesignWord(number));
+            CopyKindField(*defaults, record, DesignWord(number));
     return 1;
 }

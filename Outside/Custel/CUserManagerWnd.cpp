@@ -4,6 +4,7 @@
 
 #include "CDWordArray.h"
 #include "Contracts/UserManager/SecurityGroupTable.h"
+#include "Contracts/UserManager/ListNumberExchange.h"
 #include "Contracts/UserManager/SecurityGroupUse.h"
 #include "Contracts/UserManager/UserManagerMessages.h"
 #include "Records/ScreenObjects/ScreenObjectRecord.h"
@@ -24,6 +25,7 @@ BEGIN_MESSAGE_MAP(CUserManagerWnd, CComponentWnd)
     ON_MESSAGE(WM_SEC_SET_GROUP_TABLE, OnSetGroupTable)
     ON_MESSAGE(WM_SEC_GET_SCREEN_GROUPS, OnGetScreenGroups)
     ON_MESSAGE(WM_SEC_TAKE_SCREEN_GROUPS, OnTakeScreenGroups)
+    ON_MESSAGE(WM_UM_EXCHANGE_LIST_NUMBERS, OnExchangeListNumbers)
 END_MESSAGE_MAP()
 // clang-format on
 
@@ -207,5 +209,18 @@ LRESULT CUserManagerWnd::OnTakeScreenGroups(WPARAM wParam, LPARAM lParam)
     kept.m_Slots.RemoveAll();
     for (int i = 0; i < table->m_Slots.GetSize(); ++i)
         kept.m_Slots.Add(table->m_Slots[i]);
+    return 1;
+}
+
+// A library screen's parts may name lists the project does not define; on their new screen such a
+// number becomes 0 (no list), so that no part points into a list that is not there.
+LRESULT CUserManagerWnd::OnExchangeListNumbers(WPARAM, LPARAM lParam)
+{
+    auto* exchange = reinterpret_cast<ObjectTextRecord*>(lParam);
+    if (exchange == nullptr)
+        return 0;
+    for (int32_t* number : {&ListNumberExchange::ListNumber1(*exchange), &ListNumberExchange::ListNumber2(*exchange)})
+        if (*number != 0 && !m_lists.Exists(*number))
+            *number = 0;
     return 1;
 }

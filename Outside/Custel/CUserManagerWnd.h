@@ -1,7 +1,8 @@
 // The user manager's service window in SLOT_USER_MANAGER: the numbered lists' uses, the visibility
 // test of a view's list filter, the list texts and the bracket in which a library screen's texts are
 // asked with the screen key packed beside the list number, whether the groups are in use, the group
-// table as numbered slots, the uses a stored screen no longer holds, and the groups a screen names.
+// table as numbered slots, the uses a stored screen no longer holds, the groups a screen names, and the
+// list numbers a part pasted from or to a library screen keeps: those that name no list of the project go.
 #pragma once
 #include <cstdint>
 #include <map>
@@ -36,6 +37,7 @@ private:
     LRESULT OnSetGroupTable(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetScreenGroups(WPARAM wParam, LPARAM lParam);
     LRESULT OnTakeScreenGroups(WPARAM wParam, LPARAM lParam);
+    LRESULT OnExchangeListNumbers(WPARAM wParam, LPARAM lParam);
 
     NumberedLists m_lists;
     int m_libraryBrackets = 0;

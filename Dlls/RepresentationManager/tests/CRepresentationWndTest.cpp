@@ -6,12 +6,14 @@
 #include <set>
 #include <string>
 
+#include "CPartDesign.h"
 #include "CRepresentationWnd.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
 #include "InstallationFolder.h"
 #include "MessageBoxAnswerer.h"
 #include "Module.h"
+#include "Records/ScreenObjects/KeyLayoutArray.h"
 #include "Records/ScreenObjects/PartsRecord.h"
 #include "RecordingWindow.h"
 #include "SevaRepresentationSeries.h"
@@ -25,14 +27,24 @@ namespace
 const int32_t kDesignTypes[] = {501, 502, 503, 504, 505, 506, 507, 508, 509, 511, 512, 513,
                                 514, 515, 516, 517, 518, 519, 520, 525, 526, 534, 535, 543};
 
+// The colour value the database double gives a palette number: a base plus the number.
+constexpr COLORREF kColourBase = 0x10000;
+
 class DisplayDatabase
 {
 public:
     explicit DisplayDatabase(SlotTableProcess& process)
         : m_window(
-              [this](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+              [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
               {
-                  if (message != WM_PDB_IS_COLOUR_DISPLAY || !m_answers)
+                  if (!m_answers)
+                      return 0;
+                  if (message == WM_PDB_COLOUR_TO_RGB)
+                  {
+                      *reinterpret_cast<COLORREF*>(lParam) = kColourBase + static_cast<COLORREF>(wParam);
+                      return 1;
+                  }
+                  if (message != WM_PDB_IS_COLOUR_DISPLAY)
                       return 0;
                   *reinterpret_cast<int32_t*>(lParam) = m_display;
                   return 1;
@@ -412,4 +424,54 @@ TEST_F(RepresentationLibraryTest, DamagedLibrariesKeepWhatWasReadAndTheOthersLoa
     CString missing = (path + "\\none").c_str();
     EXPECT_EQ(Ask(WM_REP_LOAD_LIBRARIES, reinterpret_cast<WPARAM>(&missing), nullptr), 0);
     EXPECT_EQ(Ask(WM_REP_SCAN_LIBRARY_FOLDER, reinterpret_cast<WPARAM>(&missing), nullptr), 1);
+}
+
+TEST_F(RepresentationLibraryTest, KeypadKeysAreFilledFromTheDesign)
+{
+    ASSERT_EQ(LoadInstalled(), 1);
+    auto* window =
+        static_cast<CRepresentationWnd*>(CWnd::FromHandlePermanent(GetSlotWindow(SLOT_REPRESENTATION)));
+    ASSERT_NE(window, nullptr);
+    // "Digits" (design 40, the library's first): three keys of key design 902 (20 by 12) at the switch
+    // positions (5 + 25 i, 5), codes 30 to 32 hex.
+    PartsRecord keypad = Record(525, 0, 40);
+    keypad.m_StartPoint = POINT{100, 200};
+    const ShapeColorSet& colours = window->DesignLibraries()->FindDesign("CKPD_VWQ4", 40)->OffColors().second;
+    for (UINT message : {WM_REP_BUILD_KEYPAD_KEYS, WM_REP_BUILD_DESIGN_KEYS})
+    {
+        KeyLayoutArray keys;
+        keys.AppendKeys(3);
+        ASSERT_EQ(AskRecord(message, keypad, &keys), 1) << message;
+        const char* labels[] = {"1", "2", "3"};
+        for (int i = 0; i < 3; ++i)
+        {
+            KeyButtonRecord& key = *keys.Key(i);
+            EXPECT_EQ(key.m_StartPoint.x, 105 + 25 * i) << i;
+            EXPECT_EQ(key.m_StartPoint.y, 205) << i;
+            EXPECT_EQ(key.m_EndPoint.x, 124 + 25 * i) << i;
+            EXPECT_EQ(key.m_EndPoint.y, 216) << i;
+            EXPECT_EQ(key.KeyCode(), 0x30 + i);
+            EXPECT_STREQ(key.ModifierText(), labels[i]);
+            EXPECT_STREQ(key.FirstStateLabel(), labels[i]);
+            EXPECT_STREQ(key.SecondStateLabel(), labels[i]);
+            // 902 is not in the switch-id table: both design numbers 0.
+            EXPECT_EQ(key.FirstDesignNumber(), 0u);
+            EXPECT_EQ(key.SecondDesignNumber(), 0u);
+            EXPECT_EQ(key.FirstFillForeground(), kColourBase + static_cast<COLORREF>(colours.FGColor));
+            EXPECT_EQ(key.SecondFillBackground(), kColourBase + static_cast<COLORREF>(colours.BGColor));
+        }
+    }
+    // A missing element stops the fill at its slot; the earlier slots stay filled.
+    KeyLayoutArray shortArray;
+    shortArray.AppendKeys(1);
+    EXPECT_EQ(AskRecord(WM_REP_BUILD_KEYPAD_KEYS, keypad, &shortArray), 0);
+    EXPECT_EQ(shortArray.Key(0)->KeyCode(), 0x30);
+    // A design number naming no design fills nothing; a simple design has no slots and answers 1.
+    KeyLayoutArray untouched;
+    untouched.AppendKeys(3);
+    EXPECT_EQ(AskRecord(WM_REP_BUILD_DESIGN_KEYS, Record(525, 0, 77), &untouched), 0);
+    EXPECT_EQ(untouched.Key(0)->KeyCode(), -1);
+    EXPECT_EQ(AskRecord(WM_REP_BUILD_DESIGN_KEYS, Record(509, 0, 1), &untouched), 1);
+    EXPECT_EQ(untouched.Key(0)->KeyCode(), -1);
+    EXPECT_EQ(AskRecord(WM_REP_BUILD_KEYPAD_KEYS, keypad, nullptr), 0);
 }

@@ -42,6 +42,14 @@ LRESULT ProjectManagerDouble::Answer(UINT message, WPARAM wParam, LPARAM lParam)
         extent[1] = known ? screen->second.height : 0;
         return known ? 1 : 0;
     }
+    if (message == WM_PM_IS_LIBRARY_SCREEN)
+        return m_libraryScreens.count(static_cast<uint32_t>(wParam)) != 0 ? 1 : 0;
+    auto window = m_screenWindows.find(static_cast<uint32_t>(wParam));
+    if (message == WM_PM_GET_SCREEN_WINDOW && lParam != 0 && window != m_screenWindows.end())
+    {
+        *reinterpret_cast<HWND*>(lParam) = window->second;
+        return 1;
+    }
     if (message == WM_PM_GET_SCREEN_ATTRIBUTE && lParam != 0 && known)
     {
         *reinterpret_cast<float*>(lParam) = screen->second.zoom;

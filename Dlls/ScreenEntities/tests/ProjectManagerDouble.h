@@ -1,6 +1,7 @@
 // The project manager in SLOT_PROJECT_MANAGER as the screen objects ask it: the extent and the zoom
 // of the screens the test adds; a key that names no screen answers 0 and writes (0, 0), no zoom.
-// Popup screens are also found by number, counted, resized and opened.
+// Popup screens are also found by number, counted, resized and opened. A screen may be given the
+// window that edits it.
 #pragma once
 #include <cstdint>
 #include <map>
@@ -26,6 +27,8 @@ public:
         m_popupKeys[number] = key;
     }
     void RemovePopupScreen(int32_t number) { m_popupKeys.erase(number); }
+    void SetScreenWindow(uint32_t key, HWND window) { m_screenWindows[key] = window; }
+    void MarkLibraryScreen(uint32_t key) { m_libraryScreens[key] = true; }
     const Screen& ScreenOf(uint32_t key) { return m_screens[key]; }
 
 private:
@@ -35,4 +38,6 @@ private:
 
     std::map<uint32_t, Screen> m_screens;
     std::map<int32_t, uint32_t> m_popupKeys;
+    std::map<uint32_t, HWND> m_screenWindows;
+    std::map<uint32_t, bool> m_libraryScreens;
 };

@@ -12,6 +12,11 @@
 #include "LibraryObjectKinds.h"
 #include "ProjectManagerDouble.h"
 #include "Records/ScreenObjects/FigureRecord.h"
+#include "Contracts/UserManager/ListNumberExchange.h"
+#include "Contracts/UserManager/UserManagerMessages.h"
+#include "PartFields.h"
+#include "KindTestPart.h"
+#include "Records/ScreenObjects/LampRecord.h"
 #include "Records/ScreenObjects/NumInputRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "SevaScreenEntitiesSeries.h"
@@ -46,12 +51,26 @@ public:
     }
 };
 
+// A lamp for the tests that takes a pasted record whole.
+class TestLampPart : public KindTestPart<LampRecord>
+{
+public:
+    TestLampPart() : KindTestPart<LampRecord>(TYPE_LAMP, {0, 0, 16, 16}) {}
+
+    int RefreshFromRecord(int code, DataRecord* record) override
+    {
+        return code == 3 || code == 159 ? SetRecord(record) : 0;
+    }
+};
+
 ScreenObjectFactory InputTestFactory()
 {
     std::vector<ScreenObjectKind> kinds = LibraryObjectKinds();
     for (ScreenObjectKind& kind : kinds)
         if (kind.typeCode == TYPE_NUM_INPUT)
             kind.create = []() -> CScreenEntity* { return new TestInputPart(); };
+        else if (kind.typeCode == TYPE_LAMP)
+            kind.create = []() -> CScreenEntity* { return new TestLampPart(); };
     return ScreenObjectFactory(kinds);
 }
 
@@ -264,4 +283,49 @@ TEST_F(ScreenEntitiesCopyBufferTest, MarkingAnchorsInTheGroupAndStopsAtAnUnknown
     m_window.LookupObject(a)->Query(8, &position);
     EXPECT_EQ(0u, position.m_Flags & (1u << 5));
     EXPECT_EQ(0, Send(WM_SE_MARK_OBJECTS, 1, nullptr));
+}
+
+TEST_F(ScreenEntitiesCopyBufferTest, APartPastedFromOrToALibraryScreenTakesTheUserManagersListNumbers)
+{
+    constexpr uint32_t kLibrary = 9;
+    m_projectManager.AddScreen(kLibrary, {640, 480, 1.0f});
+    m_projectManager.MarkLibraryScreen(kLibrary);
+    std::vector<std::pair<UINT, WPARAM>> asked;
+    SlotDouble users(m_process.Table(), SLOT_USER_MANAGER, [&asked](UINT message, WPARAM wParam, LPARAM lParam) {
+        asked.emplace_back(message, wParam);
+        if (message == WM_UM_EXCHANGE_LIST_NUMBERS)
+        {
+            auto& exchange = *reinterpret_cast<ObjectTextRecord*>(lParam);
+            EXPECT_EQ(70, ListNumberExchange::ListNumber1(exchange));
+            ListNumberExchange::ListNumber1(exchange) = 4;
+        }
+        return LRESULT(1);
+    });
+    auto paste = [this](uint32_t from, uint32_t to) {
+        CScreenEntity* lamp = m_window.CreateByTypeCode(TYPE_LAMP);
+        LampRecord record;
+        EXPECT_EQ(1, lamp->GetRecord(&record));
+        record.m_OwnerKey = from;
+        PartFields::ListNumber1(record) = 70;
+        EXPECT_NE(0, lamp->SetRecord(&record));
+        FigureRecord selection = ListOf(from, {{m_window.AddObject(lamp), 1}});
+        Send(WM_SE_COPY_OBJECTS, 39, &selection);
+
+        FigureRecord target = ListOf(to, {});
+        EXPECT_EQ(1, Send(WM_SE_PASTE_OBJECTS, 0, &target));
+        LampRecord pasted;
+        if (ItemsOf(target).empty() || m_window.LookupObject(ItemsOf(target)[0])->GetRecord(&pasted) == 0)
+            return -1;
+        return PartFields::ListNumber1(pasted);
+    };
+    EXPECT_EQ(4, paste(kLibrary, kScreen));
+    EXPECT_EQ((std::vector<std::pair<UINT, WPARAM>>{{WM_UM_EXCHANGE_LIST_NUMBERS, 0}}), asked);
+    asked.clear();
+    EXPECT_EQ(4, paste(kScreen, kLibrary));
+    EXPECT_EQ((std::vector<std::pair<UINT, WPARAM>>{
+                  {WM_UM_BEGIN_LIBRARY_SCREEN, 1}, {WM_UM_EXCHANGE_LIST_NUMBERS, 0}, {WM_UM_END_LIBRARY_SCREEN, 1}}),
+              asked);
+    asked.clear();
+    EXPECT_EQ(70, paste(kScreen, kOtherScreen)) << "between screens of the project the numbers stay";
+    EXPECT_TRUE(asked.empty());
 }

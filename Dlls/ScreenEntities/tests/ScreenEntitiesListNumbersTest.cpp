@@ -4,7 +4,10 @@
 #include "CDWordArray.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Contracts/UserManager/UserManagerMessages.h"
+#include "DialogLoaderDouble.h"
 #include "MessageBoxAnswerer.h"
+#include "PartFields.h"
+#include "Records/ScreenObjects/PartsRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "ServiceWindowFixture.h"
 #include "SlotDouble.h"
@@ -31,7 +34,33 @@ public:
             static_cast<int32_t*>(data)[1] = m_sizes[1];
             return 1;
         }
+        if (code == 167)
+        {
+            // Merges itself in: a number that differs from the one there becomes -1.
+            auto& merged = *static_cast<PartsRecord*>(static_cast<DataRecord*>(data));
+            if (PartFields::ListNumber1(merged) != m_first)
+                PartFields::ListNumber1(merged) = -1;
+            if (PartFields::ListNumber2(merged) != m_second)
+                PartFields::ListNumber2(merged) = -1;
+            return 1;
+        }
         return TestObject::Query(code, data);
+    }
+    int UpdateFromRecord(int code, void* data) override
+    {
+        if (code != 167)
+            return TestObject::UpdateFromRecord(code, data);
+        auto& merged = *static_cast<PartsRecord*>(static_cast<DataRecord*>(data));
+        if (PartFields::ListNumber1(merged) != -1)
+            m_first = PartFields::ListNumber1(merged);
+        if (PartFields::ListNumber2(merged) != -1)
+            m_second = PartFields::ListNumber2(merged);
+        return 1;
+    }
+    int EditListNumbers() override
+    {
+        ++m_ownEdits;
+        return 5;
     }
     int GetListNumber1() override { return m_first; }
     int GetListNumber2() override { return m_second; }
@@ -41,6 +70,7 @@ public:
     int m_first;
     int m_second;
     int m_option;
+    int m_ownEdits = 0;
     int32_t m_sizes[2] = {0, 0};
 };
 
@@ -117,6 +147,17 @@ TEST_F(ScreenEntitiesListNumbersTest, TheUseTestNeedsEveryListedPartToUseLists)
     EXPECT_EQ(0, Send(WM_SE_TEST_LIST_OPTION, 0, nullptr));
 }
 
+TEST_F(ScreenEntitiesListNumbersTest, AnAlarmLogsKeyGroupUsesListsWhenItsDisplayDoes)
+{
+    ListNumberPart* log = AddPart(TYPE_ALARM_LOG, 0, 0, 1);
+    const uint32_t logReference = m_parts[0];
+    const uint32_t key = AddTest(TYPE_KEY_BUTTON, {0, 0, 5, 5}); // a key of no list option
+    FigureRecord group = ListOf({kBegin, logReference, key, kEnd});
+    EXPECT_EQ(1, Send(WM_SE_TEST_LIST_OPTION, 0, &group.m_Objects));
+    log->m_option = 0;
+    EXPECT_EQ(0, Send(WM_SE_TEST_LIST_OPTION, 0, &group.m_Objects));
+}
+
 TEST_F(ScreenEntitiesListNumbersTest, TheListOptionAndTheSizeMaxima)
 {
     ListNumberPart* a = AddPart(TYPE_LAMP, 0, 0, 1);
@@ -138,4 +179,45 @@ TEST_F(ScreenEntitiesListNumbersTest, TheListOptionAndTheSizeMaxima)
     EXPECT_EQ(0, maxima[0]);
     EXPECT_EQ(0, maxima[1]);
     EXPECT_EQ(0, Send(WM_SE_QUERY_168, reinterpret_cast<WPARAM>(maxima), nullptr));
+}
+
+TEST_F(ScreenEntitiesListNumbersTest, ASelectionEditsItsMergedNumbersInTheListNumberDialog)
+{
+    ListNumberPart* lamp = AddPart(TYPE_LAMP, 1, 5);
+    ListNumberPart* button = AddPart(TYPE_BIT_BUTTON, 2, 5);
+    std::vector<int32_t> shown;
+    DialogLoaderDouble loader(m_process.Table(), 1, [&shown](int dialogCode, DataRecord* record) {
+        auto& numbers = *static_cast<PartsRecord*>(record);
+        shown = {dialogCode, PartFields::ListNumber1(numbers), PartFields::ListNumber2(numbers)};
+        PartFields::ListNumber1(numbers) = 2;
+    });
+    const CObjectGroupList selection = PartList();
+    EXPECT_EQ(1, Send(WM_SE_EDIT_LIST_NUMBERS, 0, &selection));
+    EXPECT_EQ(std::vector<int32_t>({108, -1, 5}), shown) << "the differing first number shows as -1";
+    EXPECT_EQ(2, lamp->m_first);
+    EXPECT_EQ(2, button->m_first);
+    EXPECT_EQ(5, lamp->m_second);
+
+    loader.SetResult(2);
+    lamp->m_first = 1;
+    EXPECT_EQ(0, Send(WM_SE_EDIT_LIST_NUMBERS, 0, &selection)) << "cancelled";
+    EXPECT_EQ(1, lamp->m_first);
+    EXPECT_EQ(0, lamp->m_ownEdits + button->m_ownEdits);
+}
+
+TEST_F(ScreenEntitiesListNumbersTest, OnePartOrAGroupsFirstPartEditsItsOwnNumbers)
+{
+    ListNumberPart* alone = AddPart(TYPE_LAMP, 1, 0);
+    FigureRecord one = ListOf({m_parts[0]});
+    EXPECT_EQ(5, Send(WM_SE_EDIT_LIST_NUMBERS, 0, &one.m_Objects));
+    EXPECT_EQ(1, alone->m_ownEdits);
+    FigureRecord unknown = ListOf({4711});
+    EXPECT_EQ(1, Send(WM_SE_EDIT_LIST_NUMBERS, 0, &unknown.m_Objects));
+
+    ListNumberPart* first = AddPart(TYPE_BIT_BUTTON, 1, 1);
+    AddPart(TYPE_BIT_BUTTON, 2, 2);
+    FigureRecord group = ListOf({kBegin, m_parts[1], m_parts[2], kEnd});
+    EXPECT_EQ(5, Send(WM_SE_EDIT_LIST_NUMBERS, 0, &group.m_Objects));
+    EXPECT_EQ(1, first->m_ownEdits);
+    EXPECT_EQ(0, Send(WM_SE_EDIT_LIST_NUMBERS, 0, nullptr));
 }

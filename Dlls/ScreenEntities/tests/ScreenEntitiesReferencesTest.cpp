@@ -1,7 +1,10 @@
 // The service window's reference messages: releasing and registering listed objects with the input
 // order of the screen's other inputs kept consistent, cut as copy and release, and vertex editing.
 #include "Contracts/Core/CoreScreenMessages.h"
+#include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
+#include "Records/Devices/AddressHandleMap.h"
+#include "Records/ScreenObjects/ObjectNameRectList.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "ServiceWindowFixture.h"
 #include "SlotDouble.h"
@@ -9,6 +12,18 @@
 
 namespace
 {
+// An object whose reference check answers as the test says and that counts its restores.
+class CheckedObject : public TestObject
+{
+public:
+    explicit CheckedObject(int check) : TestObject(TYPE_LAMP, {0, 0, 10, 10}), m_check(check) {}
+    int CheckReferences() override { return m_check; }
+    int RestoreState() override { return ++m_restores > 0 ? 1 : 0; }
+
+    int m_check;
+    int m_restores = 0;
+};
+
 class ScreenEntitiesReferencesTest : public ServiceWindowFixture
 {
 protected:
@@ -119,4 +134,70 @@ TEST_F(ScreenEntitiesReferencesTest, InputsAreRenumberedByRowsOrByColumns)
     EXPECT_EQ(0, Send(WM_SE_RENUMBER_INPUTS, 2, &list.m_Objects));
     EXPECT_EQ(7, Order(low)) << "mode 2 changes nothing";
     EXPECT_EQ(2, m_window.m_renumberMode);
+}
+
+TEST_F(ScreenEntitiesReferencesTest, RegisteringAddressesChecksRestoresAndNumbersTheItems)
+{
+    std::vector<LPARAM> handed;
+    SlotDouble devices(m_process.Table(), SLOT_DEVICE_MANAGER, [&handed](UINT message, WPARAM, LPARAM lParam) {
+        if (message != WM_DM_SET_OBJECT_NUMBERS)
+            return LRESULT(0);
+        handed.push_back(lParam);
+        return LRESULT(9);
+    });
+    auto* first = new CheckedObject(1);
+    auto* second = new CheckedObject(1);
+    FigureRecord list = ListOf({kBegin, m_window.AddObject(first), m_window.AddObject(second), kEnd});
+    list.m_OwnerKey = 70000;
+    EXPECT_EQ(9, Send(WM_SE_REGISTER_ADDRESSES, 0, &list));
+    std::vector<int32_t> values;
+    CObjectGroupItem item;
+    for (int index = 0; list.m_Objects.GetAt(index, item); ++index)
+        values.push_back(item.GetValue());
+    EXPECT_EQ(std::vector<int32_t>({4464, 65536 + 4464, 2 * 65536 + 4464, 4464}), values);
+    EXPECT_EQ(1, first->m_restores);
+    EXPECT_EQ(1, second->m_restores);
+    EXPECT_EQ(std::vector<LPARAM>({reinterpret_cast<LPARAM>(&list)}), handed);
+
+    // A failed check restores nothing, still numbers the items and keeps the device manager out.
+    second->m_check = 0;
+    EXPECT_EQ(0, Send(WM_SE_REGISTER_ADDRESSES, 0, &list));
+    EXPECT_EQ(1, first->m_restores);
+    EXPECT_EQ(1u, handed.size());
+    EXPECT_EQ(0, Send(WM_SE_REGISTER_ADDRESSES, 0, nullptr));
+}
+
+TEST_F(ScreenEntitiesReferencesTest, NamesAndRectanglesOfTheListedObjectsInListOrder)
+{
+    const uint32_t a = AddTest(TYPE_LAMP, {0, 0, 10, 20}, "a");
+    const uint32_t b = AddTest(TYPE_LAMP, {5, 5, 8, 9}, "b");
+    FigureRecord list = ListOf({b, 4711, a});
+    ObjectNameRectList entries;
+    EXPECT_EQ(1, Send(WM_SE_GET_RECT_AND_NAME, reinterpret_cast<WPARAM>(&entries), &list));
+    ASSERT_EQ(2u, entries.m_Entries.size()) << "an unknown reference is passed over";
+    RECT expected[2];
+    CString names[2];
+    m_window.LookupObject(b)->GetBoundingRect(&expected[0], 40);
+    m_window.LookupObject(a)->GetBoundingRect(&expected[1], 40);
+    m_window.LookupObject(b)->GetName(&names[0]);
+    m_window.LookupObject(a)->GetName(&names[1]);
+    for (int i = 0; i < 2; ++i)
+    {
+        EXPECT_EQ(expected[i].left, entries.m_Entries[i].m_Rect.left) << i;
+        EXPECT_EQ(expected[i].bottom, entries.m_Entries[i].m_Rect.bottom) << i;
+        EXPECT_STREQ(names[i], entries.m_Entries[i].m_Name) << i;
+    }
+    EXPECT_EQ(10, entries.m_Entries[1].m_Rect.right - entries.m_Entries[1].m_Rect.left);
+}
+
+TEST_F(ScreenEntitiesReferencesTest, CollectingReferencesLooksOnlyAtTheParts)
+{
+    const uint32_t part = AddTest(TYPE_LAMP, {0, 0, 10, 10}, "lamp");
+    FigureRecord list = ListOf({4711}); // a figure the table does not know is not looked at
+    list.m_Objects.InsertAt(new CObjectGroupItem(part, 0, CString()), 1, -1);
+    AddressHandleMap handles;
+    EXPECT_EQ(1, Send(WM_SE_COLLECT_REFERENCES, reinterpret_cast<WPARAM>(&handles), &list));
+    list.m_Objects.InsertAt(new CObjectGroupItem(4712, 0, CString()), 1, -1);
+    EXPECT_EQ(0, Send(WM_SE_COLLECT_REFERENCES, reinterpret_cast<WPARAM>(&handles), &list));
+    EXPECT_EQ(0, Send(WM_SE_COLLECT_REFERENCES, reinterpret_cast<WPARAM>(&handles), nullptr));
 }

@@ -6,6 +6,7 @@
 #include "CDWordArray.h"
 #include "CString.h"
 #include "Contracts/UserManager/SecurityGroupTable.h"
+#include "Contracts/UserManager/ListNumberExchange.h"
 #include "Contracts/UserManager/SecurityGroupUse.h"
 #include "Contracts/UserManager/UserManagerMessages.h"
 #include "InstallationFolder.h"
@@ -209,4 +210,31 @@ TEST_F(UserManagerTest, ScreenGroupsAreTheUsedOnesAndThoseItsFileNamed)
     EXPECT_EQ(Send(WM_SEC_GET_SCREEN_GROUPS, 9, &groups), 1);
     EXPECT_EQ(groups.m_Slots.GetSize(), 0);
     EXPECT_EQ(Send(WM_SEC_GET_SCREEN_GROUPS, 7, nullptr), 0);
+}
+
+TEST_F(UserManagerTest, APastedPartKeepsOnlyTheListNumbersOfListsThatExist)
+{
+    struct Case
+    {
+        int32_t first;
+        int32_t second;
+        int32_t keptFirst;
+        int32_t keptSecond;
+    } cases[] = {
+        {3, 64, 3, 64},
+        {0, 65, 0, 0},
+        {-2, 7, 0, 7},
+    };
+    for (const Case& c : cases)
+    {
+        ObjectTextRecord exchange;
+        ListNumberExchange::ListNumber1(exchange) = c.first;
+        ListNumberExchange::ListNumber2(exchange) = c.second;
+        ListNumberExchange::PasteFlag(exchange) = 1;
+        EXPECT_EQ(Send(WM_UM_EXCHANGE_LIST_NUMBERS, 0, &exchange), 1);
+        EXPECT_EQ(ListNumberExchange::ListNumber1(exchange), c.keptFirst) << c.first;
+        EXPECT_EQ(ListNumberExchange::ListNumber2(exchange), c.keptSecond) << c.second;
+        EXPECT_EQ(ListNumberExchange::PasteFlag(exchange), 1);
+    }
+    EXPECT_EQ(Send(WM_UM_EXCHANGE_LIST_NUMBERS, 0, nullptr), 0);
 }

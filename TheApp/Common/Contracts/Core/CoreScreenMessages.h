@@ -42,6 +42,14 @@ constexpr UINT WM_CORE_FRAME_INVALIDATE = 6055; // redraws the frame
 constexpr UINT WM_CORE_FRAME_BRING_TO_TOP = 6056;
 constexpr UINT WM_CORE_FRAME_SET_ZOOM = 6062; // lParam float*: the editing zoom
 constexpr UINT WM_CORE_FRAME_DOC_REQUEST_6067 = 6067; // lParam the record: the screen closes unstored
+// lParam a CObjectGroupList*: receives a copy of the active document's selection; 0 without a document.
+constexpr UINT WM_CORE_FRAME_GET_SELECTION = 6041;
+// lParam a CObjectGroupList*: the listed objects leave the document's object list; 0 without a
+// document or list.
+constexpr UINT WM_CORE_FRAME_REMOVE_OBJECTS = 6060;
+// wParam 1 or other, lParam a CObjectGroupList*: the listed items join the document's object list
+// (grouped unless wParam is 1) and become the selection; 0 without a document or list.
+constexpr UINT WM_CORE_FRAME_MERGE_OBJECTS = 6061;
 constexpr UINT WM_CORE_VIEW_SET_REDRAW = 6038;     // wParam 0 before and 1 after an edit
 
 // The structure diagram (at most one open).

@@ -30,6 +30,10 @@ constexpr UINT WM_UM_GET_LIST_TEXT = 1029;
 // library screen's key in the low 16 bits.
 constexpr UINT WM_UM_BEGIN_LIBRARY_SCREEN = 1048;
 constexpr UINT WM_UM_END_LIBRARY_SCREEN = 1049;
+// wParam the target library screen's key (0 when the part comes from a library screen to another kind),
+// lParam the list-number record (ListNumberExchange.h): its list numbers become those the pasted part
+// keeps; nonzero when done.
+constexpr UINT WM_UM_EXCHANGE_LIST_NUMBERS = 1052;
 // lParam CDWordArray*: filled with the numbers of the defined lists that parts' list numbers name.
 constexpr UINT WM_SEC_GET_LIST_NUMBERS = 1042;
 // wParam a screen key, lParam a SecurityGroupTable: 1046 fills it with the groups the screen names,

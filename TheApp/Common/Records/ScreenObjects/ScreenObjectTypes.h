@@ -49,6 +49,8 @@ constexpr int32_t TYPE_BIT_COMMAND = 521;
 constexpr int32_t TYPE_WORD_COMMAND = 522;
 constexpr int32_t TYPE_SCREEN_COMMAND = 523;
 constexpr int32_t TYPE_TIMER = 524;
+// A keypad design: placed as a group of key buttons, never as an object of its own.
+constexpr int32_t TYPE_KEYPAD_DESIGN = 525;
 constexpr int32_t TYPE_PRINT_BUTTON = 526;
 constexpr int32_t TYPE_PRINT_COMMAND = 530;
 constexpr int32_t TYPE_SCRIPT_COMMAND = 531;

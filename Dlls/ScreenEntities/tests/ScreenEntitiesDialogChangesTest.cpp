@@ -1,0 +1,273 @@
+// Applying a property page's changes through the service window: the plain apply, the group edit of
+// a selection of one kind, and the key-group edit that lays an alarm log's keys out again, with the
+// active screen's frame and view and the screen's editor window as recording doubles.
+#include <string>
+#include <vector>
+
+#include "CKeyButton.h"
+#include "CWinApp.h"
+#include "Contracts/Core/CoreScreenMessages.h"
+#include "Contracts/MainFrame/MainFrameMessages.h"
+#include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
+#include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
+#include "GroupPartEdit.h"
+#include "KindDefaultField.h"
+#include "KindTestPart.h"
+#include "Records/ScreenObjects/AlarmLogRecord.h"
+#include "Records/ScreenObjects/KeyButtonRecord.h"
+#include "Records/ScreenObjects/LampRecord.h"
+#include "Records/ScreenObjects/NumDisplayRecord.h"
+#include "Records/ScreenObjects/ScreenObjectTypes.h"
+#include "ServiceWindowFixture.h"
+#include "SlotDouble.h"
+#include "SlotTable.h"
+
+namespace
+{
+constexpr LRESULT kScaleAnswer = 7;
+
+RECT RectOf(const FigureRecord& record)
+{
+    return RECT{record.m_StartPoint.x, record.m_StartPoint.y, record.m_EndPoint.x, record.m_EndPoint.y};
+}
+
+std::vector<std::string> Releases()
+{
+    std::vector<std::string> released;
+    for (const std::string& entry : TestObject::Log())
+        if (entry.size() > 8 && entry.compare(entry.size() - 8, 8, ":Release") == 0)
+            released.push_back(entry);
+    return released;
+}
+
+int64_t FieldOf(const DataRecord& record, KindDefaultField field)
+{
+    int64_t value = 0;
+    ReadKindField(record, field, value);
+    return value;
+}
+
+class ScreenEntitiesDialogChangesTest : public ServiceWindowFixture
+{
+protected:
+    void SetUp() override
+    {
+        ServiceWindowFixture::SetUp();
+        if (AfxGetApp() != &m_app)
+            GTEST_SKIP() << "another application object holds the process";
+        m_main.Attach(m_mainWindow.Handle());
+        m_app.m_pMainWnd = &m_main;
+        m_projectManager.SetScreenWindow(kScreen, m_frame.Handle());
+    }
+    void TearDown() override
+    {
+        m_app.m_pMainWnd = nullptr;
+        m_main.Detach();
+    }
+
+    template <class Record>
+    KindTestPart<Record>* AddPart(int32_t typeCode, RECT rect, const char* name, uint32_t& reference)
+    {
+        auto* part = new KindTestPart<Record>(typeCode, rect, name);
+        reference = m_window.AddObject(part);
+        part->PartRecord().m_OwnerKey = kScreen;
+        part->PartRecord().m_Objects = ListOf({reference}).m_Objects;
+        return part;
+    }
+    LRESULT Apply(int code, ScreenObjectRecord* record)
+    {
+        return Send(WM_SE_APPLY_DIALOG_CHANGES, static_cast<WPARAM>(code), record);
+    }
+    int Redraws() const { return m_view.Count(WM_CORE_VIEW_SET_REDRAW); }
+
+    // Key t of the new layout: code 30 hex + t, label "Kt", 20 by 12 at 25 t right of the origin.
+    LRESULT Layout(UINT message, WPARAM wParam, LPARAM lParam)
+    {
+        if (message == WM_REP_SCALE_LAYOUT)
+            return kScaleAnswer;
+        if (message == WM_REP_GET_ITEM_COUNT)
+        {
+            *reinterpret_cast<int32_t*>(lParam) = 2;
+            return 1;
+        }
+        if (message != WM_REP_BUILD_DESIGN_KEYS)
+            return 0;
+        const auto* request = reinterpret_cast<const PartsRecord*>(wParam);
+        auto* keys = reinterpret_cast<CPtrArray*>(lParam);
+        for (int t = 0; t < keys->GetSize(); ++t)
+        {
+            auto* key = static_cast<KeyButtonRecord*>(keys->GetAt(t));
+            key->m_StartPoint = CPoint(request->m_StartPoint.x + 25 * t, request->m_StartPoint.y);
+            key->m_EndPoint = CPoint(key->m_StartPoint.x + 19, key->m_StartPoint.y + 11);
+            key->KeyCode() = 0x30 + t;
+            key->ModifierText().Format("K%d", t);
+        }
+        return 1;
+    }
+
+    CWinApp m_app{"DialogChangesTest"};
+    CObjectGroupList m_selection;
+    std::vector<uint32_t> m_merged;
+    RecordingWindow m_view;
+    RecordingWindow m_frame{[this](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+                            {
+                                if (message == WM_CORE_FRAME_GET_VIEW_HWND)
+                                    *reinterpret_cast<HWND*>(lParam) = m_view.Handle();
+                                else if (message == WM_CORE_FRAME_GET_SELECTION)
+                                    *reinterpret_cast<CObjectGroupList*>(lParam) = m_selection;
+                                else if (message == WM_CORE_FRAME_MERGE_OBJECTS)
+                                    for (int i = 0;
+                                         i < reinterpret_cast<CObjectGroupList*>(lParam)->GetItemCount(); ++i)
+                                    {
+                                        CObjectGroupItem item;
+                                        reinterpret_cast<CObjectGroupList*>(lParam)->GetAt(i, item);
+                                        m_merged.push_back(item.GetReference());
+                                    }
+                                return 1;
+                            }};
+    RecordingWindow m_mainWindow{[this](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+                                 {
+                                     if (message != WM_CORE_MAIN_GET_ACTIVE_SCREEN)
+                                         return 0;
+                                     *reinterpret_cast<HWND*>(lParam) = m_frame.Handle();
+                                     return 1;
+                                 }};
+    CWnd m_main;
+    SlotDouble m_designs{m_process.Table(), SLOT_REPRESENTATION,
+                         [this](UINT message, WPARAM wParam, LPARAM lParam)
+                         { return Layout(message, wParam, lParam); }};
+};
+
+TEST_F(ScreenEntitiesDialogChangesTest, APlainApplyTakesTheRecordAndScalesTheLayout)
+{
+    uint32_t reference = 0;
+    KindTestPart<NumDisplayRecord>* display =
+        AddPart<NumDisplayRecord>(TYPE_NUM_DISPLAY, {0, 0, 40, 20}, "num", reference);
+    NumDisplayRecord edited = display->PartRecord();
+    edited.m_Comment = "edited";
+    EXPECT_EQ(kScaleAnswer, Apply(0, &edited));
+    EXPECT_STREQ("edited", display->PartRecord().m_Comment);
+    EXPECT_EQ(std::vector<WPARAM>({0}), m_designs.Window().WParamsOf(WM_REP_SCALE_LAYOUT));
+    EXPECT_EQ(std::vector<WPARAM>({1}), m_view.WParamsOf(WM_CORE_VIEW_SET_REDRAW));
+
+    // A record naming no object, or none at all: 0, and the view is still redrawn.
+    NumDisplayRecord unknown;
+    unknown.m_Objects = ListOf({4711}).m_Objects;
+    EXPECT_EQ(0, Apply(0, &unknown));
+    EXPECT_EQ(0, Apply(0, nullptr));
+    EXPECT_EQ(3, Redraws());
+}
+
+TEST_F(ScreenEntitiesDialogChangesTest, AGroupEditGivesEveryLampWhatItDoesNotKeep)
+{
+    uint32_t references[3] = {};
+    KindTestPart<LampRecord>* lamps[3] = {
+        AddPart<LampRecord>(TYPE_LAMP, {0, 0, 10, 10}, "a", references[0]),
+        AddPart<LampRecord>(TYPE_LAMP, {20, 30, 50, 40}, "b", references[1]),
+        AddPart<LampRecord>(TYPE_LAMP, {60, 70, 65, 90}, "c", references[2]),
+    };
+    WriteKindField(lamps[1]->PartRecord(), DesignWord(2), 5);
+    m_selection = ListOf({references[0], references[1], references[2]}).m_Objects;
+    struct Case
+    {
+        LONG left;
+        LONG top;
+        int64_t size;
+        int64_t expectedSize;
+    } cases[] = {
+        {-1, -1, 7, 8}, {-1, -1, 200, 8}, {-1, -1, 128, 128}, {-1, -1, 8, 8}, {10, -1, 8, 8},
+    };
+    for (const Case& c : cases)
+    {
+        LampRecord edit = lamps[0]->PartRecord();
+        GroupPartEdit::Begin(edit);
+        for (KindTestPart<LampRecord>* lamp : lamps)
+            GroupPartEdit::Merge(edit, lamp->PartRecord());
+        EXPECT_EQ(uint32_t(-1), static_cast<uint32_t>(FieldOf(edit, DesignWord(2))))
+            << "the lamps differ there";
+        WriteKindField(edit, DesignWord(1), 0x123);
+        WriteKindField(edit, KindDefaultField::PartsStyleByte, c.size);
+        edit.m_StartPoint = CPoint(c.left, c.top);
+        RECT before[3];
+        for (int i = 0; i < 3; ++i)
+            before[i] = RectOf(lamps[i]->PartRecord());
+        EXPECT_EQ(0, Apply(95, &edit)) << "a group edit answers 0";
+        for (int i = 0; i < 3; ++i)
+        {
+            const RECT after = RectOf(lamps[i]->PartRecord());
+            EXPECT_EQ(c.left == -1 ? before[i].left : c.left, after.left) << c.left << " lamp " << i;
+            EXPECT_EQ(before[i].top, after.top);
+            EXPECT_EQ(before[i].right - before[i].left, after.right - after.left) << "the width stays";
+            EXPECT_EQ(0x123, FieldOf(lamps[i]->PartRecord(), DesignWord(1)));
+            EXPECT_EQ(i == 1 ? 5 : 0, FieldOf(lamps[i]->PartRecord(), DesignWord(2)));
+            EXPECT_EQ(c.expectedSize, FieldOf(lamps[i]->PartRecord(), KindDefaultField::PartsStyleByte))
+                << c.size;
+        }
+    }
+}
+
+TEST_F(ScreenEntitiesDialogChangesTest, AnAlarmLogsKeysAreLaidOutAgainByKeyCode)
+{
+    uint32_t log = 0;
+    uint32_t kept = 0;
+    uint32_t dropped = 0;
+    KindTestPart<AlarmLogRecord>* display =
+        AddPart<AlarmLogRecord>(TYPE_ALARM_LOG, {10, 20, 110, 80}, "log", log);
+    WriteKindField(display->PartRecord(), KindDefaultField::DesignB, 30);
+    KindTestPart<KeyButtonRecord>* keptKey =
+        AddPart<KeyButtonRecord>(TYPE_KEY_BUTTON, {10, 90, 29, 101}, "key30", kept);
+    keptKey->PartRecord().KeyCode() = 0x30;
+    AddPart<KeyButtonRecord>(TYPE_KEY_BUTTON, {40, 90, 59, 101}, "key99", dropped)->PartRecord().KeyCode() =
+        0x99;
+    m_selection = ListOf({kBegin, log, kept, dropped, kEnd}).m_Objects;
+
+    AlarmLogRecord edited = display->PartRecord();
+    edited.m_StartPoint = CPoint(30, 40);
+    edited.m_EndPoint = CPoint(130, 100);
+    TestObject::Log().clear();
+    EXPECT_EQ(1, Apply(169, &edited));
+
+    EXPECT_EQ(1, m_window.m_dialogChanges);
+    EXPECT_EQ(77, m_window.m_creationContext);
+    EXPECT_EQ(1, m_frame.Count(WM_CORE_FRAME_REMOVE_OBJECTS));
+    ASSERT_EQ(3u, m_merged.size()) << "the display, the kept key and one new key";
+    EXPECT_EQ(log, m_merged[0]);
+    EXPECT_EQ(kept, m_merged[1]) << "the key of code 30 is reused";
+    CScreenEntity* made = m_window.LookupObject(m_merged[2]);
+    ASSERT_NE(made, nullptr);
+    KeyButtonRecord madeKey;
+    ASSERT_NE(0, made->GetRecord(&madeKey));
+    EXPECT_EQ(0x31, madeKey.KeyCode());
+    EXPECT_EQ(CPoint(55, 40), madeKey.m_StartPoint);
+    EXPECT_STREQ("K1", madeKey.FirstStateLabel());
+    // The reused key takes its texts; with the design unchanged it keeps its place.
+    EXPECT_STREQ("K0", keptKey->PartRecord().FirstStateLabel());
+    EXPECT_EQ(CPoint(10, 90), keptKey->PartRecord().m_StartPoint);
+    // The display keeps its size at the new origin; the key the layout has no place for lets go.
+    EXPECT_EQ(RECT({30, 40, 130, 100}).left, display->PartRecord().m_StartPoint.x);
+    EXPECT_EQ(100, display->PartRecord().m_EndPoint.y);
+    EXPECT_EQ(std::vector<std::string>({"key99:Release"}), Releases());
+    EXPECT_EQ(1, Redraws());
+}
+
+TEST_F(ScreenEntitiesDialogChangesTest, AKeyGroupEditThatCannotStartChangesNothing)
+{
+    uint32_t log = 0;
+    uint32_t lamp = 0;
+    KindTestPart<AlarmLogRecord>* display =
+        AddPart<AlarmLogRecord>(TYPE_ALARM_LOG, {10, 20, 110, 80}, "log", log);
+    AddPart<LampRecord>(TYPE_LAMP, {0, 0, 5, 5}, "lamp", lamp);
+    m_selection = ListOf({kBegin, log, kEnd}).m_Objects;
+    AlarmLogRecord edited = display->PartRecord();
+    edited.m_Comment = "not applied";
+    EXPECT_EQ(0, Apply(169, &edited));
+    EXPECT_STREQ("", display->PartRecord().m_Comment);
+    EXPECT_EQ(0, Redraws()) << "a key-group edit that stopped skips the redraw";
+    EXPECT_EQ(0, m_window.m_dialogChanges);
+
+    LampRecord lampEdit;
+    lampEdit.m_Objects = ListOf({lamp}).m_Objects;
+    EXPECT_EQ(0, Apply(169, &lampEdit));
+    EXPECT_EQ(1, Redraws()) << "a lamp has no key group but the view is redrawn";
+}
+} // namespace

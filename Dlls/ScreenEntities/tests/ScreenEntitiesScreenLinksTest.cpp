@@ -1,0 +1,141 @@
+// The screens that listed objects link: the test of one screen and the list of every linked screen
+// with its display text, sorted base-like first, with the project manager and the string resources
+// as doubles.
+#include <string>
+#include <vector>
+
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
+#include "Contracts/StringResources/StringResourceMessages.h"
+#include "KindTestPart.h"
+#include "Records/ScreenObjects/MultiButtonRecord.h"
+#include "Records/ScreenObjects/ScreenButtonRecord.h"
+#include "Records/ScreenObjects/ScreenCommandRecord.h"
+#include "Records/ScreenObjects/ScreenObjectTypes.h"
+#include "Records/Screens/ScreenNodeRecord.h"
+#include "Records/Screens/StructureDiagramRecord.h"
+#include "ServiceWindowFixture.h"
+#include "SlotDouble.h"
+#include "SlotTable.h"
+
+namespace
+{
+// A screen's key: 1000 + 10 number + kind. Screen 12 has no name.
+LRESULT AnswerScreens(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_PM_FIND_SCREEN)
+        return 1000 + 10 * static_cast<LRESULT>(wParam) + lParam;
+    if (message != WM_PM_GET_SCREEN_RECORD || wParam < 1000)
+        return 0;
+    auto* screen = reinterpret_cast<ScreenFileRequest*>(lParam);
+    screen->m_ScreenNumber = static_cast<int32_t>((wParam - 1000) / 10);
+    screen->m_ScreenKind = static_cast<int32_t>((wParam - 1000) % 10);
+    if (screen->m_ScreenNumber != 12)
+        screen->m_Title.Format("Screen %d", screen->m_ScreenNumber);
+    return 1;
+}
+
+class ScreenEntitiesScreenLinksTest : public ServiceWindowFixture
+{
+protected:
+    // A screen button (or command) of the action, target and address flag, examined in section 1.
+    template <class Record> uint32_t AddLink(int32_t typeCode, uint32_t action, uint16_t target, uint32_t fromAddress = 0)
+    {
+        auto* part = new KindTestPart<Record>(typeCode, {0, 0, 10, 10});
+        part->PartRecord().m_ScreenAction = action;
+        part->PartRecord().m_field2[0] = target;
+        part->PartRecord().m_UseAddressA = fromAddress;
+        return Examine(m_window.AddObject(part));
+    }
+    uint32_t Examine(uint32_t reference)
+    {
+        m_list.InsertAt(new CObjectGroupItem(reference, 0, CString()), 1, -1);
+        return reference;
+    }
+    LRESULT Linked(int32_t kind, int32_t number)
+    {
+        ScreenFileRequest screen;
+        screen.m_ScreenKind = kind;
+        screen.m_ScreenNumber = number;
+        return Send(WM_SE_IS_SCREEN_LINKED, reinterpret_cast<WPARAM>(&screen), &m_list);
+    }
+    void SetUp() override
+    {
+        ServiceWindowFixture::SetUp();
+        m_list = ListOf({}).m_Objects;
+    }
+
+    CObjectGroupList m_list;
+    SlotDouble m_screens{m_process.Table(), SLOT_PROJECT_MANAGER, &AnswerScreens};
+    SlotDouble m_texts{m_process.Table(), SLOT_STRING_RESOURCES, [](UINT message, WPARAM wParam, LPARAM lParam) {
+                           if (message != WM_STR_GET_UI_TEXT)
+                               return LRESULT(0);
+                           reinterpret_cast<CString*>(lParam)->Format("T%u", static_cast<unsigned>(wParam));
+                           return LRESULT(1);
+                       }};
+};
+
+TEST_F(ScreenEntitiesScreenLinksTest, EveryLinkedScreenIsListedOnceBaseLikeFirstByNumber)
+{
+    AddLink<ScreenButtonRecord>(TYPE_SCREEN_BUTTON, 1, 5);
+    AddLink<ScreenButtonRecord>(TYPE_SCREEN_BUTTON, 1, 5);
+    AddLink<ScreenCommandRecord>(TYPE_SCREEN_COMMAND, 1, 12);
+    AddLink<ScreenButtonRecord>(TYPE_SCREEN_BUTTON, 2, 7);
+    AddLink<ScreenButtonRecord>(TYPE_SCREEN_BUTTON, 1, 3);
+    AddLink<ScreenButtonRecord>(TYPE_SCREEN_BUTTON, 3, 4); // action 3 links nothing
+    AddLink<ScreenButtonRecord>(TYPE_SCREEN_BUTTON, 2, 8, 1);
+    AddLink<ScreenButtonRecord>(TYPE_SCREEN_BUTTON, 2, 9, 1);
+    AddLink<ScreenButtonRecord>(TYPE_SCREEN_BUTTON, 0, 0);
+    auto* multi = new KindTestPart<MultiButtonRecord>(TYPE_MULTI_BUTTON, {0, 0, 10, 10});
+    auto* action = new ScreenCommandRecord;
+    action->m_ScreenAction = 4;
+    multi->PartRecord().m_SubOperations.Add(action);
+    Examine(m_window.AddObject(multi));
+
+    StructureDiagramRecord diagram;
+    EXPECT_EQ(1, Send(WM_SE_LIST_SCREEN_LINKS, reinterpret_cast<WPARAM>(&diagram), &m_list));
+    struct Expected
+    {
+        int32_t kind;
+        const char* text;
+        int32_t typeCode;
+    } expected[] = {
+        {9, "T32", TYPE_SCREEN_BUTTON},         {0, "3 Screen 3", TYPE_SCREEN_BUTTON},
+        {0, "5 Screen 5", TYPE_SCREEN_BUTTON},  {0, "12", TYPE_SCREEN_COMMAND},
+        {1, "T5460", TYPE_SCREEN_BUTTON},       {1, "T5460", TYPE_SCREEN_BUTTON},
+        {10, "T5457", TYPE_MULTI_BUTTON},       {1, "7 Screen 7", TYPE_SCREEN_BUTTON},
+    };
+    ASSERT_EQ(static_cast<int>(std::size(expected)), diagram.m_SecondNodes.GetSize());
+    for (int i = 0; i < diagram.m_SecondNodes.GetSize(); ++i)
+    {
+        const auto* entry = static_cast<const ScreenNodeRecord*>(diagram.m_SecondNodes.GetAt(i));
+        EXPECT_EQ(expected[i].kind, entry->m_ScreenKind) << i;
+        EXPECT_STREQ(expected[i].text, entry->m_field2) << i;
+        EXPECT_EQ(expected[i].typeCode, entry->m_field1) << i;
+    }
+}
+
+TEST_F(ScreenEntitiesScreenLinksTest, AScreenIsLinkedByTheActionOfItsKind)
+{
+    AddLink<ScreenButtonRecord>(TYPE_SCREEN_BUTTON, 1, 5);
+    AddLink<ScreenCommandRecord>(TYPE_SCREEN_COMMAND, 4, 99);
+    // Section 0 is not examined.
+    auto* other = new KindTestPart<ScreenButtonRecord>(TYPE_SCREEN_BUTTON, {0, 0, 10, 10});
+    other->PartRecord().m_ScreenAction = 1;
+    other->PartRecord().m_field2[0] = 6;
+    m_list.InsertAt(new CObjectGroupItem(m_window.AddObject(other), 0, CString()), 0, -1);
+
+    EXPECT_EQ(1, Linked(0, 5));
+    EXPECT_EQ(0, Linked(1, 5)) << "a base-screen action does not link the popup of that number";
+    EXPECT_EQ(0, Linked(0, 6));
+    EXPECT_EQ(1, Linked(10, 3)) << "a special target matches whatever the number";
+    EXPECT_EQ(0, Linked(11, 0));
+
+    Examine(4711);
+    EXPECT_EQ(-101, Linked(0, 6));
+    StructureDiagramRecord diagram;
+    EXPECT_EQ(-101, Send(WM_SE_LIST_SCREEN_LINKS, reinterpret_cast<WPARAM>(&diagram), &m_list));
+    EXPECT_EQ(2, diagram.m_SecondNodes.GetSize()) << "what was collected before stays";
+    EXPECT_EQ(0, Send(WM_SE_IS_SCREEN_LINKED, 0, &m_list));
+}
+} // namespace
