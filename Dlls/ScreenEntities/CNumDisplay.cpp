@@ -1,6 +1,8 @@
 #include "CNumDisplay.h"
 
+#include "Contracts/FontManager/FontManagerMessages.h"
 #include "NumericSampleText.h"
+#include "NumericValueDrawing.h"
 #include "Records/ScreenObjects/NumInputRecord.h"
 
 using namespace NumDisplayFields;
@@ -42,20 +44,21 @@ void CNumDisplay::MoveKindReferences(NumDisplayRecord& oldRecord, NumDisplayReco
 {
     ChangeTextAddressUses(oldRecord, kDisplayTexts, false);
     ChangeTextAddressUses(newRecord, kDisplayTexts, true);
+    MoveLabelMessage(oldRecord, newRecord);
 }
 
 int CNumDisplay::RegisterReferences()
 {
     const int answer = CRecordPart::RegisterReferences();
     ChangeTextAddressUses(m_record, kDisplayTexts, true);
-    return answer;
+    return AddLabelMessage(m_record) != 0 ? answer : 0;
 }
 
 int CNumDisplay::ReleaseReferences()
 {
     const int answer = CRecordPart::ReleaseReferences();
     ChangeTextAddressUses(m_record, kDisplayTexts, false);
-    return answer;
+    return ReleaseLabelMessage(m_record) != 0 ? answer : 0;
 }
 
 int CNumDisplay::SelectStartPage(int item)
@@ -64,7 +67,7 @@ int CNumDisplay::SelectStartPage(int item)
     return 1;
 }
 
-CString CNumDisplay::SampleText()
+NumericFormat CNumDisplay::Format()
 {
     NumericFormat format;
     format.isDisplay = true;
@@ -73,7 +76,12 @@ CString CNumDisplay::SampleText()
     format.decimalFlag = static_cast<int32_t>(DecimalFlag(m_record));
     format.decimalCount = DecimalCount(m_record);
     format.unsignedFlag = static_cast<int32_t>(UnsignedFlag(m_record));
-    return BuildNumericSample(format, DigitCountIsIntegerDigits(), DecimalSeparatorText(SeparatorKind(m_record)));
+    return format;
+}
+
+CString CNumDisplay::SampleText()
+{
+    return BuildNumericSample(Format(), DigitCountIsIntegerDigits(), DecimalSeparatorText(SeparatorKind(m_record)));
 }
 
 // A numeric input replaced by this display hands over its format, look, address and limits.
@@ -156,11 +164,22 @@ int CNumDisplay::Draw(CDC* dc, EditorViewOptions* options)
     if (dc == nullptr)
         return 0;
     const int result = DrawPartDesign(dc, *options, m_record);
-    RECT area;
-    if (LayoutDesignRect(*options, m_record, &area) != 0)
-    {
-        DrawNumericSample(dc, area, Alignment(m_record), SampleText());
-    }
+    DrawNumericValue(dc, *options, m_record, SampleText(), ValueLook(), IsTextRefitRequested(nullptr) != 0);
+    m_RefitPending = 0;
     DrawButtonLabels(dc, *options, DisplayAddress(m_record), false);
     return result;
+}
+
+// The display's value: its own font request, the text kind byte, the display colour, and a rectangle
+// as wide as the characters the panel keeps.
+NumericValueLook CNumDisplay::ValueLook()
+{
+    NumericValueLook look;
+    look.fontRequest = WM_FONT_GET_NUMERIC_DISPLAY_FONT;
+    look.fontKind = TextKindByte(m_record);
+    look.textColour = DisplayTextColour(m_record);
+    look.alignment = static_cast<int32_t>(Alignment(m_record));
+    look.characterCount = NumericCharacterCount(Format(), DigitCountIsIntegerDigits(),
+                                                LabelFlag(m_record) == 1 ? LabelByte(m_record) : 0);
+    return look;
 }

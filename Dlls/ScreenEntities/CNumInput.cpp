@@ -2,6 +2,7 @@
 
 #include "AddressTextReplace.h"
 #include "Contracts/Core/CoreScreenMessages.h"
+#include "Contracts/FontManager/FontManagerMessages.h"
 #include "Contracts/StringResources/StringResourceMessages.h"
 #include "MessageBox.h"
 #include "NumericSampleText.h"
@@ -86,11 +87,12 @@ void CNumInput::MoveKindReferences(NumInputRecord& oldRecord, NumInputRecord& ne
 {
     ChangeTextAddressUses(oldRecord, 0, false);
     ChangeTextAddressUses(newRecord, 0, true);
+    MoveLabelMessage(oldRecord, newRecord);
 }
 
 int CNumInput::RegisterReferences()
 {
-    const int answer = CRecordPart::RegisterReferences();
+    const int answer = CRecordPart::RegisterReferences() != 0 && AddLabelMessage(m_record) != 0 ? 1 : 0;
     ChangeTextAddressUses(m_record, 0, true);
     HWND editor = KeypadLinkMode(m_record) == KEYPAD_LINKED ? OpenScreenEditor(m_record.m_OwnerKey) : nullptr;
     if (editor != nullptr)
@@ -110,7 +112,7 @@ int CNumInput::RegisterReferences()
 
 int CNumInput::ReleaseReferences()
 {
-    const int answer = CRecordPart::ReleaseReferences();
+    const int answer = CRecordPart::ReleaseReferences() != 0 && ReleaseLabelMessage(m_record) != 0 ? 1 : 0;
     ChangeTextAddressUses(m_record, 0, false);
     HWND editor = KeypadLinkMode(m_record) == KEYPAD_LINKED ? OpenScreenEditor(m_record.m_OwnerKey) : nullptr;
     if (editor != nullptr)
@@ -174,7 +176,7 @@ int CNumInput::CollectReferences(AddressHandleMap* handles)
     return changed;
 }
 
-CString CNumInput::SampleText()
+NumericFormat CNumInput::Format()
 {
     NumericFormat format;
     format.dataType = static_cast<int32_t>(DataType(m_record));
@@ -183,7 +185,12 @@ CString CNumInput::SampleText()
     format.decimalCount = DecimalCount(m_record);
     format.unsignedFlag = static_cast<int32_t>(UnsignedFlag(m_record));
     format.masking = static_cast<int32_t>(Masking(m_record));
-    return BuildNumericSample(format, DigitCountIsIntegerDigits(), DecimalSeparatorText(SeparatorKind(m_record)));
+    return format;
+}
+
+CString CNumInput::SampleText()
+{
+    return BuildNumericSample(Format(), DigitCountIsIntegerDigits(), DecimalSeparatorText(SeparatorKind(m_record)));
 }
 
 // A numeric display replaced by this input hands over its format, look, limits and conditions.
@@ -269,11 +276,24 @@ int CNumInput::Draw(CDC* dc, EditorViewOptions* options)
     if (dc == nullptr)
         return 0;
     const int result = DrawPartDesign(dc, *options, m_record);
-    RECT area;
-    if (LayoutDesignRect(*options, m_record, &area) != 0)
-    {
-        DrawNumericSample(dc, area, Alignment(m_record), SampleText());
-    }
-    DrawButtonLabels(dc, *options, DataAddress(m_record));
+    DrawNumericValue(dc, *options, m_record, SampleText(), ValueLook(), IsTextRefitRequested(nullptr) != 0);
+    m_RefitPending = 0;
+    const int order = InputOrder(m_record);
+    DrawButtonLabels(dc, *options, DataAddress(m_record), true, FALSE, &order);
     return result;
+}
+
+// The input's value: its own font request and kind byte, the input colour, and a rectangle placed by
+// the sample's measured extent.
+NumericValueLook CNumInput::ValueLook()
+{
+    NumericValueLook look;
+    look.fontRequest = WM_FONT_GET_NUMERIC_INPUT_FONT;
+    look.fontKind = ValueFontKind(m_record);
+    look.textColour = InputTextColour(m_record);
+    look.sizedByExtent = true;
+    look.alignment = static_cast<int32_t>(Alignment(m_record));
+    look.characterCount = NumericCharacterCount(Format(), DigitCountIsIntegerDigits(),
+                                                LabelFlag(m_record) == 1 ? LabelByte(m_record) : 0);
+    return look;
 }

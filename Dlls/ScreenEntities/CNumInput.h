@@ -6,6 +6,8 @@
 #pragma once
 #include "CRecordPart.h"
 #include "NumericPartFields.h"
+#include "NumericSampleText.h"
+#include "NumericValueDrawing.h"
 #include "CPopupOutline.h"
 #include "Records/ScreenObjects/NumInputRecord.h"
 
@@ -62,6 +64,8 @@ protected:
     void MoveKindReferences(NumInputRecord& oldRecord, NumInputRecord& newRecord) override;
 
 private:
+    NumericFormat Format();
+    NumericValueLook ValueLook();
     uint32_t OwnReference() const;
     void UpdateKeypadLink(NumInputRecord& oldRecord, NumInputRecord& newRecord);
     void OfferMissingKeypad();

@@ -493,9 +493,9 @@ protected:
             info.m_ShadeFlag = m_Problem == 1 ? 1 : 0;
     }
     // The editor labels below the rectangle's left edge + 2: name and address, both triggers' texts,
-    // and in the editing view the list numbers the view asks for (a display part has only the first).
+    // the input order of an input, and in the editing view the list numbers the view asks for (a display part has only the first).
     void DrawButtonLabels(CDC* dc, const EditorViewOptions& view, uint32_t address, bool bothLists = true,
-                          BOOL addressIsNumber = FALSE)
+                          BOOL addressIsNumber = FALSE, const int* inputOrder = nullptr)
     {
         RECT rect;
         GetNormalizedRect(m_record, &rect);
@@ -503,6 +503,8 @@ protected:
         DrawNameAndAddressLabels(dc, view, m_record, &rect, address, addressIsNumber);
         DrawTriggerTextLabel(dc, view, m_record, &rect, 1);
         DrawTriggerTextLabel(dc, view, m_record, &rect, 2);
+        if (inputOrder != nullptr)
+            DrawInputOrderLabel(dc, view, &rect, *inputOrder);
         if (view.m_ViewKind == 0 && view.m_ShowListNumber1 == 1)
             DrawListNumberLabel(dc, view, &rect, PartFields::ListNumber1(m_record));
         if (bothLists && view.m_ViewKind == 0 && view.m_ShowListNumber2 == 1)

@@ -14,6 +14,7 @@ int NumericStartPage(int item, uint32_t extendedSettings)
     }
 }
 
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/StringResources/StringResourceMessages.h"
 #include "SlotTable.h"
@@ -54,4 +55,37 @@ void ChangeTextAddressUses(PartsRecord& record, int firstText, bool add)
             else
                 CPartsObject::ReleaseAddressReference(list.ElementAt(i), record);
     }
+}
+
+int AddLabelMessage(PartsRecord& record)
+{
+    using namespace NumericPartFields;
+    return LabelFlag(record) == 1 ? CPartsObject::AddMessageReference(&LabelMessage(record), record) : 1;
+}
+
+int ReleaseLabelMessage(PartsRecord& record)
+{
+    using namespace NumericPartFields;
+    return LabelFlag(record) == 1 ? CPartsObject::ReleaseMessageReference(LabelMessage(record), record) : 1;
+}
+
+void MoveLabelMessage(PartsRecord& oldRecord, PartsRecord& newRecord)
+{
+    using namespace NumericPartFields;
+    const bool before = LabelFlag(oldRecord) == 1;
+    const bool after = LabelFlag(newRecord) == 1;
+    if (before && after)
+        CPartsObject::SwapMessageReference(LabelMessage(oldRecord), oldRecord, &LabelMessage(newRecord), newRecord);
+    else if (before)
+        ReleaseLabelMessage(oldRecord);
+    else if (after)
+        AddLabelMessage(newRecord);
+}
+
+void TakeProjectDatabaseFlag(DataPartsRecord& record)
+{
+    int32_t colour = -1;
+    SendToSlot(SLOT_PROJECT_DB, WM_PDB_IS_COLOUR_DISPLAY, 0, reinterpret_cast<LPARAM>(&colour));
+    if (colour == 0)
+        NumericPartFields::ProjectDatabaseFlag(record) = 1;
 }
