@@ -37,6 +37,21 @@ void CNumDisplay::CheckKindAddresses(ObjectListsRecord& check, int32_t& problem)
             CountProblem(check.AddressProblemCount(), check, problem);
 }
 
+// Only a display named from a library is aligned here: centred with its own pictures, else right
+// after asking the project database. A placed one keeps the record's alignment.
+void CNumDisplay::PrepareNewRecord(NumDisplayRecord& record, int mode)
+{
+    if (mode != CREATION_NAMED)
+        return;
+    if (record.m_PictureImportFlag == 1)
+        Alignment(record) = 1;
+    else
+    {
+        TakeProjectDatabaseFlag(record);
+        Alignment(record) = 2;
+    }
+}
+
 // Of the address-bearing texts a display has only the second.
 constexpr int kDisplayTexts = 1;
 

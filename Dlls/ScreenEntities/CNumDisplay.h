@@ -47,6 +47,8 @@ protected:
     void CheckKindAddresses(ObjectListsRecord& check, int32_t& problem) override;
     void MoveKindReferences(NumDisplayRecord& oldRecord, NumDisplayRecord& newRecord) override;
     bool TakesObjectSerial() const override { return false; }
+    void PrepareNewRecord(NumDisplayRecord& record, int mode) override;
+    void TakeNamedKindDefaults(NumDisplayRecord& record) override { TakeNamedNumericDefaults(record, true); }
 
 private:
     NumericFormat Format();

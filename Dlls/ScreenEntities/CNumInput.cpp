@@ -18,8 +18,20 @@ constexpr WPARAM TEXT_KEYPAD_MISSING = 76;
 CNumInput::CNumInput(int mode, const NumInputRecord& record)
 {
     Build(mode, record);
+}
+
+// A new input is right-aligned and asks the project database; one that brings its own pictures is
+// centred instead.
+void CNumInput::PrepareNewRecord(NumInputRecord& record, int mode)
+{
+    if (mode == CREATION_NAMED && record.m_PictureImportFlag == 1)
+    {
+        Alignment(record) = 1;
+        return;
+    }
+    TakeProjectDatabaseFlag(record);
     if (mode == CREATION_PLACED)
-        Alignment(m_record) = 2;
+        Alignment(record) = 2;
 }
 
 // One address set per record: the limit and notify addresses only while the record uses them.

@@ -62,6 +62,8 @@ protected:
     void CheckKindAddresses(ObjectListsRecord& check, int32_t& problem) override;
     // The handles of the address-bearing texts.
     void MoveKindReferences(NumInputRecord& oldRecord, NumInputRecord& newRecord) override;
+    void PrepareNewRecord(NumInputRecord& record, int mode) override;
+    void TakeNamedKindDefaults(NumInputRecord& record) override { TakeNamedNumericDefaults(record, false); }
 
 private:
     NumericFormat Format();

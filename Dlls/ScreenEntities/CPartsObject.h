@@ -149,6 +149,8 @@ public:
         return answer;
     }
     static int ImportDesignPictures(PartsRecord& record);
+    // The service window's kind defaults for the record's type code, written into the record.
+    static int RequestKindDefaults(PartsRecord& record);
 
     // state texts and fonts
     // Draws the on or off state's text; the part class says which state it shows.
@@ -197,7 +199,6 @@ public:
 
 private:
     static int TakePlacedKindDefaults(PartsRecord& record, int mode);
-    static int RequestKindDefaults(PartsRecord& record);
     static void TakeKindTextSettings(PartsRecord& record, PartsRecord& defaults);
     static int IncrementTriggerAddresses(PartsRecord* record, int trigger, const IncrementSettings& settings);
 };

@@ -11,6 +11,7 @@
 #include "CPartsObject.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
+#include "Contracts/FontManager/FontManagerMessages.h"
 #include "Contracts/MessageManager/MessageManagerMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Records/Editor/EditorViewOptions.h"
@@ -173,6 +174,7 @@ public:
                 if (*addresses.handles[i] != 0 && IncrementAddress(*addresses.handles[i], settings.m_AddressIncrement) == 0)
                     return 0;
         m_record = next;
+        OnCopyTaken();
         if (TakesObjectSerial())
             TakeObjectSerial(m_record);
         if (advance)
@@ -308,6 +310,15 @@ protected:
     virtual void MoveKindReferences(KindRecord&, KindRecord&) {}
     // The display parts hold no project object serial number.
     virtual bool TakesObjectSerial() const { return true; }
+    // A kind's own settings of a new record (mode 1) or a named one (mode 159), before the kind
+    // defaults are taken.
+    virtual void PrepareNewRecord(KindRecord&, int) {}
+    // Mode 159 takes only some of the kind defaults; which, the kind says.
+    virtual void TakeNamedKindDefaults(KindRecord& record) { TakeKindDefaults(record, CREATION_NAMED); }
+    // A paste, right after the record has taken its source.
+    virtual void OnCopyTaken() {}
+    // Loaded buttons with Windows fonts have the fonts' code pages filled in.
+    virtual bool FillsFontCodePagesOnLoad() const { return true; }
     // The state-text block of a kind that draws one.
     static PartStateTexts StateTextsOf(KindRecord& record)
     {
@@ -534,13 +545,14 @@ private:
         AssignDefaultName(m_record);
         if (TakesObjectSerial())
             TakeObjectSerial(m_record);
+        PrepareNewRecord(m_record, CREATION_PLACED);
         ResetDesign(m_record);
         TakeKindDefaults(m_record, CREATION_PLACED);
         KindRecord none(m_record);
         PartFields::DesignSource(none) = DESIGN_PLAIN;
         ApplyDesignChange(none, m_record);
         m_saved = m_record;
-        PartFields::PanelFontNumber(m_record) = GetDefaultFontNumber();
+        TakeDefaultFont();
         m_PlacementState = 0;
     }
     void BuildNamed(const KindRecord& given)
@@ -557,9 +569,35 @@ private:
             ResetDesignFromPreset(m_record);
             RegisterDesignReferences(m_record);
         }
-        TakeKindDefaults(m_record, CREATION_NAMED);
+        PrepareNewRecord(m_record, CREATION_NAMED);
+        TakeNamedKindDefaults(m_record);
         m_saved = m_record;
+        TakeDefaultFont();
+    }
+    // The default font of new parts; a button under the font manager's "Windows" font (by its exact
+    // name) draws its state texts in Windows fonts, loaded now and marked to be stored.
+    void TakeDefaultFont()
+    {
         PartFields::PanelFontNumber(m_record) = GetDefaultFontNumber();
+        if constexpr (std::is_base_of<ButtonPartsRecord, KindRecord>::value)
+        {
+            if (!IsWindowsFontNumber(PartFields::PanelFontNumber(m_record), false))
+                return;
+            PartFields::WindowsFontFlag(m_record) = 1;
+            for (FontRecord* font : {&PartFields::OnFont(m_record), &PartFields::OffFont(m_record)})
+            {
+                font->m_RegisterPending = 1;
+                LoadWindowsFontDetails(*font);
+            }
+        }
+    }
+    void FillFontCodePages()
+    {
+        if (PartFields::WindowsFontFlag(m_record) != 1 || !FillsFontCodePagesOnLoad())
+            return;
+        for (FontRecord* font : {&PartFields::OnFont(m_record), &PartFields::OffFont(m_record)})
+            SendToSlot(SLOT_FONT_MANAGER, WM_FONT_GET_CODE_PAGE, font->m_LogFont.lfCharSet,
+                       reinterpret_cast<LPARAM>(&font->m_CodePage));
     }
     // A loaded record whose state picture is unknown keeps its settings: only its design falls back
     // to the kind's default, and the check marks the part.
@@ -575,6 +613,8 @@ private:
         }
         if (TakesObjectSerial() && GetScreenLockCount(m_record.m_OwnerKey) > 0)
             TakeObjectSerial(m_record);
+        if constexpr (std::is_base_of<ButtonPartsRecord, KindRecord>::value)
+            FillFontCodePages();
         m_saved = m_record;
         RunStoredCheck();
         if (designLost)

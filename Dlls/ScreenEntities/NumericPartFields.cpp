@@ -89,3 +89,24 @@ void TakeProjectDatabaseFlag(DataPartsRecord& record)
     if (colour == 0)
         NumericPartFields::ProjectDatabaseFlag(record) = 1;
 }
+
+void CopyNamedNumericDefaults(DataPartsRecord& defaults, DataPartsRecord* asked, bool display)
+{
+    using namespace NumericPartFields;
+    if (display)
+        FontSizeCode(defaults) = FontSizeCode(*asked);
+    StyleWord(defaults) = StyleWord(*asked);
+    ValueMagnificationX(defaults) = ValueMagnificationX(*asked);
+    ValueMagnificationY(defaults) = ValueMagnificationY(*asked);
+    TextSizeByte(defaults) = TextSizeByte(*asked);
+    if (defaults.m_PictureImportFlag != 1)
+        Alignment(defaults) = Alignment(*asked);
+    if (display)
+        DisplayTextColour(defaults) = DisplayTextColour(*asked);
+    else
+    {
+        InputTextColour(defaults) = InputTextColour(*asked);
+        SecondColour(defaults) = SecondColour(*asked);
+        ProjectDatabaseFlag(defaults) = ProjectDatabaseFlag(*asked);
+    }
+}

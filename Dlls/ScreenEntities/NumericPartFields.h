@@ -26,8 +26,8 @@ inline uint32_t& FontSizeCode(PartsRecord& r) { return r.FontSizeNumber(); }
 inline uint32_t& StyleWord(PartsRecord& r) { return r.TextAttribute(); }
 inline uint32_t& ValueMagnificationX(PartsRecord& r) { return r.WidthScale(); }
 inline uint32_t& ValueMagnificationY(PartsRecord& r) { return r.HeightScale(); }
-inline uint8_t& TextSizeByte(PartsRecord& r) { return r.m_field4[1]; }
-inline uint8_t& TextKindByte(PartsRecord& r) { return r.m_field4[2]; }
+using PartFields::TextKindByte;
+using PartFields::TextSizeByte;
 inline uint32_t& LabelFlag(PartsRecord& r) { return r.m_field5; }
 inline uint8_t& LabelByte(PartsRecord& r) { return r.m_field6; }
 inline int32_t& LabelMessage(PartsRecord& r) { return reinterpret_cast<int32_t&>(r.m_field7); }
@@ -53,3 +53,12 @@ int ReleaseLabelMessage(PartsRecord& record);
 void MoveLabelMessage(PartsRecord& oldRecord, PartsRecord& newRecord);
 // Mode 1 and 159's question to the project database: a monochrome panel marks the record.
 void TakeProjectDatabaseFlag(DataPartsRecord& record);
+// What a numeric part named from a library (mode 159) takes of its kind's defaults: the text look
+// and colours; the alignment only when the record brings no pictures of its own.
+void CopyNamedNumericDefaults(DataPartsRecord& record, DataPartsRecord* defaults, bool display);
+template <class KindRecord> void TakeNamedNumericDefaults(KindRecord& record, bool display)
+{
+    KindRecord defaults(record);
+    if (CPartsObject::RequestKindDefaults(defaults) == 1)
+        CopyNamedNumericDefaults(record, &defaults, display);
+}

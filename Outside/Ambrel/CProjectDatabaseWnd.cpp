@@ -31,6 +31,7 @@ BEGIN_MESSAGE_MAP(CProjectDatabaseWnd, CComponentWnd)
     ON_MESSAGE(WM_PDB_GET_SCREEN_SIZE, OnGetScreenSize)
     ON_MESSAGE(WM_PDB_GET_LABEL_COLUMN_WIDTH, OnGetLabelColumnWidth)
     ON_MESSAGE(WM_PDB_IS_COLOUR_DISPLAY, OnIsColourDisplay)
+    ON_MESSAGE(WM_PDB_GET_TEXT_KIND, OnGetTextKind)
     ON_MESSAGE(WM_PDB_COLOUR_TO_RGB, OnColourToRgb)
     ON_MESSAGE(WM_PDB_RGB_TO_COLOUR, OnRgbToColour)
     ON_MESSAGE(WM_PDB_GET_VERTEX_LIMIT, OnGetVertexLimit)
@@ -212,6 +213,11 @@ LRESULT CProjectDatabaseWnd::OnRgbToColour(WPARAM wParam, LPARAM lParam)
 LRESULT CProjectDatabaseWnd::OnIsColourDisplay(WPARAM, LPARAM lParam)
 {
     return m_database.IsColourDisplay(Pointer<int32_t>(lParam));
+}
+
+LRESULT CProjectDatabaseWnd::OnGetTextKind(WPARAM, LPARAM lParam)
+{
+    return m_database.GetTextKind(Pointer<int32_t>(lParam));
 }
 
 LRESULT CProjectDatabaseWnd::OnGetColourText(WPARAM wParam, LPARAM lParam)
