@@ -7,6 +7,9 @@
 
 using namespace NumDisplayFields;
 
+// Of the address-bearing texts a display has only the second.
+constexpr int kDisplayTexts = 1;
+
 PartAddressSet CNumDisplay::AddressSet(NumDisplayRecord& record)
 {
     PartAddressSet set;
@@ -25,16 +28,24 @@ PartAddressSet CNumDisplay::AddressSet(NumDisplayRecord& record)
 
 void CNumDisplay::CheckKindAddresses(ObjectListsRecord& check, int32_t& problem)
 {
-    const bool unusable[] = {
-        IsUnusableAddress(DisplayAddress(m_record)),
-        SecondAddressFlag(m_record) == 1 && IsUnusableAddress(SecondAddress(m_record)),
-        m_record.Flag3142() == 1 && IsUnusableAddress(m_record.Address3142()),
-        m_record.LimitMode() == 1 && UpperLimitFlag(m_record) == 1 && IsUnusableAddress(m_record.SecondLimitAddress()),
-        m_record.LimitMode() == 1 && LowerLimitFlag(m_record) == 1 && IsUnusableAddress(m_record.FirstLimitAddress()),
-    };
-    for (bool bad : unusable)
-        if (bad)
-            CountProblem(check.AddressProblemCount(), check, problem);
+    const int words = GetDataTypeWordCount(static_cast<int>(DataType(m_record)));
+    if (CheckUsedAddress(DisplayAddress(m_record), check, problem))
+        CollectAddress(&DisplayAddress(m_record), 1, check, words);
+    if (SecondAddressFlag(m_record) == 1)
+    {
+        check.DisplaySecondAddressCount() += 1;
+        if (CheckUsedAddress(SecondAddress(m_record), check, problem))
+            CollectAddress(&SecondAddress(m_record), 1, check, 1);
+    }
+    if (m_record.Flag3142() == 1 && CheckUsedAddress(m_record.Address3142(), check, problem))
+        CollectAddress(&m_record.Address3142(), 2, check, 1);
+    if (m_record.LimitMode() == 1 && UpperLimitFlag(m_record) == 1 &&
+        CheckUsedAddress(m_record.SecondLimitAddress(), check, problem))
+        CollectAddress(&m_record.SecondLimitAddress(), 1, check, words);
+    if (m_record.LimitMode() == 1 && LowerLimitFlag(m_record) == 1 &&
+        CheckUsedAddress(m_record.FirstLimitAddress(), check, problem))
+        CollectAddress(&m_record.FirstLimitAddress(), 1, check, words);
+    CollectTextAddresses(m_record, kDisplayTexts, check, words);
 }
 
 // Only a display named from a library is aligned here: centred with its own pictures, else right
@@ -51,9 +62,6 @@ void CNumDisplay::PrepareNewRecord(NumDisplayRecord& record, int mode)
         Alignment(record) = 2;
     }
 }
-
-// Of the address-bearing texts a display has only the second.
-constexpr int kDisplayTexts = 1;
 
 void CNumDisplay::MoveKindReferences(NumDisplayRecord& oldRecord, NumDisplayRecord& newRecord)
 {

@@ -49,20 +49,36 @@ PartAddressSet CNumInput::AddressSet(NumInputRecord& record)
     return set;
 }
 
+// The check's use of each address: the data address read and written in the data type's words, the
+// common address read in one, the limits read, the notify address written, the texts' addresses
+// read. An unusable address is a problem and is not entered.
 void CNumInput::CheckKindAddresses(ObjectListsRecord& check, int32_t& problem)
 {
     if (CheckSkip(m_record) != 0)
         return;
-    const bool unusable[] = {
-        IsUnusableAddress(DataAddress(m_record)),
-        ExtendedSettings(m_record) == 1 && CommonAddressFlag(m_record) == 1 && IsUnusableAddress(CommonAddress(m_record)),
-        m_record.LimitMode() == 1 && UpperLimitFlag(m_record) == 1 && IsUnusableAddress(m_record.SecondLimitAddress()),
-        m_record.LimitMode() == 1 && LowerLimitFlag(m_record) == 1 && IsUnusableAddress(m_record.FirstLimitAddress()),
-        m_record.Flag3142() == 1 && IsUnusableAddress(m_record.Address3142()),
-    };
-    for (bool bad : unusable)
-        if (bad)
-            CountProblem(check.AddressProblemCount(), check, problem);
+    if (CountedFlag(m_record) == 1)
+        check.CountedInputCount() += 1;
+    const int words = GetDataTypeWordCount(static_cast<int>(DataType(m_record)));
+    if (CheckUsedAddress(DataAddress(m_record), check, problem))
+    {
+        CollectAddress(&DataAddress(m_record), 1, check, words);
+        CollectAddress(&DataAddress(m_record), 2, check, words);
+    }
+    if (ExtendedSettings(m_record) == 1 && CommonAddressFlag(m_record) == 1 &&
+        CheckUsedAddress(CommonAddress(m_record), check, problem))
+    {
+        check.InputCommonAddressCount() += 1;
+        CollectAddress(&CommonAddress(m_record), 1, check, 1);
+    }
+    if (m_record.LimitMode() == 1 && UpperLimitFlag(m_record) == 1 &&
+        CheckUsedAddress(m_record.SecondLimitAddress(), check, problem))
+        CollectAddress(&m_record.SecondLimitAddress(), 1, check, words);
+    if (m_record.LimitMode() == 1 && LowerLimitFlag(m_record) == 1 &&
+        CheckUsedAddress(m_record.FirstLimitAddress(), check, problem))
+        CollectAddress(&m_record.FirstLimitAddress(), 1, check, words);
+    if (m_record.Flag3142() == 1 && CheckUsedAddress(m_record.Address3142(), check, problem))
+        CollectAddress(&m_record.Address3142(), 2, check, 1);
+    CollectTextAddresses(m_record, 0, check, words);
 }
 
 int CNumInput::SelectStartPage(int item)

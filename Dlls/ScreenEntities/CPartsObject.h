@@ -32,6 +32,7 @@ class CStringArray;
 class FigureTextRecord;
 class ObjectTextRecord;
 class PackedAddressMap;
+class ObjectListsRecord;
 struct EditorViewOptions;
 
 // Old to new address handles; the bucket of a handle is handle / 16 modulo the table size.
@@ -182,7 +183,12 @@ public:
     static int ReleaseConditionAddressReferences(uint32_t conditionNumber, int trigger, const PartsRecord& record);
     static int RemapHandle(uint32_t* handle, const AddressHandleMap& handles);
     static int RemapConditionHandles(PartsRecord& record, int trigger, const AddressHandleMap& handles);
+    // Enters a used address (mode 1 read, 2 written) of wordCount words into the two maps: a screen's
+    // collection, or the object check's record.
     static int CollectAddress(const uint32_t* handle, int mode, AddressCollection& collection, int wordCount);
+    static int CollectAddress(const uint32_t* handle, int mode, ObjectListsRecord& check, int wordCount);
+    static int CollectAddress(const uint32_t* handle, int mode, PackedAddressMap& wordMap, PackedAddressMap& exactMap,
+                              int wordCount);
     static int CollectConditionAddresses(uint32_t conditionNumber, int trigger, AddressCollection& collection);
 
     // overlay labels, drawn at the unzoomed rectangle; the stacking ones move its top below the label

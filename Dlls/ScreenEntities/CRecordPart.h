@@ -168,11 +168,9 @@ public:
             return 0;
         KindRecord next(*given);
         const bool advance = code == 3 || next.m_Operation == 1;
-        PartAddressSet addresses = AddressSet(next);
-        if (advance)
-            for (int i = 0; i < addresses.count; ++i)
-                if (*addresses.handles[i] != 0 && IncrementAddress(*addresses.handles[i], settings.m_AddressIncrement) == 0)
-                    return 0;
+        const int valid = ValidateCopiedAddresses(next, settings.m_AddressIncrement);
+        if (valid != 1)
+            return valid;
         m_record = next;
         OnCopyTaken();
         if (TakesObjectSerial())
@@ -181,6 +179,9 @@ public:
         {
             IncrementTrigger1Addresses(&m_record, settings);
             IncrementTrigger2Addresses(&m_record, settings);
+            PartAddressSet addresses = AddressSet(m_record);
+            for (int i = 0; i < addresses.count; ++i)
+                StepStation(addresses.handles[i], settings);
         }
         RegisterReferences();
         ApplyMinimumSize(m_record, 40);
@@ -409,10 +410,40 @@ protected:
                 AddConditionAddressReferences(newNumber, trigger, newRecord);
         }
     }
+    // Before a copy: every address of the set, then the single address of each trigger condition
+    // that names one, must take the increment; the first that does not ends it with its answer.
+    int ValidateCopiedAddresses(KindRecord& record, int32_t increment)
+    {
+        PartAddressSet addresses = AddressSet(record);
+        for (int i = 0; i < addresses.count; ++i)
+        {
+            const int answer = IncrementAddress(*addresses.handles[i], increment);
+            if (answer != 1)
+                return answer;
+        }
+        for (int trigger = 1; trigger <= 2; ++trigger)
+        {
+            const uint32_t kind = PartFields::TriggerKind(record, trigger);
+            if ((kind != 1 && kind != 2) || PartFields::ConditionNumber(record, trigger) == 0)
+                continue;
+            const int answer = IncrementConditionAddress(PartFields::ConditionNumber(record, trigger), trigger, increment);
+            if (answer != 1)
+                return answer;
+        }
+        return 1;
+    }
     // An address that is 0 or that the device manager does not know.
     static bool IsUnusableAddress(uint32_t handle)
     {
         return handle == 0 || SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_IS_FOREIGN_ADDRESS, handle, 0) != 0;
+    }
+    // A used address of the check: false, counted as an address problem, when it is unusable.
+    bool CheckUsedAddress(uint32_t handle, ObjectListsRecord& check, int32_t& problem)
+    {
+        if (!IsUnusableAddress(handle))
+            return true;
+        CountProblem(check.AddressProblemCount(), check, problem);
+        return false;
     }
     void CountProblem(uint32_t& counter, ObjectListsRecord& check, int32_t& problem)
     {

@@ -57,6 +57,21 @@ void ChangeTextAddressUses(PartsRecord& record, int firstText, bool add)
     }
 }
 
+void CollectTextAddresses(PartsRecord& record, int firstText, ObjectListsRecord& check, int wordCount)
+{
+    for (int text = firstText; text < 2; ++text)
+    {
+        if (record.m_field20[static_cast<size_t>(4 + text)] != 1)
+            continue;
+        CDWordArray& list = record.m_field22[static_cast<size_t>(text)];
+        for (int i = 0; i < list.GetSize(); ++i)
+        {
+            const uint32_t handle = list.ElementAt(i);
+            CPartsObject::CollectAddress(&handle, 1, check, wordCount);
+        }
+    }
+}
+
 int AddLabelMessage(PartsRecord& record)
 {
     using namespace NumericPartFields;

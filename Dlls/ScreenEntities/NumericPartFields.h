@@ -46,6 +46,8 @@ bool DigitCountIsIntegerDigits();
 // The address uses of the address-bearing texts from firstText on (0 both, 1 the second alone) whose
 // flag is set: registered (add) or released, handle by handle.
 void ChangeTextAddressUses(PartsRecord& record, int firstText, bool add);
+// The check's entry of those texts' addresses as read, in the value's words.
+void CollectTextAddresses(PartsRecord& record, int firstText, ObjectListsRecord& check, int wordCount);
 // The label message of a record showing a label: registered, released, or moved to the new record
 // (the message manager may answer another number, which the new record then keeps).
 int AddLabelMessage(PartsRecord& record);
