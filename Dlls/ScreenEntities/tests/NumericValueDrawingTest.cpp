@@ -208,6 +208,27 @@ TEST_F(NumericValueDrawingPartsTest, AResizedPartFitsItsMagnificationsWhenTextsR
     }
 }
 
+// The input order stands among the editor marks, while the view shows input orders.
+TEST_F(NumericValueDrawingPartsTest, TheInputDrawsItsInputOrderWhenTheViewAsks)
+{
+    NumInputRecord record = LabelledInput();
+    LabelFlag(record) = 0;
+    InputOrder(record) = 3;
+    CNumInput part(CREATION_SERIALIZER_COPY, record);
+    auto blackPixels = [&part](int32_t showInputOrder) {
+        EditorViewOptions view;
+        view.m_ShowInputOrder = showInputOrder;
+        Canvas canvas{120, 50};
+        part.Draw(&canvas.dc, &view);
+        int count = 0;
+        for (int y = 0; y < 50; ++y)
+            for (int x = 0; x < 120; ++x)
+                count += canvas.At(x, y) == RGB(0, 0, 0) ? 1 : 0;
+        return count;
+    };
+    EXPECT_GT(blackPixels(1), blackPixels(0)) << "the label's black ground";
+}
+
 // The label message is a reference of the part while it shows a label, for both kinds.
 TEST_F(NumericValueDrawingPartsTest, TheLabelMessageIsUsedWhileTheLabelIsShown)
 {
