@@ -18,6 +18,8 @@
 //   MoveAddressUse = SwapAddressReference      MoveDesignReferences = ApplyDesignChange
 //   RegisterSecurityGroup = AddListNumberReferences, MoveSecurityGroup = SwapListNumberReferences
 //   IsShownByFilter = PassesListFilter         FitToDesign = ApplyMinimumSize
+//   ValidateAddress = IncrementAddress         IncrementAddress = StepStation
+//   ValidateConditionAddress = IncrementConditionAddress
 // Where a slot holds another contract (SetState, GetName, GetMinimumSize), the other operation comes
 // after GetMinimumSize: SelectStartPage and GetComment.
 #pragma once

@@ -182,7 +182,7 @@ int CPartsObject::IncrementConditionAddress(uint32_t conditionNumber, int trigge
     auto& entries = condition.*Channel(trigger).entries;
     if (answer == 1 && entries.GetSize() > 0 && IsAddressEntry(entries[0]))
         return IncrementAddress(EntryHandle(entries[0]), addressIncrement);
-    return answer;
+    return 1; // a condition without an address to advance never stops a copy
 }
 
 int CPartsObject::StepStation(uint32_t* handle, const IncrementSettings& settings)

@@ -424,7 +424,7 @@ protected:
         for (int trigger = 1; trigger <= 2; ++trigger)
         {
             const uint32_t kind = PartFields::TriggerKind(record, trigger);
-            if ((kind != 1 && kind != 2) || PartFields::ConditionNumber(record, trigger) == 0)
+            if (kind != 1 && kind != 2)
                 continue;
             const int answer = IncrementConditionAddress(PartFields::ConditionNumber(record, trigger), trigger, increment);
             if (answer != 1)
