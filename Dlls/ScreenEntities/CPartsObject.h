@@ -192,6 +192,9 @@ public:
     static int CollectAddress(const uint32_t* handle, int mode, PackedAddressMap& wordMap, PackedAddressMap& exactMap,
                               int wordCount);
     static int CollectConditionAddresses(uint32_t conditionNumber, int trigger, AddressCollection& collection);
+    static int CollectConditionAddresses(uint32_t conditionNumber, int trigger, ObjectListsRecord& check);
+    static int CollectConditionAddresses(uint32_t conditionNumber, int trigger, PackedAddressMap& wordMap,
+                                         PackedAddressMap& exactMap);
 
     // overlay labels, drawn at the unzoomed rectangle; the stacking ones move its top below the label
     static int DrawNameAndAddressLabels(CDC* dc, const EditorViewOptions& view, PartsRecord& record, RECT* rect,

@@ -348,6 +348,17 @@ int CPartsObject::CollectAddress(const uint32_t* handle, int mode, PackedAddress
 
 int CPartsObject::CollectConditionAddresses(uint32_t conditionNumber, int trigger, AddressCollection& collection)
 {
+    return CollectConditionAddresses(conditionNumber, trigger, collection.m_WordMap, collection.m_ExactMap);
+}
+
+int CPartsObject::CollectConditionAddresses(uint32_t conditionNumber, int trigger, ObjectListsRecord& check)
+{
+    return CollectConditionAddresses(conditionNumber, trigger, check.WordAddresses(), check.ExactAddresses());
+}
+
+int CPartsObject::CollectConditionAddresses(uint32_t conditionNumber, int trigger, PackedAddressMap& wordMap,
+                                            PackedAddressMap& exactMap)
+{
     FigureTextRecord condition;
     if (ReadCondition(conditionNumber, trigger, condition) != 1)
         return 0;
@@ -365,7 +376,7 @@ int CPartsObject::CollectConditionAddresses(uint32_t conditionNumber, int trigge
             count = 1;
         else if (information.m_Size == 1)
             count = 2;
-        CollectAddress(&EntryHandle(entries[i]), 1, collection, count);
+        CollectAddress(&EntryHandle(entries[i]), 1, wordMap, exactMap, count);
     }
     return 1;
 }

@@ -437,6 +437,17 @@ protected:
     {
         return handle == 0 || SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_IS_FOREIGN_ADDRESS, handle, 0) != 0;
     }
+    // A trigger condition in use: without a number a problem, else its addresses are entered as read.
+    void CheckCondition(int trigger, bool used, ObjectListsRecord& check, int32_t& problem)
+    {
+        if (!used)
+            return;
+        const uint32_t number = PartFields::ConditionNumber(m_record, trigger);
+        if (number == 0)
+            CountProblem(check.ConditionProblemCount(), check, problem);
+        else
+            CollectConditionAddresses(number, trigger, check);
+    }
     // A used address of the check: false, counted as an address problem, when it is unusable.
     bool CheckUsedAddress(uint32_t handle, ObjectListsRecord& check, int32_t& problem)
     {
@@ -685,10 +696,8 @@ private:
             problem = 1;
         check.OutsideCount() += static_cast<uint32_t>(outside);
         CheckKindAddresses(check, problem);
-        if (PartFields::TriggerKind(m_record, 1) != 0 && PartFields::ConditionNumber(m_record, 1) == 0)
-            CountProblem(check.ConditionProblemCount(), check, problem);
-        if (PartFields::TriggerKind(m_record, 2) != 65 && PartFields::ConditionNumber(m_record, 2) == 0)
-            CountProblem(check.ConditionProblemCount(), check, problem);
+        CheckCondition(1, PartFields::TriggerKind(m_record, 1) != 0, check, problem);
+        CheckCondition(2, PartFields::TriggerKind(m_record, 2) != 65, check, problem);
         if (code == NOTIFY_CHECK_OBJECT)
         {
             m_PlacementState = 2;
