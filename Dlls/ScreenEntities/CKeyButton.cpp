@@ -1,5 +1,6 @@
 #include "CKeyButton.h"
 
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 
 using namespace KeyButtonFields;
@@ -46,6 +47,18 @@ void CKeyButton::BuildForRebuild(const KeyButtonRecord& given)
     m_saved = m_record;
     RegisterDesignReferences(m_record);
     m_RefitPending = 0;
+}
+
+// The key's text kind follows the panel: the project database's 0 gives kind 2, its 1 kind 1; no
+// answer leaves the record's.
+void CKeyButton::PrepareNewRecord(KeyButtonRecord& record, int)
+{
+    int32_t kind = -1;
+    SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_TEXT_KIND, 0, reinterpret_cast<LPARAM>(&kind));
+    if (kind == 0)
+        PartFields::TextKindByte(record) = 2;
+    else if (kind == 1)
+        PartFields::TextKindByte(record) = 1;
 }
 
 PartAddressSet CKeyButton::AddressSet(KeyButtonRecord& record)

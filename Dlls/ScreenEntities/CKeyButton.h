@@ -42,6 +42,7 @@ public:
 protected:
     PartAddressSet AddressSet(KeyButtonRecord& record) override;
     void CheckKindAddresses(ObjectListsRecord& check, int32_t& problem) override;
+    void PrepareNewRecord(KeyButtonRecord& record, int mode) override;
 
 private:
     void BuildForRebuild(const KeyButtonRecord& given);

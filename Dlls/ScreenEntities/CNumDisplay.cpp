@@ -1,9 +1,14 @@
 #include "CNumDisplay.h"
 
+#include "Contracts/FontManager/FontManagerMessages.h"
 #include "NumericSampleText.h"
+#include "NumericValueDrawing.h"
 #include "Records/ScreenObjects/NumInputRecord.h"
 
 using namespace NumDisplayFields;
+
+// Of the address-bearing texts a display has only the second.
+constexpr int kDisplayTexts = 1;
 
 PartAddressSet CNumDisplay::AddressSet(NumDisplayRecord& record)
 {
@@ -23,39 +28,60 @@ PartAddressSet CNumDisplay::AddressSet(NumDisplayRecord& record)
 
 void CNumDisplay::CheckKindAddresses(ObjectListsRecord& check, int32_t& problem)
 {
-    const bool unusable[] = {
-        IsUnusableAddress(DisplayAddress(m_record)),
-        SecondAddressFlag(m_record) == 1 && IsUnusableAddress(SecondAddress(m_record)),
-        m_record.Flag3142() == 1 && IsUnusableAddress(m_record.Address3142()),
-        m_record.LimitMode() == 1 && UpperLimitFlag(m_record) == 1 && IsUnusableAddress(m_record.SecondLimitAddress()),
-        m_record.LimitMode() == 1 && LowerLimitFlag(m_record) == 1 && IsUnusableAddress(m_record.FirstLimitAddress()),
-    };
-    for (bool bad : unusable)
-        if (bad)
-            CountProblem(check.AddressProblemCount(), check, problem);
+    const int words = GetDataTypeWordCount(static_cast<int>(DataType(m_record)));
+    if (CheckUsedAddress(DisplayAddress(m_record), check, problem))
+        CollectAddress(&DisplayAddress(m_record), 1, check, words);
+    if (SecondAddressFlag(m_record) == 1)
+    {
+        check.DisplaySecondAddressCount() += 1;
+        if (CheckUsedAddress(SecondAddress(m_record), check, problem))
+            CollectAddress(&SecondAddress(m_record), 1, check, 1);
+    }
+    if (m_record.Flag3142() == 1 && CheckUsedAddress(m_record.Address3142(), check, problem))
+        CollectAddress(&m_record.Address3142(), 2, check, 1);
+    if (m_record.LimitMode() == 1 && UpperLimitFlag(m_record) == 1 &&
+        CheckUsedAddress(m_record.SecondLimitAddress(), check, problem))
+        CollectAddress(&m_record.SecondLimitAddress(), 1, check, words);
+    if (m_record.LimitMode() == 1 && LowerLimitFlag(m_record) == 1 &&
+        CheckUsedAddress(m_record.FirstLimitAddress(), check, problem))
+        CollectAddress(&m_record.FirstLimitAddress(), 1, check, words);
+    CollectTextAddresses(m_record, kDisplayTexts, check, words);
 }
 
-// Of the address-bearing texts a display has only the second.
-constexpr int kDisplayTexts = 1;
+// Only a display named from a library is aligned here: centred with its own pictures, else right
+// after asking the project database. A placed one keeps the record's alignment.
+void CNumDisplay::PrepareNewRecord(NumDisplayRecord& record, int mode)
+{
+    if (mode != CREATION_NAMED)
+        return;
+    if (record.m_PictureImportFlag == 1)
+        Alignment(record) = 1;
+    else
+    {
+        TakeProjectDatabaseFlag(record);
+        Alignment(record) = 2;
+    }
+}
 
 void CNumDisplay::MoveKindReferences(NumDisplayRecord& oldRecord, NumDisplayRecord& newRecord)
 {
     ChangeTextAddressUses(oldRecord, kDisplayTexts, false);
     ChangeTextAddressUses(newRecord, kDisplayTexts, true);
+    MoveLabelMessage(oldRecord, newRecord);
 }
 
 int CNumDisplay::RegisterReferences()
 {
     const int answer = CRecordPart::RegisterReferences();
     ChangeTextAddressUses(m_record, kDisplayTexts, true);
-    return answer;
+    return AddLabelMessage(m_record) != 0 ? answer : 0;
 }
 
 int CNumDisplay::ReleaseReferences()
 {
     const int answer = CRecordPart::ReleaseReferences();
     ChangeTextAddressUses(m_record, kDisplayTexts, false);
-    return answer;
+    return ReleaseLabelMessage(m_record) != 0 ? answer : 0;
 }
 
 int CNumDisplay::SelectStartPage(int item)
@@ -64,7 +90,7 @@ int CNumDisplay::SelectStartPage(int item)
     return 1;
 }
 
-CString CNumDisplay::SampleText()
+NumericFormat CNumDisplay::Format()
 {
     NumericFormat format;
     format.isDisplay = true;
@@ -73,7 +99,12 @@ CString CNumDisplay::SampleText()
     format.decimalFlag = static_cast<int32_t>(DecimalFlag(m_record));
     format.decimalCount = DecimalCount(m_record);
     format.unsignedFlag = static_cast<int32_t>(UnsignedFlag(m_record));
-    return BuildNumericSample(format, DigitCountIsIntegerDigits(), DecimalSeparatorText(SeparatorKind(m_record)));
+    return format;
+}
+
+CString CNumDisplay::SampleText()
+{
+    return BuildNumericSample(Format(), DigitCountIsIntegerDigits(), DecimalSeparatorText(SeparatorKind(m_record)));
 }
 
 // A numeric input replaced by this display hands over its format, look, address and limits.
@@ -156,11 +187,22 @@ int CNumDisplay::Draw(CDC* dc, EditorViewOptions* options)
     if (dc == nullptr)
         return 0;
     const int result = DrawPartDesign(dc, *options, m_record);
-    RECT area;
-    if (LayoutDesignRect(*options, m_record, &area) != 0)
-    {
-        DrawNumericSample(dc, area, Alignment(m_record), SampleText());
-    }
+    DrawNumericValue(dc, *options, m_record, SampleText(), ValueLook(), IsTextRefitRequested(nullptr) != 0);
+    m_RefitPending = 0;
     DrawButtonLabels(dc, *options, DisplayAddress(m_record), false);
     return result;
+}
+
+// The display's value: its own font request, the text kind byte, the display colour, and a rectangle
+// as wide as the characters the panel keeps.
+NumericValueLook CNumDisplay::ValueLook()
+{
+    NumericValueLook look;
+    look.fontRequest = WM_FONT_GET_NUMERIC_DISPLAY_FONT;
+    look.fontKind = TextKindByte(m_record);
+    look.textColour = DisplayTextColour(m_record);
+    look.alignment = static_cast<int32_t>(Alignment(m_record));
+    look.characterCount = NumericCharacterCount(Format(), DigitCountIsIntegerDigits(),
+                                                LabelFlag(m_record) == 1 ? LabelByte(m_record) : 0);
+    return look;
 }

@@ -5,6 +5,8 @@
 #pragma once
 #include "CRecordPart.h"
 #include "NumericPartFields.h"
+#include "NumericSampleText.h"
+#include "NumericValueDrawing.h"
 #include "Records/ScreenObjects/NumDisplayRecord.h"
 
 namespace NumDisplayFields
@@ -45,4 +47,10 @@ protected:
     void CheckKindAddresses(ObjectListsRecord& check, int32_t& problem) override;
     void MoveKindReferences(NumDisplayRecord& oldRecord, NumDisplayRecord& newRecord) override;
     bool TakesObjectSerial() const override { return false; }
+    void PrepareNewRecord(NumDisplayRecord& record, int mode) override;
+    void TakeNamedKindDefaults(NumDisplayRecord& record) override { TakeNamedNumericDefaults(record, true); }
+
+private:
+    NumericFormat Format();
+    NumericValueLook ValueLook();
 };

@@ -2,6 +2,7 @@
 
 #include "AddressTextReplace.h"
 #include "Contracts/Core/CoreScreenMessages.h"
+#include "Contracts/FontManager/FontManagerMessages.h"
 #include "Contracts/StringResources/StringResourceMessages.h"
 #include "MessageBox.h"
 #include "NumericSampleText.h"
@@ -17,8 +18,20 @@ constexpr WPARAM TEXT_KEYPAD_MISSING = 76;
 CNumInput::CNumInput(int mode, const NumInputRecord& record)
 {
     Build(mode, record);
+}
+
+// A new input is right-aligned and asks the project database; one that brings its own pictures is
+// centred instead.
+void CNumInput::PrepareNewRecord(NumInputRecord& record, int mode)
+{
+    if (mode == CREATION_NAMED && record.m_PictureImportFlag == 1)
+    {
+        Alignment(record) = 1;
+        return;
+    }
+    TakeProjectDatabaseFlag(record);
     if (mode == CREATION_PLACED)
-        Alignment(m_record) = 2;
+        Alignment(record) = 2;
 }
 
 // One address set per record: the limit and notify addresses only while the record uses them.
@@ -36,20 +49,36 @@ PartAddressSet CNumInput::AddressSet(NumInputRecord& record)
     return set;
 }
 
+// The check's use of each address: the data address read and written in the data type's words, the
+// common address read in one, the limits read, the notify address written, the texts' addresses
+// read. An unusable address is a problem and is not entered.
 void CNumInput::CheckKindAddresses(ObjectListsRecord& check, int32_t& problem)
 {
     if (CheckSkip(m_record) != 0)
         return;
-    const bool unusable[] = {
-        IsUnusableAddress(DataAddress(m_record)),
-        ExtendedSettings(m_record) == 1 && CommonAddressFlag(m_record) == 1 && IsUnusableAddress(CommonAddress(m_record)),
-        m_record.LimitMode() == 1 && UpperLimitFlag(m_record) == 1 && IsUnusableAddress(m_record.SecondLimitAddress()),
-        m_record.LimitMode() == 1 && LowerLimitFlag(m_record) == 1 && IsUnusableAddress(m_record.FirstLimitAddress()),
-        m_record.Flag3142() == 1 && IsUnusableAddress(m_record.Address3142()),
-    };
-    for (bool bad : unusable)
-        if (bad)
-            CountProblem(check.AddressProblemCount(), check, problem);
+    if (CountedFlag(m_record) == 1)
+        check.CountedInputCount() += 1;
+    const int words = GetDataTypeWordCount(static_cast<int>(DataType(m_record)));
+    if (CheckUsedAddress(DataAddress(m_record), check, problem))
+    {
+        CollectAddress(&DataAddress(m_record), 1, check, words);
+        CollectAddress(&DataAddress(m_record), 2, check, words);
+    }
+    if (ExtendedSettings(m_record) == 1 && CommonAddressFlag(m_record) == 1 &&
+        CheckUsedAddress(CommonAddress(m_record), check, problem))
+    {
+        check.InputCommonAddressCount() += 1;
+        CollectAddress(&CommonAddress(m_record), 1, check, 1);
+    }
+    if (m_record.LimitMode() == 1 && UpperLimitFlag(m_record) == 1 &&
+        CheckUsedAddress(m_record.SecondLimitAddress(), check, problem))
+        CollectAddress(&m_record.SecondLimitAddress(), 1, check, words);
+    if (m_record.LimitMode() == 1 && LowerLimitFlag(m_record) == 1 &&
+        CheckUsedAddress(m_record.FirstLimitAddress(), check, problem))
+        CollectAddress(&m_record.FirstLimitAddress(), 1, check, words);
+    if (m_record.Flag3142() == 1 && CheckUsedAddress(m_record.Address3142(), check, problem))
+        CollectAddress(&m_record.Address3142(), 2, check, 1);
+    CollectTextAddresses(m_record, 0, check, words);
 }
 
 int CNumInput::SelectStartPage(int item)
@@ -86,11 +115,12 @@ void CNumInput::MoveKindReferences(NumInputRecord& oldRecord, NumInputRecord& ne
 {
     ChangeTextAddressUses(oldRecord, 0, false);
     ChangeTextAddressUses(newRecord, 0, true);
+    MoveLabelMessage(oldRecord, newRecord);
 }
 
 int CNumInput::RegisterReferences()
 {
-    const int answer = CRecordPart::RegisterReferences();
+    const int answer = CRecordPart::RegisterReferences() != 0 && AddLabelMessage(m_record) != 0 ? 1 : 0;
     ChangeTextAddressUses(m_record, 0, true);
     HWND editor = KeypadLinkMode(m_record) == KEYPAD_LINKED ? OpenScreenEditor(m_record.m_OwnerKey) : nullptr;
     if (editor != nullptr)
@@ -110,7 +140,7 @@ int CNumInput::RegisterReferences()
 
 int CNumInput::ReleaseReferences()
 {
-    const int answer = CRecordPart::ReleaseReferences();
+    const int answer = CRecordPart::ReleaseReferences() != 0 && ReleaseLabelMessage(m_record) != 0 ? 1 : 0;
     ChangeTextAddressUses(m_record, 0, false);
     HWND editor = KeypadLinkMode(m_record) == KEYPAD_LINKED ? OpenScreenEditor(m_record.m_OwnerKey) : nullptr;
     if (editor != nullptr)
@@ -174,7 +204,7 @@ int CNumInput::CollectReferences(AddressHandleMap* handles)
     return changed;
 }
 
-CString CNumInput::SampleText()
+NumericFormat CNumInput::Format()
 {
     NumericFormat format;
     format.dataType = static_cast<int32_t>(DataType(m_record));
@@ -183,7 +213,12 @@ CString CNumInput::SampleText()
     format.decimalCount = DecimalCount(m_record);
     format.unsignedFlag = static_cast<int32_t>(UnsignedFlag(m_record));
     format.masking = static_cast<int32_t>(Masking(m_record));
-    return BuildNumericSample(format, DigitCountIsIntegerDigits(), DecimalSeparatorText(SeparatorKind(m_record)));
+    return format;
+}
+
+CString CNumInput::SampleText()
+{
+    return BuildNumericSample(Format(), DigitCountIsIntegerDigits(), DecimalSeparatorText(SeparatorKind(m_record)));
 }
 
 // A numeric display replaced by this input hands over its format, look, limits and conditions.
@@ -269,11 +304,24 @@ int CNumInput::Draw(CDC* dc, EditorViewOptions* options)
     if (dc == nullptr)
         return 0;
     const int result = DrawPartDesign(dc, *options, m_record);
-    RECT area;
-    if (LayoutDesignRect(*options, m_record, &area) != 0)
-    {
-        DrawNumericSample(dc, area, Alignment(m_record), SampleText());
-    }
-    DrawButtonLabels(dc, *options, DataAddress(m_record));
+    DrawNumericValue(dc, *options, m_record, SampleText(), ValueLook(), IsTextRefitRequested(nullptr) != 0);
+    m_RefitPending = 0;
+    const int order = InputOrder(m_record);
+    DrawButtonLabels(dc, *options, DataAddress(m_record), true, FALSE, &order);
     return result;
+}
+
+// The input's value: its own font request and kind byte, the input colour, and a rectangle placed by
+// the sample's measured extent.
+NumericValueLook CNumInput::ValueLook()
+{
+    NumericValueLook look;
+    look.fontRequest = WM_FONT_GET_NUMERIC_INPUT_FONT;
+    look.fontKind = ValueFontKind(m_record);
+    look.textColour = InputTextColour(m_record);
+    look.sizedByExtent = true;
+    look.alignment = static_cast<int32_t>(Alignment(m_record));
+    look.characterCount = NumericCharacterCount(Format(), DigitCountIsIntegerDigits(),
+                                                LabelFlag(m_record) == 1 ? LabelByte(m_record) : 0);
+    return look;
 }

@@ -6,6 +6,8 @@
 #pragma once
 #include "CRecordPart.h"
 #include "NumericPartFields.h"
+#include "NumericSampleText.h"
+#include "NumericValueDrawing.h"
 #include "CPopupOutline.h"
 #include "Records/ScreenObjects/NumInputRecord.h"
 
@@ -60,8 +62,12 @@ protected:
     void CheckKindAddresses(ObjectListsRecord& check, int32_t& problem) override;
     // The handles of the address-bearing texts.
     void MoveKindReferences(NumInputRecord& oldRecord, NumInputRecord& newRecord) override;
+    void PrepareNewRecord(NumInputRecord& record, int mode) override;
+    void TakeNamedKindDefaults(NumInputRecord& record) override { TakeNamedNumericDefaults(record, false); }
 
 private:
+    NumericFormat Format();
+    NumericValueLook ValueLook();
     uint32_t OwnReference() const;
     void UpdateKeypadLink(NumInputRecord& oldRecord, NumInputRecord& newRecord);
     void OfferMissingKeypad();

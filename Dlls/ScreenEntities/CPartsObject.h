@@ -18,6 +18,8 @@
 //   MoveAddressUse = SwapAddressReference      MoveDesignReferences = ApplyDesignChange
 //   RegisterSecurityGroup = AddListNumberReferences, MoveSecurityGroup = SwapListNumberReferences
 //   IsShownByFilter = PassesListFilter         FitToDesign = ApplyMinimumSize
+//   ValidateAddress = IncrementAddress         IncrementAddress = StepStation
+//   ValidateConditionAddress = IncrementConditionAddress
 // Where a slot holds another contract (SetState, GetName, GetMinimumSize), the other operation comes
 // after GetMinimumSize: SelectStartPage and GetComment.
 #pragma once
@@ -32,6 +34,7 @@ class CStringArray;
 class FigureTextRecord;
 class ObjectTextRecord;
 class PackedAddressMap;
+class ObjectListsRecord;
 struct EditorViewOptions;
 
 // Old to new address handles; the bucket of a handle is handle / 16 modulo the table size.
@@ -149,6 +152,8 @@ public:
         return answer;
     }
     static int ImportDesignPictures(PartsRecord& record);
+    // The service window's kind defaults for the record's type code, written into the record.
+    static int RequestKindDefaults(PartsRecord& record);
 
     // state texts and fonts
     // Draws the on or off state's text; the part class says which state it shows.
@@ -180,8 +185,16 @@ public:
     static int ReleaseConditionAddressReferences(uint32_t conditionNumber, int trigger, const PartsRecord& record);
     static int RemapHandle(uint32_t* handle, const AddressHandleMap& handles);
     static int RemapConditionHandles(PartsRecord& record, int trigger, const AddressHandleMap& handles);
+    // Enters a used address (mode 1 read, 2 written) of wordCount words into the two maps: a screen's
+    // collection, or the object check's record.
     static int CollectAddress(const uint32_t* handle, int mode, AddressCollection& collection, int wordCount);
+    static int CollectAddress(const uint32_t* handle, int mode, ObjectListsRecord& check, int wordCount);
+    static int CollectAddress(const uint32_t* handle, int mode, PackedAddressMap& wordMap, PackedAddressMap& exactMap,
+                              int wordCount);
     static int CollectConditionAddresses(uint32_t conditionNumber, int trigger, AddressCollection& collection);
+    static int CollectConditionAddresses(uint32_t conditionNumber, int trigger, ObjectListsRecord& check);
+    static int CollectConditionAddresses(uint32_t conditionNumber, int trigger, PackedAddressMap& wordMap,
+                                         PackedAddressMap& exactMap);
 
     // overlay labels, drawn at the unzoomed rectangle; the stacking ones move its top below the label
     static int DrawNameAndAddressLabels(CDC* dc, const EditorViewOptions& view, PartsRecord& record, RECT* rect,
@@ -197,7 +210,6 @@ public:
 
 private:
     static int TakePlacedKindDefaults(PartsRecord& record, int mode);
-    static int RequestKindDefaults(PartsRecord& record);
     static void TakeKindTextSettings(PartsRecord& record, PartsRecord& defaults);
     static int IncrementTriggerAddresses(PartsRecord* record, int trigger, const IncrementSettings& settings);
 };

@@ -9,6 +9,7 @@
 #include "Contracts/StringResources/TextNumbers.h"
 #include "Contracts/TriggerConditions/TriggerConditionMessages.h"
 #include "Records/Screens/AddressCollection.h"
+#include "Records/Screens/ScreenFileRequest.h"
 #include "Records/Devices/DeviceAddress.h"
 #include "Records/ScreenObjects/FigureTextRecord.h"
 #include "SlotTable.h"
@@ -181,7 +182,7 @@ int CPartsObject::IncrementConditionAddress(uint32_t conditionNumber, int trigge
     auto& entries = condition.*Channel(trigger).entries;
     if (answer == 1 && entries.GetSize() > 0 && IsAddressEntry(entries[0]))
         return IncrementAddress(EntryHandle(entries[0]), addressIncrement);
-    return answer;
+    return 1; // a condition without an address to advance never stops a copy
 }
 
 int CPartsObject::StepStation(uint32_t* handle, const IncrementSettings& settings)
@@ -291,6 +292,17 @@ int CPartsObject::RemapConditionHandles(PartsRecord& record, int trigger, const 
 
 int CPartsObject::CollectAddress(const uint32_t* handle, int mode, AddressCollection& collection, int wordCount)
 {
+    return CollectAddress(handle, mode, collection.m_WordMap, collection.m_ExactMap, wordCount);
+}
+
+int CPartsObject::CollectAddress(const uint32_t* handle, int mode, ObjectListsRecord& check, int wordCount)
+{
+    return CollectAddress(handle, mode, check.WordAddresses(), check.ExactAddresses(), wordCount);
+}
+
+int CPartsObject::CollectAddress(const uint32_t* handle, int mode, PackedAddressMap& wordMap,
+                                 PackedAddressMap& exactMap, int wordCount)
+{
     DeviceAddress address;
     SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_ADDRESS, handle != nullptr ? *handle : 0, Param(&address));
     const bool bitAddress = static_cast<uint8_t>(address.m_BitNumber) != kWordBit;
@@ -309,12 +321,12 @@ int CPartsObject::CollectAddress(const uint32_t* handle, int mode, AddressCollec
             {
                 if (mode == 2)
                 {
-                    collection.m_ExactMap.Lookup(key) = 0;
-                    EnterUnlessPresent(collection.m_WordMap, key);
-                    collection.m_WordMap.Lookup(key) = 0;
+                    exactMap.Lookup(key) = 0;
+                    EnterUnlessPresent(wordMap, key);
+                    wordMap.Lookup(key) = 0;
                 }
                 else if (mode == 1)
-                    EnterUnlessPresent(collection.m_WordMap, key);
+                    EnterUnlessPresent(wordMap, key);
             }
             enter = inRange;
         }
@@ -323,9 +335,9 @@ int CPartsObject::CollectAddress(const uint32_t* handle, int mode, AddressCollec
         if (enter)
         {
             if (mode == 1)
-                EnterUnlessPresent(collection.m_WordMap, key);
+                EnterUnlessPresent(wordMap, key);
             else if (mode == 2)
-                EnterUnlessPresent(collection.m_ExactMap, key);
+                EnterUnlessPresent(exactMap, key);
         }
         DeviceAddress next(address);
         SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_NEXT_ADDRESS, 0, Param(&next));
@@ -335,6 +347,17 @@ int CPartsObject::CollectAddress(const uint32_t* handle, int mode, AddressCollec
 }
 
 int CPartsObject::CollectConditionAddresses(uint32_t conditionNumber, int trigger, AddressCollection& collection)
+{
+    return CollectConditionAddresses(conditionNumber, trigger, collection.m_WordMap, collection.m_ExactMap);
+}
+
+int CPartsObject::CollectConditionAddresses(uint32_t conditionNumber, int trigger, ObjectListsRecord& check)
+{
+    return CollectConditionAddresses(conditionNumber, trigger, check.WordAddresses(), check.ExactAddresses());
+}
+
+int CPartsObject::CollectConditionAddresses(uint32_t conditionNumber, int trigger, PackedAddressMap& wordMap,
+                                            PackedAddressMap& exactMap)
 {
     FigureTextRecord condition;
     if (ReadCondition(conditionNumber, trigger, condition) != 1)
@@ -353,7 +376,7 @@ int CPartsObject::CollectConditionAddresses(uint32_t conditionNumber, int trigge
             count = 1;
         else if (information.m_Size == 1)
             count = 2;
-        CollectAddress(&EntryHandle(entries[i]), 1, collection, count);
+        CollectAddress(&EntryHandle(entries[i]), 1, wordMap, exactMap, count);
     }
     return 1;
 }

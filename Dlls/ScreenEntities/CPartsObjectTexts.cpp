@@ -269,7 +269,7 @@ int CPartsObject::DrawStateText(CDC* dc, const EditorViewOptions& view, PartsRec
     const int saved = dc->SaveDC();
     const bool refit = IsTextRefitRequested(nullptr) != 0;
     const bool fromLibrary = PartFields::TextSource(record) == 1;
-    const bool fixedFrame = PartFields::FixedTextFrame(record) == 1;
+    const bool fixedFrame = PartFields::WindowsFontFlag(record) == 1;
 
     if (refit && fromLibrary)
         FitStateMessageFonts(dc, record, texts);
@@ -310,11 +310,11 @@ int CPartsObject::DrawStateText(CDC* dc, const EditorViewOptions& view, PartsRec
     }
     else
     {
-        const uint8_t styleByte = PartFields::StyleByte(record);
+        const uint8_t styleByte = PartFields::TextSizeByte(record);
         PanelFontDescription description;
         if (PanelFont(PanelFontRequest::kOwnTexts, PartFields::PanelFontNumber(record), styleByte, description))
             chosen.codePage = description.codePage;
-        PartFields::StyleByte(record) = styleByte;
+        PartFields::TextSizeByte(record) = styleByte;
         if (refit)
         {
             int lines = 0;

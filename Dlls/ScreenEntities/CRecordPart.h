@@ -11,6 +11,7 @@
 #include "CPartsObject.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
+#include "Contracts/FontManager/FontManagerMessages.h"
 #include "Contracts/MessageManager/MessageManagerMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Records/Editor/EditorViewOptions.h"
@@ -167,18 +168,20 @@ public:
             return 0;
         KindRecord next(*given);
         const bool advance = code == 3 || next.m_Operation == 1;
-        PartAddressSet addresses = AddressSet(next);
-        if (advance)
-            for (int i = 0; i < addresses.count; ++i)
-                if (*addresses.handles[i] != 0 && IncrementAddress(*addresses.handles[i], settings.m_AddressIncrement) == 0)
-                    return 0;
+        const int valid = ValidateCopiedAddresses(next, settings.m_AddressIncrement);
+        if (valid != 1)
+            return valid;
         m_record = next;
+        OnCopyTaken();
         if (TakesObjectSerial())
             TakeObjectSerial(m_record);
         if (advance)
         {
             IncrementTrigger1Addresses(&m_record, settings);
             IncrementTrigger2Addresses(&m_record, settings);
+            PartAddressSet addresses = AddressSet(m_record);
+            for (int i = 0; i < addresses.count; ++i)
+                StepStation(addresses.handles[i], settings);
         }
         RegisterReferences();
         ApplyMinimumSize(m_record, 40);
@@ -310,6 +313,15 @@ protected:
     virtual bool TakesObjectSerial() const { return true; }
     // A multi-function button leaves the object total to its actions.
     virtual bool CountsInObjectTotal() const { return true; }
+    // A kind's own settings of a new record (mode 1) or a named one (mode 159), before the kind
+    // defaults are taken.
+    virtual void PrepareNewRecord(KindRecord&, int) {}
+    // Mode 159 takes only some of the kind defaults; which, the kind says.
+    virtual void TakeNamedKindDefaults(KindRecord& record) { TakeKindDefaults(record, CREATION_NAMED); }
+    // A paste, right after the record has taken its source.
+    virtual void OnCopyTaken() {}
+    // Loaded buttons with Windows fonts have the fonts' code pages filled in.
+    virtual bool FillsFontCodePagesOnLoad() const { return true; }
     // The state-text block of a kind that draws one.
     static PartStateTexts StateTextsOf(KindRecord& record)
     {
@@ -400,10 +412,51 @@ protected:
                 AddConditionAddressReferences(newNumber, trigger, newRecord);
         }
     }
+    // Before a copy: every address of the set, then the single address of each trigger condition
+    // that names one, must take the increment; the first that does not ends it with its answer.
+    int ValidateCopiedAddresses(KindRecord& record, int32_t increment)
+    {
+        PartAddressSet addresses = AddressSet(record);
+        for (int i = 0; i < addresses.count; ++i)
+        {
+            const int answer = IncrementAddress(*addresses.handles[i], increment);
+            if (answer != 1)
+                return answer;
+        }
+        for (int trigger = 1; trigger <= 2; ++trigger)
+        {
+            const uint32_t kind = PartFields::TriggerKind(record, trigger);
+            if (kind != 1 && kind != 2)
+                continue;
+            const int answer = IncrementConditionAddress(PartFields::ConditionNumber(record, trigger), trigger, increment);
+            if (answer != 1)
+                return answer;
+        }
+        return 1;
+    }
     // An address that is 0 or that the device manager does not know.
     static bool IsUnusableAddress(uint32_t handle)
     {
         return handle == 0 || SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_IS_FOREIGN_ADDRESS, handle, 0) != 0;
+    }
+    // A trigger condition in use: without a number a problem, else its addresses are entered as read.
+    void CheckCondition(int trigger, bool used, ObjectListsRecord& check, int32_t& problem)
+    {
+        if (!used)
+            return;
+        const uint32_t number = PartFields::ConditionNumber(m_record, trigger);
+        if (number == 0)
+            CountProblem(check.ConditionProblemCount(), check, problem);
+        else
+            CollectConditionAddresses(number, trigger, check);
+    }
+    // A used address of the check: false, counted as an address problem, when it is unusable.
+    bool CheckUsedAddress(uint32_t handle, ObjectListsRecord& check, int32_t& problem)
+    {
+        if (!IsUnusableAddress(handle))
+            return true;
+        CountProblem(check.AddressProblemCount(), check, problem);
+        return false;
     }
     void CountProblem(uint32_t& counter, ObjectListsRecord& check, int32_t& problem)
     {
@@ -495,9 +548,9 @@ protected:
             info.m_ShadeFlag = m_Problem == 1 ? 1 : 0;
     }
     // The editor labels below the rectangle's left edge + 2: name and address, both triggers' texts,
-    // and in the editing view the list numbers the view asks for (a display part has only the first).
+    // the input order of an input, and in the editing view the list numbers the view asks for (a display part has only the first).
     void DrawButtonLabels(CDC* dc, const EditorViewOptions& view, uint32_t address, bool bothLists = true,
-                          BOOL addressIsNumber = FALSE)
+                          BOOL addressIsNumber = FALSE, const int* inputOrder = nullptr)
     {
         RECT rect;
         GetNormalizedRect(m_record, &rect);
@@ -505,6 +558,8 @@ protected:
         DrawNameAndAddressLabels(dc, view, m_record, &rect, address, addressIsNumber);
         DrawTriggerTextLabel(dc, view, m_record, &rect, 1);
         DrawTriggerTextLabel(dc, view, m_record, &rect, 2);
+        if (inputOrder != nullptr)
+            DrawInputOrderLabel(dc, view, &rect, *inputOrder);
         if (view.m_ViewKind == 0 && view.m_ShowListNumber1 == 1)
             DrawListNumberLabel(dc, view, &rect, PartFields::ListNumber1(m_record));
         if (bothLists && view.m_ViewKind == 0 && view.m_ShowListNumber2 == 1)
@@ -534,13 +589,14 @@ private:
         AssignDefaultName(m_record);
         if (TakesObjectSerial())
             TakeObjectSerial(m_record);
+        PrepareNewRecord(m_record, CREATION_PLACED);
         ResetDesign(m_record);
         TakeKindDefaults(m_record, CREATION_PLACED);
         KindRecord none(m_record);
         PartFields::DesignSource(none) = DESIGN_PLAIN;
         ApplyDesignChange(none, m_record);
         m_saved = m_record;
-        PartFields::PanelFontNumber(m_record) = GetDefaultFontNumber();
+        TakeDefaultFont();
         m_PlacementState = 0;
     }
     void BuildNamed(const KindRecord& given)
@@ -557,9 +613,35 @@ private:
             ResetDesignFromPreset(m_record);
             RegisterDesignReferences(m_record);
         }
-        TakeKindDefaults(m_record, CREATION_NAMED);
+        PrepareNewRecord(m_record, CREATION_NAMED);
+        TakeNamedKindDefaults(m_record);
         m_saved = m_record;
+        TakeDefaultFont();
+    }
+    // The default font of new parts; a button under the font manager's "Windows" font (by its exact
+    // name) draws its state texts in Windows fonts, loaded now and marked to be stored.
+    void TakeDefaultFont()
+    {
         PartFields::PanelFontNumber(m_record) = GetDefaultFontNumber();
+        if constexpr (std::is_base_of<ButtonPartsRecord, KindRecord>::value)
+        {
+            if (!IsWindowsFontNumber(PartFields::PanelFontNumber(m_record), false))
+                return;
+            PartFields::WindowsFontFlag(m_record) = 1;
+            for (FontRecord* font : {&PartFields::OnFont(m_record), &PartFields::OffFont(m_record)})
+            {
+                font->m_RegisterPending = 1;
+                LoadWindowsFontDetails(*font);
+            }
+        }
+    }
+    void FillFontCodePages()
+    {
+        if (PartFields::WindowsFontFlag(m_record) != 1 || !FillsFontCodePagesOnLoad())
+            return;
+        for (FontRecord* font : {&PartFields::OnFont(m_record), &PartFields::OffFont(m_record)})
+            SendToSlot(SLOT_FONT_MANAGER, WM_FONT_GET_CODE_PAGE, font->m_LogFont.lfCharSet,
+                       reinterpret_cast<LPARAM>(&font->m_CodePage));
     }
     // A loaded record whose state picture is unknown keeps its settings: only its design falls back
     // to the kind's default, and the check marks the part.
@@ -575,6 +657,8 @@ private:
         }
         if (TakesObjectSerial() && GetScreenLockCount(m_record.m_OwnerKey) > 0)
             TakeObjectSerial(m_record);
+        if constexpr (std::is_base_of<ButtonPartsRecord, KindRecord>::value)
+            FillFontCodePages();
         m_saved = m_record;
         RunStoredCheck();
         if (designLost)
@@ -615,10 +699,8 @@ private:
             problem = 1;
         check.OutsideCount() += static_cast<uint32_t>(outside);
         CheckKindAddresses(check, problem);
-        if (PartFields::TriggerKind(m_record, 1) != 0 && PartFields::ConditionNumber(m_record, 1) == 0)
-            CountProblem(check.ConditionProblemCount(), check, problem);
-        if (PartFields::TriggerKind(m_record, 2) != 65 && PartFields::ConditionNumber(m_record, 2) == 0)
-            CountProblem(check.ConditionProblemCount(), check, problem);
+        CheckCondition(1, PartFields::TriggerKind(m_record, 1) != 0, check, problem);
+        CheckCondition(2, PartFields::TriggerKind(m_record, 2) != 65, check, problem);
         if (code == NOTIFY_CHECK_OBJECT)
         {
             m_PlacementState = 2;

@@ -177,6 +177,8 @@ public:
     // Completes a font from what the font manager keeps for its face (face, character set, style,
     // spacings); the style name sets italic and weight. 0 when the manager keeps none.
     static int LoadWindowsFontDetails(FontRecord& font);
+    // Whether the font manager names the panel font a Windows font ("Windows", exactly or ignoring case).
+    static bool IsWindowsFontNumber(int32_t fontNumber, bool ignoreCase);
     // Hands the font manager a Windows font that a text uses.
     static int RegisterWindowsFont(const LOGFONTA& font, int characterSpacing, int lineSpacing);
 

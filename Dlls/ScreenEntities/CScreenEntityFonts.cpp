@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "Contracts/FontManager/FontManagerMessages.h"
+#include "Contracts/FontManager/PanelFontRequest.h"
 #include "Contracts/StringResources/StringResourceMessages.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "Records/ScreenObjects/FontRecord.h"
@@ -92,4 +93,12 @@ int CScreenEntity::AnnounceFontNumber(int32_t fontNumber)
 {
     return static_cast<int>(
         SendToSlot(SLOT_FONT_MANAGER, WM_FONT_ANNOUNCE_NUMBER, 0, reinterpret_cast<LPARAM>(&fontNumber)));
+}
+
+bool CScreenEntity::IsWindowsFontNumber(int32_t fontNumber, bool ignoreCase)
+{
+    ScreenRecord request = PanelFontRequest::Make(PanelFontRequest::kOwnTexts, fontNumber, 0);
+    CString name;
+    SendToSlot(SLOT_FONT_MANAGER, WM_FONT_GET_NAME, reinterpret_cast<WPARAM>(&request), reinterpret_cast<LPARAM>(&name));
+    return ignoreCase ? name.CompareNoCase(FONT_TYPE_NAME_WINDOWS) == 0 : name == FONT_TYPE_NAME_WINDOWS;
 }

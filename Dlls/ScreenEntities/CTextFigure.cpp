@@ -47,7 +47,7 @@ bool HasOwnFont(const TextFontRecord& message)
 // Windows font (ignoring case), else the one the font manager fills.
 LOGFONTA ResolveQueryFont(int32_t fontNumber, const LOGFONTA& windowsFont)
 {
-    if (CTextFigure::IsWindowsFontNumber(fontNumber, true))
+    if (CScreenEntity::IsWindowsFontNumber(fontNumber, true))
         return windowsFont;
     ScreenRecord request = PanelFontRequest::Make(PanelFontRequest::kOwnTexts, fontNumber, 0);
     PanelFontRequest::WriteLogFont(request, LOGFONTA{});
@@ -460,14 +460,3 @@ int CTextFigure::ChooseMessage()
     m_record.m_MessageNumber = request.m_field1[0];
     return 1;
 }
-
-// --- fonts of the font manager
-
-bool CTextFigure::IsWindowsFontNumber(int32_t fontNumber, bool ignoreCase)
-{
-    ScreenRecord request = PanelFontRequest::Make(PanelFontRequest::kOwnTexts, fontNumber, 0);
-    CString name;
-    SendToSlot(SLOT_FONT_MANAGER, WM_FONT_GET_NAME, reinterpret_cast<WPARAM>(&request), Ptr(name));
-    return ignoreCase ? name.CompareNoCase(FONT_TYPE_NAME_WINDOWS) == 0 : name == FONT_TYPE_NAME_WINDOWS;
-}
-

@@ -84,8 +84,6 @@ public:
     int UpdateMessageReference(const TextFigureRecord& current, TextFigureRecord& incoming);
     int EditMessageFont();
     int ChooseMessage();
-    // Whether the font manager names the panel font a Windows font ("Windows", exactly or ignoring case).
-    static bool IsWindowsFontNumber(int32_t fontNumber, bool ignoreCase);
 
     // attributes
     int32_t AnchorX() const { return m_AnchorX; }

@@ -1,5 +1,7 @@
 #include "CWordButton.h"
 
+#include "Contracts/TriggerConditions/TriggerConditionMessages.h"
+
 using namespace WordButtonFields;
 
 namespace
@@ -56,4 +58,9 @@ int CWordButton::Query(int code, void* data)
 int CWordButton::Draw(CDC* dc, EditorViewOptions* options)
 {
     return DrawButton(dc, options, EditorState(m_record) != 0, TargetAddress(m_record));
+}
+
+void CWordButton::OnCopyTaken()
+{
+    SendToSlot(SLOT_TRIGGER_CONDITIONS, WM_TRIG_STEP_CONDITION, PartFields::ConditionNumber(m_record, 1), 0);
 }

@@ -36,4 +36,8 @@ public:
 protected:
     PartAddressSet AddressSet(WordButtonRecord& record) override;
     void CheckKindAddresses(ObjectListsRecord& check, int32_t& problem) override;
+    // A pasted word button lets the trigger-condition library step its first condition, even an
+    // unset one; a loaded one leaves the fonts' code pages as stored.
+    void OnCopyTaken() override;
+    bool FillsFontCodePagesOnLoad() const override { return false; }
 };

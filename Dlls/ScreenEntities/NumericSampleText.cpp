@@ -73,14 +73,3 @@ int NumericCharacterCount(const NumericFormat& format, bool projectOption, int l
         count += format.digitCount == format.decimalCount ? 2 : 1;
     return count + format.digitCount;
 }
-
-void DrawNumericSample(CDC* dc, const RECT& area, int32_t alignment, const CString& sample)
-{
-    static const UINT kAlign[] = {DT_LEFT, DT_CENTER, DT_RIGHT};
-    const UINT align = alignment >= 0 && alignment <= 2 ? kAlign[alignment] : DT_LEFT;
-    RECT box = area;
-    const int saved = dc->SaveDC();
-    dc->SetBkMode(TRANSPARENT);
-    dc->DrawText(sample, sample.GetLength(), &box, align | DT_VCENTER | DT_SINGLELINE);
-    dc->RestoreDC(saved);
-}

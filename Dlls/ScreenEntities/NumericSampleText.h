@@ -25,6 +25,3 @@ bool ShowsMinusSign(const NumericFormat& format);
 CString BuildNumericSample(const NumericFormat& format, bool projectOption, const CString& separator);
 // The characters the panel keeps for the value.
 int NumericCharacterCount(const NumericFormat& format, bool projectOption, int labelWidth);
-// Draws the sample in one line, vertically centred in the area: alignment 0 left, 1 centred, 2 right
-// (any other value left); the context's state is restored.
-void DrawNumericSample(CDC* dc, const RECT& area, int32_t alignment, const CString& sample);

@@ -47,8 +47,9 @@ inline int32_t& PanelFontNumber(PartsRecord& r) { return reinterpret_cast<int32_
 inline int32_t& TextSizeWord(PartsRecord& r) { return reinterpret_cast<int32_t&>(r.m_field3[1]); }
 inline int32_t& MagnificationX(PartsRecord& r) { return reinterpret_cast<int32_t&>(r.m_field3[2]); }
 inline int32_t& MagnificationY(PartsRecord& r) { return reinterpret_cast<int32_t&>(r.m_field3[3]); }
-inline uint8_t& StyleByte(PartsRecord& r) { return r.m_field4[1]; }
-inline uint32_t& FixedTextFrame(PartsRecord& r) { return r.m_field8; }
+inline uint8_t& TextSizeByte(PartsRecord& r) { return r.m_field4[1]; }
+inline uint8_t& TextKindByte(PartsRecord& r) { return r.m_field4[2]; }
+inline uint32_t& WindowsFontFlag(PartsRecord& r) { return r.m_field8; }
 inline FontRecord& OffFont(PartsRecord& r) { return r.m_Font; }
 inline FontRecord& OnFont(PartsRecord& r) { return r.m_SecondFont; }
 inline int32_t& CharacterExtra(FontRecord& f) { return f.m_CharacterSpacing; }

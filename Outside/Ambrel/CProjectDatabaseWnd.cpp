@@ -31,6 +31,7 @@ BEGIN_MESSAGE_MAP(CProjectDatabaseWnd, CComponentWnd)
     ON_MESSAGE(WM_PDB_GET_SCREEN_SIZE, OnGetScreenSize)
     ON_MESSAGE(WM_PDB_GET_LABEL_COLUMN_WIDTH, OnGetLabelColumnWidth)
     ON_MESSAGE(WM_PDB_IS_COLOUR_DISPLAY, OnIsColourDisplay)
+    ON_MESSAGE(WM_PDB_GET_TEXT_KIND, OnGetTextKind)
     ON_MESSAGE(WM_PDB_COLOUR_TO_RGB, OnColourToRgb)
     ON_MESSAGE(WM_PDB_RGB_TO_COLOUR, OnRgbToColour)
     ON_MESSAGE(WM_PDB_GET_VERTEX_LIMIT, OnGetVertexLimit)
@@ -49,7 +50,6 @@ BEGIN_MESSAGE_MAP(CProjectDatabaseWnd, CComponentWnd)
     ON_MESSAGE(WM_PDB_END_PROJECT_START, OnEndProjectStart)
     ON_MESSAGE(WM_PDB_SET_NEW_PROJECT, OnSetNewProject)
     ON_MESSAGE(WM_PDB_GET_VERSION, OnGetVersion)
-    ON_MESSAGE(WM_PDB_GET_TEXT_KIND, OnGetTextKind)
     ON_MESSAGE(WM_PDB_GET_APP_TITLE, OnGetAppTitle)
     ON_MESSAGE(WM_PDB_GET_HELP_FILE, OnGetHelpFile)
     ON_MESSAGE(WM_PDB_GET_EXCHANGE_FOLDER, OnGetExchangeFolder)
@@ -215,6 +215,11 @@ LRESULT CProjectDatabaseWnd::OnIsColourDisplay(WPARAM, LPARAM lParam)
     return m_database.IsColourDisplay(Pointer<int32_t>(lParam));
 }
 
+LRESULT CProjectDatabaseWnd::OnGetTextKind(WPARAM, LPARAM lParam)
+{
+    return m_database.GetTextKind(Pointer<int32_t>(lParam));
+}
+
 LRESULT CProjectDatabaseWnd::OnGetColourText(WPARAM wParam, LPARAM lParam)
 {
     auto* text = Pointer<CString>(lParam);
@@ -306,11 +311,6 @@ LRESULT CProjectDatabaseWnd::OnSetNewProject(WPARAM, LPARAM lParam)
 LRESULT CProjectDatabaseWnd::OnGetVersion(WPARAM, LPARAM lParam)
 {
     return m_database.GetVersion(Pointer<float>(lParam));
-}
-
-LRESULT CProjectDatabaseWnd::OnGetTextKind(WPARAM, LPARAM lParam)
-{
-    return m_database.GetTextKind(Pointer<int32_t>(lParam));
 }
 
 LRESULT CProjectDatabaseWnd::OnGetAppTitle(WPARAM, LPARAM lParam)

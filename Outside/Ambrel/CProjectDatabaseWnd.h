@@ -36,6 +36,7 @@ private:
     LRESULT OnGetScreenSize(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetLabelColumnWidth(WPARAM wParam, LPARAM lParam);
     LRESULT OnIsColourDisplay(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetTextKind(WPARAM wParam, LPARAM lParam);
     LRESULT OnColourToRgb(WPARAM wParam, LPARAM lParam);
     LRESULT OnRgbToColour(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetVertexLimit(WPARAM wParam, LPARAM lParam);
@@ -58,7 +59,6 @@ private:
     LRESULT OnSetNewProject(WPARAM wParam, LPARAM lParam);
     // Installation values
     LRESULT OnGetVersion(WPARAM wParam, LPARAM lParam);
-    LRESULT OnGetTextKind(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetAppTitle(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetHelpFile(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetExchangeFolder(WPARAM wParam, LPARAM lParam);

@@ -16,7 +16,6 @@ const DatabaseValues kDatabase = {
     "Transfer files to the panel",
     "Tags.csv",
     "VQT",
-    1,
 };
 
 static const ProtocolRow kProtocols[] = {

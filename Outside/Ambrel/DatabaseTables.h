@@ -19,7 +19,6 @@ struct DatabaseValues
     const char* transferText;
     const char* csvFileName;           // tag list of a project built from a template
     const char* transferFileExtension; // the project file of the transfer format
-    int32_t textKind; // 1: the texts of key buttons, character inputs and popup titles come by number
 };
 
 struct ProtocolRow

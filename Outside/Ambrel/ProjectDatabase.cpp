@@ -274,14 +274,6 @@ LRESULT ProjectDatabase::GetVersion(float* version) const
     return 1;
 }
 
-LRESULT ProjectDatabase::GetTextKind(int32_t* kind) const
-{
-    if (kind == nullptr)
-        return 0;
-    *kind = kDatabase.textKind;
-    return 1;
-}
-
 LRESULT ProjectDatabase::GetAppTitle(CString* text) const
 {
     return FillText(text, kDatabase.appTitle);

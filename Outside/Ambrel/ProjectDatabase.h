@@ -39,6 +39,8 @@ public:
     LRESULT GetTransferFileExtension(CString* extension) const;
     LRESULT GetSettingsFileName(int32_t model, CString* fileName) const;
     LRESULT IsColourDisplay(int32_t* colour) const;
+    // Colour panels show the key and character texts in their wide text kind (1), others in 0.
+    LRESULT GetTextKind(int32_t* kind) const { return IsColourDisplay(kind); }
     LRESULT GetVertexLimit(uint32_t screenKind, int32_t* limit) const;
     // The panel's own picture formats (kinds 12 and 13) show 0xFF04FF as transparent; a bitmap has none.
     LRESULT GetImportTransparentColour(int32_t fileKind, COLORREF* colour) const;
@@ -64,7 +66,6 @@ public:
 
     // Operations: installation values
     LRESULT GetVersion(float* version) const;
-    LRESULT GetTextKind(int32_t* kind) const;
     LRESULT GetAppTitle(CString* text) const;
     LRESULT GetHelpFile(CString* text) const;
     LRESULT GetExchangeFolder(CString* folder) const;

@@ -5,6 +5,10 @@
 // context. Beside it the same shapes are drawn straight with GDI, with the pen and the hollow brush
 // each figure makes for itself. Prints both times and their ratio; drawing should grow linearly and
 // the ratio should not grow with the number of figures.
+// With --parts first, it times screens of 100, 1,000 and 10,000 parts of the button, lamp and numeric
+// kinds instead: loaded through slot 1 (creation mode 2, each part's addresses and list numbers
+// registered with counting stand-ins of the device and user managers) and drawn, beside a straight
+// GDI drawing of a frame and a short text per part. Loading and drawing should grow linearly.
 // With --edit first, it times instead the editing of a selection of 1,000 and 10,000 figures through
 // slot 1: copy into the copy buffer, paste onto another screen, left alignment and deletion. Each
 // should grow no worse than n log n; the time per figure is printed to show it.
@@ -20,7 +24,17 @@
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Module.h"
 #include "Records/Editor/EditorViewOptions.h"
+#include "Contracts/DeviceManager/DeviceManagerMessages.h"
+#include "Contracts/UserManager/UserManagerMessages.h"
+#include "RecordingWindow.h"
+#include "Records/ScreenObjects/BitButtonRecord.h"
+#include "Records/ScreenObjects/KeyButtonRecord.h"
+#include "Records/ScreenObjects/LampRecord.h"
 #include "Records/ScreenObjects/MultiPointFigureRecord.h"
+#include "Records/ScreenObjects/NumDisplayRecord.h"
+#include "Records/ScreenObjects/NumInputRecord.h"
+#include "Records/ScreenObjects/ScreenButtonRecord.h"
+#include "Records/ScreenObjects/WordButtonRecord.h"
 #include "Records/ScreenObjects/ObjectPacket.h"
 #include "Records/ScreenObjects/RectangleFigureRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
@@ -193,6 +207,112 @@ void Run(int count)
     DeleteObject(bitmap);
     SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_DELETE_OBJECTS, 0, reinterpret_cast<LPARAM>(&screen.m_Objects));
 }
+// The part of kind i % 7 at a place of its own, with an address and both list numbers.
+PartsRecord* PartRecordOf(int i, const RECT& box)
+{
+    PartsRecord* record = nullptr;
+    switch (i % 7)
+    {
+    case 0: record = new BitButtonRecord(); break;
+    case 1: record = new WordButtonRecord(); break;
+    case 2: record = new ScreenButtonRecord(); break;
+    case 3: record = new KeyButtonRecord(); break;
+    case 4: record = new LampRecord(); break;
+    case 5: record = new NumInputRecord(); break;
+    default: record = new NumDisplayRecord(); break;
+    }
+    record->m_OwnerKey = kScreen;
+    record->m_StartPoint = CPoint(box.left, box.top);
+    record->m_EndPoint = CPoint(box.left + 40, box.top + 30);
+    record->m_AppearanceMode = 2; // a plain frame: no design library needed
+    record->m_ReferenceHandle = static_cast<uint32_t>(i + 1);
+    record->m_field20[2] = static_cast<uint32_t>(1 + i % 5);
+    record->m_field20[3] = static_cast<uint32_t>(1 + i % 3);
+    return record;
+}
+
+struct UseCounter
+{
+    long uses = 0;
+    LRESULT Count(UINT message, UINT add, UINT release)
+    {
+        uses += message == add ? 1 : message == release ? -1 : 0;
+        return 1;
+    }
+};
+// The owners of the parts' references: they count what is registered and released.
+UseCounter g_addresses;
+UseCounter g_lists;
+
+void RunParts(int count)
+{
+    std::vector<Shape> places = Generate(count);
+    const long addressesBefore = g_addresses.uses;
+    const long listsBefore = g_lists.uses;
+    ScreenObjectRecord screen;
+    screen.m_OwnerKey = kScreen;
+    screen.m_Objects.SetLayout({2, 0, 100, 1, 100, 99});
+    LARGE_INTEGER start = Now();
+    for (int i = 0; i < count; ++i)
+    {
+        PartsRecord* record = PartRecordOf(i, places[static_cast<size_t>(i)].box);
+        auto* item = new CObjectGroupItem();
+        ObjectPacket packet(record, item);
+        uint32_t reference = 0;
+        if (SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_CREATE_FROM_RECORD, reinterpret_cast<WPARAM>(&packet),
+                       reinterpret_cast<LPARAM>(&reference)) != 1)
+            printf("part %d not created\n", static_cast<int>(record->m_TypeCode));
+        screen.m_Objects.InsertAt(item, 0, -1);
+        delete record;
+    }
+    double load = Milliseconds(start);
+    const long addressUses = g_addresses.uses - addressesBefore;
+    const long listUses = g_lists.uses - listsBefore;
+
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    BITMAPINFO info = {};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), kWidth, -kHeight, 1, 24, BI_RGB, 0, 0, 0, 0, 0};
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ previous = SelectObject(dc, bitmap);
+    double library = 1e30;
+    double straight = 1e30;
+    for (int round = 0; round < kRounds; ++round)
+    {
+        EditorViewOptions view;
+        start = Now();
+        SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_EXCHANGE_VIEW_SCALE, 0, reinterpret_cast<LPARAM>(&view));
+        SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_DRAW_OBJECTS, reinterpret_cast<WPARAM>(&dc),
+                   reinterpret_cast<LPARAM>(&screen));
+        SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_EXCHANGE_VIEW_SCALE, 0, reinterpret_cast<LPARAM>(&view));
+        library = std::min(library, Milliseconds(start));
+
+        start = Now();
+        for (int i = 0; i < count; ++i)
+        {
+            RECT box = places[static_cast<size_t>(i)].box;
+            box.right = box.left + 40;
+            box.bottom = box.top + 30;
+            HGDIOBJ oldBrush = SelectObject(dc, GetStockObject(HOLLOW_BRUSH));
+            Rectangle(dc, box.left, box.top, box.right, box.bottom);
+            SelectObject(dc, oldBrush);
+            SetBkMode(dc, TRANSPARENT);
+            DrawTextA(dc, "12345", 5, &box, DT_RIGHT | DT_VCENTER | DT_SINGLELINE);
+        }
+        GdiFlush();
+        straight = std::min(straight, Milliseconds(start));
+    }
+    printf("%6d parts  load %9.1f ms (%6.2f us/part)  draw through slot 1 %8.1f ms (%6.2f us/part)  straight GDI"
+           " %8.1f ms (%5.2f us/part)  ratio %5.2f\n",
+           count, load, 1000.0 * load / count, library, 1000.0 * library / count, straight, 1000.0 * straight / count,
+           library / straight);
+    printf("        registered on loading: %ld address uses, %ld list-number uses\n", addressUses, listUses);
+    SelectObject(dc, previous);
+    DeleteObject(bitmap);
+    SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_DELETE_OBJECTS, 0, reinterpret_cast<LPARAM>(&screen.m_Objects));
+}
+
 // A list of count new figures on the screen, loaded as a serializer would.
 ScreenObjectRecord LoadScreen(int count)
 {
@@ -255,14 +375,40 @@ int main(int argc, char** argv)
         printf("cannot load %s\n", LibraryPath().c_str());
         return 1;
     }
-    bool editing = argc > 1 && std::string(argv[1]) == "--edit";
+    const std::string mode = argc > 1 ? argv[1] : "";
+    const bool editing = mode == "--edit";
+    const bool parts = mode == "--parts";
     std::vector<int> counts;
-    for (int i = editing ? 2 : 1; i < argc; ++i)
+    for (int i = editing || parts ? 2 : 1; i < argc; ++i)
         counts.push_back(atoi(argv[i]));
     if (counts.empty())
-        counts = editing ? std::vector<int>{1000, 10000} : std::vector<int>{500, 5000, 50000};
+        counts = editing ? std::vector<int>{1000, 10000}
+                 : parts ? std::vector<int>{100, 1000, 10000}
+                         : std::vector<int>{500, 5000, 50000};
+    RecordingWindow devices(
+        [](UINT m, WPARAM, LPARAM) {
+            return m == WM_DM_IS_FOREIGN_ADDRESS
+                       ? LRESULT(0)
+                       : g_addresses.Count(m, WM_DM_ADD_OBJECT_ADDRESS_USE, WM_DM_REMOVE_OBJECT_ADDRESS_USE);
+        },
+        HWND_MESSAGE);
+    RecordingWindow users([](UINT m, WPARAM, LPARAM) { return g_lists.Count(m, WM_UM_ADD_LIST_USE, WM_UM_RELEASE_LIST_USE); },
+                          HWND_MESSAGE);
+    if (parts)
+    {
+        process.Table().RegisterSlot(SLOT_DEVICE_MANAGER, devices.Handle());
+        process.Table().RegisterSlot(SLOT_USER_MANAGER, users.Handle());
+    }
     for (int count : counts)
-        editing ? RunEditing(count) : Run(count);
+    {
+        if (editing)
+            RunEditing(count);
+        else if (parts)
+            RunParts(count);
+        else
+            Run(count);
+    }
+
     AfxFreeLibrary(library);
     return 0;
 }

@@ -17,9 +17,12 @@
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Contracts/StringResources/StringResourceMessages.h"
 #include "MessageBox.h"
+#include "MessageBoxAnswerer.h"
 #include "NumericSampleText.h"
 #include "PartOwnersTest.h"
 #include "RecordingWindow.h"
+#include "Contracts/Core/CoreMessages.h"
+#include "Records/Devices/DeviceAddress.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "Records/Screens/ScreenLinkRecord.h"
 
@@ -403,6 +406,108 @@ TEST_F(NumericPartsTest, TheCheckCountsEveryUnusableAddressUnlessSkipped)
             EXPECT_EQ(check.FirstProblemName(), CString("NumInput1")) << c.what;
         }
     }
+}
+
+// The check enters each good address as the panel uses it: every handle is device 1's address of the
+// handle's number, so the word map holds one key a word read and the exact map one a word written.
+TEST_F(NumericPartsTest, TheCheckEntersEachAddressAsReadOrWrittenInItsWords)
+{
+    SlotDouble devices(m_process.Table(), SLOT_DEVICE_MANAGER, [](UINT m, WPARAM w, LPARAM l) {
+        auto* address = reinterpret_cast<DeviceAddress*>(l);
+        if (m == WM_DM_GET_ADDRESS && w != 0)
+        {
+            address->m_DeviceNumber = 1;
+            address->m_AddressNumber = static_cast<uint32_t>(w) * 100;
+        }
+        else if (m == WM_DM_NEXT_ADDRESS)
+            address->m_AddressNumber += 1;
+        return LRESULT(m == WM_DM_IS_FOREIGN_ADDRESS ? 0 : 1);
+    });
+    const struct
+    {
+        const char* what;
+        uint32_t dataType, counted, commonFlag, notifyFlag;
+        int read, written;
+        uint32_t countedInputs, commonAddresses;
+    } cases[] = {
+        {"Bin16: the data address one word both ways", 0, 0, 0, 0, 1, 1, 0, 0},
+        {"Bin32: two words both ways", 2, 0, 0, 0, 2, 2, 0, 0},
+        {"counted, with its common address read", 0, 1, 1, 0, 2, 1, 1, 1},
+        {"the notify address written", 1, 0, 0, 1, 1, 2, 0, 0},
+    };
+    for (const auto& c : cases)
+    {
+        NumInputRecord record = Input(1, 2);
+        DataType(record) = c.dataType;
+        CountedFlag(record) = c.counted;
+        ExtendedSettings(record) = 1;
+        CommonAddressFlag(record) = c.commonFlag;
+        record.Flag3142() = c.notifyFlag;
+        record.Address3142() = 3;
+        CNumInput part(CREATION_SERIALIZER_COPY, record);
+        ObjectListsRecord check;
+        part.Notify(NOTIFY_CHECK_OBJECT, &check);
+        EXPECT_EQ(check.WordAddresses().GetCount(), c.read) << c.what;
+        EXPECT_EQ(check.ExactAddresses().GetCount(), c.written) << c.what;
+        EXPECT_EQ(check.CountedInputCount(), c.countedInputs) << c.what;
+        EXPECT_EQ(check.InputCommonAddressCount(), c.commonAddresses) << c.what;
+        EXPECT_EQ(check.AddressProblemCount(), 0u) << c.what;
+    }
+    NumDisplayRecord display;
+    PartFields::DesignSource(display) = DESIGN_PLAIN;
+    NumDisplayFields::DisplayAddress(display) = 1;
+    NumDisplayFields::SecondAddressFlag(display) = 1;
+    CNumDisplay shown(CREATION_SERIALIZER_COPY, display);
+    ObjectListsRecord check;
+    shown.Notify(NOTIFY_CHECK_OBJECT, &check);
+    EXPECT_EQ(check.DisplaySecondAddressCount(), 1u) << "counted even when the address is unset";
+    EXPECT_EQ(check.AddressProblemCount(), 1u);
+    EXPECT_EQ(check.WordAddresses().GetCount(), 1) << "the display address read";
+    EXPECT_EQ(check.ExactAddresses().GetCount(), 0) << "a display writes nothing";
+}
+
+// A copy is made only when every address it carries takes the user's increment; the first that does
+// not ends it before the part changes. A pasted copy's addresses advance.
+TEST_F(NumericPartsTest, ACopyValidatesEveryAddressBeforeItTakesTheSource)
+{
+    MessageBoxAnswerer boxes;
+    uint32_t refused = 0;
+    std::vector<uint32_t> asked;
+    SlotDouble devices(m_process.Table(), SLOT_DEVICE_MANAGER, [&](UINT m, WPARAM, LPARAM l) {
+        if (m == WM_DM_CAN_STEP_ADDRESS)
+        {
+            asked.push_back(static_cast<uint32_t>(l));
+            return LRESULT(static_cast<uint32_t>(l) == refused ? 0 : 1);
+        }
+        if (m == WM_DM_STEP_STATION)
+            *reinterpret_cast<uint32_t*>(l) += 100;
+        return LRESULT(1);
+    });
+    SlotDouble core(m_process.Table(), SLOT_CORE, [](UINT m, WPARAM, LPARAM) { return LRESULT(m == WM_CORE_GET_VALUE); });
+    NumInputRecord source = Input(10, 11);
+    source.LimitMode() = 1;
+    UpperLimitFlag(source) = 1;
+    source.SecondLimitAddress() = 12;
+    for (uint32_t refuse : {0u, 11u, 12u})
+    {
+        refused = refuse;
+        asked.clear();
+        CNumInput part;
+        const int answer = part.RefreshFromRecord(3, &source);
+        EXPECT_EQ(answer, refuse == 0 ? 1 : 0) << "refusing " << refuse;
+        if (refuse == 0)
+        {
+            EXPECT_EQ(asked, (std::vector<uint32_t>{10, 11, 12}));
+            EXPECT_EQ(DataAddress(part.Record()), 110u) << "advanced";
+            EXPECT_EQ(part.Record().SecondLimitAddress(), 112u) << "advanced";
+        }
+        else
+        {
+            EXPECT_EQ(asked.back(), refuse) << "the first refusal ends the validation";
+            EXPECT_EQ(DataAddress(part.Record()), 0u) << "the part is unchanged";
+        }
+    }
+    EXPECT_EQ(boxes.Count(), 2u) << "each refusal shows its box";
 }
 
 TEST_F(NumericPartsTest, TheDisplaysSecondAddressCountsOnlyWithItsFlag)

@@ -13,6 +13,7 @@
 #include "Contracts/StringResources/StringResourceMessages.h"
 #include "Contracts/TriggerConditions/TriggerConditionMessages.h"
 #include "MessageBoxAnswerer.h"
+#include "Records/Screens/ScreenFileRequest.h"
 #include "Records/Devices/DeviceAddress.h"
 #include "Records/ScreenObjects/FigureTextRecord.h"
 #include "SlotDouble.h"
@@ -313,4 +314,7 @@ TEST_F(PartAddressesTest, AConditionsWordCountComesFromTheDataTypeOrTheSize)
     EXPECT_EQ(collection.m_WordMap.GetCount(), 2 + 2 + 1 + 1);
     EXPECT_EQ(collection.m_ExactMap.GetCount(), 0);
     EXPECT_EQ(CPartsObject::CollectConditionAddresses(99, 1, collection), 0);
+    ObjectListsRecord check;
+    EXPECT_EQ(CPartsObject::CollectConditionAddresses(11, 1, check), 1);
+    EXPECT_EQ(check.WordAddresses().GetCount(), 2 + 2 + 1 + 1) << "the object check's record collects alike";
 }

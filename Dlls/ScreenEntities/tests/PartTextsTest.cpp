@@ -56,7 +56,7 @@ protected:
         record.m_StartPoint = CPoint(frame.left, frame.top);
         record.m_EndPoint = CPoint(frame.right, frame.bottom);
         PartFields::TextSource(record) = 0;
-        PartFields::FixedTextFrame(record) = 1;
+        PartFields::WindowsFontFlag(record) = 1;
         PartStateTexts texts = m_part.Texts();
         *texts.onText = on;
         *texts.offText = off;
@@ -376,7 +376,7 @@ TEST_F(PartTextsTest, OutOfRangeMagnificationsAndEmptyLinesDrawSafely)
     for (int i = 0; i < 2; ++i)
     {
         CTestPart& part = OwnTextPart({0, 0, 300, 200}, "", "A");
-        PartFields::FixedTextFrame(part.Record()) = 0;
+        PartFields::WindowsFontFlag(part.Record()) = 0;
         PartFields::PanelFontNumber(part.Record()) = 1;
         PartFields::MagnificationX(part.Record()) = magnifications[i];
         PartFields::MagnificationY(part.Record()) = magnifications[i];

@@ -149,6 +149,9 @@ TEST_F(ProjectDatabaseTest, AnswersTheFactsOfEachModel)
         int32_t colour = -1;
         ASSERT_EQ(Ask(WM_PDB_IS_COLOUR_DISPLAY, 0, &colour), 1);
         EXPECT_EQ(colour, c.colour);
+        int32_t textKind = -1;
+        ASSERT_EQ(Ask(WM_PDB_GET_TEXT_KIND, 0, &textKind), 1);
+        EXPECT_EQ(textKind, c.colour);
     }
 }
 
@@ -279,9 +282,6 @@ TEST_F(ProjectDatabaseTest, InstallationValues)
     char formatted[16] = {};
     _snprintf(formatted, sizeof(formatted) - 1, "%0.4f", version);
     EXPECT_STREQ(formatted, "4.7000");
-    int32_t textKind = -1;
-    EXPECT_EQ(Ask(WM_PDB_GET_TEXT_KIND, 0, &textKind), 1);
-    EXPECT_EQ(textKind, 1);
     EXPECT_EQ(Ask(WM_PDB_GET_TEXT_KIND, 0, nullptr), 0);
 
     const std::string programFolder = TestProgramFolder();

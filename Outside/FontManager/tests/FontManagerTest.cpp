@@ -125,6 +125,21 @@ TEST_F(FontManagerTest, DescribesEachPanelFontOfTheSevaTable)
     }
 }
 
+// The numeric parts' value fonts are panel fonts of the same table.
+TEST_F(FontManagerTest, TheNumericValueFontsAreThePanelFontsOfTheirNumber)
+{
+    for (UINT message : {WM_FONT_GET_NUMERIC_DISPLAY_FONT, WM_FONT_GET_NUMERIC_INPUT_FONT})
+    {
+        ScreenRecord request = PanelFontRequest::Make(PanelFontRequest::kOwnTexts, 4, 1);
+        ASSERT_EQ(Ask(message, 0, &request), 1) << message;
+        PanelFontDescription got = PanelFontRequest::ReadDescription(request);
+        EXPECT_EQ(got.width, 12) << message;
+        EXPECT_EQ(got.height, 24) << message;
+        ScreenRecord unknown = PanelFontRequest::Make(PanelFontRequest::kOwnTexts, 9, 1);
+        EXPECT_EQ(Ask(message, 0, &unknown), 0) << message;
+    }
+}
+
 TEST_F(FontManagerTest, AnUnknownFontNumberOrNoRequestLeavesEverythingAsTheCallerSetIt)
 {
     for (int32_t number : {0, 9, -1, 100000})

@@ -8,6 +8,10 @@
 constexpr UINT WM_FONT_LOAD_SETTINGS = 1025;
 // lParam a panel-font request (PanelFontRequest.h): fills the panel font's description.
 constexpr UINT WM_FONT_GET_PANEL_FONT = 1028;
+// The value fonts of the numeric display and the numeric input: lParam a panel-font request whose font
+// number is the part's font size code; answered as WM_FONT_GET_PANEL_FONT.
+constexpr UINT WM_FONT_GET_NUMERIC_DISPLAY_FONT = 1034;
+constexpr UINT WM_FONT_GET_NUMERIC_INPUT_FONT = 1035;
 // lParam a panel-font request: fills its LOGFONT, ready to create.
 constexpr UINT WM_FONT_GET_LOGFONT = 1036;
 // lParam CString* face name; nonzero when the face may be used, the text then names the face to use.

@@ -51,12 +51,20 @@ public:
     uint32_t& VertexTotal() { return m_field1[15]; }
     uint32_t& ScreenWidth() { return m_field1[21]; }
     uint32_t& ScreenHeight() { return m_field1[22]; }
+    // The numeric parts' counters: inputs the check counts, inputs' common addresses, displays'
+    // second addresses.
+    uint32_t& CountedInputCount() { return m_field1[4]; }
+    uint32_t& InputCommonAddressCount() { return m_field1[5]; }
+    uint32_t& DisplaySecondAddressCount() { return m_field1[6]; }
+    // The device addresses the parts use: by word (a bit address counts as its word) and exactly.
+    PackedAddressMap& WordAddresses() { return m_FirstAddresses; }
+    PackedAddressMap& ExactAddresses() { return m_SecondAddresses; }
 
     // attributes
     std::array<uint32_t, 24> m_field1 = {};
     CString m_field2;
     uint32_t m_field3 = 0;
-    PackedAddressMap m_FirstAddresses{10};
+    PackedAddressMap m_FirstAddresses{10, AddressCompare::Word};
     PackedAddressMap m_SecondAddresses{10};
     std::array<uint32_t, 2> m_field6 = {};
 };
