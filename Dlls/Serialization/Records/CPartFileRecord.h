@@ -14,6 +14,7 @@
 #include "Records/PartRecordBlocks.h"
 
 class CUsedTagSet;
+class PartExpression;
 class CByteTripleArrays;
 class FontRecord;
 struct PartFamilyHeader;
@@ -121,6 +122,10 @@ public:
     BOOL ReadCsvBlock13(uint32_t& addressHandle, CCsvFile& csv, int& column, int addressKind);
     BOOL WriteCsvBlock17(CCsvFile& csv, uint32_t addressHandle);
     BOOL ReadCsvBlock17(uint32_t& addressHandle, CCsvFile& csv, int& column, int addressKind);
+    // The two limits of a data part (14), only those enabled: addresses or numbers within the data type,
+    // the second not below the first.
+    BOOL WriteCsvBlock14(const ScreenObjectRecord& editorRecord, CCsvFile& csv);
+    BOOL ReadCsvBlock14(ScreenObjectRecord& editorRecord, int& column, CCsvFile& csv, int addressKind);
     // The display (8) and operation (9) condition: the type text, then the condition's text. A read
     // condition is checked and committed under its own trigger; a refused one gets its error entry.
     BOOL WriteCsvBlock8(const ScreenObjectRecord& editorRecord, CCsvFile& csv);
@@ -169,8 +174,28 @@ public:
     static void RefreshConditionTagNames(FigureTextRecord& condition, const ConditionTrigger& trigger);
     static const ConditionTrigger& DisplayTrigger();
     static const ConditionTrigger& OperationTrigger();
-    // The object's use of the display condition's address, when it is one. Answers 1.
+    // The object's use of a condition's address, when it is one. Answers 1.
     BOOL AddDisplayConditionReference(CCrossRefRegistry& registry) const;
+    BOOL AddOperationConditionReference(CCrossRefRegistry& registry) const;
+    // The addresses of a stored condition expression into the collector's first address map, each
+    // over the words its device counts in.
+    void AddDisplayConditionCrossRefs(CCrossRefRegistry& collector);
+    void AddOperationConditionCrossRefs(CCrossRefRegistry& collector);
+    // count words from the reference on into the collector's first (flag 1) or second address map,
+    // each word once. Answers 1.
+    static BOOL CollectTagRefRange(const TagRefSpec& reference, int flag, CCrossRefRegistry& collector,
+                                   int count);
+    // A part without an address is counted, the first one kept by name.
+    void CountMissingAddress(CCrossRefRegistry& collector) const;
+    // The range of an address, or the missing-address count for an address without a device.
+    void CollectAddressRange(const TagRefSpec& reference, int flag, CCrossRefRegistry& collector,
+                             int count) const;
+    // The addresses a numeric part's expression names, over the words of its data type: into the
+    // collector and the registry, or into the used tags. Nothing for a text the script manager refuses.
+    void AddExpressionCrossRefs(const PartExpression& expression, CCrossRefRegistry& collector) const;
+    static BOOL CollectExpressionTags(const PartExpression& expression, CUsedTagSet& usedTags);
+    // The part's use of an address, to the cross-reference registry.
+    void ForwardAddress(CCrossRefRegistry& registry, const TagRefSpec& address) const;
     static void AddUsedTagRef(const TagRefSpec& reference, CUsedTagSet& usedTags, int flag, int count);
     // Addresses a text import registered are released after it, whether it passed or failed.
     static void NoteImportAddress(uint32_t handle);
@@ -243,6 +268,9 @@ private:
     BOOL ReadCsvCondition(ScreenObjectRecord& editorRecord, int& column, CCsvFile& csv,
                           const ConditionTrigger& trigger);
     static BOOL RefuseField(CCsvFile& csv, int column, int errorId);
+    void AddConditionCrossRefs(const ConditionParts& condition, const ConditionTrigger& trigger,
+                               CCrossRefRegistry& collector);
+    BOOL AddConditionReference(const ConditionBlock& condition, CCrossRefRegistry& registry) const;
     static void CollectConditionTags(const ConditionParts& condition, int32_t conditionId,
                                      const ConditionTrigger& trigger, CUsedTagSet& usedTags);
 

@@ -43,6 +43,12 @@ public:
     uint32_t& OutsideCount() { return m_field1[1]; }
     uint32_t& ButtonCount() { return m_field1[2]; }
     uint32_t& SpecialKeyCount() { return m_field1[3]; }
+    // The counters the numeric parts raise in the project check.
+    uint32_t& NumDisplayCount() { return m_field1[4]; }
+    uint32_t& NumInputOptionCount() { return m_field1[5]; }
+    uint32_t& InputSecondAddressCount() { return m_field1[6]; }
+    uint32_t& DisplaySecondAddressCount() { return m_field1[7]; }
+    uint32_t& ExtraAddressCount() { return m_field1[8]; }
     uint32_t& AddressProblemCount() { return m_field1[19]; }
     uint32_t& ConditionProblemCount() { return m_field1[20]; }
     // The name of the object that first raised a problem counter.
