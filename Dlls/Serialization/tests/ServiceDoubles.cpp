@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "Contracts/FontManager/FontManagerMessages.h"
+#include "Contracts/FontManager/FontValuesRequest.h"
 #include "Contracts/FontManager/PanelFontRequest.h"
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
@@ -114,6 +115,18 @@ ServiceDoubles::ServiceDoubles()
                 if (found == m_typeOfFont.end())
                     return 0;
                 PanelFontRequest::WriteFontType(request, static_cast<uint8_t>(found->second));
+                return 1;
+            }
+            if (message == WM_FONT_NUMBER_OF_VALUES)
+            {
+                const auto& request = *Pointer<FontValuesRequest>(lParam);
+                return request.m_Font1 * 10 + request.m_Font2;
+            }
+            if (message == WM_FONT_VALUES_OF_NUMBER)
+            {
+                auto& request = *Pointer<FontValuesRequest>(lParam);
+                request.m_Font1 = request.m_FontNumber / 10;
+                request.m_Font2 = request.m_FontNumber % 10;
                 return 1;
             }
             if (message == WM_FONT_GET_SYSTEM_FONT_KIND)
