@@ -73,7 +73,7 @@ BOOL CPartFileRecord::ReadCsvBlock14(ScreenObjectRecord& editorRecord, int& colu
             continue;
         }
         double value = 0;
-        if (!csv.GetFieldDouble(column, value, TXT_MSG_SER_UNREADABLE))
+        if (!csv.GetFieldCheckedDouble(column, value, TXT_MSG_SER_UNREADABLE))
             return FALSE;
         if (!CheckValueRange(static_cast<int>(DataType(part)), value))
             return RefuseField(csv, column, limits[i].rangeErrorId);
