@@ -66,24 +66,28 @@ protected:
 
 TEST_F(NumDisplayCsv, AWrittenRowReadsBackIntoAFreshRecord)
 {
-    for (const bool withOptions : {true, false})
+    const struct
     {
-        UseSecondAddress(m_display) = withOptions ? 1 : 0;
-        UseThirdAddress(m_display) = withOptions ? 1 : 0;
-        UseLowerLimit(m_display) = withOptions ? 1 : 0;
-        UseUpperLimit(m_display) = withOptions ? 1 : 0;
+        const char* name;
+        uint32_t addresses;
+        uint32_t limits;
+    } cases[] = {{"everything", 1, 1}, {"no limits, so the third address follows the second", 1, 0}, {"neither", 0, 0}};
+    for (const auto& c : cases)
+    {
+        UseSecondAddress(m_display) = c.addresses;
+        UseThirdAddress(m_display) = c.addresses;
+        UseLowerLimit(m_display) = c.limits;
+        UseUpperLimit(m_display) = c.limits;
         BOOL imported = FALSE;
         NumDisplayRecord back = RoundTrip(imported);
-        EXPECT_TRUE(imported) << withOptions << ": the blocks after an empty limits block stay in place";
-        EXPECT_TRUE(m_errors.empty()) << withOptions << ": error " << (m_errors.empty() ? 0 : m_errors[0].m_MessageId)
+        EXPECT_TRUE(imported) << c.name;
+        EXPECT_TRUE(m_errors.empty()) << c.name << ": error " << (m_errors.empty() ? 0 : m_errors[0].m_MessageId)
                                       << " at column " << (m_errors.empty() ? 0 : m_errors[0].m_Column);
-        EXPECT_EQ(ValueAddressHandle(m_display), ValueAddressHandle(back));
-        if (!withOptions)
-            continue;
-        EXPECT_EQ(SecondAddressHandle(m_display), SecondAddressHandle(back));
-        EXPECT_EQ(ThirdAddressHandle(m_display), ThirdAddressHandle(back));
-        EXPECT_EQ(-5.5, LowerLimit(back));
-        EXPECT_EQ(120.0, UpperLimit(back));
+        EXPECT_EQ(ValueAddressHandle(m_display), ValueAddressHandle(back)) << c.name;
+        EXPECT_EQ(c.addresses ? SecondAddressHandle(m_display) : 0u, SecondAddressHandle(back)) << c.name;
+        EXPECT_EQ(c.addresses ? ThirdAddressHandle(m_display) : 0u, ThirdAddressHandle(back)) << c.name;
+        EXPECT_EQ(c.limits ? -5.5 : 0.0, LowerLimit(back)) << c.name;
+        EXPECT_EQ(c.limits ? 120.0 : 0.0, UpperLimit(back)) << c.name;
     }
 }
 
