@@ -5,6 +5,7 @@
 #pragma once
 #include "Records/CConditionPartFileRecord.h"
 #include "Records/NumDisplayRecordBlocks.h"
+#include "Records/NumericPartSteps.h"
 #include "Records/PartExpression.h"
 
 class NumDisplayRecord;
@@ -74,6 +75,7 @@ private:
     void LimitsFromEditor(NumDisplayRecord& display);
     void NumberFormatToEditor(NumDisplayRecord& display) const;
     void LimitsToEditor(NumDisplayRecord& display) const;
+    static NumericPartSteps::EditorLimits LimitFields(NumDisplayRecord& display);
 
     static int32_t s_NumDisplayCounter;
 };

@@ -22,7 +22,6 @@ constexpr uint8_t kNoColour = 248;
 constexpr uint8_t kAlignmentBase = 16;
 constexpr uint8_t kTypeFlagBit = 0x10, kDataTypeBits = 0x0F;
 constexpr uint8_t kOptionBOffBit = 0x02, kSecondAddressBit = 0x04, kOptionCBit = 0x08, kFormatBit4 = 0x10;
-constexpr uint8_t kLowerLimitBit = 0x01, kUpperLimitBit = 0x02, kLimitsFromAddressesBit = 0x04;
 constexpr uint8_t kThirdAddressBit = 0x08, kLimitOption4Bit = 0x10, kExpressionBit = 0x40;
 
 // The alignment bits of the editor's value alignments 0, 1, 2 and 5.
@@ -46,20 +45,6 @@ uint32_t ValueAlignOf(uint8_t alignmentByte, uint32_t unchanged)
         if (row.bits == (alignmentByte & 0x0F))
             return row.editor;
     return unchanged;
-}
-
-// A flag 0 or 1 into its bit; any other value leaves the bit as it was.
-void SetFlagBit(uint8_t& bits, uint8_t bit, uint32_t flag)
-{
-    if (flag == 0)
-        bits = static_cast<uint8_t>(bits & ~bit);
-    else if (flag == 1)
-        bits = static_cast<uint8_t>(bits | bit);
-}
-
-uint32_t BitFlag(uint8_t bits, uint8_t bit)
-{
-    return (bits & bit) != 0 ? 1 : 0;
 }
 
 NumDisplayRecord& AsNumDisplay(const ScreenObjectRecord& editorRecord)
@@ -151,24 +136,18 @@ void CNumDisplayFileRecord::FieldFromEditor(NumDisplayRecord& display)
     m_Field.m_Height = static_cast<uint16_t>(std::abs(display.m_EndPoint.y - display.m_StartPoint.y) + 1);
 }
 
+EditorLimits CNumDisplayFileRecord::LimitFields(NumDisplayRecord& display)
+{
+    return {UseLowerLimit(display),       UseUpperLimit(display),    LimitsFromAddresses(display),
+            LowerLimitHandle(display),    UpperLimitHandle(display), LowerLimit(display),
+            UpperLimit(display),          static_cast<int>(DataType(display))};
+}
+
 void CNumDisplayFileRecord::LimitsFromEditor(NumDisplayRecord& display)
 {
-    uint8_t& bits = m_Body.m_LimitBits;
-    SetFlagBit(bits, kUpperLimitBit, UseUpperLimit(display));
-    SetFlagBit(bits, kLowerLimitBit, UseLowerLimit(display));
-    SetFlagBit(bits, kThirdAddressBit, UseThirdAddress(display));
-    SetFlagBit(bits, kLimitOption4Bit, LimitOption4(display));
-    SetFlagBit(bits, kLimitsFromAddressesBit, LimitsFromAddresses(display));
-    const bool fromAddresses = LimitsFromAddresses(display) == 1;
-    const int dataType = static_cast<int>(DataType(display));
-    LimitFromEditor(UseUpperLimit(display) == 1, fromAddresses, UpperLimit(display), UpperLimitHandle(display),
-                    dataType, m_UpperLimit);
-    if (UseUpperLimit(display) != 1)
-        bits = static_cast<uint8_t>(bits & ~kUpperLimitBit);
-    LimitFromEditor(UseLowerLimit(display) == 1, fromAddresses, LowerLimit(display), LowerLimitHandle(display),
-                    dataType, m_LowerLimit);
-    if (UseLowerLimit(display) != 1)
-        bits = static_cast<uint8_t>(bits & ~kLowerLimitBit);
+    SetFlagBit(m_Body.m_LimitBits, kThirdAddressBit, UseThirdAddress(display));
+    SetFlagBit(m_Body.m_LimitBits, kLimitOption4Bit, LimitOption4(display));
+    NumericPartSteps::LimitsFromEditor(LimitFields(display), m_Body.m_LimitBits, m_LowerLimit, m_UpperLimit);
 }
 
 void CNumDisplayFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
@@ -230,24 +209,10 @@ void CNumDisplayFileRecord::NumberFormatToEditor(NumDisplayRecord& display) cons
 
 void CNumDisplayFileRecord::LimitsToEditor(NumDisplayRecord& display) const
 {
-    const uint8_t bits = m_Body.m_LimitBits;
-    UseLowerLimit(display) = BitFlag(bits, kLowerLimitBit);
-    UseUpperLimit(display) = BitFlag(bits, kUpperLimitBit);
-    UseThirdAddress(display) = BitFlag(bits, kThirdAddressBit);
-    LimitOption4(display) = BitFlag(bits, kLimitOption4Bit);
-    LimitsFromAddresses(display) = BitFlag(bits, kLimitsFromAddressesBit);
-    const bool fromAddresses = LimitsFromAddresses(display) == 1;
-    const int dataType = static_cast<int>(DataType(display));
-    if (bits & kLowerLimitBit)
-    {
-        double value = LowerLimit(display);
-        LimitToEditor(m_LowerLimit, fromAddresses, dataType, value, LowerLimitHandle(display));
-        SetLowerLimit(display, value);
-    }
-    if (bits & kUpperLimitBit)
-    {
-        double value = UpperLimit(display);
-        LimitToEditor(m_UpperLimit, fromAddresses, dataType, value, UpperLimitHandle(display));
-        SetUpperLimit(display, value);
-    }
+    UseThirdAddress(display) = BitFlag(m_Body.m_LimitBits, kThirdAddressBit);
+    LimitOption4(display) = BitFlag(m_Body.m_LimitBits, kLimitOption4Bit);
+    EditorLimits limits = LimitFields(display);
+    NumericPartSteps::LimitsToEditor(limits, m_Body.m_LimitBits, m_LowerLimit, m_UpperLimit);
+    SetLowerLimit(display, limits.lower);
+    SetUpperLimit(display, limits.upper);
 }

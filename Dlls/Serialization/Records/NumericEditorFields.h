@@ -9,6 +9,7 @@
 #include "CString.h"
 #include "Records/ScreenObjects/DataPartsRecord.h"
 #include "Records/ScreenObjects/NumDisplayRecord.h"
+#include "Records/ScreenObjects/NumInputRecord.h"
 
 namespace NumericEditorFields
 {
@@ -32,7 +33,7 @@ inline uint32_t& UseExpression(PartsRecord& r, int expression) { return r.m_fiel
 inline CString& ExpressionText(PartsRecord& r, int expression) { return r.m_field21[expression - 1]; }
 inline CDWordArray& ExpressionHandles(PartsRecord& r, int expression) { return r.m_field22[expression - 1]; }
 
-// The data-part level.
+// The data-part level, as the numeric display and the limits block read it.
 inline uint32_t& TypeFlag(DataPartsRecord& r) { return r.DataPartsRecord::m_field1[0]; }
 inline uint32_t& DataType(DataPartsRecord& r) { return r.DataPartsRecord::m_field1[1]; }
 inline uint32_t& UseLowerLimit(DataPartsRecord& r) { return r.DataPartsRecord::m_field1[2]; }
@@ -66,3 +67,47 @@ inline uint32_t& ValueAddressHandle(NumDisplayRecord& r) { return r.m_field5[2];
 inline uint32_t& SecondAddressHandle(NumDisplayRecord& r) { return r.m_field5[3]; }
 inline uint32_t& FormatOptionC(NumDisplayRecord& r) { return r.m_field5[4]; }
 } // namespace NumericEditorFields
+
+// The numeric input's fields. Its data level keeps the third address and the limits one word earlier
+// than the display's, as the input's screen object reads them.
+namespace NumInputFields
+{
+inline uint16_t& KeypadScreen(NumInputRecord& r) { return r.m_field1; }
+inline uint16_t& KeypadPositionX(NumInputRecord& r) { return r.m_field2[0]; }
+inline uint16_t& KeypadPositionY(NumInputRecord& r) { return r.m_field2[1]; }
+inline uint8_t& DigitCount(NumInputRecord& r) { return r.m_field3; }
+inline uint32_t& UseDecimalPoint(NumInputRecord& r) { return r.m_field4[0]; }
+inline uint32_t& DecimalPointChar(NumInputRecord& r) { return r.m_field4[1]; }
+inline uint8_t& DecimalPlaces(NumInputRecord& r) { return r.m_field5; }
+inline uint32_t& FormatOptionB(NumInputRecord& r) { return r.m_field6; }
+inline uint32_t& SecondAddressHandle(NumInputRecord& r) { return r.m_field7[0]; }
+inline uint32_t& UseSecondAddress(NumInputRecord& r) { return r.m_field7[1]; }
+inline uint32_t& FormatOptionC(NumInputRecord& r) { return r.m_field7[2]; }
+inline int32_t& NoAddress(NumInputRecord& r) { return r.m_field8; } // 1: the part takes no input
+inline uint32_t& AddressMode(NumInputRecord& r) { return r.m_field9; }
+inline uint32_t& InputAddressHandle(NumInputRecord& r) { return r.m_ReferenceHandle; }
+inline int32_t& InputOrder(NumInputRecord& r) { return r.PartsRecord::m_field12; }
+inline uint8_t& FontCode(NumInputRecord& r) { return r.PartsRecord::m_field6; }
+
+inline uint32_t& UseThirdAddress(NumInputRecord& r) { return r.DataPartsRecord::m_field2[0]; }
+inline double LowerLimit(const NumInputRecord& r) { return r.WordsAsDouble(1); }
+inline double UpperLimit(const NumInputRecord& r) { return r.WordsAsDouble(3); }
+inline void SetLowerLimit(NumInputRecord& r, double value) { r.SetWordsAsDouble(1, value); }
+inline void SetUpperLimit(NumInputRecord& r, double value) { r.SetWordsAsDouble(3, value); }
+inline uint32_t& ThirdAddressHandle(NumInputRecord& r) { return r.DataPartsRecord::m_field2[5]; }
+inline uint32_t& LimitsFromAddresses(NumInputRecord& r) { return r.DataPartsRecord::m_field2[6]; }
+inline uint32_t& LowerLimitHandle(NumInputRecord& r) { return r.DataPartsRecord::m_field2[7]; }
+inline uint32_t& UpperLimitHandle(NumInputRecord& r) { return r.DataPartsRecord::m_field2[8]; }
+inline uint32_t& FormatOptionD(NumInputRecord& r) { return r.DataPartsRecord::m_field2[9]; }
+inline uint32_t& ValueTextColour(NumInputRecord& r) { return r.DataPartsRecord::m_field2[10]; }
+inline uint32_t& SecondColour(NumInputRecord& r) { return r.DataPartsRecord::m_field7; }
+inline uint32_t& ModeA(NumInputRecord& r) { return r.DataPartsRecord::m_field8; }
+inline uint32_t& KeypadMode(NumInputRecord& r) { return r.DataPartsRecord::m_field9; }
+inline int32_t& OptionA(NumInputRecord& r) { return r.DataPartsRecord::m_field13[0]; }
+inline int32_t& OptionD(NumInputRecord& r) { return r.DataPartsRecord::m_field13[1]; }
+inline int32_t& OptionB(NumInputRecord& r) { return r.DataPartsRecord::m_field13[2]; } // -1: not set
+inline uint32_t& OptionE(NumInputRecord& r) { return r.DataPartsRecord::m_field11[2]; }
+inline uint32_t& OptionF(NumInputRecord& r) { return r.DataPartsRecord::m_field6; }
+inline uint32_t& ExtraFlag(NumInputRecord& r) { return r.DataPartsRecord::m_field11[0]; }
+inline int32_t& ExtraNumber(NumInputRecord& r) { return reinterpret_cast<int32_t&>(r.DataPartsRecord::m_field16); }
+} // namespace NumInputFields

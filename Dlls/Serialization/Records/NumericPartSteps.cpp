@@ -91,6 +91,30 @@ bool RebuildExpressionText(const PartExpression& expression, CString& text)
 
 namespace NumericPartSteps
 {
+void SetFlagBit(uint8_t& bits, uint8_t bit, uint32_t flag)
+{
+    if (flag == 0)
+        bits = static_cast<uint8_t>(bits & ~bit);
+    else if (flag == 1)
+        bits = static_cast<uint8_t>(bits | bit);
+}
+
+uint32_t BitFlag(uint8_t bits, uint8_t bit)
+{
+    return (bits & bit) != 0 ? 1 : 0;
+}
+
+uint8_t AlignmentToFile(uint32_t code)
+{
+    return static_cast<uint8_t>(16 + (code <= 2 ? code : 2));
+}
+
+uint32_t AlignmentToEditor(uint8_t alignmentByte)
+{
+    const uint32_t bits = alignmentByte & 0x0F;
+    return bits <= 1 ? bits : 2;
+}
+
 char DecimalPointToFile(uint32_t code, char unchanged)
 {
     return code < sizeof kDecimalPoints ? kDecimalPoints[code] : unchanged;
@@ -205,6 +229,41 @@ void LimitToEditor(const std::array<uint8_t, 8>& limit, bool fromAddress, int da
         value = bits;
     else
         value = static_cast<int32_t>(bits);
+}
+
+void LimitsFromEditor(const EditorLimits& editor, uint8_t& bits, std::array<uint8_t, 8>& lower,
+                      std::array<uint8_t, 8>& upper)
+{
+    constexpr uint8_t kLowerBit = 0x01, kUpperBit = 0x02, kFromAddressesBit = 0x04;
+    SetFlagBit(bits, kFromAddressesBit, editor.fromAddresses);
+    const bool fromAddresses = editor.fromAddresses == 1;
+    const struct
+    {
+        uint32_t use;
+        uint8_t bit;
+        double value;
+        uint32_t handle;
+        std::array<uint8_t, 8>& stored;
+    } limits[] = {{editor.useUpper, kUpperBit, editor.upper, editor.upperHandle, upper},
+                  {editor.useLower, kLowerBit, editor.lower, editor.lowerHandle, lower}};
+    for (const auto& limit : limits)
+    {
+        LimitFromEditor(limit.use == 1, fromAddresses, limit.value, limit.handle, editor.dataType, limit.stored);
+        bits = static_cast<uint8_t>(limit.use == 1 ? bits | limit.bit : bits & ~limit.bit);
+    }
+}
+
+void LimitsToEditor(EditorLimits& editor, uint8_t bits, const std::array<uint8_t, 8>& lower,
+                    const std::array<uint8_t, 8>& upper)
+{
+    editor.useLower = BitFlag(bits, 0x01);
+    editor.useUpper = BitFlag(bits, 0x02);
+    editor.fromAddresses = BitFlag(bits, 0x04);
+    const bool fromAddresses = editor.fromAddresses == 1;
+    if (editor.useLower == 1)
+        LimitToEditor(lower, fromAddresses, editor.dataType, editor.lower, editor.lowerHandle);
+    if (editor.useUpper == 1)
+        LimitToEditor(upper, fromAddresses, editor.dataType, editor.upper, editor.upperHandle);
 }
 
 void DesignFromEditor(CPartFileRecord& record, PartsRecord& part, PartFieldBlock& field, bool takeListA)

@@ -15,6 +15,12 @@ class PartsRecord;
 
 namespace NumericPartSteps
 {
+// A flag 0 or 1 into its bit; any other value leaves the bit as it was.
+void SetFlagBit(uint8_t& bits, uint8_t bit, uint32_t flag);
+uint32_t BitFlag(uint8_t bits, uint8_t bit);
+// The input parts' alignment byte: 16 + 0, 1 or 2 (any other code as 2), and back (other bits as 2).
+uint8_t AlignmentToFile(uint32_t code);
+uint32_t AlignmentToEditor(uint8_t alignmentByte);
 // "." ":" ";" "," "/" for the editor codes 0 to 4; any other code or character leaves the other side.
 char DecimalPointToFile(uint32_t code, char unchanged);
 uint32_t DecimalPointToEditor(char stored, uint32_t unchanged);
@@ -40,6 +46,25 @@ void LimitFromEditor(bool used, bool fromAddress, double value, uint32_t handle,
 // A constant reads as a float (data type 6), an unsigned (2) or a signed word; an address registers.
 void LimitToEditor(const std::array<uint8_t, 8>& limit, bool fromAddress, int dataType, double& value,
                    uint32_t& handle);
+
+// The editor's limit fields of one numeric kind, and the limit bits 0 (lower), 1 (upper) and 2 (from
+// addresses) with the two stored limits: an unused limit is stored as zeros with its bit cleared.
+struct EditorLimits
+{
+    uint32_t& useLower;
+    uint32_t& useUpper;
+    uint32_t& fromAddresses;
+    uint32_t& lowerHandle;
+    uint32_t& upperHandle;
+    double lower;
+    double upper;
+    int dataType;
+};
+void LimitsFromEditor(const EditorLimits& editor, uint8_t& bits, std::array<uint8_t, 8>& lower,
+                      std::array<uint8_t, 8>& upper);
+// The flags, handles and values back; a value is read only when its bit is set.
+void LimitsToEditor(EditorLimits& editor, uint8_t bits, const std::array<uint8_t, 8>& lower,
+                    const std::array<uint8_t, 8>& upper);
 
 // The design from the representation manager or the pictures into the field block and the record's
 // lists; list A is taken only when takeListA is set.
