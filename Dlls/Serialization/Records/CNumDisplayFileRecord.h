@@ -75,7 +75,6 @@ private:
     void LimitsFromEditor(NumDisplayRecord& display);
     void NumberFormatToEditor(NumDisplayRecord& display) const;
     void LimitsToEditor(NumDisplayRecord& display) const;
-    static NumericPartSteps::EditorLimits LimitFields(NumDisplayRecord& display);
 
     static int32_t s_NumDisplayCounter;
 };

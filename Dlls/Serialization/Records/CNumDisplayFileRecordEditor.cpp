@@ -136,18 +136,11 @@ void CNumDisplayFileRecord::FieldFromEditor(NumDisplayRecord& display)
     m_Field.m_Height = static_cast<uint16_t>(std::abs(display.m_EndPoint.y - display.m_StartPoint.y) + 1);
 }
 
-EditorLimits CNumDisplayFileRecord::LimitFields(NumDisplayRecord& display)
-{
-    return {UseLowerLimit(display),       UseUpperLimit(display),    LimitsFromAddresses(display),
-            LowerLimitHandle(display),    UpperLimitHandle(display), LowerLimit(display),
-            UpperLimit(display),          static_cast<int>(DataType(display))};
-}
-
 void CNumDisplayFileRecord::LimitsFromEditor(NumDisplayRecord& display)
 {
     SetFlagBit(m_Body.m_LimitBits, kThirdAddressBit, UseThirdAddress(display));
     SetFlagBit(m_Body.m_LimitBits, kLimitOption4Bit, LimitOption4(display));
-    NumericPartSteps::LimitsFromEditor(LimitFields(display), m_Body.m_LimitBits, m_LowerLimit, m_UpperLimit);
+    NumericPartSteps::LimitsFromEditor(DataPartLimits(display), m_Body.m_LimitBits, m_LowerLimit, m_UpperLimit);
 }
 
 void CNumDisplayFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
@@ -211,7 +204,7 @@ void CNumDisplayFileRecord::LimitsToEditor(NumDisplayRecord& display) const
 {
     UseThirdAddress(display) = BitFlag(m_Body.m_LimitBits, kThirdAddressBit);
     LimitOption4(display) = BitFlag(m_Body.m_LimitBits, kLimitOption4Bit);
-    EditorLimits limits = LimitFields(display);
+    EditorLimits limits = DataPartLimits(display);
     NumericPartSteps::LimitsToEditor(limits, m_Body.m_LimitBits, m_LowerLimit, m_UpperLimit);
     SetLowerLimit(display, limits.lower);
     SetUpperLimit(display, limits.upper);

@@ -14,7 +14,12 @@
 #include "Records/PartRecordBlocks.h"
 
 class CUsedTagSet;
+class DataPartsRecord;
 class PartExpression;
+namespace NumericPartSteps
+{
+struct EditorLimits;
+}
 class CByteTripleArrays;
 class FontRecord;
 struct PartFamilyHeader;
@@ -126,6 +131,10 @@ public:
     // the second not below the first.
     BOOL WriteCsvBlock14(const ScreenObjectRecord& editorRecord, CCsvFile& csv);
     BOOL ReadCsvBlock14(ScreenObjectRecord& editorRecord, int& column, CCsvFile& csv, int addressKind);
+    // The same over a kind's own limit fields, for a kind that keeps them elsewhere in its record.
+    BOOL WriteCsvBlock14(const NumericPartSteps::EditorLimits& limits, CCsvFile& csv);
+    BOOL ReadCsvBlock14(NumericPartSteps::EditorLimits& limits, int& column, CCsvFile& csv, int addressKind);
+    static NumericPartSteps::EditorLimits DataPartLimits(DataPartsRecord& part);
     // The display (8) and operation (9) condition: the type text, then the condition's text. A read
     // condition is checked and committed under its own trigger; a refused one gets its error entry.
     BOOL WriteCsvBlock8(const ScreenObjectRecord& editorRecord, CCsvFile& csv);
