@@ -92,6 +92,7 @@ void CNumInputFileRecord::FromEditorObject(const ScreenObjectRecord& editorRecor
     const int dataType = static_cast<int>(DataType(input));
     Expression1FromEditor(UseExpression(input, 1) == 1, ExpressionText(input, 1), dataType);
     Expression2FromEditor(UseExpression(input, 2) == 1, ExpressionText(input, 2), dataType);
+    UpdateOffsets();
 }
 
 void CNumInputFileRecord::BodyFromEditor(NumInputRecord& input)

@@ -6,12 +6,10 @@
 #include <cstring>
 
 #include "ArchiveImage.h"
-#include "Contracts/PictureManager/PictureManagerMessages.h"
-#include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
+#include "DesignDoubles.h"
 #include "DeviceManagerDouble.h"
 #include "Records/CNumDisplayFileRecord.h"
 #include "Records/NumericEditorFields.h"
-#include "Records/Values/CByteTripleArrays.h"
 #include "ScriptCompilerDouble.h"
 #include "ServiceDoubles.h"
 
@@ -19,7 +17,7 @@ using namespace NumericEditorFields;
 
 namespace
 {
-constexpr int kTextInset = 4;
+constexpr int kTextInset = DesignDoubles::kTextInset;
 
 class NumDisplayEditorConversion : public ::testing::Test
 {
@@ -27,20 +25,6 @@ protected:
     NumDisplayEditorConversion()
     {
         m_services.m_colourTexts = {{3, "003"}, {5, "005"}};
-        m_designs.SetScript([this](UINT message, WPARAM wParam, LPARAM lParam) { return Design(message, wParam, lParam); });
-        m_pictures.SetScript(
-            [](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
-            {
-                if (message == WM_PIC_GET_FILE_NUMBER)
-                    *reinterpret_cast<int16_t*>(lParam) = static_cast<int16_t>(wParam + 100);
-                else if (message == WM_PIC_GET_PICTURE_OF_FILE_NUMBER)
-                    *reinterpret_cast<int32_t*>(lParam) = static_cast<int32_t>(wParam) - 100;
-                else
-                    return 0;
-                return 1;
-            });
-        m_services.m_process.Table().RegisterSlot(SLOT_REPRESENTATION, m_designs.Handle());
-        m_services.m_process.Table().RegisterSlot(SLOT_PICTURE_MANAGER, m_pictures.Handle());
         FillDisplay();
     }
 
@@ -88,41 +72,6 @@ protected:
         ExtraNumber(d) = -5;
     }
 
-    LRESULT Design(UINT message, WPARAM wParam, LPARAM lParam)
-    {
-        if (message == WM_REP_LAYOUT_DESIGN)
-        {
-            const auto& part = *reinterpret_cast<PartsRecord*>(wParam);
-            auto* area = reinterpret_cast<int32_t*>(lParam);
-            area[0] = area[1] = kTextInset;
-            area[2] = part.m_EndPoint.x - part.m_StartPoint.x - kTextInset;
-            area[3] = part.m_EndPoint.y - part.m_StartPoint.y - kTextInset;
-            return 1;
-        }
-        if (message == WM_REP_GET_DESIGN_ATTRIBUTES)
-        {
-            auto& design = *reinterpret_cast<CByteTripleArrays*>(lParam);
-            design.m_FirstCount = 2;
-            design.m_SecondCount = 1;
-            design.m_FirstValue = 77;
-            for (uint8_t i = 1; i <= 3; ++i)
-            {
-                ByteTriple item;
-                item.m_Bytes[0] = i;
-                item.m_Bytes[1] = static_cast<uint8_t>(i + 10);
-                item.m_Bytes[2] = static_cast<uint8_t>(i + 20);
-                (i <= 2 ? design.m_FirstItems : design.m_SecondItems).Add(item);
-            }
-            return 1;
-        }
-        if (message == WM_REP_APPLY_DESIGN)
-        {
-            m_applied = *reinterpret_cast<CByteTripleArrays*>(wParam);
-            return 1;
-        }
-        return 0;
-    }
-
     NumDisplayRecord Reloaded(CNumDisplayFileRecord& saved)
     {
         const std::string bytes = ArchiveImage::Store([&](CArchive& ar) { saved.Serialize(ar); });
@@ -139,9 +88,7 @@ protected:
     ServiceDoubles m_services;
     DeviceManagerDouble m_devices{m_services.m_process};
     ScriptCompilerDouble m_scripts{m_services.m_process};
-    RecordingWindow m_designs;
-    RecordingWindow m_pictures;
-    CByteTripleArrays m_applied;
+    DesignDoubles m_designs{m_services.m_process};
     NumDisplayRecord m_display;
 };
 } // namespace
@@ -228,9 +175,9 @@ TEST_F(NumDisplayEditorConversion, EveryStoredFieldComesBackOnBothScreenKinds)
         EXPECT_STREQ("@D300 * 2", ExpressionText(back, 2));
         ASSERT_EQ(1, ExpressionHandles(back, 2).GetSize()) << "the expression's address registered";
         EXPECT_EQ(ValueAddressHandle(d), ExpressionHandles(back, 2)[0]);
-        EXPECT_EQ(77, m_applied.m_FirstValue) << "the stored design handed back";
-        EXPECT_EQ(2, m_applied.m_FirstCount);
-        EXPECT_EQ(1, m_applied.m_SecondCount);
+        EXPECT_EQ(77, m_designs.m_applied.m_FirstValue) << "the stored design handed back";
+        EXPECT_EQ(2, m_designs.m_applied.m_FirstCount);
+        EXPECT_EQ(1, m_designs.m_applied.m_SecondCount);
         EXPECT_EQ(DesignType(d), DesignType(back));
     }
 }

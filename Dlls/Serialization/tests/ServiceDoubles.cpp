@@ -152,6 +152,7 @@ ServiceDoubles::ServiceDoubles()
             if (message == WM_PM_GET_PROJECT_SETTINGS)
             {
                 Pointer<ProjectSettings>(lParam)->m_ConversionScaleMode = m_conversionScaleMode;
+                Pointer<ProjectSettings>(lParam)->m_ModelCode = m_modelCode;
                 return 1;
             }
             if (message == WM_PM_SCALE_REAL_FOR_CONVERSION)

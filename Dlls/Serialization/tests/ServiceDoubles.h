@@ -34,7 +34,9 @@ public:
     std::map<int, int> m_typeOfFont;
     // The system-font kind the font manager names; -1: it does not answer.
     int m_systemFontKind = -1;
-    // The project's model-conversion mode (1: none) and the factor a conversion scales pairs by.
+    // The project's model-conversion mode (1: none), the factor a conversion scales pairs by, and the
+    // project's model code.
     uint32_t m_conversionScaleMode = 1;
+    int32_t m_modelCode = -1;
     int32_t m_conversionFactor = 2;
 };
