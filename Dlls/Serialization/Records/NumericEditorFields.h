@@ -10,6 +10,7 @@
 #include "Records/ScreenObjects/DataPartsRecord.h"
 #include "Records/ScreenObjects/NumDisplayRecord.h"
 #include "Records/ScreenObjects/NumInputRecord.h"
+#include "Records/ScreenObjects/ChrInputRecord.h"
 
 namespace NumericEditorFields
 {
@@ -111,3 +112,33 @@ inline uint32_t& OptionF(NumInputRecord& r) { return r.DataPartsRecord::m_field6
 inline uint32_t& ExtraFlag(NumInputRecord& r) { return r.DataPartsRecord::m_field11[0]; }
 inline int32_t& ExtraNumber(NumInputRecord& r) { return reinterpret_cast<int32_t&>(r.DataPartsRecord::m_field16); }
 } // namespace NumInputFields
+
+// The character input's fields. Its data level keeps flag A, the mode, the colours, the options and
+// the third address where the numeric input keeps its mode A, keypad mode, colours, options and third
+// address.
+namespace ChrInputFields
+{
+inline uint16_t& ValueWord1(ChrInputRecord& r) { return r.m_field1; }
+inline uint16_t& PointX(ChrInputRecord& r) { return r.m_field2[0]; }
+inline uint16_t& PointY(ChrInputRecord& r) { return r.m_field2[1]; }
+inline uint8_t& DataCharacters(ChrInputRecord& r) { return r.m_field3; }
+inline uint8_t& DisplayCharacters(ChrInputRecord& r) { return r.m_field4; }
+inline uint32_t& InputAddressHandle(ChrInputRecord& r) { return r.m_field5[0]; }
+inline int32_t& NoAddress(ChrInputRecord& r) { return r.m_field6; } // 1: the part takes no input
+inline uint32_t& UseSecondAddress(ChrInputRecord& r) { return r.m_AddressOptionFlag; }
+inline uint32_t& SecondAddressHandle(ChrInputRecord& r) { return r.m_OptionAddressHandle; }
+inline uint32_t& FlagB(ChrInputRecord& r) { return r.m_OptionFlagB; }
+inline uint32_t& FlagC(ChrInputRecord& r) { return r.m_OptionFlagC; }
+inline int32_t& OrderByte(ChrInputRecord& r) { return r.PartsRecord::m_field12; }
+inline uint8_t& FontCode(ChrInputRecord& r) { return r.PartsRecord::m_field6; }
+inline uint32_t& UseThirdAddress(ChrInputRecord& r) { return r.DataPartsRecord::m_field2[0]; }
+inline uint32_t& ThirdAddressHandle(ChrInputRecord& r) { return r.DataPartsRecord::m_field2[5]; }
+inline uint32_t& TextColour(ChrInputRecord& r) { return r.DataPartsRecord::m_field2[10]; }
+inline uint32_t& SecondColour(ChrInputRecord& r) { return r.DataPartsRecord::m_field7; }
+inline uint32_t& FlagA(ChrInputRecord& r) { return r.DataPartsRecord::m_field8; }
+inline uint32_t& Mode(ChrInputRecord& r) { return r.DataPartsRecord::m_field9; }
+inline int32_t& Option1(ChrInputRecord& r) { return r.DataPartsRecord::m_field13[0]; }
+inline int32_t& Option4(ChrInputRecord& r) { return r.DataPartsRecord::m_field13[1]; }
+inline int32_t& Option2(ChrInputRecord& r) { return r.DataPartsRecord::m_field13[2]; } // -1: not set
+inline uint32_t& Option5(ChrInputRecord& r) { return r.DataPartsRecord::m_field11[2]; }
+} // namespace ChrInputFields

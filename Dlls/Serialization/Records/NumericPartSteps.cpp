@@ -266,7 +266,8 @@ void LimitsToEditor(EditorLimits& editor, uint8_t bits, const std::array<uint8_t
         LimitToEditor(upper, fromAddresses, editor.dataType, editor.upper, editor.upperHandle);
 }
 
-void DesignFromEditor(CPartFileRecord& record, PartsRecord& part, PartFieldBlock& field, bool takeListA)
+void DesignFromEditor(CPartFileRecord& record, PartsRecord& part, PartFieldBlock& field, bool takeListA,
+                      bool storeSecondPicture)
 {
     CByteTripleArrays design;
     SendToSlot(SLOT_REPRESENTATION, WM_REP_GET_DESIGN_ATTRIBUTES, reinterpret_cast<WPARAM>(&part),
@@ -275,11 +276,12 @@ void DesignFromEditor(CPartFileRecord& record, PartsRecord& part, PartFieldBlock
     if (type == kDesignFromPictures)
     {
         field.m_CountB = field.m_CountA = 0;
-        field.m_DesignWord = static_cast<uint16_t>(DesignPicture2(part));
+        const uint32_t stored = storeSecondPicture ? DesignPicture2(part) : DesignPicture1(part);
+        const uint32_t other = storeSecondPicture ? DesignPicture1(part) : DesignPicture2(part);
+        field.m_DesignWord = static_cast<uint16_t>(other);
         field.m_DesignKind1 = field.m_DesignKind2 = kPictureKind;
-        // The stored word is the file number of the first picture; the second is asked first, so an
-        // unknown first picture keeps the second's number.
-        for (uint32_t picture : {DesignPicture2(part), DesignPicture1(part)})
+        // The other picture is asked first, so an unknown stored picture keeps the other's number.
+        for (uint32_t picture : {other, stored})
         {
             int16_t fileNumber = 0;
             if (SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_GET_FILE_NUMBER, picture,

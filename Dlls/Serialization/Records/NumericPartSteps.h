@@ -67,8 +67,10 @@ void LimitsToEditor(EditorLimits& editor, uint8_t bits, const std::array<uint8_t
                     const std::array<uint8_t, 8>& upper);
 
 // The design from the representation manager or the pictures into the field block and the record's
-// lists; list A is taken only when takeListA is set.
-void DesignFromEditor(CPartFileRecord& record, PartsRecord& part, PartFieldBlock& field, bool takeListA);
+// lists; list A is taken only when takeListA is set. A picture design stores the file number of the
+// first picture, or of the second with storeSecondPicture.
+void DesignFromEditor(CPartFileRecord& record, PartsRecord& part, PartFieldBlock& field, bool takeListA,
+                      bool storeSecondPicture = false);
 void DesignToEditor(const CPartFileRecord& record, const PartFieldBlock& field, PartsRecord& part);
 
 // The stored expression's text and the handles of the addresses it names. A text the script manager no

@@ -46,6 +46,7 @@ public:
     // The counters the numeric parts raise in the project check.
     uint32_t& NumDisplayCount() { return m_field1[4]; }
     uint32_t& NumInputOptionCount() { return m_field1[5]; }
+    uint32_t& FlagCCount() { return m_field1[6]; }
     uint32_t& DisplaySecondAddressCount() { return m_field1[7]; }
     uint32_t& ExtraAddressCount() { return m_field1[8]; }
     uint32_t& AddressProblemCount() { return m_field1[19]; }
