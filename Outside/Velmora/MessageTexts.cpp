@@ -94,6 +94,7 @@ static const TextRow kRows[] = {
     {TXT_MSG_SER_LINE_WIDTH,         "The line width is unknown."},
     {TXT_MSG_SER_LINE_STYLE,         "The line style is unknown, or this line width cannot be drawn in it."},
     {TXT_MSG_SER_PATTERN,            "The pattern is unknown."},
+    {TXT_MSG_SER_DESIGN_NAME,        "The design name is unknown."},
     {TXT_MSG_SER_NUMBER_RANGE,       "The number must lie between 1 and 32000."},
     {TXT_MSG_SER_FIRST_LIMIT_RANGE,  "The lower limit lies outside the range of the data type."},
     {TXT_MSG_SER_SECOND_LIMIT_RANGE, "The upper limit lies outside the range of the data type."},

@@ -30,6 +30,15 @@ public:
     // used, the limits and the third address when used.
     BOOL ExportCsvGeneral(ScreenObjectRecord* editorRecord, int unused, CCsvFile& csv, int row) override;
     BOOL ImportCsvGeneral(ScreenObjectRecord* editorRecord, int context, CCsvFile& csv, int row) override;
+    // CSV mode 2: the part's design row.
+    BOOL ExportCsvDesign(ScreenObjectRecord* editorRecord, int, CCsvFile& csv, int row) override
+    {
+        return WriteCsvDesignRow(*editorRecord, csv, row);
+    }
+    BOOL ImportCsvDesign(ScreenObjectRecord* editorRecord, int, CCsvFile& csv, int row) override
+    {
+        return ReadCsvDesignRow(*editorRecord, csv, row);
+    }
     uint32_t GetRecordSize() const override;
     int32_t GetKindCode() const override { return kKindCode; }
     UINT GetKindTextId() const override { return kKindTextId; }

@@ -108,6 +108,12 @@ public:
     // with its error entry at the first field it refuses
     BOOL WriteCsvBlock1(const ScreenObjectRecord& editorRecord, CCsvFile& csv);
     BOOL ReadCsvBlock1(const ScreenObjectRecord& editorRecord, int& column, CCsvFile& csv);
+    // The design by its name and the first colour set of the frame (3).
+    BOOL WriteCsvBlock3(const ScreenObjectRecord& editorRecord, CCsvFile& csv);
+    BOOL ReadCsvBlock3(ScreenObjectRecord& editorRecord, int& column, CCsvFile& csv);
+    // The design row of a part: name and kind, place and size, the design (3) and the plate colour (5).
+    BOOL WriteCsvDesignRow(ScreenObjectRecord& editorRecord, CCsvFile& csv, int row);
+    BOOL ReadCsvDesignRow(ScreenObjectRecord& editorRecord, CCsvFile& csv, int row);
     // The second colour set of the frame: colours by their names, the pattern by its text.
     BOOL WriteCsvBlock4(const ScreenObjectRecord& editorRecord, CCsvFile& csv);
     BOOL ReadCsvBlock4(ScreenObjectRecord& editorRecord, int& column, CCsvFile& csv);

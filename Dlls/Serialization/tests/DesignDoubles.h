@@ -1,6 +1,7 @@
 // The representation and picture managers for the numeric record tests. The design's text area is the
 // part less 4 on every side; a library design is number 77 with two first items and one second item;
-// an applied design is kept. Picture n has the file number n + 100.
+// an applied design is kept; design n is named "Design<n>" (its second design number names it). Picture
+// n has the file number n + 100.
 #pragma once
 #include "Contracts/PictureManager/PictureManagerMessages.h"
 #include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
@@ -63,6 +64,21 @@ private:
                 item.m_Bytes[2] = static_cast<uint8_t>(i + 20);
                 (i <= 2 ? design.m_FirstItems : design.m_SecondItems).Add(item);
             }
+            return 1;
+        }
+        if (message == WM_REP_GET_DESIGN_TITLE)
+        {
+            const auto& part = *reinterpret_cast<PartsRecord*>(wParam);
+            reinterpret_cast<CString*>(lParam)->Format("Design%u", part.PartAppearanceRecord::m_field2[1]);
+            return 1;
+        }
+        if (message == WM_REP_RESOLVE_DESIGN_NAME)
+        {
+            const CString& name = *reinterpret_cast<CString*>(lParam);
+            if (name.Left(6) != "Design" || name.GetLength() == 6)
+                return 0;
+            reinterpret_cast<PartsRecord*>(wParam)->PartAppearanceRecord::m_field2[1] =
+                static_cast<uint32_t>(atoi(name.Mid(6)));
             return 1;
         }
         if (message == WM_REP_APPLY_DESIGN)

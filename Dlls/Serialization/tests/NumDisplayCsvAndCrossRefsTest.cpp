@@ -6,6 +6,7 @@
 #include "CCrossRefRegistry.h"
 #include "CCsvFile.h"
 #include "CsvRows.h"
+#include "DesignDoubles.h"
 #include "DeviceManagerDouble.h"
 #include "Format470/CsvTextIds.h"
 #include "Records/CNumDisplayFileRecord.h"
@@ -140,6 +141,42 @@ TEST_F(NumDisplayCsv, ARefusedFieldIsOneErrorAtItsColumn)
         EXPECT_EQ(c.column, csv.GetErrors()[0].m_Column) << c.name;
         EXPECT_EQ(c.errorId, csv.GetErrors()[0].m_MessageId) << c.name;
     }
+}
+
+TEST_F(NumDisplayCsv, TheDesignRowReadsBackAndAnUnknownDesignIsRefused)
+{
+    DesignDoubles designs(m_services.m_process);
+    m_services.m_colourTexts = {{3, "003"}, {5, "005"}, {7, "007"}};
+    m_services.m_screenSizes[m_display.m_OwnerKey] = POINT{800, 600};
+    m_display.m_StartPoint = CPoint(10, 20);
+    m_display.m_EndPoint = CPoint(60, 40);
+    m_display.PartAppearanceRecord::m_field2[1] = 12;
+    m_display.m_Colour1 = 3 * 0x010101u;
+    m_display.PartAppearanceRecord::m_field4 = {5 * 0x010101u, 4};
+    m_display.m_Colour3 = 7 * 0x010101u;
+    CCsvFile csv;
+    CsvRows::Write(m_folder, [&](CCsvFile& out) { EXPECT_TRUE(m_record.ExportCsvDesign(&m_display, 0, out, 3)); },
+                   csv);
+    NumDisplayRecord back;
+    back.m_ObjectName = m_display.m_ObjectName;
+    EXPECT_TRUE(m_record.ImportCsvDesign(&back, 0, csv, 3));
+    EXPECT_TRUE(csv.GetErrors().empty());
+    EXPECT_EQ(m_display.m_StartPoint, back.m_StartPoint);
+    EXPECT_EQ(m_display.m_EndPoint, back.m_EndPoint);
+    EXPECT_EQ(12u, back.PartAppearanceRecord::m_field2[1]);
+    EXPECT_EQ(m_display.m_Colour1, back.m_Colour1);
+    EXPECT_EQ(m_display.PartAppearanceRecord::m_field4, back.PartAppearanceRecord::m_field4);
+    EXPECT_EQ(m_display.m_Colour3, back.m_Colour3);
+
+    const CString row = "3," + ServiceDoubles::UiText(20012) + ",N1," + ServiceDoubles::UiText(20013) + "," +
+                        ServiceDoubles::UiText(20029) + "," + ServiceDoubles::UiText(20100) + ",10,20," +
+                        ServiceDoubles::UiText(20101) + ",51,21," + ServiceDoubles::UiText(20106) + ",Nothing";
+    CCsvFile refused;
+    CsvRows::Load(m_folder, std::string(row), refused);
+    EXPECT_FALSE(m_record.ImportCsvDesign(&back, 0, refused, 3));
+    ASSERT_EQ(1u, refused.GetErrors().size());
+    EXPECT_EQ(12, refused.GetErrors()[0].m_Column);
+    EXPECT_EQ(TXT_MSG_SER_DESIGN_NAME, refused.GetErrors()[0].m_MessageId);
 }
 
 TEST(NumDisplayCrossRefs, CountsTheDisplayAndCollectsItsAddressesByTheirWords)
