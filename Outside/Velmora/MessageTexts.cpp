@@ -87,6 +87,8 @@ static const TextRow kRows[] = {
     {TXT_MSG_SER_VALUE_NOT_TAKEN,    "This setting takes no value."},
     {TXT_MSG_SER_CONDITION,          "The condition is not valid."},
     {TXT_MSG_SER_EXTRA_DATA,         "There is data after the last column of the row."},
+    {TXT_MSG_SER_TEXT_SOURCE,        "The text source is unknown."},
+    {TXT_MSG_SER_FONT_LIST,          "The font list is unknown."},
     {TXT_MSG_SER_COLOUR,             "The colour is unknown."},
     {TXT_MSG_SER_POSITION,           "The object does not lie on the screen."},
     {TXT_MSG_SER_FIGURE_KIND,        "The figure kind does not match the object."},

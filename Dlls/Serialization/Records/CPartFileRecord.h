@@ -114,6 +114,10 @@ public:
     // The design row of a part: name and kind, place and size, the design (3) and the plate colour (5).
     BOOL WriteCsvDesignRow(ScreenObjectRecord& editorRecord, CCsvFile& csv, int row);
     BOOL ReadCsvDesignRow(ScreenObjectRecord& editorRecord, CCsvFile& csv, int row);
+    // Where the texts come from and the font list of the part's own texts (15); a part without a drawn
+    // design has neither.
+    BOOL WriteCsvBlock15(const ScreenObjectRecord& editorRecord, CCsvFile& csv);
+    BOOL ReadCsvBlock15(ScreenObjectRecord& editorRecord, int& column, CCsvFile& csv);
     // The second colour set of the frame: colours by their names, the pattern by its text.
     BOOL WriteCsvBlock4(const ScreenObjectRecord& editorRecord, CCsvFile& csv);
     BOOL ReadCsvBlock4(ScreenObjectRecord& editorRecord, int& column, CCsvFile& csv);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "CCsvFile.h"
+#include "Contracts/StringResources/StringResourceMessages.h"
 #include "CsvRows.h"
 #include "DeviceManagerDouble.h"
 #include "Records/ScreenObjects/PartsRecord.h"
@@ -142,4 +143,57 @@ TEST_F(PartCsvBlocksTest, TheSecondColourSetReadsBackAndAnUnknownPatternIsRefuse
     ASSERT_EQ(1u, refused.GetErrors().size());
     EXPECT_EQ(5, refused.GetErrors()[0].m_Column);
     EXPECT_EQ(25033, refused.GetErrors()[0].m_MessageId);
+}
+
+// The test doubles' texts differ per number, so the font-list label is checked under the text the
+// string resources give both of its numbers.
+TEST_F(PartCsvBlocksTest, TheTextSourceAndFontListReadBackAndAPlainPartHasNeither)
+{
+    m_services.m_typeOfFont = {{5, 3}};
+    m_services.m_fontOfType = {{3, 5}};
+    m_services.m_strings.SetScript(
+        [](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+        {
+            if (message != WM_STR_GET_UI_TEXT && message != WM_STR_GET_MESSAGE_TEXT)
+                return 0;
+            const UINT id = wParam == 20010 ? 20126 : static_cast<UINT>(wParam);
+            *reinterpret_cast<CString*>(lParam) = message == WM_STR_GET_UI_TEXT ? ServiceDoubles::UiText(id)
+                                                                                : ServiceDoubles::MessageText(id);
+            return 1;
+        });
+    for (const int32_t design : {0, 2})
+    {
+        m_editor.m_AppearanceMode = design;
+        m_editor.m_field1 = 0;
+        m_editor.PanelFontNumber() = 5;
+        CCsvFile csv;
+        WriteRow(
+            [&](CCsvFile& out)
+            {
+                EXPECT_TRUE(m_record.WriteCsvBlock15(m_editor, out));
+                EXPECT_TRUE(m_record.WriteCsvBlock5(out, 7 * 0x010101u));
+            },
+            csv);
+        PartsRecord read;
+        read.m_AppearanceMode = design;
+        read.m_field1 = 1;
+        int column = 0;
+        uint32_t colour = 0;
+        EXPECT_TRUE(m_record.ReadCsvBlock15(read, column, csv)) << design;
+        EXPECT_TRUE(m_record.ReadCsvBlock5(csv, colour, ++column)) << design << ": the next block in place";
+        EXPECT_EQ(7 * 0x010101u, colour) << design;
+        EXPECT_FALSE(csv.HasErrors()) << design;
+        EXPECT_EQ(design == 2 ? 1u : 0u, read.m_field1) << design;
+        EXPECT_EQ(design == 2 ? 0u : 5u, read.PanelFontNumber()) << design;
+    }
+
+    CCsvFile refused;
+    LoadRow("T20124,T20223,T20126,Font", refused);
+    PartsRecord read;
+    read.m_AppearanceMode = 0;
+    int column = 0;
+    EXPECT_FALSE(m_record.ReadCsvBlock15(read, column, refused));
+    ASSERT_EQ(1u, refused.GetErrors().size());
+    EXPECT_EQ(3, refused.GetErrors()[0].m_Column);
+    EXPECT_EQ(25017, refused.GetErrors()[0].m_MessageId) << "messages take no font list";
 }

@@ -37,6 +37,8 @@
     X(TXT_UI_SER_LABEL_SECOND_LIMIT, 20078) \
     /* the second colour set of a part */ \
     X(TXT_UI_SER_LABEL_DESIGN, 20106) \
+    X(TXT_UI_SER_LABEL_TEXT_SOURCE, 20124) \
+    X(TXT_UI_SER_LABEL_FONT_LIST, 20126) \
     X(TXT_UI_SER_LABEL_FIRST_SET_COLOUR_1, 20221) \
     X(TXT_UI_SER_LABEL_FIRST_SET_COLOUR_2, 20115) \
     X(TXT_UI_SER_LABEL_FIRST_SET_PATTERN, 20116) \
@@ -122,6 +124,8 @@
     X(TXT_MSG_SER_VALUE_NOT_TAKEN, 25017) \
     X(TXT_MSG_SER_EXTRA_DATA, 25018) \
     X(TXT_MSG_SER_CONDITION, 25019) \
+    X(TXT_MSG_SER_TEXT_SOURCE, 25021) \
+    X(TXT_MSG_SER_FONT_LIST, 25022) \
     X(TXT_MSG_SER_COLOUR, 25023) \
     X(TXT_MSG_SER_POSITION, 25024) \
     X(TXT_MSG_SER_FIGURE_KIND, 25029) \
@@ -149,3 +153,7 @@ enum SerializerMessageText
     VQ_SERIALIZER_MESSAGE_TEXTS(VQ_SERIALIZER_TEXT_ENUM)
 };
 #undef VQ_SERIALIZER_TEXT_ENUM
+
+// The font-list block writes its label under TXT_UI_SER_LABEL_FONT_LIST and checks it, when read, under
+// this number: the string resources give both numbers one text, so a written row reads back.
+constexpr unsigned TXT_UI_SER_LABEL_FONT_LIST_READ = 20010;
