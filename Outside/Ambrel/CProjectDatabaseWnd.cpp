@@ -34,6 +34,7 @@ BEGIN_MESSAGE_MAP(CProjectDatabaseWnd, CComponentWnd)
     ON_MESSAGE(WM_PDB_COLOUR_TO_RGB, OnColourToRgb)
     ON_MESSAGE(WM_PDB_RGB_TO_COLOUR, OnRgbToColour)
     ON_MESSAGE(WM_PDB_GET_VERTEX_LIMIT, OnGetVertexLimit)
+    ON_MESSAGE(WM_PDB_GET_MESSAGE_FONT_FLAG, OnGetMessageFontFlag)
     ON_MESSAGE(WM_PDB_GET_IMPORT_TRANSPARENT_COLOUR, OnGetImportTransparentColour)
     ON_MESSAGE(WM_PDB_GET_COLOUR_TEXT, OnGetColourText)
     ON_MESSAGE(WM_PDB_FIND_COLOUR_TEXT, OnFindColourText)
@@ -212,6 +213,11 @@ LRESULT CProjectDatabaseWnd::OnRgbToColour(WPARAM wParam, LPARAM lParam)
 LRESULT CProjectDatabaseWnd::OnIsColourDisplay(WPARAM, LPARAM lParam)
 {
     return m_database.IsColourDisplay(Pointer<int32_t>(lParam));
+}
+
+LRESULT CProjectDatabaseWnd::OnGetMessageFontFlag(WPARAM, LPARAM lParam)
+{
+    return m_database.GetMessageFontFlag(Pointer<int32_t>(lParam));
 }
 
 LRESULT CProjectDatabaseWnd::OnGetColourText(WPARAM wParam, LPARAM lParam)

@@ -36,6 +36,7 @@ private:
     LRESULT OnGetScreenSize(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetLabelColumnWidth(WPARAM wParam, LPARAM lParam);
     LRESULT OnIsColourDisplay(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetMessageFontFlag(WPARAM wParam, LPARAM lParam);
     LRESULT OnColourToRgb(WPARAM wParam, LPARAM lParam);
     LRESULT OnRgbToColour(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetVertexLimit(WPARAM wParam, LPARAM lParam);

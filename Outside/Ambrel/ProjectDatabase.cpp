@@ -169,6 +169,14 @@ LRESULT ProjectDatabase::IsColourDisplay(int32_t* colour) const
     return 1;
 }
 
+LRESULT ProjectDatabase::GetMessageFontFlag(int32_t* flag) const
+{
+    if (flag == nullptr)
+        return 0;
+    *flag = m_current->colourDisplay == 1 ? 1 : 0;
+    return 1;
+}
+
 LRESULT ProjectDatabase::GetScreenSize(int32_t* widthAndHeight) const
 {
     if (widthAndHeight == nullptr || m_current->panelWidth == 0)

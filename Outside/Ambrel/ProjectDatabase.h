@@ -40,6 +40,8 @@ public:
     LRESULT GetSettingsFileName(int32_t model, CString* fileName) const;
     LRESULT IsColourDisplay(int32_t* colour) const;
     LRESULT GetVertexLimit(uint32_t screenKind, int32_t* limit) const;
+    // A colour model draws message-number texts in font code 1, a monochrome one in font code 2.
+    LRESULT GetMessageFontFlag(int32_t* flag) const;
     // The panel's own picture formats (kinds 12 and 13) show 0xFF04FF as transparent; a bitmap has none.
     LRESULT GetImportTransparentColour(int32_t fileKind, COLORREF* colour) const;
     LRESULT GetScreenSize(int32_t* widthAndHeight) const;

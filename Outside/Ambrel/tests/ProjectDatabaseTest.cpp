@@ -149,6 +149,9 @@ TEST_F(ProjectDatabaseTest, AnswersTheFactsOfEachModel)
         int32_t colour = -1;
         ASSERT_EQ(Ask(WM_PDB_IS_COLOUR_DISPLAY, 0, &colour), 1);
         EXPECT_EQ(colour, c.colour);
+        int32_t messageFont = -1;
+        ASSERT_EQ(Ask(WM_PDB_GET_MESSAGE_FONT_FLAG, 0, &messageFont), 1);
+        EXPECT_EQ(c.colour == 1 ? 1 : 0, messageFont) << "message texts in font code 1 on a colour display";
     }
 }
 

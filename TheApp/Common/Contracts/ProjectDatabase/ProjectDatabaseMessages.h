@@ -10,6 +10,8 @@ constexpr UINT WM_PDB_GET_SCREEN_SIZE = 1041;           // lParam int32_t[2]: pa
 constexpr UINT WM_PDB_GET_VERTEX_LIMIT = 1052;          // wParam screen kind, lParam int32_t*: most vertices
 constexpr UINT WM_PDB_GET_CONTROLLER_MODEL_TEXT = 1054; // wParam BYTE* option byte, lParam CString* text
 constexpr UINT WM_PDB_IS_COLOUR_DISPLAY = 1058;         // lParam int32_t*: 1 colour, 0 monochrome
+// lParam int32_t*: 1 when the model draws message-number texts in font code 1, 0 for font code 2
+constexpr UINT WM_PDB_GET_MESSAGE_FONT_FLAG = 1095;
 constexpr UINT WM_PDB_CHECK_HOST_PROTOCOL = 1061;       // wParam CString* protocol, lParam ProjectOpenRecord*
 constexpr UINT WM_PDB_GET_OI_LINK_CODE = 1066;          // wParam CString* protocol, lParam BYTE*
 constexpr UINT WM_PDB_GET_DEVICE_DEFINITION_FILE = 1071; // wParam CString* protocol, lParam CString*
