@@ -20,6 +20,7 @@ BEGIN_MESSAGE_MAP(CFontManagerWnd, CComponentWnd)
     ON_MESSAGE(WM_FONT_GET_SYSTEM_FONT_KIND, OnGetSystemFontKind)
     ON_MESSAGE(WM_FONT_NUMBER_OF_VALUES, OnNumberOfValues)
     ON_MESSAGE(WM_FONT_VALUES_OF_NUMBER, OnValuesOfNumber)
+    ON_MESSAGE(WM_FONT_GET_NUMBER_CODE_PAGE, OnGetNumberCodePage)
     ON_MESSAGE(WM_FONT_TAKE_WINDOWS_FONT, OnTakeWindowsFont)
     ON_MESSAGE(WM_FONT_GET_WINDOWS_FONT, OnGetWindowsFont)
     ON_MESSAGE(WM_FONT_ANNOUNCE_NUMBER, OnAnnounceNumber)
@@ -94,6 +95,11 @@ LRESULT CFontManagerWnd::OnNumberOfValues(WPARAM, LPARAM lParam)
 LRESULT CFontManagerWnd::OnValuesOfNumber(WPARAM, LPARAM lParam)
 {
     return m_fonts.ValuesOfNumber(Pointer<FontValuesRequest>(lParam));
+}
+
+LRESULT CFontManagerWnd::OnGetNumberCodePage(WPARAM wParam, LPARAM lParam)
+{
+    return m_fonts.GetNumberCodePage(static_cast<int32_t>(wParam), Pointer<int16_t>(lParam));
 }
 
 LRESULT CFontManagerWnd::OnGetDefaultNumber(WPARAM, LPARAM lParam)

@@ -29,6 +29,7 @@ private:
     LRESULT OnGetDefaultNumber(WPARAM wParam, LPARAM lParam);
     LRESULT OnNumberOfValues(WPARAM wParam, LPARAM lParam);
     LRESULT OnValuesOfNumber(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetNumberCodePage(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetSystemFontKind(WPARAM wParam, LPARAM lParam);
     LRESULT OnTakeWindowsFont(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetWindowsFont(WPARAM wParam, LPARAM lParam);

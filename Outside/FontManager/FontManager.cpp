@@ -137,6 +137,15 @@ LRESULT FontManager::ValuesOfNumber(FontValuesRequest* request) const
     return 1;
 }
 
+LRESULT FontManager::GetNumberCodePage(int32_t number, int16_t* codePage) const
+{
+    const PanelFontEntry* font = m_table.Find(number);
+    if (font == nullptr || codePage == nullptr)
+        return 0;
+    *codePage = static_cast<int16_t>(font->codePage);
+    return 1;
+}
+
 LRESULT FontManager::GetDefaultNumber(int32_t* number) const
 {
     int32_t standard = m_announcedNumber != 0 ? m_announcedNumber : m_table.DefaultNumber();

@@ -44,6 +44,7 @@ public:
     // value, the size choice, travels as the record's font code. 0 for a number the table lacks.
     LRESULT NumberOfValues(const FontValuesRequest* request) const;
     LRESULT ValuesOfNumber(FontValuesRequest* request) const;
+    LRESULT GetNumberCodePage(int32_t number, int16_t* codePage) const;
     // Own texts (kind word 2): "Windows" for a number that stands for a Windows font, "Panel" for the
     // others; any other kind: the font's name. 0 for a number the table does not hold.
     LRESULT GetName(const ScreenRecord* request, CString* name) const;

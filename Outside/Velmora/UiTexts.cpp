@@ -237,6 +237,8 @@ static const TextRow kRows[] = {
     {TXT_UI_SER_LABEL_SECOND_LIMIT,          "Upper Limit"},
     {TXT_UI_SER_LABEL_DESIGN,                "Design"},
     {TXT_UI_SER_LABEL_TEXT_SOURCE,           "Text Source"},
+    {TXT_UI_SER_LABEL_FIRST_LABEL,           "OFF Label"},
+    {TXT_UI_SER_LABEL_SECOND_LABEL,          "ON Label"},
     {TXT_UI_SER_LABEL_FONT_LIST,             "Font List"},
     {TXT_UI_SER_LABEL_FONT_LIST_READ,        "Font List"},
     {TXT_UI_SER_LABEL_FIRST_SET_COLOUR_1,    "OFF Colour 1"},

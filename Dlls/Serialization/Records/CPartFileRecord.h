@@ -118,6 +118,12 @@ public:
     // design has neither.
     BOOL WriteCsvBlock15(const ScreenObjectRecord& editorRecord, CCsvFile& csv);
     BOOL ReadCsvBlock15(ScreenObjectRecord& editorRecord, int& column, CCsvFile& csv);
+    // A button's two labels with their colours and own fonts (16; 18 the same); a part without a drawn
+    // design has none.
+    BOOL WriteCsvBlock16(const ScreenObjectRecord& editorRecord, CCsvFile& csv);
+    BOOL ReadCsvBlock16(ScreenObjectRecord& editorRecord, int& column, CCsvFile& csv);
+    BOOL WriteCsvBlock18(const ScreenObjectRecord& editorRecord, CCsvFile& csv);
+    BOOL ReadCsvBlock18(ScreenObjectRecord& editorRecord, int& column, CCsvFile& csv);
     // The second colour set of the frame: colours by their names, the pattern by its text.
     BOOL WriteCsvBlock4(const ScreenObjectRecord& editorRecord, CCsvFile& csv);
     BOOL ReadCsvBlock4(ScreenObjectRecord& editorRecord, int& column, CCsvFile& csv);

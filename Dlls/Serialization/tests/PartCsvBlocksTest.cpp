@@ -6,6 +6,7 @@
 #include "Contracts/StringResources/StringResourceMessages.h"
 #include "CsvRows.h"
 #include "DeviceManagerDouble.h"
+#include "Records/ScreenObjects/ButtonPartsRecord.h"
 #include "Records/ScreenObjects/PartsRecord.h"
 #include "ServiceDoubles.h"
 #include "TempFolder.h"
@@ -196,4 +197,56 @@ TEST_F(PartCsvBlocksTest, TheTextSourceAndFontListReadBackAndAPlainPartHasNeithe
     ASSERT_EQ(1u, refused.GetErrors().size());
     EXPECT_EQ(3, refused.GetErrors()[0].m_Column);
     EXPECT_EQ(25017, refused.GetErrors()[0].m_MessageId) << "messages take no font list";
+}
+
+TEST_F(PartCsvBlocksTest, TheTwoLabelsReadBackWithTheirColoursAndOwnFonts)
+{
+    ButtonPartsRecord button;
+    button.m_AppearanceMode = 0;
+    button.m_field2 = "Pump\r\non";
+    button.m_field4 = "Pump off";
+    button.m_ButtonColour = 7 * 0x010101u;
+    button.m_field3 = 0;
+    button.SystemFontFlag() = 1;
+    lstrcpyA(button.m_Font.m_LogFont.lfFaceName, "Arial");
+    lstrcpyA(button.m_SecondFont.m_LogFont.lfFaceName, "Courier New");
+    button.LabelOptionFlag() = 1;
+    for (const uint32_t source : {0u, 1u})
+    {
+        button.m_field1 = source;
+        button.FirstStateMessageNumber() = 12;
+        button.SecondStateMessageNumber() = 13;
+        CCsvFile csv;
+        WriteRow([&](CCsvFile& out) { EXPECT_TRUE(m_record.WriteCsvBlock18(button, out)); }, csv);
+        ButtonPartsRecord read;
+        read.m_AppearanceMode = 0;
+        read.m_field1 = source;
+        read.SystemFontFlag() = 1;
+        read.LabelOptionFlag() = 1;
+        int column = 0;
+        EXPECT_TRUE(m_record.ReadCsvBlock18(read, column, csv)) << source;
+        EXPECT_FALSE(csv.HasErrors()) << source;
+        EXPECT_EQ(13, column) << source << ": label, value, colour and the font's four fields, twice";
+        EXPECT_EQ(7 * 0x010101u, read.m_ButtonColour) << source;
+        EXPECT_EQ(0u, read.m_field3) << source;
+        EXPECT_STREQ("Courier New", read.m_SecondFont.m_LogFont.lfFaceName) << source;
+        if (source == 0)
+        {
+            EXPECT_STREQ("Pump\r\non", read.m_field2);
+            EXPECT_STREQ("Pump off", read.m_field4);
+        }
+        else
+        {
+            EXPECT_EQ(12u, read.FirstStateMessageNumber());
+            EXPECT_EQ(13u, read.SecondStateMessageNumber());
+        }
+    }
+
+    ButtonPartsRecord plain;
+    plain.m_AppearanceMode = 2;
+    CCsvFile empty;
+    WriteRow([&](CCsvFile& out) { EXPECT_TRUE(m_record.WriteCsvBlock16(plain, out)); }, empty);
+    int column = 0;
+    EXPECT_TRUE(m_record.ReadCsvBlock16(plain, column, empty));
+    EXPECT_EQ(-1, column) << "a plain part gives the block's column back";
 }

@@ -167,6 +167,13 @@ TEST_F(FontManagerTest, StoredFontNumbersAndTheEditorsFontValuesConvertBothWays)
     EXPECT_EQ(Ask(WM_FONT_NUMBER_OF_VALUES, 0, &unknown), 0);
     EXPECT_EQ(Ask(WM_FONT_VALUES_OF_NUMBER, 0, &unknown), 0);
     EXPECT_EQ(7, unknown.m_Font2);
+
+    int16_t codePage = 0;
+    EXPECT_EQ(Ask(WM_FONT_GET_NUMBER_CODE_PAGE, static_cast<WPARAM>(known), &codePage), 1);
+    EXPECT_NE(0, codePage) << "the panel font's code page";
+    codePage = 5;
+    EXPECT_EQ(Ask(WM_FONT_GET_NUMBER_CODE_PAGE, 100000, &codePage), 0);
+    EXPECT_EQ(5, codePage);
 }
 
 TEST_F(FontManagerTest, TheReportGetsNamesCharacterSetsAndSizes)

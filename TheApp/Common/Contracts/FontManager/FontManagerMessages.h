@@ -24,6 +24,9 @@ constexpr UINT WM_FONT_NUMBER_OF_VALUES = 1042;
 // lParam a FontValuesRequest holding a stored font number and a font code: fills the two font values;
 // 1 when the number is known.
 constexpr UINT WM_FONT_VALUES_OF_NUMBER = 1043;
+// wParam a panel-font number, lParam int16_t* that receives the font's code page; 0 for a number the
+// table lacks.
+constexpr UINT WM_FONT_GET_NUMBER_CODE_PAGE = 1048;
 // lParam uint8_t*: the font kind byte that marks the system font; 1 when answered.
 constexpr UINT WM_FONT_GET_SYSTEM_FONT_KIND = 1051;
 constexpr const char FONT_TYPE_NAME_WINDOWS[] = "Windows";
