@@ -15,6 +15,7 @@
 
 class CUsedTagSet;
 class DataPartsRecord;
+class PartsRecord;
 class PartExpression;
 namespace NumericPartSteps
 {
@@ -108,6 +109,10 @@ public:
     // with its error entry at the first field it refuses
     BOOL WriteCsvBlock1(const ScreenObjectRecord& editorRecord, CCsvFile& csv);
     BOOL ReadCsvBlock1(const ScreenObjectRecord& editorRecord, int& column, CCsvFile& csv);
+    // The design type and names with both colour sets (2): a lamp with a single design names it once
+    // after an empty field.
+    BOOL WriteCsvBlock2(const ScreenObjectRecord& editorRecord, CCsvFile& csv);
+    BOOL ReadCsvBlock2(ScreenObjectRecord& editorRecord, int& column, CCsvFile& csv);
     // The design by its name and the first colour set of the frame (3).
     BOOL WriteCsvBlock3(const ScreenObjectRecord& editorRecord, CCsvFile& csv);
     BOOL ReadCsvBlock3(ScreenObjectRecord& editorRecord, int& column, CCsvFile& csv);
@@ -293,6 +298,10 @@ private:
     BOOL ReadCsvCondition(ScreenObjectRecord& editorRecord, int& column, CCsvFile& csv,
                           const ConditionTrigger& trigger);
     static BOOL RefuseField(CCsvFile& csv, int column, int errorId);
+    BOOL WriteCsvColourSet(CCsvFile& csv, PartsRecord& part, bool second, const UINT labels[3]);
+    BOOL ReadCsvColourSet(CCsvFile& csv, PartsRecord& part, bool second, const UINT labels[3], int& column,
+                          int patternErrorId);
+    BOOL ReadCsvDesignNames(PartsRecord& part, int& column, CCsvFile& csv);
     void AddConditionCrossRefs(const ConditionParts& condition, const ConditionTrigger& trigger,
                                CCrossRefRegistry& collector);
     BOOL AddConditionReference(const ConditionBlock& condition, CCrossRefRegistry& registry) const;

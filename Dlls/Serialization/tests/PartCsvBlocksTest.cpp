@@ -5,6 +5,7 @@
 #include "CCsvFile.h"
 #include "Contracts/StringResources/StringResourceMessages.h"
 #include "CsvRows.h"
+#include "DesignDoubles.h"
 #include "DeviceManagerDouble.h"
 #include "Records/ScreenObjects/ButtonPartsRecord.h"
 #include "Records/ScreenObjects/PartsRecord.h"
@@ -249,4 +250,42 @@ TEST_F(PartCsvBlocksTest, TheTwoLabelsReadBackWithTheirColoursAndOwnFonts)
     int column = 0;
     EXPECT_TRUE(m_record.ReadCsvBlock16(plain, column, empty));
     EXPECT_EQ(-1, column) << "a plain part gives the block's column back";
+}
+
+TEST_F(PartCsvBlocksTest, TheDesignAndBothColourSetsReadBackForEachSource)
+{
+    DesignDoubles designs(m_services.m_process);
+    const struct
+    {
+        const char* name;
+        int32_t type;
+        int32_t source;
+        uint32_t single;
+    } cases[] = {{"library", 501, 0, 0}, {"no design", 501, 2, 0}, {"single lamp design", 509, 0, 1}};
+    for (const auto& c : cases)
+    {
+        PartsRecord written;
+        written.m_TypeCode = c.type;
+        written.m_AppearanceMode = c.source;
+        written.PartsRecord::m_field1 = c.single;
+        written.PartAppearanceRecord::m_field2 = {0, 14};
+        written.m_Colour1 = 7 * 0x010101u;
+        written.PartAppearanceRecord::m_field4 = {0, 2};
+        written.m_Colour2 = 0;
+        written.PartAppearanceRecord::m_field6 = {7 * 0x010101u, 5};
+        CCsvFile csv;
+        WriteRow([&](CCsvFile& out) { EXPECT_TRUE(m_record.WriteCsvBlock2(written, out)); }, csv);
+        PartsRecord read;
+        read.m_TypeCode = c.type;
+        int column = 0;
+        EXPECT_TRUE(m_record.ReadCsvBlock2(read, column, csv)) << c.name;
+        EXPECT_FALSE(csv.HasErrors()) << c.name;
+        EXPECT_EQ(c.source == 2 ? 13 : 15, column) << c.name;
+        EXPECT_EQ(c.source, read.m_AppearanceMode) << c.name;
+        if (c.source == 0)
+            EXPECT_EQ(14u, read.PartAppearanceRecord::m_field2[1]) << c.name;
+        EXPECT_EQ(written.m_Colour1, read.m_Colour1) << c.name;
+        EXPECT_EQ(written.PartAppearanceRecord::m_field4, read.PartAppearanceRecord::m_field4) << c.name;
+        EXPECT_EQ(written.PartAppearanceRecord::m_field6, read.PartAppearanceRecord::m_field6) << c.name;
+    }
 }
