@@ -3,6 +3,8 @@
 // two conditions.
 #include <algorithm>
 
+#include "Contracts/FontManager/FontManagerMessages.h"
+#include "Contracts/FontManager/PanelFontRequest.h"
 #include "Contracts/PictureManager/PictureManagerMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
@@ -180,6 +182,7 @@ void CButtonFileRecord::LabelsFromEditor(ButtonPartsRecord& button)
         m_Label1DataLength = MeasuredLabelLength(m_Label1Font, m_Label1Text, m_Label1FaceName);
         m_Label2DataLength = MeasuredLabelLength(m_Label2Font, m_Label2Text, m_Label2FaceName);
     }
+    LabelPositionFromEditor(button);
     labels.m_Label1Size =
         static_cast<uint16_t>(StoredLabelSize(m_Label1Text, m_Label1DataLength, m_Label1FaceName));
     labels.m_Label2Size =
@@ -226,6 +229,90 @@ void CButtonFileRecord::ScalesFromEditor(ButtonPartsRecord& button)
     SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_SCALE_REAL_FOR_CONVERSION, 0, reinterpret_cast<LPARAM>(pair));
     labels.m_VerticalScale = StoredScale(static_cast<int32_t>(pair[0]));
     labels.m_HorizontalScale = StoredScale(static_cast<int32_t>(pair[1]));
+}
+
+namespace
+{
+struct TextExtent
+{
+    int32_t lines = 0;
+    int32_t longest = 0;
+};
+
+// Lines end with a carriage return and a line feed.
+TextExtent ExtentOf(const CString& text)
+{
+    TextExtent extent;
+    int start = 0;
+    while (true)
+    {
+        const int end = text.Find("\r\n", start);
+        const int length = (end < 0 ? text.GetLength() : end) - start;
+        ++extent.lines;
+        extent.longest = std::max(extent.longest, length);
+        if (end < 0)
+            return extent;
+        start = end + 2;
+    }
+}
+
+double ScaleFactor(uint8_t code)
+{
+    return code == 0 ? 0.5 : code;
+}
+
+bool IsDotFont(uint8_t fontKind)
+{
+    return fontKind == 34 || fontKind == 50 || fontKind == 66;
+}
+} // namespace
+
+// The label's anchor over the button's own rectangle: by the horizontal and the vertical code, centred
+// codes 5 and 8 by the size of the longer label (the measured bitmaps of rendered labels).
+void CButtonFileRecord::LabelPositionFromEditor(ButtonPartsRecord& button)
+{
+    ButtonLabelBlock& labels = m_ButtonLabelBlock;
+    const int32_t width = m_ButtonGeometry.m_Width;
+    const int32_t height = m_ButtonGeometry.m_Height;
+    int32_t textWidth = button.m_ButtonSize.cx;
+    int32_t textHeight = button.m_ButtonSize.cy;
+    if (m_LabelFontValid != 1)
+    {
+        TextExtent extent = ExtentOf(m_Label1Text);
+        const TextExtent second = ExtentOf(m_Label2Text);
+        extent.lines = std::max(extent.lines, second.lines);
+        extent.longest = std::max(extent.longest, second.longest);
+        if (IsDotFont(labels.m_FontKind))
+        {
+            textWidth = extent.longest * labels.m_HorizontalScale;
+            textHeight = 2 * extent.lines * labels.m_HorizontalScale;
+        }
+        else
+        {
+            ScreenRecord request = PanelFontRequest::Make(PanelFontRequest::kOwnTexts,
+                                                          static_cast<int32_t>(button.PanelFontNumber()), 0);
+            PanelFontDescription font;
+            if (SendToSlot(SLOT_FONT_MANAGER, WM_FONT_GET_PANEL_FONT, 0, reinterpret_cast<LPARAM>(&request)) != 0)
+                font = PanelFontRequest::ReadDescription(request);
+            textWidth = static_cast<int32_t>(extent.longest * font.width * ScaleFactor(labels.m_HorizontalScale));
+            textHeight = static_cast<int32_t>(extent.lines * font.height * ScaleFactor(labels.m_VerticalScale));
+        }
+    }
+    int horizontal = 0;
+    int vertical = 0;
+    AlignmentCodes(labels.m_AlignmentBits, horizontal, vertical);
+    const int32_t x = horizontal == 0   ? 2
+                      : horizontal == 1 ? width / 2
+                      : horizontal == 2 ? width - 2
+                      : horizontal == 5 ? width / 2 - textWidth / 2
+                                        : 0;
+    const int32_t y = vertical == 1   ? height / 2
+                      : vertical == 3 ? 2
+                      : vertical == 4 ? height - 2
+                      : vertical == 8 ? height / 2 - textHeight / 2
+                                      : 0;
+    labels.m_TextX = static_cast<uint16_t>(x);
+    labels.m_TextY = static_cast<uint16_t>(y);
 }
 
 // Only the length of the rendered label is kept here; the bitmap is rendered again at the save.

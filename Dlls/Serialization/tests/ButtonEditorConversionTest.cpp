@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "ArchiveImage.h"
+#include "Contracts/FontManager/FontManagerMessages.h"
+#include "Contracts/FontManager/PanelFontRequest.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "DesignDoubles.h"
 #include "DeviceManagerDouble.h"
@@ -211,4 +213,40 @@ TEST_F(ButtonEditorConversion, MessageTextsTakeTheModelsFontKindAndScalesFollowA
     scaled.FromEditorObject(m_button);
     EXPECT_EQ(1, scaled.m_ButtonLabelBlock.m_HorizontalScale);
     EXPECT_EQ(6, scaled.m_ButtonLabelBlock.m_VerticalScale);
+}
+
+TEST_F(ButtonEditorConversion, TheLabelIsPlacedByItsCodesAndCentredByItsSize)
+{
+    m_services.m_fonts.SetScript(
+        [](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+        {
+            if (message != WM_FONT_GET_PANEL_FONT)
+                return 0;
+            PanelFontDescription font;
+            font.width = 8;
+            font.height = 16;
+            PanelFontRequest::WriteDescription(*reinterpret_cast<ScreenRecord*>(lParam), font);
+            return 1;
+        });
+    const struct
+    {
+        uint32_t horizontal;
+        uint32_t vertical;
+        uint16_t x;
+        uint16_t y;
+    } cases[] = {
+        {0, 3, 2, 2},   {1, 1, 50, 20}, {2, 4, 98, 38},
+        {5, 8, 50 - 3 * 8 * 2 / 2, 20 - 16 * 1 / 2}, // "OFF" at scale 2 wide, one line at scale 1 high
+    };
+    Part(m_button).m_field3[2] = 2;
+    Part(m_button).m_field3[3] = 1;
+    for (const auto& c : cases)
+    {
+        m_button.m_field18 = c.horizontal;
+        m_button.m_field17 = c.vertical;
+        TestButtonRecord saved;
+        saved.FromEditorObject(m_button);
+        EXPECT_EQ(c.x, saved.m_ButtonLabelBlock.m_TextX) << c.horizontal << "/" << c.vertical;
+        EXPECT_EQ(c.y, saved.m_ButtonLabelBlock.m_TextY) << c.horizontal << "/" << c.vertical;
+    }
 }
