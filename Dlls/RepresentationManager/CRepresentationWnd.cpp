@@ -11,6 +11,7 @@
 #include "DesignFolder.h"
 #include "DesignRecordFields.h"
 #include "MessageParam.h"
+#include "Records/ScreenObjects/PartsRecord.h"
 #include "SlotTable.h"
 
 namespace
@@ -59,6 +60,7 @@ ON_MESSAGE(WM_REP_GET_MODIFIED, OnGetModified)
 ON_MESSAGE(WM_REP_SET_MODIFIED, OnSetModified)
 ON_MESSAGE(WM_REP_GET_DEFAULT_ITEM_COUNT, OnGetDefaultItemCount)
 ON_MESSAGE(WM_REP_GET_DESIGN_TITLE, OnGetDesignTitle)
+ON_MESSAGE(WM_REP_RESOLVE_DESIGN_NAME, OnResolveDesignName)
 ON_MESSAGE(WM_REP_GET_DESIGN_METRICS, OnGetDesignMetrics)
 ON_MESSAGE(WM_REP_GET_ITEM_COUNT, OnGetItemCount)
 ON_MESSAGE(WM_REP_HAS_FLANGE, OnHasFlange)
@@ -384,6 +386,24 @@ LRESULT CRepresentationWnd::OnGetDesignName(WPARAM wParam, LPARAM lParam)
     if (design == nullptr)
         return 0;
     *name = design->Name();
+    return 1;
+}
+
+// A design named in an imported sheet: its number in the type's library into the record's second
+// design number, the one the title reads back.
+LRESULT CRepresentationWnd::OnResolveDesignName(WPARAM wParam, LPARAM lParam)
+{
+    auto* record = reinterpret_cast<PartsRecord*>(wParam);
+    const auto* name = ParamAs<CString>(lParam);
+    if (record == nullptr || name == nullptr || m_designLibraries == nullptr)
+        return 0;
+    const CString* library = FindTypeLibrary(TypeCodeOf(*record));
+    if (library == nullptr)
+        return 0;
+    const int32_t number = m_designLibraries->FindDesignNumber(*library, *name);
+    if (number < 0)
+        return 0;
+    record->PartAppearanceRecord::m_field2[1] = static_cast<uint32_t>(number);
     return 1;
 }
 

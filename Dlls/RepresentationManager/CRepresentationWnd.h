@@ -74,6 +74,7 @@ protected:
     LRESULT OnSetModified(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetDefaultItemCount(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetDesignTitle(WPARAM wParam, LPARAM lParam);
+    LRESULT OnResolveDesignName(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetDesignMetrics(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetItemCount(WPARAM wParam, LPARAM lParam);
     LRESULT OnHasFlange(WPARAM wParam, LPARAM lParam);

@@ -9,7 +9,8 @@
 
 #pragma pack(push, 1)
 
-// A stored tag reference: device, station, bit (255 the whole word), a reserved byte, address.
+// A stored device address: device, station, bit (255 the whole word), a reserved byte written 0, and
+// the address (for a device of address form 2 the number sits in the upper 16 bits).
 struct UsedTagEntry
 {
     uint8_t m_DeviceNumber = 0;

@@ -42,6 +42,7 @@ public:
     // Colour panels show the key and character texts in their wide text kind (1), others in 0.
     LRESULT GetTextKind(int32_t* kind) const { return IsColourDisplay(kind); }
     LRESULT GetVertexLimit(uint32_t screenKind, int32_t* limit) const;
+    // A colour model draws message-number texts in font code 1, a monochrome one in font code 2.
     // The panel's own picture formats (kinds 12 and 13) show 0xFF04FF as transparent; a bitmap has none.
     LRESULT GetImportTransparentColour(int32_t fileKind, COLORREF* colour) const;
     LRESULT GetScreenSize(int32_t* widthAndHeight) const;

@@ -22,6 +22,8 @@ BEGIN_MESSAGE_MAP(CFontManagerWnd, CComponentWnd)
     ON_MESSAGE(WM_FONT_GET_CODE_PAGE, OnGetCodePage)
     ON_MESSAGE(WM_FONT_GET_DEFAULT_NUMBER, OnGetDefaultNumber)
     ON_MESSAGE(WM_FONT_GET_SYSTEM_FONT_KIND, OnGetSystemFontKind)
+    ON_MESSAGE(WM_FONT_NUMBER_OF_VALUES, OnNumberOfValues)
+    ON_MESSAGE(WM_FONT_VALUES_OF_NUMBER, OnValuesOfNumber)
     ON_MESSAGE(WM_FONT_TAKE_WINDOWS_FONT, OnTakeWindowsFont)
     ON_MESSAGE(WM_FONT_GET_WINDOWS_FONT, OnGetWindowsFont)
     ON_MESSAGE(WM_FONT_ANNOUNCE_NUMBER, OnAnnounceNumber)
@@ -96,6 +98,16 @@ LRESULT CFontManagerWnd::OnGetCodePage(WPARAM wParam, LPARAM lParam)
 LRESULT CFontManagerWnd::OnGetSystemFontKind(WPARAM, LPARAM lParam)
 {
     return FontManager::GetSystemFontKind(Pointer<uint8_t>(lParam));
+}
+
+LRESULT CFontManagerWnd::OnNumberOfValues(WPARAM, LPARAM lParam)
+{
+    return m_fonts.NumberOfValues(Pointer<const FontValuesRequest>(lParam));
+}
+
+LRESULT CFontManagerWnd::OnValuesOfNumber(WPARAM, LPARAM lParam)
+{
+    return m_fonts.ValuesOfNumber(Pointer<FontValuesRequest>(lParam));
 }
 
 LRESULT CFontManagerWnd::OnGetDefaultNumber(WPARAM, LPARAM lParam)

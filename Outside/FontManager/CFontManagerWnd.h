@@ -29,6 +29,8 @@ private:
     LRESULT OnGetCharacterSetFont(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetSize(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetDefaultNumber(WPARAM wParam, LPARAM lParam);
+    LRESULT OnNumberOfValues(WPARAM wParam, LPARAM lParam);
+    LRESULT OnValuesOfNumber(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetSystemFontKind(WPARAM wParam, LPARAM lParam);
     LRESULT OnTakeWindowsFont(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetWindowsFont(WPARAM wParam, LPARAM lParam);

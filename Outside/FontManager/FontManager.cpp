@@ -138,6 +138,22 @@ LRESULT FontManager::GetSystemFontKind(uint8_t* kind)
     return 1;
 }
 
+LRESULT FontManager::NumberOfValues(const FontValuesRequest* request) const
+{
+    if (request == nullptr || m_table.Find(request->m_Font1) == nullptr)
+        return 0;
+    return request->m_Font1;
+}
+
+LRESULT FontManager::ValuesOfNumber(FontValuesRequest* request) const
+{
+    if (request == nullptr || m_table.Find(request->m_FontNumber) == nullptr)
+        return 0;
+    request->m_Font1 = request->m_FontNumber;
+    request->m_Font2 = request->m_FontCode;
+    return 1;
+}
+
 LRESULT FontManager::GetDefaultNumber(int32_t* number) const
 {
     int32_t standard = m_announcedNumber != 0 ? m_announcedNumber : m_table.DefaultNumber();

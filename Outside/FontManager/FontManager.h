@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "CString.h"
+#include "Contracts/FontManager/FontValuesRequest.h"
 #include "PanelFontTable.h"
 #include "WindowsFontStore.h"
 
@@ -43,6 +44,10 @@ public:
     LRESULT DescribeFontType(ScreenRecord* request) const;
     LRESULT GetFontCodePage(int32_t number, int32_t* codePage) const;
     LRESULT GetDefaultNumber(int32_t* number) const;
+    // A stored record names its font by the panel font's number (the first font value); the second
+    // value, the size choice, travels as the record's font code. 0 for a number the table lacks.
+    LRESULT NumberOfValues(const FontValuesRequest* request) const;
+    LRESULT ValuesOfNumber(FontValuesRequest* request) const;
     // Own texts (kind word 2): "Windows" for a number that stands for a Windows font, "Panel" for the
     // others; any other kind: the font's name. 0 for a number the table does not hold.
     LRESULT GetName(const ScreenRecord* request, CString* name) const;

@@ -19,6 +19,8 @@ BEGIN_MESSAGE_MAP(CPictureManagerWnd, CComponentWnd)
     ON_MESSAGE(WM_PIC_ADD_USE, OnAddUse)
     ON_MESSAGE(WM_PIC_RELEASE_USE, OnReleaseUse)
     ON_MESSAGE(WM_PIC_EXISTS, OnExists)
+    ON_MESSAGE(WM_PIC_GET_FILE_NUMBER, OnGetFileNumber)
+    ON_MESSAGE(WM_PIC_GET_PICTURE_OF_FILE_NUMBER, OnGetPictureOfFileNumber)
     ON_MESSAGE(WM_PIC_CHOOSE, OnChoose)
     ON_MESSAGE(WM_PIC_GET_SIZE, OnGetSize)
     ON_MESSAGE(WM_PIC_BEGIN_BATCH, OnBeginBatch)
@@ -86,6 +88,16 @@ LRESULT CPictureManagerWnd::OnReleaseUse(WPARAM wParam, LPARAM)
 LRESULT CPictureManagerWnd::OnExists(WPARAM wParam, LPARAM)
 {
     return m_pictures.Exists(Number(wParam));
+}
+
+LRESULT CPictureManagerWnd::OnGetFileNumber(WPARAM wParam, LPARAM lParam)
+{
+    return m_pictures.GetFileNumber(Number(wParam), Pointer<int16_t>(lParam));
+}
+
+LRESULT CPictureManagerWnd::OnGetPictureOfFileNumber(WPARAM wParam, LPARAM lParam)
+{
+    return m_pictures.GetPictureOfFileNumber(Number(wParam), Pointer<int32_t>(lParam));
 }
 
 LRESULT CPictureManagerWnd::OnChoose(WPARAM, LPARAM lParam)

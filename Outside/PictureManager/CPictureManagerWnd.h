@@ -20,6 +20,8 @@ private:
     LRESULT OnAddUse(WPARAM wParam, LPARAM lParam);
     LRESULT OnReleaseUse(WPARAM wParam, LPARAM lParam);
     LRESULT OnExists(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetFileNumber(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetPictureOfFileNumber(WPARAM wParam, LPARAM lParam);
     LRESULT OnChoose(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetSize(WPARAM wParam, LPARAM lParam);
     LRESULT OnBeginBatch(WPARAM wParam, LPARAM lParam);

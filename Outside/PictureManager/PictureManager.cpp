@@ -44,6 +44,22 @@ LRESULT PictureManager::Exists(int32_t number) const
     return m_store.Find(number) != nullptr ? 1 : 0;
 }
 
+LRESULT PictureManager::GetFileNumber(int32_t number, int16_t* fileNumber) const
+{
+    if (fileNumber == nullptr || m_store.Find(number) == nullptr)
+        return 0;
+    *fileNumber = static_cast<int16_t>(number);
+    return 1;
+}
+
+LRESULT PictureManager::GetPictureOfFileNumber(int32_t fileNumber, int32_t* number) const
+{
+    if (number == nullptr || m_store.Find(fileNumber) == nullptr)
+        return 0;
+    *number = fileNumber;
+    return 1;
+}
+
 LRESULT PictureManager::AddUse(const int32_t* number)
 {
     return number != nullptr && m_store.AddUse(*number) ? 1 : 0;

@@ -27,6 +27,10 @@ public:
     LRESULT GetName(const int32_t* number, CString* name) const;
     LRESULT GetSize(int32_t number, int32_t* widthAndHeight) const;
     LRESULT Exists(int32_t number) const;
+    // A stored screen names a picture by its number in the project's picture file, which is the
+    // store's number; 0 for a picture the store does not hold.
+    LRESULT GetFileNumber(int32_t number, int16_t* fileNumber) const;
+    LRESULT GetPictureOfFileNumber(int32_t fileNumber, int32_t* number) const;
 
     // Uses
     LRESULT AddUse(const int32_t* number);

@@ -269,6 +269,13 @@ TEST_F(RepresentationLibraryTest, DesignQueriesAnswerFromTheTypesLibrary)
     // The drawing layer starts at 1 (OFF): the title is that of the second design number.
     ASSERT_EQ(AskRecord(WM_REP_GET_DESIGN_TITLE, Record(509, 1, 11), &title), 1);
     EXPECT_STREQ(title, "Pilot frame");
+    PartsRecord named = Record(509, 1, 1);
+    CString frame = "Pilot frame";
+    ASSERT_EQ(AskRecord(WM_REP_RESOLVE_DESIGN_NAME, named, &frame), 1);
+    EXPECT_EQ(11u, named.PartAppearanceRecord::m_field2[1]) << "the name's design number, which the title reads";
+    CString unknown = "no such design";
+    EXPECT_EQ(AskRecord(WM_REP_RESOLVE_DESIGN_NAME, named, &unknown), 0);
+    EXPECT_EQ(11u, named.PartAppearanceRecord::m_field2[1]);
 
     int32_t count = -1;
     ASSERT_EQ(AskRecord(WM_REP_GET_ITEM_COUNT, Record(509, 0, 1), &count), 1);

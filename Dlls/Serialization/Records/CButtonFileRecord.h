@@ -81,6 +81,9 @@ private:
     void GeometryFromEditor(const ButtonPartsRecord& button);
     void DesignFromEditor(ButtonPartsRecord& button);
     void LabelsFromEditor(ButtonPartsRecord& button);
+    void FontKindFromEditor();
+    void ScalesFromEditor(ButtonPartsRecord& button);
+    void LabelPositionFromEditor(ButtonPartsRecord& button);
     int32_t MeasuredLabelLength(const FontRecord& font, const CString& text, CString& faceName);
     uint32_t StoredLabelSize(const CString& text, int32_t dataLength, const CString& faceName) const;
     void DesignToEditor(ButtonPartsRecord& button) const;

@@ -3,6 +3,10 @@
 // two conditions.
 #include <algorithm>
 
+#include "Contracts/FontManager/FontManagerMessages.h"
+#include "Contracts/FontManager/PanelFontRequest.h"
+#include "Contracts/PictureManager/PictureManagerMessages.h"
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
 #include "Records/CButtonFileRecord.h"
@@ -35,7 +39,23 @@ struct ButtonFields
     static uint32_t& TextSource(PartsRecord& r) { return r.m_field1; }
     static uint32_t& VerticalAlignment(PartsRecord& r) { return r.m_field17; }
     static uint32_t& HorizontalAlignment(PartsRecord& r) { return r.m_field18; }
+    static uint32_t& Option1(PartsRecord& r) { return r.PartsRecord::m_field3[5]; }
+    static uint32_t& Option2(PartsRecord& r) { return r.PartsRecord::m_field3[6]; }
+    // 2 while the button's own address is in use
+    static int32_t& DesignFlag(PartsRecord& r) { return r.PartAppearanceRecord::m_field9; }
+    static uint32_t& Code(PartsRecord& r) { return r.PartsRecord::m_field5; }
+    static uint32_t& Value(PartsRecord& r) { return r.PartsRecord::m_field7; }
+    static uint8_t& FontHeight(PartsRecord& r) { return r.PartsRecord::m_field4[1]; }
 };
+
+constexpr uint8_t kOption1Bit = 0x01, kOwnAddressBit = 0x10, kOption2Bit = 0x40;
+constexpr int32_t kOwnAddressDesignFlag = 2;
+constexpr uint8_t kRenderedLabelScale = 255;
+
+bool IsVariableHeightFont(uint8_t fontKind)
+{
+    return fontKind == 34 || fontKind == 50;
+}
 
 ButtonPartsRecord& AsButton(const ScreenObjectRecord& editorRecord)
 {
@@ -97,6 +117,14 @@ void CButtonFileRecord::GeometryFromEditor(const ButtonPartsRecord& button)
     m_ButtonGeometry.m_Reserved2 = 0;
     m_ButtonGeometry.m_Width = Word(size[0]);
     m_ButtonGeometry.m_Height = Word(size[1]);
+    PartsRecord& part = const_cast<ButtonPartsRecord&>(button);
+    uint8_t& options = m_ButtonGeometry.m_OptionBits;
+    options = static_cast<uint8_t>(ButtonFields::Option1(part) == 1 ? options | kOption1Bit : options & ~kOption1Bit);
+    options = static_cast<uint8_t>(ButtonFields::Option2(part) == 1 ? options | kOption2Bit : options & ~kOption2Bit);
+    options = static_cast<uint8_t>(ButtonFields::DesignFlag(part) == kOwnAddressDesignFlag ? options | kOwnAddressBit
+                                                                                            : options & ~kOwnAddressBit);
+    m_ButtonGeometry.m_Code = ButtonFields::Code(part) == 1 ? 1 : 0;
+    m_ButtonGeometry.m_Value = static_cast<uint16_t>(ButtonFields::Value(part));
     m_ButtonAddress = TagRefFromAddress(button.m_ReferenceHandle);
     m_ButtonDesign.m_ScaledWidth = Word(size[0] + 1);
     m_ButtonDesign.m_ScaledHeight = Word(size[1] + 1);
@@ -115,7 +143,16 @@ void CButtonFileRecord::DesignFromEditor(ButtonPartsRecord& button)
     m_ButtonDesign.m_CountB = 0;
     m_ButtonDesign.m_CountA = 0;
     if (source == kDesignFromPictures)
+    {
+        for (uint16_t* number : {&m_ButtonDesign.m_DesignNumber1, &m_ButtonDesign.m_DesignNumber2})
+        {
+            int16_t fileNumber = 0;
+            if (SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_GET_FILE_NUMBER, *number,
+                           reinterpret_cast<LPARAM>(&fileNumber)) != 0)
+                *number = static_cast<uint16_t>(fileNumber);
+        }
         return;
+    }
     CByteTripleArrays design;
     if (SendToSlot(SLOT_REPRESENTATION, WM_REP_GET_DESIGN_ATTRIBUTES, reinterpret_cast<WPARAM>(&button),
                    reinterpret_cast<LPARAM>(&design)) == 0)
@@ -130,11 +167,11 @@ void CButtonFileRecord::LabelsFromEditor(ButtonPartsRecord& button)
     ButtonLabelBlock& labels = m_ButtonLabelBlock;
     labels.m_Colour1 = ColourNumberOf(button.m_ButtonColour);
     labels.m_Colour2 = ColourNumberOf(button.m_field3);
-    labels.m_VerticalScale = StoredScale(ButtonFields::MagnificationY(button));
-    labels.m_HorizontalScale = StoredScale(ButtonFields::MagnificationX(button));
+    labels.m_TextSource = ButtonFields::TextSource(button) == 1 ? 1 : 0;
+    FontKindFromEditor();
+    ScalesFromEditor(button);
     labels.m_AlignmentBits = AlignmentBits(static_cast<int>(ButtonFields::HorizontalAlignment(button)),
                                            static_cast<int>(ButtonFields::VerticalAlignment(button)));
-    labels.m_TextSource = ButtonFields::TextSource(button) == 1 ? 1 : 0;
     const bool fromMessages = labels.m_TextSource == 1;
     m_Label1Text = fromMessages ? CString() : button.m_field2;
     m_Label2Text = fromMessages ? CString() : button.m_field4;
@@ -145,10 +182,137 @@ void CButtonFileRecord::LabelsFromEditor(ButtonPartsRecord& button)
         m_Label1DataLength = MeasuredLabelLength(m_Label1Font, m_Label1Text, m_Label1FaceName);
         m_Label2DataLength = MeasuredLabelLength(m_Label2Font, m_Label2Text, m_Label2FaceName);
     }
+    LabelPositionFromEditor(button);
     labels.m_Label1Size =
         static_cast<uint16_t>(StoredLabelSize(m_Label1Text, m_Label1DataLength, m_Label1FaceName));
     labels.m_Label2Size =
         static_cast<uint16_t>(StoredLabelSize(m_Label2Text, m_Label2DataLength, m_Label2FaceName));
+}
+
+// Message-number texts take the font code the project database names for the model; a label the
+// panel does not hold is marked by the font manager's system-font kind.
+void CButtonFileRecord::FontKindFromEditor()
+{
+    ButtonLabelBlock& labels = m_ButtonLabelBlock;
+    if (labels.m_TextSource == 1)
+    {
+        int32_t flag = 0;
+        const bool answered =
+            SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_TEXT_KIND, 0, reinterpret_cast<LPARAM>(&flag)) == 1;
+        labels.m_FontKind = answered && flag == 1 ? 1 : 2;
+    }
+    else if (m_LabelFontValid == 1)
+        labels.m_FontKind = SystemFontKind();
+}
+
+// The scales follow a running model conversion: the dot size of a variable-height font, or the two
+// scale codes (a zero code counting as a half); a rendered label keeps neither.
+void CButtonFileRecord::ScalesFromEditor(ButtonPartsRecord& button)
+{
+    ButtonLabelBlock& labels = m_ButtonLabelBlock;
+    if (IsVariableHeightFont(labels.m_FontKind))
+    {
+        float pair[2] = {0.0f, static_cast<float>(ButtonFields::FontHeight(button))};
+        SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_SCALE_REAL_FOR_CONVERSION, 1, reinterpret_cast<LPARAM>(pair));
+        labels.m_VerticalScale = 0;
+        labels.m_HorizontalScale = static_cast<uint8_t>(std::clamp(static_cast<int32_t>(pair[1]), 8, 128));
+        return;
+    }
+    if (m_LabelFontValid == 1)
+    {
+        labels.m_VerticalScale = labels.m_HorizontalScale = kRenderedLabelScale;
+        return;
+    }
+    const uint8_t vertical = StoredScale(ButtonFields::MagnificationY(button));
+    const uint8_t horizontal = StoredScale(ButtonFields::MagnificationX(button));
+    float pair[2] = {vertical == 0 ? 0.5f : vertical, horizontal == 0 ? 0.5f : horizontal};
+    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_SCALE_REAL_FOR_CONVERSION, 0, reinterpret_cast<LPARAM>(pair));
+    labels.m_VerticalScale = StoredScale(static_cast<int32_t>(pair[0]));
+    labels.m_HorizontalScale = StoredScale(static_cast<int32_t>(pair[1]));
+}
+
+namespace
+{
+struct TextExtent
+{
+    int32_t lines = 0;
+    int32_t longest = 0;
+};
+
+// Lines end with a carriage return and a line feed.
+TextExtent ExtentOf(const CString& text)
+{
+    TextExtent extent;
+    int start = 0;
+    while (true)
+    {
+        const int end = text.Find("\r\n", start);
+        const int length = (end < 0 ? text.GetLength() : end) - start;
+        ++extent.lines;
+        extent.longest = std::max(extent.longest, length);
+        if (end < 0)
+            return extent;
+        start = end + 2;
+    }
+}
+
+double ScaleFactor(uint8_t code)
+{
+    return code == 0 ? 0.5 : code;
+}
+
+bool IsDotFont(uint8_t fontKind)
+{
+    return fontKind == 34 || fontKind == 50 || fontKind == 66;
+}
+} // namespace
+
+// The label's anchor over the button's own rectangle: by the horizontal and the vertical code, centred
+// codes 5 and 8 by the size of the longer label (the measured bitmaps of rendered labels).
+void CButtonFileRecord::LabelPositionFromEditor(ButtonPartsRecord& button)
+{
+    ButtonLabelBlock& labels = m_ButtonLabelBlock;
+    const int32_t width = m_ButtonGeometry.m_Width;
+    const int32_t height = m_ButtonGeometry.m_Height;
+    int32_t textWidth = button.m_ButtonSize.cx;
+    int32_t textHeight = button.m_ButtonSize.cy;
+    if (m_LabelFontValid != 1)
+    {
+        TextExtent extent = ExtentOf(m_Label1Text);
+        const TextExtent second = ExtentOf(m_Label2Text);
+        extent.lines = std::max(extent.lines, second.lines);
+        extent.longest = std::max(extent.longest, second.longest);
+        if (IsDotFont(labels.m_FontKind))
+        {
+            textWidth = extent.longest * labels.m_HorizontalScale;
+            textHeight = 2 * extent.lines * labels.m_HorizontalScale;
+        }
+        else
+        {
+            ScreenRecord request = PanelFontRequest::Make(PanelFontRequest::kOwnTexts,
+                                                          static_cast<int32_t>(button.PanelFontNumber()), 0);
+            PanelFontDescription font;
+            if (SendToSlot(SLOT_FONT_MANAGER, WM_FONT_GET_PANEL_FONT, 0, reinterpret_cast<LPARAM>(&request)) != 0)
+                font = PanelFontRequest::ReadDescription(request);
+            textWidth = static_cast<int32_t>(extent.longest * font.width * ScaleFactor(labels.m_HorizontalScale));
+            textHeight = static_cast<int32_t>(extent.lines * font.height * ScaleFactor(labels.m_VerticalScale));
+        }
+    }
+    int horizontal = 0;
+    int vertical = 0;
+    AlignmentCodes(labels.m_AlignmentBits, horizontal, vertical);
+    const int32_t x = horizontal == 0   ? 2
+                      : horizontal == 1 ? width / 2
+                      : horizontal == 2 ? width - 2
+                      : horizontal == 5 ? width / 2 - textWidth / 2
+                                        : 0;
+    const int32_t y = vertical == 1   ? height / 2
+                      : vertical == 3 ? 2
+                      : vertical == 4 ? height - 2
+                      : vertical == 8 ? height / 2 - textHeight / 2
+                                      : 0;
+    labels.m_TextX = static_cast<uint16_t>(x);
+    labels.m_TextY = static_cast<uint16_t>(y);
 }
 
 // Only the length of the rendered label is kept here; the bitmap is rendered again at the save.
@@ -178,6 +342,13 @@ void CButtonFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
     button.m_Comment = m_ObjectComment;
     button.m_EndPoint.x = m_Anchor[0] + m_ButtonGeometry.m_Width;
     button.m_EndPoint.y = m_Anchor[1] + m_ButtonGeometry.m_Height;
+    const uint8_t options = m_ButtonGeometry.m_OptionBits;
+    ButtonFields::Option1(button) = (options & kOption1Bit) ? 1 : 0;
+    ButtonFields::Option2(button) = (options & kOption2Bit) ? 1 : 0;
+    ButtonFields::DesignFlag(button) =
+        (options & kOwnAddressBit) ? kOwnAddressDesignFlag : m_ButtonDesign.m_DesignNumber1 == 0 ? 1 : 0;
+    ButtonFields::Code(button) = m_ButtonGeometry.m_Code;
+    ButtonFields::Value(button) = m_ButtonGeometry.m_Value;
     button.m_ReferenceHandle = m_ButtonAddress.m_DeviceNumber != 0 ? RegisterTagRef(m_ButtonAddress) : 0;
     DesignToEditor(button);
     LabelsToEditor(button);
@@ -197,7 +368,16 @@ void CButtonFileRecord::DesignToEditor(ButtonPartsRecord& button) const
     ButtonFields::DesignA(button) = m_ButtonDesign.m_DesignNumber1;
     ButtonFields::DesignB(button) = m_ButtonDesign.m_DesignNumber2;
     if (picture)
+    {
+        for (int32_t* number : {&ButtonFields::DesignA(button), &ButtonFields::DesignB(button)})
+        {
+            int32_t picture = 0;
+            if (SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_GET_PICTURE_OF_FILE_NUMBER, static_cast<WPARAM>(*number),
+                           reinterpret_cast<LPARAM>(&picture)) != 0)
+                *number = picture;
+        }
         return;
+    }
     CByteTripleArrays design = DesignAttributesFromLists(m_ButtonDesign.m_CountB, m_ButtonDesign.m_CountA,
                                                          m_ButtonDesign.m_DesignNumber1);
     SendToSlot(SLOT_REPRESENTATION, WM_REP_APPLY_DESIGN, reinterpret_cast<WPARAM>(&design),
@@ -209,8 +389,13 @@ void CButtonFileRecord::LabelsToEditor(ButtonPartsRecord& button) const
     const ButtonLabelBlock& labels = m_ButtonLabelBlock;
     button.m_ButtonColour = ColourValueOf(labels.m_Colour1, button.m_ButtonColour);
     button.m_field3 = ColourValueOf(labels.m_Colour2, button.m_field3);
-    ButtonFields::MagnificationY(button) = EditorScale(labels.m_VerticalScale);
-    ButtonFields::MagnificationX(button) = EditorScale(labels.m_HorizontalScale);
+    if (IsVariableHeightFont(labels.m_FontKind))
+        ButtonFields::FontHeight(button) = labels.m_HorizontalScale;
+    else
+    {
+        ButtonFields::MagnificationY(button) = EditorScale(labels.m_VerticalScale);
+        ButtonFields::MagnificationX(button) = EditorScale(labels.m_HorizontalScale);
+    }
     int horizontal = 0;
     int vertical = 0;
     AlignmentCodes(labels.m_AlignmentBits, horizontal, vertical);

@@ -7,6 +7,8 @@
 #include "Records/ChrInputRecordBlocks.h"
 #include "Records/NumDisplayRecordBlocks.h"
 
+class ChrInputRecord;
+
 class CChrInputFileRecord : public CConditionPartFileRecord
 {
 public:
@@ -20,6 +22,24 @@ public:
 
     // overridables
     void Serialize(CArchive& ar) override;
+    void ToEditorObject(ScreenObjectRecord& editorRecord) override;
+    void FromEditorObject(const ScreenObjectRecord& editorRecord) override;
+    BOOL AddCrossReferences(int unused, CCrossRefRegistry& registry) override;
+    // The condition types 0, 1, 2, 6 and 65.
+    BOOL IsSupportedType(int32_t editorConditionType) const override;
+    // CSV mode 0: name and kind and, while the input takes an address, the input address, the display
+    // condition and the second and third address when used.
+    BOOL ExportCsvGeneral(ScreenObjectRecord* editorRecord, int unused, CCsvFile& csv, int row) override;
+    BOOL ImportCsvGeneral(ScreenObjectRecord* editorRecord, int context, CCsvFile& csv, int row) override;
+    // CSV mode 2: the part's design row.
+    BOOL ExportCsvDesign(ScreenObjectRecord* editorRecord, int, CCsvFile& csv, int row) override
+    {
+        return WriteCsvDesignRow(*editorRecord, csv, row);
+    }
+    BOOL ImportCsvDesign(ScreenObjectRecord* editorRecord, int, CCsvFile& csv, int row) override
+    {
+        return ReadCsvDesignRow(*editorRecord, csv, row);
+    }
     uint32_t GetRecordSize() const override;
     int32_t GetKindCode() const override { return kKindCode; }
     UINT GetKindTextId() const override { return kKindTextId; }
@@ -33,6 +53,9 @@ public:
     void CollectUsedTagRefs(CUsedTagSet& usedTags) override;
 
     uint32_t HeadLength() const;
+    // The second address under the input's own label.
+    BOOL WriteCsvBlock11(CCsvFile& csv, uint32_t addressHandle);
+    BOOL ReadCsvBlock11(uint32_t& addressHandle, CCsvFile& csv, int& column, int addressKind);
 
     // attributes
     ChrInputHead m_Head;
@@ -48,5 +71,11 @@ public:
 
 private:
     void UpdateOffsets();
+    void FieldFromEditor(ChrInputRecord& input);
+    void SettingFromEditor(ChrInputRecord& input);
+    void OptionsFromEditor(ChrInputRecord& input);
+    void SettingToEditor(ChrInputRecord& input) const;
+    void OptionsToEditor(ChrInputRecord& input) const;
+    void AddAddressCrossRefs(CCrossRefRegistry& registry, bool outside);
     static int32_t s_ChrInputCounter;
 };

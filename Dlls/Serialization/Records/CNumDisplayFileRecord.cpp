@@ -14,6 +14,7 @@ namespace
 {
 constexpr int32_t kLibraryScreenKind = 2;
 constexpr uint8_t kLowerLimitBit = 0x01, kUpperLimitBit = 0x02, kLimitsFromAddressesBit = 0x04;
+constexpr uint8_t kExpressionBit = 0x40;
 constexpr uint32_t kFixedSize = 128; // the part header and every fixed block of the kind
 constexpr uint32_t kExpressionFixedSize = 16;
 
@@ -124,7 +125,6 @@ void CNumDisplayFileRecord::GetLevelPair(ScreenObjectRecord& editorRecord) const
 
 void CNumDisplayFileRecord::ExpressionFromEditor(bool used, const CString& text, int dataType)
 {
-    constexpr uint8_t kExpressionBit = 0x40;
     m_Body.m_LimitBits =
         static_cast<uint8_t>((m_Body.m_LimitBits & ~kExpressionBit) | (used ? kExpressionBit : 0));
     if (!m_Expression.FromEditor(used, text, dataType, m_EmptyTextLength))
@@ -143,4 +143,6 @@ void CNumDisplayFileRecord::CollectUsedTagRefs(CUsedTagSet& usedTags)
     if ((limits & kUpperLimitBit) && (limits & kLimitsFromAddressesBit))
         AddUsedTagRef(AsAddress(m_UpperLimit), usedTags, 1, words);
     CollectDisplayConditionTags(usedTags);
+    if (limits & kExpressionBit)
+        CollectExpressionTags(m_Expression, usedTags);
 }

@@ -5,7 +5,10 @@
 #pragma once
 #include "Records/CConditionPartFileRecord.h"
 #include "Records/NumDisplayRecordBlocks.h"
+#include "Records/NumericPartSteps.h"
 #include "Records/PartExpression.h"
+
+class NumDisplayRecord;
 
 class CNumDisplayFileRecord : public CConditionPartFileRecord
 {
@@ -20,6 +23,22 @@ public:
 
     // overridables
     void Serialize(CArchive& ar) override;
+    void ToEditorObject(ScreenObjectRecord& editorRecord) override;
+    void FromEditorObject(const ScreenObjectRecord& editorRecord) override;
+    BOOL AddCrossReferences(int unused, CCrossRefRegistry& registry) override;
+    // CSV mode 0: name and kind, the shown address, the display condition, the second address when
+    // used, the limits and the third address when used.
+    BOOL ExportCsvGeneral(ScreenObjectRecord* editorRecord, int unused, CCsvFile& csv, int row) override;
+    BOOL ImportCsvGeneral(ScreenObjectRecord* editorRecord, int context, CCsvFile& csv, int row) override;
+    // CSV mode 2: the part's design row.
+    BOOL ExportCsvDesign(ScreenObjectRecord* editorRecord, int, CCsvFile& csv, int row) override
+    {
+        return WriteCsvDesignRow(*editorRecord, csv, row);
+    }
+    BOOL ImportCsvDesign(ScreenObjectRecord* editorRecord, int, CCsvFile& csv, int row) override
+    {
+        return ReadCsvDesignRow(*editorRecord, csv, row);
+    }
     uint32_t GetRecordSize() const override;
     int32_t GetKindCode() const override { return kKindCode; }
     UINT GetKindTextId() const override { return kKindTextId; }
@@ -33,6 +52,9 @@ public:
     void CollectUsedTagRefs(CUsedTagSet& usedTags) override;
 
     uint32_t HeadLength() const;
+    // The second address under the display's own label.
+    BOOL WriteCsvBlock11(CCsvFile& csv, uint32_t addressHandle);
+    BOOL ReadCsvBlock11(uint32_t& addressHandle, CCsvFile& csv, int& column, int addressKind);
     // The conversion expression from the editor, compiled for the data type; a compile the script
     // manager refuses names the part and refuses the record, so the save fails and no empty code is
     // stored as a good one.
@@ -56,5 +78,12 @@ public:
     uint16_t m_EmptyTextLength = 4;
 
 private:
+    void NumberFormatFromEditor(NumDisplayRecord& display);
+    void FontFromEditor(NumDisplayRecord& display);
+    void FieldFromEditor(NumDisplayRecord& display);
+    void LimitsFromEditor(NumDisplayRecord& display);
+    void NumberFormatToEditor(NumDisplayRecord& display) const;
+    void LimitsToEditor(NumDisplayRecord& display) const;
+
     static int32_t s_NumDisplayCounter;
 };

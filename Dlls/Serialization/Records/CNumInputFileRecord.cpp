@@ -189,4 +189,8 @@ void CNumInputFileRecord::CollectUsedTagRefs(CUsedTagSet& usedTags)
     CollectOperationConditionTags(usedTags);
     if (limits & kThirdAddressBit)
         AddUsedTagRef(m_ThirdAddress, usedTags, 0, 1);
+    if (limits & kExpression1Bit)
+        CollectExpressionTags(m_Expression1, usedTags);
+    if (limits & kExpression2Bit)
+        CollectExpressionTags(m_Expression2, usedTags);
 }

@@ -7,7 +7,10 @@
 #include "Records/CConditionPartFileRecord.h"
 #include "Records/NumDisplayRecordBlocks.h"
 #include "Records/NumInputRecordBlocks.h"
+#include "Records/NumericPartSteps.h"
 #include "Records/PartExpression.h"
+
+class NumInputRecord;
 
 class CNumInputFileRecord : public CConditionPartFileRecord
 {
@@ -22,6 +25,23 @@ public:
 
     // overridables
     void Serialize(CArchive& ar) override;
+    void ToEditorObject(ScreenObjectRecord& editorRecord) override;
+    BOOL AddCrossReferences(int unused, CCrossRefRegistry& registry) override;
+    // CSV mode 0: name and kind and, while the input writes an address (address mode 0), the input
+    // address, the display condition, the second address when used, the limits and the third address
+    // when used.
+    BOOL ExportCsvGeneral(ScreenObjectRecord* editorRecord, int unused, CCsvFile& csv, int row) override;
+    BOOL ImportCsvGeneral(ScreenObjectRecord* editorRecord, int context, CCsvFile& csv, int row) override;
+    // CSV mode 2: the part's design row.
+    BOOL ExportCsvDesign(ScreenObjectRecord* editorRecord, int, CCsvFile& csv, int row) override
+    {
+        return WriteCsvDesignRow(*editorRecord, csv, row);
+    }
+    BOOL ImportCsvDesign(ScreenObjectRecord* editorRecord, int, CCsvFile& csv, int row) override
+    {
+        return ReadCsvDesignRow(*editorRecord, csv, row);
+    }
+    void FromEditorObject(const ScreenObjectRecord& editorRecord) override;
     uint32_t GetRecordSize() const override;
     int32_t GetKindCode() const override { return kKindCode; }
     UINT GetKindTextId() const override { return kKindTextId; }
@@ -37,6 +57,9 @@ public:
     // The screen numbers its numeric inputs before a save.
     void SetInputOrder(uint8_t order) { m_Options.m_InputOrder = order; }
     uint32_t HeadLength() const;
+    // The second address under the input's own label.
+    BOOL WriteCsvBlock11(CCsvFile& csv, uint32_t addressHandle);
+    BOOL ReadCsvBlock11(uint32_t& addressHandle, CCsvFile& csv, int& column, int addressKind);
     // An expression from the editor, compiled for the data type; a compile the script manager refuses
     // names the part and refuses the record, keeping the previous expression.
     void Expression1FromEditor(bool used, const CString& text, int dataType);
@@ -62,6 +85,14 @@ public:
     uint16_t m_EmptyTextLength = 4;
 
 private:
+    void BodyFromEditor(NumInputRecord& input);
+    void SettingFromEditor(NumInputRecord& input);
+    void OptionsFromEditor(NumInputRecord& input);
+    void BodyToEditor(NumInputRecord& input) const;
+    void SettingToEditor(NumInputRecord& input) const;
+    static NumericPartSteps::EditorLimits LimitFields(NumInputRecord& input);
+    BOOL ReadCsvLimits(NumInputRecord& input, int& column, CCsvFile& csv);
+    void AddAddressCrossRefs(CCrossRefRegistry& registry, bool outside);
     void ExpressionFromEditor(PartExpression& expression, uint8_t bit, bool used, const CString& text,
                               int dataType);
     void UpdateOffsets();

@@ -14,6 +14,13 @@
 #include "Records/PartRecordBlocks.h"
 
 class CUsedTagSet;
+class DataPartsRecord;
+class PartsRecord;
+class PartExpression;
+namespace NumericPartSteps
+{
+struct EditorLimits;
+}
 class CByteTripleArrays;
 class FontRecord;
 struct PartFamilyHeader;
@@ -102,6 +109,26 @@ public:
     // with its error entry at the first field it refuses
     BOOL WriteCsvBlock1(const ScreenObjectRecord& editorRecord, CCsvFile& csv);
     BOOL ReadCsvBlock1(const ScreenObjectRecord& editorRecord, int& column, CCsvFile& csv);
+    // The design type and names with both colour sets (2): a lamp with a single design names it once
+    // after an empty field.
+    BOOL WriteCsvBlock2(const ScreenObjectRecord& editorRecord, CCsvFile& csv);
+    BOOL ReadCsvBlock2(ScreenObjectRecord& editorRecord, int& column, CCsvFile& csv);
+    // The design by its name and the first colour set of the frame (3).
+    BOOL WriteCsvBlock3(const ScreenObjectRecord& editorRecord, CCsvFile& csv);
+    BOOL ReadCsvBlock3(ScreenObjectRecord& editorRecord, int& column, CCsvFile& csv);
+    // The design row of a part: name and kind, place and size, the design (3) and the plate colour (5).
+    BOOL WriteCsvDesignRow(ScreenObjectRecord& editorRecord, CCsvFile& csv, int row);
+    BOOL ReadCsvDesignRow(ScreenObjectRecord& editorRecord, CCsvFile& csv, int row);
+    // Where the texts come from and the font list of the part's own texts (15); a part without a drawn
+    // design has neither.
+    BOOL WriteCsvBlock15(const ScreenObjectRecord& editorRecord, CCsvFile& csv);
+    BOOL ReadCsvBlock15(ScreenObjectRecord& editorRecord, int& column, CCsvFile& csv);
+    // A button's two labels with their colours and own fonts (16; 18 the same); a part without a drawn
+    // design has none.
+    BOOL WriteCsvBlock16(const ScreenObjectRecord& editorRecord, CCsvFile& csv);
+    BOOL ReadCsvBlock16(ScreenObjectRecord& editorRecord, int& column, CCsvFile& csv);
+    BOOL WriteCsvBlock18(const ScreenObjectRecord& editorRecord, CCsvFile& csv);
+    BOOL ReadCsvBlock18(ScreenObjectRecord& editorRecord, int& column, CCsvFile& csv);
     // The second colour set of the frame: colours by their names, the pattern by its text.
     BOOL WriteCsvBlock4(const ScreenObjectRecord& editorRecord, CCsvFile& csv);
     BOOL ReadCsvBlock4(ScreenObjectRecord& editorRecord, int& column, CCsvFile& csv);
@@ -121,6 +148,14 @@ public:
     BOOL ReadCsvBlock13(uint32_t& addressHandle, CCsvFile& csv, int& column, int addressKind);
     BOOL WriteCsvBlock17(CCsvFile& csv, uint32_t addressHandle);
     BOOL ReadCsvBlock17(uint32_t& addressHandle, CCsvFile& csv, int& column, int addressKind);
+    // The two limits of a data part (14), only those enabled: addresses or numbers within the data type,
+    // the second not below the first.
+    BOOL WriteCsvBlock14(const ScreenObjectRecord& editorRecord, CCsvFile& csv);
+    BOOL ReadCsvBlock14(ScreenObjectRecord& editorRecord, int& column, CCsvFile& csv, int addressKind);
+    // The same over a kind's own limit fields, for a kind that keeps them elsewhere in its record.
+    BOOL WriteCsvBlock14(const NumericPartSteps::EditorLimits& limits, CCsvFile& csv);
+    BOOL ReadCsvBlock14(NumericPartSteps::EditorLimits& limits, int& column, CCsvFile& csv, int addressKind);
+    static NumericPartSteps::EditorLimits DataPartLimits(DataPartsRecord& part);
     // The display (8) and operation (9) condition: the type text, then the condition's text. A read
     // condition is checked and committed under its own trigger; a refused one gets its error entry.
     BOOL WriteCsvBlock8(const ScreenObjectRecord& editorRecord, CCsvFile& csv);
@@ -169,8 +204,28 @@ public:
     static void RefreshConditionTagNames(FigureTextRecord& condition, const ConditionTrigger& trigger);
     static const ConditionTrigger& DisplayTrigger();
     static const ConditionTrigger& OperationTrigger();
-    // The object's use of the display condition's address, when it is one. Answers 1.
+    // The object's use of a condition's address, when it is one. Answers 1.
     BOOL AddDisplayConditionReference(CCrossRefRegistry& registry) const;
+    BOOL AddOperationConditionReference(CCrossRefRegistry& registry) const;
+    // The addresses of a stored condition expression into the collector's first address map, each
+    // over the words its device counts in.
+    void AddDisplayConditionCrossRefs(CCrossRefRegistry& collector);
+    void AddOperationConditionCrossRefs(CCrossRefRegistry& collector);
+    // count words from the reference on into the collector's first (flag 1) or second address map,
+    // each word once. Answers 1.
+    static BOOL CollectTagRefRange(const TagRefSpec& reference, int flag, CCrossRefRegistry& collector,
+                                   int count);
+    // A part without an address is counted, the first one kept by name.
+    void CountMissingAddress(CCrossRefRegistry& collector) const;
+    // The range of an address, or the missing-address count for an address without a device.
+    void CollectAddressRange(const TagRefSpec& reference, int flag, CCrossRefRegistry& collector,
+                             int count) const;
+    // The addresses a numeric part's expression names, over the words of its data type: into the
+    // collector and the registry, or into the used tags. Nothing for a text the script manager refuses.
+    void AddExpressionCrossRefs(const PartExpression& expression, CCrossRefRegistry& collector) const;
+    static BOOL CollectExpressionTags(const PartExpression& expression, CUsedTagSet& usedTags);
+    // The part's use of an address, to the cross-reference registry.
+    void ForwardAddress(CCrossRefRegistry& registry, const TagRefSpec& address) const;
     static void AddUsedTagRef(const TagRefSpec& reference, CUsedTagSet& usedTags, int flag, int count);
     // Addresses a text import registered are released after it, whether it passed or failed.
     static void NoteImportAddress(uint32_t handle);
@@ -243,6 +298,13 @@ private:
     BOOL ReadCsvCondition(ScreenObjectRecord& editorRecord, int& column, CCsvFile& csv,
                           const ConditionTrigger& trigger);
     static BOOL RefuseField(CCsvFile& csv, int column, int errorId);
+    BOOL WriteCsvColourSet(CCsvFile& csv, PartsRecord& part, bool second, const UINT labels[3]);
+    BOOL ReadCsvColourSet(CCsvFile& csv, PartsRecord& part, bool second, const UINT labels[3], int& column,
+                          int patternErrorId);
+    BOOL ReadCsvDesignNames(PartsRecord& part, int& column, CCsvFile& csv);
+    void AddConditionCrossRefs(const ConditionParts& condition, const ConditionTrigger& trigger,
+                               CCrossRefRegistry& collector);
+    BOOL AddConditionReference(const ConditionBlock& condition, CCrossRefRegistry& registry) const;
     static void CollectConditionTags(const ConditionParts& condition, int32_t conditionId,
                                      const ConditionTrigger& trigger, CUsedTagSet& usedTags);
 

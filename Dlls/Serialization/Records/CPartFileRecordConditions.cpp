@@ -191,27 +191,25 @@ int CPartFileRecord::TypeChangeResetsSubKind(int oldType, int newType)
 
 BOOL CPartFileRecord::AddDisplayConditionReference(CCrossRefRegistry& registry) const
 {
-    const ConditionTypeRow* row = RowOfFileCode(m_DisplayCondition.m_Type);
-    if (row == nullptr || row->kind != ConditionKind::Address)
-        return TRUE;
-    TagUseRef reference;
-    reference.m_DeviceNumber = m_DisplayCondition.m_Address.m_DeviceNumber;
-    reference.m_StationNumber = m_DisplayCondition.m_Address.m_StationNumber;
-    reference.m_BitNumber = m_DisplayCondition.m_Address.m_BitNumber;
-    reference.m_AddressNumber = m_DisplayCondition.m_Address.m_AddressNumber;
-    reference.m_PartName = m_ObjectName;
-    registry.ForwardTagReference(reference);
+    return AddConditionReference(m_DisplayCondition, registry);
+}
+
+BOOL CPartFileRecord::AddOperationConditionReference(CCrossRefRegistry& registry) const
+{
+    return AddConditionReference(m_OperationCondition, registry);
+}
+
+BOOL CPartFileRecord::AddConditionReference(const ConditionBlock& condition, CCrossRefRegistry& registry) const
+{
+    const ConditionTypeRow* row = RowOfFileCode(condition.m_Type);
+    if (row != nullptr && row->kind == ConditionKind::Address)
+        ForwardAddress(registry, condition.m_Address);
     return TRUE;
 }
 
 void CPartFileRecord::AddUsedTagRef(const TagRefSpec& reference, CUsedTagSet& usedTags, int flag, int count)
 {
-    UsedTagEntry entry;
-    entry.m_DeviceNumber = reference.m_DeviceNumber;
-    entry.m_StationNumber = reference.m_StationNumber;
-    entry.m_BitNumber = reference.m_BitNumber;
-    entry.m_AddressNumber = reference.m_AddressNumber;
-    usedTags.Add(entry, flag, count);
+    usedTags.Add(reference, flag, count);
 }
 
 void CPartFileRecord::NoteImportAddress(uint32_t handle)

@@ -8,7 +8,7 @@
 #include "Records/CPartFileRecord.h"
 #include "Records/RecordColours.h"
 #include "Records/RecordTexts.h"
-#include "Records/ScreenObjects/PartAppearanceRecord.h"
+#include "Records/ScreenObjects/PartsRecord.h"
 #include "Records/ScreenObjects/ScreenObjectRecord.h"
 #include "SlotTable.h"
 #include "UiText.h"
@@ -122,36 +122,20 @@ CString CPartFileRecord::GetAddressText(uint32_t addressHandle)
 }
 
 // The second colour set of the part's frame: two colours and the pattern between them.
+namespace
+{
+const UINT kSecondSetLabels[3] = {TXT_UI_SER_LABEL_SECOND_SET_COLOUR_1, TXT_UI_SER_LABEL_SECOND_SET_COLOUR_2,
+                                  TXT_UI_SER_LABEL_SECOND_SET_PATTERN};
+}
+
 BOOL CPartFileRecord::WriteCsvBlock4(const ScreenObjectRecord& editorRecord, CCsvFile& csv)
 {
-    const auto& part = static_cast<const PartAppearanceRecord&>(editorRecord);
-    return WriteCsvColour(csv, ColourNumberOf(part.m_Colour2), TXT_UI_SER_LABEL_SECOND_SET_COLOUR_1) &&
-           WriteCsvColour(csv, ColourNumberOf(part.m_field6[0]), TXT_UI_SER_LABEL_SECOND_SET_COLOUR_2) &&
-           csv.WriteLabeledText(TXT_UI_SER_LABEL_SECOND_SET_PATTERN,
-                                GetPatternText(static_cast<int>(part.m_field6[1])));
+    return WriteCsvColourSet(csv, const_cast<PartsRecord&>(static_cast<const PartsRecord&>(editorRecord)), true,
+                             kSecondSetLabels);
 }
 
 BOOL CPartFileRecord::ReadCsvBlock4(ScreenObjectRecord& editorRecord, int& column, CCsvFile& csv)
 {
-    auto& part = static_cast<PartAppearanceRecord&>(editorRecord);
-    int colour1 = 0;
-    int colour2 = 0;
-    CString patternText;
-    if (!ReadCsvColour(csv, colour1, column, TXT_UI_SER_LABEL_SECOND_SET_COLOUR_1))
-        return FALSE;
-    part.m_Colour2 = ColourValueOf(colour1, part.m_Colour2);
-    if (!ReadCsvColour(csv, colour2, ++column, TXT_UI_SER_LABEL_SECOND_SET_COLOUR_2))
-        return FALSE;
-    part.m_field6[0] = ColourValueOf(colour2, part.m_field6[0]);
-    if (!CheckCsvLabel(csv, ++column, TXT_UI_SER_LABEL_SECOND_SET_PATTERN) ||
-        !csv.GetFieldText(++column, patternText, TXT_MSG_SER_UNREADABLE))
-        return FALSE;
-    const int pattern = FindPatternCode(patternText);
-    if (pattern < 0)
-    {
-        csv.AddError(csv.GetLineIndex(), column, TXT_MSG_SER_PATTERN);
-        return FALSE;
-    }
-    part.m_field6[1] = static_cast<uint32_t>(pattern);
-    return TRUE;
+    return ReadCsvColourSet(csv, static_cast<PartsRecord&>(editorRecord), true, kSecondSetLabels, column,
+                            TXT_MSG_SER_PATTERN);
 }

@@ -2,7 +2,11 @@
 
 #include <cstring>
 
+#include <algorithm>
+
 #include "CArchive.h"
+#include "Contracts/DeviceManager/AddressTextRequest.h"
+#include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/ScriptManager/ScriptManagerMessages.h"
 #include "Records/CPartFileRecord.h"
 #include "Records/Monitor/DataBlockRecord.h"
@@ -12,6 +16,7 @@ namespace
 {
 constexpr uint8_t kExpressionType = 2;
 constexpr uint32_t kFixedSize = 16; // the head and the two lengths
+constexpr int kReferenceUsage = 6;
 } // namespace
 
 void PartExpression::Serialize(CArchive& ar, uint16_t& emptyTextLength)
@@ -70,5 +75,34 @@ bool PartExpression::FromEditor(bool used, const CString& text, int dataType, ui
     m_Text = text;
     m_TextLength = static_cast<uint16_t>(CPartFileRecord::PaddedSize(text));
     m_Size.m_Size = static_cast<uint16_t>(BlockSize(emptyTextLength));
+    return true;
+}
+
+int PartExpression::DataType() const
+{
+    return std::max(0, CPartFileRecord::BitsToSubKind(m_Head.m_SubKindBits));
+}
+
+int PartExpression::AddressWords() const
+{
+    return CPartFileRecord::SubKindAddressCount(DataType());
+}
+
+bool PartExpression::References(std::vector<TagRefSpec>& addresses) const
+{
+    DataBlockRecord request;
+    request.m_field5 = "RETURN = " + m_Text + ";";
+    request.m_field9[2] = static_cast<uint32_t>(DataType());
+    if (SendToSlot(SLOT_SCRIPT_MANAGER, WM_SCRIPT_CHECK_TEXT, 0, reinterpret_cast<LPARAM>(&request)) == 0)
+        return false;
+    for (int i = 0; i < request.m_FirstArray.GetSize(); ++i)
+    {
+        AddressTextRequest tag;
+        tag.m_Usage = kReferenceUsage;
+        tag.m_AddressText = request.m_FirstArray[i].m_Name;
+        const uint32_t handle = static_cast<uint32_t>(
+            SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_FIND_TAG, 0, reinterpret_cast<LPARAM>(&tag)));
+        addresses.push_back(CPartFileRecord::TagRefFromAddress(handle));
+    }
     return true;
 }

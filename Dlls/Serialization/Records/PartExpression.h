@@ -2,6 +2,8 @@
 // expression type and the data-type code), the compiled code, the text and the text's stored length.
 // The script manager compiles the editor's text; the head's empty-text length belongs to the record.
 #pragma once
+#include <vector>
+
 #include "CByteArray.h"
 #include "CString.h"
 #include "Records/NumDisplayRecordBlocks.h"
@@ -20,6 +22,12 @@ public:
     // false when the script manager refuses it, with nothing changed.
     bool FromEditor(bool used, const CString& text, int dataType, uint16_t emptyTextLength);
     bool IsStored() const { return m_Size.m_Size != 0; }
+    // The stored data type (0 for a code outside the table) and the words each address counts.
+    int DataType() const;
+    int AddressWords() const;
+    // The addresses the text names, in their stored form, when the script manager accepts the text
+    // for the stored data type; false, with none, when it does not.
+    bool References(std::vector<TagRefSpec>& addresses) const;
 
     ExpressionSizeBlock m_Size;
     ConditionBlock m_Head;

@@ -5,18 +5,12 @@
 #include <cstdint>
 #include <cstring>
 
+#include "CUsedTagSet.h"
+
 #pragma pack(push, 1)
 
-// A stored device address: device, station, bit (255 the whole word), a reserved byte written 0, and
-// the address (for a device of address form 2 the number sits in the upper 16 bits).
-struct TagRefSpec
-{
-    uint8_t m_DeviceNumber = 0;
-    uint8_t m_StationNumber = 0;
-    uint8_t m_BitNumber = 255;
-    uint8_t m_Reserved = 0;
-    uint32_t m_AddressNumber = 0;
-};
+// A stored device address is the used-tag set's entry; the records name their address fields by it.
+using TagRefSpec = UsedTagEntry;
 
 // The head of a level's block: its stored byte length, the category or class code, and the record's
 // running number within that level.
@@ -86,7 +80,6 @@ inline void SetConditionWord(ConditionBlock& block, uint32_t value)
     memcpy(bytes, &value, sizeof value);
 }
 
-static_assert(sizeof(TagRefSpec) == 8, "a stored device address is 8 bytes");
 static_assert(sizeof(BlockHeader) == 4, "a block header is 4 bytes");
 static_assert(sizeof(IndexBlock) == 12, "an index block is 12 bytes");
 static_assert(sizeof(ObjectIndexEntry) == 24, "an object-index entry is 24 bytes");

@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "ArchiveImage.h"
+#include "Contracts/FontManager/FontManagerMessages.h"
+#include "Contracts/FontManager/PanelFontRequest.h"
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
+#include "DesignDoubles.h"
 #include "DeviceManagerDouble.h"
 #include "Records/ConditionSettingFields.h"
 #include "Records/ScreenObjects/ButtonPartsRecord.h"
@@ -150,14 +154,99 @@ TEST_F(ButtonEditorConversion, TheEditorsButtonComesBackFromTheSavedRecordOnEach
     }
 }
 
-TEST_F(ButtonEditorConversion, APictureDesignKeepsItsNumbers)
+TEST_F(ButtonEditorConversion, APictureDesignStoresThePicturesFileNumbers)
 {
+    DesignDoubles designs(m_services.m_process);
     m_button.m_AppearanceMode = 1;
     TestButtonRecord saved;
     saved.FromEditorObject(m_button);
     EXPECT_EQ(3, saved.m_ButtonDesign.m_DesignKind);
+    EXPECT_EQ(107, saved.m_ButtonDesign.m_DesignNumber1);
+    EXPECT_EQ(108, saved.m_ButtonDesign.m_DesignNumber2);
     const ButtonPartsRecord back = Reloaded(saved);
     EXPECT_EQ(1, back.m_AppearanceMode);
     EXPECT_EQ(7u, Part(back).m_field2[0]);
     EXPECT_EQ(8u, Part(back).m_field2[1]);
+}
+
+TEST_F(ButtonEditorConversion, OptionsCodeAndValueComeBack)
+{
+    Part(m_button).m_field3[5] = 1; // option 1
+    Part(m_button).m_field3[6] = 1; // option 2
+    Part(m_button).PartAppearanceRecord::m_field9 = 2; // the button's own address
+    Part(m_button).m_field5 = 1;    // code
+    Part(m_button).m_field7 = 4321; // value
+    TestButtonRecord saved;
+    saved.FromEditorObject(m_button);
+    EXPECT_EQ(0x01 | 0x10 | 0x40, saved.m_ButtonGeometry.m_OptionBits);
+    EXPECT_EQ(1, saved.m_ButtonGeometry.m_Code);
+    EXPECT_EQ(4321, saved.m_ButtonGeometry.m_Value);
+    const ButtonPartsRecord back = Reloaded(saved);
+    EXPECT_EQ(1u, Part(back).m_field3[5]);
+    EXPECT_EQ(1u, Part(back).m_field3[6]);
+    EXPECT_EQ(2, Part(back).PartAppearanceRecord::m_field9);
+    EXPECT_EQ(1u, Part(back).m_field5);
+    EXPECT_EQ(4321u, Part(back).m_field7);
+}
+
+TEST_F(ButtonEditorConversion, MessageTextsTakeTheModelsFontKindAndScalesFollowAConversion)
+{
+    m_button.m_field1 = 1; // texts from message numbers
+    for (const int flag : {1, 0})
+    {
+        m_services.m_database.SetScript(
+            [flag](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+            {
+                if (message != WM_PDB_GET_TEXT_KIND)
+                    return 0;
+                *reinterpret_cast<int32_t*>(lParam) = flag;
+                return 1;
+            });
+        TestButtonRecord saved;
+        saved.FromEditorObject(m_button);
+        EXPECT_EQ(flag == 1 ? 1 : 2, saved.m_ButtonLabelBlock.m_FontKind) << flag;
+    }
+    m_services.m_conversionScaleMode = 3;
+    Part(m_button).m_field3[2] = 0; // horizontal: a half, doubled to 1
+    Part(m_button).m_field3[3] = 3; // vertical 3, doubled to 6
+    TestButtonRecord scaled;
+    scaled.FromEditorObject(m_button);
+    EXPECT_EQ(1, scaled.m_ButtonLabelBlock.m_HorizontalScale);
+    EXPECT_EQ(6, scaled.m_ButtonLabelBlock.m_VerticalScale);
+}
+
+TEST_F(ButtonEditorConversion, TheLabelIsPlacedByItsCodesAndCentredByItsSize)
+{
+    m_services.m_fonts.SetScript(
+        [](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+        {
+            if (message != WM_FONT_GET_PANEL_FONT)
+                return 0;
+            PanelFontDescription font;
+            font.width = 8;
+            font.height = 16;
+            PanelFontRequest::WriteDescription(*reinterpret_cast<ScreenRecord*>(lParam), font);
+            return 1;
+        });
+    const struct
+    {
+        uint32_t horizontal;
+        uint32_t vertical;
+        uint16_t x;
+        uint16_t y;
+    } cases[] = {
+        {0, 3, 2, 2},   {1, 1, 50, 20}, {2, 4, 98, 38},
+        {5, 8, 50 - 3 * 8 * 2 / 2, 20 - 16 * 1 / 2}, // "OFF" at scale 2 wide, one line at scale 1 high
+    };
+    Part(m_button).m_field3[2] = 2;
+    Part(m_button).m_field3[3] = 1;
+    for (const auto& c : cases)
+    {
+        m_button.m_field18 = c.horizontal;
+        m_button.m_field17 = c.vertical;
+        TestButtonRecord saved;
+        saved.FromEditorObject(m_button);
+        EXPECT_EQ(c.x, saved.m_ButtonLabelBlock.m_TextX) << c.horizontal << "/" << c.vertical;
+        EXPECT_EQ(c.y, saved.m_ButtonLabelBlock.m_TextY) << c.horizontal << "/" << c.vertical;
+    }
 }

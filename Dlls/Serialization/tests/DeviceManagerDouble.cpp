@@ -61,6 +61,11 @@ LRESULT DeviceManagerDouble::Answer(UINT message, WPARAM wParam, LPARAM lParam)
             return 0;
         *reinterpret_cast<CString*>(lParam) = m_texts[wParam - 1].c_str();
         return 1;
+    case WM_DM_GET_ADDRESS_DEVICE_UNIT:
+        if (!known)
+            return 0;
+        *reinterpret_cast<int32_t*>(lParam) = m_addresses[wParam - 1].m_DeviceNumber >= 128 ? 1 : 0;
+        return 1;
     case WM_DM_GET_DEVICE_ADDRESS_KIND:
         if (wParam != 2 && wParam != 3)
             return 0;

@@ -1,7 +1,8 @@
 // The device manager's address requests for the record tests, in SLOT_DEVICE_MANAGER: handle n
 // names the n-th address of m_addresses with its text; a text of "D" and digits is valid; devices 2
-// and 3 have the address forms 2 and 3; an address registered again keeps its handle; a tag is found
-// by its text in any case and answered in its own spelling; released handles are listed.
+// and 3 have the address forms 2 and 3, devices from 128 on count in double words; an address
+// registered again keeps its handle; a tag is found by its text in any case and answered in its own
+// spelling; released handles are listed.
 #pragma once
 #include <cstdint>
 #include <string>

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "CCsvFile.h"
+#include "Contracts/StringResources/StringResourceMessages.h"
 #include "CsvRows.h"
+#include "DesignDoubles.h"
 #include "DeviceManagerDouble.h"
+#include "Records/ScreenObjects/ButtonPartsRecord.h"
 #include "Records/ScreenObjects/PartsRecord.h"
 #include "ServiceDoubles.h"
 #include "TempFolder.h"
@@ -142,4 +145,147 @@ TEST_F(PartCsvBlocksTest, TheSecondColourSetReadsBackAndAnUnknownPatternIsRefuse
     ASSERT_EQ(1u, refused.GetErrors().size());
     EXPECT_EQ(5, refused.GetErrors()[0].m_Column);
     EXPECT_EQ(25033, refused.GetErrors()[0].m_MessageId);
+}
+
+// The test doubles' texts differ per number, so the font-list label is checked under the text the
+// string resources give both of its numbers.
+TEST_F(PartCsvBlocksTest, TheTextSourceAndFontListReadBackAndAPlainPartHasNeither)
+{
+    m_services.m_typeOfFont = {{5, 3}};
+    m_services.m_fontOfType = {{3, 5}};
+    m_services.m_strings.SetScript(
+        [](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+        {
+            if (message != WM_STR_GET_UI_TEXT && message != WM_STR_GET_MESSAGE_TEXT)
+                return 0;
+            const UINT id = wParam == 20010 ? 20126 : static_cast<UINT>(wParam);
+            *reinterpret_cast<CString*>(lParam) = message == WM_STR_GET_UI_TEXT ? ServiceDoubles::UiText(id)
+                                                                                : ServiceDoubles::MessageText(id);
+            return 1;
+        });
+    for (const int32_t design : {0, 2})
+    {
+        m_editor.m_AppearanceMode = design;
+        m_editor.m_field1 = 0;
+        m_editor.PanelFontNumber() = 5;
+        CCsvFile csv;
+        WriteRow(
+            [&](CCsvFile& out)
+            {
+                EXPECT_TRUE(m_record.WriteCsvBlock15(m_editor, out));
+                EXPECT_TRUE(m_record.WriteCsvBlock5(out, 7 * 0x010101u));
+            },
+            csv);
+        PartsRecord read;
+        read.m_AppearanceMode = design;
+        read.m_field1 = 1;
+        int column = 0;
+        uint32_t colour = 0;
+        EXPECT_TRUE(m_record.ReadCsvBlock15(read, column, csv)) << design;
+        EXPECT_TRUE(m_record.ReadCsvBlock5(csv, colour, ++column)) << design << ": the next block in place";
+        EXPECT_EQ(7 * 0x010101u, colour) << design;
+        EXPECT_FALSE(csv.HasErrors()) << design;
+        EXPECT_EQ(design == 2 ? 1u : 0u, read.m_field1) << design;
+        EXPECT_EQ(design == 2 ? 0u : 5u, read.PanelFontNumber()) << design;
+    }
+
+    CCsvFile refused;
+    LoadRow("T20124,T20223,T20126,Font", refused);
+    PartsRecord read;
+    read.m_AppearanceMode = 0;
+    int column = 0;
+    EXPECT_FALSE(m_record.ReadCsvBlock15(read, column, refused));
+    ASSERT_EQ(1u, refused.GetErrors().size());
+    EXPECT_EQ(3, refused.GetErrors()[0].m_Column);
+    EXPECT_EQ(25017, refused.GetErrors()[0].m_MessageId) << "messages take no font list";
+}
+
+TEST_F(PartCsvBlocksTest, TheTwoLabelsReadBackWithTheirColoursAndOwnFonts)
+{
+    ButtonPartsRecord button;
+    button.m_AppearanceMode = 0;
+    button.m_field2 = "Pump\r\non";
+    button.m_field4 = "Pump off";
+    button.m_ButtonColour = 7 * 0x010101u;
+    button.m_field3 = 0;
+    button.SystemFontFlag() = 1;
+    lstrcpyA(button.m_Font.m_LogFont.lfFaceName, "Arial");
+    lstrcpyA(button.m_SecondFont.m_LogFont.lfFaceName, "Courier New");
+    button.LabelOptionFlag() = 1;
+    for (const uint32_t source : {0u, 1u})
+    {
+        button.m_field1 = source;
+        button.FirstStateMessageNumber() = 12;
+        button.SecondStateMessageNumber() = 13;
+        CCsvFile csv;
+        WriteRow([&](CCsvFile& out) { EXPECT_TRUE(m_record.WriteCsvBlock18(button, out)); }, csv);
+        ButtonPartsRecord read;
+        read.m_AppearanceMode = 0;
+        read.m_field1 = source;
+        read.SystemFontFlag() = 1;
+        read.LabelOptionFlag() = 1;
+        int column = 0;
+        EXPECT_TRUE(m_record.ReadCsvBlock18(read, column, csv)) << source;
+        EXPECT_FALSE(csv.HasErrors()) << source;
+        EXPECT_EQ(13, column) << source << ": label, value, colour and the font's four fields, twice";
+        EXPECT_EQ(7 * 0x010101u, read.m_ButtonColour) << source;
+        EXPECT_EQ(0u, read.m_field3) << source;
+        EXPECT_STREQ("Courier New", read.m_SecondFont.m_LogFont.lfFaceName) << source;
+        if (source == 0)
+        {
+            EXPECT_STREQ("Pump\r\non", read.m_field2);
+            EXPECT_STREQ("Pump off", read.m_field4);
+        }
+        else
+        {
+            EXPECT_EQ(12u, read.FirstStateMessageNumber());
+            EXPECT_EQ(13u, read.SecondStateMessageNumber());
+        }
+    }
+
+    ButtonPartsRecord plain;
+    plain.m_AppearanceMode = 2;
+    CCsvFile empty;
+    WriteRow([&](CCsvFile& out) { EXPECT_TRUE(m_record.WriteCsvBlock16(plain, out)); }, empty);
+    int column = 0;
+    EXPECT_TRUE(m_record.ReadCsvBlock16(plain, column, empty));
+    EXPECT_EQ(-1, column) << "a plain part gives the block's column back";
+}
+
+TEST_F(PartCsvBlocksTest, TheDesignAndBothColourSetsReadBackForEachSource)
+{
+    DesignDoubles designs(m_services.m_process);
+    const struct
+    {
+        const char* name;
+        int32_t type;
+        int32_t source;
+        uint32_t single;
+    } cases[] = {{"library", 501, 0, 0}, {"no design", 501, 2, 0}, {"single lamp design", 509, 0, 1}};
+    for (const auto& c : cases)
+    {
+        PartsRecord written;
+        written.m_TypeCode = c.type;
+        written.m_AppearanceMode = c.source;
+        written.PartsRecord::m_field1 = c.single;
+        written.PartAppearanceRecord::m_field2 = {0, 14};
+        written.m_Colour1 = 7 * 0x010101u;
+        written.PartAppearanceRecord::m_field4 = {0, 2};
+        written.m_Colour2 = 0;
+        written.PartAppearanceRecord::m_field6 = {7 * 0x010101u, 5};
+        CCsvFile csv;
+        WriteRow([&](CCsvFile& out) { EXPECT_TRUE(m_record.WriteCsvBlock2(written, out)); }, csv);
+        PartsRecord read;
+        read.m_TypeCode = c.type;
+        int column = 0;
+        EXPECT_TRUE(m_record.ReadCsvBlock2(read, column, csv)) << c.name;
+        EXPECT_FALSE(csv.HasErrors()) << c.name;
+        EXPECT_EQ(c.source == 2 ? 13 : 15, column) << c.name;
+        EXPECT_EQ(c.source, read.m_AppearanceMode) << c.name;
+        if (c.source == 0)
+            EXPECT_EQ(14u, read.PartAppearanceRecord::m_field2[1]) << c.name;
+        EXPECT_EQ(written.m_Colour1, read.m_Colour1) << c.name;
+        EXPECT_EQ(written.PartAppearanceRecord::m_field4, read.PartAppearanceRecord::m_field4) << c.name;
+        EXPECT_EQ(written.PartAppearanceRecord::m_field6, read.PartAppearanceRecord::m_field6) << c.name;
+    }
 }

@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "Contracts/FontManager/FontManagerMessages.h"
+#include "Contracts/FontManager/FontValuesRequest.h"
 #include "Contracts/FontManager/PanelFontRequest.h"
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
@@ -116,6 +117,18 @@ ServiceDoubles::ServiceDoubles()
                 PanelFontRequest::WriteFontType(request, static_cast<uint8_t>(found->second));
                 return 1;
             }
+            if (message == WM_FONT_NUMBER_OF_VALUES)
+            {
+                const auto& request = *Pointer<FontValuesRequest>(lParam);
+                return request.m_Font1 * 10 + request.m_Font2;
+            }
+            if (message == WM_FONT_VALUES_OF_NUMBER)
+            {
+                auto& request = *Pointer<FontValuesRequest>(lParam);
+                request.m_Font1 = request.m_FontNumber / 10;
+                request.m_Font2 = request.m_FontNumber % 10;
+                return 1;
+            }
             if (message == WM_FONT_GET_SYSTEM_FONT_KIND)
             {
                 if (m_systemFontKind < 0)
@@ -139,6 +152,7 @@ ServiceDoubles::ServiceDoubles()
             if (message == WM_PM_GET_PROJECT_SETTINGS)
             {
                 Pointer<ProjectSettings>(lParam)->m_ConversionScaleMode = m_conversionScaleMode;
+                Pointer<ProjectSettings>(lParam)->m_ModelCode = m_modelCode;
                 return 1;
             }
             if (message == WM_PM_SCALE_REAL_FOR_CONVERSION)

@@ -1,7 +1,7 @@
 // The components the serializer's classes ask, as recording windows in their slots: the hub's text
 // checks, the string resources (every text "T<number>", message texts "M<number>"), the project
-// database's colours, the font manager and the project manager's screen sizes, settings and
-// conversion scale.
+// database's colours, the font manager (a font number is 10 x the first font value + the second) and
+// the project manager's screen sizes, settings and conversion scale.
 #pragma once
 #include <windows.h>
 
@@ -34,7 +34,9 @@ public:
     std::map<int, int> m_typeOfFont;
     // The system-font kind the font manager names; -1: it does not answer.
     int m_systemFontKind = -1;
-    // The project's model-conversion mode (1: none) and the factor a conversion scales pairs by.
+    // The project's model-conversion mode (1: none), the factor a conversion scales pairs by, and the
+    // project's model code.
     uint32_t m_conversionScaleMode = 1;
+    int32_t m_modelCode = -1;
     int32_t m_conversionFactor = 2;
 };

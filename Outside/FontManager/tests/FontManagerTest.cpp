@@ -7,6 +7,7 @@
 
 #include "CString.h"
 #include "Contracts/FontManager/FontManagerMessages.h"
+#include "Contracts/FontManager/FontValuesRequest.h"
 #include "Contracts/FontManager/PanelFontRequest.h"
 #include "Module.h"
 #include "Records/ScreenObjects/WindowsFontEntry.h"
@@ -156,6 +157,31 @@ TEST_F(FontManagerTest, AnUnknownFontNumberOrNoRequestLeavesEverythingAsTheCalle
     }
     EXPECT_EQ(Ask(WM_FONT_GET_PANEL_FONT, 0, nullptr), 0);
     EXPECT_EQ(Ask(WM_FONT_GET_LOGFONT, 0, nullptr), 0);
+}
+
+// A stored record's font number and code give back the editor's two font values; an unknown number
+// leaves the request as it was.
+TEST_F(FontManagerTest, StoredFontNumbersAndTheEditorsFontValuesConvertBothWays)
+{
+    int32_t known = 0;
+    ASSERT_EQ(Ask(WM_FONT_GET_DEFAULT_NUMBER, 0, &known), 1);
+    FontValuesRequest editor;
+    editor.m_Font1 = known;
+    editor.m_Font2 = 34;
+    EXPECT_EQ(Ask(WM_FONT_NUMBER_OF_VALUES, 0, &editor), known);
+    FontValuesRequest stored;
+    stored.m_FontNumber = known;
+    stored.m_FontCode = 34;
+    ASSERT_EQ(Ask(WM_FONT_VALUES_OF_NUMBER, 0, &stored), 1);
+    EXPECT_EQ(known, stored.m_Font1);
+    EXPECT_EQ(34, stored.m_Font2);
+
+    FontValuesRequest unknown;
+    unknown.m_Font1 = unknown.m_FontNumber = 100000;
+    unknown.m_Font2 = 7;
+    EXPECT_EQ(Ask(WM_FONT_NUMBER_OF_VALUES, 0, &unknown), 0);
+    EXPECT_EQ(Ask(WM_FONT_VALUES_OF_NUMBER, 0, &unknown), 0);
+    EXPECT_EQ(7, unknown.m_Font2);
 }
 
 TEST_F(FontManagerTest, TheReportGetsNamesCharacterSetsAndSizes)

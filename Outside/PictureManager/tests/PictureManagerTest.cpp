@@ -156,9 +156,17 @@ TEST_F(PictureManagerTest, NamesSizesAndExistenceOfTheStoredPictures)
         ASSERT_EQ(Ask(WM_PIC_GET_SIZE, c.number, size), 1) << c.name;
         EXPECT_EQ(size[0], c.width) << c.name;
         EXPECT_EQ(size[1], c.height) << c.name;
+        int16_t fileNumber = 0;
+        ASSERT_EQ(Ask(WM_PIC_GET_FILE_NUMBER, c.number, &fileNumber), 1) << c.name;
+        int32_t back = 0;
+        ASSERT_EQ(Ask(WM_PIC_GET_PICTURE_OF_FILE_NUMBER, static_cast<WPARAM>(fileNumber), &back), 1) << c.name;
+        EXPECT_EQ(c.number, back) << c.name << ": the file number names the picture again";
     }
     for (int32_t unknown : {0, 3, -1})
     {
+        int16_t fileNumber = 5;
+        EXPECT_EQ(Ask(WM_PIC_GET_FILE_NUMBER, static_cast<WPARAM>(unknown), &fileNumber), 0) << unknown;
+        EXPECT_EQ(5, fileNumber);
         EXPECT_EQ(Ask(WM_PIC_EXISTS, unknown, nullptr), 0) << unknown;
         int32_t size[2] = {7, 7};
         EXPECT_EQ(Ask(WM_PIC_GET_SIZE, unknown, size), 0) << unknown;

@@ -221,6 +221,16 @@ TEST(StringTablesTest, SerializerTextsAreDistinctAndNonEmpty)
     }
 }
 
+// The font-list label is written under one number and checked under another.
+TEST(StringTablesTest, TheFontListLabelHasOneTextUnderBothItsNumbers)
+{
+    const char* written = LookUpText(kUiTexts, TXT_UI_SER_LABEL_FONT_LIST);
+    const char* checked = LookUpText(kUiTexts, TXT_UI_SER_LABEL_FONT_LIST_READ);
+    ASSERT_NE(nullptr, written);
+    ASSERT_NE(nullptr, checked);
+    EXPECT_STREQ(written, checked);
+}
+
 // A Windows font's style is read by comparing it with these four texts, so each must name one style
 // only: no two of them alike, and no kind text equal to one of them.
 TEST(StringTablesTest, StyleNamesDifferFromEachOtherAndFromTheKindTexts)
@@ -241,7 +251,7 @@ TEST(StringTablesTest, StyleNamesDifferFromEachOtherAndFromTheKindTexts)
 TEST_F(StringResourcesTest, PairedSerializerTextsAgreeAndTheFileMessagesAreThere)
 {
     EXPECT_STREQ(Fetch(WM_STR_GET_UI_TEXT, TXT_UI_SER_LABEL_TEXT_SOURCE_WRITTEN),
-                 Fetch(WM_STR_GET_UI_TEXT, TXT_UI_SER_LABEL_TEXT_SOURCE_READ));
+                 Fetch(WM_STR_GET_UI_TEXT, TXT_UI_SER_LABEL_TEXT_SOURCE));
     for (UINT number = TXT3_SER_FIRST_STATE_OR_FONT_KIND; number <= TXT3_SER_LAST_STATE_OR_FONT_KIND; ++number)
     {
         const CString written = Fetch(WM_STR_GET_TEXT3, number);

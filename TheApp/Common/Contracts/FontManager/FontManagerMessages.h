@@ -22,6 +22,12 @@ constexpr UINT WM_FONT_RELOAD_SETTINGS = 1047;
 // kind word 2 (own texts) the font's type name, where FONT_TYPE_NAME_WINDOWS marks a number that stands
 // for a Windows font; with the kind word 0 the font's name. 0 for a number the table lacks.
 constexpr UINT WM_FONT_GET_NAME = 1044;
+// lParam a FontValuesRequest (FontValuesRequest.h) holding the two font values: answers the stored font
+// number of that font, 0 for a pair the manager does not know.
+constexpr UINT WM_FONT_NUMBER_OF_VALUES = 1042;
+// lParam a FontValuesRequest holding a stored font number and a font code: fills the two font values;
+// 1 when the number is known.
+constexpr UINT WM_FONT_VALUES_OF_NUMBER = 1043;
 // lParam uint8_t*: the font kind byte that marks the system font; 1 when answered.
 constexpr UINT WM_FONT_GET_SYSTEM_FONT_KIND = 1051;
 constexpr const char FONT_TYPE_NAME_WINDOWS[] = "Windows";

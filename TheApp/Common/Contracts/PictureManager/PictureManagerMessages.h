@@ -5,6 +5,11 @@
 
 // wParam int32_t* picture number, lParam CString* that receives the picture's name.
 constexpr UINT WM_PIC_GET_NAME = 1028;
+// A stored screen names a picture by its number in the project's picture file: wParam the picture
+// number, lParam int16_t* that receives the file number; 0 for an unknown picture.
+constexpr UINT WM_PIC_GET_FILE_NUMBER = 1050;
+// wParam a file number, lParam int32_t* that receives the picture number; 0 for an unknown number.
+constexpr UINT WM_PIC_GET_PICTURE_OF_FILE_NUMBER = 1051;
 // lParam EditorViewOptions*: swaps the manager's view record with the caller's, before and after a
 // drawing; nonzero lets the drawing go ahead.
 constexpr UINT WM_PIC_EXCHANGE_VIEW = 1031;

@@ -45,7 +45,8 @@ constexpr UINT WM_REP_ADD_DESIGN_USE = 1046;
 constexpr UINT WM_REP_REMOVE_DESIGN_USE = 1047;
 // as WM_REP_REBUILD_PREVIEW (one handler)
 constexpr UINT WM_REP_REBUILD_PREVIEW_FOR_GROUP = 1048;
-// design-name text of the record to its second design number
+// wParam the part record, lParam CString* design name: the number of the design of that name in the
+// record's type library into the record's second design number; 0 for an unknown name
 constexpr UINT WM_REP_RESOLVE_DESIGN_NAME = 1049;
 // second design number of the record to its design-name text
 constexpr UINT WM_REP_FILL_DESIGN_NAME = 1050;

@@ -44,6 +44,12 @@ public:
     uint32_t& ButtonCount() { return m_field1[2]; }
     uint32_t& SpecialKeyCount() { return m_field1[3]; }
     uint32_t& EmptyActionCount() { return m_field1[11]; } // multi-function parts without actions
+    // The counters the numeric parts raise in the project check and the cross-reference walk.
+    uint32_t& NumDisplayCount() { return m_field1[4]; }
+    uint32_t& NumInputOptionCount() { return m_field1[5]; }
+    uint32_t& FlagCCount() { return m_field1[6]; }
+    uint32_t& DisplaySecondAddressCount() { return m_field1[7]; }
+    uint32_t& ExtraAddressCount() { return m_field1[8]; }
     uint32_t& AddressProblemCount() { return m_field1[19]; }
     uint32_t& ConditionProblemCount() { return m_field1[20]; }
     // The name of the object that first raised a problem counter.
@@ -51,11 +57,8 @@ public:
     uint32_t& VertexTotal() { return m_field1[15]; }
     uint32_t& ScreenWidth() { return m_field1[21]; }
     uint32_t& ScreenHeight() { return m_field1[22]; }
-    // The numeric parts' counters: inputs the check counts, inputs' common addresses, displays'
-    // second addresses.
-    uint32_t& CountedInputCount() { return m_field1[4]; }
-    uint32_t& InputCommonAddressCount() { return m_field1[5]; }
-    uint32_t& DisplaySecondAddressCount() { return m_field1[6]; }
+    uint32_t& CountedInputCount() { return m_field1[9]; }
+    uint32_t& InputCommonAddressCount() { return m_field1[10]; }
     // The device addresses the parts use: by word (a bit address counts as its word) and exactly.
     PackedAddressMap& WordAddresses() { return m_FirstAddresses; }
     PackedAddressMap& ExactAddresses() { return m_SecondAddresses; }

@@ -1,0 +1,144 @@
+// The editor's fields of the numeric parts under the names the records give them. The editor records
+// keep the member names of their own layout; these accessors say which member holds which setting.
+// The data-part words hold the type, limits and third address; the part words the fonts, scales,
+// design, level and the two expressions; the numeric display's own words its number format.
+#pragma once
+#include <cstdint>
+
+#include "CDWordArray.h"
+#include "CString.h"
+#include "Records/ScreenObjects/DataPartsRecord.h"
+#include "Records/ScreenObjects/NumDisplayRecord.h"
+#include "Records/ScreenObjects/NumInputRecord.h"
+#include "Records/ScreenObjects/ChrInputRecord.h"
+
+namespace NumericEditorFields
+{
+// The part level.
+inline uint32_t& HeadFlag(PartsRecord& r) { return r.m_CommentFlag; }
+inline int32_t& DesignType(PartsRecord& r) { return r.m_AppearanceMode; } // 0 library, 1 pictures, 2 none
+inline uint32_t& DesignPicture1(PartsRecord& r) { return r.PartAppearanceRecord::m_field2[1]; }
+inline uint32_t& DesignPicture2(PartsRecord& r) { return r.PartAppearanceRecord::m_field2[0]; }
+inline uint32_t& PlateColour(PartsRecord& r) { return r.m_Colour3; }
+inline int32_t& Font1(PartsRecord& r) { return reinterpret_cast<int32_t&>(r.PartsRecord::m_field3[0]); }
+inline int32_t& Font2(PartsRecord& r) { return reinterpret_cast<int32_t&>(r.PartsRecord::m_field3[1]); }
+inline int32_t& MagnifyX(PartsRecord& r) { return reinterpret_cast<int32_t&>(r.PartsRecord::m_field3[2]); }
+inline int32_t& MagnifyY(PartsRecord& r) { return reinterpret_cast<int32_t&>(r.PartsRecord::m_field3[3]); }
+inline int32_t& StyleCode(PartsRecord& r) { return reinterpret_cast<int32_t&>(r.PartsRecord::m_field3[4]); }
+inline uint8_t& OutlineFontSize(PartsRecord& r) { return r.PartsRecord::m_field4[1]; }
+inline uint32_t& VerticalAlign(PartsRecord& r) { return r.m_field17; } // 1 centre, 3 top, 4 bottom
+inline int32_t& LevelA(PartsRecord& r) { return reinterpret_cast<int32_t&>(r.m_field20[2]); }
+inline int32_t& LevelB(PartsRecord& r) { return reinterpret_cast<int32_t&>(r.m_field20[3]); }
+// Expression 1 is the first address-bearing text, expression 2 the second.
+inline uint32_t& UseExpression(PartsRecord& r, int expression) { return r.m_field20[3 + expression]; }
+inline CString& ExpressionText(PartsRecord& r, int expression) { return r.m_field21[expression - 1]; }
+inline CDWordArray& ExpressionHandles(PartsRecord& r, int expression) { return r.m_field22[expression - 1]; }
+
+// The data-part level, as the numeric display and the limits block read it.
+inline uint32_t& TypeFlag(DataPartsRecord& r) { return r.DataPartsRecord::m_field1[0]; }
+inline uint32_t& DataType(DataPartsRecord& r) { return r.DataPartsRecord::m_field1[1]; }
+inline uint32_t& UseLowerLimit(DataPartsRecord& r) { return r.DataPartsRecord::m_field1[2]; }
+inline uint32_t& UseUpperLimit(DataPartsRecord& r) { return r.DataPartsRecord::m_field1[3]; }
+inline uint32_t& LimitOption4(DataPartsRecord& r) { return r.DataPartsRecord::m_field2[0]; }
+inline uint32_t& UseThirdAddress(DataPartsRecord& r) { return r.DataPartsRecord::m_field2[1]; }
+inline double LowerLimit(const DataPartsRecord& r) { return r.WordsAsDouble(2); }
+inline double UpperLimit(const DataPartsRecord& r) { return r.WordsAsDouble(4); }
+inline void SetLowerLimit(DataPartsRecord& r, double value) { r.SetWordsAsDouble(2, value); }
+inline void SetUpperLimit(DataPartsRecord& r, double value) { r.SetWordsAsDouble(4, value); }
+inline uint32_t& ThirdAddressHandle(DataPartsRecord& r) { return r.DataPartsRecord::m_field2[6]; }
+inline uint32_t& LimitsFromAddresses(DataPartsRecord& r) { return r.DataPartsRecord::m_field2[7]; }
+inline uint32_t& LowerLimitHandle(DataPartsRecord& r) { return r.DataPartsRecord::m_field2[8]; }
+inline uint32_t& UpperLimitHandle(DataPartsRecord& r) { return r.DataPartsRecord::m_field2[9]; }
+inline uint32_t& TextColour(DataPartsRecord& r) { return r.DataPartsRecord::m_field4[0]; }
+inline uint32_t& ValueAlign(DataPartsRecord& r) { return r.DataPartsRecord::m_field4[1]; }
+inline uint8_t& PartFontCode(DataPartsRecord& r) { return r.DataPartsRecord::m_field10[0]; }
+inline uint8_t& ExtraByte(DataPartsRecord& r) { return r.DataPartsRecord::m_field10[1]; }
+inline uint32_t& DisplayMode(DataPartsRecord& r) { return r.DataPartsRecord::m_field11[0]; }
+inline uint32_t& ExtraFlag(DataPartsRecord& r) { return r.DataPartsRecord::m_field11[2]; }
+inline int32_t& ExtraNumber(DataPartsRecord& r) { return reinterpret_cast<int32_t&>(r.DataPartsRecord::m_field14); }
+
+// The numeric display's own words.
+inline uint8_t& DigitCount(NumDisplayRecord& r) { return r.m_field1; }
+inline uint32_t& UseDecimalPoint(NumDisplayRecord& r) { return r.m_field2; }
+inline uint8_t& DecimalPlaces(NumDisplayRecord& r) { return r.m_field3; }
+inline uint32_t& FormatOptionB(NumDisplayRecord& r) { return r.m_field4; }
+inline uint32_t& DecimalPointChar(NumDisplayRecord& r) { return r.m_field5[0]; }
+inline uint32_t& UseSecondAddress(NumDisplayRecord& r) { return r.m_field5[1]; }
+inline uint32_t& ValueAddressHandle(NumDisplayRecord& r) { return r.m_field5[2]; }
+inline uint32_t& SecondAddressHandle(NumDisplayRecord& r) { return r.m_field5[3]; }
+inline uint32_t& FormatOptionC(NumDisplayRecord& r) { return r.m_field5[4]; }
+} // namespace NumericEditorFields
+
+// The numeric input's fields. Its data level keeps the third address and the limits one word earlier
+// than the display's, as the input's screen object reads them.
+namespace NumInputFields
+{
+inline uint16_t& KeypadScreen(NumInputRecord& r) { return r.m_field1; }
+inline uint16_t& KeypadPositionX(NumInputRecord& r) { return r.m_field2[0]; }
+inline uint16_t& KeypadPositionY(NumInputRecord& r) { return r.m_field2[1]; }
+inline uint8_t& DigitCount(NumInputRecord& r) { return r.m_field3; }
+inline uint32_t& UseDecimalPoint(NumInputRecord& r) { return r.m_field4[0]; }
+inline uint32_t& DecimalPointChar(NumInputRecord& r) { return r.m_field4[1]; }
+inline uint8_t& DecimalPlaces(NumInputRecord& r) { return r.m_field5; }
+inline uint32_t& FormatOptionB(NumInputRecord& r) { return r.m_field6; }
+inline uint32_t& SecondAddressHandle(NumInputRecord& r) { return r.m_field7[0]; }
+inline uint32_t& UseSecondAddress(NumInputRecord& r) { return r.m_field7[1]; }
+inline uint32_t& FormatOptionC(NumInputRecord& r) { return r.m_field7[2]; }
+inline int32_t& NoAddress(NumInputRecord& r) { return r.m_field8; } // 1: the part takes no input
+inline uint32_t& AddressMode(NumInputRecord& r) { return r.m_field9; }
+inline uint32_t& InputAddressHandle(NumInputRecord& r) { return r.m_ReferenceHandle; }
+inline int32_t& InputOrder(NumInputRecord& r) { return r.PartsRecord::m_field12; }
+inline uint8_t& FontCode(NumInputRecord& r) { return r.PartsRecord::m_field6; }
+
+inline uint32_t& UseThirdAddress(NumInputRecord& r) { return r.DataPartsRecord::m_field2[0]; }
+inline double LowerLimit(const NumInputRecord& r) { return r.WordsAsDouble(1); }
+inline double UpperLimit(const NumInputRecord& r) { return r.WordsAsDouble(3); }
+inline void SetLowerLimit(NumInputRecord& r, double value) { r.SetWordsAsDouble(1, value); }
+inline void SetUpperLimit(NumInputRecord& r, double value) { r.SetWordsAsDouble(3, value); }
+inline uint32_t& ThirdAddressHandle(NumInputRecord& r) { return r.DataPartsRecord::m_field2[5]; }
+inline uint32_t& LimitsFromAddresses(NumInputRecord& r) { return r.DataPartsRecord::m_field2[6]; }
+inline uint32_t& LowerLimitHandle(NumInputRecord& r) { return r.DataPartsRecord::m_field2[7]; }
+inline uint32_t& UpperLimitHandle(NumInputRecord& r) { return r.DataPartsRecord::m_field2[8]; }
+inline uint32_t& FormatOptionD(NumInputRecord& r) { return r.DataPartsRecord::m_field2[9]; }
+inline uint32_t& ValueTextColour(NumInputRecord& r) { return r.DataPartsRecord::m_field2[10]; }
+inline uint32_t& SecondColour(NumInputRecord& r) { return r.DataPartsRecord::m_field7; }
+inline uint32_t& ModeA(NumInputRecord& r) { return r.DataPartsRecord::m_field8; }
+inline uint32_t& KeypadMode(NumInputRecord& r) { return r.DataPartsRecord::m_field9; }
+inline int32_t& OptionA(NumInputRecord& r) { return r.DataPartsRecord::m_field13[0]; }
+inline int32_t& OptionD(NumInputRecord& r) { return r.DataPartsRecord::m_field13[1]; }
+inline int32_t& OptionB(NumInputRecord& r) { return r.DataPartsRecord::m_field13[2]; } // -1: not set
+inline uint32_t& OptionE(NumInputRecord& r) { return r.DataPartsRecord::m_field11[2]; }
+inline uint32_t& OptionF(NumInputRecord& r) { return r.DataPartsRecord::m_field6; }
+inline uint32_t& ExtraFlag(NumInputRecord& r) { return r.DataPartsRecord::m_field11[0]; }
+inline int32_t& ExtraNumber(NumInputRecord& r) { return reinterpret_cast<int32_t&>(r.DataPartsRecord::m_field16); }
+} // namespace NumInputFields
+
+// The character input's fields. Its data level keeps flag A, the mode, the colours, the options and
+// the third address where the numeric input keeps its mode A, keypad mode, colours, options and third
+// address.
+namespace ChrInputFields
+{
+inline uint16_t& ValueWord1(ChrInputRecord& r) { return r.m_field1; }
+inline uint16_t& PointX(ChrInputRecord& r) { return r.m_field2[0]; }
+inline uint16_t& PointY(ChrInputRecord& r) { return r.m_field2[1]; }
+inline uint8_t& DataCharacters(ChrInputRecord& r) { return r.m_field3; }
+inline uint8_t& DisplayCharacters(ChrInputRecord& r) { return r.m_field4; }
+inline uint32_t& InputAddressHandle(ChrInputRecord& r) { return r.m_field5[0]; }
+inline int32_t& NoAddress(ChrInputRecord& r) { return r.m_field6; } // 1: the part takes no input
+inline uint32_t& UseSecondAddress(ChrInputRecord& r) { return r.m_AddressOptionFlag; }
+inline uint32_t& SecondAddressHandle(ChrInputRecord& r) { return r.m_OptionAddressHandle; }
+inline uint32_t& FlagB(ChrInputRecord& r) { return r.m_OptionFlagB; }
+inline uint32_t& FlagC(ChrInputRecord& r) { return r.m_OptionFlagC; }
+inline int32_t& OrderByte(ChrInputRecord& r) { return r.PartsRecord::m_field12; }
+inline uint8_t& FontCode(ChrInputRecord& r) { return r.PartsRecord::m_field6; }
+inline uint32_t& UseThirdAddress(ChrInputRecord& r) { return r.DataPartsRecord::m_field2[0]; }
+inline uint32_t& ThirdAddressHandle(ChrInputRecord& r) { return r.DataPartsRecord::m_field2[5]; }
+inline uint32_t& TextColour(ChrInputRecord& r) { return r.DataPartsRecord::m_field2[10]; }
+inline uint32_t& SecondColour(ChrInputRecord& r) { return r.DataPartsRecord::m_field7; }
+inline uint32_t& FlagA(ChrInputRecord& r) { return r.DataPartsRecord::m_field8; }
+inline uint32_t& Mode(ChrInputRecord& r) { return r.DataPartsRecord::m_field9; }
+inline int32_t& Option1(ChrInputRecord& r) { return r.DataPartsRecord::m_field13[0]; }
+inline int32_t& Option4(ChrInputRecord& r) { return r.DataPartsRecord::m_field13[1]; }
+inline int32_t& Option2(ChrInputRecord& r) { return r.DataPartsRecord::m_field13[2]; } // -1: not set
+inline uint32_t& Option5(ChrInputRecord& r) { return r.DataPartsRecord::m_field11[2]; }
+} // namespace ChrInputFields
