@@ -1,0 +1,91 @@
+#include "Records/Settings/CCommPortKind4Record.h"
+
+#include <cstring>
+
+namespace
+{
+constexpr int32_t kDefaultPortNumber = 80;
+constexpr int16_t kDefaultCount = 5;
+constexpr size_t kSharedHead = 53; // bytes 0 to 52 stand alike in both layouts
+} // namespace
+
+int CCommPortKind4Record::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring() || !m_shortLayout)
+        return SerializeBytes(ar, &m_block, sizeof m_block);
+    const int result = SerializeBytes(ar, &m_shortBlock, sizeof m_shortBlock);
+    if (result != 0)
+        SpreadShortBlock();
+    return result;
+}
+
+void CCommPortKind4Record::SpreadShortBlock()
+{
+    memcpy(reinterpret_cast<uint8_t*>(&m_block), &m_shortBlock, kSharedHead);
+    memcpy(m_block.m_Bytes118, m_shortBlock.m_Bytes53, sizeof m_block.m_Bytes118);
+    memcpy(m_block.m_Interface, m_shortBlock.m_Interface, sizeof m_block.m_Interface);
+    m_block.m_Value124 = m_shortBlock.m_Values60[0];
+    for (int i = 0; i < 3; ++i)
+        m_block.m_Addresses[i] = m_shortBlock.m_Values60[i + 1];
+    m_block.m_Byte140 = m_shortBlock.m_Byte76;
+    memcpy(m_block.m_Bytes141, m_shortBlock.m_Bytes77, sizeof m_block.m_Bytes141);
+    m_block.m_Value144 = m_shortBlock.m_Value80;
+}
+
+void CCommPortKind4Record::ToEditorObject(PortEntry* entry)
+{
+    if (entry == nullptr)
+        return;
+    entry->PortValue(5) = m_block.m_Option;
+    switch (m_block.m_Choice)
+    {
+    case 2:
+        entry->PortValue(6) = 1;
+        entry->PortValue(8) = 0;
+        break;
+    case 1:
+        entry->PortValue(7) = 1;
+        entry->PortValue(8) = 0;
+        break;
+    case 0:
+        entry->PortValue(8) = 1;
+        break;
+    default:
+        break;
+    }
+    for (int i = 0; i < 3; ++i)
+        entry->PortValue(i + 1) = m_block.m_Addresses[i];
+    entry->PortValue(10) = ResetFlag ? kDefaultPortNumber : m_block.m_PortNumber;
+    entry->PortValue(9) = ResetFlag ? kDefaultCount : m_block.m_Count;
+}
+
+void CCommPortKind4Record::FromEditorObject(const PortEntry* entry)
+{
+    if (entry == nullptr)
+        return;
+    for (int i = 0; i < 3; ++i)
+        m_block.m_Addresses[i] = entry->PortValue(i + 1);
+    m_block.m_Option = static_cast<uint8_t>(entry->PortValue(5));
+    if (entry->PortValue(6) == 1)
+        m_block.m_Choice = 2;
+    else if (entry->PortValue(7) == 1)
+        m_block.m_Choice = 1;
+    else if (entry->PortValue(8) == 1)
+        m_block.m_Choice = 0;
+    m_block.m_PortNumber = entry->PortValue(10);
+    m_block.m_Count = static_cast<int16_t>(entry->PortValue(9));
+}
+
+CCommPortRecord& CCommPortKind4Record::AssignAll(const CCommPortRecord& other)
+{
+    Assign(other);
+    const auto* net = dynamic_cast<const CCommPortKind4Record*>(&other);
+    if (net == nullptr || net == this)
+        return *this;
+    m_block = net->m_block;
+    m_block.m_Byte53 = 0;
+    m_block.m_Byte55 = 0;
+    memset(m_block.m_Values60, 0, sizeof m_block.m_Values60);
+    m_block.m_Word80 = 0;
+    return *this;
+}

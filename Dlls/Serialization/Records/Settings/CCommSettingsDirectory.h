@@ -1,0 +1,43 @@
+// The head of the communication settings file: the header value (the byte offset of the first
+// record) and the ten directory entries, one per port record in file order. It fills the entries
+// from the port records and the uses of the ports, finds the settings record of each use, and on a
+// load refuses a directory whose offsets point outside the records the file holds.
+#pragma once
+#include <array>
+#include <cstdint>
+
+#include "CArchive.h"
+#include "Records/Settings/PortDirectoryEntry.h"
+
+class CCommSettingsDirectory
+{
+public:
+    static constexpr int kEntryCount = 10;
+    static constexpr int kShortEntryCount = 6; // the file of an older model
+    static constexpr uint32_t kHeaderValue = 4 + kEntryCount * sizeof(PortDirectoryEntry);
+    // The settings records after the four fixed ones: one per user-communication use.
+    static constexpr int kFixedSettingsRecords = 4;
+
+    // The number of entries (and port records) the file of a project holds: six only for model 47
+    // with a variant outside the ones that took over the full layout.
+    static int EntryCountFor(int32_t modelValue, int32_t variantValue);
+    // The settings record that serves a use, as its index in the settings-record list (host
+    // communication, O/I link, printer, use 256, then the user communications); -1 for none.
+    static int SettingsRecordOfUse(int32_t use);
+
+    // Fills entry i for a port record of the kind at the given offset from the first record;
+    // without port settings in the project the use and the enabled flag stay 0.
+    void SetPortEntry(int index, int32_t kind, bool hasPortSettings, int32_t use, int32_t ethernetEnabled,
+                      uint32_t recordOffset);
+    // Fills the second offset of every entry from the offsets of the settings records in list order.
+    void SetSettingsOffsets(const uint32_t* settingsOffsets, int settingsCount);
+
+    // Stores or loads the header value and the given number of entries; 1, or 0 when the file ends
+    // early. A load takes the header value as it stands.
+    int Serialize(CArchive& ar, int entryCount);
+    // 1 when every loaded entry's offsets stand inside the records' bytes.
+    int CheckOffsets(int entryCount, uint32_t portRecordBytes, uint32_t recordBytes) const;
+
+    uint32_t m_HeaderValue = kHeaderValue;
+    std::array<PortDirectoryEntry, kEntryCount> m_Entries;
+};
