@@ -34,8 +34,8 @@ struct ButtonFields
     static int32_t& LevelB(PartsRecord& r) { return reinterpret_cast<int32_t&>(r.m_field20[3]); }
     static int32_t& DesignA(PartsRecord& r) { return reinterpret_cast<int32_t&>(r.m_field2[0]); }
     static int32_t& DesignB(PartsRecord& r) { return reinterpret_cast<int32_t&>(r.m_field2[1]); }
-    static int32_t& MagnificationX(PartsRecord& r) { return reinterpret_cast<int32_t&>(r.m_field3[2]); }
-    static int32_t& MagnificationY(PartsRecord& r) { return reinterpret_cast<int32_t&>(r.m_field3[3]); }
+    static int32_t& MagnificationX(PartsRecord& r) { return reinterpret_cast<int32_t&>(r.WidthScale()); }
+    static int32_t& MagnificationY(PartsRecord& r) { return reinterpret_cast<int32_t&>(r.HeightScale()); }
     static uint32_t& TextSource(PartsRecord& r) { return r.m_field1; }
     static uint32_t& VerticalAlignment(PartsRecord& r) { return r.m_field17; }
     static uint32_t& HorizontalAlignment(PartsRecord& r) { return r.m_field18; }

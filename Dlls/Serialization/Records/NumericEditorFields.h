@@ -22,9 +22,9 @@ inline uint32_t& DesignPicture2(PartsRecord& r) { return r.PartAppearanceRecord:
 inline uint32_t& PlateColour(PartsRecord& r) { return r.m_Colour3; }
 inline int32_t& Font1(PartsRecord& r) { return reinterpret_cast<int32_t&>(r.PartsRecord::m_field3[0]); }
 inline int32_t& Font2(PartsRecord& r) { return reinterpret_cast<int32_t&>(r.PartsRecord::m_field3[1]); }
-inline int32_t& MagnifyX(PartsRecord& r) { return reinterpret_cast<int32_t&>(r.PartsRecord::m_field3[2]); }
-inline int32_t& MagnifyY(PartsRecord& r) { return reinterpret_cast<int32_t&>(r.PartsRecord::m_field3[3]); }
-inline int32_t& StyleCode(PartsRecord& r) { return reinterpret_cast<int32_t&>(r.PartsRecord::m_field3[4]); }
+inline int32_t& MagnifyX(PartsRecord& r) { return reinterpret_cast<int32_t&>(r.PartsRecord::WidthScale()); }
+inline int32_t& MagnifyY(PartsRecord& r) { return reinterpret_cast<int32_t&>(r.PartsRecord::HeightScale()); }
+inline int32_t& StyleCode(PartsRecord& r) { return reinterpret_cast<int32_t&>(r.PartsRecord::TextAttribute()); }
 inline uint8_t& OutlineFontSize(PartsRecord& r) { return r.PartsRecord::m_field4[1]; }
 inline uint32_t& VerticalAlign(PartsRecord& r) { return r.m_field17; } // 1 centre, 3 top, 4 bottom
 inline int32_t& LevelA(PartsRecord& r) { return reinterpret_cast<int32_t&>(r.m_field20[2]); }

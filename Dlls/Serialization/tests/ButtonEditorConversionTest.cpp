@@ -43,8 +43,8 @@ protected:
         m_button.m_field1 = 0;
         m_button.m_field2 = "ON";
         m_button.m_field4 = "OFF";
-        Part(m_button).m_field3[2] = 2; // horizontal magnification
-        Part(m_button).m_field3[3] = 3;
+        Part(m_button).WidthScale() = 2; // horizontal magnification
+        Part(m_button).HeightScale() = 3;
         m_button.m_field17 = 4; // bottom
         m_button.m_field18 = 5;
         m_button.m_field20[2] = 6; // levels
@@ -115,8 +115,8 @@ TEST_F(ButtonEditorConversion, MessageNumberedLabelsStoreNoTexts)
 
 TEST_F(ButtonEditorConversion, AScaleAboveEightIsStoredAsEight)
 {
-    Part(m_button).m_field3[2] = 12;
-    Part(m_button).m_field3[3] = -2;
+    Part(m_button).WidthScale() = 12;
+    Part(m_button).HeightScale() = static_cast<uint32_t>(-2);
     TestButtonRecord record;
     record.FromEditorObject(m_button);
     EXPECT_EQ(8, record.m_ButtonLabelBlock.m_HorizontalScale);
@@ -143,8 +143,8 @@ TEST_F(ButtonEditorConversion, TheEditorsButtonComesBackFromTheSavedRecordOnEach
         EXPECT_EQ(m_button.m_ReferenceHandle, back.m_ReferenceHandle) << "the same address registers back";
         EXPECT_STREQ("ON", back.m_field2) << screenKind;
         EXPECT_STREQ("OFF", back.m_field4) << screenKind;
-        EXPECT_EQ(Part(m_button).m_field3[2], Part(back).m_field3[2]) << screenKind;
         EXPECT_EQ(Part(m_button).m_field3[3], Part(back).m_field3[3]) << screenKind;
+        EXPECT_EQ(Part(m_button).m_field3[4], Part(back).m_field3[4]) << screenKind;
         EXPECT_EQ(m_button.m_field17, back.m_field17) << screenKind;
         EXPECT_EQ(m_button.m_field18, back.m_field18) << screenKind;
         EXPECT_EQ(m_button.m_field20[2], back.m_field20[2]) << screenKind;
@@ -207,8 +207,8 @@ TEST_F(ButtonEditorConversion, MessageTextsTakeTheModelsFontKindAndScalesFollowA
         EXPECT_EQ(flag == 1 ? 1 : 2, saved.m_ButtonLabelBlock.m_FontKind) << flag;
     }
     m_services.m_conversionScaleMode = 3;
-    Part(m_button).m_field3[2] = 0; // horizontal: a half, doubled to 1
-    Part(m_button).m_field3[3] = 3; // vertical 3, doubled to 6
+    Part(m_button).WidthScale() = 0; // horizontal: a half, doubled to 1
+    Part(m_button).HeightScale() = 3; // vertical 3, doubled to 6
     TestButtonRecord scaled;
     scaled.FromEditorObject(m_button);
     EXPECT_EQ(1, scaled.m_ButtonLabelBlock.m_HorizontalScale);
@@ -238,8 +238,8 @@ TEST_F(ButtonEditorConversion, TheLabelIsPlacedByItsCodesAndCentredByItsSize)
         {0, 3, 2, 2},   {1, 1, 50, 20}, {2, 4, 98, 38},
         {5, 8, 50 - 3 * 8 * 2 / 2, 20 - 16 * 1 / 2}, // "OFF" at scale 2 wide, one line at scale 1 high
     };
-    Part(m_button).m_field3[2] = 2;
-    Part(m_button).m_field3[3] = 1;
+    Part(m_button).WidthScale() = 2;
+    Part(m_button).HeightScale() = 1;
     for (const auto& c : cases)
     {
         m_button.m_field18 = c.horizontal;
