@@ -1,10 +1,13 @@
-// The design data records and the font entry list: defaults, copies, and the records they own
-// destroyed with them.
+// The design data records, the font entry list and the project database's binary record: defaults,
+// copies, the stored image, and the records they own destroyed with them.
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "Records/Designs/DesignArcRecord.h"
 #include "Records/Designs/DesignDataRecord.h"
 #include "Records/Fonts/CFontEntryList.h"
+#include "Records/Project/DatabaseBinaryRecord.h"
 
 namespace
 {
@@ -97,4 +100,42 @@ TEST(CFontEntryList, DefaultEntryAndAssignment)
     EXPECT_EQ(five.GetSize(), 3);
     const CFontEntryList copy(three);
     EXPECT_EQ(copy.GetSize(), 3);
+}
+
+TEST(DatabaseBinaryRecord, NewRecordImage)
+{
+    const DatabaseBinaryRecord record;
+    std::string expected("\x80\x00\x00\x00\x01\x00\x00\x00", 8);
+    expected += std::string(8, '\0');
+    expected += std::string("\x01", 1) + std::string(7, '\0');
+    expected += std::string("\x02\x01\x02\x00\x00\x02\x64\x00", 8);
+    expected += std::string(8, '\0');
+    expected += std::string("\x80\x00\x80\x00\x80\x00\x80\x00", 8);
+    expected += std::string(80, '\0');
+    ASSERT_EQ(expected.size(), 128u);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(&record), sizeof record), expected);
+}
+
+TEST(DatabaseBinaryRecord, CodesKeepToTheKnownValues)
+{
+    struct Case
+    {
+        int32_t value;
+        uint8_t mode, first, second;
+    };
+    const Case cases[] = {{0, 0, 0, 0}, {1, 1, 1, 1}, {2, 3, 2, 2}, {3, 3, 3, 3}, {5, 3, 2, 1}, {7, 3, 2, 1}};
+    for (const Case& c : cases)
+    {
+        EXPECT_EQ(DatabaseBinaryRecord::ModeCode(c.value), c.mode) << c.value;
+        EXPECT_EQ(DatabaseBinaryRecord::ModeCode(DatabaseBinaryRecord::ModeCode(c.value)), c.mode) << c.value;
+        EXPECT_EQ(DatabaseBinaryRecord::FirstCode(c.value), c.first) << c.value;
+        EXPECT_EQ(DatabaseBinaryRecord::ThirdCode(c.value), c.first) << c.value;
+        EXPECT_EQ(DatabaseBinaryRecord::SecondCode(c.value), c.second) << c.value;
+    }
+    DatabaseBinaryRecord source;
+    source.m_Address.m_Address = 0x12345;
+    source.m_Reserved72[55] = 7;
+    const DatabaseBinaryRecord copy(source);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(&copy), 128),
+              std::string(reinterpret_cast<const char*>(&source), 128));
 }
