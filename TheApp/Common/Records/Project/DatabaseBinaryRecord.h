@@ -6,17 +6,9 @@
 #include <array>
 #include <cstdint>
 
-#pragma pack(push, 1)
+#include "Records/Devices/TagRefSpec.h"
 
-// A device address as the record stores it: device, station, bit, a zero byte, the address number.
-struct TagRefSpec
-{
-    uint8_t m_Device = 0;
-    uint8_t m_Station = 0;
-    uint8_t m_Bit = 255;
-    uint8_t m_Zero = 0;
-    uint32_t m_Address = 0;
-};
+#pragma pack(push, 1)
 
 class DatabaseBinaryRecord
 {
@@ -72,5 +64,4 @@ public:
 
 #pragma pack(pop)
 
-static_assert(sizeof(TagRefSpec) == 8, "TagRefSpec layout");
 static_assert(sizeof(DatabaseBinaryRecord) == 128, "DatabaseBinaryRecord layout");
