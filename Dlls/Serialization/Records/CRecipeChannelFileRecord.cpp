@@ -1,8 +1,7 @@
 #include "Records/CRecipeChannelFileRecord.h"
 
-#include <string>
-
 #include "CArchiveException.h"
+#include "Records/PaddedText.h"
 #include "Records/RecipeNameTexts.h"
 
 namespace
@@ -15,32 +14,6 @@ struct CodeOfType
 // Type 6 shares the code the panel gives it in the script file's data-type flags.
 constexpr CodeOfType kCodes[] = {{1, 3}, {2, 10}, {3, 11}, {4, 1}, {5, 9}, {6, 13}};
 constexpr uint16_t kOtherCode = 2;
-
-void StoreText(CArchive& ar, const CString& text)
-{
-    const uint32_t size = CRecipeChannelFileRecord::StoredTextSize(text);
-    std::string bytes(static_cast<LPCSTR>(text), static_cast<size_t>(text.GetLength()));
-    bytes.resize(size, '\0');
-    ar.Write(bytes.data(), size);
-}
-
-CString LoadText(CArchive& ar)
-{
-    std::string text;
-    for (uint8_t ch = 0;;)
-    {
-        ar >> ch;
-        if (ch == 0)
-            break;
-        text.push_back(static_cast<char>(ch));
-    }
-    for (size_t pad = 3 - text.size() % 4; pad > 0; --pad)
-    {
-        uint8_t zero = 0;
-        ar >> zero;
-    }
-    return CString(text.c_str(), static_cast<int>(text.size()));
-}
 } // namespace
 
 uint16_t CRecipeChannelFileRecord::CodeOfDataType(int32_t dataType)
@@ -61,7 +34,7 @@ int32_t CRecipeChannelFileRecord::DataTypeOfCode(uint16_t code)
 
 uint32_t CRecipeChannelFileRecord::StoredTextSize(const CString& text)
 {
-    return (static_cast<uint32_t>(text.GetLength()) / 4 + 1) * 4;
+    return PaddedText::StoredSize(text);
 }
 
 uint32_t CRecipeChannelFileRecord::ComputeSize(const RecipeNameTexts& names, int block, int channel) const
@@ -77,8 +50,8 @@ void CRecipeChannelFileRecord::Serialize(CArchive& ar, RecipeNameTexts& names, i
         ar.Write(&m_Address, sizeof m_Address);
         ar << m_Count << m_DataTypeCode << m_Flag << m_Reserved << m_NameTextSize;
         if (m_NameTextSize > 0)
-            StoreText(ar, names.At(block, channel));
-        StoreText(ar, m_Text);
+            PaddedText::Store(ar, names.At(block, channel));
+        PaddedText::Store(ar, m_Text);
         return;
     }
     TagRefSpec address;
@@ -87,6 +60,6 @@ void CRecipeChannelFileRecord::Serialize(CArchive& ar, RecipeNameTexts& names, i
     m_Address = address;
     ar >> m_Count >> m_DataTypeCode >> m_Flag >> m_Reserved >> m_NameTextSize;
     if (m_NameTextSize > 0)
-        names.Add(LoadText(ar));
-    m_Text = LoadText(ar);
+        names.Add(PaddedText::Load(ar));
+    m_Text = PaddedText::Load(ar);
 }

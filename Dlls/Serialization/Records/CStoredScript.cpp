@@ -1,6 +1,6 @@
 #include "Records/CStoredScript.h"
 
-#include <string>
+#include "Records/PaddedText.h"
 
 namespace
 {
@@ -10,32 +10,6 @@ struct FlagsOfType
     uint16_t flags;
 };
 constexpr FlagsOfType kFlags[] = {{0, 0x2}, {1, 0x3}, {2, 0xA}, {3, 0xB}, {4, 0x1}, {5, 0x9}, {6, 0xD}};
-
-void StoreText(CArchive& ar, const CString& text)
-{
-    const uint32_t size = CStoredScript::StoredTextSize(text);
-    std::string bytes(static_cast<LPCSTR>(text), static_cast<size_t>(text.GetLength()));
-    bytes.resize(size, '\0');
-    ar.Write(bytes.data(), size);
-}
-
-CString LoadText(CArchive& ar)
-{
-    std::string text;
-    for (uint8_t ch = 0;;)
-    {
-        ar >> ch;
-        if (ch == 0)
-            break;
-        text.push_back(static_cast<char>(ch));
-    }
-    for (size_t pad = 3 - text.size() % 4; pad > 0; --pad)
-    {
-        uint8_t zero = 0;
-        ar >> zero;
-    }
-    return CString(text.c_str(), static_cast<int>(text.size()));
-}
 } // namespace
 
 CStoredScript::CStoredScript() : m_UsedTags(new CUsedTagSet) {}
@@ -60,7 +34,7 @@ int32_t CStoredScript::DataTypeOfFlags(uint16_t flags)
 
 uint32_t CStoredScript::StoredTextSize(const CString& text)
 {
-    return (static_cast<uint32_t>(text.GetLength()) / 4 + 1) * 4;
+    return PaddedText::StoredSize(text);
 }
 
 void CStoredScript::SetCode(const CByteArray& code)
@@ -87,10 +61,10 @@ void CStoredScript::Serialize(CArchive& ar)
         ar << m_CodeLength << m_HeaderZero << m_HeaderByte << m_HeaderZeroByte << m_DataTypeFlags;
         ar.Write(m_Code.GetData(), m_CodeLength);
         ar << static_cast<uint16_t>(m_ScriptText.GetLength()) << static_cast<uint16_t>(0);
-        StoreText(ar, m_ScriptText);
+        PaddedText::Store(ar, m_ScriptText);
         m_UsedTags->Serialize(ar);
         ar << static_cast<uint32_t>(0) << m_Value;
-        StoreText(ar, m_Name);
+        PaddedText::Store(ar, m_Name);
         return;
     }
     uint32_t blockSize = 0;
@@ -107,9 +81,9 @@ void CStoredScript::Serialize(CArchive& ar)
     uint16_t textLength = 0;
     uint16_t zero = 0;
     ar >> textLength >> zero;
-    m_ScriptText = LoadText(ar);
+    m_ScriptText = PaddedText::Load(ar);
     CUsedTagSet::Skip(ar, usedTagField >= 4 ? (usedTagField - 4) / sizeof(UsedTagEntry) : 0);
     uint32_t trailingZero = 0;
     ar >> trailingZero >> m_Value;
-    m_Name = LoadText(ar);
+    m_Name = PaddedText::Load(ar);
 }
