@@ -4,7 +4,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "CTableConverter.h"
 #include "Contracts/Hub/HubMessages.h"
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "MessageBox.h"
 #include "SlotTable.h"
 #include "UiText.h"
@@ -90,11 +92,7 @@ BOOL CCsvFile::OpenForWrite(LPCSTR path)
 BOOL CCsvFile::OpenForRead(LPCSTR path)
 {
     if (m_utf16)
-    {
-        // The converter program that turns a UTF-16 table into an 8-bit one is not part of this build.
-        AddGeneralErrorText("A UTF-16 table can only be read through the text converter.");
-        return FALSE;
-    }
+        return OpenConverted(path);
     CFileException error;
     if (!m_file.Open(path, CFile::modeRead | CFile::shareDenyNone | CFile::typeBinary, &error))
     {
@@ -113,6 +111,52 @@ BOOL CCsvFile::OpenForRead(LPCSTR path)
         readError->Delete();
     }
     m_file.Abort();
+    return loaded;
+}
+
+BOOL CCsvFile::OpenConverted(LPCSTR path)
+{
+    m_convertedPath = path;
+    CString folder;
+    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_FOLDER, 0, reinterpret_cast<LPARAM>(&folder));
+    if (folder.IsEmpty())
+    {
+        AddGeneralErrorText("A UTF-16 table can only be read while a project is open.");
+        return FALSE;
+    }
+    const CString codePageFile = folder + "CodePageInfo.txt";
+    CTableConverter::WriteCodePageInfo(codePageFile);
+    m_projectFolder = folder.Left(folder.GetLength() - 1);
+    m_converterDone = CTableConverter(m_converterFolder).Run(m_convertedPath, m_projectFolder) ? 1 : 0;
+    if (m_converterDone != 1)
+    {
+        AddGeneralErrorText("The text converter could not convert the UTF-16 table.");
+        DeleteFileA(m_projectFolder + "\\MBCSData.txt");
+        return FALSE;
+    }
+    m_utf16 = FALSE;
+    SetSeparator(",");
+    const CString convertedFile = m_projectFolder + "\\MBCSData.txt";
+    CFileException error;
+    BOOL loaded =
+        m_file.Open(convertedFile, CFile::modeRead | CFile::shareDenyNone | CFile::typeBinary, &error);
+    if (loaded)
+    {
+        m_writeMode = FALSE;
+        CString bytes;
+        const DWORD length = m_file.GetLength();
+        const UINT read = m_file.Read(bytes.GetBufferSetLength(static_cast<int>(length)), length);
+        bytes.ReleaseBuffer(static_cast<int>(read));
+        m_file.Abort();
+        // The converted file is text: each CR LF pair reads as one LF.
+        bytes.Replace("\r\n", "\n");
+        SplitRows(bytes);
+        m_lineIndex = 0;
+    }
+    else
+        ReportFileError(error);
+    DeleteFileA(convertedFile);
+    DeleteFileA(codePageFile);
     return loaded;
 }
 

@@ -2,7 +2,8 @@
 // ends; reading loads the whole file at once into rows of fields and then walks them line by line
 // with typed accessors that check the text and collect errors with their line and column.
 // A tab separator makes the table UTF-16 (a byte-order mark first, each piece converted through the
-// chosen code page); reading such a table needs the outside text converter, which is not built here.
+// chosen code page); reading such a table goes through the outside text converter, which turns it into
+// an 8-bit comma-separated file in the project folder.
 #pragma once
 #include <windows.h>
 
@@ -33,6 +34,8 @@ public:
     const char* GetSeparator() const { return m_separator; }
     void SetCodePage(int16_t codePage) { m_codePage = codePage; }
     int16_t UseSystemCodePage();
+    // Where the converter's "PLUGINS" folder lies; the running program's folder unless set.
+    void SetConverterFolder(LPCSTR folder) { m_converterFolder = folder; }
 
     // writing
     BOOL WriteField(LPCSTR text);
@@ -130,11 +133,13 @@ private:
     BOOL WriteTrimmedReal(double value);
     BOOL NeedsQuotes(const CString& copy) const;
     void ReportFileError(CFileException& error) const;
+    BOOL OpenConverted(LPCSTR path);
     const Row* CurrentRow() const;
     void AppendError(const CCsvFileError& error);
 
     CString m_convertedPath; // the UTF-16 file read through the converter
     CString m_projectFolder; // the converter's exchange folder
+    CString m_converterFolder;
     int32_t m_converterDone = 0;
     CFile m_file;
     int32_t m_lineIndex = -1;

@@ -50,6 +50,14 @@ public:
     LRESULT OnSaveTextFile(WPARAM wParam, LPARAM lParam);
     LRESULT OnBuildFontBitmaps(WPARAM wParam, LPARAM lParam);
     LRESULT OnWriteDefaultScreenLibraryFile(WPARAM wParam, LPARAM lParam);
+    // The small side files: font download, register-monitor lists, address lists, number lists.
+    LRESULT OnWriteFontDownloadFile(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSaveRegMonitorList(WPARAM wParam, LPARAM lParam);
+    LRESULT OnLoadRegMonitorList(WPARAM wParam, LPARAM lParam);
+    LRESULT OnExportAddressListCsv(WPARAM wParam, LPARAM lParam);
+    LRESULT OnImportAddressListCsv(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSaveNumberList(WPARAM wParam, LPARAM lParam);
+    LRESULT OnLoadNumberList(WPARAM wParam, LPARAM lParam);
     // A request whose worker is not built yet: answers 0 and touches nothing.
     LRESULT OnWorkerNotBuilt(WPARAM wParam, LPARAM lParam);
 

@@ -5,26 +5,14 @@
 #include <cstdio>
 #include <string>
 
+#include "BenchClock.h"
+
 #include "CCsvFile.h"
 #include "CCrossRefRegistry.h"
 
 namespace
 {
 constexpr int kFieldsPerRow = 20;
-
-double Seconds(LARGE_INTEGER start, LARGE_INTEGER end)
-{
-    LARGE_INTEGER frequency;
-    QueryPerformanceFrequency(&frequency);
-    return static_cast<double>(end.QuadPart - start.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
-
-LARGE_INTEGER Now()
-{
-    LARGE_INTEGER now;
-    QueryPerformanceCounter(&now);
-    return now;
-}
 
 void TimeCsv(const std::string& path, int rows)
 {

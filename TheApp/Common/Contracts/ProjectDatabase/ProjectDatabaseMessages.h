@@ -86,3 +86,5 @@ constexpr UINT WM_PDB_FIND_COLOUR_TEXT = 1129;  // wParam CString* text, lParam 
 constexpr UINT WM_PDB_GET_IMPORT_TRANSPARENT_COLOUR = 1333;
 // lParam int32_t*: the width of the printed report's label column, in characters.
 constexpr UINT WM_PDB_GET_LABEL_COLUMN_WIDTH = 1098;
+// wParam a font slot 0 to 17, lParam CString* that receives the path of the slot's panel font file.
+constexpr UINT WM_PDB_GET_FONT_FILE = 1225;

@@ -79,7 +79,7 @@ constexpr UINT WM_SER_NATIVE_TAGS_RESERVED = 1103;  // 1, does nothing
 constexpr UINT WM_SER_WRITE_NATIVE_TAG_FILE = 1104;
 
 // Side files, catalogs and exchange files.
-constexpr UINT WM_SER_WRITE_FONT_DOWNLOAD_FILE = 1029;
+constexpr UINT WM_SER_WRITE_FONT_DOWNLOAD_FILE = 1029; // lParam FontDownloadRequest*
 constexpr UINT WM_SER_LOAD_SCRIPT_FUNCTION_CATALOG = 1031;
 constexpr UINT WM_SER_LOAD_SCRIPT_CATEGORY_CATALOG = 1063;
 constexpr UINT WM_SER_SAVE_REPRESENTATION_DATA = 1034;
@@ -98,7 +98,7 @@ constexpr UINT WM_SER_SAVE_RECIPE_FILE = 1054;
 constexpr UINT WM_SER_LOAD_RECIPE_FILE = 1055;
 constexpr UINT WM_SER_SAVE_RECIPE_BLOCK = 1056;
 constexpr UINT WM_SER_LOAD_RECIPE_BLOCK = 1057;
-constexpr UINT WM_SER_EXPORT_CSV_FILE = 1059; // wParam list record, lParam file path
+constexpr UINT WM_SER_EXPORT_CSV_FILE = 1059; // wParam CStringArray* of address texts, lParam CString* path
 constexpr UINT WM_SER_IMPORT_CSV_FILE = 1060;
 constexpr UINT WM_SER_LOAD_TEXT_FILE = 1064; // wParam CString* that receives the lines, lParam CString* path
 constexpr UINT WM_SER_SAVE_TEXT_FILE = 1065; // wParam CString* text, lParam CString* path

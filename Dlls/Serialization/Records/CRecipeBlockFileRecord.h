@@ -1,0 +1,39 @@
+// One stored recipe block of the recipe data file: the block flag, the two mode words, the mask of
+// the channels left out, the block's two device addresses, the offset of each channel from the start
+// of the block, and the sixteen channels.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "CArchive.h"
+#include "Records/CRecipeChannelFileRecord.h"
+#include "Records/Devices/TagRefSpec.h"
+
+class RecipeNameTexts;
+
+class CRecipeBlockFileRecord
+{
+public:
+    static constexpr int CHANNELS = 16;
+    static constexpr uint32_t HEAD_SIZE = 88;
+
+    // construction
+    CRecipeBlockFileRecord() = default;
+    virtual ~CRecipeBlockFileRecord() = default;
+
+    // operations
+    // Fills the channel offsets and answers the block's stored size.
+    uint32_t ComputeSize(const RecipeNameTexts& names, int block);
+    void Serialize(CArchive& ar, RecipeNameTexts& names, int block);
+
+    // attributes
+    std::array<CRecipeChannelFileRecord, CHANNELS> m_Channels;
+    uint16_t m_BlockFlagWord = 0; // 0xFFFF: the block keeps the channel names
+    int16_t m_ModeWord1 = 0;
+    int16_t m_ModeWord2 = 0;
+    uint16_t m_ChannelMask = 0; // bit i: channel i is left out
+    TagRefSpec m_FirstAddress;
+    TagRefSpec m_SecondAddress;
+    std::array<uint32_t, CHANNELS> m_ChannelOffsets = {};
+};

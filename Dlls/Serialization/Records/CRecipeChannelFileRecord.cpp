@@ -1,0 +1,65 @@
+#include "Records/CRecipeChannelFileRecord.h"
+
+#include "CArchiveException.h"
+#include "Records/PaddedText.h"
+#include "Records/RecipeNameTexts.h"
+
+namespace
+{
+struct CodeOfType
+{
+    int32_t dataType;
+    uint16_t code;
+};
+// Type 6 shares the code the panel gives it in the script file's data-type flags.
+constexpr CodeOfType kCodes[] = {{1, 3}, {2, 10}, {3, 11}, {4, 1}, {5, 9}, {6, 13}};
+constexpr uint16_t kOtherCode = 2;
+} // namespace
+
+uint16_t CRecipeChannelFileRecord::CodeOfDataType(int32_t dataType)
+{
+    for (const CodeOfType& entry : kCodes)
+        if (entry.dataType == dataType)
+            return entry.code;
+    return kOtherCode;
+}
+
+int32_t CRecipeChannelFileRecord::DataTypeOfCode(uint16_t code)
+{
+    for (const CodeOfType& entry : kCodes)
+        if (entry.code == code)
+            return entry.dataType;
+    return 0;
+}
+
+uint32_t CRecipeChannelFileRecord::StoredTextSize(const CString& text)
+{
+    return PaddedText::StoredSize(text);
+}
+
+uint32_t CRecipeChannelFileRecord::ComputeSize(const RecipeNameTexts& names, int block, int channel) const
+{
+    const uint32_t name = m_NameTextSize > 0 ? StoredTextSize(names.At(block, channel)) : 0;
+    return 16 + name + StoredTextSize(m_Text);
+}
+
+void CRecipeChannelFileRecord::Serialize(CArchive& ar, RecipeNameTexts& names, int block, int channel)
+{
+    if (ar.IsStoring())
+    {
+        ar.Write(&m_Address, sizeof m_Address);
+        ar << m_Count << m_DataTypeCode << m_Flag << m_Reserved << m_NameTextSize;
+        if (m_NameTextSize > 0)
+            PaddedText::Store(ar, names.At(block, channel));
+        PaddedText::Store(ar, m_Text);
+        return;
+    }
+    TagRefSpec address;
+    if (ar.Read(&address, sizeof address) != sizeof address)
+        AfxThrowArchiveException(CArchiveException::endOfFile);
+    m_Address = address;
+    ar >> m_Count >> m_DataTypeCode >> m_Flag >> m_Reserved >> m_NameTextSize;
+    if (m_NameTextSize > 0)
+        names.Add(PaddedText::Load(ar));
+    m_Text = PaddedText::Load(ar);
+}

@@ -1,0 +1,47 @@
+// One script as the binary script file stores it: its header with the code length and the data-type
+// flags, the compiled code, the script text, the addresses it uses (an owned used-tag set), a value
+// kept as it stands, and its name. Texts are stored with a terminating zero, padded to four bytes.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "CArchive.h"
+#include "CByteArray.h"
+#include "CString.h"
+#include "CUsedTagSet.h"
+
+class CStoredScript
+{
+public:
+    // construction
+    CStoredScript();
+    CStoredScript(const CStoredScript&) = delete;
+    CStoredScript& operator=(const CStoredScript&) = delete;
+    virtual ~CStoredScript();
+
+    // operations
+    // The flags of a script data type (0 to 6) and back; other types give 0 and -1.
+    static uint16_t FlagsOfDataType(int32_t dataType);
+    static int32_t DataTypeOfFlags(uint16_t flags);
+    // Stored bytes of a text: its characters, a terminating zero, zeros to the next multiple of four.
+    static uint32_t StoredTextSize(const CString& text);
+    uint32_t GetBlockSize() const;
+    uint32_t GetStoredSize() const;
+    void Serialize(CArchive& ar);
+
+    // attributes
+    CUsedTagSet& UsedTags() { return *m_UsedTags; }
+    void SetCode(const CByteArray& code);
+
+    std::unique_ptr<CUsedTagSet> m_UsedTags;
+    uint32_t m_CodeLength = 0;
+    uint32_t m_HeaderZero = 0;
+    uint8_t m_HeaderByte = 2;
+    uint8_t m_HeaderZeroByte = 0;
+    uint16_t m_DataTypeFlags = 0;
+    CByteArray m_Code;
+    CString m_Name;
+    uint32_t m_Value = 0;
+    CString m_ScriptText;
+};

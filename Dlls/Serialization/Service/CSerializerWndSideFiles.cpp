@@ -1,0 +1,73 @@
+// The window's answers to the small side-file requests: each hands its parameters to the worker of
+// its file and answers what the worker answers.
+#include "Service/CSerializerWnd.h"
+
+#include "CByteArray.h"
+#include "CPtrArray.h"
+#include "CStringArray.h"
+#include "Contracts/Serializer/FontDownloadRequest.h"
+#include "Service/CTextFileWorker.h"
+#include "SideFiles/CAddressListCsv.h"
+#include "SideFiles/CFontDownloadFile.h"
+#include "SideFiles/CNumberListFile.h"
+#include "SideFiles/CRegMonitorListFile.h"
+
+LRESULT CSerializerWnd::OnWriteFontDownloadFile(WPARAM, LPARAM lParam)
+{
+    auto* request = reinterpret_cast<FontDownloadRequest*>(lParam);
+    return request == nullptr ? 0 : CFontDownloadFile::Write(*request);
+}
+
+LRESULT CSerializerWnd::OnSaveRegMonitorList(WPARAM wParam, LPARAM lParam)
+{
+    const auto* addresses = reinterpret_cast<const CStringArray*>(wParam);
+    const auto* path = reinterpret_cast<const CString*>(lParam);
+    if (addresses == nullptr || path == nullptr)
+        return 0;
+    return CRegMonitorListFile::Export(*addresses, *path, &CTextFileWorker::FreeBytesAt);
+}
+
+LRESULT CSerializerWnd::OnLoadRegMonitorList(WPARAM wParam, LPARAM lParam)
+{
+    auto* addresses = reinterpret_cast<CStringArray*>(wParam);
+    const auto* path = reinterpret_cast<const CString*>(lParam);
+    if (addresses == nullptr || path == nullptr)
+        return 0;
+    return CRegMonitorListFile::Import(*addresses, *path);
+}
+
+LRESULT CSerializerWnd::OnExportAddressListCsv(WPARAM wParam, LPARAM lParam)
+{
+    const auto* path = reinterpret_cast<const CString*>(wParam);
+    const auto* entries = reinterpret_cast<const CPtrArray*>(lParam);
+    if (path == nullptr || entries == nullptr)
+        return 0;
+    return CAddressListCsv::Export(*path, *entries);
+}
+
+LRESULT CSerializerWnd::OnImportAddressListCsv(WPARAM wParam, LPARAM lParam)
+{
+    const auto* path = reinterpret_cast<const CString*>(wParam);
+    auto* entries = reinterpret_cast<CPtrArray*>(lParam);
+    if (path == nullptr || entries == nullptr)
+        return 0;
+    return CAddressListCsv::Import(*path, *entries);
+}
+
+LRESULT CSerializerWnd::OnSaveNumberList(WPARAM wParam, LPARAM lParam)
+{
+    const auto* values = reinterpret_cast<const CByteArray*>(wParam);
+    const auto* path = reinterpret_cast<const CString*>(lParam);
+    if (values == nullptr || path == nullptr)
+        return 0;
+    return CNumberListFile::Save(*values, *path, &CTextFileWorker::FreeBytesAt);
+}
+
+LRESULT CSerializerWnd::OnLoadNumberList(WPARAM wParam, LPARAM lParam)
+{
+    auto* values = reinterpret_cast<CByteArray*>(wParam);
+    const auto* path = reinterpret_cast<const CString*>(lParam);
+    if (values == nullptr || path == nullptr)
+        return 0;
+    return CNumberListFile::Load(*values, *path);
+}

@@ -1,0 +1,75 @@
+#include "SideFiles/SideFileText.h"
+
+#include "CFile.h"
+#include "Contracts/Hub/HubMessages.h"
+#include "Contracts/Serializer/SerializerTexts.h"
+#include "MessageBox.h"
+#include "Service/WholeFileWriter.h"
+#include "SlotTable.h"
+#include "UiText.h"
+
+bool SideFileText::ReadWhole(const CString& path, CString& bytes)
+{
+    CFile file;
+    if (!file.Open(path, CFile::modeRead | CFile::shareDenyWrite))
+        return false;
+    const DWORD size = file.GetLength();
+    char* buffer = bytes.GetBufferSetLength(static_cast<int>(size));
+    const UINT read = file.Read(buffer, static_cast<UINT>(size));
+    bytes.ReleaseBuffer(static_cast<int>(read));
+    file.Close();
+    return read == size;
+}
+
+void SideFileText::SplitLines(const CString& bytes, CStringArray& lines)
+{
+    const char* text = bytes;
+    const int length = bytes.GetLength();
+    int start = 0;
+    while (start < length)
+    {
+        int end = start;
+        while (end < length && text[end] != '\n')
+            ++end;
+        const int lineEnd = end > start && text[end - 1] == '\r' ? end - 1 : end;
+        lines.Add(CString(text + start, lineEnd - start));
+        start = end + 1;
+    }
+}
+
+bool SideFileText::ReadLines(const CString& path, CStringArray& lines)
+{
+    CString bytes;
+    if (!ReadWhole(path, bytes))
+        return false;
+    SplitLines(bytes, lines);
+    return true;
+}
+
+LRESULT SideFileText::WriteWhole(const CString& path, const CString& text)
+{
+    return WholeFileWriter::Write(path, static_cast<LPCSTR>(text), static_cast<uint32_t>(text.GetLength()))
+               ? 1
+               : 0;
+}
+
+CString SideFileText::WithoutTrailingCommas(const CString& line)
+{
+    CString trimmed = line;
+    trimmed.TrimRight(',');
+    return trimmed;
+}
+
+bool SideFileText::HasRoomFor(const CString& path, uint64_t neededBytes, FreeSpaceQuery freeSpace)
+{
+    CString pathText = path;
+    uint32_t existingSize = 0;
+    SendToSlot(SLOT_HUB, WM_HUB_GET_FILE_SIZE, reinterpret_cast<WPARAM>(&pathText),
+               reinterpret_cast<LPARAM>(&existingSize));
+    if (freeSpace(path) + existingSize >= neededBytes)
+        return true;
+    CString text;
+    FetchMessageText(TXT_MSG_SER_SIDE_FILE_DISK_FULL, text);
+    AfxMessageBox(text, MB_OK | MB_ICONERROR);
+    return false;
+}

@@ -1,0 +1,161 @@
+#include "CodexaConverter.h"
+
+#include <windows.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
+namespace
+{
+bool ReadBytes(const std::string& path, std::string& bytes)
+{
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        return false;
+    bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    return true;
+}
+
+std::string SwitchValue(const std::string& argument, const std::string& name)
+{
+    if (argument.compare(0, name.size(), name) != 0)
+        return std::string();
+    std::string value = argument.substr(name.size());
+    if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+        value = value.substr(1, value.size() - 2);
+    return value;
+}
+
+std::wstring WideText(const std::string& bytes)
+{
+    size_t start = bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFF &&
+                           static_cast<unsigned char>(bytes[1]) == 0xFE
+                       ? 2
+                       : 0;
+    std::wstring text;
+    for (size_t i = start; i + 1 < bytes.size(); i += 2)
+        text.push_back(static_cast<wchar_t>(static_cast<unsigned char>(bytes[i]) |
+                                            static_cast<unsigned char>(bytes[i + 1]) << 8));
+    return text;
+}
+} // namespace
+
+CodexaConverter::Result CodexaConverter::Run(const std::vector<std::string>& arguments)
+{
+    std::string table;
+    std::string folder;
+    bool fromTable = false;
+    for (const std::string& argument : arguments)
+    {
+        fromTable = fromTable || argument == "-FROMTB:0";
+        if (table.empty())
+            table = SwitchValue(argument, "-IMPORTUNICODEFILE:");
+        if (folder.empty())
+            folder = SwitchValue(argument, "-IMPORTUNICODEPROJ:");
+    }
+    if (!fromTable || table.empty() || folder.empty())
+        return BAD_SWITCHES;
+    return Convert(table, folder);
+}
+
+std::vector<std::vector<std::wstring>> CodexaConverter::ParseTable(const std::wstring& text)
+{
+    std::vector<std::vector<std::wstring>> rows(1);
+    std::wstring field;
+    bool quoted = false;
+    bool fieldStarted = false;
+    for (size_t i = 0; i < text.size(); ++i)
+    {
+        const wchar_t ch = text[i];
+        if (quoted)
+        {
+            if (ch == L'"' && i + 1 < text.size() && text[i + 1] == L'"')
+                field.push_back(text[++i]);
+            else if (ch == L'"')
+                quoted = false;
+            else
+                field.push_back(ch);
+        }
+        else if (ch == L'"' && !fieldStarted)
+            quoted = fieldStarted = true;
+        else if (ch == L'\t' || ch == L'\n')
+        {
+            if (!field.empty() && field.back() == L'\r' && ch == L'\n')
+                field.pop_back();
+            rows.back().push_back(field);
+            field.clear();
+            fieldStarted = false;
+            if (ch == L'\n')
+                rows.emplace_back();
+        }
+        else
+        {
+            field.push_back(ch);
+            fieldStarted = true;
+        }
+    }
+    if (fieldStarted || !field.empty() || !rows.back().empty())
+        rows.back().push_back(field);
+    if (rows.back().empty())
+        rows.pop_back();
+    return rows;
+}
+
+std::string CodexaConverter::EncodeField(const std::wstring& field, unsigned codePage)
+{
+    std::string bytes;
+    if (!field.empty())
+    {
+        const int size = WideCharToMultiByte(codePage, 0, field.data(), static_cast<int>(field.size()),
+                                             nullptr, 0, nullptr, nullptr);
+        bytes.resize(static_cast<size_t>(size));
+        WideCharToMultiByte(codePage, 0, field.data(), static_cast<int>(field.size()), &bytes[0], size,
+                            nullptr, nullptr);
+    }
+    if (bytes.find_first_of(",\"\r\n") == std::string::npos)
+        return bytes;
+    std::string quoted = "\"";
+    for (char ch : bytes)
+    {
+        quoted.push_back(ch);
+        if (ch == '"')
+            quoted.push_back('"');
+    }
+    return quoted + "\"";
+}
+
+unsigned CodexaConverter::CodePageOf(const std::string& codePageFile)
+{
+    std::string bytes;
+    if (ReadBytes(codePageFile, bytes))
+    {
+        const size_t equals = bytes.find('=');
+        if (equals != std::string::npos)
+        {
+            const int codePage = std::atoi(bytes.c_str() + equals + 1);
+            if (codePage > 0 && IsValidCodePage(static_cast<UINT>(codePage)))
+                return static_cast<unsigned>(codePage);
+        }
+    }
+    return GetACP();
+}
+
+CodexaConverter::Result CodexaConverter::Convert(const std::string& tablePath, const std::string& folder)
+{
+    std::string bytes;
+    if (!ReadBytes(tablePath, bytes))
+        return TABLE_UNREADABLE;
+    const unsigned codePage = CodePageOf(folder + "\\CodePageInfo.txt");
+    std::string output;
+    for (const std::vector<std::wstring>& row : ParseTable(WideText(bytes)))
+    {
+        for (size_t column = 0; column < row.size(); ++column)
+            output += (column == 0 ? "" : ",") + EncodeField(row[column], codePage);
+        output += "\r\r\n";
+    }
+    std::ofstream file(folder + "\\MBCSData.txt", std::ios::binary | std::ios::trunc);
+    file.write(output.data(), static_cast<std::streamsize>(output.size()));
+    file.close();
+    return file ? CONVERTED : OUTPUT_FAILED;
+}

@@ -1,0 +1,3 @@
+#include "Records/Library/LibraryFileItem.h"
+
+LibraryFileItem::~LibraryFileItem() = default;

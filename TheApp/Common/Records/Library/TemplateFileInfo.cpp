@@ -1,0 +1,3 @@
+#include "Records/Library/TemplateFileInfo.h"
+
+TemplateFileInfo::~TemplateFileInfo() = default;

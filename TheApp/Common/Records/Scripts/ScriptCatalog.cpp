@@ -1,0 +1,3 @@
+#include "Records/Scripts/ScriptCatalog.h"
+
+ScriptCatalog::~ScriptCatalog() = default;

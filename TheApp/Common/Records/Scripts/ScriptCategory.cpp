@@ -1,0 +1,3 @@
+#include "Records/Scripts/ScriptCategory.h"
+
+ScriptCategory::~ScriptCategory() = default;

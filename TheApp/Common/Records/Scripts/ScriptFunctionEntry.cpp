@@ -1,0 +1,3 @@
+#include "Records/Scripts/ScriptFunctionEntry.h"
+
+ScriptFunctionEntry::~ScriptFunctionEntry() = default;
