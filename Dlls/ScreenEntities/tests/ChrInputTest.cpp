@@ -12,6 +12,7 @@
 #include "Contracts/StringResources/TextNumbers.h"
 #include "PartOwnersTest.h"
 #include "RecordingWindow.h"
+#include "ScreenObjectFactory.h"
 #include "Records/Devices/DeviceAddress.h"
 #include "Records/Screens/ScreenLinkRecord.h"
 
@@ -221,5 +222,19 @@ TEST_F(ChrInputTest, InputOrderAndStartPages)
         part.SelectStartPage(c.item);
         EXPECT_EQ(PartEditorFields::StartPage(part.Record()), c.page) << "item " << c.item;
     }
+}
+TEST_F(ChrInputTest, TheLibraryBuildsTheKindByItsCodeAndFromARecord)
+{
+    const ScreenObjectFactory& library = ScreenObjectFactory::Library();
+    CScreenEntity* made = library.Create(508);
+    ASSERT_NE(nullptr, dynamic_cast<CChrInput*>(made));
+    delete made;
+    ChrInputRecord record = Input(10);
+    ShownCharacters(record) = 6;
+    made = library.CreateFromRecord(508, CREATION_SERIALIZER_COPY, &record);
+    auto* input = dynamic_cast<CChrInput*>(made);
+    ASSERT_NE(nullptr, input);
+    EXPECT_EQ(ShownCharacters(input->Record()), 6);
+    delete made;
 }
 } // namespace
