@@ -45,10 +45,7 @@ int CBitButton::Query(int code, void* data)
     case kQueryOwnFont:
         return MessageHasOwnFont(data == nullptr ? Texts().offMessage[0] : Texts().onMessage[0], m_record);
     case kQueryExtended:
-        if (data == nullptr)
-            return 0;
-        *static_cast<uint32_t*>(data) = ExtendedSettings(m_record);
-        return 1;
+        return AnswerExtendedSettings(m_record, data);
     case kQueryTextFromMessages:
         return PartFields::TextSource(m_record) == 1 ? 1 : 0;
     case kQueryObjectInfo:

@@ -30,12 +30,7 @@ public:
     int Query(int code, void* data) override
     {
         if (code == kQueryExtended)
-        {
-            if (data == nullptr)
-                return 0;
-            *static_cast<uint32_t*>(data) = m_record.m_CommentFlag;
-            return 1;
-        }
+            return AnswerExtendedSettings(m_record, data);
         if (code != kQueryObjectInfo)
             return QueryPartInfo(m_record, code, data);
         if (data == nullptr || QueryPartInfo(m_record, code, data) == 0)

@@ -109,10 +109,7 @@ int CKeyButton::Query(int code, void* data)
     switch (code)
     {
     case kQueryExtended:
-        if (data == nullptr)
-            return 0;
-        *static_cast<uint32_t*>(data) = ExtendedSettings(m_record);
-        return 1;
+        return AnswerExtendedSettings(m_record, data);
     case kQueryTextFromMessages:
         return PartFields::TextSource(m_record) == 1 ? 1 : 0;
     case kQueryObjectInfo: {

@@ -48,10 +48,7 @@ int CLamp::Query(int code, void* data)
     case kQueryOwnFont:
         return MessageHasOwnFont(data != nullptr ? *Texts().onMessage : *Texts().offMessage, m_record);
     case kQueryExtended:
-        if (data == nullptr)
-            return 0;
-        *static_cast<uint32_t*>(data) = ExtendedSettings(m_record);
-        return 1;
+        return AnswerExtendedSettings(m_record, data);
     case kQueryTextFromMessages:
         return PartFields::TextSource(m_record) == 1 ? 1 : 0;
     case kQueryObjectInfo: {

@@ -112,12 +112,7 @@ int CMessageSwitch::Query(int code, void* data)
     if (code == kQueryListNumbers)
         return QueryDisplayListNumber(data);
     if (code == kQueryExtended)
-    {
-        if (data == nullptr)
-            return 0;
-        *static_cast<uint32_t*>(data) = ExtendedSettings(m_record);
-        return 1;
-    }
+        return AnswerExtendedSettings(m_record, data);
     if (code != kQueryObjectInfo)
         return QueryPartInfo(m_record, code, data);
     if (data == nullptr || QueryPartInfo(m_record, code, data) == 0)

@@ -115,12 +115,7 @@ int CMultiButton::Query(int code, void* data)
     if (code == kQueryTextFromMessages)
         return PartFields::TextSource(m_record) == 1 ? 1 : 0;
     if (code == kQueryExtended)
-    {
-        if (data == nullptr)
-            return 0;
-        *static_cast<uint32_t*>(data) = m_record.m_CommentFlag;
-        return 1;
-    }
+        return AnswerExtendedSettings(m_record, data);
     if (code != kQueryObjectInfo)
         return QueryPartInfo(m_record, code, data);
     if (data == nullptr || QueryPartInfo(m_record, code, data) == 0)

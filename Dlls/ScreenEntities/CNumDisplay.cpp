@@ -150,24 +150,9 @@ int CNumDisplay::ApplyRecordSettings(DataRecord* record)
 
 int CNumDisplay::Query(int code, void* data)
 {
-    switch (code)
-    {
-    case kQueryExtended:
-        if (data == nullptr)
-            return 0;
-        *static_cast<uint32_t*>(data) = ExtendedSettings(m_record);
-        return 1;
-    case kQueryObjectInfo: {
-        if (data == nullptr || QueryPartInfo(m_record, code, data) == 0)
-            return 0;
-        FillPartTexts(*static_cast<ObjectTextRecord*>(data), &DisplayAddress(m_record), false);
-        return 1;
-    }
-    case kQueryListNumbers:
+    if (code == kQueryListNumbers)
         return QueryDisplayListNumber(data);
-    default:
-        return QueryPartInfo(m_record, code, data);
-    }
+    return QueryDataPart(code, data, &DisplayAddress(m_record), false);
 }
 
 // A display has only the display group.

@@ -7,12 +7,9 @@
 #include "MessageBox.h"
 #include "NumericSampleText.h"
 #include "Records/ScreenObjects/NumDisplayRecord.h"
-#include "Records/Screens/ScreenLinkRecord.h"
 
 using namespace NumInputFields;
 
-constexpr uint32_t KEYPAD_LINKED = 0;
-constexpr int32_t LINK_KIND_KEYPAD = 2;
 constexpr WPARAM TEXT_KEYPAD_MISSING = 76;
 
 CNumInput::CNumInput(int mode, const NumInputRecord& record)
@@ -87,27 +84,12 @@ int CNumInput::SelectStartPage(int item)
     return 1;
 }
 
-ScreenLinkRecord CNumInput::KeypadLinkOf(NumInputRecord& record)
-{
-    ScreenLinkRecord link;
-    link.m_LinkKind = LINK_KIND_KEYPAD;
-    link.m_ScreenNumber = KeypadScreen(record);
-    link.m_Left = KeypadLeft(record);
-    link.m_Top = KeypadTop(record);
-    return link;
-}
-
-uint32_t CNumInput::OwnReference() const
-{
-    return m_record.m_Objects.GetItemCount() > 0 ? m_record.m_Objects.GetObjectReference(0) : 0;
-}
-
 int CNumInput::SetRecord(DataRecord* record)
 {
     NumInputRecord old(m_record);
     if (CRecordPart::SetRecord(record) == 0)
         return 0;
-    UpdateKeypadLink(old, m_record);
+    m_keypad.Move(old, CKeypadLink::PlaceOf(old), m_record, CKeypadLink::PlaceOf(m_record));
     return 1;
 }
 
@@ -122,19 +104,7 @@ int CNumInput::RegisterReferences()
 {
     const int answer = CRecordPart::RegisterReferences() != 0 && AddLabelMessage(m_record) != 0 ? 1 : 0;
     ChangeTextAddressUses(m_record, 0, true);
-    HWND editor = KeypadLinkMode(m_record) == KEYPAD_LINKED ? OpenScreenEditor(m_record.m_OwnerKey) : nullptr;
-    if (editor != nullptr)
-    {
-        ScreenLinkRecord link = KeypadLinkOf(m_record);
-        ::SendMessage(editor, WM_CORE_FRAME_OBJECT_REQUEST_6069, OwnReference(), reinterpret_cast<LPARAM>(&link));
-        if (ShowsKeypadPreview(m_record))
-        {
-            if (m_preview.Exists())
-                m_preview.Update(KeypadPlace(m_record), m_record, OwnReference());
-            else
-                m_preview.Rebuild(editor, KeypadPlace(m_record), m_record, OwnReference());
-        }
-    }
+    m_keypad.Register(m_record, CKeypadLink::PlaceOf(m_record));
     return answer;
 }
 
@@ -142,36 +112,17 @@ int CNumInput::ReleaseReferences()
 {
     const int answer = CRecordPart::ReleaseReferences() != 0 && ReleaseLabelMessage(m_record) != 0 ? 1 : 0;
     ChangeTextAddressUses(m_record, 0, false);
-    HWND editor = KeypadLinkMode(m_record) == KEYPAD_LINKED ? OpenScreenEditor(m_record.m_OwnerKey) : nullptr;
-    if (editor != nullptr)
-    {
-        ::SendMessage(editor, WM_CORE_FRAME_OBJECT_REQUEST_6070, OwnReference(), 0);
-        m_preview.Delete(editor);
-    }
+    m_keypad.Release(m_record);
     return answer;
 }
 
-// The editor keeps one link per input: a link mode that leaves 0 takes the link back, one that
-// comes to 0 or a moved keypad sends the link again.
-void CNumInput::UpdateKeypadLink(NumInputRecord& oldRecord, NumInputRecord& newRecord)
+int CNumInput::DrawTracker(CDC* dc, EditorViewOptions* options, int handleCount)
 {
-    const bool wasLinked = KeypadLinkMode(oldRecord) == KEYPAD_LINKED;
-    const bool isLinked = KeypadLinkMode(newRecord) == KEYPAD_LINKED;
-    if (!wasLinked && !isLinked)
-        return;
-    HWND editor = OpenScreenEditor(newRecord.m_OwnerKey);
-    if (editor == nullptr)
-        return;
-    const bool moved = KeypadScreen(oldRecord) != KeypadScreen(newRecord) ||
-                       KeypadLeft(oldRecord) != KeypadLeft(newRecord) || KeypadTop(oldRecord) != KeypadTop(newRecord);
-    if (wasLinked && !isLinked)
-        ::SendMessage(editor, WM_CORE_FRAME_OBJECT_REQUEST_6070, OwnReference(), 0);
-    else if (!wasLinked || moved)
-    {
-        ScreenLinkRecord link = KeypadLinkOf(newRecord);
-        ::SendMessage(editor, WM_CORE_FRAME_OBJECT_REQUEST_6069, OwnReference(), reinterpret_cast<LPARAM>(&link));
-    }
-    UpdateKeypadPreview(oldRecord, newRecord, editor);
+    const int answer = CRecordPart::DrawTracker(dc, options, handleCount);
+    if (answer == 0 || !CKeypadLink::ShowsPreview(m_record) || options->m_ShowMarkers != 1 || !m_keypad.HasPreview() ||
+        !PassesListFilter(*options, m_record))
+        return answer;
+    return m_keypad.DrawPreviewTrackers(dc);
 }
 
 // The handles of the address-bearing texts are remapped with the rest, and each remapped handle's
@@ -276,22 +227,7 @@ void CNumInput::OfferMissingKeypad()
 
 int CNumInput::Query(int code, void* data)
 {
-    switch (code)
-    {
-    case kQueryExtended:
-        if (data == nullptr)
-            return 0;
-        *static_cast<uint32_t*>(data) = ExtendedSettings(m_record);
-        return 1;
-    case kQueryObjectInfo: {
-        if (data == nullptr || QueryPartInfo(m_record, code, data) == 0)
-            return 0;
-        FillPartTexts(*static_cast<ObjectTextRecord*>(data), &DataAddress(m_record));
-        return 1;
-    }
-    default:
-        return QueryPartInfo(m_record, code, data);
-    }
+    return QueryDataPart(code, data, &DataAddress(m_record));
 }
 
 // The design, the sample value centred in the design's text area by the alignment, the labels.

@@ -8,10 +8,8 @@
 #include "NumericPartFields.h"
 #include "NumericSampleText.h"
 #include "NumericValueDrawing.h"
-#include "CPopupOutline.h"
+#include "CKeypadLink.h"
 #include "Records/ScreenObjects/NumInputRecord.h"
-
-struct ScreenLinkRecord;
 
 namespace NumInputFields
 {
@@ -52,10 +50,9 @@ public:
     void SetInputOrder(int order) override { NumInputFields::InputOrder(m_record) = order; }
     int GetInputOrder() override { return NumInputFields::InputOrder(m_record); }
 
-    static ScreenLinkRecord KeypadLinkOf(NumInputRecord& record);
     CString SampleText();
     // The record of the keypad preview this input placed on its screen; its list is empty without one.
-    const ChildObjectRecord& KeypadPreview() const { return m_preview.Record(); }
+    const ChildObjectRecord& KeypadPreview() const { return m_keypad.Preview(); }
 
 protected:
     PartAddressSet AddressSet(NumInputRecord& record) override;
@@ -68,13 +65,7 @@ protected:
 private:
     NumericFormat Format();
     NumericValueLook ValueLook();
-    uint32_t OwnReference() const;
-    void UpdateKeypadLink(NumInputRecord& oldRecord, NumInputRecord& newRecord);
     void OfferMissingKeypad();
-    // the keypad preview: a group object of the keypad's size at the keypad's place
-    bool ShowsKeypadPreview(NumInputRecord& record) const;
-    static PopupPlace KeypadPlace(NumInputRecord& record);
-    void UpdateKeypadPreview(NumInputRecord& oldRecord, NumInputRecord& newRecord, HWND editor);
 
-    CPopupOutline m_preview;
+    CKeypadLink m_keypad;
 };

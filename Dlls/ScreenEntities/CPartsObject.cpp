@@ -197,3 +197,11 @@ CString* CPartsObject::GetListNumberText(CString* out, int32_t listNumber, uint3
     SendToSlot(SLOT_USER_MANAGER, WM_UM_END_LIBRARY_SCREEN, 1, 0);
     return out;
 }
+
+int CPartsObject::AnswerExtendedSettings(const PartsRecord& record, void* data)
+{
+    if (data == nullptr)
+        return 0;
+    *static_cast<uint32_t*>(data) = record.m_CommentFlag;
+    return 1;
+}

@@ -88,6 +88,8 @@ public:
     static int IsVisibleInListFilter(const int16_t* filter, int32_t listNumber);
     // Step 1 of every drawing and hit test: false when the view's list filter hides the part.
     static bool PassesListFilter(const EditorViewOptions& view, PartsRecord& record);
+    // Query code 164: the record's extended-settings flag (the comment page's check box).
+    static int AnswerExtendedSettings(const PartsRecord& record, void* data);
     static CString* GetListNumberText(CString* out, int32_t listNumber, uint32_t ownerScreenKey);
 
     // references: 0 is no reference and answers 1 without sending

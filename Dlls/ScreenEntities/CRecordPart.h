@@ -510,6 +510,19 @@ protected:
         DrawButtonLabels(dc, *options, labelAddress, true, addressIsNumber);
         return result;
     }
+    // The queries of a data part that shows one main address: code 164, the object information with
+    // that address's texts, the rest as every part answers.
+    int QueryDataPart(int code, void* data, const uint32_t* mainAddress, bool bothLists = true)
+    {
+        if (code == kQueryExtended)
+            return AnswerExtendedSettings(m_record, data);
+        if (code != kQueryObjectInfo)
+            return QueryPartInfo(m_record, code, data);
+        if (data == nullptr || QueryPartInfo(m_record, code, data) == 0)
+            return 0;
+        FillPartTexts(*static_cast<ObjectTextRecord*>(data), mainAddress, bothLists);
+        return 1;
+    }
     // The part's own texts of its object information (query code 5): the address text and tag
     // comment when it shows an address, both triggers' texts, the list numbers, the state text.
     void FillPartTexts(ObjectTextRecord& info, const uint32_t* address, bool bothLists = true)

@@ -4,11 +4,9 @@
 // there, and moves the announcement with every record change; kind 2 also keeps a child object that
 // outlines the popup screen where it will appear.
 #pragma once
-#include "CPopupOutline.h"
+#include "CPopupScreenLink.h"
 #include "CRecordPart.h"
 #include "Records/ScreenObjects/ScreenButtonRecord.h"
-
-struct ScreenLinkRecord;
 
 namespace ScreenButtonFields
 {
@@ -39,23 +37,15 @@ public:
     int ReleaseReferences() override;
     int DrawTracker(CDC* dc, EditorViewOptions* options, int handleCount) override;
 
-    // The popup kinds link a popup screen to the button's screen.
-    static bool IsPopupKind(uint32_t screenKind) { return screenKind == 2 || screenKind == 4; }
-    static ScreenLinkRecord LinkOf(ScreenButtonRecord& record);
     // Kind 2 shows its popup screen as a child object.
-    static bool ShowsChildObject(uint32_t screenKind) { return screenKind == 2; }
-    const ChildObjectRecord& ChildObject() const { return m_child.Record(); }
+    const ChildObjectRecord& ChildObject() const { return m_link.ChildObject(); }
 
 protected:
     PartAddressSet AddressSet(ScreenButtonRecord& record) override;
     void CheckKindAddresses(ObjectListsRecord& check, int32_t& problem) override;
 
 private:
-    uint32_t OwnReference() const;
-    static HWND ScreenEditor(uint32_t screenKey);
-    void UpdateScreenLinks(ScreenButtonRecord& oldRecord, ScreenButtonRecord& newRecord);
-    void UpdateChildObject(ScreenButtonRecord& oldRecord, ScreenButtonRecord& newRecord, HWND editor);
-    static PopupPlace PopupPlaceOf(ScreenButtonRecord& record);
+    static PopupLinkState LinkState(ScreenButtonRecord& record);
 
-    CPopupOutline m_child;
+    CPopupScreenLink m_link;
 };

@@ -12,6 +12,7 @@
 #include "CMultiButton.h"
 #include "CMultiFunctionCommand.h"
 #include "CNumDisplay.h"
+#include "CChrInput.h"
 #include "CNumInput.h"
 #include "CPaintFigure.h"
 #include "CPictureFigure.h"
@@ -118,7 +119,7 @@ std::vector<ScreenObjectKind> LibraryObjectKinds()
         Unbuilt(TYPE_SELECTOR_SWITCH, kNamed),
         Unbuilt(TYPE_POTENTIO_METER, kNamed),
         PartKind<CNumInput, NumInputRecord>(TYPE_NUM_INPUT),
-        Unbuilt(TYPE_CHR_INPUT, kNamed),
+        PartKind<CChrInput, ChrInputRecord>(TYPE_CHR_INPUT),
         PartKind<CLamp, LampRecord>(TYPE_LAMP),
         Unbuilt(TYPE_PICTURE_DISPLAY, kNamed),
         Unbuilt(TYPE_MESSAGE_DISPLAY, kNamed),

@@ -10,6 +10,9 @@ constexpr UINT WM_FONT_LOAD_SETTINGS = 1025;
 constexpr UINT WM_FONT_GET_PANEL_FONT = 1028;
 // The value fonts of the numeric display and the numeric input: lParam a panel-font request whose font
 // number is the part's font size code; answered as WM_FONT_GET_PANEL_FONT.
+// The character input's text font: lParam a panel-font request whose font number is the part's font
+// size code; answered as WM_FONT_GET_PANEL_FONT.
+constexpr UINT WM_FONT_GET_CHARACTER_INPUT_FONT = 1033;
 constexpr UINT WM_FONT_GET_NUMERIC_DISPLAY_FONT = 1034;
 constexpr UINT WM_FONT_GET_NUMERIC_INPUT_FONT = 1035;
 // lParam a panel-font request: fills its LOGFONT, ready to create.

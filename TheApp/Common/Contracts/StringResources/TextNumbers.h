@@ -208,6 +208,8 @@
 
 #define VQ_MESSAGE_TEXTS(X) \
     X(TXT_MSG_ADDRESS_NOT_STEPPED, 249) \
+    /* the text a character input shows for the operator's input, repeated to the shown length */ \
+    X(TXT_MSG_CHR_INPUT_SAMPLE, 242) \
     /* a copied timer's number would leave 0 to 31 */ \
     X(TXT_MSG_TIMER_NUMBER_OUT_OF_RANGE, 409) \
     /* a multi-function part lost the print actions the panel model cannot carry out */ \
