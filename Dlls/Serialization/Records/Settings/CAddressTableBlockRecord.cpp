@@ -1,10 +1,8 @@
 #include "Records/Settings/CAddressTableBlockRecord.h"
 
-#include "Contracts/DeviceManager/DeviceManagerMessages.h"
-#include "Records/Devices/DeviceAddress.h"
 #include "Records/Project/ProjectSettings.h"
 #include "Records/Settings/StoredBlockGuard.h"
-#include "SlotTable.h"
+#include "Records/Settings/StoredDeviceAddress.h"
 
 namespace
 {
@@ -17,43 +15,6 @@ struct SelectionOfType
 };
 const SelectionOfType kSelectionOfType[] = {{0, -1}, {7, 0}, {28, 1}};
 
-void CopyAddressInto(const DeviceAddress& address, TagRefSpec& reference)
-{
-    reference.m_DeviceNumber = address.m_DeviceNumber;
-    reference.m_StationNumber = address.m_StationNumber;
-    reference.m_BitNumber = static_cast<uint8_t>(address.m_BitNumber);
-    reference.m_AddressNumber = address.m_AddressNumber;
-}
-
-DeviceAddress AddressOf(const TagRefSpec& reference)
-{
-    DeviceAddress address;
-    address.m_DeviceNumber = reference.m_DeviceNumber;
-    address.m_StationNumber = reference.m_StationNumber;
-    address.m_BitNumber = reference.m_BitNumber;
-    address.m_AddressNumber = reference.m_AddressNumber;
-    return address;
-}
-
-// The main address of a handle; an unknown handle gives the cleared address. The fourth byte
-// keeps what the block held.
-void StoreMainAddress(uint32_t handle, TagRefSpec& reference)
-{
-    DeviceAddress address;
-    if (SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_ADDRESS, handle, reinterpret_cast<LPARAM>(&address)) == 0)
-        address = DeviceAddress();
-    CopyAddressInto(address, reference);
-}
-
-uint32_t RegisterAddress(UINT message, const TagRefSpec& reference)
-{
-    DeviceAddress address = AddressOf(reference);
-    uint32_t handle = 0;
-    if (SendToSlot(SLOT_DEVICE_MANAGER, message, reinterpret_cast<WPARAM>(&address),
-                   reinterpret_cast<LPARAM>(&handle)) == 0)
-        return 0;
-    return handle;
-}
 } // namespace
 
 CAddressTableBlockRecord::CAddressTableBlockRecord()
@@ -106,8 +67,8 @@ int CAddressTableBlockRecord::TakeFrom(void* values)
     m_Head.m_SubHostByte1 = m_Head.m_SubHostByte2 = 0;
     m_Head.m_SubHostBits = 0;
     settings->m_SubHostHandle1 = settings->m_SubHostHandle2 = 0;
-    StoreMainAddress(0, m_Head.m_SubHostAddress1);
-    StoreMainAddress(0, m_Head.m_SubHostAddress2);
+    StoredDeviceAddress::StoreHandle(0, m_Head.m_SubHostAddress1);
+    StoredDeviceAddress::StoreHandle(0, m_Head.m_SubHostAddress2);
     return 1;
 }
 
@@ -127,13 +88,13 @@ void CAddressTableBlockRecord::TakeSubHost(const ProjectSettings& settings)
             continue;
         }
         m_SubHostTable[i] = TagRefSpec();
-        CopyAddressInto(address, m_SubHostTable[i]);
+        StoredDeviceAddress::CopyInto(address, m_SubHostTable[i]);
     }
     m_Head.m_SubHostBits = static_cast<uint8_t>(ToStoredFlag(settings.m_SubHostFlag1) |
                                                 ToStoredFlag(settings.m_SubHostFlag2) << 1 |
                                                 ToStoredFlag(settings.m_SubHostFlag3) << 2);
-    StoreMainAddress(settings.m_SubHostHandle1, m_Head.m_SubHostAddress1);
-    StoreMainAddress(settings.m_SubHostHandle2, m_Head.m_SubHostAddress2);
+    StoredDeviceAddress::StoreHandle(settings.m_SubHostHandle1, m_Head.m_SubHostAddress1);
+    StoredDeviceAddress::StoreHandle(settings.m_SubHostHandle2, m_Head.m_SubHostAddress2);
 }
 
 int CAddressTableBlockRecord::ApplyTo(void* values)
@@ -152,8 +113,8 @@ int CAddressTableBlockRecord::ApplyTo(void* values)
     settings->m_SubHostFlag1 = m_Head.m_SubHostBits & 1;
     settings->m_SubHostFlag2 = (m_Head.m_SubHostBits >> 1) & 1;
     settings->m_SubHostFlag3 = (m_Head.m_SubHostBits >> 2) & 1;
-    settings->m_SubHostHandle1 = RegisterAddress(WM_DM_REGISTER_ADDRESS, m_Head.m_SubHostAddress1);
-    settings->m_SubHostHandle2 = RegisterAddress(WM_DM_REGISTER_ADDRESS, m_Head.m_SubHostAddress2);
+    settings->m_SubHostHandle1 = StoredDeviceAddress::Register(m_Head.m_SubHostAddress1);
+    settings->m_SubHostHandle2 = StoredDeviceAddress::Register(m_Head.m_SubHostAddress2);
     return 1;
 }
 
@@ -163,7 +124,9 @@ void CAddressTableBlockRecord::ApplySubHostTable(ProjectSettings& settings) cons
     {
         const TagRefSpec& entry = m_SubHostTable[i];
         settings.m_SubHostHandles[i] =
-            entry.m_DeviceNumber == kUnusedByte ? 0 : RegisterAddress(WM_DM_SUBHOST_REGISTER_ADDRESS, entry);
+            entry.m_DeviceNumber == kUnusedByte
+                ? 0
+                : StoredDeviceAddress::Register(entry, WM_DM_SUBHOST_REGISTER_ADDRESS);
     }
 }
 

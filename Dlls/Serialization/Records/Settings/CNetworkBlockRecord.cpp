@@ -4,12 +4,11 @@
 #include <cstring>
 #include <string>
 
-#include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
-#include "Records/Devices/DeviceAddress.h"
 #include "Records/Project/ProjectSettings.h"
 #include "Records/Settings/CCommSettingsDirectory.h"
 #include "Records/Settings/StoredBlockGuard.h"
+#include "Records/Settings/StoredDeviceAddress.h"
 #include "SlotTable.h"
 
 namespace
@@ -42,32 +41,6 @@ uint16_t* NetValue(ProjectSettings& settings, int index)
     uint16_t* values[6] = {&settings.m_NetValue1, &settings.m_NetValue2, &settings.m_NetValue3,
                            &settings.m_NetValue4, &settings.m_NetValue5, &settings.m_NetValue6};
     return values[index];
-}
-
-void StoreAddress(uint32_t handle, TagRefSpec& reference)
-{
-    DeviceAddress address;
-    if (SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_ADDRESS, handle, reinterpret_cast<LPARAM>(&address)) == 0)
-        address = DeviceAddress();
-    reference = TagRefSpec();
-    reference.m_DeviceNumber = address.m_DeviceNumber;
-    reference.m_StationNumber = address.m_StationNumber;
-    reference.m_BitNumber = static_cast<uint8_t>(address.m_BitNumber);
-    reference.m_AddressNumber = address.m_AddressNumber;
-}
-
-uint32_t RegisterAddress(const TagRefSpec& reference)
-{
-    DeviceAddress address;
-    address.m_DeviceNumber = reference.m_DeviceNumber;
-    address.m_StationNumber = reference.m_StationNumber;
-    address.m_BitNumber = reference.m_BitNumber;
-    address.m_AddressNumber = reference.m_AddressNumber;
-    uint32_t handle = 0;
-    if (SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_REGISTER_ADDRESS, reinterpret_cast<WPARAM>(&address),
-                   reinterpret_cast<LPARAM>(&handle)) == 0)
-        return 0;
-    return handle;
 }
 
 int SkipBytes(CArchive& ar, int length)
@@ -183,8 +156,9 @@ int CNetworkBlockRecord::TakeFrom(void* values)
     block.m_Bits = 0;
     for (int i = 0; i < kBitCount; ++i)
         block.m_Bits |= static_cast<uint8_t>(ToStoredFlag(*NetBit(*settings, i)) << i);
-    StoreAddress(settings->m_NetAddress1, block.m_Address1);
-    StoreAddress(settings->m_NetAddress2, block.m_Address2);
+    block.m_Address1 = block.m_Address2 = TagRefSpec();
+    StoredDeviceAddress::StoreHandle(settings->m_NetAddress1, block.m_Address1);
+    StoredDeviceAddress::StoreHandle(settings->m_NetAddress2, block.m_Address2);
     block.m_HostTableSize = settings->m_HostTableSize;
     block.m_Flag2 = ToStoredFlag(settings->m_NetFlag2);
     block.m_HostTableMode = settings->m_HostTableMode;
@@ -223,8 +197,8 @@ int CNetworkBlockRecord::ApplyTo(void* values)
         SetDefaultOptionBits();
     for (int i = 0; i < kBitCount; ++i)
         *NetBit(*settings, i) = (block.m_Bits >> i) & 1;
-    settings->m_NetAddress1 = RegisterAddress(block.m_Address1);
-    settings->m_NetAddress2 = RegisterAddress(block.m_Address2);
+    settings->m_NetAddress1 = StoredDeviceAddress::Register(block.m_Address1);
+    settings->m_NetAddress2 = StoredDeviceAddress::Register(block.m_Address2);
     settings->m_NetFlag2 = FromStoredFlag(block.m_Flag2);
     settings->m_HostTableMode = block.m_HostTableMode;
     settings->m_NetSelect = block.m_Select;
