@@ -14,6 +14,8 @@
 #include "Records/Communication/CommunicationPortList.h"
 #include "Records/DataRecord.h"
 #include "Records/Communication/EthernetSetting.h"
+#include "Records/Communication/HostTextEntry.h"
+#include "Records/Communication/PortEntry.h"
 #include "Records/Project/GroupedArraySetting.h"
 #include "Records/Communication/LinkSetting.h"
 #include "Records/Communication/OwnedRecordArray.h"
@@ -179,8 +181,58 @@ public:
     uint16_t m_LogSampleCount = 0;
     CString m_RefreshText;       // emptied once every use is registered again
     CString m_FormatVersionText; // the project's file-format version, "%0.4f" style
+    // The network settings the communication settings file carries.
+    int32_t m_NetEnabled = 0;
+    uint16_t m_NetValue1 = 0;
+    uint16_t m_NetValue2 = 0;
+    uint16_t m_NetValue3 = 0;
+    uint16_t m_NetValue4 = 0;
+    uint16_t m_NetValue5 = 0;
+    uint16_t m_NetValue6 = 0;
+    int32_t m_NetFlag1 = 0;
+    int32_t m_NetFlag2 = 0;
+    int32_t m_NetBit1 = 0;
+    int32_t m_NetBit2 = 0;
+    int32_t m_NetBit3 = 0;
+    int32_t m_NetBit4 = 0;
+    uint32_t m_NetAddress1 = 0; // address handles
+    uint32_t m_NetAddress2 = 0;
+    uint16_t m_HostTableSize = 16;
+    uint8_t m_HostTableMode = 0;
+    int32_t m_NetSelect = 0;
+    std::array<HostTextEntry, 32> m_HostTexts;
+    std::array<std::array<uint16_t, 4>, 32> m_HostValues = {};
+    CString m_NetKeyText;
+    int32_t m_StationOption = 10; // 0: key texts store no value byte, the network clears two bits
+    // The option and sub-host settings.
+    int32_t m_OptionCode = 0;
+    std::array<int32_t, 15> m_OptionFlags = {}; // OptionFlag1 to OptionFlag15
+    int32_t m_SubHostSelection = -1;            // -1 none, 0 or 1
+    int32_t m_SubHostCode = 0;
+    uint8_t m_SubHostOption1 = 0;
+    uint8_t m_SubHostOption2 = 0;
+    int32_t m_SubHostFlag1 = 0;
+    int32_t m_SubHostFlag2 = 0;
+    int32_t m_SubHostFlag3 = 0;
+    std::array<uint32_t, 64> m_SubHostHandles = {}; // sub-host address handles, 0 for none
+    uint32_t m_SubHostHandle1 = 0;
+    uint32_t m_SubHostHandle2 = 0;
+    // The printer settings.
+    int32_t m_PrinterType = 0;
+    int32_t m_PrinterOption1 = 0;
+    int32_t m_PrinterOption2 = 0;
+    int32_t m_PrinterCode = 0;
+    // The port settings by port kind, one entry per kind 0-9 (kind -1: the project has none).
+    std::array<PortEntry, 10> m_PortEntries = {};
+
+    // OptionFlag1 to OptionFlag15, counted from 1.
+    int32_t& OptionFlag(int number) { return m_OptionFlags[number - 1]; }
 };
 
 #pragma pack(pop)
 
-static_assert(sizeof(ProjectSettings) == 1769, "ProjectSettings layout");
+// The network words (55), the host table, the key text and station option, the option and
+// sub-host settings (350), the printer settings (16), the port entries.
+static_assert(sizeof(ProjectSettings) == 1769 + 55 + 32 * sizeof(HostTextEntry) + 256 + sizeof(CString) + 4 +
+                                             350 + 16 + 10 * sizeof(PortEntry),
+              "ProjectSettings layout");

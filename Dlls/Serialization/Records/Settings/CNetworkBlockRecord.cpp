@@ -1,0 +1,229 @@
+#include "Records/Settings/CNetworkBlockRecord.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Records/Project/ProjectSettings.h"
+#include "Records/Settings/CCommSettingsDirectory.h"
+#include "Records/Settings/StoredBlockGuard.h"
+#include "Records/Settings/StoredDeviceAddress.h"
+#include "SlotTable.h"
+
+namespace
+{
+// Option bytes that an intact file of the versions 4.61 to 4.63 holds; any other asks for a reset.
+const uint8_t kIntactOptionBits[] = {1, 3, 5, 6, 7, 9, 11, 13, 15};
+constexpr double kFaultyVersionAbove = 4.61;
+constexpr double kFaultyVersionBelow = 4.63;
+constexpr int kFirstDatabaseHost = 16;
+constexpr size_t kSharedHead = 8;  // bytes 0-7 stand alike in both layouts
+constexpr size_t kSharedTail = 48; // the old block's bytes 8-11 go here
+constexpr int kBitCount = 4;
+
+bool IsOlderModel(const ProjectSettings* settings)
+{
+    return settings != nullptr &&
+           CCommSettingsDirectory::EntryCountFor(settings->m_OperationCode, settings->m_ModelCode) ==
+               CCommSettingsDirectory::kShortEntryCount;
+}
+
+int32_t* NetBit(ProjectSettings& settings, int index)
+{
+    int32_t* bits[kBitCount] = {&settings.m_NetBit1, &settings.m_NetBit2, &settings.m_NetBit3,
+                                &settings.m_NetBit4};
+    return bits[index];
+}
+
+uint16_t* NetValue(ProjectSettings& settings, int index)
+{
+    uint16_t* values[6] = {&settings.m_NetValue1, &settings.m_NetValue2, &settings.m_NetValue3,
+                           &settings.m_NetValue4, &settings.m_NetValue5, &settings.m_NetValue6};
+    return values[index];
+}
+
+int SkipBytes(CArchive& ar, int length)
+{
+    std::string bytes(length, '\0');
+    return SerializeRaw(ar, &bytes[0], static_cast<UINT>(length));
+}
+} // namespace
+
+uint32_t CNetworkBlockRecord::PackHostAddress(const CString& text)
+{
+    uint32_t packed = 0;
+    const char* cursor = static_cast<const char*>(text);
+    for (int part = 0; part < 4 && cursor != nullptr; ++part)
+    {
+        const uint32_t number = static_cast<uint32_t>(strtoul(cursor, nullptr, 10)) & 0xFF;
+        packed |= number << (8 * part);
+        cursor = strchr(cursor, '.');
+        if (cursor != nullptr)
+            ++cursor;
+    }
+    return packed;
+}
+
+CString CNetworkBlockRecord::HostAddressText(uint32_t address)
+{
+    CString text;
+    text.Format("%d.%d.%d.%d", static_cast<int>(address & 0xFF), static_cast<int>((address >> 8) & 0xFF),
+                static_cast<int>((address >> 16) & 0xFF), static_cast<int>(address >> 24));
+    return text;
+}
+
+int CNetworkBlockRecord::Serialize(CArchive& ar, void* values)
+{
+    const auto* settings = static_cast<const ProjectSettings*>(values);
+    if (ar.IsStoring())
+    {
+        if (SerializeRaw(ar, &m_NetSettingsBlock, sizeof m_NetSettingsBlock) == 0)
+            return 0;
+    }
+    else if (LoadOptions(ar, settings) == 0)
+        return 0;
+    if (SerializeParamBlock(ar, settings) == 0)
+        return 0;
+    if (SerializeRaw(ar, m_HostTableHead.data(), sizeof m_HostTableHead) == 0)
+        return 0;
+    return SerializeRaw(ar, m_HostTable.data(), sizeof(HostEntry) * kHostCount);
+}
+
+int CNetworkBlockRecord::LoadOptions(CArchive& ar, const ProjectSettings* settings)
+{
+    if (!IsOlderModel(settings))
+    {
+        if (SerializeRaw(ar, &m_NetSettingsBlock, sizeof m_NetSettingsBlock) == 0)
+            return 0;
+        CheckOptionBits(settings);
+        return 1;
+    }
+    uint8_t old[kOldBlockSize] = {};
+    if (SerializeRaw(ar, old, kOldBlockSize) == 0)
+        return 0;
+    auto* block = reinterpret_cast<uint8_t*>(&m_NetSettingsBlock);
+    memcpy(block, old, kSharedHead);
+    memcpy(block + kSharedTail, old + kSharedHead, kOldBlockSize - kSharedHead);
+    SetDefaultOptionBits();
+    return 1;
+}
+
+// A file that versions 4.61 to 4.63 wrote may hold option bits no editor set: the blocks then
+// take their defaults once, and the project counts as changed.
+void CNetworkBlockRecord::CheckOptionBits(const ProjectSettings* settings)
+{
+    for (uint8_t intact : kIntactOptionBits)
+        if (m_NetSettingsBlock.m_Bits == intact)
+            return;
+    if (settings == nullptr || m_converted != 0)
+        return;
+    const double version = atof(static_cast<const char*>(settings->m_FormatVersionText));
+    if (version <= kFaultyVersionAbove || version >= kFaultyVersionBelow)
+        return;
+    m_converted = 1;
+    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_SET_MODIFIED, 1, 1);
+}
+
+int CNetworkBlockRecord::SerializeParamBlock(CArchive& ar, const ProjectSettings* settings)
+{
+    if (m_HasParamItems != 1)
+    {
+        if (ar.IsStoring())
+        {
+            std::string zeros(CParamItemBlock::kBlockSize, '\0');
+            return SerializeRaw(ar, &zeros[0], CParamItemBlock::kBlockSize);
+        }
+        return SkipBytes(ar, CParamItemBlock::kBlockSize);
+    }
+    if (ar.IsLoading() && settings != nullptr)
+        m_ParamItems.Build(settings->m_TypedSettings);
+    return m_ParamItems.Serialize(ar);
+}
+
+int CNetworkBlockRecord::TakeFrom(void* values)
+{
+    auto* settings = static_cast<ProjectSettings*>(values);
+    if (settings == nullptr)
+        return 1;
+    NetSettingsBlock& block = m_NetSettingsBlock;
+    block.m_Enabled = ToStoredFlag(settings->m_NetEnabled);
+    for (int i = 0; i < 6; ++i)
+        block.m_Values[i] = static_cast<uint8_t>(*NetValue(*settings, i));
+    block.m_Flag1 = ToStoredFlag(settings->m_NetFlag1);
+    if (settings->m_StationOption == 0)
+        settings->m_NetBit1 = settings->m_NetBit4 = 0;
+    block.m_Bits = 0;
+    for (int i = 0; i < kBitCount; ++i)
+        block.m_Bits |= static_cast<uint8_t>(ToStoredFlag(*NetBit(*settings, i)) << i);
+    block.m_Address1 = block.m_Address2 = TagRefSpec();
+    StoredDeviceAddress::StoreHandle(settings->m_NetAddress1, block.m_Address1);
+    StoredDeviceAddress::StoreHandle(settings->m_NetAddress2, block.m_Address2);
+    block.m_HostTableSize = settings->m_HostTableSize;
+    block.m_Flag2 = ToStoredFlag(settings->m_NetFlag2);
+    block.m_HostTableMode = settings->m_HostTableMode;
+    block.m_Select = settings->m_NetSelect == 1 || settings->m_NetSelect == 2
+                         ? static_cast<uint8_t>(settings->m_NetSelect)
+                         : 0;
+
+    m_HasParamItems = settings->m_TypedSettings.m_Settings.GetSize() != 0 ? 1 : 0;
+    if (m_HasParamItems == 1)
+    {
+        m_ParamItems.Build(settings->m_TypedSettings);
+        m_ParamItems.TakeFrom(settings->m_TypedSettings);
+    }
+    for (int i = 0; i < kHostCount; ++i)
+    {
+        HostEntry& entry = m_HostTable[i];
+        entry = HostEntry();
+        entry.m_Address = PackHostAddress(settings->m_HostTexts[i].m_Text);
+        entry.m_Port = settings->m_HostTexts[i].m_Port;
+        entry.m_Values = settings->m_HostValues[i];
+    }
+    return 1;
+}
+
+int CNetworkBlockRecord::ApplyTo(void* values)
+{
+    auto* settings = static_cast<ProjectSettings*>(values);
+    if (settings == nullptr)
+        return 1;
+    const NetSettingsBlock& block = m_NetSettingsBlock;
+    settings->m_NetEnabled = FromStoredFlag(block.m_Enabled);
+    for (int i = 0; i < 6; ++i)
+        *NetValue(*settings, i) = block.m_Values[i];
+    settings->m_NetFlag1 = FromStoredFlag(block.m_Flag1);
+    if (m_converted != 0)
+        SetDefaultOptionBits();
+    for (int i = 0; i < kBitCount; ++i)
+        *NetBit(*settings, i) = (block.m_Bits >> i) & 1;
+    settings->m_NetAddress1 = StoredDeviceAddress::Register(block.m_Address1);
+    settings->m_NetAddress2 = StoredDeviceAddress::Register(block.m_Address2);
+    settings->m_NetFlag2 = FromStoredFlag(block.m_Flag2);
+    settings->m_HostTableMode = block.m_HostTableMode;
+    settings->m_NetSelect = block.m_Select;
+    // The size follows the mode, whatever the file holds.
+    settings->m_HostTableSize = block.m_HostTableMode == 2 ? 32 : 16;
+
+    if (settings->m_TypedSettings.m_Settings.GetSize() != 0)
+        m_ParamItems.ApplyTo(settings->m_TypedSettings);
+    else
+        m_HasParamItems = 0;
+    for (int i = 0; i < kFirstDatabaseHost; ++i)
+    {
+        settings->m_HostTexts[i].m_Text = HostAddressText(m_HostTable[i].m_Address);
+        settings->m_HostTexts[i].m_Port = m_HostTable[i].m_Port;
+        settings->m_HostValues[i] = m_HostTable[i].m_Values;
+    }
+    return 1;
+}
+
+CNetworkBlockRecord& CNetworkBlockRecord::AssignAll(const CNetworkBlockRecord& other)
+{
+    AssignBase(other);
+    m_NetSettingsBlock = other.m_NetSettingsBlock;
+    m_HostTableHead = other.m_HostTableHead;
+    m_HostTable = other.m_HostTable;
+    m_HasParamItems = other.m_HasParamItems;
+    return *this;
+}

@@ -1,0 +1,80 @@
+// The network block of the communication settings file: the project's network options, two device
+// addresses, the host table size and mode, the 32-byte parameter block and a table of 32 hosts (an
+// IPv4 address, a port and four values each). The file of an older model holds a 12-byte option
+// block, which a load spreads into the full one; a save always writes the full layout.
+#pragma once
+#include <array>
+#include <cstdint>
+
+#include "Records/PartRecordBlocks.h"
+#include "Records/Settings/CParamItemBlock.h"
+#include "Records/Settings/CStoredSettingRecord.h"
+
+class ProjectSettings;
+
+#pragma pack(push, 1)
+struct NetSettingsBlock
+{
+    uint8_t m_Enabled = 0;
+    std::array<uint8_t, 6> m_Values = {}; // NetValue1 to NetValue6, low bytes
+    uint8_t m_Flag1 = 0;
+    uint8_t m_Bits = 0; // bits 0-3: NetBit1 to NetBit4
+    uint8_t m_Reserved9[15] = {};
+    TagRefSpec m_Address1;
+    TagRefSpec m_Address2;
+    uint16_t m_HostTableSize = 0;
+    uint8_t m_Reserved42[6] = {};
+    uint8_t m_Flag2 = 0;
+    uint8_t m_HostTableMode = 0;
+    uint8_t m_Select = 0;
+    uint8_t m_Reserved51 = 0;
+};
+
+struct HostEntry
+{
+    uint32_t m_Address = 0; // byte 0 is the first number of the dotted text
+    uint16_t m_Port = 0;
+    uint16_t m_Reserved = 0;
+    std::array<uint16_t, 4> m_Values = {};
+};
+#pragma pack(pop)
+static_assert(sizeof(NetSettingsBlock) == 52, "NetSettingsBlock layout");
+static_assert(sizeof(HostEntry) == 16, "HostEntry layout");
+
+class CNetworkBlockRecord : public CStoredSettingRecord
+{
+public:
+    static constexpr int kHostCount = 32;
+    static constexpr int kOldBlockSize = 12;
+    static constexpr int kRecordSize = 52 + CParamItemBlock::kBlockSize + 8 + kHostCount * 16;
+
+    CNetworkBlockRecord() = default;
+    // The parameter items are made anew from the settings; a copy does not carry them.
+    CNetworkBlockRecord(const CNetworkBlockRecord& other) : CStoredSettingRecord(other) { AssignAll(other); }
+
+    // values: the project settings, whose model chooses the layout of a load and whose parameter
+    // list gives the items of the parameter block.
+    int Serialize(CArchive& ar, void* values) override;
+    int AddCrossReferences(const CString&, CCrossRefRegistry&) override { return 1; }
+    int GetSize() override { return kRecordSize; }
+    int ApplyTo(void* values) override;
+    int TakeFrom(void* values) override;
+    CNetworkBlockRecord& AssignAll(const CNetworkBlockRecord& other);
+
+    // "a.b.c.d" packed with a in byte 0; a missing or unreadable number counts 0.
+    static uint32_t PackHostAddress(const CString& text);
+    static CString HostAddressText(uint32_t address);
+
+    NetSettingsBlock m_NetSettingsBlock;
+    std::array<uint16_t, 4> m_HostTableHead = {0, 16, 16, 0};
+    std::array<HostEntry, kHostCount> m_HostTable = {};
+    int32_t m_HasParamItems = 1;
+
+private:
+    int LoadOptions(CArchive& ar, const ProjectSettings* settings);
+    void CheckOptionBits(const ProjectSettings* settings);
+    int SerializeParamBlock(CArchive& ar, const ProjectSettings* settings);
+    void SetDefaultOptionBits() { m_NetSettingsBlock.m_Bits = 0x06; }
+
+    CParamItemBlock m_ParamItems;
+};

@@ -1,0 +1,66 @@
+#include "Records/Settings/CPrinterSettingsRecord.h"
+
+#include <cstring>
+
+#include "Records/Project/ProjectSettings.h"
+#include "Records/Settings/CCommSettingsDirectory.h"
+#include "Records/Settings/StoredBlockGuard.h"
+
+namespace
+{
+constexpr int32_t kLastPrinterType = 6;
+constexpr int32_t kLastPrinterCode = 3;
+
+uint8_t InRangeOrZero(int32_t value, int32_t last)
+{
+    return value >= 1 && value <= last ? static_cast<uint8_t>(value) : 0;
+}
+
+bool HasShortLayout(const ProjectSettings* settings)
+{
+    return settings != nullptr &&
+           CCommSettingsDirectory::EntryCountFor(settings->m_OperationCode, settings->m_ModelCode) ==
+               CCommSettingsDirectory::kShortEntryCount;
+}
+} // namespace
+
+int CPrinterSettingsRecord::Serialize(CArchive& ar, void* values)
+{
+    if (ar.IsStoring() || !HasShortLayout(static_cast<const ProjectSettings*>(values)))
+        return SerializeRaw(ar, m_PrinterBlock.data(), kBlockSize);
+    const int result = SerializeRaw(ar, m_ShortBlock.data(), kShortBlockSize);
+    if (result != 0)
+        memcpy(m_PrinterBlock.data(), m_ShortBlock.data(), kShortBlockSize);
+    return result;
+}
+
+int CPrinterSettingsRecord::ApplyTo(void* values)
+{
+    auto* settings = static_cast<ProjectSettings*>(values);
+    if (settings == nullptr)
+        return 1;
+    settings->m_PrinterType = InRangeOrZero(m_PrinterBlock[0], kLastPrinterType);
+    settings->m_PrinterOption1 = m_PrinterBlock[1] != 0 ? 1 : 0;
+    settings->m_PrinterOption2 = m_PrinterBlock[2] == 1 ? 1 : 0;
+    settings->m_PrinterCode = InRangeOrZero(m_PrinterBlock[3], kLastPrinterCode);
+    return 1;
+}
+
+int CPrinterSettingsRecord::TakeFrom(void* values)
+{
+    auto* settings = static_cast<ProjectSettings*>(values);
+    if (settings == nullptr)
+        return 1;
+    m_PrinterBlock[0] = InRangeOrZero(settings->m_PrinterType, kLastPrinterType);
+    m_PrinterBlock[1] = settings->m_PrinterOption1 != 0 ? 1 : 0;
+    m_PrinterBlock[2] = settings->m_PrinterOption2 == 1 ? 1 : 0;
+    m_PrinterBlock[3] = InRangeOrZero(settings->m_PrinterCode, kLastPrinterCode);
+    return 1;
+}
+
+CPrinterSettingsRecord& CPrinterSettingsRecord::AssignPrinterSettings(const CPrinterSettingsRecord& other)
+{
+    AssignBase(other);
+    m_PrinterBlock = other.m_PrinterBlock;
+    return *this;
+}

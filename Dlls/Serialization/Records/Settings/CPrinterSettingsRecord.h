@@ -1,0 +1,32 @@
+// The settings record of the printer use in the communication settings file: the printer type, its
+// two options and the printer code in a 32-byte block. The file of an older model holds only the
+// first 8 bytes; a save always writes the whole block.
+#pragma once
+#include <array>
+#include <cstdint>
+
+#include "Records/Settings/CStoredSettingRecord.h"
+
+class CPrinterSettingsRecord : public CStoredSettingRecord
+{
+public:
+    CPrinterSettingsRecord() = default;
+    CPrinterSettingsRecord(const CPrinterSettingsRecord& other) : CStoredSettingRecord(other)
+    {
+        AssignPrinterSettings(other);
+    }
+
+    // The layout of a load follows the project settings passed in (model and variant).
+    int Serialize(CArchive& ar, void* values) override;
+    int AddCrossReferences(const CString&, CCrossRefRegistry&) override { return 1; }
+    int GetSize() override { return kBlockSize; }
+    int ApplyTo(void* values) override;
+    int TakeFrom(void* values) override;
+    // The short block is what one load read and is not copied.
+    CPrinterSettingsRecord& AssignPrinterSettings(const CPrinterSettingsRecord& other);
+
+    static constexpr int kBlockSize = 32;
+    static constexpr int kShortBlockSize = 8;
+    std::array<uint8_t, kBlockSize> m_PrinterBlock = {};
+    std::array<uint8_t, kShortBlockSize> m_ShortBlock = {};
+};
