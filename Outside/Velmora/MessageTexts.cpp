@@ -83,6 +83,7 @@ static const TextRow kRows[] = {
     {TXT_MSG_SER_FILE_MISSING, "The file %s cannot be found."},
     {TXT_MSG_SER_DISK_FULL, "There is not enough free space on the disk to save the file."},
     {TXT_MSG_SER_SIDE_FILE_DISK_FULL, "There is not enough free space on the disk; the file was not written."},
+    {TXT_MSG_SER_LIST_FILE_IN_USE, "The file %s is in use by another program.\nClose it there and read it again?"},
     {TXT_MSG_SER_UNREADABLE,         "The field cannot be read."},
     {TXT_MSG_SER_ROW_NUMBER,         "The row number does not belong to this object."},
     {TXT_MSG_SER_LABEL,              "The label does not match the expected label."},

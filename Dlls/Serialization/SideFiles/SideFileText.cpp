@@ -60,6 +60,18 @@ CString SideFileText::WithoutTrailingCommas(const CString& line)
     return trimmed;
 }
 
+bool SideFileText::IsHeldByAnotherProgram(const CString& path)
+{
+    // Asking for the file without any sharing fails with error 32 only while some other handle is open.
+    HANDLE file = ::CreateFileA(path, GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file != INVALID_HANDLE_VALUE)
+    {
+        ::CloseHandle(file);
+        return false;
+    }
+    return ::GetLastError() == ERROR_SHARING_VIOLATION;
+}
+
 bool SideFileText::HasRoomFor(const CString& path, uint64_t neededBytes, FreeSpaceQuery freeSpace)
 {
     CString pathText = path;

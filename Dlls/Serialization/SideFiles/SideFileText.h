@@ -23,6 +23,9 @@ public:
     // 1 when the text is the whole new file; 0 when it cannot be written, the old file then kept.
     static LRESULT WriteWhole(const CString& path, const CString& text);
     static CString WithoutTrailingCommas(const CString& line);
+    // True when another program has the file open, so that neither a read nor a replace can pass
+    // until it lets go (the sharing violation of Windows, error 32).
+    static bool IsHeldByAnotherProgram(const CString& path);
     // True when the write may go ahead; else shows message 283 and the caller answers SER_DISK_FULL.
     static bool HasRoomFor(const CString& path, uint64_t neededBytes, FreeSpaceQuery freeSpace);
 };

@@ -3,6 +3,8 @@
 #include "ServiceWindowFixture.h"
 
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "CByteArray.h"
 #include "CPtrArray.h"
@@ -157,6 +159,89 @@ TEST_F(SideFileListsTest, RegMonitorListAnswersTheRealOutcome)
     addresses.Add("D 1");
     CString badPath = m_folder.File("no-such-folder\\x.rml").c_str();
     EXPECT_EQ(Send(WM_SER_EXPORT_CSV_FILE, reinterpret_cast<WPARAM>(&addresses), &badPath), 0);
+}
+
+// Another program's hold on a list file: each question is recorded, and a Yes lets go of the file
+// before the worker tries again.
+class HeldFile
+{
+public:
+    explicit HeldFile(const std::string& path)
+        : m_handle(::CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr))
+    {
+        m_previous = AfxSetMessageBoxHandler(&HeldFile::Answer, this, &m_previousContext);
+    }
+    ~HeldFile()
+    {
+        AfxSetMessageBoxHandler(m_previous, m_previousContext);
+        Release();
+    }
+    bool IsHeld() const { return m_handle != INVALID_HANDLE_VALUE; }
+
+    int m_answer = IDYES;
+    std::vector<std::string> m_questions;
+
+private:
+    void Release()
+    {
+        if (IsHeld())
+            ::CloseHandle(m_handle);
+        m_handle = INVALID_HANDLE_VALUE;
+    }
+    static int Answer(const AFX_MESSAGEBOX_REQUEST& request, void* context)
+    {
+        auto* self = static_cast<HeldFile*>(context);
+        self->m_questions.push_back(request.lpszText);
+        EXPECT_EQ(request.nType, static_cast<UINT>(MB_YESNO));
+        if (self->m_answer == IDYES)
+            self->Release();
+        return self->m_answer;
+    }
+
+    HANDLE m_handle;
+    AFX_MESSAGEBOX_HANDLER m_previous = nullptr;
+    void* m_previousContext = nullptr;
+};
+
+TEST_F(SideFileListsTest, RegMonitorListAsksWhileAnotherProgramHoldsTheFile)
+{
+    CStringArray addresses;
+    addresses.Add("D 5");
+    const std::string path = m_folder.Write("Held.rml", "M 1,\r\n");
+    CString pathText = path.c_str();
+    m_existingFileSize = CRegMonitorListFile::BYTES_PER_ADDRESS;
+    {
+        HeldFile held(path);
+        ASSERT_TRUE(held.IsHeld());
+        EXPECT_EQ(CRegMonitorListFile::Export(addresses, pathText, &NoFreeBytes), 1)
+            << "a Yes writes the list once the file is free";
+        ASSERT_EQ(held.m_questions.size(), 1u);
+        EXPECT_EQ(held.m_questions[0], path + " file is opened\nPlease close the file and try again");
+    }
+    EXPECT_EQ(TempFolder::Read(path), "D 5,\r\n");
+    {
+        HeldFile held(path);
+        held.m_answer = IDNO;
+        EXPECT_EQ(CRegMonitorListFile::Export(CStringArray(), pathText, &NoFreeBytes), 0)
+            << "giving up is no success";
+        EXPECT_EQ(held.m_questions.size(), 1u);
+    }
+    EXPECT_EQ(TempFolder::Read(path), "D 5,\r\n");
+
+    CStringArray read;
+    {
+        HeldFile held(path);
+        EXPECT_EQ(CRegMonitorListFile::Import(read, pathText), 1) << "a read again that succeeds answers 1";
+        EXPECT_EQ(held.m_questions.size(), 1u);
+    }
+    ASSERT_EQ(read.GetSize(), 1);
+    EXPECT_EQ(read[0], "D 5");
+    {
+        HeldFile held(path);
+        held.m_answer = IDNO;
+        EXPECT_EQ(CRegMonitorListFile::Import(read, pathText), 0);
+        EXPECT_EQ(read.GetSize(), 1) << "the list stays as it was";
+    }
 }
 
 TEST_F(SideFileListsTest, RoomCheckCountsTheFileBeingReplaced)

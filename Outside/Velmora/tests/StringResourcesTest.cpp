@@ -261,6 +261,9 @@ TEST_F(StringResourcesTest, PairedSerializerTextsAgreeAndTheFileMessagesAreThere
     CString missing;
     missing.Format(Fetch(WM_STR_GET_MESSAGE_TEXT, TXT_MSG_SER_FILE_MISSING), "C:\\P\\B0001.SCR");
     EXPECT_NE(std::string(missing).find("C:\\P\\B0001.SCR"), std::string::npos) << missing;
+    CString inUse;
+    inUse.Format(Fetch(WM_STR_GET_MESSAGE_TEXT, TXT_MSG_SER_LIST_FILE_IN_USE), "C:\\P\\RegMonitor\\A.csv");
+    EXPECT_NE(std::string(inUse).find("C:\\P\\RegMonitor\\A.csv"), std::string::npos) << inUse;
     for (UINT number : {UINT(TXT_MSG_SER_DISK_FULL), UINT(TXT_MSG_SER_SIDE_FILE_DISK_FULL)})
         EXPECT_FALSE(Fetch(WM_STR_GET_MESSAGE_TEXT, number).IsEmpty()) << number;
 }

@@ -200,7 +200,9 @@
     /* the files: a missing file (with its path), too little disk space; two cells of the tables */ \
     X(TXT_MSG_SER_FILE_MISSING, 212) \
     X(TXT_MSG_SER_DISK_FULL, 264) \
-    X(TXT_MSG_SER_SIDE_FILE_DISK_FULL, 283)
+    X(TXT_MSG_SER_SIDE_FILE_DISK_FULL, 283) \
+    /* a register-monitor list held open by another program, with its path: read it again? */ \
+    X(TXT_MSG_SER_LIST_FILE_IN_USE, 4012)
 
 // Texts that one table writes under one number and another reads back under the other, so both numbers
 // hold the same words: the text-source label (the export writes 20009, the import compares 20124).
