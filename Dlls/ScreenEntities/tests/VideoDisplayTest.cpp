@@ -131,22 +131,30 @@ TEST_F(VideoDisplayTest, StartPagesAndQueries)
     EXPECT_EQ(PartFields::ListNumber1(selection), kMixed);
 }
 
-TEST_F(VideoDisplayTest, TheServiceWindowMakesAVideoDisplayFromItsRecord)
+TEST_F(VideoDisplayTest, TheSevaLibraryMakesAVideoDisplayFromItsRecordAndASeriesWithoutItDoesNot)
 {
     ProjectManagerDouble projects{m_process.Table()};
     projects.AddScreen(3, {640, 480, 1.0f});
     SlotDouble core{m_process.Table(), SLOT_CORE, nullptr};
-    CScreenEntitiesWnd window{SevaScreenEntitiesSeries()};
-    VideoDisplayRecord record = Video(6);
-    record.m_OwnerKey = 3;
-    CObjectGroupItem item;
-    ObjectPacket packet(&record, &item);
+    const ScreenEntitiesSeries& seva = SevaScreenEntitiesSeries();
+    const ScreenEntitiesSeries withoutVideo = {"Other", seva.figureKinds, seva.figureKindCount};
+    // Whether the library made it, kept its record and registered its display group.
+    auto create = [this](const ScreenEntitiesSeries& series, uint32_t& reference) {
+        const int groupUses = m_lists.Of(6);
+        CScreenEntitiesWnd window{series};
+        VideoDisplayRecord record = Video(6);
+        record.m_OwnerKey = 3;
+        CObjectGroupItem item;
+        ObjectPacket packet(&record, &item);
+        const LRESULT made = window.SendMessage(WM_SE_CREATE_FROM_RECORD, reinterpret_cast<WPARAM>(&packet),
+                                                reinterpret_cast<LPARAM>(&reference));
+        VideoDisplayRecord back;
+        const LRESULT kept = window.SendMessage(WM_SE_GET_RECORD, reference, reinterpret_cast<LPARAM>(&back));
+        return made == 1 && kept == 1 && back.m_EndPoint == CPoint(50, 40) && m_lists.Of(6) == groupUses + 1;
+    };
     uint32_t reference = 0;
-    ASSERT_EQ(1, window.SendMessage(WM_SE_CREATE_FROM_RECORD, reinterpret_cast<WPARAM>(&packet),
-                                    reinterpret_cast<LPARAM>(&reference)));
-    EXPECT_EQ(m_lists.Of(6), 1);
-    VideoDisplayRecord back;
-    EXPECT_EQ(1, window.SendMessage(WM_SE_GET_RECORD, reference, reinterpret_cast<LPARAM>(&back)));
-    EXPECT_EQ(back.m_EndPoint, CPoint(50, 40));
+    EXPECT_TRUE(create(seva, reference));
+    reference = 0;
+    EXPECT_FALSE(create(withoutVideo, reference)) << "another series' library leaves the video display out";
 }
 } // namespace
