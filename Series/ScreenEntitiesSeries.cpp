@@ -7,3 +7,11 @@ bool HasKind(const ScreenEntitiesSeries& series, int32_t typeCode)
             return true;
     return false;
 }
+
+bool HasOwnPart(const ScreenEntitiesSeries& series, int32_t typeCode)
+{
+    for (int32_t i = 0; i < series.ownPartKindCount; ++i)
+        if (series.ownPartKinds[i] == typeCode)
+            return true;
+    return false;
+}

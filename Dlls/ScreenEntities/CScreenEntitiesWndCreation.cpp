@@ -9,6 +9,7 @@
 #include "ObjectListWalker.h"
 #include "Records/ScreenObjects/FigureRecord.h"
 #include "Records/ScreenObjects/ObjectPacket.h"
+#include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "SlotTable.h"
 
 namespace
@@ -47,12 +48,24 @@ void RemoveItem(CObjectGroupList& list, CObjectGroupItem* item)
             return;
         }
 }
+// The parts that exist only in the series that list them.
+constexpr int32_t kSeriesOwnParts[] = {TYPE_VIDEO_DISPLAY};
+
+// Figures and the series' own parts are made only where the series has them; every other part always.
+bool SeriesMakes(const ScreenEntitiesSeries& series, int32_t typeCode)
+{
+    if (typeCode >= 0 && typeCode <= kLastFigure)
+        return HasKind(series, typeCode);
+    for (int32_t own : kSeriesOwnParts)
+        if (own == typeCode)
+            return HasOwnPart(series, typeCode);
+    return true;
+}
 } // namespace
 
 CScreenEntity* CScreenEntitiesWnd::CreateByTypeCode(int32_t typeCode)
 {
-    bool figure = typeCode >= 0 && typeCode <= kLastFigure;
-    if (figure && !HasKind(m_series, typeCode))
+    if (!SeriesMakes(m_series, typeCode))
         return nullptr;
     return m_factory.Create(typeCode);
 }
@@ -95,8 +108,7 @@ CScreenEntity* CScreenEntitiesWnd::BuildAndEnter(int32_t creationMode, int32_t t
         delete ownItem;
         ownItem = nullptr;
     }
-    bool figure = typeCode >= 0 && typeCode <= kLastFigure;
-    CScreenEntity* object = figure && !HasKind(m_series, typeCode)
+    CScreenEntity* object = !SeriesMakes(m_series, typeCode)
                                 ? nullptr
                                 : m_factory.CreateFromRecord(typeCode, creationMode, packet.m_Record);
     if (ownItem != nullptr)

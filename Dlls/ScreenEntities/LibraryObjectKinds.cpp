@@ -19,6 +19,7 @@
 #include "CPieFigure.h"
 #include "CPolygonFigure.h"
 #include "CPolylineFigure.h"
+#include "CPrintButton.h"
 #include "CPrintCommand.h"
 #include "CRectangleFigure.h"
 #include "CScreenButton.h"
@@ -27,6 +28,7 @@
 #include "CRegularPolygonFigure.h"
 #include "CTextFigure.h"
 #include "CTimer.h"
+#include "CVideoDisplay.h"
 #include "CWordButton.h"
 #include "CWordCommand.h"
 #include "FigureFactory.h"
@@ -136,12 +138,12 @@ std::vector<ScreenObjectKind> LibraryObjectKinds()
         CommandKind<CWordCommand, WordCommandRecord>(TYPE_WORD_COMMAND),
         CommandKind<CScreenCommand, ScreenCommandRecord>(TYPE_SCREEN_COMMAND),
         CommandKind<CTimer, TimerRecord>(TYPE_TIMER),
-        Unbuilt(TYPE_PRINT_BUTTON, kNamed),
+        PartKind<CPrintButton, PrintButtonRecord>(TYPE_PRINT_BUTTON),
         CommandKind<CPrintCommand, PrintCommandRecord>(TYPE_PRINT_COMMAND),
         CommandKind<CScriptCommand, ScriptCommandRecord>(TYPE_SCRIPT_COMMAND),
         Unbuilt(TYPE_MULTI_LAMP, kNamed),
         PartKind<CMultiButton, MultiButtonRecord>(TYPE_MULTI_BUTTON),
         CommandKind<CMultiFunctionCommand, MultiFunctionCommandRecord>(TYPE_MULTI_FUNCTION_COMMAND),
-        Unbuilt(TYPE_VIDEO_DISPLAY, kNamed),
+        PartKind<CVideoDisplay, VideoDisplayRecord>(TYPE_VIDEO_DISPLAY),
     };
 }
