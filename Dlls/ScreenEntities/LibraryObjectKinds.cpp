@@ -11,6 +11,7 @@
 #include "CMessageSwitch.h"
 #include "CMultiButton.h"
 #include "CMultiFunctionCommand.h"
+#include "CMultiLamp.h"
 #include "CNumDisplay.h"
 #include "CNumInput.h"
 #include "CPaintFigure.h"
@@ -138,7 +139,7 @@ std::vector<ScreenObjectKind> LibraryObjectKinds()
         Unbuilt(TYPE_PRINT_BUTTON, kNamed),
         CommandKind<CPrintCommand, PrintCommandRecord>(TYPE_PRINT_COMMAND),
         CommandKind<CScriptCommand, ScriptCommandRecord>(TYPE_SCRIPT_COMMAND),
-        Unbuilt(TYPE_MULTI_LAMP, kNamed),
+        PartKind<CMultiLamp, MultiLampRecord>(TYPE_MULTI_LAMP),
         PartKind<CMultiButton, MultiButtonRecord>(TYPE_MULTI_BUTTON),
         CommandKind<CMultiFunctionCommand, MultiFunctionCommandRecord>(TYPE_MULTI_FUNCTION_COMMAND),
         Unbuilt(TYPE_VIDEO_DISPLAY, kNamed),
