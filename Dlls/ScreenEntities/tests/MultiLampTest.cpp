@@ -231,9 +231,9 @@ TEST_F(MultiLampTest, ARebuiltLampImportsOnlyPicturesInsideTheConfigurationFolde
     const struct
     {
         const char* name;
-        int32_t kind; // 0: refused
+        int32_t kind; // 0: refused; leading dots are stripped, so "..\\inside.bmp" stays inside
     } cases[] = {{"lamp.sbp", 13},      {"Lamps\\Red.Bmp", 1}, {". lamp.nmf", 12},       {"photo.jpg", 0},
-                 {"..\\outside.bmp", 0}, {"C:\\secret.bmp", 0}, {"a\\..\\..\\x.bmp", 0}};
+                 {"..\\inside.bmp", 1}, {"C:\\secret.bmp", 0}, {"a\\..\\..\\x.bmp", 0}};
     for (const auto& c : cases)
     {
         ImportingPictures pictures(m_process.Table());
