@@ -154,6 +154,10 @@ public:
         return answer;
     }
     static int ImportDesignPictures(PartsRecord& record);
+    // One picture file of the configuration folder in the library: its number, or 0 when refused.
+    // The rectangle takes the size of the picture of the on-state design.
+    static void SizeFromDesignPicture(PartsRecord& record);
+    static int32_t ImportLibraryPicture(const CString& configFolder, const CString& fileName);
     // The service window's kind defaults for the record's type code, written into the record.
     static int RequestKindDefaults(PartsRecord& record);
 

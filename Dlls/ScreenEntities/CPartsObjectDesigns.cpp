@@ -84,14 +84,6 @@ void CopyDesignSettings(PartsRecord& to, const PartsRecord& from)
     to.m_field15 = from.m_field15;
 }
 
-void SizeFromPicture(PartsRecord& record)
-{
-    int32_t size[2] = {0, 0};
-    if (SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_GET_SIZE, PartFields::DesignB(record), Param(size)) == 0)
-        return;
-    record.m_EndPoint = CPoint(record.m_StartPoint.x + size[0], record.m_StartPoint.y + size[1]);
-}
-
 int IsPictureUsable(int32_t number, int32_t& fallBack)
 {
     return static_cast<int>(SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_CHECK_USABLE, number, Param(&fallBack)));
@@ -366,7 +358,7 @@ int CPartsObject::TakePlacedKindDefaults(PartsRecord& record, int mode)
         ResetDesign(record);
         return 1;
     }
-    SizeFromPicture(record);
+    SizeFromDesignPicture(record);
     return 1;
 }
 
@@ -379,11 +371,17 @@ void CPartsObject::TakeKindTextSettings(PartsRecord& record, PartsRecord& defaul
     PartFields::HorizontalAlignment(record) = PartFields::HorizontalAlignment(defaults);
 }
 
-namespace
+void CPartsObject::SizeFromDesignPicture(PartsRecord& record)
 {
+    int32_t size[2] = {0, 0};
+    if (SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_GET_SIZE, PartFields::DesignB(record), Param(size)) == 0)
+        return;
+    record.m_EndPoint = CPoint(record.m_StartPoint.x + size[0], record.m_StartPoint.y + size[1]);
+}
+
 // The number of the picture of the file in the library, imported first when it is not there yet;
 // 0 when the file is not a picture the library takes or lies outside the configuration folder.
-int32_t ImportPicture(const CString& configFolder, const CString& fileName)
+int32_t CPartsObject::ImportLibraryPicture(const CString& configFolder, const CString& fileName)
 {
     DesignPictureFile file;
     if (!file.Resolve(configFolder, fileName))
@@ -414,22 +412,21 @@ int32_t ImportPicture(const CString& configFolder, const CString& fileName)
     delete entry;
     return number;
 }
-} // namespace
 
 int CPartsObject::ImportDesignPictures(PartsRecord& record)
 {
     SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_BEGIN_BATCH, PIC_BATCH_IMPORT, 0);
     CString folder;
     SendToSlot(SLOT_HUB, WM_HUB_GET_CONFIG_FOLDER, 0, Param(&folder));
-    const int32_t first = ImportPicture(folder, record.m_DesignPictureFiles[0]);
-    const int32_t second = first != 0 ? ImportPicture(folder, record.m_DesignPictureFiles[1]) : 0;
+    const int32_t first = ImportLibraryPicture(folder, record.m_DesignPictureFiles[0]);
+    const int32_t second = first != 0 ? ImportLibraryPicture(folder, record.m_DesignPictureFiles[1]) : 0;
     int result = 0;
     if (first != 0 && second != 0)
     {
         PartFields::DesignSource(record) = DESIGN_FROM_PICTURES;
         PartFields::DesignB(record) = first;
         PartFields::DesignA(record) = second;
-        SizeFromPicture(record);
+        SizeFromDesignPicture(record);
         const int addedB = AddPictureReference(record, &PartFields::DesignB(record));
         const int addedA = AddPictureReference(record, &PartFields::DesignA(record));
         result = addedB != 0 && addedA != 0;

@@ -11,6 +11,7 @@
 #include "CMessageSwitch.h"
 #include "CMultiButton.h"
 #include "CMultiFunctionCommand.h"
+#include "CMultiLamp.h"
 #include "CNumDisplay.h"
 #include "CChrInput.h"
 #include "CNumInput.h"
@@ -141,7 +142,7 @@ std::vector<ScreenObjectKind> LibraryObjectKinds()
         PartKind<CPrintButton, PrintButtonRecord>(TYPE_PRINT_BUTTON),
         CommandKind<CPrintCommand, PrintCommandRecord>(TYPE_PRINT_COMMAND),
         CommandKind<CScriptCommand, ScriptCommandRecord>(TYPE_SCRIPT_COMMAND),
-        Unbuilt(TYPE_MULTI_LAMP, kNamed),
+        PartKind<CMultiLamp, MultiLampRecord>(TYPE_MULTI_LAMP),
         PartKind<CMultiButton, MultiButtonRecord>(TYPE_MULTI_BUTTON),
         CommandKind<CMultiFunctionCommand, MultiFunctionCommandRecord>(TYPE_MULTI_FUNCTION_COMMAND),
         PartKind<CVideoDisplay, VideoDisplayRecord>(TYPE_VIDEO_DISPLAY),

@@ -1,0 +1,243 @@
+#include "CMultiLamp.h"
+
+#include <algorithm>
+
+#include "Contracts/Hub/HubMessages.h"
+
+using namespace MultiLampFields;
+
+CMultiLamp::CMultiLamp(int mode, const MultiLampRecord& record)
+{
+    Build(mode, record);
+    if (mode == CREATION_PLACED)
+        PartFields::TriggerKind(m_record, 1) = 0;
+    if (mode == CREATION_NAMED)
+    {
+        PartFields::TriggerKind(m_record, 1) = 1;
+        if (record.m_PictureImportFlag == 1)
+            ImportPicture(PartFields::Name(record));
+    }
+}
+
+// Null for an index outside the list or beyond the states in use, as a damaged record may hold.
+LampStateRecord* CMultiLamp::Entry(int index)
+{
+    const int used = std::min<int>(StateCount(m_record), m_record.m_StateTexts.GetSize());
+    if (index < 0 || index >= used)
+        return nullptr;
+    return &m_record.m_StateTexts.ElementAt(index);
+}
+
+// The editing view shows the selected state while the editor state is 0, 1 or 2; any other case
+// shows state 0.
+int CMultiLamp::ShownState(const EditorViewOptions& view)
+{
+    const int32_t state = EditorState(m_record);
+    if (view.m_ViewKind == 0 && state >= 0 && state <= 2)
+        return SelectedState(m_record);
+    return 0;
+}
+
+int CMultiLamp::SetValueAndTarget(int state, int index)
+{
+    EditorState(m_record) = state;
+    if (state != 0 && state != 1 && static_cast<unsigned>(index) < static_cast<unsigned>(m_record.m_StateTexts.GetSize()))
+        SelectedState(m_record) = index;
+    return 1;
+}
+
+// The shown entry's design drives both design layers; the record keeps it after drawing.
+void CMultiLamp::TakeShownEntryDesign(int index)
+{
+    LampStateRecord* entry = Entry(index);
+    if (entry == nullptr)
+        return;
+    if (EntryDesign(*entry) != 0)
+        m_record.FirstDesignNumber() = m_record.SecondDesignNumber() = EntryDesign(*entry);
+    m_record.FirstFillForeground() = m_record.SecondFillForeground() = EntryFirstColour(*entry);
+    m_record.FirstFillBackground() = m_record.SecondFillBackground() = EntrySecondColour(*entry);
+    m_record.FirstFillPattern() = m_record.SecondFillPattern() = EntryThirdWord(*entry);
+    m_record.PartColour() = EntryFourthWord(*entry);
+}
+
+int CMultiLamp::Draw(CDC* dc, EditorViewOptions* options)
+{
+    if (options == nullptr)
+        return 0;
+    if (!PassesListFilter(*options, m_record))
+        return 1;
+    if (dc == nullptr)
+        return 0;
+    EditorViewOptions view(*options);
+    const int shown = ShownState(view);
+    if (m_record.m_StateTexts.GetSize() > 1)
+        TakeShownEntryDesign(shown);
+    DrawPartDesign(dc, view, m_record);
+    int result = 1;
+    if (LampStateRecord* entry = Entry(shown))
+    {
+        // The shown entry stands for both states of the shared state-text drawing.
+        PartStateTexts texts = Texts();
+        texts.offText = texts.onText = &EntryText(*entry);
+        texts.offColour = texts.onColour = &EntryTextColour(*entry);
+        texts.offMessage = texts.onMessage = reinterpret_cast<int32_t*>(&EntryMessage(*entry));
+        result = DrawStateText(dc, view, m_record, texts, FALSE);
+    }
+    DrawButtonLabels(dc, view, MonitoredAddress(m_record), false);
+    return result;
+}
+
+// The picture named by the object name, from inside the configuration folder only; on success it
+// is the on-state picture of the record and of the first state, and the rectangle takes its size.
+int CMultiLamp::ImportPicture(const CString& objectName)
+{
+    CString folder;
+    SendToSlot(SLOT_HUB, WM_HUB_GET_CONFIG_FOLDER, 0, reinterpret_cast<LPARAM>(&folder));
+    const int32_t number = ImportLibraryPicture(folder, objectName);
+    if (number == 0)
+        return 0;
+    ReleaseDesignReferences(m_record);
+    PartFields::DesignSource(m_record) = DESIGN_FROM_PICTURES;
+    PartFields::DesignA(m_record) = PartFields::DesignB(m_record) = number;
+    if (m_record.m_StateTexts.GetSize() > 0)
+        EntryDesign(m_record.m_StateTexts.ElementAt(0)) = static_cast<uint32_t>(number);
+    SizeFromDesignPicture(m_record);
+    RegisterDesignReferences(m_record);
+    m_saved = m_record;
+    return 1;
+}
+
+namespace
+{
+// The working entry, then the states in use that the list holds.
+template <class Step> void ForEachEntry(MultiLampRecord& record, Step step)
+{
+    step(record.m_DefaultStateText);
+    const int used = std::min<int>(StateCount(record), record.m_StateTexts.GetSize());
+    for (int i = 0; i < used; ++i)
+        step(record.m_StateTexts.ElementAt(i));
+}
+
+int32_t* Number(uint32_t& word)
+{
+    return reinterpret_cast<int32_t*>(&word);
+}
+} // namespace
+
+int CMultiLamp::AddEntryReferences(MultiLampRecord& record)
+{
+    int result = 1;
+    const int32_t source = PartFields::DesignSource(record);
+    const bool messages = PartFields::TextSource(record) == 1;
+    ForEachEntry(record, [&](LampStateRecord& entry) {
+        if (source == DESIGN_FROM_LIBRARY && EntryDesign(entry) != 0)
+            result &= AddDesignUse(record, *Number(EntryDesign(entry)));
+        else if (source == DESIGN_FROM_PICTURES && EntryDesign(entry) != 0)
+            result &= AddPictureReference(record, Number(EntryDesign(entry)));
+        if (messages)
+            result &= AddMessageReference(Number(EntryMessage(entry)), record);
+    });
+    return result;
+}
+
+int CMultiLamp::ReleaseEntryReferences(MultiLampRecord& record)
+{
+    int result = 1;
+    const int32_t source = PartFields::DesignSource(record);
+    const bool messages = PartFields::TextSource(record) == 1;
+    ForEachEntry(record, [&](LampStateRecord& entry) {
+        if (source == DESIGN_FROM_LIBRARY && EntryDesign(entry) != 0)
+            result &= ReleaseDesignUse(record, *Number(EntryDesign(entry)));
+        else if (source == DESIGN_FROM_PICTURES && EntryDesign(entry) != 0)
+            result &= ReleasePictureReference(record, *Number(EntryDesign(entry)));
+        if (messages)
+            result &= ReleaseMessageReference(*Number(EntryMessage(entry)), record);
+    });
+    return result;
+}
+
+int CMultiLamp::RegisterReferences()
+{
+    const int common = CRecordPart<MultiLampRecord>::RegisterReferences();
+    return common & AddEntryReferences(m_record);
+}
+
+int CMultiLamp::ReleaseReferences()
+{
+    const int common = CRecordPart<MultiLampRecord>::ReleaseReferences();
+    return common & ReleaseEntryReferences(m_record);
+}
+
+// A picture registration may answer another number, which the new entry keeps.
+void CMultiLamp::MoveKindReferences(MultiLampRecord& oldRecord, MultiLampRecord& newRecord)
+{
+    ReleaseEntryReferences(oldRecord);
+    AddEntryReferences(newRecord);
+}
+
+PartAddressSet CMultiLamp::AddressSet(MultiLampRecord& record)
+{
+    PartAddressSet set;
+    set.Add(MonitoredAddress(record));
+    return set;
+}
+
+void CMultiLamp::CheckKindAddresses(ObjectListsRecord& check, int32_t& problem)
+{
+    if (IsUnusableAddress(MonitoredAddress(m_record)))
+        CountProblem(check.AddressProblemCount(), check, problem);
+}
+
+int CMultiLamp::SelectStartPage(int item)
+{
+    switch (item)
+    {
+    case 1: StartPage(m_record) = 1; break;
+    case 2: StartPage(m_record) = 2; break;
+    case 7: StartPage(m_record) = 3; break;
+    case 9: StartPage(m_record) = ExtendedSettings(m_record) == 1 ? 4 : 0; break;
+    case 10: StartPage(m_record) = 5; break;
+    default: StartPage(m_record) = 0; break;
+    }
+    return 1;
+}
+
+int CMultiLamp::Query(int code, void* data)
+{
+    switch (code)
+    {
+    case kQueryStatePage:
+        if (data == nullptr)
+            return 0;
+        *static_cast<uint32_t*>(data) = StatePageOption(m_record);
+        return QueryPartInfo(m_record, code, data);
+    case kQueryOwnFont: {
+        LampStateRecord* first = Entry(0);
+        return first != nullptr ? MessageHasOwnFont(static_cast<int32_t>(EntryMessage(*first)), m_record) : 0;
+    }
+    case kQueryExtended:
+        if (data == nullptr)
+            return 0;
+        *static_cast<uint32_t*>(data) = ExtendedSettings(m_record);
+        return 1;
+    case kQueryTextFromMessages:
+        return PartFields::TextSource(m_record) == 1 ? 1 : 0;
+    case kQueryObjectInfo: {
+        if (data == nullptr || QueryPartInfo(m_record, code, data) == 0)
+            return 0;
+        FillPartTexts(*static_cast<ObjectTextRecord*>(data), &MonitoredAddress(m_record), false);
+        return 1;
+    }
+    case kQueryListNumbers:
+        return QueryDisplayListNumber(data);
+    default:
+        return QueryPartInfo(m_record, code, data);
+    }
+}
+
+int CMultiLamp::UpdateFromRecord(int code, void* data)
+{
+    if (code != kQueryListNumbers)
+        return UpdatePartFromRecord(m_record, code, data);
+    return UpdateDisplayListNumber(data);
+}

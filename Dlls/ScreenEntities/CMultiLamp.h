@@ -1,0 +1,64 @@
+// The multi-state lamp (type code 534): a display part with a list of states, each with its own
+// design or picture, colours, text, message and font. The editor shows the state it selects; with
+// more than one state the shown state's entry drives the record's design words. A part rebuilt from
+// an object file imports its picture from the configuration folder, named by the object name.
+#pragma once
+#include "CRecordPart.h"
+#include "Records/ScreenObjects/MultiLampRecord.h"
+
+namespace MultiLampFields
+{
+using namespace PartEditorFields;
+inline uint32_t& MonitoredAddress(MultiLampRecord& r) { return r.m_field2; }
+inline uint16_t& StateCount(MultiLampRecord& r) { return r.m_field3; }
+inline uint32_t& StatePageOption(MultiLampRecord& r) { return r.m_field4; }
+inline int32_t& SelectedState(MultiLampRecord& r) { return SecondPreviewWord(r); }
+inline uint32_t& ExtendedSettings(PartsRecord& r) { return r.m_CommentFlag; }
+
+// A state entry's words in their stored order.
+inline uint32_t& EntryDesign(LampStateRecord& e) { return e.m_StateNumber; }
+inline uint32_t& EntryFirstColour(LampStateRecord& e) { return e.m_StateColour; }
+inline uint32_t& EntrySecondColour(LampStateRecord& e) { return e.m_Value4; }
+inline uint32_t& EntryThirdWord(LampStateRecord& e) { return e.m_Value5; }
+inline uint32_t& EntryFourthWord(LampStateRecord& e) { return e.m_Value6; }
+inline uint32_t& EntryMessage(LampStateRecord& e) { return e.m_Value7; }
+inline CString& EntryText(LampStateRecord& e) { return e.m_Text8; }
+inline uint32_t& EntryTextColour(LampStateRecord& e) { return e.m_Value9; }
+} // namespace MultiLampFields
+
+constexpr int kQueryStatePage = 19;
+
+class CMultiLamp : public CRecordPart<MultiLampRecord>
+{
+public:
+    // construction: creation modes 1, 2, 4, 7 and 159
+    CMultiLamp() = default;
+    CMultiLamp(int mode, const MultiLampRecord& record);
+
+    // attributes: the index of the state the view shows
+    int ShownState(const EditorViewOptions& view);
+
+    // overridables
+    int Query(int code, void* data) override;
+    int UpdateFromRecord(int code, void* data) override;
+    int Draw(CDC* dc, EditorViewOptions* options) override;
+    int SelectStartPage(int item) override;
+    int SetValueAndTarget(int state, int index) override;
+    int RegisterReferences() override;
+    int ReleaseReferences() override;
+
+    // operations: the picture of a rebuilt part, from the configuration folder; 1 on success
+    int ImportPicture(const CString& objectName);
+
+protected:
+    PartAddressSet AddressSet(MultiLampRecord& record) override;
+    void CheckKindAddresses(ObjectListsRecord& check, int32_t& problem) override;
+    void MoveKindReferences(MultiLampRecord& oldRecord, MultiLampRecord& newRecord) override;
+
+private:
+    LampStateRecord* Entry(int index);
+    void TakeShownEntryDesign(int index);
+    // The designs or pictures and the messages of the working entry and of every state in use.
+    static int AddEntryReferences(MultiLampRecord& record);
+    static int ReleaseEntryReferences(MultiLampRecord& record);
+};

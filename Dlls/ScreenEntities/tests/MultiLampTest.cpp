@@ -1,0 +1,257 @@
+// The multi-state lamp: the shown state the editor selects, the shown entry's design taken into the
+// record, a damaged state list drawn without text, the monitored address and the picture import of a
+// rebuilt part that takes only files inside the configuration folder.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "CMultiLamp.h"
+#include "Canvas.h"
+#include "Contracts/Hub/HubMessages.h"
+#include "Contracts/PictureManager/PictureManagerMessages.h"
+#include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
+#include "PartOwnersTest.h"
+#include "Records/ScreenObjects/LampRecord.h"
+#include "Records/ScreenObjects/ScreenObjectTypes.h"
+#include "ScreenObjectFactory.h"
+#include "Records/ScreenObjects/PictureImportEntry.h"
+#include "Records/ScreenObjects/PictureImportRequest.h"
+
+namespace
+{
+using namespace MultiLampFields;
+
+template <class T> T* At(LPARAM value)
+{
+    return reinterpret_cast<T*>(value);
+}
+
+MultiLampRecord Lamp(int states)
+{
+    MultiLampRecord record;
+    PartFields::DesignSource(record) = DESIGN_PLAIN;
+    record.m_StartPoint = CPoint(4, 4);
+    record.m_EndPoint = CPoint(60, 40);
+    record.m_StateTexts.SetSize(states);
+    for (int i = 0; i < states; ++i)
+    {
+        LampStateRecord& entry = record.m_StateTexts.ElementAt(i);
+        EntryDesign(entry) = static_cast<uint32_t>(10 + i);
+        EntryFirstColour(entry) = static_cast<uint32_t>(0x100 + i);
+        EntryThirdWord(entry) = static_cast<uint32_t>(20 + i);
+        EntryText(entry) = CString("S") + CString(std::to_string(i).c_str());
+    }
+    StateCount(record) = static_cast<uint16_t>(states);
+    return record;
+}
+
+class MultiLampTest : public PartOwnersTest
+{
+};
+
+TEST_F(MultiLampTest, TheLibraryMakesMultiLampsByCodeAndFromTheirRecordsOnly)
+{
+    const ScreenObjectFactory& library = ScreenObjectFactory::Library();
+    CScreenEntity* placed = library.Create(TYPE_MULTI_LAMP);
+    ASSERT_NE(nullptr, dynamic_cast<CMultiLamp*>(placed));
+    EXPECT_EQ(placed->GetTypeCode(), TYPE_MULTI_LAMP);
+    delete placed;
+    MultiLampRecord record = Lamp(2);
+    CScreenEntity* loaded = library.CreateFromRecord(TYPE_MULTI_LAMP, CREATION_SERIALIZER_COPY, &record);
+    ASSERT_NE(nullptr, dynamic_cast<CMultiLamp*>(loaded));
+    EXPECT_EQ(static_cast<CMultiLamp*>(loaded)->Record().m_StateTexts.GetSize(), 2);
+    delete loaded;
+    LampRecord other;
+    EXPECT_EQ(nullptr, library.CreateFromRecord(TYPE_MULTI_LAMP, CREATION_SERIALIZER_COPY, &other));
+}
+
+TEST_F(MultiLampTest, TheEditorShowsTheSelectedStateWhenTheListHoldsIt)
+{
+    CMultiLamp lamp(CREATION_SERIALIZER_COPY, Lamp(5));
+    EditorViewOptions editing;
+    const struct
+    {
+        int state;
+        int index;
+        int shown;
+    } cases[] = {{2, 3, 3}, {2, 7, 3}, {0, 1, 3}, {2, -1, 3}, {2, 4, 4}, {5, 2, 0}};
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(lamp.SetValueAndTarget(c.state, c.index), 1);
+        EXPECT_EQ(EditorState(lamp.Record()), c.state);
+        EXPECT_EQ(lamp.ShownState(editing), c.shown) << "state " << c.state << " index " << c.index;
+    }
+    EditorViewOptions other;
+    other.m_ViewKind = 1;
+    lamp.SetValueAndTarget(2, 2);
+    EXPECT_EQ(lamp.ShownState(other), 0) << "another view shows state 0";
+}
+
+TEST_F(MultiLampTest, DrawingTakesTheShownEntrysDesignOnlyWithSeveralStates)
+{
+    CMultiLamp several(CREATION_SERIALIZER_COPY, Lamp(3));
+    several.SetValueAndTarget(2, 2);
+    EditorViewOptions view;
+    Canvas canvas{80};
+    EXPECT_EQ(several.Draw(&canvas.dc, &view), 1);
+    EXPECT_EQ(several.Record().FirstDesignNumber(), 12u);
+    EXPECT_EQ(several.Record().SecondDesignNumber(), 12u);
+    EXPECT_EQ(several.Record().FirstFillForeground(), 0x102u);
+    EXPECT_EQ(several.Record().SecondFillPattern(), 22u);
+    EXPECT_TRUE(canvas.Restored());
+
+    CMultiLamp single(CREATION_SERIALIZER_COPY, Lamp(1));
+    const uint32_t before = single.Record().FirstDesignNumber();
+    Canvas one{80};
+    EXPECT_EQ(single.Draw(&one.dc, &view), 1);
+    EXPECT_EQ(single.Record().FirstDesignNumber(), before) << "one state keeps the record's design words";
+}
+
+TEST_F(MultiLampTest, ADamagedStateListDrawsNoTextAndReadsNothingPastIt)
+{
+    MultiLampRecord damaged = Lamp(2);
+    StateCount(damaged) = 9; // more states in use than the list holds
+    CMultiLamp lamp(CREATION_SERIALIZER_COPY, damaged);
+    lamp.SetValueAndTarget(2, 1);
+    EditorViewOptions view;
+    Canvas canvas{80};
+    EXPECT_EQ(lamp.Draw(&canvas.dc, &view), 1);
+    EXPECT_EQ(lamp.Record().FirstDesignNumber(), 11u) << "an entry inside the list still drives the design";
+
+    MultiLampRecord empty = Lamp(0);
+    StateCount(empty) = 3;
+    CMultiLamp none(CREATION_SERIALIZER_COPY, empty);
+    Canvas blank{80};
+    EXPECT_EQ(none.Draw(&blank.dc, &view), 1);
+    EXPECT_EQ(none.Query(kQueryOwnFont, nullptr), 0);
+}
+
+TEST_F(MultiLampTest, TheMonitoredAddressIsRegisteredMovedAndChecked)
+{
+    MultiLampRecord record = Lamp(2);
+    MonitoredAddress(record) = 11;
+    CMultiLamp lamp(CREATION_LOADED, record);
+    EXPECT_EQ(m_addresses.Of(11), 1);
+    MultiLampRecord next = Lamp(2);
+    MonitoredAddress(next) = 12;
+    ASSERT_EQ(lamp.SetRecord(&next), 1);
+    EXPECT_EQ(Holdings({11, 12}, {}), "a11=0 a12=1 ");
+    lamp.ReleaseReferences();
+    EXPECT_EQ(m_addresses.Of(12), 0);
+
+    for (uint32_t address : {0u, 13u})
+    {
+        MultiLampRecord checked = Lamp(1);
+        MonitoredAddress(checked) = address;
+        PartFields::Name(checked) = "Lamp1";
+        CMultiLamp part(CREATION_SERIALIZER_COPY, checked);
+        ObjectListsRecord check;
+        check.ScreenWidth() = 640;
+        check.ScreenHeight() = 480;
+        part.Notify(NOTIFY_CHECK_OBJECT, &check);
+        EXPECT_EQ(check.AddressProblemCount(), address == 0 ? 1u : 0u) << address;
+    }
+    CMultiLamp pages(CREATION_SERIALIZER_COPY, Lamp(1));
+    pages.SelectStartPage(7);
+    EXPECT_EQ(StartPage(pages.Record()), 3);
+    pages.SelectStartPage(8);
+    EXPECT_EQ(StartPage(pages.Record()), 0);
+}
+
+TEST_F(MultiLampTest, EveryStateInUseKeepsItsDesignRegistered)
+{
+    UseCounts designs;
+    SlotDouble representation(m_process.Table(), SLOT_REPRESENTATION, [&designs](UINT m, WPARAM w, LPARAM) {
+        return designs.Count(m, w, WM_REP_ADD_DESIGN_USE, WM_REP_REMOVE_DESIGN_USE);
+    });
+    MultiLampRecord record = Lamp(3);
+    PartFields::DesignSource(record) = DESIGN_FROM_LIBRARY;
+    StateCount(record) = 2; // the third entry is not in use
+    CMultiLamp lamp(CREATION_LOADED, record);
+    EXPECT_EQ(designs.Of(10), 1);
+    EXPECT_EQ(designs.Of(11), 1);
+    EXPECT_EQ(designs.Of(12), 0) << "an entry beyond the state count";
+
+    MultiLampRecord next = record;
+    EntryDesign(next.m_StateTexts.ElementAt(1)) = 15;
+    ASSERT_EQ(lamp.SetRecord(&next), 1);
+    EXPECT_EQ(designs.Of(11), 0);
+    EXPECT_EQ(designs.Of(15), 1);
+    lamp.ReleaseReferences();
+    EXPECT_EQ(designs.Of(10), 0);
+    EXPECT_EQ(designs.Of(15), 0);
+}
+
+// The picture manager's part in the import: nothing is known by name, every import takes number 70.
+struct ImportingPictures
+{
+    explicit ImportingPictures(ComponentSlotTable& table)
+        : slot(table, SLOT_PICTURE_MANAGER, [this](UINT m, WPARAM, LPARAM l) { return Answer(m, l); })
+    {
+    }
+    LRESULT Answer(UINT message, LPARAM lParam)
+    {
+        switch (message)
+        {
+        case WM_PIC_FIND_BY_NAME:
+            return 0;
+        case WM_PIC_GET_SIZE:
+            At<int32_t>(lParam)[0] = 30;
+            At<int32_t>(lParam)[1] = 20;
+            return 1;
+        case WM_PIC_IMPORT: {
+            auto* request = At<PictureImportRequest>(lParam);
+            POSITION at = request->m_Entries.GetStartPosition();
+            CString name;
+            void* value = nullptr;
+            request->m_Entries.GetNextAssoc(at, name, value);
+            auto* entry = static_cast<PictureImportEntry*>(value);
+            kinds.push_back(entry->m_FileKind);
+            entry->m_PictureNumber = 70;
+            return 1;
+        }
+        default:
+            return 1;
+        }
+    }
+    SlotDouble slot;
+    std::vector<int32_t> kinds;
+};
+
+TEST_F(MultiLampTest, ARebuiltLampImportsOnlyPicturesInsideTheConfigurationFolder)
+{
+    SlotDouble hub(m_process.Table(), SLOT_HUB, [](UINT message, WPARAM, LPARAM lParam) {
+        if (message == WM_HUB_GET_CONFIG_FOLDER)
+            *At<CString>(lParam) = "C:\\vq\\CONFIGURATIONDATA\\";
+        return LRESULT(1);
+    });
+    SlotDouble designs(m_process.Table(), SLOT_REPRESENTATION, nullptr);
+    designs.Window().SetUnscriptedAnswer(1);
+    const struct
+    {
+        const char* name;
+        int32_t kind; // 0: refused; leading dots are stripped, so "..\\inside.bmp" stays inside
+    } cases[] = {{"lamp.sbp", 13},      {"Lamps\\Red.Bmp", 1}, {". lamp.nmf", 12},       {"photo.jpg", 0},
+                 {"..\\inside.bmp", 1}, {"C:\\secret.bmp", 0}, {"a\\..\\..\\x.bmp", 0}};
+    for (const auto& c : cases)
+    {
+        ImportingPictures pictures(m_process.Table());
+        MultiLampRecord record = Lamp(2);
+        record.m_PictureImportFlag = 1;
+        PartFields::Name(record) = c.name;
+        CMultiLamp lamp(CREATION_NAMED, record);
+        if (c.kind == 0)
+        {
+            EXPECT_TRUE(pictures.kinds.empty()) << c.name;
+            EXPECT_NE(PartFields::DesignSource(lamp.Record()), DESIGN_FROM_PICTURES) << c.name;
+            continue;
+        }
+        EXPECT_EQ(pictures.kinds, std::vector<int32_t>{c.kind}) << c.name;
+        EXPECT_EQ(PartFields::DesignSource(lamp.Record()), DESIGN_FROM_PICTURES) << c.name;
+        EXPECT_EQ(PartFields::DesignB(lamp.Record()), 70) << c.name;
+        EXPECT_EQ(EntryDesign(lamp.Record().m_StateTexts.ElementAt(0)), 70u) << c.name;
+        EXPECT_EQ(lamp.Record().m_EndPoint.x - lamp.Record().m_StartPoint.x, 30) << c.name;
+    }
+}
+} // namespace
