@@ -123,6 +123,14 @@ ServiceDoubles::ServiceDoubles()
                 *Pointer<uint8_t>(lParam) = static_cast<uint8_t>(m_systemFontKind);
                 return 1;
             }
+            if (message == WM_FONT_GET_TYPE_OF_NUMBER)
+            {
+                auto found = m_typeOfFont.find(static_cast<int>(wParam));
+                if (found == m_typeOfFont.end())
+                    return 0;
+                *Pointer<uint8_t>(lParam) = static_cast<uint8_t>(found->second);
+                return 1;
+            }
             if (message == WM_FONT_FIND_NUMBER_OF_TYPE)
             {
                 auto found = m_fontOfType.find(static_cast<int>(wParam));

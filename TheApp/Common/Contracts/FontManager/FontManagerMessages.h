@@ -32,6 +32,8 @@ constexpr UINT WM_FONT_TAKE_WINDOWS_FONT = 1055;
 constexpr UINT WM_FONT_GET_WINDOWS_FONT = 1056;
 // lParam int32_t* the panel-font number that an object now uses.
 constexpr UINT WM_FONT_ANNOUNCE_NUMBER = 1058;
+// wParam a font number, lParam uint8_t* font type byte: the one-byte code a popup's title stores.
+constexpr UINT WM_FONT_GET_TYPE_OF_NUMBER = 1027;
 // wParam a font type byte, lParam int32_t* font number: the number of the font of that type; 1 when found.
 constexpr UINT WM_FONT_FIND_NUMBER_OF_TYPE = 1038;
 // The report's requests; lParam a PanelFontInfo (PanelFontInfo.h) unless said otherwise.

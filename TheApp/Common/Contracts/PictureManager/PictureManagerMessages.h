@@ -64,3 +64,8 @@ constexpr UINT WM_PIC_NEXT_TAKE_OVER_SCREEN = 1059;
 constexpr UINT WM_PIC_SET_OVERWRITE = 1071;
 // lParam int32_t*: nonzero when the take-over brought pictures in.
 constexpr UINT WM_PIC_PICTURES_TAKEN_OVER = 1055;
+// The pictures a library screen uses: wParam the owner screen key, lParam a CPictureLibraryList whose
+// first library receives them; nonzero when answered.
+constexpr UINT WM_PIC_GET_SCREEN_PICTURES = 1052;
+// lParam a CPictureLibraryList with the pictures a loaded library screen names.
+constexpr UINT WM_PIC_TAKE_SCREEN_PICTURES = 1043;

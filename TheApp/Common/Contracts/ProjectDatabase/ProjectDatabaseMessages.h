@@ -23,6 +23,8 @@ constexpr UINT WM_PDB_GET_SETTINGS_FILE_NAME = 1087;     // wParam model code, l
 constexpr UINT WM_PDB_SET_DEFAULT_MODEL = 1088;          // wParam model code, lParam model variant (int16)
 constexpr UINT WM_PDB_GET_MODEL = 1089;                  // lParam int32_t*: current model, 999 for none
 constexpr UINT WM_PDB_SET_MODEL = 1090;                  // wParam model code of the core being loaded
+// lParam int32_t*: a new popup's title font code is 1 when the value is nonzero, else 2.
+constexpr UINT WM_PDB_GET_TITLE_FONT_SETTING = 1095;
 constexpr UINT WM_PDB_GET_HELP_FILE = 1096;              // lParam CString*: relative to the program folder
 constexpr UINT WM_PDB_GET_VERSION = 1099;                // lParam float*: the format version written
 constexpr UINT WM_PDB_GET_LIBRARY_FOLDER = 1100;         // lParam CString*: part-design library folder

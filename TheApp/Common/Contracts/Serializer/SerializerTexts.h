@@ -122,7 +122,14 @@
     X(TXT_MSG_SER_NUMBER_RANGE, 25044) \
     X(TXT_MSG_SER_TEXT_LENGTH, 25046) \
     X(TXT_MSG_SER_PART_TOO_LONG, 25090) \
-    X(TXT_MSG_SER_EXPRESSION_FAILED, 25091)
+    X(TXT_MSG_SER_EXPRESSION_FAILED, 25091) \
+    /* the screen documents: a missing or damaged file, a save refused or not written */ \
+    X(TXT_MSG_SER_SCREEN_FILE_MISSING, 212) \
+    X(TXT_MSG_SER_DISK_FULL, 264) \
+    X(TXT_MSG_SER_SCREEN_DAMAGED, 25092) \
+    X(TXT_MSG_SER_KIND_NOT_STORED, 25093) \
+    X(TXT_MSG_SER_TOO_MANY_LINKED_SCREENS, 25094) \
+    X(TXT_MSG_SER_SCREEN_NOT_WRITTEN, 25095)
 // clang-format on
 
 #define VQ_SERIALIZER_TEXT_ENUM(name, number) name = number,

@@ -32,3 +32,7 @@ constexpr UINT WM_UM_BEGIN_LIBRARY_SCREEN = 1048;
 constexpr UINT WM_UM_END_LIBRARY_SCREEN = 1049;
 // lParam CDWordArray*: filled with the numbers of the defined lists that parts' list numbers name.
 constexpr UINT WM_SEC_GET_LIST_NUMBERS = 1042;
+// The security groups a library screen's parts use: wParam the owner screen key, lParam a
+// SecurityGroupTable that receives them (1046) or holds the groups a loaded library screen brings (1047).
+constexpr UINT WM_SEC_GET_SCREEN_GROUPS = 1046;
+constexpr UINT WM_SEC_SET_SCREEN_GROUPS = 1047;

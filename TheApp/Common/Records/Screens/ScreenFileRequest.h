@@ -83,6 +83,8 @@ public:
 
 class ScreenFileRequest : public ScreenListRecord
 {
+    static constexpr int kPopupOptionWords[5] = {1, 3, 4, 5, 2};
+
 public:
     // construction
     ScreenFileRequest() = default;
@@ -125,6 +127,21 @@ public:
     uint32_t& LeftIconFlag() { return m_field8[3]; }
     uint32_t& RightIconFlag() { return m_field8[4]; }
     uint32_t& Option516Flag() { return m_field8[5]; }
+
+    // The screen documents' names of the words they store and read back.
+    uint32_t& OwnerScreenKey() { return m_OwnerKey; }
+    uint32_t& InputOrder() { return m_InputFormat; } // 0 columns, 1 rows, 2 none
+    uint32_t& Origin() { return m_field8[0]; }       // 1 a screen of the project, 2 taken from a library
+    // The five popup option flags in the order of the header bits 0, 1, 2, 4 and 5.
+    uint32_t& PopupOptionFlag(int number) { return m_field8[kPopupOptionWords[number]]; }
+    uint32_t& PopupMode() { return m_field8[6]; }
+    uint32_t& PopupOneShotFlag() { return m_field8[7]; } // 1 forces popup mode 1 at the next save
+    CString& PercentageText() { return m_ZoomText; }
+    OwnedPtrArray<SmallFlagsRecord>& LinkedScreens() { return m_Flags; }
+    uint32_t& OwnIndex() { return m_OptionWord; } // the place of the screen itself in its stored table
+    uint8_t& ScreenOptionByte() { return m_field16; }
+    uint8_t& SecurityNoticeFlag() { return m_SecurityGroupReset; }
+    static constexpr int kPopupOptionFlags = 5;
 
     // attributes
     int32_t m_ScreenKind = -1;

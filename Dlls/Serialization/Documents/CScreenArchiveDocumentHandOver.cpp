@@ -1,0 +1,56 @@
+// After a load: the screen-object library builds one editor object per loaded record, figures first,
+// each numbered and listed in the request's object list.
+#include "Documents/CScreenArchiveDocument.h"
+
+#include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
+#include "Documents/ScreenDocumentHost.h"
+#include "Format470/ScreenRecordClasses.h"
+#include "Records/CFileRecord.h"
+#include "Records/ScreenObjects/ObjectPacket.h"
+#include "Records/ScreenObjects/ScreenObjectRecord.h"
+#include "Records/Screens/ScreenFileRequest.h"
+#include "SlotTable.h"
+
+namespace
+{
+constexpr uint32_t kFigureSection = 0;
+constexpr uint32_t kPartSection = 1;
+} // namespace
+
+BOOL CScreenArchiveDocument::HandOverObjects()
+{
+    for (uint32_t section : {kFigureSection, kPartSection})
+        for (CFileRecord* record : section == kFigureSection ? m_figureRecords : m_partRecords)
+        {
+            if (record == nullptr)
+                continue;
+            const ScreenRecordClass* row = FindScreenRecordClass(record->GetKindCode());
+            std::unique_ptr<ScreenObjectRecord> editorRecord(row != nullptr ? row->m_MakeEditorRecord() : nullptr);
+            if (editorRecord != nullptr)
+                CreateEditorObject(*record, *editorRecord, section);
+        }
+    return TRUE;
+}
+
+BOOL CScreenArchiveDocument::CreateEditorObject(CFileRecord& record, ScreenObjectRecord& editorRecord,
+                                                uint32_t section)
+{
+    const uint32_t owner = m_request->OwnerScreenKey();
+    editorRecord.m_OwnerKey = owner;
+    ++m_objectCounter;
+    CObjectGroupItem item(0, static_cast<int32_t>((static_cast<uint32_t>(m_objectCounter) << 16) | (owner & 0xFFFF)),
+                          CString());
+    record.ToEditorObject(editorRecord);
+    ObjectPacket packet(&editorRecord, &item);
+    uint32_t reference = 0;
+    const UINT message = m_createMode7 != 0 ? WM_SE_CREATE_FROM_RECORD_7 : WM_SE_CREATE_FROM_RECORD;
+    if (Ask(SLOT_SCREEN_ENTITIES, message, reinterpret_cast<WPARAM>(&packet), reinterpret_cast<LPARAM>(&reference)) != 1)
+        return FALSE;
+    auto* listed = new CObjectGroupItem(reference, 0, CString());
+    if (!m_request->m_Objects.InsertAt(listed, section, -1))
+    {
+        delete listed;
+        return FALSE;
+    }
+    return TRUE;
+}

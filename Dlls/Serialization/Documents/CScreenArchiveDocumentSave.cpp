@@ -1,0 +1,213 @@
+// The save's preparation: the editor's objects and their records, the model filter, one file record
+// per object, filled, numbered, with its object entry and its used addresses.
+#include "Documents/CScreenArchiveDocument.h"
+
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
+#include "Contracts/Serializer/SerializerTexts.h"
+#include "Documents/ScreenDocumentHost.h"
+#include "Format470/ScreenRecordClasses.h"
+#include "Records/CPartFileRecord.h"
+#include "Records/ScreenObjects/KeyButtonRecord.h"
+#include "Records/ScreenObjects/ScreenButtonRecord.h"
+#include "Records/ScreenObjects/ScreenCommandRecord.h"
+#include "Records/ScreenObjects/ScreenObjectTypes.h"
+#include "Records/ScreenObjects/SelectionListRecord.h"
+#include "Records/Screens/ScreenFileRequest.h"
+#include "SlotTable.h"
+
+namespace
+{
+// The model that keeps every screen and key operation.
+constexpr int32_t kFullModel = 54;
+constexpr int kVideoGroupItems = 15;
+
+bool IsRestrictedKey(int32_t key)
+{
+    static const int32_t kRestricted[] = {0xFE07, 0xFE08, 0xFE11, 0xFE12, 0xFE13, 0xFE14, 0xFE15,
+                                          0xFE16, 0xFE18, 0xFE1A, 0xFE1E, 0xFE1F, 0xFE22, 0xFE23};
+    for (int32_t restricted : kRestricted)
+        if (key == restricted)
+            return true;
+    return false;
+}
+
+bool IsRestrictedScreenOperation(uint32_t operation)
+{
+    return operation == 12 || operation == 13;
+}
+
+ScreenObjectRecord* MakeEditorRecord(int32_t typeCode)
+{
+    const ScreenRecordClass* row = FindScreenRecordClass(typeCode);
+    return row != nullptr ? row->m_MakeEditorRecord() : nullptr;
+}
+} // namespace
+
+int32_t CScreenArchiveDocument::ModelCode()
+{
+    int32_t model = 0;
+    Ask(SLOT_PROJECT_DB, WM_PDB_GET_MODEL, 0, reinterpret_cast<LPARAM>(&model));
+    return model;
+}
+
+BOOL CScreenArchiveDocument::PrepareSave(ScreenFileRequest* request)
+{
+    m_request = request;
+    DeleteRecords();
+    m_usedAddresses = CUsedTagSet();
+    m_scriptNumbers.RemoveAll();
+    m_objects = std::make_unique<SelectionListRecord>();
+    m_objects->m_Objects = request->m_Objects;
+    m_objects->m_Objects.RemoveLinkedGroupMarkers();
+    m_objects->m_Values.SetSize(m_objects->m_Objects.GetItemCount());
+    const LRESULT answer =
+        Ask(SLOT_SCREEN_ENTITIES, WM_SE_GET_TYPE_CODES, 0, reinterpret_cast<LPARAM>(m_objects.get()));
+    BOOL stored = TRUE;
+    if (answer == 1)
+    {
+        FilterObjectList();
+        stored = CreateRecords();
+        if (stored)
+        {
+            FillRecords();
+            BuildObjectEntries();
+            CollectPartAddresses();
+        }
+    }
+    // While a screen is saved into another project the editor's screen loses what the filter took.
+    CString first, second;
+    Ask(SLOT_PROJECT_MANAGER, WM_PM_GET_PROTOCOL_NAMES, reinterpret_cast<WPARAM>(&first),
+        reinterpret_cast<LPARAM>(&second));
+    if (!second.IsEmpty() && second.CompareNoCase(first) != 0)
+        request->m_Objects = m_objects->m_Objects;
+    if (answer == 1 && !stored)
+    {
+        // Saving without the objects this format cannot store yet would lose them from the file.
+        DeleteRecords();
+        ShowMessage(TXT_MSG_SER_KIND_NOT_STORED, MB_ICONERROR);
+        return FALSE;
+    }
+    return answer == 1 ? TRUE : static_cast<BOOL>(answer);
+}
+
+BOOL CScreenArchiveDocument::FilterObjectList()
+{
+    CObjectGroupList& list = m_objects->m_Objects;
+    CDWordArray& types = m_objects->m_Values;
+    for (int i = 0; i < list.GetItemCount();)
+    {
+        const int32_t type = static_cast<int32_t>(types.GetAt(i));
+        if (type == TYPE_POPUP_MARKER) // a child object: its parent stores it
+        {
+            list.RemoveAt(i);
+            types.RemoveAt(i);
+            continue;
+        }
+        m_objects->m_Records.Add(type == TYPE_GROUP_MARKER ? nullptr : MakeEditorRecord(type));
+        ++i;
+    }
+    Ask(SLOT_SCREEN_ENTITIES, WM_SE_GET_RECORD_OF_ITEM, 0, reinterpret_cast<LPARAM>(m_objects.get()));
+
+    const bool fullModel = ModelCode() == kFullModel;
+    auto removeItems = [&](int index, int count)
+    {
+        for (int n = 0; n < count && index < list.GetItemCount(); ++n)
+        {
+            delete static_cast<DataRecord*>(m_objects->m_Records.GetAt(index));
+            m_objects->m_Records.RemoveAt(index);
+            types.RemoveAt(index);
+            list.RemoveAt(index);
+        }
+    };
+    for (int i = 0; i < list.GetItemCount();)
+    {
+        const int32_t type = static_cast<int32_t>(types.GetAt(i));
+        auto* record = static_cast<DataRecord*>(m_objects->m_Records.GetAt(i));
+        bool remove = false;
+        if (!fullModel && type == TYPE_SCREEN_BUTTON && record != nullptr)
+            remove = IsRestrictedScreenOperation(static_cast<ScreenButtonRecord*>(record)->ScreenOperationKind());
+        else if (!fullModel && type == TYPE_SCREEN_COMMAND && record != nullptr)
+            remove = IsRestrictedScreenOperation(static_cast<ScreenCommandRecord*>(record)->ScreenOperationKind());
+        else if (type == TYPE_KEY_BUTTON && record != nullptr)
+        {
+            const int32_t key = static_cast<KeyButtonRecord*>(record)->KeyCode();
+            if (!fullModel && IsRestrictedKey(key))
+                remove = true;
+            else if (key == 0xFFC2 || key == 0xFFC3)
+            {
+                CString first, second;
+                Ask(SLOT_PROJECT_MANAGER, WM_PM_GET_PROTOCOL_NAMES, reinterpret_cast<WPARAM>(&first),
+                    reinterpret_cast<LPARAM>(&second));
+                remove = !second.IsEmpty() && second.CompareNoCase(first) != 0;
+            }
+        }
+        else if (!fullModel && type == TYPE_GROUP_MARKER && i + 1 < list.GetItemCount() &&
+                 static_cast<int32_t>(types.GetAt(i + 1)) == TYPE_VIDEO_DISPLAY)
+        {
+            CObjectGroupItem item;
+            int kind = 0;
+            if (list.GetItemKind(i, item, kind) && kind == ITEM_GROUP_BEGIN)
+            {
+                removeItems(i, kVideoGroupItems);
+                continue;
+            }
+        }
+        if (remove)
+            removeItems(i, 1);
+        else
+            ++i;
+    }
+    return TRUE;
+}
+
+BOOL CScreenArchiveDocument::CreateRecords()
+{
+    const CDWordArray& types = m_objects->m_Values;
+    for (int i = 0; i < types.GetSize(); ++i)
+    {
+        const int32_t type = static_cast<int32_t>(types.GetAt(i));
+        // Group records are not stored by this format's classes yet: refusing keeps the group.
+        const ScreenRecordClass* row = type == TYPE_GROUP_MARKER ? nullptr : FindScreenRecordClass(type);
+        if (row == nullptr || row->m_MakeRecord == nullptr)
+            return FALSE;
+        CFileRecord* record = row->m_MakeRecord();
+        record->SetScreenKind(m_request->ScreenKind());
+        (IsFigureTypeCode(type) ? m_figureRecords : m_partRecords).push_back(record);
+    }
+    return TRUE;
+}
+
+void CScreenArchiveDocument::FillRecords()
+{
+    for (CFileRecord* record : m_partRecords)
+        if (record != nullptr)
+            static_cast<CPartFileRecord*>(record)->AssignObjectNumber();
+    size_t figure = 0, part = 0;
+    const CDWordArray& types = m_objects->m_Values;
+    for (int i = 0; i < types.GetSize(); ++i)
+    {
+        auto* editorRecord = static_cast<ScreenObjectRecord*>(m_objects->m_Records.GetAt(i));
+        const int32_t type = static_cast<int32_t>(types.GetAt(i));
+        std::vector<CFileRecord*>& layer = IsFigureTypeCode(type) ? m_figureRecords : m_partRecords;
+        size_t& index = IsFigureTypeCode(type) ? figure : part;
+        if (index < layer.size() && editorRecord != nullptr)
+            layer[index]->FromEditorObject(*editorRecord);
+        ++index;
+    }
+}
+
+void CScreenArchiveDocument::BuildObjectEntries()
+{
+    for (CFileRecord* record : m_partRecords)
+        if (record != nullptr)
+            m_objectEntries.emplace_back();
+}
+
+void CScreenArchiveDocument::CollectPartAddresses()
+{
+    for (CFileRecord* record : m_partRecords)
+        if (record != nullptr)
+            static_cast<CPartFileRecord*>(record)->CollectUsedTagRefs(m_usedAddresses);
+}
