@@ -96,7 +96,7 @@ public:
 
 private:
     std::map<uint32_t, std::unique_ptr<FigureRecord>> m_objects;
-    uint32_t m_next = 0;
+    uint32_t m_next = 0x1000; // above the list's marker references
 };
 
 void Run(const std::string& folder, int screens)
@@ -106,6 +106,7 @@ void Run(const std::string& folder, int screens)
     for (int screen = 0; screen < screens; ++screen)
     {
         auto request = std::make_unique<ScreenFileRequest>();
+        request->m_Objects.SetLayout({2, 0, 100, 1, 100, 99}); // figures, parts
         request->m_ScreenKind = screen % 2; // base and popup screens
         request->m_ScreenNumber = screen + 1;
         request->ScreenName().Format("Screen %d", screen + 1);
@@ -125,7 +126,7 @@ void Run(const std::string& folder, int screens)
     host.Forget();
     for (auto& request : requests)
     {
-        request->m_Objects.RemoveAll();
+        request->m_Objects.SetLayout({2, 0, 100, 1, 100, 99});
         failures += LoadScreenFile(host, request.get(), 0) == 1 && host.GetCurrentDocument()->HandOverObjects() ? 0 : 1;
     }
     const LARGE_INTEGER copyStart = Now();

@@ -32,6 +32,16 @@ const std::vector<FixturePart> kPopupParts = {{TYPE_CHR_INPUT, "Name", 5, 6}};
 const std::vector<FixturePart> kLibraryParts = {{TYPE_NUM_INPUT, "Speed", 7, 8}};
 
 constexpr uint32_t kEmptyScriptNumbers = 4; // the end marker alone
+
+// The editor's screen list: the figure layer and the part layer, as the core lays it out.
+struct ScreenRequest : ScreenFileRequest
+{
+    explicit ScreenRequest(int32_t kind)
+    {
+        m_ScreenKind = kind;
+        m_Objects.SetLayout({2, 0, 100, 1, 100, 99});
+    }
+};
 constexpr uint32_t kEntrySize = 24;
 
 void ScriptsValueEntries(ExpectedBytes& bytes, const StoredParts& parts)
@@ -261,7 +271,7 @@ protected:
 
 TEST_F(ScreenDocuments, ABaseScreenSavesItsHeaderLinkedTableAndPartsAndNumbersTheListAfterwards)
 {
-    ScreenFileRequest request;
+    ScreenRequest request(0);
     BaseRequest(request, "B0003.scr");
     AddParts(kBaseParts, request);
     ASSERT_EQ(SaveScreenFile(m_host, &request), 1);
@@ -291,7 +301,7 @@ TEST_F(ScreenDocuments, EachKindLoadsItsFixtureAndSavesItBackByteForByte)
     for (const Case& c : cases)
     {
         const size_t before = m_entities.ObjectCount();
-        ScreenFileRequest loaded;
+        ScreenRequest loaded(0);
         loaded.m_ScreenKind = c.kind;
         if (c.kind == 2)
             LibraryRequest(loaded, "unused");
@@ -305,7 +315,7 @@ TEST_F(ScreenDocuments, EachKindLoadsItsFixtureAndSavesItBackByteForByte)
 
 TEST_F(ScreenDocuments, ALoadedBaseScreenGivesTheRequestItsHeaderAndLinkedScreens)
 {
-    ScreenFileRequest request;
+    ScreenRequest request(0);
     request.m_ScreenKind = 0;
     request.m_FilePath = m_folder.Write("B0003.scr", BaseScreenBytes()).c_str();
     ASSERT_EQ(LoadScreenFile(m_host, &request, 0), 1);
@@ -333,7 +343,7 @@ TEST_F(ScreenDocuments, ALoadedBaseScreenGivesTheRequestItsHeaderAndLinkedScreen
 
 TEST_F(ScreenDocuments, APopupTakesItsOptionsModeAndPercentageBackAndTheOneShotFlagForcesModeOne)
 {
-    ScreenFileRequest request;
+    ScreenRequest request(0);
     PopupRequest(request, "P0002.scr");
     request.PopupOneShotFlag() = 1;
     AddParts(kPopupParts, request);
@@ -345,7 +355,7 @@ TEST_F(ScreenDocuments, APopupTakesItsOptionsModeAndPercentageBackAndTheOneShotF
     EXPECT_EQ(static_cast<uint8_t>(stored[54]), 1); // popup mode 1 ...
     EXPECT_EQ(static_cast<uint8_t>(stored[9]), 0x17); // ... which clears the fifth flag's bit 5
 
-    ScreenFileRequest loaded;
+    ScreenRequest loaded(0);
     loaded.m_ScreenKind = 1;
     loaded.m_FilePath = m_folder.Write("P0002-fixture.scr", PopupScreenBytes()).c_str();
     ASSERT_EQ(LoadScreenFile(m_host, &loaded, 0), 1);
@@ -358,13 +368,13 @@ TEST_F(ScreenDocuments, APopupTakesItsOptionsModeAndPercentageBackAndTheOneShotF
 
 TEST_F(ScreenDocuments, ALibraryScreenStoresItsPicturesAndGroupsOnceAndHandsThemOverOnLoad)
 {
-    ScreenFileRequest request;
+    ScreenRequest request(0);
     LibraryRequest(request, "LIB1.lsc");
     AddParts(kLibraryParts, request);
     ASSERT_EQ(SaveScreenFile(m_host, &request), 1);
     EXPECT_EQ(TempFolder::Read(m_folder.File("LIB1.lsc")), LibraryScreenBytes());
 
-    ScreenFileRequest loaded;
+    ScreenRequest loaded(0);
     loaded.m_ScreenKind = 2;
     loaded.m_FilePath = m_folder.File("LIB1.lsc").c_str();
     ASSERT_EQ(LoadScreenFile(m_host, &loaded, 0), 1);
@@ -387,7 +397,7 @@ TEST(PopupScreenDocument, ThePercentageIsTheNumberBeforeTheLastPercentSignCutToE
 
 TEST_F(ScreenDocuments, ARequestWithoutAKnownScreenKindAnswersZeroAndSendsNothing)
 {
-    ScreenFileRequest request;
+    ScreenRequest request(0);
     request.m_FilePath = m_folder.Write("B0003.scr", BaseScreenBytes()).c_str();
     for (int32_t kind : {-1, 3, 8})
     {
@@ -402,7 +412,7 @@ TEST_F(ScreenDocuments, ARequestWithoutAKnownScreenKindAnswersZeroAndSendsNothin
 
 TEST_F(ScreenDocuments, AMissingFileShowsMessage212WithItsPathAndLoadsNothing)
 {
-    ScreenFileRequest request;
+    ScreenRequest request(0);
     request.m_ScreenKind = 0;
     request.m_FilePath = m_folder.File("missing.scr").c_str();
     EXPECT_EQ(LoadScreenFile(m_host, &request, 0), 0);
@@ -442,7 +452,7 @@ TEST_F(ScreenDocuments, ADamagedFileLoadsNothingAndLeavesTheRequestAndTheFileAsT
 
     for (const Damage& damage : damages)
     {
-        ScreenFileRequest request;
+        ScreenRequest request(0);
         request.m_ScreenKind = damage.kind;
         request.ScreenName() = "kept";
         request.m_FilePath = m_folder.Write("damaged.scr", damage.bytes).c_str();
@@ -467,7 +477,7 @@ TEST_F(ScreenDocuments, ATableThatWouldOverflowIsRefusedWithAMessageAndTheFileIs
     };
     for (const Case& c : {Case{6, 0}, Case{2, 6}, Case{1, 2}})
     {
-        ScreenFileRequest request;
+        ScreenRequest request(0);
         BaseRequest(request, "B0003.scr");
         DeleteOwnedRecords<SmallFlagsRecord>(request.LinkedScreens());
         for (int i = 0; i < c.linked; ++i)
@@ -481,7 +491,7 @@ TEST_F(ScreenDocuments, ATableThatWouldOverflowIsRefusedWithAMessageAndTheFileIs
     }
     EXPECT_EQ(m_boxes.Last().text, std::string(ServiceDoubles::MessageText(TXT_MSG_SER_TOO_MANY_LINKED_SCREENS)));
     // Five linked screens with the screen itself last still fit.
-    ScreenFileRequest full;
+    ScreenRequest full(0);
     BaseRequest(full, "B0003.scr");
     for (int i = 1; i < 5; ++i)
         full.LinkedScreens().Add(new SmallFlagsRecord);
@@ -491,7 +501,7 @@ TEST_F(ScreenDocuments, ATableThatWouldOverflowIsRefusedWithAMessageAndTheFileIs
 
 TEST_F(ScreenDocuments, ASaveThatFailsWhileWritingLeavesTheOldFileWholeAndNothingBesideIt)
 {
-    ScreenFileRequest request;
+    ScreenRequest request(0);
     BaseRequest(request, "B0003.scr");
     m_entities.AddObject(TYPE_NUM_DISPLAY, std::string(300, 'x').c_str(), 1, 1); // a name too long to store
     m_entities.ListObjects(request.m_Objects);
@@ -504,7 +514,7 @@ TEST_F(ScreenDocuments, ASaveThatFailsWhileWritingLeavesTheOldFileWholeAndNothin
 
 TEST_F(ScreenDocuments, AnObjectThisFormatCannotStoreYetRefusesTheSaveRatherThanDropIt)
 {
-    ScreenFileRequest request;
+    ScreenRequest request(0);
     BaseRequest(request, "B0003.scr");
     m_entities.AddObject(TYPE_LAMP, "Lamp", 1, 1);
     m_entities.ListObjects(request.m_Objects);
@@ -527,7 +537,7 @@ TEST_F(ScreenDocuments, TheModelFilterDropsARestrictedKeyButtonOnOtherModelsOnly
                 return 1;
             });
         ScreenEntitiesDouble* entities = &m_entities;
-        ScreenFileRequest request;
+        ScreenRequest request(0);
         BaseRequest(request, "B0003.scr");
         const uint32_t key = entities->AddObject(TYPE_KEY_BUTTON, "Key", 1, 1);
         request.m_Objects.InsertAt(new CObjectGroupItem(key, 0, CString()), 1, -1);
