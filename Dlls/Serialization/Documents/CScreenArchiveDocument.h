@@ -150,6 +150,7 @@ private:
     void FillRecords();
     void BuildObjectEntries();
     void CollectPartAddresses();
+    void NumberInputObjects();
     // the load's steps
     BOOL ReadFigureRecord(CArchive& ar, uint32_t position);
     CFileRecord* CreateRecordForEntry(const ObjectIndexEntry& entry);

@@ -8,6 +8,10 @@
 #include "Contracts/Serializer/SerializerTexts.h"
 #include "Documents/ScreenDocumentHost.h"
 #include "Format470/ScreenRecordClasses.h"
+#include <algorithm>
+
+#include "Records/CChrInputFileRecord.h"
+#include "Records/CNumInputFileRecord.h"
 #include "Records/CPartFileRecord.h"
 #include "Records/ScreenObjects/KeyButtonRecord.h"
 #include "Records/ScreenObjects/ScreenButtonRecord.h"
@@ -74,6 +78,7 @@ BOOL CScreenArchiveDocument::PrepareSave(ScreenFileRequest* request)
             FillRecords();
             BuildObjectEntries();
             CollectPartAddresses();
+            NumberInputObjects();
         }
     }
     // While a screen is saved into another project the editor's screen loses what the filter took.
@@ -210,4 +215,34 @@ void CScreenArchiveDocument::CollectPartAddresses()
     for (CFileRecord* record : m_partRecords)
         if (record != nullptr)
             static_cast<CPartFileRecord*>(record)->CollectUsedTagRefs(m_usedAddresses);
+}
+
+void CScreenArchiveDocument::NumberInputObjects()
+{
+    constexpr uint32_t kNoInputOrder = 2, kRows = 1;
+    const uint32_t order = m_request->InputOrder();
+    if (order == kNoInputOrder)
+        return;
+    std::vector<CPartFileRecord*> numInputs, chrInputs;
+    for (CFileRecord* record : m_partRecords)
+    {
+        if (record != nullptr && record->GetKindCode() == CNumInputFileRecord::kKindCode)
+            numInputs.push_back(static_cast<CPartFileRecord*>(record));
+        else if (record != nullptr && record->GetKindCode() == CChrInputFileRecord::kKindCode)
+            chrInputs.push_back(static_cast<CPartFileRecord*>(record));
+    }
+    // Rows run by y, then x; columns by x, then y.
+    auto before = [order](const CPartFileRecord* a, const CPartFileRecord* b)
+    {
+        const auto& p = a->m_Anchor;
+        const auto& q = b->m_Anchor;
+        return order == kRows ? std::make_pair(p[1], p[0]) < std::make_pair(q[1], q[0])
+                              : std::make_pair(p[0], p[1]) < std::make_pair(q[0], q[1]);
+    };
+    std::stable_sort(numInputs.begin(), numInputs.end(), before);
+    std::stable_sort(chrInputs.begin(), chrInputs.end(), before);
+    for (size_t i = 0; i < chrInputs.size(); ++i)
+        static_cast<CChrInputFileRecord*>(chrInputs[i])->m_Addresses.m_OrderNumber = static_cast<uint8_t>(i);
+    for (size_t i = 0; i < numInputs.size(); ++i)
+        static_cast<CNumInputFileRecord*>(numInputs[i])->SetInputOrder(static_cast<uint8_t>(i));
 }

@@ -3,6 +3,8 @@
 // request and objects, which save again to the same bytes; damaged files load nothing.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "Contracts/PictureManager/PictureManagerMessages.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
@@ -11,7 +13,9 @@
 #include "Contracts/UserManager/UserManagerMessages.h"
 #include "Documents/CLibraryScreenArchiveDocument.h"
 #include "Documents/CPopupScreenArchiveDocument.h"
+#include "Documents/CScreenArchiveDocument.h"
 #include "Documents/ScreenDocumentEntries.h"
+#include "Records/CNumInputFileRecord.h"
 #include "Documents/ScreenDocumentHost.h"
 #include "MessageBoxAnswerer.h"
 #include "Records/ScreenObjects/KeyButtonRecord.h"
@@ -555,6 +559,22 @@ TEST_F(ScreenDocuments, TheModelFilterDropsARestrictedKeyButtonOnOtherModelsOnly
                 return 1;
             });
         EXPECT_EQ(SaveScreenFile(m_host, &request), saved) << model;
+    }
+}
+TEST_F(ScreenDocuments, InputPartsAreNumberedByRowsOrColumnsAsTheInputOrderSays)
+{
+    for (const auto& [order, first, second] : {std::tuple{1u, 0, 1}, std::tuple{0u, 1, 0}})
+    {
+        ScreenRequest request(0);
+        BaseRequest(request, "B0003.scr");
+        request.InputOrder() = order;
+        request.m_Objects.InsertAt(new CObjectGroupItem(m_entities.AddObject(TYPE_NUM_INPUT, "A", 200, 20), 0, CString()), 1, -1);
+        request.m_Objects.InsertAt(new CObjectGroupItem(m_entities.AddObject(TYPE_NUM_INPUT, "B", 10, 50), 0, CString()), 1, -1);
+        ASSERT_EQ(SaveScreenFile(m_host, &request), 1);
+        const auto& records = m_host.GetCurrentDocument()->GetPartRecords();
+        ASSERT_EQ(records.size(), 2u);
+        EXPECT_EQ(static_cast<CNumInputFileRecord*>(records[0])->m_Options.m_InputOrder, first) << order;
+        EXPECT_EQ(static_cast<CNumInputFileRecord*>(records[1])->m_Options.m_InputOrder, second) << order;
     }
 }
 } // namespace
