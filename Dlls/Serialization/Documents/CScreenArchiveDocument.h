@@ -61,6 +61,9 @@ public:
     void SetCreateMode7(int32_t value) { m_createMode7 = value; }
     // Creates the editor objects of the loaded records: the figure layer, then the part layer.
     BOOL HandOverObjects();
+    // After a load of a screen taken over from a screen library: the parts' security groups follow
+    // the project's group table; 1 when a number had to be cleared because the table was full.
+    BOOL RemapSecurityGroups();
 
     // section sizes
     uint32_t GetFigureSectionSize() const;

@@ -1,11 +1,15 @@
 // After a load: the screen-object library builds one editor object per loaded record, figures first,
-// each numbered and listed in the request's object list.
+// each numbered and listed in the request's object list; a screen taken over from a screen library
+// first has its security groups follow the project's.
 #include "Documents/CScreenArchiveDocument.h"
 
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
+#include "Contracts/Serializer/SerializerMessages.h"
+#include "Contracts/UserManager/UserManagerMessages.h"
+#include "Documents/CSecurityGroupRemap.h"
 #include "Documents/ScreenDocumentHost.h"
 #include "Format470/ScreenRecordClasses.h"
-#include "Records/CFileRecord.h"
+#include "Records/CPartFileRecord.h"
 #include "Records/ScreenObjects/ObjectPacket.h"
 #include "Records/ScreenObjects/ScreenObjectRecord.h"
 #include "Records/Screens/ScreenFileRequest.h"
@@ -53,4 +57,26 @@ BOOL CScreenArchiveDocument::CreateEditorObject(CFileRecord& record, ScreenObjec
         return FALSE;
     }
     return TRUE;
+}
+
+BOOL CScreenArchiveDocument::RemapSecurityGroups()
+{
+    SecurityGroupTable projectTable;
+    Ask(SLOT_USER_MANAGER, WM_SEC_GET_GROUP_TABLE, 0, reinterpret_cast<LPARAM>(&projectTable));
+    // While the project manager keeps the library's scope open these are the library's groups.
+    SecurityGroupTable libraryGroups;
+    Ask(SLOT_CURRENT_SERIALIZER, WM_SER_LOAD_SECURITY_FILE, 0, reinterpret_cast<LPARAM>(&libraryGroups));
+    CSecurityGroupRemap remap(projectTable, libraryGroups);
+    for (CFileRecord* record : m_partRecords)
+    {
+        auto* part = static_cast<CPartFileRecord*>(record);
+        uint32_t first = 0, second = 0;
+        if (part == nullptr || !part->GetSecurityNumbers(first, second))
+            continue;
+        second = remap.Map(second);
+        first = remap.Map(first);
+        part->SetSecurityNumbers(first, second);
+    }
+    Ask(SLOT_USER_MANAGER, WM_SEC_SET_GROUP_TABLE, 0, reinterpret_cast<LPARAM>(&projectTable));
+    return remap.ClearedAny() ? TRUE : FALSE;
 }

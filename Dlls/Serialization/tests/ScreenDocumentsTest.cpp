@@ -7,6 +7,7 @@
 
 #include "Contracts/PictureManager/PictureManagerMessages.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
+#include "Contracts/Serializer/SerializerMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/Serializer/SerializerTexts.h"
 #include "Contracts/UserManager/SecurityGroupTable.h"
@@ -576,5 +577,16 @@ TEST_F(ScreenDocuments, InputPartsAreNumberedByRowsOrColumnsAsTheInputOrderSays)
         EXPECT_EQ(static_cast<CNumInputFileRecord*>(records[0])->m_Options.m_InputOrder, first) << order;
         EXPECT_EQ(static_cast<CNumInputFileRecord*>(records[1])->m_Options.m_InputOrder, second) << order;
     }
+}
+TEST_F(ScreenDocuments, TheSecurityRemapReadsBothGroupListsAndWritesTheProjectTableBack)
+{
+    RecordingWindow serializer;
+    m_services.m_process.Table().RegisterSlot(SLOT_CURRENT_SERIALIZER, serializer.Handle());
+    ScreenRequest request(0);
+    request.m_FilePath = m_folder.Write("B0003.scr", BaseScreenBytes()).c_str();
+    ASSERT_EQ(LoadScreenFile(m_host, &request, 0), 1);
+    EXPECT_EQ(m_host.GetCurrentDocument()->RemapSecurityGroups(), 0); // these parts keep no groups
+    EXPECT_TRUE(ReceivedInOrder(m_users, {WM_SEC_GET_GROUP_TABLE, WM_SEC_SET_GROUP_TABLE}));
+    EXPECT_TRUE(ReceivedInOrder(serializer, {WM_SER_LOAD_SECURITY_FILE}));
 }
 } // namespace
