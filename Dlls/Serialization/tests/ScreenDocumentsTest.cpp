@@ -56,30 +56,34 @@ void ScriptsValueEntries(ExpectedBytes& bytes, const StoredParts& parts)
     bytes.Raw(parts.entries).U32(0);
 }
 
-// A base screen "MAIN", number 3, linked to screen 7 at (100, 50) with itself in place 1.
-std::string BaseScreenBytes()
+// A base screen "MAIN", number 3, linked to screen 7 at (100, 50) with itself in place 1; a save
+// stores no script numbers and no used addresses for these parts, a stored file may hold them.
+std::string BaseScreenBytes(const std::string& scriptNumbers = ExpectedBytes().U32(0xFFFFFFFF).Bytes(),
+                            const std::string& usedAddresses = std::string())
 {
     const uint32_t figure = 64, table = figure + 4, part = table + 2 * 8 + 4;
     const StoredParts parts = StoreParts(kBaseParts, part, 0);
     const uint32_t script = part + static_cast<uint32_t>(parts.records.size());
-    const uint32_t value = script + kEmptyScriptNumbers, entries = value + 4;
+    const uint32_t value = script + static_cast<uint32_t>(scriptNumbers.size()), entries = value + 4;
     const uint32_t addresses = entries + static_cast<uint32_t>(parts.entries.size()) + 4;
     ExpectedBytes bytes;
     bytes.U8(1).U8(5).I16(3).I16(320).I16(240).U8(0x21).U8(0).I16(1);
     bytes.U32(figure).U32(table).U32(0).U32(part).U32(script).U32(value).U32(entries).U32(0).U32(addresses);
     bytes.U8(0).U8(0).U16(0).U8(0).U8(0).U8(0).U8(0);
     bytes.PaddedText("MAIN");
-    bytes.U32(0xFFFFFFFF);                                        // no figures
+    bytes.U32(0xFFFFFFFF);                                                   // no figures
     bytes.I16(7).U16(0).I16(100).I16(50).I16(3).U16(0).I16(0).I16(0).U32(0); // the linked-screen table
-    ScriptsValueEntries(bytes, parts);
-    bytes.U32(0); // no used addresses
+    bytes.Raw(parts.records).Raw(scriptNumbers);
+    bytes.I16(0).I16(-1); // the screen value
+    bytes.Raw(parts.entries).U32(0);
+    bytes.Raw(usedAddresses).U32(0);
     return bytes.Bytes();
 }
 
 // A popup titled "AB", number 2, 200 x 100, popup mode 2, the five option flags set, 75 percent.
-std::string PopupScreenBytes()
+std::string PopupScreenBytes(const std::string& figureSection = ExpectedBytes().U32(0xFFFFFFFF).Bytes())
 {
-    const uint32_t figure = 60, part = figure + 4;
+    const uint32_t figure = 60, part = figure + static_cast<uint32_t>(figureSection.size());
     const StoredParts parts = StoreParts(kPopupParts, part, 1);
     const uint32_t script = part + static_cast<uint32_t>(parts.records.size());
     const uint32_t value = script + kEmptyScriptNumbers, entries = value + 4;
@@ -89,7 +93,7 @@ std::string PopupScreenBytes()
     bytes.U32(figure).U32(0).U32(0).U32(part).U32(script).U32(value).U32(entries).U32(0).U32(addresses);
     bytes.U8(4).U8(0).I16(0).U8(0).U8(75).U8(2).U8(0);
     bytes.PaddedText("AB");
-    bytes.U32(0xFFFFFFFF);
+    bytes.Raw(figureSection);
     ScriptsValueEntries(bytes, parts);
     bytes.U32(0);
     return bytes.Bytes();
@@ -588,5 +592,36 @@ TEST_F(ScreenDocuments, TheSecurityRemapReadsBothGroupListsAndWritesTheProjectTa
     EXPECT_EQ(m_host.GetCurrentDocument()->RemapSecurityGroups(), 0); // these parts keep no groups
     EXPECT_TRUE(ReceivedInOrder(m_users, {WM_SEC_GET_GROUP_TABLE, WM_SEC_SET_GROUP_TABLE}));
     EXPECT_TRUE(ReceivedInOrder(serializer, {WM_SER_LOAD_SECURITY_FILE}));
+}
+// The sections a save of these parts leaves empty: script numbers with their padding, used addresses,
+// and a tag byte that starts no figure record.
+TEST_F(ScreenDocuments, StoredScriptNumbersUsedAddressesAndStrayTagBytesAreReadInStep)
+{
+    const std::string scripts = ExpectedBytes().I16(3).I16(5).I16(9).U16(0xFFFF).U32(0xFFFFFFFF).Bytes();
+    const std::string addresses = ExpectedBytes().U8(5).U8(0).U8(255).U8(0).U32(10).U8(1).U8(1).U8(255).U8(0).U32(2).Bytes();
+    struct Case
+    {
+        const char* name;
+        std::string bytes;
+        int32_t kind;
+        size_t parts;
+    };
+    const Case cases[] = {
+        {"scripts and addresses", BaseScreenBytes(scripts, addresses), 0, kBaseParts.size()},
+        {"stray tag byte", PopupScreenBytes(ExpectedBytes().U8(9).U32(0xFFFFFFFF).Bytes()), 1, kPopupParts.size()},
+    };
+    for (const Case& c : cases)
+    {
+        ScreenRequest request(c.kind);
+        request.m_FilePath = m_folder.Write("stored.scr", c.bytes).c_str();
+        ASSERT_EQ(LoadScreenFile(m_host, &request, 0), 1) << c.name;
+        EXPECT_EQ(m_host.GetCurrentDocument()->GetPartRecords().size(), c.parts) << c.name;
+    }
+    EXPECT_EQ(m_host.GetCurrentDocument()->GetScriptNumbers().GetCount(), 0u);
+    ScreenRequest request(0);
+    request.m_FilePath = m_folder.Write("scripts.scr", cases[0].bytes).c_str();
+    ASSERT_EQ(LoadScreenFile(m_host, &request, 0), 1);
+    EXPECT_EQ(m_host.GetCurrentDocument()->GetScriptNumbers().GetCount(), 3u);
+    EXPECT_EQ(m_boxes.Count(), 0u);
 }
 } // namespace
