@@ -153,6 +153,7 @@ private:
     void FillRecords();
     void BuildObjectEntries();
     void CollectPartAddresses();
+    void CollectScriptNumbers();
     void NumberInputObjects();
     // the load's steps
     BOOL ReadFigureRecord(CArchive& ar, uint32_t position);

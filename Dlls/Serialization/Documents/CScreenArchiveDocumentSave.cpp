@@ -78,6 +78,7 @@ BOOL CScreenArchiveDocument::PrepareSave(ScreenFileRequest* request)
             FillRecords();
             BuildObjectEntries();
             CollectPartAddresses();
+            CollectScriptNumbers();
             NumberInputObjects();
         }
     }
@@ -215,6 +216,13 @@ void CScreenArchiveDocument::CollectPartAddresses()
     for (CFileRecord* record : m_partRecords)
         if (record != nullptr)
             static_cast<CPartFileRecord*>(record)->CollectUsedTagRefs(m_usedAddresses);
+}
+
+void CScreenArchiveDocument::CollectScriptNumbers()
+{
+    for (CFileRecord* record : m_partRecords)
+        if (record != nullptr)
+            m_scriptNumbers.AddScriptNumber(static_cast<CPartFileRecord*>(record)->GetScriptNumber());
 }
 
 void CScreenArchiveDocument::NumberInputObjects()

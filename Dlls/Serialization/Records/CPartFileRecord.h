@@ -50,6 +50,8 @@ public:
     // and ignores the setter.
     virtual BOOL GetSecurityNumbers(uint32_t& first, uint32_t& second) const;
     virtual void SetSecurityNumbers(uint32_t first, uint32_t second);
+    // The script a part runs, for the screen's used script numbers; 0 for a part that runs none.
+    virtual int16_t GetScriptNumber() const { return 0; }
 
     // padded texts: the bytes, then 1 to 4 zero bytes up to a multiple of 4
     static void ReadPaddedString(CArchive& ar, CString& text);

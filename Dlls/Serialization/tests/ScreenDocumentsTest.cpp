@@ -5,6 +5,7 @@
 
 #include <tuple>
 
+#include "Contracts/Hub/HubMessages.h"
 #include "Contracts/PictureManager/PictureManagerMessages.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
@@ -290,6 +291,7 @@ TEST_F(ScreenDocuments, ABaseScreenSavesItsHeaderLinkedTableAndPartsAndNumbersTh
     request.m_Objects.GetAt(1, second);
     EXPECT_EQ(static_cast<uint32_t>(first.GetValue()), 0x00010042u);
     EXPECT_EQ(static_cast<uint32_t>(second.GetValue()), 0x00020042u);
+    EXPECT_EQ(m_services.m_hub.Count(WM_HUB_GET_FILE_SIZE), 1); // the room of the file it replaces
     EXPECT_EQ(m_boxes.Count(), 0u);
 }
 
@@ -428,6 +430,12 @@ TEST_F(ScreenDocuments, AMissingFileShowsMessage212WithItsPathAndLoadsNothing)
     ASSERT_EQ(m_boxes.Count(), 1u);
     EXPECT_EQ(m_boxes.Last().text, std::string(ServiceDoubles::MessageText(TXT_MSG_SER_SCREEN_FILE_MISSING)));
     EXPECT_EQ(m_entities.CreatedCount(), 0);
+    // The version query of a library screen tells the same and leaves the caller's text.
+    CLibraryScreenArchiveDocument library(m_host);
+    CString version = "unchanged";
+    EXPECT_FALSE(library.ReadFileVersion(version, request.m_FilePath));
+    EXPECT_EQ(version, "unchanged");
+    EXPECT_EQ(m_boxes.Count(), 2u);
 }
 
 // Damaged files of each kind: cut short anywhere, an object entry naming an unknown part kind, an
