@@ -160,6 +160,7 @@ private:
     CFileRecord* CreateRecordForEntry(const ObjectIndexEntry& entry);
     BOOL CreateEditorObject(CFileRecord& record, ScreenObjectRecord& editorRecord, uint32_t section);
     int32_t ModelCode();
+    BOOL SavedElsewhere();
 
     CScreenFileImage m_image;
 };

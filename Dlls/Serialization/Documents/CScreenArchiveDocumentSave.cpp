@@ -14,6 +14,8 @@
 #include "Records/CNumInputFileRecord.h"
 #include "Records/CPartFileRecord.h"
 #include "Records/ScreenObjects/KeyButtonRecord.h"
+#include "Records/ScreenObjects/MultiButtonRecord.h"
+#include "Records/ScreenObjects/MultiFunctionCommandRecord.h"
 #include "Records/ScreenObjects/ScreenButtonRecord.h"
 #include "Records/ScreenObjects/ScreenCommandRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
@@ -42,6 +44,48 @@ bool IsRestrictedScreenOperation(uint32_t operation)
     return operation == 12 || operation == 13;
 }
 
+bool IsSaveKey(int32_t key)
+{
+    return key == 0xFFC2 || key == 0xFFC3;
+}
+
+// Removes the actions the test picks; answers whether the list is then empty.
+template <typename Picks> bool RemoveActions(SubOperationList& actions, Picks picks)
+{
+    for (int i = actions.GetSize() - 1; i >= 0; --i)
+    {
+        PartsRecord* action = actions.GetAt(i);
+        if (action != nullptr && picks(*action))
+        {
+            delete action;
+            actions.RemoveAt(i);
+        }
+    }
+    return actions.GetSize() == 0;
+}
+
+// The actions of a multi button or multi-function command that the model and the path keep; answers
+// whether none is left, which removes the part.
+bool FilterActions(SubOperationList& actions, bool fullModel, bool pathCondition)
+{
+    if (!fullModel && RemoveActions(actions,
+                                    [](PartsRecord& action)
+                                    {
+                                        if (action.TypeCode() == TYPE_KEY_BUTTON)
+                                            return IsRestrictedKey(static_cast<KeyButtonRecord&>(action).KeyCode());
+                                        return action.TypeCode() == TYPE_SCREEN_COMMAND &&
+                                               IsRestrictedScreenOperation(
+                                                   static_cast<ScreenCommandRecord&>(action).ScreenOperationKind());
+                                    }))
+        return true;
+    return pathCondition && RemoveActions(actions,
+                                          [](PartsRecord& action)
+                                          {
+                                              return action.TypeCode() == TYPE_KEY_BUTTON &&
+                                                     IsSaveKey(static_cast<KeyButtonRecord&>(action).KeyCode());
+                                          });
+}
+
 ScreenObjectRecord* MakeEditorRecord(int32_t typeCode)
 {
     const ScreenRecordClass* row = FindScreenRecordClass(typeCode);
@@ -54,6 +98,15 @@ int32_t CScreenArchiveDocument::ModelCode()
     int32_t model = 0;
     Ask(SLOT_PROJECT_DB, WM_PDB_GET_MODEL, 0, reinterpret_cast<LPARAM>(&model));
     return model;
+}
+
+BOOL CScreenArchiveDocument::SavedElsewhere()
+{
+    // The project manager's two stored paths differ while a screen goes to another project.
+    CString first, second;
+    Ask(SLOT_PROJECT_MANAGER, WM_PM_GET_PROTOCOL_NAMES, reinterpret_cast<WPARAM>(&first),
+        reinterpret_cast<LPARAM>(&second));
+    return !second.IsEmpty() && second.CompareNoCase(first) != 0;
 }
 
 BOOL CScreenArchiveDocument::PrepareSave(ScreenFileRequest* request)
@@ -83,10 +136,7 @@ BOOL CScreenArchiveDocument::PrepareSave(ScreenFileRequest* request)
         }
     }
     // While a screen is saved into another project the editor's screen loses what the filter took.
-    CString first, second;
-    Ask(SLOT_PROJECT_MANAGER, WM_PM_GET_PROTOCOL_NAMES, reinterpret_cast<WPARAM>(&first),
-        reinterpret_cast<LPARAM>(&second));
-    if (!second.IsEmpty() && second.CompareNoCase(first) != 0)
+    if (SavedElsewhere())
         request->m_Objects = m_objects->m_Objects;
     if (answer == 1 && !stored)
     {
@@ -139,16 +189,13 @@ BOOL CScreenArchiveDocument::FilterObjectList()
         else if (type == TYPE_KEY_BUTTON && record != nullptr)
         {
             const int32_t key = static_cast<KeyButtonRecord*>(record)->KeyCode();
-            if (!fullModel && IsRestrictedKey(key))
-                remove = true;
-            else if (key == 0xFFC2 || key == 0xFFC3)
-            {
-                CString first, second;
-                Ask(SLOT_PROJECT_MANAGER, WM_PM_GET_PROTOCOL_NAMES, reinterpret_cast<WPARAM>(&first),
-                    reinterpret_cast<LPARAM>(&second));
-                remove = !second.IsEmpty() && second.CompareNoCase(first) != 0;
-            }
+            remove = (!fullModel && IsRestrictedKey(key)) || (IsSaveKey(key) && SavedElsewhere());
         }
+        else if (type == TYPE_MULTI_BUTTON && record != nullptr)
+            remove = FilterActions(static_cast<MultiButtonRecord*>(record)->m_SubOperations, fullModel, SavedElsewhere());
+        else if (type == TYPE_MULTI_FUNCTION_COMMAND && record != nullptr)
+            remove = FilterActions(static_cast<MultiFunctionCommandRecord*>(record)->m_SubOperations, fullModel,
+                                   SavedElsewhere());
         else if (!fullModel && type == TYPE_GROUP_MARKER && i + 1 < list.GetItemCount() &&
                  static_cast<int32_t>(types.GetAt(i + 1)) == TYPE_VIDEO_DISPLAY)
         {

@@ -7,6 +7,8 @@
 #include "Records/ScreenObjects/NumDisplayRecord.h"
 #include "Records/ScreenObjects/NumInputRecord.h"
 #include "Records/ScreenObjects/KeyButtonRecord.h"
+#include "Records/ScreenObjects/MultiButtonRecord.h"
+#include "Records/ScreenObjects/MultiFunctionCommandRecord.h"
 #include "Records/ScreenObjects/ScreenButtonRecord.h"
 #include "Records/ScreenObjects/ScreenCommandRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
@@ -44,6 +46,8 @@ const ScreenRecordClass kRecordClasses[] = {
     EditorOnlyRow<ScreenButtonRecord, TYPE_SCREEN_BUTTON>(),
     EditorOnlyRow<KeyButtonRecord, TYPE_KEY_BUTTON>(),
     EditorOnlyRow<ScreenCommandRecord, TYPE_SCREEN_COMMAND>(),
+    EditorOnlyRow<MultiButtonRecord, TYPE_MULTI_BUTTON>(),
+    EditorOnlyRow<MultiFunctionCommandRecord, TYPE_MULTI_FUNCTION_COMMAND>(),
 };
 
 // The drawing figures (tag 2) by figure kind and sub-kind; 0 stands for "any".

@@ -3,6 +3,7 @@
 // request and objects, which save again to the same bytes; damaged files load nothing.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <tuple>
 
 #include "Contracts/Hub/HubMessages.h"
@@ -21,6 +22,8 @@
 #include "Documents/ScreenDocumentHost.h"
 #include "MessageBoxAnswerer.h"
 #include "Records/ScreenObjects/KeyButtonRecord.h"
+#include "Records/ScreenObjects/MultiButtonRecord.h"
+#include "Records/ScreenObjects/ScreenButtonRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "Records/ScreenObjects/SelectionListRecord.h"
 #include "Records/Screens/ScreenFileRequest.h"
@@ -540,40 +543,70 @@ TEST_F(ScreenDocuments, AnObjectThisFormatCannotStoreYetRefusesTheSaveRatherThan
     EXPECT_EQ(m_boxes.Last().text, std::string(ServiceDoubles::MessageText(TXT_MSG_SER_KIND_NOT_STORED)));
 }
 
-TEST_F(ScreenDocuments, TheModelFilterDropsARestrictedKeyButtonOnOtherModelsOnly)
+// The filtered kinds cannot be stored yet, so a save that succeeds tells that the filter took the part
+// and one refused that it kept it.
+TEST_F(ScreenDocuments, TheModelFilterDropsRestrictedKeysAndScreenOperationsOnOtherModelsOnly)
 {
-    // A key button cannot be stored yet, so what reaches the file tells whether the filter took it.
-    for (const auto& [model, saved] : {std::pair{10, 1}, std::pair{54, 0}})
+    auto keyAction = [](int32_t key)
+    {
+        auto* action = new KeyButtonRecord;
+        action->m_TypeCode = TYPE_KEY_BUTTON;
+        action->KeyCode() = key;
+        return action;
+    };
+    struct Case
+    {
+        const char* name;
+        int32_t type;
+        std::function<void(DataRecord&)> fill;
+        int32_t model;
+        LRESULT saved;
+    };
+    const Case cases[] = {
+        {"restricted key", TYPE_KEY_BUTTON, [](DataRecord& r) { static_cast<KeyButtonRecord&>(r).KeyCode() = 0xFE1A; }, 10, 1},
+        {"restricted key, full model", TYPE_KEY_BUTTON, [](DataRecord& r) { static_cast<KeyButtonRecord&>(r).KeyCode() = 0xFE1A; }, 54, 0},
+        {"plain key", TYPE_KEY_BUTTON, [](DataRecord& r) { static_cast<KeyButtonRecord&>(r).KeyCode() = 0x41; }, 10, 0},
+        {"screen operation 12", TYPE_SCREEN_BUTTON, [](DataRecord& r) { static_cast<ScreenButtonRecord&>(r).ScreenOperationKind() = 12; }, 10, 1},
+        {"screen operation 3", TYPE_SCREEN_BUTTON, [](DataRecord& r) { static_cast<ScreenButtonRecord&>(r).ScreenOperationKind() = 3; }, 10, 0},
+        {"multi button of a restricted key", TYPE_MULTI_BUTTON,
+         [&](DataRecord& r) { static_cast<MultiButtonRecord&>(r).m_SubOperations.Add(keyAction(0xFE07)); }, 10, 1},
+        {"multi button keeping a plain key", TYPE_MULTI_BUTTON,
+         [&](DataRecord& r)
+         {
+             static_cast<MultiButtonRecord&>(r).m_SubOperations.Add(keyAction(0xFE07));
+             static_cast<MultiButtonRecord&>(r).m_SubOperations.Add(keyAction(0x41));
+         },
+         10, 0},
+        {"multi button, full model", TYPE_MULTI_BUTTON,
+         [&](DataRecord& r) { static_cast<MultiButtonRecord&>(r).m_SubOperations.Add(keyAction(0xFE07)); }, 54, 0},
+    };
+    for (const Case& c : cases)
     {
         m_database.SetScript(
-            [model = model](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+            [model = c.model](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
             {
                 if (message != WM_PDB_GET_MODEL)
                     return AnswerDatabase(message, wParam, lParam);
                 *reinterpret_cast<int32_t*>(lParam) = model;
                 return 1;
             });
-        ScreenEntitiesDouble* entities = &m_entities;
-        ScreenRequest request(0);
-        BaseRequest(request, "B0003.scr");
-        const uint32_t key = entities->AddObject(TYPE_KEY_BUTTON, "Key", 1, 1);
-        request.m_Objects.InsertAt(new CObjectGroupItem(key, 0, CString()), 1, -1);
-        m_services.m_process.Table().RegisterSlot(SLOT_SCREEN_ENTITIES, entities->m_window.Handle());
-        entities->m_window.SetScript(nullptr);
-        // The library double answers the key button's record with the restricted key 0xFE1A.
-        entities->m_window.SetScript(
-            [](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+        m_entities.m_window.SetScript(
+            [&c](UINT message, WPARAM, LPARAM lParam) -> LRESULT
             {
                 auto& list = *reinterpret_cast<SelectionListRecord*>(lParam);
                 if (message == WM_SE_GET_TYPE_CODES)
-                    list.m_Values.SetAt(0, TYPE_KEY_BUTTON);
+                    list.m_Values.SetAt(0, static_cast<DWORD>(c.type));
                 else if (message == WM_SE_GET_RECORD_OF_ITEM && list.m_Records.GetAt(0) != nullptr)
-                    static_cast<KeyButtonRecord*>(list.m_Records.GetAt(0))->KeyCode() = 0xFE1A;
+                    c.fill(*static_cast<DataRecord*>(list.m_Records.GetAt(0)));
                 return 1;
             });
-        EXPECT_EQ(SaveScreenFile(m_host, &request), saved) << model;
+        ScreenRequest request(0);
+        BaseRequest(request, "B0003.scr");
+        request.m_Objects.InsertAt(new CObjectGroupItem(0x2000, 0, CString()), 1, -1);
+        EXPECT_EQ(SaveScreenFile(m_host, &request), c.saved) << c.name;
     }
 }
+
 TEST_F(ScreenDocuments, InputPartsAreNumberedByRowsOrColumnsAsTheInputOrderSays)
 {
     for (const auto& [order, first, second] : {std::tuple{1u, 0, 1}, std::tuple{0u, 1, 0}})
