@@ -466,6 +466,11 @@ TEST_F(ScreenDocuments, ADamagedFileLoadsNothingAndLeavesTheRequestAndTheFileAsT
     std::string longTable = base;
     *reinterpret_cast<uint32_t*>(&longTable[24]) += 7 * 8; // the table would run over seven places
     damages.push_back({"part offset past the script numbers", longTable, 0});
+    std::string sevenPlaces = base; // five more linked screens than the table holds besides itself
+    sevenPlaces.insert(68, std::string(5 * 8, '\x01'));
+    for (size_t field : {24, 28, 32, 36, 44})
+        *reinterpret_cast<uint32_t*>(&sevenPlaces[field]) += 5 * 8;
+    damages.push_back({"linked table of seven places", sevenPlaces, 0});
     std::string unknownFigure = popup;
     unknownFigure.insert(60, std::string("\x02\x08", 2) + std::string(18, '\0'));
     damages.push_back({"figure kind 8", unknownFigure, 1});
