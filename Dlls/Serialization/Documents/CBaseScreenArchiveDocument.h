@@ -18,9 +18,6 @@ public:
     BOOL Save(ScreenFileRequest* request) override;
     BOOL Load(ScreenFileRequest* request) override;
 
-    // attributes
-    const ScreenHeader& GetHeader() const { return m_header; }
-
 private:
     // Fills the header and the table from the request; a table that would overflow is refused.
     BOOL FillHeader();

@@ -26,11 +26,6 @@ public:
     BOOL ReadVersion(CString& text, ScreenFileRequest* request);
     BOOL ReadFileVersion(CString& text, const CString& path);
 
-    // attributes
-    const LibraryScreenHead& GetHead() const { return m_head; }
-    const std::vector<PictureReference>& GetPictures() const { return m_pictures; }
-    const std::vector<SecurityGroupEntry>& GetNameTable() const { return m_nameTable; }
-
 private:
     void CollectPictures();
     void CollectSecurityGroups();

@@ -14,8 +14,6 @@ public:
     BOOL Save(ScreenFileRequest* request) override;
     BOOL Load(ScreenFileRequest* request) override;
 
-    // attributes
-    const PopupScreenHeader& GetHeader() const { return m_header; }
     // The number in front of the last "%" of a percentage text, cut to 8 bits; 0 without "%".
     static uint8_t PercentageOf(const CString& text);
 

@@ -89,9 +89,7 @@ public:
     // attributes
     const std::vector<CFileRecord*>& GetFigureRecords() const { return m_figureRecords; }
     const std::vector<CFileRecord*>& GetPartRecords() const { return m_partRecords; }
-    const std::vector<ObjectIndexEntry>& GetObjectEntries() const { return m_objectEntries; }
     const CUsedScriptNumbers& GetScriptNumbers() const { return m_scriptNumbers; }
-    CUsedScriptNumbers& ScriptNumbers() { return m_scriptNumbers; }
 
 protected:
     // The stored name: its bytes, then zero bytes up to the next multiple of 4, at least one.

@@ -18,11 +18,6 @@ public:
     // Deletes the current document and keeps the given one (null: none).
     virtual void SetCurrentDocument(std::unique_ptr<CScreenArchiveDocument> document) = 0;
     virtual CScreenArchiveDocument* GetCurrentDocument() = 0;
-
-    template <typename W, typename L> LRESULT Ask(int slot, UINT message, W wParam, L lParam)
-    {
-        return SendToComponent(slot, message, (WPARAM)(wParam), (LPARAM)(lParam));
-    }
 };
 
 // The host of a caller that has no service window of its own (the tests and the benchmark).
