@@ -24,6 +24,7 @@
 #include "Documents/CUsedScriptNumbers.h"
 #include "Records/PartRecordBlocks.h"
 
+class CCrossRefRegistry;
 class CCsvFile;
 class CFileRecord;
 class CObjectGroupItem;
@@ -64,6 +65,10 @@ public:
     // After a load of a screen taken over from a screen library: the parts' security groups follow
     // the project's group table; 1 when a number had to be cleared because the table was full.
     BOOL RemapSecurityGroups();
+
+    // The uses of the loaded records for the cross references, numbered from object 1: figures while
+    // they answer 1, then every part.
+    BOOL CollectCrossReferences(CCrossRefRegistry& registry);
 
     // section sizes
     uint32_t GetFigureSectionSize() const;

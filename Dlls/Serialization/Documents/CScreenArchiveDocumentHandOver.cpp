@@ -1,8 +1,10 @@
 // After a load: the screen-object library builds one editor object per loaded record, figures first,
 // each numbered and listed in the request's object list; a screen taken over from a screen library
-// first has its security groups follow the project's.
+// first has its security groups follow the project's. The loaded records also give the screen's
+// cross references.
 #include "Documents/CScreenArchiveDocument.h"
 
+#include "CCrossRefRegistry.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "Contracts/UserManager/UserManagerMessages.h"
@@ -12,6 +14,7 @@
 #include "Records/CPartFileRecord.h"
 #include "Records/ScreenObjects/ObjectPacket.h"
 #include "Records/ScreenObjects/ScreenObjectRecord.h"
+#include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "Records/Screens/ScreenFileRequest.h"
 #include "SlotTable.h"
 
@@ -79,4 +82,32 @@ BOOL CScreenArchiveDocument::RemapSecurityGroups()
     }
     Ask(SLOT_USER_MANAGER, WM_SEC_SET_GROUP_TABLE, 0, reinterpret_cast<LPARAM>(&projectTable));
     return remap.ClearedAny() ? TRUE : FALSE;
+}
+
+BOOL CScreenArchiveDocument::CollectCrossReferences(CCrossRefRegistry& registry)
+{
+    // A group record stands for no object of its own.
+    auto isObject = [](const CFileRecord* record) { return record->GetKindCode() != TYPE_GROUP_MARKER; };
+    registry.SetObjectNumber(1);
+    BOOL result = TRUE;
+    for (size_t i = 0; i < m_figureRecords.size() && result; ++i)
+    {
+        CFileRecord* record = m_figureRecords[i];
+        if (record == nullptr)
+            continue;
+        result = record->AddCrossReferences(0, registry);
+        if (isObject(record))
+            registry.AdvanceObjectNumber(1);
+    }
+    for (size_t i = 0; i < m_partRecords.size() && result; ++i)
+    {
+        CFileRecord* record = m_partRecords[i];
+        if (record == nullptr)
+            continue;
+        record->AddCrossReferences(0, registry);
+        registry.CountPart();
+        if (isObject(record))
+            registry.AdvanceObjectNumber(1);
+    }
+    return result;
 }

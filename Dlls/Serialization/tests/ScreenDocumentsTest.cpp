@@ -6,6 +6,7 @@
 #include <functional>
 #include <tuple>
 
+#include "CCrossRefRegistry.h"
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/PictureManager/PictureManagerMessages.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
@@ -669,5 +670,15 @@ TEST_F(ScreenDocuments, StoredScriptNumbersUsedAddressesAndStrayTagBytesAreReadI
     ASSERT_EQ(LoadScreenFile(m_host, &request, 0), 1);
     EXPECT_EQ(m_host.GetCurrentDocument()->GetScriptNumbers().GetCount(), 3u);
     EXPECT_EQ(m_boxes.Count(), 0u);
+}
+TEST_F(ScreenDocuments, TheCrossReferenceWalkNumbersTheLoadedPartsFromOne)
+{
+    ScreenRequest request(0);
+    request.m_FilePath = m_folder.Write("B0003.scr", BaseScreenBytes()).c_str();
+    ASSERT_EQ(LoadScreenFile(m_host, &request, 0), 1);
+    CCrossRefRegistry registry;
+    EXPECT_EQ(m_host.GetCurrentDocument()->CollectCrossReferences(registry), 1);
+    EXPECT_EQ(registry.GetPartCount(), static_cast<int32_t>(kBaseParts.size()));
+    EXPECT_EQ(registry.GetObjectNumber(), 1 + static_cast<int32_t>(kBaseParts.size()));
 }
 } // namespace
