@@ -163,7 +163,10 @@ protected:
     {
         if (message == WM_PIC_TAKE_SCREEN_PICTURES)
         {
-            const CPictureLibrary& library = *reinterpret_cast<CPictureLibraryList*>(lParam)->GetLibrary(0);
+            const auto& libraries = *reinterpret_cast<CPictureLibraryList*>(lParam);
+            m_takenListMark = libraries.m_Number;
+            m_takenListFolder = libraries.m_SecondText;
+            const CPictureLibrary& library = *libraries.GetLibrary(0);
             for (int i = 0; i < library.m_Pictures.GetSize(); ++i)
             {
                 const auto& picture = *static_cast<const CPictureEntry*>(library.m_Pictures.GetAt(i));
@@ -281,6 +284,8 @@ protected:
     MessageBoxAnswerer m_boxes;
     std::vector<std::string> m_takenPictures;
     std::vector<std::string> m_takenGroups;
+    int32_t m_takenListMark = -1;
+    CString m_takenListFolder;
 };
 
 TEST_F(ScreenDocuments, ABaseScreenSavesItsHeaderLinkedTableAndPartsAndNumbersTheListAfterwards)
@@ -396,6 +401,12 @@ TEST_F(ScreenDocuments, ALibraryScreenStoresItsPicturesAndGroupsOnceAndHandsThem
     EXPECT_EQ(m_takenPictures, std::vector<std::string>{"BELL/12"});
     EXPECT_EQ(m_takenGroups, std::vector<std::string>{"2/Operators"});
     EXPECT_EQ(loaded.m_Width, 640);
+
+    EXPECT_EQ(m_takenListMark, 0);
+    // Loaded as a copy (mode 7) the pictures are marked so and come from the screen's folder.
+    ASSERT_EQ(LoadScreenFile(m_host, &loaded, SCREEN_LOAD_CREATION_MODE_7), 1);
+    EXPECT_EQ(m_takenListMark, 7);
+    EXPECT_EQ(std::string(m_takenListFolder), m_folder.Path());
 
     CString version;
     auto* library = static_cast<CLibraryScreenArchiveDocument*>(m_host.GetCurrentDocument());
