@@ -23,7 +23,7 @@ public:
 
     // The version text of the library screen file at the request's path, or at a path; the text stays
     // as it was when the file cannot be read (a missing file is told with message 212).
-    BOOL ReadVersion(CString& text, ScreenFileRequest* request);
+    BOOL ReadVersion(CString& text, ScreenFileRequest* request) override;
     BOOL ReadFileVersion(CString& text, const CString& path);
 
 private:

@@ -259,3 +259,8 @@ uint32_t CScreenArchiveDocument::CodeToColour(uint8_t code)
     Ask(SLOT_PROJECT_DB, WM_PDB_COLOUR_TO_RGB, code, reinterpret_cast<LPARAM>(&colour));
     return colour;
 }
+
+BOOL CScreenArchiveDocument::ReadVersion(CString&, ScreenFileRequest*)
+{
+    return FALSE;
+}

@@ -23,6 +23,7 @@
 #include "Documents/CScreenFileImage.h"
 #include "Documents/CUsedScriptNumbers.h"
 #include "Records/PartRecordBlocks.h"
+#include "Service/IScreenArchiveDocument.h"
 
 class CCrossRefRegistry;
 class CCsvFile;
@@ -34,18 +35,20 @@ class ScreenFileRequest;
 class ScreenObjectRecord;
 class SelectionListRecord;
 
-class CScreenArchiveDocument
+class CScreenArchiveDocument : public IScreenArchiveDocument
 {
 public:
     // construction
     explicit CScreenArchiveDocument(ScreenDocumentHost& host);
-    virtual ~CScreenArchiveDocument();
+    ~CScreenArchiveDocument() override;
     CScreenArchiveDocument(const CScreenArchiveDocument&) = delete;
     CScreenArchiveDocument& operator=(const CScreenArchiveDocument&) = delete;
 
     // overridables, in slot order
-    virtual BOOL Save(ScreenFileRequest* request) = 0;
-    virtual BOOL Load(ScreenFileRequest* request) = 0;
+    BOOL Save(ScreenFileRequest* request) override = 0;
+    BOOL Load(ScreenFileRequest* request) override = 0;
+    // Only a library screen has a version; the other kinds answer 0.
+    BOOL ReadVersion(CString& version, ScreenFileRequest* request) override;
     // Text tables come with their own workers; a kind without one has no table.
     virtual BOOL ExportTexts(ScreenFileRequest* request, int passThrough, CCsvFile* csv, int format);
     virtual BOOL ImportTexts(ScreenFileRequest* request, int passThrough, CCsvFile* csv, int format);
@@ -59,12 +62,12 @@ public:
 
     // the load
     BOOL PrepareLoad();
-    void SetCreateMode7(int32_t value) { m_createMode7 = value; }
+    void SetCreateMode7(int32_t value) override { m_createMode7 = value; }
     // Creates the editor objects of the loaded records: the figure layer, then the part layer.
-    BOOL HandOverObjects();
+    BOOL HandOverObjects() override;
     // After a load of a screen taken over from a screen library: the parts' security groups follow
     // the project's group table; 1 when a number had to be cleared because the table was full.
-    BOOL RemapSecurityGroups();
+    BOOL RemapSecurityGroups() override;
 
     // The uses of the loaded records for the cross references, numbered from object 1: figures while
     // they answer 1, then every part.

@@ -21,9 +21,14 @@ std::unique_ptr<CScreenArchiveDocument> CreateScreenDocument(ScreenDocumentHost&
     }
 }
 
+IScreenArchiveDocument* NewScreenDocument(ScreenDocumentHost& host, int screenKind)
+{
+    return CreateScreenDocument(host, screenKind).release();
+}
+
 namespace
 {
-CScreenArchiveDocument* MakeCurrentDocument(ScreenDocumentHost& host, ScreenFileRequest* request)
+CScreenArchiveDocument* MakeCurrentDocument(SlotTableDocumentHost& host, ScreenFileRequest* request)
 {
     host.SetCurrentDocument(nullptr);
     if (request == nullptr)
@@ -33,13 +38,13 @@ CScreenArchiveDocument* MakeCurrentDocument(ScreenDocumentHost& host, ScreenFile
 }
 } // namespace
 
-LRESULT SaveScreenFile(ScreenDocumentHost& host, ScreenFileRequest* request)
+LRESULT SaveScreenFile(SlotTableDocumentHost& host, ScreenFileRequest* request)
 {
     CScreenArchiveDocument* document = MakeCurrentDocument(host, request);
     return document != nullptr ? document->Save(request) : 0;
 }
 
-LRESULT LoadScreenFile(ScreenDocumentHost& host, ScreenFileRequest* request, WPARAM mode)
+LRESULT LoadScreenFile(SlotTableDocumentHost& host, ScreenFileRequest* request, WPARAM mode)
 {
     CScreenArchiveDocument* document = MakeCurrentDocument(host, request);
     if (document == nullptr)

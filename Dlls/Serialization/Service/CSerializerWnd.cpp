@@ -58,11 +58,16 @@ const SerializerHandler* CSerializerWnd::FindHandler(UINT message) const
     return nullptr;
 }
 
-IScreenArchiveDocument* CSerializerWnd::CreateDocument(int screenKind) const
+IScreenArchiveDocument* CSerializerWnd::CreateDocument(int screenKind)
 {
     if (screenKind < kBaseScreenKind || screenKind > kLibraryScreenKind || m_documentFactory == nullptr)
         return nullptr;
-    return m_documentFactory(screenKind);
+    return m_documentFactory(*this, screenKind);
+}
+
+LRESULT CSerializerWnd::SendToComponent(int slot, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return SendToSlot(slot, message, wParam, lParam);
 }
 
 CString CSerializerWnd::FolderToRead(const CString& given) const
@@ -106,7 +111,7 @@ LRESULT CSerializerWnd::OnReadFileVersion(WPARAM, LPARAM lParam)
     std::unique_ptr<IScreenArchiveDocument> document(CreateDocument(kLibraryScreenKind));
     if (document == nullptr)
         return 0;
-    document->ReadVersion(query->m_VersionText, request);
+    document->ReadVersion(query->m_VersionText, &request);
     return 1;
 }
 

@@ -29,7 +29,9 @@
 #include "Records/ScreenObjects/SelectionListRecord.h"
 #include "Records/Screens/ScreenFileRequest.h"
 #include "Records/Values/CPictureLibraryList.h"
+#include "Format470/Serializer470Builds.h"
 #include "ScreenDocumentFixtures.h"
+#include "Service/CSerializerWnd.h"
 #include "ScreenEntitiesDouble.h"
 #include "ServiceDoubles.h"
 #include "SlotTable.h"
@@ -331,6 +333,38 @@ TEST_F(ScreenDocuments, EachKindLoadsItsFixtureAndSavesItBackByteForByte)
         EXPECT_EQ(loaded.m_Objects.GetItemCount(), static_cast<int>(c.parts)) << c.name;
     }
     EXPECT_EQ(m_boxes.Count(), 0u);
+}
+
+// The service window of the library, bound to the documents as its entry binds them: request 1026
+// loads a fixture and hands its objects over, request 1025 stores them again to the same bytes.
+TEST_F(ScreenDocuments, ThroughTheServiceWindowEachFixtureLoadsAndSavesBackByteForByte)
+{
+    CSerializerWnd window(Seva470Build());
+    window.SetDocumentFactory(&NewScreenDocument);
+    ASSERT_EQ(window.Initialize(), 1);
+    m_services.m_process.Table().RegisterSlot(SLOT_SERIALIZER, window.GetSafeHwnd()); // the hub here is a double
+    const std::tuple<const char*, std::string, int32_t> cases[] = {
+        {"base", BaseScreenBytes(), 0}, {"popup", PopupScreenBytes(), 1}, {"library", LibraryScreenBytes(), 2}};
+    for (const auto& [name, bytes, kind] : cases)
+    {
+        const size_t before = m_entities.ObjectCount();
+        ScreenRequest loaded(kind);
+        if (kind == 2)
+            LibraryRequest(loaded, "unused");
+        loaded.m_FilePath = m_folder.Write(std::string(name) + "-window.scr", bytes).c_str();
+        EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, WM_SER_LOAD_SCREEN, 0, reinterpret_cast<LPARAM>(&loaded)), 1) << name;
+        EXPECT_GT(m_entities.ObjectCount(), before) << name;
+        const std::string again = std::string(name) + "-window-again.scr";
+        loaded.m_FilePath = m_folder.File(again).c_str();
+        SendToSlot(SLOT_SERIALIZER, WM_SER_SAVE_SCREEN, 0, reinterpret_cast<LPARAM>(&loaded));
+        EXPECT_EQ(TempFolder::Read(m_folder.File(again)), bytes) << name;
+    }
+    // A kind without a document answers 0 through the window too.
+    ScreenRequest diagram(8);
+    EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, WM_SER_SAVE_SCREEN, 0, reinterpret_cast<LPARAM>(&diagram)), 0);
+    EXPECT_EQ(m_boxes.Count(), 0u);
+    m_services.m_process.Table().RegisterSlot(SLOT_SERIALIZER, nullptr);
+    window.DestroyWindow();
 }
 
 TEST_F(ScreenDocuments, ALoadedBaseScreenGivesTheRequestItsHeaderAndLinkedScreens)
