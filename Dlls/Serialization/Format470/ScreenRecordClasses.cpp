@@ -1,8 +1,15 @@
 #include "Format470/ScreenRecordClasses.h"
 
+#include "Records/CArcFileRecord.h"
+#include "Records/CBitButtonFileRecord.h"
+#include "Records/CBitCommandFileRecord.h"
 #include "Records/CChrInputFileRecord.h"
 #include "Records/CNumDisplayFileRecord.h"
 #include "Records/CNumInputFileRecord.h"
+#include "Records/OperationClassLookAhead.h"
+#include "Records/ScreenObjects/ArcFigureRecord.h"
+#include "Records/ScreenObjects/BitButtonRecord.h"
+#include "Records/ScreenObjects/BitCommandRecord.h"
 #include "Records/ScreenObjects/ChrInputRecord.h"
 #include "Records/ScreenObjects/NumDisplayRecord.h"
 #include "Records/ScreenObjects/NumInputRecord.h"
@@ -43,6 +50,9 @@ const ScreenRecordClass kRecordClasses[] = {
     Row<CNumInputFileRecord, NumInputRecord>(),
     Row<CChrInputFileRecord, ChrInputRecord>(),
     Row<CNumDisplayFileRecord, NumDisplayRecord>(),
+    Row<CArcFileRecord, ArcFigureRecord>(),
+    Row<CBitButtonFileRecord, BitButtonRecord>(),
+    Row<CBitCommandFileRecord, BitCommandRecord>(),
     EditorOnlyRow<ScreenButtonRecord, TYPE_SCREEN_BUTTON>(),
     EditorOnlyRow<KeyButtonRecord, TYPE_KEY_BUTTON>(),
     EditorOnlyRow<ScreenCommandRecord, TYPE_SCREEN_COMMAND>(),
@@ -64,67 +74,56 @@ const FigureRow kDrawingFigures[] = {
     {7, 0, TYPE_PAINT_FILL},
 };
 
-// How the class data chooses among the key, bit and word classes of one file kind code.
-enum class LookAhead { None, KeyBitWord, BitOnBit2, BitOnBit4 };
-
-// The parts by file kind code: the type code of object class 2 and of object class 7 (-1: none);
-// with a look-ahead these are the word classes and the bit and key classes follow.
+// The parts by file kind code: the type code of object class 2 and of object class 7 (-1: none); for
+// the kinds whose class the stored bytes decide (OperationClassLookAhead) these are the word classes.
 struct PartRow
 {
     uint8_t fileKind;
     int32_t class2;
     int32_t class7;
-    LookAhead lookAhead;
 };
 const PartRow kParts[] = {
-    {12, TYPE_LAMP, TYPE_NO_RECORD, LookAhead::None},
-    {14, TYPE_BAR_GRAPH, TYPE_NO_RECORD, LookAhead::None},
-    {16, TYPE_PICTURE_DISPLAY, TYPE_NO_RECORD, LookAhead::None},
-    {17, TYPE_CALENDAR, TYPE_NO_RECORD, LookAhead::None},
-    {18, TYPE_NUM_DISPLAY, TYPE_NO_RECORD, LookAhead::None},
-    {19, TYPE_NUM_INPUT, TYPE_NO_RECORD, LookAhead::None},
-    {20, TYPE_PIE_CHART, TYPE_NO_RECORD, LookAhead::None},
-    {21, TYPE_METER, TYPE_NO_RECORD, LookAhead::None},
-    {23, TYPE_POTENTIO_METER, TYPE_NO_RECORD, LookAhead::None},
-    {25, TYPE_SELECTOR_SWITCH, TYPE_NO_RECORD, LookAhead::None},
-    {26, TYPE_TREND_CHART, TYPE_NO_RECORD, LookAhead::None},
-    {27, TYPE_CHR_INPUT, TYPE_NO_RECORD, LookAhead::None},
-    {28, TYPE_MESSAGE_SWITCH, TYPE_NO_RECORD, LookAhead::None},
-    {29, TYPE_ALARM_LIST_DISPLAY, TYPE_NO_RECORD, LookAhead::None},
-    {30, TYPE_MESSAGE_DISPLAY, TYPE_NO_RECORD, LookAhead::None},
-    {31, TYPE_ALARM_LOG, TYPE_NO_RECORD, LookAhead::None},
-    {32, TYPE_MULTI_LAMP, TYPE_NO_RECORD, LookAhead::None},
-    {33, TYPE_VIDEO_DISPLAY, TYPE_NO_RECORD, LookAhead::None},
-    {50, TYPE_SCREEN_COMMAND, TYPE_SCREEN_BUTTON, LookAhead::None},
-    {70, TYPE_SCREEN_COMMAND, TYPE_SCREEN_BUTTON, LookAhead::None},
-    {71, TYPE_SCREEN_COMMAND, TYPE_SCREEN_BUTTON, LookAhead::None},
-    {51, TYPE_WORD_COMMAND, TYPE_WORD_BUTTON, LookAhead::KeyBitWord},
-    {52, TYPE_WORD_COMMAND, TYPE_WORD_BUTTON, LookAhead::BitOnBit2},
-    {54, TYPE_SCRIPT_COMMAND, TYPE_SCRIPT_BUTTON, LookAhead::None},
-    {56, TYPE_WORD_COMMAND, TYPE_WORD_BUTTON, LookAhead::BitOnBit4},
-    {57, TYPE_WORD_COMMAND, TYPE_WORD_BUTTON, LookAhead::BitOnBit4},
-    {58, TYPE_TIMER, TYPE_NO_RECORD, LookAhead::None},
-    {72, TYPE_PRINT_COMMAND, TYPE_PRINT_BUTTON, LookAhead::None},
+    {12, TYPE_LAMP, TYPE_NO_RECORD},
+    {14, TYPE_BAR_GRAPH, TYPE_NO_RECORD},
+    {16, TYPE_PICTURE_DISPLAY, TYPE_NO_RECORD},
+    {17, TYPE_CALENDAR, TYPE_NO_RECORD},
+    {18, TYPE_NUM_DISPLAY, TYPE_NO_RECORD},
+    {19, TYPE_NUM_INPUT, TYPE_NO_RECORD},
+    {20, TYPE_PIE_CHART, TYPE_NO_RECORD},
+    {21, TYPE_METER, TYPE_NO_RECORD},
+    {23, TYPE_POTENTIO_METER, TYPE_NO_RECORD},
+    {25, TYPE_SELECTOR_SWITCH, TYPE_NO_RECORD},
+    {26, TYPE_TREND_CHART, TYPE_NO_RECORD},
+    {27, TYPE_CHR_INPUT, TYPE_NO_RECORD},
+    {28, TYPE_MESSAGE_SWITCH, TYPE_NO_RECORD},
+    {29, TYPE_ALARM_LIST_DISPLAY, TYPE_NO_RECORD},
+    {30, TYPE_MESSAGE_DISPLAY, TYPE_NO_RECORD},
+    {31, TYPE_ALARM_LOG, TYPE_NO_RECORD},
+    {32, TYPE_MULTI_LAMP, TYPE_NO_RECORD},
+    {33, TYPE_VIDEO_DISPLAY, TYPE_NO_RECORD},
+    {50, TYPE_SCREEN_COMMAND, TYPE_SCREEN_BUTTON},
+    {70, TYPE_SCREEN_COMMAND, TYPE_SCREEN_BUTTON},
+    {71, TYPE_SCREEN_COMMAND, TYPE_SCREEN_BUTTON},
+    {51, TYPE_WORD_COMMAND, TYPE_WORD_BUTTON},
+    {52, TYPE_WORD_COMMAND, TYPE_WORD_BUTTON},
+    {54, TYPE_SCRIPT_COMMAND, TYPE_SCRIPT_BUTTON},
+    {56, TYPE_WORD_COMMAND, TYPE_WORD_BUTTON},
+    {57, TYPE_WORD_COMMAND, TYPE_WORD_BUTTON},
+    {58, TYPE_TIMER, TYPE_NO_RECORD},
+    {72, TYPE_PRINT_COMMAND, TYPE_PRINT_BUTTON},
 };
 // clang-format on
 
 int32_t ChooseByLookAhead(const PartRow& row, bool button, const uint8_t classData[3])
 {
-    const uint8_t flags = classData[0];
-    const uint8_t keyMark = classData[2];
-    const int32_t word = button ? TYPE_WORD_BUTTON : TYPE_WORD_COMMAND;
-    const int32_t bit = button ? TYPE_BIT_BUTTON : TYPE_BIT_COMMAND;
-    switch (row.lookAhead)
+    switch (OperationClassLookAhead::Decide(row.fileKind, classData[0], classData[2]))
     {
-    case LookAhead::KeyBitWord:
-        if (keyMark == 1)
-            return button ? TYPE_KEY_BUTTON : TYPE_KEY_COMMAND;
-        return (flags & 0x10) != 0 ? bit : word;
-    case LookAhead::BitOnBit2:
-        return (flags & 0x04) != 0 ? bit : word;
-    case LookAhead::BitOnBit4:
-        return (flags & 0x10) != 0 ? bit : word;
-    case LookAhead::None:
+    case OperationClassLookAhead::kKeyClass:
+        return button ? TYPE_KEY_BUTTON : TYPE_KEY_COMMAND;
+    case OperationClassLookAhead::kBitClass:
+        return button ? TYPE_BIT_BUTTON : TYPE_BIT_COMMAND;
+    case OperationClassLookAhead::kWordClass:
+    case OperationClassLookAhead::kNoClass:
         break;
     }
     return button ? row.class7 : row.class2;

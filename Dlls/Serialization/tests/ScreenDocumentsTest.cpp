@@ -367,6 +367,35 @@ TEST_F(ScreenDocuments, ThroughTheServiceWindowEachFixtureLoadsAndSavesBackByteF
     window.DestroyWindow();
 }
 
+// The arc, bit button and bit command rows of the class tables: each kind is stored, comes back as
+// the same kind (a bit command is not taken for a word command) and stores again to the same bytes.
+TEST_F(ScreenDocuments, ArcsBitButtonsAndBitCommandsComeBackAsTheirOwnKinds)
+{
+    const FixturePart cases[] = {{TYPE_ARC, "Arc", 10, 10}, {TYPE_BIT_BUTTON, "Pump", 20, 20},
+                                 {TYPE_BIT_COMMAND, "Valve", 30, 30}};
+    for (const FixturePart& object : cases)
+    {
+        const std::string file = std::string(object.name) + ".scr";
+        ScreenRequest request(0);
+        BaseRequest(request, file);
+        const uint32_t saved = m_entities.AddObject(object.typeCode, object.name, object.x, object.y);
+        request.m_Objects.InsertAt(new CObjectGroupItem(saved, 0, CString()), object.typeCode <= TYPE_PICTURE ? 0 : 1,
+                                   -1);
+        ASSERT_EQ(SaveScreenFile(m_host, &request), 1) << object.name;
+        const std::string stored = TempFolder::Read(m_folder.File(file));
+
+        const size_t before = m_entities.ObjectCount();
+        ScreenRequest loaded(0);
+        loaded.m_FilePath = m_folder.File(file).c_str();
+        EXPECT_EQ(LoadAndSaveAgain(loaded, std::string(object.name) + "-again.scr"), stored) << object.name;
+        EXPECT_EQ(m_entities.ObjectCount(), before + 1)
+            << object.name << ": " << (m_boxes.Count() != 0 ? m_boxes.Last().text : std::string());
+        if (m_entities.ObjectCount() == before + 1)
+            EXPECT_EQ(m_entities.Object(saved + 1)->m_TypeCode, object.typeCode) << object.name;
+    }
+    EXPECT_EQ(m_boxes.Count(), 0u);
+}
+
 TEST_F(ScreenDocuments, ALoadedBaseScreenGivesTheRequestItsHeaderAndLinkedScreens)
 {
     ScreenRequest request(0);
