@@ -1,7 +1,7 @@
-// Saves and loads a generated project of N screens x 100 parts through the screen documents' entries
-// (the document steps of requests 1025 and 1026, objects handed over), and copies the same files raw
-// beside it; time and peak memory should grow linearly in screens. The screen-object library is an
-// in-process stand-in that keeps each object's name and anchor. Prints one line per run.
+// Saves and loads a generated project of N screens x 100 parts through the serializer's service window
+// (requests 1025 and 1026, objects handed over), and copies the same files raw beside it; time and
+// peak memory should grow linearly in screens. The screen-object library is a window in its slot that
+// keeps each object's name and anchor. Prints one line per run.
 #include <windows.h>
 #include <psapi.h>
 
@@ -12,16 +12,19 @@
 #include <vector>
 
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
-#include "Documents/CScreenArchiveDocument.h"
+#include "Contracts/Serializer/SerializerMessages.h"
 #include "Documents/ScreenDocumentEntries.h"
-#include "Documents/ScreenDocumentHost.h"
+#include "Format470/Serializer470Builds.h"
 #include "MessageBox.h"
+#include "RecordingWindow.h"
 #include "Records/ScreenObjects/FigureRecord.h"
 #include "Records/ScreenObjects/ObjectPacket.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "Records/ScreenObjects/SelectionListRecord.h"
 #include "Records/Screens/ScreenFileRequest.h"
+#include "Service/CSerializerWnd.h"
 #include "SlotTable.h"
+#include "SlotTableProcess.h"
 
 namespace
 {
@@ -50,10 +53,17 @@ size_t PeakMegabytes()
     return counters.PeakWorkingSetSize / (1024 * 1024);
 }
 
-// The screen-object library's answers that the documents need, without windows.
-class BenchHost : public SlotTableDocumentHost
+// The screen-object library's answers that the documents need, from its slot.
+class BenchScreenEntities
 {
 public:
+    explicit BenchScreenEntities(SlotTableProcess& process)
+    {
+        m_window.SetScript([this](UINT message, WPARAM wParam, LPARAM lParam)
+                           { return Answer(message, wParam, lParam); });
+        process.Table().RegisterSlot(SLOT_SCREEN_ENTITIES, m_window.Handle());
+    }
+
     uint32_t AddObject(int32_t typeCode, int index)
     {
         auto record = std::make_unique<FigureRecord>();
@@ -65,10 +75,11 @@ public:
     }
     void Forget() { m_objects.clear(); }
 
-    LRESULT SendToComponent(int slot, UINT message, WPARAM wParam, LPARAM lParam) override
+private:
+    LRESULT Answer(UINT message, WPARAM wParam, LPARAM lParam)
     {
-        if (slot != SLOT_SCREEN_ENTITIES)
-            return SlotTableDocumentHost::SendToComponent(slot, message, wParam, lParam);
+        if (message == WM_SE_SAVE_STATE)
+            return 1;
         if (message == WM_SE_GET_TYPE_CODES || message == WM_SE_GET_RECORD_OF_ITEM)
         {
             auto& list = *reinterpret_cast<SelectionListRecord*>(lParam);
@@ -94,14 +105,24 @@ public:
         return 0;
     }
 
-private:
+    RecordingWindow m_window;
     std::map<uint32_t, std::unique_ptr<FigureRecord>> m_objects;
     uint32_t m_next = 0x1000; // above the list's marker references
 };
 
+LRESULT Request(UINT request, ScreenFileRequest& screen)
+{
+    return SendToSlot(SLOT_SERIALIZER, request, 0, reinterpret_cast<LPARAM>(&screen));
+}
+
 void Run(const std::string& folder, int screens)
 {
-    BenchHost host;
+    SlotTableProcess process;
+    BenchScreenEntities host(process);
+    CSerializerWnd window(Seva470Build());
+    window.SetDocumentFactory(&NewScreenDocument);
+    window.Initialize();
+    process.Table().RegisterSlot(SLOT_SERIALIZER, window.GetSafeHwnd());
     std::vector<std::unique_ptr<ScreenFileRequest>> requests;
     for (int screen = 0; screen < screens; ++screen)
     {
@@ -121,13 +142,13 @@ void Run(const std::string& folder, int screens)
     int failures = 0;
     const LARGE_INTEGER saveStart = Now();
     for (auto& request : requests)
-        failures += SaveScreenFile(host, request.get()) == 1 ? 0 : 1;
+        failures += Request(WM_SER_SAVE_SCREEN, *request) == 1 ? 0 : 1;
     const LARGE_INTEGER loadStart = Now();
     host.Forget();
     for (auto& request : requests)
     {
         request->m_Objects.SetLayout({2, 0, 100, 1, 100, 99});
-        failures += LoadScreenFile(host, request.get(), 0) == 1 && host.GetCurrentDocument()->HandOverObjects() ? 0 : 1;
+        failures += Request(WM_SER_LOAD_SCREEN, *request) == 1 ? 0 : 1;
     }
     const LARGE_INTEGER copyStart = Now();
     for (auto& request : requests)
@@ -141,6 +162,8 @@ void Run(const std::string& folder, int screens)
         DeleteFileA(request->m_FilePath);
         DeleteFileA(request->m_FilePath + ".copy");
     }
+    process.Table().RegisterSlot(SLOT_SERIALIZER, nullptr);
+    window.DestroyWindow();
 }
 } // namespace
 
