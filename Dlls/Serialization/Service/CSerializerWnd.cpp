@@ -10,6 +10,7 @@
 #include "Service/CTextFileWorker.h"
 #include "TextBitmaps/BuildFontBitmaps.h"
 #include "SlotTable.h"
+#include "SlotTableView.h"
 
 namespace
 {
@@ -44,6 +45,8 @@ BOOL CSerializerWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESUL
     const SerializerHandler* handler = FindHandler(message);
     if (handler == nullptr)
         return CComponentWnd::OnWndMsg(message, wParam, lParam, pResult);
+    // A screen request asks other components thousands of times; one view serves them all.
+    SlotTableView slots;
     LRESULT result = (this->*(*handler))(wParam, lParam);
     if (pResult != nullptr)
         *pResult = result;
