@@ -342,9 +342,11 @@ TEST_F(ScreenDocuments, ThroughTheServiceWindowEachFixtureLoadsAndSavesBackByteF
     CSerializerWnd window(Seva470Build());
     window.SetDocumentFactory(&NewScreenDocument);
     ASSERT_EQ(window.Initialize(), 1);
-    m_services.m_process.Table().RegisterSlot(SLOT_SERIALIZER, window.GetSafeHwnd()); // the hub here is a double
-    const std::tuple<const char*, std::string, int32_t> cases[] = {
-        {"base", BaseScreenBytes(), 0}, {"popup", PopupScreenBytes(), 1}, {"library", LibraryScreenBytes(), 2}};
+    // The hub here is a double that registers nobody.
+    m_services.m_process.Table().RegisterSlot(SLOT_SERIALIZER, window.GetSafeHwnd());
+    const std::tuple<const char*, std::string, int32_t> cases[] = {{"base", BaseScreenBytes(), 0},
+                                                                   {"popup", PopupScreenBytes(), 1},
+                                                                   {"library", LibraryScreenBytes(), 2}};
     for (const auto& [name, bytes, kind] : cases)
     {
         const size_t before = m_entities.ObjectCount();
@@ -352,7 +354,8 @@ TEST_F(ScreenDocuments, ThroughTheServiceWindowEachFixtureLoadsAndSavesBackByteF
         if (kind == 2)
             LibraryRequest(loaded, "unused");
         loaded.m_FilePath = m_folder.Write(std::string(name) + "-window.scr", bytes).c_str();
-        EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, WM_SER_LOAD_SCREEN, 0, reinterpret_cast<LPARAM>(&loaded)), 1) << name;
+        EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, WM_SER_LOAD_SCREEN, 0, reinterpret_cast<LPARAM>(&loaded)), 1)
+            << name;
         EXPECT_GT(m_entities.ObjectCount(), before) << name;
         const std::string again = std::string(name) + "-window-again.scr";
         loaded.m_FilePath = m_folder.File(again).c_str();
@@ -371,16 +374,16 @@ TEST_F(ScreenDocuments, ThroughTheServiceWindowEachFixtureLoadsAndSavesBackByteF
 // the same kind (a bit command is not taken for a word command) and stores again to the same bytes.
 TEST_F(ScreenDocuments, ArcsBitButtonsAndBitCommandsComeBackAsTheirOwnKinds)
 {
-    const FixturePart cases[] = {{TYPE_ARC, "Arc", 10, 10}, {TYPE_BIT_BUTTON, "Pump", 20, 20},
-                                 {TYPE_BIT_COMMAND, "Valve", 30, 30}};
+    const FixturePart cases[] = {
+        {TYPE_ARC, "Arc", 10, 10}, {TYPE_BIT_BUTTON, "Pump", 20, 20}, {TYPE_BIT_COMMAND, "Valve", 30, 30}};
     for (const FixturePart& object : cases)
     {
         const std::string file = std::string(object.name) + ".scr";
         ScreenRequest request(0);
         BaseRequest(request, file);
         const uint32_t saved = m_entities.AddObject(object.typeCode, object.name, object.x, object.y);
-        request.m_Objects.InsertAt(new CObjectGroupItem(saved, 0, CString()), object.typeCode <= TYPE_PICTURE ? 0 : 1,
-                                   -1);
+        request.m_Objects.InsertAt(new CObjectGroupItem(saved, 0, CString()),
+                                   object.typeCode <= TYPE_PICTURE ? 0 : 1, -1);
         ASSERT_EQ(SaveScreenFile(m_host, &request), 1) << object.name;
         const std::string stored = TempFolder::Read(m_folder.File(file));
 

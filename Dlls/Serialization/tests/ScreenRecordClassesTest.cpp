@@ -52,7 +52,8 @@ TEST(ScreenRecordClasses, AStoredFigureIsKnownByItsTagKindAndSubKind)
 
 TEST(ScreenRecordClasses, OnlyTheKindsWithARecordClassAreStored)
 {
-    for (int32_t stored : {TYPE_NUM_INPUT, TYPE_CHR_INPUT, TYPE_NUM_DISPLAY, TYPE_ARC, TYPE_BIT_BUTTON, TYPE_BIT_COMMAND})
+    for (int32_t stored :
+         {TYPE_NUM_INPUT, TYPE_CHR_INPUT, TYPE_NUM_DISPLAY, TYPE_ARC, TYPE_BIT_BUTTON, TYPE_BIT_COMMAND})
     {
         const ScreenRecordClass* row = FindScreenRecordClass(stored);
         ASSERT_NE(row, nullptr) << stored;
