@@ -1,7 +1,8 @@
 // Small screen documents of each kind for the document tests: the parts they hold and the bytes the
 // file must have, built field by field from the layouts of the headers, the name block, the
 // sections and their terminators. The part records' own bytes and object entries come from the
-// record classes, whose layouts their own tests check; where they stand is the document's work.
+// record classes, whose layouts their own tests check, holding the field values stated here that the
+// editor's new parts of the screen list convert to; where they stand is the document's work.
 #pragma once
 #include <cstdint>
 #include <string>
