@@ -35,7 +35,7 @@ void CBaseScreenReportWriter::PrintPropertyRows(ScreenFileRequest& record)
 
 void CBaseScreenReportWriter::PrintShownScreens(ScreenFileRequest& record)
 {
-    OwnedPtrArray<SmallFlagsRecord>& shown = record.ShownScreens();
+    OwnedPtrArray<SmallFlagsRecord>& shown = record.LinkedScreens();
     if (shown.GetSize() == 0)
         return;
     PrintTextIdLine(517, 0);

@@ -259,7 +259,7 @@ bool CPrintJob::FetchScreen(const ScreenViewInfo* entry, ScreenFileRequest& reco
 
 void CPrintJob::FindShownScreens(ScreenFileRequest& record)
 {
-    OwnedPtrArray<SmallFlagsRecord>& shown = record.ShownScreens();
+    OwnedPtrArray<SmallFlagsRecord>& shown = record.LinkedScreens();
     for (int i = 0; i < shown.GetSize(); ++i)
     {
         if (auto* entry = static_cast<SmallFlagsRecord*>(shown[i]))

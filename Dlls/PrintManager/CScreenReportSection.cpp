@@ -46,7 +46,7 @@ void CScreenReportSection::PrintScreenAddresses(ScreenFileRequest* record)
         return;
     MonitorListRecord list;
     if (SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_LIST_ADDRESS_TEXTS,
-                   static_cast<WPARAM>(record->AddressListKey()), Ptr(list)) != 0)
+                   static_cast<WPARAM>(record->OwnerScreenKey()), Ptr(list)) != 0)
         PrintAddressList(list);
 }
 

@@ -77,7 +77,7 @@ LRESULT CThumbnailWnd::RenderScreen(const ScreenFileRequest& record, HBITMAP& bi
     LRESULT drawn =
         SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_DRAW_OBJECTS_UNSCALED,
                    reinterpret_cast<WPARAM>(CDC::FromHandle(screen)), reinterpret_cast<LPARAM>(&record));
-    if (record.m_ScreenKind == 1 && record.PopupTitleBar() == 1)
+    if (record.m_ScreenKind == 1 && record.TitleBarFlag() == 1)
         DrawPopupTitle(record, screen);
 
     HDC picture = ::CreateCompatibleDC(window);
@@ -112,9 +112,9 @@ void CThumbnailWnd::DrawPopupTitle(const ScreenFileRequest& record, HDC context)
     ::DrawTextA(context, title.m_Text, title.m_Text.GetLength(), &text, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
     ::RestoreDC(context, saved);
     ::DeleteObject(font);
-    if (record.PopupLeftIcon() == 1)
+    if (record.LeftIconFlag() == 1)
         PopupTitleIcons::Draw(context, PopupTitleIcons::kLeftIconResource, 0, 0);
-    if (record.PopupRightIcon() == 1)
+    if (record.RightIconFlag() == 1)
         PopupTitleIcons::Draw(context, PopupTitleIcons::kRightIconResource,
                               record.m_Width - PopupTitleIcons::kSize, 0);
 }

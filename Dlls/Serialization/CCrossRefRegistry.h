@@ -30,6 +30,9 @@ public:
     void SetObjectNumber(int32_t number) { m_ObjectNumber = number; }
     void AdvanceObjectNumber(int32_t step) { m_ObjectNumber += step; }
     int32_t GetObjectNumber() const { return m_ObjectNumber; }
+    // The parts the walk over a screen's records has passed.
+    void CountPart() { ++m_PartCount; }
+    int32_t GetPartCount() const { return m_PartCount; }
 
     // forwarding: the current position and the caller's reference to the matching add
     void ForwardTagReference(const TagUseRef& reference);
@@ -132,4 +135,5 @@ private:
     int16_t m_ScreenNumber = 0;
     int32_t m_ScreenKind = -1;
     int32_t m_ObjectNumber = 0;
+    int32_t m_PartCount = 0;
 };

@@ -1,6 +1,7 @@
 #include "CPictureManagerWnd.h"
 
 #include "Records/Values/CPictureLibrary.h"
+#include "Records/Values/CPictureLibraryList.h"
 
 #include "CDC.h"
 #include "Contracts/PictureManager/PictureManagerMessages.h"
@@ -35,6 +36,8 @@ BEGIN_MESSAGE_MAP(CPictureManagerWnd, CComponentWnd)
     ON_MESSAGE(WM_PIC_SCREEN_SAVED, OnScreenSaved)
     ON_MESSAGE(WM_PIC_BEGIN_HAND_OVER, OnBeginHandOver)
     ON_MESSAGE(WM_PIC_END_HAND_OVER, OnEndHandOver)
+    ON_MESSAGE(WM_PIC_GET_SCREEN_PICTURES, OnGetScreenPictures)
+    ON_MESSAGE(WM_PIC_TAKE_SCREEN_PICTURES, OnTakeScreenPictures)
 END_MESSAGE_MAP()
 // clang-format on
 
@@ -75,14 +78,14 @@ LRESULT CPictureManagerWnd::OnDrawPicture(WPARAM wParam, LPARAM lParam)
                            Pointer<const PictureFigureRecord>(lParam));
 }
 
-LRESULT CPictureManagerWnd::OnAddUse(WPARAM wParam, LPARAM)
+LRESULT CPictureManagerWnd::OnAddUse(WPARAM wParam, LPARAM lParam)
 {
-    return m_pictures.AddUse(Pointer<const int32_t>(wParam));
+    return m_pictures.AddUse(Pointer<const int32_t>(wParam), Pointer<const ScreenObjectRecord>(lParam));
 }
 
-LRESULT CPictureManagerWnd::OnReleaseUse(WPARAM wParam, LPARAM)
+LRESULT CPictureManagerWnd::OnReleaseUse(WPARAM wParam, LPARAM lParam)
 {
-    return m_pictures.ReleaseUse(Number(wParam));
+    return m_pictures.ReleaseUse(Number(wParam), Pointer<const ScreenObjectRecord>(lParam));
 }
 
 LRESULT CPictureManagerWnd::OnExists(WPARAM wParam, LPARAM)
@@ -171,4 +174,14 @@ LRESULT CPictureManagerWnd::OnBeginHandOver(WPARAM, LPARAM)
 LRESULT CPictureManagerWnd::OnEndHandOver(WPARAM, LPARAM)
 {
     return m_pictures.EndHandOver();
+}
+
+LRESULT CPictureManagerWnd::OnGetScreenPictures(WPARAM wParam, LPARAM lParam)
+{
+    return m_pictures.GetScreenPictures(static_cast<uint32_t>(wParam), Pointer<CPictureLibraryList>(lParam));
+}
+
+LRESULT CPictureManagerWnd::OnTakeScreenPictures(WPARAM, LPARAM lParam)
+{
+    return m_pictures.TakeScreenPictures(Pointer<CPictureLibraryList>(lParam));
 }

@@ -36,6 +36,8 @@ private:
     LRESULT OnScreenSaved(WPARAM wParam, LPARAM lParam);
     LRESULT OnBeginHandOver(WPARAM wParam, LPARAM lParam);
     LRESULT OnEndHandOver(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetScreenPictures(WPARAM wParam, LPARAM lParam);
+    LRESULT OnTakeScreenPictures(WPARAM wParam, LPARAM lParam);
 
     PictureManager m_pictures;
 

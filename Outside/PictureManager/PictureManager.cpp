@@ -6,6 +6,7 @@
 #include "CPictureChoiceDlg.h"
 #include "Records/ScreenObjects/PartsRecord.h"
 #include "Records/Values/CPictureLibrary.h"
+#include "Records/Values/CPictureLibraryList.h"
 #include "Records/ScreenObjects/PictureChoice.h"
 #include "Records/ScreenObjects/PictureFigureRecord.h"
 #include "Records/ScreenObjects/ScreenObjectRecord.h"
@@ -60,14 +61,82 @@ LRESULT PictureManager::GetPictureOfFileNumber(int32_t fileNumber, int32_t* numb
     return 1;
 }
 
-LRESULT PictureManager::AddUse(const int32_t* number)
+LRESULT PictureManager::AddUse(const int32_t* number, const ScreenObjectRecord* user)
 {
-    return number != nullptr && m_store.AddUse(*number) ? 1 : 0;
+    if (number == nullptr || !m_store.AddUse(*number))
+        return 0;
+    if (user != nullptr)
+        ++m_screenUses[user->m_OwnerKey][*number];
+    return 1;
 }
 
-LRESULT PictureManager::ReleaseUse(int32_t number)
+LRESULT PictureManager::ReleaseUse(int32_t number, const ScreenObjectRecord* user)
 {
-    return m_store.ReleaseUse(number) ? 1 : 0;
+    if (!m_store.ReleaseUse(number))
+        return 0;
+    auto screen = user != nullptr ? m_screenUses.find(user->m_OwnerKey) : m_screenUses.end();
+    if (screen == m_screenUses.end())
+        return 1;
+    auto picture = screen->second.find(number);
+    if (picture != screen->second.end() && --picture->second == 0)
+        screen->second.erase(picture);
+    return 1;
+}
+
+namespace
+{
+constexpr int32_t kBitmapFileType = 1;
+
+CPictureLibrary* FirstLibrary(CPictureLibraryList& libraries)
+{
+    if (libraries.m_Libraries.GetSize() == 0)
+        libraries.m_Libraries.Add(new CPictureLibrary);
+    return libraries.GetLibrary(0);
+}
+} // namespace
+
+LRESULT PictureManager::GetScreenPictures(uint32_t screenKey, CPictureLibraryList* libraries) const
+{
+    if (libraries == nullptr)
+        return 0;
+    CPictureLibrary* library = FirstLibrary(*libraries);
+    auto screen = m_screenUses.find(screenKey);
+    if (screen == m_screenUses.end())
+        return 1;
+    for (const auto& [number, uses] : screen->second)
+    {
+        const StoredPicture* picture = m_store.Find(number);
+        if (picture == nullptr)
+            continue;
+        auto* entry = new CPictureEntry;
+        entry->m_NumberA = number;
+        entry->m_PictureNumber = number;
+        entry->m_PictureName = picture->name;
+        entry->m_FileType = kBitmapFileType;
+        library->m_Pictures.Add(entry);
+    }
+    return 1;
+}
+
+LRESULT PictureManager::TakeScreenPictures(CPictureLibraryList* libraries) const
+{
+    if (libraries == nullptr || libraries->m_Libraries.GetSize() == 0 || libraries->GetLibrary(0) == nullptr)
+        return 0;
+    const CPictureLibrary& library = *libraries->GetLibrary(0);
+    bool allKnown = true;
+    for (int i = 0; i < library.m_Pictures.GetSize(); ++i)
+    {
+        auto* entry = static_cast<CPictureEntry*>(library.m_Pictures[i]);
+        const int32_t number = entry != nullptr ? m_store.FindByName(entry->m_PictureName) : 0;
+        if (number == 0)
+        {
+            allKnown = false;
+            continue;
+        }
+        entry->m_NumberA = number;
+        entry->m_PictureNumber = number;
+    }
+    return allKnown ? 1 : 0;
 }
 
 LRESULT PictureManager::ExchangeView(EditorViewOptions* view)

@@ -5,6 +5,7 @@
 #pragma once
 #include <windows.h>
 #include <cstdint>
+#include <map>
 
 #include "PictureStore.h"
 #include "Records/Editor/EditorViewOptions.h"
@@ -15,6 +16,7 @@ class PictureFigureRecord;
 class PictureImportRequest;
 class ScreenObjectRecord;
 class CPictureLibrary;
+class CPictureLibraryList;
 
 class PictureManager
 {
@@ -32,9 +34,15 @@ public:
     LRESULT GetFileNumber(int32_t number, int16_t* fileNumber) const;
     LRESULT GetPictureOfFileNumber(int32_t fileNumber, int32_t* number) const;
 
-    // Uses
-    LRESULT AddUse(const int32_t* number);
-    LRESULT ReleaseUse(int32_t number);
+    // Uses, counted for the picture and for the screen of the referring object (its owner key).
+    LRESULT AddUse(const int32_t* number, const ScreenObjectRecord* user);
+    LRESULT ReleaseUse(int32_t number, const ScreenObjectRecord* user);
+    // The pictures a screen's objects use, in number order, as entries of the list's first library
+    // (made when the list has none): number, name and the ".bmp" file type.
+    LRESULT GetScreenPictures(uint32_t screenKey, CPictureLibraryList* libraries) const;
+    // The pictures a loaded library screen names: each entry of the first library takes the number of
+    // the stored picture of its name; 1 when every name is known. The store does not change.
+    LRESULT TakeScreenPictures(CPictureLibraryList* libraries) const;
 
     // Drawing
     LRESULT ExchangeView(EditorViewOptions* view);
@@ -72,6 +80,7 @@ private:
     LRESULT DrawInto(HDC dc, int32_t number, RECT rect) const;
 
     PictureStore m_store;
+    std::map<uint32_t, std::map<int32_t, uint32_t>> m_screenUses; // screen key -> picture -> uses
     int m_batchDepth = 0;
     int m_handOverDepth = 0;
     uint32_t m_savingScreen = 0;

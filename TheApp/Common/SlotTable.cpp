@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "SlotTableView.h"
+
 namespace
 {
 // Formatted on first use; the update and start-up threads read slots too, and a static is made once.
@@ -23,6 +25,8 @@ HWND GetSlotWindow(int slot)
     // Callers pass the fixed constants; an index outside the table would read past the view.
     if (!IsSlotIndex(slot))
         return nullptr;
+    if (const SlotTableLayout* held = SlotTableView::Held())
+        return SlotEntryToWindow(held->windows[slot]);
     HANDLE mapping = OpenFileMappingA(FILE_MAP_READ, FALSE, SlotTableName());
     if (mapping == nullptr)
         return nullptr;

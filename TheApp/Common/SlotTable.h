@@ -1,6 +1,7 @@
 // The fixed slot indices of the process-wide table of 32 component window handles, and the readers
 // that every library compiles in. A reader opens the named mapping, reads one entry and closes it
-// again on every access, so a handle is never older than the request that uses it.
+// again on every access, so a handle is never older than the request that uses it; a SlotTableView
+// held for one request reads the same live table without opening it each time.
 #pragma once
 #include <windows.h>
 #include <cstdint>

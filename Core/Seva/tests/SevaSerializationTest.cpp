@@ -1,16 +1,23 @@
 // The installed serializers as the core and the project manager use them: the current format's
 // library loads with the series' components into SLOT_CURRENT_SERIALIZER, the format-4.70 library
-// beside it into SLOT_SERIALIZER, and both answer through their slots until they are freed.
+// beside it into SLOT_SERIALIZER, and both answer through their slots until they are freed; a screen
+// stored through the installed format-4.70 library comes back with the installed screen-object library.
 #include <gtest/gtest.h>
 
 #include "ComponentLibraries.h"
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
+#include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "InstallationFolder.h"
+#include "MessageBoxAnswerer.h"
+#include "Records/ScreenObjects/BitButtonRecord.h"
+#include "Records/ScreenObjects/ObjectPacket.h"
+#include "Records/Screens/ScreenFileRequest.h"
 #include "Records/Project/ProjectSettings.h"
 #include "SevaSeries.h"
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
+#include "TempFolder.h"
 
 namespace
 {
@@ -29,6 +36,30 @@ SeriesTable SerializersOnly()
     series.libraryCount = 2;
     series.freeOrder = kOrder;
     return series;
+}
+
+const SeriesLibrary kScreenLibraries[] = {
+    {"Seva\\SevaScreenEntities.dll", SLOT_SCREEN_ENTITIES},
+    {"Seva\\SevaSerialization_470.dll", SLOT_SERIALIZER},
+};
+
+SeriesTable ScreenObjectsAndSerializer()
+{
+    SeriesTable series = SerializersOnly();
+    series.libraries = kScreenLibraries;
+    return series;
+}
+
+// A base screen of the key 3 whose part layer lists the objects.
+void PrepareScreen(ScreenFileRequest& request, const std::string& path)
+{
+    request.m_ScreenKind = 0;
+    request.m_OwnerKey = 3;
+    request.m_ScreenNumber = 3;
+    request.m_Width = 640;
+    request.m_Height = 480;
+    request.m_FilePath = path.c_str();
+    request.m_Objects.SetLayout({2, 0, 100, 1, 100, 99});
 }
 
 bool SeriesLoadsTheCurrentSerializer()
@@ -69,4 +100,41 @@ TEST(SevaSerialization, BothInstalledLibrariesLoadIntoTheirSlotsAndAnswerThere)
     }
     for (const SeriesLibrary& serializer : kSerializers)
         EXPECT_EQ(GetSlotWindow(serializer.slot), nullptr) << serializer.file;
+}
+
+TEST(SevaSerialization, AScreenStoredThroughTheInstalledLibraryComesBackWithTheScreenObjectLibrary)
+{
+    SlotTableProcess process;
+    ASSERT_TRUE(process.IsReady());
+    MessageBoxAnswerer boxes;
+    TempFolder folder;
+    const SeriesTable series = ScreenObjectsAndSerializer();
+    ComponentLibraries libraries(series, InstallationFolder().c_str());
+    ASSERT_TRUE(libraries.Load());
+
+    BitButtonRecord button;
+    button.m_OwnerKey = 3;
+    button.m_StartPoint = CPoint(5, 6);
+    button.m_EndPoint = CPoint(45, 36);
+    CObjectGroupItem item;
+    ObjectPacket packet(&button, &item);
+    uint32_t reference = 0;
+    ASSERT_EQ(SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_CREATE_FROM_RECORD, reinterpret_cast<WPARAM>(&packet),
+                         reinterpret_cast<LPARAM>(&reference)),
+              1);
+    ScreenFileRequest saved;
+    PrepareScreen(saved, folder.File("B0003.scr"));
+    saved.m_Objects.InsertAt(new CObjectGroupItem(reference, 0, CString()), 1, -1);
+    SendToSlot(SLOT_SERIALIZER, WM_SER_SAVE_SCREEN, 0, reinterpret_cast<LPARAM>(&saved));
+    const std::string stored = TempFolder::Read(folder.File("B0003.scr"));
+    ASSERT_FALSE(stored.empty());
+
+    ScreenFileRequest loaded;
+    PrepareScreen(loaded, folder.File("B0003.scr"));
+    EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, WM_SER_LOAD_SCREEN, 0, reinterpret_cast<LPARAM>(&loaded)), 1);
+    ASSERT_EQ(loaded.m_Objects.GetItemCount(), 1);
+    loaded.m_FilePath = folder.File("B0003-again.scr").c_str();
+    SendToSlot(SLOT_SERIALIZER, WM_SER_SAVE_SCREEN, 0, reinterpret_cast<LPARAM>(&loaded));
+    EXPECT_EQ(TempFolder::Read(folder.File("B0003-again.scr")), stored);
+    EXPECT_EQ(boxes.Count(), 0u);
 }

@@ -38,7 +38,7 @@ protected:
     {
         auto* entry = new SmallFlagsRecord;
         entry->m_field2 = {number, x, y};
-        m_screen.ShownScreens().Add(entry);
+        m_screen.LinkedScreens().Add(entry);
     }
     bool Printed(const std::string& call) const
     {
@@ -54,7 +54,7 @@ protected:
 TEST_F(ScreenWritersTest, BaseScreenFramePropertiesAndShownScreens)
 {
     AddShownScreen(3, 10, 20);
-    m_screen.ShownScreens().Add(nullptr);
+    m_screen.LinkedScreens().Add(nullptr);
     AddShownScreen(5, 0, 0);
     m_screen.WindowCount() = 2;
     m_screen.DisplayMode() = 1;
@@ -96,7 +96,7 @@ TEST_F(ScreenWritersTest, PictureOnlyLeavesTheFrameEmptyAndAsksNoAddresses)
     EXPECT_EQ(devices.Count(WM_DM_LIST_ADDRESS_TEXTS), 0);
 
     m_settings.m_PictureOnlySwitch = 0;
-    m_screen.AddressListKey() = 77;
+    m_screen.OwnerScreenKey() = 77;
     CBaseScreenReportWriter(&m_settings).Write(&m_screen);
     EXPECT_EQ(devices.WParamsOf(WM_DM_LIST_ADDRESS_TEXTS), std::vector<WPARAM>{77});
 }

@@ -32,9 +32,16 @@ public:
     static constexpr UINT kKindTextId = 20047;
     static constexpr uint8_t kCircularArc = 2;
     static constexpr uint8_t kEllipticArc = 5;
+    // The figure kind byte the arc shares with the ellipse and the pie: a document reads it, then the
+    // sub-kind, to choose the record class.
+    static constexpr uint8_t kStoredFigureKind = 6;
 
     // construction
-    CArcFileRecord() { m_Block.m_DataLength = kArcDataLength; }
+    CArcFileRecord()
+    {
+        m_Block.m_FigureClass = kStoredFigureKind;
+        m_Block.m_DataLength = kArcDataLength;
+    }
     CArcFileRecord(const CArcFileRecord& source) : CFigureBaseFileRecord(source), m_Arc(source.m_Arc) {}
     // The figure block through the base's copy, then the arc block; the pie copies its arc part so.
     CArcFileRecord& AssignArc(const CArcFileRecord& other);

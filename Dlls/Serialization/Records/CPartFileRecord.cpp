@@ -222,3 +222,10 @@ void CPartFileRecord::ScaleWhileConverting(std::array<int32_t, 2>& pair)
         SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_SCALE_FOR_CONVERSION, 0,
                    reinterpret_cast<LPARAM>(pair.data()));
 }
+
+BOOL CPartFileRecord::GetSecurityNumbers(uint32_t&, uint32_t&) const
+{
+    return FALSE;
+}
+
+void CPartFileRecord::SetSecurityNumbers(uint32_t, uint32_t) {}

@@ -53,6 +53,12 @@ public:
     virtual void SetLevelPair(int32_t levelA, int32_t levelB) = 0;
     virtual void GetLevelPair(ScreenObjectRecord& editorRecord) const = 0;
     virtual BOOL IsSupportedType(int32_t editorConditionType) const;
+    // The two security group numbers of a part that keeps them; a part without them answers FALSE
+    // and ignores the setter.
+    virtual BOOL GetSecurityNumbers(uint32_t& first, uint32_t& second) const;
+    virtual void SetSecurityNumbers(uint32_t first, uint32_t second);
+    // The script a part runs, for the screen's used script numbers; 0 for a part that runs none.
+    virtual int16_t GetScriptNumber() const { return 0; }
 
     // padded texts: the bytes, then 1 to 4 zero bytes up to a multiple of 4
     static void ReadPaddedString(CArchive& ar, CString& text);

@@ -10,6 +10,7 @@
 #include "Service/CTextFileWorker.h"
 #include "TextBitmaps/BuildFontBitmaps.h"
 #include "SlotTable.h"
+#include "SlotTableView.h"
 
 namespace
 {
@@ -44,6 +45,8 @@ BOOL CSerializerWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESUL
     const SerializerHandler* handler = FindHandler(message);
     if (handler == nullptr)
         return CComponentWnd::OnWndMsg(message, wParam, lParam, pResult);
+    // A screen request asks other components thousands of times; one view serves them all.
+    SlotTableView slots;
     LRESULT result = (this->*(*handler))(wParam, lParam);
     if (pResult != nullptr)
         *pResult = result;
@@ -58,11 +61,16 @@ const SerializerHandler* CSerializerWnd::FindHandler(UINT message) const
     return nullptr;
 }
 
-IScreenArchiveDocument* CSerializerWnd::CreateDocument(int screenKind) const
+IScreenArchiveDocument* CSerializerWnd::CreateDocument(int screenKind)
 {
     if (screenKind < kBaseScreenKind || screenKind > kLibraryScreenKind || m_documentFactory == nullptr)
         return nullptr;
-    return m_documentFactory(screenKind);
+    return m_documentFactory(*this, screenKind);
+}
+
+LRESULT CSerializerWnd::SendToComponent(int slot, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return SendToSlot(slot, message, wParam, lParam);
 }
 
 CString CSerializerWnd::FolderToRead(const CString& given) const
@@ -106,7 +114,7 @@ LRESULT CSerializerWnd::OnReadFileVersion(WPARAM, LPARAM lParam)
     std::unique_ptr<IScreenArchiveDocument> document(CreateDocument(kLibraryScreenKind));
     if (document == nullptr)
         return 0;
-    document->ReadVersion(query->m_VersionText, request);
+    document->ReadVersion(query->m_VersionText, &request);
     return 1;
 }
 

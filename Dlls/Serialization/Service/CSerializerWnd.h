@@ -7,12 +7,13 @@
 
 #include "CComponentWnd.h"
 #include "CString.h"
+#include "Documents/ScreenDocumentHost.h"
 #include "Service/IScreenArchiveDocument.h"
 #include "Service/SerializerBuild.h"
 
 class ScreenFileRequest;
 
-class CSerializerWnd : public CComponentWnd
+class CSerializerWnd : public CComponentWnd, public ScreenDocumentHost
 {
 public:
     // Construction
@@ -31,7 +32,9 @@ public:
     // Operations
     // The documents the screen requests create; until one is given there is none and they answer 0.
     void SetDocumentFactory(ScreenDocumentFactory factory) { m_documentFactory = factory; }
-    IScreenArchiveDocument* CreateDocument(int screenKind) const;
+    IScreenArchiveDocument* CreateDocument(int screenKind);
+    // The documents ask the components through the slot table.
+    LRESULT SendToComponent(int slot, UINT message, WPARAM wParam, LPARAM lParam) override;
 
     // Overridables: creates the window in the build's slot once and starts COM for the XML work.
     int Initialize() override;

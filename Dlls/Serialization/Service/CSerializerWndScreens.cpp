@@ -71,7 +71,7 @@ LRESULT CSerializerWnd::OnSaveScreen(WPARAM, LPARAM lParam)
         return 0;
     LibraryScreenBracket bracket(request->m_ScreenKind);
     SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_SCREEN_SAVING, request->m_OwnerKey, 0);
-    LRESULT result = document->Save(*request);
+    LRESULT result = document->Save(request);
     if (result != 0)
         result = NotifySaved(*request, result);
     return result;
@@ -123,7 +123,7 @@ LRESULT CSerializerWnd::LoadAndHandOver(IScreenArchiveDocument& document, Screen
     const bool creationMode7 = mode == kLoadInCreationMode7;
     if (creationMode7)
         document.SetCreateMode7(1);
-    LRESULT result = document.Load(request);
+    LRESULT result = document.Load(&request);
     if (creationMode7)
         document.SetCreateMode7(0);
     if (result == 1)
@@ -162,7 +162,7 @@ LRESULT CSerializerWnd::HandOver(IScreenArchiveDocument& document, ScreenFileReq
 LRESULT CSerializerWnd::LoadQuietly(IScreenArchiveDocument& document, ScreenFileRequest& request, WPARAM mode)
 {
     document.SetCreateMode7(1);
-    LRESULT result = document.Load(request);
+    LRESULT result = document.Load(&request);
     if (result == 1)
         result = HandOverQuietly(document, request, mode);
     return result;
@@ -190,6 +190,6 @@ LRESULT CSerializerWnd::OnCheckLibraryScreenVersion(WPARAM wParam, LPARAM lParam
     IScreenArchiveDocument* document = ReplaceDocument(*request);
     if (document == nullptr)
         return 0;
-    document->ReadVersion(*version, *request);
+    document->ReadVersion(*version, request);
     return 1;
 }

@@ -4,6 +4,7 @@
 #pragma once
 #include "CString.h"
 
+class ScreenDocumentHost;
 class ScreenFileRequest;
 
 // The screen kinds of ScreenFileRequest::m_ScreenKind that have a document.
@@ -17,8 +18,8 @@ public:
     virtual ~IScreenArchiveDocument() = default;
 
     // Operations: 1 on success.
-    virtual int Save(ScreenFileRequest& request) = 0;
-    virtual int Load(ScreenFileRequest& request) = 0;
+    virtual int Save(ScreenFileRequest* request) = 0;
+    virtual int Load(ScreenFileRequest* request) = 0;
     // While set, loaded objects are created in creation mode 7.
     virtual void SetCreateMode7(int on) = 0;
     // After a load: creates the screen objects and hands them to the other components.
@@ -26,8 +27,9 @@ public:
     // After a library screen was taken over: 1 when a security group number had to be cleared.
     virtual int RemapSecurityGroups() = 0;
     // The library screen document only: the format version of the file the request names.
-    virtual int ReadVersion(CString& version, ScreenFileRequest& request) = 0;
+    virtual int ReadVersion(CString& version, ScreenFileRequest* request) = 0;
 };
 
-// Makes the document of a screen kind (0 base, 1 popup, 2 library); null when there is none.
-using ScreenDocumentFactory = IScreenArchiveDocument* (*)(int screenKind);
+// Makes the document of a screen kind (0 base, 1 popup, 2 library) that asks its components through the
+// host; null when there is none.
+using ScreenDocumentFactory = IScreenArchiveDocument* (*)(ScreenDocumentHost& host, int screenKind);

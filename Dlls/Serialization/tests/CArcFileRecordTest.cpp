@@ -35,7 +35,8 @@ TEST(ArcFileRecord, ANewArcStoresTheFigureBlockWithLength26AndTheArcDefaults)
 {
     CArcFileRecord record;
     ExpectedBytes expected;
-    expected.U8(2).U8(2).U8(1).U8(1).I16(1).I16(1).I16(1).I16(1).I16(26); // figure block
+    // figure block: the drawing-figure tag and the figure kind 6 of the arc, ellipse and pie
+    expected.U8(2).U8(6).U8(1).U8(1).I16(1).I16(1).I16(1).I16(1).I16(26);
     expected.U8(0).U8(0).U8(1).U8(1).U8(0).U8(1);
     expected.U8(2).U8(0).U16(0);          // sub-kind, reserved
     expected.I16(1).I16(1).I16(1).I16(1); // centre, radii

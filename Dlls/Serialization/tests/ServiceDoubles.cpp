@@ -108,7 +108,7 @@ ServiceDoubles::ServiceDoubles()
     m_fonts.SetScript(
         [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
         {
-            if (message == WM_FONT_GET_LOGFONT)
+            if (message == WM_FONT_GET_LOGFONT || message == WM_FONT_DESCRIBE_FONT_TYPE)
             {
                 ScreenRecord& request = *Pointer<ScreenRecord>(lParam);
                 auto found = m_typeOfFont.find(PanelFontRequest::FontNumber(request));

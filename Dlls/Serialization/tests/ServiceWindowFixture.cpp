@@ -21,13 +21,13 @@ ScriptedDocument::~ScriptedDocument()
     --m_state.documentsAlive;
 }
 
-int ScriptedDocument::Save(ScreenFileRequest&)
+int ScriptedDocument::Save(ScreenFileRequest*)
 {
     m_state.calls.push_back("Save");
     return m_state.saveAnswer;
 }
 
-int ScriptedDocument::Load(ScreenFileRequest&)
+int ScriptedDocument::Load(ScreenFileRequest*)
 {
     m_state.calls.push_back("Load");
     m_state.createMode7DuringLoad = m_state.createMode7;
@@ -51,14 +51,14 @@ int ScriptedDocument::RemapSecurityGroups()
     return m_state.remapAnswer;
 }
 
-int ScriptedDocument::ReadVersion(CString& version, ScreenFileRequest&)
+int ScriptedDocument::ReadVersion(CString& version, ScreenFileRequest*)
 {
     m_state.calls.push_back("ReadVersion");
     version = m_state.version;
     return 1;
 }
 
-IScreenArchiveDocument* ServiceWindowFixture::NewScriptedDocument(int kind)
+IScreenArchiveDocument* ServiceWindowFixture::NewScriptedDocument(ScreenDocumentHost&, int kind)
 {
     s_document.createdKind = kind;
     return new ScriptedDocument(s_document);

@@ -48,12 +48,12 @@ class ScriptedDocument : public IScreenArchiveDocument
 public:
     explicit ScriptedDocument(ScriptedDocumentState& state);
     ~ScriptedDocument() override;
-    int Save(ScreenFileRequest& request) override;
-    int Load(ScreenFileRequest& request) override;
+    int Save(ScreenFileRequest* request) override;
+    int Load(ScreenFileRequest* request) override;
     void SetCreateMode7(int on) override;
     int HandOverObjects() override;
     int RemapSecurityGroups() override;
-    int ReadVersion(CString& version, ScreenFileRequest& request) override;
+    int ReadVersion(CString& version, ScreenFileRequest* request) override;
 
 private:
     ScriptedDocumentState& m_state;
@@ -89,5 +89,5 @@ protected:
     int32_t m_gridSuspended = 0;
 
 private:
-    static IScreenArchiveDocument* NewScriptedDocument(int kind);
+    static IScreenArchiveDocument* NewScriptedDocument(ScreenDocumentHost& host, int kind);
 };

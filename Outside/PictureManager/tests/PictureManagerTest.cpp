@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Records/Values/CPictureLibraryList.h"
+
 #include <string>
 #include <vector>
 
@@ -239,6 +241,49 @@ TEST_F(PictureManagerTest, EachPictureCountsItsUsesAndAReleaseWithoutAUseIsRefus
     EXPECT_EQ(Ask(WM_PIC_RELEASE_USE, kTank, &owner), 1);
     EXPECT_EQ(Ask(WM_PIC_RELEASE_USE, kTank, &owner), 0);
     EXPECT_EQ(Ask(WM_PIC_RELEASE_USE, 5, &owner), 0);
+}
+
+// The serializer's library screens: the pictures one screen's objects use go out as one library, and
+// the names a loaded library screen brings come back with this store's numbers.
+TEST_F(PictureManagerTest, AScreensPicturesAreListedByItsKeyAndNamesTakenBackGetTheStoredNumbers)
+{
+    PictureFigureRecord onScreen7 = Figure(kTank, 0, 0, 10, 10), onScreen9 = Figure(kArrow, 0, 0, 10, 10);
+    onScreen7.m_OwnerKey = 7;
+    onScreen9.m_OwnerKey = 9;
+    int32_t arrow = kArrow, tank = kTank;
+    Ask(WM_PIC_ADD_USE, reinterpret_cast<WPARAM>(&tank), &onScreen7);
+    Ask(WM_PIC_ADD_USE, reinterpret_cast<WPARAM>(&arrow), &onScreen7);
+    Ask(WM_PIC_ADD_USE, reinterpret_cast<WPARAM>(&arrow), &onScreen9);
+    Ask(WM_PIC_RELEASE_USE, kArrow, &onScreen9); // screen 9 no longer uses a picture
+
+    CPictureLibraryList used;
+    ASSERT_EQ(Ask(WM_PIC_GET_SCREEN_PICTURES, 7, &used), 1);
+    ASSERT_EQ(used.m_Libraries.GetSize(), 1);
+    const CPictureLibrary& library = *used.GetLibrary(0);
+    ASSERT_EQ(library.m_Pictures.GetSize(), 2);
+    const auto* first = static_cast<const CPictureEntry*>(library.m_Pictures[0]);
+    EXPECT_EQ(first->m_NumberA, kArrow); // number order
+    EXPECT_STREQ(first->m_PictureName, "Arrow");
+    EXPECT_EQ(first->m_FileType, 1);
+    CPictureLibraryList none;
+    EXPECT_EQ(Ask(WM_PIC_GET_SCREEN_PICTURES, 9, &none), 1);
+    EXPECT_EQ(none.GetLibrary(0)->m_Pictures.GetSize(), 0);
+    EXPECT_EQ(Ask(WM_PIC_GET_SCREEN_PICTURES, 7, nullptr), 0);
+
+    // Taken back by name: a known name gets its number, an unknown one leaves the answer 0.
+    CPictureLibraryList brought;
+    brought.m_Libraries.Add(new CPictureLibrary);
+    for (const char* name : {"tank", "UNKNOWN"})
+    {
+        auto* entry = new CPictureEntry;
+        entry->m_PictureName = name;
+        entry->m_NumberA = 40;
+        brought.GetLibrary(0)->m_Pictures.Add(entry);
+    }
+    EXPECT_EQ(Ask(WM_PIC_TAKE_SCREEN_PICTURES, 0, &brought), 0);
+    EXPECT_EQ(static_cast<const CPictureEntry*>(brought.GetLibrary(0)->m_Pictures[0])->m_NumberA, kTank);
+    EXPECT_EQ(static_cast<const CPictureEntry*>(brought.GetLibrary(0)->m_Pictures[1])->m_NumberA, 40);
+    EXPECT_EQ(Ask(WM_PIC_TAKE_SCREEN_PICTURES, 0, nullptr), 0);
 }
 
 TEST_F(PictureManagerTest, DrawsThePictureStretchedIntoTheRecordsRectangleAtTheViewZoom)

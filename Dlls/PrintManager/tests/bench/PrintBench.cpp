@@ -53,7 +53,7 @@ LRESULT ProjectManager(UINT message, WPARAM wParam, LPARAM lParam)
         {
             auto* entry = new SmallFlagsRecord;
             entry->m_field2 = {static_cast<uint16_t>(wParam + shown), static_cast<uint16_t>(100 * shown), 50};
-            record.ShownScreens().Add(entry);
+            record.LinkedScreens().Add(entry);
         }
         return 1;
     }

@@ -76,3 +76,8 @@ constexpr UINT WM_PIC_SCREEN_SAVING = 1042;
 constexpr UINT WM_PIC_SCREEN_SAVED = 1056;
 constexpr UINT WM_PIC_BEGIN_HAND_OVER = 1029;
 constexpr UINT WM_PIC_END_HAND_OVER = 1030;
+// The pictures a library screen uses: wParam the owner screen key, lParam a CPictureLibraryList whose
+// first library receives them; nonzero when answered.
+constexpr UINT WM_PIC_GET_SCREEN_PICTURES = 1052;
+// lParam a CPictureLibraryList with the pictures a loaded library screen names.
+constexpr UINT WM_PIC_TAKE_SCREEN_PICTURES = 1043;

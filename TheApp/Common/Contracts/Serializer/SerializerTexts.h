@@ -202,7 +202,12 @@
     X(TXT_MSG_SER_DISK_FULL, 264) \
     X(TXT_MSG_SER_SIDE_FILE_DISK_FULL, 283) \
     /* a register-monitor list held open by another program, with its path: read it again? */ \
-    X(TXT_MSG_SER_LIST_FILE_IN_USE, 4012)
+    X(TXT_MSG_SER_LIST_FILE_IN_USE, 4012) \
+    /* the screen documents: a damaged file, a save refused or not written */ \
+    X(TXT_MSG_SER_SCREEN_DAMAGED, 25092) \
+    X(TXT_MSG_SER_KIND_NOT_STORED, 25093) \
+    X(TXT_MSG_SER_TOO_MANY_LINKED_SCREENS, 25094) \
+    X(TXT_MSG_SER_SCREEN_NOT_WRITTEN, 25095)
 
 // Texts that one table writes under one number and another reads back under the other, so both numbers
 // hold the same words: the text-source label (the export writes 20009, the import compares 20124).

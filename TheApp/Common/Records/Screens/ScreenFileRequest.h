@@ -97,6 +97,8 @@ public:
 
 class ScreenFileRequest : public ScreenListRecord
 {
+    static constexpr int kPopupOptionWords[5] = {1, 3, 4, 5, 2};
+
 public:
     // construction
     ScreenFileRequest() = default;
@@ -118,27 +120,40 @@ public:
     // The properties sheet's create mode: 0 properties of a stored screen, 2 made from a template,
     // 3 to 5 asked for by a part's property page.
     uint32_t& CreateMode() { return m_field8[0]; }
-    // 1: a popup shows a title bar, with the left and the right title icon.
-    uint32_t PopupTitleBar() const { return m_field8[1]; }
-    uint32_t PopupLeftIcon() const { return m_field8[3]; }
-    uint32_t PopupRightIcon() const { return m_field8[4]; }
     int32_t ScreenNumber() const { return m_ScreenNumber; }
     // The printed report's names.
-    uint32_t& AddressListKey() { return m_OwnerKey; }
     uint32_t& BackgroundColour() { return m_BackgroundColor; }
     uint32_t& DisplayMode() { return m_InputFormat; }
-    OwnedPtrArray<SmallFlagsRecord>& ShownScreens() { return m_Flags; }
-    uint32_t& WindowCount() { return m_OptionWord; }
+    uint32_t& WindowCount() { return m_OptionWord; } // the report's reading of the own index
     uint32_t& SecurityNumber() { return m_SecurityGroup; }
-    uint8_t& Mode3127() { return m_SecurityGroupReset; } // the same first byte; the two readings are to be settled
+    // The report's reading of the security-notice byte (m_SecurityGroupReset) as a mode code.
+    uint8_t& Mode3127() { return m_SecurityGroupReset; }
     uint32_t& ScreenFont() { return m_Font; }
     uint32_t& TitleFromTextFlag() { return m_TitleFromText; }
     uint32_t& TitleTextNumber() { return m_TitleTextId; }
+    // 1: a popup shows a title bar, with the left and the right title icon.
     uint32_t& TitleBarFlag() { return m_field8[1]; }
+    uint32_t TitleBarFlag() const { return m_field8[1]; }
     uint32_t& Option515Flag() { return m_field8[2]; }
     uint32_t& LeftIconFlag() { return m_field8[3]; }
+    uint32_t LeftIconFlag() const { return m_field8[3]; }
     uint32_t& RightIconFlag() { return m_field8[4]; }
+    uint32_t RightIconFlag() const { return m_field8[4]; }
     uint32_t& Option516Flag() { return m_field8[5]; }
+
+    // The screen documents' names of the words they store and read back.
+    uint32_t& OwnerScreenKey() { return m_OwnerKey; }
+    uint32_t& InputOrder() { return m_InputFormat; } // 0 columns, 1 rows, 2 none
+    uint32_t& Origin() { return m_field8[0]; }       // 1 a screen of the project, 2 taken from a library
+    // The five popup option flags in the order of the header bits 0, 1, 2, 4 and 5.
+    uint32_t& PopupOptionFlag(int number) { return m_field8[kPopupOptionWords[number]]; }
+    uint32_t& PopupMode() { return m_field8[6]; }
+    uint32_t& PopupOneShotFlag() { return m_field8[7]; } // 1 forces popup mode 1 at the next save
+    CString& PercentageText() { return m_ZoomText; }
+    OwnedPtrArray<SmallFlagsRecord>& LinkedScreens() { return m_Flags; }
+    uint32_t& OwnIndex() { return m_OptionWord; } // the place of the screen itself in its stored table
+    uint8_t& ScreenOptionByte() { return m_field16; }
+    static constexpr int kPopupOptionFlags = 5;
 
     // attributes
     int32_t m_ScreenKind = -1;

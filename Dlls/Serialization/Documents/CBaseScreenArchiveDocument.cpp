@@ -1,0 +1,174 @@
+#include "Documents/CBaseScreenArchiveDocument.h"
+
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Contracts/Serializer/SerializerTexts.h"
+#include "Records/Screens/ScreenFileRequest.h"
+#include "SlotTable.h"
+
+namespace
+{
+bool IsInputOrder(uint32_t value)
+{
+    return value <= 2;
+}
+} // namespace
+
+BOOL CBaseScreenArchiveDocument::Save(ScreenFileRequest* request)
+{
+    const BOOL prepared = PrepareSave(request);
+    if (prepared != TRUE)
+        return prepared;
+    if (!FillHeader())
+        return FALSE;
+    AssignPartOffsets(m_header.m_PartOffset);
+    m_path = request->m_FilePath;
+    m_documentSize = static_cast<int32_t>(m_header.m_AddressOffset + GetUsedAddressesSize());
+    if (!CheckDiskSpace())
+        return FALSE;
+    const BOOL written = WriteReplacing([this](CArchive& ar) { WriteDocument(ar); });
+    ResetPartObjectNumbers();
+    if (!written)
+        return FALSE;
+    NumberListEntries();
+    return TRUE;
+}
+
+BOOL CBaseScreenArchiveDocument::FillHeader()
+{
+    m_header = ScreenHeader(ScreenHeader::kBaseScreenMark);
+    m_header.m_ColourCode = ColourToCode(m_request->m_BackgroundColor);
+    m_header.m_ScreenNumber = static_cast<int16_t>(m_request->m_ScreenNumber);
+    m_header.m_Width = static_cast<int16_t>(m_request->m_Width);
+    m_header.m_Height = static_cast<int16_t>(m_request->m_Height);
+    m_name = m_request->ScreenName();
+    m_header.m_OptionByte = m_request->ScreenOptionByte();
+    if (IsInputOrder(m_request->InputOrder()))
+        m_header.m_InputOrder = static_cast<int16_t>(m_request->InputOrder());
+    if (!FillLinkedTable())
+        return FALSE;
+    ComputeOffsets();
+    return TRUE;
+}
+
+BOOL CBaseScreenArchiveDocument::FillLinkedTable()
+{
+    OwnedPtrArray<SmallFlagsRecord>& linked = m_request->LinkedScreens();
+    const int count = linked.GetSize();
+    const uint32_t ownIndex = m_request->OwnIndex();
+    // The table has six places and every used place is stored: more screens, or the screen itself
+    // beyond the used places, would overflow it or lose the screen's own entry.
+    if (count >= kTablePlaces || ownIndex > static_cast<uint32_t>(count))
+    {
+        ShowMessage(TXT_MSG_SER_TOO_MANY_LINKED_SCREENS, MB_ICONERROR);
+        return FALSE;
+    }
+    m_table = {};
+    m_table[ownIndex].m_ScreenNumber = static_cast<int16_t>(m_request->m_ScreenNumber);
+    uint32_t place = 0;
+    for (int i = 0; i < count; ++i, ++place)
+    {
+        if (place == ownIndex)
+            ++place;
+        const auto* entry = static_cast<const SmallFlagsRecord*>(linked[i]);
+        int32_t position[2] = {entry != nullptr ? entry->X() : 0, entry != nullptr ? entry->Y() : 0};
+        Ask(SLOT_PROJECT_MANAGER, WM_PM_SCALE_FOR_CONVERSION, 0, reinterpret_cast<LPARAM>(position));
+        m_table[place].m_ScreenNumber = entry != nullptr ? entry->ScreenNumber() : 0;
+        m_table[place].m_X = static_cast<int16_t>(position[0]);
+        m_table[place].m_Y = static_cast<int16_t>(position[1]);
+    }
+    m_tableCount = count + 1;
+    return TRUE;
+}
+
+void CBaseScreenArchiveDocument::ComputeOffsets()
+{
+    m_header.m_FigureOffset = 60 + m_name.GetLength() - m_name.GetLength() % 4;
+    m_header.m_LinkedTableOffset = m_header.m_FigureOffset + GetFigureSectionSize() + 4;
+    m_header.m_PartOffset = m_header.m_LinkedTableOffset + sizeof(LinkedScreenEntry) * m_tableCount + 4;
+    m_header.m_ScriptOffset = m_header.m_PartOffset + GetPartSectionSize();
+    m_header.m_ValueOffset = m_header.m_ScriptOffset + GetScriptNumbersSize();
+    m_header.m_EntryOffset = m_header.m_ValueOffset + sizeof(ScreenValue);
+    m_header.m_AddressOffset = m_header.m_EntryOffset + GetObjectEntriesSize() + 4;
+}
+
+void CBaseScreenArchiveDocument::WriteDocument(CArchive& ar)
+{
+    ar.Write(&m_header, sizeof m_header);
+    WritePaddedName(ar, m_name);
+    WriteFigureRecords(ar);
+    ar << uint32_t(0xFFFFFFFF);
+    ar.Write(m_table.data(), sizeof(LinkedScreenEntry) * m_tableCount);
+    ar << uint32_t(0);
+    WritePartSections(ar);
+    WriteUsedAddresses(ar);
+    ar << uint32_t(0);
+}
+
+BOOL CBaseScreenArchiveDocument::Load(ScreenFileRequest* request)
+{
+    m_request = request;
+    if (!PrepareLoad())
+        return FALSE;
+    m_path = request->m_FilePath;
+    if (!ReadLoaded([this](CArchive& ar) { return ReadDocument(ar); }))
+        return FALSE;
+    ApplyToRequest();
+    return TRUE;
+}
+
+BOOL CBaseScreenArchiveDocument::ReadDocument(CArchive& ar)
+{
+    ar.ReadExact(&m_header, sizeof m_header);
+    const ScreenHeader& h = m_header;
+    if (h.m_KindMark != ScreenHeader::kBaseScreenMark)
+        ThrowDamaged();
+    ExpectOrderedOffsets({sizeof h, h.m_FigureOffset, h.m_LinkedTableOffset, h.m_PartOffset, h.m_ScriptOffset,
+                          h.m_ValueOffset, h.m_EntryOffset, h.m_AddressOffset});
+    ReadPaddedName(ar, m_name, h.m_FigureOffset);
+    if (!ReadTaggedBlocks(h.m_FigureOffset, ar))
+        return FALSE;
+    ReadSeparator(ar, 0xFFFFFFFF);
+    ExpectAt(ar, h.m_LinkedTableOffset);
+    const uint32_t tableBytes = h.m_PartOffset - h.m_LinkedTableOffset;
+    if (tableBytes < 4 + sizeof(LinkedScreenEntry) || (tableBytes - 4) % sizeof(LinkedScreenEntry) != 0 ||
+        (tableBytes - 4) / sizeof(LinkedScreenEntry) > kTablePlaces)
+        ThrowDamaged();
+    m_tableCount = static_cast<int32_t>((tableBytes - 4) / sizeof(LinkedScreenEntry));
+    m_table = {};
+    ar.ReadExact(m_table.data(), sizeof(LinkedScreenEntry) * m_tableCount);
+    ReadSeparator(ar, 0);
+    ReadPartSections(ar, h.m_PartOffset, h.m_ScriptOffset, h.m_ValueOffset, h.m_EntryOffset, h.m_AddressOffset);
+    if (!ReadUsedAddresses(h.m_AddressOffset, ar))
+        return FALSE;
+    ReadSeparator(ar, 0);
+    return TRUE;
+}
+
+void CBaseScreenArchiveDocument::ApplyToRequest()
+{
+    ScreenFileRequest& request = *m_request;
+    request.ScreenName() = m_name;
+    request.m_BackgroundColor = CodeToColour(m_header.m_ColourCode);
+    request.m_ScreenNumber = m_header.m_ScreenNumber;
+    request.m_ScreenKind = 0;
+    request.m_Width = m_header.m_Width;
+    request.m_Height = m_header.m_Height;
+    request.ScreenOptionByte() = m_header.m_OptionByte;
+    if (IsInputOrder(static_cast<uint16_t>(m_header.m_InputOrder)))
+        request.InputOrder() = static_cast<uint32_t>(m_header.m_InputOrder);
+    OwnedPtrArray<SmallFlagsRecord>& linked = request.LinkedScreens();
+    DeleteOwnedRecords<SmallFlagsRecord>(linked);
+    for (int place = 0; place < m_tableCount; ++place)
+    {
+        const LinkedScreenEntry& entry = m_table[place];
+        if (entry.m_ScreenNumber == m_header.m_ScreenNumber)
+        {
+            request.OwnIndex() = static_cast<uint32_t>(place);
+            continue;
+        }
+        auto* screen = new SmallFlagsRecord;
+        screen->m_field2 = {static_cast<uint16_t>(entry.m_ScreenNumber), static_cast<uint16_t>(entry.m_X),
+                            static_cast<uint16_t>(entry.m_Y)};
+        linked.Add(screen);
+    }
+}

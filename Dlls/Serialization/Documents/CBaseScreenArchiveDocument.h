@@ -1,0 +1,34 @@
+// The document of a base screen (screen kind 0): the 56-byte header, the name, and the table of up to
+// five linked screens with their positions beside the screen itself, around the common sections.
+#pragma once
+#include <array>
+
+#include "Documents/CScreenArchiveDocument.h"
+#include "Documents/ScreenHeader.h"
+
+class CBaseScreenArchiveDocument : public CScreenArchiveDocument
+{
+public:
+    static constexpr int kTablePlaces = 6; // the screen itself and five linked screens
+
+    // construction
+    explicit CBaseScreenArchiveDocument(ScreenDocumentHost& host) : CScreenArchiveDocument(host) {}
+
+    // overridables
+    BOOL Save(ScreenFileRequest* request) override;
+    BOOL Load(ScreenFileRequest* request) override;
+
+private:
+    // Fills the header and the table from the request; a table that would overflow is refused.
+    BOOL FillHeader();
+    BOOL FillLinkedTable();
+    void ComputeOffsets();
+    void WriteDocument(CArchive& ar);
+    BOOL ReadDocument(CArchive& ar);
+    void ApplyToRequest();
+
+    ScreenHeader m_header;
+    CString m_name;
+    std::array<LinkedScreenEntry, kTablePlaces> m_table = {};
+    int32_t m_tableCount = 0;
+};

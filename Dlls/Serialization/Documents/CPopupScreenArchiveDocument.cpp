@@ -1,0 +1,200 @@
+#include "Documents/CPopupScreenArchiveDocument.h"
+
+#include "Contracts/FontManager/FontManagerMessages.h"
+#include "Contracts/FontManager/PanelFontRequest.h"
+#include "Contracts/MessageManager/MessageManagerMessages.h"
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
+#include "Records/Messages/TextFontRecord.h"
+#include "Records/Screens/ScreenFileRequest.h"
+#include "SlotTable.h"
+
+namespace
+{
+// Header byte 9: bits 0 to 2 and 4 to 5 hold the five popup option flags.
+constexpr int kOptionBit[ScreenFileRequest::kPopupOptionFlags] = {0, 1, 2, 4, 5};
+constexpr uint32_t kOneShotMode = 1;
+
+bool IsPopupMode(uint32_t mode)
+{
+    return mode <= 2;
+}
+} // namespace
+
+uint8_t CPopupScreenArchiveDocument::PercentageOf(const CString& text)
+{
+    const int sign = text.ReverseFind('%');
+    if (sign < 0)
+        return 0;
+    int start = sign;
+    while (start > 0 && text[start - 1] >= '0' && text[start - 1] <= '9')
+        --start;
+    uint32_t value = 0;
+    for (int i = start; i < sign; ++i)
+        value = value * 10 + static_cast<uint32_t>(text[i] - '0');
+    return static_cast<uint8_t>(value);
+}
+
+BOOL CPopupScreenArchiveDocument::Save(ScreenFileRequest* request)
+{
+    const BOOL prepared = PrepareSave(request);
+    if (prepared != TRUE)
+        return prepared;
+    FillHeader();
+    AssignPartOffsets(m_header.m_PartOffset);
+    m_path = request->m_FilePath;
+    m_documentSize = static_cast<int32_t>(m_header.m_AddressOffset + GetUsedAddressesSize());
+    if (!CheckDiskSpace())
+        return FALSE;
+    const BOOL written = WriteReplacing([this](CArchive& ar) { WriteDocument(ar); });
+    ResetPartObjectNumbers();
+    if (!written)
+        return FALSE;
+    NumberListEntries();
+    return TRUE;
+}
+
+void CPopupScreenArchiveDocument::NewHeader()
+{
+    m_header = PopupScreenHeader();
+    int32_t setting = 0;
+    if (Ask(SLOT_PROJECT_DB, WM_PDB_GET_TEXT_KIND, 0, reinterpret_cast<LPARAM>(&setting)) == 1)
+        m_header.m_TitleFontCode = setting != 0 ? 1 : 2;
+}
+
+void CPopupScreenArchiveDocument::FillHeader()
+{
+    ScreenFileRequest& request = *m_request;
+    NewHeader();
+    m_header.m_ColourCode = ColourToCode(request.m_BackgroundColor);
+    m_header.m_ScreenNumber = static_cast<int16_t>(request.m_ScreenNumber);
+    m_header.m_Width = static_cast<int16_t>(request.m_Width);
+    m_header.m_Height = static_cast<int16_t>(request.m_Height);
+    m_header.m_OptionByte = request.ScreenOptionByte();
+    m_title = request.ScreenName();
+    if (request.TitleFromTextFlag() != 0)
+    {
+        m_header.m_TitleFromMessage = request.TitleFromTextFlag() == 1 ? 1 : 0;
+        m_header.m_TitleMessage = static_cast<int16_t>(request.TitleTextNumber());
+        m_title.Empty();
+    }
+    else
+    {
+        ScreenRecord font = PanelFontRequest::Make(PanelFontRequest::kOwnTexts, request.ScreenFont(), 0);
+        if (Ask(SLOT_FONT_MANAGER, WM_FONT_DESCRIBE_FONT_TYPE, 0, reinterpret_cast<LPARAM>(&font)) == 1)
+            m_header.m_TitleFontCode = PanelFontRequest::ReadFontType(font);
+    }
+    if (request.PopupOneShotFlag() == 1)
+    {
+        request.PopupMode() = kOneShotMode;
+        request.PopupOneShotFlag() = 0;
+    }
+    if (IsPopupMode(request.PopupMode()))
+        m_header.m_PopupMode = static_cast<uint8_t>(request.PopupMode());
+    m_header.m_Percentage = PercentageOf(request.PercentageText());
+    m_header.m_PopupOptionBits = OptionBits();
+    if (request.InputOrder() <= 2)
+        m_header.m_InputOrder = static_cast<int16_t>(request.InputOrder());
+    ComputeOffsets();
+}
+
+uint8_t CPopupScreenArchiveDocument::OptionBits()
+{
+    ScreenFileRequest& request = *m_request;
+    uint8_t bits = 0;
+    for (int flag = 0; flag < 4; ++flag)
+        if (request.PopupOptionFlag(flag) == 1)
+            bits |= static_cast<uint8_t>(1u << kOptionBit[flag]);
+    // The fifth flag counts only where the popup mode leaves it a meaning.
+    const uint32_t mode = request.PopupMode();
+    if (mode != 1 && (mode == 0 || mode == 2) && request.PopupOptionFlag(4) == 1)
+        bits |= static_cast<uint8_t>(1u << kOptionBit[4]);
+    return bits;
+}
+
+void CPopupScreenArchiveDocument::ComputeOffsets()
+{
+    m_header.m_FigureOffset = 60 + m_title.GetLength() - m_title.GetLength() % 4;
+    m_header.m_PartOffset = m_header.m_FigureOffset + GetFigureSectionSize() + 4;
+    m_header.m_ScriptOffset = m_header.m_PartOffset + GetPartSectionSize();
+    m_header.m_ValueOffset = m_header.m_ScriptOffset + GetScriptNumbersSize();
+    m_header.m_EntryOffset = m_header.m_ValueOffset + sizeof(ScreenValue);
+    m_header.m_AddressOffset = m_header.m_EntryOffset + GetObjectEntriesSize() + 4;
+}
+
+void CPopupScreenArchiveDocument::WriteDocument(CArchive& ar)
+{
+    ar.Write(&m_header, sizeof m_header);
+    WritePaddedName(ar, m_title);
+    WriteFigureRecords(ar);
+    ar << uint32_t(0xFFFFFFFF);
+    WritePartSections(ar);
+    WriteUsedAddresses(ar);
+    ar << uint32_t(0);
+}
+
+BOOL CPopupScreenArchiveDocument::Load(ScreenFileRequest* request)
+{
+    m_request = request;
+    if (!PrepareLoad())
+        return FALSE;
+    m_path = request->m_FilePath;
+    if (!ReadLoaded([this](CArchive& ar) { return ReadDocument(ar); }))
+        return FALSE;
+    ApplyToRequest();
+    return TRUE;
+}
+
+BOOL CPopupScreenArchiveDocument::ReadDocument(CArchive& ar)
+{
+    ar.ReadExact(&m_header, sizeof m_header);
+    const ScreenHeader& h = m_header;
+    if (h.m_KindMark != ScreenHeader::kPopupScreenMark)
+        ThrowDamaged();
+    ExpectOrderedOffsets({sizeof h, h.m_FigureOffset, h.m_PartOffset, h.m_ScriptOffset, h.m_ValueOffset,
+                          h.m_EntryOffset, h.m_AddressOffset});
+    ReadPaddedName(ar, m_title, h.m_FigureOffset);
+    if (!ReadTaggedBlocks(h.m_FigureOffset, ar))
+        return FALSE;
+    ReadSeparator(ar, 0xFFFFFFFF);
+    ReadPartSections(ar, h.m_PartOffset, h.m_ScriptOffset, h.m_ValueOffset, h.m_EntryOffset, h.m_AddressOffset);
+    if (!ReadUsedAddresses(h.m_AddressOffset, ar))
+        return FALSE;
+    ReadSeparator(ar, 0);
+    return TRUE;
+}
+
+void CPopupScreenArchiveDocument::ApplyToRequest()
+{
+    ScreenFileRequest& request = *m_request;
+    const PopupScreenHeader& h = m_header;
+    request.m_ScreenKind = 1;
+    request.ScreenName() = m_title;
+    request.m_BackgroundColor = CodeToColour(h.m_ColourCode);
+    request.m_ScreenNumber = h.m_ScreenNumber;
+    request.m_Width = h.m_Width;
+    request.m_Height = h.m_Height;
+    request.ScreenOptionByte() = h.m_OptionByte;
+    for (int flag = 0; flag < ScreenFileRequest::kPopupOptionFlags; ++flag)
+        request.PopupOptionFlag(flag) = (h.m_PopupOptionBits >> kOptionBit[flag]) & 1u;
+    request.PercentageText().Format("%d%%", h.m_Percentage);
+    if (IsPopupMode(h.m_PopupMode))
+        request.PopupMode() = h.m_PopupMode;
+    if (static_cast<uint16_t>(h.m_InputOrder) <= 2)
+        request.InputOrder() = static_cast<uint32_t>(h.m_InputOrder);
+    request.TitleFromTextFlag() = h.m_TitleFromMessage == 1 ? 1 : 0;
+    request.TitleTextNumber() = static_cast<uint32_t>(static_cast<int32_t>(h.m_TitleMessage));
+    if (h.m_TitleMessage != 0)
+    {
+        TextFontRecord message;
+        request.ScreenFont() = Ask(SLOT_MESSAGE_MANAGER, WM_MSGM_GET_MESSAGE, static_cast<WPARAM>(h.m_TitleMessage),
+                                   reinterpret_cast<LPARAM>(&message)) == 1
+                                   ? static_cast<uint32_t>(message.m_FontNumber)
+                                   : 0;
+    }
+    else
+    {
+        int32_t font = 0;
+        Ask(SLOT_FONT_MANAGER, WM_FONT_FIND_NUMBER_OF_TYPE, h.m_TitleFontCode, reinterpret_cast<LPARAM>(&font));
+        request.ScreenFont() = static_cast<uint32_t>(font);
+    }
+}

@@ -1,0 +1,31 @@
+// The document of a popup screen (screen kind 1): the popup header with its title, option bits,
+// percentage and mode, the title text, and the common sections without a linked-screen table.
+#pragma once
+#include "Documents/CScreenArchiveDocument.h"
+#include "Documents/ScreenHeader.h"
+
+class CPopupScreenArchiveDocument : public CScreenArchiveDocument
+{
+public:
+    // construction
+    explicit CPopupScreenArchiveDocument(ScreenDocumentHost& host) : CScreenArchiveDocument(host) {}
+
+    // overridables
+    BOOL Save(ScreenFileRequest* request) override;
+    BOOL Load(ScreenFileRequest* request) override;
+
+    // The number in front of the last "%" of a percentage text, cut to 8 bits; 0 without "%".
+    static uint8_t PercentageOf(const CString& text);
+
+private:
+    void NewHeader();
+    void FillHeader();
+    uint8_t OptionBits();
+    void ComputeOffsets();
+    void WriteDocument(CArchive& ar);
+    BOOL ReadDocument(CArchive& ar);
+    void ApplyToRequest();
+
+    PopupScreenHeader m_header;
+    CString m_title; // as written: empty when the title is a message
+};

@@ -1,0 +1,266 @@
+#include "Documents/CScreenArchiveDocument.h"
+
+#include "CArchiveException.h"
+#include "CFileException.h"
+#include "Contracts/Hub/HubMessages.h"
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
+#include "Contracts/Serializer/SerializerTexts.h"
+#include "Contracts/StringResources/StringResourceMessages.h"
+#include "Documents/CScreenFileReplacement.h"
+#include "Documents/ScreenDocumentHost.h"
+#include "MessageBox.h"
+#include "Records/CPartFileRecord.h"
+#include "Records/ScreenObjects/SelectionListRecord.h"
+#include "Records/Screens/ScreenFileRequest.h"
+#include "SlotTable.h"
+
+CScreenArchiveDocument::CScreenArchiveDocument(ScreenDocumentHost& host) : m_host(host) {}
+
+CScreenArchiveDocument::~CScreenArchiveDocument()
+{
+    DeleteRecords();
+}
+
+BOOL CScreenArchiveDocument::ExportTexts(ScreenFileRequest*, int, CCsvFile*, int)
+{
+    return TRUE;
+}
+
+BOOL CScreenArchiveDocument::ImportTexts(ScreenFileRequest*, int, CCsvFile*, int)
+{
+    return TRUE;
+}
+
+void CScreenArchiveDocument::DeleteRecords()
+{
+    for (CFileRecord* record : m_figureRecords)
+        delete record;
+    for (CFileRecord* record : m_partRecords)
+        delete record;
+    m_figureRecords.clear();
+    m_partRecords.clear();
+    m_objectEntries.clear();
+}
+
+BOOL CScreenArchiveDocument::PrepareLoad()
+{
+    m_objects = std::make_unique<SelectionListRecord>();
+    m_objectCounter = 0;
+    DeleteRecords();
+    m_scriptNumbers.RemoveAll();
+    return TRUE;
+}
+
+uint32_t CScreenArchiveDocument::GetFigureSectionSize() const
+{
+    uint32_t size = 0;
+    for (const CFileRecord* record : m_figureRecords)
+        if (record != nullptr)
+            size += record->GetRecordSize();
+    return size;
+}
+
+uint32_t CScreenArchiveDocument::GetPartSectionSize() const
+{
+    uint32_t size = 0;
+    for (const CFileRecord* record : m_partRecords)
+        if (record != nullptr)
+            size += record->GetRecordSize();
+    return size;
+}
+
+uint32_t CScreenArchiveDocument::GetObjectEntriesSize() const
+{
+    return static_cast<uint32_t>(m_objectEntries.size() * sizeof(ObjectIndexEntry));
+}
+
+void CScreenArchiveDocument::AssignPartOffsets(uint32_t offset)
+{
+    size_t entry = 0;
+    for (CFileRecord* record : m_partRecords)
+    {
+        if (record == nullptr)
+            continue;
+        if (entry < m_objectEntries.size())
+            static_cast<CPartFileRecord*>(record)->FillIndexEntry(m_objectEntries[entry++], offset);
+        offset += record->GetRecordSize();
+    }
+}
+
+BOOL CScreenArchiveDocument::CheckDiskSpace()
+{
+    CString root = m_path;
+    const int separator = root.ReverseFind('\\');
+    if (root.GetLength() >= 2 && root[1] == ':')
+        root = root.Left(2) + "\\";
+    else if (separator >= 0)
+        root = root.Left(separator + 1);
+    ULARGE_INTEGER available = {}, total = {}, freeBytes = {};
+    uint64_t free = 0;
+    if (GetDiskFreeSpaceExA(root, &available, &total, &freeBytes))
+        free = freeBytes.QuadPart;
+    // The file the save replaces gives its room back.
+    uint32_t replacedSize = 0;
+    Ask(SLOT_HUB, WM_HUB_GET_FILE_SIZE, reinterpret_cast<WPARAM>(&m_path), reinterpret_cast<LPARAM>(&replacedSize));
+    if (free + replacedSize < static_cast<uint64_t>(static_cast<uint32_t>(m_documentSize)))
+    {
+        ShowMessage(TXT_MSG_SER_DISK_FULL, MB_ICONERROR);
+        return FALSE;
+    }
+    return TRUE;
+}
+
+void CScreenArchiveDocument::ResetPartObjectNumbers()
+{
+    for (CFileRecord* record : m_partRecords)
+        if (record != nullptr)
+            static_cast<CPartFileRecord*>(record)->ResetObjectNumbers();
+}
+
+void CScreenArchiveDocument::NumberListEntries()
+{
+    m_objectCounter = 0;
+    CObjectGroupList& list = m_request->m_Objects;
+    const uint32_t owner = m_request->OwnerScreenKey() & 0xFFFF;
+    for (int i = 0; i < list.GetItemCount(); ++i)
+        list.SetItemValue(i, static_cast<int32_t>((static_cast<uint32_t>(++m_objectCounter) << 16) | owner));
+}
+
+void CScreenArchiveDocument::WritePaddedName(CArchive& ar, const CString& name)
+{
+    ar.Write(static_cast<LPCSTR>(name), name.GetLength());
+    const uint8_t zeros[4] = {};
+    ar.Write(zeros, PaddedNameSize(name) - name.GetLength());
+}
+
+void CScreenArchiveDocument::ReadPaddedName(CArchive& ar, CString& name, uint32_t limit)
+{
+    const uint32_t start = ArchivePosition(ar);
+    uint32_t end = start;
+    uint8_t byte = 1;
+    while (m_image.PeekValue(end, byte) && byte != 0)
+        ++end;
+    const uint32_t length = end - start;
+    if (byte != 0 || start + length - length % 4 + 4 > limit)
+        ThrowDamaged();
+    std::vector<char> text(length + 1, '\0');
+    ar.ReadExact(text.data(), length);
+    name = text.data();
+    SkipTo(ar, start + length - length % 4 + 4);
+}
+
+BOOL CScreenArchiveDocument::WriteReplacing(const std::function<void(CArchive&)>& write)
+{
+    try
+    {
+        CScreenFileReplacement file(m_path);
+        {
+            CArchive ar(&file.File(), CArchive::store);
+            write(ar);
+            ar.Close();
+        }
+        file.Commit();
+        return TRUE;
+    }
+    catch (CArchiveException* refused)
+    {
+        // A record that refuses to be stored has told the user why.
+        refused->Delete();
+    }
+    catch (CException* error)
+    {
+        error->Delete();
+        ShowMessage(TXT_MSG_SER_SCREEN_NOT_WRITTEN, MB_ICONERROR, &m_path);
+    }
+    return FALSE;
+}
+
+BOOL CScreenArchiveDocument::ReadLoaded(const std::function<BOOL(CArchive&)>& read)
+{
+    DWORD systemError = ERROR_SUCCESS;
+    if (!m_image.LoadFrom(m_path, systemError))
+    {
+        const bool missing = systemError == ERROR_FILE_NOT_FOUND || systemError == ERROR_PATH_NOT_FOUND;
+        ShowMessage(missing ? TXT_MSG_SER_FILE_MISSING : TXT_MSG_SER_SCREEN_DAMAGED, MB_ICONERROR, &m_path);
+        return FALSE;
+    }
+    BOOL result = FALSE;
+    try
+    {
+        CArchive ar(&m_image, CArchive::load);
+        result = read(ar);
+    }
+    catch (CException* error)
+    {
+        error->Delete();
+        result = FALSE;
+    }
+    m_image.SetBytes({});
+    if (!result)
+    {
+        DeleteRecords();
+        ShowMessage(TXT_MSG_SER_SCREEN_DAMAGED, MB_ICONERROR, &m_path);
+    }
+    return result;
+}
+
+uint32_t CScreenArchiveDocument::ArchivePosition(CArchive& ar)
+{
+    return ar.GetFile()->GetPosition();
+}
+
+void CScreenArchiveDocument::ExpectAt(CArchive& ar, uint32_t offset)
+{
+    if (ArchivePosition(ar) != offset)
+        ThrowDamaged();
+}
+
+void CScreenArchiveDocument::SkipTo(CArchive& ar, uint32_t offset)
+{
+    CFile* file = ar.GetFile();
+    if (offset < file->GetPosition() || offset > file->GetLength())
+        ThrowDamaged();
+    file->Seek(static_cast<LONG>(offset), CFile::begin);
+}
+
+void CScreenArchiveDocument::ThrowDamaged()
+{
+    throw new CArchiveException(CArchiveException::badIndex);
+}
+
+LRESULT CScreenArchiveDocument::Ask(int slot, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return m_host.SendToComponent(slot, message, wParam, lParam);
+}
+
+void CScreenArchiveDocument::ShowMessage(UINT textId, UINT icon, const CString* arg)
+{
+    CString text;
+    Ask(SLOT_STRING_RESOURCES, WM_STR_GET_MESSAGE_TEXT, textId, reinterpret_cast<LPARAM>(&text));
+    if (arg != nullptr && text.Find("%s") >= 0)
+    {
+        CString formatted;
+        formatted.Format(text, static_cast<LPCSTR>(*arg));
+        text = formatted;
+    }
+    AfxMessageBox(text, MB_OK | icon);
+}
+
+uint8_t CScreenArchiveDocument::ColourToCode(uint32_t colour)
+{
+    uint32_t code = 0;
+    Ask(SLOT_PROJECT_DB, WM_PDB_RGB_TO_COLOUR, colour, reinterpret_cast<LPARAM>(&code));
+    return static_cast<uint8_t>(code);
+}
+
+uint32_t CScreenArchiveDocument::CodeToColour(uint8_t code)
+{
+    uint32_t colour = m_request->m_BackgroundColor;
+    Ask(SLOT_PROJECT_DB, WM_PDB_COLOUR_TO_RGB, code, reinterpret_cast<LPARAM>(&colour));
+    return colour;
+}
+
+BOOL CScreenArchiveDocument::ReadVersion(CString&, ScreenFileRequest*)
+{
+    return FALSE;
+}

@@ -1,0 +1,172 @@
+// The base of the three screen documents (base, popup, library screen): it turns a screen's editor
+// objects into file records before a save, numbers and measures them, writes and reads the figure
+// section, the part section, the object entries and the side lists, and after a load has the
+// screen-object library build the editor objects again. The kinds write their own header and decide
+// the order of the sections. A document serves one request; the host keeps it until the next.
+//
+// A load reads the whole file into memory first: the records are read through one loading archive in
+// file order, while tag and class bytes are looked at in the image without moving it. Every offset
+// and count of the file is checked against the file and against the position the archive reached; a
+// file that breaks the layout is damaged, the load answers 0 and nothing is handed over.
+#pragma once
+#include <windows.h>
+
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <vector>
+
+#include "CArchive.h"
+#include "CString.h"
+#include "CUsedTagSet.h"
+#include "Documents/CScreenFileImage.h"
+#include "Documents/CUsedScriptNumbers.h"
+#include "Records/PartRecordBlocks.h"
+#include "Service/IScreenArchiveDocument.h"
+
+class CCrossRefRegistry;
+class CCsvFile;
+class CFileRecord;
+class CObjectGroupItem;
+class CPartFileRecord;
+class ScreenDocumentHost;
+class ScreenFileRequest;
+class ScreenObjectRecord;
+class SelectionListRecord;
+
+class CScreenArchiveDocument : public IScreenArchiveDocument
+{
+public:
+    // construction
+    explicit CScreenArchiveDocument(ScreenDocumentHost& host);
+    ~CScreenArchiveDocument() override;
+    CScreenArchiveDocument(const CScreenArchiveDocument&) = delete;
+    CScreenArchiveDocument& operator=(const CScreenArchiveDocument&) = delete;
+
+    // overridables, in slot order
+    BOOL Save(ScreenFileRequest* request) override = 0;
+    BOOL Load(ScreenFileRequest* request) override = 0;
+    // Only a library screen has a version; the other kinds answer 0.
+    BOOL ReadVersion(CString& version, ScreenFileRequest* request) override;
+    // Text tables come with their own workers; a kind without one has no table.
+    virtual BOOL ExportTexts(ScreenFileRequest* request, int passThrough, CCsvFile* csv, int format);
+    virtual BOOL ImportTexts(ScreenFileRequest* request, int passThrough, CCsvFile* csv, int format);
+
+    // the save
+    BOOL PrepareSave(ScreenFileRequest* request);
+    void AssignPartOffsets(uint32_t offset);
+    BOOL CheckDiskSpace();
+    void ResetPartObjectNumbers();
+    void NumberListEntries();
+
+    // the load
+    BOOL PrepareLoad();
+    void SetCreateMode7(int32_t value) override { m_createMode7 = value; }
+    // Creates the editor objects of the loaded records: the figure layer, then the part layer.
+    BOOL HandOverObjects() override;
+    // After a load of a screen taken over from a screen library: the parts' security groups follow
+    // the project's group table; 1 when a number had to be cleared because the table was full.
+    BOOL RemapSecurityGroups() override;
+
+    // The uses of the loaded records for the cross references, numbered from object 1: figures while
+    // they answer 1, then every part.
+    BOOL CollectCrossReferences(CCrossRefRegistry& registry);
+
+    // section sizes
+    uint32_t GetFigureSectionSize() const;
+    uint32_t GetPartSectionSize() const;
+    uint32_t GetObjectEntriesSize() const;
+    uint32_t GetUsedAddressesSize() const { return m_usedAddresses.GetStoredSize(); }
+    uint32_t GetScriptNumbersSize() const { return m_scriptNumbers.GetStoredSize(); }
+
+    // section writers
+    void WriteFigureRecords(CArchive& ar);
+    void WritePartRecords(CArchive& ar);
+    void WriteScriptNumbers(CArchive& ar) { m_scriptNumbers.Serialize(ar); }
+    void WriteObjectEntries(CArchive& ar);
+    void WriteUsedAddresses(CArchive& ar) { m_usedAddresses.Serialize(ar); }
+
+    // section readers: each answers 1, or 0 for a section that breaks the layout
+    BOOL ReadTaggedBlocks(uint32_t offset, CArchive& ar);
+    BOOL ReadObjectEntries(uint32_t first, uint32_t end);
+    BOOL ReadPartSection(uint32_t offset, CArchive& ar);
+    BOOL ReadScriptNumbers(CArchive& ar);
+    BOOL ReadUsedAddresses(uint32_t offset, CArchive& ar);
+
+    // attributes
+    const std::vector<CFileRecord*>& GetFigureRecords() const { return m_figureRecords; }
+    const std::vector<CFileRecord*>& GetPartRecords() const { return m_partRecords; }
+    const CUsedScriptNumbers& GetScriptNumbers() const { return m_scriptNumbers; }
+
+protected:
+    // The stored name: its bytes, then zero bytes up to the next multiple of 4, at least one.
+    static uint32_t PaddedNameSize(const CString& name) { return name.GetLength() - name.GetLength() % 4 + 4; }
+    static void WritePaddedName(CArchive& ar, const CString& name);
+    // Reads a padded name that must end before limit.
+    void ReadPaddedName(CArchive& ar, CString& name, uint32_t limit);
+
+    // Writes the file beside the old one through write, and replaces the old one once complete; a
+    // file error is shown and answers 0, the old file then stays as it was.
+    BOOL WriteReplacing(const std::function<void(CArchive&)>& write);
+
+    // Opens the file of m_path (the whole file in memory, the archive over it) and runs a kind's
+    // reading. A missing file shows message 212 with its path; any failure of the layout shows the
+    // damaged-file message and empties every record list; both answer 0.
+    BOOL ReadLoaded(const std::function<BOOL(CArchive&)>& read);
+    const CScreenFileImage& Image() const { return m_image; }
+    uint32_t ArchivePosition(CArchive& ar);
+    // The archive must stand at offset: a file whose sections do not follow their offsets is damaged.
+    void ExpectAt(CArchive& ar, uint32_t offset);
+    // Reads and drops the bytes up to offset.
+    void SkipTo(CArchive& ar, uint32_t offset);
+    [[noreturn]] static void ThrowDamaged();
+    // The offsets of a header must follow each other in file order and lie in the file.
+    void ExpectOrderedOffsets(std::initializer_list<uint32_t> offsets) const;
+    // A 32-bit separator that must hold its fixed value.
+    static void ReadSeparator(CArchive& ar, uint32_t expected);
+    // The object entries, the part section, the script numbers and the screen value, as every kind
+    // stores them one after the other; the entries end at entriesEnd with a 32-bit 0.
+    void ReadPartSections(CArchive& ar, uint32_t partOffset, uint32_t scriptOffset, uint32_t valueOffset,
+                          uint32_t entryOffset, uint32_t entriesEnd);
+    // The same sections written, from the part records to the entries' terminator.
+    void WritePartSections(CArchive& ar);
+
+    LRESULT Ask(int slot, UINT message, WPARAM wParam, LPARAM lParam);
+    // A message text by number, formatted with arg when it takes one, in a box with the icon.
+    void ShowMessage(UINT textId, UINT icon, const CString* arg = nullptr);
+    uint8_t ColourToCode(uint32_t colour);
+    uint32_t CodeToColour(uint8_t code);
+    void DeleteRecords();
+
+    ScreenDocumentHost& m_host;
+    ScreenFileRequest* m_request = nullptr;
+    std::unique_ptr<SelectionListRecord> m_objects;
+    int32_t m_objectCounter = 0;
+    int32_t m_documentSize = 0;
+    CString m_path;
+    int32_t m_createMode7 = 0;
+    std::vector<CFileRecord*> m_figureRecords; // null: the end of a group
+    std::vector<CFileRecord*> m_partRecords;
+    std::vector<ObjectIndexEntry> m_objectEntries;
+    CUsedTagSet m_usedAddresses;
+    CUsedScriptNumbers m_scriptNumbers;
+
+private:
+    // the save's steps
+    BOOL FilterObjectList();
+    BOOL CreateRecords();
+    void FillRecords();
+    void BuildObjectEntries();
+    void CollectPartAddresses();
+    void CollectScriptNumbers();
+    void NumberInputObjects();
+    // the load's steps
+    BOOL ReadFigureRecord(CArchive& ar, uint32_t position);
+    CFileRecord* CreateRecordForEntry(const ObjectIndexEntry& entry);
+    BOOL CreateEditorObject(CFileRecord& record, ScreenObjectRecord& editorRecord, uint32_t section);
+    int32_t ModelCode();
+    BOOL SavedElsewhere();
+
+    CScreenFileImage m_image;
+};

@@ -1,0 +1,303 @@
+// The save's preparation: the editor's objects and their records, the model filter, one file record
+// per object, filled, numbered, with its object entry and its used addresses.
+#include "Documents/CScreenArchiveDocument.h"
+
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
+#include "Contracts/Serializer/SerializerTexts.h"
+#include "Documents/ScreenDocumentHost.h"
+#include "Format470/ScreenRecordClasses.h"
+#include <algorithm>
+
+#include "Records/CChrInputFileRecord.h"
+#include "Records/CNumInputFileRecord.h"
+#include "Records/CPartFileRecord.h"
+#include "Records/ScreenObjects/KeyButtonRecord.h"
+#include "Records/ScreenObjects/MultiButtonRecord.h"
+#include "Records/ScreenObjects/MultiFunctionCommandRecord.h"
+#include "Records/ScreenObjects/ScreenButtonRecord.h"
+#include "Records/ScreenObjects/ScreenCommandRecord.h"
+#include "Records/ScreenObjects/ScreenObjectTypes.h"
+#include "Records/ScreenObjects/SelectionListRecord.h"
+#include "Records/Screens/ScreenFileRequest.h"
+#include "SlotTable.h"
+
+namespace
+{
+// The model that keeps every screen and key operation.
+constexpr int32_t kFullModel = 54;
+constexpr int kVideoGroupItems = 15;
+
+bool IsRestrictedKey(int32_t key)
+{
+    static const int32_t kRestricted[] = {0xFE07, 0xFE08, 0xFE11, 0xFE12, 0xFE13, 0xFE14, 0xFE15,
+                                          0xFE16, 0xFE18, 0xFE1A, 0xFE1E, 0xFE1F, 0xFE22, 0xFE23};
+    for (int32_t restricted : kRestricted)
+        if (key == restricted)
+            return true;
+    return false;
+}
+
+bool IsRestrictedScreenOperation(uint32_t operation)
+{
+    return operation == 12 || operation == 13;
+}
+
+bool IsSaveKey(int32_t key)
+{
+    return key == 0xFFC2 || key == 0xFFC3;
+}
+
+// Removes the actions the test picks; answers whether the list is then empty.
+template <typename Picks> bool RemoveActions(SubOperationList& actions, Picks picks)
+{
+    for (int i = actions.GetSize() - 1; i >= 0; --i)
+    {
+        PartsRecord* action = actions.GetAt(i);
+        if (action != nullptr && picks(*action))
+        {
+            delete action;
+            actions.RemoveAt(i);
+        }
+    }
+    return actions.GetSize() == 0;
+}
+
+// The actions of a multi button or multi-function command that the model and the path keep; answers
+// whether none is left, which removes the part.
+bool FilterActions(SubOperationList& actions, bool fullModel, bool pathCondition)
+{
+    if (!fullModel && RemoveActions(actions,
+                                    [](PartsRecord& action)
+                                    {
+                                        if (action.TypeCode() == TYPE_KEY_BUTTON)
+                                            return IsRestrictedKey(static_cast<KeyButtonRecord&>(action).KeyCode());
+                                        return action.TypeCode() == TYPE_SCREEN_COMMAND &&
+                                               IsRestrictedScreenOperation(
+                                                   static_cast<ScreenCommandRecord&>(action).ScreenOperationKind());
+                                    }))
+        return true;
+    return pathCondition && RemoveActions(actions,
+                                          [](PartsRecord& action)
+                                          {
+                                              return action.TypeCode() == TYPE_KEY_BUTTON &&
+                                                     IsSaveKey(static_cast<KeyButtonRecord&>(action).KeyCode());
+                                          });
+}
+
+ScreenObjectRecord* MakeEditorRecord(int32_t typeCode)
+{
+    const ScreenRecordClass* row = FindScreenRecordClass(typeCode);
+    return row != nullptr ? row->m_MakeEditorRecord() : nullptr;
+}
+} // namespace
+
+int32_t CScreenArchiveDocument::ModelCode()
+{
+    int32_t model = 0;
+    Ask(SLOT_PROJECT_DB, WM_PDB_GET_MODEL, 0, reinterpret_cast<LPARAM>(&model));
+    return model;
+}
+
+BOOL CScreenArchiveDocument::SavedElsewhere()
+{
+    // The project manager's two stored paths differ while a screen goes to another project.
+    CString first, second;
+    Ask(SLOT_PROJECT_MANAGER, WM_PM_GET_PROTOCOL_NAMES, reinterpret_cast<WPARAM>(&first),
+        reinterpret_cast<LPARAM>(&second));
+    return !second.IsEmpty() && second.CompareNoCase(first) != 0;
+}
+
+BOOL CScreenArchiveDocument::PrepareSave(ScreenFileRequest* request)
+{
+    m_request = request;
+    DeleteRecords();
+    m_usedAddresses = CUsedTagSet();
+    m_scriptNumbers.RemoveAll();
+    m_objects = std::make_unique<SelectionListRecord>();
+    m_objects->m_Objects = request->m_Objects;
+    m_objects->m_Objects.RemoveLinkedGroupMarkers();
+    m_objects->m_Values.SetSize(m_objects->m_Objects.GetItemCount());
+    const LRESULT answer =
+        Ask(SLOT_SCREEN_ENTITIES, WM_SE_GET_TYPE_CODES, 0, reinterpret_cast<LPARAM>(m_objects.get()));
+    BOOL stored = TRUE;
+    if (answer == 1)
+    {
+        FilterObjectList();
+        stored = CreateRecords();
+        if (stored)
+        {
+            FillRecords();
+            BuildObjectEntries();
+            CollectPartAddresses();
+            CollectScriptNumbers();
+            NumberInputObjects();
+        }
+    }
+    // While a screen is saved into another project the editor's screen loses what the filter took.
+    if (SavedElsewhere())
+        request->m_Objects = m_objects->m_Objects;
+    if (answer == 1 && !stored)
+    {
+        // Saving without the objects this format cannot store yet would lose them from the file.
+        DeleteRecords();
+        ShowMessage(TXT_MSG_SER_KIND_NOT_STORED, MB_ICONERROR);
+        return FALSE;
+    }
+    return answer == 1 ? TRUE : static_cast<BOOL>(answer);
+}
+
+BOOL CScreenArchiveDocument::FilterObjectList()
+{
+    CObjectGroupList& list = m_objects->m_Objects;
+    CDWordArray& types = m_objects->m_Values;
+    for (int i = 0; i < list.GetItemCount();)
+    {
+        const int32_t type = static_cast<int32_t>(types.GetAt(i));
+        if (type == TYPE_POPUP_MARKER) // a child object: its parent stores it
+        {
+            list.RemoveAt(i);
+            types.RemoveAt(i);
+            continue;
+        }
+        m_objects->m_Records.Add(type == TYPE_GROUP_MARKER ? nullptr : MakeEditorRecord(type));
+        ++i;
+    }
+    Ask(SLOT_SCREEN_ENTITIES, WM_SE_GET_RECORD_OF_ITEM, 0, reinterpret_cast<LPARAM>(m_objects.get()));
+
+    const bool fullModel = ModelCode() == kFullModel;
+    auto removeItems = [&](int index, int count)
+    {
+        for (int n = 0; n < count && index < list.GetItemCount(); ++n)
+        {
+            delete static_cast<DataRecord*>(m_objects->m_Records.GetAt(index));
+            m_objects->m_Records.RemoveAt(index);
+            types.RemoveAt(index);
+            list.RemoveAt(index);
+        }
+    };
+    for (int i = 0; i < list.GetItemCount();)
+    {
+        const int32_t type = static_cast<int32_t>(types.GetAt(i));
+        auto* record = static_cast<DataRecord*>(m_objects->m_Records.GetAt(i));
+        bool remove = false;
+        if (!fullModel && type == TYPE_SCREEN_BUTTON && record != nullptr)
+            remove = IsRestrictedScreenOperation(static_cast<ScreenButtonRecord*>(record)->ScreenOperationKind());
+        else if (!fullModel && type == TYPE_SCREEN_COMMAND && record != nullptr)
+            remove = IsRestrictedScreenOperation(static_cast<ScreenCommandRecord*>(record)->ScreenOperationKind());
+        else if (type == TYPE_KEY_BUTTON && record != nullptr)
+        {
+            const int32_t key = static_cast<KeyButtonRecord*>(record)->KeyCode();
+            remove = (!fullModel && IsRestrictedKey(key)) || (IsSaveKey(key) && SavedElsewhere());
+        }
+        else if (type == TYPE_MULTI_BUTTON && record != nullptr)
+            remove = FilterActions(static_cast<MultiButtonRecord*>(record)->m_SubOperations, fullModel, SavedElsewhere());
+        else if (type == TYPE_MULTI_FUNCTION_COMMAND && record != nullptr)
+            remove = FilterActions(static_cast<MultiFunctionCommandRecord*>(record)->m_SubOperations, fullModel,
+                                   SavedElsewhere());
+        else if (!fullModel && type == TYPE_GROUP_MARKER && i + 1 < list.GetItemCount() &&
+                 static_cast<int32_t>(types.GetAt(i + 1)) == TYPE_VIDEO_DISPLAY)
+        {
+            CObjectGroupItem item;
+            int kind = 0;
+            if (list.GetItemKind(i, item, kind) && kind == ITEM_GROUP_BEGIN)
+            {
+                removeItems(i, kVideoGroupItems);
+                continue;
+            }
+        }
+        if (remove)
+            removeItems(i, 1);
+        else
+            ++i;
+    }
+    return TRUE;
+}
+
+BOOL CScreenArchiveDocument::CreateRecords()
+{
+    const CDWordArray& types = m_objects->m_Values;
+    for (int i = 0; i < types.GetSize(); ++i)
+    {
+        const int32_t type = static_cast<int32_t>(types.GetAt(i));
+        // Group records are not stored by this format's classes yet: refusing keeps the group.
+        const ScreenRecordClass* row = type == TYPE_GROUP_MARKER ? nullptr : FindScreenRecordClass(type);
+        if (row == nullptr || row->m_MakeRecord == nullptr)
+            return FALSE;
+        CFileRecord* record = row->m_MakeRecord();
+        record->SetScreenKind(m_request->ScreenKind());
+        (IsFigureTypeCode(type) ? m_figureRecords : m_partRecords).push_back(record);
+    }
+    return TRUE;
+}
+
+void CScreenArchiveDocument::FillRecords()
+{
+    for (CFileRecord* record : m_partRecords)
+        if (record != nullptr)
+            static_cast<CPartFileRecord*>(record)->AssignObjectNumber();
+    size_t figure = 0, part = 0;
+    const CDWordArray& types = m_objects->m_Values;
+    for (int i = 0; i < types.GetSize(); ++i)
+    {
+        auto* editorRecord = static_cast<ScreenObjectRecord*>(m_objects->m_Records.GetAt(i));
+        const int32_t type = static_cast<int32_t>(types.GetAt(i));
+        std::vector<CFileRecord*>& layer = IsFigureTypeCode(type) ? m_figureRecords : m_partRecords;
+        size_t& index = IsFigureTypeCode(type) ? figure : part;
+        if (index < layer.size() && editorRecord != nullptr)
+            layer[index]->FromEditorObject(*editorRecord);
+        ++index;
+    }
+}
+
+void CScreenArchiveDocument::BuildObjectEntries()
+{
+    for (CFileRecord* record : m_partRecords)
+        if (record != nullptr)
+            m_objectEntries.emplace_back();
+}
+
+void CScreenArchiveDocument::CollectPartAddresses()
+{
+    for (CFileRecord* record : m_partRecords)
+        if (record != nullptr)
+            static_cast<CPartFileRecord*>(record)->CollectUsedTagRefs(m_usedAddresses);
+}
+
+void CScreenArchiveDocument::CollectScriptNumbers()
+{
+    for (CFileRecord* record : m_partRecords)
+        if (record != nullptr)
+            m_scriptNumbers.AddScriptNumber(static_cast<CPartFileRecord*>(record)->GetScriptNumber());
+}
+
+void CScreenArchiveDocument::NumberInputObjects()
+{
+    constexpr uint32_t kNoInputOrder = 2, kRows = 1;
+    const uint32_t order = m_request->InputOrder();
+    if (order == kNoInputOrder)
+        return;
+    std::vector<CPartFileRecord*> numInputs, chrInputs;
+    for (CFileRecord* record : m_partRecords)
+    {
+        if (record != nullptr && record->GetKindCode() == CNumInputFileRecord::kKindCode)
+            numInputs.push_back(static_cast<CPartFileRecord*>(record));
+        else if (record != nullptr && record->GetKindCode() == CChrInputFileRecord::kKindCode)
+            chrInputs.push_back(static_cast<CPartFileRecord*>(record));
+    }
+    // Rows run by y, then x; columns by x, then y.
+    auto before = [order](const CPartFileRecord* a, const CPartFileRecord* b)
+    {
+        const auto& p = a->m_Anchor;
+        const auto& q = b->m_Anchor;
+        return order == kRows ? std::make_pair(p[1], p[0]) < std::make_pair(q[1], q[0])
+                              : std::make_pair(p[0], p[1]) < std::make_pair(q[0], q[1]);
+    };
+    std::stable_sort(numInputs.begin(), numInputs.end(), before);
+    std::stable_sort(chrInputs.begin(), chrInputs.end(), before);
+    for (size_t i = 0; i < chrInputs.size(); ++i)
+        static_cast<CChrInputFileRecord*>(chrInputs[i])->m_Addresses.m_OrderNumber = static_cast<uint8_t>(i);
+    for (size_t i = 0; i < numInputs.size(); ++i)
+        static_cast<CNumInputFileRecord*>(numInputs[i])->SetInputOrder(static_cast<uint8_t>(i));
+}

@@ -1,0 +1,200 @@
+// The common sections of a screen document: the figure and part records, the object entries, the
+// script numbers and the used addresses, written in file order and read back with every offset and
+// count checked against the file.
+#include "Documents/CScreenArchiveDocument.h"
+
+#include "Format470/ScreenRecordClasses.h"
+#include "Records/CPartFileRecord.h"
+#include "Records/ScreenObjects/ScreenObjectTypes.h"
+#include "Documents/ScreenHeader.h"
+#include "Records/Screens/ScreenFileRequest.h"
+
+namespace
+{
+constexpr uint8_t kFigureSectionEnd = 255;
+constexpr uint8_t kLastFigureTag = 4;
+constexpr uint32_t kSubKindOffset = 20;
+} // namespace
+
+void CScreenArchiveDocument::WriteFigureRecords(CArchive& ar)
+{
+    for (CFileRecord* record : m_figureRecords)
+        if (record != nullptr)
+            record->Serialize(ar);
+}
+
+void CScreenArchiveDocument::WritePartRecords(CArchive& ar)
+{
+    for (CFileRecord* record : m_partRecords)
+        if (record != nullptr)
+            record->Serialize(ar);
+}
+
+void CScreenArchiveDocument::WriteObjectEntries(CArchive& ar)
+{
+    for (ObjectIndexEntry& entry : m_objectEntries)
+        CPartFileRecord::SerializeIndexEntry(ar, entry);
+}
+
+BOOL CScreenArchiveDocument::ReadTaggedBlocks(uint32_t offset, CArchive& ar)
+{
+    ExpectAt(ar, offset);
+    DeleteRecords();
+    for (;;)
+    {
+        const uint32_t position = ArchivePosition(ar);
+        uint8_t tag = 0;
+        if (!m_image.PeekValue(position, tag))
+            ThrowDamaged(); // the section has no end
+        if (tag == kFigureSectionEnd)
+            return TRUE;
+        if (tag == 0 || tag > kLastFigureTag)
+        {
+            // No record starts here: the byte is passed over, and read, so the archive keeps step.
+            uint8_t passedOver = 0;
+            ar >> passedOver;
+            continue;
+        }
+        if (!ReadFigureRecord(ar, position))
+            return FALSE;
+    }
+}
+
+BOOL CScreenArchiveDocument::ReadFigureRecord(CArchive& ar, uint32_t position)
+{
+    uint8_t tag = 0, figureKind = 0, subKind = 0;
+    m_image.PeekValue(position, tag);
+    if (tag == 2 && !m_image.PeekValue(position + 1, figureKind))
+        return FALSE;
+    if (tag == 2 && FigureKindHasSubKind(figureKind) && !m_image.PeekValue(position + kSubKindOffset, subKind))
+        return FALSE;
+    const ScreenRecordClass* row = FindScreenRecordClass(FigureTypeCodeOf(tag, figureKind, subKind));
+    if (row == nullptr || row->m_MakeRecord == nullptr)
+        return FALSE;
+    std::unique_ptr<CFileRecord> record(row->m_MakeRecord());
+    record->SetScreenKind(m_request->ScreenKind());
+    record->Serialize(ar);
+    ExpectAt(ar, position + record->GetRecordSize());
+    m_figureRecords.push_back(record.release());
+    return TRUE;
+}
+
+CFileRecord* CScreenArchiveDocument::CreateRecordForEntry(const ObjectIndexEntry& entry)
+{
+    // The class data starts L bytes after the class header, L being the header's first byte.
+    uint8_t headerLength = 0;
+    uint8_t classData[3] = {};
+    const uint32_t header = entry.m_Class.m_Position;
+    if (!m_image.PeekValue(header, headerLength) || !m_image.Peek(header + headerLength, classData, sizeof classData))
+        return nullptr;
+    const int32_t type = PartTypeCodeOf(entry.m_Family.m_Category, entry.m_Class.m_Category, classData);
+    const ScreenRecordClass* row = FindScreenRecordClass(type);
+    if (row == nullptr || row->m_MakeRecord == nullptr || IsFigureTypeCode(type))
+        return nullptr;
+    return row->m_MakeRecord();
+}
+
+BOOL CScreenArchiveDocument::ReadObjectEntries(uint32_t first, uint32_t end)
+{
+    if (end < first || end > m_image.GetLength())
+        return FALSE;
+    const uint32_t count = (end - first) / sizeof(ObjectIndexEntry);
+    for (uint32_t i = 0; i < count; ++i)
+    {
+        ObjectIndexEntry entry;
+        if (!m_image.PeekValue(first + i * sizeof(ObjectIndexEntry), entry))
+            return FALSE;
+        CFileRecord* record = CreateRecordForEntry(entry);
+        if (record == nullptr)
+            return FALSE; // a part this format cannot read would be lost at the next save
+        m_objectEntries.push_back(entry);
+        record->SetScreenKind(m_request->ScreenKind());
+        static_cast<CPartFileRecord*>(record)->SetAnchorPair(entry);
+        m_partRecords.push_back(record);
+    }
+    return TRUE;
+}
+
+BOOL CScreenArchiveDocument::ReadPartSection(uint32_t offset, CArchive& ar)
+{
+    ExpectAt(ar, offset);
+    for (size_t i = 0; i < m_partRecords.size(); ++i)
+    {
+        const uint32_t position = ArchivePosition(ar);
+        // Each record stands where its object entry says; one that does not breaks the layout.
+        if (m_objectEntries[i].m_Family.m_Position != position)
+            return FALSE;
+        uint8_t objectClass = 0;
+        if (!m_image.PeekValue(position + 1, objectClass) || objectClass != m_objectEntries[i].m_Family.m_Category)
+            return FALSE;
+        m_partRecords[i]->Serialize(ar);
+        ExpectAt(ar, position + m_partRecords[i]->GetRecordSize());
+    }
+    return TRUE;
+}
+
+BOOL CScreenArchiveDocument::ReadScriptNumbers(CArchive& ar)
+{
+    m_scriptNumbers.Serialize(ar);
+    return TRUE;
+}
+
+BOOL CScreenArchiveDocument::ReadUsedAddresses(uint32_t offset, CArchive& ar)
+{
+    ExpectAt(ar, offset);
+    const uint32_t length = m_image.GetLength();
+    if (length < offset + CUsedTagSet::kTrailerSize)
+        return FALSE;
+    const uint32_t count = (length - offset - CUsedTagSet::kTrailerSize) / sizeof(UsedTagEntry);
+    // The list is rebuilt from the records at the next save.
+    return CUsedTagSet::Skip(ar, count) == count;
+}
+
+void CScreenArchiveDocument::ExpectOrderedOffsets(std::initializer_list<uint32_t> offsets) const
+{
+    uint32_t previous = 0;
+    for (uint32_t offset : offsets)
+    {
+        if (offset < previous || offset > m_image.GetLength())
+            ThrowDamaged();
+        previous = offset;
+    }
+}
+
+void CScreenArchiveDocument::ReadSeparator(CArchive& ar, uint32_t expected)
+{
+    uint32_t word = 0;
+    ar >> word;
+    if (word != expected)
+        ThrowDamaged();
+}
+
+void CScreenArchiveDocument::ReadPartSections(CArchive& ar, uint32_t partOffset, uint32_t scriptOffset,
+                                              uint32_t valueOffset, uint32_t entryOffset, uint32_t entriesEnd)
+{
+    // The entries name the parts and must be whole, with their terminator just before the end.
+    if (entriesEnd < entryOffset + sizeof(uint32_t) ||
+        (entriesEnd - entryOffset - sizeof(uint32_t)) % sizeof(ObjectIndexEntry) != 0)
+        ThrowDamaged();
+    if (!ReadObjectEntries(entryOffset, entriesEnd) || !ReadPartSection(partOffset, ar))
+        ThrowDamaged();
+    ExpectAt(ar, scriptOffset);
+    ReadScriptNumbers(ar);
+    ExpectAt(ar, valueOffset);
+    ScreenValue value;
+    ar.ReadExact(&value, sizeof value);
+    // The entries were read from the image; the archive passes over them.
+    ExpectAt(ar, entryOffset);
+    SkipTo(ar, entriesEnd - sizeof(uint32_t));
+    ReadSeparator(ar, 0);
+}
+
+void CScreenArchiveDocument::WritePartSections(CArchive& ar)
+{
+    WritePartRecords(ar);
+    WriteScriptNumbers(ar);
+    ScreenValue value;
+    ar.Write(&value, sizeof value);
+    WriteObjectEntries(ar);
+    ar << uint32_t(0);
+}

@@ -1,0 +1,27 @@
+#include "Documents/CScreenFileReplacement.h"
+
+#include "CFileException.h"
+
+CScreenFileReplacement::CScreenFileReplacement(const CString& path)
+    : m_path(path), m_writtenPath(path + ".new")
+{
+    CFileException error;
+    if (!m_file.Open(m_writtenPath, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary, &error))
+        CFileException::ThrowOsError(error.m_lOsError, m_path);
+}
+
+CScreenFileReplacement::~CScreenFileReplacement()
+{
+    if (m_committed)
+        return;
+    m_file.Abort();
+    DeleteFileA(m_writtenPath);
+}
+
+void CScreenFileReplacement::Commit()
+{
+    m_file.Close();
+    if (!MoveFileExA(m_writtenPath, m_path, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        CFileException::ThrowOsError(static_cast<LONG>(GetLastError()), m_path);
+    m_committed = true;
+}

@@ -1,0 +1,30 @@
+// Maps the security group numbers of a screen taken over from a screen library onto the project's
+// group table: a library group finds the project's group of the same name, or takes the first free
+// slot of the table; a number no library group bears stays. When the table is full and does not know
+// a group's name, the number is cleared, and the caller tells the engineer.
+#pragma once
+#include <cstdint>
+
+#include "Contracts/UserManager/SecurityGroupTable.h"
+
+class CSecurityGroupRemap
+{
+public:
+    // construction: the project's table is changed in place as free slots are taken
+    CSecurityGroupRemap(SecurityGroupTable& projectTable, const SecurityGroupTable& libraryGroups)
+        : m_projectTable(projectTable), m_libraryGroups(libraryGroups)
+    {
+    }
+
+    uint32_t Map(uint32_t number);
+    // 1 once a number had to be cleared for lack of room.
+    bool ClearedAny() const { return m_clearedAny; }
+
+private:
+    bool HasRoomFor(const CString& name) const;
+    uint32_t ProjectNumberOf(const CString& name);
+
+    SecurityGroupTable& m_projectTable;
+    const SecurityGroupTable& m_libraryGroups;
+    bool m_clearedAny = false;
+};

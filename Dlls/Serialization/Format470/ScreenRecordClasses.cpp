@@ -1,0 +1,186 @@
+#include "Format470/ScreenRecordClasses.h"
+
+#include "Records/CArcFileRecord.h"
+#include "Records/CBitButtonFileRecord.h"
+#include "Records/CBitCommandFileRecord.h"
+#include "Records/CChrInputFileRecord.h"
+#include "Records/CNumDisplayFileRecord.h"
+#include "Records/CNumInputFileRecord.h"
+#include "Records/OperationClassLookAhead.h"
+#include "Records/ScreenObjects/ArcFigureRecord.h"
+#include "Records/ScreenObjects/BitButtonRecord.h"
+#include "Records/ScreenObjects/BitCommandRecord.h"
+#include "Records/ScreenObjects/ChrInputRecord.h"
+#include "Records/ScreenObjects/NumDisplayRecord.h"
+#include "Records/ScreenObjects/NumInputRecord.h"
+#include "Records/ScreenObjects/KeyButtonRecord.h"
+#include "Records/ScreenObjects/MultiButtonRecord.h"
+#include "Records/ScreenObjects/MultiFunctionCommandRecord.h"
+#include "Records/ScreenObjects/ScreenButtonRecord.h"
+#include "Records/ScreenObjects/ScreenCommandRecord.h"
+#include "Records/ScreenObjects/ScreenObjectTypes.h"
+
+namespace
+{
+template <class Record> CFileRecord* MakeRecord()
+{
+    return new Record;
+}
+
+template <class EditorRecord, int32_t kTypeCode> ScreenObjectRecord* MakeEditorRecord()
+{
+    auto* record = new EditorRecord;
+    record->m_TypeCode = kTypeCode;
+    return record;
+}
+
+template <class Record, class EditorRecord> constexpr ScreenRecordClass Row()
+{
+    return {Record::kKindCode, MakeRecord<Record>, MakeEditorRecord<EditorRecord, Record::kKindCode>};
+}
+
+// A kind the save filter reads before its record class exists: its editor record only.
+template <class EditorRecord, int32_t kTypeCode> constexpr ScreenRecordClass EditorOnlyRow()
+{
+    return {kTypeCode, nullptr, MakeEditorRecord<EditorRecord, kTypeCode>};
+}
+
+// clang-format off
+const ScreenRecordClass kRecordClasses[] = {
+    Row<CNumInputFileRecord, NumInputRecord>(),
+    Row<CChrInputFileRecord, ChrInputRecord>(),
+    Row<CNumDisplayFileRecord, NumDisplayRecord>(),
+    Row<CArcFileRecord, ArcFigureRecord>(),
+    Row<CBitButtonFileRecord, BitButtonRecord>(),
+    Row<CBitCommandFileRecord, BitCommandRecord>(),
+    EditorOnlyRow<ScreenButtonRecord, TYPE_SCREEN_BUTTON>(),
+    EditorOnlyRow<KeyButtonRecord, TYPE_KEY_BUTTON>(),
+    EditorOnlyRow<ScreenCommandRecord, TYPE_SCREEN_COMMAND>(),
+    EditorOnlyRow<MultiButtonRecord, TYPE_MULTI_BUTTON>(),
+    EditorOnlyRow<MultiFunctionCommandRecord, TYPE_MULTI_FUNCTION_COMMAND>(),
+};
+
+// The drawing figures (tag 2) by figure kind and sub-kind; 0 stands for "any".
+struct FigureRow { uint8_t kind; uint8_t subKind; int32_t typeCode; };
+const FigureRow kDrawingFigures[] = {
+    {2, 0, TYPE_LINE},
+    {3, 1, TYPE_POLYLINE}, {3, 2, TYPE_POLYGON}, {3, 3, TYPE_TRIANGLE}, {3, 4, TYPE_DIAMOND},
+    {3, 5, TYPE_PENTAGON}, {3, 6, TYPE_HEXAGON}, {3, 8, TYPE_OCTAGON},
+    {5, 1, TYPE_POLYLINE}, {5, 2, TYPE_POLYGON}, {5, 3, TYPE_TRIANGLE}, {5, 4, TYPE_DIAMOND},
+    {5, 5, TYPE_PENTAGON}, {5, 6, TYPE_HEXAGON}, {5, 8, TYPE_OCTAGON},
+    {4, 0, TYPE_RECTANGLE},
+    {6, 1, TYPE_ELLIPSE}, {6, 4, TYPE_ELLIPSE}, {6, 2, TYPE_ARC}, {6, 5, TYPE_ARC},
+    {6, 3, TYPE_PIE}, {6, 6, TYPE_PIE},
+    {7, 0, TYPE_PAINT_FILL},
+};
+
+// The parts by file kind code: the type code of object class 2 and of object class 7 (-1: none); for
+// the kinds whose class the stored bytes decide (OperationClassLookAhead) these are the word classes.
+struct PartRow
+{
+    uint8_t fileKind;
+    int32_t class2;
+    int32_t class7;
+};
+const PartRow kParts[] = {
+    {12, TYPE_LAMP, TYPE_NO_RECORD},
+    {14, TYPE_BAR_GRAPH, TYPE_NO_RECORD},
+    {16, TYPE_PICTURE_DISPLAY, TYPE_NO_RECORD},
+    {17, TYPE_CALENDAR, TYPE_NO_RECORD},
+    {18, TYPE_NUM_DISPLAY, TYPE_NO_RECORD},
+    {19, TYPE_NUM_INPUT, TYPE_NO_RECORD},
+    {20, TYPE_PIE_CHART, TYPE_NO_RECORD},
+    {21, TYPE_METER, TYPE_NO_RECORD},
+    {23, TYPE_POTENTIO_METER, TYPE_NO_RECORD},
+    {25, TYPE_SELECTOR_SWITCH, TYPE_NO_RECORD},
+    {26, TYPE_TREND_CHART, TYPE_NO_RECORD},
+    {27, TYPE_CHR_INPUT, TYPE_NO_RECORD},
+    {28, TYPE_MESSAGE_SWITCH, TYPE_NO_RECORD},
+    {29, TYPE_ALARM_LIST_DISPLAY, TYPE_NO_RECORD},
+    {30, TYPE_MESSAGE_DISPLAY, TYPE_NO_RECORD},
+    {31, TYPE_ALARM_LOG, TYPE_NO_RECORD},
+    {32, TYPE_MULTI_LAMP, TYPE_NO_RECORD},
+    {33, TYPE_VIDEO_DISPLAY, TYPE_NO_RECORD},
+    {50, TYPE_SCREEN_COMMAND, TYPE_SCREEN_BUTTON},
+    {70, TYPE_SCREEN_COMMAND, TYPE_SCREEN_BUTTON},
+    {71, TYPE_SCREEN_COMMAND, TYPE_SCREEN_BUTTON},
+    {51, TYPE_WORD_COMMAND, TYPE_WORD_BUTTON},
+    {52, TYPE_WORD_COMMAND, TYPE_WORD_BUTTON},
+    {54, TYPE_SCRIPT_COMMAND, TYPE_SCRIPT_BUTTON},
+    {56, TYPE_WORD_COMMAND, TYPE_WORD_BUTTON},
+    {57, TYPE_WORD_COMMAND, TYPE_WORD_BUTTON},
+    {58, TYPE_TIMER, TYPE_NO_RECORD},
+    {72, TYPE_PRINT_COMMAND, TYPE_PRINT_BUTTON},
+};
+// clang-format on
+
+int32_t ChooseByLookAhead(const PartRow& row, bool button, const uint8_t classData[3])
+{
+    switch (OperationClassLookAhead::Decide(row.fileKind, classData[0], classData[2]))
+    {
+    case OperationClassLookAhead::kKeyClass:
+        return button ? TYPE_KEY_BUTTON : TYPE_KEY_COMMAND;
+    case OperationClassLookAhead::kBitClass:
+        return button ? TYPE_BIT_BUTTON : TYPE_BIT_COMMAND;
+    case OperationClassLookAhead::kWordClass:
+    case OperationClassLookAhead::kNoClass:
+        break;
+    }
+    return button ? row.class7 : row.class2;
+}
+} // namespace
+
+const ScreenRecordClass* FindScreenRecordClass(int32_t typeCode)
+{
+    if (typeCode == TYPE_NO_RECORD)
+        return nullptr;
+    for (const ScreenRecordClass& row : kRecordClasses)
+        if (row.m_TypeCode == typeCode)
+            return &row;
+    return nullptr;
+}
+
+bool IsFigureTypeCode(int32_t typeCode)
+{
+    return typeCode >= TYPE_LINE && typeCode <= TYPE_PICTURE;
+}
+
+bool FigureKindHasSubKind(uint8_t figureKind)
+{
+    return figureKind == 3 || figureKind == 5 || figureKind == 6;
+}
+
+int32_t FigureTypeCodeOf(uint8_t tag, uint8_t figureKind, uint8_t subKind)
+{
+    switch (tag)
+    {
+    case 1:
+        return TYPE_PICTURE;
+    case 3:
+        return TYPE_TEXT;
+    case 4:
+        return TYPE_GROUP_MARKER;
+    case 2:
+        for (const FigureRow& row : kDrawingFigures)
+            if (row.kind == figureKind && (row.subKind == 0 || row.subKind == subKind))
+                return row.typeCode;
+        return TYPE_NO_RECORD;
+    default:
+        return TYPE_NO_RECORD;
+    }
+}
+
+int32_t PartTypeCodeOf(uint8_t objectClass, uint8_t fileKind, const uint8_t classData[3])
+{
+    if (objectClass != 2 && objectClass != 7)
+        return TYPE_NO_RECORD;
+    for (const PartRow& row : kParts)
+        if (row.fileKind == fileKind)
+        {
+            const bool button = objectClass == 7;
+            if ((button ? row.class7 : row.class2) == TYPE_NO_RECORD)
+                return TYPE_NO_RECORD;
+            return ChooseByLookAhead(row, button, classData);
+        }
+    return TYPE_NO_RECORD;
+}

@@ -1,0 +1,188 @@
+// Saves and loads a generated project of N screens x 100 parts through the serializer's service window
+// (requests 1025 and 1026, objects handed over), and copies the same files raw beside it; time and
+// peak memory should grow linearly in screens. The screen-object library is a window in its slot that
+// keeps each object's name and anchor. Prints one line per run.
+#include <windows.h>
+#include <psapi.h>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
+#include "Contracts/Serializer/SerializerMessages.h"
+#include "Documents/ScreenDocumentEntries.h"
+#include "Format470/Serializer470Builds.h"
+#include "MessageBox.h"
+#include "RecordingWindow.h"
+#include "Records/ScreenObjects/FigureRecord.h"
+#include "Records/ScreenObjects/ObjectPacket.h"
+#include "Records/ScreenObjects/ScreenObjectTypes.h"
+#include "Records/ScreenObjects/SelectionListRecord.h"
+#include "Records/Screens/ScreenFileRequest.h"
+#include "Service/CSerializerWnd.h"
+#include "SlotTable.h"
+#include "SlotTableProcess.h"
+
+namespace
+{
+constexpr int kPartsPerScreen = 100;
+const int32_t kPartKinds[] = {TYPE_NUM_DISPLAY, TYPE_NUM_INPUT, TYPE_CHR_INPUT};
+
+double Seconds(LARGE_INTEGER start, LARGE_INTEGER end)
+{
+    LARGE_INTEGER frequency;
+    QueryPerformanceFrequency(&frequency);
+    return static_cast<double>(end.QuadPart - start.QuadPart) / static_cast<double>(frequency.QuadPart);
+}
+
+LARGE_INTEGER Now()
+{
+    LARGE_INTEGER now;
+    QueryPerformanceCounter(&now);
+    return now;
+}
+
+size_t PeakMegabytes()
+{
+    PROCESS_MEMORY_COUNTERS counters = {};
+    counters.cb = sizeof counters;
+    GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters);
+    return counters.PeakWorkingSetSize / (1024 * 1024);
+}
+
+// The screen-object library's answers that the documents need, from its slot.
+class BenchScreenEntities
+{
+public:
+    explicit BenchScreenEntities(SlotTableProcess& process)
+    {
+        m_window.SetScript([this](UINT message, WPARAM wParam, LPARAM lParam)
+                           { return Answer(message, wParam, lParam); });
+        process.Table().RegisterSlot(SLOT_SCREEN_ENTITIES, m_window.Handle());
+    }
+
+    uint32_t AddObject(int32_t typeCode, int index)
+    {
+        auto record = std::make_unique<FigureRecord>();
+        record->m_TypeCode = typeCode;
+        record->m_ObjectName.Format("Part%d", index);
+        record->m_StartPoint = CPoint(index % 40 * 8, index / 40 * 8);
+        m_objects[++m_next] = std::move(record);
+        return m_next;
+    }
+    void Forget() { m_objects.clear(); }
+
+private:
+    LRESULT Answer(UINT message, WPARAM wParam, LPARAM lParam)
+    {
+        if (message == WM_SE_SAVE_STATE)
+            return 1;
+        if (message == WM_SE_GET_TYPE_CODES || message == WM_SE_GET_RECORD_OF_ITEM)
+        {
+            auto& list = *reinterpret_cast<SelectionListRecord*>(lParam);
+            for (int i = 0; i < list.m_Objects.GetItemCount(); ++i)
+            {
+                const FigureRecord& object = *m_objects[list.m_Objects.GetObjectReference(i)];
+                if (message == WM_SE_GET_TYPE_CODES)
+                    list.m_Values.SetAt(i, static_cast<DWORD>(object.m_TypeCode));
+                else if (list.m_Records.GetAt(i) != nullptr)
+                    static_cast<FigureRecord*>(list.m_Records.GetAt(i))->FigureRecord::CopyFrom(object);
+            }
+            return 1;
+        }
+        if (message == WM_SE_CREATE_FROM_RECORD || message == WM_SE_CREATE_FROM_RECORD_7)
+        {
+            auto& packet = *reinterpret_cast<ObjectPacket*>(wParam);
+            auto* copy = new FigureRecord(*static_cast<FigureRecord*>(packet.m_Record));
+            m_objects[++m_next].reset(copy);
+            packet.m_Item->SetReference(m_next);
+            *reinterpret_cast<uint32_t*>(lParam) = m_next;
+            return 1;
+        }
+        return 0;
+    }
+
+    RecordingWindow m_window;
+    std::map<uint32_t, std::unique_ptr<FigureRecord>> m_objects;
+    uint32_t m_next = 0x1000; // above the list's marker references
+};
+
+LRESULT Request(UINT request, ScreenFileRequest& screen)
+{
+    return SendToSlot(SLOT_SERIALIZER, request, 0, reinterpret_cast<LPARAM>(&screen));
+}
+
+void Run(const std::string& folder, int screens)
+{
+    SlotTableProcess process;
+    BenchScreenEntities host(process);
+    CSerializerWnd window(Seva470Build());
+    window.SetDocumentFactory(&NewScreenDocument);
+    window.Initialize();
+    process.Table().RegisterSlot(SLOT_SERIALIZER, window.GetSafeHwnd());
+    std::vector<std::unique_ptr<ScreenFileRequest>> requests;
+    for (int screen = 0; screen < screens; ++screen)
+    {
+        auto request = std::make_unique<ScreenFileRequest>();
+        request->m_Objects.SetLayout({2, 0, 100, 1, 100, 99}); // figures, parts
+        request->m_ScreenKind = screen % 2; // base and popup screens
+        request->m_ScreenNumber = screen + 1;
+        request->ScreenName().Format("Screen %d", screen + 1);
+        request->m_Width = 320;
+        request->m_Height = 240;
+        request->m_FilePath.Format("%sS%04d.scr", folder.c_str(), screen + 1);
+        for (int part = 0; part < kPartsPerScreen; ++part)
+            request->m_Objects.InsertAt(new CObjectGroupItem(host.AddObject(kPartKinds[part % 3], part), 0, CString()),
+                                        1, -1);
+        requests.push_back(std::move(request));
+    }
+    int failures = 0;
+    const LARGE_INTEGER saveStart = Now();
+    for (auto& request : requests)
+        failures += Request(WM_SER_SAVE_SCREEN, *request) == 1 ? 0 : 1;
+    const LARGE_INTEGER loadStart = Now();
+    host.Forget();
+    for (auto& request : requests)
+    {
+        request->m_Objects.SetLayout({2, 0, 100, 1, 100, 99});
+        failures += Request(WM_SER_LOAD_SCREEN, *request) == 1 ? 0 : 1;
+    }
+    const LARGE_INTEGER copyStart = Now();
+    for (auto& request : requests)
+        CopyFileA(request->m_FilePath, request->m_FilePath + ".copy", FALSE);
+    const LARGE_INTEGER end = Now();
+    printf("screens %5d x %d parts: save %.3f s, load %.3f s, raw copy %.3f s, peak %u MB, failures %d\n", screens,
+           kPartsPerScreen, Seconds(saveStart, loadStart), Seconds(loadStart, copyStart), Seconds(copyStart, end),
+           static_cast<unsigned>(PeakMegabytes()), failures);
+    for (auto& request : requests)
+    {
+        DeleteFileA(request->m_FilePath);
+        DeleteFileA(request->m_FilePath + ".copy");
+    }
+    process.Table().RegisterSlot(SLOT_SERIALIZER, nullptr);
+    window.DestroyWindow();
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    AfxSetMessageBoxHandler(
+        [](const AFX_MESSAGEBOX_REQUEST& request, void*)
+        {
+            printf("message: %s\n", request.lpszText);
+            return IDOK;
+        },
+        nullptr);
+    char temp[MAX_PATH];
+    GetTempPathA(MAX_PATH, temp);
+    const std::string folder = std::string(temp) + "ScreenDocumentBench\\";
+    CreateDirectoryA(folder.c_str(), nullptr);
+    const int largest = argc > 1 ? atoi(argv[1]) : 1000;
+    for (int screens = largest / 4; screens <= largest; screens *= 2)
+        Run(folder, screens);
+    RemoveDirectoryA(folder.c_str());
+    return 0;
+}

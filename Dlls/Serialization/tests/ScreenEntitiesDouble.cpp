@@ -1,0 +1,75 @@
+#include "ScreenEntitiesDouble.h"
+
+#include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
+#include "Records/ScreenObjects/CObjectGroupList.h"
+#include "Records/ScreenObjects/ObjectPacket.h"
+#include "Records/ScreenObjects/ScreenObjectTypes.h"
+#include "Records/ScreenObjects/SelectionListRecord.h"
+#include "SlotTable.h"
+
+ScreenEntitiesDouble::ScreenEntitiesDouble(SlotTableProcess& process)
+{
+    m_window.SetScript([this](UINT message, WPARAM wParam, LPARAM lParam) { return Answer(message, wParam, lParam); });
+    process.Table().RegisterSlot(SLOT_SCREEN_ENTITIES, m_window.Handle());
+}
+
+uint32_t ScreenEntitiesDouble::AddObject(int32_t typeCode, const char* name, int x, int y)
+{
+    auto record = std::make_unique<FigureRecord>();
+    record->m_TypeCode = typeCode;
+    record->m_ObjectName = name;
+    record->m_StartPoint = CPoint(x, y);
+    const uint32_t reference = ++m_nextReference;
+    m_objects[reference] = std::move(record);
+    return reference;
+}
+
+void ScreenEntitiesDouble::ListObjects(CObjectGroupList& list) const
+{
+    for (const auto& [reference, record] : m_objects)
+        list.InsertAt(new CObjectGroupItem(reference, 0, CString()), record->m_TypeCode <= TYPE_PICTURE ? 0 : 1, -1);
+}
+
+const FigureRecord* ScreenEntitiesDouble::Object(uint32_t reference) const
+{
+    auto found = m_objects.find(reference);
+    return found != m_objects.end() ? found->second.get() : nullptr;
+}
+
+LRESULT ScreenEntitiesDouble::Answer(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_SE_GET_TYPE_CODES || message == WM_SE_GET_RECORD_OF_ITEM)
+    {
+        auto& list = *reinterpret_cast<SelectionListRecord*>(lParam);
+        for (int i = 0; i < list.m_Objects.GetItemCount(); ++i)
+        {
+            CObjectGroupItem item;
+            int kind = 0;
+            list.m_Objects.GetItemKind(i, item, kind);
+            const FigureRecord* object = Object(item.GetReference());
+            if (message == WM_SE_GET_TYPE_CODES)
+            {
+                const bool marker = kind == ITEM_GROUP_BEGIN || kind == ITEM_GROUP_END;
+                list.m_Values.SetAt(i, marker ? TYPE_GROUP_MARKER : object != nullptr ? object->m_TypeCode : -1);
+            }
+            else if (object != nullptr && list.m_Records.GetAt(i) != nullptr)
+                static_cast<FigureRecord*>(list.m_Records.GetAt(i))->FigureRecord::CopyFrom(*object);
+        }
+        return 1;
+    }
+    if (message == WM_SE_CREATE_FROM_RECORD || message == WM_SE_CREATE_FROM_RECORD_7)
+    {
+        auto& packet = *reinterpret_cast<ObjectPacket*>(wParam);
+        auto* record = dynamic_cast<FigureRecord*>(packet.m_Record);
+        if (record == nullptr || packet.m_Item == nullptr)
+            return 0;
+        const uint32_t reference = AddObject(record->m_TypeCode, record->m_ObjectName, record->m_StartPoint.x,
+                                             record->m_StartPoint.y);
+        packet.m_Item->SetReference(reference);
+        *reinterpret_cast<uint32_t*>(lParam) = reference;
+        ++m_created;
+        m_lastCreateMessage = message;
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,38 @@
+// The screen-object library as the screen documents use it, in slot 1: it keeps the editor records of
+// its objects by reference, answers the type code of each listed item, copies an object's record into
+// the record the serializer made for it, and creates an object from a loaded record. Only the levels
+// the part records convert (name and anchor) are kept.
+#pragma once
+#include <map>
+#include <memory>
+
+#include "RecordingWindow.h"
+#include "SlotTableProcess.h"
+#include "Records/ScreenObjects/FigureRecord.h"
+
+class CObjectGroupList;
+
+class ScreenEntitiesDouble
+{
+public:
+    explicit ScreenEntitiesDouble(SlotTableProcess& process);
+
+    // An object of the type code with a name and anchor; answers its reference.
+    uint32_t AddObject(int32_t typeCode, const char* name, int x, int y);
+    // A screen list of every object in creation order, figures in section 0 and parts in section 1.
+    void ListObjects(CObjectGroupList& list) const;
+    const FigureRecord* Object(uint32_t reference) const;
+    size_t ObjectCount() const { return m_objects.size(); }
+    int CreatedCount() const { return m_created; }
+    UINT LastCreateMessage() const { return m_lastCreateMessage; }
+
+    RecordingWindow m_window;
+
+private:
+    LRESULT Answer(UINT message, WPARAM wParam, LPARAM lParam);
+
+    std::map<uint32_t, std::unique_ptr<FigureRecord>> m_objects;
+    uint32_t m_nextReference = 0x1000;
+    int m_created = 0;
+    UINT m_lastCreateMessage = 0;
+};

@@ -1,0 +1,33 @@
+// A view held for a request reads the live table: a slot registered or cleared while it is held is
+// seen at once, and lookups go on as before when it is gone.
+#include <gtest/gtest.h>
+
+#include "RecordingWindow.h"
+#include "SlotTable.h"
+#include "SlotTableProcess.h"
+#include "SlotTableView.h"
+
+TEST(SlotTableView, AHeldViewSeesSlotsChangedWhileItIsHeldAndLookupsGoOnAfterIt)
+{
+    SlotTableProcess process;
+    ASSERT_TRUE(process.IsReady());
+    RecordingWindow first, second;
+    process.Table().RegisterSlot(SLOT_PROJECT_DB, first.Handle());
+    {
+        SlotTableView view;
+        ASSERT_NE(SlotTableView::Held(), nullptr);
+        EXPECT_EQ(GetSlotWindow(SLOT_PROJECT_DB), first.Handle());
+        {
+            SlotTableView nested; // the outer view stays the one held
+            process.Table().RegisterSlot(SLOT_PROJECT_DB, second.Handle());
+        }
+        EXPECT_NE(SlotTableView::Held(), nullptr);
+        EXPECT_EQ(GetSlotWindow(SLOT_PROJECT_DB), second.Handle());
+        process.Table().RegisterSlot(SLOT_PROJECT_DB, nullptr);
+        EXPECT_EQ(GetSlotWindow(SLOT_PROJECT_DB), nullptr);
+        EXPECT_EQ(GetSlotWindow(kSlotCount), nullptr);
+    }
+    EXPECT_EQ(SlotTableView::Held(), nullptr);
+    process.Table().RegisterSlot(SLOT_PROJECT_DB, first.Handle());
+    EXPECT_EQ(GetSlotWindow(SLOT_PROJECT_DB), first.Handle());
+}
