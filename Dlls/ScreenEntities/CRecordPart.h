@@ -187,6 +187,24 @@ public:
         ApplyMinimumSize(m_record, 40);
         return 1;
     }
+    // A part of this kind replacing another takes the record of its own kind whole and of another
+    // kind the settings every part has; it keeps its own type code and list.
+    int BuildRecord(DataRecord* record) override
+    {
+        const auto* given = dynamic_cast<const PartsRecord*>(record);
+        if (given == nullptr)
+            return 0;
+        const CObjectGroupList ownList(m_record.m_Objects);
+        const int32_t ownType = m_record.m_TypeCode;
+        if (const auto* same = dynamic_cast<const KindRecord*>(record))
+            m_record = *same;
+        else
+            m_record.PartsRecord::CopyFrom(*given);
+        m_record.m_Objects = ownList;
+        m_record.m_TypeCode = ownType;
+        ApplyMinimumSize(m_record, 40);
+        return 1;
+    }
     int ApplyKindSettings(DataRecord* record) override
     {
         auto* given = dynamic_cast<KindRecord*>(record);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <utility>
+#include <memory>
 #include <vector>
 
 #include "CComponentWnd.h"
@@ -360,6 +361,19 @@ private:
     LRESULT OnEditPoint(WPARAM wParam, LPARAM lParam);
     LRESULT OnRenumberInputs(WPARAM wParam, LPARAM lParam);
     LRESULT OnRegisterAddresses(WPARAM wParam, LPARAM lParam);
+    // The listed objects remade in place from their records (same places, same addresses), their
+    // designs moved to the new references; the copy buffer is kept.
+    LRESULT OnRefreshDesigns(WPARAM wParam, LPARAM lParam);
+    // wParam the kind to make, lParam a CObjectGroupList of parts of the kinds that can be
+    // recreated: the answer of registering the new objects; 0, nothing made, on any refusal.
+    LRESULT OnRecreateParts(WPARAM wParam, LPARAM lParam);
+    // A part's record of its own kind, owned by the caller; null for an unknown reference or a kind
+    // that cannot be recreated.
+    std::unique_ptr<ScreenObjectRecord> RecreatableRecord(uint32_t reference);
+    // A new object of the kind at the old record's place that took the old record: its reference,
+    // or 0 with nothing left made.
+    uint32_t RecreatePart(int32_t typeCode, ScreenObjectRecord& old);
+    void DropRecreated(const std::vector<uint32_t>& made);
     // Every listed object's value word takes its running number (from 1) over the screen key's low
     // 16 bits; a marker's takes the screen key alone.
     static void NumberListItems(ScreenObjectRecord& record);

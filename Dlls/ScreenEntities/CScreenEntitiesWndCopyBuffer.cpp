@@ -30,6 +30,18 @@ constexpr int kLastFigureKind = 16;
 constexpr int kFrameMode = 40;
 constexpr int kMarkOperation = 1;
 constexpr int kPasteKeepPlace = 106;
+// A rebuild paste (design refresh) remakes the same objects: no offset, no new addresses or input
+// numbers, designs handed over by the caller.
+constexpr int kPasteRebuild = 39;
+constexpr int kRefreshPasted = 3;
+constexpr int kRefreshRepeated = 159;
+
+// The code a new object takes its copied record with; a rebuild takes it as a repeated copy that
+// does not ask for advanced addresses.
+int RefreshCodeFor(int pasteMode)
+{
+    return pasteMode == CREATION_NAMED || pasteMode == kPasteRebuild ? kRefreshRepeated : kRefreshPasted;
+}
 
 ScreenObjectRecord* ListRecord(LPARAM lParam)
 {
@@ -153,9 +165,14 @@ CObjectGroupItem* CScreenEntitiesWnd::PasteRecord(ScreenObjectRecord& record, ui
                                    part != nullptr ? PartFields::ListNumber2(*part) : 0};
     const bool exchanged = part != nullptr && screenKey != sourceScreen && ExchangeListNumbers(*part, screenKey);
     record.m_OwnerKey = screenKey;
-    int accepted = object->RefreshFromRecord(pasteMode == CREATION_NAMED ? CREATION_NAMED : 3, &record);
+    const uint32_t ownOperation = record.m_Operation;
+    const bool rebuild = pasteMode == kPasteRebuild;
+    if (rebuild)
+        record.m_Operation = 0;
+    int accepted = object->RefreshFromRecord(RefreshCodeFor(pasteMode), &record);
     record.m_Objects = ownList;
     record.m_OwnerKey = sourceScreen;
+    record.m_Operation = ownOperation;
     if (exchanged)
     {
         PartFields::ListNumber1(*part) = ownNumbers[0];
@@ -169,9 +186,12 @@ CObjectGroupItem* CScreenEntitiesWnd::PasteRecord(ScreenObjectRecord& record, ui
     }
     // A pasted input joins the input order of the screen it lands on, so that no two inputs there
     // share a number.
-    NumberNewInput(*object, screenKey);
+    if (!rebuild)
+        NumberNewInput(*object, screenKey);
     CScreenEntity* placed = object.release();
     m_objects.SetAt(reference, placed);
+    if (rebuild)
+        return item;
     PlacePasted(*placed, pasteMode, screenKey == sourceScreen);
     if (figure->m_TypeCode > kLastFigureKind)
         SendToSlot(SLOT_REPRESENTATION, WM_REP_RESTORE_PART_LAYOUT, sourceReference, reference);

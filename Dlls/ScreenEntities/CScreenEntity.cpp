@@ -62,6 +62,7 @@ int CScreenEntity::Apply(void*) { return 0; }
 SIZE CScreenEntity::GetMinimumSize() { return SIZE{0, 0}; }
 int CScreenEntity::SelectStartPage(int) { return 0; }
 int CScreenEntity::GetComment(CString*) { return 0; }
+int CScreenEntity::BuildRecord(DataRecord* record) { return SetRecord(record); }
 
 int CScreenEntity::RoundHandleCount(int handleCount)
 {

@@ -118,6 +118,8 @@ public:
     // opens with for the item the user asked for, and the part's comment. Both answer 0 here.
     virtual int SelectStartPage(int item);
     virtual int GetComment(CString* out);
+    // A recreated object takes over the record of the part it replaces; here as SetRecord takes it.
+    virtual int BuildRecord(DataRecord* record);
 
     // services shared by every kind
     // Rounds a handle count up to even and into 2..8.

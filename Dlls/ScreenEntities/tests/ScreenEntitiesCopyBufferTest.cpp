@@ -57,10 +57,15 @@ class TestLampPart : public KindTestPart<LampRecord>
 public:
     TestLampPart() : KindTestPart<LampRecord>(TYPE_LAMP, {0, 0, 16, 16}) {}
 
+    // Code 3 and a repeated copy (159) whose source asks for it advance a part's addresses.
     int RefreshFromRecord(int code, DataRecord* record) override
     {
+        auto* given = dynamic_cast<ScreenObjectRecord*>(record);
+        m_addressesAdvanced = code == 3 || (given != nullptr && given->m_Operation == 1);
         return code == 3 || code == 159 ? SetRecord(record) : 0;
     }
+
+    bool m_addressesAdvanced = false;
 };
 
 ScreenObjectFactory InputTestFactory()
@@ -328,4 +333,41 @@ TEST_F(ScreenEntitiesCopyBufferTest, APartPastedFromOrToALibraryScreenTakesTheUs
     asked.clear();
     EXPECT_EQ(70, paste(kScreen, kOtherScreen)) << "between screens of the project the numbers stay";
     EXPECT_TRUE(asked.empty());
+}
+
+TEST_F(ScreenEntitiesCopyBufferTest, RefreshingDesignsRemakesObjectsInPlaceWithTheirAddressesAndKeepsTheBuffer)
+{
+    uint32_t kept = AddFigure(TYPE_ELLIPSE, {0, 0, 8, 8});
+    FigureRecord userCopy = ListOf(kScreen, {{kept, 0}});
+    Send(WM_SE_COPY_OBJECTS, 39, &userCopy);
+    DataRecord* userEntry = m_window.m_copyBuffer[0].first;
+
+    uint32_t rectangle = AddFigure(TYPE_RECTANGLE, {32, 0, 48, 16});
+    uint32_t lamp = m_window.AddObject(new TestLampPart());
+    LampRecord& lampRecord = static_cast<TestLampPart*>(m_window.LookupObject(lamp))->PartRecord();
+    lampRecord.m_OwnerKey = kScreen;
+    lampRecord.m_Operation = 1; // the source asks repeated copies to advance their addresses
+    std::vector<uint32_t> remappedFrom;
+    m_representation.Window().SetScript([&](UINT message, WPARAM wParam, LPARAM) -> LRESULT {
+        if (message == WM_REP_COPY_PART_LAYOUTS)
+            remappedFrom = ItemsOf(*reinterpret_cast<FigureRecord*>(wParam));
+        return 1;
+    });
+    FigureRecord selection = ListOf(kScreen, {{rectangle, 0}, {lamp, 1}});
+    EXPECT_EQ(1, Send(WM_SE_REFRESH_DESIGNS, 0, &selection));
+
+    std::vector<uint32_t> remade = ItemsOf(selection);
+    ASSERT_EQ(2u, remade.size());
+    EXPECT_NE(rectangle, remade[0]);
+    EXPECT_NE(lamp, remade[1]);
+    EXPECT_EQ(std::vector<uint32_t>({rectangle, lamp}), remappedFrom) << "designs move from the old references";
+    EXPECT_EQ(Edges({32, 0, 48, 16}), PlaceEdges(remade[0])) << "no grid offset on a rebuild";
+    auto* remadeLamp = dynamic_cast<TestLampPart*>(m_window.LookupObject(remade[1]));
+    ASSERT_NE(nullptr, remadeLamp);
+    EXPECT_FALSE(remadeLamp->m_addressesAdvanced) << "a rebuild keeps the addresses";
+    ASSERT_EQ(1, CopiedCount()) << "the user's copy buffer survives";
+    EXPECT_EQ(userEntry, m_window.m_copyBuffer[0].first);
+
+    EXPECT_EQ(0, Send(WM_SE_REFRESH_DESIGNS, 0, nullptr));
+    EXPECT_EQ(1, CopiedCount());
 }

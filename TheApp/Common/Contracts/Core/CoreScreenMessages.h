@@ -50,6 +50,12 @@ constexpr UINT WM_CORE_FRAME_REMOVE_OBJECTS = 6060;
 // wParam 1 or other, lParam a CObjectGroupList*: the listed items join the document's object list
 // (grouped unless wParam is 1) and become the selection; 0 without a document or list.
 constexpr UINT WM_CORE_FRAME_MERGE_OBJECTS = 6061;
+// wParam an undo operation code, lParam a screen-object record: the active view pushes an undo
+// entry with a copy of the record and answers its result.
+constexpr UINT WM_CORE_FRAME_VIEW_REQUEST_6097 = 6097;
+// wParam the CObjectGroupList of old objects, lParam that of new ones: the document replaces the
+// old by the new, which become the selection.
+constexpr UINT WM_CORE_FRAME_UPDATE_OBJECTS = 6108;
 constexpr UINT WM_CORE_VIEW_SET_REDRAW = 6038;     // wParam 0 before and 1 after an edit
 
 // The structure diagram (at most one open).
