@@ -17,8 +17,8 @@ namespace
 constexpr uint32_t kClassHeaderSize = sizeof(BlockHeader);
 constexpr uint32_t kCommentValueSize = 4;
 constexpr uint32_t kBitOperationBody =
-    sizeof(BitOperationBlock) + sizeof(TagRefSpec) + sizeof(BitOptionBlock);
-constexpr uint32_t kWordOperationBody = sizeof(WordOperationBlock) + 4 * sizeof(TagRefSpec);
+    sizeof(BitOperationBlock) + sizeof(UsedTagEntry) + sizeof(BitOptionBlock);
+constexpr uint32_t kWordOperationBody = sizeof(WordOperationBlock) + 4 * sizeof(UsedTagEntry);
 
 constexpr uint8_t kBitOperationBit = 0x10;
 constexpr uint8_t kOperation2Or3Bit = 0x20;
@@ -42,7 +42,7 @@ bool IsReadBackDevice(uint8_t device)
     return (device >= 1 && device <= 111) || (device >= 128 && device <= 239);
 }
 
-void ForwardUse(CCrossRefRegistry& registry, const TagRefSpec& address, const CString& partName)
+void ForwardUse(CCrossRefRegistry& registry, const UsedTagEntry& address, const CString& partName)
 {
     TagUseRef use;
     use.m_DeviceNumber = address.m_DeviceNumber;
@@ -109,8 +109,8 @@ bool BitOperationForm::FillOperation(int32_t operationCode, bool commentCheck, u
             static_cast<uint8_t>((m_Word.m_Flags & ~(kThirdAddressBit | kFourthAddressBit)) | kFixedWordBits);
         m_Word.m_WordCount = wordCount;
         m_Word.m_WordCountCopy = wordCount;
-        m_WordAddresses[2] = TagRefSpec();
-        m_WordAddresses[3] = TagRefSpec();
+        m_WordAddresses[2] = UsedTagEntry();
+        m_WordAddresses[3] = UsedTagEntry();
         m_WordCommentCheck = commentCheck ? 1 : 0;
         return true;
     }
@@ -149,7 +149,7 @@ bool BitOperationForm::StoredCommentCheck() const
     return m_Header.m_Code == kWordOperationCode ? m_WordCommentCheck == 1 : m_CommentCheck == 1;
 }
 
-const TagRefSpec& BitOperationForm::OperatedAddress() const
+const UsedTagEntry& BitOperationForm::OperatedAddress() const
 {
     return m_Header.m_Code == kWordOperationCode ? m_WordAddresses[1] : m_OperatedBit;
 }
@@ -188,18 +188,18 @@ void BitOperationForm::CollectUsedTagRefs(CUsedTagSet& usedTags) const
         CPartFileRecord::AddUsedTagRef(m_WordAddresses[0], usedTags, 1, m_Word.m_WordCount);
 }
 
-TagRefSpec BitOperationForm::StoredAddress(uint32_t addressHandle, bool secondWordBits)
+UsedTagEntry BitOperationForm::StoredAddress(uint32_t addressHandle, bool secondWordBits)
 {
     if (secondWordBits)
         return CPartFileRecord::TagRefFromAddress(addressHandle);
-    TagRefSpec address;
+    UsedTagEntry address;
     CPartFileRecord::AddressToTagRef(addressHandle, address);
     if (AddressFormOf(address.m_DeviceNumber) == kUpperWordForm)
         address.m_AddressNumber <<= 16;
     return address;
 }
 
-uint32_t BitOperationForm::HandleOfStored(const TagRefSpec& address, bool secondWordBits)
+uint32_t BitOperationForm::HandleOfStored(const UsedTagEntry& address, bool secondWordBits)
 {
     if (address.m_DeviceNumber == 0)
         return 0;

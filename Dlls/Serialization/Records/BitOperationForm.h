@@ -79,7 +79,7 @@ public:
     bool StoredCommentCheck() const;
 
     // The address the operation writes: the operated bit, or the word operation's second address.
-    const TagRefSpec& OperatedAddress() const;
+    const UsedTagEntry& OperatedAddress() const;
     // Uses for the cross references: the operated bit, or the word operation's addresses.
     void AddTagUses(CCrossRefRegistry& registry, const CString& partName) const;
     // The operated address (0, 1), an operation-4 bit again (1, 1) and the word address (1, count).
@@ -88,8 +88,8 @@ public:
     // Addresses between device-manager handles and their stored form. The bit button moves bits 16
     // to 31 of a two-word device into the second word; the bit command stores them as they are, so
     // only the upper-word form of a device applies. A cleared stored address gives handle 0.
-    static TagRefSpec StoredAddress(uint32_t addressHandle, bool secondWordBits);
-    static uint32_t HandleOfStored(const TagRefSpec& address, bool secondWordBits);
+    static UsedTagEntry StoredAddress(uint32_t addressHandle, bool secondWordBits);
+    static uint32_t HandleOfStored(const UsedTagEntry& address, bool secondWordBits);
 
     // The device manager's address filters of a text import: the word operation's addresses are words,
     // the address every other operation writes is a bit.
@@ -110,10 +110,10 @@ public:
     int16_t m_WordCommentCheck = 0; // the word operation's 16-bit flag and its constant
     int16_t m_WordConstant = 10;
     BitOperationBlock m_Operation;
-    TagRefSpec m_OperatedBit;
+    UsedTagEntry m_OperatedBit;
     BitOptionBlock m_Option;
     WordOperationBlock m_Word;
-    std::array<TagRefSpec, 4> m_WordAddresses; // word, second, third and fourth address
+    std::array<UsedTagEntry, 4> m_WordAddresses; // word, second, third and fourth address
 
 private:
     bool IsOperation4Bit() const;

@@ -56,7 +56,7 @@ public:
     std::array<int32_t, 2> m_LibraryLevels = {};
     CString m_Label1Text;
     CString m_Label2Text;
-    TagRefSpec m_ButtonAddress;
+    UsedTagEntry m_ButtonAddress;
     CString m_Label1FaceName;
     CString m_Label2FaceName;
     FontRecord m_Label1Font;

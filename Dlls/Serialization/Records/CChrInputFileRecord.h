@@ -63,7 +63,7 @@ public:
     ChrInputBody m_Body;
     ChrInputPoint m_Point;
     InputSettingBlock m_Setting;
-    TagRefSpec m_InputAddress;
+    UsedTagEntry m_InputAddress;
     ChrInputColourBlock m_Colours;
     PartFieldBlock m_Field;
     ChrInputAddressBlock m_Addresses;

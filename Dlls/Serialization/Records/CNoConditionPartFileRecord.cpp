@@ -31,7 +31,7 @@ void CNoConditionPartFileRecord::Serialize(CArchive& ar)
         return;
     }
     // the reserved blocks keep their fixed values whatever a file holds
-    uint8_t skipped[sizeof(TagRefSpec) + 4];
+    uint8_t skipped[sizeof(UsedTagEntry) + 4];
     ar.ReadExact(skipped, sizeof skipped);
 }
 

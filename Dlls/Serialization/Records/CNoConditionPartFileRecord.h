@@ -9,7 +9,7 @@
 class CNoConditionPartFileRecord : public CPartFileRecord
 {
 public:
-    static constexpr uint32_t kFamilyBlockSize = sizeof(PartFamilyHeader) + sizeof(TagRefSpec) + 4;
+    static constexpr uint32_t kFamilyBlockSize = sizeof(PartFamilyHeader) + sizeof(UsedTagEntry) + 4;
 
     // construction
     CNoConditionPartFileRecord();
@@ -30,7 +30,7 @@ public:
 
     // attributes
     PartFamilyHeader m_PartHeader;
-    TagRefSpec m_ReservedTagRef;
+    UsedTagEntry m_ReservedTagRef;
     std::array<uint8_t, 4> m_ReservedBytes = {};
 
 protected:

@@ -69,9 +69,9 @@ public:
     std::array<uint8_t, 8> m_UpperLimit = {};
     std::array<uint8_t, 8> m_Reserved = {};
     NumDisplayFormatBlock m_Format;
-    TagRefSpec m_ValueAddress;
-    TagRefSpec m_ThirdAddress;
-    TagRefSpec m_SecondAddress;
+    UsedTagEntry m_ValueAddress;
+    UsedTagEntry m_ThirdAddress;
+    UsedTagEntry m_SecondAddress;
     NumDisplayExtraBlock m_Extra;
     LibraryLevelBlock m_LibraryLevel;
     PartExpression m_Expression;

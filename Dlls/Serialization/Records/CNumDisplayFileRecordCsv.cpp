@@ -90,7 +90,7 @@ BOOL CNumDisplayFileRecord::AddCrossReferences(int, CCrossRefRegistry& registry)
     {
         if (!(limits & bit) || !(limits & kLimitsFromAddressesBit))
             continue;
-        const TagRefSpec address = FixedBlockExchange::AsAddress(*limit);
+        const UsedTagEntry address = FixedBlockExchange::AsAddress(*limit);
         CollectAddressRange(address, 1, registry, 1);
         if (address.m_DeviceNumber != 0)
             ForwardAddress(registry, address);

@@ -75,9 +75,9 @@ public:
     NumInputOptionBlock m_Options;
     std::array<uint8_t, 8> m_UpperLimit = {};
     std::array<uint8_t, 8> m_LowerLimit = {};
-    TagRefSpec m_ThirdAddress;
-    TagRefSpec m_InputAddress;
-    TagRefSpec m_SecondAddress;
+    UsedTagEntry m_ThirdAddress;
+    UsedTagEntry m_InputAddress;
+    UsedTagEntry m_SecondAddress;
     NumInputExtraBlock m_Extra;
     LibraryLevelBlock m_LibraryLevel;
     PartExpression m_Expression1;

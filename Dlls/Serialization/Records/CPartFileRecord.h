@@ -176,9 +176,9 @@ public:
     // A device-manager address as the cross references take it, and in its stored form (a form-2
     // number in the upper 16 bits, a form-3 bit of the second word counted from 0); an unknown handle
     // gives the cleared address. The stored form registers back to a handle, 0 when refused.
-    static void AddressToTagRef(uint32_t addressHandle, TagRefSpec& reference);
-    static TagRefSpec TagRefFromAddress(uint32_t addressHandle);
-    static uint32_t RegisterTagRef(const TagRefSpec& reference);
+    static void AddressToTagRef(uint32_t addressHandle, UsedTagEntry& reference);
+    static UsedTagEntry TagRefFromAddress(uint32_t addressHandle);
+    static uint32_t RegisterTagRef(const UsedTagEntry& reference);
 
     // the two conditions: a 12-byte block, then the code and texts its kind needs
     void SerializeDisplayCondition(CArchive& ar);
@@ -219,20 +219,20 @@ public:
     void AddOperationConditionCrossRefs(CCrossRefRegistry& collector);
     // count words from the reference on into the collector's first (flag 1) or second address map,
     // each word once. Answers 1.
-    static BOOL CollectTagRefRange(const TagRefSpec& reference, int flag, CCrossRefRegistry& collector,
+    static BOOL CollectTagRefRange(const UsedTagEntry& reference, int flag, CCrossRefRegistry& collector,
                                    int count);
     // A part without an address is counted, the first one kept by name.
     void CountMissingAddress(CCrossRefRegistry& collector) const;
     // The range of an address, or the missing-address count for an address without a device.
-    void CollectAddressRange(const TagRefSpec& reference, int flag, CCrossRefRegistry& collector,
+    void CollectAddressRange(const UsedTagEntry& reference, int flag, CCrossRefRegistry& collector,
                              int count) const;
     // The addresses a numeric part's expression names, over the words of its data type: into the
     // collector and the registry, or into the used tags. Nothing for a text the script manager refuses.
     void AddExpressionCrossRefs(const PartExpression& expression, CCrossRefRegistry& collector) const;
     static BOOL CollectExpressionTags(const PartExpression& expression, CUsedTagSet& usedTags);
     // The part's use of an address, to the cross-reference registry.
-    void ForwardAddress(CCrossRefRegistry& registry, const TagRefSpec& address) const;
-    static void AddUsedTagRef(const TagRefSpec& reference, CUsedTagSet& usedTags, int flag, int count);
+    void ForwardAddress(CCrossRefRegistry& registry, const UsedTagEntry& address) const;
+    static void AddUsedTagRef(const UsedTagEntry& reference, CUsedTagSet& usedTags, int flag, int count);
     // Addresses a text import registered are released after it, whether it passed or failed.
     static void NoteImportAddress(uint32_t handle);
     static void ReleaseImportAddresses();

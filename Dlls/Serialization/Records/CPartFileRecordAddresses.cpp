@@ -29,7 +29,7 @@ int32_t AddressFormOf(uint8_t deviceNumber)
 }
 } // namespace
 
-void CPartFileRecord::AddressToTagRef(uint32_t addressHandle, TagRefSpec& reference)
+void CPartFileRecord::AddressToTagRef(uint32_t addressHandle, UsedTagEntry& reference)
 {
     const DeviceAddress address = AddressOf(addressHandle);
     reference.m_DeviceNumber = address.m_DeviceNumber;
@@ -39,10 +39,10 @@ void CPartFileRecord::AddressToTagRef(uint32_t addressHandle, TagRefSpec& refere
     reference.m_AddressNumber = address.m_AddressNumber;
 }
 
-TagRefSpec CPartFileRecord::TagRefFromAddress(uint32_t addressHandle)
+UsedTagEntry CPartFileRecord::TagRefFromAddress(uint32_t addressHandle)
 {
     const DeviceAddress address = AddressOf(addressHandle);
-    TagRefSpec reference;
+    UsedTagEntry reference;
     reference.m_DeviceNumber = address.m_DeviceNumber;
     reference.m_StationNumber = address.m_StationNumber;
     int16_t bit = address.m_BitNumber;
@@ -57,7 +57,7 @@ TagRefSpec CPartFileRecord::TagRefFromAddress(uint32_t addressHandle)
     return reference;
 }
 
-uint32_t CPartFileRecord::RegisterTagRef(const TagRefSpec& reference)
+uint32_t CPartFileRecord::RegisterTagRef(const UsedTagEntry& reference)
 {
     DeviceAddress address;
     address.m_DeviceNumber = reference.m_DeviceNumber;

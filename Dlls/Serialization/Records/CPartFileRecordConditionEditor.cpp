@@ -121,7 +121,7 @@ void CPartFileRecord::ConditionFromEditor(const ConditionParts& condition, int32
         SetConditionWord(block, 0);
     else if (IsAddressType(type))
         block.m_Address =
-            items.IsEmpty() ? TagRefSpec() : TagRefFromAddress(static_cast<uint32_t>(items[0].m_Values[1]));
+            items.IsEmpty() ? UsedTagEntry() : TagRefFromAddress(static_cast<uint32_t>(items[0].m_Values[1]));
     else if (IsExpressionType(type))
     {
         block.m_SubKindBits = SubKindToBits(fields.subKind);

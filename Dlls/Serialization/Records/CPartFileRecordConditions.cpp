@@ -207,7 +207,7 @@ BOOL CPartFileRecord::AddConditionReference(const ConditionBlock& condition, CCr
     return TRUE;
 }
 
-void CPartFileRecord::AddUsedTagRef(const TagRefSpec& reference, CUsedTagSet& usedTags, int flag, int count)
+void CPartFileRecord::AddUsedTagRef(const UsedTagEntry& reference, CUsedTagSet& usedTags, int flag, int count)
 {
     usedTags.Add(reference, flag, count);
 }

@@ -26,7 +26,7 @@ int WordsOfDeviceFlag(uint32_t addressHandle, int previous)
 }
 } // namespace
 
-BOOL CPartFileRecord::CollectTagRefRange(const TagRefSpec& reference, int flag, CCrossRefRegistry& collector,
+BOOL CPartFileRecord::CollectTagRefRange(const UsedTagEntry& reference, int flag, CCrossRefRegistry& collector,
                                          int count)
 {
     PackedAddressMap& map =
@@ -57,7 +57,7 @@ void CPartFileRecord::CountMissingAddress(CCrossRefRegistry& collector) const
         collector.m_ScreenSummary.FirstProblemName() = m_ObjectName;
 }
 
-void CPartFileRecord::CollectAddressRange(const TagRefSpec& reference, int flag, CCrossRefRegistry& collector,
+void CPartFileRecord::CollectAddressRange(const UsedTagEntry& reference, int flag, CCrossRefRegistry& collector,
                                           int count) const
 {
     if (reference.m_DeviceNumber == 0)
@@ -66,7 +66,7 @@ void CPartFileRecord::CollectAddressRange(const TagRefSpec& reference, int flag,
         CollectTagRefRange(reference, flag, collector, count);
 }
 
-void CPartFileRecord::ForwardAddress(CCrossRefRegistry& registry, const TagRefSpec& address) const
+void CPartFileRecord::ForwardAddress(CCrossRefRegistry& registry, const UsedTagEntry& address) const
 {
     TagUseRef use;
     use.m_DeviceNumber = address.m_DeviceNumber;
@@ -110,7 +110,7 @@ void CPartFileRecord::AddConditionCrossRefs(const ConditionParts& condition, con
             continue;
         const uint32_t handle = static_cast<uint32_t>(items[i].m_Values[1]);
         words = WordsOfDeviceFlag(handle, words);
-        TagRefSpec reference;
+        UsedTagEntry reference;
         AddressToTagRef(handle, reference);
         CollectTagRefRange(reference, 1, collector, words);
     }
@@ -118,9 +118,9 @@ void CPartFileRecord::AddConditionCrossRefs(const ConditionParts& condition, con
 
 void CPartFileRecord::AddExpressionCrossRefs(const PartExpression& expression, CCrossRefRegistry& collector) const
 {
-    std::vector<TagRefSpec> addresses;
+    std::vector<UsedTagEntry> addresses;
     expression.References(addresses);
-    for (const TagRefSpec& address : addresses)
+    for (const UsedTagEntry& address : addresses)
     {
         CollectTagRefRange(address, 1, collector, expression.AddressWords());
         ForwardAddress(collector, address);
@@ -129,10 +129,10 @@ void CPartFileRecord::AddExpressionCrossRefs(const PartExpression& expression, C
 
 BOOL CPartFileRecord::CollectExpressionTags(const PartExpression& expression, CUsedTagSet& usedTags)
 {
-    std::vector<TagRefSpec> addresses;
+    std::vector<UsedTagEntry> addresses;
     if (!expression.References(addresses))
         return FALSE;
-    for (const TagRefSpec& address : addresses)
+    for (const UsedTagEntry& address : addresses)
         AddUsedTagRef(address, usedTags, 1, expression.AddressWords());
     return TRUE;
 }

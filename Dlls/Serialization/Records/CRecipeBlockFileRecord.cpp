@@ -5,9 +5,9 @@
 
 namespace
 {
-void ReadAddress(CArchive& ar, TagRefSpec& address)
+void ReadAddress(CArchive& ar, UsedTagEntry& address)
 {
-    TagRefSpec read;
+    UsedTagEntry read;
     if (ar.Read(&read, sizeof read) != sizeof read)
         AfxThrowArchiveException(CArchiveException::endOfFile);
     address = read;

@@ -8,7 +8,7 @@
 
 #include "CArchive.h"
 #include "Records/CRecipeChannelFileRecord.h"
-#include "Records/Devices/TagRefSpec.h"
+#include "Records/Devices/UsedTagEntry.h"
 
 class RecipeNameTexts;
 
@@ -33,7 +33,7 @@ public:
     int16_t m_ModeWord1 = 0;
     int16_t m_ModeWord2 = 0;
     uint16_t m_ChannelMask = 0; // bit i: channel i is left out
-    TagRefSpec m_FirstAddress;
-    TagRefSpec m_SecondAddress;
+    UsedTagEntry m_FirstAddress;
+    UsedTagEntry m_SecondAddress;
     std::array<uint32_t, CHANNELS> m_ChannelOffsets = {};
 };

@@ -54,7 +54,7 @@ void CRecipeChannelFileRecord::Serialize(CArchive& ar, RecipeNameTexts& names, i
         PaddedText::Store(ar, m_Text);
         return;
     }
-    TagRefSpec address;
+    UsedTagEntry address;
     if (ar.Read(&address, sizeof address) != sizeof address)
         AfxThrowArchiveException(CArchiveException::endOfFile);
     m_Address = address;

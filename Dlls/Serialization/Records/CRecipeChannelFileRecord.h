@@ -7,7 +7,7 @@
 
 #include "CArchive.h"
 #include "CString.h"
-#include "Records/Devices/TagRefSpec.h"
+#include "Records/Devices/UsedTagEntry.h"
 
 class RecipeNameTexts;
 
@@ -28,7 +28,7 @@ public:
     void Serialize(CArchive& ar, RecipeNameTexts& names, int block, int channel);
 
     // attributes
-    TagRefSpec m_Address;
+    UsedTagEntry m_Address;
     uint16_t m_Count = 0;
     uint16_t m_DataTypeCode = 0;
     uint8_t m_Flag = 0;

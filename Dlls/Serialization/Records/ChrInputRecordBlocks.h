@@ -58,8 +58,8 @@ struct ChrInputAddressBlock
     uint8_t m_OrderNumber = 0;
     uint8_t m_FlagC = 0;
     uint8_t m_UseSecondAddress = 0;
-    TagRefSpec m_SecondAddress;
-    TagRefSpec m_ThirdAddress;
+    UsedTagEntry m_SecondAddress;
+    UsedTagEntry m_ThirdAddress;
     std::array<uint8_t, 8> m_Reserved = {};
 };
 

@@ -27,9 +27,9 @@ inline void ExchangePaddedString(CArchive& ar, CString& text)
 }
 
 // A limit taken from an address holds that address in its first eight bytes.
-inline TagRefSpec AsAddress(const std::array<uint8_t, 8>& limit)
+inline UsedTagEntry AsAddress(const std::array<uint8_t, 8>& limit)
 {
-    TagRefSpec address;
+    UsedTagEntry address;
     memcpy(&address, limit.data(), sizeof address);
     return address;
 }

@@ -190,7 +190,7 @@ void LimitFromEditor(bool used, bool fromAddress, double value, uint32_t handle,
         return;
     if (fromAddress)
     {
-        const TagRefSpec address = CPartFileRecord::TagRefFromAddress(handle);
+        const UsedTagEntry address = CPartFileRecord::TagRefFromAddress(handle);
         memcpy(limit.data(), &address, sizeof address);
     }
     else if (dataType == kFloatType)
@@ -212,7 +212,7 @@ void LimitToEditor(const std::array<uint8_t, 8>& limit, bool fromAddress, int da
 {
     if (fromAddress)
     {
-        TagRefSpec address;
+        UsedTagEntry address;
         memcpy(&address, limit.data(), sizeof address);
         handle = CPartFileRecord::RegisterTagRef(address);
         return;

@@ -88,7 +88,7 @@ int PartExpression::AddressWords() const
     return CPartFileRecord::SubKindAddressCount(DataType());
 }
 
-bool PartExpression::References(std::vector<TagRefSpec>& addresses) const
+bool PartExpression::References(std::vector<UsedTagEntry>& addresses) const
 {
     DataBlockRecord request;
     request.m_field5 = "RETURN = " + m_Text + ";";

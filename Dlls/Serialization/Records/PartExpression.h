@@ -27,7 +27,7 @@ public:
     int AddressWords() const;
     // The addresses the text names, in their stored form, when the script manager accepts the text
     // for the stored data type; false, with none, when it does not.
-    bool References(std::vector<TagRefSpec>& addresses) const;
+    bool References(std::vector<UsedTagEntry>& addresses) const;
 
     ExpressionSizeBlock m_Size;
     ConditionBlock m_Head;

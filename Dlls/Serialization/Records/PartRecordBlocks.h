@@ -5,12 +5,9 @@
 #include <cstdint>
 #include <cstring>
 
-#include "CUsedTagSet.h"
+#include "Records/Devices/UsedTagEntry.h"
 
 #pragma pack(push, 1)
-
-// A stored device address is the used-tag set's entry; the records name their address fields by it.
-using TagRefSpec = UsedTagEntry;
 
 // The head of a level's block: its stored byte length, the category or class code, and the record's
 // running number within that level.
@@ -42,7 +39,7 @@ struct ObjectIndexEntry
 // the compiled code of an expression, or ten times the integer part of a number.
 struct ConditionBlock
 {
-    TagRefSpec m_Address;
+    UsedTagEntry m_Address;
     uint8_t m_Type = 255; // the file code of the condition type
     uint8_t m_Flags = 0;  // bit 0: a condition text follows
     uint16_t m_SubKindBits = 0;

@@ -16,11 +16,11 @@ CRecipeBlockFileRecord NamedBlock(RecipeNameTexts& names, bool keepsNames)
     block.m_BlockFlagWord = keepsNames ? 0xFFFF : 0;
     block.m_ModeWord1 = -1;
     block.m_ChannelMask = 0xFFFE;
-    block.m_FirstAddress.m_Device = 2;
-    block.m_FirstAddress.m_Address = 7;
+    block.m_FirstAddress.m_DeviceNumber = 2;
+    block.m_FirstAddress.m_AddressNumber = 7;
     CRecipeChannelFileRecord& channel = block.m_Channels[0];
-    channel.m_Address.m_Device = 2;
-    channel.m_Address.m_Address = 7;
+    channel.m_Address.m_DeviceNumber = 2;
+    channel.m_Address.m_AddressNumber = 7;
     channel.m_Count = 3;
     channel.m_DataTypeCode = CRecipeChannelFileRecord::CodeOfDataType(2);
     channel.m_Flag = 1;

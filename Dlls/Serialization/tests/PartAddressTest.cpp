@@ -28,7 +28,7 @@ TEST(PartAddress, EachAddressFormHasItsStoredBytesAndRegistersBack)
     for (const auto& c : cases)
     {
         const uint32_t handle = devices.Add(c.device, 9, c.number, c.bit);
-        const TagRefSpec stored = CPartFileRecord::TagRefFromAddress(handle);
+        const UsedTagEntry stored = CPartFileRecord::TagRefFromAddress(handle);
         EXPECT_EQ(c.device, stored.m_DeviceNumber) << c.name;
         EXPECT_EQ(9, stored.m_StationNumber) << c.name;
         EXPECT_EQ(c.storedBit, stored.m_BitNumber) << c.name;
@@ -42,7 +42,7 @@ TEST(PartAddress, EachAddressFormHasItsStoredBytesAndRegistersBack)
         EXPECT_EQ(c.bit, registered.m_BitNumber) << c.name;
         EXPECT_EQ(c.device == 2 ? 2 : -1, registered.m_AddressKind) << c.name;
 
-        TagRefSpec plain;
+        UsedTagEntry plain;
         CPartFileRecord::AddressToTagRef(handle, plain);
         EXPECT_EQ(c.number, plain.m_AddressNumber) << c.name << ": the cross references take it as it is";
     }
@@ -52,7 +52,7 @@ TEST(PartAddress, AnUnknownHandleGivesTheClearedAddress)
 {
     ServiceDoubles services;
     DeviceManagerDouble devices(services.m_process);
-    const TagRefSpec stored = CPartFileRecord::TagRefFromAddress(77);
+    const UsedTagEntry stored = CPartFileRecord::TagRefFromAddress(77);
     EXPECT_EQ(0, stored.m_DeviceNumber);
     EXPECT_EQ(255, stored.m_BitNumber);
     EXPECT_EQ(0u, stored.m_AddressNumber);

@@ -50,7 +50,7 @@ TEST(PartConditionCrossRefs, ARangeEntersEachWordOnceIntoTheMapOfItsFlag)
     ServiceDoubles services;
     DeviceManagerDouble devices(services.m_process);
     CCrossRefRegistry registry;
-    TagRefSpec reference;
+    UsedTagEntry reference;
     reference.m_DeviceNumber = 1;
     reference.m_AddressNumber = 10;
     EXPECT_TRUE(CPartFileRecord::CollectTagRefRange(reference, 1, registry, 3));

@@ -109,7 +109,7 @@ TEST_F(PartConditionEditor, AnAddressConditionStoresItsAddressAndRegistersItBack
 TEST_F(PartConditionEditor, AnAddressConditionWithoutAnAddressIsStoredAsTheEmptyWordAddress)
 {
     m_record.DisplayConditionFromEditor(Setting(5, 0));
-    const TagRefSpec& stored = m_record.m_DisplayCondition.m_Address;
+    const UsedTagEntry& stored = m_record.m_DisplayCondition.m_Address;
     EXPECT_EQ(1, m_record.m_DisplayCondition.m_Type);
     EXPECT_EQ(0, stored.m_DeviceNumber);
     EXPECT_EQ(255, stored.m_BitNumber);

@@ -135,8 +135,8 @@ void FillWordOperation(BitOperationForm& form)
     form.m_Header = {0, 52, 5};
     form.m_WordCommentCheck = 1;
     form.m_Word = {0x87, 3, 3, 0};
-    form.m_WordAddresses = {TagRefSpec{1, 0, 255, 0, 200}, TagRefSpec{1, 0, 4, 0, 201},
-                            TagRefSpec{2, 1, 255, 0, 0x20000}, TagRefSpec{1, 0, 255, 0, 203}};
+    form.m_WordAddresses = {UsedTagEntry{1, 0, 255, 0, 200}, UsedTagEntry{1, 0, 4, 0, 201},
+                            UsedTagEntry{2, 1, 255, 0, 0x20000}, UsedTagEntry{1, 0, 255, 0, 203}};
 }
 
 void FillBitButton(CFileRecord& record, void (*fillForm)(BitOperationForm&))

@@ -133,7 +133,7 @@ TEST(DatabaseBinaryRecord, CodesKeepToTheKnownValues)
         EXPECT_EQ(DatabaseBinaryRecord::SecondCode(c.value), c.second) << c.value;
     }
     DatabaseBinaryRecord source;
-    source.m_Address.m_Address = 0x12345;
+    source.m_Address.m_AddressNumber = 0x12345;
     source.m_Reserved72[55] = 7;
     const DatabaseBinaryRecord copy(source);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(&copy), 128),

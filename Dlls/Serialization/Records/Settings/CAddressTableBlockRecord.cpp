@@ -19,12 +19,12 @@ const SelectionOfType kSelectionOfType[] = {{0, -1}, {7, 0}, {28, 1}};
 
 CAddressTableBlockRecord::CAddressTableBlockRecord()
 {
-    m_SubHostTable.fill(TagRefSpec());
+    m_SubHostTable.fill(UsedTagEntry());
 }
 
-TagRefSpec CAddressTableBlockRecord::UnusedEntry()
+UsedTagEntry CAddressTableBlockRecord::UnusedEntry()
 {
-    TagRefSpec entry;
+    UsedTagEntry entry;
     entry.m_DeviceNumber = entry.m_StationNumber = entry.m_BitNumber = entry.m_Reserved = kUnusedByte;
     entry.m_AddressNumber = kUnusedByte;
     return entry;
@@ -44,12 +44,12 @@ int CAddressTableBlockRecord::Serialize(CArchive& ar, void*)
         return 0;
     if (m_Head.m_SubHostType == 0)
         return 1;
-    return SerializeRaw(ar, m_SubHostTable.data(), sizeof(TagRefSpec) * kTableSize);
+    return SerializeRaw(ar, m_SubHostTable.data(), sizeof(UsedTagEntry) * kTableSize);
 }
 
 int CAddressTableBlockRecord::GetSize()
 {
-    const int tableBytes = m_Head.m_SubHostType != 0 ? static_cast<int>(sizeof(TagRefSpec)) * kTableSize : 0;
+    const int tableBytes = m_Head.m_SubHostType != 0 ? static_cast<int>(sizeof(UsedTagEntry)) * kTableSize : 0;
     return static_cast<int>(sizeof(SubHostHead)) + tableBytes;
 }
 
@@ -87,7 +87,7 @@ void CAddressTableBlockRecord::TakeSubHost(const ProjectSettings& settings)
             m_SubHostTable[i] = UnusedEntry();
             continue;
         }
-        m_SubHostTable[i] = TagRefSpec();
+        m_SubHostTable[i] = UsedTagEntry();
         StoredDeviceAddress::CopyInto(address, m_SubHostTable[i]);
     }
     m_Head.m_SubHostBits = static_cast<uint8_t>(ToStoredFlag(settings.m_SubHostFlag1) |
@@ -122,7 +122,7 @@ void CAddressTableBlockRecord::ApplySubHostTable(ProjectSettings& settings) cons
 {
     for (int i = 0; i < kTableSize; ++i)
     {
-        const TagRefSpec& entry = m_SubHostTable[i];
+        const UsedTagEntry& entry = m_SubHostTable[i];
         settings.m_SubHostHandles[i] =
             entry.m_DeviceNumber == kUnusedByte
                 ? 0

@@ -17,8 +17,8 @@ struct SubHostHead
     uint8_t m_SubHostByte2 = 0;
     uint8_t m_SubHostBits = 0; // bits 0-2 the three flags
     uint8_t m_Unused = 0;
-    TagRefSpec m_SubHostAddress1;
-    TagRefSpec m_SubHostAddress2;
+    UsedTagEntry m_SubHostAddress1;
+    UsedTagEntry m_SubHostAddress2;
 };
 #pragma pack(pop)
 static_assert(sizeof(SubHostHead) == 24, "SubHostHead layout");
@@ -45,11 +45,11 @@ public:
     int TakeFrom(void* values) override;
     CAddressTableBlockRecord& AssignAll(const CAddressTableBlockRecord& other);
 
-    static TagRefSpec UnusedEntry();
+    static UsedTagEntry UnusedEntry();
     static bool HasSubHostPort(const ProjectSettings& settings);
 
     SubHostHead m_Head;
-    std::array<TagRefSpec, kTableSize> m_SubHostTable;
+    std::array<UsedTagEntry, kTableSize> m_SubHostTable;
 
 private:
     void TakeSubHost(const ProjectSettings& settings);

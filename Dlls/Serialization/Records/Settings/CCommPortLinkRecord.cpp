@@ -9,7 +9,7 @@ namespace
 {
 constexpr uint8_t kLastLinkMode = 3;
 
-uint32_t RegisterLinkedAddress(const TagRefSpec& reference)
+uint32_t RegisterLinkedAddress(const UsedTagEntry& reference)
 {
     DeviceAddress address;
     address.m_DeviceNumber = reference.m_DeviceNumber;
@@ -23,7 +23,7 @@ uint32_t RegisterLinkedAddress(const TagRefSpec& reference)
     return handle;
 }
 
-void StoreLinkedAddress(uint32_t handle, TagRefSpec& reference)
+void StoreLinkedAddress(uint32_t handle, UsedTagEntry& reference)
 {
     DeviceAddress address;
     if (SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_ADDRESS, handle, reinterpret_cast<LPARAM>(&address)) == 0)

@@ -14,7 +14,7 @@ struct PortLinkBlock
     uint8_t m_Bytes8[12] = {};
     uint16_t m_Value20 = 0;
     uint16_t m_Word22 = 0;
-    TagRefSpec m_LinkedAddress;
+    UsedTagEntry m_LinkedAddress;
     uint16_t m_Value32 = 0;
     uint16_t m_Word34 = 0;
     int32_t m_Value36 = 0;

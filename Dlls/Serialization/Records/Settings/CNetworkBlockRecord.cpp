@@ -156,7 +156,7 @@ int CNetworkBlockRecord::TakeFrom(void* values)
     block.m_Bits = 0;
     for (int i = 0; i < kBitCount; ++i)
         block.m_Bits |= static_cast<uint8_t>(ToStoredFlag(*NetBit(*settings, i)) << i);
-    block.m_Address1 = block.m_Address2 = TagRefSpec();
+    block.m_Address1 = block.m_Address2 = UsedTagEntry();
     StoredDeviceAddress::StoreHandle(settings->m_NetAddress1, block.m_Address1);
     StoredDeviceAddress::StoreHandle(settings->m_NetAddress2, block.m_Address2);
     block.m_HostTableSize = settings->m_HostTableSize;

@@ -20,8 +20,8 @@ struct NetSettingsBlock
     uint8_t m_Flag1 = 0;
     uint8_t m_Bits = 0; // bits 0-3: NetBit1 to NetBit4
     uint8_t m_Reserved9[15] = {};
-    TagRefSpec m_Address1;
-    TagRefSpec m_Address2;
+    UsedTagEntry m_Address1;
+    UsedTagEntry m_Address2;
     uint16_t m_HostTableSize = 0;
     uint8_t m_Reserved42[6] = {};
     uint8_t m_Flag2 = 0;

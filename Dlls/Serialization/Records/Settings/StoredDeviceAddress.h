@@ -11,7 +11,7 @@
 namespace StoredDeviceAddress
 {
 // The fourth byte of the stored form is left as it stands.
-inline void CopyInto(const DeviceAddress& address, TagRefSpec& reference)
+inline void CopyInto(const DeviceAddress& address, UsedTagEntry& reference)
 {
     reference.m_DeviceNumber = address.m_DeviceNumber;
     reference.m_StationNumber = address.m_StationNumber;
@@ -19,7 +19,7 @@ inline void CopyInto(const DeviceAddress& address, TagRefSpec& reference)
     reference.m_AddressNumber = address.m_AddressNumber;
 }
 
-inline void StoreHandle(uint32_t handle, TagRefSpec& reference)
+inline void StoreHandle(uint32_t handle, UsedTagEntry& reference)
 {
     DeviceAddress address;
     if (SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_ADDRESS, handle, reinterpret_cast<LPARAM>(&address)) == 0)
@@ -28,7 +28,7 @@ inline void StoreHandle(uint32_t handle, TagRefSpec& reference)
 }
 
 // message: WM_DM_REGISTER_ADDRESS for a main address, WM_DM_SUBHOST_REGISTER_ADDRESS for a sub-host's.
-inline uint32_t Register(const TagRefSpec& reference, UINT message = WM_DM_REGISTER_ADDRESS)
+inline uint32_t Register(const UsedTagEntry& reference, UINT message = WM_DM_REGISTER_ADDRESS)
 {
     DeviceAddress address;
     address.m_DeviceNumber = reference.m_DeviceNumber;

@@ -3,6 +3,6 @@
 DatabaseBinaryRecord::DatabaseBinaryRecord()
 {
     // A new record holds no address: all eight bytes clear, the bit number too.
-    m_Address = TagRefSpec();
-    m_Address.m_Bit = 0;
+    m_Address = UsedTagEntry();
+    m_Address.m_BitNumber = 0;
 }

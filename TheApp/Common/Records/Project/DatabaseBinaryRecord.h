@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-#include "Records/Devices/TagRefSpec.h"
+#include "Records/Devices/UsedTagEntry.h"
 
 #pragma pack(push, 1)
 
@@ -58,7 +58,7 @@ public:
     uint16_t m_Reserved38 = 0;
     std::array<uint16_t, 4> m_Values40 = {128, 128, 128, 128};
     std::array<uint8_t, 16> m_Blocks48 = {};
-    TagRefSpec m_Address;
+    UsedTagEntry m_Address;
     std::array<uint8_t, 56> m_Reserved72 = {};
 };
 
