@@ -104,18 +104,6 @@ void CBaseScreenArchiveDocument::WriteDocument(CArchive& ar)
     ar << uint32_t(0);
 }
 
-BOOL CBaseScreenArchiveDocument::Load(ScreenFileRequest* request)
-{
-    m_request = request;
-    if (!PrepareLoad())
-        return FALSE;
-    m_path = request->m_FilePath;
-    if (!ReadLoaded([this](CArchive& ar) { return ReadDocument(ar); }))
-        return FALSE;
-    ApplyToRequest();
-    return TRUE;
-}
-
 BOOL CBaseScreenArchiveDocument::ReadDocument(CArchive& ar)
 {
     ar.ReadExact(&m_header, sizeof m_header);

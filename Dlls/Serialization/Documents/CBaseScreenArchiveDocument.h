@@ -16,7 +16,6 @@ public:
 
     // overridables
     BOOL Save(ScreenFileRequest* request) override;
-    BOOL Load(ScreenFileRequest* request) override;
 
 private:
     // Fills the header and the table from the request; a table that would overflow is refused.
@@ -24,8 +23,8 @@ private:
     BOOL FillLinkedTable();
     void ComputeOffsets();
     void WriteDocument(CArchive& ar);
-    BOOL ReadDocument(CArchive& ar);
-    void ApplyToRequest();
+    BOOL ReadDocument(CArchive& ar) override;
+    void ApplyToRequest() override;
 
     ScreenHeader m_header;
     CString m_name;

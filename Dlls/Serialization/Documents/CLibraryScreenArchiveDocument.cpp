@@ -164,15 +164,11 @@ void CLibraryScreenArchiveDocument::WriteDocument(CArchive& ar)
         ar.Write(&group, sizeof group);
 }
 
+// A library screen also hands its pictures and security groups over to their managers.
 BOOL CLibraryScreenArchiveDocument::Load(ScreenFileRequest* request)
 {
-    m_request = request;
-    if (!PrepareLoad())
+    if (!CScreenArchiveDocument::Load(request))
         return FALSE;
-    m_path = request->m_FilePath;
-    if (!ReadLoaded([this](CArchive& ar) { return ReadDocument(ar); }))
-        return FALSE;
-    ApplyToRequest();
     HandPicturesOver();
     HandSecurityGroupsOver();
     return TRUE;

@@ -32,10 +32,10 @@ private:
     BOOL FillHead();
     void ComputeOffsets();
     void WriteDocument(CArchive& ar);
-    BOOL ReadDocument(CArchive& ar);
+    BOOL ReadDocument(CArchive& ar) override;
     void ReadPictureList(CArchive& ar);
     void ReadSecurityTable(CArchive& ar);
-    void ApplyToRequest();
+    void ApplyToRequest() override;
     void HandPicturesOver();
     void HandSecurityGroupsOver();
     static uint32_t PictureListSize(const std::vector<PictureReference>& pictures);

@@ -12,7 +12,6 @@ public:
 
     // overridables
     BOOL Save(ScreenFileRequest* request) override;
-    BOOL Load(ScreenFileRequest* request) override;
 
     // The number in front of the last "%" of a percentage text, cut to 8 bits; 0 without "%".
     static uint8_t PercentageOf(const CString& text);
@@ -23,8 +22,8 @@ private:
     uint8_t OptionBits();
     void ComputeOffsets();
     void WriteDocument(CArchive& ar);
-    BOOL ReadDocument(CArchive& ar);
-    void ApplyToRequest();
+    BOOL ReadDocument(CArchive& ar) override;
+    void ApplyToRequest() override;
 
     PopupScreenHeader m_header;
     CString m_title; // as written: empty when the title is a message

@@ -42,6 +42,18 @@ void CScreenArchiveDocument::DeleteRecords()
     m_objectEntries.clear();
 }
 
+BOOL CScreenArchiveDocument::Load(ScreenFileRequest* request)
+{
+    m_request = request;
+    if (!PrepareLoad())
+        return FALSE;
+    m_path = request->m_FilePath;
+    if (!ReadLoaded([this](CArchive& ar) { return ReadDocument(ar); }))
+        return FALSE;
+    ApplyToRequest();
+    return TRUE;
+}
+
 BOOL CScreenArchiveDocument::PrepareLoad()
 {
     m_objects = std::make_unique<SelectionListRecord>();

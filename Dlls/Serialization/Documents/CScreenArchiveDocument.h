@@ -46,7 +46,8 @@ public:
 
     // overridables, in slot order
     BOOL Save(ScreenFileRequest* request) override = 0;
-    BOOL Load(ScreenFileRequest* request) override = 0;
+    // Reads the request's file through the kind's reading and gives the request what it read.
+    BOOL Load(ScreenFileRequest* request) override;
     // Only a library screen has a version; the other kinds answer 0.
     BOOL ReadVersion(CString& version, ScreenFileRequest* request) override;
     // Text tables come with their own workers; a kind without one has no table.
@@ -62,6 +63,9 @@ public:
 
     // the load
     BOOL PrepareLoad();
+    // A kind's reading of its file and what it gives the request afterwards.
+    virtual BOOL ReadDocument(CArchive& ar) = 0;
+    virtual void ApplyToRequest() = 0;
     void SetCreateMode7(int32_t value) override { m_createMode7 = value; }
     // Creates the editor objects of the loaded records: the figure layer, then the part layer.
     BOOL HandOverObjects() override;
