@@ -161,7 +161,7 @@ int CFreeFormFigure::EditPoint(int flags, void* data)
 int CFreeFormFigure::InsertVertexOnEdge(FigureRecord& request)
 {
     EditorViewOptions screen;
-    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_SCREEN_ATTRIBUTE, request.m_OwnerKey,
+    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_SCREEN_ZOOM, request.m_OwnerKey,
                reinterpret_cast<LPARAM>(&screen));
     float zoom = screen.m_Zoom > 0 ? screen.m_Zoom : 1.0f;
     MultiPointFigureRecord copy(m_record);

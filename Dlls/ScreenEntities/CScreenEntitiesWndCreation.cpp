@@ -144,7 +144,7 @@ void CScreenEntitiesWnd::ReportExtent(CScreenEntity& object, DataRecord* target)
 
 float CScreenEntitiesWnd::ScreenZoom(uint32_t screenKey)
 {
-    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_SCREEN_ATTRIBUTE, screenKey,
+    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_SCREEN_ZOOM, screenKey,
                reinterpret_cast<LPARAM>(&m_viewOptions));
     return m_viewOptions.m_Zoom;
 }

@@ -119,7 +119,7 @@ TEST(SevaScreenEntities, TheInstalledLibraryPlacesLoadsAndDrawsEachPartKind)
             reinterpret_cast<int32_t*>(l)[1] = 480;
             return LRESULT(1);
         }
-        if (m == WM_PM_GET_SCREEN_ATTRIBUTE)
+        if (m == WM_PM_GET_SCREEN_ZOOM)
         {
             *reinterpret_cast<float*>(l) = 1.0f;
             return LRESULT(1);

@@ -50,7 +50,7 @@ LRESULT ProjectManagerDouble::Answer(UINT message, WPARAM wParam, LPARAM lParam)
         *reinterpret_cast<HWND*>(lParam) = window->second;
         return 1;
     }
-    if (message == WM_PM_GET_SCREEN_ATTRIBUTE && lParam != 0 && known)
+    if (message == WM_PM_GET_SCREEN_ZOOM && lParam != 0 && known)
     {
         *reinterpret_cast<float*>(lParam) = screen->second.zoom;
         return 1;

@@ -294,7 +294,7 @@ TEST_F(ScreenEntitiesDrawingTest, ClickingTheInputsInTurnSetsTheirInputOrder)
     m_projectManager.Window().SetScript(
         [frame](UINT message, WPARAM, LPARAM lParam) -> LRESULT
         {
-            if (message == WM_PM_GET_SCREEN_ATTRIBUTE)
+            if (message == WM_PM_GET_SCREEN_ZOOM)
                 *reinterpret_cast<float*>(lParam) = 2.0f;
             else if (message == WM_PM_ACTIVATE_SCREEN)
                 *reinterpret_cast<HWND*>(lParam) = frame;

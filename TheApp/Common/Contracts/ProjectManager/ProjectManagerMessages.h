@@ -101,8 +101,6 @@ constexpr UINT WM_PM_GET_LINK_FLAG_AND_BASE = 1049; // wParam, lParam int32_t*: 
 constexpr UINT WM_PM_FIND_SCREEN = 1045;            // wParam number, lParam kind: the screen or 0
 constexpr UINT WM_PM_FIND_NEIGHBOUR_SCREEN = 1157;  // wParam the direction, lParam a screen: the screen
 constexpr UINT WM_PM_GET_SCREEN_NUMBER_AND_KIND = 1104; // wParam the screen: number in the high word
-// wParam a screen key, lParam EditorViewOptions* whose first word (the zoom) receives the screen's zoom
-constexpr UINT WM_PM_GET_SCREEN_ATTRIBUTE = 1131;
 constexpr UINT WM_PM_GET_SCREEN_TITLE = 1118;  // wParam the screen number, lParam CString*
 constexpr UINT WM_PM_GET_SCREEN_RECORD = 1088; // wParam the screen, lParam ScreenFileRequest*
 constexpr UINT WM_PM_GET_START_SCREEN = 1076;  // lParam ScreenFileRequest*: the fallback start screen
@@ -226,7 +224,8 @@ constexpr UINT WM_PM_SCREEN_NUMBER_EXISTS =
 constexpr UINT WM_PM_GET_OPEN_SCREEN_RECORD =
     1109; // wParam an editor window, lParam ScreenFileRequest*: its screen's record
 constexpr UINT WM_PM_ADD_SCREENS = 1114;           // lParam CScreenIndexRecord*: the screens of the list file
-constexpr UINT WM_PM_GET_SCREEN_ZOOM = 1131;       // wParam a screen key, lParam float*: its zoom
+// wParam a screen key, lParam float* (or a record whose first word is the zoom, as EditorViewOptions): its zoom
+constexpr UINT WM_PM_GET_SCREEN_ZOOM = 1131;
 constexpr UINT WM_PM_LIBRARY_SCREEN_EXISTS = 1134; // lParam CString**: a library screen name
 constexpr UINT WM_PM_GET_SCREEN_WINDOW = 1136;     // wParam a screen key, lParam HWND*: its editor window
 constexpr UINT WM_PM_LIST_ALL_SCREENS = 1137;      // lParam ScreenListRecord*: every base and popup screen
