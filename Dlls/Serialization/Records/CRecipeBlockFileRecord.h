@@ -10,6 +10,7 @@
 #include "Records/CRecipeChannelFileRecord.h"
 #include "Records/Devices/UsedTagEntry.h"
 
+class CCrossRefRegistry;
 class CRecipeChannelRecord;
 class RecipeNameTexts;
 
@@ -29,6 +30,8 @@ public:
     void FromEditorObject(CRecipeChannelRecord& editorBlock, RecipeNameTexts& names);
     // Into the editor's block: the addresses registered again, and the names taken in turn.
     void ToEditorObject(CRecipeChannelRecord& editorBlock, RecipeNameTexts& names) const;
+    // The channels' addresses and then the block's two, each a tag use without a part name. Answers 1.
+    BOOL AddCrossReferences(CCrossRefRegistry& registry) const;
     // Fills the channel offsets and answers the block's stored size.
     uint32_t ComputeSize(const RecipeNameTexts& names, int block);
     void Serialize(CArchive& ar, RecipeNameTexts& names, int block);

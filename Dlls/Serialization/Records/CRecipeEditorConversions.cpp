@@ -2,11 +2,14 @@
 // channel, the members the recipe file exchanges are, in the record's order: the block flag it takes
 // from its block (m_field1), the address handle, the value count, the flag (m_field4, 1: not used),
 // the data type (m_Skip), the name, the address text (m_field8), the values and the text (m_field11).
+#include "CCrossRefRegistry.h"
+#include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/ProjectManager/RecipeSettings.h"
 #include "Records/CPartFileRecord.h"
 #include "Records/CRecipeBlockFileRecord.h"
 #include "Records/CRecipeChannelFileRecord.h"
 #include "Records/RecipeNameTexts.h"
+#include "SlotTable.h"
 #include "UiText.h"
 
 namespace
@@ -20,7 +23,30 @@ CString NameMark()
     FetchUiText(kNameMarkText, mark);
     return mark;
 }
+
+// A stored address as a tag use: a form-2 number comes back from the upper 16 bits.
+void ForwardTagUse(CCrossRefRegistry& registry, const UsedTagEntry& address)
+{
+    int32_t form = 0;
+    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_DEVICE_ADDRESS_KIND, address.m_DeviceNumber,
+               reinterpret_cast<LPARAM>(&form));
+    TagUseRef use;
+    use.m_DeviceNumber = address.m_DeviceNumber;
+    use.m_StationNumber = address.m_StationNumber;
+    use.m_BitNumber = address.m_BitNumber;
+    use.m_AddressNumber = form == 2 ? address.m_AddressNumber >> 16 : address.m_AddressNumber;
+    registry.ForwardTagReference(use);
+}
 } // namespace
+
+BOOL CRecipeBlockFileRecord::AddCrossReferences(CCrossRefRegistry& registry) const
+{
+    for (const CRecipeChannelFileRecord& channel : m_Channels)
+        ForwardTagUse(registry, channel.m_Address);
+    ForwardTagUse(registry, m_FirstAddress);
+    ForwardTagUse(registry, m_SecondAddress);
+    return TRUE;
+}
 
 void CRecipeBlockFileRecord::FromEditorObject(CRecipeChannelRecord& editorBlock, RecipeNameTexts& names)
 {

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "ArchiveImage.h"
+#include "CCrossRefRegistry.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/ProjectManager/RecipeSettings.h"
 #include "Records/CRecipeBlockFileRecord.h"
@@ -176,4 +177,25 @@ TEST_F(RecipeEditorConversionTest, AStoredNameWithoutTheMarkAndAnUnknownHandle)
     EXPECT_EQ(saved.m_FirstAddress.m_DeviceNumber, 0);
     EXPECT_EQ(saved.m_FirstAddress.m_BitNumber, 255);
     EXPECT_EQ(saved.m_FirstAddress.m_AddressNumber, 0u);
+}
+
+TEST_F(RecipeEditorConversionTest, TheChannelsThenTheBlocksAddressesAreTagUsesWithoutAPartName)
+{
+    CRecipeChannelRecord editor = Block(0);
+    RecipeNameTexts names;
+    CRecipeBlockFileRecord stored;
+    stored.FromEditorObject(editor, names);
+    CCrossRefRegistry registry;
+    EXPECT_EQ(stored.AddCrossReferences(registry), TRUE);
+    const auto& tags = registry.TagUses();
+    // channel 0 (113), channel 1 (device 9, 0x1234 back from the upper half), the fourteen channels
+    // without an address (one cleared address), then the block's 111 and 112
+    ASSERT_EQ(tags.size(), 5u);
+    EXPECT_EQ(tags[0]->m_Address.m_AddressNumber, 113u);
+    EXPECT_EQ(tags[1]->m_Address.m_AddressNumber, 0x1234u);
+    EXPECT_EQ(tags[1]->m_Address.m_DeviceNumber, 9);
+    EXPECT_EQ(tags[2]->m_Address.m_DeviceNumber, 0);
+    EXPECT_EQ(tags[3]->m_Address.m_AddressNumber, 111u);
+    EXPECT_EQ(tags[4]->m_Address.m_AddressNumber, 112u);
+    EXPECT_TRUE(tags[0]->m_Uses[0]->m_Text.IsEmpty());
 }
