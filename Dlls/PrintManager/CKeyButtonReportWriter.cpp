@@ -7,7 +7,7 @@
 #include "Contracts/FontManager/PanelFontInfo.h"
 #include "KeyNameTableSet.h"
 #include "MessageParam.h"
-#include "Records/Monitor/MonitorListRecord.h"
+#include "Records/Fonts/CFontEntryList.h"
 #include "Records/ScreenObjects/KeyButtonRecord.h"
 #include "SlotTable.h"
 
@@ -21,17 +21,17 @@ bool CarriesValue(int32_t keyCode)
     return std::find(std::begin(kValueKeys), std::end(kValueKeys), keyCode) != std::end(kValueKeys);
 }
 
-// The font manager's name of a character set: the last listed entry of that number; empty when none is.
+// The font manager's name of a font number: the last listed entry of that number; empty when none is.
 CString CharsetName(uint8_t number)
 {
-    RecordArrayHolder sets;
-    SendToSlot(SLOT_FONT_MANAGER, WM_FONT_LIST_CHARSETS, 0, Ptr(sets));
+    CFontEntryList fonts;
+    SendToSlot(SLOT_FONT_MANAGER, WM_FONT_GET_FONT_LIST, 0, Ptr(fonts));
     CString name;
-    for (int i = 0; i < sets.m_Records.GetSize(); ++i)
+    for (int i = 0; i < fonts.GetSize(); ++i)
     {
-        auto* entry = static_cast<MonitorAddressEntry*>(sets.m_Records[i]);
-        if (entry != nullptr && entry->CharsetNumber() == number)
-            name = entry->CharsetName();
+        const FontEntry* entry = fonts.GetAt(i);
+        if (entry != nullptr && entry->m_FontNumber == number)
+            name = entry->m_FirstText;
     }
     return name;
 }

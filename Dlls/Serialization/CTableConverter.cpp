@@ -1,8 +1,7 @@
 #include "CTableConverter.h"
 
 #include "Contracts/FontManager/FontManagerMessages.h"
-#include "Records/Monitor/MonitorAddressEntry.h"
-#include "Records/Monitor/MonitorListRecord.h"
+#include "Records/Fonts/CFontEntryList.h"
 #include "Service/WholeFileWriter.h"
 #include "SlotTable.h"
 
@@ -24,17 +23,13 @@ CTableConverter::CTableConverter(const CString& programFolder, DWORD waitMs)
 
 bool CTableConverter::WriteCodePageInfo(const CString& path)
 {
-    RecordArrayHolder sets;
-    SendToSlot(SLOT_FONT_MANAGER, WM_FONT_LIST_CHARSETS, 0, reinterpret_cast<LPARAM>(&sets));
+    CFontEntryList fonts;
+    SendToSlot(SLOT_FONT_MANAGER, WM_FONT_GET_FONT_LIST, 0, reinterpret_cast<LPARAM>(&fonts));
     CString text;
-    for (int i = 0; i < sets.m_Records.GetSize(); ++i)
+    for (int i = 0; i < fonts.GetSize(); ++i)
     {
-        const auto* set = static_cast<const MonitorAddressEntry*>(sets.m_Records[i]);
-        int32_t codePage = 0;
-        SendToSlot(SLOT_FONT_MANAGER, WM_FONT_GET_CODE_PAGE, set->m_DeviceNumber,
-                   reinterpret_cast<LPARAM>(&codePage));
-        text.AppendFormat("%d=%d\r\n", static_cast<int>(static_cast<uint8_t>(set->m_DeviceNumber)),
-                          static_cast<int>(static_cast<int16_t>(codePage)));
+        const FontEntry& font = *fonts.GetAt(i);
+        text.AppendFormat("%d=%d\r\n", static_cast<int>(font.m_FontNumber), static_cast<int>(font.m_FontValue));
     }
     return WholeFileWriter::Write(path, static_cast<LPCSTR>(text), static_cast<uint32_t>(text.GetLength()));
 }

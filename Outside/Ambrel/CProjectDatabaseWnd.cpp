@@ -46,6 +46,8 @@ BEGIN_MESSAGE_MAP(CProjectDatabaseWnd, CComponentWnd)
     ON_MESSAGE(WM_PDB_GET_PROTOCOL_TYPES, OnGetProtocolTypes)
     ON_MESSAGE(WM_PDB_GET_USER_PROTOCOL_FOLDER, OnGetUserProtocolFolder)
     ON_MESSAGE(WM_PDB_GET_PROTOCOL_FILE_EXTENSION, OnGetProtocolFileExtension)
+    ON_MESSAGE(WM_PDB_GET_DEVICE_NAME_FILE, OnGetDeviceNameFile)
+    ON_MESSAGE(WM_PDB_GET_FONT_FILE, OnGetFontFile)
     ON_MESSAGE(WM_PDB_BEGIN_PROJECT_START, OnBeginProjectStart)
     ON_MESSAGE(WM_PDB_END_PROJECT_START, OnEndProjectStart)
     ON_MESSAGE(WM_PDB_SET_NEW_PROJECT, OnSetNewProject)
@@ -287,6 +289,16 @@ LRESULT CProjectDatabaseWnd::OnGetUserProtocolFolder(WPARAM, LPARAM lParam)
 LRESULT CProjectDatabaseWnd::OnGetProtocolFileExtension(WPARAM, LPARAM lParam)
 {
     return m_database.GetProtocolFileExtension(Pointer<CString>(lParam));
+}
+
+LRESULT CProjectDatabaseWnd::OnGetDeviceNameFile(WPARAM, LPARAM lParam)
+{
+    return m_database.GetDeviceNameFile(Pointer<CString>(lParam));
+}
+
+LRESULT CProjectDatabaseWnd::OnGetFontFile(WPARAM wParam, LPARAM lParam)
+{
+    return m_database.GetFontFile(static_cast<int32_t>(wParam), Pointer<CString>(lParam));
 }
 
 // --- the project-start bracket and the kind of the next project request

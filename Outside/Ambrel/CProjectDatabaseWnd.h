@@ -53,6 +53,9 @@ private:
     LRESULT OnGetProtocolTypes(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetUserProtocolFolder(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetProtocolFileExtension(WPARAM wParam, LPARAM lParam);
+    // The installation's files of the address comment files and of the panel fonts
+    LRESULT OnGetDeviceNameFile(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetFontFile(WPARAM wParam, LPARAM lParam);
     // The project-start bracket and the kind of the next project request
     LRESULT OnBeginProjectStart(WPARAM wParam, LPARAM lParam);
     LRESULT OnEndProjectStart(WPARAM wParam, LPARAM lParam);

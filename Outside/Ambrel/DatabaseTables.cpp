@@ -29,6 +29,16 @@ static const ProtocolRow kProtocols[] = {
 
 const UserProtocolFiles kUserProtocols = {"UserProtocols", "upf"};
 
+const char* const kDeviceNameFile = "CONFIGURATIONDATA\\Devices\\DeviceNames.def";
+
+const char* const kPanelFontFiles[kPanelFontSlots] = {
+    "FONTS\\PanelFont00.fnt", "FONTS\\PanelFont01.fnt", "FONTS\\PanelFont02.fnt", "FONTS\\PanelFont03.fnt",
+    "FONTS\\PanelFont04.fnt", "FONTS\\PanelFont05.fnt", "FONTS\\PanelFont06.fnt", "FONTS\\PanelFont07.fnt",
+    "FONTS\\PanelFont08.fnt", "FONTS\\PanelFont09.fnt", "FONTS\\PanelFont10.fnt", "FONTS\\PanelFont11.fnt",
+    "FONTS\\PanelFont12.fnt", "FONTS\\PanelFont13.fnt", "FONTS\\PanelFont14.fnt", "FONTS\\PanelFont15.fnt",
+    "FONTS\\PanelFont16.fnt", "FONTS\\PanelFont17.fnt",
+};
+
 const char* const kLanguageTexts[] = {"ENG", "JPN", "CHS", "CHT", "KOR", "DEU", "FRA", "ITA"};
 const int kLanguageTextCount = static_cast<int>(sizeof(kLanguageTexts) / sizeof(kLanguageTexts[0]));
 

@@ -80,6 +80,12 @@ struct UserProtocolFiles
 
 extern const DatabaseValues kDatabase;
 extern const UserProtocolFiles kUserProtocols;
+// The definition file of the address comment files' device-name sections, relative to the program
+// folder.
+extern const char* const kDeviceNameFile;
+// The panel font file of each font slot, relative to the program folder.
+constexpr int kPanelFontSlots = 18;
+extern const char* const kPanelFontFiles[kPanelFontSlots];
 // The text of each display language by index: the suffix of its message files.
 extern const char* const kLanguageTexts[];
 extern const int kLanguageTextCount;

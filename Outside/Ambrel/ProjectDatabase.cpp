@@ -416,6 +416,18 @@ LRESULT ProjectDatabase::GetUserProtocolFolder(CString* folder) const
     return FillPath(folder, kUserProtocols.userProtocolFolder);
 }
 
+LRESULT ProjectDatabase::GetDeviceNameFile(CString* file) const
+{
+    return FillPath(file, kDeviceNameFile);
+}
+
+LRESULT ProjectDatabase::GetFontFile(int32_t slot, CString* file) const
+{
+    if (slot < 0 || slot >= kPanelFontSlots)
+        return 0;
+    return FillPath(file, kPanelFontFiles[slot]);
+}
+
 LRESULT ProjectDatabase::GetProtocolFileExtension(CString* extension) const
 {
     return FillText(extension, kUserProtocols.userProtocolFileExtension);

@@ -57,6 +57,9 @@ public:
     LRESULT GetProtocolTypes(OwnedRecordArray* protocols) const;
     LRESULT GetUserProtocolFolder(CString* folder) const;
     LRESULT GetProtocolFileExtension(CString* extension) const;
+    LRESULT GetDeviceNameFile(CString* file) const;
+    // 0 and nothing written for a slot outside 0 to 17.
+    LRESULT GetFontFile(int32_t slot, CString* file) const;
     // The text of a display language (the suffix of its message files); 0 for an index without one.
     LRESULT GetLanguageText(int32_t index, CString* text) const;
 

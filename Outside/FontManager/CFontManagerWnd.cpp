@@ -3,7 +3,7 @@
 #include "CStringArray.h"
 #include "Contracts/FontManager/FontManagerMessages.h"
 #include "Contracts/FontManager/PanelFontInfo.h"
-#include "Records/Monitor/MonitorListRecord.h"
+#include "Records/Fonts/CFontEntryList.h"
 #include "Records/Screens/ScreenRecord.h"
 #include "SlotTable.h"
 
@@ -30,7 +30,7 @@ BEGIN_MESSAGE_MAP(CFontManagerWnd, CComponentWnd)
     ON_MESSAGE(WM_FONT_ANNOUNCE_NUMBER, OnAnnounceNumber)
     ON_MESSAGE(WM_FONT_LIST_NAMES, OnListNames)
     ON_MESSAGE(WM_FONT_GET_NAME, OnGetName)
-    ON_MESSAGE(WM_FONT_LIST_CHARSETS, OnListCharacterSets)
+    ON_MESSAGE(WM_FONT_GET_FONT_LIST, OnGetFontList)
     ON_MESSAGE(WM_FONT_GET_CHARSET_FONT, OnGetCharacterSetFont)
     ON_MESSAGE(WM_FONT_GET_SIZE, OnGetSize)
 END_MESSAGE_MAP()
@@ -142,9 +142,9 @@ LRESULT CFontManagerWnd::OnGetName(WPARAM wParam, LPARAM lParam)
     return m_fonts.GetName(reinterpret_cast<const ScreenRecord*>(wParam), Pointer<CString>(lParam));
 }
 
-LRESULT CFontManagerWnd::OnListCharacterSets(WPARAM, LPARAM lParam)
+LRESULT CFontManagerWnd::OnGetFontList(WPARAM, LPARAM lParam)
 {
-    return m_fonts.ListCharacterSets(Pointer<RecordArrayHolder>(lParam));
+    return m_fonts.ListFonts(Pointer<CFontEntryList>(lParam));
 }
 
 LRESULT CFontManagerWnd::OnGetCharacterSetFont(WPARAM, LPARAM lParam)

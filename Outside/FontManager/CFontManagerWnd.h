@@ -25,7 +25,7 @@ private:
     LRESULT OnGetCodePage(WPARAM wParam, LPARAM lParam);
     LRESULT OnListNames(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetName(WPARAM wParam, LPARAM lParam);
-    LRESULT OnListCharacterSets(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetFontList(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetCharacterSetFont(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetSize(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetDefaultNumber(WPARAM wParam, LPARAM lParam);

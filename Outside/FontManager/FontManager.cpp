@@ -5,7 +5,7 @@
 #include "CStringArray.h"
 #include "Contracts/FontManager/PanelFontInfo.h"
 #include "Contracts/FontManager/PanelFontRequest.h"
-#include "Records/Monitor/MonitorListRecord.h"
+#include "Records/Fonts/CFontEntryList.h"
 
 namespace
 {
@@ -81,6 +81,21 @@ LRESULT FontManager::DescribePanelFont(ScreenRecord* request) const
     return 1;
 }
 
+LOGFONTA FontManager::LogFontOf(const PanelFontEntry& entry)
+{
+    LOGFONTA font = {};
+    font.lfHeight = entry.height;
+    font.lfWidth = entry.width;
+    font.lfWeight = entry.weight;
+    font.lfCharSet = entry.characterSet;
+    font.lfOutPrecision = OUT_CHARACTER_PRECIS;
+    font.lfClipPrecision = CLIP_DEFAULT_PRECIS;
+    font.lfQuality = DRAFT_QUALITY;
+    font.lfPitchAndFamily = FIXED_PITCH;
+    lstrcpynA(font.lfFaceName, entry.face, LF_FACESIZE);
+    return font;
+}
+
 LRESULT FontManager::FillLogFont(ScreenRecord* request) const
 {
     if (request == nullptr)
@@ -88,17 +103,7 @@ LRESULT FontManager::FillLogFont(ScreenRecord* request) const
     const PanelFontEntry* entry = m_table.Find(PanelFontRequest::FontNumber(*request));
     if (entry == nullptr)
         return 0;
-    LOGFONTA font = {};
-    font.lfHeight = entry->height;
-    font.lfWidth = entry->width;
-    font.lfWeight = entry->weight;
-    font.lfCharSet = entry->characterSet;
-    font.lfOutPrecision = OUT_CHARACTER_PRECIS;
-    font.lfClipPrecision = CLIP_DEFAULT_PRECIS;
-    font.lfQuality = DRAFT_QUALITY;
-    font.lfPitchAndFamily = FIXED_PITCH;
-    lstrcpynA(font.lfFaceName, entry->face, LF_FACESIZE);
-    PanelFontRequest::WriteLogFont(*request, font);
+    PanelFontRequest::WriteLogFont(*request, LogFontOf(*entry));
     if (entry->type != 0)
         PanelFontRequest::WriteFontType(*request, entry->type);
     return 1;
@@ -225,38 +230,6 @@ LRESULT FontManager::GetCodePage(uint32_t characterSet, int32_t* codePage)
     return 0;
 }
 
-namespace
-{
-struct CharacterSetName
-{
-    uint8_t characterSet;
-    const char* name;
-};
-
-const CharacterSetName kCharacterSetNames[] = {
-    {ANSI_CHARSET, "Western"},
-    {SHIFTJIS_CHARSET, "Japanese"},
-    {HANGUL_CHARSET, "Korean"},
-    {GB2312_CHARSET, "Chinese (simplified)"},
-    {CHINESEBIG5_CHARSET, "Chinese (traditional)"},
-    {GREEK_CHARSET, "Greek"},
-    {RUSSIAN_CHARSET, "Cyrillic"},
-    {EASTEUROPE_CHARSET, "Central European"},
-};
-
-CString CharacterSetText(uint8_t characterSet)
-{
-    for (const CharacterSetName& entry : kCharacterSetNames)
-    {
-        if (entry.characterSet == characterSet)
-            return entry.name;
-    }
-    CString text;
-    text.Format("Character set %d", characterSet);
-    return text;
-}
-} // namespace
-
 CString FontManager::FontName(const PanelFontEntry& font)
 {
     CString name;
@@ -273,21 +246,20 @@ LRESULT FontManager::ListNames(CStringArray* names) const
     return 1;
 }
 
-// One entry per character set of the table, in the order the sets first appear: the name in the entry's
-// address text, the set's number in its device number.
-LRESULT FontManager::ListCharacterSets(RecordArrayHolder* sets) const
+LRESULT FontManager::ListFonts(CFontEntryList* fonts) const
 {
-    if (sets == nullptr)
+    if (fonts == nullptr)
         return 0;
     for (int i = 0; i < m_table.Count(); ++i)
     {
-        const uint8_t characterSet = m_table.At(i).characterSet;
-        if (m_table.FindCharacterSet(characterSet) != &m_table.At(i))
-            continue;
-        auto* entry = new MonitorAddressEntry;
-        entry->m_AddressText = CharacterSetText(characterSet);
-        entry->m_DeviceNumber = characterSet;
-        sets->m_Records.Add(entry);
+        const PanelFontEntry& font = m_table.At(i);
+        auto* entry = new FontEntry;
+        entry->m_FirstText = FontName(font);
+        entry->m_SecondText = font.face;
+        entry->m_Font = LogFontOf(font);
+        entry->m_FontNumber = static_cast<uint8_t>(font.number);
+        entry->m_FontValue = static_cast<int16_t>(font.codePage);
+        fonts->m_Entries.Add(entry);
     }
     return 1;
 }

@@ -12,7 +12,7 @@
 
 class ScreenRecord;
 class CStringArray;
-class RecordArrayHolder;
+class CFontEntryList;
 struct PanelFontInfo;
 
 class FontManager
@@ -60,8 +60,10 @@ public:
 
     // The printed report's requests. A panel font's name is its face and its height ("Arial 16").
     static CString FontName(const PanelFontEntry& font);
+    // The font as the panel draws it: the table's cell size, weight, character set and face.
+    static LOGFONTA LogFontOf(const PanelFontEntry& font);
     LRESULT ListNames(CStringArray* names) const;
-    LRESULT ListCharacterSets(RecordArrayHolder* sets) const;
+    LRESULT ListFonts(CFontEntryList* fonts) const;
     LRESULT GetCharacterSetFont(PanelFontInfo* info) const;
     LRESULT GetSize(PanelFontInfo* info) const;
 

@@ -12,7 +12,7 @@
 #include "Contracts/StringResources/StringResourceMessages.h"
 #include "KeyNameTableSet.h"
 #include "PartWriterFixture.h"
-#include "Records/Monitor/MonitorListRecord.h"
+#include "Records/Fonts/CFontEntryList.h"
 #include "Records/ScreenObjects/BitButtonRecord.h"
 #include "Records/ScreenObjects/BitCommandRecord.h"
 #include "Records/ScreenObjects/KeyButtonRecord.h"
@@ -99,7 +99,7 @@ TEST_F(ButtonWritersTest, MultiButtonPrintsItsActionsBeforeTheAppearanceBlock)
     EXPECT_EQ(From(Calls(), Heading(4302))[1].rfind(kAppearance, 0), 0u) << "row 3005 follows the heading";
 }
 
-// A font manager with one character set, 8 "Latin" in the face "Sans", and message texts naming the
+// A font manager whose font list names font 8 "Latin" (its last entry of that number), in the face "Sans", and message texts naming the
 // first key (code 48) "0x41" and the code 65522 "Enter".
 class KeyButtonWriterTest : public ButtonWritersTest
 {
@@ -117,15 +117,15 @@ protected:
                           font->m_LogFont.lfCharSet = 238;
                       }
                   }
-                  else if (message == WM_FONT_LIST_CHARSETS)
+                  else if (message == WM_FONT_GET_FONT_LIST)
                   {
-                      auto* sets = reinterpret_cast<RecordArrayHolder*>(lParam);
+                      auto* fonts = reinterpret_cast<CFontEntryList*>(lParam);
                       for (const char* name : {"Other", "Latin"})
                       {
-                          auto* entry = new MonitorAddressEntry;
-                          entry->CharsetName() = name;
-                          entry->CharsetNumber() = 8;
-                          sets->m_Records.Add(entry);
+                          auto* entry = new FontEntry;
+                          entry->m_FirstText = name;
+                          entry->m_FontNumber = 8;
+                          fonts->m_Entries.Add(entry);
                       }
                   }
                   return 1;

@@ -10,6 +10,8 @@
 #include "Records/CRecipeChannelFileRecord.h"
 #include "Records/Devices/UsedTagEntry.h"
 
+class CCrossRefRegistry;
+class CRecipeChannelRecord;
 class RecipeNameTexts;
 
 class CRecipeBlockFileRecord
@@ -23,6 +25,13 @@ public:
     virtual ~CRecipeBlockFileRecord() = default;
 
     // operations
+    // From the editor's block: its flag, mode and addresses, and each channel, which takes the
+    // block's flag and leaves its name in the file's name list.
+    void FromEditorObject(CRecipeChannelRecord& editorBlock, RecipeNameTexts& names);
+    // Into the editor's block: the addresses registered again, and the names taken in turn.
+    void ToEditorObject(CRecipeChannelRecord& editorBlock, RecipeNameTexts& names) const;
+    // The channels' addresses and then the block's two, each a tag use without a part name. Answers 1.
+    BOOL AddCrossReferences(CCrossRefRegistry& registry) const;
     // Fills the channel offsets and answers the block's stored size.
     uint32_t ComputeSize(const RecipeNameTexts& names, int block);
     void Serialize(CArchive& ar, RecipeNameTexts& names, int block);

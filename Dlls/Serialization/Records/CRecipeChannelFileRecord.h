@@ -9,6 +9,7 @@
 #include "CString.h"
 #include "Records/Devices/UsedTagEntry.h"
 
+class CRecipeBlockRecord;
 class RecipeNameTexts;
 
 class CRecipeChannelFileRecord
@@ -23,6 +24,10 @@ public:
     static uint16_t CodeOfDataType(int32_t dataType);
     static int32_t DataTypeOfCode(uint16_t code);
     static uint32_t StoredTextSize(const CString& text);
+    // The channel of an editor block; nameMark is the text that ends a stored name.
+    void FromEditorObject(const CRecipeBlockRecord& editorChannel, const CString& nameMark,
+                          RecipeNameTexts& names);
+    void ToEditorObject(CRecipeBlockRecord& editorChannel, const CString& nameMark, RecipeNameTexts& names) const;
     // The bytes this channel takes: what Serialize writes, the name only when it is stored.
     uint32_t ComputeSize(const RecipeNameTexts& names, int block, int channel) const;
     void Serialize(CArchive& ar, RecipeNameTexts& names, int block, int channel);

@@ -11,6 +11,9 @@
 #include "CString.h"
 #include "CUsedTagSet.h"
 
+class DataBlockRecord;
+class ScriptListRecord;
+
 class CStoredScript
 {
 public:
@@ -26,6 +29,15 @@ public:
     static int32_t DataTypeOfFlags(uint16_t flags);
     // Stored bytes of a text: its characters, a terminating zero, zeros to the next multiple of four.
     static uint32_t StoredTextSize(const CString& text);
+    // Fills this record from the script manager's script record: its name, code and data type, its
+    // text with every renamed tag under its current name (the record's tag list follows), and the
+    // addresses it uses.
+    void FromScriptRecord(DataBlockRecord& script);
+    // Gives the script record its name, code, data type and text back and has the script manager
+    // compile it; the record's compiled flag tells whether that succeeded.
+    void ToScriptRecord(DataBlockRecord& script) const;
+    // The script file stores the scripts in ascending order of their numbers.
+    static void SortScriptsByNumber(ScriptListRecord& scripts);
     uint32_t GetBlockSize() const;
     uint32_t GetStoredSize() const;
     void Serialize(CArchive& ar);

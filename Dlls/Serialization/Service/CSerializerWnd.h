@@ -61,6 +61,8 @@ public:
     LRESULT OnImportAddressListCsv(WPARAM wParam, LPARAM lParam);
     LRESULT OnSaveNumberList(WPARAM wParam, LPARAM lParam);
     LRESULT OnLoadNumberList(WPARAM wParam, LPARAM lParam);
+    LRESULT OnReadItemList(WPARAM wParam, LPARAM lParam);
+    LRESULT OnWriteItemList(WPARAM wParam, LPARAM lParam);
     // A request whose worker is not built yet: answers 0 and touches nothing.
     LRESULT OnWorkerNotBuilt(WPARAM wParam, LPARAM lParam);
 

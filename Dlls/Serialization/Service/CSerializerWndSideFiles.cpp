@@ -7,6 +7,7 @@
 #include "CStringArray.h"
 #include "Contracts/Serializer/FontDownloadRequest.h"
 #include "Service/CTextFileWorker.h"
+#include "SideFiles/AddressCommentRequest.h"
 #include "SideFiles/CAddressListCsv.h"
 #include "SideFiles/CFontDownloadFile.h"
 #include "SideFiles/CNumberListFile.h"
@@ -70,4 +71,22 @@ LRESULT CSerializerWnd::OnLoadNumberList(WPARAM wParam, LPARAM lParam)
     if (values == nullptr || path == nullptr)
         return 0;
     return CNumberListFile::Load(*values, *path);
+}
+
+LRESULT CSerializerWnd::OnReadItemList(WPARAM wParam, LPARAM lParam)
+{
+    const auto* path = reinterpret_cast<const CString*>(wParam);
+    auto* entries = reinterpret_cast<CPtrArray*>(lParam);
+    if (path == nullptr || entries == nullptr)
+        return 0;
+    return AddressCommentRequest::Import(*path, *entries);
+}
+
+LRESULT CSerializerWnd::OnWriteItemList(WPARAM wParam, LPARAM lParam)
+{
+    const auto* path = reinterpret_cast<const CString*>(wParam);
+    auto* entries = reinterpret_cast<CPtrArray*>(lParam);
+    if (path == nullptr || entries == nullptr)
+        return 0;
+    return AddressCommentRequest::Export(*path, *entries);
 }

@@ -77,6 +77,8 @@ LRESULT CAddressCommentFile::Import(const CString& path)
     if (!SideFileText::ReadWhole(path, bytes))
         return 0;
     const Kind kind = KindOf(path, bytes);
+    if (kind == Kind::Tab)
+        bytes = SideFileText::DecodeText(bytes);
     CStringArray lines;
     SideFileText::SplitLines(kind == Kind::FixedWithHead ? bytes.Mid(HEAD_BYTES) : bytes, lines);
     for (int i = 0; i < lines.GetSize(); ++i)

@@ -1,6 +1,6 @@
 // The address comment files of the controller programming tools: two fixed-width kinds (one with a
-// 40-byte head of blanks) and a tab-separated ".txt" kind, read into address entries, and the tab kind
-// written from them. Device names pass through the definition file's name table both ways.
+// 40-byte head of blanks) and a tab-separated ".txt" kind, in ANSI text or in UTF-16 text that begins
+// with its byte-order mark, read into address entries, and the tab kind written from them. Device names pass through the definition file's name table both ways.
 #pragma once
 #include <windows.h>
 

@@ -37,6 +37,22 @@ void SideFileText::SplitLines(const CString& bytes, CStringArray& lines)
     }
 }
 
+CString SideFileText::DecodeText(const CString& bytes)
+{
+    if (bytes.GetLength() < 2 || static_cast<uint8_t>(bytes[0]) != 0xFF || static_cast<uint8_t>(bytes[1]) != 0xFE)
+        return bytes;
+    const auto* wide = reinterpret_cast<const wchar_t*>(static_cast<LPCSTR>(bytes) + 2);
+    const int wideLength = (bytes.GetLength() - 2) / 2;
+    if (wideLength == 0)
+        return CString();
+    const int length = WideCharToMultiByte(CP_ACP, 0, wide, wideLength, nullptr, 0, nullptr, nullptr);
+    CString text;
+    char* buffer = text.GetBufferSetLength(length);
+    WideCharToMultiByte(CP_ACP, 0, wide, wideLength, buffer, length, nullptr, nullptr);
+    text.ReleaseBuffer(length);
+    return text;
+}
+
 bool SideFileText::ReadLines(const CString& path, CStringArray& lines)
 {
     CString bytes;

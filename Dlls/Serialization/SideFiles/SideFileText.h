@@ -18,6 +18,9 @@ public:
     // False when the file cannot be opened or read whole.
     static bool ReadWhole(const CString& path, CString& bytes);
     static void SplitLines(const CString& bytes, CStringArray& lines);
+    // Text that begins with the UTF-16 (little-endian) byte-order mark, in the ANSI code page without
+    // the mark; any other bytes as they are.
+    static CString DecodeText(const CString& bytes);
     // The file's lines; false when it cannot be read, the lines then left as they were.
     static bool ReadLines(const CString& path, CStringArray& lines);
     // 1 when the text is the whole new file; 0 when it cannot be written, the old file then kept.

@@ -10,8 +10,7 @@
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "InstallationFolder.h"
 #include "RecordingWindow.h"
-#include "Records/Monitor/MonitorAddressEntry.h"
-#include "Records/Monitor/MonitorListRecord.h"
+#include "Records/Fonts/CFontEntryList.h"
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
 #include "TempFolder.h"
@@ -42,20 +41,18 @@ protected:
                   return 1;
               }),
           m_fontManager(
-              [](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+              [](UINT message, WPARAM, LPARAM lParam) -> LRESULT
               {
-                  if (message == WM_FONT_LIST_CHARSETS)
+                  if (message != WM_FONT_GET_FONT_LIST)
+                      return 0;
+                  auto* fonts = reinterpret_cast<CFontEntryList*>(lParam);
+                  for (uint8_t number : {1, 2})
                   {
-                      auto* sets = reinterpret_cast<RecordArrayHolder*>(lParam);
-                      for (uint8_t number : {1, 2})
-                      {
-                          auto* set = new MonitorAddressEntry;
-                          set->m_DeviceNumber = number;
-                          sets->m_Records.Add(set);
-                      }
+                      auto* font = new FontEntry;
+                      font->m_FontNumber = number;
+                      font->m_FontValue = number == 1 ? 932 : 936;
+                      fonts->m_Entries.Add(font);
                   }
-                  else if (message == WM_FONT_GET_CODE_PAGE)
-                      *reinterpret_cast<int32_t*>(lParam) = wParam == 1 ? 932 : 936;
                   return 1;
               })
     {

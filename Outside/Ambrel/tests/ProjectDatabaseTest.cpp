@@ -620,3 +620,44 @@ TEST_F(ProjectDatabaseTest, ColourNumbersValuesAndTexts)
         EXPECT_EQ(c.number, number) << c.text;
     }
 }
+
+TEST_F(ProjectDatabaseTest, NamesTheInstalledPanelFontOfEachSlotAndNoOther)
+{
+    std::set<std::string> files;
+    for (int slot = 0; slot < 18; ++slot)
+    {
+        CString path;
+        ASSERT_EQ(Ask(WM_PDB_GET_FONT_FILE, slot, &path), 1) << slot;
+        // Beside the main program, in "FONTS"; the installation holds the file.
+        const int folder = path.Find("FONTS\\");
+        ASSERT_GE(folder, 0) << path;
+        const std::string installed = InstalledFile(static_cast<LPCSTR>(path.Mid(folder)));
+        const DWORD attributes = GetFileAttributesA(installed.c_str());
+        ASSERT_NE(attributes, INVALID_FILE_ATTRIBUTES) << installed;
+        EXPECT_EQ(attributes & FILE_ATTRIBUTE_DIRECTORY, 0u) << installed;
+        files.insert(static_cast<LPCSTR>(path));
+    }
+    EXPECT_EQ(files.size(), 18u) << "each slot has a file of its own";
+    for (int slot : {-1, 18})
+    {
+        CString path = "kept";
+        EXPECT_EQ(Ask(WM_PDB_GET_FONT_FILE, static_cast<WPARAM>(slot), &path), 0) << slot;
+        EXPECT_STREQ(path, "kept");
+    }
+    EXPECT_EQ(Ask(WM_PDB_GET_FONT_FILE, 0, nullptr), 0);
+}
+
+TEST_F(ProjectDatabaseTest, NamesTheDeviceNameFileWithSectionsForTheInstalledProtocols)
+{
+    CString path;
+    ASSERT_EQ(Ask(WM_PDB_GET_DEVICE_NAME_FILE, 0, &path), 1);
+    const char kFile[] = "CONFIGURATIONDATA\\Devices\\DeviceNames.def";
+    EXPECT_STREQ(path.Right(static_cast<int>(strlen(kFile))), kFile);
+    const std::string installed = InstalledFile(kFile);
+    char items[16] = {};
+    GetPrivateProfileStringA("MODBUS RTU_IMPORT", "Items", "0", items, sizeof items, installed.c_str());
+    EXPECT_STRNE(items, "0") << installed;
+    GetPrivateProfileStringA("MODBUS RTU_EXPORT", "Items", "0", items, sizeof items, installed.c_str());
+    EXPECT_STRNE(items, "0") << installed;
+    EXPECT_EQ(Ask(WM_PDB_GET_DEVICE_NAME_FILE, 0, nullptr), 0);
+}

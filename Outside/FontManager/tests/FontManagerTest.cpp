@@ -15,7 +15,7 @@
 #include "Records/ScreenObjects/WindowsFontEntry.h"
 #include "CStringArray.h"
 #include "Contracts/FontManager/PanelFontInfo.h"
-#include "Records/Monitor/MonitorListRecord.h"
+#include "Records/Fonts/CFontEntryList.h"
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
 #include "TempFolder.h"
@@ -212,11 +212,30 @@ TEST_F(FontManagerTest, TheReportGetsNamesCharacterSetsAndSizes)
     CStringArray names;
     ASSERT_EQ(Ask(WM_FONT_LIST_NAMES, 2, &names), 1);
     EXPECT_EQ(names.GetSize(), 9); // one per panel font of the table, the Windows font 20 among them
-    RecordArrayHolder sets;
-    ASSERT_EQ(Ask(WM_FONT_LIST_CHARSETS, 0, &sets), 1);
-    ASSERT_EQ(sets.m_Records.GetSize(), 3); // Western, Japanese and Cyrillic, each once
-    EXPECT_EQ(static_cast<MonitorAddressEntry*>(sets.m_Records[1])->m_DeviceNumber, SHIFTJIS_CHARSET);
-    EXPECT_STREQ(static_cast<MonitorAddressEntry*>(sets.m_Records[1])->m_AddressText, "Japanese");
+}
+
+TEST_F(FontManagerTest, TheFontListHoldsEveryPanelFontWithItsNameFaceLogFontNumberAndCodePage)
+{
+    CStringArray names;
+    ASSERT_EQ(Ask(WM_FONT_LIST_NAMES, 2, &names), 1);
+    CFontEntryList fonts;
+    ASSERT_EQ(Ask(WM_FONT_GET_FONT_LIST, 0, &fonts), 1);
+    ASSERT_EQ(fonts.GetSize(), names.GetSize());
+    for (int i = 0; i < fonts.GetSize(); ++i)
+        EXPECT_EQ(fonts.GetAt(i)->m_FirstText, names[i]) << i;
+
+    const FontEntry& japanese = *fonts.GetAt(5); // font 6 of the table
+    EXPECT_EQ(japanese.m_FontNumber, 6);
+    EXPECT_EQ(japanese.m_FontValue, 932);
+    EXPECT_EQ(japanese.m_SecondText, "MS Gothic");
+    EXPECT_STREQ(japanese.m_Font.lfFaceName, "MS Gothic");
+    EXPECT_EQ(japanese.m_Font.lfCharSet, SHIFTJIS_CHARSET);
+
+    ScreenRecord request = PanelFontRequest::Make(PanelFontRequest::kOwnTexts, 6, 1);
+    ASSERT_EQ(Ask(WM_FONT_GET_LOGFONT, 0, &request), 1);
+    const LOGFONTA logFont = PanelFontRequest::ReadLogFont(request);
+    EXPECT_EQ(memcmp(&logFont, &japanese.m_Font, sizeof logFont), 0) << "the list's LOGFONT is the font's";
+    EXPECT_EQ(Ask(WM_FONT_GET_FONT_LIST, 0, nullptr), 0);
 }
 
 TEST_F(FontManagerTest, GivesAReadyLogFontThatCreatesTheFont)

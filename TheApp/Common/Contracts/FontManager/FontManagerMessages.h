@@ -55,9 +55,10 @@ constexpr UINT WM_FONT_GET_FONT_CODE_PAGE = 1048;
 // The report's requests; lParam a PanelFontInfo (PanelFontInfo.h) unless said otherwise.
 // wParam 2, lParam CStringArray* that receives the names of the panel fonts.
 constexpr UINT WM_FONT_LIST_NAMES = 1026;
-// lParam RecordArrayHolder*: one MonitorAddressEntry per character set, its name in m_AddressText and its
-// number in m_DeviceNumber.
-constexpr UINT WM_FONT_LIST_CHARSETS = 1045;
+// wParam 0, lParam CFontEntryList* (Records/Fonts/CFontEntryList.h): one FontEntry appended per panel
+// font, in font-number order: its name (as 1026 lists it), its face name, its LOGFONT, its 8-bit font
+// number and its code page as the 16-bit font value.
+constexpr UINT WM_FONT_GET_FONT_LIST = 1045;
 // lParam PanelFontInfo* with the character-set number set: the face name and LOGFONT character set.
 constexpr UINT WM_FONT_GET_CHARSET_FONT = 1054;
 // lParam PanelFontInfo* with the font and size numbers set: the two size values. No numbered request of

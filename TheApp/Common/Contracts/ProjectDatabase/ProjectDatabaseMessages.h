@@ -88,3 +88,6 @@ constexpr UINT WM_PDB_GET_IMPORT_TRANSPARENT_COLOUR = 1333;
 constexpr UINT WM_PDB_GET_LABEL_COLUMN_WIDTH = 1098;
 // wParam a font slot 0 to 17, lParam CString* that receives the path of the slot's panel font file.
 constexpr UINT WM_PDB_GET_FONT_FILE = 1225;
+// lParam CString* that receives the path of the definition file whose "<controller>_IMPORT" and
+// "<controller>_EXPORT" sections translate device names of the address comment files.
+constexpr UINT WM_PDB_GET_DEVICE_NAME_FILE = 1147;

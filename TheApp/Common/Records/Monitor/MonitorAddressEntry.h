@@ -22,10 +22,6 @@ public:
     // operations
     virtual MonitorAddressEntry& CopyFrom(const MonitorAddressEntry& source);
 
-    // The font manager's list of character sets reuses the entry: the set's name and number.
-    CString& CharsetName() { return m_AddressText; }
-    uint8_t& CharsetNumber() { return m_DeviceNumber; }
-
     // attributes
     uint8_t m_DeviceNumber = 0;
     uint32_t m_AddressNumber = 0;

@@ -191,5 +191,6 @@ ProjectSettings& ProjectSettings::CopyFrom(const ProjectSettings& source)
     m_PrinterOption2 = source.m_PrinterOption2;
     m_PrinterCode = source.m_PrinterCode;
     m_PortEntries = source.m_PortEntries;
+    m_ControllerName = source.m_ControllerName;
     return *this;
 }

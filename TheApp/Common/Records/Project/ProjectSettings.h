@@ -224,6 +224,8 @@ public:
     int32_t m_PrinterCode = 0;
     // The port settings by port kind, one entry per kind 0-9 (kind -1: the project has none).
     std::array<PortEntry, 10> m_PortEntries = {};
+    // The controller name: the address comment files find their device-name sections by it.
+    CString m_ControllerName;
 
     // OptionFlag1 to OptionFlag15, counted from 1.
     int32_t& OptionFlag(int number) { return m_OptionFlags[number - 1]; }
@@ -232,7 +234,7 @@ public:
 #pragma pack(pop)
 
 // The network words (55), the host table, the key text and station option, the option and
-// sub-host settings (350), the printer settings (16), the port entries.
+// sub-host settings (350), the printer settings (16), the port entries, the controller name.
 static_assert(sizeof(ProjectSettings) == 1769 + 55 + 32 * sizeof(HostTextEntry) + 256 + sizeof(CString) + 4 +
-                                             350 + 16 + 10 * sizeof(PortEntry),
+                                             350 + 16 + 10 * sizeof(PortEntry) + sizeof(CString),
               "ProjectSettings layout");

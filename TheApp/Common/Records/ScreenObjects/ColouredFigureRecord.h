@@ -1,5 +1,6 @@
 // The record of the drawing figures: the five drawing properties (numbered 9 to 13 alike in the
-// update and query codes and the style messages) and the bevel after the figure level.
+// update and query codes and the style messages), the bevel after the figure level, and the design
+// attribute fields of the figures that make up part designs.
 #pragma once
 
 #include <array>
@@ -33,8 +34,21 @@ public:
     std::array<int32_t, 4> m_StyleWords = {}; // the first four of the six words after the line width
     int32_t m_Bevel = 0;                      // 0 none, 1 raised, any other value sunken
     int32_t m_StyleWord6 = 0;
+
+    // The figures of part designs only, filled by the representation manager in stored form: the
+    // design side file copies them and converts only the two coordinate pairs.
+    uint8_t m_DesignAttributeA = 0;
+    uint8_t m_DesignAttributeB = 0;
+    uint8_t m_DesignAttributeC = 0;
+    int16_t m_DesignWidth = 0;
+    int16_t m_DesignHeight = 0;
+    uint8_t m_DesignFlags = 0; // bit value 4: the two extra words are stored
+    int16_t m_DesignX = 0;
+    int16_t m_DesignY = 0;
+    int16_t m_DesignExtraWord1 = 0;
+    int16_t m_DesignExtraWord2 = 0;
 };
 
 #pragma pack(pop)
 
-static_assert(sizeof(ColouredFigureRecord) == 327, "ColouredFigureRecord layout");
+static_assert(sizeof(ColouredFigureRecord) == 343, "ColouredFigureRecord layout");

@@ -1,0 +1,129 @@
+// The stored recipe blocks and the recipe settings' blocks and channels of the editor. Of an editor
+// channel, the members the recipe file exchanges are, in the record's order: the block flag it takes
+// from its block (m_field1), the address handle, the value count, the flag (m_field4, 1: not used),
+// the data type (m_Skip), the name, the address text (m_field8), the values and the text (m_field11).
+#include "CCrossRefRegistry.h"
+#include "Contracts/DeviceManager/DeviceManagerMessages.h"
+#include "Contracts/ProjectManager/RecipeSettings.h"
+#include "Records/CPartFileRecord.h"
+#include "Records/CRecipeBlockFileRecord.h"
+#include "Records/CRecipeChannelFileRecord.h"
+#include "Records/RecipeNameTexts.h"
+#include "SlotTable.h"
+#include "UiText.h"
+
+namespace
+{
+constexpr UINT kNameMarkText = 40414;
+constexpr uint16_t kNamesKept = 0xFFFF;
+
+CString NameMark()
+{
+    CString mark;
+    FetchUiText(kNameMarkText, mark);
+    return mark;
+}
+
+// A stored address as a tag use: a form-2 number comes back from the upper 16 bits.
+void ForwardTagUse(CCrossRefRegistry& registry, const UsedTagEntry& address)
+{
+    int32_t form = 0;
+    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_DEVICE_ADDRESS_KIND, address.m_DeviceNumber,
+               reinterpret_cast<LPARAM>(&form));
+    TagUseRef use;
+    use.m_DeviceNumber = address.m_DeviceNumber;
+    use.m_StationNumber = address.m_StationNumber;
+    use.m_BitNumber = address.m_BitNumber;
+    use.m_AddressNumber = form == 2 ? address.m_AddressNumber >> 16 : address.m_AddressNumber;
+    registry.ForwardTagReference(use);
+}
+} // namespace
+
+BOOL CRecipeBlockFileRecord::AddCrossReferences(CCrossRefRegistry& registry) const
+{
+    for (const CRecipeChannelFileRecord& channel : m_Channels)
+        ForwardTagUse(registry, channel.m_Address);
+    ForwardTagUse(registry, m_FirstAddress);
+    ForwardTagUse(registry, m_SecondAddress);
+    return TRUE;
+}
+
+void CRecipeBlockFileRecord::FromEditorObject(CRecipeChannelRecord& editorBlock, RecipeNameTexts& names)
+{
+    m_BlockFlagWord = editorBlock.m_FileMode == 0 ? kNamesKept : 0;
+    if (editorBlock.m_DeviceUseMode == 1 || editorBlock.m_DeviceUseMode == 3)
+        m_ModeWord1 = -1;
+    if (editorBlock.m_DeviceUseMode == 2 || editorBlock.m_DeviceUseMode == 3)
+        m_ModeWord2 = -1;
+    m_FirstAddress = CPartFileRecord::TagRefFromAddress(editorBlock.m_Reference1);
+    m_SecondAddress = CPartFileRecord::TagRefFromAddress(editorBlock.m_Reference2);
+    editorBlock.m_Items.resize(CHANNELS);
+    m_ChannelMask = 0;
+    for (int i = 0; i < CHANNELS; ++i)
+        if (editorBlock.m_Items[i].m_field4 == 0)
+            m_ChannelMask = static_cast<uint16_t>(m_ChannelMask | (1u << i));
+    for (int i = 0; i < CHANNELS; ++i)
+    {
+        CRecipeBlockRecord& channel = editorBlock.m_Items[i];
+        channel.m_field1 = editorBlock.m_FileMode;
+        m_Channels[i].FromEditorObject(channel, NameMark(), names);
+    }
+}
+
+void CRecipeBlockFileRecord::ToEditorObject(CRecipeChannelRecord& editorBlock, RecipeNameTexts& names) const
+{
+    editorBlock.m_FileMode = m_BlockFlagWord == kNamesKept ? 0 : 1;
+    if (m_ModeWord1 == -1 && m_ModeWord2 == -1)
+        editorBlock.m_DeviceUseMode = 3;
+    else if (m_ModeWord1 == -1)
+        editorBlock.m_DeviceUseMode = 1;
+    else if (m_ModeWord2 == -1)
+        editorBlock.m_DeviceUseMode = 2;
+    editorBlock.m_Reference2 = CPartFileRecord::RegisterTagRef(m_SecondAddress);
+    editorBlock.m_Reference1 = CPartFileRecord::RegisterTagRef(m_FirstAddress);
+    editorBlock.m_Items.resize(CHANNELS);
+    for (int i = 0; i < CHANNELS; ++i)
+        editorBlock.m_Items[i].m_field4 = (m_ChannelMask & (1u << i)) == 0 ? 1 : 0;
+    const CString nameMark = NameMark();
+    for (int i = 0; i < CHANNELS; ++i)
+        m_Channels[i].ToEditorObject(editorBlock.m_Items[i], nameMark, names);
+}
+
+void CRecipeChannelFileRecord::FromEditorObject(const CRecipeBlockRecord& editorChannel, const CString& nameMark,
+                                                RecipeNameTexts& names)
+{
+    m_Address = CPartFileRecord::TagRefFromAddress(editorChannel.m_Reference);
+    m_Count = editorChannel.m_TextCount;
+    m_DataTypeCode = CodeOfDataType(static_cast<int32_t>(editorChannel.m_Skip));
+    m_Flag = editorChannel.m_field4 == 1 ? 1 : 0;
+    if (editorChannel.m_field1 == 0)
+    {
+        const CString name = editorChannel.m_Name + nameMark;
+        names.Add(name);
+        m_NameTextSize = static_cast<uint16_t>(StoredTextSize(name));
+    }
+    else
+    {
+        names.Add(editorChannel.m_Name);
+        m_NameTextSize = 0;
+    }
+    m_Text = editorChannel.m_field11;
+}
+
+void CRecipeChannelFileRecord::ToEditorObject(CRecipeBlockRecord& editorChannel, const CString& nameMark,
+                                              RecipeNameTexts& names) const
+{
+    editorChannel.m_Reference = CPartFileRecord::RegisterTagRef(m_Address);
+    editorChannel.m_TextCount = m_Count;
+    editorChannel.m_Skip = static_cast<uint32_t>(DataTypeOfCode(m_DataTypeCode));
+    editorChannel.m_field4 = m_Flag == 1 ? 1 : 0;
+    if (m_NameTextSize > 0)
+    {
+        const CString stored = names.Next();
+        const int mark = nameMark.IsEmpty() ? -1 : stored.Find(nameMark);
+        editorChannel.m_Name = mark >= 0 ? stored.Left(mark) : CString();
+    }
+    editorChannel.m_field11 = m_Text;
+    editorChannel.m_field8 = CPartFileRecord::GetAddressText(editorChannel.m_Reference);
+    editorChannel.m_Texts.resize(m_Count);
+}
