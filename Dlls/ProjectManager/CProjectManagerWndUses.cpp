@@ -203,7 +203,7 @@ void CProjectManagerWnd::RegisterRecipeUses()
         if (block.m_DeviceUseMode == 1 || block.m_DeviceUseMode == 3)
             TakeAddress(block.m_Reference1, kRecipeKind, entry);
         for (uint32_t j = 0; j < block.m_Items.size(); ++j)
-            if (block.m_Items[j].m_Skip == 0)
+            if (block.m_Items[j].m_NotUsed == 0)
                 TakeAddress(block.m_Items[j].m_Reference, kRecipeKind, entry, j);
     }
 }

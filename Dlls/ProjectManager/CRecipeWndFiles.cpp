@@ -106,7 +106,7 @@ void CRecipeWnd::NoteWrittenFiles()
         for (uint32_t j = 0; j < ChannelsOf(m_settings, block); ++j)
         {
             CRecipeBlockRecord& channel = block.m_Items[j];
-            if (channel.m_Skip != 0)
+            if (channel.m_NotUsed != 0)
                 continue;
             if (channel.m_Changed == 1)
             {
@@ -161,7 +161,7 @@ void CRecipeWnd::ForEachNumberedFile(const CString& prefix, const CString& exten
         if (block.m_FileMode != 1)
             continue;
         for (uint32_t j = 0; j < ChannelsOf(m_settings, block); ++j)
-            if (block.m_Items[j].m_Skip == 0)
+            if (block.m_Items[j].m_NotUsed == 0)
             {
                 CString name = NumberedFileName(prefix, extension, i, j);
                 visit(name, m_projectFolder + name);
@@ -188,7 +188,7 @@ void CRecipeWnd::ExportChannels(CStringArray& paths, const std::function<bool(co
         {
             const CRecipeBlockRecord& channel = block.m_Items[j];
             // A channel name becomes a file name in the project's folder: one that would leave it is skipped.
-            if (channel.m_Skip != 0 || !IsPlainFileName(channel.m_Name) || !chosen(block, channel))
+            if (channel.m_NotUsed != 0 || !IsPlainFileName(channel.m_Name) || !chosen(block, channel))
                 continue;
             m_settings.m_CurrentBlock = i;
             m_settings.m_CurrentChannel = j;
@@ -234,7 +234,7 @@ BOOL CRecipeWnd::CheckRecipeReferences() const
         if (!passes(block.m_Reference1, mode == 1 || mode == 3) || !passes(block.m_Reference2, mode == 2 || mode == 3))
             return FALSE;
         for (uint32_t j = 0; j < ChannelsOf(m_settings, block); ++j)
-            if (block.m_Items[j].m_Skip == 0 && !passes(block.m_Items[j].m_Reference, true))
+            if (block.m_Items[j].m_NotUsed == 0 && !passes(block.m_Items[j].m_Reference, true))
                 return FALSE;
     }
     return TRUE;

@@ -400,8 +400,9 @@ TEST_F(ProjectManagerRequests, RefreshingRegistersEachRecipeBlockByItsUseModeAnd
     recipes.m_Blocks[0].m_Reference1 = 11;
     recipes.m_Blocks[0].m_Reference2 = 12;
     recipes.m_Blocks[0].m_Items[0].m_Reference = 13;
+    recipes.m_Blocks[0].m_Items[0].m_NotUsed = 0;
     recipes.m_Blocks[0].m_Items[1].m_Reference = 14;
-    recipes.m_Blocks[0].m_Items[1].m_Skip = 1;
+    recipes.m_Blocks[0].m_Items[1].m_NotUsed = 1;
     recipes.m_Blocks[1].m_DeviceUseMode = 1;
     recipes.m_Blocks[1].m_Reference1 = 21;
     recipes.m_Blocks[1].m_Reference2 = 22;

@@ -97,10 +97,11 @@ protected:
             {
                 settings.m_Blocks[i].m_Items[j].m_Name = names[i][j];
                 settings.m_Blocks[i].m_Items[j].m_Changed = 1;
+                settings.m_Blocks[i].m_Items[j].m_NotUsed = 0;
                 settings.m_Blocks[i].m_Items[j].m_Reference = 100 + 10 * i + j;
             }
-        settings.m_Blocks[0].m_Items[2].m_Skip = 1;
-        settings.m_Blocks[1].m_Items[2].m_Skip = 1;
+        settings.m_Blocks[0].m_Items[2].m_NotUsed = 1;
+        settings.m_Blocks[1].m_Items[2].m_NotUsed = 1;
         return settings;
     }
 

@@ -1,7 +1,7 @@
 // The stored recipe blocks and the recipe settings' blocks and channels of the editor. Of an editor
 // channel, the members the recipe file exchanges are, in the record's order: the block flag it takes
-// from its block (m_field1), the address handle, the value count, the flag (m_field4, 1: not used),
-// the data type (m_Skip), the name, the address text (m_field8), the values and the text (m_field11).
+// from its block (m_field1), the address handle, the value count, the not-used flag,
+// the data type, the name, the address text (m_field8), the values and the text (m_field11).
 #include "CCrossRefRegistry.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/ProjectManager/RecipeSettings.h"
@@ -60,7 +60,7 @@ void CRecipeBlockFileRecord::FromEditorObject(CRecipeChannelRecord& editorBlock,
     editorBlock.m_Items.resize(CHANNELS);
     m_ChannelMask = 0;
     for (int i = 0; i < CHANNELS; ++i)
-        if (editorBlock.m_Items[i].m_field4 == 0)
+        if (editorBlock.m_Items[i].m_NotUsed == 0)
             m_ChannelMask = static_cast<uint16_t>(m_ChannelMask | (1u << i));
     for (int i = 0; i < CHANNELS; ++i)
     {
@@ -83,7 +83,7 @@ void CRecipeBlockFileRecord::ToEditorObject(CRecipeChannelRecord& editorBlock, R
     editorBlock.m_Reference1 = CPartFileRecord::RegisterTagRef(m_FirstAddress);
     editorBlock.m_Items.resize(CHANNELS);
     for (int i = 0; i < CHANNELS; ++i)
-        editorBlock.m_Items[i].m_field4 = (m_ChannelMask & (1u << i)) == 0 ? 1 : 0;
+        editorBlock.m_Items[i].m_NotUsed = (m_ChannelMask & (1u << i)) == 0 ? 1 : 0;
     const CString nameMark = NameMark();
     for (int i = 0; i < CHANNELS; ++i)
         m_Channels[i].ToEditorObject(editorBlock.m_Items[i], nameMark, names);
@@ -94,8 +94,8 @@ void CRecipeChannelFileRecord::FromEditorObject(const CRecipeBlockRecord& editor
 {
     m_Address = CPartFileRecord::TagRefFromAddress(editorChannel.m_Reference);
     m_Count = editorChannel.m_TextCount;
-    m_DataTypeCode = CodeOfDataType(static_cast<int32_t>(editorChannel.m_Skip));
-    m_Flag = editorChannel.m_field4 == 1 ? 1 : 0;
+    m_DataTypeCode = CodeOfDataType(static_cast<int32_t>(editorChannel.m_DataType));
+    m_Flag = editorChannel.m_NotUsed == 1 ? 1 : 0;
     if (editorChannel.m_field1 == 0)
     {
         const CString name = editorChannel.m_Name + nameMark;
@@ -115,8 +115,8 @@ void CRecipeChannelFileRecord::ToEditorObject(CRecipeBlockRecord& editorChannel,
 {
     editorChannel.m_Reference = CPartFileRecord::RegisterTagRef(m_Address);
     editorChannel.m_TextCount = m_Count;
-    editorChannel.m_Skip = static_cast<uint32_t>(DataTypeOfCode(m_DataTypeCode));
-    editorChannel.m_field4 = m_Flag == 1 ? 1 : 0;
+    editorChannel.m_DataType = static_cast<uint32_t>(DataTypeOfCode(m_DataTypeCode));
+    editorChannel.m_NotUsed = m_Flag == 1 ? 1 : 0;
     if (m_NameTextSize > 0)
     {
         const CString stored = names.Next();

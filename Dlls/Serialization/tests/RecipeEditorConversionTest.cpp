@@ -88,13 +88,13 @@ protected:
         first.m_Reference = 13;
         first.m_Name = "Abc";
         first.m_TextCount = 4;
-        first.m_field4 = 0; // in use
-        first.m_Skip = 3;   // data type
+        first.m_NotUsed = 0; // in use
+        first.m_DataType = 3;
         first.m_field11 = "first";
         CRecipeBlockRecord& second = block.m_Items[1];
         second.m_Reference = 30;
         second.m_Name = "Second";
-        second.m_Skip = 6;
+        second.m_DataType = 6;
         return block;
     }
 
@@ -133,17 +133,17 @@ TEST_F(RecipeEditorConversionTest, ABlockThatKeepsNamesComesBackWhole)
     const CRecipeBlockRecord& first = back.m_Items[0];
     EXPECT_EQ(first.m_Name, "Abc");
     EXPECT_EQ(first.m_Reference, 13u);
-    EXPECT_EQ(first.m_Skip, 3u);
+    EXPECT_EQ(first.m_DataType, 3u);
     EXPECT_EQ(first.m_TextCount, 4);
     EXPECT_EQ(first.m_Texts.size(), 4u);
-    EXPECT_EQ(first.m_field4, 0u);
+    EXPECT_EQ(first.m_NotUsed, 0u);
     EXPECT_EQ(first.m_field11, "first");
     EXPECT_EQ(first.m_field8, "A13");
     const CRecipeBlockRecord& second = back.m_Items[1];
     EXPECT_EQ(second.m_Name, "Second");
     EXPECT_EQ(second.m_Reference, 30u);
-    EXPECT_EQ(second.m_Skip, 6u) << "data type 6 reads back as itself";
-    EXPECT_EQ(second.m_field4, 1u);
+    EXPECT_EQ(second.m_DataType, 6u) << "data type 6 reads back as itself";
+    EXPECT_EQ(second.m_NotUsed, 1u);
 }
 
 TEST_F(RecipeEditorConversionTest, ABlockWithoutNamesStoresNoneAndRestoresNone)
@@ -154,7 +154,7 @@ TEST_F(RecipeEditorConversionTest, ABlockWithoutNamesStoresNoneAndRestoresNone)
     EXPECT_EQ(back.m_FileMode, 1u);
     EXPECT_EQ(back.m_DeviceUseMode, 2u);
     EXPECT_TRUE(back.m_Items[0].m_Name.IsEmpty());
-    EXPECT_EQ(back.m_Items[0].m_Skip, 3u);
+    EXPECT_EQ(back.m_Items[0].m_DataType, 3u);
 }
 
 TEST_F(RecipeEditorConversionTest, AStoredNameWithoutTheMarkAndAnUnknownHandle)

@@ -18,8 +18,8 @@ public:
     uint32_t m_field1 = 1;
     uint32_t m_Reference = 0; // the channel's device address handle
     uint16_t m_TextCount = 10;
-    uint32_t m_field4 = 1;
-    uint32_t m_Skip = 0;    // nonzero: left out everywhere
+    uint32_t m_NotUsed = 1;  // nonzero: the channel is not used and is left out everywhere
+    uint32_t m_DataType = 0; // 0 to 6
     uint32_t m_Changed = 0; // written since the last save
     CString m_Name;
     CString m_field8;
