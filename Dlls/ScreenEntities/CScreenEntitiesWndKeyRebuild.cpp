@@ -28,6 +28,7 @@ constexpr int32_t kRebuildContext = 76;
 constexpr int kBoundingMode = 40;
 constexpr int kMarkFlag = 1;
 constexpr int kSetFlag = 1;
+constexpr int kListOptionQuery = 164;
 // The standard layout of a key group's list: two sections, references 0 to 100 reserved, markers on,
 // begin marker 100, end marker 99.
 constexpr ObjectGroupLayout kGroupListLayout = {2, 0, 100, 1, 100, 99};
@@ -74,6 +75,8 @@ LRESULT CScreenEntitiesWnd::RebuildKeyGroup(int32_t kind, PartsRecord* oldRecord
     ResetGroupList(result.m_Objects);
     result.m_OwnerKey = newRecord->m_OwnerKey;
     result.m_TypeCode = kind;
+    if (kind == TYPE_KEYPAD_DESIGN)
+        newRecord->m_TypeCode = TYPE_KEYPAD_DESIGN;
     int32_t metrics[4] = {};
     const LRESULT counted =
         SendToSlot(SLOT_REPRESENTATION, WM_REP_GET_ITEM_COUNT, reinterpret_cast<WPARAM>(newRecord),
@@ -98,6 +101,11 @@ LRESULT CScreenEntitiesWnd::ApplyKeyLayout(int32_t kind, PartsRecord& oldRecord,
                                            GroupItemPacket& packet, ScreenObjectRecord& list,
                                            const KeyListNumbers& numbers)
 {
+    if (kind == TYPE_KEYPAD_DESIGN)
+    {
+        auto* keypad = dynamic_cast<KeyButtonRecord*>(&newRecord);
+        return keypad != nullptr ? ApplyKeypadLayout(*keypad, packet, numbers) : 0;
+    }
     const POINT origin = newRecord.m_StartPoint;
     CObjectGroupItem display;
     if (!newRecord.m_Objects.GetAt(0, display))
@@ -110,6 +118,8 @@ LRESULT CScreenEntitiesWnd::ApplyKeyLayout(int32_t kind, PartsRecord& oldRecord,
     if (displayObject == nullptr)
         return 0;
     PlaceDisplay(*displayObject, oldRecord, newRecord);
+    KeyListNumbers keyNumbers = numbers;
+    displayObject->Query(kListOptionQuery, &keyNumbers.displayListOption);
 
     const int keyCount = packet.m_Items.GetSize() - 1;
     const auto design = static_cast<int32_t>(KindFieldOf(newRecord, KindDefaultField::DesignB));
@@ -136,7 +146,7 @@ LRESULT CScreenEntitiesWnd::ApplyKeyLayout(int32_t kind, PartsRecord& oldRecord,
                 key = answer != 0 ? LookupObject(item->GetReference()) : nullptr;
             }
             if (key != nullptr)
-                RelayKey(*key, t, layout, newRecord, !reused || designChanged, numbers);
+                RelayKey(*key, t, layout, newRecord, !reused || designChanged, keyNumbers);
         }
         m_creationContext = kNormalContext;
     }
@@ -232,5 +242,14 @@ void CScreenEntitiesWnd::RelayKey(CScreenEntity& key, int keyIndex, const KeyBut
         if (numbers.second != -1)
             PartFields::ListNumber2(record) = numbers.second;
     }
+    // A key shown by lists of its own follows the display it operates: its own lists go.
+    uint32_t& listOption = PartFields::ListOption(record);
+    if (listOption == 1 && listOption != numbers.displayListOption)
+    {
+        PartFields::ListNumbersSet(record) = 0;
+        PartFields::ListNumber1(record) = 0;
+        PartFields::ListNumber2(record) = 0;
+    }
+    listOption = numbers.displayListOption;
     key.SetRecord(&record);
 }

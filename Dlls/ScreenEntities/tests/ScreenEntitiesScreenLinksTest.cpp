@@ -8,6 +8,10 @@
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Contracts/StringResources/StringResourceMessages.h"
 #include "KindTestPart.h"
+#include "NumericPartFields.h"
+#include "PartFields.h"
+#include "Records/ScreenObjects/ChrInputRecord.h"
+#include "Records/ScreenObjects/NumInputRecord.h"
 #include "Records/ScreenObjects/MultiButtonRecord.h"
 #include "Records/ScreenObjects/ScreenButtonRecord.h"
 #include "Records/ScreenObjects/ScreenCommandRecord.h"
@@ -39,7 +43,8 @@ class ScreenEntitiesScreenLinksTest : public ServiceWindowFixture
 {
 protected:
     // A screen button (or command) of the action, target and address flag, examined in section 1.
-    template <class Record> uint32_t AddLink(int32_t typeCode, uint32_t action, uint16_t target, uint32_t fromAddress = 0)
+    template <class Record>
+    uint32_t AddLink(int32_t typeCode, uint32_t action, uint16_t target, uint32_t fromAddress = 0)
     {
         auto* part = new KindTestPart<Record>(typeCode, {0, 0, 10, 10});
         part->PartRecord().m_ScreenAction = action;
@@ -67,7 +72,9 @@ protected:
 
     CObjectGroupList m_list;
     SlotDouble m_screens{m_process.Table(), SLOT_PROJECT_MANAGER, &AnswerScreens};
-    SlotDouble m_texts{m_process.Table(), SLOT_STRING_RESOURCES, [](UINT message, WPARAM wParam, LPARAM lParam) {
+    SlotDouble m_texts{m_process.Table(), SLOT_STRING_RESOURCES,
+                       [](UINT message, WPARAM wParam, LPARAM lParam)
+                       {
                            if (message != WM_STR_GET_UI_TEXT)
                                return LRESULT(0);
                            reinterpret_cast<CString*>(lParam)->Format("T%u", static_cast<unsigned>(wParam));
@@ -100,10 +107,10 @@ TEST_F(ScreenEntitiesScreenLinksTest, EveryLinkedScreenIsListedOnceBaseLikeFirst
         const char* text;
         int32_t typeCode;
     } expected[] = {
-        {9, "T32", TYPE_SCREEN_BUTTON},         {0, "3 Screen 3", TYPE_SCREEN_BUTTON},
-        {0, "5 Screen 5", TYPE_SCREEN_BUTTON},  {0, "12", TYPE_SCREEN_COMMAND},
-        {1, "T5460", TYPE_SCREEN_BUTTON},       {1, "T5460", TYPE_SCREEN_BUTTON},
-        {10, "T5457", TYPE_MULTI_BUTTON},       {1, "7 Screen 7", TYPE_SCREEN_BUTTON},
+        {9, "T32", TYPE_SCREEN_BUTTON},        {0, "3 Screen 3", TYPE_SCREEN_BUTTON},
+        {0, "5 Screen 5", TYPE_SCREEN_BUTTON}, {0, "12", TYPE_SCREEN_COMMAND},
+        {1, "T5460", TYPE_SCREEN_BUTTON},      {1, "T5460", TYPE_SCREEN_BUTTON},
+        {10, "T5457", TYPE_MULTI_BUTTON},      {1, "7 Screen 7", TYPE_SCREEN_BUTTON},
     };
     ASSERT_EQ(static_cast<int>(std::size(expected)), diagram.m_SecondNodes.GetSize());
     for (int i = 0; i < diagram.m_SecondNodes.GetSize(); ++i)
@@ -137,5 +144,51 @@ TEST_F(ScreenEntitiesScreenLinksTest, AScreenIsLinkedByTheActionOfItsKind)
     EXPECT_EQ(-101, Send(WM_SE_LIST_SCREEN_LINKS, reinterpret_cast<WPARAM>(&diagram), &m_list));
     EXPECT_EQ(2, diagram.m_SecondNodes.GetSize()) << "what was collected before stays";
     EXPECT_EQ(0, Send(WM_SE_IS_SCREEN_LINKED, 0, &m_list));
+}
+
+TEST_F(ScreenEntitiesScreenLinksTest, AnInputLinksItsKeypadPopupWhenItOpensOne)
+{
+    struct Case
+    {
+        int32_t typeCode;
+        uint32_t keypadSource;
+        uint32_t inputFlag;
+        bool links;
+    } cases[] = {
+        {TYPE_NUM_INPUT, 0, 0, true},  {TYPE_CHR_INPUT, 2, 0, true},  {TYPE_NUM_INPUT, 1, 0, false},
+        {TYPE_NUM_INPUT, 3, 0, false}, {TYPE_CHR_INPUT, 0, 1, false},
+    };
+    for (const Case& c : cases)
+    {
+        m_list = ListOf({}).m_Objects;
+        auto made = [&c](auto* part)
+        {
+            part->PartRecord().m_field1 = 7;
+            NumericPartFields::KeypadKind(part->PartRecord()) = c.keypadSource;
+            PartFields::InputFlag(part->PartRecord()) = c.inputFlag;
+            return part;
+        };
+        if (c.typeCode == TYPE_NUM_INPUT)
+            Examine(m_window.AddObject(made(new KindTestPart<NumInputRecord>(c.typeCode, {0, 0, 10, 10}))));
+        else
+            Examine(m_window.AddObject(made(new KindTestPart<ChrInputRecord>(c.typeCode, {0, 0, 10, 10}))));
+        Examine(m_window.AddObject(made(new KindTestPart<NumInputRecord>(TYPE_NUM_INPUT, {0, 0, 10, 10}))));
+        const std::string label = std::to_string(c.typeCode) + "/" + std::to_string(c.keypadSource) + "/" +
+                                  std::to_string(c.inputFlag);
+        EXPECT_EQ(c.links ? 1 : 0, Linked(1, 7)) << label;
+        EXPECT_EQ(0, Linked(0, 7)) << label << ": a keypad is a popup screen";
+
+        // Listed once by its number alone, even though its screen has a name.
+        StructureDiagramRecord diagram;
+        EXPECT_EQ(1, Send(WM_SE_LIST_SCREEN_LINKS, reinterpret_cast<WPARAM>(&diagram), &m_list)) << label;
+        ASSERT_EQ(c.links ? 1 : 0, diagram.m_SecondNodes.GetSize()) << label;
+        if (c.links)
+        {
+            const auto* entry = static_cast<const ScreenNodeRecord*>(diagram.m_SecondNodes.GetAt(0));
+            EXPECT_EQ(1, entry->m_ScreenKind);
+            EXPECT_STREQ("7", entry->m_field2);
+            EXPECT_EQ(c.typeCode, entry->m_field1);
+        }
+    }
 }
 } // namespace

@@ -1,0 +1,136 @@
+// The property sheets of the key-button groups: a keypad made from a keypad design edits one key
+// record for the whole keypad, any other keypad the keys' common values, and a display's sheet edits
+// the display with its keys laid out again afterwards. A cancelled sheet leaves every member as it was.
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "CKeyButton.h"
+#include "CScreenEntitiesWnd.h"
+#include "CScreenEntity.h"
+#include "Contracts/DialogLoader/DialogLoaderMessages.h"
+#include "KindRecordFactory.h"
+#include "ObjectListWalker.h"
+#include "PartFamilies.h"
+#include "Records/ScreenObjects/FigureRecord.h"
+#include "Records/ScreenObjects/PartsRecord.h"
+#include "Records/ScreenObjects/ScreenObjectTypes.h"
+#include "SlotTable.h"
+
+namespace
+{
+constexpr int kKeypadDesignSheet = 52;
+constexpr int kKeypadSheet = 114;
+constexpr int kDisplayGroupSheet = 22;
+constexpr LRESULT kDialogOk = 1;
+
+LRESULT RunSheet(int code, ScreenObjectRecord& record)
+{
+    return SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, code, reinterpret_cast<LPARAM>(&record));
+}
+
+// The records of a group's members, read before its sheet opens, so that a cancel can give them back.
+class SavedMembers
+{
+public:
+    // False when a listed member is not in the table or does not give its record.
+    bool Collect(const CScreenEntitiesWnd& window, const CObjectGroupList& list)
+    {
+        ObjectListWalker walker(list);
+        ListedItem item;
+        while (walker.Next(item))
+        {
+            if (item.kind == ITEM_GROUP_BEGIN || item.kind == ITEM_GROUP_END)
+                continue;
+            CScreenEntity* member = window.LookupObject(item.reference);
+            std::unique_ptr<ScreenObjectRecord> record =
+                member != nullptr ? KindRecordFactory::Create(member->GetTypeCode()) : nullptr;
+            if (record == nullptr || member->GetRecord(record.get()) == 0)
+                return false;
+            m_members.emplace_back(member, std::move(record));
+        }
+        return !m_members.empty();
+    }
+    void Restore() const
+    {
+        for (const auto& [member, record] : m_members)
+            member->SetRecord(record.get());
+    }
+    ScreenObjectRecord* RecordOf(int32_t typeCode) const
+    {
+        for (const auto& [member, record] : m_members)
+            if (member->GetTypeCode() == typeCode)
+                return record.get();
+        return nullptr;
+    }
+
+private:
+    std::vector<std::pair<CScreenEntity*, std::unique_ptr<ScreenObjectRecord>>> m_members;
+};
+} // namespace
+
+LRESULT CScreenEntitiesWnd::EditKeyGroupProperties(int32_t kind, const ScreenObjectRecord& record)
+{
+    return kind == TYPE_KEY_BUTTON ? EditKeypadProperties(record) : EditDisplayGroupProperties(kind, record);
+}
+
+LRESULT CScreenEntitiesWnd::EditKeypadProperties(const ScreenObjectRecord& record)
+{
+    SavedMembers saved;
+    auto* first = dynamic_cast<KeyButtonRecord*>(
+        saved.Collect(*this, record.m_Objects) ? saved.RecordOf(TYPE_KEY_BUTTON) : nullptr);
+    if (first == nullptr)
+        return 0;
+    if (KeyButtonFields::KeypadFlag(*first) == 0)
+        return EditPartFamily(PartFamilies::kButtons, record, kKeypadSheet);
+    KeyButtonRecord keypad = *first;
+    keypad.m_TypeCode = TYPE_KEYPAD_DESIGN;
+    if (RunSheet(kKeypadDesignSheet, keypad) != kDialogOk)
+    {
+        saved.Restore();
+        return 0;
+    }
+    FigureRecord working;
+    working.m_Objects = record.m_Objects;
+    // Another keypad design gives other keys: the keypad is made again from it. Otherwise every key
+    // takes the edited look and keeps its code, its texts, its place and the keypad's marks.
+    if (KeyButtonFields::KeypadDesignNumber(keypad) != KeyButtonFields::KeypadDesignNumber(*first))
+        return RebuildKeypadGroup(keypad, working) != 0 ? 1 : 0;
+    ShareKeySettings(keypad, working.m_Objects, true);
+    m_kindDefaults.StoreDefaults(TYPE_KEYPAD_DESIGN, keypad);
+    return 1;
+}
+
+LRESULT CScreenEntitiesWnd::EditDisplayGroupProperties(int32_t kind, const ScreenObjectRecord& record)
+{
+    SavedMembers saved;
+    CScreenEntity* display = FirstMemberOfType(record.m_Objects, kind);
+    ScreenObjectRecord* savedDisplay =
+        saved.Collect(*this, record.m_Objects) ? saved.RecordOf(kind) : nullptr;
+    std::unique_ptr<ScreenObjectRecord> combined = KindRecordFactory::Create(kind);
+    if (display == nullptr || savedDisplay == nullptr || combined == nullptr ||
+        display->GetRecord(combined.get()) == 0)
+        return 0;
+    m_dialogChanges = 0;
+    const LRESULT answer = RunSheet(kDisplayGroupSheet, *combined);
+    FigureRecord working;
+    if (answer == kDialogOk)
+    {
+        working.m_Objects = record.m_Objects;
+        const LRESULT rebuilt = EditDisplayKeyGroup(kind, *combined, *display, working);
+        m_dialogChanges = 0;
+        return rebuilt != 0 ? 1 : 0;
+    }
+    if (m_dialogChanges == 0)
+    {
+        saved.Restore();
+        return 0;
+    }
+    // A page applied its changes while the sheet was open and the group was laid out again: the
+    // display takes its saved record back and its keys are laid out for it once more.
+    m_dialogChanges = 0;
+    if (CopyActiveSelection(working))
+        EditDisplayKeyGroup(kind, *savedDisplay, *display, working);
+    m_dialogChanges = 0;
+    return 0;
+}
