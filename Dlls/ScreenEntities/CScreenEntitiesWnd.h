@@ -310,8 +310,10 @@ private:
         bool numberOnly = false;
     };
     // The screen actions of a screen button or command, the screen-command actions of a multi-button
-    // or multi-function command, or an input's keypad popup as a popup action; none for other kinds.
-    std::vector<LinkAction> ScreenActionsOf(CScreenEntity& object) const;
+    // or multi-function command, an input's keypad popup as a popup action, or the screens of an alarm
+    // display's alarms as base or popup actions; none for other kinds.
+    // asked: the project manager's answer when the alarm settings were asked for.
+    std::vector<LinkAction> ScreenActionsOf(CScreenEntity& object, LRESULT& asked) const;
     // Visits the objects of the examined section until the visit answers false; false when an item
     // names no object.
     bool ForEachExamined(const CObjectGroupList& list,

@@ -1,11 +1,13 @@
 // The screens that listed objects switch the panel to: whether they link a given screen, and the list
 // of every screen they link with its display text, as the project manager's structure diagram asks.
 // Screen buttons and screen commands link by their screen action, multi-buttons and multi-function
-// commands by their screen-command actions, numeric and character inputs by their keypad popup.
+// commands by their screen-command actions, numeric and character inputs by their keypad popup,
+// alarm lists and alarm logs by the screens their alarms open.
 #include <memory>
 #include <utility>
 #include <vector>
 
+#include "AlarmScreenSource.h"
 #include "CScreenEntitiesWnd.h"
 #include "CScreenEntity.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
@@ -33,6 +35,9 @@ constexpr int32_t kBaseLink = 0;
 constexpr int32_t kPopupLink = 1;
 constexpr UINT kAddressedPopupText = 5460;
 constexpr uint32_t kPopupAction = 2;
+// An alarm display's screen modes are the actions of the screens they open.
+constexpr uint32_t kBaseScreens = 1;
+constexpr uint32_t kPopupScreens = kPopupAction;
 // An input opens a keypad screen of the project with keypad source 0 or 2, unless it takes no input.
 constexpr uint32_t kKeypadScreenSources[] = {0, 2};
 constexpr uint32_t kTakesNoInput = 1;
@@ -93,13 +98,22 @@ void SortByNumber(std::vector<ScreenNodeRecord*>& entries)
 }
 } // namespace
 
-std::vector<CScreenEntitiesWnd::LinkAction> CScreenEntitiesWnd::ScreenActionsOf(CScreenEntity& object) const
+std::vector<CScreenEntitiesWnd::LinkAction> CScreenEntitiesWnd::ScreenActionsOf(CScreenEntity& object,
+                                                                                LRESULT& asked) const
 {
     std::vector<LinkAction> actions;
     const int32_t typeCode = object.GetTypeCode();
     std::unique_ptr<ScreenObjectRecord> record = KindRecordFactory::Create(typeCode);
     if (record == nullptr || object.GetRecord(record.get()) == 0)
         return actions;
+    if (AlarmScreens alarms; AlarmScreenSource::Read(*record, alarms, asked))
+    {
+        // The alarms open base screens (mode 1) or popup screens (mode 2), as a screen action would.
+        if (alarms.screenMode == kBaseScreens || alarms.screenMode == kPopupScreens)
+            for (uint16_t number : alarms.numbers)
+                actions.push_back({alarms.screenMode, number, 0, typeCode});
+        return actions;
+    }
     auto add = [&actions, typeCode](const PartsRecord* part)
     {
         if (const auto* button = dynamic_cast<const ScreenButtonRecord*>(part))
@@ -157,11 +171,15 @@ LRESULT CScreenEntitiesWnd::OnIsScreenLinked(WPARAM wParam, LPARAM lParam)
     const int32_t code = screen->m_ScreenKind;
     const auto number = static_cast<uint16_t>(screen->m_ScreenNumber);
     bool linked = false;
+    LRESULT asked = 1;
     const bool complete =
         ForEachExamined(*list,
                         [&](CScreenEntity& object)
                         {
-                            for (const LinkAction& action : ScreenActionsOf(object))
+                            const std::vector<LinkAction> actions = ScreenActionsOf(object, asked);
+                            if (asked != 1)
+                                return false;
+                            for (const LinkAction& action : actions)
                             {
                                 const ActionLink* link = LinkOfAction(action.action);
                                 if (link == nullptr || link->linkCode != code)
@@ -173,7 +191,8 @@ LRESULT CScreenEntitiesWnd::OnIsScreenLinked(WPARAM wParam, LPARAM lParam)
                         });
     if (linked)
         return 1;
-    return complete ? 0 : kNoObject;
+    // Without the alarm settings it cannot be told.
+    return complete && asked == 1 ? 0 : kNoObject;
 }
 
 LRESULT CScreenEntitiesWnd::OnListScreenLinks(WPARAM wParam, LPARAM lParam)
@@ -188,7 +207,7 @@ LRESULT CScreenEntitiesWnd::OnListScreenLinks(WPARAM wParam, LPARAM lParam)
     const bool complete = ForEachExamined(*list,
                                           [&](CScreenEntity& object)
                                           {
-                                              for (const LinkAction& action : ScreenActionsOf(object))
+                                              for (const LinkAction& action : ScreenActionsOf(object, answer))
                                                   AddScreenLink(action, baseLike, popupLike, answer);
                                               return true;
                                           });

@@ -8,6 +8,9 @@
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Contracts/StringResources/StringResourceMessages.h"
 #include "KindTestPart.h"
+#include "Records/Project/CellTableSetting.h"
+#include "Records/ScreenObjects/AlarmListDisplayRecord.h"
+#include "Records/ScreenObjects/AlarmLogRecord.h"
 #include "NumericPartFields.h"
 #include "PartFields.h"
 #include "Records/ScreenObjects/ChrInputRecord.h"
@@ -25,8 +28,22 @@
 namespace
 {
 // A screen's key: 1000 + 10 number + kind. Screen 12 has no name.
+// The project's alarm-log settings open popup screens: 9 for the fourth alarm of the first channel,
+// 30 for an alarm of a channel not in use.
+LRESULT AnswerAlarmSettings(LPARAM lParam)
+{
+    auto* settings = reinterpret_cast<CellTableSetting*>(lParam);
+    settings->m_field1 = 2;
+    settings->RowsInUse() = 1;
+    settings->m_Cells[3].m_field6[1] = 9;
+    settings->m_Cells[16].m_field6[1] = 30;
+    return 1;
+}
+
 LRESULT AnswerScreens(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (message == WM_PM_GET_DEVICE_RECORD)
+        return AnswerAlarmSettings(lParam);
     if (message == WM_PM_FIND_SCREEN)
         return 1000 + 10 * static_cast<LRESULT>(wParam) + lParam;
     if (message != WM_PM_GET_SCREEN_RECORD || wParam < 1000)
@@ -190,5 +207,40 @@ TEST_F(ScreenEntitiesScreenLinksTest, AnInputLinksItsKeypadPopupWhenItOpensOne)
             EXPECT_EQ(c.typeCode, entry->m_field1);
         }
     }
+}
+
+TEST_F(ScreenEntitiesScreenLinksTest, AlarmDisplaysLinkTheScreensTheirAlarmsOpen)
+{
+    // An alarm list with alarms of its own opens base screens 8 and 5; an alarm log, and an alarm
+    // list of the project's alarms, the settings' popup screen 9.
+    auto* own = new KindTestPart<AlarmListDisplayRecord>(TYPE_ALARM_LIST_DISPLAY, {0, 0, 10, 10});
+    own->PartRecord().m_field1[0] = 1;
+    own->PartRecord().m_field1[9] = 1;
+    for (uint32_t number : {8u, 0u, 5u})
+        own->PartRecord().m_Values.Add(number);
+    Examine(m_window.AddObject(own));
+    Examine(m_window.AddObject(new KindTestPart<AlarmLogRecord>(TYPE_ALARM_LOG, {0, 0, 10, 10})));
+    Examine(m_window.AddObject(
+        new KindTestPart<AlarmListDisplayRecord>(TYPE_ALARM_LIST_DISPLAY, {0, 0, 10, 10})));
+
+    EXPECT_EQ(1, Linked(0, 5));
+    EXPECT_EQ(0, Linked(1, 5)) << "the own table opens base screens";
+    EXPECT_EQ(1, Linked(1, 9));
+    EXPECT_EQ(0, Linked(1, 30)) << "a channel not in use opens nothing";
+    StructureDiagramRecord diagram;
+    EXPECT_EQ(1, Send(WM_SE_LIST_SCREEN_LINKS, reinterpret_cast<WPARAM>(&diagram), &m_list));
+    const char* expected[] = {"5 Screen 5", "8 Screen 8", "9 Screen 9"};
+    ASSERT_EQ(3, diagram.m_SecondNodes.GetSize()) << "the popup screen of two displays is listed once";
+    for (int i = 0; i < 3; ++i)
+        EXPECT_STREQ(expected[i],
+                     static_cast<const ScreenNodeRecord*>(diagram.m_SecondNodes.GetAt(i))->m_field2);
+    EXPECT_EQ(TYPE_ALARM_LOG, static_cast<const ScreenNodeRecord*>(diagram.m_SecondNodes.GetAt(2))->m_field1);
+
+    // Without the project manager's alarm settings the question cannot be answered.
+    m_list = ListOf({}).m_Objects;
+    Examine(m_window.AddObject(new KindTestPart<AlarmLogRecord>(TYPE_ALARM_LOG, {0, 0, 10, 10})));
+    SlotDouble silent{m_process.Table(), SLOT_PROJECT_MANAGER,
+                      [](UINT, WPARAM, LPARAM) { return LRESULT(0); }};
+    EXPECT_EQ(-101, Linked(1, 9));
 }
 } // namespace
