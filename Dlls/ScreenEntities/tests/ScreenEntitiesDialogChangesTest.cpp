@@ -10,6 +10,7 @@
 #include "Contracts/MainFrame/MainFrameMessages.h"
 #include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
+#include "DialogLoaderDouble.h"
 #include "GroupPartEdit.h"
 #include "KindDefaultField.h"
 #include "KindTestPart.h"
@@ -378,5 +379,56 @@ TEST_F(ScreenEntitiesDialogChangesTest, AnUnmarkedKeyGroupSharesTheEditedLookBut
     EXPECT_EQ(0x42, other->PartRecord().KeyCode());
     EXPECT_EQ(0x222, FieldOf(other->PartRecord(), DesignWord(2)));
     EXPECT_EQ(0u, KeyButtonFields::KeypadDesignNumber(other->PartRecord()));
+}
+
+TEST_F(ScreenEntitiesDialogChangesTest, ADisplaysGroupSheetLaysTheKeysOutOnOkAndPutsTheDisplayBackOnCancel)
+{
+    uint32_t log = 0;
+    uint32_t key = 0;
+    KindTestPart<AlarmLogRecord>* display =
+        AddPart<AlarmLogRecord>(TYPE_ALARM_LOG, {10, 20, 110, 80}, "log", log);
+    AddPart<KeyButtonRecord>(TYPE_KEY_BUTTON, {10, 90, 29, 101}, "key", key)->PartRecord().KeyCode() = 0x30;
+    m_selection = ListOf({kBegin, log, key, kEnd}).m_Objects;
+    FigureRecord group = ListOf({kBegin, log, key, kEnd});
+    auto moveTo = [](ScreenObjectRecord* record, LONG x)
+    {
+        auto* edited = dynamic_cast<AlarmLogRecord*>(record);
+        edited->m_EndPoint = CPoint(x + 100, edited->m_EndPoint.y);
+        edited->m_StartPoint.x = x;
+    };
+
+    // OK: the display takes the edited record and its keys are laid out for it.
+    std::vector<int> sheets;
+    {
+        DialogLoaderDouble loader(m_process.Table(), IDOK,
+                                  [&](int code, DataRecord* record)
+                                  {
+                                      sheets.push_back(code);
+                                      moveTo(dynamic_cast<ScreenObjectRecord*>(record), 40);
+                                  });
+        EXPECT_EQ(1, Send(WM_SE_EDIT_SELECTION, 0, &group));
+    }
+    EXPECT_EQ(std::vector<int>({22}), sheets);
+    EXPECT_EQ(40, display->PartRecord().m_StartPoint.x);
+    EXPECT_EQ(3u, m_merged.size()) << "the display, the reused key and a new one";
+    EXPECT_EQ(0, m_window.m_dialogChanges);
+
+    // A page applies a move while the sheet is open, then the sheet is cancelled: the display is
+    // put back where it was and its keys are laid out for it again.
+    m_merged.clear();
+    {
+        DialogLoaderDouble loader(m_process.Table(), IDCANCEL,
+                                  [&](int, DataRecord*)
+                                  {
+                                      AlarmLogRecord page = display->PartRecord();
+                                      moveTo(&page, 70);
+                                      EXPECT_EQ(1, Apply(169, &page));
+                                      EXPECT_EQ(70, display->PartRecord().m_StartPoint.x);
+                                  });
+        EXPECT_EQ(0, Send(WM_SE_EDIT_SELECTION, 0, &group));
+    }
+    EXPECT_EQ(40, display->PartRecord().m_StartPoint.x);
+    EXPECT_EQ(6u, m_merged.size()) << "laid out by the page and again by the cancel";
+    EXPECT_EQ(0, m_window.m_dialogChanges);
 }
 } // namespace
