@@ -425,6 +425,8 @@ private:
     LRESULT EditKeyGroupProperties(int32_t kind, const ScreenObjectRecord& record);
     LRESULT EditKeypadProperties(const ScreenObjectRecord& record);
     LRESULT EditDisplayGroupProperties(int32_t kind, const ScreenObjectRecord& record);
+    // An alarm log's sheet shows the list numbers of its whole group: every member adds its share.
+    void AddListShares(const CObjectGroupList& members, ScreenObjectRecord& combined) const;
     // The active screen's selection into working; false without an active screen.
     bool CopyActiveSelection(ScreenObjectRecord& working) const;
     LRESULT OnEditNewObjects(WPARAM wParam, LPARAM lParam);

@@ -23,6 +23,8 @@ constexpr int kKeypadDesignSheet = 52;
 constexpr int kKeypadSheet = 114;
 constexpr int kDisplayGroupSheet = 22;
 constexpr LRESULT kDialogOk = 1;
+// A part's share of a combined record: its list numbers, left mixed where the members differ.
+constexpr int kListShareQuery = 167;
 
 LRESULT RunSheet(int code, ScreenObjectRecord& record)
 {
@@ -111,6 +113,8 @@ LRESULT CScreenEntitiesWnd::EditDisplayGroupProperties(int32_t kind, const Scree
     if (display == nullptr || savedDisplay == nullptr || combined == nullptr ||
         display->GetRecord(combined.get()) == 0)
         return 0;
+    if (kind == TYPE_ALARM_LOG)
+        AddListShares(record.m_Objects, *combined);
     m_dialogChanges = 0;
     const LRESULT answer = RunSheet(kDisplayGroupSheet, *combined);
     FigureRecord working;
@@ -133,4 +137,14 @@ LRESULT CScreenEntitiesWnd::EditDisplayGroupProperties(int32_t kind, const Scree
         EditDisplayKeyGroup(kind, *savedDisplay, *display, working);
     m_dialogChanges = 0;
     return 0;
+}
+
+void CScreenEntitiesWnd::AddListShares(const CObjectGroupList& members, ScreenObjectRecord& combined) const
+{
+    ObjectListWalker walker(members);
+    ListedItem item;
+    while (walker.Next(item))
+        if (item.kind != ITEM_GROUP_BEGIN && item.kind != ITEM_GROUP_END)
+            if (CScreenEntity* member = LookupObject(item.reference))
+                member->Query(kListShareQuery, &combined);
 }

@@ -36,15 +36,25 @@ public:
         m_record = *record;
         return 1;
     }
-    // A part answers its list option to code 164, as the real kinds do.
+    // As the real kinds do, a part answers its list option to code 164 and adds its list numbers to
+    // a combined record to code 167 (mixed ones become -1).
     int Query(int code, void* data) override
     {
         if constexpr (std::is_base_of_v<PartsRecord, Record>)
+        {
             if (code == 164 && data != nullptr)
             {
                 *static_cast<uint32_t*>(data) = m_record.m_CommentFlag;
                 return 1;
             }
+            if (auto* lists = code == 167 ? dynamic_cast<PartsRecord*>(static_cast<DataRecord*>(data)) : nullptr)
+            {
+                for (int word = 2; word <= 3; ++word)
+                    if (lists->m_field20[word] != m_record.PartsRecord::m_field20[word])
+                        lists->m_field20[word] = static_cast<uint32_t>(-1);
+                return 1;
+            }
+        }
         return TestObject::Query(code, data);
     }
     int EditProperties() override

@@ -397,15 +397,25 @@ TEST_F(ScreenEntitiesDialogChangesTest, ADisplaysGroupSheetLaysTheKeysOutOnOkAnd
         edited->m_StartPoint.x = x;
     };
 
+    // The sheet shows the group's list numbers: the key's second differs from the log's.
+    PartFields::ListNumber1(display->PartRecord()) = 4;
+    PartFields::ListNumber2(display->PartRecord()) = 5;
+    auto* keyPart = dynamic_cast<KindTestPart<KeyButtonRecord>*>(m_window.LookupObject(key));
+    PartFields::ListNumber1(keyPart->PartRecord()) = 4;
+    PartFields::ListNumber2(keyPart->PartRecord()) = 6;
+
     // OK: the display takes the edited record and its keys are laid out for it.
     std::vector<int> sheets;
     {
-        DialogLoaderDouble loader(m_process.Table(), IDOK,
-                                  [&](int code, DataRecord* record)
-                                  {
-                                      sheets.push_back(code);
-                                      moveTo(dynamic_cast<ScreenObjectRecord*>(record), 40);
-                                  });
+        DialogLoaderDouble loader(
+            m_process.Table(), IDOK,
+            [&](int code, DataRecord* record)
+            {
+                sheets.push_back(code);
+                EXPECT_EQ(4, PartFields::ListNumber1(*dynamic_cast<PartsRecord*>(record)));
+                EXPECT_EQ(-1, PartFields::ListNumber2(*dynamic_cast<PartsRecord*>(record)));
+                moveTo(dynamic_cast<ScreenObjectRecord*>(record), 40);
+            });
         EXPECT_EQ(1, Send(WM_SE_EDIT_SELECTION, 0, &group));
     }
     EXPECT_EQ(std::vector<int>({22}), sheets);
