@@ -227,16 +227,16 @@ LRESULT CScreenEntitiesWnd::EditKeyButtonGroup(ScreenObjectRecord& edited, CScre
 
 LRESULT CScreenEntitiesWnd::RebuildKeypadGroup(KeyButtonRecord& edited, ScreenObjectRecord& working)
 {
+    // Without the screen's window the new keys could not take the old ones' place: the old keys
+    // would stay on the screen without their references. Nothing is changed then.
     HWND screen = nullptr;
-    const bool open = SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_SCREEN_WINDOW, edited.m_OwnerKey,
-                                 reinterpret_cast<LPARAM>(&screen)) == 1;
+    if (SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_SCREEN_WINDOW, edited.m_OwnerKey,
+                   reinterpret_cast<LPARAM>(&screen)) != 1)
+        return 0;
     // Every key is made new: the old ones give up their references and leave the screen.
     ReleaseLeftMembers(working);
-    if (open)
-    {
-        CObjectGroupList removed(working.m_Objects);
-        ::SendMessage(screen, WM_CORE_FRAME_REMOVE_OBJECTS, 0, reinterpret_cast<LPARAM>(&removed));
-    }
+    CObjectGroupList removed(working.m_Objects);
+    ::SendMessage(screen, WM_CORE_FRAME_REMOVE_OBJECTS, 0, reinterpret_cast<LPARAM>(&removed));
     KeyListNumbers numbers;
     numbers.keypadMarks = true;
     return RebuildKeyGroup(TYPE_KEYPAD_DESIGN, &edited, &edited, working, numbers);

@@ -317,6 +317,14 @@ TEST_F(ScreenEntitiesDialogChangesTest, AKeypadDesignsKeysAreAllMadeAgainWithThe
     KeyButtonFields::FirstKeyWord(marked) = 1;
     m_selection = ListOf({kBegin, first, second, kEnd}).m_Objects;
 
+    // A screen without its editor window: nothing is made and the old keys keep their references.
+    KeyButtonRecord unopened = marked;
+    unopened.m_OwnerKey = kScreen + 1;
+    TestObject::Log().clear();
+    EXPECT_EQ(0, Apply(169, &unopened));
+    EXPECT_TRUE(Releases().empty());
+    EXPECT_EQ(2, m_window.Objects().GetCount());
+
     KeyButtonRecord edited = marked;
     edited.m_StartPoint = CPoint(50, 60);
     WriteKindField(edited, DesignWord(1), 0x111);
