@@ -83,15 +83,17 @@ LRESULT CScreenEntitiesWnd::RebuildKeyGroup(int32_t kind, PartsRecord* oldRecord
                    reinterpret_cast<LPARAM>(metrics));
     if (counted != 1 || metrics[0] <= 0)
         return counted;
-    GroupItemPacket packet(nullptr, metrics[0] + 1);
-    if (ApplyKeyLayout(kind, *oldRecord, *newRecord, packet, list, numbers) == 1)
-        for (int i = 0; i < packet.m_Items.GetSize(); ++i)
-            if (packet.m_Items.GetAt(i)->GetReference() != 0)
-                result.m_Objects.InsertAt(new CObjectGroupItem(*packet.m_Items.GetAt(i)), 1, -1);
+    // Keys made for a screen without its editor window would belong to no screen: none are made.
     HWND screen = nullptr;
     if (SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_SCREEN_WINDOW, newRecord->m_OwnerKey,
                    reinterpret_cast<LPARAM>(&screen)) != 1)
         return 0;
+    GroupItemPacket packet(nullptr, metrics[0] + 1);
+    ApplyKeyLayout(kind, *oldRecord, *newRecord, packet, list, numbers);
+    // A key that could not be made is left out; every object of the group that exists joins the screen.
+    for (int i = 0; i < packet.m_Items.GetSize(); ++i)
+        if (LookupObject(packet.m_Items.GetAt(i)->GetReference()) != nullptr)
+            result.m_Objects.InsertAt(new CObjectGroupItem(*packet.m_Items.GetAt(i)), 1, -1);
     ::SendMessage(screen, WM_CORE_FRAME_MERGE_OBJECTS, 0, reinterpret_cast<LPARAM>(&result.m_Objects));
     MarkObjects(result, kSetFlag, kMarkFlag);
     return 1;

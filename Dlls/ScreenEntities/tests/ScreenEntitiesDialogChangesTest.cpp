@@ -449,4 +449,20 @@ TEST_F(ScreenEntitiesDialogChangesTest, ADisplaysGroupSheetLaysTheKeysOutOnOkAnd
     EXPECT_EQ(6u, m_merged.size()) << "laid out by the page and again by the cancel";
     EXPECT_EQ(0, m_window.m_dialogChanges);
 }
+
+TEST_F(ScreenEntitiesDialogChangesTest, ADisplayOnAScreenWithoutItsWindowGetsNoKeysThatBelongNowhere)
+{
+    uint32_t log = 0;
+    uint32_t key = 0;
+    KindTestPart<AlarmLogRecord>* display =
+        AddPart<AlarmLogRecord>(TYPE_ALARM_LOG, {10, 20, 110, 80}, "log", log);
+    AddPart<KeyButtonRecord>(TYPE_KEY_BUTTON, {10, 90, 29, 101}, "key", key);
+    m_selection = ListOf({kBegin, log, key, kEnd}).m_Objects;
+    AlarmLogRecord edited = display->PartRecord();
+    edited.m_OwnerKey = kScreen + 1;
+    EXPECT_EQ(0, Apply(169, &edited));
+    EXPECT_EQ(2, m_window.Objects().GetCount()) << "no key was made";
+    EXPECT_EQ(0, m_frame.Count(WM_CORE_FRAME_MERGE_OBJECTS));
+    EXPECT_EQ(0, m_window.m_dialogChanges);
+}
 } // namespace
