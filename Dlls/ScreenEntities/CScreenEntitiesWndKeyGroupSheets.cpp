@@ -117,26 +117,25 @@ LRESULT CScreenEntitiesWnd::EditDisplayGroupProperties(int32_t kind, const Scree
         AddListShares(record.m_Objects, *combined);
     m_dialogChanges = 0;
     const LRESULT answer = RunSheet(kDisplayGroupSheet, *combined);
-    FigureRecord working;
-    if (answer == kDialogOk)
-    {
-        working.m_Objects = record.m_Objects;
-        const LRESULT rebuilt = EditDisplayKeyGroup(kind, *combined, *display, working);
-        m_dialogChanges = 0;
-        return rebuilt != 0 ? 1 : 0;
-    }
-    if (m_dialogChanges == 0)
+    const bool pageApplied = m_dialogChanges != 0;
+    m_dialogChanges = 0;
+    if (answer != kDialogOk && !pageApplied)
     {
         saved.Restore();
         return 0;
     }
-    // A page applied its changes while the sheet was open and the group was laid out again: the
-    // display takes its saved record back and its keys are laid out for it once more.
+    // A page that applied its changes while the sheet was open laid the group out again: the group
+    // is now the screen's selection, and the keys listed before may be gone.
+    FigureRecord working;
+    if (!pageApplied)
+        working.m_Objects = record.m_Objects;
+    else if (!CopyActiveSelection(working))
+        return 0;
+    // On cancel the display takes its saved record back and its keys are laid out for it once more.
+    const LRESULT rebuilt =
+        EditDisplayKeyGroup(kind, answer == kDialogOk ? *combined : *savedDisplay, *display, working);
     m_dialogChanges = 0;
-    if (CopyActiveSelection(working))
-        EditDisplayKeyGroup(kind, *savedDisplay, *display, working);
-    m_dialogChanges = 0;
-    return 0;
+    return answer == kDialogOk && rebuilt != 0 ? 1 : 0;
 }
 
 void CScreenEntitiesWnd::AddListShares(const CObjectGroupList& members, ScreenObjectRecord& combined) const
