@@ -1,6 +1,7 @@
 #include "Screens/CScreenDocBase.h"
 
 #include <optional>
+#include <vector>
 
 #include "CWorkspace.h"
 #include "Screens/GridFrameSuspension.h"
@@ -305,6 +306,51 @@ int CScreenDocBase::MergeObjects(CObjectGroupList& list, BOOL withoutGroup)
         return 0;
     int answer = m_ObjectList->Append(list);
     return answer != 0 && !withoutGroup ? m_ObjectList->Group(list) : answer;
+}
+
+namespace
+{
+// The indices of the list's objects, markers passed over.
+std::vector<int> ObjectIndices(const CObjectGroupList& list)
+{
+    std::vector<int> indices;
+    for (int index = 0; index < list.GetItemCount(); ++index)
+        if (list.GetObjectReference(index) != 0)
+            indices.push_back(index);
+    return indices;
+}
+} // namespace
+
+int CScreenDocBase::ReplaceObjects(const CObjectGroupList& oldObjects, const CObjectGroupList& newObjects)
+{
+    if (m_ObjectList == nullptr)
+        return 0;
+    const std::vector<int> olds = ObjectIndices(oldObjects);
+    const std::vector<int> news = ObjectIndices(newObjects);
+    int answer = 0;
+    for (size_t n = 0; n < olds.size() && n < news.size(); ++n)
+    {
+        int index = 0;
+        uint32_t section = 0;
+        if (m_ObjectList->Find(oldObjects.GetObjectReference(olds[n]), index, section) != 1)
+            continue;
+        CObjectGroupItem replacement;
+        newObjects.GetAt(news[n], replacement);
+        const uint32_t newSection = newObjects.FindSection(news[n]);
+        m_ObjectList->RemoveAt(index);
+        const int position = index - m_ObjectList->GetSectionStart(section);
+        const bool inPlace = newSection == section && position < m_ObjectList->GetSectionSize(section);
+        auto* item = new CObjectGroupItem(replacement);
+        if (!m_ObjectList->InsertAt(item, newSection, inPlace ? position : -1))
+        {
+            delete item;
+            continue;
+        }
+        answer = 1;
+    }
+    if (answer != 0)
+        SetModifiedFlag(TRUE);
+    return answer;
 }
 
 int CScreenDocBase::UngroupObjects(CObjectGroupList& list)

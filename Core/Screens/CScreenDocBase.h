@@ -90,6 +90,10 @@ public:
     // The frames' merge of another list (frame message 6061): its items appended and, unless
     // withoutGroup, grouped (list receives the markers). The grouping's answer, else the append's.
     int MergeObjects(CObjectGroupList& list, BOOL withoutGroup);
+    // The frames' replacement of objects (frame message 6108): the n-th object of newObjects takes
+    // the place of the n-th object of oldObjects, inside its group when it stands in one; the
+    // modified flag is set. 1, or 0 when nothing was replaced.
+    int ReplaceObjects(const CObjectGroupList& oldObjects, const CObjectGroupList& newObjects);
     // The ungroup command (25407); non-zero on success. No undo entry.
     int UngroupObjects(CObjectGroupList& list);
     CString GetGroupName(int index) const;

@@ -22,6 +22,7 @@
 #include "Contracts/Core/CoreScreenMessages.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Contracts/Hub/HubMessages.h"
+#include "Contracts/MainFrame/MainFrameMessages.h"
 #include "MessageBoxAnswerer.h"
 #include "Screens/ScreenObjectCache.h"
 #include "CoreResources.h"
@@ -387,6 +388,66 @@ TEST_F(SevaWorkspaceScreensTest, EditorCommandsWorkOnTheRealMainFrameAndItsActiv
     EXPECT_FALSE(::IsWindow(preview));
     EXPECT_TRUE(::IsWindowEnabled(m_frame->GetSafeHwnd()));
     EXPECT_EQ(ScreenWindowCount(), 1) << "the screen's own window stays";
+}
+
+TEST_F(SevaWorkspaceScreensTest, TheScreenFrameEditsItsDocumentsObjectListForOtherComponents)
+{
+    ScreenFileRequest screen = Screen(3, CSevaWorkspace::kBaseScreenKind, 3, "Main");
+    ASSERT_EQ(Ask(WM_CORE_OPEN_SCREEN, 0, &screen), 1);
+    HWND frame = nullptr;
+    ::SendMessageA(m_frame->GetSafeHwnd(), WM_CORE_MAIN_GET_ACTIVE_SCREEN, 0,
+                   reinterpret_cast<LPARAM>(&frame));
+    ASSERT_NE(frame, nullptr);
+    auto* document = dynamic_cast<CDocumentEx*>(m_frame->GetActiveScreenDocument());
+    CObjectGroupList& objects = *document->GetObjectList();
+    auto listOf = [](std::initializer_list<uint32_t> references)
+    {
+        CObjectGroupList list(FALSE);
+        list.SetLayout(CScreenDocBase::ListLayout());
+        for (uint32_t reference : references)
+            list.InsertAt(new CObjectGroupItem(reference, 0, ""), 0, -1);
+        return list;
+    };
+    auto send = [frame](UINT message, WPARAM wParam, const void* lParam)
+    { return ::SendMessageA(frame, message, wParam, reinterpret_cast<LPARAM>(lParam)); };
+    for (UINT message :
+         {WM_CORE_FRAME_GET_SELECTION, WM_CORE_FRAME_REMOVE_OBJECTS, WM_CORE_FRAME_MERGE_OBJECTS})
+        EXPECT_EQ(send(message, 0, nullptr), 0) << message;
+
+    // Merged plainly, then as a group: the selection is the merged list, with the group's markers.
+    ASSERT_EQ(objects.GetItemCount(), 0) << "a new screen starts empty";
+    CObjectGroupList plain = listOf({2001});
+    document->SetModifiedFlag(FALSE);
+    EXPECT_EQ(send(WM_CORE_FRAME_MERGE_OBJECTS, 1, &plain), 1);
+    EXPECT_TRUE(document->IsModified());
+    CObjectGroupList grouped = listOf({2002, 2003});
+    EXPECT_EQ(send(WM_CORE_FRAME_MERGE_OBJECTS, 0, &grouped), 1);
+    EXPECT_EQ(objects.GetObjectCount(), 3);
+    EXPECT_EQ(objects.GetItemCount(), 5) << "the two merged last stand in a group";
+    CObjectGroupList selection = listOf({});
+    EXPECT_EQ(send(WM_CORE_FRAME_GET_SELECTION, 0, &selection), 1);
+    EXPECT_EQ(selection.GetItemCount(), 4);
+    EXPECT_EQ(selection.GetObjectCount(), 2);
+
+    // Replaced objects take the places of the old ones, inside their group too.
+    const int groupedAt = objects.IndexOf(2003);
+    CObjectGroupList oldObjects = listOf({2001, 2003});
+    CObjectGroupList newObjects = listOf({3001, 3003});
+    EXPECT_EQ(send(WM_CORE_FRAME_UPDATE_OBJECTS, reinterpret_cast<WPARAM>(&oldObjects), &newObjects), 1);
+    EXPECT_EQ(objects.IndexOf(3001), 0);
+    EXPECT_EQ(objects.IndexOf(3003), groupedAt);
+    EXPECT_EQ(objects.ContainsObject(2001), -1);
+    EXPECT_EQ(document->GetSelection().GetObjectCount(), 2);
+    CObjectGroupList unknown = listOf({9999});
+    EXPECT_EQ(send(WM_CORE_FRAME_UPDATE_OBJECTS, reinterpret_cast<WPARAM>(&unknown), &newObjects), 0);
+    EXPECT_EQ(send(WM_CORE_FRAME_UPDATE_OBJECTS, 0, &newObjects), 0);
+
+    // Removing the group's objects takes the emptied group with them and empties the passed list.
+    CObjectGroupList removed = listOf({2002, 3003});
+    EXPECT_EQ(send(WM_CORE_FRAME_REMOVE_OBJECTS, 0, &removed), 1);
+    EXPECT_EQ(removed.GetItemCount(), 0);
+    EXPECT_EQ(objects.GetItemCount(), 1);
+    EXPECT_EQ(objects.IndexOf(3001), 0);
 }
 
 TEST(ScreenSelectionStateTest, TheSelectionsGroupShapeIsTheState)

@@ -16,6 +16,8 @@ inline uint32_t& ExtendedSettings(PartsRecord& r) { return r.m_CommentFlag; }
 // the first-key word marks that key until the keypad is refreshed.
 inline uint32_t& KeypadDesignNumber(KeyButtonRecord& r) { return r.m_SpareKeyWord; }
 inline uint32_t& FirstKeyWord(KeyButtonRecord& r) { return r.m_field12[0]; }
+// Set when the group was made from a keypad design: its sheet and its rebuild are the keypad's.
+inline uint16_t& KeypadFlag(KeyButtonRecord& r) { return r.m_field13[0]; }
 } // namespace KeyButtonFields
 
 // The special keys the check treats apart.

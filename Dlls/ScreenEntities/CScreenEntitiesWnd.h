@@ -250,7 +250,8 @@ private:
                             LRESULT answer);
     // A new key button takes its key's place, code, texts and colours from the layout; the first key
     // of a keypad also the keypad design number (keypadDesign, else -1) and the first-key mark.
-    void FillKeyFromLayout(CScreenEntity& key, const KeyButtonRecord& layout, int32_t keypadDesign, bool keypad);
+    void FillKeyFromLayout(CScreenEntity& key, const KeyButtonRecord& layout, int32_t keypadDesign,
+                           bool keypad);
     // count new key records into keys, filled by the representation manager from the design of the
     // type; the manager's answer, 0 with an empty slot.
     LRESULT RequestKeyLayoutForDesign(int count, int32_t designNumber, POINT origin, int32_t typeCode,
@@ -265,6 +266,10 @@ private:
         int32_t second = -1;
         const RECT* fixedPositions = nullptr;
         bool skip = false;
+        // A rebuilt keypad's first key keeps the edited record's keypad marks.
+        bool keypadMarks = false;
+        // The display's list option, which its keys follow.
+        uint32_t displayListOption = 0;
     };
     LRESULT OnApplyDialogChanges(WPARAM wParam, LPARAM lParam);
     // SetRecord, then the representation manager scales the object's layout: its answer.
@@ -276,6 +281,12 @@ private:
     LRESULT EditKeyButtonGroup(ScreenObjectRecord& edited, CScreenEntity& key, ScreenObjectRecord& working);
     // A key of a group takes the edited key's design and part settings; its own code, texts and place
     // stay, and it is no longer a keypad's first key.
+    // A keypad-design group: its keys are made again from the keypad design with the edited key's
+    // settings, and the new group replaces the old on the screen.
+    LRESULT RebuildKeypadGroup(KeyButtonRecord& edited, ScreenObjectRecord& working);
+    // Every key button of the list takes the edited key's look (TakeKeySettings); with keepMarks a
+    // keypad's first key keeps its marks.
+    void ShareKeySettings(KeyButtonRecord& edited, const CObjectGroupList& list, bool keepMarks);
     static void TakeKeySettings(KeyButtonRecord& edited, KeyButtonRecord& key);
     CScreenEntity* FirstMemberOfType(const CObjectGroupList& list, int32_t typeCode) const;
     // The members still in a rebuilt group's working list (the keys its new layout has no place for)
@@ -295,13 +306,18 @@ private:
         uint16_t target;
         uint32_t numberFromAddress;
         int32_t typeCode;
+        // An input's keypad screen is shown by its number alone.
+        bool numberOnly = false;
     };
-    // The screen actions of a screen button or command, or the screen-command actions of a
-    // multi-button or multi-function command; none for other kinds.
-    std::vector<LinkAction> ScreenActionsOf(CScreenEntity& object) const;
+    // The screen actions of a screen button or command, the screen-command actions of a multi-button
+    // or multi-function command, an input's keypad popup as a popup action, or the screens of an alarm
+    // display's alarms as base or popup actions; none for other kinds.
+    // asked: the project manager's answer when the alarm settings were asked for.
+    std::vector<LinkAction> ScreenActionsOf(CScreenEntity& object, LRESULT& asked) const;
     // Visits the objects of the examined section until the visit answers false; false when an item
     // names no object.
-    bool ForEachExamined(const CObjectGroupList& list, const std::function<bool(CScreenEntity&)>& visit) const;
+    bool ForEachExamined(const CObjectGroupList& list,
+                         const std::function<bool(CScreenEntity&)>& visit) const;
     // A new entry for the action's link into the base-like or popup-like list, unless it is listed
     // there already; answer takes the project manager's last answer.
     void AddScreenLink(const LinkAction& action, std::vector<class ScreenNodeRecord*>& baseLike,
@@ -317,6 +333,12 @@ private:
                             ScreenObjectRecord& list, const KeyListNumbers& numbers);
     LRESULT ApplyKeyLayout(int32_t kind, PartsRecord& oldRecord, PartsRecord& newRecord,
                            GroupItemPacket& packet, ScreenObjectRecord& list, const KeyListNumbers& numbers);
+    // The keypad's keys are all made new from its design; the edited key record is the keypad default
+    // before and after, with the last key's design.
+    LRESULT ApplyKeypadLayout(KeyButtonRecord& edited, GroupItemPacket& packet,
+                              const KeyListNumbers& numbers);
+    void TakeKeypadKey(CScreenEntity& key, const KeyButtonRecord& layout, KeyButtonRecord& edited,
+                       bool withMarks);
     // A display of an unchanged design keeps its size at the new origin; otherwise it takes the new
     // record sized by its new design.
     void PlaceDisplay(CScreenEntity& display, const PartsRecord& oldRecord, PartsRecord& newRecord);
@@ -391,12 +413,22 @@ private:
     LRESULT OnEditSelection(WPARAM wParam, LPARAM lParam);
     // Snapping, when on, suspended around the call and resumed afterwards.
     LRESULT WithGridReset(const std::function<LRESULT()>& call);
-    LRESULT EditSingleObject(int editCode, const ScreenObjectRecord& record, int index, CScreenEntity& object);
+    LRESULT EditSingleObject(int editCode, const ScreenObjectRecord& record, int index,
+                             CScreenEntity& object);
     // The group sheet of a selection of several objects or of a group; 0 on a missing object.
     LRESULT EditGroupProperties(int editCode, ScreenObjectRecord& record);
     // The sheet of a selection of one part family: every part's record is collected, the family's
     // edit record merged from all, and on OK the edit applied to each, else each record restored.
-    LRESULT EditPartFamily(int32_t family, const ScreenObjectRecord& record);
+    LRESULT EditPartFamily(int32_t family, const ScreenObjectRecord& record, int dialogCode);
+    // The sheets of the key-button groups: a keypad's (52 for a keypad design, else 114) and a
+    // display's (22). 1 when the edit was applied, 0 when it was refused or cancelled.
+    LRESULT EditKeyGroupProperties(int32_t kind, const ScreenObjectRecord& record);
+    LRESULT EditKeypadProperties(const ScreenObjectRecord& record);
+    LRESULT EditDisplayGroupProperties(int32_t kind, const ScreenObjectRecord& record);
+    // An alarm log's sheet shows the list numbers of its whole group: every member adds its share.
+    void AddListShares(const CObjectGroupList& members, ScreenObjectRecord& combined) const;
+    // The active screen's selection into working; false without an active screen.
+    bool CopyActiveSelection(ScreenObjectRecord& working) const;
     LRESULT OnEditNewObjects(WPARAM wParam, LPARAM lParam);
     LRESULT EditNewObject(int editCode, const ScreenObjectRecord& record, const struct ListedItem& first);
     LRESULT EditNewGroup(int editCode, ScreenObjectRecord& record);
@@ -414,7 +446,8 @@ private:
                     const std::function<int(CGroupFrame&)>& change);
     // The union of the listed objects' bounding rectangles in the mode, normalised; 0 when the table
     // misses one or one answers 0.
-    static int BoundsUnion(const CScreenEntityMap& table, const CObjectGroupList& list, int mode, RECT& common);
+    static int BoundsUnion(const CScreenEntityMap& table, const CObjectGroupList& list, int mode,
+                           RECT& common);
     LRESULT AlignList(LPARAM lParam, int alignCode);
     LRESULT DistributeList(LPARAM lParam, int axis);
     LRESULT SameSizeList(WPARAM wParam, LPARAM lParam, int axis);

@@ -118,6 +118,13 @@ LRESULT CScreenEntitiesWnd::OnApplyDialogChanges(WPARAM wParam, LPARAM lParam)
     return answer;
 }
 
+bool CScreenEntitiesWnd::CopyActiveSelection(ScreenObjectRecord& working) const
+{
+    const ActiveScreen active = FindActiveScreen();
+    CopySelection(active, working);
+    return active.frame != nullptr;
+}
+
 LRESULT CScreenEntitiesWnd::ApplyPlainRecord(CScreenEntity& object, ScreenObjectRecord& record)
 {
     object.SetRecord(&record);
@@ -166,6 +173,12 @@ LRESULT CScreenEntitiesWnd::EditDisplayKeyGroup(int32_t kind, ScreenObjectRecord
     }
     RECT oldRect = {0, 0, 0, 0};
     BoundsUnion(m_objects, working.m_Objects, kBoundingMode, oldRect);
+    // The alarm list's record keeps the area its whole group took before the edit.
+    if (kind == TYPE_ALARM_LIST_DISPLAY)
+    {
+        oldRecord->m_StartPoint = CPoint(oldRect.left, oldRect.top);
+        oldRecord->m_EndPoint = CPoint(oldRect.right, oldRect.bottom);
+    }
 
     display.SetRecord(&edited);
     std::unique_ptr<ScreenObjectRecord> again = KindRecordFactory::Create(kind);
@@ -203,7 +216,36 @@ LRESULT CScreenEntitiesWnd::EditKeyButtonGroup(ScreenObjectRecord& edited, CScre
         return 0;
     if (working.m_Objects.GetObjectCount() < 2)
         return ApplyPlainRecord(key, edited);
-    ObjectListWalker walker(working.m_Objects);
+    if (KeyButtonFields::KeypadFlag(*editedKey) != 0)
+        return RebuildKeypadGroup(*editedKey, working);
+    ShareKeySettings(*editedKey, working.m_Objects, false);
+    MarkObjects(working, kSetFlag, kMarkFlag);
+    RECT groupRect = {0, 0, 0, 0};
+    BoundsUnion(m_objects, working.m_Objects, kBoundingMode, groupRect);
+    return ResizeGroupInTwoSteps(working, groupRect, RectOfRecord(*editedKey));
+}
+
+LRESULT CScreenEntitiesWnd::RebuildKeypadGroup(KeyButtonRecord& edited, ScreenObjectRecord& working)
+{
+    // Without the screen's window the new keys could not take the old ones' place: the old keys
+    // would stay on the screen without their references. Nothing is changed then.
+    HWND screen = nullptr;
+    if (SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_SCREEN_WINDOW, edited.m_OwnerKey,
+                   reinterpret_cast<LPARAM>(&screen)) != 1)
+        return 0;
+    // Every key is made new: the old ones give up their references and leave the screen.
+    ReleaseLeftMembers(working);
+    CObjectGroupList removed(working.m_Objects);
+    ::SendMessage(screen, WM_CORE_FRAME_REMOVE_OBJECTS, 0, reinterpret_cast<LPARAM>(&removed));
+    KeyListNumbers numbers;
+    numbers.keypadMarks = true;
+    return RebuildKeyGroup(TYPE_KEYPAD_DESIGN, &edited, &edited, working, numbers);
+}
+
+void CScreenEntitiesWnd::ShareKeySettings(KeyButtonRecord& edited, const CObjectGroupList& list,
+                                          bool keepMarks)
+{
+    ObjectListWalker walker(list);
     ListedItem listed;
     while (walker.Next(listed))
     {
@@ -212,13 +254,15 @@ LRESULT CScreenEntitiesWnd::EditKeyButtonGroup(ScreenObjectRecord& edited, CScre
         if (listed.kind == ITEM_GROUP_BEGIN || listed.kind == ITEM_GROUP_END || member == nullptr ||
             member->GetTypeCode() != TYPE_KEY_BUTTON || member->GetRecord(&own) == 0)
             continue;
-        TakeKeySettings(*editedKey, own);
+        KeyButtonRecord marks = own;
+        TakeKeySettings(edited, own);
+        if (keepMarks)
+        {
+            KeyButtonFields::KeypadDesignNumber(own) = KeyButtonFields::KeypadDesignNumber(marks);
+            KeyButtonFields::FirstKeyWord(own) = KeyButtonFields::FirstKeyWord(marks);
+        }
         member->SetRecord(&own);
     }
-    MarkObjects(working, kSetFlag, kMarkFlag);
-    RECT groupRect = {0, 0, 0, 0};
-    BoundsUnion(m_objects, working.m_Objects, kBoundingMode, groupRect);
-    return ResizeGroupInTwoSteps(working, groupRect, RectOfRecord(*editedKey));
 }
 
 void CScreenEntitiesWnd::TakeKeySettings(KeyButtonRecord& edited, KeyButtonRecord& key)

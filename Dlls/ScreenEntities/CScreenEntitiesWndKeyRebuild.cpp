@@ -28,6 +28,7 @@ constexpr int32_t kRebuildContext = 76;
 constexpr int kBoundingMode = 40;
 constexpr int kMarkFlag = 1;
 constexpr int kSetFlag = 1;
+constexpr int kListOptionQuery = 164;
 // The standard layout of a key group's list: two sections, references 0 to 100 reserved, markers on,
 // begin marker 100, end marker 99.
 constexpr ObjectGroupLayout kGroupListLayout = {2, 0, 100, 1, 100, 99};
@@ -74,21 +75,25 @@ LRESULT CScreenEntitiesWnd::RebuildKeyGroup(int32_t kind, PartsRecord* oldRecord
     ResetGroupList(result.m_Objects);
     result.m_OwnerKey = newRecord->m_OwnerKey;
     result.m_TypeCode = kind;
+    if (kind == TYPE_KEYPAD_DESIGN)
+        newRecord->m_TypeCode = TYPE_KEYPAD_DESIGN;
     int32_t metrics[4] = {};
     const LRESULT counted =
         SendToSlot(SLOT_REPRESENTATION, WM_REP_GET_ITEM_COUNT, reinterpret_cast<WPARAM>(newRecord),
                    reinterpret_cast<LPARAM>(metrics));
     if (counted != 1 || metrics[0] <= 0)
         return counted;
-    GroupItemPacket packet(nullptr, metrics[0] + 1);
-    if (ApplyKeyLayout(kind, *oldRecord, *newRecord, packet, list, numbers) == 1)
-        for (int i = 0; i < packet.m_Items.GetSize(); ++i)
-            if (packet.m_Items.GetAt(i)->GetReference() != 0)
-                result.m_Objects.InsertAt(new CObjectGroupItem(*packet.m_Items.GetAt(i)), 1, -1);
+    // Keys made for a screen without its editor window would belong to no screen: none are made.
     HWND screen = nullptr;
     if (SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_SCREEN_WINDOW, newRecord->m_OwnerKey,
                    reinterpret_cast<LPARAM>(&screen)) != 1)
         return 0;
+    GroupItemPacket packet(nullptr, metrics[0] + 1);
+    ApplyKeyLayout(kind, *oldRecord, *newRecord, packet, list, numbers);
+    // A key that could not be made is left out; every object of the group that exists joins the screen.
+    for (int i = 0; i < packet.m_Items.GetSize(); ++i)
+        if (LookupObject(packet.m_Items.GetAt(i)->GetReference()) != nullptr)
+            result.m_Objects.InsertAt(new CObjectGroupItem(*packet.m_Items.GetAt(i)), 1, -1);
     ::SendMessage(screen, WM_CORE_FRAME_MERGE_OBJECTS, 0, reinterpret_cast<LPARAM>(&result.m_Objects));
     MarkObjects(result, kSetFlag, kMarkFlag);
     return 1;
@@ -98,6 +103,11 @@ LRESULT CScreenEntitiesWnd::ApplyKeyLayout(int32_t kind, PartsRecord& oldRecord,
                                            GroupItemPacket& packet, ScreenObjectRecord& list,
                                            const KeyListNumbers& numbers)
 {
+    if (kind == TYPE_KEYPAD_DESIGN)
+    {
+        auto* keypad = dynamic_cast<KeyButtonRecord*>(&newRecord);
+        return keypad != nullptr ? ApplyKeypadLayout(*keypad, packet, numbers) : 0;
+    }
     const POINT origin = newRecord.m_StartPoint;
     CObjectGroupItem display;
     if (!newRecord.m_Objects.GetAt(0, display))
@@ -110,6 +120,8 @@ LRESULT CScreenEntitiesWnd::ApplyKeyLayout(int32_t kind, PartsRecord& oldRecord,
     if (displayObject == nullptr)
         return 0;
     PlaceDisplay(*displayObject, oldRecord, newRecord);
+    KeyListNumbers keyNumbers = numbers;
+    displayObject->Query(kListOptionQuery, &keyNumbers.displayListOption);
 
     const int keyCount = packet.m_Items.GetSize() - 1;
     const auto design = static_cast<int32_t>(KindFieldOf(newRecord, KindDefaultField::DesignB));
@@ -136,7 +148,7 @@ LRESULT CScreenEntitiesWnd::ApplyKeyLayout(int32_t kind, PartsRecord& oldRecord,
                 key = answer != 0 ? LookupObject(item->GetReference()) : nullptr;
             }
             if (key != nullptr)
-                RelayKey(*key, t, layout, newRecord, !reused || designChanged, numbers);
+                RelayKey(*key, t, layout, newRecord, !reused || designChanged, keyNumbers);
         }
         m_creationContext = kNormalContext;
     }
@@ -232,5 +244,14 @@ void CScreenEntitiesWnd::RelayKey(CScreenEntity& key, int keyIndex, const KeyBut
         if (numbers.second != -1)
             PartFields::ListNumber2(record) = numbers.second;
     }
+    // A key shown by lists of its own follows the display it operates: its own lists go.
+    uint32_t& listOption = PartFields::ListOption(record);
+    if (listOption == 1 && listOption != numbers.displayListOption)
+    {
+        PartFields::ListNumbersSet(record) = 0;
+        PartFields::ListNumber1(record) = 0;
+        PartFields::ListNumber2(record) = 0;
+    }
+    listOption = numbers.displayListOption;
     key.SetRecord(&record);
 }

@@ -61,12 +61,6 @@ bool IsCommand(int32_t typeCode)
     }
 }
 
-// The kinds whose key buttons form a composite group with them.
-bool IsKeyGroupKind(int32_t typeCode)
-{
-    return typeCode == TYPE_KEY_BUTTON || CScreenEntitiesWnd::IsKeyedDisplay(typeCode);
-}
-
 void Anchor(CScreenEntity& object, int operation)
 {
     int bit = kAnchorFlagBit;
@@ -87,23 +81,6 @@ int TopLevelCount(const CObjectGroupList& list)
             ++count;
     }
     return count;
-}
-
-// A group of key buttons with the display or keypad they operate: the list opens with a group and a
-// member is of a key-group kind.
-bool IsKeyGroup(const CScreenEntitiesWnd& window, const CObjectGroupList& list)
-{
-    ObjectListWalker walker(list);
-    ListedItem item;
-    if (!walker.Next(item) || item.kind != ITEM_GROUP_BEGIN)
-        return false;
-    while (walker.Next(item))
-    {
-        CScreenEntity* object = item.kind == ITEM_GROUP_END ? nullptr : window.LookupObject(item.reference);
-        if (object != nullptr && IsKeyGroupKind(object->GetTypeCode()))
-            return true;
-    }
-    return false;
 }
 
 // A part's record read into a new record of its kind; null when the kind has no part record or the
@@ -132,23 +109,25 @@ LRESULT CScreenEntitiesWnd::WithGridReset(const std::function<LRESULT()>& call)
 
 LRESULT CScreenEntitiesWnd::OnEditSelection(WPARAM wParam, LPARAM lParam)
 {
-    return WithGridReset([this, wParam, lParam]() -> LRESULT {
-        auto* record = reinterpret_cast<ScreenObjectRecord*>(lParam);
-        if (record == nullptr)
-            return 0;
-        int editCode = static_cast<int>(wParam);
-        ObjectListWalker walker(record->m_Objects);
-        ListedItem first;
-        if (!walker.Next(first))
-            return 0;
-        if (first.kind == ITEM_OBJECT && TopLevelCount(record->m_Objects) == 1)
+    return WithGridReset(
+        [this, wParam, lParam]() -> LRESULT
         {
-            // An object the table does not know was not edited: say so rather than report success.
-            CScreenEntity* object = LookupObject(first.reference);
-            return object != nullptr ? EditSingleObject(editCode, *record, first.index, *object) : 0;
-        }
-        return EditGroupProperties(editCode, *record);
-    });
+            auto* record = reinterpret_cast<ScreenObjectRecord*>(lParam);
+            if (record == nullptr)
+                return 0;
+            int editCode = static_cast<int>(wParam);
+            ObjectListWalker walker(record->m_Objects);
+            ListedItem first;
+            if (!walker.Next(first))
+                return 0;
+            if (first.kind == ITEM_OBJECT && TopLevelCount(record->m_Objects) == 1)
+            {
+                // An object the table does not know was not edited: say so rather than report success.
+                CScreenEntity* object = LookupObject(first.reference);
+                return object != nullptr ? EditSingleObject(editCode, *record, first.index, *object) : 0;
+            }
+            return EditGroupProperties(editCode, *record);
+        });
 }
 
 LRESULT CScreenEntitiesWnd::EditSingleObject(int editCode, const ScreenObjectRecord& record, int index,
@@ -192,16 +171,14 @@ LRESULT CScreenEntitiesWnd::EditGroupProperties(int /*editCode*/, ScreenObjectRe
         family = first ? own : (own == family ? family : PartFamilies::kNone);
         first = false;
     }
-    // The key-button groups of displays and keypads have sheets of their own, which this routine
-    // does not open: such a group is left as it is and reported as not edited.
-    if (IsKeyGroup(*this, record.m_Objects))
-        return 0;
+    if (const int32_t keyGroup = KeyGroupKindOf(record.m_Objects))
+        return EditKeyGroupProperties(keyGroup, record);
     if (family == PartFamilies::kNone)
         return 1;
-    return EditPartFamily(family, record);
+    return EditPartFamily(family, record, PartFamilies::DialogCodeOf(family));
 }
 
-LRESULT CScreenEntitiesWnd::EditPartFamily(int32_t family, const ScreenObjectRecord& record)
+LRESULT CScreenEntitiesWnd::EditPartFamily(int32_t family, const ScreenObjectRecord& record, int dialogCode)
 {
     std::vector<std::pair<CScreenEntity*, std::unique_ptr<ScreenObjectRecord>>> collected;
     std::unique_ptr<ScreenObjectRecord> edit;
@@ -226,7 +203,7 @@ LRESULT CScreenEntitiesWnd::EditPartFamily(int32_t family, const ScreenObjectRec
     }
     if (edit == nullptr)
         return 0;
-    const LRESULT answer = SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, PartFamilies::DialogCodeOf(family),
+    const LRESULT answer = SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, dialogCode,
                                       reinterpret_cast<LPARAM>(edit.get()));
     for (auto& [object, saved] : collected)
     {
@@ -254,7 +231,8 @@ LRESULT CScreenEntitiesWnd::OnEditNewObjects(WPARAM wParam, LPARAM lParam)
     return 0;
 }
 
-LRESULT CScreenEntitiesWnd::EditNewObject(int editCode, const ScreenObjectRecord& record, const ListedItem& first)
+LRESULT CScreenEntitiesWnd::EditNewObject(int editCode, const ScreenObjectRecord& record,
+                                          const ListedItem& first)
 {
     CScreenEntity* object = LookupObject(first.reference);
     if (object == nullptr)
@@ -265,12 +243,14 @@ LRESULT CScreenEntitiesWnd::EditNewObject(int editCode, const ScreenObjectRecord
     ApplyPropertySettingMode(*object);
     if (editCode == kNoDialog || CoreValue(WSV_OPERATION_MODE) != kUserOperation)
         return answer;
-    return WithGridReset([object]() -> LRESULT {
-        LRESULT result = object->EditProperties();
-        if (result != 1)
-            object->OnPropertiesCancelled();
-        return result;
-    });
+    return WithGridReset(
+        [object]() -> LRESULT
+        {
+            LRESULT result = object->EditProperties();
+            if (result != 1)
+                object->OnPropertiesCancelled();
+            return result;
+        });
 }
 
 LRESULT CScreenEntitiesWnd::EditNewGroup(int editCode, ScreenObjectRecord& record)
@@ -280,17 +260,15 @@ LRESULT CScreenEntitiesWnd::EditNewGroup(int editCode, ScreenObjectRecord& recor
     ListedItem item;
     while (walker.Next(item))
     {
-        CScreenEntity* object =
-            item.kind == ITEM_GROUP_BEGIN || item.kind == ITEM_GROUP_END ? nullptr : LookupObject(item.reference);
+        CScreenEntity* object = item.kind == ITEM_GROUP_BEGIN || item.kind == ITEM_GROUP_END
+                                    ? nullptr
+                                    : LookupObject(item.reference);
         if (object == nullptr)
             continue;
         ApplyPropertySettingMode(*object);
         lastTouched = object;
     }
-    // A key group's sheets are not opened here: its new members are not taken back by a sheet that
-    // never ran.
-    if (editCode == kNoDialog || CoreValue(WSV_OPERATION_MODE) != kUserOperation ||
-        IsKeyGroup(*this, record.m_Objects))
+    if (editCode == kNoDialog || CoreValue(WSV_OPERATION_MODE) != kUserOperation)
         return 1;
     GridSnapToggled toggled;
     LRESULT result = EditGroupProperties(editCode, record);

@@ -22,11 +22,10 @@ namespace
 constexpr int kPartSection = 1;
 constexpr WPARAM kReleaseForSwap = 1;
 constexpr WPARAM kUndoRecreated = 17;
-constexpr int32_t kRecreatableKinds[] = {TYPE_BIT_BUTTON,     TYPE_WORD_BUTTON,    TYPE_SCREEN_BUTTON,
-                                         TYPE_KEY_BUTTON,     TYPE_NUM_INPUT,      TYPE_NUM_DISPLAY,
-                                         TYPE_BIT_COMMAND,    TYPE_WORD_COMMAND,   TYPE_SCREEN_COMMAND,
-                                         TYPE_PRINT_BUTTON,   TYPE_PRINT_COMMAND,  TYPE_SCRIPT_COMMAND,
-                                         TYPE_MULTI_BUTTON};
+constexpr int32_t kRecreatableKinds[] = {
+    TYPE_BIT_BUTTON,    TYPE_WORD_BUTTON,    TYPE_SCREEN_BUTTON, TYPE_KEY_BUTTON,     TYPE_NUM_INPUT,
+    TYPE_NUM_DISPLAY,   TYPE_BIT_COMMAND,    TYPE_WORD_COMMAND,  TYPE_SCREEN_COMMAND, TYPE_PRINT_BUTTON,
+    TYPE_PRINT_COMMAND, TYPE_SCRIPT_COMMAND, TYPE_MULTI_BUTTON};
 
 bool IsRecreatable(int32_t typeCode)
 {
@@ -47,7 +46,8 @@ std::unique_ptr<ScreenObjectRecord> CScreenEntitiesWnd::RecreatableRecord(uint32
     if (object == nullptr || !IsRecreatable(object->GetTypeCode()))
         return nullptr;
     std::unique_ptr<ScreenObjectRecord> record = KindRecordFactory::Create(object->GetTypeCode());
-    if (record == nullptr || object->GetRecord(record.get()) == 0 || dynamic_cast<FigureRecord*>(record.get()) == nullptr)
+    if (record == nullptr || object->GetRecord(record.get()) == 0 ||
+        dynamic_cast<FigureRecord*>(record.get()) == nullptr)
         return nullptr;
     return record;
 }
@@ -55,12 +55,16 @@ std::unique_ptr<ScreenObjectRecord> CScreenEntitiesWnd::RecreatableRecord(uint32
 uint32_t CScreenEntitiesWnd::RecreatePart(int32_t typeCode, ScreenObjectRecord& old)
 {
     const auto& source = static_cast<const FigureRecord&>(old);
-    FigureRecord place;
-    place.m_OwnerKey = source.m_OwnerKey;
-    place.m_StartPoint = source.m_StartPoint;
-    place.m_EndPoint = source.m_EndPoint;
+    // The part classes are made from a record of their own kind: a fresh one carries the place.
+    std::unique_ptr<ScreenObjectRecord> fresh = KindRecordFactory::Create(typeCode);
+    auto* place = dynamic_cast<FigureRecord*>(fresh.get());
+    if (place == nullptr)
+        return 0;
+    place->m_OwnerKey = source.m_OwnerKey;
+    place->m_StartPoint = source.m_StartPoint;
+    place->m_EndPoint = source.m_EndPoint;
     CObjectGroupItem made;
-    ObjectPacket packet(&place, &made);
+    ObjectPacket packet(place, &made);
     if (OnApplyRecord(static_cast<WPARAM>(typeCode), reinterpret_cast<LPARAM>(&packet)) == 0)
         return 0;
     CScreenEntity* object = LookupObject(made.GetReference());
@@ -124,7 +128,8 @@ LRESULT CScreenEntitiesWnd::OnRecreateParts(WPARAM wParam, LPARAM lParam)
     newParts.m_OwnerKey = screenKey;
     bothHalves.m_OwnerKey = screenKey;
     HWND screen = nullptr;
-    if (SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_SCREEN_WINDOW, screenKey, reinterpret_cast<LPARAM>(&screen)) != 1)
+    if (SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_SCREEN_WINDOW, screenKey,
+                   reinterpret_cast<LPARAM>(&screen)) != 1)
     {
         DropRecreated(made);
         return 0;
@@ -136,6 +141,7 @@ LRESULT CScreenEntitiesWnd::OnRecreateParts(WPARAM wParam, LPARAM lParam)
     ::SendMessage(screen, WM_CORE_FRAME_UPDATE_OBJECTS, reinterpret_cast<WPARAM>(listed),
                   reinterpret_cast<LPARAM>(&newParts.m_Objects));
     const LRESULT registered = SendMessage(WM_SE_REGISTER_OBJECTS, 0, reinterpret_cast<LPARAM>(&newParts));
-    ::SendMessage(screen, WM_CORE_FRAME_VIEW_REQUEST_6097, kUndoRecreated, reinterpret_cast<LPARAM>(&bothHalves));
+    ::SendMessage(screen, WM_CORE_FRAME_VIEW_REQUEST_6097, kUndoRecreated,
+                  reinterpret_cast<LPARAM>(&bothHalves));
     return registered;
 }

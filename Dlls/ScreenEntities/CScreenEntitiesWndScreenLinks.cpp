@@ -1,18 +1,24 @@
 // The screens that listed objects switch the panel to: whether they link a given screen, and the list
 // of every screen they link with its display text, as the project manager's structure diagram asks.
 // Screen buttons and screen commands link by their screen action, multi-buttons and multi-function
-// commands by their screen-command actions.
+// commands by their screen-command actions, numeric and character inputs by their keypad popup,
+// alarm lists and alarm logs by the screens their alarms open.
 #include <memory>
 #include <utility>
 #include <vector>
 
+#include "AlarmScreenSource.h"
 #include "CScreenEntitiesWnd.h"
 #include "CScreenEntity.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "KindRecordFactory.h"
 #include "ObjectListWalker.h"
+#include "NumericPartFields.h"
+#include "PartFields.h"
+#include "Records/ScreenObjects/ChrInputRecord.h"
 #include "Records/ScreenObjects/MultiButtonRecord.h"
 #include "Records/ScreenObjects/MultiFunctionCommandRecord.h"
+#include "Records/ScreenObjects/NumInputRecord.h"
 #include "Records/ScreenObjects/ScreenButtonRecord.h"
 #include "Records/ScreenObjects/ScreenCommandRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
@@ -28,6 +34,20 @@ constexpr uint32_t kExaminedSection = 1;
 constexpr int32_t kBaseLink = 0;
 constexpr int32_t kPopupLink = 1;
 constexpr UINT kAddressedPopupText = 5460;
+constexpr uint32_t kPopupAction = 2;
+// An alarm display's screen modes are the actions of the screens they open.
+constexpr uint32_t kBaseScreens = 1;
+constexpr uint32_t kPopupScreens = kPopupAction;
+// An input opens a keypad screen of the project with keypad source 0 or 2, unless it takes no input.
+constexpr uint32_t kKeypadScreenSources[] = {0, 2};
+constexpr uint32_t kTakesNoInput = 1;
+
+bool OpensKeypadScreen(DataPartsRecord& input)
+{
+    const uint32_t source = NumericPartFields::KeypadKind(input);
+    return PartFields::InputFlag(input) != kTakesNoInput &&
+           (source == kKeypadScreenSources[0] || source == kKeypadScreenSources[1]);
+}
 
 // A screen action's link code and the UI text of the special targets (0 for a screen of the list).
 struct ActionLink
@@ -56,6 +76,13 @@ struct ScreenAction
     uint32_t numberFromAddress;
 };
 
+uint16_t KeypadScreenOf(DataPartsRecord& input)
+{
+    if (auto* numeric = dynamic_cast<NumInputRecord*>(&input))
+        return numeric->m_field1;
+    return static_cast<ChrInputRecord&>(input).m_field1;
+}
+
 bool IsBaseLike(int32_t linkCode)
 {
     return linkCode == kBaseLink || linkCode == 9 || linkCode == 13;
@@ -71,19 +98,37 @@ void SortByNumber(std::vector<ScreenNodeRecord*>& entries)
 }
 } // namespace
 
-std::vector<CScreenEntitiesWnd::LinkAction> CScreenEntitiesWnd::ScreenActionsOf(CScreenEntity& object) const
+std::vector<CScreenEntitiesWnd::LinkAction> CScreenEntitiesWnd::ScreenActionsOf(CScreenEntity& object,
+                                                                                LRESULT& asked) const
 {
     std::vector<LinkAction> actions;
     const int32_t typeCode = object.GetTypeCode();
     std::unique_ptr<ScreenObjectRecord> record = KindRecordFactory::Create(typeCode);
     if (record == nullptr || object.GetRecord(record.get()) == 0)
         return actions;
-    auto add = [&actions, typeCode](const PartsRecord* part) {
+    if (AlarmScreens alarms; AlarmScreenSource::Read(*record, alarms, asked))
+    {
+        // The alarms open base screens (mode 1) or popup screens (mode 2), as a screen action would.
+        if (alarms.screenMode == kBaseScreens || alarms.screenMode == kPopupScreens)
+            for (uint16_t number : alarms.numbers)
+                actions.push_back({alarms.screenMode, number, 0, typeCode});
+        return actions;
+    }
+    auto add = [&actions, typeCode](const PartsRecord* part)
+    {
         if (const auto* button = dynamic_cast<const ScreenButtonRecord*>(part))
             actions.push_back({button->m_ScreenAction, button->m_field2[0], button->m_UseAddressA, typeCode});
         else if (const auto* command = dynamic_cast<const ScreenCommandRecord*>(part))
-            actions.push_back({command->m_ScreenAction, command->m_field2[0], command->m_UseAddressA, typeCode});
+            actions.push_back(
+                {command->m_ScreenAction, command->m_field2[0], command->m_UseAddressA, typeCode});
     };
+    if (auto* input = dynamic_cast<DataPartsRecord*>(record.get());
+        input != nullptr && (typeCode == TYPE_NUM_INPUT || typeCode == TYPE_CHR_INPUT))
+    {
+        if (OpensKeypadScreen(*input))
+            actions.push_back({kPopupAction, KeypadScreenOf(*input), 0, typeCode, true});
+        return actions;
+    }
     const SubOperationList* operations = nullptr;
     if (auto* multi = dynamic_cast<MultiButtonRecord*>(record.get()))
         operations = &multi->m_SubOperations;
@@ -126,20 +171,28 @@ LRESULT CScreenEntitiesWnd::OnIsScreenLinked(WPARAM wParam, LPARAM lParam)
     const int32_t code = screen->m_ScreenKind;
     const auto number = static_cast<uint16_t>(screen->m_ScreenNumber);
     bool linked = false;
-    const bool complete = ForEachExamined(*list, [&](CScreenEntity& object) {
-        for (const LinkAction& action : ScreenActionsOf(object))
-        {
-            const ActionLink* link = LinkOfAction(action.action);
-            if (link == nullptr || link->linkCode != code)
-                continue;
-            if ((code != kBaseLink && code != kPopupLink) || action.target == number)
-                linked = true;
-        }
-        return !linked;
-    });
+    LRESULT asked = 1;
+    const bool complete =
+        ForEachExamined(*list,
+                        [&](CScreenEntity& object)
+                        {
+                            const std::vector<LinkAction> actions = ScreenActionsOf(object, asked);
+                            if (asked != 1)
+                                return false;
+                            for (const LinkAction& action : actions)
+                            {
+                                const ActionLink* link = LinkOfAction(action.action);
+                                if (link == nullptr || link->linkCode != code)
+                                    continue;
+                                if ((code != kBaseLink && code != kPopupLink) || action.target == number)
+                                    linked = true;
+                            }
+                            return !linked;
+                        });
     if (linked)
         return 1;
-    return complete ? 0 : kNoObject;
+    // Without the alarm settings it cannot be told.
+    return complete && asked == 1 ? 0 : kNoObject;
 }
 
 LRESULT CScreenEntitiesWnd::OnListScreenLinks(WPARAM wParam, LPARAM lParam)
@@ -151,11 +204,13 @@ LRESULT CScreenEntitiesWnd::OnListScreenLinks(WPARAM wParam, LPARAM lParam)
     std::vector<ScreenNodeRecord*> baseLike;
     std::vector<ScreenNodeRecord*> popupLike;
     LRESULT answer = 1;
-    const bool complete = ForEachExamined(*list, [&](CScreenEntity& object) {
-        for (const LinkAction& action : ScreenActionsOf(object))
-            AddScreenLink(action, baseLike, popupLike, answer);
-        return true;
-    });
+    const bool complete = ForEachExamined(*list,
+                                          [&](CScreenEntity& object)
+                                          {
+                                              for (const LinkAction& action : ScreenActionsOf(object, answer))
+                                                  AddScreenLink(action, baseLike, popupLike, answer);
+                                              return true;
+                                          });
     SortByNumber(baseLike);
     SortByNumber(popupLike);
     for (ScreenNodeRecord* entry : baseLike)
@@ -180,12 +235,13 @@ void CScreenEntitiesWnd::AddScreenLink(const LinkAction& action, std::vector<Scr
     {
         const auto key = static_cast<uint32_t>(
             SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_FIND_SCREEN, action.target, link->linkCode));
-        answer = SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_SCREEN_RECORD, key, reinterpret_cast<LPARAM>(entry.get()));
+        answer = SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_SCREEN_RECORD, key,
+                            reinterpret_cast<LPARAM>(entry.get()));
         if (answer != 1)
             return;
         entry->m_ScreenKind = link->linkCode;
         entry->m_field2.Format("%d", entry->m_ScreenNumber);
-        if (!entry->m_Title.IsEmpty())
+        if (!entry->m_Title.IsEmpty() && !action.numberOnly)
             entry->m_field2 += " " + entry->m_Title;
     }
     else

@@ -73,12 +73,16 @@ inline uint32_t& ConditionNumber(PartsRecord& r, int trigger) { return Condition
 // Placement of the state texts.
 inline uint32_t& VerticalAlignment(PartsRecord& r) { return r.m_field17; }
 inline uint32_t& HorizontalAlignment(PartsRecord& r) { return r.m_field18; }
+inline uint32_t& InputFlag(PartsRecord& r) { return r.m_field19[0]; }
 inline int32_t& ScriptNumber(PartsRecord& r) { return reinterpret_cast<int32_t&>(r.m_field19[1]); }
 inline int32_t& PartsOption1(PartsRecord& r) { return reinterpret_cast<int32_t&>(r.m_field20[0]); }
 inline int32_t& PartsOption2(PartsRecord& r) { return reinterpret_cast<int32_t&>(r.m_field20[1]); }
 inline int32_t PartsOption2(const PartsRecord& r) { return static_cast<int32_t>(r.m_field20[1]); }
 inline int32_t& ListNumber1(PartsRecord& r) { return reinterpret_cast<int32_t&>(r.m_field20[2]); }
 inline int32_t& ListNumber2(PartsRecord& r) { return reinterpret_cast<int32_t&>(r.m_field20[3]); }
+inline uint32_t& ListNumbersSet(PartsRecord& r) { return r.m_field20[4]; }
+// Whether the part is shown by list numbers (what Query code 164 answers).
+inline uint32_t& ListOption(PartsRecord& r) { return r.m_CommentFlag; }
 } // namespace PartFields
 
 // The state-text block of a kind that draws one: colours, texts, message numbers and the measured

@@ -3,14 +3,16 @@
 // result.
 #pragma once
 #include <string>
+#include <type_traits>
 
+#include "Records/ScreenObjects/PartsRecord.h"
 #include "TestObject.h"
 
-template <typename Record>
-class KindTestPart : public TestObject
+template <typename Record> class KindTestPart : public TestObject
 {
 public:
-    KindTestPart(int32_t typeCode, RECT rect, const char* name = "") : TestObject(typeCode, rect, name), m_label(name)
+    KindTestPart(int32_t typeCode, RECT rect, const char* name = "")
+        : TestObject(typeCode, rect, name), m_label(name)
     {
         m_record.m_StartPoint = CPoint(rect.left, rect.top);
         m_record.m_EndPoint = CPoint(rect.right, rect.bottom);
@@ -33,6 +35,27 @@ public:
             return 0;
         m_record = *record;
         return 1;
+    }
+    // As the real kinds do, a part answers its list option to code 164 and adds its list numbers to
+    // a combined record to code 167 (mixed ones become -1).
+    int Query(int code, void* data) override
+    {
+        if constexpr (std::is_base_of_v<PartsRecord, Record>)
+        {
+            if (code == 164 && data != nullptr)
+            {
+                *static_cast<uint32_t*>(data) = m_record.m_CommentFlag;
+                return 1;
+            }
+            if (auto* lists = code == 167 ? dynamic_cast<PartsRecord*>(static_cast<DataRecord*>(data)) : nullptr)
+            {
+                for (int word = 2; word <= 3; ++word)
+                    if (lists->m_field20[word] != m_record.PartsRecord::m_field20[word])
+                        lists->m_field20[word] = static_cast<uint32_t>(-1);
+                return 1;
+            }
+        }
+        return TestObject::Query(code, data);
     }
     int EditProperties() override
     {

@@ -10,9 +10,11 @@
 #include "Contracts/MainFrame/MainFrameMessages.h"
 #include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
+#include "DialogLoaderDouble.h"
 #include "GroupPartEdit.h"
 #include "KindDefaultField.h"
 #include "KindTestPart.h"
+#include "PartFields.h"
 #include "Records/ScreenObjects/AlarmLogRecord.h"
 #include "Records/ScreenObjects/KeyButtonRecord.h"
 #include "Records/ScreenObjects/LampRecord.h"
@@ -101,6 +103,7 @@ protected:
             key->m_EndPoint = CPoint(key->m_StartPoint.x + 19, key->m_StartPoint.y + 11);
             key->KeyCode() = 0x30 + t;
             key->ModifierText().Format("K%d", t);
+            WriteKindField(*key, KindDefaultField::DesignB, 40 + t);
         }
         return 1;
     }
@@ -269,5 +272,197 @@ TEST_F(ScreenEntitiesDialogChangesTest, AKeyGroupEditThatCannotStartChangesNothi
     lampEdit.m_Objects = ListOf({lamp}).m_Objects;
     EXPECT_EQ(0, Apply(169, &lampEdit));
     EXPECT_EQ(1, Redraws()) << "a lamp has no key group but the view is redrawn";
+}
+
+TEST_F(ScreenEntitiesDialogChangesTest, KeysFollowTheListOptionOfTheirDisplay)
+{
+    uint32_t log = 0;
+    uint32_t ownLists = 0;
+    uint32_t plain = 0;
+    KindTestPart<AlarmLogRecord>* display =
+        AddPart<AlarmLogRecord>(TYPE_ALARM_LOG, {10, 20, 110, 80}, "log", log);
+    KindTestPart<KeyButtonRecord>* listed =
+        AddPart<KeyButtonRecord>(TYPE_KEY_BUTTON, {10, 90, 29, 101}, "k0", ownLists);
+    listed->PartRecord().KeyCode() = 0x30;
+    PartFields::ListOption(listed->PartRecord()) = 1;
+    PartFields::ListNumber2(listed->PartRecord()) = 9;
+    KindTestPart<KeyButtonRecord>* unlisted =
+        AddPart<KeyButtonRecord>(TYPE_KEY_BUTTON, {35, 90, 54, 101}, "k1", plain);
+    unlisted->PartRecord().KeyCode() = 0x31;
+    m_selection = ListOf({kBegin, log, ownLists, plain, kEnd}).m_Objects;
+
+    AlarmLogRecord edited = display->PartRecord();
+    PartFields::ListNumber1(edited) = 7;
+    PartFields::ListNumber2(edited) = -1;
+    ASSERT_EQ(1, Apply(169, &edited));
+
+    // The display is not shown by lists: the key that was loses its own list numbers, also the one
+    // the edit just gave it; the other key keeps the display's.
+    EXPECT_EQ(0u, PartFields::ListOption(listed->PartRecord()));
+    EXPECT_EQ(0, PartFields::ListNumber1(listed->PartRecord()));
+    EXPECT_EQ(0, PartFields::ListNumber2(listed->PartRecord()));
+    EXPECT_EQ(7, PartFields::ListNumber1(unlisted->PartRecord()));
+}
+
+TEST_F(ScreenEntitiesDialogChangesTest, AKeypadDesignsKeysAreAllMadeAgainWithTheEditedKeysLook)
+{
+    uint32_t first = 0;
+    uint32_t second = 0;
+    KindTestPart<KeyButtonRecord>* firstKey =
+        AddPart<KeyButtonRecord>(TYPE_KEY_BUTTON, {0, 0, 19, 11}, "k0", first);
+    AddPart<KeyButtonRecord>(TYPE_KEY_BUTTON, {25, 0, 44, 11}, "k1", second);
+    KeyButtonRecord& marked = firstKey->PartRecord();
+    KeyButtonFields::KeypadFlag(marked) = 1;
+    KeyButtonFields::KeypadDesignNumber(marked) = 12;
+    KeyButtonFields::FirstKeyWord(marked) = 1;
+    m_selection = ListOf({kBegin, first, second, kEnd}).m_Objects;
+
+    // A screen without its editor window: nothing is made and the old keys keep their references.
+    KeyButtonRecord unopened = marked;
+    unopened.m_OwnerKey = kScreen + 1;
+    TestObject::Log().clear();
+    EXPECT_EQ(0, Apply(169, &unopened));
+    EXPECT_TRUE(Releases().empty());
+    EXPECT_EQ(2, m_window.Objects().GetCount());
+
+    KeyButtonRecord edited = marked;
+    edited.m_StartPoint = CPoint(50, 60);
+    WriteKindField(edited, DesignWord(1), 0x111);
+    WriteKindField(edited, KindDefaultField::PartsStyleByte, 16);
+    edited.m_ButtonSize = SIZE{30, 20};
+    TestObject::Log().clear();
+    EXPECT_EQ(1, Apply(169, &edited));
+
+    EXPECT_EQ(TYPE_KEYPAD_DESIGN, edited.m_TypeCode);
+    EXPECT_EQ(std::vector<std::string>({"k0:Release", "k1:Release"}), Releases()) << "no key is reused";
+    EXPECT_EQ(1, m_frame.Count(WM_CORE_FRAME_REMOVE_OBJECTS));
+    ASSERT_EQ(2u, m_merged.size());
+    for (size_t t = 0; t < m_merged.size(); ++t)
+    {
+        EXPECT_NE(first, m_merged[t]);
+        EXPECT_NE(second, m_merged[t]);
+        CScreenEntity* made = m_window.LookupObject(m_merged[t]);
+        ASSERT_NE(made, nullptr);
+        KeyButtonRecord key;
+        ASSERT_NE(0, made->GetRecord(&key));
+        EXPECT_EQ(CPoint(50 + 25 * static_cast<LONG>(t), 60), key.m_StartPoint);
+        EXPECT_EQ(0x30 + static_cast<int32_t>(t), key.KeyCode());
+        EXPECT_EQ(0x111, FieldOf(key, DesignWord(1)));
+        EXPECT_EQ(0x111, FieldOf(key, DesignWord(4)));
+        EXPECT_EQ(16, FieldOf(key, KindDefaultField::PartsStyleByte));
+        EXPECT_EQ(30, key.m_ButtonSize.cx);
+        EXPECT_EQ(40 + static_cast<int64_t>(t), FieldOf(key, KindDefaultField::DesignB));
+        // Only the first key carries the keypad's marks, so the group stays a keypad.
+        EXPECT_EQ(t == 0 ? 12u : 0u, KeyButtonFields::KeypadDesignNumber(key));
+        EXPECT_EQ(t == 0 ? 1u : 0u, KeyButtonFields::FirstKeyWord(key));
+        EXPECT_EQ(t == 0 ? 1 : 0, KeyButtonFields::KeypadFlag(key));
+    }
+    auto* keypadDefault =
+        dynamic_cast<KeyButtonRecord*>(m_window.m_kindDefaults.RecordOf(TYPE_KEYPAD_DESIGN));
+    ASSERT_NE(keypadDefault, nullptr);
+    EXPECT_EQ(41, FieldOf(*keypadDefault, KindDefaultField::DesignB)) << "the last key's design";
+    EXPECT_EQ(0x111, FieldOf(*keypadDefault, DesignWord(1)));
+}
+
+TEST_F(ScreenEntitiesDialogChangesTest, AnUnmarkedKeyGroupSharesTheEditedLookButKeepsEachKey)
+{
+    uint32_t first = 0;
+    uint32_t second = 0;
+    AddPart<KeyButtonRecord>(TYPE_KEY_BUTTON, {0, 0, 19, 11}, "k0", first)->PartRecord().KeyCode() = 0x41;
+    KindTestPart<KeyButtonRecord>* other =
+        AddPart<KeyButtonRecord>(TYPE_KEY_BUTTON, {25, 0, 44, 11}, "k1", second);
+    other->PartRecord().KeyCode() = 0x42;
+    KeyButtonFields::KeypadDesignNumber(other->PartRecord()) = 3;
+    m_selection = ListOf({kBegin, first, second, kEnd}).m_Objects;
+
+    KeyButtonRecord edited;
+    edited.m_Objects = ListOf({first}).m_Objects;
+    edited.m_OwnerKey = kScreen;
+    edited.m_StartPoint = CPoint(0, 0);
+    edited.m_EndPoint = CPoint(44, 11);
+    WriteKindField(edited, DesignWord(2), 0x222);
+    Apply(169, &edited);
+
+    EXPECT_EQ(0, m_frame.Count(WM_CORE_FRAME_MERGE_OBJECTS)) << "nothing is made again";
+    EXPECT_EQ(0x42, other->PartRecord().KeyCode());
+    EXPECT_EQ(0x222, FieldOf(other->PartRecord(), DesignWord(2)));
+    EXPECT_EQ(0u, KeyButtonFields::KeypadDesignNumber(other->PartRecord()));
+}
+
+TEST_F(ScreenEntitiesDialogChangesTest, ADisplaysGroupSheetLaysTheKeysOutOnOkAndPutsTheDisplayBackOnCancel)
+{
+    uint32_t log = 0;
+    uint32_t key = 0;
+    KindTestPart<AlarmLogRecord>* display =
+        AddPart<AlarmLogRecord>(TYPE_ALARM_LOG, {10, 20, 110, 80}, "log", log);
+    AddPart<KeyButtonRecord>(TYPE_KEY_BUTTON, {10, 90, 29, 101}, "key", key)->PartRecord().KeyCode() = 0x30;
+    m_selection = ListOf({kBegin, log, key, kEnd}).m_Objects;
+    FigureRecord group = ListOf({kBegin, log, key, kEnd});
+    auto moveTo = [](ScreenObjectRecord* record, LONG x)
+    {
+        auto* edited = dynamic_cast<AlarmLogRecord*>(record);
+        edited->m_EndPoint = CPoint(x + 100, edited->m_EndPoint.y);
+        edited->m_StartPoint.x = x;
+    };
+
+    // The sheet shows the group's list numbers: the key's second differs from the log's.
+    PartFields::ListNumber1(display->PartRecord()) = 4;
+    PartFields::ListNumber2(display->PartRecord()) = 5;
+    auto* keyPart = dynamic_cast<KindTestPart<KeyButtonRecord>*>(m_window.LookupObject(key));
+    PartFields::ListNumber1(keyPart->PartRecord()) = 4;
+    PartFields::ListNumber2(keyPart->PartRecord()) = 6;
+
+    // OK: the display takes the edited record and its keys are laid out for it.
+    std::vector<int> sheets;
+    {
+        DialogLoaderDouble loader(
+            m_process.Table(), IDOK,
+            [&](int code, DataRecord* record)
+            {
+                sheets.push_back(code);
+                EXPECT_EQ(4, PartFields::ListNumber1(*dynamic_cast<PartsRecord*>(record)));
+                EXPECT_EQ(-1, PartFields::ListNumber2(*dynamic_cast<PartsRecord*>(record)));
+                moveTo(dynamic_cast<ScreenObjectRecord*>(record), 40);
+            });
+        EXPECT_EQ(1, Send(WM_SE_EDIT_SELECTION, 0, &group));
+    }
+    EXPECT_EQ(std::vector<int>({22}), sheets);
+    EXPECT_EQ(40, display->PartRecord().m_StartPoint.x);
+    EXPECT_EQ(3u, m_merged.size()) << "the display, the reused key and a new one";
+    EXPECT_EQ(0, m_window.m_dialogChanges);
+
+    // A page applies a move while the sheet is open, then the sheet is cancelled: the display is
+    // put back where it was and its keys are laid out for it again.
+    m_merged.clear();
+    {
+        DialogLoaderDouble loader(m_process.Table(), IDCANCEL,
+                                  [&](int, DataRecord*)
+                                  {
+                                      AlarmLogRecord page = display->PartRecord();
+                                      moveTo(&page, 70);
+                                      EXPECT_EQ(1, Apply(169, &page));
+                                      EXPECT_EQ(70, display->PartRecord().m_StartPoint.x);
+                                  });
+        EXPECT_EQ(0, Send(WM_SE_EDIT_SELECTION, 0, &group));
+    }
+    EXPECT_EQ(40, display->PartRecord().m_StartPoint.x);
+    EXPECT_EQ(6u, m_merged.size()) << "laid out by the page and again by the cancel";
+    EXPECT_EQ(0, m_window.m_dialogChanges);
+}
+
+TEST_F(ScreenEntitiesDialogChangesTest, ADisplayOnAScreenWithoutItsWindowGetsNoKeysThatBelongNowhere)
+{
+    uint32_t log = 0;
+    uint32_t key = 0;
+    KindTestPart<AlarmLogRecord>* display =
+        AddPart<AlarmLogRecord>(TYPE_ALARM_LOG, {10, 20, 110, 80}, "log", log);
+    AddPart<KeyButtonRecord>(TYPE_KEY_BUTTON, {10, 90, 29, 101}, "key", key);
+    m_selection = ListOf({kBegin, log, key, kEnd}).m_Objects;
+    AlarmLogRecord edited = display->PartRecord();
+    edited.m_OwnerKey = kScreen + 1;
+    EXPECT_EQ(0, Apply(169, &edited));
+    EXPECT_EQ(2, m_window.Objects().GetCount()) << "no key was made";
+    EXPECT_EQ(0, m_frame.Count(WM_CORE_FRAME_MERGE_OBJECTS));
+    EXPECT_EQ(0, m_window.m_dialogChanges);
 }
 } // namespace

@@ -7,6 +7,8 @@
 #include "Contracts/Core/WorkspaceValueId.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "DialogLoaderDouble.h"
+#include "CKeyButton.h"
+#include "KindDefaultField.h"
 #include "KindTestPart.h"
 #include "PartFields.h"
 #include "Records/ScreenObjects/AlarmListDisplayRecord.h"
@@ -45,11 +47,13 @@ protected:
     // the record and answers result.
     LRESULT EditWithDialog(FigureRecord& list, LRESULT result, DialogLoaderDouble::Edit edit = nullptr)
     {
-        DialogLoaderDouble loader(m_process.Table(), result, [this, edit](int code, DataRecord* record) {
-            m_dialogCodes.push_back(code);
-            if (edit)
-                edit(code, record);
-        });
+        DialogLoaderDouble loader(m_process.Table(), result,
+                                  [this, edit](int code, DataRecord* record)
+                                  {
+                                      m_dialogCodes.push_back(code);
+                                      if (edit)
+                                          edit(code, record);
+                                  });
         return Send(WM_SE_EDIT_SELECTION, 0, &list);
     }
 
@@ -69,7 +73,9 @@ class ScreenEntitiesNewObjectsTest : public ScreenEntitiesPropertyEditingTest
 {
 protected:
     int32_t m_operationMode = 1;
-    SlotDouble m_core{m_process.Table(), SLOT_CORE, [this](UINT message, WPARAM wParam, LPARAM lParam) {
+    SlotDouble m_core{m_process.Table(), SLOT_CORE,
+                      [this](UINT message, WPARAM wParam, LPARAM lParam)
+                      {
                           if (message != WM_CORE_GET_VALUE)
                               return LRESULT(0);
                           auto* value = reinterpret_cast<int32_t*>(lParam);
@@ -141,7 +147,8 @@ TEST_F(ScreenEntitiesPropertyEditingTest, TheCurrentStyleFollowsAFigureEditedInT
 
 TEST_F(ScreenEntitiesPropertyEditingTest, EachFamilyOpensItsSheetAndMixedFamiliesOpenNone)
 {
-    uint32_t bit = 0, word = 0, print = 0, lamp = 0, input1 = 0, input2 = 0, number = 0, message = 0, switcher = 0;
+    uint32_t bit = 0, word = 0, print = 0, lamp = 0, input1 = 0, input2 = 0, number = 0, message = 0,
+             switcher = 0;
     AddPart<BitButtonRecord>(TYPE_BIT_BUTTON, {0, 0, 10, 10}, "bit", &bit);
     AddPart<WordButtonRecord>(TYPE_WORD_BUTTON, {0, 0, 10, 10}, "word", &word);
     AddPart<PrintButtonRecord>(TYPE_PRINT_BUTTON, {0, 0, 10, 10}, "print", &print);
@@ -157,12 +164,8 @@ TEST_F(ScreenEntitiesPropertyEditingTest, EachFamilyOpensItsSheetAndMixedFamilie
         std::vector<int> dialogs;
     };
     const std::vector<Case> cases = {
-        {{bit, word, print}, {89}},
-        {{bit, word, print, lamp}, {}},
-        {{kBegin, lamp, lamp, kEnd}, {89}},
-        {{input1, input2}, {90}},
-        {{kBegin, number, kEnd}, {91}},
-        {{message, message}, {92}},
+        {{bit, word, print}, {89}}, {{bit, word, print, lamp}, {}}, {{kBegin, lamp, lamp, kEnd}, {89}},
+        {{input1, input2}, {90}},   {{kBegin, number, kEnd}, {91}}, {{message, message}, {92}},
         {{message, switcher}, {}},
     };
     for (const Case& c : cases)
@@ -188,17 +191,20 @@ TEST_F(ScreenEntitiesPropertyEditingTest, CancellingLeavesEveryRecordAsItWas)
     for (auto* input : inputs)
         before.push_back(input->PartRecord());
     FigureRecord list = ListOf({a, b, c});
-    EXPECT_EQ(0, EditWithDialog(list, IDCANCEL, [](int, DataRecord* record) {
-                  auto& edit = *dynamic_cast<PartsRecord*>(record);
-                  edit.m_StartPoint = CPoint(1, 1);
-                  PartFields::DesignSource(edit) = DESIGN_FROM_PICTURES;
-              }));
+    EXPECT_EQ(0, EditWithDialog(list, IDCANCEL,
+                                [](int, DataRecord* record)
+                                {
+                                    auto& edit = *dynamic_cast<PartsRecord*>(record);
+                                    edit.m_StartPoint = CPoint(1, 1);
+                                    PartFields::DesignSource(edit) = DESIGN_FROM_PICTURES;
+                                }));
     EXPECT_EQ(std::vector<int>({90}), m_dialogCodes);
     for (size_t index = 0; index < inputs.size(); ++index)
     {
         EXPECT_EQ(before[index].m_StartPoint, inputs[index]->PartRecord().m_StartPoint) << index;
         EXPECT_EQ(before[index].m_EndPoint, inputs[index]->PartRecord().m_EndPoint) << index;
-        EXPECT_EQ(PartFields::DesignSource(before[index]), PartFields::DesignSource(inputs[index]->PartRecord()));
+        EXPECT_EQ(PartFields::DesignSource(before[index]),
+                  PartFields::DesignSource(inputs[index]->PartRecord()));
     }
 }
 
@@ -209,12 +215,14 @@ TEST_F(ScreenEntitiesPropertyEditingTest, OkGivesEveryPartTheEditAndKeepsWhereTh
     auto* second = AddPart<LampRecord>(TYPE_LAMP, {20, 30, 50, 40}, "b", &b);
     FigureRecord list = ListOf({a, b});
     LONG offeredTop = 0;
-    EXPECT_EQ(1, EditWithDialog(list, IDOK, [&offeredTop](int, DataRecord* record) {
-                  auto& edit = *dynamic_cast<PartsRecord*>(record);
-                  offeredTop = edit.m_StartPoint.y;
-                  edit.m_StartPoint.x = 10;
-                  PartFields::DesignSource(edit) = DESIGN_PLAIN;
-              }));
+    EXPECT_EQ(1, EditWithDialog(list, IDOK,
+                                [&offeredTop](int, DataRecord* record)
+                                {
+                                    auto& edit = *dynamic_cast<PartsRecord*>(record);
+                                    offeredTop = edit.m_StartPoint.y;
+                                    edit.m_StartPoint.x = 10;
+                                    PartFields::DesignSource(edit) = DESIGN_PLAIN;
+                                }));
     EXPECT_EQ(-1, offeredTop) << "the parts differ in their tops";
     EXPECT_EQ(CPoint(10, 0), first->PartRecord().m_StartPoint);
     EXPECT_EQ(CPoint(20, 10), first->PartRecord().m_EndPoint) << "its width and height stay";
@@ -224,19 +232,66 @@ TEST_F(ScreenEntitiesPropertyEditingTest, OkGivesEveryPartTheEditAndKeepsWhereTh
     EXPECT_EQ(DESIGN_PLAIN, PartFields::DesignSource(second->PartRecord()));
 }
 
-TEST_F(ScreenEntitiesPropertyEditingTest, AMissingMemberOrAKeyGroupOpensNoSheet)
+TEST_F(ScreenEntitiesPropertyEditingTest, AMissingMemberOpensNoSheetAndADisplaysKeyGroupOpensItsOwn)
 {
     uint32_t lamp = 0, key = 0, display = 0;
     AddPart<LampRecord>(TYPE_LAMP, {0, 0, 10, 10}, "lamp", &lamp);
     AddPart<KeyButtonRecord>(TYPE_KEY_BUTTON, {0, 0, 10, 10}, "key", &key);
-    AddPart<AlarmListDisplayRecord>(TYPE_ALARM_LIST_DISPLAY, {0, 20, 10, 30}, "alarms", &display);
+    auto* alarms =
+        AddPart<AlarmListDisplayRecord>(TYPE_ALARM_LIST_DISPLAY, {0, 20, 10, 30}, "alarms", &display);
     FigureRecord missing = ListOf({lamp, 777});
     EXPECT_EQ(0, EditWithDialog(missing, IDOK));
-    FigureRecord keyGroup = ListOf({kBegin, key, display, kEnd});
-    EXPECT_EQ(0, EditWithDialog(keyGroup, IDOK));
     EXPECT_TRUE(m_dialogCodes.empty());
+    FigureRecord keyGroup = ListOf({kBegin, key, display, kEnd});
+    EXPECT_EQ(0, EditWithDialog(keyGroup, IDCANCEL,
+                                [](int, DataRecord* record)
+                                { dynamic_cast<PartsRecord*>(record)->m_Comment = "cancelled"; }));
+    EXPECT_EQ(std::vector<int>({22}), m_dialogCodes);
+    EXPECT_STREQ("", alarms->PartRecord().m_Comment);
     FigureRecord noLoader = ListOf({lamp, lamp});
     EXPECT_EQ(0, Send(WM_SE_EDIT_SELECTION, 0, &noLoader)) << "without a dialog loader nothing is applied";
+}
+
+TEST_F(ScreenEntitiesPropertyEditingTest, AKeypadOpensTheKeypadDesignSheetOrItsKeysSheet)
+{
+    uint32_t first = 0, second = 0;
+    auto* firstKey = AddPart<KeyButtonRecord>(TYPE_KEY_BUTTON, {0, 0, 10, 10}, "k0", &first);
+    auto* secondKey = AddPart<KeyButtonRecord>(TYPE_KEY_BUTTON, {12, 0, 22, 10}, "k1", &second);
+    KeyButtonFields::KeypadDesignNumber(firstKey->PartRecord()) = 12;
+    KeyButtonFields::FirstKeyWord(firstKey->PartRecord()) = 1;
+    KeyButtonFields::KeypadFlag(firstKey->PartRecord()) = 1;
+    firstKey->PartRecord().KeyCode() = 0x41;
+    secondKey->PartRecord().KeyCode() = 0x42;
+    FigureRecord keypad = ListOf({kBegin, first, second, kEnd});
+    auto restyle = [](int, DataRecord* record)
+    {
+        EXPECT_EQ(TYPE_KEYPAD_DESIGN, dynamic_cast<KeyButtonRecord*>(record)->m_TypeCode);
+        WriteKindField(*record, DesignWord(1), 0x55);
+    };
+
+    // Cancelled: no key changes.
+    const int64_t before = KindFieldOf(secondKey->PartRecord(), DesignWord(1));
+    ASSERT_NE(0x55, before);
+    EXPECT_EQ(0, EditWithDialog(keypad, IDCANCEL, restyle));
+    EXPECT_EQ(before, KindFieldOf(secondKey->PartRecord(), DesignWord(1)));
+
+    // Confirmed with the same keypad design: every key takes the look and keeps its own code; the
+    // first keeps the keypad's marks, and the keypad default is the edited record.
+    EXPECT_EQ(1, EditWithDialog(keypad, IDOK, restyle));
+    EXPECT_EQ(std::vector<int>({52, 52}), m_dialogCodes);
+    for (auto* key : {firstKey, secondKey})
+        EXPECT_EQ(0x55, KindFieldOf(key->PartRecord(), DesignWord(1)));
+    EXPECT_EQ(0x42, secondKey->PartRecord().KeyCode());
+    EXPECT_EQ(12u, KeyButtonFields::KeypadDesignNumber(firstKey->PartRecord()));
+    EXPECT_EQ(1u, KeyButtonFields::FirstKeyWord(firstKey->PartRecord()));
+    ASSERT_NE(nullptr, m_window.m_kindDefaults.RecordOf(TYPE_KEYPAD_DESIGN));
+    EXPECT_EQ(0x55, KindFieldOf(*m_window.m_kindDefaults.RecordOf(TYPE_KEYPAD_DESIGN), DesignWord(1)));
+
+    // A keypad not made from a keypad design edits its keys' common values.
+    KeyButtonFields::KeypadFlag(firstKey->PartRecord()) = 0;
+    m_dialogCodes.clear();
+    EXPECT_EQ(0, EditWithDialog(keypad, IDCANCEL));
+    EXPECT_EQ(std::vector<int>({114}), m_dialogCodes);
 }
 
 TEST_F(ScreenEntitiesNewObjectsTest, ANewPartTakesTheSettingModeAndOpensItsSheetUnlessTold)
@@ -279,7 +334,8 @@ TEST_F(ScreenEntitiesNewObjectsTest, ANewGroupTakesTheModeInEveryMemberAndItsFam
     EXPECT_EQ(std::vector<std::string>({"a:Update20=7", "b:Update20=7"}), TestObject::Log());
 
     TestObject::Log().clear();
-    DialogLoaderDouble loader(m_process.Table(), IDCANCEL, [this](int code, DataRecord*) { m_dialogCodes.push_back(code); });
+    DialogLoaderDouble loader(m_process.Table(), IDCANCEL,
+                              [this](int code, DataRecord*) { m_dialogCodes.push_back(code); });
     EXPECT_EQ(0, Send(WM_SE_EDIT_NEW_OBJECTS, 0, &list));
     EXPECT_EQ(std::vector<int>({89}), m_dialogCodes);
     EXPECT_TRUE(Logged("b:Cancelled"));
@@ -291,7 +347,8 @@ TEST_F(ScreenEntitiesNewObjectsTest, ANewGroupTakesTheModeInEveryMemberAndItsFam
     AddPart<KeyButtonRecord>(TYPE_KEY_BUTTON, {0, 0, 10, 10}, "key", &key);
     AddPart<AlarmListDisplayRecord>(TYPE_ALARM_LIST_DISPLAY, {0, 20, 10, 30}, "alarms", &display);
     FigureRecord keyGroup = ListOf({kBegin, key, display, kEnd});
-    EXPECT_EQ(1, Send(WM_SE_EDIT_NEW_OBJECTS, 0, &keyGroup));
-    EXPECT_TRUE(m_dialogCodes.empty());
-    EXPECT_EQ(std::vector<std::string>({"key:Update20=7", "alarms:Update20=7"}), TestObject::Log());
+    EXPECT_EQ(0, Send(WM_SE_EDIT_NEW_OBJECTS, 0, &keyGroup));
+    EXPECT_EQ(std::vector<int>({22}), m_dialogCodes) << "the display's group sheet";
+    EXPECT_EQ(std::vector<std::string>({"key:Update20=7", "alarms:Update20=7", "alarms:Cancelled"}),
+              TestObject::Log());
 }

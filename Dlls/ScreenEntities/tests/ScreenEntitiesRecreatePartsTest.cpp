@@ -15,7 +15,9 @@
 #include "SlotDouble.h"
 #include "SlotTable.h"
 #include "Records/ScreenObjects/FigureRecord.h"
+#include "Records/ScreenObjects/BitButtonRecord.h"
 #include "Records/ScreenObjects/LampRecord.h"
+#include "Records/ScreenObjects/NumDisplayRecord.h"
 #include "Records/ScreenObjects/NumInputRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "SevaScreenEntitiesSeries.h"
@@ -30,7 +32,10 @@ constexpr uint32_t kWindowlessScreen = 5;
 class RecreatedInput : public KindTestPart<NumInputRecord>
 {
 public:
-    explicit RecreatedInput(const char* name) : KindTestPart<NumInputRecord>(TYPE_NUM_INPUT, {0, 0, 16, 16}, name) {}
+    explicit RecreatedInput(const char* name)
+        : KindTestPart<NumInputRecord>(TYPE_NUM_INPUT, {0, 0, 16, 16}, name)
+    {
+    }
 };
 
 ScreenObjectFactory RecreateFactory()
@@ -38,7 +43,10 @@ ScreenObjectFactory RecreateFactory()
     return ScreenObjectFactory({
         {TYPE_NUM_INPUT, []() -> CScreenEntity* { return new RecreatedInput("new"); },
          [](int32_t, DataRecord*) -> CScreenEntity* { return new RecreatedInput("new"); }},
-        {TYPE_LAMP, []() -> CScreenEntity* { return new KindTestPart<LampRecord>(TYPE_LAMP, {0, 0, 16, 16}); },
+        {TYPE_LAMP,
+         []() -> CScreenEntity* {
+             return new KindTestPart<LampRecord>(TYPE_LAMP, {0, 0, 16, 16});
+         },
          [](int32_t, DataRecord*) -> CScreenEntity* {
              return new KindTestPart<LampRecord>(TYPE_LAMP, {0, 0, 16, 16});
          }},
@@ -93,16 +101,19 @@ protected:
     SlotTableProcess m_process;
     ProjectManagerDouble m_projectManager{m_process.Table()};
     // The screen's frame, standing in the core's slot only to have a live window.
-    SlotDouble m_frameDouble{m_process.Table(), SLOT_CORE, [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
-        if (message == WM_CORE_FRAME_UPDATE_OBJECTS)
-            m_swappedIn = ItemsOf(*reinterpret_cast<CObjectGroupList*>(lParam));
-        if (message == WM_CORE_FRAME_VIEW_REQUEST_6097)
-        {
-            m_undoCode = wParam;
-            m_undoHalves = ItemsOf(reinterpret_cast<ScreenObjectRecord*>(lParam)->m_Objects);
-        }
-        return 1;
-    }};
+    SlotDouble m_frameDouble{m_process.Table(), SLOT_CORE,
+                             [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+                             {
+                                 if (message == WM_CORE_FRAME_UPDATE_OBJECTS)
+                                     m_swappedIn = ItemsOf(*reinterpret_cast<CObjectGroupList*>(lParam));
+                                 if (message == WM_CORE_FRAME_VIEW_REQUEST_6097)
+                                 {
+                                     m_undoCode = wParam;
+                                     m_undoHalves =
+                                         ItemsOf(reinterpret_cast<ScreenObjectRecord*>(lParam)->m_Objects);
+                                 }
+                                 return 1;
+                             }};
     RecordingWindow& m_frame = m_frameDouble.Window();
     ScreenObjectFactory m_factory = RecreateFactory();
     CScreenEntitiesWnd m_window{SevaScreenEntitiesSeries(), m_factory};
@@ -141,7 +152,8 @@ TEST_F(ScreenEntitiesRecreatePartsTest, ARefusalMakesNothingAndLeavesTheScreenAl
     const CObjectGroupList unknown = ListOf({input, 999});
     const CObjectGroupList empty = ListOf({});
     const uint32_t next = m_window.References().Next();
-    for (const CObjectGroupList* list : {&withLamp, &unknown, &empty, static_cast<const CObjectGroupList*>(nullptr)})
+    for (const CObjectGroupList* list :
+         {&withLamp, &unknown, &empty, static_cast<const CObjectGroupList*>(nullptr)})
     {
         EXPECT_EQ(0, Recreate(list));
         EXPECT_EQ(3, m_window.Objects().GetCount());
@@ -153,5 +165,36 @@ TEST_F(ScreenEntitiesRecreatePartsTest, ARefusalMakesNothingAndLeavesTheScreenAl
     EXPECT_EQ(3, m_window.Objects().GetCount()) << "the part made is dropped again";
     EXPECT_EQ(next, m_window.References().Next());
     EXPECT_TRUE(TestObject::Log().empty()) << "nothing released or registered";
-    EXPECT_EQ(0, m_frame.Count(WM_CORE_FRAME_UPDATE_OBJECTS) + m_frame.Count(WM_CORE_FRAME_VIEW_REQUEST_6097));
+    EXPECT_EQ(0,
+              m_frame.Count(WM_CORE_FRAME_UPDATE_OBJECTS) + m_frame.Count(WM_CORE_FRAME_VIEW_REQUEST_6097));
+}
+
+TEST_F(ScreenEntitiesRecreatePartsTest, PartsOfOtherKindsBecomeTheAskedKindWithTheSettingsEveryPartHas)
+{
+    // A window with the library's own part classes, so that the new inputs are real ones.
+    CScreenEntitiesWnd library{SevaScreenEntitiesSeries()};
+    auto* button = new KindTestPart<BitButtonRecord>(TYPE_BIT_BUTTON, {10, 20, 50, 40}, "button");
+    auto* display = new KindTestPart<NumDisplayRecord>(TYPE_NUM_DISPLAY, {60, 20, 120, 44}, "display");
+    std::vector<PartsRecord*> olds = {&button->PartRecord(), &display->PartRecord()};
+    for (PartsRecord* old : olds)
+    {
+        old->m_OwnerKey = kScreen;
+        old->m_Comment = old == olds[0] ? "was a button" : "was a display";
+    }
+    const CObjectGroupList parts = ListOf({library.AddObject(button), library.AddObject(display)});
+    EXPECT_NE(0, library.SendMessage(WM_SE_RECREATE_PARTS, TYPE_NUM_INPUT, reinterpret_cast<LPARAM>(&parts)));
+
+    ASSERT_EQ(2u, m_swappedIn.size());
+    for (size_t i = 0; i < olds.size(); ++i)
+    {
+        CScreenEntity* made = library.LookupObject(m_swappedIn[i]);
+        ASSERT_NE(nullptr, made);
+        EXPECT_EQ(TYPE_NUM_INPUT, made->GetTypeCode());
+        NumInputRecord taken;
+        ASSERT_NE(0, made->GetRecord(&taken));
+        EXPECT_EQ(TYPE_NUM_INPUT, taken.m_TypeCode) << "the new part keeps its own kind";
+        EXPECT_STREQ(olds[i]->m_Comment, taken.m_Comment) << i;
+        EXPECT_EQ(olds[i]->m_StartPoint, taken.m_StartPoint) << i;
+        EXPECT_EQ(m_swappedIn[i], taken.m_Objects.GetObjectReference(0)) << "and its own reference";
+    }
 }

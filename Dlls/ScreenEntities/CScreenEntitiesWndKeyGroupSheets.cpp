@@ -1,0 +1,149 @@
+// The property sheets of the key-button groups: a keypad made from a keypad design edits one key
+// record for the whole keypad, any other keypad the keys' common values, and a display's sheet edits
+// the display with its keys laid out again afterwards. A cancelled sheet leaves every member as it was.
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "CKeyButton.h"
+#include "CScreenEntitiesWnd.h"
+#include "CScreenEntity.h"
+#include "Contracts/DialogLoader/DialogLoaderMessages.h"
+#include "KindRecordFactory.h"
+#include "ObjectListWalker.h"
+#include "PartFamilies.h"
+#include "Records/ScreenObjects/FigureRecord.h"
+#include "Records/ScreenObjects/PartsRecord.h"
+#include "Records/ScreenObjects/ScreenObjectTypes.h"
+#include "SlotTable.h"
+
+namespace
+{
+constexpr int kKeypadDesignSheet = 52;
+constexpr int kKeypadSheet = 114;
+constexpr int kDisplayGroupSheet = 22;
+constexpr LRESULT kDialogOk = 1;
+// A part's share of a combined record: its list numbers, left mixed where the members differ.
+constexpr int kListShareQuery = 167;
+
+LRESULT RunSheet(int code, ScreenObjectRecord& record)
+{
+    return SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, code, reinterpret_cast<LPARAM>(&record));
+}
+
+// The records of a group's members, read before its sheet opens, so that a cancel can give them back.
+class SavedMembers
+{
+public:
+    // False when a listed member is not in the table or does not give its record.
+    bool Collect(const CScreenEntitiesWnd& window, const CObjectGroupList& list)
+    {
+        ObjectListWalker walker(list);
+        ListedItem item;
+        while (walker.Next(item))
+        {
+            if (item.kind == ITEM_GROUP_BEGIN || item.kind == ITEM_GROUP_END)
+                continue;
+            CScreenEntity* member = window.LookupObject(item.reference);
+            std::unique_ptr<ScreenObjectRecord> record =
+                member != nullptr ? KindRecordFactory::Create(member->GetTypeCode()) : nullptr;
+            if (record == nullptr || member->GetRecord(record.get()) == 0)
+                return false;
+            m_members.emplace_back(member, std::move(record));
+        }
+        return !m_members.empty();
+    }
+    void Restore() const
+    {
+        for (const auto& [member, record] : m_members)
+            member->SetRecord(record.get());
+    }
+    ScreenObjectRecord* RecordOf(int32_t typeCode) const
+    {
+        for (const auto& [member, record] : m_members)
+            if (member->GetTypeCode() == typeCode)
+                return record.get();
+        return nullptr;
+    }
+
+private:
+    std::vector<std::pair<CScreenEntity*, std::unique_ptr<ScreenObjectRecord>>> m_members;
+};
+} // namespace
+
+LRESULT CScreenEntitiesWnd::EditKeyGroupProperties(int32_t kind, const ScreenObjectRecord& record)
+{
+    return kind == TYPE_KEY_BUTTON ? EditKeypadProperties(record) : EditDisplayGroupProperties(kind, record);
+}
+
+LRESULT CScreenEntitiesWnd::EditKeypadProperties(const ScreenObjectRecord& record)
+{
+    SavedMembers saved;
+    auto* first = dynamic_cast<KeyButtonRecord*>(
+        saved.Collect(*this, record.m_Objects) ? saved.RecordOf(TYPE_KEY_BUTTON) : nullptr);
+    if (first == nullptr)
+        return 0;
+    if (KeyButtonFields::KeypadFlag(*first) == 0)
+        return EditPartFamily(PartFamilies::kButtons, record, kKeypadSheet);
+    KeyButtonRecord keypad = *first;
+    keypad.m_TypeCode = TYPE_KEYPAD_DESIGN;
+    if (RunSheet(kKeypadDesignSheet, keypad) != kDialogOk)
+    {
+        saved.Restore();
+        return 0;
+    }
+    FigureRecord working;
+    working.m_Objects = record.m_Objects;
+    // Another keypad design gives other keys: the keypad is made again from it. Otherwise every key
+    // takes the edited look and keeps its code, its texts, its place and the keypad's marks.
+    if (KeyButtonFields::KeypadDesignNumber(keypad) != KeyButtonFields::KeypadDesignNumber(*first))
+        return RebuildKeypadGroup(keypad, working) != 0 ? 1 : 0;
+    ShareKeySettings(keypad, working.m_Objects, true);
+    m_kindDefaults.StoreDefaults(TYPE_KEYPAD_DESIGN, keypad);
+    return 1;
+}
+
+LRESULT CScreenEntitiesWnd::EditDisplayGroupProperties(int32_t kind, const ScreenObjectRecord& record)
+{
+    SavedMembers saved;
+    CScreenEntity* display = FirstMemberOfType(record.m_Objects, kind);
+    ScreenObjectRecord* savedDisplay =
+        saved.Collect(*this, record.m_Objects) ? saved.RecordOf(kind) : nullptr;
+    std::unique_ptr<ScreenObjectRecord> combined = KindRecordFactory::Create(kind);
+    if (display == nullptr || savedDisplay == nullptr || combined == nullptr ||
+        display->GetRecord(combined.get()) == 0)
+        return 0;
+    if (kind == TYPE_ALARM_LOG)
+        AddListShares(record.m_Objects, *combined);
+    m_dialogChanges = 0;
+    const LRESULT answer = RunSheet(kDisplayGroupSheet, *combined);
+    const bool pageApplied = m_dialogChanges != 0;
+    m_dialogChanges = 0;
+    if (answer != kDialogOk && !pageApplied)
+    {
+        saved.Restore();
+        return 0;
+    }
+    // A page that applied its changes while the sheet was open laid the group out again: the group
+    // is now the screen's selection, and the keys listed before may be gone.
+    FigureRecord working;
+    if (!pageApplied)
+        working.m_Objects = record.m_Objects;
+    else if (!CopyActiveSelection(working))
+        return 0;
+    // On cancel the display takes its saved record back and its keys are laid out for it once more.
+    const LRESULT rebuilt =
+        EditDisplayKeyGroup(kind, answer == kDialogOk ? *combined : *savedDisplay, *display, working);
+    m_dialogChanges = 0;
+    return answer == kDialogOk && rebuilt != 0 ? 1 : 0;
+}
+
+void CScreenEntitiesWnd::AddListShares(const CObjectGroupList& members, ScreenObjectRecord& combined) const
+{
+    ObjectListWalker walker(members);
+    ListedItem item;
+    while (walker.Next(item))
+        if (item.kind != ITEM_GROUP_BEGIN && item.kind != ITEM_GROUP_END)
+            if (CScreenEntity* member = LookupObject(item.reference))
+                member->Query(kListShareQuery, &combined);
+}
