@@ -46,6 +46,7 @@ BEGIN_MESSAGE_MAP(CProjectDatabaseWnd, CComponentWnd)
     ON_MESSAGE(WM_PDB_GET_PROTOCOL_TYPES, OnGetProtocolTypes)
     ON_MESSAGE(WM_PDB_GET_USER_PROTOCOL_FOLDER, OnGetUserProtocolFolder)
     ON_MESSAGE(WM_PDB_GET_PROTOCOL_FILE_EXTENSION, OnGetProtocolFileExtension)
+    ON_MESSAGE(WM_PDB_GET_COMM_SETTINGS_EXTENSION, OnGetCommSettingsExtension)
     ON_MESSAGE(WM_PDB_BEGIN_PROJECT_START, OnBeginProjectStart)
     ON_MESSAGE(WM_PDB_END_PROJECT_START, OnEndProjectStart)
     ON_MESSAGE(WM_PDB_SET_NEW_PROJECT, OnSetNewProject)
@@ -287,6 +288,11 @@ LRESULT CProjectDatabaseWnd::OnGetUserProtocolFolder(WPARAM, LPARAM lParam)
 LRESULT CProjectDatabaseWnd::OnGetProtocolFileExtension(WPARAM, LPARAM lParam)
 {
     return m_database.GetProtocolFileExtension(Pointer<CString>(lParam));
+}
+
+LRESULT CProjectDatabaseWnd::OnGetCommSettingsExtension(WPARAM, LPARAM lParam)
+{
+    return m_database.GetCommSettingsExtension(Pointer<CString>(lParam));
 }
 
 // --- the project-start bracket and the kind of the next project request

@@ -53,6 +53,7 @@ private:
     LRESULT OnGetProtocolTypes(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetUserProtocolFolder(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetProtocolFileExtension(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetCommSettingsExtension(WPARAM wParam, LPARAM lParam);
     // The project-start bracket and the kind of the next project request
     LRESULT OnBeginProjectStart(WPARAM wParam, LPARAM lParam);
     LRESULT OnEndProjectStart(WPARAM wParam, LPARAM lParam);

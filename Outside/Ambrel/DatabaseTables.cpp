@@ -27,7 +27,7 @@ static const ProtocolRow kProtocols[] = {
     {"Simple Serial",                 "CONFIGURATIONDATA\\Devices\\SimpleSerial.def", 1, 0, {16, 64}},
 };
 
-const UserProtocolFiles kUserProtocols = {"UserProtocols", "upf"};
+const UserProtocolFiles kUserProtocols = {"UserProtocols", "upf", "vqc"};
 
 const char* const kLanguageTexts[] = {"ENG", "JPN", "CHS", "CHT", "KOR", "DEU", "FRA", "ITA"};
 const int kLanguageTextCount = static_cast<int>(sizeof(kLanguageTexts) / sizeof(kLanguageTexts[0]));

@@ -76,6 +76,7 @@ struct UserProtocolFiles
 {
     const char* userProtocolFolder;        // relative to the program folder, no trailing backslash
     const char* userProtocolFileExtension; // without the dot
+    const char* commSettingsFileExtension; // of the project's communication settings file, without the dot
 };
 
 extern const DatabaseValues kDatabase;

@@ -421,6 +421,11 @@ LRESULT ProjectDatabase::GetProtocolFileExtension(CString* extension) const
     return FillText(extension, kUserProtocols.userProtocolFileExtension);
 }
 
+LRESULT ProjectDatabase::GetCommSettingsExtension(CString* extension) const
+{
+    return FillText(extension, kUserProtocols.commSettingsFileExtension);
+}
+
 LRESULT ProjectDatabase::GetLanguageText(int32_t index, CString* text) const
 {
     if (index < 0 || index >= kLanguageTextCount)

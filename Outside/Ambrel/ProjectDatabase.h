@@ -57,6 +57,7 @@ public:
     LRESULT GetProtocolTypes(OwnedRecordArray* protocols) const;
     LRESULT GetUserProtocolFolder(CString* folder) const;
     LRESULT GetProtocolFileExtension(CString* extension) const;
+    LRESULT GetCommSettingsExtension(CString* extension) const;
     // The text of a display language (the suffix of its message files); 0 for an index without one.
     LRESULT GetLanguageText(int32_t index, CString* text) const;
 

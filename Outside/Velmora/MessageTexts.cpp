@@ -365,6 +365,7 @@ static const TextRow kRows[] = {
     {TXT_MSG_SER_KIND_NOT_STORED,    "The screen holds an object that cannot be stored yet; the screen was not saved."},
     {TXT_MSG_SER_TOO_MANY_LINKED_SCREENS, "A screen can be linked to at most five other screens; the screen was not saved."},
     {TXT_MSG_SER_SCREEN_NOT_WRITTEN, "The screen file %s could not be written; the stored screen is unchanged."},
+    {TXT_MSG_SER_HEX_KEYS_DIFFER, "Every key of a hexadecimal key table must have the same number of bytes. The settings were not saved."},
 };
 // clang-format on
 

@@ -61,6 +61,9 @@ public:
     LRESULT OnImportAddressListCsv(WPARAM wParam, LPARAM lParam);
     LRESULT OnSaveNumberList(WPARAM wParam, LPARAM lParam);
     LRESULT OnLoadNumberList(WPARAM wParam, LPARAM lParam);
+    // the communication settings file
+    LRESULT OnReadBinarySettings(WPARAM wParam, LPARAM lParam);
+    LRESULT OnWriteBinarySettings(WPARAM wParam, LPARAM lParam);
     // A request whose worker is not built yet: answers 0 and touches nothing.
     LRESULT OnWorkerNotBuilt(WPARAM wParam, LPARAM lParam);
 

@@ -167,6 +167,8 @@ TEST_F(ProjectDatabaseTest, NamesTheUserProtocolFilesAndTheProtocolsThatCarryThe
     CString extension;
     ASSERT_EQ(Ask(WM_PDB_GET_PROTOCOL_FILE_EXTENSION, 0, &extension), 1);
     EXPECT_STREQ(extension, "upf");
+    ASSERT_EQ(Ask(WM_PDB_GET_COMM_SETTINGS_EXTENSION, 0, &extension), 1);
+    EXPECT_STREQ(extension, "vqc");
     EXPECT_EQ(Ask(WM_PDB_GET_USER_PROTOCOL_FOLDER, 0, nullptr), 0);
 
     OwnedRecordArray protocols;

@@ -191,5 +191,8 @@ ProjectSettings& ProjectSettings::CopyFrom(const ProjectSettings& source)
     m_PrinterOption2 = source.m_PrinterOption2;
     m_PrinterCode = source.m_PrinterCode;
     m_PortEntries = source.m_PortEntries;
+    m_OiLinkUse = source.m_OiLinkUse;
+    m_OiLinkRole = source.m_OiLinkRole;
+    m_OiLinkFlag = source.m_OiLinkFlag;
     return *this;
 }
