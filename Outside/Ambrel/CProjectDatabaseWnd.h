@@ -54,6 +54,10 @@ private:
     LRESULT OnGetUserProtocolFolder(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetProtocolFileExtension(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetCommSettingsExtension(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetHostText(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetHostValueRadix(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetHostValueText(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetSubHostFile(WPARAM wParam, LPARAM lParam);
     // The project-start bracket and the kind of the next project request
     LRESULT OnBeginProjectStart(WPARAM wParam, LPARAM lParam);
     LRESULT OnEndProjectStart(WPARAM wParam, LPARAM lParam);

@@ -9,6 +9,7 @@
 #include "CString.h"
 #include "CStringArray.h"
 #include "ModelTable.h"
+#include "Records/Communication/HostTextEntry.h"
 #include "Records/Communication/OwnedRecordArray.h"
 #include "Records/Editor/GridFrameSettings.h"
 #include "Records/Project/ProjectOpenRecord.h"
@@ -58,6 +59,12 @@ public:
     LRESULT GetUserProtocolFolder(CString* folder) const;
     LRESULT GetProtocolFileExtension(CString* extension) const;
     LRESULT GetCommSettingsExtension(CString* extension) const;
+    LRESULT GetHostText(const CString* keyText, HostTextEntry* host) const;
+    // index: a value's number 1-4 in its first byte, replaced by the radix.
+    static LRESULT GetHostValueRadix(uint32_t* index);
+    // index: a value's number 1-4 in decimal, replaced by the value's text.
+    static LRESULT GetHostValueText(CString* index);
+    LRESULT GetSubHostFile(const CString* typeText, CString* file) const;
     // The text of a display language (the suffix of its message files); 0 for an index without one.
     LRESULT GetLanguageText(int32_t index, CString* text) const;
 

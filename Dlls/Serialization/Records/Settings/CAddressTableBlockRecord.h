@@ -54,4 +54,9 @@ public:
 private:
     void TakeSubHost(const ProjectSettings& settings);
     void ApplySubHostTable(ProjectSettings& settings) const;
+    static void OpenSubHostDevices(int32_t selection);
+
+    // The type texts of the two sub-host selections, as the project database names their files.
+    static constexpr UINT kFirstSubHostTypeText = 472;
+    static constexpr UINT kSecondSubHostTypeText = 473;
 };
