@@ -36,7 +36,7 @@ void SetPort(ProjectSettings& settings, int32_t kind, int32_t use)
     settings.m_PortEntries[kind].m_Use = use;
 }
 
-// Ports of the kinds 0, 1, 3, 4 and 6, two user communications, a printer and an option code.
+// Ports of the kinds 0, 1, 3, 4, 5 and 6, two user communications, a printer and an option code.
 void FillProject(ProjectSettings& settings)
 {
     SetPort(settings, 1, 1);
@@ -44,6 +44,7 @@ void FillProject(ProjectSettings& settings)
     SetPort(settings, 4, 16);
     settings.m_PortEntries[4].PortValue(5) = 1;
     SetPort(settings, 3, 32);
+    SetPort(settings, 5, 0);
     SetPort(settings, 6, 8);
     settings.m_PrinterType = 2;
     settings.m_OptionCode = 5;
@@ -58,7 +59,7 @@ void FillProject(ProjectSettings& settings)
 // What a project with no settings of its own reads back into.
 void FillEmptyProject(ProjectSettings& settings)
 {
-    for (int kind : {0, 1, 3, 4, 6})
+    for (int kind : {0, 1, 3, 4, 5, 6})
         SetPort(settings, kind, 0);
     settings.m_PrinterType = 5;
     settings.m_CommInterfaces.m_Interfaces.Add(new CommInterfaceSetting());
@@ -136,14 +137,15 @@ TEST_F(CCommSettingsFileTest, WritesTheFrameInFileOrderAndReadsItBack)
     const std::string file = TempFolder::Read(Path());
     ASSERT_EQ(file.size(), 164 + kFirstUserComm + kFirstUserCommBytes + kSecondUserCommBytes);
 
-    // Kinds 1, 2, 0, 4, 5, 3, 6, 7, 8, 9; a kind without settings has use, flag and second offset 0.
+    // Kinds 1, 2, 0, 4, 5, 3, 6, 7, 8, 9; a kind without settings (2, 7, 8, 9) has use, flag and second
+    // offset 0.
     const std::string head = ExpectedBytes()
                                  .U32(164)
                                  .Raw(Entry(0, 1, 1, 0, kPortBytes))
                                  .Raw(Entry(1, 0, 0, 8, 0))
                                  .Raw(Entry(2, 2, 1, 16, kPortBytes + kNetworkBytes))
                                  .Raw(Entry(3, 16, 1, 24, kFirstUserComm))
-                                 .Raw(Entry(4, 0, 0, 172, 0))
+                                 .Raw(Entry(4, 0, 1, 172, 0)) // the parallel port is on without a use
                                  .Raw(Entry(5, 32, 0, 176, kFirstUserComm + kFirstUserCommBytes))
                                  .Raw(Entry(6, 8, 0, 180, kPortBytes + kNetworkBytes + 4))
                                  .Raw(Entry(7, 0, 0, 184, 0))
@@ -260,4 +262,63 @@ TEST_F(CCommSettingsFileTest, ASaveWithoutRoomOrFolderAnswersZeroAndKeepsTheOldF
     EXPECT_EQ(Write(settings), 0) << "the folder does not exist";
     EXPECT_EQ(TempFolder::Read(Path()), "old");
     EXPECT_EQ(GetFileAttributesA(m_folder.File("Panel.vqc.new").c_str()), INVALID_FILE_ATTRIBUTES);
+}
+
+TEST_F(CCommSettingsFileTest, AnOlderModelReadsTheShortLayoutAndNoOtherProjectDoes)
+{
+    // Six entries and six port records (the Ethernet block in its 84-byte form), the network block
+    // with its 12-byte options, the 8-byte printer block.
+    constexpr uint32_t kShortPorts = 8 + 8 + 8 + 84 + 4 + 4;
+    constexpr uint32_t kShortNetwork = 12 + 32 + 8 + 512;
+    const uint32_t option = kShortPorts + kShortNetwork;
+    const uint32_t printer = option + 4;
+    const uint32_t firstUserComm = printer + 8 + 24;
+    ExpectedBytes file;
+    file.U32(100)
+        .Raw(Entry(0, 1, 1, 0, kShortPorts))
+        .Raw(Entry(1, 0, 0, 8, 0))
+        .Raw(Entry(2, 4, 1, 16, option))
+        .Raw(Entry(3, 16, 1, 24, firstUserComm))
+        .Raw(Entry(4, 8, 1, 108, printer))
+        .Raw(Entry(5, 0, 0, 112, 0));
+    file.Raw(std::string(24 + 84 + 8, '\0'));
+    file.U8(1).Raw(std::string(11, '\0')).Raw(std::string(32 + 8 + 512, '\0')); // network enabled
+    file.U8(6).U8(0).U16(0);                                                       // option code 6
+    file.U8(3).Raw(std::string(7, '\0'));                                          // printer type 3
+    file.I32(0).U32(0).Raw(std::string(16, '\0'));                                 // no sub-host
+    file.U32(0).U32(16).U8(20).U8(0).U16(0).U8(4).U8(0x61).U8(0).U8(0).PaddedText("Old");
+    file.U32(0).U32(16).U8(20).U8(0).U16(0).U8(4).U8(0x61).U8(0).U8(0).PaddedText("");
+    m_folder.Write("Panel.vqc", file.Bytes());
+
+    const struct
+    {
+        int32_t variant;
+        int expected;
+    } cases[] = {{13, 1}, {0x34, 0}, {-1, 0}};
+    for (const auto& c : cases)
+    {
+        m_project.m_OperationCode = 47;
+        m_project.m_ModelCode = c.variant;
+        ProjectSettings back;
+        back.CopyFrom(m_project);
+        FillEmptyProject(back);
+        EXPECT_EQ(Read(back), c.expected) << "variant " << c.variant;
+        if (c.expected == 0)
+        {
+            EXPECT_EQ(back.m_PrinterType, 5) << "a full-layout project leaves its settings";
+            continue;
+        }
+        EXPECT_EQ(back.m_PortEntries[1].m_Use, 1);
+        EXPECT_EQ(back.m_PortEntries[0].m_Use, 4);
+        EXPECT_EQ(back.m_OiLinkRole, 2) << "use 4 is the O/I link's second role";
+        EXPECT_EQ(back.m_PortEntries[4].m_Use, 16);
+        EXPECT_EQ(back.m_PortEntries[4].PortValue(5), 1);
+        EXPECT_EQ(back.m_PortEntries[5].m_Use, 8);
+        EXPECT_EQ(back.m_NetEnabled, 1);
+        EXPECT_EQ(back.m_OptionCode, 6);
+        EXPECT_EQ(back.m_PrinterType, 3);
+        const auto* first = static_cast<const CommInterfaceSetting*>(back.m_CommInterfaces.m_Interfaces[0]);
+        EXPECT_STREQ(first->m_field1, "Old");
+        EXPECT_STREQ(first->m_field7, "4.6100");
+    }
 }

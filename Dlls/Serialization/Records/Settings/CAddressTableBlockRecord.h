@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 
+#include "Contracts/Serializer/SerializerTexts.h"
 #include "Records/PartRecordBlocks.h"
 #include "Records/Settings/CStoredSettingRecord.h"
 
@@ -57,6 +58,6 @@ private:
     static void OpenSubHostDevices(int32_t selection);
 
     // The type texts of the two sub-host selections, as the project database names their files.
-    static constexpr UINT kFirstSubHostTypeText = 472;
-    static constexpr UINT kSecondSubHostTypeText = 473;
+    static constexpr UINT kFirstSubHostTypeText = TXT_MSG_SER_SUBHOST_TYPE_0;
+    static constexpr UINT kSecondSubHostTypeText = TXT_MSG_SER_SUBHOST_TYPE_1;
 };

@@ -1,8 +1,10 @@
 #include "Records/Settings/CCountSubCommandRecord.h"
 
+#include "Contracts/Serializer/SerializerTexts.h"
+
 namespace
 {
-constexpr UINT kCountDescription = 357;
+constexpr UINT kCountDescription = TXT_MSG_SER_UC_BYTE_COUNT;
 }
 
 void CCountSubCommandRecord::Serialize(CArchive& ar)

@@ -1,5 +1,6 @@
 #include "Records/Settings/CDeviceDataSubCommandRecord.h"
 
+#include "Contracts/Serializer/SerializerTexts.h"
 #include "Records/Settings/StoredDeviceAddress.h"
 
 namespace
@@ -9,11 +10,12 @@ constexpr int32_t kDeviceDataScreenKind = 9;
 const int32_t kReadModes[3] = {1, 2, 0};
 const int32_t kWriteModes[3] = {3, 4, 0};
 constexpr uint8_t kModeZeroCode = 2;
-const UINT kModeTexts[5] = {356, 355, 362, 361, 362};
-constexpr UINT kFlag2OffText = 382;
-constexpr UINT kFlag2OnText = 383;
-constexpr UINT kCountText = 363;
-constexpr UINT kNoLengthAddressText = 443;
+const UINT kModeTexts[5] = {TXT_MSG_SER_UC_CODE_0, TXT_MSG_SER_UC_CODE_1, TXT_MSG_SER_UC_CODE_2,
+                            TXT_MSG_SER_UC_CODE_3, TXT_MSG_SER_UC_CODE_2};
+constexpr UINT kFlag2OffText = TXT_MSG_SER_UC_LOW_FIRST;
+constexpr UINT kFlag2OnText = TXT_MSG_SER_UC_HIGH_FIRST;
+constexpr UINT kCountText = TXT_MSG_SER_UC_VARIABLE;
+constexpr UINT kNoLengthAddressText = TXT_MSG_SER_UC_NO_LENGTH_ADDRESS;
 
 // The editor's words after the four named members: handle 1, flag 1, handle 2, flag 2, flag 3, handle 3.
 enum EditorWord
@@ -132,17 +134,17 @@ CString CDeviceDataSubCommandRecord::Description(const Serial2PortSetting& data)
     auto s = [](const CString& text) { return static_cast<LPCSTR>(text); };
     CString d;
     if (second && variable && lengthAddress)
-        d.Format(MessageText(442), s(a1), s(a2), s(m), sizeA, s(t), s(x), sizeB, s(f));
+        d.Format(MessageText(TXT_MSG_SER_UC_DATA_TWO_LENGTH_ADDRESS), s(a1), s(a2), s(m), sizeA, s(t), s(x), sizeB, s(f));
     else if (second && variable)
-        d.Format(MessageText(360), s(a1), s(a2), s(m), sizeA, s(t), sizeB, s(f));
+        d.Format(MessageText(TXT_MSG_SER_UC_DATA_TWO_VARIABLE), s(a1), s(a2), s(m), sizeA, s(t), sizeB, s(f));
     else if (second)
-        d.Format(MessageText(366), s(a1), s(a2), s(m), sizeA, sizeB, s(f));
+        d.Format(MessageText(TXT_MSG_SER_UC_DATA_TWO), s(a1), s(a2), s(m), sizeA, sizeB, s(f));
     else if (variable && lengthAddress)
-        d.Format(MessageText(437), s(a1), s(m), sizeA, s(t), s(x), sizeB, s(f));
+        d.Format(MessageText(TXT_MSG_SER_UC_DATA_LENGTH_ADDRESS), s(a1), s(m), sizeA, s(t), s(x), sizeB, s(f));
     else if (variable)
-        d.Format(MessageText(359), s(a1), s(m), sizeA, s(t), sizeB, s(f));
+        d.Format(MessageText(TXT_MSG_SER_UC_DATA_VARIABLE), s(a1), s(m), sizeA, s(t), sizeB, s(f));
     else
-        d.Format(MessageText(365), s(a1), s(m), sizeA, sizeB, s(f));
+        d.Format(MessageText(TXT_MSG_SER_UC_DATA), s(a1), s(m), sizeA, sizeB, s(f));
     return d;
 }
 

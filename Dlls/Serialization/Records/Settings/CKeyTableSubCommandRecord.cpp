@@ -7,7 +7,7 @@
 
 namespace
 {
-constexpr UINT kTableDescription = 358;
+constexpr UINT kTableDescription = TXT_MSG_SER_UC_KEY_TABLE;
 constexpr int32_t kTableScreenKind = 0;
 
 template <bool IsHex> using KeyTableEditor = PairListPortSetting<IsHex ? 4 : 3>;

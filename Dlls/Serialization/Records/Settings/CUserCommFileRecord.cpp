@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
+#include "Contracts/StringResources/TextNumbers.h"
 #include "Records/Communication/CommInterfaceSetting.h"
 #include "Records/PaddedText.h"
 #include "Records/RecordListCopy.h"
@@ -13,7 +14,7 @@
 
 namespace
 {
-constexpr UINT kNoProtocolText = 377;
+constexpr UINT kNoProtocolText = TXT_UI_USER_PROTOCOL;
 constexpr uint32_t kHeadSize = sizeof(CommandHead);
 
 // Two characters of a version text read as one hexadecimal number (what is missing counts 0).

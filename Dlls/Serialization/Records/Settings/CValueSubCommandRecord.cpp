@@ -1,13 +1,15 @@
 #include "Records/Settings/CValueSubCommandRecord.h"
 
+#include "Contracts/Serializer/SerializerTexts.h"
 #include "UiText.h"
 
 namespace
 {
-constexpr UINT kValueDescription = 354;
-constexpr UINT kOptionOffText = 356;
-constexpr UINT kOptionOnText = 355;
-const UINT kFormatNames[] = {255, 374, 375, 479, 480};
+constexpr UINT kValueDescription = TXT_MSG_SER_UC_CHECK_VALUE;
+constexpr UINT kOptionOffText = TXT_MSG_SER_UC_CODE_0;
+constexpr UINT kOptionOnText = TXT_MSG_SER_UC_CODE_1;
+const UINT kFormatNames[] = {TXT_UI_SER_CHECK_METHOD_0, TXT_UI_SER_CHECK_METHOD_1, TXT_UI_SER_CHECK_METHOD_2,
+                             TXT_UI_SER_CHECK_METHOD_3, TXT_UI_SER_CHECK_METHOD_4};
 constexpr uint8_t kOptionCodeOff = 2;
 constexpr uint8_t kOptionCodeOn = 0;
 // Format indexes whose option and size are fixed.
