@@ -1,6 +1,7 @@
 #include "Records/Settings/CLoggingSettingsCsv.h"
 
 #include "Records/PaddedText.h"
+#include "Records/Settings/StoredBlockGuard.h"
 
 namespace
 {
@@ -15,6 +16,75 @@ uint32_t WithLowByte(uint32_t word, uint8_t low)
     return (word & ~0xFFu) | low;
 }
 } // namespace
+
+CLoggingSettingsCsv::CLoggingSettingsCsv()
+{
+    m_OutputNames.assign(kOutputNameItems, LogTextItem());
+    m_OperationLog.m_Items.assign(LogSectionImage::kOperationLogItems, LogTextItem());
+    m_AlarmLog.m_Texts.assign(AlarmLogImage::kTextItems, LogTextItem());
+}
+
+int CLoggingSettingsCsv::Serialize(CArchive& ar)
+{
+    int result = 0;
+    const int guarded = RunGuarded(
+        [&]
+        {
+            SerializeHead(ar);
+            for (LogSectionImage& group : m_Groups)
+                if (group.Serialize(ar, false) == 0)
+                    return;
+            if (m_OperationLog.Serialize(ar, true) == 0 || m_AlarmLog.Serialize(ar) == 0)
+                return;
+            SerializeConditions(ar);
+            result = 1;
+        });
+    return guarded != 0 ? result : 0;
+}
+
+void CLoggingSettingsCsv::SerializeHead(CArchive& ar)
+{
+    const bool storing = ar.IsStoring() != 0;
+    auto block = [&](void* bytes, UINT size)
+    {
+        if (storing)
+            ar.Write(bytes, size);
+        else
+            ar.ReadExact(bytes, size);
+    };
+    block(m_BlockOffsets.data(), sizeof m_BlockOffsets);
+    block(&m_SizeValues, sizeof m_SizeValues);
+    block(&m_LoggingListAddress, sizeof m_LoggingListAddress);
+    block(&m_OperationLogAddress, sizeof m_OperationLogAddress);
+    block(&m_HeadOptions, sizeof m_HeadOptions);
+    block(&m_GroupBits, sizeof m_GroupBits);
+    if (!storing)
+        m_OutputNames.assign(kOutputNameItems, LogTextItem());
+    for (LogTextItem& item : m_OutputNames)
+        item.Serialize(ar);
+}
+
+// A count past the entries the file holds ends at the end of the file: the entries are read one
+// by one.
+void CLoggingSettingsCsv::SerializeConditions(CArchive& ar)
+{
+    if (ar.IsStoring())
+    {
+        m_ConditionHead.m_Count = static_cast<uint16_t>(m_Conditions.size());
+        ar.Write(&m_ConditionHead, sizeof m_ConditionHead);
+        for (ConditionListEntry& entry : m_Conditions)
+            ar.Write(&entry, sizeof entry);
+        return;
+    }
+    ar.ReadExact(&m_ConditionHead, sizeof m_ConditionHead);
+    m_Conditions.clear();
+    for (uint16_t i = 0; i < m_ConditionHead.m_Count; ++i)
+    {
+        ConditionListEntry entry;
+        ar.ReadExact(&entry, sizeof entry);
+        m_Conditions.push_back(entry);
+    }
+}
 
 // The side files' one padded form.
 void CLoggingSettingsCsv::WritePaddedString(CArchive& ar, const CString& text)

@@ -1,15 +1,33 @@
-// The logging-settings file's shared encodings, written once here for every block that uses them:
-// padded texts and text items, the width masks of flagged addresses, the format byte of a data item
-// and the code maps between the editor's settings and the file.
+// The logging-settings file in memory: its header, the general block, the twenty logging groups,
+// the operation log, the alarm log and the condition list, each in the packed form of the file and
+// stored or loaded in file order. Its shared encodings are written once here for every block that
+// uses them: padded texts and text items, the width masks of flagged addresses, the format byte of a
+// data item and the code maps between the editor's settings and the file.
 #pragma once
+#include <array>
 #include <cstdint>
+#include <vector>
 
 #include "CArchive.h"
 #include "CString.h"
+#include "Records/Settings/LoggingSettingsSections.h"
 
 class CLoggingSettingsCsv
 {
 public:
+    static constexpr int kGroupCount = 20;
+    static constexpr int kOutputNameItems = 6;
+
+    // construction: a fresh image with its fixed item lists
+    CLoggingSettingsCsv();
+    CLoggingSettingsCsv(const CLoggingSettingsCsv&) = delete;
+    CLoggingSettingsCsv& operator=(const CLoggingSettingsCsv&) = delete;
+
+    // Stores or loads the image in file order: 1, or 0 when anything but a file error is thrown or the
+    // image is refused (an alarm-channel count above the limit, item lists that disagree with their
+    // counts); a file error goes on to the caller.
+    int Serialize(CArchive& ar);
+
     // Padded texts: the characters, then 1 to 4 zero bytes to the next multiple of four.
     static void WritePaddedString(CArchive& ar, const CString& text);
     static void ReadPaddedString(CArchive& ar, CString& text);
@@ -41,4 +59,22 @@ public:
     static int32_t ChannelCodeToModel(uint8_t code) { return code == 0 ? 1 : 0; }
 
     static constexpr uint8_t kDisplayBit = 0x20;
+
+    // the image
+    std::array<uint32_t, 5> m_BlockOffsets = {};
+    LogValueBlock m_SizeValues;
+    UsedTagEntry m_LoggingListAddress;
+    UsedTagEntry m_OperationLogAddress;
+    LogHeadOptions m_HeadOptions;
+    EntryBitSet m_GroupBits;
+    LogTextItemList m_OutputNames;
+    std::array<LogSectionImage, kGroupCount> m_Groups;
+    LogSectionImage m_OperationLog;
+    AlarmLogImage m_AlarmLog;
+    ListCountHead m_ConditionHead;
+    std::vector<ConditionListEntry> m_Conditions;
+
+private:
+    void SerializeHead(CArchive& ar);
+    void SerializeConditions(CArchive& ar);
 };
