@@ -200,6 +200,7 @@ int CCommSettingsFile::SerializeGuarded(CArchive& ar, ProjectSettings* settings)
 int CCommSettingsFile::Load(CArchive& ar, ProjectSettings& settings)
 {
     const int entryCount = EntryCountOfProject();
+    m_loadedEntryCount = entryCount;
     const bool shortLayout = entryCount == CCommSettingsDirectory::kShortEntryCount;
     for (const auto& record : m_portRecords)
         if (auto* ethernet = dynamic_cast<CCommPortKind4Record*>(record.get()))
@@ -284,8 +285,7 @@ void CCommSettingsFile::FillSettingsOffsets()
 
 void CCommSettingsFile::ApplyPortRecords(ProjectSettings& settings)
 {
-    const int entryCount = EntryCountOfProject();
-    for (int i = 0; i < entryCount; ++i)
+    for (int i = 0; i < m_loadedEntryCount; ++i)
     {
         CCommPortRecord& record = *m_portRecords[i];
         PortEntry* entry = PortEntryOfKind(settings, record.PortKind);

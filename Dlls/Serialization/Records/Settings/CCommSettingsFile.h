@@ -68,6 +68,7 @@ private:
     uint32_t m_portRecordBytes = 0;
     uint32_t m_recordBytes = 0;
     uint32_t m_userCommCount = 0;
+    int m_loadedEntryCount = 0; // the entries and port records the last load read
     std::vector<std::unique_ptr<CCommPortRecord>> m_portRecords;
     CStoredSettingList m_settingsRecords;
     CString m_path;
