@@ -48,6 +48,11 @@ BEGIN_MESSAGE_MAP(CProjectDatabaseWnd, CComponentWnd)
     ON_MESSAGE(WM_PDB_GET_PROTOCOL_FILE_EXTENSION, OnGetProtocolFileExtension)
     ON_MESSAGE(WM_PDB_GET_DEVICE_NAME_FILE, OnGetDeviceNameFile)
     ON_MESSAGE(WM_PDB_GET_FONT_FILE, OnGetFontFile)
+    ON_MESSAGE(WM_PDB_GET_COMM_SETTINGS_EXTENSION, OnGetCommSettingsExtension)
+    ON_MESSAGE(WM_PDB_GET_HOST_TEXT, OnGetHostText)
+    ON_MESSAGE(WM_PDB_GET_HOST_VALUE_RADIX, OnGetHostValueRadix)
+    ON_MESSAGE(WM_PDB_GET_HOST_VALUE_TEXT, OnGetHostValueText)
+    ON_MESSAGE(WM_PDB_GET_SUBHOST_FILE, OnGetSubHostFile)
     ON_MESSAGE(WM_PDB_BEGIN_PROJECT_START, OnBeginProjectStart)
     ON_MESSAGE(WM_PDB_END_PROJECT_START, OnEndProjectStart)
     ON_MESSAGE(WM_PDB_SET_NEW_PROJECT, OnSetNewProject)
@@ -299,6 +304,31 @@ LRESULT CProjectDatabaseWnd::OnGetDeviceNameFile(WPARAM, LPARAM lParam)
 LRESULT CProjectDatabaseWnd::OnGetFontFile(WPARAM wParam, LPARAM lParam)
 {
     return m_database.GetFontFile(static_cast<int32_t>(wParam), Pointer<CString>(lParam));
+}
+
+LRESULT CProjectDatabaseWnd::OnGetCommSettingsExtension(WPARAM, LPARAM lParam)
+{
+    return m_database.GetCommSettingsExtension(Pointer<CString>(lParam));
+}
+
+LRESULT CProjectDatabaseWnd::OnGetHostText(WPARAM wParam, LPARAM lParam)
+{
+    return m_database.GetHostText(Pointer<CString>(static_cast<LPARAM>(wParam)), Pointer<HostTextEntry>(lParam));
+}
+
+LRESULT CProjectDatabaseWnd::OnGetHostValueRadix(WPARAM, LPARAM lParam)
+{
+    return ProjectDatabase::GetHostValueRadix(Pointer<uint32_t>(lParam));
+}
+
+LRESULT CProjectDatabaseWnd::OnGetHostValueText(WPARAM, LPARAM lParam)
+{
+    return ProjectDatabase::GetHostValueText(Pointer<CString>(lParam));
+}
+
+LRESULT CProjectDatabaseWnd::OnGetSubHostFile(WPARAM wParam, LPARAM lParam)
+{
+    return m_database.GetSubHostFile(Pointer<CString>(static_cast<LPARAM>(wParam)), Pointer<CString>(lParam));
 }
 
 // --- the project-start bracket and the kind of the next project request

@@ -56,6 +56,11 @@ private:
     // The installation's files of the address comment files and of the panel fonts
     LRESULT OnGetDeviceNameFile(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetFontFile(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetCommSettingsExtension(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetHostText(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetHostValueRadix(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetHostValueText(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetSubHostFile(WPARAM wParam, LPARAM lParam);
     // The project-start bracket and the kind of the next project request
     LRESULT OnBeginProjectStart(WPARAM wParam, LPARAM lParam);
     LRESULT OnEndProjectStart(WPARAM wParam, LPARAM lParam);

@@ -27,7 +27,22 @@ static const ProtocolRow kProtocols[] = {
     {"Simple Serial",                 "CONFIGURATIONDATA\\Devices\\SimpleSerial.def", 1, 0, {16, 64}},
 };
 
-const UserProtocolFiles kUserProtocols = {"UserProtocols", "upf"};
+const UserProtocolFiles kUserProtocols = {"UserProtocols", "upf", "vqc"};
+
+static const NetworkHostRow kNetworkHosts[] = {
+    {"LINE-A", "192.168.10.20", 5000},
+    {"LINE-B", "192.168.20.20", 5001},
+};
+const HostValueRow kHostValues[4] = {{10, "100"}, {16, "1F"}, {8, "17"}, {10, "0"}};
+const char* const kSubHostDefinitionFolder = "CONFIGURATIONDATA\\SubHosts\\";
+
+const NetworkHostRow* FindNetworkHost(const char* keyText)
+{
+    for (const NetworkHostRow& row : kNetworkHosts)
+        if (lstrcmpA(row.keyText, keyText) == 0)
+            return &row;
+    return nullptr;
+}
 
 const char* const kDeviceNameFile = "CONFIGURATIONDATA\\Devices\\DeviceNames.def";
 

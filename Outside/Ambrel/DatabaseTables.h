@@ -76,7 +76,26 @@ struct UserProtocolFiles
 {
     const char* userProtocolFolder;        // relative to the program folder, no trailing backslash
     const char* userProtocolFileExtension; // without the dot
+    const char* commSettingsFileExtension; // of the project's communication settings file, without the dot
 };
+
+// The network hosts from 16 on: the host that a network key names, and the four values every such
+// host carries, each with the radix its text is written in.
+struct NetworkHostRow
+{
+    const char* keyText;
+    const char* address;
+    uint16_t port;
+};
+struct HostValueRow
+{
+    uint8_t radix;
+    const char* text;
+};
+const NetworkHostRow* FindNetworkHost(const char* keyText);
+extern const HostValueRow kHostValues[4];
+// The folder of the sub-hosts' device-definition files, each named after its type text.
+extern const char* const kSubHostDefinitionFolder;
 
 extern const DatabaseValues kDatabase;
 extern const UserProtocolFiles kUserProtocols;

@@ -433,6 +433,46 @@ LRESULT ProjectDatabase::GetProtocolFileExtension(CString* extension) const
     return FillText(extension, kUserProtocols.userProtocolFileExtension);
 }
 
+LRESULT ProjectDatabase::GetCommSettingsExtension(CString* extension) const
+{
+    return FillText(extension, kUserProtocols.commSettingsFileExtension);
+}
+
+LRESULT ProjectDatabase::GetHostText(const CString* keyText, HostTextEntry* host) const
+{
+    const NetworkHostRow* row = keyText ? FindNetworkHost(*keyText) : nullptr;
+    if (row == nullptr || host == nullptr)
+        return 0;
+    host->m_Text = row->address;
+    host->m_Port = row->port;
+    return 1;
+}
+
+LRESULT ProjectDatabase::GetHostValueRadix(uint32_t* index)
+{
+    if (index == nullptr || (*index & 0xFF) < 1 || (*index & 0xFF) > 4)
+        return 0;
+    *index = (*index & ~0xFFu) | kHostValues[(*index & 0xFF) - 1].radix;
+    return 1;
+}
+
+LRESULT ProjectDatabase::GetHostValueText(CString* index)
+{
+    const int number = index ? atoi(*index) : 0;
+    if (number < 1 || number > 4)
+        return 0;
+    *index = kHostValues[number - 1].text;
+    return 1;
+}
+
+LRESULT ProjectDatabase::GetSubHostFile(const CString* typeText, CString* file) const
+{
+    if (typeText == nullptr || typeText->IsEmpty())
+        return 0;
+    const CString relative = CString(kSubHostDefinitionFolder) + *typeText + ".def";
+    return FillPath(file, relative);
+}
+
 LRESULT ProjectDatabase::GetLanguageText(int32_t index, CString* text) const
 {
     if (index < 0 || index >= kLanguageTextCount)

@@ -9,6 +9,7 @@
 #include "CString.h"
 #include "CStringArray.h"
 #include "ModelTable.h"
+#include "Records/Communication/HostTextEntry.h"
 #include "Records/Communication/OwnedRecordArray.h"
 #include "Records/Editor/GridFrameSettings.h"
 #include "Records/Project/ProjectOpenRecord.h"
@@ -60,6 +61,13 @@ public:
     LRESULT GetDeviceNameFile(CString* file) const;
     // 0 and nothing written for a slot outside 0 to 17.
     LRESULT GetFontFile(int32_t slot, CString* file) const;
+    LRESULT GetCommSettingsExtension(CString* extension) const;
+    LRESULT GetHostText(const CString* keyText, HostTextEntry* host) const;
+    // index: a value's number 1-4 in its first byte, replaced by the radix.
+    static LRESULT GetHostValueRadix(uint32_t* index);
+    // index: a value's number 1-4 in decimal, replaced by the value's text.
+    static LRESULT GetHostValueText(CString* index);
+    LRESULT GetSubHostFile(const CString* typeText, CString* file) const;
     // The text of a display language (the suffix of its message files); 0 for an index without one.
     LRESULT GetLanguageText(int32_t index, CString* text) const;
 

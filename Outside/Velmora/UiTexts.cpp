@@ -359,6 +359,11 @@ static const TextRow kRows[] = {
     {TXT_UI_SER_LINE_STYLE_3,                "Dash-Dot Line"},
     {TXT_UI_SER_LINE_STYLE_4,                "Dash-Dot-Dot Line"},
     {TXT_UI_SER_LINE_STYLE_5,                "Long Dashed Line"},
+    {TXT_UI_SER_CHECK_METHOD_0,              "Check sum"},
+    {TXT_UI_SER_CHECK_METHOD_1,              "Check XOR"},
+    {TXT_UI_SER_CHECK_METHOD_2,              "Check CRC-16"},
+    {TXT_UI_SER_CHECK_METHOD_3,              "Check LRC"},
+    {TXT_UI_SER_CHECK_METHOD_4,              "Check CRC-32"},
 };
 // clang-format on
 

@@ -68,8 +68,8 @@ const SerializerRequest kSevaRequests[] = {
     {WM_SER_WRITE_ITEM_LIST, &CSerializerWnd::OnWriteItemList},
     {WM_SER_READ_TEMPLATE_FILES, &CSerializerWnd::OnWorkerNotBuilt},
     {WM_SER_WRITE_TEMPLATE_FILE, &CSerializerWnd::OnWorkerNotBuilt},
-    {WM_SER_READ_BINARY_SETTINGS, &CSerializerWnd::OnWorkerNotBuilt},
-    {WM_SER_WRITE_BINARY_SETTINGS, &CSerializerWnd::OnWorkerNotBuilt},
+    {WM_SER_READ_BINARY_SETTINGS, &CSerializerWnd::OnReadBinarySettings},
+    {WM_SER_WRITE_BINARY_SETTINGS, &CSerializerWnd::OnWriteBinarySettings},
     {WM_SER_READ_TEMPLATE_HEADER, &CSerializerWnd::OnWorkerNotBuilt},
     {WM_SER_LIST_TEMPLATE_FOLDER, &CSerializerWnd::OnWorkerNotBuilt},
     {WM_SER_IMPORT_LOGGING_SETTINGS_CSV, &CSerializerWnd::OnWorkerNotBuilt},
@@ -82,7 +82,7 @@ const SerializerRequest kSevaRequests[] = {
     {WM_SER_READ_PROJECT_KEYS, &CSerializerWnd::OnWorkerNotBuilt},
     {WM_SER_LOAD_SECURITY_FILE, &CSerializerWnd::OnWorkerNotBuilt},
     {WM_SER_SAVE_SECURITY_FILE, &CSerializerWnd::OnWorkerNotBuilt},
-    {WM_SER_READ_BINARY_SETTINGS_2, &CSerializerWnd::OnWorkerNotBuilt}, // the handler of 1077
+    {WM_SER_READ_BINARY_SETTINGS_2, &CSerializerWnd::OnReadBinarySettings}, // the handler of 1077
     {WM_SER_LOAD_PROJECT_WORKER_A, &CSerializerWnd::OnWorkerNotBuilt},
     {WM_SER_LOAD_PROJECT_WORKER_B, &CSerializerWnd::OnWorkerNotBuilt},
     {WM_SER_IMPORT_PICTURES, &CSerializerWnd::OnWorkerNotBuilt},

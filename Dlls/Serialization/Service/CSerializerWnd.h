@@ -63,6 +63,9 @@ public:
     LRESULT OnLoadNumberList(WPARAM wParam, LPARAM lParam);
     LRESULT OnReadItemList(WPARAM wParam, LPARAM lParam);
     LRESULT OnWriteItemList(WPARAM wParam, LPARAM lParam);
+    // the communication settings file
+    LRESULT OnReadBinarySettings(WPARAM wParam, LPARAM lParam);
+    LRESULT OnWriteBinarySettings(WPARAM wParam, LPARAM lParam);
     // A request whose worker is not built yet: answers 0 and touches nothing.
     LRESULT OnWorkerNotBuilt(WPARAM wParam, LPARAM lParam);
 

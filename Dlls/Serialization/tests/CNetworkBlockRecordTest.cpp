@@ -7,6 +7,7 @@
 
 #include "ArchiveImage.h"
 #include "CArchive.h"
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "DeviceManagerDouble.h"
 #include "ExpectedBytes.h"
@@ -100,6 +101,70 @@ TEST_F(NetworkBlock, StoresTheSettingsByTheLayoutTableAndLoadsThemBack)
     EXPECT_EQ(back.m_HostValues[0], settings.m_HostValues[0]);
     EXPECT_EQ(back.m_HostTexts[1].m_Text, "0.0.0.0");
     EXPECT_EQ(m_services.m_projects.Count(WM_PM_SET_MODIFIED), 0);
+}
+
+TEST_F(NetworkBlock, HostsFromSixteenOnComeFromTheProjectDatabaseInTheRadixItNames)
+{
+    bool knownKey = true;
+    m_services.m_database.SetScript(
+        [&](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+        {
+            static const uint8_t kRadix[4] = {8, 10, 16, 2}; // 2: read as hexadecimal too
+            static const char* const kTexts[4] = {"17", "42", "ff", ""};
+            if (message == WM_PDB_GET_HOST_TEXT)
+            {
+                if (!knownKey || *reinterpret_cast<const CString*>(wParam) != "LINE-A")
+                    return 0;
+                auto& host = *reinterpret_cast<HostTextEntry*>(lParam);
+                host.m_Text = "10.0.0.9";
+                host.m_Port = 700;
+                return 1;
+            }
+            if (message == WM_PDB_GET_HOST_VALUE_RADIX)
+            {
+                auto& buffer = *reinterpret_cast<uint32_t*>(lParam);
+                buffer = (buffer & ~0xFFu) | kRadix[(buffer & 0xFF) - 1];
+                return 1;
+            }
+            if (message == WM_PDB_GET_HOST_VALUE_TEXT)
+            {
+                auto& text = *reinterpret_cast<CString*>(lParam);
+                text = kTexts[atoi(text) - 1];
+                return 1;
+            }
+            return 0;
+        });
+    ProjectSettings settings;
+    settings.m_HostTexts[16].m_Text = "192.168.0.16"; // not stored: the database's hosts replace it
+    settings.m_HostValues[20] = {9, 9, 9, 9};
+    CNetworkBlockRecord record;
+    ASSERT_EQ(record.TakeFrom(&settings), 1);
+    const std::string image = Store(record, settings);
+
+    const struct
+    {
+        bool knownKey;
+        const char* host16;
+        uint16_t port16;
+    } cases[] = {{true, "10.0.0.9", 700}, {false, "kept", 3}};
+    for (const auto& c : cases)
+    {
+        knownKey = c.knownKey;
+        CNetworkBlockRecord loaded;
+        ProjectSettings back;
+        back.m_NetKeyText = "LINE-A";
+        for (int i = 16; i < 32; ++i)
+            back.m_HostTexts[i] = {"kept", 3};
+        ASSERT_EQ(Load(loaded, image, back), 1);
+        loaded.ApplyTo(&back);
+        for (int i : {16, 23, 31})
+        {
+            EXPECT_EQ(back.m_HostTexts[i].m_Text, c.host16) << i;
+            EXPECT_EQ(back.m_HostTexts[i].m_Port, c.port16) << i;
+            EXPECT_EQ(back.m_HostValues[i], (std::array<uint16_t, 4>{15, 42, 255, 0})) << i;
+        }
+        EXPECT_EQ(back.m_HostTexts[15].m_Text, "0.0.0.0") << "host 15 is the file's";
+    }
 }
 
 TEST_F(NetworkBlock, StationOptionZeroClearsTheFirstAndFourthBit)

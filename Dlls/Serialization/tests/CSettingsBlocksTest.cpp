@@ -8,6 +8,7 @@
 
 #include "ArchiveImage.h"
 #include "CArchive.h"
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "DeviceManagerDouble.h"
 #include "ExpectedBytes.h"
 #include "Records/Project/ProjectSettings.h"
@@ -251,6 +252,37 @@ TEST_F(SubHostBlock, ASubHostWritesItsTableAndLoadsBackItsSettings)
     EXPECT_NE(back.m_SubHostHandle2, 0u); // the cleared address is registered as it stands
     for (uint32_t handle : back.m_SubHostHandles)
         EXPECT_EQ(handle, 0u);
+}
+
+TEST_F(SubHostBlock, ALoadOpensTheSubHostFileOfTheSelectionBeforeItsAddressesRegister)
+{
+    m_services.m_database.SetScript(
+        [](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+        {
+            if (message != WM_PDB_GET_SUBHOST_FILE)
+                return 0;
+            *reinterpret_cast<CString*>(lParam) = "C:\\SubHosts\\" + *reinterpret_cast<const CString*>(wParam);
+            return 1;
+        });
+    const struct
+    {
+        int32_t type;
+        const char* file; // none for a project without a sub-host
+    } cases[] = {{7, "C:\\SubHosts\\M472"}, {28, "C:\\SubHosts\\M473"}, {0, nullptr}};
+    for (const auto& c : cases)
+    {
+        m_devices.m_subHostFiles.clear();
+        CAddressTableBlockRecord record;
+        record.m_Head.m_SubHostType = c.type;
+        ProjectSettings settings;
+        EXPECT_EQ(record.ApplyTo(&settings), 1);
+        if (c.file == nullptr)
+        {
+            EXPECT_TRUE(m_devices.m_subHostFiles.empty()) << c.type;
+            continue;
+        }
+        EXPECT_EQ(m_devices.m_subHostFiles, std::vector<std::string>{c.file}) << c.type;
+    }
 }
 
 TEST_F(SubHostBlock, SizeCountsOnlyTheTableThatIsWritten)

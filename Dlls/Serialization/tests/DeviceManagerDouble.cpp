@@ -113,6 +113,9 @@ LRESULT DeviceManagerDouble::Answer(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_DM_RELEASE_ADDRESS:
         m_released.push_back(static_cast<uint32_t>(wParam));
         return 1;
+    case WM_DM_SUBHOST_OPEN:
+        m_subHostFiles.push_back(static_cast<LPCSTR>(*reinterpret_cast<const CString*>(lParam)));
+        return 1;
     default:
         return 0;
     }

@@ -2,7 +2,7 @@
 // names the n-th address of m_addresses with its text; a text of "D" and digits is valid; devices 2
 // and 3 have the address forms 2 and 3, devices from 128 on count in double words; an address
 // registered again keeps its handle; a tag is found by its text in any case and answered in its own
-// spelling; released handles are listed.
+// spelling; released handles and opened sub-host files are listed.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -23,6 +23,7 @@ public:
     std::vector<DeviceAddress> m_addresses;
     std::vector<std::string> m_texts;
     std::vector<uint32_t> m_released;
+    std::vector<std::string> m_subHostFiles; // the sub-host files opened, in order
 
 private:
     LRESULT Answer(UINT message, WPARAM wParam, LPARAM lParam);

@@ -155,6 +155,45 @@ TEST_F(ProjectDatabaseTest, AnswersTheFactsOfEachModel)
     }
 }
 
+TEST_F(ProjectDatabaseTest, AnswersTheDatabaseHostsAndTheSubHostFiles)
+{
+    CString key = "LINE-B";
+    HostTextEntry host;
+    ASSERT_EQ(Ask(WM_PDB_GET_HOST_TEXT, reinterpret_cast<WPARAM>(&key), &host), 1);
+    EXPECT_STREQ(host.m_Text, "192.168.20.20");
+    EXPECT_EQ(host.m_Port, 5001);
+    key = "LINE-C";
+    EXPECT_EQ(Ask(WM_PDB_GET_HOST_TEXT, reinterpret_cast<WPARAM>(&key), &host), 0) << "an unknown key";
+
+    const struct
+    {
+        uint32_t index;
+        uint8_t radix;
+        const char* text;
+    } values[] = {{1, 10, "100"}, {2, 16, "1F"}, {3, 8, "17"}, {4, 10, "0"}};
+    for (const auto& v : values)
+    {
+        uint32_t buffer = 0xABCD0000u | v.index;
+        ASSERT_EQ(Ask(WM_PDB_GET_HOST_VALUE_RADIX, 0, &buffer), 1) << v.index;
+        EXPECT_EQ(buffer, 0xABCD0000u | v.radix) << "only the first byte changes";
+        CString text;
+        text.Format("%u", v.index);
+        ASSERT_EQ(Ask(WM_PDB_GET_HOST_VALUE_TEXT, 0, &text), 1);
+        EXPECT_STREQ(text, v.text);
+    }
+    uint32_t outside = 5;
+    EXPECT_EQ(Ask(WM_PDB_GET_HOST_VALUE_RADIX, 0, &outside), 0);
+    CString outsideText = "0";
+    EXPECT_EQ(Ask(WM_PDB_GET_HOST_VALUE_TEXT, 0, &outsideText), 0);
+
+    CString type = "Sub-host A";
+    CString file;
+    ASSERT_EQ(Ask(WM_PDB_GET_SUBHOST_FILE, reinterpret_cast<WPARAM>(&type), &file), 1);
+    EXPECT_NE(std::string(file).find("CONFIGURATIONDATA\\SubHosts\\Sub-host A.def"), std::string::npos) << file;
+    type.Empty();
+    EXPECT_EQ(Ask(WM_PDB_GET_SUBHOST_FILE, reinterpret_cast<WPARAM>(&type), &file), 0);
+}
+
 TEST_F(ProjectDatabaseTest, NamesTheUserProtocolFilesAndTheProtocolsThatCarryThem)
 {
     CString folder;
@@ -167,6 +206,8 @@ TEST_F(ProjectDatabaseTest, NamesTheUserProtocolFilesAndTheProtocolsThatCarryThe
     CString extension;
     ASSERT_EQ(Ask(WM_PDB_GET_PROTOCOL_FILE_EXTENSION, 0, &extension), 1);
     EXPECT_STREQ(extension, "upf");
+    ASSERT_EQ(Ask(WM_PDB_GET_COMM_SETTINGS_EXTENSION, 0, &extension), 1);
+    EXPECT_STREQ(extension, "vqc");
     EXPECT_EQ(Ask(WM_PDB_GET_USER_PROTOCOL_FOLDER, 0, nullptr), 0);
 
     OwnedRecordArray protocols;

@@ -1,8 +1,10 @@
 #include "Records/Settings/CAddressTableBlockRecord.h"
 
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Records/Project/ProjectSettings.h"
 #include "Records/Settings/StoredBlockGuard.h"
 #include "Records/Settings/StoredDeviceAddress.h"
+#include "UiText.h"
 
 namespace
 {
@@ -106,7 +108,10 @@ int CAddressTableBlockRecord::ApplyTo(void* values)
         if (row.type == m_Head.m_SubHostType)
             settings->m_SubHostSelection = row.selection;
     if (settings->m_SubHostSelection == 0 || settings->m_SubHostSelection == 1)
+    {
+        OpenSubHostDevices(settings->m_SubHostSelection);
         ApplySubHostTable(*settings);
+    }
     settings->m_SubHostCode = m_Head.m_SubHostType;
     settings->m_SubHostOption1 = m_Head.m_SubHostByte1;
     settings->m_SubHostOption2 = m_Head.m_SubHostByte2;
@@ -116,6 +121,19 @@ int CAddressTableBlockRecord::ApplyTo(void* values)
     settings->m_SubHostHandle1 = StoredDeviceAddress::Register(m_Head.m_SubHostAddress1);
     settings->m_SubHostHandle2 = StoredDeviceAddress::Register(m_Head.m_SubHostAddress2);
     return 1;
+}
+
+// The sub-host's addresses name devices of its own definition file, which the device manager loads
+// before they are registered.
+void CAddressTableBlockRecord::OpenSubHostDevices(int32_t selection)
+{
+    CString typeText;
+    FetchMessageText(selection == 0 ? kFirstSubHostTypeText : kSecondSubHostTypeText, typeText);
+    CString file;
+    if (SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_SUBHOST_FILE, reinterpret_cast<WPARAM>(&typeText),
+                   reinterpret_cast<LPARAM>(&file)) == 0)
+        return;
+    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_SUBHOST_OPEN, 0, reinterpret_cast<LPARAM>(&file));
 }
 
 void CAddressTableBlockRecord::ApplySubHostTable(ProjectSettings& settings) const

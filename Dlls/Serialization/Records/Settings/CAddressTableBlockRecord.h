@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 
+#include "Contracts/Serializer/SerializerTexts.h"
 #include "Records/PartRecordBlocks.h"
 #include "Records/Settings/CStoredSettingRecord.h"
 
@@ -54,4 +55,9 @@ public:
 private:
     void TakeSubHost(const ProjectSettings& settings);
     void ApplySubHostTable(ProjectSettings& settings) const;
+    static void OpenSubHostDevices(int32_t selection);
+
+    // The type texts of the two sub-host selections, as the project database names their files.
+    static constexpr UINT kFirstSubHostTypeText = TXT_MSG_SER_SUBHOST_TYPE_0;
+    static constexpr UINT kSecondSubHostTypeText = TXT_MSG_SER_SUBHOST_TYPE_1;
 };

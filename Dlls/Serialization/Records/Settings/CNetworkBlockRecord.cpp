@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Records/Project/ProjectSettings.h"
 #include "Records/Settings/CCommSettingsDirectory.h"
 #include "Records/Settings/StoredBlockGuard.h"
@@ -215,7 +216,38 @@ int CNetworkBlockRecord::ApplyTo(void* values)
         settings->m_HostTexts[i].m_Port = m_HostTable[i].m_Port;
         settings->m_HostValues[i] = m_HostTable[i].m_Values;
     }
+    ApplyDatabaseHosts(*settings);
     return 1;
+}
+
+// The hosts from 16 on are the project database's, not the file's: one host text for the network key
+// and four values, each read in the radix the database names.
+void CNetworkBlockRecord::ApplyDatabaseHosts(ProjectSettings& settings)
+{
+    HostTextEntry host;
+    const bool hasHost = SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_HOST_TEXT,
+                                    reinterpret_cast<WPARAM>(&settings.m_NetKeyText),
+                                    reinterpret_cast<LPARAM>(&host)) == 1;
+    std::array<uint16_t, 4> values = {};
+    for (uint32_t k = 1; k <= values.size(); ++k)
+    {
+        uint32_t radixBuffer = k;
+        SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_HOST_VALUE_RADIX, 0, reinterpret_cast<LPARAM>(&radixBuffer));
+        const uint8_t radix = static_cast<uint8_t>(radixBuffer & 0xFF);
+        CString text;
+        text.Format("%u", k);
+        if (SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_HOST_VALUE_TEXT, 0, reinterpret_cast<LPARAM>(&text)) != 1 ||
+            text.IsEmpty())
+            continue;
+        const int base = radix == 8 ? 8 : (radix == 10 ? 10 : 16);
+        values[k - 1] = static_cast<uint16_t>(strtoul(text, nullptr, base));
+    }
+    for (int i = kFirstDatabaseHost; i < kHostCount; ++i)
+    {
+        if (hasHost)
+            settings.m_HostTexts[i] = host;
+        settings.m_HostValues[i] = values;
+    }
 }
 
 CNetworkBlockRecord& CNetworkBlockRecord::AssignAll(const CNetworkBlockRecord& other)

@@ -75,6 +75,7 @@ private:
     void CheckOptionBits(const ProjectSettings* settings);
     int SerializeParamBlock(CArchive& ar, const ProjectSettings* settings);
     void SetDefaultOptionBits() { m_NetSettingsBlock.m_Bits = 0x06; }
+    static void ApplyDatabaseHosts(ProjectSettings& settings);
 
     CParamItemBlock m_ParamItems;
 };

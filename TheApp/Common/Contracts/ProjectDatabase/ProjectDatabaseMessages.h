@@ -42,8 +42,18 @@ constexpr UINT WM_PDB_GET_TRANSFER_TEXT = 1120;         // lParam CString*
 constexpr UINT WM_PDB_GET_TEMPLATE_FOLDER = 1130;       // wParam source number, lParam CString* folder
 constexpr UINT WM_PDB_GET_PROTOCOL_TYPES = 1138;       // wParam 0, lParam OwnedRecordArray*: number lists
 constexpr UINT WM_PDB_GET_USER_PROTOCOL_FOLDER = 1140; // lParam CString*
+constexpr UINT WM_PDB_GET_COMM_SETTINGS_EXTENSION = 1142; // lParam CString*: the communication settings file's
 constexpr UINT WM_PDB_GET_PROTOCOL_FILE_EXTENSION = 1143; // lParam CString*: without the dot
 constexpr UINT WM_PDB_GET_USER_LIBRARY_FOLDER = 1148;   // lParam CString*: second library folder
+// The hosts 16-31 of the network settings: 1149 wParam CString* the network key text, lParam the
+// HostTextEntry every such host gets; 1157 lParam uint32_t* holding an index 1-4 whose first byte
+// becomes the radix of that value (8, 10 or 16); 1155 lParam CString* holding the index in decimal,
+// replaced by the value's text.
+constexpr UINT WM_PDB_GET_HOST_TEXT = 1149;
+constexpr UINT WM_PDB_GET_HOST_VALUE_TEXT = 1155;
+constexpr UINT WM_PDB_GET_HOST_VALUE_RADIX = 1157;
+// wParam CString* a sub-host type text, lParam CString* the path of its device-definition file.
+constexpr UINT WM_PDB_GET_SUBHOST_FILE = 1175;
 constexpr UINT WM_PDB_GET_APP_TITLE = 1150;             // lParam CString*
 constexpr UINT WM_PDB_GET_DOCUMENT_PATH = 1163;         // wParam document 1 to 5, lParam CString*
 constexpr UINT WM_PDB_LOAD_GRID_SETTINGS = 1226;  // lParam GridFrameSettings*: filled with the project's

@@ -114,7 +114,8 @@ constexpr UINT WM_SER_READ_TEMPLATE_FILES = 1075;
 constexpr UINT WM_SER_WRITE_TEMPLATE_FILE = 1076;
 constexpr UINT WM_SER_READ_TEMPLATE_HEADER = 1079; // lParam TemplateFileEntry*
 constexpr UINT WM_SER_LIST_TEMPLATE_FOLDER = 1080; // lParam array of TemplateFileEntry
-// lParam the ProjectOpenRecord about to be opened; 1077 and 1091 share one handler.
+// The communication settings file: lParam the ProjectSettings read into (1077, 1091: one handler) or
+// written from (1078); each answers 1, or 0 when the file was not read or written.
 constexpr UINT WM_SER_READ_BINARY_SETTINGS = 1077;
 constexpr UINT WM_SER_WRITE_BINARY_SETTINGS = 1078;
 constexpr UINT WM_SER_READ_BINARY_SETTINGS_2 = 1091;

@@ -121,6 +121,12 @@
     X(TXT_UI_SER_LINE_STYLE_3, 20199) \
     X(TXT_UI_SER_LINE_STYLE_4, 20200) \
     X(TXT_UI_SER_LINE_STYLE_5, 20201) \
+    /* the check methods of a user-communication command's check value */ \
+    X(TXT_UI_SER_CHECK_METHOD_0, 255) \
+    X(TXT_UI_SER_CHECK_METHOD_1, 374) \
+    X(TXT_UI_SER_CHECK_METHOD_2, 375) \
+    X(TXT_UI_SER_CHECK_METHOD_3, 479) \
+    X(TXT_UI_SER_CHECK_METHOD_4, 480) \
     /* the popup title's labels and the column titles of the screens' text tables */ \
     X(TXT_UI_SER_LABEL_TITLE_MESSAGE, 20011) \
     X(TXT_UI_SER_HEADING_TEXT_TITLE, 20241) \
@@ -207,7 +213,30 @@
     X(TXT_MSG_SER_SCREEN_DAMAGED, 25092) \
     X(TXT_MSG_SER_KIND_NOT_STORED, 25093) \
     X(TXT_MSG_SER_TOO_MANY_LINKED_SCREENS, 25094) \
-    X(TXT_MSG_SER_SCREEN_NOT_WRITTEN, 25095)
+    X(TXT_MSG_SER_SCREEN_NOT_WRITTEN, 25095) \
+    /* a user-communication key table whose byte keys differ in length */ \
+    X(TXT_MSG_SER_HEX_KEYS_DIFFER, 25096) \
+    /* the descriptions of a user-communication command's sub-commands and their parts */ \
+    X(TXT_MSG_SER_UC_CHECK_VALUE, 354) \
+    X(TXT_MSG_SER_UC_CODE_1, 355) \
+    X(TXT_MSG_SER_UC_CODE_0, 356) \
+    X(TXT_MSG_SER_UC_BYTE_COUNT, 357) \
+    X(TXT_MSG_SER_UC_KEY_TABLE, 358) \
+    X(TXT_MSG_SER_UC_DATA_VARIABLE, 359) \
+    X(TXT_MSG_SER_UC_DATA_TWO_VARIABLE, 360) \
+    X(TXT_MSG_SER_UC_CODE_3, 361) \
+    X(TXT_MSG_SER_UC_CODE_2, 362) \
+    X(TXT_MSG_SER_UC_VARIABLE, 363) \
+    X(TXT_MSG_SER_UC_DATA, 365) \
+    X(TXT_MSG_SER_UC_DATA_TWO, 366) \
+    X(TXT_MSG_SER_UC_LOW_FIRST, 382) \
+    X(TXT_MSG_SER_UC_HIGH_FIRST, 383) \
+    X(TXT_MSG_SER_UC_DATA_LENGTH_ADDRESS, 437) \
+    X(TXT_MSG_SER_UC_DATA_TWO_LENGTH_ADDRESS, 442) \
+    X(TXT_MSG_SER_UC_NO_LENGTH_ADDRESS, 443) \
+    /* the two sub-host types, as the project database names their device files */ \
+    X(TXT_MSG_SER_SUBHOST_TYPE_0, 472) \
+    X(TXT_MSG_SER_SUBHOST_TYPE_1, 473)
 
 // Texts that one table writes under one number and another reads back under the other, so both numbers
 // hold the same words: the text-source label (the export writes 20009, the import compares 20124).

@@ -192,5 +192,8 @@ ProjectSettings& ProjectSettings::CopyFrom(const ProjectSettings& source)
     m_PrinterCode = source.m_PrinterCode;
     m_PortEntries = source.m_PortEntries;
     m_ControllerName = source.m_ControllerName;
+    m_OiLinkUse = source.m_OiLinkUse;
+    m_OiLinkRole = source.m_OiLinkRole;
+    m_OiLinkFlag = source.m_OiLinkFlag;
     return *this;
 }

@@ -226,6 +226,12 @@ public:
     std::array<PortEntry, 10> m_PortEntries = {};
     // The controller name: the address comment files find their device-name sections by it.
     CString m_ControllerName;
+    // The O/I link as the communication settings file gives it: the use of the O/I link port (2
+    // master, 4 slave, else 0), the role it gives (0 none, 1 master, 2 slave), and 1 when one of the
+    // ports 0-2 serves the link.
+    int32_t m_OiLinkUse = 0;
+    int32_t m_OiLinkRole = 0;
+    int32_t m_OiLinkFlag = 0;
 
     // OptionFlag1 to OptionFlag15, counted from 1.
     int32_t& OptionFlag(int number) { return m_OptionFlags[number - 1]; }
@@ -234,7 +240,7 @@ public:
 #pragma pack(pop)
 
 // The network words (55), the host table, the key text and station option, the option and
-// sub-host settings (350), the printer settings (16), the port entries, the controller name.
+// sub-host settings (350), the printer settings (16), the port entries, the controller name, the O/I link (12).
 static_assert(sizeof(ProjectSettings) == 1769 + 55 + 32 * sizeof(HostTextEntry) + 256 + sizeof(CString) + 4 +
-                                             350 + 16 + 10 * sizeof(PortEntry) + sizeof(CString),
+                                             350 + 16 + 10 * sizeof(PortEntry) + sizeof(CString) + 12,
               "ProjectSettings layout");

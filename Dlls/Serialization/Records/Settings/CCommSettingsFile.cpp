@@ -1,0 +1,336 @@
+#include "Records/Settings/CCommSettingsFile.h"
+
+#include "CException.h"
+#include "CFile.h"
+#include "CFileException.h"
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Contracts/Serializer/SerializerTexts.h"
+#include "Documents/CScreenFileReplacement.h"
+#include "MessageBox.h"
+#include "Records/Communication/OwnedRecordArray.h"
+#include "Records/Project/ProjectSettings.h"
+#include "Records/Settings/CAddressTableBlockRecord.h"
+#include "Records/Settings/CCommPortKind4Record.h"
+#include "Records/Settings/CNetworkBlockRecord.h"
+#include "Records/Settings/COptionFlagsBlockRecord.h"
+#include "Records/Settings/CPrinterSettingsRecord.h"
+#include "Records/Settings/CUserCommFileRecord.h"
+#include "Records/Settings/StoredBlockGuard.h"
+#include "Service/CTextFileWorker.h"
+#include "SlotTable.h"
+#include "UiText.h"
+
+namespace
+{
+// The port kinds in file order.
+const int32_t kPortKindOrder[CCommSettingsDirectory::kEntryCount] = {1, 2, 0, 4, 5, 3, 6, 7, 8, 9};
+constexpr int32_t kOiLinkKind = 0;
+constexpr int32_t kEthernetKind = 4;
+constexpr int32_t kExtraPortKind = 6;
+constexpr int32_t kOiLinkMaster = 2;
+constexpr int32_t kOiLinkSlave = 4;
+constexpr int32_t kPrinterUse = 8;
+constexpr int kEthernetEnabledValue = 5; // the Ethernet entry's PortValue5
+
+PortEntry* PortEntryOfKind(ProjectSettings& settings, int32_t kind)
+{
+    for (PortEntry& entry : settings.m_PortEntries)
+        if (entry.m_PortKind == kind)
+            return &entry;
+    return nullptr;
+}
+
+bool IsOiLinkUse(int32_t use)
+{
+    return use == kOiLinkMaster || use == kOiLinkSlave;
+}
+
+// Whether any port of the panel offers the use, as the project database lists them.
+bool IsOfferedUse(const OwnedRecordArray& ports, int32_t use)
+{
+    for (int i = 0; i < ports.m_Links.GetSize(); ++i)
+    {
+        const CDWordArray& uses = static_cast<const LinkSetting*>(ports.m_Links[i])->m_field3;
+        for (int u = 0; u < uses.GetSize(); ++u)
+            if (static_cast<int32_t>(uses[u]) == use)
+                return true;
+    }
+    return false;
+}
+
+uint64_t ExistingFileSize(const CString& path)
+{
+    WIN32_FILE_ATTRIBUTE_DATA data = {};
+    if (!::GetFileAttributesExA(path, GetFileExInfoStandard, &data))
+        return 0;
+    return (static_cast<uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+}
+
+void ShowDiskFull()
+{
+    CString text;
+    FetchMessageText(TXT_MSG_SER_DISK_FULL, text);
+    AfxMessageBox(text, MB_OK | MB_ICONERROR);
+}
+} // namespace
+
+CCommSettingsFile::FreeSpaceQuery CCommSettingsFile::s_freeSpace = &CTextFileWorker::FreeBytesAt;
+
+CCommSettingsFile::CCommSettingsFile(ProjectSettings* settings) : m_settings(settings)
+{
+    for (int32_t kind : kPortKindOrder)
+        m_portRecords.push_back(CCommPortRecord::Create(kind));
+    m_settingsRecords.Add(std::make_unique<CNetworkBlockRecord>());
+    m_settingsRecords.Add(std::make_unique<COptionFlagsBlockRecord>());
+    m_settingsRecords.Add(std::make_unique<CPrinterSettingsRecord>());
+    m_settingsRecords.Add(std::make_unique<CAddressTableBlockRecord>());
+    OwnedRecordArray ports;
+    if (SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_PROTOCOL_TYPES, 0, reinterpret_cast<LPARAM>(&ports)) == 0)
+        return;
+    for (int32_t use : kUserCommUses)
+    {
+        if (!IsOfferedUse(ports, use))
+            continue;
+        m_settingsRecords.Add(std::make_unique<CUserCommFileRecord>());
+        ++m_userCommCount;
+    }
+}
+
+CString CCommSettingsFile::PathOf(const ProjectSettings& settings)
+{
+    CString extension;
+    if (SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_COMM_SETTINGS_EXTENSION, 0, reinterpret_cast<LPARAM>(&extension)) ==
+            0 ||
+        extension.IsEmpty())
+        return CString();
+    return settings.m_ProjectFolder + settings.m_ProjectName + "." + extension;
+}
+
+bool CCommSettingsFile::TakeProject(ProjectSettings* settings)
+{
+    if (settings == nullptr)
+        return false;
+    m_settings = settings;
+    m_path = PathOf(*settings);
+    return !m_path.IsEmpty();
+}
+
+int CCommSettingsFile::Write(ProjectSettings* settings)
+{
+    if (!TakeProject(settings))
+        return 0;
+    TakePortRecords(*settings);
+    if (TakeSettingsRecords(*settings) == 0)
+        return 0;
+    FillSettingsOffsets();
+    // The old file still counts as room: it is replaced, not kept beside the new one.
+    if (s_freeSpace(m_path) + ExistingFileSize(m_path) < StoredSize())
+    {
+        ShowDiskFull();
+        return 0;
+    }
+    try
+    {
+        CScreenFileReplacement replacement(m_path);
+        int stored = 0;
+        {
+            CArchive ar(&replacement.File(), CArchive::store);
+            stored = SerializeGuarded(ar, settings);
+            ar.Close();
+        }
+        if (stored == 0)
+            return 0;
+        replacement.Commit();
+        return 1;
+    }
+    catch (CException* error)
+    {
+        error->Delete();
+        return 0;
+    }
+}
+
+int CCommSettingsFile::Read(ProjectSettings* settings)
+{
+    if (!TakeProject(settings))
+        return 0;
+    CFile file;
+    if (!file.Open(m_path, CFile::modeRead | CFile::shareDenyWrite | CFile::typeBinary))
+        return 0;
+    int loaded = 0;
+    try
+    {
+        CArchive ar(&file, CArchive::load);
+        loaded = Load(ar, *settings);
+    }
+    catch (CException* error)
+    {
+        error->Delete();
+        return 0;
+    }
+    if (loaded == 0)
+        return 0;
+    const uint8_t converted = m_settingsRecords.AnyConverted() ? 1 : 0;
+    SetConvertedEverywhere(converted);
+    ApplyPortRecords(*settings);
+    const int applied = ApplySettingsRecords(*settings);
+    SetConvertedEverywhere(0);
+    return applied;
+}
+
+int CCommSettingsFile::SerializeGuarded(CArchive& ar, ProjectSettings* settings)
+{
+    if (ar.IsStoring())
+    {
+        m_directory.m_HeaderValue = m_headerValue;
+        if (m_directory.Serialize(ar, CCommSettingsDirectory::kEntryCount) == 0)
+            return 0;
+        for (const auto& record : m_portRecords)
+            if (record->Serialize(ar) == 0)
+                return 0;
+        return m_settingsRecords.SerializeAll(ar, settings);
+    }
+    return settings == nullptr ? 0 : Load(ar, *settings);
+}
+
+// Loads the file of the project's layout and checks that the directory stands inside the records
+// read (for the short layout, whose blocks are shorter than the records hold them, inside the file);
+// the settings are not touched yet.
+int CCommSettingsFile::Load(CArchive& ar, ProjectSettings& settings)
+{
+    const int entryCount = EntryCountOfProject();
+    m_loadedEntryCount = entryCount;
+    const bool shortLayout = entryCount == CCommSettingsDirectory::kShortEntryCount;
+    for (const auto& record : m_portRecords)
+        if (auto* ethernet = dynamic_cast<CCommPortKind4Record*>(record.get()))
+            ethernet->SetShortLayout(shortLayout);
+    if (m_directory.Serialize(ar, entryCount) == 0)
+        return 0;
+    m_headerValue = m_directory.m_HeaderValue;
+    for (int i = 0; i < entryCount; ++i)
+        if (m_portRecords[i]->Serialize(ar) == 0)
+            return 0;
+    if (m_settingsRecords.SerializeAll(ar, &settings) == 0)
+        return 0;
+    m_portRecordBytes = PortRecordBytes(entryCount);
+    m_recordBytes = m_portRecordBytes + static_cast<uint32_t>(m_settingsRecords.GetTotalSize());
+    if (!shortLayout)
+        return m_directory.CheckOffsets(entryCount, m_portRecordBytes, m_recordBytes);
+    const uint32_t headBytes = 4 + entryCount * sizeof(PortDirectoryEntry);
+    const uint32_t fileBytes = static_cast<uint32_t>(ar.GetFile()->GetLength());
+    const uint32_t shortPortBytes =
+        m_portRecordBytes - (sizeof(PortNetBlock) - sizeof(PortNetBlockShort));
+    return fileBytes > headBytes && m_directory.CheckOffsets(entryCount, shortPortBytes, fileBytes - headBytes);
+}
+
+int CCommSettingsFile::EntryCountOfProject() const
+{
+    ProjectSettings project;
+    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_SETTINGS, 0, reinterpret_cast<LPARAM>(&project));
+    return CCommSettingsDirectory::EntryCountFor(project.m_OperationCode, project.m_ModelCode);
+}
+
+uint32_t CCommSettingsFile::PortRecordBytes(int count) const
+{
+    uint32_t bytes = 0;
+    for (int i = 0; i < count; ++i)
+        bytes += static_cast<uint32_t>(m_portRecords[i]->GetRecordSize());
+    return bytes;
+}
+
+void CCommSettingsFile::TakePortRecords(ProjectSettings& settings)
+{
+    m_portRecordBytes = 0;
+    for (int i = 0; i < CCommSettingsDirectory::kEntryCount; ++i)
+    {
+        CCommPortRecord& record = *m_portRecords[i];
+        const PortEntry* entry = PortEntryOfKind(settings, record.PortKind);
+        if (entry != nullptr)
+            record.FromEditorObject(entry);
+        m_directory.SetPortEntry(i, record.PortKind, entry != nullptr, entry ? entry->m_Use : 0,
+                                 entry ? entry->PortValue(kEthernetEnabledValue) : 0, m_portRecordBytes);
+        m_portRecordBytes += static_cast<uint32_t>(record.GetRecordSize());
+    }
+}
+
+int CCommSettingsFile::TakeSettingsRecords(ProjectSettings& settings)
+{
+    const int fixed = CCommSettingsDirectory::kFixedSettingsRecords;
+    for (int i = 0; i < fixed; ++i)
+        if (m_settingsRecords.GetAt(i).TakeFrom(&settings) == 0)
+            return 0;
+    auto& interfaces = settings.m_CommInterfaces.m_Interfaces;
+    for (int i = fixed; i < m_settingsRecords.GetCount(); ++i)
+    {
+        const int index = i - fixed;
+        if (index < interfaces.GetSize() && m_settingsRecords.GetAt(i).TakeFrom(interfaces[index]) == 0)
+            return 0;
+    }
+    return 1;
+}
+
+void CCommSettingsFile::FillSettingsOffsets()
+{
+    std::vector<uint32_t> offsets;
+    uint32_t offset = m_portRecordBytes;
+    for (int i = 0; i < m_settingsRecords.GetCount(); ++i)
+    {
+        offsets.push_back(offset);
+        offset += static_cast<uint32_t>(m_settingsRecords.GetAt(i).GetSize());
+    }
+    m_directory.SetSettingsOffsets(offsets.data(), static_cast<int>(offsets.size()));
+    m_recordBytes = offset;
+}
+
+void CCommSettingsFile::ApplyPortRecords(ProjectSettings& settings)
+{
+    for (int i = 0; i < m_loadedEntryCount; ++i)
+    {
+        CCommPortRecord& record = *m_portRecords[i];
+        PortEntry* entry = PortEntryOfKind(settings, record.PortKind);
+        if (entry == nullptr)
+            continue;
+        record.ToEditorObject(entry);
+        PortDirectoryEntry& directoryEntry = m_directory.m_Entries[i];
+        if (record.ResetFlag != 0 && record.PortKind == kExtraPortKind)
+            directoryEntry.m_Use = kPrinterUse;
+        const int32_t use = PortDirectoryEntry::KnownUse(directoryEntry.m_Use);
+        entry->m_Use = use;
+        if (record.PortKind == kEthernetKind)
+            entry->PortValue(kEthernetEnabledValue) = directoryEntry.m_Enabled == 1 ? 1 : 0;
+        if (record.PortKind == kOiLinkKind)
+        {
+            if (IsOiLinkUse(use))
+                settings.m_OiLinkUse = use;
+            if (use == 0 || IsOiLinkUse(use))
+                settings.m_OiLinkRole = use == 0 ? 0 : (use == kOiLinkMaster ? 1 : 2);
+        }
+        if (record.PortKind <= 2 && IsOiLinkUse(use))
+            settings.m_OiLinkFlag = 1;
+    }
+}
+
+int CCommSettingsFile::ApplySettingsRecords(ProjectSettings& settings)
+{
+    const int fixed = CCommSettingsDirectory::kFixedSettingsRecords;
+    int result = 1;
+    for (int i = 0; i < fixed; ++i)
+        if (m_settingsRecords.GetAt(i).ApplyTo(&settings) == 0)
+            result = 0;
+    auto& interfaces = settings.m_CommInterfaces.m_Interfaces;
+    for (int i = fixed; i < m_settingsRecords.GetCount(); ++i)
+    {
+        const int index = i - fixed;
+        if (index < interfaces.GetSize() && m_settingsRecords.GetAt(i).ApplyTo(interfaces[index]) == 0)
+            result = 0;
+    }
+    return result;
+}
+
+void CCommSettingsFile::SetConvertedEverywhere(uint8_t converted)
+{
+    for (const auto& record : m_portRecords)
+        record->ResetFlag = converted;
+    m_settingsRecords.SetConverted(converted);
+}

@@ -1,0 +1,76 @@
+// The project's communication settings file: a header value, a directory of ten port entries, the
+// ten port records and the settings records (host communication, O/I link, printer, the use 256 and
+// one user communication per use the panel offers). A save is written beside the old file and takes
+// its place only when complete; a load changes the project settings only once the whole file has
+// been read and its directory found sound.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "CArchive.h"
+#include "CString.h"
+#include "Records/Settings/CCommPortRecord.h"
+#include "Records/Settings/CCommSettingsDirectory.h"
+#include "Records/Settings/CStoredSettingList.h"
+
+class ProjectSettings;
+
+class CCommSettingsFile
+{
+public:
+    // The uses that have a user-communication record of their own, in record order.
+    static constexpr int32_t kUserCommUses[] = {16, 32, 64};
+
+    // construction: both record lists, the user-communication records for the uses the project
+    // database says the panel offers
+    explicit CCommSettingsFile(ProjectSettings* settings);
+    CCommSettingsFile(const CCommSettingsFile&) = delete;
+    CCommSettingsFile& operator=(const CCommSettingsFile&) = delete;
+
+    // operations
+    // 1 when written; 0 when the disk lacks room (message 264) or the file cannot be written, the old
+    // file then kept as it was.
+    int Write(ProjectSettings* settings);
+    // 1 when read into the settings; 0 for a missing, short or damaged file, the settings unchanged.
+    int Read(ProjectSettings* settings);
+    // Stores or loads the header, the directory and the records; 0 when a record fails, a file error
+    // goes on to the caller.
+    int SerializeGuarded(CArchive& ar, ProjectSettings* settings);
+
+    // attributes
+    // The project folder, the project name, a point and the project database's extension.
+    static CString PathOf(const ProjectSettings& settings);
+    int GetUserCommCount() const { return static_cast<int>(m_userCommCount); }
+    const CCommSettingsDirectory& Directory() const { return m_directory; }
+    // The bytes a save writes with the records as they stand.
+    uint32_t StoredSize() const { return CCommSettingsDirectory::kHeaderValue + m_recordBytes; }
+
+    // The free bytes of the volume that holds a path; a test gives a volume of its own.
+    using FreeSpaceQuery = uint64_t (*)(const CString& path);
+    static FreeSpaceQuery s_freeSpace;
+
+private:
+    // Keeps the settings and names the file from them; false without a name.
+    bool TakeProject(ProjectSettings* settings);
+    void TakePortRecords(ProjectSettings& settings);
+    int TakeSettingsRecords(ProjectSettings& settings);
+    void FillSettingsOffsets();
+    int Load(CArchive& ar, ProjectSettings& settings);
+    void ApplyPortRecords(ProjectSettings& settings);
+    int ApplySettingsRecords(ProjectSettings& settings);
+    void SetConvertedEverywhere(uint8_t converted);
+    uint32_t PortRecordBytes(int count) const;
+    int EntryCountOfProject() const;
+
+    CCommSettingsDirectory m_directory;
+    uint32_t m_headerValue = CCommSettingsDirectory::kHeaderValue;
+    uint32_t m_portRecordBytes = 0;
+    uint32_t m_recordBytes = 0;
+    uint32_t m_userCommCount = 0;
+    int m_loadedEntryCount = 0; // the entries and port records the last load read
+    std::vector<std::unique_ptr<CCommPortRecord>> m_portRecords;
+    CStoredSettingList m_settingsRecords;
+    CString m_path;
+    ProjectSettings* m_settings = nullptr;
+};

@@ -1,0 +1,178 @@
+#include "Records/Settings/CDeviceDataSubCommandRecord.h"
+
+#include "Contracts/Serializer/SerializerTexts.h"
+#include "Records/Settings/StoredDeviceAddress.h"
+
+namespace
+{
+constexpr int32_t kDeviceDataScreenKind = 9;
+// Editor modes by mode code, per type code; an editor mode outside a set stores the code of mode 0.
+const int32_t kReadModes[3] = {1, 2, 0};
+const int32_t kWriteModes[3] = {3, 4, 0};
+constexpr uint8_t kModeZeroCode = 2;
+const UINT kModeTexts[5] = {TXT_MSG_SER_UC_CODE_0, TXT_MSG_SER_UC_CODE_1, TXT_MSG_SER_UC_CODE_2,
+                            TXT_MSG_SER_UC_CODE_3, TXT_MSG_SER_UC_CODE_2};
+constexpr UINT kFlag2OffText = TXT_MSG_SER_UC_LOW_FIRST;
+constexpr UINT kFlag2OnText = TXT_MSG_SER_UC_HIGH_FIRST;
+constexpr UINT kCountText = TXT_MSG_SER_UC_VARIABLE;
+constexpr UINT kNoLengthAddressText = TXT_MSG_SER_UC_NO_LENGTH_ADDRESS;
+
+// The editor's words after the four named members: handle 1, flag 1, handle 2, flag 2, flag 3, handle 3.
+enum EditorWord
+{
+    kHandle1,
+    kFlag1,
+    kHandle2,
+    kFlag2,
+    kFlag3,
+    kHandle3
+};
+
+bool TestBit(uint8_t bits, int bit)
+{
+    return (bits >> bit & 1) != 0;
+}
+
+void SetBit(uint8_t& bits, int bit, bool on)
+{
+    bits = static_cast<uint8_t>(on ? bits | 1 << bit : bits & ~(1 << bit));
+}
+
+int32_t Word(const Serial2PortSetting& editor, EditorWord word)
+{
+    return static_cast<int32_t>(editor.m_field8[word]);
+}
+} // namespace
+
+uint8_t CDeviceDataSubCommandRecord::ModeCodeOf(uint8_t typeCode, int32_t editorMode)
+{
+    const int32_t* modes = typeCode == kReadTypeCode ? kReadModes : kWriteModes;
+    for (uint8_t code = 0; code < 3; ++code)
+        if (modes[code] == editorMode)
+            return code;
+    return kModeZeroCode;
+}
+
+int32_t CDeviceDataSubCommandRecord::EditorModeOf(uint8_t typeCode, uint8_t modeCode)
+{
+    if (modeCode > 2)
+        return 0;
+    return (typeCode == kReadTypeCode ? kReadModes : kWriteModes)[modeCode];
+}
+
+void CDeviceDataSubCommandRecord::Serialize(CArchive& ar)
+{
+    CSubCommandRecord::Serialize(ar);
+    const int addressCount = m_SubCommandType == kReadTypeCode ? 3 : 2;
+    if (ar.IsStoring())
+        ar << m_ModeCode << m_SizeA << m_FlagBits << m_SizeB;
+    else
+        ar >> m_ModeCode >> m_SizeA >> m_FlagBits >> m_SizeB;
+    SerializeBytes(ar, m_Reserved.data(), static_cast<UINT>(m_Reserved.size()));
+    SerializeBytes(ar, m_Addresses.data(), static_cast<UINT>(addressCount * sizeof(UsedTagEntry)));
+}
+
+int CDeviceDataSubCommandRecord::FromEditorObject(int32_t commandKind, const PortSetting& editor)
+{
+    const auto& data = static_cast<const Serial2PortSetting&>(editor);
+    m_SubCommandType = commandKind != 0 ? kWriteTypeCode : kReadTypeCode;
+    m_ModeCode = ModeCodeOf(m_SubCommandType, static_cast<int32_t>(data.m_field4));
+    m_SizeA = static_cast<uint8_t>(data.m_field5);
+    SetBit(m_FlagBits, 0, data.m_field6 == 1);
+    SetBit(m_FlagBits, 1, Word(data, kFlag1) == 1);
+    if (Word(data, kFlag2) == 0 || Word(data, kFlag2) == 1)
+        SetBit(m_FlagBits, 2, Word(data, kFlag2) == 1);
+    SetBit(m_FlagBits, 3, Word(data, kFlag3) == 1);
+    m_SizeB = static_cast<uint8_t>(data.m_field7);
+    StoredDeviceAddress::StoreHandle(data.m_field8[kHandle1], m_Addresses[0]);
+    StoredDeviceAddress::StoreHandle(data.m_field8[kHandle2], m_Addresses[1]);
+    if (data.m_field3 == 0)
+    {
+        if (Word(data, kFlag3) != 0)
+            StoredDeviceAddress::StoreHandle(data.m_field8[kHandle3], m_Addresses[2]);
+        else
+            m_Addresses[2] = {0, 0, 0, m_Addresses[2].m_Reserved, 0};
+    }
+    return 1;
+}
+
+void CDeviceDataSubCommandRecord::ToEditorObject(int, PortSetting& editor)
+{
+    auto& data = static_cast<Serial2PortSetting&>(editor);
+    data.m_Kind = kEditorType;
+    data.m_field4 = static_cast<uint32_t>(EditorModeOf(m_SubCommandType, m_ModeCode));
+    data.m_field5 = m_SizeA;
+    data.m_field6 = TestBit(m_FlagBits, 0) ? 1 : 0;
+    data.m_field8[kFlag1] = TestBit(m_FlagBits, 1) ? 1 : 0;
+    data.m_field8[kFlag2] = TestBit(m_FlagBits, 2) ? 1 : 0;
+    const int32_t noLengthAddress = m_SubCommandType == kReadTypeCode ? 0 : -1;
+    data.m_field8[kFlag3] = static_cast<uint32_t>(TestBit(m_FlagBits, 3) ? 1 : noLengthAddress);
+    data.m_field7 = m_SizeB;
+    data.m_field8[kHandle1] = StoredDeviceAddress::Register(m_Addresses[0]);
+    data.m_field8[kHandle2] = StoredDeviceAddress::Register(m_Addresses[1]);
+    if (m_SubCommandType == kReadTypeCode)
+        data.m_field8[kHandle3] = StoredDeviceAddress::Register(m_Addresses[2]);
+    data.m_field2 = Description(data);
+}
+
+CString CDeviceDataSubCommandRecord::Description(const Serial2PortSetting& data) const
+{
+    const int32_t mode = static_cast<int32_t>(data.m_field4);
+    const CString a1 = AddressText(data.m_field8[kHandle1]);
+    const CString a2 = AddressText(data.m_field8[kHandle2]);
+    const CString m = mode >= 0 && mode < 5 ? MessageText(kModeTexts[mode]) : CString();
+    const CString f = Word(data, kFlag2) == 0 ? MessageText(kFlag2OffText)
+                                              : (Word(data, kFlag2) == 1 ? MessageText(kFlag2OnText) : CString());
+    const CString t = MessageText(kCountText);
+    const CString x = Word(data, kFlag3) == 1 ? "[" + AddressText(data.m_field8[kHandle3]) + "]"
+                                              : MessageText(kNoLengthAddressText);
+    const int sizeA = static_cast<int16_t>(data.m_field5);
+    const int sizeB = static_cast<int16_t>(data.m_field7);
+    const bool second = Word(data, kFlag1) == 1;
+    const bool variable = data.m_field6 == 1;
+    const bool lengthAddress = data.m_field3 == 0;
+    auto s = [](const CString& text) { return static_cast<LPCSTR>(text); };
+    CString d;
+    if (second && variable && lengthAddress)
+        d.Format(MessageText(TXT_MSG_SER_UC_DATA_TWO_LENGTH_ADDRESS), s(a1), s(a2), s(m), sizeA, s(t), s(x), sizeB, s(f));
+    else if (second && variable)
+        d.Format(MessageText(TXT_MSG_SER_UC_DATA_TWO_VARIABLE), s(a1), s(a2), s(m), sizeA, s(t), sizeB, s(f));
+    else if (second)
+        d.Format(MessageText(TXT_MSG_SER_UC_DATA_TWO), s(a1), s(a2), s(m), sizeA, sizeB, s(f));
+    else if (variable && lengthAddress)
+        d.Format(MessageText(TXT_MSG_SER_UC_DATA_LENGTH_ADDRESS), s(a1), s(m), sizeA, s(t), s(x), sizeB, s(f));
+    else if (variable)
+        d.Format(MessageText(TXT_MSG_SER_UC_DATA_VARIABLE), s(a1), s(m), sizeA, s(t), sizeB, s(f));
+    else
+        d.Format(MessageText(TXT_MSG_SER_UC_DATA), s(a1), s(m), sizeA, sizeB, s(f));
+    return d;
+}
+
+int CDeviceDataSubCommandRecord::AddCrossReferences(int, CCrossRefRegistry& registry)
+{
+    AddTagUse(registry, kDeviceDataScreenKind, m_Addresses[0]);
+    if (TestBit(m_FlagBits, 1))
+        AddTagUse(registry, kDeviceDataScreenKind, m_Addresses[1]);
+    if (m_SubCommandType == kReadTypeCode)
+        AddTagUse(registry, kDeviceDataScreenKind, m_Addresses[2]);
+    return 1;
+}
+
+std::unique_ptr<CSubCommandRecord> CDeviceDataSubCommandRecord::Clone() const
+{
+    auto copy = std::make_unique<CDeviceDataSubCommandRecord>();
+    copy->AssignFrom(*this);
+    return copy;
+}
+
+CDeviceDataSubCommandRecord& CDeviceDataSubCommandRecord::AssignFrom(const CDeviceDataSubCommandRecord& other)
+{
+    m_SubCommandType = other.m_SubCommandType;
+    m_ModeCode = other.m_ModeCode;
+    m_SizeA = other.m_SizeA;
+    m_FlagBits = other.m_FlagBits;
+    m_SizeB = other.m_SizeB;
+    m_Reserved = other.m_Reserved;
+    m_Addresses = other.m_Addresses;
+    return *this;
+}

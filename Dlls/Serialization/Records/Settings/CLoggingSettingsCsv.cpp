@@ -1,0 +1,167 @@
+#include "Records/Settings/CLoggingSettingsCsv.h"
+
+#include "Records/PaddedText.h"
+#include "Records/Settings/StoredBlockGuard.h"
+
+namespace
+{
+// The format bits of the data types 0 to 6.
+const uint8_t kFormatOfType[] = {0x02, 0x03, 0x0A, 0x0B, 0x01, 0x09, 0x0D};
+constexpr int32_t kTypeCount = static_cast<int32_t>(sizeof kFormatOfType);
+constexpr int32_t kUnknownType = 255;
+constexpr int32_t kMaxWidth = 6;
+
+uint32_t WithLowByte(uint32_t word, uint8_t low)
+{
+    return (word & ~0xFFu) | low;
+}
+} // namespace
+
+CLoggingSettingsCsv::CLoggingSettingsCsv()
+{
+    m_OutputNames.assign(kOutputNameItems, LogTextItem());
+    m_OperationLog.m_Items.assign(LogSectionImage::kOperationLogItems, LogTextItem());
+    m_AlarmLog.m_Texts.assign(AlarmLogImage::kTextItems, LogTextItem());
+}
+
+int CLoggingSettingsCsv::Serialize(CArchive& ar)
+{
+    int result = 0;
+    const int guarded = RunGuarded(
+        [&]
+        {
+            SerializeHead(ar);
+            for (LogSectionImage& group : m_Groups)
+                if (group.Serialize(ar, false) == 0)
+                    return;
+            if (m_OperationLog.Serialize(ar, true) == 0 || m_AlarmLog.Serialize(ar) == 0)
+                return;
+            SerializeConditions(ar);
+            result = 1;
+        });
+    return guarded != 0 ? result : 0;
+}
+
+void CLoggingSettingsCsv::SerializeHead(CArchive& ar)
+{
+    const bool storing = ar.IsStoring() != 0;
+    auto block = [&](void* bytes, UINT size)
+    {
+        if (storing)
+            ar.Write(bytes, size);
+        else
+            ar.ReadExact(bytes, size);
+    };
+    block(m_BlockOffsets.data(), sizeof m_BlockOffsets);
+    block(&m_SizeValues, sizeof m_SizeValues);
+    block(&m_LoggingListAddress, sizeof m_LoggingListAddress);
+    block(&m_OperationLogAddress, sizeof m_OperationLogAddress);
+    block(&m_HeadOptions, sizeof m_HeadOptions);
+    block(&m_GroupBits, sizeof m_GroupBits);
+    if (!storing)
+        m_OutputNames.assign(kOutputNameItems, LogTextItem());
+    for (LogTextItem& item : m_OutputNames)
+        item.Serialize(ar);
+}
+
+// A count past the entries the file holds ends at the end of the file: the entries are read one
+// by one.
+void CLoggingSettingsCsv::SerializeConditions(CArchive& ar)
+{
+    if (ar.IsStoring())
+    {
+        m_ConditionHead.m_Count = static_cast<uint16_t>(m_Conditions.size());
+        ar.Write(&m_ConditionHead, sizeof m_ConditionHead);
+        for (ConditionListEntry& entry : m_Conditions)
+            ar.Write(&entry, sizeof entry);
+        return;
+    }
+    ar.ReadExact(&m_ConditionHead, sizeof m_ConditionHead);
+    m_Conditions.clear();
+    for (uint16_t i = 0; i < m_ConditionHead.m_Count; ++i)
+    {
+        ConditionListEntry entry;
+        ar.ReadExact(&entry, sizeof entry);
+        m_Conditions.push_back(entry);
+    }
+}
+
+// The side files' one padded form.
+void CLoggingSettingsCsv::WritePaddedString(CArchive& ar, const CString& text)
+{
+    PaddedText::Store(ar, text);
+}
+
+void CLoggingSettingsCsv::ReadPaddedString(CArchive& ar, CString& text)
+{
+    text = PaddedText::Load(ar);
+}
+
+uint32_t CLoggingSettingsCsv::PaddedStringSize(const CString& text)
+{
+    return PaddedText::StoredSize(text);
+}
+
+void CLoggingSettingsCsv::WidthToMask(int32_t width, uint8_t& mask)
+{
+    if (width >= 1 && width <= kMaxWidth)
+        mask = static_cast<uint8_t>((1u << width) - 1);
+}
+
+int32_t CLoggingSettingsCsv::MaskToWidth(uint8_t mask)
+{
+    for (int32_t width = 1; width <= kMaxWidth; ++width)
+        if (mask == (1u << width) - 1)
+            return width;
+    return 0;
+}
+
+uint8_t CLoggingSettingsCsv::EncodeItemFormat(int32_t dataType, int32_t displayFlag)
+{
+    const uint8_t format = dataType >= 0 && dataType < kTypeCount ? kFormatOfType[dataType] : 0;
+    return displayFlag == 1 ? static_cast<uint8_t>(format | kDisplayBit) : format;
+}
+
+int32_t CLoggingSettingsCsv::DecodeItemFormat(uint8_t format)
+{
+    for (int32_t type = 0; type < kTypeCount; ++type)
+        if (kFormatOfType[type] == (format & 0x0F))
+            return type;
+    return kUnknownType;
+}
+
+uint32_t CLoggingSettingsCsv::LoggingCodeToRecord(uint32_t word, int32_t code)
+{
+    const uint8_t stored = code == 0 ? 1 : (code == 1 ? 0 : (code == 2 ? 2 : 0));
+    return WithLowByte(word, stored);
+}
+
+int32_t CLoggingSettingsCsv::LoggingCodeToModel(int32_t code)
+{
+    return code == 0 ? 1 : (code == 1 ? 0 : (code == 2 ? 2 : 0));
+}
+
+int32_t CLoggingSettingsCsv::ByteToFlag(uint8_t value)
+{
+    return value == 0 ? 0 : (value == 1 ? 1 : -1);
+}
+
+uint32_t CLoggingSettingsCsv::ModeToCode(uint32_t word, int32_t mode)
+{
+    return WithLowByte(word, mode >= 0 && mode <= 2 ? static_cast<uint8_t>(mode + 1) : 0);
+}
+
+int32_t CLoggingSettingsCsv::CodeToMode(uint8_t code)
+{
+    return code >= 1 && code <= 3 ? code - 1 : -1;
+}
+
+uint32_t CLoggingSettingsCsv::AlarmCodeToRecord(uint32_t word, int32_t code)
+{
+    return WithLowByte(word, code >= 0 && code <= 2 ? static_cast<uint8_t>(code) : 0);
+}
+
+uint32_t CLoggingSettingsCsv::ChannelCodeToRecord(uint32_t word, int32_t code)
+{
+    return WithLowByte(word, code == 0 ? 1 : 0);
+}

@@ -1,0 +1,80 @@
+// The logging-settings file in memory: its header, the general block, the twenty logging groups,
+// the operation log, the alarm log and the condition list, each in the packed form of the file and
+// stored or loaded in file order. Its shared encodings are written once here for every block that
+// uses them: padded texts and text items, the width masks of flagged addresses, the format byte of a
+// data item and the code maps between the editor's settings and the file.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "CArchive.h"
+#include "CString.h"
+#include "Records/Settings/LoggingSettingsSections.h"
+
+class CLoggingSettingsCsv
+{
+public:
+    static constexpr int kGroupCount = 20;
+    static constexpr int kOutputNameItems = 6;
+
+    // construction: a fresh image with its fixed item lists
+    CLoggingSettingsCsv();
+    CLoggingSettingsCsv(const CLoggingSettingsCsv&) = delete;
+    CLoggingSettingsCsv& operator=(const CLoggingSettingsCsv&) = delete;
+
+    // Stores or loads the image in file order: 1, or 0 when anything but a file error is thrown or the
+    // image is refused (an alarm-channel count above the limit, item lists that disagree with their
+    // counts); a file error goes on to the caller.
+    int Serialize(CArchive& ar);
+
+    // Padded texts: the characters, then 1 to 4 zero bytes to the next multiple of four.
+    static void WritePaddedString(CArchive& ar, const CString& text);
+    static void ReadPaddedString(CArchive& ar, CString& text);
+    static uint32_t PaddedStringSize(const CString& text);
+    // A text item: its four head bytes and its padded text.
+    static uint32_t TextItemSize(const CString& text) { return PaddedStringSize(text) + 4; }
+
+    // The mask of a width 1 to 6 (its lowest bits set) into the byte; another width leaves it.
+    static void WidthToMask(int32_t width, uint8_t& mask);
+    // 1, 3, 7, 15, 31, 63 give the widths 1 to 6; any other byte 0.
+    static int32_t MaskToWidth(uint8_t mask);
+
+    // The format byte of a data item from its data type 0-6 and its display flag (bit 5), and back:
+    // 255 for bits that name no type.
+    static uint8_t EncodeItemFormat(int32_t dataType, int32_t displayFlag);
+    static int32_t DecodeItemFormat(uint8_t format);
+    static int32_t DisplayFlagOf(uint8_t format) { return (format & kDisplayBit) != 0 ? 1 : 0; }
+
+    // The code maps: the stored value keeps the upper bytes of the word it is put into.
+    static uint32_t LoggingCodeToRecord(uint32_t word, int32_t code);
+    static int32_t LoggingCodeToModel(int32_t code);
+    static uint8_t FlagToByte(int32_t flag) { return flag == 1 ? 1 : 0; }
+    static int32_t ByteToFlag(uint8_t value);
+    static uint32_t ModeToCode(uint32_t word, int32_t mode);
+    static int32_t CodeToMode(uint8_t code);
+    static uint32_t AlarmCodeToRecord(uint32_t word, int32_t code);
+    static int32_t AlarmCodeToModel(uint8_t code) { return code <= 2 ? code : 0; }
+    static uint32_t ChannelCodeToRecord(uint32_t word, int32_t code);
+    static int32_t ChannelCodeToModel(uint8_t code) { return code == 0 ? 1 : 0; }
+
+    static constexpr uint8_t kDisplayBit = 0x20;
+
+    // the image
+    std::array<uint32_t, 5> m_BlockOffsets = {};
+    LogValueBlock m_SizeValues;
+    UsedTagEntry m_LoggingListAddress;
+    UsedTagEntry m_OperationLogAddress;
+    LogHeadOptions m_HeadOptions;
+    EntryBitSet m_GroupBits;
+    LogTextItemList m_OutputNames;
+    std::array<LogSectionImage, kGroupCount> m_Groups;
+    LogSectionImage m_OperationLog;
+    AlarmLogImage m_AlarmLog;
+    ListCountHead m_ConditionHead;
+    std::vector<ConditionListEntry> m_Conditions;
+
+private:
+    void SerializeHead(CArchive& ar);
+    void SerializeConditions(CArchive& ar);
+};

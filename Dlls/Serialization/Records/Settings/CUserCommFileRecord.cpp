@@ -1,0 +1,150 @@
+#include "Records/Settings/CUserCommFileRecord.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
+#include "Contracts/StringResources/TextNumbers.h"
+#include "Records/Communication/CommInterfaceSetting.h"
+#include "Records/PaddedText.h"
+#include "Records/RecordListCopy.h"
+#include "Records/Settings/StoredBlockGuard.h"
+#include "SlotTable.h"
+#include "UiText.h"
+
+namespace
+{
+constexpr UINT kNoProtocolText = TXT_UI_USER_PROTOCOL;
+constexpr uint32_t kHeadSize = sizeof(CommandHead);
+
+// Two characters of a version text read as one hexadecimal number (what is missing counts 0).
+uint8_t HexPair(const CString& digits)
+{
+    return static_cast<uint8_t>(strtoul(digits, nullptr, 16));
+}
+} // namespace
+
+CString CUserCommFileRecord::VersionText(const std::array<uint8_t, 3>& version)
+{
+    CString text;
+    text.Format("%X.%02X%02X", version[0], version[1], version[2]);
+    return text;
+}
+
+std::array<uint8_t, 3> CUserCommFileRecord::VersionBytes(float version)
+{
+    CString text;
+    text.Format("%04f", static_cast<double>(version));
+    const int point = text.Find('.');
+    if (point < 0)
+        return {HexPair(text), 0, 0};
+    return {HexPair(text.Left(point)), HexPair(text.Mid(point + 1, 2)), HexPair(text.Mid(point + 3, 2))};
+}
+
+int CUserCommFileRecord::Serialize(CArchive& ar, void*)
+{
+    return RunGuarded(
+        [&]
+        {
+            if (ar.IsStoring())
+            {
+                ar << m_EntryTableSize;
+                for (const auto& entry : m_Entries)
+                    entry->SerializeHead(ar);
+                ar.Write(&m_Header, sizeof m_Header);
+                PaddedText::Store(ar, m_Name);
+                for (const auto& entry : m_Entries)
+                    entry->SerializeBody(ar);
+                return;
+            }
+            ar >> m_EntryTableSize;
+            // A damaged count ends at the end of the file: the heads are read one by one.
+            const uint32_t count = m_EntryTableSize >= 4 ? (m_EntryTableSize - 4) / kHeadSize : 0;
+            m_Entries.clear();
+            for (uint32_t i = 0; i < count; ++i)
+            {
+                m_Entries.push_back(std::make_unique<CUserProtocolCommandRecord>());
+                m_Entries.back()->SerializeHead(ar);
+            }
+            ar.ReadExact(&m_Header, sizeof m_Header);
+            m_Name = PaddedText::Load(ar);
+            for (const auto& entry : m_Entries)
+                entry->SerializeBody(ar);
+        });
+}
+
+int CUserCommFileRecord::GetSize()
+{
+    int size = 16 + static_cast<int>(PaddedText::StoredSize(m_Name));
+    for (const auto& entry : m_Entries)
+        size += CUserProtocolCommandRecord::GetHeadSize() + entry->GetBodySize();
+    return size;
+}
+
+int CUserCommFileRecord::AddCrossReferences(const CString&, CCrossRefRegistry& registry)
+{
+    for (const auto& entry : m_Entries)
+        if (entry->AddCrossReferences(0, registry) == 0)
+            return 0;
+    return 1;
+}
+
+int CUserCommFileRecord::ApplyTo(void* values)
+{
+    auto* protocol = static_cast<CommInterfaceSetting*>(values);
+    if (protocol == nullptr)
+        return 1;
+    DeleteOwnedRecords<UserCommSetting>(protocol->m_UserComms);
+    for (const auto& entry : m_Entries)
+    {
+        auto* command = new UserCommSetting();
+        entry->ToEditorObject(*command);
+        protocol->m_UserComms.Add(command);
+    }
+    if (m_Name.IsEmpty())
+        FetchUiText(kNoProtocolText, protocol->m_field1);
+    else
+        protocol->m_field1 = m_Name;
+    protocol->m_field5 = m_Header.m_SettingByte;
+    protocol->m_field7 = VersionText(m_Header.m_Version);
+    return 1;
+}
+
+int CUserCommFileRecord::TakeFrom(void* values)
+{
+    const auto* protocol = static_cast<const CommInterfaceSetting*>(values);
+    if (protocol == nullptr)
+        return 1;
+    m_Entries.clear();
+    uint32_t offset = 0;
+    for (int i = 0; i < protocol->m_UserComms.GetSize(); ++i)
+    {
+        auto entry = std::make_unique<CUserProtocolCommandRecord>();
+        if (entry->FromEditorObject(*static_cast<const UserCommSetting*>(protocol->m_UserComms[i])) == 0)
+            return 0;
+        if (i > 0)
+            entry->SetCommandPosition(static_cast<uint16_t>(i + 1), offset);
+        offset += static_cast<uint32_t>(entry->GetBodySize());
+        m_Entries.push_back(std::move(entry));
+    }
+    m_Name = protocol->m_field1;
+    m_Header.m_SettingByte = static_cast<uint8_t>(protocol->m_field5);
+    m_EntryTableSize = 4 + kHeadSize * static_cast<uint32_t>(m_Entries.size());
+    m_Header.m_Length = sizeof m_Header + PaddedText::StoredSize(m_Name);
+    float version = 0;
+    if (SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_VERSION, 0, reinterpret_cast<LPARAM>(&version)) != 0)
+        m_Header.m_Version = VersionBytes(version);
+    return 1;
+}
+
+CUserCommFileRecord& CUserCommFileRecord::AssignFrom(const CUserCommFileRecord& other)
+{
+    if (&other == this)
+        return *this;
+    m_EntryTableSize = other.m_EntryTableSize;
+    m_Name = other.m_Name;
+    m_Entries.clear();
+    for (const auto& entry : other.m_Entries)
+        m_Entries.push_back(std::make_unique<CUserProtocolCommandRecord>(*entry));
+    return *this;
+}

@@ -1,0 +1,57 @@
+// The settings record of one user communication in the communication settings file: the protocol's
+// name, a header with its setting byte and format version, and its commands, each a head of eight
+// bytes in a table before the bodies. Its editor side is the project's CommInterfaceSetting.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "CString.h"
+#include "Records/Settings/CStoredSettingRecord.h"
+#include "Records/Settings/CUserProtocolCommandRecord.h"
+
+class CommInterfaceSetting;
+
+#pragma pack(push, 1)
+struct UserCommHeaderBlock
+{
+    uint32_t m_Length = 0;       // the header and the padded name
+    uint8_t m_SettingByte = 5;
+    std::array<uint8_t, 3> m_Reserved = {};
+    std::array<uint8_t, 3> m_Version = {}; // major, minor, revision, each as hexadecimal digits
+    uint8_t m_Reserved11 = 0;
+};
+#pragma pack(pop)
+static_assert(sizeof(UserCommHeaderBlock) == 12, "UserCommHeaderBlock layout");
+
+class CUserCommFileRecord : public CStoredSettingRecord
+{
+public:
+    // construction
+    CUserCommFileRecord() = default;
+    CUserCommFileRecord(const CUserCommFileRecord& other) : CStoredSettingRecord() { AssignFrom(other); }
+
+    // overridables: the values are the CommInterfaceSetting of the record
+    int Serialize(CArchive& ar, void* values) override;
+    // Every command reports its addresses; 0 at the first that fails.
+    int AddCrossReferences(const CString& projectFolder, CCrossRefRegistry& registry) override;
+    int GetSize() override;
+    int ApplyTo(void* values) override;
+    int TakeFrom(void* values) override;
+    // The entry-table size, the name and copies of the commands; the header stays.
+    CUserCommFileRecord& AssignFrom(const CUserCommFileRecord& other);
+
+    // The format version a header holds, as "%X.%02X%02X"; and the header bytes of a version number.
+    static CString VersionText(const std::array<uint8_t, 3>& version);
+    static std::array<uint8_t, 3> VersionBytes(float version);
+
+    // attributes
+    uint32_t m_EntryTableSize = 0; // 4 + 8 per command, or 0
+    CString m_Name;
+    UserCommHeaderBlock m_Header;
+    std::vector<std::unique_ptr<CUserProtocolCommandRecord>> m_Entries;
+
+private:
+    int SerializeEntries(CArchive& ar);
+};

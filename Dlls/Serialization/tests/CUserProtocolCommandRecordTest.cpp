@@ -1,0 +1,224 @@
+// A user-communication command: its body against the layout table (the smallest command and one
+// with a sub-command of several kinds), read back to the same bytes and to the editor; the frame
+// summary's flags; the trigger condition's number and expression forms; the copy.
+#include <gtest/gtest.h>
+
+#include "ArchiveImage.h"
+#include "CArchive.h"
+#include "DeviceManagerDouble.h"
+#include "ExpectedBytes.h"
+#include "Records/Settings/CUserProtocolCommandRecord.h"
+#include "ServiceDoubles.h"
+#include "TriggerConditionDouble.h"
+
+namespace
+{
+std::string Address(uint8_t device, uint8_t station, uint8_t bit, uint32_t number)
+{
+    return ExpectedBytes().U8(device).U8(station).U8(bit).U8(0).U32(number).Bytes();
+}
+
+std::string Body(CUserProtocolCommandRecord& command)
+{
+    const std::string bytes = ArchiveImage::Store([&](CArchive& ar) { command.SerializeBody(ar); });
+    EXPECT_EQ(static_cast<size_t>(command.GetBodySize()), bytes.size());
+    return bytes;
+}
+
+void LoadBody(CUserProtocolCommandRecord& command, const std::string& bytes)
+{
+    ArchiveImage::Load(bytes, [&](CArchive& ar) { command.SerializeBody(ar); });
+}
+
+class CUserProtocolCommandRecordTest : public ::testing::Test
+{
+protected:
+    CUserProtocolCommandRecordTest() : m_devices(m_doubles.m_process), m_conditions(m_doubles.m_process, m_devices)
+    {
+        m_address = m_devices.Add(3, 1, 0x1234, 255, "D100");
+        m_second = m_devices.Add(4, 2, 0x20, 5, "D200");
+    }
+
+    // A command of kind 0 with a char key, a hex key and a check value after it.
+    UserCommSetting FramedCommand() const
+    {
+        UserCommSetting editor;
+        editor.m_field1 = "ABCD";
+        editor.m_field2 = {m_address, m_second};
+        editor.m_field3 = 0x107; // only the low byte is stored
+        editor.m_field5 = 9;
+        editor.m_field7[0] = 1;
+        auto* charKey = new OiLinkPortSetting();
+        charKey->m_field4 = "XY";
+        auto* hexKey = new Serial1PortSetting();
+        hexKey->m_field4 = "0A1B";
+        auto* value = new ParallelPortSetting();
+        value->m_field5 = {1, 0};
+        value->m_field6 = 4;
+        value->m_field7 = 5;
+        editor.m_Ports.Add(charKey);
+        editor.m_Ports.Add(hexKey);
+        editor.m_Ports.Add(value);
+        return editor;
+    }
+
+    ServiceDoubles m_doubles;
+    DeviceManagerDouble m_devices;
+    TriggerConditionDouble m_conditions;
+    uint32_t m_address = 0;
+    uint32_t m_second = 0;
+};
+} // namespace
+
+TEST_F(CUserProtocolCommandRecordTest, TheSmallestCommandIsFortyEightBytes)
+{
+    CUserProtocolCommandRecord command;
+    ASSERT_EQ(command.FromEditorObject(UserCommSetting()), 1);
+    EXPECT_EQ(command.GetBodySize(), 48);
+    const std::string expected = ExpectedBytes()
+                                     .Raw(Address(0, 0, 255, 0)).Raw(Address(0, 0, 255, 0)).Raw(std::string(8, '\0'))
+                                     .U16(12).U16(0).Raw(std::string(8, '\0')).U8(3).U8(0).U16(0)
+                                     .I32(-1).U32(0).Bytes();
+    EXPECT_EQ(Body(command), expected);
+}
+
+TEST_F(CUserProtocolCommandRecordTest, AFramedCommandStoresItsSummaryAndSubCommandsAndReadsBack)
+{
+    CUserProtocolCommandRecord command;
+    ASSERT_EQ(command.FromEditorObject(FramedCommand()), 1);
+    const std::string expected =
+        ExpectedBytes()
+            .Raw(Address(3, 1, 255, 0x1234)).Raw(Address(4, 2, 5, 0x20))
+            // byte A, byte B, data length 2 + 2 + 4, flags: key first, key ends, value after it, option
+            .U8(7).U8(9).U16(8).U8(0x17).U8('X').U8(0x1B).U8(4)
+            .U16(12).U16(0).Raw(std::string(8, '\0')).U8(3).U8(0).U16(0)
+            .U8(0).U8(0).U16(12).U16(2).U16(0).Raw(std::string("XY\0\0", 4))
+            .U8(0).U8(1).U16(12).U16(2).U16(0).U8(0x0A).U8(0x1B).U16(0)
+            .U8(2).U8(1).U8(1).U8(2).U8(4).U8(5).U16(0)
+            .I32(-1).Raw(std::string("ABCD\0\0\0\0", 8)).Bytes();
+    const std::string body = Body(command);
+    EXPECT_EQ(body, expected);
+
+    CUserProtocolCommandRecord loaded;
+    LoadBody(loaded, body);
+    EXPECT_EQ(Body(loaded), body);
+    UserCommSetting editor;
+    loaded.ToEditorObject(editor);
+    EXPECT_STREQ(editor.m_field1, "ABCD");
+    EXPECT_EQ(editor.m_field2[0], m_address);
+    EXPECT_EQ(editor.m_field2[1], m_second);
+    EXPECT_EQ(editor.m_field3, 7);
+    EXPECT_EQ(editor.m_field5, 9);
+    EXPECT_EQ(editor.m_field7[0], 1u);
+    ASSERT_EQ(editor.m_Ports.GetSize(), 3);
+    EXPECT_EQ(static_cast<const PortSetting*>(editor.m_Ports[0])->m_Kind, 0);
+    EXPECT_EQ(static_cast<const PortSetting*>(editor.m_Ports[1])->m_Kind, 1);
+    EXPECT_STREQ(static_cast<const Serial1PortSetting*>(editor.m_Ports[1])->m_field4, "0A1B");
+    EXPECT_EQ(static_cast<const PortSetting*>(editor.m_Ports[2])->m_Kind, 5);
+
+    CUserProtocolCommandRecord copy(loaded);
+    EXPECT_EQ(Body(copy), body) << "the copy holds copies of the sub-commands";
+}
+
+TEST_F(CUserProtocolCommandRecordTest, SummaryFlagsFollowTheFirstAndLastSubCommands)
+{
+    auto key = [](int32_t kind, const char* text) -> PortSetting*
+    {
+        auto* record = static_cast<OiLinkPortSetting*>(PortSetting::Create(kind));
+        record->m_field4 = text;
+        return record;
+    };
+    const struct
+    {
+        const char* name;
+        std::vector<std::function<PortSetting*()>> records;
+        uint8_t flags;
+        uint8_t start;
+        uint8_t end;
+    } cases[] = {
+        {"one char key sets both ends", {[&] { return key(0, "QZ"); }}, 0x03, 'Q', 'Z'},
+        {"an odd hex key", {[&] { return key(1, "ABC"); }}, 0x03, 0x0A, 0xBC},
+        {"a count between", {[&] { return key(0, "S"); }, [] { return PortSetting::Create(6); }, [&] { return key(1, "E0"); }},
+         0x03, 'S', 0xE0},
+        {"a value last without a key before", {[] { return PortSetting::Create(6); }, [] { return PortSetting::Create(5); }},
+         0x00, 0, 0},
+        {"variable device data",
+         {[]
+          {
+              auto* data = static_cast<Serial2PortSetting*>(PortSetting::Create(2));
+              data->m_field6 = 1;
+              return data;
+          }},
+         0x08, 0, 0},
+    };
+    for (const auto& c : cases)
+    {
+        UserCommSetting editor;
+        for (const auto& make : c.records)
+            editor.m_Ports.Add(make());
+        CUserProtocolCommandRecord command;
+        ASSERT_EQ(command.FromEditorObject(editor), 1) << c.name;
+        EXPECT_EQ(command.m_Summary.m_Flags, c.flags) << c.name;
+        EXPECT_EQ(command.m_Summary.m_StartByte, c.start) << c.name;
+        EXPECT_EQ(command.m_Summary.m_EndByte, c.end) << c.name;
+    }
+}
+
+TEST_F(CUserProtocolCommandRecordTest, ANumberConditionIsStoredAsTenTimesItsWholePart)
+{
+    UserCommSetting editor;
+    editor.m_Condition.m_ConditionKind = 7;
+    editor.m_Condition.m_field10[0] = m_conditions.Store("2.7", 1);
+    CUserProtocolCommandRecord command;
+    ASSERT_EQ(command.FromEditorObject(editor), 1);
+    EXPECT_EQ(ConditionWord(command.m_Condition), 20u);
+    EXPECT_EQ(command.m_Condition.m_Type, 7);
+
+    CUserProtocolCommandRecord loaded;
+    LoadBody(loaded, Body(command));
+    UserCommSetting back;
+    loaded.ToEditorObject(back);
+    EXPECT_EQ(back.m_Condition.m_ConditionKind, 7u);
+    const auto stored = m_conditions.m_conditions.find(back.m_Condition.m_field10[0]);
+    ASSERT_NE(stored, m_conditions.m_conditions.end());
+    EXPECT_STREQ(stored->second.m_field1, "2") << "20 / 10";
+}
+
+TEST_F(CUserProtocolCommandRecordTest, AnExpressionKeepsItsCodePaddedToFourBytesAndComesBack)
+{
+    UserCommSetting editor;
+    editor.m_Condition.m_ConditionKind = 3;
+    editor.m_Condition.m_field3 = "note";
+    editor.m_Condition.m_field10[0] = m_conditions.Store("D100 1", 1);
+    CUserProtocolCommandRecord command;
+    ASSERT_EQ(command.FromEditorObject(editor), 1);
+    EXPECT_EQ(command.m_ConditionCode.GetSize(), 8) << "six code bytes and two zero bytes";
+    EXPECT_EQ(ConditionWord(command.m_Condition), 8u);
+    EXPECT_EQ(command.GetConditionSize(), 8 + 8 + 8 + 16);
+    const std::string body = Body(command);
+    const std::string condition = ExpectedBytes()
+                                      .U32(8).U32(0).U8(2).U8(1).U16(0)
+                                      .Raw(std::string("D100 1\0\0", 8)).U16(8).U16(8)
+                                      .PaddedText("D100 1").PaddedText("note").Bytes();
+    EXPECT_EQ(body.substr(28, condition.size()), condition);
+
+    CUserProtocolCommandRecord loaded;
+    LoadBody(loaded, body);
+    EXPECT_EQ(Body(loaded), body);
+    UserCommSetting back;
+    loaded.ToEditorObject(back);
+    EXPECT_EQ(back.m_Condition.m_ConditionKind, 3u);
+    EXPECT_STREQ(back.m_Condition.m_field3, "note");
+}
+
+TEST_F(CUserProtocolCommandRecordTest, ReadingStopsAtTheFirstTypeCodeAboveFive)
+{
+    CUserProtocolCommandRecord command;
+    ASSERT_EQ(command.FromEditorObject(FramedCommand()), 1);
+    std::string body = Body(command);
+    const size_t firstSubCommand = 40;
+    body[firstSubCommand] = 6;
+    CUserProtocolCommandRecord loaded;
+    LoadBody(loaded, body);
+    EXPECT_TRUE(loaded.m_SubCommands.empty());
+}
