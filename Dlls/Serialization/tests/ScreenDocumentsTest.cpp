@@ -399,6 +399,80 @@ TEST_F(ScreenDocuments, ArcsBitButtonsAndBitCommandsComeBackAsTheirOwnKinds)
     EXPECT_EQ(m_boxes.Count(), 0u);
 }
 
+// Every drawing figure of the format on one screen, on a base and on a library screen: saved, loaded
+// back as the same kinds in the same order and saved again to the same bytes.
+TEST_F(ScreenDocuments, EveryFigureKindComesBackOnABaseAndOnALibraryScreen)
+{
+    const FixturePart figures[] = {
+        {TYPE_LINE, "Line", 10, 10},       {TYPE_TRIANGLE, "Triangle", 20, 20}, {TYPE_DIAMOND, "Diamond", 30, 30},
+        {TYPE_PENTAGON, "Pentagon", 40, 40}, {TYPE_PAINT_FILL, "Paint", 50, 50},   {TYPE_HEXAGON, "Hexagon", 60, 60},
+        {TYPE_OCTAGON, "Octagon", 70, 70}, {TYPE_ELLIPSE, "Ellipse", 80, 80},   {TYPE_ARC, "Arc", 90, 90},
+        {TYPE_PICTURE, "Picture", 100, 100},
+    };
+    for (const int32_t kind : {0, 2})
+    {
+        const std::string file = "figures" + std::to_string(kind) + ".scr";
+        ScreenRequest request(kind);
+        if (kind == 0)
+            BaseRequest(request, file);
+        else
+            LibraryRequest(request, file);
+        std::vector<uint32_t> saved;
+        for (const FixturePart& figure : figures)
+        {
+            saved.push_back(m_entities.AddObject(figure.typeCode, figure.name, figure.x, figure.y));
+            request.m_Objects.InsertAt(new CObjectGroupItem(saved.back(), 0, CString()), 0, -1);
+        }
+        ASSERT_EQ(SaveScreenFile(m_host, &request), 1) << kind;
+        const std::string stored = TempFolder::Read(m_folder.File(file));
+
+        const size_t before = m_entities.ObjectCount();
+        ScreenRequest loaded(kind);
+        if (kind == 2)
+            LibraryRequest(loaded, "unused"); // the project manager names and links a library screen
+        loaded.m_FilePath = m_folder.File(file).c_str();
+        EXPECT_EQ(LoadAndSaveAgain(loaded, "again-" + file), stored) << kind;
+        ASSERT_EQ(m_entities.ObjectCount(), before + std::size(figures)) << kind;
+        for (size_t i = 0; i < std::size(figures); ++i)
+        {
+            const FigureRecord* back = m_entities.Object(saved.back() + 1 + static_cast<uint32_t>(i));
+            ASSERT_NE(back, nullptr) << kind << " " << figures[i].name;
+            EXPECT_EQ(back->m_TypeCode, figures[i].typeCode) << kind << " " << figures[i].name;
+        }
+    }
+    EXPECT_EQ(m_boxes.Count(), 0u);
+}
+
+// A fixed polygon whose corner byte names no kind of the family, or a larger kind than its record
+// has room for, ends the load: nothing is handed over and the file stays as it was.
+TEST_F(ScreenDocuments, AFigureOfAnUnknownOrOversizedCornerCountLoadsNothing)
+{
+    ScreenRequest request(0);
+    BaseRequest(request, "triangle.scr");
+    const uint32_t triangle = m_entities.AddObject(TYPE_TRIANGLE, "Triangle", 10, 10);
+    request.m_Objects.InsertAt(new CObjectGroupItem(triangle, 0, CString()), 0, -1);
+    ASSERT_EQ(SaveScreenFile(m_host, &request), 1);
+    const std::string stored = TempFolder::Read(m_folder.File("triangle.scr"));
+    const uint32_t figure = *reinterpret_cast<const uint32_t*>(stored.data() + 12);
+    ASSERT_EQ(stored[figure + 20], 3);
+    for (char corners : {'\x07', '\x08'})
+    {
+        std::string damaged = stored;
+        damaged[figure + 20] = corners;
+        ScreenRequest loaded(0);
+        loaded.ScreenName() = "kept";
+        loaded.m_FilePath = m_folder.Write("damaged.scr", damaged).c_str();
+        const size_t boxes = m_boxes.Count();
+        const int created = m_entities.CreatedCount();
+        EXPECT_EQ(LoadScreenFile(m_host, &loaded, 0), 0) << int(corners);
+        m_host.GetCurrentDocument()->HandOverObjects();
+        EXPECT_EQ(m_boxes.Count(), boxes + 1) << int(corners);
+        EXPECT_EQ(m_entities.CreatedCount(), created) << int(corners);
+        EXPECT_EQ(loaded.ScreenName(), "kept") << int(corners);
+        EXPECT_EQ(TempFolder::Read(m_folder.File("damaged.scr")), damaged) << int(corners);
+    }
+}
+
 TEST_F(ScreenDocuments, ALoadedBaseScreenGivesTheRequestItsHeaderAndLinkedScreens)
 {
     ScreenRequest request(0);
