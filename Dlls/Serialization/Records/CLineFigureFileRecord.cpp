@@ -84,7 +84,13 @@ BOOL CLineFigureFileRecord::ImportCsvDesign(ScreenObjectRecord* editorRecord, in
         return FALSE;
     read.m_StartPoint = CPoint(start[0], start[1]);
     read.m_EndPoint = CPoint(end[0], end[1]);
-    if (!IsInsideScreen(read))
+    // Checked as a line whatever type code the caller's record carries: its ends may run either way.
+    FigureRecord ends;
+    ends.m_TypeCode = TYPE_LINE;
+    ends.m_OwnerKey = read.m_OwnerKey;
+    ends.m_StartPoint = read.m_StartPoint;
+    ends.m_EndPoint = read.m_EndPoint;
+    if (!IsInsideScreen(ends))
     {
         csv.AddError(csv.GetLineIndex(), column, TXT_MSG_SER_POSITION);
         return FALSE;

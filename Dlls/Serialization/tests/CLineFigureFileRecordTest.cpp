@@ -116,6 +116,7 @@ TEST(LineFigureFileRecord, TheDesignRowReadsBackAndAnEndOnTheBorderIsInsideWhere
         row);
 
     ColouredFigureRecord read = Line(0, 0, 1, 1);
+    read.m_TypeCode = -1; // a record without its kind still reads a line drawn right to left
     EXPECT_TRUE(FigureCsvRows::Import(record, read, folder, row).accepted);
     EXPECT_EQ(CPoint(100, 50), read.m_StartPoint);
     EXPECT_EQ(CPoint(20, 10), read.m_EndPoint);

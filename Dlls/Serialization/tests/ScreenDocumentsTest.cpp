@@ -443,6 +443,36 @@ TEST_F(ScreenDocuments, EveryFigureKindComesBackOnABaseAndOnALibraryScreen)
     EXPECT_EQ(m_boxes.Count(), 0u);
 }
 
+// A popup holding a line, a triangle and a picture before its part: the figure section as the figures'
+// layouts give it, then the popup's sections as before; the file loads and saves back the same.
+TEST_F(ScreenDocuments, APopupStoresItsFiguresInTheFigureSectionAndLoadsThemBack)
+{
+    m_entities.AddObject(TYPE_LINE, "Line", 10, 20);
+    m_entities.AddObject(TYPE_TRIANGLE, "Triangle", 30, 40);
+    m_entities.AddObject(TYPE_PICTURE, "Picture", 50, 60);
+    ScreenRequest request(1);
+    PopupRequest(request, "P0002.scr");
+    AddParts(kPopupParts, request);
+    ASSERT_EQ(SaveScreenFile(m_host, &request), 1);
+
+    // Each editor figure ends at (0, 0): white lines, black fill, no pattern, no picture chosen.
+    ExpectedBytes figures;
+    figures.U8(2).U8(2).U8(1).U8(1).I16(10).I16(20).I16(11).I16(21).I16(14).U8(0).U8(0).U8(255).U8(0).U8(0).U8(0);
+    figures.I16(10).I16(20).I16(0).I16(0);
+    figures.U8(2).U8(5).U8(1).U8(1).I16(30).I16(40).I16(31).I16(41).I16(22).U8(0).U8(0).U8(255).U8(0).U8(0).U8(0);
+    figures.U8(3).U8(0).I16(0).I16(0).I16(0).I16(0).I16(0).I16(0).I16(0);
+    figures.U8(1).U8(3).I16(0).I16(50).I16(60).I16(50).I16(60);
+    figures.U32(0xFFFFFFFF);
+    const std::string expected = PopupScreenBytes(figures.Bytes());
+    EXPECT_EQ(TempFolder::Read(m_folder.File("P0002.scr")), expected);
+
+    ScreenRequest loaded(1);
+    loaded.m_FilePath = m_folder.File("P0002.scr").c_str();
+    EXPECT_EQ(LoadAndSaveAgain(loaded, "P0002-again.scr"), expected);
+    EXPECT_EQ(loaded.m_Objects.GetItemCount(), 4);
+    EXPECT_EQ(m_boxes.Count(), 0u);
+}
+
 // A fixed polygon whose corner byte names no kind of the family, or a larger kind than its record
 // has room for, ends the load: nothing is handed over and the file stays as it was.
 TEST_F(ScreenDocuments, AFigureOfAnUnknownOrOversizedCornerCountLoadsNothing)
