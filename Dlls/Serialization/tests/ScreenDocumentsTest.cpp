@@ -399,14 +399,19 @@ TEST_F(ScreenDocuments, ArcsBitButtonsAndBitCommandsComeBackAsTheirOwnKinds)
     EXPECT_EQ(m_boxes.Count(), 0u);
 }
 
-// Every drawing figure of the format on one screen, on a base and on a library screen: saved, loaded
-// back as the same kinds in the same order and saved again to the same bytes.
+// Every drawing figure of the format on one screen, on a base and on a library screen, through the
+// service window's screen requests: saved, loaded back as the same kinds in the same order and saved
+// again to the same bytes.
 TEST_F(ScreenDocuments, EveryFigureKindComesBackOnABaseAndOnALibraryScreen)
 {
+    CSerializerWnd window(Seva470Build());
+    window.SetDocumentFactory(&NewScreenDocument);
+    ASSERT_EQ(window.Initialize(), 1);
+    m_services.m_process.Table().RegisterSlot(SLOT_SERIALIZER, window.GetSafeHwnd());
     const FixturePart figures[] = {
-        {TYPE_LINE, "Line", 10, 10},       {TYPE_TRIANGLE, "Triangle", 20, 20}, {TYPE_DIAMOND, "Diamond", 30, 30},
-        {TYPE_PENTAGON, "Pentagon", 40, 40}, {TYPE_PAINT_FILL, "Paint", 50, 50},   {TYPE_HEXAGON, "Hexagon", 60, 60},
-        {TYPE_OCTAGON, "Octagon", 70, 70}, {TYPE_ELLIPSE, "Ellipse", 80, 80},   {TYPE_ARC, "Arc", 90, 90},
+        {TYPE_LINE, "Line", 10, 10},         {TYPE_TRIANGLE, "Triangle", 20, 20}, {TYPE_DIAMOND, "Diamond", 30, 30},
+        {TYPE_PENTAGON, "Pentagon", 40, 40}, {TYPE_PAINT_FILL, "Paint", 50, 50},  {TYPE_HEXAGON, "Hexagon", 60, 60},
+        {TYPE_OCTAGON, "Octagon", 70, 70},   {TYPE_ELLIPSE, "Ellipse", 80, 80},   {TYPE_ARC, "Arc", 90, 90},
         {TYPE_PICTURE, "Picture", 100, 100},
     };
     for (const int32_t kind : {0, 2})
@@ -423,15 +428,18 @@ TEST_F(ScreenDocuments, EveryFigureKindComesBackOnABaseAndOnALibraryScreen)
             saved.push_back(m_entities.AddObject(figure.typeCode, figure.name, figure.x, figure.y));
             request.m_Objects.InsertAt(new CObjectGroupItem(saved.back(), 0, CString()), 0, -1);
         }
-        ASSERT_EQ(SaveScreenFile(m_host, &request), 1) << kind;
+        // The answer is the last notified component's, which these doubles leave at 0: the file tells.
+        SendToSlot(SLOT_SERIALIZER, WM_SER_SAVE_SCREEN, 0, reinterpret_cast<LPARAM>(&request));
         const std::string stored = TempFolder::Read(m_folder.File(file));
+        ASSERT_FALSE(stored.empty()) << kind;
 
         const size_t before = m_entities.ObjectCount();
         ScreenRequest loaded(kind);
         if (kind == 2)
             LibraryRequest(loaded, "unused"); // the project manager names and links a library screen
         loaded.m_FilePath = m_folder.File(file).c_str();
-        EXPECT_EQ(LoadAndSaveAgain(loaded, "again-" + file), stored) << kind;
+        ASSERT_EQ(SendToSlot(SLOT_SERIALIZER, WM_SER_LOAD_SCREEN, 0, reinterpret_cast<LPARAM>(&loaded)), 1)
+            << kind;
         ASSERT_EQ(m_entities.ObjectCount(), before + std::size(figures)) << kind;
         for (size_t i = 0; i < std::size(figures); ++i)
         {
@@ -439,8 +447,13 @@ TEST_F(ScreenDocuments, EveryFigureKindComesBackOnABaseAndOnALibraryScreen)
             ASSERT_NE(back, nullptr) << kind << " " << figures[i].name;
             EXPECT_EQ(back->m_TypeCode, figures[i].typeCode) << kind << " " << figures[i].name;
         }
+        loaded.m_FilePath = m_folder.File("again-" + file).c_str();
+        SendToSlot(SLOT_SERIALIZER, WM_SER_SAVE_SCREEN, 0, reinterpret_cast<LPARAM>(&loaded));
+        EXPECT_EQ(TempFolder::Read(m_folder.File("again-" + file)), stored) << kind;
     }
     EXPECT_EQ(m_boxes.Count(), 0u);
+    m_services.m_process.Table().RegisterSlot(SLOT_SERIALIZER, nullptr);
+    window.DestroyWindow();
 }
 
 // A popup holding a line, a triangle and a picture before its part: the figure section as the figures'
