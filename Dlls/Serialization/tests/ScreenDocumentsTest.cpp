@@ -484,6 +484,18 @@ TEST_F(ScreenDocuments, APopupStoresItsFiguresInTheFigureSectionAndLoadsThemBack
     EXPECT_EQ(LoadAndSaveAgain(loaded, "P0002-again.scr"), expected);
     EXPECT_EQ(loaded.m_Objects.GetItemCount(), 4);
     EXPECT_EQ(m_boxes.Count(), 0u);
+
+    // The project check: the picture, third object of the screen, is used once; its corner (100, 120)
+    // lies below the 200 x 100 screen, the other figures' tested points on it.
+    CCrossRefRegistry registry;
+    registry.m_ScreenSummary.ScreenWidth() = 200;
+    registry.m_ScreenSummary.ScreenHeight() = 100;
+    EXPECT_EQ(m_host.GetCurrentDocument()->CollectCrossReferences(registry), 1);
+    EXPECT_EQ(registry.m_ScreenSummary.OutsideCount(), 1u);
+    const NumberedUseEntry* picture = registry.FindPictureEntry(0);
+    ASSERT_NE(picture, nullptr);
+    ASSERT_EQ(picture->m_Uses.size(), 1u);
+    EXPECT_EQ(UsageItem::ObjectNumber(*picture->m_Uses[0]), 3);
 }
 
 // A fixed polygon whose corner byte names no kind of the family, or a larger kind than its record
