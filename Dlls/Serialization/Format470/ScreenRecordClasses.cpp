@@ -4,6 +4,11 @@
 #include "Records/CBitButtonFileRecord.h"
 #include "Records/CBitCommandFileRecord.h"
 #include "Records/CChrInputFileRecord.h"
+#include "Records/CEllipseFigureFileRecord.h"
+#include "Records/CFixedPolygonFileRecord.h"
+#include "Records/CLineFigureFileRecord.h"
+#include "Records/CPaintFigureFileRecord.h"
+#include "Records/CPictureFigureFileRecord.h"
 #include "Records/CNumDisplayFileRecord.h"
 #include "Records/CNumInputFileRecord.h"
 #include "Records/OperationClassLookAhead.h"
@@ -11,8 +16,10 @@
 #include "Records/ScreenObjects/BitButtonRecord.h"
 #include "Records/ScreenObjects/BitCommandRecord.h"
 #include "Records/ScreenObjects/ChrInputRecord.h"
+#include "Records/ScreenObjects/EllipseFigureRecord.h"
 #include "Records/ScreenObjects/NumDisplayRecord.h"
 #include "Records/ScreenObjects/NumInputRecord.h"
+#include "Records/ScreenObjects/PictureFigureRecord.h"
 #include "Records/ScreenObjects/KeyButtonRecord.h"
 #include "Records/ScreenObjects/MultiButtonRecord.h"
 #include "Records/ScreenObjects/MultiFunctionCommandRecord.h"
@@ -51,6 +58,15 @@ const ScreenRecordClass kRecordClasses[] = {
     Row<CChrInputFileRecord, ChrInputRecord>(),
     Row<CNumDisplayFileRecord, NumDisplayRecord>(),
     Row<CArcFileRecord, ArcFigureRecord>(),
+    Row<CLineFigureFileRecord, ColouredFigureRecord>(),
+    Row<CPaintFigureFileRecord, ColouredFigureRecord>(),
+    Row<CFixedPolygon3FileRecord, MultiPointFigureRecord>(),
+    Row<CFixedPolygon4FileRecord, MultiPointFigureRecord>(),
+    Row<CFixedPolygon5FileRecord, MultiPointFigureRecord>(),
+    Row<CFixedPolygon7FileRecord, MultiPointFigureRecord>(),
+    Row<CFixedPolygon8FileRecord, MultiPointFigureRecord>(),
+    Row<CEllipseFigureFileRecord, EllipseFigureRecord>(),
+    Row<CPictureFigureFileRecord, PictureFigureRecord>(),
     Row<CBitButtonFileRecord, BitButtonRecord>(),
     Row<CBitCommandFileRecord, BitCommandRecord>(),
     EditorOnlyRow<ScreenButtonRecord, TYPE_SCREEN_BUTTON>(),

@@ -2,22 +2,8 @@
 
 #include <cstdlib>
 
-#include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Records/ScreenObjects/ArcFigureRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
-#include "SlotTable.h"
-
-namespace
-{
-// While a project is converted to another panel model the project manager rescales the pair in place.
-void ScalePair(int16_t& x, int16_t& y)
-{
-    int32_t pair[2] = {x, y};
-    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_SCALE_FOR_CONVERSION, 0, reinterpret_cast<LPARAM>(pair));
-    x = static_cast<int16_t>(pair[0]);
-    y = static_cast<int16_t>(pair[1]);
-}
-} // namespace
 
 CArcFileRecord& CArcFileRecord::AssignArc(const CArcFileRecord& other)
 {
@@ -36,12 +22,6 @@ void CArcFileRecord::Serialize(CArchive& ar)
         return;
     }
     ar.ReadExact(&m_Arc, sizeof m_Arc);
-}
-
-int32_t CArcFileRecord::RadiusOf(int32_t low, int32_t high)
-{
-    const int32_t extent = (low + high) % 2 != 0 ? std::abs(low - high) : std::abs(low - high - 1);
-    return std::abs(extent / 2);
 }
 
 void CArcFileRecord::FromEditorObject(const ScreenObjectRecord& editorRecord)
@@ -67,10 +47,10 @@ void CArcFileRecord::FromEditorObject(const ScreenObjectRecord& editorRecord)
         for (int16_t* y : {&m_Arc.m_CentreY, &m_Arc.m_StartY, &m_Arc.m_EndY})
             *y = static_cast<int16_t>(*y - origin.y);
     }
-    ScalePair(m_Arc.m_CentreX, m_Arc.m_CentreY);
-    ScalePair(m_Arc.m_RadiusX, m_Arc.m_RadiusY);
-    ScalePair(m_Arc.m_StartX, m_Arc.m_StartY);
-    ScalePair(m_Arc.m_EndX, m_Arc.m_EndY);
+    StoreScaledPair(m_Arc.m_CentreX, m_Arc.m_CentreY, m_Arc.m_CentreX, m_Arc.m_CentreY);
+    StoreScaledPair(m_Arc.m_RadiusX, m_Arc.m_RadiusY, m_Arc.m_RadiusX, m_Arc.m_RadiusY);
+    StoreScaledPair(m_Arc.m_StartX, m_Arc.m_StartY, m_Arc.m_StartX, m_Arc.m_StartY);
+    StoreScaledPair(m_Arc.m_EndX, m_Arc.m_EndY, m_Arc.m_EndX, m_Arc.m_EndY);
 }
 
 void CArcFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)

@@ -2,6 +2,7 @@
 // and its two radial points. The arc, the pie and the ellipse share one stored figure kind; the
 // sub-kind byte tells them apart (2 or 5 for an arc, 2 when it is circular).
 #pragma once
+#include "Contracts/Serializer/SerializerTexts.h"
 #include "Records/CFigureBaseFileRecord.h"
 
 #pragma pack(push, 1)
@@ -29,7 +30,7 @@ class CArcFileRecord : public CFigureBaseFileRecord
 {
 public:
     static constexpr int32_t kKindCode = 11;
-    static constexpr UINT kKindTextId = 20047;
+    static constexpr UINT kKindTextId = TXT_UI_SER_KIND_ARC;
     static constexpr uint8_t kCircularArc = 2;
     static constexpr uint8_t kEllipticArc = 5;
     // The figure kind byte the arc shares with the ellipse and the pie: a document reads it, then the
@@ -61,8 +62,6 @@ public:
     BOOL ExportCsvDesign(ScreenObjectRecord* editorRecord, int unused, CCsvFile& csv, int row) override;
     BOOL ImportCsvDesign(ScreenObjectRecord* editorRecord, int context, CCsvFile& csv, int row) override;
 
-    // The radius of one axis of the editor's rectangle, from its two edges.
-    static int32_t RadiusOf(int32_t low, int32_t high);
     // A point moved from one rectangle to another in proportion; an extent of 0 counts as 1.
     static CPoint MovedPoint(const CPoint& point, const CRect& from, const CRect& to);
 

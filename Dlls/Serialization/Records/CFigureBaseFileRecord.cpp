@@ -87,6 +87,12 @@ CFigureBaseFileRecord& CFigureBaseFileRecord::AssignBase(const CFigureBaseFileRe
     return *this;
 }
 
+int32_t CFigureBaseFileRecord::RadiusOf(int32_t low, int32_t high)
+{
+    const int32_t extent = (low + high) % 2 != 0 ? std::abs(low - high) : std::abs(low - high - 1);
+    return std::abs(extent / 2);
+}
+
 BOOL CFigureBaseFileRecord::ScalePoints(CArray<CPoint, CPoint>& points, uint32_t pointCount,
                                         const CRect& source, const CRect& destination)
 {

@@ -51,6 +51,9 @@ public:
     void FromEditorObject(const ScreenObjectRecord& editorRecord) override;
     virtual CFigureBaseFileRecord& AssignBase(const CFigureBaseFileRecord& other);
 
+    // The radius of one axis of a round figure from the editor rectangle's two edges: half the
+    // distance, taken one wider when the edges' sum is even.
+    static int32_t RadiusOf(int32_t low, int32_t high);
     // Rescales the first pointCount points from the source rectangle to the destination; a source
     // extent of 0 or less counts as 1. Answers 1.
     static BOOL ScalePoints(CArray<CPoint, CPoint>& points, uint32_t pointCount, const CRect& source,

@@ -1,6 +1,8 @@
 #include "Records/CFigureFileRecord.h"
 
+#include "CCrossRefRegistry.h"
 #include "CCsvFile.h"
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Format470/CsvTextIds.h"
 #include "Format470/RecordTextTables.h"
@@ -29,6 +31,23 @@ CFigureFileRecord& CFigureFileRecord::AssignFigure(const CFigureFileRecord& othe
 {
     Assign(other);
     return *this;
+}
+
+void CFigureFileRecord::StoreScaledPair(int32_t x, int32_t y, int16_t& storedX, int16_t& storedY)
+{
+    int32_t pair[2] = {x, y};
+    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_SCALE_FOR_CONVERSION, 0, reinterpret_cast<LPARAM>(pair));
+    storedX = static_cast<int16_t>(pair[0]);
+    storedY = static_cast<int16_t>(pair[1]);
+}
+
+BOOL CFigureFileRecord::CountIfOutsideScreen(CCrossRefRegistry& registry, int32_t x, int32_t y)
+{
+    ObjectListsRecord& summary = registry.m_ScreenSummary;
+    if (x <= static_cast<int32_t>(summary.ScreenWidth()) && y <= static_cast<int32_t>(summary.ScreenHeight()))
+        return TRUE;
+    ++summary.OutsideCount();
+    return FALSE;
 }
 
 void CFigureFileRecord::SetPlacement(int32_t context, int32_t originX, int32_t originY)

@@ -1,6 +1,8 @@
 // The base of the drawing-figure records (type codes 0 to 14): the placement context and origin of
-// a figure written into an objects file (context 12, points relative to the origin), and the figure
-// columns of the design sheet: kind, line width and style, colours.
+// a figure written into an objects file (context 12, points relative to the origin), the figure
+// columns of the design sheet (kind, line width and style, colours), the conversion scale every
+// stored coordinate pair passes through and the project check's test of a figure's point against
+// the screen.
 #pragma once
 #include "Records/CFileRecord.h"
 
@@ -29,6 +31,15 @@ public:
     void SetPlacement(int32_t context, int32_t originX, int32_t originY);
     int32_t GetPlacementContext() const { return m_PlacementContext; }
     POINT GetOrigin() const { return {m_OriginX, m_OriginY}; }
+    bool IsRelativeToOrigin() const { return m_PlacementContext == kObjectsFilePlacement; }
+
+protected:
+    // The pair as the project manager scales it while the project moves to another panel model, cut
+    // to the 16 bits a record stores.
+    static void StoreScaledPair(int32_t x, int32_t y, int16_t& storedX, int16_t& storedY);
+    // The project check's range test of one point: a point beyond the screen's width or height counts
+    // the figure outside once. Answers whether the point lies inside.
+    static BOOL CountIfOutsideScreen(CCrossRefRegistry& registry, int32_t x, int32_t y);
 
 private:
     int32_t m_PlacementContext = 0;

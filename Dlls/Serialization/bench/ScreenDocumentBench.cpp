@@ -1,4 +1,4 @@
-// Saves and loads a generated project of N screens x 100 parts through the serializer's service window
+// Saves and loads a generated project of N screens x 100 parts and 20 figures through the serializer's service window
 // (requests 1025 and 1026, objects handed over), and copies the same files raw beside it; time and
 // peak memory should grow linearly in screens. The screen-object library is a window in its slot that
 // keeps each object's name and anchor. Prints one line per run.
@@ -6,6 +6,7 @@
 #include <psapi.h>
 
 #include <cstdio>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -30,6 +31,9 @@ namespace
 {
 constexpr int kPartsPerScreen = 100;
 const int32_t kPartKinds[] = {TYPE_NUM_DISPLAY, TYPE_NUM_INPUT, TYPE_CHR_INPUT};
+constexpr int kFiguresPerScreen = 20;
+const int32_t kFigureKinds[] = {TYPE_LINE,    TYPE_TRIANGLE, TYPE_DIAMOND, TYPE_PENTAGON, TYPE_PAINT_FILL,
+                                TYPE_HEXAGON, TYPE_OCTAGON,  TYPE_ELLIPSE, TYPE_ARC,      TYPE_PICTURE};
 
 double Seconds(LARGE_INTEGER start, LARGE_INTEGER end)
 {
@@ -137,6 +141,11 @@ void Run(const std::string& folder, int screens)
         for (int part = 0; part < kPartsPerScreen; ++part)
             request->m_Objects.InsertAt(new CObjectGroupItem(host.AddObject(kPartKinds[part % 3], part), 0, CString()),
                                         1, -1);
+        for (int figure = 0; figure < kFiguresPerScreen; ++figure)
+        {
+            const int32_t kind = kFigureKinds[figure % std::size(kFigureKinds)];
+            request->m_Objects.InsertAt(new CObjectGroupItem(host.AddObject(kind, figure), 0, CString()), 0, -1);
+        }
         requests.push_back(std::move(request));
     }
     int failures = 0;
@@ -154,8 +163,8 @@ void Run(const std::string& folder, int screens)
     for (auto& request : requests)
         CopyFileA(request->m_FilePath, request->m_FilePath + ".copy", FALSE);
     const LARGE_INTEGER end = Now();
-    printf("screens %5d x %d parts: save %.3f s, load %.3f s, raw copy %.3f s, peak %u MB, failures %d\n", screens,
-           kPartsPerScreen, Seconds(saveStart, loadStart), Seconds(loadStart, copyStart), Seconds(copyStart, end),
+    printf("screens %5d x %d parts, %d figures: save %.3f s, load %.3f s, raw copy %.3f s, peak %u MB, failures %d\n", screens,
+           kPartsPerScreen, kFiguresPerScreen, Seconds(saveStart, loadStart), Seconds(loadStart, copyStart), Seconds(copyStart, end),
            static_cast<unsigned>(PeakMegabytes()), failures);
     for (auto& request : requests)
     {

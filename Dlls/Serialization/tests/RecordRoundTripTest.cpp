@@ -12,6 +12,11 @@
 #include "Records/CBitCommandFileRecord.h"
 #include "Records/CFileRecord.h"
 #include "Records/CChrInputFileRecord.h"
+#include "Records/CEllipseFigureFileRecord.h"
+#include "Records/CFixedPolygonFileRecord.h"
+#include "Records/CLineFigureFileRecord.h"
+#include "Records/CPaintFigureFileRecord.h"
+#include "Records/CPictureFigureFileRecord.h"
 #include "Records/CNumDisplayFileRecord.h"
 #include "Records/CNumInputFileRecord.h"
 #include "TestFigureRecord.h"
@@ -161,7 +166,48 @@ void FillBitCommand(CFileRecord& record, void (*fillForm)(BitOperationForm&))
     fillForm(command.m_Form);
 }
 
+void FillFixedPolygon(CFileRecord& record)
+{
+    auto& polygon = static_cast<CFixedPolygonFileRecord&>(record);
+    polygon.m_Block = {2, 5, 3, 5, -7, 300, 12, 13, 10, 0xF2, 1, 9, 200, 0xAB, 13};
+    polygon.m_Head = {static_cast<uint8_t>(polygon.GetPointCount()), 0x11, 0x2233};
+    for (int i = 0; i < polygon.GetPointCount(); ++i)
+        polygon.m_Points[i] = {static_cast<int16_t>(-i), static_cast<int16_t>(1000 + i)};
+}
+
 const RecordClass kRecordClasses[] = {
+    {"line", [] { return std::make_unique<CLineFigureFileRecord>(); },
+     [](CFileRecord& record)
+     {
+         auto& line = static_cast<CLineFigureFileRecord&>(record);
+         line.m_Block = {2, 2, 3, 5, -7, 300, 12, 13, 14, 0xF2, 1, 9, 200, 0xAB, 13};
+         line.m_Line = {5, -6, 700, 8};
+     }},
+    {"paint", [] { return std::make_unique<CPaintFigureFileRecord>(); },
+     [](CFileRecord& record)
+     {
+         auto& paint = static_cast<CPaintFigureFileRecord&>(record);
+         paint.m_Block = {2, 7, 3, 5, -7, 300, 1, 1, 10, 0xF2, 1, 9, 200, 0xAB, 13};
+         paint.m_Paint = {-5, 600};
+     }},
+    {"triangle", [] { return std::make_unique<CFixedPolygon3FileRecord>(); }, FillFixedPolygon},
+    {"diamond", [] { return std::make_unique<CFixedPolygon4FileRecord>(); }, FillFixedPolygon},
+    {"pentagon", [] { return std::make_unique<CFixedPolygon5FileRecord>(); }, FillFixedPolygon},
+    {"hexagon", [] { return std::make_unique<CFixedPolygon7FileRecord>(); }, FillFixedPolygon},
+    {"octagon", [] { return std::make_unique<CFixedPolygon8FileRecord>(); }, FillFixedPolygon},
+    {"ellipse", [] { return std::make_unique<CEllipseFigureFileRecord>(); },
+     [](CFileRecord& record)
+     {
+         auto& ellipse = static_cast<CEllipseFigureFileRecord&>(record);
+         ellipse.m_Block = {2, 6, 3, 5, -7, 300, 12, 13, 26, 0xF2, 1, 9, 200, 0xAB, 13};
+         ellipse.m_Ellipse = {4, 0x11, 0x2233, 15, 20, 6, 7, {1, 2, 3, 4}};
+     }},
+    {"picture", [] { return std::make_unique<CPictureFigureFileRecord>(); },
+     [](CFileRecord& record)
+     {
+         auto& picture = static_cast<CPictureFigureFileRecord&>(record);
+         picture.m_Picture = {1, 0x83, 300, -4, 5, 600, 7};
+     }},
     {"figure attribute block", [] { return std::make_unique<TestFigureRecord>(); },
      [](CFileRecord& record)
      {

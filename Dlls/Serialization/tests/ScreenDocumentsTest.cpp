@@ -399,6 +399,135 @@ TEST_F(ScreenDocuments, ArcsBitButtonsAndBitCommandsComeBackAsTheirOwnKinds)
     EXPECT_EQ(m_boxes.Count(), 0u);
 }
 
+// Every drawing figure of the format on one screen, on a base and on a library screen, through the
+// service window's screen requests: saved, loaded back as the same kinds in the same order and saved
+// again to the same bytes.
+TEST_F(ScreenDocuments, EveryFigureKindComesBackOnABaseAndOnALibraryScreen)
+{
+    CSerializerWnd window(Seva470Build());
+    window.SetDocumentFactory(&NewScreenDocument);
+    ASSERT_EQ(window.Initialize(), 1);
+    m_services.m_process.Table().RegisterSlot(SLOT_SERIALIZER, window.GetSafeHwnd());
+    const FixturePart figures[] = {
+        {TYPE_LINE, "Line", 10, 10},         {TYPE_TRIANGLE, "Triangle", 20, 20}, {TYPE_DIAMOND, "Diamond", 30, 30},
+        {TYPE_PENTAGON, "Pentagon", 40, 40}, {TYPE_PAINT_FILL, "Paint", 50, 50},  {TYPE_HEXAGON, "Hexagon", 60, 60},
+        {TYPE_OCTAGON, "Octagon", 70, 70},   {TYPE_ELLIPSE, "Ellipse", 80, 80},   {TYPE_ARC, "Arc", 90, 90},
+        {TYPE_PICTURE, "Picture", 100, 100},
+    };
+    for (const int32_t kind : {0, 2})
+    {
+        const std::string file = "figures" + std::to_string(kind) + ".scr";
+        ScreenRequest request(kind);
+        if (kind == 0)
+            BaseRequest(request, file);
+        else
+            LibraryRequest(request, file);
+        std::vector<uint32_t> saved;
+        for (const FixturePart& figure : figures)
+        {
+            saved.push_back(m_entities.AddObject(figure.typeCode, figure.name, figure.x, figure.y));
+            request.m_Objects.InsertAt(new CObjectGroupItem(saved.back(), 0, CString()), 0, -1);
+        }
+        // The answer is the last notified component's, which these doubles leave at 0: the file tells.
+        SendToSlot(SLOT_SERIALIZER, WM_SER_SAVE_SCREEN, 0, reinterpret_cast<LPARAM>(&request));
+        const std::string stored = TempFolder::Read(m_folder.File(file));
+        ASSERT_FALSE(stored.empty()) << kind;
+
+        const size_t before = m_entities.ObjectCount();
+        ScreenRequest loaded(kind);
+        if (kind == 2)
+            LibraryRequest(loaded, "unused"); // the project manager names and links a library screen
+        loaded.m_FilePath = m_folder.File(file).c_str();
+        ASSERT_EQ(SendToSlot(SLOT_SERIALIZER, WM_SER_LOAD_SCREEN, 0, reinterpret_cast<LPARAM>(&loaded)), 1)
+            << kind;
+        ASSERT_EQ(m_entities.ObjectCount(), before + std::size(figures)) << kind;
+        for (size_t i = 0; i < std::size(figures); ++i)
+        {
+            const FigureRecord* back = m_entities.Object(saved.back() + 1 + static_cast<uint32_t>(i));
+            ASSERT_NE(back, nullptr) << kind << " " << figures[i].name;
+            EXPECT_EQ(back->m_TypeCode, figures[i].typeCode) << kind << " " << figures[i].name;
+        }
+        loaded.m_FilePath = m_folder.File("again-" + file).c_str();
+        SendToSlot(SLOT_SERIALIZER, WM_SER_SAVE_SCREEN, 0, reinterpret_cast<LPARAM>(&loaded));
+        EXPECT_EQ(TempFolder::Read(m_folder.File("again-" + file)), stored) << kind;
+    }
+    EXPECT_EQ(m_boxes.Count(), 0u);
+    m_services.m_process.Table().RegisterSlot(SLOT_SERIALIZER, nullptr);
+    window.DestroyWindow();
+}
+
+// A popup holding a line, a triangle and a picture before its part: the figure section as the figures'
+// layouts give it, then the popup's sections as before; the file loads and saves back the same.
+TEST_F(ScreenDocuments, APopupStoresItsFiguresInTheFigureSectionAndLoadsThemBack)
+{
+    m_entities.AddObject(TYPE_LINE, "Line", 10, 20);
+    m_entities.AddObject(TYPE_TRIANGLE, "Triangle", 30, 40);
+    m_entities.AddObject(TYPE_PICTURE, "Picture", 50, 60);
+    ScreenRequest request(1);
+    PopupRequest(request, "P0002.scr");
+    AddParts(kPopupParts, request);
+    ASSERT_EQ(SaveScreenFile(m_host, &request), 1);
+
+    // Each editor figure ends at (0, 0): white lines, black fill, no pattern, no picture chosen.
+    ExpectedBytes figures;
+    figures.U8(2).U8(2).U8(1).U8(1).I16(10).I16(20).I16(11).I16(21).I16(14).U8(0).U8(0).U8(255).U8(0).U8(0).U8(0);
+    figures.I16(10).I16(20).I16(0).I16(0);
+    figures.U8(2).U8(5).U8(1).U8(1).I16(30).I16(40).I16(31).I16(41).I16(22).U8(0).U8(0).U8(255).U8(0).U8(0).U8(0);
+    figures.U8(3).U8(0).I16(0).I16(0).I16(0).I16(0).I16(0).I16(0).I16(0);
+    figures.U8(1).U8(3).I16(0).I16(50).I16(60).I16(50).I16(60);
+    figures.U32(0xFFFFFFFF);
+    const std::string expected = PopupScreenBytes(figures.Bytes());
+    EXPECT_EQ(TempFolder::Read(m_folder.File("P0002.scr")), expected);
+
+    ScreenRequest loaded(1);
+    loaded.m_FilePath = m_folder.File("P0002.scr").c_str();
+    EXPECT_EQ(LoadAndSaveAgain(loaded, "P0002-again.scr"), expected);
+    EXPECT_EQ(loaded.m_Objects.GetItemCount(), 4);
+    EXPECT_EQ(m_boxes.Count(), 0u);
+
+    // The project check: the picture, third object of the screen, is used once; its corner (100, 120)
+    // lies below the 200 x 100 screen, the other figures' tested points on it.
+    CCrossRefRegistry registry;
+    registry.m_ScreenSummary.ScreenWidth() = 200;
+    registry.m_ScreenSummary.ScreenHeight() = 100;
+    EXPECT_EQ(m_host.GetCurrentDocument()->CollectCrossReferences(registry), 1);
+    EXPECT_EQ(registry.m_ScreenSummary.OutsideCount(), 1u);
+    const NumberedUseEntry* picture = registry.FindPictureEntry(0);
+    ASSERT_NE(picture, nullptr);
+    ASSERT_EQ(picture->m_Uses.size(), 1u);
+    EXPECT_EQ(UsageItem::ObjectNumber(*picture->m_Uses[0]), 3);
+}
+
+// A fixed polygon whose corner byte names no kind of the family, or a larger kind than its record
+// has room for, ends the load: nothing is handed over and the file stays as it was.
+TEST_F(ScreenDocuments, AFigureOfAnUnknownOrOversizedCornerCountLoadsNothing)
+{
+    ScreenRequest request(0);
+    BaseRequest(request, "triangle.scr");
+    const uint32_t triangle = m_entities.AddObject(TYPE_TRIANGLE, "Triangle", 10, 10);
+    request.m_Objects.InsertAt(new CObjectGroupItem(triangle, 0, CString()), 0, -1);
+    ASSERT_EQ(SaveScreenFile(m_host, &request), 1);
+    const std::string stored = TempFolder::Read(m_folder.File("triangle.scr"));
+    const uint32_t figure = *reinterpret_cast<const uint32_t*>(stored.data() + 12);
+    ASSERT_EQ(stored[figure + 20], 3);
+    for (char corners : {'\x07', '\x08'})
+    {
+        std::string damaged = stored;
+        damaged[figure + 20] = corners;
+        ScreenRequest loaded(0);
+        loaded.ScreenName() = "kept";
+        loaded.m_FilePath = m_folder.Write("damaged.scr", damaged).c_str();
+        const size_t boxes = m_boxes.Count();
+        const int created = m_entities.CreatedCount();
+        EXPECT_EQ(LoadScreenFile(m_host, &loaded, 0), 0) << int(corners);
+        m_host.GetCurrentDocument()->HandOverObjects();
+        EXPECT_EQ(m_boxes.Count(), boxes + 1) << int(corners);
+        EXPECT_EQ(m_entities.CreatedCount(), created) << int(corners);
+        EXPECT_EQ(loaded.ScreenName(), "kept") << int(corners);
+        EXPECT_EQ(TempFolder::Read(m_folder.File("damaged.scr")), damaged) << int(corners);
+    }
+}
+
 TEST_F(ScreenDocuments, ALoadedBaseScreenGivesTheRequestItsHeaderAndLinkedScreens)
 {
     ScreenRequest request(0);

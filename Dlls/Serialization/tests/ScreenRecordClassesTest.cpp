@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Format470/ScreenRecordClasses.h"
+#include "Records/CFileRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 
 TEST(ScreenRecordClasses, TheLookAheadChoosesKeyBitOrWordByTheClassData)
@@ -53,12 +54,16 @@ TEST(ScreenRecordClasses, AStoredFigureIsKnownByItsTagKindAndSubKind)
 TEST(ScreenRecordClasses, OnlyTheKindsWithARecordClassAreStored)
 {
     for (int32_t stored :
-         {TYPE_NUM_INPUT, TYPE_CHR_INPUT, TYPE_NUM_DISPLAY, TYPE_ARC, TYPE_BIT_BUTTON, TYPE_BIT_COMMAND})
+         {TYPE_NUM_INPUT, TYPE_CHR_INPUT, TYPE_NUM_DISPLAY, TYPE_ARC, TYPE_BIT_BUTTON, TYPE_BIT_COMMAND, TYPE_LINE,
+          TYPE_TRIANGLE, TYPE_DIAMOND, TYPE_PENTAGON, TYPE_PAINT_FILL, TYPE_HEXAGON, TYPE_OCTAGON, TYPE_ELLIPSE,
+          TYPE_PICTURE})
     {
         const ScreenRecordClass* row = FindScreenRecordClass(stored);
         ASSERT_NE(row, nullptr) << stored;
         ASSERT_NE(row->m_MakeRecord, nullptr) << stored;
-        delete row->m_MakeRecord();
+        CFileRecord* record = row->m_MakeRecord();
+        EXPECT_EQ(record->GetKindCode(), stored);
+        delete record;
     }
     const ScreenRecordClass* key = FindScreenRecordClass(TYPE_KEY_BUTTON);
     ASSERT_NE(key, nullptr); // the save filter reads its editor record
