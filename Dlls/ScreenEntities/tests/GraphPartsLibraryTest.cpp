@@ -30,6 +30,7 @@ template <class Record> std::unique_ptr<PartsRecord> Stored(int32_t name)
     record->m_StartPoint = CPoint(10, 10);
     record->m_EndPoint = CPoint(90, 70);
     record->m_Comment.Format("part %d", name);
+    record->m_AppearanceMode = 0; // a library design; the picture display makes it a plain frame
     return record;
 }
 
