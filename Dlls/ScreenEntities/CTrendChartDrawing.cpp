@@ -9,7 +9,9 @@
 #include "CPen.h"
 #include "LabelFace.h"
 #include "CTime.h"
+#include "CStringArray.h"
 #include "CTrendChart.h"
+#include "Contracts/FontManager/PanelFontRequest.h"
 #include "DateTimeCodes.h"
 #include "GraphLinePen.h"
 #include "ScaleNumberText.h"
@@ -35,22 +37,24 @@ void Line(CDC* dc, int x1, int y1, int x2, int y2)
     dc->LineTo(x2, y2);
 }
 
-// A font of the label face in character cells of the given size.
-void CreateCellFont(CFont& font, int width, int height, int escapement = 0)
+// A panel font of the font manager at the view's zoom and the magnifications; without an answer
+// the font of a zero LOGFONT.
+void CreatePanelTextFont(CFont& font, uint32_t number, uint32_t style, const EditorViewOptions& view,
+                         uint32_t magnificationX, uint32_t magnificationY)
 {
     LOGFONTA logFont = {};
-    logFont.lfHeight = height;
-    logFont.lfWidth = width;
-    logFont.lfEscapement = escapement;
-    logFont.lfWeight = FW_NORMAL;
-    logFont.lfCharSet = DEFAULT_CHARSET;
-    lstrcpynA(logFont.lfFaceName, MiscLabelFace(), LF_FACESIZE);
+    ScreenRecord request =
+        PanelFontRequest::Make(PanelFontRequest::kOwnTexts, static_cast<int32_t>(number), static_cast<int32_t>(style));
+    if (SendToSlot(SLOT_FONT_MANAGER, WM_FONT_GET_PANEL_FONT, 0, reinterpret_cast<LPARAM>(&request)) != 0)
+        CScreenEntity::BuildPanelFont(PanelFontRequest::ReadDescription(request), &view,
+                                      static_cast<int>(magnificationX), static_cast<int>(magnificationY), &logFont);
     font.CreateFontIndirect(&logFont);
 }
 
 // The settings every routine of the preview reads, with the names of their formulas.
 struct ChartMetrics
 {
+    const EditorViewOptions* view = nullptr;
     RECT area = {};
     double maximum = 0;
     double minimum = 0;
@@ -83,9 +87,10 @@ int NumberWidth(TrendChartRecord& record)
     return std::max(maximum.GetLength(), minimum.GetLength());
 }
 
-ChartMetrics MetricsOf(TrendChartRecord& record, const RECT& area)
+ChartMetrics MetricsOf(TrendChartRecord& record, const RECT& area, const EditorViewOptions& view)
 {
     ChartMetrics m;
+    m.view = &view;
     DataLimitBlock& value = ValueAxis(record);
     DataLimitBlock& time = TimeAxis(record);
     m.area = area;
@@ -135,7 +140,8 @@ void DrawVerticalScale(CDC* dc, TrendChartRecord& record, const ChartMetrics& m,
     HGDIOBJ previousPen = dc->SelectObject(&pen);
     HGDIOBJ previousBrush = dc->SelectStockObject(HOLLOW_BRUSH);
     CFont font;
-    CreateCellFont(font, 8, 16);
+    CreatePanelTextFont(font, record.PanelFontNumber(), record.TextAttribute(), *m.view, record.WidthScale(),
+                        record.HeightScale());
     HGDIOBJ previousFont = dc->SelectObject(&font);
     const std::vector<CString> labels = CTrendChart::ValueLabels(record);
     for (int i = 1; i <= m.valueDivisions + 1; ++i)
@@ -295,7 +301,8 @@ void DrawTimeLabels(CDC* dc, TrendChartRecord& record, const ChartMetrics& m)
     const CString time = CTrendChart::FormatTimeText(record, now);
     const CString date = CTrendChart::FormatDateText(record, now);
     CFont font;
-    CreateCellFont(font, m.cellWidth, m.cellHeight);
+    CreatePanelTextFont(font, TimeLabelFontNumber(record), TimeLabelFontStyle(record), *m.view,
+                        TimeLabelMagnificationX(record), TimeLabelMagnificationY(record));
     HGDIOBJ previousFont = dc->SelectObject(&font);
     dc->SetBkMode(TRANSPARENT);
     dc->SetTextColor(TimeLabelColour(record));
@@ -312,42 +319,85 @@ void DrawTimeLabels(CDC* dc, TrendChartRecord& record, const ChartMetrics& m)
     dc->SelectObject(previousFont);
 }
 
-// An axis title: the record's text or, with texts from the message manager, its message's first
-// line; a vertical title runs upward.
+// An axis title: the record's text in its title font or, with texts from the message manager, the
+// message (whole in its own font, else its first line in its panel font); a vertical title runs
+// upward, line by line to the right.
 void DrawTitle(CDC* dc, TrendChartRecord& record, DataLimitBlock& axis, const ChartMetrics& m, bool vertical)
 {
     if ((vertical ? m.valueTitle : m.timeTitle) != 1)
         return;
+    const LONG escapement = vertical ? 900 : 0;
     CString text = axis.m_field6;
+    uint32_t fontNumber = axis.m_field5[3];
     uint32_t colour = axis.m_field7[0];
+    int characterExtra = 0;
+    int lineSpacing = 0;
+    LOGFONTA logFont = {};
+    bool ownFont = false;
     if (PartFields::TextSource(record) == 1)
     {
         TextFontRecord message;
         SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_GET_MESSAGE, static_cast<WPARAM>(TitleMessage(axis)),
                    reinterpret_cast<LPARAM>(&message));
-        text = message.m_Text.SpanExcluding("\r\n");
         if (colour == 0xC8D0D4)
             colour = message.m_TextColour;
+        ownFont = message.m_OwnFontFlag == 1 && message.m_OwnFont != nullptr;
+        if (ownFont)
+        {
+            text = message.m_Text;
+            logFont = message.m_OwnFont->m_LogFont;
+            logFont.lfEscapement = escapement;
+            characterExtra = message.m_OwnFont->m_CharacterSpacing;
+            lineSpacing = message.m_OwnFont->m_LineSpacing;
+        }
+        else
+        {
+            text = message.m_Text.SpanExcluding("\r\n");
+            fontNumber = static_cast<uint32_t>(message.m_FontNumber);
+        }
+    }
+    if (!ownFont)
+    {
+        ScreenRecord request = PanelFontRequest::Make(PanelFontRequest::kOwnTexts, static_cast<int32_t>(fontNumber), 0);
+        SendToSlot(SLOT_FONT_MANAGER, WM_FONT_GET_PANEL_FONT, 0, reinterpret_cast<LPARAM>(&request));
+        const PanelFontDescription description = PanelFontRequest::ReadDescription(request);
+        logFont.lfHeight = 16;
+        logFont.lfWidth = 8;
+        logFont.lfEscapement = escapement;
+        logFont.lfWeight = FW_NORMAL;
+        logFont.lfCharSet = description.characterSet;
+        lstrcpynA(logFont.lfFaceName, description.face, LF_FACESIZE);
     }
     CFont font;
-    CreateCellFont(font, 8, 16, vertical ? 900 : 0);
+    font.CreateFontIndirect(&logFont);
     HGDIOBJ previousFont = dc->SelectObject(&font);
+    const int previousExtra = dc->SetTextCharacterExtra(characterExtra);
+    CStringArray lines;
+    CScreenEntity::SplitTextLines(text, lines);
+    CSize widest(0, 0);
+    for (INT_PTR i = 0; i < lines.GetSize(); ++i)
+    {
+        const CSize extent = dc->GetTextExtent(lines[i], lines[i].GetLength());
+        if (extent.cx > widest.cx)
+            widest = extent;
+    }
+    const int half = (widest.cx - characterExtra) / 2;
     dc->SetBkMode(TRANSPARENT);
     dc->SetTextAlign(TA_LEFT);
     dc->SetTextColor(colour);
-    const int half = dc->GetTextExtent(text, text.GetLength()).cx / 2;
     const RECT& a = m.area;
-    if (vertical)
+    const int l = m.LeftSpace();
+    const int x = Trunc(a.left + 15 + l + (a.right - (a.left + 15) - l + 1) * 0.5 - half);
+    const int y = Trunc(a.top + ((a.bottom - a.top) - 10 * m.timeScale - 20 * m.timeTitle + 1) * 0.5 + half);
+    for (INT_PTR i = 0; i < lines.GetSize(); ++i)
     {
-        const int y = Trunc(a.top + ((a.bottom - a.top) - 10 * m.timeScale - 20 * m.timeTitle + 1) * 0.5 + half);
-        dc->TextOut(a.left + 2, y, text, text.GetLength());
+        const int step = static_cast<int>(i) * (widest.cy + lineSpacing);
+        if (vertical)
+            dc->TextOut(a.left + 2 + step, y, lines[i], lines[i].GetLength());
+        else
+            dc->TextOut(x, a.bottom - 18 + step, lines[i], lines[i].GetLength());
     }
-    else
-    {
-        const int l = m.LeftSpace();
-        const int x = Trunc(a.left + 15 + l + (a.right - (a.left + 15) - l + 1) * 0.5 - half);
-        dc->TextOut(x, a.bottom - 18, text, text.GetLength());
-    }
+    dc->SetTextCharacterExtra(previousExtra);
     dc->SelectObject(previousFont);
 }
 
@@ -382,7 +432,7 @@ int CTrendChart::DrawChart(CDC* dc, const EditorViewOptions& view)
     RECT area;
     if (LayoutDesignRect(view, m_record, &area) == 0)
         return 0;
-    const ChartMetrics m = MetricsOf(m_record, area);
+    const ChartMetrics m = MetricsOf(m_record, area, view);
     RECT plot = area;
     DrawVerticalScale(dc, m_record, m, plot);
     DrawHorizontalScale(dc, m_record, m, plot);

@@ -3,6 +3,8 @@
 // scale's texts, the sample rows, the time labels and the preview drawn without a division by zero.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "CTime.h"
 #include "CTrendChart.h"
 #include "Canvas.h"
@@ -291,6 +293,44 @@ TEST_F(TrendChartTest, ThePreviewDrawsInsideTheTextAreaWithoutDividingByZero)
         }
         EXPECT_EQ(c.divisions > 0 && c.channels > 0, canvas.Contains(RGB(0, 0, 255))) << c.what << ": the scales";
         EXPECT_EQ(c.divisions > 0 && c.channels > 0, canvas.Contains(RGB(0, 200, 0))) << c.what << ": the grid";
+    }
+}
+
+// Hidden scales whose titles are shown still give the titles their room: the value title 18 pixels
+// at the left, the time title 18 at the bottom; the sample lines start 5 inside the plot.
+TEST_F(TrendChartTest, TitlesOfHiddenScalesMoveThePlot)
+{
+    SlotDouble designs(m_process.Table(), SLOT_REPRESENTATION, [](UINT m, WPARAM, LPARAM l) {
+        if (m != WM_REP_LAYOUT_DESIGN)
+            return LRESULT(0);
+        const int32_t area[4] = {5, 5, 195, 145};
+        std::copy(area, area + 4, reinterpret_cast<int32_t*>(l));
+        return LRESULT(1);
+    });
+    struct Case
+    {
+        uint32_t valueTitle;
+        uint32_t timeTitle;
+        LONG left;
+    };
+    for (const Case& c : {Case{0, 0, 10}, Case{1, 0, 28}, Case{1, 1, 28}})
+    {
+        TrendChartRecord record = Chart(0);
+        ValueAxis(record).m_field5[2] = c.valueTitle;
+        TimeAxis(record).m_field5[2] = c.timeTitle;
+        record.m_Pens.Add(Channel(1, 1, RGB(255, 0, 0)));
+        CTrendChart part(CREATION_SERIALIZER_COPY, record);
+        Canvas canvas(220, 170);
+        EditorViewOptions view;
+        part.Draw(&canvas.dc, &view);
+        CRect red(1000, 1000, -1, -1);
+        for (int y = 0; y < 170; ++y)
+            for (int x = 0; x < 220; ++x)
+                if (canvas.At(x, y) == RGB(255, 0, 0))
+                    red = CRect(std::min<LONG>(red.left, x), std::min<LONG>(red.top, y), std::max<LONG>(red.right, x),
+                                std::max<LONG>(red.bottom, y));
+        EXPECT_EQ(c.left, red.left) << c.valueTitle << c.timeTitle;
+        EXPECT_EQ(10, red.top) << c.valueTitle << c.timeTitle;
     }
 }
 
