@@ -1,5 +1,6 @@
 #include "CTrendChart.h"
 
+#include "Contracts/FontManager/PanelFontRequest.h"
 #include "Records/ScreenObjects/ObjectTextRecord.h"
 
 using namespace TrendChartFields;
@@ -147,6 +148,7 @@ int CTrendChart::Query(int code, void* data)
             if (m_record.m_Pens.GetSize() > 0)
                 info.m_AddressText.Format("%d", static_cast<int32_t>(ChannelNumber(m_record.m_Pens[0])));
         }
+        FillTimeTitleInfo(info);
         return answer;
     }
     case kQueryListNumbers:
@@ -161,6 +163,43 @@ int CTrendChart::UpdateFromRecord(int code, void* data)
     if (code != kQueryListNumbers)
         return UpdatePartFromRecord(m_record, code, data);
     return UpdateDisplayListNumber(data);
+}
+
+// The time axis's title: its message (number and text) with texts from the message manager, and
+// while the title is shown its text with the LOGFONT it is drawn in.
+void CTrendChart::FillTimeTitleInfo(ObjectTextRecord& info)
+{
+    DataLimitBlock& axis = TimeAxis(m_record);
+    const bool shown = axis.m_field5[2] == 1;
+    auto panelLogFont = [](int32_t fontNumber) {
+        ScreenRecord query = PanelFontRequest::Make(PanelFontRequest::kOwnTexts, fontNumber, 0);
+        SendToSlot(SLOT_FONT_MANAGER, WM_FONT_GET_LOGFONT, 0, reinterpret_cast<LPARAM>(&query));
+        return PanelFontRequest::ReadLogFont(query);
+    };
+    if (PartFields::TextSource(m_record) != 1)
+    {
+        if (!shown)
+            return;
+        info.m_DisplayText = axis.m_field6;
+        info.m_Font = panelLogFont(static_cast<int32_t>(axis.m_field5[3]));
+        return;
+    }
+    TextFontRecord message;
+    SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_GET_MESSAGE, static_cast<WPARAM>(TitleMessage(axis)),
+               reinterpret_cast<LPARAM>(&message));
+    info.m_MessageNumberText.Format("%d", TitleMessage(axis));
+    info.m_MessageText = message.m_Text;
+    if (!shown)
+        return;
+    info.m_DisplayText = message.m_Text;
+    ScreenRecord query = PanelFontRequest::Make(PanelFontRequest::kOwnTexts, message.m_FontNumber, 0);
+    CString typeName;
+    SendToSlot(SLOT_FONT_MANAGER, WM_FONT_GET_NAME, reinterpret_cast<WPARAM>(&query),
+               reinterpret_cast<LPARAM>(&typeName));
+    if (typeName.CompareNoCase(FONT_TYPE_NAME_WINDOWS) == 0 && message.m_OwnFont != nullptr)
+        info.m_Font = message.m_OwnFont->m_LogFont;
+    else
+        info.m_Font = panelLogFont(message.m_FontNumber);
 }
 
 // The design, the chart preview, then the labels: a one-word chart shows its address, the others

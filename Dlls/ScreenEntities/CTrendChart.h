@@ -102,6 +102,7 @@ protected:
     void TakeNamedKindDefaults(TrendChartRecord& record) override;
 
 private:
+    void FillTimeTitleInfo(ObjectTextRecord& info);
     int DrawChart(CDC* dc, const EditorViewOptions& view);
     void DrawChannelLabel(CDC* dc, const EditorViewOptions& view, const RECT& text);
 };

@@ -54,7 +54,14 @@ class TrendChartTest : public PartOwnersTest
 {
 protected:
     UseCounts m_messages;
-    SlotDouble m_messageManager{m_process.Table(), SLOT_MESSAGE_MANAGER, [this](UINT m, WPARAM w, LPARAM) {
+    // Message n reads "Title n".
+    SlotDouble m_messageManager{m_process.Table(), SLOT_MESSAGE_MANAGER, [this](UINT m, WPARAM w, LPARAM l) {
+                                    if (m == WM_MSGM_GET_MESSAGE)
+                                    {
+                                        reinterpret_cast<TextFontRecord*>(l)->m_Text.Format("Title %d",
+                                                                                          static_cast<int>(w));
+                                        return LRESULT(1);
+                                    }
                                     return m_messages.Count(m, w, WM_MSGM_ADD_OBJECT_REFERENCE,
                                                             WM_MSGM_REMOVE_OBJECT_REFERENCE);
                                 }};
@@ -331,6 +338,42 @@ TEST_F(TrendChartTest, TitlesOfHiddenScalesMoveThePlot)
                                 std::max<LONG>(red.bottom, y));
         EXPECT_EQ(c.left, red.left) << c.valueTitle << c.timeTitle;
         EXPECT_EQ(10, red.top) << c.valueTitle << c.timeTitle;
+    }
+}
+
+TEST_F(TrendChartTest, TheObjectInformationNamesTheFirstChannelAndTheTimeTitle)
+{
+    struct Case
+    {
+        const char* what;
+        int channels;
+        uint32_t textSource;
+        uint32_t titleShown;
+        const char* address;
+        const char* messageNumber;
+        const char* title;
+    };
+    const Case cases[] = {
+        {"no channel, no title", 0, 0, 0, "", "", ""},
+        {"a channel and the own title", 1, 0, 1, "3", "", "Time"},
+        {"the title message, hidden", 1, 1, 0, "3", "11", ""},
+        {"the title message, shown", 1, 1, 1, "3", "11", "Title 11"},
+    };
+    for (const Case& c : cases)
+    {
+        TrendChartRecord record = Chart(0);
+        if (c.channels > 0)
+            record.m_Pens.Add(Channel(3));
+        PartFields::TextSource(record) = c.textSource;
+        TimeAxis(record).m_field5[2] = c.titleShown;
+        TimeAxis(record).m_field6 = "Time";
+        TitleMessage(TimeAxis(record)) = 11;
+        CTrendChart part(CREATION_SERIALIZER_COPY, record);
+        ObjectTextRecord info;
+        ASSERT_EQ(1, part.Query(kQueryObjectInfo, &info)) << c.what;
+        EXPECT_STREQ(c.address, info.m_AddressText) << c.what;
+        EXPECT_STREQ(c.messageNumber, info.m_MessageNumberText) << c.what;
+        EXPECT_STREQ(c.title, info.m_DisplayText) << c.what;
     }
 }
 
