@@ -185,7 +185,8 @@ TEST_F(MeterTest, TheDialDrawsZonesFaceAndNeedleAroundItsCentre)
     record.m_field9 = RGB(0, 0, 255);
     FaceColour(record) = RGB(255, 255, 0);
     NeedleColour(record) = RGB(255, 0, 255);
-    ScaleColour(record) = RGB(0, 0, 0);
+    ScaleColour(record) = RGB(0, 0, 128);
+    SetDivisions(record, 4, 2);
     CMeter part(CREATION_SERIALIZER_COPY, record);
     Canvas canvas(220, 140);
     EditorViewOptions view;
@@ -204,7 +205,11 @@ TEST_F(MeterTest, TheDialDrawsZonesFaceAndNeedleAroundItsCentre)
     EXPECT_EQ(RGB(0, 0, 255), at(333, 59)) << "zone 3, 306 to 360";
     EXPECT_EQ(RGB(255, 255, 0), at(270, 30)) << "the inner face";
     EXPECT_EQ(RGB(255, 0, 255), canvas.At(100 - 30, 116)) << "the needle toward 180 degrees";
-    EXPECT_EQ(RGB(0, 0, 0), canvas.At(100 - 45, 116)) << "past its end, 10 short of its base: the outline's radius";
+    EXPECT_EQ(RGB(0, 0, 128), canvas.At(100 - 45, 116)) << "past its end, 10 short of its base: the outline's radius";
+    EXPECT_EQ(RGB(0, 0, 128), canvas.At(100 - 70, 116)) << "the major tick at 180 degrees";
+    EXPECT_EQ(RGB(0, 0, 128), at(225, 69)) << "the major tick at 225 degrees";
+    EXPECT_EQ(RGB(0, 0, 128), at(202.5, 66)) << "the minor tick halfway between";
+    EXPECT_EQ(RGB(255, 255, 255), at(213.75, 66)) << "no tick between minor and major";
 }
 
 // Damaged records: no division by zero and no colour past the fifth; a type without a dial draws none.
