@@ -6,6 +6,8 @@
 
 #include "CPictureDisplay.h"
 #include "Canvas.h"
+#include "Contracts/Core/CoreMessages.h"
+#include "Contracts/Core/WorkspaceValueId.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Contracts/PictureManager/PictureManagerMessages.h"
 #include "PartOwnersTest.h"
@@ -194,6 +196,22 @@ TEST_F(PictureDisplayTest, ACancelledSheetMovesReplacedPicturesAndAddressesBack)
     EXPECT_EQ(Pictures({7, 9, 11}), "p7=1 p9=1 p11=0 ");
     EXPECT_EQ(Holdings({33, 34}, {}), "a33=1 a34=0 ");
     EXPECT_EQ(9u, part.Record().m_PictureNumbers[1]);
+}
+
+TEST_F(PictureDisplayTest, APasteRegistersThePicturesAndAddressesOfItsSource)
+{
+    SlotDouble core(m_process.Table(), SLOT_CORE,
+                    [](UINT m, WPARAM w, LPARAM) { return LRESULT(m == WM_CORE_GET_VALUE && w == WSV_INCREMENTS); });
+    PictureDisplayRecord source = Display({7, 9});
+    CommonAddress(source) = 5;
+    ExtraAddress(source, 4) = 44;
+    CPictureDisplay part(CREATION_PLACED, Display({}));
+    ASSERT_EQ(1, part.RefreshFromRecord(3, &source));
+    EXPECT_EQ(Pictures({7, 9}), "p7=1 p9=1 ");
+    EXPECT_EQ(Holdings({5, 44}, {}), "a5=1 a44=1 ");
+    part.ReleaseReferences();
+    EXPECT_EQ(Pictures({7, 9}), "p7=0 p9=0 ");
+    EXPECT_EQ(Holdings({5, 44}, {}), "a5=0 a44=0 ");
 }
 
 TEST_F(PictureDisplayTest, StartPagesFollowTheExtendedSettings)
