@@ -319,61 +319,67 @@ void DrawTimeLabels(CDC* dc, TrendChartRecord& record, const ChartMetrics& m)
     dc->SelectObject(previousFont);
 }
 
-// An axis title: the record's text in its title font or, with texts from the message manager, the
-// message (whole in its own font, else its first line in its panel font); a vertical title runs
-// upward, line by line to the right.
-void DrawTitle(CDC* dc, TrendChartRecord& record, DataLimitBlock& axis, const ChartMetrics& m, bool vertical)
+// What an axis title shows and in which font.
+struct TitleLook
 {
-    if ((vertical ? m.valueTitle : m.timeTitle) != 1)
-        return;
-    const LONG escapement = vertical ? 900 : 0;
-    CString text = axis.m_field6;
-    uint32_t fontNumber = axis.m_field5[3];
-    uint32_t colour = axis.m_field7[0];
+    CString text;
+    COLORREF colour = 0;
+    LOGFONTA logFont = {};
     int characterExtra = 0;
     int lineSpacing = 0;
-    LOGFONTA logFont = {};
-    bool ownFont = false;
+};
+
+// The record's text in its title font or, with texts from the message manager, the message: whole
+// in its own font, else its first line in its panel font. A vertical title runs upward.
+TitleLook LookOfTitle(TrendChartRecord& record, DataLimitBlock& axis, bool vertical)
+{
+    TitleLook look;
+    look.text = axis.m_field6;
+    look.colour = axis.m_field7[0];
+    uint32_t fontNumber = axis.m_field5[3];
     if (PartFields::TextSource(record) == 1)
     {
         TextFontRecord message;
         SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_GET_MESSAGE, static_cast<WPARAM>(TitleMessage(axis)),
                    reinterpret_cast<LPARAM>(&message));
-        if (colour == 0xC8D0D4)
-            colour = message.m_TextColour;
-        ownFont = message.m_OwnFontFlag == 1 && message.m_OwnFont != nullptr;
-        if (ownFont)
+        if (look.colour == 0xC8D0D4)
+            look.colour = message.m_TextColour;
+        if (message.m_OwnFontFlag == 1 && message.m_OwnFont != nullptr)
         {
-            text = message.m_Text;
-            logFont = message.m_OwnFont->m_LogFont;
-            logFont.lfEscapement = escapement;
-            characterExtra = message.m_OwnFont->m_CharacterSpacing;
-            lineSpacing = message.m_OwnFont->m_LineSpacing;
+            look.text = message.m_Text;
+            look.logFont = message.m_OwnFont->m_LogFont;
+            look.logFont.lfEscapement = vertical ? 900 : 0;
+            look.characterExtra = message.m_OwnFont->m_CharacterSpacing;
+            look.lineSpacing = message.m_OwnFont->m_LineSpacing;
+            return look;
         }
-        else
-        {
-            text = message.m_Text.SpanExcluding("\r\n");
-            fontNumber = static_cast<uint32_t>(message.m_FontNumber);
-        }
+        look.text = message.m_Text.SpanExcluding("\r\n");
+        fontNumber = static_cast<uint32_t>(message.m_FontNumber);
     }
-    if (!ownFont)
-    {
-        ScreenRecord request = PanelFontRequest::Make(PanelFontRequest::kOwnTexts, static_cast<int32_t>(fontNumber), 0);
-        SendToSlot(SLOT_FONT_MANAGER, WM_FONT_GET_PANEL_FONT, 0, reinterpret_cast<LPARAM>(&request));
-        const PanelFontDescription description = PanelFontRequest::ReadDescription(request);
-        logFont.lfHeight = 16;
-        logFont.lfWidth = 8;
-        logFont.lfEscapement = escapement;
-        logFont.lfWeight = FW_NORMAL;
-        logFont.lfCharSet = description.characterSet;
-        lstrcpynA(logFont.lfFaceName, description.face, LF_FACESIZE);
-    }
+    ScreenRecord request = PanelFontRequest::Make(PanelFontRequest::kOwnTexts, static_cast<int32_t>(fontNumber), 0);
+    SendToSlot(SLOT_FONT_MANAGER, WM_FONT_GET_PANEL_FONT, 0, reinterpret_cast<LPARAM>(&request));
+    const PanelFontDescription description = PanelFontRequest::ReadDescription(request);
+    look.logFont.lfHeight = 16;
+    look.logFont.lfWidth = 8;
+    look.logFont.lfEscapement = vertical ? 900 : 0;
+    look.logFont.lfWeight = FW_NORMAL;
+    look.logFont.lfCharSet = description.characterSet;
+    lstrcpynA(look.logFont.lfFaceName, description.face, LF_FACESIZE);
+    return look;
+}
+
+// The title's lines centred on the time axis below the chart, or on the value axis at its left.
+void DrawTitle(CDC* dc, TrendChartRecord& record, DataLimitBlock& axis, const ChartMetrics& m, bool vertical)
+{
+    if ((vertical ? m.valueTitle : m.timeTitle) != 1)
+        return;
+    const TitleLook look = LookOfTitle(record, axis, vertical);
     CFont font;
-    font.CreateFontIndirect(&logFont);
+    font.CreateFontIndirect(&look.logFont);
     HGDIOBJ previousFont = dc->SelectObject(&font);
-    const int previousExtra = dc->SetTextCharacterExtra(characterExtra);
+    const int previousExtra = dc->SetTextCharacterExtra(look.characterExtra);
     CStringArray lines;
-    CScreenEntity::SplitTextLines(text, lines);
+    CScreenEntity::SplitTextLines(look.text, lines);
     CSize widest(0, 0);
     for (INT_PTR i = 0; i < lines.GetSize(); ++i)
     {
@@ -381,17 +387,17 @@ void DrawTitle(CDC* dc, TrendChartRecord& record, DataLimitBlock& axis, const Ch
         if (extent.cx > widest.cx)
             widest = extent;
     }
-    const int half = (widest.cx - characterExtra) / 2;
+    const int half = (widest.cx - look.characterExtra) / 2;
     dc->SetBkMode(TRANSPARENT);
     dc->SetTextAlign(TA_LEFT);
-    dc->SetTextColor(colour);
+    dc->SetTextColor(look.colour);
     const RECT& a = m.area;
     const int l = m.LeftSpace();
     const int x = Trunc(a.left + 15 + l + (a.right - (a.left + 15) - l + 1) * 0.5 - half);
     const int y = Trunc(a.top + ((a.bottom - a.top) - 10 * m.timeScale - 20 * m.timeTitle + 1) * 0.5 + half);
     for (INT_PTR i = 0; i < lines.GetSize(); ++i)
     {
-        const int step = static_cast<int>(i) * (widest.cy + lineSpacing);
+        const int step = static_cast<int>(i) * (widest.cy + look.lineSpacing);
         if (vertical)
             dc->TextOut(a.left + 2 + step, y, lines[i], lines[i].GetLength());
         else

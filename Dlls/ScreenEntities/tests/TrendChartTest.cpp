@@ -341,6 +341,49 @@ TEST_F(TrendChartTest, TitlesOfHiddenScalesMoveThePlot)
     }
 }
 
+// The time axis's title stands in the bottom 18 rows, the value axis's runs upward at the left edge.
+TEST_F(TrendChartTest, AxisTitlesStandAtTheirAxesInTheirColours)
+{
+    SlotDouble designs(m_process.Table(), SLOT_REPRESENTATION, [](UINT m, WPARAM, LPARAM l) {
+        if (m != WM_REP_LAYOUT_DESIGN)
+            return LRESULT(0);
+        const int32_t area[4] = {5, 5, 195, 145};
+        std::copy(area, area + 4, reinterpret_cast<int32_t*>(l));
+        return LRESULT(1);
+    });
+    TrendChartRecord record = Chart(0);
+    TimeAxis(record).m_field5[2] = 1;
+    TimeAxis(record).m_field6 = "Time";
+    TimeAxis(record).m_field7[0] = RGB(0, 0, 200);
+    ValueAxis(record).m_field5[2] = 1;
+    ValueAxis(record).m_field6 = "Value";
+    ValueAxis(record).m_field7[0] = RGB(0, 150, 0);
+    record.m_Pens.Add(Channel(1));
+    CTrendChart part(CREATION_SERIALIZER_COPY, record);
+    Canvas canvas(220, 170);
+    EditorViewOptions view;
+    part.Draw(&canvas.dc, &view);
+    EXPECT_TRUE(canvas.Restored());
+    int timeInk = 0;
+    int valueInk = 0;
+    for (int y = 0; y < 170; ++y)
+        for (int x = 0; x < 220; ++x)
+        {
+            if (canvas.At(x, y) == RGB(0, 0, 200))
+            {
+                ++timeInk;
+                EXPECT_GE(y, 127) << x << "," << y;
+            }
+            if (canvas.At(x, y) == RGB(0, 150, 0))
+            {
+                ++valueInk;
+                EXPECT_LT(x, 28) << x << "," << y;
+            }
+        }
+    EXPECT_GT(timeInk, 0);
+    EXPECT_GT(valueInk, 0);
+}
+
 TEST_F(TrendChartTest, TheObjectInformationNamesTheFirstChannelAndTheTimeTitle)
 {
     struct Case
