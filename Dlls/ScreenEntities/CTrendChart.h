@@ -91,6 +91,9 @@ public:
     static int GetDateTextLength(TrendChartRecord& record);
     // The value scale's texts from the top down: N + 1 labels of N main divisions; none below one.
     static std::vector<CString> ValueLabels(TrendChartRecord& record);
+    // While the texts are due to be fitted: the part's magnifications at which the current time's
+    // text fills the design, in characters of the given width.
+    static void FitFontToTimeText(TrendChartRecord& record, int characterWidth);
     // How many channels' sample lines fit the plot's height, and the row height.
     static void CountSampleRows(TrendChartRecord& record, const RECT& plot, int& rows, int& rowHeight);
 

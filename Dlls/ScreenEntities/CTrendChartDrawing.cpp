@@ -37,17 +37,24 @@ void Line(CDC* dc, int x1, int y1, int x2, int y2)
     dc->LineTo(x2, y2);
 }
 
-// A panel font of the font manager at the view's zoom and the magnifications; without an answer
-// the font of a zero LOGFONT.
-void CreatePanelTextFont(CFont& font, uint32_t number, uint32_t style, const EditorViewOptions& view,
-                         uint32_t magnificationX, uint32_t magnificationY)
+// A font of the font manager's panel font at the view's zoom and the magnifications; without an
+// answer the font of a zero LOGFONT. While the texts are due to be fitted, the part's magnifications
+// are fitted to the time text first.
+void CreatePanelTextFont(CFont& font, TrendChartRecord& record, uint32_t number, uint32_t style,
+                         const EditorViewOptions& view, bool fitDue, const uint32_t& magnificationX,
+                         const uint32_t& magnificationY)
 {
     LOGFONTA logFont = {};
     ScreenRecord request =
         PanelFontRequest::Make(PanelFontRequest::kOwnTexts, static_cast<int32_t>(number), static_cast<int32_t>(style));
     if (SendToSlot(SLOT_FONT_MANAGER, WM_FONT_GET_PANEL_FONT, 0, reinterpret_cast<LPARAM>(&request)) != 0)
-        CScreenEntity::BuildPanelFont(PanelFontRequest::ReadDescription(request), &view,
-                                      static_cast<int>(magnificationX), static_cast<int>(magnificationY), &logFont);
+    {
+        const PanelFontDescription description = PanelFontRequest::ReadDescription(request);
+        if (fitDue)
+            CTrendChart::FitFontToTimeText(record, description.width);
+        CScreenEntity::BuildPanelFont(description, &view, static_cast<int>(magnificationX),
+                                      static_cast<int>(magnificationY), &logFont);
+    }
     font.CreateFontIndirect(&logFont);
 }
 
@@ -55,6 +62,7 @@ void CreatePanelTextFont(CFont& font, uint32_t number, uint32_t style, const Edi
 struct ChartMetrics
 {
     const EditorViewOptions* view = nullptr;
+    bool fitDue = false; // the texts are to be fitted to the design
     RECT area = {};
     double maximum = 0;
     double minimum = 0;
@@ -140,8 +148,8 @@ void DrawVerticalScale(CDC* dc, TrendChartRecord& record, const ChartMetrics& m,
     HGDIOBJ previousPen = dc->SelectObject(&pen);
     HGDIOBJ previousBrush = dc->SelectStockObject(HOLLOW_BRUSH);
     CFont font;
-    CreatePanelTextFont(font, record.PanelFontNumber(), record.TextAttribute(), *m.view, record.WidthScale(),
-                        record.HeightScale());
+    CreatePanelTextFont(font, record, record.PanelFontNumber(), record.TextAttribute(), *m.view, m.fitDue,
+                        record.WidthScale(), record.HeightScale());
     HGDIOBJ previousFont = dc->SelectObject(&font);
     const std::vector<CString> labels = CTrendChart::ValueLabels(record);
     for (int i = 1; i <= m.valueDivisions + 1; ++i)
@@ -301,7 +309,7 @@ void DrawTimeLabels(CDC* dc, TrendChartRecord& record, const ChartMetrics& m)
     const CString time = CTrendChart::FormatTimeText(record, now);
     const CString date = CTrendChart::FormatDateText(record, now);
     CFont font;
-    CreatePanelTextFont(font, TimeLabelFontNumber(record), TimeLabelFontStyle(record), *m.view,
+    CreatePanelTextFont(font, record, TimeLabelFontNumber(record), TimeLabelFontStyle(record), *m.view, m.fitDue,
                         TimeLabelMagnificationX(record), TimeLabelMagnificationY(record));
     HGDIOBJ previousFont = dc->SelectObject(&font);
     dc->SetBkMode(TRANSPARENT);
@@ -438,7 +446,8 @@ int CTrendChart::DrawChart(CDC* dc, const EditorViewOptions& view)
     RECT area;
     if (LayoutDesignRect(view, m_record, &area) == 0)
         return 0;
-    const ChartMetrics m = MetricsOf(m_record, area, view);
+    ChartMetrics m = MetricsOf(m_record, area, view);
+    m.fitDue = IsTextRefitRequested(nullptr) != 0;
     RECT plot = area;
     DrawVerticalScale(dc, m_record, m, plot);
     DrawHorizontalScale(dc, m_record, m, plot);
@@ -466,6 +475,25 @@ int CTrendChart::DrawChart(CDC* dc, const EditorViewOptions& view)
     if (Inside(plot, x, y) && Inside(plot, x, y + rowHeight))
         DrawSampleLines(dc, m_record, x, y, rows, rowHeight, step);
     return 1;
+}
+
+// The part's magnifications at which the current time's text fills the unzoomed design area.
+void CTrendChart::FitFontToTimeText(TrendChartRecord& record, int characterWidth)
+{
+    const CString text = FormatTimeText(record, CTime::GetCurrentTime());
+    if (text.IsEmpty())
+        return;
+    EditorViewOptions unzoomed;
+    unzoomed.m_Zoom = 1.0f;
+    RECT area;
+    if (LayoutDesignRect(unzoomed, record, &area) == 0)
+        return;
+    int horizontal = 0;
+    int vertical = 0;
+    FitTextMagnification(&horizontal, &vertical, 1, area.right - area.left - 2, area.bottom - area.top - 2, text,
+                         characterWidth, TRUE);
+    record.WidthScale() = static_cast<uint32_t>(horizontal);
+    record.HeightScale() = static_cast<uint32_t>(vertical);
 }
 
 void CTrendChart::CountSampleRows(TrendChartRecord& record, const RECT& plot, int& rows, int& rowHeight)

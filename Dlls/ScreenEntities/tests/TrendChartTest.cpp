@@ -384,6 +384,33 @@ TEST_F(TrendChartTest, AxisTitlesStandAtTheirAxesInTheirColours)
     EXPECT_GT(valueInk, 0);
 }
 
+// Fitted to the design (198 by 148 inside its frame): five characters of 8 pixels four times, one
+// line of 16 eight times; a chart showing no time keeps its magnifications.
+TEST_F(TrendChartTest, FittingTheFontToTheTimeTextRewritesThePartsMagnifications)
+{
+    SlotDouble designs(m_process.Table(), SLOT_REPRESENTATION, [](UINT m, WPARAM, LPARAM l) {
+        if (m != WM_REP_LAYOUT_DESIGN)
+            return LRESULT(0);
+        const int32_t area[4] = {0, 0, 200, 150};
+        std::copy(area, area + 4, reinterpret_cast<int32_t*>(l));
+        return LRESULT(1);
+    });
+    struct Case
+    {
+        uint32_t selection;
+        uint32_t horizontal;
+        uint32_t vertical;
+    };
+    for (const Case& c : {Case{0, 4, 8}, Case{1, 1, 1}})
+    {
+        TrendChartRecord record = Chart(0);
+        TimeDateSelection(record) = c.selection;
+        CTrendChart::FitFontToTimeText(record, 8);
+        EXPECT_EQ(c.horizontal, record.WidthScale()) << c.selection;
+        EXPECT_EQ(c.vertical, record.HeightScale()) << c.selection;
+    }
+}
+
 TEST_F(TrendChartTest, TheObjectInformationNamesTheFirstChannelAndTheTimeTitle)
 {
     struct Case
