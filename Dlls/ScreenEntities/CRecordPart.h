@@ -7,6 +7,7 @@
 // register, release, move, remap and check all use that one set.
 #pragma once
 #include <array>
+#include <vector>
 
 #include "CPartsObject.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
@@ -44,12 +45,17 @@ inline int32_t& EditorState(FigureRecord& r) { return reinterpret_cast<int32_t&>
 inline int32_t& SecondPreviewWord(FigureRecord& r) { return reinterpret_cast<int32_t&>(r.m_field9[0]); }
 } // namespace PartEditorFields
 
-// The device addresses of one record, in the kind's order.
+// The device addresses of one record, in the kind's order; as many as the record holds (a list
+// of items gives one each).
 struct PartAddressSet
 {
-    std::array<uint32_t*, 6> handles = {};
+    std::vector<uint32_t*> handles;
     int count = 0;
-    void Add(uint32_t& handle) { handles[static_cast<size_t>(count++)] = &handle; }
+    void Add(uint32_t& handle)
+    {
+        handles.push_back(&handle);
+        ++count;
+    }
 };
 
 template <class KindRecord> class CRecordPart : public CPartsObject

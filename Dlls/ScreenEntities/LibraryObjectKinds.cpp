@@ -20,6 +20,9 @@
 #include "CPieFigure.h"
 #include "CPolygonFigure.h"
 #include "CPolylineFigure.h"
+#include "CMeter.h"
+#include "CPictureDisplay.h"
+#include "CPieChart.h"
 #include "CPrintButton.h"
 #include "CPrintCommand.h"
 #include "CRectangleFigure.h"
@@ -29,6 +32,7 @@
 #include "CRegularPolygonFigure.h"
 #include "CTextFigure.h"
 #include "CTimer.h"
+#include "CTrendChart.h"
 #include "CVideoDisplay.h"
 #include "CWordButton.h"
 #include "CWordCommand.h"
@@ -124,16 +128,16 @@ std::vector<ScreenObjectKind> LibraryObjectKinds()
         PartKind<CNumInput, NumInputRecord>(TYPE_NUM_INPUT),
         PartKind<CChrInput, ChrInputRecord>(TYPE_CHR_INPUT),
         PartKind<CLamp, LampRecord>(TYPE_LAMP),
-        Unbuilt(TYPE_PICTURE_DISPLAY, kNamed),
+        PartKind<CPictureDisplay, PictureDisplayRecord>(TYPE_PICTURE_DISPLAY),
         Unbuilt(TYPE_MESSAGE_DISPLAY, kNamed),
         PartKind<CMessageSwitch, MessageSwitchRecord>(TYPE_MESSAGE_SWITCH),
         Unbuilt(TYPE_ALARM_LIST_DISPLAY, kNamed),
         Unbuilt(TYPE_ALARM_LOG, kNamed),
         PartKind<CNumDisplay, NumDisplayRecord>(TYPE_NUM_DISPLAY),
         Unbuilt(TYPE_BAR_GRAPH, kNamed),
-        Unbuilt(TYPE_TREND_CHART, kNamed),
-        Unbuilt(TYPE_PIE_CHART, kNamed),
-        Unbuilt(TYPE_METER, kNamed),
+        PartKind<CTrendChart, TrendChartRecord>(TYPE_TREND_CHART),
+        PartKind<CPieChart, PieChartRecord>(TYPE_PIE_CHART),
+        PartKind<CMeter, MeterRecord>(TYPE_METER),
         Unbuilt(TYPE_CALENDAR, kNamed),
         CommandKind<CBitCommand, BitCommandRecord>(TYPE_BIT_COMMAND),
         CommandKind<CWordCommand, WordCommandRecord>(TYPE_WORD_COMMAND),

@@ -141,6 +141,11 @@ COLORREF CDC::SetTextColor(COLORREF colour)
     return ::SetTextColor(m_hDC, colour);
 }
 
+UINT CDC::SetTextAlign(UINT flags)
+{
+    return ::SetTextAlign(m_hDC, flags);
+}
+
 int CDC::SetTextCharacterExtra(int extra)
 {
     return ::SetTextCharacterExtra(m_hDC, extra);
@@ -159,6 +164,20 @@ int CDC::SaveDC()
 BOOL CDC::RestoreDC(int savedDC)
 {
     return ::RestoreDC(m_hDC, savedDC);
+}
+
+CPoint CDC::SetViewportOrg(int x, int y)
+{
+    POINT previous = {0, 0};
+    ::SetViewportOrgEx(m_hDC, x, y, &previous);
+    return CPoint(previous.x, previous.y);
+}
+
+CPoint CDC::OffsetViewportOrg(int width, int height)
+{
+    POINT previous = {0, 0};
+    ::OffsetViewportOrgEx(m_hDC, width, height, &previous);
+    return CPoint(previous.x, previous.y);
 }
 
 CPoint CDC::MoveTo(int x, int y)
@@ -201,6 +220,11 @@ BOOL CDC::Ellipse(int left, int top, int right, int bottom)
 BOOL CDC::Arc(int left, int top, int right, int bottom, int startX, int startY, int endX, int endY)
 {
     return ::Arc(m_hDC, left, top, right, bottom, startX, startY, endX, endY);
+}
+
+BOOL CDC::AngleArc(int x, int y, int radius, float startAngle, float sweepAngle)
+{
+    return ::AngleArc(m_hDC, x, y, static_cast<DWORD>(radius), startAngle, sweepAngle);
 }
 
 BOOL CDC::Pie(int left, int top, int right, int bottom, int startX, int startY, int endX, int endY)

@@ -50,9 +50,12 @@ public:
     COLORREF SetBkColor(COLORREF colour);
     COLORREF SetTextColor(COLORREF colour);
     int SetTextCharacterExtra(int extra);
+    UINT SetTextAlign(UINT flags);
     int SetStretchBltMode(int mode);
     int SaveDC();
     BOOL RestoreDC(int savedDC);
+    CPoint SetViewportOrg(int x, int y);
+    CPoint OffsetViewportOrg(int width, int height);
 
     // lines and shapes
     CPoint MoveTo(int x, int y);
@@ -64,6 +67,9 @@ public:
     BOOL Ellipse(int left, int top, int right, int bottom);
     BOOL Arc(int left, int top, int right, int bottom, int startX, int startY, int endX, int endY);
     BOOL Pie(int left, int top, int right, int bottom, int startX, int startY, int endX, int endY);
+    // A radial line from the current position to the arc's start, then the arc, counter-clockwise
+    // with the y axis up; the current position ends at the arc's end.
+    BOOL AngleArc(int x, int y, int radius, float startAngle, float sweepAngle);
     void FillRect(LPCRECT rect, CBrush* brush);
     BOOL FillRgn(CRgn* region, CBrush* brush);
     BOOL ExtFloodFill(int x, int y, COLORREF colour, UINT fillType);

@@ -113,6 +113,35 @@ TEST(CDCTest, DrawsIntoAMemoryContextWithSelectedObjects)
     EXPECT_EQ(0u, GetObjectType(bitmap)) << "the canvas bitmap goes with its wrapper";
 }
 
+// The half dial of a meter: the radial line from the centre, then the arc from 0 to 180 degrees,
+// drawn through the wrapper and through GDI directly, pixel for pixel the same.
+TEST(CDCTest, AngleArcDrawsAsGdiFromAMovedViewportOrigin)
+{
+    MemoryCanvas wrapped(60, 40);
+    MemoryCanvas direct(60, 40);
+    const CPoint before = wrapped.dc.OffsetViewportOrg(30, 35);
+    EXPECT_EQ(CPoint(0, 0), before);
+    wrapped.dc.MoveTo(0, 0);
+    ASSERT_TRUE(wrapped.dc.AngleArc(0, 0, 20, 0.0f, 180.0f));
+    POINT end = {};
+    GetCurrentPositionEx(wrapped.dc, &end);
+    EXPECT_EQ(-20, end.x);
+    EXPECT_EQ(0, end.y);
+    EXPECT_EQ(CPoint(30, 35), wrapped.dc.SetViewportOrg(0, 0));
+
+    MoveToEx(direct.dc, 30, 35, nullptr);
+    ::AngleArc(direct.dc, 30, 35, 20, 0.0f, 180.0f);
+    int inked = 0;
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 60; ++x)
+        {
+            ASSERT_EQ(direct.dc.GetPixel(x, y), wrapped.dc.GetPixel(x, y)) << x << "," << y;
+            inked += wrapped.dc.GetPixel(x, y) == RGB(0, 0, 0) ? 1 : 0;
+        }
+    EXPECT_GT(inked, 40) << "the radius and the arc were drawn";
+    EXPECT_EQ(RGB(0, 0, 0), wrapped.dc.GetPixel(30, 15)) << "the top of the arc";
+}
+
 TEST(CDCTest, FromHandleGivesOneTemporaryWrapperThatLeavesTheHandleAlone)
 {
     HDC screen = GetDC(nullptr);

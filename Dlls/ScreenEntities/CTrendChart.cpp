@@ -1,0 +1,230 @@
+#include "CTrendChart.h"
+
+#include "Contracts/FontManager/PanelFontRequest.h"
+#include "Records/ScreenObjects/ObjectTextRecord.h"
+
+using namespace TrendChartFields;
+
+CTrendChart::CTrendChart(int mode, const TrendChartRecord& record)
+{
+    Build(mode, record);
+    if ((mode != CREATION_LOADED && mode != CREATION_DESIGN_ENTRY) || ChartKind(m_record) == kOneWordChart)
+        return;
+    for (INT_PTR i = 0; i < m_record.m_Pens.GetSize(); ++i)
+    {
+        TrendPenEntry& channel = m_record.m_Pens[i];
+        if (ChannelNumber(channel) != 0 && ChannelFlag(channel) == 0)
+            ChannelFlag(channel) = 1;
+    }
+}
+
+// The seven device words, then the range ends read from device words and the range words' two
+// further addresses: registered, released, moved, validated, advanced and remapped alike.
+PartAddressSet CTrendChart::AddressSet(TrendChartRecord& record)
+{
+    PartAddressSet set;
+    set.Add(ControlAddress(record, 3));
+    set.Add(CommonAddress(record));
+    set.Add(ControlAddress(record, 2));
+    set.Add(ControlAddress(record, 1));
+    for (int n = 4; n <= 6; ++n)
+        set.Add(FurtherAddress(record, n));
+    if (MinimumFromAddress(record) == 1)
+        set.Add(MinimumAddress(record));
+    if (MaximumFromAddress(record) == 1)
+        set.Add(MaximumAddress(record));
+    set.Add(RangeAddress(record, 1));
+    set.Add(RangeAddress(record, 2));
+    return set;
+}
+
+void CTrendChart::CheckKindAddresses(ObjectListsRecord& check, int32_t& problem)
+{
+    const bool oneWord = ChartKind(m_record) == kOneWordChart;
+    if (oneWord)
+        check.TrendChartCount() += 1;
+    if (ControlAddressFlag(m_record) == 1)
+        for (int n = 1; n <= 3; ++n)
+            if (CheckUsedAddress(ControlAddress(m_record, n), check, problem))
+                CollectAddress(&ControlAddress(m_record, n), 1, check, 1);
+    if (oneWord && CheckUsedAddress(CommonAddress(m_record), check, problem))
+        CollectAddress(&CommonAddress(m_record), 1, check, 2);
+}
+
+int CTrendChart::RegisterTitleMessages(TrendChartRecord& record)
+{
+    if (PartFields::TextSource(record) != 1)
+        return 1;
+    const int time = AddMessageReference(&TitleMessage(TimeAxis(record)), record);
+    const int value = AddMessageReference(&TitleMessage(ValueAxis(record)), record);
+    return time && value;
+}
+
+int CTrendChart::ReleaseTitleMessages(TrendChartRecord& record)
+{
+    if (PartFields::TextSource(record) != 1)
+        return 1;
+    const int time = ReleaseMessageReference(TitleMessage(TimeAxis(record)), record);
+    const int value = ReleaseMessageReference(TitleMessage(ValueAxis(record)), record);
+    return time && value;
+}
+
+int CTrendChart::MoveTitleMessages(TrendChartRecord& oldRecord, TrendChartRecord& newRecord)
+{
+    const bool before = PartFields::TextSource(oldRecord) == 1;
+    const bool after = PartFields::TextSource(newRecord) == 1;
+    if (before && after)
+    {
+        const int time = SwapMessageReference(TitleMessage(TimeAxis(oldRecord)), oldRecord,
+                                              &TitleMessage(TimeAxis(newRecord)), newRecord);
+        const int value = SwapMessageReference(TitleMessage(ValueAxis(oldRecord)), oldRecord,
+                                               &TitleMessage(ValueAxis(newRecord)), newRecord);
+        return time && value;
+    }
+    if (after)
+        return RegisterTitleMessages(newRecord);
+    if (before)
+        return ReleaseTitleMessages(oldRecord);
+    return 1;
+}
+
+void CTrendChart::MoveKindReferences(TrendChartRecord& oldRecord, TrendChartRecord& newRecord)
+{
+    MoveTitleMessages(oldRecord, newRecord);
+}
+
+int CTrendChart::RegisterReferences()
+{
+    const int others = CRecordPart<TrendChartRecord>::RegisterReferences();
+    return RegisterTitleMessages(m_record) && others;
+}
+
+int CTrendChart::ReleaseReferences()
+{
+    const int others = CRecordPart<TrendChartRecord>::ReleaseReferences();
+    return ReleaseTitleMessages(m_record) && others;
+}
+
+// A rebuilt chart takes only the chart kind from the kind's defaults.
+void CTrendChart::TakeNamedKindDefaults(TrendChartRecord& record)
+{
+    TrendChartRecord defaults(record);
+    if (RequestKindDefaults(defaults) == 1)
+        ChartKind(record) = ChartKind(defaults);
+}
+
+int CTrendChart::SelectStartPage(int item)
+{
+    const bool extended = ExtendedSettings(m_record) == 1;
+    switch (item)
+    {
+    case 1: StartPage(m_record) = 1; break;
+    case 4: StartPage(m_record) = 3; break;
+    case 5: StartPage(m_record) = 2; break;
+    case 6: StartPage(m_record) = 4; break;
+    case 8: StartPage(m_record) = extended ? 5 : 0; break;
+    case 9: StartPage(m_record) = extended ? 6 : 0; break;
+    case 10: StartPage(m_record) = 7; break;
+    default: StartPage(m_record) = 0; break;
+    }
+    return 1;
+}
+
+// The address text is the sampled word of a one-word chart, else the first channel's number.
+int CTrendChart::Query(int code, void* data)
+{
+    switch (code)
+    {
+    case kQueryObjectInfo: {
+        const bool oneWord = ChartKind(m_record) == kOneWordChart;
+        const int answer = QueryDataPart(code, data, oneWord ? &CommonAddress(m_record) : nullptr, false);
+        if (answer == 0)
+            return 0;
+        auto& info = *static_cast<ObjectTextRecord*>(data);
+        info.m_DataFormat = DataType(m_record);
+        if (!oneWord)
+        {
+            info.m_AddressText.Empty();
+            if (m_record.m_Pens.GetSize() > 0)
+                info.m_AddressText.Format("%d", static_cast<int32_t>(ChannelNumber(m_record.m_Pens[0])));
+        }
+        FillTimeTitleInfo(info);
+        return answer;
+    }
+    case kQueryListNumbers:
+        return QueryDisplayListNumber(data);
+    default:
+        return QueryDataPart(code, data, nullptr);
+    }
+}
+
+int CTrendChart::UpdateFromRecord(int code, void* data)
+{
+    if (code != kQueryListNumbers)
+        return UpdatePartFromRecord(m_record, code, data);
+    return UpdateDisplayListNumber(data);
+}
+
+// The time axis's title: its message (number and text) with texts from the message manager, and
+// while the title is shown its text with the LOGFONT it is drawn in.
+void CTrendChart::FillTimeTitleInfo(ObjectTextRecord& info)
+{
+    DataLimitBlock& axis = TimeAxis(m_record);
+    const bool shown = axis.m_field5[2] == 1;
+    auto panelLogFont = [](int32_t fontNumber) {
+        ScreenRecord query = PanelFontRequest::Make(PanelFontRequest::kOwnTexts, fontNumber, 0);
+        SendToSlot(SLOT_FONT_MANAGER, WM_FONT_GET_LOGFONT, 0, reinterpret_cast<LPARAM>(&query));
+        return PanelFontRequest::ReadLogFont(query);
+    };
+    if (PartFields::TextSource(m_record) != 1)
+    {
+        if (!shown)
+            return;
+        info.m_DisplayText = axis.m_field6;
+        info.m_Font = panelLogFont(static_cast<int32_t>(axis.m_field5[3]));
+        return;
+    }
+    TextFontRecord message;
+    SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_GET_MESSAGE, static_cast<WPARAM>(TitleMessage(axis)),
+               reinterpret_cast<LPARAM>(&message));
+    info.m_MessageNumberText.Format("%d", TitleMessage(axis));
+    info.m_MessageText = message.m_Text;
+    if (!shown)
+        return;
+    info.m_DisplayText = message.m_Text;
+    ScreenRecord query = PanelFontRequest::Make(PanelFontRequest::kOwnTexts, message.m_FontNumber, 0);
+    CString typeName;
+    SendToSlot(SLOT_FONT_MANAGER, WM_FONT_GET_NAME, reinterpret_cast<WPARAM>(&query),
+               reinterpret_cast<LPARAM>(&typeName));
+    if (typeName.CompareNoCase(FONT_TYPE_NAME_WINDOWS) == 0 && message.m_OwnFont != nullptr)
+        info.m_Font = message.m_OwnFont->m_LogFont;
+    else
+        info.m_Font = panelLogFont(message.m_FontNumber);
+}
+
+// The design, the chart preview, then the labels: a one-word chart shows its address, the others
+// their first channel's number.
+int CTrendChart::Draw(CDC* dc, EditorViewOptions* options)
+{
+    if (options == nullptr)
+        return 0;
+    if (!PassesListFilter(*options, m_record))
+        return 1;
+    if (dc == nullptr)
+        return 0;
+    const int result = DrawPartDesign(dc, *options, m_record);
+    DrawChart(dc, *options);
+    RECT text;
+    GetNormalizedRect(m_record, &text);
+    text.left += 2;
+    if (ChartKind(m_record) == kOneWordChart)
+        DrawButtonLabels(dc, *options, CommonAddress(m_record), false);
+    else
+    {
+        EditorViewOptions view(*options);
+        view.m_ShowAddresses = 0;
+        DrawButtonLabels(dc, view, 0, false);
+        DrawChannelLabel(dc, *options, text);
+    }
+    return result;
+}
