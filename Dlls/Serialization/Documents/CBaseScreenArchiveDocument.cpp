@@ -42,6 +42,7 @@ BOOL CBaseScreenArchiveDocument::FillHeader()
     m_header.m_Height = static_cast<int16_t>(m_request->m_Height);
     m_name = m_request->ScreenName();
     m_header.m_OptionByte = m_request->ScreenOptionByte();
+    m_header.m_SecondOptionByte = m_request->SecondScreenOptionByte();
     if (IsInputOrder(m_request->InputOrder()))
         m_header.m_InputOrder = static_cast<int16_t>(m_request->InputOrder());
     if (!FillLinkedTable())
@@ -142,6 +143,7 @@ void CBaseScreenArchiveDocument::ApplyToRequest()
     request.m_Width = m_header.m_Width;
     request.m_Height = m_header.m_Height;
     request.ScreenOptionByte() = m_header.m_OptionByte;
+    request.SecondScreenOptionByte() = m_header.m_SecondOptionByte;
     if (IsInputOrder(static_cast<uint16_t>(m_header.m_InputOrder)))
         request.InputOrder() = static_cast<uint32_t>(m_header.m_InputOrder);
     OwnedPtrArray<SmallFlagsRecord>& linked = request.LinkedScreens();

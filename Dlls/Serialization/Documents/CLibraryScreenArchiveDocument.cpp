@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "CStringArray.h"
+#include "Contracts/Hub/HubMessages.h"
 #include "Contracts/PictureManager/PictureManagerMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/Serializer/SerializerTexts.h"
@@ -260,9 +262,10 @@ void CLibraryScreenArchiveDocument::HandPicturesOver()
     {
         auto* entry = new CPictureEntry;
         entry->m_NumberA = picture.m_Number;
-        const int dot = picture.m_FileName.Find('.');
-        entry->m_PictureName = dot >= 0 ? picture.m_FileName.Left(dot) : picture.m_FileName;
-        const CString extension = dot >= 0 ? picture.m_FileName.Mid(dot + 1) : CString();
+        CStringArray parts;
+        SplitAtDots(picture.m_FileName, parts);
+        entry->m_PictureName = parts.GetSize() > 0 ? parts[0] : picture.m_FileName;
+        const CString extension = parts.GetSize() > 1 ? parts[1] : CString();
         entry->m_FileType = extension.CompareNoCase("NMF") == 0 ? kNmfPictureKind : 0;
         library->m_Pictures.Add(entry);
     }
@@ -274,6 +277,17 @@ void CLibraryScreenArchiveDocument::HandPicturesOver()
         libraries.m_SecondText = folderEnd >= 0 ? m_path.Left(folderEnd + 1) : CString();
     }
     Ask(SLOT_PICTURE_MANAGER, WM_PIC_TAKE_SCREEN_PICTURES, 0, reinterpret_cast<LPARAM>(&libraries));
+}
+
+void CLibraryScreenArchiveDocument::SplitAtDots(const CString& fileName, CStringArray& parts)
+{
+    // The hub splits texts for every component by one rule.
+    TextSplitRequest request;
+    request.m_Value = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(&parts));
+    request.m_field2 = fileName;
+    request.m_field3 = ".";
+    request.m_field4 = 0;
+    Ask(SLOT_HUB, WM_HUB_SPLIT_TEXT, 0, reinterpret_cast<LPARAM>(&request));
 }
 
 void CLibraryScreenArchiveDocument::HandSecurityGroupsOver()

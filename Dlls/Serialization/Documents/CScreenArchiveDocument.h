@@ -29,6 +29,7 @@ class CCrossRefRegistry;
 class CCsvFile;
 class CFileRecord;
 class CObjectGroupItem;
+class CObjectGroupList;
 class CPartFileRecord;
 class ScreenDocumentHost;
 class ScreenFileRequest;
@@ -38,6 +39,10 @@ class SelectionListRecord;
 class CScreenArchiveDocument : public IScreenArchiveDocument
 {
 public:
+    // The sections of the editor's object list: the figure layer and the part layer.
+    static constexpr uint32_t kFigureSection = 0;
+    static constexpr uint32_t kPartSection = 1;
+
     // construction
     explicit CScreenArchiveDocument(ScreenDocumentHost& host);
     ~CScreenArchiveDocument() override;
@@ -94,7 +99,8 @@ public:
     // section readers: each answers 1, or 0 for a section that breaks the layout
     BOOL ReadTaggedBlocks(uint32_t offset, CArchive& ar);
     BOOL ReadObjectEntries(uint32_t first, uint32_t end);
-    BOOL ReadPartSection(uint32_t offset, CArchive& ar);
+    // The part records stand from offset to end, a group marker before its members.
+    BOOL ReadPartSection(uint32_t offset, uint32_t end, CArchive& ar);
     BOOL ReadScriptNumbers(CArchive& ar);
     BOOL ReadUsedAddresses(uint32_t offset, CArchive& ar);
 
@@ -136,6 +142,7 @@ protected:
     // The same sections written, from the part records to the entries' terminator.
     void WritePartSections(CArchive& ar);
 
+    static bool IsGroupRecord(const CFileRecord& record);
     LRESULT Ask(int slot, UINT message, WPARAM wParam, LPARAM lParam);
     // A message text by number, formatted with arg when it takes one, in a box with the icon.
     void ShowMessage(UINT textId, UINT icon, const CString* arg = nullptr);
@@ -155,11 +162,15 @@ protected:
     std::vector<ObjectIndexEntry> m_objectEntries;
     CUsedTagSet m_usedAddresses;
     CUsedScriptNumbers m_scriptNumbers;
+    int32_t m_numInputCounter = -1;
+    int32_t m_chrInputCounter = -1;
 
 private:
     // the save's steps
     BOOL FilterObjectList();
     BOOL CreateRecords();
+    // The record of the group marker at the list index, or the empty entry of a group's end.
+    BOOL CreateGroupRecord(int index);
     void FillRecords();
     void BuildObjectEntries();
     void CollectPartAddresses();
@@ -168,7 +179,17 @@ private:
     // the load's steps
     BOOL ReadFigureRecord(CArchive& ar, uint32_t position);
     CFileRecord* CreateRecordForEntry(const ObjectIndexEntry& entry);
-    BOOL CreateEditorObject(CFileRecord& record, ScreenObjectRecord& editorRecord, uint32_t section);
+    // The part group markers that stand at the archive's position, inserted before index.
+    void ReadPartGroups(CArchive& ar, size_t& index, uint32_t end);
+    // The objects of one layer: each record, or the group a group record opens with its members.
+    void HandOverLayer(uint32_t section);
+    // The group whose record stands at index: its members are made, listed as a group in the
+    // request's list and in parent, and marked; index ends on the group's last record.
+    void MarkLoadedGroup(size_t& index, uint32_t section, CObjectGroupList& parent);
+    // The editor object of a loaded record in the section; its reference, 0 when none was made.
+    uint32_t CreateEditorObject(CFileRecord& record, ScreenObjectRecord& editorRecord, uint32_t section);
+    // A loaded input part without an input number gets the next one of its kind.
+    void AssignInputNumbers(const CFileRecord& record, ScreenObjectRecord& editorRecord);
     int32_t ModelCode();
     BOOL SavedElsewhere();
 

@@ -3,6 +3,7 @@
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Records/ScreenObjects/CObjectGroupList.h"
 #include "Records/ScreenObjects/ObjectPacket.h"
+#include "Records/ScreenObjects/PartsRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "Records/ScreenObjects/SelectionListRecord.h"
 #include "SlotTable.h"
@@ -65,11 +66,46 @@ LRESULT ScreenEntitiesDouble::Answer(UINT message, WPARAM wParam, LPARAM lParam)
             return 0;
         const uint32_t reference = AddObject(record->m_TypeCode, record->m_ObjectName, record->m_StartPoint.x,
                                              record->m_StartPoint.y);
+        m_objects[reference]->m_Flags = record->m_Flags;
+        if (record->m_TypeCode == TYPE_NUM_INPUT || record->m_TypeCode == TYPE_CHR_INPUT)
+            m_createdInputNumbers.push_back(static_cast<PartsRecord*>(record)->m_field12);
         packet.m_Item->SetReference(reference);
         *reinterpret_cast<uint32_t*>(lParam) = reference;
         ++m_created;
         m_lastCreateMessage = message;
         return 1;
     }
-    return 0;
+    if (message == WM_SE_GET_LIST_RECT)
+        return ListRect(*reinterpret_cast<FigureRecord*>(lParam));
+    if (message == WM_SE_MARK_OBJECTS_2)
+    {
+        const auto& members = reinterpret_cast<ScreenObjectRecord*>(lParam)->m_Objects;
+        m_markedGroups.push_back(members.GetObjectCount());
+        return 1;
+    }
+    return message == WM_SE_SAVE_STATE ? 1 : 0;
+}
+
+LRESULT ScreenEntitiesDouble::ListRect(FigureRecord& packet) const
+{
+    if (m_failListRect)
+        return 0;
+    bool first = true;
+    for (int i = 0; i < packet.m_Objects.GetItemCount(); ++i)
+    {
+        const FigureRecord* object = Object(packet.m_Objects.GetObjectReference(i));
+        if (object == nullptr)
+            continue;
+        const CPoint& at = object->m_StartPoint;
+        if (first || at.x < packet.m_StartPoint.x)
+            packet.m_StartPoint.x = at.x;
+        if (first || at.y < packet.m_StartPoint.y)
+            packet.m_StartPoint.y = at.y;
+        if (first || at.x > packet.m_EndPoint.x)
+            packet.m_EndPoint.x = at.x;
+        if (first || at.y > packet.m_EndPoint.y)
+            packet.m_EndPoint.y = at.y;
+        first = false;
+    }
+    return 1;
 }

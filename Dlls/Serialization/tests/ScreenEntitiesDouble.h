@@ -5,6 +5,7 @@
 #pragma once
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "RecordingWindow.h"
 #include "SlotTableProcess.h"
@@ -27,9 +28,15 @@ public:
     UINT LastCreateMessage() const { return m_lastCreateMessage; }
 
     RecordingWindow m_window;
+    // The number of objects of each group marked, in the order asked.
+    std::vector<int> m_markedGroups;
+    // The input number each created input part carried, in creation order.
+    std::vector<int32_t> m_createdInputNumbers;
+    bool m_failListRect = false;
 
 private:
     LRESULT Answer(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT ListRect(FigureRecord& packet) const;
 
     std::map<uint32_t, std::unique_ptr<FigureRecord>> m_objects;
     uint32_t m_nextReference = 0x1000;

@@ -51,8 +51,10 @@ CString ServiceDoubles::MessageText(UINT textId)
 ServiceDoubles::ServiceDoubles()
 {
     m_hub.SetScript(
-        [](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+        [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
         {
+            if (message == WM_HUB_SPLIT_TEXT) // by the program hub's rule
+                return SendMessageA(m_process.HubWindow(), message, wParam, lParam);
             const CString& text = *Pointer<CString>(static_cast<LPARAM>(wParam));
             if (message == WM_HUB_VALIDATE_INTEGER)
                 *Pointer<int32_t>(lParam) = AllOf(text, isdigit) ? 1 : 0;

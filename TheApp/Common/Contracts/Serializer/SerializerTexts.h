@@ -207,7 +207,8 @@
     X(TXT_MSG_SER_SCREEN_DAMAGED, 25092) \
     X(TXT_MSG_SER_KIND_NOT_STORED, 25093) \
     X(TXT_MSG_SER_TOO_MANY_LINKED_SCREENS, 25094) \
-    X(TXT_MSG_SER_SCREEN_NOT_WRITTEN, 25095)
+    X(TXT_MSG_SER_SCREEN_NOT_WRITTEN, 25095) \
+    X(TXT_MSG_SER_GROUP_NOT_MEASURED, 25096)
 
 // Texts that one table writes under one number and another reads back under the other, so both numbers
 // hold the same words: the text-source label (the export writes 20009, the import compares 20124).
