@@ -364,6 +364,7 @@ static const TextRow kRows[] = {
     {TXT_MSG_SER_SCREEN_DAMAGED,     "The screen file %s cannot be read: it is damaged or not accessible. Nothing was opened."},
     {TXT_MSG_SER_KIND_NOT_STORED,    "The screen holds an object that cannot be stored yet; the screen was not saved."},
     {TXT_MSG_SER_TOO_MANY_LINKED_SCREENS, "A screen can be linked to at most five other screens; the screen was not saved."},
+    {TXT_MSG_SER_EXPORT_SCREEN_TEXTS, "Write the %s table of the %s screen %d?"},
     {TXT_MSG_SER_GROUP_NOT_MEASURED, "The extent of a group of figures could not be measured; the screen was not saved."},
     {TXT_MSG_SER_SCREEN_NOT_WRITTEN, "The screen file %s could not be written; the stored screen is unchanged."},
 };

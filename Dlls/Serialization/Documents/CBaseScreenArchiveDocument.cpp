@@ -1,5 +1,6 @@
 #include "Documents/CBaseScreenArchiveDocument.h"
 
+#include "CCsvFile.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/Serializer/SerializerTexts.h"
 #include "Records/Screens/ScreenFileRequest.h"
@@ -31,6 +32,18 @@ BOOL CBaseScreenArchiveDocument::Save(ScreenFileRequest* request)
         return FALSE;
     NumberListEntries();
     return TRUE;
+}
+
+BOOL CBaseScreenArchiveDocument::ExportTexts(ScreenFileRequest* request, int passThrough, CCsvFile* csv, int format)
+{
+    const BOOL prepared = PrepareTextExport(request);
+    if (prepared != TRUE || csv == nullptr)
+        return prepared;
+    WriteFirstRowStart(*csv, TXT_UI_SER_TABLE_BASE_SCREEN);
+    csv->WriteLineEnd();
+    if (WriteColumnTitleRows(*csv, format))
+        ExportObjectRows(passThrough, *csv, format);
+    return prepared;
 }
 
 BOOL CBaseScreenArchiveDocument::FillHeader()

@@ -1,10 +1,13 @@
 #include "Documents/CPopupScreenArchiveDocument.h"
 
+#include "CCsvFile.h"
 #include "Contracts/FontManager/FontManagerMessages.h"
+#include "Contracts/Serializer/SerializerTexts.h"
 #include "Contracts/FontManager/PanelFontRequest.h"
 #include "Contracts/MessageManager/MessageManagerMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Records/Messages/TextFontRecord.h"
+#include "Records/RecordTexts.h"
 #include "Records/Screens/ScreenFileRequest.h"
 #include "SlotTable.h"
 
@@ -19,6 +22,44 @@ bool IsPopupMode(uint32_t mode)
     return mode <= 2;
 }
 } // namespace
+
+BOOL CPopupScreenArchiveDocument::ExportTexts(ScreenFileRequest* request, int passThrough, CCsvFile* csv,
+                                              int format)
+{
+    const BOOL prepared = PrepareTextExport(request);
+    if (prepared != TRUE || csv == nullptr)
+        return prepared;
+    WriteFirstRowStart(*csv, TXT_UI_SER_TABLE_POPUP_SCREEN);
+    if (format == kTextTable)
+        WriteTitleCells(*request, *csv);
+    csv->WriteLineEnd();
+    if (WriteColumnTitleRows(*csv, format))
+        ExportObjectRows(passThrough, *csv, format);
+    return prepared;
+}
+
+void CPopupScreenArchiveDocument::WriteTitleCells(const ScreenFileRequest& request, CCsvFile& csv)
+{
+    const bool messageTitle = request.m_TitleFromText != 0;
+    csv.WriteField("");
+    csv.WriteLabeledText(TXT_UI_SER_LABEL_TEXT_SOURCE_WRITTEN, GetTwoStateText(messageTitle ? 1 : 0));
+    csv.WriteLabeledText(TXT_UI_SER_LABEL_FONT_LIST_READ,
+                         messageTitle ? CString() : GetListedCodeText(static_cast<int>(request.m_Font)));
+    csv.WriteTextIdField(TXT_UI_SER_LABEL_TITLE_MESSAGE);
+    if (messageTitle)
+    {
+        CString number;
+        number.Format("%lu", static_cast<unsigned long>(request.m_TitleTextId));
+        csv.WriteField(number);
+        return;
+    }
+    // The title is written in the character set of its font.
+    int32_t codePage = -1;
+    Ask(SLOT_FONT_MANAGER, WM_FONT_GET_FONT_CODE_PAGE, request.m_Font, reinterpret_cast<LPARAM>(&codePage));
+    csv.SetCodePage(static_cast<int16_t>(codePage));
+    csv.WriteField(request.m_Title);
+    csv.UseSystemCodePage();
+}
 
 uint8_t CPopupScreenArchiveDocument::PercentageOf(const CString& text)
 {

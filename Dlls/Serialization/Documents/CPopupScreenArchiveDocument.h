@@ -12,11 +12,15 @@ public:
 
     // overridables
     BOOL Save(ScreenFileRequest* request) override;
+    // The first row names the popup and its number, and in the text table also its title: a text
+    // with its font's kind, or a message by its number. Failed object rows do not change the answer.
+    BOOL ExportTexts(ScreenFileRequest* request, int passThrough, CCsvFile* csv, int format) override;
 
     // The number in front of the last "%" of a percentage text, cut to 8 bits; 0 without "%".
     static uint8_t PercentageOf(const CString& text);
 
 private:
+    void WriteTitleCells(const ScreenFileRequest& request, CCsvFile& csv);
     void NewHeader();
     void FillHeader();
     uint8_t OptionBits();

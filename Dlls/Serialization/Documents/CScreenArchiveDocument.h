@@ -42,6 +42,10 @@ public:
     // The sections of the editor's object list: the figure layer and the part layer.
     static constexpr uint32_t kFigureSection = 0;
     static constexpr uint32_t kPartSection = 1;
+    // The formats of a screen's text table.
+    static constexpr int kConditionTable = 0;
+    static constexpr int kTextTable = 1;
+    static constexpr int kDesignTable = 2;
 
     // construction
     explicit CScreenArchiveDocument(ScreenDocumentHost& host);
@@ -55,8 +59,9 @@ public:
     BOOL Load(ScreenFileRequest* request) override;
     // Only a library screen has a version; the other kinds answer 0.
     BOOL ReadVersion(CString& version, ScreenFileRequest* request) override;
-    // Text tables come with their own workers; a kind without one has no table.
-    virtual BOOL ExportTexts(ScreenFileRequest* request, int passThrough, CCsvFile* csv, int format);
+    // A screen's text table below the file's head; a kind without one (the library screen) answers 1
+    // and writes nothing.
+    BOOL ExportTexts(ScreenFileRequest* request, int passThrough, CCsvFile* csv, int format) override;
     virtual BOOL ImportTexts(ScreenFileRequest* request, int passThrough, CCsvFile* csv, int format);
 
     // the save
@@ -103,6 +108,16 @@ public:
     BOOL ReadPartSection(uint32_t offset, uint32_t end, CArchive& ar);
     BOOL ReadScriptNumbers(CArchive& ar);
     BOOL ReadUsedAddresses(uint32_t offset, CArchive& ar);
+
+    // the text table: the records of the editor's objects, unfilled; the column-title rows of a
+    // format with the empty row after them; the object rows, figures first, numbered from 1
+    BOOL PrepareTextExport(ScreenFileRequest* request);
+    // The first cells of the first row: the screen kind by its text and the screen's number.
+    void WriteFirstRowStart(CCsvFile& csv, UINT kindTextId);
+    BOOL WriteColumnTitleRows(CCsvFile& csv, int format);
+    BOOL ExportFigureTextRows(int passThrough, CCsvFile& csv, int format, int& row);
+    BOOL ExportPartTextRows(int passThrough, CCsvFile& csv, int format, int& row);
+    BOOL ExportObjectRows(int passThrough, CCsvFile& csv, int format);
 
     // attributes
     const std::vector<CFileRecord*>& GetFigureRecords() const { return m_figureRecords; }
@@ -166,6 +181,9 @@ protected:
     int32_t m_chrInputCounter = -1;
 
 private:
+    // The request's objects with their type codes, group markers of linked groups left out; answers
+    // the screen-object library's answer.
+    LRESULT CollectObjects(ScreenFileRequest* request);
     // the save's steps
     BOOL FilterObjectList();
     BOOL CreateRecords();
@@ -190,6 +208,8 @@ private:
     uint32_t CreateEditorObject(CFileRecord& record, ScreenObjectRecord& editorRecord, uint32_t section);
     // A loaded input part without an input number gets the next one of its kind.
     void AssignInputNumbers(const CFileRecord& record, ScreenObjectRecord& editorRecord);
+    // The editor record of a text table's object row: rows follow the items of the object list.
+    ScreenObjectRecord* EditorRecordOfRow(int row) const;
     int32_t ModelCode();
     BOOL SavedElsewhere();
 

@@ -114,18 +114,22 @@ BOOL CScreenArchiveDocument::SavedElsewhere()
     return !second.IsEmpty() && second.CompareNoCase(first) != 0;
 }
 
-BOOL CScreenArchiveDocument::PrepareSave(ScreenFileRequest* request)
+LRESULT CScreenArchiveDocument::CollectObjects(ScreenFileRequest* request)
 {
     m_request = request;
     DeleteRecords();
-    m_usedAddresses = CUsedTagSet();
-    m_scriptNumbers.RemoveAll();
     m_objects = std::make_unique<SelectionListRecord>();
     m_objects->m_Objects = request->m_Objects;
     m_objects->m_Objects.RemoveLinkedGroupMarkers();
     m_objects->m_Values.SetSize(m_objects->m_Objects.GetItemCount());
-    const LRESULT answer =
-        Ask(SLOT_SCREEN_ENTITIES, WM_SE_GET_TYPE_CODES, 0, reinterpret_cast<LPARAM>(m_objects.get()));
+    return Ask(SLOT_SCREEN_ENTITIES, WM_SE_GET_TYPE_CODES, 0, reinterpret_cast<LPARAM>(m_objects.get()));
+}
+
+BOOL CScreenArchiveDocument::PrepareSave(ScreenFileRequest* request)
+{
+    m_usedAddresses = CUsedTagSet();
+    m_scriptNumbers.RemoveAll();
+    const LRESULT answer = CollectObjects(request);
     BOOL stored = TRUE;
     if (answer == 1)
     {

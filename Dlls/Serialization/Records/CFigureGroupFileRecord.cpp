@@ -2,6 +2,9 @@
 
 #include <cstdlib>
 
+#include "CCsvFile.h"
+#include "Contracts/Serializer/SerializerTexts.h"
+#include "Records/RecordTexts.h"
 #include "Records/ScreenObjects/FigureRecord.h"
 
 void CFigureGroupFileRecord::Serialize(CArchive& ar)
@@ -22,4 +25,14 @@ void CFigureGroupFileRecord::FromEditorObject(const ScreenObjectRecord& packet)
     m_Block.m_Y = static_cast<uint16_t>(figure->m_StartPoint.y);
     m_Block.m_Width = static_cast<uint16_t>(std::abs(figure->m_EndPoint.x - figure->m_StartPoint.x));
     m_Block.m_Height = static_cast<uint16_t>(std::abs(figure->m_EndPoint.y - figure->m_StartPoint.y));
+}
+
+BOOL CFigureGroupFileRecord::ExportGroupRow(int marker, CCsvFile& csv, int row, int format)
+{
+    if (format != kDesignTable || (marker != kBeginMarker && marker != kEndMarker))
+        return TRUE;
+    WriteCsvRowNumber(csv, row);
+    csv.WriteLabeledText(TXT_UI_SER_LABEL_FIGURE_KIND,
+                         UiText(marker == kBeginMarker ? TXT_UI_SER_GROUP_BEGIN : TXT_UI_SER_GROUP_END));
+    return EndCsvRow(csv);
 }

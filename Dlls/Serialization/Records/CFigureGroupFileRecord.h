@@ -29,6 +29,9 @@ class CFigureGroupFileRecord : public CFigureFileRecord
 public:
     static constexpr int32_t kKindCode = 15;
     static constexpr uint8_t kGroupTag = 4;
+    static constexpr int kBeginMarker = 2;
+    static constexpr int kEndMarker = 3;
+    static constexpr int kDesignTable = 2;
 
     // construction
     CFigureGroupFileRecord() = default;
@@ -44,6 +47,9 @@ public:
     void FromEditorObject(const ScreenObjectRecord& packet) override;
     int32_t GetKindCode() const override { return kKindCode; }
     UINT GetKindTextId() const override { return 0; }
+
+    // The design table's row of the group's begin (marker 2) or end (3); the other tables have none.
+    BOOL ExportGroupRow(int marker, CCsvFile& csv, int row, int format);
 
     // attributes
     uint16_t GetGroupMemberCount() const { return m_Block.m_MemberCount; }

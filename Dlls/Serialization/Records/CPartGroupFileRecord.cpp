@@ -1,5 +1,8 @@
 #include "Records/CPartGroupFileRecord.h"
 
+#include "CCsvFile.h"
+#include "Contracts/Serializer/SerializerTexts.h"
+#include "Records/RecordTexts.h"
 #include "Records/ScreenObjects/ScreenObjectRecord.h"
 
 CPartGroupFileRecord& CPartGroupFileRecord::AssignFrom(const CPartGroupFileRecord& other)
@@ -25,4 +28,17 @@ void CPartGroupFileRecord::FromEditorObject(const ScreenObjectRecord& packet)
 {
     m_Block.m_MemberCount = static_cast<uint16_t>(packet.m_Objects.GetDirectMemberCount(0));
     m_Name = packet.m_Text;
+}
+
+BOOL CPartGroupFileRecord::ExportGroupRow(int marker, CCsvFile& csv, int row)
+{
+    if (marker != kBeginMarker && marker != kEndMarker)
+        return TRUE;
+    const bool begin = marker == kBeginMarker;
+    const CString text = m_Name.IsEmpty()
+                             ? UiText(begin ? TXT_UI_SER_GROUP_BEGIN : TXT_UI_SER_GROUP_END)
+                             : m_Name + ":" + UiText(begin ? TXT_UI_SER_NAMED_GROUP_BEGIN : TXT_UI_SER_NAMED_GROUP_END);
+    WriteCsvRowNumber(csv, row);
+    csv.WriteLabeledText(TXT_UI_SER_LABEL_OBJECT_NAME, text);
+    return EndCsvRow(csv);
 }

@@ -27,6 +27,8 @@ class CPartGroupFileRecord : public CPartFileRecord
 public:
     static constexpr int32_t kKindCode = 15;
     static constexpr uint8_t kObjectClass = 100;
+    static constexpr int kBeginMarker = 2;
+    static constexpr int kEndMarker = 3;
 
     // construction
     CPartGroupFileRecord() = default;
@@ -54,6 +56,10 @@ public:
     BOOL RegisterDesignRects(const ScreenObjectRecord&) override { return TRUE; }
     void SetLevelPair(int32_t, int32_t) override {}
     void GetLevelPair(ScreenObjectRecord&) const override {}
+
+    // The row of the group's begin (marker 2) or end (3), the same in every table: the group's
+    // name before the marker's text, or the plain marker text for a group without a name.
+    BOOL ExportGroupRow(int marker, CCsvFile& csv, int row);
 
     // attributes
     uint16_t GetGroupMemberCount() const { return m_Block.m_MemberCount; }

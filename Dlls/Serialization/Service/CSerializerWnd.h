@@ -48,6 +48,9 @@ public:
     LRESULT OnEnterLibraryScreen(WPARAM wParam, LPARAM lParam);
     LRESULT OnLeaveLibraryScreen(WPARAM wParam, LPARAM lParam);
     LRESULT OnReadFileVersion(WPARAM wParam, LPARAM lParam);
+    // A screen's text table: wParam the table's options (path, format 0 to 2, separator), lParam the
+    // screen's request.
+    LRESULT OnExportTextFile(WPARAM wParam, LPARAM lParam);
     LRESULT OnNativeTagsReserved(WPARAM wParam, LPARAM lParam);
     LRESULT OnLoadTextFile(WPARAM wParam, LPARAM lParam);
     LRESULT OnSaveTextFile(WPARAM wParam, LPARAM lParam);
@@ -66,6 +69,9 @@ public:
 
 private:
     const SerializerHandler* FindHandler(UINT message) const;
+    // The names of a text table's format and of a screen kind, as the file and the question give them.
+    static CString GetTextFormatName(int format);
+    static CString GetScreenKindName(int screenKind);
     // Deletes the current document, remembers the request and makes the document of its kind.
     IScreenArchiveDocument* ReplaceDocument(ScreenFileRequest& request);
     void ReleaseDocument();

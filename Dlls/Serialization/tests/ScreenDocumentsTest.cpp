@@ -9,6 +9,7 @@
 #include "CCrossRefRegistry.h"
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/PictureManager/PictureManagerMessages.h"
+#include "Contracts/ProjectManager/CsvOptions.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
@@ -168,6 +169,15 @@ protected:
     static LRESULT Load(ScreenFileRequest* request, WPARAM mode = 0)
     {
         return SendToSlot(SLOT_SERIALIZER, WM_SER_LOAD_SCREEN, mode, reinterpret_cast<LPARAM>(request));
+    }
+    // Request 1068 for the request's screen: its text table of the format, written to the file.
+    LRESULT ExportTable(ScreenFileRequest& request, int format, const std::string& file)
+    {
+        CsvOptions table;
+        table.m_Path = m_folder.File(file).c_str();
+        table.m_Category = format;
+        return SendToSlot(SLOT_SERIALIZER, WM_SER_EXPORT_TEXT_FILE, reinterpret_cast<WPARAM>(&table),
+                          reinterpret_cast<LPARAM>(&request));
     }
     // The document of the last request, which keeps its records until the next.
     CScreenArchiveDocument* Document() const { return static_cast<CScreenArchiveDocument*>(m_window.CurrentDocument()); }
@@ -889,5 +899,84 @@ TEST_F(ScreenDocuments, ALoadedInputPartWithoutAnInputNumberGetsTheNextOfItsKind
         ASSERT_EQ(Load(&loaded), 1);
         EXPECT_EQ(m_entities.m_createdInputNumbers, c.numbers) << "input order " << c.order;
     }
+}
+// The lines of a written table, without their line ends.
+std::vector<std::string> TableLines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    size_t start = 0;
+    for (size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
+        lines.push_back(text.substr(start, end - start));
+    return lines;
+}
+
+// Request 1068 with the engineer's yes: the file's head, the screen's first row, the column titles of
+// the design table and its empty row, then a row per object and per group begin and end, numbered in
+// list order, a part group's end named after the group it closes.
+TEST_F(ScreenDocuments, AScreenTextTableHasItsHeadTitlesAndARowForEveryObjectAndGroupEdge)
+{
+    ScreenRequest request(0);
+    BaseRequest(request, "unused.scr");
+    GroupedScreen::Fill(request, m_entities);
+    m_boxes.Queue(IDYES);
+    ASSERT_EQ(ExportTable(request, CScreenArchiveDocument::kDesignTable, "texts.csv"), 1);
+    ASSERT_EQ(m_boxes.Count(), 1u);
+    EXPECT_EQ(m_boxes.Last().text, std::string(ServiceDoubles::MessageText(TXT_MSG_SER_EXPORT_SCREEN_TEXTS)));
+    const std::vector<std::string> lines = TableLines(TempFolder::Read(m_folder.File("texts.csv")));
+    const std::vector<std::string> head = {
+        "T20000,Plant", "T20001,T20004", "T20005,T20006,T20008,3", "T20106,T20176,T20177",
+        "T20097,T20243,T20244,T20245,T20246", "T20098,T20180,T20181,T20182,T20183,T20184,T20185",
+        "T20105,T20247,T20248,T20249,T20250,T20251,T20252,T20253,T20254,T20255,T20256,T20257", ""};
+    ASSERT_EQ(lines.size(), head.size() + 10);
+    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + head.size()), head);
+    const std::string* rows = &lines[head.size()];
+    EXPECT_EQ(rows[0], "1,T20041,T20057");
+    EXPECT_EQ(rows[1].substr(0, 2), "2,"); // the arcs' own rows
+    EXPECT_EQ(rows[2].substr(0, 2), "3,");
+    EXPECT_EQ(rows[3], "4,T20041,T20058");
+    EXPECT_EQ(rows[4], "5,T20012,G1:T464");
+    EXPECT_EQ(rows[5].substr(0, 2), "6,");
+    EXPECT_EQ(rows[6], "7,T20012,T20057");
+    EXPECT_EQ(rows[7].substr(0, 2), "8,");
+    EXPECT_EQ(rows[8], "9,T20012,T20058");
+    EXPECT_EQ(rows[9], "10,T20012,G1:T465");
+    // The request's list is not renumbered and no screen file is written.
+    CObjectGroupItem first;
+    ASSERT_TRUE(request.m_Objects.GetAt(1, first));
+    EXPECT_EQ(first.GetValue(), 0);
+    EXPECT_EQ(GetFileAttributesA(m_folder.File("unused.scr").c_str()), INVALID_FILE_ATTRIBUTES);
+}
+
+// In the text table a popup's first row also holds its title: a text with its font's kind, or a
+// message by number. The engineer's no writes nothing.
+TEST_F(ScreenDocuments, APopupsTextTableNamesItsTitleAndANoWritesNothing)
+{
+    struct Case
+    {
+        uint32_t fromMessage;
+        const char* firstRow;
+    };
+    const Case cases[] = {{0, "T20005,T20007,T20008,2,,T20009,T20222,T20010,T20227,T20011,AB"},
+                          {1, "T20005,T20007,T20008,2,,T20009,T20223,T20010,,T20011,77"}};
+    for (const Case& c : cases)
+    {
+        ScreenRequest request(1);
+        PopupRequest(request, "unused.scr");
+        request.TitleFromTextFlag() = c.fromMessage;
+        request.TitleTextNumber() = 77;
+        m_boxes.Queue(IDYES);
+        ASSERT_EQ(ExportTable(request, CScreenArchiveDocument::kTextTable, "popup.csv"), 1);
+        const std::vector<std::string> lines = TableLines(TempFolder::Read(m_folder.File("popup.csv")));
+        ASSERT_GE(lines.size(), 6u);
+        EXPECT_EQ(lines[1], "T20001,T20003");
+        EXPECT_EQ(lines[2], c.firstRow);
+        EXPECT_EQ(lines[3], "T20009,T20241,T20242");
+        EXPECT_EQ(lines.back(), ""); // no objects: the empty row ends the table
+    }
+    ScreenRequest request(1);
+    PopupRequest(request, "unused.scr");
+    m_boxes.Queue(IDNO);
+    EXPECT_EQ(ExportTable(request, CScreenArchiveDocument::kConditionTable, "refused.csv"), 0);
+    EXPECT_EQ(GetFileAttributesA(m_folder.File("refused.csv").c_str()), INVALID_FILE_ATTRIBUTES);
 }
 } // namespace

@@ -151,6 +151,11 @@ ServiceDoubles::ServiceDoubles()
     m_projects.SetScript(
         [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
         {
+            if (message == WM_PM_GET_PROJECT_NAME)
+            {
+                *Pointer<CString>(lParam) = "Plant";
+                return 1;
+            }
             if (message == WM_PM_GET_PROJECT_SETTINGS)
             {
                 Pointer<ProjectSettings>(lParam)->m_ConversionScaleMode = m_conversionScaleMode;

@@ -1,7 +1,7 @@
 // The components the serializer's classes ask, as recording windows in their slots: the hub's text
 // checks and splits, the string resources (every text "T<number>", message texts "M<number>"), the project
 // database's colours, the font manager (a font number is 10 x the first font value + the second) and
-// the project manager's screen sizes, settings and conversion scale.
+// the project manager's project name ("Plant"), screen sizes, settings and conversion scale.
 #pragma once
 #include <windows.h>
 

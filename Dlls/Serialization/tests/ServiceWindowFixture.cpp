@@ -58,6 +58,12 @@ int ScriptedDocument::ReadVersion(CString& version, ScreenFileRequest*)
     return 1;
 }
 
+int ScriptedDocument::ExportTexts(ScreenFileRequest*, int, CCsvFile*, int)
+{
+    m_state.calls.push_back("ExportTexts");
+    return m_state.exportAnswer;
+}
+
 IScreenArchiveDocument* ServiceWindowFixture::NewScriptedDocument(ScreenDocumentHost&, int kind)
 {
     s_document.createdKind = kind;

@@ -164,7 +164,22 @@
     X(TXT_UI_SER_HEADING_PATTERN_8, 20254) \
     X(TXT_UI_SER_HEADING_PATTERN_9, 20255) \
     X(TXT_UI_SER_HEADING_PATTERN_10, 20256) \
-    X(TXT_UI_SER_HEADING_PATTERN_11, 20257)
+    X(TXT_UI_SER_HEADING_PATTERN_11, 20257) \
+    /* the head of a text table file: the project, the table's format by its name */ \
+    X(TXT_UI_SER_TABLE_PROJECT, 20000) \
+    X(TXT_UI_SER_TABLE_FORMAT, 20001) \
+    X(TXT_UI_SER_TABLE_FORMAT_0, 20002) \
+    X(TXT_UI_SER_TABLE_FORMAT_1, 20003) \
+    X(TXT_UI_SER_TABLE_FORMAT_2, 20004) \
+    /* the first row of a screen's table: the screen kind and its number */ \
+    X(TXT_UI_SER_TABLE_SCREEN, 20005) \
+    X(TXT_UI_SER_TABLE_BASE_SCREEN, 20006) \
+    X(TXT_UI_SER_TABLE_POPUP_SCREEN, 20007) \
+    X(TXT_UI_SER_TABLE_SCREEN_NUMBER, 20008) \
+    /* the rows of a group: its begin and its end */ \
+    X(TXT_UI_SER_GROUP_BEGIN, 20057) \
+    X(TXT_UI_SER_GROUP_END, 20058) \
+    X(TXT_UI_SER_NAMED_GROUP_BEGIN, 464)
 
 #define VQ_SERIALIZER_MESSAGE_TEXTS(X) \
     X(TXT_MSG_SER_UNREADABLE, 25010) \
@@ -208,7 +223,9 @@
     X(TXT_MSG_SER_KIND_NOT_STORED, 25093) \
     X(TXT_MSG_SER_TOO_MANY_LINKED_SCREENS, 25094) \
     X(TXT_MSG_SER_SCREEN_NOT_WRITTEN, 25095) \
-    X(TXT_MSG_SER_GROUP_NOT_MEASURED, 25096)
+    X(TXT_MSG_SER_GROUP_NOT_MEASURED, 25096) \
+    /* a screen's text table: write it? (the format name, the screen kind, the number) */ \
+    X(TXT_MSG_SER_EXPORT_SCREEN_TEXTS, 25000)
 
 // Texts that one table writes under one number and another reads back under the other, so both numbers
 // hold the same words: the text-source label (the export writes 20009, the import compares 20124).
@@ -240,3 +257,6 @@ enum SerializerMessageText
 // this number: the string resources give both numbers one text, so a written row reads back. The popup
 // title's font row is labelled with it too.
 constexpr unsigned TXT_UI_SER_LABEL_FONT_LIST_READ = 20010;
+// The end row of a named group: its name, a colon and the text of this number, which also names the
+// colour text looked up as it stands.
+constexpr unsigned TXT_UI_SER_NAMED_GROUP_END = TXT_UI_SER_COLOUR_UNPADDED;
