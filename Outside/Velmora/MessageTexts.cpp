@@ -365,6 +365,13 @@ static const TextRow kRows[] = {
     {TXT_MSG_SER_KIND_NOT_STORED,    "The screen holds an object that cannot be stored yet; the screen was not saved."},
     {TXT_MSG_SER_TOO_MANY_LINKED_SCREENS, "A screen can be linked to at most five other screens; the screen was not saved."},
     {TXT_MSG_SER_EXPORT_SCREEN_TEXTS, "Write the %s table of the %s screen %d?"},
+    {TXT_MSG_SER_IMPORT_SCREEN_TEXTS, "Take the %s table over into the %s screen %d?"},
+    {TXT_MSG_SER_TABLE_SCREEN_KIND,   "The table belongs to another kind of screen."},
+    {TXT_MSG_SER_TABLE_SCREEN_NUMBER, "The table belongs to another screen number."},
+    {TXT_MSG_SER_TABLE_PROJECT,       "The table belongs to another project."},
+    {TXT_MSG_SER_TABLE_FORMAT_UNKNOWN, "The table names no known table format."},
+    {TXT_MSG_SER_TABLE_FORMAT_OTHER,  "The table is of another format than the one chosen."},
+    {TXT_MSG_SER_TABLE_DATA_AFTER,    "There is data after the end of the table."},
     {TXT_MSG_SER_GROUP_NOT_MEASURED, "The extent of a group of figures could not be measured; the screen was not saved."},
     {TXT_MSG_SER_SCREEN_NOT_WRITTEN, "The screen file %s could not be written; the stored screen is unchanged."},
 };

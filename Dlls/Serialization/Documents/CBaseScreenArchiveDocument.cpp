@@ -46,6 +46,17 @@ BOOL CBaseScreenArchiveDocument::ExportTexts(ScreenFileRequest* request, int pas
     return prepared;
 }
 
+BOOL CBaseScreenArchiveDocument::ImportTexts(ScreenFileRequest* request, int context, CCsvFile* csv, int format)
+{
+    const BOOL prepared = PrepareTextExport(request);
+    if (prepared != TRUE || csv == nullptr)
+        return prepared;
+    if (!CheckFirstRowStart(*csv, TXT_UI_SER_TABLE_BASE_SCREEN) || !CheckNothingFrom(*csv, kFirstRowCells) ||
+        !CheckColumnTitleRows(*csv, format))
+        return FALSE;
+    return ImportObjectRows(context, *csv, format);
+}
+
 BOOL CBaseScreenArchiveDocument::FillHeader()
 {
     m_header = ScreenHeader(ScreenHeader::kBaseScreenMark);

@@ -16,6 +16,11 @@ namespace
 // Header byte 9: bits 0 to 2 and 4 to 5 hold the five popup option flags.
 constexpr int kOptionBit[ScreenFileRequest::kPopupOptionFlags] = {0, 1, 2, 4, 5};
 constexpr uint32_t kOneShotMode = 1;
+// The first row of the text table: the screen's cells, an empty one, then three labelled title cells.
+constexpr int kTitleRowCells = 11;
+constexpr int32_t kFirstTitleMessage = 1;
+constexpr int32_t kLastTitleMessage = 32000;
+constexpr int kLongestTitle = 3750;
 
 bool IsPopupMode(uint32_t mode)
 {
@@ -59,6 +64,79 @@ void CPopupScreenArchiveDocument::WriteTitleCells(const ScreenFileRequest& reque
     csv.SetCodePage(static_cast<int16_t>(codePage));
     csv.WriteField(request.m_Title);
     csv.UseSystemCodePage();
+}
+
+BOOL CPopupScreenArchiveDocument::ImportTexts(ScreenFileRequest* request, int context, CCsvFile* csv, int format)
+{
+    const BOOL prepared = PrepareTextExport(request);
+    if (prepared != TRUE || csv == nullptr)
+        return prepared;
+    Title title;
+    const bool withTitle = format == kTextTable;
+    if (!CheckFirstRowStart(*csv, TXT_UI_SER_TABLE_POPUP_SCREEN) || (withTitle && !ReadTitleCells(*csv, title)) ||
+        !CheckNothingFrom(*csv, withTitle ? kTitleRowCells : kFirstRowCells) || !CheckColumnTitleRows(*csv, format) ||
+        !ImportObjectRows(context, *csv, format))
+        return FALSE;
+    if (withTitle)
+    {
+        request->m_TitleFromText = title.fromMessage;
+        if (title.fromMessage != 0)
+            request->m_TitleTextId = title.message;
+        else
+        {
+            request->m_Font = title.font;
+            request->m_Title = title.text;
+        }
+    }
+    return TRUE;
+}
+
+BOOL CPopupScreenArchiveDocument::ReadTitleCells(CCsvFile& csv, Title& title)
+{
+    CString cell;
+    auto refuse = [&csv](int column, UINT messageId)
+    {
+        csv.AddError(csv.GetLineIndex(), column, static_cast<int>(messageId));
+        return FALSE;
+    };
+    if (!csv.GetFieldText(4, cell, TXT_MSG_SER_UNREADABLE))
+        return FALSE;
+    if (!cell.IsEmpty())
+        return refuse(4, TXT_MSG_SER_VALUE_NOT_TAKEN);
+    if (!csv.CheckFieldTextId(5, TXT_UI_SER_LABEL_TEXT_SOURCE, TXT_MSG_SER_UNREADABLE, TXT_MSG_SER_LABEL) ||
+        !csv.GetFieldText(6, cell, TXT_MSG_SER_UNREADABLE))
+        return FALSE;
+    const int state = ParseTwoStateText(cell);
+    if (state < 0)
+        return refuse(6, TXT_MSG_SER_TEXT_SOURCE);
+    title.fromMessage = static_cast<uint32_t>(state);
+    if (!csv.CheckFieldTextId(7, TXT_UI_SER_LABEL_FONT_LIST_READ, TXT_MSG_SER_UNREADABLE, TXT_MSG_SER_LABEL) ||
+        !csv.GetFieldText(8, cell, TXT_MSG_SER_UNREADABLE))
+        return FALSE;
+    if (title.fromMessage != 0 && !cell.IsEmpty())
+        return refuse(8, TXT_MSG_SER_VALUE_NOT_TAKEN);
+    if (title.fromMessage == 0)
+    {
+        const int font = FindListedCodeText(cell);
+        if (font < 0)
+            return refuse(8, TXT_MSG_SER_FONT_LIST);
+        title.font = static_cast<uint32_t>(font);
+    }
+    if (!csv.CheckFieldTextId(9, TXT_UI_SER_LABEL_TITLE_MESSAGE, TXT_MSG_SER_UNREADABLE, TXT_MSG_SER_LABEL))
+        return FALSE;
+    if (title.fromMessage != 0)
+    {
+        int32_t number = 0;
+        if (!csv.GetFieldInt(10, number, TXT_MSG_SER_UNREADABLE))
+            return FALSE;
+        if (number < kFirstTitleMessage || number > kLastTitleMessage)
+            return refuse(10, TXT_MSG_SER_NUMBER_RANGE);
+        title.message = static_cast<uint32_t>(number);
+        return TRUE;
+    }
+    if (!csv.GetFieldText(10, title.text, TXT_MSG_SER_UNREADABLE))
+        return FALSE;
+    return title.text.GetLength() <= kLongestTitle ? TRUE : refuse(10, TXT_MSG_SER_TEXT_LENGTH);
 }
 
 uint8_t CPopupScreenArchiveDocument::PercentageOf(const CString& text)

@@ -46,6 +46,8 @@ public:
     static constexpr int kConditionTable = 0;
     static constexpr int kTextTable = 1;
     static constexpr int kDesignTable = 2;
+    // The cells every screen's first row starts with: the kind's label and text, the number's.
+    static constexpr int kFirstRowCells = 4;
 
     // construction
     explicit CScreenArchiveDocument(ScreenDocumentHost& host);
@@ -62,7 +64,7 @@ public:
     // A screen's text table below the file's head; a kind without one (the library screen) answers 1
     // and writes nothing.
     BOOL ExportTexts(ScreenFileRequest* request, int passThrough, CCsvFile* csv, int format) override;
-    virtual BOOL ImportTexts(ScreenFileRequest* request, int passThrough, CCsvFile* csv, int format);
+    BOOL ImportTexts(ScreenFileRequest* request, int context, CCsvFile* csv, int format) override;
 
     // the save
     BOOL PrepareSave(ScreenFileRequest* request);
@@ -118,6 +120,18 @@ public:
     BOOL ExportFigureTextRows(int passThrough, CCsvFile& csv, int format, int& row);
     BOOL ExportPartTextRows(int passThrough, CCsvFile& csv, int format, int& row);
     BOOL ExportObjectRows(int passThrough, CCsvFile& csv, int format);
+    // Reading a table back: each check answers 0 at the first error, which goes to the file's list.
+    BOOL CheckFirstRowStart(CCsvFile& csv, UINT kindTextId);
+    // No cell holds data from the column on.
+    BOOL CheckNothingFrom(CCsvFile& csv, int column);
+    // From the first row on: the column titles of the format and the empty row; ends on the first
+    // object row.
+    BOOL CheckColumnTitleRows(CCsvFile& csv, int format);
+    BOOL ImportFigureTextRows(int context, CCsvFile& csv, int format, int& row);
+    BOOL ImportPartTextRows(int context, CCsvFile& csv, int format, int& row);
+    BOOL ImportObjectRows(int context, CCsvFile& csv, int format);
+    // The records read back go to the screen objects.
+    int ApplyImportedRecords() override;
 
     // attributes
     const std::vector<CFileRecord*>& GetFigureRecords() const { return m_figureRecords; }
@@ -210,6 +224,15 @@ private:
     void AssignInputNumbers(const CFileRecord& record, ScreenObjectRecord& editorRecord);
     // The editor record of a text table's object row: rows follow the items of the object list.
     ScreenObjectRecord* EditorRecordOfRow(int row) const;
+    // One row of a text table: an object's (kObjectRow) or a group's begin or end, by the record that
+    // writes or reads it.
+    using TextRowStep = std::function<BOOL(CFileRecord& record, int marker, int row)>;
+    static constexpr int kObjectRow = 0;
+    static constexpr int kGroupBeginRow = 2;
+    static constexpr int kGroupEndRow = 3;
+    BOOL WalkTextRows(const std::vector<CFileRecord*>& layer, bool partLayer, int& row, const TextRowStep& step);
+    TextRowStep ExportStep(int passThrough, CCsvFile& csv, int format);
+    TextRowStep ImportStep(int context, CCsvFile& csv, int format);
     int32_t ModelCode();
     BOOL SavedElsewhere();
 

@@ -4,6 +4,7 @@
 #include "Documents/CScreenArchiveDocument.h"
 
 #include "CCsvFile.h"
+#include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Contracts/Serializer/SerializerTexts.h"
 #include "Records/CFigureGroupFileRecord.h"
 #include "Records/CPartGroupFileRecord.h"
@@ -48,6 +49,22 @@ const std::vector<std::vector<UINT>>* TitlesOf(int format)
         return &kDesignTitles;
     default:
         return nullptr;
+    }
+}
+
+BOOL ImportRecordRow(CFileRecord& record, ScreenObjectRecord* editorRecord, int context, CCsvFile& csv,
+                     int format, int row)
+{
+    switch (format)
+    {
+    case CScreenArchiveDocument::kConditionTable:
+        return record.ImportCsvGeneral(editorRecord, context, csv, row);
+    case CScreenArchiveDocument::kTextTable:
+        return record.ImportCsvTexts(editorRecord, context, csv, row);
+    case CScreenArchiveDocument::kDesignTable:
+        return record.ImportCsvDesign(editorRecord, context, csv, row);
+    default:
+        return FALSE;
     }
 }
 
@@ -105,53 +122,83 @@ BOOL CScreenArchiveDocument::WriteColumnTitleRows(CCsvFile& csv, int format)
     return csv.WriteLineEnd(); // and one empty row
 }
 
-BOOL CScreenArchiveDocument::ExportFigureTextRows(int passThrough, CCsvFile& csv, int format, int& row)
+BOOL CScreenArchiveDocument::WalkTextRows(const std::vector<CFileRecord*>& layer, bool partLayer, int& row,
+                                          const TextRowStep& step)
 {
-    CFigureGroupFileRecord groupEnd;
-    for (CFileRecord* record : m_figureRecords)
+    // A group's end row is written by a blank figure group, or in the part layer by the group it closes
+    // so that it carries its name.
+    CFigureGroupFileRecord figureGroupEnd;
+    std::vector<CFileRecord*> openGroups;
+    for (CFileRecord* record : layer)
     {
-        BOOL written = TRUE;
+        CFileRecord* target = record;
+        int marker = kObjectRow;
         if (record == nullptr)
-            written = groupEnd.ExportGroupRow(CFigureGroupFileRecord::kEndMarker, csv, row, format);
+        {
+            marker = kGroupEndRow;
+            target = &figureGroupEnd;
+            if (partLayer)
+            {
+                target = openGroups.empty() ? nullptr : openGroups.back();
+                if (!openGroups.empty())
+                    openGroups.pop_back();
+            }
+        }
         else if (IsGroupRecord(*record))
-            written = static_cast<CFigureGroupFileRecord*>(record)->ExportGroupRow(CFigureGroupFileRecord::kBeginMarker,
-                                                                                  csv, row, format);
-        else
-            written = ExportRecordRow(*record, EditorRecordOfRow(row), passThrough, csv, format, row);
-        if (!written)
+        {
+            marker = kGroupBeginRow;
+            if (partLayer)
+                openGroups.push_back(record);
+        }
+        if (target != nullptr && !step(*target, marker, row))
             return FALSE;
         ++row;
     }
     return TRUE;
 }
 
+BOOL CScreenArchiveDocument::ExportFigureTextRows(int passThrough, CCsvFile& csv, int format, int& row)
+{
+    return WalkTextRows(m_figureRecords, false, row, ExportStep(passThrough, csv, format));
+}
+
 BOOL CScreenArchiveDocument::ExportPartTextRows(int passThrough, CCsvFile& csv, int format, int& row)
 {
-    // A group's end row carries the name of the group it closes.
-    std::vector<CPartGroupFileRecord*> openGroups;
-    for (CFileRecord* record : m_partRecords)
+    return WalkTextRows(m_partRecords, true, row, ExportStep(passThrough, csv, format));
+}
+
+BOOL CScreenArchiveDocument::ImportFigureTextRows(int context, CCsvFile& csv, int format, int& row)
+{
+    return WalkTextRows(m_figureRecords, false, row, ImportStep(context, csv, format));
+}
+
+BOOL CScreenArchiveDocument::ImportPartTextRows(int context, CCsvFile& csv, int format, int& row)
+{
+    return WalkTextRows(m_partRecords, true, row, ImportStep(context, csv, format));
+}
+
+CScreenArchiveDocument::TextRowStep CScreenArchiveDocument::ExportStep(int passThrough, CCsvFile& csv, int format)
+{
+    return [this, passThrough, &csv, format](CFileRecord& record, int marker, int row) -> BOOL
     {
-        BOOL written = TRUE;
-        if (record == nullptr)
-        {
-            if (!openGroups.empty())
-            {
-                written = openGroups.back()->ExportGroupRow(CPartGroupFileRecord::kEndMarker, csv, row);
-                openGroups.pop_back();
-            }
-        }
-        else if (IsGroupRecord(*record))
-        {
-            openGroups.push_back(static_cast<CPartGroupFileRecord*>(record));
-            written = openGroups.back()->ExportGroupRow(CPartGroupFileRecord::kBeginMarker, csv, row);
-        }
-        else
-            written = ExportRecordRow(*record, EditorRecordOfRow(row), passThrough, csv, format, row);
-        if (!written)
-            return FALSE;
-        ++row;
-    }
-    return TRUE;
+        if (marker == kObjectRow)
+            return ExportRecordRow(record, EditorRecordOfRow(row), passThrough, csv, format, row);
+        if (auto* figureGroup = dynamic_cast<CFigureGroupFileRecord*>(&record))
+            return figureGroup->ExportGroupRow(marker, csv, row, format);
+        return static_cast<CPartGroupFileRecord&>(record).ExportGroupRow(marker, csv, row);
+    };
+}
+
+CScreenArchiveDocument::TextRowStep CScreenArchiveDocument::ImportStep(int context, CCsvFile& csv, int format)
+{
+    return [this, context, &csv, format](CFileRecord& record, int marker, int row) -> BOOL
+    {
+        if (marker == kObjectRow)
+            return ImportRecordRow(record, EditorRecordOfRow(row), context, csv, format, row);
+        if (auto* figureGroup = dynamic_cast<CFigureGroupFileRecord*>(&record))
+            return figureGroup->ImportGroupRow(marker, csv, row, format);
+        return static_cast<CPartGroupFileRecord&>(record).ImportGroupRow(marker, csv, row);
+    };
 }
 
 ScreenObjectRecord* CScreenArchiveDocument::EditorRecordOfRow(int row) const
@@ -167,4 +214,60 @@ BOOL CScreenArchiveDocument::ExportObjectRows(int passThrough, CCsvFile& csv, in
     if (!ExportFigureTextRows(passThrough, csv, format, row))
         return FALSE;
     return ExportPartTextRows(passThrough, csv, format, row);
+}
+
+BOOL CScreenArchiveDocument::CheckFirstRowStart(CCsvFile& csv, UINT kindTextId)
+{
+    return csv.CheckFieldTextId(0, TXT_UI_SER_TABLE_SCREEN, TXT_MSG_SER_UNREADABLE, TXT_MSG_SER_LABEL) &&
+           csv.CheckFieldTextId(1, kindTextId, TXT_MSG_SER_UNREADABLE, TXT_MSG_SER_TABLE_SCREEN_KIND) &&
+           csv.CheckFieldTextId(2, TXT_UI_SER_TABLE_SCREEN_NUMBER, TXT_MSG_SER_UNREADABLE, TXT_MSG_SER_LABEL) &&
+           csv.CheckFieldInt(3, m_request->m_ScreenNumber, TXT_MSG_SER_UNREADABLE, TXT_MSG_SER_TABLE_SCREEN_NUMBER);
+}
+
+BOOL CScreenArchiveDocument::CheckNothingFrom(CCsvFile& csv, int column)
+{
+    if (!csv.HasDataFromColumn(column))
+        return TRUE;
+    csv.AddError(csv.GetLineIndex(), csv.FirstDataColumn(column), TXT_MSG_SER_EXTRA_DATA);
+    return FALSE;
+}
+
+BOOL CScreenArchiveDocument::CheckColumnTitleRows(CCsvFile& csv, int format)
+{
+    const std::vector<std::vector<UINT>>* titles = TitlesOf(format);
+    if (titles == nullptr)
+        return FALSE;
+    for (const std::vector<UINT>& line : *titles)
+    {
+        csv.NextLine();
+        for (size_t column = 0; column < line.size(); ++column)
+            if (!csv.CheckFieldTextId(static_cast<int>(column), line[column], TXT_MSG_SER_UNREADABLE, TXT_MSG_SER_LABEL))
+                return FALSE;
+        if (!CheckNothingFrom(csv, static_cast<int>(line.size())))
+            return FALSE;
+    }
+    csv.NextLine();
+    CString first;
+    if (!csv.GetFieldText(0, first, TXT_MSG_SER_UNREADABLE))
+        return FALSE;
+    if (!first.IsEmpty())
+    {
+        csv.AddError(csv.GetLineIndex(), 0, TXT_MSG_SER_VALUE_NOT_TAKEN);
+        return FALSE;
+    }
+    csv.NextLine();
+    return TRUE;
+}
+
+BOOL CScreenArchiveDocument::ImportObjectRows(int context, CCsvFile& csv, int format)
+{
+    int row = 1;
+    return ImportFigureTextRows(context, csv, format, row) && ImportPartTextRows(context, csv, format, row);
+}
+
+int CScreenArchiveDocument::ApplyImportedRecords()
+{
+    if (m_objects == nullptr)
+        return 0;
+    return static_cast<int>(Ask(SLOT_SCREEN_ENTITIES, WM_SE_SET_RECORDS, 0, reinterpret_cast<LPARAM>(m_objects.get())));
 }

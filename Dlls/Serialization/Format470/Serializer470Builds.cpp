@@ -60,7 +60,7 @@ const SerializerRequest kSevaRequests[] = {
     {WM_SER_SAVE_PROJECT_SECTIONS, &CSerializerWnd::OnWorkerNotBuilt},
     {WM_SER_IMPORT_SCREEN_FILES, &CSerializerWnd::OnWorkerNotBuilt},
     {WM_SER_EXPORT_TEXT_FILE, &CSerializerWnd::OnExportTextFile},
-    {WM_SER_IMPORT_TEXT_FILE, &CSerializerWnd::OnWorkerNotBuilt},
+    {WM_SER_IMPORT_TEXT_FILE, &CSerializerWnd::OnImportTextFile},
     {WM_SER_COPY_SCREEN_FILE, &CSerializerWnd::OnWorkerNotBuilt},
     {WM_SER_EXPORT_TEXT_TABLE, &CSerializerWnd::OnWorkerNotBuilt},
     {WM_SER_IMPORT_TEXT_TABLE, &CSerializerWnd::OnWorkerNotBuilt},

@@ -36,3 +36,13 @@ BOOL CFigureGroupFileRecord::ExportGroupRow(int marker, CCsvFile& csv, int row, 
                          UiText(marker == kBeginMarker ? TXT_UI_SER_GROUP_BEGIN : TXT_UI_SER_GROUP_END));
     return EndCsvRow(csv);
 }
+
+BOOL CFigureGroupFileRecord::ImportGroupRow(int marker, CCsvFile& csv, int row, int format)
+{
+    if (format != kDesignTable || (marker != kBeginMarker && marker != kEndMarker))
+        return TRUE;
+    const UINT text = marker == kBeginMarker ? TXT_UI_SER_GROUP_BEGIN : TXT_UI_SER_GROUP_END;
+    return CheckCsvRowNumber(csv, row) && CheckCsvLabel(csv, 1, TXT_UI_SER_LABEL_FIGURE_KIND) &&
+           csv.CheckFieldTextId(2, text, TXT_MSG_SER_UNREADABLE, TXT_MSG_SER_FIGURE_KIND) &&
+           EndCsvRowCheck(csv, 3, TRUE);
+}

@@ -50,6 +50,7 @@ public:
 
     // The design table's row of the group's begin (marker 2) or end (3); the other tables have none.
     BOOL ExportGroupRow(int marker, CCsvFile& csv, int row, int format);
+    BOOL ImportGroupRow(int marker, CCsvFile& csv, int row, int format);
 
     // attributes
     uint16_t GetGroupMemberCount() const { return m_Block.m_MemberCount; }

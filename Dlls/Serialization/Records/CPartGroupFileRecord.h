@@ -60,6 +60,8 @@ public:
     // The row of the group's begin (marker 2) or end (3), the same in every table: the group's
     // name before the marker's text, or the plain marker text for a group without a name.
     BOOL ExportGroupRow(int marker, CCsvFile& csv, int row);
+    // An unnamed group's row is compared with the texts read back for the plain marker texts.
+    BOOL ImportGroupRow(int marker, CCsvFile& csv, int row);
 
     // attributes
     uint16_t GetGroupMemberCount() const { return m_Block.m_MemberCount; }

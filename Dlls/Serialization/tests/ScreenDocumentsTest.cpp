@@ -144,8 +144,14 @@ protected:
         m_services.m_typeOfFont[12] = 4;
         m_pictures.SetScript([this](UINT message, WPARAM, LPARAM lParam) { return AnswerPictures(message, lParam); });
         m_users.SetScript([this](UINT message, WPARAM, LPARAM lParam) { return AnswerUsers(message, lParam); });
-        m_database.SetScript([](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
-                             { return AnswerDatabase(message, wParam, lParam); });
+        // The colour texts of the text tables come from the services' project database.
+        m_database.SetScript(
+            [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+            {
+                if (message == WM_PDB_GET_COLOUR_TEXT || message == WM_PDB_FIND_COLOUR_TEXT)
+                    return SendMessageA(m_services.m_database.Handle(), message, wParam, lParam);
+                return AnswerDatabase(message, wParam, lParam);
+            });
         m_services.m_process.Table().RegisterSlot(SLOT_PICTURE_MANAGER, m_pictures.Handle());
         m_services.m_process.Table().RegisterSlot(SLOT_USER_MANAGER, m_users.Handle());
         m_services.m_process.Table().RegisterSlot(SLOT_PROJECT_DB, m_database.Handle());
@@ -177,6 +183,15 @@ protected:
         table.m_Path = m_folder.File(file).c_str();
         table.m_Category = format;
         return SendToSlot(SLOT_SERIALIZER, WM_SER_EXPORT_TEXT_FILE, reinterpret_cast<WPARAM>(&table),
+                          reinterpret_cast<LPARAM>(&request));
+    }
+    // Request 1069: the table of the file read back into the request's screen.
+    LRESULT ImportTable(ScreenFileRequest& request, int format, const std::string& file)
+    {
+        CsvOptions table;
+        table.m_Path = m_folder.File(file).c_str();
+        table.m_Category = format;
+        return SendToSlot(SLOT_SERIALIZER, WM_SER_IMPORT_TEXT_FILE, reinterpret_cast<WPARAM>(&table),
                           reinterpret_cast<LPARAM>(&request));
     }
     // The document of the last request, which keeps its records until the next.
@@ -978,5 +993,121 @@ TEST_F(ScreenDocuments, APopupsTextTableNamesItsTitleAndANoWritesNothing)
     m_boxes.Queue(IDNO);
     EXPECT_EQ(ExportTable(request, CScreenArchiveDocument::kConditionTable, "refused.csv"), 0);
     EXPECT_EQ(GetFileAttributesA(m_folder.File("refused.csv").c_str()), INVALID_FILE_ATTRIBUTES);
+}
+// A table written by 1068 reads back through 1069 in every format; the engineer confirms and the
+// records go to the screen objects; the window keeps no document afterwards. The screen holds two
+// arcs in a figure group and, in the part layer, a group "G1" around an unnamed one, whose rows are
+// read back under their own text numbers.
+TEST_F(ScreenDocuments, AWrittenTextTableReadsBackAndItsRecordsGoToTheScreenObjects)
+{
+    ScreenRequest request(0);
+    BaseRequest(request, "unused.scr");
+    CObjectGroupList& list = request.m_Objects;
+    auto add = [&list](uint32_t reference, const char* name, uint32_t section)
+    { list.InsertAt(new CObjectGroupItem(reference, 0, name), section, -1); };
+    add(GroupedScreen::kBegin, "", 0);
+    for (const char* name : {"A", "B"})
+    {
+        const uint32_t arc = m_entities.AddObject(TYPE_ARC, name, 10, 20);
+        m_entities.EditObject(arc)->m_EndPoint = CPoint(60, 30);
+        add(arc, "", 0);
+    }
+    add(GroupedScreen::kEnd, "", 0);
+    add(GroupedScreen::kBegin, "G1", 1);
+    add(GroupedScreen::kBegin, "", 1);
+    add(GroupedScreen::kEnd, "", 1);
+    add(GroupedScreen::kEnd, "G1", 1);
+    for (int colour = 0; colour < 256; ++colour) // the design table names colours by their texts
+        m_services.m_colourTexts[colour].Format("%03d", colour);
+    for (int format : {0, 1, 2})
+    {
+        m_boxes.Queue(IDYES);
+        ASSERT_EQ(ExportTable(request, format, "texts.csv"), 1) << format;
+        m_entities.m_window.Clear();
+        m_boxes.Queue(IDYES);
+        EXPECT_EQ(ImportTable(request, format, "texts.csv"), 1)
+            << format << ": " << (m_boxes.Count() != 0 ? m_boxes.Last().text : std::string());
+        EXPECT_EQ(m_entities.m_window.Count(WM_SE_SET_RECORDS), 1) << format;
+        EXPECT_EQ(m_window.CurrentDocument(), nullptr);
+    }
+    EXPECT_EQ(m_boxes.Count(), 6u); // the two questions of each format, nothing else
+}
+
+// A table that does not belong to the screen or is followed by data is not taken over: the first error
+// is shown where it stands, then the closing error; no record goes to the screen objects.
+TEST_F(ScreenDocuments, ATextTableOfAnotherProjectFormatOrScreenIsNotTakenOver)
+{
+    ScreenRequest request(0);
+    BaseRequest(request, "unused.scr");
+    request.m_Objects.InsertAt(new CObjectGroupItem(m_entities.AddObject(TYPE_ARC, "A", 10, 20), 0, CString()), 0, -1);
+    m_boxes.Queue(IDYES);
+    ASSERT_EQ(ExportTable(request, 0, "texts.csv"), 1);
+    const std::string written = TempFolder::Read(m_folder.File("texts.csv"));
+    auto replaced = [&written](const std::string& from, const std::string& to)
+    {
+        std::string text = written;
+        text.replace(text.find(from), from.size(), to);
+        return text;
+    };
+    struct Case
+    {
+        const char* name;
+        std::string table;
+        int format;
+        std::string firstError; // empty: the engineer says no
+    };
+    const Case cases[] = {
+        {"another project", replaced("Plant", "Other"), 0, "Line 1, column 2: M25040"},
+        {"another format", written, 2, "Line 2, column 2: M25042"},
+        {"no format", replaced("T20002", "Tables"), 0, "Line 2, column 2: M25041"},
+        {"another screen", replaced("T20008,3", "T20008,4"), 0, "Line 3, column 4: M25039"},
+        {"data after the table", written + "\r\nx\r\n", 0, "Line " + std::to_string(TableLines(written).size() + 2) + ", column 1: M25043"},
+        {"the engineer says no", written, 0, ""},
+    };
+    for (const Case& c : cases)
+    {
+        m_folder.Write("texts.csv", c.table);
+        m_entities.m_window.Clear();
+        const size_t before = m_boxes.Count();
+        if (c.firstError.empty())
+            m_boxes.Queue(IDNO);
+        EXPECT_EQ(ImportTable(request, c.format, "texts.csv"), 0) << c.name;
+        EXPECT_EQ(m_entities.m_window.Count(WM_SE_SET_RECORDS), 0) << c.name;
+        const std::vector<MessageBoxAnswerer::Box> boxes = m_boxes.Boxes();
+        if (c.firstError.empty())
+        {
+            EXPECT_EQ(boxes.size(), before + 1) << c.name << ": the question only";
+            continue;
+        }
+        ASSERT_EQ(boxes.size(), before + 2) << c.name;
+        EXPECT_EQ(boxes[before].text, c.firstError) << c.name;
+        EXPECT_NE(boxes[before + 1].text.find("texts.csv"), std::string::npos) << c.name;
+    }
+}
+// A popup's title read back from the text table goes to the request once the table was taken over; a
+// title message number outside 1 to 32000 refuses the table and leaves the request as it was.
+TEST_F(ScreenDocuments, APopupsTitleComesBackFromItsTextTableOnlyWhenTheTableIsTakenOver)
+{
+    ScreenRequest request(1);
+    PopupRequest(request, "unused.scr");
+    m_boxes.Queue(IDYES);
+    ASSERT_EQ(ExportTable(request, CScreenArchiveDocument::kTextTable, "title.csv"), 1);
+    request.ScreenName() = "old";
+    request.ScreenFont() = 0;
+    m_boxes.Queue(IDYES);
+    EXPECT_EQ(ImportTable(request, CScreenArchiveDocument::kTextTable, "title.csv"), 1) << m_boxes.Last().text;
+    EXPECT_EQ(request.ScreenName(), "AB");
+    EXPECT_EQ(request.ScreenFont(), 12u);
+
+    request.TitleFromTextFlag() = 1;
+    request.TitleTextNumber() = 32001;
+    m_boxes.Queue(IDYES);
+    ASSERT_EQ(ExportTable(request, CScreenArchiveDocument::kTextTable, "title.csv"), 1);
+    request.TitleFromTextFlag() = 0;
+    const size_t before = m_boxes.Count();
+    EXPECT_EQ(ImportTable(request, CScreenArchiveDocument::kTextTable, "title.csv"), 0);
+    ASSERT_GT(m_boxes.Count(), before);
+    EXPECT_EQ(m_boxes.Boxes()[before].text, "Line 3, column 11: M25044");
+    EXPECT_EQ(request.TitleFromTextFlag(), 0u);
 }
 } // namespace

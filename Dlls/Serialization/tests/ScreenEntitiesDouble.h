@@ -23,6 +23,7 @@ public:
     // A screen list of every object in creation order, figures in section 0 and parts in section 1.
     void ListObjects(CObjectGroupList& list) const;
     const FigureRecord* Object(uint32_t reference) const;
+    FigureRecord* EditObject(uint32_t reference) { return const_cast<FigureRecord*>(Object(reference)); }
     size_t ObjectCount() const { return m_objects.size(); }
     int CreatedCount() const { return m_created; }
     UINT LastCreateMessage() const { return m_lastCreateMessage; }

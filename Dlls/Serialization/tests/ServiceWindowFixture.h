@@ -56,6 +56,8 @@ public:
     int RemapSecurityGroups() override;
     int ReadVersion(CString& version, ScreenFileRequest* request) override;
     int ExportTexts(ScreenFileRequest* request, int passThrough, CCsvFile* csv, int format) override;
+    int ImportTexts(ScreenFileRequest* request, int context, CCsvFile* csv, int format) override;
+    int ApplyImportedRecords() override;
 
 private:
     ScriptedDocumentState& m_state;

@@ -225,15 +225,27 @@
     X(TXT_MSG_SER_SCREEN_NOT_WRITTEN, 25095) \
     X(TXT_MSG_SER_GROUP_NOT_MEASURED, 25096) \
     /* a screen's text table: write it? (the format name, the screen kind, the number) */ \
-    X(TXT_MSG_SER_EXPORT_SCREEN_TEXTS, 25000)
+    X(TXT_MSG_SER_EXPORT_SCREEN_TEXTS, 25000) \
+    X(TXT_MSG_SER_IMPORT_SCREEN_TEXTS, 25001) \
+    /* a screen's text table read back: its first row, its head, what follows the table */ \
+    X(TXT_MSG_SER_TABLE_SCREEN_KIND, 25038) \
+    X(TXT_MSG_SER_TABLE_SCREEN_NUMBER, 25039) \
+    X(TXT_MSG_SER_TABLE_PROJECT, 25040) \
+    X(TXT_MSG_SER_TABLE_FORMAT_UNKNOWN, 25041) \
+    X(TXT_MSG_SER_TABLE_FORMAT_OTHER, 25042) \
+    X(TXT_MSG_SER_TABLE_DATA_AFTER, 25043)
 
 // Texts that one table writes under one number and another reads back under the other, so both numbers
-// hold the same words: the text-source label (the export writes 20009, the import compares 20124).
+// hold the same words: the text-source label (the export writes 20009, the import compares 20124), the
+// rows of an unnamed group.
 // The two states and the font kinds 1 to 6 also come from the third text table (SLOT_STRING_RESOURCES
 // message 1027) under the numbers the user-interface texts give them.
 #define VQ_SERIALIZER_PAIRED_UI_TEXTS(X) \
     X(TXT_UI_SER_LABEL_TEXT_SOURCE_WRITTEN, 20009) \
-    X(TXT_UI_SER_LABEL_TEXT_SOURCE, 20124)
+    X(TXT_UI_SER_LABEL_TEXT_SOURCE, 20124) \
+    /* the rows of a group without a name: written as 20057 and 20058, read back as these */ \
+    X(TXT_UI_SER_GROUP_BEGIN_READ, 253) \
+    X(TXT_UI_SER_GROUP_END_READ, 254)
 constexpr unsigned TXT3_SER_FIRST_STATE_OR_FONT_KIND = 20222;
 constexpr unsigned TXT3_SER_LAST_STATE_OR_FONT_KIND = 20229;
 // clang-format on
