@@ -34,7 +34,8 @@ BOOL CBaseScreenArchiveDocument::Save(ScreenFileRequest* request)
     return TRUE;
 }
 
-BOOL CBaseScreenArchiveDocument::ExportTexts(ScreenFileRequest* request, int passThrough, CCsvFile* csv, int format)
+BOOL CBaseScreenArchiveDocument::ExportTexts(ScreenFileRequest* request, int passThrough, CCsvFile* csv,
+                                             int format)
 {
     const BOOL prepared = PrepareTextExport(request);
     if (prepared != TRUE || csv == nullptr)
@@ -46,7 +47,8 @@ BOOL CBaseScreenArchiveDocument::ExportTexts(ScreenFileRequest* request, int pas
     return prepared;
 }
 
-BOOL CBaseScreenArchiveDocument::ImportTexts(ScreenFileRequest* request, int context, CCsvFile* csv, int format)
+BOOL CBaseScreenArchiveDocument::ImportTexts(ScreenFileRequest* request, int context, CCsvFile* csv,
+                                             int format)
 {
     const BOOL prepared = PrepareTextExport(request);
     if (prepared != TRUE || csv == nullptr)
@@ -150,7 +152,8 @@ BOOL CBaseScreenArchiveDocument::ReadDocument(CArchive& ar)
     m_table = {};
     ar.ReadExact(m_table.data(), sizeof(LinkedScreenEntry) * m_tableCount);
     ReadSeparator(ar, 0);
-    ReadPartSections(ar, h.m_PartOffset, h.m_ScriptOffset, h.m_ValueOffset, h.m_EntryOffset, h.m_AddressOffset);
+    ReadPartSections(ar, h.m_PartOffset, h.m_ScriptOffset, h.m_ValueOffset, h.m_EntryOffset,
+                     h.m_AddressOffset);
     if (!ReadUsedAddresses(h.m_AddressOffset, ar))
         return FALSE;
     ReadSeparator(ar, 0);

@@ -22,7 +22,8 @@ constexpr uint32_t kLibraryFigureStart = 68;
 
 CString PictureFileName(const CPictureEntry& picture)
 {
-    return picture.m_PictureName + (picture.m_FileType == CLibraryScreenArchiveDocument::kNmfPictureKind ? ".NMF" : ".SBP");
+    return picture.m_PictureName +
+           (picture.m_FileType == CLibraryScreenArchiveDocument::kNmfPictureKind ? ".NMF" : ".SBP");
 }
 } // namespace
 
@@ -132,7 +133,8 @@ void CLibraryScreenArchiveDocument::ComputeOffsets()
     LibraryScreenHead& h = m_head;
     h.m_FigureOffset = kLibraryFigureStart + m_name.GetLength() - m_name.GetLength() % 4;
     h.m_LinkedTableOffset = h.m_FigureOffset + GetFigureSectionSize() + 4;
-    h.m_PartOffset = h.m_LinkedTableOffset + static_cast<uint32_t>(sizeof(LinkedScreenEntry) * m_table.size()) + 4;
+    h.m_PartOffset =
+        h.m_LinkedTableOffset + static_cast<uint32_t>(sizeof(LinkedScreenEntry) * m_table.size()) + 4;
     h.m_ScriptOffset = h.m_PartOffset + GetPartSectionSize();
     h.m_ValueOffset = h.m_ScriptOffset + GetScriptNumbersSize();
     h.m_EntryOffset = h.m_ValueOffset + sizeof(ScreenValue);
@@ -302,7 +304,8 @@ void CLibraryScreenArchiveDocument::HandSecurityGroupsOver()
         slot.m_Name = name;
         groups.m_Slots.Add(slot);
     }
-    Ask(SLOT_USER_MANAGER, WM_SEC_TAKE_SCREEN_GROUPS, m_request->OwnerScreenKey(), reinterpret_cast<LPARAM>(&groups));
+    Ask(SLOT_USER_MANAGER, WM_SEC_TAKE_SCREEN_GROUPS, m_request->OwnerScreenKey(),
+        reinterpret_cast<LPARAM>(&groups));
 }
 
 BOOL CLibraryScreenArchiveDocument::ReadVersion(CString& text, ScreenFileRequest* request)

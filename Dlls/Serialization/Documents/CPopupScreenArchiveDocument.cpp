@@ -66,16 +66,18 @@ void CPopupScreenArchiveDocument::WriteTitleCells(const ScreenFileRequest& reque
     csv.UseSystemCodePage();
 }
 
-BOOL CPopupScreenArchiveDocument::ImportTexts(ScreenFileRequest* request, int context, CCsvFile* csv, int format)
+BOOL CPopupScreenArchiveDocument::ImportTexts(ScreenFileRequest* request, int context, CCsvFile* csv,
+                                              int format)
 {
     const BOOL prepared = PrepareTextExport(request);
     if (prepared != TRUE || csv == nullptr)
         return prepared;
     Title title;
     const bool withTitle = format == kTextTable;
-    if (!CheckFirstRowStart(*csv, TXT_UI_SER_TABLE_POPUP_SCREEN) || (withTitle && !ReadTitleCells(*csv, title)) ||
-        !CheckNothingFrom(*csv, withTitle ? kTitleRowCells : kFirstRowCells) || !CheckColumnTitleRows(*csv, format) ||
-        !ImportObjectRows(context, *csv, format))
+    if (!CheckFirstRowStart(*csv, TXT_UI_SER_TABLE_POPUP_SCREEN) ||
+        (withTitle && !ReadTitleCells(*csv, title)) ||
+        !CheckNothingFrom(*csv, withTitle ? kTitleRowCells : kFirstRowCells) ||
+        !CheckColumnTitleRows(*csv, format) || !ImportObjectRows(context, *csv, format))
         return FALSE;
     if (withTitle)
     {
@@ -110,7 +112,8 @@ BOOL CPopupScreenArchiveDocument::ReadTitleCells(CCsvFile& csv, Title& title)
     if (state < 0)
         return refuse(6, TXT_MSG_SER_TEXT_SOURCE);
     title.fromMessage = static_cast<uint32_t>(state);
-    if (!csv.CheckFieldTextId(7, TXT_UI_SER_LABEL_FONT_LIST_READ, TXT_MSG_SER_UNREADABLE, TXT_MSG_SER_LABEL) ||
+    if (!csv.CheckFieldTextId(7, TXT_UI_SER_LABEL_FONT_LIST_READ, TXT_MSG_SER_UNREADABLE,
+                              TXT_MSG_SER_LABEL) ||
         !csv.GetFieldText(8, cell, TXT_MSG_SER_UNREADABLE))
         return FALSE;
     if (title.fromMessage != 0 && !cell.IsEmpty())
@@ -263,7 +266,8 @@ BOOL CPopupScreenArchiveDocument::ReadDocument(CArchive& ar)
     if (!ReadTaggedBlocks(h.m_FigureOffset, ar))
         return FALSE;
     ReadSeparator(ar, 0xFFFFFFFF);
-    ReadPartSections(ar, h.m_PartOffset, h.m_ScriptOffset, h.m_ValueOffset, h.m_EntryOffset, h.m_AddressOffset);
+    ReadPartSections(ar, h.m_PartOffset, h.m_ScriptOffset, h.m_ValueOffset, h.m_EntryOffset,
+                     h.m_AddressOffset);
     if (!ReadUsedAddresses(h.m_AddressOffset, ar))
         return FALSE;
     ReadSeparator(ar, 0);
@@ -293,15 +297,17 @@ void CPopupScreenArchiveDocument::ApplyToRequest()
     if (h.m_TitleMessage != 0)
     {
         TextFontRecord message;
-        request.ScreenFont() = Ask(SLOT_MESSAGE_MANAGER, WM_MSGM_GET_MESSAGE, static_cast<WPARAM>(h.m_TitleMessage),
-                                   reinterpret_cast<LPARAM>(&message)) == 1
-                                   ? static_cast<uint32_t>(message.m_FontNumber)
-                                   : 0;
+        request.ScreenFont() =
+            Ask(SLOT_MESSAGE_MANAGER, WM_MSGM_GET_MESSAGE, static_cast<WPARAM>(h.m_TitleMessage),
+                reinterpret_cast<LPARAM>(&message)) == 1
+                ? static_cast<uint32_t>(message.m_FontNumber)
+                : 0;
     }
     else
     {
         int32_t font = 0;
-        Ask(SLOT_FONT_MANAGER, WM_FONT_FIND_NUMBER_OF_TYPE, h.m_TitleFontCode, reinterpret_cast<LPARAM>(&font));
+        Ask(SLOT_FONT_MANAGER, WM_FONT_FIND_NUMBER_OF_TYPE, h.m_TitleFontCode,
+            reinterpret_cast<LPARAM>(&font));
         request.ScreenFont() = static_cast<uint32_t>(font);
     }
 }

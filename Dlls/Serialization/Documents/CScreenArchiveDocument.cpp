@@ -117,7 +117,8 @@ BOOL CScreenArchiveDocument::CheckDiskSpace()
         free = freeBytes.QuadPart;
     // The file the save replaces gives its room back.
     uint32_t replacedSize = 0;
-    Ask(SLOT_HUB, WM_HUB_GET_FILE_SIZE, reinterpret_cast<WPARAM>(&m_path), reinterpret_cast<LPARAM>(&replacedSize));
+    Ask(SLOT_HUB, WM_HUB_GET_FILE_SIZE, reinterpret_cast<WPARAM>(&m_path),
+        reinterpret_cast<LPARAM>(&replacedSize));
     if (free + replacedSize < static_cast<uint64_t>(static_cast<uint32_t>(m_documentSize)))
     {
         ShowMessage(TXT_MSG_SER_DISK_FULL, MB_ICONERROR);

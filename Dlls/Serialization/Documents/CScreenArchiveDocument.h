@@ -140,7 +140,10 @@ public:
 
 protected:
     // The stored name: its bytes, then zero bytes up to the next multiple of 4, at least one.
-    static uint32_t PaddedNameSize(const CString& name) { return name.GetLength() - name.GetLength() % 4 + 4; }
+    static uint32_t PaddedNameSize(const CString& name)
+    {
+        return name.GetLength() - name.GetLength() % 4 + 4;
+    }
     static void WritePaddedName(CArchive& ar, const CString& name);
     // Reads a padded name that must end before limit.
     void ReadPaddedName(CArchive& ar, CString& name, uint32_t limit);
@@ -230,7 +233,8 @@ private:
     static constexpr int kObjectRow = 0;
     static constexpr int kGroupBeginRow = 2;
     static constexpr int kGroupEndRow = 3;
-    BOOL WalkTextRows(const std::vector<CFileRecord*>& layer, bool partLayer, int& row, const TextRowStep& step);
+    BOOL WalkTextRows(const std::vector<CFileRecord*>& layer, bool partLayer, int& row,
+                      const TextRowStep& step);
     TextRowStep ExportStep(int passThrough, CCsvFile& csv, int format);
     TextRowStep ImportStep(int context, CCsvFile& csv, int format);
     int32_t ModelCode();

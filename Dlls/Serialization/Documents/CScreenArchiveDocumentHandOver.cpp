@@ -119,14 +119,16 @@ uint32_t CScreenArchiveDocument::CreateEditorObject(CFileRecord& record, ScreenO
     const uint32_t owner = m_request->OwnerScreenKey();
     editorRecord.m_OwnerKey = owner;
     ++m_objectCounter;
-    CObjectGroupItem item(0, static_cast<int32_t>((static_cast<uint32_t>(m_objectCounter) << 16) | (owner & 0xFFFF)),
-                          CString());
+    CObjectGroupItem item(
+        0, static_cast<int32_t>((static_cast<uint32_t>(m_objectCounter) << 16) | (owner & 0xFFFF)),
+        CString());
     record.ToEditorObject(editorRecord);
     AssignInputNumbers(record, editorRecord);
     ObjectPacket packet(&editorRecord, &item);
     uint32_t reference = 0;
     const UINT message = m_createMode7 != 0 ? WM_SE_CREATE_FROM_RECORD_7 : WM_SE_CREATE_FROM_RECORD;
-    if (Ask(SLOT_SCREEN_ENTITIES, message, reinterpret_cast<WPARAM>(&packet), reinterpret_cast<LPARAM>(&reference)) != 1)
+    if (Ask(SLOT_SCREEN_ENTITIES, message, reinterpret_cast<WPARAM>(&packet),
+            reinterpret_cast<LPARAM>(&reference)) != 1)
         return 0;
     auto* listed = new CObjectGroupItem(reference, 0, CString());
     if (!m_request->m_Objects.InsertAt(listed, section, -1))
@@ -146,9 +148,11 @@ void CScreenArchiveDocument::AssignInputNumbers(const CFileRecord& record, Scree
             number = ++counter;
     };
     if (record.GetKindCode() == TYPE_NUM_INPUT)
-        numberIfNone(NumInputFields::InputOrder(static_cast<NumInputRecord&>(editorRecord)), m_numInputCounter);
+        numberIfNone(NumInputFields::InputOrder(static_cast<NumInputRecord&>(editorRecord)),
+                     m_numInputCounter);
     else if (record.GetKindCode() == TYPE_CHR_INPUT)
-        numberIfNone(ChrInputFields::OrderByte(static_cast<ChrInputRecord&>(editorRecord)), m_chrInputCounter);
+        numberIfNone(ChrInputFields::OrderByte(static_cast<ChrInputRecord&>(editorRecord)),
+                     m_chrInputCounter);
 }
 
 BOOL CScreenArchiveDocument::RemapSecurityGroups()

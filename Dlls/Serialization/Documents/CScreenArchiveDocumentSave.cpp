@@ -73,22 +73,24 @@ template <typename Picks> bool RemoveActions(SubOperationList& actions, Picks pi
 // whether none is left, which removes the part.
 bool FilterActions(SubOperationList& actions, bool fullModel, bool pathCondition)
 {
-    if (!fullModel && RemoveActions(actions,
-                                    [](PartsRecord& action)
-                                    {
-                                        if (action.TypeCode() == TYPE_KEY_BUTTON)
-                                            return IsRestrictedKey(static_cast<KeyButtonRecord&>(action).KeyCode());
-                                        return action.TypeCode() == TYPE_SCREEN_COMMAND &&
-                                               IsRestrictedScreenOperation(
-                                                   static_cast<ScreenCommandRecord&>(action).ScreenOperationKind());
-                                    }))
+    if (!fullModel &&
+        RemoveActions(actions,
+                      [](PartsRecord& action)
+                      {
+                          if (action.TypeCode() == TYPE_KEY_BUTTON)
+                              return IsRestrictedKey(static_cast<KeyButtonRecord&>(action).KeyCode());
+                          return action.TypeCode() == TYPE_SCREEN_COMMAND &&
+                                 IsRestrictedScreenOperation(
+                                     static_cast<ScreenCommandRecord&>(action).ScreenOperationKind());
+                      }))
         return true;
-    return pathCondition && RemoveActions(actions,
-                                          [](PartsRecord& action)
-                                          {
-                                              return action.TypeCode() == TYPE_KEY_BUTTON &&
-                                                     IsSaveKey(static_cast<KeyButtonRecord&>(action).KeyCode());
-                                          });
+    return pathCondition &&
+           RemoveActions(actions,
+                         [](PartsRecord& action)
+                         {
+                             return action.TypeCode() == TYPE_KEY_BUTTON &&
+                                    IsSaveKey(static_cast<KeyButtonRecord&>(action).KeyCode());
+                         });
 }
 
 ScreenObjectRecord* MakeEditorRecord(int32_t typeCode)
@@ -192,19 +194,22 @@ BOOL CScreenArchiveDocument::FilterObjectList()
         auto* record = static_cast<DataRecord*>(m_objects->m_Records.GetAt(i));
         bool remove = false;
         if (!fullModel && type == TYPE_SCREEN_BUTTON && record != nullptr)
-            remove = IsRestrictedScreenOperation(static_cast<ScreenButtonRecord*>(record)->ScreenOperationKind());
+            remove =
+                IsRestrictedScreenOperation(static_cast<ScreenButtonRecord*>(record)->ScreenOperationKind());
         else if (!fullModel && type == TYPE_SCREEN_COMMAND && record != nullptr)
-            remove = IsRestrictedScreenOperation(static_cast<ScreenCommandRecord*>(record)->ScreenOperationKind());
+            remove =
+                IsRestrictedScreenOperation(static_cast<ScreenCommandRecord*>(record)->ScreenOperationKind());
         else if (type == TYPE_KEY_BUTTON && record != nullptr)
         {
             const int32_t key = static_cast<KeyButtonRecord*>(record)->KeyCode();
             remove = (!fullModel && IsRestrictedKey(key)) || (IsSaveKey(key) && SavedElsewhere());
         }
         else if (type == TYPE_MULTI_BUTTON && record != nullptr)
-            remove = FilterActions(static_cast<MultiButtonRecord*>(record)->m_SubOperations, fullModel, SavedElsewhere());
-        else if (type == TYPE_MULTI_FUNCTION_COMMAND && record != nullptr)
-            remove = FilterActions(static_cast<MultiFunctionCommandRecord*>(record)->m_SubOperations, fullModel,
+            remove = FilterActions(static_cast<MultiButtonRecord*>(record)->m_SubOperations, fullModel,
                                    SavedElsewhere());
+        else if (type == TYPE_MULTI_FUNCTION_COMMAND && record != nullptr)
+            remove = FilterActions(static_cast<MultiFunctionCommandRecord*>(record)->m_SubOperations,
+                                   fullModel, SavedElsewhere());
         else if (!fullModel && type == TYPE_GROUP_MARKER && i + 1 < list.GetItemCount() &&
                  static_cast<int32_t>(types.GetAt(i + 1)) == TYPE_VIDEO_DISPLAY)
         {
@@ -269,7 +274,8 @@ BOOL CScreenArchiveDocument::CreateGroupRecord(int index)
     if (figureLayer)
     {
         // Without the members' rectangle the group could not be stored: refusing keeps it.
-        if (Ask(SLOT_SCREEN_ENTITIES, WM_SE_GET_LIST_RECT, kListRectMode, reinterpret_cast<LPARAM>(&packet)) != 1)
+        if (Ask(SLOT_SCREEN_ENTITIES, WM_SE_GET_LIST_RECT, kListRectMode,
+                reinterpret_cast<LPARAM>(&packet)) != 1)
         {
             ShowMessage(TXT_MSG_SER_GROUP_NOT_MEASURED, MB_ICONERROR);
             return FALSE;
@@ -299,8 +305,9 @@ void CScreenArchiveDocument::FillRecords()
         auto* editorRecord = static_cast<ScreenObjectRecord*>(m_objects->m_Records.GetAt(i));
         const int32_t type = static_cast<int32_t>(types.GetAt(i));
         // A group marker stands in the layer of its section; it was filled when it was made.
-        const bool figureLayer = type == TYPE_GROUP_MARKER ? m_objects->m_Objects.FindSection(i) == kFigureSection
-                                                           : IsFigureTypeCode(type);
+        const bool figureLayer = type == TYPE_GROUP_MARKER
+                                     ? m_objects->m_Objects.FindSection(i) == kFigureSection
+                                     : IsFigureTypeCode(type);
         std::vector<CFileRecord*>& layer = figureLayer ? m_figureRecords : m_partRecords;
         size_t& index = figureLayer ? figure : part;
         if (type != TYPE_GROUP_MARKER && index < layer.size() && editorRecord != nullptr)

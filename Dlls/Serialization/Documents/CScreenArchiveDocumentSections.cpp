@@ -78,7 +78,8 @@ BOOL CScreenArchiveDocument::ReadFigureRecord(CArchive& ar, uint32_t position)
     m_image.PeekValue(position, tag);
     if (tag == 2 && !m_image.PeekValue(position + 1, figureKind))
         return FALSE;
-    if (tag == 2 && FigureKindHasSubKind(figureKind) && !m_image.PeekValue(position + kSubKindOffset, subKind))
+    if (tag == 2 && FigureKindHasSubKind(figureKind) &&
+        !m_image.PeekValue(position + kSubKindOffset, subKind))
         return FALSE;
     std::unique_ptr<CFileRecord> record = MakeFigureRecord(FigureTypeCodeOf(tag, figureKind, subKind));
     if (record == nullptr)
@@ -96,7 +97,8 @@ CFileRecord* CScreenArchiveDocument::CreateRecordForEntry(const ObjectIndexEntry
     uint8_t headerLength = 0;
     uint8_t classData[3] = {};
     const uint32_t header = entry.m_Class.m_Position;
-    if (!m_image.PeekValue(header, headerLength) || !m_image.Peek(header + headerLength, classData, sizeof classData))
+    if (!m_image.PeekValue(header, headerLength) ||
+        !m_image.Peek(header + headerLength, classData, sizeof classData))
         return nullptr;
     const int32_t type = PartTypeCodeOf(entry.m_Family.m_Category, entry.m_Class.m_Category, classData);
     const ScreenRecordClass* row = FindScreenRecordClass(type);
@@ -140,7 +142,8 @@ BOOL CScreenArchiveDocument::ReadPartSection(uint32_t offset, uint32_t end, CArc
         if (m_objectEntries[entry].m_Family.m_Position != position)
             return FALSE;
         uint8_t objectClass = 0;
-        if (!m_image.PeekValue(position + 1, objectClass) || objectClass != m_objectEntries[entry].m_Family.m_Category)
+        if (!m_image.PeekValue(position + 1, objectClass) ||
+            objectClass != m_objectEntries[entry].m_Family.m_Category)
             return FALSE;
         m_partRecords[i]->Serialize(ar);
         ExpectAt(ar, position + m_partRecords[i]->GetRecordSize());

@@ -177,7 +177,8 @@ BOOL CScreenArchiveDocument::ImportPartTextRows(int context, CCsvFile& csv, int 
     return WalkTextRows(m_partRecords, true, row, ImportStep(context, csv, format));
 }
 
-CScreenArchiveDocument::TextRowStep CScreenArchiveDocument::ExportStep(int passThrough, CCsvFile& csv, int format)
+CScreenArchiveDocument::TextRowStep CScreenArchiveDocument::ExportStep(int passThrough, CCsvFile& csv,
+                                                                       int format)
 {
     return [this, passThrough, &csv, format](CFileRecord& record, int marker, int row) -> BOOL
     {
@@ -220,8 +221,10 @@ BOOL CScreenArchiveDocument::CheckFirstRowStart(CCsvFile& csv, UINT kindTextId)
 {
     return csv.CheckFieldTextId(0, TXT_UI_SER_TABLE_SCREEN, TXT_MSG_SER_UNREADABLE, TXT_MSG_SER_LABEL) &&
            csv.CheckFieldTextId(1, kindTextId, TXT_MSG_SER_UNREADABLE, TXT_MSG_SER_TABLE_SCREEN_KIND) &&
-           csv.CheckFieldTextId(2, TXT_UI_SER_TABLE_SCREEN_NUMBER, TXT_MSG_SER_UNREADABLE, TXT_MSG_SER_LABEL) &&
-           csv.CheckFieldInt(3, m_request->m_ScreenNumber, TXT_MSG_SER_UNREADABLE, TXT_MSG_SER_TABLE_SCREEN_NUMBER);
+           csv.CheckFieldTextId(2, TXT_UI_SER_TABLE_SCREEN_NUMBER, TXT_MSG_SER_UNREADABLE,
+                                TXT_MSG_SER_LABEL) &&
+           csv.CheckFieldInt(3, m_request->m_ScreenNumber, TXT_MSG_SER_UNREADABLE,
+                             TXT_MSG_SER_TABLE_SCREEN_NUMBER);
 }
 
 BOOL CScreenArchiveDocument::CheckNothingFrom(CCsvFile& csv, int column)
@@ -241,7 +244,8 @@ BOOL CScreenArchiveDocument::CheckColumnTitleRows(CCsvFile& csv, int format)
     {
         csv.NextLine();
         for (size_t column = 0; column < line.size(); ++column)
-            if (!csv.CheckFieldTextId(static_cast<int>(column), line[column], TXT_MSG_SER_UNREADABLE, TXT_MSG_SER_LABEL))
+            if (!csv.CheckFieldTextId(static_cast<int>(column), line[column], TXT_MSG_SER_UNREADABLE,
+                                      TXT_MSG_SER_LABEL))
                 return FALSE;
         if (!CheckNothingFrom(csv, static_cast<int>(line.size())))
             return FALSE;
@@ -269,5 +273,6 @@ int CScreenArchiveDocument::ApplyImportedRecords()
 {
     if (m_objects == nullptr)
         return 0;
-    return static_cast<int>(Ask(SLOT_SCREEN_ENTITIES, WM_SE_SET_RECORDS, 0, reinterpret_cast<LPARAM>(m_objects.get())));
+    return static_cast<int>(
+        Ask(SLOT_SCREEN_ENTITIES, WM_SE_SET_RECORDS, 0, reinterpret_cast<LPARAM>(m_objects.get())));
 }

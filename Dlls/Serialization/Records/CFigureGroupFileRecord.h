@@ -35,7 +35,10 @@ public:
 
     // construction
     CFigureGroupFileRecord() = default;
-    CFigureGroupFileRecord(const CFigureGroupFileRecord& source) : CFigureFileRecord(source), m_Block(source.m_Block) {}
+    CFigureGroupFileRecord(const CFigureGroupFileRecord& source)
+        : CFigureFileRecord(source), m_Block(source.m_Block)
+    {
+    }
 
     // overridables
     void Serialize(CArchive& ar) override;

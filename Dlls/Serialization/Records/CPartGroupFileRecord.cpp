@@ -35,9 +35,10 @@ BOOL CPartGroupFileRecord::ExportGroupRow(int marker, CCsvFile& csv, int row)
     if (marker != kBeginMarker && marker != kEndMarker)
         return TRUE;
     const bool begin = marker == kBeginMarker;
-    const CString text = m_Name.IsEmpty()
-                             ? UiText(begin ? TXT_UI_SER_GROUP_BEGIN : TXT_UI_SER_GROUP_END)
-                             : m_Name + ":" + UiText(begin ? TXT_UI_SER_NAMED_GROUP_BEGIN : TXT_UI_SER_NAMED_GROUP_END);
+    const CString text =
+        m_Name.IsEmpty()
+            ? UiText(begin ? TXT_UI_SER_GROUP_BEGIN : TXT_UI_SER_GROUP_END)
+            : m_Name + ":" + UiText(begin ? TXT_UI_SER_NAMED_GROUP_BEGIN : TXT_UI_SER_NAMED_GROUP_END);
     WriteCsvRowNumber(csv, row);
     csv.WriteLabeledText(TXT_UI_SER_LABEL_OBJECT_NAME, text);
     return EndCsvRow(csv);
@@ -49,8 +50,9 @@ BOOL CPartGroupFileRecord::ImportGroupRow(int marker, CCsvFile& csv, int row)
         return TRUE;
     const bool begin = marker == kBeginMarker;
     const CString expected =
-        m_Name.IsEmpty() ? UiText(begin ? TXT_UI_SER_GROUP_BEGIN_READ : TXT_UI_SER_GROUP_END_READ)
-                         : m_Name + ":" + UiText(begin ? TXT_UI_SER_NAMED_GROUP_BEGIN : TXT_UI_SER_NAMED_GROUP_END);
+        m_Name.IsEmpty()
+            ? UiText(begin ? TXT_UI_SER_GROUP_BEGIN_READ : TXT_UI_SER_GROUP_END_READ)
+            : m_Name + ":" + UiText(begin ? TXT_UI_SER_NAMED_GROUP_BEGIN : TXT_UI_SER_NAMED_GROUP_END);
     return CheckCsvRowNumber(csv, row) && CheckCsvLabel(csv, 1, TXT_UI_SER_LABEL_OBJECT_NAME) &&
            csv.CheckFieldText(2, expected, TXT_MSG_SER_UNREADABLE, TXT_MSG_SER_OBJECT_NAME) &&
            EndCsvRowCheck(csv, 3, TRUE);

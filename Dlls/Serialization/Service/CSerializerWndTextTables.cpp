@@ -20,7 +20,8 @@ namespace
 constexpr UINT kRowErrorFormat = 20165;
 constexpr UINT kGeneralErrorFormat = 20166;
 constexpr UINT kTableNotTakenFormat = 20179;
-constexpr UINT kFormatNames[] = {TXT_UI_SER_TABLE_FORMAT_0, TXT_UI_SER_TABLE_FORMAT_1, TXT_UI_SER_TABLE_FORMAT_2};
+constexpr UINT kFormatNames[] = {TXT_UI_SER_TABLE_FORMAT_0, TXT_UI_SER_TABLE_FORMAT_1,
+                                 TXT_UI_SER_TABLE_FORMAT_2};
 constexpr UINT kNoText = 0;
 } // namespace
 
@@ -132,7 +133,8 @@ LRESULT CSerializerWnd::ImportTextTable(IScreenArchiveDocument& document, const 
     const int named = ParseTextFormatName(name);
     if (named != format)
     {
-        csv.AddError(csv.GetLineIndex(), 1, named < 0 ? TXT_MSG_SER_TABLE_FORMAT_UNKNOWN : TXT_MSG_SER_TABLE_FORMAT_OTHER);
+        csv.AddError(csv.GetLineIndex(), 1,
+                     named < 0 ? TXT_MSG_SER_TABLE_FORMAT_UNKNOWN : TXT_MSG_SER_TABLE_FORMAT_OTHER);
         return 0;
     }
     csv.NextLine();

@@ -10,7 +10,8 @@
 
 ScreenEntitiesDouble::ScreenEntitiesDouble(SlotTableProcess& process)
 {
-    m_window.SetScript([this](UINT message, WPARAM wParam, LPARAM lParam) { return Answer(message, wParam, lParam); });
+    m_window.SetScript([this](UINT message, WPARAM wParam, LPARAM lParam)
+                       { return Answer(message, wParam, lParam); });
     process.Table().RegisterSlot(SLOT_SCREEN_ENTITIES, m_window.Handle());
 }
 
@@ -28,7 +29,8 @@ uint32_t ScreenEntitiesDouble::AddObject(int32_t typeCode, const char* name, int
 void ScreenEntitiesDouble::ListObjects(CObjectGroupList& list) const
 {
     for (const auto& [reference, record] : m_objects)
-        list.InsertAt(new CObjectGroupItem(reference, 0, CString()), record->m_TypeCode <= TYPE_PICTURE ? 0 : 1, -1);
+        list.InsertAt(new CObjectGroupItem(reference, 0, CString()),
+                      record->m_TypeCode <= TYPE_PICTURE ? 0 : 1, -1);
 }
 
 const FigureRecord* ScreenEntitiesDouble::Object(uint32_t reference) const
@@ -51,7 +53,9 @@ LRESULT ScreenEntitiesDouble::Answer(UINT message, WPARAM wParam, LPARAM lParam)
             if (message == WM_SE_GET_TYPE_CODES)
             {
                 const bool marker = kind == ITEM_GROUP_BEGIN || kind == ITEM_GROUP_END;
-                list.m_Values.SetAt(i, marker ? TYPE_GROUP_MARKER : object != nullptr ? object->m_TypeCode : -1);
+                list.m_Values.SetAt(i, marker              ? TYPE_GROUP_MARKER
+                                       : object != nullptr ? object->m_TypeCode
+                                                           : -1);
             }
             else if (object != nullptr && list.m_Records.GetAt(i) != nullptr)
                 static_cast<FigureRecord*>(list.m_Records.GetAt(i))->FigureRecord::CopyFrom(*object);
