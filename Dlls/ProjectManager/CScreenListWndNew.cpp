@@ -94,7 +94,7 @@ LRESULT CScreenListWnd::OnNewScreen(WPARAM wParam, LPARAM lParam)
 {
     ScreenFileRequest record;
     record.m_ScreenNumber = 0;
-    record.m_OptionWord = 0;
+    record.m_OwnIndex = 0;
     record.m_BackgroundColor = m_lastBackgroundColor;
     record.m_ZoomFactor = m_zoomFactor;
     record.m_ScreenFlags |= SCREEN_FLAG_NEW;

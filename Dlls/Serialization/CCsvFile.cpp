@@ -617,17 +617,22 @@ BOOL CCsvFile::FindKeyedField(LPCSTR key, CString& value) const
 
 BOOL CCsvFile::HasDataFromColumn(int column) const
 {
+    return FirstDataColumn(column) >= 0;
+}
+
+int CCsvFile::FirstDataColumn(int column) const
+{
     const Row* row = CurrentRow();
     if (row == nullptr || column < 0)
-        return FALSE;
+        return -1;
     for (size_t i = static_cast<size_t>(column); i < row->fields.size(); ++i)
     {
         CString field = row->fields[i];
         field.Trim();
         if (!field.IsEmpty())
-            return TRUE;
+            return static_cast<int>(i);
     }
-    return FALSE;
+    return -1;
 }
 
 BOOL CCsvFile::CheckFieldTextId(int column, UINT textId, int readErrorId, int mismatchErrorId)

@@ -94,6 +94,8 @@ public:
     BOOL GetFieldHex64(int column, uint64_t& value, int errorId);
     BOOL FindKeyedField(LPCSTR key, CString& value) const;
     BOOL HasDataFromColumn(int column) const;
+    // The first column from the given one on whose field holds more than blanks; -1 for none.
+    int FirstDataColumn(int column) const;
     BOOL CheckFieldTextId(int column, UINT textId, int readErrorId, int mismatchErrorId);
     BOOL CheckFieldText(int column, LPCSTR text, int readErrorId, int mismatchErrorId);
     BOOL CheckFieldInt(int column, int32_t value, int readErrorId, int mismatchErrorId);

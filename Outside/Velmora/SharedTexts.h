@@ -13,4 +13,6 @@ constexpr const char* kFontType4 = "Outline Font";
 constexpr const char* kFontType5 = "Image Font";
 constexpr const char* kFontType6 = "Vector Font";
 constexpr const char* kTextSource = "Text Source";
+constexpr const char* kGroupBegin = "Group Start";
+constexpr const char* kGroupEnd = "Group End";
 } // namespace SharedTexts

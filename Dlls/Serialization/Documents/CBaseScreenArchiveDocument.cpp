@@ -1,5 +1,6 @@
 #include "Documents/CBaseScreenArchiveDocument.h"
 
+#include "CCsvFile.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/Serializer/SerializerTexts.h"
 #include "Records/Screens/ScreenFileRequest.h"
@@ -33,6 +34,31 @@ BOOL CBaseScreenArchiveDocument::Save(ScreenFileRequest* request)
     return TRUE;
 }
 
+BOOL CBaseScreenArchiveDocument::ExportTexts(ScreenFileRequest* request, int passThrough, CCsvFile* csv,
+                                             int format)
+{
+    const BOOL prepared = PrepareTextExport(request);
+    if (prepared != TRUE || csv == nullptr)
+        return prepared;
+    WriteFirstRowStart(*csv, TXT_UI_SER_TABLE_BASE_SCREEN);
+    csv->WriteLineEnd();
+    if (WriteColumnTitleRows(*csv, format))
+        ExportObjectRows(passThrough, *csv, format);
+    return prepared;
+}
+
+BOOL CBaseScreenArchiveDocument::ImportTexts(ScreenFileRequest* request, int context, CCsvFile* csv,
+                                             int format)
+{
+    const BOOL prepared = PrepareTextExport(request);
+    if (prepared != TRUE || csv == nullptr)
+        return prepared;
+    if (!CheckFirstRowStart(*csv, TXT_UI_SER_TABLE_BASE_SCREEN) || !CheckNothingFrom(*csv, kFirstRowCells) ||
+        !CheckColumnTitleRows(*csv, format))
+        return FALSE;
+    return ImportObjectRows(context, *csv, format);
+}
+
 BOOL CBaseScreenArchiveDocument::FillHeader()
 {
     m_header = ScreenHeader(ScreenHeader::kBaseScreenMark);
@@ -42,6 +68,7 @@ BOOL CBaseScreenArchiveDocument::FillHeader()
     m_header.m_Height = static_cast<int16_t>(m_request->m_Height);
     m_name = m_request->ScreenName();
     m_header.m_OptionByte = m_request->ScreenOptionByte();
+    m_header.m_SecondOptionByte = m_request->SecondScreenOptionByte();
     if (IsInputOrder(m_request->InputOrder()))
         m_header.m_InputOrder = static_cast<int16_t>(m_request->InputOrder());
     if (!FillLinkedTable())
@@ -125,7 +152,8 @@ BOOL CBaseScreenArchiveDocument::ReadDocument(CArchive& ar)
     m_table = {};
     ar.ReadExact(m_table.data(), sizeof(LinkedScreenEntry) * m_tableCount);
     ReadSeparator(ar, 0);
-    ReadPartSections(ar, h.m_PartOffset, h.m_ScriptOffset, h.m_ValueOffset, h.m_EntryOffset, h.m_AddressOffset);
+    ReadPartSections(ar, h.m_PartOffset, h.m_ScriptOffset, h.m_ValueOffset, h.m_EntryOffset,
+                     h.m_AddressOffset);
     if (!ReadUsedAddresses(h.m_AddressOffset, ar))
         return FALSE;
     ReadSeparator(ar, 0);
@@ -142,6 +170,7 @@ void CBaseScreenArchiveDocument::ApplyToRequest()
     request.m_Width = m_header.m_Width;
     request.m_Height = m_header.m_Height;
     request.ScreenOptionByte() = m_header.m_OptionByte;
+    request.SecondScreenOptionByte() = m_header.m_SecondOptionByte;
     if (IsInputOrder(static_cast<uint16_t>(m_header.m_InputOrder)))
         request.InputOrder() = static_cast<uint32_t>(m_header.m_InputOrder);
     OwnedPtrArray<SmallFlagsRecord>& linked = request.LinkedScreens();

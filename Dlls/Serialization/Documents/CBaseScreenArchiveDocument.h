@@ -16,6 +16,9 @@ public:
 
     // overridables
     BOOL Save(ScreenFileRequest* request) override;
+    // The first row names the base screen and its number; failed object rows do not change the answer.
+    BOOL ExportTexts(ScreenFileRequest* request, int passThrough, CCsvFile* csv, int format) override;
+    BOOL ImportTexts(ScreenFileRequest* request, int context, CCsvFile* csv, int format) override;
 
 private:
     // Fills the header and the table from the request; a table that would overflow is refused.

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "CStringArray.h"
+#include "Contracts/Hub/HubMessages.h"
 #include "Contracts/PictureManager/PictureManagerMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/Serializer/SerializerTexts.h"
@@ -20,7 +22,8 @@ constexpr uint32_t kLibraryFigureStart = 68;
 
 CString PictureFileName(const CPictureEntry& picture)
 {
-    return picture.m_PictureName + (picture.m_FileType == CLibraryScreenArchiveDocument::kNmfPictureKind ? ".NMF" : ".SBP");
+    return picture.m_PictureName +
+           (picture.m_FileType == CLibraryScreenArchiveDocument::kNmfPictureKind ? ".NMF" : ".SBP");
 }
 } // namespace
 
@@ -130,7 +133,8 @@ void CLibraryScreenArchiveDocument::ComputeOffsets()
     LibraryScreenHead& h = m_head;
     h.m_FigureOffset = kLibraryFigureStart + m_name.GetLength() - m_name.GetLength() % 4;
     h.m_LinkedTableOffset = h.m_FigureOffset + GetFigureSectionSize() + 4;
-    h.m_PartOffset = h.m_LinkedTableOffset + static_cast<uint32_t>(sizeof(LinkedScreenEntry) * m_table.size()) + 4;
+    h.m_PartOffset =
+        h.m_LinkedTableOffset + static_cast<uint32_t>(sizeof(LinkedScreenEntry) * m_table.size()) + 4;
     h.m_ScriptOffset = h.m_PartOffset + GetPartSectionSize();
     h.m_ValueOffset = h.m_ScriptOffset + GetScriptNumbersSize();
     h.m_EntryOffset = h.m_ValueOffset + sizeof(ScreenValue);
@@ -260,9 +264,10 @@ void CLibraryScreenArchiveDocument::HandPicturesOver()
     {
         auto* entry = new CPictureEntry;
         entry->m_NumberA = picture.m_Number;
-        const int dot = picture.m_FileName.Find('.');
-        entry->m_PictureName = dot >= 0 ? picture.m_FileName.Left(dot) : picture.m_FileName;
-        const CString extension = dot >= 0 ? picture.m_FileName.Mid(dot + 1) : CString();
+        CStringArray parts;
+        SplitAtDots(picture.m_FileName, parts);
+        entry->m_PictureName = parts.GetSize() > 0 ? parts[0] : picture.m_FileName;
+        const CString extension = parts.GetSize() > 1 ? parts[1] : CString();
         entry->m_FileType = extension.CompareNoCase("NMF") == 0 ? kNmfPictureKind : 0;
         library->m_Pictures.Add(entry);
     }
@@ -274,6 +279,17 @@ void CLibraryScreenArchiveDocument::HandPicturesOver()
         libraries.m_SecondText = folderEnd >= 0 ? m_path.Left(folderEnd + 1) : CString();
     }
     Ask(SLOT_PICTURE_MANAGER, WM_PIC_TAKE_SCREEN_PICTURES, 0, reinterpret_cast<LPARAM>(&libraries));
+}
+
+void CLibraryScreenArchiveDocument::SplitAtDots(const CString& fileName, CStringArray& parts)
+{
+    // The hub splits texts for every component by one rule.
+    TextSplitRequest request;
+    request.m_Value = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(&parts));
+    request.m_field2 = fileName;
+    request.m_field3 = ".";
+    request.m_field4 = 0;
+    Ask(SLOT_HUB, WM_HUB_SPLIT_TEXT, 0, reinterpret_cast<LPARAM>(&request));
 }
 
 void CLibraryScreenArchiveDocument::HandSecurityGroupsOver()
@@ -288,7 +304,8 @@ void CLibraryScreenArchiveDocument::HandSecurityGroupsOver()
         slot.m_Name = name;
         groups.m_Slots.Add(slot);
     }
-    Ask(SLOT_USER_MANAGER, WM_SEC_TAKE_SCREEN_GROUPS, m_request->OwnerScreenKey(), reinterpret_cast<LPARAM>(&groups));
+    Ask(SLOT_USER_MANAGER, WM_SEC_TAKE_SCREEN_GROUPS, m_request->OwnerScreenKey(),
+        reinterpret_cast<LPARAM>(&groups));
 }
 
 BOOL CLibraryScreenArchiveDocument::ReadVersion(CString& text, ScreenFileRequest* request)

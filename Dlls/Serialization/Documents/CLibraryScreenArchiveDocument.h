@@ -8,6 +8,8 @@
 #include "Documents/LibraryScreenHead.h"
 #include "Documents/ScreenHeader.h"
 
+class CStringArray;
+
 class CLibraryScreenArchiveDocument : public CScreenArchiveDocument
 {
 public:
@@ -38,6 +40,7 @@ private:
     void ApplyToRequest() override;
     void HandPicturesOver();
     void HandSecurityGroupsOver();
+    void SplitAtDots(const CString& fileName, CStringArray& parts);
     static uint32_t PictureListSize(const std::vector<PictureReference>& pictures);
 
     LibraryScreenHead m_head;

@@ -1,10 +1,13 @@
 #include "Documents/CPopupScreenArchiveDocument.h"
 
+#include "CCsvFile.h"
 #include "Contracts/FontManager/FontManagerMessages.h"
+#include "Contracts/Serializer/SerializerTexts.h"
 #include "Contracts/FontManager/PanelFontRequest.h"
 #include "Contracts/MessageManager/MessageManagerMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Records/Messages/TextFontRecord.h"
+#include "Records/RecordTexts.h"
 #include "Records/Screens/ScreenFileRequest.h"
 #include "SlotTable.h"
 
@@ -13,12 +16,131 @@ namespace
 // Header byte 9: bits 0 to 2 and 4 to 5 hold the five popup option flags.
 constexpr int kOptionBit[ScreenFileRequest::kPopupOptionFlags] = {0, 1, 2, 4, 5};
 constexpr uint32_t kOneShotMode = 1;
+// The first row of the text table: the screen's cells, an empty one, then three labelled title cells.
+constexpr int kTitleRowCells = 11;
+constexpr int32_t kFirstTitleMessage = 1;
+constexpr int32_t kLastTitleMessage = 32000;
+constexpr int kLongestTitle = 3750;
 
 bool IsPopupMode(uint32_t mode)
 {
     return mode <= 2;
 }
 } // namespace
+
+BOOL CPopupScreenArchiveDocument::ExportTexts(ScreenFileRequest* request, int passThrough, CCsvFile* csv,
+                                              int format)
+{
+    const BOOL prepared = PrepareTextExport(request);
+    if (prepared != TRUE || csv == nullptr)
+        return prepared;
+    WriteFirstRowStart(*csv, TXT_UI_SER_TABLE_POPUP_SCREEN);
+    if (format == kTextTable)
+        WriteTitleCells(*request, *csv);
+    csv->WriteLineEnd();
+    if (WriteColumnTitleRows(*csv, format))
+        ExportObjectRows(passThrough, *csv, format);
+    return prepared;
+}
+
+void CPopupScreenArchiveDocument::WriteTitleCells(const ScreenFileRequest& request, CCsvFile& csv)
+{
+    const bool messageTitle = request.m_TitleFromText != 0;
+    csv.WriteField("");
+    csv.WriteLabeledText(TXT_UI_SER_LABEL_TEXT_SOURCE_WRITTEN, GetTwoStateText(messageTitle ? 1 : 0));
+    csv.WriteLabeledText(TXT_UI_SER_LABEL_FONT_LIST_READ,
+                         messageTitle ? CString() : GetListedCodeText(static_cast<int>(request.m_Font)));
+    csv.WriteTextIdField(TXT_UI_SER_LABEL_TITLE_MESSAGE);
+    if (messageTitle)
+    {
+        CString number;
+        number.Format("%lu", static_cast<unsigned long>(request.m_TitleTextId));
+        csv.WriteField(number);
+        return;
+    }
+    // The title is written in the character set of its font.
+    int32_t codePage = -1;
+    Ask(SLOT_FONT_MANAGER, WM_FONT_GET_FONT_CODE_PAGE, request.m_Font, reinterpret_cast<LPARAM>(&codePage));
+    csv.SetCodePage(static_cast<int16_t>(codePage));
+    csv.WriteField(request.m_Title);
+    csv.UseSystemCodePage();
+}
+
+BOOL CPopupScreenArchiveDocument::ImportTexts(ScreenFileRequest* request, int context, CCsvFile* csv,
+                                              int format)
+{
+    const BOOL prepared = PrepareTextExport(request);
+    if (prepared != TRUE || csv == nullptr)
+        return prepared;
+    Title title;
+    const bool withTitle = format == kTextTable;
+    if (!CheckFirstRowStart(*csv, TXT_UI_SER_TABLE_POPUP_SCREEN) ||
+        (withTitle && !ReadTitleCells(*csv, title)) ||
+        !CheckNothingFrom(*csv, withTitle ? kTitleRowCells : kFirstRowCells) ||
+        !CheckColumnTitleRows(*csv, format) || !ImportObjectRows(context, *csv, format))
+        return FALSE;
+    if (withTitle)
+    {
+        request->m_TitleFromText = title.fromMessage;
+        if (title.fromMessage != 0)
+            request->m_TitleTextId = title.message;
+        else
+        {
+            request->m_Font = title.font;
+            request->m_Title = title.text;
+        }
+    }
+    return TRUE;
+}
+
+BOOL CPopupScreenArchiveDocument::ReadTitleCells(CCsvFile& csv, Title& title)
+{
+    CString cell;
+    auto refuse = [&csv](int column, UINT messageId)
+    {
+        csv.AddError(csv.GetLineIndex(), column, static_cast<int>(messageId));
+        return FALSE;
+    };
+    if (!csv.GetFieldText(4, cell, TXT_MSG_SER_UNREADABLE))
+        return FALSE;
+    if (!cell.IsEmpty())
+        return refuse(4, TXT_MSG_SER_VALUE_NOT_TAKEN);
+    if (!csv.CheckFieldTextId(5, TXT_UI_SER_LABEL_TEXT_SOURCE, TXT_MSG_SER_UNREADABLE, TXT_MSG_SER_LABEL) ||
+        !csv.GetFieldText(6, cell, TXT_MSG_SER_UNREADABLE))
+        return FALSE;
+    const int state = ParseTwoStateText(cell);
+    if (state < 0)
+        return refuse(6, TXT_MSG_SER_TEXT_SOURCE);
+    title.fromMessage = static_cast<uint32_t>(state);
+    if (!csv.CheckFieldTextId(7, TXT_UI_SER_LABEL_FONT_LIST_READ, TXT_MSG_SER_UNREADABLE,
+                              TXT_MSG_SER_LABEL) ||
+        !csv.GetFieldText(8, cell, TXT_MSG_SER_UNREADABLE))
+        return FALSE;
+    if (title.fromMessage != 0 && !cell.IsEmpty())
+        return refuse(8, TXT_MSG_SER_VALUE_NOT_TAKEN);
+    if (title.fromMessage == 0)
+    {
+        const int font = FindListedCodeText(cell);
+        if (font < 0)
+            return refuse(8, TXT_MSG_SER_FONT_LIST);
+        title.font = static_cast<uint32_t>(font);
+    }
+    if (!csv.CheckFieldTextId(9, TXT_UI_SER_LABEL_TITLE_MESSAGE, TXT_MSG_SER_UNREADABLE, TXT_MSG_SER_LABEL))
+        return FALSE;
+    if (title.fromMessage != 0)
+    {
+        int32_t number = 0;
+        if (!csv.GetFieldInt(10, number, TXT_MSG_SER_UNREADABLE))
+            return FALSE;
+        if (number < kFirstTitleMessage || number > kLastTitleMessage)
+            return refuse(10, TXT_MSG_SER_NUMBER_RANGE);
+        title.message = static_cast<uint32_t>(number);
+        return TRUE;
+    }
+    if (!csv.GetFieldText(10, title.text, TXT_MSG_SER_UNREADABLE))
+        return FALSE;
+    return title.text.GetLength() <= kLongestTitle ? TRUE : refuse(10, TXT_MSG_SER_TEXT_LENGTH);
+}
 
 uint8_t CPopupScreenArchiveDocument::PercentageOf(const CString& text)
 {
@@ -144,7 +266,8 @@ BOOL CPopupScreenArchiveDocument::ReadDocument(CArchive& ar)
     if (!ReadTaggedBlocks(h.m_FigureOffset, ar))
         return FALSE;
     ReadSeparator(ar, 0xFFFFFFFF);
-    ReadPartSections(ar, h.m_PartOffset, h.m_ScriptOffset, h.m_ValueOffset, h.m_EntryOffset, h.m_AddressOffset);
+    ReadPartSections(ar, h.m_PartOffset, h.m_ScriptOffset, h.m_ValueOffset, h.m_EntryOffset,
+                     h.m_AddressOffset);
     if (!ReadUsedAddresses(h.m_AddressOffset, ar))
         return FALSE;
     ReadSeparator(ar, 0);
@@ -174,15 +297,17 @@ void CPopupScreenArchiveDocument::ApplyToRequest()
     if (h.m_TitleMessage != 0)
     {
         TextFontRecord message;
-        request.ScreenFont() = Ask(SLOT_MESSAGE_MANAGER, WM_MSGM_GET_MESSAGE, static_cast<WPARAM>(h.m_TitleMessage),
-                                   reinterpret_cast<LPARAM>(&message)) == 1
-                                   ? static_cast<uint32_t>(message.m_FontNumber)
-                                   : 0;
+        request.ScreenFont() =
+            Ask(SLOT_MESSAGE_MANAGER, WM_MSGM_GET_MESSAGE, static_cast<WPARAM>(h.m_TitleMessage),
+                reinterpret_cast<LPARAM>(&message)) == 1
+                ? static_cast<uint32_t>(message.m_FontNumber)
+                : 0;
     }
     else
     {
         int32_t font = 0;
-        Ask(SLOT_FONT_MANAGER, WM_FONT_FIND_NUMBER_OF_TYPE, h.m_TitleFontCode, reinterpret_cast<LPARAM>(&font));
+        Ask(SLOT_FONT_MANAGER, WM_FONT_FIND_NUMBER_OF_TYPE, h.m_TitleFontCode,
+            reinterpret_cast<LPARAM>(&font));
         request.ScreenFont() = static_cast<uint32_t>(font);
     }
 }

@@ -12,11 +12,25 @@ public:
 
     // overridables
     BOOL Save(ScreenFileRequest* request) override;
+    // The first row names the popup and its number, and in the text table also its title: a text
+    // with its font's kind, or a message by its number. Failed object rows do not change the answer.
+    BOOL ExportTexts(ScreenFileRequest* request, int passThrough, CCsvFile* csv, int format) override;
+    // The title read back goes to the request only once the whole table was read.
+    BOOL ImportTexts(ScreenFileRequest* request, int context, CCsvFile* csv, int format) override;
 
     // The number in front of the last "%" of a percentage text, cut to 8 bits; 0 without "%".
     static uint8_t PercentageOf(const CString& text);
 
 private:
+    struct Title
+    {
+        uint32_t fromMessage = 0;
+        uint32_t font = 0;
+        uint32_t message = 0;
+        CString text;
+    };
+    void WriteTitleCells(const ScreenFileRequest& request, CCsvFile& csv);
+    BOOL ReadTitleCells(CCsvFile& csv, Title& title);
     void NewHeader();
     void FillHeader();
     uint8_t OptionBits();

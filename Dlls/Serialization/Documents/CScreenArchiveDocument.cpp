@@ -10,6 +10,7 @@
 #include "Documents/ScreenDocumentHost.h"
 #include "MessageBox.h"
 #include "Records/CPartFileRecord.h"
+#include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "Records/ScreenObjects/SelectionListRecord.h"
 #include "Records/Screens/ScreenFileRequest.h"
 #include "SlotTable.h"
@@ -58,6 +59,8 @@ BOOL CScreenArchiveDocument::PrepareLoad()
 {
     m_objects = std::make_unique<SelectionListRecord>();
     m_objectCounter = 0;
+    m_numInputCounter = -1;
+    m_chrInputCounter = -1;
     DeleteRecords();
     m_scriptNumbers.RemoveAll();
     return TRUE;
@@ -93,7 +96,8 @@ void CScreenArchiveDocument::AssignPartOffsets(uint32_t offset)
     {
         if (record == nullptr)
             continue;
-        if (entry < m_objectEntries.size())
+        // A group has no entry; its bytes stand before its members.
+        if (!IsGroupRecord(*record) && entry < m_objectEntries.size())
             static_cast<CPartFileRecord*>(record)->FillIndexEntry(m_objectEntries[entry++], offset);
         offset += record->GetRecordSize();
     }
@@ -113,7 +117,8 @@ BOOL CScreenArchiveDocument::CheckDiskSpace()
         free = freeBytes.QuadPart;
     // The file the save replaces gives its room back.
     uint32_t replacedSize = 0;
-    Ask(SLOT_HUB, WM_HUB_GET_FILE_SIZE, reinterpret_cast<WPARAM>(&m_path), reinterpret_cast<LPARAM>(&replacedSize));
+    Ask(SLOT_HUB, WM_HUB_GET_FILE_SIZE, reinterpret_cast<WPARAM>(&m_path),
+        reinterpret_cast<LPARAM>(&replacedSize));
     if (free + replacedSize < static_cast<uint64_t>(static_cast<uint32_t>(m_documentSize)))
     {
         ShowMessage(TXT_MSG_SER_DISK_FULL, MB_ICONERROR);
@@ -135,7 +140,16 @@ void CScreenArchiveDocument::NumberListEntries()
     CObjectGroupList& list = m_request->m_Objects;
     const uint32_t owner = m_request->OwnerScreenKey() & 0xFFFF;
     for (int i = 0; i < list.GetItemCount(); ++i)
+    {
+        // A marker's value word is its group's link id: numbering it would make the next save take
+        // the group for a linked one and drop it.
+        CObjectGroupItem item;
+        int kind = ITEM_OBJECT;
+        list.GetItemKind(i, item, kind);
+        if (kind == ITEM_GROUP_BEGIN || kind == ITEM_GROUP_END)
+            continue;
         list.SetItemValue(i, static_cast<int32_t>((static_cast<uint32_t>(++m_objectCounter) << 16) | owner));
+    }
 }
 
 void CScreenArchiveDocument::WritePaddedName(CArchive& ar, const CString& name)
@@ -270,6 +284,11 @@ uint32_t CScreenArchiveDocument::CodeToColour(uint8_t code)
     uint32_t colour = m_request->m_BackgroundColor;
     Ask(SLOT_PROJECT_DB, WM_PDB_COLOUR_TO_RGB, code, reinterpret_cast<LPARAM>(&colour));
     return colour;
+}
+
+bool CScreenArchiveDocument::IsGroupRecord(const CFileRecord& record)
+{
+    return record.GetKindCode() == TYPE_GROUP_MARKER;
 }
 
 BOOL CScreenArchiveDocument::ReadVersion(CString&, ScreenFileRequest*)

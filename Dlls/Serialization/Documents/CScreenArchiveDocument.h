@@ -29,6 +29,7 @@ class CCrossRefRegistry;
 class CCsvFile;
 class CFileRecord;
 class CObjectGroupItem;
+class CObjectGroupList;
 class CPartFileRecord;
 class ScreenDocumentHost;
 class ScreenFileRequest;
@@ -38,6 +39,16 @@ class SelectionListRecord;
 class CScreenArchiveDocument : public IScreenArchiveDocument
 {
 public:
+    // The sections of the editor's object list: the figure layer and the part layer.
+    static constexpr uint32_t kFigureSection = 0;
+    static constexpr uint32_t kPartSection = 1;
+    // The formats of a screen's text table.
+    static constexpr int kConditionTable = 0;
+    static constexpr int kTextTable = 1;
+    static constexpr int kDesignTable = 2;
+    // The cells every screen's first row starts with: the kind's label and text, the number's.
+    static constexpr int kFirstRowCells = 4;
+
     // construction
     explicit CScreenArchiveDocument(ScreenDocumentHost& host);
     ~CScreenArchiveDocument() override;
@@ -50,9 +61,10 @@ public:
     BOOL Load(ScreenFileRequest* request) override;
     // Only a library screen has a version; the other kinds answer 0.
     BOOL ReadVersion(CString& version, ScreenFileRequest* request) override;
-    // Text tables come with their own workers; a kind without one has no table.
-    virtual BOOL ExportTexts(ScreenFileRequest* request, int passThrough, CCsvFile* csv, int format);
-    virtual BOOL ImportTexts(ScreenFileRequest* request, int passThrough, CCsvFile* csv, int format);
+    // A screen's text table below the file's head; a kind without one (the library screen) answers 1
+    // and writes nothing.
+    BOOL ExportTexts(ScreenFileRequest* request, int passThrough, CCsvFile* csv, int format) override;
+    BOOL ImportTexts(ScreenFileRequest* request, int context, CCsvFile* csv, int format) override;
 
     // the save
     BOOL PrepareSave(ScreenFileRequest* request);
@@ -94,9 +106,32 @@ public:
     // section readers: each answers 1, or 0 for a section that breaks the layout
     BOOL ReadTaggedBlocks(uint32_t offset, CArchive& ar);
     BOOL ReadObjectEntries(uint32_t first, uint32_t end);
-    BOOL ReadPartSection(uint32_t offset, CArchive& ar);
+    // The part records stand from offset to end, a group marker before its members.
+    BOOL ReadPartSection(uint32_t offset, uint32_t end, CArchive& ar);
     BOOL ReadScriptNumbers(CArchive& ar);
     BOOL ReadUsedAddresses(uint32_t offset, CArchive& ar);
+
+    // the text table: the records of the editor's objects, unfilled; the column-title rows of a
+    // format with the empty row after them; the object rows, figures first, numbered from 1
+    BOOL PrepareTextExport(ScreenFileRequest* request);
+    // The first cells of the first row: the screen kind by its text and the screen's number.
+    void WriteFirstRowStart(CCsvFile& csv, UINT kindTextId);
+    BOOL WriteColumnTitleRows(CCsvFile& csv, int format);
+    BOOL ExportFigureTextRows(int passThrough, CCsvFile& csv, int format, int& row);
+    BOOL ExportPartTextRows(int passThrough, CCsvFile& csv, int format, int& row);
+    BOOL ExportObjectRows(int passThrough, CCsvFile& csv, int format);
+    // Reading a table back: each check answers 0 at the first error, which goes to the file's list.
+    BOOL CheckFirstRowStart(CCsvFile& csv, UINT kindTextId);
+    // No cell holds data from the column on.
+    BOOL CheckNothingFrom(CCsvFile& csv, int column);
+    // From the first row on: the column titles of the format and the empty row; ends on the first
+    // object row.
+    BOOL CheckColumnTitleRows(CCsvFile& csv, int format);
+    BOOL ImportFigureTextRows(int context, CCsvFile& csv, int format, int& row);
+    BOOL ImportPartTextRows(int context, CCsvFile& csv, int format, int& row);
+    BOOL ImportObjectRows(int context, CCsvFile& csv, int format);
+    // The records read back go to the screen objects.
+    int ApplyImportedRecords() override;
 
     // attributes
     const std::vector<CFileRecord*>& GetFigureRecords() const { return m_figureRecords; }
@@ -105,7 +140,10 @@ public:
 
 protected:
     // The stored name: its bytes, then zero bytes up to the next multiple of 4, at least one.
-    static uint32_t PaddedNameSize(const CString& name) { return name.GetLength() - name.GetLength() % 4 + 4; }
+    static uint32_t PaddedNameSize(const CString& name)
+    {
+        return name.GetLength() - name.GetLength() % 4 + 4;
+    }
     static void WritePaddedName(CArchive& ar, const CString& name);
     // Reads a padded name that must end before limit.
     void ReadPaddedName(CArchive& ar, CString& name, uint32_t limit);
@@ -136,6 +174,7 @@ protected:
     // The same sections written, from the part records to the entries' terminator.
     void WritePartSections(CArchive& ar);
 
+    static bool IsGroupRecord(const CFileRecord& record);
     LRESULT Ask(int slot, UINT message, WPARAM wParam, LPARAM lParam);
     // A message text by number, formatted with arg when it takes one, in a box with the icon.
     void ShowMessage(UINT textId, UINT icon, const CString* arg = nullptr);
@@ -155,11 +194,18 @@ protected:
     std::vector<ObjectIndexEntry> m_objectEntries;
     CUsedTagSet m_usedAddresses;
     CUsedScriptNumbers m_scriptNumbers;
+    int32_t m_numInputCounter = -1;
+    int32_t m_chrInputCounter = -1;
 
 private:
+    // The request's objects with their type codes, group markers of linked groups left out; answers
+    // the screen-object library's answer.
+    LRESULT CollectObjects(ScreenFileRequest* request);
     // the save's steps
     BOOL FilterObjectList();
     BOOL CreateRecords();
+    // The record of the group marker at the list index, or the empty entry of a group's end.
+    BOOL CreateGroupRecord(int index);
     void FillRecords();
     void BuildObjectEntries();
     void CollectPartAddresses();
@@ -168,7 +214,29 @@ private:
     // the load's steps
     BOOL ReadFigureRecord(CArchive& ar, uint32_t position);
     CFileRecord* CreateRecordForEntry(const ObjectIndexEntry& entry);
-    BOOL CreateEditorObject(CFileRecord& record, ScreenObjectRecord& editorRecord, uint32_t section);
+    // The part group markers that stand at the archive's position, inserted before index.
+    void ReadPartGroups(CArchive& ar, size_t& index, uint32_t end);
+    // The objects of one layer: each record, or the group a group record opens with its members.
+    void HandOverLayer(uint32_t section);
+    // The group whose record stands at index: its members are made, listed as a group in the
+    // request's list and in parent, and marked; index ends on the group's last record.
+    void MarkLoadedGroup(size_t& index, uint32_t section, CObjectGroupList& parent);
+    // The editor object of a loaded record in the section; its reference, 0 when none was made.
+    uint32_t CreateEditorObject(CFileRecord& record, ScreenObjectRecord& editorRecord, uint32_t section);
+    // A loaded input part without an input number gets the next one of its kind.
+    void AssignInputNumbers(const CFileRecord& record, ScreenObjectRecord& editorRecord);
+    // The editor record of a text table's object row: rows follow the items of the object list.
+    ScreenObjectRecord* EditorRecordOfRow(int row) const;
+    // One row of a text table: an object's (kObjectRow) or a group's begin or end, by the record that
+    // writes or reads it.
+    using TextRowStep = std::function<BOOL(CFileRecord& record, int marker, int row)>;
+    static constexpr int kObjectRow = 0;
+    static constexpr int kGroupBeginRow = 2;
+    static constexpr int kGroupEndRow = 3;
+    BOOL WalkTextRows(const std::vector<CFileRecord*>& layer, bool partLayer, int& row,
+                      const TextRowStep& step);
+    TextRowStep ExportStep(int passThrough, CCsvFile& csv, int format);
+    TextRowStep ImportStep(int context, CCsvFile& csv, int format);
     int32_t ModelCode();
     BOOL SavedElsewhere();
 

@@ -11,7 +11,13 @@
 #include "Documents/CSecurityGroupRemap.h"
 #include "Documents/ScreenDocumentHost.h"
 #include "Format470/ScreenRecordClasses.h"
+#include "Records/CFigureGroupFileRecord.h"
 #include "Records/CPartFileRecord.h"
+#include "Records/CPartGroupFileRecord.h"
+#include "Records/NumericEditorFields.h"
+#include "Records/ScreenObjects/ChrInputRecord.h"
+#include "Records/ScreenObjects/FigureRecord.h"
+#include "Records/ScreenObjects/NumInputRecord.h"
 #include "Records/ScreenObjects/ObjectPacket.h"
 #include "Records/ScreenObjects/ScreenObjectRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
@@ -20,46 +26,133 @@
 
 namespace
 {
-constexpr uint32_t kFigureSection = 0;
-constexpr uint32_t kPartSection = 1;
+// Bit 1 of a loaded object's flag word: it is a member of a group.
+constexpr uint32_t kGroupMemberFlag = 1u << 1;
+// The flag bit the screen-object library sets on the members of a loaded group.
+constexpr WPARAM kMarkGroupMembers = 1;
+
+std::unique_ptr<ScreenObjectRecord> MakeEditorRecordFor(const CFileRecord& record)
+{
+    const ScreenRecordClass* row = FindScreenRecordClass(record.GetKindCode());
+    return std::unique_ptr<ScreenObjectRecord>(row != nullptr ? row->m_MakeEditorRecord() : nullptr);
+}
 } // namespace
 
 BOOL CScreenArchiveDocument::HandOverObjects()
 {
-    for (uint32_t section : {kFigureSection, kPartSection})
-        for (CFileRecord* record : section == kFigureSection ? m_figureRecords : m_partRecords)
-        {
-            if (record == nullptr)
-                continue;
-            const ScreenRecordClass* row = FindScreenRecordClass(record->GetKindCode());
-            std::unique_ptr<ScreenObjectRecord> editorRecord(row != nullptr ? row->m_MakeEditorRecord() : nullptr);
-            if (editorRecord != nullptr)
-                CreateEditorObject(*record, *editorRecord, section);
-        }
+    HandOverLayer(kFigureSection);
+    HandOverLayer(kPartSection);
     return TRUE;
 }
 
-BOOL CScreenArchiveDocument::CreateEditorObject(CFileRecord& record, ScreenObjectRecord& editorRecord,
-                                                uint32_t section)
+void CScreenArchiveDocument::HandOverLayer(uint32_t section)
+{
+    std::vector<CFileRecord*>& layer = section == kFigureSection ? m_figureRecords : m_partRecords;
+    for (size_t i = 0; i < layer.size(); ++i)
+    {
+        if (layer[i] == nullptr)
+            continue;
+        if (IsGroupRecord(*layer[i]))
+        {
+            CObjectGroupList topLevel;
+            m_request->m_Objects.CopyLayout(topLevel);
+            MarkLoadedGroup(i, section, topLevel);
+            continue;
+        }
+        std::unique_ptr<ScreenObjectRecord> editorRecord = MakeEditorRecordFor(*layer[i]);
+        if (editorRecord != nullptr)
+            CreateEditorObject(*layer[i], *editorRecord, section);
+    }
+}
+
+void CScreenArchiveDocument::MarkLoadedGroup(size_t& index, uint32_t section, CObjectGroupList& parent)
+{
+    std::vector<CFileRecord*>& layer = section == kFigureSection ? m_figureRecords : m_partRecords;
+    CString name;
+    int memberCount = 0;
+    if (section == kFigureSection)
+        memberCount = static_cast<CFigureGroupFileRecord*>(layer[index])->GetGroupMemberCount();
+    else
+    {
+        const auto* group = static_cast<CPartGroupFileRecord*>(layer[index]);
+        memberCount = group->GetGroupMemberCount();
+        name = group->GetGroupName();
+    }
+    CObjectGroupList members;
+    m_request->m_Objects.CopyLayout(members);
+    int made = 0;
+    for (++index; index < layer.size() && made < memberCount; ++index)
+    {
+        CFileRecord* record = layer[index];
+        if (record == nullptr)
+            continue;
+        if (IsGroupRecord(*record))
+        {
+            MarkLoadedGroup(index, section, members); // a nested group is one member
+            ++made;
+            continue;
+        }
+        std::unique_ptr<ScreenObjectRecord> editorRecord = MakeEditorRecordFor(*record);
+        if (editorRecord == nullptr)
+            continue;
+        if (auto* figure = dynamic_cast<FigureRecord*>(editorRecord.get()))
+            figure->m_Flags |= kGroupMemberFlag;
+        const uint32_t reference = CreateEditorObject(*record, *editorRecord, section);
+        if (reference == 0)
+            continue; // an object that could not be made is no member
+        members.InsertAt(new CObjectGroupItem(reference, 0, CString()), section, -1);
+        ++made;
+    }
+    --index; // the loop of the caller steps past the group's last record
+    if (members.GetItemCount() == 0)
+        return;
+    m_request->m_Objects.GroupNamed(members, name);
+    parent.Append(members);
+    ScreenObjectRecord marked;
+    marked.m_Objects = members;
+    Ask(SLOT_SCREEN_ENTITIES, WM_SE_MARK_OBJECTS_2, kMarkGroupMembers, reinterpret_cast<LPARAM>(&marked));
+}
+
+uint32_t CScreenArchiveDocument::CreateEditorObject(CFileRecord& record, ScreenObjectRecord& editorRecord,
+                                                    uint32_t section)
 {
     const uint32_t owner = m_request->OwnerScreenKey();
     editorRecord.m_OwnerKey = owner;
     ++m_objectCounter;
-    CObjectGroupItem item(0, static_cast<int32_t>((static_cast<uint32_t>(m_objectCounter) << 16) | (owner & 0xFFFF)),
-                          CString());
+    CObjectGroupItem item(
+        0, static_cast<int32_t>((static_cast<uint32_t>(m_objectCounter) << 16) | (owner & 0xFFFF)),
+        CString());
     record.ToEditorObject(editorRecord);
+    AssignInputNumbers(record, editorRecord);
     ObjectPacket packet(&editorRecord, &item);
     uint32_t reference = 0;
     const UINT message = m_createMode7 != 0 ? WM_SE_CREATE_FROM_RECORD_7 : WM_SE_CREATE_FROM_RECORD;
-    if (Ask(SLOT_SCREEN_ENTITIES, message, reinterpret_cast<WPARAM>(&packet), reinterpret_cast<LPARAM>(&reference)) != 1)
-        return FALSE;
+    if (Ask(SLOT_SCREEN_ENTITIES, message, reinterpret_cast<WPARAM>(&packet),
+            reinterpret_cast<LPARAM>(&reference)) != 1)
+        return 0;
     auto* listed = new CObjectGroupItem(reference, 0, CString());
     if (!m_request->m_Objects.InsertAt(listed, section, -1))
     {
         delete listed;
-        return FALSE;
+        return 0;
     }
-    return TRUE;
+    return reference;
+}
+
+void CScreenArchiveDocument::AssignInputNumbers(const CFileRecord& record, ScreenObjectRecord& editorRecord)
+{
+    // A stored input number of 0xFF is -1 in its one byte: the part has none yet.
+    auto numberIfNone = [](int32_t& number, int32_t& counter)
+    {
+        if (number == -1 || number == 0xFF)
+            number = ++counter;
+    };
+    if (record.GetKindCode() == TYPE_NUM_INPUT)
+        numberIfNone(NumInputFields::InputOrder(static_cast<NumInputRecord&>(editorRecord)),
+                     m_numInputCounter);
+    else if (record.GetKindCode() == TYPE_CHR_INPUT)
+        numberIfNone(ChrInputFields::OrderByte(static_cast<ChrInputRecord&>(editorRecord)),
+                     m_chrInputCounter);
 }
 
 BOOL CScreenArchiveDocument::RemapSecurityGroups()

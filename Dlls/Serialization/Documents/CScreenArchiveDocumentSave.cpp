@@ -11,8 +11,11 @@
 #include <algorithm>
 
 #include "Records/CChrInputFileRecord.h"
+#include "Records/CFigureGroupFileRecord.h"
+#include "Records/CPartGroupFileRecord.h"
 #include "Records/CNumInputFileRecord.h"
 #include "Records/CPartFileRecord.h"
+#include "Records/ScreenObjects/FigureRecord.h"
 #include "Records/ScreenObjects/KeyButtonRecord.h"
 #include "Records/ScreenObjects/MultiButtonRecord.h"
 #include "Records/ScreenObjects/MultiFunctionCommandRecord.h"
@@ -25,6 +28,8 @@
 
 namespace
 {
+// The bounding-rectangle mode every member of a figure group is measured in.
+constexpr WPARAM kListRectMode = 40;
 // The model that keeps every screen and key operation.
 constexpr int32_t kFullModel = 54;
 constexpr int kVideoGroupItems = 15;
@@ -68,22 +73,24 @@ template <typename Picks> bool RemoveActions(SubOperationList& actions, Picks pi
 // whether none is left, which removes the part.
 bool FilterActions(SubOperationList& actions, bool fullModel, bool pathCondition)
 {
-    if (!fullModel && RemoveActions(actions,
-                                    [](PartsRecord& action)
-                                    {
-                                        if (action.TypeCode() == TYPE_KEY_BUTTON)
-                                            return IsRestrictedKey(static_cast<KeyButtonRecord&>(action).KeyCode());
-                                        return action.TypeCode() == TYPE_SCREEN_COMMAND &&
-                                               IsRestrictedScreenOperation(
-                                                   static_cast<ScreenCommandRecord&>(action).ScreenOperationKind());
-                                    }))
+    if (!fullModel &&
+        RemoveActions(actions,
+                      [](PartsRecord& action)
+                      {
+                          if (action.TypeCode() == TYPE_KEY_BUTTON)
+                              return IsRestrictedKey(static_cast<KeyButtonRecord&>(action).KeyCode());
+                          return action.TypeCode() == TYPE_SCREEN_COMMAND &&
+                                 IsRestrictedScreenOperation(
+                                     static_cast<ScreenCommandRecord&>(action).ScreenOperationKind());
+                      }))
         return true;
-    return pathCondition && RemoveActions(actions,
-                                          [](PartsRecord& action)
-                                          {
-                                              return action.TypeCode() == TYPE_KEY_BUTTON &&
-                                                     IsSaveKey(static_cast<KeyButtonRecord&>(action).KeyCode());
-                                          });
+    return pathCondition &&
+           RemoveActions(actions,
+                         [](PartsRecord& action)
+                         {
+                             return action.TypeCode() == TYPE_KEY_BUTTON &&
+                                    IsSaveKey(static_cast<KeyButtonRecord&>(action).KeyCode());
+                         });
 }
 
 ScreenObjectRecord* MakeEditorRecord(int32_t typeCode)
@@ -109,18 +116,22 @@ BOOL CScreenArchiveDocument::SavedElsewhere()
     return !second.IsEmpty() && second.CompareNoCase(first) != 0;
 }
 
-BOOL CScreenArchiveDocument::PrepareSave(ScreenFileRequest* request)
+LRESULT CScreenArchiveDocument::CollectObjects(ScreenFileRequest* request)
 {
     m_request = request;
     DeleteRecords();
-    m_usedAddresses = CUsedTagSet();
-    m_scriptNumbers.RemoveAll();
     m_objects = std::make_unique<SelectionListRecord>();
     m_objects->m_Objects = request->m_Objects;
     m_objects->m_Objects.RemoveLinkedGroupMarkers();
     m_objects->m_Values.SetSize(m_objects->m_Objects.GetItemCount());
-    const LRESULT answer =
-        Ask(SLOT_SCREEN_ENTITIES, WM_SE_GET_TYPE_CODES, 0, reinterpret_cast<LPARAM>(m_objects.get()));
+    return Ask(SLOT_SCREEN_ENTITIES, WM_SE_GET_TYPE_CODES, 0, reinterpret_cast<LPARAM>(m_objects.get()));
+}
+
+BOOL CScreenArchiveDocument::PrepareSave(ScreenFileRequest* request)
+{
+    m_usedAddresses = CUsedTagSet();
+    m_scriptNumbers.RemoveAll();
+    const LRESULT answer = CollectObjects(request);
     BOOL stored = TRUE;
     if (answer == 1)
     {
@@ -140,9 +151,9 @@ BOOL CScreenArchiveDocument::PrepareSave(ScreenFileRequest* request)
         request->m_Objects = m_objects->m_Objects;
     if (answer == 1 && !stored)
     {
-        // Saving without the objects this format cannot store yet would lose them from the file.
+        // Saving without the objects this format cannot store would lose them from the file; the
+        // step that refused has told the user why.
         DeleteRecords();
-        ShowMessage(TXT_MSG_SER_KIND_NOT_STORED, MB_ICONERROR);
         return FALSE;
     }
     return answer == 1 ? TRUE : static_cast<BOOL>(answer);
@@ -183,19 +194,22 @@ BOOL CScreenArchiveDocument::FilterObjectList()
         auto* record = static_cast<DataRecord*>(m_objects->m_Records.GetAt(i));
         bool remove = false;
         if (!fullModel && type == TYPE_SCREEN_BUTTON && record != nullptr)
-            remove = IsRestrictedScreenOperation(static_cast<ScreenButtonRecord*>(record)->ScreenOperationKind());
+            remove =
+                IsRestrictedScreenOperation(static_cast<ScreenButtonRecord*>(record)->ScreenOperationKind());
         else if (!fullModel && type == TYPE_SCREEN_COMMAND && record != nullptr)
-            remove = IsRestrictedScreenOperation(static_cast<ScreenCommandRecord*>(record)->ScreenOperationKind());
+            remove =
+                IsRestrictedScreenOperation(static_cast<ScreenCommandRecord*>(record)->ScreenOperationKind());
         else if (type == TYPE_KEY_BUTTON && record != nullptr)
         {
             const int32_t key = static_cast<KeyButtonRecord*>(record)->KeyCode();
             remove = (!fullModel && IsRestrictedKey(key)) || (IsSaveKey(key) && SavedElsewhere());
         }
         else if (type == TYPE_MULTI_BUTTON && record != nullptr)
-            remove = FilterActions(static_cast<MultiButtonRecord*>(record)->m_SubOperations, fullModel, SavedElsewhere());
-        else if (type == TYPE_MULTI_FUNCTION_COMMAND && record != nullptr)
-            remove = FilterActions(static_cast<MultiFunctionCommandRecord*>(record)->m_SubOperations, fullModel,
+            remove = FilterActions(static_cast<MultiButtonRecord*>(record)->m_SubOperations, fullModel,
                                    SavedElsewhere());
+        else if (type == TYPE_MULTI_FUNCTION_COMMAND && record != nullptr)
+            remove = FilterActions(static_cast<MultiFunctionCommandRecord*>(record)->m_SubOperations,
+                                   fullModel, SavedElsewhere());
         else if (!fullModel && type == TYPE_GROUP_MARKER && i + 1 < list.GetItemCount() &&
                  static_cast<int32_t>(types.GetAt(i + 1)) == TYPE_VIDEO_DISPLAY)
         {
@@ -221,14 +235,61 @@ BOOL CScreenArchiveDocument::CreateRecords()
     for (int i = 0; i < types.GetSize(); ++i)
     {
         const int32_t type = static_cast<int32_t>(types.GetAt(i));
-        // Group records are not stored by this format's classes yet: refusing keeps the group.
-        const ScreenRecordClass* row = type == TYPE_GROUP_MARKER ? nullptr : FindScreenRecordClass(type);
+        if (type == TYPE_GROUP_MARKER)
+        {
+            if (!CreateGroupRecord(i))
+                return FALSE;
+            continue;
+        }
+        const ScreenRecordClass* row = FindScreenRecordClass(type);
         if (row == nullptr || row->m_MakeRecord == nullptr)
+        {
+            ShowMessage(TXT_MSG_SER_KIND_NOT_STORED, MB_ICONERROR);
             return FALSE;
+        }
         CFileRecord* record = row->m_MakeRecord();
         record->SetScreenKind(m_request->ScreenKind());
         (IsFigureTypeCode(type) ? m_figureRecords : m_partRecords).push_back(record);
     }
+    return TRUE;
+}
+
+BOOL CScreenArchiveDocument::CreateGroupRecord(int index)
+{
+    const CObjectGroupList& list = m_objects->m_Objects;
+    CObjectGroupItem item;
+    int kind = ITEM_OBJECT;
+    list.GetItemKind(index, item, kind);
+    const bool figureLayer = list.FindSection(index) == kFigureSection;
+    std::vector<CFileRecord*>& layer = figureLayer ? m_figureRecords : m_partRecords;
+    if (kind != ITEM_GROUP_BEGIN)
+    {
+        layer.push_back(nullptr); // the end of a group is not stored
+        return TRUE;
+    }
+    FigureRecord packet;
+    list.CopyLayout(packet.m_Objects);
+    list.GetGroupMembers(index, packet.m_Objects);
+    std::unique_ptr<CFileRecord> record;
+    if (figureLayer)
+    {
+        // Without the members' rectangle the group could not be stored: refusing keeps it.
+        if (Ask(SLOT_SCREEN_ENTITIES, WM_SE_GET_LIST_RECT, kListRectMode,
+                reinterpret_cast<LPARAM>(&packet)) != 1)
+        {
+            ShowMessage(TXT_MSG_SER_GROUP_NOT_MEASURED, MB_ICONERROR);
+            return FALSE;
+        }
+        record = std::make_unique<CFigureGroupFileRecord>();
+    }
+    else
+    {
+        packet.m_Text = item.GetName();
+        record = std::make_unique<CPartGroupFileRecord>();
+    }
+    record->FromEditorObject(packet);
+    record->SetScreenKind(m_request->ScreenKind());
+    layer.push_back(record.release());
     return TRUE;
 }
 
@@ -243,9 +304,13 @@ void CScreenArchiveDocument::FillRecords()
     {
         auto* editorRecord = static_cast<ScreenObjectRecord*>(m_objects->m_Records.GetAt(i));
         const int32_t type = static_cast<int32_t>(types.GetAt(i));
-        std::vector<CFileRecord*>& layer = IsFigureTypeCode(type) ? m_figureRecords : m_partRecords;
-        size_t& index = IsFigureTypeCode(type) ? figure : part;
-        if (index < layer.size() && editorRecord != nullptr)
+        // A group marker stands in the layer of its section; it was filled when it was made.
+        const bool figureLayer = type == TYPE_GROUP_MARKER
+                                     ? m_objects->m_Objects.FindSection(i) == kFigureSection
+                                     : IsFigureTypeCode(type);
+        std::vector<CFileRecord*>& layer = figureLayer ? m_figureRecords : m_partRecords;
+        size_t& index = figureLayer ? figure : part;
+        if (type != TYPE_GROUP_MARKER && index < layer.size() && editorRecord != nullptr)
             layer[index]->FromEditorObject(*editorRecord);
         ++index;
     }
@@ -254,7 +319,7 @@ void CScreenArchiveDocument::FillRecords()
 void CScreenArchiveDocument::BuildObjectEntries()
 {
     for (CFileRecord* record : m_partRecords)
-        if (record != nullptr)
+        if (record != nullptr && !IsGroupRecord(*record))
             m_objectEntries.emplace_back();
 }
 

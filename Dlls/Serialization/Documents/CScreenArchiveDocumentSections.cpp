@@ -4,13 +4,25 @@
 #include "Documents/CScreenArchiveDocument.h"
 
 #include "Format470/ScreenRecordClasses.h"
+#include "Records/CFigureGroupFileRecord.h"
 #include "Records/CPartFileRecord.h"
+#include "Records/CPartGroupFileRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "Documents/ScreenHeader.h"
 #include "Records/Screens/ScreenFileRequest.h"
 
 namespace
 {
+std::unique_ptr<CFileRecord> MakeFigureRecord(int32_t typeCode)
+{
+    if (typeCode == TYPE_GROUP_MARKER)
+        return std::make_unique<CFigureGroupFileRecord>();
+    const ScreenRecordClass* row = FindScreenRecordClass(typeCode);
+    if (row == nullptr || row->m_MakeRecord == nullptr)
+        return nullptr;
+    return std::unique_ptr<CFileRecord>(row->m_MakeRecord());
+}
+
 constexpr uint8_t kFigureSectionEnd = 255;
 constexpr uint8_t kLastFigureTag = 4;
 constexpr uint32_t kSubKindOffset = 20;
@@ -66,12 +78,12 @@ BOOL CScreenArchiveDocument::ReadFigureRecord(CArchive& ar, uint32_t position)
     m_image.PeekValue(position, tag);
     if (tag == 2 && !m_image.PeekValue(position + 1, figureKind))
         return FALSE;
-    if (tag == 2 && FigureKindHasSubKind(figureKind) && !m_image.PeekValue(position + kSubKindOffset, subKind))
+    if (tag == 2 && FigureKindHasSubKind(figureKind) &&
+        !m_image.PeekValue(position + kSubKindOffset, subKind))
         return FALSE;
-    const ScreenRecordClass* row = FindScreenRecordClass(FigureTypeCodeOf(tag, figureKind, subKind));
-    if (row == nullptr || row->m_MakeRecord == nullptr)
+    std::unique_ptr<CFileRecord> record = MakeFigureRecord(FigureTypeCodeOf(tag, figureKind, subKind));
+    if (record == nullptr)
         return FALSE;
-    std::unique_ptr<CFileRecord> record(row->m_MakeRecord());
     record->SetScreenKind(m_request->ScreenKind());
     record->Serialize(ar);
     ExpectAt(ar, position + record->GetRecordSize());
@@ -85,7 +97,8 @@ CFileRecord* CScreenArchiveDocument::CreateRecordForEntry(const ObjectIndexEntry
     uint8_t headerLength = 0;
     uint8_t classData[3] = {};
     const uint32_t header = entry.m_Class.m_Position;
-    if (!m_image.PeekValue(header, headerLength) || !m_image.Peek(header + headerLength, classData, sizeof classData))
+    if (!m_image.PeekValue(header, headerLength) ||
+        !m_image.Peek(header + headerLength, classData, sizeof classData))
         return nullptr;
     const int32_t type = PartTypeCodeOf(entry.m_Family.m_Category, entry.m_Class.m_Category, classData);
     const ScreenRecordClass* row = FindScreenRecordClass(type);
@@ -115,22 +128,50 @@ BOOL CScreenArchiveDocument::ReadObjectEntries(uint32_t first, uint32_t end)
     return TRUE;
 }
 
-BOOL CScreenArchiveDocument::ReadPartSection(uint32_t offset, CArchive& ar)
+BOOL CScreenArchiveDocument::ReadPartSection(uint32_t offset, uint32_t end, CArchive& ar)
 {
     ExpectAt(ar, offset);
+    size_t entry = 0;
     for (size_t i = 0; i < m_partRecords.size(); ++i)
     {
+        ReadPartGroups(ar, i, end);
+        if (i >= m_partRecords.size())
+            break;
         const uint32_t position = ArchivePosition(ar);
         // Each record stands where its object entry says; one that does not breaks the layout.
-        if (m_objectEntries[i].m_Family.m_Position != position)
+        if (m_objectEntries[entry].m_Family.m_Position != position)
             return FALSE;
         uint8_t objectClass = 0;
-        if (!m_image.PeekValue(position + 1, objectClass) || objectClass != m_objectEntries[i].m_Family.m_Category)
+        if (!m_image.PeekValue(position + 1, objectClass) ||
+            objectClass != m_objectEntries[entry].m_Family.m_Category)
             return FALSE;
         m_partRecords[i]->Serialize(ar);
         ExpectAt(ar, position + m_partRecords[i]->GetRecordSize());
+        ++entry;
     }
+    // Groups left without members after the last part.
+    size_t last = m_partRecords.size();
+    ReadPartGroups(ar, last, end);
     return TRUE;
+}
+
+void CScreenArchiveDocument::ReadPartGroups(CArchive& ar, size_t& index, uint32_t end)
+{
+    for (;;)
+    {
+        const uint32_t position = ArchivePosition(ar);
+        uint8_t objectClass = 0;
+        if (position >= end || !m_image.PeekValue(position + 1, objectClass) ||
+            objectClass != CPartGroupFileRecord::kObjectClass)
+            return;
+        auto group = std::make_unique<CPartGroupFileRecord>();
+        group->SetScreenKind(m_request->ScreenKind());
+        group->Serialize(ar);
+        if (ArchivePosition(ar) != position + group->GetRecordSize() || ArchivePosition(ar) > end)
+            ThrowDamaged();
+        m_partRecords.insert(m_partRecords.begin() + static_cast<std::ptrdiff_t>(index), group.release());
+        ++index;
+    }
 }
 
 BOOL CScreenArchiveDocument::ReadScriptNumbers(CArchive& ar)
@@ -176,7 +217,7 @@ void CScreenArchiveDocument::ReadPartSections(CArchive& ar, uint32_t partOffset,
     if (entriesEnd < entryOffset + sizeof(uint32_t) ||
         (entriesEnd - entryOffset - sizeof(uint32_t)) % sizeof(ObjectIndexEntry) != 0)
         ThrowDamaged();
-    if (!ReadObjectEntries(entryOffset, entriesEnd) || !ReadPartSection(partOffset, ar))
+    if (!ReadObjectEntries(entryOffset, entriesEnd) || !ReadPartSection(partOffset, scriptOffset, ar))
         ThrowDamaged();
     ExpectAt(ar, scriptOffset);
     ReadScriptNumbers(ar);

@@ -158,17 +158,7 @@ BOOL CFileRecord::EndCsvRowCheck(CCsvFile& csv, int nextColumn, BOOL check)
 {
     if (check && csv.HasDataFromColumn(nextColumn))
     {
-        // The column of the first field that holds data.
-        int column = nextColumn;
-        CString field;
-        while (csv.GetFieldText(column, field, 0))
-        {
-            field.Trim();
-            if (!field.IsEmpty())
-                break;
-            ++column;
-        }
-        csv.AddError(csv.GetLineIndex(), column, TXT_MSG_SER_EXTRA_DATA);
+        csv.AddError(csv.GetLineIndex(), csv.FirstDataColumn(nextColumn), TXT_MSG_SER_EXTRA_DATA);
         return FALSE;
     }
     csv.NextLine();

@@ -11,6 +11,8 @@
 #include "Service/IScreenArchiveDocument.h"
 #include "Service/SerializerBuild.h"
 
+class CCsvFile;
+class CsvOptions;
 class ScreenFileRequest;
 
 class CSerializerWnd : public CComponentWnd, public ScreenDocumentHost
@@ -48,6 +50,12 @@ public:
     LRESULT OnEnterLibraryScreen(WPARAM wParam, LPARAM lParam);
     LRESULT OnLeaveLibraryScreen(WPARAM wParam, LPARAM lParam);
     LRESULT OnReadFileVersion(WPARAM wParam, LPARAM lParam);
+    // A screen's text table: wParam the table's options (path, format 0 to 2, separator), lParam the
+    // screen's request.
+    LRESULT OnExportTextFile(WPARAM wParam, LPARAM lParam);
+    // Reads such a table back and, once the engineer confirms, gives the screen objects its records;
+    // the document is not kept.
+    LRESULT OnImportTextFile(WPARAM wParam, LPARAM lParam);
     LRESULT OnNativeTagsReserved(WPARAM wParam, LPARAM lParam);
     LRESULT OnLoadTextFile(WPARAM wParam, LPARAM lParam);
     LRESULT OnSaveTextFile(WPARAM wParam, LPARAM lParam);
@@ -71,6 +79,16 @@ public:
 
 private:
     const SerializerHandler* FindHandler(UINT message) const;
+    // The names of a text table's format and of a screen kind, as the file and the question give them.
+    static CString GetTextFormatName(int format);
+    static int ParseTextFormatName(const CString& name); // -1 for none of the three
+    static CString GetScreenKindName(int screenKind);
+    static CString ProjectName();
+    static BOOL AskAboutTextTable(UINT questionId, int format, const ScreenFileRequest& request);
+    LRESULT ImportTextTable(IScreenArchiveDocument& document, const CsvOptions& table, ScreenFileRequest& request,
+                            CCsvFile& csv);
+    // A table not taken over: the addresses its rows registered go, and the closing error is told.
+    static void RefuseTextTable(const CsvOptions& table, CCsvFile& csv);
     // Deletes the current document, remembers the request and makes the document of its kind.
     IScreenArchiveDocument* ReplaceDocument(ScreenFileRequest& request);
     void ReleaseDocument();

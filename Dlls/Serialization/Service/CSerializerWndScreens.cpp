@@ -26,7 +26,7 @@ constexpr uint32_t kOriginScreenLibrary = 2;
 // The request's origin is the first of its properties-sheet words.
 uint32_t Origin(ScreenFileRequest& request)
 {
-    return request.CreateMode();
+    return request.Origin();
 }
 
 bool TellsRepresentation(ScreenFileRequest& request, WPARAM mode)
@@ -137,7 +137,7 @@ LRESULT CSerializerWnd::HandOver(IScreenArchiveDocument& document, ScreenFileReq
     if (tellRepresentation)
         SendToSlot(SLOT_REPRESENTATION, WM_REP_SET_BATCH_MODE, kBatchMode, 0);
     if (Origin(request) == kOriginScreenLibrary && document.RemapSecurityGroups() != 0)
-        request.m_SecurityGroupReset = 1;
+        request.SecurityNoticeFlag() = 1;
 
     SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_ENTER_SCOPE, kHandOverScope, 0);
     SendToSlot(SLOT_SCRIPT_MANAGER, WM_SCRIPT_SUSPEND_MODIFIED, 0, 0);

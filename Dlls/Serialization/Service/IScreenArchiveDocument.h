@@ -4,6 +4,7 @@
 #pragma once
 #include "CString.h"
 
+class CCsvFile;
 class ScreenDocumentHost;
 class ScreenFileRequest;
 
@@ -28,6 +29,12 @@ public:
     virtual int RemapSecurityGroups() = 0;
     // The library screen document only: the format version of the file the request names.
     virtual int ReadVersion(CString& version, ScreenFileRequest* request) = 0;
+    // The screen's text table of a format (0 to 2) below the file's head; passThrough goes to the rows.
+    virtual int ExportTexts(ScreenFileRequest* request, int passThrough, CCsvFile* csv, int format) = 0;
+    // Reads such a table back into the document's records; 0 at the first error, which goes to the
+    // file's error list. Once the engineer confirms, the records read go to the screen objects.
+    virtual int ImportTexts(ScreenFileRequest* request, int context, CCsvFile* csv, int format) = 0;
+    virtual int ApplyImportedRecords() = 0;
 };
 
 // Makes the document of a screen kind (0 base, 1 popup, 2 library) that asks its components through the

@@ -1,7 +1,8 @@
 // Saves and loads a generated project of N screens x 100 parts and 20 figures through the serializer's service window
 // (requests 1025 and 1026, objects handed over), and copies the same files raw beside it; time and
-// peak memory should grow linearly in screens. The screen-object library is a window in its slot that
-// keeps each object's name and anchor. Prints one line per run.
+// peak memory should grow linearly in screens. Every ten parts of a screen form a named group. The
+// screen-object library is a window in its slot that keeps each object's name and anchor. Prints one
+// line per run.
 #include <windows.h>
 #include <psapi.h>
 
@@ -30,6 +31,10 @@
 namespace
 {
 constexpr int kPartsPerScreen = 100;
+// Every ten parts form a named group; the list's marker references.
+constexpr int kPartsPerGroup = 10;
+constexpr uint32_t kGroupBegin = 100;
+constexpr uint32_t kGroupEnd = 99;
 const int32_t kPartKinds[] = {TYPE_NUM_DISPLAY, TYPE_NUM_INPUT, TYPE_CHR_INPUT};
 constexpr int kFiguresPerScreen = 20;
 const int32_t kFigureKinds[] = {TYPE_LINE,    TYPE_TRIANGLE, TYPE_DIAMOND, TYPE_PENTAGON, TYPE_PAINT_FILL,
@@ -89,7 +94,14 @@ private:
             auto& list = *reinterpret_cast<SelectionListRecord*>(lParam);
             for (int i = 0; i < list.m_Objects.GetItemCount(); ++i)
             {
-                const FigureRecord& object = *m_objects[list.m_Objects.GetObjectReference(i)];
+                const uint32_t reference = list.m_Objects.GetObjectReference(i);
+                if (reference == 0) // a group marker
+                {
+                    if (message == WM_SE_GET_TYPE_CODES)
+                        list.m_Values.SetAt(i, static_cast<DWORD>(TYPE_GROUP_MARKER));
+                    continue;
+                }
+                const FigureRecord& object = *m_objects[reference];
                 if (message == WM_SE_GET_TYPE_CODES)
                     list.m_Values.SetAt(i, static_cast<DWORD>(object.m_TypeCode));
                 else if (list.m_Records.GetAt(i) != nullptr)
@@ -97,6 +109,8 @@ private:
             }
             return 1;
         }
+        if (message == WM_SE_MARK_OBJECTS_2)
+            return 1;
         if (message == WM_SE_CREATE_FROM_RECORD || message == WM_SE_CREATE_FROM_RECORD_7)
         {
             auto& packet = *reinterpret_cast<ObjectPacket*>(wParam);
@@ -139,8 +153,16 @@ void Run(const std::string& folder, int screens)
         request->m_Height = 240;
         request->m_FilePath.Format("%sS%04d.scr", folder.c_str(), screen + 1);
         for (int part = 0; part < kPartsPerScreen; ++part)
+        {
+            CString group;
+            group.Format("G%d", part / kPartsPerGroup);
+            if (part % kPartsPerGroup == 0)
+                request->m_Objects.InsertAt(new CObjectGroupItem(kGroupBegin, 0, group), 1, -1);
             request->m_Objects.InsertAt(new CObjectGroupItem(host.AddObject(kPartKinds[part % 3], part), 0, CString()),
                                         1, -1);
+            if (part % kPartsPerGroup == kPartsPerGroup - 1)
+                request->m_Objects.InsertAt(new CObjectGroupItem(kGroupEnd, 0, group), 1, -1);
+        }
         for (int figure = 0; figure < kFiguresPerScreen; ++figure)
         {
             const int32_t kind = kFigureKinds[figure % std::size(kFigureKinds)];

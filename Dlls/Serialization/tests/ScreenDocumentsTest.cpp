@@ -9,6 +9,7 @@
 #include "CCrossRefRegistry.h"
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/PictureManager/PictureManagerMessages.h"
+#include "Contracts/ProjectManager/CsvOptions.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
@@ -44,6 +45,7 @@ const std::vector<FixturePart> kPopupParts = {{TYPE_CHR_INPUT, "Name", 5, 6}};
 const std::vector<FixturePart> kLibraryParts = {{TYPE_NUM_INPUT, "Speed", 7, 8}};
 
 constexpr uint32_t kEmptyScriptNumbers = 4; // the end marker alone
+constexpr WPARAM kLoadAsCopy = 7;           // the load's creation mode 7
 
 // The editor's screen list: the figure layer and the part layer, as the core lays it out.
 struct ScreenRequest : ScreenFileRequest
@@ -76,7 +78,7 @@ std::string BaseScreenBytes(const std::string& scriptNumbers = ExpectedBytes().U
     ExpectedBytes bytes;
     bytes.U8(1).U8(5).I16(3).I16(320).I16(240).U8(0x21).U8(0).I16(1);
     bytes.U32(figure).U32(table).U32(0).U32(part).U32(script).U32(value).U32(entries).U32(0).U32(addresses);
-    bytes.U8(0).U8(0).U16(0).U8(0).U8(0).U8(0).U8(0);
+    bytes.U8(0).U8(0).U16(0).U8(0x03).U8(0).U8(0).U8(0); // the second screen option byte at 52
     bytes.PaddedText("MAIN");
     bytes.U32(0xFFFFFFFF);                                                   // no figures
     bytes.I16(7).U16(0).I16(100).I16(50).I16(3).U16(0).I16(0).I16(0).U32(0); // the linked-screen table
@@ -107,15 +109,16 @@ std::string PopupScreenBytes(const std::string& figureSection = ExpectedBytes().
 }
 
 // A library screen "LIB1" of version 4.70 linked to screen 9 at (11, 12), with the picture BELL of
-// kind 12 and the security group 2 "Operators".
-std::string LibraryScreenBytes()
+// kind 12 (stored under another file name where one is given) and the security group 2 "Operators".
+std::string LibraryScreenBytes(const std::string& pictureFile = "BELL.NMF")
 {
+    const uint32_t pictureName = static_cast<uint32_t>(pictureFile.size() - pictureFile.size() % 4 + 4);
     const uint32_t figure = 72, table = figure + 4, part = table + 8 + 4;
     const StoredParts parts = StoreParts(kLibraryParts, part, 2);
     const uint32_t script = part + static_cast<uint32_t>(parts.records.size());
     const uint32_t value = script + kEmptyScriptNumbers, entries = value + 4;
     const uint32_t end = entries + static_cast<uint32_t>(parts.entries.size()) + 4;
-    const uint32_t pictures = end + 4, afterPictures = pictures + 8 + 12 + 4, security = afterPictures + 4;
+    const uint32_t pictures = end + 4, afterPictures = pictures + 8 + pictureName + 4, security = afterPictures + 4;
     ExpectedBytes bytes;
     bytes.U8(1).U8(5).I16(4).I16(640).I16(480).U8(0).U8(0).I16(1);
     bytes.U32(figure).U32(table).U8(0x70).U8(0x00).U8(0x04).U8(0);
@@ -126,7 +129,7 @@ std::string LibraryScreenBytes()
     bytes.I16(9).U16(0).I16(11).I16(12).U32(0);
     ScriptsValueEntries(bytes, parts);
     bytes.U32(0);                                                // in place of the used addresses
-    bytes.U16(3).U16(0).U16(0).U16(0).PaddedText("BELL.NMF").U32(0); // the picture list
+    bytes.U16(3).U16(0).U16(0).U16(0).PaddedText(pictureFile).U32(0); // the picture list
     bytes.U32(0);
     bytes.U32(1).U16(2).Raw(std::string("Operators") + std::string(7, '\0'));
     return bytes.Bytes();
@@ -141,12 +144,58 @@ protected:
         m_services.m_typeOfFont[12] = 4;
         m_pictures.SetScript([this](UINT message, WPARAM, LPARAM lParam) { return AnswerPictures(message, lParam); });
         m_users.SetScript([this](UINT message, WPARAM, LPARAM lParam) { return AnswerUsers(message, lParam); });
-        m_database.SetScript([](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
-                             { return AnswerDatabase(message, wParam, lParam); });
+        // The colour texts of the text tables come from the services' project database.
+        m_database.SetScript(
+            [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+            {
+                if (message == WM_PDB_GET_COLOUR_TEXT || message == WM_PDB_FIND_COLOUR_TEXT)
+                    return SendMessageA(m_services.m_database.Handle(), message, wParam, lParam);
+                return AnswerDatabase(message, wParam, lParam);
+            });
         m_services.m_process.Table().RegisterSlot(SLOT_PICTURE_MANAGER, m_pictures.Handle());
         m_services.m_process.Table().RegisterSlot(SLOT_USER_MANAGER, m_users.Handle());
         m_services.m_process.Table().RegisterSlot(SLOT_PROJECT_DB, m_database.Handle());
+        m_window.SetDocumentFactory(&NewScreenDocument);
+        EXPECT_EQ(m_window.Initialize(), 1);
+        // The hub here is a double that registers nobody.
+        m_services.m_process.Table().RegisterSlot(SLOT_SERIALIZER, m_window.GetSafeHwnd());
     }
+
+    ~ScreenDocuments() override
+    {
+        m_services.m_process.Table().RegisterSlot(SLOT_SERIALIZER, nullptr);
+        m_window.DestroyWindow();
+    }
+
+    // The screen requests as the project manager sends them; a load hands the objects over.
+    static LRESULT Save(ScreenFileRequest* request)
+    {
+        return SendToSlot(SLOT_SERIALIZER, WM_SER_SAVE_SCREEN, 0, reinterpret_cast<LPARAM>(request));
+    }
+    static LRESULT Load(ScreenFileRequest* request, WPARAM mode = 0)
+    {
+        return SendToSlot(SLOT_SERIALIZER, WM_SER_LOAD_SCREEN, mode, reinterpret_cast<LPARAM>(request));
+    }
+    // Request 1068 for the request's screen: its text table of the format, written to the file.
+    LRESULT ExportTable(ScreenFileRequest& request, int format, const std::string& file)
+    {
+        CsvOptions table;
+        table.m_Path = m_folder.File(file).c_str();
+        table.m_Category = format;
+        return SendToSlot(SLOT_SERIALIZER, WM_SER_EXPORT_TEXT_FILE, reinterpret_cast<WPARAM>(&table),
+                          reinterpret_cast<LPARAM>(&request));
+    }
+    // Request 1069: the table of the file read back into the request's screen.
+    LRESULT ImportTable(ScreenFileRequest& request, int format, const std::string& file)
+    {
+        CsvOptions table;
+        table.m_Path = m_folder.File(file).c_str();
+        table.m_Category = format;
+        return SendToSlot(SLOT_SERIALIZER, WM_SER_IMPORT_TEXT_FILE, reinterpret_cast<WPARAM>(&table),
+                          reinterpret_cast<LPARAM>(&request));
+    }
+    // The document of the last request, which keeps its records until the next.
+    CScreenArchiveDocument* Document() const { return static_cast<CScreenArchiveDocument*>(m_window.CurrentDocument()); }
 
     static LRESULT AnswerDatabase(UINT message, WPARAM wParam, LPARAM lParam)
     {
@@ -176,6 +225,8 @@ protected:
             }
             return 1;
         }
+        if (message == WM_PIC_SCREEN_SAVED)
+            return 1;
         if (message != WM_PIC_GET_SCREEN_PICTURES)
             return 0;
         auto* library = new CPictureLibrary;
@@ -190,6 +241,8 @@ protected:
 
     LRESULT AnswerUsers(UINT message, LPARAM lParam)
     {
+        if (message == WM_UM_SCREEN_SAVED)
+            return 1;
         auto& table = *reinterpret_cast<SecurityGroupTable*>(lParam);
         if (message == WM_SEC_TAKE_SCREEN_GROUPS)
         {
@@ -228,6 +281,7 @@ protected:
         request.m_Height = 240;
         request.m_BackgroundColor = 0x050505;
         request.ScreenOptionByte() = 0x21;
+        request.SecondScreenOptionByte() = 0x03;
         request.InputOrder() = 1;
         auto* linked = new SmallFlagsRecord;
         linked->m_field2 = {7, 100, 50};
@@ -269,10 +323,9 @@ protected:
     // Loads the file of the request, hands its objects over and saves them again to another file.
     std::string LoadAndSaveAgain(ScreenFileRequest& loaded, const std::string& again)
     {
-        EXPECT_EQ(LoadScreenFile(m_host, &loaded, 0), 1);
-        EXPECT_EQ(m_host.GetCurrentDocument()->HandOverObjects(), 1);
+        EXPECT_EQ(Load(&loaded), 1);
         loaded.m_FilePath = m_folder.File(again).c_str();
-        EXPECT_EQ(SaveScreenFile(m_host, &loaded), 1);
+        EXPECT_EQ(Save(&loaded), 1);
         return TempFolder::Read(m_folder.File(again));
     }
 
@@ -281,9 +334,9 @@ protected:
     RecordingWindow m_pictures;
     RecordingWindow m_users;
     RecordingWindow m_database;
-    SlotTableDocumentHost m_host;
     TempFolder m_folder;
     MessageBoxAnswerer m_boxes;
+    CSerializerWnd m_window{Seva470Build()};
     std::vector<std::string> m_takenPictures;
     std::vector<std::string> m_takenGroups;
     int32_t m_takenListMark = -1;
@@ -295,7 +348,7 @@ TEST_F(ScreenDocuments, ABaseScreenSavesItsHeaderLinkedTableAndPartsAndNumbersTh
     ScreenRequest request(0);
     BaseRequest(request, "B0003.scr");
     AddParts(kBaseParts, request);
-    ASSERT_EQ(SaveScreenFile(m_host, &request), 1);
+    ASSERT_EQ(Save(&request), 1);
     EXPECT_EQ(TempFolder::Read(m_folder.File("B0003.scr")), BaseScreenBytes());
     CObjectGroupItem first, second;
     request.m_Objects.GetAt(0, first);
@@ -335,41 +388,6 @@ TEST_F(ScreenDocuments, EachKindLoadsItsFixtureAndSavesItBackByteForByte)
     EXPECT_EQ(m_boxes.Count(), 0u);
 }
 
-// The service window of the library, bound to the documents as its entry binds them: request 1026
-// loads a fixture and hands its objects over, request 1025 stores them again to the same bytes.
-TEST_F(ScreenDocuments, ThroughTheServiceWindowEachFixtureLoadsAndSavesBackByteForByte)
-{
-    CSerializerWnd window(Seva470Build());
-    window.SetDocumentFactory(&NewScreenDocument);
-    ASSERT_EQ(window.Initialize(), 1);
-    // The hub here is a double that registers nobody.
-    m_services.m_process.Table().RegisterSlot(SLOT_SERIALIZER, window.GetSafeHwnd());
-    const std::tuple<const char*, std::string, int32_t> cases[] = {{"base", BaseScreenBytes(), 0},
-                                                                   {"popup", PopupScreenBytes(), 1},
-                                                                   {"library", LibraryScreenBytes(), 2}};
-    for (const auto& [name, bytes, kind] : cases)
-    {
-        const size_t before = m_entities.ObjectCount();
-        ScreenRequest loaded(kind);
-        if (kind == 2)
-            LibraryRequest(loaded, "unused");
-        loaded.m_FilePath = m_folder.Write(std::string(name) + "-window.scr", bytes).c_str();
-        EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, WM_SER_LOAD_SCREEN, 0, reinterpret_cast<LPARAM>(&loaded)), 1)
-            << name;
-        EXPECT_GT(m_entities.ObjectCount(), before) << name;
-        const std::string again = std::string(name) + "-window-again.scr";
-        loaded.m_FilePath = m_folder.File(again).c_str();
-        SendToSlot(SLOT_SERIALIZER, WM_SER_SAVE_SCREEN, 0, reinterpret_cast<LPARAM>(&loaded));
-        EXPECT_EQ(TempFolder::Read(m_folder.File(again)), bytes) << name;
-    }
-    // A kind without a document answers 0 through the window too.
-    ScreenRequest diagram(8);
-    EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, WM_SER_SAVE_SCREEN, 0, reinterpret_cast<LPARAM>(&diagram)), 0);
-    EXPECT_EQ(m_boxes.Count(), 0u);
-    m_services.m_process.Table().RegisterSlot(SLOT_SERIALIZER, nullptr);
-    window.DestroyWindow();
-}
-
 // The arc, bit button and bit command rows of the class tables: each kind is stored, comes back as
 // the same kind (a bit command is not taken for a word command) and stores again to the same bytes.
 TEST_F(ScreenDocuments, ArcsBitButtonsAndBitCommandsComeBackAsTheirOwnKinds)
@@ -384,7 +402,7 @@ TEST_F(ScreenDocuments, ArcsBitButtonsAndBitCommandsComeBackAsTheirOwnKinds)
         const uint32_t saved = m_entities.AddObject(object.typeCode, object.name, object.x, object.y);
         request.m_Objects.InsertAt(new CObjectGroupItem(saved, 0, CString()),
                                    object.typeCode <= TYPE_PICTURE ? 0 : 1, -1);
-        ASSERT_EQ(SaveScreenFile(m_host, &request), 1) << object.name;
+        ASSERT_EQ(Save(&request), 1) << object.name;
         const std::string stored = TempFolder::Read(m_folder.File(file));
 
         const size_t before = m_entities.ObjectCount();
@@ -404,10 +422,6 @@ TEST_F(ScreenDocuments, ArcsBitButtonsAndBitCommandsComeBackAsTheirOwnKinds)
 // again to the same bytes.
 TEST_F(ScreenDocuments, EveryFigureKindComesBackOnABaseAndOnALibraryScreen)
 {
-    CSerializerWnd window(Seva470Build());
-    window.SetDocumentFactory(&NewScreenDocument);
-    ASSERT_EQ(window.Initialize(), 1);
-    m_services.m_process.Table().RegisterSlot(SLOT_SERIALIZER, window.GetSafeHwnd());
     const FixturePart figures[] = {
         {TYPE_LINE, "Line", 10, 10},         {TYPE_TRIANGLE, "Triangle", 20, 20}, {TYPE_DIAMOND, "Diamond", 30, 30},
         {TYPE_PENTAGON, "Pentagon", 40, 40}, {TYPE_PAINT_FILL, "Paint", 50, 50},  {TYPE_HEXAGON, "Hexagon", 60, 60},
@@ -452,8 +466,6 @@ TEST_F(ScreenDocuments, EveryFigureKindComesBackOnABaseAndOnALibraryScreen)
         EXPECT_EQ(TempFolder::Read(m_folder.File("again-" + file)), stored) << kind;
     }
     EXPECT_EQ(m_boxes.Count(), 0u);
-    m_services.m_process.Table().RegisterSlot(SLOT_SERIALIZER, nullptr);
-    window.DestroyWindow();
 }
 
 // A popup holding a line, a triangle and a picture before its part: the figure section as the figures'
@@ -466,7 +478,7 @@ TEST_F(ScreenDocuments, APopupStoresItsFiguresInTheFigureSectionAndLoadsThemBack
     ScreenRequest request(1);
     PopupRequest(request, "P0002.scr");
     AddParts(kPopupParts, request);
-    ASSERT_EQ(SaveScreenFile(m_host, &request), 1);
+    ASSERT_EQ(Save(&request), 1);
 
     // Each editor figure ends at (0, 0): white lines, black fill, no pattern, no picture chosen.
     ExpectedBytes figures;
@@ -490,7 +502,7 @@ TEST_F(ScreenDocuments, APopupStoresItsFiguresInTheFigureSectionAndLoadsThemBack
     CCrossRefRegistry registry;
     registry.m_ScreenSummary.ScreenWidth() = 200;
     registry.m_ScreenSummary.ScreenHeight() = 100;
-    EXPECT_EQ(m_host.GetCurrentDocument()->CollectCrossReferences(registry), 1);
+    EXPECT_EQ(Document()->CollectCrossReferences(registry), 1);
     EXPECT_EQ(registry.m_ScreenSummary.OutsideCount(), 1u);
     const NumberedUseEntry* picture = registry.FindPictureEntry(0);
     ASSERT_NE(picture, nullptr);
@@ -506,7 +518,7 @@ TEST_F(ScreenDocuments, AFigureOfAnUnknownOrOversizedCornerCountLoadsNothing)
     BaseRequest(request, "triangle.scr");
     const uint32_t triangle = m_entities.AddObject(TYPE_TRIANGLE, "Triangle", 10, 10);
     request.m_Objects.InsertAt(new CObjectGroupItem(triangle, 0, CString()), 0, -1);
-    ASSERT_EQ(SaveScreenFile(m_host, &request), 1);
+    ASSERT_EQ(Save(&request), 1);
     const std::string stored = TempFolder::Read(m_folder.File("triangle.scr"));
     const uint32_t figure = *reinterpret_cast<const uint32_t*>(stored.data() + 12);
     ASSERT_EQ(stored[figure + 20], 3);
@@ -519,8 +531,7 @@ TEST_F(ScreenDocuments, AFigureOfAnUnknownOrOversizedCornerCountLoadsNothing)
         loaded.m_FilePath = m_folder.Write("damaged.scr", damaged).c_str();
         const size_t boxes = m_boxes.Count();
         const int created = m_entities.CreatedCount();
-        EXPECT_EQ(LoadScreenFile(m_host, &loaded, 0), 0) << int(corners);
-        m_host.GetCurrentDocument()->HandOverObjects();
+        EXPECT_EQ(Load(&loaded), 0) << int(corners);
         EXPECT_EQ(m_boxes.Count(), boxes + 1) << int(corners);
         EXPECT_EQ(m_entities.CreatedCount(), created) << int(corners);
         EXPECT_EQ(loaded.ScreenName(), "kept") << int(corners);
@@ -533,13 +544,13 @@ TEST_F(ScreenDocuments, ALoadedBaseScreenGivesTheRequestItsHeaderAndLinkedScreen
     ScreenRequest request(0);
     request.m_ScreenKind = 0;
     request.m_FilePath = m_folder.Write("B0003.scr", BaseScreenBytes()).c_str();
-    ASSERT_EQ(LoadScreenFile(m_host, &request, 0), 1);
-    ASSERT_EQ(m_host.GetCurrentDocument()->HandOverObjects(), 1);
+    ASSERT_EQ(Load(&request), 1);
     EXPECT_EQ(request.ScreenName(), "MAIN");
     EXPECT_EQ(request.m_ScreenNumber, 3);
     EXPECT_EQ(request.m_BackgroundColor, 0x050505u);
     EXPECT_EQ(request.InputOrder(), 1u);
     EXPECT_EQ(request.ScreenOptionByte(), 0x21);
+    EXPECT_EQ(request.SecondScreenOptionByte(), 0x03);
     EXPECT_EQ(request.OwnIndex(), 1u);
     ASSERT_EQ(request.LinkedScreens().GetSize(), 1);
     const auto* linked = static_cast<const SmallFlagsRecord*>(request.LinkedScreens()[0]);
@@ -562,7 +573,7 @@ TEST_F(ScreenDocuments, APopupTakesItsOptionsModeAndPercentageBackAndTheOneShotF
     PopupRequest(request, "P0002.scr");
     request.PopupOneShotFlag() = 1;
     AddParts(kPopupParts, request);
-    ASSERT_EQ(SaveScreenFile(m_host, &request), 1);
+    ASSERT_EQ(Save(&request), 1);
     EXPECT_EQ(request.PopupMode(), 1u);
     EXPECT_EQ(request.PopupOneShotFlag(), 0u);
     const std::string stored = TempFolder::Read(m_folder.File("P0002.scr"));
@@ -573,7 +584,7 @@ TEST_F(ScreenDocuments, APopupTakesItsOptionsModeAndPercentageBackAndTheOneShotF
     ScreenRequest loaded(0);
     loaded.m_ScreenKind = 1;
     loaded.m_FilePath = m_folder.Write("P0002-fixture.scr", PopupScreenBytes()).c_str();
-    ASSERT_EQ(LoadScreenFile(m_host, &loaded, 0), 1);
+    ASSERT_EQ(Load(&loaded), 1);
     EXPECT_EQ(loaded.PercentageText(), "75%");
     EXPECT_EQ(loaded.PopupMode(), 2u);
     EXPECT_EQ(loaded.PopupOptionFlag(4), 1u);
@@ -586,27 +597,46 @@ TEST_F(ScreenDocuments, ALibraryScreenStoresItsPicturesAndGroupsOnceAndHandsThem
     ScreenRequest request(0);
     LibraryRequest(request, "LIB1.lsc");
     AddParts(kLibraryParts, request);
-    ASSERT_EQ(SaveScreenFile(m_host, &request), 1);
+    ASSERT_EQ(Save(&request), 1);
     EXPECT_EQ(TempFolder::Read(m_folder.File("LIB1.lsc")), LibraryScreenBytes());
 
     ScreenRequest loaded(0);
     loaded.m_ScreenKind = 2;
     loaded.m_FilePath = m_folder.File("LIB1.lsc").c_str();
-    ASSERT_EQ(LoadScreenFile(m_host, &loaded, 0), 1);
+    ASSERT_EQ(Load(&loaded), 1);
     EXPECT_EQ(m_takenPictures, std::vector<std::string>{"BELL/12"});
     EXPECT_EQ(m_takenGroups, std::vector<std::string>{"2/Operators"});
     EXPECT_EQ(loaded.m_Width, 640);
 
     EXPECT_EQ(m_takenListMark, 0);
     // Loaded as a copy (mode 7) the pictures are marked so and come from the screen's folder.
-    ASSERT_EQ(LoadScreenFile(m_host, &loaded, SCREEN_LOAD_CREATION_MODE_7), 1);
+    ASSERT_EQ(Load(&loaded, kLoadAsCopy), 1);
     EXPECT_EQ(m_takenListMark, 7);
     EXPECT_EQ(std::string(m_takenListFolder), m_folder.Path());
 
     CString version;
-    auto* library = static_cast<CLibraryScreenArchiveDocument*>(m_host.GetCurrentDocument());
-    ASSERT_TRUE(library->ReadFileVersion(version, loaded.m_FilePath));
+    ASSERT_EQ(SendToSlot(SLOT_SERIALIZER, WM_SER_CHECK_LIBRARY_SCREEN_VERSION, reinterpret_cast<WPARAM>(&version),
+                         reinterpret_cast<LPARAM>(&loaded)),
+              1);
     EXPECT_EQ(version, "4.7000");
+}
+
+// The hub splits a stored picture file name at its dots: the first part names the picture, an
+// extension "NMF" in any case gives kind 12, anything else the other kind.
+TEST_F(ScreenDocuments, ALoadedLibraryScreenNamesItsPicturesByTheHubsSplitOfTheFileName)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"BELL.NMF", "BELL/12"}, {"lamp.nmf", "lamp/12"}, {"LAMP.SBP", "LAMP/0"}, {"LAMP", "LAMP/0"}};
+    for (const auto& [file, taken] : cases)
+    {
+        m_takenPictures.clear();
+        ScreenRequest loaded(2);
+        loaded.m_FilePath = m_folder.Write("pictures.lsc", LibraryScreenBytes(file)).c_str();
+        const int splits = m_services.m_hub.Count(WM_HUB_SPLIT_TEXT);
+        ASSERT_EQ(Load(&loaded), 1) << file;
+        EXPECT_EQ(m_takenPictures, std::vector<std::string>{taken}) << file;
+        EXPECT_EQ(m_services.m_hub.Count(WM_HUB_SPLIT_TEXT), splits + 1) << file;
+    }
 }
 
 TEST(PopupScreenDocument, ThePercentageIsTheNumberBeforeTheLastPercentSignCutToEightBits)
@@ -623,10 +653,10 @@ TEST_F(ScreenDocuments, ARequestWithoutAKnownScreenKindAnswersZeroAndSendsNothin
     for (int32_t kind : {-1, 3, 8})
     {
         request.m_ScreenKind = kind;
-        EXPECT_EQ(SaveScreenFile(m_host, &request), 0) << kind;
-        EXPECT_EQ(LoadScreenFile(m_host, &request, 0), 0) << kind;
+        EXPECT_EQ(Save(&request), 0) << kind;
+        EXPECT_EQ(Load(&request), 0) << kind;
     }
-    EXPECT_EQ(SaveScreenFile(m_host, nullptr), 0);
+    EXPECT_EQ(Save(nullptr), 0);
     EXPECT_TRUE(m_entities.m_window.Received().empty());
     EXPECT_EQ(m_boxes.Count(), 0u);
 }
@@ -636,14 +666,15 @@ TEST_F(ScreenDocuments, AMissingFileShowsMessage212WithItsPathAndLoadsNothing)
     ScreenRequest request(0);
     request.m_ScreenKind = 0;
     request.m_FilePath = m_folder.File("missing.scr").c_str();
-    EXPECT_EQ(LoadScreenFile(m_host, &request, 0), 0);
+    EXPECT_EQ(Load(&request), 0);
     ASSERT_EQ(m_boxes.Count(), 1u);
     EXPECT_EQ(m_boxes.Last().text, std::string(ServiceDoubles::MessageText(TXT_MSG_SER_FILE_MISSING)));
     EXPECT_EQ(m_entities.CreatedCount(), 0);
     // The version query of a library screen tells the same and leaves the caller's text.
-    CLibraryScreenArchiveDocument library(m_host);
+    request.m_ScreenKind = 2;
     CString version = "unchanged";
-    EXPECT_FALSE(library.ReadFileVersion(version, request.m_FilePath));
+    SendToSlot(SLOT_SERIALIZER, WM_SER_CHECK_LIBRARY_SCREEN_VERSION, reinterpret_cast<WPARAM>(&version),
+               reinterpret_cast<LPARAM>(&request));
     EXPECT_EQ(version, "unchanged");
     EXPECT_EQ(m_boxes.Count(), 2u);
 }
@@ -689,8 +720,7 @@ TEST_F(ScreenDocuments, ADamagedFileLoadsNothingAndLeavesTheRequestAndTheFileAsT
         request.ScreenName() = "kept";
         request.m_FilePath = m_folder.Write("damaged.scr", damage.bytes).c_str();
         const size_t boxes = m_boxes.Count();
-        EXPECT_EQ(LoadScreenFile(m_host, &request, 0), 0) << damage.name << " " << damage.bytes.size();
-        m_host.GetCurrentDocument()->HandOverObjects();
+        EXPECT_EQ(Load(&request), 0) << damage.name << " " << damage.bytes.size();
         EXPECT_EQ(m_boxes.Count(), boxes + 1) << damage.name;
         EXPECT_EQ(request.ScreenName(), "kept") << damage.name;
         EXPECT_EQ(request.m_Objects.GetItemCount(), 0) << damage.name;
@@ -717,7 +747,7 @@ TEST_F(ScreenDocuments, ATableThatWouldOverflowIsRefusedWithAMessageAndTheFileIs
         request.OwnIndex() = c.ownIndex;
         const std::string before = m_folder.Write("B0003.scr", "old");
         const size_t boxes = m_boxes.Count();
-        EXPECT_EQ(SaveScreenFile(m_host, &request), 0) << c.linked << " " << c.ownIndex;
+        EXPECT_EQ(Save(&request), 0) << c.linked << " " << c.ownIndex;
         EXPECT_EQ(m_boxes.Count(), boxes + 1);
         EXPECT_EQ(TempFolder::Read(before), "old");
     }
@@ -728,7 +758,7 @@ TEST_F(ScreenDocuments, ATableThatWouldOverflowIsRefusedWithAMessageAndTheFileIs
     for (int i = 1; i < 5; ++i)
         full.LinkedScreens().Add(new SmallFlagsRecord);
     full.OwnIndex() = 5;
-    EXPECT_EQ(SaveScreenFile(m_host, &full), 1);
+    EXPECT_EQ(Save(&full), 1);
 }
 
 TEST_F(ScreenDocuments, ASaveThatFailsWhileWritingLeavesTheOldFileWholeAndNothingBesideIt)
@@ -738,7 +768,7 @@ TEST_F(ScreenDocuments, ASaveThatFailsWhileWritingLeavesTheOldFileWholeAndNothin
     m_entities.AddObject(TYPE_NUM_DISPLAY, std::string(300, 'x').c_str(), 1, 1); // a name too long to store
     m_entities.ListObjects(request.m_Objects);
     const std::string old = m_folder.Write("B0003.scr", BaseScreenBytes());
-    EXPECT_EQ(SaveScreenFile(m_host, &request), 0);
+    EXPECT_EQ(Save(&request), 0);
     EXPECT_EQ(TempFolder::Read(old), BaseScreenBytes());
     EXPECT_EQ(GetFileAttributesA((old + ".new").c_str()), INVALID_FILE_ATTRIBUTES);
     EXPECT_EQ(m_boxes.Count(), 1u); // the part named, once
@@ -750,7 +780,7 @@ TEST_F(ScreenDocuments, AnObjectThisFormatCannotStoreYetRefusesTheSaveRatherThan
     BaseRequest(request, "B0003.scr");
     m_entities.AddObject(TYPE_LAMP, "Lamp", 1, 1);
     m_entities.ListObjects(request.m_Objects);
-    EXPECT_EQ(SaveScreenFile(m_host, &request), 0);
+    EXPECT_EQ(Save(&request), 0);
     EXPECT_EQ(GetFileAttributesA(m_folder.File("B0003.scr").c_str()), INVALID_FILE_ATTRIBUTES);
     EXPECT_EQ(m_boxes.Last().text, std::string(ServiceDoubles::MessageText(TXT_MSG_SER_KIND_NOT_STORED)));
 }
@@ -815,7 +845,7 @@ TEST_F(ScreenDocuments, TheModelFilterDropsRestrictedKeysAndScreenOperationsOnOt
         ScreenRequest request(0);
         BaseRequest(request, "B0003.scr");
         request.m_Objects.InsertAt(new CObjectGroupItem(0x2000, 0, CString()), 1, -1);
-        EXPECT_EQ(SaveScreenFile(m_host, &request), c.saved) << c.name;
+        EXPECT_EQ(Save(&request), c.saved) << c.name;
     }
 }
 
@@ -828,8 +858,8 @@ TEST_F(ScreenDocuments, InputPartsAreNumberedByRowsOrColumnsAsTheInputOrderSays)
         request.InputOrder() = order;
         request.m_Objects.InsertAt(new CObjectGroupItem(m_entities.AddObject(TYPE_NUM_INPUT, "A", 200, 20), 0, CString()), 1, -1);
         request.m_Objects.InsertAt(new CObjectGroupItem(m_entities.AddObject(TYPE_NUM_INPUT, "B", 10, 50), 0, CString()), 1, -1);
-        ASSERT_EQ(SaveScreenFile(m_host, &request), 1);
-        const auto& records = m_host.GetCurrentDocument()->GetPartRecords();
+        ASSERT_EQ(Save(&request), 1);
+        const auto& records = Document()->GetPartRecords();
         ASSERT_EQ(records.size(), 2u);
         EXPECT_EQ(static_cast<CNumInputFileRecord*>(records[0])->m_Options.m_InputOrder, first) << order;
         EXPECT_EQ(static_cast<CNumInputFileRecord*>(records[1])->m_Options.m_InputOrder, second) << order;
@@ -840,9 +870,10 @@ TEST_F(ScreenDocuments, TheSecurityRemapReadsBothGroupListsAndWritesTheProjectTa
     RecordingWindow serializer;
     m_services.m_process.Table().RegisterSlot(SLOT_CURRENT_SERIALIZER, serializer.Handle());
     ScreenRequest request(0);
+    request.Origin() = 2; // taken over from a screen library
     request.m_FilePath = m_folder.Write("B0003.scr", BaseScreenBytes()).c_str();
-    ASSERT_EQ(LoadScreenFile(m_host, &request, 0), 1);
-    EXPECT_EQ(m_host.GetCurrentDocument()->RemapSecurityGroups(), 0); // these parts keep no groups
+    ASSERT_EQ(Load(&request), 1);
+    EXPECT_EQ(request.SecurityNoticeFlag(), 0); // these parts keep no groups
     EXPECT_TRUE(ReceivedInOrder(m_users, {WM_SEC_GET_GROUP_TABLE, WM_SEC_SET_GROUP_TABLE}));
     EXPECT_TRUE(ReceivedInOrder(serializer, {WM_SER_LOAD_SECURITY_FILE}));
 }
@@ -867,24 +898,338 @@ TEST_F(ScreenDocuments, StoredScriptNumbersUsedAddressesAndStrayTagBytesAreReadI
     {
         ScreenRequest request(c.kind);
         request.m_FilePath = m_folder.Write("stored.scr", c.bytes).c_str();
-        ASSERT_EQ(LoadScreenFile(m_host, &request, 0), 1) << c.name;
-        EXPECT_EQ(m_host.GetCurrentDocument()->GetPartRecords().size(), c.parts) << c.name;
+        ASSERT_EQ(Load(&request), 1) << c.name;
+        EXPECT_EQ(Document()->GetPartRecords().size(), c.parts) << c.name;
     }
-    EXPECT_EQ(m_host.GetCurrentDocument()->GetScriptNumbers().GetCount(), 0u);
+    EXPECT_EQ(Document()->GetScriptNumbers().GetCount(), 0u);
     ScreenRequest request(0);
     request.m_FilePath = m_folder.Write("scripts.scr", cases[0].bytes).c_str();
-    ASSERT_EQ(LoadScreenFile(m_host, &request, 0), 1);
-    EXPECT_EQ(m_host.GetCurrentDocument()->GetScriptNumbers().GetCount(), 3u);
+    ASSERT_EQ(Load(&request), 1);
+    EXPECT_EQ(Document()->GetScriptNumbers().GetCount(), 3u);
     EXPECT_EQ(m_boxes.Count(), 0u);
 }
 TEST_F(ScreenDocuments, TheCrossReferenceWalkNumbersTheLoadedPartsFromOne)
 {
     ScreenRequest request(0);
     request.m_FilePath = m_folder.Write("B0003.scr", BaseScreenBytes()).c_str();
-    ASSERT_EQ(LoadScreenFile(m_host, &request, 0), 1);
+    ASSERT_EQ(Load(&request), 1);
     CCrossRefRegistry registry;
-    EXPECT_EQ(m_host.GetCurrentDocument()->CollectCrossReferences(registry), 1);
+    EXPECT_EQ(Document()->CollectCrossReferences(registry), 1);
     EXPECT_EQ(registry.GetPartCount(), static_cast<int32_t>(kBaseParts.size()));
     EXPECT_EQ(registry.GetObjectNumber(), 1 + static_cast<int32_t>(kBaseParts.size()));
+}
+// Two arcs grouped in the figure layer; in the part layer a group "G1" of a numeric display and a
+// nested unnamed group of a numeric input.
+struct GroupedScreen
+{
+    static constexpr uint32_t kBegin = 100, kEnd = 99; // the marker references of the screen layout
+    static void Fill(ScreenFileRequest& request, ScreenEntitiesDouble& entities)
+    {
+        CObjectGroupList& list = request.m_Objects;
+        auto add = [&list](uint32_t reference, const char* name, uint32_t section)
+        { list.InsertAt(new CObjectGroupItem(reference, 0, name), section, -1); };
+        add(kBegin, "", 0);
+        add(entities.AddObject(TYPE_ARC, "A", 10, 20), "", 0);
+        add(entities.AddObject(TYPE_ARC, "B", 60, 30), "", 0);
+        add(kEnd, "", 0);
+        add(kBegin, "G1", 1);
+        add(entities.AddObject(TYPE_NUM_DISPLAY, "Level", 10, 20), "", 1);
+        add(kBegin, "", 1);
+        add(entities.AddObject(TYPE_NUM_INPUT, "Set", 30, 40), "", 1);
+        add(kEnd, "", 1);
+        add(kEnd, "G1", 1);
+    }
+    // The item kinds of a section with the names the begin markers carry.
+    static std::string Shape(const CObjectGroupList& list, uint32_t section)
+    {
+        std::string shape;
+        for (int i = list.GetSectionStart(section); i < list.GetSectionStart(section) + list.GetSectionSize(section); ++i)
+        {
+            CObjectGroupItem item;
+            int kind = 0;
+            list.GetItemKind(i, item, kind);
+            shape += kind == ITEM_GROUP_BEGIN ? "(" + std::string(item.GetName()) : kind == ITEM_GROUP_END ? ")" : "o";
+        }
+        return shape;
+    }
+};
+
+TEST_F(ScreenDocuments, GroupsAreStoredAsMarkersBeforeTheirMembersAndLoadBackAsTheSameGroups)
+{
+    ScreenRequest request(0);
+    BaseRequest(request, "grouped.scr");
+    GroupedScreen::Fill(request, m_entities);
+    ASSERT_EQ(Save(&request), 1) << (m_boxes.Count() != 0 ? m_boxes.Last().text : std::string());
+    const std::string stored = TempFolder::Read(m_folder.File("grouped.scr"));
+    ASSERT_GE(stored.size(), 56u);
+    auto word = [&stored](size_t offset) { return *reinterpret_cast<const uint32_t*>(stored.data() + offset); };
+    // The figure group: its tag, the members' rectangle (10, 20) to (60, 30), two members.
+    const std::string figureGroup = ExpectedBytes().U8(4).U8(0).U8(0).U8(0).U16(10).U16(20).U16(50).U16(10).U16(2).U16(0).Bytes();
+    EXPECT_EQ(stored.substr(word(12), 16), figureGroup);
+    // The part group G1 opens the part section: two members, the nested group counting as one.
+    const std::string partGroup = ExpectedBytes().U8(0).U8(100).U16(2).U32(0).U32(0).PaddedText("G1").Bytes();
+    EXPECT_EQ(stored.substr(word(24), 16), partGroup);
+    // Object entries for the two parts only, and the first entry points past the group record.
+    EXPECT_EQ(word(44) - word(36) - 4, 2 * kEntrySize);
+    EXPECT_EQ(word(word(36) + 8), word(24) + 16);
+    // The list is numbered after the save, its markers kept: the same request stores the same groups.
+    CObjectGroupItem first;
+    ASSERT_TRUE(request.m_Objects.GetAt(1, first));
+    EXPECT_EQ(static_cast<uint32_t>(first.GetValue()), 0x00010042u);
+    ASSERT_EQ(Save(&request), 1);
+    EXPECT_EQ(TempFolder::Read(m_folder.File("grouped.scr")), stored);
+
+    const size_t before = m_entities.ObjectCount();
+    ScreenRequest loaded(0);
+    loaded.m_FilePath = m_folder.File("grouped.scr").c_str();
+    ASSERT_EQ(Load(&loaded), 1);
+    EXPECT_EQ(m_entities.ObjectCount(), before + 4);
+    EXPECT_EQ(GroupedScreen::Shape(loaded.m_Objects, 0), "(oo)");
+    EXPECT_EQ(GroupedScreen::Shape(loaded.m_Objects, 1), "(G1o(o))");
+    // Each group is marked once its members exist: the inner one before the one around it.
+    EXPECT_EQ(m_entities.m_markedGroups, (std::vector<int>{2, 1, 2}));
+    CObjectGroupItem member;
+    ASSERT_TRUE(loaded.m_Objects.GetAt(1, member));
+    EXPECT_EQ(m_entities.Object(member.GetReference())->m_Flags & 2u, 2u) << "a group member";
+
+    loaded.m_FilePath = m_folder.File("grouped-again.scr").c_str();
+    ASSERT_EQ(Save(&loaded), 1);
+    EXPECT_EQ(TempFolder::Read(m_folder.File("grouped-again.scr")), stored);
+    EXPECT_EQ(m_boxes.Count(), 0u);
+}
+
+TEST_F(ScreenDocuments, AFigureGroupWhoseRectangleCannotBeMeasuredRefusesTheSave)
+{
+    ScreenRequest request(0);
+    BaseRequest(request, "grouped.scr");
+    GroupedScreen::Fill(request, m_entities);
+    m_entities.m_failListRect = true;
+    const std::string old = m_folder.Write("grouped.scr", "old");
+    EXPECT_EQ(Save(&request), 0);
+    EXPECT_EQ(TempFolder::Read(old), "old");
+    ASSERT_EQ(m_boxes.Count(), 1u);
+    EXPECT_EQ(m_boxes.Last().text, std::string(ServiceDoubles::MessageText(TXT_MSG_SER_GROUP_NOT_MEASURED)));
+}
+
+// Stored without input order (2) the inputs keep the editor's "none"; a load numbers them per kind in
+// file order. Stored by columns they carry their numbers, which a load keeps.
+TEST_F(ScreenDocuments, ALoadedInputPartWithoutAnInputNumberGetsTheNextOfItsKind)
+{
+    struct Case
+    {
+        uint32_t order;
+        std::vector<int32_t> numbers;
+    };
+    for (const Case& c : {Case{2, {0, 0, 1}}, Case{0, {1, 0, 0}}})
+    {
+        ScreenRequest request(0);
+        BaseRequest(request, "inputs.scr");
+        request.InputOrder() = c.order;
+        for (const FixturePart& part : {FixturePart{TYPE_NUM_INPUT, "A", 200, 20}, FixturePart{TYPE_CHR_INPUT, "C", 5, 5},
+                                        FixturePart{TYPE_NUM_INPUT, "B", 10, 50}})
+            request.m_Objects.InsertAt(
+                new CObjectGroupItem(m_entities.AddObject(part.typeCode, part.name, part.x, part.y), 0, CString()), 1, -1);
+        ASSERT_EQ(Save(&request), 1);
+        m_entities.m_createdInputNumbers.clear();
+        ScreenRequest loaded(0);
+        loaded.m_FilePath = m_folder.File("inputs.scr").c_str();
+        ASSERT_EQ(Load(&loaded), 1);
+        EXPECT_EQ(m_entities.m_createdInputNumbers, c.numbers) << "input order " << c.order;
+    }
+}
+// The lines of a written table, without their line ends.
+std::vector<std::string> TableLines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    size_t start = 0;
+    for (size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
+        lines.push_back(text.substr(start, end - start));
+    return lines;
+}
+
+// Request 1068 with the engineer's yes: the file's head, the screen's first row, the column titles of
+// the design table and its empty row, then a row per object and per group begin and end, numbered in
+// list order, a part group's end named after the group it closes.
+TEST_F(ScreenDocuments, AScreenTextTableHasItsHeadTitlesAndARowForEveryObjectAndGroupEdge)
+{
+    ScreenRequest request(0);
+    BaseRequest(request, "unused.scr");
+    GroupedScreen::Fill(request, m_entities);
+    m_boxes.Queue(IDYES);
+    ASSERT_EQ(ExportTable(request, CScreenArchiveDocument::kDesignTable, "texts.csv"), 1);
+    ASSERT_EQ(m_boxes.Count(), 1u);
+    EXPECT_EQ(m_boxes.Last().text, std::string(ServiceDoubles::MessageText(TXT_MSG_SER_EXPORT_SCREEN_TEXTS)));
+    const std::vector<std::string> lines = TableLines(TempFolder::Read(m_folder.File("texts.csv")));
+    const std::vector<std::string> head = {
+        "T20000,Plant", "T20001,T20004", "T20005,T20006,T20008,3", "T20106,T20176,T20177",
+        "T20097,T20243,T20244,T20245,T20246", "T20098,T20180,T20181,T20182,T20183,T20184,T20185",
+        "T20105,T20247,T20248,T20249,T20250,T20251,T20252,T20253,T20254,T20255,T20256,T20257", ""};
+    ASSERT_EQ(lines.size(), head.size() + 10);
+    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + head.size()), head);
+    const std::string* rows = &lines[head.size()];
+    EXPECT_EQ(rows[0], "1,T20041,T20057");
+    EXPECT_EQ(rows[1].substr(0, 2), "2,"); // the arcs' own rows
+    EXPECT_EQ(rows[2].substr(0, 2), "3,");
+    EXPECT_EQ(rows[3], "4,T20041,T20058");
+    EXPECT_EQ(rows[4], "5,T20012,G1:T464");
+    EXPECT_EQ(rows[5].substr(0, 2), "6,");
+    EXPECT_EQ(rows[6], "7,T20012,T20057");
+    EXPECT_EQ(rows[7].substr(0, 2), "8,");
+    EXPECT_EQ(rows[8], "9,T20012,T20058");
+    EXPECT_EQ(rows[9], "10,T20012,G1:T465");
+    // The request's list is not renumbered and no screen file is written.
+    CObjectGroupItem first;
+    ASSERT_TRUE(request.m_Objects.GetAt(1, first));
+    EXPECT_EQ(first.GetValue(), 0);
+    EXPECT_EQ(GetFileAttributesA(m_folder.File("unused.scr").c_str()), INVALID_FILE_ATTRIBUTES);
+}
+
+// In the text table a popup's first row also holds its title: a text with its font's kind, or a
+// message by number. The engineer's no writes nothing.
+TEST_F(ScreenDocuments, APopupsTextTableNamesItsTitleAndANoWritesNothing)
+{
+    struct Case
+    {
+        uint32_t fromMessage;
+        const char* firstRow;
+    };
+    const Case cases[] = {{0, "T20005,T20007,T20008,2,,T20009,T20222,T20010,T20227,T20011,AB"},
+                          {1, "T20005,T20007,T20008,2,,T20009,T20223,T20010,,T20011,77"}};
+    for (const Case& c : cases)
+    {
+        ScreenRequest request(1);
+        PopupRequest(request, "unused.scr");
+        request.TitleFromTextFlag() = c.fromMessage;
+        request.TitleTextNumber() = 77;
+        m_boxes.Queue(IDYES);
+        ASSERT_EQ(ExportTable(request, CScreenArchiveDocument::kTextTable, "popup.csv"), 1);
+        const std::vector<std::string> lines = TableLines(TempFolder::Read(m_folder.File("popup.csv")));
+        ASSERT_GE(lines.size(), 6u);
+        EXPECT_EQ(lines[1], "T20001,T20003");
+        EXPECT_EQ(lines[2], c.firstRow);
+        EXPECT_EQ(lines[3], "T20009,T20241,T20242");
+        EXPECT_EQ(lines.back(), ""); // no objects: the empty row ends the table
+    }
+    ScreenRequest request(1);
+    PopupRequest(request, "unused.scr");
+    m_boxes.Queue(IDNO);
+    EXPECT_EQ(ExportTable(request, CScreenArchiveDocument::kConditionTable, "refused.csv"), 0);
+    EXPECT_EQ(GetFileAttributesA(m_folder.File("refused.csv").c_str()), INVALID_FILE_ATTRIBUTES);
+}
+// A table written by 1068 reads back through 1069 in every format; the engineer confirms and the
+// records go to the screen objects; the window keeps no document afterwards. The screen holds two
+// arcs in a figure group and, in the part layer, a group "G1" around an unnamed one, whose rows are
+// read back under their own text numbers.
+TEST_F(ScreenDocuments, AWrittenTextTableReadsBackAndItsRecordsGoToTheScreenObjects)
+{
+    ScreenRequest request(0);
+    BaseRequest(request, "unused.scr");
+    CObjectGroupList& list = request.m_Objects;
+    auto add = [&list](uint32_t reference, const char* name, uint32_t section)
+    { list.InsertAt(new CObjectGroupItem(reference, 0, name), section, -1); };
+    add(GroupedScreen::kBegin, "", 0);
+    for (const char* name : {"A", "B"})
+    {
+        const uint32_t arc = m_entities.AddObject(TYPE_ARC, name, 10, 20);
+        m_entities.EditObject(arc)->m_EndPoint = CPoint(60, 30);
+        add(arc, "", 0);
+    }
+    add(GroupedScreen::kEnd, "", 0);
+    add(GroupedScreen::kBegin, "G1", 1);
+    add(GroupedScreen::kBegin, "", 1);
+    add(GroupedScreen::kEnd, "", 1);
+    add(GroupedScreen::kEnd, "G1", 1);
+    for (int colour = 0; colour < 256; ++colour) // the design table names colours by their texts
+        m_services.m_colourTexts[colour].Format("%03d", colour);
+    for (int format : {0, 1, 2})
+    {
+        m_boxes.Queue(IDYES);
+        ASSERT_EQ(ExportTable(request, format, "texts.csv"), 1) << format;
+        m_entities.m_window.Clear();
+        m_boxes.Queue(IDYES);
+        EXPECT_EQ(ImportTable(request, format, "texts.csv"), 1)
+            << format << ": " << (m_boxes.Count() != 0 ? m_boxes.Last().text : std::string());
+        EXPECT_EQ(m_entities.m_window.Count(WM_SE_SET_RECORDS), 1) << format;
+        EXPECT_EQ(m_window.CurrentDocument(), nullptr);
+    }
+    EXPECT_EQ(m_boxes.Count(), 6u); // the two questions of each format, nothing else
+}
+
+// A table that does not belong to the screen or is followed by data is not taken over: the first error
+// is shown where it stands, then the closing error; no record goes to the screen objects.
+TEST_F(ScreenDocuments, ATextTableOfAnotherProjectFormatOrScreenIsNotTakenOver)
+{
+    ScreenRequest request(0);
+    BaseRequest(request, "unused.scr");
+    request.m_Objects.InsertAt(new CObjectGroupItem(m_entities.AddObject(TYPE_ARC, "A", 10, 20), 0, CString()), 0, -1);
+    m_boxes.Queue(IDYES);
+    ASSERT_EQ(ExportTable(request, 0, "texts.csv"), 1);
+    const std::string written = TempFolder::Read(m_folder.File("texts.csv"));
+    auto replaced = [&written](const std::string& from, const std::string& to)
+    {
+        std::string text = written;
+        text.replace(text.find(from), from.size(), to);
+        return text;
+    };
+    struct Case
+    {
+        const char* name;
+        std::string table;
+        int format;
+        std::string firstError; // empty: the engineer says no
+    };
+    const Case cases[] = {
+        {"another project", replaced("Plant", "Other"), 0, "Line 1, column 2: M25040"},
+        {"another format", written, 2, "Line 2, column 2: M25042"},
+        {"no format", replaced("T20002", "Tables"), 0, "Line 2, column 2: M25041"},
+        {"another screen", replaced("T20008,3", "T20008,4"), 0, "Line 3, column 4: M25039"},
+        {"data after the table", written + "\r\nx\r\n", 0, "Line " + std::to_string(TableLines(written).size() + 2) + ", column 1: M25043"},
+        {"the engineer says no", written, 0, ""},
+    };
+    for (const Case& c : cases)
+    {
+        m_folder.Write("texts.csv", c.table);
+        m_entities.m_window.Clear();
+        const size_t before = m_boxes.Count();
+        if (c.firstError.empty())
+            m_boxes.Queue(IDNO);
+        EXPECT_EQ(ImportTable(request, c.format, "texts.csv"), 0) << c.name;
+        EXPECT_EQ(m_entities.m_window.Count(WM_SE_SET_RECORDS), 0) << c.name;
+        const std::vector<MessageBoxAnswerer::Box> boxes = m_boxes.Boxes();
+        if (c.firstError.empty())
+        {
+            EXPECT_EQ(boxes.size(), before + 1) << c.name << ": the question only";
+            continue;
+        }
+        ASSERT_EQ(boxes.size(), before + 2) << c.name;
+        EXPECT_EQ(boxes[before].text, c.firstError) << c.name;
+        EXPECT_NE(boxes[before + 1].text.find("texts.csv"), std::string::npos) << c.name;
+    }
+}
+// A popup's title read back from the text table goes to the request once the table was taken over; a
+// title message number outside 1 to 32000 refuses the table and leaves the request as it was.
+TEST_F(ScreenDocuments, APopupsTitleComesBackFromItsTextTableOnlyWhenTheTableIsTakenOver)
+{
+    ScreenRequest request(1);
+    PopupRequest(request, "unused.scr");
+    m_boxes.Queue(IDYES);
+    ASSERT_EQ(ExportTable(request, CScreenArchiveDocument::kTextTable, "title.csv"), 1);
+    request.ScreenName() = "old";
+    request.ScreenFont() = 0;
+    m_boxes.Queue(IDYES);
+    EXPECT_EQ(ImportTable(request, CScreenArchiveDocument::kTextTable, "title.csv"), 1) << m_boxes.Last().text;
+    EXPECT_EQ(request.ScreenName(), "AB");
+    EXPECT_EQ(request.ScreenFont(), 12u);
+
+    request.TitleFromTextFlag() = 1;
+    request.TitleTextNumber() = 32001;
+    m_boxes.Queue(IDYES);
+    ASSERT_EQ(ExportTable(request, CScreenArchiveDocument::kTextTable, "title.csv"), 1);
+    request.TitleFromTextFlag() = 0;
+    const size_t before = m_boxes.Count();
+    EXPECT_EQ(ImportTable(request, CScreenArchiveDocument::kTextTable, "title.csv"), 0);
+    ASSERT_GT(m_boxes.Count(), before);
+    EXPECT_EQ(m_boxes.Boxes()[before].text, "Line 3, column 11: M25044");
+    EXPECT_EQ(request.TitleFromTextFlag(), 0u);
 }
 } // namespace

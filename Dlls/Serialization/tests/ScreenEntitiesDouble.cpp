@@ -3,13 +3,15 @@
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Records/ScreenObjects/CObjectGroupList.h"
 #include "Records/ScreenObjects/ObjectPacket.h"
+#include "Records/ScreenObjects/PartsRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "Records/ScreenObjects/SelectionListRecord.h"
 #include "SlotTable.h"
 
 ScreenEntitiesDouble::ScreenEntitiesDouble(SlotTableProcess& process)
 {
-    m_window.SetScript([this](UINT message, WPARAM wParam, LPARAM lParam) { return Answer(message, wParam, lParam); });
+    m_window.SetScript([this](UINT message, WPARAM wParam, LPARAM lParam)
+                       { return Answer(message, wParam, lParam); });
     process.Table().RegisterSlot(SLOT_SCREEN_ENTITIES, m_window.Handle());
 }
 
@@ -27,7 +29,8 @@ uint32_t ScreenEntitiesDouble::AddObject(int32_t typeCode, const char* name, int
 void ScreenEntitiesDouble::ListObjects(CObjectGroupList& list) const
 {
     for (const auto& [reference, record] : m_objects)
-        list.InsertAt(new CObjectGroupItem(reference, 0, CString()), record->m_TypeCode <= TYPE_PICTURE ? 0 : 1, -1);
+        list.InsertAt(new CObjectGroupItem(reference, 0, CString()),
+                      record->m_TypeCode <= TYPE_PICTURE ? 0 : 1, -1);
 }
 
 const FigureRecord* ScreenEntitiesDouble::Object(uint32_t reference) const
@@ -50,7 +53,9 @@ LRESULT ScreenEntitiesDouble::Answer(UINT message, WPARAM wParam, LPARAM lParam)
             if (message == WM_SE_GET_TYPE_CODES)
             {
                 const bool marker = kind == ITEM_GROUP_BEGIN || kind == ITEM_GROUP_END;
-                list.m_Values.SetAt(i, marker ? TYPE_GROUP_MARKER : object != nullptr ? object->m_TypeCode : -1);
+                list.m_Values.SetAt(i, marker              ? TYPE_GROUP_MARKER
+                                       : object != nullptr ? object->m_TypeCode
+                                                           : -1);
             }
             else if (object != nullptr && list.m_Records.GetAt(i) != nullptr)
                 static_cast<FigureRecord*>(list.m_Records.GetAt(i))->FigureRecord::CopyFrom(*object);
@@ -65,11 +70,46 @@ LRESULT ScreenEntitiesDouble::Answer(UINT message, WPARAM wParam, LPARAM lParam)
             return 0;
         const uint32_t reference = AddObject(record->m_TypeCode, record->m_ObjectName, record->m_StartPoint.x,
                                              record->m_StartPoint.y);
+        m_objects[reference]->m_Flags = record->m_Flags;
+        if (record->m_TypeCode == TYPE_NUM_INPUT || record->m_TypeCode == TYPE_CHR_INPUT)
+            m_createdInputNumbers.push_back(static_cast<PartsRecord*>(record)->m_field12);
         packet.m_Item->SetReference(reference);
         *reinterpret_cast<uint32_t*>(lParam) = reference;
         ++m_created;
         m_lastCreateMessage = message;
         return 1;
     }
-    return 0;
+    if (message == WM_SE_GET_LIST_RECT)
+        return ListRect(*reinterpret_cast<FigureRecord*>(lParam));
+    if (message == WM_SE_MARK_OBJECTS_2)
+    {
+        const auto& members = reinterpret_cast<ScreenObjectRecord*>(lParam)->m_Objects;
+        m_markedGroups.push_back(members.GetObjectCount());
+        return 1;
+    }
+    return message == WM_SE_SAVE_STATE ? 1 : 0;
+}
+
+LRESULT ScreenEntitiesDouble::ListRect(FigureRecord& packet) const
+{
+    if (m_failListRect)
+        return 0;
+    bool first = true;
+    for (int i = 0; i < packet.m_Objects.GetItemCount(); ++i)
+    {
+        const FigureRecord* object = Object(packet.m_Objects.GetObjectReference(i));
+        if (object == nullptr)
+            continue;
+        const CPoint& at = object->m_StartPoint;
+        if (first || at.x < packet.m_StartPoint.x)
+            packet.m_StartPoint.x = at.x;
+        if (first || at.y < packet.m_StartPoint.y)
+            packet.m_StartPoint.y = at.y;
+        if (first || at.x > packet.m_EndPoint.x)
+            packet.m_EndPoint.x = at.x;
+        if (first || at.y > packet.m_EndPoint.y)
+            packet.m_EndPoint.y = at.y;
+        first = false;
+    }
+    return 1;
 }

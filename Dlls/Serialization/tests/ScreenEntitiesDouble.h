@@ -5,6 +5,7 @@
 #pragma once
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "RecordingWindow.h"
 #include "SlotTableProcess.h"
@@ -22,14 +23,21 @@ public:
     // A screen list of every object in creation order, figures in section 0 and parts in section 1.
     void ListObjects(CObjectGroupList& list) const;
     const FigureRecord* Object(uint32_t reference) const;
+    FigureRecord* EditObject(uint32_t reference) { return const_cast<FigureRecord*>(Object(reference)); }
     size_t ObjectCount() const { return m_objects.size(); }
     int CreatedCount() const { return m_created; }
     UINT LastCreateMessage() const { return m_lastCreateMessage; }
 
     RecordingWindow m_window;
+    // The number of objects of each group marked, in the order asked.
+    std::vector<int> m_markedGroups;
+    // The input number each created input part carried, in creation order.
+    std::vector<int32_t> m_createdInputNumbers;
+    bool m_failListRect = false;
 
 private:
     LRESULT Answer(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT ListRect(FigureRecord& packet) const;
 
     std::map<uint32_t, std::unique_ptr<FigureRecord>> m_objects;
     uint32_t m_nextReference = 0x1000;

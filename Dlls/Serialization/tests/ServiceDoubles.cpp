@@ -8,6 +8,7 @@
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Contracts/Serializer/SerializerTexts.h"
 #include "Contracts/StringResources/StringResourceMessages.h"
 #include "Records/Project/ProjectSettings.h"
 #include "SlotTable.h"
@@ -41,6 +42,22 @@ CString ServiceDoubles::UiText(UINT textId)
     return text;
 }
 
+UINT ServiceDoubles::ReadBackAs(UINT textId)
+{
+    // The texts read back under another number than they are written under hold the same words.
+    switch (textId)
+    {
+    case TXT_UI_SER_LABEL_TEXT_SOURCE:
+        return TXT_UI_SER_LABEL_TEXT_SOURCE_WRITTEN;
+    case TXT_UI_SER_GROUP_BEGIN_READ:
+        return TXT_UI_SER_GROUP_BEGIN;
+    case TXT_UI_SER_GROUP_END_READ:
+        return TXT_UI_SER_GROUP_END;
+    default:
+        return textId;
+    }
+}
+
 CString ServiceDoubles::MessageText(UINT textId)
 {
     CString text;
@@ -51,8 +68,10 @@ CString ServiceDoubles::MessageText(UINT textId)
 ServiceDoubles::ServiceDoubles()
 {
     m_hub.SetScript(
-        [](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+        [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
         {
+            if (message == WM_HUB_SPLIT_TEXT) // by the program hub's rule
+                return SendMessageA(m_process.HubWindow(), message, wParam, lParam);
             const CString& text = *Pointer<CString>(static_cast<LPARAM>(wParam));
             if (message == WM_HUB_VALIDATE_INTEGER)
                 *Pointer<int32_t>(lParam) = AllOf(text, isdigit) ? 1 : 0;
@@ -66,7 +85,7 @@ ServiceDoubles::ServiceDoubles()
         [](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
         {
             if (message == WM_STR_GET_UI_TEXT)
-                *Pointer<CString>(lParam) = wParam == 0 ? CString() : UiText(static_cast<UINT>(wParam));
+                *Pointer<CString>(lParam) = wParam == 0 ? CString() : UiText(ReadBackAs(static_cast<UINT>(wParam)));
             else if (message == WM_STR_GET_MESSAGE_TEXT)
                 *Pointer<CString>(lParam) = MessageText(static_cast<UINT>(wParam));
             else
@@ -149,6 +168,11 @@ ServiceDoubles::ServiceDoubles()
     m_projects.SetScript(
         [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
         {
+            if (message == WM_PM_GET_PROJECT_NAME)
+            {
+                *Pointer<CString>(lParam) = "Plant";
+                return 1;
+            }
             if (message == WM_PM_GET_PROJECT_SETTINGS)
             {
                 Pointer<ProjectSettings>(lParam)->m_ConversionScaleMode = m_conversionScaleMode;

@@ -1,7 +1,8 @@
 // The components the serializer's classes ask, as recording windows in their slots: the hub's text
-// checks, the string resources (every text "T<number>", message texts "M<number>"), the project
+// checks and splits, the string resources (every text "T<number>", a text read back under another number
+// that of the number it is written under, message texts "M<number>"), the project
 // database's colours, the font manager (a font number is 10 x the first font value + the second) and
-// the project manager's screen sizes, settings and conversion scale.
+// the project manager's project name ("Plant"), screen sizes, settings and conversion scale.
 #pragma once
 #include <windows.h>
 
@@ -19,6 +20,8 @@ public:
     // The text of a user-interface number as the string-resource double answers it.
     static CString UiText(UINT textId);
     static CString MessageText(UINT textId);
+    // The number whose text a text read back under another number answers (itself for the others).
+    static UINT ReadBackAs(UINT textId);
 
     SlotTableProcess m_process;
     RecordingWindow m_hub;

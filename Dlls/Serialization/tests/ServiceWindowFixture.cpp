@@ -58,6 +58,24 @@ int ScriptedDocument::ReadVersion(CString& version, ScreenFileRequest*)
     return 1;
 }
 
+int ScriptedDocument::ExportTexts(ScreenFileRequest*, int, CCsvFile*, int)
+{
+    m_state.calls.push_back("ExportTexts");
+    return m_state.exportAnswer;
+}
+
+int ScriptedDocument::ImportTexts(ScreenFileRequest*, int, CCsvFile*, int)
+{
+    m_state.calls.push_back("ImportTexts");
+    return m_state.exportAnswer;
+}
+
+int ScriptedDocument::ApplyImportedRecords()
+{
+    m_state.calls.push_back("ApplyImportedRecords");
+    return 1;
+}
+
 IScreenArchiveDocument* ServiceWindowFixture::NewScriptedDocument(ScreenDocumentHost&, int kind)
 {
     s_document.createdKind = kind;

@@ -35,6 +35,7 @@ struct ScriptedDocumentState
     int loadAnswer = 1;
     int handOverAnswer = 1;
     int remapAnswer = 0;
+    int exportAnswer = 1;
     CString version = "4.70";
     int createMode7 = 0;
     int createMode7DuringLoad = 0;
@@ -54,6 +55,9 @@ public:
     int HandOverObjects() override;
     int RemapSecurityGroups() override;
     int ReadVersion(CString& version, ScreenFileRequest* request) override;
+    int ExportTexts(ScreenFileRequest* request, int passThrough, CCsvFile* csv, int format) override;
+    int ImportTexts(ScreenFileRequest* request, int context, CCsvFile* csv, int format) override;
+    int ApplyImportedRecords() override;
 
 private:
     ScriptedDocumentState& m_state;

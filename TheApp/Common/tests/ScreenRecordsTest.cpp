@@ -62,7 +62,8 @@ TEST(ScreenFileRequest, CopyIsCompleteAndBoundedBySource)
     source.m_ObjectLists.m_SecondAddresses[Address(2, 20)] = 200;
     source.m_ValueMap[7] = 70;
     source.m_SecurityGroupReset = 1;
-    source.m_field16 = 2;
+    source.m_ScreenOptionByte = 2;
+    source.m_SecondScreenOptionByte = 3;
 
     ScreenFileRequest constructed(source);
     ScreenFileRequest assigned;
@@ -94,7 +95,8 @@ TEST(ScreenFileRequest, CopyIsCompleteAndBoundedBySource)
         EXPECT_TRUE(copy->m_ValueMap.Lookup(7, mapped));
         EXPECT_EQ(mapped, 70);
         EXPECT_EQ(copy->m_SecurityGroupReset, source.m_SecurityGroupReset);
-        EXPECT_EQ(copy->m_field16, source.m_field16);
+        EXPECT_EQ(copy->m_ScreenOptionByte, source.m_ScreenOptionByte);
+        EXPECT_EQ(copy->m_SecondScreenOptionByte, source.m_SecondScreenOptionByte);
     }
 
     // The assigned record keeps its own key beside the source's.

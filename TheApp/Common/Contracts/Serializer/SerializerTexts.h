@@ -184,7 +184,22 @@
     X(TXT_UI_SER_HEADING_PATTERN_8, 20254) \
     X(TXT_UI_SER_HEADING_PATTERN_9, 20255) \
     X(TXT_UI_SER_HEADING_PATTERN_10, 20256) \
-    X(TXT_UI_SER_HEADING_PATTERN_11, 20257)
+    X(TXT_UI_SER_HEADING_PATTERN_11, 20257) \
+    /* the head of a text table file: the project, the table's format by its name */ \
+    X(TXT_UI_SER_TABLE_PROJECT, 20000) \
+    X(TXT_UI_SER_TABLE_FORMAT, 20001) \
+    X(TXT_UI_SER_TABLE_FORMAT_0, 20002) \
+    X(TXT_UI_SER_TABLE_FORMAT_1, 20003) \
+    X(TXT_UI_SER_TABLE_FORMAT_2, 20004) \
+    /* the first row of a screen's table: the screen kind and its number */ \
+    X(TXT_UI_SER_TABLE_SCREEN, 20005) \
+    X(TXT_UI_SER_TABLE_BASE_SCREEN, 20006) \
+    X(TXT_UI_SER_TABLE_POPUP_SCREEN, 20007) \
+    X(TXT_UI_SER_TABLE_SCREEN_NUMBER, 20008) \
+    /* the rows of a group: its begin and its end */ \
+    X(TXT_UI_SER_GROUP_BEGIN, 20057) \
+    X(TXT_UI_SER_GROUP_END, 20058) \
+    X(TXT_UI_SER_NAMED_GROUP_BEGIN, 464)
 
 #define VQ_SERIALIZER_MESSAGE_TEXTS(X) \
     X(TXT_MSG_SER_UNREADABLE, 25010) \
@@ -250,15 +265,31 @@
     X(TXT_MSG_SER_UC_NO_LENGTH_ADDRESS, 443) \
     /* the two sub-host types, as the project database names their device files */ \
     X(TXT_MSG_SER_SUBHOST_TYPE_0, 472) \
-    X(TXT_MSG_SER_SUBHOST_TYPE_1, 473)
+    X(TXT_MSG_SER_SUBHOST_TYPE_1, 473) \
+    /* a group whose members' rectangle the screen-object library did not give */ \
+    X(TXT_MSG_SER_GROUP_NOT_MEASURED, 25097) \
+    /* a screen's text table: write it? (the format name, the screen kind, the number) */ \
+    X(TXT_MSG_SER_EXPORT_SCREEN_TEXTS, 25000) \
+    X(TXT_MSG_SER_IMPORT_SCREEN_TEXTS, 25001) \
+    /* a screen's text table read back: its first row, its head, what follows the table */ \
+    X(TXT_MSG_SER_TABLE_SCREEN_KIND, 25038) \
+    X(TXT_MSG_SER_TABLE_SCREEN_NUMBER, 25039) \
+    X(TXT_MSG_SER_TABLE_PROJECT, 25040) \
+    X(TXT_MSG_SER_TABLE_FORMAT_UNKNOWN, 25041) \
+    X(TXT_MSG_SER_TABLE_FORMAT_OTHER, 25042) \
+    X(TXT_MSG_SER_TABLE_DATA_AFTER, 25043)
 
 // Texts that one table writes under one number and another reads back under the other, so both numbers
-// hold the same words: the text-source label (the export writes 20009, the import compares 20124).
+// hold the same words: the text-source label (the export writes 20009, the import compares 20124), the
+// rows of an unnamed group.
 // The two states and the font kinds 1 to 6 also come from the third text table (SLOT_STRING_RESOURCES
 // message 1027) under the numbers the user-interface texts give them.
 #define VQ_SERIALIZER_PAIRED_UI_TEXTS(X) \
     X(TXT_UI_SER_LABEL_TEXT_SOURCE_WRITTEN, 20009) \
-    X(TXT_UI_SER_LABEL_TEXT_SOURCE, 20124)
+    X(TXT_UI_SER_LABEL_TEXT_SOURCE, 20124) \
+    /* the rows of a group without a name: written as 20057 and 20058, read back as these */ \
+    X(TXT_UI_SER_GROUP_BEGIN_READ, 253) \
+    X(TXT_UI_SER_GROUP_END_READ, 254)
 constexpr unsigned TXT3_SER_FIRST_STATE_OR_FONT_KIND = 20222;
 constexpr unsigned TXT3_SER_LAST_STATE_OR_FONT_KIND = 20229;
 // clang-format on
@@ -282,3 +313,6 @@ enum SerializerMessageText
 // this number: the string resources give both numbers one text, so a written row reads back. The popup
 // title's font row is labelled with it too.
 constexpr unsigned TXT_UI_SER_LABEL_FONT_LIST_READ = 20010;
+// The end row of a named group: its name, a colon and the text of this number, which also names the
+// colour text looked up as it stands.
+constexpr unsigned TXT_UI_SER_NAMED_GROUP_END = TXT_UI_SER_COLOUR_UNPADDED;

@@ -124,11 +124,11 @@ public:
     int32_t ScreenNumber() const { return m_ScreenNumber; }
     // The printed report's names.
     uint32_t& BackgroundColour() { return m_BackgroundColor; }
-    uint32_t& DisplayMode() { return m_InputFormat; }
-    uint32_t& WindowCount() { return m_OptionWord; } // the report's reading of the own index
+    uint32_t& DisplayMode() { return m_InputFormat; } // the input order, as the properties sheet shows it
+    uint32_t& WindowCount() { return m_OwnIndex; }    // the report's name of the own index
     uint32_t& SecurityNumber() { return m_SecurityGroup; }
-    // The report's reading of the security-notice byte (m_SecurityGroupReset) as a mode code.
-    uint8_t& Mode3127() { return m_SecurityGroupReset; }
+    // The report's name of the screen option byte, the properties sheet's choice 0 to 3.
+    uint8_t& Mode3127() { return m_ScreenOptionByte; }
     uint32_t& ScreenFont() { return m_Font; }
     uint32_t& TitleFromTextFlag() { return m_TitleFromText; }
     uint32_t& TitleTextNumber() { return m_TitleTextId; }
@@ -145,15 +145,19 @@ public:
     // The screen documents' names of the words they store and read back.
     uint32_t& OwnerScreenKey() { return m_OwnerKey; }
     uint32_t& InputOrder() { return m_InputFormat; } // 0 columns, 1 rows, 2 none
-    uint32_t& Origin() { return m_field8[0]; }       // 1 a screen of the project, 2 taken from a library
+    // The create mode as a load reads it: 1 a screen of the project, 2 one taken over from elsewhere.
+    uint32_t& Origin() { return m_field8[0]; }
     // The five popup option flags in the order of the header bits 0, 1, 2, 4 and 5.
     uint32_t& PopupOptionFlag(int number) { return m_field8[kPopupOptionWords[number]]; }
     uint32_t& PopupMode() { return m_field8[6]; }
     uint32_t& PopupOneShotFlag() { return m_field8[7]; } // 1 forces popup mode 1 at the next save
     CString& PercentageText() { return m_ZoomText; }
     OwnedPtrArray<SmallFlagsRecord>& LinkedScreens() { return m_Flags; }
-    uint32_t& OwnIndex() { return m_OptionWord; } // the place of the screen itself in its stored table
-    uint8_t& ScreenOptionByte() { return m_field16; }
+    uint32_t& OwnIndex() { return m_OwnIndex; } // the place of the screen itself in its stored table
+    uint8_t& ScreenOptionByte() { return m_ScreenOptionByte; }
+    uint8_t& SecondScreenOptionByte() { return m_SecondScreenOptionByte; }
+    // 1: a screen taken over could not keep a security group for lack of room in the project's table.
+    uint8_t& SecurityNoticeFlag() { return m_SecurityGroupReset; }
     static constexpr int kPopupOptionFlags = 5;
 
     // attributes
@@ -174,7 +178,7 @@ public:
     std::array<uint32_t, 8> m_field8 = {1, 1, 0, 1, 1, 1, 0, 0};
     CString m_ZoomText = "50%";
     OwnedPtrArray<SmallFlagsRecord> m_Flags; // the linked screens
-    uint32_t m_OptionWord = 0;
+    uint32_t m_OwnIndex = 0; // the screen's own place among its linked screens, 0 below them all
     uint32_t m_Window = 0;  // the editor frame while the screen is open
     uint32_t m_Window2 = 0; // a second window value the core may set; either makes the screen open
     float m_ZoomFactor = 1.0f;
@@ -183,7 +187,8 @@ public:
     uint32_t m_ScreenFlags = 0; // SCREEN_FLAG_NEW, SCREEN_FLAG_PROVISIONAL
     uint32_t m_SecurityGroup = 0;
     uint8_t m_SecurityGroupReset = 0; // 1: a screen taken over could not keep its security group
-    uint8_t m_field16 = 0;            // the properties sheet's own flag byte
+    uint8_t m_ScreenOptionByte = 0;   // the properties sheet's choice 0 to 3, stored in the header
+    uint8_t m_SecondScreenOptionByte = 0;
 };
 
 #pragma pack(pop)
