@@ -98,6 +98,8 @@ static const TextRow kRows[] = {
     {TXT_MSG_SER_FONT_LIST,          "The font list is unknown."},
     {TXT_MSG_SER_COLOUR,             "The colour is unknown."},
     {TXT_MSG_SER_POSITION,           "The object does not lie on the screen."},
+    {TXT_MSG_SER_VALUE_FOR_OTHER_KIND, "This screen change takes no value here."},
+    {TXT_MSG_SER_SCREEN_NUMBER_RANGE, "Enter a screen number from %d to %d."},
     {TXT_MSG_SER_FIGURE_KIND,        "The figure kind does not match the object."},
     {TXT_MSG_SER_FIGURE_KIND_AGAIN,  "The second figure kind does not match the object."},
     {TXT_MSG_SER_LINE_WIDTH,         "The line width is unknown."},

@@ -4,6 +4,10 @@
 #include "Records/CBitButtonFileRecord.h"
 #include "Records/CBitCommandFileRecord.h"
 #include "Records/CChrInputFileRecord.h"
+#include "Records/CKeyButtonFileRecord.h"
+#include "Records/CKeyCommandFileRecord.h"
+#include "Records/CScreenButtonFileRecord.h"
+#include "Records/CScreenCommandFileRecord.h"
 #include "Records/CNumDisplayFileRecord.h"
 #include "Records/CNumInputFileRecord.h"
 #include "Records/OperationClassLookAhead.h"
@@ -14,6 +18,7 @@
 #include "Records/ScreenObjects/NumDisplayRecord.h"
 #include "Records/ScreenObjects/NumInputRecord.h"
 #include "Records/ScreenObjects/KeyButtonRecord.h"
+#include "Records/ScreenObjects/KeyCommandRecord.h"
 #include "Records/ScreenObjects/MultiButtonRecord.h"
 #include "Records/ScreenObjects/MultiFunctionCommandRecord.h"
 #include "Records/ScreenObjects/ScreenButtonRecord.h"
@@ -53,9 +58,10 @@ const ScreenRecordClass kRecordClasses[] = {
     Row<CArcFileRecord, ArcFigureRecord>(),
     Row<CBitButtonFileRecord, BitButtonRecord>(),
     Row<CBitCommandFileRecord, BitCommandRecord>(),
-    EditorOnlyRow<ScreenButtonRecord, TYPE_SCREEN_BUTTON>(),
-    EditorOnlyRow<KeyButtonRecord, TYPE_KEY_BUTTON>(),
-    EditorOnlyRow<ScreenCommandRecord, TYPE_SCREEN_COMMAND>(),
+    Row<CScreenButtonFileRecord, ScreenButtonRecord>(),
+    Row<CKeyButtonFileRecord, KeyButtonRecord>(),
+    Row<CScreenCommandFileRecord, ScreenCommandRecord>(),
+    Row<CKeyCommandFileRecord, KeyCommandRecord>(),
     EditorOnlyRow<MultiButtonRecord, TYPE_MULTI_BUTTON>(),
     EditorOnlyRow<MultiFunctionCommandRecord, TYPE_MULTI_FUNCTION_COMMAND>(),
 };

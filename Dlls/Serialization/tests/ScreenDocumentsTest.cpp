@@ -626,10 +626,22 @@ TEST_F(ScreenDocuments, AnObjectThisFormatCannotStoreYetRefusesTheSaveRatherThan
     EXPECT_EQ(m_boxes.Last().text, std::string(ServiceDoubles::MessageText(TXT_MSG_SER_KIND_NOT_STORED)));
 }
 
-// The filtered kinds cannot be stored yet, so a save that succeeds tells that the filter took the part
-// and one refused that it kept it.
+// A multi button cannot be stored yet, so its save succeeds when the filter took the part and is refused
+// when it kept it; a kept key or screen button makes the saved file longer than an empty screen's.
 TEST_F(ScreenDocuments, TheModelFilterDropsRestrictedKeysAndScreenOperationsOnOtherModelsOnly)
 {
+    auto savedSize = [this]
+    {
+        WIN32_FILE_ATTRIBUTE_DATA data = {};
+        GetFileAttributesExA(m_folder.File("B0003.scr").c_str(), GetFileExInfoStandard, &data);
+        return data.nFileSizeLow;
+    };
+    {
+        ScreenRequest empty(0);
+        BaseRequest(empty, "B0003.scr");
+        ASSERT_EQ(SaveScreenFile(m_host, &empty), 1);
+    }
+    const DWORD emptySize = savedSize();
     auto keyAction = [](int32_t key)
     {
         auto* action = new KeyButtonRecord;
@@ -686,7 +698,13 @@ TEST_F(ScreenDocuments, TheModelFilterDropsRestrictedKeysAndScreenOperationsOnOt
         ScreenRequest request(0);
         BaseRequest(request, "B0003.scr");
         request.m_Objects.InsertAt(new CObjectGroupItem(0x2000, 0, CString()), 1, -1);
-        EXPECT_EQ(SaveScreenFile(m_host, &request), c.saved) << c.name;
+        if (c.type == TYPE_MULTI_BUTTON)
+        {
+            EXPECT_EQ(SaveScreenFile(m_host, &request), c.saved) << c.name;
+            continue;
+        }
+        ASSERT_EQ(SaveScreenFile(m_host, &request), 1) << c.name;
+        EXPECT_EQ(savedSize() == emptySize, c.saved == 1) << c.name << ": the filter took the part";
     }
 }
 

@@ -53,16 +53,17 @@ TEST(ScreenRecordClasses, AStoredFigureIsKnownByItsTagKindAndSubKind)
 TEST(ScreenRecordClasses, OnlyTheKindsWithARecordClassAreStored)
 {
     for (int32_t stored :
-         {TYPE_NUM_INPUT, TYPE_CHR_INPUT, TYPE_NUM_DISPLAY, TYPE_ARC, TYPE_BIT_BUTTON, TYPE_BIT_COMMAND})
+         {TYPE_NUM_INPUT, TYPE_CHR_INPUT, TYPE_NUM_DISPLAY, TYPE_ARC, TYPE_BIT_BUTTON, TYPE_BIT_COMMAND,
+          TYPE_KEY_BUTTON, TYPE_KEY_COMMAND, TYPE_SCREEN_BUTTON, TYPE_SCREEN_COMMAND})
     {
         const ScreenRecordClass* row = FindScreenRecordClass(stored);
         ASSERT_NE(row, nullptr) << stored;
         ASSERT_NE(row->m_MakeRecord, nullptr) << stored;
         delete row->m_MakeRecord();
     }
-    const ScreenRecordClass* key = FindScreenRecordClass(TYPE_KEY_BUTTON);
-    ASSERT_NE(key, nullptr); // the save filter reads its editor record
-    EXPECT_EQ(key->m_MakeRecord, nullptr);
+    const ScreenRecordClass* multi = FindScreenRecordClass(TYPE_MULTI_BUTTON);
+    ASSERT_NE(multi, nullptr); // the save filter reads its editor record
+    EXPECT_EQ(multi->m_MakeRecord, nullptr);
     EXPECT_EQ(FindScreenRecordClass(TYPE_LAMP), nullptr);
     EXPECT_EQ(FindScreenRecordClass(TYPE_NO_RECORD), nullptr);
 }

@@ -57,6 +57,12 @@
     /* the condition blocks: labels and the condition types by editor type */ \
     X(TXT_UI_SER_LABEL_CONDITION_TYPE, 20073) \
     X(TXT_UI_SER_LABEL_CONDITION, 20077) \
+    /* the screen change of the go-to-screen parts, the rows of a multi-object part's items */ \
+    X(TXT_UI_SER_LABEL_TARGET_SCREEN, 20008) \
+    X(TXT_UI_SER_LABEL_POPUP_X, 20319) \
+    X(TXT_UI_SER_LABEL_POPUP_Y, 20320) \
+    X(TXT_UI_SER_LABEL_ITEM_NAME, 5450) \
+    X(TXT_UI_SER_LABEL_ITEM_KIND, 5449) \
     X(TXT_UI_SER_CONDITION_TYPE_0, 20191) \
     X(TXT_UI_SER_CONDITION_TYPE_1, 20192) \
     X(TXT_UI_SER_CONDITION_TYPE_2, 20193) \
@@ -181,6 +187,9 @@
     X(TXT_MSG_SER_FONT_LIST, 25022) \
     X(TXT_MSG_SER_COLOUR, 25023) \
     X(TXT_MSG_SER_POSITION, 25024) \
+    X(TXT_MSG_SER_VALUE_FOR_OTHER_KIND, 25035) \
+    /* a format with the lowest and the highest screen number */ \
+    X(TXT_MSG_SER_SCREEN_NUMBER_RANGE, 44) \
     X(TXT_MSG_SER_FIGURE_KIND, 25029) \
     X(TXT_MSG_SER_FIGURE_KIND_AGAIN, 25030) \
     X(TXT_MSG_SER_LINE_WIDTH, 25031) \
