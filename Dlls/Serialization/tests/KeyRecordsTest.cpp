@@ -4,11 +4,17 @@
 // that code, and a loaded record that saves back to the same bytes.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "ArchiveImage.h"
 #include "CCrossRefRegistry.h"
 #include "CFile.h"
 #include "DeviceManagerDouble.h"
 #include "ExpectedBytes.h"
+#include "CArchiveException.h"
+#include "MessageBoxAnswerer.h"
+#include "Records/CScreenCommandFileRecord.h"
+#include "Records/ScreenObjects/ScreenCommandRecord.h"
 #include "Records/CBitCommandFileRecord.h"
 #include "Records/CKeyButtonFileRecord.h"
 #include "Records/CKeyCommandFileRecord.h"
@@ -274,5 +280,40 @@ TEST_F(KeyRecordsTest, AKeyButtonCountsItselfAndItsOwnAddressOnlyWhileThePanelRe
         EXPECT_EQ(1u, registry.m_ScreenSummary.ButtonCount());
         EXPECT_EQ(1u, registry.m_ScreenSummary.OutsideCount()) << "760 lies beyond 720";
         EXPECT_EQ(ownAddress ? 1u : 0u, registry.TagUses().size());
+    }
+}
+
+// The head keeps its length in one byte: texts that would wrap it refuse the part, named to the user.
+TEST_F(KeyRecordsTest, TextsTooLongForTheOneByteHeadRefuseThePart)
+{
+    const CString longText(std::string(250, 'c').c_str());
+    KeyCommandRecord keyCommand;
+    keyCommand.m_Comment = longText;
+    ScreenCommandRecord screenCommand;
+    screenCommand.m_Comment = longText;
+    const struct
+    {
+        const char* name;
+        std::function<void()> convert;
+    } cases[] = {
+        {"key command", [&] { CKeyCommandFileRecord().FromEditorObject(keyCommand); }},
+        {"screen command", [&] { CScreenCommandFileRecord().FromEditorObject(screenCommand); }},
+    };
+    for (const auto& c : cases)
+    {
+        MessageBoxAnswerer boxes;
+        bool refused = false;
+        try
+        {
+            c.convert();
+        }
+        catch (CArchiveException* error)
+        {
+            refused = true;
+            error->Delete();
+        }
+        EXPECT_TRUE(refused) << c.name;
+        ASSERT_EQ(1u, boxes.Count()) << c.name;
+        EXPECT_NE(std::string::npos, boxes.Last().text.find(std::string(ServiceDoubles::MessageText(25090)))) << c.name;
     }
 }

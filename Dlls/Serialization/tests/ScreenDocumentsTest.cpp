@@ -22,6 +22,7 @@
 #include "Records/CNumInputFileRecord.h"
 #include "Documents/ScreenDocumentHost.h"
 #include "MessageBoxAnswerer.h"
+#include "Format470/ScreenRecordClasses.h"
 #include "Records/ScreenObjects/KeyButtonRecord.h"
 #include "Records/ScreenObjects/MultiButtonRecord.h"
 #include "Records/ScreenObjects/ScreenButtonRecord.h"
@@ -370,12 +371,15 @@ TEST_F(ScreenDocuments, ThroughTheServiceWindowEachFixtureLoadsAndSavesBackByteF
     window.DestroyWindow();
 }
 
-// The arc, bit button and bit command rows of the class tables: each kind is stored, comes back as
-// the same kind (a bit command is not taken for a word command) and stores again to the same bytes.
+// The arc, bit, key and go-to-screen rows of the class tables: each kind is stored, comes back as the
+// same kind (a bit command is not taken for a word command, a key command not for a bit command) and
+// stores again to the same bytes.
 TEST_F(ScreenDocuments, ArcsBitButtonsAndBitCommandsComeBackAsTheirOwnKinds)
 {
     const FixturePart cases[] = {
-        {TYPE_ARC, "Arc", 10, 10}, {TYPE_BIT_BUTTON, "Pump", 20, 20}, {TYPE_BIT_COMMAND, "Valve", 30, 30}};
+        {TYPE_ARC, "Arc", 10, 10}, {TYPE_BIT_BUTTON, "Pump", 20, 20}, {TYPE_BIT_COMMAND, "Valve", 30, 30},
+        {TYPE_KEY_BUTTON, "Enter", 40, 40}, {TYPE_KEY_COMMAND, "Tab", 50, 50},
+        {TYPE_SCREEN_BUTTON, "Next", 60, 60}, {TYPE_SCREEN_COMMAND, "Back", 70, 70}};
     for (const FixturePart& object : cases)
     {
         const std::string file = std::string(object.name) + ".scr";
