@@ -10,6 +10,7 @@
 #include "Records/CScreenCommandFileRecord.h"
 #include "Records/CNumDisplayFileRecord.h"
 #include "Records/CNumInputFileRecord.h"
+#include "Records/CPictureDisplayFileRecord.h"
 #include "Records/OperationClassLookAhead.h"
 #include "Records/ScreenObjects/ArcFigureRecord.h"
 #include "Records/ScreenObjects/BitButtonRecord.h"
@@ -17,6 +18,7 @@
 #include "Records/ScreenObjects/ChrInputRecord.h"
 #include "Records/ScreenObjects/NumDisplayRecord.h"
 #include "Records/ScreenObjects/NumInputRecord.h"
+#include "Records/ScreenObjects/PictureDisplayRecord.h"
 #include "Records/ScreenObjects/KeyButtonRecord.h"
 #include "Records/ScreenObjects/KeyCommandRecord.h"
 #include "Records/ScreenObjects/MultiButtonRecord.h"
@@ -62,6 +64,7 @@ const ScreenRecordClass kRecordClasses[] = {
     Row<CKeyButtonFileRecord, KeyButtonRecord>(),
     Row<CScreenCommandFileRecord, ScreenCommandRecord>(),
     Row<CKeyCommandFileRecord, KeyCommandRecord>(),
+    Row<CPictureDisplayFileRecord, PictureDisplayRecord>(),
     EditorOnlyRow<MultiButtonRecord, TYPE_MULTI_BUTTON>(),
     EditorOnlyRow<MultiFunctionCommandRecord, TYPE_MULTI_FUNCTION_COMMAND>(),
 };

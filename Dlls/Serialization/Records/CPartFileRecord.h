@@ -186,6 +186,9 @@ public:
     static BOOL RegisterConditionTags(FigureTextRecord& condition, const ConditionTrigger& trigger);
     // An address text the device manager accepts, registered; its handle, or 0.
     static uint32_t RegisterTagName(const CString& text, int addressKind);
+    // The picture manager's name of a picture, and the picture of a name (false for none).
+    static CString PictureNameOf(uint32_t number);
+    static bool FindPictureByName(const CString& name, uint32_t& number);
     static CString GetAddressText(uint32_t addressHandle);
     // A device-manager address as the cross references take it, and in its stored form (a form-2
     // number in the upper 16 bits, a form-3 bit of the second word counted from 0); an unknown handle

@@ -270,3 +270,13 @@ BOOL CPartFileRecord::ReadCsvTextRow(ScreenObjectRecord& editorRecord, CCsvFile&
     return CheckCsvRowNumber(csv, row) && ReadCsvBlock1(part, ++column, csv) && ReadCsvBlock15(part, ++column, csv) &&
            (!withLabels || ReadCsvBlock16(part, ++column, csv)) && EndCsvRowCheck(csv, column + 1, TRUE);
 }
+
+CString CPartFileRecord::PictureNameOf(uint32_t number)
+{
+    return PictureName(number);
+}
+
+bool CPartFileRecord::FindPictureByName(const CString& name, uint32_t& number)
+{
+    return FindPicture(name, number);
+}
