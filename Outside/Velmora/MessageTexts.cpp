@@ -362,6 +362,7 @@ static const TextRow kRows[] = {
     {65534, "Key 245"},
     {65535, "Key 246"},
     {TXT_MSG_SER_PART_TOO_LONG,      "This part cannot be saved: its name and comment are too long."},
+    {TXT_MSG_SER_TABLE_TOO_LONG,     "This part cannot be saved: it holds more entries than its screen file stores."},
     {TXT_MSG_SER_EXPRESSION_FAILED,  "This part cannot be saved: its expression does not compile."},
     {TXT_MSG_SER_SCREEN_DAMAGED,     "The screen file %s cannot be read: it is damaged or not accessible. Nothing was opened."},
     {TXT_MSG_SER_KIND_NOT_STORED,    "The screen holds an object that cannot be stored yet; the screen was not saved."},

@@ -267,6 +267,7 @@ static const TextRow kRows[] = {
     {TXT_UI_SER_LABEL_PAIR2_FIRST,           "Pair 2 First Address"},
     {TXT_UI_SER_LABEL_PAIR2_SECOND,          "Pair 2 Second Address"},
     {TXT_UI_SER_LABEL_PICTURES,              "Pictures"},
+    {TXT_UI_SER_LABEL_SECTOR_ADDRESSES,      "Sector Addresses"},
     {TXT_UI_SER_CONDITION_TYPE_0,            "No Condition"},
     {TXT_UI_SER_CONDITION_TYPE_1,            "While Bit ON"},
     {TXT_UI_SER_CONDITION_TYPE_2,            "While Bit OFF"},

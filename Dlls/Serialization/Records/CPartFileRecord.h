@@ -107,6 +107,9 @@ public:
     // The one byte a block head keeps for a block of this length. A longer block would wrap and
     // corrupt the file: the part is named to the user and the save is refused (CArchiveException).
     uint8_t StoredBlockLength(uint32_t length) const;
+    // The one byte a table's count is stored in, for a table of at most limit entries. A longer table
+    // would not be read back whole: the part is named to the user and the save is refused.
+    uint8_t StoredTableCount(uint32_t count, uint32_t limit) const;
     // An expression the script manager does not compile: the part is named to the user and the save
     // is refused (CArchiveException) rather than storing an empty code as a good one.
     [[noreturn]] void RefuseFailedExpression() const;

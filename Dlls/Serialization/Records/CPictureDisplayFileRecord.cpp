@@ -66,7 +66,7 @@ void CPictureDisplayFileRecord::Serialize(CArchive& ar)
 {
     if (ar.IsStoring())
     {
-        m_Pictures.m_Count = StoredBlockLength(static_cast<uint32_t>(m_Entries.size()));
+        m_Pictures.m_Count = StoredTableCount(static_cast<uint32_t>(m_Entries.size()), kLargestBlockLength);
         m_Offsets.resize(m_Entries.size());
     }
     CConditionPartFileRecord::Serialize(ar);
@@ -115,7 +115,7 @@ uint32_t CPictureDisplayFileRecord::GetRecordSize() const
 
 void CPictureDisplayFileRecord::PicturesFromEditor(const CDWordArray& numbers, bool pictureFlag)
 {
-    const uint32_t count = StoredBlockLength(static_cast<uint32_t>(numbers.GetSize()));
+    const uint32_t count = StoredTableCount(static_cast<uint32_t>(numbers.GetSize()), kLargestBlockLength);
     m_Pictures.m_Count = static_cast<uint8_t>(count);
     m_Offsets.assign(count, PictureTableEntry());
     m_Entries.assign(count, PictureEntry());

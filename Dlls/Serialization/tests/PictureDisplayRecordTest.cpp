@@ -234,7 +234,8 @@ TEST_F(PictureDisplayTest, MorePicturesThanTheCountHoldsRefuseThePartAndATruncat
                 }
             },
             int);
-        EXPECT_EQ(1u, boxes.Count());
+        ASSERT_EQ(1u, boxes.Count());
+        EXPECT_NE(std::string::npos, boxes.Last().text.find(std::string(ServiceDoubles::MessageText(25098))));
     }
     m_display.m_PictureNumbers.SetSize(2);
     CPictureDisplayFileRecord record = Saved();

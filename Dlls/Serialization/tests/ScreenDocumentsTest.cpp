@@ -371,7 +371,7 @@ TEST_F(ScreenDocuments, ThroughTheServiceWindowEachFixtureLoadsAndSavesBackByteF
     window.DestroyWindow();
 }
 
-// The arc, bit, key, go-to-screen and picture display rows of the class tables: each kind is stored, comes back as the
+// The arc, bit, key, go-to-screen, picture display and pie chart rows of the class tables: each kind is stored, comes back as the
 // same kind (a bit command is not taken for a word command, a key command not for a bit command) and
 // stores again to the same bytes.
 TEST_F(ScreenDocuments, ArcsBitButtonsAndBitCommandsComeBackAsTheirOwnKinds)
@@ -380,7 +380,7 @@ TEST_F(ScreenDocuments, ArcsBitButtonsAndBitCommandsComeBackAsTheirOwnKinds)
         {TYPE_ARC, "Arc", 10, 10}, {TYPE_BIT_BUTTON, "Pump", 20, 20}, {TYPE_BIT_COMMAND, "Valve", 30, 30},
         {TYPE_KEY_BUTTON, "Enter", 40, 40}, {TYPE_KEY_COMMAND, "Tab", 50, 50},
         {TYPE_SCREEN_BUTTON, "Next", 60, 60}, {TYPE_SCREEN_COMMAND, "Back", 70, 70},
-        {TYPE_PICTURE_DISPLAY, "Tank", 80, 80}};
+        {TYPE_PICTURE_DISPLAY, "Tank", 80, 80}, {TYPE_PIE_CHART, "Share", 90, 90}};
     for (const FixturePart& object : cases)
     {
         const std::string file = std::string(object.name) + ".scr";

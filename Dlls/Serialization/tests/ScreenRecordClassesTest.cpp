@@ -54,7 +54,8 @@ TEST(ScreenRecordClasses, OnlyTheKindsWithARecordClassAreStored)
 {
     for (int32_t stored :
          {TYPE_NUM_INPUT, TYPE_CHR_INPUT, TYPE_NUM_DISPLAY, TYPE_ARC, TYPE_BIT_BUTTON, TYPE_BIT_COMMAND,
-          TYPE_KEY_BUTTON, TYPE_KEY_COMMAND, TYPE_SCREEN_BUTTON, TYPE_SCREEN_COMMAND, TYPE_PICTURE_DISPLAY})
+          TYPE_KEY_BUTTON, TYPE_KEY_COMMAND, TYPE_SCREEN_BUTTON, TYPE_SCREEN_COMMAND, TYPE_PICTURE_DISPLAY,
+          TYPE_PIE_CHART})
     {
         const ScreenRecordClass* row = FindScreenRecordClass(stored);
         ASSERT_NE(row, nullptr) << stored;
