@@ -6,6 +6,7 @@
 #include <psapi.h>
 
 #include <cstdio>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -29,7 +30,8 @@
 namespace
 {
 constexpr int kPartsPerScreen = 100;
-const int32_t kPartKinds[] = {TYPE_NUM_DISPLAY, TYPE_NUM_INPUT, TYPE_CHR_INPUT};
+const int32_t kPartKinds[] = {TYPE_NUM_DISPLAY,   TYPE_NUM_INPUT,       TYPE_CHR_INPUT,    TYPE_KEY_BUTTON,
+                              TYPE_SCREEN_BUTTON, TYPE_SCREEN_COMMAND,  TYPE_PICTURE_DISPLAY, TYPE_PIE_CHART};
 
 double Seconds(LARGE_INTEGER start, LARGE_INTEGER end)
 {
@@ -135,8 +137,10 @@ void Run(const std::string& folder, int screens)
         request->m_Height = 240;
         request->m_FilePath.Format("%sS%04d.scr", folder.c_str(), screen + 1);
         for (int part = 0; part < kPartsPerScreen; ++part)
-            request->m_Objects.InsertAt(new CObjectGroupItem(host.AddObject(kPartKinds[part % 3], part), 0, CString()),
-                                        1, -1);
+        {
+            const int32_t kind = kPartKinds[part % std::size(kPartKinds)];
+            request->m_Objects.InsertAt(new CObjectGroupItem(host.AddObject(kind, part), 0, CString()), 1, -1);
+        }
         requests.push_back(std::move(request));
     }
     int failures = 0;

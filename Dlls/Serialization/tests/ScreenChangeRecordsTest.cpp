@@ -4,6 +4,8 @@
 // general rows with the limits of the target and the popup position.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "ArchiveImage.h"
 #include "CCrossRefRegistry.h"
 #include "CCsvFile.h"
@@ -11,6 +13,7 @@
 #include "CsvRows.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/StringResources/StringResourceMessages.h"
+#include "DesignDoubles.h"
 #include "DeviceManagerDouble.h"
 #include "ExpectedBytes.h"
 #include "Records/CScreenButtonFileRecord.h"
@@ -48,8 +51,8 @@ protected:
                 CString& text = *reinterpret_cast<CString*>(lParam);
                 if (message == WM_STR_GET_MESSAGE_TEXT)
                     text = wParam == 44 ? CString("from %d to %d") : ServiceDoubles::MessageText(static_cast<UINT>(wParam));
-                else if (message == WM_STR_GET_UI_TEXT)
-                    text = ServiceDoubles::UiText(static_cast<UINT>(wParam));
+                else if (message == WM_STR_GET_UI_TEXT) // the font list's label is read under a second number
+                    text = ServiceDoubles::UiText(wParam == 20010 ? 20126 : static_cast<UINT>(wParam));
                 else
                     return 0;
                 return 1;
@@ -133,12 +136,11 @@ TEST_F(ScreenChangeRecordsTest, EveryChangeKindStoresItsModeAndTargetAndComesBac
         ScreenButtonRecord back;
         loaded.ToEditorObject(back);
         EXPECT_EQ(c.kind, back.ScreenOperationKind()) << "kind " << c.kind;
-        if (c.mode == 70)
-            EXPECT_EQ(40, back.PopupX()) << "kind " << c.kind;
-        else
-            EXPECT_EQ(0, back.PopupX()) << "kind " << c.kind;
+        EXPECT_EQ(c.mode == 70 ? 40 : 0, back.PopupX()) << "kind " << c.kind;
         if (c.target == 12)
+        {
             EXPECT_EQ(12, back.TargetScreen()) << "kind " << c.kind;
+        }
     }
 }
 
@@ -348,4 +350,69 @@ TEST_F(ScreenChangeRecordsTest, TheDatabaseLimitsReplaceThePresetOnes)
     EXPECT_EQ(30, read.TargetScreen());
     EXPECT_EQ(300, read.PopupX());
     EXPECT_FALSE(Imported("30", "320", "0", read));
+}
+
+// The text and design rows a button writes read back into the same settings.
+TEST_F(ScreenChangeRecordsTest, TheTextAndDesignRowsReadBackUnchanged)
+{
+    DesignDoubles designs(m_services.m_process);
+    m_services.m_colourTexts = {{0, "Black"}, {7, "White"}};
+    m_button.m_StartPoint = CPoint(40, 60);
+    m_button.m_EndPoint = CPoint(100, 90);
+    m_button.m_AppearanceMode = 0;
+    m_button.PartAppearanceRecord::m_field2 = {0, 14};
+    m_button.m_Colour1 = 7 * 0x010101u;
+    m_button.PartAppearanceRecord::m_field4 = {0, 2};
+    m_button.m_Colour2 = 0;
+    m_button.PartAppearanceRecord::m_field6 = {7 * 0x010101u, 5};
+    m_button.PanelFontNumber() = 5;
+    m_services.m_typeOfFont = {{5, 3}};
+    m_services.m_fontOfType = {{3, 5}};
+    m_button.FirstStateLabel() = "Go";
+    m_button.FirstStateColour() = 7 * 0x010101u;
+    m_button.LabelOptionFlag() = 1; // two labels
+    m_button.SecondStateLabel() = "Going";
+    const struct
+    {
+        const char* name;
+        std::function<BOOL(CCsvFile&)> write;
+        std::function<BOOL(ScreenButtonRecord&, CCsvFile&)> read;
+    } rows[] = {
+        {"design", [&](CCsvFile& out) { return m_record.ExportCsvDesign(&m_button, 0, out, 4); },
+         [&](ScreenButtonRecord& read, CCsvFile& in) { return m_record.ImportCsvDesign(&read, 0, in, 4); }},
+        {"texts", [&](CCsvFile& out) { return m_record.ExportCsvTexts(&m_button, 0, out, 4); },
+         [&](ScreenButtonRecord& read, CCsvFile& in) { return m_record.ImportCsvTexts(&read, 0, in, 4); }},
+    };
+    for (const auto& row : rows)
+    {
+        const std::string path = m_folder.File("rows.csv");
+        {
+            CCsvFile out;
+            out.SetSeparator(",");
+            ASSERT_TRUE(out.OpenForWrite(path.c_str()));
+            EXPECT_TRUE(row.write(out)) << row.name;
+        }
+        std::string written = TempFolder::Read(path);
+        CCsvFile in;
+        CsvRows::Load(m_folder, written.substr(0, written.size() - 2), in);
+        ScreenButtonRecord read;
+        read.m_ObjectName = "Go";
+        read.m_AppearanceMode = 0;
+        read.LabelOptionFlag() = 1; // the flags are the editor's
+        EXPECT_TRUE(row.read(read, in)) << row.name << ": " << written;
+        for (const CCsvFileError& error : in.GetErrors())
+            ADD_FAILURE() << row.name << ": error " << error.m_MessageId << " at " << error.m_Column;
+        if (std::string(row.name) == "design")
+        {
+            EXPECT_EQ(m_button.m_StartPoint, read.m_StartPoint);
+            EXPECT_EQ(m_button.m_EndPoint, read.m_EndPoint);
+            EXPECT_EQ(14u, read.PartAppearanceRecord::m_field2[1]);
+            EXPECT_EQ(m_button.PartAppearanceRecord::m_field6, read.PartAppearanceRecord::m_field6);
+        }
+        else
+        {
+            EXPECT_EQ("Go", std::string(read.FirstStateLabel()));
+            EXPECT_EQ("Going", std::string(read.SecondStateLabel()));
+        }
+    }
 }
