@@ -371,36 +371,43 @@ TEST_F(ScreenDocuments, ThroughTheServiceWindowEachFixtureLoadsAndSavesBackByteF
     window.DestroyWindow();
 }
 
-// The arc, bit, key, go-to-screen, picture display and pie chart rows of the class tables: each kind is stored, comes back as the
-// same kind (a bit command is not taken for a word command, a key command not for a bit command) and
-// stores again to the same bytes.
-TEST_F(ScreenDocuments, ArcsBitButtonsAndBitCommandsComeBackAsTheirOwnKinds)
+// The arc, bit, key, go-to-screen, picture display and pie chart rows of the class tables, on a base and
+// a library screen: each kind is stored, comes back as the same kind (a bit command is not taken for a
+// word command, a key command not for a bit command) and stores again to the same bytes.
+TEST_F(ScreenDocuments, EveryStoredPartKindComesBackAsItsOwnKindOnBaseAndLibraryScreens)
 {
     const FixturePart cases[] = {
         {TYPE_ARC, "Arc", 10, 10}, {TYPE_BIT_BUTTON, "Pump", 20, 20}, {TYPE_BIT_COMMAND, "Valve", 30, 30},
         {TYPE_KEY_BUTTON, "Enter", 40, 40}, {TYPE_KEY_COMMAND, "Tab", 50, 50},
         {TYPE_SCREEN_BUTTON, "Next", 60, 60}, {TYPE_SCREEN_COMMAND, "Back", 70, 70},
         {TYPE_PICTURE_DISPLAY, "Tank", 80, 80}, {TYPE_PIE_CHART, "Share", 90, 90}};
-    for (const FixturePart& object : cases)
-    {
-        const std::string file = std::string(object.name) + ".scr";
-        ScreenRequest request(0);
-        BaseRequest(request, file);
-        const uint32_t saved = m_entities.AddObject(object.typeCode, object.name, object.x, object.y);
-        request.m_Objects.InsertAt(new CObjectGroupItem(saved, 0, CString()),
-                                   object.typeCode <= TYPE_PICTURE ? 0 : 1, -1);
-        ASSERT_EQ(SaveScreenFile(m_host, &request), 1) << object.name;
-        const std::string stored = TempFolder::Read(m_folder.File(file));
+    for (const int32_t screenKind : {0, 2})
+        for (const FixturePart& object : cases)
+        {
+            const std::string name = std::string(object.name) + (screenKind == 2 ? "-library" : "");
+            const std::string file = name + ".scr";
+            ScreenRequest request(screenKind);
+            if (screenKind == 2)
+                LibraryRequest(request, file);
+            else
+                BaseRequest(request, file);
+            const uint32_t saved = m_entities.AddObject(object.typeCode, object.name, object.x, object.y);
+            request.m_Objects.InsertAt(new CObjectGroupItem(saved, 0, CString()),
+                                       object.typeCode <= TYPE_PICTURE ? 0 : 1, -1);
+            ASSERT_EQ(SaveScreenFile(m_host, &request), 1) << name;
+            const std::string stored = TempFolder::Read(m_folder.File(file));
 
-        const size_t before = m_entities.ObjectCount();
-        ScreenRequest loaded(0);
-        loaded.m_FilePath = m_folder.File(file).c_str();
-        EXPECT_EQ(LoadAndSaveAgain(loaded, std::string(object.name) + "-again.scr"), stored) << object.name;
-        EXPECT_EQ(m_entities.ObjectCount(), before + 1)
-            << object.name << ": " << (m_boxes.Count() != 0 ? m_boxes.Last().text : std::string());
-        if (m_entities.ObjectCount() == before + 1)
-            EXPECT_EQ(m_entities.Object(saved + 1)->m_TypeCode, object.typeCode) << object.name;
-    }
+            const size_t before = m_entities.ObjectCount();
+            ScreenRequest loaded(screenKind);
+            if (screenKind == 2)
+                LibraryRequest(loaded, "unused");
+            loaded.m_FilePath = m_folder.File(file).c_str();
+            EXPECT_EQ(LoadAndSaveAgain(loaded, name + "-again.scr"), stored) << name;
+            EXPECT_EQ(m_entities.ObjectCount(), before + 1)
+                << name << ": " << (m_boxes.Count() != 0 ? m_boxes.Last().text : std::string());
+            if (m_entities.ObjectCount() == before + 1)
+                EXPECT_EQ(m_entities.Object(saved + 1)->m_TypeCode, object.typeCode) << name;
+        }
     EXPECT_EQ(m_boxes.Count(), 0u);
 }
 
