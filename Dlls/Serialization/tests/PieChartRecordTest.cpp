@@ -13,6 +13,9 @@
 #include "DeviceManagerDouble.h"
 #include "ExpectedBytes.h"
 #include "MessageBoxAnswerer.h"
+#include "RecordingWindow.h"
+#include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
+#include "Records/Values/CByteTripleArrays.h"
 #include "Records/RecordCodes.h"
 #include "Records/ScreenObjects/PieChartRecord.h"
 #include "ServiceDoubles.h"
@@ -127,10 +130,9 @@ TEST_F(PieChartTest, ALibraryScreenKeepsTheGroupsInEightMoreBytes)
     EXPECT_EQ(0x0304u, Reloaded(library).FirstSecurityNumber());
 }
 
-TEST_F(PieChartTest, MoreSectorsThanTheTableHoldsFailTheSaveAndTheLoad)
+TEST_F(PieChartTest, MoreSectorsOrDesignItemsThanTheTablesHoldFailTheSaveAndTheLoad)
 {
-    for (int i = 0; i < 11; ++i)
-        m_chart.m_Sectors.Add(Sector(0, 1, 1, 1));
+    auto expectRefusedSave = [this](const char* name)
     {
         MessageBoxAnswerer boxes;
         bool refused = false;
@@ -143,11 +145,30 @@ TEST_F(PieChartTest, MoreSectorsThanTheTableHoldsFailTheSaveAndTheLoad)
             refused = true;
             error->Delete();
         }
-        EXPECT_TRUE(refused);
-        ASSERT_EQ(1u, boxes.Count());
-        EXPECT_NE(std::string::npos, boxes.Last().text.find(std::string(ServiceDoubles::MessageText(25098))));
-    }
+        EXPECT_TRUE(refused) << name;
+        ASSERT_EQ(1u, boxes.Count()) << name;
+        EXPECT_NE(std::string::npos, boxes.Last().text.find(std::string(ServiceDoubles::MessageText(25098)))) << name;
+    };
+    for (int i = 0; i < 11; ++i)
+        m_chart.m_Sectors.Add(Sector(0, 1, 1, 1));
+    expectRefusedSave("eleven sectors");
     m_chart.m_Sectors.SetSize(1);
+    {
+        RecordingWindow designs(
+            [](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+            {
+                if (message != WM_REP_GET_DESIGN_ATTRIBUTES)
+                    return 0;
+                auto& design = *reinterpret_cast<CByteTripleArrays*>(lParam);
+                design.m_FirstCount = 21;
+                for (int i = 0; i < 21; ++i)
+                    design.m_FirstItems.Add(ByteTriple{{1, 2, 3}});
+                return 1;
+            });
+        m_services.m_process.Table().RegisterSlot(SLOT_REPRESENTATION, designs.Handle());
+        expectRefusedSave("twenty-one design items");
+        m_services.m_process.Table().RegisterSlot(SLOT_REPRESENTATION, nullptr);
+    }
     CPieChartFileRecord record = Saved();
     std::string bytes = Store(record) + std::string(200, '\0');
     const size_t countAt = 24 + 8 + CPartFileRecord::PaddedSize(record.m_ObjectName) +
