@@ -19,6 +19,16 @@ KeyFields KeyFieldsOf(KeyButtonRecord& r)
 }
 } // namespace
 
+CKeyButtonFileRecord::CKeyButtonFileRecord(const CKeyButtonFileRecord& source)
+    : CButtonFileRecord(source),
+      m_Key(source.m_Key),
+      m_EmptyText(source.m_EmptyText)
+{
+    m_ObjectName = source.m_ObjectName;
+    m_ObjectComment = source.m_ObjectComment;
+    m_ExtraText = source.m_ExtraText;
+}
+
 void CKeyButtonFileRecord::Serialize(CArchive& ar)
 {
     CButtonFileRecord::Serialize(ar);

@@ -14,7 +14,8 @@ public:
 
     // construction
     CKeyButtonFileRecord() = default;
-    CKeyButtonFileRecord(const CKeyButtonFileRecord& source) = default;
+    // A copy takes the whole record, its name and comment included.
+    CKeyButtonFileRecord(const CKeyButtonFileRecord& source);
 
     // overridables
     void Serialize(CArchive& ar) override;

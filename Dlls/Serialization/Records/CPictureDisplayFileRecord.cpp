@@ -62,6 +62,25 @@ UsedTagEntry KeepFourthByte(const UsedTagEntry& stored, UsedTagEntry fresh)
 }
 } // namespace
 
+CPictureDisplayFileRecord::CPictureDisplayFileRecord(const CPictureDisplayFileRecord& source)
+    : CConditionPartFileRecord(source),
+      m_Kind(source.m_Kind),
+      m_Pictures(source.m_Pictures),
+      m_Geometry(source.m_Geometry),
+      m_SwitchingRef(source.m_SwitchingRef),
+      m_ExtraRefs(source.m_ExtraRefs),
+      m_LibrarySecurity(source.m_LibrarySecurity),
+      m_Reserved(source.m_Reserved),
+      m_Security(source.m_Security),
+      m_Offsets(source.m_Offsets),
+      m_TableHeader(source.m_TableHeader),
+      m_DefaultEntry(source.m_DefaultEntry),
+      m_Entries(source.m_Entries)
+{
+    m_ObjectName = source.m_ObjectName;
+    m_ObjectComment = source.m_ObjectComment;
+}
+
 void CPictureDisplayFileRecord::Serialize(CArchive& ar)
 {
     if (ar.IsStoring())

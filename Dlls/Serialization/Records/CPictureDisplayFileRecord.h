@@ -19,7 +19,8 @@ public:
 
     // construction
     CPictureDisplayFileRecord() = default;
-    CPictureDisplayFileRecord(const CPictureDisplayFileRecord& source) = default;
+    // A copy takes the whole record, its name and comment included.
+    CPictureDisplayFileRecord(const CPictureDisplayFileRecord& source);
 
     // overridables
     void Serialize(CArchive& ar) override;

@@ -37,6 +37,21 @@ uint32_t& SectorColour2(PieSectorEntry& s) { return s.m_Values[2]; }
 uint32_t& SectorPattern(PieSectorEntry& s) { return s.m_Values[3]; }
 } // namespace
 
+CPieChartFileRecord::CPieChartFileRecord(const CPieChartFileRecord& source)
+    : CNoConditionPartFileRecord(source),
+      m_Kind(source.m_Kind),
+      m_Chart(source.m_Chart),
+      m_Design(source.m_Design),
+      m_SectorAttributes(source.m_SectorAttributes),
+      m_SectorAddresses(source.m_SectorAddresses),
+      m_LibraryGroups(source.m_LibraryGroups)
+{
+    m_ObjectName = source.m_ObjectName;
+    m_ObjectComment = source.m_ObjectComment;
+    m_DesignListA = source.m_DesignListA;
+    m_DesignListB = source.m_DesignListB;
+}
+
 void CPieChartFileRecord::Serialize(CArchive& ar)
 {
     CNoConditionPartFileRecord::Serialize(ar);

@@ -17,7 +17,8 @@ public:
 
     // construction
     CPieChartFileRecord() = default;
-    CPieChartFileRecord(const CPieChartFileRecord& source) = default;
+    // A copy takes the whole record, its name and comment included.
+    CPieChartFileRecord(const CPieChartFileRecord& source);
 
     // overridables
     void Serialize(CArchive& ar) override;

@@ -18,6 +18,7 @@ CScreenButtonFileRecord::CScreenButtonFileRecord(const CScreenButtonFileRecord& 
     m_Change.CopyChangeFrom(source.m_Change);
     m_ObjectName = source.m_ObjectName;
     m_ObjectComment = source.m_ObjectComment;
+    m_ExtraText = source.m_ExtraText;
 }
 
 void CScreenButtonFileRecord::Serialize(CArchive& ar)

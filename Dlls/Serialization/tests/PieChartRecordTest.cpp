@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "ArchiveImage.h"
 #include "CArchiveException.h"
 #include "CCsvFile.h"
@@ -112,6 +114,7 @@ TEST_F(PieChartTest, SectorsStoreTheirAddressThenColoursAndPatternAndComeBack)
     sectors.U8(1).U8(0).U8(255).U8(0).U32(102).U8(5).U8(6).U8(0).U8(PatternToRecord(7)).U32(0);
     EXPECT_EQ(sectors.Bytes(), stored.substr(stored.size() - 32));
 
+    EXPECT_EQ(stored, Store(*std::make_unique<CPieChartFileRecord>(record))) << "a copy stores the same";
     PieChartRecord back = Reloaded(record);
     ASSERT_EQ(2, back.m_Sectors.GetSize());
     EXPECT_EQ(m_chart.m_Sectors[1].m_Values, back.m_Sectors[1].m_Values);
