@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 #include <tuple>
 
 #include "CCrossRefRegistry.h"
@@ -408,6 +409,34 @@ TEST_F(ScreenDocuments, EveryStoredPartKindComesBackAsItsOwnKindOnBaseAndLibrary
             if (m_entities.ObjectCount() == before + 1)
                 EXPECT_EQ(m_entities.Object(saved + 1)->m_TypeCode, object.typeCode) << name;
         }
+    EXPECT_EQ(m_boxes.Count(), 0u);
+}
+
+// A bit command and a key command store the same file kind code; side by side in one screen each
+// loads as its own kind by the look-ahead of its class block.
+TEST_F(ScreenDocuments, ABitAndAKeyCommandOfOneCodeLoadBesideEachOtherAsTheirOwnKinds)
+{
+    ScreenRequest request(0);
+    BaseRequest(request, "mixed.scr");
+    const int32_t kinds[] = {TYPE_BIT_COMMAND, TYPE_KEY_COMMAND, TYPE_BIT_BUTTON, TYPE_KEY_BUTTON};
+    uint32_t last = 0;
+    for (int i = 0; i < 4; ++i)
+    {
+        last = m_entities.AddObject(kinds[i], "Part", 20 * i, 20);
+        request.m_Objects.InsertAt(new CObjectGroupItem(last, 0, CString()), 1, -1);
+    }
+    ASSERT_EQ(SaveScreenFile(m_host, &request), 1);
+    const size_t before = m_entities.ObjectCount();
+    ScreenRequest loaded(0);
+    loaded.m_FilePath = m_folder.File("mixed.scr").c_str();
+    ASSERT_EQ(LoadScreenFile(m_host, &loaded, 0), 1);
+    ASSERT_EQ(m_host.GetCurrentDocument()->HandOverObjects(), 1);
+    ASSERT_EQ(m_entities.ObjectCount(), before + 4);
+    std::multiset<int32_t> loadedKinds;
+    for (uint32_t reference = last + 1; reference <= last + 4; ++reference)
+        if (m_entities.Object(reference) != nullptr)
+            loadedKinds.insert(m_entities.Object(reference)->m_TypeCode);
+    EXPECT_EQ(loadedKinds, std::multiset<int32_t>(std::begin(kinds), std::end(kinds)));
     EXPECT_EQ(m_boxes.Count(), 0u);
 }
 
