@@ -14,15 +14,14 @@ KeyButtonRecord& AsKeyButton(const ScreenObjectRecord& editorRecord)
 
 KeyFields KeyFieldsOf(KeyButtonRecord& r)
 {
-    return {r.KeyCode(),   r.KeyArgument(), r.KeyTarget(),   r.KeySubKind(),    r.KeyStation(), r.KeyTextA(),
-            r.KeyTextB(),  r.KeyLinkMode(), r.KeyLinkNumber(), r.KeyLinkStation(), r.KeyLinkText()};
+    return {r.KeyCode(),       r.KeyArgument(),    r.KeyTarget(),  r.KeySubKind(),
+            r.KeyStation(),    r.KeyTextA(),       r.KeyTextB(),   r.KeyLinkMode(),
+            r.KeyLinkNumber(), r.KeyLinkStation(), r.KeyLinkText()};
 }
 } // namespace
 
 CKeyButtonFileRecord::CKeyButtonFileRecord(const CKeyButtonFileRecord& source)
-    : CButtonFileRecord(source),
-      m_Key(source.m_Key),
-      m_EmptyText(source.m_EmptyText)
+    : CButtonFileRecord(source), m_Key(source.m_Key), m_EmptyText(source.m_EmptyText)
 {
     m_ObjectName = source.m_ObjectName;
     m_ObjectComment = source.m_ObjectComment;

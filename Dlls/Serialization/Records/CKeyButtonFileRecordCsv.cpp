@@ -28,8 +28,8 @@ BOOL CKeyButtonFileRecord::ImportCsvGeneral(ScreenObjectRecord* editorRecord, in
     auto& button = *static_cast<KeyButtonRecord*>(editorRecord);
     KeyButtonRecord read(button);
     int column = 1;
-    if (!CheckCsvRowNumber(csv, row) || !ReadCsvBlock1(read, column, csv) || !ReadCsvEmptyFields(csv, column, 2) ||
-        !ReadCsvPairedConditions(read, ++column, csv))
+    if (!CheckCsvRowNumber(csv, row) || !ReadCsvBlock1(read, column, csv) ||
+        !ReadCsvEmptyFields(csv, column, 2) || !ReadCsvPairedConditions(read, ++column, csv))
         return FALSE;
     if (DesignFlag(read) == kOwnAddressDesignFlag &&
         !ReadCsvBlock10(read.m_ReferenceHandle, csv, ++column, kButtonAddressKind))

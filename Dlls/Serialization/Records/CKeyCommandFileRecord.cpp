@@ -16,10 +16,17 @@ KeyCommandRecord& AsKeyCommand(const ScreenObjectRecord& editorRecord)
 
 KeyFields KeyFieldsOf(KeyCommandRecord& r)
 {
-    return {r.m_KeyCode,     r.m_KeyArgument, r.m_KeyTarget,
-            r.m_KeySubKind,  r.m_KeyStation,  r.m_KeyTextA,
-            r.m_KeyTextB,    r.m_KeyLinkMode, reinterpret_cast<uint16_t&>(r.m_KeyLinkNumber),
-            reinterpret_cast<uint16_t&>(r.m_KeyLinkStation), r.m_KeyLinkText};
+    return {r.m_KeyCode,
+            r.m_KeyArgument,
+            r.m_KeyTarget,
+            r.m_KeySubKind,
+            r.m_KeyStation,
+            r.m_KeyTextA,
+            r.m_KeyTextB,
+            r.m_KeyLinkMode,
+            reinterpret_cast<uint16_t&>(r.m_KeyLinkNumber),
+            reinterpret_cast<uint16_t&>(r.m_KeyLinkStation),
+            r.m_KeyLinkText};
 }
 } // namespace
 
@@ -53,7 +60,8 @@ void CKeyCommandFileRecord::FromEditorObject(const ScreenObjectRecord& editorRec
     CConditionPartFileRecord::FromEditorObject(editorRecord);
     KeyCommandRecord& command = AsKeyCommand(editorRecord);
     m_ObjectComment = command.m_Comment;
-    m_Key.m_Head.m_Head.m_Length = StoredBlockLength(KeyOperationForm::HeadLength(m_ObjectName, m_ObjectComment));
+    m_Key.m_Head.m_Head.m_Length =
+        StoredBlockLength(KeyOperationForm::HeadLength(m_ObjectName, m_ObjectComment));
     m_Key.m_Head.m_PartModeFlag = NumericEditorFields::HeadFlag(command) == 1 ? 1 : 0;
     m_Key.FromEditor(KeyFieldsOf(command));
     DisplayConditionFromEditor(command.m_Trigger);
@@ -95,7 +103,8 @@ int32_t CKeyCommandFileRecord::AssignObjectNumber()
 
 void CKeyCommandFileRecord::FillIndexEntry(ObjectIndexEntry& entry, uint32_t position)
 {
-    FillKindIndexEntry(entry, position, m_Key.m_Head.m_Head.m_Code, m_Key.ClassNumber(), GetDisplayConditionSize());
+    FillKindIndexEntry(entry, position, m_Key.m_Head.m_Head.m_Code, m_Key.ClassNumber(),
+                       GetDisplayConditionSize());
     if (m_DisplayCondition.m_Type == kConditionCodeOfMark)
         entry.m_Family.m_Code = kTriggeredIndexCode;
 }

@@ -9,8 +9,14 @@ constexpr int kSecondAddressKind = 5;
 constexpr int32_t kCarriesSecondAddress = 2;
 
 // The editor's second address: its mode (2: the command carries it) and handle.
-int32_t& SecondAddressMode(KeyCommandRecord& r) { return r.PartAppearanceRecord::m_field9; }
-uint32_t& SecondAddressHandle(KeyCommandRecord& r) { return r.m_ReferenceHandle; }
+int32_t& SecondAddressMode(KeyCommandRecord& r)
+{
+    return r.PartAppearanceRecord::m_field9;
+}
+uint32_t& SecondAddressHandle(KeyCommandRecord& r)
+{
+    return r.m_ReferenceHandle;
+}
 
 } // namespace
 
@@ -22,7 +28,8 @@ BOOL CKeyCommandFileRecord::ExportCsvGeneral(ScreenObjectRecord* editorRecord, i
     if (!WriteCsvRowNumber(csv, row) || !WriteCsvBlock1(command, csv) || !csv.WriteTwoFields("", "") ||
         !WriteCsvBlock8(command, csv))
         return FALSE;
-    if (SecondAddressMode(command) == kCarriesSecondAddress && !WriteCsvBlock10(csv, SecondAddressHandle(command)))
+    if (SecondAddressMode(command) == kCarriesSecondAddress &&
+        !WriteCsvBlock10(csv, SecondAddressHandle(command)))
         return FALSE;
     return EndCsvRow(csv);
 }
@@ -34,8 +41,8 @@ BOOL CKeyCommandFileRecord::ImportCsvGeneral(ScreenObjectRecord* editorRecord, i
     auto& command = *static_cast<KeyCommandRecord*>(editorRecord);
     KeyCommandRecord read(command);
     int column = 1;
-    if (!CheckCsvRowNumber(csv, row) || !ReadCsvBlock1(read, column, csv) || !ReadCsvEmptyFields(csv, column, 2) ||
-        !ReadCsvBlock8(read, ++column, csv))
+    if (!CheckCsvRowNumber(csv, row) || !ReadCsvBlock1(read, column, csv) ||
+        !ReadCsvEmptyFields(csv, column, 2) || !ReadCsvBlock8(read, ++column, csv))
         return FALSE;
     if (SecondAddressMode(read) == kCarriesSecondAddress &&
         !ReadCsvBlock10(SecondAddressHandle(read), csv, ++column, kSecondAddressKind))

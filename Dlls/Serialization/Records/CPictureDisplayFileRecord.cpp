@@ -63,19 +63,11 @@ UsedTagEntry KeepFourthByte(const UsedTagEntry& stored, UsedTagEntry fresh)
 } // namespace
 
 CPictureDisplayFileRecord::CPictureDisplayFileRecord(const CPictureDisplayFileRecord& source)
-    : CConditionPartFileRecord(source),
-      m_Kind(source.m_Kind),
-      m_Pictures(source.m_Pictures),
-      m_Geometry(source.m_Geometry),
-      m_SwitchingRef(source.m_SwitchingRef),
-      m_ExtraRefs(source.m_ExtraRefs),
-      m_LibrarySecurity(source.m_LibrarySecurity),
-      m_Reserved(source.m_Reserved),
-      m_Security(source.m_Security),
-      m_Offsets(source.m_Offsets),
-      m_TableHeader(source.m_TableHeader),
-      m_DefaultEntry(source.m_DefaultEntry),
-      m_Entries(source.m_Entries)
+    : CConditionPartFileRecord(source), m_Kind(source.m_Kind), m_Pictures(source.m_Pictures),
+      m_Geometry(source.m_Geometry), m_SwitchingRef(source.m_SwitchingRef), m_ExtraRefs(source.m_ExtraRefs),
+      m_LibrarySecurity(source.m_LibrarySecurity), m_Reserved(source.m_Reserved),
+      m_Security(source.m_Security), m_Offsets(source.m_Offsets), m_TableHeader(source.m_TableHeader),
+      m_DefaultEntry(source.m_DefaultEntry), m_Entries(source.m_Entries)
 {
     m_ObjectName = source.m_ObjectName;
     m_ObjectComment = source.m_ObjectComment;
@@ -199,8 +191,8 @@ void CPictureDisplayFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
     for (const PictureEntry& entry : m_Entries)
     {
         int32_t number = 0;
-        SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_GET_PICTURE_OF_FILE_NUMBER, static_cast<WPARAM>(entry.m_Reference),
-                   reinterpret_cast<LPARAM>(&number));
+        SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_GET_PICTURE_OF_FILE_NUMBER,
+                   static_cast<WPARAM>(entry.m_Reference), reinterpret_cast<LPARAM>(&number));
         display.m_PictureNumbers.Add(static_cast<DWORD>(number));
         display.m_PictureFlag = (entry.m_Flags & kPictureFlagBit) ? 1 : 0;
     }
@@ -244,7 +236,8 @@ BOOL CPictureDisplayFileRecord::AddCrossReferences(int, CCrossRefRegistry& regis
     if (switchedByAddress)
         CollectAddressRange(m_SwitchingRef, 1, registry, 1);
     if (m_Security.m_Groups != 0)
-        registry.ForwardSecurityReference({static_cast<int16_t>(m_Security.m_Groups), CString(), m_ObjectName});
+        registry.ForwardSecurityReference(
+            {static_cast<int16_t>(m_Security.m_Groups), CString(), m_ObjectName});
     return TRUE;
 }
 
@@ -272,7 +265,8 @@ void CPictureDisplayFileRecord::ResetObjectNumbers()
 
 void CPictureDisplayFileRecord::FillIndexEntry(ObjectIndexEntry& entry, uint32_t position)
 {
-    FillKindIndexEntry(entry, position, m_Kind.m_Head.m_Code, m_Kind.m_Head.m_Number, GetDisplayConditionSize());
+    FillKindIndexEntry(entry, position, m_Kind.m_Head.m_Code, m_Kind.m_Head.m_Number,
+                       GetDisplayConditionSize());
 }
 
 BOOL CPictureDisplayFileRecord::GetSecurityNumbers(uint32_t& first, uint32_t& second) const

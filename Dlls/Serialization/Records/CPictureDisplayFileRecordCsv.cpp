@@ -7,8 +7,8 @@
 namespace
 {
 constexpr int kAnyAddressFilter = 0;
-const UINT kPairLabels[4] = {TXT_UI_SER_LABEL_PAIR1_FIRST, TXT_UI_SER_LABEL_PAIR1_SECOND, TXT_UI_SER_LABEL_PAIR2_FIRST,
-                             TXT_UI_SER_LABEL_PAIR2_SECOND};
+const UINT kPairLabels[4] = {TXT_UI_SER_LABEL_PAIR1_FIRST, TXT_UI_SER_LABEL_PAIR1_SECOND,
+                             TXT_UI_SER_LABEL_PAIR2_FIRST, TXT_UI_SER_LABEL_PAIR2_SECOND};
 
 BOOL Refuse(CCsvFile& csv, int column, int errorId)
 {
@@ -22,7 +22,8 @@ bool PairInUse(PictureDisplayRecord& display, int address)
 }
 } // namespace
 
-BOOL CPictureDisplayFileRecord::ExportCsvGeneral(ScreenObjectRecord* editorRecord, int, CCsvFile& csv, int row)
+BOOL CPictureDisplayFileRecord::ExportCsvGeneral(ScreenObjectRecord* editorRecord, int, CCsvFile& csv,
+                                                 int row)
 {
     if (editorRecord == nullptr)
         return FALSE;
@@ -36,7 +37,8 @@ BOOL CPictureDisplayFileRecord::ExportCsvGeneral(ScreenObjectRecord* editorRecor
     return EndCsvRow(csv);
 }
 
-BOOL CPictureDisplayFileRecord::ImportCsvGeneral(ScreenObjectRecord* editorRecord, int, CCsvFile& csv, int row)
+BOOL CPictureDisplayFileRecord::ImportCsvGeneral(ScreenObjectRecord* editorRecord, int, CCsvFile& csv,
+                                                 int row)
 {
     if (editorRecord == nullptr)
         return FALSE;
@@ -80,8 +82,8 @@ BOOL CPictureDisplayFileRecord::ImportCsvDesign(ScreenObjectRecord* editorRecord
     auto& display = *static_cast<PictureDisplayRecord*>(editorRecord);
     PictureDisplayRecord read(display);
     int column = 0;
-    if (!CheckCsvRowNumber(csv, row) || !ReadCsvBlock1(read, ++column, csv) || !ReadCsvPosition(read, ++column, csv) ||
-        !CheckCsvLabel(csv, ++column, TXT_UI_SER_LABEL_PICTURES))
+    if (!CheckCsvRowNumber(csv, row) || !ReadCsvBlock1(read, ++column, csv) ||
+        !ReadCsvPosition(read, ++column, csv) || !CheckCsvLabel(csv, ++column, TXT_UI_SER_LABEL_PICTURES))
         return FALSE;
     read.m_PictureNumbers.RemoveAll();
     const int fields = csv.GetFieldCount();
@@ -96,7 +98,8 @@ BOOL CPictureDisplayFileRecord::ImportCsvDesign(ScreenObjectRecord* editorRecord
                 return FALSE;
             break;
         }
-        if (read.SwitchingMode() == 0 && static_cast<size_t>(read.m_PictureNumbers.GetSize()) == kMostPicturesOfModeZero)
+        if (read.SwitchingMode() == 0 &&
+            static_cast<size_t>(read.m_PictureNumbers.GetSize()) == kMostPicturesOfModeZero)
             return Refuse(csv, column, TXT_MSG_SER_EXTRA_DATA);
         uint32_t number = 0;
         if (!FindPictureByName(name, number))

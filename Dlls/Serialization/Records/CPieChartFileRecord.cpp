@@ -19,7 +19,8 @@ int32_t CPieChartFileRecord::s_KindCounter = 0;
 
 namespace
 {
-constexpr uint32_t kFixedBlocksSize = sizeof(PieChartKindBlock) + sizeof(PieChartBlock) + sizeof(PieDesignBlock);
+constexpr uint32_t kFixedBlocksSize =
+    sizeof(PieChartKindBlock) + sizeof(PieChartBlock) + sizeof(PieDesignBlock);
 constexpr uint32_t kLibraryBlockSize = 8;
 constexpr uint32_t kSectorSize = sizeof(UsedTagEntry) + sizeof(PieSectorAttributes);
 constexpr uint8_t kDataTypeBits = 0x0F;
@@ -31,20 +32,28 @@ PieChartRecord& AsPieChart(const ScreenObjectRecord& editorRecord)
 }
 
 // A sector of the editor's list: its address handle, two colours and pattern.
-uint32_t& SectorHandle(PieSectorEntry& s) { return s.m_Values[0]; }
-uint32_t& SectorColour1(PieSectorEntry& s) { return s.m_Values[1]; }
-uint32_t& SectorColour2(PieSectorEntry& s) { return s.m_Values[2]; }
-uint32_t& SectorPattern(PieSectorEntry& s) { return s.m_Values[3]; }
+uint32_t& SectorHandle(PieSectorEntry& s)
+{
+    return s.m_Values[0];
+}
+uint32_t& SectorColour1(PieSectorEntry& s)
+{
+    return s.m_Values[1];
+}
+uint32_t& SectorColour2(PieSectorEntry& s)
+{
+    return s.m_Values[2];
+}
+uint32_t& SectorPattern(PieSectorEntry& s)
+{
+    return s.m_Values[3];
+}
 } // namespace
 
 CPieChartFileRecord::CPieChartFileRecord(const CPieChartFileRecord& source)
-    : CNoConditionPartFileRecord(source),
-      m_Kind(source.m_Kind),
-      m_Chart(source.m_Chart),
-      m_Design(source.m_Design),
-      m_SectorAttributes(source.m_SectorAttributes),
-      m_SectorAddresses(source.m_SectorAddresses),
-      m_LibraryGroups(source.m_LibraryGroups)
+    : CNoConditionPartFileRecord(source), m_Kind(source.m_Kind), m_Chart(source.m_Chart),
+      m_Design(source.m_Design), m_SectorAttributes(source.m_SectorAttributes),
+      m_SectorAddresses(source.m_SectorAddresses), m_LibraryGroups(source.m_LibraryGroups)
 {
     m_ObjectName = source.m_ObjectName;
     m_ObjectComment = source.m_ObjectComment;
@@ -101,7 +110,8 @@ void CPieChartFileRecord::FromEditorObject(const ScreenObjectRecord& editorRecor
     if (chart.PieKind() <= static_cast<uint32_t>(kHighestChartMode))
         m_Chart.m_ChartMode = static_cast<uint8_t>(chart.PieKind() + 1);
     m_Chart.m_DataTypeBits =
-        static_cast<uint8_t>((m_Chart.m_DataTypeBits & ~kDataTypeBits) | (SubKindToBits(static_cast<int>(chart.DataKind())) & kDataTypeBits));
+        static_cast<uint8_t>((m_Chart.m_DataTypeBits & ~kDataTypeBits) |
+                             (SubKindToBits(static_cast<int>(chart.DataKind())) & kDataTypeBits));
     SetSecurityNumbers(chart.FirstSecurityNumber(), 0);
     DesignFromEditor(editorRecord);
     for (uint32_t i = 0; i < m_Chart.m_SectorCount; ++i)
@@ -159,7 +169,8 @@ void CPieChartFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
     uint32_t groups = 0, unused = 0;
     GetSecurityNumbers(groups, unused);
     chart.FirstSecurityNumber() = groups;
-    CByteTripleArrays design = DesignAttributesFromLists(m_Design.m_CountA, m_Design.m_CountB, m_Design.m_DesignValue);
+    CByteTripleArrays design =
+        DesignAttributesFromLists(m_Design.m_CountA, m_Design.m_CountB, m_Design.m_DesignValue);
     SendToSlot(SLOT_REPRESENTATION, WM_REP_APPLY_DESIGN, reinterpret_cast<WPARAM>(&design),
                reinterpret_cast<LPARAM>(&chart));
     chart.m_AppearanceMode = 0;
@@ -191,7 +202,8 @@ BOOL CPieChartFileRecord::AddCrossReferences(int, CCrossRefRegistry& registry)
     for (uint32_t i = 0; i < m_Chart.m_SectorCount; ++i)
         CollectTagRefRange(m_SectorAddresses[i], 1, registry, SectorAddressWords());
     if (m_Chart.m_SecurityGroups != 0)
-        registry.ForwardSecurityReference({static_cast<int16_t>(m_Chart.m_SecurityGroups), CString(), m_ObjectName});
+        registry.ForwardSecurityReference(
+            {static_cast<int16_t>(m_Chart.m_SecurityGroups), CString(), m_ObjectName});
     return TRUE;
 }
 

@@ -68,8 +68,8 @@ BOOL CPieChartFileRecord::ExportCsvDesign(ScreenObjectRecord* editorRecord, int,
     if (editorRecord == nullptr)
         return FALSE;
     return WriteCsvRowNumber(csv, row) && WriteCsvBlock1(*editorRecord, csv) &&
-           WriteCsvPosition(static_cast<FigureRecord&>(*editorRecord), csv) && WriteCsvBlock3(*editorRecord, csv) &&
-           EndCsvRow(csv);
+           WriteCsvPosition(static_cast<FigureRecord&>(*editorRecord), csv) &&
+           WriteCsvBlock3(*editorRecord, csv) && EndCsvRow(csv);
 }
 
 BOOL CPieChartFileRecord::ImportCsvDesign(ScreenObjectRecord* editorRecord, int, CCsvFile& csv, int row)
@@ -79,8 +79,9 @@ BOOL CPieChartFileRecord::ImportCsvDesign(ScreenObjectRecord* editorRecord, int,
     auto& chart = *static_cast<PieChartRecord*>(editorRecord);
     PieChartRecord read(chart);
     int column = 0;
-    if (!CheckCsvRowNumber(csv, row) || !ReadCsvBlock1(read, ++column, csv) || !ReadCsvPosition(read, ++column, csv) ||
-        !ReadCsvBlock3(read, ++column, csv) || !EndCsvRowCheck(csv, column + 1, TRUE))
+    if (!CheckCsvRowNumber(csv, row) || !ReadCsvBlock1(read, ++column, csv) ||
+        !ReadCsvPosition(read, ++column, csv) || !ReadCsvBlock3(read, ++column, csv) ||
+        !EndCsvRowCheck(csv, column + 1, TRUE))
         return FALSE;
     chart = read;
     return TRUE;

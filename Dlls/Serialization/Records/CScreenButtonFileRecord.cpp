@@ -13,7 +13,8 @@ ScreenButtonRecord& AsScreenButton(const ScreenObjectRecord& editorRecord)
 }
 } // namespace
 
-CScreenButtonFileRecord::CScreenButtonFileRecord(const CScreenButtonFileRecord& source) : CButtonFileRecord(source)
+CScreenButtonFileRecord::CScreenButtonFileRecord(const CScreenButtonFileRecord& source)
+    : CButtonFileRecord(source)
 {
     m_Change.CopyChangeFrom(source.m_Change);
     m_ObjectName = source.m_ObjectName;

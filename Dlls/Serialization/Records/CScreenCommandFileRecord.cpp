@@ -47,7 +47,8 @@ void CScreenCommandFileRecord::FromEditorObject(const ScreenObjectRecord& editor
     CConditionPartFileRecord::FromEditorObject(editorRecord);
     ScreenCommandRecord& command = AsScreenCommand(editorRecord);
     m_ObjectComment = command.m_Comment;
-    m_Change.m_Head.m_Head.m_Length = StoredBlockLength(ScreenChangeForm::HeadLength(m_ObjectName, m_ObjectComment));
+    m_Change.m_Head.m_Head.m_Length =
+        StoredBlockLength(ScreenChangeForm::HeadLength(m_ObjectName, m_ObjectComment));
     m_Change.FromEditor(ScreenChangeFields::Of(command));
     DisplayConditionFromEditor(command.m_Trigger);
     m_Change.m_Head.m_PartModeFlag = NumericEditorFields::HeadFlag(command) == 1 ? 1 : 0;

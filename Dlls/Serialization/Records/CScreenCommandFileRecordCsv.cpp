@@ -23,8 +23,9 @@ BOOL CScreenCommandFileRecord::ImportCsvGeneral(ScreenObjectRecord* editorRecord
     const ScreenChangeFields fields = ScreenChangeFields::Of(read);
     int column = 1;
     if (!CheckCsvRowNumber(csv, row) || !ReadCsvBlock1(read, column, csv) ||
-        !ScreenChangeForm::ReadCsvTarget(csv, ++column, fields, true) || !ReadCsvBlock8(read, ++column, csv) ||
-        !ScreenChangeForm::ReadCsvPosition(csv, ++column, fields) || !EndCsvRowCheck(csv, column + 1, TRUE))
+        !ScreenChangeForm::ReadCsvTarget(csv, ++column, fields, true) ||
+        !ReadCsvBlock8(read, ++column, csv) || !ScreenChangeForm::ReadCsvPosition(csv, ++column, fields) ||
+        !EndCsvRowCheck(csv, column + 1, TRUE))
         return FALSE;
     command = read;
     return TRUE;

@@ -25,12 +25,12 @@ uint16_t PaddedSize(const CString& text)
 bool StoresStationValue()
 {
     ProjectSettings settings;
-    if (SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_SETTINGS, 0, reinterpret_cast<LPARAM>(&settings)) == 0)
+    if (SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_SETTINGS, 0,
+                   reinterpret_cast<LPARAM>(&settings)) == 0)
         return false;
     return settings.m_StationOption != 0;
 }
 } // namespace
-
 
 uint8_t KeyOperationForm::ActionCodeToFile(int32_t editorCode)
 {

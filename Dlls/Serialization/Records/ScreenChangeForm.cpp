@@ -96,7 +96,8 @@ int32_t HighestScreenNumber(uint32_t kind)
 void AddRangeError(CCsvFile& csv, int column, int32_t maximum)
 {
     CString format;
-    SendToSlot(SLOT_STRING_RESOURCES, WM_STR_GET_MESSAGE_TEXT, TXT_MSG_SER_SCREEN_NUMBER_RANGE, reinterpret_cast<LPARAM>(&format));
+    SendToSlot(SLOT_STRING_RESOURCES, WM_STR_GET_MESSAGE_TEXT, TXT_MSG_SER_SCREEN_NUMBER_RANGE,
+               reinterpret_cast<LPARAM>(&format));
     CString text;
     text.Format(format, 1, maximum);
     csv.AddErrorText(csv.GetLineIndex(), column, text);
@@ -278,8 +279,9 @@ void ScreenChangeForm::TargetFromKind(ScreenChangeFields fields)
     {
         m_PopupTarget.m_Target = static_cast<int16_t>(target);
         if (fields.kind == 2)
-            m_PopupTarget.m_DeviceOptions = static_cast<uint8_t>((fields.screenNumberFlag == 1 ? kScreenNumberBit : 0) |
-                                                                 (fields.positionFlag == 1 ? kPositionBit : 0));
+            m_PopupTarget.m_DeviceOptions =
+                static_cast<uint8_t>((fields.screenNumberFlag == 1 ? kScreenNumberBit : 0) |
+                                     (fields.positionFlag == 1 ? kPositionBit : 0));
         std::array<int32_t, 2> position = {fields.x, fields.y};
         CPartFileRecord::ScaleWhileConverting(position);
         m_PopupTarget.m_X = static_cast<int16_t>(position[0]);
@@ -348,7 +350,8 @@ BOOL ScreenChangeForm::WriteCsvPosition(CPartFileRecord& record, CCsvFile& csv, 
         return record.WriteCsvBlock6(csv, fields.xHandle, TXT_UI_SER_LABEL_POPUP_X) &&
                record.WriteCsvBlock6(csv, fields.yHandle, TXT_UI_SER_LABEL_POPUP_Y);
     if (!HasFixedPosition(fields.kind))
-        return csv.WriteLabeledText(TXT_UI_SER_LABEL_POPUP_X, "") && csv.WriteLabeledText(TXT_UI_SER_LABEL_POPUP_Y, "");
+        return csv.WriteLabeledText(TXT_UI_SER_LABEL_POPUP_X, "") &&
+               csv.WriteLabeledText(TXT_UI_SER_LABEL_POPUP_Y, "");
     return csv.WriteLabeledInt(TXT_UI_SER_LABEL_POPUP_X, fields.x) &&
            csv.WriteLabeledInt(TXT_UI_SER_LABEL_POPUP_Y, fields.y);
 }

@@ -69,9 +69,15 @@ struct ScreenChangeFields
 
     template <class Record> static ScreenChangeFields Of(Record& r)
     {
-        return {r.ScreenOperationKind(),       r.TargetScreen(),           r.PopupX(),
-                r.PopupY(),                    r.ScreenNumberAddressHandle(), r.ScreenNumberAddressFlag(),
-                r.PositionAddressFlag(),       r.XAddressHandle(),         r.YAddressHandle()};
+        return {r.ScreenOperationKind(),
+                r.TargetScreen(),
+                r.PopupX(),
+                r.PopupY(),
+                r.ScreenNumberAddressHandle(),
+                r.ScreenNumberAddressFlag(),
+                r.PositionAddressFlag(),
+                r.XAddressHandle(),
+                r.YAddressHandle()};
     }
 };
 
@@ -112,7 +118,8 @@ public:
     // The CSV fields of a screen change: the target (20008) and the position (20319, 20320). Each
     // reader starts at its label's column and leaves the column at its last value; a refused value
     // gets its error entry. signedTarget writes and reads the target as a signed number.
-    static BOOL WriteCsvTarget(CPartFileRecord& record, CCsvFile& csv, ScreenChangeFields fields, bool signedTarget);
+    static BOOL WriteCsvTarget(CPartFileRecord& record, CCsvFile& csv, ScreenChangeFields fields,
+                               bool signedTarget);
     static BOOL WriteCsvPosition(CPartFileRecord& record, CCsvFile& csv, ScreenChangeFields fields);
     static BOOL ReadCsvTarget(CCsvFile& csv, int& column, ScreenChangeFields fields, bool signedTarget);
     static BOOL ReadCsvPosition(CCsvFile& csv, int& column, ScreenChangeFields fields);

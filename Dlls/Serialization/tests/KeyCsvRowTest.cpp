@@ -104,7 +104,8 @@ TEST_F(KeyCsvRow, ARefusedKeyRowIsOneErrorAtItsColumnAndChangesNothing)
         KeyButtonRecord read(m_button);
         CKeyButtonFileRecord record;
         EXPECT_FALSE(record.ImportCsvGeneral(&read, 0, in, 4)) << c.row;
-        EXPECT_NE(1, ConditionSettingFields::Operation(read.m_Trigger).type) << c.row << ": the row changes nothing";
+        EXPECT_NE(1, ConditionSettingFields::Operation(read.m_Trigger).type)
+            << c.row << ": the row changes nothing";
         ASSERT_EQ(1u, in.GetErrors().size()) << c.row;
         EXPECT_EQ(c.column, in.GetErrors()[0].m_Column) << c.row;
         EXPECT_EQ(c.errorId, in.GetErrors()[0].m_MessageId) << c.row;

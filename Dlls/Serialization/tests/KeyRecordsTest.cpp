@@ -33,8 +33,8 @@ std::string Store(CFileRecord& record)
 }
 
 // The fixed blocks after the head and its two texts: operation, fixed address, target, text sizes.
-ExpectedBytes& FixedBlocks(ExpectedBytes& bytes, int32_t code, uint8_t target, uint16_t first, uint16_t second,
-                           int16_t subKind, uint8_t station)
+ExpectedBytes& FixedBlocks(ExpectedBytes& bytes, int32_t code, uint8_t target, uint16_t first,
+                           uint16_t second, int16_t subKind, uint8_t station)
 {
     bytes.U8(0xC2).U8(0).U8(1).U8(0).I32(code).I32(77);
     bytes.U8(0).U8(0).U8(0).U8(0).U32(0xFF00FF00);
@@ -314,6 +314,7 @@ TEST_F(KeyRecordsTest, TextsTooLongForTheOneByteHeadRefuseThePart)
         }
         EXPECT_TRUE(refused) << c.name;
         ASSERT_EQ(1u, boxes.Count()) << c.name;
-        EXPECT_NE(std::string::npos, boxes.Last().text.find(std::string(ServiceDoubles::MessageText(25090)))) << c.name;
+        EXPECT_NE(std::string::npos, boxes.Last().text.find(std::string(ServiceDoubles::MessageText(25090))))
+            << c.name;
     }
 }

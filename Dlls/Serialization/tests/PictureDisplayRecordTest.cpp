@@ -265,7 +265,8 @@ TEST_F(PictureDisplayTest, TheDesignRowNamesThePicturesAndModeZeroRefusesNamesIt
         ASSERT_TRUE(out.OpenForWrite(path.c_str()));
         EXPECT_TRUE(record.ExportCsvDesign(&m_display, 0, out, 4));
     }
-    EXPECT_EQ("4,T20012,Tank,T20013,T20024,T20100,10,20,T20101,40,20,T20114,P1,P2\r\n", TempFolder::Read(path));
+    EXPECT_EQ("4,T20012,Tank,T20013,T20024,T20100,10,20,T20101,40,20,T20114,P1,P2\r\n",
+              TempFolder::Read(path));
 
     std::string names;
     for (int i = 1; i <= 17; ++i)

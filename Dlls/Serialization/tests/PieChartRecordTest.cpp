@@ -150,7 +150,8 @@ TEST_F(PieChartTest, MoreSectorsOrDesignItemsThanTheTablesHoldFailTheSaveAndTheL
         }
         EXPECT_TRUE(refused) << name;
         ASSERT_EQ(1u, boxes.Count()) << name;
-        EXPECT_NE(std::string::npos, boxes.Last().text.find(std::string(ServiceDoubles::MessageText(25098)))) << name;
+        EXPECT_NE(std::string::npos, boxes.Last().text.find(std::string(ServiceDoubles::MessageText(25098))))
+            << name;
     };
     for (int i = 0; i < 11; ++i)
         m_chart.m_Sectors.Add(Sector(0, 1, 1, 1));

@@ -50,7 +50,8 @@ protected:
             {
                 CString& text = *reinterpret_cast<CString*>(lParam);
                 if (message == WM_STR_GET_MESSAGE_TEXT)
-                    text = wParam == 44 ? CString("from %d to %d") : ServiceDoubles::MessageText(static_cast<UINT>(wParam));
+                    text = wParam == 44 ? CString("from %d to %d")
+                                        : ServiceDoubles::MessageText(static_cast<UINT>(wParam));
                 else if (message == WM_STR_GET_UI_TEXT) // the font list's label is read under a second number
                     text = ServiceDoubles::UiText(wParam == 20010 ? 20126 : static_cast<UINT>(wParam));
                 else
@@ -67,10 +68,11 @@ protected:
     }
 
     // The general row of a button of the kind and use flags, read from the given target and position.
-    bool Imported(const std::string& target, const std::string& x, const std::string& y, ScreenButtonRecord& read)
+    bool Imported(const std::string& target, const std::string& x, const std::string& y,
+                  ScreenButtonRecord& read)
     {
-        const std::string row = "4,T20012,Go,T20013,T20016,T20008," + target + ",T20073,T20191,T20077,,T20319," +
-                                x + ",T20320," + y;
+        const std::string row = "4,T20012,Go,T20013,T20016,T20008," + target +
+                                ",T20073,T20191,T20077,,T20319," + x + ",T20320," + y;
         CCsvFile in;
         CsvRows::Load(m_folder, row, in);
         const bool imported = m_record.ImportCsvGeneral(&read, 0, in, 4) != FALSE;
@@ -106,8 +108,9 @@ TEST_F(ScreenChangeRecordsTest, EveryChangeKindStoresItsModeAndTargetAndComesBac
         uint8_t mode;
         int32_t target; // as stored
     } cases[] = {
-        {0, 50, 65534}, {1, 50, 12},  {10, 50, 65535}, {11, 50, 65533}, {2, 70, 12},  {4, 70, 7000}, {8, 70, 7001},
-        {6, 70, 7002},  {12, 70, 7003}, {3, 71, 12},   {5, 71, 7000},   {9, 71, 7001}, {7, 71, 7002}, {13, 71, 7003},
+        {0, 50, 65534}, {1, 50, 12},   {10, 50, 65535}, {11, 50, 65533}, {2, 70, 12},
+        {4, 70, 7000},  {8, 70, 7001}, {6, 70, 7002},   {12, 70, 7003},  {3, 71, 12},
+        {5, 71, 7000},  {9, 71, 7001}, {7, 71, 7002},   {13, 71, 7003},
     };
     for (const auto& c : cases)
     {
