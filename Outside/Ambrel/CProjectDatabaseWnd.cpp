@@ -29,6 +29,7 @@ BEGIN_MESSAGE_MAP(CProjectDatabaseWnd, CComponentWnd)
     ON_MESSAGE(WM_PDB_GET_TRANSFER_FILE_EXTENSION, OnGetTransferFileExtension)
     ON_MESSAGE(WM_PDB_GET_SETTINGS_FILE_NAME, OnGetSettingsFileName)
     ON_MESSAGE(WM_PDB_GET_SCREEN_SIZE, OnGetScreenSize)
+    ON_MESSAGE(WM_PDB_GET_SCREEN_NUMBER_LIMIT, OnGetScreenNumberLimit)
     ON_MESSAGE(WM_PDB_GET_LABEL_COLUMN_WIDTH, OnGetLabelColumnWidth)
     ON_MESSAGE(WM_PDB_IS_COLOUR_DISPLAY, OnIsColourDisplay)
     ON_MESSAGE(WM_PDB_GET_TEXT_KIND, OnGetTextKind)
@@ -185,6 +186,11 @@ LRESULT CProjectDatabaseWnd::OnGetSettingsFileName(WPARAM wParam, LPARAM lParam)
 LRESULT CProjectDatabaseWnd::OnGetScreenSize(WPARAM, LPARAM lParam)
 {
     return m_database.GetScreenSize(Pointer<int32_t>(lParam));
+}
+
+LRESULT CProjectDatabaseWnd::OnGetScreenNumberLimit(WPARAM wParam, LPARAM lParam)
+{
+    return m_database.GetHighestScreenNumber(static_cast<uint32_t>(wParam), Pointer<int32_t>(lParam));
 }
 
 // The printed report's label column: wide enough for the longest report label.

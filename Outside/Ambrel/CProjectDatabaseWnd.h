@@ -34,6 +34,7 @@ private:
     LRESULT OnGetTransferFileExtension(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetSettingsFileName(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetScreenSize(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetScreenNumberLimit(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetLabelColumnWidth(WPARAM wParam, LPARAM lParam);
     LRESULT OnIsColourDisplay(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetTextKind(WPARAM wParam, LPARAM lParam);

@@ -139,6 +139,18 @@ const TemplateRow* FindTemplate(int32_t sourceNumber)
                   [sourceNumber](const TemplateRow& row) { return row.sourceNumber == sourceNumber; });
 }
 
+static const ScreenNumberLimitRow kScreenNumberLimits[] = {{0, 3000}, {1, 3015}};
+
+bool HighestScreenNumber(uint32_t screenKind, int32_t& highest)
+{
+    const ScreenNumberLimitRow* row = FindIn(
+        kScreenNumberLimits, [screenKind](const ScreenNumberLimitRow& r) { return r.screenKind == screenKind; });
+    if (row == nullptr)
+        return false;
+    highest = row->highest;
+    return true;
+}
+
 static const VertexLimitRow kVertexLimits[] = {{0, 1024}, {1, 512}, {2, 1024}};
 static const int32_t kSmallestVertexLimit = 512;
 

@@ -50,6 +50,12 @@ struct ToolRow
     const char* parameters;
 };
 
+struct ScreenNumberLimitRow
+{
+    uint32_t screenKind;
+    int32_t highest;
+};
+
 // The most vertices a polyline or polygon may have on a screen of one kind (0 base, 1 popup, 2 library);
 // other kinds get the smallest limit, never 0, which would refuse every vertex.
 struct VertexLimitRow
@@ -119,3 +125,5 @@ const ToolRow* FindTool(int32_t number);
 const TemplateRow* FindTemplate(int32_t sourceNumber);
 const FrameDefinitionRow* FindFrameDefinition(int32_t model);
 int32_t VertexLimit(uint32_t screenKind);
+// The highest number a screen of the kind (0 base, 1 popup) may take; false for another kind.
+bool HighestScreenNumber(uint32_t screenKind, int32_t& highest);

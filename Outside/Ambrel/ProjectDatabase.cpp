@@ -178,6 +178,11 @@ LRESULT ProjectDatabase::GetScreenSize(int32_t* widthAndHeight) const
     return 1;
 }
 
+LRESULT ProjectDatabase::GetHighestScreenNumber(uint32_t screenKind, int32_t* highest) const
+{
+    return highest != nullptr && HighestScreenNumber(screenKind, *highest) ? 1 : 0;
+}
+
 LRESULT ProjectDatabase::GetVertexLimit(uint32_t screenKind, int32_t* limit) const
 {
     if (limit == nullptr)

@@ -47,6 +47,7 @@ public:
     // The panel's own picture formats (kinds 12 and 13) show 0xFF04FF as transparent; a bitmap has none.
     LRESULT GetImportTransparentColour(int32_t fileKind, COLORREF* colour) const;
     LRESULT GetScreenSize(int32_t* widthAndHeight) const;
+    LRESULT GetHighestScreenNumber(uint32_t screenKind, int32_t* highest) const;
 
     // Operations: protocols and controller models
     LRESULT GetControllerModelText(const uint8_t* code, CString* text) const;

@@ -104,7 +104,7 @@ void CScreenArchiveDocument::WriteFirstRowStart(CCsvFile& csv, UINT kindTextId)
 {
     csv.WriteTextIdField(TXT_UI_SER_TABLE_SCREEN);
     csv.WriteTextIdField(kindTextId);
-    csv.WriteTextIdField(TXT_UI_SER_TABLE_SCREEN_NUMBER);
+    csv.WriteTextIdField(TXT_UI_SER_LABEL_SCREEN_NUMBER);
     csv.WriteInt(m_request->m_ScreenNumber);
 }
 
@@ -221,7 +221,7 @@ BOOL CScreenArchiveDocument::CheckFirstRowStart(CCsvFile& csv, UINT kindTextId)
 {
     return csv.CheckFieldTextId(0, TXT_UI_SER_TABLE_SCREEN, TXT_MSG_SER_UNREADABLE, TXT_MSG_SER_LABEL) &&
            csv.CheckFieldTextId(1, kindTextId, TXT_MSG_SER_UNREADABLE, TXT_MSG_SER_TABLE_SCREEN_KIND) &&
-           csv.CheckFieldTextId(2, TXT_UI_SER_TABLE_SCREEN_NUMBER, TXT_MSG_SER_UNREADABLE,
+           csv.CheckFieldTextId(2, TXT_UI_SER_LABEL_SCREEN_NUMBER, TXT_MSG_SER_UNREADABLE,
                                 TXT_MSG_SER_LABEL) &&
            csv.CheckFieldInt(3, m_request->m_ScreenNumber, TXT_MSG_SER_UNREADABLE,
                              TXT_MSG_SER_TABLE_SCREEN_NUMBER);

@@ -9,8 +9,14 @@
 #include "Records/CLineFigureFileRecord.h"
 #include "Records/CPaintFigureFileRecord.h"
 #include "Records/CPictureFigureFileRecord.h"
+#include "Records/CKeyButtonFileRecord.h"
+#include "Records/CKeyCommandFileRecord.h"
+#include "Records/CScreenButtonFileRecord.h"
+#include "Records/CScreenCommandFileRecord.h"
 #include "Records/CNumDisplayFileRecord.h"
 #include "Records/CNumInputFileRecord.h"
+#include "Records/CPictureDisplayFileRecord.h"
+#include "Records/CPieChartFileRecord.h"
 #include "Records/OperationClassLookAhead.h"
 #include "Records/ScreenObjects/ArcFigureRecord.h"
 #include "Records/ScreenObjects/BitButtonRecord.h"
@@ -20,7 +26,10 @@
 #include "Records/ScreenObjects/NumDisplayRecord.h"
 #include "Records/ScreenObjects/NumInputRecord.h"
 #include "Records/ScreenObjects/PictureFigureRecord.h"
+#include "Records/ScreenObjects/PictureDisplayRecord.h"
+#include "Records/ScreenObjects/PieChartRecord.h"
 #include "Records/ScreenObjects/KeyButtonRecord.h"
+#include "Records/ScreenObjects/KeyCommandRecord.h"
 #include "Records/ScreenObjects/MultiButtonRecord.h"
 #include "Records/ScreenObjects/MultiFunctionCommandRecord.h"
 #include "Records/ScreenObjects/ScreenButtonRecord.h"
@@ -69,9 +78,12 @@ const ScreenRecordClass kRecordClasses[] = {
     Row<CPictureFigureFileRecord, PictureFigureRecord>(),
     Row<CBitButtonFileRecord, BitButtonRecord>(),
     Row<CBitCommandFileRecord, BitCommandRecord>(),
-    EditorOnlyRow<ScreenButtonRecord, TYPE_SCREEN_BUTTON>(),
-    EditorOnlyRow<KeyButtonRecord, TYPE_KEY_BUTTON>(),
-    EditorOnlyRow<ScreenCommandRecord, TYPE_SCREEN_COMMAND>(),
+    Row<CScreenButtonFileRecord, ScreenButtonRecord>(),
+    Row<CKeyButtonFileRecord, KeyButtonRecord>(),
+    Row<CScreenCommandFileRecord, ScreenCommandRecord>(),
+    Row<CKeyCommandFileRecord, KeyCommandRecord>(),
+    Row<CPictureDisplayFileRecord, PictureDisplayRecord>(),
+    Row<CPieChartFileRecord, PieChartRecord>(),
     EditorOnlyRow<MultiButtonRecord, TYPE_MULTI_BUTTON>(),
     EditorOnlyRow<MultiFunctionCommandRecord, TYPE_MULTI_FUNCTION_COMMAND>(),
 };

@@ -10,7 +10,6 @@
 
 using namespace FixedBlockExchange;
 
-std::array<int32_t, 2> BitOperationForm::s_Counters = {};
 
 namespace
 {
@@ -225,12 +224,15 @@ uint16_t BitOperationForm::NextNumber()
 {
     if (!IsOperationCode())
         return 0;
-    int32_t& counter = s_Counters[m_Header.m_Code - kBitOperationCode];
+    int32_t& counter = CPartFileRecord::SharedCounter(m_Header.m_Code == kBitOperationCode
+                                                          ? CPartFileRecord::kBitClassCounter
+                                                          : CPartFileRecord::kWordClassCounter);
     m_Header.m_Number = static_cast<uint16_t>(++counter);
     return m_Header.m_Number;
 }
 
 void BitOperationForm::ResetNumbers()
 {
-    s_Counters = {};
+    CPartFileRecord::SharedCounter(CPartFileRecord::kBitClassCounter) = 0;
+    CPartFileRecord::SharedCounter(CPartFileRecord::kWordClassCounter) = 0;
 }

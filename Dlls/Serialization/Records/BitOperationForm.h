@@ -3,7 +3,7 @@
 // record's two padded texts. The class header's length counts the header, the comment value after it
 // and both texts, so that a reader finds the operation's flag byte at the class header plus that
 // length and can tell a bit operation from a word operation there. Both kinds share one running
-// number per file kind code.
+// number per file kind code, among the part base's shared counters.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -117,5 +117,4 @@ public:
 
 private:
     bool IsOperation4Bit() const;
-    static std::array<int32_t, 2> s_Counters;
 };

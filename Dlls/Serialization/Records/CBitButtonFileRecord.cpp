@@ -127,18 +127,3 @@ void CBitButtonFileRecord::FillIndexEntry(ObjectIndexEntry& entry, uint32_t posi
     FillFamilyIndexEntry(entry, m_ButtonBlock.m_Head, m_Anchor.data(), position, m_Form.m_Header.m_Code,
                          m_Form.m_Header.m_Number, position + CButtonFileRecord::GetRecordSize());
 }
-
-BOOL CBitButtonFileRecord::IsSupportedType(int32_t editorConditionType) const
-{
-    switch (editorConditionType)
-    {
-    case 0:
-    case 1:
-    case 2:
-    case 6:
-    case 65:
-        return TRUE;
-    default:
-        return FALSE;
-    }
-}

@@ -30,7 +30,6 @@ public:
     int32_t GetKindNumber() const override { return m_Form.m_Header.m_Number; }
     void ResetObjectNumbers() override;
     void FillIndexEntry(ObjectIndexEntry& entry, uint32_t position) override;
-    BOOL IsSupportedType(int32_t editorConditionType) const override;
     // The general row: row number, kind cells, the operated address, the first condition, the
     // button's own address when the panel reads it, for the word operation its word address, row
     // end. A refused row leaves the editor's button as it was.

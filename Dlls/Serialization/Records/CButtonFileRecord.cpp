@@ -6,6 +6,7 @@
 #include "CArchiveException.h"
 #include "CCrossRefRegistry.h"
 #include "Contracts/FontManager/FontManagerMessages.h"
+#include "Records/ScreenObjects/PartsRecord.h"
 #include "SlotTable.h"
 
 int32_t CButtonFileRecord::s_ButtonCounter = 0;
@@ -307,4 +308,67 @@ uint8_t CButtonFileRecord::SystemFontKind()
     if (SendToSlot(SLOT_FONT_MANAGER, WM_FONT_GET_SYSTEM_FONT_KIND, 0, reinterpret_cast<LPARAM>(&kind)) != 1)
         kind = kDefaultSystemFontKind;
     return kind;
+}
+
+BOOL CButtonFileRecord::IsSupportedType(int32_t editorConditionType) const
+{
+    switch (editorConditionType)
+    {
+    case 0:
+    case 1:
+    case 2:
+    case 6:
+    case 65:
+        return TRUE;
+    default:
+        return FALSE;
+    }
+}
+
+int32_t& CButtonFileRecord::DesignFlag(PartsRecord& part)
+{
+    return part.PartAppearanceRecord::m_field9;
+}
+
+namespace
+{
+constexpr uint8_t kButtonModeBit = 0x04;
+constexpr uint8_t kOwnAddressOptionBit = 0x10;
+constexpr int32_t kTouchedButtonMode = 2;
+constexpr int32_t kPressedButtonMode = 3;
+} // namespace
+
+void CButtonFileRecord::ButtonModeFromEditor(int32_t buttonMode)
+{
+    uint8_t& options = m_ButtonGeometry.m_OptionBits;
+    if (buttonMode == kTouchedButtonMode)
+        options = static_cast<uint8_t>(options & ~kButtonModeBit);
+    else if (buttonMode == kPressedButtonMode)
+        options = static_cast<uint8_t>(options | kButtonModeBit);
+}
+
+int32_t CButtonFileRecord::ButtonModeToEditor() const
+{
+    return (m_ButtonGeometry.m_OptionBits & kButtonModeBit) ? kPressedButtonMode : kTouchedButtonMode;
+}
+
+bool CButtonFileRecord::UsesOwnAddress() const
+{
+    return (m_ButtonGeometry.m_OptionBits & kOwnAddressOptionBit) != 0;
+}
+
+void CButtonFileRecord::CountButtonOnScreen(CCrossRefRegistry& registry) const
+{
+    ObjectListsRecord& summary = registry.m_ScreenSummary;
+    ++summary.ButtonCount();
+    const int32_t right = m_Anchor[0] + static_cast<int16_t>(m_ButtonGeometry.m_Width);
+    const int32_t bottom = m_Anchor[1] + static_cast<int16_t>(m_ButtonGeometry.m_Height);
+    if (right > static_cast<int32_t>(summary.ScreenWidth()) || bottom > static_cast<int32_t>(summary.ScreenHeight()))
+        ++summary.OutsideCount();
+}
+
+void CButtonFileRecord::CollectOwnAddressRange(CCrossRefRegistry& registry) const
+{
+    if (UsesOwnAddress())
+        CollectAddressRange(m_ButtonAddress, 1, registry, 1);
 }

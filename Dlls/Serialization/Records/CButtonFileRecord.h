@@ -32,6 +32,8 @@ public:
     BOOL RegisterDesignRects(const ScreenObjectRecord&) override { return TRUE; }
     // The button's address, its pictures, its value as the highest so far and its levels. Answers 1.
     BOOL AddCrossReferences(int unused, CCrossRefRegistry& registry) override;
+    // The condition types a button takes: none, the bit states, an expression, no operation condition.
+    BOOL IsSupportedType(int32_t editorConditionType) const override;
     void SetLevelPair(int32_t second, int32_t first) override;
     void GetLevelPair(ScreenObjectRecord& editorRecord) const override;
     // The base's blocks from and to the editor's button record; each kind adds its own block.
@@ -48,6 +50,22 @@ public:
     // bitmaps are what GetRecordSize counts and Serialize writes.
     void RenderLabels();
 
+    // The editor's design flag: 2 while the button's own address is in use (stored as option bit 4).
+    static int32_t& DesignFlag(PartsRecord& part);
+    static constexpr int32_t kOwnAddressDesignFlag = 2;
+    // The button mode of a key or screen button (2 or 3, -1 keeps the bit) as bit 2 of the flag
+    // byte, and back.
+    void ButtonModeFromEditor(int32_t buttonMode);
+    int32_t ButtonModeToEditor() const;
+
+protected:
+    // The cross-reference steps the key and screen buttons share: the button counted, its far corner
+    // checked against the screen and, when the panel reads it, its own address's range.
+    void CountButtonOnScreen(CCrossRefRegistry& registry) const;
+    void CollectOwnAddressRange(CCrossRefRegistry& registry) const;
+    bool UsesOwnAddress() const;
+
+public:
     // attributes
     ButtonBlock m_ButtonBlock;
     ButtonGeometry m_ButtonGeometry;

@@ -129,6 +129,13 @@ uint8_t CPartFileRecord::StoredBlockLength(uint32_t length) const
     RefuseRecord(TXT_MSG_SER_PART_TOO_LONG);
 }
 
+uint8_t CPartFileRecord::StoredTableCount(uint32_t count, uint32_t limit) const
+{
+    if (count <= limit && count <= kLargestBlockLength)
+        return static_cast<uint8_t>(count);
+    RefuseRecord(TXT_MSG_SER_TABLE_TOO_LONG);
+}
+
 void CPartFileRecord::RefuseFailedExpression() const
 {
     RefuseRecord(TXT_MSG_SER_EXPRESSION_FAILED);

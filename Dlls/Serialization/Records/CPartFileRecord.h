@@ -107,6 +107,9 @@ public:
     // The one byte a block head keeps for a block of this length. A longer block would wrap and
     // corrupt the file: the part is named to the user and the save is refused (CArchiveException).
     uint8_t StoredBlockLength(uint32_t length) const;
+    // The one byte a table's count is stored in, for a table of at most limit entries. A longer table
+    // would not be read back whole: the part is named to the user and the save is refused.
+    uint8_t StoredTableCount(uint32_t count, uint32_t limit) const;
     // An expression the script manager does not compile: the part is named to the user and the save
     // is refused (CArchiveException) rather than storing an empty code as a good one.
     [[noreturn]] void RefuseFailedExpression() const;
@@ -125,6 +128,14 @@ public:
     // The design row of a part: name and kind, place and size, the design (3) and the plate colour (5).
     BOOL WriteCsvDesignRow(ScreenObjectRecord& editorRecord, CCsvFile& csv, int row);
     BOOL ReadCsvDesignRow(ScreenObjectRecord& editorRecord, CCsvFile& csv, int row);
+    // The design row of a button or command: name and kind, place and size, and the design with both
+    // colour sets (2).
+    BOOL WriteCsvTwoSetDesignRow(ScreenObjectRecord& editorRecord, CCsvFile& csv, int row);
+    BOOL ReadCsvTwoSetDesignRow(ScreenObjectRecord& editorRecord, CCsvFile& csv, int row);
+    // The text row: name and kind, where the texts come from (15) and, with labels, a button's two
+    // labels (16); a part without a drawn design reads neither.
+    BOOL WriteCsvTextRow(ScreenObjectRecord& editorRecord, CCsvFile& csv, int row, bool withLabels);
+    BOOL ReadCsvTextRow(ScreenObjectRecord& editorRecord, CCsvFile& csv, int row, bool withLabels);
     // Where the texts come from and the font list of the part's own texts (15); a part without a drawn
     // design has neither.
     BOOL WriteCsvBlock15(const ScreenObjectRecord& editorRecord, CCsvFile& csv);
@@ -142,6 +153,8 @@ public:
     BOOL ReadCsvBlock5(CCsvFile& csv, uint32_t& colourValue, int& column);
     BOOL WriteCsvBlock6(CCsvFile& csv, uint32_t addressHandle, UINT labelId);
     BOOL ReadCsvBlock6(uint32_t& addressHandle, CCsvFile& csv, int& column, int addressKind, UINT labelId);
+    // count fields from the column on that must be empty (25017), the column left at the last.
+    static BOOL ReadCsvEmptyFields(CCsvFile& csv, int& column, int count);
     BOOL WriteCsvBlock7(CCsvFile& csv, uint32_t addressHandle);
     BOOL ReadCsvBlock7(uint32_t& addressHandle, CCsvFile& csv, int& column, int addressKind);
     BOOL WriteCsvBlock10(CCsvFile& csv, uint32_t addressHandle);
@@ -165,6 +178,10 @@ public:
     // The display (8) and operation (9) condition: the type text, then the condition's text. A read
     // condition is checked and committed under its own trigger; a refused one gets its error entry.
     BOOL WriteCsvBlock8(const ScreenObjectRecord& editorRecord, CCsvFile& csv);
+    // Both conditions of one type: the type text once, then under the condition label the display
+    // condition's text and the operation condition's text.
+    BOOL WriteCsvPairedConditions(const ScreenObjectRecord& editorRecord, CCsvFile& csv);
+    BOOL ReadCsvPairedConditions(ScreenObjectRecord& editorRecord, int& column, CCsvFile& csv);
     BOOL ReadCsvBlock8(ScreenObjectRecord& editorRecord, int& column, CCsvFile& csv);
     BOOL WriteCsvBlock9(const ScreenObjectRecord& editorRecord, CCsvFile& csv);
     BOOL ReadCsvBlock9(ScreenObjectRecord& editorRecord, int& column, CCsvFile& csv);
@@ -172,6 +189,9 @@ public:
     static BOOL RegisterConditionTags(FigureTextRecord& condition, const ConditionTrigger& trigger);
     // An address text the device manager accepts, registered; its handle, or 0.
     static uint32_t RegisterTagName(const CString& text, int addressKind);
+    // The picture manager's name of a picture, and the picture of a name (false for none).
+    static CString PictureNameOf(uint32_t number);
+    static bool FindPictureByName(const CString& name, uint32_t& number);
     static CString GetAddressText(uint32_t addressHandle);
     // A device-manager address as the cross references take it, and in its stored form (a form-2
     // number in the upper 16 bits, a form-3 bit of the second word counted from 0); an unknown handle
@@ -240,6 +260,19 @@ public:
 
     // the running numbers of a saved screen
     int32_t GetObjectNumber() const { return m_ObjectNumber; }
+    // The counters the class blocks of several kinds number themselves from; every reset of the part
+    // numbers clears them.
+    enum SharedCounterIndex
+    {
+        kBitClassCounter,  // file kind code 51: bit and key operations
+        kWordClassCounter, // 52: word operations
+        kDirectScreenCounter,
+        kPopupScreenCounter,
+        kAnchoredScreenCounter,
+    };
+    static int32_t& SharedCounter(SharedCounterIndex index) { return s_SharedCounters[index]; }
+    // While a project is converted to another panel model the project manager rescales the pair.
+    static void ScaleWhileConverting(std::array<int32_t, 2>& pair);
 
     // attributes, in stored order where a class writes them as one block
     uint8_t m_Unused1 = 0;
@@ -303,6 +336,10 @@ private:
                            const ConditionTrigger& trigger);
     BOOL ReadCsvCondition(ScreenObjectRecord& editorRecord, int& column, CCsvFile& csv,
                           const ConditionTrigger& trigger);
+    BOOL TakeCsvConditionType(PartsRecord& part, const CString& typeText, int column, CCsvFile& csv,
+                              const ConditionTrigger& trigger, int& type);
+    BOOL TakeCsvConditionText(PartsRecord& part, int type, const CString& text, int column, CCsvFile& csv,
+                              const ConditionTrigger& trigger);
     static BOOL RefuseField(CCsvFile& csv, int column, int errorId);
     BOOL WriteCsvColourSet(CCsvFile& csv, PartsRecord& part, bool second, const UINT labels[3]);
     BOOL ReadCsvColourSet(CCsvFile& csv, PartsRecord& part, bool second, const UINT labels[3], int& column,
@@ -326,7 +363,6 @@ protected:
     void SetAnchorFromEntry(const ObjectIndexEntry& entry);
     void PartToEditor(ScreenObjectRecord& editorRecord) const;
     void PartFromEditor(const ScreenObjectRecord& editorRecord);
-    static void ScaleWhileConverting(std::array<int32_t, 2>& pair);
     // The index entry of a part family record: its family half, then its class half.
     static void FillFamilyIndexEntry(ObjectIndexEntry& entry, const BlockHeader& familyHeader,
                                      const int32_t anchor[2], uint32_t position, uint8_t kindTag,

@@ -139,3 +139,16 @@ BOOL CPartFileRecord::ReadCsvBlock4(ScreenObjectRecord& editorRecord, int& colum
     return ReadCsvColourSet(csv, static_cast<PartsRecord&>(editorRecord), true, kSecondSetLabels, column,
                             TXT_MSG_SER_PATTERN);
 }
+
+BOOL CPartFileRecord::ReadCsvEmptyFields(CCsvFile& csv, int& column, int count)
+{
+    for (int i = 0; i < count; ++i)
+    {
+        CString text;
+        if (!csv.GetFieldText(++column, text, TXT_MSG_SER_UNREADABLE))
+            return FALSE;
+        if (!text.IsEmpty())
+            return RefuseField(csv, column, TXT_MSG_SER_VALUE_NOT_TAKEN);
+    }
+    return TRUE;
+}

@@ -90,12 +90,59 @@ BOOL CPartFileRecord::ReadCsvCondition(ScreenObjectRecord& editorRecord, int& co
                                        const ConditionTrigger& trigger)
 {
     auto& part = static_cast<PartsRecord&>(editorRecord);
-    ConditionSettingFields fields = trigger.Fields(part.m_Trigger);
     CString typeText;
+    int type = 0;
+    CString text;
     if (!CheckCsvLabel(csv, column, TXT_UI_SER_LABEL_CONDITION_TYPE) ||
-        !csv.GetFieldText(++column, typeText, TXT_MSG_SER_UNREADABLE))
+        !csv.GetFieldText(++column, typeText, TXT_MSG_SER_UNREADABLE) ||
+        !TakeCsvConditionType(part, typeText, column, csv, trigger, type))
         return FALSE;
-    const int type = TypeOfText(typeText, trigger);
+    if (!CheckCsvLabel(csv, ++column, TXT_UI_SER_LABEL_CONDITION) ||
+        !csv.GetFieldText(++column, text, TXT_MSG_SER_UNREADABLE))
+        return FALSE;
+    return TakeCsvConditionText(part, type, text, column, csv, trigger);
+}
+
+BOOL CPartFileRecord::WriteCsvPairedConditions(const ScreenObjectRecord& editorRecord, CCsvFile& csv)
+{
+    if (!WriteCsvCondition(editorRecord, csv, DisplayTrigger()))
+        return FALSE;
+    auto& part = const_cast<PartsRecord&>(static_cast<const PartsRecord&>(editorRecord));
+    const ConditionTrigger& trigger = OperationTrigger();
+    const ConditionSettingFields fields = trigger.Fields(part.m_Trigger);
+    if (TakesNoText(fields.type, trigger) || fields.type < 1 || fields.type > 7)
+        return csv.WriteField("");
+    FigureTextRecord stored;
+    AskConditions(trigger.get, reinterpret_cast<const void*>(static_cast<uintptr_t>(fields.handle)), &stored);
+    return csv.WriteField(trigger.Text(stored));
+}
+
+BOOL CPartFileRecord::ReadCsvPairedConditions(ScreenObjectRecord& editorRecord, int& column, CCsvFile& csv)
+{
+    auto& part = static_cast<PartsRecord&>(editorRecord);
+    CString typeText;
+    int displayType = 0;
+    int operationType = 0;
+    if (!CheckCsvLabel(csv, column, TXT_UI_SER_LABEL_CONDITION_TYPE) ||
+        !csv.GetFieldText(++column, typeText, TXT_MSG_SER_UNREADABLE) ||
+        !TakeCsvConditionType(part, typeText, column, csv, DisplayTrigger(), displayType) ||
+        !TakeCsvConditionType(part, typeText, column, csv, OperationTrigger(), operationType))
+        return FALSE;
+    CString displayText;
+    CString operationText;
+    if (!CheckCsvLabel(csv, ++column, TXT_UI_SER_LABEL_CONDITION) ||
+        !csv.GetFieldText(++column, displayText, TXT_MSG_SER_UNREADABLE) ||
+        !TakeCsvConditionText(part, displayType, displayText, column, csv, DisplayTrigger()))
+        return FALSE;
+    return csv.GetFieldText(++column, operationText, TXT_MSG_SER_UNREADABLE) &&
+           TakeCsvConditionText(part, operationType, operationText, column, csv, OperationTrigger());
+}
+
+BOOL CPartFileRecord::TakeCsvConditionType(PartsRecord& part, const CString& typeText, int column, CCsvFile& csv,
+                                           const ConditionTrigger& trigger, int& type)
+{
+    ConditionSettingFields fields = trigger.Fields(part.m_Trigger);
+    type = TypeOfText(typeText, trigger);
     if (type < 0)
         return RefuseField(csv, column, TXT_MSG_SER_CONDITION_TYPE);
     if (type != fields.type && TypeChangeResetsSubKind(fields.type, type))
@@ -104,15 +151,17 @@ BOOL CPartFileRecord::ReadCsvCondition(ScreenObjectRecord& editorRecord, int& co
     // no condition is allowed for every part, so a part exported without one imports again
     if (!TakesNoText(type, trigger) && !IsSupportedType(type))
         return RefuseField(csv, column, TXT_MSG_SER_CONDITION_TYPE);
-    CString text;
-    if (!CheckCsvLabel(csv, ++column, TXT_UI_SER_LABEL_CONDITION) ||
-        !csv.GetFieldText(++column, text, TXT_MSG_SER_UNREADABLE))
-        return FALSE;
+    return TRUE;
+}
+
+BOOL CPartFileRecord::TakeCsvConditionText(PartsRecord& part, int type, const CString& text, int column,
+                                           CCsvFile& csv, const ConditionTrigger& trigger)
+{
     if (TakesNoText(type, trigger))
     {
         if (!text.IsEmpty())
             return RefuseField(csv, column, TXT_MSG_SER_VALUE_NOT_TAKEN);
-        fields.handle = 0;
+        trigger.Fields(part.m_Trigger).handle = 0;
         return TRUE;
     }
     if (type > 7)

@@ -239,3 +239,44 @@ BOOL CPartFileRecord::ReadCsvDesignRow(ScreenObjectRecord& editorRecord, CCsvFil
            ReadCsvPosition(part, ++column, csv) && ReadCsvBlock3(part, ++column, csv) &&
            ReadCsvBlock5(csv, part.m_Colour3, ++column) && EndCsvRowCheck(csv, column + 1, TRUE);
 }
+
+BOOL CPartFileRecord::WriteCsvTwoSetDesignRow(ScreenObjectRecord& editorRecord, CCsvFile& csv, int row)
+{
+    auto& part = static_cast<PartsRecord&>(editorRecord);
+    return WriteCsvRowNumber(csv, row) && WriteCsvBlock1(part, csv) && WriteCsvPosition(part, csv) &&
+           WriteCsvBlock2(part, csv) && EndCsvRow(csv);
+}
+
+BOOL CPartFileRecord::ReadCsvTwoSetDesignRow(ScreenObjectRecord& editorRecord, CCsvFile& csv, int row)
+{
+    auto& part = static_cast<PartsRecord&>(editorRecord);
+    int column = 0;
+    return CheckCsvRowNumber(csv, row) && ReadCsvBlock1(part, ++column, csv) &&
+           ReadCsvPosition(part, ++column, csv) && ReadCsvBlock2(part, ++column, csv) &&
+           EndCsvRowCheck(csv, column + 1, TRUE);
+}
+
+BOOL CPartFileRecord::WriteCsvTextRow(ScreenObjectRecord& editorRecord, CCsvFile& csv, int row, bool withLabels)
+{
+    auto& part = static_cast<PartsRecord&>(editorRecord);
+    return WriteCsvRowNumber(csv, row) && WriteCsvBlock1(part, csv) && WriteCsvBlock15(part, csv) &&
+           (!withLabels || WriteCsvBlock16(part, csv)) && EndCsvRow(csv);
+}
+
+BOOL CPartFileRecord::ReadCsvTextRow(ScreenObjectRecord& editorRecord, CCsvFile& csv, int row, bool withLabels)
+{
+    auto& part = static_cast<PartsRecord&>(editorRecord);
+    int column = 0;
+    return CheckCsvRowNumber(csv, row) && ReadCsvBlock1(part, ++column, csv) && ReadCsvBlock15(part, ++column, csv) &&
+           (!withLabels || ReadCsvBlock16(part, ++column, csv)) && EndCsvRowCheck(csv, column + 1, TRUE);
+}
+
+CString CPartFileRecord::PictureNameOf(uint32_t number)
+{
+    return PictureName(number);
+}
+
+bool CPartFileRecord::FindPictureByName(const CString& name, uint32_t& number)
+{
+    return FindPicture(name, number);
+}

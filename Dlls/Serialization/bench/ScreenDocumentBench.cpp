@@ -35,7 +35,8 @@ constexpr int kPartsPerScreen = 100;
 constexpr int kPartsPerGroup = 10;
 constexpr uint32_t kGroupBegin = 100;
 constexpr uint32_t kGroupEnd = 99;
-const int32_t kPartKinds[] = {TYPE_NUM_DISPLAY, TYPE_NUM_INPUT, TYPE_CHR_INPUT};
+const int32_t kPartKinds[] = {TYPE_NUM_DISPLAY,   TYPE_NUM_INPUT,       TYPE_CHR_INPUT,    TYPE_KEY_BUTTON,
+                              TYPE_SCREEN_BUTTON, TYPE_SCREEN_COMMAND,  TYPE_PICTURE_DISPLAY, TYPE_PIE_CHART};
 constexpr int kFiguresPerScreen = 20;
 const int32_t kFigureKinds[] = {TYPE_LINE,    TYPE_TRIANGLE, TYPE_DIAMOND, TYPE_PENTAGON, TYPE_PAINT_FILL,
                                 TYPE_HEXAGON, TYPE_OCTAGON,  TYPE_ELLIPSE, TYPE_ARC,      TYPE_PICTURE};
@@ -158,7 +159,7 @@ void Run(const std::string& folder, int screens)
             group.Format("G%d", part / kPartsPerGroup);
             if (part % kPartsPerGroup == 0)
                 request->m_Objects.InsertAt(new CObjectGroupItem(kGroupBegin, 0, group), 1, -1);
-            request->m_Objects.InsertAt(new CObjectGroupItem(host.AddObject(kPartKinds[part % 3], part), 0, CString()),
+            request->m_Objects.InsertAt(new CObjectGroupItem(host.AddObject(kPartKinds[part % std::size(kPartKinds)], part), 0, CString()),
                                         1, -1);
             if (part % kPartsPerGroup == kPartsPerGroup - 1)
                 request->m_Objects.InsertAt(new CObjectGroupItem(kGroupEnd, 0, group), 1, -1);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 #include <tuple>
 
 #include "CCrossRefRegistry.h"
@@ -23,6 +24,7 @@
 #include "Records/CNumInputFileRecord.h"
 #include "Documents/ScreenDocumentHost.h"
 #include "MessageBoxAnswerer.h"
+#include "Format470/ScreenRecordClasses.h"
 #include "Records/ScreenObjects/KeyButtonRecord.h"
 #include "Records/ScreenObjects/MultiButtonRecord.h"
 #include "Records/ScreenObjects/ScreenButtonRecord.h"
@@ -388,32 +390,70 @@ TEST_F(ScreenDocuments, EachKindLoadsItsFixtureAndSavesItBackByteForByte)
     EXPECT_EQ(m_boxes.Count(), 0u);
 }
 
-// The arc, bit button and bit command rows of the class tables: each kind is stored, comes back as
-// the same kind (a bit command is not taken for a word command) and stores again to the same bytes.
-TEST_F(ScreenDocuments, ArcsBitButtonsAndBitCommandsComeBackAsTheirOwnKinds)
+// The arc, bit, key, go-to-screen, picture display and pie chart rows of the class tables, on a base and
+// a library screen: each kind is stored, comes back as the same kind (a bit command is not taken for a
+// word command, a key command not for a bit command) and stores again to the same bytes.
+TEST_F(ScreenDocuments, EveryStoredPartKindComesBackAsItsOwnKindOnBaseAndLibraryScreens)
 {
     const FixturePart cases[] = {
-        {TYPE_ARC, "Arc", 10, 10}, {TYPE_BIT_BUTTON, "Pump", 20, 20}, {TYPE_BIT_COMMAND, "Valve", 30, 30}};
-    for (const FixturePart& object : cases)
-    {
-        const std::string file = std::string(object.name) + ".scr";
-        ScreenRequest request(0);
-        BaseRequest(request, file);
-        const uint32_t saved = m_entities.AddObject(object.typeCode, object.name, object.x, object.y);
-        request.m_Objects.InsertAt(new CObjectGroupItem(saved, 0, CString()),
-                                   object.typeCode <= TYPE_PICTURE ? 0 : 1, -1);
-        ASSERT_EQ(Save(&request), 1) << object.name;
-        const std::string stored = TempFolder::Read(m_folder.File(file));
+        {TYPE_ARC, "Arc", 10, 10}, {TYPE_BIT_BUTTON, "Pump", 20, 20}, {TYPE_BIT_COMMAND, "Valve", 30, 30},
+        {TYPE_KEY_BUTTON, "Enter", 40, 40}, {TYPE_KEY_COMMAND, "Tab", 50, 50},
+        {TYPE_SCREEN_BUTTON, "Next", 60, 60}, {TYPE_SCREEN_COMMAND, "Back", 70, 70},
+        {TYPE_PICTURE_DISPLAY, "Tank", 80, 80}, {TYPE_PIE_CHART, "Share", 90, 90}};
+    for (const int32_t screenKind : {0, 2})
+        for (const FixturePart& object : cases)
+        {
+            const std::string name = std::string(object.name) + (screenKind == 2 ? "-library" : "");
+            const std::string file = name + ".scr";
+            ScreenRequest request(screenKind);
+            if (screenKind == 2)
+                LibraryRequest(request, file);
+            else
+                BaseRequest(request, file);
+            const uint32_t saved = m_entities.AddObject(object.typeCode, object.name, object.x, object.y);
+            request.m_Objects.InsertAt(new CObjectGroupItem(saved, 0, CString()),
+                                       object.typeCode <= TYPE_PICTURE ? 0 : 1, -1);
+            ASSERT_EQ(Save(&request), 1) << name;
+            const std::string stored = TempFolder::Read(m_folder.File(file));
 
-        const size_t before = m_entities.ObjectCount();
-        ScreenRequest loaded(0);
-        loaded.m_FilePath = m_folder.File(file).c_str();
-        EXPECT_EQ(LoadAndSaveAgain(loaded, std::string(object.name) + "-again.scr"), stored) << object.name;
-        EXPECT_EQ(m_entities.ObjectCount(), before + 1)
-            << object.name << ": " << (m_boxes.Count() != 0 ? m_boxes.Last().text : std::string());
-        if (m_entities.ObjectCount() == before + 1)
-            EXPECT_EQ(m_entities.Object(saved + 1)->m_TypeCode, object.typeCode) << object.name;
+            const size_t before = m_entities.ObjectCount();
+            ScreenRequest loaded(screenKind);
+            if (screenKind == 2)
+                LibraryRequest(loaded, "unused");
+            loaded.m_FilePath = m_folder.File(file).c_str();
+            EXPECT_EQ(LoadAndSaveAgain(loaded, name + "-again.scr"), stored) << name;
+            EXPECT_EQ(m_entities.ObjectCount(), before + 1)
+                << name << ": " << (m_boxes.Count() != 0 ? m_boxes.Last().text : std::string());
+            if (m_entities.ObjectCount() == before + 1)
+                EXPECT_EQ(m_entities.Object(saved + 1)->m_TypeCode, object.typeCode) << name;
+        }
+    EXPECT_EQ(m_boxes.Count(), 0u);
+}
+
+// A bit command and a key command store the same file kind code; side by side in one screen each
+// loads as its own kind by the look-ahead of its class block.
+TEST_F(ScreenDocuments, ABitAndAKeyCommandOfOneCodeLoadBesideEachOtherAsTheirOwnKinds)
+{
+    ScreenRequest request(0);
+    BaseRequest(request, "mixed.scr");
+    const int32_t kinds[] = {TYPE_BIT_COMMAND, TYPE_KEY_COMMAND, TYPE_BIT_BUTTON, TYPE_KEY_BUTTON};
+    uint32_t last = 0;
+    for (int i = 0; i < 4; ++i)
+    {
+        last = m_entities.AddObject(kinds[i], "Part", 20 * i, 20);
+        request.m_Objects.InsertAt(new CObjectGroupItem(last, 0, CString()), 1, -1);
     }
+    ASSERT_EQ(Save(&request), 1);
+    const size_t before = m_entities.ObjectCount();
+    ScreenRequest loaded(0);
+    loaded.m_FilePath = m_folder.File("mixed.scr").c_str();
+    ASSERT_EQ(Load(&loaded), 1);
+    ASSERT_EQ(m_entities.ObjectCount(), before + 4);
+    std::multiset<int32_t> loadedKinds;
+    for (uint32_t reference = last + 1; reference <= last + 4; ++reference)
+        if (m_entities.Object(reference) != nullptr)
+            loadedKinds.insert(m_entities.Object(reference)->m_TypeCode);
+    EXPECT_EQ(loadedKinds, std::multiset<int32_t>(std::begin(kinds), std::end(kinds)));
     EXPECT_EQ(m_boxes.Count(), 0u);
 }
 
@@ -785,10 +825,22 @@ TEST_F(ScreenDocuments, AnObjectThisFormatCannotStoreYetRefusesTheSaveRatherThan
     EXPECT_EQ(m_boxes.Last().text, std::string(ServiceDoubles::MessageText(TXT_MSG_SER_KIND_NOT_STORED)));
 }
 
-// The filtered kinds cannot be stored yet, so a save that succeeds tells that the filter took the part
-// and one refused that it kept it.
+// A multi button cannot be stored yet, so its save succeeds when the filter took the part and is refused
+// when it kept it; a kept key or screen button makes the saved file longer than an empty screen's.
 TEST_F(ScreenDocuments, TheModelFilterDropsRestrictedKeysAndScreenOperationsOnOtherModelsOnly)
 {
+    auto savedSize = [this]
+    {
+        WIN32_FILE_ATTRIBUTE_DATA data = {};
+        GetFileAttributesExA(m_folder.File("B0003.scr").c_str(), GetFileExInfoStandard, &data);
+        return data.nFileSizeLow;
+    };
+    {
+        ScreenRequest empty(0);
+        BaseRequest(empty, "B0003.scr");
+        ASSERT_EQ(Save(&empty), 1);
+    }
+    const DWORD emptySize = savedSize();
     auto keyAction = [](int32_t key)
     {
         auto* action = new KeyButtonRecord;
@@ -845,7 +897,13 @@ TEST_F(ScreenDocuments, TheModelFilterDropsRestrictedKeysAndScreenOperationsOnOt
         ScreenRequest request(0);
         BaseRequest(request, "B0003.scr");
         request.m_Objects.InsertAt(new CObjectGroupItem(0x2000, 0, CString()), 1, -1);
-        EXPECT_EQ(Save(&request), c.saved) << c.name;
+        if (c.type == TYPE_MULTI_BUTTON)
+        {
+            EXPECT_EQ(Save(&request), c.saved) << c.name;
+            continue;
+        }
+        ASSERT_EQ(Save(&request), 1) << c.name;
+        EXPECT_EQ(savedSize() == emptySize, c.saved == 1) << c.name << ": the filter took the part";
     }
 }
 

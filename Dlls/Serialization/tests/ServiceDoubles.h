@@ -42,4 +42,6 @@ public:
     uint32_t m_conversionScaleMode = 1;
     int32_t m_modelCode = -1;
     int32_t m_conversionFactor = 2;
+    // The project's station option (0: key texts store no station value).
+    int32_t m_stationOption = 10;
 };

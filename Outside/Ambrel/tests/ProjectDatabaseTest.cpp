@@ -245,6 +245,23 @@ TEST_F(ProjectDatabaseTest, TheReportsLabelColumnHoldsItsLongestLabel)
     EXPECT_EQ(Ask(WM_PDB_GET_LABEL_COLUMN_WIDTH, 0, nullptr), 0);
 }
 
+TEST_F(ProjectDatabaseTest, BaseAndPopupScreensHaveTheirHighestNumberAndOtherKindsNone)
+{
+    const struct
+    {
+        WPARAM kind;
+        LRESULT answer;
+        int32_t highest;
+    } cases[] = {{0, 1, 3000}, {1, 1, 3015}, {2, 0, -1}};
+    for (const auto& c : cases)
+    {
+        int32_t highest = -1;
+        EXPECT_EQ(Ask(WM_PDB_GET_SCREEN_NUMBER_LIMIT, c.kind, &highest), c.answer) << c.kind;
+        EXPECT_EQ(highest, c.highest) << c.kind;
+    }
+    EXPECT_EQ(Ask(WM_PDB_GET_SCREEN_NUMBER_LIMIT, 0, nullptr), 0);
+}
+
 TEST_F(ProjectDatabaseTest, TheVertexLimitOfEveryScreenKindIsPositive)
 {
     const std::pair<uint32_t, int32_t> limits[] = {{0, 1024}, {1, 512}, {2, 1024}, {8, 512}, {0xFFFF, 512}};

@@ -71,6 +71,20 @@
     /* the condition blocks: labels and the condition types by editor type */ \
     X(TXT_UI_SER_LABEL_CONDITION_TYPE, 20073) \
     X(TXT_UI_SER_LABEL_CONDITION, 20077) \
+    /* the screen change of the go-to-screen parts, the rows of a multi-object part's items */ \
+    /* the screen number: a screen text table's first row and the target of a screen change */ \
+    X(TXT_UI_SER_LABEL_SCREEN_NUMBER, 20008) \
+    X(TXT_UI_SER_LABEL_POPUP_X, 20319) \
+    X(TXT_UI_SER_LABEL_POPUP_Y, 20320) \
+    X(TXT_UI_SER_LABEL_ITEM_NAME, 5450) \
+    X(TXT_UI_SER_LABEL_ITEM_KIND, 5449) \
+    /* the picture display's address pairs and its picture list */ \
+    X(TXT_UI_SER_LABEL_PAIR1_FIRST, 20074) \
+    X(TXT_UI_SER_LABEL_PAIR1_SECOND, 20075) \
+    X(TXT_UI_SER_LABEL_PAIR2_FIRST, 20083) \
+    X(TXT_UI_SER_LABEL_PAIR2_SECOND, 20088) \
+    X(TXT_UI_SER_LABEL_PICTURES, 20114) \
+    X(TXT_UI_SER_LABEL_SECTOR_ADDRESSES, 20068) \
     X(TXT_UI_SER_CONDITION_TYPE_0, 20191) \
     X(TXT_UI_SER_CONDITION_TYPE_1, 20192) \
     X(TXT_UI_SER_CONDITION_TYPE_2, 20193) \
@@ -195,7 +209,6 @@
     X(TXT_UI_SER_TABLE_SCREEN, 20005) \
     X(TXT_UI_SER_TABLE_BASE_SCREEN, 20006) \
     X(TXT_UI_SER_TABLE_POPUP_SCREEN, 20007) \
-    X(TXT_UI_SER_TABLE_SCREEN_NUMBER, 20008) \
     /* the rows of a group: its begin and its end */ \
     X(TXT_UI_SER_GROUP_BEGIN, 20057) \
     X(TXT_UI_SER_GROUP_END, 20058) \
@@ -216,6 +229,9 @@
     X(TXT_MSG_SER_FONT_LIST, 25022) \
     X(TXT_MSG_SER_COLOUR, 25023) \
     X(TXT_MSG_SER_POSITION, 25024) \
+    X(TXT_MSG_SER_VALUE_FOR_OTHER_KIND, 25035) \
+    /* a format with the lowest and the highest screen number */ \
+    X(TXT_MSG_SER_SCREEN_NUMBER_RANGE, 44) \
     X(TXT_MSG_SER_FIGURE_KIND, 25029) \
     X(TXT_MSG_SER_FIGURE_KIND_AGAIN, 25030) \
     X(TXT_MSG_SER_LINE_WIDTH, 25031) \
@@ -231,6 +247,7 @@
     X(TXT_MSG_SER_LIMITS_REVERSED, 5063) \
     X(TXT_MSG_SER_TEXT_LENGTH, 25046) \
     X(TXT_MSG_SER_PART_TOO_LONG, 25090) \
+    X(TXT_MSG_SER_TABLE_TOO_LONG, 25098) \
     X(TXT_MSG_SER_EXPRESSION_FAILED, 25091) \
     /* the files: a missing file (with its path), too little disk space; two cells of the tables */ \
     X(TXT_MSG_SER_FILE_MISSING, 212) \

@@ -33,5 +33,6 @@ KeyButtonRecord& KeyButtonRecord::CopyFrom(const KeyButtonRecord& source)
     m_field12 = source.m_field12;
     m_field13 = source.m_field13;
     m_field14 = source.m_field14;
+    m_ButtonMode = source.m_ButtonMode;
     return *this;
 }

@@ -27,6 +27,19 @@ public:
     uint32_t& KeyValue() { return m_field3[0]; }
     uint8_t& CharacterSetNumber() { return m_field6; }
 
+    // The names the screen files give the key fields, the same as a key command's: the argument, the
+    // action code, the text sub-kind and value, the texts A and B, and the link of sub-kind 3.
+    int32_t& KeyArgument() { return reinterpret_cast<int32_t&>(m_field3[0]); }
+    uint8_t& KeyTarget() { return m_field6; }
+    int16_t& KeySubKind() { return reinterpret_cast<int16_t&>(m_field7); }
+    uint8_t& KeyStation() { return m_field8; }
+    CString& KeyTextA() { return m_field2; }
+    CString& KeyTextB() { return m_field9[1]; }
+    int32_t& KeyLinkMode() { return reinterpret_cast<int32_t&>(m_SpareKeyWord); }
+    uint16_t& KeyLinkNumber() { return m_field13[0]; }
+    uint16_t& KeyLinkStation() { return m_field13[1]; }
+    CString& KeyLinkText() { return m_field14[0]; }
+
     // attributes
     int32_t m_field1 = -1;
     CString m_field2;
@@ -42,8 +55,9 @@ public:
     std::array<uint32_t, 2> m_field12 = {};
     std::array<uint16_t, 2> m_field13 = {};
     std::array<CString, 2> m_field14;
+    int32_t m_ButtonMode = 2; // 2 or 3, kept by the screen file in the button's flag byte; -1 keeps it
 };
 
 #pragma pack(pop)
 
-static_assert(sizeof(KeyButtonRecord) == 878, "KeyButtonRecord layout");
+static_assert(sizeof(KeyButtonRecord) == 882, "KeyButtonRecord layout");

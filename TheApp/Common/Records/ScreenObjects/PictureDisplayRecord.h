@@ -32,12 +32,24 @@ public:
     uint32_t& Address6209() { return m_field1[6]; }
     uint32_t& Address6208() { return m_field2[0]; }
 
+    // The names the screen files give the same fields: the two address pairs with their flags, how
+    // the picture is switched (0 and 1 by the common address, 2 by the interval), the display option
+    // (1 or 2), the display flag and the picture flag of the stored entries.
+    uint32_t& FirstPairFlag() { return m_field1[0]; }
+    uint32_t& SecondPairFlag() { return m_field1[1]; }
+    uint32_t& ExtraAddress(int index) { return m_field1[2 + index]; } // 0 to 3
+    uint32_t& SwitchingMode() { return m_field2[0]; }
+    uint32_t& Interval() { return m_field2[1]; }
+    uint32_t& DisplayOption() { return m_field3; }
+    uint32_t& DisplayFlag() { return m_field4; }
+
     // attributes
     std::array<uint32_t, 7> m_field1 = {};
     std::array<uint32_t, 2> m_field2 = {};
     uint32_t m_field3 = 2;
     uint32_t m_field4 = 0;
     CDWordArray m_PictureNumbers;
+    uint32_t m_PictureFlag = 0;
 };
 
 #pragma pack(pop)

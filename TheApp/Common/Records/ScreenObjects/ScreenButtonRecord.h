@@ -31,6 +31,9 @@ public:
     uint32_t& PositionAddressFlag() { return m_UseAddressesB; }
     uint32_t& XAddressHandle() { return m_AddressB1; }
     uint32_t& YAddressHandle() { return m_AddressB2; }
+    uint16_t& TargetScreen() { return m_field2[0]; }
+    int16_t& PopupX() { return reinterpret_cast<int16_t&>(m_field2[1]); }
+    int16_t& PopupY() { return reinterpret_cast<int16_t&>(m_field2[2]); }
 
     // attributes
     uint32_t m_ScreenAction = 1;
@@ -40,8 +43,9 @@ public:
     uint32_t m_UseAddressesB = 0;
     uint32_t m_AddressB1 = 0;
     uint32_t m_AddressB2 = 0;
+    int32_t m_ButtonMode = 2; // 2 or 3, kept by the screen file in the button's flag byte; -1 keeps it
 };
 
 #pragma pack(pop)
 
-static_assert(sizeof(ScreenButtonRecord) == 832, "ScreenButtonRecord layout");
+static_assert(sizeof(ScreenButtonRecord) == 836, "ScreenButtonRecord layout");

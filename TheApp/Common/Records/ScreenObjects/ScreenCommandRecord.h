@@ -33,6 +33,9 @@ public:
     uint32_t& XAddressHandle() { return m_AddressB1; }
     uint32_t& YAddressHandle() { return m_AddressB2; }
     uint32_t& OptionFlag() { return ExtendedOptionFlag(); }
+    uint16_t& TargetScreen() { return m_field2[0]; }
+    int16_t& PopupX() { return reinterpret_cast<int16_t&>(m_field2[1]); }
+    int16_t& PopupY() { return reinterpret_cast<int16_t&>(m_field2[2]); }
 
     // attributes
     uint32_t m_ScreenAction = 1; // the screen object treats 2 and 4 apart

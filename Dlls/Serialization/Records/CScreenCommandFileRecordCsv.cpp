@@ -1,0 +1,32 @@
+// The go-to-screen command's general row of the screen's object sheet.
+#include "CCsvFile.h"
+#include "Records/CScreenCommandFileRecord.h"
+#include "Records/ScreenObjects/ScreenCommandRecord.h"
+
+BOOL CScreenCommandFileRecord::ExportCsvGeneral(ScreenObjectRecord* editorRecord, int, CCsvFile& csv, int row)
+{
+    if (editorRecord == nullptr)
+        return FALSE;
+    auto& command = *static_cast<ScreenCommandRecord*>(editorRecord);
+    const ScreenChangeFields fields = ScreenChangeFields::Of(command);
+    return WriteCsvRowNumber(csv, row) && WriteCsvBlock1(command, csv) &&
+           ScreenChangeForm::WriteCsvTarget(*this, csv, fields, true) && WriteCsvBlock8(command, csv) &&
+           ScreenChangeForm::WriteCsvPosition(*this, csv, fields) && EndCsvRow(csv);
+}
+
+BOOL CScreenCommandFileRecord::ImportCsvGeneral(ScreenObjectRecord* editorRecord, int, CCsvFile& csv, int row)
+{
+    if (editorRecord == nullptr)
+        return FALSE;
+    auto& command = *static_cast<ScreenCommandRecord*>(editorRecord);
+    ScreenCommandRecord read(command);
+    const ScreenChangeFields fields = ScreenChangeFields::Of(read);
+    int column = 1;
+    if (!CheckCsvRowNumber(csv, row) || !ReadCsvBlock1(read, column, csv) ||
+        !ScreenChangeForm::ReadCsvTarget(csv, ++column, fields, true) ||
+        !ReadCsvBlock8(read, ++column, csv) || !ScreenChangeForm::ReadCsvPosition(csv, ++column, fields) ||
+        !EndCsvRowCheck(csv, column + 1, TRUE))
+        return FALSE;
+    command = read;
+    return TRUE;
+}
