@@ -52,7 +52,5 @@ protected:
     void PrepareNewRecord(ChrInputRecord& record, int mode) override;
 
 private:
-    bool IsUsableExtraAddress();
-
     CKeypadLink m_keypad;
 };

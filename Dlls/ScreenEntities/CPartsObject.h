@@ -103,6 +103,8 @@ public:
     static int ReleaseMessageReference(int32_t number, const PartsRecord& record);
     static int SwapMessageReference(int32_t oldNumber, const PartsRecord& oldRecord, int32_t* newNumber,
                                     PartsRecord& newRecord);
+    // While the message manager renumbers imported messages, a number takes its new value.
+    static void MapImportedMessageNumber(int32_t* number);
     static int AddScriptReference(PartsRecord& record);
     static int ReleaseScriptReference(const PartsRecord& record);
     static int SwapScriptReference(const PartsRecord& oldRecord, PartsRecord& newRecord);
@@ -190,6 +192,8 @@ public:
     static int AddConditionAddressReferences(uint32_t conditionNumber, int trigger, const PartsRecord& record);
     static int ReleaseConditionAddressReferences(uint32_t conditionNumber, int trigger, const PartsRecord& record);
     static int RemapHandle(uint32_t* handle, const AddressHandleMap& handles);
+    // Whether the address lies on one of the panel's own devices (device numbers 1 to 111).
+    static bool IsPanelDeviceAddress(uint32_t handle);
     static int RemapConditionHandles(PartsRecord& record, int trigger, const AddressHandleMap& handles);
     // Enters a used address (mode 1 read, 2 written) of wordCount words into the two maps: a screen's
     // collection, or the object check's record.

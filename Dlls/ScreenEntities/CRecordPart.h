@@ -174,7 +174,7 @@ public:
         m_record = next;
         OnCopyTaken();
         if (TakesObjectSerial())
-            TakeObjectSerial(m_record);
+            TakeSerial(m_record);
         if (advance)
         {
             IncrementTrigger1Addresses(&m_record, settings);
@@ -329,6 +329,8 @@ protected:
     virtual void MoveKindReferences(KindRecord&, KindRecord&) {}
     // The display parts hold no project object serial number.
     virtual bool TakesObjectSerial() const { return true; }
+    // The counter a kind takes its serial number from.
+    virtual void TakeSerial(KindRecord& record) { TakeObjectSerial(record); }
     // A multi-function button leaves the object total to its actions.
     virtual bool CountsInObjectTotal() const { return true; }
     // A kind's own settings of a new record (mode 1) or a named one (mode 159), before the kind
@@ -360,7 +362,7 @@ protected:
         case CREATION_DESIGN_ENTRY: {
             KindRecord numbered(given);
             if (TakesObjectSerial())
-                TakeObjectSerial(numbered);
+                TakeSerial(numbered);
             BuildLoaded(numbered);
             break;
         }
@@ -619,7 +621,7 @@ private:
         TakeCommonObjectData(given);
         AssignDefaultName(m_record);
         if (TakesObjectSerial())
-            TakeObjectSerial(m_record);
+            TakeSerial(m_record);
         PrepareNewRecord(m_record, CREATION_PLACED);
         ResetDesign(m_record);
         TakeKindDefaults(m_record, CREATION_PLACED);
@@ -637,7 +639,7 @@ private:
         m_record.m_DesignPictureFiles = given.m_DesignPictureFiles;
         AssignDefaultName(m_record);
         if (TakesObjectSerial())
-            TakeObjectSerial(m_record);
+            TakeSerial(m_record);
         // The imported pictures are registered by the import; a library design is registered here.
         if (m_record.m_PictureImportFlag != 1 || ImportDesignPictures(m_record) == 0)
         {
@@ -687,7 +689,7 @@ private:
             SetRecord(&fallBack);
         }
         if (TakesObjectSerial() && GetScreenLockCount(m_record.m_OwnerKey) > 0)
-            TakeObjectSerial(m_record);
+            TakeSerial(m_record);
         if constexpr (std::is_base_of<ButtonPartsRecord, KindRecord>::value)
             FillFontCodePages();
         m_saved = m_record;

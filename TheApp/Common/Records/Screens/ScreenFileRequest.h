@@ -61,6 +61,8 @@ public:
     uint32_t& InputCommonAddressCount() { return m_field1[10]; }
     uint32_t& CountedChrInputCount() { return m_field1[12]; }
     uint32_t& VideoDisplayCount() { return m_field1[13]; } // raised by the video displays alone
+    uint32_t& SelectorSwitchCount() { return m_field1[16]; }
+    uint32_t& PotentioMeterCount() { return m_field1[17]; }
     // The device addresses the parts use: by word (a bit address counts as its word) and exactly.
     PackedAddressMap& WordAddresses() { return m_FirstAddresses; }
     PackedAddressMap& ExactAddresses() { return m_SecondAddresses; }
