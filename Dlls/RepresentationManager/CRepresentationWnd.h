@@ -62,6 +62,10 @@ public:
     int32_t BatchMode() const { return m_batchMode; }
     int32_t ProjectModified() const { return m_projectModified; }
     const DesignUseEntry* DesignUseOf(uint32_t designNumber) const;
+    // The layout kept for the part a record stands for (its first list entry), or null.
+    CPartLayout* PartLayoutOf(const PartsRecord& record) const;
+    // Keeps a layout for an object reference, replacing (and deleting) one kept before.
+    void KeepPartLayout(uint32_t reference, CPartLayout* layout);
 
 protected:
     LRESULT OnSetBatchMode(WPARAM wParam, LPARAM lParam);
@@ -86,6 +90,13 @@ protected:
     LRESULT OnGetDefaultDesignSize(WPARAM wParam, LPARAM lParam);
     LRESULT OnBuildKeypadKeys(WPARAM wParam, LPARAM lParam);
     LRESULT OnBuildDesignKeys(WPARAM wParam, LPARAM lParam);
+    // the area requests on the layouts of placed parts
+    LRESULT OnEnableDesignAreas(WPARAM wParam, LPARAM lParam);
+    LRESULT OnHitTestDesign(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetDesignRects(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetDesignRects(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetAllDesignRects(WPARAM wParam, LPARAM lParam);
+    LRESULT OnDisableDesignAreas(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
 private:
