@@ -92,7 +92,7 @@ void CSelectorSwitch::TakeNamedKindDefaults(SelectorSwitchRecord& record)
     if (RequestKindDefaults(defaults) != 1)
         return;
     KnobColour(record) = KnobColour(defaults);
-    PartFields::TextSizeByte(record) = PartFields::TextSizeByte(defaults);
+    record.TextAttribute() = defaults.TextAttribute();
     PartFields::VerticalAlignment(record) = PartFields::VerticalAlignment(defaults);
     PartFields::HorizontalAlignment(record) = PartFields::HorizontalAlignment(defaults);
 }
