@@ -22,7 +22,16 @@ class CPotentioMeter : public CAreaEditedPart<PotentioMeterRecord>
 public:
     // construction: creation modes 1, 2, 4, 7 and 159
     CPotentioMeter() = default;
-    CPotentioMeter(int mode, const PotentioMeterRecord& record) { BuildWithLayout(mode, record, true); }
+    // A serializer's copy is checked as a loaded part is.
+    CPotentioMeter(int mode, const PotentioMeterRecord& record)
+    {
+        BuildWithLayout(mode, record, true);
+        if (mode == CREATION_SERIALIZER_COPY)
+        {
+            m_saved = m_record;
+            RunStoredCheck();
+        }
+    }
 
     // overridables
     int Query(int code, void* data) override;

@@ -605,6 +605,19 @@ protected:
         return editorState == 2 ? m_ShownState != 0 : editorState != 0;
     }
 
+    // The object check of a part built from stored data, in its owner screen's extent.
+    void RunStoredCheck()
+    {
+        m_PlacementState = 2;
+        int32_t extent[2] = {0, 0};
+        SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_SCREEN_DIMENSIONS, m_record.m_OwnerKey,
+                   reinterpret_cast<LPARAM>(extent));
+        ObjectListsRecord check;
+        check.ScreenWidth() = static_cast<uint32_t>(extent[0]);
+        check.ScreenHeight() = static_cast<uint32_t>(extent[1]);
+        CheckObject(NOTIFY_CHECK_OBJECT, check);
+    }
+
     KindRecord m_record;
     KindRecord m_saved;
     int32_t m_Problem = 0;
@@ -696,17 +709,6 @@ private:
         RunStoredCheck();
         if (designLost)
             m_Problem = 1;
-    }
-    void RunStoredCheck()
-    {
-        m_PlacementState = 2;
-        int32_t extent[2] = {0, 0};
-        SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_SCREEN_DIMENSIONS, m_record.m_OwnerKey,
-                   reinterpret_cast<LPARAM>(extent));
-        ObjectListsRecord check;
-        check.ScreenWidth() = static_cast<uint32_t>(extent[0]);
-        check.ScreenHeight() = static_cast<uint32_t>(extent[1]);
-        CheckObject(NOTIFY_CHECK_OBJECT, check);
     }
     // The pages register what they change as the user edits; a cancelled sheet moves every
     // reference back, whichever changed.

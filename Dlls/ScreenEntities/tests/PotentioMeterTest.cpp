@@ -97,6 +97,20 @@ TEST_F(PotentioMeterTest, TheCheckEntersTheValueReadAndWrittenInItsDataTypesWord
     }
 }
 
+TEST_F(PotentioMeterTest, ASerializersCopyIsCheckedAsItIsBuilt)
+{
+    ProjectManagerDouble projects{m_process.Table()};
+    projects.AddScreen(3, {640, 480, 1.0f});
+    for (uint32_t address : {3u, 0u})
+    {
+        PotentioMeterRecord record = Meter(address);
+        record.m_OwnerKey = 3;
+        CPotentioMeter part(CREATION_SERIALIZER_COPY, record);
+        EXPECT_EQ(part.HasProblem(), address == 0) << address;
+        EXPECT_EQ(Holdings({address}, {}), "a" + std::to_string(address) + "=0 ") << "nothing is registered";
+    }
+}
+
 TEST(PotentioMeterKnobTest, TheKnobLiesAlongTheEdgeItsDirectionNames)
 {
     const RECT area = {20, 30, 60, 130};
