@@ -54,6 +54,13 @@ int CSelectorSwitch::ReleaseReferences()
     return ReleaseNotchMessages(m_record) && common;
 }
 
+// The notch messages are released and registered again.
+int CSelectorSwitch::Validate(int, int)
+{
+    ReleaseNotchMessages(m_record);
+    return AddNotchMessages(m_record);
+}
+
 // The messages of an imported record take the numbers the message manager gave them before they
 // are registered, so that the part registers the messages it will show; then they move notch by
 // notch over the common length.

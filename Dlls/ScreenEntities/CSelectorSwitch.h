@@ -36,6 +36,7 @@ public:
     int RegisterReferences() override;
     int ReleaseReferences() override;
     int SelectStartPage(int item) override;
+    int Validate(int, int) override;
 
     // The knob area and the label area of the design, at the part's place (the knob area zoomed),
     // and the two knob-centre offsets; the answer is the label request's.

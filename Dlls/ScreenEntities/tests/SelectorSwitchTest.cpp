@@ -134,6 +134,12 @@ TEST_F(SelectorSwitchTest, RecordChangesMoveTheNotchAddressesTheCommonAddressAnd
     EXPECT_EQ(Holdings({11, 12, 13, 14, 5, 6}, {}), "a11=1 a12=1 a13=0 a14=0 a5=1 a6=0 ");
     EXPECT_EQ(Messages({21, 22, 23, 71}), "m21=1 m22=1 m23=0 m71=0 ");
 
+    // Refreshing releases and registers again: the counts stay as they are.
+    ASSERT_EQ(part.Recalculate(0, 0), 1);
+    ASSERT_EQ(part.Validate(0, 0), 1);
+    EXPECT_EQ(Holdings({11, 12, 5}, {}), "a11=1 a12=1 a5=1 ");
+    EXPECT_EQ(Messages({21, 22}), "m21=1 m22=1 ");
+
     part.ReleaseReferences();
     EXPECT_EQ(Holdings({11, 12, 5}, {}), "a11=0 a12=0 a5=0 ");
     EXPECT_EQ(Messages({21, 22}), "m21=0 m22=0 ");
