@@ -67,7 +67,7 @@ protected:
 private:
     void DrawEntryText(CDC* dc, const EditorViewOptions& view);
     SIZE MeasureWidestEntry(CDC* dc, int* lines, CString* widest);
-    void FitOwnTexts(CDC* dc);
+    void FitTextsToDesign(CDC* dc);
     static int ChangeEntryMessages(MessageSwitchRecord& record, bool add);
     static TextBlockRecord* EntryAt(MessageSwitchRecord& record, int32_t index);
 };

@@ -103,8 +103,8 @@ void CMessageSwitch::DrawEntryText(CDC* dc, const EditorViewOptions& view)
         coloured.FirstFillBackground() = coloured.SecondFillBackground() = EntryBackground(*entry);
         DrawPartDesign(dc, view, coloured);
     }
-    if (autoResize && PartFields::TextSource(m_record) != 1)
-        FitOwnTexts(dc);
+    if (autoResize)
+        FitTextsToDesign(dc);
     const EntryFont font = ChooseEntryFont(entry, view);
     CFont created;
     created.CreateFontIndirect(&font.logFont);
@@ -277,20 +277,32 @@ int CMessageSwitch::LayoutTextBlock(CDC* dc, const EditorViewOptions& view, cons
     return 1;
 }
 
-// The record's magnifications grow or shrink until its widest entry fits the design's text area.
-void CMessageSwitch::FitOwnTexts(CDC*)
+// Own texts: the record's magnifications grow or shrink until its widest entry fits the design's
+// text area. Messages: every language's text of the entries' messages is fitted there.
+void CMessageSwitch::FitTextsToDesign(CDC* dc)
 {
+    PartsRecord request(m_record);
+    int32_t area[4] = {};
+    if (SendToSlot(SLOT_REPRESENTATION, WM_REP_LAYOUT_DESIGN, reinterpret_cast<WPARAM>(&request),
+                   reinterpret_cast<LPARAM>(area)) == 0)
+        return;
+    const int width = area[2] - area[0] - 2;
+    const int height = area[3] - area[1] - 2;
+    if (PartFields::TextSource(m_record) == 1)
+    {
+        CArray<int32_t, int32_t> numbers;
+        for (INT_PTR i = 0; i < m_record.m_Entries.GetSize(); ++i)
+            numbers.Add(EntryMessage(m_record.m_Entries[i]));
+        if (numbers.GetSize() > 0)
+            FitMessageFonts(dc, m_record, numbers.GetData(), static_cast<int>(numbers.GetSize()), width, height);
+        return;
+    }
     int lines = 0;
     CString widest;
     for (INT_PTR i = 0; i < m_record.m_Entries.GetSize(); ++i)
         TakeLongerLines(EntryText(m_record.m_Entries[i]), &lines, &widest);
     if (lines == 0 || widest.IsEmpty())
         return;
-    PartsRecord request(m_record);
-    int32_t area[4] = {};
-    if (SendToSlot(SLOT_REPRESENTATION, WM_REP_LAYOUT_DESIGN, reinterpret_cast<WPARAM>(&request),
-                   reinterpret_cast<LPARAM>(area)) == 0)
-        return;
-    FitTextMagnification(&PartFields::MagnificationX(m_record), &PartFields::MagnificationY(m_record), lines,
-                         area[2] - area[0] - 2, area[3] - area[1] - 2, widest, 0, FALSE);
+    FitTextMagnification(&PartFields::MagnificationX(m_record), &PartFields::MagnificationY(m_record), lines, width,
+                         height, widest, 0, FALSE);
 }

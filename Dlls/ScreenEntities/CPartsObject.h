@@ -176,6 +176,9 @@ public:
     // The same for the message texts of both states, in every language, handed back to the message
     // manager; a message in a panel font fits the part's text magnifications instead.
     static int FitStateMessageFonts(CDC* dc, PartsRecord& record, const PartStateTexts& texts);
+    // The same for any messages of a part, into a room of width x height.
+    static int FitMessageFonts(CDC* dc, PartsRecord& record, const int32_t* numbers, int count, int width,
+                               int height);
     static void MeasureStateText(CDC* dc, PartsRecord& record, const PartStateTexts& texts);
     int IsTextRefitRequested(int* out);
     // The font dialog of a message with a font of its own; 1 when a new font went back to the message.

@@ -6,6 +6,9 @@
 
 #include "CMessageSwitch.h"
 #include "Canvas.h"
+#include "Contracts/Core/CoreMessages.h"
+#include "Contracts/Core/WorkspaceValueId.h"
+#include "MessageManagerDouble.h"
 #include "Contracts/MessageManager/MessageManagerMessages.h"
 #include "PartOwnersTest.h"
 #include "Records/Messages/TextFontRecord.h"
@@ -220,5 +223,52 @@ TEST_F(MessageSwitchTest, TheBlockIsSizedForTheWidestEntryAndPlacedByTheAlignmen
     part.Draw(&canvas.dc, &view);
     EXPECT_NE(drawn.FirstFillBackground(), RGB(1, 2, 3));
     EXPECT_TRUE(canvas.Restored());
+}
+// With the text auto-resize setting on, a resized switch fits its texts to the design's text area
+// (10, 5, 110, 45): its own texts by its magnifications, its messages' own fonts in every language,
+// handed back to the message manager.
+TEST_F(MessageSwitchTest, AResizedSwitchFitsItsTextsToTheDesignsTextArea)
+{
+    SlotDouble core(m_process.Table(), SLOT_CORE, [](UINT m, WPARAM id, LPARAM l) {
+        if (m == WM_CORE_GET_VALUE && id == WSV_TEXT_AUTO_RESIZE)
+            *reinterpret_cast<int32_t*>(l) = 1;
+        return LRESULT(1);
+    });
+    SlotDouble designs(m_process.Table(), SLOT_REPRESENTATION, [](UINT m, WPARAM, LPARAM l) {
+        if (m != WM_REP_LAYOUT_DESIGN)
+            return LRESULT(0);
+        const int32_t area[4] = {10, 5, 110, 45};
+        std::copy(area, area + 4, reinterpret_cast<int32_t*>(l));
+        return LRESULT(1);
+    });
+    Canvas canvas{130};
+    EditorViewOptions view;
+
+    MessageSwitchRecord own = Switch(11, {Entry("A"), Entry("B")});
+    PartFields::MagnificationX(own) = 1;
+    PartFields::MagnificationY(own) = 1;
+    CMessageSwitch texts(CREATION_SERIALIZER_COPY, own);
+    texts.m_RefitPending = 1;
+    texts.Draw(&canvas.dc, &view);
+    EXPECT_GT(PartFields::MagnificationX(texts.Record()), 1) << "one short line grows to fill the area";
+    EXPECT_EQ(texts.m_RefitPending, 0);
+    const int32_t grown = PartFields::MagnificationX(texts.Record());
+    texts.Draw(&canvas.dc, &view);
+    EXPECT_EQ(PartFields::MagnificationX(texts.Record()), grown) << "without a resize nothing is fitted";
+
+    MessageManagerDouble messages(m_process.Table());
+    MessageFont font;
+    font.m_LogFont.lfHeight = -80;
+    lstrcpyA(font.m_LogFont.lfFaceName, "Arial");
+    messages.AddMessageWithFont(7, "Pump running", RGB(0, 0, 0), font);
+    MessageSwitchRecord fromMessages = Switch(11, {Entry("", 7)});
+    PartFields::TextSource(fromMessages) = 1;
+    CMessageSwitch switched(CREATION_SERIALIZER_COPY, fromMessages);
+    switched.m_RefitPending = 1;
+    switched.Draw(&canvas.dc, &view);
+    EXPECT_EQ(messages.Imports(), 1) << "the fitted messages go back to the message manager";
+    ASSERT_NE(messages.Message(7), nullptr);
+    ASSERT_NE(messages.Message(7)->m_OwnFont, nullptr);
+    EXPECT_LT(std::abs(messages.Message(7)->m_OwnFont->m_LogFont.lfHeight), 80) << "the tall font shrinks to fit";
 }
 } // namespace
