@@ -8,7 +8,7 @@
 #pragma once
 #include <array>
 
-#include "CPartsObject.h"
+#include "CRecordHoldingPart.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Contracts/FontManager/FontManagerMessages.h"
@@ -52,7 +52,7 @@ struct PartAddressSet
     void Add(uint32_t& handle) { handles[static_cast<size_t>(count++)] = &handle; }
 };
 
-template <class KindRecord> class CRecordPart : public CPartsObject
+template <class KindRecord> class CRecordPart : public CRecordHoldingPart
 {
 public:
     // attributes
@@ -237,12 +237,6 @@ public:
     }
 
     // overridables: small settings
-    int SetFlagAndAnchor(int* operation, int* bitNumber, RECT* area) override
-    {
-        if (operation == nullptr || bitNumber == nullptr)
-            return 0;
-        return SetRecordFlagAndAnchor(m_record, *operation, *bitNumber, area);
-    }
     int SetState(int state) override
     {
         m_ShownState = state;
@@ -260,22 +254,6 @@ public:
         PartEditorFields::SecondPreviewWord(m_record) = option;
         return 1;
     }
-    int GetName(CString* out) override
-    {
-        if (out == nullptr)
-            return 0;
-        *out = PartFields::Name(m_record);
-        return 1;
-    }
-    int GetComment(CString* out) override
-    {
-        if (out == nullptr)
-            return 0;
-        *out = PartFields::InfoText(m_record);
-        return 1;
-    }
-    void SetInputOrder(int) override {}
-    int GetInputOrder() override { return -1; }
     int GetListNumber2() override { return PartFields::ListNumber2(m_record); }
     int GetListNumber1() override { return PartFields::ListNumber1(m_record); }
     void SetListNumber2(int number) override { PartFields::ListNumber2(m_record) = number; }
@@ -296,10 +274,6 @@ public:
             return 0;
         return HitTestRect(*point, m_record);
     }
-    int HitTestHandle(POINT* point, int handleCount) override
-    {
-        return point != nullptr ? HitTestHandles(*point, m_record, handleCount) : 0;
-    }
     int DrawOutline(CDC* dc, EditorViewOptions* options, FigureRecord* drag) override
     {
         return dc != nullptr && options != nullptr && drag != nullptr ? DrawMoveOutline(dc, *options, m_record, *drag)
@@ -311,13 +285,10 @@ public:
             return 0;
         return DrawResizePreviewWithMargins(dc, *options, m_record, *target, handle);
     }
-    int Move(FigureRecord* drag) override { return drag != nullptr ? MoveRecordRect(m_record, *drag) : 0; }
     int Resize(FigureRecord* target, int handle) override
     {
         return target != nullptr ? ResizeWithMargins(m_record, *target, handle) : 0;
     }
-    int GetBoundingRect(RECT* out, int) override { return out != nullptr ? GetNormalizedRect(m_record, out) : 0; }
-    int GetTypeCode() override { return m_record.m_TypeCode; }
 
 protected:
     // The kind's device addresses in this record, decided by the record's own settings.
@@ -617,6 +588,8 @@ protected:
         check.ScreenHeight() = static_cast<uint32_t>(extent[1]);
         CheckObject(NOTIFY_CHECK_OBJECT, check);
     }
+
+    PartsRecord& HeldRecord() override { return m_record; }
 
     KindRecord m_record;
     KindRecord m_saved;
