@@ -20,6 +20,7 @@
 #include "RepresentationSeries.h"
 #include "SwitchIdTable.h"
 
+class CComplexDesign;
 class CPartDesign;
 class PartsRecord;
 
@@ -66,6 +67,8 @@ public:
     CPartLayout* PartLayoutOf(const PartsRecord& record) const;
     // Keeps a layout for an object reference, replacing (and deleting) one kept before.
     void KeepPartLayout(uint32_t reference, CPartLayout* layout);
+    // The complex design with a list layer that a record shows, or null.
+    CComplexDesign* LayoutDesignOf(const PartsRecord& record);
 
 protected:
     LRESULT OnSetBatchMode(WPARAM wParam, LPARAM lParam);
@@ -90,7 +93,11 @@ protected:
     LRESULT OnGetDefaultDesignSize(WPARAM wParam, LPARAM lParam);
     LRESULT OnBuildKeypadKeys(WPARAM wParam, LPARAM lParam);
     LRESULT OnBuildDesignKeys(WPARAM wParam, LPARAM lParam);
-    // the area requests on the layouts of placed parts
+    // the layouts of placed parts and the area requests on them
+    LRESULT OnBuildPartLayout(WPARAM wParam, LPARAM lParam);
+    LRESULT OnScaleLayout(WPARAM wParam, LPARAM lParam);
+    LRESULT OnRebuildLayout(WPARAM wParam, LPARAM lParam);
+    LRESULT OnBuildLayoutFromRects(WPARAM wParam, LPARAM lParam);
     LRESULT OnEnableDesignAreas(WPARAM wParam, LPARAM lParam);
     LRESULT OnHitTestDesign(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetDesignRects(WPARAM wParam, LPARAM lParam);

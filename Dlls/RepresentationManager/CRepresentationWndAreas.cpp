@@ -1,7 +1,9 @@
-// The area requests of the layouts kept for placed parts: enabling, hit-testing, listing and
-// storing their areas.
+// The layouts kept for placed parts: building, scaling and rebuilding them, and the area requests
+// on them (enabling, hit-testing, listing and storing their areas).
+#include "CComplexDesign.h"
 #include "CRepresentationWnd.h"
 #include "PartLayoutAreas.h"
+#include "PartLayoutBuilder.h"
 #include "Records/ScreenObjects/PartsRecord.h"
 
 namespace
@@ -86,5 +88,67 @@ LRESULT CRepresentationWnd::OnSetDesignRects(WPARAM wParam, LPARAM lParam)
 
 LRESULT CRepresentationWnd::OnDisableDesignAreas(WPARAM, LPARAM)
 {
+    return 1;
+}
+
+CComplexDesign* CRepresentationWnd::LayoutDesignOf(const PartsRecord& record)
+{
+    auto* design = dynamic_cast<CComplexDesign*>(ShownDesign(record));
+    return design != nullptr && design->ListLayer() != nullptr ? design : nullptr;
+}
+
+LRESULT CRepresentationWnd::OnBuildPartLayout(WPARAM, LPARAM lParam)
+{
+    auto* record = Arg<PartsRecord>(lParam);
+    CComplexDesign* design = record != nullptr ? LayoutDesignOf(*record) : nullptr;
+    if (design == nullptr)
+        return 0;
+    KeepPartLayout(record->m_Objects.GetObjectReference(0), PartLayoutBuilder::Build(*design, *record));
+    return 1;
+}
+
+// An entry without a layout has nothing to scale and answers 1.
+LRESULT CRepresentationWnd::OnScaleLayout(WPARAM, LPARAM lParam)
+{
+    auto* record = Arg<PartsRecord>(lParam);
+    CPartLayout* layout = nullptr;
+    if (record == nullptr || !m_partLayouts.Lookup(record->m_Objects.GetObjectReference(0), layout))
+        return 0;
+    return layout != nullptr ? PartLayoutBuilder::Scale(*layout, *record) : 1;
+}
+
+LRESULT CRepresentationWnd::OnRebuildLayout(WPARAM, LPARAM lParam)
+{
+    auto* record = Arg<PartsRecord>(lParam);
+    CPartLayout* layout = nullptr;
+    if (record == nullptr || !m_partLayouts.Lookup(record->m_Objects.GetObjectReference(0), layout))
+        return 0;
+    if (layout == nullptr)
+        return 1;
+    CComplexDesign* design = LayoutDesignOf(*record);
+    if (design == nullptr)
+        return 0;
+    PartLayoutBuilder::Refill(*layout, *design, *record);
+    return PartLayoutBuilder::Scale(*layout, *record);
+}
+
+// The record takes the areas' union before the design is looked up, so a stored part keeps the
+// rectangle its areas give even when its layout cannot be made.
+LRESULT CRepresentationWnd::OnBuildLayoutFromRects(WPARAM wParam, LPARAM lParam)
+{
+    auto* rects = Arg<DesignRectList>(wParam);
+    auto* record = Arg<PartsRecord>(lParam);
+    if (rects == nullptr || record == nullptr || rects->m_Items.GetSize() == 0)
+        return 0;
+    const RECT all = PartLayoutBuilder::UnionOf(*rects);
+    record->m_StartPoint = CPoint(all.left, all.top);
+    record->m_EndPoint = CPoint(all.right, all.bottom);
+    CComplexDesign* design = LayoutDesignOf(*record);
+    CPartLayout* layout = design != nullptr ? PartLayoutBuilder::FromRects(*design, *rects,
+                                                                           static_cast<int32_t>(record->SecondDesignNumber()))
+                                            : nullptr;
+    if (layout == nullptr)
+        return 0;
+    KeepPartLayout(record->m_Objects.GetObjectReference(0), layout);
     return 1;
 }
