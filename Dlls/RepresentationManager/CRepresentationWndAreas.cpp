@@ -144,9 +144,10 @@ LRESULT CRepresentationWnd::OnBuildLayoutFromRects(WPARAM wParam, LPARAM lParam)
     record->m_StartPoint = CPoint(all.left, all.top);
     record->m_EndPoint = CPoint(all.right, all.bottom);
     CComplexDesign* design = LayoutDesignOf(*record);
-    CPartLayout* layout = design != nullptr ? PartLayoutBuilder::FromRects(*design, *rects,
-                                                                           static_cast<int32_t>(record->SecondDesignNumber()))
-                                            : nullptr;
+    CPartLayout* layout =
+        design != nullptr ? PartLayoutBuilder::FromRects(*design, *rects,
+                                                         static_cast<int32_t>(record->SecondDesignNumber()))
+                          : nullptr;
     if (layout == nullptr)
         return 0;
     KeepPartLayout(record->m_Objects.GetObjectReference(0), layout);

@@ -40,7 +40,8 @@ int PartLayoutAreas::HitTest(CPartLayout& layout, POINT point, POINT partOrigin)
         if (number == 0)
             continue;
         const DesignAreaRect placed = {area.AreaRect.left + partOrigin.x, area.AreaRect.top + partOrigin.y,
-                                       area.AreaRect.right + partOrigin.x, area.AreaRect.bottom + partOrigin.y};
+                                       area.AreaRect.right + partOrigin.x,
+                                       area.AreaRect.bottom + partOrigin.y};
         if (Contains(placed, point))
         {
             layout.Areas[number].Enabled = 1;
@@ -82,8 +83,10 @@ void PartLayoutAreas::TakeRectangle(DesignAreaLayout& area, const DesignRectItem
     if (fy != 0.0f)
         area.ScaleY *= fy;
     area.AreaRect = {item.m_Left, item.m_Top, item.m_Right, item.m_Bottom};
-    area.OffsetX = item.m_Left - static_cast<int32_t>(std::trunc(static_cast<float>(area.AnchorX) * area.ScaleX));
-    area.OffsetY = item.m_Top - static_cast<int32_t>(std::trunc(static_cast<float>(area.AnchorY) * area.ScaleY));
+    area.OffsetX =
+        item.m_Left - static_cast<int32_t>(std::trunc(static_cast<float>(area.AnchorX) * area.ScaleX));
+    area.OffsetY =
+        item.m_Top - static_cast<int32_t>(std::trunc(static_cast<float>(area.AnchorY) * area.ScaleY));
 }
 
 // Moves the areas so that none starts left of or above the layout's corner; answers the shift and
@@ -101,7 +104,8 @@ POINT PartLayoutAreas::Normalise(CPartLayout& layout, POINT shift, POINT* extent
         if (number == 0)
             continue;
         shift = {std::min<LONG>(shift.x, area.AreaRect.left), std::min<LONG>(shift.y, area.AreaRect.top)};
-        *extent = {std::max<LONG>(extent->x, area.AreaRect.right), std::max<LONG>(extent->y, area.AreaRect.bottom)};
+        *extent = {std::max<LONG>(extent->x, area.AreaRect.right),
+                   std::max<LONG>(extent->y, area.AreaRect.bottom)};
     }
     if (shift.x == layout.LayoutRect.left && shift.y == layout.LayoutRect.top)
         return shift;
@@ -116,8 +120,8 @@ POINT PartLayoutAreas::Normalise(CPartLayout& layout, POINT shift, POINT* extent
         DesignAreaLayout& moved = layout.Areas[number];
         moved.OffsetX -= shift.x;
         moved.OffsetY -= shift.y;
-        moved.AreaRect = {moved.AreaRect.left - shift.x, moved.AreaRect.top - shift.y, moved.AreaRect.right - shift.x,
-                          moved.AreaRect.bottom - shift.y};
+        moved.AreaRect = {moved.AreaRect.left - shift.x, moved.AreaRect.top - shift.y,
+                          moved.AreaRect.right - shift.x, moved.AreaRect.bottom - shift.y};
         moved.ScaledOffsetX = static_cast<float>(moved.OffsetX);
         moved.ScaledOffsetY = static_cast<float>(moved.OffsetY);
     }

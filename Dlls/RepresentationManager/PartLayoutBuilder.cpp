@@ -88,11 +88,12 @@ int PartLayoutBuilder::Scale(CPartLayout& layout, const PartsRecord& record)
         layout.Areas.GetNextAssoc(position, number, area);
         if (number == 0)
             return 0;
-        const float scaled[4] = {static_cast<float>(area.AreaRect.left) * sx, static_cast<float>(area.AreaRect.top) * sy,
-                                 static_cast<float>(area.AreaRect.right) * sx,
-                                 static_cast<float>(area.AreaRect.bottom) * sy};
+        const float scaled[4] = {
+            static_cast<float>(area.AreaRect.left) * sx, static_cast<float>(area.AreaRect.top) * sy,
+            static_cast<float>(area.AreaRect.right) * sx, static_cast<float>(area.AreaRect.bottom) * sy};
         std::copy(scaled, scaled + 4, area.ScaledRect);
-        area.AreaRect = {Truncated(scaled[0]), Truncated(scaled[1]), Truncated(scaled[2]), Truncated(scaled[3])};
+        area.AreaRect = {Truncated(scaled[0]), Truncated(scaled[1]), Truncated(scaled[2]),
+                         Truncated(scaled[3])};
         area.ScaledOffsetX *= sx;
         area.OffsetX = Truncated(static_cast<float>(area.OffsetX) * sx);
         area.ScaledOffsetY *= sy;
@@ -103,7 +104,8 @@ int PartLayoutBuilder::Scale(CPartLayout& layout, const PartsRecord& record)
     }
     // Only the layout's own rectangle is rounded up from just below a whole unit.
     const DesignAreaRect r = layout.LayoutRect;
-    layout.LayoutRect = {Truncated(static_cast<float>(r.left) * sx + 0.05f), Truncated(static_cast<float>(r.top) * sy + 0.05f),
+    layout.LayoutRect = {Truncated(static_cast<float>(r.left) * sx + 0.05f),
+                         Truncated(static_cast<float>(r.top) * sy + 0.05f),
                          Truncated(static_cast<float>(r.right) * sx + 0.05f),
                          Truncated(static_cast<float>(r.bottom) * sy + 0.05f)};
     return 1;
@@ -121,7 +123,8 @@ RECT PartLayoutBuilder::UnionOf(const DesignRectList& rects)
     return all;
 }
 
-CPartLayout* PartLayoutBuilder::FromRects(const CComplexDesign& design, const DesignRectList& rects, int32_t designNumber)
+CPartLayout* PartLayoutBuilder::FromRects(const CComplexDesign& design, const DesignRectList& rects,
+                                          int32_t designNumber)
 {
     const RECT all = UnionOf(rects);
     const int32_t minLeft = all.left, minTop = all.top, maxRight = all.right, maxBottom = all.bottom;

@@ -21,7 +21,8 @@ public:
     static RECT UnionOf(const DesignRectList& rects);
     // A new layout from stored rectangles around their union, for a part showing the design number;
     // null when a component has no rectangle.
-    static CPartLayout* FromRects(const CComplexDesign& design, const DesignRectList& rects, int32_t designNumber);
+    static CPartLayout* FromRects(const CComplexDesign& design, const DesignRectList& rects,
+                                  int32_t designNumber);
 
 private:
     static std::vector<const CPartDesign*> Components(const CComplexDesign& design);

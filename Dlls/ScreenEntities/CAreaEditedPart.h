@@ -39,7 +39,8 @@ public:
     int SetRecord(DataRecord* record) override
     {
         auto* given = dynamic_cast<KindRecord*>(record);
-        if (given == nullptr || CPartsObject::CheckDesignPictures(*given) == 0 || RebuildLayoutFor(*given) == 0)
+        if (given == nullptr || CPartsObject::CheckDesignPictures(*given) == 0 ||
+            RebuildLayoutFor(*given) == 0)
             return 0;
         const int32_t areaMode = AreaEditMode(this->m_record);
         const int answer = Base::SetRecord(record);
@@ -111,13 +112,16 @@ public:
             return 0;
         if (!CPartsObject::PassesListFilter(*options, this->m_record))
             return 1;
-        return dc != nullptr ? CDesignAreaGeometry::DrawTrackers(dc, *options, this->m_record, m_AreaHandleCount) : 0;
+        return dc != nullptr
+                   ? CDesignAreaGeometry::DrawTrackers(dc, *options, this->m_record, m_AreaHandleCount)
+                   : 0;
     }
     int HitTest(POINT* point, int mode, EditorViewOptions* options) override
     {
         if (!IsEditingAreas())
             return Base::HitTest(point, mode, options);
-        if (point == nullptr || (options != nullptr && !CPartsObject::PassesListFilter(*options, this->m_record)))
+        if (point == nullptr ||
+            (options != nullptr && !CPartsObject::PassesListFilter(*options, this->m_record)))
             return 0;
         return CDesignAreaGeometry::HitTest(*point, this->m_record);
     }
@@ -125,7 +129,8 @@ public:
     {
         if (!IsEditingAreas())
             return Base::HitTestHandle(point, handleCount);
-        return point != nullptr ? CDesignAreaGeometry::HitTestHandle(*point, this->m_record, handleCount) : -1;
+        return point != nullptr ? CDesignAreaGeometry::HitTestHandle(*point, this->m_record, handleCount)
+                                : -1;
     }
     int DrawOutline(CDC* dc, EditorViewOptions* options, FigureRecord* drag) override
     {

@@ -9,8 +9,8 @@
 int CDesignAreaGeometry::GetAreas(PartsRecord& record, DesignRectList& areas)
 {
     areas.m_Items.RemoveAll();
-    return static_cast<int>(SendToSlot(SLOT_REPRESENTATION, WM_REP_GET_DESIGN_RECTS, reinterpret_cast<WPARAM>(&record),
-                                       reinterpret_cast<LPARAM>(&areas)));
+    return static_cast<int>(SendToSlot(SLOT_REPRESENTATION, WM_REP_GET_DESIGN_RECTS,
+                                       reinterpret_cast<WPARAM>(&record), reinterpret_cast<LPARAM>(&areas)));
 }
 
 int CDesignAreaGeometry::SendLayoutRequest(UINT message, PartsRecord& record)
@@ -26,7 +26,8 @@ FigureRecord CDesignAreaGeometry::AreaRecord(const PartsRecord& record, const De
     return copy;
 }
 
-void CDesignAreaGeometry::StoreArea(const PartsRecord& record, const FigureRecord& moved, DesignRectItem& area)
+void CDesignAreaGeometry::StoreArea(const PartsRecord& record, const FigureRecord& moved,
+                                    DesignRectItem& area)
 {
     area.m_Left = moved.m_StartPoint.x - record.m_StartPoint.x;
     area.m_Top = moved.m_StartPoint.y - record.m_StartPoint.y;
@@ -36,11 +37,12 @@ void CDesignAreaGeometry::StoreArea(const PartsRecord& record, const FigureRecor
 
 int CDesignAreaGeometry::StoreAreas(PartsRecord& record, DesignRectList& areas)
 {
-    return static_cast<int>(SendToSlot(SLOT_REPRESENTATION, WM_REP_SET_DESIGN_RECTS, reinterpret_cast<WPARAM>(&areas),
-                                       reinterpret_cast<LPARAM>(&record)));
+    return static_cast<int>(SendToSlot(SLOT_REPRESENTATION, WM_REP_SET_DESIGN_RECTS,
+                                       reinterpret_cast<WPARAM>(&areas), reinterpret_cast<LPARAM>(&record)));
 }
 
-int CDesignAreaGeometry::DrawTrackers(CDC* dc, const EditorViewOptions& view, PartsRecord& record, int handleCount)
+int CDesignAreaGeometry::DrawTrackers(CDC* dc, const EditorViewOptions& view, PartsRecord& record,
+                                      int handleCount)
 {
     DesignRectList areas;
     if (GetAreas(record, areas) == 0)
@@ -52,8 +54,8 @@ int CDesignAreaGeometry::DrawTrackers(CDC* dc, const EditorViewOptions& view, Pa
 
 int CDesignAreaGeometry::HitTest(POINT point, PartsRecord& record)
 {
-    return static_cast<int>(SendToSlot(SLOT_REPRESENTATION, WM_REP_HIT_TEST_DESIGN, reinterpret_cast<WPARAM>(&point),
-                                       reinterpret_cast<LPARAM>(&record)));
+    return static_cast<int>(SendToSlot(SLOT_REPRESENTATION, WM_REP_HIT_TEST_DESIGN,
+                                       reinterpret_cast<WPARAM>(&point), reinterpret_cast<LPARAM>(&record)));
 }
 
 int CDesignAreaGeometry::HitTestHandle(POINT point, PartsRecord& record, int handleCount)
@@ -138,12 +140,13 @@ int CDesignAreaGeometry::GetBoundingRect(PartsRecord& record, RECT* out)
     for (int i = 0; i < areas.m_Items.GetSize(); ++i)
     {
         const FigureRecord placed = AreaRecord(record, areas.m_Items[i]);
-        const RECT area = {placed.m_StartPoint.x, placed.m_StartPoint.y, placed.m_EndPoint.x, placed.m_EndPoint.y};
+        const RECT area = {placed.m_StartPoint.x, placed.m_StartPoint.y, placed.m_EndPoint.x,
+                           placed.m_EndPoint.y};
         if (i == 0)
             *out = area;
         else
-            *out = {std::min(out->left, area.left), std::min(out->top, area.top), std::max(out->right, area.right),
-                    std::max(out->bottom, area.bottom)};
+            *out = {std::min(out->left, area.left), std::min(out->top, area.top),
+                    std::max(out->right, area.right), std::max(out->bottom, area.bottom)};
     }
     return answer;
 }

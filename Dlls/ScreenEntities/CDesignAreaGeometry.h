@@ -23,8 +23,10 @@ public:
     static int HitTest(POINT point, PartsRecord& record);
     // -1 unless the layout has exactly one area.
     static int HitTestHandle(POINT point, PartsRecord& record, int handleCount);
-    static int DrawOutline(CDC* dc, const EditorViewOptions& view, PartsRecord& record, const FigureRecord& drag);
-    static int DrawPreview(CDC* dc, const EditorViewOptions& view, PartsRecord& record, const FigureRecord& target);
+    static int DrawOutline(CDC* dc, const EditorViewOptions& view, PartsRecord& record,
+                           const FigureRecord& drag);
+    static int DrawPreview(CDC* dc, const EditorViewOptions& view, PartsRecord& record,
+                           const FigureRecord& target);
     static int Move(PartsRecord& record, const FigureRecord& drag);
     // Only the first area is resized, and never below its design's minimum size.
     static int Resize(PartsRecord& record, const FigureRecord& target, int handle);

@@ -44,7 +44,8 @@ int CharacterCount(const CString& line, int codePage)
     int count = 0;
     for (int i = 0; i < length; ++count)
     {
-        const bool lead = codePage > 0 && IsDBCSLeadByteEx(static_cast<UINT>(codePage), static_cast<BYTE>(line[i]));
+        const bool lead =
+            codePage > 0 && IsDBCSLeadByteEx(static_cast<UINT>(codePage), static_cast<BYTE>(line[i]));
         i += lead && i + 1 < length ? 2 : 1;
     }
     return count;
@@ -59,8 +60,10 @@ bool IsDoubleByteCodePage(int codePage)
     case 936:
     case 949:
     case 950:
-    case 1361: return true;
-    default: return false;
+    case 1361:
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -111,7 +114,8 @@ void CMessageSwitch::DrawEntryText(CDC* dc, const EditorViewOptions& view)
     HGDIOBJ previous = dc->SelectObject(&created);
     dc->SetBkMode(TRANSPARENT);
     dc->SetTextCharacterExtra(font.characterExtra);
-    const COLORREF recordColour = TextColour(m_record) == kMessageColour ? font.messageColour : TextColour(m_record);
+    const COLORREF recordColour =
+        TextColour(m_record) == kMessageColour ? font.messageColour : TextColour(m_record);
     dc->SetTextColor(recordColour);
     RECT block;
     if (LayoutTextBlock(dc, view, font, entry, autoResize && font.messageOwnFont, &block) != 0)
@@ -136,8 +140,8 @@ void CMessageSwitch::DrawEntryText(CDC* dc, const EditorViewOptions& view)
             else
                 DrawTextLines(dc, block.left, block.top, block.right, block.bottom, text,
                               static_cast<int>(PartFields::HorizontalAlignment(m_record)),
-                              std::abs(font.logFont.lfHeight), font.panelFont ? TRUE : FALSE, font.characterExtra,
-                              font.lineSpacing, font.codePage);
+                              std::abs(font.logFont.lfHeight), font.panelFont ? TRUE : FALSE,
+                              font.characterExtra, font.lineSpacing, font.codePage);
         }
     }
     m_RefitPending = 0;
@@ -148,7 +152,8 @@ void CMessageSwitch::DrawEntryText(CDC* dc, const EditorViewOptions& view)
 // A message with a font of its own is drawn in it; any other text in the font manager's font of
 // its font number at the view's zoom and the record's magnifications. Message texts are kept in
 // their entries as they are drawn.
-CMessageSwitch::EntryFont CMessageSwitch::ChooseEntryFont(TextBlockRecord* entry, const EditorViewOptions& view)
+CMessageSwitch::EntryFont CMessageSwitch::ChooseEntryFont(TextBlockRecord* entry,
+                                                          const EditorViewOptions& view)
 {
     EntryFont font;
     uint32_t kind = PanelFontRequest::kOwnTexts;
@@ -194,8 +199,8 @@ SIZE CMessageSwitch::MeasureWidestEntry(CDC* dc, int* lines, CString* widest)
         if (PartFields::TextSource(m_record) == 1)
         {
             MessageMetricsRecord metrics;
-            SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_GET_MESSAGE_METRICS, static_cast<WPARAM>(EntryMessage(entry)),
-                       reinterpret_cast<LPARAM>(&metrics));
+            SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_GET_MESSAGE_METRICS,
+                       static_cast<WPARAM>(EntryMessage(entry)), reinterpret_cast<LPARAM>(&metrics));
             EntryText(entry) = FetchMessage(EntryMessage(entry)).m_Text;
             *lines = std::max(*lines, static_cast<int>(metrics.m_LineCount));
             if (metrics.m_LongestText.GetLength() > widest->GetLength())
@@ -229,7 +234,8 @@ int CMessageSwitch::LayoutTextBlock(CDC* dc, const EditorViewOptions& view, cons
         const CSize extent = dc->GetTextExtent(widest, widest.GetLength());
         int lineHeight = 0;
         int overhang = 0;
-        MeasureTrailingOverhang(dc->GetSafeHdc(), &lineHeight, &overhang, widest, widest.GetLength(), font.codePage);
+        MeasureTrailingOverhang(dc->GetSafeHdc(), &lineHeight, &overhang, widest, widest.GetLength(),
+                                font.codePage);
         const int lines = split.GetSize();
         width = extent.cx + overhang - font.characterExtra;
         height = lines * extent.cy + std::max(0, lines - 1) * font.lineSpacing;
@@ -260,17 +266,29 @@ int CMessageSwitch::LayoutTextBlock(CDC* dc, const EditorViewOptions& view, cons
         switch (PartFields::HorizontalAlignment(m_record))
         {
         case 1:
-        case 5: x = (area.right - width + area.left) / 2; break;
-        case 2: x = area.right - width - 1; break;
-        case 7: x = area.right - width; break;
-        default: break;
+        case 5:
+            x = (area.right - width + area.left) / 2;
+            break;
+        case 2:
+            x = area.right - width - 1;
+            break;
+        case 7:
+            x = area.right - width;
+            break;
+        default:
+            break;
         }
         switch (PartFields::VerticalAlignment(m_record))
         {
         case 1:
-        case 8: y = (area.bottom - height + area.top) / 2; break;
-        case 4: y = area.bottom - height - 1; break;
-        default: break;
+        case 8:
+            y = (area.bottom - height + area.top) / 2;
+            break;
+        case 4:
+            y = area.bottom - height - 1;
+            break;
+        default:
+            break;
         }
     }
     *block = {x, y, x + width, y + height};
@@ -294,7 +312,8 @@ void CMessageSwitch::FitTextsToDesign(CDC* dc)
         for (INT_PTR i = 0; i < m_record.m_Entries.GetSize(); ++i)
             numbers.Add(EntryMessage(m_record.m_Entries[i]));
         if (numbers.GetSize() > 0)
-            FitMessageFonts(dc, m_record, numbers.GetData(), static_cast<int>(numbers.GetSize()), width, height);
+            FitMessageFonts(dc, m_record, numbers.GetData(), static_cast<int>(numbers.GetSize()), width,
+                            height);
         return;
     }
     int lines = 0;
@@ -303,6 +322,6 @@ void CMessageSwitch::FitTextsToDesign(CDC* dc)
         TakeLongerLines(EntryText(m_record.m_Entries[i]), &lines, &widest);
     if (lines == 0 || widest.IsEmpty())
         return;
-    FitTextMagnification(&PartFields::MagnificationX(m_record), &PartFields::MagnificationY(m_record), lines, width,
-                         height, widest, 0, FALSE);
+    FitTextMagnification(&PartFields::MagnificationX(m_record), &PartFields::MagnificationY(m_record), lines,
+                         width, height, widest, 0, FALSE);
 }

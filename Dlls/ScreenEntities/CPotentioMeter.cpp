@@ -36,8 +36,8 @@ void CPotentioMeter::PrepareNewRecord(PotentioMeterRecord& record, int mode)
     if (mode != CREATION_NAMED)
         return;
     int32_t direction = 0;
-    if (SendToSlot(SLOT_REPRESENTATION, WM_REP_GET_POTENTIOMETER_ORIENTATION, reinterpret_cast<WPARAM>(&record),
-                   reinterpret_cast<LPARAM>(&direction)) == 1)
+    if (SendToSlot(SLOT_REPRESENTATION, WM_REP_GET_POTENTIOMETER_ORIENTATION,
+                   reinterpret_cast<WPARAM>(&record), reinterpret_cast<LPARAM>(&direction)) == 1)
         Direction(record) = direction;
 }
 
@@ -53,11 +53,20 @@ int CPotentioMeter::SelectStartPage(int item)
     int32_t page = 0;
     switch (item)
     {
-    case 1: page = 1; break;
-    case 8: page = 2; break;
-    case 9: page = ExtendedSettings(m_record) == 1 ? 3 : 0; break;
-    case 10: page = 4; break;
-    default: break;
+    case 1:
+        page = 1;
+        break;
+    case 8:
+        page = 2;
+        break;
+    case 9:
+        page = ExtendedSettings(m_record) == 1 ? 3 : 0;
+        break;
+    case 10:
+        page = 4;
+        break;
+    default:
+        break;
     }
     StartPage(m_record) = page;
     return 1;
@@ -96,9 +105,12 @@ RECT CPotentioMeter::KnobRect(const RECT& area, int32_t direction)
 {
     switch (direction)
     {
-    case 0: return {area.left + 1, area.top + 1, area.left + 1 + kKnobThickness, area.bottom - 1};
-    case 1: return {area.left + 1, area.top + 1, area.right - 1, area.top + 1 + kKnobThickness};
-    default: return {0, 0, 0, 0};
+    case 0:
+        return {area.left + 1, area.top + 1, area.left + 1 + kKnobThickness, area.bottom - 1};
+    case 1:
+        return {area.left + 1, area.top + 1, area.right - 1, area.top + 1 + kKnobThickness};
+    default:
+        return {0, 0, 0, 0};
     }
 }
 

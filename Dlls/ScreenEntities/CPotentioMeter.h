@@ -8,13 +8,34 @@
 namespace PotentioMeterFields
 {
 using namespace PartEditorFields;
-inline int32_t& Direction(PotentioMeterRecord& r) { return reinterpret_cast<int32_t&>(r.m_field1[0]); }
-inline int32_t& DataType(PotentioMeterRecord& r) { return reinterpret_cast<int32_t&>(r.m_field1[1]); }
-inline uint32_t& ValueAddress(PotentioMeterRecord& r) { return r.m_field4; }
-inline int32_t& AreaEditMode(PotentioMeterRecord& r) { return reinterpret_cast<int32_t&>(r.m_field5); }
-inline uint32_t& KnobColour(PartsRecord& r) { return r.PartColour(); }
-inline uint32_t& CommonAddress(PartsRecord& r) { return r.m_ReferenceHandle; }
-inline uint32_t& ExtendedSettings(PartsRecord& r) { return r.m_CommentFlag; }
+inline int32_t& Direction(PotentioMeterRecord& r)
+{
+    return reinterpret_cast<int32_t&>(r.m_field1[0]);
+}
+inline int32_t& DataType(PotentioMeterRecord& r)
+{
+    return reinterpret_cast<int32_t&>(r.m_field1[1]);
+}
+inline uint32_t& ValueAddress(PotentioMeterRecord& r)
+{
+    return r.m_field4;
+}
+inline int32_t& AreaEditMode(PotentioMeterRecord& r)
+{
+    return reinterpret_cast<int32_t&>(r.m_field5);
+}
+inline uint32_t& KnobColour(PartsRecord& r)
+{
+    return r.PartColour();
+}
+inline uint32_t& CommonAddress(PartsRecord& r)
+{
+    return r.m_ReferenceHandle;
+}
+inline uint32_t& ExtendedSettings(PartsRecord& r)
+{
+    return r.m_CommentFlag;
+}
 } // namespace PotentioMeterFields
 
 class CPotentioMeter : public CAreaEditedPart<PotentioMeterRecord>
@@ -48,7 +69,10 @@ protected:
     bool TakesObjectSerial() const override { return false; }
     void PrepareNewRecord(PotentioMeterRecord& record, int mode) override;
     void TakeNamedKindDefaults(PotentioMeterRecord& record) override;
-    int32_t& AreaEditMode(PotentioMeterRecord& record) override { return PotentioMeterFields::AreaEditMode(record); }
+    int32_t& AreaEditMode(PotentioMeterRecord& record) override
+    {
+        return PotentioMeterFields::AreaEditMode(record);
+    }
 
 private:
     int DrawKnob(CDC* dc, const EditorViewOptions& view);

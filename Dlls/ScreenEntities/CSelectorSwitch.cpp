@@ -126,11 +126,20 @@ int CSelectorSwitch::SelectStartPage(int item)
     int32_t page = 0;
     switch (item)
     {
-    case 1: page = 1; break;
-    case 3: page = 2; break;
-    case 8: page = 3; break;
-    case 9: page = ExtendedSettings(m_record) == 1 ? 4 : 0; break;
-    default: break;
+    case 1:
+        page = 1;
+        break;
+    case 3:
+        page = 2;
+        break;
+    case 8:
+        page = 3;
+        break;
+    case 9:
+        page = ExtendedSettings(m_record) == 1 ? 4 : 0;
+        break;
+    default:
+        break;
     }
     StartPage(m_record) = page;
     return 1;
@@ -155,7 +164,8 @@ int CSelectorSwitch::Query(int code, void* data)
         info.m_MessageText = message.m_Text;
         info.m_DisplayText = message.m_Text;
         const bool ownFont = message.m_OwnFontFlag == 1 && message.m_OwnFont != nullptr;
-        info.m_Font = ResolveQueryFont(message.m_FontNumber, ownFont ? message.m_OwnFont->m_LogFont : LOGFONTA{});
+        info.m_Font =
+            ResolveQueryFont(message.m_FontNumber, ownFont ? message.m_OwnFont->m_LogFont : LOGFONTA{});
     }
     else
     {

@@ -9,18 +9,48 @@
 namespace SelectorSwitchFields
 {
 using namespace PartEditorFields;
-inline uint32_t& SwitchMode(SelectorSwitchRecord& r) { return r.m_PositionMode; }
-inline uint8_t& SelectionByte(SelectorSwitchRecord& r) { return r.m_field2; }
-inline int32_t& AreaEditMode(SelectorSwitchRecord& r) { return reinterpret_cast<int32_t&>(r.m_field4); }
-inline uint32_t& KnobColour(ButtonPartsRecord& r) { return r.m_ButtonColour; }
-inline uint32_t& CommonAddress(PartsRecord& r) { return r.m_ReferenceHandle; }
-inline uint32_t& ExtendedSettings(PartsRecord& r) { return r.m_CommentFlag; }
+inline uint32_t& SwitchMode(SelectorSwitchRecord& r)
+{
+    return r.m_PositionMode;
+}
+inline uint8_t& SelectionByte(SelectorSwitchRecord& r)
+{
+    return r.m_field2;
+}
+inline int32_t& AreaEditMode(SelectorSwitchRecord& r)
+{
+    return reinterpret_cast<int32_t&>(r.m_field4);
+}
+inline uint32_t& KnobColour(ButtonPartsRecord& r)
+{
+    return r.m_ButtonColour;
+}
+inline uint32_t& CommonAddress(PartsRecord& r)
+{
+    return r.m_ReferenceHandle;
+}
+inline uint32_t& ExtendedSettings(PartsRecord& r)
+{
+    return r.m_CommentFlag;
+}
 
 // A notch's words in their stored order.
-inline uint32_t& NotchAddress(StateTextRecord& n) { return n.m_field1; }
-inline CString& NotchText(StateTextRecord& n) { return n.m_field2; }
-inline uint32_t& NotchColour(StateTextRecord& n) { return n.m_field3; }
-inline int32_t& NotchMessage(StateTextRecord& n) { return reinterpret_cast<int32_t&>(n.m_field4); }
+inline uint32_t& NotchAddress(StateTextRecord& n)
+{
+    return n.m_field1;
+}
+inline CString& NotchText(StateTextRecord& n)
+{
+    return n.m_field2;
+}
+inline uint32_t& NotchColour(StateTextRecord& n)
+{
+    return n.m_field3;
+}
+inline int32_t& NotchMessage(StateTextRecord& n)
+{
+    return reinterpret_cast<int32_t&>(n.m_field4);
+}
 } // namespace SelectorSwitchFields
 
 class CSelectorSwitch : public CAreaEditedPart<SelectorSwitchRecord>
@@ -48,9 +78,11 @@ public:
     };
     int LayoutDesignItems(const EditorViewOptions& view, DesignItems& items);
     // The lever in the knob area, as its four corners, and the indicator line.
-    static void KnobGeometry(const RECT& area, POINT offset, uint32_t switchMode, POINT lever[4], POINT indicator[2]);
+    static void KnobGeometry(const RECT& area, POINT offset, uint32_t switchMode, POINT lever[4],
+                             POINT indicator[2]);
     // The label rectangle of a notch (left and right, relative to the label area) for a label w wide.
-    static void NotchLabelSpan(int notch, int notchCount, int areaWidth, int labelWidth, int* left, int* right);
+    static void NotchLabelSpan(int notch, int notchCount, int areaWidth, int labelWidth, int* left,
+                               int* right);
 
 protected:
     PartAddressSet AddressSet(SelectorSwitchRecord& record) override;
@@ -59,7 +91,10 @@ protected:
     void TakeSerial(SelectorSwitchRecord& record) override;
     void ReleaseSerial() override;
     void TakeNamedKindDefaults(SelectorSwitchRecord& record) override;
-    int32_t& AreaEditMode(SelectorSwitchRecord& record) override { return SelectorSwitchFields::AreaEditMode(record); }
+    int32_t& AreaEditMode(SelectorSwitchRecord& record) override
+    {
+        return SelectorSwitchFields::AreaEditMode(record);
+    }
 
 private:
     int NotchCount(SelectorSwitchRecord& record) const;

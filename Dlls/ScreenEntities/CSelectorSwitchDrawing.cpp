@@ -106,8 +106,9 @@ int CSelectorSwitch::LayoutDesignItems(const EditorViewOptions& view, DesignItem
     int32_t labels[4] = {};
     SendToSlot(SLOT_REPRESENTATION, WM_REP_LAYOUT_DESIGN_ITEMS, reinterpret_cast<WPARAM>(&request),
                reinterpret_cast<LPARAM>(knob));
-    const int answer = static_cast<int>(SendToSlot(SLOT_REPRESENTATION, WM_REP_GET_DESIGN_ITEM,
-                                                   reinterpret_cast<WPARAM>(&request), reinterpret_cast<LPARAM>(labels)));
+    const int answer =
+        static_cast<int>(SendToSlot(SLOT_REPRESENTATION, WM_REP_GET_DESIGN_ITEM,
+                                    reinterpret_cast<WPARAM>(&request), reinterpret_cast<LPARAM>(labels)));
     const int32_t left = m_record.m_StartPoint.x;
     const int32_t top = m_record.m_StartPoint.y;
     items.knob = {ToView(left + knob[0], view.m_Zoom), ToView(top + knob[1], view.m_Zoom),
@@ -181,7 +182,8 @@ void CSelectorSwitch::DrawKnob(CDC* dc, const EditorViewOptions& view, const Des
     dc->RestoreDC(saved);
 }
 
-void CSelectorSwitch::NotchLabelSpan(int notch, int notchCount, int areaWidth, int labelWidth, int* left, int* right)
+void CSelectorSwitch::NotchLabelSpan(int notch, int notchCount, int areaWidth, int labelWidth, int* left,
+                                     int* right)
 {
     if (notch == 0)
     {
@@ -218,8 +220,9 @@ void CSelectorSwitch::DrawNotchLabels(CDC* dc, const EditorViewOptions& view, co
         int left = 0;
         int right = 0;
         NotchLabelSpan(i, count, width, labelWidth, &left, &right);
-        const RECT rect = {ToView(labelArea.left + left, view.m_Zoom), ToView(labelArea.top + kLabelInset, view.m_Zoom),
-                           ToView(labelArea.left + right, view.m_Zoom), ToView(labelArea.bottom, view.m_Zoom)};
+        const RECT rect = {
+            ToView(labelArea.left + left, view.m_Zoom), ToView(labelArea.top + kLabelInset, view.m_Zoom),
+            ToView(labelArea.left + right, view.m_Zoom), ToView(labelArea.bottom, view.m_Zoom)};
         const int alignment = i == 0 ? kAlignLeft : (i == 1 && count == 3 ? kAlignCentre : kAlignRight);
         DrawNotchLabel(dc, view, notch, rect, alignment);
     }
@@ -255,21 +258,23 @@ int CSelectorSwitch::MeasureLabel(CDC* dc, const EditorViewOptions& view, StateT
     for (int i = 0; i < lines.GetSize(); ++i)
     {
         const CString& line = lines.GetAt(i);
-        widest = std::max(widest, static_cast<int>(dc->GetTextExtent(line, line.GetLength()).cx) - font.characterExtra);
+        widest = std::max(widest, static_cast<int>(dc->GetTextExtent(line, line.GetLength()).cx) -
+                                      font.characterExtra);
     }
     dc->SetTextCharacterExtra(previousExtra);
     dc->SelectObject(previous);
     return widest;
 }
 
-void CSelectorSwitch::DrawNotchLabel(CDC* dc, const EditorViewOptions& view, StateTextRecord& notch, const RECT& rect,
-                                     int alignment)
+void CSelectorSwitch::DrawNotchLabel(CDC* dc, const EditorViewOptions& view, StateTextRecord& notch,
+                                     const RECT& rect, int alignment)
 {
     if (PartFields::TextSource(m_record) == 1)
     {
-        DrawMessageTextAligned(dc, NotchMessage(notch), &rect, &view, Magnification(PartFields::MagnificationX(m_record)),
-                               Magnification(PartFields::MagnificationY(m_record)), PanelFontRequest::kMessageTexts,
-                               NotchColour(notch), alignment, FALSE);
+        DrawMessageTextAligned(dc, NotchMessage(notch), &rect, &view,
+                               Magnification(PartFields::MagnificationX(m_record)),
+                               Magnification(PartFields::MagnificationY(m_record)),
+                               PanelFontRequest::kMessageTexts, NotchColour(notch), alignment, FALSE);
         return;
     }
     const LabelFont font = PanelLabelFont(PanelFontRequest::kOwnTexts, PartFields::PanelFontNumber(m_record),
@@ -282,7 +287,8 @@ void CSelectorSwitch::DrawNotchLabel(CDC* dc, const EditorViewOptions& view, Sta
     dc->SetBkMode(TRANSPARENT);
     const int previousExtra = dc->SetTextCharacterExtra(font.characterExtra);
     DrawTextLines(dc, rect.left, rect.top, rect.right, rect.bottom, NotchText(notch), alignment,
-                  std::abs(font.logFont.lfHeight), TRUE, font.characterExtra, font.lineSpacing, font.codePage);
+                  std::abs(font.logFont.lfHeight), TRUE, font.characterExtra, font.lineSpacing,
+                  font.codePage);
     dc->SetTextCharacterExtra(previousExtra);
     dc->RestoreDC(saved);
 }

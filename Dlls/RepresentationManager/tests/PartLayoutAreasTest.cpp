@@ -123,11 +123,18 @@ TEST_F(PartLayoutAreasTest, StoredAreasRefitTheLayoutAndThePartsRectangle)
         CRect part;
         DesignAreaRect other;
     } cases[] = {
-        {"an area moved right keeps the part's left", Item(16, {5, 0, 25, 20}), CRect(100, 50, 160, 90),
+        {"an area moved right keeps the part's left",
+         Item(16, {5, 0, 25, 20}),
+         CRect(100, 50, 160, 90),
          {0, 20, 60, 40}},
-        {"an area dragged left of the part widens it to the left", Item(16, {-4, 0, 16, 20}),
-         CRect(96, 50, 160, 90), {4, 20, 64, 40}},
-        {"an item of no area only refits", Item(99, {-50, -50, 0, 0}), CRect(100, 50, 160, 90), {0, 20, 60, 40}},
+        {"an area dragged left of the part widens it to the left",
+         Item(16, {-4, 0, 16, 20}),
+         CRect(96, 50, 160, 90),
+         {4, 20, 64, 40}},
+        {"an item of no area only refits",
+         Item(99, {-50, -50, 0, 0}),
+         CRect(100, 50, 160, 90),
+         {0, 20, 60, 40}},
     };
     for (const auto& c : cases)
     {

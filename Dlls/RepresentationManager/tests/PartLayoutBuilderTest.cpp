@@ -72,8 +72,16 @@ TEST(PartLayoutBuilderTest, ScalingFollowsThePartsSizeFromTheSizeReachedLast)
         RECT part;
         CRect scaled;
     } cases[] = {
-        {"cut toward zero on both sides", {0, 0, 100, 100}, {3, -3, 10, 10}, {0, 0, 150, 150}, CRect(4, -4, 15, 15)},
-        {"a layout of no width keeps its x", {0, 0, 0, 50}, {10, 10, 20, 20}, {0, 0, 300, 100}, CRect(10, 20, 20, 40)},
+        {"cut toward zero on both sides",
+         {0, 0, 100, 100},
+         {3, -3, 10, 10},
+         {0, 0, 150, 150},
+         CRect(4, -4, 15, 15)},
+        {"a layout of no width keeps its x",
+         {0, 0, 0, 50},
+         {10, 10, 20, 20},
+         {0, 0, 300, 100},
+         CRect(10, 20, 20, 40)},
     };
     for (const auto& c : cases)
     {

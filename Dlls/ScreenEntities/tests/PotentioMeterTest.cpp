@@ -37,10 +37,12 @@ class PotentioMeterTest : public PartOwnersTest
 TEST_F(PotentioMeterTest, TheValueAndTheCommonAddressFollowRecordChangesWithoutASerialNumber)
 {
     int serials = 0;
-    SlotDouble projects(m_process.Table(), SLOT_PROJECT_MANAGER, [&serials](UINT m, WPARAM, LPARAM) {
-        serials += m == WM_PM_TAKE_OBJECT_ID || m == WM_PM_TAKE_SECOND_ID ? 1 : 0;
-        return LRESULT(1);
-    });
+    SlotDouble projects(m_process.Table(), SLOT_PROJECT_MANAGER,
+                        [&serials](UINT m, WPARAM, LPARAM)
+                        {
+                            serials += m == WM_PM_TAKE_OBJECT_ID || m == WM_PM_TAKE_SECOND_ID ? 1 : 0;
+                            return LRESULT(1);
+                        });
     CPotentioMeter part(CREATION_PLACED, Meter(0));
     EXPECT_EQ(serials, 0) << "a potentiometer holds no serial number";
     PotentioMeterRecord edited = Meter(31, 5);
@@ -57,19 +59,21 @@ TEST_F(PotentioMeterTest, TheValueAndTheCommonAddressFollowRecordChangesWithoutA
 
 TEST_F(PotentioMeterTest, TheCheckEntersTheValueReadAndWrittenInItsDataTypesWords)
 {
-    SlotDouble devices(m_process.Table(), SLOT_DEVICE_MANAGER, [this](UINT m, WPARAM w, LPARAM l) {
-        auto* address = reinterpret_cast<DeviceAddress*>(l);
-        if (m == WM_DM_GET_ADDRESS && w != 0)
-        {
-            address->m_DeviceNumber = 1;
-            address->m_AddressNumber = static_cast<uint32_t>(w) * 100;
-        }
-        else if (m == WM_DM_NEXT_ADDRESS)
-            address->m_AddressNumber += 1;
-        if (m == WM_DM_IS_FOREIGN_ADDRESS)
-            return LRESULT(m_foreign[static_cast<uint32_t>(w)] ? 1 : 0);
-        return LRESULT(1);
-    });
+    SlotDouble devices(m_process.Table(), SLOT_DEVICE_MANAGER,
+                       [this](UINT m, WPARAM w, LPARAM l)
+                       {
+                           auto* address = reinterpret_cast<DeviceAddress*>(l);
+                           if (m == WM_DM_GET_ADDRESS && w != 0)
+                           {
+                               address->m_DeviceNumber = 1;
+                               address->m_AddressNumber = static_cast<uint32_t>(w) * 100;
+                           }
+                           else if (m == WM_DM_NEXT_ADDRESS)
+                               address->m_AddressNumber += 1;
+                           if (m == WM_DM_IS_FOREIGN_ADDRESS)
+                               return LRESULT(m_foreign[static_cast<uint32_t>(w)] ? 1 : 0);
+                           return LRESULT(1);
+                       });
     m_foreign[9] = true;
     const struct
     {
@@ -79,7 +83,7 @@ TEST_F(PotentioMeterTest, TheCheckEntersTheValueReadAndWrittenInItsDataTypesWord
         int words;
         uint32_t problems;
     } cases[] = {
-        {"one word", 3, 0, 1, 0},   {"two words", 3, 2, 2, 0},   {"an unknown type: none", 3, 9, 0, 0},
+        {"one word", 3, 0, 1, 0},   {"two words", 3, 2, 2, 0},          {"an unknown type: none", 3, 9, 0, 0},
         {"no address", 0, 0, 0, 1}, {"a reported address", 9, 0, 0, 1},
     };
     for (const auto& c : cases)
@@ -127,11 +131,13 @@ TEST_F(PotentioMeterTest, ANamedCopyLiesTheWayItsDesignDoesWhenTheManagerCanSay)
 {
     for (LRESULT answer : {LRESULT(1), LRESULT(0)})
     {
-        SlotDouble designs(m_process.Table(), SLOT_REPRESENTATION, [answer](UINT m, WPARAM, LPARAM l) {
-            if (m == WM_REP_GET_POTENTIOMETER_ORIENTATION)
-                *reinterpret_cast<int32_t*>(l) = 1;
-            return m == WM_REP_GET_POTENTIOMETER_ORIENTATION ? answer : LRESULT(1);
-        });
+        SlotDouble designs(m_process.Table(), SLOT_REPRESENTATION,
+                           [answer](UINT m, WPARAM, LPARAM l)
+                           {
+                               if (m == WM_REP_GET_POTENTIOMETER_ORIENTATION)
+                                   *reinterpret_cast<int32_t*>(l) = 1;
+                               return m == WM_REP_GET_POTENTIOMETER_ORIENTATION ? answer : LRESULT(1);
+                           });
         PotentioMeterRecord source = Meter(0);
         Direction(source) = 0;
         CPotentioMeter part(CREATION_NAMED, source);

@@ -54,7 +54,9 @@ class SelectorSwitchTest : public PartOwnersTest
 protected:
     // The message manager: object references counted by number, imported number 70 renumbered 71.
     UseCounts m_messages;
-    SlotDouble m_messageManager{m_process.Table(), SLOT_MESSAGE_MANAGER, [this](UINT m, WPARAM w, LPARAM l) {
+    SlotDouble m_messageManager{m_process.Table(), SLOT_MESSAGE_MANAGER,
+                                [this](UINT m, WPARAM w, LPARAM l)
+                                {
                                     if (m == WM_MSGM_TRANSLATE_NUMBER)
                                     {
                                         *reinterpret_cast<int32_t*>(l) = w == 70 ? 71 : 0;
@@ -70,7 +72,9 @@ protected:
     LRESULT m_rebuildAnswer = 1;
     SIZE m_minimum = {0, 0};
     POINT m_hitPoint = {-1, -1};
-    SlotDouble m_designs{m_process.Table(), SLOT_REPRESENTATION, [this](UINT m, WPARAM w, LPARAM l) {
+    SlotDouble m_designs{m_process.Table(), SLOT_REPRESENTATION,
+                         [this](UINT m, WPARAM w, LPARAM l)
+                         {
                              switch (m)
                              {
                              case WM_REP_GET_DESIGN_RECTS:
@@ -79,18 +83,22 @@ protected:
                              case WM_REP_SET_DESIGN_RECTS:
                                  m_stored = *reinterpret_cast<DesignRectList*>(w);
                                  return LRESULT(1);
-                             case WM_REP_REBUILD_LAYOUT: return m_rebuildAnswer;
+                             case WM_REP_REBUILD_LAYOUT:
+                                 return m_rebuildAnswer;
                              case WM_REP_HIT_TEST_DESIGN:
                                  m_hitPoint = *reinterpret_cast<POINT*>(w);
                                  return LRESULT(1);
-                             case WM_REP_GET_DESIGN_MIN_SIZE: {
+                             case WM_REP_GET_DESIGN_MIN_SIZE:
+                             {
                                  auto* size = reinterpret_cast<int32_t*>(l);
                                  size[0] = m_minimum.cx;
                                  size[1] = m_minimum.cy;
                                  return LRESULT(1);
                              }
-                             case WM_REP_EXCHANGE_DRAW_SETTINGS: return LRESULT(1);
-                             default: return LRESULT(1);
+                             case WM_REP_EXCHANGE_DRAW_SETTINGS:
+                                 return LRESULT(1);
+                             default:
+                                 return LRESULT(1);
                              }
                          }};
 
@@ -188,19 +196,21 @@ TEST_F(SelectorSwitchTest, ADesignTheManagerCannotLayOutIsRefusedBeforeAnythingM
 // Handles below 100 lie on device 1, handles from 100 on device 150, a unit the collection enters.
 TEST_F(SelectorSwitchTest, TheCheckEntersEachNotchAsWrittenAndReadsBackOnlyFromThePanelsOwnDevices)
 {
-    SlotDouble devices(m_process.Table(), SLOT_DEVICE_MANAGER, [this](UINT m, WPARAM w, LPARAM l) {
-        if (m == WM_DM_GET_ADDRESS && w != 0)
-        {
-            auto* address = reinterpret_cast<DeviceAddress*>(l);
-            address->m_DeviceNumber = w < 100 ? 1 : 150;
-            address->m_AddressNumber = static_cast<uint32_t>(w);
-        }
-        if (m == WM_DM_GET_DEVICE_UNIT && w == 150)
-            *reinterpret_cast<int32_t*>(l) = 2;
-        if (m == WM_DM_IS_FOREIGN_ADDRESS)
-            return LRESULT(m_foreign[static_cast<uint32_t>(w)] ? 1 : 0);
-        return LRESULT(1);
-    });
+    SlotDouble devices(m_process.Table(), SLOT_DEVICE_MANAGER,
+                       [this](UINT m, WPARAM w, LPARAM l)
+                       {
+                           if (m == WM_DM_GET_ADDRESS && w != 0)
+                           {
+                               auto* address = reinterpret_cast<DeviceAddress*>(l);
+                               address->m_DeviceNumber = w < 100 ? 1 : 150;
+                               address->m_AddressNumber = static_cast<uint32_t>(w);
+                           }
+                           if (m == WM_DM_GET_DEVICE_UNIT && w == 150)
+                               *reinterpret_cast<int32_t*>(l) = 2;
+                           if (m == WM_DM_IS_FOREIGN_ADDRESS)
+                               return LRESULT(m_foreign[static_cast<uint32_t>(w)] ? 1 : 0);
+                           return LRESULT(1);
+                       });
     m_foreign[13] = true;
     const struct
     {
@@ -271,13 +281,15 @@ TEST(SelectorSwitchShapesTest, TheKnobLeansOnlyInModeTwoAndTheLabelsKeepToTheirN
 
 TEST_F(SelectorSwitchTest, TheKnobIsDrawnInTheDesignsKnobAreaInTheKnobColour)
 {
-    SlotDouble items(m_process.Table(), SLOT_REPRESENTATION, [](UINT m, WPARAM, LPARAM l) {
-        if (m != WM_REP_LAYOUT_DESIGN_ITEMS)
-            return LRESULT(0);
-        const int32_t reply[8] = {10, 10, 50, 50, 0, 0, 0, 0};
-        std::copy(reply, reply + 8, reinterpret_cast<int32_t*>(l));
-        return LRESULT(1);
-    });
+    SlotDouble items(m_process.Table(), SLOT_REPRESENTATION,
+                     [](UINT m, WPARAM, LPARAM l)
+                     {
+                         if (m != WM_REP_LAYOUT_DESIGN_ITEMS)
+                             return LRESULT(0);
+                         const int32_t reply[8] = {10, 10, 50, 50, 0, 0, 0, 0};
+                         std::copy(reply, reply + 8, reinterpret_cast<int32_t*>(l));
+                         return LRESULT(1);
+                     });
     SelectorSwitchRecord record = Switch(0, {{0, 0}, {0, 0}});
     record.m_StartPoint = CPoint(0, 0);
     record.m_EndPoint = CPoint(60, 60);
@@ -356,20 +368,24 @@ TEST_F(SelectorSwitchTest, TheDesignAreasAreEditedOneByOneThroughTheRepresentati
 
 TEST_F(SelectorSwitchTest, ACopyTakesTheSecondCountersNumberAndLaysItsDesignOut)
 {
-    SlotDouble core(m_process.Table(), SLOT_CORE, [](UINT m, WPARAM id, LPARAM l) {
-        if (m != WM_CORE_GET_VALUE || id != WSV_INCREMENTS)
-            return LRESULT(0);
-        reinterpret_cast<IncrementSettings*>(l)->m_AddressIncrement = 0;
-        return LRESULT(1);
-    });
+    SlotDouble core(m_process.Table(), SLOT_CORE,
+                    [](UINT m, WPARAM id, LPARAM l)
+                    {
+                        if (m != WM_CORE_GET_VALUE || id != WSV_INCREMENTS)
+                            return LRESULT(0);
+                        reinterpret_cast<IncrementSettings*>(l)->m_AddressIncrement = 0;
+                        return LRESULT(1);
+                    });
     int secondIds = 0;
-    SlotDouble projects(m_process.Table(), SLOT_PROJECT_MANAGER, [&secondIds](UINT m, WPARAM, LPARAM l) {
-        if (m == WM_PM_TAKE_SECOND_ID)
-            *reinterpret_cast<int32_t*>(l) = 500 + ++secondIds;
-        if (m == WM_PM_TAKE_OBJECT_ID)
-            *reinterpret_cast<int32_t*>(l) = 9;
-        return LRESULT(1);
-    });
+    SlotDouble projects(m_process.Table(), SLOT_PROJECT_MANAGER,
+                        [&secondIds](UINT m, WPARAM, LPARAM l)
+                        {
+                            if (m == WM_PM_TAKE_SECOND_ID)
+                                *reinterpret_cast<int32_t*>(l) = 500 + ++secondIds;
+                            if (m == WM_PM_TAKE_OBJECT_ID)
+                                *reinterpret_cast<int32_t*>(l) = 9;
+                            return LRESULT(1);
+                        });
     SelectorSwitchRecord source = Switch(0, {{11, 21}, {12, 22}});
     CSelectorSwitch copy;
     ASSERT_EQ(copy.RefreshFromRecord(3, &source), 1);
