@@ -10,6 +10,7 @@
 #include "CScreenEntitiesWnd.h"
 #include "CSelectorSwitch.h"
 #include "Canvas.h"
+#include "DialogLoaderDouble.h"
 #include "Contracts/Core/CoreMessages.h"
 #include "Contracts/Core/WorkspaceValueId.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
@@ -421,5 +422,34 @@ TEST_F(SelectorSwitchTest, TheSevaLibraryMakesASelectorSwitchFromItsRecord)
     ASSERT_EQ(window.SendMessage(WM_SE_GET_RECORD, reference, reinterpret_cast<LPARAM>(&back)), 1);
     EXPECT_EQ(back.m_Positions.GetSize(), 3);
     EXPECT_EQ(Holdings({11, 12, 13}, {}), "a11=1 a12=1 a13=1 ");
+}
+// The layout follows the record the part ends with, and a taken sheet stays taken (with its undo
+// step) where no layout is kept; a cancelled sheet moves back what its pages registered.
+TEST_F(SelectorSwitchTest, ATakenSheetStaysTakenAndACancelledOnePutsTheNotchesBack)
+{
+    CSelectorSwitch part(CREATION_LOADED, Switch(0, {{11, 21}, {12, 22}}));
+    bool pagesRegister = false;
+    DialogLoaderDouble dialogs(m_process.Table(), IDOK,
+                               [this, &pagesRegister](int, DataRecord* record)
+                               {
+                                   auto* edited = static_cast<SelectorSwitchRecord*>(record);
+                                   uint32_t& first = NotchAddress(edited->m_Positions.ElementAt(0));
+                                   const uint32_t next = first == 11 ? 15 : 16;
+                                   if (pagesRegister)
+                                       CPartsObject::SwapAddressReference(first, *edited, next, *edited);
+                                   first = next;
+                               });
+    SlotDouble noLayout(m_process.Table(), SLOT_REPRESENTATION,
+                        [](UINT, WPARAM, LPARAM) { return LRESULT(0); });
+    EXPECT_EQ(part.EditProperties(), 1);
+    EXPECT_EQ(NotchAddress(part.Record().m_Positions.ElementAt(0)), 15u);
+    EXPECT_EQ(noLayout.Window().Count(WM_REP_SCALE_LAYOUT), 1);
+    EXPECT_EQ(Holdings({11, 15}, {}), "a11=0 a15=1 ");
+
+    pagesRegister = true;
+    dialogs.SetResult(IDCANCEL);
+    EXPECT_EQ(part.EditProperties(), 0);
+    EXPECT_EQ(NotchAddress(part.Record().m_Positions.ElementAt(0)), 15u);
+    EXPECT_EQ(Holdings({15, 16}, {}), "a15=1 a16=0 ") << "the page's registration is moved back";
 }
 } // namespace
