@@ -20,6 +20,7 @@
 #include "RepresentationSeries.h"
 #include "SwitchIdTable.h"
 
+class CComplexDesign;
 class CPartDesign;
 class PartsRecord;
 
@@ -62,6 +63,12 @@ public:
     int32_t BatchMode() const { return m_batchMode; }
     int32_t ProjectModified() const { return m_projectModified; }
     const DesignUseEntry* DesignUseOf(uint32_t designNumber) const;
+    // The layout kept for the part a record stands for (its first list entry), or null.
+    CPartLayout* PartLayoutOf(const PartsRecord& record) const;
+    // Keeps a layout for an object reference, replacing (and deleting) one kept before.
+    void KeepPartLayout(uint32_t reference, CPartLayout* layout);
+    // The complex design with a list layer that a record shows, or null.
+    CComplexDesign* LayoutDesignOf(const PartsRecord& record);
 
 protected:
     LRESULT OnSetBatchMode(WPARAM wParam, LPARAM lParam);
@@ -86,6 +93,17 @@ protected:
     LRESULT OnGetDefaultDesignSize(WPARAM wParam, LPARAM lParam);
     LRESULT OnBuildKeypadKeys(WPARAM wParam, LPARAM lParam);
     LRESULT OnBuildDesignKeys(WPARAM wParam, LPARAM lParam);
+    // the layouts of placed parts and the area requests on them
+    LRESULT OnBuildPartLayout(WPARAM wParam, LPARAM lParam);
+    LRESULT OnScaleLayout(WPARAM wParam, LPARAM lParam);
+    LRESULT OnRebuildLayout(WPARAM wParam, LPARAM lParam);
+    LRESULT OnBuildLayoutFromRects(WPARAM wParam, LPARAM lParam);
+    LRESULT OnEnableDesignAreas(WPARAM wParam, LPARAM lParam);
+    LRESULT OnHitTestDesign(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetDesignRects(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetDesignRects(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetAllDesignRects(WPARAM wParam, LPARAM lParam);
+    LRESULT OnDisableDesignAreas(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
 private:

@@ -11,9 +11,7 @@
 #include "Contracts/ScriptManager/ScriptManagerMessages.h"
 #include "Records/ScreenObjects/ObjectTextRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
-#include "Contracts/StringResources/StringResourceMessages.h"
-#include "Contracts/StringResources/TextNumbers.h"
-#include "MessageBox.h"
+#include "PrintDropNotice.h"
 #include "Records/Screens/ScreenFileRequest.h"
 #include "SlotTable.h"
 
@@ -275,10 +273,6 @@ int CActionList::DropUnsupportedPrints()
 void CActionList::AdmitFromRecord()
 {
     DropProtocolKeys();
-    if (DropUnsupportedPrints() == 0)
-        return;
-    CString text;
-    SendToSlot(SLOT_STRING_RESOURCES, WM_STR_GET_MESSAGE_TEXT, TXT_MSG_PRINT_ACTIONS_DROPPED,
-               reinterpret_cast<LPARAM>(&text));
-    AfxMessageBox(text, MB_OK | MB_ICONWARNING);
+    if (DropUnsupportedPrints() != 0)
+        PrintDropNotice::Report();
 }

@@ -9,9 +9,6 @@
 
 using namespace ChrInputFields;
 
-constexpr uint8_t kFirstExtraDevice = 1;
-constexpr uint8_t kLastExtraDevice = 111;
-
 CChrInput::CChrInput(int mode, const ChrInputRecord& record)
 {
     Build(mode, record);
@@ -53,19 +50,11 @@ void CChrInput::CheckKindAddresses(ObjectListsRecord& check, int32_t& problem)
         check.ExtraAddressCount() += 1;
     }
     if (ExtraAddressFlag(m_record) == 1 && CheckUsedAddress(ExtraAddress(m_record), check, problem) &&
-        IsUsableExtraAddress())
+        IsPanelDeviceAddress(ExtraAddress(m_record)))
     {
         CollectAddress(&ExtraAddress(m_record), 1, check, 1);
         check.ExtraAddressCount() += 1;
     }
-}
-
-// Only an extra address on one of the panel's own devices is read.
-bool CChrInput::IsUsableExtraAddress()
-{
-    DeviceAddress address;
-    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_ADDRESS, ExtraAddress(m_record), reinterpret_cast<LPARAM>(&address));
-    return address.m_DeviceNumber >= kFirstExtraDevice && address.m_DeviceNumber <= kLastExtraDevice;
 }
 
 // The character input's sheet lacks the numeric input's format page, so its pages come one earlier.

@@ -21,7 +21,7 @@ inline uint32_t& CommonAddressFlag(ChrInputRecord& r) { return r.m_field5[1]; }
 inline int32_t& InputOrder(ChrInputRecord& r) { return r.m_field6; }
 inline uint8_t& ChrTextKind(DataPartsRecord& r) { return r.DataPartsRecord::m_field10[0]; }
 inline uint32_t& ExtraAddressFlag(DataPartsRecord& r) { return r.DataPartsRecord::m_field11[0]; }
-inline uint32_t& ExtraAddress(DataPartsRecord& r) { return r.DataPartsRecord::m_field11[2]; }
+inline uint32_t& ExtraAddress(DataPartsRecord& r) { return r.DataPartsRecord::m_field11[1]; }
 } // namespace ChrInputFields
 
 class CChrInput : public CRecordPart<ChrInputRecord>
@@ -52,7 +52,5 @@ protected:
     void PrepareNewRecord(ChrInputRecord& record, int mode) override;
 
 private:
-    bool IsUsableExtraAddress();
-
     CKeypadLink m_keypad;
 };

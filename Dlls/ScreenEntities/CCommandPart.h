@@ -9,14 +9,14 @@
 // command built from a copy (CREATION_SERIALIZER_COPY): the Action* operations register, release,
 // validate, advance, remap and check that copy's addresses in the owner's name.
 #pragma once
-#include "CPartsObject.h"
+#include "CRecordHoldingPart.h"
 #include "CRecordPart.h"
 
 // The start page a command's sheet opens with, by the item the user asked for.
 constexpr int32_t kCommandTriggerPage = 1;
 constexpr int32_t kCommandCommentPage = 2;
 
-template <class KindRecord> class CCommandPart : public CPartsObject
+template <class KindRecord> class CCommandPart : public CRecordHoldingPart
 {
 public:
     // attributes
@@ -142,28 +142,6 @@ public:
     }
 
     // overridables: small settings
-    int SetFlagAndAnchor(int* operation, int* bitNumber, RECT* area) override
-    {
-        if (operation == nullptr || bitNumber == nullptr)
-            return 0;
-        return SetRecordFlagAndAnchor(m_record, *operation, *bitNumber, area);
-    }
-    int GetName(CString* out) override
-    {
-        if (out == nullptr)
-            return 0;
-        *out = PartFields::Name(m_record);
-        return 1;
-    }
-    int GetComment(CString* out) override
-    {
-        if (out == nullptr)
-            return 0;
-        *out = PartFields::InfoText(m_record);
-        return 1;
-    }
-    void SetInputOrder(int) override {}
-    int GetInputOrder() override { return -1; }
 
     // overridables: geometry of the frame, shown only while the view shows commands
     int Draw(CDC* dc, EditorViewOptions* options) override
@@ -198,10 +176,6 @@ public:
             return 0;
         return HitTestRect(*point, m_record);
     }
-    int HitTestHandle(POINT* point, int handleCount) override
-    {
-        return point != nullptr ? HitTestHandles(*point, m_record, handleCount) : 0;
-    }
     int DrawOutline(CDC* dc, EditorViewOptions* options, FigureRecord* drag) override
     {
         if (dc == nullptr || options == nullptr || drag == nullptr || options->m_Word10 != 1)
@@ -209,13 +183,7 @@ public:
         return DrawMoveOutline(dc, *options, m_record, *drag);
     }
     int DrawPreview(CDC*, EditorViewOptions*, FigureRecord*, int) override { return 0; }
-    int Move(FigureRecord* drag) override { return drag != nullptr ? MoveRecordRect(m_record, *drag) : 0; }
     int Resize(FigureRecord*, int) override { return 0; }
-    int GetBoundingRect(RECT* out, int) override
-    {
-        return out != nullptr ? GetNormalizedRect(m_record, out) : 0;
-    }
-    int GetTypeCode() override { return m_record.m_TypeCode; }
 
     // The action operations of the multi-function parts, on a command built from an action's record.
     int RegisterActionReferences(const PartsRecord& owner)
@@ -395,6 +363,8 @@ protected:
         GetAddressText(&info.m_AddressText, handle);
         GetTagCommentText(&info.m_AddressTip, handle);
     }
+
+    PartsRecord& HeldRecord() override { return m_record; }
 
     KindRecord m_record;
     KindRecord m_saved;

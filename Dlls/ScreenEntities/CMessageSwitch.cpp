@@ -12,10 +12,11 @@ PartAddressSet CMessageSwitch::AddressSet(MessageSwitchRecord& record)
     return set;
 }
 
+// The switch address is read, one word.
 void CMessageSwitch::CheckKindAddresses(ObjectListsRecord& check, int32_t& problem)
 {
-    if (IsUnusableAddress(SwitchAddress(m_record)))
-        CountProblem(check.AddressProblemCount(), check, problem);
+    if (CheckUsedAddress(SwitchAddress(m_record), check, problem))
+        CollectAddress(&SwitchAddress(m_record), 1, check, 1);
 }
 
 // Messages numbered 0 are no reference; the answer is 1 when every use was taken.
@@ -32,8 +33,11 @@ int CMessageSwitch::ChangeEntryMessages(MessageSwitchRecord& record, bool add)
     return all;
 }
 
+// Imported messages take the numbers the message manager gave them before they are registered.
 void CMessageSwitch::MoveKindReferences(MessageSwitchRecord& oldRecord, MessageSwitchRecord& newRecord)
 {
+    for (INT_PTR i = 0; i < newRecord.m_Entries.GetSize(); ++i)
+        MapImportedMessageNumber(&EntryMessage(newRecord.m_Entries[i]));
     ChangeEntryMessages(oldRecord, false);
     ChangeEntryMessages(newRecord, true);
 }
@@ -134,29 +138,4 @@ int CMessageSwitch::UpdateFromRecord(int code, void* data)
     if (code == kQueryListNumbers)
         return UpdateDisplayListNumber(data);
     return UpdatePartFromRecord(m_record, code, data);
-}
-
-// The design, then the shown entry's text in the design's text area, then the labels.
-int CMessageSwitch::Draw(CDC* dc, EditorViewOptions* options)
-{
-    if (options == nullptr)
-        return 0;
-    if (!PassesListFilter(*options, m_record))
-        return 1;
-    if (dc == nullptr)
-        return 0;
-    const int result = DrawPartDesign(dc, *options, m_record);
-    RECT area;
-    TextBlockRecord* entry = ShownEntry(options);
-    if (entry != nullptr && LayoutDesignRect(*options, m_record, &area) != 0)
-    {
-        const int saved = dc->SaveDC();
-        dc->SetBkMode(TRANSPARENT);
-        dc->SetTextColor(OwnColours(*entry) == 1 ? EntryTextColour(*entry) : RGB(0, 0, 0));
-        CString text = EntryTextOf(*entry);
-        dc->DrawText(text, text.GetLength(), &area, DT_CENTER | DT_NOPREFIX);
-        dc->RestoreDC(saved);
-    }
-    DrawButtonLabels(dc, *options, SwitchAddress(m_record), false);
-    return result;
 }

@@ -15,7 +15,11 @@ inline uint32_t& ExtendedSettings(PartsRecord& r) { return r.m_CommentFlag; }
 inline CString& EntryText(TextBlockRecord& e) { return e.m_field1; }
 inline uint32_t& OwnColours(TextBlockRecord& e) { return e.m_field2[0]; }
 inline uint32_t& EntryTextColour(TextBlockRecord& e) { return e.m_field2[1]; }
+inline uint32_t& EntryBackground(TextBlockRecord& e) { return e.m_field2[2]; }
 inline int32_t& EntryMessage(TextBlockRecord& e) { return reinterpret_cast<int32_t&>(e.m_field2[3]); }
+inline uint32_t& TextColour(DataPartsRecord& r) { return r.DataPartsRecord::m_field4[0]; }
+inline uint32_t& StyleWord(PartsRecord& r) { return r.TextAttribute(); }
+inline uint32_t& VerticalTextFlag(PartsRecord& r) { return r.m_field3[5]; }
 } // namespace MessageSwitchFields
 
 class CMessageSwitch : public CRecordPart<MessageSwitchRecord>
@@ -30,6 +34,21 @@ public:
     TextBlockRecord* ShownEntry(const EditorViewOptions* view);
     // The text of an entry: its own, or its message's while the texts come from messages.
     CString EntryTextOf(TextBlockRecord& entry);
+
+    // The font an entry's text is drawn in, and where the text block lies in the design's text area.
+    struct EntryFont
+    {
+        LOGFONTA logFont = {};
+        int characterExtra = 0;
+        int lineSpacing = 0;
+        int codePage = -1;
+        bool panelFont = false;   // the font manager's, as opposed to a message's own
+        bool messageOwnFont = false;
+        COLORREF messageColour = 0;
+    };
+    EntryFont ChooseEntryFont(TextBlockRecord* entry, const EditorViewOptions& view);
+    int LayoutTextBlock(CDC* dc, const EditorViewOptions& view, const EntryFont& font, TextBlockRecord* entry,
+                        bool topLeft, RECT* block);
 
     // overridables
     int Query(int code, void* data) override;
@@ -46,6 +65,9 @@ protected:
     void MoveKindReferences(MessageSwitchRecord& oldRecord, MessageSwitchRecord& newRecord) override;
 
 private:
+    void DrawEntryText(CDC* dc, const EditorViewOptions& view);
+    SIZE MeasureWidestEntry(CDC* dc, int* lines, CString* widest);
+    void FitTextsToDesign(CDC* dc);
     static int ChangeEntryMessages(MessageSwitchRecord& record, bool add);
     static TextBlockRecord* EntryAt(MessageSwitchRecord& record, int32_t index);
 };

@@ -20,6 +20,8 @@
 //   IsShownByFilter = PassesListFilter         FitToDesign = ApplyMinimumSize
 //   ValidateAddress = IncrementAddress         IncrementAddress = StepStation
 //   ValidateConditionAddress = IncrementConditionAddress
+//   RefreshAddressReferences = Recalculate     RefreshScriptReferences = Prepare
+//   RefreshMessageReferences = Validate
 // Where a slot holds another contract (SetState, GetName, GetMinimumSize), the other operation comes
 // after GetMinimumSize: SelectStartPage and GetComment.
 #pragma once
@@ -103,6 +105,8 @@ public:
     static int ReleaseMessageReference(int32_t number, const PartsRecord& record);
     static int SwapMessageReference(int32_t oldNumber, const PartsRecord& oldRecord, int32_t* newNumber,
                                     PartsRecord& newRecord);
+    // While the message manager renumbers imported messages, a number takes its new value.
+    static void MapImportedMessageNumber(int32_t* number);
     static int AddScriptReference(PartsRecord& record);
     static int ReleaseScriptReference(const PartsRecord& record);
     static int SwapScriptReference(const PartsRecord& oldRecord, PartsRecord& newRecord);
@@ -172,6 +176,9 @@ public:
     // The same for the message texts of both states, in every language, handed back to the message
     // manager; a message in a panel font fits the part's text magnifications instead.
     static int FitStateMessageFonts(CDC* dc, PartsRecord& record, const PartStateTexts& texts);
+    // The same for any messages of a part, into a room of width x height.
+    static int FitMessageFonts(CDC* dc, PartsRecord& record, const int32_t* numbers, int count, int width,
+                               int height);
     static void MeasureStateText(CDC* dc, PartsRecord& record, const PartStateTexts& texts);
     int IsTextRefitRequested(int* out);
     // The font dialog of a message with a font of its own; 1 when a new font went back to the message.
@@ -190,6 +197,8 @@ public:
     static int AddConditionAddressReferences(uint32_t conditionNumber, int trigger, const PartsRecord& record);
     static int ReleaseConditionAddressReferences(uint32_t conditionNumber, int trigger, const PartsRecord& record);
     static int RemapHandle(uint32_t* handle, const AddressHandleMap& handles);
+    // Whether the address lies on one of the panel's own devices (device numbers 1 to 111).
+    static bool IsPanelDeviceAddress(uint32_t handle);
     static int RemapConditionHandles(PartsRecord& record, int trigger, const AddressHandleMap& handles);
     // Enters a used address (mode 1 read, 2 written) of wordCount words into the two maps: a screen's
     // collection, or the object check's record.

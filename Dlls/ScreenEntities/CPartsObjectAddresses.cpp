@@ -295,6 +295,13 @@ int CPartsObject::CollectAddress(const uint32_t* handle, int mode, AddressCollec
     return CollectAddress(handle, mode, collection.m_WordMap, collection.m_ExactMap, wordCount);
 }
 
+bool CPartsObject::IsPanelDeviceAddress(uint32_t handle)
+{
+    DeviceAddress address;
+    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_ADDRESS, handle, Param(&address));
+    return address.m_DeviceNumber >= 1 && address.m_DeviceNumber <= 111;
+}
+
 int CPartsObject::CollectAddress(const uint32_t* handle, int mode, ObjectListsRecord& check, int wordCount)
 {
     return CollectAddress(handle, mode, check.WordAddresses(), check.ExactAddresses(), wordCount);

@@ -1,6 +1,8 @@
-// The refit of a part's state messages into its fixed frame: the message manager's table is fetched,
-// every language's entry of the two messages is fitted, and the changed entries go back marked.
+// The refit of a part's messages into its room: the message manager's table is fetched, every
+// language's entry of the part's messages is fitted, and the changed entries go back marked.
 #include "CPartsObject.h"
+
+#include <algorithm>
 
 #include "CStringArray.h"
 #include "Contracts/MessageManager/MessageManagerMessages.h"
@@ -48,17 +50,26 @@ int CPartsObject::FitStateMessageFonts(CDC* dc, PartsRecord& record, const PartS
 {
     if (dc == nullptr || !texts.IsPresent())
         return 0;
+    const int32_t numbers[2] = {*texts.onMessage, *texts.offMessage};
+    const int width = record.m_EndPoint.x - record.m_StartPoint.x - kFrameInset;
+    const int height = record.m_EndPoint.y - record.m_StartPoint.y - kFrameInset;
+    return FitMessageFonts(dc, record, numbers, 2, width, height);
+}
+
+int CPartsObject::FitMessageFonts(CDC* dc, PartsRecord& record, const int32_t* numbers, int count, int width,
+                                  int height)
+{
+    if (dc == nullptr)
+        return 0;
     ConditionListRecord table;
     if (SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_EXPORT_TABLE, 0, reinterpret_cast<LPARAM>(&table)) == 0)
         return 0;
     int32_t languages = 0;
     SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_GET_LANGUAGE_COUNT, reinterpret_cast<WPARAM>(&languages), 0);
-    const int width = record.m_EndPoint.x - record.m_StartPoint.x - kFrameInset;
-    const int height = record.m_EndPoint.y - record.m_StartPoint.y - kFrameInset;
     for (int i = 0; i < table.m_Elements.GetSize(); ++i)
     {
         auto* message = static_cast<LabelTable*>(table.m_Elements[i]);
-        if (message == nullptr || (message->m_Number != *texts.onMessage && message->m_Number != *texts.offMessage))
+        if (message == nullptr || std::find(numbers, numbers + count, message->m_Number) == numbers + count)
             continue;
         for (int32_t language = 0; language < languages; ++language)
         {

@@ -112,6 +112,15 @@ int CPartsObject::SwapMessageReference(int32_t oldNumber, const PartsRecord& old
     return newNumber != nullptr ? Swap(kMessages, oldNumber, oldRecord, newNumber, newRecord) : 0;
 }
 
+void CPartsObject::MapImportedMessageNumber(int32_t* number)
+{
+    int32_t mapped = 0;
+    SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_TRANSLATE_NUMBER, static_cast<WPARAM>(*number),
+               reinterpret_cast<LPARAM>(&mapped));
+    if (mapped != 0)
+        *number = mapped;
+}
+
 int CPartsObject::AddScriptReference(PartsRecord& record)
 {
     return Add(kScripts, &PartFields::ScriptNumber(record), record);

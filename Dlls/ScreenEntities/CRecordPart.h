@@ -9,7 +9,7 @@
 #include <array>
 #include <vector>
 
-#include "CPartsObject.h"
+#include "CRecordHoldingPart.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Contracts/FontManager/FontManagerMessages.h"
@@ -58,7 +58,7 @@ struct PartAddressSet
     }
 };
 
-template <class KindRecord> class CRecordPart : public CPartsObject
+template <class KindRecord> class CRecordPart : public CRecordHoldingPart
 {
 public:
     // attributes
@@ -180,7 +180,7 @@ public:
         m_record = next;
         OnCopyTaken();
         if (TakesObjectSerial())
-            TakeObjectSerial(m_record);
+            TakeSerial(m_record);
         if (advance)
         {
             IncrementTrigger1Addresses(&m_record, settings);
@@ -243,12 +243,6 @@ public:
     }
 
     // overridables: small settings
-    int SetFlagAndAnchor(int* operation, int* bitNumber, RECT* area) override
-    {
-        if (operation == nullptr || bitNumber == nullptr)
-            return 0;
-        return SetRecordFlagAndAnchor(m_record, *operation, *bitNumber, area);
-    }
     int SetState(int state) override
     {
         m_ShownState = state;
@@ -266,22 +260,6 @@ public:
         PartEditorFields::SecondPreviewWord(m_record) = option;
         return 1;
     }
-    int GetName(CString* out) override
-    {
-        if (out == nullptr)
-            return 0;
-        *out = PartFields::Name(m_record);
-        return 1;
-    }
-    int GetComment(CString* out) override
-    {
-        if (out == nullptr)
-            return 0;
-        *out = PartFields::InfoText(m_record);
-        return 1;
-    }
-    void SetInputOrder(int) override {}
-    int GetInputOrder() override { return -1; }
     int GetListNumber2() override { return PartFields::ListNumber2(m_record); }
     int GetListNumber1() override { return PartFields::ListNumber1(m_record); }
     void SetListNumber2(int number) override { PartFields::ListNumber2(m_record) = number; }
@@ -302,10 +280,6 @@ public:
             return 0;
         return HitTestRect(*point, m_record);
     }
-    int HitTestHandle(POINT* point, int handleCount) override
-    {
-        return point != nullptr ? HitTestHandles(*point, m_record, handleCount) : 0;
-    }
     int DrawOutline(CDC* dc, EditorViewOptions* options, FigureRecord* drag) override
     {
         return dc != nullptr && options != nullptr && drag != nullptr ? DrawMoveOutline(dc, *options, m_record, *drag)
@@ -317,13 +291,10 @@ public:
             return 0;
         return DrawResizePreviewWithMargins(dc, *options, m_record, *target, handle);
     }
-    int Move(FigureRecord* drag) override { return drag != nullptr ? MoveRecordRect(m_record, *drag) : 0; }
     int Resize(FigureRecord* target, int handle) override
     {
         return target != nullptr ? ResizeWithMargins(m_record, *target, handle) : 0;
     }
-    int GetBoundingRect(RECT* out, int) override { return out != nullptr ? GetNormalizedRect(m_record, out) : 0; }
-    int GetTypeCode() override { return m_record.m_TypeCode; }
 
 protected:
     // The kind's device addresses in this record, decided by the record's own settings.
@@ -335,6 +306,8 @@ protected:
     virtual void MoveKindReferences(KindRecord&, KindRecord&) {}
     // The display parts hold no project object serial number.
     virtual bool TakesObjectSerial() const { return true; }
+    // The counter a kind takes its serial number from.
+    virtual void TakeSerial(KindRecord& record) { TakeObjectSerial(record); }
     // A multi-function button leaves the object total to its actions.
     virtual bool CountsInObjectTotal() const { return true; }
     // A kind's own settings of a new record (mode 1) or a named one (mode 159), before the kind
@@ -366,7 +339,7 @@ protected:
         case CREATION_DESIGN_ENTRY: {
             KindRecord numbered(given);
             if (TakesObjectSerial())
-                TakeObjectSerial(numbered);
+                TakeSerial(numbered);
             BuildLoaded(numbered);
             break;
         }
@@ -609,6 +582,21 @@ protected:
         return editorState == 2 ? m_ShownState != 0 : editorState != 0;
     }
 
+    // The object check of a part built from stored data, in its owner screen's extent.
+    void RunStoredCheck()
+    {
+        m_PlacementState = 2;
+        int32_t extent[2] = {0, 0};
+        SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_SCREEN_DIMENSIONS, m_record.m_OwnerKey,
+                   reinterpret_cast<LPARAM>(extent));
+        ObjectListsRecord check;
+        check.ScreenWidth() = static_cast<uint32_t>(extent[0]);
+        check.ScreenHeight() = static_cast<uint32_t>(extent[1]);
+        CheckObject(NOTIFY_CHECK_OBJECT, check);
+    }
+
+    PartsRecord& HeldRecord() override { return m_record; }
+
     KindRecord m_record;
     KindRecord m_saved;
     int32_t m_Problem = 0;
@@ -625,7 +613,7 @@ private:
         TakeCommonObjectData(given);
         AssignDefaultName(m_record);
         if (TakesObjectSerial())
-            TakeObjectSerial(m_record);
+            TakeSerial(m_record);
         PrepareNewRecord(m_record, CREATION_PLACED);
         ResetDesign(m_record);
         TakeKindDefaults(m_record, CREATION_PLACED);
@@ -643,7 +631,7 @@ private:
         m_record.m_DesignPictureFiles = given.m_DesignPictureFiles;
         AssignDefaultName(m_record);
         if (TakesObjectSerial())
-            TakeObjectSerial(m_record);
+            TakeSerial(m_record);
         // The imported pictures are registered by the import; a library design is registered here.
         if (m_record.m_PictureImportFlag != 1 || ImportDesignPictures(m_record) == 0)
         {
@@ -693,24 +681,13 @@ private:
             SetRecord(&fallBack);
         }
         if (TakesObjectSerial() && GetScreenLockCount(m_record.m_OwnerKey) > 0)
-            TakeObjectSerial(m_record);
+            TakeSerial(m_record);
         if constexpr (std::is_base_of<ButtonPartsRecord, KindRecord>::value)
             FillFontCodePages();
         m_saved = m_record;
         RunStoredCheck();
         if (designLost)
             m_Problem = 1;
-    }
-    void RunStoredCheck()
-    {
-        m_PlacementState = 2;
-        int32_t extent[2] = {0, 0};
-        SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_SCREEN_DIMENSIONS, m_record.m_OwnerKey,
-                   reinterpret_cast<LPARAM>(extent));
-        ObjectListsRecord check;
-        check.ScreenWidth() = static_cast<uint32_t>(extent[0]);
-        check.ScreenHeight() = static_cast<uint32_t>(extent[1]);
-        CheckObject(NOTIFY_CHECK_OBJECT, check);
     }
     // The pages register what they change as the user edits; a cancelled sheet moves every
     // reference back, whichever changed.

@@ -181,6 +181,10 @@ public:
     static int LoadWindowsFontDetails(FontRecord& font);
     // Whether the font manager names the panel font a Windows font ("Windows", exactly or ignoring case).
     static bool IsWindowsFontNumber(int32_t fontNumber, bool ignoreCase);
+    // The LOGFONT an object's information shows for a text in a font number: the text's own
+    // Windows font when the font manager names the number "Windows" (ignoring case), else the one
+    // the font manager fills.
+    static LOGFONTA ResolveQueryFont(int32_t fontNumber, const LOGFONTA& windowsFont);
     // Hands the font manager a Windows font that a text uses.
     static int RegisterWindowsFont(const LOGFONTA& font, int characterSpacing, int lineSpacing);
 

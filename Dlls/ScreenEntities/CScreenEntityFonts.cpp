@@ -102,3 +102,13 @@ bool CScreenEntity::IsWindowsFontNumber(int32_t fontNumber, bool ignoreCase)
     SendToSlot(SLOT_FONT_MANAGER, WM_FONT_GET_NAME, reinterpret_cast<WPARAM>(&request), reinterpret_cast<LPARAM>(&name));
     return ignoreCase ? name.CompareNoCase(FONT_TYPE_NAME_WINDOWS) == 0 : name == FONT_TYPE_NAME_WINDOWS;
 }
+
+LOGFONTA CScreenEntity::ResolveQueryFont(int32_t fontNumber, const LOGFONTA& windowsFont)
+{
+    if (IsWindowsFontNumber(fontNumber, true))
+        return windowsFont;
+    ScreenRecord request = PanelFontRequest::Make(PanelFontRequest::kOwnTexts, fontNumber, 0);
+    PanelFontRequest::WriteLogFont(request, LOGFONTA{});
+    SendToSlot(SLOT_FONT_MANAGER, WM_FONT_GET_LOGFONT, 0, reinterpret_cast<LPARAM>(&request));
+    return PanelFontRequest::ReadLogFont(request);
+}

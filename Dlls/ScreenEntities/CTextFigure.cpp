@@ -43,17 +43,6 @@ bool HasOwnFont(const TextFontRecord& message)
     return message.m_OwnFontFlag == 1 && message.m_OwnFont != nullptr;
 }
 
-// The LOGFONT of a text in a font number: its own LOGFONT when the font manager names the number a
-// Windows font (ignoring case), else the one the font manager fills.
-LOGFONTA ResolveQueryFont(int32_t fontNumber, const LOGFONTA& windowsFont)
-{
-    if (CScreenEntity::IsWindowsFontNumber(fontNumber, true))
-        return windowsFont;
-    ScreenRecord request = PanelFontRequest::Make(PanelFontRequest::kOwnTexts, fontNumber, 0);
-    PanelFontRequest::WriteLogFont(request, LOGFONTA{});
-    SendToSlot(SLOT_FONT_MANAGER, WM_FONT_GET_LOGFONT, 0, Ptr(request));
-    return PanelFontRequest::ReadLogFont(request);
-}
 } // namespace
 
 // --- construction

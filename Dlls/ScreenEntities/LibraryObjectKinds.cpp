@@ -12,6 +12,7 @@
 #include "CMultiButton.h"
 #include "CMultiFunctionCommand.h"
 #include "CMultiLamp.h"
+#include "CPotentioMeter.h"
 #include "CNumDisplay.h"
 #include "CChrInput.h"
 #include "CNumInput.h"
@@ -29,6 +30,7 @@
 #include "CScreenButton.h"
 #include "CScreenCommand.h"
 #include "CScriptCommand.h"
+#include "CSelectorSwitch.h"
 #include "CRegularPolygonFigure.h"
 #include "CTextFigure.h"
 #include "CTimer.h"
@@ -123,8 +125,8 @@ std::vector<ScreenObjectKind> LibraryObjectKinds()
         PartKind<CWordButton, WordButtonRecord>(TYPE_WORD_BUTTON),
         PartKind<CScreenButton, ScreenButtonRecord>(TYPE_SCREEN_BUTTON),
         PartKind<CKeyButton, KeyButtonRecord>(TYPE_KEY_BUTTON),
-        Unbuilt(TYPE_SELECTOR_SWITCH, kNamed),
-        Unbuilt(TYPE_POTENTIO_METER, kNamed),
+        PartKind<CSelectorSwitch, SelectorSwitchRecord>(TYPE_SELECTOR_SWITCH),
+        PartKind<CPotentioMeter, PotentioMeterRecord>(TYPE_POTENTIO_METER),
         PartKind<CNumInput, NumInputRecord>(TYPE_NUM_INPUT),
         PartKind<CChrInput, ChrInputRecord>(TYPE_CHR_INPUT),
         PartKind<CLamp, LampRecord>(TYPE_LAMP),

@@ -12,7 +12,9 @@ inline uint32_t& LowerLimitFlag(DataPartsRecord& r) { return r.DataPartsRecord::
 inline uint32_t& UpperLimitFlag(DataPartsRecord& r) { return r.DataPartsRecord::m_field1[3]; }
 inline uint32_t& Alignment(DataPartsRecord& r) { return r.DataPartsRecord::m_field4[1]; }
 inline uint32_t& KeypadLinkMode(DataPartsRecord& r) { return r.DataPartsRecord::m_field9; }
-inline uint32_t& Masking(DataPartsRecord& r) { return r.DataPartsRecord::m_field11[1]; }
+// The three words after the font kind bytes: the character input's extra-address flag and extra
+// address, then the masking flag.
+inline uint32_t& Masking(DataPartsRecord& r) { return r.DataPartsRecord::m_field11[2]; }
 inline uint32_t& KeypadPreviewFlag(DataPartsRecord& r) { return r.DataPartsRecord::m_field14; }
 inline uint32_t& ProjectDatabaseFlag(DataPartsRecord& r) { return r.DataPartsRecord::m_field8; }
 inline uint32_t& InputTextColour(DataPartsRecord& r) { return r.DataPartsRecord::m_field6; }

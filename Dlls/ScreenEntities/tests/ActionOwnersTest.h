@@ -14,6 +14,7 @@
 #include "Contracts/Core/WorkspaceValueId.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "PartOwnersTest.h"
+#include "PrintDropNotice.h"
 #include "Records/ScreenObjects/SubOperationList.h"
 
 inline PartsRecord* BitAction(uint32_t target)
@@ -48,6 +49,18 @@ inline std::vector<int32_t> KindsOf(SubOperationList& actions)
 class ActionOwnersTest : public PartOwnersTest
 {
 protected:
+    // Lets the message loop run, as it does once an editing operation is over, until the warning
+    // about dropped print actions has shown (half a second at most).
+    static void FinishOperation()
+    {
+        for (int i = 0; i < 50 && PrintDropNotice::IsPending(); ++i)
+        {
+            MSG message;
+            while (PeekMessage(&message, nullptr, 0, 0, PM_REMOVE))
+                DispatchMessage(&message);
+            Sleep(10);
+        }
+    }
     ObjectListsRecord Check()
     {
         ObjectListsRecord check;

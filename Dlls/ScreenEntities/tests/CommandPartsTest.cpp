@@ -11,10 +11,12 @@
 #include "CMessageSwitch.h"
 #include "CMultiButton.h"
 #include "CMultiFunctionCommand.h"
+#include "CPotentioMeter.h"
 #include "CPrintCommand.h"
 #include "CScreenCommand.h"
 #include "CScreenEntitiesWnd.h"
 #include "CScriptCommand.h"
+#include "CSelectorSwitch.h"
 #include "CTimer.h"
 #include "CWordCommand.h"
 #include "Canvas.h"
@@ -346,7 +348,11 @@ TEST_F(CommandPartsTest, TheInstalledLibraryMakesLoadsAndDrawsEachKind)
     PartFields::DesignSource(messages) = DESIGN_PLAIN;
     WordCommandRecord word = Placed(WordCommandRecord());
     TimerRecord timer = Placed(TimerRecord());
-    PartsRecord* records[] = {&bit, &word, &timer, &multiCommand, &multiButton, &messages};
+    SelectorSwitchRecord selector = Placed(SelectorSwitchRecord());
+    PartFields::DesignSource(selector) = DESIGN_PLAIN;
+    PotentioMeterRecord meter = Placed(PotentioMeterRecord());
+    PartFields::DesignSource(meter) = DESIGN_PLAIN;
+    PartsRecord* records[] = {&bit, &word, &timer, &multiCommand, &multiButton, &messages, &selector, &meter};
     for (PartsRecord* record : records)
     {
         const int32_t typeCode = record->m_TypeCode;

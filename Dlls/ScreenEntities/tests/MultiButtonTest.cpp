@@ -129,8 +129,13 @@ TEST_F(MultiButtonTest, APanelThatCannotPrintTakesNoPrintActionAndTheUserIsTold)
                         }};
     MessageBoxAnswerer boxes;
     CMultiButton part(CREATION_LOADED, Button({new PrintCommandRecord, BitAction(41)}));
+    CMultiButton second(CREATION_LOADED, Button({new PrintCommandRecord}));
     EXPECT_EQ(KindsOf(part.Record().m_SubOperations), (std::vector<int32_t>{TYPE_BIT_COMMAND}));
-    EXPECT_EQ(boxes.Count(), 1u);
+    EXPECT_EQ(second.Record().m_SubOperations.GetSize(), 0);
+    EXPECT_EQ(boxes.Count(), 0u) << "the user is told once the operation is over";
+    ASSERT_TRUE(PrintDropNotice::IsPending());
+    FinishOperation();
+    EXPECT_EQ(boxes.Count(), 1u) << "one warning for both parts";
 
     ObjectTextRecord info;
     ASSERT_EQ(part.Query(kQueryObjectInfo, &info), 1);

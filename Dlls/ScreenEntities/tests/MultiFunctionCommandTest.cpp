@@ -135,6 +135,7 @@ TEST_F(MultiFunctionCommandTest, WhatARecordMayNotBringIsLeftOutAndTheUserTold)
     CMultiFunctionCommand part(CREATION_LOADED,
                                Command({BitAction(41), new PrintCommandRecord, new PrintCommandRecord}));
     EXPECT_EQ(KindsOf(part.Record().m_SubOperations), (std::vector<int32_t>{TYPE_BIT_COMMAND}));
+    FinishOperation();
     EXPECT_EQ(boxes.Count(), 1u) << "one warning for the record, not one per print action";
 
     model = 12;
@@ -142,6 +143,7 @@ TEST_F(MultiFunctionCommandTest, WhatARecordMayNotBringIsLeftOutAndTheUserTold)
     ASSERT_EQ(part.SetRecord(&printing), 1);
     EXPECT_EQ(KindsOf(part.Record().m_SubOperations), (std::vector<int32_t>{TYPE_PRINT_COMMAND}))
         << "a model that prints keeps them";
+    FinishOperation();
     EXPECT_EQ(boxes.Count(), 1u);
 
     m_libraryProtocol = "other protocol";

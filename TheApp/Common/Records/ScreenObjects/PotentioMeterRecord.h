@@ -22,7 +22,8 @@ public:
 
     // The printed report's names of the potentiometer's fields; the 3102 block is the second-state fill
     // and the 3106 colour the second part colour of the parts level.
-    uint32_t& DataKind() { return m_field1[0]; }
+    // The first word is the knob's direction, the second the value's data type.
+    uint32_t& DataKind() { return m_field1[1]; }
     double Value3168() const;
     double& Value3169() { return m_RangeMaximum; }
     void SetValue3168(double value);

@@ -62,6 +62,8 @@ public:
     uint32_t& CountedChrInputCount() { return m_field1[12]; }
     uint32_t& VideoDisplayCount() { return m_field1[13]; } // raised by the video displays alone
     uint32_t& TrendChartCount() { return m_field1[18]; }  // raised by the trend charts sampling one word
+    uint32_t& SelectorSwitchCount() { return m_field1[16]; }
+    uint32_t& PotentioMeterCount() { return m_field1[17]; }
     // The device addresses the parts use: by word (a bit address counts as its word) and exactly.
     PackedAddressMap& WordAddresses() { return m_FirstAddresses; }
     PackedAddressMap& ExactAddresses() { return m_SecondAddresses; }
