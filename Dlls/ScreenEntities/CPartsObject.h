@@ -20,6 +20,7 @@
 //   IsShownByFilter = PassesListFilter         FitToDesign = ApplyMinimumSize
 //   ValidateAddress = IncrementAddress         IncrementAddress = StepStation
 //   ValidateConditionAddress = IncrementConditionAddress
+//   RefreshMessageReferences = Validate
 // Where a slot holds another contract (SetState, GetName, GetMinimumSize), the other operation comes
 // after GetMinimumSize: SelectStartPage and GetComment.
 #pragma once
