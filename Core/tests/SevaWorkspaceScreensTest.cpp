@@ -410,8 +410,8 @@ TEST_F(SevaWorkspaceScreensTest, TheScreenFrameEditsItsDocumentsObjectListForOth
     };
     auto send = [frame](UINT message, WPARAM wParam, const void* lParam)
     { return ::SendMessageA(frame, message, wParam, reinterpret_cast<LPARAM>(lParam)); };
-    for (UINT message : {WM_CORE_FRAME_GET_SELECTION, WM_CORE_FRAME_REMOVE_OBJECTS, WM_CORE_FRAME_MERGE_OBJECTS,
-                         WM_CORE_FRAME_SET_SELECTION})
+    for (UINT message : {WM_CORE_FRAME_GET_SELECTION, WM_CORE_FRAME_REMOVE_OBJECTS,
+                         WM_CORE_FRAME_MERGE_OBJECTS, WM_CORE_FRAME_SET_SELECTION})
         EXPECT_EQ(send(message, 0, nullptr), 0) << message;
 
     // Merged plainly, then as a group: the selection is the merged list, with the group's markers.

@@ -131,7 +131,8 @@ void CScreenEntitiesWnd::SelectGroupOnScreen(int32_t kind, bool confirmed, uint3
     HWND frame = nullptr;
     if (confirmed && kind == TYPE_ALARM_LIST_DISPLAY)
     {
-        if (SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_ACTIVATE_SCREEN, screenKey, reinterpret_cast<LPARAM>(&frame)) != 1)
+        if (SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_ACTIVATE_SCREEN, screenKey,
+                       reinterpret_cast<LPARAM>(&frame)) != 1)
             frame = nullptr;
     }
     else

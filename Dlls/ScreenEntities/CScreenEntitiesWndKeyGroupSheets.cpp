@@ -63,8 +63,9 @@ public:
     {
         std::vector<const KeyButtonRecord*> keys;
         for (const auto& [member, record] : m_members)
-            if (auto* key = member->GetTypeCode() == TYPE_KEY_BUTTON ? dynamic_cast<KeyButtonRecord*>(record.get())
-                                                                     : nullptr)
+            if (auto* key = member->GetTypeCode() == TYPE_KEY_BUTTON
+                                ? dynamic_cast<KeyButtonRecord*>(record.get())
+                                : nullptr)
                 keys.push_back(key);
         return keys;
     }
