@@ -14,6 +14,7 @@ BEGIN_MESSAGE_MAP(CSevaChildFrame, CChildFrame)
     ON_MESSAGE(WM_CORE_FRAME_REMOVE_OBJECTS, OnRemoveObjects)
     ON_MESSAGE(WM_CORE_FRAME_MERGE_OBJECTS, OnMergeObjects)
     ON_MESSAGE(WM_CORE_FRAME_UPDATE_OBJECTS, OnUpdateObjects)
+    ON_MESSAGE(WM_CORE_FRAME_SET_SELECTION, OnSetSelection)
 END_MESSAGE_MAP()
 // clang-format on
 
@@ -89,4 +90,15 @@ LRESULT CSevaChildFrame::OnUpdateObjects(WPARAM wParam, LPARAM lParam)
         document->UpdateAllViews(nullptr);
     }
     return answer;
+}
+
+LRESULT CSevaChildFrame::OnSetSelection(WPARAM, LPARAM lParam)
+{
+    auto* list = reinterpret_cast<const CObjectGroupList*>(lParam);
+    CScreenDocBase* document = ActiveScreenDocument();
+    if (document == nullptr || list == nullptr)
+        return 0;
+    document->GetSelection() = *list;
+    document->UpdateAllViews(nullptr);
+    return 1;
 }

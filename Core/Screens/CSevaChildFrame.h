@@ -25,6 +25,8 @@ protected:
     afx_msg LRESULT OnMergeObjects(WPARAM wParam, LPARAM lParam);
     // wParam the old objects, lParam the new ones that take their places.
     afx_msg LRESULT OnUpdateObjects(WPARAM wParam, LPARAM lParam);
+    // lParam CObjectGroupList*: the selection becomes a copy of it.
+    afx_msg LRESULT OnSetSelection(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
 private:

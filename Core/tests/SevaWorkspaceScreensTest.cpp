@@ -410,8 +410,8 @@ TEST_F(SevaWorkspaceScreensTest, TheScreenFrameEditsItsDocumentsObjectListForOth
     };
     auto send = [frame](UINT message, WPARAM wParam, const void* lParam)
     { return ::SendMessageA(frame, message, wParam, reinterpret_cast<LPARAM>(lParam)); };
-    for (UINT message :
-         {WM_CORE_FRAME_GET_SELECTION, WM_CORE_FRAME_REMOVE_OBJECTS, WM_CORE_FRAME_MERGE_OBJECTS})
+    for (UINT message : {WM_CORE_FRAME_GET_SELECTION, WM_CORE_FRAME_REMOVE_OBJECTS,
+                         WM_CORE_FRAME_MERGE_OBJECTS, WM_CORE_FRAME_SET_SELECTION})
         EXPECT_EQ(send(message, 0, nullptr), 0) << message;
 
     // Merged plainly, then as a group: the selection is the merged list, with the group's markers.
@@ -428,6 +428,12 @@ TEST_F(SevaWorkspaceScreensTest, TheScreenFrameEditsItsDocumentsObjectListForOth
     EXPECT_EQ(send(WM_CORE_FRAME_GET_SELECTION, 0, &selection), 1);
     EXPECT_EQ(selection.GetItemCount(), 4);
     EXPECT_EQ(selection.GetObjectCount(), 2);
+    // A list handed to the frame becomes the selection as it stands; the objects stay.
+    CObjectGroupList handed = listOf({2001});
+    EXPECT_EQ(send(WM_CORE_FRAME_SET_SELECTION, 0, &handed), 1);
+    EXPECT_EQ(document->GetSelection().GetObjectCount(), 1);
+    EXPECT_EQ(document->GetSelection().ContainsObject(2001), 1);
+    EXPECT_EQ(objects.GetObjectCount(), 3);
 
     // Replaced objects take the places of the old ones, inside their group too.
     const int groupedAt = objects.IndexOf(2003);

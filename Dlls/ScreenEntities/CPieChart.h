@@ -39,6 +39,7 @@ protected:
     PartAddressSet AddressSet(PieChartRecord& record) override;
     void CheckKindAddresses(ObjectListsRecord& check, int32_t& problem) override;
     bool TakesObjectSerial() const override { return false; }
+    bool SavesCopyBeforeDefaults() const override { return true; }
     // A rebuilt pie chart keeps every setting it brings.
     void TakeNamedKindDefaults(PieChartRecord&) override {}
 

@@ -313,6 +313,8 @@ protected:
     // A kind's own settings of a new record (mode 1) or a named one (mode 159), before the kind
     // defaults are taken.
     virtual void PrepareNewRecord(KindRecord&, int) {}
+    // A kind whose undo copy of a placed part is the record before its design and kind defaults.
+    virtual bool SavesCopyBeforeDefaults() const { return false; }
     // Mode 159 takes only some of the kind defaults; which, the kind says.
     virtual void TakeNamedKindDefaults(KindRecord& record) { TakeKindDefaults(record, CREATION_NAMED); }
     // A paste, right after the record has taken its source.
@@ -615,12 +617,15 @@ private:
         if (TakesObjectSerial())
             TakeSerial(m_record);
         PrepareNewRecord(m_record, CREATION_PLACED);
+        if (SavesCopyBeforeDefaults())
+            m_saved = m_record;
         ResetDesign(m_record);
         TakeKindDefaults(m_record, CREATION_PLACED);
         KindRecord none(m_record);
         PartFields::DesignSource(none) = DESIGN_PLAIN;
         ApplyDesignChange(none, m_record);
-        m_saved = m_record;
+        if (!SavesCopyBeforeDefaults())
+            m_saved = m_record;
         TakeDefaultFont();
         m_PlacementState = 0;
     }

@@ -429,6 +429,13 @@ private:
     void AddListShares(const CObjectGroupList& members, ScreenObjectRecord& combined) const;
     // The active screen's selection into working; false without an active screen.
     bool CopyActiveSelection(ScreenObjectRecord& working) const;
+    // Every key button of the active screen's selection whose key code one of the records has takes
+    // that record.
+    void RefreshKeyButtons(const std::vector<const KeyButtonRecord*>& keys);
+    // A display group's sheet closed: its list becomes the selection of a screen frame, the alarm
+    // list's own screen (activated) when its sheet was confirmed, else the active screen's.
+    void SelectGroupOnScreen(int32_t kind, bool confirmed, uint32_t screenKey,
+                             const CObjectGroupList& list) const;
     LRESULT OnEditNewObjects(WPARAM wParam, LPARAM lParam);
     LRESULT EditNewObject(int editCode, const ScreenObjectRecord& record, const struct ListedItem& first);
     LRESULT EditNewGroup(int editCode, ScreenObjectRecord& record);

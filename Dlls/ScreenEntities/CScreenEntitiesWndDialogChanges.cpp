@@ -125,6 +125,24 @@ bool CScreenEntitiesWnd::CopyActiveSelection(ScreenObjectRecord& working) const
     return active.frame != nullptr;
 }
 
+void CScreenEntitiesWnd::SelectGroupOnScreen(int32_t kind, bool confirmed, uint32_t screenKey,
+                                             const CObjectGroupList& list) const
+{
+    HWND frame = nullptr;
+    if (confirmed && kind == TYPE_ALARM_LIST_DISPLAY)
+    {
+        if (SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_ACTIVATE_SCREEN, screenKey,
+                       reinterpret_cast<LPARAM>(&frame)) != 1)
+            frame = nullptr;
+    }
+    else
+        frame = FindActiveScreen().frame;
+    if (frame == nullptr)
+        return;
+    CObjectGroupList handed(list);
+    ::SendMessage(frame, WM_CORE_FRAME_SET_SELECTION, 0, reinterpret_cast<LPARAM>(&handed));
+}
+
 LRESULT CScreenEntitiesWnd::ApplyPlainRecord(CScreenEntity& object, ScreenObjectRecord& record)
 {
     object.SetRecord(&record);
@@ -216,9 +234,15 @@ LRESULT CScreenEntitiesWnd::EditKeyButtonGroup(ScreenObjectRecord& edited, CScre
         return 0;
     if (working.m_Objects.GetObjectCount() < 2)
         return ApplyPlainRecord(key, edited);
+    // A keypad made from a design is made again; the listed keys, now off the screen, are still
+    // marked and laid out to the edited key area, as the shared keys are.
     if (KeyButtonFields::KeypadFlag(*editedKey) != 0)
-        return RebuildKeypadGroup(*editedKey, working);
-    ShareKeySettings(*editedKey, working.m_Objects, false);
+    {
+        if (RebuildKeypadGroup(*editedKey, working) == 0)
+            return 0;
+    }
+    else
+        ShareKeySettings(*editedKey, working.m_Objects, false);
     MarkObjects(working, kSetFlag, kMarkFlag);
     RECT groupRect = {0, 0, 0, 0};
     BoundsUnion(m_objects, working.m_Objects, kBoundingMode, groupRect);

@@ -58,6 +58,17 @@ public:
         for (const auto& [member, record] : m_members)
             member->SetRecord(record.get());
     }
+    // The saved records of the key buttons.
+    std::vector<const KeyButtonRecord*> KeyRecords() const
+    {
+        std::vector<const KeyButtonRecord*> keys;
+        for (const auto& [member, record] : m_members)
+            if (auto* key = member->GetTypeCode() == TYPE_KEY_BUTTON
+                                ? dynamic_cast<KeyButtonRecord*>(record.get())
+                                : nullptr)
+                keys.push_back(key);
+        return keys;
+    }
     ScreenObjectRecord* RecordOf(int32_t typeCode) const
     {
         for (const auto& [member, record] : m_members)
@@ -121,6 +132,7 @@ LRESULT CScreenEntitiesWnd::EditDisplayGroupProperties(int32_t kind, const Scree
     m_dialogChanges = 0;
     if (answer != kDialogOk && !pageApplied)
     {
+        SelectGroupOnScreen(kind, false, combined->m_OwnerKey, record.m_Objects);
         saved.Restore();
         return 0;
     }
@@ -131,11 +143,40 @@ LRESULT CScreenEntitiesWnd::EditDisplayGroupProperties(int32_t kind, const Scree
         working.m_Objects = record.m_Objects;
     else if (!CopyActiveSelection(working))
         return 0;
+    SelectGroupOnScreen(kind, answer == kDialogOk, combined->m_OwnerKey, working.m_Objects);
     // On cancel the display takes its saved record back and its keys are laid out for it once more.
     const LRESULT rebuilt =
         EditDisplayKeyGroup(kind, answer == kDialogOk ? *combined : *savedDisplay, *display, working);
+    // What the pages changed in the keys goes too: each key takes its saved record back.
+    if (rebuilt != 0 && answer != kDialogOk && pageApplied)
+        RefreshKeyButtons(saved.KeyRecords());
     m_dialogChanges = 0;
     return answer == kDialogOk && rebuilt != 0 ? 1 : 0;
+}
+
+void CScreenEntitiesWnd::RefreshKeyButtons(const std::vector<const KeyButtonRecord*>& keys)
+{
+    FigureRecord screen;
+    if (!CopyActiveSelection(screen))
+        return;
+    ObjectListWalker walker(screen.m_Objects);
+    ListedItem item;
+    while (walker.Next(item))
+    {
+        CScreenEntity* member = item.kind == ITEM_GROUP_BEGIN || item.kind == ITEM_GROUP_END
+                                    ? nullptr
+                                    : LookupObject(item.reference);
+        KeyButtonRecord own;
+        if (member == nullptr || member->GetTypeCode() != TYPE_KEY_BUTTON || member->GetRecord(&own) == 0)
+            continue;
+        for (const KeyButtonRecord* key : keys)
+            if (key->m_field1 == own.m_field1)
+            {
+                KeyButtonRecord again(*key);
+                member->SetRecord(&again);
+                break;
+            }
+    }
 }
 
 void CScreenEntitiesWnd::AddListShares(const CObjectGroupList& members, ScreenObjectRecord& combined) const

@@ -105,6 +105,12 @@ int CTrendChart::ReleaseReferences()
     return ReleaseTitleMessages(m_record) && others;
 }
 
+int CTrendChart::Validate(int, int)
+{
+    ReleaseTitleMessages(m_record);
+    return RegisterTitleMessages(m_record);
+}
+
 // A rebuilt chart takes only the chart kind from the kind's defaults.
 void CTrendChart::TakeNamedKindDefaults(TrendChartRecord& record)
 {
@@ -142,6 +148,8 @@ int CTrendChart::Query(int code, void* data)
             return 0;
         auto& info = *static_cast<ObjectTextRecord*>(data);
         info.m_DataFormat = DataType(m_record);
+        GetTriggerConditionText(&info.m_TriggerTypeText, m_record.m_Trigger, 1);
+        info.m_TriggerTip = m_record.m_Trigger.m_field3;
         if (!oneWord)
         {
             info.m_AddressText.Empty();

@@ -76,6 +76,8 @@ public:
     int UpdateFromRecord(int code, void* data) override;
     int RegisterReferences() override;
     int ReleaseReferences() override;
+    // the title messages released and registered again
+    int Validate(int first, int second) override;
     int Draw(CDC* dc, EditorViewOptions* options) override;
     int SelectStartPage(int item) override;
 

@@ -168,10 +168,12 @@ TEST_F(DisplayWritersTest, MeterBandsCutTheirLimitsAndTheLastReachesTheScaleMaxi
 {
     MeterRecord meter;
     meter.ScaleMaximum() = 99.6;
-    meter.ScaleBlockFlag() = 1;
-    meter.m_field13[1] = static_cast<uint16_t>(-5);
-    meter.m_field13[2] = 10;
-    meter.ScaleBlockOptionFlag() = 2;
+    // The scale block is the meter's scale: shown, major and minor divisions, numbers shown, colour.
+    meter.m_LimitA.m_field1 = 1;
+    meter.m_LimitA.m_field2 = {static_cast<uint16_t>(-5), 10};
+    meter.m_LimitA.m_field3[0] = 2;
+    // The minimum and maximum address flags and handles are no part of the report.
+    meter.m_field13 = {0, 7, 1, 9, 4, 4, 4, 4};
     meter.BandFlag() = 1;
     meter.BandCount() = 5;
     meter.BandUpperLimit(1) = -2.5;
@@ -206,7 +208,7 @@ TEST_F(DisplayWritersTest, MeterBandsCutTheirLimitsAndTheLastReachesTheScaleMaxi
     for (uint32_t count : {0u, 6u})
     {
         meter.BandCount() = count;
-        meter.ScaleBlockFlag() = 0;
+        meter.m_LimitA.m_field1 = 0;
         Device().Clear();
         CMeterReportWriter().Write(&meter);
         EXPECT_TRUE(CallsAre(Before(From(Calls(), Heading(3198)), Heading(3133)),

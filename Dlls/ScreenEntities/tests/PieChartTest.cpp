@@ -5,10 +5,12 @@
 
 #include <algorithm>
 
+#include "CMeter.h"
 #include "CPieChart.h"
 #include "Canvas.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
+#include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "PartOwnersTest.h"
 
 namespace
@@ -143,6 +145,30 @@ TEST_F(PieChartTest, EveryItemAddressIsRegisteredAndACancelledSheetMovesAChanged
     EXPECT_EQ(Holdings({1, 2, 8, 9}, {}), "a1=1 a2=0 a8=0 a9=1 ");
     part.ReleaseReferences();
     EXPECT_EQ(Holdings({1, 9}, {}), "a1=0 a9=0 ");
+}
+
+TEST_F(PieChartTest, APlacedChartSavesItsCopyBeforeTheKindDefaultsWhereOtherKindsSaveAfter)
+{
+    SlotDouble defaults(m_process.Table(), SLOT_SCREEN_ENTITIES, [](UINT m, WPARAM, LPARAM l) {
+        if (m != WM_SE_GET_KIND_DEFAULTS)
+            return LRESULT(0);
+        auto* record = reinterpret_cast<DataRecord*>(l);
+        if (auto* chart = dynamic_cast<PieChartRecord*>(record))
+            ChartStyle(*chart) = kRowsStyle;
+        if (auto* meter = dynamic_cast<MeterRecord*>(record))
+            MeterFields::MeterType(*meter) = 2;
+        return LRESULT(1);
+    });
+    PieChartRecord given = Chart(kPieStyle, {});
+    CPieChart chart(CREATION_PLACED, given);
+    EXPECT_EQ(kRowsStyle, ChartStyle(chart.Record()));
+    PieChartRecord saved(chart.SavedRecord());
+    PieChartRecord fresh;
+    EXPECT_EQ(ChartStyle(fresh), ChartStyle(saved)) << "undo goes back before the defaults";
+
+    CMeter meter(CREATION_PLACED, MeterRecord());
+    MeterRecord meterSaved(meter.SavedRecord());
+    EXPECT_EQ(2u, MeterFields::MeterType(meterSaved)) << "a meter saves the record it made";
 }
 
 TEST_F(PieChartTest, TheCheckCountsAChartWithoutItemsAndEachUnusableItem)

@@ -50,6 +50,12 @@ LRESULT ProjectManagerDouble::Answer(UINT message, WPARAM wParam, LPARAM lParam)
         *reinterpret_cast<HWND*>(lParam) = window->second;
         return 1;
     }
+    auto frame = m_screenFrames.find(static_cast<uint32_t>(wParam));
+    if (message == WM_PM_ACTIVATE_SCREEN && lParam != 0 && frame != m_screenFrames.end())
+    {
+        *reinterpret_cast<HWND*>(lParam) = frame->second;
+        return 1;
+    }
     if (message == WM_PM_GET_SCREEN_ZOOM && lParam != 0 && known)
     {
         *reinterpret_cast<float*>(lParam) = screen->second.zoom;

@@ -28,6 +28,8 @@ public:
     }
     void RemovePopupScreen(int32_t number) { m_popupKeys.erase(number); }
     void SetScreenWindow(uint32_t key, HWND window) { m_screenWindows[key] = window; }
+    // The child frame that activating the screen answers.
+    void SetScreenFrame(uint32_t key, HWND frame) { m_screenFrames[key] = frame; }
     void MarkLibraryScreen(uint32_t key) { m_libraryScreens[key] = true; }
     const Screen& ScreenOf(uint32_t key) { return m_screens[key]; }
 
@@ -39,5 +41,6 @@ private:
     std::map<uint32_t, Screen> m_screens;
     std::map<int32_t, uint32_t> m_popupKeys;
     std::map<uint32_t, HWND> m_screenWindows;
+    std::map<uint32_t, HWND> m_screenFrames;
     std::map<uint32_t, bool> m_libraryScreens;
 };

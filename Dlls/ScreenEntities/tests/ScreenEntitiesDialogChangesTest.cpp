@@ -1,6 +1,7 @@
 // Applying a property page's changes through the service window: the plain apply, the group edit of
 // a selection of one kind, and the key-group edit that lays an alarm log's keys out again, with the
 // active screen's frame and view and the screen's editor window as recording doubles.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "KindDefaultField.h"
 #include "KindTestPart.h"
 #include "PartFields.h"
+#include "Records/ScreenObjects/AlarmListDisplayRecord.h"
 #include "Records/ScreenObjects/AlarmLogRecord.h"
 #include "Records/ScreenObjects/KeyButtonRecord.h"
 #include "Records/ScreenObjects/LampRecord.h"
@@ -326,7 +328,8 @@ TEST_F(ScreenEntitiesDialogChangesTest, AKeypadDesignsKeysAreAllMadeAgainWithThe
     EXPECT_EQ(2, m_window.Objects().GetCount());
 
     KeyButtonRecord edited = marked;
-    edited.m_StartPoint = CPoint(50, 60);
+    edited.m_StartPoint = CPoint(10, 5);
+    edited.m_EndPoint = CPoint(54, 16);
     WriteKindField(edited, DesignWord(1), 0x111);
     WriteKindField(edited, KindDefaultField::PartsStyleByte, 16);
     edited.m_ButtonSize = SIZE{30, 20};
@@ -336,6 +339,13 @@ TEST_F(ScreenEntitiesDialogChangesTest, AKeypadDesignsKeysAreAllMadeAgainWithThe
     EXPECT_EQ(TYPE_KEYPAD_DESIGN, edited.m_TypeCode);
     EXPECT_EQ(std::vector<std::string>({"k0:Release", "k1:Release"}), Releases()) << "no key is reused";
     EXPECT_EQ(1, m_frame.Count(WM_CORE_FRAME_REMOVE_OBJECTS));
+    // The listed keys are marked and laid out to the edited key area as an unmarked group is.
+    const std::vector<std::string>& log = TestObject::Log();
+    for (const char* mark : {"k0:Anchor1/1", "k1:Anchor1/1"})
+        EXPECT_NE(log.end(), std::find(log.begin(), log.end(), mark)) << mark;
+    RECT oldFirst = {};
+    firstKey->GetBoundingRect(&oldFirst, 0);
+    EXPECT_EQ(CPoint(10, 5), CPoint(oldFirst.left, oldFirst.top));
     ASSERT_EQ(2u, m_merged.size());
     for (size_t t = 0; t < m_merged.size(); ++t)
     {
@@ -345,7 +355,7 @@ TEST_F(ScreenEntitiesDialogChangesTest, AKeypadDesignsKeysAreAllMadeAgainWithThe
         ASSERT_NE(made, nullptr);
         KeyButtonRecord key;
         ASSERT_NE(0, made->GetRecord(&key));
-        EXPECT_EQ(CPoint(50 + 25 * static_cast<LONG>(t), 60), key.m_StartPoint);
+        EXPECT_EQ(CPoint(10 + 25 * static_cast<LONG>(t), 5), key.m_StartPoint);
         EXPECT_EQ(0x30 + static_cast<int32_t>(t), key.KeyCode());
         EXPECT_EQ(0x111, FieldOf(key, DesignWord(1)));
         EXPECT_EQ(0x111, FieldOf(key, DesignWord(4)));
@@ -430,6 +440,7 @@ TEST_F(ScreenEntitiesDialogChangesTest, ADisplaysGroupSheetLaysTheKeysOutOnOkAnd
     EXPECT_EQ(40, display->PartRecord().m_StartPoint.x);
     EXPECT_EQ(3u, m_merged.size()) << "the display, the reused key and a new one";
     EXPECT_EQ(0, m_window.m_dialogChanges);
+    EXPECT_EQ(1, m_frame.Count(WM_CORE_FRAME_SET_SELECTION)) << "the group is the active screen's selection";
 
     // A page applies a move while the sheet is open, then the sheet is cancelled: the display is
     // put back where it was and its keys are laid out for it again.
@@ -448,6 +459,51 @@ TEST_F(ScreenEntitiesDialogChangesTest, ADisplaysGroupSheetLaysTheKeysOutOnOkAnd
     EXPECT_EQ(40, display->PartRecord().m_StartPoint.x);
     EXPECT_EQ(6u, m_merged.size()) << "laid out by the page and again by the cancel";
     EXPECT_EQ(0, m_window.m_dialogChanges);
+    EXPECT_EQ(2, m_frame.Count(WM_CORE_FRAME_SET_SELECTION));
+}
+
+TEST_F(ScreenEntitiesDialogChangesTest, ACancelledSheetGivesTheKeysBackWhatAPageChangedInThem)
+{
+    uint32_t log = 0;
+    uint32_t key = 0;
+    KindTestPart<AlarmLogRecord>* display =
+        AddPart<AlarmLogRecord>(TYPE_ALARM_LOG, {10, 20, 110, 80}, "log", log);
+    KindTestPart<KeyButtonRecord>* keyPart =
+        AddPart<KeyButtonRecord>(TYPE_KEY_BUTTON, {10, 90, 29, 101}, "key", key);
+    keyPart->PartRecord().KeyCode() = 0x30;
+    keyPart->PartRecord().ModifierText() = "mine";
+    m_selection = ListOf({kBegin, log, key, kEnd}).m_Objects;
+    FigureRecord group = ListOf({kBegin, log, key, kEnd});
+    {
+        DialogLoaderDouble loader(m_process.Table(), IDCANCEL,
+                                  [&](int, DataRecord*)
+                                  {
+                                      AlarmLogRecord page = display->PartRecord();
+                                      EXPECT_EQ(1, Apply(169, &page));
+                                      EXPECT_STREQ("K0", keyPart->PartRecord().ModifierText());
+                                  });
+        EXPECT_EQ(0, Send(WM_SE_EDIT_SELECTION, 0, &group));
+    }
+    EXPECT_STREQ("mine", keyPart->PartRecord().ModifierText()) << "the key's own record is back";
+}
+
+TEST_F(ScreenEntitiesDialogChangesTest, AConfirmedAlarmListSheetSelectsTheGroupOnTheAlarmListsOwnScreen)
+{
+    uint32_t alarms = 0;
+    uint32_t key = 0;
+    AddPart<AlarmListDisplayRecord>(TYPE_ALARM_LIST_DISPLAY, {10, 20, 110, 80}, "alarms", alarms);
+    AddPart<KeyButtonRecord>(TYPE_KEY_BUTTON, {10, 90, 29, 101}, "key", key);
+    m_selection = ListOf({kBegin, alarms, key, kEnd}).m_Objects;
+    FigureRecord group = ListOf({kBegin, alarms, key, kEnd});
+    RecordingWindow ownFrame;
+    m_projectManager.SetScreenFrame(kScreen, ownFrame.Handle());
+    for (LRESULT answer : {IDOK, IDCANCEL})
+    {
+        DialogLoaderDouble loader(m_process.Table(), answer);
+        EXPECT_EQ(answer == IDOK ? 1 : 0, Send(WM_SE_EDIT_SELECTION, 0, &group)) << answer;
+    }
+    EXPECT_EQ(1, ownFrame.Count(WM_CORE_FRAME_SET_SELECTION)) << "confirmed: the screen the record names";
+    EXPECT_EQ(1, m_frame.Count(WM_CORE_FRAME_SET_SELECTION)) << "cancelled: the active screen";
 }
 
 TEST_F(ScreenEntitiesDialogChangesTest, ADisplayOnAScreenWithoutItsWindowGetsNoKeysThatBelongNowhere)

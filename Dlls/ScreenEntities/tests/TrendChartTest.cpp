@@ -12,6 +12,7 @@
 #include "Contracts/MessageManager/MessageManagerMessages.h"
 #include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
+#include "Contracts/TriggerConditions/TriggerConditionMessages.h"
 #include "PartOwnersTest.h"
 
 namespace
@@ -111,6 +112,12 @@ TEST_F(TrendChartTest, TitleMessagesAreRegisteredWhileTheTextsComeFromMessages)
     EXPECT_EQ(0, m_messages.Of(12));
     ASSERT_EQ(1, part.RestoreState());
     EXPECT_EQ(1, m_messages.Of(11)) << "undo registers them again";
+
+    // The message refresh of the service window goes through the object's table.
+    CScreenEntity& object = part;
+    EXPECT_EQ(1, object.Validate(0, 0));
+    EXPECT_EQ(1, m_messages.Of(11)) << "released, then registered again";
+    EXPECT_EQ(1, m_messages.Of(12));
 }
 
 TEST_F(TrendChartTest, ALoadedChartFlagsItsNumberedChannelsUnlessItSamplesOneWord)
@@ -445,6 +452,25 @@ TEST_F(TrendChartTest, TheObjectInformationNamesTheFirstChannelAndTheTimeTitle)
         EXPECT_STREQ(c.messageNumber, info.m_MessageNumberText) << c.what;
         EXPECT_STREQ(c.title, info.m_DisplayText) << c.what;
     }
+
+    // The first condition's kind, its note and its text from the trigger-condition library.
+    SlotDouble triggers(m_process.Table(), SLOT_TRIGGER_CONDITIONS, [](UINT m, WPARAM w, LPARAM l) {
+        if (m != WM_TRIG_GET_TEXT)
+            return LRESULT(0);
+        reinterpret_cast<CString*>(l)->Format("condition %d", static_cast<int>(w));
+        return LRESULT(1);
+    });
+    TrendChartRecord record = Chart(0);
+    PartFields::TriggerKind(record, 1) = 1;
+    PartFields::ConditionNumber(record, 1) = 21;
+    record.m_Trigger.m_field3 = "note";
+    CTrendChart part(CREATION_SERIALIZER_COPY, record);
+    ObjectTextRecord info;
+    ASSERT_EQ(1, part.Query(kQueryObjectInfo, &info));
+    EXPECT_STREQ("condition 21", info.m_TriggerTypeText);
+    EXPECT_STREQ("note", info.m_TriggerTip);
+    EXPECT_EQ(1, info.m_TriggerKind);
+    EXPECT_EQ(21u, info.m_TriggerId);
 }
 
 TEST_F(TrendChartTest, StartPagesAndARebuiltChartTakingOnlyItsKind)

@@ -50,6 +50,9 @@ constexpr UINT WM_CORE_FRAME_REMOVE_OBJECTS = 6060;
 // wParam 1 or other, lParam a CObjectGroupList*: the listed items join the document's object list
 // (grouped unless wParam is 1) and become the selection; 0 without a document or list.
 constexpr UINT WM_CORE_FRAME_MERGE_OBJECTS = 6061;
+// lParam a CObjectGroupList*: the document's selection becomes a copy of it and every view is
+// updated; 0 without a document or list.
+constexpr UINT WM_CORE_FRAME_SET_SELECTION = 6098;
 // wParam an undo operation code, lParam a screen-object record: the active view pushes an undo
 // entry with a copy of the record and answers its result.
 constexpr UINT WM_CORE_FRAME_VIEW_REQUEST_6097 = 6097;

@@ -31,11 +31,13 @@ public:
     uint32_t& BandCount() { return m_field6; }
     uint32_t BandColour(int band) const; // bands 1 to 5
     double& BandUpperLimit(int band) { return m_field12[band - 1]; } // bands 1 to 4
-    uint32_t& ScaleBlockFlag() { return m_field13[0]; }
-    int32_t ScaleBlockNumber1() const { return static_cast<int16_t>(m_field13[1]); }
-    int32_t ScaleBlockNumber2() const { return static_cast<int16_t>(m_field13[2]); }
-    uint32_t& ScaleBlockOptionFlag() { return m_field13[3]; }
-    uint32_t& ScaleBlockColour() { return m_field13[4]; }
+    // The scale block is the data-part level's first axis block: shown, major and minor division
+    // counts, numbers shown and the scale colour.
+    uint32_t& ScaleBlockFlag() { return m_LimitA.ShownFlag(); }
+    int32_t ScaleBlockNumber1() const { return m_LimitA.Count1(); }
+    int32_t ScaleBlockNumber2() const { return m_LimitA.Count2(); }
+    uint32_t& ScaleBlockOptionFlag() { return m_LimitA.AxisFlag(); }
+    uint32_t& ScaleBlockColour() { return m_LimitA.AxisColour(); }
 
     // attributes
     std::array<uint32_t, 2> m_field1 = {};
