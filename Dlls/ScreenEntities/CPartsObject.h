@@ -140,6 +140,7 @@ public:
     static void ResetDesign(PartsRecord& record);
     static void ResetDesignFromPreset(PartsRecord& record);
     static int StoreKindDefaults(PartsRecord& record);
+    static int SyncKindDefaults(PartsRecord& record);
     // Mode 1 takes the kind's defaults into the record itself; mode 159 only their text settings,
     // asked on a copy of the record's own kind, since the service window fills a whole record of the
     // kind. Any other mode answers 0.

@@ -336,6 +336,15 @@ int CPartsObject::StoreKindDefaults(PartsRecord& record)
         SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_SET_KIND_DEFAULTS, PartFields::TypeCode(record), Param(&record)));
 }
 
+// A part rebuilt with the library's design takes the frame words its kind's default holds now; whether
+// anything changed is not needed here.
+int CPartsObject::SyncKindDefaults(PartsRecord& record)
+{
+    int32_t changed = 0;
+    return static_cast<int>(SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_SYNC_KIND_DEFAULTS,
+                                       reinterpret_cast<WPARAM>(&changed), Param(&record)));
+}
+
 int CPartsObject::RequestKindDefaults(PartsRecord& record)
 {
     return static_cast<int>(

@@ -637,10 +637,14 @@ private:
         AssignDefaultName(m_record);
         if (TakesObjectSerial())
             TakeSerial(m_record);
-        // The imported pictures are registered by the import; a library design is registered here.
-        if (m_record.m_PictureImportFlag != 1 || ImportDesignPictures(m_record) == 0)
+        // The imported pictures are registered by the import; a library design is registered here, and
+        // only a part that brought no pictures aligns its frame words with its kind's default.
+        const bool bringsPictures = m_record.m_PictureImportFlag == 1;
+        if (!bringsPictures || ImportDesignPictures(m_record) == 0)
         {
             ResetDesignFromPreset(m_record);
+            if (!bringsPictures)
+                SyncKindDefaults(m_record);
             RegisterDesignReferences(m_record);
         }
         PrepareNewRecord(m_record, CREATION_NAMED);

@@ -17,6 +17,7 @@
 #include "Contracts/Core/WorkspaceValueId.h"
 #include "MessageBoxAnswerer.h"
 #include "PartOwnersTest.h"
+#include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "Records/ScreenObjects/WindowsFontEntry.h"
 
 namespace
@@ -67,7 +68,15 @@ protected:
                       [](UINT m, WPARAM w, LPARAM) { return LRESULT(m == WM_CORE_GET_VALUE && w == WSV_INCREMENTS); }};
     // The kind defaults the service window keeps for the numeric kinds.
     bool m_withDefaults = true;
-    SlotDouble m_kinds{m_process.Table(), SLOT_SCREEN_ENTITIES, [this](UINT m, WPARAM, LPARAM l) {
+    std::vector<int32_t> m_syncedKinds; // the type codes that asked for their kind's frame words, in order
+    SlotDouble m_kinds{m_process.Table(), SLOT_SCREEN_ENTITIES, [this](UINT m, WPARAM w, LPARAM l) {
+                           if (m == WM_SE_SYNC_KIND_DEFAULTS)
+                           {
+                               const bool preset = w != 0 && *reinterpret_cast<int32_t*>(w) == 0;
+                               const auto* synced = reinterpret_cast<FigureRecord*>(l);
+                               m_syncedKinds.push_back(preset && synced != nullptr ? synced->m_TypeCode : -1);
+                               return LRESULT(1);
+                           }
                            if (m != WM_SE_GET_KIND_DEFAULTS || !m_withDefaults)
                                return LRESULT(0);
                            auto* record = dynamic_cast<DataPartsRecord*>(reinterpret_cast<DataRecord*>(l));
@@ -209,6 +218,25 @@ TEST_F(PartCreationTest, ANamedNumericPartTakesOnlyTheTextSettingsOfItsDefaults)
         EXPECT_EQ(NumericPartFields::DisplayTextColour(out), 0x456u) << "import " << import;
         EXPECT_EQ(NumericPartFields::Alignment(out), import == 1 ? 1u : 0u) << "import " << import;
         EXPECT_EQ(NumericPartFields::InputTextColour(out), 0u) << "a display keeps its input colour";
+    }
+}
+
+// Only a named part that brings no pictures of its own aligns its frame words with its kind's default;
+// one whose pictures fail to import falls back to the library design without it.
+TEST_F(PartCreationTest, ANamedPartWithoutPicturesSyncsItsKindsFrameWords)
+{
+    for (uint32_t import : {0u, 1u})
+    {
+        m_syncedKinds.clear();
+        NumDisplayRecord shown;
+        shown.m_PictureImportFlag = import;
+        CNumDisplay display(CREATION_NAMED, shown);
+        BitButtonRecord button;
+        button.m_PictureImportFlag = import;
+        CBitButton bit(CREATION_NAMED, button);
+        const std::vector<int32_t> expected = import == 1 ? std::vector<int32_t>{}
+                                                          : std::vector<int32_t>{TYPE_NUM_DISPLAY, TYPE_BIT_BUTTON};
+        EXPECT_EQ(m_syncedKinds, expected) << "import " << import;
     }
 }
 } // namespace
