@@ -3,12 +3,17 @@
 #include <algorithm>
 
 #include "Contracts/Hub/HubMessages.h"
+#include "Contracts/PictureManager/PictureManagerMessages.h"
 
 using namespace MultiLampFields;
 
 CMultiLamp::CMultiLamp(int mode, const MultiLampRecord& record)
 {
     Build(mode, record);
+    if (mode == CREATION_LOADED || mode == CREATION_DESIGN_ENTRY)
+        FillEntryFontDetails();
+    if (mode == CREATION_PLACED || mode == CREATION_NAMED)
+        TakeWindowsFontIntoEntries();
     if (mode == CREATION_PLACED)
         PartFields::TriggerKind(m_record, 1) = 0;
     if (mode == CREATION_NAMED)
@@ -17,6 +22,65 @@ CMultiLamp::CMultiLamp(int mode, const MultiLampRecord& record)
         if (record.m_PictureImportFlag == 1)
             ImportPicture(PartFields::Name(record));
     }
+}
+
+// The first state of the kind defaults gives the record its design; a first-state picture the picture
+// manager does not have gives way to the default design, which the first state then takes.
+void CMultiLamp::TakeNewKindDefaults(MultiLampRecord& record)
+{
+    if (RequestKindDefaults(record) == 0 || record.m_StateTexts.GetSize() == 0)
+        return;
+    LampStateRecord& first = record.m_StateTexts.ElementAt(0);
+    PartFields::DesignA(record) = PartFields::DesignB(record) = static_cast<int32_t>(EntryDesign(first));
+    record.SecondFillForeground() = EntryFirstColour(first);
+    record.SecondFillBackground() = EntrySecondColour(first);
+    record.SecondFillPattern() = EntryThirdWord(first);
+    if (PartFields::DesignSource(record) != DESIGN_FROM_PICTURES)
+        return;
+    int32_t missing = 0;
+    const LRESULT exists = SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_CHECK_USABLE, EntryDesign(first),
+                                      reinterpret_cast<LPARAM>(&missing));
+    if (exists != 0 && missing != 1)
+        return;
+    ResetDesign(record);
+    EntryDesign(first) = static_cast<uint32_t>(PartFields::DesignB(record));
+}
+
+void CMultiLamp::TakeWindowsFontIntoEntries()
+{
+    if (PartFields::WindowsFontFlag(m_record) != 1)
+        return;
+    const FontRecord& font = PartFields::OnFont(m_record);
+    auto take = [&font](LampStateRecord& entry) {
+        entry.SetTextFont(font.m_LogFont);
+        EntryCharacterSpacing(entry) = static_cast<uint32_t>(font.m_CharacterSpacing);
+        EntryLineSpacing(entry) = static_cast<uint32_t>(font.m_LineSpacing);
+    };
+    take(m_record.m_DefaultStateText);
+    if (m_record.m_StateTexts.GetSize() > 0)
+        take(m_record.m_StateTexts.ElementAt(0));
+    m_saved = m_record;
+    m_WindowsFontPending = 1;
+}
+
+void CMultiLamp::FillEntryFontDetails()
+{
+    HDC screen = ::GetDC(nullptr);
+    const int pixelsPerInch = screen != nullptr ? ::GetDeviceCaps(screen, LOGPIXELSY) : 96;
+    if (screen != nullptr)
+        ::ReleaseDC(nullptr, screen);
+    auto fill = [pixelsPerInch](LampStateRecord& entry) {
+        const LOGFONTA font = entry.TextFont();
+        int32_t codePage = static_cast<int16_t>(EntryCodePage(entry));
+        SendToSlot(SLOT_FONT_MANAGER, WM_FONT_GET_CODE_PAGE, font.lfCharSet, reinterpret_cast<LPARAM>(&codePage));
+        EntryCodePage(entry) = static_cast<uint16_t>(codePage);
+        EntryPointSize(entry) = static_cast<uint32_t>(-MulDiv(font.lfHeight, 72, pixelsPerInch));
+    };
+    fill(m_record.m_DefaultStateText);
+    const int used = std::min<int>(StateCount(m_record), m_record.m_StateTexts.GetSize());
+    for (int i = 0; i < used; ++i)
+        fill(m_record.m_StateTexts.ElementAt(i));
+    m_saved = m_record;
 }
 
 // Null for an index outside the list or beyond the states in use, as a damaged record may hold.

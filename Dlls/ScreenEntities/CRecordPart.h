@@ -337,9 +337,14 @@ protected:
     virtual bool TakesObjectSerial() const { return true; }
     // A multi-function button leaves the object total to its actions.
     virtual bool CountsInObjectTotal() const { return true; }
+    // A kind may leave a trigger condition out of the check (always, or while its settings leave it
+    // unused).
+    virtual bool ChecksCondition(int) { return true; }
     // A kind's own settings of a new record (mode 1) or a named one (mode 159), before the kind
     // defaults are taken.
     virtual void PrepareNewRecord(KindRecord&, int) {}
+    // Mode 1 takes the kind defaults whole; a kind may take more from them.
+    virtual void TakeNewKindDefaults(KindRecord& record) { TakeKindDefaults(record, CREATION_PLACED); }
     // Mode 159 takes only some of the kind defaults; which, the kind says.
     virtual void TakeNamedKindDefaults(KindRecord& record) { TakeKindDefaults(record, CREATION_NAMED); }
     // A paste, right after the record has taken its source.
@@ -628,7 +633,7 @@ private:
             TakeObjectSerial(m_record);
         PrepareNewRecord(m_record, CREATION_PLACED);
         ResetDesign(m_record);
-        TakeKindDefaults(m_record, CREATION_PLACED);
+        TakeNewKindDefaults(m_record);
         KindRecord none(m_record);
         PartFields::DesignSource(none) = DESIGN_PLAIN;
         ApplyDesignChange(none, m_record);
@@ -736,8 +741,8 @@ private:
             problem = 1;
         check.OutsideCount() += static_cast<uint32_t>(outside);
         CheckKindAddresses(check, problem);
-        CheckCondition(1, PartFields::TriggerKind(m_record, 1) != 0, check, problem);
-        CheckCondition(2, PartFields::TriggerKind(m_record, 2) != 65, check, problem);
+        CheckCondition(1, ChecksCondition(1) && PartFields::TriggerKind(m_record, 1) != 0, check, problem);
+        CheckCondition(2, ChecksCondition(2) && PartFields::TriggerKind(m_record, 2) != 65, check, problem);
         if (code == NOTIFY_CHECK_OBJECT)
         {
             m_PlacementState = 2;
