@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "CDC.h"
+#include "CFont.h"
+
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/PictureManager/PictureManagerMessages.h"
 
@@ -147,6 +150,7 @@ int CMultiLamp::Draw(CDC* dc, EditorViewOptions* options)
         texts.offMessage = texts.onMessage = reinterpret_cast<int32_t*>(&EntryMessage(*entry));
         result = DrawStateText(dc, view, m_record, texts, FALSE);
     }
+    MeasureEntryTexts(dc);
     DrawButtonLabels(dc, view, MonitoredAddress(m_record), false);
     return result;
 }
@@ -304,4 +308,45 @@ int CMultiLamp::UpdateFromRecord(int code, void* data)
     if (code != kQueryListNumbers)
         return UpdatePartFromRecord(m_record, code, data);
     return UpdateDisplayListNumber(data);
+}
+
+int CMultiLamp::EditStateFont(int, void* data)
+{
+    LampStateRecord* first = Entry(0);
+    if (PartFields::TextSource(m_record) != 1 || first == nullptr)
+        return 0;
+    return EditStateMessageFont(static_cast<int32_t>(EntryMessage(*first)), data);
+}
+
+// The chosen message becomes the record's message for both states.
+int CMultiLamp::PickStateMessage(int, void*)
+{
+    LampStateRecord* first = Entry(0);
+    if (PartFields::TextSource(m_record) != 1 || first == nullptr)
+        return 0;
+    int32_t number = static_cast<int32_t>(EntryMessage(*first));
+    if (ChooseStateMessage(&number, m_record) != 1)
+        return 0;
+    PartStateTexts texts = Texts();
+    *texts.offMessage = *texts.onMessage = number;
+    return 1;
+}
+
+void CMultiLamp::MeasureEntryTexts(CDC* dc)
+{
+    SIZE largest = {0, 0};
+    const int used = std::min<int>(StateCount(m_record), m_record.m_StateTexts.GetSize());
+    for (int i = 0; PartFields::WindowsFontFlag(m_record) == 1 && i < used; ++i)
+    {
+        LampStateRecord& entry = m_record.m_StateTexts.ElementAt(i);
+        const LOGFONTA logFont = entry.TextFont();
+        CFont font;
+        font.CreateFontIndirect(&logFont);
+        HGDIOBJ previous = dc->SelectObject(&font);
+        const CSize extent = dc->GetTextExtent(EntryText(entry), EntryText(entry).GetLength());
+        ::SelectObject(dc->GetSafeHdc(), previous);
+        largest.cx = std::max<LONG>(largest.cx, extent.cx);
+        largest.cy = std::max<LONG>(largest.cy, extent.cy);
+    }
+    *Texts().extent = largest;
 }

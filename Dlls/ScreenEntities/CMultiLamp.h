@@ -50,6 +50,9 @@ public:
     int SetValueAndTarget(int state, int index) override;
     int RegisterReferences() override;
     int ReleaseReferences() override;
+    // With texts from the message library: the first state's message, whichever state is asked.
+    int EditStateFont(int state, void* data) override;
+    int PickStateMessage(int state, void* data) override;
 
     // operations: the picture of a rebuilt part, from the configuration folder; 1 on success
     int ImportPicture(const CString& objectName);
@@ -70,6 +73,8 @@ private:
     void TakeWindowsFontIntoEntries();
     // A loaded lamp's entries learn their fonts' code pages and point sizes.
     void FillEntryFontDetails();
+    // The record's text extent: the largest of the states' texts in their Windows fonts, else none.
+    void MeasureEntryTexts(CDC* dc);
     void TakeShownEntryDesign(int index);
     // The designs or pictures and the messages of the working entry and of every state in use.
     static int AddEntryReferences(MultiLampRecord& record);

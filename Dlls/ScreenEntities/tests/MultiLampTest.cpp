@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "CFont.h"
 #include "CMultiLamp.h"
 #include "Canvas.h"
 #include "Contracts/Hub/HubMessages.h"
@@ -404,5 +405,62 @@ TEST_F(MultiLampTest, ALoadedLampsEntriesInUseLearnTheirCodePagesAndPointSizes)
     }
     EXPECT_EQ(0xFFFF, EntryCodePage(lamp.Record().m_StateTexts.ElementAt(2)));
     EXPECT_EQ(1252, EntryCodePage(lamp.Record().m_DefaultStateText)) << "the working entry's own character set";
+}
+TEST_F(MultiLampTest, TheMessageChoosersWorkOnTheFirstStatesMessageWhicheverStateIsAsked)
+{
+    MessageManagerDouble messages(m_process.Table());
+    messages.AddMessage(7, "Run", 0, RGB(0, 0, 0));
+    messages.SetPick(MSGM_BROWSER_CHOSEN, 9);
+    MultiLampRecord record = Lamp(2);
+    EntryMessage(record.m_StateTexts.ElementAt(0)) = 7;
+    EntryMessage(record.m_StateTexts.ElementAt(1)) = 8;
+
+    CMultiLamp ownTexts(CREATION_SERIALIZER_COPY, record);
+    EXPECT_EQ(0, ownTexts.PickStateMessage(1, nullptr));
+    EXPECT_EQ(0, ownTexts.EditStateFont(1, nullptr));
+    EXPECT_TRUE(messages.Window().WParamsOf(WM_MSGM_GET_MESSAGE).empty()) << "own texts ask no message";
+
+    PartFields::TextSource(record) = 1;
+    CMultiLamp lamp(CREATION_SERIALIZER_COPY, record);
+    EXPECT_EQ(1, lamp.PickStateMessage(1, nullptr));
+    EXPECT_EQ(7, messages.OfferedNumber());
+    PartStateTexts texts = lamp.Texts();
+    EXPECT_EQ(9, *texts.offMessage);
+    EXPECT_EQ(9, *texts.onMessage);
+
+    lamp.EditStateFont(1, nullptr); // a panel-font message opens no dialog
+    lamp.EditStateFont(0, nullptr);
+    EXPECT_EQ(messages.Window().WParamsOf(WM_MSGM_GET_MESSAGE), (std::vector<WPARAM>{7, 7}));
+}
+TEST_F(MultiLampTest, TheTextExtentIsTheLargestStateTextInItsWindowsFont)
+{
+    MultiLampRecord record = Lamp(3);
+    StateCount(record) = 2; // the third, longest text is not in use
+    LOGFONTA font = {};
+    font.lfHeight = -20;
+    std::strcpy(font.lfFaceName, "Arial");
+    const char* texts[] = {"W", "WWWW", "WWWWWWWW"};
+    for (int i = 0; i < 3; ++i)
+    {
+        record.m_StateTexts.ElementAt(i).SetTextFont(font);
+        EntryText(record.m_StateTexts.ElementAt(i)) = texts[i];
+    }
+    Canvas canvas(120);
+    CFont measuring;
+    measuring.CreateFontIndirect(&font);
+    HGDIOBJ previous = canvas.dc.SelectObject(&measuring);
+    const CSize expected = canvas.dc.GetTextExtent("WWWW", 4);
+    ::SelectObject(canvas.dc, previous);
+
+    for (uint32_t windowsFont : {1u, 0u})
+    {
+        PartFields::WindowsFontFlag(record) = windowsFont;
+        CMultiLamp lamp(CREATION_SERIALIZER_COPY, record);
+        EditorViewOptions view;
+        lamp.Draw(&canvas.dc, &view);
+        const SIZE extent = *lamp.Texts().extent;
+        EXPECT_EQ(windowsFont == 1 ? expected.cx : 0, extent.cx) << windowsFont;
+        EXPECT_EQ(windowsFont == 1 ? expected.cy : 0, extent.cy) << windowsFont;
+    }
 }
 } // namespace
