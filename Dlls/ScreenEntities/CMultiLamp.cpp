@@ -53,17 +53,33 @@ void CMultiLamp::TakeWindowsFontIntoEntries()
 {
     if (PartFields::WindowsFontFlag(m_record) != 1)
         return;
-    const FontRecord& font = PartFields::OnFont(m_record);
+    PutFontIntoEntries(m_record, PartFields::OnFont(m_record));
+    m_saved = m_record;
+    m_WindowsFontPending = 1;
+}
+
+void CMultiLamp::PutFontIntoEntries(MultiLampRecord& record, const FontRecord& font)
+{
     auto take = [&font](LampStateRecord& entry) {
         entry.SetTextFont(font.m_LogFont);
         EntryCharacterSpacing(entry) = static_cast<uint32_t>(font.m_CharacterSpacing);
         EntryLineSpacing(entry) = static_cast<uint32_t>(font.m_LineSpacing);
     };
-    take(m_record.m_DefaultStateText);
-    if (m_record.m_StateTexts.GetSize() > 0)
-        take(m_record.m_StateTexts.ElementAt(0));
-    m_saved = m_record;
-    m_WindowsFontPending = 1;
+    take(record.m_DefaultStateText);
+    if (record.m_StateTexts.GetSize() > 0)
+        take(record.m_StateTexts.ElementAt(0));
+}
+
+// The sheet offers the Windows font to a lamp that has none yet, or that took it at creation; the
+// offer is made once, whatever the sheet's answer.
+void CMultiLamp::PrepareEditedCopy(MultiLampRecord& edited)
+{
+    if (PartFields::WindowsFontFlag(edited) != 0 && m_WindowsFontPending != 1)
+        return;
+    FontRecord font(PartFields::OnFont(edited));
+    LoadWindowsFontDetails(font);
+    PutFontIntoEntries(edited, font);
+    m_WindowsFontPending = 0;
 }
 
 void CMultiLamp::FillEntryFontDetails()

@@ -66,11 +66,13 @@ protected:
     // The first condition takes no part in the lamp's check.
     bool ChecksCondition(int trigger) override { return trigger == 2; }
     void TakeNewKindDefaults(MultiLampRecord& record) override;
+    void PrepareEditedCopy(MultiLampRecord& edited) override;
 
 private:
     LampStateRecord* Entry(int index);
     // A new lamp under a Windows font draws its first and working entries in it.
     void TakeWindowsFontIntoEntries();
+    static void PutFontIntoEntries(MultiLampRecord& record, const FontRecord& font);
     // A loaded lamp's entries learn their fonts' code pages and point sizes.
     void FillEntryFontDetails();
     // The record's text extent: the largest of the states' texts in their Windows fonts, else none.

@@ -125,6 +125,7 @@ public:
     {
         KindRecord edited(m_record);
         KindRecord unedited(m_record);
+        PrepareEditedCopy(edited);
         if (SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DIALOG_PART_PROPERTIES,
                        reinterpret_cast<LPARAM>(&edited)) != IDOK)
         {
@@ -347,6 +348,8 @@ protected:
     virtual void TakeNewKindDefaults(KindRecord& record) { TakeKindDefaults(record, CREATION_PLACED); }
     // Mode 159 takes only some of the kind defaults; which, the kind says.
     virtual void TakeNamedKindDefaults(KindRecord& record) { TakeKindDefaults(record, CREATION_NAMED); }
+    // The copy the property sheet edits, before the sheet opens.
+    virtual void PrepareEditedCopy(KindRecord&) {}
     // A paste, right after the record has taken its source.
     virtual void OnCopyTaken() {}
     // Loaded buttons with Windows fonts have the fonts' code pages filled in.

@@ -16,6 +16,7 @@
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "MessageManagerDouble.h"
 #include "PartOwnersTest.h"
+#include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Contracts/FontManager/FontManagerMessages.h"
 #include "Records/Messages/MessageFont.h"
 #include "Records/ScreenObjects/LampRecord.h"
@@ -376,6 +377,23 @@ TEST_F(MultiLampTest, ANewLampUnderTheWindowsFontDrawsItsFirstAndWorkingEntriesI
 
     CMultiLamp plain(CREATION_LOADED, Lamp(2));
     EXPECT_EQ(0, plain.WindowsFontPending()) << "only a new lamp takes the font";
+
+    // The sheet's copy is offered the Windows font while it is pending or the lamp has none; a
+    // cancelled sheet still ends the wait.
+    CString offered;
+    SlotDouble sheet(m_process.Table(), SLOT_DIALOG_LOADER, [&offered](UINT m, WPARAM, LPARAM l) {
+        if (m != WM_DLGLOADER_RUN_DIALOG)
+            return LRESULT(0);
+        offered = At<MultiLampRecord>(l)->m_StateTexts.ElementAt(0).TextFont().lfFaceName;
+        return LRESULT(IDCANCEL);
+    });
+    EXPECT_EQ(0, lamp.EditProperties());
+    EXPECT_STREQ("Arial", offered);
+    EXPECT_EQ(0, lamp.WindowsFontPending());
+    offered.Empty();
+    EXPECT_EQ(0, plain.EditProperties());
+    EXPECT_STREQ("Arial", offered) << "a lamp without the Windows font";
+    EXPECT_STREQ("", plain.Record().m_StateTexts.ElementAt(0).TextFont().lfFaceName) << "cancelled";
 }
 
 TEST_F(MultiLampTest, ALoadedLampsEntriesInUseLearnTheirCodePagesAndPointSizes)
