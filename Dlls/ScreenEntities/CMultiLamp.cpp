@@ -2,13 +2,21 @@
 
 #include <algorithm>
 
+#include "CDC.h"
+#include "CFont.h"
+
 #include "Contracts/Hub/HubMessages.h"
+#include "Contracts/PictureManager/PictureManagerMessages.h"
 
 using namespace MultiLampFields;
 
 CMultiLamp::CMultiLamp(int mode, const MultiLampRecord& record)
 {
     Build(mode, record);
+    if (mode == CREATION_LOADED || mode == CREATION_DESIGN_ENTRY)
+        FillEntryFontDetails();
+    if (mode == CREATION_PLACED || mode == CREATION_NAMED)
+        TakeWindowsFontIntoEntries();
     if (mode == CREATION_PLACED)
         PartFields::TriggerKind(m_record, 1) = 0;
     if (mode == CREATION_NAMED)
@@ -17,6 +25,81 @@ CMultiLamp::CMultiLamp(int mode, const MultiLampRecord& record)
         if (record.m_PictureImportFlag == 1)
             ImportPicture(PartFields::Name(record));
     }
+}
+
+// The first state of the kind defaults gives the record its design; a first-state picture the picture
+// manager does not have gives way to the default design, which the first state then takes.
+void CMultiLamp::TakeNewKindDefaults(MultiLampRecord& record)
+{
+    if (RequestKindDefaults(record) == 0 || record.m_StateTexts.GetSize() == 0)
+        return;
+    LampStateRecord& first = record.m_StateTexts.ElementAt(0);
+    PartFields::DesignA(record) = PartFields::DesignB(record) = static_cast<int32_t>(EntryDesign(first));
+    record.SecondFillForeground() = EntryFirstColour(first);
+    record.SecondFillBackground() = EntrySecondColour(first);
+    record.SecondFillPattern() = EntryThirdWord(first);
+    if (PartFields::DesignSource(record) != DESIGN_FROM_PICTURES)
+        return;
+    int32_t missing = 0;
+    const LRESULT exists = SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_CHECK_USABLE, EntryDesign(first),
+                                      reinterpret_cast<LPARAM>(&missing));
+    if (exists != 0 && missing != 1)
+        return;
+    ResetDesign(record);
+    EntryDesign(first) = static_cast<uint32_t>(PartFields::DesignB(record));
+}
+
+void CMultiLamp::TakeWindowsFontIntoEntries()
+{
+    if (PartFields::WindowsFontFlag(m_record) != 1)
+        return;
+    PutFontIntoEntries(m_record, PartFields::OnFont(m_record));
+    m_saved = m_record;
+    m_WindowsFontPending = 1;
+}
+
+void CMultiLamp::PutFontIntoEntries(MultiLampRecord& record, const FontRecord& font)
+{
+    auto take = [&font](LampStateRecord& entry) {
+        entry.SetTextFont(font.m_LogFont);
+        EntryCharacterSpacing(entry) = static_cast<uint32_t>(font.m_CharacterSpacing);
+        EntryLineSpacing(entry) = static_cast<uint32_t>(font.m_LineSpacing);
+    };
+    take(record.m_DefaultStateText);
+    if (record.m_StateTexts.GetSize() > 0)
+        take(record.m_StateTexts.ElementAt(0));
+}
+
+// The sheet offers the Windows font to a lamp that has none yet, or that took it at creation; the
+// offer is made once, whatever the sheet's answer.
+void CMultiLamp::PrepareEditedCopy(MultiLampRecord& edited)
+{
+    if (PartFields::WindowsFontFlag(edited) != 0 && m_WindowsFontPending != 1)
+        return;
+    FontRecord font(PartFields::OnFont(edited));
+    LoadWindowsFontDetails(font);
+    PutFontIntoEntries(edited, font);
+    m_WindowsFontPending = 0;
+}
+
+void CMultiLamp::FillEntryFontDetails()
+{
+    HDC screen = ::GetDC(nullptr);
+    const int pixelsPerInch = screen != nullptr ? ::GetDeviceCaps(screen, LOGPIXELSY) : 96;
+    if (screen != nullptr)
+        ::ReleaseDC(nullptr, screen);
+    auto fill = [pixelsPerInch](LampStateRecord& entry) {
+        const LOGFONTA font = entry.TextFont();
+        int32_t codePage = static_cast<int16_t>(EntryCodePage(entry));
+        SendToSlot(SLOT_FONT_MANAGER, WM_FONT_GET_CODE_PAGE, font.lfCharSet, reinterpret_cast<LPARAM>(&codePage));
+        EntryCodePage(entry) = static_cast<uint16_t>(codePage);
+        EntryPointSize(entry) = static_cast<uint32_t>(-MulDiv(font.lfHeight, 72, pixelsPerInch));
+    };
+    fill(m_record.m_DefaultStateText);
+    const int used = std::min<int>(StateCount(m_record), m_record.m_StateTexts.GetSize());
+    for (int i = 0; i < used; ++i)
+        fill(m_record.m_StateTexts.ElementAt(i));
+    m_saved = m_record;
 }
 
 // Null for an index outside the list or beyond the states in use, as a damaged record may hold.
@@ -83,6 +166,7 @@ int CMultiLamp::Draw(CDC* dc, EditorViewOptions* options)
         texts.offMessage = texts.onMessage = reinterpret_cast<int32_t*>(&EntryMessage(*entry));
         result = DrawStateText(dc, view, m_record, texts, FALSE);
     }
+    MeasureEntryTexts(dc);
     DrawButtonLabels(dc, view, MonitoredAddress(m_record), false);
     return result;
 }
@@ -240,4 +324,45 @@ int CMultiLamp::UpdateFromRecord(int code, void* data)
     if (code != kQueryListNumbers)
         return UpdatePartFromRecord(m_record, code, data);
     return UpdateDisplayListNumber(data);
+}
+
+int CMultiLamp::EditStateFont(int, void* data)
+{
+    LampStateRecord* first = Entry(0);
+    if (PartFields::TextSource(m_record) != 1 || first == nullptr)
+        return 0;
+    return EditStateMessageFont(static_cast<int32_t>(EntryMessage(*first)), data);
+}
+
+// The chosen message becomes the record's message for both states.
+int CMultiLamp::PickStateMessage(int, void*)
+{
+    LampStateRecord* first = Entry(0);
+    if (PartFields::TextSource(m_record) != 1 || first == nullptr)
+        return 0;
+    int32_t number = static_cast<int32_t>(EntryMessage(*first));
+    if (ChooseStateMessage(&number, m_record) != 1)
+        return 0;
+    PartStateTexts texts = Texts();
+    *texts.offMessage = *texts.onMessage = number;
+    return 1;
+}
+
+void CMultiLamp::MeasureEntryTexts(CDC* dc)
+{
+    SIZE largest = {0, 0};
+    const int used = std::min<int>(StateCount(m_record), m_record.m_StateTexts.GetSize());
+    for (int i = 0; PartFields::WindowsFontFlag(m_record) == 1 && i < used; ++i)
+    {
+        LampStateRecord& entry = m_record.m_StateTexts.ElementAt(i);
+        const LOGFONTA logFont = entry.TextFont();
+        CFont font;
+        font.CreateFontIndirect(&logFont);
+        HGDIOBJ previous = dc->SelectObject(&font);
+        const CSize extent = dc->GetTextExtent(EntryText(entry), EntryText(entry).GetLength());
+        ::SelectObject(dc->GetSafeHdc(), previous);
+        largest.cx = std::max<LONG>(largest.cx, extent.cx);
+        largest.cy = std::max<LONG>(largest.cy, extent.cy);
+    }
+    *Texts().extent = largest;
 }

@@ -24,6 +24,10 @@ inline uint32_t& EntryFourthWord(LampStateRecord& e) { return e.m_Value6; }
 inline uint32_t& EntryMessage(LampStateRecord& e) { return e.m_Value7; }
 inline CString& EntryText(LampStateRecord& e) { return e.m_Text8; }
 inline uint32_t& EntryTextColour(LampStateRecord& e) { return e.m_Value9; }
+inline uint32_t& EntryCharacterSpacing(LampStateRecord& e) { return e.m_Value11; }
+inline uint32_t& EntryLineSpacing(LampStateRecord& e) { return e.m_Value12; }
+inline uint32_t& EntryPointSize(LampStateRecord& e) { return e.m_Value15; }
+inline uint16_t& EntryCodePage(LampStateRecord& e) { return e.m_Value16; }
 } // namespace MultiLampFields
 
 constexpr int kQueryStatePage = 19;
@@ -46,19 +50,37 @@ public:
     int SetValueAndTarget(int state, int index) override;
     int RegisterReferences() override;
     int ReleaseReferences() override;
+    // With texts from the message library: the first state's message, whichever state is asked.
+    int EditStateFont(int state, void* data) override;
+    int PickStateMessage(int state, void* data) override;
 
     // operations: the picture of a rebuilt part, from the configuration folder; 1 on success
     int ImportPicture(const CString& objectName);
+    // 1 while a Windows font taken at creation waits for the property sheet
+    int32_t WindowsFontPending() const { return m_WindowsFontPending; }
 
 protected:
     PartAddressSet AddressSet(MultiLampRecord& record) override;
     void CheckKindAddresses(ObjectListsRecord& check, int32_t& problem) override;
     void MoveKindReferences(MultiLampRecord& oldRecord, MultiLampRecord& newRecord) override;
+    // The first condition takes no part in the lamp's check.
+    bool ChecksCondition(int trigger) override { return trigger == 2; }
+    void TakeNewKindDefaults(MultiLampRecord& record) override;
+    void PrepareEditedCopy(MultiLampRecord& edited) override;
 
 private:
     LampStateRecord* Entry(int index);
+    // A new lamp under a Windows font draws its first and working entries in it.
+    void TakeWindowsFontIntoEntries();
+    static void PutFontIntoEntries(MultiLampRecord& record, const FontRecord& font);
+    // A loaded lamp's entries learn their fonts' code pages and point sizes.
+    void FillEntryFontDetails();
+    // The record's text extent: the largest of the states' texts in their Windows fonts, else none.
+    void MeasureEntryTexts(CDC* dc);
     void TakeShownEntryDesign(int index);
     // The designs or pictures and the messages of the working entry and of every state in use.
     static int AddEntryReferences(MultiLampRecord& record);
     static int ReleaseEntryReferences(MultiLampRecord& record);
+
+    int32_t m_WindowsFontPending = 0;
 };

@@ -52,15 +52,8 @@ void CNumDisplay::CheckKindAddresses(ObjectListsRecord& check, int32_t& problem)
 // after asking the project database. A placed one keeps the record's alignment.
 void CNumDisplay::PrepareNewRecord(NumDisplayRecord& record, int mode)
 {
-    if (mode != CREATION_NAMED)
-        return;
-    if (record.m_PictureImportFlag == 1)
-        Alignment(record) = 1;
-    else
-    {
-        TakeProjectDatabaseFlag(record);
-        Alignment(record) = 2;
-    }
+    if (mode == CREATION_NAMED)
+        AlignNamedDisplay(record);
 }
 
 void CNumDisplay::MoveKindReferences(NumDisplayRecord& oldRecord, NumDisplayRecord& newRecord)

@@ -125,6 +125,7 @@ public:
     {
         KindRecord edited(m_record);
         KindRecord unedited(m_record);
+        PrepareEditedCopy(edited);
         if (SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DIALOG_PART_PROPERTIES,
                        reinterpret_cast<LPARAM>(&edited)) != IDOK)
         {
@@ -310,13 +311,20 @@ protected:
     virtual void TakeSerial(KindRecord& record) { TakeObjectSerial(record); }
     // A multi-function button leaves the object total to its actions.
     virtual bool CountsInObjectTotal() const { return true; }
+    // A kind may leave a trigger condition out of the check (always, or while its settings leave it
+    // unused).
+    virtual bool ChecksCondition(int) { return true; }
     // A kind's own settings of a new record (mode 1) or a named one (mode 159), before the kind
     // defaults are taken.
     virtual void PrepareNewRecord(KindRecord&, int) {}
     // A kind whose undo copy of a placed part is the record before its design and kind defaults.
     virtual bool SavesCopyBeforeDefaults() const { return false; }
+    // Mode 1 takes the kind defaults whole; a kind may take more from them.
+    virtual void TakeNewKindDefaults(KindRecord& record) { TakeKindDefaults(record, CREATION_PLACED); }
     // Mode 159 takes only some of the kind defaults; which, the kind says.
     virtual void TakeNamedKindDefaults(KindRecord& record) { TakeKindDefaults(record, CREATION_NAMED); }
+    // The copy the property sheet edits, before the sheet opens.
+    virtual void PrepareEditedCopy(KindRecord&) {}
     // A paste, right after the record has taken its source.
     virtual void OnCopyTaken() {}
     // Loaded buttons with Windows fonts have the fonts' code pages filled in.
@@ -620,7 +628,7 @@ private:
         if (SavesCopyBeforeDefaults())
             m_saved = m_record;
         ResetDesign(m_record);
-        TakeKindDefaults(m_record, CREATION_PLACED);
+        TakeNewKindDefaults(m_record);
         KindRecord none(m_record);
         PartFields::DesignSource(none) = DESIGN_PLAIN;
         ApplyDesignChange(none, m_record);
@@ -722,8 +730,8 @@ private:
             problem = 1;
         check.OutsideCount() += static_cast<uint32_t>(outside);
         CheckKindAddresses(check, problem);
-        CheckCondition(1, PartFields::TriggerKind(m_record, 1) != 0, check, problem);
-        CheckCondition(2, PartFields::TriggerKind(m_record, 2) != 65, check, problem);
+        CheckCondition(1, ChecksCondition(1) && PartFields::TriggerKind(m_record, 1) != 0, check, problem);
+        CheckCondition(2, ChecksCondition(2) && PartFields::TriggerKind(m_record, 2) != 65, check, problem);
         if (code == NOTIFY_CHECK_OBJECT)
         {
             m_PlacementState = 2;

@@ -3,6 +3,7 @@
 #include "CArcFigure.h"
 #include "CBitButton.h"
 #include "CBitCommand.h"
+#include "CCalendar.h"
 #include "CCompositeEntity.h"
 #include "CEllipseFigure.h"
 #include "CKeyButton.h"
@@ -140,7 +141,7 @@ std::vector<ScreenObjectKind> LibraryObjectKinds()
         PartKind<CTrendChart, TrendChartRecord>(TYPE_TREND_CHART),
         PartKind<CPieChart, PieChartRecord>(TYPE_PIE_CHART),
         PartKind<CMeter, MeterRecord>(TYPE_METER),
-        Unbuilt(TYPE_CALENDAR, kNamed),
+        PartKind<CCalendar, CalendarRecord>(TYPE_CALENDAR),
         CommandKind<CBitCommand, BitCommandRecord>(TYPE_BIT_COMMAND),
         CommandKind<CWordCommand, WordCommandRecord>(TYPE_WORD_COMMAND),
         CommandKind<CScreenCommand, ScreenCommandRecord>(TYPE_SCREEN_COMMAND),

@@ -125,3 +125,15 @@ void CopyNamedNumericDefaults(DataPartsRecord& defaults, DataPartsRecord* asked,
         ProjectDatabaseFlag(defaults) = ProjectDatabaseFlag(*asked);
     }
 }
+
+void AlignNamedDisplay(DataPartsRecord& record)
+{
+    using namespace NumericPartFields;
+    if (record.m_PictureImportFlag == 1)
+        Alignment(record) = 1;
+    else
+    {
+        TakeProjectDatabaseFlag(record);
+        Alignment(record) = 2;
+    }
+}

@@ -57,6 +57,9 @@ int ReleaseLabelMessage(PartsRecord& record);
 void MoveLabelMessage(PartsRecord& oldRecord, PartsRecord& newRecord);
 // Mode 1 and 159's question to the project database: a monochrome panel marks the record.
 void TakeProjectDatabaseFlag(DataPartsRecord& record);
+// A display named from a library (mode 159): centred over its own pictures, else right-aligned after
+// asking the project database.
+void AlignNamedDisplay(DataPartsRecord& record);
 // What a numeric part named from a library (mode 159) takes of its kind's defaults: the text look
 // and colours; the alignment only when the record brings no pictures of its own.
 void CopyNamedNumericDefaults(DataPartsRecord& record, DataPartsRecord* defaults, bool display);

@@ -202,24 +202,6 @@ void TakeLabelMagnification(PartsRecord& record)
     ValueMagnificationY(record) = static_cast<uint32_t>(magnification);
 }
 
-// The magnifications at which the sample fills the unzoomed design area.
-void FitValueMagnification(PartsRecord& record, const CString& sample, int cellWidth)
-{
-    if (sample.IsEmpty())
-        return;
-    EditorViewOptions unzoomed;
-    unzoomed.m_Zoom = 1.0f;
-    RECT area;
-    if (CPartsObject::LayoutDesignRect(unzoomed, record, &area) == 0)
-        return;
-    int horizontal = 0;
-    int vertical = 0;
-    CScreenEntity::FitTextMagnification(&horizontal, &vertical, 1, Width(area) - 2, Height(area) - 2, sample,
-                                        cellWidth, TRUE);
-    ValueMagnificationX(record) = static_cast<uint32_t>(horizontal);
-    ValueMagnificationY(record) = static_cast<uint32_t>(vertical);
-}
-
 RECT ValueRect(CDC* dc, const RECT& area, const CString& sample, const NumericValueLook& look)
 {
     TEXTMETRICA metrics = {};
@@ -264,6 +246,23 @@ void DrawLabelText(CDC* dc, const EditorViewOptions& view, PartsRecord& record, 
     ::SelectObject(dc->GetSafeHdc(), old);
 }
 } // namespace
+
+void FitValueMagnification(PartsRecord& record, const CString& sample, int cellWidth)
+{
+    if (sample.IsEmpty())
+        return;
+    EditorViewOptions unzoomed;
+    unzoomed.m_Zoom = 1.0f;
+    RECT area;
+    if (CPartsObject::LayoutDesignRect(unzoomed, record, &area) == 0)
+        return;
+    int horizontal = 0;
+    int vertical = 0;
+    CScreenEntity::FitTextMagnification(&horizontal, &vertical, 1, Width(area) - 2, Height(area) - 2, sample,
+                                        cellWidth, TRUE);
+    ValueMagnificationX(record) = static_cast<uint32_t>(horizontal);
+    ValueMagnificationY(record) = static_cast<uint32_t>(vertical);
+}
 
 int LabelMagnificationForSize(int sizeByte)
 {

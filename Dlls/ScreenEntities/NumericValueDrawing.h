@@ -32,6 +32,9 @@ struct NumericValueBoxes
     bool hasLabel = false;
 };
 
+// The magnifications (at most 8, 0 when not one unit fits) at which the sample fills the unzoomed
+// design area on one line; nothing changes for an empty sample or without the design's area.
+void FitValueMagnification(PartsRecord& record, const CString& sample, int cellWidth);
 // The magnification a fixed-font label ('"' or 'B') implies for a text size byte; 0 leaves it.
 int LabelMagnificationForSize(int sizeByte);
 // The combined box of value and label: the higher of the two (the value's on a tie), widened by the

@@ -21,9 +21,19 @@ CTime::CTime(const FILETIME& fileTime)
     m_time = __time64_t(ticks / ticksPerSecond) - __time64_t(epochTicks / ticksPerSecond);
 }
 
+namespace
+{
+CTime::Clock g_clock = nullptr;
+}
+
+void CTime::SetClock(Clock clock)
+{
+    g_clock = clock;
+}
+
 CTime CTime::GetCurrentTime()
 {
-    return CTime(_time64(nullptr));
+    return CTime(g_clock != nullptr ? g_clock() : _time64(nullptr));
 }
 
 struct tm* CTime::GetLocalTm(struct tm* ptm) const

@@ -14,6 +14,9 @@ public:
     CTime(int nYear, int nMonth, int nDay, int nHour, int nMin, int nSec, int nDST = -1);
     explicit CTime(const FILETIME& fileTime); // a UTC file time, to the second
     static CTime GetCurrentTime();
+    // The one clock GetCurrentTime reads, so that a test can fix the time; nullptr is the system's.
+    using Clock = __time64_t (*)();
+    static void SetClock(Clock clock);
 
     // attributes
     __time64_t GetTime() const { return m_time; }

@@ -8,6 +8,7 @@
 #include "CPictureDisplayReportWriter.h"
 #include "CPieChartReportWriter.h"
 #include "CPotentioMeterReportWriter.h"
+#include "Contracts/PictureManager/PictureManagerMessages.h"
 #include "PartWriterFixture.h"
 #include "Records/ScreenObjects/CalendarRecord.h"
 #include "Records/ScreenObjects/LampRecord.h"
@@ -77,6 +78,27 @@ TEST_F(DisplayWritersTest, MultiLampPrintsTheStatesItHolds)
     CMultiLampReportWriter().Write(&lamp);
     EXPECT_EQ(Before(From(Calls(), "PrintTextIdValue(20002"), Heading(3133)),
               CallList({Row(20002, "-1", 0)}));
+}
+
+TEST_F(DisplayWritersTest, MultiLampStatePictureIsNamedByTheStatesFirstWord)
+{
+    RecordingWindow pictures([](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
+        if (message != WM_PIC_GET_NAME)
+            return 0;
+        reinterpret_cast<CString*>(lParam)->Format("P%d", *reinterpret_cast<int32_t*>(wParam));
+        return 1;
+    });
+    PutDouble(SLOT_PICTURE_MANAGER, pictures);
+    MultiLampRecord lamp;
+    lamp.DesignKind() = 1;
+    lamp.m_StateTexts.RemoveAll();
+    lamp.m_field3 = 1;
+    LampStateRecord state;
+    state.m_StateNumber = 7;
+    state.m_Value9 = 0x0000FF; // the text colour
+    lamp.m_StateTexts.Add(state);
+    CMultiLampReportWriter().Write(&lamp);
+    EXPECT_EQ(Before(From(Calls(), "PrintTextIdValue(3069"), "PrintTextIdValue(3210"), CallList({Row(3069, "P7", 1)}));
 }
 
 TEST_F(DisplayWritersTest, MultiLampStateTextsUseTheStateFontWithTheSystemFontFlag)

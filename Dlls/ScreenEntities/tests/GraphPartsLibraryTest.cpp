@@ -1,4 +1,4 @@
-// The meter, trend chart, pie chart and picture display through the installed Seva library's slot:
+// The meter, trend chart, pie chart, picture display, calendar and multi-state lamp through the installed Seva library's slot:
 // each is created from its stored record, keeps that record and draws.
 #include <gtest/gtest.h>
 
@@ -10,7 +10,9 @@
 #include "InstallationFolder.h"
 #include "Module.h"
 #include "ProjectManagerDouble.h"
+#include "Records/ScreenObjects/CalendarRecord.h"
 #include "Records/ScreenObjects/MeterRecord.h"
+#include "Records/ScreenObjects/MultiLampRecord.h"
 #include "Records/ScreenObjects/ObjectPacket.h"
 #include "Records/ScreenObjects/PictureDisplayRecord.h"
 #include "Records/ScreenObjects/PieChartRecord.h"
@@ -57,14 +59,21 @@ TEST(GraphPartsLibraryTest, TheInstalledLibraryCreatesKeepsAndDrawsEachKind)
     HINSTANCE library = AfxLoadLibrary(path.c_str());
     ASSERT_NE(nullptr, library) << path;
 
-    std::unique_ptr<PartsRecord> records[] = {Stored<MeterRecord>(1), Stored<TrendChartRecord>(2),
-                                              Stored<PieChartRecord>(3), Stored<PictureDisplayRecord>(4)};
+    std::unique_ptr<PartsRecord> records[] = {Stored<MeterRecord>(1),          Stored<TrendChartRecord>(2),
+                                              Stored<PieChartRecord>(3),       Stored<PictureDisplayRecord>(4),
+                                              Stored<CalendarRecord>(5),       Stored<MultiLampRecord>(6)};
+    static_cast<CalendarRecord&>(*records[4]).DataPartsRecord::m_field4[0] = RGB(255, 0, 0); // the sample's colour
+    auto& lamp = static_cast<MultiLampRecord&>(*records[5]);
+    lamp.m_StateTexts.SetSize(1);
+    lamp.m_StateTexts[0].m_Text8 = "Run";
+    lamp.m_StateTexts[0].m_Value9 = RGB(255, 0, 0);
     static_cast<PieChartRecord&>(*records[2]).m_Sectors.Add(PieSectorEntry{{0, RGB(255, 0, 0), 0, 1}});
     static_cast<PieChartRecord&>(*records[2]).m_field1[0] = 2;
     static_cast<TrendChartRecord&>(*records[1]).m_Pens.Add(TrendPenEntry{{1, RGB(255, 0, 0), 0, 1, 0}});
-    std::unique_ptr<PartsRecord> answers[] = {Stored<MeterRecord>(0), Stored<TrendChartRecord>(0),
-                                              Stored<PieChartRecord>(0), Stored<PictureDisplayRecord>(0)};
-    for (size_t i = 0; i < 4; ++i)
+    std::unique_ptr<PartsRecord> answers[] = {Stored<MeterRecord>(0),    Stored<TrendChartRecord>(0),
+                                              Stored<PieChartRecord>(0), Stored<PictureDisplayRecord>(0),
+                                              Stored<CalendarRecord>(0), Stored<MultiLampRecord>(0)};
+    for (size_t i = 0; i < 6; ++i)
     {
         std::unique_ptr<PartsRecord>& record = records[i];
         const int32_t type = record->m_TypeCode;
@@ -92,8 +101,9 @@ TEST(GraphPartsLibraryTest, TheInstalledLibraryCreatesKeepsAndDrawsEachKind)
             << type;
         EXPECT_TRUE(canvas.Restored()) << type;
         EXPECT_FALSE(canvas.Ink().IsRectEmpty()) << type;
-        if (type == 518 || type == 517)
-            EXPECT_TRUE(canvas.Contains(RGB(255, 0, 0))) << type << ": the item's circle, the channel's line";
+        if (type == 518 || type == 517 || type == 520 || type == 534)
+            EXPECT_TRUE(canvas.Contains(RGB(255, 0, 0)))
+                << type << ": the item's circle, the channel's line, the sample date, the state's text";
     }
     AfxFreeLibrary(library);
 }

@@ -3,17 +3,25 @@
 // rebuilt part that takes only files inside the configuration folder.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
+#include "CFont.h"
 #include "CMultiLamp.h"
 #include "Canvas.h"
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/PictureManager/PictureManagerMessages.h"
 #include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
+#include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
+#include "MessageManagerDouble.h"
 #include "PartOwnersTest.h"
+#include "Contracts/DialogLoader/DialogLoaderMessages.h"
+#include "Contracts/FontManager/FontManagerMessages.h"
+#include "Records/Messages/MessageFont.h"
 #include "Records/ScreenObjects/LampRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
+#include "Records/ScreenObjects/WindowsFontEntry.h"
 #include "ScreenObjectFactory.h"
 #include "Records/ScreenObjects/PictureImportEntry.h"
 #include "Records/ScreenObjects/PictureImportRequest.h"
@@ -252,6 +260,225 @@ TEST_F(MultiLampTest, ARebuiltLampImportsOnlyPicturesInsideTheConfigurationFolde
         EXPECT_EQ(PartFields::DesignB(lamp.Record()), 70) << c.name;
         EXPECT_EQ(EntryDesign(lamp.Record().m_StateTexts.ElementAt(0)), 70u) << c.name;
         EXPECT_EQ(lamp.Record().m_EndPoint.x - lamp.Record().m_StartPoint.x, 30) << c.name;
+    }
+}
+TEST_F(MultiLampTest, ANewLampTakesItsDesignFromTheFirstStateOfTheKindDefaults)
+{
+    struct Case
+    {
+        const char* what;
+        int32_t source;
+        LRESULT pictureExists;
+        int32_t missingFlag;
+        int32_t design; // the record's and the first state's design afterwards
+    };
+    const Case cases[] = {
+        {"a library design", DESIGN_FROM_LIBRARY, 1, 0, 42},
+        {"a picture the manager has", DESIGN_FROM_PICTURES, 1, 0, 42},
+        {"a picture it lacks", DESIGN_FROM_PICTURES, 0, 0, -1},
+        {"a picture it wants replaced", DESIGN_FROM_PICTURES, 1, 1, -1},
+    };
+    for (const Case& c : cases)
+    {
+        SlotDouble defaults(m_process.Table(), SLOT_SCREEN_ENTITIES, [&c](UINT m, WPARAM, LPARAM l) {
+            if (m != WM_SE_GET_KIND_DEFAULTS)
+                return LRESULT(0);
+            auto& kind = *At<MultiLampRecord>(l);
+            kind.m_StateTexts.SetSize(1);
+            PartFields::DesignSource(kind) = c.source;
+            EntryDesign(kind.m_StateTexts.ElementAt(0)) = 42;
+            EntryFirstColour(kind.m_StateTexts.ElementAt(0)) = 0x123456;
+            EntryThirdWord(kind.m_StateTexts.ElementAt(0)) = 7;
+            return LRESULT(1);
+        });
+        SlotDouble pictures(m_process.Table(), SLOT_PICTURE_MANAGER, [&c](UINT m, WPARAM, LPARAM l) {
+            if (m != WM_PIC_CHECK_USABLE)
+                return LRESULT(0);
+            *At<int32_t>(l) = c.missingFlag;
+            return c.pictureExists;
+        });
+        CMultiLamp lamp(CREATION_PLACED, MultiLampRecord());
+        MultiLampRecord& record = lamp.Record();
+        const int32_t expected = c.design < 0 ? PartFields::DesignB(record) : c.design;
+        if (c.design >= 0)
+        {
+            EXPECT_EQ(42, PartFields::DesignA(record)) << c.what;
+            EXPECT_EQ(0x123456u, record.SecondFillForeground()) << c.what;
+            EXPECT_EQ(7u, record.SecondFillPattern()) << c.what;
+        }
+        else
+            EXPECT_NE(DESIGN_FROM_PICTURES, PartFields::DesignSource(record)) << c.what;
+        EXPECT_EQ(static_cast<uint32_t>(expected), EntryDesign(record.m_StateTexts.ElementAt(0))) << c.what;
+    }
+}
+
+TEST_F(MultiLampTest, AnEntryInTheMessageColourDrawsItsMessageInTheMessagesOwnColour)
+{
+    const COLORREF red = RGB(255, 0, 0);
+    MessageManagerDouble messages(m_process.Table());
+    MessageFont font;
+    font.m_LogFont.lfHeight = -16;
+    std::strcpy(font.m_LogFont.lfFaceName, "Arial");
+    messages.AddMessageWithFont(5, "ON", red, font);
+    MultiLampRecord record = Lamp(2);
+    PartFields::TextSource(record) = 1;
+    EntryMessage(record.m_StateTexts.ElementAt(1)) = 5;
+    EntryTextColour(record.m_StateTexts.ElementAt(1)) = 0xC8D0D4;
+    SelectedState(record) = 1;
+    EditorState(record) = 0;
+    CMultiLamp lamp(CREATION_SERIALIZER_COPY, record);
+    Canvas canvas(120);
+    EditorViewOptions view;
+    lamp.Draw(&canvas.dc, &view);
+    EXPECT_EQ(messages.Window().WParamsOf(WM_MSGM_GET_MESSAGE), std::vector<WPARAM>{5});
+    EXPECT_TRUE(canvas.Contains(red));
+    EXPECT_FALSE(canvas.Contains(0xC8D0D4));
+}
+
+TEST_F(MultiLampTest, TheCheckLeavesOutTheFirstConditionAndKeepsTheSecond)
+{
+    struct Case
+    {
+        uint32_t firstKind;
+        uint32_t secondKind;
+        uint32_t problems;
+    };
+    for (const Case c : {Case{1, 65, 0}, Case{0, 1, 1}, Case{1, 1, 1}})
+    {
+        MultiLampRecord record = Lamp(1);
+        MonitoredAddress(record) = 13;
+        PartFields::TriggerKind(record, 1) = c.firstKind;
+        PartFields::TriggerKind(record, 2) = c.secondKind;
+        CMultiLamp lamp(CREATION_SERIALIZER_COPY, record);
+        ObjectListsRecord check;
+        check.ScreenWidth() = 640;
+        check.ScreenHeight() = 480;
+        lamp.Notify(NOTIFY_CHECK_OBJECT, &check);
+        EXPECT_EQ(c.problems, check.ConditionProblemCount()) << c.firstKind << "," << c.secondKind;
+    }
+}
+TEST_F(MultiLampTest, ANewLampUnderTheWindowsFontDrawsItsFirstAndWorkingEntriesInIt)
+{
+    SlotDouble fonts(m_process.Table(), SLOT_FONT_MANAGER, [](UINT m, WPARAM, LPARAM l) {
+        if (m == WM_FONT_GET_NAME)
+            *At<CString>(l) = FONT_TYPE_NAME_WINDOWS;
+        else if (m == WM_FONT_GET_WINDOWS_FONT)
+            At<WindowsFontEntry>(l)->m_FaceName = "Arial";
+        else
+            return LRESULT(0);
+        return LRESULT(1);
+    });
+    CMultiLamp lamp(CREATION_PLACED, Lamp(2));
+    ASSERT_EQ(1u, PartFields::WindowsFontFlag(lamp.Record()));
+    EXPECT_EQ(1, lamp.WindowsFontPending());
+    EXPECT_STREQ("Arial", lamp.Record().m_StateTexts.ElementAt(0).TextFont().lfFaceName);
+    EXPECT_STREQ("Arial", lamp.Record().m_DefaultStateText.TextFont().lfFaceName);
+    EXPECT_STREQ("Arial", lamp.SavedRecord().m_DefaultStateText.TextFont().lfFaceName);
+
+    CMultiLamp plain(CREATION_LOADED, Lamp(2));
+    EXPECT_EQ(0, plain.WindowsFontPending()) << "only a new lamp takes the font";
+
+    // The sheet's copy is offered the Windows font while it is pending or the lamp has none; a
+    // cancelled sheet still ends the wait.
+    CString offered;
+    SlotDouble sheet(m_process.Table(), SLOT_DIALOG_LOADER, [&offered](UINT m, WPARAM, LPARAM l) {
+        if (m != WM_DLGLOADER_RUN_DIALOG)
+            return LRESULT(0);
+        offered = At<MultiLampRecord>(l)->m_StateTexts.ElementAt(0).TextFont().lfFaceName;
+        return LRESULT(IDCANCEL);
+    });
+    EXPECT_EQ(0, lamp.EditProperties());
+    EXPECT_STREQ("Arial", offered);
+    EXPECT_EQ(0, lamp.WindowsFontPending());
+    offered.Empty();
+    EXPECT_EQ(0, plain.EditProperties());
+    EXPECT_STREQ("Arial", offered) << "a lamp without the Windows font";
+    EXPECT_STREQ("", plain.Record().m_StateTexts.ElementAt(0).TextFont().lfFaceName) << "cancelled";
+}
+
+TEST_F(MultiLampTest, ALoadedLampsEntriesInUseLearnTheirCodePagesAndPointSizes)
+{
+    SlotDouble fonts(m_process.Table(), SLOT_FONT_MANAGER, [](UINT m, WPARAM w, LPARAM l) {
+        if (m != WM_FONT_GET_CODE_PAGE)
+            return LRESULT(0);
+        *At<int32_t>(l) = w == SHIFTJIS_CHARSET ? 932 : 1252;
+        return LRESULT(1);
+    });
+    MultiLampRecord record = Lamp(3);
+    StateCount(record) = 2; // the third entry is not in use
+    LOGFONTA font = {};
+    font.lfHeight = -32;
+    font.lfCharSet = SHIFTJIS_CHARSET;
+    for (int i = 0; i < 3; ++i)
+        record.m_StateTexts.ElementAt(i).SetTextFont(font);
+    CMultiLamp lamp(CREATION_LOADED, record);
+    HDC screen = GetDC(nullptr);
+    const uint32_t points = static_cast<uint32_t>(MulDiv(32, 72, GetDeviceCaps(screen, LOGPIXELSY)));
+    ReleaseDC(nullptr, screen);
+    for (int i = 0; i < 2; ++i)
+    {
+        LampStateRecord& entry = lamp.Record().m_StateTexts.ElementAt(i);
+        EXPECT_EQ(932, EntryCodePage(entry)) << i;
+        EXPECT_EQ(points, EntryPointSize(entry)) << i;
+    }
+    EXPECT_EQ(0xFFFF, EntryCodePage(lamp.Record().m_StateTexts.ElementAt(2)));
+    EXPECT_EQ(1252, EntryCodePage(lamp.Record().m_DefaultStateText)) << "the working entry's own character set";
+}
+TEST_F(MultiLampTest, TheMessageChoosersWorkOnTheFirstStatesMessageWhicheverStateIsAsked)
+{
+    MessageManagerDouble messages(m_process.Table());
+    messages.AddMessage(7, "Run", 0, RGB(0, 0, 0));
+    messages.SetPick(MSGM_BROWSER_CHOSEN, 9);
+    MultiLampRecord record = Lamp(2);
+    EntryMessage(record.m_StateTexts.ElementAt(0)) = 7;
+    EntryMessage(record.m_StateTexts.ElementAt(1)) = 8;
+
+    CMultiLamp ownTexts(CREATION_SERIALIZER_COPY, record);
+    EXPECT_EQ(0, ownTexts.PickStateMessage(1, nullptr));
+    EXPECT_EQ(0, ownTexts.EditStateFont(1, nullptr));
+    EXPECT_TRUE(messages.Window().WParamsOf(WM_MSGM_GET_MESSAGE).empty()) << "own texts ask no message";
+
+    PartFields::TextSource(record) = 1;
+    CMultiLamp lamp(CREATION_SERIALIZER_COPY, record);
+    EXPECT_EQ(1, lamp.PickStateMessage(1, nullptr));
+    EXPECT_EQ(7, messages.OfferedNumber());
+    PartStateTexts texts = lamp.Texts();
+    EXPECT_EQ(9, *texts.offMessage);
+    EXPECT_EQ(9, *texts.onMessage);
+
+    lamp.EditStateFont(1, nullptr); // a panel-font message opens no dialog
+    lamp.EditStateFont(0, nullptr);
+    EXPECT_EQ(messages.Window().WParamsOf(WM_MSGM_GET_MESSAGE), (std::vector<WPARAM>{7, 7}));
+}
+TEST_F(MultiLampTest, TheTextExtentIsTheLargestStateTextInItsWindowsFont)
+{
+    MultiLampRecord record = Lamp(3);
+    StateCount(record) = 2; // the third, longest text is not in use
+    LOGFONTA font = {};
+    font.lfHeight = -20;
+    std::strcpy(font.lfFaceName, "Arial");
+    const char* texts[] = {"W", "WWWW", "WWWWWWWW"};
+    for (int i = 0; i < 3; ++i)
+    {
+        record.m_StateTexts.ElementAt(i).SetTextFont(font);
+        EntryText(record.m_StateTexts.ElementAt(i)) = texts[i];
+    }
+    Canvas canvas(120);
+    CFont measuring;
+    measuring.CreateFontIndirect(&font);
+    HGDIOBJ previous = canvas.dc.SelectObject(&measuring);
+    const CSize expected = canvas.dc.GetTextExtent("WWWW", 4);
+    ::SelectObject(canvas.dc, previous);
+
+    for (uint32_t windowsFont : {1u, 0u})
+    {
+        PartFields::WindowsFontFlag(record) = windowsFont;
+        CMultiLamp lamp(CREATION_SERIALIZER_COPY, record);
+        EditorViewOptions view;
+        lamp.Draw(&canvas.dc, &view);
+        const SIZE extent = *lamp.Texts().extent;
+        EXPECT_EQ(windowsFont == 1 ? expected.cx : 0, extent.cx) << windowsFont;
+        EXPECT_EQ(windowsFont == 1 ? expected.cy : 0, extent.cy) << windowsFont;
     }
 }
 } // namespace

@@ -2,6 +2,8 @@
 #include "CTime.h"
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 TEST(CTime, PartsRoundTrip)
 {
     struct Case
@@ -92,4 +94,21 @@ TEST(CTime, TimeWithoutLocalPartsAnswersZeroAndEmpty)
     EXPECT_EQ(0, invalid.GetYear());
     EXPECT_EQ(0, invalid.GetDayOfWeek());
     EXPECT_STREQ("", invalid.Format("%Y"));
+}
+
+namespace
+{
+__time64_t FixedClock()
+{
+    return CTime(2031, 7, 4, 23, 59, 30).GetTime();
+}
+} // namespace
+
+TEST(CTime, CurrentTimeReadsTheClockSetAndTheSystemsAgainAfterward)
+{
+    CTime::SetClock(&FixedClock);
+    EXPECT_EQ(CTime(2031, 7, 4, 23, 59, 30), CTime::GetCurrentTime());
+    CTime::SetClock(nullptr);
+    const __time64_t system = _time64(nullptr);
+    EXPECT_LE(std::llabs(CTime::GetCurrentTime().GetTime() - system), 2);
 }

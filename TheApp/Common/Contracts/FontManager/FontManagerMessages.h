@@ -13,6 +13,8 @@ constexpr UINT WM_FONT_GET_PANEL_FONT = 1028;
 // The character input's text font: lParam a panel-font request whose font number is the part's font
 // size code; answered as WM_FONT_GET_PANEL_FONT.
 constexpr UINT WM_FONT_GET_CHARACTER_INPUT_FONT = 1033;
+// The calendar's sample font: lParam a panel-font request as for the numeric display's font.
+constexpr UINT WM_FONT_GET_CALENDAR_FONT = 1032;
 constexpr UINT WM_FONT_GET_NUMERIC_DISPLAY_FONT = 1034;
 constexpr UINT WM_FONT_GET_NUMERIC_INPUT_FONT = 1035;
 // lParam a panel-font request: fills its LOGFONT, ready to create.

@@ -1,7 +1,6 @@
 #include "Records/ScreenObjects/CalendarRecord.h"
 
-#include <windows.h>
-
+#include "CTime.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 
 CalendarRecord::CalendarRecord()
@@ -10,15 +9,14 @@ CalendarRecord::CalendarRecord()
     m_TypeCode = TYPE_CALENDAR;
     DataPartsRecord::m_field4[1] = 2;
 
-    SYSTEMTIME now = {};
-    GetLocalTime(&now);
-    m_Year = static_cast<uint8_t>(now.wYear % 100);
-    m_Month = static_cast<uint8_t>(now.wMonth);
-    m_Day = static_cast<uint8_t>(now.wDay);
-    m_Weekday = now.wDayOfWeek;
-    m_Hour = static_cast<uint8_t>(now.wHour);
-    m_Minute = static_cast<uint8_t>(now.wMinute);
-    m_Second = static_cast<uint8_t>(now.wSecond);
+    const CTime now = CTime::GetCurrentTime();
+    m_Year = static_cast<uint8_t>(now.GetYear() % 100);
+    m_Month = static_cast<uint8_t>(now.GetMonth());
+    m_Day = static_cast<uint8_t>(now.GetDay());
+    m_Weekday = static_cast<uint32_t>(now.GetDayOfWeek() - 1);
+    m_Hour = static_cast<uint8_t>(now.GetHour());
+    m_Minute = static_cast<uint8_t>(now.GetMinute());
+    m_Second = static_cast<uint8_t>(now.GetSecond());
     m_SecondDate = {m_Year, m_Month, m_Day};
     m_SecondWeekday = m_Weekday;
     m_SecondTime = {m_Hour, m_Minute, m_Second};

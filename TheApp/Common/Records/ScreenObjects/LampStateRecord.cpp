@@ -40,3 +40,8 @@ LOGFONTA LampStateRecord::TextFont() const
     std::memcpy(&font, m_Font.data(), sizeof(font));
     return font;
 }
+
+void LampStateRecord::SetTextFont(const LOGFONTA& font)
+{
+    std::memcpy(m_Font.data(), &font, sizeof(font));
+}

@@ -17,13 +17,14 @@ struct LampStateRecord
     LampStateRecord();
 
     // The printed report's names of a state's fields.
-    uint32_t& DesignNumber() { return m_Value9; } // also the picture number
+    uint32_t& DesignNumber() { return m_StateNumber; } // also the picture number
     uint32_t& Foreground() { return m_StateColour; }
     uint32_t& Background() { return m_Value4; }
     uint32_t& Pattern() { return m_Value5; }
     uint32_t& Flag3127() { return m_Value6; }
     uint32_t& Colour3130() { return m_Value7; }
     LOGFONTA TextFont() const;
+    void SetTextFont(const LOGFONTA& font);
     CString& StyleText() { return m_Text14; }
     uint32_t& Value10025() { return m_Value11; }
     uint32_t& Value10026() { return m_Value12; }
