@@ -8,6 +8,7 @@
 #include "CKeyButton.h"
 #include "CLamp.h"
 #include "CLineFigure.h"
+#include "CMessageDisplay.h"
 #include "CMessageSwitch.h"
 #include "CMultiButton.h"
 #include "CMultiFunctionCommand.h"
@@ -129,7 +130,7 @@ std::vector<ScreenObjectKind> LibraryObjectKinds()
         PartKind<CChrInput, ChrInputRecord>(TYPE_CHR_INPUT),
         PartKind<CLamp, LampRecord>(TYPE_LAMP),
         PartKind<CPictureDisplay, PictureDisplayRecord>(TYPE_PICTURE_DISPLAY),
-        Unbuilt(TYPE_MESSAGE_DISPLAY, kNamed),
+        PartKind<CMessageDisplay, MessageDisplayRecord>(TYPE_MESSAGE_DISPLAY),
         PartKind<CMessageSwitch, MessageSwitchRecord>(TYPE_MESSAGE_SWITCH),
         Unbuilt(TYPE_ALARM_LIST_DISPLAY, kNamed),
         Unbuilt(TYPE_ALARM_LOG, kNamed),
