@@ -1,5 +1,6 @@
 #include "LibraryObjectKinds.h"
 
+#include "CAlarmListDisplay.h"
 #include "CArcFigure.h"
 #include "CBitButton.h"
 #include "CBitCommand.h"
@@ -132,7 +133,7 @@ std::vector<ScreenObjectKind> LibraryObjectKinds()
         PartKind<CPictureDisplay, PictureDisplayRecord>(TYPE_PICTURE_DISPLAY),
         PartKind<CMessageDisplay, MessageDisplayRecord>(TYPE_MESSAGE_DISPLAY),
         PartKind<CMessageSwitch, MessageSwitchRecord>(TYPE_MESSAGE_SWITCH),
-        Unbuilt(TYPE_ALARM_LIST_DISPLAY, kNamed),
+        PartKind<CAlarmListDisplay, AlarmListDisplayRecord>(TYPE_ALARM_LIST_DISPLAY),
         Unbuilt(TYPE_ALARM_LOG, kNamed),
         PartKind<CNumDisplay, NumDisplayRecord>(TYPE_NUM_DISPLAY),
         Unbuilt(TYPE_BAR_GRAPH, kNamed),
