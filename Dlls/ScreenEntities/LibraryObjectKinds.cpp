@@ -1,6 +1,7 @@
 #include "LibraryObjectKinds.h"
 
 #include "CAlarmListDisplay.h"
+#include "CAlarmLog.h"
 #include "CArcFigure.h"
 #include "CBitButton.h"
 #include "CBitCommand.h"
@@ -134,7 +135,7 @@ std::vector<ScreenObjectKind> LibraryObjectKinds()
         PartKind<CMessageDisplay, MessageDisplayRecord>(TYPE_MESSAGE_DISPLAY),
         PartKind<CMessageSwitch, MessageSwitchRecord>(TYPE_MESSAGE_SWITCH),
         PartKind<CAlarmListDisplay, AlarmListDisplayRecord>(TYPE_ALARM_LIST_DISPLAY),
-        Unbuilt(TYPE_ALARM_LOG, kNamed),
+        PartKind<CAlarmLog, AlarmLogRecord>(TYPE_ALARM_LOG),
         PartKind<CNumDisplay, NumDisplayRecord>(TYPE_NUM_DISPLAY),
         Unbuilt(TYPE_BAR_GRAPH, kNamed),
         PartKind<CTrendChart, TrendChartRecord>(TYPE_TREND_CHART),
