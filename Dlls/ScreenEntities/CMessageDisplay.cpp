@@ -252,6 +252,7 @@ int CMessageDisplay::Draw(CDC* dc, EditorViewOptions* options)
         return 0;
     const int result = DrawPartDesign(dc, *options, m_record);
     DrawDisplayText(dc, *options);
+    m_RefitPending = 0;
     DrawLabelsBelow(dc, *options);
     return result;
 }
@@ -271,9 +272,23 @@ void CMessageDisplay::DrawLabelsBelow(CDC* dc, const EditorViewOptions& view)
         DrawListNumberLabel(dc, view, &rect, PartFields::ListNumber1(m_record));
 }
 
+// After a resize, while the user asks for it, the display's message is fitted in every text set and
+// handed back to the message manager; the display's one message stands for both states.
+void CMessageDisplay::FitMessageTexts(CDC* dc)
+{
+    PartStateTexts texts;
+    texts.offText = texts.onText = &DirectText(m_record);
+    texts.offColour = texts.onColour = &DisplayTextColour(m_record);
+    texts.offMessage = texts.onMessage = &MessageNumber(m_record);
+    texts.extent = &m_TextExtent;
+    FitStateMessageFonts(dc, m_record, texts);
+}
+
 void CMessageDisplay::DrawDisplayText(CDC* dc, const EditorViewOptions& view)
 {
     const bool messageMode = PartFields::TextSource(m_record) == 1;
+    if (messageMode && VerticalTextFlag(m_record) == 0 && IsTextRefitRequested(nullptr) != 0)
+        FitMessageTexts(dc);
     DisplayFont font;
     int32_t fontNumber = PartFields::PanelFontNumber(m_record);
     if (messageMode)

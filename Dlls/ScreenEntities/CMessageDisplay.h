@@ -68,6 +68,7 @@ protected:
 
 private:
     std::vector<int> ValueWordCounts();
+    void FitMessageTexts(CDC* dc);
     void DrawDisplayText(CDC* dc, const EditorViewOptions& view);
     void DrawLabelsBelow(CDC* dc, const EditorViewOptions& view);
     static int ChangeMessageUse(MessageDisplayRecord& record, bool add);

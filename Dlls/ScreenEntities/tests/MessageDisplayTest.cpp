@@ -12,7 +12,11 @@
 #include "Contracts/StringResources/StringResourceMessages.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "MessageBoxAnswerer.h"
+#include "MessageManagerDouble.h"
 #include "MessageMarkers.h"
+#include "LineSplittingHub.h"
+#include "Contracts/Core/CoreMessages.h"
+#include "Contracts/Core/WorkspaceValueId.h"
 #include "PartOwnersTest.h"
 #include "Records/Editor/EditorViewOptions.h"
 #include "Records/Messages/TextFontRecord.h"
@@ -292,6 +296,50 @@ TEST_F(MessageDisplayTest, InformationAndStartPages)
     {
         part.SelectStartPage(page[0]);
         EXPECT_EQ(StartPage(part.Record()), page[1]) << "item " << page[0];
+    }
+}
+
+// The text fitting after a resize: a core that asks for it and a message manager that keeps message 7
+// "Go" in a Windows font of height 10.
+class MessageDisplayFittingTest : public PartOwnersTest
+{
+protected:
+    void SetUp() override
+    {
+        PartOwnersTest::SetUp();
+        MessageFont font;
+        font.m_LogFont.lfHeight = -10;
+        lstrcpyA(font.m_LogFont.lfFaceName, "Arial");
+        m_messages.AddMessageWithFont(7, "Go", RGB(255, 0, 0), font);
+    }
+    MessageManagerDouble m_messages{m_process.Table()};
+    LineSplittingHub m_hub{m_process.Table()};
+    SlotDouble m_core{m_process.Table(), SLOT_CORE, [](UINT m, WPARAM w, LPARAM l) {
+                          if (m != WM_CORE_GET_VALUE || w != WSV_TEXT_AUTO_RESIZE)
+                              return LRESULT(0);
+                          *reinterpret_cast<int32_t*>(l) = 1;
+                          return LRESULT(1);
+                      }};
+};
+
+TEST_F(MessageDisplayFittingTest, AResizedDisplayFitsItsMessageOnceUnlessItIsVertical)
+{
+    for (uint32_t vertical : {0u, 1u})
+    {
+        m_messages.Message(7)->m_OwnFont->m_LogFont.lfHeight = -10;
+        MessageDisplayRecord record = Display({});
+        PartFields::TextSource(record) = 1;
+        MessageNumber(record) = 7;
+        VerticalTextFlag(record) = vertical;
+        CMessageDisplay part(CREATION_SERIALIZER_COPY, record);
+        part.m_RefitPending = 1;
+        Canvas canvas{120};
+        EditorViewOptions view;
+        ASSERT_EQ(part.Draw(&canvas.dc, &view), 1);
+        const int imports = m_messages.Imports();
+        EXPECT_EQ(m_messages.Message(7)->m_OwnFont->m_LogFont.lfHeight != -10, vertical == 0) << vertical;
+        ASSERT_EQ(part.Draw(&canvas.dc, &view), 1);
+        EXPECT_EQ(m_messages.Imports(), imports) << "fitted only after a resize";
     }
 }
 } // namespace
