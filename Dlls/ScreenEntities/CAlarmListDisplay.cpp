@@ -5,6 +5,7 @@
 #include "CFont.h"
 #include "CPen.h"
 #include "CStringArray.h"
+#include "DesignSizing.h"
 #include "Contracts/FontManager/FontManagerMessages.h"
 #include "Contracts/FontManager/PanelFontRequest.h"
 #include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
@@ -67,6 +68,14 @@ CString FirstLine(const CString& text)
     return text.Mid(start, end - start);
 }
 } // namespace
+
+// Placed or rebuilt, the part takes its design's size.
+CAlarmListDisplay::CAlarmListDisplay(int mode, const AlarmListDisplayRecord& record)
+{
+    Build(mode, record);
+    if (mode == CREATION_PLACED || mode == CREATION_NAMED)
+        SizeToDesign(m_record);
+}
 
 int CAlarmListDisplay::UsedAlarmWords(AlarmListDisplayRecord& record)
 {

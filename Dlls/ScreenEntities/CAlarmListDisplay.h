@@ -35,7 +35,7 @@ class CAlarmListDisplay : public CRecordPart<AlarmListDisplayRecord>
 public:
     // construction: creation modes 1, 2, 4, 7 and 159
     CAlarmListDisplay() = default;
-    CAlarmListDisplay(int mode, const AlarmListDisplayRecord& record) { Build(mode, record); }
+    CAlarmListDisplay(int mode, const AlarmListDisplayRecord& record);
 
     // The steps of drawing: the message shown as a sample (0: none), its longest line in bytes, and
     // the list area in device pixels (right 0 when there is no sample).

@@ -6,6 +6,7 @@
 #include "CFont.h"
 #include "CPen.h"
 #include "CStringArray.h"
+#include "DesignSizing.h"
 #include "CTime.h"
 #include "Contracts/FontManager/FontManagerMessages.h"
 #include "Contracts/FontManager/PanelFontRequest.h"
@@ -80,6 +81,14 @@ void ForceCell(LOGFONTA& font, PartsRecord& record, double zoom)
     font.lfHeight = static_cast<LONG>(Magnification(record.HeightScale()) * zoom * kCellHeight);
 }
 } // namespace
+
+// Placed or rebuilt, the part takes its design's size.
+CAlarmLog::CAlarmLog(int mode, const AlarmLogRecord& record)
+{
+    Build(mode, record);
+    if (mode == CREATION_PLACED || mode == CREATION_NAMED)
+        SizeToDesign(m_record);
+}
 
 CString CAlarmLog::FormatDate(uint32_t code)
 {

@@ -54,7 +54,7 @@ class CAlarmLog : public CRecordPart<AlarmLogRecord>
 public:
     // construction: creation modes 1, 2, 4, 7 and 159
     CAlarmLog() = default;
-    CAlarmLog(int mode, const AlarmLogRecord& record) { Build(mode, record); }
+    CAlarmLog(int mode, const AlarmLogRecord& record);
 
     // The steps of drawing. The layout answers 0, and is not filled, without the design's list layer.
     int GetTableLayout(const EditorViewOptions& view, AlarmLogLayout* layout);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "CAlarmListDisplay.h"
+#include "DesignSizing.h"
 #include "Canvas.h"
 #include "Contracts/FontManager/FontManagerMessages.h"
 #include "Contracts/FontManager/PanelFontRequest.h"
@@ -37,7 +38,7 @@ AlarmListDisplayRecord AlarmList(uint32_t source, std::initializer_list<uint32_t
     return record;
 }
 
-// A list layer of 0, 0, 100, 100; a channel table whose first item names message 5 while rows are in
+// A design 80 by 60 with a list layer of 0, 0, 100, 100; a channel table whose first item names message 5 while rows are in
 // use; messages "alarm N" (two lines for message 6) in red; one 8 x 16 panel font.
 class AlarmListDisplayTest : public PartOwnersTest
 {
@@ -45,6 +46,14 @@ protected:
     uint32_t m_channelRows = 1;
     UseCounts m_messages;
     SlotDouble m_designs{m_process.Table(), SLOT_REPRESENTATION, [](UINT m, WPARAM, LPARAM l) {
+                             if (m == WM_REP_GET_DESIGN_METRICS)
+                             {
+                                 auto* metrics = reinterpret_cast<int32_t*>(l);
+                                 metrics[0] = metrics[1] = 5;
+                                 metrics[2] = 85;
+                                 metrics[3] = 65;
+                                 return LRESULT(1);
+                             }
                              if (m != WM_REP_LAYOUT_DESIGN_LAYER)
                                  return LRESULT(0);
                              auto* layer = reinterpret_cast<int32_t*>(l);
@@ -98,6 +107,19 @@ TEST_F(AlarmListDisplayTest, TheWordAddressesAreHeldOnlyWhileTheListKeepsItsOwnW
     EXPECT_EQ(Holdings({11, 21, 22}, {}), "a11=1 a21=0 a22=0 ");
     own.ReleaseReferences();
     EXPECT_EQ(Holdings({11, 21, 22}, {}), "a11=0 a21=0 a22=0 ");
+}
+
+TEST_F(AlarmListDisplayTest, OnlyAPlacedOrRebuiltListTakesItsDesignsSize)
+{
+    AlarmListDisplayRecord record = AlarmList(ALARMS_FROM_CHANNEL_TABLE, {});
+    record.m_StartPoint = CPoint(10, 10);
+    for (int mode : {CREATION_PLACED, CREATION_NAMED, CREATION_LOADED})
+    {
+        CAlarmListDisplay part(mode, record);
+        const bool sized = mode != CREATION_LOADED;
+        EXPECT_EQ(part.Record().m_EndPoint, sized ? CPoint(90, 70) : CPoint(110, 110)) << mode;
+        EXPECT_EQ((part.Record().m_Flags & PART_FLAG_SIZED_TO_DESIGN) != 0, sized) << mode;
+    }
 }
 
 TEST_F(AlarmListDisplayTest, ARemappingAnswersWhetherAnyAddressWasReplaced)
