@@ -10,6 +10,7 @@
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "InstallationFolder.h"
 #include "Module.h"
+#include "MessageBoxAnswerer.h"
 #include "ProjectManagerDouble.h"
 #include "Records/Messages/TextFontRecord.h"
 #include "Records/ScreenObjects/AlarmListDisplayRecord.h"
@@ -101,6 +102,18 @@ TEST(AlarmAndMessagePartsLibraryTest, TheInstalledLibraryCreatesKeepsAndDrawsEac
             << type;
         EXPECT_TRUE(canvas.Restored()) << type;
         EXPECT_TRUE(canvas.Contains(RGB(255, 0, 0))) << type << ": the text, the sample, the message rows";
+
+        // The message display checks a text applied to it; the other kinds take none.
+        MessageBoxAnswerer boxes;
+        CString plain = "Level";
+        CString marked = "Level \\@";
+        EXPECT_EQ(type == 511 ? 1 : 0, SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_APPLY_TO_OBJECT, reference,
+                                                  reinterpret_cast<LPARAM>(&plain)))
+            << type;
+        EXPECT_EQ(0, SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_APPLY_TO_OBJECT, reference,
+                                reinterpret_cast<LPARAM>(&marked)))
+            << type << ": a marker without its value";
+        EXPECT_EQ(boxes.Count(), type == 511 ? 1u : 0u) << type;
     }
     AfxFreeLibrary(library);
 }
