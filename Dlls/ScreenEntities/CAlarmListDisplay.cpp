@@ -98,6 +98,13 @@ PartAddressSet CAlarmListDisplay::AddressSet(AlarmListDisplayRecord& record)
     return set;
 }
 
+PartAddressSet CAlarmListDisplay::CopiedAddressSet(AlarmListDisplayRecord& record)
+{
+    PartAddressSet set;
+    set.Add(WriteAddress(record));
+    return set;
+}
+
 void CAlarmListDisplay::CheckKindAddresses(ObjectListsRecord& check, int32_t&)
 {
     if (AlarmSource(m_record) == ALARMS_FROM_OWN_WORDS)

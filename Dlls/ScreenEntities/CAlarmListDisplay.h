@@ -55,6 +55,8 @@ public:
 
 protected:
     PartAddressSet AddressSet(AlarmListDisplayRecord& record) override;
+    // A copy advances the write address alone; the alarm words keep theirs.
+    PartAddressSet CopiedAddressSet(AlarmListDisplayRecord& record) override;
     void CheckKindAddresses(ObjectListsRecord& check, int32_t& problem) override;
     void MoveKindReferences(AlarmListDisplayRecord& oldRecord, AlarmListDisplayRecord& newRecord) override;
     bool TakesObjectSerial() const override { return false; }

@@ -8,6 +8,7 @@
 #include "Canvas.h"
 #include "Contracts/FontManager/FontManagerMessages.h"
 #include "Contracts/FontManager/PanelFontRequest.h"
+#include "Contracts/Core/CoreMessages.h"
 #include "Contracts/MessageManager/MessageManagerMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
@@ -120,6 +121,26 @@ TEST_F(AlarmListDisplayTest, OnlyAPlacedOrRebuiltListTakesItsDesignsSize)
         EXPECT_EQ(part.Record().m_EndPoint, sized ? CPoint(90, 70) : CPoint(110, 110)) << mode;
         EXPECT_EQ((part.Record().m_Flags & PART_FLAG_SIZED_TO_DESIGN) != 0, sized) << mode;
     }
+}
+
+TEST_F(AlarmListDisplayTest, ACopyAdvancesTheWriteAddressAndKeepsTheWordAddresses)
+{
+    std::vector<uint32_t> asked;
+    SlotDouble devices(m_process.Table(), SLOT_DEVICE_MANAGER, [&](UINT m, WPARAM, LPARAM l) {
+        if (m == WM_DM_CAN_STEP_ADDRESS)
+            asked.push_back(static_cast<uint32_t>(l));
+        if (m == WM_DM_STEP_STATION)
+            *reinterpret_cast<uint32_t*>(l) += 100;
+        return LRESULT(1);
+    });
+    SlotDouble core(m_process.Table(), SLOT_CORE, [](UINT m, WPARAM, LPARAM) { return LRESULT(m == WM_CORE_GET_VALUE); });
+    const AlarmListDisplayRecord source = AlarmList(ALARMS_FROM_OWN_WORDS, {21, 22});
+    CAlarmListDisplay part;
+    ASSERT_EQ(part.RefreshFromRecord(3, const_cast<AlarmListDisplayRecord*>(&source)), 1);
+    EXPECT_EQ(asked, (std::vector<uint32_t>{11})) << "only the write address is validated";
+    EXPECT_EQ(WriteAddress(part.Record()), 111u);
+    EXPECT_EQ(part.Record().m_FlagTables[0].WordAddressHandle(), 21u);
+    EXPECT_EQ(part.Record().m_FlagTables[1].WordAddressHandle(), 22u);
 }
 
 TEST_F(AlarmListDisplayTest, ARemappingAnswersWhetherAnyAddressWasReplaced)
