@@ -299,7 +299,7 @@ void CAlarmListDisplay::DrawSampleText(CDC* dc, const EditorViewOptions& view)
     {
         ScreenRecord request = PanelFontRequest::Make(PanelFontRequest::kOwnTexts, message.m_FontNumber,
                                                       static_cast<int32_t>(FontStyle(m_record)));
-        if (SendToSlot(SLOT_FONT_MANAGER, WM_FONT_GET_PANEL_FONT, 0, Param(&request)) != 0)
+        if (SendToSlot(SLOT_FONT_MANAGER, WM_FONT_GET_ALARM_LIST_FONT, 0, Param(&request)) != 0)
             BuildPanelFont(PanelFontRequest::ReadDescription(request), &view,
                            static_cast<int>(m_record.WidthScale()), static_cast<int>(m_record.HeightScale()), &logFont);
         logFont.lfWidth = static_cast<LONG>(magnificationX * zoom * kCellWidth);

@@ -62,14 +62,14 @@ CString FirstLine(const CString& text)
 }
 
 // A panel font of the font manager at the part's magnifications; the LOGFONT stays zero without it.
-bool PanelLogFont(uint32_t kind, int32_t fontNumber, int32_t style, const EditorViewOptions& view, PartsRecord& record,
-                  LOGFONTA* out)
+bool PanelLogFont(UINT request, uint32_t kind, int32_t fontNumber, int32_t style, const EditorViewOptions& view,
+                  PartsRecord& record, LOGFONTA* out)
 {
     *out = {};
-    ScreenRecord request = PanelFontRequest::Make(kind, fontNumber, style);
-    if (SendToSlot(SLOT_FONT_MANAGER, WM_FONT_GET_PANEL_FONT, 0, Param(&request)) == 0)
+    ScreenRecord query = PanelFontRequest::Make(kind, fontNumber, style);
+    if (SendToSlot(SLOT_FONT_MANAGER, request, 0, Param(&query)) == 0)
         return false;
-    CScreenEntity::BuildPanelFont(PanelFontRequest::ReadDescription(request), &view,
+    CScreenEntity::BuildPanelFont(PanelFontRequest::ReadDescription(query), &view,
                                   static_cast<int>(record.WidthScale()), static_cast<int>(record.HeightScale()), out);
     return true;
 }
@@ -233,7 +233,7 @@ int CAlarmLog::FirstRowY(const AlarmLogLayout& layout)
 
 void CAlarmLog::GetRecordFont(const EditorViewOptions& view, LOGFONTA* out)
 {
-    PanelLogFont(PanelFontRequest::kOwnTexts, PartFields::PanelFontNumber(m_record),
+    PanelLogFont(WM_FONT_GET_ALARM_LOG_FONT, PanelFontRequest::kOwnTexts, PartFields::PanelFontNumber(m_record),
                  static_cast<int32_t>(m_record.TextAttribute()), view, m_record, out);
     ForceCell(*out, m_record, view.m_Zoom);
 }
@@ -258,7 +258,7 @@ void CAlarmLog::DrawColumnTitle(CDC* dc, const EditorViewOptions& view, int colu
         }
         else
         {
-            PanelLogFont(PanelFontRequest::kOwnTexts, message.m_FontNumber,
+            PanelLogFont(WM_FONT_GET_PANEL_FONT, PanelFontRequest::kOwnTexts, message.m_FontNumber,
                          static_cast<int32_t>(m_record.TextAttribute()), view, m_record, &logFont);
             ForceCell(logFont, m_record, view.m_Zoom);
         }
@@ -349,7 +349,7 @@ void CAlarmLog::DrawMessageColumn(CDC* dc, const EditorViewOptions& view, const 
             lineSpacing = message.m_OwnFont->m_LineSpacing;
         }
         else
-            PanelLogFont(PanelFontRequest::kMessageTexts, message.m_FontNumber,
+            PanelLogFont(WM_FONT_GET_PANEL_FONT, PanelFontRequest::kMessageTexts, message.m_FontNumber,
                          static_cast<int32_t>(m_record.TextAttribute()), view, m_record, &logFont);
         CString text;
         if (ExtendedSettings(m_record) == 1)

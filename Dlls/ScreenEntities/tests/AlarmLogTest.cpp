@@ -73,7 +73,7 @@ protected:
                                                      WM_MSGM_REMOVE_OBJECT_REFERENCE);
                          }};
     SlotDouble m_fonts{m_process.Table(), SLOT_FONT_MANAGER, [](UINT m, WPARAM, LPARAM l) {
-                           if (m != WM_FONT_GET_PANEL_FONT)
+                           if (m != WM_FONT_GET_PANEL_FONT && m != WM_FONT_GET_ALARM_LIST_FONT && m != WM_FONT_GET_ALARM_LOG_FONT)
                                return LRESULT(0);
                            PanelFontDescription font;
                            font.width = 8;
