@@ -164,6 +164,9 @@ TEST_F(MessageDisplayTest, TheSecondByteOfADoubleByteCharacterIsNoMarker)
         EXPECT_EQ(part.ApplyText(text), c.answer) << c.codePage << " " << c.text;
     }
     EXPECT_EQ(MessageMarkers::Reduce("\x83\x5C\\\\", 932), CString("\x83\x5C\\"));
+    // A lead byte at the very end stands alone; nothing past the text is read.
+    EXPECT_EQ(MessageMarkers::Reduce("ab\x83", 932), CString("ab\x83"));
+    EXPECT_EQ(MessageMarkers::Measured("\\@\x83", 932, {2}), CString("0000\x83"));
 }
 
 TEST(MessageMarkersTest, ShownTextReducesPairsAndMeasuredTextWidensMarkers)
