@@ -186,7 +186,7 @@ public:
         {
             IncrementTrigger1Addresses(&m_record, settings);
             IncrementTrigger2Addresses(&m_record, settings);
-            PartAddressSet addresses = AddressSet(m_record);
+            PartAddressSet addresses = CopiedAddressSet(m_record);
             for (int i = 0; i < addresses.count; ++i)
                 StepStation(addresses.handles[i], settings);
         }
@@ -300,6 +300,8 @@ public:
 protected:
     // The kind's device addresses in this record, decided by the record's own settings.
     virtual PartAddressSet AddressSet(KindRecord& record) = 0;
+    // The addresses a copy advances: the whole set unless the kind keeps some as they are.
+    virtual PartAddressSet CopiedAddressSet(KindRecord& record) { return AddressSet(record); }
     // The kind's own tallies and address checks; the common ones are done by CheckObject.
     virtual void CheckKindAddresses(ObjectListsRecord& check, int32_t& problem) = 0;
     // References of the kind beyond the address set, moved wherever the address set moves (a record
@@ -423,7 +425,7 @@ protected:
     // that names one, must take the increment; the first that does not ends it with its answer.
     int ValidateCopiedAddresses(KindRecord& record, int32_t increment)
     {
-        PartAddressSet addresses = AddressSet(record);
+        PartAddressSet addresses = CopiedAddressSet(record);
         for (int i = 0; i < addresses.count; ++i)
         {
             const int answer = IncrementAddress(*addresses.handles[i], increment);

@@ -1,6 +1,5 @@
 #include "CVideoDisplay.h"
 
-#include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
 #include "Records/ScreenObjects/ObjectTextRecord.h"
 
 using namespace VideoDisplayFields;
@@ -9,21 +8,7 @@ CVideoDisplay::CVideoDisplay(int mode, const VideoDisplayRecord& record)
 {
     Build(mode, record);
     if (mode == CREATION_PLACED || mode == CREATION_NAMED)
-        SizeToDesign();
-}
-
-// The design's extent from the representation manager; the reply is zeroed first and, when the
-// manager does not answer, the placed size stays rather than one made of undefined metrics.
-void CVideoDisplay::SizeToDesign()
-{
-    PartsRecord design(m_record);
-    int32_t metrics[4] = {};
-    if (SendToSlot(SLOT_REPRESENTATION, WM_REP_GET_DESIGN_METRICS, reinterpret_cast<WPARAM>(&design),
-                   reinterpret_cast<LPARAM>(metrics)) != 1)
-        return;
-    m_record.m_EndPoint = CPoint(m_record.m_StartPoint.x + (metrics[2] - metrics[0]),
-                                 m_record.m_StartPoint.y + (metrics[3] - metrics[1]));
-    m_record.m_Flags |= PART_FLAG_SIZED_TO_DESIGN;
+        SizeToDesign(m_record);
 }
 
 // The video displays of a screen are counted apart: the panel takes only so many.

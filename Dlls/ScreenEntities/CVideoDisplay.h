@@ -3,6 +3,7 @@
 // design and its display group are its only references. Placed or rebuilt, it takes its design's size.
 #pragma once
 #include "CRecordPart.h"
+#include "DesignSizing.h"
 #include "Records/ScreenObjects/VideoDisplayRecord.h"
 
 namespace VideoDisplayFields
@@ -10,9 +11,6 @@ namespace VideoDisplayFields
 using namespace PartEditorFields;
 inline uint32_t& ExtendedSettings(PartsRecord& r) { return r.m_CommentFlag; }
 } // namespace VideoDisplayFields
-
-// The flag word's bit of a part that has the size of its design.
-constexpr uint32_t PART_FLAG_SIZED_TO_DESIGN = 2;
 
 class CVideoDisplay : public CRecordPart<VideoDisplayRecord>
 {
@@ -31,7 +29,4 @@ protected:
     PartAddressSet AddressSet(VideoDisplayRecord&) override { return PartAddressSet(); }
     void CheckKindAddresses(ObjectListsRecord& check, int32_t& problem) override;
     bool TakesObjectSerial() const override { return false; }
-
-private:
-    void SizeToDesign();
 };

@@ -1,5 +1,7 @@
 #include "LibraryObjectKinds.h"
 
+#include "CAlarmListDisplay.h"
+#include "CAlarmLog.h"
 #include "CArcFigure.h"
 #include "CBitButton.h"
 #include "CBitCommand.h"
@@ -9,6 +11,7 @@
 #include "CKeyButton.h"
 #include "CLamp.h"
 #include "CLineFigure.h"
+#include "CMessageDisplay.h"
 #include "CMessageSwitch.h"
 #include "CMultiButton.h"
 #include "CMultiFunctionCommand.h"
@@ -132,10 +135,10 @@ std::vector<ScreenObjectKind> LibraryObjectKinds()
         PartKind<CChrInput, ChrInputRecord>(TYPE_CHR_INPUT),
         PartKind<CLamp, LampRecord>(TYPE_LAMP),
         PartKind<CPictureDisplay, PictureDisplayRecord>(TYPE_PICTURE_DISPLAY),
-        Unbuilt(TYPE_MESSAGE_DISPLAY, kNamed),
+        PartKind<CMessageDisplay, MessageDisplayRecord>(TYPE_MESSAGE_DISPLAY),
         PartKind<CMessageSwitch, MessageSwitchRecord>(TYPE_MESSAGE_SWITCH),
-        Unbuilt(TYPE_ALARM_LIST_DISPLAY, kNamed),
-        Unbuilt(TYPE_ALARM_LOG, kNamed),
+        PartKind<CAlarmListDisplay, AlarmListDisplayRecord>(TYPE_ALARM_LIST_DISPLAY),
+        PartKind<CAlarmLog, AlarmLogRecord>(TYPE_ALARM_LOG),
         PartKind<CNumDisplay, NumDisplayRecord>(TYPE_NUM_DISPLAY),
         Unbuilt(TYPE_BAR_GRAPH, kNamed),
         PartKind<CTrendChart, TrendChartRecord>(TYPE_TREND_CHART),

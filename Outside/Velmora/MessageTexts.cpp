@@ -6,6 +6,9 @@
 // clang-format off
 static const TextRow kRows[] = {
     {TXT_MSG_ADDRESS_NOT_STEPPED, "The address of the copied part cannot be stepped; it lies outside the device's range."},
+    {TXT_MSG_DISPLAY_TEXT_TOO_LONG, "The text is too long: it may hold at most 610 characters besides its value markers."},
+    {TXT_MSG_DISPLAY_TEXT_MARKER_COUNT, "The number of value markers \"\\@\" differs from the number of embedded values."},
+    {TXT_MSG_DISPLAY_TEXT_MARKER_SYNTAX, "The text has a broken marker: a backslash must be followed by a backslash or by \"@\"."},
     {TXT_MSG_CHR_INPUT_SAMPLE, "ABCDEFGHIJ"},
     {TXT_MSG_TIMER_NUMBER_OUT_OF_RANGE, "The timer number of the copy would lie outside 0 to 31. The timer is not copied."},
     {TXT_MSG_PRINT_ACTIONS_DROPPED, "The panel model cannot print: the print actions of the multi-function part were removed."},

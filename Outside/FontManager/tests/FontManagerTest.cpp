@@ -126,11 +126,11 @@ TEST_F(FontManagerTest, DescribesEachPanelFontOfTheSevaTable)
     }
 }
 
-// The numeric parts' value fonts are panel fonts of the same table.
+// The numeric parts' value fonts and the alarm parts' fonts are panel fonts of the same table.
 TEST_F(FontManagerTest, TheNumericValueFontsAreThePanelFontsOfTheirNumber)
 {
     for (UINT message : {WM_FONT_GET_NUMERIC_DISPLAY_FONT, WM_FONT_GET_NUMERIC_INPUT_FONT, WM_FONT_GET_CHARACTER_INPUT_FONT,
-                         WM_FONT_GET_CALENDAR_FONT})
+                         WM_FONT_GET_CALENDAR_FONT, WM_FONT_GET_ALARM_LIST_FONT, WM_FONT_GET_ALARM_LOG_FONT})
     {
         ScreenRecord request = PanelFontRequest::Make(PanelFontRequest::kOwnTexts, 4, 1);
         ASSERT_EQ(Ask(message, 0, &request), 1) << message;

@@ -8,6 +8,10 @@
 constexpr UINT WM_FONT_LOAD_SETTINGS = 1025;
 // lParam a panel-font request (PanelFontRequest.h): fills the panel font's description.
 constexpr UINT WM_FONT_GET_PANEL_FONT = 1028;
+// The alarm list's sample font and the alarm log's titles and date columns: lParam a panel-font
+// request; answered as WM_FONT_GET_PANEL_FONT.
+constexpr UINT WM_FONT_GET_ALARM_LIST_FONT = 1029;
+constexpr UINT WM_FONT_GET_ALARM_LOG_FONT = 1030;
 // The value fonts of the numeric display and the numeric input: lParam a panel-font request whose font
 // number is the part's font size code; answered as WM_FONT_GET_PANEL_FONT.
 // The character input's text font: lParam a panel-font request whose font number is the part's font

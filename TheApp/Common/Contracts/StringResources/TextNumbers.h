@@ -208,6 +208,10 @@
 
 #define VQ_MESSAGE_TEXTS(X) \
     X(TXT_MSG_ADDRESS_NOT_STEPPED, 249) \
+    /* a message display's applied text: too long, markers other than its values, a broken marker */ \
+    X(TXT_MSG_DISPLAY_TEXT_TOO_LONG, 68) \
+    X(TXT_MSG_DISPLAY_TEXT_MARKER_COUNT, 158) \
+    X(TXT_MSG_DISPLAY_TEXT_MARKER_SYNTAX, 159) \
     /* the text a character input shows for the operator's input, repeated to the shown length */ \
     X(TXT_MSG_CHR_INPUT_SAMPLE, 242) \
     /* a copied timer's number would leave 0 to 31 */ \
