@@ -13,6 +13,7 @@
 #include "Records/Communication/OwnedRecordArray.h"
 #include "Records/Project/ProjectSettings.h"
 #include "Records/Settings/CCommSettingsFile.h"
+#include "Records/Settings/SafeSettingsFileWrite.h"
 #include "ServiceDoubles.h"
 #include "TempFolder.h"
 
@@ -249,10 +250,10 @@ TEST_F(CCommSettingsFileTest, ASaveWithoutRoomOrFolderAnswersZeroAndKeepsTheOldF
     settings.CopyFrom(m_project);
     FillProject(settings);
     MessageBoxAnswerer boxes;
-    const CCommSettingsFile::FreeSpaceQuery realSpace = CCommSettingsFile::s_freeSpace;
-    CCommSettingsFile::s_freeSpace = [](const CString&) -> uint64_t { return 100; };
+    const SafeSettingsFileWrite::FreeSpaceQuery realSpace = SafeSettingsFileWrite::s_freeSpace;
+    SafeSettingsFileWrite::s_freeSpace = [](const CString&) -> uint64_t { return 100; };
     EXPECT_EQ(Write(settings), 0);
-    CCommSettingsFile::s_freeSpace = realSpace;
+    SafeSettingsFileWrite::s_freeSpace = realSpace;
     ASSERT_EQ(boxes.Count(), 1u);
     EXPECT_EQ(boxes.Last().text, std::string(ServiceDoubles::MessageText(264)));
     EXPECT_NE(boxes.Last().type & MB_ICONERROR, 0u);

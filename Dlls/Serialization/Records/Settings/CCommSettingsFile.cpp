@@ -16,6 +16,7 @@
 #include "Records/Settings/COptionFlagsBlockRecord.h"
 #include "Records/Settings/CPrinterSettingsRecord.h"
 #include "Records/Settings/CUserCommFileRecord.h"
+#include "Records/Settings/SafeSettingsFileWrite.h"
 #include "Records/Settings/StoredBlockGuard.h"
 #include "Service/CTextFileWorker.h"
 #include "SlotTable.h"
@@ -59,23 +60,7 @@ bool IsOfferedUse(const OwnedRecordArray& ports, int32_t use)
     return false;
 }
 
-uint64_t ExistingFileSize(const CString& path)
-{
-    WIN32_FILE_ATTRIBUTE_DATA data = {};
-    if (!::GetFileAttributesExA(path, GetFileExInfoStandard, &data))
-        return 0;
-    return (static_cast<uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
-}
-
-void ShowDiskFull()
-{
-    CString text;
-    FetchMessageText(TXT_MSG_SER_DISK_FULL, text);
-    AfxMessageBox(text, MB_OK | MB_ICONERROR);
-}
 } // namespace
-
-CCommSettingsFile::FreeSpaceQuery CCommSettingsFile::s_freeSpace = &CTextFileWorker::FreeBytesAt;
 
 CCommSettingsFile::CCommSettingsFile(ProjectSettings* settings) : m_settings(settings)
 {
@@ -124,31 +109,8 @@ int CCommSettingsFile::Write(ProjectSettings* settings)
     if (TakeSettingsRecords(*settings) == 0)
         return 0;
     FillSettingsOffsets();
-    // The old file still counts as room: it is replaced, not kept beside the new one.
-    if (s_freeSpace(m_path) + ExistingFileSize(m_path) < StoredSize())
-    {
-        ShowDiskFull();
-        return 0;
-    }
-    try
-    {
-        CScreenFileReplacement replacement(m_path);
-        int stored = 0;
-        {
-            CArchive ar(&replacement.File(), CArchive::store);
-            stored = SerializeGuarded(ar, settings);
-            ar.Close();
-        }
-        if (stored == 0)
-            return 0;
-        replacement.Commit();
-        return 1;
-    }
-    catch (CException* error)
-    {
-        error->Delete();
-        return 0;
-    }
+    return SafeSettingsFileWrite::Write(m_path, StoredSize(),
+                                        [&](CArchive& ar) { return SerializeGuarded(ar, settings); });
 }
 
 int CCommSettingsFile::Read(ProjectSettings* settings)

@@ -46,10 +46,6 @@ public:
     // The bytes a save writes with the records as they stand.
     uint32_t StoredSize() const { return CCommSettingsDirectory::kHeaderValue + m_recordBytes; }
 
-    // The free bytes of the volume that holds a path; a test gives a volume of its own.
-    using FreeSpaceQuery = uint64_t (*)(const CString& path);
-    static FreeSpaceQuery s_freeSpace;
-
 private:
     // Keeps the settings and names the file from them; false without a name.
     bool TakeProject(ProjectSettings* settings);
