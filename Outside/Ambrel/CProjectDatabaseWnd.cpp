@@ -49,7 +49,6 @@ BEGIN_MESSAGE_MAP(CProjectDatabaseWnd, CComponentWnd)
     ON_MESSAGE(WM_PDB_GET_DEVICE_NAME_FILE, OnGetDeviceNameFile)
     ON_MESSAGE(WM_PDB_GET_FONT_FILE, OnGetFontFile)
     ON_MESSAGE(WM_PDB_GET_COMM_SETTINGS_EXTENSION, OnGetCommSettingsExtension)
-    ON_MESSAGE(WM_PDB_GET_LOGGING_SETTINGS_EXTENSION, OnGetLoggingSettingsExtension)
     ON_MESSAGE(WM_PDB_GET_LOG_LABEL_FILE, OnGetLogLabelFile)
     ON_MESSAGE(WM_PDB_GET_HOST_TEXT, OnGetHostText)
     ON_MESSAGE(WM_PDB_GET_HOST_VALUE_RADIX, OnGetHostValueRadix)
@@ -311,11 +310,6 @@ LRESULT CProjectDatabaseWnd::OnGetFontFile(WPARAM wParam, LPARAM lParam)
 LRESULT CProjectDatabaseWnd::OnGetCommSettingsExtension(WPARAM, LPARAM lParam)
 {
     return m_database.GetCommSettingsExtension(Pointer<CString>(lParam));
-}
-
-LRESULT CProjectDatabaseWnd::OnGetLoggingSettingsExtension(WPARAM, LPARAM lParam)
-{
-    return m_database.GetLoggingSettingsExtension(Pointer<CString>(lParam));
 }
 
 LRESULT CProjectDatabaseWnd::OnGetLogLabelFile(WPARAM, LPARAM lParam)

@@ -28,7 +28,6 @@ static const ProtocolRow kProtocols[] = {
 };
 
 const UserProtocolFiles kUserProtocols = {"UserProtocols", "upf", "vqc"};
-const char* const kLoggingSettingsExtension = "vql";
 const char* const kLogLabelFile = "CONFIGURATIONDATA\\LogLabels.ini";
 
 static const NetworkHostRow kNetworkHosts[] = {

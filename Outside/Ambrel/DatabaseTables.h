@@ -99,9 +99,7 @@ extern const char* const kSubHostDefinitionFolder;
 
 extern const DatabaseValues kDatabase;
 extern const UserProtocolFiles kUserProtocols;
-// The project's logging-settings file extension, without the dot, and the log-file label file under
-// the program folder.
-extern const char* const kLoggingSettingsExtension;
+// The log-file label file under the program folder.
 extern const char* const kLogLabelFile;
 // The definition file of the address comment files' device-name sections, relative to the program
 // folder.

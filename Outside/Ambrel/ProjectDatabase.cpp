@@ -438,11 +438,6 @@ LRESULT ProjectDatabase::GetCommSettingsExtension(CString* extension) const
     return FillText(extension, kUserProtocols.commSettingsFileExtension);
 }
 
-LRESULT ProjectDatabase::GetLoggingSettingsExtension(CString* extension) const
-{
-    return FillText(extension, kLoggingSettingsExtension);
-}
-
 LRESULT ProjectDatabase::GetLogLabelFile(CString* file) const
 {
     return FillPath(file, kLogLabelFile);

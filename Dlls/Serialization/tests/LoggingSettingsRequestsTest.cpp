@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
+#include "Contracts/ProjectDatabase/ProjectFileExtensionMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "DeviceManagerDouble.h"
 #include "InstallationFolder.h"
@@ -37,7 +38,7 @@ TEST(LoggingSettingsRequests, EachSerializerReadsBackWhatItWrote)
     RecordingWindow database(
         [](UINT message, WPARAM, LPARAM lParam) -> LRESULT
         {
-            if (message != WM_PDB_GET_LOGGING_SETTINGS_EXTENSION)
+            if (message != WM_PDB_GET_PROJECT_FILE_EXTENSION)
                 return 0;
             *reinterpret_cast<CString*>(lParam) = "vql";
             return 1;

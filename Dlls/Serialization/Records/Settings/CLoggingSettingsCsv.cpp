@@ -2,7 +2,7 @@
 
 #include "CException.h"
 #include "CFile.h"
-#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
+#include "Contracts/ProjectDatabase/ProjectFileExtensionMessages.h"
 #include "Records/PaddedText.h"
 #include "Records/Project/ProjectSettingsBundle.h"
 #include "Records/Settings/LoggingAlarmLogConversion.h"
@@ -40,7 +40,7 @@ CLoggingSettingsCsv::CLoggingSettingsCsv()
 CString CLoggingSettingsCsv::PathOf(const ProjectSettings& settings)
 {
     CString extension;
-    if (SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_LOGGING_SETTINGS_EXTENSION, 0, reinterpret_cast<LPARAM>(&extension)) ==
+    if (SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_PROJECT_FILE_EXTENSION, 0, reinterpret_cast<LPARAM>(&extension)) ==
             0 ||
         extension.IsEmpty())
         return CString();
