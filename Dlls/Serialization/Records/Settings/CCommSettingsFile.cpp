@@ -9,6 +9,7 @@
 #include "Documents/CScreenFileReplacement.h"
 #include "MessageBox.h"
 #include "Records/Communication/OwnedRecordArray.h"
+#include "CCrossRefRegistry.h"
 #include "Records/Project/ProjectSettings.h"
 #include "Records/Settings/CAddressTableBlockRecord.h"
 #include "Records/Settings/CCommPortKind4Record.h"
@@ -113,25 +114,39 @@ int CCommSettingsFile::Write(ProjectSettings* settings)
                                         [&](CArchive& ar) { return SerializeGuarded(ar, settings); });
 }
 
-int CCommSettingsFile::Read(ProjectSettings* settings)
+int CCommSettingsFile::LoadFile(ProjectSettings& settings)
 {
-    if (!TakeProject(settings))
-        return 0;
     CFile file;
     if (!file.Open(m_path, CFile::modeRead | CFile::shareDenyWrite | CFile::typeBinary))
         return 0;
-    int loaded = 0;
     try
     {
         CArchive ar(&file, CArchive::load);
-        loaded = Load(ar, *settings);
+        return Load(ar, settings);
     }
     catch (CException* error)
     {
         error->Delete();
         return 0;
     }
-    if (loaded == 0)
+}
+
+int CCommSettingsFile::ReadForFolder(const CString& folder, const ProjectSettings& project,
+                                     CCrossRefRegistry& registry)
+{
+    ProjectSettings located;
+    located.CopyFrom(project);
+    located.m_ProjectFolder = folder;
+    m_path = PathOf(located);
+    if (m_path.IsEmpty() || LoadFile(located) == 0)
+        return 0;
+    m_settingsRecords.AddCrossReferencesAll(folder, registry);
+    return 1;
+}
+
+int CCommSettingsFile::Read(ProjectSettings* settings)
+{
+    if (!TakeProject(settings) || LoadFile(*settings) == 0)
         return 0;
     const uint8_t converted = m_settingsRecords.AnyConverted() ? 1 : 0;
     SetConvertedEverywhere(converted);
