@@ -25,7 +25,7 @@ uint32_t ScreenModeOf(const AlarmListDisplayRecord& record)
 // later 16-bit values.
 uint32_t ScreenModeOf(const CellTableSetting& settings)
 {
-    return settings.m_field1;
+    return settings.m_ChannelOption0;
 }
 uint16_t ScreenNumberOf(const DeviceAddressRef& alarm)
 {

@@ -105,6 +105,8 @@ extern const char* const kSubHostDefinitionFolder;
 
 extern const DatabaseValues kDatabase;
 extern const UserProtocolFiles kUserProtocols;
+// The log-file label file under the program folder.
+extern const char* const kLogLabelFile;
 // The definition file of the address comment files' device-name sections, relative to the program
 // folder.
 extern const char* const kDeviceNameFile;

@@ -443,6 +443,11 @@ LRESULT ProjectDatabase::GetCommSettingsExtension(CString* extension) const
     return FillText(extension, kUserProtocols.commSettingsFileExtension);
 }
 
+LRESULT ProjectDatabase::GetLogLabelFile(CString* file) const
+{
+    return FillPath(file, kLogLabelFile);
+}
+
 LRESULT ProjectDatabase::GetHostText(const CString* keyText, HostTextEntry* host) const
 {
     const NetworkHostRow* row = keyText ? FindNetworkHost(*keyText) : nullptr;

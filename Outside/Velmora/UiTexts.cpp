@@ -401,6 +401,21 @@ static const TextRow kRows[] = {
     {TXT_UI_SER_CHECK_METHOD_2,              "Check CRC-16"},
     {TXT_UI_SER_CHECK_METHOD_3,              "Check LRC"},
     {TXT_UI_SER_CHECK_METHOD_4,              "Check CRC-32"},
+    {TXT_UI_SER_ALARM_LOG_TEXT_1,            "Occurred"},
+    {TXT_UI_SER_ALARM_LOG_TEXT_2,            "Recovered"},
+    {TXT_UI_SER_ALARM_LOG_TEXT_3,            "Confirmed"},
+    {TXT_UI_SER_ALARM_LOG_TEXT_4,            "Alarm Date"},
+    {TXT_UI_SER_ALARM_LOG_TEXT_5,            "Alarm Time"},
+    {TXT_UI_SER_ALARM_LOG_TEXT_6,            "Alarm Message"},
+    {TXT_UI_SER_ALARM_LOG_TEXT_7,            "Alarm State"},
+    {TXT_UI_SER_ALARM_LOG_TEXT_8,            "Alarm Count"},
+    {TXT_UI_SER_ALARM_LOG_TEXT_9,            "Alarm Channel"},
+    {TXT_UI_SER_ALARM_LOG_TEXT_10,           "Alarm Bit"},
+    {TXT_UI_SER_ALARM_LOG_FILE_1,            "ALARMBATCH"},
+    {TXT_UI_SER_ALARM_LOG_FILE_2,            "ALARMREAL"},
+    {TXT_UI_SER_FILE_NAME_SUFFIX,             ".CSV"},
+    {TXT_UI_SER_LOGGING_FILE_1,              "LOG%02dA"},
+    {TXT_UI_SER_LOGGING_FILE_2,              "LOG%02dB"},
 };
 // clang-format on
 

@@ -5,6 +5,7 @@
 #include "CCrossRefRegistry.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/ProjectManager/RecipeSettings.h"
+#include "Contracts/Serializer/SerializerTexts.h"
 #include "Records/CPartFileRecord.h"
 #include "Records/CRecipeBlockFileRecord.h"
 #include "Records/CRecipeChannelFileRecord.h"
@@ -14,7 +15,7 @@
 
 namespace
 {
-constexpr UINT kNameMarkText = 40414;
+constexpr UINT kNameMarkText = TXT_UI_SER_FILE_NAME_SUFFIX; // also the suffix of every logging file name
 constexpr uint16_t kNamesKept = 0xFFFF;
 
 CString NameMark()

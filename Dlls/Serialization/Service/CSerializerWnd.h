@@ -74,6 +74,8 @@ public:
     // the communication settings file
     LRESULT OnReadBinarySettings(WPARAM wParam, LPARAM lParam);
     LRESULT OnWriteBinarySettings(WPARAM wParam, LPARAM lParam);
+    LRESULT OnImportLoggingSettings(WPARAM wParam, LPARAM lParam);
+    LRESULT OnExportLoggingSettings(WPARAM wParam, LPARAM lParam);
     // A request whose worker is not built yet: answers 0 and touches nothing.
     LRESULT OnWorkerNotBuilt(WPARAM wParam, LPARAM lParam);
 

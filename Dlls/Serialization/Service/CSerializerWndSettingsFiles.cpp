@@ -2,8 +2,23 @@
 // operation and answers what it answers.
 #include "Service/CSerializerWnd.h"
 
+#include <memory>
+#include <new>
+
 #include "Records/Project/ProjectSettings.h"
+#include "Records/Project/ProjectSettingsBundle.h"
 #include "Records/Settings/CCommSettingsFile.h"
+#include "Records/Settings/CLoggingSettingsCsv.h"
+
+namespace
+{
+// A fresh image for the one request, 0 when it cannot be made.
+template <typename Operation> LRESULT WithLoggingImage(Operation operation)
+{
+    std::unique_ptr<CLoggingSettingsCsv> image(new (std::nothrow) CLoggingSettingsCsv());
+    return image ? operation(*image) : 0;
+}
+} // namespace
 
 LRESULT CSerializerWnd::OnReadBinarySettings(WPARAM, LPARAM lParam)
 {
@@ -21,4 +36,16 @@ LRESULT CSerializerWnd::OnWriteBinarySettings(WPARAM, LPARAM lParam)
         return 0;
     CCommSettingsFile file(settings);
     return file.Write(settings);
+}
+
+LRESULT CSerializerWnd::OnImportLoggingSettings(WPARAM, LPARAM lParam)
+{
+    auto* bundle = reinterpret_cast<ProjectSettingsBundle*>(lParam);
+    return WithLoggingImage([&](CLoggingSettingsCsv& image) { return image.ReadSettingsFile(bundle); });
+}
+
+LRESULT CSerializerWnd::OnExportLoggingSettings(WPARAM, LPARAM lParam)
+{
+    auto* bundle = reinterpret_cast<ProjectSettingsBundle*>(lParam);
+    return WithLoggingImage([&](CLoggingSettingsCsv& image) { return image.WriteSettingsFile(bundle); });
 }

@@ -12,7 +12,9 @@
 #include "MessageBoxAnswerer.h"
 #include "Records/Communication/OwnedRecordArray.h"
 #include "Records/Project/ProjectSettings.h"
+#include "CCrossRefRegistry.h"
 #include "Records/Settings/CCommSettingsFile.h"
+#include "Records/Settings/SafeSettingsFileWrite.h"
 #include "ServiceDoubles.h"
 #include "TempFolder.h"
 
@@ -249,10 +251,10 @@ TEST_F(CCommSettingsFileTest, ASaveWithoutRoomOrFolderAnswersZeroAndKeepsTheOldF
     settings.CopyFrom(m_project);
     FillProject(settings);
     MessageBoxAnswerer boxes;
-    const CCommSettingsFile::FreeSpaceQuery realSpace = CCommSettingsFile::s_freeSpace;
-    CCommSettingsFile::s_freeSpace = [](const CString&) -> uint64_t { return 100; };
+    const SafeSettingsFileWrite::FreeSpaceQuery realSpace = SafeSettingsFileWrite::s_freeSpace;
+    SafeSettingsFileWrite::s_freeSpace = [](const CString&) -> uint64_t { return 100; };
     EXPECT_EQ(Write(settings), 0);
-    CCommSettingsFile::s_freeSpace = realSpace;
+    SafeSettingsFileWrite::s_freeSpace = realSpace;
     ASSERT_EQ(boxes.Count(), 1u);
     EXPECT_EQ(boxes.Last().text, std::string(ServiceDoubles::MessageText(264)));
     EXPECT_NE(boxes.Last().type & MB_ICONERROR, 0u);
@@ -321,4 +323,30 @@ TEST_F(CCommSettingsFileTest, AnOlderModelReadsTheShortLayoutAndNoOtherProjectDo
         EXPECT_STREQ(first->m_field1, "Old");
         EXPECT_STREQ(first->m_field7, "4.6100");
     }
+}
+
+// A backup reads the file of another folder by the project's name and leaves every settings record
+// as it was; the user-communication records report their addresses to the registry.
+TEST_F(CCommSettingsFileTest, ABackupReadsTheFileOfAFolderWithoutTouchingTheSettings)
+{
+    ProjectSettings saved;
+    saved.CopyFrom(m_project);
+    FillProject(saved);
+    ASSERT_EQ(Write(saved), 1);
+    TempFolder elsewhere;
+    elsewhere.Write("Panel.vqc", TempFolder::Read(Path()));
+    DeleteFileA(Path().c_str());
+
+    ProjectSettings project;
+    project.CopyFrom(m_project);
+    CCrossRefRegistry registry;
+    CCommSettingsFile file(&project);
+    ASSERT_EQ(file.ReadForFolder(elsewhere.Path().c_str(), project, registry), 1);
+    EXPECT_EQ(project.m_PortEntries[1].m_Use, m_project.m_PortEntries[1].m_Use);
+    EXPECT_EQ(project.m_CommInterfaces.m_Interfaces.GetSize(), 0);
+    EXPECT_FALSE(registry.TagUses().empty());
+
+    CCrossRefRegistry none;
+    EXPECT_EQ(CCommSettingsFile(&project).ReadForFolder(m_folder.Path().c_str(), project, none), 0);
+    EXPECT_TRUE(none.TagUses().empty());
 }

@@ -66,6 +66,13 @@ LRESULT DeviceManagerDouble::Answer(UINT message, WPARAM wParam, LPARAM lParam)
             return 0;
         *reinterpret_cast<int32_t*>(lParam) = m_addresses[wParam - 1].m_DeviceNumber >= 128 ? 1 : 0;
         return 1;
+    case WM_DM_SUBHOST_FORMAT_ADDRESS:
+        if (const uint32_t handle = HandleOfAddress(*reinterpret_cast<DeviceAddress*>(wParam)))
+        {
+            *reinterpret_cast<CString*>(lParam) = m_texts[handle - 1].c_str();
+            return 1;
+        }
+        return 0;
     case WM_DM_GET_DEVICE_ADDRESS_KIND:
         if (wParam != 2 && wParam != 3)
             return 0;

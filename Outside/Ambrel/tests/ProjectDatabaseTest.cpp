@@ -208,6 +208,10 @@ TEST_F(ProjectDatabaseTest, NamesTheUserProtocolFilesAndTheProtocolsThatCarryThe
     EXPECT_STREQ(extension, "upf");
     ASSERT_EQ(Ask(WM_PDB_GET_COMM_SETTINGS_EXTENSION, 0, &extension), 1);
     EXPECT_STREQ(extension, "vqc");
+    CString labels;
+    ASSERT_EQ(Ask(WM_PDB_GET_LOG_LABEL_FILE, 0, &labels), 1);
+    const std::string labelPath(labels);
+    EXPECT_EQ(labelPath, expected.substr(0, expected.rfind('\\') + 1) + "CONFIGURATIONDATA\\LogLabels.ini");
     EXPECT_EQ(Ask(WM_PDB_GET_USER_PROTOCOL_FOLDER, 0, nullptr), 0);
 
     OwnedRecordArray protocols;

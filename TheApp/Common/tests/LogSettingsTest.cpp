@@ -10,60 +10,76 @@
 
 namespace
 {
-LogSettings SourceWithBlocks(uint32_t selectorA, uint32_t selectorB, uint32_t selectorC)
+using SamplingWords = std::array<uint32_t, 3>;
+using AuxWords = std::array<uint32_t, 6>;
+
+SamplingWords SamplingOf(const LogSettings& log)
 {
-    LogSettings source;
-    source.m_SelectorA = selectorA;
-    source.m_SelectorB = selectorB;
-    source.m_SelectorC = selectorC;
-    source.m_BlockA = {11, 12, 13};
-    source.m_TwoWords = {21, 22};
-    source.m_BlockC = {31, 32, 33, 34};
-    return source;
+    return {log.m_SamplingPeriod, log.m_PeriodOption, log.m_EventTag};
+}
+
+AuxWords AuxOf(const LogSettings& log)
+{
+    return {log.m_AuxValue1, log.m_AuxValue1Tag, log.m_AuxValue2,
+            log.m_AuxValue2Tag, log.m_AuxValue3, log.m_AuxValue3Tag};
+}
+
+void SetBlocks(LogSettings& log, const SamplingWords& sampling, const AuxWords& aux)
+{
+    log.m_SamplingPeriod = sampling[0];
+    log.m_PeriodOption = sampling[1];
+    log.m_EventTag = sampling[2];
+    log.m_AuxValue1 = aux[0];
+    log.m_AuxValue1Tag = aux[1];
+    log.m_AuxValue2 = aux[2];
+    log.m_AuxValue2Tag = aux[3];
+    log.m_AuxValue3 = aux[4];
+    log.m_AuxValue3Tag = aux[5];
 }
 } // namespace
 
 TEST(LogSettings, DefaultsHoldOneItem)
 {
     LogSettings log;
-    EXPECT_EQ(log.m_field2, 1u);
+    EXPECT_EQ(log.m_LoggingCode, 1u);
     EXPECT_EQ(log.m_ItemCount, 1u);
-    EXPECT_EQ(log.m_field28, (std::array<uint32_t, 2>{1, 1}));
-    EXPECT_EQ(log.m_TwoWords.m_First, 5u);
-    EXPECT_EQ(log.m_BlockC, (std::array<uint32_t, 4>{1, 0, 1, 0}));
-    ASSERT_EQ(log.m_Items.GetSize(), 1);
-    const LogItemSetting& item = log.m_Items[0];
+    EXPECT_EQ(log.m_Control3Value, 1u);
+    EXPECT_EQ(log.m_AuxFlag1, 1u);
+    EXPECT_EQ(log.m_AuxFlag2, 1u);
+    EXPECT_EQ(AuxOf(log), (AuxWords{5, 0, 1, 0, 1, 0}));
+    ASSERT_EQ(log.m_LogItems.GetSize(), 1);
+    const LogItemSetting& item = log.m_LogItems[0];
     EXPECT_EQ(item.m_field1, 1u);
-    EXPECT_EQ(item.m_field2, (std::array<uint32_t, 4>{}));
-    EXPECT_EQ(item.m_field3, 149u);
-    EXPECT_TRUE(item.m_field4.IsEmpty());
-    EXPECT_EQ(item.m_field5, 0u);
+    EXPECT_EQ(item.m_ItemDataType, 0u);
+    EXPECT_EQ(item.m_field6, 149u);
+    EXPECT_TRUE(item.m_ItemName.IsEmpty());
+    EXPECT_EQ(item.m_SourceOptionCopy, 0u);
 }
 
-TEST(LogSettings, CopyTakesOnlyTheBlockWordsTheSelectorsChoose)
+TEST(LogSettings, CopyTakesOnlyTheBlockWordsTheMethodAndTaggedFlagsChoose)
 {
     struct Case
     {
-        uint32_t selectorA, selectorB, selectorC;
-        std::array<uint32_t, 3> blockA;
-        uint32_t first, second;
-        std::array<uint32_t, 4> blockC;
+        uint32_t method, value1Tagged, valuesTagged;
+        SamplingWords sampling;
+        AuxWords aux;
     } cases[] = {
-        {0, 0, 0, {11, 0, 0}, 21, 0, {31, 0, 33, 0}},
-        {1, 1, 1, {0, 12, 13}, 5, 22, {1, 32, 1, 34}},
-        {2, 0, 1, {0, 12, 13}, 21, 0, {1, 32, 1, 34}},
+        {0, 0, 0, {11, 0, 0}, {21, 0, 31, 0, 33, 0}},
+        {1, 1, 1, {0, 12, 13}, {5, 22, 1, 32, 1, 34}},
+        {2, 0, 1, {0, 12, 13}, {21, 0, 1, 32, 1, 34}},
     };
     for (const Case& c : cases)
     {
-        LogSettings source = SourceWithBlocks(c.selectorA, c.selectorB, c.selectorC);
+        LogSettings source;
+        source.m_SamplingMethod = c.method;
+        source.m_AuxValue1Tagged = c.value1Tagged;
+        source.m_AuxValuesTagged = c.valuesTagged;
+        SetBlocks(source, {11, 12, 13}, {21, 22, 31, 32, 33, 34});
         LogSettings destination;
-        destination.m_BlockA = {};
-        destination.m_TwoWords.m_Second = 0;
+        SetBlocks(destination, {}, {5, 0, 1, 0, 1, 0});
         destination.CopyFrom(source);
-        EXPECT_EQ(destination.m_BlockA, c.blockA) << "selector A " << c.selectorA;
-        EXPECT_EQ(destination.m_TwoWords.m_First, c.first) << "selector B " << c.selectorB;
-        EXPECT_EQ(destination.m_TwoWords.m_Second, c.second) << "selector B " << c.selectorB;
-        EXPECT_EQ(destination.m_BlockC, c.blockC) << "selector C " << c.selectorC;
+        EXPECT_EQ(SamplingOf(destination), c.sampling) << "method " << c.method;
+        EXPECT_EQ(AuxOf(destination), c.aux) << "tagged " << c.value1Tagged << c.valuesTagged;
     }
 }
 
@@ -71,25 +87,26 @@ TEST(LogSettings, CopyTakesTheItemsTheSourceHolds)
 {
     LogSettings source;
     source.m_ItemCount = 5; // says more than the list holds
-    source.m_Items.SetSize(2);
-    source.m_Items[1].m_field4 = "second";
+    source.m_LogItems.SetSize(2);
+    source.m_LogItems[1].m_ItemName = "second";
     source.m_field17[2] = "text";
-    source.m_LogLabel = "label";
+    source.m_TitleText = "label";
 
     LogSettings copy(source);
     EXPECT_EQ(copy.m_ItemCount, 5u);
-    ASSERT_EQ(copy.m_Items.GetSize(), 2);
-    EXPECT_EQ(copy.m_Items[1].m_field4, "second");
+    ASSERT_EQ(copy.m_LogItems.GetSize(), 2);
+    EXPECT_EQ(copy.m_LogItems[1].m_ItemName, "second");
     EXPECT_EQ(copy.m_field17[2], "text");
-    EXPECT_EQ(copy.m_LogLabel, "label");
+    EXPECT_EQ(copy.m_TitleText, "label");
 }
 
 TEST(LogSettingsTable, CopyTakesTheEntriesAndKeepsItsTextLists)
 {
     LogSettingsTable source(2);
     source.m_Entries[1].m_field25 = "entry";
+    source.m_ListTag = 12;
     source.m_TextLists[6].Add("source list");
-    source.m_field6[3] = 4;
+    source.m_field9 = 4;
     source.m_CommonAddress = 31;
     source.m_AlarmLogEntryCount = 300;
     source.m_Entries[1].m_SwitchedOff = 1;
@@ -102,7 +119,8 @@ TEST(LogSettingsTable, CopyTakesTheEntriesAndKeepsItsTextLists)
     EXPECT_EQ(destination.m_EntryCount, 2u);
     ASSERT_EQ(destination.m_Entries.GetSize(), 2);
     EXPECT_EQ(destination.m_Entries[1].m_field25, "entry");
-    EXPECT_EQ(destination.m_field6[3], 4u);
+    EXPECT_EQ(destination.m_ListTag, 12u);
+    EXPECT_EQ(destination.m_field9, 4u);
     EXPECT_EQ(destination.m_CommonAddress, 31u);
     EXPECT_EQ(destination.m_AlarmLogEntryCount, 300);
     EXPECT_EQ(destination.m_Entries[1].m_SwitchedOff, 1u);
@@ -122,11 +140,10 @@ TEST(LogSettingsTable, CopyTakesTheEntriesAndKeepsItsTextLists)
 TEST(LogSettingsTable, GrowingTheTableKeepsEveryBlockWord)
 {
     LogSettingsTable table(1);
-    table.m_Entries[0].m_BlockA = {1, 2, 3};
-    table.m_Entries[0].m_BlockC = {4, 5, 6, 7};
+    SetBlocks(table.m_Entries[0], {1, 2, 3}, {4, 5, 6, 7, 8, 9});
     table.m_Entries.SetSize(40);
-    EXPECT_EQ(table.m_Entries[0].m_BlockA, (std::array<uint32_t, 3>{1, 2, 3}));
-    EXPECT_EQ(table.m_Entries[0].m_BlockC, (std::array<uint32_t, 4>{4, 5, 6, 7}));
+    EXPECT_EQ(SamplingOf(table.m_Entries[0]), (SamplingWords{1, 2, 3}));
+    EXPECT_EQ(AuxOf(table.m_Entries[0]), (AuxWords{4, 5, 6, 7, 8, 9}));
 }
 
 TEST(CellTableSetting, HoldsRowsTimesColumnsCells)
@@ -139,23 +156,23 @@ TEST(CellTableSetting, HoldsRowsTimesColumnsCells)
     ASSERT_EQ(table.m_Cells.GetSize(), 12);
     EXPECT_EQ(table.m_Cells[11].m_field3, 1u);
     EXPECT_EQ(table.m_Cells[11].m_field9, 1u);
-    EXPECT_EQ(table.m_field2, 20);
-    EXPECT_EQ(table.m_field7, 1024);
-    EXPECT_EQ(table.m_field15, (std::array<uint32_t, 3>{1, 1, 1}));
+    EXPECT_EQ(table.m_AlarmValueD, 20);
+    EXPECT_EQ(table.m_AlarmSizeValue, 1024);
+    EXPECT_EQ(table.m_StateFlags, (std::array<uint32_t, 3>{1, 1, 1}));
 }
 
 TEST(CellTableSetting, CopyTakesTheCellsTheSourceHolds)
 {
     CellTableSetting source(2, 2);
     source.m_Cells[3].m_field8 = "last";
-    source.m_field20[1] = "text";
+    source.m_FileName2 = "text";
     source.m_RowCount = 5; // says more than the table holds
 
     CellTableSetting copy(source);
     EXPECT_EQ(copy.m_RowCount, 5u);
     ASSERT_EQ(copy.m_Cells.GetSize(), 4);
     EXPECT_EQ(copy.m_Cells[3].m_field8, "last");
-    EXPECT_EQ(copy.m_field20[1], "text");
+    EXPECT_EQ(copy.m_FileName2, "text");
 
     CellTableSetting bigger(3, 3);
     bigger = source;

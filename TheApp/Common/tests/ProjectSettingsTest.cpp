@@ -314,7 +314,7 @@ TEST(ProjectSettingsBundle, CopyCarriesEachMember)
     source.m_LogTable.m_EntryCount = 1;
     source.m_LogTable.m_Entries[0].m_field31 = "log";
     source.m_AddressList.m_field12 = "address";
-    source.m_LargeOptions.m_Texts.m_SecondTexts[6] = "option";
+    source.m_LargeOptions.m_Texts.m_OperationLogNames[6] = "option";
     source.m_Options.m_Options.SetSize(1);
     source.m_Options.m_Options[0].m_field3 = "options";
     source.m_SizeLimits.m_Entries.SetSize(1);
@@ -331,7 +331,7 @@ TEST(ProjectSettingsBundle, CopyCarriesEachMember)
         ASSERT_EQ(target->m_LogTable.m_Entries.GetSize(), 1);
         EXPECT_EQ(target->m_LogTable.m_Entries[0].m_field31, "log");
         EXPECT_EQ(target->m_AddressList.m_field12, "address");
-        EXPECT_EQ(target->m_LargeOptions.m_Texts.m_SecondTexts[6], "option");
+        EXPECT_EQ(target->m_LargeOptions.m_Texts.m_OperationLogNames[6], "option");
         ASSERT_EQ(target->m_Options.m_Options.GetSize(), 1);
         EXPECT_EQ(target->m_Options.m_Options[0].m_field3, "options");
         ASSERT_EQ(target->m_SizeLimits.m_Entries.GetSize(), 1);

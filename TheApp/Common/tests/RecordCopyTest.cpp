@@ -820,14 +820,15 @@ template <class R> void Describe(Layout<R>& layout, const LampRecord*)
 template <class R> void Describe(Layout<R>& layout, const LargeOptionsSetting*)
 {
     layout.Owned("LargeOptionsSetting::m_field8", &LargeOptionsSetting::m_field8);
-    layout.Owned("LargeOptionsSetting::m_field10", &LargeOptionsSetting::m_field10);
+    layout.Owned("LargeOptionsSetting::m_FileName1", &LargeOptionsSetting::m_FileName1);
+    layout.Owned("LargeOptionsSetting::m_FileName2", &LargeOptionsSetting::m_FileName2);
     layout.Owned("LargeOptionsSetting::m_Texts", &LargeOptionsSetting::m_Texts);
 }
 
 template <class R> void Describe(Layout<R>& layout, const ManyTextSetting*)
 {
-    layout.Owned("ManyTextSetting::m_FirstTexts", &ManyTextSetting::m_FirstTexts);
-    layout.Owned("ManyTextSetting::m_SecondTexts", &ManyTextSetting::m_SecondTexts);
+    layout.Owned("ManyTextSetting::m_OutputNames", &ManyTextSetting::m_OutputNames);
+    layout.Owned("ManyTextSetting::m_OperationLogNames", &ManyTextSetting::m_OperationLogNames);
 }
 
 template <class R> void Describe(Layout<R>& layout, const MeterRecord*)

@@ -55,22 +55,22 @@ TEST(RecordLabels, FilledByNumberFromTheRegisteredStringResources)
     ASSERT_TRUE(host.Table().RegisterSlot(SLOT_STRING_RESOURCES, strings.Window()));
 
     LogSettings log;
-    EXPECT_EQ(log.m_LogLabel, Ui(147));
+    EXPECT_EQ(log.m_TitleText, Ui(147));
 
     ManyTextSetting texts;
     const unsigned first[6] = {40049, 40050, 40051, 40053, 40052, 40054};
     const unsigned second[7] = {40043, 40044, 40045, 40046, 40047, 40048, 40058};
     for (int i = 0; i < 6; ++i)
-        EXPECT_EQ(texts.m_FirstTexts[i], Ui(first[i])) << "first group " << i;
+        EXPECT_EQ(texts.m_OutputNames[i], Ui(first[i])) << "first group " << i;
     for (int i = 0; i < 7; ++i)
-        EXPECT_EQ(texts.m_SecondTexts[i], Ui(second[i])) << "second group " << i;
+        EXPECT_EQ(texts.m_OperationLogNames[i], Ui(second[i])) << "second group " << i;
 
     g_requests = 0;
     LogSettings copy(log);
     ManyTextSetting textsCopy(texts);
     EXPECT_EQ(g_requests, 0) << "a copy takes the source's labels without asking again";
-    EXPECT_EQ(copy.m_LogLabel, Ui(147));
-    EXPECT_EQ(textsCopy.m_FirstTexts[3], Ui(40053));
+    EXPECT_EQ(copy.m_TitleText, Ui(147));
+    EXPECT_EQ(textsCopy.m_OutputNames[3], Ui(40053));
 }
 
 TEST(RecordLabels, EmptyWithoutTheStringResources)
@@ -78,14 +78,14 @@ TEST(RecordLabels, EmptyWithoutTheStringResources)
     auto expectEmpty = [](const char* situation)
     {
         LogSettings log;
-        EXPECT_TRUE(log.m_LogLabel.IsEmpty()) << situation;
+        EXPECT_TRUE(log.m_TitleText.IsEmpty()) << situation;
         ManyTextSetting texts;
         for (int i = 0; i < 6; ++i)
-            EXPECT_TRUE(texts.m_FirstTexts[i].IsEmpty()) << situation << " first " << i;
+            EXPECT_TRUE(texts.m_OutputNames[i].IsEmpty()) << situation << " first " << i;
         for (int i = 0; i < 7; ++i)
-            EXPECT_TRUE(texts.m_SecondTexts[i].IsEmpty()) << situation << " second " << i;
-        EXPECT_EQ(texts.m_FirstFlags, (std::array<uint16_t, 6>{1, 1, 1, 1, 1, 1})) << situation;
-        EXPECT_EQ(texts.m_SecondFlags, (std::array<uint16_t, 7>{1, 1, 1, 1, 1, 1, 1})) << situation;
+            EXPECT_TRUE(texts.m_OperationLogNames[i].IsEmpty()) << situation << " second " << i;
+        EXPECT_EQ(texts.m_OutputNumbers, (std::array<uint16_t, 6>{1, 1, 1, 1, 1, 1})) << situation;
+        EXPECT_EQ(texts.m_OperationLogNumbers, (std::array<uint16_t, 7>{1, 1, 1, 1, 1, 1, 1})) << situation;
     };
     expectEmpty("no slot table");
 

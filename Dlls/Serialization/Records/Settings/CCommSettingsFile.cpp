@@ -9,6 +9,7 @@
 #include "Documents/CScreenFileReplacement.h"
 #include "MessageBox.h"
 #include "Records/Communication/OwnedRecordArray.h"
+#include "CCrossRefRegistry.h"
 #include "Records/Project/ProjectSettings.h"
 #include "Records/Settings/CAddressTableBlockRecord.h"
 #include "Records/Settings/CCommPortKind4Record.h"
@@ -16,6 +17,7 @@
 #include "Records/Settings/COptionFlagsBlockRecord.h"
 #include "Records/Settings/CPrinterSettingsRecord.h"
 #include "Records/Settings/CUserCommFileRecord.h"
+#include "Records/Settings/SafeSettingsFileWrite.h"
 #include "Records/Settings/StoredBlockGuard.h"
 #include "Service/CTextFileWorker.h"
 #include "SlotTable.h"
@@ -59,23 +61,7 @@ bool IsOfferedUse(const OwnedRecordArray& ports, int32_t use)
     return false;
 }
 
-uint64_t ExistingFileSize(const CString& path)
-{
-    WIN32_FILE_ATTRIBUTE_DATA data = {};
-    if (!::GetFileAttributesExA(path, GetFileExInfoStandard, &data))
-        return 0;
-    return (static_cast<uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
-}
-
-void ShowDiskFull()
-{
-    CString text;
-    FetchMessageText(TXT_MSG_SER_DISK_FULL, text);
-    AfxMessageBox(text, MB_OK | MB_ICONERROR);
-}
 } // namespace
-
-CCommSettingsFile::FreeSpaceQuery CCommSettingsFile::s_freeSpace = &CTextFileWorker::FreeBytesAt;
 
 CCommSettingsFile::CCommSettingsFile(ProjectSettings* settings) : m_settings(settings)
 {
@@ -124,25 +110,19 @@ int CCommSettingsFile::Write(ProjectSettings* settings)
     if (TakeSettingsRecords(*settings) == 0)
         return 0;
     FillSettingsOffsets();
-    // The old file still counts as room: it is replaced, not kept beside the new one.
-    if (s_freeSpace(m_path) + ExistingFileSize(m_path) < StoredSize())
-    {
-        ShowDiskFull();
+    return SafeSettingsFileWrite::Write(m_path, StoredSize(),
+                                        [&](CArchive& ar) { return SerializeGuarded(ar, settings); });
+}
+
+int CCommSettingsFile::LoadFile(ProjectSettings& settings)
+{
+    CFile file;
+    if (!file.Open(m_path, CFile::modeRead | CFile::shareDenyWrite | CFile::typeBinary))
         return 0;
-    }
     try
     {
-        CScreenFileReplacement replacement(m_path);
-        int stored = 0;
-        {
-            CArchive ar(&replacement.File(), CArchive::store);
-            stored = SerializeGuarded(ar, settings);
-            ar.Close();
-        }
-        if (stored == 0)
-            return 0;
-        replacement.Commit();
-        return 1;
+        CArchive ar(&file, CArchive::load);
+        return Load(ar, settings);
     }
     catch (CException* error)
     {
@@ -151,25 +131,22 @@ int CCommSettingsFile::Write(ProjectSettings* settings)
     }
 }
 
+int CCommSettingsFile::ReadForFolder(const CString& folder, const ProjectSettings& project,
+                                     CCrossRefRegistry& registry)
+{
+    ProjectSettings located;
+    located.CopyFrom(project);
+    located.m_ProjectFolder = folder;
+    m_path = PathOf(located);
+    if (m_path.IsEmpty() || LoadFile(located) == 0)
+        return 0;
+    m_settingsRecords.AddCrossReferencesAll(folder, registry);
+    return 1;
+}
+
 int CCommSettingsFile::Read(ProjectSettings* settings)
 {
-    if (!TakeProject(settings))
-        return 0;
-    CFile file;
-    if (!file.Open(m_path, CFile::modeRead | CFile::shareDenyWrite | CFile::typeBinary))
-        return 0;
-    int loaded = 0;
-    try
-    {
-        CArchive ar(&file, CArchive::load);
-        loaded = Load(ar, *settings);
-    }
-    catch (CException* error)
-    {
-        error->Delete();
-        return 0;
-    }
-    if (loaded == 0)
+    if (!TakeProject(settings) || LoadFile(*settings) == 0)
         return 0;
     const uint8_t converted = m_settingsRecords.AnyConverted() ? 1 : 0;
     SetConvertedEverywhere(converted);

@@ -14,6 +14,7 @@
 #include "Records/Settings/CCommSettingsDirectory.h"
 #include "Records/Settings/CStoredSettingList.h"
 
+class CCrossRefRegistry;
 class ProjectSettings;
 
 class CCommSettingsFile
@@ -34,6 +35,10 @@ public:
     int Write(ProjectSettings* settings);
     // 1 when read into the settings; 0 for a missing, short or damaged file, the settings unchanged.
     int Read(ProjectSettings* settings);
+    // Reads the file a project of that name has in the given folder, without putting it into any
+    // settings, and hands the folder to every settings record for the uses they report: what a
+    // backup of the project collects. 1 when read; 0 for a missing, short or damaged file.
+    int ReadForFolder(const CString& folder, const ProjectSettings& project, CCrossRefRegistry& registry);
     // Stores or loads the header, the directory and the records; 0 when a record fails, a file error
     // goes on to the caller.
     int SerializeGuarded(CArchive& ar, ProjectSettings* settings);
@@ -46,10 +51,6 @@ public:
     // The bytes a save writes with the records as they stand.
     uint32_t StoredSize() const { return CCommSettingsDirectory::kHeaderValue + m_recordBytes; }
 
-    // The free bytes of the volume that holds a path; a test gives a volume of its own.
-    using FreeSpaceQuery = uint64_t (*)(const CString& path);
-    static FreeSpaceQuery s_freeSpace;
-
 private:
     // Keeps the settings and names the file from them; false without a name.
     bool TakeProject(ProjectSettings* settings);
@@ -57,6 +58,8 @@ private:
     int TakeSettingsRecords(ProjectSettings& settings);
     void FillSettingsOffsets();
     int Load(CArchive& ar, ProjectSettings& settings);
+    // Opens the file of m_path and loads it; 0 when it cannot be read whole.
+    int LoadFile(ProjectSettings& settings);
     void ApplyPortRecords(ProjectSettings& settings);
     int ApplySettingsRecords(ProjectSettings& settings);
     void SetConvertedEverywhere(uint8_t converted);

@@ -1,7 +1,17 @@
 #include "Records/Settings/CLoggingSettingsCsv.h"
 
+#include "CException.h"
+#include "CFile.h"
+#include "Contracts/ProjectDatabase/ProjectFileExtensionMessages.h"
 #include "Records/PaddedText.h"
+#include "Records/Project/ProjectSettingsBundle.h"
+#include "Records/Settings/LoggingAlarmLogConversion.h"
+#include "Records/Settings/LoggingGroupConversion.h"
+#include "Records/Settings/LoggingHeaderTexts.h"
+#include "Records/Settings/LoggingLogsConversion.h"
+#include "Records/Settings/SafeSettingsFileWrite.h"
 #include "Records/Settings/StoredBlockGuard.h"
+#include "SlotTable.h"
 
 namespace
 {
@@ -10,6 +20,9 @@ const uint8_t kFormatOfType[] = {0x02, 0x03, 0x0A, 0x0B, 0x01, 0x09, 0x0D};
 constexpr int32_t kTypeCount = static_cast<int32_t>(sizeof kFormatOfType);
 constexpr int32_t kUnknownType = 255;
 constexpr int32_t kMaxWidth = 6;
+constexpr uint32_t kGeneralBlockOffset = 32;
+constexpr uint32_t kGeneralBlockFixedSize = 36;
+constexpr uint32_t kConditionHeadSize = sizeof(ListCountHead);
 
 uint32_t WithLowByte(uint32_t word, uint8_t low)
 {
@@ -22,6 +35,110 @@ CLoggingSettingsCsv::CLoggingSettingsCsv()
     m_OutputNames.assign(kOutputNameItems, LogTextItem());
     m_OperationLog.m_Items.assign(LogSectionImage::kOperationLogItems, LogTextItem());
     m_AlarmLog.m_Texts.assign(AlarmLogImage::kTextItems, LogTextItem());
+}
+
+CString CLoggingSettingsCsv::PathOf(const ProjectSettings& settings)
+{
+    CString extension;
+    if (SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_PROJECT_FILE_EXTENSION, 0, reinterpret_cast<LPARAM>(&extension)) ==
+            0 ||
+        extension.IsEmpty())
+        return CString();
+    return settings.m_ProjectFolder + settings.m_ProjectName + "." + extension;
+}
+
+int CLoggingSettingsCsv::WriteSettingsFile(ProjectSettingsBundle* bundle)
+{
+    if (bundle == nullptr || FromProjectSettings(*bundle) == 0)
+        return 0;
+    if (bundle->m_Settings.m_ProjectFolder.IsEmpty())
+        return 1;
+    m_Path = PathOf(bundle->m_Settings);
+    if (m_Path.IsEmpty())
+        return 0;
+    return SafeSettingsFileWrite::Write(m_Path, StoredSize(), [&](CArchive& ar) { return Serialize(ar); });
+}
+
+int CLoggingSettingsCsv::ReadSettingsFile(ProjectSettingsBundle* bundle)
+{
+    if (bundle == nullptr)
+        return 0;
+    const CString path = PathOf(bundle->m_Settings);
+    CFile file;
+    if (path.IsEmpty() || !file.Open(path, CFile::modeRead | CFile::shareDenyWrite | CFile::typeBinary))
+        return 0;
+    int loaded = 0;
+    try
+    {
+        CArchive ar(&file, CArchive::load);
+        loaded = Serialize(ar);
+    }
+    catch (CException* error)
+    {
+        error->Delete();
+        return 0;
+    }
+    return loaded == 0 ? 0 : ToProjectSettings(*bundle);
+}
+
+int CLoggingSettingsCsv::FromProjectSettings(ProjectSettingsBundle& bundle)
+{
+    const LoggingHeaderTexts texts;
+    LoggingLogsConversion::ExportGeneral(bundle, *this);
+    m_GroupBits = EntryBitSet();
+    const LogSettingsTable& list = bundle.m_LogTable;
+    for (int g = 0; g < kGroupCount; ++g)
+    {
+        if (g < list.m_Entries.GetSize())
+            LoggingGroupConversion::Export(list.m_Entries[g], g + 1, texts, m_Groups[static_cast<size_t>(g)],
+                                           m_GroupBits);
+        else
+            m_Groups[static_cast<size_t>(g)].m_Head = LogSectionHead{0, 0, 0};
+    }
+    LoggingLogsConversion::ExportOperationLog(bundle, texts, *this);
+    if (LoggingAlarmLogConversion::Export(bundle.m_CellTable, texts, m_AlarmLog) == 0)
+        return 0;
+    LoggingLogsConversion::ExportConditions(bundle, *this);
+    FillBlockOffsets();
+    return 1;
+}
+
+int CLoggingSettingsCsv::ToProjectSettings(ProjectSettingsBundle& bundle)
+{
+    const LoggingHeaderTexts texts;
+    LoggingLogsConversion::ImportGeneral(*this, bundle);
+    LogSettingsTable& list = bundle.m_LogTable;
+    list.m_Entries.SetSize(kGroupCount);
+    list.m_EntryCount = kGroupCount;
+    for (int g = 0; g < kGroupCount; ++g)
+        LoggingGroupConversion::Import(m_Groups[static_cast<size_t>(g)], g + 1, m_GroupBits, texts, list.m_Entries[g]);
+    LoggingLogsConversion::ImportOperationLog(*this, texts, bundle);
+    LoggingAlarmLogConversion::Import(m_AlarmLog, texts, bundle.m_CellTable);
+    LoggingLogsConversion::ImportConditions(*this, bundle);
+    return 1;
+}
+
+void CLoggingSettingsCsv::FillBlockOffsets()
+{
+    uint32_t offset = kGeneralBlockOffset;
+    m_BlockOffsets[0] = offset;
+    offset += kGeneralBlockFixedSize;
+    for (const LogTextItem& item : m_OutputNames)
+        offset += item.StoredSize();
+    m_BlockOffsets[1] = offset;
+    for (const LogSectionImage& group : m_Groups)
+        offset += LoggingGroupConversion::StoredSize(group);
+    m_BlockOffsets[2] = offset;
+    offset += LoggingGroupConversion::StoredSize(m_OperationLog);
+    m_BlockOffsets[3] = offset;
+    offset += LoggingAlarmLogConversion::StoredSize(m_AlarmLog);
+    m_BlockOffsets[4] = offset;
+}
+
+// The whole file, not a guess: the volume is checked for every byte the store writes.
+uint32_t CLoggingSettingsCsv::StoredSize() const
+{
+    return m_BlockOffsets[4] + kConditionHeadSize + static_cast<uint32_t>(m_Conditions.size() * sizeof(ConditionListEntry));
 }
 
 int CLoggingSettingsCsv::Serialize(CArchive& ar)

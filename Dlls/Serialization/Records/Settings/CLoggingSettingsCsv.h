@@ -12,6 +12,9 @@
 #include "CString.h"
 #include "Records/Settings/LoggingSettingsSections.h"
 
+class ProjectSettings;
+class ProjectSettingsBundle;
+
 class CLoggingSettingsCsv
 {
 public:
@@ -22,6 +25,25 @@ public:
     CLoggingSettingsCsv();
     CLoggingSettingsCsv(const CLoggingSettingsCsv&) = delete;
     CLoggingSettingsCsv& operator=(const CLoggingSettingsCsv&) = delete;
+
+    // The request bodies. Writing converts the bundle and writes the file beside the old one, which
+    // it replaces only when complete: 1 when written or when the project has no folder yet, 0 when
+    // the bundle cannot be stored (more alarm channels than the file holds), the volume lacks room
+    // for the whole file, or the file cannot be written. Reading answers 1 once the whole file has
+    // been read and converted into the bundle; a missing, short or damaged file answers 0 and leaves
+    // the bundle as it was.
+    int WriteSettingsFile(ProjectSettingsBundle* bundle);
+    int ReadSettingsFile(ProjectSettingsBundle* bundle);
+    // The conversions: the image from the bundle with its offsets (0 when more alarm channels than
+    // the file holds), and the bundle from the image. An empty alarm-log file name takes its default
+    // in the bundle as well.
+    int FromProjectSettings(ProjectSettingsBundle& bundle);
+    int ToProjectSettings(ProjectSettingsBundle& bundle);
+    // The bytes the image stores.
+    uint32_t StoredSize() const;
+    // The project folder, the project name, a point and the project database's extension; empty
+    // without an extension.
+    static CString PathOf(const ProjectSettings& settings);
 
     // Stores or loads the image in file order: 1, or 0 when anything but a file error is thrown or the
     // image is refused (an alarm-channel count above the limit, item lists that disagree with their
@@ -74,7 +96,10 @@ public:
     ListCountHead m_ConditionHead;
     std::vector<ConditionListEntry> m_Conditions;
 
+    CString m_Path; // set while writing
+
 private:
+    void FillBlockOffsets();
     void SerializeHead(CArchive& ar);
     void SerializeConditions(CArchive& ar);
 };

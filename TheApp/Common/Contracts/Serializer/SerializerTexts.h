@@ -212,7 +212,24 @@
     /* the rows of a group: its begin and its end */ \
     X(TXT_UI_SER_GROUP_BEGIN, 20057) \
     X(TXT_UI_SER_GROUP_END, 20058) \
-    X(TXT_UI_SER_NAMED_GROUP_BEGIN, 464)
+    X(TXT_UI_SER_NAMED_GROUP_BEGIN, 464) \
+    /* the logging-settings file: the ten fixed alarm-log texts, the default file names (a format \
+       with the group number for a logging group) and the suffix every file name gets */ \
+    X(TXT_UI_SER_ALARM_LOG_TEXT_1, 40059) \
+    X(TXT_UI_SER_ALARM_LOG_TEXT_2, 40060) \
+    X(TXT_UI_SER_ALARM_LOG_TEXT_3, 40061) \
+    X(TXT_UI_SER_ALARM_LOG_TEXT_4, 40062) \
+    X(TXT_UI_SER_ALARM_LOG_TEXT_5, 40063) \
+    X(TXT_UI_SER_ALARM_LOG_TEXT_6, 40064) \
+    X(TXT_UI_SER_ALARM_LOG_TEXT_7, 40065) \
+    X(TXT_UI_SER_ALARM_LOG_TEXT_8, 40066) \
+    X(TXT_UI_SER_ALARM_LOG_TEXT_9, 40067) \
+    X(TXT_UI_SER_ALARM_LOG_TEXT_10, 40068) \
+    X(TXT_UI_SER_ALARM_LOG_FILE_1, 40412) \
+    X(TXT_UI_SER_ALARM_LOG_FILE_2, 40413) \
+    X(TXT_UI_SER_FILE_NAME_SUFFIX, 40414) \
+    X(TXT_UI_SER_LOGGING_FILE_1, 40415) \
+    X(TXT_UI_SER_LOGGING_FILE_2, 40416)
 
 #define VQ_SERIALIZER_MESSAGE_TEXTS(X) \
     X(TXT_MSG_SER_UNREADABLE, 25010) \

@@ -29,6 +29,15 @@ public:
     uint32_t& AddressHandle() { return m_field2; }
     uint32_t AddressHandle() const { return m_field2; }
     uint16_t MessageNumber() const { return m_field6[0]; }
+    // As a bit of the alarm-log settings' bit table: its tag (the address above), code, three
+    // flags and the two 16-bit values (the first the message number above).
+    uint32_t& BitTag() { return m_field2; }
+    uint32_t& BitCode() { return m_field3; }
+    uint32_t& BitFlagA() { return m_field4[0]; }
+    uint32_t& BitFlagB() { return m_field4[1]; }
+    uint32_t& BitFlagC() { return m_field5; }
+    uint16_t& BitValueA() { return m_field6[0]; }
+    uint16_t& BitValueB() { return m_field6[1]; }
 
     // attributes
     std::array<uint16_t, 2> m_field1 = {};
@@ -52,36 +61,65 @@ public:
     ~CellTableSetting() override;
 
     // As the alarm-log settings: the rows (channels) in use, and the cell of a row and column.
-    uint32_t& RowsInUse() { return m_field19; }
-    uint32_t RowsInUse() const { return m_field19; }
+    uint32_t& RowsInUse() { return m_ChannelCount; }
+    uint32_t RowsInUse() const { return m_ChannelCount; }
     const DeviceAddressRef& Cell(uint32_t row, uint32_t column) const
     {
         return m_Cells[static_cast<int>(row * m_ColumnCount + column)];
     }
 
-    // attributes
-    uint32_t m_field1 = 0;
-    uint16_t m_field2 = 20;
-    std::array<uint32_t, 4> m_field3 = {};
-    uint16_t m_field4 = 1;
-    std::array<uint16_t, 2> m_field5 = {};
-    std::array<uint32_t, 5> m_field6 = {};
-    uint16_t m_field7 = 1024;
-    std::array<uint32_t, 2> m_field8 = {};
-    uint32_t m_field9 = 1;
-    std::array<uint32_t, 7> m_field10 = {};
+    // attributes; as the alarm-log settings: flags count as on only when 1, tags are device-manager
+    // handles
+    uint32_t m_ChannelOption0 = 0; // stored inverted
+    uint16_t m_AlarmValueD = 20;
+    uint32_t m_AlarmTag1 = 0;
+    uint32_t m_AlarmTag2 = 0;
+    uint32_t m_AlarmTag4 = 0;
+    uint32_t m_AlarmTag3 = 0;
+    uint16_t m_AlarmValueA = 1;
+    uint16_t m_AlarmValueB = 0;
+    uint16_t m_AlarmValueC = 0;
+    uint32_t m_AlarmTag1Enabled = 0;
+    uint32_t m_AlarmTag3Enabled = 0;
+    uint32_t m_AlarmTag2Enabled = 0;
+    uint32_t m_ChannelOption3 = 0;
+    uint32_t m_AlarmTag4Enabled = 0;
+    uint16_t m_AlarmSizeValue = 1024;
+    uint32_t m_AlarmCode = 0;    // 0 to 2
+    uint32_t m_ChannelCount = 0; // at most 128
+    uint32_t m_SingleChannelAddress = 1; // 1: one address per channel
+    uint32_t m_AlarmTag5Enabled = 0;
+    std::array<uint32_t, 5> m_RecordOptions = {}; // RecordOption1 to RecordOption5
+    uint32_t m_AlarmTag5 = 0;
     CString m_field11;
-    std::array<uint32_t, 5> m_field12 = {};
+    uint32_t m_FileName1Enabled = 0;
+    uint32_t m_FileName2Enabled = 0;
+    std::array<uint32_t, 3> m_CardOptions = {}; // CardOption1 to CardOption3
     CString m_field13;
-    std::array<uint32_t, 15> m_field14 = {};
-    std::array<uint32_t, 3> m_field15 = {1, 1, 1};
+    uint32_t m_OutputTag1 = 0;
+    uint32_t m_OutputOption2 = 0;
+    uint32_t m_OutputTag2 = 0;
+    uint32_t m_OutputOption3 = 0;
+    uint32_t m_OutputTag3 = 0;
+    uint32_t m_Signal1Enabled = 0;
+    uint32_t m_Signal2Enabled = 0;
+    uint32_t m_OutputOption4 = 0;
+    uint32_t m_Signal1Tag = 0;
+    uint32_t m_Signal2Tag = 0;
+    uint32_t m_OutputTag4 = 0;
+    uint32_t m_Signal1Width = 0;
+    uint32_t m_Signal2Width = 0;
+    uint32_t m_ChannelOption5 = 0;
+    uint32_t m_StateFlag3 = 0;
+    std::array<uint32_t, 3> m_StateFlags = {1, 1, 1}; // StateFlag0 to StateFlag2
     CArray<DeviceAddressRef, const DeviceAddressRef&> m_Cells; // row by row
     uint32_t m_RowCount = 0;
     uint32_t m_ColumnCount = 0;
-    uint32_t m_field19 = 0;
-    std::array<CString, 2> m_field20 = {};
-    uint32_t m_field21 = 1;
-    uint32_t m_field22 = 0;
+    uint32_t m_AlarmFlag = 0;
+    CString m_FileName1;
+    CString m_FileName2;
+    uint32_t m_OrderFlagA = 1; // OrderFlagA and OrderFlagB exclude each other
+    uint32_t m_OrderFlagB = 0;
     // The alarm-log settings' own words after the table.
     std::array<uint32_t, 4> m_ControlAddresses = {};
     std::array<uint32_t, 3> m_NotificationAddresses = {};

@@ -11,10 +11,10 @@ constexpr UINT kSecondTextNumbers[7] = {40043, 40044, 40045, 40046, 40047, 40048
 
 ManyTextSetting::ManyTextSetting()
 {
-    for (size_t i = 0; i < m_FirstTexts.size(); ++i)
-        FetchUiText(kFirstTextNumbers[i], m_FirstTexts[i]);
-    for (size_t i = 0; i < m_SecondTexts.size(); ++i)
-        FetchUiText(kSecondTextNumbers[i], m_SecondTexts[i]);
+    for (size_t i = 0; i < m_OutputNames.size(); ++i)
+        FetchUiText(kFirstTextNumbers[i], m_OutputNames[i]);
+    for (size_t i = 0; i < m_OperationLogNames.size(); ++i)
+        FetchUiText(kSecondTextNumbers[i], m_OperationLogNames[i]);
 }
 
 ManyTextSetting::~ManyTextSetting() = default;

@@ -22,11 +22,12 @@ public:
     virtual ManyTextSetting& CopyFrom(const ManyTextSetting& source);
 
     // attributes
-    std::array<uint32_t, 2> m_field1 = {};
-    std::array<uint16_t, 6> m_FirstFlags = {1, 1, 1, 1, 1, 1};
-    std::array<CString, 6> m_FirstTexts;
-    std::array<uint16_t, 7> m_SecondFlags = {1, 1, 1, 1, 1, 1, 1};
-    std::array<CString, 7> m_SecondTexts;
+    uint32_t m_OperationLogNamesNumeric = 0;
+    uint32_t m_OutputNamesNumeric = 0;
+    std::array<uint16_t, 6> m_OutputNumbers = {1, 1, 1, 1, 1, 1}; // OutputNumber1 to OutputNumber6
+    std::array<CString, 6> m_OutputNames;                         // OutputName1 to OutputName6
+    std::array<uint16_t, 7> m_OperationLogNumbers = {1, 1, 1, 1, 1, 1, 1};
+    std::array<CString, 7> m_OperationLogNames;
 };
 
 class LargeOptionsSetting
@@ -42,17 +43,43 @@ public:
     virtual LargeOptionsSetting& CopyFrom(const LargeOptionsSetting& source);
 
     // attributes
-    std::array<uint32_t, 13> m_field1 = {};
-    std::array<uint32_t, 5> m_field2 = {};
-    uint32_t m_field3 = 1;
-    uint32_t m_field4 = 90;
-    std::array<uint32_t, 2> m_field5 = {};
+    // as the operation-log settings: flags count as on only when 1, tags are device-manager handles
+    uint32_t m_OpLogMarker = 0;
+    uint32_t m_OpLogEnabled = 0;
+    uint32_t m_OpLogMode = 0; // 0 or 1
+    uint32_t m_OpLogModeTag = 0;
+    std::array<uint32_t, 6> m_OutputNameEnabled = {}; // OutputName1Enabled to OutputName6Enabled
+    uint32_t m_OpLogTag1 = 0;
+    uint32_t m_OpLogTag1Enabled = 0;
+    uint32_t m_OpLogTag3Enabled = 0;
+    uint32_t m_OpLogTag3 = 0;
+    uint32_t m_OpLogTag2Enabled = 0;
+    uint32_t m_OpLogTag2 = 0;
+    uint32_t m_OpLogTag4Enabled = 0;
+    uint32_t m_OpLogTag4 = 0;
+    uint32_t m_OpLogValueB = 1;
+    uint32_t m_OpLogValueA = 90;
+    uint32_t m_OpLogGeneralOption = 0;
+    uint32_t m_OpLogGeneralTag = 0;
     uint32_t m_field6 = 1024;
-    uint32_t m_field7 = 0;
+    uint32_t m_OutputTag1 = 0;
     CString m_field8;
-    std::array<uint32_t, 6> m_field9 = {};
-    std::array<CString, 2> m_field10 = {};
-    std::array<uint32_t, 8> m_field11 = {};
+    uint32_t m_FileName1Enabled = 0;
+    uint32_t m_FileName2Enabled = 0;
+    uint32_t m_OutputOption2 = 0;
+    uint32_t m_OutputTag2 = 0;
+    uint32_t m_OutputOption3 = 0;
+    uint32_t m_OutputTag3 = 0;
+    CString m_FileName1;
+    CString m_FileName2;
+    uint32_t m_Signal1Enabled = 0;
+    uint32_t m_Signal2Enabled = 0;
+    uint32_t m_OutputOption4 = 0;
+    uint32_t m_Signal1Tag = 0;
+    uint32_t m_Signal2Tag = 0;
+    uint32_t m_OutputTag4 = 0;
+    uint32_t m_Signal1Width = 0;
+    uint32_t m_Signal2Width = 0;
     ManyTextSetting m_Texts;
     // As the operation-log settings: nine addresses, three optional ones with their flags, and the
     // 32-bit value the memory allocation hands over with the panel settings.

@@ -9,8 +9,8 @@ constexpr UINT kLogLabelText = 147;
 
 LogSettings::LogSettings()
 {
-    m_Items.SetSize(static_cast<int>(m_ItemCount));
-    FetchUiText(kLogLabelText, m_LogLabel);
+    m_LogItems.SetSize(static_cast<int>(m_ItemCount));
+    FetchUiText(kLogLabelText, m_TitleText);
 }
 
 LogSettings::LogSettings(const LogSettings& source)
@@ -21,9 +21,7 @@ LogSettings::LogSettings(const LogSettings& source)
 LogSettings::LogSettings(LogSettings&& source)
 {
     CopyMembersButBlocks(source);
-    m_BlockA = source.m_BlockA;
-    m_TwoWords = source.m_TwoWords;
-    m_BlockC = source.m_BlockC;
+    CopyWholeBlocks(source);
 }
 
 LogSettings::~LogSettings() = default;
@@ -33,69 +31,106 @@ LogSettings& LogSettings::CopyFrom(const LogSettings& source)
     if (&source == this)
         return *this;
     CopyMembersButBlocks(source);
-    if (m_SelectorA != 0)
+    if (m_SamplingMethod != 0)
     {
-        m_BlockA[1] = source.m_BlockA[1];
-        m_BlockA[2] = source.m_BlockA[2];
+        m_PeriodOption = source.m_PeriodOption;
+        m_EventTag = source.m_EventTag;
     }
     else
-        m_BlockA[0] = source.m_BlockA[0];
-    if (m_SelectorB != 0)
-        m_TwoWords.m_Second = source.m_TwoWords.m_Second;
+        m_SamplingPeriod = source.m_SamplingPeriod;
+    if (m_AuxValue1Tagged != 0)
+        m_AuxValue1Tag = source.m_AuxValue1Tag;
     else
-        m_TwoWords.m_First = source.m_TwoWords.m_First;
-    if (m_SelectorC != 0)
+        m_AuxValue1 = source.m_AuxValue1;
+    if (m_AuxValuesTagged != 0)
     {
-        m_BlockC[1] = source.m_BlockC[1];
-        m_BlockC[3] = source.m_BlockC[3];
+        m_AuxValue2Tag = source.m_AuxValue2Tag;
+        m_AuxValue3Tag = source.m_AuxValue3Tag;
     }
     else
     {
-        m_BlockC[0] = source.m_BlockC[0];
-        m_BlockC[2] = source.m_BlockC[2];
+        m_AuxValue2 = source.m_AuxValue2;
+        m_AuxValue3 = source.m_AuxValue3;
     }
     return *this;
+}
+
+void LogSettings::CopyWholeBlocks(const LogSettings& source)
+{
+    m_SamplingPeriod = source.m_SamplingPeriod;
+    m_PeriodOption = source.m_PeriodOption;
+    m_EventTag = source.m_EventTag;
+    m_AuxValue1 = source.m_AuxValue1;
+    m_AuxValue1Tag = source.m_AuxValue1Tag;
+    m_AuxValue2 = source.m_AuxValue2;
+    m_AuxValue2Tag = source.m_AuxValue2Tag;
+    m_AuxValue3 = source.m_AuxValue3;
+    m_AuxValue3Tag = source.m_AuxValue3Tag;
 }
 
 // The item list takes the items the source holds, whatever its item count says.
 void LogSettings::CopyMembersButBlocks(const LogSettings& source)
 {
-    m_field1 = source.m_field1;
-    m_field2 = source.m_field2;
-    m_field3 = source.m_field3;
-    m_SelectorA = source.m_SelectorA;
-    m_field5 = source.m_field5;
+    m_LoggingNumber = source.m_LoggingNumber;
+    m_LoggingCode = source.m_LoggingCode;
+    m_SourceOption = source.m_SourceOption;
+    m_SourceTag = source.m_SourceTag;
+    m_SamplingMethod = source.m_SamplingMethod;
+    m_Control1Tag = source.m_Control1Tag;
+    m_Control1Enabled = source.m_Control1Enabled;
+    m_Control3Enabled = source.m_Control3Enabled;
+    m_Control3Tag = source.m_Control3Tag;
     m_field6 = source.m_field6;
-    m_field7 = source.m_field7;
+    m_Control2Enabled = source.m_Control2Enabled;
+    m_Control2Tag = source.m_Control2Tag;
     m_field8 = source.m_field8;
-    m_field9 = source.m_field9;
+    m_Control4Enabled = source.m_Control4Enabled;
+    m_Control4Tag = source.m_Control4Tag;
     m_field10 = source.m_field10;
-    m_field11 = source.m_field11;
-    m_field12 = source.m_field12;
+    m_Control3Value = source.m_Control3Value;
+    m_Control4Value = source.m_Control4Value;
+    m_OutputTag1 = source.m_OutputTag1;
+    m_FileName1Enabled = source.m_FileName1Enabled;
+    m_FileName2Enabled = source.m_FileName2Enabled;
+    m_OutputOption2 = source.m_OutputOption2;
+    m_OutputTag2 = source.m_OutputTag2;
     m_field13 = source.m_field13;
-    m_field14 = source.m_field14;
+    m_OutputOption3 = source.m_OutputOption3;
+    m_OutputTag3 = source.m_OutputTag3;
     m_field15 = source.m_field15;
-    m_field16 = source.m_field16;
+    m_Signal1Enabled = source.m_Signal1Enabled;
+    m_Signal2Enabled = source.m_Signal2Enabled;
+    m_OutputOption4 = source.m_OutputOption4;
+    m_Signal1Tag = source.m_Signal1Tag;
+    m_Signal2Tag = source.m_Signal2Tag;
+    m_OutputTag4 = source.m_OutputTag4;
     m_field17 = source.m_field17;
-    m_field18 = source.m_field18;
-    m_field19 = source.m_field19;
-    m_field20 = source.m_field20;
+    m_Signal1Width = source.m_Signal1Width;
+    m_Signal2Width = source.m_Signal2Width;
+    m_FileName1 = source.m_FileName1;
+    m_FileName2 = source.m_FileName2;
+    m_GroupBitEnabled = source.m_GroupBitEnabled;
+    m_GroupBitTag = source.m_GroupBitTag;
     m_field21 = source.m_field21;
-    m_field22 = source.m_field22;
+    m_AuxEnabled = source.m_AuxEnabled;
+    m_AuxTag = source.m_AuxTag;
     m_field23 = source.m_field23;
-    m_field24 = source.m_field24;
+    m_AuxMode = source.m_AuxMode;
+    m_AuxModeTag = source.m_AuxModeTag;
     m_field25 = source.m_field25;
-    m_SelectorB = source.m_SelectorB;
-    m_field27 = source.m_field27;
-    m_field28 = source.m_field28;
-    m_SelectorC = source.m_SelectorC;
-    m_field30 = source.m_field30;
+    m_AuxValue1Tagged = source.m_AuxValue1Tagged;
+    m_AuxOff = source.m_AuxOff;
+    m_AuxFlag1 = source.m_AuxFlag1;
+    m_AuxFlag2 = source.m_AuxFlag2;
+    m_AuxValuesTagged = source.m_AuxValuesTagged;
+    m_AuxLimitEnabled = source.m_AuxLimitEnabled;
+    m_AuxLimitTag = source.m_AuxLimitTag;
     m_field31 = source.m_field31;
     m_ItemCount = source.m_ItemCount;
-    m_field34 = source.m_field34;
-    m_LogLabel = source.m_LogLabel;
-    m_field36 = source.m_field36;
-    m_Items.Copy(source.m_Items);
+    m_NumericColumnNames = source.m_NumericColumnNames;
+    m_TitleText = source.m_TitleText;
+    m_TitleNumber = source.m_TitleNumber;
+    m_LogItems.Copy(source.m_LogItems);
     m_SwitchedOff = source.m_SwitchedOff;
     m_AddressFlags = source.m_AddressFlags;
     m_FlaggedAddresses = source.m_FlaggedAddresses;

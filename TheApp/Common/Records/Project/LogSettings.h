@@ -1,5 +1,6 @@
 // The settings of one data log: sampling and storage words, texts, the logged items, and three
-// small blocks of which a copy takes only the words that the copied selectors choose.
+// small blocks (sampling, first and further auxiliary values) of which a copy takes only the words
+// that the copied method and tagged flags choose.
 #pragma once
 
 #include <array>
@@ -15,16 +16,13 @@
 struct LogItemSetting
 {
     uint32_t m_field1 = 1;
-    std::array<uint32_t, 4> m_field2 = {};
-    uint32_t m_field3 = 149;
-    CString m_field4;
-    uint32_t m_field5 = 0;
-};
-
-struct TwoWordRecord
-{
-    uint32_t m_First = 5;
-    uint32_t m_Second = 0;
+    uint32_t m_ItemDisplayFlag = 0;
+    uint32_t m_ItemDataType = 0; // 0 to 6
+    uint32_t m_field4 = 0;
+    uint32_t m_ItemNumber = 0; // 16 bits used
+    uint32_t m_field6 = 149;
+    CString m_ItemName;
+    uint32_t m_SourceOptionCopy = 0;
 };
 
 class LogSettings
@@ -40,49 +38,80 @@ public:
 
     // operations
     // Copies every member and the item list; of the three blocks only the words that the copied
-    // selectors choose.
+    // method and tagged flags choose.
     virtual LogSettings& CopyFrom(const LogSettings& source);
 
-    // attributes
-    uint32_t m_field1 = 0;
-    uint32_t m_field2 = 1;
-    std::array<uint32_t, 2> m_field3 = {};
-    uint32_t m_SelectorA = 0;
-    std::array<uint32_t, 4> m_field5 = {};
+    // attributes; flags count as on only when 1, tags are device-manager handles (0: none)
+    uint32_t m_LoggingNumber = 0; // 0: the group's own number
+    uint32_t m_LoggingCode = 1;   // 0: in use
+    uint32_t m_SourceOption = 0;
+    uint32_t m_SourceTag = 0;
+    uint32_t m_SamplingMethod = 0; // 0 fixed period, 1 event bit, 2 event word
+    uint32_t m_Control1Tag = 0;
+    uint32_t m_Control1Enabled = 0;
+    uint32_t m_Control3Enabled = 0;
+    uint32_t m_Control3Tag = 0;
     CString m_field6;
-    std::array<uint32_t, 2> m_field7 = {};
+    uint32_t m_Control2Enabled = 0;
+    uint32_t m_Control2Tag = 0;
     CString m_field8;
-    std::array<uint32_t, 2> m_field9 = {};
+    uint32_t m_Control4Enabled = 0;
+    uint32_t m_Control4Tag = 0;
     CString m_field10;
-    uint32_t m_field11 = 1;
-    std::array<uint32_t, 6> m_field12 = {};
+    uint32_t m_Control3Value = 1;
+    uint32_t m_Control4Value = 0;
+    uint32_t m_OutputTag1 = 0;
+    uint32_t m_FileName1Enabled = 0;
+    uint32_t m_FileName2Enabled = 0;
+    uint32_t m_OutputOption2 = 0;
+    uint32_t m_OutputTag2 = 0;
     CString m_field13;
-    std::array<uint32_t, 2> m_field14 = {};
+    uint32_t m_OutputOption3 = 0;
+    uint32_t m_OutputTag3 = 0;
     CString m_field15;
-    std::array<uint32_t, 6> m_field16 = {};
+    uint32_t m_Signal1Enabled = 0;
+    uint32_t m_Signal2Enabled = 0;
+    uint32_t m_OutputOption4 = 0;
+    uint32_t m_Signal1Tag = 0;
+    uint32_t m_Signal2Tag = 0;
+    uint32_t m_OutputTag4 = 0;
     std::array<CString, 3> m_field17 = {};
-    std::array<uint32_t, 2> m_field18 = {};
-    std::array<CString, 2> m_field19 = {};
-    std::array<uint32_t, 2> m_field20 = {};
+    uint32_t m_Signal1Width = 0; // 1 to 6
+    uint32_t m_Signal2Width = 0;
+    CString m_FileName1;
+    CString m_FileName2;
+    uint32_t m_GroupBitEnabled = 0;
+    uint32_t m_GroupBitTag = 0;
     CString m_field21;
-    std::array<uint32_t, 2> m_field22 = {};
+    uint32_t m_AuxEnabled = 0;
+    uint32_t m_AuxTag = 0;
     CString m_field23;
-    std::array<uint32_t, 2> m_field24 = {};
+    uint32_t m_AuxMode = 0;
+    uint32_t m_AuxModeTag = 0;
     CString m_field25;
-    uint32_t m_SelectorB = 0;
-    uint32_t m_field27 = 0;
-    std::array<uint32_t, 2> m_field28 = {1, 1};
-    uint32_t m_SelectorC = 0;
-    std::array<uint32_t, 2> m_field30 = {};
+    uint32_t m_AuxValue1Tagged = 0; // chooses the copied word of the first auxiliary value
+    uint32_t m_AuxOff = 0;
+    uint32_t m_AuxFlag1 = 1;
+    uint32_t m_AuxFlag2 = 1;
+    uint32_t m_AuxValuesTagged = 0; // chooses the copied words of the second and third values
+    uint32_t m_AuxLimitEnabled = 0;
+    uint32_t m_AuxLimitTag = 0;
     CString m_field31;
-    std::array<uint32_t, 3> m_BlockA = {};
+    // the sampling words, of which a copy takes those of the copied method
+    uint32_t m_SamplingPeriod = 0; // 16 bits used
+    uint32_t m_PeriodOption = 0;
+    uint32_t m_EventTag = 0;
     uint32_t m_ItemCount = 1;
-    uint32_t m_field34 = 0;
-    CString m_LogLabel;
-    uint32_t m_field36 = 0;
-    CArray<LogItemSetting, const LogItemSetting&> m_Items;
-    TwoWordRecord m_TwoWords;
-    std::array<uint32_t, 4> m_BlockC = {1, 0, 1, 0};
+    uint32_t m_NumericColumnNames = 0;
+    CString m_TitleText;
+    uint32_t m_TitleNumber = 0;
+    CArray<LogItemSetting, const LogItemSetting&> m_LogItems;
+    uint32_t m_AuxValue1 = 5;
+    uint32_t m_AuxValue1Tag = 0;
+    uint32_t m_AuxValue2 = 1;
+    uint32_t m_AuxValue2Tag = 0;
+    uint32_t m_AuxValue3 = 1;
+    uint32_t m_AuxValue3Tag = 0;
     // As a trend-chart channel: whether it is switched off, its addresses (two with an enable
     // flag each, two used whenever set), and its texts: its own and one per text entry.
     uint32_t m_SwitchedOff = 0;
@@ -95,10 +124,10 @@ public:
 
 private:
     void CopyMembersButBlocks(const LogSettings& source);
+    void CopyWholeBlocks(const LogSettings& source);
 };
 
 #pragma pack(pop)
 
 static_assert(sizeof(LogItemSetting) == 32, "LogItemSetting layout");
-static_assert(sizeof(TwoWordRecord) == 8, "TwoWordRecord layout");
 static_assert(sizeof(LogSettings) == 300 + 36 + sizeof(CDWordArray), "LogSettings layout");

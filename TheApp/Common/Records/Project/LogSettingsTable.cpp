@@ -21,9 +21,12 @@ LogSettingsTable& LogSettingsTable::CopyFrom(const LogSettingsTable& source)
         return *this;
     m_EntryCount = source.m_EntryCount;
     m_Entries = source.m_Entries;
-    m_field4 = source.m_field4;
-    m_field5 = source.m_field5;
-    m_field6 = source.m_field6;
+    m_ListSizeValue = source.m_ListSizeValue;
+    m_ListFlag0 = source.m_ListFlag0;
+    m_ListFlag1 = source.m_ListFlag1;
+    m_ListFlag2 = source.m_ListFlag2;
+    m_ListTag = source.m_ListTag;
+    m_field9 = source.m_field9;
     m_CommonAddressEnable = source.m_CommonAddressEnable;
     m_CommonAddress = source.m_CommonAddress;
     m_AlarmLogEntryCount = source.m_AlarmLogEntryCount;

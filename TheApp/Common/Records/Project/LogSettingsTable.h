@@ -29,9 +29,13 @@ public:
     uint32_t m_EntryCount;
     CArray<LogSettings, const LogSettings&> m_Entries;
     CStringArray m_TextLists[7];
-    uint16_t m_field4 = 0;
-    uint32_t m_field5 = 0;
-    std::array<uint32_t, 4> m_field6 = {};
+    // As the logging list: flags count as on only when 1, the tag is a device-manager handle.
+    uint16_t m_ListSizeValue = 0;
+    uint32_t m_ListFlag0 = 0;
+    uint32_t m_ListFlag1 = 0;
+    uint32_t m_ListFlag2 = 0;
+    uint32_t m_ListTag = 0;
+    uint32_t m_field9 = 0;
     // As the trend-chart channel settings: the common address with its enable flag, and the
     // alarm-log entry count the memory allocation shares with the alarm-log settings.
     uint32_t m_CommonAddressEnable = 0;

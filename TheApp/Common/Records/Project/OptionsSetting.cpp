@@ -15,3 +15,10 @@ RecordArraySetting& RecordArraySetting::CopyFrom(const RecordArraySetting& sourc
 {
     return *this = source;
 }
+
+// The tags of a half in its word order: 1, then 5 to 7 after the constants and flags, then 2 to 4.
+uint32_t& OptionsSetting::CondTag(int half, int number)
+{
+    static constexpr int kWordOfTag[8] = {0, 1, 13, 14, 15, 10, 11, 12};
+    return HalfWord(half, kWordOfTag[number]);
+}

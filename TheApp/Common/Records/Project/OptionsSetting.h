@@ -35,6 +35,19 @@ public:
     uint32_t GroupExtraMainAddress(int group, int sub) const { return GroupWord(group, 7 + sub); }
     uint32_t& PotentiometerWord(int index) { return m_field4[index]; }
 
+    // As an entry of the condition list: its tag, then two halves of one layout in the word block,
+    // each with an enable flag, seven tags, a data type, four flags and three 32-bit constants.
+    static constexpr int kConditionHalves = 2;
+    uint32_t& EntryTag() { return m_field2; }
+    uint32_t& CondEnabled(int half) { return HalfWord(half, 0); }
+    uint32_t& CondTag(int half, int number); // CondTag1 to CondTag7
+    uint32_t& CondDataType(int half) { return HalfWord(half, 2); }
+    uint32_t& CondFlag0(int half) { return HalfWord(half, 3); }
+    uint32_t& CondTagged(int half) { return HalfWord(half, 4); }
+    uint32_t& CondValue(int half, int number) { return HalfWord(half, number); } // CondValue5 to 7
+    uint32_t& CondFlag1(int half) { return HalfWord(half, 8); }
+    uint32_t& CondFlag2(int half) { return HalfWord(half, 9); }
+
     // attributes
     uint32_t m_field1 = 1;
     uint32_t m_field2 = 0;
@@ -43,6 +56,8 @@ public:
 
 private:
     static constexpr int kGroupWords = 9;
+    static constexpr int kHalfWords = 16;
+    uint32_t& HalfWord(int half, int word) { return m_field4[half * kHalfWords + word]; }
     uint32_t GroupWord(int group, int word) const { return m_field4[2 + group * kGroupWords + word]; }
 };
 

@@ -195,5 +195,10 @@ ProjectSettings& ProjectSettings::CopyFrom(const ProjectSettings& source)
     m_OiLinkUse = source.m_OiLinkUse;
     m_OiLinkRole = source.m_OiLinkRole;
     m_OiLinkFlag = source.m_OiLinkFlag;
+    m_SizeValueA = source.m_SizeValueA;
+    m_SizeValueB = source.m_SizeValueB;
+    m_SizeValueC = source.m_SizeValueC;
+    m_SizeValueD = source.m_SizeValueD;
+    m_ProjectLogFlag = source.m_ProjectLogFlag;
     return *this;
 }

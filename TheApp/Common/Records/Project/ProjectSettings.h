@@ -232,6 +232,12 @@ public:
     int32_t m_OiLinkUse = 0;
     int32_t m_OiLinkRole = 0;
     int32_t m_OiLinkFlag = 0;
+    // The size values and the log flag of the logging-settings file.
+    uint16_t m_SizeValueA = 1024;
+    uint16_t m_SizeValueB = 1024;
+    uint16_t m_SizeValueC = 1024;
+    uint16_t m_SizeValueD = 0;
+    uint32_t m_ProjectLogFlag = 0;
 
     // OptionFlag1 to OptionFlag15, counted from 1.
     int32_t& OptionFlag(int number) { return m_OptionFlags[number - 1]; }
@@ -240,7 +246,8 @@ public:
 #pragma pack(pop)
 
 // The network words (55), the host table, the key text and station option, the option and
-// sub-host settings (350), the printer settings (16), the port entries, the controller name, the O/I link (12).
+// sub-host settings (350), the printer settings (16), the port entries, the controller name, the O/I link (12),
+// the logging-settings values (12).
 static_assert(sizeof(ProjectSettings) == 1769 + 55 + 32 * sizeof(HostTextEntry) + 256 + sizeof(CString) + 4 +
-                                             350 + 16 + 10 * sizeof(PortEntry) + sizeof(CString) + 12,
+                                             350 + 16 + 10 * sizeof(PortEntry) + sizeof(CString) + 12 + 12,
               "ProjectSettings layout");

@@ -1,0 +1,97 @@
+#include "Records/Settings/LoggingTagAddress.h"
+
+#include <cstring>
+
+#include "Contracts/DeviceManager/DeviceManagerMessages.h"
+#include "Records/Devices/DeviceAddress.h"
+#include "SlotTable.h"
+
+namespace
+{
+// Controller tags keep their number in the upper half of the stored word; ROC tags store bits 16-31
+// as 0-15 and mark them with the number's lowest nibble 1.
+constexpr int32_t kUpperHalfKind = 2;
+constexpr int32_t kRocKind = 3;
+constexpr int kHighBitsOffset = 16;
+
+int32_t AskDevice(UINT message, uint8_t device)
+{
+    int32_t answer = -1;
+    if (SendToSlot(SLOT_DEVICE_MANAGER, message, device, reinterpret_cast<LPARAM>(&answer)) == 0)
+        return -1;
+    return answer;
+}
+} // namespace
+
+namespace LoggingTagAddress
+{
+UsedTagEntry GetTagAddress(uint32_t tag)
+{
+    UsedTagEntry stored;
+    DeviceAddress address;
+    if (SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_ADDRESS, tag, reinterpret_cast<LPARAM>(&address)) == 0)
+        return stored;
+    stored.m_DeviceNumber = address.m_DeviceNumber;
+    stored.m_StationNumber = address.m_StationNumber;
+    int bit = address.m_BitNumber;
+    stored.m_AddressNumber = address.m_AddressNumber;
+    if (address.m_AddressKind == kUpperHalfKind)
+        stored.m_AddressNumber <<= kHighBitsOffset;
+    if (address.m_AddressKind == kRocKind && bit >= kHighBitsOffset && bit < 2 * kHighBitsOffset)
+        bit -= kHighBitsOffset;
+    stored.m_BitNumber = static_cast<uint8_t>(bit);
+    return stored;
+}
+
+uint32_t GetTagIdOfAddress(const UsedTagEntry& stored)
+{
+    DeviceAddress address;
+    address.m_DeviceNumber = stored.m_DeviceNumber;
+    address.m_StationNumber = stored.m_StationNumber;
+    address.m_BitNumber = stored.m_BitNumber;
+    address.m_AddressNumber = stored.m_AddressNumber;
+    if (AskDevice(WM_DM_GET_DEVICE_KIND, stored.m_DeviceNumber) == kUpperHalfKind)
+    {
+        address.m_AddressNumber >>= kHighBitsOffset;
+        address.m_AddressKind = kUpperHalfKind;
+    }
+    if (AskDevice(WM_DM_GET_DEVICE_ADDRESS_KIND, stored.m_DeviceNumber) == kRocKind &&
+        (address.m_AddressNumber & 0xF) == 1)
+        address.m_BitNumber = static_cast<int16_t>(address.m_BitNumber + kHighBitsOffset);
+    uint32_t handle = 0;
+    if (SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_REGISTER_ADDRESS, reinterpret_cast<WPARAM>(&address),
+                   reinterpret_cast<LPARAM>(&handle)) == 0)
+        return 0;
+    return handle;
+}
+
+UsedTagEntry AddressWhen(uint32_t on, uint32_t tag)
+{
+    return on == 1 ? GetTagAddress(tag) : UsedTagEntry();
+}
+
+UsedTagEntry ValueField16(uint32_t value)
+{
+    return ValueField32(value & 0xFFFFu);
+}
+
+uint32_t ValueOf16(const UsedTagEntry& field)
+{
+    return field.m_DeviceNumber | static_cast<uint32_t>(field.m_StationNumber) << 8;
+}
+
+UsedTagEntry ValueField32(uint32_t value)
+{
+    UsedTagEntry field;
+    std::memcpy(&field, &value, sizeof value);
+    field.m_AddressNumber = 0;
+    return field;
+}
+
+uint32_t ValueOf32(const UsedTagEntry& field)
+{
+    uint32_t value = 0;
+    std::memcpy(&value, &field, sizeof value);
+    return value;
+}
+} // namespace LoggingTagAddress
