@@ -6,6 +6,7 @@
 #include "CPen.h"
 #include "CStringArray.h"
 #include "DesignSizing.h"
+#include "DottedFrame.h"
 #include "Contracts/FontManager/FontManagerMessages.h"
 #include "Contracts/FontManager/PanelFontRequest.h"
 #include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
@@ -235,16 +236,8 @@ int CAlarmListDisplay::Draw(CDC* dc, EditorViewOptions* options)
         return 0;
     const int result = DrawPartDesign(dc, *options, m_record);
     const RECT area = GetListArea(*options);
-    if (area.right != 0)
-    {
-        const int saved = dc->SaveDC();
-        CPen outline;
-        outline.CreatePen(PS_DOT, 1, kListOutline);
-        dc->SelectObject(&outline);
-        dc->SelectStockObject(NULL_BRUSH);
-        dc->Rectangle(area.left, area.top, area.right, area.bottom);
-        dc->RestoreDC(saved);
-    }
+    if (area.right != 0 && DrawsOutlines(*options))
+        DrawDottedFrame(dc, area, kListOutline);
     if (ListForm(m_record) == 1 && SeparatorLinesFlag(m_record) == 1)
         DrawSeparatorLines(dc, *options);
     DrawSampleText(dc, *options);

@@ -7,6 +7,7 @@
 #include "CPen.h"
 #include "CStringArray.h"
 #include "DesignSizing.h"
+#include "DottedFrame.h"
 #include "CTime.h"
 #include "Contracts/FontManager/FontManagerMessages.h"
 #include "Contracts/FontManager/PanelFontRequest.h"
@@ -411,13 +412,8 @@ void CAlarmLog::DrawTableBody(CDC* dc, const EditorViewOptions& view)
     for (int column : {kSecondDateColumn, kThirdDateColumn})
         if (DateColumnFlag(m_record, column) == 1)
             DrawDateColumn(dc, view, layout, column);
-    const int saved = dc->SaveDC();
-    CPen outline;
-    outline.CreatePen(PS_DOT, 1, kTableOutline);
-    dc->SelectObject(&outline);
-    dc->SelectStockObject(NULL_BRUSH);
-    dc->Rectangle(layout.table.left, layout.table.top, layout.table.right, layout.table.bottom);
-    dc->RestoreDC(saved);
+    if (DrawsOutlines(view))
+        DrawDottedFrame(dc, layout.table, kTableOutline);
     if (SeparatorLinesFlag(m_record) == 1)
         DrawSeparatorLines(dc, layout);
 }

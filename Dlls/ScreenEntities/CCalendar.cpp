@@ -7,6 +7,7 @@
 #include "Contracts/FontManager/FontManagerMessages.h"
 #include "Contracts/FontManager/PanelFontRequest.h"
 #include "DateTimeCodes.h"
+#include "DottedFrame.h"
 #include "NumericValueDrawing.h"
 
 using namespace CalendarFields;
@@ -34,16 +35,6 @@ UINT AlignmentFormat(uint32_t alignment)
     }
 }
 
-void DrawDottedFrame(CDC* dc, const RECT& rect, COLORREF colour)
-{
-    CPen pen;
-    pen.CreatePen(PS_DOT, 1, colour);
-    HGDIOBJ oldPen = dc->SelectObject(&pen);
-    HGDIOBJ oldBrush = dc->SelectStockObject(HOLLOW_BRUSH);
-    dc->Rectangle(rect.left, rect.top, rect.right, rect.bottom);
-    ::SelectObject(dc->GetSafeHdc(), oldBrush);
-    ::SelectObject(dc->GetSafeHdc(), oldPen);
-}
 } // namespace
 
 bool CCalendar::UsesClockAddress()
@@ -194,7 +185,7 @@ int CCalendar::DrawSample(CDC* dc, const EditorViewOptions& view)
     TEXTMETRICA metrics = {};
     dc->GetTextMetrics(&metrics);
     RECT sample = SampleRect(area, GetCharacterCount() * metrics.tmAveCharWidth + 20, metrics.tmHeight + 4);
-    if (view.m_ExtraFlag != 1)
+    if (DrawsOutlines(view))
         DrawDottedFrame(dc, area, PartFields::DesignSource(m_record) == DESIGN_PLAIN ? RGB(0, 0, 0) : RGB(255, 255, 255));
     const COLORREF oldColour = dc->SetTextColor(DisplayTextColour(m_record));
     dc->DrawText(text, text.GetLength(), &sample, DT_SINGLELINE | DT_VCENTER | AlignmentFormat(Alignment(m_record)));

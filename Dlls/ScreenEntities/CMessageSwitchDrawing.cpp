@@ -7,6 +7,7 @@
 
 #include "CFont.h"
 #include "CMessageSwitch.h"
+#include "DottedFrame.h"
 #include "CPen.h"
 #include "CStringArray.h"
 #include "Contracts/Core/CoreMessages.h"
@@ -120,16 +121,8 @@ void CMessageSwitch::DrawEntryText(CDC* dc, const EditorViewOptions& view)
     RECT block;
     if (LayoutTextBlock(dc, view, font, entry, autoResize && font.messageOwnFont, &block) != 0)
     {
-        if (view.m_ExtraFlag == 0)
-        {
-            CPen dotted;
-            dotted.CreatePen(PS_DOT, 1, RGB(0, 0, 0));
-            HGDIOBJ pen = dc->SelectObject(&dotted);
-            HGDIOBJ brush = dc->SelectStockObject(HOLLOW_BRUSH);
-            dc->Rectangle(block.left, block.top, block.right, block.bottom);
-            dc->SelectObject(brush);
-            dc->SelectObject(pen);
-        }
+        if (DrawsOutlines(view))
+            DrawDottedFrame(dc, block);
         if (entry != nullptr)
         {
             dc->SetTextColor(OwnColours(*entry) == 1 ? EntryTextColour(*entry) : recordColour);

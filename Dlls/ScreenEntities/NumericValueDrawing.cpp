@@ -6,6 +6,7 @@
 #include "CFont.h"
 #include "CPen.h"
 #include "CPartsObject.h"
+#include "DottedFrame.h"
 #include "Contracts/FontManager/FontManagerMessages.h"
 #include "Contracts/FontManager/PanelFontRequest.h"
 #include "Contracts/MessageManager/MessageManagerMessages.h"
@@ -53,24 +54,6 @@ int AlignedLeft(const RECT& area, int width, int32_t alignment)
     case 2: return area.right - width - 1;
     default: return area.left + 1;
     }
-}
-
-// The view's flag that leaves out the dotted outlines of text areas; it sits where the show-all flag
-// and the list filter follow it.
-bool DrawsOutlines(const EditorViewOptions& view)
-{
-    return view.m_ExtraFlag != 1;
-}
-
-void DrawDottedFrame(CDC* dc, const RECT& rect)
-{
-    CPen pen;
-    pen.CreatePen(PS_DOT, 1, RGB(0, 0, 0));
-    HGDIOBJ oldPen = dc->SelectObject(&pen);
-    HGDIOBJ oldBrush = dc->SelectStockObject(HOLLOW_BRUSH);
-    dc->Rectangle(rect.left, rect.top, rect.right, rect.bottom);
-    ::SelectObject(dc->GetSafeHdc(), oldBrush);
-    ::SelectObject(dc->GetSafeHdc(), oldPen);
 }
 
 CString FirstLine(const CString& text)
