@@ -72,6 +72,31 @@ ON_MESSAGE(WM_REP_SCAN_LIBRARY_FOLDER, OnScanLibraryFolder)
 ON_MESSAGE(WM_REP_GET_DEFAULT_DESIGN_SIZE, OnGetDefaultDesignSize)
 ON_MESSAGE(WM_REP_BUILD_KEYPAD_KEYS, OnBuildKeypadKeys)
 ON_MESSAGE(WM_REP_BUILD_DESIGN_KEYS, OnBuildDesignKeys)
+ON_MESSAGE(WM_REP_BUILD_PART_LAYOUT, OnBuildPartLayout)
+ON_MESSAGE(WM_REP_RESCALE_LAYOUT, OnScaleLayout)
+ON_MESSAGE(WM_REP_SCALE_LAYOUT, OnScaleLayout)
+ON_MESSAGE(WM_REP_REBUILD_LAYOUT, OnRebuildLayout)
+ON_MESSAGE(WM_REP_BUILD_LAYOUT_FROM_RECTS, OnBuildLayoutFromRects)
+ON_MESSAGE(WM_REP_HIT_TEST_DESIGN, OnHitTestDesign)
+ON_MESSAGE(WM_REP_GET_DESIGN_RECTS, OnGetDesignRects)
+ON_MESSAGE(WM_REP_SET_DESIGN_RECTS, OnSetDesignRects)
+ON_MESSAGE(WM_REP_GET_ALL_DESIGN_RECTS, OnGetAllDesignRects)
+ON_MESSAGE(WM_REP_DISABLE_DESIGN_AREAS, OnDisableDesignAreas)
+ON_MESSAGE(WM_REP_GET_PART_LAYOUT, OnGetPartLayout)
+ON_MESSAGE(WM_REP_SET_PART_LAYOUT, OnSetPartLayout)
+ON_MESSAGE(WM_REP_SAVE_PART_LAYOUTS, OnSavePartLayouts)
+ON_MESSAGE(WM_REP_RESTORE_PART_LAYOUT, OnRestorePartLayout)
+ON_MESSAGE(WM_REP_COPY_PART_LAYOUTS, OnCopyPartLayouts)
+ON_MESSAGE(WM_REP_LAYOUT_DESIGN, OnLayoutDesign)
+ON_MESSAGE(WM_REP_LAYOUT_DESIGN_LAYER, OnLayoutDesignLayer)
+ON_MESSAGE(WM_REP_LAYOUT_DESIGN_ITEMS, OnLayoutDesignItems)
+ON_MESSAGE(WM_REP_GET_DESIGN_ITEM, OnGetDesignItem)
+ON_MESSAGE(WM_REP_GET_ITEM_A1_RECT, OnGetItemA1Rect)
+ON_MESSAGE(WM_REP_GET_ITEM_A0_RECT, OnGetItemA0Rect)
+ON_MESSAGE(WM_REP_GET_PLATE_RECT, OnGetPlateRect)
+ON_MESSAGE(WM_REP_ENABLE_DESIGN_AREAS, OnEnableDesignAreas)
+ON_MESSAGE(WM_REP_GET_DESIGN_MIN_SIZE, OnGetDesignMinSize)
+ON_MESSAGE(WM_REP_GET_ZOOM_PEN_WIDTH, OnGetZoomPenWidth)
 END_MESSAGE_MAP()
 
 int CRepresentationWnd::Initialize()
@@ -143,18 +168,8 @@ void CRepresentationWnd::Release()
     m_pictureLibraries = nullptr;
     delete m_previewDesign;
     m_previewDesign = nullptr;
-    for (auto* layouts : {&m_partLayouts, &m_savedPartLayouts})
-    {
-        POSITION position = layouts->GetStartPosition();
-        while (position != nullptr)
-        {
-            uint32_t reference = 0;
-            CPartLayout* layout = nullptr;
-            layouts->GetNextAssoc(position, reference, layout);
-            delete layout;
-        }
-        layouts->RemoveAll();
-    }
+    DeletePartLayouts(m_partLayouts);
+    DeletePartLayouts(m_savedPartLayouts);
     POSITION position = m_designUses.GetStartPosition();
     while (position != nullptr)
     {
@@ -176,6 +191,19 @@ void CRepresentationWnd::Release()
         delete table;
     }
     m_switchIdMaps.RemoveAll();
+}
+
+void CRepresentationWnd::DeletePartLayouts(CMap<uint32_t, uint32_t, CPartLayout*, CPartLayout*>& layouts)
+{
+    POSITION position = layouts.GetStartPosition();
+    while (position != nullptr)
+    {
+        uint32_t reference = 0;
+        CPartLayout* layout = nullptr;
+        layouts.GetNextAssoc(position, reference, layout);
+        delete layout;
+    }
+    layouts.RemoveAll();
 }
 
 const CString* CRepresentationWnd::FindTypeLibrary(int32_t typeCode)

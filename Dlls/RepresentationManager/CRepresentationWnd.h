@@ -20,6 +20,7 @@
 #include "RepresentationSeries.h"
 #include "SwitchIdTable.h"
 
+class CComplexDesign;
 class CPartDesign;
 class PartsRecord;
 
@@ -86,6 +87,30 @@ protected:
     LRESULT OnGetDefaultDesignSize(WPARAM wParam, LPARAM lParam);
     LRESULT OnBuildKeypadKeys(WPARAM wParam, LPARAM lParam);
     LRESULT OnBuildDesignKeys(WPARAM wParam, LPARAM lParam);
+    LRESULT OnBuildPartLayout(WPARAM wParam, LPARAM lParam);
+    LRESULT OnScaleLayout(WPARAM wParam, LPARAM lParam);
+    LRESULT OnRebuildLayout(WPARAM wParam, LPARAM lParam);
+    LRESULT OnBuildLayoutFromRects(WPARAM wParam, LPARAM lParam);
+    LRESULT OnHitTestDesign(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetDesignRects(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetDesignRects(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetAllDesignRects(WPARAM wParam, LPARAM lParam);
+    LRESULT OnDisableDesignAreas(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetPartLayout(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetPartLayout(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSavePartLayouts(WPARAM wParam, LPARAM lParam);
+    LRESULT OnRestorePartLayout(WPARAM wParam, LPARAM lParam);
+    LRESULT OnCopyPartLayouts(WPARAM wParam, LPARAM lParam);
+    LRESULT OnLayoutDesign(WPARAM wParam, LPARAM lParam);
+    LRESULT OnLayoutDesignLayer(WPARAM wParam, LPARAM lParam);
+    LRESULT OnLayoutDesignItems(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetDesignItem(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetItemA1Rect(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetItemA0Rect(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetPlateRect(WPARAM wParam, LPARAM lParam);
+    LRESULT OnEnableDesignAreas(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetDesignMinSize(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetZoomPenWidth(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -104,6 +129,33 @@ private:
     int32_t LookupSwitchId(int32_t typeCode, uint32_t number) const;
     // Writes the keys of the design into the key records of the array, slot by slot; 0 at the first
     // slot without a record, a switch or a key design, the earlier records staying filled.
+    // Part layouts: the complex design with a list layer that a record shows, or null.
+    CComplexDesign* LayoutDesign(const PartsRecord& record);
+    // TRUE when the record's object has an entry; layout is its layout, which may be null.
+    BOOL LookupPartLayout(const PartsRecord& record, CPartLayout*& layout) const;
+    // The layout of the part record at the pointer; null for a null record, no entry or a null entry.
+    CPartLayout* PartLayoutOf(LPARAM record) const;
+    // Stores a layout under the reference, deleting the one it replaces.
+    void StorePartLayout(uint32_t reference, CPartLayout* layout);
+    // The target's layout becomes a copy of the source, made when the target has none.
+    void CopyPartLayout(const CPartLayout& source, uint32_t target);
+    LRESULT ScaleLayout(const PartsRecord& record);
+    // Layout rectangles: whether an alarm log shows its list, and the layer a record's design draws its
+    // list on (the library design of the record's list-layer number for a log showing a list).
+    BOOL RecordShowsList(const PartsRecord& record) const;
+    const CPartDesign* ChosenListLayer(const PartsRecord& record, const CPartDesign& design);
+    BOOL FindStoredPlateRect(const PartsRecord& record, RECT& plate);
+    // Where the design's active area falls when the design is stretched into the rectangle.
+    RECT LayoutDesignInRect(const PartsRecord& record, const CPartDesign& design, const RECT& rect);
+    BOOL FindAreaLayout(const PartsRecord& record, int32_t designNumber, DesignAreaLayout& area) const;
+    // The list layer of the record's first design with its area copied out; null when either is missing.
+    const CPartDesign* ListLayerArea(const PartsRecord& record, DesignAreaLayout& area);
+    // 1043 and 1090: the record's first design, or the layer it draws its list on.
+    LRESULT LayoutRecordDesign(WPARAM wParam, LPARAM lParam, BOOL onListLayer);
+    // 1080 and 1082: the list emptied, then filled with the enabled or all numbered areas.
+    LRESULT FillDesignRects(WPARAM record, LPARAM list, BOOL enabledOnly) const;
+    LRESULT ItemAreaRect(WPARAM wParam, LPARAM lParam, const char* itemName);
+    static void DeletePartLayouts(CMap<uint32_t, uint32_t, CPartLayout*, CPartLayout*>& layouts);
     LRESULT FillKeyRecords(const PartsRecord& keypad, CPartDesign* design, CPtrArray* keys);
 
     const RepresentationSeries& m_series;

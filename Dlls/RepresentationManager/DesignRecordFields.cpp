@@ -37,6 +37,17 @@ RECT RectOf(const PartsRecord& record)
     return RECT{record.m_StartPoint.x, record.m_StartPoint.y, record.m_EndPoint.x, record.m_EndPoint.y};
 }
 
+void SetRectOf(PartsRecord& record, const RECT& rect)
+{
+    record.m_StartPoint = CPoint(rect.left, rect.top);
+    record.m_EndPoint = CPoint(rect.right, rect.bottom);
+}
+
+uint32_t ObjectReferenceOf(const ScreenObjectRecord& record)
+{
+    return record.m_Objects.GetObjectReference(0);
+}
+
 int32_t PreviewFlagOf(const PartsRecord& record)
 {
     return static_cast<int32_t>(record.PartAppearanceRecord::m_field10);

@@ -8,6 +8,7 @@
 #include "CArray.h"
 
 class PartsRecord;
+class ScreenObjectRecord;
 
 struct PartColours
 {
@@ -25,6 +26,9 @@ int32_t TypeCodeOf(const PartsRecord& record);
 int32_t FirstDesignNumberOf(const PartsRecord& record);
 int32_t SecondDesignNumberOf(const PartsRecord& record);
 RECT RectOf(const PartsRecord& record);
+void SetRectOf(PartsRecord& record, const RECT& rect);
+// The key of a placed object's layout: the reference of its list's first entry, 0 for a group marker.
+uint32_t ObjectReferenceOf(const ScreenObjectRecord& record);
 int32_t PreviewFlagOf(const PartsRecord& record);
 // The flag that makes a fan draw its stored pie geometry.
 int32_t FixedGeometryOf(const PartsRecord& record);
