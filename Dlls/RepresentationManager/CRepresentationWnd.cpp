@@ -61,6 +61,7 @@ ON_MESSAGE(WM_REP_SET_MODIFIED, OnSetModified)
 ON_MESSAGE(WM_REP_GET_DEFAULT_ITEM_COUNT, OnGetDefaultItemCount)
 ON_MESSAGE(WM_REP_GET_DESIGN_TITLE, OnGetDesignTitle)
 ON_MESSAGE(WM_REP_RESOLVE_DESIGN_NAME, OnResolveDesignName)
+ON_MESSAGE(WM_REP_FILL_DESIGN_NAME, OnFillDesignName)
 ON_MESSAGE(WM_REP_GET_DESIGN_METRICS, OnGetDesignMetrics)
 ON_MESSAGE(WM_REP_GET_ITEM_COUNT, OnGetItemCount)
 ON_MESSAGE(WM_REP_HAS_FLANGE, OnHasFlange)
@@ -432,6 +433,19 @@ LRESULT CRepresentationWnd::OnResolveDesignName(WPARAM wParam, LPARAM lParam)
     if (number < 0)
         return 0;
     record->PartAppearanceRecord::m_field2[1] = static_cast<uint32_t>(number);
+    return 1;
+}
+
+LRESULT CRepresentationWnd::OnFillDesignName(WPARAM wParam, LPARAM lParam)
+{
+    const auto* record = reinterpret_cast<const PartsRecord*>(wParam);
+    auto* name = ParamAs<CString>(lParam);
+    if (record == nullptr || name == nullptr || SecondDesignNumberOf(*record) == 0)
+        return 0;
+    const CPartDesign* design = ShownDesign(*record);
+    if (design == nullptr || design->Name().IsEmpty())
+        return 0;
+    *name = design->Name();
     return 1;
 }
 

@@ -76,6 +76,7 @@ protected:
     LRESULT OnGetDefaultItemCount(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetDesignTitle(WPARAM wParam, LPARAM lParam);
     LRESULT OnResolveDesignName(WPARAM wParam, LPARAM lParam);
+    LRESULT OnFillDesignName(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetDesignMetrics(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetItemCount(WPARAM wParam, LPARAM lParam);
     LRESULT OnHasFlange(WPARAM wParam, LPARAM lParam);

@@ -272,7 +272,8 @@ TEST_F(RepresentationLibraryTest, DesignQueriesAnswerFromTheTypesLibrary)
     PartsRecord named = Record(509, 1, 1);
     CString frame = "Pilot frame";
     ASSERT_EQ(AskRecord(WM_REP_RESOLVE_DESIGN_NAME, named, &frame), 1);
-    EXPECT_EQ(11u, named.PartAppearanceRecord::m_field2[1]) << "the name's design number, which the title reads";
+    EXPECT_EQ(11u, named.PartAppearanceRecord::m_field2[1])
+        << "the name's design number, which the title reads";
     CString unknown = "no such design";
     EXPECT_EQ(AskRecord(WM_REP_RESOLVE_DESIGN_NAME, named, &unknown), 0);
     EXPECT_EQ(11u, named.PartAppearanceRecord::m_field2[1]);
@@ -481,4 +482,28 @@ TEST_F(RepresentationLibraryTest, KeypadKeysAreFilledFromTheDesign)
     EXPECT_EQ(AskRecord(WM_REP_BUILD_DESIGN_KEYS, Record(509, 0, 1), &untouched), 1);
     EXPECT_EQ(untouched.Key(0)->KeyCode(), -1);
     EXPECT_EQ(AskRecord(WM_REP_BUILD_KEYPAD_KEYS, keypad, nullptr), 0);
+}
+
+TEST_F(RepresentationLibraryTest, TheSecondDesignNumberGivesTheDesignsName)
+{
+    ASSERT_EQ(LoadInstalled(), 1);
+    struct Case
+    {
+        PartsRecord record;
+        LRESULT answer;
+        const char* name;
+    };
+    const Case cases[] = {
+        {Record(509, 1, 2), 1, "Lamp round"},
+        {Record(509, 1, 0), 0, "unchanged"}, // the first number is not asked
+        {Record(509, 0, 77), 0, "unchanged"},
+        {Record(9999, 0, 1), 0, "unchanged"},
+    };
+    for (const Case& c : cases)
+    {
+        CString name = "unchanged";
+        EXPECT_EQ(AskRecord(WM_REP_FILL_DESIGN_NAME, c.record, &name), c.answer) << c.name;
+        EXPECT_STREQ(name, c.name);
+    }
+    EXPECT_EQ(AskRecord(WM_REP_FILL_DESIGN_NAME, Record(509, 0, 2), nullptr), 0);
 }
