@@ -62,6 +62,7 @@ ON_MESSAGE(WM_REP_GET_DEFAULT_ITEM_COUNT, OnGetDefaultItemCount)
 ON_MESSAGE(WM_REP_GET_DESIGN_TITLE, OnGetDesignTitle)
 ON_MESSAGE(WM_REP_RESOLVE_DESIGN_NAME, OnResolveDesignName)
 ON_MESSAGE(WM_REP_FILL_DESIGN_NAME, OnFillDesignName)
+ON_MESSAGE(WM_REP_SELECT_DESIGN_GROUP, OnSelectDesignGroup)
 ON_MESSAGE(WM_REP_GET_DESIGN_METRICS, OnGetDesignMetrics)
 ON_MESSAGE(WM_REP_GET_ITEM_COUNT, OnGetItemCount)
 ON_MESSAGE(WM_REP_HAS_FLANGE, OnHasFlange)
@@ -356,6 +357,17 @@ LRESULT CRepresentationWnd::OnClearBatchMode(WPARAM wParam, LPARAM)
 {
     if (wParam == 1)
         m_batchMode = 0;
+    return 1;
+}
+
+// The pending flag is kept also without a name, so a later group apply still sees it.
+LRESULT CRepresentationWnd::OnSelectDesignGroup(WPARAM wParam, LPARAM lParam)
+{
+    m_groupChangePending = static_cast<int32_t>(wParam);
+    const auto* name = ParamAs<CString>(lParam);
+    if (name == nullptr)
+        return 0;
+    m_designGroupName = *name;
     return 1;
 }
 

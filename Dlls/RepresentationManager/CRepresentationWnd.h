@@ -62,6 +62,8 @@ public:
     DesignReaderState& ReaderState() { return m_reader; }
     int32_t BatchMode() const { return m_batchMode; }
     int32_t ProjectModified() const { return m_projectModified; }
+    int32_t GroupChangePending() const { return m_groupChangePending; }
+    const CString& DesignGroupName() const { return m_designGroupName; }
     const DesignUseEntry* DesignUseOf(uint32_t designNumber) const;
 
 protected:
@@ -77,6 +79,7 @@ protected:
     LRESULT OnGetDesignTitle(WPARAM wParam, LPARAM lParam);
     LRESULT OnResolveDesignName(WPARAM wParam, LPARAM lParam);
     LRESULT OnFillDesignName(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSelectDesignGroup(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetDesignMetrics(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetItemCount(WPARAM wParam, LPARAM lParam);
     LRESULT OnHasFlange(WPARAM wParam, LPARAM lParam);
@@ -170,6 +173,7 @@ private:
     EditorViewOptions* m_drawSettings;
     int32_t m_projectModified = 0;
     int32_t m_groupChangePending = 0;
+    CString m_designGroupName = "Default";
     CMap<uint32_t, uint32_t, DesignUseEntry*, DesignUseEntry*> m_designUses;
     CMap<uint32_t, uint32_t, CPartLayout*, CPartLayout*> m_partLayouts;
     int32_t m_batchMode = 0;

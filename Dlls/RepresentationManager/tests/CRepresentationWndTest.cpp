@@ -352,6 +352,15 @@ TEST_F(RepresentationLibraryTest, WindowValuesFollowTheirFlags)
     EXPECT_EQ(use->TypeCode, 513);
     Ask(WM_REP_SET_DESIGN_USE, 459265, reinterpret_cast<void*>(5));
     EXPECT_EQ(window->DesignUseOf(7)->UseCount, 5);
+
+    // The design group: the pending flag is kept even without a name.
+    EXPECT_STREQ(window->DesignGroupName(), "Default");
+    CString group = "Winter";
+    EXPECT_EQ(Ask(WM_REP_SELECT_DESIGN_GROUP, 1, &group), 1);
+    EXPECT_STREQ(window->DesignGroupName(), "Winter");
+    EXPECT_EQ(Ask(WM_REP_SELECT_DESIGN_GROUP, 0, nullptr), 0);
+    EXPECT_EQ(window->GroupChangePending(), 0);
+    EXPECT_STREQ(window->DesignGroupName(), "Winter");
 }
 
 TEST_F(RepresentationLibraryTest, LoadingRecordsExtentsAndSwitchIdTables)
