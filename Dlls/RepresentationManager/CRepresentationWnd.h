@@ -6,6 +6,7 @@
 #pragma once
 #include <cstdint>
 #include <utility>
+#include <vector>
 
 #include "CComponentWnd.h"
 #include "CDesignLibraryCursor.h"
@@ -80,6 +81,9 @@ protected:
     LRESULT OnResolveDesignName(WPARAM wParam, LPARAM lParam);
     LRESULT OnFillDesignName(WPARAM wParam, LPARAM lParam);
     LRESULT OnSelectDesignGroup(WPARAM wParam, LPARAM lParam);
+    LRESULT OnAddDesignUse(WPARAM wParam, LPARAM lParam);
+    LRESULT OnRemoveDesignUse(WPARAM wParam, LPARAM lParam);
+    LRESULT OnListUsedDesigns(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetDesignMetrics(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetItemCount(WPARAM wParam, LPARAM lParam);
     LRESULT OnHasFlange(WPARAM wParam, LPARAM lParam);
@@ -159,6 +163,10 @@ private:
     // 1080 and 1082: the list emptied, then filled with the enabled or all numbered areas.
     LRESULT FillDesignRects(WPARAM record, LPARAM list, BOOL enabledOnly) const;
     LRESULT ItemAreaRect(WPARAM wParam, LPARAM lParam, const char* itemName);
+    // The numbers a part of the design draws directly: a simple design's own, or the list layer and
+    // the key designs of a complex one; none for an unknown type or design.
+    std::vector<uint32_t> ComponentDesignNumbers(uint32_t designNumber, int32_t typeCode);
+    void MarkProjectModified();
     static void DeletePartLayouts(CMap<uint32_t, uint32_t, CPartLayout*, CPartLayout*>& layouts);
     LRESULT FillKeyRecords(const PartsRecord& keypad, CPartDesign* design, CPtrArray* keys);
 

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "CDWordArray.h"
+#include "CRepresentationWnd.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
 #include "InstallationFolder.h"
@@ -696,4 +698,93 @@ TEST_F(PartLayoutTest, TheSmallestSizeComesFromTheIdentifierPoints)
     EXPECT_EQ(Ask(WM_REP_GET_ZOOM_PEN_WIDTH, &part, nullptr), 0);
     PartsRecord unknown = Shown(501, 77, RECT{});
     EXPECT_EQ(Ask(WM_REP_GET_ZOOM_PEN_WIDTH, &unknown, &width), 0);
+}
+
+namespace
+{
+LRESULT Send(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return SendToSlot(SLOT_REPRESENTATION, message, wParam, lParam);
+}
+
+std::string UsedDesigns()
+{
+    CDWordArray numbers;
+    EXPECT_EQ(Ask(WM_REP_LIST_USED_DESIGNS, &numbers, &numbers), 1);
+    std::string text;
+    for (int i = 0; i < numbers.GetSize(); ++i)
+        text += std::to_string(numbers[i]) + " ";
+    return text;
+}
+
+int32_t Modified()
+{
+    int32_t modified = -1;
+    Send(WM_REP_GET_MODIFIED, 0, reinterpret_cast<LPARAM>(&modified));
+    return modified;
+}
+} // namespace
+
+TEST_F(PartLayoutTest, UsesAreCountedPerComponentDesign)
+{
+    auto* window =
+        static_cast<CRepresentationWnd*>(CWnd::FromHandlePermanent(GetSlotWindow(SLOT_REPRESENTATION)));
+    ASSERT_NE(window, nullptr);
+    auto count = [window](uint32_t number)
+    {
+        const DesignUseEntry* use = window->DesignUseOf(number);
+        return use != nullptr ? use->UseCount : -99;
+    };
+    Send(WM_REP_SET_MODIFIED, 0, 0);
+    EXPECT_EQ(Send(WM_REP_ADD_DESIGN_USE, 50, kSelector), 1);
+    EXPECT_EQ(Modified(), 1);
+    EXPECT_EQ(Send(WM_REP_ADD_DESIGN_USE, 50, kSelector), 1);
+    EXPECT_EQ(Send(WM_REP_ADD_DESIGN_USE, 1, kSelector), 1);
+    // The list layer and the keys are counted, not the complex design; 1 in bucket 0, then the
+    // newest of bucket 5 first.
+    EXPECT_EQ(UsedDesigns(), "1 904 902 901 ");
+    EXPECT_EQ(count(902), 2);
+    EXPECT_EQ(window->DesignUseOf(902)->TypeCode, kSelector);
+
+    struct Refused
+    {
+        UINT message;
+        WPARAM number;
+        LPARAM type;
+    };
+    // A number the side file cannot hold in 16 bits, no type, an unknown design.
+    const Refused refused[] = {{WM_REP_ADD_DESIGN_USE, 70000, kSelector},
+                               {WM_REP_ADD_DESIGN_USE, 1, -1},
+                               {WM_REP_REMOVE_DESIGN_USE, 50, -1},
+                               {WM_REP_REMOVE_DESIGN_USE, 77, kSelector}};
+    for (const Refused& r : refused)
+        EXPECT_EQ(Send(r.message, r.number, r.type), 0) << r.message << " " << r.number;
+    EXPECT_EQ(UsedDesigns(), "1 904 902 901 ");
+
+    EXPECT_EQ(Send(WM_REP_REMOVE_DESIGN_USE, 50, kSelector), 1);
+    EXPECT_EQ(count(901), 1);
+    // A count set to 0 by a load and released once more goes, never below 0.
+    ASSERT_EQ(Send(WM_REP_SET_DESIGN_USE, (904 << 16) | kSelector, 0), 1);
+    EXPECT_EQ(Send(WM_REP_REMOVE_DESIGN_USE, 50, kSelector), 1);
+    EXPECT_EQ(UsedDesigns(), "1 ");
+    EXPECT_EQ(Send(WM_REP_REMOVE_DESIGN_USE, 50, kSelector), 0);
+
+    // While loading, uses are neither counted nor released; only entries at 0 go, and a frozen
+    // modified value stays.
+    Send(WM_REP_SET_BATCH_MODE, 1, 0);
+    Send(WM_REP_SET_MODIFIED, 0, 0);
+    Send(WM_REP_FREEZE_MODIFIED, 0, 0);
+    EXPECT_EQ(Send(WM_REP_ADD_DESIGN_USE, 1, 999), 1);
+    EXPECT_EQ(count(1), 1);
+    EXPECT_EQ(window->DesignUseOf(1)->TypeCode, 999);
+    EXPECT_EQ(Send(WM_REP_ADD_DESIGN_USE, 51, kSelector), 1);
+    EXPECT_EQ(Send(WM_REP_REMOVE_DESIGN_USE, 1, kSelector), 1);
+    EXPECT_EQ(count(1), 1);
+    ASSERT_EQ(Send(WM_REP_SET_DESIGN_USE, (902 << 16) | kSelector, 0), 1);
+    EXPECT_EQ(Send(WM_REP_REMOVE_DESIGN_USE, 51, kSelector), 1);
+    EXPECT_EQ(UsedDesigns(), "1 ");
+    EXPECT_EQ(Modified(), 0);
+    CDWordArray numbers;
+    EXPECT_EQ(Ask(WM_REP_LIST_USED_DESIGNS, &numbers, nullptr), 0);
+    EXPECT_EQ(Ask(WM_REP_LIST_USED_DESIGNS, nullptr, &numbers), 0);
 }
