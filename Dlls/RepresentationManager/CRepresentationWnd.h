@@ -84,6 +84,7 @@ protected:
     LRESULT OnAddDesignUse(WPARAM wParam, LPARAM lParam);
     LRESULT OnRemoveDesignUse(WPARAM wParam, LPARAM lParam);
     LRESULT OnListUsedDesigns(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetDesignRecord(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetDesignMetrics(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetItemCount(WPARAM wParam, LPARAM lParam);
     LRESULT OnHasFlange(WPARAM wParam, LPARAM lParam);
@@ -167,6 +168,9 @@ private:
     // the key designs of a complex one; none for an unknown type or design.
     std::vector<uint32_t> ComponentDesignNumbers(uint32_t designNumber, int32_t typeCode);
     void MarkProjectModified();
+    // The design a used number stands for: a simple design, or the list layer or key design of that
+    // number in a complex one.
+    const CPartDesign* FindExchangeDesign(uint32_t designNumber, int32_t typeCode);
     static void DeletePartLayouts(CMap<uint32_t, uint32_t, CPartLayout*, CPartLayout*>& layouts);
     LRESULT FillKeyRecords(const PartsRecord& keypad, CPartDesign* design, CPtrArray* keys);
 

@@ -16,6 +16,7 @@
 #include "MessageBoxAnswerer.h"
 #include "Module.h"
 #include "Records/Designs/CPartLayout.h"
+#include "Records/Designs/DesignDataRecord.h"
 #include "Records/ScreenObjects/DesignRectList.h"
 #include "Records/ScreenObjects/PartsRecord.h"
 #include "RecordingWindow.h"
@@ -28,10 +29,11 @@ namespace
 constexpr int32_t kSelector = 505;
 constexpr uint32_t kReference = 7;
 
-// Design 1 is simple; design 2 has an active area and an extent of 40 by 20, design 3 an extent of
-// no width. A complex design counts its list layer among its components. Design 50: keys 902 (19 by
-// 11) at (5,5) and 904 (9 by 9) at (40,20), one empty slot. Design 51: two keys of design 902, which
-// share one area. Design 52: key 902 and key 905, a line of no width at (50,5).
+// Design 1 is simple, design 4 has an empty slot in each layer, design 5 no layer; design 2 has an active
+// area and an extent of 40 by 20, design 3 an extent of no width. A complex design counts its list layer
+// among its components. Design 50: keys 902 (19 by 11) at (5,5) and 904 (9 by 9) at (40,20), one empty slot.
+// Design 51: two keys of design 902, which share one area. Design 52: key 902 and key 905, a line of no width
+// at (50,5).
 const char* const kSelectorLibrary =
     "ID:901(60,40)(2,2)\r\nOFF:(1)\r\nBOX(0,0)(59,39)(1,1,1)(0)\r\n"
     "ID:902(20,12)(1,1)\r\nOFF:(1)\r\nBOX(0,0)(19,11)(1,1,1)(1)\r\n"
@@ -39,6 +41,9 @@ const char* const kSelectorLibrary =
     "ID:905(1,10)(0,0)\r\nOFF:(1)\r\nLINE(0,0)(0,9)(1)\r\n"
     "#STANDARD\r\n"
     "NAME:Plain\r\nID:1(10,10)(0,0)\r\nOFF:(1)\r\nBOX(0,0)(9,9)(1,1,1)(0)\r\n"
+    "NAME:Gaps\r\nID:4(12,14)(0,0)\r\nON:(2)\r\nELL(5,5)(4,4)(1,1,1)(0)\r\n"
+    "OFF:(3)\r\nBOX(0,0)(9,9)(1,1,1)(0)\r\nLINE(0,0)(9,9)(1)\r\n"
+    "NAME:Frame\r\nID:5(16,16)(0,0)\r\n"
     "NAME:Active\r\nID:2(41,21)(0,0)\r\nACT:area(-3,3)(31,15)\r\n"
     "OFF:(1)\r\nBOX(0,0)(40,20)(1,1,1)(0)\r\n"
     "NAME:Upright\r\nID:3(1,21)(0,0)\r\nACT:area(0,2)(0,10)\r\n"
@@ -787,4 +792,56 @@ TEST_F(PartLayoutTest, UsesAreCountedPerComponentDesign)
     CDWordArray numbers;
     EXPECT_EQ(Ask(WM_REP_LIST_USED_DESIGNS, &numbers, nullptr), 0);
     EXPECT_EQ(Ask(WM_REP_LIST_USED_DESIGNS, nullptr, &numbers), 0);
+}
+
+TEST_F(PartLayoutTest, TheExchangeRecordCountsTheFiguresItLists)
+{
+    for (WPARAM design : {1, 4, 5})
+        ASSERT_EQ(Send(WM_REP_ADD_DESIGN_USE, design, kSelector), 1);
+    Send(WM_REP_ADD_DESIGN_USE, 4, kSelector);
+    struct Case
+    {
+        uint32_t design;
+        int32_t uses;
+        uint8_t offCount;
+        uint8_t onCount;
+        uint16_t width;
+        const char* name;
+        std::vector<DWORD> offTypes;
+        std::vector<DWORD> onTypes;
+    };
+    const Case cases[] = {
+        {1, 1, 1, 0, 10, "Plain", {9}, {}},
+        // three OFF slots with a box and a line, two ON slots with an ellipse
+        {4, 2, 2, 1, 12, "Gaps", {9, 0}, {10}},
+        // the hidden default frame is left out
+        {5, 1, 0, 0, 16, "Frame", {}, {}},
+    };
+    for (const Case& c : cases)
+    {
+        DesignDataRecord exchange;
+        ASSERT_EQ(Send(WM_REP_GET_DESIGN_RECORD, c.design, reinterpret_cast<LPARAM>(&exchange)), 1)
+            << c.design;
+        EXPECT_EQ(exchange.m_NumberA, c.uses) << c.design;
+        EXPECT_EQ(exchange.m_ByteA, c.offCount) << c.design;
+        EXPECT_EQ(exchange.m_ByteB, c.onCount) << c.design;
+        EXPECT_EQ(exchange.m_ValueA, c.width) << c.design;
+        EXPECT_STREQ(exchange.m_Text, c.name);
+        EXPECT_EQ(std::vector<DWORD>(exchange.m_FirstKinds.GetData(),
+                                     exchange.m_FirstKinds.GetData() + exchange.m_FirstKinds.GetSize()),
+                  c.offTypes)
+            << c.design;
+        EXPECT_EQ(std::vector<DWORD>(exchange.m_SecondKinds.GetData(),
+                                     exchange.m_SecondKinds.GetData() + exchange.m_SecondKinds.GetSize()),
+                  c.onTypes)
+            << c.design;
+    }
+    // Not used, used with a design the library lacks, no record.
+    ASSERT_EQ(Send(WM_REP_SET_DESIGN_USE, (600 << 16) | kSelector, 1), 1);
+    DesignDataRecord exchange;
+    for (WPARAM design : {77, 600})
+        EXPECT_EQ(Send(WM_REP_GET_DESIGN_RECORD, design, reinterpret_cast<LPARAM>(&exchange)), 0) << design;
+    EXPECT_EQ(exchange.m_NumberB, -1);
+    EXPECT_EQ(exchange.m_FirstKinds.GetSize(), 0);
+    EXPECT_EQ(Send(WM_REP_GET_DESIGN_RECORD, 1, 0), 0);
 }
