@@ -85,6 +85,10 @@ protected:
     LRESULT OnRemoveDesignUse(WPARAM wParam, LPARAM lParam);
     LRESULT OnListUsedDesigns(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetDesignRecord(WPARAM wParam, LPARAM lParam);
+    LRESULT OnDrawDesign(WPARAM wParam, LPARAM lParam);
+    LRESULT OnRebuildPreview(WPARAM wParam, LPARAM lParam);
+    LRESULT OnReleasePreview(WPARAM wParam, LPARAM lParam);
+    LRESULT OnDrawPreview(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetDesignMetrics(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetItemCount(WPARAM wParam, LPARAM lParam);
     LRESULT OnHasFlange(WPARAM wParam, LPARAM lParam);
@@ -168,6 +172,13 @@ private:
     // the key designs of a complex one; none for an unknown type or design.
     std::vector<uint32_t> ComponentDesignNumbers(uint32_t designNumber, int32_t typeCode);
     void MarkProjectModified();
+    // The preview: a copy of the record's design (it marks the record as a preview); the caller
+    // releases an earlier one first.
+    LRESULT BuildPreview(PartsRecord& record);
+    void ReleasePreview();
+    // Draws the design at its own size into the target's top-left corner; 0 without a design, a
+    // target or a bitmap.
+    LRESULT DrawDesignBitmap(const PartsRecord& record, CDC* target, CPartDesign* design);
     // The design a used number stands for: a simple design, or the list layer or key design of that
     // number in a complex one.
     const CPartDesign* FindExchangeDesign(uint32_t designNumber, int32_t typeCode);

@@ -53,6 +53,11 @@ int32_t PreviewFlagOf(const PartsRecord& record)
     return static_cast<int32_t>(record.PartAppearanceRecord::m_field10);
 }
 
+void SetPreviewFlag(PartsRecord& record, int32_t flag)
+{
+    record.PartAppearanceRecord::m_field10 = static_cast<uint32_t>(flag);
+}
+
 int32_t FixedGeometryOf(const PartsRecord& record)
 {
     return static_cast<int32_t>(record.PartAppearanceRecord::m_field15);

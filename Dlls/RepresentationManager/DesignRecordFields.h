@@ -30,6 +30,7 @@ void SetRectOf(PartsRecord& record, const RECT& rect);
 // The key of a placed object's layout: the reference of its list's first entry, 0 for a group marker.
 uint32_t ObjectReferenceOf(const ScreenObjectRecord& record);
 int32_t PreviewFlagOf(const PartsRecord& record);
+void SetPreviewFlag(PartsRecord& record, int32_t flag);
 // The flag that makes a fan draw its stored pie geometry.
 int32_t FixedGeometryOf(const PartsRecord& record);
 // The flag word whose values 2 and 4 the alarm displays test.

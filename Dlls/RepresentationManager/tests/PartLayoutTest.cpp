@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "CDC.h"
 #include "CDWordArray.h"
 #include "CRepresentationWnd.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
@@ -844,4 +845,80 @@ TEST_F(PartLayoutTest, TheExchangeRecordCountsTheFiguresItLists)
     EXPECT_EQ(exchange.m_NumberB, -1);
     EXPECT_EQ(exchange.m_FirstKinds.GetSize(), 0);
     EXPECT_EQ(Send(WM_REP_GET_DESIGN_RECORD, 1, 0), 0);
+}
+
+namespace
+{
+// A white memory bitmap to draw into, released with the fixture.
+class WhiteCanvas
+{
+public:
+    WhiteCanvas()
+    {
+        HDC screen = GetDC(nullptr);
+        m_memory = CreateCompatibleDC(screen);
+        m_bitmap = CreateCompatibleBitmap(screen, 100, 100);
+        ReleaseDC(nullptr, screen);
+        m_previous = SelectObject(m_memory, m_bitmap);
+        PatBlt(m_memory, 0, 0, 100, 100, WHITENESS);
+        m_dc.Attach(m_memory);
+    }
+    ~WhiteCanvas()
+    {
+        m_dc.Detach();
+        SelectObject(m_memory, m_previous);
+        DeleteObject(m_bitmap);
+        DeleteDC(m_memory);
+    }
+    CDC* Dc() { return &m_dc; }
+    bool Drawn(int x, int y) const { return GetPixel(m_memory, x, y) != RGB(255, 255, 255); }
+
+private:
+    HDC m_memory;
+    HBITMAP m_bitmap;
+    HGDIOBJ m_previous;
+    CDC m_dc;
+};
+} // namespace
+
+TEST_F(PartLayoutTest, ThePreviewIsACopyDrawnAtTheDesignsSizeUntilReleased)
+{
+    PartsRecord plain = Shown(kSelector, 1, RECT{});
+    PartsRecord unknown = Shown(kSelector, 77, RECT{});
+    {
+        WhiteCanvas canvas;
+        ASSERT_EQ(Ask(WM_REP_DRAW_PREVIEW, &plain, canvas.Dc()), 1);
+        EXPECT_TRUE(canvas.Drawn(4, 4));
+        EXPECT_FALSE(canvas.Drawn(50, 50));                   // the design is 9 by 9
+        EXPECT_EQ(plain.PartAppearanceRecord::m_field10, 1u); // marked as a preview
+    }
+    {
+        WhiteCanvas canvas; // the kept preview, whatever record comes
+        EXPECT_EQ(Ask(WM_REP_DRAW_PREVIEW, &unknown, canvas.Dc()), 1);
+        EXPECT_TRUE(canvas.Drawn(4, 4));
+    }
+    EXPECT_EQ(Ask(WM_REP_RELEASE_PREVIEW, nullptr, nullptr), 1);
+    EXPECT_EQ(Ask(WM_REP_RELEASE_PREVIEW, nullptr, nullptr), 1);
+    WhiteCanvas canvas;
+    EXPECT_EQ(Ask(WM_REP_DRAW_PREVIEW, &unknown, canvas.Dc()), 0);
+    EXPECT_FALSE(canvas.Drawn(4, 4));
+
+    PartsRecord complex = Shown(kSelector, 50, RECT{});
+    PartsRecord none = Shown(kSelector, 0, RECT{});
+    EXPECT_EQ(Ask(WM_REP_REBUILD_PREVIEW, &none, nullptr), 0);
+    EXPECT_EQ(Ask(WM_REP_REBUILD_PREVIEW_FOR_GROUP, &complex, nullptr), 1);
+    EXPECT_EQ(Ask(WM_REP_DRAW_PREVIEW, &none, canvas.Dc()), 1);
+    EXPECT_EQ(Ask(WM_REP_DRAW_PREVIEW, &none, nullptr), 0);
+}
+
+TEST_F(PartLayoutTest, TheKindsDefaultLookIsItsLibrarysFirstDesign)
+{
+    WhiteCanvas canvas;
+    PartsRecord anyDesign = Shown(kSelector, 77, RECT{});
+    ASSERT_EQ(Ask(WM_REP_DRAW_DESIGN, &anyDesign, canvas.Dc()), 1);
+    EXPECT_TRUE(canvas.Drawn(4, 4));
+    PartsRecord noLibrary = Shown(9999, 1, RECT{});
+    EXPECT_EQ(Ask(WM_REP_DRAW_DESIGN, &noLibrary, canvas.Dc()), 0);
+    EXPECT_EQ(Ask(WM_REP_DRAW_DESIGN, &anyDesign, nullptr), 0);
+    EXPECT_EQ(Ask(WM_REP_DRAW_DESIGN, nullptr, canvas.Dc()), 0);
 }
