@@ -89,6 +89,7 @@ protected:
     LRESULT OnRebuildPreview(WPARAM wParam, LPARAM lParam);
     LRESULT OnReleasePreview(WPARAM wParam, LPARAM lParam);
     LRESULT OnDrawPreview(WPARAM wParam, LPARAM lParam);
+    LRESULT OnApplyDesignGroup(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetDesignMetrics(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetItemCount(WPARAM wParam, LPARAM lParam);
     LRESULT OnHasFlange(WPARAM wParam, LPARAM lParam);
@@ -176,6 +177,9 @@ private:
     // releases an earlier one first.
     LRESULT BuildPreview(PartsRecord& record);
     void ReleasePreview();
+    // Both design numbers of the record become the default design of the design group in the library
+    // used last, and the preview is built; 0, changing nothing, without such a design.
+    LRESULT BuildPreviewFromDefault(PartsRecord& record);
     // Draws the design at its own size into the target's top-left corner; 0 without a design, a
     // target or a bitmap.
     LRESULT DrawDesignBitmap(const PartsRecord& record, CDC* target, CPartDesign* design);

@@ -132,3 +132,25 @@ LRESULT CRepresentationWnd::OnDrawPreview(WPARAM wParam, LPARAM lParam)
     CComplexDesign::s_thumbnailBackground = GetSysColor(COLOR_BTNFACE);
     return DrawDesignBitmap(*record, reinterpret_cast<CDC*>(lParam), m_previewDesign);
 }
+
+LRESULT CRepresentationWnd::BuildPreviewFromDefault(PartsRecord& record)
+{
+    const CPartDesign* design =
+        m_designLibraries != nullptr ? m_designLibraries->GetDefaultDesign(m_designGroupName) : nullptr;
+    if (design == nullptr)
+        return 0;
+    record.PartAppearanceRecord::m_field2 = {static_cast<uint32_t>(design->Number()),
+                                             static_cast<uint32_t>(design->Number())};
+    return BuildPreview(record);
+}
+
+LRESULT CRepresentationWnd::OnApplyDesignGroup(WPARAM wParam, LPARAM)
+{
+    if (m_groupChangePending != 1)
+        return 1;
+    ReleasePreview();
+    auto* record = reinterpret_cast<PartsRecord*>(wParam);
+    LRESULT built = record != nullptr ? BuildPreviewFromDefault(*record) : 0;
+    m_groupChangePending = 0;
+    return built;
+}

@@ -922,3 +922,28 @@ TEST_F(PartLayoutTest, TheKindsDefaultLookIsItsLibrarysFirstDesign)
     EXPECT_EQ(Ask(WM_REP_DRAW_DESIGN, &anyDesign, nullptr), 0);
     EXPECT_EQ(Ask(WM_REP_DRAW_DESIGN, nullptr, canvas.Dc()), 0);
 }
+
+TEST_F(PartLayoutTest, AGroupChangeRebuildsThePreviewFromTheGroupsDefaultDesign)
+{
+    PartsRecord part = Shown(kSelector, 1, RECT{});
+    ASSERT_EQ(Ask(WM_REP_REBUILD_PREVIEW, &part, nullptr), 1);    // the selector's library is used last
+    EXPECT_EQ(Ask(WM_REP_APPLY_DESIGN_GROUP, &part, nullptr), 1); // nothing pending
+    WhiteCanvas kept;
+    EXPECT_EQ(Ask(WM_REP_DRAW_PREVIEW, &part, kept.Dc()), 1);
+
+    CString missing = "Summer";
+    ASSERT_EQ(Ask(WM_REP_SELECT_DESIGN_GROUP, reinterpret_cast<const void*>(1), &missing), 1);
+    EXPECT_EQ(Ask(WM_REP_APPLY_DESIGN_GROUP, &part, nullptr), 0);
+    EXPECT_EQ(part.PartAppearanceRecord::m_field2[1], 1u);
+    WhiteCanvas released; // the old preview went, no new one was built
+    PartsRecord unknown = Shown(kSelector, 77, RECT{});
+    EXPECT_EQ(Ask(WM_REP_DRAW_PREVIEW, &unknown, released.Dc()), 0);
+
+    CString standard = "default";
+    ASSERT_EQ(Ask(WM_REP_SELECT_DESIGN_GROUP, reinterpret_cast<const void*>(1), &standard), 1);
+    PartsRecord fresh = Shown(kSelector, 0, RECT{});
+    EXPECT_EQ(Ask(WM_REP_APPLY_DESIGN_GROUP, &fresh, nullptr), 1);
+    EXPECT_NE(fresh.PartAppearanceRecord::m_field2[1], 0u);
+    EXPECT_EQ(fresh.PartAppearanceRecord::m_field2[0], fresh.PartAppearanceRecord::m_field2[1]);
+    EXPECT_EQ(Ask(WM_REP_APPLY_DESIGN_GROUP, nullptr, nullptr), 1); // the change is done
+}
