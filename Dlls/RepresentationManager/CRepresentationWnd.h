@@ -90,6 +90,8 @@ protected:
     LRESULT OnReleasePreview(WPARAM wParam, LPARAM lParam);
     LRESULT OnDrawPreview(WPARAM wParam, LPARAM lParam);
     LRESULT OnApplyDesignGroup(WPARAM wParam, LPARAM lParam);
+    LRESULT OnApplyDesignColours(WPARAM wParam, LPARAM lParam);
+    LRESULT OnApplyDefaultDesign(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetDesignMetrics(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetItemCount(WPARAM wParam, LPARAM lParam);
     LRESULT OnHasFlange(WPARAM wParam, LPARAM lParam);
@@ -177,6 +179,8 @@ private:
     // releases an earlier one first.
     LRESULT BuildPreview(PartsRecord& record);
     void ReleasePreview();
+    // The default colours of the record's first design into the record; 0 without its design.
+    LRESULT ApplyDesignColours(PartsRecord& record);
     // Both design numbers of the record become the default design of the design group in the library
     // used last, and the preview is built; 0, changing nothing, without such a design.
     LRESULT BuildPreviewFromDefault(PartsRecord& record);

@@ -17,6 +17,14 @@ PartColours PartColoursOf(const PartsRecord& record)
     return colours;
 }
 
+PartColourWords ColourWordsOf(PartsRecord& record)
+{
+    PartAppearanceRecord& words = record;
+    return PartColourWords{&words.m_Colour1, &words.m_field4[0], &words.m_field4[1],
+                           &words.m_Colour2, &words.m_field6[0], &words.m_field6[1],
+                           &words.m_Colour3, &words.m_field8[0], &words.m_field8[1]};
+}
+
 int32_t TypeCodeOf(const PartsRecord& record)
 {
     return record.m_TypeCode;

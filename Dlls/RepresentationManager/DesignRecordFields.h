@@ -22,6 +22,23 @@ struct PartColours
 };
 
 PartColours PartColoursOf(const PartsRecord& record);
+
+// The record's colour words as the design's default colours are written into them, in record order:
+// ON foreground, background and pattern, OFF foreground, background and pattern, then the plate, knob
+// and second knob colours.
+struct PartColourWords
+{
+    uint32_t* onForeground;
+    uint32_t* onBackground;
+    uint32_t* onPattern;
+    uint32_t* offForeground;
+    uint32_t* offBackground;
+    uint32_t* offPattern;
+    uint32_t* plate;
+    uint32_t* knob;
+    uint32_t* secondKnob;
+};
+PartColourWords ColourWordsOf(PartsRecord& record);
 int32_t TypeCodeOf(const PartsRecord& record);
 int32_t FirstDesignNumberOf(const PartsRecord& record);
 int32_t SecondDesignNumberOf(const PartsRecord& record);
