@@ -92,6 +92,10 @@ protected:
     LRESULT OnApplyDesignGroup(WPARAM wParam, LPARAM lParam);
     LRESULT OnApplyDesignColours(WPARAM wParam, LPARAM lParam);
     LRESULT OnApplyDefaultDesign(WPARAM wParam, LPARAM lParam);
+    LRESULT OnExchangeDrawSettings(WPARAM wParam, LPARAM lParam);
+    LRESULT OnDrawPartDesign(WPARAM wParam, LPARAM lParam);
+    LRESULT OnDrawComplexDesign(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetDesignColorSets(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetDesignMetrics(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetItemCount(WPARAM wParam, LPARAM lParam);
     LRESULT OnHasFlange(WPARAM wParam, LPARAM lParam);
@@ -179,6 +183,9 @@ private:
     // releases an earlier one first.
     LRESULT BuildPreview(PartsRecord& record);
     void ReleasePreview();
+    // The design a part draws: its second design, a lamp's first when the second is missing.
+    CPartDesign* DrawnDesign(const PartsRecord& record);
+    float CurrentZoom() const;
     // The default colours of the record's first design into the record; 0 without its design.
     LRESULT ApplyDesignColours(PartsRecord& record);
     // Both design numbers of the record become the default design of the design group in the library

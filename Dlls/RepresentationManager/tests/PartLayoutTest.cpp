@@ -4,11 +4,15 @@
 // own designs, so every area has its own number.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "CByteArray.h"
+#include "CComplexDesign.h"
 #include "CDC.h"
+#include "CMapStringToPtr.h"
 #include "CDWordArray.h"
 #include "CRepresentationWnd.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
@@ -872,6 +876,14 @@ public:
     }
     CDC* Dc() { return &m_dc; }
     bool Drawn(int x, int y) const { return GetPixel(m_memory, x, y) != RGB(255, 255, 255); }
+    int DrawnIn(const RECT& rect) const
+    {
+        int count = 0;
+        for (int y = rect.top; y < rect.bottom; ++y)
+            for (int x = rect.left; x < rect.right; ++x)
+                count += Drawn(x, y) ? 1 : 0;
+        return count;
+    }
 
 private:
     HDC m_memory;
@@ -946,4 +958,122 @@ TEST_F(PartLayoutTest, AGroupChangeRebuildsThePreviewFromTheGroupsDefaultDesign)
     EXPECT_NE(fresh.PartAppearanceRecord::m_field2[1], 0u);
     EXPECT_EQ(fresh.PartAppearanceRecord::m_field2[0], fresh.PartAppearanceRecord::m_field2[1]);
     EXPECT_EQ(Ask(WM_REP_APPLY_DESIGN_GROUP, nullptr, nullptr), 1); // the change is done
+}
+
+TEST_F(PartLayoutTest, APartIsDrawnIntoItsZoomedRectangle)
+{
+    EditorViewOptions settings;
+    settings.m_Zoom = 2.0f;
+    ASSERT_EQ(Ask(WM_REP_EXCHANGE_DRAW_SETTINGS, nullptr, &settings), 1);
+    EXPECT_FLOAT_EQ(settings.m_Zoom, 1.0f); // the window's own came back
+    struct Case
+    {
+        float zoom;
+        RECT target;
+    };
+    // (10, 10, 50, 30) at zoom 2 lands at (20, 20) 80 by 40; at zoom 0 it stays.
+    const Case cases[] = {{2.0f, {20, 20, 100, 60}}, {0.0f, {10, 10, 50, 30}}};
+    for (const Case& c : cases)
+    {
+        EditorViewOptions zoomed;
+        zoomed.m_Zoom = c.zoom;
+        ASSERT_EQ(Ask(WM_REP_EXCHANGE_DRAW_SETTINGS, nullptr, &zoomed), 1);
+        WhiteCanvas canvas;
+        PartsRecord plain = Shown(kSelector, 1, RECT{10, 10, 50, 30});
+        ASSERT_EQ(Ask(WM_REP_DRAW_PART_DESIGN, canvas.Dc(), &plain), 1) << c.zoom;
+        EXPECT_GT(canvas.DrawnIn(c.target), 0) << c.zoom;
+        EXPECT_EQ(canvas.DrawnIn(RECT{0, 0, 100, c.target.top}), 0) << c.zoom;
+        EXPECT_EQ(canvas.DrawnIn(RECT{0, 0, c.target.left, 100}), 0) << c.zoom;
+        EXPECT_EQ(canvas.DrawnIn(RECT{0, c.target.bottom, 100, 100}), 0) << c.zoom;
+        Ask(WM_REP_EXCHANGE_DRAW_SETTINGS, nullptr, &zoomed);
+    }
+    ASSERT_EQ(Ask(WM_REP_EXCHANGE_DRAW_SETTINGS, nullptr, &settings), 1);
+    EXPECT_FLOAT_EQ(settings.m_Zoom, 2.0f);
+    EXPECT_EQ(Ask(WM_REP_EXCHANGE_DRAW_SETTINGS, nullptr, nullptr), 0);
+
+    // A complex design needs the object's layout to be drawn in parts, not to be drawn whole.
+    WhiteCanvas canvas;
+    PartsRecord complex = Shown(kSelector, 50, RECT{0, 0, 59, 39});
+    EXPECT_EQ(Ask(WM_REP_DRAW_PART_DESIGN, canvas.Dc(), &complex), 0);
+    EXPECT_EQ(Ask(WM_REP_DRAW_COMPLEX_DESIGN, canvas.Dc(), &complex), 1);
+    ASSERT_EQ(Ask(WM_REP_BUILD_PART_LAYOUT, nullptr, &complex), 1);
+    EXPECT_EQ(Ask(WM_REP_DRAW_PART_DESIGN, canvas.Dc(), &complex), 1);
+    PartsRecord simple = Shown(kSelector, 1, RECT{0, 0, 9, 9});
+    EXPECT_EQ(Ask(WM_REP_DRAW_COMPLEX_DESIGN, canvas.Dc(), &simple), 0);
+    PartsRecord unknown = Shown(kSelector, 77, RECT{0, 0, 9, 9});
+    EXPECT_EQ(Ask(WM_REP_DRAW_PART_DESIGN, canvas.Dc(), &unknown), 0);
+    EXPECT_EQ(Ask(WM_REP_DRAW_PART_DESIGN, nullptr, &simple), 0);
+    EXPECT_EQ(Ask(WM_REP_DRAW_COMPLEX_DESIGN, canvas.Dc(), nullptr), 0);
+}
+
+TEST_F(PartLayoutTest, DrawingAnAlarmLogLeavesTheLibraryDesignWithoutAListLayer)
+{
+    auto* window =
+        static_cast<CRepresentationWnd*>(CWnd::FromHandlePermanent(GetSlotWindow(SLOT_REPRESENTATION)));
+    ASSERT_NE(window, nullptr);
+    for (uint16_t listLayer : {906, 907})
+    {
+        WhiteCanvas canvas;
+        PartsRecord log = Shown(514, 30, RECT{0, 0, 60, 40});
+        log.PartAppearanceRecord::m_field13[1] = 1;
+        log.PartAppearanceRecord::m_field14 = listLayer;
+        EXPECT_EQ(Ask(WM_REP_DRAW_COMPLEX_DESIGN, canvas.Dc(), &log), 1) << listLayer;
+    }
+    const auto* library =
+        static_cast<const CComplexDesign*>(window->DesignLibraries()->FindDesign("CALG_VWQ4", 30));
+    ASSERT_NE(library, nullptr);
+    EXPECT_EQ(library->AltListLayer(), nullptr);
+}
+
+TEST_F(PartLayoutTest, ColourListsFollowTheDesignsKind)
+{
+    struct Case
+    {
+        const char* name;
+        int32_t type;
+        uint32_t design;
+        uint32_t flags;
+        const char* keys;
+    };
+    const Case cases[] = {
+        {"simple", kSelector, 1, 0, "FLANGE OFF ON PLATE "},
+        {"complex", kSelector, 50, 0, "FLANGE_CMPLX KNOB OFF_CMPLX PLATE "},
+        {"alarm log list layer", 514, 30, 0, "FLANGE OFF ON PLATE "},
+        {"alarm log with keys", 514, 30, 2, "FLANGE_CMPLX KNOB OFF_CMPLX PLATE "},
+        {"own colours", kSelector, 50, 4, "FLANGE OFF ON PLATE "},
+    };
+    for (const Case& c : cases)
+    {
+        PartsRecord part = Shown(c.type, c.design, RECT{});
+        part.m_Flags = c.flags;
+        CMapStringToPtr lists;
+        ASSERT_EQ(Ask(WM_REP_GET_DESIGN_COLOR_SETS, &part, &lists), 1) << c.name;
+        std::vector<std::string> keys;
+        POSITION position = lists.GetStartPosition();
+        while (position != nullptr)
+        {
+            CString key;
+            void* list = nullptr;
+            lists.GetNextAssoc(position, key, list);
+            keys.push_back(static_cast<const char*>(key));
+            auto* bytes = static_cast<CByteArray*>(list);
+            // the fixture gives no colours: -1 kept in 8 bits
+            EXPECT_EQ(bytes->GetAt(0), 255) << c.name << " " << keys.back();
+            EXPECT_EQ(bytes->GetSize(), keys.back() == "PLATE" || keys.back() == "KNOB" ? 1 : 3)
+                << keys.back();
+            delete bytes;
+        }
+        std::sort(keys.begin(), keys.end());
+        std::string joined;
+        for (const std::string& key : keys)
+            joined += key + " ";
+        EXPECT_EQ(joined, c.keys) << c.name;
+    }
+    PartsRecord part = Shown(kSelector, 1, RECT{});
+    EXPECT_EQ(Ask(WM_REP_GET_DESIGN_COLOR_SETS, &part, nullptr), 0);
+    PartsRecord simpleOwn = Shown(kSelector, 1, RECT{});
+    simpleOwn.m_Flags = 4; // a simple design has no list layer
+    CMapStringToPtr lists;
+    EXPECT_EQ(Ask(WM_REP_GET_DESIGN_COLOR_SETS, &simpleOwn, &lists), 0);
+    EXPECT_EQ(lists.GetCount(), 0);
 }
