@@ -61,6 +61,24 @@ ON_MESSAGE(WM_REP_SET_MODIFIED, OnSetModified)
 ON_MESSAGE(WM_REP_GET_DEFAULT_ITEM_COUNT, OnGetDefaultItemCount)
 ON_MESSAGE(WM_REP_GET_DESIGN_TITLE, OnGetDesignTitle)
 ON_MESSAGE(WM_REP_RESOLVE_DESIGN_NAME, OnResolveDesignName)
+ON_MESSAGE(WM_REP_FILL_DESIGN_NAME, OnFillDesignName)
+ON_MESSAGE(WM_REP_SELECT_DESIGN_GROUP, OnSelectDesignGroup)
+ON_MESSAGE(WM_REP_ADD_DESIGN_USE, OnAddDesignUse)
+ON_MESSAGE(WM_REP_REMOVE_DESIGN_USE, OnRemoveDesignUse)
+ON_MESSAGE(WM_REP_LIST_USED_DESIGNS, OnListUsedDesigns)
+ON_MESSAGE(WM_REP_GET_DESIGN_RECORD, OnGetDesignRecord)
+ON_MESSAGE(WM_REP_DRAW_DESIGN, OnDrawDesign)
+ON_MESSAGE(WM_REP_REBUILD_PREVIEW, OnRebuildPreview)
+ON_MESSAGE(WM_REP_REBUILD_PREVIEW_FOR_GROUP, OnRebuildPreview)
+ON_MESSAGE(WM_REP_RELEASE_PREVIEW, OnReleasePreview)
+ON_MESSAGE(WM_REP_DRAW_PREVIEW, OnDrawPreview)
+ON_MESSAGE(WM_REP_APPLY_DESIGN_GROUP, OnApplyDesignGroup)
+ON_MESSAGE(WM_REP_APPLY_DESIGN_COLOURS, OnApplyDesignColours)
+ON_MESSAGE(WM_REP_APPLY_DEFAULT_DESIGN, OnApplyDefaultDesign)
+ON_MESSAGE(WM_REP_EXCHANGE_DRAW_SETTINGS, OnExchangeDrawSettings)
+ON_MESSAGE(WM_REP_DRAW_PART_DESIGN, OnDrawPartDesign)
+ON_MESSAGE(WM_REP_DRAW_COMPLEX_DESIGN, OnDrawComplexDesign)
+ON_MESSAGE(WM_REP_GET_DESIGN_COLOR_SETS, OnGetDesignColorSets)
 ON_MESSAGE(WM_REP_GET_DESIGN_METRICS, OnGetDesignMetrics)
 ON_MESSAGE(WM_REP_GET_ITEM_COUNT, OnGetItemCount)
 ON_MESSAGE(WM_REP_HAS_FLANGE, OnHasFlange)
@@ -77,12 +95,26 @@ ON_MESSAGE(WM_REP_RESCALE_LAYOUT, OnScaleLayout)
 ON_MESSAGE(WM_REP_SCALE_LAYOUT, OnScaleLayout)
 ON_MESSAGE(WM_REP_REBUILD_LAYOUT, OnRebuildLayout)
 ON_MESSAGE(WM_REP_BUILD_LAYOUT_FROM_RECTS, OnBuildLayoutFromRects)
-ON_MESSAGE(WM_REP_ENABLE_DESIGN_AREAS, OnEnableDesignAreas)
 ON_MESSAGE(WM_REP_HIT_TEST_DESIGN, OnHitTestDesign)
 ON_MESSAGE(WM_REP_GET_DESIGN_RECTS, OnGetDesignRects)
 ON_MESSAGE(WM_REP_SET_DESIGN_RECTS, OnSetDesignRects)
 ON_MESSAGE(WM_REP_GET_ALL_DESIGN_RECTS, OnGetAllDesignRects)
 ON_MESSAGE(WM_REP_DISABLE_DESIGN_AREAS, OnDisableDesignAreas)
+ON_MESSAGE(WM_REP_GET_PART_LAYOUT, OnGetPartLayout)
+ON_MESSAGE(WM_REP_SET_PART_LAYOUT, OnSetPartLayout)
+ON_MESSAGE(WM_REP_SAVE_PART_LAYOUTS, OnSavePartLayouts)
+ON_MESSAGE(WM_REP_RESTORE_PART_LAYOUT, OnRestorePartLayout)
+ON_MESSAGE(WM_REP_COPY_PART_LAYOUTS, OnCopyPartLayouts)
+ON_MESSAGE(WM_REP_LAYOUT_DESIGN, OnLayoutDesign)
+ON_MESSAGE(WM_REP_LAYOUT_DESIGN_LAYER, OnLayoutDesignLayer)
+ON_MESSAGE(WM_REP_LAYOUT_DESIGN_ITEMS, OnLayoutDesignItems)
+ON_MESSAGE(WM_REP_GET_DESIGN_ITEM, OnGetDesignItem)
+ON_MESSAGE(WM_REP_GET_ITEM_A1_RECT, OnGetItemA1Rect)
+ON_MESSAGE(WM_REP_GET_ITEM_A0_RECT, OnGetItemA0Rect)
+ON_MESSAGE(WM_REP_GET_PLATE_RECT, OnGetPlateRect)
+ON_MESSAGE(WM_REP_ENABLE_DESIGN_AREAS, OnEnableDesignAreas)
+ON_MESSAGE(WM_REP_GET_DESIGN_MIN_SIZE, OnGetDesignMinSize)
+ON_MESSAGE(WM_REP_GET_ZOOM_PEN_WIDTH, OnGetZoomPenWidth)
 END_MESSAGE_MAP()
 
 int CRepresentationWnd::Initialize()
@@ -154,18 +186,8 @@ void CRepresentationWnd::Release()
     m_pictureLibraries = nullptr;
     delete m_previewDesign;
     m_previewDesign = nullptr;
-    for (auto* layouts : {&m_partLayouts, &m_savedPartLayouts})
-    {
-        POSITION position = layouts->GetStartPosition();
-        while (position != nullptr)
-        {
-            uint32_t reference = 0;
-            CPartLayout* layout = nullptr;
-            layouts->GetNextAssoc(position, reference, layout);
-            delete layout;
-        }
-        layouts->RemoveAll();
-    }
+    DeletePartLayouts(m_partLayouts);
+    DeletePartLayouts(m_savedPartLayouts);
     POSITION position = m_designUses.GetStartPosition();
     while (position != nullptr)
     {
@@ -187,6 +209,19 @@ void CRepresentationWnd::Release()
         delete table;
     }
     m_switchIdMaps.RemoveAll();
+}
+
+void CRepresentationWnd::DeletePartLayouts(CMap<uint32_t, uint32_t, CPartLayout*, CPartLayout*>& layouts)
+{
+    POSITION position = layouts.GetStartPosition();
+    while (position != nullptr)
+    {
+        uint32_t reference = 0;
+        CPartLayout* layout = nullptr;
+        layouts.GetNextAssoc(position, reference, layout);
+        delete layout;
+    }
+    layouts.RemoveAll();
 }
 
 const CString* CRepresentationWnd::FindTypeLibrary(int32_t typeCode)
@@ -341,6 +376,17 @@ LRESULT CRepresentationWnd::OnClearBatchMode(WPARAM wParam, LPARAM)
     return 1;
 }
 
+// The pending flag is kept also without a name, so a later group apply still sees it.
+LRESULT CRepresentationWnd::OnSelectDesignGroup(WPARAM wParam, LPARAM lParam)
+{
+    m_groupChangePending = static_cast<int32_t>(wParam);
+    const auto* name = ParamAs<CString>(lParam);
+    if (name == nullptr)
+        return 0;
+    m_designGroupName = *name;
+    return 1;
+}
+
 LRESULT CRepresentationWnd::OnFreezeModified(WPARAM, LPARAM)
 {
     m_projectModifiedFrozen = 1;
@@ -415,6 +461,19 @@ LRESULT CRepresentationWnd::OnResolveDesignName(WPARAM wParam, LPARAM lParam)
     if (number < 0)
         return 0;
     record->PartAppearanceRecord::m_field2[1] = static_cast<uint32_t>(number);
+    return 1;
+}
+
+LRESULT CRepresentationWnd::OnFillDesignName(WPARAM wParam, LPARAM lParam)
+{
+    const auto* record = reinterpret_cast<const PartsRecord*>(wParam);
+    auto* name = ParamAs<CString>(lParam);
+    if (record == nullptr || name == nullptr || SecondDesignNumberOf(*record) == 0)
+        return 0;
+    const CPartDesign* design = ShownDesign(*record);
+    if (design == nullptr || design->Name().IsEmpty())
+        return 0;
+    *name = design->Name();
     return 1;
 }
 

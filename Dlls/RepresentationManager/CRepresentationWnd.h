@@ -6,6 +6,7 @@
 #pragma once
 #include <cstdint>
 #include <utility>
+#include <vector>
 
 #include "CComponentWnd.h"
 #include "CDesignLibraryCursor.h"
@@ -62,13 +63,9 @@ public:
     DesignReaderState& ReaderState() { return m_reader; }
     int32_t BatchMode() const { return m_batchMode; }
     int32_t ProjectModified() const { return m_projectModified; }
+    int32_t GroupChangePending() const { return m_groupChangePending; }
+    const CString& DesignGroupName() const { return m_designGroupName; }
     const DesignUseEntry* DesignUseOf(uint32_t designNumber) const;
-    // The layout kept for the part a record stands for (its first list entry), or null.
-    CPartLayout* PartLayoutOf(const PartsRecord& record) const;
-    // Keeps a layout for an object reference, replacing (and deleting) one kept before.
-    void KeepPartLayout(uint32_t reference, CPartLayout* layout);
-    // The complex design with a list layer that a record shows, or null.
-    CComplexDesign* LayoutDesignOf(const PartsRecord& record);
 
 protected:
     LRESULT OnSetBatchMode(WPARAM wParam, LPARAM lParam);
@@ -82,6 +79,23 @@ protected:
     LRESULT OnGetDefaultItemCount(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetDesignTitle(WPARAM wParam, LPARAM lParam);
     LRESULT OnResolveDesignName(WPARAM wParam, LPARAM lParam);
+    LRESULT OnFillDesignName(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSelectDesignGroup(WPARAM wParam, LPARAM lParam);
+    LRESULT OnAddDesignUse(WPARAM wParam, LPARAM lParam);
+    LRESULT OnRemoveDesignUse(WPARAM wParam, LPARAM lParam);
+    LRESULT OnListUsedDesigns(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetDesignRecord(WPARAM wParam, LPARAM lParam);
+    LRESULT OnDrawDesign(WPARAM wParam, LPARAM lParam);
+    LRESULT OnRebuildPreview(WPARAM wParam, LPARAM lParam);
+    LRESULT OnReleasePreview(WPARAM wParam, LPARAM lParam);
+    LRESULT OnDrawPreview(WPARAM wParam, LPARAM lParam);
+    LRESULT OnApplyDesignGroup(WPARAM wParam, LPARAM lParam);
+    LRESULT OnApplyDesignColours(WPARAM wParam, LPARAM lParam);
+    LRESULT OnApplyDefaultDesign(WPARAM wParam, LPARAM lParam);
+    LRESULT OnExchangeDrawSettings(WPARAM wParam, LPARAM lParam);
+    LRESULT OnDrawPartDesign(WPARAM wParam, LPARAM lParam);
+    LRESULT OnDrawComplexDesign(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetDesignColorSets(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetDesignMetrics(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetItemCount(WPARAM wParam, LPARAM lParam);
     LRESULT OnHasFlange(WPARAM wParam, LPARAM lParam);
@@ -93,17 +107,30 @@ protected:
     LRESULT OnGetDefaultDesignSize(WPARAM wParam, LPARAM lParam);
     LRESULT OnBuildKeypadKeys(WPARAM wParam, LPARAM lParam);
     LRESULT OnBuildDesignKeys(WPARAM wParam, LPARAM lParam);
-    // the layouts of placed parts and the area requests on them
     LRESULT OnBuildPartLayout(WPARAM wParam, LPARAM lParam);
     LRESULT OnScaleLayout(WPARAM wParam, LPARAM lParam);
     LRESULT OnRebuildLayout(WPARAM wParam, LPARAM lParam);
     LRESULT OnBuildLayoutFromRects(WPARAM wParam, LPARAM lParam);
-    LRESULT OnEnableDesignAreas(WPARAM wParam, LPARAM lParam);
     LRESULT OnHitTestDesign(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetDesignRects(WPARAM wParam, LPARAM lParam);
     LRESULT OnSetDesignRects(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetAllDesignRects(WPARAM wParam, LPARAM lParam);
     LRESULT OnDisableDesignAreas(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetPartLayout(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetPartLayout(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSavePartLayouts(WPARAM wParam, LPARAM lParam);
+    LRESULT OnRestorePartLayout(WPARAM wParam, LPARAM lParam);
+    LRESULT OnCopyPartLayouts(WPARAM wParam, LPARAM lParam);
+    LRESULT OnLayoutDesign(WPARAM wParam, LPARAM lParam);
+    LRESULT OnLayoutDesignLayer(WPARAM wParam, LPARAM lParam);
+    LRESULT OnLayoutDesignItems(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetDesignItem(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetItemA1Rect(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetItemA0Rect(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetPlateRect(WPARAM wParam, LPARAM lParam);
+    LRESULT OnEnableDesignAreas(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetDesignMinSize(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetZoomPenWidth(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -122,6 +149,55 @@ private:
     int32_t LookupSwitchId(int32_t typeCode, uint32_t number) const;
     // Writes the keys of the design into the key records of the array, slot by slot; 0 at the first
     // slot without a record, a switch or a key design, the earlier records staying filled.
+    // Part layouts: the complex design with a list layer that a record shows, or null.
+    CComplexDesign* LayoutDesign(const PartsRecord& record);
+    // TRUE when the record's object has an entry; layout is its layout, which may be null.
+    BOOL LookupPartLayout(const PartsRecord& record, CPartLayout*& layout) const;
+    // The layout of the part record at the pointer; null for a null record, no entry or a null entry.
+    CPartLayout* PartLayoutOf(LPARAM record) const;
+    // Stores a layout under the reference, deleting the one it replaces.
+    void StorePartLayout(uint32_t reference, CPartLayout* layout);
+    // The target's layout becomes a copy of the source, made when the target has none.
+    void CopyPartLayout(const CPartLayout& source, uint32_t target);
+    LRESULT ScaleLayout(const PartsRecord& record);
+    // Layout rectangles: whether an alarm log shows its list, and the layer a record's design draws its
+    // list on (the library design of the record's list-layer number for a log showing a list).
+    BOOL RecordShowsList(const PartsRecord& record) const;
+    const CPartDesign* ChosenListLayer(const PartsRecord& record, const CPartDesign& design);
+    BOOL FindStoredPlateRect(const PartsRecord& record, RECT& plate);
+    // Where the design's active area falls when the design is stretched into the rectangle.
+    RECT LayoutDesignInRect(const PartsRecord& record, const CPartDesign& design, const RECT& rect);
+    BOOL FindAreaLayout(const PartsRecord& record, int32_t designNumber, DesignAreaLayout& area) const;
+    // The list layer of the record's first design with its area copied out; null when either is missing.
+    const CPartDesign* ListLayerArea(const PartsRecord& record, DesignAreaLayout& area);
+    // 1043 and 1090: the record's first design, or the layer it draws its list on.
+    LRESULT LayoutRecordDesign(WPARAM wParam, LPARAM lParam, BOOL onListLayer);
+    // 1080 and 1082: the list emptied, then filled with the enabled or all numbered areas.
+    LRESULT FillDesignRects(WPARAM record, LPARAM list, BOOL enabledOnly) const;
+    LRESULT ItemAreaRect(WPARAM wParam, LPARAM lParam, const char* itemName);
+    // The numbers a part of the design draws directly: a simple design's own, or the list layer and
+    // the key designs of a complex one; none for an unknown type or design.
+    std::vector<uint32_t> ComponentDesignNumbers(uint32_t designNumber, int32_t typeCode);
+    void MarkProjectModified();
+    // The preview: a copy of the record's design (it marks the record as a preview); the caller
+    // releases an earlier one first.
+    LRESULT BuildPreview(PartsRecord& record);
+    void ReleasePreview();
+    // The design a part draws: its second design, a lamp's first when the second is missing.
+    CPartDesign* DrawnDesign(const PartsRecord& record);
+    float CurrentZoom() const;
+    // The default colours of the record's first design into the record; 0 without its design.
+    LRESULT ApplyDesignColours(PartsRecord& record);
+    // Both design numbers of the record become the default design of the design group in the library
+    // used last, and the preview is built; 0, changing nothing, without such a design.
+    LRESULT BuildPreviewFromDefault(PartsRecord& record);
+    // Draws the design at its own size into the target's top-left corner; 0 without a design, a
+    // target or a bitmap.
+    LRESULT DrawDesignBitmap(const PartsRecord& record, CDC* target, CPartDesign* design);
+    // The design a used number stands for: a simple design, or the list layer or key design of that
+    // number in a complex one.
+    const CPartDesign* FindExchangeDesign(uint32_t designNumber, int32_t typeCode);
+    static void DeletePartLayouts(CMap<uint32_t, uint32_t, CPartLayout*, CPartLayout*>& layouts);
     LRESULT FillKeyRecords(const PartsRecord& keypad, CPartDesign* design, CPtrArray* keys);
 
     const RepresentationSeries& m_series;
@@ -135,6 +211,7 @@ private:
     EditorViewOptions* m_drawSettings;
     int32_t m_projectModified = 0;
     int32_t m_groupChangePending = 0;
+    CString m_designGroupName = "Default";
     CMap<uint32_t, uint32_t, DesignUseEntry*, DesignUseEntry*> m_designUses;
     CMap<uint32_t, uint32_t, CPartLayout*, CPartLayout*> m_partLayouts;
     int32_t m_batchMode = 0;

@@ -17,6 +17,14 @@ PartColours PartColoursOf(const PartsRecord& record)
     return colours;
 }
 
+PartColourWords ColourWordsOf(PartsRecord& record)
+{
+    PartAppearanceRecord& words = record;
+    return PartColourWords{&words.m_Colour1, &words.m_field4[0], &words.m_field4[1],
+                           &words.m_Colour2, &words.m_field6[0], &words.m_field6[1],
+                           &words.m_Colour3, &words.m_field8[0], &words.m_field8[1]};
+}
+
 int32_t TypeCodeOf(const PartsRecord& record)
 {
     return record.m_TypeCode;
@@ -37,9 +45,25 @@ RECT RectOf(const PartsRecord& record)
     return RECT{record.m_StartPoint.x, record.m_StartPoint.y, record.m_EndPoint.x, record.m_EndPoint.y};
 }
 
+void SetRectOf(PartsRecord& record, const RECT& rect)
+{
+    record.m_StartPoint = CPoint(rect.left, rect.top);
+    record.m_EndPoint = CPoint(rect.right, rect.bottom);
+}
+
+uint32_t ObjectReferenceOf(const ScreenObjectRecord& record)
+{
+    return record.m_Objects.GetObjectReference(0);
+}
+
 int32_t PreviewFlagOf(const PartsRecord& record)
 {
     return static_cast<int32_t>(record.PartAppearanceRecord::m_field10);
+}
+
+void SetPreviewFlag(PartsRecord& record, int32_t flag)
+{
+    record.PartAppearanceRecord::m_field10 = static_cast<uint32_t>(flag);
 }
 
 int32_t FixedGeometryOf(const PartsRecord& record)

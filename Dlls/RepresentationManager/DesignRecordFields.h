@@ -8,6 +8,7 @@
 #include "CArray.h"
 
 class PartsRecord;
+class ScreenObjectRecord;
 
 struct PartColours
 {
@@ -21,11 +22,32 @@ struct PartColours
 };
 
 PartColours PartColoursOf(const PartsRecord& record);
+
+// The record's colour words as the design's default colours are written into them, in record order:
+// ON foreground, background and pattern, OFF foreground, background and pattern, then the plate, knob
+// and second knob colours.
+struct PartColourWords
+{
+    uint32_t* onForeground;
+    uint32_t* onBackground;
+    uint32_t* onPattern;
+    uint32_t* offForeground;
+    uint32_t* offBackground;
+    uint32_t* offPattern;
+    uint32_t* plate;
+    uint32_t* knob;
+    uint32_t* secondKnob;
+};
+PartColourWords ColourWordsOf(PartsRecord& record);
 int32_t TypeCodeOf(const PartsRecord& record);
 int32_t FirstDesignNumberOf(const PartsRecord& record);
 int32_t SecondDesignNumberOf(const PartsRecord& record);
 RECT RectOf(const PartsRecord& record);
+void SetRectOf(PartsRecord& record, const RECT& rect);
+// The key of a placed object's layout: the reference of its list's first entry, 0 for a group marker.
+uint32_t ObjectReferenceOf(const ScreenObjectRecord& record);
 int32_t PreviewFlagOf(const PartsRecord& record);
+void SetPreviewFlag(PartsRecord& record, int32_t flag);
 // The flag that makes a fan draw its stored pie geometry.
 int32_t FixedGeometryOf(const PartsRecord& record);
 // The flag word whose values 2 and 4 the alarm displays test.

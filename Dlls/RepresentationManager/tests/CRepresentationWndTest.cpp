@@ -272,7 +272,8 @@ TEST_F(RepresentationLibraryTest, DesignQueriesAnswerFromTheTypesLibrary)
     PartsRecord named = Record(509, 1, 1);
     CString frame = "Pilot frame";
     ASSERT_EQ(AskRecord(WM_REP_RESOLVE_DESIGN_NAME, named, &frame), 1);
-    EXPECT_EQ(11u, named.PartAppearanceRecord::m_field2[1]) << "the name's design number, which the title reads";
+    EXPECT_EQ(11u, named.PartAppearanceRecord::m_field2[1])
+        << "the name's design number, which the title reads";
     CString unknown = "no such design";
     EXPECT_EQ(AskRecord(WM_REP_RESOLVE_DESIGN_NAME, named, &unknown), 0);
     EXPECT_EQ(11u, named.PartAppearanceRecord::m_field2[1]);
@@ -351,6 +352,15 @@ TEST_F(RepresentationLibraryTest, WindowValuesFollowTheirFlags)
     EXPECT_EQ(use->TypeCode, 513);
     Ask(WM_REP_SET_DESIGN_USE, 459265, reinterpret_cast<void*>(5));
     EXPECT_EQ(window->DesignUseOf(7)->UseCount, 5);
+
+    // The design group: the pending flag is kept even without a name.
+    EXPECT_STREQ(window->DesignGroupName(), "Default");
+    CString group = "Winter";
+    EXPECT_EQ(Ask(WM_REP_SELECT_DESIGN_GROUP, 1, &group), 1);
+    EXPECT_STREQ(window->DesignGroupName(), "Winter");
+    EXPECT_EQ(Ask(WM_REP_SELECT_DESIGN_GROUP, 0, nullptr), 0);
+    EXPECT_EQ(window->GroupChangePending(), 0);
+    EXPECT_STREQ(window->DesignGroupName(), "Winter");
 }
 
 TEST_F(RepresentationLibraryTest, LoadingRecordsExtentsAndSwitchIdTables)
@@ -481,4 +491,80 @@ TEST_F(RepresentationLibraryTest, KeypadKeysAreFilledFromTheDesign)
     EXPECT_EQ(AskRecord(WM_REP_BUILD_DESIGN_KEYS, Record(509, 0, 1), &untouched), 1);
     EXPECT_EQ(untouched.Key(0)->KeyCode(), -1);
     EXPECT_EQ(AskRecord(WM_REP_BUILD_KEYPAD_KEYS, keypad, nullptr), 0);
+}
+
+TEST_F(RepresentationLibraryTest, TheSecondDesignNumberGivesTheDesignsName)
+{
+    ASSERT_EQ(LoadInstalled(), 1);
+    struct Case
+    {
+        PartsRecord record;
+        LRESULT answer;
+        const char* name;
+    };
+    const Case cases[] = {
+        {Record(509, 1, 2), 1, "Lamp round"},
+        {Record(509, 1, 0), 0, "unchanged"}, // the first number is not asked
+        {Record(509, 0, 77), 0, "unchanged"},
+        {Record(9999, 0, 1), 0, "unchanged"},
+    };
+    for (const Case& c : cases)
+    {
+        CString name = "unchanged";
+        EXPECT_EQ(AskRecord(WM_REP_FILL_DESIGN_NAME, c.record, &name), c.answer) << c.name;
+        EXPECT_STREQ(name, c.name);
+    }
+    EXPECT_EQ(AskRecord(WM_REP_FILL_DESIGN_NAME, Record(509, 0, 2), nullptr), 0);
+}
+
+TEST_F(RepresentationLibraryTest, DefaultColoursComeFromTheFirstDesignsSets)
+{
+    ASSERT_EQ(LoadInstalled(), 1);
+    auto* window =
+        static_cast<CRepresentationWnd*>(CWnd::FromHandlePermanent(GetSlotWindow(SLOT_REPRESENTATION)));
+    ASSERT_NE(window, nullptr);
+    auto colour = [](int32_t palette) { return kColourBase + static_cast<COLORREF>(palette); };
+
+    // A simple lamp: its ON and OFF sets; the patterns stay, as no core converts them.
+    PartsRecord lamp = Record(509, 1, 0);
+    ASSERT_EQ(AskRecord(WM_REP_APPLY_DESIGN_COLOURS, lamp, nullptr), 1);
+    const CPartDesign* lampDesign = window->DesignLibraries()->FindDesign("CLMP_VWQ4", 1);
+    ASSERT_NE(lampDesign, nullptr);
+    EXPECT_EQ(lamp.m_Colour1, colour(lampDesign->OnColors().second.FGColor));
+    EXPECT_EQ(lamp.PartAppearanceRecord::m_field4[0], colour(lampDesign->OnColors().second.BGColor));
+    EXPECT_EQ(lamp.PartAppearanceRecord::m_field4[1], 1u);
+    EXPECT_EQ(lamp.m_Colour2, colour(lampDesign->OffColors().second.FGColor));
+    EXPECT_EQ(lamp.PartAppearanceRecord::m_field6[0], colour(lampDesign->OffColors().second.BGColor));
+    EXPECT_EQ(lamp.PartAppearanceRecord::m_field8[0], 0u); // no knob
+
+    // A meter's knob and a potentiometer's second knob take palette 20 on a colour display; the
+    // potentiometer's plate comes from its complex design.
+    PartsRecord meter = Record(519, 1, 0);
+    ASSERT_EQ(AskRecord(WM_REP_APPLY_DESIGN_COLOURS, meter, nullptr), 1);
+    EXPECT_EQ(meter.PartAppearanceRecord::m_field8[0], colour(20));
+    PartsRecord slider = Record(506, 60, 0);
+    ASSERT_EQ(AskRecord(WM_REP_APPLY_DESIGN_COLOURS, slider, nullptr), 1);
+    EXPECT_EQ(slider.PartAppearanceRecord::m_field8[1], colour(20));
+    const CPartDesign* sliderDesign = window->DesignLibraries()->FindDesign("CVLM_VWQ4", 60);
+    ASSERT_NE(sliderDesign, nullptr);
+    EXPECT_EQ(slider.m_Colour1, colour(sliderDesign->OffColors().second.FGColor));
+    EXPECT_EQ(slider.m_Colour2, colour(sliderDesign->FlangeColors().second.FGColor));
+
+    PartsRecord unknown = Record(509, 77, 0);
+    EXPECT_EQ(AskRecord(WM_REP_APPLY_DESIGN_COLOURS, unknown, nullptr), 0);
+    EXPECT_EQ(unknown.m_Colour1, 0xFFFFFFu);
+
+    // A new button takes the library's first design, its colours and its size.
+    PartsRecord button = Record(501, 0, 0);
+    button.m_StartPoint = POINT{100, 50};
+    ASSERT_EQ(Ask(WM_REP_APPLY_DEFAULT_DESIGN, 0, &button), 1);
+    EXPECT_EQ(button.m_AppearanceMode, 0);
+    EXPECT_EQ(button.PartAppearanceRecord::m_field2[0], 1u);
+    EXPECT_EQ(button.PartAppearanceRecord::m_field2[1], 1u);
+    EXPECT_EQ(button.m_EndPoint.x, 139); // "Button frame" is 40 by 24
+    EXPECT_EQ(button.m_EndPoint.y, 73);
+    EXPECT_NE(button.m_Colour1, 0xFFFFFFu);
+    PartsRecord noLibrary = Record(9999, 0, 0);
+    EXPECT_EQ(Ask(WM_REP_APPLY_DEFAULT_DESIGN, 0, &noLibrary), 0);
+    EXPECT_EQ(Ask(WM_REP_APPLY_DEFAULT_DESIGN, 0, nullptr), 0);
 }

@@ -1,0 +1,147 @@
+// Times laying out and drawing generated screens of 500, 5,000 and 50,000 parts through slot 8: the
+// part layouts of complex designs (WM_REP_BUILD_PART_LAYOUT, WM_REP_SCALE_LAYOUT) and the drawing of
+// every part (WM_REP_DRAW_PART_DESIGN) into a memory device context, beside the same boxes drawn
+// straight with GDI. Drawing should grow linearly and its ratio to plain GDI should stay flat.
+#include <windows.h>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "CDC.h"
+#include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
+#include "Module.h"
+#include "Records/ScreenObjects/PartsRecord.h"
+#include "SlotTable.h"
+#include "SlotTableProcess.h"
+#include "bench/BenchClock.h"
+
+namespace
+{
+constexpr int32_t kSelector = 505;
+constexpr int kCanvas = 1024;
+
+// A simple box design (1) and a complex design (50) of a list layer and two keys; without a display
+// answer the manager takes the monochrome library name.
+const char* const kLibrary = "ID:901(60,40)(0,0)\nOFF:(1)\nBOX(0,0)(59,39)(1,2,1)(0)\n"
+                             "ID:902(20,12)(0,0)\nOFF:(1)\nBOX(0,0)(19,11)(3,4,1)(1)\n"
+                             "#STANDARD\nNAME:Box\nID:1(40,30)(0,0)\nOFF:(1)\nBOX(0,0)(39,29)(1,2,1)(0)\n"
+                             "NAME:Switch\nCOMPLEX:(50 3)\nFLANGE:ID(901)\n"
+                             "(5,5):(SW902)(K)(30)(A1)\n(30,5):(SW902)(K)(31)(A0)\n";
+
+std::string LibraryPath()
+{
+    char program[MAX_PATH];
+    GetModuleFileNameA(nullptr, program, MAX_PATH);
+    std::string folder = program;
+    folder.erase(folder.find_last_of('\\'));
+    return folder + "\\..\\dist\\Seva\\SevaRepresentationManager.dll";
+}
+
+std::vector<PartsRecord> Screen(int parts, uint32_t design)
+{
+    std::vector<PartsRecord> records(static_cast<size_t>(parts));
+    for (int i = 0; i < parts; ++i)
+    {
+        PartsRecord& record = records[static_cast<size_t>(i)];
+        record.m_TypeCode = kSelector;
+        record.PartAppearanceRecord::m_field2 = {design, design};
+        const int x = (i * 37) % (kCanvas - 80);
+        const int y = (i * 53) % (kCanvas - 60);
+        record.m_StartPoint = CPoint(x, y);
+        record.m_EndPoint = CPoint(x + 60 + i % 20, y + 40 + i % 10);
+        record.m_Objects.InsertAt(new CObjectGroupItem(static_cast<uint32_t>(i + 1), 0, ""), 0, -1);
+    }
+    return records;
+}
+
+void Run(int parts, bool complex, CDC& dc)
+{
+    std::vector<PartsRecord> records = Screen(parts, complex ? 50 : 1);
+    LARGE_INTEGER start = Now();
+    if (complex)
+        for (PartsRecord& record : records)
+        {
+            SendToSlot(SLOT_REPRESENTATION, WM_REP_BUILD_PART_LAYOUT, 0, reinterpret_cast<LPARAM>(&record));
+            SendToSlot(SLOT_REPRESENTATION, WM_REP_SCALE_LAYOUT, 0, reinterpret_cast<LPARAM>(&record));
+        }
+    double layout = Milliseconds(start);
+
+    start = Now();
+    int drawn = 0;
+    for (PartsRecord& record : records)
+        drawn +=
+            static_cast<int>(SendToSlot(SLOT_REPRESENTATION, WM_REP_DRAW_PART_DESIGN,
+                                        reinterpret_cast<WPARAM>(&dc), reinterpret_cast<LPARAM>(&record)));
+    double drawing = Milliseconds(start);
+
+    // The same boxes straight: one per part, three for a complex part.
+    start = Now();
+    HDC hdc = dc.GetSafeHdc();
+    for (const PartsRecord& record : records)
+    {
+        const POINT a = record.m_StartPoint;
+        const POINT b = record.m_EndPoint;
+        Rectangle(hdc, a.x, a.y, b.x, b.y);
+        if (complex)
+        {
+            Rectangle(hdc, a.x + 5, a.y + 5, a.x + 25, a.y + 17);
+            Rectangle(hdc, a.x + 30, a.y + 5, a.x + 50, a.y + 17);
+        }
+    }
+    double plain = Milliseconds(start);
+    printf("%6d parts %-8s layout %9.1f ms  draw %9.1f ms (%6.2f us/part, %d drawn)  GDI %8.1f ms  ratio "
+           "%6.1f\n",
+           parts, complex ? "complex" : "simple", layout, drawing, 1000.0 * drawing / parts, drawn, plain,
+           plain > 0.0 ? drawing / plain : 0.0);
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    SlotTableProcess process;
+    if (!process.IsReady())
+    {
+        printf("no slot table\n");
+        return 1;
+    }
+    char temp[MAX_PATH];
+    GetTempPathA(MAX_PATH, temp);
+    std::string folder = std::string(temp) + "PartDrawingBench";
+    CreateDirectoryA(folder.c_str(), nullptr);
+    FILE* file = fopen((folder + "\\MSSW_VWQ4.ini").c_str(), "wb");
+    fwrite(kLibrary, 1, strlen(kLibrary), file);
+    fclose(file);
+    HINSTANCE library = AfxLoadLibrary(LibraryPath().c_str());
+    if (library == nullptr)
+    {
+        printf("cannot load %s\n", LibraryPath().c_str());
+        return 1;
+    }
+    CString path = folder.c_str();
+    SendToSlot(SLOT_REPRESENTATION, WM_REP_LOAD_LIBRARIES, reinterpret_cast<WPARAM>(&path), 0);
+
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, kCanvas, kCanvas);
+    ReleaseDC(nullptr, screen);
+    HGDIOBJ previous = SelectObject(memory, bitmap);
+    CDC dc;
+    dc.Attach(memory);
+
+    std::vector<int> sizes;
+    for (int i = 1; i < argc; ++i)
+        sizes.push_back(atoi(argv[i]));
+    if (sizes.empty())
+        sizes = {500, 5000, 50000};
+    for (bool complex : {false, true})
+        for (int parts : sizes)
+            Run(parts, complex, dc);
+
+    dc.Detach();
+    SelectObject(memory, previous);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    AfxFreeLibrary(library);
+    return 0;
+}
