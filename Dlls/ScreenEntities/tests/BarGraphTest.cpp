@@ -495,4 +495,31 @@ TEST_F(BarGraphTest, StartPagesAndARebuiltGraphTakingOnlyItsStyle)
     EXPECT_EQ(uint32_t(kVerticalMarkers), Style(rebuilt.Record()));
     EXPECT_DOUBLE_EQ(100, ScaleMaximum(rebuilt.Record())) << "the other settings stay";
 }
+// The object information names the data type and the title of the axis the style uses.
+TEST_F(BarGraphTest, TheObjectInformationNamesTheTitleOfTheStylesAxis)
+{
+    struct Case
+    {
+        uint32_t style;
+        const char* title;
+    };
+    const Case cases[] = {{kHorizontalBars, "Across"}, {kVerticalMarkers, "Up"}, {7, "Across"}};
+    for (const Case& c : cases)
+    {
+        BarGraphRecord record = Graph(c.style, 1);
+        DataType(record) = 3;
+        TitleShown(HorizontalAxis(record)) = 1;
+        AxisTitleFields::TitleText(HorizontalAxis(record)) = "Across";
+        TitleShown(VerticalAxis(record)) = 1;
+        AxisTitleFields::TitleText(VerticalAxis(record)) = "Up";
+        CBarGraph part(CREATION_SERIALIZER_COPY, record);
+        ObjectTextRecord info;
+        ASSERT_EQ(1, part.Query(kQueryObjectInfo, &info)) << c.style;
+        EXPECT_STREQ(c.title, info.m_DisplayText) << c.style;
+        EXPECT_EQ(3u, info.m_DataFormat) << c.style;
+    }
+    CBarGraph none(CREATION_SERIALIZER_COPY, Graph(kHorizontalBars, 0));
+    ObjectTextRecord info;
+    EXPECT_EQ(1, none.Query(kQueryObjectInfo, &info)) << "a graph without bars has no address to name";
+}
 } // namespace
