@@ -6,6 +6,7 @@
 #include "AxisTitle.h"
 #include "CBarGraph.h"
 #include "Canvas.h"
+#include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Contracts/MessageManager/MessageManagerMessages.h"
 #include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
@@ -521,5 +522,30 @@ TEST_F(BarGraphTest, TheObjectInformationNamesTheTitleOfTheStylesAxis)
     CBarGraph none(CREATION_SERIALIZER_COPY, Graph(kHorizontalBars, 0));
     ObjectTextRecord info;
     EXPECT_EQ(1, none.Query(kQueryObjectInfo, &info)) << "a graph without bars has no address to name";
+}
+// The sheet's pages register what the user changes; a cancelled sheet moves it back, the bar items
+// and the write address alike.
+TEST_F(BarGraphTest, ACancelledSheetMovesChangedAddressesBack)
+{
+    BarGraphRecord record = Graph(kHorizontalBars, 0);
+    record.m_Blocks.Add(Bar(1, 0));
+    WriteAddressFlag(record) = 1;
+    WriteAddress(record) = 8;
+    CBarGraph part(CREATION_LOADED, record);
+    SlotDouble sheet(m_process.Table(), SLOT_DIALOG_LOADER, [this](UINT m, WPARAM, LPARAM l) {
+        if (m != WM_DLGLOADER_RUN_DIALOG)
+            return LRESULT(0);
+        auto& edited = *reinterpret_cast<BarGraphRecord*>(l);
+        BarAddress(edited.m_Blocks[0]) = 21;
+        WriteAddressFlag(edited) = 0;
+        --m_addresses.uses[1];
+        ++m_addresses.uses[21];
+        --m_addresses.uses[8];
+        return LRESULT(IDCANCEL);
+    });
+    EXPECT_EQ(0, part.EditProperties());
+    EXPECT_EQ(Holdings({1, 8, 21}, {}), "a1=1 a8=1 a21=0 ");
+    EXPECT_EQ(1u, BarAddress(part.Record().m_Blocks[0]));
+    EXPECT_EQ(1u, WriteAddressFlag(part.Record()));
 }
 } // namespace
