@@ -532,17 +532,19 @@ TEST_F(BarGraphTest, ACancelledSheetMovesChangedAddressesBack)
     WriteAddressFlag(record) = 1;
     WriteAddress(record) = 8;
     CBarGraph part(CREATION_LOADED, record);
-    SlotDouble sheet(m_process.Table(), SLOT_DIALOG_LOADER, [this](UINT m, WPARAM, LPARAM l) {
-        if (m != WM_DLGLOADER_RUN_DIALOG)
-            return LRESULT(0);
-        auto& edited = *reinterpret_cast<BarGraphRecord*>(l);
-        BarAddress(edited.m_Blocks[0]) = 21;
-        WriteAddressFlag(edited) = 0;
-        --m_addresses.uses[1];
-        ++m_addresses.uses[21];
-        --m_addresses.uses[8];
-        return LRESULT(IDCANCEL);
-    });
+    SlotDouble sheet(m_process.Table(), SLOT_DIALOG_LOADER,
+                     [this](UINT m, WPARAM, LPARAM l)
+                     {
+                         if (m != WM_DLGLOADER_RUN_DIALOG)
+                             return LRESULT(0);
+                         auto& edited = *reinterpret_cast<BarGraphRecord*>(l);
+                         BarAddress(edited.m_Blocks[0]) = 21;
+                         WriteAddressFlag(edited) = 0;
+                         --m_addresses.uses[1];
+                         ++m_addresses.uses[21];
+                         --m_addresses.uses[8];
+                         return LRESULT(IDCANCEL);
+                     });
     EXPECT_EQ(0, part.EditProperties());
     EXPECT_EQ(Holdings({1, 8, 21}, {}), "a1=1 a8=1 a21=0 ");
     EXPECT_EQ(1u, BarAddress(part.Record().m_Blocks[0]));
