@@ -9,7 +9,7 @@
 #include "CPen.h"
 #include "LabelFace.h"
 #include "MeterDialLayout.h"
-#include "ScaleNumberText.h"
+#include "ScaleLabels.h"
 
 using namespace MeterFields;
 
@@ -180,7 +180,7 @@ void CMeter::DrawScale(CDC* dc, const MeterDialLayout& dial)
         for (int i = 0; i <= majors; ++i)
         {
             StrokeLine(dc, MeterDialLayout::PointAt(angle, dial.radius),
-                     MeterDialLayout::PointAt(angle, dial.radius + kMajorTick));
+                       MeterDialLayout::PointAt(angle, dial.radius + kMajorTick));
             if (NumbersShown(m_record) == 1)
             {
                 dc->SetBkMode(TRANSPARENT);
@@ -196,7 +196,7 @@ void CMeter::DrawScale(CDC* dc, const MeterDialLayout& dial)
                 {
                     const double minorAngle = minors == 0 ? angle : angle + j * dial.sweep / majors / minors;
                     StrokeLine(dc, MeterDialLayout::PointAt(minorAngle, dial.radius),
-                             MeterDialLayout::PointAt(minorAngle, dial.radius + kMinorTick));
+                               MeterDialLayout::PointAt(minorAngle, dial.radius + kMinorTick));
                 }
             angle += majorStep;
         }
@@ -253,33 +253,15 @@ void CMeter::DrawZones(CDC* dc, const MeterDialLayout& dial)
 
 std::vector<CString> CMeter::ScaleLabels(MeterRecord& record)
 {
-    std::vector<CString> labels;
-    const int majors = MajorDivisions(record);
-    if (majors < 1)
-        return labels;
-    const double minimum = record.ScaleMinimum();
-    const double maximum = record.ScaleMaximum();
-    const bool minimumFromAddress = MinimumFromAddress(record) == 1;
-    const bool maximumFromAddress = MaximumFromAddress(record) == 1;
-    const ScaleNumberFormat format = NumberFormatOf(record);
-    double value = minimum;
-    for (int i = 0; i <= majors; ++i)
-    {
-        const bool last = i == majors;
-        bool shown = true;
-        if (minimumFromAddress && maximumFromAddress)
-            shown = false;
-        else if (minimumFromAddress)
-            shown = last;
-        else if (maximumFromAddress)
-            shown = i == 0;
-        labels.push_back(shown ? ScaleNumberText(last ? maximum : value, format) : ScalePlaceholderText(format));
-        if ((minimum >= 0 && maximum >= 0) || (minimum <= 0 && maximum <= 0))
-            value += (maximum - minimum) / majors;
-        else if (minimum < 0 && maximum > 0)
-            value = minimum + (i + 1) * (maximum - minimum) / majors;
-    }
-    return labels;
+    ScaleEnds ends;
+    ends.minimum = record.ScaleMinimum();
+    ends.maximum = record.ScaleMaximum();
+    ends.minimumFromAddress = MinimumFromAddress(record) == 1;
+    ends.maximumFromAddress = MaximumFromAddress(record) == 1;
+    ScaleLabelRule rule;
+    rule.bothConstant = rule.oneConstant = NumberFormatOf(record);
+    rule.placeholder = ScalePlaceholderText(rule.bothConstant);
+    return RisingScaleLabels(ends, MajorDivisions(record), rule);
 }
 
 // A zone count above the record's five is held to five; a scale of no range has no zone to draw.

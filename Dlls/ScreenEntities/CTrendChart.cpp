@@ -1,5 +1,7 @@
 #include "CTrendChart.h"
 
+#include "AxisTitle.h"
+
 #include "Contracts/FontManager/PanelFontRequest.h"
 #include "Records/ScreenObjects/ObjectTextRecord.h"
 
@@ -53,39 +55,17 @@ void CTrendChart::CheckKindAddresses(ObjectListsRecord& check, int32_t& problem)
 
 int CTrendChart::RegisterTitleMessages(TrendChartRecord& record)
 {
-    if (PartFields::TextSource(record) != 1)
-        return 1;
-    const int time = AddMessageReference(&TitleMessage(TimeAxis(record)), record);
-    const int value = AddMessageReference(&TitleMessage(ValueAxis(record)), record);
-    return time && value;
+    return RegisterAxisTitleMessages(record);
 }
 
 int CTrendChart::ReleaseTitleMessages(TrendChartRecord& record)
 {
-    if (PartFields::TextSource(record) != 1)
-        return 1;
-    const int time = ReleaseMessageReference(TitleMessage(TimeAxis(record)), record);
-    const int value = ReleaseMessageReference(TitleMessage(ValueAxis(record)), record);
-    return time && value;
+    return ReleaseAxisTitleMessages(record);
 }
 
 int CTrendChart::MoveTitleMessages(TrendChartRecord& oldRecord, TrendChartRecord& newRecord)
 {
-    const bool before = PartFields::TextSource(oldRecord) == 1;
-    const bool after = PartFields::TextSource(newRecord) == 1;
-    if (before && after)
-    {
-        const int time = SwapMessageReference(TitleMessage(TimeAxis(oldRecord)), oldRecord,
-                                              &TitleMessage(TimeAxis(newRecord)), newRecord);
-        const int value = SwapMessageReference(TitleMessage(ValueAxis(oldRecord)), oldRecord,
-                                               &TitleMessage(ValueAxis(newRecord)), newRecord);
-        return time && value;
-    }
-    if (after)
-        return RegisterTitleMessages(newRecord);
-    if (before)
-        return ReleaseTitleMessages(oldRecord);
-    return 1;
+    return MoveAxisTitleMessages(oldRecord, newRecord);
 }
 
 void CTrendChart::MoveKindReferences(TrendChartRecord& oldRecord, TrendChartRecord& newRecord)
@@ -124,14 +104,30 @@ int CTrendChart::SelectStartPage(int item)
     const bool extended = ExtendedSettings(m_record) == 1;
     switch (item)
     {
-    case 1: StartPage(m_record) = 1; break;
-    case 4: StartPage(m_record) = 3; break;
-    case 5: StartPage(m_record) = 2; break;
-    case 6: StartPage(m_record) = 4; break;
-    case 8: StartPage(m_record) = extended ? 5 : 0; break;
-    case 9: StartPage(m_record) = extended ? 6 : 0; break;
-    case 10: StartPage(m_record) = 7; break;
-    default: StartPage(m_record) = 0; break;
+    case 1:
+        StartPage(m_record) = 1;
+        break;
+    case 4:
+        StartPage(m_record) = 3;
+        break;
+    case 5:
+        StartPage(m_record) = 2;
+        break;
+    case 6:
+        StartPage(m_record) = 4;
+        break;
+    case 8:
+        StartPage(m_record) = extended ? 5 : 0;
+        break;
+    case 9:
+        StartPage(m_record) = extended ? 6 : 0;
+        break;
+    case 10:
+        StartPage(m_record) = 7;
+        break;
+    default:
+        StartPage(m_record) = 0;
+        break;
     }
     return 1;
 }
@@ -141,7 +137,8 @@ int CTrendChart::Query(int code, void* data)
 {
     switch (code)
     {
-    case kQueryObjectInfo: {
+    case kQueryObjectInfo:
+    {
         const bool oneWord = ChartKind(m_record) == kOneWordChart;
         const int answer = QueryDataPart(code, data, oneWord ? &CommonAddress(m_record) : nullptr, false);
         if (answer == 0)
@@ -156,7 +153,7 @@ int CTrendChart::Query(int code, void* data)
             if (m_record.m_Pens.GetSize() > 0)
                 info.m_AddressText.Format("%d", static_cast<int32_t>(ChannelNumber(m_record.m_Pens[0])));
         }
-        FillTimeTitleInfo(info);
+        FillAxisTitleInfo(info, m_record, TimeAxis(m_record));
         return answer;
     }
     case kQueryListNumbers:
@@ -171,43 +168,6 @@ int CTrendChart::UpdateFromRecord(int code, void* data)
     if (code != kQueryListNumbers)
         return UpdatePartFromRecord(m_record, code, data);
     return UpdateDisplayListNumber(data);
-}
-
-// The time axis's title: its message (number and text) with texts from the message manager, and
-// while the title is shown its text with the LOGFONT it is drawn in.
-void CTrendChart::FillTimeTitleInfo(ObjectTextRecord& info)
-{
-    DataLimitBlock& axis = TimeAxis(m_record);
-    const bool shown = axis.m_field5[2] == 1;
-    auto panelLogFont = [](int32_t fontNumber) {
-        ScreenRecord query = PanelFontRequest::Make(PanelFontRequest::kOwnTexts, fontNumber, 0);
-        SendToSlot(SLOT_FONT_MANAGER, WM_FONT_GET_LOGFONT, 0, reinterpret_cast<LPARAM>(&query));
-        return PanelFontRequest::ReadLogFont(query);
-    };
-    if (PartFields::TextSource(m_record) != 1)
-    {
-        if (!shown)
-            return;
-        info.m_DisplayText = axis.m_field6;
-        info.m_Font = panelLogFont(static_cast<int32_t>(axis.m_field5[3]));
-        return;
-    }
-    TextFontRecord message;
-    SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_GET_MESSAGE, static_cast<WPARAM>(TitleMessage(axis)),
-               reinterpret_cast<LPARAM>(&message));
-    info.m_MessageNumberText.Format("%d", TitleMessage(axis));
-    info.m_MessageText = message.m_Text;
-    if (!shown)
-        return;
-    info.m_DisplayText = message.m_Text;
-    ScreenRecord query = PanelFontRequest::Make(PanelFontRequest::kOwnTexts, message.m_FontNumber, 0);
-    CString typeName;
-    SendToSlot(SLOT_FONT_MANAGER, WM_FONT_GET_NAME, reinterpret_cast<WPARAM>(&query),
-               reinterpret_cast<LPARAM>(&typeName));
-    if (typeName.CompareNoCase(FONT_TYPE_NAME_WINDOWS) == 0 && message.m_OwnFont != nullptr)
-        info.m_Font = message.m_OwnFont->m_LogFont;
-    else
-        info.m_Font = panelLogFont(message.m_FontNumber);
 }
 
 // The design, the chart preview, then the labels: a one-word chart shows its address, the others

@@ -107,7 +107,6 @@ protected:
     void TakeNamedKindDefaults(TrendChartRecord& record) override;
 
 private:
-    void FillTimeTitleInfo(ObjectTextRecord& info);
     int DrawChart(CDC* dc, const EditorViewOptions& view);
     void DrawChannelLabel(CDC* dc, const EditorViewOptions& view, const RECT& text);
 };

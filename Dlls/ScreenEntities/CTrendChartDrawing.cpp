@@ -10,11 +10,12 @@
 #include "LabelFace.h"
 #include "CTime.h"
 #include "CStringArray.h"
+#include "AxisTitle.h"
 #include "CTrendChart.h"
 #include "Contracts/FontManager/PanelFontRequest.h"
 #include "DateTimeCodes.h"
 #include "GraphLinePen.h"
-#include "ScaleNumberText.h"
+#include "ScaleLabels.h"
 
 using namespace TrendChartFields;
 
@@ -45,8 +46,8 @@ void CreatePanelTextFont(CFont& font, TrendChartRecord& record, uint32_t number,
                          const uint32_t& magnificationY)
 {
     LOGFONTA logFont = {};
-    ScreenRecord request =
-        PanelFontRequest::Make(PanelFontRequest::kOwnTexts, static_cast<int32_t>(number), static_cast<int32_t>(style));
+    ScreenRecord request = PanelFontRequest::Make(PanelFontRequest::kOwnTexts, static_cast<int32_t>(number),
+                                                  static_cast<int32_t>(style));
     if (SendToSlot(SLOT_FONT_MANAGER, WM_FONT_GET_PANEL_FONT, 0, reinterpret_cast<LPARAM>(&request)) != 0)
     {
         const PanelFontDescription description = PanelFontRequest::ReadDescription(request);
@@ -247,8 +248,8 @@ void DrawHorizontalLines(CDC* dc, TrendChartRecord& record, const ChartMetrics& 
     const double step = m.ValueStep();
     const double limit = m.ValueLimit();
     const int xs = Trunc(a.left + 15 + 20 * m.valueTitle + 8 * m.numberWidth * m.valueNumbers + 11);
-    const double xe = std::max<double>(a.right, a.left + 8 * m.numberWidth * m.valueNumbers + 10 * m.valueScale +
-                                                    20 * m.valueTitle);
+    const double xe = std::max<double>(a.right, a.left + 8 * m.numberWidth * m.valueNumbers +
+                                                    10 * m.valueScale + 20 * m.valueTitle);
     CPen pen;
     CreateGraphLinePen(pen, static_cast<int32_t>(value.m_field5[0]), value.m_field5[1]);
     HGDIOBJ previous = dc->SelectObject(&pen);
@@ -264,8 +265,10 @@ void DrawHorizontalLines(CDC* dc, TrendChartRecord& record, const ChartMetrics& 
         const double lower = std::max(record.WordsAsDouble(1), m.minimum);
         const double top = a.top + 4 * m.valueNumbers + 1;
         const double bottom = a.top + 4 * m.valueNumbers + m.valueDivisions * step;
-        auto ratio = [&m](double u) {
-            return std::fabs(std::trunc(u) - std::trunc(m.minimum)) / std::fabs(std::trunc(m.maximum) - std::trunc(m.minimum));
+        auto ratio = [&m](double u)
+        {
+            return std::fabs(std::trunc(u) - std::trunc(m.minimum)) /
+                   std::fabs(std::trunc(m.maximum) - std::trunc(m.minimum));
         };
         const double yUpper = std::min(bottom - ratio(upper) * (bottom - top), limit);
         const double yLower = std::min(bottom - ratio(lower) * (bottom - top) + 1, limit);
@@ -278,7 +281,8 @@ void DrawHorizontalLines(CDC* dc, TrendChartRecord& record, const ChartMetrics& 
 int CursorX(const ChartMetrics& m)
 {
     return Trunc((m.area.left + 8 * m.numberWidth * m.valueNumbers + 25 * m.valueScale + 18 * m.valueTitle +
-                  m.area.right) * 0.5);
+                  m.area.right) *
+                 0.5);
 }
 
 void DrawCursorLine(CDC* dc, TrendChartRecord& record, const ChartMetrics& m)
@@ -291,7 +295,8 @@ void DrawCursorLine(CDC* dc, TrendChartRecord& record, const ChartMetrics& m)
     HGDIOBJ previousPen = dc->SelectObject(&pen);
     HGDIOBJ previousBrush = dc->SelectStockObject(HOLLOW_BRUSH);
     const int x = CursorX(m);
-    Line(dc, x, m.area.top, x, Trunc(m.area.bottom - 5 - 20 * m.timeTitle - 12 - (m.cellHeight + 2) * m.labelRows));
+    Line(dc, x, m.area.top, x,
+         Trunc(m.area.bottom - 5 - 20 * m.timeTitle - 12 - (m.cellHeight + 2) * m.labelRows));
     dc->SelectObject(previousBrush);
     dc->SelectObject(previousPen);
 }
@@ -309,16 +314,20 @@ void DrawTimeLabels(CDC* dc, TrendChartRecord& record, const ChartMetrics& m)
     const CString time = CTrendChart::FormatTimeText(record, now);
     const CString date = CTrendChart::FormatDateText(record, now);
     CFont font;
-    CreatePanelTextFont(font, record, TimeLabelFontNumber(record), TimeLabelFontStyle(record), *m.view, m.fitDue,
-                        TimeLabelMagnificationX(record), TimeLabelMagnificationY(record));
+    CreatePanelTextFont(font, record, TimeLabelFontNumber(record), TimeLabelFontStyle(record), *m.view,
+                        m.fitDue, TimeLabelMagnificationX(record), TimeLabelMagnificationY(record));
     HGDIOBJ previousFont = dc->SelectObject(&font);
     dc->SetBkMode(TRANSPARENT);
     dc->SetTextColor(TimeLabelColour(record));
     dc->SetTextAlign(TA_LEFT);
     switch (TimeDateSelection(record))
     {
-    case 0: dc->TextOut(xt, y1, time, time.GetLength()); break;
-    case 1: dc->TextOut(xd, y1, date, date.GetLength()); break;
+    case 0:
+        dc->TextOut(xt, y1, time, time.GetLength());
+        break;
+    case 1:
+        dc->TextOut(xd, y1, date, date.GetLength());
+        break;
     default:
         dc->TextOut(xt, y1, time, time.GetLength());
         dc->TextOut(xd, y2, date, date.GetLength());
@@ -327,92 +336,25 @@ void DrawTimeLabels(CDC* dc, TrendChartRecord& record, const ChartMetrics& m)
     dc->SelectObject(previousFont);
 }
 
-// What an axis title shows and in which font.
-struct TitleLook
-{
-    CString text;
-    COLORREF colour = 0;
-    LOGFONTA logFont = {};
-    int characterExtra = 0;
-    int lineSpacing = 0;
-};
-
-// The record's text in its title font or, with texts from the message manager, the message: whole
-// in its own font, else its first line in its panel font. A vertical title runs upward.
-TitleLook LookOfTitle(TrendChartRecord& record, DataLimitBlock& axis, bool vertical)
-{
-    TitleLook look;
-    look.text = axis.m_field6;
-    look.colour = axis.m_field7[0];
-    uint32_t fontNumber = axis.m_field5[3];
-    if (PartFields::TextSource(record) == 1)
-    {
-        TextFontRecord message;
-        SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_GET_MESSAGE, static_cast<WPARAM>(TitleMessage(axis)),
-                   reinterpret_cast<LPARAM>(&message));
-        if (look.colour == 0xC8D0D4)
-            look.colour = message.m_TextColour;
-        if (message.m_OwnFontFlag == 1 && message.m_OwnFont != nullptr)
-        {
-            look.text = message.m_Text;
-            look.logFont = message.m_OwnFont->m_LogFont;
-            look.logFont.lfEscapement = vertical ? 900 : 0;
-            look.characterExtra = message.m_OwnFont->m_CharacterSpacing;
-            look.lineSpacing = message.m_OwnFont->m_LineSpacing;
-            return look;
-        }
-        look.text = message.m_Text.SpanExcluding("\r\n");
-        fontNumber = static_cast<uint32_t>(message.m_FontNumber);
-    }
-    ScreenRecord request = PanelFontRequest::Make(PanelFontRequest::kOwnTexts, static_cast<int32_t>(fontNumber), 0);
-    SendToSlot(SLOT_FONT_MANAGER, WM_FONT_GET_PANEL_FONT, 0, reinterpret_cast<LPARAM>(&request));
-    const PanelFontDescription description = PanelFontRequest::ReadDescription(request);
-    look.logFont.lfHeight = 16;
-    look.logFont.lfWidth = 8;
-    look.logFont.lfEscapement = vertical ? 900 : 0;
-    look.logFont.lfWeight = FW_NORMAL;
-    look.logFont.lfCharSet = description.characterSet;
-    lstrcpynA(look.logFont.lfFaceName, description.face, LF_FACESIZE);
-    return look;
-}
-
 // The title's lines centred on the time axis below the chart, or on the value axis at its left.
 void DrawTitle(CDC* dc, TrendChartRecord& record, DataLimitBlock& axis, const ChartMetrics& m, bool vertical)
 {
     if ((vertical ? m.valueTitle : m.timeTitle) != 1)
         return;
-    const TitleLook look = LookOfTitle(record, axis, vertical);
-    CFont font;
-    font.CreateFontIndirect(&look.logFont);
-    HGDIOBJ previousFont = dc->SelectObject(&font);
-    const int previousExtra = dc->SetTextCharacterExtra(look.characterExtra);
-    CStringArray lines;
-    CScreenEntity::SplitTextLines(look.text, lines);
-    CSize widest(0, 0);
-    for (INT_PTR i = 0; i < lines.GetSize(); ++i)
-    {
-        const CSize extent = dc->GetTextExtent(lines[i], lines[i].GetLength());
-        if (extent.cx > widest.cx)
-            widest = extent;
-    }
-    const int half = (widest.cx - look.characterExtra) / 2;
-    dc->SetBkMode(TRANSPARENT);
-    dc->SetTextAlign(TA_LEFT);
-    dc->SetTextColor(look.colour);
     const RECT& a = m.area;
     const int l = m.LeftSpace();
-    const int x = Trunc(a.left + 15 + l + (a.right - (a.left + 15) - l + 1) * 0.5 - half);
-    const int y = Trunc(a.top + ((a.bottom - a.top) - 10 * m.timeScale - 20 * m.timeTitle + 1) * 0.5 + half);
-    for (INT_PTR i = 0; i < lines.GetSize(); ++i)
-    {
-        const int step = static_cast<int>(i) * (widest.cy + look.lineSpacing);
-        if (vertical)
-            dc->TextOut(a.left + 2 + step, y, lines[i], lines[i].GetLength());
-        else
-            dc->TextOut(x, a.bottom - 18 + step, lines[i], lines[i].GetLength());
-    }
-    dc->SetTextCharacterExtra(previousExtra);
-    dc->SelectObject(previousFont);
+    DrawAxisTitleLines(
+        dc, LookOfAxisTitle(record, axis, vertical), vertical,
+        [&](int half)
+        {
+            if (vertical)
+                return POINT{a.left + 2,
+                             Trunc(a.top +
+                                   ((a.bottom - a.top) - 10 * m.timeScale - 20 * m.timeTitle + 1) * 0.5 +
+                                   half)};
+            return POINT{Trunc(a.left + 15 + l + (a.right - (a.left + 15) - l + 1) * 0.5 - half),
+                         a.bottom - 18};
+        });
 }
 
 // One zigzag of five points per channel, in the channel's pen, rows apart.
@@ -425,7 +367,10 @@ void DrawSampleLines(CDC* dc, TrendChartRecord& record, int x, int y, int rows, 
         if (!pen.CreatePen(PenStyle(channel), PenWidth(channel), PenColour(channel)))
             continue;
         HGDIOBJ previous = dc->SelectObject(&pen);
-        const POINT points[] = {{x, y}, {x + step, y + rowHeight}, {x + 2 * step, y}, {x + 3 * step, y + rowHeight},
+        const POINT points[] = {{x, y},
+                                {x + step, y + rowHeight},
+                                {x + 2 * step, y},
+                                {x + 3 * step, y + rowHeight},
                                 {x + 4 * step, y}};
         dc->Polyline(points, 5);
         dc->SelectObject(previous);
@@ -490,8 +435,8 @@ void CTrendChart::FitFontToTimeText(TrendChartRecord& record, int characterWidth
         return;
     int horizontal = 0;
     int vertical = 0;
-    FitTextMagnification(&horizontal, &vertical, 1, area.right - area.left - 2, area.bottom - area.top - 2, text,
-                         characterWidth, TRUE);
+    FitTextMagnification(&horizontal, &vertical, 1, area.right - area.left - 2, area.bottom - area.top - 2,
+                         text, characterWidth, TRUE);
     record.WidthScale() = static_cast<uint32_t>(horizontal);
     record.HeightScale() = static_cast<uint32_t>(vertical);
 }
@@ -515,30 +460,16 @@ void CTrendChart::CountSampleRows(TrendChartRecord& record, const RECT& plot, in
 
 std::vector<CString> CTrendChart::ValueLabels(TrendChartRecord& record)
 {
-    std::vector<CString> labels;
-    const int divisions = ValueAxis(record).Count1();
-    if (divisions < 1)
-        return labels;
-    const double maximum = ScaleMaximum(record);
-    const double minimum = ScaleMinimum(record);
-    const bool minimumFromAddress = MinimumFromAddress(record) == 1;
-    const bool maximumFromAddress = MaximumFromAddress(record) == 1;
-    const ScaleNumberFormat format = ValueNumberFormat(record);
-    const CString placeholder = ScalePlaceholderText(format);
-    double value = maximum;
-    for (int i = 1; i <= divisions + 1; ++i)
-    {
-        const bool last = i == divisions + 1;
-        bool shown = !minimumFromAddress && !maximumFromAddress;
-        if (minimumFromAddress != maximumFromAddress)
-            shown = (i == 1 && !maximumFromAddress) || (last && !minimumFromAddress);
-        labels.push_back(shown ? ScaleNumberText(last ? minimum : value, format, false) : placeholder);
-        if (maximum > 0 && minimum < 0)
-            value -= (maximum + std::fabs(std::trunc(minimum))) / divisions;
-        else if (!(maximum < 0 && minimum > 0))
-            value -= (maximum - minimum) / divisions;
-    }
-    return labels;
+    ScaleEnds ends;
+    ends.minimum = ScaleMinimum(record);
+    ends.maximum = ScaleMaximum(record);
+    ends.minimumFromAddress = MinimumFromAddress(record) == 1;
+    ends.maximumFromAddress = MaximumFromAddress(record) == 1;
+    ScaleLabelRule rule;
+    rule.bothConstant = rule.oneConstant = ValueNumberFormat(record);
+    rule.roundDownBothConstant = rule.roundDownOneConstant = false;
+    rule.placeholder = ScalePlaceholderText(rule.bothConstant);
+    return FallingScaleLabels(ends, ValueAxis(record).Count1(), rule);
 }
 
 CString CTrendChart::FormatTimeText(TrendChartRecord& record, const CTime& time)

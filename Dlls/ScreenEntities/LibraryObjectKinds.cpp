@@ -3,6 +3,7 @@
 #include "CAlarmListDisplay.h"
 #include "CAlarmLog.h"
 #include "CArcFigure.h"
+#include "CBarGraph.h"
 #include "CBitButton.h"
 #include "CBitCommand.h"
 #include "CCalendar.h"
@@ -95,13 +96,6 @@ template <class Part, class Record> ScreenObjectKind CommandKind(int32_t typeCod
     return {typeCode, &NewPart<Part, Record>, &PartFromRecord<Part, Record>, false};
 }
 
-// A kind whose class is not built yet: its code is known and makes nothing.
-ScreenObjectKind Unbuilt(int32_t typeCode, bool namedCreation)
-{
-    return {typeCode, nullptr, nullptr, namedCreation};
-}
-
-constexpr bool kNamed = true;    // parts the named creation (mode 159) takes
 constexpr bool kUnnamed = false; // the commands and every figure
 } // namespace
 
@@ -140,7 +134,7 @@ std::vector<ScreenObjectKind> LibraryObjectKinds()
         PartKind<CAlarmListDisplay, AlarmListDisplayRecord>(TYPE_ALARM_LIST_DISPLAY),
         PartKind<CAlarmLog, AlarmLogRecord>(TYPE_ALARM_LOG),
         PartKind<CNumDisplay, NumDisplayRecord>(TYPE_NUM_DISPLAY),
-        Unbuilt(TYPE_BAR_GRAPH, kNamed),
+        PartKind<CBarGraph, BarGraphRecord>(TYPE_BAR_GRAPH),
         PartKind<CTrendChart, TrendChartRecord>(TYPE_TREND_CHART),
         PartKind<CPieChart, PieChartRecord>(TYPE_PIE_CHART),
         PartKind<CMeter, MeterRecord>(TYPE_METER),
