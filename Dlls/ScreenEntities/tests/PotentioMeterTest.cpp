@@ -3,6 +3,9 @@
 // direction names, a named copy lies the way its design does, and the library makes it by type.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "CPotentioMeter.h"
 #include "CScreenEntitiesWnd.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
@@ -147,6 +150,44 @@ TEST_F(PotentioMeterTest, ANamedCopyLiesTheWayItsDesignDoesWhenTheManagerCanSay)
         ASSERT_NE(made, requests.end());
         EXPECT_NE(std::find(made, requests.end(), WM_REP_SCALE_LAYOUT), requests.end());
     }
+}
+
+// A named copy takes only its kind's knob colour, has its design words aligned with its kind's
+// default before it asks its design's direction, and is laid out last.
+TEST_F(PotentioMeterTest, ANamedCopyAlignsItsDesignWordsBeforeItAsksItsDirectionAndIsLaidOut)
+{
+    std::vector<UINT> log;
+    SlotDouble kinds(m_process.Table(), SLOT_SCREEN_ENTITIES,
+                     [&log](UINT m, WPARAM, LPARAM l)
+                     {
+                         log.push_back(m);
+                         auto* defaults = dynamic_cast<PotentioMeterRecord*>(reinterpret_cast<DataRecord*>(l));
+                         if (m == WM_SE_GET_KIND_DEFAULTS && defaults != nullptr)
+                         {
+                             KnobColour(*defaults) = RGB(1, 2, 3);
+                             DataType(*defaults) = 5;
+                         }
+                         return LRESULT(1);
+                     });
+    SlotDouble designs(m_process.Table(), SLOT_REPRESENTATION,
+                       [&log](UINT m, WPARAM, LPARAM l)
+                       {
+                           log.push_back(m);
+                           if (m == WM_REP_GET_POTENTIOMETER_ORIENTATION)
+                               *reinterpret_cast<int32_t*>(l) = 1;
+                           return LRESULT(1);
+                       });
+    CPotentioMeter part(CREATION_NAMED, Meter(0, 0, 2));
+    EXPECT_EQ(KnobColour(part.Record()), RGB(1, 2, 3));
+    EXPECT_NE(DataType(part.Record()), 5) << "of the kind defaults only the knob colour";
+    EXPECT_EQ(Direction(part.Record()), 1);
+    auto at = [&log](UINT message) { return std::find(log.begin(), log.end(), message) - log.begin(); };
+    const auto synced = at(WM_SE_SYNC_KIND_DEFAULTS);
+    ASSERT_LT(synced, static_cast<ptrdiff_t>(log.size()));
+    EXPECT_LT(synced, at(WM_REP_GET_POTENTIOMETER_ORIENTATION));
+    EXPECT_LT(at(WM_REP_GET_POTENTIOMETER_ORIENTATION), at(WM_REP_BUILD_PART_LAYOUT));
+    EXPECT_LT(at(WM_REP_BUILD_PART_LAYOUT), at(WM_REP_SCALE_LAYOUT));
+    EXPECT_LT(at(WM_REP_SCALE_LAYOUT), static_cast<ptrdiff_t>(log.size()));
 }
 
 TEST_F(PotentioMeterTest, TheSevaLibraryMakesAPotentiometerFromItsRecord)
