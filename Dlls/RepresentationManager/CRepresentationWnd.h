@@ -131,6 +131,7 @@ protected:
     LRESULT OnEnableDesignAreas(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetDesignMinSize(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetZoomPenWidth(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetDesignFigures(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetDesignAttributes(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetLayerAttributes(WPARAM wParam, LPARAM lParam);
     LRESULT OnApplyDesign(WPARAM wParam, LPARAM lParam);
