@@ -131,6 +131,15 @@ protected:
     LRESULT OnEnableDesignAreas(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetDesignMinSize(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetZoomPenWidth(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetDesignFigures(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetDesignAttributes(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetLayerAttributes(WPARAM wParam, LPARAM lParam);
+    LRESULT OnApplyDesign(WPARAM wParam, LPARAM lParam);
+    LRESULT OnApplyLayerDesign(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetItemA1Attributes(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetItemA1Attributes(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetItemA0Attributes(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetItemA0Attributes(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -198,6 +207,9 @@ private:
     // number in a complex one.
     const CPartDesign* FindExchangeDesign(uint32_t designNumber, int32_t typeCode);
     static void DeletePartLayouts(CMap<uint32_t, uint32_t, CPartLayout*, CPartLayout*>& layouts);
+    // Design attributes of the named item's key design: 1 without such an item, 0 without its key design.
+    LRESULT GetItemAttributes(WPARAM wParam, LPARAM lParam, const char* itemName);
+    LRESULT SetItemAttributes(WPARAM wParam, LPARAM lParam, const char* itemName);
     LRESULT FillKeyRecords(const PartsRecord& keypad, CPartDesign* design, CPtrArray* keys);
 
     const RepresentationSeries& m_series;

@@ -3,8 +3,7 @@
 // conversion nobody answers leaves its word as it was.
 #include "CComplexDesign.h"
 #include "CRepresentationWnd.h"
-#include "Contracts/Core/WorkspaceLookupMessages.h"
-#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
+#include "ColourConversions.h"
 #include "DesignRecordFields.h"
 #include "Records/ScreenObjects/PartsRecord.h"
 #include "SlotTable.h"
@@ -16,18 +15,6 @@ constexpr int32_t kMeterType = 519;
 // The knob colour's palette number on a colour and on a monochrome display.
 constexpr int32_t kColourKnobPalette = 20;
 constexpr int32_t kMonochromeKnobPalette = 0;
-
-void ToColour(int32_t paletteNumber, uint32_t* word)
-{
-    SendToSlot(SLOT_PROJECT_DB, WM_PDB_COLOUR_TO_RGB, static_cast<WPARAM>(paletteNumber),
-               reinterpret_cast<LPARAM>(word));
-}
-
-void ToPattern(int32_t patternIndex, uint32_t* word)
-{
-    SendToSlot(SLOT_CORE, WM_CORE_INDEX_TO_CODE, static_cast<WPARAM>(patternIndex),
-               reinterpret_cast<LPARAM>(word));
-}
 
 // A simple design's OFF set: its own, else the flange set, else the numbers of its keyed OFF shapes,
 // the last one deciding.

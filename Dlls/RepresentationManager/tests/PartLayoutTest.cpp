@@ -21,7 +21,11 @@
 #include "MessageBoxAnswerer.h"
 #include "Module.h"
 #include "Records/Designs/CPartLayout.h"
+#include "Records/Designs/DesignArcRecord.h"
 #include "Records/Designs/DesignDataRecord.h"
+#include "Records/ScreenObjects/EllipseFigureRecord.h"
+#include "Records/ScreenObjects/MultiPointFigureRecord.h"
+#include "Records/ScreenObjects/RectangleFigureRecord.h"
 #include "Records/ScreenObjects/DesignRectList.h"
 #include "Records/ScreenObjects/PartsRecord.h"
 #include "RecordingWindow.h"
@@ -849,6 +853,91 @@ TEST_F(PartLayoutTest, TheExchangeRecordCountsTheFiguresItLists)
     EXPECT_EQ(exchange.m_NumberB, -1);
     EXPECT_EQ(exchange.m_FirstKinds.GetSize(), 0);
     EXPECT_EQ(Send(WM_REP_GET_DESIGN_RECORD, 1, 0), 0);
+}
+
+namespace
+{
+// The figure record the serializer creates for a figure type.
+FigureRecord* NewFigure(DWORD figureType)
+{
+    switch (figureType)
+    {
+    case 9:
+        return new RectangleFigureRecord;
+    case 10:
+        return new EllipseFigureRecord;
+    case 11:
+        return new DesignArcRecord;
+    default:
+        return new MultiPointFigureRecord;
+    }
+}
+
+void CreateFigures(const CDWordArray& types, CPtrArray& figures)
+{
+    for (int i = 0; i < types.GetSize(); ++i)
+        figures.Add(NewFigure(types[i]));
+}
+
+const ColouredFigureRecord& FigureAt(const CPtrArray& figures, int index)
+{
+    return *dynamic_cast<const ColouredFigureRecord*>(static_cast<const FigureRecord*>(figures[index]));
+}
+} // namespace
+
+// The serializer's save: the used designs, then per design its record, the figure records its figure
+// types call for, and the figures; the load hands the type code and use count back.
+TEST_F(PartLayoutTest, TheSaveSequenceFillsEachListedShapesFigure)
+{
+    for (WPARAM design : {1, 4, 5})
+        ASSERT_EQ(Send(WM_REP_ADD_DESIGN_USE, design, kSelector), 1);
+    CDWordArray used;
+    ASSERT_EQ(Send(WM_REP_LIST_USED_DESIGNS, reinterpret_cast<WPARAM>(&used), reinterpret_cast<LPARAM>(&used)), 1);
+    ASSERT_EQ(used.GetSize(), 3);
+    for (int i = 0; i < used.GetSize(); ++i)
+    {
+        DesignDataRecord exchange;
+        exchange.m_DesignKey = static_cast<int32_t>(used[i]);
+        ASSERT_EQ(Send(WM_REP_GET_DESIGN_RECORD, used[i], reinterpret_cast<LPARAM>(&exchange)), 1);
+        CreateFigures(exchange.m_FirstKinds, exchange.m_FirstFigures);
+        CreateFigures(exchange.m_SecondKinds, exchange.m_SecondFigures);
+        ASSERT_EQ(Send(WM_REP_GET_DESIGN_FIGURES, used[i], reinterpret_cast<LPARAM>(&exchange)), 1) << used[i];
+        EXPECT_EQ(exchange.m_NumberB, kSelector);
+        ASSERT_EQ(exchange.m_FirstFigures.GetSize(), exchange.m_ByteA);
+        ASSERT_EQ(exchange.m_SecondFigures.GetSize(), exchange.m_ByteB);
+        if (used[i] != 4)
+            continue;
+        // Design 4: its OFF layer's box and line fill the first two records, though a slot lies empty
+        // after them; its ON ellipse the first ON record.
+        const ColouredFigureRecord& box = FigureAt(exchange.m_FirstFigures, 0);
+        EXPECT_EQ(box.m_EndPoint, CPoint(9, 9));
+        EXPECT_EQ(box.m_DesignWidth, 12);
+        EXPECT_EQ(box.m_DesignHeight, 14);
+        EXPECT_EQ(box.m_DesignAttributeA, 1);
+        const ColouredFigureRecord& line = FigureAt(exchange.m_FirstFigures, 1);
+        EXPECT_EQ(line.m_StartPoint, CPoint(0, 0));
+        EXPECT_EQ(line.m_EndPoint, CPoint(9, 9));
+        const auto& ellipse = dynamic_cast<const EllipseFigureRecord&>(FigureAt(exchange.m_SecondFigures, 0));
+        EXPECT_EQ(ellipse.m_CentreX, 5);
+        EXPECT_EQ(ellipse.m_CentreY, 5);
+        EXPECT_EQ(ellipse.m_DesignWidth, 12);
+
+        // The load gives the type code and use count back as the file kept them.
+        ASSERT_EQ(Send(WM_REP_SET_DESIGN_USE, (used[i] << 16) | static_cast<uint32_t>(exchange.m_NumberB),
+                       exchange.m_NumberA + 4),
+                  1);
+        DesignDataRecord loaded;
+        ASSERT_EQ(Send(WM_REP_GET_DESIGN_RECORD, used[i], reinterpret_cast<LPARAM>(&loaded)), 1);
+        EXPECT_EQ(loaded.m_NumberA, exchange.m_NumberA + 4);
+    }
+    // A figure record short: the ON ellipse of design 4 has none.
+    DesignDataRecord shortRecord;
+    ASSERT_EQ(Send(WM_REP_GET_DESIGN_RECORD, 4, reinterpret_cast<LPARAM>(&shortRecord)), 1);
+    CreateFigures(shortRecord.m_FirstKinds, shortRecord.m_FirstFigures);
+    EXPECT_EQ(Send(WM_REP_GET_DESIGN_FIGURES, 4, reinterpret_cast<LPARAM>(&shortRecord)), 0);
+    EXPECT_EQ(FigureAt(shortRecord.m_FirstFigures, 1).m_EndPoint, CPoint(9, 9)); // kept what it wrote
+    EXPECT_EQ(Send(WM_REP_GET_DESIGN_FIGURES, 77, reinterpret_cast<LPARAM>(&shortRecord)), 0);
+    EXPECT_EQ(Send(WM_REP_GET_DESIGN_FIGURES, 4, 0), 0);
 }
 
 namespace

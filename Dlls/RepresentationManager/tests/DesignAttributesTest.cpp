@@ -1,0 +1,300 @@
+// Design attributes through slot 8: the colour triples of a design's layers built from a part record,
+// the edited triples written back, the list layer an alarm log names, and the keyed items "A1" and
+// "A0". The database double gives palette number n the colour kBase + n; the core double gives pattern
+// index n the code n + 100.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Contracts/Core/WorkspaceLookupMessages.h"
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
+#include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
+#include "InstallationFolder.h"
+#include "MessageBoxAnswerer.h"
+#include "Module.h"
+#include "Records/ScreenObjects/PartsRecord.h"
+#include "Records/Values/CByteTripleArrays.h"
+#include "RecordingWindow.h"
+#include "SlotTable.h"
+#include "SlotTableProcess.h"
+#include "TempFolder.h"
+
+namespace
+{
+constexpr uint32_t kBase = 0x10000;
+constexpr uint32_t kPatternBase = 100;
+
+// Design 1: a plate shape, a foreground-variable shape, a background-variable shape and an empty slot in
+// its OFF layer; a variable shape and a fixed one in its ON layer. Design 5 declares no layer.
+const char* const kButtonLibrary = "#RECTANGLE\r\n"
+                                   "NAME:Vars\r\nID:1(41,21)(0,0)\r\nON:1,2,3,41,42,43\r\nOFF:1,2,3,51,52,53\r\n"
+                                   "OFF:(4)\r\nBOX(0,0)(40,20)(p,p,0)(0)\r\nBOX(0,0)(40,20)(off_f,5,6)(0)\r\n"
+                                   "BOX(0,0)(40,20)(7,off_b,8)(0)\r\n"
+                                   "ON:(2)\r\nBOX(0,0)(40,20)(on_f,on_b,on_pt)(0)\r\nBOX(0,0)(40,20)(7,8,9)(0)\r\n"
+                                   "NAME:Frame\r\nID:5(16,16)(0,0)\r\n";
+// A lamp without OFF colours: its OFF defaults come from the flange set.
+const char* const kLampLibrary = "#STANDARD\r\nNAME:Lamp\r\nID:1(10,10)(0,0)\r\nON:1,2,3,71,72,73\r\nFLANGE:1,2,3,61,62,63\r\n"
+                                 "OFF:(1)\r\nBOX(0,0)(9,9)(1,1,1)(0)\r\n";
+// The alarm log 30 and two list layers, each a plate box.
+const char* const kAlarmLogLibrary = "ID:901(60,40)(2,2)\r\nOFF:(1)\r\nBOX(0,0)(59,39)(1,1,1)(0)\r\n"
+                                     "ID:906(101,51)(0,0)\r\nOFF:(1)\r\nBOX(0,0)(100,50)(p,p,0)(0)\r\n"
+                                     "ID:907(51,26)(0,0)\r\nOFF:(1)\r\nBOX(0,0)(50,25)(p,p,0)(0)\r\n"
+                                     "#STANDARD\r\nNAME:Log\r\nCOMPLEX:(30 1)\r\nFLANGE:ID(901)\r\n";
+// Design 50: item "a1" with key 902 (a fixed and a variable OFF shape, one ON shape); its "A0" names a
+// key design the library lacks, so the design keeps no item "A0". Design 2 is simple.
+const char* const kSelectorLibrary =
+    "ID:901(60,40)(2,2)\r\nOFF:(1)\r\nBOX(0,0)(59,39)(1,1,1)(0)\r\n"
+    "ID:902(20,12)(1,1)\r\nOFF:(2)\r\nBOX(0,0)(19,11)(1,2,3)(1)\r\nBOX(0,0)(19,11)(on_f,on_b,on_pt)(1)\r\n"
+    "ON:(1)\r\nBOX(0,0)(19,11)(4,5,6)(0)\r\n"
+    "#STANDARD\r\nNAME:Plain\r\nID:2(10,10)(0,0)\r\nOFF:(1)\r\nBOX(0,0)(9,9)(1,1,1)(0)\r\n"
+    "NAME:Keys\r\nCOMPLEX:(50 3)\r\nFLANGE:ID(901)\r\n"
+    "(5,5):(SW902)(K)(a1)(L1)(T3)(T4)(0)(0)(0)(0)(0)\r\n"
+    "(40,20):(SW999)(K)(A0)(L0)(T3)(T4)(1)(0)(0)(0)(0)\r\n";
+
+PartsRecord Record(int32_t type, uint32_t first, uint32_t second)
+{
+    PartsRecord record;
+    record.m_TypeCode = type;
+    record.PartAppearanceRecord::m_field2 = {first, second};
+    record.m_Colour1 = kBase + 20;                        // ON foreground
+    record.PartAppearanceRecord::m_field4 = {kBase + 21, kPatternBase + 5}; // ON background, pattern
+    record.m_Colour2 = kBase + 10;                        // OFF foreground
+    record.PartAppearanceRecord::m_field6 = {kBase + 11, kPatternBase + 3}; // OFF background, pattern
+    record.m_Colour3 = kBase + 12;                        // plate
+    return record;
+}
+
+std::string Text(const ByteTripleArray& triples)
+{
+    std::string text;
+    for (int i = 0; i < triples.GetSize(); ++i)
+        text += "(" + std::to_string(triples[i].m_Bytes[0]) + "," + std::to_string(triples[i].m_Bytes[1]) + "," +
+                std::to_string(triples[i].m_Bytes[2]) + ")";
+    return text;
+}
+
+void Add(ByteTripleArray& triples, uint8_t foreground, uint8_t background, uint8_t pattern)
+{
+    ByteTriple triple;
+    triple.m_Bytes[0] = foreground;
+    triple.m_Bytes[1] = background;
+    triple.m_Bytes[2] = pattern;
+    triples.Add(triple);
+}
+
+// ON foreground, background, pattern, OFF foreground, background, pattern, plate.
+std::string Colours(const PartsRecord& record)
+{
+    auto word = [](uint32_t value) { return std::to_string(value >= kBase ? value - kBase : value) + " "; };
+    return word(record.m_Colour1) + word(record.PartAppearanceRecord::m_field4[0]) +
+           word(record.PartAppearanceRecord::m_field4[1]) + word(record.m_Colour2) +
+           word(record.PartAppearanceRecord::m_field6[0]) + word(record.PartAppearanceRecord::m_field6[1]) +
+           word(record.m_Colour3);
+}
+
+LRESULT Ask(UINT message, const void* wParam, const void* lParam)
+{
+    return SendToSlot(SLOT_REPRESENTATION, message, reinterpret_cast<WPARAM>(wParam),
+                      reinterpret_cast<LPARAM>(lParam));
+}
+
+class DesignAttributesTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_process.IsReady());
+        m_process.Table().RegisterSlot(SLOT_PROJECT_DB, m_database.Handle());
+        m_process.Table().RegisterSlot(SLOT_CORE, m_core.Handle());
+        m_library = AfxLoadLibrary(InstalledFile("Seva\\SevaRepresentationManager.dll").c_str());
+        ASSERT_NE(m_library, nullptr);
+        m_folder.Write("CBTN_VWQ4.ini", kButtonLibrary);
+        m_folder.Write("CLMP_VWQ4.ini", kLampLibrary);
+        m_folder.Write("CALG_VWQ4.ini", kAlarmLogLibrary);
+        m_folder.Write("CSSW_VWQ4.ini", kSelectorLibrary);
+        std::string path = m_folder.Path();
+        path.pop_back();
+        CString designs = path.c_str();
+        Ask(WM_REP_LOAD_LIBRARIES, &designs, nullptr);
+    }
+    void TearDown() override
+    {
+        if (m_library != nullptr)
+            AfxFreeLibrary(m_library);
+    }
+
+    SlotTableProcess m_process;
+    RecordingWindow m_database{[](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+                               {
+                                   if (message == WM_PDB_IS_COLOUR_DISPLAY)
+                                       *reinterpret_cast<int32_t*>(lParam) = 1;
+                                   else if (message == WM_PDB_COLOUR_TO_RGB)
+                                       *reinterpret_cast<uint32_t*>(lParam) = kBase + static_cast<uint32_t>(wParam);
+                                   else if (message == WM_PDB_RGB_TO_COLOUR)
+                                       *reinterpret_cast<uint32_t*>(lParam) = static_cast<uint32_t>(wParam) - kBase;
+                                   else
+                                       return 0;
+                                   return 1;
+                               }};
+    RecordingWindow m_core{[](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+                           {
+                               if (message == WM_CORE_INDEX_TO_CODE)
+                                   *reinterpret_cast<uint32_t*>(lParam) = static_cast<uint32_t>(wParam) + kPatternBase;
+                               else if (message == WM_CORE_CODE_TO_INDEX)
+                                   *reinterpret_cast<int32_t*>(lParam) =
+                                       *reinterpret_cast<int32_t*>(wParam) - static_cast<int32_t>(kPatternBase);
+                               else
+                                   return 0;
+                               return 1;
+                           }};
+    MessageBoxAnswerer m_boxes;
+    TempFolder m_folder;
+    HINSTANCE m_library = nullptr;
+};
+} // namespace
+
+TEST_F(DesignAttributesTest, TheLayersTriplesTakeTheRecordsIndicesForTheirVariables)
+{
+    PartsRecord button = Record(501, 0, 1);
+    CByteTripleArrays data;
+    ASSERT_EQ(Ask(WM_REP_GET_DESIGN_ATTRIBUTES, &button, &data), 1);
+    EXPECT_EQ(data.m_FirstValue, 1);
+    EXPECT_EQ(data.m_FirstCount, 4);
+    EXPECT_EQ(data.m_SecondCount, 2);
+    // The plate shape takes the plate index twice, the empty slot gives no triple.
+    EXPECT_EQ(Text(data.m_FirstItems), "(12,12,0)(10,5,6)(7,11,8)");
+    EXPECT_EQ(Text(data.m_SecondItems), "(20,21,5)(7,8,9)");
+
+    // Without a layer of its own the design lists no OFF triple and leaves the sender's OFF count.
+    PartsRecord frame = Record(501, 0, 5);
+    CByteTripleArrays framed;
+    framed.m_FirstCount = 77;
+    ASSERT_EQ(Ask(WM_REP_GET_DESIGN_ATTRIBUTES, &frame, &framed), 1);
+    EXPECT_EQ(framed.m_FirstCount, 77);
+    EXPECT_EQ(framed.m_FirstItems.GetSize(), 0);
+
+    PartsRecord unknown = Record(501, 0, 99);
+    EXPECT_EQ(Ask(WM_REP_GET_DESIGN_ATTRIBUTES, &unknown, &data), 0);
+    EXPECT_EQ(Ask(WM_REP_GET_DESIGN_ATTRIBUTES, nullptr, &data), 0);
+    EXPECT_EQ(Ask(WM_REP_GET_DESIGN_ATTRIBUTES, &button, nullptr), 0);
+}
+
+TEST_F(DesignAttributesTest, AppliedTriplesSetTheVariableColoursAndDefaultsTheRest)
+{
+    struct Case
+    {
+        const char* name;
+        int32_t type;
+        uint32_t first;
+        uint16_t designNumber;
+        int offTriples; // how many of the edited OFF triples the sender passes
+        LRESULT answer;
+        uint32_t firstAfter;
+        uint32_t secondAfter;
+        const char* colours;
+    };
+    const Case cases[] = {
+        // OFF foreground and background from the last shapes of their kinds, the OFF pattern from the
+        // second OFF set (53), the plate from the plate shape; ON from the variable shape's triple.
+        {"whole", 501, 0, 1, 3, 1, 1, 1, "33 34 104 31 32 153 30 "},
+        // Triples the sender does not pass leave their words alone.
+        {"short", 501, 0, 1, 1, 1, 1, 1, "33 34 104 10 11 153 30 "},
+        {"unknown design", 501, 0, 99, 3, 0, 0, 1, "20 21 105 10 11 103 12 "},
+        // A lamp keeps its first design number; its OFF defaults come from the flange set.
+        {"lamp", 509, 1, 7, 3, 1, 1, 1, "71 72 173 61 62 163 12 "},
+    };
+    for (const Case& c : cases)
+    {
+        PartsRecord record = Record(c.type, c.first, 1);
+        CByteTripleArrays data;
+        data.m_FirstValue = c.designNumber;
+        const uint8_t off[][3] = {{30, 30, 0}, {31, 5, 6}, {7, 32, 8}};
+        for (int i = 0; i < c.offTriples; ++i)
+            Add(data.m_FirstItems, off[i][0], off[i][1], off[i][2]);
+        if (c.type != 509)
+            Add(data.m_SecondItems, 33, 34, 4);
+        EXPECT_EQ(Ask(WM_REP_APPLY_DESIGN, &data, &record), c.answer) << c.name;
+        EXPECT_EQ(record.PartAppearanceRecord::m_field2[0], c.firstAfter) << c.name;
+        EXPECT_EQ(record.PartAppearanceRecord::m_field2[1], c.secondAfter) << c.name;
+        EXPECT_EQ(Colours(record), c.colours) << c.name;
+    }
+    PartsRecord record = Record(501, 0, 1);
+    CByteTripleArrays data;
+    EXPECT_EQ(Ask(WM_REP_APPLY_DESIGN, nullptr, &record), 0);
+    EXPECT_EQ(Ask(WM_REP_APPLY_DESIGN, &data, nullptr), 0);
+}
+
+TEST_F(DesignAttributesTest, EachAlarmLogTakesTheListLayerOfItsOwnNumber)
+{
+    struct Case
+    {
+        uint32_t listFlag;
+        uint16_t listLayer;
+        LRESULT answer;
+        uint16_t layerNumber;
+    };
+    // Asked in turn: a later log with another number gets its own layer, not the first one's.
+    const Case cases[] = {{1, 906, 1, 906}, {1, 907, 1, 907}, {0, 907, 1, 901}, {1, 999, 0, 0}};
+    for (const Case& c : cases)
+    {
+        PartsRecord log = Record(514, 0, 30);
+        log.PartAppearanceRecord::m_field13[1] = c.listFlag;
+        log.PartAppearanceRecord::m_field14 = c.listLayer;
+        CByteTripleArrays data;
+        ASSERT_EQ(Ask(WM_REP_GET_LAYER_ATTRIBUTES, &log, &data), c.answer) << c.listLayer;
+        EXPECT_EQ(data.m_FirstValue, c.layerNumber) << c.listLayer;
+
+        CByteTripleArrays edited;
+        Add(edited.m_FirstItems, 40, 40, 0);
+        EXPECT_EQ(Ask(WM_REP_APPLY_LAYER_DESIGN, &edited, &log), c.answer) << c.listLayer;
+        if (c.answer == 1 && c.layerNumber != 901)
+        {
+            EXPECT_EQ(log.m_Colour3, kBase + 40) << c.listLayer; // the layer's plate shape
+        }
+        EXPECT_EQ(log.PartAppearanceRecord::m_field2[1], 30u);
+    }
+    PartsRecord simple = Record(501, 0, 1);
+    CByteTripleArrays data;
+    EXPECT_EQ(Ask(WM_REP_GET_LAYER_ATTRIBUTES, &simple, &data), 0);
+    EXPECT_EQ(Ask(WM_REP_APPLY_LAYER_DESIGN, &data, &simple), 0);
+}
+
+TEST_F(DesignAttributesTest, KeyedItemsExchangeTheirKeyDesignsColours)
+{
+    PartsRecord selector = Record(505, 0, 50);
+    CByteTripleArrays data;
+    ASSERT_EQ(Ask(WM_REP_GET_ITEM_A1_ATTRIBUTES, &selector, &data), 1); // "a1" matches regardless of case
+    EXPECT_EQ(data.m_FirstValue, 902);
+    EXPECT_EQ(data.m_SecondValue, 161);
+    EXPECT_EQ(data.m_FirstCount, 2);
+    EXPECT_EQ(data.m_SecondCount, 1);
+    EXPECT_EQ(Text(data.m_FirstItems), "(1,2,3)(20,21,5)");
+    EXPECT_EQ(Text(data.m_SecondItems), "(0,0,0)");
+
+    CByteTripleArrays edited;
+    Add(edited.m_FirstItems, 1, 2, 3);
+    Add(edited.m_FirstItems, 44, 45, 7);
+    ASSERT_EQ(Ask(WM_REP_SET_ITEM_A1_ATTRIBUTES, &edited, &selector), 1);
+    EXPECT_EQ(Colours(selector), "44 45 107 10 11 103 12 ");
+
+    // The variable shape's triple missing: 0 and the record unchanged.
+    PartsRecord untouched = Record(505, 0, 50);
+    CByteTripleArrays shortData;
+    Add(shortData.m_FirstItems, 1, 2, 3);
+    EXPECT_EQ(Ask(WM_REP_SET_ITEM_A1_ATTRIBUTES, &shortData, &untouched), 0);
+    EXPECT_EQ(Colours(untouched), Colours(Record(505, 0, 50)));
+
+    // No item "A0" (its key design is missing), and a design without items: 1, nothing changed.
+    CByteTripleArrays empty;
+    const std::string before = Colours(selector);
+    EXPECT_EQ(Ask(WM_REP_GET_ITEM_A0_ATTRIBUTES, &selector, &empty), 1);
+    EXPECT_EQ(empty.m_FirstItems.GetSize(), 0);
+    EXPECT_EQ(Ask(WM_REP_SET_ITEM_A0_ATTRIBUTES, &edited, &selector), 1);
+    EXPECT_EQ(Colours(selector), before);
+    PartsRecord plain = Record(505, 0, 2);
+    EXPECT_EQ(Ask(WM_REP_SET_ITEM_A0_ATTRIBUTES, &edited, &plain), 1);
+    EXPECT_EQ(Colours(plain), Colours(Record(505, 0, 2)));
+    EXPECT_EQ(Ask(WM_REP_GET_ITEM_A1_ATTRIBUTES, &plain, &empty), 1);
+    EXPECT_EQ(empty.m_FirstItems.GetSize(), 0);
+    EXPECT_EQ(Ask(WM_REP_GET_ITEM_A1_ATTRIBUTES, nullptr, &empty), 0);
+}
