@@ -309,3 +309,34 @@ TEST_F(LampTest, TheGeneralRowNamesTheStateAddressInModeTwoOnlyAndReadsBackUncha
         ADD_FAILURE() << general << ": column " << error.m_Column << ", error " << error.m_MessageId;
     EXPECT_EQ(m_lamp.m_ReferenceHandle, read.m_ReferenceHandle);
 }
+
+// The font manager names font 7 the one the panel cannot draw: both labels are rendered at the save.
+TEST_F(LampTest, LabelsInAWindowsFontAreRenderedWithConsistentLengthsAndLoadAsSuch)
+{
+    m_services.m_typeOfFont[7] = RecordLabelSteps::kDefaultSystemFontKind;
+    m_lamp.PanelFontNumber() = 7;
+    m_lamp.SystemFontFlag() = 1;
+    m_lamp.m_field2 = "Run\r\nnow";
+    m_lamp.m_field4 = "Stop";
+    for (FontRecord* font : {&m_lamp.m_Font, &m_lamp.m_SecondFont})
+    {
+        lstrcpyA(font->m_LogFont.lfFaceName, "Arial");
+        font->m_LogFont.lfHeight = 20;
+    }
+    CLampFileRecord record = Saved();
+    EXPECT_EQ(255, record.m_Label.m_HorizontalScale);
+    EXPECT_EQ(255, record.m_Label.m_VerticalScale);
+    ASSERT_GT(record.m_Label1DataLength, 48) << "a header, a palette and rows";
+    EXPECT_EQ(12u + 32u + static_cast<uint32_t>(record.m_Label1DataLength) + 8u, record.m_Label.m_Label1Size)
+        << "the padded text, the header and font blocks, the bitmap and the padded face name";
+
+    const std::string bytes = Store(record);
+    EXPECT_EQ(record.GetRecordSize(), bytes.size());
+    CLampFileRecord loaded;
+    ArchiveImage::Load(bytes, [&](CArchive& ar) { loaded.Serialize(ar); });
+    EXPECT_EQ(1, loaded.m_LabelFontValid) << "the reserved font number marks rendered labels";
+    EXPECT_EQ(record.m_Label1DataLength, loaded.m_Label1DataLength);
+    EXPECT_STREQ("Run\r\nnow", loaded.m_Label1Text);
+    EXPECT_STREQ("Arial", loaded.m_Label2FaceName);
+    EXPECT_EQ(bytes, Store(loaded)) << "rendered again when saved, the same bytes on the same machine";
+}
