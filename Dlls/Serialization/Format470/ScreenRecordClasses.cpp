@@ -10,6 +10,7 @@
 #include "Records/CPaintFigureFileRecord.h"
 #include "Records/CPictureFigureFileRecord.h"
 #include "Records/CKeyButtonFileRecord.h"
+#include "Records/CLampFileRecord.h"
 #include "Records/CKeyCommandFileRecord.h"
 #include "Records/CScreenButtonFileRecord.h"
 #include "Records/CScreenCommandFileRecord.h"
@@ -29,6 +30,7 @@
 #include "Records/ScreenObjects/PictureDisplayRecord.h"
 #include "Records/ScreenObjects/PieChartRecord.h"
 #include "Records/ScreenObjects/KeyButtonRecord.h"
+#include "Records/ScreenObjects/LampRecord.h"
 #include "Records/ScreenObjects/KeyCommandRecord.h"
 #include "Records/ScreenObjects/MultiButtonRecord.h"
 #include "Records/ScreenObjects/MultiFunctionCommandRecord.h"
@@ -84,6 +86,7 @@ const ScreenRecordClass kRecordClasses[] = {
     Row<CKeyCommandFileRecord, KeyCommandRecord>(),
     Row<CPictureDisplayFileRecord, PictureDisplayRecord>(),
     Row<CPieChartFileRecord, PieChartRecord>(),
+    Row<CLampFileRecord, LampRecord>(),
     EditorOnlyRow<MultiButtonRecord, TYPE_MULTI_BUTTON>(),
     EditorOnlyRow<MultiFunctionCommandRecord, TYPE_MULTI_FUNCTION_COMMAND>(),
 };

@@ -14,20 +14,6 @@ int32_t CButtonFileRecord::s_ButtonCounter = 0;
 namespace
 {
 constexpr uint32_t kFixedSize = 100;      // the fixed blocks, four empty texts and two condition sizes
-constexpr uint32_t kLabelFontBlocks = 32; // metrics and style
-constexpr uint8_t kHorizontalBit0 = 0x01, kHorizontalBit1 = 0x02, kHorizontalBit3 = 0x08;
-constexpr uint8_t kVerticalBit4 = 0x10, kVerticalBit5 = 0x20, kVerticalBit7 = 0x80;
-
-void SkipBytes(CArchive& ar, uint32_t count)
-{
-    uint8_t chunk[256];
-    while (count > 0)
-    {
-        const uint32_t step = std::min<uint32_t>(count, sizeof chunk);
-        ar.ReadExact(chunk, step);
-        count -= step;
-    }
-}
 
 uint8_t Nibble(int32_t level)
 {
@@ -35,23 +21,13 @@ uint8_t Nibble(int32_t level)
 }
 } // namespace
 
-struct CButtonFileRecord::Label
-{
-    CString& text;
-    CString& faceName;
-    FontRecord& font;
-    int32_t& dataLength;
-    std::array<int32_t, 2>& bitmapSize;
-    RenderedLabel& rendered;
-};
-
-CButtonFileRecord::Label CButtonFileRecord::FirstLabel()
+LabelSlot CButtonFileRecord::FirstLabel()
 {
     return {m_Label1Text,       m_Label1FaceName,   m_Label1Font,
             m_Label1DataLength, m_Label1BitmapSize, m_RenderedLabel1};
 }
 
-CButtonFileRecord::Label CButtonFileRecord::SecondLabel()
+LabelSlot CButtonFileRecord::SecondLabel()
 {
     return {m_Label2Text,       m_Label2FaceName,   m_Label2Font,
             m_Label2DataLength, m_Label2BitmapSize, m_RenderedLabel2};
@@ -85,11 +61,6 @@ uint32_t CButtonFileRecord::ButtonBlockLength() const
     return sizeof(ButtonBlock) + PaddedSize(m_ObjectName) + PaddedSize(m_ObjectComment);
 }
 
-uint32_t CButtonFileRecord::LabelFontSize(int32_t dataLength, const CString& faceName) const
-{
-    return static_cast<uint32_t>(dataLength) + PaddedSize(faceName) + kLabelFontBlocks;
-}
-
 uint32_t CButtonFileRecord::GetRecordSize() const
 {
     const auto unpadded = [](const CString& text) { return PaddedSize(text) - 4; };
@@ -97,8 +68,8 @@ uint32_t CButtonFileRecord::GetRecordSize() const
                     unpadded(m_Label2Text) + 4u * (m_ButtonDesign.m_CountA + m_ButtonDesign.m_CountB) +
                     StoredDisplayConditionSize() + StoredOperationConditionSize();
     if (m_LabelFontValid == 1)
-        size += LabelFontSize(m_Label1DataLength, m_Label1FaceName) +
-                LabelFontSize(m_Label2DataLength, m_Label2FaceName);
+        size += RecordLabelSteps::BitmapPartSize(m_Label1DataLength, m_Label1FaceName) +
+                RecordLabelSteps::BitmapPartSize(m_Label2DataLength, m_Label2FaceName);
     if (GetScreenKind() == kLibraryScreenKind)
         size += sizeof m_LibraryLevels;
     return size;
@@ -108,10 +79,8 @@ void CButtonFileRecord::Serialize(CArchive& ar)
 {
     if (ar.IsStoring())
     {
-        // a record loaded and saved without being filled again renders its labels here, so the
-        // lengths it stores always match the bytes that follow them
-        if (m_LabelFontValid == 1 && (m_RenderedLabel1.bitmap.GetSize() != m_Label1DataLength ||
-                                      m_RenderedLabel2.bitmap.GetSize() != m_Label2DataLength))
+        if (m_LabelFontValid == 1 &&
+            (RecordLabelSteps::IsRenderingStale(FirstLabel()) || RecordLabelSteps::IsRenderingStale(SecondLabel())))
             RenderLabels();
         m_ButtonBlock.m_Head.m_Length = StoredBlockLength(ButtonBlockLength());
         ar.Write(&m_ButtonBlock, sizeof m_ButtonBlock);
@@ -124,8 +93,8 @@ void CButtonFileRecord::Serialize(CArchive& ar)
         ar.Write(&m_ButtonLabelBlock, sizeof m_ButtonLabelBlock);
         if (GetScreenKind() == kLibraryScreenKind)
             ar.Write(m_LibraryLevels.data(), sizeof m_LibraryLevels);
-        WriteLabel(ar, FirstLabel());
-        WriteLabel(ar, SecondLabel());
+        RecordLabelSteps::Write(ar, *this, FirstLabel());
+        RecordLabelSteps::Write(ar, *this, SecondLabel());
         ar.Write(m_DisplayConditionSize.data(), sizeof m_DisplayConditionSize);
         SerializeDisplayCondition(ar);
         ar.Write(m_OperationConditionSize.data(), sizeof m_OperationConditionSize);
@@ -145,8 +114,8 @@ void CButtonFileRecord::Serialize(CArchive& ar)
     m_Label1Text.Empty();
     m_Label2Text.Empty();
     m_LabelFontValid = m_ButtonLabelBlock.m_FontKind == SystemFontKind() ? 1 : 0;
-    ReadLabel(ar, FirstLabel());
-    ReadLabel(ar, SecondLabel());
+    RecordLabelSteps::Read(ar, *this, FirstLabel());
+    RecordLabelSteps::Read(ar, *this, SecondLabel());
     ar.ReadExact(m_DisplayConditionSize.data(), sizeof m_DisplayConditionSize);
     SerializeDisplayCondition(ar);
     ar.ReadExact(m_OperationConditionSize.data(), sizeof m_OperationConditionSize);
@@ -155,58 +124,8 @@ void CButtonFileRecord::Serialize(CArchive& ar)
 
 void CButtonFileRecord::RenderLabels()
 {
-    for (const Label& label : {FirstLabel(), SecondLabel()})
-    {
-        label.rendered = RenderedLabel();
-        if (m_LabelFontValid != 1)
-            continue;
-        MeasureLabelFont(label.font, RemoveCarriageReturns(label.text), label.faceName,
-                         label.rendered.bitmap);
-        label.rendered.metrics = m_LabelFontMetrics;
-        label.rendered.style = m_LabelFontStyle;
-        memcpy(&label.dataLength, &m_LabelFontMetrics[0], sizeof label.dataLength);
-    }
-}
-
-void CButtonFileRecord::WriteLabel(CArchive& ar, const Label& label)
-{
-    if (m_LabelFontValid == 1)
-    {
-        // the length stands in the metrics, so a label never rendered stores length 0 and no bytes
-        std::array<uint8_t, 12> metrics = label.rendered.metrics;
-        const int32_t length = label.rendered.bitmap.GetSize();
-        memcpy(&metrics[0], &length, sizeof length);
-        ar.Write(metrics.data(), sizeof metrics);
-        ar.Write(label.rendered.bitmap.GetData(), static_cast<UINT>(length));
-        ar.Write(label.rendered.style.data(), sizeof label.rendered.style);
-    }
-    WritePaddedString(ar, label.text);
-    if (m_LabelFontValid == 1)
-        WritePaddedString(ar, label.faceName);
-}
-
-void CButtonFileRecord::ReadLabel(CArchive& ar, const Label& label)
-{
-    if (m_LabelFontValid == 1)
-    {
-        ar.ReadExact(m_LabelFontMetrics.data(), sizeof m_LabelFontMetrics);
-        int32_t length = 0;
-        int16_t extents[2] = {};
-        memcpy(&length, &m_LabelFontMetrics[0], sizeof length);
-        memcpy(extents, &m_LabelFontMetrics[4], sizeof extents);
-        if (length < 0)
-            AfxThrowArchiveException(CArchiveException::badIndex);
-        SkipBytes(ar, static_cast<uint32_t>(length)); // rendered again at every save
-        label.bitmapSize = {extents[0], extents[1]};
-        label.dataLength = length;
-        ar.ReadExact(m_LabelFontStyle.data(), sizeof m_LabelFontStyle);
-    }
-    ReadPaddedString(ar, label.text);
-    if (m_LabelFontValid == 1)
-    {
-        ReadPaddedString(ar, label.faceName);
-        ApplyLabelFont(label.font, label.faceName);
-    }
+    RecordLabelSteps::Render(*this, FirstLabel());
+    RecordLabelSteps::Render(*this, SecondLabel());
 }
 
 BOOL CButtonFileRecord::AddCrossReferences(int, CCrossRefRegistry& registry)
@@ -254,60 +173,6 @@ void CButtonFileRecord::SetLevelPair(int32_t second, int32_t first)
         m_LibraryLevels = {first, second};
     else
         m_ButtonLabelBlock.m_Levels = static_cast<uint8_t>(Nibble(first) | (Nibble(second) << 4));
-}
-
-uint8_t CButtonFileRecord::AlignmentBits(int horizontal, int vertical)
-{
-    uint8_t bits = 0;
-    switch (horizontal)
-    {
-    case 1:
-        bits |= kHorizontalBit0;
-        break;
-    case 2:
-        bits |= kHorizontalBit1;
-        break;
-    case 5:
-        bits |= kHorizontalBit0 | kHorizontalBit3;
-        break;
-    default:
-        break;
-    }
-    switch (vertical)
-    {
-    case 1:
-        bits |= kVerticalBit4;
-        break;
-    case 4:
-        bits |= kVerticalBit5;
-        break;
-    case 8:
-        bits |= kVerticalBit4 | kVerticalBit7;
-        break;
-    default:
-        break;
-    }
-    return bits;
-}
-
-void CButtonFileRecord::AlignmentCodes(uint8_t bits, int& horizontal, int& vertical)
-{
-    if (bits & kHorizontalBit0)
-        horizontal = (bits & kHorizontalBit3) ? 5 : 1;
-    else
-        horizontal = (bits & kHorizontalBit1) ? 2 : 0;
-    if (bits & kVerticalBit4)
-        vertical = (bits & kVerticalBit7) ? 8 : 1;
-    else
-        vertical = (bits & kVerticalBit5) ? 4 : 3;
-}
-
-uint8_t CButtonFileRecord::SystemFontKind()
-{
-    uint8_t kind = kDefaultSystemFontKind;
-    if (SendToSlot(SLOT_FONT_MANAGER, WM_FONT_GET_SYSTEM_FONT_KIND, 0, reinterpret_cast<LPARAM>(&kind)) != 1)
-        kind = kDefaultSystemFontKind;
-    return kind;
 }
 
 BOOL CButtonFileRecord::IsSupportedType(int32_t editorConditionType) const

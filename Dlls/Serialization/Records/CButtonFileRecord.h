@@ -7,6 +7,7 @@
 
 #include "Records/ButtonRecordBlocks.h"
 #include "Records/CPartFileRecord.h"
+#include "Records/RecordLabelSteps.h"
 #include "Records/ScreenObjects/FontRecord.h"
 
 class ButtonPartsRecord;
@@ -14,7 +15,7 @@ class ButtonPartsRecord;
 class CButtonFileRecord : public CPartFileRecord
 {
 public:
-    static constexpr uint8_t kDefaultSystemFontKind = 16;
+    static constexpr uint8_t kDefaultSystemFontKind = RecordLabelSteps::kDefaultSystemFontKind;
     static constexpr int kLibraryScreenKind = 2;
 
     // construction
@@ -41,10 +42,16 @@ public:
     void ToEditorObject(ScreenObjectRecord& editorRecord) override;
 
     // The alignment bits of the label block from the editor's horizontal and vertical codes, and back.
-    static uint8_t AlignmentBits(int horizontal, int vertical);
-    static void AlignmentCodes(uint8_t bits, int& horizontal, int& vertical);
+    static uint8_t AlignmentBits(int horizontal, int vertical)
+    {
+        return RecordLabelSteps::AlignmentBits(horizontal, vertical);
+    }
+    static void AlignmentCodes(uint8_t bits, int& horizontal, int& vertical)
+    {
+        RecordLabelSteps::AlignmentCodes(bits, horizontal, vertical);
+    }
     // The font kind the font manager names as its system font's, 16 when it does not answer.
-    static uint8_t SystemFontKind();
+    static uint8_t SystemFontKind() { return RecordLabelSteps::SystemFontKind(); }
     uint32_t ButtonBlockLength() const;
     // Renders both labels once for the save that follows, when the label-font flag is set; the
     // bitmaps are what GetRecordSize counts and Serialize writes.
@@ -83,26 +90,14 @@ public:
     std::array<int32_t, 2> m_Label1BitmapSize = {};
 
 private:
-    // A label as rendered for one save: the cached metrics and style it was rendered with.
-    struct RenderedLabel
-    {
-        CByteArray bitmap;
-        std::array<uint8_t, 12> metrics = {};
-        std::array<uint8_t, 20> style = {};
-    };
-    struct Label;
-    Label FirstLabel();
-    Label SecondLabel();
-    void WriteLabel(CArchive& ar, const Label& label);
-    void ReadLabel(CArchive& ar, const Label& label);
-    uint32_t LabelFontSize(int32_t dataLength, const CString& faceName) const;
+    LabelSlot FirstLabel();
+    LabelSlot SecondLabel();
     void GeometryFromEditor(const ButtonPartsRecord& button);
     void DesignFromEditor(ButtonPartsRecord& button);
     void LabelsFromEditor(ButtonPartsRecord& button);
     void FontKindFromEditor();
     void ScalesFromEditor(ButtonPartsRecord& button);
     void LabelPositionFromEditor(ButtonPartsRecord& button);
-    int32_t MeasuredLabelLength(const FontRecord& font, const CString& text, CString& faceName);
     uint32_t StoredLabelSize(const CString& text, int32_t dataLength, const CString& faceName) const;
     void DesignToEditor(ButtonPartsRecord& button) const;
     void LabelsToEditor(ButtonPartsRecord& button) const;

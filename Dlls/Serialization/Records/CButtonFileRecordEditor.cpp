@@ -24,8 +24,6 @@ constexpr int32_t kPlainDesign = 2;
 constexpr uint8_t kLibraryDesignKind = 1;
 constexpr uint8_t kPictureDesignKind = 3;
 constexpr uint8_t kPlainDesignBit = 0x01; // with the library kind: no design is drawn
-constexpr int32_t kLargestScale = 8;
-constexpr uint32_t kLabelHeadSize = 32;
 
 // The editor's fields of a button that this base converts.
 struct ButtonFields
@@ -50,27 +48,11 @@ struct ButtonFields
 
 constexpr uint8_t kOption1Bit = 0x01, kOwnAddressBit = 0x10, kOption2Bit = 0x40;
 constexpr int32_t kOwnAddressDesignFlag = 2;
-constexpr uint8_t kRenderedLabelScale = 255;
-
-bool IsVariableHeightFont(uint8_t fontKind)
-{
-    return fontKind == 34 || fontKind == 50;
-}
+constexpr uint8_t kRenderedLabelScale = RecordLabelSteps::kRenderedLabelScale;
 
 ButtonPartsRecord& AsButton(const ScreenObjectRecord& editorRecord)
 {
     return const_cast<ButtonPartsRecord&>(static_cast<const ButtonPartsRecord&>(editorRecord));
-}
-
-// A scale code 0 to 8 as stored, larger ones as the largest.
-uint8_t StoredScale(int32_t code)
-{
-    return static_cast<uint8_t>(std::clamp(code, 0, kLargestScale));
-}
-
-int32_t EditorScale(uint8_t stored)
-{
-    return stored <= kLargestScale ? stored : 1;
 }
 
 uint16_t Word(int32_t value)
@@ -179,8 +161,8 @@ void CButtonFileRecord::LabelsFromEditor(ButtonPartsRecord& button)
     m_Label2Font = button.m_SecondFont;
     if (m_LabelFontValid == 1)
     {
-        m_Label1DataLength = MeasuredLabelLength(m_Label1Font, m_Label1Text, m_Label1FaceName);
-        m_Label2DataLength = MeasuredLabelLength(m_Label2Font, m_Label2Text, m_Label2FaceName);
+        m_Label1DataLength = RecordLabelSteps::MeasuredLength(*this, m_Label1Font, m_Label1Text, m_Label1FaceName);
+        m_Label2DataLength = RecordLabelSteps::MeasuredLength(*this, m_Label2Font, m_Label2Text, m_Label2FaceName);
     }
     LabelPositionFromEditor(button);
     labels.m_Label1Size =
@@ -210,7 +192,7 @@ void CButtonFileRecord::FontKindFromEditor()
 void CButtonFileRecord::ScalesFromEditor(ButtonPartsRecord& button)
 {
     ButtonLabelBlock& labels = m_ButtonLabelBlock;
-    if (IsVariableHeightFont(labels.m_FontKind))
+    if (RecordLabelSteps::IsVariableHeightFont(labels.m_FontKind))
     {
         float pair[2] = {0.0f, static_cast<float>(ButtonFields::FontHeight(button))};
         SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_SCALE_REAL_FOR_CONVERSION, 1, reinterpret_cast<LPARAM>(pair));
@@ -223,49 +205,13 @@ void CButtonFileRecord::ScalesFromEditor(ButtonPartsRecord& button)
         labels.m_VerticalScale = labels.m_HorizontalScale = kRenderedLabelScale;
         return;
     }
-    const uint8_t vertical = StoredScale(ButtonFields::MagnificationY(button));
-    const uint8_t horizontal = StoredScale(ButtonFields::MagnificationX(button));
+    const uint8_t vertical = RecordLabelSteps::StoredScale(ButtonFields::MagnificationY(button));
+    const uint8_t horizontal = RecordLabelSteps::StoredScale(ButtonFields::MagnificationX(button));
     float pair[2] = {vertical == 0 ? 0.5f : vertical, horizontal == 0 ? 0.5f : horizontal};
     SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_SCALE_REAL_FOR_CONVERSION, 0, reinterpret_cast<LPARAM>(pair));
-    labels.m_VerticalScale = StoredScale(static_cast<int32_t>(pair[0]));
-    labels.m_HorizontalScale = StoredScale(static_cast<int32_t>(pair[1]));
+    labels.m_VerticalScale = RecordLabelSteps::StoredScale(static_cast<int32_t>(pair[0]));
+    labels.m_HorizontalScale = RecordLabelSteps::StoredScale(static_cast<int32_t>(pair[1]));
 }
-
-namespace
-{
-struct TextExtent
-{
-    int32_t lines = 0;
-    int32_t longest = 0;
-};
-
-// Lines end with a carriage return and a line feed.
-TextExtent ExtentOf(const CString& text)
-{
-    TextExtent extent;
-    int start = 0;
-    while (true)
-    {
-        const int end = text.Find("\r\n", start);
-        const int length = (end < 0 ? text.GetLength() : end) - start;
-        ++extent.lines;
-        extent.longest = std::max(extent.longest, length);
-        if (end < 0)
-            return extent;
-        start = end + 2;
-    }
-}
-
-double ScaleFactor(uint8_t code)
-{
-    return code == 0 ? 0.5 : code;
-}
-
-bool IsDotFont(uint8_t fontKind)
-{
-    return fontKind == 34 || fontKind == 50 || fontKind == 66;
-}
-} // namespace
 
 // The label's anchor over the button's own rectangle: by the horizontal and the vertical code, centred
 // codes 5 and 8 by the size of the longer label (the measured bitmaps of rendered labels).
@@ -278,11 +224,8 @@ void CButtonFileRecord::LabelPositionFromEditor(ButtonPartsRecord& button)
     int32_t textHeight = button.m_ButtonSize.cy;
     if (m_LabelFontValid != 1)
     {
-        TextExtent extent = ExtentOf(m_Label1Text);
-        const TextExtent second = ExtentOf(m_Label2Text);
-        extent.lines = std::max(extent.lines, second.lines);
-        extent.longest = std::max(extent.longest, second.longest);
-        if (IsDotFont(labels.m_FontKind))
+        const TextExtent extent = RecordLabelSteps::LargerExtent(m_Label1Text, m_Label2Text);
+        if (RecordLabelSteps::IsDotFont(labels.m_FontKind))
         {
             textWidth = extent.longest * labels.m_HorizontalScale;
             textHeight = 2 * extent.lines * labels.m_HorizontalScale;
@@ -294,42 +237,25 @@ void CButtonFileRecord::LabelPositionFromEditor(ButtonPartsRecord& button)
             PanelFontDescription font;
             if (SendToSlot(SLOT_FONT_MANAGER, WM_FONT_GET_PANEL_FONT, 0, reinterpret_cast<LPARAM>(&request)) != 0)
                 font = PanelFontRequest::ReadDescription(request);
-            textWidth = static_cast<int32_t>(extent.longest * font.width * ScaleFactor(labels.m_HorizontalScale));
-            textHeight = static_cast<int32_t>(extent.lines * font.height * ScaleFactor(labels.m_VerticalScale));
+            textWidth = static_cast<int32_t>(extent.longest * font.width *
+                                             RecordLabelSteps::ScaleFactor(labels.m_HorizontalScale));
+            textHeight = static_cast<int32_t>(extent.lines * font.height *
+                                              RecordLabelSteps::ScaleFactor(labels.m_VerticalScale));
         }
     }
     int horizontal = 0;
     int vertical = 0;
     AlignmentCodes(labels.m_AlignmentBits, horizontal, vertical);
-    const int32_t x = horizontal == 0   ? 2
-                      : horizontal == 1 ? width / 2
-                      : horizontal == 2 ? width - 2
-                      : horizontal == 5 ? width / 2 - textWidth / 2
-                                        : 0;
-    const int32_t y = vertical == 1   ? height / 2
-                      : vertical == 3 ? 2
-                      : vertical == 4 ? height - 2
-                      : vertical == 8 ? height / 2 - textHeight / 2
-                                      : 0;
+    const int32_t x = RecordLabelSteps::AnchorX(horizontal, width, textWidth);
+    const int32_t y = RecordLabelSteps::AnchorY(vertical, height, textHeight);
     labels.m_TextX = static_cast<uint16_t>(x);
     labels.m_TextY = static_cast<uint16_t>(y);
-}
-
-// Only the length of the rendered label is kept here; the bitmap is rendered again at the save.
-int32_t CButtonFileRecord::MeasuredLabelLength(const FontRecord& font, const CString& text, CString& faceName)
-{
-    FontRecord scaled(font);
-    ScaleLabelFont(scaled);
-    CByteArray bitmap;
-    if (!MeasureLabelFont(scaled, RemoveCarriageReturns(text), faceName, bitmap))
-        return 0;
-    return static_cast<int32_t>(bitmap.GetSize());
 }
 
 uint32_t CButtonFileRecord::StoredLabelSize(const CString& text, int32_t dataLength,
                                             const CString& faceName) const
 {
-    uint32_t size = PaddedSize(text) + kLabelHeadSize;
+    uint32_t size = PaddedSize(text) + RecordLabelSteps::kBitmapBlocksSize;
     if (m_LabelFontValid == 1)
         size += static_cast<uint32_t>(dataLength) + PaddedSize(faceName);
     return size;
@@ -389,12 +315,12 @@ void CButtonFileRecord::LabelsToEditor(ButtonPartsRecord& button) const
     const ButtonLabelBlock& labels = m_ButtonLabelBlock;
     button.m_ButtonColour = ColourValueOf(labels.m_Colour1, button.m_ButtonColour);
     button.m_field3 = ColourValueOf(labels.m_Colour2, button.m_field3);
-    if (IsVariableHeightFont(labels.m_FontKind))
+    if (RecordLabelSteps::IsVariableHeightFont(labels.m_FontKind))
         ButtonFields::FontHeight(button) = labels.m_HorizontalScale;
     else
     {
-        ButtonFields::MagnificationY(button) = EditorScale(labels.m_VerticalScale);
-        ButtonFields::MagnificationX(button) = EditorScale(labels.m_HorizontalScale);
+        ButtonFields::MagnificationY(button) = RecordLabelSteps::EditorScale(labels.m_VerticalScale);
+        ButtonFields::MagnificationX(button) = RecordLabelSteps::EditorScale(labels.m_HorizontalScale);
     }
     int horizontal = 0;
     int vertical = 0;

@@ -14,6 +14,7 @@
 #include "Records/CChrInputFileRecord.h"
 #include "Records/CEllipseFigureFileRecord.h"
 #include "Records/CFixedPolygonFileRecord.h"
+#include "Records/CLampFileRecord.h"
 #include "Records/CLineFigureFileRecord.h"
 #include "Records/CPaintFigureFileRecord.h"
 #include "Records/CPictureFigureFileRecord.h"
@@ -175,6 +176,24 @@ void FillFixedPolygon(CFileRecord& record)
         polygon.m_Points[i] = {static_cast<int16_t>(-i), static_cast<int16_t>(1000 + i)};
 }
 
+void FillLamp(CFileRecord& record)
+{
+    auto& lamp = static_cast<CLampFileRecord&>(record);
+    lamp.m_ObjectName = "Pilot";
+    lamp.m_ObjectComment = "red";
+    lamp.m_OperationCondition = {{1, 0, 3, 0, 100}, 3, 1, 0};
+    lamp.m_OperationConditionText = "lamp";
+    lamp.m_State.m_StateRef = {1, 0, 5, 0, 200};
+    lamp.m_State.m_CountA = 1;
+    lamp.m_State.m_CountB = 2;
+    lamp.m_DesignListB[0] = 0x04030201;
+    lamp.m_DesignListA = {5, 6};
+    lamp.m_Label.m_LabelX = 3;
+    lamp.m_Library.m_Groups = 0x30;
+    lamp.m_Label1Text = "On";
+    lamp.m_Label2Text = "Off";
+}
+
 const RecordClass kRecordClasses[] = {
     {"line", [] { return std::make_unique<CLineFigureFileRecord>(); },
      [](CFileRecord& record)
@@ -313,6 +332,15 @@ const RecordClass kRecordClasses[] = {
          return record;
      },
      FillChrInput},
+    {"lamp", [] { return std::make_unique<CLampFileRecord>(); }, FillLamp},
+    {"lamp on a library screen",
+     []
+     {
+         auto record = std::make_unique<CLampFileRecord>();
+         record->SetScreenKind(2);
+         return record;
+     },
+     FillLamp},
 };
 
 std::string StoreRecord(CFileRecord& record)

@@ -399,7 +399,8 @@ TEST_F(ScreenDocuments, EveryStoredPartKindComesBackAsItsOwnKindOnBaseAndLibrary
         {TYPE_ARC, "Arc", 10, 10}, {TYPE_BIT_BUTTON, "Pump", 20, 20}, {TYPE_BIT_COMMAND, "Valve", 30, 30},
         {TYPE_KEY_BUTTON, "Enter", 40, 40}, {TYPE_KEY_COMMAND, "Tab", 50, 50},
         {TYPE_SCREEN_BUTTON, "Next", 60, 60}, {TYPE_SCREEN_COMMAND, "Back", 70, 70},
-        {TYPE_PICTURE_DISPLAY, "Tank", 80, 80}, {TYPE_PIE_CHART, "Share", 90, 90}};
+        {TYPE_PICTURE_DISPLAY, "Tank", 80, 80}, {TYPE_PIE_CHART, "Share", 90, 90},
+        {TYPE_LAMP, "Pilot", 100, 100}};
     for (const int32_t screenKind : {0, 2})
         for (const FixturePart& object : cases)
         {
@@ -818,7 +819,7 @@ TEST_F(ScreenDocuments, AnObjectThisFormatCannotStoreYetRefusesTheSaveRatherThan
 {
     ScreenRequest request(0);
     BaseRequest(request, "B0003.scr");
-    m_entities.AddObject(TYPE_LAMP, "Lamp", 1, 1);
+    m_entities.AddObject(TYPE_BAR_GRAPH, "Bar", 1, 1);
     m_entities.ListObjects(request.m_Objects);
     EXPECT_EQ(Save(&request), 0);
     EXPECT_EQ(GetFileAttributesA(m_folder.File("B0003.scr").c_str()), INVALID_FILE_ATTRIBUTES);
