@@ -122,5 +122,5 @@ void CBitCommandFileRecord::FillIndexEntry(ObjectIndexEntry& entry, uint32_t pos
 
 BOOL CBitCommandFileRecord::IsSupportedType(int32_t editorConditionType) const
 {
-    return editorConditionType >= 3 && editorConditionType <= 6;
+    return IsCommandConditionType(editorConditionType);
 }

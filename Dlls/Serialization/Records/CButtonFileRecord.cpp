@@ -177,17 +177,7 @@ void CButtonFileRecord::SetLevelPair(int32_t second, int32_t first)
 
 BOOL CButtonFileRecord::IsSupportedType(int32_t editorConditionType) const
 {
-    switch (editorConditionType)
-    {
-    case 0:
-    case 1:
-    case 2:
-    case 6:
-    case 65:
-        return TRUE;
-    default:
-        return FALSE;
-    }
+    return IsButtonConditionType(editorConditionType);
 }
 
 int32_t& CButtonFileRecord::DesignFlag(PartsRecord& part)

@@ -122,8 +122,5 @@ void CChrInputFileRecord::AddAddressCrossRefs(CCrossRefRegistry& registry, bool 
 
 BOOL CChrInputFileRecord::IsSupportedType(int32_t editorConditionType) const
 {
-    for (int32_t type : {0, 1, 2, 6, 65})
-        if (type == editorConditionType)
-            return TRUE;
-    return FALSE;
+    return IsButtonConditionType(editorConditionType);
 }

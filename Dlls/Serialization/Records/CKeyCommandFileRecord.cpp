@@ -111,5 +111,5 @@ void CKeyCommandFileRecord::FillIndexEntry(ObjectIndexEntry& entry, uint32_t pos
 
 BOOL CKeyCommandFileRecord::IsSupportedType(int32_t editorConditionType) const
 {
-    return editorConditionType >= 3 && editorConditionType <= 6;
+    return IsCommandConditionType(editorConditionType);
 }

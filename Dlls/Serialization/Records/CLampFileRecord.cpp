@@ -167,15 +167,5 @@ void CLampFileRecord::SetSecurityNumbers(uint32_t first, uint32_t)
 
 BOOL CLampFileRecord::IsSupportedType(int32_t editorConditionType) const
 {
-    switch (editorConditionType)
-    {
-    case 0:
-    case 1:
-    case 2:
-    case 6:
-    case 65:
-        return TRUE;
-    default:
-        return FALSE;
-    }
+    return IsButtonConditionType(editorConditionType);
 }

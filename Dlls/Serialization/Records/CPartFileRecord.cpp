@@ -43,6 +43,19 @@ BOOL CPartFileRecord::IsSupportedType(int32_t editorConditionType) const
     }
 }
 
+BOOL CPartFileRecord::IsButtonConditionType(int32_t editorConditionType)
+{
+    for (int32_t type : {0, 1, 2, 6, 65})
+        if (type == editorConditionType)
+            return TRUE;
+    return FALSE;
+}
+
+BOOL CPartFileRecord::IsCommandConditionType(int32_t editorConditionType)
+{
+    return editorConditionType >= 3 && editorConditionType <= 6;
+}
+
 void CPartFileRecord::ReadPaddedString(CArchive& ar, CString& text)
 {
     text.Empty();

@@ -53,6 +53,10 @@ public:
     virtual void SetLevelPair(int32_t levelA, int32_t levelB) = 0;
     virtual void GetLevelPair(ScreenObjectRecord& editorRecord) const = 0;
     virtual BOOL IsSupportedType(int32_t editorConditionType) const;
+    // The condition kinds the buttons, lamps and inputs take (0, 1, 2, 6 and 65) and those the commands
+    // take (3 to 6).
+    static BOOL IsButtonConditionType(int32_t editorConditionType);
+    static BOOL IsCommandConditionType(int32_t editorConditionType);
     // The two security group numbers of a part that keeps them; a part without them answers FALSE
     // and ignores the setter.
     virtual BOOL GetSecurityNumbers(uint32_t& first, uint32_t& second) const;

@@ -98,5 +98,5 @@ void CScreenCommandFileRecord::FillIndexEntry(ObjectIndexEntry& entry, uint32_t 
 
 BOOL CScreenCommandFileRecord::IsSupportedType(int32_t editorConditionType) const
 {
-    return editorConditionType >= 3 && editorConditionType <= 6;
+    return IsCommandConditionType(editorConditionType);
 }
