@@ -45,29 +45,6 @@ void CBarGraph::CheckKindAddresses(ObjectListsRecord& check, int32_t& problem)
     }
 }
 
-void CBarGraph::MoveKindReferences(BarGraphRecord& oldRecord, BarGraphRecord& newRecord)
-{
-    MoveAxisTitleMessages(oldRecord, newRecord);
-}
-
-int CBarGraph::RegisterReferences()
-{
-    const int others = CRecordPart<BarGraphRecord>::RegisterReferences();
-    return RegisterAxisTitleMessages(m_record) && others;
-}
-
-int CBarGraph::ReleaseReferences()
-{
-    const int others = CRecordPart<BarGraphRecord>::ReleaseReferences();
-    return ReleaseAxisTitleMessages(m_record) && others;
-}
-
-int CBarGraph::Validate(int, int)
-{
-    ReleaseAxisTitleMessages(m_record);
-    return RegisterAxisTitleMessages(m_record);
-}
-
 // A rebuilt graph takes only the graph style from the kind's defaults.
 void CBarGraph::TakeNamedKindDefaults(BarGraphRecord& record)
 {

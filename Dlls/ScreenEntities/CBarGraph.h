@@ -6,7 +6,7 @@
 #pragma once
 #include <cstring>
 
-#include "CRecordPart.h"
+#include "CAxisTitledPart.h"
 #include "Records/ScreenObjects/BarGraphRecord.h"
 
 namespace BarGraphFields
@@ -212,7 +212,7 @@ inline uint32_t& FixedDecimals(DataLimitBlock& a)
 }
 } // namespace BarGraphFields
 
-class CBarGraph : public CRecordPart<BarGraphRecord>
+class CBarGraph : public CAxisTitledPart<BarGraphRecord>
 {
 public:
     // construction: creation modes 1, 2, 4, 7 and 159; any other mode keeps the defaults
@@ -222,10 +222,6 @@ public:
     // overridables
     int Query(int code, void* data) override;
     int UpdateFromRecord(int code, void* data) override;
-    int RegisterReferences() override;
-    int ReleaseReferences() override;
-    // the title messages released and registered again
-    int Validate(int first, int second) override;
     int Draw(CDC* dc, EditorViewOptions* options) override;
     int SelectStartPage(int item) override;
 
@@ -237,7 +233,6 @@ public:
 protected:
     PartAddressSet AddressSet(BarGraphRecord& record) override;
     void CheckKindAddresses(ObjectListsRecord& check, int32_t& problem) override;
-    void MoveKindReferences(BarGraphRecord& oldRecord, BarGraphRecord& newRecord) override;
     bool TakesObjectSerial() const override { return false; }
     void TakeNamedKindDefaults(BarGraphRecord& record) override;
 

@@ -53,44 +53,6 @@ void CTrendChart::CheckKindAddresses(ObjectListsRecord& check, int32_t& problem)
         CollectAddress(&CommonAddress(m_record), 1, check, 2);
 }
 
-int CTrendChart::RegisterTitleMessages(TrendChartRecord& record)
-{
-    return RegisterAxisTitleMessages(record);
-}
-
-int CTrendChart::ReleaseTitleMessages(TrendChartRecord& record)
-{
-    return ReleaseAxisTitleMessages(record);
-}
-
-int CTrendChart::MoveTitleMessages(TrendChartRecord& oldRecord, TrendChartRecord& newRecord)
-{
-    return MoveAxisTitleMessages(oldRecord, newRecord);
-}
-
-void CTrendChart::MoveKindReferences(TrendChartRecord& oldRecord, TrendChartRecord& newRecord)
-{
-    MoveTitleMessages(oldRecord, newRecord);
-}
-
-int CTrendChart::RegisterReferences()
-{
-    const int others = CRecordPart<TrendChartRecord>::RegisterReferences();
-    return RegisterTitleMessages(m_record) && others;
-}
-
-int CTrendChart::ReleaseReferences()
-{
-    const int others = CRecordPart<TrendChartRecord>::ReleaseReferences();
-    return ReleaseTitleMessages(m_record) && others;
-}
-
-int CTrendChart::Validate(int, int)
-{
-    ReleaseTitleMessages(m_record);
-    return RegisterTitleMessages(m_record);
-}
-
 // A rebuilt chart takes only the chart kind from the kind's defaults.
 void CTrendChart::TakeNamedKindDefaults(TrendChartRecord& record)
 {

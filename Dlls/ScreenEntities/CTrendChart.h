@@ -7,7 +7,7 @@
 #include <cstring>
 #include <vector>
 
-#include "CRecordPart.h"
+#include "CAxisTitledPart.h"
 #include "Records/ScreenObjects/TrendChartRecord.h"
 
 class CTime;
@@ -64,7 +64,7 @@ inline DataLimitBlock& ValueAxis(DataPartsRecord& r) { return r.m_LimitB; }
 inline int32_t& TitleMessage(DataLimitBlock& axis) { return reinterpret_cast<int32_t&>(axis.m_field7[1]); }
 } // namespace TrendChartFields
 
-class CTrendChart : public CRecordPart<TrendChartRecord>
+class CTrendChart : public CAxisTitledPart<TrendChartRecord>
 {
 public:
     // construction: creation modes 1, 2, 4, 7 and 159; any other mode keeps the defaults
@@ -74,17 +74,8 @@ public:
     // overridables
     int Query(int code, void* data) override;
     int UpdateFromRecord(int code, void* data) override;
-    int RegisterReferences() override;
-    int ReleaseReferences() override;
-    // the title messages released and registered again
-    int Validate(int first, int second) override;
     int Draw(CDC* dc, EditorViewOptions* options) override;
     int SelectStartPage(int item) override;
-
-    // the two axis titles' messages, while the texts come from the message manager
-    static int RegisterTitleMessages(TrendChartRecord& record);
-    static int ReleaseTitleMessages(TrendChartRecord& record);
-    static int MoveTitleMessages(TrendChartRecord& oldRecord, TrendChartRecord& newRecord);
 
     // the time labels' texts and their lengths in characters
     static CString FormatTimeText(TrendChartRecord& record, const CTime& time);
@@ -102,7 +93,6 @@ public:
 protected:
     PartAddressSet AddressSet(TrendChartRecord& record) override;
     void CheckKindAddresses(ObjectListsRecord& check, int32_t& problem) override;
-    void MoveKindReferences(TrendChartRecord& oldRecord, TrendChartRecord& newRecord) override;
     bool TakesObjectSerial() const override { return false; }
     void TakeNamedKindDefaults(TrendChartRecord& record) override;
 
