@@ -11,6 +11,7 @@
 #include "PartFields.h"
 #include "Records/Messages/TextFontRecord.h"
 #include "SlotTable.h"
+#include "MessageFetch.h"
 
 using namespace AxisTitleFields;
 
@@ -51,7 +52,7 @@ AxisTitleLook LookOfAxisTitle(DataPartsRecord& record, DataLimitBlock& axis, boo
         const TextFontRecord message = TitleMessageOf(axis);
         if (look.colour == kMessageColour)
             look.colour = message.m_TextColour;
-        if (message.m_OwnFontFlag == 1 && message.m_OwnFont != nullptr)
+        if (HasOwnFont(message))
         {
             look.text = message.m_Text;
             look.logFont = message.m_OwnFont->m_LogFont;

@@ -13,6 +13,7 @@
 #include "Records/Messages/TextFontRecord.h"
 #include "Records/Project/CellTableSetting.h"
 #include "Records/ScreenObjects/ObjectTextRecord.h"
+#include "MessageFetch.h"
 
 using namespace AlarmListFields;
 
@@ -33,18 +34,6 @@ template <class T> LPARAM Param(T* pointer)
 double Magnification(uint32_t value)
 {
     return value == 0 ? 0.5 : static_cast<double>(value);
-}
-
-TextFontRecord FetchMessage(int32_t number)
-{
-    TextFontRecord message;
-    SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_GET_MESSAGE, static_cast<WPARAM>(number), Param(&message));
-    return message;
-}
-
-bool HasOwnFont(const TextFontRecord& message)
-{
-    return message.m_OwnFontFlag == 1 && message.m_OwnFont != nullptr;
 }
 
 // The rows of a layer: its height and two over a row pitch of three more than the row, as the panel

@@ -14,6 +14,7 @@
 #include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
 #include "Records/Messages/TextFontRecord.h"
 #include "Records/ScreenObjects/ObjectTextRecord.h"
+#include "MessageFetch.h"
 
 using namespace AlarmLogFields;
 
@@ -41,15 +42,6 @@ double Magnification(uint32_t value)
     return value == 0 ? 0.5 : static_cast<double>(value);
 }
 
-bool FetchMessage(int32_t number, TextFontRecord& message)
-{
-    return SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_GET_MESSAGE, static_cast<WPARAM>(number), Param(&message)) != 0;
-}
-
-bool HasOwnFont(const TextFontRecord& message)
-{
-    return message.m_OwnFontFlag == 1 && message.m_OwnFont != nullptr;
-}
 
 CString FirstLine(const CString& text)
 {

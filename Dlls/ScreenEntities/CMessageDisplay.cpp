@@ -13,6 +13,7 @@
 #include "MessageMarkers.h"
 #include "Records/Messages/TextFontRecord.h"
 #include "Records/ScreenObjects/ObjectTextRecord.h"
+#include "MessageFetch.h"
 
 using namespace MessageDisplayFields;
 
@@ -24,18 +25,6 @@ constexpr uint32_t kMessageColour = 0xC8D0D4;
 template <class T> LPARAM Param(T* pointer)
 {
     return reinterpret_cast<LPARAM>(pointer);
-}
-
-bool HasOwnFont(const TextFontRecord& message)
-{
-    return message.m_OwnFontFlag == 1 && message.m_OwnFont != nullptr;
-}
-
-TextFontRecord FetchMessage(int32_t number)
-{
-    TextFontRecord message;
-    SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_GET_MESSAGE, static_cast<WPARAM>(number), Param(&message));
-    return message;
 }
 
 int FontCodePage(int32_t fontNumber)

@@ -16,6 +16,7 @@
 #include "Contracts/FontManager/PanelFontRequest.h"
 #include "Contracts/MessageManager/MessageMetricsRecord.h"
 #include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
+#include "MessageFetch.h"
 
 using namespace MessageSwitchFields;
 
@@ -27,14 +28,6 @@ constexpr int kLargestMagnification = 8;
 int Magnification(int32_t value)
 {
     return std::clamp<int>(value, 0, kLargestMagnification);
-}
-
-TextFontRecord FetchMessage(int32_t number)
-{
-    TextFontRecord message;
-    SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_GET_MESSAGE, static_cast<WPARAM>(number),
-               reinterpret_cast<LPARAM>(&message));
-    return message;
 }
 
 // Characters of a line, a double-byte character counting once; a lead byte that ends the line
@@ -157,7 +150,7 @@ CMessageSwitch::EntryFont CMessageSwitch::ChooseEntryFont(TextBlockRecord* entry
         if (entry != nullptr)
             EntryText(*entry) = message.m_Text;
         font.messageColour = message.m_TextColour;
-        if (message.m_OwnFontFlag == 1 && message.m_OwnFont != nullptr)
+        if (HasOwnFont(message))
         {
             font.logFont = message.m_OwnFont->m_LogFont;
             font.characterExtra = message.m_OwnFont->m_CharacterSpacing;

@@ -17,6 +17,7 @@
 #include "Records/Messages/TextFontRecord.h"
 #include "Records/ScreenObjects/ConditionTextRecord.h"
 #include "SlotTable.h"
+#include "MessageFetch.h"
 
 namespace
 {
@@ -35,18 +36,6 @@ int Magnification(int32_t value)
 template <class T> LPARAM Param(T* pointer)
 {
     return reinterpret_cast<LPARAM>(pointer);
-}
-
-TextFontRecord FetchMessage(int32_t number)
-{
-    TextFontRecord message;
-    SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_GET_MESSAGE, static_cast<WPARAM>(number), Param(&message));
-    return message;
-}
-
-bool HasOwnFont(const TextFontRecord& message)
-{
-    return message.m_OwnFontFlag == 1 && message.m_OwnFont != nullptr;
 }
 
 bool PanelFont(uint32_t kind, int32_t number, uint8_t styleByte, PanelFontDescription& out)

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Records/Messages/TextFontRecord.h"
+#include "MessageFetch.h"
 
 using namespace SelectorSwitchFields;
 
@@ -163,7 +164,7 @@ int CSelectorSwitch::Query(int code, void* data)
         info.m_MessageNumberText.Format("%d", NotchMessage(first));
         info.m_MessageText = message.m_Text;
         info.m_DisplayText = message.m_Text;
-        const bool ownFont = message.m_OwnFontFlag == 1 && message.m_OwnFont != nullptr;
+        const bool ownFont = HasOwnFont(message);
         info.m_Font =
             ResolveQueryFont(message.m_FontNumber, ownFont ? message.m_OwnFont->m_LogFont : LOGFONTA{});
     }

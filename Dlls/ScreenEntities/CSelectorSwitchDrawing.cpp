@@ -12,6 +12,7 @@
 #include "Contracts/FontManager/FontManagerMessages.h"
 #include "Contracts/FontManager/PanelFontRequest.h"
 #include "Records/Messages/TextFontRecord.h"
+#include "MessageFetch.h"
 
 using namespace SelectorSwitchFields;
 
@@ -38,18 +39,6 @@ int Magnification(int32_t value)
     return std::clamp<int>(value, 0, kLargestMagnification);
 }
 
-TextFontRecord FetchMessage(int32_t number)
-{
-    TextFontRecord message;
-    SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_GET_MESSAGE, static_cast<WPARAM>(number),
-               reinterpret_cast<LPARAM>(&message));
-    return message;
-}
-
-bool HasOwnFont(const TextFontRecord& message)
-{
-    return message.m_OwnFontFlag == 1 && message.m_OwnFont != nullptr;
-}
 
 // A panel font of the font manager at the view's zoom and the record's magnifications.
 LabelFont PanelLabelFont(uint32_t kind, int32_t number, uint8_t style, const EditorViewOptions& view,

@@ -13,6 +13,7 @@
 #include "Records/ScreenObjects/ObjectTextRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "Records/ScreenObjects/WindowsFontEntry.h"
+#include "MessageFetch.h"
 
 namespace
 {
@@ -30,19 +31,6 @@ void SetRect(FigureRecord& record, const RECT& rect)
     record.m_StartPoint = CPoint(rect.left, rect.top);
     record.m_EndPoint = CPoint(rect.right, rect.bottom);
 }
-
-TextFontRecord FetchMessage(int32_t number)
-{
-    TextFontRecord message;
-    SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_GET_MESSAGE, static_cast<WPARAM>(number), Ptr(message));
-    return message;
-}
-
-bool HasOwnFont(const TextFontRecord& message)
-{
-    return message.m_OwnFontFlag == 1 && message.m_OwnFont != nullptr;
-}
-
 } // namespace
 
 // --- construction
