@@ -451,14 +451,9 @@ int CAlarmLog::GetBoundingRect(RECT* out, int code)
 
 int CAlarmLog::Query(int code, void* data)
 {
-    if (code == kQueryListNumbers)
-        return QueryDisplayListNumber(data);
-    if (code == kQueryExtended)
-        return AnswerExtendedSettings(m_record, data);
-    if (code != kQueryObjectInfo)
-        return QueryPartInfo(m_record, code, data);
-    if (data == nullptr || QueryPartInfo(m_record, code, data) == 0)
-        return 0;
+    int answer = 0;
+    if (!BeginDisplayQuery(code, data, answer))
+        return answer;
     auto& info = *static_cast<ObjectTextRecord*>(data);
     GetListNumberText(&info.m_Security1Text, PartFields::ListNumber1(m_record), m_record.m_OwnerKey);
     AlarmLogColumn& entry = m_record.m_Columns[kMessageColumn];

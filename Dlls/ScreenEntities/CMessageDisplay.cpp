@@ -191,14 +191,9 @@ int CMessageDisplay::SelectStartPage(int item)
 
 int CMessageDisplay::Query(int code, void* data)
 {
-    if (code == kQueryListNumbers)
-        return QueryDisplayListNumber(data);
-    if (code == kQueryExtended)
-        return AnswerExtendedSettings(m_record, data);
-    if (code != kQueryObjectInfo)
-        return QueryPartInfo(m_record, code, data);
-    if (data == nullptr || QueryPartInfo(m_record, code, data) == 0)
-        return 0;
+    int answer = 0;
+    if (!BeginDisplayQuery(code, data, answer))
+        return answer;
     auto& info = *static_cast<ObjectTextRecord*>(data);
     uint32_t* firstValue =
         m_record.m_MessageItems.GetSize() > 0 ? &m_record.m_MessageItems[0].AddressHandle() : nullptr;

@@ -474,6 +474,22 @@ protected:
         if (counter == 1)
             check.FirstProblemName() = PartFields::Name(m_record);
     }
+    // The display kinds' query: their one list number, the extended settings and the common answers.
+    // True, with the object information begun, where the kind completes it; else answer holds the reply.
+    bool BeginDisplayQuery(int code, void* data, int& answer)
+    {
+        if (code == kQueryListNumbers)
+            answer = QueryDisplayListNumber(data);
+        else if (code == kQueryExtended)
+            answer = AnswerExtendedSettings(m_record, data);
+        else if (code != kQueryObjectInfo)
+            answer = QueryPartInfo(m_record, code, data);
+        else if (data == nullptr || QueryPartInfo(m_record, code, data) == 0)
+            answer = 0;
+        else
+            return true;
+        return false;
+    }
     // The list-number exchange of a kind with the display group only: the query marks the selection's
     // first number mixed where this part's differs; the update takes a first number that is not mixed.
     int QueryDisplayListNumber(void* data)
