@@ -1,11 +1,12 @@
-// The selector switch drawn and edited over the installed representation manager: the knob lands in
-// the knob area the manager lays out for the part's design, and the notch labels in its label area,
-// both following the part when it is stretched. The design library is a small fixture:
-// a list layer 901 of 60 by 40 whose active area (10,5)-(29,34) is the knob area.
+// The selector switch and the potentiometer drawn and edited over the installed representation
+// manager: the knob lands in the knob area the manager lays out for the part's design, and the notch
+// labels in its label area, both following the part when it is stretched. The design libraries are
+// small fixtures: a list layer of 60 by 40 whose active area (10,5)-(29,34) is the knob area.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "CPotentioMeter.h"
 #include "CSelectorSwitch.h"
 #include "Canvas.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
@@ -22,9 +23,12 @@ constexpr COLORREF kKnob = RGB(0, 0, 255);
 constexpr COLORREF kLeftLabel = RGB(255, 0, 0);
 constexpr COLORREF kRightLabel = RGB(0, 160, 0);
 
+// A library opens with a category line, as the reader's state runs on from the file read before: an
+// identifier line that followed the previous file's last name line would belong to that design.
 std::string Library(const std::string& layer)
 {
-    return "ID:" + layer + "(60,40)(0,0)\r\nACT:area(10,5)(29,34)\r\nOFF:(1)\r\nBOX(0,0)(59,39)(1,1,1)(0)\r\n" +
+    return "#STANDARD\r\nID:" + layer +
+           "(60,40)(0,0)\r\nACT:area(10,5)(29,34)\r\nOFF:(1)\r\nBOX(0,0)(59,39)(1,1,1)(0)\r\n" +
            "#STANDARD\r\nNAME:Lever\r\nCOMPLEX:(60 1)\r\nFLANGE:ID(" + layer + ")\r\n";
 }
 
@@ -62,6 +66,7 @@ protected:
         m_fonts = AfxLoadLibrary(InstalledFile("Seva\\SevaFontManager.dll").c_str());
         ASSERT_NE(m_fonts, nullptr);
         m_folder.Write("CSSW_VWQ4.ini", Library("901"));
+        m_folder.Write("CVLM_VWQ4.ini", Library("902"));
         std::string path = m_folder.Path();
         path.pop_back();
         CString designs = path.c_str();
@@ -178,5 +183,61 @@ TEST_F(DesignAreaPartsDrawingTest, TheSelectorsDesignAreaIsEditedInTheManagersLa
     ASSERT_EQ(part.GetBoundingRect(&bounds, 79), 1);
     EXPECT_EQ(CRect(bounds), CRect(24, 12, 142, 90)) << "the area moved by the drag";
     EXPECT_EQ(part.Record().m_StartPoint, CPoint(24, 12)) << "the part encloses its one area";
+    ASSERT_EQ(part.EndPointEdit(), 1);
+}
+
+// The potentiometer's knob lies along the left or the top edge of its design's knob area, at the
+// design's size and stretched.
+TEST_F(DesignAreaPartsDrawingTest, ThePotentiometersKnobLiesInTheKnobAreaOfItsDesign)
+{
+    const struct
+    {
+        const char* what;
+        RECT rect;
+        int32_t direction;
+    } cases[] = {{"upright at the design's size", {20, 10, 79, 49}, 0},
+                 {"lying, stretched twice", {20, 10, 138, 88}, 1}};
+    uint32_t reference = 90;
+    for (const auto& c : cases)
+    {
+        PotentioMeterRecord record = Placed<PotentioMeterRecord>(c.rect, ++reference);
+        PotentioMeterFields::KnobColour(record) = kKnob;
+        PotentioMeterFields::Direction(record) = c.direction;
+        CPotentioMeter part(CREATION_DESIGN_ENTRY, record);
+        const float sx = (c.rect.right - c.rect.left) / 59.0f;
+        const float sy = (c.rect.bottom - c.rect.top) / 39.0f;
+        const CRect knobArea(c.rect.left + int(10 * sx), c.rect.top + int(5 * sy), c.rect.left + int(29 * sx),
+                             c.rect.top + int(34 * sy));
+        const CRect expected = CPotentioMeter::KnobRect(knobArea, c.direction);
+
+        EditorViewOptions view;
+        view.m_ViewKind = 1;
+        Canvas canvas(160, 100);
+        part.Draw(&canvas.dc, &view);
+        const CRect knob = InkOf(canvas, kKnob);
+        ASSERT_FALSE(knob.IsRectEmpty()) << c.what;
+        EXPECT_TRUE(CRect(expected).PtInRect(knob.TopLeft())) << c.what;
+        EXPECT_LE(knob.right, expected.right) << c.what;
+        EXPECT_LE(knob.bottom, expected.bottom) << c.what;
+        EXPECT_TRUE(canvas.Restored()) << c.what;
+    }
+}
+
+// Area editing of the potentiometer runs through the same layout: bounds, hit and a stored move.
+TEST_F(DesignAreaPartsDrawingTest, ThePotentiometersDesignAreaIsEditedInTheManagersLayout)
+{
+    CPotentioMeter part(CREATION_DESIGN_ENTRY, Placed<PotentioMeterRecord>({20, 10, 138, 88}, 99));
+    ASSERT_EQ(part.BeginPointEdit(), 1);
+    RECT bounds;
+    ASSERT_EQ(part.GetBoundingRect(&bounds, 79), 1);
+    EXPECT_EQ(CRect(bounds), CRect(20, 10, 138, 88));
+    POINT inside = {60, 40};
+    EXPECT_EQ(part.HitTest(&inside, 0, nullptr), 1);
+    FigureRecord drag;
+    drag.m_StartPoint = CPoint(0, 0);
+    drag.m_EndPoint = CPoint(-3, 5);
+    ASSERT_EQ(part.Move(&drag), 1);
+    ASSERT_EQ(part.GetBoundingRect(&bounds, 79), 1);
+    EXPECT_EQ(CRect(bounds), CRect(17, 15, 135, 93));
     ASSERT_EQ(part.EndPointEdit(), 1);
 }
