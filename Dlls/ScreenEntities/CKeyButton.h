@@ -16,8 +16,20 @@ inline uint32_t& ExtendedSettings(PartsRecord& r) { return r.m_CommentFlag; }
 // the first-key word marks that key until the keypad is refreshed.
 inline uint32_t& KeypadDesignNumber(KeyButtonRecord& r) { return r.m_SpareKeyWord; }
 inline uint32_t& FirstKeyWord(KeyButtonRecord& r) { return r.m_field12[0]; }
-// Set when the group was made from a keypad design: its sheet and its rebuild are the keypad's.
+// Set when the group was made from a keypad design: its sheet and its rebuild are the keypad's. The
+// word follows the two pending words; a key used as an action stores its link number there.
 inline uint16_t& KeypadFlag(KeyButtonRecord& r) { return r.m_field13[0]; }
+// The key area the keypad's sheets edit: left, top, width and height, all 0 in a new record.
+inline int32_t& KeyAreaLeft(KeyButtonRecord& r) { return reinterpret_cast<int32_t&>(r.m_field4[0]); }
+inline int32_t& KeyAreaTop(KeyButtonRecord& r) { return reinterpret_cast<int32_t&>(r.m_field4[1]); }
+inline int32_t& KeyAreaWidth(KeyButtonRecord& r) { return reinterpret_cast<int32_t&>(r.m_field4[2]); }
+inline int32_t& KeyAreaHeight(KeyButtonRecord& r) { return reinterpret_cast<int32_t&>(r.m_field4[3]); }
+// The key area as a rectangle; false while it has no width or height (never set).
+inline bool KeyAreaRect(KeyButtonRecord& r, RECT& area)
+{
+    area = RECT{KeyAreaLeft(r), KeyAreaTop(r), KeyAreaLeft(r) + KeyAreaWidth(r), KeyAreaTop(r) + KeyAreaHeight(r)};
+    return KeyAreaWidth(r) > 0 && KeyAreaHeight(r) > 0;
+}
 } // namespace KeyButtonFields
 
 // The special keys the check treats apart.

@@ -264,7 +264,8 @@ private:
     {
         int32_t first = -1;
         int32_t second = -1;
-        const RECT* fixedPositions = nullptr;
+        // The rectangles keys take by their place in the layout; a key beyond them keeps the layout's.
+        const std::vector<RECT>* fixedPositions = nullptr;
         bool skip = false;
         // A rebuilt keypad's first key keeps the edited record's keypad marks.
         bool keypadMarks = false;
@@ -277,7 +278,7 @@ private:
     // Every listed part takes what the group edit record does not keep.
     void ApplyGroupEdit(const ScreenObjectRecord& edit, const ScreenObjectRecord& working);
     LRESULT EditDisplayKeyGroup(int32_t kind, ScreenObjectRecord& edited, CScreenEntity& display,
-                                ScreenObjectRecord& working);
+                                ScreenObjectRecord& working, const std::vector<RECT>* fixedPositions = nullptr);
     LRESULT EditKeyButtonGroup(ScreenObjectRecord& edited, CScreenEntity& key, ScreenObjectRecord& working);
     // A key of a group takes the edited key's design and part settings; its own code, texts and place
     // stay, and it is no longer a keypad's first key.
@@ -327,6 +328,8 @@ private:
     // Resizes the group in two steps: the top-left corner first, then the bottom-right corner from
     // the group's rectangle as its members then cover it.
     LRESULT ResizeGroupInTwoSteps(const ScreenObjectRecord& list, const RECT& from, const RECT& to);
+    // The members marked before are laid out from the group's rectangle to the edited key area.
+    LRESULT LayOutToKeyArea(const ScreenObjectRecord& working, const RECT& groupRect, KeyButtonRecord& edited);
     // Lays the display's key group out again after its record changed from old to new; the keys of
     // the working list are reused by key code. 1 when the screen's editor window merged the group.
     LRESULT RebuildKeyGroup(int32_t kind, PartsRecord* oldRecord, PartsRecord* newRecord,

@@ -171,7 +171,8 @@ void CScreenEntitiesWnd::ApplyGroupEdit(const ScreenObjectRecord& edit, const Sc
 }
 
 LRESULT CScreenEntitiesWnd::EditDisplayKeyGroup(int32_t kind, ScreenObjectRecord& edited,
-                                                CScreenEntity& display, ScreenObjectRecord& working)
+                                                CScreenEntity& display, ScreenObjectRecord& working,
+                                                const std::vector<RECT>* fixedPositions)
 {
     // Every check comes before the first write, so that a refused edit leaves every object as it was.
     CScreenEntity* firstKey = FirstMemberOfType(working.m_Objects, TYPE_KEY_BUTTON);
@@ -219,6 +220,7 @@ LRESULT CScreenEntitiesWnd::EditDisplayKeyGroup(int32_t kind, ScreenObjectRecord
     KeyListNumbers numbers;
     numbers.first = PartFields::ListNumber1(*newRecord);
     numbers.second = PartFields::ListNumber2(*newRecord);
+    numbers.fixedPositions = fixedPositions;
     const LRESULT answer = RebuildKeyGroup(kind, oldRecord, newRecord, working, numbers);
     if (answer == 0)
         return 0;
@@ -246,7 +248,17 @@ LRESULT CScreenEntitiesWnd::EditKeyButtonGroup(ScreenObjectRecord& edited, CScre
     MarkObjects(working, kSetFlag, kMarkFlag);
     RECT groupRect = {0, 0, 0, 0};
     BoundsUnion(m_objects, working.m_Objects, kBoundingMode, groupRect);
-    return ResizeGroupInTwoSteps(working, groupRect, RectOfRecord(*editedKey));
+    return LayOutToKeyArea(working, groupRect, *editedKey);
+}
+
+// A key area that was never set would collapse the group: it keeps its place instead.
+LRESULT CScreenEntitiesWnd::LayOutToKeyArea(const ScreenObjectRecord& working, const RECT& groupRect,
+                                            KeyButtonRecord& edited)
+{
+    RECT area = {0, 0, 0, 0};
+    if (!KeyButtonFields::KeyAreaRect(edited, area))
+        return 1;
+    return ResizeGroupInTwoSteps(working, groupRect, area);
 }
 
 LRESULT CScreenEntitiesWnd::RebuildKeypadGroup(KeyButtonRecord& edited, ScreenObjectRecord& working)

@@ -23,6 +23,9 @@ constexpr int kKeypadDesignSheet = 52;
 constexpr int kKeypadSheet = 114;
 constexpr int kDisplayGroupSheet = 22;
 constexpr LRESULT kDialogOk = 1;
+constexpr int kBoundingMode = 40;
+constexpr int kSetFlag = 1;
+constexpr int kMarkFlag = 1;
 // A part's share of a combined record: its list numbers, left mixed where the members differ.
 constexpr int kListShareQuery = 167;
 
@@ -96,6 +99,10 @@ LRESULT CScreenEntitiesWnd::EditKeypadProperties(const ScreenObjectRecord& recor
         return 0;
     if (KeyButtonFields::KeypadFlag(*first) == 0)
         return EditPartFamily(PartFamilies::kButtons, record, kKeypadSheet);
+    FigureRecord working;
+    working.m_Objects = record.m_Objects;
+    RECT groupRect = {0, 0, 0, 0};
+    BoundsUnion(m_objects, working.m_Objects, kBoundingMode, groupRect);
     KeyButtonRecord keypad = *first;
     keypad.m_TypeCode = TYPE_KEYPAD_DESIGN;
     if (RunSheet(kKeypadDesignSheet, keypad) != kDialogOk)
@@ -103,15 +110,21 @@ LRESULT CScreenEntitiesWnd::EditKeypadProperties(const ScreenObjectRecord& recor
         saved.Restore();
         return 0;
     }
-    FigureRecord working;
-    working.m_Objects = record.m_Objects;
     // Another keypad design gives other keys: the keypad is made again from it. Otherwise every key
-    // takes the edited look and keeps its code, its texts, its place and the keypad's marks.
+    // takes the edited look and keeps its code, its texts and the keypad's marks.
     if (KeyButtonFields::KeypadDesignNumber(keypad) != KeyButtonFields::KeypadDesignNumber(*first))
-        return RebuildKeypadGroup(keypad, working) != 0 ? 1 : 0;
-    ShareKeySettings(keypad, working.m_Objects, true);
-    m_kindDefaults.StoreDefaults(TYPE_KEYPAD_DESIGN, keypad);
-    return 1;
+    {
+        if (RebuildKeypadGroup(keypad, working) == 0)
+            return 0;
+    }
+    else
+    {
+        ShareKeySettings(keypad, working.m_Objects, true);
+        m_kindDefaults.StoreDefaults(TYPE_KEYPAD_DESIGN, keypad);
+    }
+    // The members then take the key area the sheet gave the keypad, from where the group stood.
+    MarkObjects(working, kSetFlag, kMarkFlag);
+    return LayOutToKeyArea(working, groupRect, keypad) != 0 ? 1 : 0;
 }
 
 LRESULT CScreenEntitiesWnd::EditDisplayGroupProperties(int32_t kind, const ScreenObjectRecord& record)
@@ -144,9 +157,14 @@ LRESULT CScreenEntitiesWnd::EditDisplayGroupProperties(int32_t kind, const Scree
     else if (!CopyActiveSelection(working))
         return 0;
     SelectGroupOnScreen(kind, answer == kDialogOk, combined->m_OwnerKey, working.m_Objects);
-    // On cancel the display takes its saved record back and its keys are laid out for it once more.
-    const LRESULT rebuilt =
-        EditDisplayKeyGroup(kind, answer == kDialogOk ? *combined : *savedDisplay, *display, working);
+    // On cancel the display takes its saved record back and its keys are laid out for it once more,
+    // each at the place the key of its rank had before the sheet opened.
+    std::vector<RECT> savedPlaces;
+    for (const KeyButtonRecord* key : saved.KeyRecords())
+        savedPlaces.push_back(RECT{key->m_StartPoint.x, key->m_StartPoint.y, key->m_EndPoint.x, key->m_EndPoint.y});
+    const LRESULT rebuilt = answer == kDialogOk
+                                ? EditDisplayKeyGroup(kind, *combined, *display, working)
+                                : EditDisplayKeyGroup(kind, *savedDisplay, *display, working, &savedPlaces);
     // What the pages changed in the keys goes too: each key takes its saved record back.
     if (rebuilt != 0 && answer != kDialogOk && pageApplied)
         RefreshKeyButtons(saved.KeyRecords());

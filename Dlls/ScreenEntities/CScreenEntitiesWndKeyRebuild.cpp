@@ -58,6 +58,10 @@ LRESULT CScreenEntitiesWnd::ResizeGroupInTwoSteps(const ScreenObjectRecord& list
                                                   const RECT& to)
 {
     const RECT corner = {to.left, to.top, from.right, from.bottom};
+    // A new corner beyond the old far corner would turn the group over in the first step and leave
+    // it mirrored: such a group goes to its new rectangle in one step.
+    if (corner.left > corner.right || corner.top > corner.bottom)
+        return MapMembers(list.m_Objects, from, to);
     LRESULT answer = MapMembers(list.m_Objects, from, corner);
     RECT taken = corner;
     if (BoundsUnion(m_objects, list.m_Objects, kBoundingMode, taken) == 0)
@@ -226,9 +230,9 @@ void CScreenEntitiesWnd::RelayKey(CScreenEntity& key, int keyIndex, const KeyBut
         record.m_StartPoint = layout.m_StartPoint;
         record.m_EndPoint = layout.m_EndPoint;
     }
-    if (numbers.fixedPositions != nullptr)
+    if (numbers.fixedPositions != nullptr && keyIndex < static_cast<int>(numbers.fixedPositions->size()))
     {
-        const RECT& fixed = numbers.fixedPositions[keyIndex];
+        const RECT& fixed = (*numbers.fixedPositions)[static_cast<size_t>(keyIndex)];
         record.m_StartPoint = CPoint(fixed.left, fixed.top);
         record.m_EndPoint = CPoint(fixed.right, fixed.bottom);
     }

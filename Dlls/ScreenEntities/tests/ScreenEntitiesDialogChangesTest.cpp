@@ -329,7 +329,11 @@ TEST_F(ScreenEntitiesDialogChangesTest, AKeypadDesignsKeysAreAllMadeAgainWithThe
 
     KeyButtonRecord edited = marked;
     edited.m_StartPoint = CPoint(10, 5);
-    edited.m_EndPoint = CPoint(54, 16);
+    edited.m_EndPoint = CPoint(29, 16);
+    KeyButtonFields::KeyAreaLeft(edited) = 10;
+    KeyButtonFields::KeyAreaTop(edited) = 5;
+    KeyButtonFields::KeyAreaWidth(edited) = 44;
+    KeyButtonFields::KeyAreaHeight(edited) = 11;
     WriteKindField(edited, DesignWord(1), 0x111);
     WriteKindField(edited, KindDefaultField::PartsStyleByte, 16);
     edited.m_ButtonSize = SIZE{30, 20};
@@ -485,6 +489,41 @@ TEST_F(ScreenEntitiesDialogChangesTest, ACancelledSheetGivesTheKeysBackWhatAPage
         EXPECT_EQ(0, Send(WM_SE_EDIT_SELECTION, 0, &group));
     }
     EXPECT_STREQ("mine", keyPart->PartRecord().ModifierText()) << "the key's own record is back";
+}
+
+// The keys laid out again on cancel stand where the keys of their rank stood before the sheet opened,
+// also a key the page made anew; a key beyond the saved ones keeps the layout's place.
+TEST_F(ScreenEntitiesDialogChangesTest, ACancelledSheetLaysTheKeysOutAtTheSavedKeysPlaces)
+{
+    uint32_t log = 0;
+    uint32_t key = 0;
+    KindTestPart<AlarmLogRecord>* display =
+        AddPart<AlarmLogRecord>(TYPE_ALARM_LOG, {10, 20, 110, 80}, "log", log);
+    AddPart<KeyButtonRecord>(TYPE_KEY_BUTTON, {10, 90, 29, 101}, "key", key)->PartRecord().KeyCode() = 0x35;
+    m_selection = ListOf({kBegin, log, key, kEnd}).m_Objects;
+    FigureRecord group = ListOf({kBegin, log, key, kEnd});
+    {
+        DialogLoaderDouble loader(m_process.Table(), IDCANCEL,
+                                  [&](int, DataRecord*)
+                                  {
+                                      AlarmLogRecord page = display->PartRecord();
+                                      EXPECT_EQ(1, Apply(169, &page));
+                                      m_merged.clear(); // only what the cancel lays out is looked at
+                                  });
+        EXPECT_EQ(0, Send(WM_SE_EDIT_SELECTION, 0, &group));
+    }
+    std::map<int32_t, RECT> places;
+    for (uint32_t reference : m_merged)
+    {
+        KeyButtonRecord made;
+        CScreenEntity* object = m_window.LookupObject(reference);
+        if (object != nullptr && object->GetTypeCode() == TYPE_KEY_BUTTON && object->GetRecord(&made) != 0)
+            places[made.KeyCode()] = RectOf(made);
+    }
+    ASSERT_EQ(1u, places.count(0x30));
+    ASSERT_EQ(1u, places.count(0x31));
+    EXPECT_EQ(CRect(10, 90, 29, 101), CRect(places[0x30])) << "the first key takes the saved first key's place";
+    EXPECT_EQ(CPoint(35, 20), CPoint(places[0x31].left, places[0x31].top)) << "the layout's place";
 }
 
 TEST_F(ScreenEntitiesDialogChangesTest, AConfirmedAlarmListSheetSelectsTheGroupOnTheAlarmListsOwnScreen)

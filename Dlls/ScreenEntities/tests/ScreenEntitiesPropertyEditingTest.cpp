@@ -286,6 +286,24 @@ TEST_F(ScreenEntitiesPropertyEditingTest, AKeypadOpensTheKeypadDesignSheetOrItsK
     EXPECT_EQ(1u, KeyButtonFields::FirstKeyWord(firstKey->PartRecord()));
     ASSERT_NE(nullptr, m_window.m_kindDefaults.RecordOf(TYPE_KEYPAD_DESIGN));
     EXPECT_EQ(0x55, KindFieldOf(*m_window.m_kindDefaults.RecordOf(TYPE_KEYPAD_DESIGN), DesignWord(1)));
+    RECT bounds = {};
+    firstKey->GetBoundingRect(&bounds, 0);
+    EXPECT_EQ(CRect(0, 0, 10, 10), CRect(bounds)) << "no key area given: the keys keep their places";
+
+    // A key area given by the sheet: the keypad is laid out from where it stood into that area.
+    auto resize = [](int, DataRecord* record)
+    {
+        auto& edited = *dynamic_cast<KeyButtonRecord*>(record);
+        KeyButtonFields::KeyAreaLeft(edited) = 100;
+        KeyButtonFields::KeyAreaTop(edited) = 50;
+        KeyButtonFields::KeyAreaWidth(edited) = 44;
+        KeyButtonFields::KeyAreaHeight(edited) = 20;
+    };
+    EXPECT_EQ(1, EditWithDialog(keypad, IDOK, resize));
+    firstKey->GetBoundingRect(&bounds, 0);
+    EXPECT_EQ(CPoint(100, 50), CPoint(bounds.left, bounds.top));
+    secondKey->GetBoundingRect(&bounds, 0);
+    EXPECT_EQ(CPoint(144, 70), CPoint(bounds.right, bounds.bottom));
 
     // A keypad not made from a keypad design edits its keys' common values.
     KeyButtonFields::KeypadFlag(firstKey->PartRecord()) = 0;
