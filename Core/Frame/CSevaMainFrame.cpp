@@ -18,6 +18,7 @@
 #include "Records/Project/ProjectFlagsSetting.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Records/Project/ProjectOpenRecord.h"
+#include "Records/ScreenObjects/FigureRecord.h"
 #include "SlotTable.h"
 #include "UiText.h"
 #include "UserSettings.h"
@@ -88,6 +89,7 @@ BEGIN_MESSAGE_MAP(CSevaMainFrame, CMDIFrameWnd)
     ON_MESSAGE(WM_CORE_MAIN_UPDATE_PROJECT_INFO, OnUpdateProjectInfo)
     ON_MESSAGE(WM_CORE_MAIN_REFRESH_PANES, OnRefreshPanes)
     ON_MESSAGE(WM_CORE_MAIN_SET_RIBBON_NUMBER, OnSetRibbonNumber)
+    ON_MESSAGE(WM_CORE_MAIN_OBJECTS_CHANGED, OnObjectsChanged)
     ON_MESSAGE(WM_CORE_MAIN_NOP_6078, OnAnswerOne)
     ON_MESSAGE(WM_CORE_MAIN_NOTIFY_PART_PANE, OnAnswerOne)
     ON_MESSAGE(WM_CORE_MAIN_NOTIFY_TEXT_VIEW, OnAnswerOne)
@@ -312,6 +314,21 @@ LRESULT CSevaMainFrame::OnSetRibbonNumber(WPARAM wParam, LPARAM lParam)
 {
     m_ribbonNumber = static_cast<int32_t>(wParam);
     m_ribbonNumberEnabled = lParam != 0;
+    return 1;
+}
+
+// The screen-object library measures a copy of the selection; without it the fields keep their texts.
+LRESULT CSevaMainFrame::OnObjectsChanged(WPARAM wParam, LPARAM)
+{
+    const auto* selection = reinterpret_cast<const CObjectGroupList*>(wParam);
+    if (selection == nullptr)
+        return 1;
+    FigureRecord request;
+    request.m_Objects = *selection;
+    CommonRectAnswer answer;
+    if (SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_GET_COMMON_RECT_2, reinterpret_cast<WPARAM>(&request),
+                   reinterpret_cast<LPARAM>(&answer)) != 0)
+        m_selection.Take(answer);
     return 1;
 }
 

@@ -6,6 +6,7 @@
 
 #include "CMDIFrameWnd.h"
 #include "CString.h"
+#include "Frame/SelectionSummary.h"
 #include "Records/Editor/EditorViewOptions.h"
 
 class CDocument;
@@ -48,6 +49,8 @@ public:
     // The address-increment number the ribbon shows and whether it is enabled.
     int32_t GetRibbonNumber() const { return m_ribbonNumber; }
     BOOL IsRibbonNumberEnabled() const { return m_ribbonNumberEnabled; }
+    // The last announced selection: its two-point values and the position and size field texts.
+    const SelectionSummary& GetSelectionSummary() const { return m_selection; }
     const CString& GetModelText() const { return m_modelText; }
     const CString& GetProtocolText() const { return m_protocolText; }
 
@@ -84,6 +87,7 @@ protected:
     afx_msg LRESULT OnUpdateProjectInfo(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnRefreshPanes(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnSetRibbonNumber(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnObjectsChanged(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnAnswerOne(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnAnswerZero(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnGetNone(WPARAM wParam, LPARAM lParam);
@@ -102,6 +106,7 @@ private:
     UINT_PTR m_autoSaveTimer = 0;
     int32_t m_ribbonNumber = 0;
     BOOL m_ribbonNumberEnabled = FALSE;
+    SelectionSummary m_selection;
     CString m_modelText;
     CString m_protocolText;
     uint32_t m_visiblePanes = 0;

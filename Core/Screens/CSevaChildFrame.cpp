@@ -1,7 +1,9 @@
 #include "Screens/CSevaChildFrame.h"
 
+#include "CMDIFrameWnd.h"
 #include "CView.h"
 #include "Contracts/Core/CoreScreenMessages.h"
+#include "Contracts/MainFrame/MainFrameMessages.h"
 #include "Records/ScreenObjects/CObjectGroupList.h"
 #include "Screens/CScreenDocBase.h"
 
@@ -99,6 +101,12 @@ LRESULT CSevaChildFrame::OnSetSelection(WPARAM, LPARAM lParam)
     if (document == nullptr || list == nullptr)
         return 0;
     document->GetSelection() = *list;
+    // The main frame's position and size fields follow the new selection.
+    if (CMDIFrameWnd* main = GetMDIFrame())
+    {
+        CObjectGroupList announced(*list);
+        main->SendMessage(WM_CORE_MAIN_OBJECTS_CHANGED, reinterpret_cast<WPARAM>(&announced), 0);
+    }
     document->UpdateAllViews(nullptr);
     return 1;
 }

@@ -24,6 +24,7 @@
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/MainFrame/MainFrameMessages.h"
 #include "MessageBoxAnswerer.h"
+#include "Records/ScreenObjects/FigureRecord.h"
 #include "Screens/ScreenObjectCache.h"
 #include "CoreResources.h"
 #include "UserSettings.h"
@@ -428,12 +429,27 @@ TEST_F(SevaWorkspaceScreensTest, TheScreenFrameEditsItsDocumentsObjectListForOth
     EXPECT_EQ(send(WM_CORE_FRAME_GET_SELECTION, 0, &selection), 1);
     EXPECT_EQ(selection.GetItemCount(), 4);
     EXPECT_EQ(selection.GetObjectCount(), 2);
-    // A list handed to the frame becomes the selection as it stands; the objects stay.
+    // A list handed to the frame becomes the selection as it stands; the objects stay, and the main
+    // frame's position and size fields take the common rectangle the library measures of it.
+    int measuredObjects = 0;
+    m_entities.SetScript(
+        [&measuredObjects](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+        {
+            if (message != WM_SE_GET_COMMON_RECT_2)
+                return 1;
+            measuredObjects = reinterpret_cast<FigureRecord*>(wParam)->m_Objects.GetObjectCount();
+            reinterpret_cast<CommonRectAnswer*>(lParam)->m_Rect = RECT{10, 20, 110, 70};
+            return 1;
+        });
     CObjectGroupList handed = listOf({2001});
     EXPECT_EQ(send(WM_CORE_FRAME_SET_SELECTION, 0, &handed), 1);
     EXPECT_EQ(document->GetSelection().GetObjectCount(), 1);
     EXPECT_EQ(document->GetSelection().ContainsObject(2001), 1);
     EXPECT_EQ(objects.GetObjectCount(), 3);
+    EXPECT_EQ(measuredObjects, 1);
+    const SelectionSummary& summary = m_frame->GetSelectionSummary();
+    EXPECT_STREQ(summary.FieldText(59395), "10");
+    EXPECT_STREQ(summary.FieldText(59398), "50");
 
     // Replaced objects take the places of the old ones, inside their group too.
     const int groupedAt = objects.IndexOf(2003);

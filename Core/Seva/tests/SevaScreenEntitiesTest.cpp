@@ -1,5 +1,6 @@
 // The installed screen-object library under the core's component loader: in slot 1 it places a new
-// part of each button, lamp and numeric kind, loads one from its record, draws it inside its
+// part of each kind (buttons, lamps, inputs and displays, commands, multi-function parts, switches,
+// lists, logs, the calendar and the bar graph), loads one from its record, draws it inside its
 // rectangle and names its kind, then leaves the slot when freed.
 #include <gtest/gtest.h>
 
@@ -12,11 +13,28 @@
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "InstallationFolder.h"
 #include "RecordingWindow.h"
+#include "Records/ScreenObjects/AlarmListDisplayRecord.h"
+#include "Records/ScreenObjects/AlarmLogRecord.h"
+#include "Records/ScreenObjects/BarGraphRecord.h"
 #include "Records/ScreenObjects/BitButtonRecord.h"
+#include "Records/ScreenObjects/BitCommandRecord.h"
+#include "Records/ScreenObjects/CalendarRecord.h"
+#include "Records/ScreenObjects/ChrInputRecord.h"
 #include "Records/ScreenObjects/KeyButtonRecord.h"
 #include "Records/ScreenObjects/LampRecord.h"
+#include "Records/ScreenObjects/MessageDisplayRecord.h"
+#include "Records/ScreenObjects/MessageSwitchRecord.h"
+#include "Records/ScreenObjects/MultiButtonRecord.h"
+#include "Records/ScreenObjects/MultiFunctionCommandRecord.h"
+#include "Records/ScreenObjects/MultiLampRecord.h"
 #include "Records/ScreenObjects/NumDisplayRecord.h"
 #include "Records/ScreenObjects/NumInputRecord.h"
+#include "Records/ScreenObjects/PotentioMeterRecord.h"
+#include "Records/ScreenObjects/PrintCommandRecord.h"
+#include "Records/ScreenObjects/ScreenCommandRecord.h"
+#include "Records/ScreenObjects/SelectorSwitchRecord.h"
+#include "Records/ScreenObjects/TimerRecord.h"
+#include "Records/ScreenObjects/WordCommandRecord.h"
 #include "Records/ScreenObjects/ObjectPacket.h"
 #include "Records/ScreenObjects/ObjectTextRecord.h"
 #include "Records/ScreenObjects/ScreenButtonRecord.h"
@@ -130,7 +148,18 @@ TEST(SevaScreenEntities, TheInstalledLibraryPlacesLoadsAndDrawsEachPartKind)
     const Kind kinds[] = {{"BitButton", &Make<BitButtonRecord>}, {"WordButton", &Make<WordButtonRecord>},
                           {"ScreenButton", &Make<ScreenButtonRecord>}, {"KeyButton", &Make<KeyButtonRecord>},
                           {"Lamp", &Make<LampRecord>}, {"NumInput", &Make<NumInputRecord>},
-                          {"NumDisplay", &Make<NumDisplayRecord>}};
+                          {"NumDisplay", &Make<NumDisplayRecord>},
+                          {"BitCommand", &Make<BitCommandRecord>}, {"WordCommand", &Make<WordCommandRecord>},
+                          {"ScreenCommand", &Make<ScreenCommandRecord>}, {"Timer", &Make<TimerRecord>},
+                          {"PrintCommand", &Make<PrintCommandRecord>}, {"ScriptCommand", &Make<ScriptCommandRecord>},
+                          {"MultiButton", &Make<MultiButtonRecord>},
+                          {"MultiFunctionCommand", &Make<MultiFunctionCommandRecord>},
+                          {"SelectorSwitch", &Make<SelectorSwitchRecord>},
+                          {"PotentioMeter", &Make<PotentioMeterRecord>},
+                          {"MessageSwitch", &Make<MessageSwitchRecord>}, {"ChrInput", &Make<ChrInputRecord>},
+                          {"MultiLamp", &Make<MultiLampRecord>}, {"MessageDisplay", &Make<MessageDisplayRecord>},
+                          {"AlarmListDisplay", &Make<AlarmListDisplayRecord>}, {"AlarmLog", &Make<AlarmLogRecord>},
+                          {"Calendar", &Make<CalendarRecord>}, {"BarGraph", &Make<BarGraphRecord>}};
     const SeriesTable series = ScreenObjectsOnly();
     {
         ComponentLibraries libraries(series, InstallationFolder().c_str());

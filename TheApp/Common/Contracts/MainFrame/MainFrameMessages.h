@@ -22,6 +22,9 @@ constexpr UINT WM_CORE_MAIN_UPDATE_PROJECT_INFO = 6068;
 constexpr UINT WM_CORE_MAIN_REFRESH_PANES = 6071;
 // wParam the address increment, lParam whether it is enabled; 6078 follows after a project start.
 constexpr UINT WM_CORE_MAIN_SET_RIBBON_NUMBER = 6077;
+// wParam a CObjectGroupList* the sender owns (a screen's new selection), lParam 0: the frame keeps
+// the selection's common position and size for its layout fields; answers 1.
+constexpr UINT WM_CORE_MAIN_OBJECTS_CHANGED = 6096;
 // wParam, lParam passed to every child frame's active view (WM_CORE_VIEW_SET_REDRAW), which redraws.
 constexpr UINT WM_CORE_MAIN_BROADCAST_TO_VIEWS = 6076;
 constexpr UINT WM_CORE_MAIN_NOP_6078 = 6078;
