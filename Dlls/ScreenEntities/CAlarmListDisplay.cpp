@@ -97,6 +97,7 @@ PartAddressSet CAlarmListDisplay::CopiedAddressSet(AlarmListDisplayRecord& recor
 
 void CAlarmListDisplay::CheckKindAddresses(ObjectListsRecord& check, int32_t&)
 {
+    check.AlarmListCount() += 1;
     if (AlarmSource(m_record) == ALARMS_FROM_OWN_WORDS)
         for (int i = 0; i < UsedAlarmWords(m_record); ++i)
             CollectAddress(&m_record.m_FlagTables[i].WordAddressHandle(), 1, check, 1);

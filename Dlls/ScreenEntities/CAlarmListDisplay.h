@@ -61,6 +61,8 @@ protected:
     void MoveKindReferences(AlarmListDisplayRecord& oldRecord, AlarmListDisplayRecord& newRecord) override;
     bool TakesObjectSerial() const override { return false; }
     void TakeNamedKindDefaults(AlarmListDisplayRecord& record) override;
+    // The sheet offers the display group alone.
+    void PrepareEditedCopy(AlarmListDisplayRecord& edited) override { PartFields::NoOperationGroup(edited) = 1; }
 
 private:
     static int UsedAlarmWords(AlarmListDisplayRecord& record);

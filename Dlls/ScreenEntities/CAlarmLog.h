@@ -74,8 +74,11 @@ public:
     int ReleaseReferences() override;
 
 protected:
+    // The sheet offers the display group alone.
+    void PrepareEditedCopy(AlarmLogRecord& edited) override { PartFields::NoOperationGroup(edited) = 1; }
     PartAddressSet AddressSet(AlarmLogRecord&) override { return {}; }
-    void CheckKindAddresses(ObjectListsRecord&, int32_t&) override {}
+    // No address is collected; the log only counts itself.
+    void CheckKindAddresses(ObjectListsRecord& check, int32_t&) override { check.AlarmLogCount() += 1; }
     void MoveKindReferences(AlarmLogRecord& oldRecord, AlarmLogRecord& newRecord) override;
     bool TakesObjectSerial() const override { return false; }
     void TakeNamedKindDefaults(AlarmLogRecord& record) override;

@@ -114,7 +114,7 @@ int CMessageSwitch::SelectStartPage(int item)
 int CMessageSwitch::Query(int code, void* data)
 {
     if (code == kQueryListNumbers)
-        return QueryDisplayListNumber(data);
+        return QueryDisplayListNumber(data, false); // a switch operates: its sheet keeps both groups
     if (code == kQueryExtended)
         return AnswerExtendedSettings(m_record, data);
     if (code != kQueryObjectInfo)

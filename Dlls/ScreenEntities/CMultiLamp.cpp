@@ -1,14 +1,22 @@
 #include "CMultiLamp.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "CDC.h"
 #include "CFont.h"
+#include "CStringArray.h"
 
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/PictureManager/PictureManagerMessages.h"
 
 using namespace MultiLampFields;
+
+namespace
+{
+// The room a text has inside the part's frame, in both directions.
+constexpr int kTextInset = 3;
+} // namespace
 
 CMultiLamp::CMultiLamp(int mode, const MultiLampRecord& record)
 {
@@ -156,6 +164,11 @@ int CMultiLamp::Draw(CDC* dc, EditorViewOptions* options)
     if (m_record.m_StateTexts.GetSize() > 1)
         TakeShownEntryDesign(shown);
     DrawPartDesign(dc, view, m_record);
+    if (IsTextRefitRequested(nullptr) != 0)
+    {
+        FitEntryTexts(dc);
+        m_RefitPending = 0;
+    }
     int result = 1;
     if (LampStateRecord* entry = Entry(shown))
     {
@@ -164,11 +177,31 @@ int CMultiLamp::Draw(CDC* dc, EditorViewOptions* options)
         texts.offText = texts.onText = &EntryText(*entry);
         texts.offColour = texts.onColour = &EntryTextColour(*entry);
         texts.offMessage = texts.onMessage = reinterpret_cast<int32_t*>(&EntryMessage(*entry));
-        result = DrawStateText(dc, view, m_record, texts, FALSE);
+        if (PartFields::WindowsFontFlag(m_record) == 1)
+        {
+            MultiLampRecord shown = InEntryFont(*entry);
+            result = DrawStateText(dc, view, shown, texts, FALSE);
+        }
+        else
+            result = DrawStateText(dc, view, m_record, texts, FALSE);
     }
     MeasureEntryTexts(dc);
     DrawButtonLabels(dc, view, MonitoredAddress(m_record), false);
     return result;
+}
+
+// Under Windows fonts a state's text is drawn in the state's own font, not in the record's.
+MultiLampRecord CMultiLamp::InEntryFont(LampStateRecord& entry) const
+{
+    MultiLampRecord shown(m_record);
+    for (FontRecord* font : {&PartFields::OnFont(shown), &PartFields::OffFont(shown)})
+    {
+        font->m_LogFont = entry.TextFont();
+        PartFields::CharacterExtra(*font) = static_cast<int32_t>(EntryCharacterSpacing(entry));
+        PartFields::LineSpacing(*font) = static_cast<int32_t>(EntryLineSpacing(entry));
+        PartFields::CodePage(*font) = static_cast<int16_t>(EntryCodePage(entry));
+    }
+    return shown;
 }
 
 // The picture named by the object name, from inside the configuration folder only; on success it
@@ -346,6 +379,51 @@ int CMultiLamp::PickStateMessage(int, void*)
     PartStateTexts texts = Texts();
     *texts.offMessage = *texts.onMessage = number;
     return 1;
+}
+
+// After a resize every state's text is fitted to the part, not only the shown one: the messages in
+// every language through the message manager, each Windows font on its own, or the panel font's
+// magnifications to the longest text of all states.
+void CMultiLamp::FitEntryTexts(CDC* dc)
+{
+    const int used = std::min<int>(StateCount(m_record), m_record.m_StateTexts.GetSize());
+    if (used == 0)
+        return;
+    const int width = m_record.m_EndPoint.x - m_record.m_StartPoint.x - kTextInset;
+    const int height = m_record.m_EndPoint.y - m_record.m_StartPoint.y - kTextInset;
+    if (PartFields::TextSource(m_record) == 1)
+    {
+        std::vector<int32_t> numbers;
+        for (int i = 0; i < used; ++i)
+            numbers.push_back(static_cast<int32_t>(EntryMessage(m_record.m_StateTexts.ElementAt(i))));
+        FitMessageFonts(dc, m_record, numbers.data(), used, width, height);
+        return;
+    }
+    if (PartFields::WindowsFontFlag(m_record) == 1)
+    {
+        for (int i = 0; i < used; ++i)
+            FitEntryFont(dc, m_record.m_StateTexts.ElementAt(i), width, height);
+        return;
+    }
+    std::vector<const CString*> texts;
+    for (int i = 0; i < used; ++i)
+        texts.push_back(&EntryText(m_record.m_StateTexts.ElementAt(i)));
+    FitPanelMagnification(m_record, texts.data(), used, PanelFontWidth(m_record));
+}
+
+void CMultiLamp::FitEntryFont(CDC* dc, LampStateRecord& entry, int width, int height)
+{
+    FontRecord font;
+    font.m_LogFont = entry.TextFont();
+    PartFields::CharacterExtra(font) = static_cast<int32_t>(EntryCharacterSpacing(entry));
+    PartFields::LineSpacing(font) = static_cast<int32_t>(EntryLineSpacing(entry));
+    PartFields::CodePage(font) = static_cast<int16_t>(EntryCodePage(entry));
+    CStringArray lines;
+    SplitTextLines(EntryText(entry), lines);
+    FitFontToFrame(dc, font, lines, width, height);
+    entry.SetTextFont(font.m_LogFont);
+    EntryCharacterSpacing(entry) = static_cast<uint32_t>(PartFields::CharacterExtra(font));
+    EntryLineSpacing(entry) = static_cast<uint32_t>(PartFields::LineSpacing(font));
 }
 
 void CMultiLamp::MeasureEntryTexts(CDC* dc)

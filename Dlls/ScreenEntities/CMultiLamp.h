@@ -77,7 +77,11 @@ private:
     void FillEntryFontDetails();
     // The record's text extent: the largest of the states' texts in their Windows fonts, else none.
     void MeasureEntryTexts(CDC* dc);
+    // The fit of every state's text after a resize, while the user asks for it.
+    void FitEntryTexts(CDC* dc);
+    static void FitEntryFont(CDC* dc, LampStateRecord& entry, int width, int height);
     void TakeShownEntryDesign(int index);
+    MultiLampRecord InEntryFont(LampStateRecord& entry) const;
     // The designs or pictures and the messages of the working entry and of every state in use.
     static int AddEntryReferences(MultiLampRecord& record);
     static int ReleaseEntryReferences(MultiLampRecord& record);

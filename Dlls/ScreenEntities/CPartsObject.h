@@ -171,6 +171,11 @@ public:
     int DrawStateText(CDC* dc, const EditorViewOptions& view, PartsRecord& record, const PartStateTexts& texts,
                       BOOL onState);
     static void FitStateFonts(CDC* dc, PartsRecord& record, const PartStateTexts& texts);
+    // The text magnifications that let the longest line of any of the texts fit the part's room, in
+    // a panel font of the given character width (0: the default width).
+    static void FitPanelMagnification(PartsRecord& record, const CString* const* texts, int count, int charWidth);
+    // The character width of the record's own panel font; 0 when the font manager does not say.
+    static int PanelFontWidth(PartsRecord& record);
     // Fits one font so that the longest of the lines fits W x H: the height search stops at the first
     // trial that no longer fits either way and never goes past the frame height.
     static void FitFontToFrame(CDC* dc, FontRecord& font, const CStringArray& lines, int width, int height);

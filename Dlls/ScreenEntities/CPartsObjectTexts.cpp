@@ -3,6 +3,7 @@
 #include "CPartsObject.h"
 
 #include <algorithm>
+#include <vector>
 #include <cstdlib>
 
 #include "CFont.h"
@@ -135,12 +136,12 @@ RECT FrameOf(const PartsRecord& record)
     return {record.m_StartPoint.x, record.m_StartPoint.y, record.m_EndPoint.x, record.m_EndPoint.y};
 }
 
-// The line count and longest line (in characters, the first of equal ones) over both state texts.
-void LongestOverStates(const CString& on, const CString& off, int& lines, CString& longest)
+// The line count and longest line (in characters, the first of equal ones) over the state texts.
+void LongestOverStates(const CString* const* texts, int count, int& lines, CString& longest)
 {
     lines = 0;
     longest.Empty();
-    for (const CString* text : {&on, &off})
+    for (const CString* text : std::vector<const CString*>(texts, texts + count))
     {
         CStringArray split;
         CScreenEntity::SplitTextLines(*text, split);
@@ -159,6 +160,26 @@ int CPartsObject::IsTextRefitRequested(int* out)
     if (out != nullptr)
         *out = autoResize;
     return autoResize != 0 && m_RefitPending != 0;
+}
+
+void CPartsObject::FitPanelMagnification(PartsRecord& record, const CString* const* texts, int count, int charWidth)
+{
+    int lines = 0;
+    CString longest;
+    LongestOverStates(texts, count, lines, longest);
+    if (lines != 0 && !longest.IsEmpty())
+        FitTextMagnification(&PartFields::MagnificationX(record), &PartFields::MagnificationY(record), lines,
+                             record.m_EndPoint.x - record.m_StartPoint.x - kFrameInset,
+                             record.m_EndPoint.y - record.m_StartPoint.y - kFrameInset, longest, charWidth, FALSE);
+}
+
+int CPartsObject::PanelFontWidth(PartsRecord& record)
+{
+    PanelFontDescription description;
+    const uint8_t styleByte = PartFields::TextSizeByte(record);
+    return PanelFont(PanelFontRequest::kOwnTexts, PartFields::PanelFontNumber(record), styleByte, description)
+               ? description.width
+               : 0;
 }
 
 void CPartsObject::FitFontToFrame(CDC* dc, FontRecord& font, const CStringArray& lines, int width, int height)
@@ -306,14 +327,8 @@ int CPartsObject::DrawStateText(CDC* dc, const EditorViewOptions& view, PartsRec
         PartFields::TextSizeByte(record) = styleByte;
         if (refit)
         {
-            int lines = 0;
-            CString longest;
-            LongestOverStates(*texts.onText, *texts.offText, lines, longest);
-            if (lines != 0 && !longest.IsEmpty())
-                FitTextMagnification(&PartFields::MagnificationX(record), &PartFields::MagnificationY(record), lines,
-                                     record.m_EndPoint.x - record.m_StartPoint.x - kFrameInset,
-                                     record.m_EndPoint.y - record.m_StartPoint.y - kFrameInset, longest,
-                                     description.width, FALSE);
+            const CString* both[2] = {texts.onText, texts.offText};
+            FitPanelMagnification(record, both, 2, description.width);
         }
         BuildPanelFont(description, &view, Magnification(PartFields::MagnificationX(record)),
                        Magnification(PartFields::MagnificationY(record)), &chosen.logFont);

@@ -491,14 +491,17 @@ protected:
         return false;
     }
     // The list-number exchange of a kind with the display group only: the query marks the selection's
-    // first number mixed where this part's differs; the update takes a first number that is not mixed.
-    int QueryDisplayListNumber(void* data)
+    // first number mixed where this part's differs, and, for a display part, the selection as one
+    // without an operation group; the update takes a first number that is not mixed.
+    int QueryDisplayListNumber(void* data, bool noOperationGroup = true)
     {
         auto* lists = dynamic_cast<PartsRecord*>(static_cast<DataRecord*>(data));
         if (lists == nullptr)
             return 0;
         if (PartFields::ListNumber1(*lists) != PartFields::ListNumber1(m_record))
             PartFields::ListNumber1(*lists) = kMixed;
+        if (noOperationGroup)
+            PartFields::NoOperationGroup(*lists) = 1;
         return 1;
     }
     int UpdateDisplayListNumber(void* data)

@@ -26,6 +26,8 @@ public:
     int SelectStartPage(int item) override;
 
 protected:
+    // The sheet offers the display group alone.
+    void PrepareEditedCopy(VideoDisplayRecord& edited) override { PartFields::NoOperationGroup(edited) = 1; }
     PartAddressSet AddressSet(VideoDisplayRecord&) override { return PartAddressSet(); }
     void CheckKindAddresses(ObjectListsRecord& check, int32_t& problem) override;
     bool TakesObjectSerial() const override { return false; }

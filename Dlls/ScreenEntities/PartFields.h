@@ -81,6 +81,9 @@ inline int32_t PartsOption2(const PartsRecord& r) { return static_cast<int32_t>(
 inline int32_t& ListNumber1(PartsRecord& r) { return reinterpret_cast<int32_t&>(r.m_field20[2]); }
 inline int32_t& ListNumber2(PartsRecord& r) { return reinterpret_cast<int32_t&>(r.m_field20[3]); }
 inline uint32_t& ListNumbersSet(PartsRecord& r) { return r.m_field20[4]; }
+// The same word as the display parts name it: 1 on a record whose kind has no operation group, so
+// that the security dialog offers the display group alone.
+inline uint32_t& NoOperationGroup(PartsRecord& r) { return r.m_field20[4]; }
 // Whether the part is shown by list numbers (what Query code 164 answers).
 inline uint32_t& ListOption(PartsRecord& r) { return r.m_CommentFlag; }
 } // namespace PartFields

@@ -6,6 +6,7 @@
 #include "CAlarmListDisplay.h"
 #include "DesignSizing.h"
 #include "Canvas.h"
+#include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Contracts/FontManager/FontManagerMessages.h"
 #include "Contracts/FontManager/PanelFontRequest.h"
 #include "Contracts/Core/CoreMessages.h"
@@ -235,3 +236,42 @@ TEST_F(AlarmListDisplayTest, SeparatorLinesOutlineAndSampleText)
     EXPECT_FALSE(second.Contains(RGB(0, 255, 0)));
 }
 } // namespace
+
+namespace
+{
+// The security dialog learns from the no-operation-group word that a display has no operation group:
+// the selection merge sets it, and so does the copy the sheet edits.
+template <class Part, class Record> void ExpectNoOperationGroup(Part& part, ComponentSlotTable& table)
+{
+    Record merged;
+    PartFields::ListNumber1(merged) = PartFields::ListNumber1(part.Record()) + 1;
+    ASSERT_EQ(part.Query(167, &merged), 1);
+    EXPECT_EQ(PartFields::ListNumber1(merged), -1) << "another group is mixed";
+    EXPECT_EQ(PartFields::NoOperationGroup(merged), 1u);
+    uint32_t offered = 0;
+    SlotDouble sheet(table, SLOT_DIALOG_LOADER,
+                     [&offered](UINT m, WPARAM, LPARAM l)
+                     {
+                         if (m == WM_DLGLOADER_RUN_DIALOG)
+                             offered = PartFields::NoOperationGroup(*reinterpret_cast<Record*>(l));
+                         return LRESULT(IDCANCEL);
+                     });
+    EXPECT_EQ(part.EditProperties(), 0);
+    EXPECT_EQ(offered, 1u);
+    EXPECT_EQ(PartFields::NoOperationGroup(part.Record()), 0u) << "a cancelled sheet leaves the record";
+}
+} // namespace
+
+TEST_F(AlarmListDisplayTest, TheCheckCountsTheListAndItsSheetOffersNoOperationGroup)
+{
+    CAlarmListDisplay part(CREATION_LOADED, AlarmList(ALARMS_FROM_OWN_WORDS, {21}));
+    ObjectListsRecord check;
+    check.ScreenWidth() = 640;
+    check.ScreenHeight() = 480;
+    ASSERT_EQ(part.Notify(NOTIFY_CHECK_OBJECT, &check), 1);
+    EXPECT_EQ(check.AlarmListCount(), 1u);
+    EXPECT_EQ(check.ObjectCount(), 1u);
+    EXPECT_EQ(check.AlarmLogCount(), 0u);
+    EXPECT_FALSE(part.HasProblem());
+    ExpectNoOperationGroup<CAlarmListDisplay, AlarmListDisplayRecord>(part, m_process.Table());
+}

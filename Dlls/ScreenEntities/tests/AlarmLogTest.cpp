@@ -7,6 +7,7 @@
 
 #include "CAlarmLog.h"
 #include "Canvas.h"
+#include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Contracts/FontManager/FontManagerMessages.h"
 #include "Contracts/FontManager/PanelFontRequest.h"
 #include "Contracts/MessageManager/MessageManagerMessages.h"
@@ -236,3 +237,33 @@ TEST_F(AlarmLogTest, SampleRowsSkipMissingMessagesAndNothingIsDividedByZero)
     }
 }
 } // namespace
+
+TEST_F(AlarmLogTest, TheCheckCountsTheLogAndItsSheetOffersNoOperationGroup)
+{
+    AlarmLogRecord record = AlarmLog();
+    record.m_EndPoint = CPoint(700, 100);
+    CAlarmLog part(CREATION_LOADED, record);
+    ObjectListsRecord check;
+    check.ScreenWidth() = 640;
+    check.ScreenHeight() = 480;
+    ASSERT_EQ(part.Notify(NOTIFY_CHECK_OBJECT, &check), 1);
+    EXPECT_EQ(check.AlarmLogCount(), 1u);
+    EXPECT_EQ(check.AlarmListCount(), 0u);
+    EXPECT_EQ(check.OutsideCount(), 1u);
+    EXPECT_TRUE(part.HasProblem()) << "a log reaching past the screen";
+    EXPECT_EQ(check.WordAddresses().GetCount(), 0) << "the log collects no address";
+
+    AlarmLogRecord merged;
+    ASSERT_EQ(part.Query(167, &merged), 1);
+    EXPECT_EQ(PartFields::NoOperationGroup(merged), 1u);
+    uint32_t offered = 0;
+    SlotDouble sheet(m_process.Table(), SLOT_DIALOG_LOADER,
+                     [&offered](UINT m, WPARAM, LPARAM l)
+                     {
+                         if (m == WM_DLGLOADER_RUN_DIALOG)
+                             offered = PartFields::NoOperationGroup(*reinterpret_cast<AlarmLogRecord*>(l));
+                         return LRESULT(IDCANCEL);
+                     });
+    EXPECT_EQ(part.EditProperties(), 0);
+    EXPECT_EQ(offered, 1u);
+}

@@ -3,6 +3,7 @@
 // rebuilt part that takes only files inside the configuration folder.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -10,6 +11,8 @@
 #include "CFont.h"
 #include "CMultiLamp.h"
 #include "Canvas.h"
+#include "Contracts/Core/CoreMessages.h"
+#include "Contracts/Core/WorkspaceValueId.h"
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/PictureManager/PictureManagerMessages.h"
 #include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
@@ -480,5 +483,111 @@ TEST_F(MultiLampTest, TheTextExtentIsTheLargestStateTextInItsWindowsFont)
         EXPECT_EQ(windowsFont == 1 ? expected.cx : 0, extent.cx) << windowsFont;
         EXPECT_EQ(windowsFont == 1 ? expected.cy : 0, extent.cy) << windowsFont;
     }
+}
+} // namespace
+
+namespace
+{
+// The text check after a resize: a core that asks for it, and messages 5 to 7 in a Windows font of
+// height 10.
+class MultiLampFittingTest : public PartOwnersTest
+{
+protected:
+    void SetUp() override
+    {
+        PartOwnersTest::SetUp();
+        MessageFont font;
+        font.m_LogFont.lfHeight = -10;
+        lstrcpyA(font.m_LogFont.lfFaceName, "Arial");
+        for (int32_t number : {5, 6, 7})
+            m_messages.AddMessageWithFont(number, "Go", RGB(255, 0, 0), font);
+    }
+    MessageManagerDouble m_messages{m_process.Table()};
+    SlotDouble m_core{m_process.Table(), SLOT_CORE, [](UINT m, WPARAM w, LPARAM l) {
+                          if (m != WM_CORE_GET_VALUE || w != WSV_TEXT_AUTO_RESIZE)
+                              return LRESULT(0);
+                          *reinterpret_cast<int32_t*>(l) = 1;
+                          return LRESULT(1);
+                      }};
+};
+
+// Every state's message is fitted, not only the shown one's, and only once after the resize.
+TEST_F(MultiLampFittingTest, AResizedLampFitsTheMessagesOfAllItsStates)
+{
+    MultiLampRecord record = Lamp(3);
+    PartFields::TextSource(record) = 1;
+    for (int i = 0; i < 3; ++i)
+        EntryMessage(record.m_StateTexts.ElementAt(i)) = static_cast<uint32_t>(5 + i);
+    CMultiLamp lamp(CREATION_SERIALIZER_COPY, record);
+    lamp.m_RefitPending = 1;
+    Canvas canvas(120);
+    EditorViewOptions view;
+    lamp.Draw(&canvas.dc, &view);
+    for (int32_t number : {5, 6, 7})
+        EXPECT_NE(m_messages.Message(number)->m_OwnFont->m_LogFont.lfHeight, -10) << "message " << number;
+    const int imports = m_messages.Imports();
+    lamp.Draw(&canvas.dc, &view);
+    EXPECT_EQ(m_messages.Imports(), imports) << "fitted only after a resize";
+}
+
+// Under Windows fonts each state in use fits its own font; a state beyond the count keeps its font.
+TEST_F(MultiLampFittingTest, AResizedLampFitsEachStatesWindowsFont)
+{
+    MultiLampRecord record = Lamp(3);
+    StateCount(record) = 2;
+    PartFields::WindowsFontFlag(record) = 1;
+    LOGFONTA font = {};
+    font.lfHeight = -10;
+    std::strcpy(font.lfFaceName, "Arial");
+    const char* texts[] = {"W", "WWWWWWWWWW", "W"};
+    for (int i = 0; i < 3; ++i)
+    {
+        record.m_StateTexts.ElementAt(i).SetTextFont(font);
+        EntryText(record.m_StateTexts.ElementAt(i)) = texts[i];
+    }
+    CMultiLamp lamp(CREATION_SERIALIZER_COPY, record);
+    lamp.m_RefitPending = 1;
+    Canvas canvas(120);
+    EditorViewOptions view;
+    lamp.Draw(&canvas.dc, &view);
+    auto heightOf = [&lamp](int i) { return lamp.Record().m_StateTexts[i].TextFont().lfHeight; };
+    EXPECT_LT(heightOf(0), -10) << "the shown state's short text grows";
+    EXPECT_GT(heightOf(1), -10) << "the other state's long text shrinks";
+    EXPECT_EQ(heightOf(2), -10) << "not in use";
+}
+} // namespace
+
+namespace
+{
+// Under Windows fonts the shown state's text is drawn in that state's font, not in the record's.
+TEST_F(MultiLampTest, AStatesTextIsDrawnInTheStatesOwnWindowsFont)
+{
+    MultiLampRecord record = Lamp(1);
+    PartFields::WindowsFontFlag(record) = 1;
+    PartFields::OnFont(record).m_LogFont.lfHeight = -8;
+    PartFields::OffFont(record).m_LogFont.lfHeight = -8;
+    LOGFONTA font = {};
+    font.lfHeight = -30;
+    font.lfQuality = NONANTIALIASED_QUALITY;
+    std::strcpy(font.lfFaceName, "Arial");
+    LampStateRecord& entry = record.m_StateTexts.ElementAt(0);
+    entry.SetTextFont(font);
+    EntryText(entry) = "H";
+    EntryTextColour(entry) = RGB(255, 0, 0);
+    CMultiLamp lamp(CREATION_SERIALIZER_COPY, record);
+    Canvas canvas(120);
+    EditorViewOptions view;
+    lamp.Draw(&canvas.dc, &view);
+    int top = canvas.extent.bottom;
+    int bottom = -1;
+    for (int y = 0; y < canvas.extent.bottom; ++y)
+        for (int x = 0; x < canvas.extent.right; ++x)
+            if (canvas.At(x, y) == RGB(255, 0, 0))
+            {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    ASSERT_GE(bottom, top) << "the text is drawn";
+    EXPECT_GT(bottom - top, 14) << "an H 30 high, not 8";
 }
 } // namespace

@@ -43,7 +43,7 @@ public:
     uint32_t& OutsideCount() { return m_field1[1]; }
     uint32_t& ButtonCount() { return m_field1[2]; }
     uint32_t& SpecialKeyCount() { return m_field1[3]; }
-    uint32_t& EmptyActionCount() { return m_field1[11]; } // multi-function parts without actions
+    uint32_t& EmptyActionCount() { return m_field1[14]; } // multi-function parts without actions
     // The counters the numeric parts raise in the project check and the cross-reference walk.
     uint32_t& NumDisplayCount() { return m_field1[4]; }
     uint32_t& NumInputOptionCount() { return m_field1[5]; }
@@ -57,13 +57,16 @@ public:
     uint32_t& VertexTotal() { return m_field1[15]; }
     uint32_t& ScreenWidth() { return m_field1[21]; }
     uint32_t& ScreenHeight() { return m_field1[22]; }
-    uint32_t& CountedInputCount() { return m_field1[9]; }
+    uint32_t& CountedInputCount() { return m_field1[23]; }
     uint32_t& InputCommonAddressCount() { return m_field1[10]; }
     uint32_t& CountedChrInputCount() { return m_field1[12]; }
     uint32_t& VideoDisplayCount() { return m_field1[13]; } // raised by the video displays alone
     uint32_t& TrendChartCount() { return m_field1[18]; }  // raised by the trend charts sampling one word
     uint32_t& SelectorSwitchCount() { return m_field1[16]; }
     uint32_t& PotentioMeterCount() { return m_field1[17]; }
+    // The screen list's file keeps these two under "CALD" and "CALGD".
+    uint32_t& AlarmListCount() { return m_field1[11]; }
+    uint32_t& AlarmLogCount() { return m_field1[9]; }
     // The device addresses the parts use: by word (a bit address counts as its word) and exactly.
     PackedAddressMap& WordAddresses() { return m_FirstAddresses; }
     PackedAddressMap& ExactAddresses() { return m_SecondAddresses; }
