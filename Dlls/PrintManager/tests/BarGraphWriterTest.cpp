@@ -2,6 +2,8 @@
 // direction.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "CBarGraphReportWriter.h"
 #include "CStringArray.h"
 #include "Contracts/FontManager/FontManagerMessages.h"
@@ -66,6 +68,36 @@ TEST_F(BarGraphWriterTest, RangeRowsShowValuesOrAddresses)
     EXPECT_TRUE(
         CallsAre(Printed("PrintTextIdValue(3108", Heading(3009)),
                  {TextRow(3108, 3515, 0), Row(7206, "A1", 0), Row(3168, "A2", 0), Row(3169, "A3", 0)}));
+}
+
+// The rows read the words the bar graph part writes: its data type, reference value, scale ends,
+// from-address flags and addresses, limit flags and write address.
+TEST_F(BarGraphWriterTest, TheRowsReadTheWordsTheBarGraphWrites)
+{
+    const double range[3] = {12.0, -0.4, 99.5}; // reference, minimum, maximum
+    std::memcpy(m_graph.m_Range.data(), range, sizeof(range));
+    const std::string firstKind = Printed("PrintTextIdValue(3051", Heading(3009))[0];
+    m_graph.DataPartsRecord::m_field1[0] = 6;
+    EXPECT_EQ(Printed("PrintTextIdValue(3051", Heading(3009))[0], firstKind) << "not the data type";
+    m_graph.DataPartsRecord::m_field1[1] = 6;
+    const CallList head = Printed("PrintTextIdValue(3051", Heading(3009));
+    EXPECT_NE(head[0], firstKind);
+    EXPECT_EQ(head[1], TextRow(3108, 3088, 0));
+    EXPECT_TRUE(CallsAre(CallList(head.begin() + 2, head.end()),
+                         {Row(7206, "-0", 0), Row(3168, "100", 0), Row(3169, "12", 0)}));
+    m_graph.m_field3 = {1, 0, 0, 23};
+    m_graph.m_field4 = {21, 22, 0};
+    EXPECT_TRUE(CallsAre(Printed("PrintTextIdValue(7206", Heading(3009)),
+                         {Row(7206, "A21", 0), Row(3168, "A22", 0), Row(3169, "A23", 0)}));
+
+    m_graph.DataPartsRecord::m_field2[5] = 1; // limits from addresses
+    m_graph.DataPartsRecord::m_field2[6] = 1; // the lower limit's word
+    m_graph.DataPartsRecord::m_field2[7] = 31;
+    m_graph.DataPartsRecord::m_field2[10] = 1; // the write address
+    m_graph.DataPartsRecord::m_field2[11] = 33;
+    EXPECT_TRUE(CallsAre(Printed(Heading(3119), Heading(3198)),
+                         {Heading(3119), Row(3120, "A31", 0), TextRow(3121, 3043, 0), Heading(3165),
+                          TextRow(3127, 3043, 1), Row(3142, "A33", 1)}));
 }
 
 TEST_F(BarGraphWriterTest, DisabledLimitsPrintNoAlarmRows)

@@ -26,7 +26,7 @@ double BarGraphRecord::RangeValue(int index) const
 
 void BarGraphRecord::SetRange(double minimum, double maximum, double origin)
 {
-    std::memcpy(&m_Range[0], &minimum, sizeof(minimum));
-    std::memcpy(&m_Range[2], &origin, sizeof(origin));
+    std::memcpy(&m_Range[0], &origin, sizeof(origin));
+    std::memcpy(&m_Range[2], &minimum, sizeof(minimum));
     std::memcpy(&m_Range[4], &maximum, sizeof(maximum));
 }

@@ -27,38 +27,42 @@ public:
     // operations
     virtual BarGraphRecord& CopyFrom(const BarGraphRecord& source);
 
-    // The printed report's names of the bar graph's fields. The data kind, limits and alarm are the data
-    // level's first words and its two limit blocks the horizontal and vertical scales; the range block
-    // holds the minimum, the origin and the maximum; a bar is an address handle, four colours and a
-    // pattern.
-    uint32_t& DataKind() { return DataPartsRecord::m_field1[0]; }
-    uint32_t& FirstLimitEnabled() { return DataPartsRecord::m_field1[1]; }
-    uint32_t& SecondLimitEnabled() { return DataPartsRecord::m_field1[2]; }
+    // The printed report's names of the bar graph's fields, on the words the part itself reads: the
+    // data kind is the data level's second word; each limit's "enabled" flag is its from-address flag,
+    // the limit mode the limits-from-addresses flag, and the alarm address the write address; the
+    // range block holds the origin (the reference value), the minimum and the maximum; the
+    // range-from-addresses flag is the first of the three from-address flags (the maximum's); the
+    // limit blocks are the horizontal and vertical scales; a bar is an address handle, four colours
+    // and a pattern.
+    uint32_t& DataKind() { return DataPartsRecord::m_field1[1]; }
+    uint32_t& FirstLimitEnabled() { return DataPartsRecord::m_field2[6]; }
+    uint32_t& SecondLimitEnabled() { return DataPartsRecord::m_field2[8]; }
     uint32_t& AlarmOptionFlag() { return DataPartsRecord::m_field1[3]; }
-    uint32_t& AlarmAddressFlag() { return DataPartsRecord::m_field2[0]; }
+    uint32_t& AlarmAddressFlag() { return DataPartsRecord::m_field2[10]; }
     double FirstLimitValue() const { return WordsAsDouble(1); }
     double SecondLimitValue() const { return WordsAsDouble(3); }
-    uint32_t& AlarmAddressHandle() { return DataPartsRecord::m_field2[5]; }
-    uint32_t& LimitMode() { return DataPartsRecord::m_field2[6]; }
+    uint32_t& AlarmAddressHandle() { return DataPartsRecord::m_field2[11]; }
+    uint32_t& LimitMode() { return DataPartsRecord::m_field2[5]; }
     uint32_t& FirstLimitAddress() { return DataPartsRecord::m_field2[7]; }
-    uint32_t& SecondLimitAddress() { return DataPartsRecord::m_field2[8]; }
+    uint32_t& SecondLimitAddress() { return DataPartsRecord::m_field2[9]; }
     DataLimitBlock& HorizontalScale() { return m_LimitA; }
     DataLimitBlock& VerticalScale() { return m_LimitB; }
     uint32_t& Direction() { return m_field1; }
-    double Minimum() const { return RangeValue(0); }
-    double Origin() const { return RangeValue(1); }
+    double Origin() const { return RangeValue(0); }
+    double Minimum() const { return RangeValue(1); }
     double Maximum() const { return RangeValue(2); }
     void SetRange(double minimum, double maximum, double origin);
     uint32_t& RangeFromAddressesFlag() { return m_field3[0]; }
-    uint32_t& MinimumAddress() { return m_field3[1]; }
-    uint32_t& MaximumAddress() { return m_field3[2]; }
     uint32_t& OriginAddress() { return m_field3[3]; }
-    uint32_t& BarCount() { return m_field4[0]; }
+    uint32_t& MinimumAddress() { return m_field4[0]; }
+    uint32_t& MaximumAddress() { return m_field4[1]; }
+    uint32_t& BarCount() { return m_field4[2]; }
     uint16_t& Value3270() { return m_field6; }
 
     // attributes
     uint32_t m_field1 = 0;
-    std::array<uint32_t, 6> m_Range = {0, 0, 0, 0, 0x00000000, 0x40590000}; // last two: 100.0
+    // Three doubles: the reference value, the minimum and the maximum (100.0).
+    std::array<uint32_t, 6> m_Range = {0, 0, 0, 0, 0x00000000, 0x40590000};
     std::array<uint32_t, 4> m_field3 = {};
     std::array<uint32_t, 3> m_field4 = {};
     CArray<SixWordBlock, const SixWordBlock&> m_Blocks;
