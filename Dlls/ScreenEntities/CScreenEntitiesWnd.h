@@ -422,7 +422,9 @@ private:
     LRESULT EditGroupProperties(int editCode, ScreenObjectRecord& record);
     // The sheet of a selection of one part family: every part's record is collected, the family's
     // edit record merged from all, and on OK the edit applied to each, else each record restored.
-    LRESULT EditPartFamily(int32_t family, const ScreenObjectRecord& record, int dialogCode);
+    // A confirmed sheet's edit record goes to the caller's step, when given, after it was applied.
+    LRESULT EditPartFamily(int32_t family, const ScreenObjectRecord& record, int dialogCode,
+                           const std::function<void(const ScreenObjectRecord&)>& confirmed = nullptr);
     // The sheets of the key-button groups: a keypad's (52 for a keypad design, else 114) and a
     // display's (22). 1 when the edit was applied, 0 when it was refused or cancelled.
     LRESULT EditKeyGroupProperties(int32_t kind, const ScreenObjectRecord& record);

@@ -97,12 +97,33 @@ LRESULT CScreenEntitiesWnd::EditKeypadProperties(const ScreenObjectRecord& recor
         saved.Collect(*this, record.m_Objects) ? saved.RecordOf(TYPE_KEY_BUTTON) : nullptr);
     if (first == nullptr)
         return 0;
-    if (KeyButtonFields::KeypadFlag(*first) == 0)
-        return EditPartFamily(PartFamilies::kButtons, record, kKeypadSheet);
     FigureRecord working;
     working.m_Objects = record.m_Objects;
     RECT groupRect = {0, 0, 0, 0};
     BoundsUnion(m_objects, working.m_Objects, kBoundingMode, groupRect);
+    // Either sheet ends with the members laid out from where the group stood to the key area the
+    // sheet gave.
+    auto layOut = [&](KeyButtonRecord& edited)
+    {
+        MarkObjects(working, kSetFlag, kMarkFlag);
+        return LayOutToKeyArea(working, groupRect, edited) != 0 ? 1 : 0;
+    };
+    if (KeyButtonFields::KeypadFlag(*first) == 0)
+    {
+        KeyButtonRecord keys;
+        bool keyRecord = false;
+        if (EditPartFamily(PartFamilies::kButtons, record, kKeypadSheet,
+                           [&](const ScreenObjectRecord& edited)
+                           {
+                               if (const auto* key = dynamic_cast<const KeyButtonRecord*>(&edited))
+                               {
+                                   keys = *key;
+                                   keyRecord = true;
+                               }
+                           }) == 0)
+            return 0;
+        return keyRecord ? layOut(keys) : 1;
+    }
     KeyButtonRecord keypad = *first;
     keypad.m_TypeCode = TYPE_KEYPAD_DESIGN;
     if (RunSheet(kKeypadDesignSheet, keypad) != kDialogOk)
@@ -122,9 +143,7 @@ LRESULT CScreenEntitiesWnd::EditKeypadProperties(const ScreenObjectRecord& recor
         ShareKeySettings(keypad, working.m_Objects, true);
         m_kindDefaults.StoreDefaults(TYPE_KEYPAD_DESIGN, keypad);
     }
-    // The members then take the key area the sheet gave the keypad, from where the group stood.
-    MarkObjects(working, kSetFlag, kMarkFlag);
-    return LayOutToKeyArea(working, groupRect, keypad) != 0 ? 1 : 0;
+    return layOut(keypad);
 }
 
 LRESULT CScreenEntitiesWnd::EditDisplayGroupProperties(int32_t kind, const ScreenObjectRecord& record)

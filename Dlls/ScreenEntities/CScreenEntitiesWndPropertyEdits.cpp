@@ -178,7 +178,8 @@ LRESULT CScreenEntitiesWnd::EditGroupProperties(int /*editCode*/, ScreenObjectRe
     return EditPartFamily(family, record, PartFamilies::DialogCodeOf(family));
 }
 
-LRESULT CScreenEntitiesWnd::EditPartFamily(int32_t family, const ScreenObjectRecord& record, int dialogCode)
+LRESULT CScreenEntitiesWnd::EditPartFamily(int32_t family, const ScreenObjectRecord& record, int dialogCode,
+                                           const std::function<void(const ScreenObjectRecord&)>& confirmed)
 {
     std::vector<std::pair<CScreenEntity*, std::unique_ptr<ScreenObjectRecord>>> collected;
     std::unique_ptr<ScreenObjectRecord> edit;
@@ -211,7 +212,11 @@ LRESULT CScreenEntitiesWnd::EditPartFamily(int32_t family, const ScreenObjectRec
             GroupPartEdit::Apply(static_cast<const PartsRecord&>(*edit), static_cast<PartsRecord&>(*saved));
         object->SetRecord(saved.get());
     }
-    return answer == kDialogOk ? 1 : 0;
+    if (answer != kDialogOk)
+        return 0;
+    if (confirmed)
+        confirmed(*edit);
+    return 1;
 }
 
 LRESULT CScreenEntitiesWnd::OnEditNewObjects(WPARAM wParam, LPARAM lParam)

@@ -310,6 +310,21 @@ TEST_F(ScreenEntitiesPropertyEditingTest, AKeypadOpensTheKeypadDesignSheetOrItsK
     m_dialogCodes.clear();
     EXPECT_EQ(0, EditWithDialog(keypad, IDCANCEL));
     EXPECT_EQ(std::vector<int>({114}), m_dialogCodes);
+    // Its sheet too lays the keys out to the key area it gives.
+    auto shrink = [](int, DataRecord* record)
+    {
+        auto& edited = *dynamic_cast<KeyButtonRecord*>(record);
+        KeyButtonFields::KeyAreaLeft(edited) = 10;
+        KeyButtonFields::KeyAreaTop(edited) = 10;
+        KeyButtonFields::KeyAreaWidth(edited) = 22;
+        KeyButtonFields::KeyAreaHeight(edited) = 10;
+    };
+    EXPECT_EQ(1, EditWithDialog(keypad, IDOK, shrink));
+    firstKey->GetBoundingRect(&bounds, 0);
+    EXPECT_EQ(CPoint(10, 10), CPoint(bounds.left, bounds.top));
+    secondKey->GetBoundingRect(&bounds, 0);
+    EXPECT_NEAR(bounds.right, 32, 1) << "halved, to a unit";
+    EXPECT_EQ(bounds.bottom, 20);
 }
 
 TEST_F(ScreenEntitiesNewObjectsTest, ANewPartTakesTheSettingModeAndOpensItsSheetUnlessTold)
