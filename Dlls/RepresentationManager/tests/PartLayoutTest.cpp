@@ -97,7 +97,7 @@ PartsRecord Part(uint32_t reference, uint32_t design, RECT rect, int32_t type = 
 {
     PartsRecord record;
     record.m_TypeCode = type;
-    record.PartAppearanceRecord::m_field2 = {0, design};
+    record.SecondDesignNumber() = design;
     record.m_StartPoint = CPoint(rect.left, rect.top);
     record.m_EndPoint = CPoint(rect.right, rect.bottom);
     record.m_Objects.InsertAt(new CObjectGroupItem(reference, 0, ""), 0, -1);
@@ -250,7 +250,7 @@ TEST_F(PartLayoutTest, BuildTakesTheComponentsOfFilledSlotsAndScalingStretchesTh
     }
 
     // Two keys of one design share an area; a rebuild refills the layout from the new design.
-    part.PartAppearanceRecord::m_field2[1] = 51;
+    part.SecondDesignNumber() = 51;
     part.m_EndPoint = CPoint(159, 89);
     ASSERT_EQ(Ask(WM_REP_REBUILD_LAYOUT, nullptr, &part), 1);
     EXPECT_EQ(AllAreas(part), "902(30,5,49,16)901(0,0,59,39)");
@@ -367,7 +367,7 @@ TEST_F(PartLayoutTest, LayoutRequestsWithoutALayoutDesignOrEntryAnswerZero)
 
     // A rebuild to a design that is missing keeps the layout as it was.
     ASSERT_EQ(Ask(WM_REP_BUILD_PART_LAYOUT, nullptr, &part), 1);
-    part.PartAppearanceRecord::m_field2[1] = 77;
+    part.SecondDesignNumber() = 77;
     EXPECT_EQ(Ask(WM_REP_REBUILD_LAYOUT, nullptr, &part), 0);
     EXPECT_EQ(LayoutOf(part).DesignNumber, 50);
 }
@@ -545,7 +545,7 @@ namespace
 PartsRecord Shown(int32_t type, uint32_t design, RECT rect)
 {
     PartsRecord record = Part(kReference, design, rect, type);
-    record.PartAppearanceRecord::m_field2[0] = design;
+    record.FirstDesignNumber() = design;
     return record;
 }
 
@@ -1035,7 +1035,7 @@ TEST_F(PartLayoutTest, AGroupChangeRebuildsThePreviewFromTheGroupsDefaultDesign)
     CString missing = "Summer";
     ASSERT_EQ(Ask(WM_REP_SELECT_DESIGN_GROUP, reinterpret_cast<const void*>(1), &missing), 1);
     EXPECT_EQ(Ask(WM_REP_APPLY_DESIGN_GROUP, &part, nullptr), 0);
-    EXPECT_EQ(part.PartAppearanceRecord::m_field2[1], 1u);
+    EXPECT_EQ(part.SecondDesignNumber(), 1u);
     WhiteCanvas released; // the old preview went, no new one was built
     PartsRecord unknown = Shown(kSelector, 77, RECT{});
     EXPECT_EQ(Ask(WM_REP_DRAW_PREVIEW, &unknown, released.Dc()), 0);
@@ -1044,8 +1044,8 @@ TEST_F(PartLayoutTest, AGroupChangeRebuildsThePreviewFromTheGroupsDefaultDesign)
     ASSERT_EQ(Ask(WM_REP_SELECT_DESIGN_GROUP, reinterpret_cast<const void*>(1), &standard), 1);
     PartsRecord fresh = Shown(kSelector, 0, RECT{});
     EXPECT_EQ(Ask(WM_REP_APPLY_DESIGN_GROUP, &fresh, nullptr), 1);
-    EXPECT_NE(fresh.PartAppearanceRecord::m_field2[1], 0u);
-    EXPECT_EQ(fresh.PartAppearanceRecord::m_field2[0], fresh.PartAppearanceRecord::m_field2[1]);
+    EXPECT_NE(fresh.SecondDesignNumber(), 0u);
+    EXPECT_EQ(fresh.FirstDesignNumber(), fresh.SecondDesignNumber());
     EXPECT_EQ(Ask(WM_REP_APPLY_DESIGN_GROUP, nullptr, nullptr), 1); // the change is done
 }
 
