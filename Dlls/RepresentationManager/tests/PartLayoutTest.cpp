@@ -17,6 +17,7 @@
 #include "CRepresentationWnd.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
+#include "Contracts/RepresentationManager/SingleLayerRequest.h"
 #include "InstallationFolder.h"
 #include "MessageBoxAnswerer.h"
 #include "Module.h"
@@ -1010,6 +1011,35 @@ TEST_F(PartLayoutTest, ThePreviewIsACopyDrawnAtTheDesignsSizeUntilReleased)
     EXPECT_EQ(Ask(WM_REP_REBUILD_PREVIEW_FOR_GROUP, &complex, nullptr), 1);
     EXPECT_EQ(Ask(WM_REP_DRAW_PREVIEW, &none, canvas.Dc()), 1);
     EXPECT_EQ(Ask(WM_REP_DRAW_PREVIEW, &none, nullptr), 0);
+}
+
+TEST_F(PartLayoutTest, SingleLayerAnswerGoesIntoTheRequestsFirstWord)
+{
+    struct Case
+    {
+        const char* name;
+        int32_t type;
+        uint32_t design;
+        LRESULT answer;
+        int32_t singleLayer;
+    };
+    const Case cases[] = {
+        {"OFF shapes only", kSelector, 1, 1, 1},
+        {"both layers", kSelector, 4, 1, 0},
+        {"no layer", kSelector, 5, 1, 1},
+        {"unknown design", kSelector, 77, 0, -5},
+        {"type without a library", 510, 1, 0, -5},
+    };
+    for (const Case& c : cases)
+    {
+        SingleLayerRequest request;
+        request.m_SingleLayer = -5;
+        request.m_TypeCode = c.type;
+        request.m_SecondDesignNumber = c.design;
+        EXPECT_EQ(Ask(WM_REP_IS_SINGLE_LAYER_DESIGN, nullptr, &request), c.answer) << c.name;
+        EXPECT_EQ(request.m_SingleLayer, c.singleLayer) << c.name;
+    }
+    EXPECT_EQ(Ask(WM_REP_IS_SINGLE_LAYER_DESIGN, nullptr, nullptr), 0);
 }
 
 TEST_F(PartLayoutTest, TheKindsDefaultLookIsItsLibrarysFirstDesign)
