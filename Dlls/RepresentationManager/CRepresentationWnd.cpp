@@ -243,7 +243,7 @@ LRESULT CRepresentationWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lPara
 {
     if (message < WM_USER)
         return CComponentWnd::WindowProc(message, wParam, lParam);
-    SlotTableView held;
+    SlotTableView held(m_slotTable.Table());
     return CComponentWnd::WindowProc(message, wParam, lParam);
 }
 

@@ -16,6 +16,7 @@
 #include "CStringArray.h"
 #include "DesignLibraryContext.h"
 #include "DesignReaderState.h"
+#include "MappedSlotTable.h"
 #include "Records/Designs/CPartLayout.h"
 #include "Records/Designs/DesignUseEntry.h"
 #include "Records/Editor/EditorViewOptions.h"
@@ -71,8 +72,8 @@ public:
     const DesignUseEntry* DesignUseOf(uint32_t designNumber) const;
 
 protected:
-    // Every request holds one view of the slot table, so that the colour and pattern conversions of
-    // a drawing do not open the table once each.
+    // Every request reads the slot table through the window's mapping of it, so that the colour and
+    // pattern conversions of a drawing do not open the table once each.
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     LRESULT OnSetBatchMode(WPARAM wParam, LPARAM lParam);
@@ -252,4 +253,5 @@ private:
     CTypeLibraryMap m_pictureLibraryOfType;
     CMap<int32_t, int32_t, CSwitchIdMap*, CSwitchIdMap*> m_switchIdMaps;
     int32_t m_projectModifiedFrozen = 0;
+    MappedSlotTable m_slotTable;
 };
