@@ -89,6 +89,14 @@ void TakeThumbnailBackground(const PartRepresentationRecord& request)
     CComplexDesign::s_thumbnailBackground = colour;
 }
 
+// A set that kept one list of an earlier fill gets new lists without leaving the old one behind.
+void ReplaceImageList(HIMAGELIST& images, SIZE cell, int capacity)
+{
+    if (images != nullptr)
+        ImageList_Destroy(images);
+    images = ImageList_Create(cell.cx, cell.cy, ILC_COLOR32, capacity, 1);
+}
+
 void EmptyImageList(HIMAGELIST images)
 {
     ImageList_RemoveAll(images);
@@ -133,8 +141,8 @@ int32_t CDesignCategory::FillThumbnails(PartRepresentationRecord& request, uint1
     {
         const SIZE cell = ThumbnailCellSize(code);
         const int names = static_cast<int>(m_names.size());
-        set->m_OnImages = ImageList_Create(cell.cx, cell.cy, ILC_COLOR32, names, 1);
-        set->m_OffImages = ImageList_Create(cell.cx, cell.cy, ILC_COLOR32, names, 1);
+        ReplaceImageList(set->m_OnImages, cell, names);
+        ReplaceImageList(set->m_OffImages, cell, names);
     }
     else
     {
