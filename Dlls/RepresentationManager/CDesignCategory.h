@@ -13,6 +13,7 @@ class CComplexDesign;
 class CDesignShape;
 class CPartDesign;
 class CSwitchShape;
+class PartRepresentationRecord;
 
 class CDesignCategory
 {
@@ -61,6 +62,14 @@ public:
     SIZE GetExtentSize();
     void Finish();
 
+    // The chooser's lists, each into the request's set of the code (nothing without that set). The
+    // thumbnail fills answer the number of the request's thumbnail sets, 0 doing nothing when it has
+    // none or no owner window.
+    int32_t FillThumbnailLists(PartRepresentationRecord& request, uint16_t code);
+    int32_t FillThumbnailRecord(PartRepresentationRecord& request, uint16_t code);
+    void FillDesignNameList(PartRepresentationRecord& request, uint16_t code);
+    void FillPictureLists(PartRepresentationRecord& request, uint16_t code);
+
     const std::vector<CString>& Names() const { return m_names; }
     const DesignEntryMap& Entries() const { return m_entries; }
     int32_t Width() const { return m_width; }
@@ -70,6 +79,9 @@ public:
 private:
     CPartDesign* CurrentDesign() const;
     CComplexDesign* CurrentComplex() const;
+    // The entry of the name when its design belongs to the group or to "Default"; it becomes current.
+    CDesignEntry* ListedEntry(const CString& name, const CString& groupName);
+    int32_t FillThumbnails(PartRepresentationRecord& request, uint16_t code, bool createLists);
 
     std::vector<CString> m_names;
     CString m_currentName;

@@ -3,6 +3,7 @@
 #include <new>
 
 #include "CComplexDesign.h"
+#include "DesignLibraryContext.h"
 
 CDesignEntry::~CDesignEntry()
 {
@@ -47,4 +48,20 @@ CString CDesignEntry::GetGroupName() const
 CComplexDesign* CDesignEntry::Complex() const
 {
     return m_design != nullptr && m_design->IsComplex() ? static_cast<CComplexDesign*>(m_design) : nullptr;
+}
+
+CBitmap* CDesignEntry::RenderThumbnail(const PartsRecord& record, CDC* dc, uint16_t categoryCode) const
+{
+    if (m_design == nullptr)
+        return nullptr;
+    if (CComplexDesign* complex = Complex())
+        return complex->RenderThumbnailBitmap(record, dc, categoryCode);
+    const DesignLibraryContext* context = DesignLibraryContext::s_current;
+    const CString* library = context != nullptr ? context->CurrentLibraryName() : nullptr;
+    if (library == nullptr || !CPartDesign::IsButtonOrLampLibrary(*library))
+        return m_design->RenderBitmap(record, dc);
+    // Buttons and lamps are small: their thumbnails show a copy half as large again.
+    CPartDesign zoomed(*m_design);
+    zoomed.ZoomAll(1.5f);
+    return zoomed.RenderBitmap(record, dc);
 }

@@ -5,8 +5,11 @@
 
 #include "CString.h"
 
-class CPartDesign;
+class CBitmap;
 class CComplexDesign;
+class CDC;
+class CPartDesign;
+class PartsRecord;
 
 class CDesignEntry
 {
@@ -23,6 +26,8 @@ public:
     // A new copy of the design's part-design part, or null.
     CPartDesign* CopyDesign() const;
     CString GetGroupName() const;
+    // A new bitmap of the design for a chooser's thumbnail, owned by the caller; null without a design.
+    CBitmap* RenderThumbnail(const PartsRecord& record, CDC* dc, uint16_t categoryCode) const;
 
     CPartDesign* Design() const { return m_design; }
     // The design as a complex design, or null.

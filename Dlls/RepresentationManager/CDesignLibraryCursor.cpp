@@ -1,5 +1,6 @@
 #include "CDesignLibraryCursor.h"
 
+#include "CDesignCategory.h"
 #include "CDesignLibrary.h"
 #include "CDesignLibrarySet.h"
 #include "DesignMessages.h"
@@ -22,4 +23,30 @@ BOOL CDesignLibraryCursor::SelectLibrary(CDesignLibrarySet& set, const CString& 
 std::vector<uint16_t> CDesignLibraryCursor::GetCategoryCodes() const
 {
     return m_currentLibrary != nullptr ? m_currentLibrary->CategoryOrder() : std::vector<uint16_t>();
+}
+
+CDesignCategory* CDesignLibraryCursor::MakeCurrent(uint16_t code)
+{
+    if (m_currentLibrary == nullptr || m_currentLibrary->CategoryOf(code) == nullptr)
+        return nullptr;
+    m_currentLibrary->SelectCategory(code);
+    return m_currentLibrary->GetCurrentCategory();
+}
+
+int32_t CDesignLibraryCursor::FillThumbnailLists(PartRepresentationRecord& request, uint16_t code)
+{
+    CDesignCategory* category = MakeCurrent(code);
+    return category != nullptr ? category->FillThumbnailLists(request, code) : 0;
+}
+
+int32_t CDesignLibraryCursor::FillThumbnailRecord(PartRepresentationRecord& request, uint16_t code)
+{
+    CDesignCategory* category = MakeCurrent(code);
+    return category != nullptr ? category->FillThumbnailRecord(request, code) : 0;
+}
+
+void CDesignLibraryCursor::FillDesignNameList(PartRepresentationRecord& request, uint16_t code)
+{
+    if (CDesignCategory* category = MakeCurrent(code))
+        category->FillDesignNameList(request, code);
 }

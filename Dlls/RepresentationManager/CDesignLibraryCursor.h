@@ -8,6 +8,8 @@
 
 class CDesignLibrary;
 class CDesignLibrarySet;
+class CDesignCategory;
+class PartRepresentationRecord;
 
 class CDesignLibraryCursor
 {
@@ -20,6 +22,14 @@ public:
     std::vector<uint16_t> GetCategoryCodes() const;
     CDesignLibrary* CurrentLibrary() const { return m_currentLibrary; }
 
+    // The chooser's lists of a category of the selected library, which becomes its current category;
+    // nothing for a category the library does not hold.
+    int32_t FillThumbnailLists(PartRepresentationRecord& request, uint16_t code);
+    int32_t FillThumbnailRecord(PartRepresentationRecord& request, uint16_t code);
+    void FillDesignNameList(PartRepresentationRecord& request, uint16_t code);
+
 private:
+    CDesignCategory* MakeCurrent(uint16_t code);
+
     CDesignLibrary* m_currentLibrary = nullptr;
 };

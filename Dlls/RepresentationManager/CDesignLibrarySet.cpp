@@ -6,6 +6,7 @@
 #include "CDesignLibrary.h"
 #include "CPartDesign.h"
 #include "CSwitchShape.h"
+#include "Records/ScreenObjects/PartRepresentationRecord.h"
 
 namespace
 {
@@ -271,4 +272,15 @@ void CDesignLibrarySet::AddFlangeDesign(int32_t number)
     CDesignCategory* category = CurrentCategory();
     if (category == nullptr || !category->AddFlangeDesign(number, flange))
         delete flange;
+}
+
+void CDesignLibrarySet::FillPictureLists(PartRepresentationRecord& request, uint16_t code)
+{
+    CString name = request.m_LibraryName;
+    name.MakeUpper();
+    CDesignLibrary* library = Library(name);
+    if (library == nullptr || library->CategoryOf(code) == nullptr)
+        return;
+    library->SelectCategory(code);
+    library->GetCurrentCategory()->FillPictureLists(request, code);
 }

@@ -14,6 +14,7 @@ class CDesignLibrary;
 class CDesignShape;
 class CPartDesign;
 class CSwitchShape;
+class PartRepresentationRecord;
 
 using CDesignLibraryMap = CMap<CString, LPCSTR, CDesignLibrary*, CDesignLibrary*>;
 
@@ -66,6 +67,8 @@ public:
     int32_t FindDesignNumber(const CString& libraryName, const CString& designName);
     SIZE GetMaxDesignSize(const CString& libraryName);
     SIZE GetCategorySize(const CString& libraryName, uint16_t code);
+    // The picture set of the code in the library the request names; nothing without that category.
+    void FillPictureLists(PartRepresentationRecord& request, uint16_t code);
 
     // identifier designs; the switch is the caller's again when it answers FALSE
     BOOL AddSwitch(CSwitchShape* item);

@@ -13,6 +13,7 @@
 #include "MessageParam.h"
 #include "Records/ScreenObjects/PartsRecord.h"
 #include "SlotTable.h"
+#include "SlotTableView.h"
 
 namespace
 {
@@ -124,6 +125,11 @@ ON_MESSAGE(WM_REP_GET_ITEM_A1_ATTRIBUTES, OnGetItemA1Attributes)
 ON_MESSAGE(WM_REP_SET_ITEM_A1_ATTRIBUTES, OnSetItemA1Attributes)
 ON_MESSAGE(WM_REP_GET_ITEM_A0_ATTRIBUTES, OnGetItemA0Attributes)
 ON_MESSAGE(WM_REP_SET_ITEM_A0_ATTRIBUTES, OnSetItemA0Attributes)
+ON_MESSAGE(WM_REP_FILL_THUMBNAIL_LISTS, OnFillThumbnailLists)
+ON_MESSAGE(WM_REP_FILL_CATEGORY_THUMBNAILS, OnFillCategoryThumbnails)
+ON_MESSAGE(WM_REP_FILL_DESIGN_NAME_LISTS, OnFillDesignNameLists)
+ON_MESSAGE(WM_REP_FILL_PICTURE_LISTS, OnFillPictureLists)
+ON_MESSAGE(WM_REP_IS_SINGLE_LAYER_DESIGN, OnIsSingleLayerDesign)
 END_MESSAGE_MAP()
 
 int CRepresentationWnd::Initialize()
@@ -231,6 +237,14 @@ void CRepresentationWnd::DeletePartLayouts(CMap<uint32_t, uint32_t, CPartLayout*
         delete layout;
     }
     layouts.RemoveAll();
+}
+
+LRESULT CRepresentationWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message < WM_USER)
+        return CComponentWnd::WindowProc(message, wParam, lParam);
+    SlotTableView held(m_slotTable.Table());
+    return CComponentWnd::WindowProc(message, wParam, lParam);
 }
 
 const CString* CRepresentationWnd::FindTypeLibrary(int32_t typeCode)
@@ -469,7 +483,7 @@ LRESULT CRepresentationWnd::OnResolveDesignName(WPARAM wParam, LPARAM lParam)
     const int32_t number = m_designLibraries->FindDesignNumber(*library, *name);
     if (number < 0)
         return 0;
-    record->PartAppearanceRecord::m_field2[1] = static_cast<uint32_t>(number);
+    record->SecondDesignNumber() = static_cast<uint32_t>(number);
     return 1;
 }
 

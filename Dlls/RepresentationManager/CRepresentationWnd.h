@@ -13,8 +13,10 @@
 #include "CDesignLibrarySet.h"
 #include "CMap.h"
 #include "CPtrArray.h"
+#include "CStringArray.h"
 #include "DesignLibraryContext.h"
 #include "DesignReaderState.h"
+#include "MappedSlotTable.h"
 #include "Records/Designs/CPartLayout.h"
 #include "Records/Designs/DesignUseEntry.h"
 #include "Records/Editor/EditorViewOptions.h"
@@ -23,6 +25,7 @@
 
 class CComplexDesign;
 class CPartDesign;
+class PartRepresentationRecord;
 class PartsRecord;
 
 using CTypeLibraryMap = CMap<int32_t, int32_t, CString*, CString*>;
@@ -58,6 +61,7 @@ public:
     const CTypeLibraryMap& DesignLibraryOfType() const { return m_designLibraryOfType; }
     const CTypeLibraryMap& PictureLibraryOfType() const { return m_pictureLibraryOfType; }
     const CString* CurrentLibraryName() const override { return m_currentLibraryName; }
+    CString GetDesignGroupName() const override { return m_designGroupName; }
     const CLibraryExtentMap& LibraryExtents() const { return m_libraryExtents; }
     const CSwitchIdMap* SwitchIdMapOf(int32_t typeCode) const;
     DesignReaderState& ReaderState() { return m_reader; }
@@ -68,6 +72,10 @@ public:
     const DesignUseEntry* DesignUseOf(uint32_t designNumber) const;
 
 protected:
+    // Every request reads the slot table through the window's mapping of it, so that the colour and
+    // pattern conversions of a drawing do not open the table once each.
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
     LRESULT OnSetBatchMode(WPARAM wParam, LPARAM lParam);
     LRESULT OnClearBatchMode(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetDesignName(WPARAM wParam, LPARAM lParam);
@@ -140,6 +148,11 @@ protected:
     LRESULT OnSetItemA1Attributes(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetItemA0Attributes(WPARAM wParam, LPARAM lParam);
     LRESULT OnSetItemA0Attributes(WPARAM wParam, LPARAM lParam);
+    LRESULT OnFillThumbnailLists(WPARAM wParam, LPARAM lParam);
+    LRESULT OnFillCategoryThumbnails(WPARAM wParam, LPARAM lParam);
+    LRESULT OnFillDesignNameLists(WPARAM wParam, LPARAM lParam);
+    LRESULT OnFillPictureLists(WPARAM wParam, LPARAM lParam);
+    LRESULT OnIsSingleLayerDesign(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -211,6 +224,14 @@ private:
     LRESULT GetItemAttributes(WPARAM wParam, LPARAM lParam, const char* itemName);
     LRESULT SetItemAttributes(WPARAM wParam, LPARAM lParam, const char* itemName);
     LRESULT FillKeyRecords(const PartsRecord& keypad, CPartDesign* design, CPtrArray* keys);
+    // Thumbnail requests: the request's type library becomes current and its name, in lower case, the
+    // request's; null, the request unchanged, for a type without a design library.
+    const CString* TakeRequestLibrary(PartRepresentationRecord& request);
+    // The same for the type's picture library.
+    const CString* TakeRequestPictureLibrary(PartRepresentationRecord& request);
+    // The cursor selects the named library of the set; its category codes, none when it is missing.
+    std::vector<uint16_t> SelectLibraryCategories(CDesignLibrarySet* set, const CString& name);
+    void CollectPictureCategoryNames(const std::vector<uint16_t>& codes, CStringArray& names) const;
 
     const RepresentationSeries& m_series;
     CDesignLibrarySet* m_designLibraries;
@@ -232,4 +253,5 @@ private:
     CTypeLibraryMap m_pictureLibraryOfType;
     CMap<int32_t, int32_t, CSwitchIdMap*, CSwitchIdMap*> m_switchIdMaps;
     int32_t m_projectModifiedFrozen = 0;
+    MappedSlotTable m_slotTable;
 };

@@ -4,6 +4,7 @@
 
 #include "CComplexDesign.h"
 #include "CRepresentationWnd.h"
+#include "Contracts/RepresentationManager/SingleLayerRequest.h"
 #include "DesignRecordFields.h"
 #include "PartLayoutMath.h"
 #include "Records/ScreenObjects/PartsRecord.h"
@@ -86,5 +87,19 @@ LRESULT CRepresentationWnd::OnGetZoomPenWidth(WPARAM wParam, LPARAM lParam)
         RecordDesign(*record, FirstDesignNumberOf(*record)) == nullptr)
         return 0;
     *width = CPartDesign::ZoomPenWidth();
+    return 1;
+}
+
+LRESULT CRepresentationWnd::OnIsSingleLayerDesign(WPARAM, LPARAM lParam)
+{
+    auto* request = reinterpret_cast<SingleLayerRequest*>(lParam);
+    const CString* library = request != nullptr ? FindTypeLibrary(request->m_TypeCode) : nullptr;
+    const CPartDesign* design =
+        library != nullptr && m_designLibraries != nullptr
+            ? m_designLibraries->FindDesign(*library, static_cast<int32_t>(request->m_SecondDesignNumber))
+            : nullptr;
+    if (design == nullptr)
+        return 0;
+    request->m_SingleLayer = design->OnCapacity() == 0 || design->OffCapacity() == 0 ? 1 : 0;
     return 1;
 }

@@ -2,18 +2,21 @@
 
 #include "Records/ScreenObjects/PartsRecord.h"
 
-// The part record's appearance block: the appearance kind, then the first and second design numbers,
-// then three colour blocks (a colour and its pattern code and option word): ON, OFF and plate.
+// The part record's appearance block: the appearance kind, then the second and first design numbers,
+// then three colour blocks of three words each: the ON foreground, background and pattern code, the
+// OFF ones, then the plate, knob and second knob colours. Drawing reads the words the default colours
+// are written into.
 PartColours PartColoursOf(const PartsRecord& record)
 {
+    const PartColourWords words = ColourWordsOf(const_cast<PartsRecord&>(record)); // read only
     PartColours colours;
-    colours.onForeground = record.m_Colour1;
-    colours.onBackground = record.m_Colour1;
-    colours.onPattern = static_cast<int32_t>(record.PartAppearanceRecord::m_field4[0]);
-    colours.offForeground = record.m_Colour2;
-    colours.offBackground = record.m_Colour2;
-    colours.offPattern = static_cast<int32_t>(record.PartAppearanceRecord::m_field6[0]);
-    colours.plate = record.m_Colour3;
+    colours.onForeground = *words.onForeground;
+    colours.onBackground = *words.onBackground;
+    colours.onPattern = static_cast<int32_t>(*words.onPattern);
+    colours.offForeground = *words.offForeground;
+    colours.offBackground = *words.offBackground;
+    colours.offPattern = static_cast<int32_t>(*words.offPattern);
+    colours.plate = *words.plate;
     return colours;
 }
 
@@ -25,19 +28,19 @@ PartColourWords ColourWordsOf(PartsRecord& record)
                            &words.m_Colour3, &words.m_field8[0], &words.m_field8[1]};
 }
 
-int32_t TypeCodeOf(const PartsRecord& record)
+int32_t TypeCodeOf(const FigureRecord& record)
 {
     return record.m_TypeCode;
 }
 
 int32_t FirstDesignNumberOf(const PartsRecord& record)
 {
-    return static_cast<int32_t>(record.m_field2[0]);
+    return static_cast<int32_t>(record.FirstDesignNumber());
 }
 
 int32_t SecondDesignNumberOf(const PartsRecord& record)
 {
-    return static_cast<int32_t>(record.m_field2[1]);
+    return static_cast<int32_t>(record.SecondDesignNumber());
 }
 
 RECT RectOf(const PartsRecord& record)
@@ -56,12 +59,12 @@ uint32_t ObjectReferenceOf(const ScreenObjectRecord& record)
     return record.m_Objects.GetObjectReference(0);
 }
 
-int32_t PreviewFlagOf(const PartsRecord& record)
+int32_t PreviewFlagOf(const PartAppearanceRecord& record)
 {
     return static_cast<int32_t>(record.PartAppearanceRecord::m_field10);
 }
 
-void SetPreviewFlag(PartsRecord& record, int32_t flag)
+void SetPreviewFlag(PartAppearanceRecord& record, int32_t flag)
 {
     record.PartAppearanceRecord::m_field10 = static_cast<uint32_t>(flag);
 }

@@ -7,8 +7,7 @@
 
 #include "CArray.h"
 
-class PartsRecord;
-class ScreenObjectRecord;
+#include "Records/ScreenObjects/PartsRecord.h"
 
 struct PartColours
 {
@@ -39,15 +38,15 @@ struct PartColourWords
     uint32_t* secondKnob;
 };
 PartColourWords ColourWordsOf(PartsRecord& record);
-int32_t TypeCodeOf(const PartsRecord& record);
+int32_t TypeCodeOf(const FigureRecord& record);
 int32_t FirstDesignNumberOf(const PartsRecord& record);
 int32_t SecondDesignNumberOf(const PartsRecord& record);
 RECT RectOf(const PartsRecord& record);
 void SetRectOf(PartsRecord& record, const RECT& rect);
 // The key of a placed object's layout: the reference of its list's first entry, 0 for a group marker.
 uint32_t ObjectReferenceOf(const ScreenObjectRecord& record);
-int32_t PreviewFlagOf(const PartsRecord& record);
-void SetPreviewFlag(PartsRecord& record, int32_t flag);
+int32_t PreviewFlagOf(const PartAppearanceRecord& record);
+void SetPreviewFlag(PartAppearanceRecord& record, int32_t flag);
 // The flag that makes a fan draw its stored pie geometry.
 int32_t FixedGeometryOf(const PartsRecord& record);
 // The flag word whose values 2 and 4 the alarm displays test.

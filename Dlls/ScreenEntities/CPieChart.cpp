@@ -5,6 +5,7 @@
 #include "CBrush.h"
 #include "CPen.h"
 #include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
+#include "Contracts/RepresentationManager/SingleLayerRequest.h"
 #include "Records/ScreenObjects/ColouredFigureRecord.h"
 
 using namespace PieChartFields;
@@ -162,11 +163,11 @@ int CPieChart::DrawSector(CDC* dc, int index, int centreX, int centreY, int radi
 // Equal bands of whole pixels; a framed design (or no answer) keeps the bands off its frame.
 int CPieChart::DrawBands(CDC* dc, RECT area)
 {
-    PartsRecord copy(m_record);
-    int32_t unframed = 0;
-    SendToSlot(SLOT_REPRESENTATION, WM_REP_IS_SINGLE_LAYER_DESIGN, reinterpret_cast<WPARAM>(&copy),
-               reinterpret_cast<LPARAM>(&unframed));
-    if (unframed == 0)
+    SingleLayerRequest unframed;
+    unframed.m_TypeCode = m_record.TypeCode();
+    unframed.m_SecondDesignNumber = m_record.SecondDesignNumber();
+    SendToSlot(SLOT_REPRESENTATION, WM_REP_IS_SINGLE_LAYER_DESIGN, 0, reinterpret_cast<LPARAM>(&unframed));
+    if (unframed.m_SingleLayer == 0)
         InflateRect(&area, -kFrameInset, -kFrameInset);
     const int count = static_cast<int>(m_record.m_Sectors.GetSize());
     const bool rows = ChartStyle(m_record) == kRowsStyle;

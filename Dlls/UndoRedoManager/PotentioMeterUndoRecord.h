@@ -1,7 +1,7 @@
 // The undo copy of a potentiometer: its record and the representation manager's layout of its
 // design, which the object's own record does not hold.
 #pragma once
-#include "Records/ScreenObjects/ObjectLayoutState.h"
+#include "Records/Designs/CPartLayout.h"
 #include "Records/ScreenObjects/PotentioMeterRecord.h"
 
 class PotentioMeterUndoRecord : public PotentioMeterRecord
@@ -15,5 +15,5 @@ public:
     virtual PotentioMeterUndoRecord& CopyFrom(const PotentioMeterUndoRecord& source);
 
     // attributes
-    ObjectLayoutState m_Layout;
+    CPartLayout m_Layout;
 };

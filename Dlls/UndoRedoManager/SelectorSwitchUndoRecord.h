@@ -1,7 +1,7 @@
 // The undo copy of a selector switch: its record and the representation manager's layout of its
 // design, which the object's own record does not hold.
 #pragma once
-#include "Records/ScreenObjects/ObjectLayoutState.h"
+#include "Records/Designs/CPartLayout.h"
 #include "Records/ScreenObjects/SelectorSwitchRecord.h"
 
 class SelectorSwitchUndoRecord : public SelectorSwitchRecord
@@ -15,5 +15,5 @@ public:
     virtual SelectorSwitchUndoRecord& CopyFrom(const SelectorSwitchUndoRecord& source);
 
     // attributes
-    ObjectLayoutState m_Layout;
+    CPartLayout m_Layout;
 };

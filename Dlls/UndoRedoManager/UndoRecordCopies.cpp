@@ -14,7 +14,7 @@ ScreenObjectRecord* RecordAt(const CPtrArray& records, int index)
 }
 
 // The layout-state member of a record whose type code field names a selector switch or potentiometer.
-ObjectLayoutState* LayoutOf(ScreenObjectRecord* record)
+CPartLayout* LayoutOf(ScreenObjectRecord* record)
 {
     auto* figure = dynamic_cast<FigureRecord*>(record);
     if (figure == nullptr || !UndoRecordKinds::HasLayoutState(figure->m_TypeCode))
@@ -25,7 +25,7 @@ ObjectLayoutState* LayoutOf(ScreenObjectRecord* record)
 void ExchangeLayouts(const CPtrArray& records, UINT message)
 {
     for (int index = 0; index < records.GetSize(); ++index)
-        if (ObjectLayoutState* layout = LayoutOf(RecordAt(records, index)))
+        if (CPartLayout* layout = LayoutOf(RecordAt(records, index)))
             SendToSlot(SLOT_REPRESENTATION, message, reinterpret_cast<WPARAM>(layout),
                        reinterpret_cast<LPARAM>(RecordAt(records, index)));
 }

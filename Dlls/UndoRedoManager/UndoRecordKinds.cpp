@@ -120,7 +120,7 @@ bool UndoRecordKinds::HasLayoutState(int32_t typeCode)
     return typeCode == kSelectorSwitch || typeCode == kPotentioMeter;
 }
 
-ObjectLayoutState* UndoRecordKinds::LayoutStateOf(ScreenObjectRecord* record)
+CPartLayout* UndoRecordKinds::LayoutStateOf(ScreenObjectRecord* record)
 {
     if (auto* selector = dynamic_cast<SelectorSwitchUndoRecord*>(record))
         return &selector->m_Layout;

@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "Records/ScreenObjects/ObjectLayoutState.h"
+#include "Records/Designs/CPartLayout.h"
 #include "Records/ScreenObjects/ScreenObjectRecord.h"
 
 namespace UndoRecordKinds
@@ -12,5 +12,5 @@ ScreenObjectRecord* CreateRecord(int32_t typeCode);
 // True for the two type codes whose layout state lives in the representation manager.
 bool HasLayoutState(int32_t typeCode);
 // The layout-state member of such a record; null for any other record.
-ObjectLayoutState* LayoutStateOf(ScreenObjectRecord* record);
+CPartLayout* LayoutStateOf(ScreenObjectRecord* record);
 } // namespace UndoRecordKinds

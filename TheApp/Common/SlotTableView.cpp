@@ -19,12 +19,22 @@ SlotTableView::SlotTableView()
     t_heldTable = m_table;
 }
 
+SlotTableView::SlotTableView(const SlotTableLayout* mapped)
+{
+    if (t_heldTable != nullptr || mapped == nullptr)
+        return;
+    m_table = mapped;
+    m_lent = true;
+    t_heldTable = m_table;
+}
+
 SlotTableView::~SlotTableView()
 {
     if (m_table != nullptr)
     {
         t_heldTable = nullptr;
-        UnmapViewOfFile(m_table);
+        if (!m_lent)
+            UnmapViewOfFile(m_table);
     }
     if (m_mapping != nullptr)
         CloseHandle(m_mapping);

@@ -13,8 +13,10 @@ struct SlotTableLayout;
 class SlotTableView
 {
 public:
-    // construction
+    // construction: the table mapped afresh, or one the caller keeps mapped for longer (a component
+    // window that holds the table for its life and lends it to each request)
     SlotTableView();
+    explicit SlotTableView(const SlotTableLayout* mapped);
     ~SlotTableView();
     SlotTableView(const SlotTableView&) = delete;
     SlotTableView& operator=(const SlotTableView&) = delete;
@@ -25,4 +27,5 @@ public:
 private:
     HANDLE m_mapping = nullptr;
     const SlotTableLayout* m_table = nullptr;
+    bool m_lent = false;
 };

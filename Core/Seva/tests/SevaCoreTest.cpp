@@ -434,3 +434,30 @@ TEST_F(WindowListTest, UpdatesEnableEveryPositionAndOtherCodesDoNothing)
     // Outside both ranges the standard routing answers: no handler here.
     EXPECT_EQ(Route(32011, CN_COMMAND), 0);
 }
+
+// Every number of the representation manager's message set, sent to the manager the core loaded with
+// no parameters: each gets its own answer (1 only where the request needs no record), the numbers
+// outside the set answer 0, and nothing is read through a null pointer. The window values then show
+// that the loaded library keeps what it is told.
+TEST_F(ProjectStartTest, TheLoadedRepresentationManagerAnswersItsWholeMessageSet)
+{
+    ASSERT_EQ(StartProject(), 1);
+    const std::set<UINT> answeredWithoutRecord = {
+        WM_REP_SET_BATCH_MODE,     WM_REP_CLEAR_BATCH_MODE,       WM_REP_FREEZE_MODIFIED,
+        WM_REP_UNFREEZE_MODIFIED,  WM_REP_RELEASE_PREVIEW,        WM_REP_ADD_DESIGN_USE,
+        WM_REP_APPLY_DESIGN_GROUP, WM_REP_DISABLE_DESIGN_AREAS,   WM_REP_SET_MODIFIED,
+        WM_REP_SET_DESIGN_USE,     WM_REP_SAVE_PART_LAYOUTS,      WM_REP_RESTORE_PART_LAYOUT,
+        WM_REP_COPY_PART_LAYOUTS,  WM_REP_SCAN_LIBRARY_FOLDER,    WM_REP_FILL_PICTURE_LISTS};
+    for (UINT message = WM_REP_SET_BATCH_MODE; message <= WM_REP_GET_DEFAULT_DESIGN_SIZE; ++message)
+        EXPECT_EQ(SendToSlot(SLOT_REPRESENTATION, message, 0, 0), answeredWithoutRecord.count(message) ? 1 : 0)
+            << message;
+
+    int32_t modified = -1;
+    ASSERT_EQ(SendToSlot(SLOT_REPRESENTATION, WM_REP_SET_MODIFIED, 0, 1), 1);
+    ASSERT_EQ(SendToSlot(SLOT_REPRESENTATION, WM_REP_GET_MODIFIED, 0, reinterpret_cast<LPARAM>(&modified)), 1);
+    EXPECT_EQ(modified, 1);
+    ASSERT_EQ(SendToSlot(SLOT_REPRESENTATION, WM_REP_FREEZE_MODIFIED, 0, 0), 1);
+    SendToSlot(SLOT_REPRESENTATION, WM_REP_SET_MODIFIED, 0, 0);
+    SendToSlot(SLOT_REPRESENTATION, WM_REP_GET_MODIFIED, 0, reinterpret_cast<LPARAM>(&modified));
+    EXPECT_EQ(modified, 1) << "frozen";
+}

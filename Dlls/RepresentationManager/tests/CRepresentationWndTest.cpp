@@ -72,7 +72,8 @@ PartsRecord Record(int32_t type, uint32_t first, uint32_t second)
 {
     PartsRecord record;
     record.m_TypeCode = type;
-    record.PartAppearanceRecord::m_field2 = {first, second};
+    record.FirstDesignNumber() = first;
+    record.SecondDesignNumber() = second;
     return record;
 }
 } // namespace
@@ -272,11 +273,11 @@ TEST_F(RepresentationLibraryTest, DesignQueriesAnswerFromTheTypesLibrary)
     PartsRecord named = Record(509, 1, 1);
     CString frame = "Pilot frame";
     ASSERT_EQ(AskRecord(WM_REP_RESOLVE_DESIGN_NAME, named, &frame), 1);
-    EXPECT_EQ(11u, named.PartAppearanceRecord::m_field2[1])
+    EXPECT_EQ(11u, named.SecondDesignNumber())
         << "the name's design number, which the title reads";
     CString unknown = "no such design";
     EXPECT_EQ(AskRecord(WM_REP_RESOLVE_DESIGN_NAME, named, &unknown), 0);
-    EXPECT_EQ(11u, named.PartAppearanceRecord::m_field2[1]);
+    EXPECT_EQ(11u, named.SecondDesignNumber());
 
     int32_t count = -1;
     ASSERT_EQ(AskRecord(WM_REP_GET_ITEM_COUNT, Record(509, 0, 1), &count), 1);
@@ -559,8 +560,8 @@ TEST_F(RepresentationLibraryTest, DefaultColoursComeFromTheFirstDesignsSets)
     button.m_StartPoint = POINT{100, 50};
     ASSERT_EQ(Ask(WM_REP_APPLY_DEFAULT_DESIGN, 0, &button), 1);
     EXPECT_EQ(button.m_AppearanceMode, 0);
-    EXPECT_EQ(button.PartAppearanceRecord::m_field2[0], 1u);
-    EXPECT_EQ(button.PartAppearanceRecord::m_field2[1], 1u);
+    EXPECT_EQ(button.FirstDesignNumber(), 1u);
+    EXPECT_EQ(button.SecondDesignNumber(), 1u);
     EXPECT_EQ(button.m_EndPoint.x, 139); // "Button frame" is 40 by 24
     EXPECT_EQ(button.m_EndPoint.y, 73);
     EXPECT_NE(button.m_Colour1, 0xFFFFFFu);

@@ -55,7 +55,8 @@ PartsRecord Record(int32_t type, uint32_t first, uint32_t second)
 {
     PartsRecord record;
     record.m_TypeCode = type;
-    record.PartAppearanceRecord::m_field2 = {first, second};
+    record.FirstDesignNumber() = first;
+    record.SecondDesignNumber() = second;
     record.m_Colour1 = kBase + 20;                        // ON foreground
     record.PartAppearanceRecord::m_field4 = {kBase + 21, kPatternBase + 5}; // ON background, pattern
     record.m_Colour2 = kBase + 10;                        // OFF foreground
@@ -214,8 +215,8 @@ TEST_F(DesignAttributesTest, AppliedTriplesSetTheVariableColoursAndDefaultsTheRe
         if (c.type != 509)
             Add(data.m_SecondItems, 33, 34, 4);
         EXPECT_EQ(Ask(WM_REP_APPLY_DESIGN, &data, &record), c.answer) << c.name;
-        EXPECT_EQ(record.PartAppearanceRecord::m_field2[0], c.firstAfter) << c.name;
-        EXPECT_EQ(record.PartAppearanceRecord::m_field2[1], c.secondAfter) << c.name;
+        EXPECT_EQ(record.FirstDesignNumber(), c.firstAfter) << c.name;
+        EXPECT_EQ(record.SecondDesignNumber(), c.secondAfter) << c.name;
         EXPECT_EQ(Colours(record), c.colours) << c.name;
     }
     PartsRecord record = Record(501, 0, 1);
@@ -251,7 +252,7 @@ TEST_F(DesignAttributesTest, EachAlarmLogTakesTheListLayerOfItsOwnNumber)
         {
             EXPECT_EQ(log.m_Colour3, kBase + 40) << c.listLayer; // the layer's plate shape
         }
-        EXPECT_EQ(log.PartAppearanceRecord::m_field2[1], 30u);
+        EXPECT_EQ(log.SecondDesignNumber(), 30u);
     }
     PartsRecord simple = Record(501, 0, 1);
     CByteTripleArrays data;

@@ -17,6 +17,7 @@
 #include "CRepresentationWnd.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
+#include "Contracts/RepresentationManager/SingleLayerRequest.h"
 #include "InstallationFolder.h"
 #include "MessageBoxAnswerer.h"
 #include "Module.h"
@@ -97,7 +98,7 @@ PartsRecord Part(uint32_t reference, uint32_t design, RECT rect, int32_t type = 
 {
     PartsRecord record;
     record.m_TypeCode = type;
-    record.PartAppearanceRecord::m_field2 = {0, design};
+    record.SecondDesignNumber() = design;
     record.m_StartPoint = CPoint(rect.left, rect.top);
     record.m_EndPoint = CPoint(rect.right, rect.bottom);
     record.m_Objects.InsertAt(new CObjectGroupItem(reference, 0, ""), 0, -1);
@@ -250,7 +251,7 @@ TEST_F(PartLayoutTest, BuildTakesTheComponentsOfFilledSlotsAndScalingStretchesTh
     }
 
     // Two keys of one design share an area; a rebuild refills the layout from the new design.
-    part.PartAppearanceRecord::m_field2[1] = 51;
+    part.SecondDesignNumber() = 51;
     part.m_EndPoint = CPoint(159, 89);
     ASSERT_EQ(Ask(WM_REP_REBUILD_LAYOUT, nullptr, &part), 1);
     EXPECT_EQ(AllAreas(part), "902(30,5,49,16)901(0,0,59,39)");
@@ -367,7 +368,7 @@ TEST_F(PartLayoutTest, LayoutRequestsWithoutALayoutDesignOrEntryAnswerZero)
 
     // A rebuild to a design that is missing keeps the layout as it was.
     ASSERT_EQ(Ask(WM_REP_BUILD_PART_LAYOUT, nullptr, &part), 1);
-    part.PartAppearanceRecord::m_field2[1] = 77;
+    part.SecondDesignNumber() = 77;
     EXPECT_EQ(Ask(WM_REP_REBUILD_LAYOUT, nullptr, &part), 0);
     EXPECT_EQ(LayoutOf(part).DesignNumber, 50);
 }
@@ -545,7 +546,7 @@ namespace
 PartsRecord Shown(int32_t type, uint32_t design, RECT rect)
 {
     PartsRecord record = Part(kReference, design, rect, type);
-    record.PartAppearanceRecord::m_field2[0] = design;
+    record.FirstDesignNumber() = design;
     return record;
 }
 
@@ -1012,6 +1013,35 @@ TEST_F(PartLayoutTest, ThePreviewIsACopyDrawnAtTheDesignsSizeUntilReleased)
     EXPECT_EQ(Ask(WM_REP_DRAW_PREVIEW, &none, nullptr), 0);
 }
 
+TEST_F(PartLayoutTest, SingleLayerAnswerGoesIntoTheRequestsFirstWord)
+{
+    struct Case
+    {
+        const char* name;
+        int32_t type;
+        uint32_t design;
+        LRESULT answer;
+        int32_t singleLayer;
+    };
+    const Case cases[] = {
+        {"OFF shapes only", kSelector, 1, 1, 1},
+        {"both layers", kSelector, 4, 1, 0},
+        {"no layer", kSelector, 5, 1, 1},
+        {"unknown design", kSelector, 77, 0, -5},
+        {"type without a library", 510, 1, 0, -5},
+    };
+    for (const Case& c : cases)
+    {
+        SingleLayerRequest request;
+        request.m_SingleLayer = -5;
+        request.m_TypeCode = c.type;
+        request.m_SecondDesignNumber = c.design;
+        EXPECT_EQ(Ask(WM_REP_IS_SINGLE_LAYER_DESIGN, nullptr, &request), c.answer) << c.name;
+        EXPECT_EQ(request.m_SingleLayer, c.singleLayer) << c.name;
+    }
+    EXPECT_EQ(Ask(WM_REP_IS_SINGLE_LAYER_DESIGN, nullptr, nullptr), 0);
+}
+
 TEST_F(PartLayoutTest, TheKindsDefaultLookIsItsLibrarysFirstDesign)
 {
     WhiteCanvas canvas;
@@ -1035,7 +1065,7 @@ TEST_F(PartLayoutTest, AGroupChangeRebuildsThePreviewFromTheGroupsDefaultDesign)
     CString missing = "Summer";
     ASSERT_EQ(Ask(WM_REP_SELECT_DESIGN_GROUP, reinterpret_cast<const void*>(1), &missing), 1);
     EXPECT_EQ(Ask(WM_REP_APPLY_DESIGN_GROUP, &part, nullptr), 0);
-    EXPECT_EQ(part.PartAppearanceRecord::m_field2[1], 1u);
+    EXPECT_EQ(part.SecondDesignNumber(), 1u);
     WhiteCanvas released; // the old preview went, no new one was built
     PartsRecord unknown = Shown(kSelector, 77, RECT{});
     EXPECT_EQ(Ask(WM_REP_DRAW_PREVIEW, &unknown, released.Dc()), 0);
@@ -1044,8 +1074,8 @@ TEST_F(PartLayoutTest, AGroupChangeRebuildsThePreviewFromTheGroupsDefaultDesign)
     ASSERT_EQ(Ask(WM_REP_SELECT_DESIGN_GROUP, reinterpret_cast<const void*>(1), &standard), 1);
     PartsRecord fresh = Shown(kSelector, 0, RECT{});
     EXPECT_EQ(Ask(WM_REP_APPLY_DESIGN_GROUP, &fresh, nullptr), 1);
-    EXPECT_NE(fresh.PartAppearanceRecord::m_field2[1], 0u);
-    EXPECT_EQ(fresh.PartAppearanceRecord::m_field2[0], fresh.PartAppearanceRecord::m_field2[1]);
+    EXPECT_NE(fresh.SecondDesignNumber(), 0u);
+    EXPECT_EQ(fresh.FirstDesignNumber(), fresh.SecondDesignNumber());
     EXPECT_EQ(Ask(WM_REP_APPLY_DESIGN_GROUP, nullptr, nullptr), 1); // the change is done
 }
 

@@ -23,6 +23,7 @@ public:
         CDesignShape::s_drawSettings = m_previousSettings;
     }
     const CString* CurrentLibraryName() const override { return &m_name; }
+    CString GetDesignGroupName() const override { return m_group; }
     std::pair<int32_t, int32_t> LookupLibraryExtent(const CString&) const override { return m_extent; }
     SIZE LibraryCategorySize(const CString&, uint16_t code) const override
     {
@@ -32,6 +33,7 @@ public:
     const RepresentationSeries& Series() const override { return *m_series; }
 
     CString m_name = "CBTN_VWQ4";
+    CString m_group = "Default";
     std::pair<int32_t, int32_t> m_extent = {20, 10};
     std::map<uint16_t, SIZE> m_categorySizes;
     const RepresentationSeries* m_series = &SevaRepresentationSeries();

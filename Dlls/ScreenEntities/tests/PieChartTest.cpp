@@ -10,6 +10,8 @@
 #include "Canvas.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
+#include "Contracts/RepresentationManager/SingleLayerRequest.h"
+#include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "PartOwnersTest.h"
 
@@ -107,9 +109,10 @@ TEST_F(PieChartTest, BandsShareTheAreaInWholePixelsInsideAFramedDesign)
     for (const Case& c : cases)
     {
         SlotDouble designs(m_process.Table(), SLOT_REPRESENTATION, [&c](UINT m, WPARAM, LPARAM l) {
-            if (m != WM_REP_IS_SINGLE_LAYER_DESIGN)
+            auto* request = reinterpret_cast<SingleLayerRequest*>(l);
+            if (m != WM_REP_IS_SINGLE_LAYER_DESIGN || request->m_TypeCode != TYPE_PIE_CHART)
                 return LRESULT(0);
-            *reinterpret_cast<int32_t*>(l) = static_cast<int32_t>(c.unframed);
+            request->m_SingleLayer = static_cast<int32_t>(c.unframed);
             return LRESULT(1);
         });
         CPieChart part(CREATION_SERIALIZER_COPY, Chart(c.style, {1, 2, 3}));

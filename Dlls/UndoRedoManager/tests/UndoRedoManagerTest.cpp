@@ -15,7 +15,7 @@
 #include "Contracts/UndoRedoManager/UndoRedoManagerMessages.h"
 #include "InstallationFolder.h"
 #include "Module.h"
-#include "Records/ScreenObjects/ObjectLayoutState.h"
+#include "Records/Designs/CPartLayout.h"
 #include "Records/ScreenObjects/SelectionListRecord.h"
 #include "Records/ScreenObjects/SelectorSwitchRecord.h"
 #include "RecordingWindow.h"
@@ -74,11 +74,11 @@ protected:
         m_representation.SetScript(
             [this](UINT message, WPARAM wParam, LPARAM) -> LRESULT
             {
-                auto* layout = reinterpret_cast<ObjectLayoutState*>(wParam);
+                auto* layout = reinterpret_cast<CPartLayout*>(wParam);
                 if (message == WM_REP_GET_PART_LAYOUT)
-                    layout->m_Words[0] = m_layoutWord;
+                    layout->DesignNumber = m_layoutWord;
                 else if (message == WM_REP_SET_PART_LAYOUT)
-                    m_layoutWord = layout->m_Words[0];
+                    m_layoutWord = layout->DesignNumber;
                 return 1;
             });
         Attach(SLOT_SCREEN_ENTITIES, m_screenEntities);

@@ -31,3 +31,30 @@ TEST(SlotTableView, AHeldViewSeesSlotsChangedWhileItIsHeldAndLookupsGoOnAfterIt)
     process.Table().RegisterSlot(SLOT_PROJECT_DB, first.Handle());
     EXPECT_EQ(GetSlotWindow(SLOT_PROJECT_DB), first.Handle());
 }
+
+TEST(SlotTableView, ALentTableIsHeldForTheRequestAndStaysTheLendersAfterIt)
+{
+    SlotTableProcess process;
+    ASSERT_TRUE(process.IsReady());
+    RecordingWindow window;
+    HANDLE mapping = OpenFileMappingA(FILE_MAP_READ, FALSE, SlotTableName());
+    ASSERT_NE(mapping, nullptr);
+    const auto* table =
+        static_cast<const SlotTableLayout*>(MapViewOfFile(mapping, FILE_MAP_READ, 0, 0, sizeof(SlotTableLayout)));
+    ASSERT_NE(table, nullptr);
+    for (int request = 0; request < 2; ++request)
+    {
+        SlotTableView lent(table);
+        EXPECT_EQ(SlotTableView::Held(), table) << request;
+        process.Table().RegisterSlot(SLOT_CORE, request == 0 ? window.Handle() : nullptr);
+        EXPECT_EQ(GetSlotWindow(SLOT_CORE), request == 0 ? window.Handle() : nullptr) << request;
+    }
+    EXPECT_EQ(SlotTableView::Held(), nullptr);
+    EXPECT_EQ(table->windows[SLOT_CORE], 0u) << "the lender's view is still mapped";
+    {
+        SlotTableView nothing(nullptr);
+        EXPECT_EQ(SlotTableView::Held(), nullptr);
+    }
+    UnmapViewOfFile(table);
+    CloseHandle(mapping);
+}

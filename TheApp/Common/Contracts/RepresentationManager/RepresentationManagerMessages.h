@@ -51,7 +51,7 @@ constexpr UINT WM_REP_RESOLVE_DESIGN_NAME = 1049;
 // wParam the part record, lParam CString*: the name of the record's second design into the string;
 // 0 for design number 0, an unknown design or an empty name
 constexpr UINT WM_REP_FILL_DESIGN_NAME = 1050;
-// whether the design has no ON or no OFF shapes
+// lParam SingleLayerRequest*: whether its design has no ON or no OFF shapes, into its first word
 constexpr UINT WM_REP_IS_SINGLE_LAYER_DESIGN = 1051;
 // gives the record the default design, its colours and its size
 constexpr UINT WM_REP_APPLY_DEFAULT_DESIGN = 1052;

@@ -1,5 +1,7 @@
 #include "Records/ScreenObjects/PartRepresentationRecord.h"
 
+#include <new>
+
 #include "ValidAddress.h"
 
 namespace
@@ -12,6 +14,13 @@ void FreeImageList(HIMAGELIST images)
     ImageList_Destroy(images);
 }
 
+void DeleteImageSet(void* value)
+{
+    auto* set = static_cast<RepresentationImageSet*>(value);
+    if (set && AfxIsValidAddress(set, sizeof(RepresentationImageSet)))
+        delete set;
+}
+
 void DeleteImageSets(CMapWordToPtr& map)
 {
     for (POSITION at = map.GetStartPosition(); at;)
@@ -19,18 +28,28 @@ void DeleteImageSets(CMapWordToPtr& map)
         WORD state = 0;
         void* value = nullptr;
         map.GetNextAssoc(at, state, value);
-        auto* set = static_cast<RepresentationImageSet*>(value);
-        if (set && AfxIsValidAddress(set, sizeof(RepresentationImageSet)))
-            delete set;
+        DeleteImageSet(value);
     }
     map.RemoveAll();
+}
+
+RepresentationImageSet* AddSet(CMapWordToPtr& map, uint16_t code)
+{
+    auto* set = new (std::nothrow) RepresentationImageSet;
+    if (set == nullptr)
+        return nullptr;
+    void* earlier = nullptr;
+    if (map.Lookup(code, earlier))
+        DeleteImageSet(earlier);
+    map.SetAt(code, set);
+    return set;
 }
 } // namespace
 
 RepresentationImageSet::~RepresentationImageSet()
 {
-    FreeImageList(m_FirstImages);
-    FreeImageList(m_SecondImages);
+    FreeImageList(m_OnImages);
+    FreeImageList(m_OffImages);
 }
 
 PartRepresentationRecord::PartRepresentationRecord(const PartRepresentationRecord& source)
@@ -41,6 +60,22 @@ PartRepresentationRecord::PartRepresentationRecord(const PartRepresentationRecor
 
 PartRepresentationRecord::~PartRepresentationRecord()
 {
-    DeleteImageSets(m_StateImages);
-    DeleteImageSets(m_SecondStateImages);
+    DeleteImageSets(m_ThumbnailSets);
+    DeleteImageSets(m_PictureSets);
+}
+
+RepresentationImageSet* PartRepresentationRecord::AddThumbnailSet(uint16_t code)
+{
+    return AddSet(m_ThumbnailSets, code);
+}
+
+RepresentationImageSet* PartRepresentationRecord::AddPictureSet(uint16_t code)
+{
+    return AddSet(m_PictureSets, code);
+}
+
+RepresentationImageSet* PartRepresentationRecord::SetOf(const CMapWordToPtr& map, uint16_t code)
+{
+    void* value = nullptr;
+    return map.Lookup(code, value) ? static_cast<RepresentationImageSet*>(value) : nullptr;
 }

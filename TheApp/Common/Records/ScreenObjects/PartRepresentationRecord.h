@@ -1,5 +1,7 @@
-// The record of the part representation view: the appearance level, texts and word lists, and
-// two maps from state numbers to the image sets the record owns.
+// The record of the part representation view, which is also the design chooser's request to the
+// representation manager: the part-record levels of the kind being chosen, then the lists the manager
+// fills (library name, category codes, picture categories) and two maps from a category code to an
+// image set the record owns (thumbnails by design category, picture names by picture category).
 #pragma once
 
 #include <windows.h>
@@ -14,9 +16,12 @@
 #include "CWordArray.h"
 #include "Records/ScreenObjects/PartAppearanceRecord.h"
 
+class CWnd;
+
 #pragma pack(push, 1)
 
-// The images of one state: two image lists the set owns, three lists and a size.
+// The images and names of one category. A thumbnail set uses the two image lists and the design
+// names; a picture set the design names, both picture-name lists and the category size.
 struct RepresentationImageSet
 {
     RepresentationImageSet() = default;
@@ -24,33 +29,43 @@ struct RepresentationImageSet
     RepresentationImageSet& operator=(const RepresentationImageSet&) = delete;
     ~RepresentationImageSet();
 
-    HIMAGELIST m_FirstImages = nullptr;
-    HIMAGELIST m_SecondImages = nullptr;
-    CDWordArray m_field3;
-    CDWordArray m_field4;
-    CStringArray m_field5;
-    SIZE m_field6 = {0, 0};
+    HIMAGELIST m_OnImages = nullptr;
+    HIMAGELIST m_OffImages = nullptr;
+    CStringArray m_DesignNames;
+    CStringArray m_OffPictureNames;
+    CStringArray m_OnPictureNames;
+    SIZE m_CategorySize = {0, 0};
 };
 
 class PartRepresentationRecord : public PartAppearanceRecord
 {
 public:
+    // the colour-source word that makes the record's own background colour the thumbnails' background
+    static constexpr int32_t kOwnBackground = 159;
+
     // construction: a copy takes only the appearance levels; its own members start empty
     PartRepresentationRecord() = default;
     PartRepresentationRecord(const PartRepresentationRecord& source);
     ~PartRepresentationRecord() override;
 
+    // operations: a new empty set under the code (one already there is freed first)
+    RepresentationImageSet* AddThumbnailSet(uint16_t code);
+    RepresentationImageSet* AddPictureSet(uint16_t code);
+    static RepresentationImageSet* SetOf(const CMapWordToPtr& map, uint16_t code);
+
     // attributes
     CString m_field1;
     uint32_t m_field2 = 0;
-    CString m_field3;
-    CWordArray m_field4;
-    CWordArray m_field5;
-    uint16_t m_field6 = 0;
-    CStringArray m_field7;
-    CMapWordToPtr m_StateImages{10};       // RepresentationImageSet*
-    CMapWordToPtr m_SecondStateImages{10}; // RepresentationImageSet*
-    uint32_t m_field10 = 0;
+    CString m_LibraryName;
+    CWordArray m_CategoryCodes;
+    CWordArray m_PictureCategoryCodes;
+    uint16_t m_SelectedCategoryCode = 0;
+    CStringArray m_PictureCategoryNames;
+    CMapWordToPtr m_ThumbnailSets{10}; // RepresentationImageSet*
+    CMapWordToPtr m_PictureSets{10};   // RepresentationImageSet*
+    uint32_t m_OwnBackgroundColour = 0;
+    CWnd* m_OwnerWindow = nullptr;
+    int32_t m_ColourSource = 0;
 };
 
 #pragma pack(pop)

@@ -30,8 +30,11 @@ public:
     int32_t TypeCode() const { return m_TypeCode; }
     CRect PartRect() const; // inclusive screen coordinates, normalized
     int32_t& DesignKind() { return m_AppearanceMode; } // 0 design, 1 pictures
+    // The design words in record order: the second design number, then the first.
     uint32_t& SecondDesignNumber() { return PartAppearanceRecord::m_field2[0]; } // also the second picture number
     uint32_t& FirstDesignNumber() { return PartAppearanceRecord::m_field2[1]; }  // also the first picture number
+    uint32_t SecondDesignNumber() const { return PartAppearanceRecord::m_field2[0]; }
+    uint32_t FirstDesignNumber() const { return PartAppearanceRecord::m_field2[1]; }
     uint32_t& SecondFillForeground() { return m_Colour1; }
     uint32_t& SecondFillBackground() { return PartAppearanceRecord::m_field4[0]; }
     uint32_t& SecondFillPattern() { return PartAppearanceRecord::m_field4[1]; }
