@@ -467,7 +467,8 @@ TEST_F(ScreenDocuments, EveryFigureKindComesBackOnABaseAndOnALibraryScreen)
         {TYPE_LINE, "Line", 10, 10},         {TYPE_TRIANGLE, "Triangle", 20, 20}, {TYPE_DIAMOND, "Diamond", 30, 30},
         {TYPE_PENTAGON, "Pentagon", 40, 40}, {TYPE_PAINT_FILL, "Paint", 50, 50},  {TYPE_HEXAGON, "Hexagon", 60, 60},
         {TYPE_OCTAGON, "Octagon", 70, 70},   {TYPE_ELLIPSE, "Ellipse", 80, 80},   {TYPE_ARC, "Arc", 90, 90},
-        {TYPE_PICTURE, "Picture", 100, 100},
+        {TYPE_PICTURE, "Picture", 100, 100}, {TYPE_POLYLINE, "Polyline", 110, 110}, {TYPE_POLYGON, "Polygon", 120, 120},
+        {TYPE_RECTANGLE, "Rectangle", 130, 130}, {TYPE_PIE, "Pie", 140, 140}, {TYPE_TEXT, "Text", 150, 150},
     };
     for (const int32_t kind : {0, 2})
     {
