@@ -17,11 +17,7 @@ void CPieFigureFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
 
 BOOL CPieFigureFileRecord::ExportCsvDesign(ScreenObjectRecord* editorRecord, int, CCsvFile& csv, int row)
 {
-    if (editorRecord == nullptr)
-        return FALSE;
-    const auto& pie = *static_cast<ArcFigureRecord*>(editorRecord);
-    return WriteCsvRowNumber(csv, row) && WriteCsvFigureKind(pie, csv) && WriteCsvPosition(pie, csv) &&
-           WriteCsvLineStyle(pie, csv) && WriteCsvFigureColours(pie, csv) && EndCsvRow(csv);
+    return editorRecord != nullptr && WriteCsvFilledFigureRow(*static_cast<ArcFigureRecord*>(editorRecord), csv, row);
 }
 
 BOOL CPieFigureFileRecord::ImportCsvDesign(ScreenObjectRecord* editorRecord, int, CCsvFile& csv, int row)

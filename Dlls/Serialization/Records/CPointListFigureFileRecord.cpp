@@ -2,22 +2,21 @@
 
 #include <algorithm>
 
-#include "CArchiveException.h"
-
 namespace
 {
 constexpr int16_t kDataLengthBeyondBlock = 6; // the attribute block's bytes after its length field
 }
 
-CPointListFigureFileRecord::CPointListFigureFileRecord(uint8_t shapeCode) : m_ShapeCode(shapeCode)
+CPointListFigureFileRecord::CPointListFigureFileRecord(uint8_t shapeCode)
 {
     m_Block.m_FigureClass = kStoredFigureKind;
+    m_List.m_ShapeCode = shapeCode;
 }
 
 CPointListFigureFileRecord::CPointListFigureFileRecord(const CPointListFigureFileRecord& source)
-    : CFigureBaseFileRecord(source), m_ShapeCode(source.m_ShapeCode)
+    : CFigureBaseFileRecord(source)
 {
-    AssignPointList(source);
+    m_List.Assign(source.m_List);
 }
 
 CPointListFigureFileRecord& CPointListFigureFileRecord::AssignPointList(const CPointListFigureFileRecord& other)
@@ -25,65 +24,42 @@ CPointListFigureFileRecord& CPointListFigureFileRecord::AssignPointList(const CP
     if (&other == this)
         return *this;
     AssignBase(other);
-    m_Points.Copy(other.m_Points);
-    m_ShapeCode = other.m_ShapeCode;
-    m_Reserved = other.m_Reserved;
-    m_Count = other.m_Count;
+    m_List.Assign(other.m_List);
     return *this;
-}
-
-uint32_t CPointListFigureFileRecord::OwnBytes() const
-{
-    return 4 + static_cast<uint32_t>(m_Points.GetSize()) * sizeof(ShortPoint);
 }
 
 uint32_t CPointListFigureFileRecord::GetRecordSize() const
 {
-    return CFigureBaseFileRecord::GetRecordSize() + OwnBytes();
+    return CFigureBaseFileRecord::GetRecordSize() + m_List.StoredSize();
 }
 
 void CPointListFigureFileRecord::Serialize(CArchive& ar)
 {
     CFigureBaseFileRecord::Serialize(ar);
     if (ar.IsStoring())
-    {
-        ar << m_ShapeCode << m_Reserved << m_Count;
-        if (m_Points.GetSize() > 0)
-            ar.Write(m_Points.GetData(), static_cast<UINT>(m_Points.GetSize()) * sizeof(ShortPoint));
-        return;
-    }
-    uint8_t shapeCode = 0, reserved = 0;
-    int16_t count = 0;
-    ar >> shapeCode >> reserved >> count;
-    if (count < -1)
-        AfxThrowArchiveException(CArchiveException::badIndex);
-    ShortPointArray points;
-    points.SetSize(count + 1);
-    if (count >= 0)
-        ar.ReadExact(points.GetData(), static_cast<UINT>(count + 1) * sizeof(ShortPoint));
-    m_ShapeCode = shapeCode;
-    m_Reserved = reserved;
-    m_Count = count;
-    m_Points.Copy(points);
+        m_List.Store(ar);
+    else
+        m_List.Load(ar, 1);
 }
 
 void CPointListFigureFileRecord::StorePoints(const CPointArray& points, int count, bool closeWithFirst)
 {
     count = std::min({count, points.GetSize(), kMostPoints - (closeWithFirst ? 1 : 0)});
     const POINT origin = IsRelativeToOrigin() ? GetOrigin() : POINT{0, 0};
-    m_Points.RemoveAll();
+    ShortPointArray& stored = m_List.m_Points;
+    stored.RemoveAll();
     auto append = [&](const CPoint& point)
     {
-        ShortPoint stored;
-        StoreScaledPair(point.x - origin.x, point.y - origin.y, stored.x, stored.y);
-        m_Points.Add(stored);
+        ShortPoint scaled;
+        StoreScaledPair(point.x - origin.x, point.y - origin.y, scaled.x, scaled.y);
+        stored.Add(scaled);
     };
     for (int i = 0; i < count; ++i)
         append(points[i]);
     if (closeWithFirst)
         append(count > 0 ? points[0] : CPoint(origin.x, origin.y));
-    m_Count = static_cast<int16_t>(m_Points.GetSize() - 1);
-    m_Block.m_DataLength = static_cast<int16_t>(OwnBytes() + kDataLengthBeyondBlock);
+    m_List.m_Count = static_cast<int16_t>(stored.GetSize() - 1);
+    m_Block.m_DataLength = static_cast<int16_t>(m_List.StoredSize() + kDataLengthBeyondBlock);
 }
 
 BOOL CPointListFigureFileRecord::AddCrossReferences(int, CCrossRefRegistry& registry)

@@ -3,12 +3,9 @@
 // c + 1 points. The polyline counts its segments, the polygon its vertices and repeats the first one;
 // both store the same bytes, and each converts its own way.
 #pragma once
-#include "CArray.h"
 #include "Records/CFigureBaseFileRecord.h"
-#include "Records/ShortPoint.h"
 #include "Records/ScreenObjects/MultiPointFigureRecord.h"
-
-using ShortPointArray = CArray<ShortPoint, const ShortPoint&>;
+#include "Records/ShortPointList.h"
 
 class CPointListFigureFileRecord : public CFigureBaseFileRecord
 {
@@ -31,16 +28,10 @@ public:
     BOOL AddCrossReferences(int unused, CCrossRefRegistry& registry) override;
 
     // attributes
-    uint8_t m_ShapeCode;
-    uint8_t m_Reserved = 0; // kept as loaded
-    int16_t m_Count = 0;    // the points stored less one
-    ShortPointArray m_Points;
+    ShortPointList m_List; // its count is the points stored less one
 
 protected:
     // The points as an editor list gives them, each moved by the objects file's origin and scaled;
     // the count and the block's data length follow the list.
     void StorePoints(const CPointArray& points, int count, bool closeWithFirst);
-
-private:
-    uint32_t OwnBytes() const;
 };

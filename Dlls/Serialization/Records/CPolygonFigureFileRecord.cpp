@@ -7,7 +7,7 @@
 
 int CPolygonFigureFileRecord::VertexCount() const
 {
-    return std::max(0, std::min<int>(m_Count, m_Points.GetSize()));
+    return std::max(0, std::min<int>(m_List.m_Count, m_List.m_Points.GetSize()));
 }
 
 void CPolygonFigureFileRecord::FromEditorObject(const ScreenObjectRecord& editorRecord)
@@ -25,32 +25,18 @@ void CPolygonFigureFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
     polygon.m_Vertices.RemoveAll();
     const int vertices = VertexCount();
     for (int i = 0; i < vertices; ++i)
-        polygon.m_Vertices.Add(CPoint(m_Points[i].x, m_Points[i].y));
+        polygon.m_Vertices.Add(CPoint(m_List.m_Points[i].x, m_List.m_Points[i].y));
     polygon.m_VertexCount = static_cast<uint32_t>(vertices);
 }
 
 BOOL CPolygonFigureFileRecord::ExportCsvDesign(ScreenObjectRecord* editorRecord, int, CCsvFile& csv, int row)
 {
-    if (editorRecord == nullptr)
-        return FALSE;
-    const auto& polygon = *static_cast<MultiPointFigureRecord*>(editorRecord);
-    return WriteCsvRowNumber(csv, row) && WriteCsvFigureKind(polygon, csv) && WriteCsvPosition(polygon, csv) &&
-           WriteCsvLineStyle(polygon, csv) && WriteCsvFigureColours(polygon, csv) && EndCsvRow(csv);
+    return editorRecord != nullptr &&
+           WriteCsvFilledFigureRow(*static_cast<MultiPointFigureRecord*>(editorRecord), csv, row);
 }
 
 BOOL CPolygonFigureFileRecord::ImportCsvDesign(ScreenObjectRecord* editorRecord, int, CCsvFile& csv, int row)
 {
-    if (editorRecord == nullptr)
-        return FALSE;
-    auto& polygon = *static_cast<MultiPointFigureRecord*>(editorRecord);
-    MultiPointFigureRecord read(polygon);
-    int column = 1;
-    if (!CheckCsvRowNumber(csv, row) || !ReadCsvFigureKind(0, column, csv) ||
-        !ReadCsvPosition(read, ++column, csv) || !ReadCsvLineStyle(read, ++column, csv) ||
-        !ReadCsvFigureColours(read, ++column, csv) || !EndCsvRowCheck(csv, column + 1, TRUE))
-        return FALSE;
-    const CRect from(polygon.m_StartPoint, polygon.m_EndPoint), to(read.m_StartPoint, read.m_EndPoint);
-    ScalePoints(read.m_Vertices, static_cast<uint32_t>(read.UsableVertexCount()), from, to);
-    polygon.CopyFrom(read);
-    return TRUE;
+    return editorRecord != nullptr &&
+           ReadCsvVertexFigureRow(*static_cast<MultiPointFigureRecord*>(editorRecord), csv, row);
 }

@@ -18,15 +18,15 @@ void CPolylineFigureFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
     auto& polyline = static_cast<MultiPointFigureRecord&>(editorRecord);
     polyline.m_TypeCode = kKindCode;
     polyline.m_Vertices.RemoveAll();
-    for (int i = 0; i < m_Points.GetSize(); ++i)
-        polyline.m_Vertices.Add(CPoint(m_Points[i].x, m_Points[i].y));
-    polyline.m_VertexCount = static_cast<uint32_t>(m_Points.GetSize());
+    for (int i = 0; i < m_List.m_Points.GetSize(); ++i)
+        polyline.m_Vertices.Add(CPoint(m_List.m_Points[i].x, m_List.m_Points[i].y));
+    polyline.m_VertexCount = static_cast<uint32_t>(m_List.m_Points.GetSize());
 }
 
 BOOL CPolylineFigureFileRecord::AddCrossReferences(int unused, CCrossRefRegistry& registry)
 {
     CPointListFigureFileRecord::AddCrossReferences(unused, registry);
-    registry.m_ScreenSummary.VertexTotal() += static_cast<uint32_t>(m_Points.GetSize());
+    registry.m_ScreenSummary.VertexTotal() += static_cast<uint32_t>(m_List.m_Points.GetSize());
     return TRUE;
 }
 

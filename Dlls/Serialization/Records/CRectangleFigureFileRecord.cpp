@@ -77,11 +77,7 @@ BOOL CRectangleFigureFileRecord::AddCrossReferences(int, CCrossRefRegistry& regi
 
 BOOL CRectangleFigureFileRecord::ExportCsvDesign(ScreenObjectRecord* editorRecord, int, CCsvFile& csv, int row)
 {
-    if (editorRecord == nullptr)
-        return FALSE;
-    const auto& rectangle = *static_cast<RectangleFigureRecord*>(editorRecord);
-    return WriteCsvRowNumber(csv, row) && WriteCsvFigureKind(rectangle, csv) && WriteCsvPosition(rectangle, csv) &&
-           WriteCsvLineStyle(rectangle, csv) && WriteCsvFigureColours(rectangle, csv) && EndCsvRow(csv);
+    return editorRecord != nullptr && WriteCsvFilledFigureRow(*static_cast<RectangleFigureRecord*>(editorRecord), csv, row);
 }
 
 BOOL CRectangleFigureFileRecord::ImportCsvDesign(ScreenObjectRecord* editorRecord, int, CCsvFile& csv, int row)

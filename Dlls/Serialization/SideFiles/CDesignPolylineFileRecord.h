@@ -2,8 +2,7 @@
 // byte, the point count and the points. Its size is exactly the bytes it writes, as the side file's
 // index offsets are sums of its records' sizes.
 #pragma once
-#include "CArray.h"
-#include "Records/ShortPoint.h"
+#include "Records/ShortPointList.h"
 #include "SideFiles/CDesignFigureFileRecord.h"
 
 class CDesignPolylineFileRecord : public CDesignFigureFileRecord
@@ -14,7 +13,11 @@ public:
     static constexpr int kMostPoints = 32767; // the count is stored in 16 signed bits
 
     // construction
-    CDesignPolylineFileRecord() { m_Header.m_FigureClass = kFigureClass; }
+    CDesignPolylineFileRecord()
+    {
+        m_Header.m_FigureClass = kFigureClass;
+        m_List.m_ShapeCode = kShapeCode;
+    }
     CDesignPolylineFileRecord(const CDesignPolylineFileRecord& source) : CDesignFigureFileRecord(source)
     {
         AssignDesignPolyline(source);
@@ -31,8 +34,5 @@ public:
     int32_t GetKindCode() const override { return 1; }
 
     // attributes
-    uint8_t m_ShapeCode = kShapeCode;
-    uint8_t m_Reserved = 0;
-    int16_t m_Count = 0;
-    CArray<ShortPoint, const ShortPoint&> m_Points;
+    ShortPointList m_List; // its count is the points stored
 };

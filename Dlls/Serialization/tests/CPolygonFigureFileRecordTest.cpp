@@ -77,11 +77,11 @@ TEST(PolygonFigureFileRecord, InAnObjectsFileTheClosingPointIsRelativeToTheOrigi
     CPolygonFigureFileRecord record;
     record.SetPlacement(CFigureFileRecord::kObjectsFilePlacement, 10, 20);
     record.FromEditorObject(Polygon({{15, 25}, {40, 25}, {30, 50}}));
-    ASSERT_EQ(4, record.m_Points.GetSize());
-    EXPECT_EQ(5, record.m_Points[3].x);
-    EXPECT_EQ(5, record.m_Points[3].y);
-    EXPECT_EQ(20, record.m_Points[2].x);
-    EXPECT_EQ(30, record.m_Points[2].y);
+    ASSERT_EQ(4, record.m_List.m_Points.GetSize());
+    EXPECT_EQ(5, record.m_List.m_Points[3].x);
+    EXPECT_EQ(5, record.m_List.m_Points[3].y);
+    EXPECT_EQ(20, record.m_List.m_Points[2].x);
+    EXPECT_EQ(30, record.m_List.m_Points[2].y);
     MultiPointFigureRecord back;
     record.ToEditorObject(back);
     EXPECT_EQ(CPoint(20, 30), back.m_Vertices[2]) << "the origin is not added back";

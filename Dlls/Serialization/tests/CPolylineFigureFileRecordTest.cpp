@@ -82,9 +82,9 @@ TEST(PolylineFigureFileRecord, CoordinatesBeyondSixteenBitsKeepTheirLowBits)
     ServiceDoubles services;
     CPolylineFigureFileRecord record;
     record.FromEditorObject(Polyline({{70000, -40000}}));
-    ASSERT_EQ(1, record.m_Points.GetSize());
-    EXPECT_EQ(4464, record.m_Points[0].x);
-    EXPECT_EQ(25536, record.m_Points[0].y);
+    ASSERT_EQ(1, record.m_List.m_Points.GetSize());
+    EXPECT_EQ(4464, record.m_List.m_Points[0].x);
+    EXPECT_EQ(25536, record.m_List.m_Points[0].y);
 }
 
 TEST(PolylineFigureFileRecord, InAnObjectsFileThePointsAreRelativeToTheOriginAndStaySo)
@@ -93,10 +93,10 @@ TEST(PolylineFigureFileRecord, InAnObjectsFileThePointsAreRelativeToTheOriginAnd
     CPolylineFigureFileRecord record;
     record.SetPlacement(CFigureFileRecord::kObjectsFilePlacement, 100, 200);
     record.FromEditorObject(Polyline({{110, 220}, {150, 260}}));
-    EXPECT_EQ(10, record.m_Points[0].x);
-    EXPECT_EQ(20, record.m_Points[0].y);
-    EXPECT_EQ(50, record.m_Points[1].x);
-    EXPECT_EQ(60, record.m_Points[1].y);
+    EXPECT_EQ(10, record.m_List.m_Points[0].x);
+    EXPECT_EQ(20, record.m_List.m_Points[0].y);
+    EXPECT_EQ(50, record.m_List.m_Points[1].x);
+    EXPECT_EQ(60, record.m_List.m_Points[1].y);
 
     MultiPointFigureRecord back;
     record.ToEditorObject(back);
@@ -135,7 +135,7 @@ TEST(PolylineFigureFileRecord, ADamagedCountOrATruncatedPointListFailsTheLoad)
     {
         CPolylineFigureFileRecord loaded;
         EXPECT_TRUE(ArchiveLoadFails(damaged, [&](CArchive& ar) { loaded.Serialize(ar); })) << damaged.size();
-        EXPECT_EQ(0, loaded.m_Points.GetSize()) << "the points are not taken";
+        EXPECT_EQ(0, loaded.m_List.m_Points.GetSize()) << "the points are not taken";
     }
 }
 

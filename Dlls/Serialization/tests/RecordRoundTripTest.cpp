@@ -185,10 +185,10 @@ void FillPointList(CFileRecord& record)
 {
     auto& figure = static_cast<CPointListFigureFileRecord&>(record);
     figure.m_Block = {2, 3, 3, 5, -7, 300, 12, 13, 22, 0xF2, 1, 9, 200, 0xAB, 13};
-    figure.m_Reserved = 0x5A;
-    figure.m_Count = 2;
+    figure.m_List.m_Reserved = 0x5A;
+    figure.m_List.m_Count = 2;
     for (int16_t i = 0; i < 3; ++i)
-        figure.m_Points.Add(ShortPoint{static_cast<int16_t>(-i), static_cast<int16_t>(1000 + i)});
+        figure.m_List.m_Points.Add(ShortPoint{static_cast<int16_t>(-i), static_cast<int16_t>(1000 + i)});
 }
 
 void FillTextFigure(CFileRecord& record)
