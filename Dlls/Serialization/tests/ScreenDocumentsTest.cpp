@@ -552,6 +552,57 @@ TEST_F(ScreenDocuments, APopupStoresItsFiguresInTheFigureSectionAndLoadsThemBack
     EXPECT_EQ(UsageItem::ObjectNumber(*picture->m_Uses[0]), 3);
 }
 
+// A popup holding a polyline, a rectangle and a text figure: the figure section as their layouts give
+// it; the file loads and saves back the same. A polyline whose count announces fewer than no points
+// and a text figure whose bitmap runs past the end of the file end the load with its message.
+TEST_F(ScreenDocuments, APopupStoresPointListRectangleAndTextFiguresAndRefusesDamagedOnes)
+{
+    m_entities.AddObject(TYPE_POLYLINE, "Polyline", 10, 20);
+    m_entities.AddObject(TYPE_RECTANGLE, "Rectangle", 30, 40);
+    m_entities.AddObject(TYPE_TEXT, "Text", 50, 60);
+    ScreenRequest request(1);
+    PopupRequest(request, "P0003.scr");
+    AddParts(kPopupParts, request);
+    ASSERT_EQ(Save(&request), 1);
+
+    // Each editor figure ends at (0, 0); the polyline has no point, the text no characters.
+    ExpectedBytes polyline, rectangle, text;
+    polyline.U8(2).U8(3).U8(1).U8(1).I16(10).I16(20).I16(11).I16(21).I16(10).U8(0).U8(0).U8(255).U8(0).U8(0).U8(0);
+    polyline.U8(1).U8(0).I16(-1);
+    rectangle.U8(2).U8(4).U8(1).U8(1).I16(30).I16(40).I16(31).I16(41).I16(18).U8(0).U8(0).U8(255).U8(0).U8(0).U8(0);
+    rectangle.U8(0).U8(0).I16(10).I16(30).I16(40).I16(60).I16(80);
+    text.U8(3).U8(0).I16(36).I16(50).I16(60).I16(51).I16(61).I16(0).I16(0);
+    text.U8(255).U8(0).U8(0).U8(1).U8(1).U8(0).U8(1).U8(1).U8(0).U8(0x11).U16(0).U8(0).U8(0).I16(0);
+    text.U8(1).U8(1).U8(1).U8(0).U32(0);
+    const std::string figures = polyline.Bytes() + rectangle.Bytes() + text.Bytes();
+    const std::string expected = PopupScreenBytes(figures + ExpectedBytes().U32(0xFFFFFFFF).Bytes());
+    EXPECT_EQ(TempFolder::Read(m_folder.File("P0003.scr")), expected);
+
+    ScreenRequest loaded(1);
+    loaded.m_FilePath = m_folder.File("P0003.scr").c_str();
+    EXPECT_EQ(LoadAndSaveAgain(loaded, "P0003-again.scr"), expected);
+    EXPECT_EQ(loaded.m_Objects.GetItemCount(), 4);
+    EXPECT_EQ(m_boxes.Count(), 0u);
+
+    std::string badCount = polyline.Bytes();
+    badCount[22] = static_cast<char>(0xFE);
+    // A text in the Windows font (number 16 here) whose bitmap block claims more than the file holds.
+    std::string longBitmap = text.Bytes().substr(0, 36);
+    longBitmap[20] = 16;
+    longBitmap += ExpectedBytes().I32(0x100000).I16(8).I16(8).U32(0).Bytes();
+    for (const std::string& damaged : {badCount, longBitmap})
+    {
+        ScreenRequest request2(1);
+        request2.m_FilePath =
+            m_folder.Write("damaged.scr", PopupScreenBytes(damaged + ExpectedBytes().U32(0xFFFFFFFF).Bytes())).c_str();
+        const size_t boxes = m_boxes.Count();
+        EXPECT_EQ(Load(&request2), 0) << damaged.size();
+        EXPECT_EQ(m_boxes.Count(), boxes + 1);
+        EXPECT_EQ(request2.m_Objects.GetItemCount(), 0);
+    }
+    EXPECT_EQ(m_boxes.Last().text, std::string(ServiceDoubles::MessageText(TXT_MSG_SER_SCREEN_DAMAGED)));
+}
+
 // A fixed polygon whose corner byte names no kind of the family, or a larger kind than its record
 // has room for, ends the load: nothing is handed over and the file stays as it was.
 TEST_F(ScreenDocuments, AFigureOfAnUnknownOrOversizedCornerCountLoadsNothing)
