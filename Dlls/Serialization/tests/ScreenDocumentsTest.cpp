@@ -1109,6 +1109,50 @@ TEST_F(ScreenDocuments, GroupsAreStoredAsMarkersBeforeTheirMembersAndLoadBackAsT
     EXPECT_EQ(m_boxes.Count(), 0u);
 }
 
+// The point-list, rectangle, pie and text figures inside a figure group, on a base and on a library
+// screen: loaded back as one group of the same kinds, and saved again to the same bytes.
+TEST_F(ScreenDocuments, TheNewerFigureKindsComeBackInsideAFigureGroup)
+{
+    const int32_t kinds[] = {TYPE_POLYLINE, TYPE_POLYGON, TYPE_RECTANGLE, TYPE_PIE, TYPE_TEXT};
+    for (const int32_t kind : {0, 2})
+    {
+        const std::string file = "figure-group" + std::to_string(kind) + ".scr";
+        ScreenRequest request(kind);
+        if (kind == 0)
+            BaseRequest(request, file);
+        else
+            LibraryRequest(request, file);
+        request.m_Objects.InsertAt(new CObjectGroupItem(GroupedScreen::kBegin, 0, ""), 0, -1);
+        std::vector<uint32_t> members;
+        for (size_t i = 0; i < std::size(kinds); ++i)
+        {
+            members.push_back(m_entities.AddObject(kinds[i], "Member", 10 + 10 * static_cast<int>(i), 20));
+            request.m_Objects.InsertAt(new CObjectGroupItem(members.back(), 0, ""), 0, -1);
+        }
+        request.m_Objects.InsertAt(new CObjectGroupItem(GroupedScreen::kEnd, 0, ""), 0, -1);
+        SendToSlot(SLOT_SERIALIZER, WM_SER_SAVE_SCREEN, 0, reinterpret_cast<LPARAM>(&request));
+        const std::string stored = TempFolder::Read(m_folder.File(file));
+        ASSERT_FALSE(stored.empty()) << kind;
+
+        ScreenRequest loaded(kind);
+        if (kind == 2)
+            LibraryRequest(loaded, "unused");
+        loaded.m_FilePath = m_folder.File(file).c_str();
+        ASSERT_EQ(SendToSlot(SLOT_SERIALIZER, WM_SER_LOAD_SCREEN, 0, reinterpret_cast<LPARAM>(&loaded)), 1) << kind;
+        EXPECT_EQ(GroupedScreen::Shape(loaded.m_Objects, 0), "(ooooo)") << kind;
+        for (size_t i = 0; i < std::size(kinds); ++i)
+        {
+            const FigureRecord* back = m_entities.Object(members.back() + 1 + static_cast<uint32_t>(i));
+            ASSERT_NE(back, nullptr) << kind << " " << i;
+            EXPECT_EQ(back->m_TypeCode, kinds[i]) << kind << " " << i;
+        }
+        loaded.m_FilePath = m_folder.File("again-" + file).c_str();
+        SendToSlot(SLOT_SERIALIZER, WM_SER_SAVE_SCREEN, 0, reinterpret_cast<LPARAM>(&loaded));
+        EXPECT_EQ(TempFolder::Read(m_folder.File("again-" + file)), stored) << kind;
+    }
+    EXPECT_EQ(m_boxes.Count(), 0u);
+}
+
 TEST_F(ScreenDocuments, AFigureGroupWhoseRectangleCannotBeMeasuredRefusesTheSave)
 {
     ScreenRequest request(0);
