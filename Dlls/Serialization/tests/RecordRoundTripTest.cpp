@@ -270,6 +270,14 @@ const RecordClass kRecordClasses[] = {
          pie.m_Arc = {6, 0, 0, 15, 20, 6, 7, -3, 4, 30, -40};
      }},
     {"text figure", [] { return std::make_unique<CTextFigureFileRecord>(); }, FillTextFigure},
+    {"text figure in a Windows font", [] { return std::make_unique<CTextFigureFileRecord>(); },
+     [](CFileRecord& record)
+     {
+         FillTextFigure(record);
+         auto& text = static_cast<CTextFigureFileRecord&>(record);
+         text.m_Header.m_FontNumber = 16; // the Windows-font number while no font manager answers
+         text.m_WindowsFontFlag = 1;
+     }},
     {"figure attribute block", [] { return std::make_unique<TestFigureRecord>(); },
      [](CFileRecord& record)
      {
