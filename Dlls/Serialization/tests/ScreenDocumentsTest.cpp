@@ -584,6 +584,24 @@ TEST_F(ScreenDocuments, APopupStoresPointListRectangleAndTextFiguresAndRefusesDa
     EXPECT_EQ(loaded.m_Objects.GetItemCount(), 4);
     EXPECT_EQ(m_boxes.Count(), 0u);
 
+    // A text in the Windows font (number 16 here): header, bitmap block, bitmap, rendering block, the
+    // text and the face name, each as long as the layout says, loads as the screen's one figure.
+    std::string windowsHeader = text.Bytes().substr(0, 36);
+    windowsHeader[20] = 16;
+    ExpectedBytes windowsText;
+    windowsText.Raw(windowsHeader).I32(4).I16(8).I16(1).U32(0x200).U32(0x000000FF);
+    windowsText.I32(-12).I32(0).I32(400).U8(0).U8(0).U8(0).U8(0).U8(0).U8(0).U16(0);
+    windowsText.PaddedText("A").PaddedText("Arial");
+    {
+        ScreenRequest request2(1);
+        request2.m_FilePath =
+            m_folder.Write("windows.scr", PopupScreenBytes(windowsText.Bytes() + ExpectedBytes().U32(0xFFFFFFFF).Bytes()))
+                .c_str();
+        EXPECT_EQ(Load(&request2), 1);
+        EXPECT_EQ(request2.m_Objects.GetItemCount(), 2);
+        EXPECT_EQ(m_boxes.Count(), 0u);
+    }
+
     std::string badCount = polyline.Bytes();
     badCount[22] = static_cast<char>(0xFE);
     // A text in the Windows font (number 16 here) whose bitmap block claims more than the file holds.
