@@ -74,7 +74,8 @@ BOOL CEllipseFigureFileRecord::AddCrossReferences(int, CCrossRefRegistry& regist
 
 BOOL CEllipseFigureFileRecord::ExportCsvDesign(ScreenObjectRecord* editorRecord, int, CCsvFile& csv, int row)
 {
-    return editorRecord != nullptr && WriteCsvFilledFigureRow(*static_cast<ColouredFigureRecord*>(editorRecord), csv, row);
+    return editorRecord != nullptr &&
+           WriteCsvFilledFigureRow(*static_cast<ColouredFigureRecord*>(editorRecord), csv, row);
 }
 
 BOOL CEllipseFigureFileRecord::ImportCsvDesign(ScreenObjectRecord* editorRecord, int, CCsvFile& csv, int row)

@@ -17,7 +17,8 @@ void CPieFigureFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
 
 BOOL CPieFigureFileRecord::ExportCsvDesign(ScreenObjectRecord* editorRecord, int, CCsvFile& csv, int row)
 {
-    return editorRecord != nullptr && WriteCsvFilledFigureRow(*static_cast<ArcFigureRecord*>(editorRecord), csv, row);
+    return editorRecord != nullptr &&
+           WriteCsvFilledFigureRow(*static_cast<ArcFigureRecord*>(editorRecord), csv, row);
 }
 
 BOOL CPieFigureFileRecord::ImportCsvDesign(ScreenObjectRecord* editorRecord, int, CCsvFile& csv, int row)

@@ -19,7 +19,8 @@ CPointListFigureFileRecord::CPointListFigureFileRecord(const CPointListFigureFil
     m_List.Assign(source.m_List);
 }
 
-CPointListFigureFileRecord& CPointListFigureFileRecord::AssignPointList(const CPointListFigureFileRecord& other)
+CPointListFigureFileRecord&
+CPointListFigureFileRecord::AssignPointList(const CPointListFigureFileRecord& other)
 {
     if (&other == this)
         return *this;
@@ -64,6 +65,7 @@ void CPointListFigureFileRecord::StorePoints(const CPointArray& points, int coun
 
 BOOL CPointListFigureFileRecord::AddCrossReferences(int, CCrossRefRegistry& registry)
 {
-    CountIfOutsideScreen(registry, m_Block.m_Left + m_Block.m_Width - 1, m_Block.m_Top + m_Block.m_Height - 1);
+    CountIfOutsideScreen(registry, m_Block.m_Left + m_Block.m_Width - 1,
+                         m_Block.m_Top + m_Block.m_Height - 1);
     return TRUE;
 }

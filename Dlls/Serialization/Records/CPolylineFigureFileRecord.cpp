@@ -35,9 +35,9 @@ BOOL CPolylineFigureFileRecord::ExportCsvDesign(ScreenObjectRecord* editorRecord
     if (editorRecord == nullptr)
         return FALSE;
     const auto& polyline = *static_cast<MultiPointFigureRecord*>(editorRecord);
-    return WriteCsvRowNumber(csv, row) && WriteCsvFigureKind(polyline, csv) && WriteCsvPosition(polyline, csv) &&
-           WriteCsvLineStyle(polyline, csv) && WriteCsvColour20099(csv, ColourNumberOf(polyline.m_LineColour)) &&
-           EndCsvRow(csv);
+    return WriteCsvRowNumber(csv, row) && WriteCsvFigureKind(polyline, csv) &&
+           WriteCsvPosition(polyline, csv) && WriteCsvLineStyle(polyline, csv) &&
+           WriteCsvColour20099(csv, ColourNumberOf(polyline.m_LineColour)) && EndCsvRow(csv);
 }
 
 BOOL CPolylineFigureFileRecord::ImportCsvDesign(ScreenObjectRecord* editorRecord, int, CCsvFile& csv, int row)

@@ -16,7 +16,8 @@ int CRectangleFigureFileRecord::MapCornerStyle(int style)
     return style == 1 ? 2 : style == 2 ? 1 : 0;
 }
 
-CRectangleFigureFileRecord& CRectangleFigureFileRecord::AssignRectangle(const CRectangleFigureFileRecord& other)
+CRectangleFigureFileRecord&
+CRectangleFigureFileRecord::AssignRectangle(const CRectangleFigureFileRecord& other)
 {
     AssignBase(other);
     if (&other != this)
@@ -46,8 +47,8 @@ void CRectangleFigureFileRecord::FromEditorObject(const ScreenObjectRecord& edit
     {
         const POINT origin = GetOrigin();
         StoreScaledPair(topLeft.x - origin.x, topLeft.y - origin.y, r.m_Left, r.m_Top);
-        StoreScaledPair(topLeft.x + m_Block.m_Width - origin.x - 1, topLeft.y + m_Block.m_Height - origin.y - 1,
-                        r.m_Right, r.m_Bottom);
+        StoreScaledPair(topLeft.x + m_Block.m_Width - origin.x - 1,
+                        topLeft.y + m_Block.m_Height - origin.y - 1, r.m_Right, r.m_Bottom);
         return;
     }
     StoreScaledPair(topLeft.x, topLeft.y, r.m_Left, r.m_Top);
@@ -75,12 +76,15 @@ BOOL CRectangleFigureFileRecord::AddCrossReferences(int, CCrossRefRegistry& regi
     return TRUE;
 }
 
-BOOL CRectangleFigureFileRecord::ExportCsvDesign(ScreenObjectRecord* editorRecord, int, CCsvFile& csv, int row)
+BOOL CRectangleFigureFileRecord::ExportCsvDesign(ScreenObjectRecord* editorRecord, int, CCsvFile& csv,
+                                                 int row)
 {
-    return editorRecord != nullptr && WriteCsvFilledFigureRow(*static_cast<RectangleFigureRecord*>(editorRecord), csv, row);
+    return editorRecord != nullptr &&
+           WriteCsvFilledFigureRow(*static_cast<RectangleFigureRecord*>(editorRecord), csv, row);
 }
 
-BOOL CRectangleFigureFileRecord::ImportCsvDesign(ScreenObjectRecord* editorRecord, int, CCsvFile& csv, int row)
+BOOL CRectangleFigureFileRecord::ImportCsvDesign(ScreenObjectRecord* editorRecord, int, CCsvFile& csv,
+                                                 int row)
 {
     if (editorRecord == nullptr)
         return FALSE;

@@ -34,7 +34,10 @@ public:
 
     // overridables
     void Serialize(CArchive& ar) override;
-    uint32_t GetRecordSize() const override { return CFigureBaseFileRecord::GetRecordSize() + sizeof(RectangleBlock); }
+    uint32_t GetRecordSize() const override
+    {
+        return CFigureBaseFileRecord::GetRecordSize() + sizeof(RectangleBlock);
+    }
     void ToEditorObject(ScreenObjectRecord& editorRecord) override;
     void FromEditorObject(const ScreenObjectRecord& editorRecord) override;
     int32_t GetKindCode() const override { return kKindCode; }

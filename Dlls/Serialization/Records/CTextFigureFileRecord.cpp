@@ -50,8 +50,8 @@ uint32_t CTextFigureFileRecord::GetRecordSize() const
     if (m_WindowsFontFlag == 1)
     {
         const RenderedText& rendered = Rendered();
-        size += sizeof(TextBitmapBlock) + static_cast<uint32_t>(rendered.bitmap.size()) + sizeof(TextRenderBlock) +
-                PaddedText::StoredSize(rendered.faceName);
+        size += sizeof(TextBitmapBlock) + static_cast<uint32_t>(rendered.bitmap.size()) +
+                sizeof(TextRenderBlock) + PaddedText::StoredSize(rendered.faceName);
     }
     return size;
 }
@@ -138,6 +138,7 @@ void CTextFigureFileRecord::FillFontFromBlocks()
 
 BOOL CTextFigureFileRecord::AddCrossReferences(int, CCrossRefRegistry& registry)
 {
-    CountIfOutsideScreen(registry, m_Header.m_Left + m_Header.m_Width - 1, m_Header.m_Top + m_Header.m_Height - 1);
+    CountIfOutsideScreen(registry, m_Header.m_Left + m_Header.m_Width - 1,
+                         m_Header.m_Top + m_Header.m_Height - 1);
     return TRUE;
 }

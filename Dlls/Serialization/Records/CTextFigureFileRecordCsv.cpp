@@ -43,7 +43,8 @@ BOOL CTextFigureFileRecord::ExportCsvTexts(ScreenObjectRecord* editorRecord, int
         return FALSE;
     BOOL written = TRUE;
     if (registered)
-        written = WriteCsvNumber(csv, static_cast<uint32_t>(text.m_MessageNumber), TXT_UI_SER_LABEL_FIGURE_TEXT);
+        written =
+            WriteCsvNumber(csv, static_cast<uint32_t>(text.m_MessageNumber), TXT_UI_SER_LABEL_FIGURE_TEXT);
     else
     {
         written = csv.WriteTextIdField(TXT_UI_SER_LABEL_FIGURE_TEXT);
@@ -67,8 +68,8 @@ BOOL CTextFigureFileRecord::ImportCsvTexts(ScreenObjectRecord* editorRecord, int
     auto& target = *static_cast<TextFigureRecord*>(editorRecord);
     TextFigureRecord text(target);
     int column = 1;
-    if (!CheckCsvRowNumber(csv, row) || !ReadCsvFigureKind(0, column, csv) || !CheckCsvLabel(csv, ++column,
-                                                                                             TXT_UI_SER_LABEL_TEXT_SOURCE_WRITTEN))
+    if (!CheckCsvRowNumber(csv, row) || !ReadCsvFigureKind(0, column, csv) ||
+        !CheckCsvLabel(csv, ++column, TXT_UI_SER_LABEL_TEXT_SOURCE_WRITTEN))
         return FALSE;
     CString field;
     if (!csv.GetFieldText(++column, field, TXT_MSG_SER_UNREADABLE))
@@ -131,7 +132,8 @@ BOOL CTextFigureFileRecord::ExportCsvDesign(ScreenObjectRecord* editorRecord, in
     return WriteCsvRowNumber(csv, row) && WriteCsvFigureKind(text, csv) && WriteCsvPosition(text, csv) &&
            WriteCsvColour20136(csv, ColourNumberOf(text.m_TextColour)) &&
            WriteCsvColour(csv, ColourNumberOf(text.m_BackgroundColour), TXT_UI_SER_LABEL_TEXT_BACKGROUND) &&
-           WriteCsvColour(csv, ColourNumberOf(text.m_ShadowColour), TXT_UI_SER_LABEL_TEXT_SHADOW) && EndCsvRow(csv);
+           WriteCsvColour(csv, ColourNumberOf(text.m_ShadowColour), TXT_UI_SER_LABEL_TEXT_SHADOW) &&
+           EndCsvRow(csv);
 }
 
 BOOL CTextFigureFileRecord::ImportCsvDesign(ScreenObjectRecord* editorRecord, int, CCsvFile& csv, int row)
@@ -142,10 +144,11 @@ BOOL CTextFigureFileRecord::ImportCsvDesign(ScreenObjectRecord* editorRecord, in
     TextFigureRecord text(target);
     int column = 1;
     int textColour = 0, background = 0, shadow = 0;
-    if (!CheckCsvRowNumber(csv, row) || !ReadCsvFigureKind(0, column, csv) || !ReadCsvPosition(text, ++column, csv) ||
-        !ReadCsvColour20136(csv, textColour, ++column) ||
+    if (!CheckCsvRowNumber(csv, row) || !ReadCsvFigureKind(0, column, csv) ||
+        !ReadCsvPosition(text, ++column, csv) || !ReadCsvColour20136(csv, textColour, ++column) ||
         !ReadCsvColour(csv, background, ++column, TXT_UI_SER_LABEL_TEXT_BACKGROUND) ||
-        !ReadCsvColour(csv, shadow, ++column, TXT_UI_SER_LABEL_TEXT_SHADOW) || !EndCsvRowCheck(csv, column + 1, TRUE))
+        !ReadCsvColour(csv, shadow, ++column, TXT_UI_SER_LABEL_TEXT_SHADOW) ||
+        !EndCsvRowCheck(csv, column + 1, TRUE))
         return FALSE;
     text.m_TextColour = ColourValueOf(textColour, text.m_TextColour);
     text.m_BackgroundColour = ColourValueOf(background, text.m_BackgroundColour);

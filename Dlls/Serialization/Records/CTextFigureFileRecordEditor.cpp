@@ -135,8 +135,8 @@ void CTextFigureFileRecord::FromEditorObject(const ScreenObjectRecord& editorRec
 // number the loader tests for, a registered text under the project's text font.
 void CTextFigureFileRecord::FontFromEditor(const TextFigureRecord& text)
 {
-    ScreenRecord request = PanelFontRequest::Make(PanelFontRequest::kOwnTexts, text.m_PanelFontNumber,
-                                                  m_Header.m_TextStyle);
+    ScreenRecord request =
+        PanelFontRequest::Make(PanelFontRequest::kOwnTexts, text.m_PanelFontNumber, m_Header.m_TextStyle);
     uint8_t managerFontNumber = m_Header.m_FontNumber;
     if (SendToSlot(SLOT_FONT_MANAGER, WM_FONT_DESCRIBE_FONT_TYPE, 0, reinterpret_cast<LPARAM>(&request)) == 1)
     {
@@ -163,8 +163,8 @@ void CTextFigureFileRecord::MagnificationsFromEditor(const TextFigureRecord& tex
         float pair[2] = {static_cast<float>(text.m_CellSize), 0.0f};
         ScaleReal(kTextSize, pair);
         m_Header.m_WidthMagnification = 0;
-        m_Header.m_HeightMagnification =
-            static_cast<uint8_t>(std::clamp(static_cast<int32_t>(pair[0]), kSmallestDotSize, kLargestDotSize));
+        m_Header.m_HeightMagnification = static_cast<uint8_t>(
+            std::clamp(static_cast<int32_t>(pair[0]), kSmallestDotSize, kLargestDotSize));
         return;
     }
     if (m_WindowsFontFlag == 1)

@@ -19,7 +19,10 @@ struct ShortPointList
 
     static constexpr uint32_t kHeadBytes = 4;
 
-    uint32_t StoredSize() const { return kHeadBytes + static_cast<uint32_t>(m_Points.GetSize()) * sizeof(ShortPoint); }
+    uint32_t StoredSize() const
+    {
+        return kHeadBytes + static_cast<uint32_t>(m_Points.GetSize()) * sizeof(ShortPoint);
+    }
     void Store(CArchive& ar) const;
     // Reads the count and count + pointsBeyondCount points; nothing is taken unless all were read.
     void Load(CArchive& ar, int pointsBeyondCount);

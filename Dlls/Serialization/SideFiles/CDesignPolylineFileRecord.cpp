@@ -11,7 +11,8 @@ constexpr int32_t kTotalBeyondOwn = 20;
 constexpr int32_t kDataBeyondOwn = 6;
 } // namespace
 
-CDesignPolylineFileRecord& CDesignPolylineFileRecord::AssignDesignPolyline(const CDesignPolylineFileRecord& other)
+CDesignPolylineFileRecord&
+CDesignPolylineFileRecord::AssignDesignPolyline(const CDesignPolylineFileRecord& other)
 {
     if (&other == this)
         return *this;

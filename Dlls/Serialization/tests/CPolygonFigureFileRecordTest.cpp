@@ -49,7 +49,8 @@ TEST(PolygonFigureFileRecord, StoresItsVerticesClosedOnTheFirstAndGivesBackTheVe
         record.FromEditorObject(Polygon(c.vertices));
         const int16_t k = static_cast<int16_t>(c.vertices.size());
         ExpectedBytes expected;
-        expected.U8(2).U8(3).U8(1).U8(1).I16(0).I16(0).I16(101).I16(101).I16(static_cast<int16_t>(4 * k + 14));
+        expected.U8(2).U8(3).U8(1).U8(1).I16(0).I16(0).I16(101).I16(101).I16(
+            static_cast<int16_t>(4 * k + 14));
         expected.U8(0).U8(0).U8(255).U8(0).U8(0).U8(0);
         expected.U8(2).U8(0).I16(k);
         for (const CPoint& point : c.stored)

@@ -18,9 +18,9 @@
 
 namespace
 {
-constexpr int32_t kPanelFont = 3;    // the editor's font number of the font type 5
-constexpr int32_t kDotFont = 4;      // of the font type 34
-constexpr int32_t kWindowsFont = 8;  // of the font type 16
+constexpr int32_t kPanelFont = 3;   // the editor's font number of the font type 5
+constexpr int32_t kDotFont = 4;     // of the font type 34
+constexpr int32_t kWindowsFont = 8; // of the font type 16
 
 struct TextFonts
 {
@@ -276,18 +276,20 @@ std::string ExportRow(CTextFigureFileRecord& record, TextFigureRecord& text, Tem
         CCsvFile out;
         out.SetSeparator(",");
         EXPECT_TRUE(out.OpenForWrite(path.c_str()));
-        EXPECT_TRUE(texts ? record.ExportCsvTexts(&text, 0, out, 1) : record.ExportCsvDesign(&text, 0, out, 1));
+        EXPECT_TRUE(texts ? record.ExportCsvTexts(&text, 0, out, 1)
+                          : record.ExportCsvDesign(&text, 0, out, 1));
     }
     return TempFolder::Read(path);
 }
 
-int ImportRow(CTextFigureFileRecord& record, TextFigureRecord& text, TempFolder& folder, const std::string& row,
-              bool texts)
+int ImportRow(CTextFigureFileRecord& record, TextFigureRecord& text, TempFolder& folder,
+              const std::string& row, bool texts)
 {
     CCsvFile in;
     in.SetSeparator(",");
     EXPECT_TRUE(in.OpenForRead(folder.Write("in.csv", row).c_str()));
-    const BOOL taken = texts ? record.ImportCsvTexts(&text, 0, in, 1) : record.ImportCsvDesign(&text, 0, in, 1);
+    const BOOL taken =
+        texts ? record.ImportCsvTexts(&text, 0, in, 1) : record.ImportCsvDesign(&text, 0, in, 1);
     if (taken)
         return 0;
     return in.GetErrors().empty() ? -1 : in.GetErrors()[0].m_MessageId;
