@@ -110,3 +110,21 @@ TEST(PolygonFigureFileRecord, ATakenRowRescalesTheVerticesAndARefusedRowLeavesTh
     EXPECT_EQ(CPoint(50, 160), taken.m_Vertices[1]) << "y twice as far from the new top edge";
     EXPECT_EQ(CPoint(100, 300), taken.m_Vertices[2]);
 }
+
+// The stored count always announces the points written, also for an editor record whose vertex
+// count runs beyond its list.
+TEST(PolygonFigureFileRecord, TheStoredCountAlwaysMatchesThePointsWritten)
+{
+    ServiceDoubles services;
+    MultiPointFigureRecord overcounted = Polygon({{1, 1}, {2, 2}});
+    overcounted.m_VertexCount = 5;
+    CPolygonFigureFileRecord record;
+    record.FromEditorObject(overcounted);
+    EXPECT_EQ(2, record.m_List.m_Count);
+    const std::string bytes = ArchiveImage::Store([&](CArchive& ar) { record.Serialize(ar); });
+    EXPECT_EQ(record.GetRecordSize(), bytes.size());
+    EXPECT_EQ(24u + 4u * 3u, bytes.size());
+    CPolygonFigureFileRecord loaded;
+    ArchiveImage::Load(bytes, [&](CArchive& ar) { loaded.Serialize(ar); });
+    EXPECT_EQ(bytes, ArchiveImage::Store([&](CArchive& ar) { loaded.Serialize(ar); }));
+}
