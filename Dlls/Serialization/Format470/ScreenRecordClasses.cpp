@@ -5,6 +5,7 @@
 #include "Records/CBitCommandFileRecord.h"
 #include "Records/CChrInputFileRecord.h"
 #include "Records/CEllipseFigureFileRecord.h"
+#include "Records/CEmptyFigureFileRecord.h"
 #include "Records/CFixedPolygonFileRecord.h"
 #include "Records/CLineFigureFileRecord.h"
 #include "Records/CPaintFigureFileRecord.h"
@@ -18,6 +19,11 @@
 #include "Records/CNumInputFileRecord.h"
 #include "Records/CPictureDisplayFileRecord.h"
 #include "Records/CPieChartFileRecord.h"
+#include "Records/CPieFigureFileRecord.h"
+#include "Records/CPolygonFigureFileRecord.h"
+#include "Records/CPolylineFigureFileRecord.h"
+#include "Records/CRectangleFigureFileRecord.h"
+#include "Records/CTextFigureFileRecord.h"
 #include "Records/OperationClassLookAhead.h"
 #include "Records/ScreenObjects/ArcFigureRecord.h"
 #include "Records/ScreenObjects/BitButtonRecord.h"
@@ -29,6 +35,8 @@
 #include "Records/ScreenObjects/PictureFigureRecord.h"
 #include "Records/ScreenObjects/PictureDisplayRecord.h"
 #include "Records/ScreenObjects/PieChartRecord.h"
+#include "Records/ScreenObjects/RectangleFigureRecord.h"
+#include "Records/ScreenObjects/TextFigureRecord.h"
 #include "Records/ScreenObjects/KeyButtonRecord.h"
 #include "Records/ScreenObjects/LampRecord.h"
 #include "Records/ScreenObjects/KeyCommandRecord.h"
@@ -78,6 +86,12 @@ const ScreenRecordClass kRecordClasses[] = {
     Row<CFixedPolygon8FileRecord, MultiPointFigureRecord>(),
     Row<CEllipseFigureFileRecord, EllipseFigureRecord>(),
     Row<CPictureFigureFileRecord, PictureFigureRecord>(),
+    Row<CPolylineFigureFileRecord, MultiPointFigureRecord>(),
+    Row<CPolygonFigureFileRecord, MultiPointFigureRecord>(),
+    Row<CRectangleFigureFileRecord, RectangleFigureRecord>(),
+    Row<CPieFigureFileRecord, ArcFigureRecord>(),
+    Row<CTextFigureFileRecord, TextFigureRecord>(),
+    Row<CEmptyFigureFileRecord, FigureRecord>(),
     Row<CBitButtonFileRecord, BitButtonRecord>(),
     Row<CBitCommandFileRecord, BitCommandRecord>(),
     Row<CScreenButtonFileRecord, ScreenButtonRecord>(),

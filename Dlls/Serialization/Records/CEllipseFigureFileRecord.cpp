@@ -74,12 +74,8 @@ BOOL CEllipseFigureFileRecord::AddCrossReferences(int, CCrossRefRegistry& regist
 
 BOOL CEllipseFigureFileRecord::ExportCsvDesign(ScreenObjectRecord* editorRecord, int, CCsvFile& csv, int row)
 {
-    if (editorRecord == nullptr)
-        return FALSE;
-    const auto& ellipse = *static_cast<ColouredFigureRecord*>(editorRecord);
-    return WriteCsvRowNumber(csv, row) && WriteCsvFigureKind(ellipse, csv) &&
-           WriteCsvPosition(ellipse, csv) && WriteCsvLineStyle(ellipse, csv) &&
-           WriteCsvFigureColours(ellipse, csv) && EndCsvRow(csv);
+    return editorRecord != nullptr &&
+           WriteCsvFilledFigureRow(*static_cast<ColouredFigureRecord*>(editorRecord), csv, row);
 }
 
 BOOL CEllipseFigureFileRecord::ImportCsvDesign(ScreenObjectRecord* editorRecord, int, CCsvFile& csv, int row)

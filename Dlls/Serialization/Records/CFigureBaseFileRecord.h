@@ -34,6 +34,8 @@ struct FigureAttributeBlock
 
 static_assert(sizeof(FigureAttributeBlock) == 20, "the figure attribute block is 20 bytes");
 
+class MultiPointFigureRecord;
+
 class CFigureBaseFileRecord : public CFigureFileRecord
 {
 public:
@@ -61,4 +63,12 @@ public:
 
     // attributes
     FigureAttributeBlock m_Block;
+
+protected:
+    // The design row of the filled figures: row number, kind, position and size, line width and
+    // style, colours and pattern, row end.
+    BOOL WriteCsvFilledFigureRow(const ColouredFigureRecord& editorRecord, CCsvFile& csv, int row);
+    // That row read back into a figure with vertices: a taken row rescales the vertices to the new
+    // rectangle, a refused row changes nothing.
+    BOOL ReadCsvVertexFigureRow(MultiPointFigureRecord& editorRecord, CCsvFile& csv, int row);
 };

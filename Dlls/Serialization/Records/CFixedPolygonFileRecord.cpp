@@ -115,27 +115,12 @@ BOOL CFixedPolygonFileRecord::AddCrossReferences(int, CCrossRefRegistry& registr
 
 BOOL CFixedPolygonFileRecord::ExportCsvDesign(ScreenObjectRecord* editorRecord, int, CCsvFile& csv, int row)
 {
-    if (editorRecord == nullptr)
-        return FALSE;
-    const auto& polygon = *static_cast<MultiPointFigureRecord*>(editorRecord);
-    return WriteCsvRowNumber(csv, row) && WriteCsvFigureKind(polygon, csv) &&
-           WriteCsvPosition(polygon, csv) && WriteCsvLineStyle(polygon, csv) &&
-           WriteCsvFigureColours(polygon, csv) && EndCsvRow(csv);
+    return editorRecord != nullptr &&
+           WriteCsvFilledFigureRow(*static_cast<MultiPointFigureRecord*>(editorRecord), csv, row);
 }
 
 BOOL CFixedPolygonFileRecord::ImportCsvDesign(ScreenObjectRecord* editorRecord, int, CCsvFile& csv, int row)
 {
-    if (editorRecord == nullptr)
-        return FALSE;
-    auto& polygon = *static_cast<MultiPointFigureRecord*>(editorRecord);
-    MultiPointFigureRecord read(polygon);
-    int column = 1;
-    if (!CheckCsvRowNumber(csv, row) || !ReadCsvFigureKind(0, column, csv) ||
-        !ReadCsvPosition(read, ++column, csv) || !ReadCsvLineStyle(read, ++column, csv) ||
-        !ReadCsvFigureColours(read, ++column, csv) || !EndCsvRowCheck(csv, column + 1, TRUE))
-        return FALSE;
-    const CRect from(polygon.m_StartPoint, polygon.m_EndPoint), to(read.m_StartPoint, read.m_EndPoint);
-    ScalePoints(read.m_Vertices, static_cast<uint32_t>(read.UsableVertexCount()), from, to);
-    polygon.CopyFrom(read);
-    return TRUE;
+    return editorRecord != nullptr &&
+           ReadCsvVertexFigureRow(*static_cast<MultiPointFigureRecord*>(editorRecord), csv, row);
 }

@@ -9,6 +9,7 @@
 #include "SideFiles/CDesignArcFileRecord.h"
 #include "SideFiles/CDesignEllipseFileRecord.h"
 #include "SideFiles/CDesignLineFileRecord.h"
+#include "SideFiles/CDesignPolylineFileRecord.h"
 #include "SideFiles/CDesignRectangleFileRecord.h"
 
 namespace
@@ -22,6 +23,7 @@ const struct
     CDesignFigureFileRecord* (*make)();
 } kFigureKinds[] = {
     {0, Make<CDesignLineFileRecord>},
+    {1, Make<CDesignPolylineFileRecord>},
     {9, Make<CDesignRectangleFileRecord>},
     {10, Make<CDesignEllipseFileRecord>},
     {11, Make<CDesignArcFileRecord>},

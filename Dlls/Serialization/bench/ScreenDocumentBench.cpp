@@ -38,8 +38,9 @@ constexpr uint32_t kGroupEnd = 99;
 const int32_t kPartKinds[] = {TYPE_NUM_DISPLAY,   TYPE_NUM_INPUT,       TYPE_CHR_INPUT,    TYPE_KEY_BUTTON,
                               TYPE_SCREEN_BUTTON, TYPE_SCREEN_COMMAND,  TYPE_PICTURE_DISPLAY, TYPE_PIE_CHART};
 constexpr int kFiguresPerScreen = 20;
-const int32_t kFigureKinds[] = {TYPE_LINE,    TYPE_TRIANGLE, TYPE_DIAMOND, TYPE_PENTAGON, TYPE_PAINT_FILL,
-                                TYPE_HEXAGON, TYPE_OCTAGON,  TYPE_ELLIPSE, TYPE_ARC,      TYPE_PICTURE};
+const int32_t kFigureKinds[] = {TYPE_LINE,     TYPE_TRIANGLE, TYPE_DIAMOND, TYPE_PENTAGON,  TYPE_PAINT_FILL,
+                                TYPE_HEXAGON,  TYPE_OCTAGON,  TYPE_ELLIPSE, TYPE_ARC,       TYPE_PICTURE,
+                                TYPE_POLYLINE, TYPE_POLYGON,  TYPE_RECTANGLE, TYPE_PIE,     TYPE_TEXT};
 
 double Seconds(LARGE_INTEGER start, LARGE_INTEGER end)
 {

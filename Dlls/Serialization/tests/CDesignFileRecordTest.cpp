@@ -17,7 +17,10 @@
 #include "SideFiles/CDesignArcFileRecord.h"
 #include "SideFiles/CDesignEllipseFileRecord.h"
 #include "SideFiles/CDesignLineFileRecord.h"
+#include "SideFiles/CDesignPolylineFileRecord.h"
 #include "SideFiles/CDesignRectangleFileRecord.h"
+#include "ArchiveLoadFails.h"
+#include "Records/ScreenObjects/MultiPointFigureRecord.h"
 
 namespace
 {
@@ -152,9 +155,11 @@ void ExpectNewHeader(ExpectedBytes& bytes, uint8_t figureClass)
 
 TEST(DesignFigureFileRecord, NewFiguresStoreTheirConstructionValues)
 {
-    ExpectedBytes line, rectangle, ellipse, arc;
+    ExpectedBytes line, polyline, rectangle, ellipse, arc;
     ExpectNewHeader(line, 2);
     line.I16(0).I16(0).I16(0).I16(0);
+    ExpectNewHeader(polyline, 3);
+    polyline.U8(2).U8(0).I16(0);
     ExpectNewHeader(rectangle, 4);
     rectangle.I32(0).I16(0).I16(0).I16(0).I16(0);
     ExpectNewHeader(ellipse, 6);
@@ -165,7 +170,7 @@ TEST(DesignFigureFileRecord, NewFiguresStoreTheirConstructionValues)
     {
         int32_t kind;
         const ExpectedBytes& bytes;
-    } cases[] = {{0, line}, {9, rectangle}, {10, ellipse}, {11, arc}};
+    } cases[] = {{0, line}, {1, polyline}, {9, rectangle}, {10, ellipse}, {11, arc}};
     for (const auto& c : cases)
     {
         std::unique_ptr<CDesignFigureFileRecord> record(CDesignFileRecord::CreateFigure(c.kind));
@@ -323,7 +328,7 @@ TEST(DesignFileRecord, FiguresWithoutARecordAreNeitherCountedNorSized)
     ServiceDoubles services;
     DesignDataRecord design;
     design.m_ByteA = 4; // one more than the lists hold
-    for (uint32_t kind : {5u, 0u, 1u})
+    for (uint32_t kind : {5u, 0u, 2u})
     {
         design.m_FirstKinds.Add(kind);
         design.m_FirstFigures.Add(new ColouredFigureRecord(Line(false)));
@@ -362,4 +367,89 @@ TEST(DesignFileRecord, TheNameIsPaddedSoThatNameZerosAndTrailerWordFillWholeWord
         EXPECT_LE(strlen(name) + 1, nameAndPadding) << '"' << name << '"';
         EXPECT_EQ(bytes.size(), record.GetSize()) << '"' << name << '"';
     }
+}
+
+namespace
+{
+MultiPointFigureRecord DesignPolyline(bool extraWords)
+{
+    MultiPointFigureRecord polyline;
+    SetDesignFields(polyline, extraWords);
+    for (const CPoint& point : {CPoint(1, 2), CPoint(-3, 4), CPoint(70000, 6)})
+        polyline.m_Vertices.Add(point);
+    polyline.m_VertexCount = 3;
+    return polyline;
+}
+
+// The polyline's header words count the whole record without the extra words, and the bytes from its
+// data-length word on, as its layout gives them: (4 x 3 + 8) + 20 and (4 x 3 + 8) + 6.
+void ExpectPolyline(ExpectedBytes& bytes, bool extraWords)
+{
+    ExpectHeader(bytes, 40, 3, 5, 6, 26, extraWords);
+    bytes.U8(2).U8(0).I16(3).I16(1).I16(2).I16(-3).I16(4).I16(4464).I16(6);
+}
+} // namespace
+
+TEST(DesignPolylineFileRecord, StoresItsPointsAndAnswersExactlyTheBytesItWrites)
+{
+    ServiceDoubles services;
+    for (bool extraWords : {false, true})
+    {
+        CDesignPolylineFileRecord record;
+        record.FromEditorObject(DesignPolyline(extraWords));
+        ExpectedBytes expected;
+        ExpectPolyline(expected, extraWords);
+        const std::string bytes = Store(record);
+        EXPECT_EQ(expected.Bytes(), bytes) << extraWords;
+        EXPECT_EQ(bytes.size(), record.GetRecordSize()) << extraWords;
+
+        CDesignPolylineFileRecord loaded;
+        ArchiveImage::Load(bytes, [&](CArchive& ar) { loaded.Serialize(ar); });
+        EXPECT_EQ(bytes, Store(loaded));
+        MultiPointFigureRecord back;
+        loaded.ToEditorObject(back);
+        EXPECT_EQ(1, back.m_TypeCode);
+        ASSERT_EQ(3, back.m_Vertices.GetSize());
+        EXPECT_EQ(CPoint(-3, 4), back.m_Vertices[1]);
+    }
+}
+
+TEST(DesignPolylineFileRecord, ANegativeCountOrMissingPointsFailTheLoad)
+{
+    ServiceDoubles services;
+    CDesignPolylineFileRecord record;
+    record.FromEditorObject(DesignPolyline(false));
+    const std::string bytes = Store(record);
+    std::string negative = bytes;
+    negative[26] = static_cast<char>(0xFF);
+    negative[27] = static_cast<char>(0xFF);
+    for (const std::string& damaged : {negative, bytes.substr(0, bytes.size() - 1)})
+    {
+        CDesignPolylineFileRecord loaded;
+        EXPECT_TRUE(ArchiveLoadFails(damaged, [&](CArchive& ar) { loaded.Serialize(ar); })) << damaged.size();
+    }
+}
+
+// Inside a design the polyline's size is what it writes, so the design's size, and with it the next
+// design's index offset, is the bytes written.
+TEST(DesignFileRecord, ADesignWithAPolylineIsAsLongAsItsBytes)
+{
+    ServiceDoubles services;
+    DesignDataRecord design;
+    design.m_DesignKey = 3;
+    design.m_Text = "Pipe";
+    design.m_ByteA = 2;
+    design.m_FirstKinds.Add(1);
+    design.m_FirstFigures.Add(new MultiPointFigureRecord(DesignPolyline(true)));
+    design.m_FirstKinds.Add(0);
+    design.m_FirstFigures.Add(new ColouredFigureRecord(Line(false)));
+
+    CDesignFileRecord record;
+    record.FromDesign(design);
+    ExpectedBytes figures;
+    ExpectPolyline(figures, true);
+    ExpectLine(figures, false);
+    const std::string bytes = Store(record);
+    EXPECT_EQ(bytes.size(), record.GetSize());
+    EXPECT_EQ(figures.Bytes(), bytes.substr(12, figures.Bytes().size()));
 }

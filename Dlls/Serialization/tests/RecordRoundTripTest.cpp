@@ -18,6 +18,11 @@
 #include "Records/CLineFigureFileRecord.h"
 #include "Records/CPaintFigureFileRecord.h"
 #include "Records/CPictureFigureFileRecord.h"
+#include "Records/CPieFigureFileRecord.h"
+#include "Records/CPolygonFigureFileRecord.h"
+#include "Records/CPolylineFigureFileRecord.h"
+#include "Records/CRectangleFigureFileRecord.h"
+#include "Records/CTextFigureFileRecord.h"
 #include "Records/CNumDisplayFileRecord.h"
 #include "Records/CNumInputFileRecord.h"
 #include "TestFigureRecord.h"
@@ -176,6 +181,27 @@ void FillFixedPolygon(CFileRecord& record)
         polygon.m_Points[i] = {static_cast<int16_t>(-i), static_cast<int16_t>(1000 + i)};
 }
 
+void FillPointList(CFileRecord& record)
+{
+    auto& figure = static_cast<CPointListFigureFileRecord&>(record);
+    figure.m_Block = {2, 3, 3, 5, -7, 300, 12, 13, 22, 0xF2, 1, 9, 200, 0xAB, 13};
+    figure.m_List.m_Reserved = 0x5A;
+    figure.m_List.m_Count = 2;
+    for (int16_t i = 0; i < 3; ++i)
+        figure.m_List.m_Points.Add(ShortPoint{static_cast<int16_t>(-i), static_cast<int16_t>(1000 + i)});
+}
+
+void FillTextFigure(CFileRecord& record)
+{
+    auto& text = static_cast<CTextFigureFileRecord&>(record);
+    text.m_Header.m_Left = -5;
+    text.m_Header.m_FontNumber = 7;
+    text.m_Header.m_Alignment = 0x92;
+    text.m_Header.m_RegisteredTextNumber = 300;
+    text.m_Header.m_Reserved35 = 0xEE;
+    text.m_Text = "two\r\nlines";
+}
+
 void FillLamp(CFileRecord& record)
 {
     auto& lamp = static_cast<CLampFileRecord&>(record);
@@ -226,6 +252,31 @@ const RecordClass kRecordClasses[] = {
      {
          auto& picture = static_cast<CPictureFigureFileRecord&>(record);
          picture.m_Picture = {1, 0x83, 300, -4, 5, 600, 7};
+     }},
+    {"polyline", [] { return std::make_unique<CPolylineFigureFileRecord>(); }, FillPointList},
+    {"polygon", [] { return std::make_unique<CPolygonFigureFileRecord>(); }, FillPointList},
+    {"rectangle", [] { return std::make_unique<CRectangleFigureFileRecord>(); },
+     [](CFileRecord& record)
+     {
+         auto& rectangle = static_cast<CRectangleFigureFileRecord&>(record);
+         rectangle.m_Block = {2, 4, 3, 5, -7, 300, 12, 13, 18, 0xF2, 1, 9, 200, 0xAB, 13};
+         rectangle.m_Rectangle = {2, 0x44, -3, 10, 20, 30, 40};
+     }},
+    {"pie", [] { return std::make_unique<CPieFigureFileRecord>(); },
+     [](CFileRecord& record)
+     {
+         auto& pie = static_cast<CPieFigureFileRecord&>(record);
+         pie.m_Block = {2, 6, 3, 5, -7, 300, 12, 13, 26, 0xF2, 1, 9, 200, 0xAB, 13};
+         pie.m_Arc = {6, 0, 0, 15, 20, 6, 7, -3, 4, 30, -40};
+     }},
+    {"text figure", [] { return std::make_unique<CTextFigureFileRecord>(); }, FillTextFigure},
+    {"text figure in a Windows font", [] { return std::make_unique<CTextFigureFileRecord>(); },
+     [](CFileRecord& record)
+     {
+         FillTextFigure(record);
+         auto& text = static_cast<CTextFigureFileRecord&>(record);
+         text.m_Header.m_FontNumber = 16; // the Windows-font number while no font manager answers
+         text.m_WindowsFontFlag = 1;
      }},
     {"figure attribute block", [] { return std::make_unique<TestFigureRecord>(); },
      [](CFileRecord& record)

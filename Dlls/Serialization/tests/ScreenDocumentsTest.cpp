@@ -467,7 +467,8 @@ TEST_F(ScreenDocuments, EveryFigureKindComesBackOnABaseAndOnALibraryScreen)
         {TYPE_LINE, "Line", 10, 10},         {TYPE_TRIANGLE, "Triangle", 20, 20}, {TYPE_DIAMOND, "Diamond", 30, 30},
         {TYPE_PENTAGON, "Pentagon", 40, 40}, {TYPE_PAINT_FILL, "Paint", 50, 50},  {TYPE_HEXAGON, "Hexagon", 60, 60},
         {TYPE_OCTAGON, "Octagon", 70, 70},   {TYPE_ELLIPSE, "Ellipse", 80, 80},   {TYPE_ARC, "Arc", 90, 90},
-        {TYPE_PICTURE, "Picture", 100, 100},
+        {TYPE_PICTURE, "Picture", 100, 100}, {TYPE_POLYLINE, "Polyline", 110, 110}, {TYPE_POLYGON, "Polygon", 120, 120},
+        {TYPE_RECTANGLE, "Rectangle", 130, 130}, {TYPE_PIE, "Pie", 140, 140}, {TYPE_TEXT, "Text", 150, 150},
     };
     for (const int32_t kind : {0, 2})
     {
@@ -549,6 +550,75 @@ TEST_F(ScreenDocuments, APopupStoresItsFiguresInTheFigureSectionAndLoadsThemBack
     ASSERT_NE(picture, nullptr);
     ASSERT_EQ(picture->m_Uses.size(), 1u);
     EXPECT_EQ(UsageItem::ObjectNumber(*picture->m_Uses[0]), 3);
+}
+
+// A popup holding a polyline, a rectangle and a text figure: the figure section as their layouts give
+// it; the file loads and saves back the same. A polyline whose count announces fewer than no points
+// and a text figure whose bitmap runs past the end of the file end the load with its message.
+TEST_F(ScreenDocuments, APopupStoresPointListRectangleAndTextFiguresAndRefusesDamagedOnes)
+{
+    m_entities.AddObject(TYPE_POLYLINE, "Polyline", 10, 20);
+    m_entities.AddObject(TYPE_RECTANGLE, "Rectangle", 30, 40);
+    m_entities.AddObject(TYPE_TEXT, "Text", 50, 60);
+    ScreenRequest request(1);
+    PopupRequest(request, "P0003.scr");
+    AddParts(kPopupParts, request);
+    ASSERT_EQ(Save(&request), 1);
+
+    // Each editor figure ends at (0, 0); the polyline has no point, the text no characters.
+    ExpectedBytes polyline, rectangle, text;
+    polyline.U8(2).U8(3).U8(1).U8(1).I16(10).I16(20).I16(11).I16(21).I16(10).U8(0).U8(0).U8(255).U8(0).U8(0).U8(0);
+    polyline.U8(1).U8(0).I16(-1);
+    rectangle.U8(2).U8(4).U8(1).U8(1).I16(30).I16(40).I16(31).I16(41).I16(18).U8(0).U8(0).U8(255).U8(0).U8(0).U8(0);
+    rectangle.U8(0).U8(0).I16(10).I16(30).I16(40).I16(60).I16(80);
+    text.U8(3).U8(0).I16(36).I16(50).I16(60).I16(51).I16(61).I16(0).I16(0);
+    text.U8(255).U8(0).U8(0).U8(1).U8(1).U8(0).U8(1).U8(1).U8(0).U8(0x11).U16(0).U8(0).U8(0).I16(0);
+    text.U8(1).U8(1).U8(1).U8(0).U32(0);
+    const std::string figures = polyline.Bytes() + rectangle.Bytes() + text.Bytes();
+    const std::string expected = PopupScreenBytes(figures + ExpectedBytes().U32(0xFFFFFFFF).Bytes());
+    EXPECT_EQ(TempFolder::Read(m_folder.File("P0003.scr")), expected);
+
+    ScreenRequest loaded(1);
+    loaded.m_FilePath = m_folder.File("P0003.scr").c_str();
+    EXPECT_EQ(LoadAndSaveAgain(loaded, "P0003-again.scr"), expected);
+    EXPECT_EQ(loaded.m_Objects.GetItemCount(), 4);
+    EXPECT_EQ(m_boxes.Count(), 0u);
+
+    // A text in the Windows font (number 16 here): header, bitmap block, bitmap, rendering block, the
+    // text and the face name, each as long as the layout says, loads as the screen's one figure.
+    std::string windowsHeader = text.Bytes().substr(0, 36);
+    windowsHeader[20] = 16;
+    ExpectedBytes windowsText;
+    windowsText.Raw(windowsHeader).I32(4).I16(8).I16(1).U32(0x200).U32(0x000000FF);
+    windowsText.I32(-12).I32(0).I32(400).U8(0).U8(0).U8(0).U8(0).U8(0).U8(0).U16(0);
+    windowsText.PaddedText("A").PaddedText("Arial");
+    {
+        ScreenRequest request2(1);
+        request2.m_FilePath =
+            m_folder.Write("windows.scr", PopupScreenBytes(windowsText.Bytes() + ExpectedBytes().U32(0xFFFFFFFF).Bytes()))
+                .c_str();
+        EXPECT_EQ(Load(&request2), 1);
+        EXPECT_EQ(request2.m_Objects.GetItemCount(), 2);
+        EXPECT_EQ(m_boxes.Count(), 0u);
+    }
+
+    std::string badCount = polyline.Bytes();
+    badCount[22] = static_cast<char>(0xFE);
+    // A text in the Windows font (number 16 here) whose bitmap block claims more than the file holds.
+    std::string longBitmap = text.Bytes().substr(0, 36);
+    longBitmap[20] = 16;
+    longBitmap += ExpectedBytes().I32(0x100000).I16(8).I16(8).U32(0).Bytes();
+    for (const std::string& damaged : {badCount, longBitmap})
+    {
+        ScreenRequest request2(1);
+        request2.m_FilePath =
+            m_folder.Write("damaged.scr", PopupScreenBytes(damaged + ExpectedBytes().U32(0xFFFFFFFF).Bytes())).c_str();
+        const size_t boxes = m_boxes.Count();
+        EXPECT_EQ(Load(&request2), 0) << damaged.size();
+        EXPECT_EQ(m_boxes.Count(), boxes + 1);
+        EXPECT_EQ(request2.m_Objects.GetItemCount(), 0);
+    }
+    EXPECT_EQ(m_boxes.Last().text, std::string(ServiceDoubles::MessageText(TXT_MSG_SER_SCREEN_DAMAGED)));
 }
 
 // A fixed polygon whose corner byte names no kind of the family, or a larger kind than its record
@@ -1054,6 +1124,50 @@ TEST_F(ScreenDocuments, GroupsAreStoredAsMarkersBeforeTheirMembersAndLoadBackAsT
     loaded.m_FilePath = m_folder.File("grouped-again.scr").c_str();
     ASSERT_EQ(Save(&loaded), 1);
     EXPECT_EQ(TempFolder::Read(m_folder.File("grouped-again.scr")), stored);
+    EXPECT_EQ(m_boxes.Count(), 0u);
+}
+
+// The point-list, rectangle, pie and text figures inside a figure group, on a base and on a library
+// screen: loaded back as one group of the same kinds, and saved again to the same bytes.
+TEST_F(ScreenDocuments, TheNewerFigureKindsComeBackInsideAFigureGroup)
+{
+    const int32_t kinds[] = {TYPE_POLYLINE, TYPE_POLYGON, TYPE_RECTANGLE, TYPE_PIE, TYPE_TEXT};
+    for (const int32_t kind : {0, 2})
+    {
+        const std::string file = "figure-group" + std::to_string(kind) + ".scr";
+        ScreenRequest request(kind);
+        if (kind == 0)
+            BaseRequest(request, file);
+        else
+            LibraryRequest(request, file);
+        request.m_Objects.InsertAt(new CObjectGroupItem(GroupedScreen::kBegin, 0, ""), 0, -1);
+        std::vector<uint32_t> members;
+        for (size_t i = 0; i < std::size(kinds); ++i)
+        {
+            members.push_back(m_entities.AddObject(kinds[i], "Member", 10 + 10 * static_cast<int>(i), 20));
+            request.m_Objects.InsertAt(new CObjectGroupItem(members.back(), 0, ""), 0, -1);
+        }
+        request.m_Objects.InsertAt(new CObjectGroupItem(GroupedScreen::kEnd, 0, ""), 0, -1);
+        SendToSlot(SLOT_SERIALIZER, WM_SER_SAVE_SCREEN, 0, reinterpret_cast<LPARAM>(&request));
+        const std::string stored = TempFolder::Read(m_folder.File(file));
+        ASSERT_FALSE(stored.empty()) << kind;
+
+        ScreenRequest loaded(kind);
+        if (kind == 2)
+            LibraryRequest(loaded, "unused");
+        loaded.m_FilePath = m_folder.File(file).c_str();
+        ASSERT_EQ(SendToSlot(SLOT_SERIALIZER, WM_SER_LOAD_SCREEN, 0, reinterpret_cast<LPARAM>(&loaded)), 1) << kind;
+        EXPECT_EQ(GroupedScreen::Shape(loaded.m_Objects, 0), "(ooooo)") << kind;
+        for (size_t i = 0; i < std::size(kinds); ++i)
+        {
+            const FigureRecord* back = m_entities.Object(members.back() + 1 + static_cast<uint32_t>(i));
+            ASSERT_NE(back, nullptr) << kind << " " << i;
+            EXPECT_EQ(back->m_TypeCode, kinds[i]) << kind << " " << i;
+        }
+        loaded.m_FilePath = m_folder.File("again-" + file).c_str();
+        SendToSlot(SLOT_SERIALIZER, WM_SER_SAVE_SCREEN, 0, reinterpret_cast<LPARAM>(&loaded));
+        EXPECT_EQ(TempFolder::Read(m_folder.File("again-" + file)), stored) << kind;
+    }
     EXPECT_EQ(m_boxes.Count(), 0u);
 }
 

@@ -227,7 +227,7 @@ TEST(FontRecord, DefaultDescribesTenPixelArial)
     EXPECT_STREQ(lf.lfFaceName, "Arial");
     EXPECT_EQ(lf.lfFaceName[31], 0);
     EXPECT_EQ(font.m_StyleName, CString("Regular"));
-    EXPECT_EQ(font.m_field5, 0);
+    EXPECT_EQ(font.m_BitmapSize, 0);
     EXPECT_EQ(font.m_CharacterSpacing, 0);
     EXPECT_EQ(font.m_LineSpacing, 0);
     EXPECT_EQ(font.m_CodePage, -1);

@@ -34,7 +34,7 @@ int FontRecord::Differs(const FontRecord& other) const
         return 1;
     if (m_FontSize.cx != other.m_FontSize.cx || m_FontSize.cy != other.m_FontSize.cy)
         return 1;
-    const bool wordsEqual = m_field5 == other.m_field5 && m_CharacterSpacing == other.m_CharacterSpacing &&
+    const bool wordsEqual = m_BitmapSize == other.m_BitmapSize && m_CharacterSpacing == other.m_CharacterSpacing &&
                             m_LineSpacing == other.m_LineSpacing && m_CodePage == other.m_CodePage &&
                             m_RegisterPending == other.m_RegisterPending;
     return wordsEqual ? 0 : 1;

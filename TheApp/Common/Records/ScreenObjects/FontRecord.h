@@ -29,7 +29,7 @@ public:
     CString m_StyleName;
     uint8_t m_field3 = 0;
     SIZE m_FontSize = {0, 0};
-    int32_t m_field5 = 0;
+    int32_t m_BitmapSize = 0; // the bytes of the text bitmap rendered in this font
     int32_t m_CharacterSpacing = 0; // extra pixels between characters, 0 to 100
     int32_t m_LineSpacing = 0;      // extra pixels between lines, 0 to 100
     int32_t m_CodePage = -1;        // -1 until the font manager names it
