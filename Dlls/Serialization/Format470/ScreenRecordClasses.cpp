@@ -18,6 +18,8 @@
 #include "Records/CNumInputFileRecord.h"
 #include "Records/CPictureDisplayFileRecord.h"
 #include "Records/CPieChartFileRecord.h"
+#include "Records/CWordButtonFileRecord.h"
+#include "Records/CWordCommandFileRecord.h"
 #include "Records/OperationClassLookAhead.h"
 #include "Records/ScreenObjects/ArcFigureRecord.h"
 #include "Records/ScreenObjects/BitButtonRecord.h"
@@ -37,6 +39,8 @@
 #include "Records/ScreenObjects/ScreenButtonRecord.h"
 #include "Records/ScreenObjects/ScreenCommandRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
+#include "Records/ScreenObjects/WordButtonRecord.h"
+#include "Records/ScreenObjects/WordCommandRecord.h"
 
 namespace
 {
@@ -87,6 +91,8 @@ const ScreenRecordClass kRecordClasses[] = {
     Row<CPictureDisplayFileRecord, PictureDisplayRecord>(),
     Row<CPieChartFileRecord, PieChartRecord>(),
     Row<CLampFileRecord, LampRecord>(),
+    Row<CWordCommandFileRecord, WordCommandRecord>(),
+    Row<CWordButtonFileRecord, WordButtonRecord>(),
     EditorOnlyRow<MultiButtonRecord, TYPE_MULTI_BUTTON>(),
     EditorOnlyRow<MultiFunctionCommandRecord, TYPE_MULTI_FUNCTION_COMMAND>(),
 };
