@@ -18,6 +18,7 @@
 #include "Records/CNumInputFileRecord.h"
 #include "Records/CPictureDisplayFileRecord.h"
 #include "Records/CPieChartFileRecord.h"
+#include "Records/CVideoDisplayFileRecord.h"
 #include "Records/CWordButtonFileRecord.h"
 #include "Records/CWordCommandFileRecord.h"
 #include "Records/OperationClassLookAhead.h"
@@ -39,6 +40,7 @@
 #include "Records/ScreenObjects/ScreenButtonRecord.h"
 #include "Records/ScreenObjects/ScreenCommandRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
+#include "Records/ScreenObjects/VideoDisplayRecord.h"
 #include "Records/ScreenObjects/WordButtonRecord.h"
 #include "Records/ScreenObjects/WordCommandRecord.h"
 
@@ -93,6 +95,7 @@ const ScreenRecordClass kRecordClasses[] = {
     Row<CLampFileRecord, LampRecord>(),
     Row<CWordCommandFileRecord, WordCommandRecord>(),
     Row<CWordButtonFileRecord, WordButtonRecord>(),
+    Row<CVideoDisplayFileRecord, VideoDisplayRecord>(),
     EditorOnlyRow<MultiButtonRecord, TYPE_MULTI_BUTTON>(),
     EditorOnlyRow<MultiFunctionCommandRecord, TYPE_MULTI_FUNCTION_COMMAND>(),
 };
