@@ -6,14 +6,15 @@
 #pragma once
 #include <array>
 
-#include "Records/CNoConditionPartFileRecord.h"
+#include "Contracts/Serializer/SerializerTexts.h"
+#include "Records//CNoConditionPartFileRecord.h"
 #include "Records/VideoDisplayBlocks.h"
 
 class CVideoDisplayFileRecord : public CNoConditionPartFileRecord
 {
 public:
     static constexpr int32_t kKindCode = 543;
-    static constexpr UINT kKindTextId = 20418;
+    static constexpr UINT kKindTextId = TXT_UI_SER_KIND_VIDEO_DISPLAY;
 
     // construction
     CVideoDisplayFileRecord() = default;

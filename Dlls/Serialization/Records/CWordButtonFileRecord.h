@@ -5,15 +5,16 @@
 // two-word device keep bits 16 to 31 in the second word. Its kind number comes from its layout
 // tag's counter when it is filled from the editor.
 #pragma once
-#include "Records/CButtonFileRecord.h"
+#include "Contracts/Serializer/SerializerTexts.h"
+#include "Records//CButtonFileRecord.h"
 #include "Records/WordOperationForm.h"
 
 class CWordButtonFileRecord : public CButtonFileRecord
 {
 public:
     static constexpr int32_t kKindCode = 502;
-    static constexpr UINT kKindTextId = 20015;
-    static constexpr UINT kSubOperationKindTextId = 20036; // a sub-operation is a word command
+    static constexpr UINT kKindTextId = TXT_UI_SER_KIND_WORD_BUTTON;
+    static constexpr UINT kSubOperationKindTextId = TXT_UI_SER_KIND_WORD_COMMAND; // as a word command
 
     // construction: a copy takes the button base, both texts and the operation's current layout
     CWordButtonFileRecord() = default;

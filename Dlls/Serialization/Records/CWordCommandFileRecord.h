@@ -3,7 +3,8 @@
 // has no size of its own: it always loads as 20 by 20 dots from its position, and it has no security
 // groups. Its kind number comes from its layout tag's counter when it is filled from the editor.
 #pragma once
-#include "Records/CConditionPartFileRecord.h"
+#include "Contracts/Serializer/SerializerTexts.h"
+#include "Records//CConditionPartFileRecord.h"
 #include "Records/WordOperationForm.h"
 
 class WordCommandRecord;
@@ -12,7 +13,7 @@ class CWordCommandFileRecord : public CConditionPartFileRecord
 {
 public:
     static constexpr int32_t kKindCode = 522;
-    static constexpr UINT kKindTextId = 20036;
+    static constexpr UINT kKindTextId = TXT_UI_SER_KIND_WORD_COMMAND;
     static constexpr int32_t kCommandSize = 20;
 
     // construction: a copy takes the part header, both texts and the operation's current layout

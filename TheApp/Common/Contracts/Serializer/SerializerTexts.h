@@ -78,6 +78,10 @@
     X(TXT_UI_SER_LABEL_POPUP_Y, 20320) \
     X(TXT_UI_SER_LABEL_ITEM_NAME, 5450) \
     X(TXT_UI_SER_LABEL_ITEM_KIND, 5449) \
+    /* the kind texts of the object sheets' word and video parts */ \
+    X(TXT_UI_SER_KIND_WORD_BUTTON, 20015) \
+    X(TXT_UI_SER_KIND_WORD_COMMAND, 20036) \
+    X(TXT_UI_SER_KIND_VIDEO_DISPLAY, 20418) \
     /* the word operations: operand, written values, extra addresses */ \
     X(TXT_UI_SER_LABEL_OPERAND_ADDRESS, 20081) \
     X(TXT_UI_SER_LABEL_WRITE_VALUE, 20086) \
