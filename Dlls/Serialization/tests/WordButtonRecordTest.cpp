@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "ArchiveImage.h"
+#include "CCrossRefRegistry.h"
 #include "CCsvFile.h"
 #include "Contracts/StringResources/StringResourceMessages.h"
 #include "DeviceManagerDouble.h"
@@ -165,4 +166,34 @@ TEST_F(WordButtonTest, TheTextsRowOfAButtonWithoutADrawnDesignReadsBack)
     WordButtonRecord read(m_button);
     EXPECT_TRUE(record.ImportCsvTexts(&read, 0, in, 1)) << design;
     EXPECT_FALSE(in.HasErrors()) << design;
+}
+
+TEST_F(WordButtonTest, AnUnsetDestinationIsCountedUnderTheButtonsName)
+{
+    m_button.m_ObjectName = "Setter";
+    m_button.DestinationAddress() = 0;
+    CWordButtonFileRecord record = Saved();
+    CCrossRefRegistry registry;
+    registry.m_ScreenSummary.ScreenWidth() = 640;
+    registry.m_ScreenSummary.ScreenHeight() = 480;
+    EXPECT_TRUE(record.AddCrossReferences(0, registry));
+    EXPECT_EQ(1u, registry.m_ScreenSummary.AddressProblemCount());
+    EXPECT_EQ(CString("Setter"), registry.m_ScreenSummary.FirstProblemName());
+    EXPECT_EQ(1u, registry.m_ScreenSummary.ButtonCount());
+}
+
+TEST_F(WordButtonTest, AsAGroupsFirstMemberItGivesItsSubOperationTextAsTheComment)
+{
+    m_button.OperationCode() = 3;
+    m_button.m_ButtonMode = 3; // the pressed mode keeps the bit that tells operation 3
+    m_button.SetFirstValue(4);
+    m_button.SetSecondValue(5);
+    CWordButtonFileRecord record = Saved();
+    record.m_ExtraText = "first step";
+    WordButtonRecord back;
+    record.ToEditorSubOperation(back);
+    EXPECT_EQ(CString("first step"), back.m_Comment);
+    EXPECT_EQ(3, back.OperationCode());
+    EXPECT_EQ(5.0, back.SecondValue());
+    EXPECT_EQ(m_button.DestinationAddress(), back.DestinationAddress());
 }

@@ -10,6 +10,7 @@
 
 #include "ArchiveImage.h"
 #include "CArchiveException.h"
+#include "CCrossRefRegistry.h"
 #include "CUsedTagSet.h"
 #include "DeviceManagerDouble.h"
 #include "ExpectedBytes.h"
@@ -340,4 +341,31 @@ TEST_F(WordCommandTest, UsedTagsCountTheLayoutsWords)
     CUsedTagSet used;
     record.CollectUsedTagRefs(used);
     EXPECT_EQ(4u, used.GetCount()) << "the operand and the second operand read, two words each";
+}
+
+TEST_F(WordCommandTest, CrossReferencesForwardTheLayoutsAddressesAndCollectTheirWords)
+{
+    m_command.m_ObjectName = "Calc";
+    m_command.OperationCode() = 6;
+    m_command.DataType() = 2; // two words
+    m_command.OperandAddress() = m_d300;
+    m_command.OperandIsAddress() = 1;
+    m_command.SourceAddress() = m_d200;
+    CWordCommandFileRecord record = Saved();
+    CCrossRefRegistry registry;
+    registry.m_ScreenSummary.ScreenWidth() = 640;
+    registry.m_ScreenSummary.ScreenHeight() = 480;
+    EXPECT_TRUE(record.AddCrossReferences(0, registry));
+    EXPECT_EQ(3u, registry.TagUses().size()) << "operand, second operand and destination";
+    EXPECT_EQ(4, registry.m_ScreenSummary.m_FirstAddresses.GetCount()) << "both read operands, two words each";
+    EXPECT_EQ(2, registry.m_ScreenSummary.m_SecondAddresses.GetCount()) << "the destination's two words";
+    EXPECT_EQ(0u, registry.m_ScreenSummary.OutsideCount());
+
+    m_command.OperationCode() = 0;
+    m_command.DestinationAddress() = 0;
+    CWordCommandFileRecord unset = Saved();
+    CCrossRefRegistry other;
+    unset.AddCrossReferences(0, other);
+    EXPECT_EQ(0, other.m_ScreenSummary.m_SecondAddresses.GetCount());
+    EXPECT_EQ(0u, other.m_ScreenSummary.AddressProblemCount()) << "a command does not count an unset address";
 }
