@@ -115,6 +115,7 @@ static const TextRow kRows[] = {
     {TXT_MSG_SER_NUMBER_RANGE,       "The number must lie between 1 and 32000."},
     {TXT_MSG_SER_FIRST_LIMIT_RANGE,  "The lower limit lies outside the range of the data type."},
     {TXT_MSG_SER_SECOND_LIMIT_RANGE, "The upper limit lies outside the range of the data type."},
+    {TXT_MSG_SER_VALUE_RANGE,        "The value lies outside the range of the data type."},
     {TXT_MSG_SER_LIMITS_REVERSED,    "The upper limit is smaller than the lower limit."},
     {TXT_MSG_SER_TEXT_LENGTH,        "The text is longer than 3750 characters."},
     // The key names of character set 8, one per entry of its key-name table.

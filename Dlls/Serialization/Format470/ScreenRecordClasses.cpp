@@ -24,6 +24,9 @@
 #include "Records/CPolylineFigureFileRecord.h"
 #include "Records/CRectangleFigureFileRecord.h"
 #include "Records/CTextFigureFileRecord.h"
+#include "Records/CVideoDisplayFileRecord.h"
+#include "Records/CWordButtonFileRecord.h"
+#include "Records/CWordCommandFileRecord.h"
 #include "Records/OperationClassLookAhead.h"
 #include "Records/ScreenObjects/ArcFigureRecord.h"
 #include "Records/ScreenObjects/BitButtonRecord.h"
@@ -45,6 +48,9 @@
 #include "Records/ScreenObjects/ScreenButtonRecord.h"
 #include "Records/ScreenObjects/ScreenCommandRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
+#include "Records/ScreenObjects/VideoDisplayRecord.h"
+#include "Records/ScreenObjects/WordButtonRecord.h"
+#include "Records/ScreenObjects/WordCommandRecord.h"
 
 namespace
 {
@@ -101,6 +107,9 @@ const ScreenRecordClass kRecordClasses[] = {
     Row<CPictureDisplayFileRecord, PictureDisplayRecord>(),
     Row<CPieChartFileRecord, PieChartRecord>(),
     Row<CLampFileRecord, LampRecord>(),
+    Row<CWordCommandFileRecord, WordCommandRecord>(),
+    Row<CWordButtonFileRecord, WordButtonRecord>(),
+    Row<CVideoDisplayFileRecord, VideoDisplayRecord>(),
     EditorOnlyRow<MultiButtonRecord, TYPE_MULTI_BUTTON>(),
     EditorOnlyRow<MultiFunctionCommandRecord, TYPE_MULTI_FUNCTION_COMMAND>(),
 };

@@ -273,6 +273,8 @@ public:
         kDirectScreenCounter,
         kPopupScreenCounter,
         kAnchoredScreenCounter,
+        kArithmeticClassCounter, // 56: arithmetic word operations
+        kLogicalClassCounter,    // 57: logical word operations
     };
     static int32_t& SharedCounter(SharedCounterIndex index) { return s_SharedCounters[index]; }
     // While a project is converted to another panel model the project manager rescales the pair.

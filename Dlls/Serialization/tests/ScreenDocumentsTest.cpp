@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iterator>
 #include <set>
 #include <tuple>
 
@@ -390,8 +391,8 @@ TEST_F(ScreenDocuments, EachKindLoadsItsFixtureAndSavesItBackByteForByte)
     EXPECT_EQ(m_boxes.Count(), 0u);
 }
 
-// The arc, bit, key, go-to-screen, picture display and pie chart rows of the class tables, on a base and
-// a library screen: each kind is stored, comes back as the same kind (a bit command is not taken for a
+// The arc, bit, key, go-to-screen, picture display, pie chart, lamp, word and video display rows of the
+// class tables, on a base and a library screen: each kind is stored, comes back as the same kind (a bit command is not taken for a
 // word command, a key command not for a bit command) and stores again to the same bytes.
 TEST_F(ScreenDocuments, EveryStoredPartKindComesBackAsItsOwnKindOnBaseAndLibraryScreens)
 {
@@ -400,7 +401,8 @@ TEST_F(ScreenDocuments, EveryStoredPartKindComesBackAsItsOwnKindOnBaseAndLibrary
         {TYPE_KEY_BUTTON, "Enter", 40, 40}, {TYPE_KEY_COMMAND, "Tab", 50, 50},
         {TYPE_SCREEN_BUTTON, "Next", 60, 60}, {TYPE_SCREEN_COMMAND, "Back", 70, 70},
         {TYPE_PICTURE_DISPLAY, "Tank", 80, 80}, {TYPE_PIE_CHART, "Share", 90, 90},
-        {TYPE_LAMP, "Pilot", 100, 100}};
+        {TYPE_LAMP, "Pilot", 100, 100}, {TYPE_WORD_COMMAND, "Write", 110, 110},
+        {TYPE_WORD_BUTTON, "Set", 120, 120}, {TYPE_VIDEO_DISPLAY, "Camera", 130, 130}};
     for (const int32_t screenKind : {0, 2})
         for (const FixturePart& object : cases)
         {
@@ -431,15 +433,17 @@ TEST_F(ScreenDocuments, EveryStoredPartKindComesBackAsItsOwnKindOnBaseAndLibrary
     EXPECT_EQ(m_boxes.Count(), 0u);
 }
 
-// A bit command and a key command store the same file kind code; side by side in one screen each
-// loads as its own kind by the look-ahead of its class block.
+// Bit, key and word commands and buttons store the same file kind code; side by side in one screen
+// each loads as its own kind by the look-ahead of its class block.
 TEST_F(ScreenDocuments, ABitAndAKeyCommandOfOneCodeLoadBesideEachOtherAsTheirOwnKinds)
 {
     ScreenRequest request(0);
     BaseRequest(request, "mixed.scr");
-    const int32_t kinds[] = {TYPE_BIT_COMMAND, TYPE_KEY_COMMAND, TYPE_BIT_BUTTON, TYPE_KEY_BUTTON};
+    const int32_t kinds[] = {TYPE_BIT_COMMAND,  TYPE_KEY_COMMAND, TYPE_BIT_BUTTON,
+                             TYPE_KEY_BUTTON,   TYPE_WORD_COMMAND, TYPE_WORD_BUTTON};
+    const uint32_t count = static_cast<uint32_t>(std::size(kinds));
     uint32_t last = 0;
-    for (int i = 0; i < 4; ++i)
+    for (uint32_t i = 0; i < count; ++i)
     {
         last = m_entities.AddObject(kinds[i], "Part", 20 * i, 20);
         request.m_Objects.InsertAt(new CObjectGroupItem(last, 0, CString()), 1, -1);
@@ -449,9 +453,9 @@ TEST_F(ScreenDocuments, ABitAndAKeyCommandOfOneCodeLoadBesideEachOtherAsTheirOwn
     ScreenRequest loaded(0);
     loaded.m_FilePath = m_folder.File("mixed.scr").c_str();
     ASSERT_EQ(Load(&loaded), 1);
-    ASSERT_EQ(m_entities.ObjectCount(), before + 4);
+    ASSERT_EQ(m_entities.ObjectCount(), before + count);
     std::multiset<int32_t> loadedKinds;
-    for (uint32_t reference = last + 1; reference <= last + 4; ++reference)
+    for (uint32_t reference = last + 1; reference <= last + count; ++reference)
         if (m_entities.Object(reference) != nullptr)
             loadedKinds.insert(m_entities.Object(reference)->m_TypeCode);
     EXPECT_EQ(loadedKinds, std::multiset<int32_t>(std::begin(kinds), std::end(kinds)));

@@ -1,4 +1,5 @@
-// The record of the video display part: words and a 16-byte block after the parts level.
+// The record of the video display part: four mode flags, the channel number, four options and a
+// settings value in words, 16 settings bytes, and four words the property pages keep.
 #pragma once
 
 #include <array>
@@ -19,6 +20,19 @@ public:
 
     // operations
     virtual VideoDisplayRecord& CopyFrom(const VideoDisplayRecord& source);
+
+    // The names the screen files give the words.
+    uint32_t& ModeFlag1() { return m_field1; }
+    uint32_t& ModeFlag2() { return m_field2[0]; }
+    uint32_t& ModeFlag3() { return m_field2[1]; }
+    uint32_t& ModeFlag4() { return m_field2[2]; }
+    uint32_t& ChannelNumber() { return m_field2[3]; }
+    uint32_t& OptionA() { return m_field2[4]; }
+    uint32_t& OptionB() { return m_field2[5]; }
+    uint32_t& OptionC() { return m_field2[6]; }
+    uint32_t& OptionD() { return m_field2[7]; }
+    uint32_t& SettingsValue() { return m_field2[8]; }
+    std::array<uint8_t, 16>& SettingsBytes() { return m_field3; }
 
     // attributes
     uint32_t m_field1 = 1;

@@ -1,5 +1,7 @@
 #include "Records/ScreenObjects/WordButtonRecord.h"
 
+#include <cstring>
+
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 
 WordButtonRecord::WordButtonRecord()
@@ -14,4 +16,28 @@ WordButtonRecord::~WordButtonRecord() = default;
 WordButtonRecord& WordButtonRecord::CopyFrom(const WordButtonRecord& source)
 {
     return *this = source;
+}
+
+double WordButtonRecord::FirstValue() const
+{
+    double value = 0;
+    memcpy(&value, &m_field3[0], sizeof value);
+    return value;
+}
+
+void WordButtonRecord::SetFirstValue(double value)
+{
+    memcpy(&m_field3[0], &value, sizeof value);
+}
+
+double WordButtonRecord::SecondValue() const
+{
+    double value = 0;
+    memcpy(&value, &m_field4[2], sizeof value);
+    return value;
+}
+
+void WordButtonRecord::SetSecondValue(double value)
+{
+    memcpy(&m_field4[2], &value, sizeof value);
 }

@@ -1,5 +1,7 @@
 #include "Records/ScreenObjects/WordCommandRecord.h"
 
+#include <cstring>
+
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 
 WordCommandRecord::WordCommandRecord()
@@ -14,4 +16,28 @@ WordCommandRecord::~WordCommandRecord() = default;
 WordCommandRecord& WordCommandRecord::CopyFrom(const WordCommandRecord& source)
 {
     return *this = source;
+}
+
+double WordCommandRecord::FirstValue() const
+{
+    double value = 0;
+    memcpy(&value, &m_field1[2], sizeof value);
+    return value;
+}
+
+void WordCommandRecord::SetFirstValue(double value)
+{
+    memcpy(&m_field1[2], &value, sizeof value);
+}
+
+double WordCommandRecord::SecondValue() const
+{
+    double value = 0;
+    memcpy(&value, m_field4.data(), sizeof value);
+    return value;
+}
+
+void WordCommandRecord::SetSecondValue(double value)
+{
+    memcpy(m_field4.data(), &value, sizeof value);
 }

@@ -1,5 +1,6 @@
-// The record of the word command part and of a word sub-operation: option words with the write
-// mode, and five texts.
+// The record of the word command part and of a word sub-operation: the operation's data type,
+// values and addresses in option words, and five texts. The two values are doubles over two words
+// each (the constant words 1 and 2, and 3 and 4).
 #pragma once
 
 #include <array>
@@ -21,6 +22,26 @@ public:
 
     // operations: copies every member, the texts included
     virtual WordCommandRecord& CopyFrom(const WordCommandRecord& source);
+
+    // The names the screen files give the option words; the operation code is the parts level's.
+    int32_t& OperationCode() { return reinterpret_cast<int32_t&>(m_field20[0]); }
+    uint32_t& CommentFlag() { return m_CommentFlag; }
+    int32_t& DataType() { return m_field1[0]; }
+    int32_t& OperandIsAddress() { return m_field1[1]; }
+    double FirstValue() const;
+    void SetFirstValue(double value);
+    uint32_t& SourceAddress() { return reinterpret_cast<uint32_t&>(m_field1[4]); }
+    uint32_t& DestinationAddress() { return reinterpret_cast<uint32_t&>(m_field1[5]); }
+    uint32_t& OperandAddress() { return reinterpret_cast<uint32_t&>(m_field1[6]); }
+    int32_t& FirstExtraFlag() { return m_field1[8]; }
+    int32_t& SecondExtraFlag() { return m_field1[9]; }
+    int32_t& HexadecimalFlag() { return m_field1[10]; }
+    uint32_t& FirstExtraAddress() { return reinterpret_cast<uint32_t&>(m_field1[11]); }
+    uint32_t& SecondExtraAddress() { return reinterpret_cast<uint32_t&>(m_field1[12]); }
+    uint32_t& WordsPerItem() { return m_field2; }
+    uint32_t& ItemCount() { return m_WriteMode; }
+    double SecondValue() const;
+    void SetSecondValue(double value);
 
     // attributes
     std::array<int32_t, 13> m_field1 = {0, 0, 0, 0, 0, 0, 0, -1};
