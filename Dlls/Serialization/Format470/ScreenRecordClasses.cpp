@@ -18,6 +18,11 @@
 #include "Records/CNumInputFileRecord.h"
 #include "Records/CPictureDisplayFileRecord.h"
 #include "Records/CPieChartFileRecord.h"
+#include "Records/CPrintButtonFileRecord.h"
+#include "Records/CPrintCommandFileRecord.h"
+#include "Records/CScriptButtonFileRecord.h"
+#include "Records/CScriptCommandFileRecord.h"
+#include "Records/CTimerFileRecord.h"
 #include "Records/OperationClassLookAhead.h"
 #include "Records/ScreenObjects/ArcFigureRecord.h"
 #include "Records/ScreenObjects/BitButtonRecord.h"
@@ -29,6 +34,10 @@
 #include "Records/ScreenObjects/PictureFigureRecord.h"
 #include "Records/ScreenObjects/PictureDisplayRecord.h"
 #include "Records/ScreenObjects/PieChartRecord.h"
+#include "Records/ScreenObjects/PrintButtonRecord.h"
+#include "Records/ScreenObjects/PrintCommandRecord.h"
+#include "Records/ScreenObjects/ScriptButtonRecord.h"
+#include "Records/ScreenObjects/TimerRecord.h"
 #include "Records/ScreenObjects/KeyButtonRecord.h"
 #include "Records/ScreenObjects/LampRecord.h"
 #include "Records/ScreenObjects/KeyCommandRecord.h"
@@ -87,6 +96,11 @@ const ScreenRecordClass kRecordClasses[] = {
     Row<CPictureDisplayFileRecord, PictureDisplayRecord>(),
     Row<CPieChartFileRecord, PieChartRecord>(),
     Row<CLampFileRecord, LampRecord>(),
+    Row<CPrintButtonFileRecord, PrintButtonRecord>(),
+    Row<CPrintCommandFileRecord, PrintCommandRecord>(),
+    Row<CScriptButtonFileRecord, ScriptButtonRecord>(),
+    Row<CScriptCommandFileRecord, ScriptCommandRecord>(),
+    Row<CTimerFileRecord, TimerRecord>(),
     EditorOnlyRow<MultiButtonRecord, TYPE_MULTI_BUTTON>(),
     EditorOnlyRow<MultiFunctionCommandRecord, TYPE_MULTI_FUNCTION_COMMAND>(),
 };
