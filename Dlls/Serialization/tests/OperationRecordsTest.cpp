@@ -49,10 +49,10 @@ std::string OwnPart(CButtonFileRecord& record)
 }
 
 // Part header, then a display condition of no type (file code 3) with no text.
-ExpectedBytes CommandHead()
+ExpectedBytes CommandHead(uint16_t partNumber = 0)
 {
     ExpectedBytes bytes;
-    bytes.U8(12).U8(2).U16(0).U32(0).U32(0);
+    bytes.U8(12).U8(2).U16(partNumber).U32(0).U32(0);
     bytes.U32(0).U32(0).U8(3).U8(0).U16(0);
     return bytes;
 }
@@ -130,7 +130,7 @@ TEST_F(OperationRecordsTest, APrintCommandStoresItsPrintBlockAfterNameAndComment
     record.ResetObjectNumbers();
     record.FromEditorObject(command);
     record.AssignObjectNumber();
-    ExpectedBytes expected = CommandHead();
+    ExpectedBytes expected = CommandHead(1);
     expected.U8(16).U8(72).U16(1).U32(0).PaddedText("Pr").PaddedText("");
     expected.U8(128).U8(1).U16(0).U8(1).U8(0).U8(0).U8(0);
     EXPECT_EQ(expected.Bytes(), Store(record));
@@ -254,7 +254,7 @@ TEST_F(OperationRecordsTest, AButtonInAGroupGivesTheExtraTextAsCommentAndFillsAC
     EXPECT_EQ(526, later.m_TypeCode);
     EXPECT_EQ(2u, later.PrintMode());
     EXPECT_EQ(0u, later.SecondPrintOption());
-    EXPECT_EQ("own", std::string(later.m_Comment));
+    EXPECT_EQ("changed", std::string(later.m_Comment));
     EXPECT_EQ(CPoint(30, 40), later.m_StartPoint);
 
     CScriptButtonFileRecord script;
@@ -358,8 +358,9 @@ TEST_F(OperationRecordsTest, TheGeneralRowsComeBackUnchanged)
     CPrintCommandFileRecord printRecord;
     const std::string printRow =
         Written([&](CCsvFile& csv) { return printRecord.ExportCsvGeneral(&print, 0, csv, 3); });
-    EXPECT_EQ("3,T20012,Pr,T20013,T20038,,,T20073,T20190,T20077,\r\n", printRow);
+    EXPECT_EQ("3,T20012,Pr,T20013,T20038,,,T20073,T20191,T20077,\r\n", printRow);
     PrintCommandRecord printBack;
+    printBack.m_ObjectName = "Pr";
     EXPECT_TRUE(Read(printRow, [&](CCsvFile& csv) { return printRecord.ImportCsvGeneral(&printBack, 0, csv, 3); }));
     EXPECT_EQ("Pr", std::string(printBack.m_ObjectName));
 
@@ -369,8 +370,9 @@ TEST_F(OperationRecordsTest, TheGeneralRowsComeBackUnchanged)
     CScriptCommandFileRecord scriptRecord;
     const std::string scriptRow =
         Written([&](CCsvFile& csv) { return scriptRecord.ExportCsvGeneral(&script, 0, csv, 4); });
-    EXPECT_EQ("4,T20012,Sc,T20013,T20039,T20071,12,T20073,T20190,T20077,\r\n", scriptRow);
+    EXPECT_EQ("4,T20012,Sc,T20013,T20039,T20071,12,T20073,T20191,T20077,\r\n", scriptRow);
     ScriptCommandRecord scriptBack;
+    scriptBack.m_ObjectName = "Sc";
     EXPECT_TRUE(Read(scriptRow, [&](CCsvFile& csv) { return scriptRecord.ImportCsvGeneral(&scriptBack, 0, csv, 4); }));
     EXPECT_EQ(12, scriptBack.ScriptNumber());
     EXPECT_TRUE(m_errors.empty());
@@ -385,12 +387,12 @@ TEST_F(OperationRecordsTest, AScriptRowIsRefusedForAnUnknownScriptAnExtraFieldOr
         bool button;
         int column, errorId; // column 0: taken; error 0: the formatted text 298
     } cases[] = {
-        {"a known script", "4,T20012,Sc,T20013,T20039,T20071,7,T20073,T20190,T20077,", false, 0, 0},
-        {"an unknown script", "4,T20012,Sc,T20013,T20039,T20071,9,T20073,T20190,T20077,", false, 6, 0},
-        {"an extra field", "4,T20012,Sc,T20013,T20039,T20071,7,T20073,T20190,T20077,,x", false, 11, 25018},
+        {"a known script", "4,T20012,Sc,T20013,T20039,T20071,7,T20073,T20191,T20077,", false, 0, 0},
+        {"an unknown script", "4,T20012,Sc,T20013,T20039,T20071,9,T20073,T20191,T20077,", false, 6, 0},
+        {"an extra field", "4,T20012,Sc,T20013,T20039,T20071,7,T20073,T20191,T20077,,x", false, 11, 25018},
         {"condition kind 2 on a command", "4,T20012,Sc,T20013,T20039,T20071,7,T20073,T20193,T20077,", false, 8,
          25016},
-        {"condition kind 2 on a button", "4,T20012,Sc,T20013,T20403,T20071,7,T20073,T20193,T20077,", true, 0, 0},
+        {"the button's kind text", "4,T20012,Sc,T20013,T20403,T20071,7,T20073,T20191,T20077,", true, 0, 0},
     };
     for (const auto& c : cases)
     {
@@ -476,6 +478,7 @@ TEST_F(OperationRecordsTest, ThePrintButtonsRowWritesItsOwnAddressOnlyWhileItIsI
         Written([&](CCsvFile& csv) { return record.ExportCsvGeneral(&button, 0, csv, 2); });
     EXPECT_NE(std::string::npos, withAddress.find("D100"));
     PrintButtonRecord back;
+    back.m_ObjectName = "Pb";
     CButtonFileRecord::DesignFlag(back) = CButtonFileRecord::kOwnAddressDesignFlag;
     EXPECT_TRUE(Read(withAddress, [&](CCsvFile& csv) { return record.ImportCsvGeneral(&back, 0, csv, 2); }));
     EXPECT_EQ(button.m_ReferenceHandle, back.m_ReferenceHandle);

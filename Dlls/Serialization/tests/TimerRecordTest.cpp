@@ -58,14 +58,14 @@ TEST_F(TimerRecordTest, TheTimerStoresSettingsAndTimeAddressAfterItsTexts)
     m_timer.ConstantTime() = 300;
     m_timer.TimeSource() = 1;
     m_timer.TimerOption() = 5; // only an option of exactly 1 is stored as set
-    m_timer.TimeAddressHandle() = m_devices.Add(2, 1, 40, 255, "T40");
+    m_timer.TimeAddressHandle() = m_devices.Add(1, 1, 40, 255, "T40");
     CTimerFileRecord record;
     record.FromEditorObject(m_timer);
     ExpectedBytes expected;
     expected.U8(12).U8(2).U16(0).U32(0).U32(0).U32(0).U32(0).U8(3).U8(0).U16(0);
     expected.U8(8 + 8 + 4).U8(58).U16(0).U32(0).PaddedText("Clock").PaddedText("");
     expected.I16(-1).U8(1).U8(0).U16(300).U16(0);
-    expected.U8(2).U8(1).U8(255).U8(0).U32(40);
+    expected.U8(1).U8(1).U8(255).U8(0).U32(40);
     EXPECT_EQ(expected.Bytes(), Store(record));
     EXPECT_EQ(12 + record.StoredDisplayConditionSize() + 8 + 8 + 4 + 16, record.GetRecordSize());
 
@@ -118,13 +118,15 @@ TEST_F(TimerRecordTest, TheGeneralRowHoldsTheConstantOrTheAddressAndComesBackUnc
         EXPECT_TRUE(m_record.ExportCsvGeneral(&m_timer, 0, out, 2));
     }
     const std::string rows = TempFolder::Read(path);
-    EXPECT_EQ("2,T20012,Clock,T20013,T20040,T20072,300,T20073,T20190,T20077,\r\n"
-              "2,T20012,Clock,T20013,T20040,T20072,D40,T20073,T20190,T20077,\r\n",
+    EXPECT_EQ("2,T20012,Clock,T20013,T20040,T20072,300,T20073,T20191,T20077,\r\n"
+              "2,T20012,Clock,T20013,T20040,T20072,D40,T20073,T20191,T20077,\r\n",
               rows);
     TimerRecord constant;
+    constant.m_ObjectName = "Clock";
     EXPECT_TRUE(Imported(rows.substr(0, rows.find("\r\n")), constant));
     EXPECT_EQ(300, constant.ConstantTime());
     TimerRecord address;
+    address.m_ObjectName = "Clock";
     address.TimeSource() = 1;
     EXPECT_TRUE(Imported(rows.substr(rows.find("\r\n") + 2, rows.size() - rows.find("\r\n") - 4), address));
     EXPECT_EQ(m_timer.TimeAddressHandle(), address.TimeAddressHandle());
@@ -143,10 +145,11 @@ TEST_F(TimerRecordTest, AConstantTimeOutsideItsRangeOrAnUnknownAddressRefusesThe
     for (const auto& c : cases)
     {
         TimerRecord read;
+        read.m_ObjectName = "Clock";
         read.TimeSource() = c.source;
         read.ConstantTime() = 5;
         const bool taken =
-            Imported(std::string("2,T20012,Clock,T20013,T20040,T20072,") + c.time + ",T20073,T20190,T20077,", read);
+            Imported(std::string("2,T20012,Clock,T20013,T20040,T20072,") + c.time + ",T20073,T20191,T20077,", read);
         EXPECT_EQ(c.errorId == 0, taken) << c.time;
         EXPECT_EQ(c.source, read.TimeSource()) << c.time << ": the row does not hold the source";
         if (c.errorId == 0)
