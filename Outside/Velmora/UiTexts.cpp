@@ -281,6 +281,8 @@ static const TextRow kRows[] = {
     {TXT_UI_SER_KIND_SCRIPT_BUTTON,          "Script Button"},
     {TXT_UI_SER_LABEL_SCRIPT_NUMBER,         "Script Number"},
     {TXT_UI_SER_LABEL_TIME,                  "Time"},
+    {TXT_UI_SER_KIND_POTENTIO_METER,         "Potentiometer"},
+    {TXT_UI_SER_LABEL_KNOB_COLOUR,           "Knob Colour"},
     {TXT_UI_SER_LABEL_ITEM_KIND,             "Operation Kind"},
     {TXT_UI_SER_LABEL_PAIR1_FIRST,           "Pair 1 First Address"},
     {TXT_UI_SER_LABEL_PAIR1_SECOND,          "Pair 1 Second Address"},

@@ -18,6 +18,7 @@
 #include "Records/CNumInputFileRecord.h"
 #include "Records/CPictureDisplayFileRecord.h"
 #include "Records/CPieChartFileRecord.h"
+#include "Records/CPotentioMeterFileRecord.h"
 #include "Records/CPrintButtonFileRecord.h"
 #include "Records/CPrintCommandFileRecord.h"
 #include "Records/CScriptButtonFileRecord.h"
@@ -34,6 +35,7 @@
 #include "Records/ScreenObjects/PictureFigureRecord.h"
 #include "Records/ScreenObjects/PictureDisplayRecord.h"
 #include "Records/ScreenObjects/PieChartRecord.h"
+#include "Records/ScreenObjects/PotentioMeterRecord.h"
 #include "Records/ScreenObjects/PrintButtonRecord.h"
 #include "Records/ScreenObjects/PrintCommandRecord.h"
 #include "Records/ScreenObjects/ScriptButtonRecord.h"
@@ -101,6 +103,7 @@ const ScreenRecordClass kRecordClasses[] = {
     Row<CScriptButtonFileRecord, ScriptButtonRecord>(),
     Row<CScriptCommandFileRecord, ScriptCommandRecord>(),
     Row<CTimerFileRecord, TimerRecord>(),
+    Row<CPotentioMeterFileRecord, PotentioMeterRecord>(),
     EditorOnlyRow<MultiButtonRecord, TYPE_MULTI_BUTTON>(),
     EditorOnlyRow<MultiFunctionCommandRecord, TYPE_MULTI_FUNCTION_COMMAND>(),
 };

@@ -18,6 +18,7 @@
 #include "Records/CLineFigureFileRecord.h"
 #include "Records/CPaintFigureFileRecord.h"
 #include "Records/CPictureFigureFileRecord.h"
+#include "Records/CPotentioMeterFileRecord.h"
 #include "Records/CPrintButtonFileRecord.h"
 #include "Records/CPrintCommandFileRecord.h"
 #include "Records/CScriptButtonFileRecord.h"
@@ -249,6 +250,29 @@ void FillTimer(CFileRecord& record)
     timer.m_TimeAddress = {1, 2, 255, 0, 400};
 }
 
+void FillPotentioMeter(CFileRecord& record)
+{
+    auto& meter = static_cast<CPotentioMeterFileRecord&>(record);
+    meter.m_ObjectName = "Knob5";
+    meter.m_ObjectComment = "flow";
+    meter.m_OperationCondition = {{1, 0, 3, 0, 100}, 3, 1, 0};
+    meter.m_OperationConditionText = "set";
+    meter.m_Kind = {{32, 23, 2}, 1, 10, 77, 0};
+    meter.m_Options = {3, 0xA, 4, 0x53, -1, 7};
+    meter.m_LibraryGroups = {3, 5};
+    meter.m_Address = {1, 0, 255, 0, 300};
+    meter.m_Face = {1, 2, 30, 40};
+    meter.m_Body.m_Count1 = 2;
+    meter.m_BodyList1.m_Entries = {0x04030201, 0x08070605};
+    for (PotentioKnobSet& knob : meter.m_Knobs)
+    {
+        knob.m_Block.m_Count1 = 1;
+        knob.m_List1.m_Entries[0] = 0x0C0B0A09;
+        knob.m_Trailer[5] = 0x55;
+    }
+    meter.m_Colours.m_Colour2 = 9;
+}
+
 template <class Record> std::unique_ptr<CFileRecord> OnLibraryScreen()
 {
     auto record = std::make_unique<Record>();
@@ -410,6 +434,8 @@ const RecordClass kRecordClasses[] = {
     {"script button", [] { return std::make_unique<CScriptButtonFileRecord>(); }, FillScriptButton},
     {"script button on a library screen", OnLibraryScreen<CScriptButtonFileRecord>, FillScriptButton},
     {"timer", [] { return std::make_unique<CTimerFileRecord>(); }, FillTimer},
+    {"potentiometer", [] { return std::make_unique<CPotentioMeterFileRecord>(); }, FillPotentioMeter},
+    {"potentiometer on a library screen", OnLibraryScreen<CPotentioMeterFileRecord>, FillPotentioMeter},
 };
 
 std::string StoreRecord(CFileRecord& record)

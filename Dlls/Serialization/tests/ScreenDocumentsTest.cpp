@@ -390,7 +390,7 @@ TEST_F(ScreenDocuments, EachKindLoadsItsFixtureAndSavesItBackByteForByte)
     EXPECT_EQ(m_boxes.Count(), 0u);
 }
 
-// The arc, bit, key, go-to-screen, picture display, pie chart, lamp, print, script and timer rows of the class tables, on a base and
+// The arc, bit, key, go-to-screen, picture display, pie chart, lamp, print, script, timer and potentiometer rows of the class tables, on a base and
 // a library screen: each kind is stored, comes back as the same kind (a bit command is not taken for a
 // word command, a key command not for a bit command) and stores again to the same bytes.
 TEST_F(ScreenDocuments, EveryStoredPartKindComesBackAsItsOwnKindOnBaseAndLibraryScreens)
@@ -402,7 +402,7 @@ TEST_F(ScreenDocuments, EveryStoredPartKindComesBackAsItsOwnKindOnBaseAndLibrary
         {TYPE_PICTURE_DISPLAY, "Tank", 80, 80}, {TYPE_PIE_CHART, "Share", 90, 90},
         {TYPE_LAMP, "Pilot", 100, 100}, {TYPE_PRINT_BUTTON, "Print", 110, 110},
         {TYPE_PRINT_COMMAND, "Report", 120, 120}, {TYPE_SCRIPT_COMMAND, "Run", 130, 130},
-        {TYPE_TIMER, "Cycle", 140, 140}};
+        {TYPE_TIMER, "Cycle", 140, 140}, {TYPE_POTENTIO_METER, "Flow", 150, 150}};
     for (const int32_t screenKind : {0, 2})
         for (const FixturePart& object : cases)
         {

@@ -86,6 +86,9 @@
     X(TXT_UI_SER_KIND_SCRIPT_BUTTON, 20403) \
     X(TXT_UI_SER_LABEL_SCRIPT_NUMBER, 20071) \
     X(TXT_UI_SER_LABEL_TIME, 20072) \
+    /* the potentiometer: its kind name and the label of its second colour */ \
+    X(TXT_UI_SER_KIND_POTENTIO_METER, 20020) \
+    X(TXT_UI_SER_LABEL_KNOB_COLOUR, 20123) \
     /* the picture display's address pairs and its picture list */ \
     X(TXT_UI_SER_LABEL_PAIR1_FIRST, 20074) \
     X(TXT_UI_SER_LABEL_PAIR1_SECOND, 20075) \
