@@ -15,6 +15,7 @@
 #include "CUsedTagSet.h"
 #include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
 #include "CsvRows.h"
+#include "DesignDoubles.h"
 #include "DeviceManagerDouble.h"
 #include "ExpectedBytes.h"
 #include "RecordingWindow.h"
@@ -93,7 +94,8 @@ protected:
             m_applied.push_back(*reinterpret_cast<const CByteTripleArrays*>(wParam));
             return 1;
         case WM_REP_BUILD_LAYOUT_FROM_RECTS: return 1;
-        default: return 0;
+        default: // the design names as the numeric parts' double gives them
+            return SendMessage(m_names.m_designs.Handle(), message, wParam, lParam);
         }
     }
 
@@ -108,6 +110,7 @@ protected:
     ServiceDoubles m_services;
     DeviceManagerDouble m_devices{m_services.m_process};
     TriggerConditionDouble m_conditions{m_services.m_process, m_devices};
+    DesignDoubles m_names{m_services.m_process};
     RecordingWindow m_designs;
     std::vector<CByteTripleArrays> m_applied;
     PotentioMeterRecord m_meter;
@@ -294,4 +297,34 @@ TEST_F(PotentioMeterTest, TheAddressIsReadAndWrittenOverItsWordsAndTheGeneralRow
     CsvRows::Load(m_folder, row.substr(0, row.size() - 2), in);
     EXPECT_TRUE(record.ImportCsvGeneral(&back, 0, in, 5));
     EXPECT_EQ(m_meter.AddressHandle(), back.AddressHandle());
+}
+
+TEST_F(PotentioMeterTest, TheDesignRowComesBackUnchanged)
+{
+    m_services.m_screenSizes[m_meter.m_OwnerKey] = POINT{800, 600};
+    for (int number = 3; number <= 9; ++number)
+        m_services.m_colourTexts[number] = CString("00") + CString(static_cast<char>('0' + number));
+    m_meter.m_EndPoint = CPoint(299, 159);
+    m_meter.FirstDesignNumber() = 12;
+    m_meter.PartColour() = 3 * 0x010101u;
+    m_meter.SecondPartColour() = 5 * 0x010101u;
+    m_meter.SecondFillForeground() = 6 * 0x010101u;
+    m_meter.SecondFillBackground() = 7 * 0x010101u;
+    m_meter.FirstFillForeground() = 8 * 0x010101u;
+    m_meter.FirstFillBackground() = 9 * 0x010101u;
+    CPotentioMeterFileRecord record;
+    CCsvFile csv;
+    CsvRows::Write(m_folder, [&](CCsvFile& out) { EXPECT_TRUE(record.ExportCsvDesign(&m_meter, 0, out, 3)); }, csv);
+    PotentioMeterRecord back;
+    back.m_ObjectName = m_meter.m_ObjectName;
+    EXPECT_TRUE(record.ImportCsvDesign(&back, 0, csv, 3));
+    for (const CCsvFileError& error : csv.GetErrors())
+        ADD_FAILURE() << "column " << error.m_Column << ": " << error.m_MessageId;
+    EXPECT_EQ(m_meter.m_StartPoint, back.m_StartPoint);
+    EXPECT_EQ(m_meter.m_EndPoint, back.m_EndPoint);
+    EXPECT_EQ(12u, back.FirstDesignNumber());
+    EXPECT_EQ(m_meter.PartColour(), back.PartColour());
+    EXPECT_EQ(m_meter.SecondPartColour(), back.SecondPartColour());
+    EXPECT_EQ(m_meter.SecondFillForeground(), back.SecondFillForeground());
+    EXPECT_EQ(m_meter.FirstFillBackground(), back.FirstFillBackground());
 }
