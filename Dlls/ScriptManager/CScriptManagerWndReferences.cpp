@@ -261,9 +261,11 @@ void CScriptManagerWnd::CollectScriptAddresses(uint32_t number)
     script.m_field1 = number;
     if (OnGetScript(0, reinterpret_cast<LPARAM>(&script)) == 0)
     {
-        CString text;
+        CString format;
         SendToSlot(SLOT_STRING_RESOURCES, WM_STR_GET_MESSAGE_TEXT, TXT_MSG_PROJECT_SCRIPT_MISSING,
-                   reinterpret_cast<LPARAM>(&text));
+                   reinterpret_cast<LPARAM>(&format));
+        CString text;
+        text.Format(format, static_cast<int>(number)); // the text names the missing script
         AfxMessageBox(text, MB_OK);
         return;
     }

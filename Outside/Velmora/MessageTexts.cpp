@@ -71,7 +71,7 @@ static const TextRow kRows[] = {
     {TXT_MSG_EXPRESSION_TILDE,          "The operator ~ cannot be used in a conversion expression."},
     {TXT_MSG_EXPRESSION_COMPARISON,     "A comparison with == cannot be used in a conversion expression."},
     {TXT_MSG_EXPRESSION_ASSIGNMENT,     "An assignment with = cannot be used in a conversion expression."},
-    {TXT_MSG_PROJECT_SCRIPT_MISSING,    "A project script of the project settings is missing."},
+    {TXT_MSG_PROJECT_SCRIPT_MISSING,    "Script %d is not in the project."},
     {TXT_MSG_DESIGN_LIBRARY_MISSING,     "The design library named in the request does not exist."},
     {TXT_MSG_DESIGN_BOX_NOT_CREATED,     "A box of a design line could not be created."},
     {TXT_MSG_DESIGN_ELLIPSE_NOT_CREATED, "An ellipse of a design line could not be created."},
@@ -118,6 +118,7 @@ static const TextRow kRows[] = {
     {TXT_MSG_SER_VALUE_RANGE,        "The value lies outside the range of the data type."},
     {TXT_MSG_SER_LIMITS_REVERSED,    "The upper limit is smaller than the lower limit."},
     {TXT_MSG_SER_TEXT_LENGTH,        "The text is longer than 3750 characters."},
+    {TXT_MSG_SER_TIME_RANGE,         "The time must lie between 1 and 65535."},
     // The key names of character set 8, one per entry of its key-name table.
     {65290, "Key 1"},
     {65291, "Key 2"},

@@ -27,6 +27,12 @@
 #include "Records/CVideoDisplayFileRecord.h"
 #include "Records/CWordButtonFileRecord.h"
 #include "Records/CWordCommandFileRecord.h"
+#include "Records/CPotentioMeterFileRecord.h"
+#include "Records/CPrintButtonFileRecord.h"
+#include "Records/CPrintCommandFileRecord.h"
+#include "Records/CScriptButtonFileRecord.h"
+#include "Records/CScriptCommandFileRecord.h"
+#include "Records/CTimerFileRecord.h"
 #include "Records/OperationClassLookAhead.h"
 #include "Records/ScreenObjects/ArcFigureRecord.h"
 #include "Records/ScreenObjects/BitButtonRecord.h"
@@ -40,6 +46,11 @@
 #include "Records/ScreenObjects/PieChartRecord.h"
 #include "Records/ScreenObjects/RectangleFigureRecord.h"
 #include "Records/ScreenObjects/TextFigureRecord.h"
+#include "Records/ScreenObjects/PotentioMeterRecord.h"
+#include "Records/ScreenObjects/PrintButtonRecord.h"
+#include "Records/ScreenObjects/PrintCommandRecord.h"
+#include "Records/ScreenObjects/ScriptButtonRecord.h"
+#include "Records/ScreenObjects/TimerRecord.h"
 #include "Records/ScreenObjects/KeyButtonRecord.h"
 #include "Records/ScreenObjects/LampRecord.h"
 #include "Records/ScreenObjects/KeyCommandRecord.h"
@@ -110,6 +121,12 @@ const ScreenRecordClass kRecordClasses[] = {
     Row<CWordCommandFileRecord, WordCommandRecord>(),
     Row<CWordButtonFileRecord, WordButtonRecord>(),
     Row<CVideoDisplayFileRecord, VideoDisplayRecord>(),
+    Row<CPrintButtonFileRecord, PrintButtonRecord>(),
+    Row<CPrintCommandFileRecord, PrintCommandRecord>(),
+    Row<CScriptButtonFileRecord, ScriptButtonRecord>(),
+    Row<CScriptCommandFileRecord, ScriptCommandRecord>(),
+    Row<CTimerFileRecord, TimerRecord>(),
+    Row<CPotentioMeterFileRecord, PotentioMeterRecord>(),
     EditorOnlyRow<MultiButtonRecord, TYPE_MULTI_BUTTON>(),
     EditorOnlyRow<MultiFunctionCommandRecord, TYPE_MULTI_FUNCTION_COMMAND>(),
 };

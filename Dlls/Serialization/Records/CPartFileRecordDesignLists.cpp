@@ -4,6 +4,7 @@
 
 #include "CArchiveException.h"
 #include "Records/CPartFileRecord.h"
+#include "Records/DesignItemList.h"
 #include "Records/Values/CByteTripleArrays.h"
 
 namespace
@@ -17,23 +18,13 @@ uint8_t TakenCount(uint8_t answered, const ByteTripleArray& items)
 void FillEntries(std::array<uint32_t, CPartFileRecord::kDesignListEntries>& list,
                  const ByteTripleArray& items, uint8_t count)
 {
-    for (int i = 0; i < count; ++i)
-    {
-        const ByteTriple& item = items[i];
-        list[i] = item.m_Bytes[0] | (item.m_Bytes[1] << 8) | (static_cast<uint32_t>(item.m_Bytes[2]) << 24);
-    }
+    DesignItemList::PackItems(list, items, count);
 }
 
 void FillItems(ByteTripleArray& items, const std::array<uint32_t, CPartFileRecord::kDesignListEntries>& list,
                uint8_t count)
 {
-    items.SetSize(count);
-    for (int i = 0; i < count; ++i)
-    {
-        items[i].m_Bytes[0] = static_cast<uint8_t>(list[i]);
-        items[i].m_Bytes[1] = static_cast<uint8_t>(list[i] >> 8);
-        items[i].m_Bytes[2] = static_cast<uint8_t>(list[i] >> 24);
-    }
+    DesignItemList::UnpackItems(items, list, count);
 }
 } // namespace
 

@@ -23,6 +23,12 @@
 #include "Records/CPolylineFigureFileRecord.h"
 #include "Records/CRectangleFigureFileRecord.h"
 #include "Records/CTextFigureFileRecord.h"
+#include "Records/CPotentioMeterFileRecord.h"
+#include "Records/CPrintButtonFileRecord.h"
+#include "Records/CPrintCommandFileRecord.h"
+#include "Records/CScriptButtonFileRecord.h"
+#include "Records/CScriptCommandFileRecord.h"
+#include "Records/CTimerFileRecord.h"
 #include "Records/CNumDisplayFileRecord.h"
 #include "Records/CNumInputFileRecord.h"
 #include "TestFigureRecord.h"
@@ -220,6 +226,86 @@ void FillLamp(CFileRecord& record)
     lamp.m_Label2Text = "Off";
 }
 
+void FillPrintCommand(CFileRecord& record)
+{
+    auto& print = static_cast<CPrintCommandFileRecord&>(record);
+    print.m_ObjectName = "Print";
+    print.m_ObjectComment = "daily report";
+    print.m_Kind.m_Head = {32, 72, 3};
+    print.m_Print = {128, 1, 0, 1, {}};
+}
+
+void FillPrintButton(CFileRecord& record)
+{
+    auto& print = static_cast<CPrintButtonFileRecord&>(record);
+    print.m_ObjectName = "Pb";
+    print.m_ObjectComment = "shift";
+    print.m_ExtraText = "sub-op";
+    print.m_Label1Text = "Print";
+    print.m_Kind = {{20, 72, 2}, 1};
+    print.m_Print = {0, 1, 0, 0, {}};
+}
+
+void FillScriptCommand(CFileRecord& record)
+{
+    auto& script = static_cast<CScriptCommandFileRecord&>(record);
+    script.m_ObjectName = "Script";
+    script.m_ObjectComment = "x";
+    script.m_Kind.m_Head = {24, 54, 4};
+    script.m_Script = {-25536, 0};
+}
+
+void FillScriptButton(CFileRecord& record)
+{
+    auto& script = static_cast<CScriptButtonFileRecord&>(record);
+    script.m_ObjectName = "Sb";
+    script.m_ExtraText = "run it";
+    script.m_OperationCondition = {{1, 0, 3, 0, 100}, 3, 1, 0};
+    script.m_OperationConditionText = "go";
+    script.m_Kind.m_Head = {20, 54, 1};
+    script.m_Script = {12, 0};
+}
+
+void FillTimer(CFileRecord& record)
+{
+    auto& timer = static_cast<CTimerFileRecord&>(record);
+    timer.m_ObjectName = "Timer";
+    timer.m_ObjectComment = "cycle";
+    timer.m_Kind.m_Head = {28, 58, 5};
+    timer.m_Settings = {-1, 1, 1, 300, 0};
+    timer.m_TimeAddress = {1, 2, 255, 0, 400};
+}
+
+void FillPotentioMeter(CFileRecord& record)
+{
+    auto& meter = static_cast<CPotentioMeterFileRecord&>(record);
+    meter.m_ObjectName = "Knob5";
+    meter.m_ObjectComment = "flow";
+    meter.m_OperationCondition = {{1, 0, 3, 0, 100}, 3, 1, 0};
+    meter.m_OperationConditionText = "set";
+    meter.m_Kind = {{32, 23, 2}, 1, 10, 77, 0};
+    meter.m_Options = {3, 0xA, 4, 0x53, -1, 7};
+    meter.m_LibraryGroups = {3, 5};
+    meter.m_Address = {1, 0, 255, 0, 300};
+    meter.m_Face = {1, 2, 30, 40};
+    meter.m_Body.m_Count1 = 2;
+    meter.m_BodyList1.m_Entries = {0x04030201, 0x08070605};
+    for (PotentioKnobSet& knob : meter.m_Knobs)
+    {
+        knob.m_Block.m_Count1 = 1;
+        knob.m_List1.m_Entries[0] = 0x0C0B0A09;
+        knob.m_Trailer[5] = 0x55;
+    }
+    meter.m_Colours.m_Colour2 = 9;
+}
+
+template <class Record> std::unique_ptr<CFileRecord> OnLibraryScreen()
+{
+    auto record = std::make_unique<Record>();
+    record->SetScreenKind(2);
+    return record;
+}
+
 const RecordClass kRecordClasses[] = {
     {"line", [] { return std::make_unique<CLineFigureFileRecord>(); },
      [](CFileRecord& record)
@@ -392,6 +478,15 @@ const RecordClass kRecordClasses[] = {
          return record;
      },
      FillLamp},
+    {"print command", [] { return std::make_unique<CPrintCommandFileRecord>(); }, FillPrintCommand},
+    {"print button", [] { return std::make_unique<CPrintButtonFileRecord>(); }, FillPrintButton},
+    {"print button on a library screen", OnLibraryScreen<CPrintButtonFileRecord>, FillPrintButton},
+    {"script command", [] { return std::make_unique<CScriptCommandFileRecord>(); }, FillScriptCommand},
+    {"script button", [] { return std::make_unique<CScriptButtonFileRecord>(); }, FillScriptButton},
+    {"script button on a library screen", OnLibraryScreen<CScriptButtonFileRecord>, FillScriptButton},
+    {"timer", [] { return std::make_unique<CTimerFileRecord>(); }, FillTimer},
+    {"potentiometer", [] { return std::make_unique<CPotentioMeterFileRecord>(); }, FillPotentioMeter},
+    {"potentiometer on a library screen", OnLibraryScreen<CPotentioMeterFileRecord>, FillPotentioMeter},
 };
 
 std::string StoreRecord(CFileRecord& record)

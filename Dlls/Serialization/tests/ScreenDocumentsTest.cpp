@@ -391,8 +391,9 @@ TEST_F(ScreenDocuments, EachKindLoadsItsFixtureAndSavesItBackByteForByte)
     EXPECT_EQ(m_boxes.Count(), 0u);
 }
 
-// The arc, bit, key, go-to-screen, picture display, pie chart, lamp, word and video display rows of the
-// class tables, on a base and a library screen: each kind is stored, comes back as the same kind (a bit command is not taken for a
+// The arc, bit, key, go-to-screen, picture display, pie chart, lamp, word, video display, print, script, timer
+// and potentiometer rows of the class tables, on a base and
+// a library screen: each kind is stored, comes back as the same kind (a bit command is not taken for a
 // word command, a key command not for a bit command) and stores again to the same bytes.
 TEST_F(ScreenDocuments, EveryStoredPartKindComesBackAsItsOwnKindOnBaseAndLibraryScreens)
 {
@@ -402,7 +403,10 @@ TEST_F(ScreenDocuments, EveryStoredPartKindComesBackAsItsOwnKindOnBaseAndLibrary
         {TYPE_SCREEN_BUTTON, "Next", 60, 60}, {TYPE_SCREEN_COMMAND, "Back", 70, 70},
         {TYPE_PICTURE_DISPLAY, "Tank", 80, 80}, {TYPE_PIE_CHART, "Share", 90, 90},
         {TYPE_LAMP, "Pilot", 100, 100}, {TYPE_WORD_COMMAND, "Write", 110, 110},
-        {TYPE_WORD_BUTTON, "Set", 120, 120}, {TYPE_VIDEO_DISPLAY, "Camera", 130, 130}};
+        {TYPE_WORD_BUTTON, "Set", 120, 120}, {TYPE_VIDEO_DISPLAY, "Camera", 130, 130},
+        {TYPE_PRINT_BUTTON, "Print", 140, 140}, {TYPE_PRINT_COMMAND, "Report", 150, 150},
+        {TYPE_SCRIPT_COMMAND, "Run", 160, 160}, {TYPE_TIMER, "Cycle", 170, 170},
+        {TYPE_POTENTIO_METER, "Flow", 180, 180}};
     for (const int32_t screenKind : {0, 2})
         for (const FixturePart& object : cases)
         {

@@ -97,6 +97,17 @@
     X(TXT_UI_SER_LABEL_SECOND_VALUE, 20164) \
     X(TXT_UI_SER_LABEL_FIRST_EXTRA_ADDRESS, 20093) \
     X(TXT_UI_SER_LABEL_SECOND_EXTRA_ADDRESS, 20094) \
+    /* the operation parts: their kind names, the script number and the timer's time */ \
+    X(TXT_UI_SER_KIND_PRINT_BUTTON, 20017) \
+    X(TXT_UI_SER_KIND_PRINT_COMMAND, 20038) \
+    X(TXT_UI_SER_KIND_SCRIPT_COMMAND, 20039) \
+    X(TXT_UI_SER_KIND_TIMER, 20040) \
+    X(TXT_UI_SER_KIND_SCRIPT_BUTTON, 20403) \
+    X(TXT_UI_SER_LABEL_SCRIPT_NUMBER, 20071) \
+    X(TXT_UI_SER_LABEL_TIME, 20072) \
+    /* the potentiometer: its kind name and the label of its second colour */ \
+    X(TXT_UI_SER_KIND_POTENTIO_METER, 20020) \
+    X(TXT_UI_SER_LABEL_KNOB_COLOUR, 20123) \
     /* the picture display's address pairs and its picture list */ \
     X(TXT_UI_SER_LABEL_PAIR1_FIRST, 20074) \
     X(TXT_UI_SER_LABEL_PAIR1_SECOND, 20075) \
@@ -283,6 +294,7 @@
     X(TXT_MSG_SER_VALUE_RANGE, 149) \
     X(TXT_MSG_SER_LIMITS_REVERSED, 5063) \
     X(TXT_MSG_SER_TEXT_LENGTH, 25046) \
+    X(TXT_MSG_SER_TIME_RANGE, 25045) \
     X(TXT_MSG_SER_PART_TOO_LONG, 25090) \
     X(TXT_MSG_SER_TABLE_TOO_LONG, 25098) \
     X(TXT_MSG_SER_EXPRESSION_FAILED, 25091) \

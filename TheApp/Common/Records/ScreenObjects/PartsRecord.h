@@ -75,6 +75,8 @@ public:
     uint32_t& Row3247Flag() { return m_field20[0]; }
     uint32_t& Row3248Flag() { return m_field20[1]; }
     uint32_t& FirstSecurityNumber() { return m_field20[2]; }
+    // The script a script command or button runs.
+    int32_t& ScriptNumber() { return reinterpret_cast<int32_t&>(m_field19[1]); }
     uint32_t& SecondSecurityNumber() { return m_field20[3]; }
     uint32_t& Row3259Flag() { return m_field20[4]; }
     uint32_t& Row3260Flag() { return m_field20[5]; }

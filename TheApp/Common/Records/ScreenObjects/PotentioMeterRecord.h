@@ -28,6 +28,15 @@ public:
     double& Value3169() { return m_RangeMaximum; }
     void SetValue3168(double value);
     uint32_t& Address3004() { return m_field4; }
+    // The names the screen file gives them: option flag A is the knob's direction (1 along the top),
+    // option flag B the parts level's flag of printed row 3255.
+    int32_t& OptionFlagA() { return reinterpret_cast<int32_t&>(m_field1[0]); }
+    uint32_t& OptionFlagB() { return Row3255Flag(); }
+    int32_t& DataType() { return reinterpret_cast<int32_t&>(m_field1[1]); }
+    double LowerLimit() const { return Value3168(); }
+    void SetLowerLimit(double value) { SetValue3168(value); }
+    double& UpperLimit() { return m_RangeMaximum; }
+    uint32_t& AddressHandle() { return m_field4; }
 
     // attributes
     std::array<uint32_t, 2> m_field1 = {};

@@ -1,5 +1,6 @@
-// The records of the print and script command parts (also sub-operations): three words after the
-// parts level, and nothing beyond it.
+// The records of the print and script command parts (also sub-operations): the print command's three
+// print settings after the parts level; the script command names its script by the parts level's
+// script number.
 #pragma once
 
 #include <array>
@@ -25,6 +26,11 @@ public:
     uint32_t& Flag3002() { return m_field1[0]; }
     uint32_t& Flag3187() { return m_field1[1]; }
     uint32_t& Flag3192() { return m_field1[2]; }
+    // The print settings as the screen file keeps them: the print mode (0, 1 or 2), then the first and
+    // the second print option (0 or 1).
+    uint32_t& PrintMode() { return m_field1[0]; }
+    uint32_t& FirstPrintOption() { return m_field1[1]; }
+    uint32_t& SecondPrintOption() { return m_field1[2]; }
 
     // attributes
     std::array<uint32_t, 3> m_field1 = {};

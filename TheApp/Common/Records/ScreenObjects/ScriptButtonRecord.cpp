@@ -11,5 +11,6 @@ ScriptButtonRecord::~ScriptButtonRecord() = default;
 ScriptButtonRecord& ScriptButtonRecord::CopyFrom(const ScriptButtonRecord& source)
 {
     ButtonPartsRecord::CopyFrom(source);
+    m_ButtonMode = source.m_ButtonMode;
     return *this;
 }

@@ -1,4 +1,4 @@
-// The record of a script button: a button face and nothing of its own; the serializer makes it for a
+// The record of a script button: a button face and its button mode; the serializer makes it for a
 // stored script button and a multi-function part for its script operations.
 #pragma once
 
@@ -21,8 +21,11 @@ public:
 
     // operations
     virtual ScriptButtonRecord& CopyFrom(const ScriptButtonRecord& source);
+
+    // attributes
+    int32_t m_ButtonMode = 2; // 2 or 3, kept by the screen file in the button's flag byte; -1 keeps it
 };
 
 #pragma pack(pop)
 
-static_assert(sizeof(ScriptButtonRecord) == sizeof(ButtonPartsRecord), "ScriptButtonRecord adds no member");
+static_assert(sizeof(ScriptButtonRecord) == sizeof(ButtonPartsRecord) + 4, "ScriptButtonRecord layout");

@@ -20,6 +20,14 @@ public:
     // operations
     virtual TimerRecord& CopyFrom(const TimerRecord& source);
 
+    // The timer's settings as the screen file keeps them: setting A, the constant time, where the time
+    // comes from (0 the constant, 1 the time address), the option and the time address.
+    int16_t& SettingA() { return reinterpret_cast<int16_t&>(m_field1); }
+    uint16_t& ConstantTime() { return m_field2; }
+    uint32_t& TimeSource() { return m_field3[0]; }
+    uint32_t& TimerOption() { return m_field3[1]; }
+    uint32_t& TimeAddressHandle() { return m_field3[2]; }
+
     // attributes
     uint16_t m_field1 = 0xFFFF;
     uint16_t m_field2 = 1;
