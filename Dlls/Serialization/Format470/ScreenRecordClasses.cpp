@@ -11,6 +11,7 @@
 #include "Records/CPictureFigureFileRecord.h"
 #include "Records/CKeyButtonFileRecord.h"
 #include "Records/CLampFileRecord.h"
+#include "Records/CMessageDisplayFileRecord.h"
 #include "Records/CKeyCommandFileRecord.h"
 #include "Records/CScreenButtonFileRecord.h"
 #include "Records/CScreenCommandFileRecord.h"
@@ -31,6 +32,7 @@
 #include "Records/ScreenObjects/PieChartRecord.h"
 #include "Records/ScreenObjects/KeyButtonRecord.h"
 #include "Records/ScreenObjects/LampRecord.h"
+#include "Records/ScreenObjects/MessageDisplayRecord.h"
 #include "Records/ScreenObjects/KeyCommandRecord.h"
 #include "Records/ScreenObjects/MultiButtonRecord.h"
 #include "Records/ScreenObjects/MultiFunctionCommandRecord.h"
@@ -87,6 +89,7 @@ const ScreenRecordClass kRecordClasses[] = {
     Row<CPictureDisplayFileRecord, PictureDisplayRecord>(),
     Row<CPieChartFileRecord, PieChartRecord>(),
     Row<CLampFileRecord, LampRecord>(),
+    Row<CMessageDisplayFileRecord, MessageDisplayRecord>(),
     EditorOnlyRow<MultiButtonRecord, TYPE_MULTI_BUTTON>(),
     EditorOnlyRow<MultiFunctionCommandRecord, TYPE_MULTI_FUNCTION_COMMAND>(),
 };

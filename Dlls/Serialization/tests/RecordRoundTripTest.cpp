@@ -15,6 +15,7 @@
 #include "Records/CEllipseFigureFileRecord.h"
 #include "Records/CFixedPolygonFileRecord.h"
 #include "Records/CLampFileRecord.h"
+#include "Records/CMessageDisplayFileRecord.h"
 #include "Records/CLineFigureFileRecord.h"
 #include "Records/CPaintFigureFileRecord.h"
 #include "Records/CPictureFigureFileRecord.h"
@@ -194,6 +195,23 @@ void FillLamp(CFileRecord& record)
     lamp.m_Label2Text = "Off";
 }
 
+void FillMessageDisplay(CFileRecord& record)
+{
+    auto& display = static_cast<CMessageDisplayFileRecord&>(record);
+    display.m_ObjectName = "Msg";
+    display.m_ObjectComment = "text";
+    display.m_Body.m_ValueCount = 2;
+    display.m_Body.m_CountB = 1;
+    display.m_Body.m_CountA = 2;
+    display.m_DesignListB[0] = 0x04030201;
+    display.m_DesignListA = {5, 6};
+    display.m_Slots[1] = {{1, 0, 255, 0, 100}, 2, {}};
+    display.m_MessageText = "ab\\@";
+    display.m_Tail.m_TailByte = 3;
+    display.m_ControlAddress2 = {1, 0, 4, 0, 201};
+    display.m_LibraryLevel.m_Level = 0x120;
+}
+
 const RecordClass kRecordClasses[] = {
     {"line", [] { return std::make_unique<CLineFigureFileRecord>(); },
      [](CFileRecord& record)
@@ -332,6 +350,15 @@ const RecordClass kRecordClasses[] = {
          return record;
      },
      FillChrInput},
+    {"message display", [] { return std::make_unique<CMessageDisplayFileRecord>(); }, FillMessageDisplay},
+    {"message display on a library screen",
+     []
+     {
+         auto record = std::make_unique<CMessageDisplayFileRecord>();
+         record->SetScreenKind(2);
+         return record;
+     },
+     FillMessageDisplay},
     {"lamp", [] { return std::make_unique<CLampFileRecord>(); }, FillLamp},
     {"lamp on a library screen",
      []

@@ -1152,8 +1152,8 @@ TEST_F(ScreenDocuments, APopupsTextTableNamesItsTitleAndANoWritesNothing)
         uint32_t fromMessage;
         const char* firstRow;
     };
-    const Case cases[] = {{0, "T20005,T20007,T20008,2,,T20009,T20222,T20010,T20227,T20011,AB"},
-                          {1, "T20005,T20007,T20008,2,,T20009,T20223,T20010,,T20011,77"}};
+    const Case cases[] = {{0, "T20005,T20007,T20008,2,,T20009,T20222,T20126,T20227,T20011,AB"},
+                          {1, "T20005,T20007,T20008,2,,T20009,T20223,T20126,,T20011,77"}};
     for (const Case& c : cases)
     {
         ScreenRequest request(1);
