@@ -78,12 +78,8 @@ public:
 
 private:
     void TextFromEditor(MessageDisplayRecord& display, const PanelFontDescription& font);
-    void FontFromEditor(MessageDisplayRecord& display, PanelFontDescription& font);
-    void DesignFromEditor(MessageDisplayRecord& display);
     void LayoutFromEditor(MessageDisplayRecord& display, const PanelFontDescription& font);
     void TailFromEditor(MessageDisplayRecord& display, const RECT& textArea);
-    void FontToEditor(MessageDisplayRecord& display) const;
-    void DesignToEditor(MessageDisplayRecord& display);
     std::vector<uint8_t> WordCounts() const;
 
     static int32_t s_KindCounter;

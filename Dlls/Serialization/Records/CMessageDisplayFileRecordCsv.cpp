@@ -1,27 +1,17 @@
 // The message display's general and text rows of the screen's object sheets.
 #include "CCsvFile.h"
-#include "Contracts/FontManager/FontManagerMessages.h"
 #include "Format470/CsvTextIds.h"
 #include "Records/CMessageDisplayFileRecord.h"
+#include "Records/MessagePartSteps.h"
 #include "Records/NumericEditorFields.h"
 #include "Records/RecordColours.h"
 #include "Records/ScreenObjects/MessageDisplayRecord.h"
-#include "SlotTable.h"
 
 namespace
 {
 constexpr int kEmbeddedValueKind = 6;
 constexpr int kFirstControlKind = 6;
 constexpr int kSecondControlKind = 5;
-
-// The character set the text is written in: its font's, or the file's own when the font has none.
-int16_t TextCodePage(MessageDisplayRecord& display)
-{
-    int32_t codePage = 0;
-    SendToSlot(SLOT_FONT_MANAGER, WM_FONT_GET_FONT_CODE_PAGE,
-               static_cast<WPARAM>(NumericEditorFields::Font1(display)), reinterpret_cast<LPARAM>(&codePage));
-    return static_cast<int16_t>(codePage);
-}
 } // namespace
 
 BOOL CMessageDisplayFileRecord::ExportCsvGeneral(ScreenObjectRecord* editorRecord, int, CCsvFile& csv, int row)
@@ -105,7 +95,8 @@ BOOL CMessageDisplayFileRecord::ExportCsvTexts(ScreenObjectRecord* editorRecord,
     {
         if (!csv.WriteTextIdField(TXT_UI_SER_LABEL_MESSAGE))
             return FALSE;
-        const int16_t codePage = TextCodePage(display);
+        // The text is written in its font's character set, or the file's own when the font has none.
+        const int16_t codePage = static_cast<int16_t>(MessagePartSteps::FontCodePage(NumericEditorFields::Font1(display)));
         if (codePage > 0)
             csv.SetCodePage(codePage);
         const BOOL written = csv.WriteField(display.DisplayText());
