@@ -12,6 +12,7 @@
 #include "Records/CKeyButtonFileRecord.h"
 #include "Records/CLampFileRecord.h"
 #include "Records/CMessageDisplayFileRecord.h"
+#include "Records/CMessageSwitchFileRecord.h"
 #include "Records/CKeyCommandFileRecord.h"
 #include "Records/CScreenButtonFileRecord.h"
 #include "Records/CScreenCommandFileRecord.h"
@@ -33,6 +34,7 @@
 #include "Records/ScreenObjects/KeyButtonRecord.h"
 #include "Records/ScreenObjects/LampRecord.h"
 #include "Records/ScreenObjects/MessageDisplayRecord.h"
+#include "Records/ScreenObjects/MessageSwitchRecord.h"
 #include "Records/ScreenObjects/KeyCommandRecord.h"
 #include "Records/ScreenObjects/MultiButtonRecord.h"
 #include "Records/ScreenObjects/MultiFunctionCommandRecord.h"
@@ -90,6 +92,7 @@ const ScreenRecordClass kRecordClasses[] = {
     Row<CPieChartFileRecord, PieChartRecord>(),
     Row<CLampFileRecord, LampRecord>(),
     Row<CMessageDisplayFileRecord, MessageDisplayRecord>(),
+    Row<CMessageSwitchFileRecord, MessageSwitchRecord>(),
     EditorOnlyRow<MultiButtonRecord, TYPE_MULTI_BUTTON>(),
     EditorOnlyRow<MultiFunctionCommandRecord, TYPE_MULTI_FUNCTION_COMMAND>(),
 };

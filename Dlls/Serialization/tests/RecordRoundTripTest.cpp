@@ -16,6 +16,7 @@
 #include "Records/CFixedPolygonFileRecord.h"
 #include "Records/CLampFileRecord.h"
 #include "Records/CMessageDisplayFileRecord.h"
+#include "Records/CMessageSwitchFileRecord.h"
 #include "Records/CLineFigureFileRecord.h"
 #include "Records/CPaintFigureFileRecord.h"
 #include "Records/CPictureFigureFileRecord.h"
@@ -212,6 +213,20 @@ void FillMessageDisplay(CFileRecord& record)
     display.m_LibraryLevel.m_Level = 0x120;
 }
 
+void FillMessageSwitch(CFileRecord& record)
+{
+    auto& messages = static_cast<CMessageSwitchFileRecord&>(record);
+    messages.m_ObjectName = "Sw";
+    messages.m_OperationCondition = {{1, 0, 3, 0, 100}, 3, 1, 0};
+    messages.m_OperationConditionText = "switch";
+    messages.m_SwitchAddress = {1, 0, 255, 0, 300};
+    messages.m_Body.m_CountA = 1;
+    messages.m_DesignListA[0] = 9;
+    messages.m_Entries = {{0, 1, 2, 1, 0, 5}, {4, 3, 4, 0, 0, 6}};
+    messages.m_Texts = {"ab", "c\r\nd"};
+    messages.m_LibraryLevel.m_Level = 0x120;
+}
+
 const RecordClass kRecordClasses[] = {
     {"line", [] { return std::make_unique<CLineFigureFileRecord>(); },
      [](CFileRecord& record)
@@ -359,6 +374,15 @@ const RecordClass kRecordClasses[] = {
          return record;
      },
      FillMessageDisplay},
+    {"message switch", [] { return std::make_unique<CMessageSwitchFileRecord>(); }, FillMessageSwitch},
+    {"message switch on a library screen",
+     []
+     {
+         auto record = std::make_unique<CMessageSwitchFileRecord>();
+         record->SetScreenKind(2);
+         return record;
+     },
+     FillMessageSwitch},
     {"lamp", [] { return std::make_unique<CLampFileRecord>(); }, FillLamp},
     {"lamp on a library screen",
      []
