@@ -291,6 +291,7 @@ static const TextRow kRows[] = {
     {TXT_UI_SER_KIND_MESSAGE_SWITCH,         "Message Switch Part"},
     {TXT_UI_SER_KIND_METER,                  "Meter Part"},
     {TXT_UI_SER_LABEL_MESSAGES,              "Messages"},
+    {TXT_UI_SER_LABEL_AREA_COLOUR,           "Area Colour"},
     {TXT_UI_SER_CONDITION_TYPE_0,            "No Condition"},
     {TXT_UI_SER_CONDITION_TYPE_1,            "While Bit ON"},
     {TXT_UI_SER_CONDITION_TYPE_2,            "While Bit OFF"},

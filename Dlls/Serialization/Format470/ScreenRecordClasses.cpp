@@ -13,6 +13,7 @@
 #include "Records/CLampFileRecord.h"
 #include "Records/CMessageDisplayFileRecord.h"
 #include "Records/CMessageSwitchFileRecord.h"
+#include "Records/CMeterFileRecord.h"
 #include "Records/CKeyCommandFileRecord.h"
 #include "Records/CScreenButtonFileRecord.h"
 #include "Records/CScreenCommandFileRecord.h"
@@ -35,6 +36,7 @@
 #include "Records/ScreenObjects/LampRecord.h"
 #include "Records/ScreenObjects/MessageDisplayRecord.h"
 #include "Records/ScreenObjects/MessageSwitchRecord.h"
+#include "Records/ScreenObjects/MeterRecord.h"
 #include "Records/ScreenObjects/KeyCommandRecord.h"
 #include "Records/ScreenObjects/MultiButtonRecord.h"
 #include "Records/ScreenObjects/MultiFunctionCommandRecord.h"
@@ -93,6 +95,7 @@ const ScreenRecordClass kRecordClasses[] = {
     Row<CLampFileRecord, LampRecord>(),
     Row<CMessageDisplayFileRecord, MessageDisplayRecord>(),
     Row<CMessageSwitchFileRecord, MessageSwitchRecord>(),
+    Row<CMeterFileRecord, MeterRecord>(),
     EditorOnlyRow<MultiButtonRecord, TYPE_MULTI_BUTTON>(),
     EditorOnlyRow<MultiFunctionCommandRecord, TYPE_MULTI_FUNCTION_COMMAND>(),
 };

@@ -119,12 +119,12 @@ void FontToEditor(uint8_t fontNumber, uint8_t styleCode, uint8_t verticalScale, 
 }
 
 // A picture design stores the file number of the first picture, asked after the second's.
-void DesignFromEditor(CPartFileRecord& record, DataPartsRecord& part, const DesignBytes& design)
+void DesignFromEditor(CPartFileRecord& record, DataPartsRecord& part, const DesignBytes& design, bool withPlain)
 {
     CByteTripleArrays attributes;
     SendToSlot(SLOT_REPRESENTATION, WM_REP_GET_DESIGN_ATTRIBUTES, reinterpret_cast<WPARAM>(&part),
                reinterpret_cast<LPARAM>(&attributes));
-    const int32_t type = DesignType(part);
+    const int32_t type = DesignType(part) == kNoDesign && !withPlain ? 0 : DesignType(part);
     if (type == kPictureDesign || type == kNoDesign)
     {
         design.countB = design.countA = 0;
@@ -143,7 +143,7 @@ void DesignFromEditor(CPartFileRecord& record, DataPartsRecord& part, const Desi
     }
 }
 
-void DesignToEditor(const CPartFileRecord& record, const DesignBytes& design, DataPartsRecord& part)
+void DesignToEditor(const CPartFileRecord& record, const DesignBytes& design, DataPartsRecord& part, bool withPlain)
 {
     CByteTripleArrays attributes =
         record.DesignAttributesFromLists(design.countB, design.countA, static_cast<uint16_t>(design.word));
@@ -155,7 +155,7 @@ void DesignToEditor(const CPartFileRecord& record, const DesignBytes& design, Da
         DesignPicture2(part) = PictureOfFileNumber(design.word, DesignPicture2(part));
         DesignPicture1(part) = PictureOfFileNumber(design.word, DesignPicture1(part));
     }
-    else if (design.kind1 == kNoDesignKind && design.kind2 == kNoDesignKind)
+    else if (withPlain && design.kind1 == kNoDesignKind && design.kind2 == kNoDesignKind)
         DesignType(part) = kNoDesign;
     else
         DesignType(part) = 0;

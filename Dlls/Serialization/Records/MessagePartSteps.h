@@ -51,9 +51,12 @@ struct DesignBytes
     uint8_t& countB;
     uint8_t& countA;
 };
-// The design with its lists from the representation manager, or the pictures' file number, or none.
-void DesignFromEditor(CPartFileRecord& record, DataPartsRecord& part, const DesignBytes& design);
-void DesignToEditor(const CPartFileRecord& record, const DesignBytes& design, DataPartsRecord& part);
+// The design with its lists from the representation manager, or the pictures' file number, or none;
+// a kind without plain parts (withPlain false) takes every design but pictures from the manager.
+void DesignFromEditor(CPartFileRecord& record, DataPartsRecord& part, const DesignBytes& design,
+                      bool withPlain = true);
+void DesignToEditor(const CPartFileRecord& record, const DesignBytes& design, DataPartsRecord& part,
+                    bool withPlain = true);
 
 // The text of a message of the message file; empty for a number it does not know.
 CString MessageTextOf(uint32_t number);

@@ -17,6 +17,7 @@
 #include "Records/CLampFileRecord.h"
 #include "Records/CMessageDisplayFileRecord.h"
 #include "Records/CMessageSwitchFileRecord.h"
+#include "Records/CMeterFileRecord.h"
 #include "Records/CLineFigureFileRecord.h"
 #include "Records/CPaintFigureFileRecord.h"
 #include "Records/CPictureFigureFileRecord.h"
@@ -227,6 +228,21 @@ void FillMessageSwitch(CFileRecord& record)
     messages.m_LibraryLevel.m_Level = 0x120;
 }
 
+void FillMeter(CFileRecord& record)
+{
+    auto& meter = static_cast<CMeterFileRecord&>(record);
+    meter.m_ObjectName = "Meter";
+    meter.m_ObjectComment = "c";
+    meter.m_ValueAddress = {1, 0, 255, 0, 300};
+    meter.m_Design.m_CountA = 1;
+    meter.m_Design.m_CountB = 2;
+    meter.m_DesignListA[0] = 9;
+    meter.m_DesignListB = {1, 2};
+    meter.m_ZoneHeader.m_Count = 5;
+    meter.m_Zones[4].m_Colour = 3;
+    meter.m_LibraryLevel.m_Level = 0x120;
+}
+
 const RecordClass kRecordClasses[] = {
     {"line", [] { return std::make_unique<CLineFigureFileRecord>(); },
      [](CFileRecord& record)
@@ -383,6 +399,15 @@ const RecordClass kRecordClasses[] = {
          return record;
      },
      FillMessageSwitch},
+    {"meter", [] { return std::make_unique<CMeterFileRecord>(); }, FillMeter},
+    {"meter on a library screen",
+     []
+     {
+         auto record = std::make_unique<CMeterFileRecord>();
+         record->SetScreenKind(2);
+         return record;
+     },
+     FillMeter},
     {"lamp", [] { return std::make_unique<CLampFileRecord>(); }, FillLamp},
     {"lamp on a library screen",
      []
