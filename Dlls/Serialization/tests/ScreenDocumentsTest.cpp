@@ -390,9 +390,9 @@ TEST_F(ScreenDocuments, EachKindLoadsItsFixtureAndSavesItBackByteForByte)
     EXPECT_EQ(m_boxes.Count(), 0u);
 }
 
-// The arc, bit, key, go-to-screen, picture display and pie chart rows of the class tables, on a base and
-// a library screen: each kind is stored, comes back as the same kind (a bit command is not taken for a
-// word command, a key command not for a bit command) and stores again to the same bytes.
+// The arc, bit, key, go-to-screen, picture display, pie chart, lamp, message and meter rows of the class
+// tables, on a base and a library screen: each kind is stored, comes back as the same kind (a bit command
+// is not taken for a word command, a key command not for a bit command) and stores again to the same bytes.
 TEST_F(ScreenDocuments, EveryStoredPartKindComesBackAsItsOwnKindOnBaseAndLibraryScreens)
 {
     const FixturePart cases[] = {
@@ -400,7 +400,8 @@ TEST_F(ScreenDocuments, EveryStoredPartKindComesBackAsItsOwnKindOnBaseAndLibrary
         {TYPE_KEY_BUTTON, "Enter", 40, 40}, {TYPE_KEY_COMMAND, "Tab", 50, 50},
         {TYPE_SCREEN_BUTTON, "Next", 60, 60}, {TYPE_SCREEN_COMMAND, "Back", 70, 70},
         {TYPE_PICTURE_DISPLAY, "Tank", 80, 80}, {TYPE_PIE_CHART, "Share", 90, 90},
-        {TYPE_LAMP, "Pilot", 100, 100}};
+        {TYPE_LAMP, "Pilot", 100, 100}, {TYPE_MESSAGE_DISPLAY, "Notice", 110, 110},
+        {TYPE_MESSAGE_SWITCH, "States", 120, 120}, {TYPE_METER, "Gauge", 130, 130}};
     for (const int32_t screenKind : {0, 2})
         for (const FixturePart& object : cases)
         {
