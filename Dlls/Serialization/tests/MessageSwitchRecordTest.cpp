@@ -18,6 +18,7 @@
 #include "DesignDoubles.h"
 #include "DeviceManagerDouble.h"
 #include "ExpectedBytes.h"
+#include "MessageBoxAnswerer.h"
 #include "Records/NumericEditorFields.h"
 #include "Records/ScreenObjects/MessageSwitchRecord.h"
 #include "ServiceDoubles.h"
@@ -358,4 +359,12 @@ TEST_F(MessageSwitchTest, ARowOfAnotherNumberOfMessagesIsRefusedAndEmptyColoursS
     EXPECT_EQ(1u, read.m_Entries[1].EntryFlag()) << named;
     EXPECT_EQ(0u, read.m_Entries[1].FirstColour()) << "an empty first colour is colour 000";
     EXPECT_EQ(12 * 0x010101u, read.m_Entries[1].SecondColour());
+}
+
+TEST_F(MessageSwitchTest, ANameTooLongForTheHeadIsRefused)
+{
+    m_switch.m_ObjectName = CString(std::string(240, 'n').c_str());
+    MessageBoxAnswerer boxes;
+    EXPECT_TRUE(ArchiveImage::RaisesArchiveError([&] { Saved(); }, -1));
+    EXPECT_EQ(1u, boxes.Count()) << "the part is named to the user";
 }

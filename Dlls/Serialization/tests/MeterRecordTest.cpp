@@ -398,3 +398,19 @@ TEST_F(MeterTest, TheGeneralAndDesignRowsReadBackUnchanged)
             EXPECT_EQ(m_meter.m_ReferenceHandle, read.m_ReferenceHandle) << written;
     }
 }
+
+TEST_F(MeterTest, ANameTooLongForTheHeadIsRefusedAndAStoredDataTypeGivesWayToTheEditors)
+{
+    m_meter.m_ObjectName = CString(std::string(240, 'n').c_str());
+    {
+        MessageBoxAnswerer boxes;
+        EXPECT_TRUE(ArchiveImage::RaisesArchiveError([&] { Saved(); }, -1));
+        EXPECT_EQ(1u, boxes.Count()) << "the part is named to the user";
+    }
+    m_meter.m_ObjectName = "Mtr";
+    CMeterFileRecord record = FilledMeter(0);
+    record.m_Body.m_DataType = 0xA0 | 10; // unsigned two-word data, high bits of the panel's
+    m_meter.DataKind() = 4;
+    record.FromEditorObject(m_meter);
+    EXPECT_EQ(0xA0 | 1, record.m_Body.m_DataType) << "the code is replaced, not merged with the old one";
+}
