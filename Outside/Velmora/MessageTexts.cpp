@@ -119,6 +119,7 @@ static const TextRow kRows[] = {
     {TXT_MSG_SER_LIMITS_REVERSED,    "The upper limit is smaller than the lower limit."},
     {TXT_MSG_SER_TEXT_LENGTH,        "The text is longer than 3750 characters."},
     {TXT_MSG_SER_TIME_RANGE,         "The time must lie between 1 and 65535."},
+    {TXT_MSG_SER_MESSAGE_COUNT,      "The number of messages differs from the part's; add or remove messages in the part first."},
     // The key names of character set 8, one per entry of its key-name table.
     {65290, "Key 1"},
     {65291, "Key 2"},

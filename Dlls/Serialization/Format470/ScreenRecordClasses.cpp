@@ -12,6 +12,9 @@
 #include "Records/CPictureFigureFileRecord.h"
 #include "Records/CKeyButtonFileRecord.h"
 #include "Records/CLampFileRecord.h"
+#include "Records/CMessageDisplayFileRecord.h"
+#include "Records/CMessageSwitchFileRecord.h"
+#include "Records/CMeterFileRecord.h"
 #include "Records/CKeyCommandFileRecord.h"
 #include "Records/CScreenButtonFileRecord.h"
 #include "Records/CScreenCommandFileRecord.h"
@@ -53,6 +56,9 @@
 #include "Records/ScreenObjects/TimerRecord.h"
 #include "Records/ScreenObjects/KeyButtonRecord.h"
 #include "Records/ScreenObjects/LampRecord.h"
+#include "Records/ScreenObjects/MessageDisplayRecord.h"
+#include "Records/ScreenObjects/MessageSwitchRecord.h"
+#include "Records/ScreenObjects/MeterRecord.h"
 #include "Records/ScreenObjects/KeyCommandRecord.h"
 #include "Records/ScreenObjects/MultiButtonRecord.h"
 #include "Records/ScreenObjects/MultiFunctionCommandRecord.h"
@@ -127,6 +133,9 @@ const ScreenRecordClass kRecordClasses[] = {
     Row<CScriptCommandFileRecord, ScriptCommandRecord>(),
     Row<CTimerFileRecord, TimerRecord>(),
     Row<CPotentioMeterFileRecord, PotentioMeterRecord>(),
+    Row<CMessageDisplayFileRecord, MessageDisplayRecord>(),
+    Row<CMessageSwitchFileRecord, MessageSwitchRecord>(),
+    Row<CMeterFileRecord, MeterRecord>(),
     EditorOnlyRow<MultiButtonRecord, TYPE_MULTI_BUTTON>(),
     EditorOnlyRow<MultiFunctionCommandRecord, TYPE_MULTI_FUNCTION_COMMAND>(),
 };

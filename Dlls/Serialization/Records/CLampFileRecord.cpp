@@ -114,11 +114,12 @@ BOOL CLampFileRecord::AddCrossReferences(int, CCrossRefRegistry& registry)
     if (m_State.m_DesignSource == kPictureSource)
         for (uint16_t picture : {m_State.m_DesignValue1, m_State.m_DesignValue2})
             registry.ForwardPictureReference({static_cast<int16_t>(picture), m_ObjectName});
-    AddDisplayConditionReference(registry);
+    CollectAddressRange(m_DisplayCondition.m_Address, 1, registry, 1);
     ForwardAddress(registry, m_State.m_StateRef);
     AddOperationConditionCrossRefs(registry);
     AddDisplayConditionCrossRefs(registry);
     AddOperationConditionReference(registry);
+    AddDisplayConditionReference(registry);
     if (!IsLibraryRecord() && m_Label.m_Security != 0)
         registry.ForwardSecurityReference({static_cast<int16_t>(m_Label.m_Security), CString(), m_ObjectName});
     return TRUE;

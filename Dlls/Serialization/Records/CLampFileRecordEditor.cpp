@@ -30,9 +30,9 @@ constexpr uint8_t kLargeSize = 8;
 struct LampFields
 {
     static uint32_t& LampMode(LampRecord& r) { return r.LampKind(); }
-    static uint32_t& Option1(LampRecord& r) { return r.Row3254Flag(); }
-    static uint32_t& Option2(LampRecord& r) { return r.Row3256Flag(); }
-    static uint32_t& Option3(LampRecord& r) { return r.Row3259Flag(); }
+    static uint32_t& Option1(LampRecord& r) { return r.Row3247Flag(); }
+    static uint32_t& Option2(LampRecord& r) { return r.Row3248Flag(); } // 1: one design for both states
+    static uint32_t& Option3(LampRecord& r) { return r.LabelOptionFlag(); } // also enables the second text
     static uint32_t& TextSource(LampRecord& r) { return r.MessageTextFlag(); }
     static uint32_t& VerticalAlignment(LampRecord& r) { return r.m_field17; }
     static uint32_t& HorizontalAlignment(LampRecord& r) { return r.m_field18; }

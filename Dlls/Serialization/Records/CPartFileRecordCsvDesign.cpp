@@ -73,10 +73,10 @@ bool FindPicture(const CString& name, uint32_t& number)
     return true;
 }
 
-// A lamp's single-design flag.
+// A lamp's single-design flag: its second option word (the first word is the label source).
 uint32_t& SingleDesignFlag(PartsRecord& part)
 {
-    return part.PartsRecord::m_field1;
+    return part.Row3248Flag();
 }
 } // namespace
 

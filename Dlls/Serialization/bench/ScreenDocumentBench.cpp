@@ -35,10 +35,11 @@ constexpr int kPartsPerScreen = 100;
 constexpr int kPartsPerGroup = 10;
 constexpr uint32_t kGroupBegin = 100;
 constexpr uint32_t kGroupEnd = 99;
-const int32_t kPartKinds[] = {TYPE_NUM_DISPLAY,   TYPE_NUM_INPUT,      TYPE_CHR_INPUT,       TYPE_KEY_BUTTON,
-                              TYPE_SCREEN_BUTTON, TYPE_SCREEN_COMMAND, TYPE_PICTURE_DISPLAY, TYPE_PIE_CHART,
-                              TYPE_WORD_COMMAND,  TYPE_WORD_BUTTON,    TYPE_VIDEO_DISPLAY,   TYPE_PRINT_BUTTON,
-                              TYPE_PRINT_COMMAND, TYPE_SCRIPT_COMMAND, TYPE_TIMER,           TYPE_POTENTIO_METER};
+const int32_t kPartKinds[] = {TYPE_NUM_DISPLAY,     TYPE_NUM_INPUT,      TYPE_CHR_INPUT,       TYPE_KEY_BUTTON,
+                              TYPE_SCREEN_BUTTON,   TYPE_SCREEN_COMMAND, TYPE_PICTURE_DISPLAY, TYPE_PIE_CHART,
+                              TYPE_WORD_COMMAND,    TYPE_WORD_BUTTON,    TYPE_VIDEO_DISPLAY,   TYPE_PRINT_BUTTON,
+                              TYPE_PRINT_COMMAND,   TYPE_SCRIPT_COMMAND, TYPE_TIMER,           TYPE_POTENTIO_METER,
+                              TYPE_MESSAGE_DISPLAY, TYPE_MESSAGE_SWITCH, TYPE_METER};
 constexpr int kFiguresPerScreen = 20;
 const int32_t kFigureKinds[] = {TYPE_LINE,     TYPE_TRIANGLE, TYPE_DIAMOND, TYPE_PENTAGON,  TYPE_PAINT_FILL,
                                 TYPE_HEXAGON,  TYPE_OCTAGON,  TYPE_ELLIPSE, TYPE_ARC,       TYPE_PICTURE,

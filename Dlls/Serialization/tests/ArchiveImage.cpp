@@ -1,6 +1,7 @@
 #include "ArchiveImage.h"
 
 #include "CArchive.h"
+#include "CArchiveException.h"
 #include "TempFolder.h"
 
 namespace ArchiveImage
@@ -26,3 +27,18 @@ void Load(const std::string& bytes, const std::function<void(CArchive&)>& serial
     serialize(archive);
 }
 } // namespace ArchiveImage
+
+bool ArchiveImage::RaisesArchiveError(const std::function<void()>& step, int cause)
+{
+    try
+    {
+        step();
+    }
+    catch (CArchiveException* error)
+    {
+        const bool expected = cause < 0 || error->m_cause == cause;
+        error->Delete();
+        return expected;
+    }
+    return false;
+}

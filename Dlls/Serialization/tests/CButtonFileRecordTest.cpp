@@ -51,20 +51,6 @@ ExpectedBytes& NewCondition(ExpectedBytes& bytes)
     return bytes.U32(0).U8(0).U8(0).U8(255).U8(0).U32(0).U8(255).U8(0).U16(0);
 }
 
-bool RaisesArchiveError(const std::function<void()>& action, int cause)
-{
-    try
-    {
-        action();
-    }
-    catch (CArchiveException* error)
-    {
-        const bool matches = error->m_cause == cause;
-        error->Delete();
-        return matches;
-    }
-    return false;
-}
 } // namespace
 
 TEST(ButtonFileRecord, ANewButtonStoresItsDefaultBlocksIn124Bytes)
@@ -178,7 +164,7 @@ TEST(ButtonFileRecord, DesignListsStoreTheirCountedEntriesAndACountAboveTwentyFa
     bytes[lists - 2] = 21; // the count of DesignListB
     TestButtonRecord loaded;
     EXPECT_TRUE(
-        RaisesArchiveError([&] { ArchiveImage::Load(bytes, [&](CArchive& ar) { loaded.Serialize(ar); }); },
+        ArchiveImage::RaisesArchiveError([&] { ArchiveImage::Load(bytes, [&](CArchive& ar) { loaded.Serialize(ar); }); },
                            CArchiveException::badIndex));
 }
 

@@ -1,17 +1,23 @@
 // The lamp record: its bytes against the layout table on a base and a library screen, the editor
 // conversions of modes, designs, codes and security, the label's place for a variable-height font,
-// a name too long for the kind block, a design count beyond its list, and the general row.
+// a name too long for the kind block, a design count beyond its list, its cross references and used
+// tags, and its general, text and design rows.
 #include "Records/CLampFileRecord.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 #include "ArchiveImage.h"
 #include "CArchiveException.h"
+#include "CCrossRefRegistry.h"
 #include "CCsvFile.h"
+#include "CUsedTagSet.h"
 #include "CsvRows.h"
 #include "Contracts/PictureManager/PictureManagerMessages.h"
+#include "DesignDoubles.h"
 #include "DeviceManagerDouble.h"
 #include "ExpectedBytes.h"
 #include "MessageBoxAnswerer.h"
@@ -44,20 +50,6 @@ LRESULT AnswerPictures(UINT message, WPARAM wParam, LPARAM lParam)
     return 0;
 }
 
-bool RaisesArchiveError(const std::function<void()>& step, int cause)
-{
-    try
-    {
-        step();
-    }
-    catch (CArchiveException* error)
-    {
-        const bool expected = cause < 0 || error->m_cause == cause;
-        error->Delete();
-        return expected;
-    }
-    return false;
-}
 
 class LampTest : public ::testing::Test
 {
@@ -181,8 +173,8 @@ TEST_F(LampTest, TheEditorFieldsConvertBothWays)
 {
     m_lamp.LampKind() = 2;
     m_lamp.m_ReferenceHandle = m_devices.Add(1, 0, 100, 3, "X100.3");
-    m_lamp.Row3254Flag() = 1;
-    m_lamp.Row3259Flag() = 1;
+    m_lamp.Row3247Flag() = 1;
+    m_lamp.LabelOptionFlag() = 1;
     m_lamp.DesignKind() = 0;
     m_lamp.FirstDesignNumber() = 9;
     m_lamp.TextAttribute() = 3;
@@ -205,14 +197,14 @@ TEST_F(LampTest, TheEditorFieldsConvertBothWays)
     EXPECT_EQ(3u, const_cast<LampRecord&>(back).TextAttribute());
     EXPECT_EQ(static_cast<uint32_t>(-2), const_cast<LampRecord&>(back).FirstStateMessageNumber());
     EXPECT_EQ("Off", std::string(back.m_field4));
-    EXPECT_EQ(1u, const_cast<LampRecord&>(back).Row3259Flag());
+    EXPECT_EQ(1u, const_cast<LampRecord&>(back).LabelOptionFlag());
 }
 
 TEST_F(LampTest, CodesSecurityAndTheSecondDesignFollowTheirRules)
 {
     m_lamp.TextAttribute() = 5;
     m_lamp.FirstSecurityNumber() = static_cast<uint32_t>(-3);
-    m_lamp.Row3256Flag() = 1;
+    m_lamp.Row3248Flag() = 1;
     m_lamp.DesignKind() = 0;
     m_lamp.FirstDesignNumber() = 4;
     CLampFileRecord record = Saved();
@@ -267,7 +259,7 @@ TEST_F(LampTest, ANameTooLongForTheKindBlockIsRefusedAndACountBeyondItsListFails
     m_lamp.m_ObjectName = CString(std::string(250, 'n').c_str());
     {
         MessageBoxAnswerer boxes;
-        EXPECT_TRUE(RaisesArchiveError([&] { Saved(); }, -1));
+        EXPECT_TRUE(ArchiveImage::RaisesArchiveError([&] { Saved(); }, -1));
         ASSERT_EQ(1u, boxes.Count()) << "the part is named to the user";
     }
     CLampFileRecord lamp = FilledLamp(0);
@@ -276,7 +268,7 @@ TEST_F(LampTest, ANameTooLongForTheKindBlockIsRefusedAndACountBeyondItsListFails
     ASSERT_EQ(1, bytes[countA]);
     bytes[countA] = 21;
     CLampFileRecord loaded;
-    EXPECT_TRUE(RaisesArchiveError([&] { ArchiveImage::Load(bytes, [&](CArchive& ar) { loaded.Serialize(ar); }); },
+    EXPECT_TRUE(ArchiveImage::RaisesArchiveError([&] { ArchiveImage::Load(bytes, [&](CArchive& ar) { loaded.Serialize(ar); }); },
                                    CArchiveException::badIndex));
 }
 
@@ -339,4 +331,114 @@ TEST_F(LampTest, LabelsInAWindowsFontAreRenderedWithConsistentLengthsAndLoadAsSu
     EXPECT_STREQ("Run\r\nnow", loaded.m_Label1Text);
     EXPECT_STREQ("Arial", loaded.m_Label2FaceName);
     EXPECT_EQ(bytes, Store(loaded)) << "rendered again when saved, the same bytes on the same machine";
+}
+
+// File code 4 is a condition on one bit address.
+TEST_F(LampTest, CrossReferencesAndUsedTagsNameEveryAddressPicturesAndSecurity)
+{
+    CLampFileRecord lamp = FilledLamp(0);
+    lamp.m_OperationCondition = {{1, 0, 3, 0, 100}, 4, 0, 0};
+    lamp.m_DisplayCondition = {{1, 0, 255, 0, 300}, 4, 0, 0};
+    lamp.m_State.m_DesignSource = 3;
+    lamp.m_State.m_DesignValue1 = 107;
+    lamp.m_State.m_DesignValue2 = 108;
+    CCrossRefRegistry registry;
+    registry.m_ScreenSummary.ScreenWidth() = 30;
+    registry.m_ScreenSummary.ScreenHeight() = 240;
+    EXPECT_TRUE(lamp.AddCrossReferences(0, registry));
+    EXPECT_EQ(1u, registry.m_ScreenSummary.OutsideCount()) << "40 wide at x 0 is past a 30-dot screen";
+    EXPECT_EQ(1, registry.m_ScreenSummary.m_FirstAddresses.GetCount()) << "the common condition's address is read";
+    EXPECT_EQ(0u, registry.m_ScreenSummary.AddressProblemCount());
+    ASSERT_EQ(3u, registry.TagUses().size()) << "state, lamp condition and common condition";
+    std::vector<uint32_t> numbers;
+    for (const auto& use : registry.TagUses())
+        numbers.push_back(use->m_Address.m_AddressNumber);
+    std::sort(numbers.begin(), numbers.end());
+    EXPECT_EQ((std::vector<uint32_t>{100, 200, 300}), numbers);
+    EXPECT_EQ(2u, registry.PictureUses().size());
+    ASSERT_EQ(1u, registry.SecurityUses().size());
+    EXPECT_EQ(6, registry.SecurityUses()[0]->m_GroupNumber);
+
+    CUsedTagSet used;
+    lamp.CollectUsedTagRefs(used);
+    EXPECT_EQ(1u, used.GetCount()) << "the state address; the conditions name theirs through their settings";
+
+    lamp.m_DisplayCondition = {{0, 0, 255, 0, 0}, 3, 0, 0};
+    lamp.m_State.m_DesignSource = 1;
+    CCrossRefRegistry without;
+    lamp.AddCrossReferences(0, without);
+    EXPECT_EQ(1u, without.m_ScreenSummary.AddressProblemCount()) << "a common condition without address counts";
+    EXPECT_STREQ("Pilot", without.m_ScreenSummary.FirstProblemName());
+    EXPECT_TRUE(without.PictureUses().empty()) << "a design is no picture use";
+}
+
+TEST_F(LampTest, TheTextAndDesignRowsReadBackUnchanged)
+{
+    DesignDoubles designs(m_services.m_process);
+    m_services.m_colourTexts = {{0, "Black"}, {7, "White"}};
+    m_services.m_typeOfFont = {{5, 3}};
+    m_services.m_fontOfType = {{3, 5}};
+    m_lamp.m_StartPoint = CPoint(40, 60);
+    m_lamp.m_EndPoint = CPoint(100, 90);
+    m_lamp.DesignKind() = 0;
+    m_lamp.PartAppearanceRecord::m_field2 = {0, 14};
+    m_lamp.m_Colour1 = 7 * 0x010101u;
+    m_lamp.PartAppearanceRecord::m_field4 = {0, 2};
+    m_lamp.m_Colour2 = 0;
+    m_lamp.PartAppearanceRecord::m_field6 = {7 * 0x010101u, 5};
+    m_lamp.PanelFontNumber() = 5;
+    m_lamp.m_field2 = "On\r\nduty";
+    m_lamp.m_ButtonColour = 7 * 0x010101u;
+    m_lamp.m_field4 = "Off";
+    m_lamp.m_field3 = 0;
+    m_lamp.LabelOptionFlag() = 1; // two labels
+    CLampFileRecord record;
+    const struct
+    {
+        const char* name;
+        std::function<BOOL(CCsvFile&)> write;
+        std::function<BOOL(LampRecord&, CCsvFile&)> read;
+    } rows[] = {
+        {"design", [&](CCsvFile& out) { return record.ExportCsvDesign(&m_lamp, 0, out, 2); },
+         [&](LampRecord& read, CCsvFile& in) { return record.ImportCsvDesign(&read, 0, in, 2); }},
+        {"texts", [&](CCsvFile& out) { return record.ExportCsvTexts(&m_lamp, 0, out, 2); },
+         [&](LampRecord& read, CCsvFile& in) { return record.ImportCsvTexts(&read, 0, in, 2); }},
+    };
+    for (const auto& row : rows)
+    {
+        const std::string path = m_folder.File("rows.csv");
+        {
+            CCsvFile out;
+            out.SetSeparator(",");
+            ASSERT_TRUE(out.OpenForWrite(path.c_str()));
+            EXPECT_TRUE(row.write(out)) << row.name;
+        }
+        const std::string written = TempFolder::Read(path);
+        CCsvFile in;
+        CsvRows::Load(m_folder, written.substr(0, written.size() - 2), in);
+        LampRecord read;
+        read.m_ObjectName = "Pilot";
+        read.DesignKind() = 0;
+        read.LabelOptionFlag() = 1;
+        EXPECT_TRUE(row.read(read, in)) << row.name << ": " << written;
+        for (const CCsvFileError& error : in.GetErrors())
+            ADD_FAILURE() << row.name << ": error " << error.m_MessageId << " at " << error.m_Column;
+        if (std::string(row.name) == "design")
+        {
+            EXPECT_EQ(m_lamp.m_StartPoint, read.m_StartPoint);
+            EXPECT_EQ(m_lamp.m_EndPoint, read.m_EndPoint);
+            EXPECT_EQ(14u, read.PartAppearanceRecord::m_field2[1]);
+            EXPECT_EQ(m_lamp.m_Colour1, read.m_Colour1);
+            EXPECT_EQ(m_lamp.PartAppearanceRecord::m_field6, read.PartAppearanceRecord::m_field6);
+            EXPECT_EQ(0u, read.MessageTextFlag()) << "the label source is left alone";
+        }
+        else
+        {
+            EXPECT_EQ(5u, read.PanelFontNumber());
+            EXPECT_EQ("On\r\nduty", std::string(read.m_field2));
+            EXPECT_EQ("Off", std::string(read.m_field4));
+            EXPECT_EQ(m_lamp.m_ButtonColour, read.m_ButtonColour);
+            EXPECT_EQ(0u, read.m_field3);
+        }
+    }
 }

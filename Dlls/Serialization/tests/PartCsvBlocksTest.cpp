@@ -267,7 +267,7 @@ TEST_F(PartCsvBlocksTest, TheDesignAndBothColourSetsReadBackForEachSource)
         PartsRecord written;
         written.m_TypeCode = c.type;
         written.m_AppearanceMode = c.source;
-        written.PartsRecord::m_field1 = c.single;
+        written.Row3248Flag() = c.single;
         written.PartAppearanceRecord::m_field2 = {0, 14};
         written.m_Colour1 = 7 * 0x010101u;
         written.PartAppearanceRecord::m_field4 = {0, 2};
@@ -282,6 +282,8 @@ TEST_F(PartCsvBlocksTest, TheDesignAndBothColourSetsReadBackForEachSource)
         EXPECT_FALSE(csv.HasErrors()) << c.name;
         EXPECT_EQ(c.source == 2 ? 13 : 15, column) << c.name;
         EXPECT_EQ(c.source, read.m_AppearanceMode) << c.name;
+        EXPECT_EQ(c.single, read.Row3248Flag()) << c.name;
+        EXPECT_EQ(0u, read.MessageTextFlag()) << c.name << ": the label source is no design field";
         if (c.source == 0)
             EXPECT_EQ(14u, read.PartAppearanceRecord::m_field2[1]) << c.name;
         EXPECT_EQ(written.m_Colour1, read.m_Colour1) << c.name;

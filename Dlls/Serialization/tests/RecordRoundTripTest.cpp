@@ -15,6 +15,9 @@
 #include "Records/CEllipseFigureFileRecord.h"
 #include "Records/CFixedPolygonFileRecord.h"
 #include "Records/CLampFileRecord.h"
+#include "Records/CMessageDisplayFileRecord.h"
+#include "Records/CMessageSwitchFileRecord.h"
+#include "Records/CMeterFileRecord.h"
 #include "Records/CLineFigureFileRecord.h"
 #include "Records/CPaintFigureFileRecord.h"
 #include "Records/CPictureFigureFileRecord.h"
@@ -224,6 +227,52 @@ void FillLamp(CFileRecord& record)
     lamp.m_Library.m_Groups = 0x30;
     lamp.m_Label1Text = "On";
     lamp.m_Label2Text = "Off";
+}
+
+void FillMessageDisplay(CFileRecord& record)
+{
+    auto& display = static_cast<CMessageDisplayFileRecord&>(record);
+    display.m_ObjectName = "Msg";
+    display.m_ObjectComment = "text";
+    display.m_Body.m_ValueCount = 2;
+    display.m_Body.m_CountB = 1;
+    display.m_Body.m_CountA = 2;
+    display.m_DesignListB[0] = 0x04030201;
+    display.m_DesignListA = {5, 6};
+    display.m_Slots[1] = {{1, 0, 255, 0, 100}, 2, {}};
+    display.m_MessageText = "ab\\@";
+    display.m_Tail.m_TailByte = 3;
+    display.m_ControlAddress2 = {1, 0, 4, 0, 201};
+    display.m_LibraryLevel.m_Level = 0x120;
+}
+
+void FillMessageSwitch(CFileRecord& record)
+{
+    auto& messages = static_cast<CMessageSwitchFileRecord&>(record);
+    messages.m_ObjectName = "Sw";
+    messages.m_OperationCondition = {{1, 0, 3, 0, 100}, 3, 1, 0};
+    messages.m_OperationConditionText = "switch";
+    messages.m_SwitchAddress = {1, 0, 255, 0, 300};
+    messages.m_Body.m_CountA = 1;
+    messages.m_DesignListA[0] = 9;
+    messages.m_Entries = {{0, 1, 2, 1, 0, 5}, {4, 3, 4, 0, 0, 6}};
+    messages.m_Texts = {"ab", "c\r\nd"};
+    messages.m_LibraryLevel.m_Level = 0x120;
+}
+
+void FillMeter(CFileRecord& record)
+{
+    auto& meter = static_cast<CMeterFileRecord&>(record);
+    meter.m_ObjectName = "Meter";
+    meter.m_ObjectComment = "c";
+    meter.m_ValueAddress = {1, 0, 255, 0, 300};
+    meter.m_Design.m_CountA = 1;
+    meter.m_Design.m_CountB = 2;
+    meter.m_DesignListA[0] = 9;
+    meter.m_DesignListB = {1, 2};
+    meter.m_ZoneHeader.m_Count = 5;
+    meter.m_Zones[4].m_Colour = 3;
+    meter.m_LibraryLevel.m_Level = 0x120;
 }
 
 void FillPrintCommand(CFileRecord& record)
@@ -469,6 +518,33 @@ const RecordClass kRecordClasses[] = {
          return record;
      },
      FillChrInput},
+    {"message display", [] { return std::make_unique<CMessageDisplayFileRecord>(); }, FillMessageDisplay},
+    {"message display on a library screen",
+     []
+     {
+         auto record = std::make_unique<CMessageDisplayFileRecord>();
+         record->SetScreenKind(2);
+         return record;
+     },
+     FillMessageDisplay},
+    {"message switch", [] { return std::make_unique<CMessageSwitchFileRecord>(); }, FillMessageSwitch},
+    {"message switch on a library screen",
+     []
+     {
+         auto record = std::make_unique<CMessageSwitchFileRecord>();
+         record->SetScreenKind(2);
+         return record;
+     },
+     FillMessageSwitch},
+    {"meter", [] { return std::make_unique<CMeterFileRecord>(); }, FillMeter},
+    {"meter on a library screen",
+     []
+     {
+         auto record = std::make_unique<CMeterFileRecord>();
+         record->SetScreenKind(2);
+         return record;
+     },
+     FillMeter},
     {"lamp", [] { return std::make_unique<CLampFileRecord>(); }, FillLamp},
     {"lamp on a library screen",
      []

@@ -391,10 +391,10 @@ TEST_F(ScreenDocuments, EachKindLoadsItsFixtureAndSavesItBackByteForByte)
     EXPECT_EQ(m_boxes.Count(), 0u);
 }
 
-// The arc, bit, key, go-to-screen, picture display, pie chart, lamp, word, video display, print, script, timer
-// and potentiometer rows of the class tables, on a base and
-// a library screen: each kind is stored, comes back as the same kind (a bit command is not taken for a
-// word command, a key command not for a bit command) and stores again to the same bytes.
+// The arc, bit, key, go-to-screen, picture display, pie chart, lamp, word, video display, print, script, timer,
+// potentiometer, message and meter rows of the class tables, on a base and a library screen: each kind is
+// stored, comes back as the same kind (a bit command is not taken for a word command, a key command not for a
+// bit command) and stores again to the same bytes.
 TEST_F(ScreenDocuments, EveryStoredPartKindComesBackAsItsOwnKindOnBaseAndLibraryScreens)
 {
     const FixturePart cases[] = {
@@ -406,7 +406,8 @@ TEST_F(ScreenDocuments, EveryStoredPartKindComesBackAsItsOwnKindOnBaseAndLibrary
         {TYPE_WORD_BUTTON, "Set", 120, 120}, {TYPE_VIDEO_DISPLAY, "Camera", 130, 130},
         {TYPE_PRINT_BUTTON, "Print", 140, 140}, {TYPE_PRINT_COMMAND, "Report", 150, 150},
         {TYPE_SCRIPT_COMMAND, "Run", 160, 160}, {TYPE_TIMER, "Cycle", 170, 170},
-        {TYPE_POTENTIO_METER, "Flow", 180, 180}};
+        {TYPE_POTENTIO_METER, "Flow", 180, 180}, {TYPE_MESSAGE_DISPLAY, "Notice", 190, 190},
+        {TYPE_MESSAGE_SWITCH, "States", 200, 200}, {TYPE_METER, "Gauge", 210, 210}};
     for (const int32_t screenKind : {0, 2})
         for (const FixturePart& object : cases)
         {
@@ -1274,8 +1275,8 @@ TEST_F(ScreenDocuments, APopupsTextTableNamesItsTitleAndANoWritesNothing)
         uint32_t fromMessage;
         const char* firstRow;
     };
-    const Case cases[] = {{0, "T20005,T20007,T20008,2,,T20009,T20222,T20010,T20227,T20011,AB"},
-                          {1, "T20005,T20007,T20008,2,,T20009,T20223,T20010,,T20011,77"}};
+    const Case cases[] = {{0, "T20005,T20007,T20008,2,,T20009,T20222,T20126,T20227,T20011,AB"},
+                          {1, "T20005,T20007,T20008,2,,T20009,T20223,T20126,,T20011,77"}};
     for (const Case& c : cases)
     {
         ScreenRequest request(1);

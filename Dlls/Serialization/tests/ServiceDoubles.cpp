@@ -49,6 +49,8 @@ UINT ServiceDoubles::ReadBackAs(UINT textId)
     {
     case TXT_UI_SER_LABEL_TEXT_SOURCE:
         return TXT_UI_SER_LABEL_TEXT_SOURCE_WRITTEN;
+    case TXT_UI_SER_LABEL_FONT_LIST_READ:
+        return TXT_UI_SER_LABEL_FONT_LIST;
     case TXT_UI_SER_GROUP_BEGIN_READ:
         return TXT_UI_SER_GROUP_BEGIN;
     case TXT_UI_SER_GROUP_END_READ:
