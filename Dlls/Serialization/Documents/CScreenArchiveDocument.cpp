@@ -10,6 +10,7 @@
 #include "Documents/ScreenDocumentHost.h"
 #include "MessageBox.h"
 #include "Records/CPartFileRecord.h"
+#include "Records/IMemberGroup.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "Records/ScreenObjects/SelectionListRecord.h"
 #include "Records/Screens/ScreenFileRequest.h"
@@ -96,8 +97,11 @@ void CScreenArchiveDocument::AssignPartOffsets(uint32_t offset)
     {
         if (record == nullptr)
             continue;
-        // A group has no entry; its bytes stand before its members.
-        if (!IsGroupRecord(*record) && entry < m_objectEntries.size())
+        // A group marker has no entry; its bytes stand before its members. A group of members gives
+        // each member the entry at its own position.
+        if (auto* group = dynamic_cast<IMemberGroup*>(record))
+            group->FillMemberIndexEntries(m_objectEntries, entry, offset);
+        else if (!IsGroupRecord(*record) && entry < m_objectEntries.size())
             static_cast<CPartFileRecord*>(record)->FillIndexEntry(m_objectEntries[entry++], offset);
         offset += record->GetRecordSize();
     }

@@ -57,7 +57,7 @@ TEST(ScreenRecordClasses, OnlyTheKindsWithARecordClassAreStored)
          {TYPE_NUM_INPUT, TYPE_CHR_INPUT, TYPE_NUM_DISPLAY, TYPE_ARC, TYPE_BIT_BUTTON, TYPE_BIT_COMMAND, TYPE_LINE,
           TYPE_TRIANGLE, TYPE_DIAMOND, TYPE_PENTAGON, TYPE_PAINT_FILL, TYPE_HEXAGON, TYPE_OCTAGON, TYPE_ELLIPSE,
           TYPE_PICTURE, TYPE_KEY_BUTTON, TYPE_KEY_COMMAND, TYPE_SCREEN_BUTTON, TYPE_SCREEN_COMMAND,
-          TYPE_PICTURE_DISPLAY, TYPE_PIE_CHART, TYPE_LAMP})
+          TYPE_PICTURE_DISPLAY, TYPE_PIE_CHART, TYPE_LAMP, TYPE_MULTI_BUTTON, TYPE_MULTI_FUNCTION_COMMAND})
     {
         const ScreenRecordClass* row = FindScreenRecordClass(stored);
         ASSERT_NE(row, nullptr) << stored;
@@ -66,9 +66,6 @@ TEST(ScreenRecordClasses, OnlyTheKindsWithARecordClassAreStored)
         EXPECT_EQ(record->GetKindCode(), stored);
         delete record;
     }
-    const ScreenRecordClass* multi = FindScreenRecordClass(TYPE_MULTI_BUTTON);
-    ASSERT_NE(multi, nullptr); // the save filter reads its editor record
-    EXPECT_EQ(multi->m_MakeRecord, nullptr);
     EXPECT_EQ(FindScreenRecordClass(TYPE_BAR_GRAPH), nullptr);
     EXPECT_EQ(FindScreenRecordClass(TYPE_NO_RECORD), nullptr);
 }
