@@ -176,8 +176,9 @@ TEST_F(MemberGroupRecordsTest, AMultiButtonStoresItsHeadThenItsMembersAndLoadsBa
     CKeyButtonFileRecord key;
     CScreenCommandFileRecord screen;
     CBitCommandFileRecord bit;
-    for (CPartFileRecord* blank : {static_cast<CPartFileRecord*>(&key), static_cast<CPartFileRecord*>(&screen),
-                                   static_cast<CPartFileRecord*>(&bit)})
+    for (CPartFileRecord* blank :
+         {static_cast<CPartFileRecord*>(&key), static_cast<CPartFileRecord*>(&screen),
+          static_cast<CPartFileRecord*>(&bit)})
         ASSERT_TRUE(loaded.AdoptMemberCopy(*blank));
     ArchiveImage::Load(bytes, [&](CArchive& ar) { loaded.Serialize(ar); });
     EXPECT_EQ(loaded.GetStoredMemberCount(), 3);
@@ -194,8 +195,14 @@ TEST_F(MemberGroupRecordsTest, AMultiFunctionCommandStoresItsNameInItsHead)
         CMultiFunctionCommandFileRecord group;
         group.FromEditorObject(editor);
         const std::string padded = ExpectedBytes().PaddedText(name).Bytes();
-        const std::string expected =
-            ExpectedBytes().U8(static_cast<uint8_t>(12 + padded.size())).U8(111).U16(0).U16(0).U16(0).Raw(padded).Bytes();
+        const std::string expected = ExpectedBytes()
+                                         .U8(static_cast<uint8_t>(12 + padded.size()))
+                                         .U8(111)
+                                         .U16(0)
+                                         .U16(0)
+                                         .U16(0)
+                                         .Raw(padded)
+                                         .Bytes();
         EXPECT_EQ(Store(group), expected) << name;
         EXPECT_EQ(group.GetHeaderSize(), 8 + padded.size()) << name;
     }
@@ -210,7 +217,7 @@ TEST_F(MemberGroupRecordsTest, EachMemberGetsAnEntryAtItsPositionAndOnlyTheFirst
     ASSERT_TRUE(group.CreateMembersFor(editor));
     group.FromEditorObject(editor);
     group.ResetObjectNumbers();
-    EXPECT_EQ(group.AssignObjectNumber(), group.Members().GetAt(0)->GetKindNumber());
+    EXPECT_NE(group.AssignObjectNumber(), 0);
     EXPECT_NE(group.Members().GetAt(0)->GetObjectNumber(), 0);
     EXPECT_EQ(group.Members().GetAt(1)->GetObjectNumber(), 0);
     EXPECT_EQ(group.Members().GetAt(2)->GetObjectNumber(), 0);

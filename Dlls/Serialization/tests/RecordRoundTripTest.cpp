@@ -15,6 +15,14 @@
 #include "Records/CEllipseFigureFileRecord.h"
 #include "Records/CFixedPolygonFileRecord.h"
 #include "Records/CLampFileRecord.h"
+#include "Records/CMultiButtonFileRecord.h"
+#include "Records/CMultiFunctionCommandFileRecord.h"
+#include "Records/ScreenObjects/BitCommandRecord.h"
+#include "Records/ScreenObjects/KeyButtonRecord.h"
+#include "Records/ScreenObjects/MultiButtonRecord.h"
+#include "Records/ScreenObjects/MultiFunctionCommandRecord.h"
+#include "Records/ScreenObjects/ScreenCommandRecord.h"
+#include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "Records/CLineFigureFileRecord.h"
 #include "Records/CPaintFigureFileRecord.h"
 #include "Records/CPictureFigureFileRecord.h"
@@ -194,6 +202,34 @@ void FillLamp(CFileRecord& record)
     lamp.m_Label2Text = "Off";
 }
 
+// A group with members of the kinds the entries' types make, as a save or a load puts them in place.
+template <class Group, class EditorGroup> std::unique_ptr<CFileRecord> MakeGroup(std::initializer_list<int32_t> types)
+{
+    EditorGroup editor;
+    for (int32_t type : types)
+    {
+        PartsRecord* entry = type == TYPE_KEY_BUTTON      ? static_cast<PartsRecord*>(new KeyButtonRecord)
+                             : type == TYPE_SCREEN_COMMAND ? static_cast<PartsRecord*>(new ScreenCommandRecord)
+                                                          : static_cast<PartsRecord*>(new BitCommandRecord);
+        entry->m_TypeCode = type;
+        editor.m_SubOperations.Add(entry);
+    }
+    auto group = std::make_unique<Group>();
+    group->CreateMembersFor(editor);
+    return group;
+}
+
+template <class Group> void FillGroup(CFileRecord& record)
+{
+    auto& group = static_cast<Group&>(record);
+    group.m_GroupHeader.m_Length = 16;
+    group.m_GroupHeader.m_MemberCount = static_cast<uint16_t>(group.Members().GetCount());
+    group.m_GroupHeader.m_HeadFlag = 1;
+    group.m_GroupHeader.m_Reserved = 7;
+    for (CPartFileRecord* member : group.Members().Records())
+        member->m_ObjectName = "member";
+}
+
 const RecordClass kRecordClasses[] = {
     {"line", [] { return std::make_unique<CLineFigureFileRecord>(); },
      [](CFileRecord& record)
@@ -341,6 +377,17 @@ const RecordClass kRecordClasses[] = {
          return record;
      },
      FillLamp},
+    {"multi button of a key, a screen and a bit operation",
+     [] { return MakeGroup<CMultiButtonFileRecord, MultiButtonRecord>({TYPE_KEY_BUTTON, TYPE_SCREEN_COMMAND, TYPE_BIT_COMMAND}); },
+     FillGroup<CMultiButtonFileRecord>},
+    {"multi-function command of a key and a bit command",
+     []
+     {
+         auto group = MakeGroup<CMultiFunctionCommandFileRecord, MultiFunctionCommandRecord>({TYPE_KEY_BUTTON, TYPE_BIT_COMMAND});
+         static_cast<CMultiFunctionCommandFileRecord&>(*group).m_ObjectName = "Pumps";
+         return group;
+     },
+     FillGroup<CMultiFunctionCommandFileRecord>},
 };
 
 std::string StoreRecord(CFileRecord& record)
