@@ -175,6 +175,9 @@ protected:
     void WritePartSections(CArchive& ar);
 
     static bool IsGroupRecord(const CFileRecord& record);
+    static uint16_t GroupMemberCount(const CFileRecord& record);
+    // No group marker of the layer counts more members than the records after it hold.
+    static BOOL GroupCountsFit(const std::vector<CFileRecord*>& layer);
     LRESULT Ask(int slot, UINT message, WPARAM wParam, LPARAM lParam);
     // A message text by number, formatted with arg when it takes one, in a box with the icon.
     void ShowMessage(UINT textId, UINT icon, const CString* arg = nullptr);

@@ -1451,4 +1451,33 @@ TEST_F(ScreenDocuments, AGroupWithACommandOutsideTheMemberTableRefusesTheSave)
     ASSERT_EQ(m_boxes.Count(), 1u);
     EXPECT_EQ(m_boxes.Last().text, std::string(ServiceDoubles::MessageText(TXT_MSG_SER_KIND_NOT_STORED)));
 }
+// A group marker that counts more members than the records after it hold damages the file, in the
+// figure layer and in the part layer: the load answers 0 and no group is built from what is there.
+TEST_F(ScreenDocuments, AMarkerCountingPastItsLayerFailsTheLoad)
+{
+    ScreenRequest request(0);
+    BaseRequest(request, "grouped.scr");
+    GroupedScreen::Fill(request, m_entities);
+    ASSERT_EQ(Save(&request), 1);
+    const std::string stored = TempFolder::Read(m_folder.File("grouped.scr"));
+    auto word = [&stored](size_t offset) { return *reinterpret_cast<const uint32_t*>(stored.data() + offset); };
+    const struct
+    {
+        const char* layer;
+        size_t countOffset;
+    } cases[] = {{"figures", word(12) + 12}, {"parts", word(24) + 2}};
+    for (const auto& c : cases)
+    {
+        std::string damaged = stored;
+        damaged[c.countOffset] = 5;
+        m_folder.Write("damaged.scr", damaged);
+        const size_t before = m_entities.ObjectCount(), boxes = m_boxes.Count();
+        ScreenRequest loaded(0);
+        loaded.m_FilePath = m_folder.File("damaged.scr").c_str();
+        EXPECT_EQ(Load(&loaded), 0) << c.layer;
+        EXPECT_EQ(m_entities.ObjectCount(), before) << c.layer;
+        ASSERT_EQ(m_boxes.Count(), boxes + 1) << c.layer;
+        EXPECT_EQ(m_boxes.Last().text, std::string(ServiceDoubles::MessageText(TXT_MSG_SER_SCREEN_DAMAGED))) << c.layer;
+    }
+}
 } // namespace
