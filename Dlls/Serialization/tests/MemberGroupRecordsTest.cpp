@@ -9,6 +9,7 @@
 
 #include "ArchiveImage.h"
 #include "CArchive.h"
+#include "CCrossRefRegistry.h"
 #include "DeviceManagerDouble.h"
 #include "ExpectedBytes.h"
 #include "Records/CBitButtonFileRecord.h"
@@ -290,4 +291,22 @@ TEST_F(MemberGroupRecordsTest, AMultiFunctionCommandIsASquareAtItsCommandsPositi
     EXPECT_EQ(back.m_EndPoint, CPoint(50, 60));
     EXPECT_EQ(EntryTypes(back.m_SubOperations), (std::vector<int32_t>{504, 521}));
     EXPECT_EQ(static_cast<KeyButtonRecord*>(back.m_SubOperations.GetAt(0))->KeyCode(), 0x0D);
+}
+
+// Every member reports its uses under the group's name and keeps its own name afterwards.
+TEST_F(MemberGroupRecordsTest, MembersReportTheirUsesUnderTheGroupsName)
+{
+    CMultiButtonFileRecord group;
+    group.m_GroupName = "Start";
+    CBitButtonFileRecord button;
+    button.m_ButtonAddress = {1, 0, 255, 0, 300};
+    ASSERT_TRUE(group.AdoptMemberCopy(button));
+    group.Members().GetAt(0)->m_ObjectName = "own";
+    CCrossRefRegistry registry;
+    EXPECT_TRUE(group.AddCrossReferences(0, registry));
+    ASSERT_FALSE(registry.TagUses().empty());
+    for (const auto& address : registry.TagUses())
+        for (const auto& use : address->m_Uses)
+            EXPECT_EQ(use->m_Text, "Start") << address->m_Address.m_AddressNumber;
+    EXPECT_EQ(group.Members().GetAt(0)->m_ObjectName, "own");
 }
