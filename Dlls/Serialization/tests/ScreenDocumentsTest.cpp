@@ -21,6 +21,7 @@
 #include "Documents/CPopupScreenArchiveDocument.h"
 #include "Documents/CScreenArchiveDocument.h"
 #include "Documents/ScreenDocumentEntries.h"
+#include "Records/CFigureGroupFileRecord.h"
 #include "Records/CNumInputFileRecord.h"
 #include "Documents/ScreenDocumentHost.h"
 #include "MessageBoxAnswerer.h"
@@ -1479,5 +1480,39 @@ TEST_F(ScreenDocuments, AMarkerCountingPastItsLayerFailsTheLoad)
         ASSERT_EQ(m_boxes.Count(), boxes + 1) << c.layer;
         EXPECT_EQ(m_boxes.Last().text, std::string(ServiceDoubles::MessageText(TXT_MSG_SER_SCREEN_DAMAGED))) << c.layer;
     }
+}
+// Figures grouped two deep: each marker counts its direct members, the inner group as one, and a
+// load builds the same nesting again, which saves to the same bytes.
+TEST_F(ScreenDocuments, FigureGroupsNestedTwoDeepComeBackNested)
+{
+    ScreenRequest request(0);
+    BaseRequest(request, "nested.scr");
+    auto add = [&](uint32_t reference) { request.m_Objects.InsertAt(new CObjectGroupItem(reference, 0, CString()), 0, -1); };
+    add(GroupedScreen::kBegin);
+    add(m_entities.AddObject(TYPE_ARC, "A", 10, 20));
+    add(GroupedScreen::kBegin);
+    add(m_entities.AddObject(TYPE_ARC, "B", 30, 40));
+    add(m_entities.AddObject(TYPE_ARC, "C", 50, 60));
+    add(GroupedScreen::kEnd);
+    add(GroupedScreen::kEnd);
+    ASSERT_EQ(Save(&request), 1);
+    const std::string stored = TempFolder::Read(m_folder.File("nested.scr"));
+    std::vector<int> counts;
+    for (const CFileRecord* record : Document()->GetFigureRecords())
+        if (const auto* group = dynamic_cast<const CFigureGroupFileRecord*>(record))
+            counts.push_back(group->GetGroupMemberCount());
+    EXPECT_EQ(counts, (std::vector<int>{2, 2}));
+    // The inner group's rectangle spans its own members only.
+    const uint32_t figures = *reinterpret_cast<const uint32_t*>(stored.data() + 12);
+    const std::string inner = ExpectedBytes().U8(4).U8(0).U8(0).U8(0).U16(30).U16(40).U16(20).U16(20).U16(2).U16(0).Bytes();
+    EXPECT_NE(stored.find(inner, figures), std::string::npos);
+
+    ScreenRequest loaded(0);
+    loaded.m_FilePath = m_folder.File("nested.scr").c_str();
+    ASSERT_EQ(Load(&loaded), 1);
+    EXPECT_EQ(GroupedScreen::Shape(loaded.m_Objects, 0), "(o(oo))");
+    loaded.m_FilePath = m_folder.File("nested-again.scr").c_str();
+    ASSERT_EQ(Save(&loaded), 1);
+    EXPECT_EQ(TempFolder::Read(m_folder.File("nested-again.scr")), stored);
 }
 } // namespace
