@@ -3,7 +3,7 @@
 // a button and carries the look of the whole group; every further member is a command that adds one
 // operation. None of the button base's blocks is stored; the group's name is not stored either.
 #pragma once
-#include "Contracts/Serializer/SerializerTexts.h"
+#include "Contracts/StringResources/TextNumbers.h"
 #include "Records/CButtonFileRecord.h"
 #include "Records/GroupMembers.h"
 #include "Records/IMemberGroup.h"
@@ -12,7 +12,7 @@ class CMultiButtonFileRecord : public CButtonFileRecord, public IMemberGroup
 {
 public:
     static constexpr int32_t kKindCode = 535;
-    static constexpr UINT kKindTextId = TXT_UI_SER_KIND_MULTI_BUTTON;
+    static constexpr UINT kKindTextId = TXT_UI_KIND_TEXT_MULTI_BUTTON;
     static constexpr uint8_t kCategory = 110;
 
     // construction: a copy takes the head and the name, no member

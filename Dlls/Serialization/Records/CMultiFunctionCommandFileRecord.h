@@ -3,7 +3,7 @@
 // kind; none of the family base's blocks is stored. In the editor it is one record whose command
 // entries are the members, shown as a 20 by 20 square at the members' position.
 #pragma once
-#include "Contracts/Serializer/SerializerTexts.h"
+#include "Contracts/StringResources/TextNumbers.h"
 #include "Records/CConditionPartFileRecord.h"
 #include "Records/GroupMembers.h"
 #include "Records/IMemberGroup.h"
@@ -12,7 +12,7 @@ class CMultiFunctionCommandFileRecord : public CConditionPartFileRecord, public 
 {
 public:
     static constexpr int32_t kKindCode = 536;
-    static constexpr UINT kKindTextId = TXT_UI_SER_KIND_MULTI_FUNCTION_COMMAND;
+    static constexpr UINT kKindTextId = TXT_UI_KIND_TEXT_MULTI_FUNCTION_COMMAND;
     static constexpr uint8_t kCategory = 111;
     static constexpr int32_t kCommandSize = 20;
 

@@ -7,7 +7,7 @@
 #pragma once
 #include <array>
 
-#include "Contracts/Serializer/SerializerTexts.h"
+#include "Contracts/StringResources/TextNumbers.h"
 #include "Records/CConditionPartFileRecord.h"
 #include "Records/CLampStateFileRecord.h"
 #include "Records/RecordLabelSteps.h"
@@ -38,7 +38,7 @@ class CMultiLampFileRecord : public CConditionPartFileRecord
 {
 public:
     static constexpr int32_t kKindCode = 534;
-    static constexpr UINT kKindTextId = TXT_UI_SER_KIND_MULTI_LAMP;
+    static constexpr UINT kKindTextId = TXT_UI_KIND_TEXT_MULTI_LAMP;
     static constexpr uint8_t kCategory = 32;
     static constexpr size_t kMaxStates = 16;
     static constexpr size_t kDisplayBlockSize = 64;

@@ -213,10 +213,6 @@
     X(TXT_UI_SER_GROUP_BEGIN, 20057) \
     X(TXT_UI_SER_GROUP_END, 20058) \
     X(TXT_UI_SER_NAMED_GROUP_BEGIN, 464) \
-    /* the kinds of the multi lamp and of the two groups of operations */ \
-    X(TXT_UI_SER_KIND_MULTI_LAMP, 20273) \
-    X(TXT_UI_SER_KIND_MULTI_BUTTON, 5454) \
-    X(TXT_UI_SER_KIND_MULTI_FUNCTION_COMMAND, 5455) \
     /* the logging-settings file: the ten fixed alarm-log texts, the default file names (a format \
        with the group number for a logging group) and the suffix every file name gets */ \
     X(TXT_UI_SER_ALARM_LOG_TEXT_1, 40059) \
