@@ -15,6 +15,7 @@
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/Serializer/SerializerTexts.h"
+#include "Contracts/StringResources/StringResourceMessages.h"
 #include "Contracts/UserManager/SecurityGroupTable.h"
 #include "Contracts/UserManager/UserManagerMessages.h"
 #include "Documents/CLibraryScreenArchiveDocument.h"
@@ -1299,6 +1300,8 @@ struct OperationGroupsScreen
         auto group = std::make_unique<Group>();
         group->m_ObjectName = name;
         group->m_StartPoint = CPoint(40, 50);
+        group->m_EndPoint = CPoint(100, 80);
+        group->PanelFontNumber() = 5; // a font of the font list
         for (PartsRecord* entry : entries)
             group->m_SubOperations.Add(entry);
         return group;
@@ -1514,5 +1517,48 @@ TEST_F(ScreenDocuments, FigureGroupsNestedTwoDeepComeBackNested)
     loaded.m_FilePath = m_folder.File("nested-again.scr").c_str();
     ASSERT_EQ(Save(&loaded), 1);
     EXPECT_EQ(TempFolder::Read(m_folder.File("nested-again.scr")), stored);
+}
+// The groups of operations in a screen's text table: every format is written and read back, the
+// general table with the group's own row before its members' item rows, and nothing is refused.
+TEST_F(ScreenDocuments, OperationGroupsTextTablesReadBackInEveryFormat)
+{
+    ScreenRequest request(0);
+    BaseRequest(request, "unused.scr");
+    OperationGroupsScreen::Fill(request, m_entities);
+    for (int colour = 0; colour < 256; ++colour)
+        m_services.m_colourTexts[colour].Format("%03d", colour);
+    // The multi button's font 5 is of the font list; the font-list label reads back under the text
+    // the string resources give both of its numbers.
+    m_services.m_typeOfFont[5] = 3;
+    m_services.m_fontOfType[3] = 5;
+    m_services.m_strings.SetScript(
+        [](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+        {
+            if (message != WM_STR_GET_UI_TEXT && message != WM_STR_GET_MESSAGE_TEXT)
+                return 0;
+            const UINT id = wParam == TXT_UI_SER_LABEL_FONT_LIST_READ ? TXT_UI_SER_LABEL_FONT_LIST
+                                                                     : ServiceDoubles::ReadBackAs(static_cast<UINT>(wParam));
+            *reinterpret_cast<CString*>(lParam) = message == WM_STR_GET_UI_TEXT ? ServiceDoubles::UiText(id)
+                                                                                : ServiceDoubles::MessageText(id);
+            return 1;
+        });
+    for (int format : {0, 1, 2})
+    {
+        m_boxes.Queue(IDYES);
+        ASSERT_EQ(ExportTable(request, format, "groups.csv"), 1) << format;
+        const std::vector<std::string> lines = TableLines(TempFolder::Read(m_folder.File("groups.csv")));
+        if (format == 0)
+        {
+            ASSERT_GE(lines.size(), 2u);
+            EXPECT_EQ(lines[lines.size() - 2].substr(0, 16), "1,T20012,Start,T") << "the multi button's row";
+            EXPECT_EQ(lines.back().substr(0, 15), "2,T20012,Both,T") << "the multi-function command's row";
+        }
+        m_entities.m_window.Clear();
+        m_boxes.Queue(IDYES);
+        EXPECT_EQ(ImportTable(request, format, "groups.csv"), 1)
+            << format << ": " << (m_boxes.Count() != 0 ? m_boxes.Last().text : std::string());
+        EXPECT_EQ(m_entities.m_window.Count(WM_SE_SET_RECORDS), 1) << format;
+    }
+    EXPECT_EQ(m_boxes.Count(), 6u);
 }
 } // namespace
