@@ -65,6 +65,12 @@ public:
     void ResetObjectNumbers() override;
     void SetLevelPair(int32_t first, int32_t second) override;
     void GetLevelPair(ScreenObjectRecord& editorRecord) const override;
+    // The general row: the monitored address. The text row: the number of states and each state's
+    // text or text number and text colour; read back only for the part's own number of states.
+    BOOL ExportCsvGeneral(ScreenObjectRecord* editorRecord, int unused, CCsvFile& csv, int row) override;
+    BOOL ImportCsvGeneral(ScreenObjectRecord* editorRecord, int context, CCsvFile& csv, int row) override;
+    BOOL ExportCsvTexts(ScreenObjectRecord* editorRecord, int unused, CCsvFile& csv, int row) override;
+    BOOL ImportCsvTexts(ScreenObjectRecord* editorRecord, int context, CCsvFile& csv, int row) override;
 
     // The number of states stored, at most 16.
     size_t StateCount() const { return m_StateCount.m_Count; }

@@ -10,9 +10,12 @@
 #include "Contracts/PictureManager/PictureManagerMessages.h"
 #include "Records/NumericEditorFields.h"
 #include "Records/RecordColours.h"
+#include "Records/MultiLampEditorFields.h"
 #include "Records/ScreenObjects/MultiLampRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "SlotTable.h"
+
+using namespace MultiLampEditorFields;
 
 namespace
 {
@@ -20,33 +23,6 @@ constexpr uint8_t kDesignFlag = 0x01, kPictureFlag = 0x02, kOptionFlag = CLampSt
 constexpr int32_t kPictureSource = 1;
 constexpr size_t kWidthByte = 8, kHeightByte = 10, kTextSourceByte = 60;
 constexpr uint8_t kPlainPattern = 0;
-
-MultiLampRecord& AsMultiLamp(const ScreenObjectRecord& editorRecord)
-{
-    return const_cast<MultiLampRecord&>(static_cast<const MultiLampRecord&>(editorRecord));
-}
-
-// The editor's names for the multi lamp's own fields and a state's.
-uint32_t& StateOptionFlag(MultiLampRecord& r)
-{
-    return r.m_field1;
-}
-uint32_t& MonitorAddressHandle(MultiLampRecord& r)
-{
-    return r.m_field2;
-}
-uint32_t& TextSource(MultiLampRecord& r)
-{
-    return r.PartsRecord::m_field1;
-}
-uint32_t& StateTextNumber(LampStateRecord& s)
-{
-    return s.m_Value9;
-}
-uint32_t& StateTextColour(LampStateRecord& s)
-{
-    return s.Colour3130();
-}
 
 uint16_t Word(const std::array<uint8_t, CMultiLampFileRecord::kDisplayBlockSize>& block, size_t at)
 {

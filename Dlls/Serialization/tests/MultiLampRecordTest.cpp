@@ -9,11 +9,15 @@
 #include "ArchiveImage.h"
 #include "CArchive.h"
 #include "CArchiveException.h"
+#include "CCsvFile.h"
+#include "Contracts/Serializer/SerializerTexts.h"
+#include "Contracts/StringResources/StringResourceMessages.h"
 #include "DeviceManagerDouble.h"
 #include "ExpectedBytes.h"
 #include "Records/CMultiLampFileRecord.h"
 #include "Records/ScreenObjects/MultiLampRecord.h"
 #include "ServiceDoubles.h"
+#include "TempFolder.h"
 
 namespace
 {
@@ -203,4 +207,119 @@ TEST_F(MultiLampRecordTest, TheStatesConvertToTheRecordAndBack)
     EXPECT_EQ(back.m_StateTexts[1].m_StateText, "Stop");
     EXPECT_EQ(back.m_StateTexts[1].m_Value9, 4u);
     EXPECT_EQ(back.m_StateTexts[1].m_Value6, 1u);
+}
+
+namespace
+{
+// The editor's lamp of three states, as the text rows see it.
+MultiLampRecord ThreeStates()
+{
+    MultiLampRecord lamp;
+    lamp.m_ObjectName = "ML";
+    lamp.m_AppearanceMode = 0;
+    lamp.m_field3 = 3;
+    lamp.m_StateTexts.RemoveAll();
+    for (const char* text : {"Off", "Run\r\nFast", "Stop"})
+    {
+        LampStateRecord state;
+        state.m_StateText = text;
+        state.Colour3130() = 0;
+        lamp.m_StateTexts.Add(state);
+    }
+    return lamp;
+}
+} // namespace
+
+// The text row carries each state's text and colour and reads back into the same states; a row for
+// another number of states is refused and changes no state.
+TEST_F(MultiLampRecordTest, TheTextRowReadsBackOnlyForThePartsNumberOfStates)
+{
+    for (int colour = 0; colour < 256; ++colour)
+        m_services.m_colourTexts[colour].Format("%03d", colour);
+    m_services.m_typeOfFont[5] = 3;
+    m_services.m_fontOfType[3] = 5;
+    TempFolder folder;
+    CMultiLampFileRecord record;
+    MultiLampRecord lamp = ThreeStates();
+    lamp.PanelFontNumber() = 5;
+    const std::string path = folder.File("rows.csv");
+    {
+        CCsvFile out;
+        out.SetSeparator(",");
+        ASSERT_TRUE(out.OpenForWrite(path.c_str()));
+        EXPECT_TRUE(record.ExportCsvTexts(&lamp, 0, out, 2));
+    }
+    const std::string row = TempFolder::Read(path);
+    EXPECT_NE(row.find("T20285,3,T20286,Off,000,,,\"Run\nFast\",000,,,Stop,000,,"), std::string::npos) << row;
+
+    // The row read back where the written label of the font list reads under its other number.
+    m_services.m_strings.SetScript(
+        [](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+        {
+            if (message != WM_STR_GET_UI_TEXT && message != WM_STR_GET_MESSAGE_TEXT)
+                return 0;
+            const UINT id = wParam == TXT_UI_SER_LABEL_FONT_LIST_READ
+                                ? TXT_UI_SER_LABEL_FONT_LIST
+                                : ServiceDoubles::ReadBackAs(static_cast<UINT>(wParam));
+            *reinterpret_cast<CString*>(lParam) =
+                message == WM_STR_GET_UI_TEXT ? ServiceDoubles::UiText(id) : ServiceDoubles::MessageText(id);
+            return 1;
+        });
+    MultiLampRecord read = ThreeStates();
+    read.PanelFontNumber() = 5;
+    read.m_StateTexts[1].m_StateText = "changed";
+    {
+        CCsvFile in;
+        in.SetSeparator(",");
+        ASSERT_TRUE(in.OpenForRead(path.c_str()));
+        EXPECT_TRUE(record.ImportCsvTexts(&read, 0, in, 2))
+            << (in.HasErrors() ? in.GetErrors()[0].m_MessageId : 0) << " at "
+            << (in.HasErrors() ? in.GetErrors()[0].m_Column : 0);
+        EXPECT_EQ(read.m_StateTexts[1].m_StateText, "Run\r\nFast");
+    }
+
+    MultiLampRecord two = ThreeStates();
+    two.m_field3 = 2;
+    two.m_StateTexts.RemoveAt(2);
+    two.PanelFontNumber() = 5;
+    two.m_StateTexts[0].m_StateText = "kept";
+    CCsvFile in;
+    in.SetSeparator(",");
+    ASSERT_TRUE(in.OpenForRead(path.c_str()));
+    EXPECT_FALSE(record.ImportCsvTexts(&two, 0, in, 2));
+    ASSERT_EQ(in.GetErrors().size(), 1u);
+    EXPECT_EQ(in.GetErrors()[0].m_MessageId, static_cast<int>(TXT_MSG_SER_STATE_COUNT));
+    EXPECT_EQ(two.StateCount(), 2);
+    EXPECT_EQ(two.m_StateTexts[0].m_StateText, "kept");
+}
+
+// The general row names the monitored address and reads it back; another part's row is refused and
+// leaves the address as it was.
+TEST_F(MultiLampRecordTest, TheGeneralRowCarriesTheMonitoredAddress)
+{
+    TempFolder folder;
+    CMultiLampFileRecord record;
+    MultiLampRecord lamp = ThreeStates();
+    lamp.m_field2 = m_devices.Add(1, 0, 40, 255, "D40");
+    const std::string path = folder.File("rows.csv");
+    {
+        CCsvFile out;
+        out.SetSeparator(",");
+        ASSERT_TRUE(out.OpenForWrite(path.c_str()));
+        EXPECT_TRUE(record.ExportCsvGeneral(&lamp, 0, out, 1));
+    }
+    const std::string row = TempFolder::Read(path);
+    EXPECT_EQ(row, "1,T20012,ML,T20013,T20273,T20063,D40\r\n");
+
+    for (const char* name : {"ML", "Other"})
+    {
+        MultiLampRecord read = ThreeStates();
+        read.m_ObjectName = name;
+        CCsvFile in;
+        in.SetSeparator(",");
+        ASSERT_TRUE(in.OpenForRead(path.c_str()));
+        const bool own = std::string(name) == "ML";
+        EXPECT_EQ(record.ImportCsvGeneral(&read, 0, in, 1), own ? TRUE : FALSE) << name;
+        EXPECT_EQ(read.m_field2 != 0, own) << name;
+    }
 }
