@@ -13,6 +13,9 @@
 #include "Records/RecordLabelSteps.h"
 #include "Records/ScreenObjects/FontRecord.h"
 
+struct LampStateRecord;
+class MultiLampRecord;
+
 #pragma pack(push, 1)
 
 struct MultiLampHeader
@@ -71,6 +74,10 @@ public:
     BOOL ImportCsvGeneral(ScreenObjectRecord* editorRecord, int context, CCsvFile& csv, int row) override;
     BOOL ExportCsvTexts(ScreenObjectRecord* editorRecord, int unused, CCsvFile& csv, int row) override;
     BOOL ImportCsvTexts(ScreenObjectRecord* editorRecord, int context, CCsvFile& csv, int row) override;
+    // The design row: place and size, the design type, the number of states and each state's design or
+    // picture name, its two colours and its pattern; read back only for the part's own number of states.
+    BOOL ExportCsvDesign(ScreenObjectRecord* editorRecord, int unused, CCsvFile& csv, int row) override;
+    BOOL ImportCsvDesign(ScreenObjectRecord* editorRecord, int context, CCsvFile& csv, int row) override;
 
     // The number of states stored, at most 16.
     size_t StateCount() const { return m_StateCount.m_Count; }
@@ -111,6 +118,11 @@ private:
     // The lead state, then states 0 to n-1.
     std::vector<size_t> StoredStates() const;
     void ReadStates(CArchive& ar);
+    BOOL ReadStateDesign(int32_t designType, LampStateRecord& state, int& column, CCsvFile& csv);
+    // The number of states (which must be the lamp's) and the label of the states' list.
+    BOOL ReadStateCount(const MultiLampRecord& lamp, UINT listLabel, int& column, CCsvFile& csv, int& count);
+    // A colour by its text into an editor colour.
+    BOOL ReadColourField(uint32_t& colour, int& column, CCsvFile& csv);
 
     std::array<RenderedLabel, kMaxStates + 1> m_Rendered;
     static int32_t s_MultiLampCounter;

@@ -4,6 +4,7 @@
 // the display block, a state count beyond the table refused, and the states back in the editor.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "ArchiveImage.h"
@@ -211,6 +212,23 @@ TEST_F(MultiLampRecordTest, TheStatesConvertToTheRecordAndBack)
 
 namespace
 {
+// The file of the row a record's export writes.
+std::string WriteRow(TempFolder& folder, const std::function<BOOL(CCsvFile&)>& write)
+{
+    const std::string path = folder.File("rows.csv");
+    CCsvFile out;
+    out.SetSeparator(",");
+    EXPECT_TRUE(out.OpenForWrite(path.c_str()));
+    EXPECT_TRUE(write(out));
+    return path;
+}
+
+void OpenRow(const std::string& path, CCsvFile& in)
+{
+    in.SetSeparator(",");
+    ASSERT_TRUE(in.OpenForRead(path.c_str()));
+}
+
 // The editor's lamp of three states, as the text rows see it.
 MultiLampRecord ThreeStates()
 {
@@ -242,13 +260,8 @@ TEST_F(MultiLampRecordTest, TheTextRowReadsBackOnlyForThePartsNumberOfStates)
     CMultiLampFileRecord record;
     MultiLampRecord lamp = ThreeStates();
     lamp.PanelFontNumber() = 5;
-    const std::string path = folder.File("rows.csv");
-    {
-        CCsvFile out;
-        out.SetSeparator(",");
-        ASSERT_TRUE(out.OpenForWrite(path.c_str()));
-        EXPECT_TRUE(record.ExportCsvTexts(&lamp, 0, out, 2));
-    }
+    const std::string path =
+        WriteRow(folder, [&](CCsvFile& out) { return record.ExportCsvTexts(&lamp, 0, out, 2); });
     const std::string row = TempFolder::Read(path);
     EXPECT_NE(row.find("T20285,3,T20286,Off,000,,,\"Run\nFast\",000,,,Stop,000,,"), std::string::npos) << row;
 
@@ -270,8 +283,7 @@ TEST_F(MultiLampRecordTest, TheTextRowReadsBackOnlyForThePartsNumberOfStates)
     read.m_StateTexts[1].m_StateText = "changed";
     {
         CCsvFile in;
-        in.SetSeparator(",");
-        ASSERT_TRUE(in.OpenForRead(path.c_str()));
+        OpenRow(path, in);
         EXPECT_TRUE(record.ImportCsvTexts(&read, 0, in, 2))
             << (in.HasErrors() ? in.GetErrors()[0].m_MessageId : 0) << " at "
             << (in.HasErrors() ? in.GetErrors()[0].m_Column : 0);
@@ -284,8 +296,7 @@ TEST_F(MultiLampRecordTest, TheTextRowReadsBackOnlyForThePartsNumberOfStates)
     two.PanelFontNumber() = 5;
     two.m_StateTexts[0].m_StateText = "kept";
     CCsvFile in;
-    in.SetSeparator(",");
-    ASSERT_TRUE(in.OpenForRead(path.c_str()));
+    OpenRow(path, in);
     EXPECT_FALSE(record.ImportCsvTexts(&two, 0, in, 2));
     ASSERT_EQ(in.GetErrors().size(), 1u);
     EXPECT_EQ(in.GetErrors()[0].m_MessageId, static_cast<int>(TXT_MSG_SER_STATE_COUNT));
@@ -301,13 +312,8 @@ TEST_F(MultiLampRecordTest, TheGeneralRowCarriesTheMonitoredAddress)
     CMultiLampFileRecord record;
     MultiLampRecord lamp = ThreeStates();
     lamp.m_field2 = m_devices.Add(1, 0, 40, 255, "D40");
-    const std::string path = folder.File("rows.csv");
-    {
-        CCsvFile out;
-        out.SetSeparator(",");
-        ASSERT_TRUE(out.OpenForWrite(path.c_str()));
-        EXPECT_TRUE(record.ExportCsvGeneral(&lamp, 0, out, 1));
-    }
+    const std::string path =
+        WriteRow(folder, [&](CCsvFile& out) { return record.ExportCsvGeneral(&lamp, 0, out, 1); });
     const std::string row = TempFolder::Read(path);
     EXPECT_EQ(row, "1,T20012,ML,T20013,T20273,T20063,D40\r\n");
 
@@ -316,10 +322,49 @@ TEST_F(MultiLampRecordTest, TheGeneralRowCarriesTheMonitoredAddress)
         MultiLampRecord read = ThreeStates();
         read.m_ObjectName = name;
         CCsvFile in;
-        in.SetSeparator(",");
-        ASSERT_TRUE(in.OpenForRead(path.c_str()));
+        OpenRow(path, in);
         const bool own = std::string(name) == "ML";
         EXPECT_EQ(record.ImportCsvGeneral(&read, 0, in, 1), own ? TRUE : FALSE) << name;
         EXPECT_EQ(read.m_field2 != 0, own) << name;
     }
+}
+
+// The design row carries each state's colours and pattern and reads back into the same states; a row
+// for another number of states is refused and changes no state.
+TEST_F(MultiLampRecordTest, TheDesignRowReadsBackOnlyForThePartsNumberOfStates)
+{
+    for (int colour = 0; colour < 256; ++colour)
+        m_services.m_colourTexts[colour].Format("%03d", colour);
+    TempFolder folder;
+    CMultiLampFileRecord record;
+    MultiLampRecord lamp = ThreeStates();
+    lamp.m_EndPoint = CPoint(60, 30);
+    lamp.m_StateTexts[2].Pattern() = 5;
+    const std::string path =
+        WriteRow(folder, [&](CCsvFile& out) { return record.ExportCsvDesign(&lamp, 0, out, 3); });
+    const std::string row = TempFolder::Read(path);
+    EXPECT_NE(row.find("T20106,T20202,T20285,3,T20287,,"), std::string::npos) << row;
+
+    MultiLampRecord read = ThreeStates();
+    read.m_EndPoint = CPoint(60, 30);
+    {
+        CCsvFile in;
+        OpenRow(path, in);
+        EXPECT_TRUE(record.ImportCsvDesign(&read, 0, in, 3))
+            << (in.HasErrors() ? in.GetErrors()[0].m_MessageId : 0) << " at "
+            << (in.HasErrors() ? in.GetErrors()[0].m_Column : 0);
+        EXPECT_EQ(read.m_StateTexts[2].Pattern(), 5u);
+    }
+
+    MultiLampRecord four = ThreeStates();
+    four.m_field3 = 4;
+    four.m_StateTexts.Add(LampStateRecord());
+    four.m_StateTexts[2].Pattern() = 1;
+    CCsvFile in;
+    OpenRow(path, in);
+    EXPECT_FALSE(record.ImportCsvDesign(&four, 0, in, 3));
+    ASSERT_EQ(in.GetErrors().size(), 1u);
+    EXPECT_EQ(in.GetErrors()[0].m_MessageId, static_cast<int>(TXT_MSG_SER_STATE_COUNT));
+    EXPECT_EQ(four.StateCount(), 4);
+    EXPECT_EQ(four.m_StateTexts[2].Pattern(), 1u);
 }
