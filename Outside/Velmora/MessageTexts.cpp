@@ -382,6 +382,7 @@ static const TextRow kRows[] = {
     {TXT_MSG_SER_TABLE_FORMAT_OTHER,  "The table is of another format than the one chosen."},
     {TXT_MSG_SER_TABLE_DATA_AFTER,    "There is data after the end of the table."},
     {TXT_MSG_SER_GROUP_NOT_MEASURED, "The extent of a group of figures could not be measured; the screen was not saved."},
+    {TXT_MSG_SER_STATE_COUNT, "The number of states differs from the part's."},
     {TXT_MSG_SER_SCREEN_NOT_WRITTEN, "The screen file %s could not be written; the stored screen is unchanged."},
     {TXT_MSG_SER_HEX_KEYS_DIFFER, "Every key of a hexadecimal key table must have the same number of bytes. The settings were not saved."},
     {TXT_MSG_SER_UC_CHECK_VALUE,     "Check value of bytes %d to %d: %s, %s, %d bytes"},

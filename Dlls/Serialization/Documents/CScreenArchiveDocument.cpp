@@ -9,7 +9,10 @@
 #include "Documents/CScreenFileReplacement.h"
 #include "Documents/ScreenDocumentHost.h"
 #include "MessageBox.h"
+#include "Records/CFigureGroupFileRecord.h"
 #include "Records/CPartFileRecord.h"
+#include "Records/CPartGroupFileRecord.h"
+#include "Records/IMemberGroup.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "Records/ScreenObjects/SelectionListRecord.h"
 #include "Records/Screens/ScreenFileRequest.h"
@@ -96,8 +99,11 @@ void CScreenArchiveDocument::AssignPartOffsets(uint32_t offset)
     {
         if (record == nullptr)
             continue;
-        // A group has no entry; its bytes stand before its members.
-        if (!IsGroupRecord(*record) && entry < m_objectEntries.size())
+        // A group marker has no entry; its bytes stand before its members. A group of members gives
+        // each member the entry at its own position.
+        if (auto* group = dynamic_cast<IMemberGroup*>(record))
+            group->FillMemberIndexEntries(m_objectEntries, entry, offset);
+        else if (!IsGroupRecord(*record) && entry < m_objectEntries.size())
             static_cast<CPartFileRecord*>(record)->FillIndexEntry(m_objectEntries[entry++], offset);
         offset += record->GetRecordSize();
     }
@@ -214,7 +220,7 @@ BOOL CScreenArchiveDocument::ReadLoaded(const std::function<BOOL(CArchive&)>& re
     try
     {
         CArchive ar(&m_image, CArchive::load);
-        result = read(ar);
+        result = read(ar) && GroupCountsFit(m_figureRecords) && GroupCountsFit(m_partRecords);
     }
     catch (CException* error)
     {
@@ -284,6 +290,34 @@ uint32_t CScreenArchiveDocument::CodeToColour(uint8_t code)
     uint32_t colour = m_request->m_BackgroundColor;
     Ask(SLOT_PROJECT_DB, WM_PDB_COLOUR_TO_RGB, code, reinterpret_cast<LPARAM>(&colour));
     return colour;
+}
+
+uint16_t CScreenArchiveDocument::GroupMemberCount(const CFileRecord& record)
+{
+    if (const auto* figureGroup = dynamic_cast<const CFigureGroupFileRecord*>(&record))
+        return figureGroup->GetGroupMemberCount();
+    if (const auto* partGroup = dynamic_cast<const CPartGroupFileRecord*>(&record))
+        return partGroup->GetGroupMemberCount();
+    return 0;
+}
+
+BOOL CScreenArchiveDocument::GroupCountsFit(const std::vector<CFileRecord*>& layer)
+{
+    // Each open group still waits for this many members; a nested group is one member of the group
+    // around it and opens its own count.
+    std::vector<uint32_t> waiting;
+    for (const CFileRecord* record : layer)
+    {
+        if (record == nullptr)
+            continue;
+        if (!waiting.empty())
+            --waiting.back();
+        if (IsGroupRecord(*record))
+            waiting.push_back(GroupMemberCount(*record));
+        while (!waiting.empty() && waiting.back() == 0)
+            waiting.pop_back();
+    }
+    return waiting.empty();
 }
 
 bool CScreenArchiveDocument::IsGroupRecord(const CFileRecord& record)

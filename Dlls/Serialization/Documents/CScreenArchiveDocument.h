@@ -175,6 +175,9 @@ protected:
     void WritePartSections(CArchive& ar);
 
     static bool IsGroupRecord(const CFileRecord& record);
+    static uint16_t GroupMemberCount(const CFileRecord& record);
+    // No group marker of the layer counts more members than the records after it hold.
+    static BOOL GroupCountsFit(const std::vector<CFileRecord*>& layer);
     LRESULT Ask(int slot, UINT message, WPARAM wParam, LPARAM lParam);
     // A message text by number, formatted with arg when it takes one, in a box with the icon.
     void ShowMessage(UINT textId, UINT icon, const CString* arg = nullptr);
@@ -206,6 +209,8 @@ private:
     BOOL CreateRecords();
     // The record of the group marker at the list index, or the empty entry of a group's end.
     BOOL CreateGroupRecord(int index);
+    // The members of a group of members for the editor record's command entries; 1 for another record.
+    BOOL CreateGroupMembers(CFileRecord& record, const ScreenObjectRecord* editorRecord);
     void FillRecords();
     void BuildObjectEntries();
     void CollectPartAddresses();
@@ -216,6 +221,11 @@ private:
     CFileRecord* CreateRecordForEntry(const ObjectIndexEntry& entry);
     // The part group markers that stand at the archive's position, inserted before index.
     void ReadPartGroups(CArchive& ar, size_t& index, uint32_t end);
+    // The record at index, read where the entry says; the entry number steps on.
+    BOOL ReadEntryRecord(CArchive& ar, size_t index, size_t& entry);
+    // A group of members at the archive's position: its head, then as many of the following records as
+    // it counts, each of a kind it takes, moved into it; the group stands at index afterwards.
+    BOOL ReadMemberGroup(CArchive& ar, uint8_t objectClass, size_t& index, size_t& entry);
     // The objects of one layer: each record, or the group a group record opens with its members.
     void HandOverLayer(uint32_t section);
     // The group whose record stands at index: its members are made, listed as a group in the

@@ -15,6 +15,8 @@
 #include "Records/CPartGroupFileRecord.h"
 #include "Records/CNumInputFileRecord.h"
 #include "Records/CPartFileRecord.h"
+#include "Records/GroupMembers.h"
+#include "Records/IMemberGroup.h"
 #include "Records/ScreenObjects/FigureRecord.h"
 #include "Records/ScreenObjects/KeyButtonRecord.h"
 #include "Records/ScreenObjects/MultiButtonRecord.h"
@@ -250,8 +252,27 @@ BOOL CScreenArchiveDocument::CreateRecords()
         CFileRecord* record = row->m_MakeRecord();
         record->SetScreenKind(m_request->ScreenKind());
         (IsFigureTypeCode(type) ? m_figureRecords : m_partRecords).push_back(record);
+        if (!CreateGroupMembers(*record, static_cast<const ScreenObjectRecord*>(m_objects->m_Records.GetAt(i))))
+        {
+            // A member this format cannot store would be lost from the group.
+            ShowMessage(TXT_MSG_SER_KIND_NOT_STORED, MB_ICONERROR);
+            return FALSE;
+        }
     }
     return TRUE;
+}
+
+BOOL CScreenArchiveDocument::CreateGroupMembers(CFileRecord& record, const ScreenObjectRecord* editorRecord)
+{
+    auto* group = dynamic_cast<IMemberGroup*>(&record);
+    if (group == nullptr)
+        return TRUE;
+    if (editorRecord == nullptr)
+        return FALSE;
+    const BOOL created = group->CreateMembersFor(*editorRecord);
+    for (CPartFileRecord* member : group->Members().Records())
+        member->SetScreenKind(record.GetScreenKind());
+    return created;
 }
 
 BOOL CScreenArchiveDocument::CreateGroupRecord(int index)
@@ -318,9 +339,14 @@ void CScreenArchiveDocument::FillRecords()
 
 void CScreenArchiveDocument::BuildObjectEntries()
 {
+    // A group of members has no entry of its own: each member has one.
     for (CFileRecord* record : m_partRecords)
-        if (record != nullptr && !IsGroupRecord(*record))
-            m_objectEntries.emplace_back();
+    {
+        if (record == nullptr || IsGroupRecord(*record))
+            continue;
+        auto* group = dynamic_cast<IMemberGroup*>(record);
+        m_objectEntries.resize(m_objectEntries.size() + (group != nullptr ? group->Members().Records().size() : 1));
+    }
 }
 
 void CScreenArchiveDocument::CollectPartAddresses()
@@ -333,8 +359,14 @@ void CScreenArchiveDocument::CollectPartAddresses()
 void CScreenArchiveDocument::CollectScriptNumbers()
 {
     for (CFileRecord* record : m_partRecords)
-        if (record != nullptr)
-            m_scriptNumbers.AddScriptNumber(static_cast<CPartFileRecord*>(record)->GetScriptNumber());
+    {
+        if (record == nullptr)
+            continue;
+        m_scriptNumbers.AddScriptNumber(static_cast<CPartFileRecord*>(record)->GetScriptNumber());
+        if (auto* group = dynamic_cast<IMemberGroup*>(record))
+            for (CPartFileRecord* member : group->Members().Records())
+                m_scriptNumbers.AddScriptNumber(member->GetScriptNumber());
+    }
 }
 
 void CScreenArchiveDocument::NumberInputObjects()

@@ -5,6 +5,9 @@
 
 #include "Format470/ScreenRecordClasses.h"
 #include "Records/CFigureGroupFileRecord.h"
+#include "Records/CMultiButtonFileRecord.h"
+#include "Records/CMultiFunctionCommandFileRecord.h"
+#include "Records/IMemberGroup.h"
 #include "Records/CPartFileRecord.h"
 #include "Records/CPartGroupFileRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
@@ -132,26 +135,63 @@ BOOL CScreenArchiveDocument::ReadPartSection(uint32_t offset, uint32_t end, CArc
 {
     ExpectAt(ar, offset);
     size_t entry = 0;
-    for (size_t i = 0; i < m_partRecords.size(); ++i)
+    for (size_t i = 0;; ++i)
     {
         ReadPartGroups(ar, i, end);
-        if (i >= m_partRecords.size())
-            break;
         const uint32_t position = ArchivePosition(ar);
-        // Each record stands where its object entry says; one that does not breaks the layout.
-        if (m_objectEntries[entry].m_Family.m_Position != position)
-            return FALSE;
         uint8_t objectClass = 0;
-        if (!m_image.PeekValue(position + 1, objectClass) ||
-            objectClass != m_objectEntries[entry].m_Family.m_Category)
+        const bool memberGroup = position < end && m_image.PeekValue(position + 1, objectClass) &&
+                                 (objectClass == OBJECT_CLASS_MULTI_BUTTON ||
+                                  objectClass == OBJECT_CLASS_MULTI_FUNCTION_COMMAND);
+        if (!memberGroup && i >= m_partRecords.size())
+            break; // groups left without members after the last part were read above
+        if (!(memberGroup ? ReadMemberGroup(ar, objectClass, i, entry) : ReadEntryRecord(ar, i, entry)))
             return FALSE;
-        m_partRecords[i]->Serialize(ar);
-        ExpectAt(ar, position + m_partRecords[i]->GetRecordSize());
-        ++entry;
     }
-    // Groups left without members after the last part.
-    size_t last = m_partRecords.size();
-    ReadPartGroups(ar, last, end);
+    return TRUE;
+}
+
+BOOL CScreenArchiveDocument::ReadEntryRecord(CArchive& ar, size_t index, size_t& entry)
+{
+    const uint32_t position = ArchivePosition(ar);
+    // Each record stands where its object entry says; one that does not breaks the layout.
+    if (index >= m_partRecords.size() || entry >= m_objectEntries.size() ||
+        m_objectEntries[entry].m_Family.m_Position != position)
+        return FALSE;
+    uint8_t objectClass = 0;
+    if (!m_image.PeekValue(position + 1, objectClass) || objectClass != m_objectEntries[entry].m_Family.m_Category)
+        return FALSE;
+    m_partRecords[index]->Serialize(ar);
+    ExpectAt(ar, position + m_partRecords[index]->GetRecordSize());
+    ++entry;
+    return TRUE;
+}
+
+BOOL CScreenArchiveDocument::ReadMemberGroup(CArchive& ar, uint8_t objectClass, size_t& index, size_t& entry)
+{
+    std::unique_ptr<CPartFileRecord> record;
+    if (objectClass == OBJECT_CLASS_MULTI_BUTTON)
+        record = std::make_unique<CMultiButtonFileRecord>();
+    else
+        record = std::make_unique<CMultiFunctionCommandFileRecord>();
+    auto* group = dynamic_cast<IMemberGroup*>(record.get());
+    record->SetScreenKind(m_request->ScreenKind());
+    // Without members the group reads its own head only; the members are read as the records their
+    // entries made and taken over afterwards.
+    const uint32_t position = ArchivePosition(ar);
+    record->Serialize(ar);
+    ExpectAt(ar, position + group->GetHeaderSize());
+    const size_t count = group->GetStoredMemberCount();
+    if (count > m_partRecords.size() - index)
+        return FALSE; // the count runs past the records that follow
+    for (size_t n = 0; n < count; ++n)
+        if (!ReadEntryRecord(ar, index + n, entry) || !group->AdoptMemberCopy(*static_cast<CPartFileRecord*>(m_partRecords[index + n])))
+            return FALSE;
+    const auto first = m_partRecords.begin() + static_cast<std::ptrdiff_t>(index);
+    for (auto member = first; member != first + static_cast<std::ptrdiff_t>(count); ++member)
+        delete *member;
+    m_partRecords.erase(first, first + static_cast<std::ptrdiff_t>(count));
+    m_partRecords.insert(m_partRecords.begin() + static_cast<std::ptrdiff_t>(index), record.release());
     return TRUE;
 }
 

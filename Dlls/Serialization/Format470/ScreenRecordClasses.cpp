@@ -15,6 +15,8 @@
 #include "Records/CMessageDisplayFileRecord.h"
 #include "Records/CMessageSwitchFileRecord.h"
 #include "Records/CMeterFileRecord.h"
+#include "Records/CMultiButtonFileRecord.h"
+#include "Records/CMultiFunctionCommandFileRecord.h"
 #include "Records/CKeyCommandFileRecord.h"
 #include "Records/CScreenButtonFileRecord.h"
 #include "Records/CScreenCommandFileRecord.h"
@@ -88,12 +90,6 @@ template <class Record, class EditorRecord> constexpr ScreenRecordClass Row()
     return {Record::kKindCode, MakeRecord<Record>, MakeEditorRecord<EditorRecord, Record::kKindCode>};
 }
 
-// A kind the save filter reads before its record class exists: its editor record only.
-template <class EditorRecord, int32_t kTypeCode> constexpr ScreenRecordClass EditorOnlyRow()
-{
-    return {kTypeCode, nullptr, MakeEditorRecord<EditorRecord, kTypeCode>};
-}
-
 // clang-format off
 const ScreenRecordClass kRecordClasses[] = {
     Row<CNumInputFileRecord, NumInputRecord>(),
@@ -136,8 +132,8 @@ const ScreenRecordClass kRecordClasses[] = {
     Row<CMessageDisplayFileRecord, MessageDisplayRecord>(),
     Row<CMessageSwitchFileRecord, MessageSwitchRecord>(),
     Row<CMeterFileRecord, MeterRecord>(),
-    EditorOnlyRow<MultiButtonRecord, TYPE_MULTI_BUTTON>(),
-    EditorOnlyRow<MultiFunctionCommandRecord, TYPE_MULTI_FUNCTION_COMMAND>(),
+    Row<CMultiButtonFileRecord, MultiButtonRecord>(),
+    Row<CMultiFunctionCommandFileRecord, MultiFunctionCommandRecord>(),
 };
 
 // The drawing figures (tag 2) by figure kind and sub-kind; 0 stands for "any".

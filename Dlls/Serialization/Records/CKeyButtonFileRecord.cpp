@@ -1,6 +1,7 @@
 #include "Records/CKeyButtonFileRecord.h"
 
 #include "CCrossRefRegistry.h"
+#include "Records/EditorKeyFields.h"
 #include "Records/NumericEditorFields.h"
 #include "Records/ScreenObjects/KeyButtonRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
@@ -10,13 +11,6 @@ namespace
 KeyButtonRecord& AsKeyButton(const ScreenObjectRecord& editorRecord)
 {
     return const_cast<KeyButtonRecord&>(static_cast<const KeyButtonRecord&>(editorRecord));
-}
-
-KeyFields KeyFieldsOf(KeyButtonRecord& r)
-{
-    return {r.KeyCode(),       r.KeyArgument(),    r.KeyTarget(),  r.KeySubKind(),
-            r.KeyStation(),    r.KeyTextA(),       r.KeyTextB(),   r.KeyLinkMode(),
-            r.KeyLinkNumber(), r.KeyLinkStation(), r.KeyLinkText()};
 }
 } // namespace
 
@@ -49,7 +43,7 @@ void CKeyButtonFileRecord::FromEditorObject(const ScreenObjectRecord& editorReco
     KeyButtonRecord& button = AsKeyButton(editorRecord);
     m_Key.m_Head.m_Head.m_Length = StoredBlockLength(KeyOperationForm::HeadLength(m_ExtraText, CString()));
     m_Key.m_Head.m_PartModeFlag = NumericEditorFields::HeadFlag(button) == 1 ? 1 : 0;
-    m_Key.FromEditor(KeyFieldsOf(button));
+    m_Key.FromEditor(EditorKeyFields::Of(button));
     ButtonModeFromEditor(button.m_ButtonMode);
 }
 
@@ -59,7 +53,7 @@ void CKeyButtonFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
     KeyButtonRecord& button = AsKeyButton(editorRecord);
     button.m_TypeCode = TYPE_KEY_BUTTON;
     NumericEditorFields::HeadFlag(button) = m_Key.m_Head.m_PartModeFlag == 1 ? 1 : 0;
-    m_Key.ToEditor(KeyFieldsOf(button));
+    m_Key.ToEditor(EditorKeyFields::Of(button));
     button.m_ButtonMode = ButtonModeToEditor();
 }
 

@@ -1,6 +1,7 @@
 #include "Records/CKeyCommandFileRecord.h"
 
 #include "CCrossRefRegistry.h"
+#include "Records/EditorKeyFields.h"
 #include "Records/NumericEditorFields.h"
 #include "Records/ScreenObjects/KeyCommandRecord.h"
 
@@ -12,21 +13,6 @@ constexpr uint8_t kConditionCodeOfMark = 1;
 KeyCommandRecord& AsKeyCommand(const ScreenObjectRecord& editorRecord)
 {
     return const_cast<KeyCommandRecord&>(static_cast<const KeyCommandRecord&>(editorRecord));
-}
-
-KeyFields KeyFieldsOf(KeyCommandRecord& r)
-{
-    return {r.m_KeyCode,
-            r.m_KeyArgument,
-            r.m_KeyTarget,
-            r.m_KeySubKind,
-            r.m_KeyStation,
-            r.m_KeyTextA,
-            r.m_KeyTextB,
-            r.m_KeyLinkMode,
-            reinterpret_cast<uint16_t&>(r.m_KeyLinkNumber),
-            reinterpret_cast<uint16_t&>(r.m_KeyLinkStation),
-            r.m_KeyLinkText};
 }
 } // namespace
 
@@ -63,7 +49,7 @@ void CKeyCommandFileRecord::FromEditorObject(const ScreenObjectRecord& editorRec
     m_Key.m_Head.m_Head.m_Length =
         StoredBlockLength(KeyOperationForm::HeadLength(m_ObjectName, m_ObjectComment));
     m_Key.m_Head.m_PartModeFlag = NumericEditorFields::HeadFlag(command) == 1 ? 1 : 0;
-    m_Key.FromEditor(KeyFieldsOf(command));
+    m_Key.FromEditor(EditorKeyFields::Of(command));
     DisplayConditionFromEditor(command.m_Trigger);
 }
 
@@ -79,7 +65,7 @@ void CKeyCommandFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
     command.m_Comment = m_ObjectComment;
     NumericEditorFields::HeadFlag(command) = m_Key.m_Head.m_PartModeFlag == 1 ? 1 : 0;
     DisplayConditionToEditor(command.m_Trigger);
-    m_Key.ToEditor(KeyFieldsOf(command));
+    m_Key.ToEditor(EditorKeyFields::Of(command));
 }
 
 BOOL CKeyCommandFileRecord::AddCrossReferences(int, CCrossRefRegistry& registry)

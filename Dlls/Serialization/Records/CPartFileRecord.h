@@ -195,6 +195,8 @@ public:
     static uint32_t RegisterTagName(const CString& text, int addressKind);
     // The picture manager's name of a picture, and the picture of a name (false for none).
     static CString PictureNameOf(uint32_t number);
+    // The text of a design type: a library design (0) or pictures (1); empty for none.
+    static CString DesignTypeText(int32_t designSource);
     static bool FindPictureByName(const CString& name, uint32_t& number);
     static CString GetAddressText(uint32_t addressHandle);
     // A device-manager address as the cross references take it, and in its stored form (a form-2

@@ -37,15 +37,6 @@ ColourSet SecondSet(PartsRecord& part)
     return {part.m_Colour2, part.PartAppearanceRecord::m_field6[0], part.PartAppearanceRecord::m_field6[1]};
 }
 
-CString DesignTypeText(int32_t source)
-{
-    if (source == kDesignFromLibrary)
-        return UiText(TXT_UI_SER_DESIGN_TYPE_LIBRARY);
-    if (source == kDesignFromPictures)
-        return UiText(TXT_UI_SER_DESIGN_TYPE_PICTURES);
-    return CString();
-}
-
 CString DesignTitle(PartsRecord& part)
 {
     CString name;
@@ -269,6 +260,15 @@ BOOL CPartFileRecord::ReadCsvTextRow(ScreenObjectRecord& editorRecord, CCsvFile&
     int column = 0;
     return CheckCsvRowNumber(csv, row) && ReadCsvBlock1(part, ++column, csv) && ReadCsvBlock15(part, ++column, csv) &&
            (!withLabels || ReadCsvBlock16(part, ++column, csv)) && EndCsvRowCheck(csv, column + 1, TRUE);
+}
+
+CString CPartFileRecord::DesignTypeText(int32_t source)
+{
+    if (source == kDesignFromLibrary)
+        return UiText(TXT_UI_SER_DESIGN_TYPE_LIBRARY);
+    if (source == kDesignFromPictures)
+        return UiText(TXT_UI_SER_DESIGN_TYPE_PICTURES);
+    return CString();
 }
 
 CString CPartFileRecord::PictureNameOf(uint32_t number)

@@ -1,8 +1,9 @@
 // Saves and loads a generated project of N screens x 100 parts and 20 figures through the serializer's service window
 // (requests 1025 and 1026, objects handed over), and copies the same files raw beside it; time and
-// peak memory should grow linearly in screens. Every ten parts of a screen form a named group. The
-// screen-object library is a window in its slot that keeps each object's name and anchor. Prints one
-// line per run.
+// peak memory should grow linearly in screens. Every ten parts of a screen form a named group, among
+// them a multi button and a multi-function command of two operations each. The screen-object library
+// is a window in its slot that keeps each object's name and anchor, and a group of operations whole.
+// Prints one line per run.
 #include <windows.h>
 #include <psapi.h>
 
@@ -19,7 +20,11 @@
 #include "Format470/Serializer470Builds.h"
 #include "MessageBox.h"
 #include "RecordingWindow.h"
+#include "Records/ScreenObjects/BitCommandRecord.h"
 #include "Records/ScreenObjects/FigureRecord.h"
+#include "Records/ScreenObjects/KeyButtonRecord.h"
+#include "Records/ScreenObjects/MultiButtonRecord.h"
+#include "Records/ScreenObjects/MultiFunctionCommandRecord.h"
 #include "Records/ScreenObjects/ObjectPacket.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "Records/ScreenObjects/SelectionListRecord.h"
@@ -39,7 +44,43 @@ const int32_t kPartKinds[] = {TYPE_NUM_DISPLAY,     TYPE_NUM_INPUT,      TYPE_CH
                               TYPE_SCREEN_BUTTON,   TYPE_SCREEN_COMMAND, TYPE_PICTURE_DISPLAY, TYPE_PIE_CHART,
                               TYPE_WORD_COMMAND,    TYPE_WORD_BUTTON,    TYPE_VIDEO_DISPLAY,   TYPE_PRINT_BUTTON,
                               TYPE_PRINT_COMMAND,   TYPE_SCRIPT_COMMAND, TYPE_TIMER,           TYPE_POTENTIO_METER,
-                              TYPE_MESSAGE_DISPLAY, TYPE_MESSAGE_SWITCH, TYPE_METER};
+                              TYPE_MESSAGE_DISPLAY, TYPE_MESSAGE_SWITCH, TYPE_METER,
+                              TYPE_MULTI_BUTTON,    TYPE_MULTI_FUNCTION_COMMAND};
+
+
+// The groups of operations carry a key and a bit operation each.
+template <class Group> std::unique_ptr<FigureRecord> MakeOperationGroup()
+{
+    auto group = std::make_unique<Group>();
+    auto* key = new KeyButtonRecord;
+    key->m_TypeCode = TYPE_KEY_BUTTON;
+    key->KeyCode() = 0x0D;
+    auto* bit = new BitCommandRecord;
+    bit->m_TypeCode = TYPE_BIT_COMMAND;
+    group->m_SubOperations.Add(key);
+    group->m_SubOperations.Add(bit);
+    return group;
+}
+
+std::unique_ptr<FigureRecord> MakeObject(int32_t typeCode)
+{
+    if (typeCode == TYPE_MULTI_BUTTON)
+        return MakeOperationGroup<MultiButtonRecord>();
+    if (typeCode == TYPE_MULTI_FUNCTION_COMMAND)
+        return MakeOperationGroup<MultiFunctionCommandRecord>();
+    return std::make_unique<FigureRecord>();
+}
+
+// An object's record into the list's record: a group of operations whole, any other its figure level.
+void CopyObject(const FigureRecord& object, FigureRecord& target)
+{
+    if (const auto* group = dynamic_cast<const MultiButtonRecord*>(&object))
+        static_cast<MultiButtonRecord&>(target).CopyFrom(*group);
+    else if (const auto* command = dynamic_cast<const MultiFunctionCommandRecord*>(&object))
+        static_cast<MultiFunctionCommandRecord&>(target).CopyFrom(*command);
+    else
+        target.FigureRecord::CopyFrom(object);
+}
 constexpr int kFiguresPerScreen = 20;
 const int32_t kFigureKinds[] = {TYPE_LINE,     TYPE_TRIANGLE, TYPE_DIAMOND, TYPE_PENTAGON,  TYPE_PAINT_FILL,
                                 TYPE_HEXAGON,  TYPE_OCTAGON,  TYPE_ELLIPSE, TYPE_ARC,       TYPE_PICTURE,
@@ -80,7 +121,7 @@ public:
 
     uint32_t AddObject(int32_t typeCode, int index)
     {
-        auto record = std::make_unique<FigureRecord>();
+        std::unique_ptr<FigureRecord> record = MakeObject(typeCode);
         record->m_TypeCode = typeCode;
         record->m_ObjectName.Format("Part%d", index);
         record->m_StartPoint = CPoint(index % 40 * 8, index / 40 * 8);
@@ -110,7 +151,7 @@ private:
                 if (message == WM_SE_GET_TYPE_CODES)
                     list.m_Values.SetAt(i, static_cast<DWORD>(object.m_TypeCode));
                 else if (list.m_Records.GetAt(i) != nullptr)
-                    static_cast<FigureRecord*>(list.m_Records.GetAt(i))->FigureRecord::CopyFrom(object);
+                    CopyObject(object, *static_cast<FigureRecord*>(list.m_Records.GetAt(i)));
             }
             return 1;
         }

@@ -18,6 +18,15 @@
 #include "Records/CMessageDisplayFileRecord.h"
 #include "Records/CMessageSwitchFileRecord.h"
 #include "Records/CMeterFileRecord.h"
+#include "Records/CMultiButtonFileRecord.h"
+#include "Records/CMultiFunctionCommandFileRecord.h"
+#include "Records/CMultiLampFileRecord.h"
+#include "Records/ScreenObjects/BitCommandRecord.h"
+#include "Records/ScreenObjects/KeyButtonRecord.h"
+#include "Records/ScreenObjects/MultiButtonRecord.h"
+#include "Records/ScreenObjects/MultiFunctionCommandRecord.h"
+#include "Records/ScreenObjects/ScreenCommandRecord.h"
+#include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "Records/CLineFigureFileRecord.h"
 #include "Records/CPaintFigureFileRecord.h"
 #include "Records/CPictureFigureFileRecord.h"
@@ -227,6 +236,58 @@ void FillLamp(CFileRecord& record)
     lamp.m_Library.m_Groups = 0x30;
     lamp.m_Label1Text = "On";
     lamp.m_Label2Text = "Off";
+}
+
+void FillMultiLamp(CFileRecord& record)
+{
+    auto& lamp = static_cast<CMultiLampFileRecord&>(record);
+    lamp.m_ObjectName = "Levels";
+    lamp.m_ObjectComment = "tank";
+    lamp.m_Header.m_HeadFlag = 1;
+    lamp.m_StateCount = {3, 1, 0};
+    lamp.m_MonitorAddress = {1, 0, 255, 0, 300};
+    lamp.m_Display[8] = 101;
+    lamp.m_Display[61] = 4;
+    lamp.m_LibraryLevel = {5, 0};
+    lamp.m_LeadState.m_Head = {1, 0, 0};
+    lamp.m_LeadState.m_ColourEntries = {{1, 2, 0, 3}, {}};
+    lamp.m_LeadState.m_StateText = "Off";
+    lamp.m_States[0].m_Head = {0x83, 0, 12}; // a picture
+    lamp.m_States[0].m_StateText = "Pic";
+    lamp.m_States[1].m_Head = {1, 3, 40}; // a design of three colour entries
+    lamp.m_States[1].m_ColourEntries = {{1, 2, 0, 3}, {4, 5, 0, 6}, {7, 8, 0, 9}};
+    lamp.m_States[1].m_Tail = {77, 6, 0};
+    lamp.m_States[2].m_Head = {0x81, 0, 0};
+    lamp.m_States[2].m_ColourEntries = {{9, 9, 0, 1}, {}};
+    lamp.m_States[2].m_StateText = "Two\nlines";
+}
+
+// A group with members of the kinds the entries' types make, as a save or a load puts them in place.
+template <class Group, class EditorGroup> std::unique_ptr<CFileRecord> MakeGroup(std::initializer_list<int32_t> types)
+{
+    EditorGroup editor;
+    for (int32_t type : types)
+    {
+        PartsRecord* entry = type == TYPE_KEY_BUTTON      ? static_cast<PartsRecord*>(new KeyButtonRecord)
+                             : type == TYPE_SCREEN_COMMAND ? static_cast<PartsRecord*>(new ScreenCommandRecord)
+                                                          : static_cast<PartsRecord*>(new BitCommandRecord);
+        entry->m_TypeCode = type;
+        editor.m_SubOperations.Add(entry);
+    }
+    auto group = std::make_unique<Group>();
+    group->CreateMembersFor(editor);
+    return group;
+}
+
+template <class Group> void FillGroup(CFileRecord& record)
+{
+    auto& group = static_cast<Group&>(record);
+    group.m_GroupHeader.m_Length = 16;
+    group.m_GroupHeader.m_MemberCount = static_cast<uint16_t>(group.Members().GetCount());
+    group.m_GroupHeader.m_HeadFlag = 1;
+    group.m_GroupHeader.m_Reserved = 7;
+    for (CPartFileRecord* member : group.Members().Records())
+        member->m_ObjectName = "member";
 }
 
 void FillMessageDisplay(CFileRecord& record)
@@ -563,6 +624,26 @@ const RecordClass kRecordClasses[] = {
     {"timer", [] { return std::make_unique<CTimerFileRecord>(); }, FillTimer},
     {"potentiometer", [] { return std::make_unique<CPotentioMeterFileRecord>(); }, FillPotentioMeter},
     {"potentiometer on a library screen", OnLibraryScreen<CPotentioMeterFileRecord>, FillPotentioMeter},
+    {"multi lamp", [] { return std::make_unique<CMultiLampFileRecord>(); }, FillMultiLamp},
+    {"multi lamp on a library screen",
+     []
+     {
+         auto record = std::make_unique<CMultiLampFileRecord>();
+         record->SetScreenKind(2);
+         return record;
+     },
+     FillMultiLamp},
+    {"multi button of a key, a screen and a bit operation",
+     [] { return MakeGroup<CMultiButtonFileRecord, MultiButtonRecord>({TYPE_KEY_BUTTON, TYPE_SCREEN_COMMAND, TYPE_BIT_COMMAND}); },
+     FillGroup<CMultiButtonFileRecord>},
+    {"multi-function command of a key and a bit command",
+     []
+     {
+         auto group = MakeGroup<CMultiFunctionCommandFileRecord, MultiFunctionCommandRecord>({TYPE_KEY_BUTTON, TYPE_BIT_COMMAND});
+         static_cast<CMultiFunctionCommandFileRecord&>(*group).m_ObjectName = "Pumps";
+         return group;
+     },
+     FillGroup<CMultiFunctionCommandFileRecord>},
 };
 
 std::string StoreRecord(CFileRecord& record)

@@ -16,18 +16,23 @@
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/Serializer/SerializerTexts.h"
+#include "Contracts/StringResources/StringResourceMessages.h"
 #include "Contracts/UserManager/SecurityGroupTable.h"
 #include "Contracts/UserManager/UserManagerMessages.h"
 #include "Documents/CLibraryScreenArchiveDocument.h"
 #include "Documents/CPopupScreenArchiveDocument.h"
 #include "Documents/CScreenArchiveDocument.h"
 #include "Documents/ScreenDocumentEntries.h"
+#include "Records/CFigureGroupFileRecord.h"
 #include "Records/CNumInputFileRecord.h"
 #include "Documents/ScreenDocumentHost.h"
 #include "MessageBoxAnswerer.h"
 #include "Format470/ScreenRecordClasses.h"
 #include "Records/ScreenObjects/KeyButtonRecord.h"
+#include "Records/ScreenObjects/BitCommandRecord.h"
 #include "Records/ScreenObjects/MultiButtonRecord.h"
+#include "Records/ScreenObjects/MultiFunctionCommandRecord.h"
+#include "Records/ScreenObjects/ScreenCommandRecord.h"
 #include "Records/ScreenObjects/ScreenButtonRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "Records/ScreenObjects/SelectionListRecord.h"
@@ -977,11 +982,6 @@ TEST_F(ScreenDocuments, TheModelFilterDropsRestrictedKeysAndScreenOperationsOnOt
         ScreenRequest request(0);
         BaseRequest(request, "B0003.scr");
         request.m_Objects.InsertAt(new CObjectGroupItem(0x2000, 0, CString()), 1, -1);
-        if (c.type == TYPE_MULTI_BUTTON)
-        {
-            EXPECT_EQ(Save(&request), c.saved) << c.name;
-            continue;
-        }
         ASSERT_EQ(Save(&request), 1) << c.name;
         EXPECT_EQ(savedSize() == emptySize, c.saved == 1) << c.name << ": the filter took the part";
     }
@@ -1413,5 +1413,275 @@ TEST_F(ScreenDocuments, APopupsTitleComesBackFromItsTextTableOnlyWhenTheTableIsT
     ASSERT_GT(m_boxes.Count(), before);
     EXPECT_EQ(m_boxes.Boxes()[before].text, "Line 3, column 11: M25044");
     EXPECT_EQ(request.TitleFromTextFlag(), 0u);
+}
+// A multi button of a key, a screen and a bit operation and a multi-function command of a key and a
+// bit command, as the screen-object library keeps them.
+struct OperationGroupsScreen
+{
+    template <class Group> static std::unique_ptr<Group> Make(const char* name, std::initializer_list<PartsRecord*> entries)
+    {
+        auto group = std::make_unique<Group>();
+        group->m_ObjectName = name;
+        group->m_StartPoint = CPoint(40, 50);
+        group->m_EndPoint = CPoint(100, 80);
+        group->PanelFontNumber() = 5; // a font of the font list
+        for (PartsRecord* entry : entries)
+            group->m_SubOperations.Add(entry);
+        return group;
+    }
+    static PartsRecord* Key(int32_t code)
+    {
+        auto* key = new KeyButtonRecord;
+        key->m_TypeCode = TYPE_KEY_BUTTON;
+        key->KeyCode() = code;
+        return key;
+    }
+    template <class Entry> static PartsRecord* Command(int32_t typeCode)
+    {
+        auto* entry = new Entry;
+        entry->m_TypeCode = typeCode;
+        return entry;
+    }
+    static void Fill(ScreenFileRequest& request, ScreenEntitiesDouble& entities)
+    {
+        auto add = [&](std::unique_ptr<FigureRecord> record)
+        { request.m_Objects.InsertAt(new CObjectGroupItem(entities.AddRecord(std::move(record)), 0, CString()), 1, -1); };
+        add(Make<MultiButtonRecord>("Start", {Key(0x0D), Command<ScreenCommandRecord>(TYPE_SCREEN_COMMAND),
+                                              Command<BitCommandRecord>(TYPE_BIT_COMMAND)}));
+        add(Make<MultiFunctionCommandRecord>("Both", {Key(0x1B), Command<BitCommandRecord>(TYPE_BIT_COMMAND)}));
+    }
+    static std::vector<int32_t> EntryTypes(const FigureRecord* object)
+    {
+        std::vector<int32_t> types;
+        const SubOperationList* commands = nullptr;
+        if (const auto* button = dynamic_cast<const MultiButtonRecord*>(object))
+            commands = &button->m_SubOperations;
+        else if (const auto* command = dynamic_cast<const MultiFunctionCommandRecord*>(object))
+            commands = &command->m_SubOperations;
+        for (int i = 0; commands != nullptr && i < commands->GetSize(); ++i)
+            types.push_back(commands->GetAt(i)->TypeCode());
+        return types;
+    }
+};
+
+// On each kind of screen the groups are stored as their heads before their members, one object entry
+// per member; a load gives the same two parts with their entries back. A new command's condition is
+// stored in its default form and comes back as the file's "none", so from the first load on a loaded
+// screen saves back to the bytes it was loaded from.
+TEST_F(ScreenDocuments, OperationGroupsSaveAndLoadBackOnEveryKindOfScreen)
+{
+    for (int32_t kind : {0, 1, 2})
+    {
+        ScreenRequest request(kind);
+        if (kind == 0)
+            BaseRequest(request, "groups.scr");
+        else if (kind == 1)
+            PopupRequest(request, "groups.scr");
+        else
+            LibraryRequest(request, "groups.scr");
+        OperationGroupsScreen::Fill(request, m_entities);
+        ASSERT_EQ(Save(&request), 1) << kind << (m_boxes.Count() != 0 ? m_boxes.Last().text : std::string());
+        const std::string stored = TempFolder::Read(m_folder.File("groups.scr"));
+        EXPECT_EQ(Document()->GetObjectEntriesSize(), 5 * kEntrySize) << kind;
+        std::vector<int32_t> kinds;
+        for (const CFileRecord* record : Document()->GetPartRecords())
+            kinds.push_back(record->GetKindCode());
+        EXPECT_EQ(kinds, (std::vector<int32_t>{TYPE_MULTI_BUTTON, TYPE_MULTI_FUNCTION_COMMAND})) << kind;
+        if (kind == 0)
+        {
+            auto word = [&stored](size_t offset) { return *reinterpret_cast<const uint32_t*>(stored.data() + offset); };
+            const std::string head = ExpectedBytes().U8(16).U8(110).U16(3).U16(0).U16(0).PaddedText("").PaddedText("").Bytes();
+            EXPECT_EQ(stored.substr(word(24), 16), head);
+            // The first entry names the first member right behind the group's head.
+            EXPECT_EQ(word(word(36) + 8), word(24) + 16);
+        }
+
+        std::string previous = stored;
+        for (int pass = 0; pass < 2; ++pass)
+        {
+            const size_t before = m_entities.ObjectCount();
+            const std::string file = "groups-" + std::to_string(pass) + ".scr";
+            m_folder.Write(file, previous);
+            ScreenRequest loaded(kind);
+            if (kind == 2)
+                LibraryRequest(loaded, "unused");
+            loaded.m_FilePath = m_folder.File(file).c_str();
+            ASSERT_EQ(Load(&loaded), 1) << kind;
+            ASSERT_EQ(m_entities.ObjectCount(), before + 2) << kind;
+            CObjectGroupItem first, second;
+            ASSERT_TRUE(loaded.m_Objects.GetAt(0, first));
+            ASSERT_TRUE(loaded.m_Objects.GetAt(1, second));
+            EXPECT_EQ(m_entities.Object(first.GetReference())->m_ObjectName, "Start");
+            EXPECT_EQ(OperationGroupsScreen::EntryTypes(m_entities.Object(first.GetReference())),
+                      (std::vector<int32_t>{TYPE_KEY_BUTTON, TYPE_SCREEN_COMMAND, TYPE_BIT_COMMAND}));
+            EXPECT_EQ(OperationGroupsScreen::EntryTypes(m_entities.Object(second.GetReference())),
+                      (std::vector<int32_t>{TYPE_KEY_BUTTON, TYPE_BIT_COMMAND}));
+            loaded.m_FilePath = m_folder.File("again.scr").c_str();
+            ASSERT_EQ(Save(&loaded), 1) << kind;
+            const std::string again = TempFolder::Read(m_folder.File("again.scr"));
+            EXPECT_EQ(again.size(), stored.size()) << kind;
+            if (pass == 1)
+            {
+                EXPECT_EQ(again, previous) << kind;
+            }
+            previous = again;
+        }
+    }
+    EXPECT_EQ(m_boxes.Count(), 0u);
+}
+
+// A group whose count runs past the records that follow, or that holds a member of a kind it does not
+// take, damages the file: the load answers 0 with the damaged-file message and makes no object.
+TEST_F(ScreenDocuments, AGroupThatBreaksItsMembersFailsTheLoad)
+{
+    ScreenRequest request(0);
+    BaseRequest(request, "groups.scr");
+    OperationGroupsScreen::Fill(request, m_entities);
+    ASSERT_EQ(Save(&request), 1);
+    const std::string stored = TempFolder::Read(m_folder.File("groups.scr"));
+    const uint32_t part = *reinterpret_cast<const uint32_t*>(stored.data() + 24);
+    const struct
+    {
+        const char* fault;
+        size_t offset;
+        uint8_t value;
+    } cases[] = {
+        {"a count past the records that follow", part + 2, 9},
+        {"a command group holding a button", part + 1, 111},
+    };
+    for (const auto& c : cases)
+    {
+        std::string damaged = stored;
+        damaged[c.offset] = static_cast<char>(c.value);
+        m_folder.Write("damaged.scr", damaged);
+        const size_t before = m_entities.ObjectCount(), boxes = m_boxes.Count();
+        ScreenRequest loaded(0);
+        loaded.m_FilePath = m_folder.File("damaged.scr").c_str();
+        EXPECT_EQ(Load(&loaded), 0) << c.fault;
+        EXPECT_EQ(m_entities.ObjectCount(), before) << c.fault;
+        ASSERT_EQ(m_boxes.Count(), boxes + 1) << c.fault;
+        EXPECT_EQ(m_boxes.Last().text, std::string(ServiceDoubles::MessageText(TXT_MSG_SER_SCREEN_DAMAGED))) << c.fault;
+    }
+}
+
+// A group holding a command the format cannot store yet refuses the save, and the old file stays.
+TEST_F(ScreenDocuments, AGroupWithACommandOutsideTheMemberTableRefusesTheSave)
+{
+    ScreenRequest request(0);
+    BaseRequest(request, "groups.scr");
+    auto group = OperationGroupsScreen::Make<MultiButtonRecord>(
+        "Print", {OperationGroupsScreen::Key(0x0D), OperationGroupsScreen::Command<PartsRecord>(TYPE_PRINT_COMMAND)});
+    request.m_Objects.InsertAt(new CObjectGroupItem(m_entities.AddRecord(std::move(group)), 0, CString()), 1, -1);
+    const std::string old = m_folder.Write("groups.scr", "old");
+    EXPECT_EQ(Save(&request), 0);
+    EXPECT_EQ(TempFolder::Read(old), "old");
+    ASSERT_EQ(m_boxes.Count(), 1u);
+    EXPECT_EQ(m_boxes.Last().text, std::string(ServiceDoubles::MessageText(TXT_MSG_SER_KIND_NOT_STORED)));
+}
+// A group marker that counts more members than the records after it hold damages the file, in the
+// figure layer and in the part layer: the load answers 0 and no group is built from what is there.
+TEST_F(ScreenDocuments, AMarkerCountingPastItsLayerFailsTheLoad)
+{
+    ScreenRequest request(0);
+    BaseRequest(request, "grouped.scr");
+    GroupedScreen::Fill(request, m_entities);
+    ASSERT_EQ(Save(&request), 1);
+    const std::string stored = TempFolder::Read(m_folder.File("grouped.scr"));
+    auto word = [&stored](size_t offset) { return *reinterpret_cast<const uint32_t*>(stored.data() + offset); };
+    const struct
+    {
+        const char* layer;
+        size_t countOffset;
+    } cases[] = {{"figures", word(12) + 12}, {"parts", word(24) + 2}};
+    for (const auto& c : cases)
+    {
+        std::string damaged = stored;
+        damaged[c.countOffset] = 5;
+        m_folder.Write("damaged.scr", damaged);
+        const size_t before = m_entities.ObjectCount(), boxes = m_boxes.Count();
+        ScreenRequest loaded(0);
+        loaded.m_FilePath = m_folder.File("damaged.scr").c_str();
+        EXPECT_EQ(Load(&loaded), 0) << c.layer;
+        EXPECT_EQ(m_entities.ObjectCount(), before) << c.layer;
+        ASSERT_EQ(m_boxes.Count(), boxes + 1) << c.layer;
+        EXPECT_EQ(m_boxes.Last().text, std::string(ServiceDoubles::MessageText(TXT_MSG_SER_SCREEN_DAMAGED))) << c.layer;
+    }
+}
+// Figures grouped two deep: each marker counts its direct members, the inner group as one, and a
+// load builds the same nesting again, which saves to the same bytes.
+TEST_F(ScreenDocuments, FigureGroupsNestedTwoDeepComeBackNested)
+{
+    ScreenRequest request(0);
+    BaseRequest(request, "nested.scr");
+    auto add = [&](uint32_t reference) { request.m_Objects.InsertAt(new CObjectGroupItem(reference, 0, CString()), 0, -1); };
+    add(GroupedScreen::kBegin);
+    add(m_entities.AddObject(TYPE_ARC, "A", 10, 20));
+    add(GroupedScreen::kBegin);
+    add(m_entities.AddObject(TYPE_ARC, "B", 30, 40));
+    add(m_entities.AddObject(TYPE_ARC, "C", 50, 60));
+    add(GroupedScreen::kEnd);
+    add(GroupedScreen::kEnd);
+    ASSERT_EQ(Save(&request), 1);
+    const std::string stored = TempFolder::Read(m_folder.File("nested.scr"));
+    std::vector<int> counts;
+    for (const CFileRecord* record : Document()->GetFigureRecords())
+        if (const auto* group = dynamic_cast<const CFigureGroupFileRecord*>(record))
+            counts.push_back(group->GetGroupMemberCount());
+    EXPECT_EQ(counts, (std::vector<int>{2, 2}));
+    // The inner group's rectangle spans its own members only.
+    const uint32_t figures = *reinterpret_cast<const uint32_t*>(stored.data() + 12);
+    const std::string inner = ExpectedBytes().U8(4).U8(0).U8(0).U8(0).U16(30).U16(40).U16(20).U16(20).U16(2).U16(0).Bytes();
+    EXPECT_NE(stored.find(inner, figures), std::string::npos);
+
+    ScreenRequest loaded(0);
+    loaded.m_FilePath = m_folder.File("nested.scr").c_str();
+    ASSERT_EQ(Load(&loaded), 1);
+    EXPECT_EQ(GroupedScreen::Shape(loaded.m_Objects, 0), "(o(oo))");
+    loaded.m_FilePath = m_folder.File("nested-again.scr").c_str();
+    ASSERT_EQ(Save(&loaded), 1);
+    EXPECT_EQ(TempFolder::Read(m_folder.File("nested-again.scr")), stored);
+}
+// The groups of operations in a screen's text table: every format is written and read back, the
+// general table with the group's own row before its members' item rows, and nothing is refused.
+TEST_F(ScreenDocuments, OperationGroupsTextTablesReadBackInEveryFormat)
+{
+    ScreenRequest request(0);
+    BaseRequest(request, "unused.scr");
+    OperationGroupsScreen::Fill(request, m_entities);
+    for (int colour = 0; colour < 256; ++colour)
+        m_services.m_colourTexts[colour].Format("%03d", colour);
+    // The multi button's font 5 is of the font list; the font-list label reads back under the text
+    // the string resources give both of its numbers.
+    m_services.m_typeOfFont[5] = 3;
+    m_services.m_fontOfType[3] = 5;
+    m_services.m_strings.SetScript(
+        [](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+        {
+            if (message != WM_STR_GET_UI_TEXT && message != WM_STR_GET_MESSAGE_TEXT)
+                return 0;
+            const UINT id = wParam == TXT_UI_SER_LABEL_FONT_LIST_READ ? TXT_UI_SER_LABEL_FONT_LIST
+                                                                     : ServiceDoubles::ReadBackAs(static_cast<UINT>(wParam));
+            *reinterpret_cast<CString*>(lParam) = message == WM_STR_GET_UI_TEXT ? ServiceDoubles::UiText(id)
+                                                                                : ServiceDoubles::MessageText(id);
+            return 1;
+        });
+    for (int format : {0, 1, 2})
+    {
+        m_boxes.Queue(IDYES);
+        ASSERT_EQ(ExportTable(request, format, "groups.csv"), 1) << format;
+        const std::vector<std::string> lines = TableLines(TempFolder::Read(m_folder.File("groups.csv")));
+        if (format == 0)
+        {
+            ASSERT_GE(lines.size(), 2u);
+            EXPECT_EQ(lines[lines.size() - 2].substr(0, 16), "1,T20012,Start,T") << "the multi button's row";
+            EXPECT_EQ(lines.back().substr(0, 15), "2,T20012,Both,T") << "the multi-function command's row";
+        }
+        m_entities.m_window.Clear();
+        m_boxes.Queue(IDYES);
+        EXPECT_EQ(ImportTable(request, format, "groups.csv"), 1)
+            << format << ": " << (m_boxes.Count() != 0 ? m_boxes.Last().text : std::string());
+        EXPECT_EQ(m_entities.m_window.Count(WM_SE_SET_RECORDS), 1) << format;
+    }
+    EXPECT_EQ(m_boxes.Count(), 6u);
 }
 } // namespace

@@ -2,6 +2,8 @@
 
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Records/ScreenObjects/CObjectGroupList.h"
+#include "Records/ScreenObjects/MultiButtonRecord.h"
+#include "Records/ScreenObjects/MultiFunctionCommandRecord.h"
 #include "Records/ScreenObjects/ObjectPacket.h"
 #include "Records/ScreenObjects/PartsRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
@@ -33,6 +35,33 @@ void ScreenEntitiesDouble::ListObjects(CObjectGroupList& list) const
                       record->m_TypeCode <= TYPE_PICTURE ? 0 : 1, -1);
 }
 
+uint32_t ScreenEntitiesDouble::AddRecord(std::unique_ptr<FigureRecord> record)
+{
+    const uint32_t reference = ++m_nextReference;
+    m_objects[reference] = std::move(record);
+    return reference;
+}
+
+bool ScreenEntitiesDouble::CopyGroupRecord(const FigureRecord& source, ScreenObjectRecord& target)
+{
+    if (const auto* group = dynamic_cast<const MultiButtonRecord*>(&source))
+        if (auto* into = dynamic_cast<MultiButtonRecord*>(&target))
+            return into->CopyFrom(*group), true;
+    if (const auto* group = dynamic_cast<const MultiFunctionCommandRecord*>(&source))
+        if (auto* into = dynamic_cast<MultiFunctionCommandRecord*>(&target))
+            return into->CopyFrom(*group), true;
+    return false;
+}
+
+std::unique_ptr<FigureRecord> ScreenEntitiesDouble::CloneGroupRecord(const FigureRecord& source)
+{
+    if (const auto* group = dynamic_cast<const MultiButtonRecord*>(&source))
+        return std::make_unique<MultiButtonRecord>(*group);
+    if (const auto* group = dynamic_cast<const MultiFunctionCommandRecord*>(&source))
+        return std::make_unique<MultiFunctionCommandRecord>(*group);
+    return nullptr;
+}
+
 const FigureRecord* ScreenEntitiesDouble::Object(uint32_t reference) const
 {
     auto found = m_objects.find(reference);
@@ -58,7 +87,11 @@ LRESULT ScreenEntitiesDouble::Answer(UINT message, WPARAM wParam, LPARAM lParam)
                                                            : -1);
             }
             else if (object != nullptr && list.m_Records.GetAt(i) != nullptr)
-                static_cast<FigureRecord*>(list.m_Records.GetAt(i))->FigureRecord::CopyFrom(*object);
+            {
+                auto* target = static_cast<FigureRecord*>(list.m_Records.GetAt(i));
+                if (!CopyGroupRecord(*object, *target))
+                    target->FigureRecord::CopyFrom(*object);
+            }
         }
         return 1;
     }
@@ -68,8 +101,10 @@ LRESULT ScreenEntitiesDouble::Answer(UINT message, WPARAM wParam, LPARAM lParam)
         auto* record = dynamic_cast<FigureRecord*>(packet.m_Record);
         if (record == nullptr || packet.m_Item == nullptr)
             return 0;
-        const uint32_t reference = AddObject(record->m_TypeCode, record->m_ObjectName, record->m_StartPoint.x,
-                                             record->m_StartPoint.y);
+        std::unique_ptr<FigureRecord> whole = CloneGroupRecord(*record);
+        const uint32_t reference = whole != nullptr ? AddRecord(std::move(whole))
+                                                    : AddObject(record->m_TypeCode, record->m_ObjectName,
+                                                                record->m_StartPoint.x, record->m_StartPoint.y);
         m_objects[reference]->m_Flags = record->m_Flags;
         if (record->m_TypeCode == TYPE_NUM_INPUT || record->m_TypeCode == TYPE_CHR_INPUT)
             m_createdInputNumbers.push_back(static_cast<PartsRecord*>(record)->m_field12);

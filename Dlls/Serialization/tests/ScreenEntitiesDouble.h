@@ -1,7 +1,7 @@
 // The screen-object library as the screen documents use it, in slot 1: it keeps the editor records of
 // its objects by reference, answers the type code of each listed item, copies an object's record into
 // the record the serializer made for it, and creates an object from a loaded record. Only the levels
-// the part records convert (name and anchor) are kept.
+// the part records convert (name and anchor) are kept, and the whole record of a group of operations.
 #pragma once
 #include <map>
 #include <memory>
@@ -20,6 +20,9 @@ public:
 
     // An object of the type code with a name and anchor; answers its reference.
     uint32_t AddObject(int32_t typeCode, const char* name, int x, int y);
+    // An object kept with the whole record given, for the kinds whose records carry more than the
+    // name and anchor (the groups of operations).
+    uint32_t AddRecord(std::unique_ptr<FigureRecord> record);
     // A screen list of every object in creation order, figures in section 0 and parts in section 1.
     void ListObjects(CObjectGroupList& list) const;
     const FigureRecord* Object(uint32_t reference) const;
@@ -38,6 +41,9 @@ public:
 private:
     LRESULT Answer(UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT ListRect(FigureRecord& packet) const;
+    // The whole record of a group of operations copied into target, and a copy of one made.
+    static bool CopyGroupRecord(const FigureRecord& source, ScreenObjectRecord& target);
+    static std::unique_ptr<FigureRecord> CloneGroupRecord(const FigureRecord& source);
 
     std::map<uint32_t, std::unique_ptr<FigureRecord>> m_objects;
     uint32_t m_nextReference = 0x1000;

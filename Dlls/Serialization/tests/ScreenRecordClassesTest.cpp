@@ -59,7 +59,8 @@ TEST(ScreenRecordClasses, OnlyTheKindsWithARecordClassAreStored)
           TYPE_PICTURE, TYPE_KEY_BUTTON, TYPE_KEY_COMMAND, TYPE_SCREEN_BUTTON, TYPE_SCREEN_COMMAND,
           TYPE_PICTURE_DISPLAY, TYPE_PIE_CHART, TYPE_LAMP, TYPE_POLYLINE, TYPE_POLYGON,
           TYPE_RECTANGLE, TYPE_PIE, TYPE_TEXT, TYPE_POPUP_MARKER, TYPE_WORD_COMMAND, TYPE_WORD_BUTTON,
-          TYPE_VIDEO_DISPLAY, TYPE_MESSAGE_DISPLAY, TYPE_MESSAGE_SWITCH, TYPE_METER})
+          TYPE_VIDEO_DISPLAY, TYPE_MESSAGE_DISPLAY, TYPE_MESSAGE_SWITCH, TYPE_METER, TYPE_MULTI_BUTTON,
+          TYPE_MULTI_FUNCTION_COMMAND})
     {
         const ScreenRecordClass* row = FindScreenRecordClass(stored);
         ASSERT_NE(row, nullptr) << stored;
@@ -68,9 +69,6 @@ TEST(ScreenRecordClasses, OnlyTheKindsWithARecordClassAreStored)
         EXPECT_EQ(record->GetKindCode(), stored);
         delete record;
     }
-    const ScreenRecordClass* multi = FindScreenRecordClass(TYPE_MULTI_BUTTON);
-    ASSERT_NE(multi, nullptr); // the save filter reads its editor record
-    EXPECT_EQ(multi->m_MakeRecord, nullptr);
     EXPECT_EQ(FindScreenRecordClass(TYPE_BAR_GRAPH), nullptr);
     EXPECT_EQ(FindScreenRecordClass(TYPE_NO_RECORD), nullptr);
 }

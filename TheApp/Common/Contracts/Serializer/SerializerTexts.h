@@ -256,6 +256,10 @@
     X(TXT_UI_SER_GROUP_BEGIN, 20057) \
     X(TXT_UI_SER_GROUP_END, 20058) \
     X(TXT_UI_SER_NAMED_GROUP_BEGIN, 464) \
+    /* the multi lamp's state rows: their number, their texts, their designs */ \
+    X(TXT_UI_SER_LABEL_STATE_COUNT, 20285) \
+    X(TXT_UI_SER_LABEL_STATE_TEXTS, 20286) \
+    X(TXT_UI_SER_LABEL_STATE_DESIGNS, 20287) \
     /* the logging-settings file: the ten fixed alarm-log texts, the default file names (a format \
        with the group number for a logging group) and the suffix every file name gets */ \
     X(TXT_UI_SER_ALARM_LOG_TEXT_1, 40059) \
@@ -348,6 +352,8 @@
     X(TXT_MSG_SER_SUBHOST_TYPE_1, 473) \
     /* a group whose members' rectangle the screen-object library did not give */ \
     X(TXT_MSG_SER_GROUP_NOT_MEASURED, 25097) \
+    /* a multi lamp's state rows read back for another number of states than the part has */ \
+    X(TXT_MSG_SER_STATE_COUNT, 25047) \
     /* a screen's text table: write it? (the format name, the screen kind, the number) */ \
     X(TXT_MSG_SER_EXPORT_SCREEN_TEXTS, 25000) \
     X(TXT_MSG_SER_IMPORT_SCREEN_TEXTS, 25001) \

@@ -1,0 +1,208 @@
+#include "Records/GroupMemberTable.h"
+
+#include "Records/CBitButtonFileRecord.h"
+#include "Records/CBitCommandFileRecord.h"
+#include "Records/CKeyButtonFileRecord.h"
+#include "Records/CKeyCommandFileRecord.h"
+#include "Records/CScreenButtonFileRecord.h"
+#include "Records/CScreenCommandFileRecord.h"
+#include "Records/EditorKeyFields.h"
+#include "Records/ScreenObjects/BitButtonRecord.h"
+#include "Records/ScreenObjects/BitCommandRecord.h"
+#include "Records/ScreenObjects/KeyButtonRecord.h"
+#include "Records/ScreenObjects/KeyCommandRecord.h"
+#include "Records/ScreenObjects/ScreenButtonRecord.h"
+#include "Records/ScreenObjects/ScreenCommandRecord.h"
+#include "Records/ScreenObjects/ScreenObjectTypes.h"
+
+namespace
+{
+template <class Record> CPartFileRecord* Make()
+{
+    return new Record;
+}
+
+template <class Button, class Command> CPartFileRecord* CopyMember(const CPartFileRecord& member)
+{
+    if (member.GetKindCode() == Button::kKindCode)
+        return new Button(static_cast<const Button&>(member));
+    return new Command(static_cast<const Command&>(member));
+}
+
+template <class Record, int32_t kTypeCode> PartsRecord* MakeEntry()
+{
+    auto* entry = new Record;
+    entry->m_TypeCode = kTypeCode;
+    return entry;
+}
+
+template <class Record> ButtonPartsRecord* MakeButton()
+{
+    return new Record;
+}
+
+void ToEntryDirectly(CPartFileRecord& member, PartsRecord& entry)
+{
+    member.ToEditorObject(entry);
+}
+
+void FromEntryDirectly(CPartFileRecord& member, const PartsRecord& entry)
+{
+    member.FromEditorObject(entry);
+}
+
+// A bit button's operation 3 has no command form: the entry takes it as 2.
+constexpr int32_t kButtonOnlyOperation = 3;
+constexpr int32_t kCommandOperation = 2;
+
+void BitButtonToEntry(const ButtonPartsRecord& from, PartsRecord& to)
+{
+    auto& button = const_cast<BitButtonRecord&>(static_cast<const BitButtonRecord&>(from));
+    auto& entry = static_cast<BitCommandRecord&>(to);
+    entry.OperationCode() =
+        button.OperationCode() == kButtonOnlyOperation ? kCommandOperation : button.OperationCode();
+    entry.m_field1 = button.m_field1;
+    entry.m_field3 = button.m_field2;
+}
+
+void EntryToBitButton(const PartsRecord& from, ButtonPartsRecord& to)
+{
+    auto& entry = const_cast<BitCommandRecord&>(static_cast<const BitCommandRecord&>(from));
+    auto& button = static_cast<BitButtonRecord&>(to);
+    button.OperationCode() = entry.OperationCode();
+    button.m_field1 = entry.m_field1;
+    button.m_field2 = entry.m_field3;
+}
+
+template <class From, class To> void CopyScreenChange(const From& from, To& to)
+{
+    to.m_ScreenAction = from.m_ScreenAction;
+    to.m_field2 = from.m_field2;
+    to.m_AddressA = from.m_AddressA;
+    to.m_UseAddressA = from.m_UseAddressA;
+    to.m_UseAddressesB = from.m_UseAddressesB;
+    to.m_AddressB1 = from.m_AddressB1;
+    to.m_AddressB2 = from.m_AddressB2;
+}
+
+void ScreenButtonToEntry(const ButtonPartsRecord& from, PartsRecord& to)
+{
+    CopyScreenChange(static_cast<const ScreenButtonRecord&>(from), static_cast<ScreenCommandRecord&>(to));
+}
+
+void EntryToScreenButton(const PartsRecord& from, ButtonPartsRecord& to)
+{
+    CopyScreenChange(static_cast<const ScreenCommandRecord&>(from), static_cast<ScreenButtonRecord&>(to));
+}
+
+// A key entry is a key button record in either place: the whole key block goes across.
+void CopyKeyButton(const ButtonPartsRecord& from, ButtonPartsRecord& to)
+{
+    const auto& source = static_cast<const KeyButtonRecord&>(from);
+    auto& target = static_cast<KeyButtonRecord&>(to);
+    target.m_field1 = source.m_field1;
+    target.m_field2 = source.m_field2;
+    target.m_field3 = source.m_field3;
+    target.m_field4 = source.m_field4;
+    target.m_field5 = source.m_field5;
+    target.m_field6 = source.m_field6;
+    target.m_field7 = source.m_field7;
+    target.m_field8 = source.m_field8;
+    target.m_field9 = source.m_field9;
+    target.m_SpareKeyWord = source.m_SpareKeyWord;
+    target.m_field11 = source.m_field11;
+    target.m_field12 = source.m_field12;
+    target.m_field13 = source.m_field13;
+    target.m_field14 = source.m_field14;
+    target.m_ButtonMode = source.m_ButtonMode;
+}
+
+void KeyButtonToEntry(const ButtonPartsRecord& button, PartsRecord& entry)
+{
+    CopyKeyButton(button, static_cast<KeyButtonRecord&>(entry));
+}
+
+void EntryToKeyButton(const PartsRecord& entry, ButtonPartsRecord& button)
+{
+    CopyKeyButton(static_cast<const KeyButtonRecord&>(entry), button);
+}
+
+// A key command member converts through a key command record; its entry is a key button record that
+// takes the parts level, the name and the key fields.
+void KeyCommandToEntry(CPartFileRecord& member, PartsRecord& to)
+{
+    KeyCommandRecord command;
+    member.ToEditorObject(command);
+    auto& entry = static_cast<KeyButtonRecord&>(to);
+    entry.PartsRecord::CopyFrom(command);
+    entry.m_ObjectName = command.m_ObjectName;
+    EditorKeyFields::Copy(EditorKeyFields::Of(entry), EditorKeyFields::Of(command));
+    entry.m_TypeCode = TYPE_KEY_BUTTON;
+}
+
+void KeyCommandFromEntry(CPartFileRecord& member, const PartsRecord& from)
+{
+    auto& entry = const_cast<KeyButtonRecord&>(static_cast<const KeyButtonRecord&>(from));
+    KeyCommandRecord command;
+    command.PartsRecord::CopyFrom(entry);
+    command.m_ObjectName = entry.m_ObjectName;
+    EditorKeyFields::Copy(EditorKeyFields::Of(command), EditorKeyFields::Of(entry));
+    command.m_TypeCode = KeyCommandRecord::kTypeCode;
+    member.FromEditorObject(command);
+}
+
+template <int32_t kCommandType, class Button, class Command, class Entry, class EditorButton>
+constexpr GroupMemberRow Row(void (*buttonToEntry)(const ButtonPartsRecord&, PartsRecord&),
+                             void (*entryToButton)(const PartsRecord&, ButtonPartsRecord&),
+                             void (*commandToEntry)(CPartFileRecord&, PartsRecord&) = ToEntryDirectly,
+                             void (*commandFromEntry)(CPartFileRecord&,
+                                                      const PartsRecord&) = FromEntryDirectly)
+{
+    return {kCommandType,
+            Button::kKindCode,
+            Command::kKindCode,
+            Make<Button>,
+            Make<Command>,
+            CopyMember<Button, Command>,
+            MakeEntry<Entry, kCommandType>,
+            MakeButton<EditorButton>,
+            buttonToEntry,
+            entryToButton,
+            commandToEntry,
+            commandFromEntry};
+}
+
+// clang-format off
+const GroupMemberRow kGroupMemberRows[] = {
+    Row<TYPE_BIT_COMMAND, CBitButtonFileRecord, CBitCommandFileRecord, BitCommandRecord, BitButtonRecord>(
+        BitButtonToEntry, EntryToBitButton),
+    Row<TYPE_SCREEN_COMMAND, CScreenButtonFileRecord, CScreenCommandFileRecord, ScreenCommandRecord,
+        ScreenButtonRecord>(ScreenButtonToEntry, EntryToScreenButton),
+    Row<TYPE_KEY_BUTTON, CKeyButtonFileRecord, CKeyCommandFileRecord, KeyButtonRecord, KeyButtonRecord>(
+        KeyButtonToEntry, EntryToKeyButton, KeyCommandToEntry, KeyCommandFromEntry),
+};
+// clang-format on
+} // namespace
+
+namespace GroupMemberTable
+{
+const GroupMemberRow* ByCommandType(int32_t commandType)
+{
+    for (const GroupMemberRow& row : kGroupMemberRows)
+        if (row.m_CommandType == commandType)
+            return &row;
+    return nullptr;
+}
+
+const GroupMemberRow* ByMemberKind(int32_t kind, bool* isButton)
+{
+    for (const GroupMemberRow& row : kGroupMemberRows)
+        if (row.m_ButtonKind == kind || row.m_CommandKind == kind)
+        {
+            if (isButton != nullptr)
+                *isButton = row.m_ButtonKind == kind;
+            return &row;
+        }
+    return nullptr;
+}
+} // namespace GroupMemberTable
