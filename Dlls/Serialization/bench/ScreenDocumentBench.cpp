@@ -47,7 +47,6 @@ const int32_t kPartKinds[] = {TYPE_NUM_DISPLAY,     TYPE_NUM_INPUT,      TYPE_CH
                               TYPE_MESSAGE_DISPLAY, TYPE_MESSAGE_SWITCH, TYPE_METER,
                               TYPE_MULTI_BUTTON,    TYPE_MULTI_FUNCTION_COMMAND};
 
-
 // The groups of operations carry a key and a bit operation each.
 template <class Group> std::unique_ptr<FigureRecord> MakeOperationGroup()
 {
