@@ -27,6 +27,7 @@
 #include "Records/Screens/ScreenFileRequest.h"
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
+#include "TempFolder.h"
 #include "TestPdfQueue.h"
 
 namespace
@@ -162,7 +163,7 @@ double Now()
 
 // One job over N screens and M addresses; answers its milliseconds, or a negative number when the
 // device did not open.
-double PrintProject(int screens, int addresses, bool toQueue)
+double PrintProject(int screens, int addresses, bool toQueue, const std::string& documentPath = std::string())
 {
     g_addresses = addresses;
     g_screens.assign(static_cast<size_t>(screens), ScreenViewInfo());
@@ -184,17 +185,21 @@ double PrintProject(int screens, int addresses, bool toQueue)
     settings.m_ReportFont.lfHeight = 24; // about 10 points on a 300-dpi page
     lstrcpyA(settings.m_ReportFont.lfFaceName, "Arial");
     settings.m_PrinterName = g_printer.c_str();
+    const bool toDocument = !documentPath.empty();
+    if (toDocument)
+    {
+        settings.m_OutputKind = PRINT_OUTPUT_DOCUMENT;
+        settings.m_DocumentPath = documentPath.c_str();
+    }
 
     PrintContext& context = PrintContext::Instance();
-    context.SetDeviceFactory(toQueue ? CreateOutputDevice : MemoryPageDevice);
+    context.SetDeviceFactory(toQueue || toDocument ? CreateOutputDevice : MemoryPageDevice);
     const double start = Now();
     if (context.CreateDevice(&settings) != 1)
-    {
-        context.DiscardDevice();
         return -1.0;
-    }
     CPrintJob(settings).PrintCopies();
-    context.FinishDevice();
+    if (context.FinishDevice() != 1)
+        return -1.0;
     return Now() - start;
 }
 
@@ -228,6 +233,15 @@ int main()
     {
         const double milliseconds = PrintProject(100, addresses, false);
         Report("memory", 100, addresses, milliseconds, g_page != nullptr ? g_page->Pages() : 0);
+    }
+    // The document file: the same job written as Rich Text through the installed document writer.
+    TempFolder folder;
+    for (int screens : {10, 100, 1000})
+    {
+        const std::string path = folder.File("PrintBench.rtf");
+        const double milliseconds = PrintProject(screens, kFixedAddresses, false, path);
+        Report("rtf", screens, kFixedAddresses, milliseconds, 0);
+        std::printf("       %.1f MB of Rich Text\n", static_cast<double>(TempFolder::Read(path).size()) / 1e6);
     }
     TestPdfQueue queue;
     g_printer = queue.Printer();
