@@ -280,6 +280,24 @@ TEST_F(DocumentWriterTest, PictureIsACopyAtTheGivenTwipSizeWithinThePageAndTheCl
     Gdiplus::GdiplusShutdown(token);
 }
 
+TEST_F(DocumentWriterTest, ABitmapStillSelectedIntoAContextIsRead)
+{
+    HDC screen = GetDC(nullptr);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, 8, 8);
+    HDC memory = CreateCompatibleDC(screen);
+    HGDIOBJ previous = SelectObject(memory, bitmap);
+    RECT all = {0, 0, 8, 8};
+    HBRUSH green = CreateSolidBrush(RGB(0, 255, 0));
+    FillRect(memory, &all, green);
+    EXPECT_EQ(insertPicture(m_document, RCG_PICTURE_BITMAP, bitmap, 100, 100), 1);
+    SelectObject(memory, previous);
+    DeleteObject(green);
+    DeleteDC(memory);
+    DeleteObject(bitmap);
+    ReleaseDC(nullptr, screen);
+    EXPECT_NE(SavedText().find("\\picw8\\pich8"), std::string::npos);
+}
+
 TEST_F(DocumentWriterTest, RefusesCallsOutOfOrderAndUnknownDocuments)
 {
     EXPECT_EQ(insertPicture(m_document, RCG_PICTURE_BITMAP, nullptr, 100, 100), 0);

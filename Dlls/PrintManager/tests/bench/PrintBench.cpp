@@ -234,11 +234,12 @@ int main()
         const double milliseconds = PrintProject(100, addresses, false);
         Report("memory", 100, addresses, milliseconds, g_page != nullptr ? g_page->Pages() : 0);
     }
-    // The document file: the same job written as Rich Text through the installed document writer.
+    // The document file: the same job written as Rich Text through the installed document writer; the
+    // 100-screen report stays beside the program as PrintSample.rtf.
     TempFolder folder;
     for (int screens : {10, 100, 1000})
     {
-        const std::string path = folder.File("PrintBench.rtf");
+        const std::string path = screens == 100 ? std::string("PrintSample.rtf") : folder.File("PrintBench.rtf");
         const double milliseconds = PrintProject(screens, kFixedAddresses, false, path);
         Report("rtf", screens, kFixedAddresses, milliseconds, 0);
         std::printf("       %.1f MB of Rich Text\n", static_cast<double>(TempFolder::Read(path).size()) / 1e6);
