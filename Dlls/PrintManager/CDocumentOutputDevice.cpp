@@ -110,7 +110,8 @@ int CDocumentOutputDevice::FetchProjectAnswerAndScale()
 void CDocumentOutputDevice::TakeReportFont(const LOGFONTA& font)
 {
     m_fontSize = font.lfHeight != 0 ? font.lfHeight : kDefaultFontSize;
-    m_styleFlags = (font.lfItalic != 0 ? RCG_STYLE_ITALIC : 0) | (font.lfWeight == kBoldWeight ? RCG_STYLE_BOLD : 0);
+    m_styleFlags =
+        (font.lfItalic != 0 ? RCG_STYLE_ITALIC : 0) | (font.lfWeight == kBoldWeight ? RCG_STYLE_BOLD : 0);
     char face[LF_FACESIZE + 1] = ""; // a face of all 32 bytes still ends
     memcpy(face, font.lfFaceName, LF_FACESIZE);
     strcpy(m_faceName, face[0] != 0 ? face : kDefaultFace);
@@ -253,7 +254,8 @@ int CDocumentOutputDevice::DrawBitmap(HBITMAP bitmap, CDC*, const SIZE*, const S
         m_writer.FormatParagraph(m_document, kPictureCentred);
     else if (alignment == ALIGN_RIGHT)
         m_writer.FormatParagraph(m_document, kPictureRight);
-    m_writer.InsertPicture(m_document, RCG_PICTURE_BITMAP, bitmap, MulDiv(width, kTwipsPerInch, m_resolutionX),
+    m_writer.InsertPicture(m_document, RCG_PICTURE_BITMAP, bitmap,
+                           MulDiv(width, kTwipsPerInch, m_resolutionX),
                            MulDiv(height, kTwipsPerInch, m_resolutionY));
     m_topOfPage = 0;
     NewLines(1);

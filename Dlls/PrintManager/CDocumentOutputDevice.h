@@ -54,7 +54,8 @@ private:
     void WritePageFooter();
     void SelectDeviceFont(const char* faceName);
     // A two-cell row; the value cell in the given face, with a character set unless CHARSET_UNSET.
-    void WriteRow(const CString& label, const CString& value, const CString& valueFace, int charset, int indent);
+    void WriteRow(const CString& label, const CString& value, const CString& valueFace, int charset,
+                  int indent);
     void WriteCell(const CString& text, const char* faceName, int charset);
     bool IsOpen() const { return m_document != nullptr; }
 

@@ -42,8 +42,7 @@ public:
     DocumentWriter::InsertPictureFn InsertPicture = nullptr;
 
 private:
-    template <typename Fn>
-    bool Resolve(Fn& call, int ordinal);
+    template <typename Fn> bool Resolve(Fn& call, int ordinal);
 
     HMODULE m_library = nullptr;
 };

@@ -20,8 +20,8 @@ void AppendChunk(std::string& out, const char type[4], const std::string& data)
     AppendBigEndian(out, static_cast<uint32_t>(data.size()));
     const std::string typed = std::string(type, 4) + data;
     out += typed;
-    AppendBigEndian(out, static_cast<uint32_t>(
-                             crc32(0, reinterpret_cast<const Bytef*>(typed.data()), static_cast<uInt>(typed.size()))));
+    AppendBigEndian(out, static_cast<uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(typed.data()),
+                                                     static_cast<uInt>(typed.size()))));
 }
 
 int StrideOf(int width)
@@ -52,7 +52,8 @@ std::string PngImage::FromBgrRows(const unsigned char* rows, int width, int heig
     }
     uLongf packedSize = compressBound(static_cast<uLong>(filtered.size()));
     std::vector<unsigned char> packed(packedSize);
-    if (compress2(packed.data(), &packedSize, filtered.data(), static_cast<uLong>(filtered.size()), 6) != Z_OK)
+    if (compress2(packed.data(), &packedSize, filtered.data(), static_cast<uLong>(filtered.size()), 6) !=
+        Z_OK)
         return std::string();
 
     std::string header;
@@ -82,8 +83,8 @@ std::string PngImage::FromBitmap(HBITMAP bitmap, SIZE& size)
     format.bmiHeader.biCompression = BI_RGB;
     std::vector<unsigned char> rows(static_cast<size_t>(StrideOf(info.bmWidth)) * info.bmHeight);
     HDC screen = GetDC(nullptr);
-    const int copied = GetDIBits(screen, bitmap, 0, static_cast<UINT>(info.bmHeight), rows.data(), &format,
-                                 DIB_RGB_COLORS);
+    const int copied =
+        GetDIBits(screen, bitmap, 0, static_cast<UINT>(info.bmHeight), rows.data(), &format, DIB_RGB_COLORS);
     ReleaseDC(nullptr, screen);
     if (copied != info.bmHeight)
         return std::string();

@@ -28,145 +28,146 @@ RtfDocument* Find(RcgDocument handle)
     return Documents().count(document) != 0 ? document : nullptr;
 }
 
-template <typename Call>
-int With(RcgDocument handle, Call call)
+template <typename Call> int With(RcgDocument handle, Call call)
 {
     RtfDocument* document = Find(handle);
     return document != nullptr && call(*document) ? 1 : 0;
 }
 } // namespace
 
-extern "C" {
-
-RcgDocument RcgCreateDocument()
+extern "C"
 {
-    auto* document = new RtfDocument;
-    if (!document->IsUsable())
-    {
-        delete document;
-        return nullptr;
-    }
-    std::lock_guard<std::mutex> guard(DocumentsLock());
-    Documents().insert(document);
-    return document;
-}
 
-int RcgFreeDocument(RcgDocument handle)
-{
-    RtfDocument* document = Find(handle);
-    if (document == nullptr)
-        return 0;
+    RcgDocument RcgCreateDocument()
     {
+        auto* document = new RtfDocument;
+        if (!document->IsUsable())
+        {
+            delete document;
+            return nullptr;
+        }
         std::lock_guard<std::mutex> guard(DocumentsLock());
-        Documents().erase(document);
+        Documents().insert(document);
+        return document;
     }
-    delete document;
-    return 1;
-}
 
-int RcgSaveDocument(RcgDocument handle, const char* path)
-{
-    return With(handle, [&](RtfDocument& d) { return d.Save(path); });
-}
+    int RcgFreeDocument(RcgDocument handle)
+    {
+        RtfDocument* document = Find(handle);
+        if (document == nullptr)
+            return 0;
+        {
+            std::lock_guard<std::mutex> guard(DocumentsLock());
+            Documents().erase(document);
+        }
+        delete document;
+        return 1;
+    }
 
-int RcgPrepare(RcgDocument handle)
-{
-    return With(handle, [](RtfDocument& d) { return d.Prepare(); });
-}
+    int RcgSaveDocument(RcgDocument handle, const char* path)
+    {
+        return With(handle, [&](RtfDocument& d) { return d.Save(path); });
+    }
 
-int RcgBeginSection(RcgDocument handle, int kind)
-{
-    return With(handle, [&](RtfDocument& d) { return d.BeginSection(kind); });
-}
+    int RcgPrepare(RcgDocument handle)
+    {
+        return With(handle, [](RtfDocument& d) { return d.Prepare(); });
+    }
 
-int RcgEndSection(RcgDocument handle)
-{
-    return With(handle, [](RtfDocument& d) { return d.EndSection(); });
-}
+    int RcgBeginSection(RcgDocument handle, int kind)
+    {
+        return With(handle, [&](RtfDocument& d) { return d.BeginSection(kind); });
+    }
 
-int RcgBeginBody(RcgDocument handle)
-{
-    return With(handle, [](RtfDocument& d) { return d.BeginBody(); });
-}
+    int RcgEndSection(RcgDocument handle)
+    {
+        return With(handle, [](RtfDocument& d) { return d.EndSection(); });
+    }
 
-int RcgResetParagraph(RcgDocument handle)
-{
-    return With(handle, [](RtfDocument& d) { return d.ResetParagraph(); });
-}
+    int RcgBeginBody(RcgDocument handle)
+    {
+        return With(handle, [](RtfDocument& d) { return d.BeginBody(); });
+    }
 
-int RcgSelectFont(RcgDocument handle, const char* face, int size, int style, int)
-{
-    return With(handle, [&](RtfDocument& d) { return d.SelectFont(face, size, style, RtfDocument::SystemCharset()); });
-}
+    int RcgResetParagraph(RcgDocument handle)
+    {
+        return With(handle, [](RtfDocument& d) { return d.ResetParagraph(); });
+    }
 
-int RcgSelectFontCharset(RcgDocument handle, const char* face, int size, int style, int, int charset)
-{
-    if (charset < 0 || charset > 255)
-        return 0;
-    return With(handle, [&](RtfDocument& d) { return d.SelectFont(face, size, style, charset); });
-}
+    int RcgSelectFont(RcgDocument handle, const char* face, int size, int style, int)
+    {
+        return With(handle, [&](RtfDocument& d)
+                    { return d.SelectFont(face, size, style, RtfDocument::SystemCharset()); });
+    }
 
-int RcgFormatParagraph(RcgDocument handle, int code)
-{
-    return With(handle, [&](RtfDocument& d) { return d.FormatParagraph(code); });
-}
+    int RcgSelectFontCharset(RcgDocument handle, const char* face, int size, int style, int, int charset)
+    {
+        if (charset < 0 || charset > 255)
+            return 0;
+        return With(handle, [&](RtfDocument& d) { return d.SelectFont(face, size, style, charset); });
+    }
 
-int RcgAppendText(RcgDocument handle, const char* text)
-{
-    return With(handle, [&](RtfDocument& d) { return d.AppendText(text); });
-}
+    int RcgFormatParagraph(RcgDocument handle, int code)
+    {
+        return With(handle, [&](RtfDocument& d) { return d.FormatParagraph(code); });
+    }
 
-int RcgInsertField(RcgDocument handle, int kind)
-{
-    if (kind != DocumentWriter::RCG_FIELD_PAGE_NUMBER)
-        return 0;
-    return With(handle, [](RtfDocument& d) { return d.InsertPageNumber(); });
-}
+    int RcgAppendText(RcgDocument handle, const char* text)
+    {
+        return With(handle, [&](RtfDocument& d) { return d.AppendText(text); });
+    }
 
-int RcgBeginRow(RcgDocument handle, int left, int gap, int, int, int)
-{
-    return With(handle, [&](RtfDocument& d) { return d.BeginRow(left, gap); });
-}
+    int RcgInsertField(RcgDocument handle, int kind)
+    {
+        if (kind != DocumentWriter::RCG_FIELD_PAGE_NUMBER)
+            return 0;
+        return With(handle, [](RtfDocument& d) { return d.InsertPageNumber(); });
+    }
 
-int RcgDefineCell(RcgDocument handle, int rightEdge, int, int, COLORREF background, int left, int top, int right,
-                  int bottom, int)
-{
-    const int borders[4] = {left, top, right, bottom};
-    return With(handle, [&](RtfDocument& d) { return d.DefineCell(rightEdge, background, borders); });
-}
+    int RcgBeginRow(RcgDocument handle, int left, int gap, int, int, int)
+    {
+        return With(handle, [&](RtfDocument& d) { return d.BeginRow(left, gap); });
+    }
 
-int RcgBeginCell(RcgDocument handle)
-{
-    return With(handle, [](RtfDocument& d) { return d.BeginCell(); });
-}
+    int RcgDefineCell(RcgDocument handle, int rightEdge, int, int, COLORREF background, int left, int top,
+                      int right, int bottom, int)
+    {
+        const int borders[4] = {left, top, right, bottom};
+        return With(handle, [&](RtfDocument& d) { return d.DefineCell(rightEdge, background, borders); });
+    }
 
-int RcgBeginCellParagraph(RcgDocument handle)
-{
-    return With(handle, [](RtfDocument& d) { return d.BeginCellParagraph(); });
-}
+    int RcgBeginCell(RcgDocument handle)
+    {
+        return With(handle, [](RtfDocument& d) { return d.BeginCell(); });
+    }
 
-int RcgEndCell(RcgDocument handle)
-{
-    return With(handle, [](RtfDocument& d) { return d.EndCell(); });
-}
+    int RcgBeginCellParagraph(RcgDocument handle)
+    {
+        return With(handle, [](RtfDocument& d) { return d.BeginCellParagraph(); });
+    }
 
-int RcgEndRow(RcgDocument handle)
-{
-    return With(handle, [](RtfDocument& d) { return d.EndRow(); });
-}
+    int RcgEndCell(RcgDocument handle)
+    {
+        return With(handle, [](RtfDocument& d) { return d.EndCell(); });
+    }
 
-int RcgBreak(RcgDocument handle, int kind)
-{
-    if (kind != DocumentWriter::RCG_BREAK_PAGE)
-        return 0;
-    return With(handle, [](RtfDocument& d) { return d.PageBreak(); });
-}
+    int RcgEndRow(RcgDocument handle)
+    {
+        return With(handle, [](RtfDocument& d) { return d.EndRow(); });
+    }
 
-int RcgInsertPicture(RcgDocument handle, int format, HBITMAP bitmap, int width, int height)
-{
-    if (format != DocumentWriter::RCG_PICTURE_BITMAP)
-        return 0;
-    return With(handle, [&](RtfDocument& d) { return d.InsertPicture(bitmap, width, height); });
-}
+    int RcgBreak(RcgDocument handle, int kind)
+    {
+        if (kind != DocumentWriter::RCG_BREAK_PAGE)
+            return 0;
+        return With(handle, [](RtfDocument& d) { return d.PageBreak(); });
+    }
+
+    int RcgInsertPicture(RcgDocument handle, int format, HBITMAP bitmap, int width, int height)
+    {
+        if (format != DocumentWriter::RCG_PICTURE_BITMAP)
+            return 0;
+        return With(handle, [&](RtfDocument& d) { return d.InsertPicture(bitmap, width, height); });
+    }
 
 } // extern "C"

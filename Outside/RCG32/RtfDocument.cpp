@@ -31,7 +31,8 @@ UINT CodePageOf(int charset)
 {
     CHARSETINFO info = {};
     if (charset != DEFAULT_CHARSET &&
-        TranslateCharsetInfo(reinterpret_cast<DWORD*>(static_cast<uintptr_t>(charset)), &info, TCI_SRCCHARSET))
+        TranslateCharsetInfo(reinterpret_cast<DWORD*>(static_cast<uintptr_t>(charset)), &info,
+                             TCI_SRCCHARSET))
         return info.ciACP;
     return GetACP();
 }
@@ -64,7 +65,8 @@ RtfDocument::~RtfDocument()
 int RtfDocument::SystemCharset()
 {
     CHARSETINFO info = {};
-    if (TranslateCharsetInfo(reinterpret_cast<DWORD*>(static_cast<uintptr_t>(GetACP())), &info, TCI_SRCCODEPAGE))
+    if (TranslateCharsetInfo(reinterpret_cast<DWORD*>(static_cast<uintptr_t>(GetACP())), &info,
+                             TCI_SRCCODEPAGE))
         return static_cast<int>(info.ciCharset);
     return ANSI_CHARSET;
 }
@@ -308,7 +310,8 @@ bool RtfDocument::InsertPicture(HBITMAP bitmap, int width, int height)
     // A picture larger than the text area shrinks to fit it, keeping its proportions.
     if (width > kTextWidth || height > kTextHeight)
     {
-        const double shrink = std::min(static_cast<double>(kTextWidth) / width, static_cast<double>(kTextHeight) / height);
+        const double shrink =
+            std::min(static_cast<double>(kTextWidth) / width, static_cast<double>(kTextHeight) / height);
         width = std::max(1, static_cast<int>(width * shrink));
         height = std::max(1, static_cast<int>(height * shrink));
     }
@@ -336,10 +339,12 @@ bool RtfDocument::InsertPicture(HBITMAP bitmap, int width, int height)
 
 std::string RtfDocument::Prolog() const
 {
-    std::string prolog = "{\\rtf1\\ansi\\ansicpg" + Number(static_cast<int>(GetACP())) + "\\deff0\n{\\fonttbl";
+    std::string prolog =
+        "{\\rtf1\\ansi\\ansicpg" + Number(static_cast<int>(GetACP())) + "\\deff0\n{\\fonttbl";
     for (size_t i = 0; i < m_fonts.size(); ++i)
     {
-        prolog += "{\\f" + Number(static_cast<int>(i)) + "\\fnil\\fcharset" + Number(m_fonts[i].charset) + " ";
+        prolog +=
+            "{\\f" + Number(static_cast<int>(i)) + "\\fnil\\fcharset" + Number(m_fonts[i].charset) + " ";
         std::string face = m_fonts[i].face;
         face.erase(std::remove(face.begin(), face.end(), ';'), face.end());
         RtfText::Append(prolog, face.c_str(), CodePageOf(m_fonts[i].charset));
@@ -374,7 +379,8 @@ bool RtfDocument::Save(const char* path)
         return false;
     // A read-only file stays as it is, whatever the file system would allow a replacing move.
     const DWORD attributes = GetFileAttributesA(path);
-    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)) != 0)
+    if (attributes != INVALID_FILE_ATTRIBUTES &&
+        (attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)) != 0)
         return false;
     fwrite(m_pending.data(), 1, m_pending.size(), m_body);
     m_pending.clear();

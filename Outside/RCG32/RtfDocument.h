@@ -65,7 +65,10 @@ private:
     std::string CurrentRun() const;
     std::string Prolog() const;
     bool CopyBodyTo(FILE* target);
-    bool InTable() const { return m_place == Place::Row || m_place == Place::Cell || m_place == Place::BetweenCells; }
+    bool InTable() const
+    {
+        return m_place == Place::Row || m_place == Place::Cell || m_place == Place::BetweenCells;
+    }
 
     FILE* m_body = nullptr;
     std::string m_bodyPath;

@@ -15,7 +15,8 @@ CString FormatTimeStamp(uint32_t secondsSince1970)
     FILETIME utc = {static_cast<DWORD>(units), static_cast<DWORD>(units >> 32)};
     SYSTEMTIME universal = {};
     SYSTEMTIME local = {};
-    if (!FileTimeToSystemTime(&utc, &universal) || !SystemTimeToTzSpecificLocalTime(nullptr, &universal, &local))
+    if (!FileTimeToSystemTime(&utc, &universal) ||
+        !SystemTimeToTzSpecificLocalTime(nullptr, &universal, &local))
         return CString();
     char date[kTextLength] = "";
     char time[kTextLength] = "";

@@ -53,14 +53,26 @@ private:
     void (*m_answer)(int, int) = nullptr;
 };
 
-std::vector<std::string> Cells(const std::string& border, const std::string& labelFont, const std::string& label,
-                               const std::string& valueFont, const std::string& value)
+std::vector<std::string> Cells(const std::string& border, const std::string& labelFont,
+                               const std::string& label, const std::string& valueFont,
+                               const std::string& value)
 {
     return {kEmptyRow,
             "53(2880,0,0,16777215," + border + "," + border + "," + border + "," + border + ",0)",
             "53(5760,0,0,16777215," + border + "," + border + "," + border + "," + border + ",0)",
-            "33()", "18()", labelFont, "22(17408)", "15(\"" + label + "\")", "34()",
-            "33()", "18()", valueFont, "22(17408)", "15(\"" + value + "\")", "34()", "35()"};
+            "33()",
+            "18()",
+            labelFont,
+            "22(17408)",
+            "15(\"" + label + "\")",
+            "34()",
+            "33()",
+            "18()",
+            valueFont,
+            "22(17408)",
+            "15(\"" + value + "\")",
+            "34()",
+            "35()"};
 }
 
 class DocumentOutputDeviceTest : public ::testing::Test
@@ -72,7 +84,8 @@ protected:
               {
                   if (message != WM_STR_GET_PRINT_TEXT)
                       return 0;
-                  *reinterpret_cast<CString*>(lParam) = wParam == 15001 ? CString("Project %s") : CString("Label");
+                  *reinterpret_cast<CString*>(lParam) =
+                      wParam == 15001 ? CString("Project %s") : CString("Label");
                   return 1;
               }),
           m_database(
@@ -148,11 +161,25 @@ TEST_F(DocumentOutputDeviceTest, BeginWritesTheBoldHeaderAndTheNumberedFooter)
         m_trace.Clear();
         m_settingsAnswer = answer;
         EXPECT_EQ(Begin(), answer);
-        const std::vector<std::string> expected = {
-            "2()", "28()", "36(1)", "19()", "13(\"Arial\",10,2,1)", "22(290)",
-            "15(\"" + (answer == 1 ? header : std::string()) + "\")", "19()", "37()",
-            "36(5)", "19()", "13(\"Arial\",10,2,1)", "22(2)", "15(\"Page No :  \")", "54(1)", "15(\"\\r\\n\")",
-            "19()", "37()", "16()"};
+        const std::vector<std::string> expected = {"2()",
+                                                   "28()",
+                                                   "36(1)",
+                                                   "19()",
+                                                   "13(\"Arial\",10,2,1)",
+                                                   "22(290)",
+                                                   "15(\"" + (answer == 1 ? header : std::string()) + "\")",
+                                                   "19()",
+                                                   "37()",
+                                                   "36(5)",
+                                                   "19()",
+                                                   "13(\"Arial\",10,2,1)",
+                                                   "22(2)",
+                                                   "15(\"Page No :  \")",
+                                                   "54(1)",
+                                                   "15(\"\\r\\n\")",
+                                                   "19()",
+                                                   "37()",
+                                                   "16()"};
         EXPECT_EQ(m_trace.Calls(), expected) << "settings answer " << answer;
     }
 }
@@ -201,7 +228,8 @@ TEST_F(DocumentOutputDeviceTest, RowsAreTwoCellRowsBorderedOnlyInTableMode)
 
     m_trace.Clear();
     m_device->PrintTextIdValueInFace(7, "x", "MS Gothic", 0, SHIFTJIS_CHARSET);
-    EXPECT_EQ(m_trace.Calls(), Cells("20", "13(\"Arial\",10,0,1)", "Label", "64(\"MS Gothic\",10,0,1,128)", "x"));
+    EXPECT_EQ(m_trace.Calls(),
+              Cells("20", "13(\"Arial\",10,0,1)", "Label", "64(\"MS Gothic\",10,0,1,128)", "x"));
 
     m_trace.Clear();
     LOGFONTA font = {};
@@ -209,7 +237,8 @@ TEST_F(DocumentOutputDeviceTest, RowsAreTwoCellRowsBorderedOnlyInTableMode)
     lstrcpyA(font.lfFaceName, "Courier New");
     m_device->EndTable();
     m_device->PrintTextIdValueInFont(7, "y", font, 1);
-    EXPECT_EQ(m_trace.Calls(), Cells("0", "13(\"Arial\",10,0,1)", "\tLabel", "13(\"Courier New\",10,0,1)", "y"));
+    EXPECT_EQ(m_trace.Calls(),
+              Cells("0", "13(\"Arial\",10,0,1)", "\tLabel", "13(\"Courier New\",10,0,1)", "y"));
 }
 
 TEST_F(DocumentOutputDeviceTest, TextLineIsALineOutsideTablesAndARowInside)
@@ -260,7 +289,8 @@ TEST_F(DocumentOutputDeviceTest, PicturesGoToTheWriterAtTheirTwipSizeAndTheClipb
     const DWORD clipboard = GetClipboardSequenceNumber();
     const SIZE size = {40, 20};
     const SIZE drawSize = {100, 50};
-    const std::string twips = std::to_string(MulDiv(static_cast<int>(100 * m_device->Scale()), 1440, dotsX)) + "," +
+    const std::string twips = std::to_string(MulDiv(static_cast<int>(100 * m_device->Scale()), 1440, dotsX)) +
+                              "," +
                               std::to_string(MulDiv(static_cast<int>(50 * m_device->Scale()), 1440, dotsY));
     const struct
     {
@@ -286,8 +316,9 @@ TEST_F(DocumentOutputDeviceTest, PicturesGoToTheWriterAtTheirTwipSizeAndTheClipb
     m_device->DrawPicture(nullptr, 1.0f, 0);
     EXPECT_TRUE(m_trace.Calls().empty());
     m_device->DrawPicture(bitmap, 0.5f, 0);
-    EXPECT_EQ(m_trace.Calls()[1], "55(8,bitmap," + std::to_string(MulDiv(static_cast<int>(20 * m_device->Scale()), 1440, dotsX)) +
-                                      "," + std::to_string(MulDiv(static_cast<int>(10 * m_device->Scale()), 1440, dotsY)) + ")");
+    EXPECT_EQ(m_trace.Calls()[1],
+              "55(8,bitmap," + std::to_string(MulDiv(static_cast<int>(20 * m_device->Scale()), 1440, dotsX)) +
+                  "," + std::to_string(MulDiv(static_cast<int>(10 * m_device->Scale()), 1440, dotsY)) + ")");
     DeleteObject(bitmap);
 }
 
@@ -305,8 +336,10 @@ TEST_F(DocumentOutputDeviceTest, APanelWithoutASizeOrAnOddOrientationKeepsAUsabl
         m_panelHeight = c.height;
         m_orientation = c.orientation;
         Begin();
-        const float expected = c.across == 0 ? 1.0f : static_cast<float>(m_device->PrintableWidth() / (c.across * 4.0));
-        EXPECT_FLOAT_EQ(m_device->Scale(), expected) << c.width << "x" << c.height << " orientation " << c.orientation;
+        const float expected =
+            c.across == 0 ? 1.0f : static_cast<float>(m_device->PrintableWidth() / (c.across * 4.0));
+        EXPECT_FLOAT_EQ(m_device->Scale(), expected)
+            << c.width << "x" << c.height << " orientation " << c.orientation;
     }
     m_process.Table().RegisterSlot(SLOT_PROJECT_DB, nullptr);
     Begin();

@@ -38,7 +38,8 @@ protected:
                   settings->m_DocumentPath = m_path.c_str();
                   settings->m_SectionSwitches[PRINT_SCREENS] = 1;
                   settings->m_SectionSwitches[PRINT_DEVICES] = 1;
-                  settings->m_ScreenChoice.Selection().Add(static_cast<DWORD>(reinterpret_cast<uintptr_t>(&m_screen)));
+                  settings->m_ScreenChoice.Selection().Add(
+                      static_cast<DWORD>(reinterpret_cast<uintptr_t>(&m_screen)));
                   return IDOK;
               }),
           m_manager(
@@ -108,7 +109,8 @@ TEST_F(DocumentReportTest, TheInstalledLibrariesWriteTheReportToARichTextFile)
     EXPECT_EQ(SendToSlot(SLOT_PRINT_MANAGER, WM_PRN_PRINT_PROJECT, 0, 0), 1);
     const std::string rtf = TempFolder::Read(m_path);
     ASSERT_EQ(rtf.rfind("{\\rtf1", 0), 0u);
-    for (const char* expected : {"{\\header", "Plant", "Page No :  ", "Pumps \\{north\\}", "PLC 1", "\\cellx5760"})
+    for (const char* expected :
+         {"{\\header", "Plant", "Page No :  ", "Pumps \\{north\\}", "PLC 1", "\\cellx5760"})
         EXPECT_NE(rtf.find(expected), std::string::npos) << expected;
     EXPECT_EQ(m_hub.Count(WM_HUB_SET_PATH_PAIR), 1);
 }

@@ -16,8 +16,7 @@ using Clock = std::chrono::steady_clock;
 
 namespace
 {
-template <typename Fn>
-Fn Ordinal(HMODULE library, int ordinal)
+template <typename Fn> Fn Ordinal(HMODULE library, int ordinal)
 {
     return reinterpret_cast<Fn>(GetProcAddress(library, MAKEINTRESOURCEA(ordinal)));
 }

@@ -16,8 +16,7 @@ using namespace DocumentWriter;
 
 namespace
 {
-template <typename Fn>
-Fn Ordinal(HMODULE library, int ordinal)
+template <typename Fn> Fn Ordinal(HMODULE library, int ordinal)
 {
     return reinterpret_cast<Fn>(GetProcAddress(library, MAKEINTRESOURCEA(ordinal)));
 }
@@ -50,10 +49,10 @@ protected:
         defineCell = Ordinal<DefineCellFn>(m_library, RCG_DEFINE_CELL);
         insertField = Ordinal<IntFn>(m_library, RCG_INSERT_FIELD);
         insertPicture = Ordinal<InsertPictureFn>(m_library, RCG_INSERT_PICTURE);
-        ASSERT_TRUE(create && save && freeDocument && selectFont && selectFontCharset && appendText && beginBody &&
-                    beginCellParagraph && resetParagraph && formatParagraph && prepare && beginRow && beginCell &&
-                    endCell && endRow && beginSection && endSection && pageBreak && defineCell && insertField &&
-                    insertPicture);
+        ASSERT_TRUE(create && save && freeDocument && selectFont && selectFontCharset && appendText &&
+                    beginBody && beginCellParagraph && resetParagraph && formatParagraph && prepare &&
+                    beginRow && beginCell && endCell && endRow && beginSection && endSection && pageBreak &&
+                    defineCell && insertField && insertPicture);
         m_document = create();
         ASSERT_NE(m_document, nullptr);
     }
@@ -178,7 +177,8 @@ TEST_F(DocumentWriterTest, WritesHeaderFooterRowsAndPageBreaks)
     EXPECT_EQ(Count(rtf, "\\cellx5760"), 2u);
     EXPECT_EQ(Count(rtf, "\\brdrw20"), 8u); // four sides of two cells of the bordered row only
     EXPECT_EQ(Count(rtf, "\\page\n"), 1u);
-    EXPECT_EQ(RtfPlainText(rtf), "Project P\n19/12/2026\nPage No :  1\nName|Value|\nBordered|Row|\n\f\nAfter the break\n");
+    EXPECT_EQ(RtfPlainText(rtf),
+              "Project P\n19/12/2026\nPage No :  1\nName|Value|\nBordered|Row|\n\f\nAfter the break\n");
 }
 
 TEST_F(DocumentWriterTest, EscapesTextAndKeepsItsBytes)
@@ -264,7 +264,8 @@ TEST_F(DocumentWriterTest, PictureIsACopyAtTheGivenTwipSizeWithinThePageAndTheCl
     ULONG_PTR token = 0;
     ASSERT_EQ(Gdiplus::GdiplusStartup(&token, &input, nullptr), Gdiplus::Ok);
     {
-        IStream* stream = SHCreateMemStream(reinterpret_cast<const BYTE*>(png.data()), static_cast<UINT>(png.size()));
+        IStream* stream =
+            SHCreateMemStream(reinterpret_cast<const BYTE*>(png.data()), static_cast<UINT>(png.size()));
         ASSERT_NE(stream, nullptr);
         Gdiplus::Bitmap decoded(stream);
         ASSERT_EQ(decoded.GetLastStatus(), Gdiplus::Ok);

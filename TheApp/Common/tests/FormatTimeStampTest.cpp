@@ -16,9 +16,9 @@ TEST(FormatTimeStampTest, StampsAcrossTheWholeUnsignedRangeKeepTheirYear)
         uint32_t stamp;
         const char* year;
     } cases[] = {
-        {43200u, "1970"},             // 1970-01-01 12:00 UTC
+        {43200u, "1970"},               // 1970-01-01 12:00 UTC
         {2147483648u + 43200u, "2038"}, // past the signed 32-bit end
-        {4294944000u, "2106"},         // 2106-02-06 17:20 UTC, the last whole day
+        {4294944000u, "2106"},          // 2106-02-06 17:20 UTC, the last whole day
     };
     for (const auto& c : cases)
     {

@@ -11,28 +11,29 @@ namespace DocumentWriter
 // The ordinals, each with its function type.
 enum Ordinal : int
 {
-    RCG_SAVE = 10,                  // (path): writes the document to the file
-    RCG_FREE = 12,                  // (): frees the document without saving it
-    RCG_SELECT_FONT = 13,           // (face, size in points, style flags, reserved)
-    RCG_APPEND_TEXT = 15,           // (zero-terminated text): "\r\n", a lone CR or LF starts a paragraph
-    RCG_BEGIN_BODY = 16,            // (): body text follows the page header and footer
-    RCG_BEGIN_CELL_PARAGRAPH = 18,  // (): the paragraph of the cell begun last
-    RCG_RESET_PARAGRAPH = 19,       // (): ends the paragraph written so far, plain format after it
-    RCG_FORMAT_PARAGRAPH = 22,      // (format code, RCG_PARAGRAPH_...)
-    RCG_PREPARE = 28,               // (): before anything is written
-    RCG_BEGIN_ROW = 32,             // (left edge, cell gap, row flags, reserved, reserved) in twips
-    RCG_BEGIN_CELL = 33,            // ()
-    RCG_END_CELL = 34,              // ()
-    RCG_END_ROW = 35,               // ()
-    RCG_BEGIN_SECTION = 36,         // (RCG_SECTION_...)
-    RCG_END_SECTION = 37,           // ()
-    RCG_BREAK = 49,                 // (RCG_BREAK_PAGE)
-    RCG_DEFINE_CELL = 53,           // (right edge, reserved, reserved, background RGB, left, top, right,
-                                    //  bottom border widths in twips, reserved)
-    RCG_INSERT_FIELD = 54,          // (RCG_FIELD_PAGE_NUMBER)
-    RCG_INSERT_PICTURE = 55,        // (RCG_PICTURE_BITMAP, bitmap handle, width, height in twips)
-    RCG_SELECT_FONT_CHARSET = 64,   // (face, size, style flags, reserved, character set)
-    RCG_CREATE = 2,                 // (): a new, empty document, null when none can be made
+    RCG_SAVE = 10,                 // (path): writes the document to the file; a read-only or unwritable
+                                   // target is refused and stays as it was
+    RCG_FREE = 12,                 // (): frees the document without saving it
+    RCG_SELECT_FONT = 13,          // (face, size in points, style flags, reserved)
+    RCG_APPEND_TEXT = 15,          // (zero-terminated text): "\r\n", a lone CR or LF starts a paragraph
+    RCG_BEGIN_BODY = 16,           // (): body text follows the page header and footer
+    RCG_BEGIN_CELL_PARAGRAPH = 18, // (): the paragraph of the cell begun last
+    RCG_RESET_PARAGRAPH = 19,      // (): ends the paragraph written so far, plain format after it
+    RCG_FORMAT_PARAGRAPH = 22,     // (format code, RCG_PARAGRAPH_...)
+    RCG_PREPARE = 28,              // (): before anything is written
+    RCG_BEGIN_ROW = 32,            // (left edge, cell gap, row flags, reserved, reserved) in twips
+    RCG_BEGIN_CELL = 33,           // ()
+    RCG_END_CELL = 34,             // ()
+    RCG_END_ROW = 35,              // ()
+    RCG_BEGIN_SECTION = 36,        // (RCG_SECTION_...)
+    RCG_END_SECTION = 37,          // ()
+    RCG_BREAK = 49,                // (RCG_BREAK_PAGE)
+    RCG_DEFINE_CELL = 53,          // (right edge, reserved, reserved, background RGB, left, top, right,
+                                   //  bottom border widths in twips, reserved)
+    RCG_INSERT_FIELD = 54,         // (RCG_FIELD_PAGE_NUMBER)
+    RCG_INSERT_PICTURE = 55,       // (RCG_PICTURE_BITMAP, bitmap handle, width, height in twips)
+    RCG_SELECT_FONT_CHARSET = 64,  // (face, size, style flags, reserved, character set)
+    RCG_CREATE = 2,                // (): a new, empty document, null when none can be made
 };
 
 constexpr int RCG_SECTION_PAGE_HEADER = 1;
