@@ -4,6 +4,7 @@
 
 #include "CBaseScreenReportWriter.h"
 #include "CDC.h"
+#include "InstallationFolder.h"
 #include "Contracts/Core/CoreScreenMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
@@ -241,4 +242,23 @@ TEST_F(ScreenImageTest, PopupTitleBarSpansTheScreenOnlyWhenItsFlagIsSet)
         EXPECT_EQ(PixelOf(bitmap, 50, 21), kBackground);
         DeleteObject(bitmap);
     }
+}
+
+// The title bar's buttons come from the program's own resources.
+TEST(TitleBarButtons, TheProgramCarriesBothButtonBitmaps)
+{
+    HMODULE program =
+        LoadLibraryExA(InstalledFile("Vistrel-VQ2.exe").c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    ASSERT_NE(program, nullptr);
+    for (int id : {209, 210})
+    {
+        HBITMAP button = LoadBitmapA(program, MAKEINTRESOURCEA(id));
+        ASSERT_NE(button, nullptr) << id;
+        BITMAP info = {};
+        GetObjectA(button, sizeof(info), &info);
+        EXPECT_EQ(info.bmWidth, 20) << id;
+        EXPECT_EQ(info.bmHeight, 20) << id;
+        DeleteObject(button);
+    }
+    FreeLibrary(program);
 }
