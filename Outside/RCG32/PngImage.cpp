@@ -52,8 +52,8 @@ std::string PngImage::FromBgrRows(const unsigned char* rows, int width, int heig
     }
     uLongf packedSize = compressBound(static_cast<uLong>(filtered.size()));
     std::vector<unsigned char> packed(packedSize);
-    if (compress2(packed.data(), &packedSize, filtered.data(), static_cast<uLong>(filtered.size()),
-                  Z_BEST_SPEED) != Z_OK)
+    if (compress2(packed.data(), &packedSize, filtered.data(), static_cast<uLong>(filtered.size()), 6) !=
+        Z_OK)
         return std::string();
 
     std::string header;
