@@ -29,7 +29,8 @@ public:
     virtual int PrintLabelValue(const CString& label, const CString& value, int column) = 0;
     virtual int PrintTextIdLine(int textId, int indent) = 0;
     virtual int PrintTextLine(const CString& text, int indent) = 0;
-    virtual int DrawPicture(HBITMAP bitmap, float zoom, int alignment) = 0;
+    // The bitmap at its size times zoom, through DrawBitmap; 0 for a null bitmap.
+    virtual int DrawPicture(HBITMAP bitmap, float zoom, int alignment);
     // Answers the number of lines the picture took.
     virtual int DrawBitmap(HBITMAP bitmap, CDC* source, const SIZE* bitmapSize, const SIZE* drawSize,
                            int alignment) = 0;
@@ -43,6 +44,9 @@ public:
     virtual ~COutputDevice();
 
 protected:
+    // A report text by its number from the string resources, empty without them.
+    static CString PrintText(int textId);
+
     // The page layout a device keeps: character counts are bytes of the ANSI code page, positions are
     // device units.
     int m_DocumentOpen = 0;

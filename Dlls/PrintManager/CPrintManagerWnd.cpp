@@ -6,6 +6,9 @@
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/PrintManager/PrintManagerMessages.h"
+#include "Contracts/StringResources/StringResourceMessages.h"
+#include "Contracts/StringResources/TextNumbers.h"
+#include "MessageBox.h"
 #include "MessageParam.h"
 #include "PrintContext.h"
 #include "Records/Print/PrintSettings.h"
@@ -53,14 +56,24 @@ LRESULT CPrintManagerWnd::RunJob(PrintSettings& settings)
         return 0;
     PrintContext& context = PrintContext::Instance();
     if (context.CreateDevice(&settings) != 1)
+        return 0;
+    CPrintJob(settings).PrintCopies();
+    if (context.FinishDevice() != 1)
     {
-        context.DiscardDevice();
+        ReportNotSaved();
         return 0;
     }
-    CPrintJob(settings).PrintCopies();
-    context.FinishDevice();
     printerName = settings.m_PrinterName;
     documentPath = settings.m_DocumentPath;
     SendToSlot(SLOT_HUB, WM_HUB_SET_PATH_PAIR, reinterpret_cast<WPARAM>(&printerName), Ptr(documentPath));
     return 1;
+}
+
+// A report that printed but could not be saved is no success: the user hears it once, and the hub keeps
+// the document path it had.
+void CPrintManagerWnd::ReportNotSaved()
+{
+    CString text;
+    SendToSlot(SLOT_STRING_RESOURCES, WM_STR_GET_MESSAGE_TEXT, TXT_MSG_REPORT_NOT_SAVED, Ptr(text));
+    AfxMessageBox(text, MB_OK | MB_ICONWARNING);
 }

@@ -24,6 +24,7 @@ protected:
 private:
     // The sheet, the device and the sections; 1 when the report was printed to the end.
     LRESULT RunJob(PrintSettings& settings);
+    void ReportNotSaved();
 
     std::unique_ptr<PrintSettings> m_settings; // the running job's, null between jobs
 };

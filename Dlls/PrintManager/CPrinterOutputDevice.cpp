@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "CheckedFormat.h"
@@ -10,6 +11,7 @@
 #include "Contracts/StringResources/StringResourceMessages.h"
 #include "EndsWithLeadByte.h"
 #include "MessageParam.h"
+#include "PictureScale.h"
 #include "Records/Print/PrintSettings.h"
 #include "Records/Project/ProjectSettings.h"
 #include "SlotTable.h"
@@ -25,15 +27,6 @@ constexpr int kDefaultLabelWidth = 30;
 constexpr int kSmallestLabelWidth = 15;
 constexpr int kRuleExtent = 225;
 constexpr int kDateLength = 300;
-constexpr uint32_t kFirstPortrait = 1;
-constexpr uint32_t kSecondPortrait = 3;
-
-CString PrintText(int textId)
-{
-    CString text;
-    SendToSlot(SLOT_STRING_RESOURCES, WM_STR_GET_PRINT_TEXT, static_cast<WPARAM>(textId), Ptr(text));
-    return text;
-}
 
 // The lines of a text: cut at each carriage return, a line feed right after it dropped.
 std::vector<CString> SplitAtReturns(const CString& text)
@@ -125,9 +118,6 @@ void CPrinterOutputDevice::ComputeMargins()
     m_PrintableWidth = m_surface->GetDeviceCaps(HORZRES) - static_cast<int>(dotsX * 0.8 + dotsX * 1.2);
 }
 
-// A picture at zoom 1 takes a quarter of the printable width. The portrait orientations measure the
-// panel's height across the page; every other code counts as landscape, and a panel without a size
-// keeps the screen's pixels at scale 1, so the report font and the pictures never shrink to nothing.
 int CPrinterOutputDevice::ComputeScale()
 {
     int32_t panel[2] = {0, 0};
@@ -135,9 +125,7 @@ int CPrinterOutputDevice::ComputeScale()
     ProjectSettings project;
     const int answer =
         static_cast<int>(SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_SETTINGS, 0, Ptr(project)));
-    const bool portrait = project.m_Orientation == kFirstPortrait || project.m_Orientation == kSecondPortrait;
-    const int32_t across = portrait ? panel[1] : panel[0];
-    m_Scale = across > 0 ? static_cast<float>(m_PrintableWidth / (across * 4.0)) : 1.0f;
+    m_Scale = PictureScale(m_PrintableWidth, project.m_Orientation, panel);
     return answer;
 }
 
@@ -260,7 +248,7 @@ int CPrinterOutputDevice::NewPage()
 int CPrinterOutputDevice::PrintTextIdValueInFont(int textId, const CString& value, LOGFONTA font, int column)
 {
     HFONT special = CreateFontIndirectA(&font);
-    PrintRow(PrintText(textId), value, column, special);
+    PrintRow(PrintText(textId), value, column, special, true);
     DeleteObject(special);
     return 1;
 }
@@ -330,7 +318,8 @@ int CPrinterOutputDevice::PrintTextLine(const CString& text, int indent)
     return 1;
 }
 
-void CPrinterOutputDevice::PrintRow(const CString& label, const CString& value, int column, HFONT valueFont)
+void CPrinterOutputDevice::PrintRow(const CString& label, const CString& value, int column, HFONT valueFont,
+                                    bool valueFontOnFirstRowOnly)
 {
     NextLine();
     const int y = RowY();
@@ -342,6 +331,8 @@ void CPrinterOutputDevice::PrintRow(const CString& label, const CString& value, 
         m_surface->WriteLabel(label, rect, DT_NOPREFIX);
     }
     HGDIOBJ previous = valueFont != nullptr ? m_surface->SelectObject(valueFont) : nullptr;
+    if (valueFontOnFirstRowOnly)
+        std::swap(previous, m_fontAfterFirstRow);
     PrintValueLines(value, true);
     if (previous != nullptr)
         m_surface->SelectObject(previous);
@@ -368,6 +359,8 @@ void CPrinterOutputDevice::PrintValueSegment(CString segment, bool& firstBesideL
         const int cut =
             segment.GetLength() > ValueWidth() ? CutLength(segment, ValueWidth()) : segment.GetLength();
         m_surface->WriteText(x, RowY(), segment.Left(cut));
+        if (m_fontAfterFirstRow != nullptr)
+            m_surface->SelectObject(std::exchange(m_fontAfterFirstRow, nullptr));
         segment = segment.Mid(cut);
     } while (!segment.IsEmpty());
 }
@@ -413,19 +406,6 @@ int CPrinterOutputDevice::EndTable()
 }
 
 // --- pictures ------------------------------------------------------------------------------------------
-
-int CPrinterOutputDevice::DrawPicture(HBITMAP bitmap, float zoom, int alignment)
-{
-    BITMAP info = {};
-    if (bitmap == nullptr || GetObjectA(bitmap, sizeof(info), &info) == 0)
-        return 0;
-    CDC memory;
-    memory.CreateCompatibleDC(nullptr);
-    const SIZE size = {info.bmWidth, info.bmHeight};
-    const SIZE drawSize = {static_cast<LONG>(static_cast<float>(info.bmWidth) * zoom),
-                           static_cast<LONG>(static_cast<float>(info.bmHeight) * zoom)};
-    return DrawBitmap(bitmap, &memory, &size, &drawSize, alignment);
-}
 
 int CPrinterOutputDevice::DrawBitmap(HBITMAP bitmap, CDC* source, const SIZE*, const SIZE* drawSize,
                                      int alignment)

@@ -29,7 +29,6 @@ public:
     int PrintLabelValue(const CString& label, const CString& value, int column) override;
     int PrintTextIdLine(int textId, int indent) override;
     int PrintTextLine(const CString& text, int indent) override;
-    int DrawPicture(HBITMAP bitmap, float zoom, int alignment) override;
     int DrawBitmap(HBITMAP bitmap, CDC* source, const SIZE* bitmapSize, const SIZE* drawSize,
                    int alignment) override;
     int DrawRule(int kind) override;
@@ -62,8 +61,10 @@ private:
     void NextLine();
     int RowY() const { return m_LineHeight * m_CurrentLine; }
     void SetRowLayout(int y);
-    // The label and the value's lines; the special font (or null) is selected for the value's lines.
-    void PrintRow(const CString& label, const CString& value, int column, HFONT valueFont);
+    // The label and the value's lines; the special font (or null) is selected for the value's lines, or
+    // only for its first row when the rest continues in the report font.
+    void PrintRow(const CString& label, const CString& value, int column, HFONT valueFont,
+                  bool valueFontOnFirstRowOnly = false);
     // The value column's lines of one value, the first beside a label already drawn.
     void PrintValueLines(CString value, bool firstBesideLabel);
     void PrintValueSegment(CString segment, bool& firstBesideLabel);
@@ -75,4 +76,5 @@ private:
     HFONT m_reportFont = nullptr;
     HGDIOBJ m_previousFont = nullptr;
     bool m_documentStarted = false;
+    HGDIOBJ m_fontAfterFirstRow = nullptr; // put back once a value's first row is written
 };

@@ -9,17 +9,22 @@
 #include "Records/Monitor/MonitorListRecord.h"
 #include "Records/Print/PrintSettings.h"
 #include "Records/Screens/ScreenFileRequest.h"
+#include "ScreenImage.h"
 #include "SlotTable.h"
 
 void CScreenReportSection::WriteSummary(ScreenFileRequest*) {}
 
-// The object list, the objects' sections and the screen image are drawn from the core's preview cache;
-// they are filled in with the part sections and print nothing until then.
+// The object list and the objects' sections are drawn from the core's preview cache; they are filled in
+// with the part sections and print nothing until then.
 void CScreenReportSection::PrintObjectList(ScreenFileRequest*) {}
 
 void CScreenReportSection::PrintObjectSections(ScreenFileRequest*, int) {}
 
-void CScreenReportSection::PrintScreenImage(ScreenFileRequest*) {}
+void CScreenReportSection::PrintScreenImage(ScreenFileRequest* record)
+{
+    if (record != nullptr)
+        ScreenImage(*this, Settings()).Print(*record);
+}
 
 void CScreenReportSection::PrintAddressList(MonitorListRecord) {}
 

@@ -61,7 +61,9 @@ int MemoryPageSurface::EndPage()
 void MemoryPageSurface::WriteText(int x, int y, const CString& text)
 {
     PrinterSurface::WriteText(x, y, text);
-    Keep({"text", m_pagesStarted, x, y, 0, 0, static_cast<LPCSTR>(text)});
+    TEXTMETRICA metrics = {};
+    GetTextMetricsA(m_dc, &metrics);
+    Keep({"text", m_pagesStarted, x, y, 0, 0, static_cast<LPCSTR>(text), static_cast<int>(metrics.tmHeight)});
 }
 
 void MemoryPageSurface::WriteLabel(const CString& text, RECT& rect, UINT format)

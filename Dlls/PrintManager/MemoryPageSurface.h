@@ -28,6 +28,7 @@ public:
         int x2 = 0; // end of a line, width of a picture
         int y2 = 0;
         std::string text;
+        int fontHeight = 0; // of the font a text was written in
     };
 
     explicit MemoryPageSurface(const Page& page, bool keepItems = true) : m_page(page), m_keepItems(keepItems)

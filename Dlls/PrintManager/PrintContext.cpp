@@ -10,6 +10,8 @@ PrintContext& PrintContext::Instance()
     return context;
 }
 
+// A device still current is finished first, so none is leaked; a device whose begin fails is destroyed
+// at once, which frees its document unsaved instead of saving an empty report over the file later.
 int PrintContext::CreateDevice(PrintSettings* settings)
 {
     if (settings == nullptr)
@@ -17,16 +19,20 @@ int PrintContext::CreateDevice(PrintSettings* settings)
     std::unique_ptr<COutputDevice> device = m_factory(settings->m_OutputKind);
     if (!device)
         return 0;
-    m_device = std::move(device);
-    return m_device->BeginDocument(settings);
+    FinishDevice();
+    const int answer = device->BeginDocument(settings);
+    if (answer == 1)
+        m_device = std::move(device);
+    return answer;
 }
 
-void PrintContext::FinishDevice()
+int PrintContext::FinishDevice()
 {
     if (!m_device)
-        return;
-    m_device->EndDocument();
+        return 0;
+    const int answer = m_device->EndDocument();
     m_device.reset();
+    return answer;
 }
 
 void PrintContext::DiscardDevice()

@@ -22,12 +22,14 @@ public:
     static PrintContext& Instance();
 
     // operations
-    // Makes the device of the settings' output kind current and begins its document; answers the
-    // begin's result, 0 for a kind without a device.
+    // Makes the device of the settings' output kind and begins its document, finishing a device still
+    // current first; answers the begin's result (1 = go on), 0 for a kind without a device. Only a device
+    // whose begin answered 1 becomes current: any other is destroyed unsaved.
     int CreateDevice(PrintSettings* settings);
-    // Ends the current document and destroys the device.
-    void FinishDevice();
-    // Destroys the current device without ending its document (its begin failed).
+    // Ends the current document and destroys the device; answers the end's result (0 when the document
+    // could not be saved, or without a device).
+    int FinishDevice();
+    // Destroys the current device without ending its document.
     void DiscardDevice();
     COutputDevice* Device() const { return m_device.get(); }
     // Tests put a recording device factory in place and the default back.

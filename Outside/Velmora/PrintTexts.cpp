@@ -28,6 +28,8 @@ static const TextRow kRows[] = {
     {505, "Background colour"},
     {506, "Display mode"},
     {507, "Standard"},
+    {509, "Screen picture"},
+    {510, "Screen picture, second state"},
     {511, "Overlapped"},
     {512, "Title bar"},
     {513, "Left title icon"},

@@ -12,6 +12,7 @@
 #include "Contracts/PictureManager/PictureManagerMessages.h"
 #include "Contracts/PrintManager/PrintManagerMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "MessageBoxAnswerer.h"
 #include "ReportFixture.h"
 #include "Records/Screens/ScreenFileRequest.h"
 #include "SlotTable.h"
@@ -83,6 +84,8 @@ protected:
             m_entries[key - 1].m_ScreenKey = static_cast<uint32_t>(key);
             m_entries[key - 1].m_ScreenNumber = key;
         }
+        // A job starts without a device: the writers' device of the fixture is not the job's.
+        PrintContext::Instance().DiscardDevice();
         EXPECT_TRUE(m_window.Initialize());
         PutDouble(SLOT_HUB, m_hub);
         PutDouble(SLOT_DIALOG_LOADER, m_sheet);
@@ -170,13 +173,17 @@ TEST_F(PrintJobTest, TwoCopiesOfThreeScreensBreakPagesBetweenScreensAndCopies)
         Choose(settings.m_ScreenChoice, {&m_entries[0], &m_entries[1], &m_entries[2]});
     };
     ASSERT_EQ(Print(), 1);
+    // Each screen's first picture has its title line; the screens have no size, so no picture follows.
     const std::vector<std::string> copy = {"NewPage()",
                                            "PrintTextIdLine(501,0)",
                                            R"(PrintTextLine("T66 - 1",0))",
+                                           "PrintTextIdLine(509,1)",
                                            "NewPage()",
                                            R"(PrintTextLine("T66 - 2",0))",
+                                           "PrintTextIdLine(509,1)",
                                            "NewPage()",
-                                           R"(PrintTextLine("T66 - 3",0))"};
+                                           R"(PrintTextLine("T66 - 3",0))",
+                                           "PrintTextIdLine(509,1)"};
     std::vector<std::string> expected = {"BeginDocument()"};
     expected.insert(expected.end(), copy.begin(), copy.end());
     expected.push_back("NewPage()");
@@ -259,6 +266,23 @@ TEST_F(PrintJobTest, DevicesThatCannotOpenEndTheJobWithoutUpdatingTheHub)
     EXPECT_EQ(Print(), 0);
     EXPECT_TRUE(CallsAre(RecordingOutputDevice::Journal(), {"BeginDocument()"})); // never ended
     EXPECT_EQ(m_hub.Count(WM_HUB_SET_PATH_PAIR), 0);
+}
+
+TEST_F(PrintJobTest, AReportThatCannotBeSavedFailsTheJobWithOneMessageAndKeepsTheHubsPaths)
+{
+    MessageBoxAnswerer boxes;
+    m_documentPath = "C:\\old.rtf";
+    m_prepare = [](PrintSettings& settings)
+    {
+        settings.m_SectionSwitches[PRINT_SCREENS] = 1;
+        settings.m_DocumentPath = "C:\\missing\\new.rtf";
+    };
+    RecordingOutputDevice::s_endAnswer = 0;
+    EXPECT_EQ(Print(), 0);
+    EXPECT_EQ(RecordingOutputDevice::Journal().back(), "EndDocument()");
+    EXPECT_EQ(boxes.Count(), 1u);
+    EXPECT_EQ(m_hub.Count(WM_HUB_SET_PATH_PAIR), 0);
+    EXPECT_EQ(m_documentPath, "C:\\old.rtf");
 }
 
 TEST_F(PrintJobTest, PicturesSectionAsksThePictureManagerAndDrawsEveryPicture)

@@ -157,6 +157,38 @@ TEST_F(PrinterOutputDeviceTest, FooterCarriesThePageNumberOfEachPage)
     EXPECT_EQ(ItemsOf("text").back().text.substr(m_device->CharactersPerLine() - 13), "Page No. 3");
 }
 
+// The caller's font is for the value's first row only: what continues below, cut off at the width or
+// after a line break, is in the report font, like any continuation row.
+TEST_F(PrinterOutputDeviceTest, FontRowContinuesInTheReportFont)
+{
+    ASSERT_EQ(Begin(), 1);
+    const int width = ValueWidth();
+    LOGFONTA font = {};
+    font.lfHeight = 40;
+    lstrcpyA(font.lfFaceName, "Arial");
+    m_device->PrintTextIdValue(1, "plain", 0);
+    m_device->PrintTextIdValueInFont(1, "first\r\nsecond", font, 0);
+    m_device->PrintTextIdValueInFont(1, CString('w', width) + "z", font, 0);
+    const std::vector<Item> texts = ItemsOf("text");
+    ASSERT_EQ(texts.size(), 6u); // the header and five value rows
+    const int reportHeight = texts[1].fontHeight;
+    EXPECT_EQ(reportHeight, m_device->LineHeight());
+    const struct
+    {
+        std::string text;
+        bool special;
+    } expected[] = {{"first", true}, {"second", false}, {std::string(width, 'w'), true}, {"z", false}};
+    for (int i = 0; i < 4; ++i)
+    {
+        const Item& item = texts[2 + i];
+        EXPECT_EQ(item.text, expected[i].text);
+        if (expected[i].special)
+            EXPECT_NEAR(item.fontHeight, 40, 2) << item.text; // the cell height of a 40-unit font
+        else
+            EXPECT_EQ(item.fontHeight, reportHeight) << item.text;
+    }
+}
+
 TEST_F(PrinterOutputDeviceTest, LongValuesContinueInTheValueColumnAndLineBreaksStartNewLines)
 {
     ASSERT_EQ(Begin(), 1);

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 int RecordingOutputDevice::s_beginAnswer = 1;
+int RecordingOutputDevice::s_endAnswer = 1;
 
 std::vector<std::string>& RecordingOutputDevice::Journal()
 {
@@ -44,7 +45,7 @@ int RecordingOutputDevice::BeginDocument(PrintSettings*)
 int RecordingOutputDevice::EndDocument()
 {
     Record("EndDocument()");
-    return 1;
+    return s_endAnswer;
 }
 
 int RecordingOutputDevice::PrintTextIdValueInFont(int textId, const CString& value, LOGFONTA font, int column)

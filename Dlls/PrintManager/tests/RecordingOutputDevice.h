@@ -40,6 +40,8 @@ public:
 
     // What BeginDocument answers (1 unless a test says otherwise).
     static int s_beginAnswer;
+    // What EndDocument answers (1 unless a test says otherwise).
+    static int s_endAnswer;
     // Every call of every recording device, so a job's calls outlive the device it destroyed.
     static std::vector<std::string>& Journal();
 

@@ -32,6 +32,7 @@ ReportFixture::ReportFixture()
     PutDouble(SLOT_STRING_RESOURCES, m_strings);
     m_previousFactory = PrintContext::Instance().SetDeviceFactory(MakeRecordingDevice);
     RecordingOutputDevice::s_beginAnswer = 1;
+    RecordingOutputDevice::s_endAnswer = 1;
     PrintContext::Instance().CreateDevice(&m_settings);
     Device().Clear();
     RecordingOutputDevice::Journal().clear();

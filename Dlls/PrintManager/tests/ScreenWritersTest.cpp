@@ -79,6 +79,9 @@ TEST_F(ScreenWritersTest, BaseScreenFramePropertiesAndShownScreens)
                                                             "EndTable()",
                                                             "DrawRule(1)",
                                                             "DrawRule(1)",
+                                                            "PrintTextIdLine(509,1)",
+                                                            "DrawBitmap(bitmap,320x240,2)",
+                                                            "DrawRule(1)",
                                                             "NewLines(1)"}));
 }
 
@@ -92,7 +95,8 @@ TEST_F(ScreenWritersTest, PictureOnlyLeavesTheFrameEmptyAndAsksNoAddresses)
     CBaseScreenReportWriter(&m_settings).Write(&m_screen);
     EXPECT_TRUE(CallsAre(RecordingOutputDevice::Journal(),
                          {"DrawRule(1)", R"(PrintTextLine("T66 - 12",0))", "DrawRule(1)", "BeginTable()",
-                          "EndTable()", "DrawRule(1)", "DrawRule(1)", "NewLines(1)"}));
+                          "EndTable()", "DrawRule(1)", "DrawRule(1)", "PrintTextIdLine(509,1)",
+                          "DrawBitmap(bitmap,320x240,2)", "DrawRule(1)", "NewLines(1)"}));
     EXPECT_EQ(devices.Count(WM_DM_LIST_ADDRESS_TEXTS), 0);
 
     m_settings.m_PictureOnlySwitch = 0;
@@ -161,6 +165,7 @@ TEST_F(ScreenWritersTest, LibraryScreenPrintsItsNameAndLeavesTheImageModeAsItWas
     EXPECT_EQ(m_settings.m_ScreenImageMode, SCREEN_IMAGE_BOTH);
     EXPECT_TRUE(CallsAre(RecordingOutputDevice::Journal(),
                          {"DrawRule(1)", "DrawRule(1)", "BeginTable()", R"(PrintTextIdValue(2502,"Main",0))",
-                          "EndTable()", "DrawRule(1)"}));
+                          "EndTable()", "DrawRule(1)", "DrawRule(1)", "PrintTextIdLine(509,1)",
+                          "DrawBitmap(bitmap,320x240,2)"}));
 }
 } // namespace

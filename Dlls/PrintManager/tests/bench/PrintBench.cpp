@@ -2,7 +2,10 @@
 // addresses (grouped by connection, each with two usage groups), printed with the project information,
 // screens, all-screens, devices and pictures sections. Every N on the printer device's memory page;
 // with a PDF queue (VQ_TEST_PRINTER, as scripts/bench-print.sh starts one) also N up to 1,000 to the
-// queue's file. Stand-in windows answer for the project manager, device manager, core and project
+// queue's file; N of 10, 100 and 1,000 to a Rich Text file through the installed document writer with
+// every screen option (both pictures of each screen, overlays, the colour swap), the core drawing each
+// screen as 100 figures; and the colour swap of one picture on its bits beside a swap pixel by pixel.
+// Stand-in windows answer for the project manager, device manager, core and project
 // database as cheaply as they can; the string resources and the picture manager are the installed ones.
 //   PrintBench.exe
 #include <windows.h>
@@ -25,8 +28,10 @@
 #include "Records/Print/PrintSettings.h"
 #include "Records/Project/ProjectSettings.h"
 #include "Records/Screens/ScreenFileRequest.h"
+#include "ScreenImage.h"
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
+#include "TempFolder.h"
 #include "TestPdfQueue.h"
 
 namespace
@@ -122,9 +127,20 @@ LRESULT ProjectDatabase(UINT message, WPARAM, LPARAM lParam)
     }
 }
 
-// The core loads and releases every screen's objects.
-LRESULT Core(UINT, WPARAM, LPARAM)
+// The core loads and releases every screen's objects and draws each screen as 100 figures.
+LRESULT Core(UINT message, WPARAM wParam, LPARAM)
 {
+    if (message != WM_CORE_RENDER_SCREEN_OBJECTS)
+        return 1;
+    HDC dc = reinterpret_cast<HDC>(wParam);
+    HGDIOBJ brush = SelectObject(dc, GetStockObject(WHITE_BRUSH));
+    for (int figure = 0; figure < 100; ++figure)
+    {
+        const int x = (figure % 10) * 80;
+        const int y = (figure / 10) * 60;
+        Rectangle(dc, x + 5, y + 5, x + 70, y + 50);
+    }
+    SelectObject(dc, brush);
     return 1;
 }
 
@@ -162,7 +178,7 @@ double Now()
 
 // One job over N screens and M addresses; answers its milliseconds, or a negative number when the
 // device did not open.
-double PrintProject(int screens, int addresses, bool toQueue)
+double PrintProject(int screens, int addresses, bool toQueue, const std::string& documentPath = std::string())
 {
     g_addresses = addresses;
     g_screens.assign(static_cast<size_t>(screens), ScreenViewInfo());
@@ -184,18 +200,84 @@ double PrintProject(int screens, int addresses, bool toQueue)
     settings.m_ReportFont.lfHeight = 24; // about 10 points on a 300-dpi page
     lstrcpyA(settings.m_ReportFont.lfFaceName, "Arial");
     settings.m_PrinterName = g_printer.c_str();
+    const bool toDocument = !documentPath.empty();
+    // The printer runs keep to the rows; the document file takes every screen option, both pictures of
+    // each screen with overlays and the colour swap.
+    settings.m_ScreenImageMode = 3;
+    if (toDocument)
+    {
+        settings.m_OutputKind = PRINT_OUTPUT_DOCUMENT;
+        settings.m_DocumentPath = documentPath.c_str();
+        settings.m_ScreenImageMode = SCREEN_IMAGE_BOTH;
+        settings.m_InvertImage = 1;
+        settings.m_BaseScreenDrawStep = 1;
+        settings.m_ObjectListSwitch = 1;
+        settings.m_AddressListSwitch = 1;
+    }
 
     PrintContext& context = PrintContext::Instance();
-    context.SetDeviceFactory(toQueue ? CreateOutputDevice : MemoryPageDevice);
+    context.SetDeviceFactory(toQueue || toDocument ? CreateOutputDevice : MemoryPageDevice);
     const double start = Now();
     if (context.CreateDevice(&settings) != 1)
-    {
-        context.DiscardDevice();
         return -1.0;
-    }
     CPrintJob(settings).PrintCopies();
-    context.FinishDevice();
+    if (context.FinishDevice() != 1)
+        return -1.0;
     return Now() - start;
+}
+
+// The colour swap on the bits of an 800 x 600 picture, beside the same swap done pixel by pixel with
+// GetPixel and SetPixel; both must give the same picture.
+void CompareColourSwaps()
+{
+    HDC screen = GetDC(nullptr);
+    HBITMAP fast = CreateCompatibleBitmap(screen, 800, 600);
+    HBITMAP slow = CreateCompatibleBitmap(screen, 800, 600);
+    HDC dc = CreateCompatibleDC(screen);
+    const COLORREF colours[] = {RGB(0, 0, 0), RGB(255, 255, 255), RGB(255, 0, 0), RGB(0, 0, 255)};
+    for (HBITMAP bitmap : {fast, slow})
+    {
+        HGDIOBJ previous = SelectObject(dc, bitmap);
+        for (int y = 0; y < 600; y += 20)
+            for (int x = 0; x < 800; x += 20)
+            {
+                RECT cell = {x, y, x + 20, y + 20};
+                HBRUSH brush = CreateSolidBrush(colours[(x / 20 + y / 20) % 4]);
+                FillRect(dc, &cell, brush);
+                DeleteObject(brush);
+            }
+        SelectObject(dc, previous);
+    }
+    double start = Now();
+    ScreenImage::SwapBlackAndWhite(fast);
+    const double bits = Now() - start;
+    start = Now();
+    HGDIOBJ previous = SelectObject(dc, slow);
+    for (int y = 0; y < 600; ++y)
+        for (int x = 0; x < 800; ++x)
+        {
+            const COLORREF colour = GetPixel(dc, x, y);
+            if (colour == RGB(0, 0, 0) || colour == RGB(255, 255, 255))
+                SetPixel(dc, x, y, colour == RGB(0, 0, 0) ? RGB(255, 255, 255) : RGB(0, 0, 0));
+        }
+    SelectObject(dc, previous);
+    const double perPixel = Now() - start;
+    bool same = true;
+    HDC other = CreateCompatibleDC(screen);
+    HGDIOBJ previousFast = SelectObject(other, fast);
+    previous = SelectObject(dc, slow);
+    for (int y = 0; y < 600 && same; y += 7)
+        for (int x = 0; x < 800 && same; x += 7)
+            same = GetPixel(dc, x, y) == GetPixel(other, x, y);
+    SelectObject(dc, previous);
+    SelectObject(other, previousFast);
+    DeleteDC(other);
+    DeleteDC(dc);
+    DeleteObject(fast);
+    DeleteObject(slow);
+    ReleaseDC(nullptr, screen);
+    std::printf("colour swap of 800 x 600: %.1f ms on the bits, %.1f ms pixel by pixel, %s\n", bits, perPixel,
+                same ? "same picture" : "DIFFERENT pictures");
 }
 
 void Report(const char* where, int screens, int addresses, double milliseconds, int pages)
@@ -218,6 +300,7 @@ int main()
     process.Table().RegisterSlot(SLOT_PROJECT_DB, MakeStandIn<ProjectDatabase>("PrintBenchDatabase"));
     process.Table().RegisterSlot(SLOT_CORE, MakeStandIn<Core>("PrintBenchCore"));
 
+    CompareColourSwaps();
     const int kFixedAddresses = 1000;
     for (int screens : {100, 1000, 10000})
     {
@@ -228,6 +311,18 @@ int main()
     {
         const double milliseconds = PrintProject(100, addresses, false);
         Report("memory", 100, addresses, milliseconds, g_page != nullptr ? g_page->Pages() : 0);
+    }
+    // The document file: the same job written as Rich Text through the installed document writer; the
+    // 100-screen report stays beside the program as PrintSample.rtf.
+    TempFolder folder;
+    for (int screens : {10, 100, 1000})
+    {
+        const std::string path =
+            screens == 100 ? std::string("PrintSample.rtf") : folder.File("PrintBench.rtf");
+        const double milliseconds = PrintProject(screens, kFixedAddresses, false, path);
+        Report("rtf", screens, kFixedAddresses, milliseconds, 0);
+        std::printf("       %.1f MB of Rich Text\n",
+                    static_cast<double>(TempFolder::Read(path).size()) / 1e6);
     }
     TestPdfQueue queue;
     g_printer = queue.Printer();

@@ -218,6 +218,8 @@
     X(TXT_MSG_TIMER_NUMBER_OUT_OF_RANGE, 409) \
     /* a multi-function part lost the print actions the panel model cannot carry out */ \
     X(TXT_MSG_PRINT_ACTIONS_DROPPED, 4901) \
+    /* the report's document file could not be written */ \
+    X(TXT_MSG_REPORT_NOT_SAVED, 4902) \
     X(TXT_MSG_NO_LIST_NUMBER, 436) \
     X(TXT_MSG_PROGRAM_PATH_UNREADABLE, 1) \
     X(TXT_MSG_SAVE_CHANGES, 2) \

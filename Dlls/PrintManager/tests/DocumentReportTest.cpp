@@ -1,0 +1,128 @@
+// The installed print manager writing its report to a document file through the installed document
+// writer, read back from the file; a path that cannot be written fails the job with one message.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Contracts/DeviceManager/DeviceManagerMessages.h"
+#include "Contracts/DialogLoader/DialogLoaderMessages.h"
+#include "Contracts/Hub/HubMessages.h"
+#include "Contracts/PrintManager/PrintManagerMessages.h"
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "InstallationFolder.h"
+#include "MessageBoxAnswerer.h"
+#include "Module.h"
+#include "PrintManagerSeries.h"
+#include "RecordingWindow.h"
+#include "Records/Monitor/MonitorListRecord.h"
+#include "Records/Print/PrintSettings.h"
+#include "Records/Screens/ScreenFileRequest.h"
+#include "Records/Screens/ScreenListRecord.h"
+#include "SlotTable.h"
+#include "SlotTableProcess.h"
+#include "TempFolder.h"
+
+namespace
+{
+class DocumentReportTest : public ::testing::Test
+{
+protected:
+    DocumentReportTest()
+        : m_sheet(
+              [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+              {
+                  if (message != WM_DLGLOADER_RUN_DIALOG || wParam != 58)
+                      return 0;
+                  auto* settings = reinterpret_cast<PrintSettings*>(lParam);
+                  settings->m_OutputKind = PRINT_OUTPUT_DOCUMENT;
+                  settings->m_DocumentPath = m_path.c_str();
+                  settings->m_SectionSwitches[PRINT_SCREENS] = 1;
+                  settings->m_SectionSwitches[PRINT_DEVICES] = 1;
+                  settings->m_ScreenChoice.Selection().Add(
+                      static_cast<DWORD>(reinterpret_cast<uintptr_t>(&m_screen)));
+                  return IDOK;
+              }),
+          m_manager(
+              [](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+              {
+                  if (message == WM_PM_GET_SCREEN_RECORD && wParam == 7)
+                  {
+                      auto* record = reinterpret_cast<ScreenFileRequest*>(lParam);
+                      record->ScreenKind() = 0;
+                      record->ScreenNumber() = 7;
+                      record->ScreenName() = "Pumps {north}";
+                      return 1;
+                  }
+                  if (message == WM_PM_GET_PROJECT_NAME)
+                      *reinterpret_cast<CString*>(lParam) = "Plant";
+                  return message == WM_PM_GET_PROJECT_SETTINGS || message == WM_PM_GET_PROJECT_NAME ? 1 : 0;
+              }),
+          m_devices(
+              [](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+              {
+                  if (message != WM_DM_LIST_ALL_ADDRESSES)
+                      return 0;
+                  auto* entry = new BrowserAddressEntry;
+                  entry->m_DisplayText = "PLC 1";
+                  entry->m_Address.m_AddressNumber = 0x1F4;
+                  reinterpret_cast<MonitorListRecord*>(lParam)->m_Items.Add(entry);
+                  return 1;
+              })
+    {
+        m_screen.m_ScreenKey = 7;
+        m_hub.SetUnscriptedAnswer(1);
+        m_core.SetUnscriptedAnswer(1);
+        m_strings = AfxLoadLibrary(InstalledFile("PLUGINS\\Velmora.dll").c_str());
+        m_library = AfxLoadLibrary(InstalledFile(SevaPrintManagerSeries().libraryFile).c_str());
+        m_process.Table().RegisterSlot(SLOT_HUB, m_hub.Handle());
+        m_process.Table().RegisterSlot(SLOT_DIALOG_LOADER, m_sheet.Handle());
+        m_process.Table().RegisterSlot(SLOT_PROJECT_MANAGER, m_manager.Handle());
+        m_process.Table().RegisterSlot(SLOT_CORE, m_core.Handle());
+        m_process.Table().RegisterSlot(SLOT_DEVICE_MANAGER, m_devices.Handle());
+    }
+    ~DocumentReportTest() override
+    {
+        for (int slot : {SLOT_HUB, SLOT_DIALOG_LOADER, SLOT_PROJECT_MANAGER, SLOT_CORE, SLOT_DEVICE_MANAGER})
+            m_process.Table().RegisterSlot(slot, nullptr);
+        AfxFreeLibrary(m_library);
+        AfxFreeLibrary(m_strings);
+    }
+
+    SlotTableProcess m_process;
+    TempFolder m_folder;
+    std::string m_path;
+    ScreenViewInfo m_screen;
+    RecordingWindow m_hub;
+    RecordingWindow m_sheet;
+    RecordingWindow m_manager;
+    RecordingWindow m_core;
+    RecordingWindow m_devices;
+    HINSTANCE m_strings = nullptr;
+    HINSTANCE m_library = nullptr;
+};
+} // namespace
+
+TEST_F(DocumentReportTest, TheInstalledLibrariesWriteTheReportToARichTextFile)
+{
+    ASSERT_NE(m_library, nullptr);
+    m_path = m_folder.File("Plant.rtf");
+    EXPECT_EQ(SendToSlot(SLOT_PRINT_MANAGER, WM_PRN_PRINT_PROJECT, 0, 0), 1);
+    const std::string rtf = TempFolder::Read(m_path);
+    ASSERT_EQ(rtf.rfind("{\\rtf1", 0), 0u);
+    for (const char* expected :
+         {"{\\header", "Plant", "Page No :  ", "Pumps \\{north\\}", "PLC 1", "\\cellx5760"})
+        EXPECT_NE(rtf.find(expected), std::string::npos) << expected;
+    EXPECT_EQ(m_hub.Count(WM_HUB_SET_PATH_PAIR), 1);
+}
+
+TEST_F(DocumentReportTest, AFileThatCannotBeWrittenFailsTheJobWithOneMessage)
+{
+    ASSERT_NE(m_library, nullptr);
+    MessageBoxAnswerer boxes;
+    m_path = m_folder.File("missing\\Plant.rtf");
+    EXPECT_EQ(SendToSlot(SLOT_PRINT_MANAGER, WM_PRN_PRINT_PROJECT, 0, 0), 0);
+    EXPECT_EQ(boxes.Count(), 1u);
+    EXPECT_NE(boxes.Last().text.find("could not be saved"), std::string::npos) << boxes.Last().text;
+    EXPECT_EQ(GetFileAttributesA(m_path.c_str()), INVALID_FILE_ATTRIBUTES);
+    EXPECT_EQ(m_hub.Count(WM_HUB_SET_PATH_PAIR), 0);
+}
