@@ -93,7 +93,7 @@ const SerializerRequest kSevaRequests[] = {
     {WM_SER_WRITE_TAG_INFO_XML, &CSerializerWnd::OnWriteTagInfoXml},
     {WM_SER_LOAD_SCREEN_LIBRARY, &CSerializerWnd::OnWorkerNotBuilt},
     {WM_SER_SAVE_SCREEN_LIBRARY, &CSerializerWnd::OnWorkerNotBuilt},
-    {WM_SER_WRITE_STATION_TAG_XML, &CSerializerWnd::OnWorkerNotBuilt},
+    {WM_SER_WRITE_STATION_TAG_XML, &CSerializerWnd::OnWriteStationTagXml},
     {WM_SER_NATIVE_TAGS_RESERVED, &CSerializerWnd::OnNativeTagsReserved},
     {WM_SER_WRITE_NATIVE_TAG_FILE, &CSerializerWnd::OnBuildNativeTagTable},
     {WM_SER_LIST_OBJECT_FILES, &CSerializerWnd::OnWorkerNotBuilt},

@@ -8,6 +8,7 @@
 #include "Records/Tags/CTagRefArray.h"
 #include "Service/WholeFileWriter.h"
 #include "SlotTable.h"
+#include "TagInfo/CHostTagInfoFile.h"
 #include "TagInfo/CNativeTagTableBuilder.h"
 #include "TagInfo/CTagInfoFile.h"
 
@@ -49,6 +50,26 @@ LRESULT CSerializerWnd::OnWriteTagInfoXml(WPARAM, LPARAM)
     BOOL internalWritten = file.Save(pathBase + kInternalDeviceFile);
     BOOL hostWritten = file.Save(pathBase + hostFile);
     return internalWritten && hostWritten ? 1 : 0;
+}
+
+// wParam the host file's path, lParam its host number: writes the internal device's file when it is
+// missing, then the host's file anew. 1 once the files are written, 0 when one could not be.
+LRESULT CSerializerWnd::OnWriteStationTagXml(WPARAM wParam, LPARAM lParam)
+{
+    const auto* path = reinterpret_cast<const CString*>(wParam);
+    const auto* hostNumber = reinterpret_cast<const int*>(lParam);
+    CString pathBase = ProjectPathBase();
+    // Host files lie beside the project's other files, never elsewhere.
+    if (path == nullptr || hostNumber == nullptr || pathBase.IsEmpty() || path->GetLength() <= pathBase.GetLength() ||
+        path->Left(pathBase.GetLength()).CompareNoCase(pathBase) != 0 || path->Find("..") >= 0)
+        return 0;
+    CHostTagInfoFile file;
+    file.m_ChangedFile = 0;
+    CString internalFile = pathBase + kInternalDeviceFile;
+    if (::GetFileAttributesA(internalFile) == INVALID_FILE_ATTRIBUTES &&
+        !file.WriteStationFile(internalFile, CHostTagInfoFile::kNoStation))
+        return 0;
+    return file.WriteStationFile(*path, *hostNumber) ? 1 : 0;
 }
 
 // The project database's answer to the extension request once the file is written whole; 0 when

@@ -2,6 +2,8 @@
 // that are missing, damaged or named otherwise.
 #include "TagInfo/CTagInfoFile.h"
 
+#include "TagInfo/CHostTagInfoFile.h"
+
 #include <gtest/gtest.h>
 #include <objbase.h>
 
@@ -287,4 +289,29 @@ TEST_F(CTagInfoFileTest, ThePlainFileKnowsItsOwnSettingsSubKinds)
     EXPECT_STREQ(file.GetScreenNoText(clock), "Clock");
     EXPECT_STREQ(file.GetScreenNoText(Reference(2, 21, 0, "")), "0");
     EXPECT_STREQ(file.GetScreenNoText(Reference(2, 30, 0, "")), "");
+}
+
+TEST_F(CTagInfoFileTest, HostFilesLackThePlainFileSubKinds)
+{
+    CHostTagInfoFile file;
+    CrossReferenceEntry clock = Reference(2, 25, 0, "Clock");
+    EXPECT_STREQ(file.GetScreenTypeText(clock), "");
+    EXPECT_STREQ(file.GetScreenNoText(clock), "");
+    EXPECT_STREQ(file.GetScreenTypeText(Reference(2, 3, 0, "")), "Logging");
+}
+
+TEST_F(CTagInfoFileTest, StationFileWithItsTagsInTheRecordForm)
+{
+    CHostTagInfoFile file;
+    file.m_Entries.push_back(SampleEntry());
+    ASSERT_TRUE(file.WriteStationFile(Path("Line4.Host2.tag").c_str(), 2));
+    CXml document;
+    ASSERT_TRUE(document.Open(Path("Line4.Host2.tag").c_str()));
+    EXPECT_EQ(ChildNames(*document.GetRoot()), (std::vector<std::string>{"StationNo", "ChangedFile", "Device"}));
+    CTagInfoFile loaded;
+    ASSERT_TRUE(loaded.Load(Path("Line4.Host2.tag").c_str()));
+    ASSERT_EQ(loaded.m_Entries.size(), 1u);
+    EXPECT_STREQ(loaded.m_Entries[0].Comment, "Main pump");
+    EXPECT_EQ(loaded.m_Entries[0].ReadCrossReferences.size(), 5u);
+    EXPECT_FALSE(file.WriteStationFile(Path("Missing\\Line4.Host2.tag").c_str(), 2));
 }

@@ -155,3 +155,46 @@ TEST_F(TagFileRequestsTest, ClearingNativeTagsTouchesNothing)
     EXPECT_TRUE(m_stationsAsked.empty());
     EXPECT_EQ(m_database.Received().size(), 0u);
 }
+
+TEST_F(TagFileRequestsTest, HostFileOfAProjectWithItsInternalDeviceFile)
+{
+    m_project.Write("Line4.Qen.tag", "kept as it is");
+    CString path = m_project.File("Line4.Host3.tag").c_str();
+    int host = 3;
+    EXPECT_EQ(Send(WM_SER_WRITE_STATION_TAG_XML, reinterpret_cast<WPARAM>(&path), &host), 1);
+    EXPECT_EQ(ChildNames(static_cast<LPCSTR>(path)), (std::vector<std::string>{"TagInfo", "StationNo", "ChangedFile"}));
+    CXml document;
+    ASSERT_TRUE(document.Open(path));
+    EXPECT_STREQ(document.GetRoot()->GetChild("StationNo")->GetValue(""), "3");
+    EXPECT_STREQ(document.GetRoot()->GetChild("ChangedFile")->GetValue(""), "0");
+    EXPECT_EQ(TempFolder::Read(m_project.File("Line4.Qen.tag")), "kept as it is");
+}
+
+TEST_F(TagFileRequestsTest, HostFileWritesAMissingInternalDeviceFileFirst)
+{
+    CString path = m_project.File("Line4.Host0.tag").c_str();
+    int host = 0;
+    EXPECT_EQ(Send(WM_SER_WRITE_STATION_TAG_XML, reinterpret_cast<WPARAM>(&path), &host), 1);
+    EXPECT_EQ(ChildNames(m_project.File("Line4.Qen.tag")), (std::vector<std::string>{"TagInfo", "ChangedFile"}));
+    EXPECT_EQ(ChildNames(static_cast<LPCSTR>(path)), (std::vector<std::string>{"TagInfo", "StationNo", "ChangedFile"}));
+}
+
+TEST_F(TagFileRequestsTest, HostFileRefusesPathsOutsideTheProject)
+{
+    TempFolder elsewhere;
+    int host = 1;
+    const std::string paths[] = {elsewhere.File("Line4.Host1.tag"), m_project.File("Line4"),
+                                 m_project.File("Line4.Host1\\..\\..\\Other.tag")};
+    for (const std::string& text : paths)
+    {
+        CString path = text.c_str();
+        EXPECT_EQ(Send(WM_SER_WRITE_STATION_TAG_XML, reinterpret_cast<WPARAM>(&path), &host), 0) << text;
+    }
+    EXPECT_EQ(TempFolder::Read(elsewhere.File("Line4.Host1.tag")), "");
+    EXPECT_EQ(Send(WM_SER_WRITE_STATION_TAG_XML, 0, &host), 0);
+    CString path = m_project.File("Line4.Host1.tag").c_str();
+    EXPECT_EQ(Send(WM_SER_WRITE_STATION_TAG_XML, reinterpret_cast<WPARAM>(&path), nullptr), 0);
+    m_name.clear();
+    EXPECT_EQ(Send(WM_SER_WRITE_STATION_TAG_XML, reinterpret_cast<WPARAM>(&path), &host), 0);
+    EXPECT_EQ(TempFolder::Read(m_project.File("Line4.Host1.tag")), "");
+}
