@@ -60,7 +60,8 @@ LRESULT CSerializerWnd::OnWriteStationTagXml(WPARAM wParam, LPARAM lParam)
     const auto* hostNumber = reinterpret_cast<const int*>(lParam);
     CString pathBase = ProjectPathBase();
     // Host files lie beside the project's other files, never elsewhere.
-    if (path == nullptr || hostNumber == nullptr || pathBase.IsEmpty() || path->GetLength() <= pathBase.GetLength() ||
+    if (path == nullptr || hostNumber == nullptr || pathBase.IsEmpty() ||
+        path->GetLength() <= pathBase.GetLength() ||
         path->Left(pathBase.GetLength()).CompareNoCase(pathBase) != 0 || path->Find("..") >= 0)
         return 0;
     CHostTagInfoFile file;

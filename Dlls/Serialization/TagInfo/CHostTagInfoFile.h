@@ -1,9 +1,13 @@
-// The tag-information file of a host of the native-tag link. It writes the file a host starts with:
-// the station number, the changed-file flag and the tags of its list in the record form. Its location
-// texts lack the plain file's three settings sub-kinds.
+// The tag-information file of a host of the native-tag link. It writes the file a host starts with
+// (the station number, the changed-file flag and the tags of its list in the record form) and rewrites
+// the uses of its tags in the host documents the device manager holds. Its location texts lack the
+// plain file's three settings sub-kinds.
 #pragma once
 
 #include "TagInfo/CTagInfoFile.h"
+#include "XmlPlatform.h"
+
+class TagEntry;
 
 class CHostTagInfoFile : public CTagInfoFile
 {
@@ -17,4 +21,18 @@ public:
     // Writes the file at path; kNoStation writes no "StationNo" (the internal device's file). FALSE
     // when the document could not be made or written; an existing file then stays as it was.
     BOOL WriteStationFile(const CString& path, int hostNumber);
+    // For every entry: finds its tag's element in the document of host PortNo (or makes one under its
+    // parent tag), replaces the element's values and uses with the entry's, saves the host file and
+    // at the end tells the tag editor. FALSE when a tag had no element or a file was not saved.
+    BOOL UpdateCrossReferences(const CString& pathBase);
+    // The "Dim" text of a new tag element: one to three dimensions above -1, in order, else empty.
+    static CString DimensionText(const TagEntry& record);
+
+private:
+    BOOL UpdateEntry(const TagInfoEntry& entry, const CString& pathBase, CString& savedFile);
+    HRESULT FillTagElement(IXMLDOMNode* element, const TagInfoEntry& entry);
+    HRESULT InsertCrossReference(IXMLDOMNode* element, IXMLDOMNode* before,
+                                 const CrossReferenceEntry& reference);
+    static HRESULT NewTagElement(IXMLDOMNode* parent, const CString& tagName, const TagEntry& record,
+                                 size_t uses, XmlComRef<IXMLDOMNode>& element);
 };

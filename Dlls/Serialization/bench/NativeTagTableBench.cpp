@@ -28,11 +28,13 @@ std::vector<uint16_t> ShuffledNumbers(int count)
 
 std::string StationDocument(const std::vector<uint16_t>& numbers)
 {
-    std::string text = "<TagInfo><StationNo>0</StationNo><ChangedFile>0</ChangedFile><Scope id=\"Controller\">";
+    std::string text =
+        "<TagInfo><StationNo>0</StationNo><ChangedFile>0</ChangedFile><Scope id=\"Controller\">";
     for (size_t i = 0; i < numbers.size(); ++i)
     {
-        text += "<Device Tag=\"Tag" + std::to_string(numbers[i]) + "\" DataType=\"DINT\" Dim=\"\"><DeviceAddress>" +
-                std::to_string(numbers[i]) + "</DeviceAddress>";
+        text += "<Device Tag=\"Tag" + std::to_string(numbers[i]) +
+                "\" DataType=\"DINT\" Dim=\"\"><DeviceAddress>" + std::to_string(numbers[i]) +
+                "</DeviceAddress>";
         if (i % 2 == 0)
             text += "<CrossReference/>";
         text += "</Device>";
@@ -77,8 +79,8 @@ int main()
             builder.AddStation(nullptr);
         const size_t size = builder.FileBytes().size();
         const double built = Seconds(start, Now());
-        std::printf("%6d tags: table %.3f s (%u bytes, %u records); exchange sort alone %.3f s\n", count, built,
-                    static_cast<unsigned>(size), static_cast<unsigned>(builder.Groups()[0].Count()),
+        std::printf("%6d tags: table %.3f s (%u bytes, %u records); exchange sort alone %.3f s\n", count,
+                    built, static_cast<unsigned>(size), static_cast<unsigned>(builder.Groups()[0].Count()),
                     ExchangeSortSeconds(numbers));
     }
     return 0;

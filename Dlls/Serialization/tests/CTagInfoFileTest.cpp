@@ -307,7 +307,8 @@ TEST_F(CTagInfoFileTest, StationFileWithItsTagsInTheRecordForm)
     ASSERT_TRUE(file.WriteStationFile(Path("Line4.Host2.tag").c_str(), 2));
     CXml document;
     ASSERT_TRUE(document.Open(Path("Line4.Host2.tag").c_str()));
-    EXPECT_EQ(ChildNames(*document.GetRoot()), (std::vector<std::string>{"StationNo", "ChangedFile", "Device"}));
+    EXPECT_EQ(ChildNames(*document.GetRoot()),
+              (std::vector<std::string>{"StationNo", "ChangedFile", "Device"}));
     CTagInfoFile loaded;
     ASSERT_TRUE(loaded.Load(Path("Line4.Host2.tag").c_str()));
     ASSERT_EQ(loaded.m_Entries.size(), 1u);

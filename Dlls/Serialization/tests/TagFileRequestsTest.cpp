@@ -162,7 +162,8 @@ TEST_F(TagFileRequestsTest, HostFileOfAProjectWithItsInternalDeviceFile)
     CString path = m_project.File("Line4.Host3.tag").c_str();
     int host = 3;
     EXPECT_EQ(Send(WM_SER_WRITE_STATION_TAG_XML, reinterpret_cast<WPARAM>(&path), &host), 1);
-    EXPECT_EQ(ChildNames(static_cast<LPCSTR>(path)), (std::vector<std::string>{"TagInfo", "StationNo", "ChangedFile"}));
+    EXPECT_EQ(ChildNames(static_cast<LPCSTR>(path)),
+              (std::vector<std::string>{"TagInfo", "StationNo", "ChangedFile"}));
     CXml document;
     ASSERT_TRUE(document.Open(path));
     EXPECT_STREQ(document.GetRoot()->GetChild("StationNo")->GetValue(""), "3");
@@ -175,8 +176,10 @@ TEST_F(TagFileRequestsTest, HostFileWritesAMissingInternalDeviceFileFirst)
     CString path = m_project.File("Line4.Host0.tag").c_str();
     int host = 0;
     EXPECT_EQ(Send(WM_SER_WRITE_STATION_TAG_XML, reinterpret_cast<WPARAM>(&path), &host), 1);
-    EXPECT_EQ(ChildNames(m_project.File("Line4.Qen.tag")), (std::vector<std::string>{"TagInfo", "ChangedFile"}));
-    EXPECT_EQ(ChildNames(static_cast<LPCSTR>(path)), (std::vector<std::string>{"TagInfo", "StationNo", "ChangedFile"}));
+    EXPECT_EQ(ChildNames(m_project.File("Line4.Qen.tag")),
+              (std::vector<std::string>{"TagInfo", "ChangedFile"}));
+    EXPECT_EQ(ChildNames(static_cast<LPCSTR>(path)),
+              (std::vector<std::string>{"TagInfo", "StationNo", "ChangedFile"}));
 }
 
 TEST_F(TagFileRequestsTest, HostFileRefusesPathsOutsideTheProject)

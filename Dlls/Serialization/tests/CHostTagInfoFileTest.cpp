@@ -1,0 +1,217 @@
+// Rewriting the uses of a host's tags in the documents the device manager holds: the element found by
+// scope and name, a new element under the parent tag, the host file, the notice to the tag editor.
+#include "TagInfo/CHostTagInfoFile.h"
+
+#include <gtest/gtest.h>
+#include <objbase.h>
+
+#include <string>
+#include <vector>
+
+#include "CXml.h"
+#include "Contracts/DeviceManager/DeviceManagerMessages.h"
+#include "Contracts/ExternalProcesses/ExternalProcessMessages.h"
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
+#include "ParameterFile.h"
+#include "Records/Tags/CTagRefArray.h"
+#include "Records/Tags/TagEntry.h"
+#include "SlotTableProcess.h"
+#include "TagTextsDouble.h"
+#include "TempFolder.h"
+#include "XmlTestDocument.h"
+
+namespace
+{
+const char kHostDocument[] =
+    "<?xml version=\"1.0\" encoding=\"utf-8\"?><TagInfo><StationNo>1</StationNo><ChangedFile>0</ChangedFile>"
+    "<Scope id=\"Controller\"><Device Tag=\"Motor\" DataType=\"UDT\" Comment=\"\" Used=\"0\" Dim=\"\">"
+    "<Key>old</Key><DeviceID>9</DeviceID><DeviceAddress>1</DeviceAddress><PortNo>1</PortNo><Bit>0</Bit>"
+    "<Device Tag=\"Motor.Speed\" DataType=\"DINT\" Comment=\"\" Used=\"0\" Dim=\"\"/></Device></Scope>"
+    "<Scope id=\"Line1\"><Device Tag=\"Motor\" DataType=\"BOOL\" Used=\"0\" Dim=\"\"/></Scope></TagInfo>";
+
+class CHostTagInfoFileTest : public ::testing::Test
+{
+protected:
+    CHostTagInfoFileTest()
+        : m_deviceManager(
+              [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+              {
+                  if (message == WM_DM_GET_HOST_TAG_DOCUMENT && *reinterpret_cast<int*>(wParam) == 1)
+                      *reinterpret_cast<CTagRefArray*>(lParam) = CTagRefArray(m_document.Get());
+                  if (message == WM_DM_GET_LISTED_TAG)
+                  {
+                      auto* record = reinterpret_cast<TagEntry*>(lParam);
+                      m_askedNames.push_back(static_cast<LPCSTR>(record->m_Name));
+                      *record = m_record;
+                  }
+                  return 1;
+              }),
+          m_database(
+              [this](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+              {
+                  if (message != WM_PDB_GET_EXCHANGE_FOLDER)
+                      return 0;
+                  *reinterpret_cast<CString*>(lParam) = m_exchange.Path().c_str();
+                  return 1;
+              })
+    {
+        CoInitialize(nullptr);
+        m_document = ParsedXmlDocument(kHostDocument);
+        m_record.m_Scope = "CONTROLLER";
+        m_record.m_Parent = "Motor";
+        m_record.m_DataType = "DINT";
+        m_record.m_Comment = "Torque limit";
+        m_record.m_Dim1 = 10;
+        m_process.Table().RegisterSlot(SLOT_DEVICE_MANAGER, m_deviceManager.Handle());
+        m_process.Table().RegisterSlot(SLOT_PROJECT_DB, m_database.Handle());
+        m_process.Table().RegisterSlot(SLOT_TAG_EDITOR, m_tagEditor.Handle());
+    }
+    ~CHostTagInfoFileTest() override { CoUninitialize(); }
+
+    static CrossReferenceEntry Use(int32_t number, int32_t objectNo)
+    {
+        CrossReferenceEntry reference;
+        reference.Kind = 0;
+        reference.Number = number;
+        reference.ObjectNo = objectNo;
+        reference.PartName = "Lamp";
+        reference.Used = 1;
+        return reference;
+    }
+
+    BOOL Update(const char* name, std::vector<CrossReferenceEntry> uses)
+    {
+        CHostTagInfoFile file;
+        TagInfoEntry entry;
+        entry.Name = name;
+        entry.Key = "K1";
+        entry.DeviceID = 2;
+        entry.DeviceAddress = 300;
+        entry.PortNo = 1;
+        entry.Bit = 4;
+        entry.Kind = TAG_KIND_NATIVE;
+        entry.CrossReferences = uses;
+        file.m_Entries.push_back(entry);
+        return file.UpdateCrossReferences(m_pathBase.c_str());
+    }
+
+    // The element of a tag in the saved host file, by an XPath expression.
+    CXmlNodePtr Saved(CXml& document, const char* expression)
+    {
+        EXPECT_TRUE(document.Open((m_pathBase + ".Host1.tag").c_str()));
+        return document.SelectSingleNode(expression);
+    }
+
+    static std::vector<std::string> ChildNames(CXmlNode& node)
+    {
+        std::vector<std::string> names;
+        CXmlNodesPtr children = node.GetChildren();
+        for (long i = 0; i < children->GetCount(); ++i)
+            names.push_back(static_cast<LPCSTR>(children->GetItem(static_cast<int>(i))->GetName()));
+        return names;
+    }
+
+    CString NoticeValue()
+    {
+        CString key;
+        CString value;
+        EXPECT_TRUE(ParameterFile::ReadKeyValue((m_exchange.Path() + "WM_REFRESH_CRW.LParam.xml").c_str(),
+                                                key, value));
+        EXPECT_STREQ(key, "TCE");
+        return value;
+    }
+
+    SlotTableProcess m_process;
+    TagTextsDouble m_texts{m_process};
+    TempFolder m_project;
+    TempFolder m_exchange;
+    std::string m_pathBase = m_project.File("Line4");
+    XmlComRef<IXMLDOMNode> m_document;
+    TagEntry m_record;
+    std::vector<std::string> m_askedNames;
+    RecordingWindow m_deviceManager;
+    RecordingWindow m_database;
+    RecordingWindow m_tagEditor;
+};
+} // namespace
+
+TEST_F(CHostTagInfoFileTest, AFoundElementGetsTheEntrysValuesAndOnlyItsUses)
+{
+    ASSERT_FALSE(m_document.IsNull());
+    EXPECT_TRUE(Update("PLC1:Motor", {Use(5, 12), Use(6, 1)}));
+    m_tagEditor.Clear();
+    EXPECT_TRUE(Update("PLC1:Motor", {Use(5, 12), Use(6, 1)})) << "the same uses again";
+    EXPECT_EQ(m_askedNames, (std::vector<std::string>{"Motor", "Motor"})) << "the part after ':'";
+
+    CXml document;
+    CXmlNodePtr motor = Saved(document, "/TagInfo/Scope[@id='Controller']/Device[@Tag='Motor']");
+    ASSERT_FALSE(motor->IsEmpty());
+    EXPECT_EQ(ChildNames(*motor),
+              (std::vector<std::string>{"Key", "DeviceID", "DeviceAddress", "PortNo", "Bit", "CrossReference",
+                                        "CrossReference", "Device"}));
+    EXPECT_STREQ(motor->GetAttribute("Used", ""), "2") << "old uses do not pile up";
+    EXPECT_STREQ(motor->GetChild("Key")->GetValue(""), "K1");
+    EXPECT_STREQ(motor->GetChild("DeviceAddress")->GetValue(""), "300");
+    CXmlNodePtr use = motor->GetChild("CrossReference");
+    EXPECT_EQ(ChildNames(*use),
+              (std::vector<std::string>{"ScreenType", "ScreenNo", "ObjectNo", "PartName", "Used"}));
+    EXPECT_STREQ(use->GetChild("ScreenType")->GetValue(""), "Base Screen");
+    EXPECT_STREQ(use->GetChild("ScreenNo")->GetAttribute("ID", ""), "5");
+    EXPECT_STREQ(use->GetChild("ObjectNo")->GetValue(""), "12");
+
+    CXmlNodePtr other = Saved(document, "/TagInfo/Scope[@id='Line1']/Device[@Tag='Motor']");
+    EXPECT_FALSE(other->HasChildren()) << "the tag of another scope is not touched";
+    EXPECT_STREQ(NoticeValue(), (m_pathBase + ".Host1.tag").c_str());
+    EXPECT_TRUE(ReceivedInOrder(m_tagEditor, {WM_TCE_REFRESH_CRW, WM_REFRESH_CRW}));
+}
+
+TEST_F(CHostTagInfoFileTest, AMissingMemberIsMadeUnderItsParentTag)
+{
+    ASSERT_FALSE(m_document.IsNull());
+    EXPECT_TRUE(Update("Motor.Torque", {Use(1, 1), Use(2, 2), Use(3, 3)}));
+    CXml document;
+    CXmlNodePtr motor = Saved(document, "/TagInfo/Scope[@id='Controller']/Device[@Tag='Motor']");
+    ASSERT_FALSE(motor->IsEmpty());
+    CXmlNodesPtr members = motor->SelectNodes("Device");
+    ASSERT_EQ(members->GetCount(), 2);
+    CXmlNodePtr torque = members->GetItem(1);
+    EXPECT_STREQ(torque->GetAttribute("Tag", ""), "Motor.Torque");
+    EXPECT_STREQ(torque->GetAttribute("DataType", ""), "DINT");
+    EXPECT_STREQ(torque->GetAttribute("Comment", ""), "Torque limit");
+    EXPECT_STREQ(torque->GetAttribute("Used", ""), "3");
+    EXPECT_STREQ(torque->GetAttribute("Dim", ""), "[10]");
+    EXPECT_EQ(ChildNames(*torque),
+              (std::vector<std::string>{"Key", "DeviceID", "DeviceAddress", "PortNo", "Bit", "CrossReference",
+                                        "CrossReference", "CrossReference"}));
+}
+
+TEST_F(CHostTagInfoFileTest, ATagWithoutElementOrParentChangesNothing)
+{
+    ASSERT_FALSE(m_document.IsNull());
+    m_record.m_Parent = "Pump";
+    EXPECT_FALSE(Update("Pump.Flow", {Use(1, 1)}));
+    EXPECT_EQ(TempFolder::Read(m_pathBase + ".Host1.tag"), "");
+    EXPECT_STREQ(NoticeValue(), "") << "no file was saved";
+    EXPECT_TRUE(ReceivedInOrder(m_tagEditor, {WM_TCE_REFRESH_CRW, WM_REFRESH_CRW}));
+
+    m_document = XmlComRef<IXMLDOMNode>();
+    EXPECT_FALSE(Update("Motor", {Use(1, 1)})) << "a host without a document";
+}
+
+TEST(CHostTagInfoFile, DimensionTexts)
+{
+    const struct
+    {
+        int32_t dims[3];
+        const char* text;
+    } cases[] = {{{-1, -1, -1}, ""},    {{10, -1, -1}, "[10]"}, {{-1, 5, -1}, ""},
+                 {{2, 3, -1}, "[2,3]"}, {{2, 3, 4}, "[2,3,4]"}, {{2, -1, 4}, ""}};
+    for (const auto& test : cases)
+    {
+        TagEntry record;
+        record.m_Dim1 = test.dims[0];
+        record.m_Dim2 = test.dims[1];
+        record.m_Dim3 = test.dims[2];
+        EXPECT_STREQ(CHostTagInfoFile::DimensionText(record), test.text) << test.text;
+    }
+}
