@@ -51,6 +51,23 @@ CString TagNameOf(const CString& name)
 }
 } // namespace
 
+BOOL CHostTagInfoFile::SaveHostDocuments(const CString& pathBase)
+{
+    BOOL allSaved = TRUE;
+    for (int host = 0; host < kSavedHosts; ++host)
+    {
+        CTagRefArray document;
+        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_HOST_TAG_DOCUMENT, reinterpret_cast<WPARAM>(&host),
+                   reinterpret_cast<LPARAM>(&document));
+        if (document.GetNode() != nullptr &&
+            FAILED(HostTagElements::SaveDocument(document.GetNode(), HostTagFileName(pathBase, host))))
+            allSaved = FALSE;
+    }
+    WriteParameterFile(kRefreshNotice, kRefreshKey, HostTagFileName(pathBase, kSavedHosts - 1));
+    SendToSlot(SLOT_TAG_EDITOR, WM_TCE_REFRESH_CRW, 0, 0);
+    return allSaved;
+}
+
 BOOL CHostTagInfoFile::UpdateCrossReferences(const CString& pathBase)
 {
     BOOL allSaved = TRUE;

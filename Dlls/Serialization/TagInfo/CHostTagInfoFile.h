@@ -13,6 +13,7 @@ class CHostTagInfoFile : public CTagInfoFile
 {
 public:
     static constexpr int kNoStation = -1;
+    static constexpr int kSavedHosts = 32;
 
     // Construction
     CHostTagInfoFile();
@@ -21,6 +22,10 @@ public:
     // Writes the file at path; kNoStation writes no "StationNo" (the internal device's file). FALSE
     // when the document could not be made or written; an existing file then stays as it was.
     BOOL WriteStationFile(const CString& path, int hostNumber);
+    // Saves the device manager's document of every host 0 to 31 as it stands under the host's file name
+    // and tells the tag editor, naming the host-31 file. A host without a document is skipped. FALSE
+    // when a document could not be saved.
+    BOOL SaveHostDocuments(const CString& pathBase);
     // For every entry: finds its tag's element in the document of host PortNo (or makes one under its
     // parent tag), replaces the element's values and uses with the entry's, saves the host file and
     // at the end tells the tag editor. FALSE when a tag had no element or a file was not saved.

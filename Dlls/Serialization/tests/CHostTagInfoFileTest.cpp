@@ -36,8 +36,13 @@ protected:
         : m_deviceManager(
               [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
               {
-                  if (message == WM_DM_GET_HOST_TAG_DOCUMENT && *reinterpret_cast<int*>(wParam) == 1)
-                      *reinterpret_cast<CTagRefArray*>(lParam) = CTagRefArray(m_document.Get());
+                  if (message == WM_DM_GET_HOST_TAG_DOCUMENT)
+                  {
+                      int host = *reinterpret_cast<int*>(wParam);
+                      m_askedHosts.push_back(host);
+                      if (host == 1 || (host == 31 && m_withHost31))
+                          *reinterpret_cast<CTagRefArray*>(lParam) = CTagRefArray(m_document.Get());
+                  }
                   if (message == WM_DM_GET_LISTED_TAG)
                   {
                       auto* record = reinterpret_cast<TagEntry*>(lParam);
@@ -129,6 +134,8 @@ protected:
     XmlComRef<IXMLDOMNode> m_document;
     TagEntry m_record;
     std::vector<std::string> m_askedNames;
+    std::vector<int> m_askedHosts;
+    bool m_withHost31 = false;
     RecordingWindow m_deviceManager;
     RecordingWindow m_database;
     RecordingWindow m_tagEditor;
@@ -196,6 +203,30 @@ TEST_F(CHostTagInfoFileTest, ATagWithoutElementOrParentChangesNothing)
 
     m_document = XmlComRef<IXMLDOMNode>();
     EXPECT_FALSE(Update("Motor", {Use(1, 1)})) << "a host without a document";
+}
+
+TEST_F(CHostTagInfoFileTest, SavesEveryHostDocumentTheDeviceManagerHolds)
+{
+    ASSERT_FALSE(m_document.IsNull());
+    m_withHost31 = true;
+    CHostTagInfoFile file;
+    EXPECT_TRUE(file.SaveHostDocuments(m_pathBase.c_str()));
+    std::vector<int> hosts;
+    for (int host = 0; host < 32; ++host)
+        hosts.push_back(host);
+    EXPECT_EQ(m_askedHosts, hosts);
+    for (const char* name : {".Host1.tag", ".Host31.tag"})
+    {
+        CXml document;
+        ASSERT_TRUE(document.Open((m_pathBase + name).c_str())) << name;
+        EXPECT_STREQ(document.GetRoot()->GetChild("StationNo")->GetValue(""), "1") << name;
+    }
+    EXPECT_EQ(TempFolder::Read(m_pathBase + ".Host0.tag"), "") << "a host without a document is skipped";
+    EXPECT_STREQ(NoticeValue(), (m_pathBase + ".Host31.tag").c_str());
+    EXPECT_TRUE(ReceivedInOrder(m_tagEditor, {WM_TCE_REFRESH_CRW}));
+
+    CHostTagInfoFile elsewhere;
+    EXPECT_FALSE(elsewhere.SaveHostDocuments((m_project.Path() + "Missing\\Line4").c_str()));
 }
 
 TEST(CHostTagInfoFile, DimensionTexts)
