@@ -10,6 +10,7 @@
 #include "Records/Tags/TagEntry.h"
 #include "SlotTable.h"
 #include "TagInfo/HostTagElements.h"
+#include "TagInfo/HostTagReader.h"
 
 CHostTagInfoFile::CHostTagInfoFile() : CTagInfoFile(false) {}
 
@@ -50,6 +51,17 @@ CString TagNameOf(const CString& name)
     return colon < 0 ? name : name.Mid(colon + 1);
 }
 } // namespace
+
+BOOL CHostTagInfoFile::ReadHostDocument(int hostNumber)
+{
+    CTagRefArray document;
+    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_HOST_TAG_DOCUMENT, reinterpret_cast<WPARAM>(&hostNumber),
+               reinterpret_cast<LPARAM>(&document));
+    if (document.GetNode() == nullptr)
+        return FALSE;
+    HostTagReader(hostNumber, m_Entries).ReadTagElements(document.GetNode(), nullptr);
+    return TRUE;
+}
 
 BOOL CHostTagInfoFile::SaveHostDocuments(const CString& pathBase)
 {

@@ -26,6 +26,9 @@ public:
     // and tells the tag editor, naming the host-31 file. A host without a document is skipped. FALSE
     // when a document could not be saved.
     BOOL SaveHostDocuments(const CString& pathBase);
+    // Appends an entry of Kind 2 for every tag of the host's document and registers each tag with
+    // the device manager. FALSE when the device manager holds no document for the host.
+    BOOL ReadHostDocument(int hostNumber);
     // For every entry: finds its tag's element in the document of host PortNo (or makes one under its
     // parent tag), replaces the element's values and uses with the entry's, saves the host file and
     // at the end tells the tag editor. FALSE when a tag had no element or a file was not saved.

@@ -11,6 +11,7 @@
 #include "CXml.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/ExternalProcesses/ExternalProcessMessages.h"
+#include "Contracts/Hub/HubMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "ParameterFile.h"
 #include "Records/Tags/CTagRefArray.h"
@@ -43,6 +44,11 @@ protected:
                       if (host == 1 || (host == 31 && m_withHost31))
                           *reinterpret_cast<CTagRefArray*>(lParam) = CTagRefArray(m_document.Get());
                   }
+                  if (message == WM_DM_ADD_HOST_TAG)
+                  {
+                      EXPECT_EQ(*reinterpret_cast<int*>(wParam), m_readHost);
+                      m_registered.push_back(*reinterpret_cast<TagEntry*>(lParam));
+                  }
                   if (message == WM_DM_GET_LISTED_TAG)
                   {
                       auto* record = reinterpret_cast<TagEntry*>(lParam);
@@ -58,9 +64,22 @@ protected:
                       return 0;
                   *reinterpret_cast<CString*>(lParam) = m_exchange.Path().c_str();
                   return 1;
+              }),
+          m_hub(
+              [](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+              {
+                  if (message != WM_HUB_VALIDATE_INTEGER)
+                      return 0;
+                  CString text = *reinterpret_cast<CString*>(wParam);
+                  bool digits = !text.IsEmpty();
+                  for (int i = 0; i < text.GetLength(); ++i)
+                      digits = digits && ((text[i] >= '0' && text[i] <= '9') || (i == 0 && text[i] == '-'));
+                  *reinterpret_cast<int32_t*>(lParam) = digits ? 1 : 0;
+                  return 1;
               })
     {
         CoInitialize(nullptr);
+        m_process.Table().RegisterSlot(SLOT_HUB, m_hub.Handle());
         m_document = ParsedXmlDocument(kHostDocument);
         m_record.m_Scope = "CONTROLLER";
         m_record.m_Parent = "Motor";
@@ -135,10 +154,13 @@ protected:
     TagEntry m_record;
     std::vector<std::string> m_askedNames;
     std::vector<int> m_askedHosts;
+    std::vector<TagEntry> m_registered;
+    int m_readHost = 1;
     bool m_withHost31 = false;
     RecordingWindow m_deviceManager;
     RecordingWindow m_database;
     RecordingWindow m_tagEditor;
+    RecordingWindow m_hub;
 };
 } // namespace
 
@@ -245,4 +267,86 @@ TEST(CHostTagInfoFile, DimensionTexts)
         record.m_Dim3 = test.dims[2];
         EXPECT_STREQ(CHostTagInfoFile::DimensionText(record), test.text) << test.text;
     }
+}
+
+TEST_F(CHostTagInfoFileTest, ReadsTheTagsOfAHostDocumentAndRegistersThem)
+{
+    m_document = ParsedXmlDocument(
+        "<TagInfo><Scope id=\"Controller\">"
+        "<Device Tag=\"Arr\" DataType=\"DINT[4]\" Comment=\"Array\" Used=\"1\" Dim=\"[4]\">"
+        "<Key>K1</Key><DeviceID>2</DeviceID><DeviceAddress>300</DeviceAddress><PortNo>1</PortNo><Bit>255</"
+        "Bit>"
+        "<CrossReference><ScreenType ID=\"2\">Logging</ScreenType><ScreenNo ID=\"3\">Channel 4</ScreenNo>"
+        "<ObjectNo ID=\"0\"/><PartName>Log</PartName><Used>1</Used></CrossReference>"
+        "<CrossReference><ScreenType ID=\"0\"/><ScreenNo ID=\"5\">5</ScreenNo></CrossReference>"
+        "<Device Tag=\"Arr.2\" DataType=\"DINT\" Comments=\"Second\" Dim=\"\"><Key>K2</Key>"
+        "<DeviceAddress>301</DeviceAddress><Bit>0</Bit></Device></Device>"
+        "<Device Tag=\"Late\" DataType=\"INT\"><Key>K3</Key><Bit>0</Bit><PortNo>1</PortNo></Device>"
+        "<Device Tag=\"Str\" DataType=\"SINT(STRING)[3]\"><Key>K4</Key><Bit>0</Bit></Device>"
+        "</Scope><Device Tag=\"Loose\"><Key>K5</Key><Bit>0</Bit></Device></TagInfo>");
+    ASSERT_FALSE(m_document.IsNull());
+    CHostTagInfoFile file;
+    EXPECT_TRUE(file.ReadHostDocument(1));
+    ASSERT_EQ(file.m_Entries.size(), 4u);
+    const char* const names[] = {"Arr", "Arr.2", "Str", "Loose"};
+    for (size_t i = 0; i < 4; ++i)
+    {
+        EXPECT_STREQ(file.m_Entries[i].Name, names[i]);
+        EXPECT_EQ(file.m_Entries[i].Kind, TAG_KIND_NATIVE) << names[i];
+    }
+    const TagInfoEntry& array = file.m_Entries[0];
+    EXPECT_STREQ(array.Comment, "Array");
+    EXPECT_EQ(array.DeviceAddress, 300u);
+    EXPECT_EQ(array.DeviceID, 2);
+    EXPECT_EQ(array.PortNo, 1);
+    ASSERT_EQ(array.ReadCrossReferences.size(), 1u) << "a use without Used is not taken";
+    EXPECT_EQ(array.ReadCrossReferences[0].Number, 3);
+    EXPECT_EQ(array.ReadCrossReferences[0].Value2, 4);
+    EXPECT_STREQ(array.ReadCrossReferences[0].PartName, "Log");
+    EXPECT_STREQ(file.m_Entries[1].Comment, "Second") << "the other spelling";
+
+    ASSERT_EQ(m_registered.size(), 2u)
+        << "the string element, the late Bit and the tag outside a scope are not";
+    EXPECT_STREQ(m_registered[0].m_Name, "Arr");
+    EXPECT_STREQ(m_registered[0].m_Scope, "Controller");
+    EXPECT_EQ(m_registered[0].m_Dim1, 4);
+    EXPECT_EQ(m_registered[0].m_Dim2, -1);
+    EXPECT_EQ(m_registered[0].m_Address, 300u);
+    EXPECT_EQ(m_registered[0].m_MemberIndex, -1);
+    EXPECT_EQ(m_registered[1].m_MemberIndex, 2);
+    EXPECT_STREQ(m_registered[1].m_Parent, "Arr");
+    EXPECT_STREQ(m_registered[1].m_ParentDataType, "DINT[4]");
+
+    m_readHost = 0;
+    EXPECT_FALSE(file.ReadHostDocument(0)) << "a host without a document";
+}
+
+TEST_F(CHostTagInfoFileTest, WhatTheUpdateWritesReadsBack)
+{
+    ASSERT_FALSE(m_document.IsNull());
+    CrossReferenceEntry channel = Use(3, 0);
+    channel.Kind = 2;
+    channel.Value2 = 4;
+    ASSERT_TRUE(Update("Motor.7", {Use(5, 12), channel}));
+    CHostTagInfoFile file;
+    ASSERT_TRUE(file.ReadHostDocument(1));
+    const TagInfoEntry* member = nullptr;
+    for (const TagInfoEntry& entry : file.m_Entries)
+        if (entry.Name == "Motor.7")
+            member = &entry;
+    ASSERT_NE(member, nullptr);
+    EXPECT_STREQ(member->Comment, "Torque limit");
+    EXPECT_STREQ(member->Key, "K1");
+    EXPECT_EQ(member->DeviceAddress, 300u);
+    ASSERT_EQ(member->ReadCrossReferences.size(), 2u);
+    EXPECT_EQ(member->ReadCrossReferences[0].ObjectNo, 12);
+    EXPECT_EQ(member->ReadCrossReferences[1].Value2, 4);
+    const TagEntry* registered = nullptr;
+    for (const TagEntry& record : m_registered)
+        if (record.m_Name == "Motor.7")
+            registered = &record;
+    ASSERT_NE(registered, nullptr);
+    EXPECT_EQ(registered->m_Dim1, 10);
+    EXPECT_EQ(registered->m_MemberIndex, 7);
+    EXPECT_STREQ(registered->m_Parent, "Motor");
 }
