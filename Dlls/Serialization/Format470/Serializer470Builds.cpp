@@ -101,7 +101,7 @@ const SerializerRequest kSevaRequests[] = {
     {WM_SER_LOAD_ABTAG_FILE, &CSerializerWnd::OnWorkerNotBuilt},
     {WM_SER_SAVE_PROJECT_DB_BINARY, &CSerializerWnd::OnWorkerNotBuilt},
     {WM_SER_LOAD_PROJECT_DB_BINARY, &CSerializerWnd::OnWorkerNotBuilt},
-    {WM_SER_WRITE_NATIVE_TAG_XML, &CSerializerWnd::OnWorkerNotBuilt},
+    {WM_SER_WRITE_NATIVE_TAG_XML, &CSerializerWnd::OnCreateRocTagFiles},
     {WM_SER_REFRESH_DEVICE_TAGS, &CSerializerWnd::OnWorkerNotBuilt},
     {WM_SER_READ_LOGGING_FILE_VALUES, &CSerializerWnd::OnWorkerNotBuilt},
 };

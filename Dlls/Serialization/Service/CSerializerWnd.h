@@ -60,6 +60,7 @@ public:
     // The tag-information files: the empty ones of a new project and the native tag table.
     LRESULT OnWriteTagInfoXml(WPARAM wParam, LPARAM lParam);
     LRESULT OnWriteStationTagXml(WPARAM wParam, LPARAM lParam);
+    LRESULT OnCreateRocTagFiles(WPARAM wParam, LPARAM lParam);
     LRESULT OnBuildNativeTagTable(WPARAM wParam, LPARAM lParam);
     LRESULT OnLoadTextFile(WPARAM wParam, LPARAM lParam);
     LRESULT OnSaveTextFile(WPARAM wParam, LPARAM lParam);

@@ -10,6 +10,7 @@
 #include "SlotTable.h"
 #include "TagInfo/CHostTagInfoFile.h"
 #include "TagInfo/CNativeTagTableBuilder.h"
+#include "TagInfo/CRocTagInfoFile.h"
 #include "TagInfo/CTagInfoFile.h"
 
 namespace
@@ -71,6 +72,24 @@ LRESULT CSerializerWnd::OnWriteStationTagXml(WPARAM wParam, LPARAM lParam)
         !file.WriteStationFile(internalFile, CHostTagInfoFile::kNoStation))
         return 0;
     return file.WriteStationFile(*path, *hostNumber) ? 1 : 0;
+}
+
+// wParam the base path of the tag files (the project folder and name), lParam unused: writes the
+// missing internal device's file and host files of the ROC link. 1 once every missing file is written.
+LRESULT CSerializerWnd::OnCreateRocTagFiles(WPARAM wParam, LPARAM)
+{
+    const auto* base = reinterpret_cast<const CString*>(wParam);
+    CString pathBase = ProjectPathBase();
+    // The files belong beside the open project's, never elsewhere.
+    if (base == nullptr || pathBase.IsEmpty() || base->CompareNoCase(pathBase) != 0)
+        return 0;
+    CRocTagInfoFile file;
+    file.m_ChangedFile = 0;
+    CString internalFile = pathBase + kInternalDeviceFile;
+    BOOL written = TRUE;
+    if (::GetFileAttributesA(internalFile) == INVALID_FILE_ATTRIBUTES)
+        written = file.CreateInternalFile(internalFile);
+    return file.CreateHostFiles(pathBase) && written ? 1 : 0;
 }
 
 // The project database's answer to the extension request once the file is written whole; 0 when

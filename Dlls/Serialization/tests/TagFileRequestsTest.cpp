@@ -201,3 +201,49 @@ TEST_F(TagFileRequestsTest, HostFileRefusesPathsOutsideTheProject)
     EXPECT_EQ(Send(WM_SER_WRITE_STATION_TAG_XML, reinterpret_cast<WPARAM>(&path), &host), 0);
     EXPECT_EQ(TempFolder::Read(m_project.File("Line4.Host1.tag")), "");
 }
+
+TEST_F(TagFileRequestsTest, RocTagFilesAreMadeOnlyWhereMissing)
+{
+    CString base = m_project.File("Line4").c_str();
+    for (int host = 0; host < 16; ++host)
+        if (host != 3)
+            m_project.Write("Line4.host" + std::to_string(host) + ".tag", "kept");
+    m_project.Write("Line4.Qen.tag", "kept");
+    EXPECT_EQ(Send(WM_SER_WRITE_NATIVE_TAG_XML, reinterpret_cast<WPARAM>(&base), &base), 1);
+    EXPECT_EQ(TempFolder::Read(m_project.File("Line4.Qen.tag")), "kept");
+    EXPECT_EQ(TempFolder::Read(m_project.File("Line4.host2.tag")), "kept");
+    EXPECT_EQ(ChildNames(m_project.File("Line4.host3.tag")),
+              (std::vector<std::string>{"TagInfo", "StationNo", "ChangedFile", "Scopes"}));
+    CXml document;
+    ASSERT_TRUE(document.Open(m_project.File("Line4.host3.tag").c_str()));
+    EXPECT_STREQ(document.GetRoot()->GetChild("StationNo")->GetValue(""), "3");
+    CXmlNodesPtr scopes = document.SelectNodes("/TagInfo/Scopes/*");
+    ASSERT_EQ(scopes->GetCount(), 1);
+    EXPECT_STREQ(scopes->GetItem(0)->GetName(), "Scope");
+    EXPECT_STREQ(scopes->GetItem(0)->GetAttribute("id", ""), "CONTROLLER");
+    EXPECT_FALSE(scopes->GetItem(0)->HasChildren());
+}
+
+TEST_F(TagFileRequestsTest, RocTagFilesOfANewProject)
+{
+    CString base = m_project.File("Line4").c_str();
+    EXPECT_EQ(Send(WM_SER_WRITE_NATIVE_TAG_XML, reinterpret_cast<WPARAM>(&base), &base), 1);
+    EXPECT_EQ(ChildNames(m_project.File("Line4.Qen.tag")),
+              (std::vector<std::string>{"TagInfo", "ChangedFile"}));
+    for (int host = 0; host < 16; ++host)
+        EXPECT_EQ(ChildNames(m_project.File("Line4.host" + std::to_string(host) + ".tag")).size(), 4u)
+            << host;
+}
+
+TEST_F(TagFileRequestsTest, RocTagFilesOnlyForTheOpenProject)
+{
+    TempFolder elsewhere;
+    CString base = elsewhere.File("Line4").c_str();
+    EXPECT_EQ(Send(WM_SER_WRITE_NATIVE_TAG_XML, reinterpret_cast<WPARAM>(&base), &base), 0);
+    EXPECT_EQ(TempFolder::Read(elsewhere.File("Line4.host0.tag")), "");
+    EXPECT_EQ(Send(WM_SER_WRITE_NATIVE_TAG_XML, 0, nullptr), 0);
+    m_folder = m_project.Path() + "Missing\\";
+    base = (m_folder + "Line4").c_str();
+    EXPECT_EQ(Send(WM_SER_WRITE_NATIVE_TAG_XML, reinterpret_cast<WPARAM>(&base), &base), 0)
+        << "no project folder";
+}
