@@ -154,42 +154,6 @@ HRESULT CHostTagInfoFile::FillTagElement(IXMLDOMNode* element, const TagInfoEntr
     return result;
 }
 
-HRESULT CHostTagInfoFile::InsertCrossReference(IXMLDOMNode* element, IXMLDOMNode* before,
-                                               const CrossReferenceEntry& reference)
-{
-    XmlComRef<IXMLDOMElement> container;
-    HRESULT result = HostTagElements::NewElement(element, "CrossReference", container);
-    const struct
-    {
-        LPCSTR name;
-        CString text;
-        bool hasId;
-        int32_t id;
-    } children[] = {
-        {"ScreenType", GetScreenTypeText(reference), true, reference.Kind},
-        {"ScreenNo", GetScreenNoText(reference), true, reference.Number},
-        {"ObjectNo", CrossReferenceTexts::ObjectNoText(reference), true, reference.ObjectNo},
-        {"PartName", reference.PartName, false, 0},
-        {"Used", Decimal(reference.Used), false, 0},
-    };
-    XmlComRef<IXMLDOMNode> containerNode;
-    if (SUCCEEDED(result))
-        result = containerNode.QueryFrom(container.Get());
-    for (const auto& child : children)
-    {
-        XmlComRef<IXMLDOMElement> node;
-        if (SUCCEEDED(result))
-            result = HostTagElements::NewElement(element, child.name, node, child.text);
-        if (SUCCEEDED(result) && child.hasId)
-            result = HostTagElements::SetAttribute(node.Get(), "ID", Decimal(child.id));
-        if (SUCCEEDED(result))
-            result = HostTagElements::Append(containerNode.Get(), node.Get());
-    }
-    if (SUCCEEDED(result))
-        result = HostTagElements::InsertBefore(element, container.Get(), before);
-    return result;
-}
-
 HRESULT CHostTagInfoFile::NewTagElement(IXMLDOMNode* parent, const CString& tagName, const TagEntry& record,
                                         size_t uses, XmlComRef<IXMLDOMNode>& element)
 {

@@ -39,8 +39,6 @@ public:
 private:
     BOOL UpdateEntry(const TagInfoEntry& entry, const CString& pathBase, CString& savedFile);
     HRESULT FillTagElement(IXMLDOMNode* element, const TagInfoEntry& entry);
-    HRESULT InsertCrossReference(IXMLDOMNode* element, IXMLDOMNode* before,
-                                 const CrossReferenceEntry& reference);
     static HRESULT NewTagElement(IXMLDOMNode* parent, const CString& tagName, const TagEntry& record,
                                  size_t uses, XmlComRef<IXMLDOMNode>& element);
 };

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "TagInfo/CTagInfoFile.h"
+#include "XmlPlatform.h"
 
 class CRocTagInfoFile : public CTagInfoFile
 {
@@ -18,7 +19,17 @@ public:
     BOOL CreateHostFiles(const CString& pathBase);
     BOOL CreateInternalFile(const CString& path);
     static CString HostFileName(const CString& pathBase, int hostNumber);
+    // Writes every entry's values and uses into its tag's element of the host document the device
+    // manager holds (a new element under the last scope when the tag has none), saves the host file and
+    // at the end tells the tag editor. FALSE when an entry could not be written.
+    BOOL Save(const CString& pathBase) override;
+    // The name a tag is searched by: the part after a colon at the second or third character.
+    static CString SearchedName(const CString& name);
 
 private:
+    BOOL SaveEntry(const TagInfoEntry& entry, const CString& pathBase, CString& savedFile);
+    HRESULT FillDevice(IXMLDOMNode* device, const TagInfoEntry& entry);
+    HRESULT AppendNewDevice(IXMLDOMNode* document, const CString& name, size_t uses,
+                            XmlComRef<IXMLDOMNode>& device);
     BOOL WriteHostFile(const CString& path, int hostNumber);
 };

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "TagInfo/HostTagElements.h"
+
 namespace
 {
 const char kEmptyDocument[] = "<?xml version=\"1.0\" encoding=\"utf-8\"?>"
@@ -221,4 +223,40 @@ int32_t CTagInfoFile::KindOfFile(const CString& path)
     if (suffix.CompareNoCase("host1.tag") == 0)
         return TAG_KIND_HOST1_FILE;
     return -1;
+}
+
+HRESULT CTagInfoFile::InsertCrossReference(IXMLDOMNode* element, IXMLDOMNode* before,
+                                           const CrossReferenceEntry& reference)
+{
+    XmlComRef<IXMLDOMElement> container;
+    HRESULT result = HostTagElements::NewElement(element, "CrossReference", container);
+    const struct
+    {
+        LPCSTR name;
+        CString text;
+        bool hasId;
+        int32_t id;
+    } children[] = {
+        {"ScreenType", GetScreenTypeText(reference), true, reference.Kind},
+        {"ScreenNo", GetScreenNoText(reference), true, reference.Number},
+        {"ObjectNo", CrossReferenceTexts::ObjectNoText(reference), true, reference.ObjectNo},
+        {"PartName", reference.PartName, false, 0},
+        {"Used", Decimal(reference.Used), false, 0},
+    };
+    XmlComRef<IXMLDOMNode> containerNode;
+    if (SUCCEEDED(result))
+        result = containerNode.QueryFrom(container.Get());
+    for (const auto& child : children)
+    {
+        XmlComRef<IXMLDOMElement> node;
+        if (SUCCEEDED(result))
+            result = HostTagElements::NewElement(element, child.name, node, child.text);
+        if (SUCCEEDED(result) && child.hasId)
+            result = HostTagElements::SetAttribute(node.Get(), "ID", Decimal(child.id));
+        if (SUCCEEDED(result))
+            result = HostTagElements::Append(containerNode.Get(), node.Get());
+    }
+    if (SUCCEEDED(result))
+        result = HostTagElements::InsertBefore(element, container.Get(), before);
+    return result;
 }

@@ -39,6 +39,10 @@ protected:
     // Appends "Device" elements in the record form for every entry.
     BOOL AppendEntries(CXml& document, CXmlNode& root);
     BOOL AppendCrossReference(CXml& document, CXmlNode& device, const CrossReferenceEntry& reference);
+    // The host form of a use, inserted before the reference child (appended without one): its numbers
+    // in signed decimal.
+    HRESULT InsertCrossReference(IXMLDOMNode* element, IXMLDOMNode* before,
+                                 const CrossReferenceEntry& reference);
 
 private:
     static TagInfoEntry ReadDevice(CXmlNode& device);
