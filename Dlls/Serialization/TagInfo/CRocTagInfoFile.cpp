@@ -59,6 +59,27 @@ HRESULT LastChild(IXMLDOMNode* node, XmlComRef<IXMLDOMNode>& child)
 }
 } // namespace
 
+// Reads the "Device" elements of a host document, each with its uses, and registers their tags. The
+// attributes are found by name: the writers put "Comment" between the data type and "Used".
+class CRocTagInfoFile::Collector : public CXmlTreeWalk
+{
+public:
+    Collector(int hostNumber, std::vector<TagInfoEntry>& entries)
+        : m_hostNumber(hostNumber), m_entries(entries)
+    {
+    }
+
+protected:
+    HRESULT VisitNode(IXMLDOMNode* node, const CString& description) override;
+
+private:
+    HRESULT ReadCrossReference(IXMLDOMNode* element, TagInfoEntry& entry);
+    void Register(IXMLDOMNode* device, const TagInfoEntry& entry, const CString& name);
+
+    int m_hostNumber;
+    std::vector<TagInfoEntry>& m_entries;
+};
+
 CRocTagInfoFile::CRocTagInfoFile() : CTagInfoFile(false) {}
 
 CString CRocTagInfoFile::HostFileName(const CString& pathBase, int hostNumber)
@@ -223,4 +244,166 @@ HRESULT CRocTagInfoFile::AppendNewDevice(IXMLDOMNode* document, const CString& n
     if (SUCCEEDED(result))
         result = device.QueryFrom(element.Get());
     return result;
+}
+
+BOOL CRocTagInfoFile::CollectHostTags(int hostNumber)
+{
+    CTagRefArray document;
+    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_ROC_HOST_DOCUMENT, static_cast<WPARAM>(hostNumber),
+               reinterpret_cast<LPARAM>(&document));
+    if (document.GetNode() == nullptr)
+        return FALSE;
+    Collector(hostNumber, m_Entries).FillXMLTree(document.GetNode());
+    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_DROP_ROC_HOST_DOCUMENT, static_cast<WPARAM>(hostNumber), 0);
+    return TRUE;
+}
+
+HRESULT CRocTagInfoFile::Collector::VisitNode(IXMLDOMNode* node, const CString& description)
+{
+    if (!IsNamed(description, "Device"))
+        return S_OK;
+    bool started = false;
+    bool lastWasUse = false;
+    TagInfoEntry entry;
+    XmlComRef<IXMLDOMNode> child;
+    HRESULT result = node->get_firstChild(child.Out());
+    while (SUCCEEDED(result) && !child.IsNull())
+    {
+        CString text;
+        result = XmlNodeAccess::Text(child.Get(), text);
+        const int32_t number = CrossReferenceTexts::ReadDecimal(text);
+        bool known = true;
+        if (XmlNodeAccess::HasName(child.Get(), "Key"))
+        {
+            entry = TagInfoEntry();
+            entry.Key = text;
+            started = true;
+        }
+        else if (XmlNodeAccess::HasName(child.Get(), "DeviceID"))
+            entry.DeviceID = static_cast<uint8_t>(number);
+        else if (XmlNodeAccess::HasName(child.Get(), "DeviceAddress"))
+            entry.DeviceAddress = static_cast<uint32_t>(number);
+        else if (XmlNodeAccess::HasName(child.Get(), "PortNo"))
+            entry.PortNo = static_cast<uint8_t>(number);
+        else if (XmlNodeAccess::HasName(child.Get(), "Bit"))
+            entry.Bit = static_cast<uint8_t>(number);
+        else if (XmlNodeAccess::HasName(child.Get(), "CrossReference"))
+        {
+            if (SUCCEEDED(result))
+                result = ReadCrossReference(child.Get(), entry);
+            lastWasUse = true;
+            known = false;
+        }
+        else
+            known = false;
+        if (known)
+            lastWasUse = false;
+        XmlComRef<IXMLDOMNode> next;
+        if (SUCCEEDED(result) && child->get_nextSibling(next.Out()) != S_OK)
+            break;
+        child = next;
+    }
+    if (FAILED(result) || !started || !lastWasUse)
+        return result;
+    std::vector<CString> names;
+    result = XmlNodeAccess::ForEachAttribute(node,
+                                             [&names](const CString& name, const CString& value)
+                                             {
+                                                 if (IsNamed(name, "Tag"))
+                                                     names.push_back(value);
+                                                 return S_OK;
+                                             });
+    for (const CString& name : names)
+    {
+        entry.Name = name;
+        entry.Kind = TAG_KIND_ROC;
+        m_entries.push_back(entry);
+        Register(node, entry, name);
+    }
+    return result;
+}
+
+HRESULT CRocTagInfoFile::Collector::ReadCrossReference(IXMLDOMNode* element, TagInfoEntry& entry)
+{
+    bool started = false;
+    CrossReferenceEntry reference;
+    XmlComRef<IXMLDOMNode> child;
+    HRESULT result = element->get_firstChild(child.Out());
+    while (SUCCEEDED(result) && !child.IsNull())
+    {
+        CString id;
+        XmlNodeAccess::ForEachAttribute(child.Get(),
+                                        [&id](const CString& name, const CString& value)
+                                        {
+                                            if (IsNamed(name, "ID"))
+                                                id = value;
+                                            return S_OK;
+                                        });
+        CString text;
+        result = XmlNodeAccess::Text(child.Get(), text);
+        if (XmlNodeAccess::HasName(child.Get(), "ScreenType"))
+        {
+            reference = CrossReferenceEntry();
+            reference.Kind = CrossReferenceTexts::ReadDecimal(id);
+            started = true;
+        }
+        else if (started && XmlNodeAccess::HasName(child.Get(), "ScreenNo"))
+            reference.Number = CrossReferenceTexts::ReadDecimal(id);
+        else if (started && XmlNodeAccess::HasName(child.Get(), "ObjectNo"))
+            reference.ObjectNo = CrossReferenceTexts::ReadDecimal(id);
+        else if (started && XmlNodeAccess::HasName(child.Get(), "PartName"))
+            reference.PartName = text;
+        else if (started && XmlNodeAccess::HasName(child.Get(), "Used"))
+        {
+            reference.Used = CrossReferenceTexts::ReadDecimal(text);
+            entry.ReadCrossReferences.push_back(reference);
+        }
+        XmlComRef<IXMLDOMNode> next;
+        if (SUCCEEDED(result) && child->get_nextSibling(next.Out()) != S_OK)
+            break;
+        child = next;
+    }
+    return result;
+}
+
+void CRocTagInfoFile::Collector::Register(IXMLDOMNode* device, const TagInfoEntry& entry, const CString& name)
+{
+    RocTagRecord record;
+    record.SetName(name);
+    CString baseName;
+    int dot = name.Find('.');
+    if (dot >= 0)
+    {
+        baseName = name.Left(dot);
+        record.SetPointText(baseName);
+        CString rest = name.Mid(dot + 1);
+        int end = rest.Find('-');
+        if (end < 0)
+            end = rest.Find('[');
+        record.SetLogical(
+            static_cast<uint8_t>(CrossReferenceTexts::ReadDecimal(end < 0 ? rest : rest.Left(end))));
+    }
+    int dash = baseName.Find('-');
+    record.SetPointType(
+        static_cast<uint8_t>(CrossReferenceTexts::ReadDecimal(dash < 0 ? baseName : baseName.Left(dash))));
+    record.SetBit(entry.Bit);
+    record.SetHost(entry.PortNo);
+    XmlNodeAccess::ForEachAttribute(
+        device,
+        [&record](const CString& attribute, const CString& value)
+        {
+            if (IsNamed(attribute, "DataType"))
+                record.SetParameterText(value);
+            else if (IsNamed(attribute, "Dim"))
+            {
+                CString digits = value;
+                digits.Remove('[');
+                digits.Remove(']');
+                record.SetIndex(static_cast<uint8_t>(CrossReferenceTexts::ReadDecimal(digits)));
+            }
+            return S_OK;
+        });
+    record.SetAddressNumber(static_cast<int32_t>(entry.DeviceAddress));
+    record.SetDeviceNumber(entry.DeviceID);
+    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_REGISTER_ROC_TAG, reinterpret_cast<WPARAM>(&record), 0);
 }

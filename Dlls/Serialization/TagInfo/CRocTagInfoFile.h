@@ -23,10 +23,14 @@ public:
     // manager holds (a new element under the last scope when the tag has none), saves the host file and
     // at the end tells the tag editor. FALSE when an entry could not be written.
     BOOL Save(const CString& pathBase) override;
+    // Appends an entry of Kind 3 for every tag of the host's document that has uses, and registers
+    // each with the device manager. FALSE when the device manager holds no document for the host.
+    BOOL CollectHostTags(int hostNumber);
     // The name a tag is searched by: the part after a colon at the second or third character.
     static CString SearchedName(const CString& name);
 
 private:
+    class Collector;
     BOOL SaveEntry(const TagInfoEntry& entry, const CString& pathBase, CString& savedFile);
     HRESULT FillDevice(IXMLDOMNode* device, const TagInfoEntry& entry);
     HRESULT AppendNewDevice(IXMLDOMNode* document, const CString& name, size_t uses,

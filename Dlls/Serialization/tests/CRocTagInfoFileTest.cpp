@@ -39,6 +39,8 @@ protected:
                       *reinterpret_cast<CTagRefArray*>(lParam) = CTagRefArray(m_document.Get());
                   if (message == WM_DM_DROP_ROC_HOST_DOCUMENT) // read again from the file just saved
                       m_document = ParsedXmlDocument(TempFolder::Read(m_pathBase + ".Host2.tag").c_str());
+                  if (message == WM_DM_REGISTER_ROC_TAG)
+                      m_registered.push_back(*reinterpret_cast<RocTagRecord*>(wParam));
                   if (message == WM_DM_FIND_ROC_TAG && m_known)
                   {
                       auto* record = reinterpret_cast<RocTagRecord*>(wParam);
@@ -109,6 +111,7 @@ protected:
     std::string m_pathBase = m_project.File("Line4");
     XmlComRef<IXMLDOMNode> m_document;
     bool m_known = false;
+    std::vector<RocTagRecord> m_registered;
     RecordingWindow m_deviceManager;
     RecordingWindow m_database;
     RecordingWindow m_tagEditor;
@@ -199,4 +202,49 @@ TEST_F(CRocTagInfoFileTest, AHostWithoutDocumentOrScopeIsSkipped)
     ASSERT_TRUE(
         ParameterFile::ReadKeyValue((m_exchange.Path() + "WM_REFRESH_CRW.LParam.xml").c_str(), key, value));
     EXPECT_STREQ(value, "");
+}
+
+TEST_F(CRocTagInfoFileTest, CollectsWhatTheSaveWrote)
+{
+    ASSERT_FALSE(m_document.IsNull());
+    m_known = true;
+    CRocTagInfoFile saved;
+    saved.m_Entries.push_back(Entry("1 - Flow.3 - Rate[4]", 2));
+    saved.m_Entries.push_back(Entry("Idle", 0));
+    ASSERT_TRUE(saved.Save(m_pathBase.c_str()));
+    m_deviceManager.Clear();
+
+    CRocTagInfoFile file;
+    ASSERT_TRUE(file.CollectHostTags(2));
+    ASSERT_EQ(file.m_Entries.size(), 2u) << "Level with its old uses and the new tag; Idle has none";
+    EXPECT_STREQ(file.m_Entries[0].Name, "Level");
+    const TagInfoEntry& entry = file.m_Entries[1];
+    EXPECT_STREQ(entry.Name, "1 - Flow.3 - Rate[4]");
+    EXPECT_EQ(entry.Kind, TAG_KIND_ROC);
+    EXPECT_STREQ(entry.Key, "K7");
+    EXPECT_EQ(entry.DeviceID, 42);
+    EXPECT_EQ(entry.DeviceAddress, 1000u);
+    ASSERT_EQ(entry.ReadCrossReferences.size(), 2u);
+    EXPECT_EQ(entry.ReadCrossReferences[1].Number, 2);
+    EXPECT_EQ(entry.ReadCrossReferences[1].ObjectNo, 4);
+    EXPECT_EQ(entry.ReadCrossReferences[1].Used, 1);
+
+    ASSERT_EQ(m_registered.size(), 2u);
+    const RocTagRecord& record = m_registered[1];
+    EXPECT_STREQ(record.GetPointText(), "1 - Flow");
+    EXPECT_EQ(record.GetPointType(), 1);
+    EXPECT_EQ(record.GetLogical(), 3);
+    EXPECT_STREQ(record.GetParameterText(), "FLOAT");
+    EXPECT_EQ(record.GetIndex(), 3) << "the dimension is found by name past the comment";
+    EXPECT_EQ(record.GetHost(), 2);
+    EXPECT_EQ(m_deviceManager.Count(WM_DM_DROP_ROC_HOST_DOCUMENT), 1);
+}
+
+TEST_F(CRocTagInfoFileTest, CollectingAHostWithoutDocument)
+{
+    m_document = XmlComRef<IXMLDOMNode>();
+    CRocTagInfoFile file;
+    EXPECT_FALSE(file.CollectHostTags(2));
+    EXPECT_TRUE(file.m_Entries.empty());
+    EXPECT_EQ(m_deviceManager.Count(WM_DM_DROP_ROC_HOST_DOCUMENT), 0);
 }
