@@ -131,20 +131,8 @@ HRESULT CHostTagInfoFile::FillTagElement(IXMLDOMNode* element, const TagInfoEntr
     XmlComRef<IXMLDOMNode> before;
     if (SUCCEEDED(result))
         element->get_firstChild(before.Out());
-    const std::pair<LPCSTR, CString> values[] = {
-        {"Key", entry.Key},
-        {"DeviceID", Decimal(entry.DeviceID)},
-        {"DeviceAddress", Decimal(static_cast<long>(entry.DeviceAddress))},
-        {"PortNo", Decimal(entry.PortNo)},
-        {"Bit", Decimal(entry.Bit)}};
-    for (const auto& [name, text] : values)
-    {
-        XmlComRef<IXMLDOMElement> child;
-        if (SUCCEEDED(result))
-            result = HostTagElements::NewElement(element, name, child, text);
-        if (SUCCEEDED(result))
-            result = HostTagElements::InsertBefore(element, child.Get(), before.Get());
-    }
+    if (SUCCEEDED(result))
+        result = InsertValueElements(element, before.Get(), entry);
     for (const CrossReferenceEntry& reference : entry.CrossReferences)
         if (SUCCEEDED(result))
             result = InsertCrossReference(element, before.Get(), reference);

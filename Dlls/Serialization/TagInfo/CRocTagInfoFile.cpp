@@ -185,20 +185,8 @@ HRESULT CRocTagInfoFile::FillDevice(IXMLDOMNode* device, const TagInfoEntry& ent
     XmlComRef<IXMLDOMNode> before;
     if (SUCCEEDED(result))
         device->get_firstChild(before.Out());
-    const std::pair<LPCSTR, CString> values[] = {
-        {"Key", entry.Key},
-        {"DeviceID", Decimal(entry.DeviceID)},
-        {"DeviceAddress", Decimal(static_cast<int32_t>(entry.DeviceAddress))},
-        {"PortNo", Decimal(entry.PortNo)},
-        {"Bit", Decimal(entry.Bit)}};
-    for (const auto& [name, text] : values)
-    {
-        XmlComRef<IXMLDOMElement> child;
-        if (SUCCEEDED(result))
-            result = HostTagElements::NewElement(device, name, child, text);
-        if (SUCCEEDED(result))
-            result = HostTagElements::InsertBefore(device, child.Get(), before.Get());
-    }
+    if (SUCCEEDED(result))
+        result = InsertValueElements(device, before.Get(), entry);
     if (SUCCEEDED(result))
         result = HostTagElements::SetUsedAttribute(device, static_cast<int>(entry.CrossReferences.size()));
     for (const CrossReferenceEntry& reference : entry.CrossReferences)

@@ -1,6 +1,7 @@
 #include "TagInfo/CTagInfoFile.h"
 
 #include <cstdlib>
+#include <utility>
 
 #include "TagInfo/HostTagElements.h"
 
@@ -258,5 +259,26 @@ HRESULT CTagInfoFile::InsertCrossReference(IXMLDOMNode* element, IXMLDOMNode* be
     }
     if (SUCCEEDED(result))
         result = HostTagElements::InsertBefore(element, container.Get(), before);
+    return result;
+}
+
+HRESULT CTagInfoFile::InsertValueElements(IXMLDOMNode* element, IXMLDOMNode* before,
+                                          const TagInfoEntry& entry)
+{
+    const std::pair<LPCSTR, CString> values[] = {
+        {"Key", entry.Key},
+        {"DeviceID", Decimal(entry.DeviceID)},
+        {"DeviceAddress", Decimal(static_cast<int32_t>(entry.DeviceAddress))},
+        {"PortNo", Decimal(entry.PortNo)},
+        {"Bit", Decimal(entry.Bit)}};
+    HRESULT result = S_OK;
+    for (const auto& [name, text] : values)
+    {
+        XmlComRef<IXMLDOMElement> child;
+        if (SUCCEEDED(result))
+            result = HostTagElements::NewElement(element, name, child, text);
+        if (SUCCEEDED(result))
+            result = HostTagElements::InsertBefore(element, child.Get(), before);
+    }
     return result;
 }

@@ -41,6 +41,8 @@ protected:
     BOOL AppendCrossReference(CXml& document, CXmlNode& device, const CrossReferenceEntry& reference);
     // The host form of a use, inserted before the reference child (appended without one): its numbers
     // in signed decimal.
+    // The host form's value children (Key, DeviceID, DeviceAddress, PortNo, Bit), in decimal.
+    HRESULT InsertValueElements(IXMLDOMNode* element, IXMLDOMNode* before, const TagInfoEntry& entry);
     HRESULT InsertCrossReference(IXMLDOMNode* element, IXMLDOMNode* before,
                                  const CrossReferenceEntry& reference);
 
