@@ -103,6 +103,7 @@ BOOL CHostTagInfoFile::UpdateEntry(const TagInfoEntry& entry, const CString& pat
     const CString tagName = TagNameOf(entry.Name);
     TagEntry record;
     record.m_Name = tagName;
+    record.m_Address = entry.DeviceAddress;
     SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_LISTED_TAG, static_cast<WPARAM>(entry.PortNo),
                reinterpret_cast<LPARAM>(&record));
     XmlComRef<IXMLDOMNode> element =
