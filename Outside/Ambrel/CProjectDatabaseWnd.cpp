@@ -50,6 +50,7 @@ BEGIN_MESSAGE_MAP(CProjectDatabaseWnd, CComponentWnd)
     ON_MESSAGE(WM_PDB_GET_DEVICE_NAME_FILE, OnGetDeviceNameFile)
     ON_MESSAGE(WM_PDB_GET_FONT_FILE, OnGetFontFile)
     ON_MESSAGE(WM_PDB_GET_COMM_SETTINGS_EXTENSION, OnGetCommSettingsExtension)
+    ON_MESSAGE(WM_PDB_GET_NATIVE_TAG_TABLE_EXTENSION, OnGetNativeTagTableExtension)
     ON_MESSAGE(WM_PDB_GET_LOG_LABEL_FILE, OnGetLogLabelFile)
     ON_MESSAGE(WM_PDB_GET_HOST_TEXT, OnGetHostText)
     ON_MESSAGE(WM_PDB_GET_HOST_VALUE_RADIX, OnGetHostValueRadix)
@@ -311,6 +312,11 @@ LRESULT CProjectDatabaseWnd::OnGetDeviceNameFile(WPARAM, LPARAM lParam)
 LRESULT CProjectDatabaseWnd::OnGetFontFile(WPARAM wParam, LPARAM lParam)
 {
     return m_database.GetFontFile(static_cast<int32_t>(wParam), Pointer<CString>(lParam));
+}
+
+LRESULT CProjectDatabaseWnd::OnGetNativeTagTableExtension(WPARAM, LPARAM lParam)
+{
+    return m_database.GetNativeTagTableExtension(Pointer<CString>(lParam));
 }
 
 LRESULT CProjectDatabaseWnd::OnGetCommSettingsExtension(WPARAM, LPARAM lParam)

@@ -29,6 +29,7 @@ static const ProtocolRow kProtocols[] = {
 
 const UserProtocolFiles kUserProtocols = {"UserProtocols", "upf", "vqc"};
 const char* const kLogLabelFile = "CONFIGURATIONDATA\\LogLabels.ini";
+const char* const kNativeTagTableExtension = "ntt";
 
 static const NetworkHostRow kNetworkHosts[] = {
     {"LINE-A", "192.168.10.20", 5000},

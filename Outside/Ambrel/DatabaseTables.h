@@ -107,6 +107,8 @@ extern const DatabaseValues kDatabase;
 extern const UserProtocolFiles kUserProtocols;
 // The log-file label file under the program folder.
 extern const char* const kLogLabelFile;
+// The native tag table's file extension, without the dot.
+extern const char* const kNativeTagTableExtension;
 // The definition file of the address comment files' device-name sections, relative to the program
 // folder.
 extern const char* const kDeviceNameFile;

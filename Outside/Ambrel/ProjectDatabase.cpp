@@ -443,6 +443,11 @@ LRESULT ProjectDatabase::GetCommSettingsExtension(CString* extension) const
     return FillText(extension, kUserProtocols.commSettingsFileExtension);
 }
 
+LRESULT ProjectDatabase::GetNativeTagTableExtension(CString* extension) const
+{
+    return FillText(extension, kNativeTagTableExtension);
+}
+
 LRESULT ProjectDatabase::GetLogLabelFile(CString* file) const
 {
     return FillPath(file, kLogLabelFile);

@@ -2,6 +2,7 @@
 #include "StringTables.h"
 #include "Contracts/DeviceManager/DeviceManagerTexts.h"
 #include "Contracts/Serializer/SerializerTexts.h"
+#include "Contracts/Serializer/TagInfoTexts.h"
 #include "SharedTexts.h"
 #include "Contracts/StringResources/TextNumbers.h"
 
@@ -455,6 +456,31 @@ static const TextRow kRows[] = {
     {TXT_UI_SER_FILE_NAME_SUFFIX,             ".CSV"},
     {TXT_UI_SER_LOGGING_FILE_1,              "LOG%02dA"},
     {TXT_UI_SER_LOGGING_FILE_2,              "LOG%02dB"},
+    {TXT_UI_TAG_SETTINGS_GENERAL,            "System Settings"},
+    {TXT_UI_TAG_SETTINGS_ALARM,              "Alarm Settings"},
+    {TXT_UI_TAG_SETTINGS_LOGGING,            "Logging Settings"},
+    {TXT_UI_TAG_SETTINGS_RECIPE,             "Recipe Settings"},
+    {TXT_UI_TAG_SETTINGS_TREND,              "Trend Settings"},
+    {TXT_UI_TAG_LOCATION_SYSTEM,             "System Area"},
+    {TXT_UI_TAG_LOCATION_BACKLIGHT,          "Backlight"},
+    {TXT_UI_TAG_LOCATION_BUZZER,             "Buzzer"},
+    {TXT_UI_TAG_LOCATION_SCREEN_CHANGE,      "Screen Change"},
+    {TXT_UI_TAG_SETTINGS_SCRIPT,             "Script Settings"},
+    {TXT_UI_TAG_SETTINGS_TIMER,              "Timer Settings"},
+    {TXT_UI_TAG_LOCATION_STATUS,             "Status Area"},
+    {TXT_UI_TAG_LOCATION_ALARM_WORD,         "Alarm Word"},
+    {TXT_UI_TAG_FORMAT_BLOCK_CHANNEL,        "Block %d-%d"},
+    {TXT_UI_TAG_LOCATION_ALARM_ACK,          "Alarm Acknowledge"},
+    {TXT_UI_TAG_LOCATION_ALARM_CLEAR,        "Alarm Clear"},
+    {TXT_UI_TAG_FORMAT_CHANNEL,              "Channel %d"},
+    {TXT_UI_TAG_FORMAT_BLOCK,                "Recipe Block %d"},
+    {TXT_UI_TAG_LOCATION_CLOCK,              "Clock"},
+    {TXT_UI_TAG_SETTINGS_NETWORK,            "Network Settings"},
+    {TXT_UI_TAG_DEVICE_ITEM,                 "Device Settings"},
+    {TXT_UI_TAG_DEVICE_ITEM_B,               "Device Item B"},
+    {TXT_UI_TAG_DEVICE_ITEM_A,               "Device Item A"},
+    {TXT_UI_TAG_SETTINGS_SECURITY,           "Security Settings"},
+    {TXT_UI_TAG_LOCATION_LOGIN,              "Login"},
 };
 // clang-format on
 

@@ -118,11 +118,6 @@ LRESULT CSerializerWnd::OnReadFileVersion(WPARAM, LPARAM lParam)
     return 1;
 }
 
-LRESULT CSerializerWnd::OnNativeTagsReserved(WPARAM, LPARAM)
-{
-    return 1;
-}
-
 LRESULT CSerializerWnd::OnLoadTextFile(WPARAM wParam, LPARAM lParam)
 {
     auto* text = reinterpret_cast<CString*>(wParam);

@@ -57,6 +57,11 @@ public:
     // the document is not kept.
     LRESULT OnImportTextFile(WPARAM wParam, LPARAM lParam);
     LRESULT OnNativeTagsReserved(WPARAM wParam, LPARAM lParam);
+    // The tag-information files: the empty ones of a new project and the native tag table.
+    LRESULT OnWriteTagInfoXml(WPARAM wParam, LPARAM lParam);
+    LRESULT OnWriteStationTagXml(WPARAM wParam, LPARAM lParam);
+    LRESULT OnCreateRocTagFiles(WPARAM wParam, LPARAM lParam);
+    LRESULT OnBuildNativeTagTable(WPARAM wParam, LPARAM lParam);
     LRESULT OnLoadTextFile(WPARAM wParam, LPARAM lParam);
     LRESULT OnSaveTextFile(WPARAM wParam, LPARAM lParam);
     LRESULT OnBuildFontBitmaps(WPARAM wParam, LPARAM lParam);
@@ -86,6 +91,8 @@ private:
     static int ParseTextFormatName(const CString& name); // -1 for none of the three
     static CString GetScreenKindName(int screenKind);
     static CString ProjectName();
+    // The project folder followed by the project name; empty without a project or its folder.
+    static CString ProjectPathBase();
     static BOOL AskAboutTextTable(UINT questionId, int format, const ScreenFileRequest& request);
     LRESULT ImportTextTable(IScreenArchiveDocument& document, const CsvOptions& table, ScreenFileRequest& request,
                             CCsvFile& csv);

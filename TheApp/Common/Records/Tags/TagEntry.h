@@ -65,4 +65,8 @@ public:
     CString m_UsedMark = "N"; // carried and copied, never read
     int32_t m_Released = 0;
     int32_t m_UseCount = -1;
+    // What the host tag documents give a tag they register besides the above.
+    uint32_t m_Address = 0;     // the tag number
+    CString m_ParentDataType;   // the data type of the tag it is a member of
+    int32_t m_MemberIndex = -1; // the number after its name's last '.', -1 for none
 };

@@ -1,0 +1,36 @@
+// The user-interface texts of the locations in tag-information files: what kind of place uses a tag
+// and which one. The three formats of settings locations carry a fixed prefix before their first '%',
+// by which a reader finds the numbers again.
+#pragma once
+
+enum TagInfoUiText
+{
+    TXT_UI_TAG_SCREEN_BASE = 1,
+    TXT_UI_TAG_SCREEN_POPUP = 2,
+    TXT_UI_TAG_SETTINGS_GENERAL = 403,
+    TXT_UI_TAG_SETTINGS_ALARM = 404,
+    TXT_UI_TAG_SETTINGS_LOGGING = 405,
+    TXT_UI_TAG_SETTINGS_RECIPE = 406,
+    TXT_UI_TAG_SETTINGS_TREND = 407,
+    TXT_UI_TAG_LOCATION_SYSTEM = 409,
+    TXT_UI_TAG_LOCATION_BACKLIGHT = 499,
+    TXT_UI_TAG_LOCATION_BUZZER = 522,
+    TXT_UI_TAG_LOCATION_SCREEN_CHANGE = 5268,
+    TXT_UI_TAG_SETTINGS_SCRIPT = 5307,
+    TXT_UI_TAG_SETTINGS_TIMER = 5423,
+    TXT_UI_TAG_LOCATION_STATUS = 40317,
+    TXT_UI_TAG_LOCATION_ALARM_WORD = 40318,
+    TXT_UI_TAG_FORMAT_BLOCK_CHANNEL = 40319, // Value1 and Value2
+    TXT_UI_TAG_LOCATION_ALARM_ACK = 40320,
+    TXT_UI_TAG_LOCATION_ALARM_CLEAR = 40321,
+    TXT_UI_TAG_FORMAT_CHANNEL = 40322, // Value2
+    TXT_UI_TAG_FORMAT_BLOCK = 40323,   // Value1
+    TXT_UI_TAG_LOCATION_CLOCK = 40346,
+    TXT_UI_TAG_SETTINGS_NETWORK = 40057,
+    TXT_UI_TAG_SETTINGS_PRINT = 40087, // the device browser's printer-settings label
+    TXT_UI_TAG_DEVICE_ITEM = 40434,
+    TXT_UI_TAG_DEVICE_ITEM_B = 40435,
+    TXT_UI_TAG_DEVICE_ITEM_A = 40436,
+    TXT_UI_TAG_SETTINGS_SECURITY = 40455,
+    TXT_UI_TAG_LOCATION_LOGIN = 40468,
+};
