@@ -4,6 +4,8 @@
 #include "CKeyButtonReportWriter.h"
 #include "CPrintCommandReportWriter.h"
 #include "CScreenCommandReportWriter.h"
+#include "CScriptCommandSection.h"
+#include "CWordCommandSection.h"
 #include "Records/ScreenObjects/PartsRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "Records/ScreenObjects/SubOperationList.h"
@@ -16,8 +18,6 @@ template <class Writer> void PrintWith(PartsRecord& action)
     writer.WriteAction(action);
 }
 
-// The word and script commands' action rows are printed by their kinds' writers once those exist; until
-// then the two kinds, like every other kind, print nothing here.
 void PrintAction(PartsRecord& action)
 {
     switch (action.TypeCode())
@@ -33,6 +33,12 @@ void PrintAction(PartsRecord& action)
         break;
     case TYPE_PRINT_COMMAND:
         PrintWith<CPrintCommandReportWriter>(action);
+        break;
+    case TYPE_WORD_COMMAND:
+        CWordCommandSection().PrintWordCommandEntry(action);
+        break;
+    case TYPE_SCRIPT_COMMAND:
+        CScriptCommandSection().PrintScriptCommandEntry(action);
         break;
     default:
         break;

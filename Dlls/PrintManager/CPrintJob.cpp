@@ -8,7 +8,7 @@
 #include "CPictureListReportWriter.h"
 #include "CPopupScreenReportWriter.h"
 #include "CProjectInfoReportWriter.h"
-#include "CScriptsReportWriter.h"
+#include "CScriptListSection.h"
 #include "CUserCommReportWriter.h"
 #include "Contracts/Core/CoreScreenMessages.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
@@ -221,7 +221,7 @@ void CPrintJob::PrintMessages()
 
 void CPrintJob::PrintScripts()
 {
-    CScriptsReportWriter().Write();
+    CScriptListSection().Print();
 }
 
 void CPrintJob::PrintUserCommunication()

@@ -24,6 +24,11 @@
 #include "CPrintCommandReportWriter.h"
 #include "CScreenButtonReportWriter.h"
 #include "CScreenCommandReportWriter.h"
+#include "CScriptCommandSection.h"
+#include "CSelectorSwitchSection.h"
+#include "CTimerSection.h"
+#include "CWordButtonSection.h"
+#include "CWordCommandSection.h"
 #include "PrintManagerSeries.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 
@@ -42,16 +47,15 @@ struct WriterRow
     WriterFactory make; // null: the objects print no details
 };
 
-// The word button, selector switch, trend chart, word command, timer and script command have the base
-// writer, which prints nothing: their rows are not part of the report yet, and their objects still
-// count as objects with a writer.
+// The trend chart has the base writer, which prints nothing: its rows are not part of the report yet,
+// and its objects still count as objects with a writer.
 constexpr WriterRow kRows[] = {
     {TYPE_GROUP_MARKER, nullptr},
     {TYPE_BIT_BUTTON, Make<CBitButtonReportWriter>},
-    {TYPE_WORD_BUTTON, Make<CPartReportWriter>},
+    {TYPE_WORD_BUTTON, Make<CWordButtonSection>},
     {TYPE_SCREEN_BUTTON, Make<CScreenButtonReportWriter>},
     {TYPE_KEY_BUTTON, Make<CKeyButtonReportWriter>},
-    {TYPE_SELECTOR_SWITCH, Make<CPartReportWriter>},
+    {TYPE_SELECTOR_SWITCH, Make<CSelectorSwitchSection>},
     {TYPE_POTENTIO_METER, Make<CPotentioMeterReportWriter>},
     {TYPE_NUM_INPUT, Make<CNumInputReportWriter>},
     {TYPE_CHR_INPUT, Make<CChrInputReportWriter>},
@@ -68,12 +72,12 @@ constexpr WriterRow kRows[] = {
     {TYPE_METER, Make<CMeterReportWriter>},
     {TYPE_CALENDAR, Make<CCalendarReportWriter>},
     {TYPE_BIT_COMMAND, Make<CBitCommandReportWriter>},
-    {TYPE_WORD_COMMAND, Make<CPartReportWriter>},
+    {TYPE_WORD_COMMAND, Make<CWordCommandSection>},
     {TYPE_SCREEN_COMMAND, Make<CScreenCommandReportWriter>},
-    {TYPE_TIMER, Make<CPartReportWriter>},
+    {TYPE_TIMER, Make<CTimerSection>},
     {TYPE_PRINT_BUTTON, Make<CPrintButtonReportWriter>},
     {TYPE_PRINT_COMMAND, Make<CPrintCommandReportWriter>},
-    {TYPE_SCRIPT_COMMAND, Make<CPartReportWriter>},
+    {TYPE_SCRIPT_COMMAND, Make<CScriptCommandSection>},
     {TYPE_MULTI_LAMP, Make<CMultiLampReportWriter>},
     {TYPE_MULTI_BUTTON, Make<CMultiButtonReportWriter>},
     {TYPE_MULTI_FUNCTION_COMMAND, Make<CMultiFunctionCommandReportWriter>},

@@ -1,0 +1,49 @@
+#include "CScriptListSection.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "COutputDevice.h"
+#include "Contracts/ScriptManager/ScriptManagerMessages.h"
+#include "Records/Scripts/ScriptListRecord.h"
+#include "SlotTable.h"
+
+void CScriptListSection::Print()
+{
+    ScriptListRecord list;
+    const LRESULT filled =
+        SendToSlot(SLOT_SCRIPT_MANAGER, WM_SCRIPT_GET_ALL, 0, reinterpret_cast<LPARAM>(&list));
+    std::vector<const ScriptUseRecord*> scripts;
+    for (int i = 0; i < list.GetCount(); ++i)
+        if (list.m_Scripts[i] != nullptr)
+            scripts.push_back(&list.At(i));
+    std::stable_sort(scripts.begin(), scripts.end(),
+                     [](const ScriptUseRecord* a, const ScriptUseRecord* b)
+                     { return static_cast<int32_t>(a->m_field1) < static_cast<int32_t>(b->m_field1); });
+    if (filled != 0)
+    {
+        NewPage();
+        DrawRule(RULE_DOUBLE_ABOVE);
+        PrintTextIdLine(11003, 0);
+        DrawRule(RULE_DOUBLE_BELOW);
+        NewLines(1);
+        for (const ScriptUseRecord* script : scripts)
+            PrintScript(*script);
+    }
+    DrawRule(RULE_SINGLE);
+}
+
+void CScriptListSection::PrintScript(const ScriptUseRecord& script)
+{
+    DrawRule(RULE_SINGLE);
+    BeginTable();
+    PrintTextIdValue(11000, FormatNumber(static_cast<int32_t>(script.m_field1)), 0);
+    PrintTextIdValue(11001, script.m_field2, 0);
+    CString dataKind;
+    GetDataKindText(static_cast<int32_t>(script.m_field3), dataKind);
+    PrintTextIdValue(3051, dataKind, 0);
+    PrintTextIdLine(11002, 0);
+    EndTable();
+    PrintTextLine(script.GetSource(), 0);
+    DrawRule(RULE_SINGLE);
+}

@@ -1,3 +1,0 @@
-#include "CScriptsReportWriter.h"
-
-void CScriptsReportWriter::Write() {}

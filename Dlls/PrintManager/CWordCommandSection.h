@@ -1,0 +1,13 @@
+// The detail table of a word command, and its short entry form inside a multi-function part's action
+// list.
+#pragma once
+
+#include "CPartReportWriter.h"
+
+class CWordCommandSection : public CPartReportWriter
+{
+public:
+    void Write(PartsRecord* record) override;
+    // Rows at indents 1 and 2 into the table the caller has open.
+    void PrintWordCommandEntry(PartsRecord& record);
+};
