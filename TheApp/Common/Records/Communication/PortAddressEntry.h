@@ -17,6 +17,16 @@ public:
     PortAddressEntry& operator=(const PortAddressEntry& source) = default;
     virtual ~PortAddressEntry();
 
+    // As a user account of the user password settings.
+    int16_t& Number() { return m_field1; }
+    CString& Name() { return m_field2; }
+    CString& Password() { return m_field3; }
+    uint16_t& GroupWord() { return m_field4; } // bit g: a member of group g
+    int16_t Number() const { return m_field1; }
+    const CString& Name() const { return m_field2; }
+    const CString& Password() const { return m_field3; }
+    uint16_t GroupWord() const { return m_field4; }
+
     // attributes
     int16_t m_field1 = -1;
     CString m_field2;

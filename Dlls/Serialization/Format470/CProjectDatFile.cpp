@@ -1,0 +1,264 @@
+#include "Format470/CProjectDatFile.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <cstdio>
+#include <string>
+
+#include "CArchive.h"
+#include "CException.h"
+#include "CFile.h"
+#include "Documents/CScreenFileReplacement.h"
+#include "Records/Project/AddressListSetting.h"
+
+namespace
+{
+constexpr int32_t ENTRY_LIST_FIXED_LENGTH = 280;
+constexpr int ARCHIVE_BUFFER = 4096;
+constexpr uint8_t VERSION_FORM = 3;
+
+template <typename Block> void Exchange(CArchive& ar, Block& block)
+{
+    if (ar.IsStoring())
+        ar.Write(&block, sizeof block);
+    else
+        ar.ReadExact(&block, sizeof block);
+}
+
+// At most size - 1 characters and a zero, or all size characters when the field needs no zero.
+template <size_t N> void CopyText(char (&field)[N], const CString& text, bool fillsField = false)
+{
+    memset(field, 0, N);
+    const size_t room = fillsField ? N : N - 1;
+    const size_t length = static_cast<size_t>(text.GetLength());
+    memcpy(field, static_cast<LPCSTR>(text), length < room ? length : room);
+}
+
+template <size_t N> CString FieldText(const char (&field)[N])
+{
+    return CString(std::string(field, strnlen(field, N)).c_str());
+}
+
+AccountBlock StoredAccount(const PortAddressEntry& account)
+{
+    AccountBlock block;
+    CopyText(block.name, account.Name(), true);
+    block.number = static_cast<uint8_t>(account.Number());
+    block.groups = static_cast<int16_t>(account.GroupWord());
+    CopyText(block.password, account.Password());
+    return block;
+}
+
+// The first members of groups 1, 2 and 3, then the other accounts in list order.
+std::vector<int> StoredAccountOrder(const AddressListSetting& list)
+{
+    const int count = list.m_PortAddresses.GetSize();
+    std::vector<int> order;
+    std::vector<bool> used(static_cast<size_t>(count), false);
+    for (int group = 1; group <= 3; ++group)
+        for (int i = 0; i < count; ++i)
+            if (static_cast<const PortAddressEntry*>(list.m_PortAddresses[i])->GroupWord() & (1u << group))
+            {
+                if (!used[static_cast<size_t>(i)])
+                    order.push_back(i);
+                used[static_cast<size_t>(i)] = true;
+                break;
+            }
+    for (int i = 0; i < count; ++i)
+        if (!used[static_cast<size_t>(i)])
+            order.push_back(i);
+    return order;
+}
+
+// The panel's own ordering: every pair of positions exchanged while the first holds the smaller number.
+void OrderByNumber(CPtrArray& accounts)
+{
+    const int count = accounts.GetSize();
+    for (int i = 0; i < count; ++i)
+        for (int j = 0; j < count; ++j)
+        {
+            auto* first = static_cast<PortAddressEntry*>(accounts[i]);
+            auto* second = static_cast<PortAddressEntry*>(accounts[j]);
+            if (first->Number() < second->Number())
+            {
+                accounts[i] = second;
+                accounts[j] = first;
+            }
+        }
+}
+
+// The decimal number at the start of the text: digits with at most one decimal point.
+double LeadingNumber(const CString& text)
+{
+    std::string digits;
+    bool point = false;
+    for (LPCSTR c = text; *c; ++c)
+    {
+        if (*c == '.' && !point)
+            point = true;
+        else if (*c < '0' || *c > '9')
+            break;
+        digits += *c;
+    }
+    return atof(digits.c_str());
+}
+} // namespace
+
+CProjectDatFile::CProjectDatFile() = default;
+CProjectDatFile::~CProjectDatFile() = default;
+
+int CProjectDatFile::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring())
+        SetLengthFields();
+    SerializeFixedHead(ar);
+    if (!ar.IsStoring())
+        m_accounts.assign(m_entryList.accountCount, AccountBlock());
+    for (AccountBlock& account : m_accounts)
+        Exchange(ar, account);
+    for (GroupNameSlot& slot : m_groupNames)
+        Exchange(ar, slot);
+    Exchange(ar, m_trailer);
+    Exchange(ar, m_final);
+    return 1;
+}
+
+void CProjectDatFile::SerializeFixedHead(CArchive& ar)
+{
+    Exchange(ar, m_header);
+    Exchange(ar, m_system1);
+    Exchange(ar, m_addressA1);
+    Exchange(ar, m_system2);
+    Exchange(ar, m_optionPair);
+    Exchange(ar, m_addressA2);
+    Exchange(ar, m_system3);
+    Exchange(ar, m_system4);
+    Exchange(ar, m_texts);
+    Exchange(ar, m_messageFormat);
+    Exchange(ar, m_triggerWords);
+    for (TriggerEntryBlock& entry : m_triggers)
+    {
+        if (!ar.IsStoring())
+            memset(&entry, 0, sizeof entry);
+        Exchange(ar, entry);
+    }
+    Exchange(ar, m_entryList);
+}
+
+void CProjectDatFile::SetLengthFields()
+{
+    const int32_t accounts = static_cast<int32_t>(m_accounts.size());
+    m_entryList.accountCount = static_cast<uint8_t>(accounts);
+    m_entryList.length = ENTRY_LIST_FIXED_LENGTH + static_cast<int32_t>(sizeof(AccountBlock)) * accounts;
+    m_header.lengthLow = static_cast<uint16_t>(GetFileSize());
+}
+
+int32_t CProjectDatFile::GetFileSize()
+{
+    m_fileSize = FIXED_FILE_SIZE + static_cast<int32_t>(sizeof(AccountBlock) * m_accounts.size());
+    return m_fileSize;
+}
+
+CString CProjectDatFile::FormatVersion() const
+{
+    CString text;
+    text.Format("%X.%02X%02X", m_header.versionFirst, m_header.versionSecond, m_header.versionThird);
+    if (!text.IsEmpty() && text[0] == '0')
+        text.TrimLeft('0');
+    return text;
+}
+
+void CProjectDatFile::ParseVersion(const CString& text)
+{
+    CString decimal;
+    decimal.Format("%04f", LeadingNumber(text));
+    unsigned first = 0, second = 0, third = 0;
+    sscanf(decimal, "%02X.%02X%02X", &first, &second, &third);
+    m_header.versionFirst = static_cast<uint8_t>(first);
+    m_header.versionSecond = static_cast<uint8_t>(second);
+    m_header.versionThird = static_cast<uint8_t>(third);
+    m_header.versionForm = VERSION_FORM;
+}
+
+bool CProjectDatFile::StoreAccounts(const AddressListSetting& list, const CString& firstGroupName)
+{
+    if (list.m_PortAddresses.GetSize() > MAX_ACCOUNTS)
+        return false;
+    m_accounts.clear();
+    for (int index : StoredAccountOrder(list))
+        m_accounts.push_back(
+            StoredAccount(*static_cast<const PortAddressEntry*>(list.m_PortAddresses[index])));
+    CopyText(m_groupNames[0].name, firstGroupName);
+    for (int slot = 1; slot < GROUP_SLOTS; ++slot)
+    {
+        const int item = slot - 1;
+        const auto* name = item < list.m_Names.GetSize()
+                               ? static_cast<const IndexedNameSetting*>(list.m_Names[item])
+                               : nullptr;
+        CopyText(m_groupNames[static_cast<size_t>(slot)].name, name ? name->m_Name : CString());
+    }
+    SetLengthFields();
+    return true;
+}
+
+void CProjectDatFile::LoadAccounts(AddressListSetting& list) const
+{
+    for (int slot = 1; slot < GROUP_SLOTS; ++slot)
+    {
+        auto* name = new IndexedNameSetting();
+        name->m_Name = FieldText(m_groupNames[static_cast<size_t>(slot)].name);
+        if (!name->m_Name.IsEmpty())
+            name->m_Index = static_cast<int16_t>(slot);
+        list.m_Names.Add(name);
+    }
+    for (const AccountBlock& block : m_accounts)
+    {
+        auto* account = new PortAddressEntry();
+        account->Name() = FieldText(block.name);
+        account->Number() = block.number;
+        account->GroupWord() = static_cast<uint16_t>(block.groups);
+        account->Password() = FieldText(block.password);
+        list.m_PortAddresses.Add(account);
+    }
+    OrderByNumber(list.m_PortAddresses);
+}
+
+int CProjectDatFile::WriteFile(const CString& path)
+{
+    m_filePath = path;
+    try
+    {
+        CScreenFileReplacement replacement(path);
+        int answer = 0;
+        {
+            CArchive ar(&replacement.File(), CArchive::store, ARCHIVE_BUFFER);
+            answer = Serialize(ar);
+            ar.Close();
+        }
+        if (answer == 1)
+            replacement.Commit();
+        return answer;
+    }
+    catch (CException* error)
+    {
+        error->Delete();
+        return 0;
+    }
+}
+
+int CProjectDatFile::ReadFile(const CString& path)
+{
+    CFile file;
+    if (!file.Open(path, CFile::modeRead | CFile::typeBinary))
+        return 0;
+    try
+    {
+        CArchive ar(&file, CArchive::load, ARCHIVE_BUFFER);
+        return Serialize(ar);
+    }
+    catch (CException* error)
+    {
+        error->Delete();
+        return 0;
+    }
+}

@@ -1,0 +1,41 @@
+// Packs a whole file into groups of seven code bytes and a flag byte (literals and repeat counts of
+// the last literal), and unpacks such a file again. Works file to file through memory; the target is
+// written beside and replaces the old one only when complete. A packed file whose length is not a
+// whole number of groups is damaged and is refused, so no guessed bytes ever reach a target.
+#pragma once
+#include <cstdint>
+
+#include "CByteArray.h"
+#include "CString.h"
+
+class CPictureLibraryCodec
+{
+public:
+    static constexpr uint32_t GROUP_SIZE = 8;
+    static constexpr uint32_t CODES_PER_GROUP = 7;
+
+    // construction
+    CPictureLibraryCodec();
+    ~CPictureLibraryCodec();
+    CPictureLibraryCodec(const CPictureLibraryCodec&) = delete;
+    CPictureLibraryCodec& operator=(const CPictureLibraryCodec&) = delete;
+
+    // operations: 1 when the target was written, 0 when the source cannot be read, is damaged, or the
+    // target cannot be written (an old target then stays as it was).
+    int CompressFile(const CString& sourcePath, const CString& targetPath);
+    int ExpandFile(const CString& sourcePath, const CString& targetPath);
+
+private:
+    bool LoadSource(const CString& path);
+    bool WriteOutput(const CString& path) const;
+    void Pack();
+    bool Unpack();
+    void PutCode(uint8_t code);
+
+    CByteArray m_source;
+    CByteArray m_output;
+    uint32_t m_outputCapacity = 0;
+    uint32_t m_sourceLength = 0;
+    uint32_t m_readPosition = 0;
+    uint32_t m_outputCount = 0;
+};
