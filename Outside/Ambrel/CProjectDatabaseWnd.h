@@ -58,6 +58,7 @@ private:
     LRESULT OnGetDeviceNameFile(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetFontFile(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetCommSettingsExtension(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetScriptFileExtension(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetLogLabelFile(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetHostText(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetHostValueRadix(WPARAM wParam, LPARAM lParam);

@@ -443,6 +443,11 @@ LRESULT ProjectDatabase::GetCommSettingsExtension(CString* extension) const
     return FillText(extension, kUserProtocols.commSettingsFileExtension);
 }
 
+LRESULT ProjectDatabase::GetScriptFileExtension(CString* extension) const
+{
+    return FillText(extension, "scp");
+}
+
 LRESULT ProjectDatabase::GetLogLabelFile(CString* file) const
 {
     return FillPath(file, kLogLabelFile);

@@ -63,6 +63,7 @@ public:
     // 0 and nothing written for a slot outside 0 to 17.
     LRESULT GetFontFile(int32_t slot, CString* file) const;
     LRESULT GetCommSettingsExtension(CString* extension) const;
+    LRESULT GetScriptFileExtension(CString* extension) const;
     LRESULT GetLogLabelFile(CString* file) const;
     LRESULT GetHostText(const CString* keyText, HostTextEntry* host) const;
     // index: a value's number 1-4 in its first byte, replaced by the radix.

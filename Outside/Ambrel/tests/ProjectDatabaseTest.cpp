@@ -208,6 +208,8 @@ TEST_F(ProjectDatabaseTest, NamesTheUserProtocolFilesAndTheProtocolsThatCarryThe
     EXPECT_STREQ(extension, "upf");
     ASSERT_EQ(Ask(WM_PDB_GET_COMM_SETTINGS_EXTENSION, 0, &extension), 1);
     EXPECT_STREQ(extension, "vqc");
+    ASSERT_EQ(Ask(WM_PDB_GET_SCRIPT_FILE_EXTENSION, 0, &extension), 1);
+    EXPECT_STREQ(extension, "scp");
     CString labels;
     ASSERT_EQ(Ask(WM_PDB_GET_LOG_LABEL_FILE, 0, &labels), 1);
     const std::string labelPath(labels);
