@@ -19,6 +19,7 @@ constexpr int kWriteBufferSize = 4096;
 
 int UserProtocolFile::BuildFrom(const CommInterfaceSetting* setting)
 {
+    m_buildFailed = true;
     if (setting == nullptr)
         return 0;
     // TakeFrom passes the setting through; a null one would answer 1.
@@ -30,6 +31,7 @@ int UserProtocolFile::BuildFrom(const CommInterfaceSetting* setting)
     // The settings record keeps the version major first; the protocol file stores it minor first.
     const std::array<uint8_t, 3> version = m_image.m_Header.m_Version;
     m_image.m_Header.m_Version = {version[1], version[2], version[0]};
+    m_buildFailed = false;
     return 1;
 }
 
@@ -101,6 +103,9 @@ int UserProtocolFile::CheckCommands(int value1, CCrossRefRegistry& registry) con
 
 int UserProtocolFile::Save(const CString& path)
 {
+    // A half-built image would replace a good file with some of its commands.
+    if (m_buildFailed)
+        return 0;
     try
     {
         CScreenFileReplacement written(path);

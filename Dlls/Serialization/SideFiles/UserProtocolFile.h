@@ -30,7 +30,8 @@ public:
     // H, the heads, the info block and the name, without the command data.
     void SerializeHeaderPart(CArchive& ar);
     int ConvertTo(CommInterfaceSetting* setting) const;
-    // Writes the image whole (an old file stays until the new one is complete); 0 when it cannot.
+    // Writes the image whole (an old file stays until the new one is complete); 0 when it cannot or
+    // the last build failed.
     int Save(const CString& path);
     // 0 for a missing, damaged or short file.
     int Load(const CString& path);
@@ -55,4 +56,5 @@ private:
     uint32_t CommandCount() const;
 
     CUserCommFileRecord m_image;
+    bool m_buildFailed = false;
 };

@@ -157,10 +157,13 @@ TEST_F(UserProtocolFileTest, VersionTextsDropLeadingZeros)
         EXPECT_STREQ(UserProtocolFile::VersionTextOf(c.bytes), c.text) << c.text;
 }
 
-TEST_F(UserProtocolFileTest, ABuildFailsForNoSetting)
+TEST_F(UserProtocolFileTest, AFailedBuildWritesNoFile)
 {
+    const std::string path = m_folder.Write("Kept.upf", "old");
     UserProtocolFile image;
     EXPECT_EQ(image.BuildFrom(nullptr), 0);
+    EXPECT_EQ(image.Save(path.c_str()), 0);
+    EXPECT_EQ(TempFolder::Read(path), "old");
 }
 
 TEST_F(UserProtocolFileTest, TheVersionOfAFileComesFromItsHeaderPart)
