@@ -59,6 +59,7 @@ private:
     LRESULT OnGetFontFile(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetCommSettingsExtension(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetNativeTagTableExtension(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetScriptFileExtension(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetLogLabelFile(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetHostText(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetHostValueRadix(WPARAM wParam, LPARAM lParam);

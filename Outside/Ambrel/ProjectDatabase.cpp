@@ -448,6 +448,11 @@ LRESULT ProjectDatabase::GetNativeTagTableExtension(CString* extension) const
     return FillText(extension, kNativeTagTableExtension);
 }
 
+LRESULT ProjectDatabase::GetScriptFileExtension(CString* extension) const
+{
+    return FillText(extension, "scp");
+}
+
 LRESULT ProjectDatabase::GetLogLabelFile(CString* file) const
 {
     return FillPath(file, kLogLabelFile);

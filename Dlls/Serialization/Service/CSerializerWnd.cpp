@@ -8,6 +8,8 @@
 #include "Records/Project/ProjectSettings.h"
 #include "Records/Screens/ScreenFileRequest.h"
 #include "Service/CTextFileWorker.h"
+#include "SideFiles/CObjectsFile.h"
+#include "SideFiles/UserProtocolFile.h"
 #include "TextBitmaps/BuildFontBitmaps.h"
 #include "SlotTable.h"
 #include "SlotTableView.h"
@@ -19,6 +21,8 @@ constexpr WPARAM kLibraryScreenScope = 2;
 // FileFormatQuery::m_Kind: 1 a transfer project, 2 a library screen, 3 a template, 4 an objects file.
 constexpr int32_t kFirstVersionedFile = 1;
 constexpr int32_t kLibraryScreenFile = 2;
+constexpr int32_t kUserProtocolFile = 3;
+constexpr int32_t kObjectsFile = 4;
 constexpr int32_t kLastVersionedFile = 4;
 } // namespace
 
@@ -106,6 +110,16 @@ LRESULT CSerializerWnd::OnReadFileVersion(WPARAM, LPARAM lParam)
     // A kind without a version does nothing.
     if (query->m_Kind < kFirstVersionedFile || query->m_Kind > kLastVersionedFile)
         return 1;
+    if (query->m_Kind == kUserProtocolFile)
+    {
+        UserProtocolFile::ReadFileVersion(query->m_Path, query->m_VersionText);
+        return 1;
+    }
+    if (query->m_Kind == kObjectsFile)
+    {
+        CObjectsFile::ReadVersionText(query->m_Path, query->m_VersionText);
+        return 1;
+    }
     if (query->m_Kind != kLibraryScreenFile)
         return OnWorkerNotBuilt(0, lParam);
     ScreenFileRequest request;

@@ -11,6 +11,7 @@
 #include "Contracts/MessageManager/MessageManagerMessages.h"
 #include "Contracts/PictureManager/PictureManagerMessages.h"
 #include "Contracts/ProjectManager/FileFormatQuery.h"
+#include "MessageBoxAnswerer.h"
 #include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Contracts/ScriptManager/ScriptManagerMessages.h"
@@ -236,6 +237,7 @@ TEST_F(SerializerWindowTest, LibraryScreenVersionNeedsALibraryScreen)
 
 TEST_F(SerializerWindowTest, FileVersionReadsLibraryScreensAndLeavesKindsWithoutAVersionAlone)
 {
+    MessageBoxAnswerer boxes; // kinds 3 and 4 show their missing file
     EXPECT_EQ(Send(WM_SER_READ_FILE_VERSION, 0, nullptr), 0);
     struct Case
     {
@@ -244,7 +246,7 @@ TEST_F(SerializerWindowTest, FileVersionReadsLibraryScreensAndLeavesKindsWithout
         const char* version;
     };
     const Case cases[] = {{2, 1, "4.70"}, {0, 1, "old"}, {5, 1, "old"},
-                          {1, 0, "old"},  {3, 0, "old"}, {4, 0, "old"}};
+                          {1, 0, "old"},  {3, 1, "old"}, {4, 1, "old"}};
     for (const Case& c : cases)
     {
         FileFormatQuery query;

@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "Contracts/Hub/HubMessages.h"
+#include "Contracts/ProjectManager/FileFormatQuery.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "InstallationFolder.h"
 #include "Module.h"
 #include "Records/Project/ProjectSettings.h"
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
+#include "TempFolder.h"
+#include "ExpectedBytes.h"
 
 TEST(SerializationLibraries, BothLoadAtOnceEachInItsSlotWithItsOwnState)
 {
@@ -43,4 +46,28 @@ TEST(SerializationLibraries, BothLoadAtOnceEachInItsSlotWithItsOwnState)
     AfxFreeLibrary(current);
     EXPECT_EQ(GetSlotWindow(SLOT_CURRENT_SERIALIZER), nullptr);
     EXPECT_EQ(GetSlotWindow(SLOT_CURRENT_OWNER), nullptr);
+}
+
+TEST(SerializationLibraries, BothReadTheVersionOfAUserProtocolFile)
+{
+    SlotTableProcess process;
+    HINSTANCE current = AfxLoadLibrary(InstalledFile("Seva\\SevaSerialization.dll").c_str());
+    HINSTANCE version470 = AfxLoadLibrary(InstalledFile("Seva\\SevaSerialization_470.dll").c_str());
+    ASSERT_NE(current, nullptr);
+    ASSERT_NE(version470, nullptr);
+    TempFolder folder;
+    // No commands; the info block: its size, flag byte 5, version 4.50 as minor, second minor, major.
+    const std::string protocol =
+        ExpectedBytes().I32(4).I32(12 + 4).U8(5).U8(0).U8(0).U8(0).U8(0x50).U8(0).U8(4).U8(0).PaddedText("P").Bytes();
+    const std::string path = folder.Write("P.upf", protocol);
+    for (int slot : {SLOT_CURRENT_SERIALIZER, SLOT_SERIALIZER})
+    {
+        FileFormatQuery query;
+        query.m_Kind = 3;
+        query.m_Path = path.c_str();
+        EXPECT_EQ(SendToSlot(slot, WM_SER_READ_FILE_VERSION, 0, reinterpret_cast<LPARAM>(&query)), 1) << slot;
+        EXPECT_STREQ(query.m_VersionText, "4.5000") << slot;
+    }
+    AfxFreeLibrary(version470);
+    AfxFreeLibrary(current);
 }

@@ -124,6 +124,11 @@ ServiceDoubles::ServiceDoubles()
                 *Pointer<uint32_t>(lParam) = static_cast<uint32_t>(wParam) & 0xFF;
                 return 1;
             }
+            if (message == WM_PDB_GET_VERSION)
+            {
+                *Pointer<float>(lParam) = m_formatVersion;
+                return 1;
+            }
             return 0;
         });
     m_fonts.SetScript(

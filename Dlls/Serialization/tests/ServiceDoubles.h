@@ -1,7 +1,7 @@
 // The components the serializer's classes ask, as recording windows in their slots: the hub's text
 // checks and splits, the string resources (every text "T<number>", a text read back under another number
-// that of the number it is written under, message texts "M<number>"), the project
-// database's colours, the font manager (a font number is 10 x the first font value + the second) and
+// that of the number it is written under, message texts "M<number>"), the project database's colours
+// and format version, the font manager (a font number is 10 x the first font value + the second) and
 // the project manager's project name ("Plant"), screen sizes, settings and conversion scale.
 #pragma once
 #include <windows.h>
@@ -44,4 +44,6 @@ public:
     int32_t m_conversionFactor = 2;
     // The project's station option (0: key texts store no station value).
     int32_t m_stationOption = 10;
+    // The format version the project database answers.
+    float m_formatVersion = 4.7f;
 };

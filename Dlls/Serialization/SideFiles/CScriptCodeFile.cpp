@@ -1,0 +1,137 @@
+#include "SideFiles/CScriptCodeFile.h"
+
+#include "CFile.h"
+#include "CArchiveException.h"
+#include "CFileException.h"
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Documents/CScreenFileReplacement.h"
+#include "Records/Scripts/ScriptListRecord.h"
+#include "SlotTable.h"
+
+namespace
+{
+constexpr uint32_t kHeadSize = 4;
+constexpr int kBufferSize = 4096;
+
+CString AskText(int slot, UINT message)
+{
+    CString text;
+    SendToSlot(slot, message, 0, reinterpret_cast<LPARAM>(&text));
+    return text;
+}
+} // namespace
+
+CScriptCodeFile::CScriptCodeFile(const CString& path, ScriptListRecord* scripts)
+    : m_path(path), m_scripts(scripts)
+{
+}
+
+CString CScriptCodeFile::PathFor(const CString* folder, const CString& name)
+{
+    const CString extension = AskText(SLOT_PROJECT_DB, WM_PDB_GET_SCRIPT_FILE_EXTENSION);
+    if (folder == nullptr)
+        return AskText(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_FOLDER) +
+               AskText(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_NAME) + "." + extension;
+    CString base = *folder;
+    base.TrimRight('\\');
+    return base + "\\" + name + "." + extension;
+}
+
+LRESULT CScriptCodeFile::Save()
+{
+    if (m_scripts == nullptr || m_path.IsEmpty())
+        return 1;
+    try
+    {
+        BuildEntries();
+        CScreenFileReplacement written(m_path);
+        {
+            CArchive ar(&written.File(), CArchive::store, kBufferSize);
+            Store(ar);
+            ar.Close();
+        }
+        written.Commit();
+        return 1;
+    }
+    catch (CException* error)
+    {
+        error->Delete();
+        return 0;
+    }
+}
+
+void CScriptCodeFile::BuildEntries()
+{
+    CStoredScript::SortScriptsByNumber(*m_scripts);
+    uint32_t offset = 0;
+    for (int i = 0; i < m_scripts->GetCount(); ++i)
+    {
+        auto entry = std::make_unique<CStoredScript>();
+        entry->FromScriptRecord(m_scripts->At(i));
+        ScriptIndexRecord index;
+        index.m_Number = static_cast<int16_t>(m_scripts->At(i).m_field1);
+        index.m_Offset = offset;
+        offset += entry->GetStoredSize();
+        m_index.push_back(index);
+        m_entries.push_back(std::move(entry));
+    }
+}
+
+void CScriptCodeFile::Store(CArchive& ar) const
+{
+    ar << static_cast<int32_t>(kHeadSize + sizeof(ScriptIndexRecord) * m_index.size());
+    for (const ScriptIndexRecord& index : m_index)
+        ar.Write(&index, sizeof index);
+    for (const auto& entry : m_entries)
+        entry->Serialize(ar);
+}
+
+LRESULT CScriptCodeFile::Load()
+{
+    if (m_scripts == nullptr)
+        return 1;
+    try
+    {
+        CFile file(m_path, CFile::modeRead | CFile::typeBinary);
+        const uint32_t length = file.GetLength();
+        CArchive ar(&file, CArchive::load, kBufferSize);
+        LoadEntries(ar, length);
+    }
+    catch (CException* error)
+    {
+        error->Delete();
+        return 0;
+    }
+    AppendToList();
+    return 1;
+}
+
+void CScriptCodeFile::LoadEntries(CArchive& ar, uint32_t fileLength)
+{
+    int32_t headSize = 0;
+    ar >> headSize;
+    // A head size that is negative or reaches past the file would have us read an index of garbage.
+    if (headSize < static_cast<int32_t>(kHeadSize) || static_cast<uint32_t>(headSize) > fileLength)
+        AfxThrowArchiveException(CArchiveException::badIndex);
+    const uint32_t count = (static_cast<uint32_t>(headSize) - kHeadSize) / sizeof(ScriptIndexRecord);
+    m_index.resize(count);
+    for (ScriptIndexRecord& index : m_index)
+        ar.ReadExact(&index, sizeof index);
+    for (uint32_t i = 0; i < count; ++i)
+    {
+        m_entries.push_back(std::make_unique<CStoredScript>());
+        m_entries.back()->Serialize(ar);
+    }
+}
+
+void CScriptCodeFile::AppendToList() const
+{
+    for (size_t i = 0; i < m_entries.size(); ++i)
+    {
+        auto* script = new ScriptUseRecord;
+        script->m_field1 = static_cast<uint32_t>(m_index[i].m_Number);
+        m_entries[i]->ToScriptRecord(*script);
+        m_scripts->Add(script);
+    }
+}
