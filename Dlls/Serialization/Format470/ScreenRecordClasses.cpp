@@ -36,6 +36,7 @@
 #include "Records/CScriptButtonFileRecord.h"
 #include "Records/CScriptCommandFileRecord.h"
 #include "Records/CTimerFileRecord.h"
+#include "Records/CTrendChartFileRecord.h"
 #include "Records/OperationClassLookAhead.h"
 #include "Records/ScreenObjects/ArcFigureRecord.h"
 #include "Records/ScreenObjects/BitButtonRecord.h"
@@ -54,6 +55,7 @@
 #include "Records/ScreenObjects/PrintCommandRecord.h"
 #include "Records/ScreenObjects/ScriptButtonRecord.h"
 #include "Records/ScreenObjects/TimerRecord.h"
+#include "Records/ScreenObjects/TrendChartRecord.h"
 #include "Records/ScreenObjects/KeyButtonRecord.h"
 #include "Records/ScreenObjects/LampRecord.h"
 #include "Records/ScreenObjects/MessageDisplayRecord.h"
@@ -136,6 +138,7 @@ const ScreenRecordClass kRecordClasses[] = {
     Row<CMessageDisplayFileRecord, MessageDisplayRecord>(),
     Row<CMessageSwitchFileRecord, MessageSwitchRecord>(),
     Row<CMeterFileRecord, MeterRecord>(),
+    Row<CTrendChartFileRecord, TrendChartRecord>(),
     EditorOnlyRow<MultiButtonRecord, TYPE_MULTI_BUTTON>(),
     EditorOnlyRow<MultiFunctionCommandRecord, TYPE_MULTI_FUNCTION_COMMAND>(),
 };

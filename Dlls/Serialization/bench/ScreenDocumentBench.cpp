@@ -39,7 +39,7 @@ const int32_t kPartKinds[] = {TYPE_NUM_DISPLAY,     TYPE_NUM_INPUT,      TYPE_CH
                               TYPE_SCREEN_BUTTON,   TYPE_SCREEN_COMMAND, TYPE_PICTURE_DISPLAY, TYPE_PIE_CHART,
                               TYPE_WORD_COMMAND,    TYPE_WORD_BUTTON,    TYPE_VIDEO_DISPLAY,   TYPE_PRINT_BUTTON,
                               TYPE_PRINT_COMMAND,   TYPE_SCRIPT_COMMAND, TYPE_TIMER,           TYPE_POTENTIO_METER,
-                              TYPE_MESSAGE_DISPLAY, TYPE_MESSAGE_SWITCH, TYPE_METER};
+                              TYPE_MESSAGE_DISPLAY, TYPE_MESSAGE_SWITCH, TYPE_METER,           TYPE_TREND_CHART};
 constexpr int kFiguresPerScreen = 20;
 const int32_t kFigureKinds[] = {TYPE_LINE,     TYPE_TRIANGLE, TYPE_DIAMOND, TYPE_PENTAGON,  TYPE_PAINT_FILL,
                                 TYPE_HEXAGON,  TYPE_OCTAGON,  TYPE_ELLIPSE, TYPE_ARC,       TYPE_PICTURE,
