@@ -355,7 +355,8 @@ BOOL CTrendChartFileRecord::AddCrossReferences(int, CCrossRefRegistry& registry)
         ++summary.TrendChartCount();
         CollectAddressRange(m_SourceAddress, kWriteAccess, registry, 1);
     }
-    if ((m_Range.m_Flags & kChannelAddressesUsed) != 0)
+    // a one-word chart stores no channel addresses, so they are not reported missing
+    else if ((m_Range.m_Flags & kChannelAddressesUsed) != 0)
         for (const UsedTagEntry& address : m_ChannelAddresses)
             CollectAddressRange(address, kReadAccess, registry, 1);
     if ((m_Range.m_Flags & kFrameAddressesUsed) != 0)

@@ -10,6 +10,7 @@
 
 #include "ArchiveImage.h"
 #include "CArchiveException.h"
+#include "CCrossRefRegistry.h"
 #include "CCsvFile.h"
 #include "CUsedTagSet.h"
 #include "CsvRows.h"
@@ -329,4 +330,42 @@ TEST_F(TrendChartTest, TheDesignRowComesBackUnchanged)
     EXPECT_EQ(m_chart.m_StartPoint, back.m_StartPoint);
     EXPECT_EQ(m_chart.m_EndPoint, back.m_EndPoint);
     EXPECT_EQ(m_chart.PartColour(), back.PartColour());
+}
+
+TEST_F(TrendChartTest, CrossReferencesCountTheOneWordChartMissingChannelsTheScreenAndTheGroup)
+{
+    const struct
+    {
+        const char* name;
+        uint32_t mode;
+        bool thirdChannel;
+        uint32_t screenWidth;
+        uint32_t oneWordCharts, missing, outside;
+    } cases[] = {
+        {"channels read, one unset", 1, false, 800, 0, 1, 0},
+        {"every channel set", 1, true, 800, 0, 0, 0},
+        {"one sampled word", 2, false, 800, 1, 0, 0},
+        {"wider than its screen", 1, true, 100, 0, 0, 1},
+    };
+    for (const auto& c : cases)
+    {
+        m_chart.m_field1 = c.mode;
+        m_chart.m_ReferenceHandle = m_devices.Add(1, 0, 900, 255);
+        m_chart.m_field5 = {1, m_devices.Add(1, 0, 10, 255), m_devices.Add(1, 0, 11, 255),
+                            c.thirdChannel ? m_devices.Add(1, 0, 12, 255) : 0};
+        CTrendChartFileRecord record = Saved();
+        record.m_Anchor = {10, 20};
+        CCrossRefRegistry registry;
+        registry.m_ScreenSummary.ScreenWidth() = c.screenWidth;
+        registry.m_ScreenSummary.ScreenHeight() = 600;
+        EXPECT_TRUE(record.AddCrossReferences(0, registry)) << c.name;
+        EXPECT_EQ(c.oneWordCharts, registry.m_ScreenSummary.TrendChartCount()) << c.name;
+        EXPECT_EQ(c.missing, registry.m_ScreenSummary.AddressProblemCount()) << c.name;
+        EXPECT_EQ(c.outside, registry.m_ScreenSummary.OutsideCount()) << c.name;
+        if (c.missing != 0)
+        {
+            EXPECT_EQ(CString("Tr01"), registry.m_ScreenSummary.FirstProblemName()) << c.name;
+        }
+        EXPECT_EQ(1u, registry.SecurityUses().size()) << c.name << ": the chart's group 2";
+    }
 }
