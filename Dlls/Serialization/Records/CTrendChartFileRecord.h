@@ -44,6 +44,11 @@ public:
     BOOL GetSecurityNumbers(uint32_t& first, uint32_t& second) const override;
     void SetSecurityNumbers(uint32_t first, uint32_t second) override;
 
+    // The general row: row number, kind cells, the one-word source in mode 2, the condition, the three
+    // channel addresses where the chart reads them, the range limits, row end. A refused row leaves the
+    // chart as it was.
+    BOOL ExportCsvGeneral(ScreenObjectRecord* editorRecord, int unused, CCsvFile& csv, int row) override;
+    BOOL ImportCsvGeneral(ScreenObjectRecord* editorRecord, int context, CCsvFile& csv, int row) override;
     // The design row: place and size, the design and the frame colour.
     BOOL ExportCsvDesign(ScreenObjectRecord* editorRecord, int unused, CCsvFile& csv, int row) override;
     BOOL ImportCsvDesign(ScreenObjectRecord* editorRecord, int context, CCsvFile& csv, int row) override;
@@ -75,6 +80,7 @@ public:
     TrendFrameBlock m_Frame;
 
     static constexpr uint8_t kOneWordMode = 2;
+    static constexpr int kAddressKind = 6;
 
 private:
     void SerializeChannels(CArchive& ar);

@@ -369,3 +369,68 @@ TEST_F(TrendChartTest, CrossReferencesCountTheOneWordChartMissingChannelsTheScre
         EXPECT_EQ(1u, registry.SecurityUses().size()) << c.name << ": the chart's group 2";
     }
 }
+
+// The general row by the chart's mode and channel-address switch, which the row itself does not hold.
+TEST_F(TrendChartTest, TheGeneralRowCarriesTheSourceOrTheChannelAddressesAndRefusesAnUnknownOne)
+{
+    const struct
+    {
+        const char* name;
+        uint32_t mode;
+        uint32_t channelSwitch;
+        const char* present;
+        const char* absent;
+    } cases[] = {
+        {"channels read", 1, 1, "T20092,D12", "D900"},
+        {"channels unread", 1, 0, "", "T20085"},
+        {"one sampled word", 2, 1, "D900", "T20085"},
+    };
+    m_chart.m_ReferenceHandle = m_devices.Add(1, 0, 900, 255, "D900");
+    m_chart.m_field5 = {0, m_devices.Add(1, 0, 10, 255, "D10"), m_devices.Add(1, 0, 11, 255, "D11"),
+                        m_devices.Add(1, 0, 12, 255, "D12")};
+    for (const auto& c : cases)
+    {
+        m_chart.m_field1 = c.mode;
+        m_chart.m_field5[0] = c.channelSwitch;
+        CTrendChartFileRecord record;
+        CCsvFile csv;
+        CsvRows::Write(m_folder, [&](CCsvFile& out) { EXPECT_TRUE(record.ExportCsvGeneral(&m_chart, 0, out, 5)); }, csv);
+        const std::string row = TempFolder::Read(m_folder.File("row.csv"));
+        EXPECT_NE(std::string::npos, row.find(c.present)) << c.name << ": " << row;
+        EXPECT_EQ(std::string::npos, row.find(c.absent)) << c.name << ": " << row;
+        TrendChartRecord back;
+        back.m_ObjectName = m_chart.m_ObjectName;
+        back.m_field1 = c.mode;
+        back.m_field5[0] = c.channelSwitch;
+        EXPECT_TRUE(record.ImportCsvGeneral(&back, 0, csv, 5)) << c.name;
+        for (const CCsvFileError& error : csv.GetErrors())
+            ADD_FAILURE() << c.name << ": column " << error.m_Column << ": " << error.m_MessageId;
+        if (c.mode == 2)
+        {
+            EXPECT_EQ(m_chart.m_ReferenceHandle, back.m_ReferenceHandle) << c.name;
+        }
+        else if (c.channelSwitch == 1)
+        {
+            EXPECT_EQ(m_chart.m_field5, back.m_field5) << c.name;
+        }
+    }
+
+    m_chart.m_field1 = 1;
+    m_chart.m_field5[0] = 1;
+    CTrendChartFileRecord record;
+    CCsvFile csv;
+    CsvRows::Write(m_folder, [&](CCsvFile& out) { EXPECT_TRUE(record.ExportCsvGeneral(&m_chart, 0, out, 5)); }, csv);
+    std::string row = TempFolder::Read(m_folder.File("row.csv"));
+    row.replace(row.find("D11"), 3, "X11");
+    while (!row.empty() && (row.back() == '\r' || row.back() == '\n'))
+        row.pop_back();
+    CCsvFile damaged;
+    CsvRows::Load(m_folder, row, damaged);
+    TrendChartRecord back;
+    back.m_ObjectName = m_chart.m_ObjectName;
+    back.m_field1 = 1;
+    back.m_field5 = {1, 0, 0, 0};
+    EXPECT_FALSE(record.ImportCsvGeneral(&back, 0, damaged, 5));
+    EXPECT_FALSE(damaged.GetErrors().empty());
+    EXPECT_EQ((std::array<uint32_t, 5>{1, 0, 0, 0, 0}), back.m_field5) << "a refused row changes nothing";
+}
