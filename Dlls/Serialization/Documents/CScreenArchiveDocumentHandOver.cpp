@@ -123,6 +123,9 @@ uint32_t CScreenArchiveDocument::CreateEditorObject(CFileRecord& record, ScreenO
         0, static_cast<int32_t>((static_cast<uint32_t>(m_objectCounter) << 16) | (owner & 0xFFFF)),
         CString());
     record.ToEditorObject(editorRecord);
+    // Parts whose look the representation manager keeps hand their stored design rectangles back.
+    if (auto* part = dynamic_cast<CPartFileRecord*>(&record))
+        part->RegisterDesignRects(editorRecord);
     AssignInputNumbers(record, editorRecord);
     ObjectPacket packet(&editorRecord, &item);
     uint32_t reference = 0;

@@ -38,6 +38,7 @@
 #include "Records/CScriptButtonFileRecord.h"
 #include "Records/CScriptCommandFileRecord.h"
 #include "Records/CTimerFileRecord.h"
+#include "Records/CTrendChartFileRecord.h"
 #include "Records/OperationClassLookAhead.h"
 #include "Records/ScreenObjects/ArcFigureRecord.h"
 #include "Records/ScreenObjects/BitButtonRecord.h"
@@ -56,6 +57,7 @@
 #include "Records/ScreenObjects/PrintCommandRecord.h"
 #include "Records/ScreenObjects/ScriptButtonRecord.h"
 #include "Records/ScreenObjects/TimerRecord.h"
+#include "Records/ScreenObjects/TrendChartRecord.h"
 #include "Records/ScreenObjects/KeyButtonRecord.h"
 #include "Records/ScreenObjects/LampRecord.h"
 #include "Records/ScreenObjects/MessageDisplayRecord.h"
@@ -134,6 +136,7 @@ const ScreenRecordClass kRecordClasses[] = {
     Row<CMeterFileRecord, MeterRecord>(),
     Row<CMultiButtonFileRecord, MultiButtonRecord>(),
     Row<CMultiFunctionCommandFileRecord, MultiFunctionCommandRecord>(),
+    Row<CTrendChartFileRecord, TrendChartRecord>(),
 };
 
 // The drawing figures (tag 2) by figure kind and sub-kind; 0 stands for "any".

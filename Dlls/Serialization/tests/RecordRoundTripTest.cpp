@@ -41,6 +41,7 @@
 #include "Records/CScriptButtonFileRecord.h"
 #include "Records/CScriptCommandFileRecord.h"
 #include "Records/CTimerFileRecord.h"
+#include "Records/CTrendChartFileRecord.h"
 #include "Records/CNumDisplayFileRecord.h"
 #include "Records/CNumInputFileRecord.h"
 #include "TestFigureRecord.h"
@@ -386,6 +387,39 @@ void FillTimer(CFileRecord& record)
     timer.m_TimeAddress = {1, 2, 255, 0, 400};
 }
 
+void FillTrendChart(CFileRecord& record)
+{
+    auto& chart = static_cast<CTrendChartFileRecord&>(record);
+    chart.m_ObjectName = "Trend";
+    chart.m_ObjectComment = "oven";
+    chart.m_DisplayCondition = {{1, 0, 3, 0, 100}, 3, 1, 0};
+    chart.m_DisplayConditionText = "on";
+    chart.m_Kind = {{24, 26, 3}, 1, 10};
+    chart.m_Offsets = {140, 0, 160, 0};
+    chart.m_Settings = {{}, 0x1B, 1, 2, 0x0D, 7};
+    chart.m_SourceAddress = {1, 0, 255, 0, 90};
+    chart.m_Range.m_Maximum = {0, 0, 0xC8, 0x42};
+    chart.m_Range.m_GraphArea = {4, 4, 96, 36};
+    chart.m_Range.m_Flags = 3;
+    chart.m_Range.m_SecurityGroup = 2;
+    chart.m_LibraryGroup = {6, 0};
+    chart.m_ChannelAddresses[2] = {2, 1, 4, 0, 0x31};
+    chart.m_Channels[0] = {5, 0, 700, 0, 9, 2, 3};
+    chart.m_Channels[1] = {6, 0, 701, 0, 10, 1, 5};
+    chart.m_Design = {100, 40, 77, {}, 2, 1};
+    chart.m_DesignListB[0] = 0x04030201;
+    chart.m_DesignListB[1] = 0x08070605;
+    chart.m_DesignListA[0] = 0x0C0B0A09;
+    chart.m_Alarm.m_Flags = 0x05;
+    chart.m_AlarmAddress = {1, 0, 255, 0, 12};
+    chart.m_ScaleGroups[0].m_Text = "time";
+    chart.m_ScaleGroups[1].m_Text = "degrees";
+    chart.m_ScaleGroups[1].m_Scale.m_Code = 4;
+    chart.m_FrameFont.m_Bytes[4] = 6;
+    chart.m_Frame.m_Length = 56;
+    chart.m_Frame.m_Addresses[1] = {3, 0, 255, 0, 44};
+}
+
 void FillPotentioMeter(CFileRecord& record)
 {
     auto& meter = static_cast<CPotentioMeterFileRecord&>(record);
@@ -644,6 +678,8 @@ const RecordClass kRecordClasses[] = {
          return group;
      },
      FillGroup<CMultiFunctionCommandFileRecord>},
+    {"trend chart", [] { return std::make_unique<CTrendChartFileRecord>(); }, FillTrendChart},
+    {"trend chart on a library screen", OnLibraryScreen<CTrendChartFileRecord>, FillTrendChart},
 };
 
 std::string StoreRecord(CFileRecord& record)

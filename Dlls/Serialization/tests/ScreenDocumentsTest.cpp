@@ -3,6 +3,7 @@
 // request and objects, which save again to the same bytes; damaged files load nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <iterator>
 #include <set>
@@ -28,6 +29,8 @@
 #include "Documents/ScreenDocumentHost.h"
 #include "MessageBoxAnswerer.h"
 #include "Format470/ScreenRecordClasses.h"
+#include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
+#include "Records/ScreenObjects/DesignRectList.h"
 #include "Records/ScreenObjects/KeyButtonRecord.h"
 #include "Records/ScreenObjects/BitCommandRecord.h"
 #include "Records/ScreenObjects/MultiButtonRecord.h"
@@ -397,10 +400,10 @@ TEST_F(ScreenDocuments, EachKindLoadsItsFixtureAndSavesItBackByteForByte)
 }
 
 // The arc, bit, key, go-to-screen, picture display, pie chart, lamp, word, video display, print, script, timer,
-// potentiometer, message and meter rows of the class tables, on a base and a library screen: each kind is
-// stored, comes back as the same kind (a bit command is not taken for a word command, a key command not for a
-// bit command) and stores again to the same bytes.
-TEST_F(ScreenDocuments, EveryStoredPartKindComesBackAsItsOwnKindOnBaseAndLibraryScreens)
+// potentiometer, message, meter and trend chart rows of the class tables, on a base, a popup and a library
+// screen: each kind is stored, comes back as the same kind (a bit command is not taken for a word command, a
+// key command not for a bit command) and stores again to the same bytes.
+TEST_F(ScreenDocuments, EveryStoredPartKindComesBackAsItsOwnKindOnEveryScreenKind)
 {
     const FixturePart cases[] = {
         {TYPE_ARC, "Arc", 10, 10}, {TYPE_BIT_BUTTON, "Pump", 20, 20}, {TYPE_BIT_COMMAND, "Valve", 30, 30},
@@ -412,15 +415,19 @@ TEST_F(ScreenDocuments, EveryStoredPartKindComesBackAsItsOwnKindOnBaseAndLibrary
         {TYPE_PRINT_BUTTON, "Print", 140, 140}, {TYPE_PRINT_COMMAND, "Report", 150, 150},
         {TYPE_SCRIPT_COMMAND, "Run", 160, 160}, {TYPE_TIMER, "Cycle", 170, 170},
         {TYPE_POTENTIO_METER, "Flow", 180, 180}, {TYPE_MESSAGE_DISPLAY, "Notice", 190, 190},
-        {TYPE_MESSAGE_SWITCH, "States", 200, 200}, {TYPE_METER, "Gauge", 210, 210}};
-    for (const int32_t screenKind : {0, 2})
+        {TYPE_MESSAGE_SWITCH, "States", 200, 200}, {TYPE_METER, "Gauge", 210, 210},
+        {TYPE_TREND_CHART, "Trend", 220, 220}};
+    const char* const suffixes[] = {"", "-popup", "-library"};
+    for (const int32_t screenKind : {0, 1, 2})
         for (const FixturePart& object : cases)
         {
-            const std::string name = std::string(object.name) + (screenKind == 2 ? "-library" : "");
+            const std::string name = std::string(object.name) + suffixes[screenKind];
             const std::string file = name + ".scr";
             ScreenRequest request(screenKind);
             if (screenKind == 2)
                 LibraryRequest(request, file);
+            else if (screenKind == 1)
+                PopupRequest(request, file);
             else
                 BaseRequest(request, file);
             const uint32_t saved = m_entities.AddObject(object.typeCode, object.name, object.x, object.y);
@@ -441,6 +448,40 @@ TEST_F(ScreenDocuments, EveryStoredPartKindComesBackAsItsOwnKindOnBaseAndLibrary
                 EXPECT_EQ(m_entities.Object(saved + 1)->m_TypeCode, object.typeCode) << name;
         }
     EXPECT_EQ(m_boxes.Count(), 0u);
+}
+
+// A loaded part hands its stored design rectangles to the representation manager once, after it is
+// converted and before the screen objects make it: the potentiometer its body and two knob sets at its
+// stored position; a part the representation manager lays out itself sends nothing.
+TEST_F(ScreenDocuments, ALoadedPotentiometerRegistersItsDesignRectanglesOnce)
+{
+    std::vector<std::string> registered;
+    RecordingWindow designs(
+        [&registered](UINT message, WPARAM wParam, LPARAM) -> LRESULT
+        {
+            if (message != WM_REP_BUILD_LAYOUT_FROM_RECTS)
+                return 0;
+            const auto& rects = *reinterpret_cast<const DesignRectList*>(wParam);
+            std::string items;
+            for (int i = 0; i < rects.m_Items.GetSize(); ++i)
+                items += "(" + std::to_string(rects.m_Items[i].m_Left) + "," + std::to_string(rects.m_Items[i].m_Top) + ")";
+            registered.push_back(items);
+            return 1;
+        });
+    m_services.m_process.Table().RegisterSlot(SLOT_REPRESENTATION, designs.Handle());
+    ScreenRequest request(0);
+    BaseRequest(request, "knob.scr");
+    AddParts({{TYPE_POTENTIO_METER, "Flow", 180, 90}, {TYPE_NUM_DISPLAY, "Level", 10, 20}}, request);
+    ASSERT_EQ(Save(&request), 1);
+    EXPECT_TRUE(registered.empty()) << "a save registers nothing";
+
+    ScreenRequest loaded(0);
+    loaded.m_FilePath = m_folder.File("knob.scr").c_str();
+    ASSERT_EQ(Load(&loaded), 1);
+    ASSERT_EQ(registered.size(), 1u);
+    EXPECT_EQ(registered[0].substr(0, 8), "(180,90)") << registered[0];
+    EXPECT_EQ(std::count(registered[0].begin(), registered[0].end(), '('), 3) << registered[0];
+    m_services.m_process.Table().UnregisterSlot(designs.Handle());
 }
 
 // Bit, key and word commands and buttons store the same file kind code; side by side in one screen
