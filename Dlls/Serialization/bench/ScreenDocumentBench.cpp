@@ -8,7 +8,6 @@
 
 #include <cstdio>
 #include <iterator>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -80,14 +79,17 @@ public:
 
     uint32_t AddObject(int32_t typeCode, int index)
     {
-        auto record = std::make_unique<FigureRecord>();
-        record->m_TypeCode = typeCode;
-        record->m_ObjectName.Format("Part%d", index);
-        record->m_StartPoint = CPoint(index % 40 * 8, index / 40 * 8);
-        m_objects[++m_next] = std::move(record);
-        return m_next;
+        FigureRecord record;
+        record.m_TypeCode = typeCode;
+        record.m_ObjectName.Format("Part%d", index);
+        record.m_StartPoint = CPoint(index % 40 * 8, index / 40 * 8);
+        return Keep(record);
     }
-    void Forget() { m_objects.clear(); }
+    void Forget()
+    {
+        m_forgotten += static_cast<uint32_t>(m_objects.size());
+        m_objects.clear();
+    }
 
 private:
     LRESULT Answer(UINT message, WPARAM wParam, LPARAM lParam)
@@ -106,7 +108,7 @@ private:
                         list.m_Values.SetAt(i, static_cast<DWORD>(TYPE_GROUP_MARKER));
                     continue;
                 }
-                const FigureRecord& object = *m_objects[reference];
+                const FigureRecord& object = m_objects[reference - kFirstReference - m_forgotten];
                 if (message == WM_SE_GET_TYPE_CODES)
                     list.m_Values.SetAt(i, static_cast<DWORD>(object.m_TypeCode));
                 else if (list.m_Records.GetAt(i) != nullptr)
@@ -119,18 +121,30 @@ private:
         if (message == WM_SE_CREATE_FROM_RECORD || message == WM_SE_CREATE_FROM_RECORD_7)
         {
             auto& packet = *reinterpret_cast<ObjectPacket*>(wParam);
-            auto* copy = new FigureRecord(*static_cast<FigureRecord*>(packet.m_Record));
-            m_objects[++m_next].reset(copy);
-            packet.m_Item->SetReference(m_next);
-            *reinterpret_cast<uint32_t*>(lParam) = m_next;
+            const uint32_t reference = Keep(*static_cast<FigureRecord*>(packet.m_Record));
+            packet.m_Item->SetReference(reference);
+            *reinterpret_cast<uint32_t*>(lParam) = reference;
             return 1;
         }
         return 0;
     }
 
+    // References count on from the last one given, also across Forget, as the library's do.
+    uint32_t Keep(const FigureRecord& object)
+    {
+        if (m_objects.size() == m_objects.capacity())
+            m_objects.reserve(m_objects.size() * 2 + 1024);
+        m_objects.push_back(object);
+        return kFirstReference + static_cast<uint32_t>(m_objects.size() - 1) + m_forgotten;
+    }
+
+    static constexpr uint32_t kFirstReference = 0x1001; // above the list's marker references
     RecordingWindow m_window;
-    std::map<uint32_t, std::unique_ptr<FigureRecord>> m_objects;
-    uint32_t m_next = 0x1000; // above the list's marker references
+    // One block, not one allocation an object: freeing tens of thousands of small blocks that lie
+    // between the requests' live list items would leave the heap that many holes, which every
+    // later allocation of the load would search past.
+    std::vector<FigureRecord> m_objects;
+    uint32_t m_forgotten = 0;
 };
 
 LRESULT Request(UINT request, ScreenFileRequest& screen)
