@@ -132,8 +132,6 @@ private:
     // References count on from the last one given, also across Forget, as the library's do.
     uint32_t Keep(const FigureRecord& object)
     {
-        if (m_objects.size() == m_objects.capacity())
-            m_objects.reserve(m_objects.size() * 2 + 1024);
         m_objects.push_back(object);
         return kFirstReference + static_cast<uint32_t>(m_objects.size() - 1) + m_forgotten;
     }
