@@ -9,9 +9,9 @@
 
 #include <cstdio>
 #include <iterator>
-#include <map>
 #include <memory>
 #include <string>
+#include <map>
 #include <vector>
 
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
@@ -61,13 +61,14 @@ template <class Group> std::unique_ptr<FigureRecord> MakeOperationGroup()
     return group;
 }
 
-std::unique_ptr<FigureRecord> MakeObject(int32_t typeCode)
+// A group of operations for the group kinds, none for the others.
+std::unique_ptr<FigureRecord> MakeOperationGroup(int32_t typeCode)
 {
     if (typeCode == TYPE_MULTI_BUTTON)
         return MakeOperationGroup<MultiButtonRecord>();
     if (typeCode == TYPE_MULTI_FUNCTION_COMMAND)
         return MakeOperationGroup<MultiFunctionCommandRecord>();
-    return std::make_unique<FigureRecord>();
+    return nullptr;
 }
 
 // An object's record into the list's record: a group of operations whole, any other its figure level.
@@ -120,14 +121,23 @@ public:
 
     uint32_t AddObject(int32_t typeCode, int index)
     {
-        std::unique_ptr<FigureRecord> record = MakeObject(typeCode);
-        record->m_TypeCode = typeCode;
-        record->m_ObjectName.Format("Part%d", index);
-        record->m_StartPoint = CPoint(index % 40 * 8, index / 40 * 8);
-        m_objects[++m_next] = std::move(record);
-        return m_next;
+        std::unique_ptr<FigureRecord> group = MakeOperationGroup(typeCode);
+        FigureRecord plain;
+        FigureRecord& record = group ? *group : plain;
+        record.m_TypeCode = typeCode;
+        record.m_ObjectName.Format("Part%d", index);
+        record.m_StartPoint = CPoint(index % 40 * 8, index / 40 * 8);
+        const uint32_t reference = Keep(record);
+        if (group)
+            m_groups[reference] = std::move(group);
+        return reference;
     }
-    void Forget() { m_objects.clear(); }
+    void Forget()
+    {
+        m_forgotten += static_cast<uint32_t>(m_objects.size());
+        m_objects.clear();
+        m_groups.clear();
+    }
 
 private:
     LRESULT Answer(UINT message, WPARAM wParam, LPARAM lParam)
@@ -146,7 +156,10 @@ private:
                         list.m_Values.SetAt(i, static_cast<DWORD>(TYPE_GROUP_MARKER));
                     continue;
                 }
-                const FigureRecord& object = *m_objects[reference];
+                const auto group = m_groups.find(reference);
+                const FigureRecord& object = group != m_groups.end()
+                                                 ? *group->second
+                                                 : m_objects[reference - kFirstReference - m_forgotten];
                 if (message == WM_SE_GET_TYPE_CODES)
                     list.m_Values.SetAt(i, static_cast<DWORD>(object.m_TypeCode));
                 else if (list.m_Records.GetAt(i) != nullptr)
@@ -159,18 +172,30 @@ private:
         if (message == WM_SE_CREATE_FROM_RECORD || message == WM_SE_CREATE_FROM_RECORD_7)
         {
             auto& packet = *reinterpret_cast<ObjectPacket*>(wParam);
-            auto* copy = new FigureRecord(*static_cast<FigureRecord*>(packet.m_Record));
-            m_objects[++m_next].reset(copy);
-            packet.m_Item->SetReference(m_next);
-            *reinterpret_cast<uint32_t*>(lParam) = m_next;
+            const uint32_t reference = Keep(*static_cast<FigureRecord*>(packet.m_Record));
+            packet.m_Item->SetReference(reference);
+            *reinterpret_cast<uint32_t*>(lParam) = reference;
             return 1;
         }
         return 0;
     }
 
+    // References count on from the last one given, also across Forget, as the library's do.
+    uint32_t Keep(const FigureRecord& object)
+    {
+        m_objects.push_back(object);
+        return kFirstReference + static_cast<uint32_t>(m_objects.size() - 1) + m_forgotten;
+    }
+
+    static constexpr uint32_t kFirstReference = 0x1001; // above the list's marker references
     RecordingWindow m_window;
-    std::map<uint32_t, std::unique_ptr<FigureRecord>> m_objects;
-    uint32_t m_next = 0x1000; // above the list's marker references
+    // One block, not one allocation an object: freeing tens of thousands of small blocks that lie
+    // between the requests' live list items would leave the heap that many holes, which every
+    // later allocation of the load would search past.
+    std::vector<FigureRecord> m_objects;
+    // The groups of operations whole, by reference (their figure level is in m_objects too).
+    std::map<uint32_t, std::unique_ptr<FigureRecord>> m_groups;
+    uint32_t m_forgotten = 0;
 };
 
 LRESULT Request(UINT request, ScreenFileRequest& screen)
