@@ -9,9 +9,9 @@
 
 #include <cstdio>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <string>
-#include <map>
 #include <vector>
 
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
