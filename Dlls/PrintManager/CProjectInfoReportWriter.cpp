@@ -1,3 +1,8 @@
 #include "CProjectInfoReportWriter.h"
 
-void CProjectInfoReportWriter::Write(ProjectSettingsBundle&, CRecipeSettings*) {}
+#include "CSystemSettingsSection.h"
+
+void CProjectInfoReportWriter::Write(ProjectSettingsBundle& project, CRecipeSettings*)
+{
+    CSystemSettingsSection().Print(project);
+}

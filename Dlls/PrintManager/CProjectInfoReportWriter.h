@@ -1,6 +1,6 @@
 // The writer of the project information section: the project part from the project information, the
-// recipe part when the project has recipe settings, and the system settings parts. The parts are
-// filled in with the system settings chapters; until then the section prints nothing.
+// recipe part when the project has recipe settings, and the system settings parts. The system settings
+// section prints the project, controller, station and port blocks.
 #pragma once
 
 #include "CReportWriter.h"

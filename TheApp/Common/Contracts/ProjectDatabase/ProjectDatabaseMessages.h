@@ -104,3 +104,13 @@ constexpr UINT WM_PDB_GET_FONT_FILE = 1225;
 // lParam CString* that receives the path of the definition file whose "<controller>_IMPORT" and
 // "<controller>_EXPORT" sections translate device names of the address comment files.
 constexpr UINT WM_PDB_GET_DEVICE_NAME_FILE = 1147;
+
+// The controller connection as the project report prints it; wParam CString* the protocol name unless said.
+constexpr UINT WM_PDB_GET_CONTROLLER_TEXT = 1086;           // wParam ProjectSettings*, lParam CString*
+constexpr UINT WM_PDB_GET_PROTOCOL_PARAMETER_LABELS = 1076; // lParam CStringArray*: at least four labels
+constexpr UINT WM_PDB_GET_PROTOCOL_PARAMETER_RADIX = 1137;  // lParam BYTE*: in parameter 1-3, out 8, 10 or 16
+constexpr UINT WM_PDB_HAS_PROTOCOL_OPTION = 1133;           // lParam int32_t*: nonzero when it has one
+constexpr UINT WM_PDB_GET_STATION_PARAMETER_LABELS = 1154;  // lParam CStringArray*: four labels
+// The same number as the host text: asked with the protocol name, lParam a NetworkAddressSetting*;
+// nonzero when the protocol connects several stations.
+constexpr UINT WM_PDB_GET_PROTOCOL_NETWORK = 1149;

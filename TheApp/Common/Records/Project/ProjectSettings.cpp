@@ -200,5 +200,8 @@ ProjectSettings& ProjectSettings::CopyFrom(const ProjectSettings& source)
     m_SizeValueC = source.m_SizeValueC;
     m_SizeValueD = source.m_SizeValueD;
     m_ProjectLogFlag = source.m_ProjectLogFlag;
+    m_ProtocolParameter2 = source.m_ProtocolParameter2;
+    m_ProtocolParameterFlag = source.m_ProtocolParameterFlag;
+    m_ProtocolOptionFlag = source.m_ProtocolOptionFlag;
     return *this;
 }

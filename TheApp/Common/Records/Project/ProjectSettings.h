@@ -47,6 +47,24 @@ public:
     uint32_t& KeyedOption() { return m_field41; }
     // 137: the project file lies in the parent folder (a packed project file).
     uint32_t& SaveMode() { return m_SourceKind; }
+    // The project report's names of words that other readers hold under their own roles.
+    uint32_t& ProjectDataSize() { return m_field4; }
+    uint8_t& ControllerModelCode() { return m_field39; }
+    uint32_t& MultiStation() { return m_LinkFlag; } // nonzero: 32 stations
+    int16_t ProtocolParameter1() const { return static_cast<int16_t>(m_field47[1]); }
+    int16_t ProtocolParameter3() const { return static_cast<int16_t>(m_field47[0]); }
+    uint8_t& ProjectFontNumber() { return m_field67; }
+    CString& ProjectLocation() { return m_ProjectPath; }
+    CString& DetailsText1() { return m_SecondParentFolder; }
+    CString& DetailsText2() { return m_TargetFolder; }
+    uint32_t& CreatedTime() { return m_field70[0]; }
+    uint32_t& FirstSavedTime() { return m_field70[1]; }
+    uint32_t& SavedTime() { return m_field70[2]; }
+    CString& ProjectExtraText() { return m_field73; }
+    // The port list (LinkSetting entries by port kind), the station list and the station parameters.
+    OwnedRecordArray& PortList() { return m_Links; }
+    CommunicationPortList& StationList() { return m_NetworkAddresses; }
+    GroupedArraySetting& StationParameters() { return m_Groups; }
 
     // attributes
     std::array<int32_t, 2> m_field2 = {-1, -1};
@@ -238,6 +256,10 @@ public:
     uint16_t m_SizeValueC = 1024;
     uint16_t m_SizeValueD = 0;
     uint32_t m_ProjectLogFlag = 0;
+    // The controller connection's remaining protocol values.
+    int16_t m_ProtocolParameter2 = 0;
+    uint32_t m_ProtocolParameterFlag = 0;
+    uint32_t m_ProtocolOptionFlag = 0;
 
     // OptionFlag1 to OptionFlag15, counted from 1.
     int32_t& OptionFlag(int number) { return m_OptionFlags[number - 1]; }
@@ -247,7 +269,7 @@ public:
 
 // The network words (55), the host table, the key text and station option, the option and
 // sub-host settings (350), the printer settings (16), the port entries, the controller name, the O/I link (12),
-// the logging-settings values (12).
+// the logging-settings values (12), the protocol values (10).
 static_assert(sizeof(ProjectSettings) == 1769 + 55 + 32 * sizeof(HostTextEntry) + 256 + sizeof(CString) + 4 +
-                                             350 + 16 + 10 * sizeof(PortEntry) + sizeof(CString) + 12 + 12,
+                                             350 + 16 + 10 * sizeof(PortEntry) + sizeof(CString) + 12 + 12 + 10,
               "ProjectSettings layout");

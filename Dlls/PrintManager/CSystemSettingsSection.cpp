@@ -1,0 +1,314 @@
+#include "CSystemSettingsSection.h"
+
+#include "CStringArray.h"
+#include "Contracts/FontManager/FontManagerMessages.h"
+#include "Contracts/Hub/HubMessages.h"
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
+#include "FormatTimeStamp.h"
+#include "MessageParam.h"
+#include "Records/Fonts/CFontEntryList.h"
+#include "Records/Project/ProjectSettingsBundle.h"
+#include "SlotTable.h"
+#include "SystemSettingsFormats.h"
+
+using namespace SystemSettingsFormats;
+
+namespace
+{
+constexpr int kProjectParameterCount = 4;
+constexpr int kStationCountMultiple = 32;
+constexpr int kRuleThin = 1;
+
+LPARAM Address(void* object)
+{
+    return reinterpret_cast<LPARAM>(object);
+}
+
+WPARAM ProtocolKey(ProjectSettings& settings)
+{
+    return reinterpret_cast<WPARAM>(&settings.m_ProtocolName);
+}
+
+CString Decimal(int32_t value)
+{
+    CString text;
+    text.Format("%d", value);
+    return text;
+}
+
+int32_t PortUse(const LinkSetting& port)
+{
+    return port.m_field2;
+}
+
+const LinkSetting* PortAt(const CPtrArray& ports, int index)
+{
+    return static_cast<const LinkSetting*>(ports[index]);
+}
+
+bool UsesSerialLine(int32_t use)
+{
+    return use == 1 || use == 16 || use == 32 || use == 64 || use == 256;
+}
+} // namespace
+
+void CSystemSettingsSection::Print(ProjectSettingsBundle& bundle)
+{
+    ProjectSettings& settings = bundle.m_Settings;
+    DrawRule(3);
+    PrintTextIdLine(102, 0);
+    DrawRule(2);
+    NewLines(1);
+    PrintProjectBlock(settings);
+    PrintProjectTextBlock(settings);
+    PrintControllerBlock(settings);
+    NetworkAddressSetting network;
+    if (SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_PROTOCOL_NETWORK, ProtocolKey(settings), Address(&network)) != 0)
+        PrintStationBlock(settings);
+    PrintPortBlock(settings);
+}
+
+bool CSystemSettingsSection::HasPortUse(ProjectSettings& settings, int32_t use)
+{
+    const auto& ports = settings.PortList().m_Links;
+    for (int i = 0; i < ports.GetSize(); ++i)
+        if (PortAt(ports, i) != nullptr && PortUse(*PortAt(ports, i)) == use)
+            return true;
+    return false;
+}
+
+void CSystemSettingsSection::BeginBlock(int titleId)
+{
+    DrawRule(kRuleThin);
+    PrintTextIdLine(titleId, 0);
+    DrawRule(kRuleThin);
+    BeginTable();
+}
+
+void CSystemSettingsSection::EndBlock()
+{
+    EndTable();
+}
+
+void CSystemSettingsSection::PrintProjectBlock(ProjectSettings& settings)
+{
+    BeginBlock(1);
+    PrintTextIdValue(2, settings.m_ProjectName, 0);
+    uint32_t folderSize = 0;
+    SendToSlot(SLOT_HUB, WM_HUB_GET_FOLDER_SIZE, reinterpret_cast<WPARAM>(&settings.m_ProjectFolder),
+               Address(&folderSize));
+    PrintTextIdValue(3, Decimal(static_cast<int32_t>(folderSize)), 0);
+    PrintTextIdValue(4, Decimal(static_cast<int32_t>(settings.ProjectDataSize())), 0);
+    PrintTextIdValue(5, settings.ProjectLocation(), 0);
+    PrintTextIdValue(6, FormatTimeStamp(settings.FirstSavedTime()), 0);
+    PrintTextIdValue(7, FormatTimeStamp(settings.CreatedTime()), 0);
+    PrintTextIdValue(8, FormatTimeStamp(settings.SavedTime()), 0);
+    PrintTextIdValue(9, settings.DetailsText2(), 0);
+    PrintTextIdValue(10, settings.DetailsText1(), 0);
+    PrintFontRows(settings.ProjectFontNumber());
+    EndBlock();
+}
+
+// The last entry of the list is never compared: a list of one font prints no row.
+void CSystemSettingsSection::PrintFontRows(uint8_t fontNumber)
+{
+    CFontEntryList fonts;
+    SendToSlot(SLOT_FONT_MANAGER, WM_FONT_GET_FONT_LIST, 0, Address(&fonts));
+    for (int i = 0; i + 1 < fonts.GetSize(); ++i)
+    {
+        const FontEntry* entry = fonts.GetAt(i);
+        if (entry != nullptr && entry->m_FontNumber == fontNumber)
+            PrintTextIdValue(196, entry->m_FirstText, 0);
+    }
+}
+
+void CSystemSettingsSection::PrintProjectTextBlock(ProjectSettings& settings)
+{
+    BeginBlock(11);
+    PrintTextIdValue(12, settings.ProjectExtraText(), 0);
+    EndBlock();
+}
+
+void CSystemSettingsSection::PrintControllerBlock(ProjectSettings& settings)
+{
+    BeginBlock(13);
+    CString controller;
+    SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_CONTROLLER_TEXT, reinterpret_cast<WPARAM>(&settings),
+               Address(&controller));
+    PrintTextIdValue(14, controller, 0);
+    CString model;
+    SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_CONTROLLER_MODEL_TEXT,
+               reinterpret_cast<WPARAM>(&settings.ControllerModelCode()), Address(&model));
+    PrintTextIdValue(15, model, 0);
+    PrintTextIdValue(16, settings.m_ProtocolName + " - " + PrintText(settings.MultiStation() == 0 ? 203 : 204), 0);
+    PrintProtocolParameterRows(settings);
+    int32_t hasOption = 0;
+    SendToSlot(SLOT_PROJECT_DB, WM_PDB_HAS_PROTOCOL_OPTION, ProtocolKey(settings), Address(&hasOption));
+    if (hasOption != 0)
+        PrintTextIdValue(197, YesNoText(settings.m_ProtocolOptionFlag), 0);
+    EndBlock();
+}
+
+void CSystemSettingsSection::PrintProtocolParameterRows(ProjectSettings& settings)
+{
+    CStringArray labels;
+    SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_PROTOCOL_PARAMETER_LABELS, ProtocolKey(settings), Address(&labels));
+    if (labels.GetSize() < kProjectParameterCount)
+        return;
+    const int16_t parameters[] = {settings.ProtocolParameter1(), settings.m_ProtocolParameter2,
+                                  settings.ProtocolParameter3()};
+    for (int k = 0; k < kProjectParameterCount; ++k)
+    {
+        const CString label = ParameterLabel(labels[k]);
+        if (label.IsEmpty())
+            continue;
+        if (k == kProjectParameterCount - 1)
+        {
+            PrintLabelValue(label, YesNoText(settings.m_ProtocolParameterFlag), 0);
+            continue;
+        }
+        uint8_t radix = static_cast<uint8_t>(k + 1);
+        if (SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_PROTOCOL_PARAMETER_RADIX, ProtocolKey(settings),
+                       Address(&radix)) != 0)
+            PrintLabelValue(label, SignedByRadix(parameters[k], radix), 0);
+    }
+}
+
+void CSystemSettingsSection::PrintStationBlock(ProjectSettings& settings)
+{
+    BeginBlock(235);
+    const CString heading = PrintText(236);
+    const int stations = settings.MultiStation() != 0 ? kStationCountMultiple : 1;
+    // A list shorter than the station count ends the block at its own end.
+    const int listed = static_cast<int>(settings.StationList().m_Entries.GetSize());
+    for (int station = 0; station < stations && station < listed; ++station)
+        PrintStation(settings, station, heading);
+    EndBlock();
+    DrawRule(kRuleThin);
+}
+
+void CSystemSettingsSection::PrintStation(ProjectSettings& settings, int station, const CString& heading)
+{
+    CString line;
+    line.Format("%s %d", static_cast<LPCSTR>(heading), station);
+    PrintTextLine(line, 0);
+    const auto* entry = static_cast<const NetworkAddressSetting*>(settings.StationList().m_Entries[station]);
+    PrintTextIdValue(237, entry != nullptr ? entry->m_IpAddress : CString(), 1);
+    PrintTextIdValue(238, Decimal(entry != nullptr ? entry->m_PortNumber : 0), 1);
+    GroupedArraySetting& parameters = settings.StationParameters();
+    WordQuadruple values;
+    if (station < parameters.m_Quadruples.GetSize())
+        values = parameters.m_Quadruples[station];
+    CStringArray labels;
+    SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_STATION_PARAMETER_LABELS, ProtocolKey(settings), Address(&labels));
+    for (int k = 0; k < kProjectParameterCount; ++k)
+    {
+        if (parameters.m_field2[k] != 1)
+            continue;
+        const uint16_t value = values.m_Values[k];
+        const CString text = parameters.m_field4[k] == 1 ? PrintText(value != 0 ? TEXT_YES : TEXT_NO)
+                                                         : UnsignedByRadix(value, parameters.m_field3[k]);
+        PrintLabelValue(k < labels.GetSize() ? labels[k] : CString(), text, 1);
+    }
+}
+
+void CSystemSettingsSection::PrintPortBlock(ProjectSettings& settings)
+{
+    BeginBlock(206);
+    const auto& ports = settings.PortList().m_Links;
+    for (int i = 0; i < ports.GetSize(); ++i)
+        if (PortAt(ports, i) != nullptr)
+            PrintPort(*PortAt(ports, i));
+    EndBlock();
+}
+
+void CSystemSettingsSection::PrintPort(const LinkSetting& port)
+{
+    switch (port.m_Kind)
+    {
+    case 0:
+        PrintOiLinkPortRows(port);
+        break;
+    case 1:
+        PrintSerial1PortRows(port);
+        break;
+    case 2:
+        PrintSerial2PortRows(port);
+        break;
+    case 3:
+        PrintTextIdLine(219, 0);
+        PrintUseRow(port);
+        break;
+    case 4:
+        PrintEthernetPortRows(port);
+        break;
+    case 5:
+        PrintTextIdLine(220, 0);
+        PrintUseRow(port);
+        break;
+    default:
+        break;
+    }
+}
+
+void CSystemSettingsSection::PrintUseRow(const LinkSetting& port)
+{
+    PrintTextIdValue(16, TextOfCode(kPortUse, PortUse(port)), 1);
+}
+
+void CSystemSettingsSection::PrintOiLinkPortRows(const LinkSetting& port)
+{
+    PrintTextIdLine(19, 0);
+    PrintUseRow(port);
+    const auto* link = dynamic_cast<const LinkSetting0*>(&port);
+    if (PortUse(port) != 0 && link != nullptr)
+        PrintTextIdValue(21, TextOfCode(kBaudRate, static_cast<int32_t>(link->m_field4)), 1);
+}
+
+void CSystemSettingsSection::PrintSerial1PortRows(const LinkSetting& port)
+{
+    PrintTextIdLine(217, 0);
+    PrintUseRow(port);
+    const auto* serial = dynamic_cast<const LinkSetting1*>(&port);
+    if (PortUse(port) == 0 || serial == nullptr)
+        return;
+    PrintTextIdValue(21, TextOfCode(kBaudRate, static_cast<int32_t>(serial->m_field4)), 1);
+    if (!UsesSerialLine(PortUse(port)))
+        return;
+    PrintSerialRows(serial->m_field5, serial->m_field6[0], serial->m_field6[1]);
+    PrintTextIdValue(28, TextOfCode(kFlowControl, static_cast<int32_t>(serial->m_field6[2])), 1);
+    PrintTextIdValue(30, TextOfCode(kLineType, static_cast<int32_t>(serial->m_field6[3])), 1);
+}
+
+void CSystemSettingsSection::PrintSerial2PortRows(const LinkSetting& port)
+{
+    PrintTextIdLine(218, 0);
+    PrintUseRow(port);
+    const auto* serial = dynamic_cast<const LinkSetting2*>(&port);
+    if (PortUse(port) == 0 || serial == nullptr)
+        return;
+    PrintTextIdValue(21, TextOfCode(kBaudRate, static_cast<int32_t>(serial->m_field4)), 1);
+    PrintSerialRows(serial->m_field5, serial->m_field6[0], serial->m_field6[1]);
+}
+
+void CSystemSettingsSection::PrintSerialRows(uint32_t dataBits, uint32_t stopBits, uint32_t parity)
+{
+    PrintTextIdValue(22, TextOfCode(kDataBits, static_cast<int32_t>(dataBits)), 1);
+    PrintTextIdValue(23, TextOfCode(kStopBits, static_cast<int32_t>(stopBits)), 1);
+    PrintTextIdValue(24, TextOfCode(kParity, static_cast<int32_t>(parity)), 1);
+}
+
+void CSystemSettingsSection::PrintEthernetPortRows(const LinkSetting& port)
+{
+    PrintTextIdLine(221, 0);
+    PrintUseRow(port);
+    const auto* ethernet = dynamic_cast<const LinkSetting4*>(&port);
+    if (ethernet == nullptr)
+        return;
+    const auto& words = ethernet->m_field4;
+    PrintTextIdValue(173, Ipv4Text(words[0]), 1);
+    PrintTextIdValue(174, Ipv4Text(words[1]), 1);
+    PrintTextIdValue(175, Ipv4Text(words[2]), 1);
+    PrintTextIdValue(182, YesNoText(words[3]), 1);
+    PrintTextIdValue(277, YesNoText(words[4]), 1);
+}

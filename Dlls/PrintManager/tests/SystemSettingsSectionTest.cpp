@@ -1,0 +1,290 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "CStringArray.h"
+#include "CSystemSettingsSection.h"
+#include "Contracts/FontManager/FontManagerMessages.h"
+#include "Contracts/Hub/HubMessages.h"
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
+#include "FormatTimeStamp.h"
+#include "Records/Fonts/CFontEntryList.h"
+#include "Records/Project/ProjectSettingsBundle.h"
+#include "ReportFixture.h"
+#include "SlotTable.h"
+
+namespace
+{
+using CallList = std::vector<std::string>;
+
+class SystemSettingsSectionTest : public ReportFixture
+{
+protected:
+    SystemSettingsSectionTest()
+    {
+        PutDouble(SLOT_PROJECT_DB, m_database);
+        PutDouble(SLOT_HUB, m_hub);
+        PutDouble(SLOT_FONT_MANAGER, m_fonts);
+    }
+    LRESULT AnswerDatabase(UINT message, LPARAM lParam)
+    {
+        switch (message)
+        {
+        case WM_PDB_GET_CONTROLLER_TEXT:
+            *reinterpret_cast<CString*>(lParam) = "Controller";
+            return 1;
+        case WM_PDB_GET_CONTROLLER_MODEL_TEXT:
+            *reinterpret_cast<CString*>(lParam) = "Model";
+            return 1;
+        case WM_PDB_GET_PROTOCOL_PARAMETER_LABELS:
+            for (const char* label : m_labels)
+                reinterpret_cast<CStringArray*>(lParam)->Add(label);
+            return 1;
+        case WM_PDB_GET_PROTOCOL_PARAMETER_RADIX:
+        {
+            auto* radix = reinterpret_cast<uint8_t*>(lParam);
+            const int answer = m_radixes[*radix - 1];
+            if (answer == 0)
+                return 0;
+            *radix = static_cast<uint8_t>(answer);
+            return 1;
+        }
+        case WM_PDB_HAS_PROTOCOL_OPTION:
+            *reinterpret_cast<int32_t*>(lParam) = m_hasOption;
+            return 1;
+        case WM_PDB_GET_STATION_PARAMETER_LABELS:
+            for (const char* label : {"S0", "S1", "S2"})
+                reinterpret_cast<CStringArray*>(lParam)->Add(label);
+            return 1;
+        case WM_PDB_GET_PROTOCOL_NETWORK:
+            return m_network;
+        default:
+            return 0;
+        }
+    }
+    static LRESULT AnswerFonts(UINT message, LPARAM lParam, const std::vector<std::pair<const char*, uint8_t>>& fonts)
+    {
+        if (message != WM_FONT_GET_FONT_LIST)
+            return 0;
+        for (const auto& font : fonts)
+        {
+            auto* entry = new FontEntry;
+            entry->m_FirstText = font.first;
+            entry->m_FontNumber = font.second;
+            reinterpret_cast<CFontEntryList*>(lParam)->m_Entries.Add(entry);
+        }
+        return 1;
+    }
+    void AddPort(LinkSetting* port, int32_t use)
+    {
+        port->m_field2 = use;
+        Settings().PortList().m_Links.Add(port);
+    }
+    void AddStation(const char* name, int32_t number)
+    {
+        auto* entry = new NetworkAddressSetting;
+        entry->m_IpAddress = name;
+        entry->m_PortNumber = number;
+        Settings().StationList().m_Entries.Add(entry);
+    }
+    ProjectSettings& Settings() { return m_bundle.m_Settings; }
+    // The calls from the block whose title is titleId up to its EndTable.
+    CallList Block(int titleId) const
+    {
+        const CallList& calls = RecordingOutputDevice::Journal();
+        const std::string title = "PrintTextIdLine(" + std::to_string(titleId) + ",0)";
+        auto first = std::find(calls.begin(), calls.end(), title);
+        if (first == calls.end())
+            return {};
+        auto last = std::find(first, calls.end(), "EndTable()");
+        return CallList(first + 3, last); // past the title, its rule and BeginTable
+    }
+    bool Printed(const std::string& call) const
+    {
+        const CallList& calls = RecordingOutputDevice::Journal();
+        return std::find(calls.begin(), calls.end(), call) != calls.end();
+    }
+
+    std::vector<const char*> m_labels = {"P,&Speed,9", "Timeout", "  ", "x,Check &bit"};
+    int m_radixes[3] = {16, 8, 10};
+    int32_t m_hasOption = 1;
+    LRESULT m_network = 1;
+    std::vector<std::pair<const char*, uint8_t>> m_fontList = {{"Small", 3}, {"Large", 3}, {"Last", 3}};
+    RecordingWindow m_database{[this](UINT message, WPARAM, LPARAM lParam) { return AnswerDatabase(message, lParam); }};
+    RecordingWindow m_hub{[](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+                          {
+                              if (message == WM_HUB_GET_FOLDER_SIZE)
+                                  *reinterpret_cast<uint32_t*>(lParam) = 4096;
+                              return 1;
+                          }};
+    RecordingWindow m_fonts{[this](UINT message, WPARAM, LPARAM lParam) { return AnswerFonts(message, lParam, m_fontList); }};
+    ProjectSettingsBundle m_bundle;
+    CSystemSettingsSection m_section;
+};
+
+TEST_F(SystemSettingsSectionTest, HeadingIsFramedAndTheBlocksFollowInOrder)
+{
+    m_section.Print(m_bundle);
+    const CallList& calls = RecordingOutputDevice::Journal();
+    ASSERT_GE(calls.size(), 5u);
+    EXPECT_TRUE(CallsAre(CallList(calls.begin(), calls.begin() + 5),
+                         {"DrawRule(3)", "PrintTextIdLine(102,0)", "DrawRule(2)", "NewLines(1)", "DrawRule(1)"}));
+    CallList titles;
+    for (const std::string& call : calls)
+        if (call.rfind("PrintTextIdLine(", 0) == 0 && call.find(",0)") != std::string::npos)
+            titles.push_back(call);
+    EXPECT_TRUE(CallsAre(titles, {"PrintTextIdLine(102,0)", "PrintTextIdLine(1,0)", "PrintTextIdLine(11,0)",
+                                  "PrintTextIdLine(13,0)", "PrintTextIdLine(235,0)", "PrintTextIdLine(206,0)"}));
+
+    m_network = 0;
+    RecordingOutputDevice::Journal().clear();
+    m_section.Print(m_bundle);
+    EXPECT_FALSE(Printed("PrintTextIdLine(235,0)"));
+}
+
+TEST_F(SystemSettingsSectionTest, ProjectRowsComeFromTheSettingsAndTheLastFontIsNeverCompared)
+{
+    Settings().m_ProjectName = "Line {3}";
+    Settings().ProjectDataSize() = 77;
+    Settings().ProjectLocation() = "C:\\Projects";
+    Settings().FirstSavedTime() = 0;
+    Settings().CreatedTime() = 86400;
+    Settings().SavedTime() = 0xFFFFFFFFu; // past 2038
+    Settings().DetailsText1() = "one";
+    Settings().DetailsText2() = "two";
+    Settings().ProjectFontNumber() = 3;
+    m_section.PrintProjectBlock(Settings());
+    const CString created = FormatTimeStamp(86400);
+    const CString late = FormatTimeStamp(0xFFFFFFFFu);
+    EXPECT_FALSE(late.IsEmpty());
+    EXPECT_TRUE(CallsAre(Block(1), {R"(PrintTextIdValue(2,"Line {3}",0))", R"(PrintTextIdValue(3,"4096",0))",
+                                    R"(PrintTextIdValue(4,"77",0))", R"(PrintTextIdValue(5,"C:\Projects",0))",
+                                    "PrintTextIdValue(6," + Quoted(FormatTimeStamp(0)) + ",0)",
+                                    "PrintTextIdValue(7," + Quoted(created) + ",0)",
+                                    "PrintTextIdValue(8," + Quoted(late) + ",0)", R"(PrintTextIdValue(9,"two",0))",
+                                    R"(PrintTextIdValue(10,"one",0))", R"(PrintTextIdValue(196,"Small",0))",
+                                    R"(PrintTextIdValue(196,"Large",0))"}));
+
+    m_fontList = {{"Only", 3}};
+    RecordingOutputDevice::Journal().clear();
+    m_section.PrintProjectBlock(Settings());
+    EXPECT_FALSE(Printed(R"(PrintTextIdValue(196,"Only",0))"));
+}
+
+TEST_F(SystemSettingsSectionTest, ProtocolParametersFollowTheirLabelsAndRadixes)
+{
+    Settings().m_ProtocolName = "Proto";
+    Settings().m_field47 = {0x0012, 0xFFFF}; // third -> 18, first -> -1
+    Settings().m_ProtocolParameter2 = 8;
+    Settings().m_ProtocolParameterFlag = 1;
+    Settings().m_ProtocolOptionFlag = 2;
+    m_radixes[1] = 8;
+    m_section.PrintControllerBlock(Settings());
+    EXPECT_TRUE(CallsAre(Block(13), {R"(PrintTextIdValue(14,"Controller",0))", R"(PrintTextIdValue(15,"Model",0))",
+                                     R"(PrintTextIdValue(16,"Proto - T203",0))",
+                                     R"(PrintLabelValue("Speed","0xFFFFFFFF",0))",
+                                     R"(PrintLabelValue("Timeout","010",0))", R"(PrintLabelValue("Check bit","T100",0))",
+                                     R"(PrintTextIdValue(197,"T101",0))"}));
+
+    struct Case
+    {
+        int radix;
+        const char* value;
+    } cases[] = {{10, "-1"}, {7, ""}, {0, nullptr}};
+    for (const Case& c : cases)
+    {
+        m_radixes[0] = c.radix;
+        RecordingOutputDevice::Journal().clear();
+        m_section.PrintControllerBlock(Settings());
+        const CallList block = Block(13);
+        const bool hasRow = std::any_of(block.begin(), block.end(),
+                                        [](const std::string& call) { return call.find("\"Speed\"") != std::string::npos; });
+        EXPECT_EQ(hasRow, c.value != nullptr) << c.radix;
+        if (c.value != nullptr)
+        {
+            EXPECT_TRUE(Printed(std::string(R"(PrintLabelValue("Speed",")") + c.value + "\",0)")) << c.radix;
+        }
+    }
+
+    m_labels = {"a", "b", "c"};
+    m_hasOption = 0;
+    RecordingOutputDevice::Journal().clear();
+    m_section.PrintControllerBlock(Settings());
+    EXPECT_EQ(Block(13).size(), 3u);
+}
+
+TEST_F(SystemSettingsSectionTest, StationsStopAtTheEndOfAShortList)
+{
+    Settings().MultiStation() = 1;
+    Settings().StationList().RemoveAll();
+    AddStation("North", 4);
+    AddStation("South", 9);
+    GroupedArraySetting& parameters = Settings().StationParameters();
+    parameters.m_field2 = {1, 1, 0, 1}; // enabled
+    parameters.m_field3 = {16, 8, 16, 5}; // radix
+    parameters.m_field4 = {0, 0, 0, 0};   // is-flag
+    parameters.m_Quadruples.SetSize(1);
+    parameters.m_Quadruples[0].m_Values = {0xFFFF, 9, 1, 3};
+    m_section.PrintStationBlock(Settings());
+    EXPECT_TRUE(CallsAre(Block(235),
+                         {R"(PrintTextLine("T236 0",0))", R"(PrintTextIdValue(237,"North",1))",
+                          R"(PrintTextIdValue(238,"4",1))", R"(PrintLabelValue("S0","0xFFFF",1))",
+                          R"(PrintLabelValue("S1","11",1))", R"(PrintLabelValue("","",1))",
+                          R"(PrintTextLine("T236 1",0))", R"(PrintTextIdValue(237,"South",1))",
+                          R"(PrintTextIdValue(238,"9",1))", R"(PrintLabelValue("S0","0x0000",1))",
+                          R"(PrintLabelValue("S1","0",1))", R"(PrintLabelValue("","",1))"}));
+    EXPECT_EQ(RecordingOutputDevice::Journal().back(), "DrawRule(1)");
+
+    parameters.m_field4 = {1, 1, 1, 1};
+    Settings().MultiStation() = 0;
+    RecordingOutputDevice::Journal().clear();
+    m_section.PrintStationBlock(Settings());
+    EXPECT_TRUE(Printed(R"(PrintLabelValue("S0","T100",1))"));
+    EXPECT_FALSE(Printed(R"(PrintTextLine("T236 1",0))"));
+}
+
+TEST_F(SystemSettingsSectionTest, EachPortKindPrintsItsOwnRows)
+{
+    auto* serial1 = new LinkSetting1;
+    serial1->m_field4 = 9600;
+    serial1->m_field6 = {1, 2, 1, 2}; // stop-bit code 1 has no text of its own
+    AddPort(serial1, 16);
+    auto* serial1Printer = new LinkSetting1;
+    AddPort(serial1Printer, 8);
+    auto* serial2 = new LinkSetting2;
+    AddPort(serial2, 0);
+    auto* ethernet = new LinkSetting4;
+    ethernet->m_field4 = {0x0100A8C0, 0xFFFFFFFF, 0, 1, 0};
+    AddPort(ethernet, 1);
+    AddPort(new LinkSetting7, 1);
+    AddPort(new LinkSetting3, 256);
+    m_section.PrintPortBlock(Settings());
+    EXPECT_TRUE(CallsAre(
+        Block(206),
+        {"PrintTextIdLine(217,0)", R"(PrintTextIdValue(16,"T210",1))", R"(PrintTextIdValue(21,"T159",1))",
+         R"(PrintTextIdValue(22,"T164",1))", R"(PrintTextIdValue(23,"T0",1))", R"(PrintTextIdValue(24,"T27",1))",
+         R"(PrintTextIdValue(28,"T29",1))", R"(PrintTextIdValue(30,"T99",1))", "PrintTextIdLine(217,0)",
+         R"(PrintTextIdValue(16,"T213",1))", R"(PrintTextIdValue(21,"T163",1))", "PrintTextIdLine(218,0)",
+         R"(PrintTextIdValue(16,"T207",1))", "PrintTextIdLine(221,0)", R"(PrintTextIdValue(16,"T214",1))",
+         R"(PrintTextIdValue(173,"192.168.0.1",1))", R"(PrintTextIdValue(174,"255.255.255.255",1))",
+         R"(PrintTextIdValue(175,"0.0.0.0",1))", R"(PrintTextIdValue(182,"T100",1))",
+         R"(PrintTextIdValue(277,"T101",1))", "PrintTextIdLine(219,0)", R"(PrintTextIdValue(16,"T279",1))"}));
+    EXPECT_TRUE(CSystemSettingsSection::HasPortUse(Settings(), 256));
+    EXPECT_FALSE(CSystemSettingsSection::HasPortUse(Settings(), 2));
+    ProjectSettingsBundle withoutPorts;
+    EXPECT_FALSE(CSystemSettingsSection::HasPortUse(withoutPorts.m_Settings, 0));
+}
+
+TEST_F(SystemSettingsSectionTest, AMissingDatabaseLeavesItsRowsEmptyAndTheStationsOut)
+{
+    ClearSlot(SLOT_PROJECT_DB);
+    ClearSlot(SLOT_HUB);
+    ClearSlot(SLOT_FONT_MANAGER);
+    m_section.Print(m_bundle);
+    EXPECT_TRUE(Printed(R"(PrintTextIdValue(3,"0",0))"));
+    EXPECT_TRUE(Printed(R"(PrintTextIdValue(14,"",0))"));
+    EXPECT_TRUE(Printed(R"(PrintTextIdValue(15,"",0))"));
+    EXPECT_FALSE(Printed("PrintTextIdLine(235,0)"));
+    EXPECT_EQ(Block(13).size(), 3u);
+}
+} // namespace
