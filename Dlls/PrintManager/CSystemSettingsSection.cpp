@@ -6,6 +6,7 @@
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "FormatTimeStamp.h"
 #include "MessageParam.h"
+#include "Records/Communication/HostTextEntry.h"
 #include "Records/Fonts/CFontEntryList.h"
 #include "Records/Project/ProjectSettingsBundle.h"
 #include "SlotTable.h"
@@ -62,8 +63,9 @@ void CSystemSettingsSection::Print(ProjectSettingsBundle& bundle)
     PrintProjectBlock(settings);
     PrintProjectTextBlock(settings);
     PrintControllerBlock(settings);
-    NetworkAddressSetting network;
-    if (SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_PROTOCOL_NETWORK, ProtocolKey(settings), Address(&network)) != 0)
+    // The database's host entry of the protocol: an answer means it connects several stations.
+    HostTextEntry host;
+    if (SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_HOST_TEXT, ProtocolKey(settings), Address(&host)) != 0)
         PrintStationBlock(settings);
     PrintPortBlock(settings);
 }

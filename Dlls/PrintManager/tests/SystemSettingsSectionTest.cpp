@@ -56,7 +56,7 @@ protected:
             for (const char* label : {"S0", "S1", "S2"})
                 reinterpret_cast<CStringArray*>(lParam)->Add(label);
             return 1;
-        case WM_PDB_GET_PROTOCOL_NETWORK:
+        case WM_PDB_GET_HOST_TEXT:
             return m_network;
         default:
             return 0;

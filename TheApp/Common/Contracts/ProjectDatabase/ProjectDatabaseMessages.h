@@ -111,6 +111,3 @@ constexpr UINT WM_PDB_GET_PROTOCOL_PARAMETER_LABELS = 1076; // lParam CStringArr
 constexpr UINT WM_PDB_GET_PROTOCOL_PARAMETER_RADIX = 1137;  // lParam BYTE*: in parameter 1-3, out 8, 10 or 16
 constexpr UINT WM_PDB_HAS_PROTOCOL_OPTION = 1133;           // lParam int32_t*: nonzero when it has one
 constexpr UINT WM_PDB_GET_STATION_PARAMETER_LABELS = 1154;  // lParam CStringArray*: four labels
-// The same number as the host text: asked with the protocol name, lParam a NetworkAddressSetting*;
-// nonzero when the protocol connects several stations.
-constexpr UINT WM_PDB_GET_PROTOCOL_NETWORK = 1149;
