@@ -251,6 +251,27 @@ BOOL CXml::Save(LPCSTR path)
     return TRUE;
 }
 
+// Parameter files are exchanged with programs that poll them: a reader that holds the target open
+// for a moment must not make the answer fail, so a move refused while the file is in use is tried
+// again for up to a second. A read-only target is refused at once.
+static HRESULT ReplaceWhenReleased(LPCSTR source, LPCSTR target)
+{
+    const int kAttempts = 100;
+    for (int attempt = 1;; ++attempt)
+    {
+        if (MoveFileExA(source, target, MOVEFILE_REPLACE_EXISTING))
+            return S_OK;
+        DWORD error = GetLastError();
+        DWORD attributes = GetFileAttributesA(target);
+        bool readOnly = attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY);
+        bool inUse = error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION ||
+                     (error == ERROR_ACCESS_DENIED && !readOnly);
+        if (!inUse || attempt == kAttempts)
+            return error ? HRESULT_FROM_WIN32(error) : E_FAIL;
+        Sleep(10);
+    }
+}
+
 // Writes beside the target first and then moves over it, so that a failed save never leaves a
 // half-written file in place of the one that was there.
 HRESULT CXml::SaveTo(const CString& path)
@@ -280,8 +301,8 @@ HRESULT CXml::SaveTo(const CString& path)
     }
     if (SUCCEEDED(result) && !LoadsAgain(tempPath))
         result = HRESULT_FROM_WIN32(ERROR_INVALID_DATA);
-    if (SUCCEEDED(result) && !MoveFileExA(tempPath, fullPath, MOVEFILE_REPLACE_EXISTING))
-        result = LastError();
+    if (SUCCEEDED(result))
+        result = ReplaceWhenReleased(tempPath, fullPath);
     if (FAILED(result))
         DeleteFileA(tempPath);
     return result;

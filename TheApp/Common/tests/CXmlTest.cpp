@@ -49,6 +49,13 @@ std::string NarrowUtf16(const std::string& bytes)
     return narrow;
 }
 
+DWORD WINAPI CloseAfterAMoment(LPVOID handle)
+{
+    Sleep(200);
+    CloseHandle(static_cast<HANDLE>(handle));
+    return 0;
+}
+
 class CXmlTest : public ::testing::Test
 {
 protected:
@@ -170,6 +177,21 @@ TEST_F(CXmlTest, SaveOverAnExistingFileReplacesItWhole)
     std::string bytes = TempFolder::Read(path);
     EXPECT_NE(std::string::npos, bytes.find("<Short/>"));
     EXPECT_EQ(std::string::npos, bytes.find('x'));
+}
+
+// A program polling the file holds it open for a moment while it reads: the save waits for it.
+TEST_F(CXmlTest, SaveWaitsForAReaderThatHoldsTheFileOpenForAMoment)
+{
+    std::string path = m_folder.Write("polled.xml", "<Request/>");
+    HANDLE reader = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(INVALID_HANDLE_VALUE, reader);
+    HANDLE closer = CreateThread(nullptr, 0, CloseAfterAMoment, reader, 0, nullptr);
+    ASSERT_NE(nullptr, closer);
+    ASSERT_TRUE(m_xml.LoadXml("<Answer/>"));
+    EXPECT_TRUE(m_xml.Save(path.c_str()));
+    WaitForSingleObject(closer, INFINITE);
+    CloseHandle(closer);
+    EXPECT_NE(std::string::npos, TempFolder::Read(path).find("<Answer/>"));
 }
 
 TEST_F(CXmlTest, GetChildMatchesTheLocalNameWhateverThePrefixAndCreatesOnRequest)
