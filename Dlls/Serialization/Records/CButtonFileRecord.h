@@ -40,6 +40,9 @@ public:
     // The base's blocks from and to the editor's button record; each kind adds its own block.
     void FromEditorObject(const ScreenObjectRecord& editorRecord) override;
     void ToEditorObject(ScreenObjectRecord& editorRecord) override;
+    // The button's own comment, which a group's first member gives to the group and takes back.
+    void CopyCommentFrom(const ScreenObjectRecord& editorRecord) override;
+    void CopyCommentTo(ScreenObjectRecord& editorRecord) const override;
 
     // The alignment bits of the label block from the editor's horizontal and vertical codes, and back.
     static uint8_t AlignmentBits(int horizontal, int vertical)

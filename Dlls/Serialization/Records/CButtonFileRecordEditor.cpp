@@ -90,6 +90,17 @@ void CButtonFileRecord::FromEditorObject(const ScreenObjectRecord& editorRecord)
     m_ButtonBlock.m_Head.m_Length = StoredBlockLength(ButtonBlockLength());
 }
 
+void CButtonFileRecord::CopyCommentFrom(const ScreenObjectRecord& editorRecord)
+{
+    m_ObjectComment = static_cast<const PartsRecord&>(editorRecord).m_Comment;
+    m_ButtonBlock.m_Head.m_Length = StoredBlockLength(ButtonBlockLength());
+}
+
+void CButtonFileRecord::CopyCommentTo(ScreenObjectRecord& editorRecord) const
+{
+    static_cast<PartsRecord&>(editorRecord).m_Comment = m_ObjectComment;
+}
+
 void CButtonFileRecord::GeometryFromEditor(const ButtonPartsRecord& button)
 {
     std::array<int32_t, 2> size = {button.m_EndPoint.x - button.m_StartPoint.x,

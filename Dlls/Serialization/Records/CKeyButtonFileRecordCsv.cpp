@@ -1,5 +1,7 @@
 // The key button's general row of the screen's object sheet.
 #include "CCsvFile.h"
+#include "Records/CKeyCommandFileRecord.h"
+#include "Records/SubOperationRow.h"
 #include "Records/CKeyButtonFileRecord.h"
 #include "Records/ScreenObjects/KeyButtonRecord.h"
 
@@ -38,4 +40,19 @@ BOOL CKeyButtonFileRecord::ImportCsvGeneral(ScreenObjectRecord* editorRecord, in
         return FALSE;
     button = read;
     return TRUE;
+}
+
+// In a group the row is the key command's, whatever place the button holds.
+BOOL CKeyButtonFileRecord::ExportCsvSubOperation(ScreenObjectRecord* editorRecord, int, CCsvFile& csv, int)
+{
+    return editorRecord != nullptr &&
+           SubOperationRow::WriteEmptyRow(*this, csv, static_cast<PartsRecord*>(editorRecord)->m_ObjectName,
+                                          CKeyCommandFileRecord::kKindTextId);
+}
+
+BOOL CKeyButtonFileRecord::ImportCsvSubOperation(ScreenObjectRecord* editorRecord, int, CCsvFile& csv, int)
+{
+    return editorRecord != nullptr &&
+           SubOperationRow::ReadEmptyRow(*this, csv, static_cast<PartsRecord*>(editorRecord)->m_ObjectName,
+                                         CKeyCommandFileRecord::kKindTextId);
 }

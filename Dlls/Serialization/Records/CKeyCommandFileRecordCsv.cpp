@@ -1,5 +1,7 @@
 // The key command's general row of the screen's object sheet.
 #include "CCsvFile.h"
+#include "Records/SubOperationRow.h"
+#include "Records/ScreenObjects/KeyButtonRecord.h"
 #include "Records/CKeyCommandFileRecord.h"
 #include "Records/ScreenObjects/KeyCommandRecord.h"
 
@@ -51,4 +53,19 @@ BOOL CKeyCommandFileRecord::ImportCsvGeneral(ScreenObjectRecord* editorRecord, i
         return FALSE;
     command = read;
     return TRUE;
+}
+
+// In a group the entry is a key button record; the row names it and its kind and changes nothing.
+BOOL CKeyCommandFileRecord::ExportCsvSubOperation(ScreenObjectRecord* editorRecord, int, CCsvFile& csv, int)
+{
+    return editorRecord != nullptr &&
+           SubOperationRow::WriteEmptyRow(*this, csv, static_cast<PartsRecord*>(editorRecord)->m_ObjectName,
+                                          kKindTextId);
+}
+
+BOOL CKeyCommandFileRecord::ImportCsvSubOperation(ScreenObjectRecord* editorRecord, int, CCsvFile& csv, int)
+{
+    return editorRecord != nullptr &&
+           SubOperationRow::ReadEmptyRow(*this, csv, static_cast<PartsRecord*>(editorRecord)->m_ObjectName,
+                                         kKindTextId);
 }

@@ -71,22 +71,35 @@ void CMultiButtonFileRecord::FirstMemberToEditor(ScreenObjectRecord& editorRecor
 {
     MultiButtonRecord& group = AsMultiButton(editorRecord);
     CPartFileRecord* member = m_Members.GetAt(0);
+    bool isButton = false;
     const GroupMemberRow* row =
-        member != nullptr ? GroupMemberTable::ByMemberKind(member->GetKindCode()) : nullptr;
+        member != nullptr ? GroupMemberTable::ByMemberKind(member->GetKindCode(), &isButton) : nullptr;
     if (row == nullptr)
         return;
+    if (!isButton)
+    {
+        // A regrouped command in the first place has no button face to give: it stays an entry.
+        m_Members.CommandsToEditor(group.m_SubOperations, 0, 1);
+        return;
+    }
     std::unique_ptr<ButtonPartsRecord> button(row->m_MakeEditorButton());
-    member->ToEditorObject(*button);
+    if (row->m_CommentIsExtraText)
+        member->ToEditorSubOperation(*button);
+    else
+        member->ToEditorObject(*button);
     button->m_ObjectName = member->m_ObjectName;
     m_GroupName = button->m_ObjectName;
     PartsRecord* entry = row->m_MakeEntry();
     entry->m_ObjectName = button->m_ObjectName;
+    if (row->m_CommentIsExtraText)
+        entry->m_Comment = button->m_Comment;
     row->m_ButtonToEntry(*button, *entry);
     group.m_SubOperations.Add(entry);
     button->m_OwnerKey = group.m_OwnerKey;
     group.ButtonPartsRecord::CopyFrom(*button);
     group.m_StartPoint = button->m_StartPoint;
     OperationCode(group) = OperationCode(*button);
+    member->CopyCommentTo(group);
 }
 
 void CMultiButtonFileRecord::FromEditorObject(const ScreenObjectRecord& editorRecord)
@@ -108,7 +121,7 @@ void CMultiButtonFileRecord::FirstMemberFromEditor(const ScreenObjectRecord& edi
     const PartsRecord* entry = group.m_SubOperations.GetAt(0);
     const GroupMemberRow* row = GroupMemberTable::ByCommandType(entry->TypeCode());
     CPartFileRecord* member = m_Members.GetAt(0);
-    if (row == nullptr || member == nullptr)
+    if (row == nullptr || member == nullptr || member->GetKindCode() != row->m_ButtonKind)
         return;
     std::unique_ptr<ButtonPartsRecord> button(row->m_MakeEditorButton());
     button->ButtonPartsRecord::CopyFrom(group);
@@ -116,8 +129,11 @@ void CMultiButtonFileRecord::FirstMemberFromEditor(const ScreenObjectRecord& edi
     OperationCode(*button) = OperationCode(group);
     button->m_ObjectName = group.m_ObjectName;
     button->m_TypeCode = row->m_ButtonKind;
+    if (row->m_CommentIsExtraText)
+        member->m_ExtraText = entry->m_Comment;
     member->FromEditorObject(*button);
     member->m_ObjectName = group.m_ObjectName;
+    member->CopyCommentFrom(group);
 }
 
 BOOL CMultiButtonFileRecord::IsSupportedType(int32_t editorConditionType) const

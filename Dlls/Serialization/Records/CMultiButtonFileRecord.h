@@ -36,6 +36,12 @@ public:
     }
     void CollectUsedTagRefs(CUsedTagSet& usedTags) override { m_Members.CollectUsedTagRefs(usedTags); }
     int32_t AssignObjectNumber() override { return m_Members.NumberFirst(); }
+    // The members' kinds keep running numbers of their own, which start again with every save too.
+    void ResetObjectNumbers() override
+    {
+        CButtonFileRecord::ResetObjectNumbers();
+        m_Members.ResetNumbers();
+    }
     void FillIndexEntry(ObjectIndexEntry&, uint32_t) override {}
     BOOL IsSupportedType(int32_t editorConditionType) const override;
     // The general row and the members' item rows; the text row with the labels of the second state;

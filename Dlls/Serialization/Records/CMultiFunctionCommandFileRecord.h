@@ -33,6 +33,12 @@ public:
     }
     void CollectUsedTagRefs(CUsedTagSet& usedTags) override { m_Members.CollectUsedTagRefs(usedTags); }
     int32_t AssignObjectNumber() override { return m_Members.NumberFirst(); }
+    // The members' kinds keep running numbers of their own, which start again with every save too.
+    void ResetObjectNumbers() override
+    {
+        CConditionPartFileRecord::ResetObjectNumbers();
+        m_Members.ResetNumbers();
+    }
     void FillIndexEntry(ObjectIndexEntry& entry, uint32_t position) override;
     void SetLevelPair(int32_t, int32_t) override {}
     void GetLevelPair(ScreenObjectRecord&) const override {}

@@ -1,5 +1,7 @@
 // The go-to-screen button's general row of the screen's object sheet.
 #include "CCsvFile.h"
+#include "Records/CScreenCommandFileRecord.h"
+#include "Records/ScreenObjects/ScreenCommandRecord.h"
 #include "Records/CScreenButtonFileRecord.h"
 #include "Records/ScreenObjects/ScreenButtonRecord.h"
 
@@ -40,4 +42,17 @@ BOOL CScreenButtonFileRecord::ImportCsvGeneral(ScreenObjectRecord* editorRecord,
         return FALSE;
     button = read;
     return TRUE;
+}
+
+// In a group the entry is a go-to-screen command record, whatever place the button holds.
+BOOL CScreenButtonFileRecord::ExportCsvSubOperation(ScreenObjectRecord* editorRecord, int, CCsvFile& csv, int)
+{
+    return editorRecord != nullptr &&
+           CScreenCommandFileRecord::WriteItemRow(*this, *static_cast<ScreenCommandRecord*>(editorRecord), csv);
+}
+
+BOOL CScreenButtonFileRecord::ImportCsvSubOperation(ScreenObjectRecord* editorRecord, int, CCsvFile& csv, int)
+{
+    return editorRecord != nullptr &&
+           CScreenCommandFileRecord::ReadItemRow(*this, *static_cast<ScreenCommandRecord*>(editorRecord), csv);
 }

@@ -7,6 +7,8 @@
 #include "Records/CConditionPartFileRecord.h"
 #include "Records/ScreenChangeForm.h"
 
+class ScreenCommandRecord;
+
 class CScreenCommandFileRecord : public CConditionPartFileRecord
 {
 public:
@@ -36,6 +38,13 @@ public:
     // end. A refused row leaves the editor's command as it was.
     BOOL ExportCsvGeneral(ScreenObjectRecord* editorRecord, int unused, CCsvFile& csv, int row) override;
     BOOL ImportCsvGeneral(ScreenObjectRecord* editorRecord, int context, CCsvFile& csv, int row) override;
+    // The item row inside a group, after the group's own row.
+    BOOL ExportCsvSubOperation(ScreenObjectRecord* editorRecord, int unused, CCsvFile& csv, int index) override;
+    BOOL ImportCsvSubOperation(ScreenObjectRecord* editorRecord, int unused, CCsvFile& csv, int index) override;
+    // The item row of a screen change, which a go-to-screen button in a group's first place writes
+    // too: the item's name and kind, the target (signed) and the position.
+    static BOOL WriteItemRow(CPartFileRecord& record, ScreenCommandRecord& item, CCsvFile& csv);
+    static BOOL ReadItemRow(CPartFileRecord& record, ScreenCommandRecord& item, CCsvFile& csv);
 
     // attributes
     ScreenChangeForm m_Change;

@@ -1,5 +1,6 @@
 // The go-to-screen command's general row of the screen's object sheet.
 #include "CCsvFile.h"
+#include "Records/SubOperationRow.h"
 #include "Records/CScreenCommandFileRecord.h"
 #include "Records/ScreenObjects/ScreenCommandRecord.h"
 
@@ -29,4 +30,35 @@ BOOL CScreenCommandFileRecord::ImportCsvGeneral(ScreenObjectRecord* editorRecord
         return FALSE;
     command = read;
     return TRUE;
+}
+
+BOOL CScreenCommandFileRecord::WriteItemRow(CPartFileRecord& record, ScreenCommandRecord& item, CCsvFile& csv)
+{
+    const ScreenChangeFields fields = ScreenChangeFields::Of(item);
+    return SubOperationRow::WriteHead(csv, item.m_ObjectName, kKindTextId) &&
+           ScreenChangeForm::WriteCsvTarget(record, csv, fields, true) &&
+           ScreenChangeForm::WriteCsvPosition(record, csv, fields) && record.EndCsvRow(csv);
+}
+
+BOOL CScreenCommandFileRecord::ReadItemRow(CPartFileRecord& record, ScreenCommandRecord& item, CCsvFile& csv)
+{
+    ScreenCommandRecord read(item);
+    const ScreenChangeFields fields = ScreenChangeFields::Of(read);
+    int column = 3;
+    if (!SubOperationRow::ReadHead(csv, item.m_ObjectName, kKindTextId) ||
+        !ScreenChangeForm::ReadCsvTarget(csv, ++column, fields, true) ||
+        !ScreenChangeForm::ReadCsvPosition(csv, ++column, fields) || !record.EndCsvRowCheck(csv, column + 1, TRUE))
+        return FALSE;
+    item = read;
+    return TRUE;
+}
+
+BOOL CScreenCommandFileRecord::ExportCsvSubOperation(ScreenObjectRecord* editorRecord, int, CCsvFile& csv, int)
+{
+    return editorRecord != nullptr && WriteItemRow(*this, *static_cast<ScreenCommandRecord*>(editorRecord), csv);
+}
+
+BOOL CScreenCommandFileRecord::ImportCsvSubOperation(ScreenObjectRecord* editorRecord, int, CCsvFile& csv, int)
+{
+    return editorRecord != nullptr && ReadItemRow(*this, *static_cast<ScreenCommandRecord*>(editorRecord), csv);
 }

@@ -16,17 +16,6 @@ CSubOperationButtonFileRecord::CSubOperationButtonFileRecord(const CSubOperation
     m_ExtraText = source.m_ExtraText;
 }
 
-void CSubOperationButtonFileRecord::CopyCommentFrom(const ScreenObjectRecord& editorRecord)
-{
-    m_ObjectComment = static_cast<const PartsRecord&>(editorRecord).m_Comment;
-    m_ButtonBlock.m_Head.m_Length = StoredBlockLength(ButtonBlockLength());
-}
-
-void CSubOperationButtonFileRecord::CopyCommentTo(ScreenObjectRecord& editorRecord) const
-{
-    static_cast<PartsRecord&>(editorRecord).m_Comment = m_ObjectComment;
-}
-
 ButtonPartsRecord* CSubOperationButtonFileRecord::ButtonToEditor(ScreenObjectRecord& editorRecord)
 {
     auto* button = dynamic_cast<ButtonPartsRecord*>(&editorRecord);

@@ -12,10 +12,6 @@ public:
     CSubOperationButtonFileRecord() = default;
     CSubOperationButtonFileRecord(const CSubOperationButtonFileRecord& source);
 
-    // overridables
-    void CopyCommentFrom(const ScreenObjectRecord& editorRecord) override;
-    void CopyCommentTo(ScreenObjectRecord& editorRecord) const override;
-
     // attributes
     CString m_EmptyText; // stored after the extra text; a loaded one is dropped
 

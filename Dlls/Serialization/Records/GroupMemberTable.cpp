@@ -4,16 +4,28 @@
 #include "Records/CBitCommandFileRecord.h"
 #include "Records/CKeyButtonFileRecord.h"
 #include "Records/CKeyCommandFileRecord.h"
+#include "Records/CPrintButtonFileRecord.h"
+#include "Records/CPrintCommandFileRecord.h"
 #include "Records/CScreenButtonFileRecord.h"
 #include "Records/CScreenCommandFileRecord.h"
+#include "Records/CScriptButtonFileRecord.h"
+#include "Records/CScriptCommandFileRecord.h"
+#include "Records/CWordButtonFileRecord.h"
+#include "Records/CWordCommandFileRecord.h"
 #include "Records/EditorKeyFields.h"
 #include "Records/ScreenObjects/BitButtonRecord.h"
 #include "Records/ScreenObjects/BitCommandRecord.h"
 #include "Records/ScreenObjects/KeyButtonRecord.h"
 #include "Records/ScreenObjects/KeyCommandRecord.h"
+#include "Records/ScreenObjects/PrintButtonRecord.h"
+#include "Records/ScreenObjects/PrintCommandRecord.h"
 #include "Records/ScreenObjects/ScreenButtonRecord.h"
 #include "Records/ScreenObjects/ScreenCommandRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
+#include "Records/ScreenObjects/ScriptButtonRecord.h"
+#include "Records/ScreenObjects/WordButtonRecord.h"
+#include "Records/ScreenObjects/WordCommandRecord.h"
+#include "Records/WordEditorValues.h"
 
 namespace
 {
@@ -72,6 +84,48 @@ void EntryToBitButton(const PartsRecord& from, ButtonPartsRecord& to)
     button.OperationCode() = entry.OperationCode();
     button.m_field1 = entry.m_field1;
     button.m_field2 = entry.m_field3;
+}
+
+// A word button's operation 3 is its own as well; the command entry takes it as 2.
+void WordButtonToEntry(const ButtonPartsRecord& from, PartsRecord& to)
+{
+    auto& button = const_cast<WordButtonRecord&>(static_cast<const WordButtonRecord&>(from));
+    auto& entry = static_cast<WordCommandRecord&>(to);
+    ApplyWordValues(WordValuesOf(button), entry);
+    if (entry.OperationCode() == kButtonOnlyOperation)
+        entry.OperationCode() = kCommandOperation;
+}
+
+void EntryToWordButton(const PartsRecord& from, ButtonPartsRecord& to)
+{
+    auto& entry = const_cast<WordCommandRecord&>(static_cast<const WordCommandRecord&>(from));
+    ApplyWordValues(WordValuesOf(entry), static_cast<WordButtonRecord&>(to));
+}
+
+template <class From, class To> void CopyPrintSettings(const From& from, To& to)
+{
+    to.m_field1 = from.m_field1;
+}
+
+void PrintButtonToEntry(const ButtonPartsRecord& from, PartsRecord& to)
+{
+    CopyPrintSettings(static_cast<const PrintButtonRecord&>(from), static_cast<PrintCommandRecord&>(to));
+}
+
+void EntryToPrintButton(const PartsRecord& from, ButtonPartsRecord& to)
+{
+    CopyPrintSettings(static_cast<const PrintCommandRecord&>(from), static_cast<PrintButtonRecord&>(to));
+}
+
+// The script number is a parts-level word both records have.
+void ScriptButtonToEntry(const ButtonPartsRecord& from, PartsRecord& to)
+{
+    to.ScriptNumber() = const_cast<ButtonPartsRecord&>(from).ScriptNumber();
+}
+
+void EntryToScriptButton(const PartsRecord& from, ButtonPartsRecord& to)
+{
+    to.ScriptNumber() = const_cast<PartsRecord&>(from).ScriptNumber();
 }
 
 template <class From, class To> void CopyScreenChange(const From& from, To& to)
@@ -169,7 +223,14 @@ constexpr GroupMemberRow Row(void (*buttonToEntry)(const ButtonPartsRecord&, Par
             buttonToEntry,
             entryToButton,
             commandToEntry,
-            commandFromEntry};
+            commandFromEntry,
+            false};
+}
+
+constexpr GroupMemberRow WithExtraTextComment(GroupMemberRow row)
+{
+    row.m_CommentIsExtraText = true;
+    return row;
 }
 
 // clang-format off
@@ -180,6 +241,12 @@ const GroupMemberRow kGroupMemberRows[] = {
         ScreenButtonRecord>(ScreenButtonToEntry, EntryToScreenButton),
     Row<TYPE_KEY_BUTTON, CKeyButtonFileRecord, CKeyCommandFileRecord, KeyButtonRecord, KeyButtonRecord>(
         KeyButtonToEntry, EntryToKeyButton, KeyCommandToEntry, KeyCommandFromEntry),
+    WithExtraTextComment(Row<TYPE_WORD_COMMAND, CWordButtonFileRecord, CWordCommandFileRecord, WordCommandRecord,
+        WordButtonRecord>(WordButtonToEntry, EntryToWordButton)),
+    WithExtraTextComment(Row<TYPE_PRINT_COMMAND, CPrintButtonFileRecord, CPrintCommandFileRecord, PrintCommandRecord,
+        PrintButtonRecord>(PrintButtonToEntry, EntryToPrintButton)),
+    WithExtraTextComment(Row<TYPE_SCRIPT_COMMAND, CScriptButtonFileRecord, CScriptCommandFileRecord,
+        ScriptCommandRecord, ScriptButtonRecord>(ScriptButtonToEntry, EntryToScriptButton)),
 };
 // clang-format on
 } // namespace

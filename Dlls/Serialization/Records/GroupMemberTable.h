@@ -25,6 +25,9 @@ struct GroupMemberRow
     // A command member to and from its entry.
     void (*m_CommandToEntry)(CPartFileRecord& member, PartsRecord& entry);
     void (*m_CommandFromEntry)(CPartFileRecord& member, const PartsRecord& entry);
+    // A first member of this row keeps its entry's comment as its extra text, and its own comment is
+    // the group's.
+    bool m_CommentIsExtraText = false;
 };
 
 namespace GroupMemberTable

@@ -91,6 +91,13 @@ int32_t GroupMembers::NumberFirst()
     return m_Records.front()->AssignObjectNumber();
 }
 
+void GroupMembers::ResetNumbers()
+{
+    for (CPartFileRecord* record : m_Records)
+        if (record != nullptr)
+            record->ResetObjectNumbers();
+}
+
 void GroupMembers::CollectUsedTagRefs(CUsedTagSet& usedTags)
 {
     for (CPartFileRecord* record : m_Records)
@@ -112,9 +119,9 @@ BOOL GroupMembers::AddCrossReferences(CCrossRefRegistry& registry, const CString
     return TRUE;
 }
 
-void GroupMembers::CommandsToEditor(SubOperationList& commands, size_t first)
+void GroupMembers::CommandsToEditor(SubOperationList& commands, size_t first, size_t count)
 {
-    for (size_t i = first; i < m_Records.size(); ++i)
+    for (size_t i = first; i < m_Records.size() && i - first < count; ++i)
     {
         CPartFileRecord* member = m_Records[i];
         const GroupMemberRow* row =
@@ -123,6 +130,7 @@ void GroupMembers::CommandsToEditor(SubOperationList& commands, size_t first)
             continue;
         PartsRecord* entry = row->m_MakeEntry();
         row->m_CommandToEntry(*member, *entry);
+        entry->m_TypeCode = row->m_CommandType;
         commands.Add(entry);
     }
 }

@@ -6,6 +6,7 @@
 #pragma once
 #include <windows.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -45,12 +46,16 @@ public:
     void FillIndexEntries(std::vector<ObjectIndexEntry>& entries, size_t& next, uint32_t position) const;
     // Only the first member is numbered; an empty group numbers nothing and answers 0.
     int32_t NumberFirst();
+    // Every member's kind counters start again.
+    void ResetNumbers();
     void CollectUsedTagRefs(CUsedTagSet& usedTags);
     // Every member reports under the group's name and gets its own name back.
     BOOL AddCrossReferences(CCrossRefRegistry& registry, const CString& groupName);
 
-    // The command members from first on into new entries of commands, and back from the entries.
-    void CommandsToEditor(SubOperationList& commands, size_t first);
+    // The command members from first on (at most count of them) into new entries of commands, and
+    // back from the entries. Each entry is of its row's command type, whatever kind its member is, so
+    // that a regrouped button in a later place saves again as a command.
+    void CommandsToEditor(SubOperationList& commands, size_t first, size_t count = SIZE_MAX);
     void CommandsFromEditor(const SubOperationList& commands, size_t first);
 
     // The general row both groups write: the row number, the name and kind, the operation condition

@@ -26,8 +26,10 @@
 #include "Records/ScreenObjects/MultiButtonRecord.h"
 #include "Records/ScreenObjects/MultiFunctionCommandRecord.h"
 #include "Records/ScreenObjects/ObjectPacket.h"
+#include "Records/ScreenObjects/PrintCommandRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "Records/ScreenObjects/SelectionListRecord.h"
+#include "Records/ScreenObjects/WordCommandRecord.h"
 #include "Records/Screens/ScreenFileRequest.h"
 #include "Service/CSerializerWnd.h"
 #include "SlotTable.h"
@@ -47,17 +49,27 @@ const int32_t kPartKinds[] = {TYPE_NUM_DISPLAY,     TYPE_NUM_INPUT,      TYPE_CH
                               TYPE_MESSAGE_DISPLAY, TYPE_MESSAGE_SWITCH, TYPE_METER,
                               TYPE_MULTI_BUTTON,    TYPE_MULTI_FUNCTION_COMMAND, TYPE_TREND_CHART};
 
-// The groups of operations carry a key and a bit operation each.
+template <class Entry> PartsRecord* MakeEntry(int32_t typeCode)
+{
+    auto* entry = new Entry;
+    entry->m_TypeCode = typeCode;
+    return entry;
+}
+
+// The groups of operations carry a key, a bit, a word, a print and a script operation each.
 template <class Group> std::unique_ptr<FigureRecord> MakeOperationGroup()
 {
     auto group = std::make_unique<Group>();
     auto* key = new KeyButtonRecord;
     key->m_TypeCode = TYPE_KEY_BUTTON;
     key->KeyCode() = 0x0D;
-    auto* bit = new BitCommandRecord;
-    bit->m_TypeCode = TYPE_BIT_COMMAND;
     group->m_SubOperations.Add(key);
-    group->m_SubOperations.Add(bit);
+    group->m_SubOperations.Add(MakeEntry<BitCommandRecord>(TYPE_BIT_COMMAND));
+    group->m_SubOperations.Add(MakeEntry<WordCommandRecord>(TYPE_WORD_COMMAND));
+    group->m_SubOperations.Add(MakeEntry<PrintCommandRecord>(TYPE_PRINT_COMMAND));
+    PartsRecord* script = MakeEntry<ScriptCommandRecord>(TYPE_SCRIPT_COMMAND);
+    script->ScriptNumber() = 1;
+    group->m_SubOperations.Add(script);
     return group;
 }
 

@@ -10,6 +10,8 @@
 #include "ArchiveImage.h"
 #include "CArchive.h"
 #include "CCrossRefRegistry.h"
+#include "CCsvFile.h"
+#include "CsvRows.h"
 #include "DeviceManagerDouble.h"
 #include "ExpectedBytes.h"
 #include "Records/CBitButtonFileRecord.h"
@@ -19,14 +21,24 @@
 #include "Records/CLampFileRecord.h"
 #include "Records/CMultiButtonFileRecord.h"
 #include "Records/CMultiFunctionCommandFileRecord.h"
+#include "Records/CPrintCommandFileRecord.h"
 #include "Records/CScreenCommandFileRecord.h"
+#include "Records/CScriptButtonFileRecord.h"
+#include "Records/CScriptCommandFileRecord.h"
+#include "Records/CWordButtonFileRecord.h"
+#include "Records/CWordCommandFileRecord.h"
 #include "Records/ScreenObjects/BitCommandRecord.h"
 #include "Records/ScreenObjects/KeyButtonRecord.h"
 #include "Records/ScreenObjects/MultiButtonRecord.h"
 #include "Records/ScreenObjects/MultiFunctionCommandRecord.h"
+#include "Records/ScreenObjects/PrintCommandRecord.h"
 #include "Records/ScreenObjects/ScreenCommandRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
+#include "Records/ScreenObjects/WordButtonRecord.h"
+#include "Records/ScreenObjects/WordCommandRecord.h"
 #include "ServiceDoubles.h"
+#include "TempFolder.h"
+#include "TriggerConditionDouble.h"
 
 namespace
 {
@@ -35,7 +47,7 @@ std::string Store(CFileRecord& record)
     return ArchiveImage::Store([&](CArchive& ar) { record.Serialize(ar); });
 }
 
-// An editor command entry of the type code; a word command has no record of its own yet.
+// An editor command entry of the type code.
 PartsRecord* Entry(int32_t typeCode)
 {
     PartsRecord* entry = nullptr;
@@ -50,6 +62,15 @@ PartsRecord* Entry(int32_t typeCode)
     case TYPE_KEY_BUTTON:
         entry = new KeyButtonRecord;
         static_cast<KeyButtonRecord*>(entry)->KeyCode() = 0x0D;
+        break;
+    case TYPE_WORD_COMMAND:
+        entry = new WordCommandRecord;
+        break;
+    case TYPE_PRINT_COMMAND:
+        entry = new PrintCommandRecord;
+        break;
+    case TYPE_SCRIPT_COMMAND:
+        entry = new ScriptCommandRecord;
         break;
     default:
         entry = new PartsRecord;
@@ -85,9 +106,47 @@ std::vector<int32_t> EntryTypes(const SubOperationList& commands)
 class MemberGroupRecordsTest : public ::testing::Test
 {
 protected:
+    // The group's rows as the object sheet holds them, without the row number's first row split off.
+    std::string Written(CFileRecord& group, ScreenObjectRecord& editor)
+    {
+        const std::string path = m_folder.File("rows.csv");
+        {
+            CCsvFile out;
+            out.SetSeparator(",");
+            EXPECT_TRUE(out.OpenForWrite(path.c_str()));
+            EXPECT_TRUE(group.ExportCsvGeneral(&editor, 0, out, 1));
+        }
+        return TempFolder::Read(path);
+    }
+
+    bool Read(CFileRecord& group, ScreenObjectRecord& editor, const std::string& rows)
+    {
+        CCsvFile in;
+        in.SetSeparator(",");
+        EXPECT_TRUE(in.OpenForRead(m_folder.Write("in.csv", rows).c_str()));
+        const bool taken = group.ImportCsvGeneral(&editor, 0, in, 1) != FALSE;
+        m_errors = in.GetErrors();
+        return taken;
+    }
+
     ServiceDoubles m_services;
     DeviceManagerDouble m_devices{m_services.m_process};
+    TriggerConditionDouble m_conditions{m_services.m_process, m_devices};
+    TempFolder m_folder;
+    std::vector<CCsvFileError> m_errors;
 };
+
+std::vector<std::string> Lines(const std::string& rows)
+{
+    std::vector<std::string> lines;
+    for (size_t start = 0; start < rows.size();)
+    {
+        const size_t end = rows.find("\r\n", start);
+        lines.push_back(rows.substr(start, end - start));
+        start = end == std::string::npos ? rows.size() : end + 2;
+    }
+    return lines;
+}
 } // namespace
 
 // The first member is the button of its entry's row, every other a command; an entry outside the
@@ -105,9 +164,13 @@ TEST_F(MemberGroupRecordsTest, MembersAreMadeByTheEntriesTypesAndAnUnknownTypeFa
         {true, {TYPE_SCREEN_COMMAND, TYPE_KEY_BUTTON}, TRUE, {503, 537}},
         {true, {TYPE_KEY_BUTTON, TYPE_SCREEN_COMMAND}, TRUE, {504, 523}},
         {true, {}, TRUE, {}},
-        {true, {TYPE_KEY_BUTTON, TYPE_WORD_COMMAND, TYPE_BIT_COMMAND}, FALSE, {504}},
+        {true, {TYPE_WORD_COMMAND, TYPE_WORD_COMMAND, TYPE_PRINT_COMMAND}, TRUE, {502, 522, 530}},
+        {true, {TYPE_PRINT_COMMAND, TYPE_SCRIPT_COMMAND}, TRUE, {526, 531}},
+        {true, {TYPE_SCRIPT_COMMAND, TYPE_SCRIPT_COMMAND}, TRUE, {538, 531}},
+        {true, {TYPE_KEY_BUTTON, TYPE_TIMER, TYPE_BIT_COMMAND}, FALSE, {504}},
         {false, {TYPE_KEY_BUTTON, TYPE_BIT_COMMAND, TYPE_SCREEN_COMMAND}, TRUE, {537, 521, 523}},
-        {false, {TYPE_PRINT_COMMAND}, FALSE, {}},
+        {false, {TYPE_WORD_COMMAND, TYPE_PRINT_COMMAND, TYPE_SCRIPT_COMMAND}, TRUE, {522, 530, 531}},
+        {false, {TYPE_TIMER}, FALSE, {}},
     };
     for (const auto& c : cases)
     {
@@ -309,4 +372,186 @@ TEST_F(MemberGroupRecordsTest, MembersReportTheirUsesUnderTheGroupsName)
         for (const auto& use : address->m_Uses)
             EXPECT_EQ(use->m_Text, "Start") << address->m_Address.m_AddressNumber;
     EXPECT_EQ(group.Members().GetAt(0)->m_ObjectName, "own");
+}
+
+// A script button leads a multi button of script, word and print operations: the button's extra text
+// is its entry's comment and the group keeps the button's own comment; each member keeps its script
+// number; the stored bytes load back into members of the same kinds and give the same entries.
+TEST_F(MemberGroupRecordsTest, AScriptButtonLeadsAGroupOfScriptWordAndPrintCommands)
+{
+    MultiButtonRecord editor;
+    editor.m_ObjectName = "Run";
+    editor.m_Comment = "own";
+    AddEntries(editor, {TYPE_SCRIPT_COMMAND, TYPE_SCRIPT_COMMAND, TYPE_WORD_COMMAND, TYPE_PRINT_COMMAND});
+    editor.m_SubOperations.GetAt(0)->ScriptNumber() = 7;
+    editor.m_SubOperations.GetAt(0)->m_Comment = "first step";
+    editor.m_SubOperations.GetAt(1)->ScriptNumber() = 9;
+    static_cast<PrintCommandRecord*>(editor.m_SubOperations.GetAt(3))->SecondPrintOption() = 1;
+    CMultiButtonFileRecord group;
+    ASSERT_TRUE(group.CreateMembersFor(editor));
+    WordOperationForm::ResetNumbers(); // the word member's running number starts again for each save
+    group.FromEditorObject(editor);
+    ASSERT_EQ(MemberKinds(group), (std::vector<int32_t>{538, 531, 522, 530}));
+    std::vector<int16_t> scripts;
+    for (const CPartFileRecord* member : group.Members().Records())
+        scripts.push_back(member->GetScriptNumber());
+    EXPECT_EQ(scripts, (std::vector<int16_t>{7, 9, 0, 0}));
+    EXPECT_EQ(group.Members().GetAt(0)->m_ExtraText, "first step");
+    EXPECT_EQ(group.Members().GetAt(0)->m_ObjectComment, "own");
+    const std::string bytes = Store(group);
+    EXPECT_EQ(group.GetRecordSize(), bytes.size());
+
+    CMultiButtonFileRecord loaded;
+    CScriptButtonFileRecord button;
+    CScriptCommandFileRecord script;
+    CWordCommandFileRecord word;
+    CPrintCommandFileRecord print;
+    for (CPartFileRecord* blank : {static_cast<CPartFileRecord*>(&button), static_cast<CPartFileRecord*>(&script),
+                                   static_cast<CPartFileRecord*>(&word), static_cast<CPartFileRecord*>(&print)})
+        ASSERT_TRUE(loaded.AdoptMemberCopy(*blank));
+    ArchiveImage::Load(bytes, [&](CArchive& ar) { loaded.Serialize(ar); });
+    EXPECT_EQ(Store(loaded), bytes);
+
+    MultiButtonRecord back;
+    loaded.ToEditorObject(back);
+    ASSERT_EQ(EntryTypes(back.m_SubOperations), (std::vector<int32_t>{531, 531, 522, 530}));
+    EXPECT_EQ(back.m_ObjectName, "Run");
+    EXPECT_EQ(back.m_Comment, "own");
+    EXPECT_EQ(back.m_SubOperations.GetAt(0)->m_Comment, "first step");
+    EXPECT_EQ(back.m_SubOperations.GetAt(0)->ScriptNumber(), 7);
+    EXPECT_EQ(back.m_SubOperations.GetAt(1)->ScriptNumber(), 9);
+    EXPECT_EQ(static_cast<PrintCommandRecord*>(back.m_SubOperations.GetAt(3))->SecondPrintOption(), 1u);
+
+    CMultiButtonFileRecord again;
+    ASSERT_TRUE(again.CreateMembersFor(back));
+    WordOperationForm::ResetNumbers();
+    again.FromEditorObject(back);
+    EXPECT_EQ(Store(again), bytes) << "the entries save to the bytes they came from";
+}
+
+// A word button's operation 3 is the button's own: its entry takes 2, and the other word fields go
+// across as they are.
+TEST_F(MemberGroupRecordsTest, AWordButtonsOperationThreeComesIntoTheEntriesAsTwo)
+{
+    WordButtonRecord face;
+    face.OperationCode() = 3;
+    face.m_ButtonMode = 3;
+    face.SetFirstValue(4);
+    face.SetSecondValue(5);
+    face.DestinationAddress() = m_devices.Add(1, 0, 100, 255, "D100");
+    CWordButtonFileRecord first;
+    first.FromEditorObject(face);
+    CMultiButtonFileRecord group;
+    ASSERT_TRUE(group.AdoptMemberCopy(first));
+    MultiButtonRecord back;
+    group.ToEditorObject(back);
+    ASSERT_EQ(EntryTypes(back.m_SubOperations), (std::vector<int32_t>{522}));
+    auto& entry = *static_cast<WordCommandRecord*>(back.m_SubOperations.GetAt(0));
+    EXPECT_EQ(entry.OperationCode(), 2);
+    EXPECT_EQ(entry.SecondValue(), 5.0);
+    EXPECT_EQ(entry.DestinationAddress(), face.DestinationAddress());
+}
+
+// Regrouped members may stand anywhere: a button in a later place becomes an entry of its row's command
+// type, and a command in the first place an entry without a face, so the group saves again.
+TEST_F(MemberGroupRecordsTest, RegroupedMembersOutOfPlaceGiveEntriesThatSaveAgain)
+{
+    CMultiButtonFileRecord group;
+    CPrintCommandFileRecord print;
+    CScriptButtonFileRecord script;
+    script.m_Script.m_ScriptNumber = 5;
+    ASSERT_TRUE(group.AdoptMemberCopy(print));
+    ASSERT_TRUE(group.AdoptMemberCopy(script));
+    MultiButtonRecord back;
+    group.ToEditorObject(back);
+    ASSERT_EQ(EntryTypes(back.m_SubOperations), (std::vector<int32_t>{530, 531}));
+    EXPECT_EQ(back.m_SubOperations.GetAt(1)->ScriptNumber(), 5);
+    CMultiButtonFileRecord again;
+    EXPECT_TRUE(again.CreateMembersFor(back));
+    EXPECT_EQ(MemberKinds(again), (std::vector<int32_t>{526, 531}));
+}
+
+// A multi-function command of word, print and script commands stores and loads back byte for byte.
+TEST_F(MemberGroupRecordsTest, AMultiFunctionCommandOfWordPrintAndScriptCommandsLoadsBack)
+{
+    MultiFunctionCommandRecord editor;
+    editor.m_ObjectName = "Night";
+    AddEntries(editor, {TYPE_WORD_COMMAND, TYPE_PRINT_COMMAND, TYPE_SCRIPT_COMMAND});
+    editor.m_SubOperations.GetAt(2)->ScriptNumber() = 12;
+    CMultiFunctionCommandFileRecord group;
+    ASSERT_TRUE(group.CreateMembersFor(editor));
+    group.FromEditorObject(editor);
+    const std::string bytes = Store(group);
+
+    CMultiFunctionCommandFileRecord loaded;
+    CWordCommandFileRecord word;
+    CPrintCommandFileRecord print;
+    CScriptCommandFileRecord script;
+    for (CPartFileRecord* blank :
+         {static_cast<CPartFileRecord*>(&word), static_cast<CPartFileRecord*>(&print), static_cast<CPartFileRecord*>(&script)})
+        ASSERT_TRUE(loaded.AdoptMemberCopy(*blank));
+    ArchiveImage::Load(bytes, [&](CArchive& ar) { loaded.Serialize(ar); });
+    EXPECT_EQ(Store(loaded), bytes);
+    EXPECT_EQ(loaded.Members().GetAt(2)->GetScriptNumber(), 12);
+    MultiFunctionCommandRecord back;
+    loaded.ToEditorObject(back);
+    EXPECT_EQ(EntryTypes(back.m_SubOperations), (std::vector<int32_t>{522, 530, 531}));
+    EXPECT_EQ(back.m_SubOperations.GetAt(2)->ScriptNumber(), 12);
+}
+
+// After the group's own row each member writes its item row: the key operation its name and kind, the
+// screen change its target and (empty) position, the print operation its comment. Read back, the rows change
+// nothing; a renamed item stops the import at its name and leaves its entry as it was.
+TEST_F(MemberGroupRecordsTest, TheMembersItemRowsFollowTheGroupsRowAndReadBackUnchanged)
+{
+    MultiButtonRecord editor;
+    editor.m_ObjectName = "Run";
+    AddEntries(editor, {TYPE_KEY_BUTTON, TYPE_SCREEN_COMMAND, TYPE_PRINT_COMMAND});
+    auto& screen = *static_cast<ScreenCommandRecord*>(editor.m_SubOperations.GetAt(1));
+    screen.ScreenOperationKind() = 1; // a screen by number, no position
+    screen.TargetScreen() = 12;
+    editor.m_SubOperations.GetAt(2)->m_Comment = "daily";
+    CMultiButtonFileRecord group;
+    ASSERT_TRUE(group.CreateMembersFor(editor));
+    group.FromEditorObject(editor);
+
+    const std::string rows = Written(group, editor);
+    const std::vector<std::string> lines = Lines(rows);
+    ASSERT_EQ(lines.size(), 4u) << rows;
+    EXPECT_EQ(lines[1], "T5450,op,T5449,T20402,,");
+    EXPECT_EQ(lines[2], "T5450,op,T5449,T20037,T20008,12,T20319,,T20320,");
+    EXPECT_EQ(lines[3], "T5450,daily,T5449,T20038,,");
+
+    screen.TargetScreen() = 3;
+    EXPECT_TRUE(Read(group, editor, rows))
+        << (m_errors.empty() ? std::string() : std::string(m_errors[0].m_Text) + " " + std::to_string(m_errors[0].m_Line) + ":" + std::to_string(m_errors[0].m_Column));
+    EXPECT_TRUE(m_errors.empty());
+    EXPECT_EQ(screen.TargetScreen(), 12);
+    EXPECT_EQ(Written(group, editor), rows);
+
+    std::string renamed = rows;
+    renamed.replace(renamed.find("T5450,op,T5449,T20037"), 9, "T5450,up,");
+    screen.TargetScreen() = 3;
+    EXPECT_FALSE(Read(group, editor, renamed));
+    ASSERT_FALSE(m_errors.empty());
+    EXPECT_EQ(m_errors[0].m_MessageId, 25013);
+    EXPECT_EQ(screen.TargetScreen(), 3);
+}
+
+// A multi-function command's members write the same item rows after its row.
+TEST_F(MemberGroupRecordsTest, AMultiFunctionCommandsItemRowsReadBackUnchanged)
+{
+    MultiFunctionCommandRecord editor;
+    editor.m_ObjectName = "Both";
+    AddEntries(editor, {TYPE_SCREEN_COMMAND, TYPE_KEY_BUTTON});
+    static_cast<ScreenCommandRecord*>(editor.m_SubOperations.GetAt(0))->TargetScreen() = 12;
+    CMultiFunctionCommandFileRecord group;
+    ASSERT_TRUE(group.CreateMembersFor(editor));
+    group.FromEditorObject(editor);
+    const std::string rows = Written(group, editor);
+    ASSERT_EQ(Lines(rows).size(), 3u) << rows;
+    EXPECT_EQ(Lines(rows)[2], "T5450,op,T5449,T20402,,");
+    static_cast<ScreenCommandRecord*>(editor.m_SubOperations.GetAt(0))->TargetScreen() = 3;
+    EXPECT_TRUE(Read(group, editor, rows));
+    EXPECT_EQ(static_cast<ScreenCommandRecord*>(editor.m_SubOperations.GetAt(0))->TargetScreen(), 12);
 }

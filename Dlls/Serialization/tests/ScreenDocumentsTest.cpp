@@ -35,10 +35,12 @@
 #include "Records/ScreenObjects/BitCommandRecord.h"
 #include "Records/ScreenObjects/MultiButtonRecord.h"
 #include "Records/ScreenObjects/MultiFunctionCommandRecord.h"
+#include "Records/ScreenObjects/PrintCommandRecord.h"
 #include "Records/ScreenObjects/ScreenCommandRecord.h"
 #include "Records/ScreenObjects/ScreenButtonRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "Records/ScreenObjects/SelectionListRecord.h"
+#include "Records/ScreenObjects/WordCommandRecord.h"
 #include "Records/Screens/ScreenFileRequest.h"
 #include "Records/Values/CPictureLibraryList.h"
 #include "Format470/Serializer470Builds.h"
@@ -1571,6 +1573,65 @@ TEST_F(ScreenDocuments, OperationGroupsSaveAndLoadBackOnEveryKindOfScreen)
     EXPECT_EQ(m_boxes.Count(), 0u);
 }
 
+// Groups led by a script button and made of script, word and print commands: on a base and on a library
+// screen they save, load and save again to the same bytes, and the screen counts the scripts of every
+// member.
+TEST_F(ScreenDocuments, ScriptWordAndPrintGroupsLoadBackAndCountTheirMembersScripts)
+{
+    auto script = [](int32_t number)
+    {
+        PartsRecord* entry = OperationGroupsScreen::Command<ScriptCommandRecord>(TYPE_SCRIPT_COMMAND);
+        entry->ScriptNumber() = number;
+        return entry;
+    };
+    auto word = [] { return OperationGroupsScreen::Command<WordCommandRecord>(TYPE_WORD_COMMAND); };
+    auto print = [] { return OperationGroupsScreen::Command<PrintCommandRecord>(TYPE_PRINT_COMMAND); };
+    const std::vector<int32_t> buttonTypes = {TYPE_SCRIPT_COMMAND, TYPE_SCRIPT_COMMAND, TYPE_WORD_COMMAND,
+                                              TYPE_PRINT_COMMAND};
+    const std::vector<int32_t> commandTypes = {TYPE_WORD_COMMAND, TYPE_PRINT_COMMAND, TYPE_SCRIPT_COMMAND};
+    for (int32_t kind : {0, 2})
+    {
+        ScreenRequest request(kind);
+        if (kind == 0)
+            BaseRequest(request, "scripts.scr");
+        else
+            LibraryRequest(request, "scripts.scr");
+        auto add = [&](std::unique_ptr<FigureRecord> record)
+        { request.m_Objects.InsertAt(new CObjectGroupItem(m_entities.AddRecord(std::move(record)), 0, CString()), 1, -1); };
+        add(OperationGroupsScreen::Make<MultiButtonRecord>("Run", {script(7), script(9), word(), print()}));
+        add(OperationGroupsScreen::Make<MultiFunctionCommandRecord>("Night", {word(), print(), script(7)}));
+        ASSERT_EQ(Save(&request), 1) << kind << (m_boxes.Count() != 0 ? m_boxes.Last().text : std::string());
+        EXPECT_EQ(Document()->GetScriptNumbers().GetUseCount(7), 2u) << kind;
+        EXPECT_EQ(Document()->GetScriptNumbers().GetUseCount(9), 1u) << kind;
+        EXPECT_EQ(Document()->GetObjectEntriesSize(), 7 * kEntrySize) << kind;
+
+        std::string previous = TempFolder::Read(m_folder.File("scripts.scr"));
+        for (int pass = 0; pass < 2; ++pass)
+        {
+            m_folder.Write("scripts-in.scr", previous);
+            ScreenRequest loaded(kind);
+            if (kind == 2)
+                LibraryRequest(loaded, "unused");
+            loaded.m_FilePath = m_folder.File("scripts-in.scr").c_str();
+            ASSERT_EQ(Load(&loaded), 1) << kind;
+            CObjectGroupItem first, second;
+            ASSERT_TRUE(loaded.m_Objects.GetAt(0, first));
+            ASSERT_TRUE(loaded.m_Objects.GetAt(1, second));
+            EXPECT_EQ(OperationGroupsScreen::EntryTypes(m_entities.Object(first.GetReference())), buttonTypes) << kind;
+            EXPECT_EQ(OperationGroupsScreen::EntryTypes(m_entities.Object(second.GetReference())), commandTypes) << kind;
+            loaded.m_FilePath = m_folder.File("scripts-out.scr").c_str();
+            ASSERT_EQ(Save(&loaded), 1) << kind;
+            const std::string again = TempFolder::Read(m_folder.File("scripts-out.scr"));
+            if (pass == 1)
+            {
+                EXPECT_EQ(again, previous) << kind;
+            }
+            previous = again;
+        }
+    }
+    EXPECT_EQ(m_boxes.Count(), 0u);
+}
+
 // A group whose count runs past the records that follow, or that holds a member of a kind it does not
 // take, damages the file: the load answers 0 with the damaged-file message and makes no object.
 TEST_F(ScreenDocuments, AGroupThatBreaksItsMembersFailsTheLoad)
@@ -1605,20 +1666,6 @@ TEST_F(ScreenDocuments, AGroupThatBreaksItsMembersFailsTheLoad)
     }
 }
 
-// A group holding a command the format cannot store yet refuses the save, and the old file stays.
-TEST_F(ScreenDocuments, AGroupWithACommandOutsideTheMemberTableRefusesTheSave)
-{
-    ScreenRequest request(0);
-    BaseRequest(request, "groups.scr");
-    auto group = OperationGroupsScreen::Make<MultiButtonRecord>(
-        "Print", {OperationGroupsScreen::Key(0x0D), OperationGroupsScreen::Command<PartsRecord>(TYPE_PRINT_COMMAND)});
-    request.m_Objects.InsertAt(new CObjectGroupItem(m_entities.AddRecord(std::move(group)), 0, CString()), 1, -1);
-    const std::string old = m_folder.Write("groups.scr", "old");
-    EXPECT_EQ(Save(&request), 0);
-    EXPECT_EQ(TempFolder::Read(old), "old");
-    ASSERT_EQ(m_boxes.Count(), 1u);
-    EXPECT_EQ(m_boxes.Last().text, std::string(ServiceDoubles::MessageText(TXT_MSG_SER_KIND_NOT_STORED)));
-}
 // A group marker that counts more members than the records after it hold damages the file, in the
 // figure layer and in the part layer: the load answers 0 and no group is built from what is there.
 TEST_F(ScreenDocuments, AMarkerCountingPastItsLayerFailsTheLoad)
@@ -1713,9 +1760,13 @@ TEST_F(ScreenDocuments, OperationGroupsTextTablesReadBackInEveryFormat)
         const std::vector<std::string> lines = TableLines(TempFolder::Read(m_folder.File("groups.csv")));
         if (format == 0)
         {
-            ASSERT_GE(lines.size(), 2u);
-            EXPECT_EQ(lines[lines.size() - 2].substr(0, 16), "1,T20012,Start,T") << "the multi button's row";
-            EXPECT_EQ(lines.back().substr(0, 15), "2,T20012,Both,T") << "the multi-function command's row";
+            // Each group's row, then the item rows of its key and screen members.
+            ASSERT_GE(lines.size(), 5u);
+            const size_t start = lines.size() - 5, both = lines.size() - 2;
+            EXPECT_EQ(lines[start].substr(0, 16), "1,T20012,Start,T") << "the multi button's row";
+            EXPECT_EQ(lines[both].substr(0, 15), "2,T20012,Both,T") << "the multi-function command's row";
+            for (size_t item : {start + 1, start + 2, both + 1})
+                EXPECT_EQ(lines[item].substr(0, 6), "T5450,") << lines[item];
         }
         m_entities.m_window.Clear();
         m_boxes.Queue(IDYES);
