@@ -1,0 +1,171 @@
+#include "Records/CSelectorSwitchFileRecord.h"
+
+#include <cstring>
+
+#include "Records/FixedBlockExchange.h"
+
+using namespace FixedBlockExchange;
+
+int32_t CSelectorSwitchFileRecord::s_KindCounter = 0;
+
+namespace
+{
+constexpr int kMiddle = 1;
+} // namespace
+
+CSelectorSwitchFileRecord::CSelectorSwitchFileRecord(const CSelectorSwitchFileRecord& source)
+    : CConditionPartFileRecord(source), m_Kind(source.m_Kind), m_Options(source.m_Options),
+      m_LibraryGroups(source.m_LibraryGroups), m_Body(source.m_Body), m_BodyList1(source.m_BodyList1),
+      m_BodyList2(source.m_BodyList2), m_Levers(source.m_Levers), m_Positions(source.m_Positions),
+      m_PositionTexts(source.m_PositionTexts), m_AddressOptions(source.m_AddressOptions),
+      m_Addresses(source.m_Addresses), m_Tail(source.m_Tail), m_DesignOffset(source.m_DesignOffset)
+{
+    m_ObjectName = source.m_ObjectName;
+    m_ObjectComment = source.m_ObjectComment;
+}
+
+int CSelectorSwitchFileRecord::ModeClass(uint8_t mode)
+{
+    if (mode == 1 || mode == 2)
+        return 1;
+    return mode <= 6 ? 2 : 0;
+}
+
+void CSelectorSwitchFileRecord::SerializeLever(CArchive& ar, SelectorLeverSet& lever)
+{
+    Exchange(ar, &lever.m_Block, sizeof lever.m_Block);
+    lever.m_List1.Serialize(ar, lever.m_Block.m_Count1);
+    lever.m_List2.Serialize(ar, lever.m_Block.m_Count2);
+    Exchange(ar, lever.m_Trailer.data(), lever.m_Trailer.size());
+}
+
+uint32_t CSelectorSwitchFileRecord::LeverSize(const SelectorLeverSet& lever)
+{
+    return sizeof lever.m_Block + lever.m_Trailer.size() + 4 * (lever.m_Block.m_Count1 + lever.m_Block.m_Count2);
+}
+
+// The middle block of a two-position mode is kept empty, in the file and in the record.
+void CSelectorSwitchFileRecord::SerializePosition(CArchive& ar, int index)
+{
+    if (index == kMiddle && !UsesMiddlePosition())
+    {
+        static const SelectorPositionBlock kEmpty = [] {
+            SelectorPositionBlock zeros;
+            std::memset(&zeros, 0, sizeof zeros);
+            return zeros;
+        }();
+        m_Positions[kMiddle] = kEmpty;
+    }
+    Exchange(ar, &m_Positions[index], sizeof m_Positions[index]);
+    if (!ar.IsStoring())
+        m_PositionTexts[index].Empty();
+    ExchangePaddedString(ar, m_PositionTexts[index]);
+}
+
+void CSelectorSwitchFileRecord::Serialize(CArchive& ar)
+{
+    CConditionPartFileRecord::Serialize(ar);
+    SerializeOperationCondition(ar);
+    Exchange(ar, &m_Kind, sizeof m_Kind);
+    if (!ar.IsStoring())
+    {
+        m_ObjectName.Empty();
+        m_ObjectComment.Empty();
+    }
+    ExchangePaddedString(ar, m_ObjectName);
+    ExchangePaddedString(ar, m_ObjectComment);
+    Exchange(ar, &m_Options, sizeof m_Options);
+    if (IsLibraryRecord())
+        Exchange(ar, m_LibraryGroups.data(), sizeof m_LibraryGroups);
+    Exchange(ar, &m_Body, sizeof m_Body);
+    m_BodyList1.Serialize(ar, m_Body.m_Count1);
+    m_BodyList2.Serialize(ar, m_Body.m_Count2);
+    if (UsesLeverSet1())
+        SerializeLever(ar, m_Levers[0]);
+    if (UsesLeverSet2())
+        SerializeLever(ar, m_Levers[1]);
+    for (int index = 0; index < kPositions; ++index)
+        SerializePosition(ar, index);
+    for (int index = 0; index < kPositions; ++index)
+        if (IsAddressInUse(index))
+        {
+            Exchange(ar, &m_AddressOptions[index], sizeof m_AddressOptions[index]);
+            Exchange(ar, &m_Addresses[index], sizeof m_Addresses[index]);
+        }
+    Exchange(ar, &m_Tail, sizeof m_Tail);
+    Exchange(ar, m_DisplayConditionSize.data(), sizeof m_DisplayConditionSize);
+    SerializeDisplayCondition(ar);
+}
+
+uint32_t CSelectorSwitchFileRecord::GetRecordSize() const
+{
+    uint32_t size = CConditionPartFileRecord::GetRecordSize() + StoredOperationConditionSize() +
+                    StoredDisplayConditionSize() + sizeof m_Kind + PaddedSize(m_ObjectName) +
+                    PaddedSize(m_ObjectComment) + sizeof m_Options + sizeof m_Body +
+                    4 * (m_Body.m_Count1 + m_Body.m_Count2) + sizeof m_Tail + sizeof m_DisplayConditionSize;
+    if (IsLibraryRecord())
+        size += sizeof m_LibraryGroups;
+    if (UsesLeverSet1())
+        size += LeverSize(m_Levers[0]);
+    if (UsesLeverSet2())
+        size += LeverSize(m_Levers[1]);
+    for (int index = 0; index < kPositions; ++index)
+        size += sizeof(SelectorPositionBlock) + PaddedSize(m_PositionTexts[index]);
+    const uint32_t addresses = UsesMiddlePosition() ? 3 : 2;
+    return size + addresses * (sizeof(SelectorAddressOption) + sizeof(UsedTagEntry));
+}
+
+void CSelectorSwitchFileRecord::CollectUsedTagRefs(CUsedTagSet& usedTags)
+{
+    for (int index = 0; index < kPositions; ++index)
+        if (IsAddressInUse(index))
+        {
+            AddUsedTagRef(m_Addresses[index], usedTags, 0, 1);
+            if (m_Tail.m_AddressOption == 0)
+                AddUsedTagRef(m_Addresses[index], usedTags, 1, 1);
+        }
+    CollectDisplayConditionTags(usedTags);
+    CollectOperationConditionTags(usedTags);
+}
+
+int32_t CSelectorSwitchFileRecord::AssignObjectNumber()
+{
+    CConditionPartFileRecord::AssignObjectNumber();
+    m_Kind.m_Head.m_Number = static_cast<uint16_t>(NextCount(s_KindCounter));
+    return m_Kind.m_Head.m_Number;
+}
+
+void CSelectorSwitchFileRecord::ResetObjectNumbers()
+{
+    CConditionPartFileRecord::ResetObjectNumbers();
+    s_KindCounter = 0;
+}
+
+void CSelectorSwitchFileRecord::FillIndexEntry(ObjectIndexEntry& entry, uint32_t position)
+{
+    FillKindIndexEntry(entry, position, m_Kind.m_Head.m_Code, m_Kind.m_Head.m_Number, GetOperationConditionSize());
+}
+
+BOOL CSelectorSwitchFileRecord::GetSecurityNumbers(uint32_t& first, uint32_t& second) const
+{
+    if (IsLibraryRecord())
+    {
+        first = m_LibraryGroups[0];
+        second = m_LibraryGroups[1];
+        return TRUE;
+    }
+    first = m_Options.m_SecurityGroups & 0x0F;
+    second = m_Options.m_SecurityGroups >> 4;
+    return TRUE;
+}
+
+void CSelectorSwitchFileRecord::SetSecurityNumbers(uint32_t first, uint32_t second)
+{
+    if (IsLibraryRecord())
+    {
+        m_LibraryGroups = {first, second};
+        return;
+    }
+    const auto nibble = [](uint32_t value) { return static_cast<int32_t>(value) > 0 ? (value & 0x0F) : 0u; };
+    m_Options.m_SecurityGroups = static_cast<uint8_t>(nibble(first) | (nibble(second) << 4));
+}
