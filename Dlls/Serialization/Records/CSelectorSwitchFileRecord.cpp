@@ -1,8 +1,11 @@
 #include "Records/CSelectorSwitchFileRecord.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "Records/FixedBlockExchange.h"
+#include "Records/RecordColours.h"
+#include "Records/ScreenObjects/SelectorSwitchRecord.h"
 
 using namespace FixedBlockExchange;
 
@@ -11,6 +14,11 @@ int32_t CSelectorSwitchFileRecord::s_KindCounter = 0;
 namespace
 {
 constexpr int kMiddle = 1;
+
+SelectorSwitchRecord& AsSelectorSwitch(const ScreenObjectRecord& editorRecord)
+{
+    return const_cast<SelectorSwitchRecord&>(static_cast<const SelectorSwitchRecord&>(editorRecord));
+}
 } // namespace
 
 CSelectorSwitchFileRecord::CSelectorSwitchFileRecord(const CSelectorSwitchFileRecord& source)
@@ -168,4 +176,74 @@ void CSelectorSwitchFileRecord::SetSecurityNumbers(uint32_t first, uint32_t seco
     }
     const auto nibble = [](uint32_t value) { return static_cast<int32_t>(value) > 0 ? (value & 0x0F) : 0u; };
     m_Options.m_SecurityGroups = static_cast<uint8_t>(nibble(first) | (nibble(second) << 4));
+}
+
+void CSelectorSwitchFileRecord::FromEditorObject(const ScreenObjectRecord& editorRecord)
+{
+    CConditionPartFileRecord::FromEditorObject(editorRecord);
+    SelectorSwitchRecord& selector = AsSelectorSwitch(editorRecord);
+    m_ObjectComment = selector.m_Comment;
+    m_Kind.m_CommentFlag = selector.m_CommentFlag == 1 ? 1 : 0;
+    m_Kind.m_Head.m_Length =
+        StoredBlockLength(sizeof m_Kind + PaddedSize(m_ObjectName) + PaddedSize(m_ObjectComment));
+    m_Options.m_Mode = static_cast<uint8_t>(selector.m_PositionMode);
+    SetSecurityNumbers(selector.FirstSecurityNumber(), selector.SecondSecurityNumber());
+    const int entries = std::min<int>(selector.m_Positions.GetSize(), selector.GetPositionCount());
+    m_Positions = {};
+    m_PositionTexts = {};
+    m_Addresses = {};
+    for (int entry = 0; entry < entries; ++entry)
+    {
+        const StateTextRecord& position = selector.m_Positions[entry];
+        PositionFromEditor(position, BlockOfEntry(entry, entries), static_cast<int>(selector.MessageTextFlag()));
+        m_Addresses[entry] = TagRefFromAddress(position.m_field1);
+    }
+    m_Tail.m_BodyColour = ColourNumberOf(selector.m_ButtonColour);
+    m_Tail.m_AddressOption = selector.m_field2;
+    OperationConditionFromEditor(selector.m_Trigger);
+    DisplayConditionFromEditor(selector.m_Trigger);
+    m_DisplayConditionSize = {static_cast<uint16_t>(GetDisplayConditionSize()), 0};
+}
+
+void CSelectorSwitchFileRecord::PositionFromEditor(const StateTextRecord& entry, int block, int textNumberMode)
+{
+    SelectorPositionBlock& stored = m_Positions[block];
+    stored.m_Index = static_cast<uint8_t>(block);
+    stored.m_Colour = ColourNumberOf(entry.m_field3);
+    stored.m_TextNumber = static_cast<uint16_t>(entry.m_field4);
+    const int width = m_Body.m_Width;
+    const int textLefts[kPositions] = {3, (width - 1) / 2, width - 4};
+    stored.m_TextLeft = static_cast<uint16_t>(textLefts[block]);
+    m_PositionTexts[block] = textNumberMode == 1 ? CString() : entry.m_field2;
+}
+
+void CSelectorSwitchFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
+{
+    CConditionPartFileRecord::ToEditorObject(editorRecord);
+    SelectorSwitchRecord& selector = AsSelectorSwitch(editorRecord);
+    selector.m_CommentFlag = m_Kind.m_CommentFlag == 1 ? 1 : 0;
+    selector.m_TypeCode = kKindCode;
+    selector.m_Comment = m_ObjectComment;
+    selector.NameText() = m_ObjectName;
+    selector.m_PositionMode = m_Options.m_Mode;
+    uint32_t groupA = 0, groupB = 0;
+    GetSecurityNumbers(groupA, groupB);
+    selector.FirstSecurityNumber() = groupA;
+    selector.SecondSecurityNumber() = groupB;
+    const int entries = SelectorSwitchRecord::PositionCountOf(m_Options.m_Mode);
+    selector.m_Positions.RemoveAll();
+    for (int entry = 0; entry < entries; ++entry)
+    {
+        const int block = BlockOfEntry(entry, entries);
+        StateTextRecord position;
+        position.m_field1 = RegisterTagRef(m_Addresses[entry]);
+        position.m_field2 = m_PositionTexts[block];
+        position.m_field3 = ColourValueOf(m_Positions[block].m_Colour, position.m_field3);
+        position.m_field4 = m_Positions[block].m_TextNumber;
+        selector.m_Positions.Add(position);
+    }
+    selector.m_ButtonColour = ColourValueOf(m_Tail.m_BodyColour, selector.m_ButtonColour);
+    selector.m_field2 = m_Tail.m_AddressOption;
+    OperationConditionToEditor(selector.m_Trigger);
+    DisplayConditionToEditor(selector.m_Trigger);
 }

@@ -11,6 +11,8 @@
 #include "Records/PotentioMeterBlocks.h"
 #include "Records/SelectorSwitchBlocks.h"
 
+struct StateTextRecord;
+
 // One lever design set: its block, its two lists and a trailer kept as it is.
 struct SelectorLeverSet
 {
@@ -36,6 +38,10 @@ public:
     uint32_t GetRecordSize() const override;
     int32_t GetKindCode() const override { return kKindCode; }
     UINT GetKindTextId() const override { return kKindTextId; }
+    // The mode, the comment, the positions' texts, text numbers, colours and addresses, the body colour,
+    // the address option, the security groups and both conditions.
+    void FromEditorObject(const ScreenObjectRecord& editorRecord) override;
+    void ToEditorObject(ScreenObjectRecord& editorRecord) override;
     void CollectUsedTagRefs(CUsedTagSet& usedTags) override;
     int32_t AssignObjectNumber() override;
     int32_t GetKindNumber() const override { return m_Kind.m_Head.m_Number; }
@@ -70,6 +76,9 @@ public:
     std::array<int32_t, 2> m_DesignOffset = {}; // in memory only: the body's area within the part
 
 private:
+    // the position block of each editor entry: the second of two goes to the right-hand block
+    int BlockOfEntry(int entry, int entries) const { return entries == 2 && entry == 1 ? 2 : entry; }
+    void PositionFromEditor(const StateTextRecord& entry, int block, int textNumberMode);
     static void SerializeLever(CArchive& ar, SelectorLeverSet& lever);
     static uint32_t LeverSize(const SelectorLeverSet& lever);
     void SerializePosition(CArchive& ar, int index);

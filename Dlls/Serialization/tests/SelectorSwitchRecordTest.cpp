@@ -5,9 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "ArchiveImage.h"
 #include "CArchiveException.h"
+#include "CUsedTagSet.h"
+#include "DeviceManagerDouble.h"
 #include "ExpectedBytes.h"
+#include "Records/ScreenObjects/SelectorSwitchRecord.h"
+#include "ServiceDoubles.h"
+#include "TriggerConditionDouble.h"
 
 namespace
 {
@@ -215,4 +222,90 @@ TEST(SelectorSwitchRecordTest, ADesignCountBeyondItsListFailsTheLoad)
     CSelectorSwitchFileRecord loaded;
     ArchiveImage::Load(full, [&](CArchive& ar) { loaded.Serialize(ar); });
     EXPECT_EQ(20, loaded.m_Body.m_Count1) << "twenty items still fit";
+}
+
+namespace
+{
+class SelectorSwitchEditorTest : public ::testing::Test
+{
+protected:
+    SelectorSwitchRecord Editor(uint32_t mode, const std::vector<const char*>& texts)
+    {
+        SelectorSwitchRecord selector;
+        selector.m_ObjectName = "Sel";
+        selector.m_Comment = "pump";
+        selector.m_CommentFlag = 1;
+        selector.m_PositionMode = mode;
+        selector.m_field2 = 1;
+        selector.FirstSecurityNumber() = 5;
+        selector.SecondSecurityNumber() = 3;
+        selector.m_Positions.RemoveAll();
+        uint32_t number = 100;
+        for (const char* text : texts)
+        {
+            StateTextRecord position;
+            position.m_field1 = m_devices.Add(1, 0, number, 255);
+            position.m_field2 = text;
+            position.m_field4 = number++;
+            selector.m_Positions.Add(position);
+        }
+        return selector;
+    }
+
+    ServiceDoubles m_services;
+    DeviceManagerDouble m_devices{m_services.m_process};
+    TriggerConditionDouble m_conditions{m_services.m_process, m_devices};
+};
+} // namespace
+
+TEST_F(SelectorSwitchEditorTest, TwoPositionsUseTheOuterBlocksAndThreeUseAllAndBothComeBack)
+{
+    const struct
+    {
+        uint32_t mode;
+        std::vector<const char*> texts;
+        std::array<const char*, 3> blocks;
+    } cases[] = {{2, {"Off", "On"}, {"Off", "", "On"}}, {4, {"Low", "Mid", "High"}, {"Low", "Mid", "High"}}};
+    for (const auto& c : cases)
+    {
+        const SelectorSwitchRecord editor = Editor(c.mode, c.texts);
+        CSelectorSwitchFileRecord record;
+        record.FromEditorObject(editor);
+        for (int block = 0; block < 3; ++block)
+            EXPECT_EQ(c.blocks[block], std::string(record.m_PositionTexts[block])) << c.mode << " " << block;
+        EXPECT_EQ(2, record.m_Positions[2].m_Index);
+        EXPECT_EQ(0x35, record.m_Options.m_SecurityGroups);
+        EXPECT_EQ(12 + 4 + 8, record.m_Kind.m_Head.m_Length);
+        EXPECT_EQ(101u, record.m_Addresses[1].m_AddressNumber) << "the second entry's address is the second";
+        CUsedTagSet used;
+        record.CollectUsedTagRefs(used);
+        EXPECT_EQ(0u, used.GetCount()) << "with the address option set the addresses are not listed as written";
+        record.m_Tail.m_AddressOption = 0;
+        CUsedTagSet written;
+        record.CollectUsedTagRefs(written);
+        EXPECT_EQ(c.texts.size(), written.GetCount());
+        record.m_Tail.m_AddressOption = 1;
+
+        const std::string bytes = Store(record);
+        ASSERT_EQ(record.GetRecordSize(), bytes.size());
+        CSelectorSwitchFileRecord loaded;
+        ArchiveImage::Load(bytes, [&](CArchive& ar) { loaded.Serialize(ar); });
+        SelectorSwitchRecord back;
+        loaded.ToEditorObject(back);
+        EXPECT_EQ(c.mode, back.m_PositionMode);
+        EXPECT_EQ("pump", std::string(back.m_Comment));
+        EXPECT_EQ(1u, back.m_CommentFlag);
+        EXPECT_EQ(1, back.m_field2);
+        EXPECT_EQ(5u, back.FirstSecurityNumber());
+        EXPECT_EQ(3u, back.SecondSecurityNumber());
+        ASSERT_EQ(static_cast<int>(c.texts.size()), back.m_Positions.GetSize());
+        for (int i = 0; i < back.m_Positions.GetSize(); ++i)
+        {
+            EXPECT_EQ(c.texts[i], std::string(back.m_Positions[i].m_field2)) << c.mode;
+            EXPECT_EQ(editor.m_Positions[i].m_field4, back.m_Positions[i].m_field4) << c.mode;
+        }
+        CSelectorSwitchFileRecord again;
+        again.FromEditorObject(back);
+        EXPECT_EQ(bytes, Store(again)) << "the addresses and blocks come back as stored";
+    }
 }
