@@ -1,11 +1,14 @@
 #include "Records/CSelectorSwitchFileRecord.h"
 
 #include <algorithm>
-#include <cstring>
 
+#include "CCrossRefRegistry.h"
+#include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
 #include "Records/FixedBlockExchange.h"
 #include "Records/RecordColours.h"
+#include "Records/ScreenObjects/DesignRectList.h"
 #include "Records/ScreenObjects/SelectorSwitchRecord.h"
+#include "SlotTable.h"
 
 using namespace FixedBlockExchange;
 
@@ -57,12 +60,11 @@ void CSelectorSwitchFileRecord::SerializePosition(CArchive& ar, int index)
 {
     if (index == kMiddle && !UsesMiddlePosition())
     {
-        static const SelectorPositionBlock kEmpty = [] {
-            SelectorPositionBlock zeros;
-            std::memset(&zeros, 0, sizeof zeros);
-            return zeros;
-        }();
-        m_Positions[kMiddle] = kEmpty;
+        SelectorPositionBlock& empty = m_Positions[kMiddle];
+        empty = {};
+        empty.m_TextTop = 0;
+        empty.m_Reserved1 = 0;
+        empty.m_FontSelector = {};
     }
     Exchange(ar, &m_Positions[index], sizeof m_Positions[index]);
     if (!ar.IsStoring())
@@ -246,4 +248,63 @@ void CSelectorSwitchFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
     selector.m_field2 = m_Tail.m_AddressOption;
     OperationConditionToEditor(selector.m_Trigger);
     DisplayConditionToEditor(selector.m_Trigger);
+}
+
+BOOL CSelectorSwitchFileRecord::AddCrossReferences(int, CCrossRefRegistry& registry)
+{
+    ObjectListsRecord& summary = registry.m_ScreenSummary;
+    for (int index = 0; index < kPositions; ++index)
+        if (IsAddressInUse(index))
+        {
+            ForwardAddress(registry, m_Addresses[index]);
+            if (index == 0)
+                registry.RaiseMinimum2(m_Options.m_OptionValue);
+        }
+    ++summary.SelectorSwitchCount();
+    if (m_Anchor[0] + m_Tail.m_FaceLeft + m_Tail.m_FaceWidth - 1 > static_cast<int32_t>(summary.ScreenWidth()) ||
+        m_Anchor[1] + m_Tail.m_FaceTop + m_Tail.m_FaceHeight - 1 > static_cast<int32_t>(summary.ScreenHeight()))
+        ++summary.OutsideCount();
+    for (int index = 0; index < kPositions; ++index)
+        if (IsAddressInUse(index) && m_Addresses[index].m_DeviceNumber != 0)
+            CollectTagRefRange(m_Addresses[index], 2, registry, 1);
+    AddDisplayConditionCrossRefs(registry);
+    AddOperationConditionCrossRefs(registry);
+    AddDisplayConditionReference(registry);
+    AddOperationConditionReference(registry);
+    const uint8_t groups[2] = {static_cast<uint8_t>(m_Options.m_SecurityGroups & 0x0F),
+                               static_cast<uint8_t>(m_Options.m_SecurityGroups >> 4)};
+    for (uint8_t group : groups)
+        if (group != 0)
+            registry.ForwardSecurityReference({static_cast<int16_t>(group), CString(), m_ObjectName});
+    return TRUE;
+}
+
+BOOL CSelectorSwitchFileRecord::RegisterDesignRects(const ScreenObjectRecord& editorRecord)
+{
+    const int32_t x = m_Anchor[0];
+    const int32_t y = m_Anchor[1];
+    DesignRectList rects;
+    DesignRectItem body;
+    body.m_ElementNumber = m_Body.m_DesignValue;
+    body.m_Left = x;
+    body.m_Top = y;
+    body.m_Right = x + m_Body.m_Width - 1;
+    body.m_Bottom = y + m_Body.m_Height - 1;
+    rects.m_Items.Add(body);
+    for (int set = 0; set < 2; ++set)
+    {
+        if (set == 0 ? !UsesLeverSet1() : !UsesLeverSet2())
+            continue;
+        const PotentioKnobBlock& lever = m_Levers[set].m_Block;
+        DesignRectItem item;
+        item.m_ElementNumber = lever.m_FirstValue;
+        item.m_Left = x + lever.m_Rect.m_Left;
+        item.m_Top = y + lever.m_Rect.m_Top;
+        item.m_Right = x + lever.m_Rect.m_Right;
+        item.m_Bottom = y + lever.m_Rect.m_Bottom;
+        rects.m_Items.Add(item);
+    }
+    return static_cast<BOOL>(SendToSlot(SLOT_REPRESENTATION, WM_REP_BUILD_LAYOUT_FROM_RECTS,
+                                        reinterpret_cast<WPARAM>(&rects),
+                                        reinterpret_cast<LPARAM>(&const_cast<ScreenObjectRecord&>(editorRecord))));
 }

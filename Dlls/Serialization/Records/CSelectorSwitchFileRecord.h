@@ -42,7 +42,12 @@ public:
     // the address option, the security groups and both conditions.
     void FromEditorObject(const ScreenObjectRecord& editorRecord) override;
     void ToEditorObject(ScreenObjectRecord& editorRecord) override;
+    // The positions' addresses as tag uses and written words, the option value as the second minimum,
+    // the face against the screen, both conditions and the security groups. Answers 1.
+    BOOL AddCrossReferences(int unused, CCrossRefRegistry& registry) override;
     void CollectUsedTagRefs(CUsedTagSet& usedTags) override;
+    // The body and the lever sets the mode uses, at the stored position, to the representation manager.
+    BOOL RegisterDesignRects(const ScreenObjectRecord& editorRecord) override;
     int32_t AssignObjectNumber() override;
     int32_t GetKindNumber() const override { return m_Kind.m_Head.m_Number; }
     void ResetObjectNumbers() override;

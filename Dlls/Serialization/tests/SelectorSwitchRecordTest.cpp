@@ -9,6 +9,10 @@
 
 #include "ArchiveImage.h"
 #include "CArchiveException.h"
+#include "CCrossRefRegistry.h"
+#include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
+#include "RecordingWindow.h"
+#include "Records/ScreenObjects/DesignRectList.h"
 #include "CUsedTagSet.h"
 #include "DeviceManagerDouble.h"
 #include "ExpectedBytes.h"
@@ -308,4 +312,46 @@ TEST_F(SelectorSwitchEditorTest, TwoPositionsUseTheOuterBlocksAndThreeUseAllAndB
         again.FromEditorObject(back);
         EXPECT_EQ(bytes, Store(again)) << "the addresses and blocks come back as stored";
     }
+}
+
+TEST_F(SelectorSwitchEditorTest, CrossReferencesReportEachPositionAddressInUseAndTheGroups)
+{
+    for (uint32_t mode : {2u, 4u})
+    {
+        const std::vector<const char*> texts = mode == 2 ? std::vector<const char*>{"a", "b"}
+                                                         : std::vector<const char*>{"a", "b", "c"};
+        CSelectorSwitchFileRecord record;
+        record.FromEditorObject(Editor(mode, texts));
+        CCrossRefRegistry registry;
+        registry.m_ScreenSummary.ScreenWidth() = 800;
+        registry.m_ScreenSummary.ScreenHeight() = 600;
+        EXPECT_TRUE(record.AddCrossReferences(0, registry));
+        EXPECT_EQ(texts.size(), registry.TagUses().size()) << mode;
+        EXPECT_EQ(1u, registry.m_ScreenSummary.SelectorSwitchCount());
+        EXPECT_EQ(0u, registry.m_ScreenSummary.OutsideCount());
+        EXPECT_EQ(static_cast<int>(texts.size()), registry.m_ScreenSummary.WordAddresses().GetCount() +
+                                                      registry.m_ScreenSummary.ExactAddresses().GetCount())
+            << "each address is collected once, as written";
+    }
+}
+
+TEST_F(SelectorSwitchEditorTest, TheDesignRectanglesAreTheBodyAndTheLeverSetsOfTheMode)
+{
+    RecordingWindow designs;
+    std::vector<size_t> counts;
+    designs.SetScript([&](UINT message, WPARAM wParam, LPARAM) -> LRESULT
+    {
+        if (message == WM_REP_BUILD_LAYOUT_FROM_RECTS)
+            counts.push_back(static_cast<size_t>(reinterpret_cast<DesignRectList*>(wParam)->m_Items.GetSize()));
+        return 1;
+    });
+    m_services.m_process.Table().RegisterSlot(SLOT_REPRESENTATION, designs.Handle());
+    SelectorSwitchRecord editor;
+    for (uint8_t mode : {0, 1, 2, 7})
+    {
+        CSelectorSwitchFileRecord record;
+        record.m_Options.m_Mode = mode;
+        EXPECT_TRUE(record.RegisterDesignRects(editor));
+    }
+    EXPECT_EQ((std::vector<size_t>{3, 2, 2, 2}), counts);
 }
