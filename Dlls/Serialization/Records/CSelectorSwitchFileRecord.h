@@ -52,6 +52,10 @@ public:
     int32_t GetKindNumber() const override { return m_Kind.m_Head.m_Number; }
     void ResetObjectNumbers() override;
     void FillIndexEntry(ObjectIndexEntry& entry, uint32_t position) override;
+    BOOL IsSupportedType(int32_t editorConditionType) const override
+    {
+        return IsButtonConditionType(editorConditionType);
+    }
     void SetLevelPair(int32_t, int32_t) override {}
     void GetLevelPair(ScreenObjectRecord&) const override {}
     // Group A and group B: two words on a library screen, else two four-bit halves of one byte.

@@ -208,6 +208,15 @@ TEST(SelectorSwitchRecordTest, SecurityGroupsAreTwoWordsOnALibraryScreenAndTwoNi
     EXPECT_EQ(7u, b);
 }
 
+TEST(SelectorSwitchRecordTest, TheButtonConditionKindsAreSupported)
+{
+    const CSelectorSwitchFileRecord record;
+    for (int32_t kind : {0, 1, 2, 6, 65})
+        EXPECT_TRUE(record.IsSupportedType(kind)) << kind;
+    for (int32_t kind : {3, 5, 64})
+        EXPECT_FALSE(record.IsSupportedType(kind)) << kind;
+}
+
 TEST(SelectorSwitchRecordTest, ADesignCountBeyondItsListFailsTheLoad)
 {
     CSelectorSwitchFileRecord record; // mode 0: both lever sets
