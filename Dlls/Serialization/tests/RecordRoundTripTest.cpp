@@ -36,6 +36,7 @@
 #include "Records/CRectangleFigureFileRecord.h"
 #include "Records/CTextFigureFileRecord.h"
 #include "Records/CPotentioMeterFileRecord.h"
+#include "Records/CSelectorSwitchFileRecord.h"
 #include "Records/CPrintButtonFileRecord.h"
 #include "Records/CPrintCommandFileRecord.h"
 #include "Records/CScriptButtonFileRecord.h"
@@ -420,6 +421,32 @@ void FillTrendChart(CFileRecord& record)
     chart.m_Frame.m_Addresses[1] = {3, 0, 255, 0, 44};
 }
 
+void FillSelectorSwitch(CFileRecord& record)
+{
+    auto& selector = static_cast<CSelectorSwitchFileRecord&>(record);
+    selector.m_ObjectName = "Sel5";
+    selector.m_ObjectComment = "pump";
+    selector.m_OperationCondition = {{1, 0, 3, 0, 100}, 3, 1, 0};
+    selector.m_Kind = {{32, 25, 2}, 1, 10, 77, 0};
+    selector.m_Options.m_Mode = 4;
+    selector.m_Options.m_SecurityGroups = 0x35;
+    selector.m_LibraryGroups = {3, 5};
+    selector.m_Body.m_Count1 = 2;
+    selector.m_Body.m_Count2 = 1;
+    selector.m_BodyList1.m_Entries = {0x04030201, 0x08070605};
+    for (SelectorLeverSet& lever : selector.m_Levers)
+    {
+        lever.m_Block.m_Count2 = 1;
+        lever.m_List2.m_Entries[0] = 0x0C0B0A09;
+        lever.m_Trailer[5] = 0x55;
+    }
+    selector.m_PositionTexts = {"Low", "Middle", "High"};
+    selector.m_Positions[1].m_TextNumber = 9;
+    selector.m_Addresses = {UsedTagEntry{1, 0, 255, 0, 300}, UsedTagEntry{1, 0, 255, 0, 301},
+                            UsedTagEntry{1, 0, 4, 0, 302}};
+    selector.m_Tail = {1, 2, 30, 40, 6, 0, 1, 0};
+}
+
 void FillPotentioMeter(CFileRecord& record)
 {
     auto& meter = static_cast<CPotentioMeterFileRecord&>(record);
@@ -657,6 +684,8 @@ const RecordClass kRecordClasses[] = {
     {"script button on a library screen", OnLibraryScreen<CScriptButtonFileRecord>, FillScriptButton},
     {"timer", [] { return std::make_unique<CTimerFileRecord>(); }, FillTimer},
     {"potentiometer", [] { return std::make_unique<CPotentioMeterFileRecord>(); }, FillPotentioMeter},
+    {"selector switch", [] { return std::make_unique<CSelectorSwitchFileRecord>(); }, FillSelectorSwitch},
+    {"selector switch on a library screen", OnLibraryScreen<CSelectorSwitchFileRecord>, FillSelectorSwitch},
     {"potentiometer on a library screen", OnLibraryScreen<CPotentioMeterFileRecord>, FillPotentioMeter},
     {"multi lamp", [] { return std::make_unique<CMultiLampFileRecord>(); }, FillMultiLamp},
     {"multi lamp on a library screen",

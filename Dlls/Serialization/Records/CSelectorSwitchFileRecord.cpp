@@ -1,0 +1,310 @@
+#include "Records/CSelectorSwitchFileRecord.h"
+
+#include <algorithm>
+
+#include "CCrossRefRegistry.h"
+#include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
+#include "Records/FixedBlockExchange.h"
+#include "Records/RecordColours.h"
+#include "Records/ScreenObjects/DesignRectList.h"
+#include "Records/ScreenObjects/SelectorSwitchRecord.h"
+#include "SlotTable.h"
+
+using namespace FixedBlockExchange;
+
+int32_t CSelectorSwitchFileRecord::s_KindCounter = 0;
+
+namespace
+{
+constexpr int kMiddle = 1;
+
+SelectorSwitchRecord& AsSelectorSwitch(const ScreenObjectRecord& editorRecord)
+{
+    return const_cast<SelectorSwitchRecord&>(static_cast<const SelectorSwitchRecord&>(editorRecord));
+}
+} // namespace
+
+CSelectorSwitchFileRecord::CSelectorSwitchFileRecord(const CSelectorSwitchFileRecord& source)
+    : CConditionPartFileRecord(source), m_Kind(source.m_Kind), m_Options(source.m_Options),
+      m_LibraryGroups(source.m_LibraryGroups), m_Body(source.m_Body), m_BodyList1(source.m_BodyList1),
+      m_BodyList2(source.m_BodyList2), m_Levers(source.m_Levers), m_Positions(source.m_Positions),
+      m_PositionTexts(source.m_PositionTexts), m_AddressOptions(source.m_AddressOptions),
+      m_Addresses(source.m_Addresses), m_Tail(source.m_Tail), m_DesignOffset(source.m_DesignOffset)
+{
+    m_ObjectName = source.m_ObjectName;
+    m_ObjectComment = source.m_ObjectComment;
+}
+
+int CSelectorSwitchFileRecord::ModeClass(uint8_t mode)
+{
+    if (mode == 1 || mode == 2)
+        return 1;
+    return mode <= 6 ? 2 : 0;
+}
+
+void CSelectorSwitchFileRecord::SerializeLever(CArchive& ar, SelectorLeverSet& lever)
+{
+    Exchange(ar, &lever.m_Block, sizeof lever.m_Block);
+    lever.m_List1.Serialize(ar, lever.m_Block.m_Count1);
+    lever.m_List2.Serialize(ar, lever.m_Block.m_Count2);
+    Exchange(ar, lever.m_Trailer.data(), lever.m_Trailer.size());
+}
+
+uint32_t CSelectorSwitchFileRecord::LeverSize(const SelectorLeverSet& lever)
+{
+    return sizeof lever.m_Block + lever.m_Trailer.size() + 4 * (lever.m_Block.m_Count1 + lever.m_Block.m_Count2);
+}
+
+// The middle block of a two-position mode is kept empty, in the file and in the record.
+void CSelectorSwitchFileRecord::SerializePosition(CArchive& ar, int index)
+{
+    if (index == kMiddle && !UsesMiddlePosition())
+    {
+        SelectorPositionBlock& empty = m_Positions[kMiddle];
+        empty = {};
+        empty.m_TextTop = 0;
+        empty.m_Reserved1 = 0;
+        empty.m_FontSelector = {};
+    }
+    Exchange(ar, &m_Positions[index], sizeof m_Positions[index]);
+    if (!ar.IsStoring())
+        m_PositionTexts[index].Empty();
+    ExchangePaddedString(ar, m_PositionTexts[index]);
+}
+
+void CSelectorSwitchFileRecord::Serialize(CArchive& ar)
+{
+    CConditionPartFileRecord::Serialize(ar);
+    SerializeOperationCondition(ar);
+    Exchange(ar, &m_Kind, sizeof m_Kind);
+    if (!ar.IsStoring())
+    {
+        m_ObjectName.Empty();
+        m_ObjectComment.Empty();
+    }
+    ExchangePaddedString(ar, m_ObjectName);
+    ExchangePaddedString(ar, m_ObjectComment);
+    Exchange(ar, &m_Options, sizeof m_Options);
+    if (IsLibraryRecord())
+        Exchange(ar, m_LibraryGroups.data(), sizeof m_LibraryGroups);
+    Exchange(ar, &m_Body, sizeof m_Body);
+    m_BodyList1.Serialize(ar, m_Body.m_Count1);
+    m_BodyList2.Serialize(ar, m_Body.m_Count2);
+    if (UsesLeverSet1())
+        SerializeLever(ar, m_Levers[0]);
+    if (UsesLeverSet2())
+        SerializeLever(ar, m_Levers[1]);
+    for (int index = 0; index < kPositions; ++index)
+        SerializePosition(ar, index);
+    for (int index = 0; index < kPositions; ++index)
+        if (IsAddressInUse(index))
+        {
+            Exchange(ar, &m_AddressOptions[index], sizeof m_AddressOptions[index]);
+            Exchange(ar, &m_Addresses[index], sizeof m_Addresses[index]);
+        }
+    Exchange(ar, &m_Tail, sizeof m_Tail);
+    Exchange(ar, m_DisplayConditionSize.data(), sizeof m_DisplayConditionSize);
+    SerializeDisplayCondition(ar);
+}
+
+uint32_t CSelectorSwitchFileRecord::GetRecordSize() const
+{
+    uint32_t size = CConditionPartFileRecord::GetRecordSize() + StoredOperationConditionSize() +
+                    StoredDisplayConditionSize() + sizeof m_Kind + PaddedSize(m_ObjectName) +
+                    PaddedSize(m_ObjectComment) + sizeof m_Options + sizeof m_Body +
+                    4 * (m_Body.m_Count1 + m_Body.m_Count2) + sizeof m_Tail + sizeof m_DisplayConditionSize;
+    if (IsLibraryRecord())
+        size += sizeof m_LibraryGroups;
+    if (UsesLeverSet1())
+        size += LeverSize(m_Levers[0]);
+    if (UsesLeverSet2())
+        size += LeverSize(m_Levers[1]);
+    for (int index = 0; index < kPositions; ++index)
+        size += sizeof(SelectorPositionBlock) + PaddedSize(m_PositionTexts[index]);
+    const uint32_t addresses = UsesMiddlePosition() ? 3 : 2;
+    return size + addresses * (sizeof(SelectorAddressOption) + sizeof(UsedTagEntry));
+}
+
+void CSelectorSwitchFileRecord::CollectUsedTagRefs(CUsedTagSet& usedTags)
+{
+    for (int index = 0; index < kPositions; ++index)
+        if (IsAddressInUse(index))
+        {
+            AddUsedTagRef(m_Addresses[index], usedTags, 0, 1);
+            if (m_Tail.m_AddressOption == 0)
+                AddUsedTagRef(m_Addresses[index], usedTags, 1, 1);
+        }
+    CollectDisplayConditionTags(usedTags);
+    CollectOperationConditionTags(usedTags);
+}
+
+int32_t CSelectorSwitchFileRecord::AssignObjectNumber()
+{
+    CConditionPartFileRecord::AssignObjectNumber();
+    m_Kind.m_Head.m_Number = static_cast<uint16_t>(NextCount(s_KindCounter));
+    return m_Kind.m_Head.m_Number;
+}
+
+void CSelectorSwitchFileRecord::ResetObjectNumbers()
+{
+    CConditionPartFileRecord::ResetObjectNumbers();
+    s_KindCounter = 0;
+}
+
+void CSelectorSwitchFileRecord::FillIndexEntry(ObjectIndexEntry& entry, uint32_t position)
+{
+    FillKindIndexEntry(entry, position, m_Kind.m_Head.m_Code, m_Kind.m_Head.m_Number, GetOperationConditionSize());
+}
+
+BOOL CSelectorSwitchFileRecord::GetSecurityNumbers(uint32_t& first, uint32_t& second) const
+{
+    if (IsLibraryRecord())
+    {
+        first = m_LibraryGroups[0];
+        second = m_LibraryGroups[1];
+        return TRUE;
+    }
+    first = m_Options.m_SecurityGroups & 0x0F;
+    second = m_Options.m_SecurityGroups >> 4;
+    return TRUE;
+}
+
+void CSelectorSwitchFileRecord::SetSecurityNumbers(uint32_t first, uint32_t second)
+{
+    if (IsLibraryRecord())
+    {
+        m_LibraryGroups = {first, second};
+        return;
+    }
+    const auto nibble = [](uint32_t value) { return static_cast<int32_t>(value) > 0 ? (value & 0x0F) : 0u; };
+    m_Options.m_SecurityGroups = static_cast<uint8_t>(nibble(first) | (nibble(second) << 4));
+}
+
+void CSelectorSwitchFileRecord::FromEditorObject(const ScreenObjectRecord& editorRecord)
+{
+    CConditionPartFileRecord::FromEditorObject(editorRecord);
+    SelectorSwitchRecord& selector = AsSelectorSwitch(editorRecord);
+    m_ObjectComment = selector.m_Comment;
+    m_Kind.m_CommentFlag = selector.m_CommentFlag == 1 ? 1 : 0;
+    m_Kind.m_Head.m_Length =
+        StoredBlockLength(sizeof m_Kind + PaddedSize(m_ObjectName) + PaddedSize(m_ObjectComment));
+    m_Options.m_Mode = static_cast<uint8_t>(selector.m_PositionMode);
+    SetSecurityNumbers(selector.FirstSecurityNumber(), selector.SecondSecurityNumber());
+    const int entries = std::min<int>(selector.m_Positions.GetSize(), selector.GetPositionCount());
+    m_Positions = {};
+    m_PositionTexts = {};
+    m_Addresses = {};
+    for (int entry = 0; entry < entries; ++entry)
+    {
+        const StateTextRecord& position = selector.m_Positions[entry];
+        PositionFromEditor(position, BlockOfEntry(entry, entries), static_cast<int>(selector.MessageTextFlag()));
+        m_Addresses[entry] = TagRefFromAddress(position.m_field1);
+    }
+    m_Tail.m_BodyColour = ColourNumberOf(selector.m_ButtonColour);
+    m_Tail.m_AddressOption = selector.m_field2;
+    OperationConditionFromEditor(selector.m_Trigger);
+    DisplayConditionFromEditor(selector.m_Trigger);
+    m_DisplayConditionSize = {static_cast<uint16_t>(GetDisplayConditionSize()), 0};
+}
+
+void CSelectorSwitchFileRecord::PositionFromEditor(const StateTextRecord& entry, int block, int textNumberMode)
+{
+    SelectorPositionBlock& stored = m_Positions[block];
+    stored.m_Index = static_cast<uint8_t>(block);
+    stored.m_Colour = ColourNumberOf(entry.m_field3);
+    stored.m_TextNumber = static_cast<uint16_t>(entry.m_field4);
+    const int width = m_Body.m_Width;
+    const int textLefts[kPositions] = {3, (width - 1) / 2, width - 4};
+    stored.m_TextLeft = static_cast<uint16_t>(textLefts[block]);
+    m_PositionTexts[block] = textNumberMode == 1 ? CString() : entry.m_field2;
+}
+
+void CSelectorSwitchFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
+{
+    CConditionPartFileRecord::ToEditorObject(editorRecord);
+    SelectorSwitchRecord& selector = AsSelectorSwitch(editorRecord);
+    selector.m_CommentFlag = m_Kind.m_CommentFlag == 1 ? 1 : 0;
+    selector.m_TypeCode = kKindCode;
+    selector.m_Comment = m_ObjectComment;
+    selector.NameText() = m_ObjectName;
+    selector.m_PositionMode = m_Options.m_Mode;
+    uint32_t groupA = 0, groupB = 0;
+    GetSecurityNumbers(groupA, groupB);
+    selector.FirstSecurityNumber() = groupA;
+    selector.SecondSecurityNumber() = groupB;
+    const int entries = SelectorSwitchRecord::PositionCountOf(m_Options.m_Mode);
+    selector.m_Positions.RemoveAll();
+    for (int entry = 0; entry < entries; ++entry)
+    {
+        const int block = BlockOfEntry(entry, entries);
+        StateTextRecord position;
+        position.m_field1 = RegisterTagRef(m_Addresses[entry]);
+        position.m_field2 = m_PositionTexts[block];
+        position.m_field3 = ColourValueOf(m_Positions[block].m_Colour, position.m_field3);
+        position.m_field4 = m_Positions[block].m_TextNumber;
+        selector.m_Positions.Add(position);
+    }
+    selector.m_ButtonColour = ColourValueOf(m_Tail.m_BodyColour, selector.m_ButtonColour);
+    selector.m_field2 = m_Tail.m_AddressOption;
+    OperationConditionToEditor(selector.m_Trigger);
+    DisplayConditionToEditor(selector.m_Trigger);
+}
+
+BOOL CSelectorSwitchFileRecord::AddCrossReferences(int, CCrossRefRegistry& registry)
+{
+    ObjectListsRecord& summary = registry.m_ScreenSummary;
+    for (int index = 0; index < kPositions; ++index)
+        if (IsAddressInUse(index))
+        {
+            ForwardAddress(registry, m_Addresses[index]);
+            if (index == 0)
+                registry.RaiseMinimum2(m_Options.m_OptionValue);
+        }
+    ++summary.SelectorSwitchCount();
+    if (m_Anchor[0] + m_Tail.m_FaceLeft + m_Tail.m_FaceWidth - 1 > static_cast<int32_t>(summary.ScreenWidth()) ||
+        m_Anchor[1] + m_Tail.m_FaceTop + m_Tail.m_FaceHeight - 1 > static_cast<int32_t>(summary.ScreenHeight()))
+        ++summary.OutsideCount();
+    for (int index = 0; index < kPositions; ++index)
+        if (IsAddressInUse(index) && m_Addresses[index].m_DeviceNumber != 0)
+            CollectTagRefRange(m_Addresses[index], 2, registry, 1);
+    AddDisplayConditionCrossRefs(registry);
+    AddOperationConditionCrossRefs(registry);
+    AddDisplayConditionReference(registry);
+    AddOperationConditionReference(registry);
+    const uint8_t groups[2] = {static_cast<uint8_t>(m_Options.m_SecurityGroups & 0x0F),
+                               static_cast<uint8_t>(m_Options.m_SecurityGroups >> 4)};
+    for (uint8_t group : groups)
+        if (group != 0)
+            registry.ForwardSecurityReference({static_cast<int16_t>(group), CString(), m_ObjectName});
+    return TRUE;
+}
+
+BOOL CSelectorSwitchFileRecord::RegisterDesignRects(const ScreenObjectRecord& editorRecord)
+{
+    const int32_t x = m_Anchor[0];
+    const int32_t y = m_Anchor[1];
+    DesignRectList rects;
+    DesignRectItem body;
+    body.m_ElementNumber = m_Body.m_DesignValue;
+    body.m_Left = x;
+    body.m_Top = y;
+    body.m_Right = x + m_Body.m_Width - 1;
+    body.m_Bottom = y + m_Body.m_Height - 1;
+    rects.m_Items.Add(body);
+    for (int set = 0; set < 2; ++set)
+    {
+        if (set == 0 ? !UsesLeverSet1() : !UsesLeverSet2())
+            continue;
+        const PotentioKnobBlock& lever = m_Levers[set].m_Block;
+        DesignRectItem item;
+        item.m_ElementNumber = lever.m_FirstValue;
+        item.m_Left = x + lever.m_Rect.m_Left;
+        item.m_Top = y + lever.m_Rect.m_Top;
+        item.m_Right = x + lever.m_Rect.m_Right;
+        item.m_Bottom = y + lever.m_Rect.m_Bottom;
+        rects.m_Items.Add(item);
+    }
+    return static_cast<BOOL>(SendToSlot(SLOT_REPRESENTATION, WM_REP_BUILD_LAYOUT_FROM_RECTS,
+                                        reinterpret_cast<WPARAM>(&rects),
+                                        reinterpret_cast<LPARAM>(&const_cast<ScreenObjectRecord&>(editorRecord))));
+}
