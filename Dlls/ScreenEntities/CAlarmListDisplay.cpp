@@ -7,6 +7,7 @@
 #include "CStringArray.h"
 #include "DesignSizing.h"
 #include "DottedFrame.h"
+#include "FirstLine.h"
 #include "Contracts/FontManager/FontManagerMessages.h"
 #include "Contracts/FontManager/PanelFontRequest.h"
 #include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
@@ -44,18 +45,6 @@ int RowsOf(const RECT& layer, int rowHeight)
     const int16_t pitch = static_cast<int16_t>(rowHeight + 3);
     const int rows = pitch != 0 ? span / pitch : 0;
     return std::max(rows, 1);
-}
-
-// The first token of a text delimited by CR and LF, leading line ends skipped.
-CString FirstLine(const CString& text)
-{
-    int start = 0;
-    while (start < text.GetLength() && (text[start] == '\r' || text[start] == '\n'))
-        ++start;
-    int end = start;
-    while (end < text.GetLength() && text[end] != '\r' && text[end] != '\n')
-        ++end;
-    return text.Mid(start, end - start);
 }
 } // namespace
 

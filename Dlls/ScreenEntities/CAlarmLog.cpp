@@ -8,6 +8,7 @@
 #include "CStringArray.h"
 #include "DesignSizing.h"
 #include "DottedFrame.h"
+#include "FirstLine.h"
 #include "CTime.h"
 #include "Contracts/FontManager/FontManagerMessages.h"
 #include "Contracts/FontManager/PanelFontRequest.h"
@@ -40,18 +41,6 @@ template <class T> LPARAM Param(T* pointer)
 double Magnification(uint32_t value)
 {
     return value == 0 ? 0.5 : static_cast<double>(value);
-}
-
-
-CString FirstLine(const CString& text)
-{
-    int start = 0;
-    while (start < text.GetLength() && (text[start] == '\r' || text[start] == '\n'))
-        ++start;
-    int end = start;
-    while (end < text.GetLength() && text[end] != '\r' && text[end] != '\n')
-        ++end;
-    return text.Mid(start, end - start);
 }
 
 // A panel font of the font manager at the part's magnifications; the LOGFONT stays zero without it.
