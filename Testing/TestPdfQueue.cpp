@@ -120,7 +120,10 @@ std::string TestPdfQueue::WaitForNewPdfWith(const std::vector<std::string>& befo
                 continue; // still being written
             if (TextOf(pdf).find(words) != std::string::npos)
                 return pdf;
-            seen.push_back(pdf);
+            // Only a file that reads as a whole PDF is passed over for good: a spooler that pauses
+            // longer than the size check waits leaves a part that is read again on the next tick.
+            if (PagesOf(pdf) > 0)
+                seen.push_back(pdf);
         }
         Sleep(300);
     }
