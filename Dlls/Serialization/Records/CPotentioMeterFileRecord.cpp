@@ -10,6 +10,7 @@
 #include "Records/RecordColours.h"
 #include "Records/ScreenObjects/DesignRectList.h"
 #include "Records/ScreenObjects/PotentioMeterRecord.h"
+#include "Records/SecurityGroupPair.h"
 #include "Records/Values/CByteTripleArrays.h"
 #include "SlotTable.h"
 
@@ -388,24 +389,11 @@ BOOL CPotentioMeterFileRecord::RegisterDesignRects(const ScreenObjectRecord& edi
 
 BOOL CPotentioMeterFileRecord::GetSecurityNumbers(uint32_t& first, uint32_t& second) const
 {
-    if (IsLibraryRecord())
-    {
-        first = m_LibraryGroups[0];
-        second = m_LibraryGroups[1];
-        return TRUE;
-    }
-    first = m_Options.m_SecurityGroups & 0x0F;
-    second = m_Options.m_SecurityGroups >> 4;
+    ReadSecurityGroupPair(IsLibraryRecord(), m_LibraryGroups, m_Options.m_SecurityGroups, first, second);
     return TRUE;
 }
 
 void CPotentioMeterFileRecord::SetSecurityNumbers(uint32_t first, uint32_t second)
 {
-    if (IsLibraryRecord())
-    {
-        m_LibraryGroups = {first, second};
-        return;
-    }
-    const auto nibble = [](uint32_t value) { return static_cast<int32_t>(value) > 0 ? (value & 0x0F) : 0u; };
-    m_Options.m_SecurityGroups = static_cast<uint8_t>(nibble(first) | (nibble(second) << 4));
+    WriteSecurityGroupPair(IsLibraryRecord(), m_LibraryGroups, m_Options.m_SecurityGroups, first, second);
 }

@@ -8,6 +8,7 @@
 #include "Records/RecordColours.h"
 #include "Records/ScreenObjects/DesignRectList.h"
 #include "Records/ScreenObjects/SelectorSwitchRecord.h"
+#include "Records/SecurityGroupPair.h"
 #include "SlotTable.h"
 
 using namespace FixedBlockExchange;
@@ -158,26 +159,13 @@ void CSelectorSwitchFileRecord::FillIndexEntry(ObjectIndexEntry& entry, uint32_t
 
 BOOL CSelectorSwitchFileRecord::GetSecurityNumbers(uint32_t& first, uint32_t& second) const
 {
-    if (IsLibraryRecord())
-    {
-        first = m_LibraryGroups[0];
-        second = m_LibraryGroups[1];
-        return TRUE;
-    }
-    first = m_Options.m_SecurityGroups & 0x0F;
-    second = m_Options.m_SecurityGroups >> 4;
+    ReadSecurityGroupPair(IsLibraryRecord(), m_LibraryGroups, m_Options.m_SecurityGroups, first, second);
     return TRUE;
 }
 
 void CSelectorSwitchFileRecord::SetSecurityNumbers(uint32_t first, uint32_t second)
 {
-    if (IsLibraryRecord())
-    {
-        m_LibraryGroups = {first, second};
-        return;
-    }
-    const auto nibble = [](uint32_t value) { return static_cast<int32_t>(value) > 0 ? (value & 0x0F) : 0u; };
-    m_Options.m_SecurityGroups = static_cast<uint8_t>(nibble(first) | (nibble(second) << 4));
+    WriteSecurityGroupPair(IsLibraryRecord(), m_LibraryGroups, m_Options.m_SecurityGroups, first, second);
 }
 
 void CSelectorSwitchFileRecord::FromEditorObject(const ScreenObjectRecord& editorRecord)
