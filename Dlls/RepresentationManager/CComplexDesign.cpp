@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <new>
 
+#include "CPartCanvas.h"
 #include "DesignLibraryContext.h"
 #include "DesignRecordFields.h"
 
@@ -242,39 +243,35 @@ CBitmap* CComplexDesign::RenderThumbnailBitmap(const PartsRecord& record, CDC* d
     return bitmap;
 }
 
-CBitmap* CComplexDesign::CopyPartArea(const PartsRecord& record, CDC* dc, CDC& memory, HGDIOBJ& previous)
+CDC* CComplexDesign::CopyPartArea(const PartsRecord& record, CDC* dc, CPartCanvas& canvas)
 {
     RECT rect = RectOf(record);
     int32_t width = rect.right - rect.left;
     int32_t height = rect.bottom - rect.top;
-    CBitmap* bitmap = NewCompatibleBitmap(dc, std::abs(width), std::abs(height));
-    if (bitmap == nullptr)
+    CDC* memory = canvas.Begin(dc, std::abs(width), std::abs(height));
+    if (memory == nullptr)
         return nullptr;
-    memory.CreateCompatibleDC(dc);
-    previous = memory.SelectObject(bitmap);
-    memory.BitBlt(0, 0, width, height, dc, rect.left, rect.top, SRCCOPY);
-    return bitmap;
+    memory->BitBlt(0, 0, width, height, dc, rect.left, rect.top, SRCCOPY);
+    return memory;
 }
 
 CBitmap* CComplexDesign::RenderLayoutBitmap(const PartsRecord& record, const DesignAreaMap& areas, CDC* dc)
 {
+    CPartCanvas canvas;
+    return RenderLayout(record, areas, dc, canvas) ? canvas.DetachBitmap() : nullptr;
+}
+
+BOOL CComplexDesign::RenderLayout(const PartsRecord& record, const DesignAreaMap& areas, CDC* dc,
+                                  CPartCanvas& canvas)
+{
     if (dc == nullptr)
-        return nullptr;
-    CDC memory;
-    HGDIOBJ previous = nullptr;
-    CBitmap* bitmap = CopyPartArea(record, dc, memory, previous);
-    if (bitmap == nullptr)
-        return nullptr;
-    RECT rect = RectOf(record);
-    SetBitmapDimensionEx(static_cast<HBITMAP>(*bitmap), std::abs(rect.right - rect.left),
-                         std::abs(rect.bottom - rect.top), nullptr);
-    BOOL drawn = DrawThroughLayout(record, areas, &memory);
-    memory.SelectObject(previous);
-    memory.DeleteDC();
-    if (drawn)
-        return bitmap;
-    delete bitmap;
-    return nullptr;
+        return FALSE;
+    CDC* memory = CopyPartArea(record, dc, canvas);
+    if (memory == nullptr)
+        return FALSE;
+    BOOL drawn = DrawThroughLayout(record, areas, memory);
+    canvas.End();
+    return drawn;
 }
 
 BOOL CComplexDesign::DrawThroughLayout(const PartsRecord& record, const DesignAreaMap& areas, CDC* dc)
@@ -314,13 +311,19 @@ BOOL CComplexDesign::DrawThroughLayout(const PartsRecord& record, const DesignAr
 
 CBitmap* CComplexDesign::RenderWholeBitmap(const PartsRecord& record, CDC* dc)
 {
+    CPartCanvas canvas;
+    return RenderWhole(record, dc, canvas) ? canvas.DetachBitmap() : nullptr;
+}
+
+BOOL CComplexDesign::RenderWhole(const PartsRecord& record, CDC* dc, CPartCanvas& canvas)
+{
     if (dc == nullptr)
-        return nullptr;
-    CDC memory;
-    HGDIOBJ previous = nullptr;
-    CBitmap* bitmap = CopyPartArea(record, dc, memory, previous);
-    if (bitmap == nullptr)
-        return nullptr;
+        return FALSE;
+    CDC* memory = CopyPartArea(record, dc, canvas);
+    if (memory == nullptr)
+        return FALSE;
+    // Without a base layer the area is copied and no size recorded.
+    canvas.SetRecordedSize(0, 0);
     if (CPartDesign* base = BaseLayer(record))
     {
         int32_t savedLayer = CDesignShape::DrawingLayer();
@@ -329,12 +332,10 @@ CBitmap* CComplexDesign::RenderWholeBitmap(const PartsRecord& record, CDC* dc)
         base->FitToRect(rect.left, rect.top, rect.right, rect.bottom);
         base->TransformAll(CDesignShape::s_scaleX, CDesignShape::s_scaleY, 0, 0);
         RECT extent = base->GetExtent(0);
-        SetBitmapDimensionEx(static_cast<HBITMAP>(*bitmap), std::abs(extent.right - extent.left),
-                             std::abs(extent.bottom - extent.top), nullptr);
-        base->Draw(record, &memory);
+        canvas.SetRecordedSize(std::abs(extent.right - extent.left), std::abs(extent.bottom - extent.top));
+        base->Draw(record, memory);
         CDesignShape::SetDrawingLayer(savedLayer);
     }
-    memory.SelectObject(previous);
-    memory.DeleteDC();
-    return bitmap;
+    canvas.End();
+    return TRUE;
 }

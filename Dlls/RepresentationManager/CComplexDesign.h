@@ -42,6 +42,9 @@ public:
     CBitmap* RenderThumbnailBitmap(const PartsRecord& record, CDC* dc, uint16_t categoryCode);
     CBitmap* RenderLayoutBitmap(const PartsRecord& record, const DesignAreaMap& areas, CDC* dc);
     CBitmap* RenderWholeBitmap(const PartsRecord& record, CDC* dc);
+    // The same two rendered on the canvas; FALSE where the bitmap versions answer null.
+    BOOL RenderLayout(const PartsRecord& record, const DesignAreaMap& areas, CDC* dc, CPartCanvas& canvas);
+    BOOL RenderWhole(const PartsRecord& record, CDC* dc, CPartCanvas& canvas);
 
     // The colour that clears the thumbnails of complex designs; the thumbnail fills set it.
     static COLORREF s_thumbnailBackground;
@@ -59,7 +62,7 @@ private:
     void DrawItemsAndPlate(const PartsRecord& record, CDC* dc);
     // A bitmap of the part's area, copied unscaled from the device context into the memory context;
     // null when no bitmap of that size can be made.
-    static CBitmap* CopyPartArea(const PartsRecord& record, CDC* dc, CDC& memory, HGDIOBJ& previous);
+    static CDC* CopyPartArea(const PartsRecord& record, CDC* dc, CPartCanvas& canvas);
     BOOL DrawThroughLayout(const PartsRecord& record, const DesignAreaMap& areas, CDC* dc);
 
     std::vector<CSwitchShape*> m_items;

@@ -7,6 +7,7 @@
 #include "CEllShape.h"
 #include "CFanShape.h"
 #include "CLineShape.h"
+#include "CPartCanvas.h"
 #include "CPlineShape.h"
 #include "DesignLibraryContext.h"
 #include "DesignMessages.h"
@@ -536,8 +537,14 @@ CBitmap* CPartDesign::RenderBitmap(const PartsRecord& record, CDC* dc)
 
 CBitmap* CPartDesign::RenderPartBitmap(const PartsRecord& record, CDC* dc)
 {
+    CPartCanvas canvas;
+    return RenderPart(record, dc, canvas) ? canvas.DetachBitmap() : nullptr;
+}
+
+BOOL CPartDesign::RenderPart(const PartsRecord& record, CDC* dc, CPartCanvas& canvas)
+{
     if (dc == nullptr)
-        return nullptr;
+        return FALSE;
     RECT rect = RectOf(record);
     int32_t width = std::abs(rect.right - rect.left);
     int32_t height = std::abs(rect.bottom - rect.top);
@@ -547,27 +554,22 @@ CBitmap* CPartDesign::RenderPartBitmap(const PartsRecord& record, CDC* dc)
         width = static_cast<int32_t>(static_cast<float>(width) * zoom);
         height = static_cast<int32_t>(static_cast<float>(height) * zoom);
     }
-    CBitmap* bitmap = NewCompatibleBitmap(dc, width, height);
-    if (bitmap == nullptr)
-        return nullptr;
+    CDC* memory = canvas.Begin(dc, width, height);
+    if (memory == nullptr)
+        return FALSE;
     int32_t savedLayer = CDesignShape::DrawingLayer();
     bool layerChanged = m_onCapacity == 0;
     if (layerChanged)
         CDesignShape::SetDrawingLayer(1);
-    CDC memory;
-    memory.CreateCompatibleDC(dc);
-    SetBitmapDimensionEx(static_cast<HBITMAP>(*bitmap), width, height, nullptr);
-    HGDIOBJ previous = memory.SelectObject(bitmap);
-    memory.BitBlt(0, 0, rect.right - rect.left, rect.bottom - rect.top, dc, rect.left, rect.top, SRCCOPY);
+    memory->BitBlt(0, 0, rect.right - rect.left, rect.bottom - rect.top, dc, rect.left, rect.top, SRCCOPY);
     int32_t layer = CDesignShape::DrawingLayer();
     if (layer == 0)
-        TransformAndDraw(m_onShapes, CDesignShape::s_scaleX, CDesignShape::s_scaleY, record, &memory);
+        TransformAndDraw(m_onShapes, CDesignShape::s_scaleX, CDesignShape::s_scaleY, record, memory);
     else if (layer == 1)
-        TransformAndDraw(m_offShapes, CDesignShape::s_scaleX, CDesignShape::s_scaleY, record, &memory, TRUE);
-    DrawFrames(record, &memory);
+        TransformAndDraw(m_offShapes, CDesignShape::s_scaleX, CDesignShape::s_scaleY, record, memory, TRUE);
+    DrawFrames(record, memory);
     if (layerChanged)
         CDesignShape::SetDrawingLayer(savedLayer);
-    memory.SelectObject(previous);
-    memory.DeleteDC();
-    return bitmap;
+    canvas.End();
+    return TRUE;
 }

@@ -11,6 +11,8 @@
 #include "CString.h"
 #include "ShapeColorSet.h"
 
+class CPartCanvas;
+
 class CPartDesign
 {
 public:
@@ -60,6 +62,9 @@ public:
     // A new bitmap of the part's area overdrawn with the design scaled by the class-wide scale; the
     // shapes keep their transformed geometry (callers render working copies).
     CBitmap* RenderPartBitmap(const PartsRecord& record, CDC* dc);
+    // The same rendered on the canvas, its recorded size the zoomed part's; FALSE when no canvas
+    // can be made for it.
+    BOOL RenderPart(const PartsRecord& record, CDC* dc, CPartCanvas& canvas);
 
     // attributes
     BOOL IsComplex() const { return m_complex; }

@@ -12,6 +12,7 @@
 #include "CDesignLibraryCursor.h"
 #include "CDesignLibrarySet.h"
 #include "CMap.h"
+#include "CPartCanvas.h"
 #include "CPtrArray.h"
 #include "CStringArray.h"
 #include "DesignLibraryContext.h"
@@ -254,4 +255,6 @@ private:
     CMap<int32_t, int32_t, CSwitchIdMap*, CSwitchIdMap*> m_switchIdMaps;
     int32_t m_projectModifiedFrozen = 0;
     MappedSlotTable m_slotTable;
+    // Every drawing request renders on this one canvas.
+    CPartCanvas m_partCanvas;
 };

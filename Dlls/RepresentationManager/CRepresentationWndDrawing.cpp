@@ -1,6 +1,6 @@
-// Drawing a placed part: the design rendered on a working copy and stretched from the bitmap's
-// recorded size into the part's zoomed rectangle, the drawing settings swapped in around it, and the
-// design's default colour lists for the property pages. An alarm log's list layer is taken per
+// Drawing a placed part: the design rendered on a working copy in the window's part canvas and
+// stretched from its recorded size into the part's zoomed rectangle, the drawing settings swapped in
+// around it, and the design's default colour lists for the property pages. An alarm log's list layer is taken per
 // request from its own list-layer number, on the working copy, never attached to the library design.
 #include <cmath>
 #include <cstdlib>
@@ -32,32 +32,6 @@ RECT ZoomedRect(const PartsRecord& record, float zoom)
         return rect;
     auto scale = [zoom](LONG value) { return PartLayoutMath::Truncate(static_cast<double>(value * zoom)); };
     return RECT{scale(rect.left), scale(rect.top), scale(rect.right), scale(rect.bottom)};
-}
-
-// Stretches the bitmap from its recorded size into the rectangle and frees it; every path releases
-// the memory context.
-LRESULT BlitAndFree(CBitmap* bitmap, CDC* target, const RECT& rect)
-{
-    if (bitmap == nullptr)
-        return 0;
-    SIZE recorded = {0, 0};
-    GetBitmapDimensionEx(static_cast<HBITMAP>(*bitmap), &recorded);
-    CDC memory;
-    LRESULT drawn = 0;
-    if (memory.CreateCompatibleDC(target))
-    {
-        HGDIOBJ previous = memory.SelectObject(bitmap);
-        const int width = PartLayoutMath::Clamp(std::llabs(int64_t{rect.left} - rect.right));
-        const int height = PartLayoutMath::Clamp(std::llabs(int64_t{rect.top} - rect.bottom));
-        target->StretchBlt(rect.left, rect.top, width, height, &memory, 0, 0, recorded.cx, recorded.cy,
-                           SRCCOPY);
-        memory.SelectObject(previous);
-        memory.DeleteDC();
-        drawn = 1;
-    }
-    bitmap->DeleteObject();
-    delete bitmap;
-    return drawn;
 }
 
 CByteArray* ColourList(const ShapeColorSet& set, bool foregroundOnly)
@@ -105,14 +79,14 @@ LRESULT CRepresentationWnd::OnDrawPartDesign(WPARAM wParam, LPARAM lParam)
     if (design == nullptr)
         return 0;
     const RECT zoomed = ZoomedRect(*record, CurrentZoom());
-    CBitmap* bitmap = nullptr;
+    BOOL rendered = FALSE;
     if (design->IsComplex())
     {
         CPartLayout* layout = nullptr;
         if (!LookupPartLayout(*record, layout) || layout == nullptr)
             return 0;
         CComplexDesign copy(static_cast<const CComplexDesign&>(*design));
-        bitmap = copy.RenderLayoutBitmap(*record, layout->Areas, target);
+        rendered = copy.RenderLayout(*record, layout->Areas, target, m_partCanvas);
     }
     else
     {
@@ -121,9 +95,9 @@ LRESULT CRepresentationWnd::OnDrawPartDesign(WPARAM wParam, LPARAM lParam)
             copy.FitToSize(zoomed.left, zoomed.top, zoomed.right, zoomed.bottom);
         else
             copy.FitToRect(zoomed.left, zoomed.top, zoomed.right, zoomed.bottom);
-        bitmap = copy.RenderPartBitmap(*record, target);
+        rendered = copy.RenderPart(*record, target, m_partCanvas);
     }
-    return BlitAndFree(bitmap, target, zoomed);
+    return rendered && m_partCanvas.StretchTo(target, zoomed) ? 1 : 0;
 }
 
 LRESULT CRepresentationWnd::OnDrawComplexDesign(WPARAM wParam, LPARAM lParam)
@@ -136,7 +110,9 @@ LRESULT CRepresentationWnd::OnDrawComplexDesign(WPARAM wParam, LPARAM lParam)
     CComplexDesign copy(static_cast<const CComplexDesign&>(*design));
     if (TypeCodeOf(*record) == kAlarmLogType && RecordShowsList(*record) && copy.AltListLayer() == nullptr)
         copy.AttachAltListLayer(RecordDesign(*record, ListLayerNumberOf(*record)));
-    return BlitAndFree(copy.RenderWholeBitmap(*record, target), target, ZoomedRect(*record, CurrentZoom()));
+    if (!copy.RenderWhole(*record, target, m_partCanvas))
+        return 0;
+    return m_partCanvas.StretchTo(target, ZoomedRect(*record, CurrentZoom())) ? 1 : 0;
 }
 
 LRESULT CRepresentationWnd::OnGetDesignColorSets(WPARAM wParam, LPARAM lParam)

@@ -4,6 +4,7 @@
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Records/DataRecord.h"
 #include "SlotTable.h"
+#include "SlotTableView.h"
 
 namespace
 {
@@ -163,6 +164,14 @@ CScreenEntitiesWnd::~CScreenEntitiesWnd()
     DeleteAll(m_objects);
     DeleteAll(m_figureCopies);
     ClearCopyBuffer();
+}
+
+LRESULT CScreenEntitiesWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message < WM_USER)
+        return CComponentWnd::WindowProc(message, wParam, lParam);
+    SlotTableView held(m_slotTable.Table());
+    return CComponentWnd::WindowProc(message, wParam, lParam);
 }
 
 int CScreenEntitiesWnd::Initialize()

@@ -13,6 +13,7 @@
 #include "CDWordArray.h"
 #include "CMap.h"
 #include "KindDefaultRecords.h"
+#include "MappedSlotTable.h"
 #include "ReferenceCounter.h"
 #include "ScreenObjectFactory.h"
 #include "ScreenObjectTable.h"
@@ -117,6 +118,10 @@ public:
     int32_t m_pasteFlag = 1;
     int32_t m_dialogChanges = 0;
     int32_t m_renumberMode = 0; // the last mode of WM_SE_RENUMBER_INPUTS
+
+protected:
+    // Every request of the library's set is served with the slot table held (see MappedSlotTable).
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
     // creation
@@ -539,6 +544,7 @@ private:
 
     const ScreenEntitiesSeries& m_series;
     const ScreenObjectFactory& m_factory;
+    MappedSlotTable m_slotTable;
 
     DECLARE_MESSAGE_MAP()
 };

@@ -1,7 +1,8 @@
 // Times laying out and drawing generated screens of 500, 5,000 and 50,000 parts through slot 8: the
 // part layouts of complex designs (WM_REP_BUILD_PART_LAYOUT, WM_REP_SCALE_LAYOUT) and the drawing of
 // every part (WM_REP_DRAW_PART_DESIGN) into a memory device context, beside the same boxes drawn
-// straight with GDI. Drawing should grow linearly and its ratio to plain GDI should stay flat.
+// straight with GDI. Drawing should grow linearly and its ratio to plain GDI should stay flat. The
+// requests are sent with the slot table held, as the screen-object library's drawing request holds it.
 #include <windows.h>
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +15,7 @@
 #include "Records/ScreenObjects/PartsRecord.h"
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
+#include "SlotTableView.h"
 #include "bench/BenchClock.h"
 
 namespace
@@ -58,6 +60,8 @@ std::vector<PartsRecord> Screen(int parts, uint32_t design)
 void Run(int parts, bool complex, CDC& dc)
 {
     std::vector<PartsRecord> records = Screen(parts, complex ? 50 : 1);
+    // The screen-object library sends these from within its own request, with the slot table held.
+    SlotTableView held;
     LARGE_INTEGER start = Now();
     if (complex)
         for (PartsRecord& record : records)

@@ -10,6 +10,7 @@
 #include "CComplexDesign.h"
 #include "Records/ScreenObjects/PartsRecord.h"
 #include "TestLibraryContext.h"
+#include "WhiteCanvas.h"
 
 // Corners compare by value (found through the point's own namespace by the vector comparison).
 static bool operator==(const POINT& a, const POINT& b)
@@ -107,34 +108,6 @@ const POINT kFirstKey = {5, 5};
 const POINT kSecondKey = {30, 5};
 const POINT kPlate = {45, 25};
 
-// A white memory canvas compatible with the screen, as the views' device contexts are.
-class Canvas
-{
-public:
-    Canvas(int width, int height)
-    {
-        m_screen.Attach(GetDC(nullptr));
-        m_dc.CreateCompatibleDC(&m_screen);
-        m_bitmap.CreateCompatibleBitmap(&m_screen, width, height);
-        m_previous = m_dc.SelectObject(&m_bitmap);
-        CBrush white;
-        white.CreateSolidBrush(kWhite);
-        RECT all = {0, 0, width, height};
-        m_dc.FillRect(&all, &white);
-    }
-    ~Canvas()
-    {
-        m_dc.SelectObject(m_previous);
-        ReleaseDC(nullptr, m_screen.Detach());
-    }
-    CDC* Dc() { return &m_dc; }
-
-private:
-    CDC m_screen;
-    CDC m_dc;
-    CBitmap m_bitmap;
-    HGDIOBJ m_previous = nullptr;
-};
 } // namespace
 
 TEST(ComplexDesignDrawing, APartShowingAListDrawsOnTheAlternateListLayerWhereItsSeriesSaysSo)
@@ -224,7 +197,7 @@ TEST(ComplexDesignDrawing, ThumbnailIsTheLibraryOrCategorySizeOnTheThumbnailBack
     context.m_categorySizes[3] = SIZE{64, 48};
     const COLORREF savedBackground = CComplexDesign::s_thumbnailBackground;
     CComplexDesign::s_thumbnailBackground = RGB(0, 0, 255);
-    Canvas canvas(10, 10);
+    WhiteCanvas canvas(10, 10);
     CComplexDesign design;
     BuildDesign(design);
     const struct
@@ -263,7 +236,7 @@ TEST(ComplexDesignDrawing, LayoutBitmapMovesEachComponentIntoItsAreaAndNeedsAnAr
 {
     TestLibraryContext context;
     context.m_settings.m_Word3 = 0;
-    Canvas canvas(200, 200);
+    WhiteCanvas canvas(200, 200);
     PartsRecord record = PartAt(525, RECT{10, 20, 130, 100});
     DesignAreaMap areas;
     DesignAreaLayout list;
@@ -310,7 +283,7 @@ TEST(ComplexDesignDrawing, WholeBitmapFitsTheBaseLayerToThePartAndLeavesTheKeysO
 {
     TestLibraryContext context;
     context.m_settings.m_Word3 = 0;
-    Canvas canvas(200, 200);
+    WhiteCanvas canvas(200, 200);
     PartsRecord record = PartAt(514, RECT{10, 10, 130, 90});
     CComplexDesign design;
     BuildDesign(design);
@@ -340,7 +313,7 @@ TEST(ComplexDesignDrawing, APartTooLargeForABitmapRendersNothing)
     TestLibraryContext context;
     context.m_settings.m_Word3 = 0;
     context.m_settings.m_Zoom = 1.0f;
-    Canvas canvas(10, 10);
+    WhiteCanvas canvas(10, 10);
     PartsRecord record = PartAt(525, RECT{0, 0, 100000, 100000});
     DesignAreaMap areas;
     CComplexDesign design;

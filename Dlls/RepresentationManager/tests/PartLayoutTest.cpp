@@ -33,6 +33,7 @@
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
 #include "TempFolder.h"
+#include "WhiteCanvas.h"
 
 namespace
 {
@@ -943,44 +944,6 @@ TEST_F(PartLayoutTest, TheSaveSequenceFillsEachListedShapesFigure)
 
 namespace
 {
-// A white memory bitmap to draw into, released with the fixture.
-class WhiteCanvas
-{
-public:
-    WhiteCanvas()
-    {
-        HDC screen = GetDC(nullptr);
-        m_memory = CreateCompatibleDC(screen);
-        m_bitmap = CreateCompatibleBitmap(screen, 100, 100);
-        ReleaseDC(nullptr, screen);
-        m_previous = SelectObject(m_memory, m_bitmap);
-        PatBlt(m_memory, 0, 0, 100, 100, WHITENESS);
-        m_dc.Attach(m_memory);
-    }
-    ~WhiteCanvas()
-    {
-        m_dc.Detach();
-        SelectObject(m_memory, m_previous);
-        DeleteObject(m_bitmap);
-        DeleteDC(m_memory);
-    }
-    CDC* Dc() { return &m_dc; }
-    bool Drawn(int x, int y) const { return GetPixel(m_memory, x, y) != RGB(255, 255, 255); }
-    int DrawnIn(const RECT& rect) const
-    {
-        int count = 0;
-        for (int y = rect.top; y < rect.bottom; ++y)
-            for (int x = rect.left; x < rect.right; ++x)
-                count += Drawn(x, y) ? 1 : 0;
-        return count;
-    }
-
-private:
-    HDC m_memory;
-    HBITMAP m_bitmap;
-    HGDIOBJ m_previous;
-    CDC m_dc;
-};
 } // namespace
 
 TEST_F(PartLayoutTest, ThePreviewIsACopyDrawnAtTheDesignsSizeUntilReleased)

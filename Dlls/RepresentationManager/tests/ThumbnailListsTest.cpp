@@ -22,6 +22,7 @@
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
 #include "TempFolder.h"
+#include "WhiteCanvas.h"
 
 namespace
 {
@@ -97,36 +98,6 @@ int LiveGdiObjects()
     return live;
 }
 
-// A memory device context with a bitmap selected, as the editing view draws into.
-class MemoryCanvas
-{
-public:
-    MemoryCanvas()
-    {
-        HDC screen = ::GetDC(nullptr);
-        m_memory = ::CreateCompatibleDC(screen);
-        m_bitmap = ::CreateCompatibleBitmap(screen, 200, 200);
-        ::ReleaseDC(nullptr, screen);
-        m_previous = ::SelectObject(m_memory, m_bitmap);
-        m_dc.Attach(m_memory);
-    }
-    ~MemoryCanvas()
-    {
-        m_dc.Detach();
-        ::SelectObject(m_memory, m_previous);
-        ::DeleteObject(m_bitmap);
-        ::DeleteDC(m_memory);
-    }
-    MemoryCanvas(const MemoryCanvas&) = delete;
-    MemoryCanvas& operator=(const MemoryCanvas&) = delete;
-    CDC* Dc() { return &m_dc; }
-
-private:
-    HDC m_memory = nullptr;
-    HBITMAP m_bitmap = nullptr;
-    HGDIOBJ m_previous = nullptr;
-    CDC m_dc;
-};
 
 PartsRecord Placed(int32_t type, uint32_t design)
 {
@@ -377,7 +348,7 @@ TEST_F(ThumbnailListsTest, DrawingPreviewsAndThumbnailsLeaveNoGdiObjectBehind)
     PartsRecord simple = Placed(kNumericType, 2);
     PartsRecord complex = Placed(kSelectorType, 60);
     ASSERT_EQ(Ask(WM_REP_BUILD_PART_LAYOUT, nullptr, &complex), 1);
-    MemoryCanvas canvas;
+    WhiteCanvas canvas(200, 200);
     auto drawEverything = [&]()
     {
         EXPECT_EQ(Ask(WM_REP_DRAW_PART_DESIGN, canvas.Dc(), &simple), 1);

@@ -1,6 +1,6 @@
-// The slot table mapped once for the window's life and lent to each request through a SlotTableView:
-// a drawing asks the table for every colour and pattern it converts, and mapping it afresh for each
-// request costs more than the drawing. The mapping is the live table, so every request still reads
+// The slot table mapped once for a component window's life and lent to each request through a
+// SlotTableView: a drawing asks the table for every colour and pattern it converts and sends each
+// part on to the managers, and mapping it afresh for each lookup costs more than the drawing. The mapping is the live table, so every request still reads
 // the slots as they are.
 #pragma once
 #include <windows.h>

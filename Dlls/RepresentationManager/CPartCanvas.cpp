@@ -1,0 +1,115 @@
+#include "CPartCanvas.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "PartLayoutMath.h"
+
+namespace
+{
+// A canvas larger than this is freed after its rendering rather than held between requests.
+constexpr int64_t kKeptPixels = int64_t{2048} * 2048;
+
+// What the canvas must stay compatible with: the target context and the bitmap it draws on (a
+// memory context's own, the stock one of a window's). Asking the device's caps instead goes to the
+// display driver, which under Wine costs more than drawing the part.
+HGDIOBJ SurfaceOf(CDC* dc)
+{
+    return GetCurrentObject(dc->GetSafeHdc(), OBJ_BITMAP);
+}
+} // namespace
+
+CPartCanvas::~CPartCanvas()
+{
+    Release();
+}
+
+bool CPartCanvas::Fits(CDC* target, int32_t width, int32_t height) const
+{
+    return m_memory.GetSafeHdc() != nullptr && target->GetSafeHdc() == m_target &&
+           SurfaceOf(target) == m_targetSurface && width <= m_width && height <= m_height;
+}
+
+BOOL CPartCanvas::Create(CDC* target, int32_t width, int32_t height)
+{
+    Release();
+    // A bitmap of zero size cannot be selected; a part that small still renders (and stretches) nothing.
+    const int32_t bitmapWidth = std::max(width, 1);
+    const int32_t bitmapHeight = std::max(height, 1);
+    if (!m_bitmap.CreateCompatibleBitmap(target, bitmapWidth, bitmapHeight))
+        return FALSE;
+    if (!m_memory.CreateCompatibleDC(target))
+    {
+        m_bitmap.DeleteObject();
+        return FALSE;
+    }
+    m_previous = m_memory.SelectObject(&m_bitmap);
+    m_target = target->GetSafeHdc();
+    m_targetSurface = SurfaceOf(target);
+    m_width = bitmapWidth;
+    m_height = bitmapHeight;
+    return TRUE;
+}
+
+void CPartCanvas::Release()
+{
+    if (m_memory.GetSafeHdc() != nullptr)
+    {
+        m_memory.SelectObject(m_previous);
+        m_memory.DeleteDC();
+    }
+    m_bitmap.DeleteObject();
+    m_previous = nullptr;
+    m_target = nullptr;
+    m_targetSurface = nullptr;
+    m_width = m_height = 0;
+}
+
+CDC* CPartCanvas::Begin(CDC* target, int32_t width, int32_t height)
+{
+    if (target == nullptr || width < 0 || height < 0)
+        return nullptr;
+    if (!Fits(target, width, height))
+    {
+        // Grown to the larger of the old and new sides, so parts of mixed shapes settle on one bitmap.
+        if (!Create(target, std::max(width, m_width), std::max(height, m_height)) &&
+            !Create(target, width, height))
+            return nullptr;
+    }
+    m_saved = m_memory.SaveDC();
+    m_recorded = SIZE{width, height};
+    return &m_memory;
+}
+
+void CPartCanvas::End()
+{
+    if (m_memory.GetSafeHdc() == nullptr)
+        return;
+    m_memory.RestoreDC(m_saved);
+    if (int64_t{m_width} * m_height > kKeptPixels)
+        Release();
+}
+
+BOOL CPartCanvas::StretchTo(CDC* target, const RECT& rect)
+{
+    if (m_memory.GetSafeHdc() == nullptr || target == nullptr)
+        return FALSE;
+    const int width = PartLayoutMath::Clamp(std::llabs(int64_t{rect.left} - rect.right));
+    const int height = PartLayoutMath::Clamp(std::llabs(int64_t{rect.top} - rect.bottom));
+    // The answer says the part was drawn, as far as the canvas goes; a refused stretch shows nothing.
+    target->StretchBlt(rect.left, rect.top, width, height, &m_memory, 0, 0, m_recorded.cx, m_recorded.cy, SRCCOPY);
+    return TRUE;
+}
+
+CBitmap* CPartCanvas::DetachBitmap()
+{
+    if (m_memory.GetSafeHdc() == nullptr)
+        return nullptr;
+    m_memory.SelectObject(m_previous);
+    m_memory.DeleteDC();
+    auto* bitmap = new CBitmap;
+    bitmap->Attach(m_bitmap.Detach());
+    SetBitmapDimensionEx(static_cast<HBITMAP>(*bitmap), m_recorded.cx, m_recorded.cy, nullptr);
+    Release();
+    return bitmap;
+}

@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include "BitmapProbe.h"
+#include "CBrush.h"
+#include "CPartCanvas.h"
+#include "WhiteCanvas.h"
+
+namespace
+{
+constexpr COLORREF kRed = RGB(255, 0, 0);
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+
+void Fill(CDC* dc, int width, int height, COLORREF colour)
+{
+    CBrush brush;
+    brush.CreateSolidBrush(colour);
+    RECT all = {0, 0, width, height};
+    dc->FillRect(&all, &brush);
+}
+} // namespace
+
+TEST(PartCanvas, AKeptCanvasStretchesOnlyTheRecordedAreaAndStartsEachRenderingFromItsSavedState)
+{
+    WhiteCanvas target(200, 200);
+    CPartCanvas canvas;
+    CDC* first = canvas.Begin(target.Dc(), 100, 100);
+    ASSERT_NE(first, nullptr);
+    Fill(first, 100, 100, kRed);
+    first->SetTextColor(kRed);
+    first->SetBkMode(TRANSPARENT);
+    canvas.End();
+
+    // A smaller part reuses the bitmap (the red left over beyond its area) but none of the settings.
+    CDC* second = canvas.Begin(target.Dc(), 10, 10);
+    ASSERT_EQ(second, first);
+    EXPECT_EQ(GetTextColor(second->GetSafeHdc()), RGB(0, 0, 0));
+    EXPECT_EQ(GetBkMode(second->GetSafeHdc()), OPAQUE);
+    canvas.End();
+    EXPECT_EQ(canvas.RecordedSize().cx, 10);
+    ASSERT_TRUE(canvas.StretchTo(target.Dc(), RECT{0, 0, 20, 20}));
+    EXPECT_EQ(target.Pixel(15, 15), kRed);
+    EXPECT_EQ(target.Pixel(25, 25), kWhite); // the rest of the kept bitmap is not drawn
+}
+
+TEST(PartCanvas, ANewTargetSurfaceOrALargerPartGetsANewBitmap)
+{
+    WhiteCanvas target(50, 50);
+    CPartCanvas canvas;
+    CDC* dc = canvas.Begin(target.Dc(), 20, 20);
+    ASSERT_NE(dc, nullptr);
+    HGDIOBJ firstBitmap = GetCurrentObject(dc->GetSafeHdc(), OBJ_BITMAP);
+    canvas.End();
+
+    dc = canvas.Begin(target.Dc(), 30, 10); // wider: grown to 30 x 20
+    ASSERT_NE(dc, nullptr);
+    EXPECT_NE(GetCurrentObject(dc->GetSafeHdc(), OBJ_BITMAP), firstBitmap);
+    BITMAP grown = {};
+    GetObject(GetCurrentObject(dc->GetSafeHdc(), OBJ_BITMAP), sizeof(grown), &grown);
+    EXPECT_EQ(grown.bmWidth, 30);
+    EXPECT_EQ(grown.bmHeight, 20);
+    canvas.End();
+
+    WhiteCanvas other(50, 50);
+    HGDIOBJ kept = nullptr;
+    dc = canvas.Begin(target.Dc(), 10, 10);
+    kept = GetCurrentObject(dc->GetSafeHdc(), OBJ_BITMAP);
+    canvas.End();
+    dc = canvas.Begin(other.Dc(), 10, 10);
+    ASSERT_NE(dc, nullptr);
+    EXPECT_NE(GetCurrentObject(dc->GetSafeHdc(), OBJ_BITMAP), kept);
+    canvas.End();
+}
+
+TEST(PartCanvas, ADetachedBitmapCarriesTheRecordedSizeAndAnImpossibleSizeGivesNoCanvas)
+{
+    WhiteCanvas target(50, 50);
+    CPartCanvas canvas;
+    EXPECT_EQ(canvas.DetachBitmap(), nullptr);
+    EXPECT_FALSE(canvas.StretchTo(target.Dc(), RECT{0, 0, 5, 5}));
+    ASSERT_NE(canvas.Begin(target.Dc(), 12, 8), nullptr);
+    canvas.SetRecordedSize(6, 4);
+    canvas.End();
+    CBitmap* bitmap = canvas.DetachBitmap();
+    ASSERT_NE(bitmap, nullptr);
+    {
+        BitmapProbe probe(*bitmap);
+        EXPECT_EQ(probe.Size().cx, 12);
+        EXPECT_EQ(probe.Dimension().cx, 6);
+        EXPECT_EQ(probe.Dimension().cy, 4);
+    }
+    delete bitmap;
+    EXPECT_EQ(canvas.DetachBitmap(), nullptr); // handed out once
+
+    EXPECT_EQ(canvas.Begin(target.Dc(), 100000, 100000), nullptr);
+    EXPECT_EQ(canvas.Begin(nullptr, 10, 10), nullptr);
+}
