@@ -4,7 +4,7 @@
 #include "Contracts/Core/WorkspaceLookupMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "DesignRecordFields.h"
-#include "Module.h"
+#include "PatternBitmapCache.h"
 #include "Records/Editor/EditorViewOptions.h"
 #include "SlotTable.h"
 
@@ -70,24 +70,18 @@ void RecolourForPrinter(CDC& pattern, COLORREF foreground, COLORREF background)
             pattern.SetPixel(x, y, pattern.GetPixel(x, y) == RGB(255, 255, 255) ? background : foreground);
 }
 
-void RecolourForScreen(CDC& first, CDC& second, COLORREF foreground, COLORREF background)
+BOOL CreatePrinterPatternBrush(int32_t bitmapId, COLORREF foreground, COLORREF background, CBrush& brush,
+                               CDC& dc)
 {
-    CBrush foregroundBrush;
-    foregroundBrush.CreateSolidBrush(foreground);
-    HGDIOBJ previous = second.SelectObject(&foregroundBrush);
-    second.BitBlt(0, 0, kPatternSize, kPatternSize, &first, 0, 0, 0x00B8074A);
-    CBrush backgroundBrush;
-    backgroundBrush.CreateSolidBrush(background);
-    second.SelectObject(&backgroundBrush);
-    second.BitBlt(0, 0, kPatternSize, kPatternSize, &first, 0, 0, 0x00E20746);
-    second.SelectObject(previous);
-}
-
-BOOL LoadPatternBitmap(CBitmap& bitmap, int32_t bitmapId)
-{
-    HINSTANCE instance =
-        AfxFindResourceHandle(MAKEINTRESOURCEA(bitmapId), reinterpret_cast<LPCSTR>(RT_BITMAP));
-    return bitmap.LoadBitmap(instance, static_cast<UINT>(bitmapId));
+    CBitmap pattern;
+    if (!PatternBitmapCache::LoadPattern(pattern, bitmapId))
+        return FALSE;
+    CDC patternDC;
+    patternDC.CreateCompatibleDC(&dc);
+    HGDIOBJ previous = patternDC.SelectObject(&pattern);
+    RecolourForPrinter(patternDC, foreground, background);
+    patternDC.SelectObject(previous);
+    return brush.CreatePatternBrush(&pattern);
 }
 } // namespace
 
@@ -282,32 +276,21 @@ void CDesignShape::CreateFillBrush(COLORREF foreground, COLORREF background, int
     int32_t bitmapId = kNoFillBitmap;
     SendToSlot(SLOT_CORE, WM_CORE_GET_PATTERN_BITMAP_ID, reinterpret_cast<WPARAM>(&patternCode),
                reinterpret_cast<LPARAM>(&bitmapId));
-    CBitmap first;
-    if (bitmapId == kNoFillBitmap || dc == nullptr || !LoadPatternBitmap(first, bitmapId))
+    if (bitmapId != kNoFillBitmap && dc != nullptr)
     {
-        LOGBRUSH hollow = {BS_HOLLOW, 0, 0};
-        brush.CreateBrushIndirect(&hollow);
-        return;
+        if (dc->GetDeviceCaps(TECHNOLOGY) == DT_RASPRINTER)
+        {
+            if (CreatePrinterPatternBrush(bitmapId, foreground, background, brush, *dc))
+                return;
+        }
+        else if (CBitmap* pattern = PatternBitmapCache::Shared().ScreenPattern(bitmapId, foreground, background, *dc))
+        {
+            brush.CreatePatternBrush(pattern);
+            return;
+        }
     }
-    CDC firstDC;
-    firstDC.CreateCompatibleDC(dc);
-    HGDIOBJ firstPrevious = firstDC.SelectObject(&first);
-    if (dc->GetDeviceCaps(TECHNOLOGY) == DT_RASPRINTER)
-    {
-        RecolourForPrinter(firstDC, foreground, background);
-        firstDC.SelectObject(firstPrevious);
-        brush.CreatePatternBrush(&first);
-        return;
-    }
-    CBitmap second;
-    LoadPatternBitmap(second, bitmapId);
-    CDC secondDC;
-    secondDC.CreateCompatibleDC(dc);
-    HGDIOBJ secondPrevious = secondDC.SelectObject(&second);
-    RecolourForScreen(firstDC, secondDC, foreground, background);
-    secondDC.SelectObject(secondPrevious);
-    firstDC.SelectObject(firstPrevious);
-    brush.CreatePatternBrush(&second);
+    LOGBRUSH hollow = {BS_HOLLOW, 0, 0};
+    brush.CreateBrushIndirect(&hollow);
 }
 
 void CDesignShape::CreateOutlinePen(COLORREF foreground, CPen& pen)

@@ -7,6 +7,7 @@
 #include "CDashStroker.h"
 #include "CRgn.h"
 #include "Contracts/Core/WorkspaceLookupMessages.h"
+#include "FillPatternColours.h"
 #include "LineStyleDashTable.h"
 #include "Module.h"
 #include "Records/Editor/EditorViewOptions.h"
@@ -17,9 +18,6 @@ namespace
 {
 constexpr int32_t kPenMode = 90;
 constexpr int32_t kNoFill = 1;
-constexpr int kPatternSize = 32;
-constexpr DWORD kForegroundRop = 0xB8074A;
-constexpr DWORD kBackgroundRop = 0xE20746;
 constexpr COLORREF kBlack = 0;
 constexpr COLORREF kWhite = 0xFFFFFF;
 } // namespace
@@ -156,34 +154,17 @@ int CGraphicEntity::CreateFillBrush(CDC* dc, CBrush* brush, const ColouredFigure
 int CGraphicEntity::CreatePatternFillBrush(CDC* dc, CBrush* brush, int32_t bitmapId, COLORREF foreground,
                                            COLORREF background)
 {
-    CDC source;
-    CDC work;
-    if (!source.CreateCompatibleDC(dc) || !work.CreateCompatibleDC(dc))
-        return 0;
-    CBrush foregroundBrush;
-    CBrush backgroundBrush;
-    foregroundBrush.CreateSolidBrush(dc->GetNearestColor(foreground));
-    backgroundBrush.CreateSolidBrush(dc->GetNearestColor(background));
-    CBitmap patternBitmap;
-    CBitmap workBitmap;
+    CBitmap pattern;
     HINSTANCE application = AfxGetInstanceHandle();
     HINSTANCE resources = AfxGetResourceHandle();
-    if (bitmapId == 0 || !patternBitmap.LoadBitmap(application, static_cast<UINT>(bitmapId)))
-        patternBitmap.LoadBitmap(resources, static_cast<UINT>(bitmapId));
-    if (bitmapId == 0 || !workBitmap.LoadBitmap(resources, static_cast<UINT>(bitmapId)))
-        workBitmap.LoadBitmap(application, static_cast<UINT>(bitmapId));
-    if (patternBitmap.GetSafeHandle() == nullptr || workBitmap.GetSafeHandle() == nullptr)
+    if (bitmapId == 0 || !pattern.LoadBitmap(application, static_cast<UINT>(bitmapId)))
+        pattern.LoadBitmap(resources, static_cast<UINT>(bitmapId));
+    if (pattern.GetSafeHandle() == nullptr)
         return brush->CreateSolidBrush(dc->GetNearestColor(foreground)); // a plain fill without the pattern
-    HGDIOBJ oldSource = source.SelectObject(&patternBitmap);
-    HGDIOBJ oldWork = work.SelectObject(&workBitmap);
-    HGDIOBJ oldBrush = work.SelectObject(&foregroundBrush);
-    work.BitBlt(0, 0, kPatternSize, kPatternSize, &source, 0, 0, kForegroundRop);
-    work.SelectObject(&backgroundBrush);
-    work.BitBlt(0, 0, kPatternSize, kPatternSize, &source, 0, 0, kBackgroundRop);
-    work.SelectObject(oldBrush);
-    work.SelectObject(oldWork);
-    source.SelectObject(oldSource);
-    return brush->CreatePatternBrush(&workBitmap);
+    CBitmap coloured;
+    if (!ColourFillPattern(*dc, pattern, dc->GetNearestColor(foreground), dc->GetNearestColor(background), coloured))
+        return 0;
+    return brush->CreatePatternBrush(&coloured);
 }
 
 void CGraphicEntity::StrokeOutline(CDC* dc, const EditorViewOptions& options, const ColouredFigureRecord& record,

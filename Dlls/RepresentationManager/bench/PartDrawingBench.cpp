@@ -2,7 +2,8 @@
 // part layouts of complex designs (WM_REP_BUILD_PART_LAYOUT, WM_REP_SCALE_LAYOUT) and the drawing of
 // every part (WM_REP_DRAW_PART_DESIGN) into a memory device context, beside the same boxes drawn
 // straight with GDI. Drawing should grow linearly and its ratio to plain GDI should stay flat. The
-// requests are sent with the slot table held, as the screen-object library's drawing request holds it.
+// requests are sent with the slot table held, as the screen-object library's drawing request holds it,
+// and every shape fills with a pattern.
 #include <windows.h>
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "CDC.h"
+#include "Contracts/Core/WorkspaceLookupMessages.h"
 #include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
 #include "Module.h"
 #include "Records/ScreenObjects/PartsRecord.h"
@@ -30,6 +32,28 @@ const char* const kLibrary = "ID:901(60,40)(0,0)\nOFF:(1)\nBOX(0,0)(59,39)(1,2,1
                              "#STANDARD\nNAME:Box\nID:1(40,30)(0,0)\nOFF:(1)\nBOX(0,0)(39,29)(1,2,1)(0)\n"
                              "NAME:Switch\nCOMPLEX:(50 3)\nFLANGE:ID(901)\n"
                              "(5,5):(SW902)(K)(30)(A1)\n(30,5):(SW902)(K)(31)(A0)\n";
+
+// The core's pattern answer: every shape fills with the bench's own pattern bitmap, as designs with
+// patterned fills draw in the program.
+constexpr int32_t kPatternBitmap = 7001;
+
+LRESULT CALLBACK CoreProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message != WM_CORE_GET_PATTERN_BITMAP_ID)
+        return DefWindowProcA(window, message, wParam, lParam);
+    *reinterpret_cast<int32_t*>(lParam) = kPatternBitmap;
+    return 1;
+}
+
+HWND CreateCoreWindow()
+{
+    WNDCLASSA type = {};
+    type.lpfnWndProc = CoreProc;
+    type.hInstance = GetModuleHandleA(nullptr);
+    type.lpszClassName = "PartDrawingBenchCore";
+    RegisterClassA(&type);
+    return CreateWindowA(type.lpszClassName, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, type.hInstance, nullptr);
+}
 
 std::string LibraryPath()
 {
@@ -122,6 +146,8 @@ int main(int argc, char** argv)
         printf("cannot load %s\n", LibraryPath().c_str());
         return 1;
     }
+    HWND core = CreateCoreWindow();
+    process.Table().RegisterSlot(SLOT_CORE, core);
     CString path = folder.c_str();
     SendToSlot(SLOT_REPRESENTATION, WM_REP_LOAD_LIBRARIES, reinterpret_cast<WPARAM>(&path), 0);
 
@@ -147,5 +173,6 @@ int main(int argc, char** argv)
     DeleteObject(bitmap);
     DeleteDC(memory);
     AfxFreeLibrary(library);
+    DestroyWindow(core);
     return 0;
 }

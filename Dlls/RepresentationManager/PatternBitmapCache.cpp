@@ -1,0 +1,33 @@
+#include "PatternBitmapCache.h"
+
+#include "CDC.h"
+#include "FillPatternColours.h"
+#include "Module.h"
+
+BOOL PatternBitmapCache::LoadPattern(CBitmap& bitmap, int32_t bitmapId)
+{
+    HINSTANCE instance =
+        AfxFindResourceHandle(MAKEINTRESOURCEA(bitmapId), reinterpret_cast<LPCSTR>(RT_BITMAP));
+    return bitmap.LoadBitmap(instance, static_cast<UINT>(bitmapId));
+}
+
+PatternBitmapCache& PatternBitmapCache::Shared()
+{
+    static PatternBitmapCache cache;
+    return cache;
+}
+
+CBitmap* PatternBitmapCache::ScreenPattern(int32_t bitmapId, COLORREF foreground, COLORREF background, CDC& dc)
+{
+    const Key key(bitmapId, foreground, background);
+    auto found = m_bitmaps.find(key);
+    if (found != m_bitmaps.end())
+        return found->second.get();
+    CBitmap pattern;
+    auto made = std::make_unique<CBitmap>();
+    if (!LoadPattern(pattern, bitmapId) || !ColourFillPattern(dc, pattern, foreground, background, *made))
+        return nullptr;
+    if (m_bitmaps.size() >= kMaxEntries)
+        m_bitmaps.clear();
+    return m_bitmaps.emplace(key, std::move(made)).first->second.get();
+}
