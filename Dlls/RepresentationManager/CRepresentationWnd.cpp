@@ -18,6 +18,9 @@
 namespace
 {
 constexpr UINT kMapBuckets = 17;
+// A project holds a layout for every complex part of every screen: tens of thousands in a large one,
+// which a table of 17 buckets would search one by one.
+constexpr UINT kLayoutBuckets = 12289;
 constexpr int kMapBlockSize = 10;
 constexpr int32_t kPotentiometerType = 506;
 constexpr uint16_t kHorizontalCategory = 6;
@@ -41,6 +44,8 @@ CRepresentationWnd::CRepresentationWnd(const RepresentationSeries& series)
 {
     m_libraryExtents.InitHashTable(kMapBuckets, FALSE);
     m_switchIdMaps.InitHashTable(kMapBuckets, FALSE);
+    m_partLayouts.InitHashTable(kLayoutBuckets, FALSE);
+    m_savedPartLayouts.InitHashTable(kLayoutBuckets, FALSE);
     CDesignShape::s_drawSettings = m_drawSettings;
     DesignLibraryContext::s_current = this;
 }
