@@ -20,18 +20,17 @@ using NumericPartFields::ExtendedSettings;
 using NumericPartFields::FontSizeCode;
 using NumericPartFields::StyleWord;
 constexpr int kFieldCount = 7; // year, month, day, weekday, hour, minute, second
-// 0 no clock address; 1 and 2 the clock address is used, and with 1 no sample text is drawn.
-inline uint32_t& AddressMode(CalendarRecord& r) { return r.m_field1[0]; }
-inline uint32_t& Content(CalendarRecord& r) { return r.m_field1[1]; }
-inline uint32_t& DateOrder(CalendarRecord& r) { return r.m_field1[2]; }
-inline uint32_t& FourDigitYearFlag(CalendarRecord& r) { return r.m_field1[3]; }
-inline uint32_t& MonthNameFlag(CalendarRecord& r) { return r.m_field1[4]; }
-inline uint32_t& SecondsFlag(CalendarRecord& r) { return r.m_field1[5]; }
-inline uint32_t& FieldAddressFlag(CalendarRecord& r) { return r.DataPartsRecord::m_field1[2]; }
-inline uint32_t& ClockAddress(CalendarRecord& r) { return r.m_field19[0]; }
-// The first set's seven field addresses, then the second set's.
-inline uint32_t& FieldAddress(CalendarRecord& r, int index) { return r.m_field19[1 + index]; }
-inline uint32_t& SecondSetFlag(CalendarRecord& r) { return r.CalendarRecord::m_field20; }
+// The record's own readings of its words (see CalendarRecord).
+inline uint32_t& AddressMode(CalendarRecord& r) { return r.AddressMode(); }
+inline uint32_t& Content(CalendarRecord& r) { return r.Content(); }
+inline uint32_t& DateOrder(CalendarRecord& r) { return r.DateOrder(); }
+inline uint32_t& FourDigitYearFlag(CalendarRecord& r) { return r.FourDigitYearFlag(); }
+inline uint32_t& MonthNameFlag(CalendarRecord& r) { return r.MonthNameFlag(); }
+inline uint32_t& SecondsFlag(CalendarRecord& r) { return r.SecondsFlag(); }
+inline uint32_t& FieldAddressFlag(CalendarRecord& r) { return r.FieldAddressFlag(); }
+inline uint32_t& ClockAddress(CalendarRecord& r) { return r.ClockAddress(); }
+inline uint32_t& FieldAddress(CalendarRecord& r, int index) { return r.FieldAddress(index); }
+inline uint32_t& SecondSetFlag(CalendarRecord& r) { return r.SecondSetFlag(); }
 } // namespace CalendarFields
 
 class CCalendar : public CRecordPart<CalendarRecord>

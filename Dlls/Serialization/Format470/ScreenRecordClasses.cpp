@@ -3,6 +3,7 @@
 #include "Records/CArcFileRecord.h"
 #include "Records/CBitButtonFileRecord.h"
 #include "Records/CBitCommandFileRecord.h"
+#include "Records/CCalendarFileRecord.h"
 #include "Records/CChrInputFileRecord.h"
 #include "Records/CEllipseFigureFileRecord.h"
 #include "Records/CEmptyFigureFileRecord.h"
@@ -43,6 +44,7 @@
 #include "Records/ScreenObjects/ArcFigureRecord.h"
 #include "Records/ScreenObjects/BitButtonRecord.h"
 #include "Records/ScreenObjects/BitCommandRecord.h"
+#include "Records/ScreenObjects/CalendarRecord.h"
 #include "Records/ScreenObjects/ChrInputRecord.h"
 #include "Records/ScreenObjects/EllipseFigureRecord.h"
 #include "Records/ScreenObjects/NumDisplayRecord.h"
@@ -134,6 +136,7 @@ const ScreenRecordClass kRecordClasses[] = {
     Row<CMessageDisplayFileRecord, MessageDisplayRecord>(),
     Row<CMessageSwitchFileRecord, MessageSwitchRecord>(),
     Row<CMeterFileRecord, MeterRecord>(),
+    Row<CCalendarFileRecord, CalendarRecord>(),
     Row<CMultiButtonFileRecord, MultiButtonRecord>(),
     Row<CMultiFunctionCommandFileRecord, MultiFunctionCommandRecord>(),
     Row<CTrendChartFileRecord, TrendChartRecord>(),

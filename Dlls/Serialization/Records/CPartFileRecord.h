@@ -126,12 +126,13 @@ public:
     // after an empty field.
     BOOL WriteCsvBlock2(const ScreenObjectRecord& editorRecord, CCsvFile& csv);
     BOOL ReadCsvBlock2(ScreenObjectRecord& editorRecord, int& column, CCsvFile& csv);
-    // The design by its name and the first colour set of the frame (3).
-    BOOL WriteCsvBlock3(const ScreenObjectRecord& editorRecord, CCsvFile& csv);
-    BOOL ReadCsvBlock3(ScreenObjectRecord& editorRecord, int& column, CCsvFile& csv);
+    // The design by its name and the first colour set of the frame (3). A part shown without a design
+    // (withDesign false) writes its name empty and takes only an empty one.
+    BOOL WriteCsvBlock3(const ScreenObjectRecord& editorRecord, CCsvFile& csv, bool withDesign = true);
+    BOOL ReadCsvBlock3(ScreenObjectRecord& editorRecord, int& column, CCsvFile& csv, bool withDesign = true);
     // The design row of a part: name and kind, place and size, the design (3) and the plate colour (5).
-    BOOL WriteCsvDesignRow(ScreenObjectRecord& editorRecord, CCsvFile& csv, int row);
-    BOOL ReadCsvDesignRow(ScreenObjectRecord& editorRecord, CCsvFile& csv, int row);
+    BOOL WriteCsvDesignRow(ScreenObjectRecord& editorRecord, CCsvFile& csv, int row, bool withDesign = true);
+    BOOL ReadCsvDesignRow(ScreenObjectRecord& editorRecord, CCsvFile& csv, int row, bool withDesign = true);
     // The design row of a button or command: name and kind, place and size, and the design with both
     // colour sets (2).
     BOOL WriteCsvTwoSetDesignRow(ScreenObjectRecord& editorRecord, CCsvFile& csv, int row);

@@ -110,22 +110,27 @@ const UINT kBlock2SecondLabels[3] = {TXT_UI_SER_LABEL_SECOND_COLOUR_1, TXT_UI_SE
                                      TXT_UI_SER_LABEL_SECOND_PATTERN};
 } // namespace
 
-BOOL CPartFileRecord::WriteCsvBlock3(const ScreenObjectRecord& editorRecord, CCsvFile& csv)
+BOOL CPartFileRecord::WriteCsvBlock3(const ScreenObjectRecord& editorRecord, CCsvFile& csv, bool withDesign)
 {
     auto& part = const_cast<PartsRecord&>(static_cast<const PartsRecord&>(editorRecord));
-    return csv.WriteLabeledText(TXT_UI_SER_LABEL_DESIGN, DesignTitle(part)) &&
+    return csv.WriteLabeledText(TXT_UI_SER_LABEL_DESIGN, withDesign ? DesignTitle(part) : CString()) &&
            WriteCsvColourSet(csv, part, false, kBlock3Labels);
 }
 
-BOOL CPartFileRecord::ReadCsvBlock3(ScreenObjectRecord& editorRecord, int& column, CCsvFile& csv)
+BOOL CPartFileRecord::ReadCsvBlock3(ScreenObjectRecord& editorRecord, int& column, CCsvFile& csv, bool withDesign)
 {
     auto& part = static_cast<PartsRecord&>(editorRecord);
     CString designName;
     if (!CheckCsvLabel(csv, column, TXT_UI_SER_LABEL_DESIGN) ||
         !csv.GetFieldText(++column, designName, TXT_MSG_SER_UNREADABLE))
         return FALSE;
-    if (SendToSlot(SLOT_REPRESENTATION, WM_REP_RESOLVE_DESIGN_NAME, reinterpret_cast<WPARAM>(&part),
-                   reinterpret_cast<LPARAM>(&designName)) != 1)
+    if (!withDesign)
+    {
+        if (!designName.IsEmpty())
+            return RefuseField(csv, column, TXT_MSG_SER_VALUE_NOT_TAKEN);
+    }
+    else if (SendToSlot(SLOT_REPRESENTATION, WM_REP_RESOLVE_DESIGN_NAME, reinterpret_cast<WPARAM>(&part),
+                        reinterpret_cast<LPARAM>(&designName)) != 1)
         return RefuseField(csv, column, TXT_MSG_SER_DESIGN_NAME);
     return ReadCsvColourSet(csv, part, false, kBlock3Labels, ++column, TXT_MSG_SER_PATTERN);
 }
@@ -215,19 +220,19 @@ BOOL CPartFileRecord::ReadCsvDesignNames(PartsRecord& part, int& column, CCsvFil
     return FindPicture(name, part.PartAppearanceRecord::m_field2[1]) ? TRUE
                                                                      : RefuseField(csv, column, TXT_MSG_SER_PICTURE_NAME);
 }
-BOOL CPartFileRecord::WriteCsvDesignRow(ScreenObjectRecord& editorRecord, CCsvFile& csv, int row)
+BOOL CPartFileRecord::WriteCsvDesignRow(ScreenObjectRecord& editorRecord, CCsvFile& csv, int row, bool withDesign)
 {
     auto& part = static_cast<PartsRecord&>(editorRecord);
     return WriteCsvRowNumber(csv, row) && WriteCsvBlock1(part, csv) && WriteCsvPosition(part, csv) &&
-           WriteCsvBlock3(part, csv) && WriteCsvBlock5(csv, part.m_Colour3) && EndCsvRow(csv);
+           WriteCsvBlock3(part, csv, withDesign) && WriteCsvBlock5(csv, part.m_Colour3) && EndCsvRow(csv);
 }
 
-BOOL CPartFileRecord::ReadCsvDesignRow(ScreenObjectRecord& editorRecord, CCsvFile& csv, int row)
+BOOL CPartFileRecord::ReadCsvDesignRow(ScreenObjectRecord& editorRecord, CCsvFile& csv, int row, bool withDesign)
 {
     auto& part = static_cast<PartsRecord&>(editorRecord);
     int column = 0;
     return CheckCsvRowNumber(csv, row) && ReadCsvBlock1(part, ++column, csv) &&
-           ReadCsvPosition(part, ++column, csv) && ReadCsvBlock3(part, ++column, csv) &&
+           ReadCsvPosition(part, ++column, csv) && ReadCsvBlock3(part, ++column, csv, withDesign) &&
            ReadCsvBlock5(csv, part.m_Colour3, ++column) && EndCsvRowCheck(csv, column + 1, TRUE);
 }
 

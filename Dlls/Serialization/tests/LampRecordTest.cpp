@@ -20,6 +20,7 @@
 #include "DesignDoubles.h"
 #include "DeviceManagerDouble.h"
 #include "ExpectedBytes.h"
+#include "LoadedEditorRecord.h"
 #include "MessageBoxAnswerer.h"
 #include "RecordingWindow.h"
 #include "Records/ScreenObjects/LampRecord.h"
@@ -70,16 +71,7 @@ protected:
         return record;
     }
 
-    LampRecord Loaded(CLampFileRecord& saved)
-    {
-        CLampFileRecord loaded;
-        loaded.SetScreenKind(saved.GetScreenKind());
-        ArchiveImage::Load(Store(saved), [&](CArchive& ar) { loaded.Serialize(ar); });
-        loaded.m_Anchor = saved.m_Anchor; // the anchor travels in the object index
-        LampRecord back;
-        loaded.ToEditorObject(back);
-        return back;
-    }
+    LampRecord Loaded(CLampFileRecord& saved) { return LoadedEditorRecord<LampRecord>(saved); }
 
     ServiceDoubles m_services;
     DeviceManagerDouble m_devices{m_services.m_process};

@@ -24,6 +24,7 @@
 #include "DesignDoubles.h"
 #include "DeviceManagerDouble.h"
 #include "ExpectedBytes.h"
+#include "LoadedEditorRecord.h"
 #include "MessageBoxAnswerer.h"
 #include "RecordingWindow.h"
 #include "Records/Messages/TextFontRecord.h"
@@ -104,16 +105,7 @@ protected:
         return record;
     }
 
-    MessageDisplayRecord Loaded(CMessageDisplayFileRecord& saved)
-    {
-        CMessageDisplayFileRecord loaded;
-        loaded.SetScreenKind(saved.GetScreenKind());
-        ArchiveImage::Load(Store(saved), [&](CArchive& ar) { loaded.Serialize(ar); });
-        loaded.m_Anchor = saved.m_Anchor; // the anchor travels in the object index
-        MessageDisplayRecord back;
-        loaded.ToEditorObject(back);
-        return back;
-    }
+    MessageDisplayRecord Loaded(CMessageDisplayFileRecord& saved) { return LoadedEditorRecord<MessageDisplayRecord>(saved); }
 
     void AddValue(uint32_t number, uint8_t words)
     {

@@ -18,6 +18,7 @@
 #include "DesignDoubles.h"
 #include "DeviceManagerDouble.h"
 #include "ExpectedBytes.h"
+#include "LoadedEditorRecord.h"
 #include "MessageBoxAnswerer.h"
 #include "Records/NumericEditorFields.h"
 #include "Records/ScreenObjects/MessageSwitchRecord.h"
@@ -71,16 +72,7 @@ protected:
         return record;
     }
 
-    MessageSwitchRecord Loaded(CMessageSwitchFileRecord& saved)
-    {
-        CMessageSwitchFileRecord loaded;
-        loaded.SetScreenKind(saved.GetScreenKind());
-        ArchiveImage::Load(Store(saved), [&](CArchive& ar) { loaded.Serialize(ar); });
-        loaded.m_Anchor = saved.m_Anchor; // the anchor travels in the object index
-        MessageSwitchRecord back;
-        loaded.ToEditorObject(back);
-        return back;
-    }
+    MessageSwitchRecord Loaded(CMessageSwitchFileRecord& saved) { return LoadedEditorRecord<MessageSwitchRecord>(saved); }
 
     std::string Row(const std::function<BOOL(CCsvFile&)>& write)
     {

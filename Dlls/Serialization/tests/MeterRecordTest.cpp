@@ -16,6 +16,7 @@
 #include "DesignDoubles.h"
 #include "DeviceManagerDouble.h"
 #include "ExpectedBytes.h"
+#include "LoadedEditorRecord.h"
 #include "MessageBoxAnswerer.h"
 #include "Records/NumericEditorFields.h"
 #include "Records/ScreenObjects/MeterRecord.h"
@@ -58,16 +59,7 @@ protected:
         return record;
     }
 
-    MeterRecord Loaded(CMeterFileRecord& saved)
-    {
-        CMeterFileRecord loaded;
-        loaded.SetScreenKind(saved.GetScreenKind());
-        ArchiveImage::Load(Store(saved), [&](CArchive& ar) { loaded.Serialize(ar); });
-        loaded.m_Anchor = saved.m_Anchor; // the anchor travels in the object index
-        MeterRecord back;
-        loaded.ToEditorObject(back);
-        return back;
-    }
+    MeterRecord Loaded(CMeterFileRecord& saved) { return LoadedEditorRecord<MeterRecord>(saved); }
 
     ServiceDoubles m_services;
     DesignDoubles m_designs{m_services.m_process};

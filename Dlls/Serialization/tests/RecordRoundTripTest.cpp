@@ -18,6 +18,7 @@
 #include "Records/CMessageDisplayFileRecord.h"
 #include "Records/CMessageSwitchFileRecord.h"
 #include "Records/CMeterFileRecord.h"
+#include "Records/CCalendarFileRecord.h"
 #include "Records/CMultiButtonFileRecord.h"
 #include "Records/CMultiFunctionCommandFileRecord.h"
 #include "Records/CMultiLampFileRecord.h"
@@ -336,6 +337,20 @@ void FillMeter(CFileRecord& record)
     meter.m_ZoneHeader.m_Count = 5;
     meter.m_Zones[4].m_Colour = 3;
     meter.m_LibraryLevel.m_Level = 0x120;
+}
+
+void FillCalendar(CFileRecord& record)
+{
+    auto& calendar = static_cast<CCalendarFileRecord&>(record);
+    calendar.m_ObjectName = "Calendar";
+    calendar.m_ObjectComment = "clock";
+    calendar.m_Display.m_UseBits = 0x41;
+    calendar.m_Display.m_FromAddresses = 255;
+    calendar.m_Display.m_First[1] = {1, 0, 255, 0, 100, 0, 0, 0};
+    calendar.m_ClockAddress = {1, 0, 255, 0, 300};
+    calendar.m_Design.m_CountA = 1;
+    calendar.m_DesignListA[0] = 9;
+    calendar.m_LibraryLevel.m_Level = 0x120;
 }
 
 void FillPrintCommand(CFileRecord& record)
@@ -667,6 +682,8 @@ const RecordClass kRecordClasses[] = {
          return record;
      },
      FillMeter},
+    {"calendar", [] { return std::make_unique<CCalendarFileRecord>(); }, FillCalendar},
+    {"calendar on a library screen", OnLibraryScreen<CCalendarFileRecord>, FillCalendar},
     {"lamp", [] { return std::make_unique<CLampFileRecord>(); }, FillLamp},
     {"lamp on a library screen",
      []

@@ -33,6 +33,20 @@ public:
     uint32_t SecondSetValue(int item) const;
     void SetItem(int item, uint32_t useFlag, uint32_t firstValue, uint32_t secondValue);
     uint32_t& StatusAddressHandle() { return m_field19[0]; }
+    // The calendar block's leading words by their roles: 0 no clock address, 1 and 2 a clock address
+    // (1 draws no sample text); the content 0 to 3, the date order 0 to 4, then the four-digit-year,
+    // month-name and seconds flags.
+    uint32_t& AddressMode() { return m_field1[0]; }
+    uint32_t& Content() { return m_field1[1]; }
+    uint32_t& DateOrder() { return m_field1[2]; }
+    uint32_t& FourDigitYearFlag() { return m_field1[3]; }
+    uint32_t& MonthNameFlag() { return m_field1[4]; }
+    uint32_t& SecondsFlag() { return m_field1[5]; }
+    // The data level's word after the data type: 1 when the components are device addresses.
+    uint32_t& FieldAddressFlag() { return DataPartsRecord::m_field1[2]; }
+    uint32_t& ClockAddress() { return m_field19[0]; }
+    // The first set's seven component addresses in item order, then the second set's.
+    uint32_t& FieldAddress(int index) { return m_field19[1 + index]; }
     uint32_t& FirstSetAddressHandle(int item) { return m_field19[1 + item]; }
     uint32_t& SecondSetAddressHandle(int item) { return m_field19[8 + item]; }
     uint32_t& SecondSetFlag() { return m_field20; }
