@@ -15,6 +15,7 @@
 #include "Records/CMessageDisplayFileRecord.h"
 #include "Records/CMessageSwitchFileRecord.h"
 #include "Records/CMeterFileRecord.h"
+#include "Records/CMultiLampFileRecord.h"
 #include "Records/CMultiButtonFileRecord.h"
 #include "Records/CMultiFunctionCommandFileRecord.h"
 #include "Records/CKeyCommandFileRecord.h"
@@ -66,6 +67,7 @@
 #include "Records/ScreenObjects/KeyCommandRecord.h"
 #include "Records/ScreenObjects/MultiButtonRecord.h"
 #include "Records/ScreenObjects/MultiFunctionCommandRecord.h"
+#include "Records/ScreenObjects/MultiLampRecord.h"
 #include "Records/ScreenObjects/ScreenButtonRecord.h"
 #include "Records/ScreenObjects/ScreenCommandRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
@@ -134,6 +136,7 @@ const ScreenRecordClass kRecordClasses[] = {
     Row<CMessageDisplayFileRecord, MessageDisplayRecord>(),
     Row<CMessageSwitchFileRecord, MessageSwitchRecord>(),
     Row<CMeterFileRecord, MeterRecord>(),
+    Row<CMultiLampFileRecord, MultiLampRecord>(),
     Row<CMultiButtonFileRecord, MultiButtonRecord>(),
     Row<CMultiFunctionCommandFileRecord, MultiFunctionCommandRecord>(),
     Row<CTrendChartFileRecord, TrendChartRecord>(),
