@@ -149,9 +149,8 @@ void ColoursFromEditor(LampStateRecord& state, int32_t designSource, CLampStateF
     SendToSlot(SLOT_REPRESENTATION, WM_REP_GET_DESIGN_ATTRIBUTES, reinterpret_cast<WPARAM>(&carrier),
                reinterpret_cast<LPARAM>(&data));
     // As many entries as the count says, and never more than the items answered.
-    const size_t count =
-        std::min({static_cast<size_t>(data.m_FirstCount), static_cast<size_t>(data.m_FirstItems.GetSize()),
-                  kLargestColourCount});
+    const size_t count = std::min({static_cast<size_t>(data.m_FirstCount),
+                                   static_cast<size_t>(data.m_FirstItems.GetSize()), kLargestColourCount});
     entry.m_ColourEntries.clear();
     for (size_t i = 0; i < count; ++i)
     {
@@ -163,7 +162,8 @@ void ColoursFromEditor(LampStateRecord& state, int32_t designSource, CLampStateF
     if (designSource == kPictureSource)
     {
         int16_t number = 0;
-        SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_GET_FILE_NUMBER, StateDesign(state), reinterpret_cast<LPARAM>(&number));
+        SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_GET_FILE_NUMBER, StateDesign(state),
+                   reinterpret_cast<LPARAM>(&number));
         entry.m_Head.m_ColourCount = 0;
         entry.m_Head.m_DesignNumber = number;
     }

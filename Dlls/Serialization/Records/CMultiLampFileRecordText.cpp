@@ -59,8 +59,8 @@ ProjectSettings CurrentSettings()
 // A project of an older panel model keeps its label fonts as they are when converted.
 bool IsOlderModel(const ProjectSettings& settings)
 {
-    return static_cast<int32_t>(settings.m_OperationCode) == kOlderModelKind && !IsCurrentModel(settings.m_ModelCode) &&
-           settings.m_ModelCode != kNoModel;
+    return static_cast<int32_t>(settings.m_OperationCode) == kOlderModelKind &&
+           !IsCurrentModel(settings.m_ModelCode) && settings.m_ModelCode != kNoModel;
 }
 
 // Whether the lead text takes the font manager's current font rather than the editor's.
@@ -133,7 +133,8 @@ void CMultiLampFileRecord::TextToEditor(MultiLampRecord& lamp) const
         TextSize(lamp) = m_Display[kHorizontalScaleByte];
     else
     {
-        FirstScaleCode(lamp) = static_cast<uint32_t>(NumericPartSteps::MagnificationToEditor(m_Display[kVerticalScaleByte]));
+        FirstScaleCode(lamp) =
+            static_cast<uint32_t>(NumericPartSteps::MagnificationToEditor(m_Display[kVerticalScaleByte]));
         SecondScaleCode(lamp) =
             static_cast<uint32_t>(NumericPartSteps::MagnificationToEditor(m_Display[kHorizontalScaleByte]));
     }
@@ -143,7 +144,8 @@ void CMultiLampFileRecord::TextToEditor(MultiLampRecord& lamp) const
     HorizontalAlignment(lamp) = static_cast<uint32_t>(horizontal);
     VerticalAlignment(lamp) = static_cast<uint32_t>(vertical);
     int32_t fontNumber = 0;
-    if (SendToSlot(SLOT_FONT_MANAGER, WM_FONT_FIND_NUMBER_OF_TYPE, fontType, reinterpret_cast<LPARAM>(&fontNumber)) == 1)
+    if (SendToSlot(SLOT_FONT_MANAGER, WM_FONT_FIND_NUMBER_OF_TYPE, fontType,
+                   reinterpret_cast<LPARAM>(&fontNumber)) == 1)
         TextFontNumber(lamp) = static_cast<uint32_t>(fontNumber);
     TextSource(lamp) = m_Display[kTextSourceByte] == 1 ? 1 : 0;
 }
@@ -204,7 +206,8 @@ void CMultiLampFileRecord::PlaceTextFromEditor(MultiLampRecord& lamp, const Pane
     TextExtent lines;
     for (size_t i = 0; i < StateCount(); ++i)
     {
-        const TextExtent extent = RecordLabelSteps::ExtentOf(StateText(lamp.m_StateTexts.ElementAt(static_cast<int>(i))));
+        const TextExtent extent =
+            RecordLabelSteps::ExtentOf(StateText(lamp.m_StateTexts.ElementAt(static_cast<int>(i))));
         lines.lines = std::max(lines.lines, extent.lines);
         lines.longest = std::max(lines.longest, extent.longest);
     }
@@ -214,8 +217,10 @@ void CMultiLampFileRecord::PlaceTextFromEditor(MultiLampRecord& lamp, const Pane
     else if (m_LabelFontValid == 1)
         text = {RenderedExtent(lamp).cx, RenderedExtent(lamp).cy};
     else
-        text = {lines.longest * font.width * NumericPartSteps::MagnificationToFile(static_cast<int32_t>(SecondScaleCode(lamp))),
-                font.height * lines.lines * NumericPartSteps::MagnificationToFile(static_cast<int32_t>(FirstScaleCode(lamp)))};
+        text = {lines.longest * font.width *
+                    NumericPartSteps::MagnificationToFile(static_cast<int32_t>(SecondScaleCode(lamp))),
+                font.height * lines.lines *
+                    NumericPartSteps::MagnificationToFile(static_cast<int32_t>(FirstScaleCode(lamp)))};
     const std::array<int32_t, 2> part = {(m_Display[kWidthByte] | m_Display[kWidthByte + 1] << 8) - 1,
                                          (m_Display[kHeightByte] | m_Display[kHeightByte + 1] << 8) - 1};
     int16_t x = Signed(m_Display, kTextXByte);
@@ -225,8 +230,9 @@ void CMultiLampFileRecord::PlaceTextFromEditor(MultiLampRecord& lamp, const Pane
     SetSigned(m_Display, kTextYByte, y);
 }
 
-void CMultiLampFileRecord::PlaceText(uint32_t horizontal, uint32_t vertical, const std::array<int32_t, 2>& part,
-                                     const std::array<int32_t, 2>& text, int16_t& x, int16_t& y)
+void CMultiLampFileRecord::PlaceText(uint32_t horizontal, uint32_t vertical,
+                                     const std::array<int32_t, 2>& part, const std::array<int32_t, 2>& text,
+                                     int16_t& x, int16_t& y)
 {
     if (horizontal == 5 && vertical == 8)
     {
@@ -255,8 +261,8 @@ void CMultiLampFileRecord::ScalesFromEditor(MultiLampRecord& lamp, uint8_t fontT
         return;
     }
     NumericPartSteps::MagnificationFromEditor(!sized, static_cast<int32_t>(SecondScaleCode(lamp)),
-                                              static_cast<int32_t>(FirstScaleCode(lamp)), TextSize(lamp), vertical,
-                                              horizontal);
+                                              static_cast<int32_t>(FirstScaleCode(lamp)), TextSize(lamp),
+                                              vertical, horizontal);
 }
 
 // A text in the label font is rendered now, in its font scaled for a running model conversion (the

@@ -1,7 +1,8 @@
 // The multi lamp: its lamp block against the layout table (head, state count, address, display block,
 // the library level on library screens only, the states' offsets and data), the two colour entries
 // of a plain state, texts stored without carriage returns, the label-font mode a load switches to by
-// the display block, a state count beyond the table refused, and the states back in the editor.
+// the display block, a state count beyond the table refused, the states back in the editor, and the
+// editor conversion's text place, scales, text settings, designs, lead font and label-font texts.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -195,7 +196,9 @@ TEST_F(MultiLampRecordTest, TheStatesConvertToTheRecordAndBack)
         editor.m_StateTexts.Add(state);
     }
     CMultiLampFileRecord record;
+    record.m_MonitorAddress.m_Reserved = 6;
     record.FromEditorObject(editor);
+    EXPECT_EQ(record.m_MonitorAddress.m_Reserved, 6) << "the address's fourth byte is the record's own";
     EXPECT_EQ(record.StateCount(), 2u);
     EXPECT_EQ(record.m_Display[8] | record.m_Display[9] << 8, 101) << "the width plus 1";
     EXPECT_EQ(record.m_Display[10] | record.m_Display[11] << 8, 41);
