@@ -16,6 +16,7 @@
 #include "Records/CMessageDisplayFileRecord.h"
 #include "Records/CMessageSwitchFileRecord.h"
 #include "Records/CMeterFileRecord.h"
+#include "Records/CMultiLampFileRecord.h"
 #include "Records/CMultiButtonFileRecord.h"
 #include "Records/CMultiFunctionCommandFileRecord.h"
 #include "Records/CKeyCommandFileRecord.h"
@@ -68,6 +69,7 @@
 #include "Records/ScreenObjects/KeyCommandRecord.h"
 #include "Records/ScreenObjects/MultiButtonRecord.h"
 #include "Records/ScreenObjects/MultiFunctionCommandRecord.h"
+#include "Records/ScreenObjects/MultiLampRecord.h"
 #include "Records/ScreenObjects/ScreenButtonRecord.h"
 #include "Records/ScreenObjects/ScreenCommandRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
@@ -137,6 +139,7 @@ const ScreenRecordClass kRecordClasses[] = {
     Row<CMessageSwitchFileRecord, MessageSwitchRecord>(),
     Row<CMeterFileRecord, MeterRecord>(),
     Row<CCalendarFileRecord, CalendarRecord>(),
+    Row<CMultiLampFileRecord, MultiLampRecord>(),
     Row<CMultiButtonFileRecord, MultiButtonRecord>(),
     Row<CMultiFunctionCommandFileRecord, MultiFunctionCommandRecord>(),
     Row<CTrendChartFileRecord, TrendChartRecord>(),

@@ -35,6 +35,9 @@ public:
     // end. A refused row leaves the editor's button as it was.
     BOOL ExportCsvGeneral(ScreenObjectRecord* editorRecord, int unused, CCsvFile& csv, int row) override;
     BOOL ImportCsvGeneral(ScreenObjectRecord* editorRecord, int context, CCsvFile& csv, int row) override;
+    // As a group's first member: the bit command's item row, of the group's entry.
+    BOOL ExportCsvSubOperation(ScreenObjectRecord* editorRecord, int unused, CCsvFile& csv, int index) override;
+    BOOL ImportCsvSubOperation(ScreenObjectRecord* editorRecord, int unused, CCsvFile& csv, int index) override;
 
     // attributes
     BitOperationForm m_Form;

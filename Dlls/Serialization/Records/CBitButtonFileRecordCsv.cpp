@@ -1,7 +1,9 @@
-// The bit button's general row of the screen's object sheet.
+// The bit button's general row of the screen's object sheet, and its item row as a group's member.
 #include "CCsvFile.h"
 #include "Records/CBitButtonFileRecord.h"
+#include "Records/CBitCommandFileRecord.h"
 #include "Records/ScreenObjects/BitButtonRecord.h"
+#include "Records/ScreenObjects/BitCommandRecord.h"
 
 namespace
 {
@@ -46,4 +48,16 @@ BOOL CBitButtonFileRecord::ImportCsvGeneral(ScreenObjectRecord* editorRecord, in
         return FALSE;
     button = read;
     return TRUE;
+}
+
+BOOL CBitButtonFileRecord::ExportCsvSubOperation(ScreenObjectRecord* editorRecord, int, CCsvFile& csv, int)
+{
+    return editorRecord != nullptr &&
+           CBitCommandFileRecord::WriteItemRow(*this, *static_cast<BitCommandRecord*>(editorRecord), csv);
+}
+
+BOOL CBitButtonFileRecord::ImportCsvSubOperation(ScreenObjectRecord* editorRecord, int, CCsvFile& csv, int)
+{
+    return editorRecord != nullptr &&
+           CBitCommandFileRecord::ReadItemRow(*this, *static_cast<BitCommandRecord*>(editorRecord), csv);
 }

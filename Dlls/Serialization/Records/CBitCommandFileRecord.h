@@ -5,6 +5,8 @@
 #include "Records/BitOperationForm.h"
 #include "Records/CConditionPartFileRecord.h"
 
+class BitCommandRecord;
+
 class CBitCommandFileRecord : public CConditionPartFileRecord
 {
 public:
@@ -36,6 +38,13 @@ public:
     // operation its word address, row end. A refused row leaves the editor's command as it was.
     BOOL ExportCsvGeneral(ScreenObjectRecord* editorRecord, int unused, CCsvFile& csv, int row) override;
     BOOL ImportCsvGeneral(ScreenObjectRecord* editorRecord, int context, CCsvFile& csv, int row) override;
+    // The item row a group's member writes after the group's row: its name and the command's kind
+    // text, the operated address and, for the word operation, the word address. A refused row leaves
+    // the item as it was.
+    BOOL ExportCsvSubOperation(ScreenObjectRecord* editorRecord, int unused, CCsvFile& csv, int index) override;
+    BOOL ImportCsvSubOperation(ScreenObjectRecord* editorRecord, int unused, CCsvFile& csv, int index) override;
+    static BOOL WriteItemRow(CPartFileRecord& record, BitCommandRecord& item, CCsvFile& csv);
+    static BOOL ReadItemRow(CPartFileRecord& record, BitCommandRecord& item, CCsvFile& csv);
 
     // attributes
     BitOperationForm m_Form;

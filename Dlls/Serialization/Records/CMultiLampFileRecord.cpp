@@ -95,6 +95,8 @@ void CMultiLampFileRecord::Serialize(CArchive& ar)
         ReadStates(ar);
         return;
     }
+    // The texts are read as the font type byte says, so they are written so too.
+    m_LabelFontValid = m_Display[kFontTypeByte] == kLabelFontType ? 1 : 0;
     // Texts are stored without carriage returns, and the record keeps them so.
     for (size_t state : StoredStates())
         StateAt(state).m_StateText = RemoveCarriageReturns(StateAt(state).m_StateText);

@@ -8,6 +8,7 @@
 #include <array>
 
 #include "Contracts/StringResources/TextNumbers.h"
+#include "Contracts/FontManager/PanelFontRequest.h"
 #include "Records/CConditionPartFileRecord.h"
 #include "Records/CLampStateFileRecord.h"
 #include "Records/RecordLabelSteps.h"
@@ -45,7 +46,10 @@ public:
     static constexpr uint8_t kCategory = 32;
     static constexpr size_t kMaxStates = 16;
     static constexpr size_t kDisplayBlockSize = 64;
+    static constexpr size_t kWidthByte = 8;
+    static constexpr size_t kHeightByte = 10;
     static constexpr size_t kFontTypeByte = 52;
+    static constexpr size_t kTextSourceByte = 60;
     static constexpr uint8_t kLabelFontType = 16;
     static constexpr size_t kLevelByte = 61;
     static constexpr int kLibraryScreenKind = 2;
@@ -85,6 +89,10 @@ public:
     std::vector<uint32_t> DataOffsets() const;
     // Renders every text once for the save that follows, when the label font is in use.
     void RenderTexts();
+    // Where a text of this width and height stands in a part of this width and height by the
+    // alignment codes; other codes leave the offsets as they are.
+    static void PlaceText(uint32_t horizontal, uint32_t vertical, const std::array<int32_t, 2>& part,
+                          const std::array<int32_t, 2>& text, int16_t& x, int16_t& y);
 
     // attributes, as stored
     MultiLampHeader m_Header;
@@ -118,6 +126,17 @@ private:
     // The lead state, then states 0 to n-1.
     std::vector<size_t> StoredStates() const;
     void ReadStates(CArchive& ar);
+    // The editor conversion's steps: texts, fonts, scales and alignment, the states and the design.
+    void TextToEditor(MultiLampRecord& lamp) const;
+    void StatesToEditor(MultiLampRecord& lamp);
+    void GeneralDesignToEditor(MultiLampRecord& lamp);
+    void LabelFontsToEditor(MultiLampRecord& lamp) const;
+    void FontsFromEditor(MultiLampRecord& lamp);
+    PanelFontDescription TextFontFromEditor(MultiLampRecord& lamp, uint8_t& fontType);
+    void PlaceTextFromEditor(MultiLampRecord& lamp, const PanelFontDescription& font, uint8_t fontType);
+    void ScalesFromEditor(MultiLampRecord& lamp, uint8_t fontType);
+    void StatesFromEditor(MultiLampRecord& lamp);
+    void RenderText(size_t state);
     BOOL ReadStateDesign(int32_t designType, LampStateRecord& state, int& column, CCsvFile& csv);
     // The number of states (which must be the lamp's) and the label of the states' list.
     BOOL ReadStateCount(const MultiLampRecord& lamp, UINT listLabel, int& column, CCsvFile& csv, int& count);

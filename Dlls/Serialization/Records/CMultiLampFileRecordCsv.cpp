@@ -88,7 +88,7 @@ BOOL CMultiLampFileRecord::ExportCsvTexts(ScreenObjectRecord* editorRecord, int,
         LampStateRecord& state = lamp.m_StateTexts[i];
         const BOOL written = TextSource(lamp) == kTextsFromMessages
                                  ? csv.WriteInt(static_cast<int32_t>(StateTextNumber(state)))
-                                 : csv.WriteField(RemoveCarriageReturns(state.m_StateText));
+                                 : csv.WriteField(RemoveCarriageReturns(StateText(state)));
         if (!written || !csv.WriteField(GetAmbrelText(ColourNumberOf(StateTextColour(state)))) ||
             !csv.WriteTwoFields("", ""))
             return FALSE;
@@ -123,7 +123,7 @@ BOOL CMultiLampFileRecord::ImportCsvTexts(ScreenObjectRecord* editorRecord, int,
             CString text;
             if (!csv.GetFieldText(++column, text, TXT_MSG_SER_UNREADABLE))
                 return FALSE;
-            state.m_StateText = ExpandLineFeeds(RemoveCarriageReturns(text));
+            StateText(state) = ExpandLineFeeds(RemoveCarriageReturns(text));
         }
         if (!ReadColourField(StateTextColour(state), column, csv))
             return FALSE;

@@ -79,7 +79,7 @@ bool IsWithoutDesignColour(const DataPartsRecord& part)
     return part.m_AppearanceMode == kPictureDesign || part.m_AppearanceMode == kNoDesign;
 }
 
-PanelFontDescription FontFromEditor(DataPartsRecord& part, bool fromMessages, uint8_t& sizeCode, uint8_t& fontNumber)
+PanelFontDescription FontFromEditor(PartsRecord& part, bool fromMessages, uint8_t& sizeCode, uint8_t& fontNumber)
 {
     PanelFontDescription font;
     ScreenRecord request = PanelFontRequest::Make(PanelFontRequest::kOwnTexts, Font1(part), 0);

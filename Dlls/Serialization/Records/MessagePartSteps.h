@@ -36,7 +36,7 @@ bool IsWithoutDesignColour(const DataPartsRecord& part);
 // The font manager's description of the editor's first font: its size code (8 stored as 2) and stored
 // font number go into the bytes, a text from the message file taking the font the project database
 // names for messages; the cell and the code page are answered for the layout.
-PanelFontDescription FontFromEditor(DataPartsRecord& part, bool fromMessages, uint8_t& sizeCode,
+PanelFontDescription FontFromEditor(PartsRecord& part, bool fromMessages, uint8_t& sizeCode,
                                     uint8_t& fontNumber);
 // The editor's first font, style and scales (or dot size) from the stored bytes.
 void FontToEditor(uint8_t fontNumber, uint8_t styleCode, uint8_t verticalScale, uint8_t horizontalScale,

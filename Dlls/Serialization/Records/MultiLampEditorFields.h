@@ -1,4 +1,6 @@
-// The editor's fields of the multi lamp and of its states under the names the record gives them.
+// The editor's fields of the multi lamp and of its states under the names the record gives them. The
+// screen objects read the same words: a state keeps its design, its two colours and pattern, its
+// option, its message number, its text, its text colour and its font in that order.
 #pragma once
 #include <cstdint>
 
@@ -10,24 +12,34 @@ inline MultiLampRecord& AsMultiLamp(const ScreenObjectRecord& r)
 {
     return const_cast<MultiLampRecord&>(static_cast<const MultiLampRecord&>(r));
 }
-inline uint32_t& StateOptionFlag(MultiLampRecord& r)
-{
-    return r.m_field1;
-}
-inline uint32_t& MonitorAddressHandle(MultiLampRecord& r)
-{
-    return r.m_field2;
-}
-inline uint32_t& TextSource(MultiLampRecord& r)
-{
-    return r.PartsRecord::m_field1;
-} // 1: message numbers
-inline uint32_t& StateTextNumber(LampStateRecord& s)
-{
-    return s.m_Value9;
-}
-inline uint32_t& StateTextColour(LampStateRecord& s)
-{
-    return s.Colour3130();
-}
+
+// The lamp.
+inline uint16_t& StateCountWord(MultiLampRecord& r) { return r.m_field3; }
+inline uint32_t& StateOptionFlag(MultiLampRecord& r) { return r.m_field4; }
+inline uint32_t& MonitorAddressHandle(MultiLampRecord& r) { return r.m_field2; }
+inline uint32_t& TextSource(MultiLampRecord& r) { return r.PartsRecord::m_field1; } // 1: message numbers
+inline uint32_t& TextColour(MultiLampRecord& r) { return r.m_ButtonColour; }
+inline uint8_t& TextSize(MultiLampRecord& r) { return r.PartsRecord::m_field4[1]; } // the sized fonts
+inline uint32_t& FirstScaleCode(MultiLampRecord& r) { return r.HeightScale(); }
+inline uint32_t& SecondScaleCode(MultiLampRecord& r) { return r.WidthScale(); }
+inline uint32_t& HorizontalAlignment(MultiLampRecord& r) { return r.m_field18; }
+inline uint32_t& VerticalAlignment(MultiLampRecord& r) { return r.m_field17; }
+inline uint32_t& TextFontNumber(MultiLampRecord& r) { return r.PanelFontNumber(); }
+inline uint32_t& LabelFontFlag(MultiLampRecord& r) { return r.SystemFontFlag(); }
+inline FontRecord& TextFont(MultiLampRecord& r) { return r.m_SecondFont; }
+inline SIZE& RenderedExtent(MultiLampRecord& r) { return r.m_ButtonSize; }
+// The general design's first colour set (the off layer's words).
+inline uint32_t& DesignFirstColour(MultiLampRecord& r) { return r.SecondFillForeground(); }
+inline uint32_t& DesignSecondColour(MultiLampRecord& r) { return r.SecondFillBackground(); }
+inline uint32_t& DesignPattern(MultiLampRecord& r) { return r.SecondFillPattern(); }
+
+// A state.
+inline uint32_t& StateDesign(LampStateRecord& s) { return s.DesignNumber(); } // or the picture
+inline uint32_t& StateOption(LampStateRecord& s) { return s.m_Value6; }
+inline uint32_t& StateTextNumber(LampStateRecord& s) { return s.m_Value7; }
+inline CString& StateText(LampStateRecord& s) { return s.m_Text8; }
+inline uint32_t& StateTextColour(LampStateRecord& s) { return s.m_Value9; }
+inline uint32_t& StateCharacterSpacing(LampStateRecord& s) { return s.m_Value11; }
+inline uint32_t& StateLineSpacing(LampStateRecord& s) { return s.m_Value12; }
+inline CString& StateFaceName(LampStateRecord& s) { return s.m_Text13; }
 } // namespace MultiLampEditorFields

@@ -182,6 +182,11 @@ int32_t MagnificationToEditor(uint8_t stored)
     return stored <= kLargestCode ? stored : 1;
 }
 
+int32_t MagnificationToFile(int32_t code)
+{
+    return MappedCode(code);
+}
+
 void LimitFromEditor(bool used, bool fromAddress, double value, uint32_t handle, int dataType,
                      std::array<uint8_t, 8>& limit)
 {

@@ -36,8 +36,9 @@ void FontValuesToEditor(uint8_t fontCode, uint8_t fontNumber, PartsRecord& part)
 // clamped to 8..128).
 void MagnificationFromEditor(bool byCodes, int32_t magnifyX, int32_t magnifyY, uint8_t outlineSize,
                              uint8_t& vertical, uint8_t& horizontal);
-// A stored code 0 to 8 as it is, any other as 1.
+// A stored code 0 to 8 as it is, any other as 1; an editor code 0 or 2 to 8 as it is, any other as 1.
 int32_t MagnificationToEditor(uint8_t stored);
+int32_t MagnificationToFile(int32_t code);
 
 // A limit: eight zero bytes when unused; a constant (a float for data type 6, else the value truncated
 // to 32 bits) or the stored form of its address.

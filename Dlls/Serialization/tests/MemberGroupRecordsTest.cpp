@@ -555,3 +555,41 @@ TEST_F(MemberGroupRecordsTest, AMultiFunctionCommandsItemRowsReadBackUnchanged)
     EXPECT_TRUE(Read(group, editor, rows));
     EXPECT_EQ(static_cast<ScreenCommandRecord*>(editor.m_SubOperations.GetAt(0))->TargetScreen(), 12);
 }
+
+// A bit member's item row names its operated address and, for the word operation, its word address; read
+// back the rows change nothing, and a row whose address cell holds no address is refused and leaves the
+// entry as it was.
+TEST_F(MemberGroupRecordsTest, BitMembersItemRowsCarryTheirAddressesAndReadBackUnchanged)
+{
+    MultiButtonRecord editor;
+    editor.m_ObjectName = "Run";
+    AddEntries(editor, {TYPE_BIT_COMMAND, TYPE_BIT_COMMAND});
+    auto& bit = *static_cast<BitCommandRecord*>(editor.m_SubOperations.GetAt(0));
+    auto& word = *static_cast<BitCommandRecord*>(editor.m_SubOperations.GetAt(1));
+    bit.OperationAddress() = m_devices.Add(1, 0, 40, 255, "D40");
+    word.OperationCode() = BitOperationForm::kWordOperation;
+    word.OperationAddress() = m_devices.Add(1, 0, 41, 255, "D41");
+    word.WordAddress() = m_devices.Add(1, 0, 50, 255, "D50");
+    CMultiButtonFileRecord group;
+    ASSERT_TRUE(group.CreateMembersFor(editor));
+    group.FromEditorObject(editor);
+
+    const std::string rows = Written(group, editor);
+    const std::vector<std::string> lines = Lines(rows);
+    ASSERT_EQ(lines.size(), 3u) << rows;
+    EXPECT_EQ(lines[1], "T5450,op,T5449,T20035,T20060,D40");
+    EXPECT_EQ(lines[2], "T5450,op,T5449,T20035,T20060,D41,T20281,D50");
+
+    word.WordAddress() = bit.OperationAddress();
+    EXPECT_TRUE(Read(group, editor, rows))
+        << (m_errors.empty() ? std::string() : std::string(m_errors[0].m_Text) + " " + std::to_string(m_errors[0].m_Column));
+    EXPECT_EQ(word.WordAddress(), m_devices.HandleOfText("D50"));
+    EXPECT_EQ(Written(group, editor), rows);
+
+    std::string noAddress = rows;
+    noAddress.replace(noAddress.find("D40"), 3, "X");
+    EXPECT_FALSE(Read(group, editor, noAddress));
+    ASSERT_FALSE(m_errors.empty());
+    EXPECT_EQ(m_errors[0].m_MessageId, 25015);
+    EXPECT_EQ(bit.OperationAddress(), m_devices.HandleOfText("D40"));
+}

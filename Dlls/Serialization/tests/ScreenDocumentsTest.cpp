@@ -27,6 +27,7 @@
 #include "Records/CFigureGroupFileRecord.h"
 #include "Records/CNumInputFileRecord.h"
 #include "Documents/ScreenDocumentHost.h"
+#include "DeviceManagerDouble.h"
 #include "MessageBoxAnswerer.h"
 #include "Format470/ScreenRecordClasses.h"
 #include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
@@ -344,6 +345,8 @@ protected:
 
     ServiceDoubles m_services;
     ScreenEntitiesDouble m_entities{m_services.m_process};
+    // The addresses the parts' text-table rows name.
+    DeviceManagerDouble m_devices{m_services.m_process};
     RecordingWindow m_pictures;
     RecordingWindow m_users;
     RecordingWindow m_database;
@@ -402,9 +405,9 @@ TEST_F(ScreenDocuments, EachKindLoadsItsFixtureAndSavesItBackByteForByte)
 }
 
 // The arc, bit, key, go-to-screen, picture display, pie chart, lamp, word, video display, print, script, timer,
-// potentiometer, message, meter, trend chart and calendar rows of the class tables, on a base, a popup and a library
-// screen: each kind is stored, comes back as the same kind (a bit command is not taken for a word command, a
-// key command not for a bit command) and stores again to the same bytes.
+// potentiometer, message, meter, trend chart, calendar and multi lamp rows of the class tables, on a base, a
+// popup and a library screen: each kind is stored, comes back as the same kind (a bit command is not taken
+// for a word command, a key command not for a bit command) and stores again to the same bytes.
 TEST_F(ScreenDocuments, EveryStoredPartKindComesBackAsItsOwnKindOnEveryScreenKind)
 {
     const FixturePart cases[] = {
@@ -418,7 +421,8 @@ TEST_F(ScreenDocuments, EveryStoredPartKindComesBackAsItsOwnKindOnEveryScreenKin
         {TYPE_SCRIPT_COMMAND, "Run", 160, 160}, {TYPE_TIMER, "Cycle", 170, 170},
         {TYPE_POTENTIO_METER, "Flow", 180, 180}, {TYPE_MESSAGE_DISPLAY, "Notice", 190, 190},
         {TYPE_MESSAGE_SWITCH, "States", 200, 200}, {TYPE_METER, "Gauge", 210, 210},
-        {TYPE_TREND_CHART, "Trend", 220, 220}, {TYPE_CALENDAR, "Clock", 230, 230}};
+        {TYPE_TREND_CHART, "Trend", 220, 220}, {TYPE_CALENDAR, "Clock", 230, 230},
+        {TYPE_MULTI_LAMP, "Levels", 240, 240}};
     const char* const suffixes[] = {"", "-popup", "-library"};
     for (const int32_t screenKind : {0, 1, 2})
         for (const FixturePart& object : cases)
@@ -1485,13 +1489,21 @@ struct OperationGroupsScreen
         entry->m_TypeCode = typeCode;
         return entry;
     }
-    static void Fill(ScreenFileRequest& request, ScreenEntitiesDouble& entities)
+    // A bit operation on the address of the text; without a device manager, on no address.
+    static PartsRecord* Bit(DeviceManagerDouble* devices, uint32_t number)
+    {
+        auto* bit = static_cast<BitCommandRecord*>(Command<BitCommandRecord>(TYPE_BIT_COMMAND));
+        if (devices != nullptr)
+            bit->OperationAddress() = devices->Add(1, 0, number, 255, "D" + std::to_string(number));
+        return bit;
+    }
+    static void Fill(ScreenFileRequest& request, ScreenEntitiesDouble& entities, DeviceManagerDouble* devices = nullptr)
     {
         auto add = [&](std::unique_ptr<FigureRecord> record)
         { request.m_Objects.InsertAt(new CObjectGroupItem(entities.AddRecord(std::move(record)), 0, CString()), 1, -1); };
         add(Make<MultiButtonRecord>("Start", {Key(0x0D), Command<ScreenCommandRecord>(TYPE_SCREEN_COMMAND),
-                                              Command<BitCommandRecord>(TYPE_BIT_COMMAND)}));
-        add(Make<MultiFunctionCommandRecord>("Both", {Key(0x1B), Command<BitCommandRecord>(TYPE_BIT_COMMAND)}));
+                                              Bit(devices, 40)}));
+        add(Make<MultiFunctionCommandRecord>("Both", {Key(0x1B), Bit(devices, 41)}));
     }
     static std::vector<int32_t> EntryTypes(const FigureRecord* object)
     {
@@ -1730,12 +1742,13 @@ TEST_F(ScreenDocuments, FigureGroupsNestedTwoDeepComeBackNested)
     EXPECT_EQ(TempFolder::Read(m_folder.File("nested-again.scr")), stored);
 }
 // The groups of operations in a screen's text table: every format is written and read back, the
-// general table with the group's own row before its members' item rows, and nothing is refused.
+// general table with the group's own row before its members' item rows (a bit member's with its
+// address), and nothing is refused.
 TEST_F(ScreenDocuments, OperationGroupsTextTablesReadBackInEveryFormat)
 {
     ScreenRequest request(0);
     BaseRequest(request, "unused.scr");
-    OperationGroupsScreen::Fill(request, m_entities);
+    OperationGroupsScreen::Fill(request, m_entities, &m_devices);
     for (int colour = 0; colour < 256; ++colour)
         m_services.m_colourTexts[colour].Format("%03d", colour);
     // The multi button's font 5 is of the font list; the font-list label reads back under the text
@@ -1760,13 +1773,15 @@ TEST_F(ScreenDocuments, OperationGroupsTextTablesReadBackInEveryFormat)
         const std::vector<std::string> lines = TableLines(TempFolder::Read(m_folder.File("groups.csv")));
         if (format == 0)
         {
-            // Each group's row, then the item rows of its key and screen members.
-            ASSERT_GE(lines.size(), 5u);
-            const size_t start = lines.size() - 5, both = lines.size() - 2;
+            // Each group's row, then the item rows of its key, screen and bit members.
+            ASSERT_GE(lines.size(), 7u);
+            const size_t start = lines.size() - 7, both = lines.size() - 3;
             EXPECT_EQ(lines[start].substr(0, 16), "1,T20012,Start,T") << "the multi button's row";
             EXPECT_EQ(lines[both].substr(0, 15), "2,T20012,Both,T") << "the multi-function command's row";
             for (size_t item : {start + 1, start + 2, both + 1})
                 EXPECT_EQ(lines[item].substr(0, 6), "T5450,") << lines[item];
+            EXPECT_EQ(lines[start + 3], "T5450,,T5449,T20035,T20060,D40");
+            EXPECT_EQ(lines[both + 2], "T5450,,T5449,T20035,T20060,D41");
         }
         m_entities.m_window.Clear();
         m_boxes.Queue(IDYES);

@@ -185,6 +185,8 @@ ServiceDoubles::ServiceDoubles()
                 Pointer<ProjectSettings>(lParam)->m_ConversionScaleMode = m_conversionScaleMode;
                 Pointer<ProjectSettings>(lParam)->m_ModelCode = m_modelCode;
                 Pointer<ProjectSettings>(lParam)->m_StationOption = m_stationOption;
+                Pointer<ProjectSettings>(lParam)->m_OperationCode = m_operationCode;
+                Pointer<ProjectSettings>(lParam)->m_LampFontOption = m_lampFontOption;
                 return 1;
             }
             if (message == WM_PM_SCALE_REAL_FOR_CONVERSION)

@@ -44,6 +44,10 @@ public:
     int32_t m_conversionFactor = 2;
     // The project's station option (0: key texts store no station value).
     int32_t m_stationOption = 10;
+    // The project's kind value (47: an older panel model with a model code outside the current ones)
+    // and the option that gives the multi lamp's lead text the font manager's current font.
+    uint32_t m_operationCode = 24;
+    int32_t m_lampFontOption = 0;
     // The format version the project database answers.
     float m_formatVersion = 4.7f;
 };

@@ -203,5 +203,6 @@ ProjectSettings& ProjectSettings::CopyFrom(const ProjectSettings& source)
     m_ProtocolParameter2 = source.m_ProtocolParameter2;
     m_ProtocolParameterFlag = source.m_ProtocolParameterFlag;
     m_ProtocolOptionFlag = source.m_ProtocolOptionFlag;
+    m_LampFontOption = source.m_LampFontOption;
     return *this;
 }
