@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "CIniFile.h"
@@ -479,5 +480,93 @@ TEST_F(MessageFileRequestsTest, WhatTheSaveRefuses)
     m_bankNames.clear();
     EXPECT_EQ(Save(SLOT_SERIALIZER), 1) << "without banks there is nothing to write";
     EXPECT_EQ(TempFolder::Read(m_folder.File("Message.dat")), "");
+}
+} // namespace
+
+namespace
+{
+// The installed message manager and serializer together: what the manager holds is written and read
+// back into it.
+TEST_F(MessageFileRequestsTest, TheMessageManagersMessagesComeBackIntoIt)
+{
+    HINSTANCE manager = AfxLoadLibrary(InstalledFile("Seva\\SevaMessageManager.dll").c_str());
+    ASSERT_NE(manager, nullptr);
+    CMessageTextList banks;
+    banks.SetLanguage(0, "English");
+    banks.SetLanguage(1, "Deutsch");
+    ASSERT_EQ(SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_SET_LANGUAGE_LIST, reinterpret_cast<WPARAM>(&banks), 0), 1);
+    auto change = [](int32_t kind)
+    {
+        ConditionListRecord table;
+        auto* message = new LabelTable;
+        message->m_Number = 5;
+        message->m_Kind = kind;
+        for (const auto& [bank, text] : {std::pair<int32_t, const char*>{0, "Hello"}, {1, "Hallo, Welt"}})
+        {
+            TextFontRecord item;
+            item.m_Text = text;
+            item.m_EditState = TEXT_ITEM_ADDED;
+            message->SetItem(bank, item);
+        }
+        table.m_Elements.Add(message);
+        return table;
+    };
+    ConditionListRecord added = change(LABEL_ADDED);
+    ASSERT_EQ(SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_IMPORT_TABLE, 0, reinterpret_cast<LPARAM>(&added)), 1);
+    CString folder = m_folder.Path().c_str();
+    ASSERT_EQ(SendToSlot(SLOT_SERIALIZER, WM_SER_SAVE_MESSAGE_FILE, reinterpret_cast<WPARAM>(&folder),
+                         reinterpret_cast<LPARAM>(&folder)),
+              1);
+    EXPECT_EQ(Bank(1).substr(4, 7), "Deutsch") << "the manager's bank name is in its file";
+
+    ConditionListRecord deleted = change(LABEL_DELETED);
+    SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_IMPORT_TABLE, 0, reinterpret_cast<LPARAM>(&deleted));
+    auto textIn = [](int32_t bank)
+    {
+        CString text = "5";
+        SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_GET_TEXT_IN_LANGUAGE, reinterpret_cast<WPARAM>(&text), bank);
+        return text;
+    };
+    ASSERT_NE(textIn(1), CString("Hallo, Welt"));
+    ASSERT_EQ(SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_LOAD_MESSAGES, 1, 0), 1) << "read from SLOT_SERIALIZER";
+    EXPECT_EQ(textIn(0), CString("Hello"));
+    EXPECT_EQ(textIn(1), CString("Hallo, Welt"));
+    AfxFreeLibrary(manager);
+}
+} // namespace
+
+namespace
+{
+TEST_F(MessageFileRequestsTest, UsesGoToTheMessageTheirSectionNames)
+{
+    AddText(5, 0, "Hello", 2, 0);
+    AddText(301, 0, "World", 2, 0);
+    ASSERT_EQ(Save(SLOT_SERIALIZER), 1);
+    DeleteFileA(m_folder.File("Message.dat").c_str());
+    {
+        CIniFile uses(m_folder.File("Message.dat").c_str(), 1);
+        uses.SetWholeFileMode(TRUE);
+        ASSERT_TRUE(uses.Open(TRUE));
+        uses.WriteString("MC", "3", "MSG");
+        const char* const lines[][3] = {{"M1", "301", "7,2,3,0,0,second"}, {"M2", "999", "1,1,1,0,0,gone"},
+                                        {"M3", "5", "1,4,5,6,8,first"}};
+        for (const auto& line : lines)
+        {
+            uses.WriteString("MID", line[1], line[0]);
+            uses.WriteString("OC", "1", line[0]);
+            uses.WriteString("1", line[2], line[0]);
+        }
+        uses.Save();
+    }
+    ConditionListRecord set;
+    ASSERT_EQ(Load(SLOT_CURRENT_SERIALIZER, set), 1);
+    ASSERT_EQ(set.m_Elements.GetSize(), 2) << "a section of a message without texts adds none";
+    ASSERT_EQ(Element(set, 0).m_Usage.GetSize(), 1);
+    const auto& first = *static_cast<const LabelUsageEntry*>(Element(set, 0).m_Usage[0]);
+    EXPECT_STREQ(first.m_Name, "first");
+    EXPECT_EQ(first.m_field5, 6);
+    EXPECT_EQ(first.m_field6, 8);
+    ASSERT_EQ(Element(set, 1).m_Usage.GetSize(), 1);
+    EXPECT_STREQ(static_cast<const LabelUsageEntry*>(Element(set, 1).m_Usage[0])->m_Name, "second");
 }
 } // namespace
