@@ -71,7 +71,7 @@ bool HasRoomFor(const CString& path, uint64_t size)
     uint32_t existing = 0;
     SendToSlot(SLOT_HUB, WM_HUB_GET_FILE_SIZE, reinterpret_cast<WPARAM>(&pathText),
                reinterpret_cast<LPARAM>(&existing));
-    if (CTextFileWorker::FreeBytesAt(path) + existing >= size)
+    if (MessageFile::s_freeSpace(path) + existing >= size)
         return true;
     CString text;
     FetchMessageText(TXT_MSG_SER_DISK_FULL, text);
@@ -160,6 +160,8 @@ void MergeInto(ConditionListRecord& set, ConditionListRecord& loaded)
     loaded.m_Elements.RemoveAll();
 }
 } // namespace
+
+MessageFile::FreeSpaceQuery MessageFile::s_freeSpace = &CTextFileWorker::FreeBytesAt;
 
 CString MessageFile::UseLine(const LabelUsageEntry& use)
 {

@@ -29,6 +29,9 @@ public:
     static constexpr const char* kUsesFileName = "Message.dat";
     // Held sections are written out after this many messages.
     static constexpr int kMessagesPerWriteOut = 100;
+    // The free bytes of the volume that holds a path; a test gives a volume of its own.
+    using FreeSpaceQuery = uint64_t (*)(const CString& path);
+    static FreeSpaceQuery s_freeSpace;
 
     // construction
     MessageFile() = default;

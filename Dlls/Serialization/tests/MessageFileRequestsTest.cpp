@@ -26,6 +26,8 @@
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
 #include "TempFolder.h"
+#include "Service/CTextFileWorker.h"
+#include "SideFiles/MessageFile.h"
 #include "TextBitmaps/CTextBitmapWnd.h"
 #include "UnscrambledIniFile.h"
 
@@ -568,5 +570,32 @@ TEST_F(MessageFileRequestsTest, UsesGoToTheMessageTheirSectionNames)
     EXPECT_EQ(first.m_field6, 8);
     ASSERT_EQ(Element(set, 1).m_Usage.GetSize(), 1);
     EXPECT_STREQ(static_cast<const LabelUsageEntry*>(Element(set, 1).m_Usage[0])->m_Name, "second");
+}
+} // namespace
+
+namespace
+{
+uint64_t NoRoom(const CString&)
+{
+    return 0;
+}
+
+TEST_F(MessageFileRequestsTest, TooLittleRoomWritesNoBankAndSaysSo)
+{
+    AddText(5, 0, "Hello", 2, 0);
+    ASSERT_EQ(Save(SLOT_SERIALIZER), 1);
+    const std::string before[] = {Bank(0), Bank(1), TempFolder::Read(m_folder.File("Message.dat"))};
+    AddText(6, 1, "more", 2, 0);
+    MessageFile::s_freeSpace = &NoRoom;
+    MessageBoxAnswerer boxes;
+    MessageFile worker;
+    const CString folder = m_folder.Path().c_str();
+    EXPECT_EQ(worker.Save(folder, folder), 0);
+    MessageFile::s_freeSpace = &CTextFileWorker::FreeBytesAt;
+    ASSERT_EQ(boxes.Count(), 1u);
+    EXPECT_NE(boxes.Last().type & MB_ICONERROR, 0u);
+    EXPECT_EQ(Bank(0), before[0]);
+    EXPECT_EQ(Bank(1), before[1]);
+    EXPECT_EQ(TempFolder::Read(m_folder.File("Message.dat")), before[2]);
 }
 } // namespace
