@@ -1,5 +1,6 @@
 // The window's answers to the project's list files: the screen list "Screens.dat" and the messages
-// ("Message.dat" and the bank files). A folder not given is the project manager's project folder.
+// ("Message.dat" and the bank files). A folder not given is the project manager's project folder;
+// without any folder nothing is read or written, so no file lands in the program's current folder.
 #include "Service/CSerializerWnd.h"
 
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
@@ -24,15 +25,17 @@ CString GivenOrProjectFolder(LPARAM given)
 LRESULT CSerializerWnd::OnSaveScreensFile(WPARAM wParam, LPARAM lParam)
 {
     const auto* list = reinterpret_cast<const CScreenIndexRecord*>(lParam);
-    if (list == nullptr)
+    const CString folder = GivenOrProjectFolder(static_cast<LPARAM>(wParam));
+    if (list == nullptr || folder.IsEmpty())
         return 0;
-    return ScreensFile::Save(GivenOrProjectFolder(static_cast<LPARAM>(wParam)), *list);
+    return ScreensFile::Save(folder, *list);
 }
 
 LRESULT CSerializerWnd::OnLoadScreensFile(WPARAM, LPARAM lParam)
 {
     CScreenIndexRecord list;
-    if (ScreensFile::Read(GivenOrProjectFolder(lParam), list) == 0)
+    const CString folder = GivenOrProjectFolder(lParam);
+    if (folder.IsEmpty() || ScreensFile::Read(folder, list) == 0)
         return 0;
     if (list.m_GroupStarts.GetSize() == 0)
         return 1;
@@ -41,15 +44,20 @@ LRESULT CSerializerWnd::OnLoadScreensFile(WPARAM, LPARAM lParam)
 
 LRESULT CSerializerWnd::OnSaveMessageFile(WPARAM wParam, LPARAM lParam)
 {
+    const CString usesFolder = GivenOrProjectFolder(static_cast<LPARAM>(wParam));
+    const CString bankFolder = GivenOrProjectFolder(lParam);
+    if (usesFolder.IsEmpty() || bankFolder.IsEmpty())
+        return 0;
     MessageFile worker;
-    return worker.Save(GivenOrProjectFolder(static_cast<LPARAM>(wParam)), GivenOrProjectFolder(lParam));
+    return worker.Save(usesFolder, bankFolder);
 }
 
 LRESULT CSerializerWnd::OnLoadMessageFile(WPARAM wParam, LPARAM lParam)
 {
     auto* set = reinterpret_cast<ConditionListRecord*>(lParam);
-    if (set == nullptr)
+    const CString folder = FolderToRead(GivenOrProjectFolder(static_cast<LPARAM>(wParam)));
+    if (set == nullptr || folder.IsEmpty())
         return 0;
     MessageFile worker;
-    return worker.Load(FolderToRead(GivenOrProjectFolder(static_cast<LPARAM>(wParam))), *set);
+    return worker.Load(folder, *set);
 }

@@ -48,7 +48,7 @@ protected:
               {
                   if (message != WM_PM_GET_PROJECT_FOLDER)
                       return 0;
-                  *reinterpret_cast<CString*>(lParam) = m_folder.Path().c_str();
+                  *reinterpret_cast<CString*>(lParam) = m_projectFolder.c_str();
                   return 1;
               })
     {
@@ -174,6 +174,7 @@ protected:
 
     SlotTableProcess m_process;
     TempFolder m_folder;
+    std::string m_projectFolder = m_folder.Path();
     RecordingWindow m_messages;
     RecordingWindow m_database;
     RecordingWindow m_fonts;
@@ -479,6 +480,10 @@ TEST_F(MessageFileRequestsTest, WhatTheSaveRefuses)
     EXPECT_EQ(Save(SLOT_SERIALIZER), 0) << "the manager gave no messages";
     EXPECT_EQ(Bank(0), "");
     m_exportAnswer = 1;
+    m_projectFolder.clear();
+    EXPECT_EQ(Save(SLOT_SERIALIZER), 0) << "without a project folder";
+    EXPECT_EQ(GetFileAttributesA("Bank0.msg"), INVALID_FILE_ATTRIBUTES) << "nothing in the current folder";
+    m_projectFolder = m_folder.Path();
     m_bankNames.clear();
     EXPECT_EQ(Save(SLOT_SERIALIZER), 1) << "without banks there is nothing to write";
     EXPECT_EQ(TempFolder::Read(m_folder.File("Message.dat")), "");

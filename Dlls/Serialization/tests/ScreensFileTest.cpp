@@ -38,7 +38,7 @@ protected:
               [this](UINT message, WPARAM, LPARAM lParam) -> LRESULT
               {
                   if (message == WM_PM_GET_PROJECT_FOLDER)
-                      *reinterpret_cast<CString*>(lParam) = m_folder.Path().c_str();
+                      *reinterpret_cast<CString*>(lParam) = m_projectFolder.c_str();
                   else if (message == WM_PM_ADD_SCREENS)
                       m_added.CopyFrom(*reinterpret_cast<CScreenIndexRecord*>(lParam));
                   else
@@ -120,6 +120,7 @@ protected:
 
     SlotTableProcess m_process;
     TempFolder m_folder;
+    std::string m_projectFolder = m_folder.Path();
     RecordingWindow m_projects;
     RecordingWindow m_fonts;
     CScreenIndexRecord m_added;
@@ -236,6 +237,16 @@ TEST_F(ScreensFileTest, AMissingFileIsAnEmptyListAndIsNotMade)
     EXPECT_EQ(Load(SLOT_SERIALIZER), 1);
     EXPECT_EQ(m_projects.Count(WM_PM_ADD_SCREENS), 0);
     EXPECT_EQ(GetFileAttributesA(FilePath().c_str()), INVALID_FILE_ATTRIBUTES);
+}
+
+TEST_F(ScreensFileTest, WithoutAProjectFolderNothingIsWrittenOrRead)
+{
+    CScreenIndexRecord list;
+    Fill(list, 1);
+    m_projectFolder.clear();
+    EXPECT_EQ(Save(SLOT_CURRENT_SERIALIZER, list), 0);
+    EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, WM_SER_LOAD_SCREENS_FILE, 26, 0), 0);
+    EXPECT_EQ(GetFileAttributesA("Screens.dat"), INVALID_FILE_ATTRIBUTES) << "nothing in the current folder";
 }
 
 TEST_F(ScreensFileTest, TheLoadAnswersWhatTheProjectManagerAnswers)
