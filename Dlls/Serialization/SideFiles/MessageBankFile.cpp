@@ -22,7 +22,8 @@ void PutWordAt(std::vector<uint8_t>& bytes, size_t at, uint32_t value)
 
 uint32_t WordAt(const std::vector<uint8_t>& bytes, size_t at)
 {
-    return bytes[at] | (bytes[at + 1] << 8) | (bytes[at + 2] << 16) | (static_cast<uint32_t>(bytes[at + 3]) << 24);
+    return bytes[at] | (bytes[at + 1] << 8) | (bytes[at + 2] << 16) |
+           (static_cast<uint32_t>(bytes[at + 3]) << 24);
 }
 
 // The text and its zero bytes up to the next multiple of 4; a text of the longest length has none.

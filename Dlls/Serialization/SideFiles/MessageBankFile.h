@@ -42,9 +42,10 @@ public:
     static uint32_t StoredTextSize(int length);
 
     // The whole file of bank index (0 to 15) with its name cut to 20 bytes.
-    static std::vector<uint8_t> Build(int32_t bankIndex, const CString& name, const std::vector<BankMessage>& messages);
+    static std::vector<uint8_t> Build(int32_t bankIndex, const CString& name,
+                                      const std::vector<BankMessage>& messages);
     // False when the bytes are no whole bank file; the outputs are then unspecified. A block whose
     // font code is the Windows-font code is read as a bitmap block.
-    static bool Parse(const std::vector<uint8_t>& bytes, uint8_t windowsFontCode, int32_t& bankIndex, CString& name,
-                      std::vector<BankMessage>& messages);
+    static bool Parse(const std::vector<uint8_t>& bytes, uint8_t windowsFontCode, int32_t& bankIndex,
+                      CString& name, std::vector<BankMessage>& messages);
 };

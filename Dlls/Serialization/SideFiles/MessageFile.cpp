@@ -166,8 +166,9 @@ MessageFile::FreeSpaceQuery MessageFile::s_freeSpace = &CTextFileWorker::FreeByt
 CString MessageFile::UseLine(const LabelUsageEntry& use)
 {
     CString line;
-    line.Format("%d,%d,%d,%d,%d,%s", ScreensFile::StoredKindOf(use.m_LowWord), use.m_HighWord, static_cast<int32_t>(use.m_Object),
-                use.m_field5, use.m_field6, static_cast<LPCSTR>(use.m_Name));
+    line.Format("%d,%d,%d,%d,%d,%s", ScreensFile::StoredKindOf(use.m_LowWord), use.m_HighWord,
+                static_cast<int32_t>(use.m_Object), use.m_field5, use.m_field6,
+                static_cast<LPCSTR>(use.m_Name));
     return line;
 }
 
@@ -317,7 +318,8 @@ void MessageFile::RenderBitmap(const TextFontRecord& text, CTextBitmapWnd& rende
     m_DataBlock[17] = static_cast<uint8_t>(own.m_LineSpacing);
     message.bitmapHeader = m_DataHeader;
     message.fontBlock = m_DataBlock;
-    message.faceName = CString(own.m_LogFont.lfFaceName, static_cast<int>(strnlen(own.m_LogFont.lfFaceName, LF_FACESIZE)));
+    message.faceName =
+        CString(own.m_LogFont.lfFaceName, static_cast<int>(strnlen(own.m_LogFont.lfFaceName, LF_FACESIZE)));
 }
 
 void MessageFile::WriteUses(const CString& path, const ConditionListRecord& set)
@@ -343,7 +345,8 @@ void MessageFile::WriteUses(const CString& path, const ConditionListRecord& set)
             completed = 0;
         }
         for (int u = 0; u < message.m_Usage.GetSize(); ++u)
-            file.WriteString(Number(u + 1), UseLine(*static_cast<const LabelUsageEntry*>(message.m_Usage[u])), section);
+            file.WriteString(Number(u + 1), UseLine(*static_cast<const LabelUsageEntry*>(message.m_Usage[u])),
+                             section);
         ++completed;
     }
     file.SaveWholeFile();

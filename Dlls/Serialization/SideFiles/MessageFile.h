@@ -58,15 +58,16 @@ public:
     uint32_t m_SizeCounter = 0; // the writer adds the size of the binary message data here
     CString m_OutputPath;       // the bank file being written
     std::array<uint8_t, 12> m_DataHeader = {0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0}; // a bitmap's header
-    CString m_SecondText;                    // the folder of the bank files
+    CString m_SecondText;                     // the folder of the bank files
     std::array<uint8_t, 20> m_DataBlock = {}; // a bitmap's font block
 
 private:
     using MessageIndex = std::map<uint32_t, LabelTable*>;
 
-    bool WriteBank(ReplacementFileSet& files, int32_t bank, const CString& fileName, const ConditionListRecord& set,
-                   CTextBitmapWnd& renderer);
-    bool ToBankMessage(uint32_t number, const TextFontRecord& text, CTextBitmapWnd& renderer, BankMessage& message);
+    bool WriteBank(ReplacementFileSet& files, int32_t bank, const CString& fileName,
+                   const ConditionListRecord& set, CTextBitmapWnd& renderer);
+    bool ToBankMessage(uint32_t number, const TextFontRecord& text, CTextBitmapWnd& renderer,
+                       BankMessage& message);
     void RenderBitmap(const TextFontRecord& text, CTextBitmapWnd& renderer, BankMessage& message);
     static void WriteUses(const CString& path, const ConditionListRecord& set);
     static bool ReadBank(const CString& path, uint8_t windowsFontCode, MessageIndex& loaded, int32_t& bank,

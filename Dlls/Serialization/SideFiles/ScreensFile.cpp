@@ -47,13 +47,24 @@ uint32_t& CtsWord(ScreenFileRequest& screen)
 {
     return screen.m_ObjectLists.m_field3;
 }
-const CountKey kCountKeys[] = {
-    {"SD", &CountWord<COUNT_SD>},       {"CVD", &CountWord<COUNT_CVD>},     {"CVT", &CvtWord},
-    {"COOS", &CountWord<COUNT_COOS>},   {"CSS", &CountWord<COUNT_CSS>},     {"CPM", &CountWord<COUNT_CPM>},
-    {"CLD", &CountWord<COUNT_CLD>},     {"CND", &CountWord<COUNT_CND>},     {"CALD", &CountWord<COUNT_CALD>},
-    {"CALGD", &CountWord<COUNT_CALGD>}, {"CVIDD", &CountWord<COUNT_CVIDD>}, {"CCIAE", &CountWord<COUNT_CCIAE>},
-    {"CICI", &CountWord<COUNT_CICI>},   {"CINI", &CountWord<COUNT_CINI>},   {"CIND", &CountWord<COUNT_CIND>},
-    {"CNIAE", &CountWord<COUNT_CNIAE>}, {"CP", &CountWord<COUNT_CP>},       {"CPA", &CountWord<COUNT_CPA>}};
+const CountKey kCountKeys[] = {{"SD", &CountWord<COUNT_SD>},
+                               {"CVD", &CountWord<COUNT_CVD>},
+                               {"CVT", &CvtWord},
+                               {"COOS", &CountWord<COUNT_COOS>},
+                               {"CSS", &CountWord<COUNT_CSS>},
+                               {"CPM", &CountWord<COUNT_CPM>},
+                               {"CLD", &CountWord<COUNT_CLD>},
+                               {"CND", &CountWord<COUNT_CND>},
+                               {"CALD", &CountWord<COUNT_CALD>},
+                               {"CALGD", &CountWord<COUNT_CALGD>},
+                               {"CVIDD", &CountWord<COUNT_CVIDD>},
+                               {"CCIAE", &CountWord<COUNT_CCIAE>},
+                               {"CICI", &CountWord<COUNT_CICI>},
+                               {"CINI", &CountWord<COUNT_CINI>},
+                               {"CIND", &CountWord<COUNT_CIND>},
+                               {"CNIAE", &CountWord<COUNT_CNIAE>},
+                               {"CP", &CountWord<COUNT_CP>},
+                               {"CPA", &CountWord<COUNT_CPA>}};
 const CountKey kLastCountKeys[] = {{"CTD", &CountWord<COUNT_CTD>}, {"CTS", &CtsWord}};
 
 CString Numbered(const char* format, int first, int second = 0)
@@ -79,7 +90,8 @@ CString FloatText(double value)
 
 uint8_t StoredFontCode(uint32_t fontNumber)
 {
-    ScreenRecord font = PanelFontRequest::Make(PanelFontRequest::kMessageTexts, static_cast<int32_t>(fontNumber), 0);
+    ScreenRecord font =
+        PanelFontRequest::Make(PanelFontRequest::kMessageTexts, static_cast<int32_t>(fontNumber), 0);
     if (SendToSlot(SLOT_FONT_MANAGER, WM_FONT_DESCRIBE_FONT_TYPE, 0, reinterpret_cast<LPARAM>(&font)) != 1)
         return 0;
     return PanelFontRequest::ReadFontType(font);
@@ -88,7 +100,8 @@ uint8_t StoredFontCode(uint32_t fontNumber)
 void ReadFontNumber(uint8_t code, uint32_t& fontNumber)
 {
     int32_t number = 0;
-    if (SendToSlot(SLOT_FONT_MANAGER, WM_FONT_FIND_NUMBER_OF_TYPE, code, reinterpret_cast<LPARAM>(&number)) == 1)
+    if (SendToSlot(SLOT_FONT_MANAGER, WM_FONT_FIND_NUMBER_OF_TYPE, code, reinterpret_cast<LPARAM>(&number)) ==
+        1)
         fontNumber = static_cast<uint32_t>(number);
 }
 
@@ -197,11 +210,14 @@ bool ReadScreen(CIniFile& file, const CString& section, ScreenFileRequest& scree
     screen.m_FileName = file.GetString("SFN", screen.m_FileName, section);
     ReadFontNumber(static_cast<uint8_t>(file.GetInt("Font", 0, section)), screen.m_Font);
     screen.m_TitleFromText = file.GetInt("UTB", 0, section) == 1 ? 1 : 0;
-    screen.m_TitleTextId = static_cast<uint32_t>(std::llround(file.GetDouble("TEXTID", screen.m_TitleTextId, section)));
+    screen.m_TitleTextId =
+        static_cast<uint32_t>(std::llround(file.GetDouble("TEXTID", screen.m_TitleTextId, section)));
     for (const CountKey& count : kCountKeys)
-        count.word(screen) = static_cast<uint32_t>(file.GetInt(count.key, static_cast<int>(count.word(screen)), section));
+        count.word(screen) =
+            static_cast<uint32_t>(file.GetInt(count.key, static_cast<int>(count.word(screen)), section));
     for (const CountKey& count : kLastCountKeys)
-        count.word(screen) = static_cast<uint32_t>(file.GetInt(count.key, static_cast<int>(count.word(screen)), section));
+        count.word(screen) =
+            static_cast<uint32_t>(file.GetInt(count.key, static_cast<int>(count.word(screen)), section));
     screen.m_ObjectLists.m_field2 = file.GetString("VPN", screen.m_ObjectLists.m_field2, section);
     partCounts = file.GetInt("CPT", partCounts, section);
     if (partCounts < 0)

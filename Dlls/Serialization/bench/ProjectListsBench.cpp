@@ -122,15 +122,16 @@ void RunScreenListBench(SlotTableProcess& process, const std::string& folder,
     list.m_Total = static_cast<uint32_t>(list.GetCount());
     CString folderText = folder.c_str();
     const LARGE_INTEGER saveStart = Now();
-    const LRESULT saved = Ask(WM_SER_SAVE_SCREENS_FILE, reinterpret_cast<WPARAM>(&folderText),
-                              reinterpret_cast<LPARAM>(&list));
+    const LRESULT saved =
+        Ask(WM_SER_SAVE_SCREENS_FILE, reinterpret_cast<WPARAM>(&folderText), reinterpret_cast<LPARAM>(&list));
     const LARGE_INTEGER loadStart = Now();
     const LRESULT loaded = Ask(WM_SER_LOAD_SCREENS_FILE, 26, reinterpret_cast<LPARAM>(&folderText));
     const LARGE_INTEGER end = Now();
     const double copy = RawCopySeconds({folder + "Screens.dat"});
-    printf("screen list %5d screens: save %.3f s, load %.3f s, raw copy %.3f s, read back %d, answers %d %d\n",
-           list.GetCount(), Seconds(saveStart, loadStart), Seconds(loadStart, end), copy, added,
-           static_cast<int>(saved), static_cast<int>(loaded));
+    printf(
+        "screen list %5d screens: save %.3f s, load %.3f s, raw copy %.3f s, read back %d, answers %d %d\n",
+        list.GetCount(), Seconds(saveStart, loadStart), Seconds(loadStart, end), copy, added,
+        static_cast<int>(saved), static_cast<int>(loaded));
     process.Table().RegisterSlot(SLOT_PROJECT_MANAGER, nullptr);
     process.Table().RegisterSlot(SLOT_FONT_MANAGER, nullptr);
 }
@@ -148,7 +149,8 @@ void RunMessageBench(SlotTableProcess& process, const std::string& folder, int m
             else if (message == WM_MSGM_GET_LANGUAGE_COUNT)
                 *reinterpret_cast<int*>(wParam) = kBanks;
             else if (message == WM_MSGM_GET_LANGUAGE_NAME)
-                lstrcpynA(reinterpret_cast<char*>(lParam), bankNames.at(wParam).c_str(), MESSAGE_LANGUAGE_NAME_MAX);
+                lstrcpynA(reinterpret_cast<char*>(lParam), bankNames.at(wParam).c_str(),
+                          MESSAGE_LANGUAGE_NAME_MAX);
             else if (message != WM_MSGM_SET_LANGUAGE_LIST)
                 return 0;
             return 1;
@@ -168,9 +170,10 @@ void RunMessageBench(SlotTableProcess& process, const std::string& folder, int m
         Ask(WM_SER_LOAD_MESSAGE_FILE, reinterpret_cast<WPARAM>(&folderText), reinterpret_cast<LPARAM>(&set));
     const LARGE_INTEGER end = Now();
     const double copy = RawCopySeconds({folder + "Bank0.msg", folder + "Bank1.msg", folder + "Message.dat"});
-    printf("messages    %5d in %d banks: save %.3f s, load %.3f s, raw copy %.3f s, read back %d, answers %d %d\n",
-           messages, kBanks, Seconds(saveStart, loadStart), Seconds(loadStart, end), copy, set.m_Elements.GetSize(),
-           static_cast<int>(saved), static_cast<int>(loaded));
+    printf("messages    %5d in %d banks: save %.3f s, load %.3f s, raw copy %.3f s, read back %d, answers %d "
+           "%d\n",
+           messages, kBanks, Seconds(saveStart, loadStart), Seconds(loadStart, end), copy,
+           set.m_Elements.GetSize(), static_cast<int>(saved), static_cast<int>(loaded));
     process.Table().RegisterSlot(SLOT_MESSAGE_MANAGER, nullptr);
     process.Table().RegisterSlot(SLOT_PROJECT_DB, nullptr);
     process.Table().RegisterSlot(SLOT_FONT_MANAGER, nullptr);

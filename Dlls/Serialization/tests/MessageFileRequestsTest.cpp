@@ -40,9 +40,12 @@ class MessageFileRequestsTest : public ::testing::Test
 {
 protected:
     MessageFileRequestsTest()
-        : m_messages([this](UINT message, WPARAM wParam, LPARAM lParam) { return AnswerMessages(message, wParam, lParam); }),
-          m_database([this](UINT message, WPARAM wParam, LPARAM lParam) { return AnswerDatabase(message, wParam, lParam); }),
-          m_fonts([this](UINT message, WPARAM wParam, LPARAM lParam) { return AnswerFonts(message, wParam, lParam); }),
+        : m_messages([this](UINT message, WPARAM wParam, LPARAM lParam)
+                     { return AnswerMessages(message, wParam, lParam); }),
+          m_database([this](UINT message, WPARAM wParam, LPARAM lParam)
+                     { return AnswerDatabase(message, wParam, lParam); }),
+          m_fonts([this](UINT message, WPARAM wParam, LPARAM lParam)
+                  { return AnswerFonts(message, wParam, lParam); }),
           m_projects(
               [this](UINT message, WPARAM, LPARAM lParam) -> LRESULT
               {
@@ -149,17 +152,17 @@ protected:
         message.m_Usage.Add(use);
     }
 
-    LRESULT Save(int slot)
-    {
-        return SendToSlot(slot, WM_SER_SAVE_MESSAGE_FILE, 0, 0);
-    }
+    LRESULT Save(int slot) { return SendToSlot(slot, WM_SER_SAVE_MESSAGE_FILE, 0, 0); }
     LRESULT Load(int slot, ConditionListRecord& set)
     {
         CString folder = m_folder.Path().c_str();
         return SendToSlot(slot, WM_SER_LOAD_MESSAGE_FILE, reinterpret_cast<WPARAM>(&folder),
                           reinterpret_cast<LPARAM>(&set));
     }
-    std::string Bank(int index) const { return TempFolder::Read(m_folder.File("Bank" + std::to_string(index) + ".msg")); }
+    std::string Bank(int index) const
+    {
+        return TempFolder::Read(m_folder.File("Bank" + std::to_string(index) + ".msg"));
+    }
     static const LabelTable& Element(const ConditionListRecord& set, int i)
     {
         return *static_cast<const LabelTable*>(set.m_Elements[i]);
@@ -198,14 +201,14 @@ TEST_F(MessageFileRequestsTest, TheBankFilesAreLaidOutAsTheirTablesSay)
     ASSERT_EQ(Save(SLOT_CURRENT_SERIALIZER), 1);
 
     ExpectedBytes bank0 = Header(0, "English", 2);
-    bank0.U32(0).U32(0);                                        // entry 0
-    bank0.U16(5).U8(3).U8(102).U32(4);                          // "Hello" after the data area's zero word
-    bank0.U16(300).U8(9).U8(104).U32(12);                       // 4 + 8
-    bank0.U32(0).PaddedText("Hello").PaddedText("A\nB");        // carriage returns are not stored
+    bank0.U32(0).U32(0);                                 // entry 0
+    bank0.U16(5).U8(3).U8(102).U32(4);                   // "Hello" after the data area's zero word
+    bank0.U16(300).U8(9).U8(104).U32(12);                // 4 + 8
+    bank0.U32(0).PaddedText("Hello").PaddedText("A\nB"); // carriage returns are not stored
     EXPECT_EQ(Bank(0), bank0.Bytes());
     ExpectedBytes bank1 = Header(1, "Deutsch", 2);
     bank1.U32(0).U32(0).U16(5).U8(3).U8(102).U32(4).U16(301).U8(0).U8(101).U32(12);
-    bank1.U32(0).PaddedText("Hallo").PaddedText("12345678");    // 8 bytes take 12
+    bank1.U32(0).PaddedText("Hallo").PaddedText("12345678"); // 8 bytes take 12
     EXPECT_EQ(Bank(1), bank1.Bytes());
 }
 
@@ -231,7 +234,8 @@ TEST_F(MessageFileRequestsTest, EachSerializerReadsBackTextsAndUsesAndSavesTheSa
         const UnscrambledIniFile uses(m_folder.File("Message.dat"));
         EXPECT_EQ(uses.Value("MSG", "MC"), "3");
         EXPECT_EQ(uses.sections.at("M2"),
-                  (UnscrambledIniFile::Keys{{"MID", "300"}, {"OC", "2"}, {"1", "7,4,9,0,0,Lamp, left  2"}, {"2", "1,12,3,0,0,"}}));
+                  (UnscrambledIniFile::Keys{
+                      {"MID", "300"}, {"OC", "2"}, {"1", "7,4,9,0,0,Lamp, left  2"}, {"2", "1,12,3,0,0,"}}));
 
         ConditionListRecord set;
         ASSERT_EQ(Load(slot, set), 1) << "two banks named and read, the uses then read too";
@@ -295,7 +299,8 @@ TEST_F(MessageFileRequestsTest, TextsAreStoredInBlocksOfWholeWordsUpToTheLongest
     {
         int length;
         uint32_t block;
-    } cases[] = {{0, 4}, {5, 8}, {8, 12}, {3747, 3748}, {3748, 3752}, {3750, 3752}, {3751, 3750}, {5000, 3750}};
+    } cases[] = {{0, 4},       {5, 8},       {8, 12},      {3747, 3748},
+                 {3748, 3752}, {3750, 3752}, {3751, 3750}, {5000, 3750}};
     for (const auto& c : cases)
     {
         m_held = ConditionListRecord();
@@ -309,7 +314,8 @@ TEST_F(MessageFileRequestsTest, TextsAreStoredInBlocksOfWholeWordsUpToTheLongest
     }
     m_held = ConditionListRecord();
     ASSERT_EQ(Save(SLOT_SERIALIZER), 1);
-    EXPECT_EQ(Bank(0), Header(0, "One", 0).U32(0).U32(0).U32(0).Bytes()) << "a bank without texts is 40 bytes";
+    EXPECT_EQ(Bank(0), Header(0, "One", 0).U32(0).U32(0).U32(0).Bytes())
+        << "a bank without texts is 40 bytes";
 }
 
 TEST_F(MessageFileRequestsTest, AWindowsFontTextIsStoredWithItsBitmapAndFont)
@@ -501,7 +507,8 @@ TEST_F(MessageFileRequestsTest, TheMessageManagersMessagesComeBackIntoIt)
     CMessageTextList banks;
     banks.SetLanguage(0, "English");
     banks.SetLanguage(1, "Deutsch");
-    ASSERT_EQ(SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_SET_LANGUAGE_LIST, reinterpret_cast<WPARAM>(&banks), 0), 1);
+    ASSERT_EQ(
+        SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_SET_LANGUAGE_LIST, reinterpret_cast<WPARAM>(&banks), 0), 1);
     auto change = [](int32_t kind)
     {
         ConditionListRecord table;
@@ -535,7 +542,8 @@ TEST_F(MessageFileRequestsTest, TheMessageManagersMessagesComeBackIntoIt)
         return text;
     };
     ASSERT_NE(textIn(1), CString("Hallo, Welt"));
-    ASSERT_EQ(SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_LOAD_MESSAGES, 1, 0), 1) << "read from SLOT_SERIALIZER";
+    ASSERT_EQ(SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_LOAD_MESSAGES, 1, 0), 1)
+        << "read from SLOT_SERIALIZER";
     EXPECT_EQ(textIn(0), CString("Hello"));
     EXPECT_EQ(textIn(1), CString("Hallo, Welt"));
     AfxFreeLibrary(manager);
@@ -555,7 +563,8 @@ TEST_F(MessageFileRequestsTest, UsesGoToTheMessageTheirSectionNames)
         uses.SetWholeFileMode(TRUE);
         ASSERT_TRUE(uses.Open(TRUE));
         uses.WriteString("MC", "3", "MSG");
-        const char* const lines[][3] = {{"M1", "301", "7,2,3,0,0,second"}, {"M2", "999", "1,1,1,0,0,gone"},
+        const char* const lines[][3] = {{"M1", "301", "7,2,3,0,0,second"},
+                                        {"M2", "999", "1,1,1,0,0,gone"},
                                         {"M3", "5", "1,4,5,6,8,first"}};
         for (const auto& line : lines)
         {

@@ -52,7 +52,8 @@ protected:
                   {
                       auto& request = *reinterpret_cast<ScreenRecord*>(lParam);
                       PanelFontRequest::WriteFontType(
-                          request, static_cast<uint8_t>(PanelFontRequest::FontNumber(request) + kFontCodeOffset));
+                          request,
+                          static_cast<uint8_t>(PanelFontRequest::FontNumber(request) + kFontCodeOffset));
                       return 1;
                   }
                   if (message != WM_FONT_FIND_NUMBER_OF_TYPE)
@@ -144,8 +145,8 @@ TEST_F(ScreensFileTest, EachSerializerReadsBackTheListItWrote)
         popup.m_TitleTextId = 40123;
         popup.m_ObjectLists.m_field1[COUNT_CALD] = 2;
         popup.m_ObjectLists.m_field1[COUNT_CPA] = 17;
-        popup.m_ObjectLists.m_field6[0] = 9;  // "CVT"
-        popup.m_ObjectLists.m_field3 = 4;     // "CTS"
+        popup.m_ObjectLists.m_field6[0] = 9;      // "CVT"
+        popup.m_ObjectLists.m_field3 = 4;         // "CTS"
         popup.m_ObjectLists.m_field2 = "Lamp, 3"; // "VPN"
         popup.m_ValueMap.SetAt(526, 12);
         popup.m_ValueMap.SetAt(501, 3);
@@ -203,12 +204,13 @@ TEST_F(ScreensFileTest, TheFileHoldsTheGroupsAndScreensUnderTheirKeys)
     EXPECT_EQ(file.Value("T2", "STV"), "7");
     EXPECT_EQ(file.Value("T3", "STV"), "0");
     const UnscrambledIniFile::Keys popup = {
-        {"SNO", "1"},  {"ST", "Alarm"}, {"ZF", "1.5"},  {"Width", "641"}, {"Height", "480"}, {"Font", "103"},
-        {"UTB", "0"},  {"TEXTID", "0"}, {"SD", "0"},    {"CVD", "0"},     {"CVT", "0"},      {"COOS", "0"},
-        {"CSS", "0"},  {"CPM", "0"},    {"CLD", "0"},   {"CND", "0"},     {"CALD", "0"},     {"CALGD", "0"},
-        {"CVIDD", "0"}, {"CCIAE", "0"}, {"CICI", "0"},  {"CINI", "0"},    {"CIND", "0"},     {"CNIAE", "0"},
-        {"CP", "0"},   {"CPA", "0"},    {"CRD", "0"},   {"CWD", "0"},     {"CTD", "0"},      {"CTS", "0"},
-        {"VPN", ""},   {"CPT", "1"},    {"SFN", "B0001.dat"}, {"CPT-1", "25,7"}};
+        {"SNO", "1"},    {"ST", "Alarm"}, {"ZF", "1.5"},        {"Width", "641"}, {"Height", "480"},
+        {"Font", "103"}, {"UTB", "0"},    {"TEXTID", "0"},      {"SD", "0"},      {"CVD", "0"},
+        {"CVT", "0"},    {"COOS", "0"},   {"CSS", "0"},         {"CPM", "0"},     {"CLD", "0"},
+        {"CND", "0"},    {"CALD", "0"},   {"CALGD", "0"},       {"CVIDD", "0"},   {"CCIAE", "0"},
+        {"CICI", "0"},   {"CINI", "0"},   {"CIND", "0"},        {"CNIAE", "0"},   {"CP", "0"},
+        {"CPA", "0"},    {"CRD", "0"},    {"CWD", "0"},         {"CTD", "0"},     {"CTS", "0"},
+        {"VPN", ""},     {"CPT", "1"},    {"SFN", "B0001.dat"}, {"CPT-1", "25,7"}};
     EXPECT_EQ(file.sections.at("T2-1"), popup);
     EXPECT_FALSE(file.Has("T1-1", "ST")) << "an empty name is not written";
     EXPECT_EQ(file.sections.count("T4"), 0u);
@@ -261,8 +263,8 @@ TEST_F(ScreensFileTest, TheLoadAnswersWhatTheProjectManagerAnswers)
 
 TEST_F(ScreensFileTest, ADamagedFileAnswers0AndHandsNothingOn)
 {
-    const std::vector<Line> good = {{"SCR", "SC", "2"}, {"SCR", "STC", "1"}, {"T1", "C", "2"},
-                                    {"T1", "STV", "1"}, {"T1-1", "SNO", "1"}, {"T1-2", "SNO", "2"},
+    const std::vector<Line> good = {{"SCR", "SC", "2"},   {"SCR", "STC", "1"},     {"T1", "C", "2"},
+                                    {"T1", "STV", "1"},   {"T1-1", "SNO", "1"},    {"T1-2", "SNO", "2"},
                                     {"T1-2", "CPT", "1"}, {"T1-2", "CPT-1", "1,4"}};
     const struct
     {
