@@ -17,6 +17,7 @@
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
+#include "Contracts/StringResources/StringResourceMessages.h"
 #include "ExpectedBytes.h"
 #include "InstallationFolder.h"
 #include "MessageBoxAnswerer.h"
@@ -375,6 +376,16 @@ TEST_F(MessageFileRequestsTest, AWindowsFontTextIsStoredWithItsBitmapAndFont)
         EXPECT_EQ(back.m_OwnFont->m_BitmapWidth, drawn.m_BitmapWidth);
         EXPECT_EQ(back.m_OwnFont->m_BitmapSize, static_cast<int32_t>(bits.size()));
     }
+
+    // A text cut to the longest length has no zero of its own: the face name still follows it.
+    Message(7).Item(0)->m_Text = CString(std::string(3800, 'w').c_str());
+    ASSERT_EQ(Save(SLOT_CURRENT_SERIALIZER), 1);
+    ConditionListRecord set;
+    ASSERT_EQ(Load(SLOT_SERIALIZER, set), 1);
+    const TextFontRecord& cut = *Element(set, 0).Item(0);
+    EXPECT_EQ(cut.m_Text.GetLength(), 3750);
+    ASSERT_NE(cut.m_OwnFont, nullptr);
+    EXPECT_STREQ(cut.m_OwnFont->m_LogFont.lfFaceName, "Tahoma");
 }
 
 TEST_F(MessageFileRequestsTest, FewerBanksThanTheLargestStillReadTheUses)
@@ -600,6 +611,15 @@ TEST_F(MessageFileRequestsTest, TooLittleRoomWritesNoBankAndSaysSo)
     ASSERT_EQ(Save(SLOT_SERIALIZER), 1);
     const std::string before[] = {Bank(0), Bank(1), TempFolder::Read(m_folder.File("Message.dat"))};
     AddText(6, 1, "more", 2, 0);
+    RecordingWindow strings(
+        [](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+        {
+            if (message != WM_STR_GET_MESSAGE_TEXT)
+                return 0;
+            reinterpret_cast<CString*>(lParam)->Format("text %u", static_cast<unsigned>(wParam));
+            return 1;
+        });
+    m_process.Table().RegisterSlot(SLOT_STRING_RESOURCES, strings.Handle());
     MessageFile::s_freeSpace = &NoRoom;
     MessageBoxAnswerer boxes;
     MessageFile worker;
@@ -608,6 +628,7 @@ TEST_F(MessageFileRequestsTest, TooLittleRoomWritesNoBankAndSaysSo)
     MessageFile::s_freeSpace = &CTextFileWorker::FreeBytesAt;
     ASSERT_EQ(boxes.Count(), 1u);
     EXPECT_NE(boxes.Last().type & MB_ICONERROR, 0u);
+    EXPECT_EQ(boxes.Last().text, "text 264");
     EXPECT_EQ(Bank(0), before[0]);
     EXPECT_EQ(Bank(1), before[1]);
     EXPECT_EQ(TempFolder::Read(m_folder.File("Message.dat")), before[2]);
