@@ -80,6 +80,11 @@ public:
     LRESULT OnReadBinarySettings(WPARAM wParam, LPARAM lParam);
     LRESULT OnWriteBinarySettings(WPARAM wParam, LPARAM lParam);
     LRESULT OnImportLoggingSettings(WPARAM wParam, LPARAM lParam);
+    // The screen list file and the message files.
+    LRESULT OnSaveScreensFile(WPARAM wParam, LPARAM lParam);
+    LRESULT OnLoadScreensFile(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSaveMessageFile(WPARAM wParam, LPARAM lParam);
+    LRESULT OnLoadMessageFile(WPARAM wParam, LPARAM lParam);
     LRESULT OnExportLoggingSettings(WPARAM wParam, LPARAM lParam);
     // A request whose worker is not built yet: answers 0 and touches nothing.
     LRESULT OnWorkerNotBuilt(WPARAM wParam, LPARAM lParam);

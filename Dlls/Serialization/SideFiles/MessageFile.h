@@ -1,26 +1,77 @@
-// The worker of the message file "Message.dat" and the binary message data beside it, made for one
+// The worker of the message file "Message.dat" and the message bank files beside it, made for one
 // request. Its fresh state: empty texts, a zero size counter, the data header with its kind byte 2
 // and an all-zero data block; it owns nothing beyond its members.
+//
+// The save asks the message manager for every message and writes one bank file per bank the project
+// database names, the texts of Windows fonts rendered as bitmaps, then "Message.dat" with every
+// message's uses; all files are written beside the old ones and replace them together once complete.
+// The load reads every bank the database names and the uses, matched to their messages by number; a
+// damaged file answers 0 and leaves the caller's set and the manager's banks as they were.
 #pragma once
 #include <array>
 #include <cstdint>
+#include <map>
+#include <vector>
 
 #include "CString.h"
+
+class ConditionListRecord;
+class CTextBitmapWnd;
+class LabelTable;
+class ReplacementFileSet;
+class TextFontRecord;
+struct BankMessage;
+struct LabelUsageEntry;
 
 class MessageFile
 {
 public:
+    static constexpr const char* kUsesFileName = "Message.dat";
+    // Held sections are written out after this many messages.
+    static constexpr int kMessagesPerWriteOut = 100;
+    // The free bytes of the volume that holds a path; a test gives a volume of its own.
+    using FreeSpaceQuery = uint64_t (*)(const CString& path);
+    static FreeSpaceQuery s_freeSpace;
+
     // construction
     MessageFile() = default;
     MessageFile(const MessageFile&) = delete;
     MessageFile& operator=(const MessageFile&) = delete;
     virtual ~MessageFile() = default;
 
+    // operations
+    // 1 when every bank and "Message.dat" are written; 0 when the manager gave no messages, a message
+    // number does not fit a bank's table, no bank file is named, or a file could not be written (a
+    // full disk shows message 264), the old files then as they were.
+    LRESULT Save(const CString& usesFolder, const CString& bankFolder);
+    // 1 when every bank file that the project database names and finds in the folder is read whole;
+    // the messages are added to the set in ascending number and the banks handed to the manager.
+    LRESULT Load(const CString& folder, ConditionListRecord& set);
+
+    // The text of a use line: the kind code, the screen number, the object and two further words, then
+    // the use's text, which takes everything after the fifth comma.
+    static CString UseLine(const LabelUsageEntry& use);
+    static void ReadUseLine(const CString& line, LabelUsageEntry& use);
+
     // attributes
-    CString m_FirstText;
+    CString m_FirstText;        // the folder of "Message.dat"
     uint32_t m_SizeCounter = 0; // the writer adds the size of the binary message data here
-    CString m_OutputPath;
-    std::array<uint8_t, 12> m_DataHeader = {0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0};
-    CString m_SecondText;
-    std::array<uint8_t, 20> m_DataBlock = {};
+    CString m_OutputPath;       // the bank file being written
+    std::array<uint8_t, 12> m_DataHeader = {0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0}; // a bitmap's header
+    CString m_SecondText;                     // the folder of the bank files
+    std::array<uint8_t, 20> m_DataBlock = {}; // a bitmap's font block
+
+private:
+    using MessageIndex = std::map<uint32_t, LabelTable*>;
+
+    bool WriteBank(ReplacementFileSet& files, int32_t bank, const CString& fileName,
+                   const ConditionListRecord& set, CTextBitmapWnd& renderer);
+    bool ToBankMessage(uint32_t number, const TextFontRecord& text, CTextBitmapWnd& renderer,
+                       BankMessage& message);
+    void RenderBitmap(const TextFontRecord& text, CTextBitmapWnd& renderer, BankMessage& message);
+    static void WriteUses(const CString& path, const ConditionListRecord& set);
+    static bool ReadBank(const CString& path, uint8_t windowsFontCode, MessageIndex& loaded, int32_t& bank,
+                         CString& name);
+    static void AddText(MessageIndex& loaded, int32_t bank, const BankMessage& message);
+    static bool ReadUses(const CString& folder, MessageIndex& loaded);
 };

@@ -3,7 +3,9 @@
 // peak memory should grow linearly in screens. Every ten parts of a screen form a named group, among
 // them a multi button and a multi-function command of two operations each. The screen-object library
 // is a window in its slot that keeps each object's name and anchor, and a group of operations whole.
-// Prints one line per run.
+// Prints one line per run. The project's screen list file and its messages (10 per screen, in two
+// banks) follow as steps of their own; the pictures, scripts and security groups join them as steps
+// beside these once their files are written.
 #include <windows.h>
 #include <psapi.h>
 
@@ -19,6 +21,7 @@
 #include "Documents/ScreenDocumentEntries.h"
 #include "Format470/Serializer470Builds.h"
 #include "MessageBox.h"
+#include "ProjectListsBench.h"
 #include "RecordingWindow.h"
 #include "Records/ScreenObjects/BitCommandRecord.h"
 #include "Records/ScreenObjects/FigureRecord.h"
@@ -38,6 +41,7 @@
 namespace
 {
 constexpr int kPartsPerScreen = 100;
+constexpr int kMessagesPerScreen = 10;
 // Every ten parts form a named group; the list's marker references.
 constexpr int kPartsPerGroup = 10;
 constexpr uint32_t kGroupBegin = 100;
@@ -276,6 +280,8 @@ void Run(const std::string& folder, int screens)
         DeleteFileA(request->m_FilePath);
         DeleteFileA(request->m_FilePath + ".copy");
     }
+    RunScreenListBench(process, folder, requests);
+    RunMessageBench(process, folder, screens * kMessagesPerScreen);
     process.Table().RegisterSlot(SLOT_SERIALIZER, nullptr);
     window.DestroyWindow();
 }

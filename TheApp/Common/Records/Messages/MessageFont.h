@@ -1,4 +1,5 @@
-// The Windows font of a message: the LOGFONT block followed by its spacing and code page.
+// The Windows font of a message: the LOGFONT block followed by its spacing and code page, then the
+// width, height and packed size of the text's bitmap as it was last rendered or read in that font.
 #pragma once
 #include <windows.h>
 
@@ -12,8 +13,11 @@ struct MessageFont
     int32_t m_CharacterSpacing = 0;
     int32_t m_LineSpacing = 0;
     int32_t m_CodePage = 0;
+    int32_t m_BitmapWidth = 0;
+    int32_t m_BitmapHeight = 0;
+    int32_t m_BitmapSize = 0;
 };
 
 #pragma pack(pop)
 
-static_assert(sizeof(MessageFont) == 72, "a message font is its LOGFONT and three words");
+static_assert(sizeof(MessageFont) == 84, "a message font is its LOGFONT and six words");

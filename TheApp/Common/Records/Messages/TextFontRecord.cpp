@@ -28,5 +28,6 @@ TextFontRecord& TextFontRecord::CopyFrom(const TextFontRecord& source)
     else
         *m_OwnFont = *source.m_OwnFont;
     m_EditState = source.m_EditState;
+    m_BankIndex = source.m_BankIndex;
     return *this;
 }

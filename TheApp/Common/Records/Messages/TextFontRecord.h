@@ -38,6 +38,7 @@ public:
     int32_t m_OwnFontFlag = 0; // 1 when m_OwnFont describes the message's font
     MessageFont* m_OwnFont = nullptr;
     int32_t m_EditState = TEXT_ITEM_UNCHANGED;
+    int32_t m_BankIndex = 0; // the message bank (display language) the text belongs to
 };
 
 #pragma pack(pop)

@@ -1,0 +1,19 @@
+#include "SideFiles/DataFileSaveError.h"
+
+#include "CFileException.h"
+#include "Contracts/Serializer/SerializerTexts.h"
+#include "MessageBox.h"
+#include "UiText.h"
+
+void ReportDataFileSaveError(CFileException* error)
+{
+    if (error->m_cause == CFileException::diskFull)
+    {
+        CString text;
+        FetchMessageText(TXT_MSG_SER_DISK_FULL, text);
+        AfxMessageBox(text, MB_OK | MB_ICONERROR);
+    }
+    else
+        error->ReportError(MB_OK | MB_ICONERROR);
+    error->Delete();
+}

@@ -1,0 +1,457 @@
+#include "SideFiles/MessageFile.h"
+
+#include <windows.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "CFile.h"
+#include "CFileException.h"
+#include "CIniFile.h"
+#include "Contracts/FontManager/FontManagerMessages.h"
+#include "Contracts/FontManager/PanelFontRequest.h"
+#include "Contracts/Hub/HubMessages.h"
+#include "Contracts/MessageManager/MessageManagerMessages.h"
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
+#include "Contracts/Serializer/SerializerTexts.h"
+#include "Contracts/Serializer/TextBitmapFont.h"
+#include "MessageBox.h"
+#include "Records/Messages/LabelTable.h"
+#include "Records/RecordLabelSteps.h"
+#include "Records/ScreenObjects/ConditionTextRecord.h"
+#include "Service/CTextFileWorker.h"
+#include "SideFiles/DataFileSaveError.h"
+#include "SideFiles/MessageBankFile.h"
+#include "SideFiles/ReplacementFileSet.h"
+#include "SideFiles/ScreensFile.h"
+#include "SlotTable.h"
+#include "TextBitmaps/CTextBitmapWnd.h"
+#include "UiText.h"
+
+namespace
+{
+constexpr int32_t kScrambled = 1;
+constexpr const char* kListSection = "MSG";
+constexpr int kLeftAligned = -1;
+constexpr uint32_t kLargestStoredNumber = 0xFFFF;
+constexpr int kUseNumbers = 5; // the kind code and four words before the text
+
+CString Number(int value)
+{
+    CString text;
+    text.Format("%d", value);
+    return text;
+}
+
+void PutWord(uint8_t* at, uint32_t value)
+{
+    for (int i = 0; i < 4; ++i)
+        at[i] = static_cast<uint8_t>(value >> (8 * i));
+}
+
+void PutHalf(uint8_t* at, uint32_t value)
+{
+    at[0] = static_cast<uint8_t>(value);
+    at[1] = static_cast<uint8_t>(value >> 8);
+}
+
+int32_t WordOf(const uint8_t* at)
+{
+    return static_cast<int32_t>(at[0] | (at[1] << 8) | (at[2] << 16) | (static_cast<uint32_t>(at[3]) << 24));
+}
+
+int32_t HalfOf(const uint8_t* at)
+{
+    return at[0] | (at[1] << 8);
+}
+
+bool HasRoomFor(const CString& path, uint64_t size)
+{
+    CString pathText = path;
+    uint32_t existing = 0;
+    SendToSlot(SLOT_HUB, WM_HUB_GET_FILE_SIZE, reinterpret_cast<WPARAM>(&pathText),
+               reinterpret_cast<LPARAM>(&existing));
+    if (MessageFile::s_freeSpace(path) + existing >= size)
+        return true;
+    CString text;
+    FetchMessageText(TXT_MSG_SER_DISK_FULL, text);
+    AfxMessageBox(text, MB_OK | MB_ICONERROR);
+    return false;
+}
+
+uint8_t PanelFontCode(int32_t fontNumber)
+{
+    ScreenRecord font = PanelFontRequest::Make(PanelFontRequest::kOwnTexts, fontNumber, 0);
+    if (SendToSlot(SLOT_FONT_MANAGER, WM_FONT_DESCRIBE_FONT_TYPE, 0, reinterpret_cast<LPARAM>(&font)) != 1)
+        return 0;
+    return PanelFontRequest::ReadFontType(font);
+}
+
+bool FileExists(const CString& path)
+{
+    const DWORD attributes = ::GetFileAttributesA(path);
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+}
+
+bool ReadWholeFile(const CString& path, std::vector<uint8_t>& bytes)
+{
+    CFile file;
+    if (!file.Open(path, CFile::modeRead | CFile::shareDenyWrite | CFile::typeBinary))
+        return false;
+    bytes.resize(file.GetLength());
+    const UINT read = bytes.empty() ? 0 : file.Read(bytes.data(), static_cast<UINT>(bytes.size()));
+    file.Close();
+    return read == bytes.size();
+}
+
+LabelTable* Entry(const ConditionListRecord& set, int i)
+{
+    return static_cast<LabelTable*>(set.m_Elements[i]);
+}
+
+// The font a bitmap block describes: its LOGFONT from the font block and the face name, the bitmap's
+// measures from its header.
+MessageFont* FontOf(const BankMessage& message)
+{
+    auto* font = new MessageFont;
+    const uint8_t* block = message.fontBlock.data();
+    font->m_LogFont.lfHeight = WordOf(block);
+    font->m_LogFont.lfWidth = WordOf(block + 4);
+    font->m_LogFont.lfWeight = WordOf(block + 8);
+    font->m_LogFont.lfItalic = block[12];
+    font->m_LogFont.lfPitchAndFamily = block[13];
+    font->m_LogFont.lfCharSet = block[14];
+    font->m_CharacterSpacing = block[16];
+    font->m_LineSpacing = block[17];
+    lstrcpynA(font->m_LogFont.lfFaceName, message.faceName, LF_FACESIZE);
+    font->m_BitmapSize = WordOf(message.bitmapHeader.data());
+    font->m_BitmapWidth = HalfOf(message.bitmapHeader.data() + 4);
+    font->m_BitmapHeight = HalfOf(message.bitmapHeader.data() + 6);
+    return font;
+}
+
+// Moves every loaded message (in ascending number) into the set in ascending number; a message the set
+// already holds takes the loaded texts and uses.
+void MergeInto(ConditionListRecord& set, ConditionListRecord& loaded)
+{
+    int position = 0;
+    for (int i = 0; i < loaded.m_Elements.GetSize(); ++i)
+    {
+        LabelTable* message = Entry(loaded, i);
+        while (position < set.m_Elements.GetSize() && Entry(set, position)->m_Number < message->m_Number)
+            ++position;
+        if (position < set.m_Elements.GetSize() && Entry(set, position)->m_Number == message->m_Number)
+        {
+            LabelTable* held = Entry(set, position);
+            for (POSITION at = message->m_TextFonts.GetStartPosition(); at != nullptr;)
+            {
+                int32_t bank = 0;
+                TextFontRecord* text = nullptr;
+                message->m_TextFonts.GetNextAssoc(at, bank, text);
+                held->SetItem(bank, *text);
+            }
+            for (int u = 0; u < message->m_Usage.GetSize(); ++u)
+                held->m_Usage.Add(new LabelUsageEntry(*static_cast<LabelUsageEntry*>(message->m_Usage[u])));
+            delete message;
+        }
+        else
+            set.m_Elements.InsertAt(position, message);
+    }
+    loaded.m_Elements.RemoveAll();
+}
+} // namespace
+
+MessageFile::FreeSpaceQuery MessageFile::s_freeSpace = &CTextFileWorker::FreeBytesAt;
+
+CString MessageFile::UseLine(const LabelUsageEntry& use)
+{
+    CString line;
+    line.Format("%d,%d,%d,%d,%d,%s", ScreensFile::StoredKindOf(use.m_LowWord), use.m_HighWord,
+                static_cast<int32_t>(use.m_Object), use.m_field5, use.m_field6,
+                static_cast<LPCSTR>(use.m_Name));
+    return line;
+}
+
+void MessageFile::ReadUseLine(const CString& line, LabelUsageEntry& use)
+{
+    int32_t numbers[kUseNumbers] = {};
+    int start = 0;
+    int read = 0;
+    for (; read < kUseNumbers; ++read)
+    {
+        const int comma = line.Find(',', start);
+        if (comma < 0 && start >= line.GetLength())
+            break;
+        const int end = comma < 0 ? line.GetLength() : comma;
+        numbers[read] = atoi(line.Mid(start, end - start));
+        start = end + 1;
+    }
+    if (read > 0)
+        use.m_LowWord = ScreensFile::ScreenKindOf(numbers[0]);
+    if (read > 1)
+        use.m_HighWord = numbers[1];
+    if (read > 2)
+        use.m_Object = static_cast<uint32_t>(numbers[2]);
+    if (read > 3)
+        use.m_field5 = numbers[3];
+    if (read > 4)
+        use.m_field6 = numbers[4];
+    if (read == kUseNumbers && start <= line.GetLength())
+        use.m_Name = line.Mid(start);
+}
+
+LRESULT MessageFile::Save(const CString& usesFolder, const CString& bankFolder)
+{
+    m_FirstText = usesFolder;
+    m_SecondText = bankFolder;
+    m_SizeCounter = 0;
+    ConditionListRecord set;
+    const LRESULT listed =
+        SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_EXPORT_MESSAGES, 0, reinterpret_cast<LPARAM>(&set));
+    if (listed == 0)
+        return 0;
+    int banks = 0;
+    SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_GET_LANGUAGE_COUNT, reinterpret_cast<WPARAM>(&banks), 0);
+    if (banks <= 0)
+        return listed;
+    for (int i = 0; i < set.m_Elements.GetSize(); ++i)
+        if (static_cast<uint32_t>(Entry(set, i)->m_Number) > kLargestStoredNumber)
+            return 0;
+    CTextBitmapWnd renderer;
+    ReplacementFileSet files;
+    bool written = false;
+    try
+    {
+        for (int32_t bank = 0; bank < banks && bank < MessageBankFile::kBankCount; ++bank)
+        {
+            CString fileName;
+            if (SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_LANGUAGE_TEXT, static_cast<WPARAM>(bank),
+                           reinterpret_cast<LPARAM>(&fileName)) != 1)
+                continue;
+            if (!WriteBank(files, bank, fileName, set, renderer))
+                return 0;
+            written = true;
+        }
+        if (!written)
+            return 0;
+        WriteUses(files.Add(usesFolder + kUsesFileName), set);
+    }
+    catch (CFileException* error)
+    {
+        ReportDataFileSaveError(error);
+        return 0;
+    }
+    return files.Commit() ? 1 : 0;
+}
+
+bool MessageFile::WriteBank(ReplacementFileSet& files, int32_t bank, const CString& fileName,
+                            const ConditionListRecord& set, CTextBitmapWnd& renderer)
+{
+    char name[MESSAGE_LANGUAGE_NAME_MAX] = {};
+    SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_GET_LANGUAGE_NAME, static_cast<WPARAM>(bank),
+               reinterpret_cast<LPARAM>(name));
+    name[MESSAGE_LANGUAGE_NAME_MAX - 1] = '\0';
+    std::vector<BankMessage> messages;
+    for (int i = 0; i < set.m_Elements.GetSize(); ++i)
+    {
+        const TextFontRecord* text = Entry(set, i)->Item(bank);
+        if (text == nullptr)
+            continue;
+        messages.emplace_back();
+        if (!ToBankMessage(Entry(set, i)->m_Number, *text, renderer, messages.back()))
+            return false;
+    }
+    const std::vector<uint8_t> bytes = MessageBankFile::Build(bank, name, messages);
+    m_OutputPath = m_SecondText + fileName;
+    m_SizeCounter += static_cast<uint32_t>(bytes.size());
+    if (!HasRoomFor(m_OutputPath, bytes.size()))
+        return false;
+    CFile file(files.Add(m_OutputPath), CFile::modeCreate | CFile::modeWrite | CFile::typeBinary);
+    file.Write(bytes.data(), static_cast<UINT>(bytes.size()));
+    file.Close();
+    return true;
+}
+
+bool MessageFile::ToBankMessage(uint32_t number, const TextFontRecord& text, CTextBitmapWnd& renderer,
+                                BankMessage& message)
+{
+    message.number = static_cast<uint16_t>(number);
+    uint32_t colour = 0;
+    SendToSlot(SLOT_PROJECT_DB, WM_PDB_RGB_TO_COLOUR, text.m_TextColour, reinterpret_cast<LPARAM>(&colour));
+    message.colourCode = static_cast<uint8_t>(colour);
+    message.text = MessageBankFile::StoredText(text.m_Text);
+    message.bitmap = text.m_OwnFontFlag == 1 && text.m_OwnFont != nullptr;
+    if (!message.bitmap)
+    {
+        message.fontCode = PanelFontCode(text.m_FontNumber);
+        return true;
+    }
+    // The reader knows a bitmap block by the Windows-font code alone, so such a text is stored under it.
+    message.fontCode = RecordLabelSteps::SystemFontKind();
+    if (renderer.GetSafeHwnd() == nullptr && !renderer.CreateHidden())
+        return false;
+    RenderBitmap(text, renderer, message);
+    return true;
+}
+
+void MessageFile::RenderBitmap(const TextFontRecord& text, CTextBitmapWnd& renderer, BankMessage& message)
+{
+    const MessageFont& own = *text.m_OwnFont;
+    TextBitmapFont font;
+    font.m_Font = own.m_LogFont;
+    font.m_CharacterSpacing = own.m_CharacterSpacing;
+    font.m_LineSpacing = own.m_LineSpacing;
+    font.m_CodePage = own.m_CodePage;
+    message.bits = renderer.Render(font, text.m_Text, kLeftAligned, FALSE);
+    m_DataHeader = MessageFile().m_DataHeader;
+    PutWord(m_DataHeader.data(), static_cast<uint32_t>(message.bits.size()));
+    PutHalf(m_DataHeader.data() + 4, static_cast<uint32_t>(font.m_BitmapWidth));
+    PutHalf(m_DataHeader.data() + 6, static_cast<uint32_t>(font.m_BitmapHeight));
+    m_DataBlock = {};
+    PutWord(m_DataBlock.data(), static_cast<uint32_t>(own.m_LogFont.lfHeight));
+    PutWord(m_DataBlock.data() + 4, static_cast<uint32_t>(own.m_LogFont.lfWidth));
+    PutWord(m_DataBlock.data() + 8, static_cast<uint32_t>(own.m_LogFont.lfWeight));
+    m_DataBlock[12] = own.m_LogFont.lfItalic;
+    m_DataBlock[13] = own.m_LogFont.lfPitchAndFamily;
+    m_DataBlock[14] = own.m_LogFont.lfCharSet;
+    m_DataBlock[16] = static_cast<uint8_t>(own.m_CharacterSpacing);
+    m_DataBlock[17] = static_cast<uint8_t>(own.m_LineSpacing);
+    message.bitmapHeader = m_DataHeader;
+    message.fontBlock = m_DataBlock;
+    message.faceName =
+        CString(own.m_LogFont.lfFaceName, static_cast<int>(strnlen(own.m_LogFont.lfFaceName, LF_FACESIZE)));
+}
+
+void MessageFile::WriteUses(const CString& path, const ConditionListRecord& set)
+{
+    CFile empty(path, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary);
+    empty.Close();
+    CIniFile file(path, kScrambled);
+    file.SetWholeFileMode(TRUE);
+    if (!file.LoadWholeFile(TRUE))
+        AfxThrowFileException(CFileException::genericException, -1, path);
+    file.WriteString("MC", Number(set.m_Elements.GetSize()), kListSection);
+    int completed = 0;
+    for (int i = 0; i < set.m_Elements.GetSize(); ++i)
+    {
+        const LabelTable& message = *Entry(set, i);
+        CString section;
+        section.Format("M%d", i + 1);
+        file.WriteString("MID", Number(static_cast<int32_t>(message.m_Number)), section);
+        file.WriteString("OC", Number(message.m_Usage.GetSize()), section);
+        if (completed == kMessagesPerWriteOut)
+        {
+            file.SaveWholeFile();
+            completed = 0;
+        }
+        for (int u = 0; u < message.m_Usage.GetSize(); ++u)
+            file.WriteString(Number(u + 1), UseLine(*static_cast<const LabelUsageEntry*>(message.m_Usage[u])),
+                             section);
+        ++completed;
+    }
+    file.SaveWholeFile();
+}
+
+LRESULT MessageFile::Load(const CString& folder, ConditionListRecord& set)
+{
+    const uint8_t windowsFontCode = RecordLabelSteps::SystemFontKind();
+    ConditionListRecord loaded;
+    MessageIndex index;
+    CMessageTextList banks;
+    for (int32_t i = 0; i < MessageBankFile::kBankCount; ++i)
+    {
+        CString fileName;
+        if (SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_LANGUAGE_TEXT, static_cast<WPARAM>(i),
+                       reinterpret_cast<LPARAM>(&fileName)) != 1 ||
+            !FileExists(folder + fileName))
+            continue;
+        int32_t bank = 0;
+        CString name;
+        if (!ReadBank(folder + fileName, windowsFontCode, index, bank, name))
+        {
+            for (auto& [number, message] : index)
+                delete message;
+            return 0;
+        }
+        banks.SetLanguage(bank, name);
+    }
+    for (auto& [number, message] : index)
+        loaded.m_Elements.Add(message);
+    if (!ReadUses(folder, index))
+        return 0;
+    SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_SET_LANGUAGE_LIST, reinterpret_cast<WPARAM>(&banks), 0);
+    MergeInto(set, loaded);
+    return 1;
+}
+
+bool MessageFile::ReadBank(const CString& path, uint8_t windowsFontCode, MessageIndex& loaded, int32_t& bank,
+                           CString& name)
+{
+    std::vector<uint8_t> bytes;
+    std::vector<BankMessage> messages;
+    if (!ReadWholeFile(path, bytes) || !MessageBankFile::Parse(bytes, windowsFontCode, bank, name, messages))
+        return false;
+    for (const BankMessage& message : messages)
+        AddText(loaded, bank, message);
+    return true;
+}
+
+void MessageFile::AddText(MessageIndex& loaded, int32_t bank, const BankMessage& message)
+{
+    LabelTable*& entry = loaded[message.number];
+    if (entry == nullptr)
+    {
+        entry = new LabelTable;
+        entry->m_Number = message.number;
+    }
+    TextFontRecord text;
+    text.m_Text = MessageBankFile::ReadBackText(message.text);
+    int32_t fontNumber = 0;
+    if (SendToSlot(SLOT_FONT_MANAGER, WM_FONT_FIND_NUMBER_OF_TYPE, message.fontCode,
+                   reinterpret_cast<LPARAM>(&fontNumber)) == 1)
+        text.m_FontNumber = fontNumber;
+    COLORREF colour = 0;
+    SendToSlot(SLOT_PROJECT_DB, WM_PDB_COLOUR_TO_RGB, message.colourCode, reinterpret_cast<LPARAM>(&colour));
+    text.m_TextColour = colour;
+    text.m_BankIndex = bank;
+    text.m_OwnFontFlag = message.bitmap ? 1 : 0;
+    if (message.bitmap)
+        text.m_OwnFont = FontOf(message);
+    entry->SetItem(bank, text);
+}
+
+bool MessageFile::ReadUses(const CString& folder, MessageIndex& loaded)
+{
+    const CString path = folder + kUsesFileName;
+    if (!FileExists(path))
+        return true;
+    CIniFile file(path, kScrambled);
+    file.SetWholeFileMode(TRUE);
+    if (!file.LoadWholeFile(FALSE))
+        return false;
+    const int count = file.GetInt("MC", 0, kListSection);
+    if (count < 0)
+        return false;
+    for (int i = 1; i <= count; ++i)
+    {
+        CString section;
+        section.Format("M%d", i);
+        const CString number = file.GetString("MID", "", section);
+        const int uses = file.GetInt("OC", 0, section);
+        if (number.IsEmpty() || uses < 0)
+            return false;
+        const auto found = loaded.find(static_cast<uint32_t>(atoi(number)));
+        for (int u = 1; u <= uses; ++u)
+        {
+            const CString line = file.GetString(Number(u), "", section);
+            if (line.IsEmpty())
+                return false;
+            if (found == loaded.end())
+                continue;
+            auto* use = new LabelUsageEntry;
+            ReadUseLine(line, *use);
+            found->second->m_Usage.Add(use);
+        }
+    }
+    return true;
+}

@@ -1,0 +1,31 @@
+// A group of files that are written beside the files they replace and take their places together only
+// once every one of them is complete: a save that fails part way leaves all the old files as they were.
+#pragma once
+#include <vector>
+
+#include "CString.h"
+
+class ReplacementFileSet
+{
+public:
+    // construction
+    ReplacementFileSet() = default;
+    ~ReplacementFileSet(); // side files not committed are removed
+    ReplacementFileSet(const ReplacementFileSet&) = delete;
+    ReplacementFileSet& operator=(const ReplacementFileSet&) = delete;
+
+    // operations
+    // The path to write instead of path; a left-over side file of an earlier save is removed first.
+    CString Add(const CString& path);
+    // Moves every side file over its target; false when one could not be moved.
+    bool Commit();
+
+private:
+    struct Replacement
+    {
+        CString target;
+        CString side;
+    };
+    std::vector<Replacement> m_files;
+    bool m_committed = false;
+};

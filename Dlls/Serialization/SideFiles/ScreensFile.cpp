@@ -1,0 +1,332 @@
+#include "SideFiles/ScreensFile.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "CFileException.h"
+#include "CIniFile.h"
+#include "CStringArray.h"
+#include "Contracts/FontManager/FontManagerMessages.h"
+#include "Contracts/FontManager/PanelFontRequest.h"
+#include "Contracts/Hub/HubMessages.h"
+#include "Records/Screens/ScreenFileRequest.h"
+#include "Records/Screens/ScreenIndexRecord.h"
+#include "Records/Screens/ScreenObjectStatistics.h"
+#include "SideFiles/DataFileSaveError.h"
+#include "SideFiles/ReplacementFileSet.h"
+#include "SlotTable.h"
+
+namespace
+{
+constexpr int32_t kScrambled = 1;
+constexpr const char* kListSection = "SCR";
+constexpr const char* kMissing = "";
+
+// The part types that have a stored index, in index order from 1.
+constexpr uint32_t kIndexedPartTypes[] = {501, 502, 503, 504, 505, 506, 507, 508, 509, 510,
+                                          511, 512, 513, 514, 515, 516, 517, 518, 519, 520,
+                                          521, 522, 523, 524, 526, 530, 531, 535, 536, 543};
+constexpr uint32_t kUnknownPartType = static_cast<uint32_t>(-1);
+
+// The screen's integer values under their keys, in the order they are written.
+using WordOf = uint32_t& (*)(ScreenFileRequest&);
+struct CountKey
+{
+    const char* key;
+    WordOf word;
+};
+template <int Position> uint32_t& CountWord(ScreenFileRequest& screen)
+{
+    return screen.m_ObjectLists.m_field1[Position];
+}
+uint32_t& CvtWord(ScreenFileRequest& screen)
+{
+    return screen.m_ObjectLists.m_field6[0];
+}
+uint32_t& CtsWord(ScreenFileRequest& screen)
+{
+    return screen.m_ObjectLists.m_field3;
+}
+const CountKey kCountKeys[] = {{"SD", &CountWord<COUNT_SD>},
+                               {"CVD", &CountWord<COUNT_CVD>},
+                               {"CVT", &CvtWord},
+                               {"COOS", &CountWord<COUNT_COOS>},
+                               {"CSS", &CountWord<COUNT_CSS>},
+                               {"CPM", &CountWord<COUNT_CPM>},
+                               {"CLD", &CountWord<COUNT_CLD>},
+                               {"CND", &CountWord<COUNT_CND>},
+                               {"CALD", &CountWord<COUNT_CALD>},
+                               {"CALGD", &CountWord<COUNT_CALGD>},
+                               {"CVIDD", &CountWord<COUNT_CVIDD>},
+                               {"CCIAE", &CountWord<COUNT_CCIAE>},
+                               {"CICI", &CountWord<COUNT_CICI>},
+                               {"CINI", &CountWord<COUNT_CINI>},
+                               {"CIND", &CountWord<COUNT_CIND>},
+                               {"CNIAE", &CountWord<COUNT_CNIAE>},
+                               {"CP", &CountWord<COUNT_CP>},
+                               {"CPA", &CountWord<COUNT_CPA>}};
+const CountKey kLastCountKeys[] = {{"CTD", &CountWord<COUNT_CTD>}, {"CTS", &CtsWord}};
+
+CString Numbered(const char* format, int first, int second = 0)
+{
+    CString text;
+    text.Format(format, first, second);
+    return text;
+}
+
+CString Number(int value)
+{
+    CString text;
+    text.Format("%d", value);
+    return text;
+}
+
+CString FloatText(double value)
+{
+    CString text;
+    text.Format("%g", value);
+    return text;
+}
+
+uint8_t StoredFontCode(uint32_t fontNumber)
+{
+    ScreenRecord font =
+        PanelFontRequest::Make(PanelFontRequest::kMessageTexts, static_cast<int32_t>(fontNumber), 0);
+    if (SendToSlot(SLOT_FONT_MANAGER, WM_FONT_DESCRIBE_FONT_TYPE, 0, reinterpret_cast<LPARAM>(&font)) != 1)
+        return 0;
+    return PanelFontRequest::ReadFontType(font);
+}
+
+void ReadFontNumber(uint8_t code, uint32_t& fontNumber)
+{
+    int32_t number = 0;
+    if (SendToSlot(SLOT_FONT_MANAGER, WM_FONT_FIND_NUMBER_OF_TYPE, code, reinterpret_cast<LPARAM>(&number)) ==
+        1)
+        fontNumber = static_cast<uint32_t>(number);
+}
+
+void WriteScreen(CIniFile& file, const CString& section, ScreenFileRequest& screen)
+{
+    file.WriteString("SNO", Number(screen.m_ScreenNumber), section);
+    if (!screen.m_Title.IsEmpty())
+        file.WriteString("ST", screen.m_Title, section);
+    file.WriteString("ZF", FloatText(screen.m_ZoomFactor), section);
+    file.WriteString("Width", Number(screen.m_Width), section);
+    file.WriteString("Height", Number(screen.m_Height), section);
+    file.WriteString("Font", Number(StoredFontCode(screen.m_Font)), section);
+    file.WriteString("UTB", Number(screen.m_TitleFromText == 1 ? 1 : 0), section);
+    file.WriteString("TEXTID", FloatText(screen.m_TitleTextId), section);
+    for (const CountKey& count : kCountKeys)
+        file.WriteString(count.key, Number(static_cast<int32_t>(count.word(screen))), section);
+    file.WriteString("CRD", Number(screen.m_ObjectLists.m_FirstAddresses.GetCount()), section);
+    file.WriteString("CWD", Number(screen.m_ObjectLists.m_SecondAddresses.GetCount()), section);
+    for (const CountKey& count : kLastCountKeys)
+        file.WriteString(count.key, Number(static_cast<int32_t>(count.word(screen))), section);
+    file.WriteString("VPN", screen.m_ObjectLists.m_field2, section);
+    file.WriteString("CPT", Number(screen.m_ValueMap.GetCount()), section);
+    file.WriteString("SFN", screen.m_FileName, section);
+    int entry = 0;
+    for (POSITION at = screen.m_ValueMap.GetStartPosition(); at != nullptr;)
+    {
+        uint32_t type = 0;
+        uint16_t count = 0;
+        screen.m_ValueMap.GetNextAssoc(at, type, count);
+        file.WriteString(Numbered("CPT-%d", ++entry),
+                         Numbered("%d,%d", ScreensFile::IndexOfPartType(type), count), section);
+    }
+}
+
+void WriteList(CIniFile& file, const CScreenIndexRecord& list)
+{
+    const int groups = list.m_GroupStarts.GetSize();
+    file.WriteString("SC", Number(static_cast<int32_t>(list.m_Total)), kListSection);
+    file.WriteString("STC", Number(groups), kListSection);
+    for (int g = 0; g < groups; ++g)
+    {
+        const int first = static_cast<int>(list.m_GroupStarts[g]);
+        const int end = g + 1 < groups ? static_cast<int>(list.m_GroupStarts[g + 1]) : list.GetCount();
+        const CString groupSection = Numbered("T%d", g + 1);
+        file.WriteString("C", Number(end - first), groupSection);
+        const int32_t kind = first < end ? list.GetScreen(first)->m_ScreenKind : -1;
+        file.WriteString("STV", Number(ScreensFile::StoredKindOf(kind)), groupSection);
+        for (int i = first, collected = 0; i < end; ++i, ++collected)
+        {
+            if (collected == ScreensFile::kScreensPerWriteOut)
+            {
+                file.SaveWholeFile();
+                collected = 0;
+            }
+            WriteScreen(file, Numbered("T%d-%d", g + 1, i - first + 1), *list.GetScreen(i));
+        }
+        file.SaveWholeFile();
+    }
+    if (groups == 0)
+        file.SaveWholeFile();
+}
+
+// A list whose group starts run outside its records cannot be written as groups.
+bool IsWellFormed(const CScreenIndexRecord& list)
+{
+    uint32_t previous = 0;
+    for (int g = 0; g < list.m_GroupStarts.GetSize(); ++g)
+    {
+        if (list.m_GroupStarts[g] < previous || list.m_GroupStarts[g] > static_cast<DWORD>(list.GetCount()))
+            return false;
+        previous = list.m_GroupStarts[g];
+    }
+    return true;
+}
+
+// One part-count entry, split by the hub; false when the entry is missing.
+bool ReadPartCount(CIniFile& file, const CString& section, int entry, ScreenFileRequest& screen)
+{
+    CString text = file.GetString(Numbered("CPT-%d", entry), kMissing, section);
+    if (text.IsEmpty())
+        return false;
+    CStringArray parts;
+    TextSplitRequest split;
+    split.m_Value = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(&parts));
+    split.m_field2 = text;
+    split.m_field3 = ",";
+    SendToSlot(SLOT_HUB, WM_HUB_SPLIT_TEXT, 0, reinterpret_cast<LPARAM>(&split));
+    if (parts.GetSize() < 2)
+        return false;
+    const uint32_t type = ScreensFile::PartTypeOfIndex(atoi(parts[0]));
+    screen.m_ValueMap.SetAt(type, static_cast<uint16_t>(atoi(parts[1])));
+    return true;
+}
+
+// One screen; false when its section is missing or its part counts run short.
+bool ReadScreen(CIniFile& file, const CString& section, ScreenFileRequest& screen, int& partCounts)
+{
+    CString number = file.GetString("SNO", kMissing, section);
+    if (number.IsEmpty())
+        return false;
+    screen.m_ScreenNumber = atoi(number);
+    screen.m_Title = file.GetString("ST", screen.m_Title, section);
+    screen.m_ZoomFactor = file.GetFloat("ZF", screen.m_ZoomFactor, section);
+    screen.m_Width = file.GetInt("Width", screen.m_Width, section);
+    screen.m_Height = file.GetInt("Height", screen.m_Height, section);
+    screen.m_FileName = file.GetString("SFN", screen.m_FileName, section);
+    ReadFontNumber(static_cast<uint8_t>(file.GetInt("Font", 0, section)), screen.m_Font);
+    screen.m_TitleFromText = file.GetInt("UTB", 0, section) == 1 ? 1 : 0;
+    screen.m_TitleTextId =
+        static_cast<uint32_t>(std::llround(file.GetDouble("TEXTID", screen.m_TitleTextId, section)));
+    for (const CountKey& count : kCountKeys)
+        count.word(screen) =
+            static_cast<uint32_t>(file.GetInt(count.key, static_cast<int>(count.word(screen)), section));
+    for (const CountKey& count : kLastCountKeys)
+        count.word(screen) =
+            static_cast<uint32_t>(file.GetInt(count.key, static_cast<int>(count.word(screen)), section));
+    screen.m_ObjectLists.m_field2 = file.GetString("VPN", screen.m_ObjectLists.m_field2, section);
+    partCounts = file.GetInt("CPT", partCounts, section);
+    if (partCounts < 0)
+        return false;
+    for (int entry = 1; entry <= partCounts; ++entry)
+        if (!ReadPartCount(file, section, entry, screen))
+            return false;
+    return true;
+}
+
+bool ReadList(CIniFile& file, CScreenIndexRecord& list)
+{
+    const int total = file.GetInt("SC", 0, kListSection);
+    const int groups = file.GetInt("STC", 0, kListSection);
+    if (total < 0 || groups < 0)
+        return false;
+    int count = 0;
+    int storedKind = 0;
+    int partCounts = 0;
+    for (int g = 1; g <= groups; ++g)
+    {
+        const CString groupSection = Numbered("T%d", g);
+        count = file.GetInt("C", count, groupSection);
+        storedKind = file.GetInt("STV", storedKind, groupSection);
+        // Every screen is a section of its own, so a group cannot hold more screens than the list.
+        if (count < 0 || count > total - list.GetCount())
+            return false;
+        list.m_GroupStarts.Add(static_cast<DWORD>(list.GetCount()));
+        for (int i = 1; i <= count; ++i)
+        {
+            auto* screen = new ScreenFileRequest;
+            list.AddScreen(screen);
+            screen->m_ScreenKind = ScreensFile::ScreenKindOf(storedKind);
+            if (!ReadScreen(file, Numbered("T%d-%d", g, i), *screen, partCounts))
+                return false;
+        }
+    }
+    list.m_Total = static_cast<uint32_t>(total);
+    return list.GetCount() == total;
+}
+
+void Empty(CScreenIndexRecord& list)
+{
+    list = CScreenIndexRecord();
+}
+} // namespace
+
+int32_t ScreensFile::IndexOfPartType(uint32_t typeCode)
+{
+    for (int i = 0; i < static_cast<int>(sizeof kIndexedPartTypes / sizeof kIndexedPartTypes[0]); ++i)
+        if (kIndexedPartTypes[i] == typeCode)
+            return i + 1;
+    return 0;
+}
+
+uint32_t ScreensFile::PartTypeOfIndex(int32_t index)
+{
+    const int32_t count = static_cast<int32_t>(sizeof kIndexedPartTypes / sizeof kIndexedPartTypes[0]);
+    return index >= 1 && index <= count ? kIndexedPartTypes[index - 1] : kUnknownPartType;
+}
+
+int32_t ScreensFile::StoredKindOf(int32_t screenKind)
+{
+    return screenKind == 0 ? 1 : screenKind == 1 ? 7 : 0;
+}
+
+int32_t ScreensFile::ScreenKindOf(int32_t storedKind)
+{
+    return storedKind == 1 ? 0 : storedKind == 7 ? 1 : -1;
+}
+
+int ScreensFile::Save(const CString& folder, const CScreenIndexRecord& list)
+{
+    if (!IsWellFormed(list))
+        return 0;
+    ReplacementFileSet files;
+    const CString side = files.Add(folder + kFileName);
+    try
+    {
+        {
+            CFile empty(side, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary);
+            empty.Close();
+            CIniFile file(side, kScrambled);
+            file.SetWholeFileMode(TRUE);
+            if (!file.LoadWholeFile(TRUE))
+                return 0;
+            WriteList(file, list);
+        }
+        return files.Commit() ? 1 : 0;
+    }
+    catch (CFileException* error)
+    {
+        ReportDataFileSaveError(error);
+        return 0;
+    }
+}
+
+int ScreensFile::Read(const CString& folder, CScreenIndexRecord& list)
+{
+    Empty(list);
+    const CString path = folder + kFileName;
+    if (::GetFileAttributesA(path) == INVALID_FILE_ATTRIBUTES)
+        return 1;
+    CIniFile file(path, kScrambled);
+    file.SetWholeFileMode(TRUE);
+    if (!file.LoadWholeFile(FALSE) || !ReadList(file, list))
+    {
+        Empty(list);
+        return 0;
+    }
+    return 1;
+}
