@@ -1,6 +1,7 @@
 // The writer of the project information section: the project part from the project information, the
-// recipe part when the project has recipe settings, and the system settings parts. The system settings
-// section prints the project, controller, station and port blocks.
+// recipe part when the project has recipe settings, and the system settings parts, in the order the
+// system settings section gives: its own blocks, the recipes, the project trigger, the message
+// defaults, the limits, the accounts and the groups.
 #pragma once
 
 #include "CReportWriter.h"

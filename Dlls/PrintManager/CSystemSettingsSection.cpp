@@ -1,6 +1,14 @@
 #include "CSystemSettingsSection.h"
 
+#include "CAlarmLogSection.h"
+#include "CLoggingSection.h"
+#include "COperationLogSection.h"
+#include "CPanelOptionsSection.h"
+#include "CRecipeTriggerSection.h"
 #include "CStringArray.h"
+#include "CUserAccountSection.h"
+#include "Contracts/Core/CoreMessages.h"
+#include "Contracts/Core/WorkspaceValueId.h"
 #include "Contracts/FontManager/FontManagerMessages.h"
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
@@ -10,15 +18,18 @@
 #include "Records/Fonts/CFontEntryList.h"
 #include "Records/Project/ProjectSettingsBundle.h"
 #include "SlotTable.h"
+#include "SystemSettingsFields.h"
 #include "SystemSettingsFormats.h"
 
 using namespace SystemSettingsFormats;
+using SystemSettingsFields::HostParameters;
 
 namespace
 {
 constexpr int kProjectParameterCount = 4;
 constexpr int kStationCountMultiple = 32;
-constexpr int kRuleThin = 1;
+constexpr int32_t kHostUse = 1;
+constexpr int32_t kLinkDeviceUse = 256;
 
 LPARAM Address(void* object)
 {
@@ -28,13 +39,6 @@ LPARAM Address(void* object)
 WPARAM ProtocolKey(ProjectSettings& settings)
 {
     return reinterpret_cast<WPARAM>(&settings.m_ProtocolName);
-}
-
-CString Decimal(int32_t value)
-{
-    CString text;
-    text.Format("%d", value);
-    return text;
 }
 
 int32_t PortUse(const LinkSetting& port)
@@ -68,6 +72,118 @@ void CSystemSettingsSection::Print(ProjectSettingsBundle& bundle)
     if (SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_HOST_TEXT, ProtocolKey(settings), Address(&host)) != 0)
         PrintStationBlock(settings);
     PrintPortBlock(settings);
+    if (HostParameters(settings).m_Settings.GetSize() > 0 && HasPortUse(settings, kHostUse))
+        PrintHostParameterBlock(settings);
+    PrintOiLinkBlock(settings);
+    PrintSystemBlock(settings);
+    PrintPrinterBlock(settings);
+    PrintMemoryCardBlock(settings);
+    PrintUserProtocolBlock(settings);
+    int32_t compatible = 0;
+    SendToSlot(SLOT_CORE, WM_CORE_GET_VALUE, WSV_PINO_COMPATIBLE, Address(&compatible));
+    if (compatible == 1)
+        PrintCompatibilityBlock(settings);
+    if (HasPortUse(settings, kLinkDeviceUse))
+        PrintLinkRegisterBlock(settings);
+    PrintAlarmLogBlock(bundle);
+    PrintLoggingBlock(bundle);
+    PrintOperationLogBlock(bundle);
+    PrintEntryTableBlock(bundle);
+}
+
+void CSystemSettingsSection::PrintHostParameterBlock(ProjectSettings& settings)
+{
+    CPanelOptionsSection().PrintHostParameterBlock(settings);
+}
+
+void CSystemSettingsSection::PrintOiLinkBlock(ProjectSettings& settings)
+{
+    CPanelOptionsSection().PrintOiLinkBlock(settings);
+}
+
+void CSystemSettingsSection::PrintSystemBlock(ProjectSettings& settings)
+{
+    CPanelOptionsSection().PrintSystemBlock(settings);
+}
+
+void CSystemSettingsSection::PrintPrinterBlock(ProjectSettings& settings)
+{
+    CPanelOptionsSection().PrintPrinterBlock(settings);
+}
+
+void CSystemSettingsSection::PrintMemoryCardBlock(ProjectSettings& settings)
+{
+    CPanelOptionsSection().PrintMemoryCardBlock(settings);
+}
+
+void CSystemSettingsSection::PrintUserProtocolBlock(ProjectSettings& settings)
+{
+    CPanelOptionsSection().PrintUserProtocolBlock(settings);
+}
+
+void CSystemSettingsSection::PrintCompatibilityBlock(ProjectSettings& settings)
+{
+    CPanelOptionsSection().PrintCompatibilityBlock(settings);
+}
+
+void CSystemSettingsSection::PrintLinkRegisterBlock(ProjectSettings& settings)
+{
+    CPanelOptionsSection().PrintLinkRegisterBlock(settings);
+}
+
+void CSystemSettingsSection::PrintAlarmLogBlock(ProjectSettingsBundle& bundle)
+{
+    CAlarmLogSection().PrintAlarmLogBlock(bundle.m_CellTable);
+}
+
+void CSystemSettingsSection::PrintLoggingBlock(ProjectSettingsBundle& bundle)
+{
+    CLoggingSection().PrintLoggingBlock(bundle.m_LoggingSettings);
+}
+
+void CSystemSettingsSection::PrintOperationLogBlock(ProjectSettingsBundle& bundle)
+{
+    COperationLogSection().PrintOperationLogBlock(bundle.m_OperationLogSettings);
+}
+
+void CSystemSettingsSection::PrintEntryTableBlock(ProjectSettingsBundle& bundle)
+{
+    COperationLogSection().PrintEntryTableBlock(bundle.m_EntryTableSetting);
+}
+
+void CSystemSettingsSection::PrintRecipeBlock(CRecipeSettings& recipes)
+{
+    CRecipeTriggerSection().PrintRecipeBlock(recipes);
+}
+
+void CSystemSettingsSection::PrintProjectTriggerBlock(ProjectTriggerSetting& trigger)
+{
+    CRecipeTriggerSection().PrintProjectTriggerBlock(trigger);
+}
+
+void CSystemSettingsSection::PrintTriggerCondition(TriggerConditionSetting& condition)
+{
+    CRecipeTriggerSection().PrintTriggerCondition(condition);
+}
+
+void CSystemSettingsSection::PrintMessageDefaultsBlock()
+{
+    CRecipeTriggerSection().PrintMessageDefaultsBlock();
+}
+
+void CSystemSettingsSection::PrintLimitsBlock(ProjectSettingsBundle& bundle)
+{
+    CRecipeTriggerSection().PrintLimitsBlock(bundle);
+}
+
+void CSystemSettingsSection::PrintUserAccountBlock(AddressListSetting& accounts)
+{
+    CUserAccountSection().PrintUserAccountBlock(accounts);
+}
+
+void CSystemSettingsSection::PrintGroupBlock(AddressListSetting& accounts)
+{
+    CUserAccountSection().PrintGroupBlock(accounts);
 }
 
 bool CSystemSettingsSection::HasPortUse(ProjectSettings& settings, int32_t use)
@@ -77,19 +193,6 @@ bool CSystemSettingsSection::HasPortUse(ProjectSettings& settings, int32_t use)
         if (PortAt(ports, i) != nullptr && PortUse(*PortAt(ports, i)) == use)
             return true;
     return false;
-}
-
-void CSystemSettingsSection::BeginBlock(int titleId)
-{
-    DrawRule(kRuleThin);
-    PrintTextIdLine(titleId, 0);
-    DrawRule(kRuleThin);
-    BeginTable();
-}
-
-void CSystemSettingsSection::EndBlock()
-{
-    EndTable();
 }
 
 void CSystemSettingsSection::PrintProjectBlock(ProjectSettings& settings)
@@ -142,7 +245,8 @@ void CSystemSettingsSection::PrintControllerBlock(ProjectSettings& settings)
     SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_CONTROLLER_MODEL_TEXT,
                reinterpret_cast<WPARAM>(&settings.ControllerModelCode()), Address(&model));
     PrintTextIdValue(15, model, 0);
-    PrintTextIdValue(16, settings.m_ProtocolName + " - " + PrintText(settings.MultiStation() == 0 ? 203 : 204), 0);
+    PrintTextIdValue(
+        16, settings.m_ProtocolName + " - " + PrintText(settings.MultiStation() == 0 ? 203 : 204), 0);
     PrintProtocolParameterRows(settings);
     int32_t hasOption = 0;
     SendToSlot(SLOT_PROJECT_DB, WM_PDB_HAS_PROTOCOL_OPTION, ProtocolKey(settings), Address(&hasOption));
@@ -154,7 +258,8 @@ void CSystemSettingsSection::PrintControllerBlock(ProjectSettings& settings)
 void CSystemSettingsSection::PrintProtocolParameterRows(ProjectSettings& settings)
 {
     CStringArray labels;
-    SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_PROTOCOL_PARAMETER_LABELS, ProtocolKey(settings), Address(&labels));
+    SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_PROTOCOL_PARAMETER_LABELS, ProtocolKey(settings),
+               Address(&labels));
     if (labels.GetSize() < kProjectParameterCount)
         return;
     const int16_t parameters[] = {settings.ProtocolParameter1(), settings.m_ProtocolParameter2,

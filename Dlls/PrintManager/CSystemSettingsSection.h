@@ -1,17 +1,23 @@
 // The system settings of the project report: the project file data, the controller connection, the
-// stations of a multi-station connection and the communication ports, each as a framed block of rows.
-// A component that does not answer leaves its value empty and a block that depends on it out.
+// stations of a multi-station connection, the communication ports, the panel options, the logs, the
+// recipes, the project trigger, the message defaults, the limits and the user accounts, each as a
+// framed block of rows. A component that does not answer leaves its value empty and a block that
+// depends on it out. The later blocks are printed by their own sections; the operations here name them.
 #pragma once
 
 #include <cstdint>
 
-#include "CReportWriter.h"
+#include "CSettingsBlockWriter.h"
 
+class AddressListSetting;
+class CRecipeSettings;
 class LinkSetting;
 class ProjectSettings;
 class ProjectSettingsBundle;
+class ProjectTriggerSetting;
+class TriggerConditionSetting;
 
-class CSystemSettingsSection : public CReportWriter
+class CSystemSettingsSection : public CSettingsBlockWriter
 {
 public:
     virtual void Print(ProjectSettingsBundle& bundle);
@@ -22,12 +28,33 @@ public:
     void PrintStationBlock(ProjectSettings& settings);
     void PrintPortBlock(ProjectSettings& settings);
 
+    void PrintHostParameterBlock(ProjectSettings& settings);
+    void PrintOiLinkBlock(ProjectSettings& settings);
+    void PrintSystemBlock(ProjectSettings& settings);
+    void PrintPrinterBlock(ProjectSettings& settings);
+    void PrintMemoryCardBlock(ProjectSettings& settings);
+    void PrintUserProtocolBlock(ProjectSettings& settings);
+    void PrintCompatibilityBlock(ProjectSettings& settings);
+    void PrintLinkRegisterBlock(ProjectSettings& settings);
+
+    void PrintAlarmLogBlock(ProjectSettingsBundle& bundle);
+    void PrintLoggingBlock(ProjectSettingsBundle& bundle);
+    void PrintOperationLogBlock(ProjectSettingsBundle& bundle);
+    void PrintEntryTableBlock(ProjectSettingsBundle& bundle);
+
+    void PrintRecipeBlock(CRecipeSettings& recipes);
+    void PrintProjectTriggerBlock(ProjectTriggerSetting& trigger);
+    void PrintTriggerCondition(TriggerConditionSetting& condition);
+    void PrintMessageDefaultsBlock();
+    void PrintLimitsBlock(ProjectSettingsBundle& bundle);
+
+    void PrintUserAccountBlock(AddressListSetting& accounts);
+    void PrintGroupBlock(AddressListSetting& accounts);
+
     // True when a port of the list has exactly this use code.
     static bool HasPortUse(ProjectSettings& settings, int32_t use);
 
 private:
-    void BeginBlock(int titleId);
-    void EndBlock();
     void PrintFontRows(uint8_t fontNumber);
     void PrintProtocolParameterRows(ProjectSettings& settings);
     void PrintStation(ProjectSettings& settings, int station, const CString& heading);

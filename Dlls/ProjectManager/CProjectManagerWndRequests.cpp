@@ -56,12 +56,12 @@ void CProjectManagerWnd::FillProjectInfo(ProjectSettingsBundle& bundle)
 {
     bundle.m_CellTable = m_alarmLogSettings;
     bundle.m_SizeLimits.CopyFrom(m_movieSettings);
-    bundle.m_LargeOptions.CopyFrom(m_operationLogSettings);
-    bundle.m_LogTable.CopyFrom(m_trendChannelSettings);
-    bundle.m_Options.CopyFrom(m_potentiometerSettings);
+    bundle.m_OperationLogSettings.CopyFrom(m_operationLogSettings);
+    bundle.m_LoggingSettings.CopyFrom(m_trendChannelSettings);
+    bundle.m_EntryTableSetting.CopyFrom(m_potentiometerSettings);
     bundle.m_Settings.CopyFrom(m_settings);
     SendToSlot(SLOT_USER_MANAGER, WM_SEC_GET_SECURITY_RECORD, kSecurityRecordRequest,
-               reinterpret_cast<LPARAM>(&bundle.m_AddressList));
+               reinterpret_cast<LPARAM>(&bundle.m_UserAccountSettings));
     SendToSlot(SLOT_PROTOCOL_MANAGER, WM_PROTO_GET_TABLE, 0,
                reinterpret_cast<LPARAM>(&bundle.m_Settings.m_CommInterfaces));
 }
@@ -210,7 +210,7 @@ LRESULT CProjectManagerWnd::OnUpdatePanelSettings(WPARAM, LPARAM lParam)
         return 0;
     const ProjectSettings& edited = bundle->m_Settings;
     const uint16_t sharedCount = bundle->m_CellTable.m_AlarmLogEntryCount;
-    const uint32_t operationLogValue = bundle->m_LargeOptions.m_PanelValue;
+    const uint32_t operationLogValue = bundle->m_OperationLogSettings.m_PanelValue;
     const bool changed = edited.m_LinkAreaSizes != m_settings.m_LinkAreaSizes ||
                          edited.m_LogSampleCount != m_settings.m_LogSampleCount ||
                          sharedCount != m_alarmLogSettings.m_AlarmLogEntryCount ||
@@ -245,8 +245,8 @@ LRESULT CProjectManagerWnd::OnSecurityEntriesDialog(WPARAM, LPARAM lParam)
 {
     ProjectSettingsBundle bundle;
     SendToSlot(SLOT_USER_MANAGER, WM_SEC_GET_SECURITY_RECORD, kSecurityRecordRequest,
-               reinterpret_cast<LPARAM>(&bundle.m_AddressList));
-    const AddressListSetting& security = bundle.m_AddressList;
+               reinterpret_cast<LPARAM>(&bundle.m_UserAccountSettings));
+    const AddressListSetting& security = bundle.m_UserAccountSettings;
     const bool textMode = security.SecurityMode() == kSecurityTextMode;
     if (textMode && security.SecurityText().IsEmpty())
         return 1;

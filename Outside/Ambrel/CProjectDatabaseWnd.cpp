@@ -3,9 +3,12 @@
 
 #include "ColourPalette.h"
 #include "ProgramFolder.h"
+#include "ProtocolReportTable.h"
 
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProjectDatabase/ProjectFileExtensionMessages.h"
+#include "CStringArray.h"
+#include "Records/Project/ProjectSettings.h"
 #include "SlotTable.h"
 
 CProjectDatabaseWnd::CProjectDatabaseWnd() : m_database(MainProgramFolder()) {}
@@ -54,6 +57,14 @@ BEGIN_MESSAGE_MAP(CProjectDatabaseWnd, CComponentWnd)
     ON_MESSAGE(WM_PDB_GET_SCRIPT_FILE_EXTENSION, OnGetScriptFileExtension)
     ON_MESSAGE(WM_PDB_GET_LOG_LABEL_FILE, OnGetLogLabelFile)
     ON_MESSAGE(WM_PDB_GET_HOST_TEXT, OnGetHostText)
+    ON_MESSAGE(WM_PDB_GET_PROTOCOL_TEXT, OnGetProtocolText)
+    ON_MESSAGE(WM_PDB_QUERY_OI_LINK, OnQueryOiLink)
+    ON_MESSAGE(WM_PDB_GET_CONTROLLER_TEXT, OnGetControllerText)
+    ON_MESSAGE(WM_PDB_GET_PROTOCOL_PARAMETER_LABELS, OnGetProtocolParameterLabels)
+    ON_MESSAGE(WM_PDB_GET_PROTOCOL_PARAMETER_RADIX, OnGetProtocolParameterRadix)
+    ON_MESSAGE(WM_PDB_HAS_PROTOCOL_OPTION, OnHasProtocolOption)
+    ON_MESSAGE(WM_PDB_GET_STATION_PARAMETER_LABELS, OnGetStationParameterLabels)
+    ON_MESSAGE(WM_PDB_GET_LINK_DEVICE_NAMES, OnGetLinkDeviceNames)
     ON_MESSAGE(WM_PDB_GET_HOST_VALUE_RADIX, OnGetHostValueRadix)
     ON_MESSAGE(WM_PDB_GET_HOST_VALUE_TEXT, OnGetHostValueText)
     ON_MESSAGE(WM_PDB_GET_SUBHOST_FILE, OnGetSubHostFile)
@@ -333,6 +344,48 @@ LRESULT CProjectDatabaseWnd::OnGetScriptFileExtension(WPARAM, LPARAM lParam)
 LRESULT CProjectDatabaseWnd::OnGetLogLabelFile(WPARAM, LPARAM lParam)
 {
     return m_database.GetLogLabelFile(Pointer<CString>(lParam));
+}
+
+LRESULT CProjectDatabaseWnd::OnGetProtocolText(WPARAM wParam, LPARAM lParam)
+{
+    return ProtocolReportTable::GetProtocolText(Pointer<const CString>(wParam), Pointer<CString>(lParam));
+}
+
+LRESULT CProjectDatabaseWnd::OnQueryOiLink(WPARAM wParam, LPARAM lParam)
+{
+    return ProtocolReportTable::QueryOiLink(Pointer<const CString>(wParam), Pointer<int32_t>(lParam));
+}
+
+LRESULT CProjectDatabaseWnd::OnGetControllerText(WPARAM wParam, LPARAM lParam)
+{
+    const auto* settings = Pointer<const ProjectSettings>(wParam);
+    return ProtocolReportTable::GetControllerText(settings != nullptr ? &settings->m_ProtocolName : nullptr,
+                                                  Pointer<CString>(lParam));
+}
+
+LRESULT CProjectDatabaseWnd::OnGetProtocolParameterLabels(WPARAM wParam, LPARAM lParam)
+{
+    return ProtocolReportTable::GetParameterLabels(Pointer<const CString>(wParam), Pointer<CStringArray>(lParam));
+}
+
+LRESULT CProjectDatabaseWnd::OnGetProtocolParameterRadix(WPARAM wParam, LPARAM lParam)
+{
+    return ProtocolReportTable::GetParameterRadix(Pointer<const CString>(wParam), Pointer<uint8_t>(lParam));
+}
+
+LRESULT CProjectDatabaseWnd::OnHasProtocolOption(WPARAM wParam, LPARAM lParam)
+{
+    return ProtocolReportTable::HasOption(Pointer<const CString>(wParam), Pointer<int32_t>(lParam));
+}
+
+LRESULT CProjectDatabaseWnd::OnGetStationParameterLabels(WPARAM wParam, LPARAM lParam)
+{
+    return ProtocolReportTable::GetStationLabels(Pointer<const CString>(wParam), Pointer<CStringArray>(lParam));
+}
+
+LRESULT CProjectDatabaseWnd::OnGetLinkDeviceNames(WPARAM, LPARAM lParam)
+{
+    return ProtocolReportTable::GetLinkDeviceNames(Pointer<CStringArray>(lParam));
 }
 
 LRESULT CProjectDatabaseWnd::OnGetHostText(WPARAM wParam, LPARAM lParam)

@@ -62,6 +62,15 @@ private:
     LRESULT OnGetScriptFileExtension(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetLogLabelFile(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetHostText(WPARAM wParam, LPARAM lParam);
+    // What the project report prints of the host protocol
+    LRESULT OnGetProtocolText(WPARAM wParam, LPARAM lParam);
+    LRESULT OnQueryOiLink(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetControllerText(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetProtocolParameterLabels(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetProtocolParameterRadix(WPARAM wParam, LPARAM lParam);
+    LRESULT OnHasProtocolOption(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetStationParameterLabels(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetLinkDeviceNames(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetHostValueRadix(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetHostValueText(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetSubHostFile(WPARAM wParam, LPARAM lParam);

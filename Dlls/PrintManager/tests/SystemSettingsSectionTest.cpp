@@ -3,7 +3,11 @@
 #include <algorithm>
 
 #include "CStringArray.h"
+#include "CProjectInfoReportWriter.h"
 #include "CSystemSettingsSection.h"
+#include "Contracts/Core/CoreMessages.h"
+#include "Contracts/Core/WorkspaceValueId.h"
+#include "Contracts/ProjectManager/RecipeSettings.h"
 #include "Contracts/FontManager/FontManagerMessages.h"
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
@@ -62,7 +66,8 @@ protected:
             return 0;
         }
     }
-    static LRESULT AnswerFonts(UINT message, LPARAM lParam, const std::vector<std::pair<const char*, uint8_t>>& fonts)
+    static LRESULT AnswerFonts(UINT message, LPARAM lParam,
+                               const std::vector<std::pair<const char*, uint8_t>>& fonts)
     {
         if (message != WM_FONT_GET_FONT_LIST)
             return 0;
@@ -110,14 +115,16 @@ protected:
     int32_t m_hasOption = 1;
     LRESULT m_network = 1;
     std::vector<std::pair<const char*, uint8_t>> m_fontList = {{"Small", 3}, {"Large", 3}, {"Last", 3}};
-    RecordingWindow m_database{[this](UINT message, WPARAM, LPARAM lParam) { return AnswerDatabase(message, lParam); }};
+    RecordingWindow m_database{[this](UINT message, WPARAM, LPARAM lParam)
+                               { return AnswerDatabase(message, lParam); }};
     RecordingWindow m_hub{[](UINT message, WPARAM, LPARAM lParam) -> LRESULT
                           {
                               if (message == WM_HUB_GET_FOLDER_SIZE)
                                   *reinterpret_cast<uint32_t*>(lParam) = 4096;
                               return 1;
                           }};
-    RecordingWindow m_fonts{[this](UINT message, WPARAM, LPARAM lParam) { return AnswerFonts(message, lParam, m_fontList); }};
+    RecordingWindow m_fonts{[this](UINT message, WPARAM, LPARAM lParam)
+                            { return AnswerFonts(message, lParam, m_fontList); }};
     ProjectSettingsBundle m_bundle;
     CSystemSettingsSection m_section;
 };
@@ -127,14 +134,21 @@ TEST_F(SystemSettingsSectionTest, HeadingIsFramedAndTheBlocksFollowInOrder)
     m_section.Print(m_bundle);
     const CallList& calls = RecordingOutputDevice::Journal();
     ASSERT_GE(calls.size(), 5u);
-    EXPECT_TRUE(CallsAre(CallList(calls.begin(), calls.begin() + 5),
-                         {"DrawRule(3)", "PrintTextIdLine(102,0)", "DrawRule(2)", "NewLines(1)", "DrawRule(1)"}));
+    EXPECT_TRUE(
+        CallsAre(CallList(calls.begin(), calls.begin() + 5),
+                 {"DrawRule(3)", "PrintTextIdLine(102,0)", "DrawRule(2)", "NewLines(1)", "DrawRule(1)"}));
     CallList titles;
     for (const std::string& call : calls)
         if (call.rfind("PrintTextIdLine(", 0) == 0 && call.find(",0)") != std::string::npos)
             titles.push_back(call);
-    EXPECT_TRUE(CallsAre(titles, {"PrintTextIdLine(102,0)", "PrintTextIdLine(1,0)", "PrintTextIdLine(11,0)",
-                                  "PrintTextIdLine(13,0)", "PrintTextIdLine(235,0)", "PrintTextIdLine(206,0)"}));
+    EXPECT_TRUE(
+        CallsAre(titles, {"PrintTextIdLine(102,0)", "PrintTextIdLine(1,0)", "PrintTextIdLine(11,0)",
+                          "PrintTextIdLine(13,0)", "PrintTextIdLine(235,0)", "PrintTextIdLine(206,0)",
+                          "PrintTextIdLine(18,0)", "PrintTextIdLine(34,0)", "PrintTextIdLine(121,0)",
+                          "PrintTextIdLine(149,0)", "PrintTextIdLine(215,0)", "PrintTextIdLine(216,0)",
+                          "PrintTextIdLine(54,0)", "PrintTextIdLine(127,0)", "PrintTextIdLine(133,0)",
+                          "PrintTextIdLine(264,0)", "PrintTextIdLine(134,0)", "PrintTextIdLine(20042,0)",
+                          "PrintTextIdLine(20061,0)"}));
 
     m_network = 0;
     RecordingOutputDevice::Journal().clear();
@@ -157,13 +171,14 @@ TEST_F(SystemSettingsSectionTest, ProjectRowsComeFromTheSettingsAndTheLastFontIs
     const CString created = FormatTimeStamp(86400);
     const CString late = FormatTimeStamp(0xFFFFFFFFu);
     EXPECT_FALSE(late.IsEmpty());
-    EXPECT_TRUE(CallsAre(Block(1), {R"(PrintTextIdValue(2,"Line {3}",0))", R"(PrintTextIdValue(3,"4096",0))",
-                                    R"(PrintTextIdValue(4,"77",0))", R"(PrintTextIdValue(5,"C:\Projects",0))",
-                                    "PrintTextIdValue(6," + Quoted(FormatTimeStamp(0)) + ",0)",
-                                    "PrintTextIdValue(7," + Quoted(created) + ",0)",
-                                    "PrintTextIdValue(8," + Quoted(late) + ",0)", R"(PrintTextIdValue(9,"two",0))",
-                                    R"(PrintTextIdValue(10,"one",0))", R"(PrintTextIdValue(196,"Small",0))",
-                                    R"(PrintTextIdValue(196,"Large",0))"}));
+    EXPECT_TRUE(
+        CallsAre(Block(1), {R"(PrintTextIdValue(2,"Line {3}",0))", R"(PrintTextIdValue(3,"4096",0))",
+                            R"(PrintTextIdValue(4,"77",0))", R"(PrintTextIdValue(5,"C:\Projects",0))",
+                            "PrintTextIdValue(6," + Quoted(FormatTimeStamp(0)) + ",0)",
+                            "PrintTextIdValue(7," + Quoted(created) + ",0)",
+                            "PrintTextIdValue(8," + Quoted(late) + ",0)", R"(PrintTextIdValue(9,"two",0))",
+                            R"(PrintTextIdValue(10,"one",0))", R"(PrintTextIdValue(196,"Small",0))",
+                            R"(PrintTextIdValue(196,"Large",0))"}));
 
     m_fontList = {{"Only", 3}};
     RecordingOutputDevice::Journal().clear();
@@ -180,11 +195,11 @@ TEST_F(SystemSettingsSectionTest, ProtocolParametersFollowTheirLabelsAndRadixes)
     Settings().m_ProtocolOptionFlag = 2;
     m_radixes[1] = 8;
     m_section.PrintControllerBlock(Settings());
-    EXPECT_TRUE(CallsAre(Block(13), {R"(PrintTextIdValue(14,"Controller",0))", R"(PrintTextIdValue(15,"Model",0))",
-                                     R"(PrintTextIdValue(16,"Proto - T203",0))",
-                                     R"(PrintLabelValue("Speed","0xFFFFFFFF",0))",
-                                     R"(PrintLabelValue("Timeout","010",0))", R"(PrintLabelValue("Check bit","T100",0))",
-                                     R"(PrintTextIdValue(197,"T101",0))"}));
+    EXPECT_TRUE(CallsAre(
+        Block(13), {R"(PrintTextIdValue(14,"Controller",0))", R"(PrintTextIdValue(15,"Model",0))",
+                    R"(PrintTextIdValue(16,"Proto - T203",0))", R"(PrintLabelValue("Speed","0xFFFFFFFF",0))",
+                    R"(PrintLabelValue("Timeout","010",0))", R"(PrintLabelValue("Check bit","T100",0))",
+                    R"(PrintTextIdValue(197,"T101",0))"}));
 
     struct Case
     {
@@ -197,8 +212,9 @@ TEST_F(SystemSettingsSectionTest, ProtocolParametersFollowTheirLabelsAndRadixes)
         RecordingOutputDevice::Journal().clear();
         m_section.PrintControllerBlock(Settings());
         const CallList block = Block(13);
-        const bool hasRow = std::any_of(block.begin(), block.end(),
-                                        [](const std::string& call) { return call.find("\"Speed\"") != std::string::npos; });
+        const bool hasRow =
+            std::any_of(block.begin(), block.end(),
+                        [](const std::string& call) { return call.find("\"Speed\"") != std::string::npos; });
         EXPECT_EQ(hasRow, c.value != nullptr) << c.radix;
         if (c.value != nullptr)
         {
@@ -220,19 +236,18 @@ TEST_F(SystemSettingsSectionTest, StationsStopAtTheEndOfAShortList)
     AddStation("North", 4);
     AddStation("South", 9);
     GroupedArraySetting& parameters = Settings().StationParameters();
-    parameters.m_field2 = {1, 1, 0, 1}; // enabled
+    parameters.m_field2 = {1, 1, 0, 1};   // enabled
     parameters.m_field3 = {16, 8, 16, 5}; // radix
     parameters.m_field4 = {0, 0, 0, 0};   // is-flag
     parameters.m_Quadruples.SetSize(1);
     parameters.m_Quadruples[0].m_Values = {0xFFFF, 9, 1, 3};
     m_section.PrintStationBlock(Settings());
-    EXPECT_TRUE(CallsAre(Block(235),
-                         {R"(PrintTextLine("T236 0",0))", R"(PrintTextIdValue(237,"North",1))",
-                          R"(PrintTextIdValue(238,"4",1))", R"(PrintLabelValue("S0","0xFFFF",1))",
-                          R"(PrintLabelValue("S1","11",1))", R"(PrintLabelValue("","",1))",
-                          R"(PrintTextLine("T236 1",0))", R"(PrintTextIdValue(237,"South",1))",
-                          R"(PrintTextIdValue(238,"9",1))", R"(PrintLabelValue("S0","0x0000",1))",
-                          R"(PrintLabelValue("S1","0",1))", R"(PrintLabelValue("","",1))"}));
+    EXPECT_TRUE(CallsAre(Block(235), {R"(PrintTextLine("T236 0",0))", R"(PrintTextIdValue(237,"North",1))",
+                                      R"(PrintTextIdValue(238,"4",1))", R"(PrintLabelValue("S0","0xFFFF",1))",
+                                      R"(PrintLabelValue("S1","11",1))", R"(PrintLabelValue("","",1))",
+                                      R"(PrintTextLine("T236 1",0))", R"(PrintTextIdValue(237,"South",1))",
+                                      R"(PrintTextIdValue(238,"9",1))", R"(PrintLabelValue("S0","0x0000",1))",
+                                      R"(PrintLabelValue("S1","0",1))", R"(PrintLabelValue("","",1))"}));
     EXPECT_EQ(RecordingOutputDevice::Journal().back(), "DrawRule(1)");
 
     parameters.m_field4 = {1, 1, 1, 1};
@@ -259,16 +274,28 @@ TEST_F(SystemSettingsSectionTest, EachPortKindPrintsItsOwnRows)
     AddPort(new LinkSetting7, 1);
     AddPort(new LinkSetting3, 256);
     m_section.PrintPortBlock(Settings());
-    EXPECT_TRUE(CallsAre(
-        Block(206),
-        {"PrintTextIdLine(217,0)", R"(PrintTextIdValue(16,"T210",1))", R"(PrintTextIdValue(21,"T159",1))",
-         R"(PrintTextIdValue(22,"T164",1))", R"(PrintTextIdValue(23,"T0",1))", R"(PrintTextIdValue(24,"T27",1))",
-         R"(PrintTextIdValue(28,"T29",1))", R"(PrintTextIdValue(30,"T99",1))", "PrintTextIdLine(217,0)",
-         R"(PrintTextIdValue(16,"T213",1))", R"(PrintTextIdValue(21,"T163",1))", "PrintTextIdLine(218,0)",
-         R"(PrintTextIdValue(16,"T207",1))", "PrintTextIdLine(221,0)", R"(PrintTextIdValue(16,"T214",1))",
-         R"(PrintTextIdValue(173,"192.168.0.1",1))", R"(PrintTextIdValue(174,"255.255.255.255",1))",
-         R"(PrintTextIdValue(175,"0.0.0.0",1))", R"(PrintTextIdValue(182,"T100",1))",
-         R"(PrintTextIdValue(277,"T101",1))", "PrintTextIdLine(219,0)", R"(PrintTextIdValue(16,"T279",1))"}));
+    EXPECT_TRUE(CallsAre(Block(206), {"PrintTextIdLine(217,0)",
+                                      R"(PrintTextIdValue(16,"T210",1))",
+                                      R"(PrintTextIdValue(21,"T159",1))",
+                                      R"(PrintTextIdValue(22,"T164",1))",
+                                      R"(PrintTextIdValue(23,"T0",1))",
+                                      R"(PrintTextIdValue(24,"T27",1))",
+                                      R"(PrintTextIdValue(28,"T29",1))",
+                                      R"(PrintTextIdValue(30,"T99",1))",
+                                      "PrintTextIdLine(217,0)",
+                                      R"(PrintTextIdValue(16,"T213",1))",
+                                      R"(PrintTextIdValue(21,"T163",1))",
+                                      "PrintTextIdLine(218,0)",
+                                      R"(PrintTextIdValue(16,"T207",1))",
+                                      "PrintTextIdLine(221,0)",
+                                      R"(PrintTextIdValue(16,"T214",1))",
+                                      R"(PrintTextIdValue(173,"192.168.0.1",1))",
+                                      R"(PrintTextIdValue(174,"255.255.255.255",1))",
+                                      R"(PrintTextIdValue(175,"0.0.0.0",1))",
+                                      R"(PrintTextIdValue(182,"T100",1))",
+                                      R"(PrintTextIdValue(277,"T101",1))",
+                                      "PrintTextIdLine(219,0)",
+                                      R"(PrintTextIdValue(16,"T279",1))"}));
     EXPECT_TRUE(CSystemSettingsSection::HasPortUse(Settings(), 256));
     EXPECT_FALSE(CSystemSettingsSection::HasPortUse(Settings(), 2));
     ProjectSettingsBundle withoutPorts;
@@ -286,5 +313,91 @@ TEST_F(SystemSettingsSectionTest, AMissingDatabaseLeavesItsRowsEmptyAndTheStatio
     EXPECT_TRUE(Printed(R"(PrintTextIdValue(15,"",0))"));
     EXPECT_FALSE(Printed("PrintTextIdLine(235,0)"));
     EXPECT_EQ(Block(13).size(), 3u);
+}
+
+// The framed block titles of the journal, in order.
+CallList BlockTitles()
+{
+    const CallList& calls = RecordingOutputDevice::Journal();
+    CallList titles;
+    for (size_t i = 1; i + 1 < calls.size(); ++i)
+        if (calls[i - 1] == "DrawRule(1)" && calls[i].rfind("PrintTextIdLine(", 0) == 0 &&
+            (calls[i + 1] == "DrawRule(1)" || calls[i + 1] == "BeginTable()"))
+            titles.push_back(calls[i]);
+    return titles;
+}
+
+class SystemSettingsOrderTest : public SystemSettingsSectionTest
+{
+protected:
+    SystemSettingsOrderTest()
+    {
+        PutDouble(SLOT_CORE, m_core);
+        m_network = 0;
+        auto* parameter = new TypedSetting1;
+        parameter->m_Name = "Timeout";
+        Settings().m_TypedSettings.m_Settings.Add(parameter);
+    }
+    RecordingWindow m_core{[this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+                           {
+                               if (message != WM_CORE_GET_VALUE || wParam != WSV_PINO_COMPATIBLE)
+                                   return 0;
+                               *reinterpret_cast<int32_t*>(lParam) = m_compatible;
+                               return 1;
+                           }};
+    int32_t m_compatible = 1;
+};
+
+TEST_F(SystemSettingsOrderTest, TheBlocksAfterThePortsDependOnThePortUsesAndTheCore)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<int32_t> uses;
+        int32_t compatible;
+        std::vector<int> middle; // the titles between the port block and the alarm log
+    } cases[] = {
+        {"host port and link device", {1, 256}, 1, {180, 18, 34, 121, 149, 215, 255, 281}},
+        {"no host port", {16}, 1, {18, 34, 121, 149, 215, 255}},
+        {"compatibility off", {1}, 2, {180, 18, 34, 121, 149, 215}},
+        {"link device without compatibility", {256}, 0, {18, 34, 121, 149, 215, 281}},
+    };
+    for (const Case& c : cases)
+    {
+        Settings().PortList() = OwnedRecordArray();
+        for (int32_t use : c.uses)
+            AddPort(new LinkSetting3, use);
+        m_compatible = c.compatible;
+        RecordingOutputDevice::Journal().clear();
+        m_section.Print(m_bundle);
+        CallList expected = {"PrintTextIdLine(1,0)", "PrintTextIdLine(11,0)", "PrintTextIdLine(13,0)",
+                             "PrintTextIdLine(206,0)"};
+        for (int title : c.middle)
+            expected.push_back("PrintTextIdLine(" + std::to_string(title) + ",0)");
+        for (int title : {54, 134, 20042, 20061})
+            expected.push_back("PrintTextIdLine(" + std::to_string(title) + ",0)");
+        EXPECT_TRUE(CallsAre(BlockTitles(), expected)) << c.name;
+    }
+}
+
+TEST_F(SystemSettingsOrderTest, TheProjectInformationEndsWithTheRecipeTriggerDefaultLimitAndAccountBlocks)
+{
+    m_bundle.m_UserAccountSettings.m_field9 = 1; // security on: the groups follow
+    CRecipeSettings recipes;
+    CProjectInfoReportWriter().Write(m_bundle, &recipes);
+    CallList titles = BlockTitles();
+    ASSERT_GE(titles.size(), 6u);
+    EXPECT_TRUE(CallsAre(CallList(titles.end() - 7, titles.end()),
+                         {"PrintTextIdLine(20061,0)", "PrintTextIdLine(135,0)", "PrintTextIdLine(183,0)",
+                          "PrintTextIdLine(10000,0)", "PrintTextIdLine(10500,0)", "PrintTextIdLine(12000,0)",
+                          "PrintTextIdLine(13000,0)"}));
+
+    m_bundle.m_UserAccountSettings.m_field9 = 0;
+    RecordingOutputDevice::Journal().clear();
+    CProjectInfoReportWriter().Write(m_bundle, nullptr);
+    titles = BlockTitles();
+    EXPECT_TRUE(CallsAre(CallList(titles.end() - 5, titles.end()),
+                         {"PrintTextIdLine(20061,0)", "PrintTextIdLine(183,0)", "PrintTextIdLine(10000,0)",
+                          "PrintTextIdLine(10500,0)", "PrintTextIdLine(12000,0)"}));
 }
 } // namespace

@@ -169,10 +169,10 @@ TEST_F(ProjectManagerRequests, ProjectInformationCopiesTheSettingsRecordsAndAsks
     ASSERT_EQ(bundle.m_CellTable.m_Cells.GetSize(), 128 * 16);
     EXPECT_EQ(bundle.m_CellTable.m_Cells[17].m_field8, "cell");
     ASSERT_EQ(bundle.m_SizeLimits.m_Entries.GetSize(), 1);
-    EXPECT_EQ(bundle.m_LogTable.m_EntryCount, 20u);
+    EXPECT_EQ(bundle.m_LoggingSettings.m_EntryCount, 20u);
     ASSERT_EQ(security.Count(WM_SEC_GET_SECURITY_RECORD), 1);
     EXPECT_EQ(security.Received()[0].wParam, 1u);
-    EXPECT_EQ(security.Received()[0].lParam, Ptr(&bundle.m_AddressList));
+    EXPECT_EQ(security.Received()[0].lParam, Ptr(&bundle.m_UserAccountSettings));
     EXPECT_EQ(Send(WM_PM_GET_PROJECT_INFO, 0, 0), 0);
 
     CellTableSetting alarmLog(0, 0);

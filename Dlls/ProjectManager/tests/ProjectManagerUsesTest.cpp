@@ -277,7 +277,7 @@ TEST_F(ProjectManagerUses, PanelSettingsAreTakenAndMarkTheProjectModifiedWhenACh
         {"the second value", [](ProjectSettingsBundle& b) { b.m_Settings.m_LinkAreaSizes[1] = 8; }, 1},
         {"the fourth value", [](ProjectSettingsBundle& b) { b.m_Settings.m_LogSampleCount = 9; }, 1},
         {"the shared count", [](ProjectSettingsBundle& b) { b.m_CellTable.m_AlarmLogEntryCount = 300; }, 1},
-        {"the operation-log value", [](ProjectSettingsBundle& b) { b.m_LargeOptions.m_PanelValue = 5; }, 1},
+        {"the operation-log value", [](ProjectSettingsBundle& b) { b.m_OperationLogSettings.m_PanelValue = 5; }, 1},
     };
     for (const Case& entry : cases)
     {
@@ -296,7 +296,7 @@ TEST_F(ProjectManagerUses, PanelSettingsAreTakenAndMarkTheProjectModifiedWhenACh
         EXPECT_EQ(window.AlarmLogSettings().m_AlarmLogEntryCount, bundle.m_CellTable.m_AlarmLogEntryCount);
         EXPECT_EQ(window.TrendChannelSettings().m_AlarmLogEntryCount,
                   bundle.m_CellTable.m_AlarmLogEntryCount);
-        EXPECT_EQ(window.OperationLogSettings().m_PanelValue, bundle.m_LargeOptions.m_PanelValue);
+        EXPECT_EQ(window.OperationLogSettings().m_PanelValue, bundle.m_OperationLogSettings.m_PanelValue);
     }
     EXPECT_EQ(Send(WM_PM_UPDATE_PANEL_SETTINGS, 0, 0), 0);
 }

@@ -127,7 +127,7 @@ protected:
     ProjectSettingsBundle Bundle() const
     {
         ProjectSettingsBundle bundle;
-        bundle.m_LogTable.m_Entries.SetSize(CLoggingSettingsCsv::kGroupCount);
+        bundle.m_LoggingSettings.m_Entries.SetSize(CLoggingSettingsCsv::kGroupCount);
         bundle.m_Settings.m_ProjectFolder = m_folder.Path().c_str();
         bundle.m_Settings.m_ProjectName = "Line";
         return bundle;
@@ -146,7 +146,7 @@ protected:
 TEST_F(LoggingSettingsConversion, AGroupInUseIsItsRecordWithItemsAndHeaderLines)
 {
     ProjectSettingsBundle bundle = Bundle();
-    bundle.m_LogTable.m_Entries[6] = EventGroup(); // group 7, its logging number 0
+    bundle.m_LoggingSettings.m_Entries[6] = EventGroup(); // group 7, its logging number 0
     CLoggingSettingsCsv image;
     ASSERT_EQ(image.FromProjectSettings(bundle), 1);
 
@@ -181,7 +181,7 @@ TEST_F(LoggingSettingsConversion, AGroupInUseIsItsRecordWithItemsAndHeaderLines)
 TEST_F(LoggingSettingsConversion, AFixedPeriodGroupWithNumberedColumnsStoresPeriodAndNumbers)
 {
     ProjectSettingsBundle bundle = Bundle();
-    LogSettings& entry = bundle.m_LogTable.m_Entries[0];
+    LogSettings& entry = bundle.m_LoggingSettings.m_Entries[0];
     entry.m_LoggingCode = 0;
     entry.m_LoggingNumber = 12;
     entry.m_SamplingPeriod = 0x1234;
@@ -225,9 +225,9 @@ TEST_F(LoggingSettingsConversion, AFileWithoutGroupsHasItsOffsetsFromTheOutputNa
 TEST_F(LoggingSettingsConversion, ABundleReadsBackThroughTheStoredFile)
 {
     ProjectSettingsBundle bundle = Bundle();
-    bundle.m_LogTable.m_Entries[6] = EventGroup();
+    bundle.m_LoggingSettings.m_Entries[6] = EventGroup();
     bundle.m_Settings.m_SizeValueC = 300;
-    LargeOptionsSetting& log = bundle.m_LargeOptions;
+    LargeOptionsSetting& log = bundle.m_OperationLogSettings;
     log.m_OpLogEnabled = 1;
     log.m_OpLogMode = 1;
     log.m_OpLogModeTag = m_d300;
@@ -257,7 +257,7 @@ TEST_F(LoggingSettingsConversion, ABundleReadsBackThroughTheStoredFile)
     condition.CondEnabled(1) = 1;
     condition.CondValue(1, 5) = 70000;
     condition.CondTag(1, 2) = m_d200;
-    bundle.m_Options.m_Options.Add(condition);
+    bundle.m_EntryTableSetting.m_Options.Add(condition);
 
     CLoggingSettingsCsv written;
     ASSERT_EQ(written.FromProjectSettings(bundle), 1);
@@ -276,8 +276,8 @@ TEST_F(LoggingSettingsConversion, ABundleReadsBackThroughTheStoredFile)
     back.m_CellTable = CellTableSetting(128, 16);
     ASSERT_EQ(read.ToProjectSettings(back), 1);
 
-    ASSERT_EQ(back.m_LogTable.m_Entries.GetSize(), 20);
-    const LogSettings& group = back.m_LogTable.m_Entries[6];
+    ASSERT_EQ(back.m_LoggingSettings.m_Entries.GetSize(), 20);
+    const LogSettings& group = back.m_LoggingSettings.m_Entries[6];
     EXPECT_EQ(group.m_LoggingCode, 0u);
     EXPECT_EQ(group.m_SamplingMethod, 1u);
     EXPECT_EQ(group.m_SourceTag, m_d100);
@@ -293,12 +293,12 @@ TEST_F(LoggingSettingsConversion, ABundleReadsBackThroughTheStoredFile)
     EXPECT_EQ(group.m_LogItems[2].m_ItemName, "Data002");
     EXPECT_EQ(group.m_LogItems[0].m_SourceOptionCopy, 1u);
     EXPECT_EQ(group.m_TitleText, "Temp");
-    EXPECT_EQ(back.m_LogTable.m_Entries[5].m_LoggingCode, 1u) << "an empty slot keeps its entry";
+    EXPECT_EQ(back.m_LoggingSettings.m_Entries[5].m_LoggingCode, 1u) << "an empty slot keeps its entry";
 
     EXPECT_EQ(back.m_Settings.m_SizeValueC, 300);
     EXPECT_EQ(back.m_Settings.m_ProjectLogFlag, 1u);
-    EXPECT_EQ(back.m_LogTable.m_ListFlag0, 1u);
-    const LargeOptionsSetting& logBack = back.m_LargeOptions;
+    EXPECT_EQ(back.m_LoggingSettings.m_ListFlag0, 1u);
+    const LargeOptionsSetting& logBack = back.m_OperationLogSettings;
     EXPECT_EQ(logBack.m_OpLogEnabled, 1u);
     EXPECT_EQ(logBack.m_OpLogMode, 1u);
     EXPECT_EQ(logBack.m_OpLogModeTag, m_d300);
@@ -324,8 +324,8 @@ TEST_F(LoggingSettingsConversion, ABundleReadsBackThroughTheStoredFile)
     EXPECT_EQ(cells.m_Cells[1 * 16].BitFlagA(), 1u);
     EXPECT_EQ(cells.m_Cells[1 * 16 + 1].BitFlagA(), 0u);
 
-    ASSERT_EQ(back.m_Options.m_Options.GetSize(), 1);
-    OptionsSetting conditionBack(back.m_Options.m_Options[0]);
+    ASSERT_EQ(back.m_EntryTableSetting.m_Options.GetSize(), 1);
+    OptionsSetting conditionBack(back.m_EntryTableSetting.m_Options[0]);
     EXPECT_EQ(conditionBack.EntryTag(), m_d100);
     EXPECT_EQ(conditionBack.CondEnabled(1), 1u);
     EXPECT_EQ(conditionBack.CondValue(1, 5), 70000u);
@@ -354,7 +354,7 @@ TEST_F(LoggingSettingsConversion, TheFileIsWrittenWholeOrNotAtAll)
 {
     MessageBoxAnswerer boxes;
     ProjectSettingsBundle bundle = Bundle();
-    bundle.m_LogTable.m_Entries[6] = EventGroup();
+    bundle.m_LoggingSettings.m_Entries[6] = EventGroup();
     const std::string path = m_folder.File("Line.vql");
     {
         CLoggingSettingsCsv image;
@@ -372,8 +372,8 @@ TEST_F(LoggingSettingsConversion, TheFileIsWrittenWholeOrNotAtAll)
     const SafeSettingsFileWrite::FreeSpaceQuery realSpace = SafeSettingsFileWrite::s_freeSpace;
     SafeSettingsFileWrite::s_freeSpace = [](const CString&) -> uint64_t { return 1; };
     ProjectSettingsBundle bigger = Bundle();
-    bigger.m_LogTable.m_Entries[6] = EventGroup();
-    bigger.m_LogTable.m_Entries[7] = EventGroup();
+    bigger.m_LoggingSettings.m_Entries[6] = EventGroup();
+    bigger.m_LoggingSettings.m_Entries[7] = EventGroup();
     EXPECT_EQ(CLoggingSettingsCsv().WriteSettingsFile(&bigger), 0);
     EXPECT_EQ(boxes.Count(), 1u);
     SafeSettingsFileWrite::s_freeSpace = realSpace;
@@ -385,13 +385,13 @@ TEST_F(LoggingSettingsConversion, TheFileIsWrittenWholeOrNotAtAll)
 
     ProjectSettingsBundle back = Bundle();
     ASSERT_EQ(CLoggingSettingsCsv().ReadSettingsFile(&back), 1);
-    EXPECT_EQ(back.m_LogTable.m_Entries[6].m_EventTag, m_d200);
+    EXPECT_EQ(back.m_LoggingSettings.m_Entries[6].m_EventTag, m_d200);
 }
 
 TEST_F(LoggingSettingsConversion, AShortOrMissingFileLeavesTheBundleAsItWas)
 {
     ProjectSettingsBundle bundle = Bundle();
-    bundle.m_LogTable.m_Entries[6] = EventGroup();
+    bundle.m_LoggingSettings.m_Entries[6] = EventGroup();
     ASSERT_EQ(CLoggingSettingsCsv().WriteSettingsFile(&bundle), 1);
     const std::string path = m_folder.File("Line.vql");
     const std::string whole = TempFolder::Read(path);
@@ -400,10 +400,10 @@ TEST_F(LoggingSettingsConversion, AShortOrMissingFileLeavesTheBundleAsItWas)
     {
         m_folder.Write("Line.vql", whole.substr(0, length));
         ProjectSettingsBundle untouched = Bundle();
-        untouched.m_LargeOptions.m_OpLogValueA = 55;
+        untouched.m_OperationLogSettings.m_OpLogValueA = 55;
         EXPECT_EQ(CLoggingSettingsCsv().ReadSettingsFile(&untouched), 0) << length;
-        EXPECT_EQ(untouched.m_LogTable.m_Entries[6].m_LoggingCode, 1u) << length;
-        EXPECT_EQ(untouched.m_LargeOptions.m_OpLogValueA, 55u) << length;
+        EXPECT_EQ(untouched.m_LoggingSettings.m_Entries[6].m_LoggingCode, 1u) << length;
+        EXPECT_EQ(untouched.m_OperationLogSettings.m_OpLogValueA, 55u) << length;
     }
     DeleteFileA(path.c_str());
     ProjectSettingsBundle missing = Bundle();

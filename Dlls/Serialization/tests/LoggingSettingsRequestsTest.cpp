@@ -25,7 +25,7 @@ ProjectSettingsBundle Bundle(const TempFolder& folder)
     ProjectSettingsBundle bundle;
     bundle.m_Settings.m_ProjectFolder = folder.Path().c_str();
     bundle.m_Settings.m_ProjectName = "Line";
-    bundle.m_LogTable.m_Entries.SetSize(20);
+    bundle.m_LoggingSettings.m_Entries.SetSize(20);
     return bundle;
 }
 } // namespace
@@ -54,23 +54,23 @@ TEST(LoggingSettingsRequests, EachSerializerReadsBackWhatItWrote)
     for (int slot : {SLOT_CURRENT_SERIALIZER, SLOT_SERIALIZER})
     {
         ProjectSettingsBundle saved = Bundle(folder);
-        LogSettings& group = saved.m_LogTable.m_Entries[3];
+        LogSettings& group = saved.m_LoggingSettings.m_Entries[3];
         group.m_LoggingCode = 0;
         group.m_SamplingMethod = 2;
         group.m_EventTag = d100;
         group.m_TitleText = "Slot";
-        saved.m_LargeOptions.m_OpLogEnabled = 1;
-        saved.m_LargeOptions.m_OpLogValueA = 60 + slot;
-        saved.m_LargeOptions.m_OpLogTag4Enabled = 1;
+        saved.m_OperationLogSettings.m_OpLogEnabled = 1;
+        saved.m_OperationLogSettings.m_OpLogValueA = 60 + slot;
+        saved.m_OperationLogSettings.m_OpLogTag4Enabled = 1;
         ASSERT_EQ(Ask(slot, WM_SER_EXPORT_LOGGING_SETTINGS_CSV, &saved), 1) << slot;
 
         ProjectSettingsBundle loaded = Bundle(folder);
         ASSERT_EQ(Ask(slot, WM_SER_IMPORT_LOGGING_SETTINGS_CSV, &loaded), 1) << slot;
-        EXPECT_EQ(loaded.m_LogTable.m_Entries[3].m_LoggingCode, 0u);
-        EXPECT_EQ(loaded.m_LogTable.m_Entries[3].m_SamplingMethod, 2u);
-        EXPECT_EQ(loaded.m_LogTable.m_Entries[3].m_EventTag, d100);
-        EXPECT_EQ(loaded.m_LogTable.m_Entries[3].m_TitleText, "Slot");
-        EXPECT_EQ(loaded.m_LargeOptions.m_OpLogValueA, 60u + slot);
+        EXPECT_EQ(loaded.m_LoggingSettings.m_Entries[3].m_LoggingCode, 0u);
+        EXPECT_EQ(loaded.m_LoggingSettings.m_Entries[3].m_SamplingMethod, 2u);
+        EXPECT_EQ(loaded.m_LoggingSettings.m_Entries[3].m_EventTag, d100);
+        EXPECT_EQ(loaded.m_LoggingSettings.m_Entries[3].m_TitleText, "Slot");
+        EXPECT_EQ(loaded.m_OperationLogSettings.m_OpLogValueA, 60u + slot);
 
         EXPECT_EQ(Ask(slot, WM_SER_EXPORT_LOGGING_SETTINGS_CSV, nullptr), 0);
         EXPECT_EQ(Ask(slot, WM_SER_IMPORT_LOGGING_SETTINGS_CSV, nullptr), 0);

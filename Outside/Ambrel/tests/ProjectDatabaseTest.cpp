@@ -728,3 +728,62 @@ TEST_F(ProjectDatabaseTest, NamesTheDeviceNameFileWithSectionsForTheInstalledPro
     EXPECT_STRNE(items, "0") << installed;
     EXPECT_EQ(Ask(WM_PDB_GET_DEVICE_NAME_FILE, 0, nullptr), 0);
 }
+
+// What the project report asks of a host protocol: answers for known protocols, refusals for others.
+TEST_F(ProjectDatabaseTest, ProtocolReportRequests)
+{
+    CString modbus("modbus rtu");
+    CString text;
+    ASSERT_EQ(AskWith(WM_PDB_GET_PROTOCOL_TEXT, &modbus, &text), 1);
+    EXPECT_NE(text.Find(';'), -1) << "a serial protocol's description names its line";
+    int32_t hasLink = 1;
+    ASSERT_EQ(AskWith(WM_PDB_QUERY_OI_LINK, &modbus, &hasLink), 1);
+    EXPECT_EQ(hasLink, 1);
+    CString logix("Ethernet/IP(Logix Native Tag)");
+    ASSERT_EQ(AskWith(WM_PDB_QUERY_OI_LINK, &logix, &hasLink), 1);
+    EXPECT_EQ(hasLink, 0);
+
+    ProjectOpenRecord settings;
+    settings.m_ProtocolName = "MODBUS TCP";
+    ASSERT_EQ(AskWith(WM_PDB_GET_CONTROLLER_TEXT, &settings, &text), 1);
+    EXPECT_FALSE(text.IsEmpty());
+
+    CStringArray labels;
+    ASSERT_EQ(AskWith(WM_PDB_GET_PROTOCOL_PARAMETER_LABELS, &settings.m_ProtocolName, &labels), 1);
+    EXPECT_EQ(labels.GetSize(), 4);
+    CStringArray stations;
+    ASSERT_EQ(AskWith(WM_PDB_GET_STATION_PARAMETER_LABELS, &settings.m_ProtocolName, &stations), 1);
+    EXPECT_EQ(stations.GetSize(), 4);
+    int32_t hasOption = 0;
+    ASSERT_EQ(AskWith(WM_PDB_HAS_PROTOCOL_OPTION, &settings.m_ProtocolName, &hasOption), 1);
+    EXPECT_EQ(hasOption, 1);
+
+    struct Case
+    {
+        uint8_t parameter;
+        LRESULT answer;
+        uint8_t radix;
+    } cases[] = {{1, 1, 10}, {2, 1, 10}, {3, 0, 3}, {0, 0, 0}, {4, 0, 4}};
+    for (const Case& c : cases)
+    {
+        uint8_t value = c.parameter;
+        EXPECT_EQ(AskWith(WM_PDB_GET_PROTOCOL_PARAMETER_RADIX, &settings.m_ProtocolName, &value), c.answer)
+            << int(c.parameter);
+        EXPECT_EQ(value, c.radix) << int(c.parameter);
+    }
+
+    CStringArray names;
+    ASSERT_EQ(Ask(WM_PDB_GET_LINK_DEVICE_NAMES, 0, &names), 1);
+    EXPECT_GE(names.GetSize(), 1);
+
+    CString unknown("No Such Protocol");
+    text = "kept";
+    hasLink = 1;
+    EXPECT_EQ(AskWith(WM_PDB_GET_PROTOCOL_TEXT, &unknown, &text), 0);
+    EXPECT_EQ(AskWith(WM_PDB_QUERY_OI_LINK, &unknown, &hasLink), 0);
+    EXPECT_EQ(AskWith(WM_PDB_GET_PROTOCOL_PARAMETER_LABELS, &unknown, &labels), 0);
+    EXPECT_STREQ(text, "kept");
+    EXPECT_EQ(hasLink, 1);
+    EXPECT_EQ(labels.GetSize(), 4);
+    EXPECT_EQ(AskWith(WM_PDB_GET_CONTROLLER_TEXT, nullptr, &text), 0);
+}

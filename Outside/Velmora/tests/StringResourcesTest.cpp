@@ -104,7 +104,7 @@ TEST_F(StringResourcesTest, ReportTextsAndKeyNamesComeThroughTheSlot)
     EXPECT_EQ(answer, 1);
     EXPECT_EQ(Fetch(WM_STR_GET_MESSAGE_TEXT, 65290), "Key 1");
     EXPECT_EQ(Fetch(WM_STR_GET_MESSAGE_TEXT, 65535), "Key 246");
-    EXPECT_TRUE(Fetch(WM_STR_GET_PRINT_TEXT, 9, &answer).IsEmpty());
+    EXPECT_TRUE(Fetch(WM_STR_GET_PRINT_TEXT, 17, &answer).IsEmpty());
     EXPECT_EQ(answer, 0);
 }
 
@@ -115,7 +115,7 @@ TEST(StringTablesTest, ReportFormatsHoldTheirCallersConversions)
     {
         uint32_t number;
         const char* conversion;
-    } formats[] = {{15001, "%s"}, {518, "%d"}, {1009, "%d"}};
+    } formats[] = {{15001, "%s"}, {518, "%d"}, {1009, "%d"}, {10005, "%d"}, {12012, "%d"}};
     for (const auto& format : formats)
     {
         const std::string text = LookUpText(kPrintTexts, format.number);

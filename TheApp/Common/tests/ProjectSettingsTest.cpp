@@ -310,13 +310,13 @@ TEST(ProjectSettingsBundle, CopyCarriesEachMember)
     source.m_CellTable.m_RowCount = 1;
     source.m_CellTable.m_ColumnCount = 2;
     source.m_CellTable.m_Cells[1].m_field8 = "cell";
-    source.m_LogTable.m_Entries.SetSize(1);
-    source.m_LogTable.m_EntryCount = 1;
-    source.m_LogTable.m_Entries[0].m_field31 = "log";
-    source.m_AddressList.m_field12 = "address";
-    source.m_LargeOptions.m_Texts.m_OperationLogNames[6] = "option";
-    source.m_Options.m_Options.SetSize(1);
-    source.m_Options.m_Options[0].m_field3 = "options";
+    source.m_LoggingSettings.m_Entries.SetSize(1);
+    source.m_LoggingSettings.m_EntryCount = 1;
+    source.m_LoggingSettings.m_Entries[0].m_field31 = "log";
+    source.m_UserAccountSettings.m_field12 = "address";
+    source.m_OperationLogSettings.m_Texts.m_OperationLogNames[6] = "option";
+    source.m_EntryTableSetting.m_Options.SetSize(1);
+    source.m_EntryTableSetting.m_Options[0].m_field3 = "options";
     source.m_SizeLimits.m_Entries.SetSize(1);
     source.m_SizeLimits.m_Entries[0].m_FileName = "limit";
 
@@ -328,12 +328,12 @@ TEST(ProjectSettingsBundle, CopyCarriesEachMember)
         ExpectContent(target->m_Settings, "bundle");
         ASSERT_EQ(target->m_CellTable.m_Cells.GetSize(), 2);
         EXPECT_EQ(target->m_CellTable.m_Cells[1].m_field8, "cell");
-        ASSERT_EQ(target->m_LogTable.m_Entries.GetSize(), 1);
-        EXPECT_EQ(target->m_LogTable.m_Entries[0].m_field31, "log");
-        EXPECT_EQ(target->m_AddressList.m_field12, "address");
-        EXPECT_EQ(target->m_LargeOptions.m_Texts.m_OperationLogNames[6], "option");
-        ASSERT_EQ(target->m_Options.m_Options.GetSize(), 1);
-        EXPECT_EQ(target->m_Options.m_Options[0].m_field3, "options");
+        ASSERT_EQ(target->m_LoggingSettings.m_Entries.GetSize(), 1);
+        EXPECT_EQ(target->m_LoggingSettings.m_Entries[0].m_field31, "log");
+        EXPECT_EQ(target->m_UserAccountSettings.m_field12, "address");
+        EXPECT_EQ(target->m_OperationLogSettings.m_Texts.m_OperationLogNames[6], "option");
+        ASSERT_EQ(target->m_EntryTableSetting.m_Options.GetSize(), 1);
+        EXPECT_EQ(target->m_EntryTableSetting.m_Options[0].m_field3, "options");
         ASSERT_EQ(target->m_SizeLimits.m_Entries.GetSize(), 1);
         EXPECT_EQ(target->m_SizeLimits.m_Entries[0].m_FileName, "limit");
     }

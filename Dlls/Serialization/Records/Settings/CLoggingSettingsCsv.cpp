@@ -86,7 +86,7 @@ int CLoggingSettingsCsv::FromProjectSettings(ProjectSettingsBundle& bundle)
     const LoggingHeaderTexts texts;
     LoggingLogsConversion::ExportGeneral(bundle, *this);
     m_GroupBits = EntryBitSet();
-    const LogSettingsTable& list = bundle.m_LogTable;
+    const LogSettingsTable& list = bundle.m_LoggingSettings;
     for (int g = 0; g < kGroupCount; ++g)
     {
         if (g < list.m_Entries.GetSize())
@@ -107,7 +107,7 @@ int CLoggingSettingsCsv::ToProjectSettings(ProjectSettingsBundle& bundle)
 {
     const LoggingHeaderTexts texts;
     LoggingLogsConversion::ImportGeneral(*this, bundle);
-    LogSettingsTable& list = bundle.m_LogTable;
+    LogSettingsTable& list = bundle.m_LoggingSettings;
     list.m_Entries.SetSize(kGroupCount);
     list.m_EntryCount = kGroupCount;
     for (int g = 0; g < kGroupCount; ++g)

@@ -58,8 +58,8 @@ constexpr int kOperationLogTagCount = 4;
 void LoggingLogsConversion::ExportGeneral(const ProjectSettingsBundle& bundle, CLoggingSettingsCsv& image)
 {
     const ProjectSettings& project = bundle.m_Settings;
-    const LogSettingsTable& list = bundle.m_LogTable;
-    const LargeOptionsSetting& log = bundle.m_LargeOptions;
+    const LogSettingsTable& list = bundle.m_LoggingSettings;
+    const LargeOptionsSetting& log = bundle.m_OperationLogSettings;
     const ManyTextSetting& names = log.m_Texts;
     image.m_SizeValues.m_Values = {project.m_SizeValueA, project.m_SizeValueB, bundle.m_CellTable.m_AlarmSizeValue,
                                    project.m_SizeValueD, project.m_SizeValueC, 0};
@@ -80,8 +80,8 @@ void LoggingLogsConversion::ExportGeneral(const ProjectSettingsBundle& bundle, C
 void LoggingLogsConversion::ImportGeneral(const CLoggingSettingsCsv& image, ProjectSettingsBundle& bundle)
 {
     ProjectSettings& project = bundle.m_Settings;
-    LogSettingsTable& list = bundle.m_LogTable;
-    LargeOptionsSetting& log = bundle.m_LargeOptions;
+    LogSettingsTable& list = bundle.m_LoggingSettings;
+    LargeOptionsSetting& log = bundle.m_OperationLogSettings;
     const std::array<uint16_t, 6>& values = image.m_SizeValues.m_Values;
     project.m_SizeValueA = values[0];
     project.m_SizeValueB = values[1];
@@ -106,7 +106,7 @@ void LoggingLogsConversion::ImportGeneral(const CLoggingSettingsCsv& image, Proj
 void LoggingLogsConversion::ExportOperationLog(const ProjectSettingsBundle& bundle, const LoggingHeaderTexts& texts,
                                                CLoggingSettingsCsv& image)
 {
-    const LargeOptionsSetting& log = bundle.m_LargeOptions;
+    const LargeOptionsSetting& log = bundle.m_OperationLogSettings;
     LogSectionImage& block = image.m_OperationLog;
     block = LogSectionImage();
     block.m_Head = LogSectionHead{0, 0, 0};
@@ -146,7 +146,7 @@ void LoggingLogsConversion::ImportOperationLog(const CLoggingSettingsCsv& image,
     LogSectionImage block(image.m_OperationLog);
     if (block.m_Head.m_Kind == 0)
         return;
-    LargeOptionsSetting& log = bundle.m_LargeOptions;
+    LargeOptionsSetting& log = bundle.m_OperationLogSettings;
     log.m_OpLogEnabled = 1;
     if (block.m_Head.m_Kind == 1 || block.m_Head.m_Kind == 2)
         log.m_OpLogMode = block.m_Head.m_Kind - 1u;
@@ -175,7 +175,7 @@ void LoggingLogsConversion::ImportOperationLog(const CLoggingSettingsCsv& image,
 void LoggingLogsConversion::ExportConditions(const ProjectSettingsBundle& bundle, CLoggingSettingsCsv& image)
 {
     image.m_Conditions.clear();
-    const auto& entries = bundle.m_Options.m_Options;
+    const auto& entries = bundle.m_EntryTableSetting.m_Options;
     for (int i = 0; i < entries.GetSize(); ++i)
     {
         OptionsSetting entry(entries[i]);
@@ -205,7 +205,7 @@ void LoggingLogsConversion::ExportConditions(const ProjectSettingsBundle& bundle
 
 void LoggingLogsConversion::ImportConditions(const CLoggingSettingsCsv& image, ProjectSettingsBundle& bundle)
 {
-    auto& entries = bundle.m_Options.m_Options;
+    auto& entries = bundle.m_EntryTableSetting.m_Options;
     entries.RemoveAll();
     for (const ConditionListEntry& stored : image.m_Conditions)
     {

@@ -24,12 +24,12 @@ public:
     virtual ProjectSettingsBundle& CopyFrom(const ProjectSettingsBundle& source);
 
     // attributes
-    CellTableSetting m_CellTable;
-    LogSettingsTable m_LogTable;
+    CellTableSetting m_CellTable;       // the alarm-log settings
+    LogSettingsTable m_LoggingSettings; // the data logs
     ProjectSettings m_Settings;
-    AddressListSetting m_AddressList;
-    LargeOptionsSetting m_LargeOptions;
-    RecordArraySetting m_Options;
+    AddressListSetting m_UserAccountSettings; // the operator accounts and their groups
+    LargeOptionsSetting m_OperationLogSettings;
+    RecordArraySetting m_EntryTableSetting; // the entry table: an address with two condition groups each
     SizeLimitsSetting m_SizeLimits;
 };
 

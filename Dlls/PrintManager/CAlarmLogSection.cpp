@@ -1,0 +1,110 @@
+#include "CAlarmLogSection.h"
+
+#include "Records/Project/CellTableSetting.h"
+
+namespace
+{
+constexpr CodeTextEntry kBlockKindEntries[] = {{0, 68}, {1, 66}, {2, 67}};
+constexpr CodeTextEntry kChannelKindEntries[] = {{0, 115}, {1, 114}};
+const CodeTextTable kBlockKindText = MakeCodeTextTable(kBlockKindEntries, 0);
+const CodeTextTable kChannelKindText = MakeCodeTextTable(kChannelKindEntries, 0);
+
+// The stored alarm blocks: no more than the table's cells hold.
+int StoredBlocks(const CellTableSetting& log)
+{
+    const int blocks = log.m_Cells.GetSize() / CAlarmLogSection::kChannelsPerBlock;
+    return static_cast<int>(log.RowsInUse()) < blocks ? static_cast<int>(log.RowsInUse()) : blocks;
+}
+} // namespace
+
+void CAlarmLogSection::PrintAlarmLogBlock(CellTableSetting& log)
+{
+    BeginBlock(54);
+    PrintTextIdValue(56, PrintText(log.m_ChannelOption0 != 0 ? 58 : 57), 0);
+    PrintTextIdValue(59, Decimal(static_cast<int16_t>(log.m_AlarmValueD)), 0);
+    PrintAddressRows(log);
+    PrintTextIdValue(178, Decimal(static_cast<int16_t>(log.m_AlarmSizeValue)), 0);
+    const bool perBlockAddress = log.m_TableMode == 1;
+    PrintTextIdValue(20081, PrintText(perBlockAddress ? 6608 : 6604), 0);
+    PrintTextIdValue(55, Decimal(static_cast<int32_t>(log.RowsInUse())), 0);
+    PrintTextIdValue(63, TextOfCode(kBlockKindText, static_cast<int32_t>(log.m_AlarmCode)), 0);
+    PrintGroupRows(log);
+    const int blocks = StoredBlocks(log);
+    for (int block = 0; block < blocks; ++block)
+        PrintAlarmBlock(log, block);
+    EndBlock();
+}
+
+void CAlarmLogSection::PrintAddressRows(CellTableSetting& log)
+{
+    PrintTextIdValue(60, AddressOr(log.m_AlarmTag1Enabled, log.m_AlarmTag1, TEXT_NOT_SET), 0);
+    PrintTextIdValue(202, AddressOr(log.m_AlarmTag3Enabled, log.m_AlarmTag3, TEXT_NOT_SET), 0);
+    PrintTextIdValue(61, AddressOr(log.m_AlarmTag2Enabled, log.m_AlarmTag2, TEXT_NOT_SET), 0);
+    PrintTextIdValue(263, AddressOr(log.m_AlarmTag4Enabled, log.m_AlarmTag4, TEXT_NOT_SET), 1);
+    PrintTextIdValue(62, YesNoText(log.m_ChannelOption3), 0);
+    if (log.m_ChannelOption3 != 1)
+        return;
+    PrintTextIdValue(64, Decimal(static_cast<int16_t>(log.m_AlarmValueA)), 0);
+    PrintTextIdValue(65,
+                     Decimal(static_cast<int16_t>(log.m_AlarmValueB)) + ", " +
+                         Decimal(static_cast<int16_t>(log.m_AlarmValueC)),
+                     0);
+}
+
+void CAlarmLogSection::PrintGroupRows(CellTableSetting& log)
+{
+    PrintTextIdLine(127, 0);
+    PrintTextIdValue(128, AddressOr(log.m_AlarmTag5Enabled, log.m_AlarmTag5, TEXT_NOT_SET), 1);
+    const int firstGroupRows[] = {129, 130, 131, 132, 239};
+    for (int i = 0; i < 5; ++i)
+        PrintSetUnsetRow(firstGroupRows[i], log.m_RecordOptions[static_cast<size_t>(i)], 1);
+
+    const bool secondGroup = log.m_ChannelOption5 == 1;
+    PrintTextIdLine(133, 0);
+    PrintTextIdValue(20079,
+                     AddressOr(log.m_OptionalAddressFlags[0], log.m_OptionalAddresses[0], TEXT_NOT_SET), 1);
+    if (secondGroup)
+        PrintTextIdValue(
+            230, AddressOr(log.m_OptionalAddressFlags[1], log.m_OptionalAddresses[1], TEXT_NOT_SET), 1);
+    const uint32_t secondFlags[] = {log.m_StateFlags[0], log.m_StateFlags[1], log.m_StateFlags[2],
+                                    log.m_StateFlag3};
+    for (int i = 0; i < 4; ++i)
+        PrintSetUnsetRow(129 + i, secondFlags[i], 1);
+    if (secondGroup)
+        PrintTextIdValue(
+            231, AddressOr(log.m_OptionalAddressFlags[2], log.m_OptionalAddresses[2], TEXT_NOT_SET), 1);
+
+    PrintTextIdLine(264, 0);
+    PrintTextIdValue(192, YesNoText(log.m_AlarmFlag), 1);
+    const uint32_t furtherFlags[] = {log.m_CardOptions[0], log.m_CardOptions[1], log.m_CardOptions[2],
+                                     log.m_OrderFlagB};
+    for (int i = 0; i < 4; ++i)
+        PrintTextIdValue(265 + i, YesNoText(furtherFlags[i]), 1);
+}
+
+void CAlarmLogSection::PrintAlarmBlock(CellTableSetting& log, int block)
+{
+    PrintLabelValue(PrintText(69) + " " + Decimal(block + 1), CString(), 0);
+    const bool perBlockAddress = log.m_TableMode == 1;
+    const DeviceAddressRef& first = log.m_Cells[block * kChannelsPerBlock];
+    if (perBlockAddress)
+        PrintTextIdValue(70, AddressText(first.AddressHandle()), 1);
+    PrintTextIdValue(20030, TextOfCode(kChannelKindText, static_cast<int32_t>(first.m_field3)), 1);
+    for (int j = 0; j < kChannelsPerBlock; ++j)
+        PrintChannel(log.m_Cells[block * kChannelsPerBlock + j], block, j, perBlockAddress);
+}
+
+void CAlarmLogSection::PrintChannel(const DeviceAddressRef& channel, int block, int index,
+                                    bool perBlockAddress)
+{
+    CString label;
+    label.Format("%s %d - %d", static_cast<LPCSTR>(PrintText(72)), block + 1, index);
+    PrintLabelValue(label, CString(), 0);
+    if (!perBlockAddress)
+        PrintTextIdValue(3237, channel.m_field8, 1);
+    PrintTextIdValue(20082, PrintText(channel.m_field4[0] != 0 ? 78 : 77), 1);
+    PrintTextIdValue(73, PrintText(channel.m_field4[1] == 1 ? 75 : 74), 1);
+    PrintTextIdValue(269, PrintText(channel.m_field5 != 0 ? 271 : 270), 1);
+    PrintTextIdValue(79, Decimal(static_cast<int16_t>(channel.m_field6[0])), 1);
+    PrintTextIdValue(80, Decimal(static_cast<int16_t>(channel.m_field6[1])), 1);
+}

@@ -1,0 +1,169 @@
+#include "CLoggingSection.h"
+
+#include "CheckedFormat.h"
+#include "Records/Project/LogSettingsTable.h"
+
+namespace
+{
+constexpr CodeTextEntry kSourceKindEntries[] = {{0, 77}, {1, 78}};
+constexpr CodeTextEntry kSamplingKindEntries[] = {{0, 86}, {1, 87}, {2, 88}};
+constexpr CodeTextEntry kSubItemTypeEntries[] = {{0, 3056}, {1, 3057}, {4, 3060}};
+const CodeTextTable kSourceKindText = MakeCodeTextTable(kSourceKindEntries, 0);
+const CodeTextTable kSamplingKindText = MakeCodeTextTable(kSamplingKindEntries, 0);
+// Another data type has no text of its own: the row shows an empty value.
+const CodeTextTable kSubItemTypeText = MakeCodeTextTable(kSubItemTypeEntries, -1);
+constexpr int kSubItemHeadingText = 234; // of the program's own resources
+constexpr int TEXT_STATE_OFF = 150;
+constexpr int TEXT_STATE_ON = 151;
+
+// The stored entries: no more than the table holds.
+int StoredEntries(const LogSettingsTable& logging)
+{
+    const int stored = logging.m_Entries.GetSize();
+    return static_cast<int>(logging.m_EntryCount) < stored ? static_cast<int>(logging.m_EntryCount) : stored;
+}
+} // namespace
+
+void CLoggingSection::PrintLoggingBlock(LogSettingsTable& logging)
+{
+    BeginBlock(134);
+    PrintTextIdValue(193, AddressOr(logging.m_ListFlag0, logging.m_ListTag, TEXT_NO), 0);
+    const bool secondGroup = logging.m_ListFlag1 == 1;
+    const int entries = StoredEntries(logging);
+    for (int i = 0; i < entries; ++i)
+        PrintEntry(logging.m_Entries[i], i + 1, secondGroup);
+    EndBlock();
+}
+
+void CLoggingSection::PrintEntry(const LogSettings& entry, int number, bool secondGroup)
+{
+    PrintLabelValue(PrintText(82) + " " + Decimal(number), CString(), 0);
+    PrintTextIdValue(20083, TextOfCode(kSourceKindText, static_cast<int32_t>(entry.m_LoggingCode)), 1);
+    if (entry.m_LoggingCode != 0)
+        return;
+    PrintTextIdValue(70, AddressText(entry.m_SourceTag), 1);
+    PrintTextIdValue(85, TextOfCode(kSamplingKindText, static_cast<int32_t>(entry.m_SamplingMethod)), 1);
+    if (entry.m_SamplingMethod != 0)
+        PrintTextIdValue(89, AddressText(entry.m_EventTag), 1);
+    else
+        PrintTextIdValue(84, Decimal(static_cast<int32_t>(entry.m_SamplingPeriod)), 1);
+    PrintTriggerRows(entry);
+    PrintTextIdValue(20079, AddressOr(entry.m_GroupBitEnabled, entry.m_GroupBitTag, TEXT_STATE_OFF), 1);
+    if (secondGroup)
+        PrintTextIdValue(230, AddressOr(entry.m_AuxEnabled, entry.m_AuxTag, TEXT_NOT_SET), 1);
+    PrintTextIdValue(129, PrintText(entry.m_AuxOff == 1 ? TEXT_STATE_ON : TEXT_STATE_OFF), 1);
+    if (secondGroup)
+        PrintTextIdValue(231, AddressOr(entry.m_AuxLimitEnabled, entry.m_AuxLimitTag, TEXT_NOT_SET), 1);
+    PrintTextIdValue(232, Decimal(entry.m_LogItems.GetSize()), 1);
+    const bool named = entry.m_NumericColumnNames == 1;
+    PrintTextIdValue(20039, PrintText(named ? TEXT_SET : TEXT_NOT_SET), 1);
+    PrintTextIdValue(20074, named ? Decimal(static_cast<int32_t>(entry.m_TitleNumber)) : entry.m_TitleText,
+                     1);
+    PrintSubItems(entry);
+    if (entry.m_AuxMode == 1)
+        PrintStorageRows(entry);
+    else if (entry.m_AuxMode == 0)
+        PrintTextIdValue(20019, PrintText(TEXT_NO), 1);
+}
+
+// Each trigger prints only for the flags 0 and 1; an enabled one adds its limit rows.
+void CLoggingSection::PrintTriggerRows(const LogSettings& entry)
+{
+    if (entry.m_Control1Enabled <= 1)
+        PrintTextIdValue(194, AddressOr(entry.m_Control1Enabled, entry.m_Control1Tag, TEXT_NO), 1);
+    if (entry.m_Control1Enabled == 1)
+        PrintLimitRows(entry.m_Control3Enabled, entry.m_Control3Value, entry.m_Control3Tag, 20011, 20012);
+    if (entry.m_Control2Enabled <= 1)
+        PrintTextIdValue(20014, AddressOr(entry.m_Control2Enabled, entry.m_Control2Tag, TEXT_NO), 1);
+    if (entry.m_Control2Enabled == 1)
+        PrintLimitRows(entry.m_Control4Enabled, entry.m_Control4Value, entry.m_Control4Tag, 20015, 20016);
+}
+
+void CLoggingSection::PrintLimitRows(uint32_t limitSwitch, uint32_t number, uint32_t handle, int switchRow,
+                                     int numberRow)
+{
+    if (limitSwitch != 1)
+    {
+        PrintTextIdValue(switchRow, PrintText(TEXT_NO), 1);
+        return;
+    }
+    PrintTextIdValue(switchRow, PrintText(TEXT_YES), 1);
+    PrintTextIdValue(numberRow, Decimal(static_cast<int32_t>(number)), 1);
+    PrintTextIdValue(20013, AddressText(handle), 1);
+}
+
+void CLoggingSection::PrintSubItems(const LogSettings& entry)
+{
+    const CString heading = ProgramText(kSubItemHeadingText);
+    const bool named = entry.m_NumericColumnNames == 1;
+    for (int k = 1; k <= entry.m_LogItems.GetSize(); ++k)
+    {
+        const LogItemSetting& item = entry.m_LogItems[k - 1];
+        PrintTextLine(CheckedFormat::Format(heading, {k}), 1);
+        PrintTextIdValue(3134, PrintText(item.m_ItemDisplayFlag == 1 ? 5402 : 5401), 2);
+        PrintTextIdValue(3051, TextOfCode(kSubItemTypeText, static_cast<int32_t>(item.m_ItemDataType)), 2);
+        if (named)
+            PrintTextIdValue(6816, Decimal(static_cast<int32_t>(item.m_ItemNumber)), 2);
+        else
+            PrintTextIdValue(20018, item.m_ItemName, 2);
+    }
+}
+
+void CLoggingSection::PrintStorageRows(const LogSettings& entry)
+{
+    PrintTextIdValue(20019, PrintText(TEXT_YES), 1);
+    PrintTextIdValue(20020, AddressText(entry.m_AuxModeTag), 1);
+    if (entry.m_OutputOption2 == 0 || entry.m_OutputOption2 == 1)
+        PrintTextIdValue(20021, PrintText(entry.m_OutputOption2 == 0 ? 20022 : 20023), 1);
+    else if (entry.m_OutputOption2 == 2)
+        PrintTextIdValue(20021, AddressText(entry.m_OutputTag2), 1);
+    if (entry.m_OutputOption3 == 0)
+        PrintTextIdValue(20025, Decimal(static_cast<int32_t>(entry.m_AuxValue1)), 1);
+    else if (entry.m_OutputOption3 == 1)
+        PrintTextIdValue(20025, AddressText(entry.m_OutputTag3), 1);
+    if (entry.m_OutputOption4 <= 1)
+        PrintTextIdValue(20027, PrintText(entry.m_OutputOption4 == 0 ? 20028 : 20029), 1);
+    PrintNameRows(entry);
+    if (entry.m_Signal1Enabled == 0)
+        PrintTextIdValue(20040, PrintText(20041), 1);
+    else if (entry.m_Signal1Enabled == 1)
+        PrintTextIdValue(20040, AddressText(entry.m_OutputTag4), 1);
+}
+
+void CLoggingSection::PrintNameRows(const LogSettings& entry)
+{
+    const bool nameSwitch = entry.m_FileName1Enabled == 1;
+    const bool nameAddressSwitch = entry.m_FileName2Enabled == 1;
+    const uint32_t nameKind = entry.m_AuxValue1Tagged;
+    if (nameSwitch && nameAddressSwitch)
+    {
+        PrintTextIdValue(20030, PrintText(20031), 1);
+        if (nameKind > 1)
+            return;
+        PrintTextIdValue(20034, PrintText(20035), 1);
+        PrintTextIdValue(20038,
+                         nameKind == 0 ? Decimal(static_cast<int32_t>(entry.m_Signal2Width))
+                                       : AddressText(entry.m_Signal2Tag),
+                         1);
+    }
+    else if (nameSwitch)
+    {
+        PrintTextIdValue(20030, PrintText(20032), 1);
+        PrintTextIdValue(20034, CString(), 0);
+        PrintTextIdValue(20038, CString(), 0);
+    }
+    else if (nameAddressSwitch)
+    {
+        PrintTextIdValue(20030, PrintText(20033), 1);
+        if (nameKind == 0)
+        {
+            PrintTextIdValue(20034, Decimal(static_cast<int32_t>(entry.m_Signal1Width)), 1);
+            PrintTextIdValue(20038, Decimal(static_cast<int32_t>(entry.m_Signal2Width)), 1);
+        }
+        else if (nameKind == 1)
+        {
+            PrintTextIdValue(20034, AddressText(entry.m_Signal1Tag), 1);
+            PrintTextIdValue(20038, AddressText(entry.m_Signal2Tag), 1);
+        }
+    }
+}

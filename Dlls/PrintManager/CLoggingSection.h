@@ -1,0 +1,22 @@
+// The data-logging block of the system settings: one group of rows per logging entry, with its
+// sampling, triggers, limits, sub-items and memory-card storage.
+#pragma once
+
+#include "CSettingsBlockWriter.h"
+
+class LogSettings;
+class LogSettingsTable;
+
+class CLoggingSection : public CSettingsBlockWriter
+{
+public:
+    void PrintLoggingBlock(LogSettingsTable& logging);
+
+private:
+    void PrintEntry(const LogSettings& entry, int number, bool secondGroup);
+    void PrintTriggerRows(const LogSettings& entry);
+    void PrintLimitRows(uint32_t limitSwitch, uint32_t number, uint32_t handle, int switchRow, int numberRow);
+    void PrintSubItems(const LogSettings& entry);
+    void PrintStorageRows(const LogSettings& entry);
+    void PrintNameRows(const LogSettings& entry);
+};

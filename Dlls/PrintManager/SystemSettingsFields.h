@@ -1,0 +1,208 @@
+// The panel options of the project settings that the system settings blocks print, read under the
+// names the report gives them. Most of these words have no other reader yet; each name below says
+// which stored word holds the option, so that the readings live in one place.
+#pragma once
+
+#include <cstdint>
+
+#include "Records/Project/ProjectSettings.h"
+
+namespace SystemSettingsFields
+{
+constexpr int kSlaveCount = 15;
+constexpr int kSystemOptionCount = 13; // options A to M
+
+// The host parameter list: named typed values.
+inline RecordPointerList& HostParameters(ProjectSettings& s)
+{
+    return s.m_TypedSettings;
+}
+
+// The O/I link: the model byte, whether it is on, the panel's number (0 master) and the slave flags.
+inline uint8_t& OiLinkModelCode(ProjectSettings& s)
+{
+    return s.m_field13[0];
+}
+inline uint32_t& OiLinkEnabled(ProjectSettings& s)
+{
+    return s.m_field51[0];
+}
+inline uint32_t& OiLinkNumber(ProjectSettings& s)
+{
+    return s.m_field51[1];
+}
+// slave 1 to 15
+inline uint32_t& SlaveFlag(ProjectSettings& s, int slave)
+{
+    return s.m_field52[static_cast<size_t>(slave - 1)];
+}
+
+// The system options.
+inline uint32_t& ExtendedSystem(ProjectSettings& s)
+{
+    return s.m_field84;
+}
+// option 0 (A) to 12 (M)
+inline uint32_t& SystemOption(ProjectSettings& s, int option)
+{
+    return option < 7 ? s.m_field96[static_cast<size_t>(option)]
+                      : s.m_field117[static_cast<size_t>(option - 7)];
+}
+inline int16_t SystemNumber1(ProjectSettings& s)
+{
+    return static_cast<int16_t>(s.m_field43[0]);
+}
+inline int16_t SystemNumber2(ProjectSettings& s)
+{
+    return static_cast<int16_t>(s.m_field43[1]);
+}
+inline uint16_t& TimedOption(ProjectSettings& s)
+{
+    return s.m_field50;
+}
+inline uint32_t& TimedOptionFlag(ProjectSettings& s)
+{
+    return s.m_field46[0];
+}
+inline uint32_t& StepFlag(ProjectSettings& s)
+{
+    return s.m_field46[1];
+}
+inline uint32_t& AddressedOption1(ProjectSettings& s)
+{
+    return s.m_field107[0];
+}
+inline uint32_t& AddressedOption1Handle(ProjectSettings& s)
+{
+    return s.m_field107[1];
+}
+inline uint32_t& AddressedOption1SubFlag(ProjectSettings& s)
+{
+    return s.m_field107[2];
+}
+inline uint32_t& AddressedOption2(ProjectSettings& s)
+{
+    return s.m_field107[3];
+}
+inline uint32_t& AddressedOption2Handle(ProjectSettings& s)
+{
+    return s.m_field107[4];
+}
+inline uint32_t& AddressedOption2Number(ProjectSettings& s)
+{
+    return s.m_field75[2];
+}
+inline uint32_t& AddressedOption3(ProjectSettings& s)
+{
+    return s.m_field75[0];
+}
+inline uint32_t& AddressedOption3Handle(ProjectSettings& s)
+{
+    return s.m_field75[1];
+}
+inline uint32_t& AddressOptionEnable(ProjectSettings& s)
+{
+    return s.m_field75[3];
+}
+inline uint32_t& AddressOptionHandle(ProjectSettings& s)
+{
+    return s.m_field75[4];
+}
+inline uint16_t& SerialLinkMode(ProjectSettings& s)
+{
+    return s.m_field103;
+}
+
+// The printer.
+inline int32_t& PrinterType(ProjectSettings& s)
+{
+    return s.m_PrinterType;
+}
+inline int32_t& PrinterMode(ProjectSettings& s)
+{
+    return s.m_PrinterOption1;
+}
+inline int32_t& PrinterOption(ProjectSettings& s)
+{
+    return s.m_PrinterOption2;
+}
+inline int32_t& PrinterState(ProjectSettings& s)
+{
+    return s.m_PrinterCode;
+}
+
+// The memory card: its folder, whether it is used, three flags and an address.
+inline CString& MemoryCardFolder(ProjectSettings& s)
+{
+    return s.m_field29;
+}
+inline uint32_t& MemoryCardEnable(ProjectSettings& s)
+{
+    return s.m_field62[0];
+}
+// flag 0 to 2
+inline uint32_t& MemoryCardFlag(ProjectSettings& s, int flag)
+{
+    return s.m_field62[static_cast<size_t>(1 + flag)];
+}
+inline uint32_t& MemoryCardHandle(ProjectSettings& s)
+{
+    return s.m_field62[4];
+}
+
+// The user protocols: the interface list, each entry a key text and a value text.
+inline ProjectArraySetting& ProtocolTable(ProjectSettings& s)
+{
+    return s.m_CommInterfaces;
+}
+inline const CString& ProtocolKey(const CommInterfaceSetting& e)
+{
+    return e.m_field1;
+}
+inline const CString& ProtocolValue(const CommInterfaceSetting& e)
+{
+    return e.m_field2;
+}
+
+// The compatibility words: flags 1 to 5, a word not printed, flags 6 and 7.
+inline uint32_t CompatibilityFlag(ProjectSettings& s, int flag)
+{
+    return s.m_field93[static_cast<size_t>(flag <= 5 ? flag - 1 : flag)];
+}
+
+// The link registers of the link device.
+inline int32_t& LinkDeviceIndex(ProjectSettings& s)
+{
+    return s.m_SubHostSelection;
+}
+inline std::array<uint32_t, 64>& LinkRegisterHandles(ProjectSettings& s)
+{
+    return s.m_SubHostHandles;
+}
+inline int32_t& LinkEnable1(ProjectSettings& s)
+{
+    return s.m_SubHostFlag1;
+}
+inline uint32_t& LinkHandle1(ProjectSettings& s)
+{
+    return s.m_SubHostHandle1;
+}
+inline int32_t& LinkEnable2(ProjectSettings& s)
+{
+    return s.m_SubHostFlag2;
+}
+inline uint32_t& LinkHandle2(ProjectSettings& s)
+{
+    return s.m_SubHostHandle2;
+}
+inline int32_t& LinkFurtherFlag(ProjectSettings& s)
+{
+    return s.m_SubHostFlag3;
+}
+
+// The four limit values L0 to L3.
+inline int16_t Limit(ProjectSettings& s, int index)
+{
+    return static_cast<int16_t>(index < 3 ? s.m_field58[static_cast<size_t>(index)] : s.m_field59);
+}
+} // namespace SystemSettingsFields

@@ -1,0 +1,134 @@
+#include "ProtocolReportTable.h"
+
+#include <array>
+
+#include "CStringArray.h"
+
+namespace
+{
+constexpr int kParameterCount = 4;
+
+struct ProtocolReportRow
+{
+    const char* name; // compared ignoring case
+    const char* description;
+    int32_t hasOiLink;
+    const char* controllerText;
+    // Each label: a prefix, a comma, the label with its access key, and optionally a comma and a default.
+    std::array<const char*, kParameterCount> parameterLabels;
+    std::array<uint8_t, 3> radixes; // 0: the parameter is not used
+    int32_t hasOption;
+    std::array<const char*, kParameterCount> stationLabels;
+};
+
+// clang-format off
+const ProtocolReportRow kRows[] = {
+    {"MODBUS RTU", "Modbus RTU;serial", 1, "Modbus RTU controller",
+     {"P1,&Station number,1", "P2,&Timeout (ms),300", "P3,&Retries,3", "P4,&Swap words"}, {10, 10, 10}, 1,
+     {"Unit", "Base address", "Word order", "Check"}},
+    {"MODBUS TCP", "Modbus TCP", 1, "Modbus TCP controller",
+     {"P1,&Unit identifier,1", "P2,&Timeout (ms),1000", "", "P4,&Swap words"}, {10, 10, 0}, 1,
+     {"Unit", "Base address", "Word order", "Check"}},
+    {"Ethernet/IP(Logix Native Tag)", "Logix native tags", 0, "Logix controller",
+     {"P1,&Slot,0", "P2,&Timeout (ms),2000", "P3,&Path", "P4,&Connected"}, {10, 10, 16}, 0,
+     {"Slot", "Path", "Route", "Connected"}},
+    {"ROC Protocol", "ROC", 0, "ROC controller",
+     {"P1,&Group,1", "P2,&Unit,1", "P3,&Mode", "P4,&Login"}, {10, 10, 8}, 0,
+     {"Group", "Unit", "Mode", "Login"}},
+    {"Simple Serial", "Simple serial;one device", 1, "Serial controller",
+     {"P1,&Address,0", "P2,&Timeout (ms),500", "P3,&Retries,2", "P4,&Checksum"}, {16, 10, 10}, 0,
+     {"Address", "Timeout", "Retries", "Checksum"}},
+};
+// clang-format on
+
+const char* const kLinkDeviceNames[] = {"Link device 1", "Link device 2"};
+
+const ProtocolReportRow* Find(const CString* protocol)
+{
+    if (protocol == nullptr)
+        return nullptr;
+    for (const ProtocolReportRow& row : kRows)
+        if (lstrcmpiA(row.name, *protocol) == 0)
+            return &row;
+    return nullptr;
+}
+
+LRESULT FillLabels(const std::array<const char*, kParameterCount>& source, CStringArray* labels)
+{
+    if (labels == nullptr)
+        return 0;
+    for (const char* label : source)
+        labels->Add(label);
+    return 1;
+}
+} // namespace
+
+LRESULT ProtocolReportTable::GetProtocolText(const CString* protocol, CString* text)
+{
+    const ProtocolReportRow* row = Find(protocol);
+    if (row == nullptr || text == nullptr)
+        return 0;
+    *text = row->description;
+    return 1;
+}
+
+LRESULT ProtocolReportTable::QueryOiLink(const CString* protocol, int32_t* hasLink)
+{
+    const ProtocolReportRow* row = Find(protocol);
+    if (row == nullptr || hasLink == nullptr)
+        return 0;
+    if (row->hasOiLink == 0)
+        *hasLink = 0;
+    return 1;
+}
+
+LRESULT ProtocolReportTable::GetControllerText(const CString* protocol, CString* text)
+{
+    const ProtocolReportRow* row = Find(protocol);
+    if (row == nullptr || text == nullptr)
+        return 0;
+    *text = row->controllerText;
+    return 1;
+}
+
+LRESULT ProtocolReportTable::GetParameterLabels(const CString* protocol, CStringArray* labels)
+{
+    const ProtocolReportRow* row = Find(protocol);
+    return row != nullptr ? FillLabels(row->parameterLabels, labels) : 0;
+}
+
+LRESULT ProtocolReportTable::GetParameterRadix(const CString* protocol, uint8_t* parameter)
+{
+    const ProtocolReportRow* row = Find(protocol);
+    if (row == nullptr || parameter == nullptr || *parameter < 1 || *parameter > row->radixes.size())
+        return 0;
+    const uint8_t radix = row->radixes[*parameter - 1u];
+    if (radix == 0)
+        return 0;
+    *parameter = radix;
+    return 1;
+}
+
+LRESULT ProtocolReportTable::HasOption(const CString* protocol, int32_t* hasOption)
+{
+    const ProtocolReportRow* row = Find(protocol);
+    if (row == nullptr || hasOption == nullptr)
+        return 0;
+    *hasOption = row->hasOption;
+    return 1;
+}
+
+LRESULT ProtocolReportTable::GetStationLabels(const CString* protocol, CStringArray* labels)
+{
+    const ProtocolReportRow* row = Find(protocol);
+    return row != nullptr ? FillLabels(row->stationLabels, labels) : 0;
+}
+
+LRESULT ProtocolReportTable::GetLinkDeviceNames(CStringArray* names)
+{
+    if (names == nullptr)
+        return 0;
+    for (const char* name : kLinkDeviceNames)
+        names->Add(name);
+    return 1;
+}

@@ -1,0 +1,27 @@
+// What the project report asks the database about a host protocol: its description, whether it has
+// an O/I link, the controller text, the labels and number bases of its parameters, whether it has an
+// option, the labels of its station parameters; and the names of the link devices. Each answer is 1
+// with the value filled, or 0 with nothing filled for an unknown protocol or a null pointer.
+#pragma once
+#include <windows.h>
+
+#include <cstdint>
+
+#include "CString.h"
+
+class CStringArray;
+
+class ProtocolReportTable
+{
+public:
+    static LRESULT GetProtocolText(const CString* protocol, CString* text);
+    // Sets the int to 0 when the protocol has no O/I link, leaves it as it is otherwise.
+    static LRESULT QueryOiLink(const CString* protocol, int32_t* hasLink);
+    static LRESULT GetControllerText(const CString* protocol, CString* text);
+    static LRESULT GetParameterLabels(const CString* protocol, CStringArray* labels);
+    // In: the parameter number 1 to 3; out: its radix 8, 10 or 16. 0 for a parameter the protocol lacks.
+    static LRESULT GetParameterRadix(const CString* protocol, uint8_t* parameter);
+    static LRESULT HasOption(const CString* protocol, int32_t* hasOption);
+    static LRESULT GetStationLabels(const CString* protocol, CStringArray* labels);
+    static LRESULT GetLinkDeviceNames(CStringArray* names);
+};
