@@ -11,6 +11,9 @@
 #include "SideFiles/CAddressListCsv.h"
 #include "SideFiles/CFontDownloadFile.h"
 #include "SideFiles/CNumberListFile.h"
+#include "Records/Values/CPictureLibraryList.h"
+#include "SideFiles/CObjectsFile.h"
+#include "SideFiles/PictureLibraryFiles.h"
 #include "SideFiles/CRegMonitorListFile.h"
 
 LRESULT CSerializerWnd::OnWriteFontDownloadFile(WPARAM, LPARAM lParam)
@@ -89,4 +92,31 @@ LRESULT CSerializerWnd::OnWriteItemList(WPARAM wParam, LPARAM lParam)
     if (path == nullptr || entries == nullptr)
         return 0;
     return AddressCommentRequest::Export(*path, *entries);
+}
+
+LRESULT CSerializerWnd::OnExportObjectsFile(WPARAM wParam, LPARAM lParam)
+{
+    const auto* path = reinterpret_cast<const CString*>(wParam);
+    auto* request = reinterpret_cast<ObjectFileRequest*>(lParam);
+    if (path == nullptr || request == nullptr)
+        return 0;
+    return CObjectsFile().Export(*path, *request);
+}
+
+LRESULT CSerializerWnd::OnImportObjectsFile(WPARAM wParam, LPARAM lParam)
+{
+    const auto* path = reinterpret_cast<const CString*>(wParam);
+    auto* request = reinterpret_cast<ObjectFileRequest*>(lParam);
+    if (path == nullptr || request == nullptr)
+        return 0;
+    return CObjectsFile().Import(*path, *request);
+}
+
+LRESULT CSerializerWnd::OnLoadPictureLibrary(WPARAM, LPARAM lParam)
+{
+    auto* list = reinterpret_cast<CPictureLibraryList*>(lParam);
+    if (list == nullptr)
+        return 0;
+    PictureLibraryFiles files;
+    return files.ReadPictureDat(m_libraryNesting > 0 ? m_libraryFolder : files.GetFolder(), *list);
 }
