@@ -82,6 +82,10 @@ public:
     // lParam the CPictureLibraryList that takes the libraries of "Picture.dat": the library screen's
     // while one is being read, else the project's.
     LRESULT OnLoadPictureLibrary(WPARAM wParam, LPARAM lParam);
+    // lParam the CPictureLibraryList for "Picture.dat"; the containers come from the picture manager.
+    LRESULT OnSavePictureLibrary(WPARAM wParam, LPARAM lParam);
+    // wParam the CString* folder that takes the picture container and its packed copy.
+    LRESULT OnExportPictures(WPARAM wParam, LPARAM lParam);
     // the communication settings file
     LRESULT OnReadBinarySettings(WPARAM wParam, LPARAM lParam);
     LRESULT OnWriteBinarySettings(WPARAM wParam, LPARAM lParam);

@@ -120,3 +120,22 @@ LRESULT CSerializerWnd::OnLoadPictureLibrary(WPARAM, LPARAM lParam)
     PictureLibraryFiles files;
     return files.ReadPictureDat(m_libraryNesting > 0 ? m_libraryFolder : files.GetFolder(), *list);
 }
+
+LRESULT CSerializerWnd::OnSavePictureLibrary(WPARAM, LPARAM lParam)
+{
+    const auto* list = reinterpret_cast<const CPictureLibraryList*>(lParam);
+    if (list == nullptr)
+        return 0;
+    PictureLibraryFiles files;
+    return files.SaveLibrary(files.GetFolder(), *list);
+}
+
+LRESULT CSerializerWnd::OnExportPictures(WPARAM wParam, LPARAM)
+{
+    const auto* folder = reinterpret_cast<const CString*>(wParam);
+    if (folder == nullptr)
+        return 0;
+    PictureLibraryFiles files;
+    files.SetFolderMode(*folder);
+    return files.ExportPictures();
+}

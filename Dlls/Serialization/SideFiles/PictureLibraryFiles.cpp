@@ -53,6 +53,7 @@ PictureLibraryFiles::PictureLibraryFiles()
 {
     SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_FOLDER, 0, reinterpret_cast<LPARAM>(&m_folder));
     SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_NAME, 0, reinterpret_cast<LPARAM>(&m_baseName));
+    SetContainerPaths();
 }
 
 int32_t PictureLibraryFiles::EncodeScreenKind(int32_t kind)
