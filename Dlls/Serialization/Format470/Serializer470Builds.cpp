@@ -23,7 +23,7 @@ const SerializerRequest kSevaRequests[] = {
     {WM_SER_WRITE_FONT_DOWNLOAD_FILE, &CSerializerWnd::OnWriteFontDownloadFile},
     {WM_SER_LOAD_SCREEN_QUIET, &CSerializerWnd::OnLoadScreenQuiet},
     {WM_SER_LOAD_SCRIPT_FUNCTION_CATALOG, &CSerializerWnd::OnWorkerNotBuilt},
-    {WM_SER_SYNC_PICTURE_LIBRARY, &CSerializerWnd::OnWorkerNotBuilt},
+    {WM_SER_SYNC_PICTURE_LIBRARY, &CSerializerWnd::OnListCardPictures},
     {WM_SER_SAVE_PICTURE_LIBRARY, &CSerializerWnd::OnSavePictureLibrary},
     {WM_SER_SAVE_REPRESENTATION_DATA, &CSerializerWnd::OnWorkerNotBuilt},
     {WM_SER_LOAD_PICTURE_LIBRARY, &CSerializerWnd::OnLoadPictureLibrary},
@@ -85,7 +85,7 @@ const SerializerRequest kSevaRequests[] = {
     {WM_SER_READ_BINARY_SETTINGS_2, &CSerializerWnd::OnReadBinarySettings}, // the handler of 1077
     {WM_SER_LOAD_PROJECT_WORKER_A, &CSerializerWnd::OnWorkerNotBuilt},
     {WM_SER_LOAD_PROJECT_WORKER_B, &CSerializerWnd::OnWorkerNotBuilt},
-    {WM_SER_IMPORT_PICTURES, &CSerializerWnd::OnWorkerNotBuilt},
+    {WM_SER_IMPORT_PICTURES, &CSerializerWnd::OnImportPictures},
     {WM_SER_EXPORT_PICTURES, &CSerializerWnd::OnExportPictures},
     {WM_SER_BUILD_FONT_BITMAPS, &CSerializerWnd::OnBuildFontBitmaps},
     {WM_SER_EXPORT_CSV_WITH_DIALOG, &CSerializerWnd::OnWorkerNotBuilt},

@@ -86,6 +86,10 @@ public:
     LRESULT OnSavePictureLibrary(WPARAM wParam, LPARAM lParam);
     // wParam the CString* folder that takes the picture container and its packed copy.
     LRESULT OnExportPictures(WPARAM wParam, LPARAM lParam);
+    // wParam the CString* folder whose picture container is read, lParam the CPictureLibraryList.
+    LRESULT OnImportPictures(WPARAM wParam, LPARAM lParam);
+    // wParam the CString* path of a picture container, lParam the CStringArray* of card picture files.
+    LRESULT OnListCardPictures(WPARAM wParam, LPARAM lParam);
     // the communication settings file
     LRESULT OnReadBinarySettings(WPARAM wParam, LPARAM lParam);
     LRESULT OnWriteBinarySettings(WPARAM wParam, LPARAM lParam);

@@ -139,3 +139,23 @@ LRESULT CSerializerWnd::OnExportPictures(WPARAM wParam, LPARAM)
     files.SetFolderMode(*folder);
     return files.ExportPictures();
 }
+
+LRESULT CSerializerWnd::OnImportPictures(WPARAM wParam, LPARAM lParam)
+{
+    const auto* folder = reinterpret_cast<const CString*>(wParam);
+    auto* list = reinterpret_cast<CPictureLibraryList*>(lParam);
+    if (folder == nullptr || list == nullptr)
+        return 0;
+    PictureLibraryFiles files;
+    files.SetFolderMode(*folder);
+    return files.ImportPictures(*list);
+}
+
+LRESULT CSerializerWnd::OnListCardPictures(WPARAM wParam, LPARAM lParam)
+{
+    const auto* path = reinterpret_cast<const CString*>(wParam);
+    auto* names = reinterpret_cast<CStringArray*>(lParam);
+    if (path == nullptr || names == nullptr)
+        return 0;
+    return PictureLibraryFiles::ListCardPictures(*path, *names);
+}

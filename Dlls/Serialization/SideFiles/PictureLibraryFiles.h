@@ -13,6 +13,7 @@
 #include "CString.h"
 
 class CIniFile;
+class CStringArray;
 class CPictureEntry;
 class CPictureLibraryList;
 class IndexedTextRecord;
@@ -37,6 +38,14 @@ public:
     // Both containers from the picture manager's libraries: 1 when written; 0 when the list, a
     // picture's data, the disk's room (message 264) or a write failed, the old containers then kept.
     LRESULT BuildPictureContainer();
+    // 1094, in folder mode: the libraries of the folder's picture container appended to the list, each
+    // picture with its number, name, size, flags and type (a vector picture's figures also written
+    // as an objects file in the folder's "LIB\"). 0, adding nothing, for a missing or damaged container.
+    LRESULT ImportPictures(CPictureLibraryList& list);
+    LRESULT ReadFolderContainer(const CString& containerPath, CPictureLibraryList& list) const;
+    // 1032: the file names of the container's pictures kept on the memory card, in index order; 1,
+    // with none, when there is no container; 0, with none, for a damaged one.
+    static LRESULT ListCardPictures(const CString& containerPath, CStringArray& names);
     // 1 when folder + "Picture.dat" holds the list; 0, with message 264, when it cannot be written,
     // the old file then kept.
     LRESULT WritePictureDat(const CString& folder, const CPictureLibraryList& list) const;

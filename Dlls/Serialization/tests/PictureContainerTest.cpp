@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
+
+#include "CStringArray.h"
 #include <vector>
 
 #include "Contracts/PictureManager/PictureManagerMessages.h"
@@ -107,8 +109,10 @@ protected:
                 auto extension = kExtensions.find(message);
                 if (extension != kExtensions.end())
                     *reinterpret_cast<CString*>(lParam) = extension->second;
-                else if (message == WM_PDB_RGB_TO_COLOUR)
+                else if (message == WM_PDB_RGB_TO_COLOUR) // the colour numbers of ServiceDoubles
                     *reinterpret_cast<uint32_t*>(lParam) = static_cast<uint32_t>(wParam) & 0xFF;
+                else if (message == WM_PDB_COLOUR_TO_RGB)
+                    *reinterpret_cast<uint32_t*>(lParam) = static_cast<uint32_t>(wParam) * 0x010101u;
                 else if (message == WM_PDB_GET_VERSION)
                     *reinterpret_cast<float*>(lParam) = 4.7f;
                 else
@@ -313,4 +317,155 @@ TEST_F(PictureContainers, AnExportWritesTheFoldersProjectContainerAndNoCardConta
     EXPECT_FALSE(Exists(target.File("PROJECT.pdz")));
     EXPECT_FALSE(Exists(m_project.File("Plant.pcn"))) << "the project's files are not touched";
     EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, WM_SER_EXPORT_PICTURES, 0, 0), 0);
+}
+
+namespace
+{
+std::string VectorContainer(const std::string& fileName)
+{
+    const std::string block = Block(LineRecord(10, 20, 21, 1, 0, 0, 20, 0), 1, 21, 1);
+    return ExpectedBytes()
+        .U32(20).U32(0x12345678).U16(9).U16(0)
+        .I16(4).U8(0).U8(0).U32(0)
+        .U32(static_cast<uint32_t>(12 + block.size() + 12 + 8)).U32(static_cast<uint32_t>(block.size()))
+        .Raw(block).U32(0).PaddedText(fileName.c_str()).PaddedText("Shapes")
+        .Bytes();
+}
+
+const CPictureEntry& PictureAt(const CPictureLibraryList& list, int library, int picture)
+{
+    return *static_cast<const CPictureEntry*>(list.GetLibrary(library)->m_Pictures.GetAt(picture));
+}
+} // namespace
+
+TEST_F(PictureContainers, AFolderImportRebuildsTheLibrariesOfItsContainer)
+{
+    TempFolder source;
+    source.Write("PROJECT.pcn", GoldenContainer());
+    CString folder = source.Path().c_str();
+    CPictureLibraryList list;
+    ASSERT_EQ(SendToSlot(SLOT_SERIALIZER, WM_SER_IMPORT_PICTURES, reinterpret_cast<WPARAM>(&folder),
+                         reinterpret_cast<LPARAM>(&list)),
+              1);
+    // Each library stands where its first picture is, in index order.
+    ASSERT_EQ(list.m_Libraries.GetSize(), 2);
+    EXPECT_STREQ(list.GetLibrary(0)->m_LibraryName, "Pumps");
+    EXPECT_STREQ(list.GetLibrary(1)->m_LibraryName, "Cards");
+    ASSERT_EQ(list.GetLibrary(0)->m_Pictures.GetSize(), 2);
+    const struct
+    {
+        int library, index;
+        int32_t number;
+        const char* name;
+        int32_t type, width, height, size, keyFlag;
+        uint32_t flags;
+    } expected[] = {{0, 0, 3, "Logo", 4, 2, 2, 5, 0, 0},
+                    {0, 1, 7, "Pump", 1, 4, 2, 6, 1, 0},
+                    {1, 0, 5, "Card", 0, 0, 0, 0, 0, PictureEntryBase::kStoredInConfiguration}};
+    for (const auto& e : expected)
+    {
+        const CPictureEntry& picture = PictureAt(list, e.library, e.index);
+        EXPECT_EQ(picture.m_PictureNumber, e.number) << e.name;
+        EXPECT_STREQ(picture.m_PictureName, e.name);
+        EXPECT_EQ(picture.m_FileType, e.type) << e.name;
+        EXPECT_EQ(picture.m_Width, e.width) << e.name;
+        EXPECT_EQ(picture.m_Height, e.height) << e.name;
+        EXPECT_EQ(picture.m_DataSize, e.size) << e.name;
+        EXPECT_EQ(picture.m_KeyColourFlag, e.keyFlag) << e.name;
+        EXPECT_EQ(picture.m_Flags, e.flags) << e.name;
+        EXPECT_STREQ(picture.m_LibraryName, list.GetLibrary(e.library)->m_LibraryName);
+    }
+    EXPECT_NE(GetFileAttributesA(source.File("LIB").c_str()), INVALID_FILE_ATTRIBUTES);
+}
+
+TEST_F(PictureContainers, TheCardListingNamesTheFilesOfTheCardPictures)
+{
+    const std::string path = m_project.Write("Plant.pcn", GoldenContainer());
+    CString container = path.c_str();
+    CStringArray names;
+    names.Add("left over");
+    ASSERT_EQ(SendToSlot(SLOT_SERIALIZER, WM_SER_SYNC_PICTURE_LIBRARY, reinterpret_cast<WPARAM>(&container),
+                         reinterpret_cast<LPARAM>(&names)),
+              1);
+    ASSERT_EQ(names.GetSize(), 1);
+    EXPECT_STREQ(names[0], "Card.bmp");
+
+    CString missing = m_project.File("None.pcn").c_str();
+    names.Add("left over");
+    EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, WM_SER_SYNC_PICTURE_LIBRARY, reinterpret_cast<WPARAM>(&missing),
+                         reinterpret_cast<LPARAM>(&names)),
+              1);
+    EXPECT_EQ(names.GetSize(), 0);
+    EXPECT_EQ(m_boxes.Count(), 0u);
+}
+
+TEST_F(PictureContainers, ADamagedContainerOrANameLeavingItsFolderAddsNothing)
+{
+    const std::string good = GoldenContainer();
+    std::string dataOffsetPastEnd = good;
+    dataOffsetPastEnd[1] = 0x10;
+    std::string payloadPastEnd = good;
+    payloadPastEnd[36 + 4 + 1] = 0x10; // the first record's payload size
+    std::string lengthPastPayload = good;
+    lengthPastPayload[36 + 8] = 90; // the first picture's data length
+    std::string outside = good;
+    outside.replace(good.find("Logo.jpg"), 8, "..\\x.jpg");
+    std::string drive = good;
+    drive.replace(good.find("Card.bmp"), 8, "C:ab.bmp");
+    const struct
+    {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"cut in its head", good.substr(0, 10)},
+        {"cut in its index", good.substr(0, 30)},
+        {"cut in a record", good.substr(0, 100)},
+        {"an index past the end", dataOffsetPastEnd},
+        {"a payload past the end", payloadPastEnd},
+        {"data longer than its payload", lengthPastPayload},
+        {"a name leaving the folder", outside},
+        {"a name with a drive", drive},
+    };
+    for (const auto& c : cases)
+    {
+        TempFolder source;
+        source.Write("PROJECT.pcn", c.bytes);
+        CString folder = source.Path().c_str();
+        CPictureLibraryList list;
+        EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, WM_SER_IMPORT_PICTURES, reinterpret_cast<WPARAM>(&folder),
+                             reinterpret_cast<LPARAM>(&list)),
+                  0)
+            << c.what;
+        EXPECT_EQ(list.m_Libraries.GetSize(), 0) << c.what;
+        CString container = source.File("PROJECT.pcn").c_str();
+        CStringArray names;
+        EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, WM_SER_SYNC_PICTURE_LIBRARY, reinterpret_cast<WPARAM>(&container),
+                             reinterpret_cast<LPARAM>(&names)),
+                  0)
+            << c.what;
+        EXPECT_EQ(names.GetSize(), 0) << c.what;
+    }
+}
+
+TEST_F(PictureContainers, AnImportedVectorPictureKeepsItsFiguresAndIsWrittenAsAnObjectsFile)
+{
+    m_services.m_process.Table().RegisterSlot(SLOT_CURRENT_SERIALIZER, m_window.GetSafeHwnd());
+    TempFolder source;
+    source.Write("PROJECT.pcn", VectorContainer("Arrow.nmf"));
+    CString folder = source.Path().c_str();
+    CPictureLibraryList list;
+    ASSERT_EQ(SendToSlot(SLOT_SERIALIZER, WM_SER_IMPORT_PICTURES, reinterpret_cast<WPARAM>(&folder),
+                         reinterpret_cast<LPARAM>(&list)),
+              1);
+    m_services.m_process.Table().RegisterSlot(SLOT_CURRENT_SERIALIZER, nullptr);
+    ASSERT_EQ(list.m_Libraries.GetSize(), 1);
+    const CPictureEntry& arrow = PictureAt(list, 0, 0);
+    EXPECT_STREQ(arrow.m_PictureName, "Arrow");
+    EXPECT_EQ(arrow.m_FileType, 12);
+    ASSERT_NE(arrow.m_ObjectRecord, nullptr);
+    ASSERT_EQ(arrow.m_ObjectRecord->m_Objects.GetItemCount(), 1);
+    EXPECT_EQ(m_figures.m_window.Count(WM_SE_CREATE_FIGURE_FROM_RECORD), 1) << "a figure copy";
+    // The figure arrives at the block's corner and is written from there.
+    const std::string path = source.File("LIB\\Arrow.nmf");
+    EXPECT_EQ(TempFolder::Read(path), StandAlone(Block(LineRecord(0, 0, 21, 1, 0, 0, 20, 0), 1, 21, 1), path));
 }

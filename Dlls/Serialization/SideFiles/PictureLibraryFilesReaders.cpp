@@ -1,0 +1,263 @@
+// The picture container read back: the folder import rebuilds the library list of a container (1094)
+// and the card listing names the files of the pictures kept on the memory card (1032). Every index
+// entry, record, payload and name is checked against the file before it is used, and a name that
+// could reach outside its folder makes the container damaged: a damaged container adds nothing.
+#include "SideFiles/PictureLibraryFiles.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "CStringArray.h"
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
+#include "Contracts/Serializer/ObjectFileRequest.h"
+#include "Contracts/Serializer/SerializerMessages.h"
+#include "Documents/CScreenFileImage.h"
+#include "Records/PaddedText.h"
+#include "Records/Values/CPictureLibraryList.h"
+#include "SideFiles/CObjectsFile.h"
+#include "SlotTable.h"
+
+namespace
+{
+constexpr uint32_t kContainerHeadSize = 12;
+constexpr uint32_t kPictureHeaderSize = 12;
+constexpr uint16_t kVectorFormat = 1;
+
+#pragma pack(push, 1)
+struct IndexEntry
+{
+    int16_t m_Number;
+    uint8_t m_Card;
+    uint8_t m_Key;
+    uint32_t m_Offset;
+};
+struct StoredPictureHeader
+{
+    uint32_t m_Length;
+    int16_t m_Width;
+    int16_t m_Height;
+    uint8_t m_Compressed;
+    uint8_t m_Mark;
+    uint16_t m_Format;
+};
+#pragma pack(pop)
+static_assert(sizeof(IndexEntry) == 8, "IndexEntry layout");
+static_assert(sizeof(StoredPictureHeader) == 12, "StoredPictureHeader layout");
+
+// Reads forward through a container held in memory; every read answers false rather than pass its end.
+class ContainerReader
+{
+public:
+    explicit ContainerReader(CScreenFileImage& image) : m_image(image) {}
+
+    template <typename T> bool Value(T& value)
+    {
+        if (!m_image.PeekValue(m_position, value))
+            return false;
+        m_position += sizeof value;
+        return true;
+    }
+    bool Skip(uint32_t count)
+    {
+        if (count > m_image.GetLength() - m_position)
+            return false;
+        m_position += count;
+        return true;
+    }
+    // A padded text: its bytes up to a zero byte, then the padding.
+    bool Text(CString& text)
+    {
+        std::string bytes;
+        for (uint8_t byte = 1;;)
+        {
+            if (!m_image.PeekValue(static_cast<uint32_t>(m_position + bytes.size()), byte))
+                return false;
+            if (byte == 0)
+                break;
+            bytes += static_cast<char>(byte);
+        }
+        text = CString(bytes.data(), static_cast<int>(bytes.size()));
+        return Skip(PaddedText::StoredSize(text));
+    }
+    uint32_t Position() const { return m_position; }
+    void MoveTo(uint32_t position) { m_position = position; }
+    CScreenFileImage& Image() { return m_image; }
+
+private:
+    CScreenFileImage& m_image;
+    uint32_t m_position = 0;
+};
+
+// A name from a file that names a file in a folder: nothing that could lead out of it.
+bool IsPlainName(const CString& name)
+{
+    return name.FindOneOf("\\/:") < 0 && name.Find("..") < 0;
+}
+
+bool ReadIndex(ContainerReader& reader, std::vector<IndexEntry>& entries)
+{
+    uint32_t dataOffset = 0;
+    if (!reader.Value(dataOffset) || !reader.Skip(kContainerHeadSize - sizeof dataOffset) ||
+        dataOffset < kContainerHeadSize || (dataOffset - kContainerHeadSize) % sizeof(IndexEntry) != 0 ||
+        dataOffset > reader.Image().GetLength())
+        return false;
+    entries.resize((dataOffset - kContainerHeadSize) / sizeof(IndexEntry));
+    for (IndexEntry& entry : entries)
+        if (!reader.Value(entry))
+            return false;
+    return true;
+}
+
+// One record as the readers need it: its payload's header (zero for a picture kept on the card), the
+// figures of a vector picture, and its file and library names.
+struct ContainerRecord
+{
+    StoredPictureHeader header = {};
+    std::unique_ptr<ScreenObjectRecord> figures;
+    CString fileName;
+    CString libraryName;
+};
+
+bool ReadRecord(ContainerReader& reader, const IndexEntry& entry, ContainerRecord& record)
+{
+    uint32_t next = 0, payloadSize = 0, keyWord = 0;
+    if (!reader.Value(next) || !reader.Value(payloadSize))
+        return false;
+    const uint32_t payloadStart = reader.Position();
+    if (payloadSize > reader.Image().GetLength() - payloadStart)
+        return false;
+    if (entry.m_Card == 0)
+    {
+        if (payloadSize < kPictureHeaderSize || !reader.Value(record.header))
+            return false;
+        if (record.header.m_Format == kVectorFormat)
+        {
+            // The header was the figure block's own head; the block follows it.
+            record.figures = std::make_unique<ScreenObjectRecord>();
+            reader.Image().Seek(static_cast<LONG>(reader.Position()), CFile::begin);
+            DWORD end = 0;
+            if (!CObjectsFile().ReadEmbedded(*record.figures, reader.Image(), end) || end > payloadStart + payloadSize)
+                return false;
+            reader.MoveTo(end);
+        }
+        else if (record.header.m_Length > payloadSize - kPictureHeaderSize || !reader.Skip(record.header.m_Length))
+            return false; // the raster data of a folder import is not kept
+    }
+    reader.MoveTo(payloadStart + payloadSize);
+    return reader.Value(keyWord) && reader.Text(record.fileName) && reader.Text(record.libraryName) &&
+           IsPlainName(record.fileName);
+}
+
+int32_t FileTypeOfFormat(uint16_t format, bool onCard)
+{
+    if (onCard)
+        return 0;
+    switch (format)
+    {
+    case 2:
+        return 1;
+    case 3:
+        return 4;
+    case kVectorFormat:
+        return 12;
+    default:
+        return 0;
+    }
+}
+
+CString WithoutExtension(const CString& fileName)
+{
+    const int dot = fileName.ReverseFind('.');
+    return dot < 0 ? fileName : fileName.Left(dot);
+}
+} // namespace
+
+LRESULT PictureLibraryFiles::ImportPictures(CPictureLibraryList& list)
+{
+    ::CreateDirectoryA(m_folder + "LIB\\", nullptr);
+    return ReadFolderContainer(m_containerPath, list);
+}
+
+LRESULT PictureLibraryFiles::ReadFolderContainer(const CString& containerPath, CPictureLibraryList& list) const
+{
+    CScreenFileImage image;
+    DWORD systemError = ERROR_SUCCESS;
+    if (!image.LoadFrom(containerPath, systemError))
+        return 0;
+    ContainerReader reader(image);
+    std::vector<IndexEntry> entries;
+    if (!ReadIndex(reader, entries))
+        return 0;
+    // Read whole first, so that a damaged container adds nothing and writes nothing.
+    CPictureLibraryList read;
+    std::map<std::string, CPictureLibrary*> libraries; // by name, each where its first picture is
+    std::vector<std::pair<CString, const CPictureEntry*>> vectorFiles;
+    for (const IndexEntry& entry : entries)
+    {
+        ContainerRecord record;
+        if (!ReadRecord(reader, entry, record))
+            return 0;
+        CPictureLibrary*& library = libraries[static_cast<LPCSTR>(record.libraryName)];
+        if (library == nullptr)
+        {
+            library = new CPictureLibrary();
+            library->m_LibraryName = record.libraryName;
+            read.m_Libraries.Add(library);
+        }
+        auto* picture = new CPictureEntry();
+        picture->m_PictureNumber = entry.m_Number;
+        picture->m_LibraryName = library->m_LibraryName;
+        picture->m_KeyColourFlag = entry.m_Key;
+        picture->m_Width = record.header.m_Width;
+        picture->m_Height = record.header.m_Height;
+        picture->m_DataSize = static_cast<int32_t>(record.header.m_Length);
+        if (record.header.m_Compressed == 1)
+            picture->m_Flags |= PictureEntryBase::kCompressed;
+        if (entry.m_Card == 1)
+            picture->m_Flags |= PictureEntryBase::kStoredInConfiguration;
+        picture->m_FileType = FileTypeOfFormat(record.header.m_Format, entry.m_Card != 0);
+        picture->m_PictureName = WithoutExtension(record.fileName);
+        picture->m_ObjectRecord = std::move(record.figures);
+        if (picture->m_ObjectRecord != nullptr)
+            vectorFiles.emplace_back(m_folder + "LIB\\" + record.fileName, picture);
+        library->m_Pictures.Add(picture);
+    }
+    for (const auto& [path, picture] : vectorFiles)
+    {
+        ObjectFileRequest figures(*picture->m_ObjectRecord);
+        ObjectFileKind(figures) = OBJECT_FILE_FIGURE_COPIES;
+        CString target = path;
+        SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_EXPORT_OBJECTS_FILE, reinterpret_cast<WPARAM>(&target),
+                   reinterpret_cast<LPARAM>(&figures));
+    }
+    for (int i = 0; i < read.m_Libraries.GetSize(); ++i)
+        list.m_Libraries.Add(read.m_Libraries.GetAt(i));
+    read.m_Libraries.RemoveAll(); // the caller's list owns them now
+    return 1;
+}
+
+LRESULT PictureLibraryFiles::ListCardPictures(const CString& containerPath, CStringArray& names)
+{
+    names.RemoveAll();
+    CScreenFileImage image;
+    DWORD systemError = ERROR_SUCCESS;
+    if (!image.LoadFrom(containerPath, systemError))
+        return 1; // no container: no card pictures
+    ContainerReader reader(image);
+    std::vector<IndexEntry> entries;
+    if (!ReadIndex(reader, entries))
+        return 0;
+    CStringArray found;
+    for (const IndexEntry& entry : entries)
+    {
+        ContainerRecord record;
+        if (!ReadRecord(reader, entry, record))
+            return 0; // a damaged container names no file to copy
+        if (entry.m_Card == 1)
+            found.Add(record.fileName);
+    }
+    names.Append(found);
+    return 1;
+}
