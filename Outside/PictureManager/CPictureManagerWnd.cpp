@@ -1,5 +1,7 @@
 #include "CPictureManagerWnd.h"
 
+#include "Contracts/PictureManager/PictureFileData.h"
+
 #include "Records/Values/CPictureLibrary.h"
 #include "Records/Values/CPictureLibraryList.h"
 
@@ -40,6 +42,7 @@ BEGIN_MESSAGE_MAP(CPictureManagerWnd, CComponentWnd)
     ON_MESSAGE(WM_PIC_TAKE_SCREEN_PICTURES, OnTakeScreenPictures)
     ON_MESSAGE(WM_PIC_GET_LIBRARY_LIST, OnGetLibraryList)
     ON_MESSAGE(WM_PIC_GET_PICTURE_DATA, OnGetPictureData)
+    ON_MESSAGE(WM_PIC_STORE_PICTURE_FILE, OnStorePictureFile)
 END_MESSAGE_MAP()
 // clang-format on
 
@@ -196,4 +199,9 @@ LRESULT CPictureManagerWnd::OnGetLibraryList(WPARAM, LPARAM lParam)
 LRESULT CPictureManagerWnd::OnGetPictureData(WPARAM wParam, LPARAM lParam)
 {
     return m_pictures.GetPictureData(Pointer<const CPictureEntry>(wParam), Pointer<uint8_t*>(lParam));
+}
+
+LRESULT CPictureManagerWnd::OnStorePictureFile(WPARAM wParam, LPARAM lParam)
+{
+    return m_pictures.StorePictureFile(Pointer<const CString>(wParam), Pointer<const PictureFileData>(lParam));
 }

@@ -39,6 +39,7 @@ private:
     LRESULT OnGetScreenPictures(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetLibraryList(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetPictureData(WPARAM wParam, LPARAM lParam);
+    LRESULT OnStorePictureFile(WPARAM wParam, LPARAM lParam);
     LRESULT OnTakeScreenPictures(WPARAM wParam, LPARAM lParam);
 
     PictureManager m_pictures;

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "CPictureChoiceDlg.h"
+#include "Contracts/PictureManager/PictureFileData.h"
 #include "Records/ScreenObjects/PartsRecord.h"
 #include "Records/Values/CPictureLibrary.h"
 #include "Records/Values/CPictureLibraryList.h"
@@ -180,6 +181,26 @@ LRESULT PictureManager::GetPictureData(const CPictureEntry* entry, uint8_t** buf
     std::vector<uint8_t> file = BitmapFile(*picture);
     *buffer = new uint8_t[file.size()];
     std::copy(file.begin(), file.end(), *buffer);
+    return 1;
+}
+
+LRESULT PictureManager::StorePictureFile(const CString* path, const PictureFileData* data) const
+{
+    if (path == nullptr || path->IsEmpty() || data == nullptr || (data->m_Data == nullptr && data->m_Size > 0))
+        return 0;
+    const CString written = *path + ".new";
+    HANDLE file = CreateFileA(written, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return 0;
+    DWORD count = 0;
+    const bool whole = data->m_Size == 0 || (WriteFile(file, data->m_Data, data->m_Size, &count, nullptr) &&
+                                             count == data->m_Size);
+    CloseHandle(file);
+    if (!whole || !MoveFileExA(written, *path, MOVEFILE_REPLACE_EXISTING))
+    {
+        DeleteFileA(written);
+        return 0;
+    }
     return 1;
 }
 

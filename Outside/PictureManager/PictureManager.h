@@ -18,6 +18,7 @@ class ScreenObjectRecord;
 class CPictureLibrary;
 class CPictureLibraryList;
 class CPictureEntry;
+struct PictureFileData;
 
 class PictureManager
 {
@@ -49,6 +50,9 @@ public:
     // pixels; and that file's bytes in a new buffer the caller frees with delete[].
     LRESULT GetLibraryList(CPictureLibraryList* libraries) const;
     LRESULT GetPictureData(const CPictureEntry* entry, uint8_t** buffer) const;
+    // A picture file read out of a container: its bytes written whole under the path (beside first,
+    // so that a failed write keeps an old file); 1 when written.
+    LRESULT StorePictureFile(const CString* path, const PictureFileData* data) const;
 
     // Drawing
     LRESULT ExchangeView(EditorViewOptions* view);

@@ -27,6 +27,8 @@
 #include "Records/ScreenObjects/ScreenObjectRecord.h"
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
+#include "TempFolder.h"
+#include "Contracts/PictureManager/PictureFileData.h"
 
 namespace
 {
@@ -493,4 +495,36 @@ TEST_F(PictureManagerTest, TheContainersGetEveryPictureAsABitmapFileOfItsPixels)
                          reinterpret_cast<LPARAM>(&none)),
               0);
     EXPECT_EQ(none, nullptr);
+}
+
+TEST_F(PictureManagerTest, APictureFileFromAContainerIsStoredWholeOrNotAtAll)
+{
+    TempFolder folder;
+    const std::string bytes("BM\x06\0\0\0", 6);
+    CString path = folder.File("Pump.bmp").c_str();
+    PictureFileData data;
+    data.m_Data = reinterpret_cast<const uint8_t*>(bytes.data());
+    data.m_Size = static_cast<uint32_t>(bytes.size());
+    ASSERT_EQ(SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_STORE_PICTURE_FILE, reinterpret_cast<WPARAM>(&path),
+                         reinterpret_cast<LPARAM>(&data)),
+              1);
+    EXPECT_EQ(TempFolder::Read(static_cast<LPCSTR>(path)), bytes);
+
+    PictureFileData none;
+    none.m_Size = 4; // a length without bytes
+    CString missingFolder = folder.File("nowhere\\Pump.bmp").c_str();
+    const struct
+    {
+        const char* what;
+        CString* path;
+        const PictureFileData* data;
+    } refused[] = {{"no bytes", &path, &none}, {"no folder", &missingFolder, &data}, {"no record", &path, nullptr}};
+    for (const auto& r : refused)
+    {
+        EXPECT_EQ(SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_STORE_PICTURE_FILE, reinterpret_cast<WPARAM>(r.path),
+                             reinterpret_cast<LPARAM>(r.data)),
+                  0)
+            << r.what;
+        EXPECT_EQ(TempFolder::Read(static_cast<LPCSTR>(path)), bytes) << r.what << ": the stored file stays";
+    }
 }

@@ -88,3 +88,6 @@ constexpr UINT WM_PIC_GET_LIBRARY_LIST = 1058;
 // wParam the CPictureEntry, lParam uint8_t** that receives a buffer of the entry's data size with the
 // picture's file data; the caller frees it with delete[]. 0, and no buffer, for an unknown picture.
 constexpr UINT WM_PIC_GET_PICTURE_DATA = 1041;
+// wParam the CString* path the picture file is stored under, lParam the PictureFileData with its bytes;
+// nonzero when the file was stored.
+constexpr UINT WM_PIC_STORE_PICTURE_FILE = 1045;
