@@ -43,6 +43,14 @@ public:
     // as an objects file in the folder's "LIB\"). 0, adding nothing, for a missing or damaged container.
     LRESULT ImportPictures(CPictureLibraryList& list);
     LRESULT ReadFolderContainer(const CString& containerPath, CPictureLibraryList& list) const;
+    // The transfer package's container: the packed container folder + base name unpacked beside it
+    // and read with ReadPictureContainer.
+    LRESULT ImportCompressedContainer(const CString& folder, CPictureLibraryList& list, const CString& baseName) const;
+    // The libraries of a container appended to the list; each raster picture's file handed to the
+    // picture manager to store in folder + "LIB\", packed ones unpacked with their rows reversed, and
+    // each vector picture written there as an objects file. 0 when the container cannot be read or is
+    // damaged, or the picture manager does not store a file (message 264); what was read stays.
+    LRESULT ReadPictureContainer(const CString& folder, const CString& containerPath, CPictureLibraryList& list) const;
     // 1032: the file names of the container's pictures kept on the memory card, in index order; 1,
     // with none, when there is no container; 0, with none, for a damaged one.
     static LRESULT ListCardPictures(const CString& containerPath, CStringArray& names);

@@ -4,6 +4,7 @@
 // could reach outside its folder makes the container damaged: a damaged container adds nothing.
 #include "SideFiles/PictureLibraryFiles.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -16,7 +17,15 @@
 #include "Documents/CScreenFileImage.h"
 #include "Records/PaddedText.h"
 #include "Records/Values/CPictureLibraryList.h"
+#include "Contracts/PictureManager/PictureFileData.h"
+#include "Contracts/PictureManager/PictureManagerMessages.h"
+#include "Contracts/Serializer/SerializerTexts.h"
+#include "MessageBox.h"
+#include "Service/WholeFileWriter.h"
 #include "SideFiles/CObjectsFile.h"
+#include "SideFiles/CPictureLibraryCodec.h"
+#include "SideFiles/SideFileText.h"
+#include "UiText.h"
 #include "SlotTable.h"
 
 namespace
@@ -116,11 +125,12 @@ struct ContainerRecord
 {
     StoredPictureHeader header = {};
     std::unique_ptr<ScreenObjectRecord> figures;
+    std::string data; // the raster data, when the reader keeps it
     CString fileName;
     CString libraryName;
 };
 
-bool ReadRecord(ContainerReader& reader, const IndexEntry& entry, ContainerRecord& record)
+bool ReadRecord(ContainerReader& reader, const IndexEntry& entry, ContainerRecord& record, bool keepData = false)
 {
     uint32_t next = 0, payloadSize = 0, keyWord = 0;
     if (!reader.Value(next) || !reader.Value(payloadSize))
@@ -142,8 +152,17 @@ bool ReadRecord(ContainerReader& reader, const IndexEntry& entry, ContainerRecor
                 return false;
             reader.MoveTo(end);
         }
-        else if (record.header.m_Length > payloadSize - kPictureHeaderSize || !reader.Skip(record.header.m_Length))
-            return false; // the raster data of a folder import is not kept
+        else
+        {
+            if (record.header.m_Length > payloadSize - kPictureHeaderSize)
+                return false;
+            if (keepData && record.header.m_Length > 0)
+            {
+                record.data.resize(record.header.m_Length);
+                reader.Image().Peek(reader.Position(), &record.data[0], record.header.m_Length);
+            }
+            reader.Skip(record.header.m_Length);
+        }
     }
     reader.MoveTo(payloadStart + payloadSize);
     return reader.Value(keyWord) && reader.Text(record.fileName) && reader.Text(record.libraryName) &&
@@ -165,6 +184,46 @@ int32_t FileTypeOfFormat(uint16_t format, bool onCard)
     default:
         return 0;
     }
+}
+
+// The file type a picture's file name gives (compared without regard to case), else the one it has.
+int32_t FileTypeOfName(const CString& fileName, int32_t current)
+{
+    const int dot = fileName.ReverseFind('.');
+    CString extension = dot < 0 ? CString() : fileName.Mid(dot);
+    extension.MakeLower();
+    if (extension == ".bmp")
+        return 1;
+    if (extension == ".jpg")
+        return 4;
+    if (extension == ".jpeg")
+        return 5;
+    return current;
+}
+
+// A packed raster payload unpacked through the two scratch files of the folder, its rows (each
+// rounded up to four bytes) put in reverse order; false when the unpacked bytes do not hold them.
+bool UnpackRows(const CString& folder, const ContainerRecord& record, std::string& rows)
+{
+    const CString packed = folder + "TempCompressed.sbp";
+    const CString unpacked = folder + "TempDeCompressed.sbp";
+    CString bytes;
+    const bool read = WholeFileWriter::Write(packed, record.data.data(), static_cast<uint32_t>(record.data.size())) &&
+                      CPictureLibraryCodec().ExpandFile(packed, unpacked) == 1 &&
+                      SideFileText::ReadWhole(unpacked, bytes);
+    ::DeleteFileA(packed);
+    ::DeleteFileA(unpacked);
+    const int32_t width = record.header.m_Width, height = record.header.m_Height;
+    if (!read || width < 0 || height < 0)
+        return false;
+    const size_t rowLength = (static_cast<size_t>(width) + 3) & ~static_cast<size_t>(3);
+    if (rowLength * static_cast<size_t>(height) > static_cast<size_t>(bytes.GetLength()))
+        return false;
+    rows.assign(rowLength * static_cast<size_t>(height), '\0');
+    for (int32_t i = 1; i <= height; ++i)
+        std::copy_n(static_cast<LPCSTR>(bytes) + rowLength * static_cast<size_t>(i - 1), width,
+                    &rows[rowLength * static_cast<size_t>(height - i)]);
+    return true;
 }
 
 CString WithoutExtension(const CString& fileName)
@@ -259,5 +318,93 @@ LRESULT PictureLibraryFiles::ListCardPictures(const CString& containerPath, CStr
             found.Add(record.fileName);
     }
     names.Append(found);
+    return 1;
+}
+
+LRESULT PictureLibraryFiles::ImportCompressedContainer(const CString& folder, CPictureLibraryList& list,
+                                                       const CString& baseName) const
+{
+    CString packedExtension, containerExtension;
+    SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_PACKED_CONTAINER_EXTENSION, 0, reinterpret_cast<LPARAM>(&packedExtension));
+    SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_PICTURE_CONTAINER_EXTENSION, 0,
+               reinterpret_cast<LPARAM>(&containerExtension));
+    const CString container = folder + baseName + "." + containerExtension;
+    CPictureLibraryCodec().ExpandFile(folder + baseName + "." + packedExtension, container);
+    return ReadPictureContainer(folder, container, list);
+}
+
+LRESULT PictureLibraryFiles::ReadPictureContainer(const CString& folder, const CString& containerPath,
+                                                  CPictureLibraryList& list) const
+{
+    CScreenFileImage image;
+    DWORD systemError = ERROR_SUCCESS;
+    if (!image.LoadFrom(containerPath, systemError))
+        return 0;
+    ContainerReader reader(image);
+    std::vector<IndexEntry> entries;
+    if (!ReadIndex(reader, entries))
+        return 0;
+    std::map<std::string, CPictureLibrary*> libraries;
+    for (const IndexEntry& entry : entries)
+    {
+        ContainerRecord record;
+        std::string rows;
+        if (!ReadRecord(reader, entry, record, true) ||
+            (entry.m_Card == 0 && record.header.m_Compressed == 1 && !UnpackRows(folder, record, rows)))
+            return 0; // what was read so far stays in the list
+        const std::string& data = record.header.m_Compressed == 1 ? rows : record.data;
+        CPictureLibrary*& library = libraries[static_cast<LPCSTR>(record.libraryName)];
+        if (library == nullptr)
+        {
+            library = new CPictureLibrary();
+            library->m_LibraryName = record.libraryName;
+            list.m_Libraries.Add(library);
+        }
+        auto* picture = new CPictureEntry();
+        picture->m_PictureNumber = entry.m_Number;
+        picture->m_LibraryName = library->m_LibraryName;
+        picture->m_KeyColourFlag = entry.m_Key;
+        if (record.header.m_Compressed == 1)
+            picture->m_Flags |= PictureEntryBase::kCompressed;
+        if (entry.m_Card == 1)
+            picture->m_Flags |= PictureEntryBase::kStoredInConfiguration;
+        picture->m_FileType = FileTypeOfName(record.fileName, record.figures != nullptr ? 12 : 0);
+        picture->m_PictureName = WithoutExtension(record.fileName);
+        picture->m_ObjectRecord = std::move(record.figures);
+        library->m_Pictures.Add(picture);
+        CString path = folder + "LIB\\" + record.fileName;
+        if (picture->m_ObjectRecord != nullptr)
+        {
+            ObjectFileRequest figures(*picture->m_ObjectRecord);
+            ObjectFileKind(figures) = OBJECT_FILE_FIGURE_COPIES;
+            SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_EXPORT_OBJECTS_FILE, reinterpret_cast<WPARAM>(&path),
+                       reinterpret_cast<LPARAM>(&figures));
+            continue;
+        }
+        if (entry.m_Card != 0 || (record.header.m_Format != 2 && record.header.m_Format != 3))
+            continue;
+        // A whole bitmap's own header gives its file's size, which may not reach past the data read;
+        // packed rows have no such header and are handed over whole.
+        uint32_t size = static_cast<uint32_t>(data.size());
+        if (record.header.m_Format == 2 && record.header.m_Compressed != 1)
+        {
+            if (data.size() < 6)
+                return 0;
+            std::copy_n(data.data() + 2, sizeof size, reinterpret_cast<char*>(&size));
+            if (size > data.size())
+                return 0;
+        }
+        PictureFileData file;
+        file.m_Data = reinterpret_cast<const uint8_t*>(data.data());
+        file.m_Size = size;
+        if (SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_STORE_PICTURE_FILE, reinterpret_cast<WPARAM>(&path),
+                       reinterpret_cast<LPARAM>(&file)) == 0)
+        {
+            CString text;
+            FetchMessageText(TXT_MSG_SER_DISK_FULL, text);
+            AfxMessageBox(text, MB_OK | MB_ICONERROR);
+            return 0;
+        }
+    }
     return 1;
 }

@@ -1,20 +1,23 @@
 // The picture containers built from the picture manager's libraries through the serializer's window:
 // the picture and card containers byte for byte as their layout tables give them, their packed copies,
 // a vector picture's figure block, repeated numbers, the card container only where the project keeps
-// one, and a build that cannot get a picture's data keeping the old files (1033, 1095).
+// one, and a build that cannot get a picture's data keeping the old files (1033, 1095); and the readers:
+// the folder import (1094), the card listing (1032) and the transfer package's container, each
+// refusing a damaged container.
 #include <gtest/gtest.h>
 
 #include <map>
-
-#include "CStringArray.h"
 #include <vector>
 
+#include "CStringArray.h"
+#include "Contracts/PictureManager/PictureFileData.h"
 #include "Contracts/PictureManager/PictureManagerMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Contracts/Serializer/ObjectFileRequest.h"
 #include "Contracts/Serializer/SerializerMessages.h"
+#include "Contracts/Serializer/SerializerTexts.h"
 #include "ExpectedBytes.h"
 #include "FigureLibraryDouble.h"
 #include "Format470/Serializer470Builds.h"
@@ -25,6 +28,7 @@
 #include "Service/CSerializerWnd.h"
 #include "ServiceDoubles.h"
 #include "SideFiles/CPictureLibraryCodec.h"
+#include "SideFiles/PictureLibraryFiles.h"
 #include "SlotTable.h"
 #include "TempFolder.h"
 
@@ -468,4 +472,85 @@ TEST_F(PictureContainers, AnImportedVectorPictureKeepsItsFiguresAndIsWrittenAsAn
     // The figure arrives at the block's corner and is written from there.
     const std::string path = source.File("LIB\\Arrow.nmf");
     EXPECT_EQ(TempFolder::Read(path), StandAlone(Block(LineRecord(0, 0, 21, 1, 0, 0, 20, 0), 1, 21, 1), path));
+}
+
+namespace
+{
+// A container of two bitmaps: "Dot.BMP" whole (its file header gives 10 bytes) and "Bar.bmp" packed,
+// three bytes wide and two rows high, its rows rounded to four bytes.
+std::string RasterContainer(TempFolder& folder, const std::string& dotData)
+{
+    const std::string rowsPath = folder.Write("rows.bin", std::string("ABC\0DEF\0", 8));
+    EXPECT_EQ(CPictureLibraryCodec().CompressFile(rowsPath.c_str(), folder.File("rows.pck").c_str()), 1);
+    const std::string packed = TempFolder::Read(folder.File("rows.pck"));
+    const uint32_t first = static_cast<uint32_t>(8 + 12 + dotData.size() + 4 + 8 + 4);
+    return ExpectedBytes()
+        .U32(28).U32(0x12345678).U16(9).U16(0)
+        .I16(1).U8(0).U8(0).U32(0)
+        .I16(2).U8(0).U8(0).U32(first)
+        .U32(first).U32(static_cast<uint32_t>(12 + dotData.size()))
+        .Raw(PictureHeader(static_cast<uint32_t>(dotData.size()), 10, 1, 0, 255, 2)).Raw(dotData).U32(0)
+        .PaddedText("Dot.BMP").PaddedText("L")
+        .U32(0).U32(static_cast<uint32_t>(12 + packed.size()))
+        .Raw(PictureHeader(static_cast<uint32_t>(packed.size()), 3, 2, 1, 255, 2)).Raw(packed).U32(0)
+        .PaddedText("Bar.bmp").PaddedText("L")
+        .Bytes();
+}
+} // namespace
+
+TEST_F(PictureContainers, ThePackageContainerHandsEachPictureFileToThePictureManager)
+{
+    std::vector<std::pair<std::string, std::string>> stored;
+    LRESULT storeAnswer = 1;
+    m_pictureManager.SetScript(
+        [&](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+        {
+            if (message != WM_PIC_STORE_PICTURE_FILE)
+                return 0;
+            const auto& file = *reinterpret_cast<const PictureFileData*>(lParam);
+            stored.emplace_back(static_cast<LPCSTR>(*reinterpret_cast<const CString*>(wParam)),
+                                std::string(reinterpret_cast<const char*>(file.m_Data), file.m_Size));
+            return storeAnswer;
+        });
+    const std::string dot = ExpectedBytes().Raw("BM").U32(10).Raw("abcd").Bytes();
+    m_project.Write("Plant.pcn", RasterContainer(m_project, dot));
+    ASSERT_EQ(CPictureLibraryCodec().CompressFile(m_project.File("Plant.pcn").c_str(),
+                                                  m_project.File("Plant.pcz").c_str()),
+              1);
+    DeleteFileA(m_project.File("Plant.pcn").c_str());
+    CPictureLibraryList list;
+    ASSERT_EQ(PictureLibraryFiles().ImportCompressedContainer(m_project.Path().c_str(), list, "Plant"), 1);
+    // A packed picture's rows come back in reverse order; a whole bitmap as it is.
+    const std::vector<std::pair<std::string, std::string>> expected = {
+        {m_project.File("LIB\\Dot.BMP"), dot}, {m_project.File("LIB\\Bar.bmp"), std::string("DEF\0ABC\0", 8)}};
+    EXPECT_EQ(stored, expected);
+    ASSERT_EQ(list.m_Libraries.GetSize(), 1);
+    EXPECT_EQ(PictureAt(list, 0, 0).m_FileType, 1) << "the extension in capitals";
+    EXPECT_STREQ(PictureAt(list, 0, 0).m_PictureName, "Dot");
+    EXPECT_EQ(PictureAt(list, 0, 1).m_Flags, PictureEntryBase::kCompressed);
+    EXPECT_FALSE(Exists(m_project.File("TempCompressed.sbp")));
+    EXPECT_FALSE(Exists(m_project.File("TempDeCompressed.sbp")));
+
+    // A file the picture manager does not store ends the reading; what was read stays.
+    stored.clear();
+    storeAnswer = 0;
+    CPictureLibraryList partly;
+    EXPECT_EQ(PictureLibraryFiles().ReadPictureContainer(m_project.Path().c_str(),
+                                                         m_project.File("Plant.pcn").c_str(), partly),
+              0);
+    EXPECT_EQ(stored.size(), 1u);
+    ASSERT_EQ(partly.m_Libraries.GetSize(), 1);
+    EXPECT_EQ(partly.GetLibrary(0)->m_Pictures.GetSize(), 1);
+    ASSERT_EQ(m_boxes.Count(), 1u);
+    EXPECT_EQ(m_boxes.Last().text, std::string(ServiceDoubles::MessageText(TXT_MSG_SER_DISK_FULL)));
+
+    // A bitmap whose own header claims more than its data hands nothing over.
+    stored.clear();
+    storeAnswer = 1;
+    m_project.Write("Long.pcn", RasterContainer(m_project, ExpectedBytes().Raw("BM").U32(4000).Raw("abcd").Bytes()));
+    CPictureLibraryList refused;
+    EXPECT_EQ(PictureLibraryFiles().ReadPictureContainer(m_project.Path().c_str(),
+                                                         m_project.File("Long.pcn").c_str(), refused),
+              0);
+    EXPECT_TRUE(stored.empty());
 }
