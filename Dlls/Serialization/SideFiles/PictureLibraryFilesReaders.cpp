@@ -231,6 +231,56 @@ CString WithoutExtension(const CString& fileName)
     const int dot = fileName.ReverseFind('.');
     return dot < 0 ? fileName : fileName.Left(dot);
 }
+
+// The libraries a reading makes, by name: each is appended to the list where its first picture is.
+class LibrariesByName
+{
+public:
+    explicit LibrariesByName(CPictureLibraryList& list) : m_list(list) {}
+    CPictureLibrary& Named(const CString& name)
+    {
+        CPictureLibrary*& library = m_libraries[static_cast<LPCSTR>(name)];
+        if (library == nullptr)
+        {
+            library = new CPictureLibrary();
+            library->m_LibraryName = name;
+            m_list.m_Libraries.Add(library);
+        }
+        return *library;
+    }
+
+private:
+    CPictureLibraryList& m_list;
+    std::map<std::string, CPictureLibrary*> m_libraries;
+};
+
+// The entry of a record in its library: number, library, key flag, the packed and card flags, the
+// name without its extension, and a vector picture's figures.
+CPictureEntry& AddEntry(CPictureLibrary& library, const IndexEntry& entry, ContainerRecord& record)
+{
+    auto* picture = new CPictureEntry();
+    picture->m_PictureNumber = entry.m_Number;
+    picture->m_LibraryName = library.m_LibraryName;
+    picture->m_KeyColourFlag = entry.m_Key;
+    if (record.header.m_Compressed == 1)
+        picture->m_Flags |= PictureEntryBase::kCompressed;
+    if (entry.m_Card == 1)
+        picture->m_Flags |= PictureEntryBase::kStoredInConfiguration;
+    picture->m_PictureName = WithoutExtension(record.fileName);
+    picture->m_ObjectRecord = std::move(record.figures);
+    library.m_Pictures.Add(picture);
+    return *picture;
+}
+
+// A vector picture's figures written as an objects file by the current format's serializer.
+void WriteVectorFile(const CString& path, const ScreenObjectRecord& figures)
+{
+    ObjectFileRequest request(figures);
+    ObjectFileKind(request) = OBJECT_FILE_FIGURE_COPIES;
+    CString target = path;
+    SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_EXPORT_OBJECTS_FILE, reinterpret_cast<WPARAM>(&target),
+               reinterpret_cast<LPARAM>(&request));
+}
 } // namespace
 
 LRESULT PictureLibraryFiles::ImportPictures(CPictureLibraryList& list)
@@ -251,46 +301,24 @@ LRESULT PictureLibraryFiles::ReadFolderContainer(const CString& containerPath, C
         return 0;
     // Read whole first, so that a damaged container adds nothing and writes nothing.
     CPictureLibraryList read;
-    std::map<std::string, CPictureLibrary*> libraries; // by name, each where its first picture is
+    LibrariesByName libraries(read);
     std::vector<std::pair<CString, const CPictureEntry*>> vectorFiles;
     for (const IndexEntry& entry : entries)
     {
         ContainerRecord record;
         if (!ReadRecord(reader, entry, record))
             return 0;
-        CPictureLibrary*& library = libraries[static_cast<LPCSTR>(record.libraryName)];
-        if (library == nullptr)
-        {
-            library = new CPictureLibrary();
-            library->m_LibraryName = record.libraryName;
-            read.m_Libraries.Add(library);
-        }
-        auto* picture = new CPictureEntry();
-        picture->m_PictureNumber = entry.m_Number;
-        picture->m_LibraryName = library->m_LibraryName;
-        picture->m_KeyColourFlag = entry.m_Key;
-        picture->m_Width = record.header.m_Width;
-        picture->m_Height = record.header.m_Height;
-        picture->m_DataSize = static_cast<int32_t>(record.header.m_Length);
-        if (record.header.m_Compressed == 1)
-            picture->m_Flags |= PictureEntryBase::kCompressed;
-        if (entry.m_Card == 1)
-            picture->m_Flags |= PictureEntryBase::kStoredInConfiguration;
-        picture->m_FileType = FileTypeOfFormat(record.header.m_Format, entry.m_Card != 0);
-        picture->m_PictureName = WithoutExtension(record.fileName);
-        picture->m_ObjectRecord = std::move(record.figures);
-        if (picture->m_ObjectRecord != nullptr)
-            vectorFiles.emplace_back(m_folder + "LIB\\" + record.fileName, picture);
-        library->m_Pictures.Add(picture);
+        const CString fileName = record.fileName;
+        CPictureEntry& picture = AddEntry(libraries.Named(record.libraryName), entry, record);
+        picture.m_Width = record.header.m_Width;
+        picture.m_Height = record.header.m_Height;
+        picture.m_DataSize = static_cast<int32_t>(record.header.m_Length);
+        picture.m_FileType = FileTypeOfFormat(record.header.m_Format, entry.m_Card != 0);
+        if (picture.m_ObjectRecord != nullptr)
+            vectorFiles.emplace_back(m_folder + "LIB\\" + fileName, &picture);
     }
     for (const auto& [path, picture] : vectorFiles)
-    {
-        ObjectFileRequest figures(*picture->m_ObjectRecord);
-        ObjectFileKind(figures) = OBJECT_FILE_FIGURE_COPIES;
-        CString target = path;
-        SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_EXPORT_OBJECTS_FILE, reinterpret_cast<WPARAM>(&target),
-                   reinterpret_cast<LPARAM>(&figures));
-    }
+        WriteVectorFile(path, *picture->m_ObjectRecord);
     for (int i = 0; i < read.m_Libraries.GetSize(); ++i)
         list.m_Libraries.Add(read.m_Libraries.GetAt(i));
     read.m_Libraries.RemoveAll(); // the caller's list owns them now
@@ -344,7 +372,7 @@ LRESULT PictureLibraryFiles::ReadPictureContainer(const CString& folder, const C
     std::vector<IndexEntry> entries;
     if (!ReadIndex(reader, entries))
         return 0;
-    std::map<std::string, CPictureLibrary*> libraries;
+    LibrariesByName libraries(list);
     for (const IndexEntry& entry : entries)
     {
         ContainerRecord record;
@@ -353,32 +381,12 @@ LRESULT PictureLibraryFiles::ReadPictureContainer(const CString& folder, const C
             (entry.m_Card == 0 && record.header.m_Compressed == 1 && !UnpackRows(folder, record, rows)))
             return 0; // what was read so far stays in the list
         const std::string& data = record.header.m_Compressed == 1 ? rows : record.data;
-        CPictureLibrary*& library = libraries[static_cast<LPCSTR>(record.libraryName)];
-        if (library == nullptr)
-        {
-            library = new CPictureLibrary();
-            library->m_LibraryName = record.libraryName;
-            list.m_Libraries.Add(library);
-        }
-        auto* picture = new CPictureEntry();
-        picture->m_PictureNumber = entry.m_Number;
-        picture->m_LibraryName = library->m_LibraryName;
-        picture->m_KeyColourFlag = entry.m_Key;
-        if (record.header.m_Compressed == 1)
-            picture->m_Flags |= PictureEntryBase::kCompressed;
-        if (entry.m_Card == 1)
-            picture->m_Flags |= PictureEntryBase::kStoredInConfiguration;
-        picture->m_FileType = FileTypeOfName(record.fileName, record.figures != nullptr ? 12 : 0);
-        picture->m_PictureName = WithoutExtension(record.fileName);
-        picture->m_ObjectRecord = std::move(record.figures);
-        library->m_Pictures.Add(picture);
         CString path = folder + "LIB\\" + record.fileName;
-        if (picture->m_ObjectRecord != nullptr)
+        CPictureEntry& picture = AddEntry(libraries.Named(record.libraryName), entry, record);
+        picture.m_FileType = FileTypeOfName(path, picture.m_ObjectRecord != nullptr ? 12 : 0);
+        if (picture.m_ObjectRecord != nullptr)
         {
-            ObjectFileRequest figures(*picture->m_ObjectRecord);
-            ObjectFileKind(figures) = OBJECT_FILE_FIGURE_COPIES;
-            SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_EXPORT_OBJECTS_FILE, reinterpret_cast<WPARAM>(&path),
-                       reinterpret_cast<LPARAM>(&figures));
+            WriteVectorFile(path, *picture.m_ObjectRecord);
             continue;
         }
         if (entry.m_Card != 0 || (record.header.m_Format != 2 && record.header.m_Format != 3))
