@@ -6,27 +6,31 @@
 
 namespace
 {
-// The folder part of a path in UTF-16, with its closing backslash; empty for a bare name.
-std::wstring FolderOf(const CString& path)
+// The volume of a path in UTF-16: its drive's root, or its folder when it names no drive (the
+// current folder for a bare name).
+std::wstring VolumeOf(const CString& path)
 {
-    const int cut = path.ReverseFind('\\');
-    if (cut < 0)
-        return std::wstring();
-    const CString folder = path.Left(cut + 1);
-    const int length = ::MultiByteToWideChar(CP_ACP, 0, folder, folder.GetLength(), nullptr, 0);
+    CString volume;
+    if (path.GetLength() >= 2 && path[1] == ':')
+        volume = path.Left(2) + "\\";
+    else
+    {
+        const int slash = path.ReverseFind('\\');
+        volume = slash < 0 ? CString(".\\") : path.Left(slash + 1);
+    }
+    const int length = ::MultiByteToWideChar(CP_ACP, 0, volume, volume.GetLength(), nullptr, 0);
     std::wstring wide(static_cast<size_t>(length), L'\0');
-    ::MultiByteToWideChar(CP_ACP, 0, folder, folder.GetLength(), &wide[0], length);
+    ::MultiByteToWideChar(CP_ACP, 0, volume, volume.GetLength(), &wide[0], length);
     return wide;
 }
 } // namespace
 
 uint64_t SystemFreeSpaceQuery::FreeBytesAt(const CString& path) const
 {
-    const std::wstring folder = FolderOf(path);
     ULARGE_INTEGER available = {}, total = {}, free = {};
-    if (!::GetDiskFreeSpaceExW(folder.empty() ? nullptr : folder.c_str(), &available, &total, &free))
+    if (!::GetDiskFreeSpaceExW(VolumeOf(path).c_str(), &available, &total, &free))
         return 0;
-    return available.QuadPart;
+    return free.QuadPart; // the volume's total free bytes
 }
 
 const IFreeSpaceQuery& SystemFreeSpaceQuery::Instance()

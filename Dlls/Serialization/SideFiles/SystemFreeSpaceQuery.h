@@ -1,5 +1,5 @@
-// The free bytes the system reports for the volume that holds a path (its folder, or the current
-// folder's volume for a bare name); 0 when the volume cannot be asked.
+// The total free bytes the system reports for the volume of a path (its drive, or its folder when it
+// names no drive, the current folder for a bare name); 0 when the volume cannot be asked.
 #pragma once
 #include "SideFiles/IFreeSpaceQuery.h"
 
