@@ -259,6 +259,17 @@ TEST_F(PictureContainers, EmptyLibrariesAndRepeatedNumbers)
     ASSERT_EQ(Save(), 1);
     EXPECT_EQ(TempFolder::Read(m_project.File("Plant.pcn")),
               ExpectedBytes().U32(12).U32(0x12345678).U16(9).U16(0).Bytes());
+    // The packed copies by the codec's groups: literals with bit 7 set, a run of two more zeros as
+    // 0x42, fillers, and the flag byte 0x80 closing each group of seven.
+    const auto packedHead = [](uint8_t version)
+    {
+        return ExpectedBytes()
+            .U8(0x8C).U8(0x80).U8(0x42).U8(0xF8).U8(0xD6).U8(0xB4).U8(0x92).U8(0x80)
+            .U8(0x80 | version).U8(0x80).U8(0x42).U8(0).U8(0).U8(0).U8(0).U8(0x80)
+            .Bytes();
+    };
+    EXPECT_EQ(TempFolder::Read(m_project.File("Plant.pcz")), packedHead(9));
+    EXPECT_EQ(TempFolder::Read(m_project.File("Plant.pdz")), packedHead(23));
 
     // Two pictures of one number: two entries, both for the one found later.
     m_cardFlag = 0;
