@@ -55,6 +55,10 @@ BEGIN_MESSAGE_MAP(CProjectDatabaseWnd, CComponentWnd)
     ON_MESSAGE(WM_PDB_GET_COMM_SETTINGS_EXTENSION, OnGetCommSettingsExtension)
     ON_MESSAGE(WM_PDB_GET_NATIVE_TAG_TABLE_EXTENSION, OnGetNativeTagTableExtension)
     ON_MESSAGE(WM_PDB_GET_SCRIPT_FILE_EXTENSION, OnGetScriptFileExtension)
+    ON_MESSAGE(WM_PDB_GET_PICTURE_CONTAINER_EXTENSION, OnGetPictureContainerExtension)
+    ON_MESSAGE(WM_PDB_GET_CARD_CONTAINER_EXTENSION, OnGetCardContainerExtension)
+    ON_MESSAGE(WM_PDB_GET_PACKED_CONTAINER_EXTENSION, OnGetPackedContainerExtension)
+    ON_MESSAGE(WM_PDB_GET_PACKED_CARD_CONTAINER_EXTENSION, OnGetPackedCardContainerExtension)
     ON_MESSAGE(WM_PDB_GET_LOG_LABEL_FILE, OnGetLogLabelFile)
     ON_MESSAGE(WM_PDB_GET_HOST_TEXT, OnGetHostText)
     ON_MESSAGE(WM_PDB_GET_PROTOCOL_TEXT, OnGetProtocolText)
@@ -339,6 +343,26 @@ LRESULT CProjectDatabaseWnd::OnGetCommSettingsExtension(WPARAM, LPARAM lParam)
 LRESULT CProjectDatabaseWnd::OnGetScriptFileExtension(WPARAM, LPARAM lParam)
 {
     return m_database.GetScriptFileExtension(Pointer<CString>(lParam));
+}
+
+LRESULT CProjectDatabaseWnd::OnGetPictureContainerExtension(WPARAM, LPARAM lParam)
+{
+    return m_database.GetPictureContainerExtension(WM_PDB_GET_PICTURE_CONTAINER_EXTENSION, Pointer<CString>(lParam));
+}
+
+LRESULT CProjectDatabaseWnd::OnGetCardContainerExtension(WPARAM, LPARAM lParam)
+{
+    return m_database.GetPictureContainerExtension(WM_PDB_GET_CARD_CONTAINER_EXTENSION, Pointer<CString>(lParam));
+}
+
+LRESULT CProjectDatabaseWnd::OnGetPackedContainerExtension(WPARAM, LPARAM lParam)
+{
+    return m_database.GetPictureContainerExtension(WM_PDB_GET_PACKED_CONTAINER_EXTENSION, Pointer<CString>(lParam));
+}
+
+LRESULT CProjectDatabaseWnd::OnGetPackedCardContainerExtension(WPARAM, LPARAM lParam)
+{
+    return m_database.GetPictureContainerExtension(WM_PDB_GET_PACKED_CARD_CONTAINER_EXTENSION, Pointer<CString>(lParam));
 }
 
 LRESULT CProjectDatabaseWnd::OnGetLogLabelFile(WPARAM, LPARAM lParam)

@@ -60,6 +60,10 @@ private:
     LRESULT OnGetCommSettingsExtension(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetNativeTagTableExtension(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetScriptFileExtension(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetPictureContainerExtension(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetCardContainerExtension(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetPackedContainerExtension(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetPackedCardContainerExtension(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetLogLabelFile(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetHostText(WPARAM wParam, LPARAM lParam);
     // What the project report prints of the host protocol

@@ -453,6 +453,22 @@ LRESULT ProjectDatabase::GetScriptFileExtension(CString* extension) const
     return FillText(extension, "scp");
 }
 
+LRESULT ProjectDatabase::GetPictureContainerExtension(UINT request, CString* extension) const
+{
+    static const struct
+    {
+        UINT request;
+        const char* extension;
+    } kContainers[] = {{WM_PDB_GET_PICTURE_CONTAINER_EXTENSION, "pcn"},
+                       {WM_PDB_GET_CARD_CONTAINER_EXTENSION, "pcd"},
+                       {WM_PDB_GET_PACKED_CONTAINER_EXTENSION, "pcz"},
+                       {WM_PDB_GET_PACKED_CARD_CONTAINER_EXTENSION, "pdz"}};
+    for (const auto& row : kContainers)
+        if (row.request == request)
+            return FillText(extension, row.extension);
+    return 0;
+}
+
 LRESULT ProjectDatabase::GetLogLabelFile(CString* file) const
 {
     return FillPath(file, kLogLabelFile);

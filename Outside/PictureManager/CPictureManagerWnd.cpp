@@ -1,5 +1,7 @@
 #include "CPictureManagerWnd.h"
 
+#include "Contracts/PictureManager/PictureFileData.h"
+
 #include "Records/Values/CPictureLibrary.h"
 #include "Records/Values/CPictureLibraryList.h"
 
@@ -38,6 +40,9 @@ BEGIN_MESSAGE_MAP(CPictureManagerWnd, CComponentWnd)
     ON_MESSAGE(WM_PIC_END_HAND_OVER, OnEndHandOver)
     ON_MESSAGE(WM_PIC_GET_SCREEN_PICTURES, OnGetScreenPictures)
     ON_MESSAGE(WM_PIC_TAKE_SCREEN_PICTURES, OnTakeScreenPictures)
+    ON_MESSAGE(WM_PIC_GET_LIBRARY_LIST, OnGetLibraryList)
+    ON_MESSAGE(WM_PIC_GET_PICTURE_DATA, OnGetPictureData)
+    ON_MESSAGE(WM_PIC_STORE_PICTURE_FILE, OnStorePictureFile)
 END_MESSAGE_MAP()
 // clang-format on
 
@@ -184,4 +189,19 @@ LRESULT CPictureManagerWnd::OnGetScreenPictures(WPARAM wParam, LPARAM lParam)
 LRESULT CPictureManagerWnd::OnTakeScreenPictures(WPARAM, LPARAM lParam)
 {
     return m_pictures.TakeScreenPictures(Pointer<CPictureLibraryList>(lParam));
+}
+
+LRESULT CPictureManagerWnd::OnGetLibraryList(WPARAM, LPARAM lParam)
+{
+    return m_pictures.GetLibraryList(Pointer<CPictureLibraryList>(lParam));
+}
+
+LRESULT CPictureManagerWnd::OnGetPictureData(WPARAM wParam, LPARAM lParam)
+{
+    return m_pictures.GetPictureData(Pointer<const CPictureEntry>(wParam), Pointer<uint8_t*>(lParam));
+}
+
+LRESULT CPictureManagerWnd::OnStorePictureFile(WPARAM wParam, LPARAM lParam)
+{
+    return m_pictures.StorePictureFile(Pointer<const CString>(wParam), Pointer<const PictureFileData>(lParam));
 }

@@ -37,6 +37,9 @@ private:
     LRESULT OnBeginHandOver(WPARAM wParam, LPARAM lParam);
     LRESULT OnEndHandOver(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetScreenPictures(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetLibraryList(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetPictureData(WPARAM wParam, LPARAM lParam);
+    LRESULT OnStorePictureFile(WPARAM wParam, LPARAM lParam);
     LRESULT OnTakeScreenPictures(WPARAM wParam, LPARAM lParam);
 
     PictureManager m_pictures;

@@ -1,9 +1,12 @@
 #include "PictureManager.h"
 
 #include <algorithm>
+#include <cstring>
+#include <vector>
 #include <utility>
 
 #include "CPictureChoiceDlg.h"
+#include "Contracts/PictureManager/PictureFileData.h"
 #include "Records/ScreenObjects/PartsRecord.h"
 #include "Records/Values/CPictureLibrary.h"
 #include "Records/Values/CPictureLibraryList.h"
@@ -87,6 +90,37 @@ namespace
 {
 constexpr int32_t kBitmapFileType = 1;
 
+uint32_t BitmapFileSize(const StoredPicture& picture)
+{
+    return sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER) +
+           4u * static_cast<uint32_t>(picture.width) * static_cast<uint32_t>(picture.height);
+}
+
+// A 32-bit bitmap file of the picture: its rows bottom-up, as a file stores them.
+std::vector<uint8_t> BitmapFile(const StoredPicture& picture)
+{
+    BITMAPFILEHEADER head = {};
+    BITMAPINFOHEADER info = {};
+    head.bfType = 0x4D42;
+    head.bfSize = BitmapFileSize(picture);
+    head.bfOffBits = sizeof head + sizeof info;
+    info.biSize = sizeof info;
+    info.biWidth = picture.width;
+    info.biHeight = picture.height;
+    info.biPlanes = 1;
+    info.biBitCount = 32;
+    info.biCompression = BI_RGB;
+    std::vector<uint8_t> file(head.bfSize);
+    std::memcpy(file.data(), &head, sizeof head);
+    std::memcpy(file.data() + sizeof head, &info, sizeof info);
+    uint8_t* pixels = file.data() + head.bfOffBits;
+    const size_t rowBytes = 4u * static_cast<size_t>(picture.width);
+    for (int32_t row = 0; row < picture.height; ++row)
+        std::memcpy(pixels + rowBytes * static_cast<size_t>(picture.height - 1 - row),
+                    picture.pixels.data() + static_cast<size_t>(row) * picture.width, rowBytes);
+    return file;
+}
+
 CPictureLibrary* FirstLibrary(CPictureLibraryList& libraries)
 {
     if (libraries.m_Libraries.GetSize() == 0)
@@ -114,6 +148,58 @@ LRESULT PictureManager::GetScreenPictures(uint32_t screenKey, CPictureLibraryLis
         entry->m_PictureName = picture->name;
         entry->m_FileType = kBitmapFileType;
         library->m_Pictures.Add(entry);
+    }
+    return 1;
+}
+
+LRESULT PictureManager::GetLibraryList(CPictureLibraryList* libraries) const
+{
+    if (libraries == nullptr)
+        return 0;
+    CPictureLibrary* library = FirstLibrary(*libraries);
+    for (int32_t number : m_store.Numbers())
+    {
+        const StoredPicture* picture = m_store.Find(number);
+        auto* entry = new CPictureEntry;
+        entry->m_PictureNumber = number;
+        entry->m_PictureName = picture->name;
+        entry->m_FileType = kBitmapFileType;
+        entry->m_Width = picture->width;
+        entry->m_Height = picture->height;
+        entry->m_LibraryName = library->m_LibraryName;
+        entry->m_DataSize = static_cast<int32_t>(BitmapFileSize(*picture));
+        library->m_Pictures.Add(entry);
+    }
+    return 1;
+}
+
+LRESULT PictureManager::GetPictureData(const CPictureEntry* entry, uint8_t** buffer) const
+{
+    const StoredPicture* picture = entry != nullptr ? m_store.Find(entry->m_PictureNumber) : nullptr;
+    if (picture == nullptr || buffer == nullptr)
+        return 0;
+    std::vector<uint8_t> file = BitmapFile(*picture);
+    *buffer = new uint8_t[file.size()];
+    std::copy(file.begin(), file.end(), *buffer);
+    return 1;
+}
+
+LRESULT PictureManager::StorePictureFile(const CString* path, const PictureFileData* data) const
+{
+    if (path == nullptr || path->IsEmpty() || data == nullptr || (data->m_Data == nullptr && data->m_Size > 0))
+        return 0;
+    const CString written = *path + ".new";
+    HANDLE file = CreateFileA(written, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return 0;
+    DWORD count = 0;
+    const bool whole = data->m_Size == 0 || (WriteFile(file, data->m_Data, data->m_Size, &count, nullptr) &&
+                                             count == data->m_Size);
+    CloseHandle(file);
+    if (!whole || !MoveFileExA(written, *path, MOVEFILE_REPLACE_EXISTING))
+    {
+        DeleteFileA(written);
+        return 0;
     }
     return 1;
 }

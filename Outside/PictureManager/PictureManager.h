@@ -17,6 +17,8 @@ class PictureImportRequest;
 class ScreenObjectRecord;
 class CPictureLibrary;
 class CPictureLibraryList;
+class CPictureEntry;
+struct PictureFileData;
 
 class PictureManager
 {
@@ -43,6 +45,14 @@ public:
     // The pictures a loaded library screen names: each entry of the first library takes the number of
     // the stored picture of its name; 1 when every name is known. The store does not change.
     LRESULT TakeScreenPictures(CPictureLibraryList* libraries) const;
+    // The picture containers' source: every stored picture, in number order, as an entry of the first
+    // library (made when the list has none), a bitmap whose data is a 32-bit bitmap file of its
+    // pixels; and that file's bytes in a new buffer the caller frees with delete[].
+    LRESULT GetLibraryList(CPictureLibraryList* libraries) const;
+    LRESULT GetPictureData(const CPictureEntry* entry, uint8_t** buffer) const;
+    // A picture file read out of a container: its bytes written whole under the path (beside first,
+    // so that a failed write keeps an old file); 1 when written.
+    LRESULT StorePictureFile(const CString* path, const PictureFileData* data) const;
 
     // Drawing
     LRESULT ExchangeView(EditorViewOptions* view);

@@ -18,6 +18,7 @@ const KnownMessage kKnownMessages[] = {
     {6068, "WM_IMPORT_FILE", "WM_IMPORT_FILE"},
     {6070, "WM_ABTAG_FILE_UPDATED", "WM_ABTAG_FILE_UPDATED"},
     {6071, "WM_ABTAG_RENAMED", "WM_ABTAG_RENAMED"},
+    {6072, "WM_TCE_REFRESH_CRW", "WM_REFRESH_CRW"}, // the change notice of rewritten host tag files
     {6073, "WM_CLEAR_ABTAG_FILE", "WM_CLEAR_ABTAG_FILE"},
     {6075, "WM_ABTAG_DELETE_CONFIRMATION", "WM_ABTAG_DELETE_CONFIRMATION"},
 };

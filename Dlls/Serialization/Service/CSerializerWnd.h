@@ -76,6 +76,20 @@ public:
     LRESULT OnLoadNumberList(WPARAM wParam, LPARAM lParam);
     LRESULT OnReadItemList(WPARAM wParam, LPARAM lParam);
     LRESULT OnWriteItemList(WPARAM wParam, LPARAM lParam);
+    // The objects file: wParam the CString* path, lParam the ObjectFileRequest.
+    LRESULT OnExportObjectsFile(WPARAM wParam, LPARAM lParam);
+    LRESULT OnImportObjectsFile(WPARAM wParam, LPARAM lParam);
+    // lParam the CPictureLibraryList that takes the libraries of "Picture.dat": the library screen's
+    // while one is being read, else the project's.
+    LRESULT OnLoadPictureLibrary(WPARAM wParam, LPARAM lParam);
+    // lParam the CPictureLibraryList for "Picture.dat"; the containers come from the picture manager.
+    LRESULT OnSavePictureLibrary(WPARAM wParam, LPARAM lParam);
+    // wParam the CString* folder that takes the picture container and its packed copy.
+    LRESULT OnExportPictures(WPARAM wParam, LPARAM lParam);
+    // wParam the CString* folder whose picture container is read, lParam the CPictureLibraryList.
+    LRESULT OnImportPictures(WPARAM wParam, LPARAM lParam);
+    // wParam the CString* path of a picture container, lParam the CStringArray* of card picture files.
+    LRESULT OnListCardPictures(WPARAM wParam, LPARAM lParam);
     // the communication settings file
     LRESULT OnReadBinarySettings(WPARAM wParam, LPARAM lParam);
     LRESULT OnWriteBinarySettings(WPARAM wParam, LPARAM lParam);

@@ -11,6 +11,9 @@
 #include "SideFiles/CAddressListCsv.h"
 #include "SideFiles/CFontDownloadFile.h"
 #include "SideFiles/CNumberListFile.h"
+#include "Records/Values/CPictureLibraryList.h"
+#include "SideFiles/CObjectsFile.h"
+#include "SideFiles/PictureLibraryFiles.h"
 #include "SideFiles/CRegMonitorListFile.h"
 
 LRESULT CSerializerWnd::OnWriteFontDownloadFile(WPARAM, LPARAM lParam)
@@ -89,4 +92,70 @@ LRESULT CSerializerWnd::OnWriteItemList(WPARAM wParam, LPARAM lParam)
     if (path == nullptr || entries == nullptr)
         return 0;
     return AddressCommentRequest::Export(*path, *entries);
+}
+
+LRESULT CSerializerWnd::OnExportObjectsFile(WPARAM wParam, LPARAM lParam)
+{
+    const auto* path = reinterpret_cast<const CString*>(wParam);
+    auto* request = reinterpret_cast<ObjectFileRequest*>(lParam);
+    if (path == nullptr || request == nullptr)
+        return 0;
+    return CObjectsFile().Export(*path, *request);
+}
+
+LRESULT CSerializerWnd::OnImportObjectsFile(WPARAM wParam, LPARAM lParam)
+{
+    const auto* path = reinterpret_cast<const CString*>(wParam);
+    auto* request = reinterpret_cast<ObjectFileRequest*>(lParam);
+    if (path == nullptr || request == nullptr)
+        return 0;
+    return CObjectsFile().Import(*path, *request);
+}
+
+LRESULT CSerializerWnd::OnLoadPictureLibrary(WPARAM, LPARAM lParam)
+{
+    auto* list = reinterpret_cast<CPictureLibraryList*>(lParam);
+    if (list == nullptr)
+        return 0;
+    PictureLibraryFiles files;
+    return files.ReadPictureDat(m_libraryNesting > 0 ? m_libraryFolder : files.GetFolder(), *list);
+}
+
+LRESULT CSerializerWnd::OnSavePictureLibrary(WPARAM, LPARAM lParam)
+{
+    const auto* list = reinterpret_cast<const CPictureLibraryList*>(lParam);
+    if (list == nullptr)
+        return 0;
+    PictureLibraryFiles files;
+    return files.SaveLibrary(files.GetFolder(), *list);
+}
+
+LRESULT CSerializerWnd::OnExportPictures(WPARAM wParam, LPARAM)
+{
+    const auto* folder = reinterpret_cast<const CString*>(wParam);
+    if (folder == nullptr)
+        return 0;
+    PictureLibraryFiles files;
+    files.SetFolderMode(*folder);
+    return files.ExportPictures();
+}
+
+LRESULT CSerializerWnd::OnImportPictures(WPARAM wParam, LPARAM lParam)
+{
+    const auto* folder = reinterpret_cast<const CString*>(wParam);
+    auto* list = reinterpret_cast<CPictureLibraryList*>(lParam);
+    if (folder == nullptr || list == nullptr)
+        return 0;
+    PictureLibraryFiles files;
+    files.SetFolderMode(*folder);
+    return files.ImportPictures(*list);
+}
+
+LRESULT CSerializerWnd::OnListCardPictures(WPARAM wParam, LPARAM lParam)
+{
+    const auto* path = reinterpret_cast<const CString*>(wParam);
+    auto* names = reinterpret_cast<CStringArray*>(lParam);
+    if (path == nullptr || names == nullptr)
+        return 0;
+    return PictureLibraryFiles::ListCardPictures(*path, *names);
 }

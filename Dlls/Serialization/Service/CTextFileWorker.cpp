@@ -1,5 +1,7 @@
 #include "Service/CTextFileWorker.h"
 
+#include "SideFiles/SystemFreeSpaceQuery.h"
+
 #include "CFile.h"
 #include "CFileException.h"
 #include "Contracts/Serializer/SerializerMessages.h"
@@ -23,14 +25,6 @@ void ShowMessage(UINT textNumber, const CString& argument)
 }
 
 // The root of the path's drive ("C:\"), or its folder when it has no drive letter.
-CString VolumeOf(const CString& path)
-{
-    if (path.GetLength() >= 2 && path[1] == ':')
-        return path.Left(2) + "\\";
-    const int slash = path.ReverseFind('\\');
-    return slash < 0 ? CString(".\\") : path.Left(slash + 1);
-}
-
 // The file's lines, each without its line end, joined with CR LF.
 CString JoinedLines(const char* bytes, int length)
 {
@@ -58,12 +52,7 @@ CTextFileWorker::CTextFileWorker(CString& text, const CString& path, FreeSpaceQu
 
 uint64_t CTextFileWorker::FreeBytesAt(const CString& path)
 {
-    ULARGE_INTEGER available = {};
-    ULARGE_INTEGER total = {};
-    ULARGE_INTEGER free = {};
-    if (!::GetDiskFreeSpaceExA(VolumeOf(path), &available, &total, &free))
-        return 0;
-    return free.QuadPart;
+    return SystemFreeSpaceQuery::Instance().FreeBytesAt(path);
 }
 
 LRESULT CTextFileWorker::Read()

@@ -3,7 +3,6 @@
 #include "Format470/ScreenRecordClasses.h"
 #include "SideFiles/MissingFileMessage.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
-#include "SideFiles/UserProtocolFile.h"
 
 namespace
 {
@@ -20,6 +19,12 @@ uint32_t Position(CArchive& ar)
 }
 
 } // namespace
+
+CObjectsFile::CObjectsFile(const IFreeSpaceQuery& freeSpace) : m_freeSpace(freeSpace)
+{
+}
+
+CObjectsFile::~CObjectsFile() = default;
 
 void CObjectsFile::ReadVersionText(const CString& path, CString& versionText)
 {
@@ -38,12 +43,13 @@ void CObjectsFile::ReadVersionText(const CString& path, CString& versionText)
 
 CString CObjectsFile::GetVersionText() const
 {
-    return UserProtocolFile::VersionTextOf({m_version[2], m_version[0], m_version[1]});
+    return m_version.ToText();
 }
 
 BOOL CObjectsFile::ReadStandAlone(CScreenFileImage& image)
 {
     m_records.clear();
+    m_recordsUnreadable = false;
     image.SeekToBegin();
     try
     {
@@ -51,7 +57,7 @@ BOOL CObjectsFile::ReadStandAlone(CScreenFileImage& image)
         ar.ReadExact(&m_header, sizeof m_header);
         if (ReadBlock(ar, image))
         {
-            ar.ReadExact(m_version, sizeof m_version);
+            ar.ReadExact(&m_version, sizeof m_version);
             return TRUE;
         }
     }
@@ -77,6 +83,8 @@ BOOL CObjectsFile::ReadBlock(CArchive& ar, CScreenFileImage& image)
 
 BOOL CObjectsFile::ReadRecords(CArchive& ar, CScreenFileImage& image, uint32_t blockEnd)
 {
+    // Whatever fails from here on lies inside a block that fits the file.
+    m_recordsUnreadable = true;
     for (int i = 0; i < m_blockInfo.m_Count; ++i)
     {
         const uint32_t position = Position(ar);
@@ -99,6 +107,7 @@ BOOL CObjectsFile::ReadRecords(CArchive& ar, CScreenFileImage& image, uint32_t b
     if (Position(ar) > blockEnd)
         return FALSE;
     ar.GetFile()->Seek(static_cast<LONG>(blockEnd), CFile::begin);
+    m_recordsUnreadable = false;
     return TRUE;
 }
 

@@ -1,8 +1,9 @@
 // A file of drawing figures exported from a screen: a 12-byte head with the figures' extent, the
 // block information (size, extent, record count), the figure records, the format version bytes,
 // the exported name and a trailing zero word. The same block without the head's tail is kept inside
-// other files. This reads a file's block and its version; every count and size is checked against
-// the file before it is used.
+// other files. The figures come from the screen-object library and go back into it as new objects;
+// every count and size read is checked against the file before it is used, and a file is written
+// whole beside the old one only when the disk has room for it.
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -10,8 +11,13 @@
 
 #include "CArchive.h"
 #include "CString.h"
+#include "Contracts/Serializer/ObjectFileRequest.h"
 #include "Documents/CScreenFileImage.h"
+#include "Documents/LibraryScreenHead.h"
 #include "Records/CFileRecord.h"
+#include "SideFiles/SystemFreeSpaceQuery.h"
+
+class SelectionListRecord;
 
 #pragma pack(push, 1)
 struct ObjectsFileHeader
@@ -45,11 +51,27 @@ class CObjectsFile
 {
 public:
     // construction
-    CObjectsFile() = default;
+    explicit CObjectsFile(const IFreeSpaceQuery& freeSpace = SystemFreeSpaceQuery::Instance());
+    ~CObjectsFile();
     CObjectsFile(const CObjectsFile&) = delete;
     CObjectsFile& operator=(const CObjectsFile&) = delete;
 
     // operations
+    // Writes the request's figures (groups flattened) to a stand-alone file at path. 1 when written;
+    // 0 when an object is no drawing figure, the disk lacks the room (message 264) or the file cannot
+    // be written, the old file then kept; the library's own answer when it did not give the types.
+    LRESULT Export(const CString& path, ObjectFileRequest& request);
+    // Creates an object of every figure of the file in the request's first section. 0 when the file
+    // cannot be opened or is cut short; 1 otherwise, with no object when a record cannot be read.
+    LRESULT Import(const CString& path, ObjectFileRequest& request);
+    // The block of the request's figures, without the version and name, at the file's position; FALSE
+    // when an object is no drawing figure or the file cannot be written (a full disk is shown).
+    BOOL WriteEmbedded(ObjectFileRequest& request, CFile& file);
+    // The size of the last block built: its head, block information and records.
+    uint32_t EmbeddedSize() const { return m_recordsSize + sizeof(ObjectsFileHeader) + sizeof(ObjectsBlockInfo); }
+    // Reads a block whose head the caller has read, from the file's position, and creates its objects;
+    // position receives the file position after the records. FALSE when the block runs past the file.
+    BOOL ReadEmbedded(ObjectFileRequest& request, CFile& file, DWORD& position);
     // The version text of a stand-alone file ("4.7000"); a missing file is shown (text 212), and
     // that or a damaged file leaves the text as it was.
     static void ReadVersionText(const CString& path, CString& versionText);
@@ -64,13 +86,33 @@ public:
     CString GetVersionText() const;
 
 private:
+    // The export's steps: the flat list and its types, the editor records, the file records taking
+    // them over relative to the enclosing rectangle. 1 when every object has a file record.
+    LRESULT BuildRecords(ObjectFileRequest& request);
+    LRESULT AskTypes(ObjectFileRequest& request, SelectionListRecord& query);
+    BOOL MakeFileRecords(const SelectionListRecord& query, std::vector<const ScreenObjectRecord*>& sources);
+    void FillFileRecords(ObjectFileRequest& request, const SelectionListRecord& query,
+                         const std::vector<const ScreenObjectRecord*>& sources);
+    void FillVersion();
+    void StoreBlock(CArchive& ar);
+    void StoreTail(CArchive& ar, const CString& name);
+    bool HasRoomFor(const CString& path, uint64_t size) const;
+    // The import's last steps: the objects made, and the request's list given its two sections.
+    void CreateObjects(ObjectFileRequest& request);
+    // A block alone in its image, its records kept only when every one reads.
+    BOOL ReadBlockWhole(CScreenFileImage& image);
+    BOOL CreateObject(ObjectFileRequest& request, CFileRecord& record);
+
     // The block information and its records, from the archive's position on; FALSE for a damaged block.
     BOOL ReadBlock(CArchive& ar, CScreenFileImage& image);
     BOOL ReadRecords(CArchive& ar, CScreenFileImage& image, uint32_t blockEnd);
     std::unique_ptr<CFileRecord> MakeRecordAt(const CScreenFileImage& image, uint32_t position) const;
 
+    const IFreeSpaceQuery& m_freeSpace;
+    bool m_recordsUnreadable = false; // the block fitted the file but a record in it was refused
+    uint32_t m_recordsSize = 0;
     ObjectsFileHeader m_header;
     ObjectsBlockInfo m_blockInfo;
-    uint8_t m_version[4] = {}; // V1, V2, V0, 0
+    FileFormatVersion m_version;
     std::vector<std::unique_ptr<CFileRecord>> m_records;
 };

@@ -28,9 +28,6 @@ int UserProtocolFile::BuildFrom(const CommInterfaceSetting* setting)
     for (const auto& entry : m_image.m_Entries)
         if (entry->GetBodySize() == 0)
             return 0;
-    // The settings record keeps the version major first; the protocol file stores it minor first.
-    const std::array<uint8_t, 3> version = m_image.m_Header.m_Version;
-    m_image.m_Header.m_Version = {version[1], version[2], version[0]};
     m_buildFailed = false;
     return 1;
 }

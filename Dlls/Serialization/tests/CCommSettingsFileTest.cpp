@@ -157,8 +157,8 @@ TEST_F(CCommSettingsFileTest, WritesTheFrameInFileOrderAndReadsItBack)
     EXPECT_EQ(file.substr(0, head.size()), head);
     const std::string userComms =
         ExpectedBytes()
-            .U32(4).U32(20).U8(20).U8(0).U16(0).U8(4).U8(0x70).U8(0).U8(0).PaddedText("Proto")
-            .U32(12).U16(1).I16(0).U32(0).U32(16).U8(20).U8(0).U16(0).U8(4).U8(0x70).U8(0).U8(0).PaddedText("")
+            .U32(4).U32(20).U8(20).U8(0).U16(0).U8(0x70).U8(0).U8(4).U8(0).PaddedText("Proto")
+            .U32(12).U16(1).I16(0).U32(0).U32(16).U8(20).U8(0).U16(0).U8(0x70).U8(0).U8(4).U8(0).PaddedText("")
             .Bytes();
     EXPECT_EQ(file.substr(164 + kFirstUserComm, userComms.size()), userComms);
     EXPECT_EQ(file.substr(164 + kPortBytes + kNetworkBytes, 1), std::string(1, '\x05')) << "the option code";
@@ -288,8 +288,8 @@ TEST_F(CCommSettingsFileTest, AnOlderModelReadsTheShortLayoutAndNoOtherProjectDo
     file.U8(6).U8(0).U16(0);                                                       // option code 6
     file.U8(3).Raw(std::string(7, '\0'));                                          // printer type 3
     file.I32(0).U32(0).Raw(std::string(16, '\0'));                                 // no sub-host
-    file.U32(0).U32(16).U8(20).U8(0).U16(0).U8(4).U8(0x61).U8(0).U8(0).PaddedText("Old");
-    file.U32(0).U32(16).U8(20).U8(0).U16(0).U8(4).U8(0x61).U8(0).U8(0).PaddedText("");
+    file.U32(0).U32(16).U8(20).U8(0).U16(0).U8(0x61).U8(0).U8(4).U8(0).PaddedText("Old");
+    file.U32(0).U32(16).U8(20).U8(0).U16(0).U8(0x61).U8(0).U8(4).U8(0).PaddedText("");
     m_folder.Write("Panel.vqc", file.Bytes());
 
     const struct

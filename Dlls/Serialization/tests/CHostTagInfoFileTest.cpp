@@ -17,6 +17,7 @@
 #include "Records/Tags/CTagRefArray.h"
 #include "Records/Tags/TagEntry.h"
 #include "SlotTableProcess.h"
+#include "TagEditorProgram.h"
 #include "TagTextsDouble.h"
 #include "TempFolder.h"
 #include "XmlTestDocument.h"
@@ -349,4 +350,28 @@ TEST_F(CHostTagInfoFileTest, WhatTheUpdateWritesReadsBack)
     EXPECT_EQ(registered->m_Dim1, 10);
     EXPECT_EQ(registered->m_MemberIndex, 7);
     EXPECT_STREQ(registered->m_Parent, "Motor");
+}
+
+TEST_F(CHostTagInfoFileTest, TheTagEditorProgramReadsTheChangeNoticeOfAnUpdate)
+{
+    ASSERT_FALSE(m_document.IsNull());
+    TempFolder programs;
+    TagEditorProgram tagEditor(programs.Path() + "TagEditor\\", m_exchange.Path());
+    ASSERT_NE(tagEditor.Window(), nullptr);
+    EXPECT_NE(tagEditor.ProcessId(), GetCurrentProcessId()) << "a program of its own";
+    m_process.Table().RegisterSlot(SLOT_TAG_EDITOR, tagEditor.Window());
+    EXPECT_TRUE(Update("PLC1:Motor", {Use(5, 12)}));
+    m_process.Table().RegisterSlot(SLOT_TAG_EDITOR, m_tagEditor.Handle());
+
+    // Each message is logged with the notice it found: the key and the host file written.
+    const std::vector<std::string> lines = tagEditor.LogLines();
+    ASSERT_EQ(lines.size(), 2u);
+    const std::string savedFile = m_pathBase + ".Host1.tag";
+    const char* const heads[] = {"6072\tWM_TCE_REFRESH_CRW\t", "6044\tWM_REFRESH_CRW\t"};
+    for (size_t i = 0; i < lines.size(); ++i)
+    {
+        EXPECT_EQ(lines[i].rfind(heads[i], 0), 0u) << lines[i];
+        EXPECT_NE(lines[i].find("TCE"), std::string::npos) << lines[i];
+        EXPECT_NE(lines[i].find(savedFile), std::string::npos) << lines[i];
+    }
 }

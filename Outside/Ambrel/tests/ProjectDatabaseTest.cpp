@@ -213,6 +213,19 @@ TEST_F(ProjectDatabaseTest, NamesTheUserProtocolFilesAndTheProtocolsThatCarryThe
     EXPECT_EQ(Ask(WM_PDB_GET_NATIVE_TAG_TABLE_EXTENSION, 0, nullptr), 0);
     ASSERT_EQ(Ask(WM_PDB_GET_SCRIPT_FILE_EXTENSION, 0, &extension), 1);
     EXPECT_STREQ(extension, "scp");
+    const struct
+    {
+        UINT request;
+        const char* extension;
+    } containers[] = {{WM_PDB_GET_PICTURE_CONTAINER_EXTENSION, "pcn"},
+                      {WM_PDB_GET_CARD_CONTAINER_EXTENSION, "pcd"},
+                      {WM_PDB_GET_PACKED_CONTAINER_EXTENSION, "pcz"},
+                      {WM_PDB_GET_PACKED_CARD_CONTAINER_EXTENSION, "pdz"}};
+    for (const auto& c : containers)
+    {
+        ASSERT_EQ(Ask(c.request, 0, &extension), 1) << c.request;
+        EXPECT_STREQ(extension, c.extension) << c.request;
+    }
     CString labels;
     ASSERT_EQ(Ask(WM_PDB_GET_LOG_LABEL_FILE, 0, &labels), 1);
     const std::string labelPath(labels);

@@ -27,6 +27,8 @@
 #include "Records/ScreenObjects/ScreenObjectRecord.h"
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
+#include "TempFolder.h"
+#include "Contracts/PictureManager/PictureFileData.h"
 
 namespace
 {
@@ -430,4 +432,99 @@ TEST_F(PictureManagerTest, ScreenSaveIsAnsweredForTheAnnouncedScreenAndHandOvers
     EXPECT_EQ(Ask(WM_PIC_END_HAND_OVER, 0, nullptr), 1);
     EXPECT_EQ(Ask(WM_PIC_END_HAND_OVER, 0, nullptr), 1);
     EXPECT_EQ(Ask(WM_PIC_END_HAND_OVER, 0, nullptr), 0);
+}
+
+TEST_F(PictureManagerTest, TheContainersGetEveryPictureAsABitmapFileOfItsPixels)
+{
+    CPictureLibraryList libraries;
+    ASSERT_EQ(Ask(WM_PIC_GET_LIBRARY_LIST, 0, &libraries), 1);
+    ASSERT_EQ(libraries.m_Libraries.GetSize(), 1);
+    const CPictureLibrary& library = *libraries.GetLibrary(0);
+    ASSERT_EQ(library.m_Pictures.GetSize(), 2);
+    const struct
+    {
+        int32_t number;
+        const char* name;
+        int32_t width, height;
+    } cases[] = {{kArrow, "Arrow", 64, 48}, {kTank, "Tank", 32, 40}};
+    for (int i = 0; i < 2; ++i)
+    {
+        const auto& entry = *static_cast<const CPictureEntry*>(library.m_Pictures[i]);
+        const auto& c = cases[i];
+        EXPECT_EQ(entry.m_PictureNumber, c.number) << c.name;
+        EXPECT_STREQ(entry.m_PictureName, c.name);
+        EXPECT_EQ(entry.m_FileType, 1) << c.name;
+        EXPECT_EQ(entry.m_Width, c.width) << c.name;
+        EXPECT_EQ(entry.m_Height, c.height) << c.name;
+        EXPECT_EQ(entry.m_DataSize, 54 + 4 * c.width * c.height) << c.name;
+
+        uint8_t* data = nullptr;
+        ASSERT_EQ(SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_GET_PICTURE_DATA, reinterpret_cast<WPARAM>(&entry),
+                             reinterpret_cast<LPARAM>(&data)),
+                  1);
+        ASSERT_NE(data, nullptr);
+        const auto* head = reinterpret_cast<const BITMAPFILEHEADER*>(data);
+        const auto* info = reinterpret_cast<const BITMAPINFOHEADER*>(data + sizeof(BITMAPFILEHEADER));
+        EXPECT_EQ(head->bfType, 0x4D42) << c.name;
+        EXPECT_EQ(static_cast<int32_t>(head->bfSize), entry.m_DataSize) << c.name;
+        EXPECT_EQ(info->biWidth, c.width) << c.name;
+        EXPECT_EQ(info->biHeight, c.height) << c.name;
+        EXPECT_EQ(info->biBitCount, 32) << c.name;
+
+        // The file's rows run bottom-up: its last row is the picture's top row.
+        HBITMAP bitmap = nullptr;
+        ASSERT_EQ(Ask(WM_PIC_GET_BITMAP, c.number, &bitmap), 1);
+        HDC dc = CreateCompatibleDC(nullptr);
+        HGDIOBJ old = SelectObject(dc, bitmap);
+        auto fileColour = [&](int x, int y)
+        {
+            const uint8_t* pixel = data + head->bfOffBits + 4 * (static_cast<size_t>(c.height - 1 - y) * c.width + x);
+            return RGB(pixel[2], pixel[1], pixel[0]);
+        };
+        for (const POINT& at : {POINT{0, 0}, POINT{c.width - 1, 0}, POINT{0, c.height - 1}, POINT{c.width - 1, c.height - 1}})
+            EXPECT_EQ(fileColour(at.x, at.y), GetPixel(dc, at.x, at.y)) << c.name << " " << at.x << "," << at.y;
+        SelectObject(dc, old);
+        DeleteDC(dc);
+        DeleteObject(bitmap);
+        delete[] data;
+    }
+    CPictureEntry unknown;
+    unknown.m_PictureNumber = 9;
+    uint8_t* none = nullptr;
+    EXPECT_EQ(SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_GET_PICTURE_DATA, reinterpret_cast<WPARAM>(&unknown),
+                         reinterpret_cast<LPARAM>(&none)),
+              0);
+    EXPECT_EQ(none, nullptr);
+}
+
+TEST_F(PictureManagerTest, APictureFileFromAContainerIsStoredWholeOrNotAtAll)
+{
+    TempFolder folder;
+    const std::string bytes("BM\x06\0\0\0", 6);
+    CString path = folder.File("Pump.bmp").c_str();
+    PictureFileData data;
+    data.m_Data = reinterpret_cast<const uint8_t*>(bytes.data());
+    data.m_Size = static_cast<uint32_t>(bytes.size());
+    ASSERT_EQ(SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_STORE_PICTURE_FILE, reinterpret_cast<WPARAM>(&path),
+                         reinterpret_cast<LPARAM>(&data)),
+              1);
+    EXPECT_EQ(TempFolder::Read(static_cast<LPCSTR>(path)), bytes);
+
+    PictureFileData none;
+    none.m_Size = 4; // a length without bytes
+    CString missingFolder = folder.File("nowhere\\Pump.bmp").c_str();
+    const struct
+    {
+        const char* what;
+        CString* path;
+        const PictureFileData* data;
+    } refused[] = {{"no bytes", &path, &none}, {"no folder", &missingFolder, &data}, {"no record", &path, nullptr}};
+    for (const auto& r : refused)
+    {
+        EXPECT_EQ(SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_STORE_PICTURE_FILE, reinterpret_cast<WPARAM>(r.path),
+                             reinterpret_cast<LPARAM>(r.data)),
+                  0)
+            << r.what;
+        EXPECT_EQ(TempFolder::Read(static_cast<LPCSTR>(path)), bytes) << r.what << ": the stored file stays";
+    }
 }

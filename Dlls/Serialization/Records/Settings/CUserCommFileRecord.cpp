@@ -106,7 +106,8 @@ int CUserCommFileRecord::ApplyTo(void* values)
     else
         protocol->m_field1 = m_Name;
     protocol->m_field5 = m_Header.m_SettingByte;
-    protocol->m_field7 = VersionText(m_Header.m_Version);
+    const std::array<uint8_t, 3>& stored = m_Header.m_Version;
+    protocol->m_field7 = VersionText({stored[2], stored[0], stored[1]});
     return 1;
 }
 
@@ -133,7 +134,10 @@ int CUserCommFileRecord::TakeFrom(void* values)
     m_Header.m_Length = sizeof m_Header + PaddedText::StoredSize(m_Name);
     float version = 0;
     if (SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_VERSION, 0, reinterpret_cast<LPARAM>(&version)) != 0)
-        m_Header.m_Version = VersionBytes(version);
+    {
+        const std::array<uint8_t, 3> bytes = VersionBytes(version);
+        m_Header.m_Version = {bytes[1], bytes[2], bytes[0]};
+    }
     return 1;
 }
 

@@ -19,7 +19,9 @@ struct UserCommHeaderBlock
     uint32_t m_Length = 0;       // the header and the padded name
     uint8_t m_SettingByte = 5;
     std::array<uint8_t, 3> m_Reserved = {};
-    std::array<uint8_t, 3> m_Version = {}; // major, minor, revision, each as hexadecimal digits
+    // minor, second minor, major (each two decimal digits read as hexadecimal), the order every
+    // version word of the format keeps, in this file and in the protocol files alike
+    std::array<uint8_t, 3> m_Version = {};
     uint8_t m_Reserved11 = 0;
 };
 #pragma pack(pop)
@@ -42,7 +44,7 @@ public:
     // The entry-table size, the name and copies of the commands; the header stays.
     CUserCommFileRecord& AssignFrom(const CUserCommFileRecord& other);
 
-    // The format version a header holds, as "%X.%02X%02X"; and the header bytes of a version number.
+    // A version (major, minor, second minor) as "%X.%02X%02X"; and those three of a version number.
     static CString VersionText(const std::array<uint8_t, 3>& version);
     static std::array<uint8_t, 3> VersionBytes(float version);
 

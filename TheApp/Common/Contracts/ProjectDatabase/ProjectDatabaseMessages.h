@@ -46,6 +46,12 @@ constexpr UINT WM_PDB_GET_COMM_SETTINGS_EXTENSION = 1142; // lParam CString*: th
 constexpr UINT WM_PDB_GET_PROTOCOL_FILE_EXTENSION = 1143; // lParam CString*: without the dot
 constexpr UINT WM_PDB_GET_NATIVE_TAG_TABLE_EXTENSION = 1434; // wParam 0, lParam CString*: without the dot
 constexpr UINT WM_PDB_GET_SCRIPT_FILE_EXTENSION = 1127;   // lParam CString*: the script code file's, without the dot
+// wParam 0, lParam CString*: the picture containers' extensions, without the dot: the picture
+// container, the card picture container, and the compressed copy of each.
+constexpr UINT WM_PDB_GET_PICTURE_CONTAINER_EXTENSION = 1031;
+constexpr UINT WM_PDB_GET_CARD_CONTAINER_EXTENSION = 1165;
+constexpr UINT WM_PDB_GET_PACKED_CONTAINER_EXTENSION = 1032;
+constexpr UINT WM_PDB_GET_PACKED_CARD_CONTAINER_EXTENSION = 1166;
 constexpr UINT WM_PDB_GET_LOG_LABEL_FILE = 1189; // lParam CString*: the section/key file of the log-file labels
 constexpr UINT WM_PDB_GET_USER_LIBRARY_FOLDER = 1148;   // lParam CString*: second library folder
 // The hosts 16-31 of the network settings: 1149 wParam CString* the network key text, lParam the

@@ -18,9 +18,9 @@ PictureEntryBase& PictureEntryBase::AssignBase(const PictureEntryBase& source)
     m_PictureNumber = source.m_PictureNumber;
     m_NumberD = source.m_NumberD;
     m_ObjectRecord.reset(source.m_ObjectRecord ? new ScreenObjectRecord(*source.m_ObjectRecord) : nullptr);
-    m_NumberE = source.m_NumberE;
+    m_KeyColourFlag = source.m_KeyColourFlag;
     m_NumberF = source.m_NumberF;
-    m_NumberG = source.m_NumberG;
+    m_KeyColour = source.m_KeyColour;
     m_Text = source.m_Text;
     return *this;
 }

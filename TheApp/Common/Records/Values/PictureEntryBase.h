@@ -36,8 +36,8 @@ public:
     int32_t m_PictureNumber = 0;
     int32_t m_NumberD = 0;
     std::unique_ptr<ScreenObjectRecord> m_ObjectRecord;
-    int32_t m_NumberE = 0;
+    int32_t m_KeyColourFlag = 0; // 1: the key colour is drawn transparent
     int32_t m_NumberF = 0;
-    int32_t m_NumberG = 0;
+    uint32_t m_KeyColour = 0; // red in the low byte, blue in the third
     CString m_Text;
 };

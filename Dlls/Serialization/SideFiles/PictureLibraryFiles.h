@@ -1,0 +1,103 @@
+// The picture libraries' files in a project folder: "Picture.dat", the scrambled section/key file of
+// every library, its pictures and the places each picture is used; and the two picture containers the
+// panel takes (every picture by number with its data, and the data of the pictures kept on the memory
+// card), with their packed copies. Made for one request. Every file is written beside the old one and
+// takes its place only once complete; reading "Picture.dat" never fails (what is missing reads as its
+// default).
+#pragma once
+#include <windows.h>
+
+#include <cstdint>
+#include <string>
+
+#include "CString.h"
+
+class CIniFile;
+class CStringArray;
+class CPictureEntry;
+class CPictureLibraryList;
+class IndexedTextRecord;
+
+class PictureLibraryFiles
+{
+public:
+    // construction: the open project's folder and name
+    PictureLibraryFiles();
+    virtual ~PictureLibraryFiles() = default;
+
+    // Works on folder + "PROJECT" and its containers instead of the open project's.
+    void SetFolderMode(const CString& folder);
+
+    // operations
+    // 1033: "Picture.dat" from the list, the containers from the picture manager's libraries, and the
+    // packed copies (the card container's only when the project keeps one); the answer of the last
+    // step that ran.
+    LRESULT SaveLibrary(const CString& folder, const CPictureLibraryList& list);
+    // 1095: the picture container of the picture manager's libraries and its packed copy, in folder mode.
+    LRESULT ExportPictures();
+    // Both containers from the picture manager's libraries: 1 when written; 0 when the list, a
+    // picture's data, the disk's room (message 264) or a write failed, the old containers then kept.
+    LRESULT BuildPictureContainer();
+    // 1094, in folder mode: the libraries of the folder's picture container appended to the list, each
+    // picture with its number, name, size, flags and type (a vector picture's figures also written
+    // as an objects file in the folder's "LIB\"). 0, adding nothing, for a missing or damaged container.
+    LRESULT ImportPictures(CPictureLibraryList& list);
+    LRESULT ReadFolderContainer(const CString& containerPath, CPictureLibraryList& list) const;
+    // The transfer package's container: the packed container folder + base name unpacked beside it
+    // and read with ReadPictureContainer.
+    LRESULT ImportCompressedContainer(const CString& folder, CPictureLibraryList& list, const CString& baseName) const;
+    // The libraries of a container appended to the list; each raster picture's file handed to the
+    // picture manager to store in folder + "LIB\", packed ones unpacked with their rows reversed, and
+    // each vector picture written there as an objects file. 0 when the container cannot be read or is
+    // damaged, or the picture manager does not store a file (message 264); what was read stays.
+    LRESULT ReadPictureContainer(const CString& folder, const CString& containerPath, CPictureLibraryList& list) const;
+    // 1032: the file names of the container's pictures kept on the memory card, in index order; 1,
+    // with none, when there is no container; 0, with none, for a damaged one.
+    static LRESULT ListCardPictures(const CString& containerPath, CStringArray& names);
+    // 1 when folder + "Picture.dat" holds the list; 0, with message 264, when it cannot be written,
+    // the old file then kept.
+    LRESULT WritePictureDat(const CString& folder, const CPictureLibraryList& list) const;
+    // Appends the libraries of folder + "Picture.dat" to the list; 1.
+    LRESULT ReadPictureDat(const CString& folder, CPictureLibraryList& list) const;
+
+    // The usage lines' screen-kind codes: kind 0 is 1, kind 1 is 7, any other 0; back, 1 is 0, 7 is 1,
+    // any other -1.
+    static int32_t EncodeScreenKind(int32_t kind);
+    static int32_t DecodeScreenKind(int32_t code);
+    // "kind,screen,n1,n2,object,name"; the name is everything after the fifth comma, commas and all.
+    static CString UsageLine(const IndexedTextRecord& use);
+    static void ParseUsageLine(const CString& line, IndexedTextRecord& use);
+
+    // attributes
+    const CString& GetFolder() const { return m_folder; }
+    const CString& GetBaseName() const { return m_baseName; }
+    const CString& GetContainerPath() const { return m_containerPath; }
+    const CString& GetCardContainerPath() const { return m_cardContainerPath; }
+    // The packed copy of the picture container and of the card container.
+    CString PackedContainerPath() const;
+    CString PackedCardContainerPath() const;
+
+private:
+    struct Container;
+    void SetContainerPaths();
+    bool CardContainerWanted() const;
+    bool HasRoomFor(uint64_t bytes) const;
+    // A picture's record in each container; false when its data could not be had.
+    bool WriteContainerRecord(CPictureEntry& picture, Container& container) const;
+    bool WriteCardContainerRecord(CPictureEntry& picture, Container& container) const;
+    // The payload of a picture: a header and its data from the picture manager, or a vector
+    // picture's figure block.
+    bool PicturePayload(CPictureEntry& picture, bool card, std::string& payload) const;
+    bool VectorPayload(CPictureEntry& picture, std::string& payload) const;
+    static bool WriteContainer(const CString& path, uint16_t version, const Container& container);
+    LRESULT Pack(const CString& source, const CString& target) const;
+
+    static void WritePicture(CIniFile& ini, const CPictureEntry& picture, int library, int index);
+    static CPictureEntry* ReadPicture(CIniFile& ini, const CString& libraryName, int library, int index);
+
+    CString m_containerPath;
+    CString m_baseName;
+    CString m_folder;
+    CString m_cardContainerPath;
+    uint32_t m_mode = 0; // 183 in folder mode
+};

@@ -1,0 +1,418 @@
+// The picture container read back: the folder import rebuilds the library list of a container (1094)
+// and the card listing names the files of the pictures kept on the memory card (1032). Every index
+// entry, record, payload and name is checked against the file before it is used, and a name that
+// could reach outside its folder makes the container damaged: a damaged container adds nothing.
+#include "SideFiles/PictureLibraryFiles.h"
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "CStringArray.h"
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
+#include "Contracts/Serializer/ObjectFileRequest.h"
+#include "Contracts/Serializer/SerializerMessages.h"
+#include "Documents/CScreenFileImage.h"
+#include "Records/PaddedText.h"
+#include "Records/Values/CPictureLibraryList.h"
+#include "Contracts/PictureManager/PictureFileData.h"
+#include "Contracts/PictureManager/PictureManagerMessages.h"
+#include "Contracts/Serializer/SerializerTexts.h"
+#include "MessageBox.h"
+#include "Service/WholeFileWriter.h"
+#include "SideFiles/CObjectsFile.h"
+#include "SideFiles/CPictureLibraryCodec.h"
+#include "SideFiles/SideFileText.h"
+#include "UiText.h"
+#include "SlotTable.h"
+
+namespace
+{
+constexpr uint32_t kContainerHeadSize = 12;
+constexpr uint32_t kPictureHeaderSize = 12;
+constexpr uint16_t kVectorFormat = 1;
+
+#pragma pack(push, 1)
+struct IndexEntry
+{
+    int16_t m_Number;
+    uint8_t m_Card;
+    uint8_t m_Key;
+    uint32_t m_Offset;
+};
+struct StoredPictureHeader
+{
+    uint32_t m_Length;
+    int16_t m_Width;
+    int16_t m_Height;
+    uint8_t m_Compressed;
+    uint8_t m_Mark;
+    uint16_t m_Format;
+};
+#pragma pack(pop)
+static_assert(sizeof(IndexEntry) == 8, "IndexEntry layout");
+static_assert(sizeof(StoredPictureHeader) == 12, "StoredPictureHeader layout");
+
+// Reads forward through a container held in memory; every read answers false rather than pass its end.
+class ContainerReader
+{
+public:
+    explicit ContainerReader(CScreenFileImage& image) : m_image(image) {}
+
+    template <typename T> bool Value(T& value)
+    {
+        if (!m_image.PeekValue(m_position, value))
+            return false;
+        m_position += sizeof value;
+        return true;
+    }
+    bool Skip(uint32_t count)
+    {
+        if (count > m_image.GetLength() - m_position)
+            return false;
+        m_position += count;
+        return true;
+    }
+    // A padded text: its bytes up to a zero byte, then the padding.
+    bool Text(CString& text)
+    {
+        std::string bytes;
+        for (uint8_t byte = 1;;)
+        {
+            if (!m_image.PeekValue(static_cast<uint32_t>(m_position + bytes.size()), byte))
+                return false;
+            if (byte == 0)
+                break;
+            bytes += static_cast<char>(byte);
+        }
+        text = CString(bytes.data(), static_cast<int>(bytes.size()));
+        return Skip(PaddedText::StoredSize(text));
+    }
+    uint32_t Position() const { return m_position; }
+    void MoveTo(uint32_t position) { m_position = position; }
+    CScreenFileImage& Image() { return m_image; }
+
+private:
+    CScreenFileImage& m_image;
+    uint32_t m_position = 0;
+};
+
+// A name from a file that names a file in a folder: nothing that could lead out of it.
+bool IsPlainName(const CString& name)
+{
+    return name.FindOneOf("\\/:") < 0 && name.Find("..") < 0;
+}
+
+bool ReadIndex(ContainerReader& reader, std::vector<IndexEntry>& entries)
+{
+    uint32_t dataOffset = 0;
+    if (!reader.Value(dataOffset) || !reader.Skip(kContainerHeadSize - sizeof dataOffset) ||
+        dataOffset < kContainerHeadSize || (dataOffset - kContainerHeadSize) % sizeof(IndexEntry) != 0 ||
+        dataOffset > reader.Image().GetLength())
+        return false;
+    entries.resize((dataOffset - kContainerHeadSize) / sizeof(IndexEntry));
+    for (IndexEntry& entry : entries)
+        if (!reader.Value(entry))
+            return false;
+    return true;
+}
+
+// One record as the readers need it: its payload's header (zero for a picture kept on the card), the
+// figures of a vector picture, and its file and library names.
+struct ContainerRecord
+{
+    StoredPictureHeader header = {};
+    std::unique_ptr<ScreenObjectRecord> figures;
+    std::string data; // the raster data, when the reader keeps it
+    CString fileName;
+    CString libraryName;
+};
+
+bool ReadRecord(ContainerReader& reader, const IndexEntry& entry, ContainerRecord& record, bool keepData = false)
+{
+    uint32_t next = 0, payloadSize = 0, keyWord = 0;
+    if (!reader.Value(next) || !reader.Value(payloadSize))
+        return false;
+    const uint32_t payloadStart = reader.Position();
+    if (payloadSize > reader.Image().GetLength() - payloadStart)
+        return false;
+    if (entry.m_Card == 0)
+    {
+        if (payloadSize < kPictureHeaderSize || !reader.Value(record.header))
+            return false;
+        if (record.header.m_Format == kVectorFormat)
+        {
+            // The header was the figure block's own head; the block follows it.
+            record.figures = std::make_unique<ScreenObjectRecord>();
+            reader.Image().Seek(static_cast<LONG>(reader.Position()), CFile::begin);
+            DWORD end = 0;
+            if (!CObjectsFile().ReadEmbedded(*record.figures, reader.Image(), end) || end > payloadStart + payloadSize)
+                return false;
+            reader.MoveTo(end);
+        }
+        else
+        {
+            if (record.header.m_Length > payloadSize - kPictureHeaderSize)
+                return false;
+            if (keepData && record.header.m_Length > 0)
+            {
+                record.data.resize(record.header.m_Length);
+                reader.Image().Peek(reader.Position(), &record.data[0], record.header.m_Length);
+            }
+            reader.Skip(record.header.m_Length);
+        }
+    }
+    reader.MoveTo(payloadStart + payloadSize);
+    return reader.Value(keyWord) && reader.Text(record.fileName) && reader.Text(record.libraryName) &&
+           IsPlainName(record.fileName);
+}
+
+int32_t FileTypeOfFormat(uint16_t format, bool onCard)
+{
+    if (onCard)
+        return 0;
+    switch (format)
+    {
+    case 2:
+        return 1;
+    case 3:
+        return 4;
+    case kVectorFormat:
+        return 12;
+    default:
+        return 0;
+    }
+}
+
+// The file type a picture's file name gives (compared without regard to case), else the one it has.
+int32_t FileTypeOfName(const CString& fileName, int32_t current)
+{
+    const int dot = fileName.ReverseFind('.');
+    CString extension = dot < 0 ? CString() : fileName.Mid(dot);
+    extension.MakeLower();
+    if (extension == ".bmp")
+        return 1;
+    if (extension == ".jpg")
+        return 4;
+    if (extension == ".jpeg")
+        return 5;
+    return current;
+}
+
+// A packed raster payload unpacked through the two scratch files of the folder, its rows (each
+// rounded up to four bytes) put in reverse order; false when the unpacked bytes do not hold them.
+bool UnpackRows(const CString& folder, const ContainerRecord& record, std::string& rows)
+{
+    const CString packed = folder + "TempCompressed.sbp";
+    const CString unpacked = folder + "TempDeCompressed.sbp";
+    CString bytes;
+    const bool read = WholeFileWriter::Write(packed, record.data.data(), static_cast<uint32_t>(record.data.size())) &&
+                      CPictureLibraryCodec().ExpandFile(packed, unpacked) == 1 &&
+                      SideFileText::ReadWhole(unpacked, bytes);
+    ::DeleteFileA(packed);
+    ::DeleteFileA(unpacked);
+    const int32_t width = record.header.m_Width, height = record.header.m_Height;
+    if (!read || width < 0 || height < 0)
+        return false;
+    const size_t rowLength = (static_cast<size_t>(width) + 3) & ~static_cast<size_t>(3);
+    if (rowLength * static_cast<size_t>(height) > static_cast<size_t>(bytes.GetLength()))
+        return false;
+    rows.assign(rowLength * static_cast<size_t>(height), '\0');
+    for (int32_t i = 1; i <= height; ++i)
+        std::copy_n(static_cast<LPCSTR>(bytes) + rowLength * static_cast<size_t>(i - 1), width,
+                    &rows[rowLength * static_cast<size_t>(height - i)]);
+    return true;
+}
+
+CString WithoutExtension(const CString& fileName)
+{
+    const int dot = fileName.ReverseFind('.');
+    return dot < 0 ? fileName : fileName.Left(dot);
+}
+
+// The libraries a reading makes, by name: each is appended to the list where its first picture is.
+class LibrariesByName
+{
+public:
+    explicit LibrariesByName(CPictureLibraryList& list) : m_list(list) {}
+    CPictureLibrary& Named(const CString& name)
+    {
+        CPictureLibrary*& library = m_libraries[static_cast<LPCSTR>(name)];
+        if (library == nullptr)
+        {
+            library = new CPictureLibrary();
+            library->m_LibraryName = name;
+            m_list.m_Libraries.Add(library);
+        }
+        return *library;
+    }
+
+private:
+    CPictureLibraryList& m_list;
+    std::map<std::string, CPictureLibrary*> m_libraries;
+};
+
+// The entry of a record in its library: number, library, key flag, the packed and card flags, the
+// name without its extension, and a vector picture's figures.
+CPictureEntry& AddEntry(CPictureLibrary& library, const IndexEntry& entry, ContainerRecord& record)
+{
+    auto* picture = new CPictureEntry();
+    picture->m_PictureNumber = entry.m_Number;
+    picture->m_LibraryName = library.m_LibraryName;
+    picture->m_KeyColourFlag = entry.m_Key;
+    if (record.header.m_Compressed == 1)
+        picture->m_Flags |= PictureEntryBase::kCompressed;
+    if (entry.m_Card == 1)
+        picture->m_Flags |= PictureEntryBase::kStoredInConfiguration;
+    picture->m_PictureName = WithoutExtension(record.fileName);
+    picture->m_ObjectRecord = std::move(record.figures);
+    library.m_Pictures.Add(picture);
+    return *picture;
+}
+
+// A vector picture's figures written as an objects file by the current format's serializer.
+void WriteVectorFile(const CString& path, const ScreenObjectRecord& figures)
+{
+    ObjectFileRequest request(figures);
+    ObjectFileKind(request) = OBJECT_FILE_FIGURE_COPIES;
+    CString target = path;
+    SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_EXPORT_OBJECTS_FILE, reinterpret_cast<WPARAM>(&target),
+               reinterpret_cast<LPARAM>(&request));
+}
+} // namespace
+
+LRESULT PictureLibraryFiles::ImportPictures(CPictureLibraryList& list)
+{
+    ::CreateDirectoryA(m_folder + "LIB\\", nullptr);
+    return ReadFolderContainer(m_containerPath, list);
+}
+
+LRESULT PictureLibraryFiles::ReadFolderContainer(const CString& containerPath, CPictureLibraryList& list) const
+{
+    CScreenFileImage image;
+    DWORD systemError = ERROR_SUCCESS;
+    if (!image.LoadFrom(containerPath, systemError))
+        return 0;
+    ContainerReader reader(image);
+    std::vector<IndexEntry> entries;
+    if (!ReadIndex(reader, entries))
+        return 0;
+    // Read whole first, so that a damaged container adds nothing and writes nothing.
+    CPictureLibraryList read;
+    LibrariesByName libraries(read);
+    std::vector<std::pair<CString, const CPictureEntry*>> vectorFiles;
+    for (const IndexEntry& entry : entries)
+    {
+        ContainerRecord record;
+        if (!ReadRecord(reader, entry, record))
+            return 0;
+        const CString fileName = record.fileName;
+        CPictureEntry& picture = AddEntry(libraries.Named(record.libraryName), entry, record);
+        picture.m_Width = record.header.m_Width;
+        picture.m_Height = record.header.m_Height;
+        picture.m_DataSize = static_cast<int32_t>(record.header.m_Length);
+        picture.m_FileType = FileTypeOfFormat(record.header.m_Format, entry.m_Card != 0);
+        if (picture.m_ObjectRecord != nullptr)
+            vectorFiles.emplace_back(m_folder + "LIB\\" + fileName, &picture);
+    }
+    for (const auto& [path, picture] : vectorFiles)
+        WriteVectorFile(path, *picture->m_ObjectRecord);
+    for (int i = 0; i < read.m_Libraries.GetSize(); ++i)
+        list.m_Libraries.Add(read.m_Libraries.GetAt(i));
+    read.m_Libraries.RemoveAll(); // the caller's list owns them now
+    return 1;
+}
+
+LRESULT PictureLibraryFiles::ListCardPictures(const CString& containerPath, CStringArray& names)
+{
+    names.RemoveAll();
+    CScreenFileImage image;
+    DWORD systemError = ERROR_SUCCESS;
+    if (!image.LoadFrom(containerPath, systemError))
+        return 1; // no container: no card pictures
+    ContainerReader reader(image);
+    std::vector<IndexEntry> entries;
+    if (!ReadIndex(reader, entries))
+        return 0;
+    CStringArray found;
+    for (const IndexEntry& entry : entries)
+    {
+        ContainerRecord record;
+        if (!ReadRecord(reader, entry, record))
+            return 0; // a damaged container names no file to copy
+        if (entry.m_Card == 1)
+            found.Add(record.fileName);
+    }
+    names.Append(found);
+    return 1;
+}
+
+LRESULT PictureLibraryFiles::ImportCompressedContainer(const CString& folder, CPictureLibraryList& list,
+                                                       const CString& baseName) const
+{
+    CString packedExtension, containerExtension;
+    SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_PACKED_CONTAINER_EXTENSION, 0, reinterpret_cast<LPARAM>(&packedExtension));
+    SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_PICTURE_CONTAINER_EXTENSION, 0,
+               reinterpret_cast<LPARAM>(&containerExtension));
+    const CString container = folder + baseName + "." + containerExtension;
+    CPictureLibraryCodec().ExpandFile(folder + baseName + "." + packedExtension, container);
+    return ReadPictureContainer(folder, container, list);
+}
+
+LRESULT PictureLibraryFiles::ReadPictureContainer(const CString& folder, const CString& containerPath,
+                                                  CPictureLibraryList& list) const
+{
+    CScreenFileImage image;
+    DWORD systemError = ERROR_SUCCESS;
+    if (!image.LoadFrom(containerPath, systemError))
+        return 0;
+    ContainerReader reader(image);
+    std::vector<IndexEntry> entries;
+    if (!ReadIndex(reader, entries))
+        return 0;
+    LibrariesByName libraries(list);
+    for (const IndexEntry& entry : entries)
+    {
+        ContainerRecord record;
+        std::string rows;
+        if (!ReadRecord(reader, entry, record, true) ||
+            (entry.m_Card == 0 && record.header.m_Compressed == 1 && !UnpackRows(folder, record, rows)))
+            return 0; // what was read so far stays in the list
+        const std::string& data = record.header.m_Compressed == 1 ? rows : record.data;
+        CString path = folder + "LIB\\" + record.fileName;
+        CPictureEntry& picture = AddEntry(libraries.Named(record.libraryName), entry, record);
+        picture.m_FileType = FileTypeOfName(path, picture.m_ObjectRecord != nullptr ? 12 : 0);
+        if (picture.m_ObjectRecord != nullptr)
+        {
+            WriteVectorFile(path, *picture.m_ObjectRecord);
+            continue;
+        }
+        if (entry.m_Card != 0 || (record.header.m_Format != 2 && record.header.m_Format != 3))
+            continue;
+        // A whole bitmap's own header gives its file's size, which may not reach past the data read;
+        // packed rows have no such header and are handed over whole.
+        uint32_t size = static_cast<uint32_t>(data.size());
+        if (record.header.m_Format == 2 && record.header.m_Compressed != 1)
+        {
+            if (data.size() < 6)
+                return 0;
+            std::copy_n(data.data() + 2, sizeof size, reinterpret_cast<char*>(&size));
+            if (size > data.size())
+                return 0;
+        }
+        PictureFileData file;
+        file.m_Data = reinterpret_cast<const uint8_t*>(data.data());
+        file.m_Size = size;
+        if (SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_STORE_PICTURE_FILE, reinterpret_cast<WPARAM>(&path),
+                       reinterpret_cast<LPARAM>(&file)) == 0)
+        {
+            CString text;
+            FetchMessageText(TXT_MSG_SER_DISK_FULL, text);
+            AfxMessageBox(text, MB_OK | MB_ICONERROR);
+            return 0;
+        }
+    }
+    return 1;
+}
