@@ -24,7 +24,7 @@ constexpr UINT WM_SER_CHECK_LIBRARY_SCREEN_VERSION = 1058;
 // writes the table, or reads it and changes the objects; 1 when done.
 constexpr UINT WM_SER_EXPORT_TEXT_FILE = 1068;
 constexpr UINT WM_SER_IMPORT_TEXT_FILE = 1069;
-constexpr UINT WM_SER_LIST_OBJECT_FILES = 1105; // lParam the core's comparison record
+constexpr UINT WM_SER_LIST_OBJECT_FILES = 1105; // lParam the ObjectFileComparison to fill
 
 // Project files and settings.
 constexpr UINT WM_SER_SAVE_PROJECT_FILE = 1038;        // lParam ProjectSettingsBundle*
@@ -52,10 +52,11 @@ constexpr UINT WM_SER_LOAD_SCREENS_FILE = 1041;
 // wParam a CString* path or 0, lParam ConditionListRecord*: fills its LabelTable elements; 1 on success.
 constexpr UINT WM_SER_LOAD_MESSAGE_FILE = 1036;
 constexpr UINT WM_SER_SAVE_MESSAGE_FILE = 1037; // wParam folder of "Message.dat", lParam folder of the bank files
-// wParam 0, lParam ScriptListRecord*: reads Script.dat into the list, or writes the list into it.
+// wParam CString* folder or 0 (the project folder), lParam ScriptListRecord*: the script code file and
+// "Script.dat" read into the list, or the list written into them; 1 when both were.
 constexpr UINT WM_SER_LOAD_SCRIPT_FILE = 1061;
 constexpr UINT WM_SER_SAVE_SCRIPT_FILE = 1062;
-// lParam a SecurityGroupTable filled with the groups of the project being read.
+// wParam CString* folder or 0 (the project folder), lParam the SecurityDataRecord that "PSec.dat" fills.
 constexpr UINT WM_SER_LOAD_SECURITY_FILE = 1089;
 constexpr UINT WM_SER_SAVE_SECURITY_FILE = 1090; // lParam the security data, or null to take it from slot 26
 
