@@ -35,8 +35,8 @@ const SerializerRequest kSevaRequests[] = {
     {WM_SER_LOAD_SCREENS_FILE, &CSerializerWnd::OnWorkerNotBuilt},
     {WM_SER_READ_PROJECT_SETTINGS, &CSerializerWnd::OnWorkerNotBuilt},
     {WM_SER_SAVE_TAG_FILES, &CSerializerWnd::OnWorkerNotBuilt},
-    {WM_SER_LOAD_DEVICE_FILE, &CSerializerWnd::OnWorkerNotBuilt},
-    {WM_SER_PACK_TAG_FILES, &CSerializerWnd::OnWorkerNotBuilt},
+    {WM_SER_LOAD_DEVICE_FILE, &CSerializerWnd::OnLoadDeviceFile},
+    {WM_SER_PACK_TAG_FILES, &CSerializerWnd::OnPackTagFiles},
     {WM_SER_IMPORT_PROJECT_SETTINGS_CSV, &CSerializerWnd::OnImportAddressListCsv},
     {WM_SER_EXPORT_PROJECT_SETTINGS_CSV, &CSerializerWnd::OnExportAddressListCsv},
     {WM_SER_READ_TRANSFER_PROJECT, &CSerializerWnd::OnWorkerNotBuilt},
@@ -102,7 +102,7 @@ const SerializerRequest kSevaRequests[] = {
     {WM_SER_SAVE_PROJECT_DB_BINARY, &CSerializerWnd::OnWorkerNotBuilt},
     {WM_SER_LOAD_PROJECT_DB_BINARY, &CSerializerWnd::OnWorkerNotBuilt},
     {WM_SER_WRITE_NATIVE_TAG_XML, &CSerializerWnd::OnCreateRocTagFiles},
-    {WM_SER_REFRESH_DEVICE_TAGS, &CSerializerWnd::OnWorkerNotBuilt},
+    {WM_SER_REFRESH_DEVICE_TAGS, &CSerializerWnd::OnRefreshDeviceTags},
     {WM_SER_READ_LOGGING_FILE_VALUES, &CSerializerWnd::OnWorkerNotBuilt},
 };
 // clang-format on

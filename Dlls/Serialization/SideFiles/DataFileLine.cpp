@@ -2,9 +2,7 @@
 
 #include <cstdlib>
 
-namespace
-{
-std::vector<CString> Pieces(const CString& line)
+std::vector<CString> DataFileLine::Pieces(const CString& line)
 {
     std::vector<CString> pieces;
     int start = 0;
@@ -13,7 +11,6 @@ std::vector<CString> Pieces(const CString& line)
     pieces.push_back(line.Mid(start));
     return pieces;
 }
-} // namespace
 
 std::vector<CString> DataFileLine::FieldsAroundText(const CString& line, int leading, int trailing)
 {

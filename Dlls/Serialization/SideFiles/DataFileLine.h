@@ -10,6 +10,8 @@
 class DataFileLine
 {
 public:
+    // The pieces between every comma, empty ones included.
+    static std::vector<CString> Pieces(const CString& line);
     // The pieces between commas; a line of fewer pieces than leading + 1 + trailing gives its pieces as
     // they are, so the fields it lacks are absent.
     static std::vector<CString> FieldsAroundText(const CString& line, int leading, int trailing);
