@@ -22,8 +22,10 @@ protected:
 
     InstalledSerializers()
         : m_projects(
-              [this](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+              [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
               {
+                  if (m_moreProjectAnswers && message != WM_PM_GET_PROJECT_FOLDER && message != WM_PM_GET_PROJECT_NAME)
+                      return m_moreProjectAnswers(message, wParam, lParam);
                   if (message == WM_PM_GET_PROJECT_INFO)
                   {
                       auto* bundle = reinterpret_cast<ProjectSettingsBundle*>(lParam);
@@ -67,6 +69,8 @@ protected:
     std::string m_folder = m_project.Path();
     std::string m_name = "Line4";
     LRESULT m_folderAnswer = 1;
+    // The project manager's answers to anything but the folder and the name, when a test gives them.
+    RecordingWindow::Script m_moreProjectAnswers;
     RecordingWindow m_projects;
     HINSTANCE m_current = nullptr;
     HINSTANCE m_version470 = nullptr;
