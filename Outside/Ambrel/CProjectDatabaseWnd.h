@@ -60,6 +60,7 @@ private:
     LRESULT OnGetCommSettingsExtension(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetNativeTagTableExtension(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetScriptFileExtension(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetTagArchiveExtension(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetLogLabelFile(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetHostText(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetHostValueRadix(WPARAM wParam, LPARAM lParam);

@@ -453,6 +453,11 @@ LRESULT ProjectDatabase::GetScriptFileExtension(CString* extension) const
     return FillText(extension, "scp");
 }
 
+LRESULT ProjectDatabase::GetTagArchiveExtension(CString* extension) const
+{
+    return FillText(extension, "tgz");
+}
+
 LRESULT ProjectDatabase::GetLogLabelFile(CString* file) const
 {
     return FillPath(file, kLogLabelFile);

@@ -65,6 +65,7 @@ public:
     LRESULT GetCommSettingsExtension(CString* extension) const;
     LRESULT GetNativeTagTableExtension(CString* extension) const;
     LRESULT GetScriptFileExtension(CString* extension) const;
+    LRESULT GetTagArchiveExtension(CString* extension) const;
     LRESULT GetLogLabelFile(CString* file) const;
     LRESULT GetHostText(const CString* keyText, HostTextEntry* host) const;
     // index: a value's number 1-4 in its first byte, replaced by the radix.

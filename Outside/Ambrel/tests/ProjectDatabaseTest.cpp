@@ -213,6 +213,9 @@ TEST_F(ProjectDatabaseTest, NamesTheUserProtocolFilesAndTheProtocolsThatCarryThe
     EXPECT_EQ(Ask(WM_PDB_GET_NATIVE_TAG_TABLE_EXTENSION, 0, nullptr), 0);
     ASSERT_EQ(Ask(WM_PDB_GET_SCRIPT_FILE_EXTENSION, 0, &extension), 1);
     EXPECT_STREQ(extension, "scp");
+    ASSERT_EQ(Ask(WM_PDB_GET_TAG_ARCHIVE_EXTENSION, 0, &extension), 1);
+    EXPECT_STREQ(extension, "tgz");
+    EXPECT_EQ(Ask(WM_PDB_GET_TAG_ARCHIVE_EXTENSION, 0, nullptr), 0);
     CString labels;
     ASSERT_EQ(Ask(WM_PDB_GET_LOG_LABEL_FILE, 0, &labels), 1);
     const std::string labelPath(labels);
