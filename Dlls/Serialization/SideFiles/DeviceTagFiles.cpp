@@ -75,7 +75,8 @@ DeviceTagFiles::DeviceTagFiles()
 
 int32_t DeviceTagFiles::WritingKind(const ProjectSettings& settings)
 {
-    if (settings.m_TagProtocolKind == TAG_FILE_LOGIX_HOSTS || settings.m_ProtocolName.CompareNoCase(kLogixProtocol) == 0)
+    if (settings.m_TagProtocolKind == TAG_FILE_LOGIX_HOSTS ||
+        settings.m_ProtocolName.CompareNoCase(kLogixProtocol) == 0)
         return TAG_FILE_LOGIX_HOSTS;
     return settings.m_TagProtocolKind == TAG_FILE_ROC_HOSTS ? TAG_FILE_ROC_HOSTS : TAG_FILE_PLAIN;
 }
@@ -128,7 +129,8 @@ LRESULT DeviceTagFiles::LoadDevices(const CString* basePath, DeviceFileRecord& l
             CString unused;
             SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_TEMPLATE_FOLDER, settings.m_TagSourceKind,
                        reinterpret_cast<LPARAM>(&unused));
-            SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_LOAD_ROC_TAGS, reinterpret_cast<WPARAM>(&settings.m_field114), 0);
+            SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_LOAD_ROC_TAGS,
+                       reinterpret_cast<WPARAM>(&settings.m_field114), 0);
         }
         else
         {
@@ -201,12 +203,14 @@ LRESULT DeviceTagFiles::WriteTagFiles(const CString* folderGiven, DeviceFileReco
 {
     const ProjectSettings settings = ProjectSettingsNow();
     LRESULT nameAnswer = 0;
-    const CString folder = folderGiven != nullptr ? *folderGiven : AskText(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_FOLDER);
+    const CString folder =
+        folderGiven != nullptr ? *folderGiven : AskText(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_FOLDER);
     const CString name = AskText(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_NAME, &nameAnswer);
     if (nameAnswer == 0 || name.IsEmpty())
         return 0;
     m_path = folder + name + TagFileSuffix();
-    const int32_t kind = list != nullptr ? static_cast<int32_t>(settings.m_TagProtocolKind) : WritingKind(settings);
+    const int32_t kind =
+        list != nullptr ? static_cast<int32_t>(settings.m_TagProtocolKind) : WritingKind(settings);
     BOOL projectFile = FALSE;
     {
         std::unique_ptr<DeviceFileRecord> created;
@@ -241,7 +245,8 @@ LRESULT DeviceTagFiles::WriteTagFiles(const CString* folderGiven, DeviceFileReco
 bool DeviceTagFiles::NamesTagsByAddress()
 {
     int32_t setting = 0;
-    if (SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_SETTING_A, 0, reinterpret_cast<LPARAM>(&setting)) == 0)
+    if (SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_SETTING_A, 0,
+                   reinterpret_cast<LPARAM>(&setting)) == 0)
         SendToSlot(SLOT_CORE, WM_CORE_GET_SETTING_A_1096, 0, reinterpret_cast<LPARAM>(&setting));
     return setting == 1;
 }

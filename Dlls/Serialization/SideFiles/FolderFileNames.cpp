@@ -16,6 +16,7 @@ std::vector<CString> FolderFileNames::Matching(const CString& folder, LPCSTR pat
             names.emplace_back(found.cFileName);
     while (::FindNextFileA(search, &found));
     ::FindClose(search);
-    std::sort(names.begin(), names.end(), [](const CString& a, const CString& b) { return a.CompareNoCase(b) < 0; });
+    std::sort(names.begin(), names.end(),
+              [](const CString& a, const CString& b) { return a.CompareNoCase(b) < 0; });
     return names;
 }

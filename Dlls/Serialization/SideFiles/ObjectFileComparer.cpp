@@ -25,10 +25,14 @@ Presentation PresentationOf(int result)
 {
     switch (result)
     {
-    case 0: return {kRed, 5, 6};
-    case 1: return {kBlue, 2, 3};
-    case 2: return {kGreen, 9, 11};
-    default: return {::GetSysColor(COLOR_GRAYTEXT), 8, 10};
+    case 0:
+        return {kRed, 5, 6};
+    case 1:
+        return {kBlue, 2, 3};
+    case 2:
+        return {kGreen, 9, 11};
+    default:
+        return {::GetSysColor(COLOR_GRAYTEXT), 8, 10};
     }
 }
 
@@ -77,13 +81,17 @@ void ObjectFileComparer::Compare()
     const std::vector<CString> projectScreens = FolderFileNames::Matching(m_projectFolder, "*.o2f");
     const std::vector<CString> compareScreens = FolderFileNames::Matching(m_compareFolder, "*.o2f");
     auto heldIn = [](const std::vector<CString>& names, const CString& name)
-    { return std::any_of(names.begin(), names.end(), [&name](const CString& held) { return held.CompareNoCase(name) == 0; }); };
+    {
+        return std::any_of(names.begin(), names.end(),
+                           [&name](const CString& held) { return held.CompareNoCase(name) == 0; });
+    };
     for (const CString& name : projectScreens)
     {
         ++m_count;
         const CString path = m_projectFolder + name;
         if (heldIn(compareScreens, name))
-            AddScreenEntry(path, name, SameContents(path, m_compareFolder + name) ? Result::Equal : Result::Differ);
+            AddScreenEntry(path, name,
+                           SameContents(path, m_compareFolder + name) ? Result::Equal : Result::Differ);
         else
             AddScreenEntry(path, name, Result::ProjectOnly);
     }

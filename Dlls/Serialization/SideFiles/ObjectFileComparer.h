@@ -10,7 +10,8 @@
 class ObjectFileComparer
 {
 public:
-    ObjectFileComparer(const CString& projectFolder, const CString& compareFolder, ObjectFileComparison& list);
+    ObjectFileComparer(const CString& projectFolder, const CString& compareFolder,
+                       ObjectFileComparison& list);
 
     // Fills the list; both folders end with a backslash.
     void Compare();

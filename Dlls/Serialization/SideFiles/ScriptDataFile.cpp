@@ -36,15 +36,6 @@ CString NumberKey(LPCSTR format, int number)
     return key;
 }
 
-UsageFields FieldsOf(const IndexedTextRecord& use)
-{
-    UsageFields usage;
-    usage.m_ScreenKind = use.m_Index;
-    for (size_t i = 0; i < usage.m_Numbers.size(); ++i)
-        usage.m_Numbers[i] = use.m_field2[i];
-    usage.m_PartName = use.m_Text;
-    return usage;
-}
 } // namespace
 
 ScriptDataFile::ScriptDataFile(const CString* folder, ScriptListRecord* scripts) : m_scripts(scripts)
@@ -90,8 +81,10 @@ void ScriptDataFile::WriteScript(CIniFile& file, const ScriptUseRecord& script, 
     file.WriteInt("SID", static_cast<int>(script.m_field1), section);
     file.WriteInt("OC", static_cast<int>(script.m_Uses.GetSize()), section);
     for (int j = 1; j <= script.m_Uses.GetSize(); ++j)
-        file.WriteString(NumberKey("%d", j),
-                         UsageLine::Format(FieldsOf(*static_cast<IndexedTextRecord*>(script.m_Uses[j - 1]))), section);
+        file.WriteString(
+            NumberKey("%d", j),
+            UsageLine::Format(UsageLine::FieldsOf(*static_cast<IndexedTextRecord*>(script.m_Uses[j - 1]))),
+            section);
     file.WriteInt("DC", static_cast<int>(script.m_FirstArray.GetSize()), section);
     for (int k = 1; k <= script.m_FirstArray.GetSize(); ++k)
         file.WriteString(NumberKey("DEV%d", k), FormatDeviceEntry(script.m_FirstArray[k - 1]), section);
@@ -155,10 +148,7 @@ void ScriptDataFile::Apply(const ReadScript& read, ScriptUseRecord& script)
     for (const UsageFields& usage : read.m_Uses)
     {
         auto* use = new IndexedTextRecord;
-        use->m_Index = usage.m_ScreenKind;
-        for (size_t i = 0; i < usage.m_Numbers.size(); ++i)
-            use->m_field2[i] = usage.m_Numbers[i];
-        use->m_Text = usage.m_PartName;
+        UsageLine::Fill(usage, *use);
         script.m_Uses.Add(use);
     }
     script.m_FirstArray.RemoveAll();
@@ -177,7 +167,8 @@ void ScriptDataFile::RegisterAddress(NamedArrayRecord& entry)
     address.m_BitNumber = entry.m_Address.m_Bit;
     address.m_AddressNumber = entry.m_Address.m_Address;
     int32_t kind = address.m_AddressKind;
-    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_DEVICE_KIND, entry.m_Address.m_Device, reinterpret_cast<LPARAM>(&kind));
+    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_DEVICE_KIND, entry.m_Address.m_Device,
+               reinterpret_cast<LPARAM>(&kind));
     address.m_AddressKind = kind;
     SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_REGISTER_ADDRESS, reinterpret_cast<WPARAM>(&address),
                reinterpret_cast<LPARAM>(&entry.m_field1));
@@ -188,8 +179,9 @@ CString ScriptDataFile::FormatDeviceEntry(const NamedArrayRecord& entry)
     const uint32_t further = entry.m_field3 == kKindWithValue ? entry.m_field6 : 0;
     CString text;
     text.Format("%d,%d,%d,%d,%d,%s,%d", entry.m_Address.m_Station, entry.m_Address.m_Device,
-                static_cast<int32_t>(entry.m_Address.m_Address), entry.m_Address.m_Bit, static_cast<int32_t>(further),
-                static_cast<LPCSTR>(entry.m_Name), static_cast<int32_t>(entry.m_field3));
+                static_cast<int32_t>(entry.m_Address.m_Address), entry.m_Address.m_Bit,
+                static_cast<int32_t>(further), static_cast<LPCSTR>(entry.m_Name),
+                static_cast<int32_t>(entry.m_field3));
     return text;
 }
 

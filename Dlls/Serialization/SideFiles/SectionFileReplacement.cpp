@@ -35,7 +35,8 @@ BOOL SectionFileReplacement::Commit()
 {
     m_file->SaveWholeFile();
     m_file.reset();
-    m_committed = ::MoveFileExA(m_writtenPath, m_path, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+    m_committed =
+        ::MoveFileExA(m_writtenPath, m_path, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
     return m_committed ? TRUE : FALSE;
 }
 

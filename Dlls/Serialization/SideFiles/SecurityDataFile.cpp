@@ -35,23 +35,6 @@ CString KeyOf(int number)
     return key;
 }
 
-UsageFields FieldsOf(const IndexedTextRecord& use)
-{
-    UsageFields usage;
-    usage.m_ScreenKind = use.m_Index;
-    for (size_t i = 0; i < usage.m_Numbers.size(); ++i)
-        usage.m_Numbers[i] = use.m_field2[i];
-    usage.m_PartName = use.m_Text;
-    return usage;
-}
-
-void TakeFields(const UsageFields& usage, IndexedTextRecord& use)
-{
-    use.m_Index = usage.m_ScreenKind;
-    for (size_t i = 0; i < usage.m_Numbers.size(); ++i)
-        use.m_field2[i] = usage.m_Numbers[i];
-    use.m_Text = usage.m_PartName;
-}
 } // namespace
 
 bool SecurityDataFile::ResolvePath(const CString* folder)
@@ -59,7 +42,8 @@ bool SecurityDataFile::ResolvePath(const CString* folder)
     CString base;
     if (folder != nullptr)
         base = *folder;
-    else if (SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_FOLDER, 0, reinterpret_cast<LPARAM>(&base)) == 0)
+    else if (SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_FOLDER, 0, reinterpret_cast<LPARAM>(&base)) ==
+             0)
         return false;
     m_path = base + kFileName;
     return true;
@@ -73,7 +57,8 @@ LRESULT SecurityDataFile::Save(const CString* folder, SecurityDataRecord* data)
     if (data == nullptr)
     {
         fetched = std::make_unique<SecurityDataRecord>();
-        if (SendToSlot(SLOT_USER_MANAGER, WM_SEC_GET_SECURITY_DATA, 0, reinterpret_cast<LPARAM>(fetched.get())) == 0)
+        if (SendToSlot(SLOT_USER_MANAGER, WM_SEC_GET_SECURITY_DATA, 0,
+                       reinterpret_cast<LPARAM>(fetched.get())) == 0)
             return 0;
         data = fetched.get();
     }
@@ -106,8 +91,10 @@ void SecurityDataFile::WriteGroup(CIniFile& file, const SecurityGroupRecord& gro
     file.WriteString("GD", FormatGroupHead(group.m_Head), section);
     file.WriteInt("OC", static_cast<int>(group.m_Uses.GetSize()), section);
     for (int k = 1; k <= group.m_Uses.GetSize(); ++k)
-        file.WriteString(KeyOf(k), FormatUsageLine(FieldsOf(*static_cast<IndexedTextRecord*>(group.m_Uses[k - 1]))),
-                         section);
+        file.WriteString(
+            KeyOf(k),
+            FormatUsageLine(UsageLine::FieldsOf(*static_cast<IndexedTextRecord*>(group.m_Uses[k - 1]))),
+            section);
 }
 
 LRESULT SecurityDataFile::Load(const CString* folder, SecurityDataRecord* data)
@@ -153,9 +140,9 @@ bool SecurityDataFile::ReadGroup(CIniFile& file, SecurityGroupRecord& group, int
             return false;
         auto* use = new IndexedTextRecord;
         group.m_Uses.Add(use);
-        UsageFields usage = FieldsOf(*use);
+        UsageFields usage = UsageLine::FieldsOf(*use);
         UsageLine::Parse(line, usage);
-        TakeFields(usage, *use);
+        UsageLine::Fill(usage, *use);
     }
     return true;
 }
@@ -187,11 +174,13 @@ CString SecurityDataFile::FormatUsageLine(const UsageFields& usage)
     CString line;
     if (code == 0)
         line.Format("%lu,%lu,%lu,%lu,%lu", 0ul, 0ul, static_cast<unsigned long>(usage.m_Numbers[1]),
-                    static_cast<unsigned long>(usage.m_Numbers[2]), static_cast<unsigned long>(usage.m_Numbers[3]));
+                    static_cast<unsigned long>(usage.m_Numbers[2]),
+                    static_cast<unsigned long>(usage.m_Numbers[3]));
     else
         line.Format("%lu,%lu,%lu,%lu,%lu,%s", static_cast<unsigned long>(code),
-                    static_cast<unsigned long>(usage.m_Numbers[0]), static_cast<unsigned long>(usage.m_Numbers[1]),
-                    static_cast<unsigned long>(usage.m_Numbers[2]), static_cast<unsigned long>(usage.m_Numbers[3]),
-                    static_cast<LPCSTR>(usage.m_PartName));
+                    static_cast<unsigned long>(usage.m_Numbers[0]),
+                    static_cast<unsigned long>(usage.m_Numbers[1]),
+                    static_cast<unsigned long>(usage.m_Numbers[2]),
+                    static_cast<unsigned long>(usage.m_Numbers[3]), static_cast<LPCSTR>(usage.m_PartName));
     return line;
 }

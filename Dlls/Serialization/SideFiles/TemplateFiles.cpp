@@ -86,7 +86,8 @@ std::vector<TemplateFileEntry> TemplateFiles::FolderEntries()
     CString folder;
     CString extension;
     SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_USER_PROTOCOL_FOLDER, 0, reinterpret_cast<LPARAM>(&folder));
-    if (SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_PROTOCOL_FILE_EXTENSION, 0, reinterpret_cast<LPARAM>(&extension)) != 1)
+    if (SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_PROTOCOL_FILE_EXTENSION, 0,
+                   reinterpret_cast<LPARAM>(&extension)) != 1)
         return entries;
     folder.TrimRight('\\');
     folder += "\\";

@@ -1,5 +1,6 @@
 #include "SideFiles/UsageLine.h"
 
+#include "Records/Values/IndexedTextRecord.h"
 #include "SideFiles/DataFileLine.h"
 
 namespace
@@ -43,4 +44,22 @@ void UsageLine::Parse(const CString& line, UsageFields& usage)
         usage.m_Numbers[i - 1] = DataFileLine::Number(fields[i]);
     if (fields.size() > kNumberFields)
         usage.m_PartName = fields[kNumberFields];
+}
+
+UsageFields UsageLine::FieldsOf(const IndexedTextRecord& use)
+{
+    UsageFields usage;
+    usage.m_ScreenKind = use.m_Index;
+    for (size_t i = 0; i < usage.m_Numbers.size(); ++i)
+        usage.m_Numbers[i] = use.m_field2[i];
+    usage.m_PartName = use.m_Text;
+    return usage;
+}
+
+void UsageLine::Fill(const UsageFields& usage, IndexedTextRecord& use)
+{
+    use.m_Index = usage.m_ScreenKind;
+    for (size_t i = 0; i < usage.m_Numbers.size(); ++i)
+        use.m_field2[i] = usage.m_Numbers[i];
+    use.m_Text = usage.m_PartName;
 }

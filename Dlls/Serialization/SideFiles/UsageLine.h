@@ -14,9 +14,14 @@ struct UsageFields
     CString m_PartName;
 };
 
+class IndexedTextRecord;
+
 class UsageLine
 {
 public:
+    // The use of a usage list: kind, the four numbers and the part name.
+    static UsageFields FieldsOf(const IndexedTextRecord& use);
+    static void Fill(const UsageFields& usage, IndexedTextRecord& use);
     static uint32_t EncodeScreenKind(int32_t screenKind);
     static int32_t DecodeScreenKind(uint32_t code);
     // "%d,%d,%d,%d,%d,%s": every number signed, the part name last.

@@ -241,8 +241,8 @@ TEST_F(DeviceTagFilesTest, AGivenListGoesIntoBothFilesWithItsSoundIdsAndScreenTy
             ASSERT_FALSE(entries[0].ReadCrossReferences.empty());
             EXPECT_STREQ(entries[0].ReadCrossReferences[0].PartName, "Part, one");
         }
-        const std::vector<std::string> packed = {m_project.File("Line4.host2.tag"), m_project.File("Line4.Qen.tag"),
-                                                 m_project.File("Line4.tgz")};
+        const std::vector<std::string> packed = {
+            m_project.File("Line4.host2.tag"), m_project.File("Line4.Qen.tag"), m_project.File("Line4.tgz")};
         EXPECT_EQ(m_packed, packed) << slot;
     }
 }
@@ -273,7 +273,8 @@ TEST_F(DeviceTagFilesTest, ThePackListFollowsTheProjectsTagFileKind)
             EXPECT_EQ(m_packed[0], m_project.File("Line4.Host0.tag"));
             EXPECT_EQ(m_packed[15], m_project.File("Line4.Host15.tag"));
         }
-        EXPECT_EQ(m_packed[16] == m_project.File("Line4.ABTag.DAT"), c.stationFile && c.files > 16) << c.protocol;
+        EXPECT_EQ(m_packed[16] == m_project.File("Line4.ABTag.DAT"), c.stationFile && c.files > 16)
+            << c.protocol;
         EXPECT_EQ(m_packed[c.files - 2], m_project.File("Line4.Qen.tag"));
         EXPECT_EQ(m_packed.back(), m_project.File("Line4.tgz"));
     }

@@ -24,7 +24,8 @@ protected:
         : m_projects(
               [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
               {
-                  if (m_moreProjectAnswers && message != WM_PM_GET_PROJECT_FOLDER && message != WM_PM_GET_PROJECT_NAME)
+                  if (m_moreProjectAnswers && message != WM_PM_GET_PROJECT_FOLDER &&
+                      message != WM_PM_GET_PROJECT_NAME)
                       return m_moreProjectAnswers(message, wParam, lParam);
                   if (message == WM_PM_GET_PROJECT_INFO)
                   {

@@ -16,10 +16,17 @@ namespace
 // An object file: its 56-byte header with the number at offset 2, then a body byte.
 std::string ObjectFile(uint16_t number, char body)
 {
-    return ExpectedBytes().U8(1).U8(0).U16(number).Raw(std::string(52, '\0')).Raw(std::string(1, body)).Bytes();
+    return ExpectedBytes()
+        .U8(1)
+        .U8(0)
+        .U16(number)
+        .Raw(std::string(52, '\0'))
+        .Raw(std::string(1, body))
+        .Bytes();
 }
 
-using Row = std::tuple<std::string, int32_t, int32_t, int32_t, COLORREF>; // number text, kind, sequence, icon, colour
+using Row =
+    std::tuple<std::string, int32_t, int32_t, int32_t, COLORREF>; // number text, kind, sequence, icon, colour
 
 class ObjectFileComparerTest : public InstalledSerializers
 {
@@ -49,8 +56,8 @@ protected:
         for (int i = 0; i < list.GetCount(); ++i)
         {
             const ObjectFileCompareEntry& entry = list.At(i);
-            rows.emplace_back(static_cast<LPCSTR>(entry.m_NumberText), entry.m_Kind, entry.m_Sequence, entry.m_Icon,
-                              entry.m_Colour);
+            rows.emplace_back(static_cast<LPCSTR>(entry.m_NumberText), entry.m_Kind, entry.m_Sequence,
+                              entry.m_Icon, entry.m_Colour);
         }
         return rows;
     }
@@ -72,8 +79,7 @@ TEST_F(ObjectFileComparerTest, EntriesStandByKindAndNumberWithTheirResultsColour
     m_other.Write("BS0001.o2f", ObjectFile(1, 'a'));
     m_other.Write("PS0001.o2f", ObjectFile(1, 'a'));
     const COLORREF grey = ::GetSysColor(COLOR_GRAYTEXT);
-    const std::vector<Row> expected = {
-        {"1", 0, 1, 2, kBlue}, {"2", 0, 2, 9, kGreen}, {"1", 1, 3, 10, grey}};
+    const std::vector<Row> expected = {{"1", 0, 1, 2, kBlue}, {"2", 0, 2, 9, kGreen}, {"1", 1, 3, 10, grey}};
     for (int slot : kSlots)
         EXPECT_EQ(Compare(slot), expected) << slot;
 }
@@ -91,8 +97,8 @@ TEST_F(ObjectFileComparerTest, FilesDifferingInTheirLastByteOrUnreadableDiffer)
 
     // Held open without sharing, both copies of the popup and of the settings cannot be read.
     std::vector<HANDLE> held;
-    for (const std::string& path : {m_project.File("PS0004.o2f"), m_other.File("PS0004.o2f"),
-                                    m_other.File("System.s2f")})
+    for (const std::string& path :
+         {m_project.File("PS0004.o2f"), m_other.File("PS0004.o2f"), m_other.File("System.s2f")})
         held.push_back(::CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
     for (HANDLE file : held)
         ASSERT_NE(file, INVALID_HANDLE_VALUE);
