@@ -66,10 +66,13 @@ constexpr UINT WM_SER_SAVE_PICTURE_LIBRARY = 1033; // lParam CPictureLibraryList
 constexpr UINT WM_SER_LOAD_PICTURE_LIBRARY = 1035;
 constexpr UINT WM_SER_IMPORT_PICTURES = 1094; // wParam folder, lParam CPictureLibraryList*
 constexpr UINT WM_SER_EXPORT_PICTURES = 1095; // wParam folder
-// SLOT_SERIALIZER: wParam 0, lParam the legacy device-file record.
+// wParam CString* base path (folder and project name) or 0, lParam the DeviceFileRecord that receives
+// the tags of "Device.dat" or of the tag files.
 constexpr UINT WM_SER_LOAD_DEVICE_FILE = 1044;
+// wParam CString* folder or 0 (the project folder), lParam the DeviceFileRecord to write or 0 (the device
+// manager's): writes the tag files and packs them; 1 when both were done.
 constexpr UINT WM_SER_PACK_TAG_FILES = 1045;
-constexpr UINT WM_SER_REFRESH_DEVICE_TAGS = 1111; // wParam one device's text array record, lParam 0 to work
+constexpr UINT WM_SER_REFRESH_DEVICE_TAGS = 1111; // wParam one device's AddressUseRecord, lParam 0 to work
 // wParam the ProjectOpenRecord, lParam a CString* project folder: writes the project's data files
 // into the folder; 0 when it failed.
 constexpr UINT WM_SER_SAVE_TAG_FILES = 1043;
