@@ -33,6 +33,7 @@
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Records/Project/ProjectOpenRecord.h"
 #include "ProjectOperationMessages.h"
+#include "Records/Screens/ObjectFileComparison.h"
 #include "Records/Screens/ScreenListRecord.h"
 #include "MessageParam.h"
 #include "SlotTable.h"
@@ -717,7 +718,7 @@ void CSevaProjectOperations::OnCompareAgain()
 
 void CSevaProjectOperations::ShowComparison(BOOL onlyWithList)
 {
-    ScreenListRecord list;
+    ObjectFileComparison list;
     LRESULT listed = SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_LIST_OBJECT_FILES, 0, Ptr(list));
     if (onlyWithList && listed == 0)
         return;

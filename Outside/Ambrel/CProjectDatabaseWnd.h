@@ -64,6 +64,7 @@ private:
     LRESULT OnGetCardContainerExtension(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetPackedContainerExtension(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetPackedCardContainerExtension(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetTagArchiveExtension(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetLogLabelFile(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetHostText(WPARAM wParam, LPARAM lParam);
     // What the project report prints of the host protocol

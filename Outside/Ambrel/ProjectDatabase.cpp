@@ -469,6 +469,11 @@ LRESULT ProjectDatabase::GetPictureContainerExtension(UINT request, CString* ext
     return 0;
 }
 
+LRESULT ProjectDatabase::GetTagArchiveExtension(CString* extension) const
+{
+    return FillText(extension, "tgz");
+}
+
 LRESULT ProjectDatabase::GetLogLabelFile(CString* file) const
 {
     return FillPath(file, kLogLabelFile);

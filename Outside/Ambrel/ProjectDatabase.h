@@ -67,6 +67,7 @@ public:
     LRESULT GetScriptFileExtension(CString* extension) const;
     // The extension of a picture container file by the request that names it; 0 for another request.
     LRESULT GetPictureContainerExtension(UINT request, CString* extension) const;
+    LRESULT GetTagArchiveExtension(CString* extension) const;
     LRESULT GetLogLabelFile(CString* file) const;
     LRESULT GetHostText(const CString* keyText, HostTextEntry* host) const;
     // index: a value's number 1-4 in its first byte, replaced by the radix.

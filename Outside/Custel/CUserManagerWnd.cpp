@@ -7,6 +7,8 @@
 #include "Contracts/UserManager/ListNumberExchange.h"
 #include "Contracts/UserManager/SecurityGroupUse.h"
 #include "Contracts/UserManager/UserManagerMessages.h"
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Records/Project/SecurityGroupRecord.h"
 #include "Records/ScreenObjects/ScreenObjectRecord.h"
 #include "SlotTable.h"
 
@@ -26,6 +28,7 @@ BEGIN_MESSAGE_MAP(CUserManagerWnd, CComponentWnd)
     ON_MESSAGE(WM_SEC_GET_SCREEN_GROUPS, OnGetScreenGroups)
     ON_MESSAGE(WM_SEC_TAKE_SCREEN_GROUPS, OnTakeScreenGroups)
     ON_MESSAGE(WM_UM_EXCHANGE_LIST_NUMBERS, OnExchangeListNumbers)
+    ON_MESSAGE(WM_SEC_GET_SECURITY_DATA, OnGetSecurityData)
 END_MESSAGE_MAP()
 // clang-format on
 
@@ -222,5 +225,35 @@ LRESULT CUserManagerWnd::OnExchangeListNumbers(WPARAM, LPARAM lParam)
     for (int32_t* number : {&ListNumberExchange::ListNumber1(*exchange), &ListNumberExchange::ListNumber2(*exchange)})
         if (*number != 0 && !m_lists.Exists(*number))
             *number = 0;
+    return 1;
+}
+
+// Every group with its text and its uses; a use names its screen by the kind and number the project
+// manager gives for the screen key (kind -1 and number 0 when it gives none) and its object by reference.
+LRESULT CUserManagerWnd::OnGetSecurityData(WPARAM, LPARAM lParam)
+{
+    auto* data = reinterpret_cast<SecurityDataRecord*>(lParam);
+    if (data == nullptr)
+        return 0;
+    for (int32_t list = 1; list <= NumberedLists::kListCount; ++list)
+    {
+        auto* group = new SecurityGroupRecord;
+        group->m_Head.m_Index = static_cast<int16_t>(list);
+        m_lists.GetText(list, group->m_Head.m_Name);
+        for (const auto& [screenKey, reference] : m_lists.UsesOf(list))
+        {
+            auto* use = new IndexedTextRecord;
+            int32_t packed = 0;
+            if (SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_SCREEN_NUMBER_AND_KIND, screenKey,
+                           reinterpret_cast<LPARAM>(&packed)) == 1)
+            {
+                use->m_Index = packed & 0xFFFF;
+                use->m_field2[0] = static_cast<uint32_t>(packed) >> 16;
+            }
+            use->m_field2[3] = reference;
+            group->m_Uses.Add(use);
+        }
+        data->m_Groups.Add(group);
+    }
     return 1;
 }

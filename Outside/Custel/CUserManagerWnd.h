@@ -2,7 +2,8 @@
 // test of a view's list filter, the list texts and the bracket in which a library screen's texts are
 // asked with the screen key packed beside the list number, whether the groups are in use, the group
 // table as numbered slots, the uses a stored screen no longer holds, the groups a screen names, and the
-// list numbers a part pasted from or to a library screen keeps: those that name no list of the project go.
+// list numbers a part pasted from or to a library screen keeps: those that name no list of the project go;
+// and the security data a serializer stores: every group with its name and the places that use it.
 #pragma once
 #include <cstdint>
 #include <map>
@@ -38,6 +39,7 @@ private:
     LRESULT OnGetScreenGroups(WPARAM wParam, LPARAM lParam);
     LRESULT OnTakeScreenGroups(WPARAM wParam, LPARAM lParam);
     LRESULT OnExchangeListNumbers(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetSecurityData(WPARAM wParam, LPARAM lParam);
 
     NumberedLists m_lists;
     int m_libraryBrackets = 0;

@@ -79,3 +79,12 @@ void NumberedLists::KeepPartUses(uint32_t screenKey, const std::set<uint32_t>& r
             ++use;
     }
 }
+
+std::vector<std::pair<uint32_t, uint32_t>> NumberedLists::UsesOf(int32_t list) const
+{
+    std::vector<std::pair<uint32_t, uint32_t>> uses;
+    for (const auto& use : m_uses)
+        if (use.first.first == list)
+            uses.push_back(use.first.second);
+    return uses;
+}

@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 #include <utility>
+#include <vector>
 
 #include "CString.h"
 
@@ -36,6 +37,8 @@ public:
     void KeepPartUses(uint32_t screenKey, const std::set<uint32_t>& references);
     // The lists that the screen itself or a part on it uses, ascending.
     std::set<int32_t> ListsUsedOn(uint32_t screenKey) const;
+    // The (screen key, object reference) pairs that hold a use of the list, ascending.
+    std::vector<std::pair<uint32_t, uint32_t>> UsesOf(int32_t list) const;
 
 private:
     std::map<int32_t, CString> m_texts;

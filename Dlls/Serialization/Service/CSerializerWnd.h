@@ -100,6 +100,20 @@ public:
     LRESULT OnSaveMessageFile(WPARAM wParam, LPARAM lParam);
     LRESULT OnLoadMessageFile(WPARAM wParam, LPARAM lParam);
     LRESULT OnExportLoggingSettings(WPARAM wParam, LPARAM lParam);
+    // The project's data files: scripts (1061, 1062), security groups (1089, 1090), devices and tags
+    // (1044, 1045, 1111), templates (1075, 1076, 1079, 1080) and the object file comparison (1105).
+    LRESULT OnLoadScriptFile(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSaveScriptFile(WPARAM wParam, LPARAM lParam);
+    LRESULT OnLoadSecurityFile(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSaveSecurityFile(WPARAM wParam, LPARAM lParam);
+    LRESULT OnLoadDeviceFile(WPARAM wParam, LPARAM lParam);
+    LRESULT OnPackTagFiles(WPARAM wParam, LPARAM lParam);
+    LRESULT OnRefreshDeviceTags(WPARAM wParam, LPARAM lParam);
+    LRESULT OnReadTemplateFiles(WPARAM wParam, LPARAM lParam);
+    LRESULT OnWriteTemplateFile(WPARAM wParam, LPARAM lParam);
+    LRESULT OnReadTemplateHeader(WPARAM wParam, LPARAM lParam);
+    LRESULT OnListTemplateFolder(WPARAM wParam, LPARAM lParam);
+    LRESULT OnListObjectFiles(WPARAM wParam, LPARAM lParam);
     // A request whose worker is not built yet: answers 0 and touches nothing.
     LRESULT OnWorkerNotBuilt(WPARAM wParam, LPARAM lParam);
 

@@ -202,6 +202,15 @@ TEST_F(TagFileRequestsTest, HostFileRefusesPathsOutsideTheProject)
     EXPECT_EQ(TempFolder::Read(m_project.File("Line4.Host1.tag")), "");
 }
 
+TEST_F(TagFileRequestsTest, HostFileRefusesStationsOutsideTheSixteen)
+{
+    CString path = m_project.File("Line4.Host1.tag").c_str();
+    for (int host : {-1, 16, 255})
+        EXPECT_EQ(Send(WM_SER_WRITE_STATION_TAG_XML, reinterpret_cast<WPARAM>(&path), &host), 0) << host;
+    EXPECT_EQ(TempFolder::Read(m_project.File("Line4.Host1.tag")), "");
+    EXPECT_EQ(TempFolder::Read(m_project.File("Line4.Qen.tag")), "");
+}
+
 TEST_F(TagFileRequestsTest, RocTagFilesAreMadeOnlyWhereMissing)
 {
     CString base = m_project.File("Line4").c_str();

@@ -226,6 +226,9 @@ TEST_F(ProjectDatabaseTest, NamesTheUserProtocolFilesAndTheProtocolsThatCarryThe
         ASSERT_EQ(Ask(c.request, 0, &extension), 1) << c.request;
         EXPECT_STREQ(extension, c.extension) << c.request;
     }
+    ASSERT_EQ(Ask(WM_PDB_GET_TAG_ARCHIVE_EXTENSION, 0, &extension), 1);
+    EXPECT_STREQ(extension, "tgz");
+    EXPECT_EQ(Ask(WM_PDB_GET_TAG_ARCHIVE_EXTENSION, 0, nullptr), 0);
     CString labels;
     ASSERT_EQ(Ask(WM_PDB_GET_LOG_LABEL_FILE, 0, &labels), 1);
     const std::string labelPath(labels);

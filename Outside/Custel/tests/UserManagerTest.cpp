@@ -12,6 +12,9 @@
 #include "InstallationFolder.h"
 #include "Module.h"
 #include "NumberedLists.h"
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "RecordingWindow.h"
+#include "Records/Project/SecurityGroupRecord.h"
 #include "Records/ScreenObjects/ScreenObjectRecord.h"
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
@@ -237,4 +240,42 @@ TEST_F(UserManagerTest, APastedPartKeepsOnlyTheListNumbersOfListsThatExist)
         EXPECT_EQ(ListNumberExchange::PasteFlag(exchange), 1);
     }
     EXPECT_EQ(Send(WM_UM_EXCHANGE_LIST_NUMBERS, 0, nullptr), 0);
+}
+
+TEST_F(UserManagerTest, TheSecurityDataHoldsEveryGroupWithItsNameAndUses)
+{
+    // Screen key 0x50 is popup screen 4; the project manager knows no other screen.
+    RecordingWindow projects(
+        [](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+        {
+            if (message != WM_PM_GET_SCREEN_NUMBER_AND_KIND || wParam != 0x50)
+                return 0;
+            *reinterpret_cast<int32_t*>(lParam) = 4 << 16 | 1;
+            return 1;
+        });
+    m_process.Table().RegisterSlot(SLOT_PROJECT_MANAGER, projects.Handle());
+    SecurityGroupTable table;
+    table.m_Slots.Add({3, "Operators, shift A"});
+    ASSERT_EQ(Send(WM_SEC_SET_GROUP_TABLE, 0, &table), 1);
+    const ScreenObjectRecord onPopup = Object(0x50, 7);
+    const ScreenObjectRecord elsewhere = Object(0x99, 2);
+    ASSERT_EQ(Send(WM_UM_ADD_LIST_USE, 3, &onPopup), 1);
+    ASSERT_EQ(Send(WM_UM_ADD_LIST_USE, 3, &elsewhere), 1);
+
+    SecurityDataRecord data;
+    ASSERT_EQ(Send(WM_SEC_GET_SECURITY_DATA, 0, &data), 1);
+    ASSERT_EQ(data.GetCount(), NumberedLists::kListCount);
+    const SecurityGroupRecord& group = data.At(2);
+    EXPECT_EQ(group.m_Head.m_Index, 3);
+    EXPECT_STREQ(group.m_Head.m_Name, "Operators, shift A");
+    ASSERT_EQ(group.m_Uses.GetSize(), 2);
+    const auto& popupUse = *static_cast<const IndexedTextRecord*>(group.m_Uses[0]);
+    EXPECT_EQ(popupUse.m_Index, 1);
+    EXPECT_EQ(popupUse.m_field2[0], 4u);
+    EXPECT_EQ(popupUse.m_field2[3], 7u);
+    const auto& unknownScreen = *static_cast<const IndexedTextRecord*>(group.m_Uses[1]);
+    EXPECT_EQ(unknownScreen.m_Index, -1) << "a screen the project manager does not know";
+    EXPECT_EQ(unknownScreen.m_field2[0], 0u);
+    EXPECT_EQ(data.At(0).m_Uses.GetSize(), 0);
+    EXPECT_EQ(Send(WM_SEC_GET_SECURITY_DATA, 0, nullptr), 0);
 }

@@ -24,7 +24,7 @@ constexpr UINT WM_SER_CHECK_LIBRARY_SCREEN_VERSION = 1058;
 // writes the table, or reads it and changes the objects; 1 when done.
 constexpr UINT WM_SER_EXPORT_TEXT_FILE = 1068;
 constexpr UINT WM_SER_IMPORT_TEXT_FILE = 1069;
-constexpr UINT WM_SER_LIST_OBJECT_FILES = 1105; // lParam the core's comparison record
+constexpr UINT WM_SER_LIST_OBJECT_FILES = 1105; // lParam the ObjectFileComparison to fill
 
 // Project files and settings.
 constexpr UINT WM_SER_SAVE_PROJECT_FILE = 1038;        // lParam ProjectSettingsBundle*
@@ -52,10 +52,11 @@ constexpr UINT WM_SER_LOAD_SCREENS_FILE = 1041;
 // wParam a CString* path or 0, lParam ConditionListRecord*: fills its LabelTable elements; 1 on success.
 constexpr UINT WM_SER_LOAD_MESSAGE_FILE = 1036;
 constexpr UINT WM_SER_SAVE_MESSAGE_FILE = 1037; // wParam folder of "Message.dat", lParam folder of the bank files
-// wParam 0, lParam ScriptListRecord*: reads Script.dat into the list, or writes the list into it.
+// wParam CString* folder or 0 (the project folder), lParam ScriptListRecord*: the script code file and
+// "Script.dat" read into the list, or the list written into them; 1 when both were.
 constexpr UINT WM_SER_LOAD_SCRIPT_FILE = 1061;
 constexpr UINT WM_SER_SAVE_SCRIPT_FILE = 1062;
-// lParam a SecurityGroupTable filled with the groups of the project being read.
+// wParam CString* folder or 0 (the project folder), lParam the SecurityDataRecord that "PSec.dat" fills.
 constexpr UINT WM_SER_LOAD_SECURITY_FILE = 1089;
 constexpr UINT WM_SER_SAVE_SECURITY_FILE = 1090; // lParam the security data, or null to take it from slot 26
 
@@ -65,10 +66,13 @@ constexpr UINT WM_SER_SAVE_PICTURE_LIBRARY = 1033; // lParam CPictureLibraryList
 constexpr UINT WM_SER_LOAD_PICTURE_LIBRARY = 1035;
 constexpr UINT WM_SER_IMPORT_PICTURES = 1094; // wParam folder, lParam CPictureLibraryList*
 constexpr UINT WM_SER_EXPORT_PICTURES = 1095; // wParam folder
-// SLOT_SERIALIZER: wParam 0, lParam the legacy device-file record.
+// wParam CString* base path (folder and project name) or 0, lParam the DeviceFileRecord that receives
+// the tags of "Device.dat" or of the tag files.
 constexpr UINT WM_SER_LOAD_DEVICE_FILE = 1044;
+// wParam CString* folder or 0 (the project folder), lParam the DeviceFileRecord to write or 0 (the device
+// manager's): writes the tag files and packs them; 1 when both were done.
 constexpr UINT WM_SER_PACK_TAG_FILES = 1045;
-constexpr UINT WM_SER_REFRESH_DEVICE_TAGS = 1111; // wParam one device's text array record, lParam 0 to work
+constexpr UINT WM_SER_REFRESH_DEVICE_TAGS = 1111; // wParam one device's AddressUseRecord, lParam 0 to work
 // wParam the ProjectOpenRecord, lParam a CString* project folder: writes the project's data files
 // into the folder; 0 when it failed.
 constexpr UINT WM_SER_SAVE_TAG_FILES = 1043;

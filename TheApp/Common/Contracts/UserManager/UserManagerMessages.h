@@ -15,6 +15,8 @@ constexpr UINT WM_SEC_SET_MODIFIED = 1032; // lParam int32_t* holding the flag
 constexpr UINT WM_SEC_GET_GROUP_TABLE = 1043;
 constexpr UINT WM_SEC_SET_GROUP_TABLE = 1044;
 constexpr UINT WM_SEC_REGISTER_USES = 1036; // no parameters: registers the address uses it owns
+// wParam 0, lParam an empty SecurityDataRecord: filled with the groups, their names and uses; nonzero done.
+constexpr UINT WM_SEC_GET_SECURITY_DATA = 1040;
 
 // The numbered lists (the security groups). A use travels as wParam the list number and lParam either a
 // copy of the using object's ScreenObjectRecord (its screen key and first object reference) or, for a

@@ -1,0 +1,31 @@
+// "Device.dat", the tags of a project of an earlier format in a scrambled section/key file: for every
+// tag its address, comment and the places where it is used. This format only reads it, and fills the
+// list only from a file whose counts its keys bear out and whose stations lie within 0 to 15.
+#pragma once
+#include <windows.h>
+
+#include <cstdint>
+
+#include "CString.h"
+
+class AddressUseRecord;
+class DeviceAddress;
+class DeviceFileRecord;
+
+class DeviceDatFile
+{
+public:
+    // stationFlag 0 clears every station read.
+    explicit DeviceDatFile(int32_t stationFlag) : m_stationFlag(stationFlag) {}
+
+    // 1 with the file's tags appended to the list; 0 for a file that cannot be read or is refused (the
+    // list is then as it was).
+    LRESULT Read(const CString& path, DeviceFileRecord& list) const;
+
+    // "DD": four numbers give station, device, address and bit; three device, address and bit; two
+    // address and bit; one the bit; any other count sets nothing.
+    static void ParseDeviceAddress(const CString& text, DeviceAddress& address);
+
+private:
+    int32_t m_stationFlag;
+};

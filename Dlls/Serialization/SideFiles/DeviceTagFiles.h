@@ -1,0 +1,57 @@
+// The tags of a project between the device manager and the project folder: loaded from "Device.dat"
+// when an earlier format left one, otherwise from the tag files (the plain or host files of the
+// controllers and the internal device's ".Qen.tag"); written into the tag files; and one device's
+// entry rewritten in the host files of the native-tag link.
+#pragma once
+#include <windows.h>
+
+#include <cstdint>
+
+#include "CString.h"
+#include "Records/Devices/DeviceFileRecord.h"
+
+class AddressUseRecord;
+class ProjectSettings;
+
+// TagFileKind
+constexpr int32_t TAG_FILE_PLAIN = 0;
+constexpr int32_t TAG_FILE_INTERNAL_DEVICE = 1;
+constexpr int32_t TAG_FILE_LOGIX_HOSTS = 2;
+constexpr int32_t TAG_FILE_ROC_HOSTS = 3;
+
+class DeviceTagFiles
+{
+public:
+    DeviceTagFiles();
+
+    // The kind of the project's tag files for writing and for loading.
+    static int32_t WritingKind(const ProjectSettings& settings);
+    static int32_t LoadingKind(const ProjectSettings& settings);
+
+    // 1 with the tags appended to the list; 0 when the project folder is unknown or a file is refused.
+    LRESULT LoadDevices(const CString* basePath, DeviceFileRecord& list);
+    // The project's file and the internal device's, from the list given or the device manager's; 1
+    // when both were written, 0 when a list or a name was missing or a file could not be written.
+    LRESULT WriteTagFiles(const CString* folder, DeviceFileRecord* list);
+    // 1 when the device was written, or when nothing needed writing; 0 when the writing or the
+    // project-name request failed.
+    LRESULT UpdateLogixDevice(const AddressUseRecord* device, LPARAM flag);
+
+    // The plain tag file's suffix among the folder's "*.tag" files: the part after the project name
+    // of the last that is no internal device's file; empty when there is none.
+    static CString FindTagFileSuffix(const CString& folder, const CString& projectName);
+
+private:
+    BOOL ReadPlainTagFile(const CString& path, int32_t kind);
+    BOOL ReadHostFiles(const CString& basePath, int32_t kind);
+    BOOL WritePlainTagFile(const CString& path, const DeviceFileRecord& tags);
+    BOOL WriteHostTagFiles(const CString& basePath, int32_t kind, const DeviceFileRecord& tags);
+    // The name a tag takes from its address when the project names tags so.
+    static bool NamesTagsByAddress();
+    static CString NameFromAddress(const AddressUseRecord& tag);
+
+    int32_t m_stationFlag = 0;
+    int32_t m_secondValue = 0;
+    DeviceFileRecord* m_devices = nullptr;
+    CString m_path;
+};

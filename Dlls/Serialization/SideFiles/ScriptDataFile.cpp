@@ -1,0 +1,207 @@
+#include "SideFiles/ScriptDataFile.h"
+
+#include "CException.h"
+#include "CIniFile.h"
+#include "Contracts/DeviceManager/DeviceManagerMessages.h"
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Records/Devices/DeviceAddress.h"
+#include "Records/Scripts/ScriptListRecord.h"
+#include "SideFiles/DataFileLine.h"
+#include "SideFiles/SectionFileReplacement.h"
+#include "SlotTable.h"
+
+namespace
+{
+const char kFileName[] = "Script.dat";
+const char kHeadSection[] = "SSG";
+// Scripts saved to the file at a time, so that the table in memory stays small.
+constexpr int kScriptsPerPortion = 75;
+// The kind of device entry that carries the further value.
+constexpr uint32_t kKindWithValue = 1;
+constexpr uint8_t kLastStation = 15;
+// A default no stored value can be: a key the file lacks.
+const char kMissing[] = "\x7F";
+
+CString SectionOf(int position)
+{
+    CString section;
+    section.Format("S%d", position);
+    return section;
+}
+
+CString NumberKey(LPCSTR format, int number)
+{
+    CString key;
+    key.Format(format, number);
+    return key;
+}
+
+} // namespace
+
+ScriptDataFile::ScriptDataFile(const CString* folder, ScriptListRecord* scripts) : m_scripts(scripts)
+{
+    CString base;
+    if (folder != nullptr)
+        base = *folder;
+    else
+        SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_FOLDER, 0, reinterpret_cast<LPARAM>(&base));
+    m_path = base + kFileName;
+}
+
+LRESULT ScriptDataFile::Write()
+{
+    if (m_scripts == nullptr)
+        return 0;
+    try
+    {
+        SectionFileReplacement written(m_path, kHeadSection);
+        if (!written.IsOpen())
+            return 0;
+        CIniFile& file = written.File();
+        file.WriteInt("SC", m_scripts->GetCount(), kHeadSection);
+        for (int i = 1; i <= m_scripts->GetCount(); ++i)
+        {
+            if (i > 1 && (i - 1) % kScriptsPerPortion == 0)
+                written.SavePortion();
+            WriteScript(file, m_scripts->At(i - 1), i);
+        }
+        return written.Commit() ? 1 : 0;
+    }
+    catch (CException* error)
+    {
+        SectionFileReplacement::ReportWriteError(*error);
+        error->Delete();
+        return 0;
+    }
+}
+
+void ScriptDataFile::WriteScript(CIniFile& file, const ScriptUseRecord& script, int position)
+{
+    const CString section = SectionOf(position);
+    file.WriteInt("SID", static_cast<int>(script.m_field1), section);
+    file.WriteInt("OC", static_cast<int>(script.m_Uses.GetSize()), section);
+    for (int j = 1; j <= script.m_Uses.GetSize(); ++j)
+        file.WriteString(
+            NumberKey("%d", j),
+            UsageLine::Format(UsageLine::FieldsOf(*static_cast<IndexedTextRecord*>(script.m_Uses[j - 1]))),
+            section);
+    file.WriteInt("DC", static_cast<int>(script.m_FirstArray.GetSize()), section);
+    for (int k = 1; k <= script.m_FirstArray.GetSize(); ++k)
+        file.WriteString(NumberKey("DEV%d", k), FormatDeviceEntry(script.m_FirstArray[k - 1]), section);
+}
+
+LRESULT ScriptDataFile::Read()
+{
+    if (m_scripts == nullptr || ::GetFileAttributesA(m_path) == INVALID_FILE_ATTRIBUTES)
+        return 1;
+    CIniFile file(m_path, kHeadSection, 1);
+    file.SetWholeFileMode(TRUE);
+    if (!file.LoadWholeFile(FALSE))
+        return 1;
+    const int count = file.GetInt("SC", 0, kHeadSection);
+    // The surplus would have no script to go to.
+    if (count < 0 || count > m_scripts->GetCount())
+        return 0;
+    std::vector<ReadScript> read(static_cast<size_t>(count));
+    for (int i = 1; i <= count; ++i)
+        if (!ReadScriptSection(file, i, read[static_cast<size_t>(i - 1)]))
+            return 0;
+    for (int i = 0; i < count; ++i)
+        Apply(read[static_cast<size_t>(i)], m_scripts->At(i));
+    return 1;
+}
+
+bool ScriptDataFile::ReadScriptSection(CIniFile& file, int position, ReadScript& read)
+{
+    const CString section = SectionOf(position);
+    const int uses = file.GetInt("OC", 0, section);
+    if (uses < 0)
+        return false;
+    for (int j = 1; j <= uses; ++j)
+    {
+        const CString line = file.GetString(NumberKey("%d", j), kMissing, section);
+        if (line == kMissing)
+            return false;
+        UsageFields usage;
+        UsageLine::Parse(line, usage);
+        read.m_Uses.push_back(usage);
+    }
+    const int devices = file.GetInt("DC", 0, section);
+    if (devices < 0)
+        return false;
+    for (int k = 1; k <= devices; ++k)
+    {
+        const CString text = file.GetString(NumberKey("DEV%d", k), kMissing, section);
+        if (text == kMissing)
+            return false;
+        NamedArrayRecord entry;
+        ParseDeviceEntry(text, entry);
+        if (entry.m_Address.m_Station > kLastStation)
+            return false;
+        read.m_Devices.push_back(entry);
+    }
+    return true;
+}
+
+void ScriptDataFile::Apply(const ReadScript& read, ScriptUseRecord& script)
+{
+    for (const UsageFields& usage : read.m_Uses)
+    {
+        auto* use = new IndexedTextRecord;
+        UsageLine::Fill(usage, *use);
+        script.m_Uses.Add(use);
+    }
+    script.m_FirstArray.RemoveAll();
+    for (NamedArrayRecord entry : read.m_Devices)
+    {
+        RegisterAddress(entry);
+        script.m_FirstArray.Add(entry);
+    }
+}
+
+void ScriptDataFile::RegisterAddress(NamedArrayRecord& entry)
+{
+    DeviceAddress address;
+    address.m_DeviceNumber = entry.m_Address.m_Device;
+    address.m_StationNumber = entry.m_Address.m_Station;
+    address.m_BitNumber = entry.m_Address.m_Bit;
+    address.m_AddressNumber = entry.m_Address.m_Address;
+    int32_t kind = address.m_AddressKind;
+    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_DEVICE_KIND, entry.m_Address.m_Device,
+               reinterpret_cast<LPARAM>(&kind));
+    address.m_AddressKind = kind;
+    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_REGISTER_ADDRESS, reinterpret_cast<WPARAM>(&address),
+               reinterpret_cast<LPARAM>(&entry.m_field1));
+}
+
+CString ScriptDataFile::FormatDeviceEntry(const NamedArrayRecord& entry)
+{
+    const uint32_t further = entry.m_field3 == kKindWithValue ? entry.m_field6 : 0;
+    CString text;
+    text.Format("%d,%d,%d,%d,%d,%s,%d", entry.m_Address.m_Station, entry.m_Address.m_Device,
+                static_cast<int32_t>(entry.m_Address.m_Address), entry.m_Address.m_Bit,
+                static_cast<int32_t>(further), static_cast<LPCSTR>(entry.m_Name),
+                static_cast<int32_t>(entry.m_field3));
+    return text;
+}
+
+void ScriptDataFile::ParseDeviceEntry(const CString& text, NamedArrayRecord& entry)
+{
+    const std::vector<CString> fields = DataFileLine::FieldsAroundText(text, 5, 1);
+    auto number = [&fields](size_t i) { return DataFileLine::Number(fields[i]); };
+    const size_t count = fields.size();
+    if (count > 0)
+        entry.m_Address.m_Station = static_cast<uint8_t>(number(0) > 255 ? 255 : number(0));
+    if (count > 1)
+        entry.m_Address.m_Device = static_cast<uint8_t>(number(1));
+    if (count > 2)
+        entry.m_Address.m_Address = number(2);
+    if (count > 3)
+        entry.m_Address.m_Bit = static_cast<uint8_t>(number(3));
+    if (count > 4)
+        entry.m_field6 = number(4);
+    if (count > 5)
+        entry.m_Name = fields[5];
+    if (count > 6)
+        entry.m_field3 = number(6);
+}

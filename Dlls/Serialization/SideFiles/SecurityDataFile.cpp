@@ -1,0 +1,186 @@
+#include "SideFiles/SecurityDataFile.h"
+
+#include <memory>
+
+#include "CException.h"
+#include "CIniFile.h"
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Contracts/UserManager/UserManagerMessages.h"
+#include "Records/Project/SecurityGroupRecord.h"
+#include "SideFiles/DataFileLine.h"
+#include "SideFiles/SectionFileReplacement.h"
+#include "SideFiles/UsageLine.h"
+#include "SlotTable.h"
+
+namespace
+{
+const char kFileName[] = "PSec.dat";
+const char kHeadSection[] = "GRP";
+// Groups saved to the file at a time, so that the table in memory stays small.
+constexpr int kGroupsPerPortion = 200;
+// A default no stored value can be: a key the file lacks.
+const char kMissing[] = "\x7F";
+
+CString SectionOf(int number)
+{
+    CString section;
+    section.Format("G%u", static_cast<unsigned>(number));
+    return section;
+}
+
+CString KeyOf(int number)
+{
+    CString key;
+    key.Format("%u", static_cast<unsigned>(number));
+    return key;
+}
+
+} // namespace
+
+bool SecurityDataFile::ResolvePath(const CString* folder)
+{
+    CString base;
+    if (folder != nullptr)
+        base = *folder;
+    else if (SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_FOLDER, 0, reinterpret_cast<LPARAM>(&base)) ==
+             0)
+        return false;
+    m_path = base + kFileName;
+    return true;
+}
+
+LRESULT SecurityDataFile::Save(const CString* folder, SecurityDataRecord* data)
+{
+    if (!ResolvePath(folder) || (data == nullptr && folder != nullptr))
+        return 0;
+    std::unique_ptr<SecurityDataRecord> fetched;
+    if (data == nullptr)
+    {
+        fetched = std::make_unique<SecurityDataRecord>();
+        if (SendToSlot(SLOT_USER_MANAGER, WM_SEC_GET_SECURITY_DATA, 0,
+                       reinterpret_cast<LPARAM>(fetched.get())) == 0)
+            return 0;
+        data = fetched.get();
+    }
+    try
+    {
+        SectionFileReplacement written(m_path, kHeadSection);
+        if (!written.IsOpen())
+            return 0;
+        CIniFile& file = written.File();
+        file.WriteInt("GC", data->GetCount(), kHeadSection);
+        for (int g = 1; g <= data->GetCount(); ++g)
+        {
+            if (g > 1 && (g - 1) % kGroupsPerPortion == 0)
+                written.SavePortion();
+            WriteGroup(file, data->At(g - 1), g);
+        }
+        return written.Commit() ? 1 : 0;
+    }
+    catch (CException* error)
+    {
+        SectionFileReplacement::ReportWriteError(*error);
+        error->Delete();
+        return 0;
+    }
+}
+
+void SecurityDataFile::WriteGroup(CIniFile& file, const SecurityGroupRecord& group, int number)
+{
+    const CString section = SectionOf(number);
+    file.WriteString("GD", FormatGroupHead(group.m_Head), section);
+    file.WriteInt("OC", static_cast<int>(group.m_Uses.GetSize()), section);
+    for (int k = 1; k <= group.m_Uses.GetSize(); ++k)
+        file.WriteString(
+            KeyOf(k),
+            FormatUsageLine(UsageLine::FieldsOf(*static_cast<IndexedTextRecord*>(group.m_Uses[k - 1]))),
+            section);
+}
+
+LRESULT SecurityDataFile::Load(const CString* folder, SecurityDataRecord* data)
+{
+    if (data == nullptr || !ResolvePath(folder))
+        return 0;
+    SecurityDataRecord read;
+    if (::GetFileAttributesA(m_path) != INVALID_FILE_ATTRIBUTES)
+    {
+        CIniFile file(m_path, kHeadSection, 1);
+        file.SetWholeFileMode(TRUE);
+        if (!file.LoadWholeFile(FALSE))
+            return 0;
+        const int count = file.GetInt("GC", 0, kHeadSection);
+        if (count < 0)
+            return 0;
+        for (int g = 1; g <= count; ++g)
+        {
+            auto* group = new SecurityGroupRecord;
+            read.m_Groups.Add(group);
+            if (!ReadGroup(file, *group, g))
+                return 0;
+        }
+    }
+    data->m_Groups = read.m_Groups;
+    return 1;
+}
+
+bool SecurityDataFile::ReadGroup(CIniFile& file, SecurityGroupRecord& group, int number)
+{
+    const CString section = SectionOf(number);
+    const CString head = file.GetString("GD", kMissing, section);
+    if (head == kMissing)
+        return false;
+    ParseGroupHead(head, group.m_Head);
+    const int uses = file.GetInt("OC", 0, section);
+    if (uses < 0)
+        return false;
+    for (int k = 1; k <= uses; ++k)
+    {
+        const CString line = file.GetString(KeyOf(k), kMissing, section);
+        if (line == kMissing)
+            return false;
+        auto* use = new IndexedTextRecord;
+        group.m_Uses.Add(use);
+        UsageFields usage = UsageLine::FieldsOf(*use);
+        UsageLine::Parse(line, usage);
+        UsageLine::Fill(usage, *use);
+    }
+    return true;
+}
+
+CString SecurityDataFile::FormatGroupHead(const IndexedNameSetting& head)
+{
+    CString text;
+    text.Format("%d,%s,%d,%d", static_cast<int>(head.m_Index), static_cast<LPCSTR>(head.m_Name), 0, 0);
+    return text;
+}
+
+void SecurityDataFile::ParseGroupHead(const CString& text, IndexedNameSetting& head)
+{
+    const std::vector<CString> withNumber = DataFileLine::FieldsAroundText(text, 1, 2);
+    if (withNumber.size() == 4 && DataFileLine::IsDecimal(withNumber[0]))
+    {
+        head.m_Index = static_cast<int16_t>(DataFileLine::Number(withNumber[0]));
+        head.m_Name = withNumber[1];
+        return;
+    }
+    const std::vector<CString> nameOnly = DataFileLine::FieldsAroundText(text, 0, 2);
+    if (nameOnly.size() == 3)
+        head.m_Name = nameOnly[0];
+}
+
+CString SecurityDataFile::FormatUsageLine(const UsageFields& usage)
+{
+    const uint32_t code = UsageLine::EncodeScreenKind(usage.m_ScreenKind);
+    CString line;
+    if (code == 0)
+        line.Format("%lu,%lu,%lu,%lu,%lu", 0ul, 0ul, static_cast<unsigned long>(usage.m_Numbers[1]),
+                    static_cast<unsigned long>(usage.m_Numbers[2]),
+                    static_cast<unsigned long>(usage.m_Numbers[3]));
+    else
+        line.Format("%lu,%lu,%lu,%lu,%lu,%s", static_cast<unsigned long>(code),
+                    static_cast<unsigned long>(usage.m_Numbers[0]),
+                    static_cast<unsigned long>(usage.m_Numbers[1]),
+                    static_cast<unsigned long>(usage.m_Numbers[2]),
+                    static_cast<unsigned long>(usage.m_Numbers[3]), static_cast<LPCSTR>(usage.m_PartName));
+    return line;
+}

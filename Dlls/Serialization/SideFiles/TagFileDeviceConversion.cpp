@@ -1,0 +1,86 @@
+#include "SideFiles/TagFileDeviceConversion.h"
+
+#include "CDWordArray.h"
+#include "Contracts/SoundManager/SoundManagerMessages.h"
+#include "Records/Devices/AddressUseRecord.h"
+#include "SlotTable.h"
+
+namespace
+{
+constexpr int32_t kSoundScreenNumber = 22;
+constexpr int32_t kSoundScreenType = 14;
+constexpr int32_t kScreenNumber23 = 23;
+constexpr int32_t kScreenType23 = 15;
+constexpr int32_t kScreenNumber24 = 24;
+constexpr int32_t kScreenType24 = 16;
+} // namespace
+
+TagInfoEntry TagFileDeviceConversion::ToTagFile(const AddressUseRecord& tag, bool withKind)
+{
+    TagInfoEntry entry;
+    entry.Name = tag.m_TagName;
+    entry.Tag = tag.m_AddressText;
+    entry.Comment = tag.m_Comment;
+    entry.Key = tag.m_KeyText;
+    entry.DeviceID = tag.m_Address.m_DeviceNumber;
+    entry.DeviceAddress = tag.m_Address.m_AddressNumber;
+    entry.PortNo = tag.m_Address.m_StationNumber;
+    entry.Bit = static_cast<uint8_t>(tag.m_Address.m_BitNumber & 0xFF);
+    if (withKind)
+        entry.Kind = tag.m_Address.m_AddressKind;
+    CString soundTag = tag.m_AddressText.IsEmpty() ? tag.m_TagName : tag.m_AddressText;
+    CDWordArray ids;
+    SendToSlot(SLOT_SOUND_MANAGER, WM_SND_GET_TAG_IDS, reinterpret_cast<WPARAM>(&soundTag),
+               reinterpret_cast<LPARAM>(&ids));
+    int nextId = 0;
+    for (int i = 0; i < tag.m_Uses.GetSize(); ++i)
+    {
+        const auto& use = *static_cast<const AddressUseEntry*>(tag.m_Uses[i]);
+        CrossReferenceEntry reference;
+        reference.Kind = use.m_ScreenKind;
+        reference.Number = use.m_ScreenNumber;
+        // Once the IDs are given out, a further use keeps its number and type.
+        if (reference.Number == kSoundScreenNumber && nextId < ids.GetSize())
+        {
+            reference.Number = static_cast<int32_t>(ids[nextId++]);
+            reference.Kind = kSoundScreenType;
+        }
+        if (reference.Number == kScreenNumber24)
+            reference.Kind = kScreenType24;
+        else if (reference.Number == kScreenNumber23)
+            reference.Kind = kScreenType23;
+        reference.ObjectNo = use.m_ObjectNumber;
+        reference.PartName = use.m_Name;
+        reference.Value1 = use.m_UseNumber;
+        reference.Value2 = use.m_UseIndex;
+        reference.Used = 1;
+        entry.CrossReferences.push_back(reference);
+    }
+    return entry;
+}
+
+AddressUseRecord* TagFileDeviceConversion::FromTagFile(const TagInfoEntry& entry, int32_t kind)
+{
+    auto* tag = new AddressUseRecord;
+    tag->m_TagName = entry.Name;
+    tag->m_Comment = entry.Comment;
+    tag->m_AddressText = entry.Tag;
+    tag->m_KeyText = entry.Key;
+    tag->m_Address.m_DeviceNumber = entry.DeviceID;
+    tag->m_Address.m_StationNumber = entry.PortNo;
+    tag->m_Address.m_AddressNumber = entry.DeviceAddress;
+    tag->m_Address.m_BitNumber = entry.Bit;
+    tag->m_Address.m_AddressKind = kind;
+    for (const CrossReferenceEntry& reference : entry.ReadCrossReferences)
+    {
+        auto* use = new AddressUseEntry;
+        use->m_ScreenKind = reference.Kind;
+        use->m_ScreenNumber = reference.Number;
+        use->m_ObjectNumber = reference.ObjectNo;
+        use->m_Name = reference.PartName;
+        use->m_UseNumber = reference.Value1;
+        use->m_UseIndex = reference.Value2;
+        tag->m_Uses.Add(use);
+    }
+    return tag;
+}

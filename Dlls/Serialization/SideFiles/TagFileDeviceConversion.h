@@ -1,0 +1,18 @@
+// One tag between the device manager's record and the tag files' entry. Written, a use's screen
+// number 22 takes the next of the sound component's IDs for the tag (screen type 14), and the screen
+// numbers 23 and 24 set the screen types 15 and 16; read, the tag takes the kind of its file.
+#pragma once
+#include <cstdint>
+
+#include "TagInfo/TagInfoEntry.h"
+
+class AddressUseRecord;
+
+class TagFileDeviceConversion
+{
+public:
+    // withKind: the host files also carry the tag's tag-file kind.
+    static TagInfoEntry ToTagFile(const AddressUseRecord& tag, bool withKind);
+    // A new record the caller owns.
+    static AddressUseRecord* FromTagFile(const TagInfoEntry& entry, int32_t kind);
+};

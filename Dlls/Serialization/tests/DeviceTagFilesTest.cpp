@@ -1,0 +1,345 @@
+// The device and tag file requests through both installed serializers' slots: "Device.dat" before any
+// tag file (1044), the tag files written from a list and packed in the archive packer's order (1045),
+// the plain file's suffix found in the project folder, sound IDs and screen types of the uses, names
+// made from addresses, and one device's rewrite only where the native-tag link needs it (1111).
+#include "InstalledSerializers.h"
+
+#include <map>
+#include <vector>
+
+#include "CDWordArray.h"
+#include "CIniFile.h"
+#include "Contracts/Archive/ArchiveMessages.h"
+#include "Contracts/Archive/FileListRecord.h"
+#include "Contracts/DeviceManager/DeviceManagerMessages.h"
+#include "Contracts/Hub/HubLinkMessages.h"
+#include "Contracts/Hub/HubMessages.h"
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
+#include "Contracts/Serializer/SerializerMessages.h"
+#include "Contracts/SoundManager/SoundManagerMessages.h"
+#include "Records/Devices/AddressUseRecord.h"
+#include "Records/Devices/DeviceFileRecord.h"
+#include "Records/Project/ProjectSettings.h"
+#include "TagInfo/CTagInfoFile.h"
+
+namespace
+{
+AddressUseRecord* Tag(const char* name, uint8_t station, uint32_t address, std::vector<int32_t> screens)
+{
+    auto* tag = new AddressUseRecord;
+    tag->m_TagName = name;
+    tag->m_Comment = "Pump, main";
+    tag->m_Address.m_DeviceNumber = 1;
+    tag->m_Address.m_StationNumber = station;
+    tag->m_Address.m_AddressNumber = address;
+    tag->m_Address.m_BitNumber = 255;
+    for (int32_t screen : screens)
+    {
+        auto* use = new AddressUseEntry;
+        use->m_ScreenKind = 0;
+        use->m_ScreenNumber = screen;
+        use->m_ObjectNumber = 4;
+        use->m_Name = "Part, one";
+        tag->m_Uses.Add(use);
+    }
+    return tag;
+}
+
+class DeviceTagFilesTest : public InstalledSerializers
+{
+protected:
+    DeviceTagFilesTest()
+        : m_hub(
+              [this](UINT message, WPARAM wParam, LPARAM) -> LRESULT
+              {
+                  if (message == WM_HUB_GET_TAG_FILE_NAME)
+                      *reinterpret_cast<CString*>(wParam) = m_suffix.c_str();
+                  else if (message == WM_HUB_SET_TAG_FILE_NAME)
+                      m_suffix = static_cast<LPCSTR>(*reinterpret_cast<CString*>(wParam));
+                  else
+                      return 0;
+                  return 1;
+              }),
+          m_database(
+              [](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+              {
+                  if (message != WM_PDB_GET_TAG_ARCHIVE_EXTENSION)
+                      return 0;
+                  *reinterpret_cast<CString*>(lParam) = "tgz";
+                  return 1;
+              }),
+          m_devices(
+              [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+              {
+                  if (message == WM_DM_FORMAT_ADDRESS_TEXT)
+                      *reinterpret_cast<CString*>(lParam) = "D 100-2";
+                  else if (message == WM_DM_GET_DEVICE_DIGIT_COUNT)
+                      *reinterpret_cast<int32_t*>(lParam) = 6;
+                  else if (message == WM_DM_COLLECT_DEVICE_DATA)
+                      reinterpret_cast<DeviceFileRecord*>(lParam)->m_Addresses.Add(
+                          Tag(wParam == 1 ? "Internal" : "Controller", 0, 7, {}));
+                  else
+                      return message == WM_DM_FROM_DISPLAY_NOTATION ? 1 : 0;
+                  return 1;
+              }),
+          m_sounds(
+              [](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+              {
+                  if (message != WM_SND_GET_TAG_IDS || *reinterpret_cast<CString*>(wParam) != "Siren")
+                      return 0;
+                  auto* ids = reinterpret_cast<CDWordArray*>(lParam);
+                  ids->Add(501);
+                  ids->Add(502);
+                  return 1;
+              }),
+          m_archive(
+              [this](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+              {
+                  if (message != WM_ARCHIVE_PACK_LIST)
+                      return 0;
+                  const auto* list = reinterpret_cast<FileListRecord*>(lParam);
+                  m_packed.clear();
+                  for (int i = 0; i < list->m_Files.GetSize(); ++i)
+                      m_packed.push_back(static_cast<LPCSTR>(list->m_Files[i]));
+                  return 1;
+              })
+    {
+        m_moreProjectAnswers = [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+        {
+            if (message == WM_PM_GET_PROJECT_SETTINGS)
+            {
+                auto* settings = reinterpret_cast<ProjectSettings*>(lParam);
+                settings->m_ProtocolName = m_protocol.c_str();
+                settings->m_TagProtocolKind = m_tagKind;
+                return 1;
+            }
+            if (message == WM_PM_GET_PROJECT_SETTING_A)
+                *reinterpret_cast<int32_t*>(lParam) = m_namesByAddress;
+            else if (message == WM_PM_GET_LINK_FLAG_AND_BASE)
+                *reinterpret_cast<int32_t*>(wParam) = m_stationFlag;
+            else
+                return 0;
+            return 1;
+        };
+    }
+    void SetUp() override
+    {
+        InstalledSerializers::SetUp();
+        m_process.Table().RegisterSlot(SLOT_HUB, m_hub.Handle());
+        m_process.Table().RegisterSlot(SLOT_PROJECT_DB, m_database.Handle());
+        m_process.Table().RegisterSlot(SLOT_DEVICE_MANAGER, m_devices.Handle());
+        m_process.Table().RegisterSlot(SLOT_SOUND_MANAGER, m_sounds.Handle());
+        m_process.Table().RegisterSlot(SLOT_ARCHIVE, m_archive.Handle());
+    }
+    static std::vector<TagInfoEntry> Entries(const std::string& path)
+    {
+        CTagInfoFile file;
+        file.Load(path.c_str());
+        return file.m_Entries;
+    }
+
+    std::string m_suffix = ".host2.tag";
+    std::string m_protocol = "Serial";
+    uint32_t m_tagKind = 1;
+    int32_t m_namesByAddress = 0;
+    int32_t m_stationFlag = 1;
+    std::vector<std::string> m_packed;
+    RecordingWindow m_hub;
+    RecordingWindow m_database;
+    RecordingWindow m_devices;
+    RecordingWindow m_sounds;
+    RecordingWindow m_archive;
+};
+} // namespace
+
+TEST_F(DeviceTagFilesTest, DeviceDatComesBeforeAnyTagFile)
+{
+    m_project.Write("Line4.Qen.tag", "<TagInfo/>");
+    CIniFile writer(m_project.File("Device.dat").c_str(), "DEV", 1);
+    writer.WriteInt("DC", 2, "DEV");
+    writer.WriteString("DD", "3,12,100,5", "D1");
+    writer.WriteString("COM", "Pump, main", "D1");
+    writer.WriteInt("OC", 3, "D1");
+    writer.WriteString("1", "7,4,0,0,9,Start button, left", "D1");
+    writer.WriteString("2", "0,1,0,0,1,X", "D1");
+    writer.WriteString("3", "2,1,0,0,1,Y", "D1");
+    writer.WriteString("DD", "12,100,5", "D2");
+    for (int32_t stationFlag : {1, 0})
+        for (int slot : kSlots)
+        {
+            m_stationFlag = stationFlag;
+            DeviceFileRecord list;
+            ASSERT_EQ(SendTo(slot, WM_SER_LOAD_DEVICE_FILE, nullptr, &list), 1) << slot;
+            ASSERT_EQ(list.m_Addresses.GetSize(), 2) << "no tag file is read";
+            const auto& first = *static_cast<AddressUseRecord*>(list.m_Addresses[0]);
+            EXPECT_EQ(first.m_Address.m_StationNumber, stationFlag == 1 ? 3 : 0);
+            EXPECT_EQ(first.m_Address.m_DeviceNumber, 12);
+            EXPECT_EQ(first.m_Address.m_AddressNumber, 100u);
+            EXPECT_EQ(first.m_Address.m_BitNumber, 5);
+            EXPECT_STREQ(first.m_Comment, "Pump, main");
+            EXPECT_STREQ(first.m_TagName, "");
+            ASSERT_EQ(first.m_Uses.GetSize(), 3);
+            const int32_t kinds[] = {1, -1, -1};
+            for (int k = 0; k < 3; ++k)
+                EXPECT_EQ(static_cast<AddressUseEntry*>(first.m_Uses[k])->m_ScreenKind, kinds[k]) << k;
+            EXPECT_STREQ(static_cast<AddressUseEntry*>(first.m_Uses[0])->m_Name, "Start button, left");
+            const auto& second = *static_cast<AddressUseRecord*>(list.m_Addresses[1]);
+            EXPECT_EQ(second.m_Address.m_StationNumber, 0);
+            EXPECT_EQ(second.m_Address.m_DeviceNumber, 12);
+            EXPECT_EQ(second.m_Address.m_BitNumber, 5);
+        }
+}
+
+TEST_F(DeviceTagFilesTest, ADeviceDatWithABadStationOrShortUsesChangesNothing)
+{
+    struct Case
+    {
+        const char* what;
+        const char* key;
+        const char* value;
+    } cases[] = {{"station 16", "DD", "16,1,100,5"}, {"more uses than lines", "OC", "2"}};
+    for (const Case& c : cases)
+    {
+        ::DeleteFileA(m_project.File("Device.dat").c_str());
+        CIniFile writer(m_project.File("Device.dat").c_str(), "DEV", 1);
+        writer.WriteInt("DC", 1, "DEV");
+        writer.WriteString("DD", "1,1,100,5", "D1");
+        writer.WriteInt("OC", 1, "D1");
+        writer.WriteString("1", "1,2,0,0,3,P", "D1");
+        writer.WriteString(c.key, c.value, "D1");
+        DeviceFileRecord list;
+        list.m_Addresses.Add(Tag("Held", 0, 1, {}));
+        for (int slot : kSlots)
+        {
+            EXPECT_EQ(SendTo(slot, WM_SER_LOAD_DEVICE_FILE, nullptr, &list), 0) << c.what;
+            ASSERT_EQ(list.m_Addresses.GetSize(), 1) << c.what;
+        }
+    }
+}
+
+TEST_F(DeviceTagFilesTest, AGivenListGoesIntoBothFilesWithItsSoundIdsAndScreenTypes)
+{
+    const CString folder = m_project.Path().c_str();
+    DeviceFileRecord list;
+    list.m_Addresses.Add(Tag("Siren", 2, 100, {22, 22, 22, 23, 24, 3}));
+    for (int slot : kSlots)
+    {
+        ASSERT_EQ(SendTo(slot, WM_SER_PACK_TAG_FILES, &folder, &list), 1) << slot;
+        for (const char* file : {"Line4.host2.tag", "Line4.Qen.tag"})
+        {
+            const std::vector<TagInfoEntry> entries = Entries(m_project.File(file));
+            ASSERT_EQ(entries.size(), 1u) << file;
+            EXPECT_STREQ(entries[0].Name, "Siren") << file;
+            EXPECT_STREQ(entries[0].Comment, "Pump, main") << file;
+            EXPECT_EQ(entries[0].PortNo, 2) << file;
+            const std::vector<std::pair<int32_t, int32_t>> expected = {{14, 501}, {14, 502}, {0, 22},
+                                                                       {15, 23},  {16, 24},  {0, 3}};
+            std::vector<std::pair<int32_t, int32_t>> uses;
+            for (const CrossReferenceEntry& use : entries[0].ReadCrossReferences)
+                uses.emplace_back(use.Kind, use.Number);
+            EXPECT_EQ(uses, expected) << file;
+            ASSERT_FALSE(entries[0].ReadCrossReferences.empty());
+            EXPECT_STREQ(entries[0].ReadCrossReferences[0].PartName, "Part, one");
+        }
+        const std::vector<std::string> packed = {
+            m_project.File("Line4.host2.tag"), m_project.File("Line4.Qen.tag"), m_project.File("Line4.tgz")};
+        EXPECT_EQ(m_packed, packed) << slot;
+    }
+}
+
+TEST_F(DeviceTagFilesTest, ThePackListFollowsTheProjectsTagFileKind)
+{
+    struct Case
+    {
+        const char* protocol;
+        uint32_t tagKind;
+        size_t files;
+        bool stationFile;
+    } cases[] = {
+        {"Ethernet/IP(Logix Native Tag)", 1, 19, true},
+        {"Serial", 2, 19, true},
+        {"ROC Protocol", 3, 18, false},
+        {"Serial", 1, 3, false},
+    };
+    for (const Case& c : cases)
+    {
+        m_protocol = c.protocol;
+        m_tagKind = c.tagKind;
+        m_packed.clear();
+        ASSERT_EQ(SendTo(SLOT_CURRENT_SERIALIZER, WM_SER_PACK_TAG_FILES, nullptr, nullptr), 1) << c.protocol;
+        ASSERT_EQ(m_packed.size(), c.files) << c.protocol;
+        if (c.files > 3)
+        {
+            EXPECT_EQ(m_packed[0], m_project.File("Line4.Host0.tag"));
+            EXPECT_EQ(m_packed[15], m_project.File("Line4.Host15.tag"));
+        }
+        EXPECT_EQ(m_packed[16] == m_project.File("Line4.ABTag.DAT"), c.stationFile && c.files > 16)
+            << c.protocol;
+        EXPECT_EQ(m_packed[c.files - 2], m_project.File("Line4.Qen.tag"));
+        EXPECT_EQ(m_packed.back(), m_project.File("Line4.tgz"));
+    }
+}
+
+TEST_F(DeviceTagFilesTest, TagFilesThatCannotBeWrittenAreNotPacked)
+{
+    ASSERT_TRUE(::CreateDirectoryA(m_project.File("Line4.Qen.tag.new").c_str(), nullptr));
+    ASSERT_TRUE(::CreateDirectoryA(m_project.File("Line4.Qen.tag").c_str(), nullptr));
+    for (int slot : kSlots)
+    {
+        EXPECT_EQ(SendTo(slot, WM_SER_PACK_TAG_FILES, nullptr, nullptr), 0) << slot;
+        EXPECT_TRUE(m_packed.empty()) << slot;
+    }
+    ::RemoveDirectoryA(m_project.File("Line4.Qen.tag.new").c_str());
+    ::RemoveDirectoryA(m_project.File("Line4.Qen.tag").c_str());
+}
+
+TEST_F(DeviceTagFilesTest, TheTagFilesOfTheProjectFolderAreLoadedWithTheirSuffix)
+{
+    m_suffix = ".plc3.tag";
+    DeviceFileRecord written;
+    written.m_Addresses.Add(Tag("Motor", 1, 40, {5}));
+    ASSERT_EQ(SendTo(SLOT_SERIALIZER, WM_SER_PACK_TAG_FILES, nullptr, &written), 1);
+    m_project.Write("Other.plc9.tag", "<TagInfo/>");
+    for (int slot : kSlots)
+    {
+        m_suffix = ".host1.tag";
+        DeviceFileRecord list;
+        ASSERT_EQ(SendTo(slot, WM_SER_LOAD_DEVICE_FILE, nullptr, &list), 1) << slot;
+        EXPECT_EQ(m_suffix, ".plc3.tag") << "the hub is told the project's suffix";
+        ASSERT_EQ(list.m_Addresses.GetSize(), 2) << slot;
+        const int32_t kinds[] = {0, 1};
+        for (int i = 0; i < 2; ++i)
+        {
+            const auto& tag = *static_cast<AddressUseRecord*>(list.m_Addresses[i]);
+            EXPECT_STREQ(tag.m_TagName, "Motor");
+            EXPECT_EQ(tag.m_Address.m_AddressKind, kinds[i]) << "the kind of the file read";
+            EXPECT_EQ(tag.m_Address.m_StationNumber, 1);
+            ASSERT_EQ(tag.m_Uses.GetSize(), 1);
+            EXPECT_EQ(static_cast<AddressUseEntry*>(tag.m_Uses[0])->m_ScreenNumber, 5);
+        }
+    }
+}
+
+TEST_F(DeviceTagFilesTest, NamesMadeFromAddressesArePaddedToTheDevicesWidth)
+{
+    m_namesByAddress = 1;
+    ASSERT_EQ(SendTo(SLOT_CURRENT_SERIALIZER, WM_SER_PACK_TAG_FILES, nullptr, nullptr), 1);
+    const std::vector<TagInfoEntry> entries = Entries(m_project.File("Line4.host2.tag"));
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_STREQ(entries[0].Name, "D 000100-2");
+}
+
+TEST_F(DeviceTagFilesTest, ADeviceIsRewrittenOnlyForTheNativeTagLink)
+{
+    AddressUseRecord device;
+    device.m_Address.m_AddressKind = 2;
+    m_tagKind = 2;
+    for (int slot : kSlots)
+    {
+        EXPECT_EQ(SendToSlot(slot, WM_SER_REFRESH_DEVICE_TAGS, reinterpret_cast<WPARAM>(&device), 1), 1);
+        m_tagKind = 1;
+        EXPECT_EQ(SendToSlot(slot, WM_SER_REFRESH_DEVICE_TAGS, reinterpret_cast<WPARAM>(&device), 0), 1);
+        m_tagKind = 2;
+    }
+    EXPECT_TRUE(TempFolder::Read(m_project.File("Line4.Host0.tag")).empty()) << "nothing was written";
+}

@@ -1,0 +1,205 @@
+// "Script.dat" beside the script code file, through both installed serializers' slots (1062 writes,
+// 1061 reads): the unscrambled sections and keys, texts with commas kept whole, portions of 75 scripts,
+// the addresses registered with the device manager, and files naming more than the list holds.
+#include "InstalledSerializers.h"
+
+#include <vector>
+
+#include "Contracts/DeviceManager/DeviceManagerMessages.h"
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
+#include "Contracts/Serializer/SerializerMessages.h"
+#include "Records/Devices/DeviceAddress.h"
+#include "Records/Scripts/ScriptListRecord.h"
+#include "SectionFileImage.h"
+#include "SideFiles/ScriptDataFile.h"
+
+namespace
+{
+NamedArrayRecord Device(uint8_t station, uint8_t device, uint32_t address, uint8_t bit, uint32_t further,
+                        const char* text, uint32_t kind)
+{
+    NamedArrayRecord entry;
+    entry.m_Address.m_Station = station;
+    entry.m_Address.m_Device = device;
+    entry.m_Address.m_Address = address;
+    entry.m_Address.m_Bit = bit;
+    entry.m_field6 = further;
+    entry.m_Name = text;
+    entry.m_field3 = kind;
+    return entry;
+}
+
+ScriptUseRecord* Script(uint32_t number)
+{
+    auto* script = new ScriptUseRecord;
+    script->m_field1 = number;
+    script->m_field2.Format("Script%u", number);
+    return script;
+}
+
+class ScriptDataFileTest : public InstalledSerializers
+{
+protected:
+    ScriptDataFileTest()
+        : m_database(
+              [](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+              {
+                  if (message != WM_PDB_GET_SCRIPT_FILE_EXTENSION)
+                      return 0;
+                  *reinterpret_cast<CString*>(lParam) = "scp";
+                  return 1;
+              }),
+          m_devices(
+              [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+              {
+                  if (message == WM_DM_GET_DEVICE_KIND)
+                  {
+                      *reinterpret_cast<int32_t*>(lParam) = static_cast<int32_t>(wParam) + 10;
+                      return 1;
+                  }
+                  if (message != WM_DM_REGISTER_ADDRESS)
+                      return 0;
+                  m_registered.push_back(*reinterpret_cast<DeviceAddress*>(wParam));
+                  *reinterpret_cast<uint32_t*>(lParam) = 500 + static_cast<uint32_t>(m_registered.size());
+                  return 1;
+              })
+    {
+        m_process.Table().RegisterSlot(SLOT_PROJECT_DB, m_database.Handle());
+        m_process.Table().RegisterSlot(SLOT_DEVICE_MANAGER, m_devices.Handle());
+    }
+    std::string File() const { return m_project.File("Script.dat"); }
+
+    RecordingWindow m_database;
+    RecordingWindow m_devices;
+    std::vector<DeviceAddress> m_registered;
+};
+} // namespace
+
+TEST_F(ScriptDataFileTest, UsesAndDevicesRoundTripAndTheAddressesAreRegistered)
+{
+    ScriptListRecord scripts;
+    ScriptUseRecord* first = Script(3);
+    first->AddUse(0, 3, 12, "Lamp1");
+    first->AddUse(1, 5, 2, "Valve, main");
+    first->m_FirstArray.Add(Device(2, 1, 100, 255, 77, "Tank, level", 1));
+    first->m_FirstArray.Add(Device(0, 0, 5, 3, 55, "", 0));
+    scripts.Add(first);
+    scripts.Add(Script(9));
+    for (int slot : kSlots)
+    {
+        m_registered.clear();
+        ASSERT_EQ(SendTo(slot, WM_SER_SAVE_SCRIPT_FILE, nullptr, &scripts), 1) << slot;
+        const std::map<std::string, SectionFileImage::Keys> expected = {
+            {"SSG", {{"SC", "2"}}},
+            {"S1",
+             {{"SID", "3"},
+              {"OC", "2"},
+              {"1", "1,3,0,0,12,Lamp1"},
+              {"2", "7,5,0,0,2,Valve, main"},
+              {"DC", "2"},
+              {"DEV1", "2,1,100,255,77,Tank, level,1"},
+              {"DEV2", "0,0,5,3,0,,0"}}},
+            {"S2", {{"SID", "9"}, {"OC", "0"}, {"DC", "0"}}}};
+        EXPECT_EQ(SectionFileImage(File()).m_sections, expected) << slot;
+
+        ScriptListRecord read;
+        ASSERT_EQ(SendTo(slot, WM_SER_LOAD_SCRIPT_FILE, nullptr, &read), 1) << slot;
+        ASSERT_EQ(read.GetCount(), 2) << slot;
+        const ScriptUseRecord& script = read.At(0);
+        EXPECT_EQ(script.m_field1, 3u);
+        ASSERT_EQ(script.m_Uses.GetSize(), 2);
+        const auto& popup = *static_cast<IndexedTextRecord*>(script.m_Uses[1]);
+        EXPECT_EQ(popup.m_Index, 1);
+        EXPECT_EQ(popup.m_field2[0], 5u);
+        EXPECT_STREQ(popup.m_Text, "Valve, main");
+        ASSERT_EQ(script.m_FirstArray.GetSize(), 2);
+        const NamedArrayRecord& tank = script.m_FirstArray[0];
+        EXPECT_STREQ(tank.m_Name, "Tank, level") << "a device text with a comma keeps its kind";
+        EXPECT_EQ(tank.m_field3, 1u);
+        EXPECT_EQ(tank.m_field6, 77u);
+        EXPECT_EQ(tank.m_field1, 501u) << "the device manager's handle";
+        EXPECT_EQ(script.m_FirstArray[1].m_field6, 0u) << "only kind 1 stores the further value";
+        ASSERT_EQ(m_registered.size(), 2u);
+        EXPECT_EQ(m_registered[0].m_StationNumber, 2);
+        EXPECT_EQ(m_registered[0].m_DeviceNumber, 1);
+        EXPECT_EQ(m_registered[0].m_AddressNumber, 100u);
+        EXPECT_EQ(m_registered[0].m_AddressKind, 11) << "the kind the device manager gives for device 1";
+    }
+}
+
+TEST_F(ScriptDataFileTest, TwoHundredScriptsAreWrittenInPortionsWithEverySectionOnce)
+{
+    ScriptListRecord scripts;
+    for (uint32_t number = 1; number <= 200; ++number)
+    {
+        ScriptUseRecord* script = Script(number);
+        script->AddUse(0, number, 1, "P");
+        scripts.Add(script);
+    }
+    ASSERT_EQ(SendTo(SLOT_SERIALIZER, WM_SER_SAVE_SCRIPT_FILE, nullptr, &scripts), 1);
+    const SectionFileImage image(File());
+    EXPECT_EQ(image.m_sections.size(), 201u);
+    EXPECT_TRUE(image.m_repeated.empty());
+    for (const char* section : {"S1", "S76", "S151", "S200"})
+        ASSERT_EQ(image.m_sections.count(section), 1u) << section;
+    EXPECT_EQ(image.m_sections.at("S200").at("1"), "1,200,0,0,1,P");
+}
+
+TEST_F(ScriptDataFileTest, AFileNamingMoreThanItHoldsOrABadStationChangesNoScript)
+{
+    struct Case
+    {
+        const char* what;
+        const char* key;
+        const char* value;
+    } cases[] = {
+        {"more scripts than the list", "SC", "2"},
+        {"a station beyond 15", "DEV1", "16,1,100,255,0,T,0"},
+        {"more device entries than keys", "DC", "3"},
+    };
+    for (const Case& c : cases)
+    {
+        ScriptListRecord scripts;
+        ScriptUseRecord* script = Script(4);
+        script->AddUse(0, 1, 1, "P");
+        script->m_FirstArray.Add(Device(1, 1, 1, 255, 0, "T", 0));
+        scripts.Add(script);
+        ASSERT_EQ(SendTo(SLOT_CURRENT_SERIALIZER, WM_SER_SAVE_SCRIPT_FILE, nullptr, &scripts), 1);
+        CIniFile(File().c_str(), c.key[0] == 'S' ? "SSG" : "S1", 1).WriteString(c.key, c.value);
+        for (int slot : kSlots)
+        {
+            m_registered.clear();
+            ScriptListRecord read;
+            EXPECT_EQ(SendTo(slot, WM_SER_LOAD_SCRIPT_FILE, nullptr, &read), 0) << c.what;
+            ASSERT_EQ(read.GetCount(), 1) << c.what << ": the code file's script";
+            EXPECT_EQ(read.At(0).m_Uses.GetSize(), 0) << c.what;
+            EXPECT_TRUE(m_registered.empty()) << c.what;
+        }
+    }
+}
+
+TEST(ScriptDeviceEntry, FieldsArePlacedByPositionAndTheTextTakesItsCommas)
+{
+    struct Case
+    {
+        const char* text;
+        uint8_t station;
+        uint32_t address;
+        const char* name;
+        uint32_t kind;
+    } cases[] = {
+        {"2,1,100,255,77,Tank, level,1", 2, 100, "Tank, level", 1},
+        {"3,1,40,0,0,T,2", 3, 40, "T", 2},
+        {"4,1,41", 4, 41, "old", 9},
+        {"5,1,42,0,0,,0", 5, 42, "", 0},
+    };
+    for (const Case& c : cases)
+    {
+        NamedArrayRecord entry = Device(0, 0, 0, 255, 0, "old", 9);
+        ScriptDataFile::ParseDeviceEntry(c.text, entry);
+        EXPECT_EQ(entry.m_Address.m_Station, c.station) << c.text;
+        EXPECT_EQ(entry.m_Address.m_Address, c.address) << c.text;
+        EXPECT_STREQ(entry.m_Name, c.name) << c.text;
+        EXPECT_EQ(entry.m_field3, c.kind) << c.text;
+    }
+}

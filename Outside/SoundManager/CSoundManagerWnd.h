@@ -1,0 +1,16 @@
+// The sound component's service window in SLOT_SOUND_MANAGER: the sounds bound to a tag, from the open
+// project's sound library folder.
+#pragma once
+#include "CComponentWnd.h"
+
+class CSoundManagerWnd : public CComponentWnd
+{
+public:
+    // Overridables: creates the window in SLOT_SOUND_MANAGER once.
+    int Initialize() override;
+
+private:
+    LRESULT OnGetTagIds(WPARAM wParam, LPARAM lParam);
+
+    DECLARE_MESSAGE_MAP()
+};

@@ -1,0 +1,29 @@
+#include "SoundLibraryFolder.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+std::vector<uint32_t> SoundLibraryFolder::SoundsOfTag(const CString& projectFolder, const CString& tag)
+{
+    std::vector<uint32_t> numbers;
+    WIN32_FIND_DATAA found = {};
+    HANDLE search = ::FindFirstFileA(projectFolder + "SLIB\\*.wav", &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return numbers;
+    do
+    {
+        const CString name = found.cFileName;
+        const int mark = name.Find('_');
+        if (mark <= 0 || name.Mid(mark + 1, name.GetLength() - mark - 5).CompareNoCase(tag) != 0)
+            continue;
+        char* end = nullptr;
+        const unsigned long number = std::strtoul(name.Left(mark), &end, 10);
+        if (end != nullptr && *end == '\0')
+            numbers.push_back(static_cast<uint32_t>(number));
+    } while (::FindNextFileA(search, &found));
+    ::FindClose(search);
+    std::sort(numbers.begin(), numbers.end());
+    return numbers;
+}

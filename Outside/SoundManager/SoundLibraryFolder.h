@@ -1,0 +1,15 @@
+// The project's sound library as the stand-in keeps it: the sound files of the "SLIB" folder of the
+// project folder, each named "<sound number>_<tag text>.wav", so that a sound is bound to the tag that
+// plays it.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "CString.h"
+
+class SoundLibraryFolder
+{
+public:
+    // The numbers of the sounds bound to the tag, ascending; none for a folder without sounds.
+    static std::vector<uint32_t> SoundsOfTag(const CString& projectFolder, const CString& tag);
+};

@@ -1,0 +1,64 @@
+// The sound component as the serializer asks it: "PLUGINS\SoundManager.dll" loaded from the installation
+// folder, the IDs of the sounds bound to a tag through slot 30.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "CDWordArray.h"
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Contracts/SoundManager/SoundManagerMessages.h"
+#include "InstallationFolder.h"
+#include "Module.h"
+#include "RecordingWindow.h"
+#include "SlotTable.h"
+#include "SlotTableProcess.h"
+#include "TempFolder.h"
+
+TEST(SoundManager, TheSoundsOfATagComeFromTheProjectsSoundFolderInNumberOrder)
+{
+    SlotTableProcess process;
+    ASSERT_TRUE(process.IsReady());
+    HINSTANCE library = AfxLoadLibrary(InstalledFile("PLUGINS\\SoundManager.dll").c_str());
+    ASSERT_NE(library, nullptr);
+    TempFolder project;
+    bool hasFolder = true;
+    RecordingWindow projects(
+        [&](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+        {
+            if (message != WM_PM_GET_PROJECT_FOLDER || !hasFolder)
+                return 0;
+            *reinterpret_cast<CString*>(lParam) = project.Path().c_str();
+            return 1;
+        });
+    process.Table().RegisterSlot(SLOT_PROJECT_MANAGER, projects.Handle());
+    ASSERT_TRUE(::CreateDirectoryA(project.File("SLIB").c_str(), nullptr));
+    for (const char* file : {"12_Siren.wav", "3_siren.wav", "4_Siren horn.wav", "x_Siren.wav", "7_Bell.wav"})
+        project.Write(std::string("SLIB\\") + file, "RIFF");
+
+    struct Case
+    {
+        const char* tag;
+        std::vector<DWORD> ids;
+    } cases[] = {{"Siren", {3, 12}}, {"Siren horn", {4}}, {"Horn", {}}};
+    for (const Case& c : cases)
+    {
+        CString tag = c.tag;
+        CDWordArray ids;
+        ASSERT_EQ(SendToSlot(SLOT_SOUND_MANAGER, WM_SND_GET_TAG_IDS, reinterpret_cast<WPARAM>(&tag),
+                             reinterpret_cast<LPARAM>(&ids)),
+                  1)
+            << c.tag;
+        std::vector<DWORD> got;
+        for (int i = 0; i < ids.GetSize(); ++i)
+            got.push_back(ids[i]);
+        EXPECT_EQ(got, c.ids) << c.tag;
+    }
+    hasFolder = false;
+    CString tag = "Siren";
+    CDWordArray ids;
+    EXPECT_EQ(SendToSlot(SLOT_SOUND_MANAGER, WM_SND_GET_TAG_IDS, reinterpret_cast<WPARAM>(&tag),
+                         reinterpret_cast<LPARAM>(&ids)),
+              0);
+    EXPECT_EQ(ids.GetSize(), 0);
+    AfxFreeLibrary(library);
+}

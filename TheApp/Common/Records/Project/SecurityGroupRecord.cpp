@@ -1,0 +1,5 @@
+#include "Records/Project/SecurityGroupRecord.h"
+
+SecurityGroupRecord::~SecurityGroupRecord() = default;
+
+SecurityDataRecord::~SecurityDataRecord() = default;

@@ -1,0 +1,5 @@
+#include "Records/Screens/ObjectFileComparison.h"
+
+ObjectFileCompareEntry::~ObjectFileCompareEntry() = default;
+
+ObjectFileComparison::~ObjectFileComparison() = default;
