@@ -1,0 +1,204 @@
+// The project-file worker's conversions between its stored blocks and the settings records, case by
+// case from the conversion codes of the layout tables, and the tag-file packing's operations on a
+// stored file: the addresses it uses and the rewrite under a new name with its disk check.
+#include <gtest/gtest.h>
+
+#include "Contracts/Serializer/SerializerMessages.h"
+#include "Format470/CProjectDatFile.h"
+#include "ProjectFilesFixture.h"
+#include "Records/Settings/SafeSettingsFileWrite.h"
+
+namespace
+{
+using ProjectFileSettingsTest = ProjectFilesFixture;
+
+TEST_F(ProjectFileSettingsTest, ByteThirtyFourCarriesTheOptionAndItsBitSix)
+{
+    const struct
+    {
+        uint32_t opt34, bit6;
+        uint8_t stored;
+    } saves[] = {{0, 1, 0}, {1, 0, 1}, {1, 1, 64}, {5, 1, 1}};
+    for (const auto& c : saves)
+    {
+        ProjectSettingsBundle bundle;
+        bundle.m_Settings.m_Opt34 = c.opt34;
+        bundle.m_Settings.m_Opt34b6 = c.bit6;
+        CProjectDatFile worker;
+        ASSERT_EQ(worker.FromSettings(bundle), 1);
+        EXPECT_EQ(worker.m_system1.opt34, c.stored) << c.opt34 << "/" << c.bit6;
+    }
+    const struct
+    {
+        uint8_t stored;
+        uint32_t opt34, bit6;
+    } loads[] = {{1, 1, 0}, {64, 1, 1}, {2, 0, 0}, {0, 0, 0}, {65, 0, 0}};
+    for (const auto& c : loads)
+    {
+        CProjectDatFile worker;
+        worker.m_system1.opt34 = c.stored;
+        ProjectSettingsBundle bundle;
+        ASSERT_EQ(worker.ToSettings(bundle), 1);
+        EXPECT_EQ(bundle.m_Settings.m_Opt34, c.opt34) << int(c.stored);
+        EXPECT_EQ(bundle.m_Settings.m_Opt34b6, c.bit6) << int(c.stored);
+    }
+}
+
+TEST_F(ProjectFileSettingsTest, TheTwentyBitFlagLoadsOnlyWhenEveryBitIsSet)
+{
+    ProjectSettingsBundle bundle;
+    bundle.m_Settings.m_Opt113All = 1;
+    bundle.m_Settings.m_Opt113b1 = 1;
+    bundle.m_Settings.m_Opt115b6 = 1;
+    CProjectDatFile saved;
+    ASSERT_EQ(saved.FromSettings(bundle), 1);
+    EXPECT_EQ(saved.m_system4.bits113, 0xFE);
+    EXPECT_EQ(saved.m_system4.bits114, 0xFF);
+    EXPECT_EQ(saved.m_system4.bits115, 0x7F);
+    for (int bit = 0; bit < 20; ++bit)
+    {
+        CProjectDatFile worker;
+        worker.m_system4 = saved.m_system4;
+        uint8_t* bytes[] = {&worker.m_system4.bits113, &worker.m_system4.bits114, &worker.m_system4.bits115};
+        const int position = bit + 2; // bits 2 to 7 of 113, all of 114, 0 to 5 of 115
+        *bytes[position / 8] = static_cast<uint8_t>(*bytes[position / 8] & ~(1u << (position % 8)));
+        ProjectSettingsBundle loaded;
+        ASSERT_EQ(worker.ToSettings(loaded), 1);
+        EXPECT_EQ(loaded.m_Settings.m_Opt113All, 0u) << "bit " << bit << " cleared";
+        EXPECT_EQ(loaded.m_Settings.m_Opt113b1, 1u);
+    }
+}
+
+TEST_F(ProjectFileSettingsTest, ThreeValuedBytesLoadUnknownValuesAsMinusOne)
+{
+    const struct
+    {
+        uint8_t stored;
+        uint32_t f2, inverted;
+    } cases[] = {{0, 0, 1}, {1, 1, 0}, {2, static_cast<uint32_t>(-1), static_cast<uint32_t>(-1)}};
+    for (const auto& c : cases)
+    {
+        CProjectDatFile worker;
+        worker.m_system1.opt31 = c.stored;
+        worker.m_system1.opt46 = c.stored;
+        ProjectSettingsBundle loaded;
+        ASSERT_EQ(worker.ToSettings(loaded), 1);
+        EXPECT_EQ(loaded.m_Settings.m_Opt31, c.f2) << int(c.stored);
+        EXPECT_EQ(loaded.m_Settings.m_Opt46, c.inverted) << int(c.stored);
+    }
+}
+
+TEST_F(ProjectFileSettingsTest, TheModelByteComesFromTheProjectDatabaseForTheStoredModelsOnly)
+{
+    const struct
+    {
+        int32_t model;
+        uint8_t stored;
+    } cases[] = {{52, 52}, {48, 48}, {54, 54}, {50, 0}, {-1, 0}};
+    for (const auto& c : cases)
+    {
+        ProjectSettingsBundle bundle;
+        bundle.m_Settings.m_ModelCode = c.model;
+        CProjectDatFile worker;
+        ASSERT_EQ(worker.FromSettings(bundle), 1);
+        EXPECT_EQ(worker.m_header.model, c.stored) << c.model;
+        EXPECT_EQ(bundle.m_Settings.m_FormatVersionText, "4.7000");
+    }
+}
+
+// An address without a text gives the trigger-condition library nothing to check.
+TEST_F(ProjectFileSettingsTest, ATriggerWhoseConditionCannotBeMadeEndsTheTriggerLoop)
+{
+    m_devices.Add(1, 0, 40, 255);
+    CProjectDatFile worker;
+    for (size_t i = 0; i < 3; ++i)
+    {
+        worker.m_triggers[i].kind = 1; // kind 5, with an address
+        TagRefSpec stored;
+        stored.device = 1;
+        stored.number = 40;
+        memcpy(worker.m_triggers[i].operand, &stored, sizeof stored);
+    }
+    ProjectSettingsBundle loaded;
+    loaded.m_Settings.m_TriggerTable.m_Entries[1].m_Condition.m_ConditionKind = 6;
+    ASSERT_EQ(worker.ToSettings(loaded), 1);
+    const auto& entries = loaded.m_Settings.m_TriggerTable.m_Entries;
+    EXPECT_EQ(entries[0].m_Condition.m_ConditionKind, 0u);
+    EXPECT_EQ(entries[1].m_Condition.m_ConditionKind, 6u) << "items after the stop keep their values";
+}
+
+TEST_F(ProjectFileSettingsTest, AnEmptyProjectFolderConvertsButWritesNoFile)
+{
+    ProjectSettingsBundle bundle;
+    bundle.m_Settings.m_ProjectName = "Nowhere";
+    CProjectDatFile worker;
+    EXPECT_EQ(worker.SaveProjectFile(&bundle), 1);
+    EXPECT_EQ(bundle.m_Settings.m_FormatVersionText, "4.7000");
+    EXPECT_EQ(GetFileAttributesA("Nowhere.VQT"), INVALID_FILE_ATTRIBUTES);
+    EXPECT_EQ(worker.SaveProjectFile(nullptr), 0);
+}
+
+// Byte 34 holds 0, 1 or 64; the address at 36 counts as used exactly when bit 6 is set.
+TEST_F(ProjectFileSettingsTest, CollectedAddressesFollowTheirUseFlags)
+{
+    const uint32_t d36 = m_devices.Add(1, 0, 36, 255, "D36");
+    const struct
+    {
+        uint32_t bit6;
+        uint32_t useList1;
+        std::vector<uint32_t> numbers;
+    } cases[] = {{0, 0, {0, 0, 0}}, {1, 0, {36, 0, 0, 0}}, {1, 1, {36, 0, 0, 0, 36}}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.bit6 << " " << c.useList1);
+        ProjectSettingsBundle bundle;
+        Name(bundle.m_Settings);
+        bundle.m_Settings.m_Opt34b6 = c.bit6;
+        bundle.m_Settings.m_Addr36 = d36;
+        bundle.m_AddressList.ListFlag1() = c.useList1;
+        bundle.m_AddressList.ListAddress1() = d36;
+        ASSERT_EQ(Ask(SLOT_SERIALIZER, WM_SER_SAVE_PROJECT_FILE, 0, &bundle), 1);
+        CProjectDatFile worker;
+        ProjectSettingsBundle scan;
+        Name(scan.m_Settings);
+        ASSERT_EQ(worker.ReadBlocks(scan), 1);
+        std::vector<uint32_t> numbers;
+        worker.CollectAddresses([&](const DeviceAddress& used) { numbers.push_back(used.m_AddressNumber); });
+        EXPECT_EQ(numbers, c.numbers);
+    }
+}
+
+uint64_t TinyVolume(const CString&)
+{
+    return 500;
+}
+
+// The rewrite checks the room for the file it writes, not for a size of 0.
+TEST_F(ProjectFileSettingsTest, TheRewriteUnderANewNameChecksTheDiskAgainstTheFilesSize)
+{
+    ProjectSettingsBundle bundle;
+    Name(bundle.m_Settings);
+    ASSERT_EQ(Ask(SLOT_SERIALIZER, WM_SER_SAVE_PROJECT_FILE, 0, &bundle), 1);
+    const std::string before = TempFolder::Read(ProjectFile(".VQT"));
+
+    CProjectDatFile worker;
+    ProjectSettingsBundle scan;
+    Name(scan.m_Settings);
+    ASSERT_EQ(worker.ReadBlocks(scan), 1);
+    EXPECT_EQ(scan.m_Settings.m_ProjectName, "Line");
+    scan.m_Settings.m_ProjectName = "Renamed";
+    const auto freeSpace = SafeSettingsFileWrite::s_freeSpace;
+    SafeSettingsFileWrite::s_freeSpace = &TinyVolume;
+    EXPECT_EQ(worker.RewriteWithName(scan), 0);
+    SafeSettingsFileWrite::s_freeSpace = freeSpace;
+    EXPECT_EQ(m_boxes.Last().text, "message 264");
+    EXPECT_EQ(GetFileAttributesA(m_folder.File("Renamed.VQT").c_str()), INVALID_FILE_ATTRIBUTES);
+
+    ASSERT_EQ(worker.RewriteWithName(scan), 1);
+    const std::string after = TempFolder::Read(m_folder.File("Renamed.VQT"));
+    ASSERT_EQ(after.size(), before.size());
+    EXPECT_EQ(after.substr(140, 8), std::string("Renamed\0", 8));
+    EXPECT_EQ(after.substr(0, 140), before.substr(0, 140));
+    EXPECT_EQ(after.substr(192), before.substr(192));
+}
+} // namespace
