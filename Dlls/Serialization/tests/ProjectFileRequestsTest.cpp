@@ -309,6 +309,20 @@ TEST_F(ProjectFileRequestsTest, CommentLinesSurviveAWriteAndARead)
     EXPECT_EQ(Ask(SLOT_CURRENT_SERIALIZER, WM_SER_SAVE_PROJECT_SECTIONS, 0, nullptr), 0);
 }
 
+// The file is written beside the old one; a write that cannot finish leaves the old file whole.
+TEST_F(ProjectFileRequestsTest, AProjectDatThatCannotBeWrittenLeavesTheOldOne)
+{
+    ProjectSettingsBundle bundle;
+    Name(bundle.m_Settings);
+    ASSERT_EQ(Ask(SLOT_SERIALIZER, WM_SER_SAVE_PROJECT_SECTIONS, 0, &bundle), 1);
+    const std::string good = TempFolder::Read(m_folder.File("Project.dat"));
+    ASSERT_TRUE(CreateDirectoryA(m_folder.File("Project.dat.new").c_str(), nullptr));
+    bundle.m_Settings.m_ProjectName = "Other";
+    EXPECT_EQ(Ask(SLOT_CURRENT_SERIALIZER, WM_SER_SAVE_PROJECT_SECTIONS, 0, &bundle), 0);
+    EXPECT_EQ(TempFolder::Read(m_folder.File("Project.dat")), good);
+    RemoveDirectoryA(m_folder.File("Project.dat.new").c_str());
+}
+
 TEST_F(ProjectFileRequestsTest, TheProjectNameOfProjectDatReplacesTheRecordsOnlyWhenItIsThere)
 {
     ProjectSettings settings;
