@@ -20,6 +20,15 @@ class ProjectSettings;
 class ProjectSettingsBundle;
 class DeviceAddress;
 
+// What the tag-file packing's scan of a project folder found: the project's name and the highest
+// object numbers of both counters.
+struct ProjectScanNumbers
+{
+    CString projectName;
+    int32_t highestObject = 0;
+    int32_t highestSecond = 0;
+};
+
 class CProjectDatFile
 {
 public:
@@ -80,6 +89,10 @@ public:
     int WriteProjectDat(ProjectSettingsBundle* bundle);
     int ReadProjectDat(WPARAM hostNumberContext, ProjectSettingsBundle* bundle);
     int ReadProjectName(ProjectSettings* settings);
+    // For the tag-file packing: "Project.dat" of a folder rebuilt from a fresh bundle and the project
+    // file's header, the counters following the scan's highest numbers. 0 without a project file.
+    int RebuildProjectDat(const CString& folder, const ProjectScanNumbers& scan);
+    int WriteObjectCounters(const ProjectSettings& settings, const ProjectScanNumbers& scan);
 
     // The queries on a stored project file.
     int ReadHeaderFile(ProjectSettings* settings);
@@ -100,6 +113,12 @@ public:
     // and 17 to 20; the transfer file header shares them.
     static void HeaderToSettings(const ProjectFileHeader& header, ProjectSettings& settings);
     static CString FormatVersion(const ProjectFileHeader& header);
+    // The model codes a header keeps: 48, 52 and 54; any other byte reads as -1.
+    static bool IsStoredModel(int32_t model);
+    static int32_t ModelOfHeader(uint8_t stored);
+    // The first bytes of a file; false when it cannot be opened or is shorter.
+    static bool ReadFileStart(const CString& path, void* bytes, UINT size);
+    static bool ReadHeaderOf(const CString& path, ProjectFileHeader& header);
 
     // the stored blocks, in file order
     ProjectFileHeader m_header;

@@ -4,6 +4,7 @@
 #include "Format470/CProjectDatFile.h"
 
 #include <cstring>
+#include <initializer_list>
 
 #include "CFile.h"
 #include "Contracts/Hub/HubMessages.h"
@@ -21,7 +22,6 @@ using ProjectFileAddress::Bits;
 
 namespace
 {
-constexpr uint8_t kStoredModels[] = {48, 52, 54};
 constexpr uint8_t kAddress36InUse = 0x40; // bit 6 of byte 34
 constexpr size_t kStartBlocksSize =
     sizeof(ProjectFileHeader) + sizeof(SystemBlock1) + sizeof(TagRefSpec) + sizeof(SystemBlock2);
@@ -33,16 +33,22 @@ constexpr size_t kOpt64Offset = 64;
 constexpr size_t kWord108Offset = 108;
 constexpr size_t kWord110Offset = 110;
 
-int32_t ModelOfHeader(uint8_t stored)
+} // namespace
+
+bool CProjectDatFile::IsStoredModel(int32_t model)
 {
-    for (uint8_t model : kStoredModels)
-        if (model == stored)
-            return model;
-    return -1;
+    for (int32_t stored : {48, 52, 54})
+        if (stored == model)
+            return true;
+    return false;
 }
 
-// The first bytes of a file; false when it cannot be opened or is shorter.
-bool ReadFileStart(const CString& path, void* bytes, UINT size)
+int32_t CProjectDatFile::ModelOfHeader(uint8_t stored)
+{
+    return IsStoredModel(stored) ? stored : -1;
+}
+
+bool CProjectDatFile::ReadFileStart(const CString& path, void* bytes, UINT size)
 {
     CFile file;
     if (!file.Open(path, CFile::modeRead | CFile::typeBinary))
@@ -60,7 +66,10 @@ bool ReadFileStart(const CString& path, void* bytes, UINT size)
     }
 }
 
-} // namespace
+bool CProjectDatFile::ReadHeaderOf(const CString& path, ProjectFileHeader& header)
+{
+    return ReadFileStart(path, &header, sizeof header);
+}
 
 CString CProjectDatFile::BinaryFilePath(const ProjectSettings& settings)
 {
@@ -124,7 +133,7 @@ int CProjectDatFile::ReadHeaderFile(ProjectSettings* settings)
     if (settings == nullptr)
         return 0;
     ProjectFileHeader header;
-    if (!ReadFileStart(BinaryFilePath(*settings), &header, sizeof header))
+    if (!ReadHeaderOf(BinaryFilePath(*settings), header))
         return 0;
     HeaderToSettings(header, *settings);
     settings->m_Opt21 = header.opt21;

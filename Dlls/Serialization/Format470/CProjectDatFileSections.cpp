@@ -216,6 +216,30 @@ int CProjectDatFile::ReadProjectName(ProjectSettings* settings)
     return 1;
 }
 
+int CProjectDatFile::RebuildProjectDat(const CString& folder, const ProjectScanNumbers& scan)
+{
+    std::unique_ptr<ProjectSettingsBundle> bundle(new ProjectSettingsBundle());
+    ProjectSettings& settings = bundle->m_Settings;
+    settings.m_ProjectFolder = folder;
+    settings.m_ProjectName = scan.projectName;
+    ProjectFileHeader header;
+    if (!ReadHeaderOf(BinaryFilePath(settings), header))
+        return 0;
+    settings.m_ModelCode = ModelOfHeader(header.model);
+    settings.m_ModelVariant = header.mode;
+    settings.m_Opt21 = header.opt21;
+    WriteProjectDat(bundle.get());
+    return WriteObjectCounters(settings, scan);
+}
+
+int CProjectDatFile::WriteObjectCounters(const ProjectSettings& settings, const ProjectScanNumbers& scan)
+{
+    CIniFile file(settings.m_ProjectFolder + kProjectDat, "PRJ", 1);
+    file.WriteInt("AOB", scan.highestObject + 1);
+    file.WriteInt("AOSS", scan.highestSecond + 1);
+    return 1;
+}
+
 int CProjectDatFile::SaveAbTagFile(ProjectSettings* settings)
 {
     if (settings == nullptr)

@@ -27,16 +27,7 @@ using ProjectFileAddress::Bits;
 
 namespace
 {
-constexpr int32_t kStoredModels[] = {48, 52, 54};
 constexpr uint32_t kUnknown = static_cast<uint32_t>(-1);
-
-bool IsStoredModel(int32_t model)
-{
-    for (int32_t stored : kStoredModels)
-        if (stored == model)
-            return true;
-    return false;
-}
 
 // The conversion codes of the layout tables, save and load.
 uint8_t SaveF3(uint32_t value)
@@ -345,7 +336,7 @@ int CProjectDatFile::ToSettings(ProjectSettingsBundle& bundle)
 {
     ProjectSettings& settings = bundle.m_Settings;
     settings.m_FileLength = m_header.lengthLow;
-    settings.m_ModelCode = IsStoredModel(m_header.model) ? m_header.model : -1;
+    settings.m_ModelCode = ModelOfHeader(m_header.model);
     settings.m_Opt8 = m_header.opt8;
     settings.m_ModelVariant = m_header.mode;
     settings.m_Opt18 = m_header.opt18;

@@ -54,10 +54,7 @@ int TransferFileHeader::ReadTransferProject(ProjectSettingsBundle* bundle)
             settings.m_ProjectName = stored;
         }
     }
-    CFile file;
-    if (!file.Open(settings.m_ProjectFolder + settings.m_ProjectName + ".t2f", CFile::modeRead | CFile::typeBinary))
-        return 0;
-    if (!ReadHeader(file, m_header))
+    if (!CProjectDatFile::ReadHeaderOf(settings.m_ProjectFolder + settings.m_ProjectName + ".t2f", m_header))
         return 0;
     CProjectDatFile::HeaderToSettings(m_header, settings);
     return 1;

@@ -7,6 +7,7 @@
 #include "Format470/CProjectDatFile.h"
 #include "ProjectFilesFixture.h"
 #include "Records/Settings/SafeSettingsFileWrite.h"
+#include "SectionKeyImage.h"
 
 namespace
 {
@@ -88,6 +89,35 @@ TEST_F(ProjectFileSettingsTest, ThreeValuedBytesLoadUnknownValuesAsMinusOne)
     }
 }
 
+// A controller tag keeps its number in the upper half; a ROC tag's bits 16 to 31 are stored as 0 to
+// 15 in the fields that fold them (116, the triggers) and come back where the number's low nibble is 1.
+TEST_F(ProjectFileSettingsTest, StoredAddressesKeepTheirKindsNumbersAndBits)
+{
+    const uint32_t tag = m_devices.Add(2, 1, 0x1234, 255, "T");
+    m_devices.m_addresses[tag - 1].m_AddressKind = 2;
+    const uint32_t roc = m_devices.Add(3, 0, 0x21, 20, "R");
+    m_devices.m_addresses[roc - 1].m_AddressKind = 3;
+    ProjectSettingsBundle bundle;
+    bundle.m_Settings.m_Addr80 = tag;
+    bundle.m_Settings.m_Addr116 = roc;
+    bundle.m_Settings.m_Addr36 = roc;
+    CProjectDatFile worker;
+    ASSERT_EQ(worker.FromSettings(bundle), 1);
+    EXPECT_EQ(worker.m_addressA2.number, 0x1234u << 16);
+    EXPECT_EQ(worker.m_addressA2.station, 1);
+    EXPECT_EQ(worker.m_system4.addr116.bit, 4) << "folded";
+    EXPECT_EQ(worker.m_system1.addr36.bit, 20) << "kept";
+
+    ProjectSettingsBundle loaded;
+    ASSERT_EQ(worker.ToSettings(loaded), 1);
+    const DeviceAddress& a80 = m_devices.m_addresses[loaded.m_Settings.m_Addr80 - 1];
+    EXPECT_EQ(a80.m_AddressNumber, 0x1234u);
+    EXPECT_EQ(a80.m_AddressKind, 2);
+    const DeviceAddress& a116 = m_devices.m_addresses[loaded.m_Settings.m_Addr116 - 1];
+    EXPECT_EQ(a116.m_BitNumber, 20) << "unfolded";
+    EXPECT_EQ(a116.m_AddressNumber, 0x21u);
+}
+
 TEST_F(ProjectFileSettingsTest, TheModelByteComesFromTheProjectDatabaseForTheStoredModelsOnly)
 {
     const struct
@@ -166,6 +196,28 @@ TEST_F(ProjectFileSettingsTest, CollectedAddressesFollowTheirUseFlags)
         worker.CollectAddresses([&](const DeviceAddress& used) { numbers.push_back(used.m_AddressNumber); });
         EXPECT_EQ(numbers, c.numbers);
     }
+}
+
+// The tag-file packing rebuilds "Project.dat" from the project file's header and a fresh bundle; the
+// counters follow the scan's highest numbers.
+TEST_F(ProjectFileSettingsTest, ProjectDatIsRebuiltFromTheHeaderAndTheScan)
+{
+    CProjectDatFile worker;
+    const ProjectScanNumbers scan = {"Line", 41, 9};
+    EXPECT_EQ(worker.RebuildProjectDat(m_folder.Path().c_str(), scan), 0) << "no project file";
+    EXPECT_EQ(GetFileAttributesA(m_folder.File("Project.dat").c_str()), INVALID_FILE_ATTRIBUTES);
+
+    ProjectSettingsBundle bundle;
+    Name(bundle.m_Settings);
+    bundle.m_Settings.m_ModelCode = 52;
+    bundle.m_Settings.m_ModelVariant = 3;
+    bundle.m_Settings.m_ProjectComment = "gone after the rebuild";
+    ASSERT_EQ(Ask(SLOT_SERIALIZER, WM_SER_SAVE_PROJECT_FILE, 0, &bundle), 1);
+    ASSERT_EQ(worker.RebuildProjectDat(m_folder.Path().c_str(), scan), 1);
+    const SectionKeys::mapped_type expected = {{"OI", "52"}, {"MOD", "3"}, {"AOB", "42"}, {"AOSS", "10"},
+                                               {"PN", "Line"}, {"PATH", ""}, {"PC", "0"},  {"CT", "0"},
+                                               {"AT", "0"}};
+    EXPECT_EQ(ReadSectionKeys(m_folder.File("Project.dat"), true)["PRJ"], expected);
 }
 
 uint64_t TinyVolume(const CString&)
