@@ -141,7 +141,8 @@ int CProjectDatFile::WriteProjectDat(ProjectSettingsBundle* bundle)
 {
     if (bundle == nullptr)
         return 0;
-    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_SET_PROJECT_SETTINGS, 0, reinterpret_cast<LPARAM>(bundle));
+    // The device manager's contract takes the project settings record, not the bundle around it.
+    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_SET_PROJECT_SETTINGS, 0, reinterpret_cast<LPARAM>(&bundle->m_Settings));
     const CString path = bundle->m_Settings.m_ProjectFolder + kProjectDat;
     const CString written = path + ".new";
     ::DeleteFileA(written);

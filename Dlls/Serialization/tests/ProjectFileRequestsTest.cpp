@@ -269,8 +269,13 @@ TEST_F(ProjectFileRequestsTest, SaveWritesTheLayoutAndProjectDatAndLoadGivesBoth
         EXPECT_EQ(m_devices.m_hostNumber, 7);
         EXPECT_EQ(m_devices.m_window.WParamsOf(WM_DM_SET_HOST_NUMBER).back(), 196u);
 
-        // What was loaded saves back to the same bytes.
+        // What was loaded saves back to the same bytes, and the device manager sees its settings.
         ASSERT_EQ(Ask(slot, WM_SER_SAVE_PROJECT_FILE, 0, &loaded), 1);
+        LPARAM told = 0;
+        for (const RecordingWindow::Message& received : m_devices.m_window.Received())
+            if (received.message == WM_DM_SET_PROJECT_SETTINGS)
+                told = received.lParam;
+        EXPECT_EQ(told, reinterpret_cast<LPARAM>(&loaded.m_Settings));
         EXPECT_EQ(TempFolder::Read(ProjectFile(".VQT")), ExpectedProjectFile());
     }
 }
