@@ -7,6 +7,7 @@
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "Contracts/Serializer/SerializerTexts.h"
+#include "CIniFile.h"
 #include "ExpectedBytes.h"
 #include "ProjectFilesFixture.h"
 #include "SectionKeyImage.h"
@@ -326,6 +327,23 @@ TEST_F(ProjectFileRequestsTest, AProjectDatThatCannotBeWrittenLeavesTheOldOne)
     EXPECT_EQ(Ask(SLOT_CURRENT_SERIALIZER, WM_SER_SAVE_PROJECT_SECTIONS, 0, &bundle), 0);
     EXPECT_EQ(TempFolder::Read(m_folder.File("Project.dat")), good);
     RemoveDirectoryA(m_folder.File("Project.dat.new").c_str());
+}
+
+// A count no project holds reads no further than the most download targets there can be.
+TEST_F(ProjectFileRequestsTest, ADownloadTargetCountBeyondAnyListIsBounded)
+{
+    {
+        CIniFile file(m_folder.File("Project.dat").c_str(), "PRJ", 1);
+        file.WriteInt("COUNT", 100000, "IPADDRESS");
+        file.WriteString("DOWNLOAD TO", "first", "1");
+    }
+    ProjectSettingsBundle loaded;
+    Name(loaded.m_Settings);
+    EXPECT_EQ(Ask(SLOT_SERIALIZER, WM_SER_LOAD_PROJECT_FILE, 0, &loaded), 0) << "there is no project file";
+    const auto& targets = loaded.m_Settings.m_Ports.m_Entries;
+    ASSERT_EQ(targets.GetSize(), 255);
+    EXPECT_EQ(static_cast<const NetworkAddressSetting*>(targets[0])->m_IpAddress, "first");
+    EXPECT_EQ(static_cast<const NetworkAddressSetting*>(targets[254])->m_SubnetMask, "");
 }
 
 TEST_F(ProjectFileRequestsTest, TheProjectNameOfProjectDatReplacesTheRecordsOnlyWhenItIsThere)
