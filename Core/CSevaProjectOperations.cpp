@@ -503,8 +503,8 @@ BOOL CSevaProjectOperations::CheckImportVersion(const UserSettingsRecord& choice
         TemporaryFolder::DeleteFolder(choice.m_WorkingFolder);
         return FALSE;
     }
-    uint8_t second = chosen.m_field13[1];
-    uint8_t third = chosen.m_field13[2];
+    uint8_t second = chosen.m_Opt19;
+    uint8_t third = chosen.m_Opt20;
     if ((second == 27 && third == 0) || (second == 17 && third == 6))
     {
         ShowMessageText(TXT_MSG_IMPORT_PANEL_TYPE, MB_OK);

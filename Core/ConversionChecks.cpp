@@ -27,11 +27,11 @@ LRESULT AskDatabase(UINT message, WPARAM wParam, LPARAM lParam)
 
 uint8_t& ProtocolByte(ProjectSettings& record)
 {
-    return record.m_field13[0];
+    return record.m_Opt18;
 }
 uint8_t& OptionByte(ProjectSettings& record)
 {
-    return record.m_field13[1];
+    return record.m_Opt19;
 }
 CString& OptionText(ProjectOpenRecord& record)
 {

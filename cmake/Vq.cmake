@@ -77,11 +77,13 @@ function(vq_program name)
   endif()
 endfunction()
 
-# vq_test(<name> SOURCES ... [LIBS ...] [NO_MAIN])
+# vq_test(<name> SOURCES ... [LIBS ...] [NO_MAIN] [SHARDS n])
 # One GoogleTest program per component, run by CTest under Wine (the toolchain's emulator).
 # Test programs and their helper libraries live in build/tests, never in the installation folder.
+# A program with SHARDS runs as n CTest tests, each a GoogleTest shard of it, so that a large program
+# runs in parallel like the others and no one process runs long alone.
 function(vq_test name)
-  cmake_parse_arguments(ARG "NO_MAIN" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "NO_MAIN" "SHARDS" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   if(ARG_NO_MAIN)
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock)
@@ -89,8 +91,17 @@ function(vq_test name)
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest_main GTest::gmock)
   endif()
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${VQ_TEST_BIN})
-  add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${VQ_TEST_BIN})
-  set_tests_properties(${name} PROPERTIES TIMEOUT 300)
+  if(NOT ARG_SHARDS)
+    add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${VQ_TEST_BIN})
+    set_tests_properties(${name} PROPERTIES TIMEOUT 300)
+    return()
+  endif()
+  math(EXPR last "${ARG_SHARDS} - 1")
+  foreach(shard RANGE ${last})
+    add_test(NAME ${name}-${shard} COMMAND ${name} WORKING_DIRECTORY ${VQ_TEST_BIN})
+    set_tests_properties(${name}-${shard} PROPERTIES TIMEOUT 300
+                         ENVIRONMENT "GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${shard}")
+  endforeach()
 endfunction()
 
 # vq_test_library(<name> SOURCES ... [LIBS ...]): a small DLL that only tests load.
@@ -117,10 +128,11 @@ endmacro()
 #   point, see ComponentLibraryEntry.h; and its resource script) over the static library;
 # - the test program TESTS (default <library>Tests) of tests/*.cpp, when there are any, with the shared
 #   test helpers and the slot-table host; it loads the built DLL, and needs TEST_NEEDS built too;
-#   tests/fixtures/CMakeLists.txt, when there is one, declares the test's fixture libraries.
+#   tests/fixtures/CMakeLists.txt, when there is one, declares the test's fixture libraries; with
+#   TEST_SHARDS n it runs as n shards (see vq_test).
 function(vq_component library)
-  cmake_parse_arguments(ARG "" "DESTINATION;CLASSES;TESTS" "ENTRY;CLASS_SOURCES;LIBS;INCLUDES;TEST_LIBS;TEST_NEEDS"
-                        ${ARGN})
+  cmake_parse_arguments(ARG "" "DESTINATION;CLASSES;TESTS;TEST_SHARDS"
+                        "ENTRY;CLASS_SOURCES;LIBS;INCLUDES;TEST_LIBS;TEST_NEEDS" ${ARGN})
   if(NOT ARG_DESTINATION)
     message(FATAL_ERROR "vq_component(${library}): DESTINATION is missing")
   endif()
@@ -166,7 +178,7 @@ function(vq_component library)
   if(class_sources)
     list(PREPEND test_libs ${ARG_CLASSES})
   endif()
-  vq_test(${ARG_TESTS} SOURCES ${test_sources} LIBS ${test_libs})
+  vq_test(${ARG_TESTS} SOURCES ${test_sources} LIBS ${test_libs} SHARDS ${ARG_TEST_SHARDS})
   add_dependencies(${ARG_TESTS} ${library} ${ARG_TEST_NEEDS})
   if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/tests/fixtures/CMakeLists.txt)
     add_subdirectory(tests/fixtures)

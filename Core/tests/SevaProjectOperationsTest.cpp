@@ -254,7 +254,9 @@ protected:
         {
             TextAt(wParam) = m_chosenVersion.c_str();
             auto* record = reinterpret_cast<ProjectOpenRecord*>(lParam);
-            record->m_field13 = m_chosenPanelBytes;
+            record->m_Opt18 = m_chosenPanelBytes[0];
+            record->m_Opt19 = m_chosenPanelBytes[1];
+            record->m_Opt20 = m_chosenPanelBytes[2];
             return 1;
         }
         return message == WM_SER_SAVE_TAG_FILES ? m_convertAnswer : 1;

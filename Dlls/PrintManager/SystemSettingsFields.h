@@ -21,7 +21,7 @@ inline RecordPointerList& HostParameters(ProjectSettings& s)
 // The O/I link: the model byte, whether it is on, the panel's number (0 master) and the slave flags.
 inline uint8_t& OiLinkModelCode(ProjectSettings& s)
 {
-    return s.m_field13[0];
+    return s.m_Opt18;
 }
 inline uint32_t& OiLinkEnabled(ProjectSettings& s)
 {
@@ -50,11 +50,11 @@ inline uint32_t& SystemOption(ProjectSettings& s, int option)
 }
 inline int16_t SystemNumber1(ProjectSettings& s)
 {
-    return static_cast<int16_t>(s.m_field43[0]);
+    return static_cast<int16_t>(s.m_Opt136);
 }
 inline int16_t SystemNumber2(ProjectSettings& s)
 {
-    return static_cast<int16_t>(s.m_field43[1]);
+    return static_cast<int16_t>(s.m_Opt138);
 }
 inline uint16_t& TimedOption(ProjectSettings& s)
 {
@@ -70,23 +70,23 @@ inline uint32_t& StepFlag(ProjectSettings& s)
 }
 inline uint32_t& AddressedOption1(ProjectSettings& s)
 {
-    return s.m_field107[0];
+    return s.m_Opt460;
 }
 inline uint32_t& AddressedOption1Handle(ProjectSettings& s)
 {
-    return s.m_field107[1];
+    return s.m_Opt560b7;
 }
 inline uint32_t& AddressedOption1SubFlag(ProjectSettings& s)
 {
-    return s.m_field107[2];
+    return s.m_TrailerByte;
 }
 inline uint32_t& AddressedOption2(ProjectSettings& s)
 {
-    return s.m_field107[3];
+    return s.m_Final0;
 }
 inline uint32_t& AddressedOption2Handle(ProjectSettings& s)
 {
-    return s.m_field107[4];
+    return s.m_Final4;
 }
 inline uint32_t& AddressedOption2Number(ProjectSettings& s)
 {

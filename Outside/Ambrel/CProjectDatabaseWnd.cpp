@@ -31,6 +31,7 @@ BEGIN_MESSAGE_MAP(CProjectDatabaseWnd, CComponentWnd)
     ON_MESSAGE(WM_PDB_GET_PROJECT_FILE_EXTENSION, OnGetProjectFileExtension)
     ON_MESSAGE(WM_PDB_GET_TRANSFER_FILE_EXTENSION, OnGetTransferFileExtension)
     ON_MESSAGE(WM_PDB_GET_SETTINGS_FILE_NAME, OnGetSettingsFileName)
+    ON_MESSAGE(WM_PDB_GET_MODEL_OF_SETTINGS_FILE, OnGetModelOfSettingsFile)
     ON_MESSAGE(WM_PDB_GET_SCREEN_SIZE, OnGetScreenSize)
     ON_MESSAGE(WM_PDB_GET_SCREEN_NUMBER_LIMIT, OnGetScreenNumberLimit)
     ON_MESSAGE(WM_PDB_GET_LABEL_COLUMN_WIDTH, OnGetLabelColumnWidth)
@@ -200,6 +201,11 @@ LRESULT CProjectDatabaseWnd::OnGetProjectExtensions(WPARAM wParam, LPARAM lParam
 LRESULT CProjectDatabaseWnd::OnGetSettingsFileName(WPARAM wParam, LPARAM lParam)
 {
     return m_database.GetSettingsFileName(Value(wParam), Pointer<CString>(lParam));
+}
+
+LRESULT CProjectDatabaseWnd::OnGetModelOfSettingsFile(WPARAM wParam, LPARAM lParam)
+{
+    return m_database.GetModelOfSettingsFile(Pointer<CString>(wParam), Pointer<int32_t>(lParam));
 }
 
 LRESULT CProjectDatabaseWnd::OnGetScreenSize(WPARAM, LPARAM lParam)

@@ -33,6 +33,7 @@ private:
     LRESULT OnGetProjectFileExtension(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetTransferFileExtension(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetSettingsFileName(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetModelOfSettingsFile(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetScreenSize(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetScreenNumberLimit(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetLabelColumnWidth(WPARAM wParam, LPARAM lParam);

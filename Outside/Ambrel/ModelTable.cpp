@@ -48,3 +48,15 @@ const ModelRow* FindModelByDescription(const char* description)
     }
     return nullptr;
 }
+
+const ModelRow* FindModelBySettingsFile(const char* fileName)
+{
+    if (fileName == nullptr)
+        return nullptr;
+    for (const ModelRow& row : kModels)
+    {
+        if (lstrcmpiA(row.settingsFile, fileName) == 0)
+            return &row;
+    }
+    return nullptr;
+}

@@ -25,3 +25,4 @@ extern const int kModelCount;
 const ModelRow* FindModel(int32_t code);
 // Compared ignoring case.
 const ModelRow* FindModelByDescription(const char* description);
+const ModelRow* FindModelBySettingsFile(const char* fileName);

@@ -161,6 +161,17 @@ LRESULT ProjectDatabase::GetSettingsFileName(int32_t model, CString* fileName) c
     return FillText(fileName, row->settingsFile);
 }
 
+LRESULT ProjectDatabase::GetModelOfSettingsFile(const CString* fileName, int32_t* model) const
+{
+    if (fileName == nullptr || model == nullptr)
+        return 0;
+    const ModelRow* row = FindModelBySettingsFile(*fileName);
+    if (row == nullptr)
+        return 0;
+    *model = row->code;
+    return 1;
+}
+
 LRESULT ProjectDatabase::IsColourDisplay(int32_t* colour) const
 {
     if (colour == nullptr)

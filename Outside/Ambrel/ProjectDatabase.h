@@ -39,6 +39,8 @@ public:
     LRESULT GetProjectFileExtension(CString* extension) const;
     LRESULT GetTransferFileExtension(CString* extension) const;
     LRESULT GetSettingsFileName(int32_t model, CString* fileName) const;
+    // The model whose settings file has the name (compared ignoring case); 0 for none.
+    LRESULT GetModelOfSettingsFile(const CString* fileName, int32_t* model) const;
     LRESULT IsColourDisplay(int32_t* colour) const;
     // Colour panels show the key and character texts in their wide text kind (1), others in 0.
     LRESULT GetTextKind(int32_t* kind) const { return IsColourDisplay(kind); }

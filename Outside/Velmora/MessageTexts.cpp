@@ -86,6 +86,7 @@ static const TextRow kRows[] = {
 
     {TXT_MSG_SER_FILE_MISSING, "The file %s cannot be found."},
     {TXT_MSG_SER_DISK_FULL, "There is not enough free space on the disk to save the file."},
+    {TXT_MSG_SER_TOO_MANY_ACCOUNTS, "A project keeps at most 15 user accounts. Remove accounts before saving."},
     {TXT_MSG_SER_SIDE_FILE_DISK_FULL, "There is not enough free space on the disk; the file was not written."},
     {TXT_MSG_SER_LIST_FILE_IN_USE, "The file %s is in use by another program.\nClose it there and read it again?"},
     {TXT_MSG_SER_UNREADABLE,         "The field cannot be read."},

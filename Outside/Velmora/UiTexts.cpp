@@ -15,6 +15,7 @@ static const TextRow kRows[] = {
     {TXT_UI_KIND_SCREEN_4,               "Window Screen"},
     {TXT_UI_KIND_SCREEN_5,               "Frame Screen"},
     {TXT_UI_PATH_SEPARATOR,              "\\"},
+    {TXT_UI_SER_FIRST_GROUP_NAME,        "Administrators"},
 
     {TXT_UI_CMD_SAVE_AS,                 "Save Project As"},
     {TXT_UI_CMD_NEW_PROJECT,             "New Project"},

@@ -142,7 +142,8 @@ TEST_F(PanelOptionsSectionTest, TheSystemBlockAddsTheExtendedRowsInTheirPlaces)
     AddressedOption1(m_settings) = 1;
     AddressedOption1Handle(m_settings) = 11;
     AddressedOption1SubFlag(m_settings) = 0;
-    m_settings.m_field43 = {7, 0xFFFE};
+    m_settings.m_Opt136 = 7;
+    m_settings.m_Opt138 = static_cast<int16_t>(0xFFFE);
     m_section.PrintSystemBlock(m_settings);
     EXPECT_TRUE(
         CallsAre(Block(34), {Row(35, T(36), 0), Row(38, "7", 0), Row(39, "-2", 0), Row(40, T(100), 0),

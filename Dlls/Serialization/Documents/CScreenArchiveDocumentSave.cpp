@@ -316,6 +316,8 @@ BOOL CScreenArchiveDocument::CreateGroupRecord(int index)
 
 void CScreenArchiveDocument::FillRecords()
 {
+    // The running numbers count from 1 in every save, whatever numbered records before it.
+    ResetPartObjectNumbers();
     for (CFileRecord* record : m_partRecords)
         if (record != nullptr)
             static_cast<CPartFileRecord*>(record)->AssignObjectNumber();

@@ -9,6 +9,7 @@
 #include "CException.h"
 #include "CFile.h"
 #include "Documents/CScreenFileReplacement.h"
+#include "Format470/FixedTextField.h"
 #include "Records/Project/AddressListSetting.h"
 
 namespace
@@ -23,20 +24,6 @@ template <typename Block> void Exchange(CArchive& ar, Block& block)
         ar.Write(&block, sizeof block);
     else
         ar.ReadExact(&block, sizeof block);
-}
-
-// At most size - 1 characters and a zero, or all size characters when the field needs no zero.
-template <size_t N> void CopyText(char (&field)[N], const CString& text, bool fillsField = false)
-{
-    memset(field, 0, N);
-    const size_t room = fillsField ? N : N - 1;
-    const size_t length = static_cast<size_t>(text.GetLength());
-    memcpy(field, static_cast<LPCSTR>(text), length < room ? length : room);
-}
-
-template <size_t N> CString FieldText(const char (&field)[N])
-{
-    return CString(std::string(field, strnlen(field, N)).c_str());
 }
 
 AccountBlock StoredAccount(const PortAddressEntry& account)
@@ -161,8 +148,13 @@ int32_t CProjectDatFile::GetFileSize()
 
 CString CProjectDatFile::FormatVersion() const
 {
+    return FormatVersion(m_header);
+}
+
+CString CProjectDatFile::FormatVersion(const ProjectFileHeader& header)
+{
     CString text;
-    text.Format("%X.%02X%02X", m_header.versionFirst, m_header.versionSecond, m_header.versionThird);
+    text.Format("%X.%02X%02X", header.versionFirst, header.versionSecond, header.versionThird);
     if (!text.IsEmpty() && text[0] == '0')
         text.TrimLeft('0');
     return text;
@@ -211,6 +203,12 @@ void CProjectDatFile::LoadAccounts(AddressListSetting& list) const
             name->m_Index = static_cast<int16_t>(slot);
         list.m_Names.Add(name);
     }
+    AppendAccounts(list);
+    OrderByNumber(list.m_PortAddresses);
+}
+
+void CProjectDatFile::AppendAccounts(AddressListSetting& list) const
+{
     for (const AccountBlock& block : m_accounts)
     {
         auto* account = new PortAddressEntry();
@@ -220,7 +218,6 @@ void CProjectDatFile::LoadAccounts(AddressListSetting& list) const
         account->Password() = FieldText(block.password);
         list.m_PortAddresses.Add(account);
     }
-    OrderByNumber(list.m_PortAddresses);
 }
 
 int CProjectDatFile::WriteFile(const CString& path)

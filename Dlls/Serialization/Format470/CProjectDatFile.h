@@ -5,7 +5,10 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
+
+#include <windows.h>
 
 #include "CDWordArray.h"
 #include "CString.h"
@@ -13,6 +16,18 @@
 
 class CArchive;
 class AddressListSetting;
+class ProjectSettings;
+class ProjectSettingsBundle;
+class DeviceAddress;
+
+// What the tag-file packing's scan of a project folder found: the project's name and the highest
+// object numbers of both counters.
+struct ProjectScanNumbers
+{
+    CString projectName;
+    int32_t highestObject = 0;
+    int32_t highestSecond = 0;
+};
 
 class CProjectDatFile
 {
@@ -52,6 +67,59 @@ public:
     // The blocks read from the file; 0 when it is missing, unreadable or short.
     int ReadFile(const CString& path);
 
+    // The blocks from the bundle (every table's save direction), asking the project database, the
+    // message manager, the trigger conditions and the string resources for what the file keeps of
+    // theirs; changes only the bundle's FormatVersionText. 0 when the accounts cannot be stored.
+    int FromSettings(ProjectSettingsBundle& bundle);
+    // The bundle from the blocks (load direction): registers the stored addresses, hands the trigger
+    // conditions and the message format to their components, appends names and accounts.
+    int ToSettings(ProjectSettingsBundle& bundle);
+    // Free bytes of the drive plus the size of the file it replaces against m_fileSize; message 264
+    // and 0 when they are too few.
+    int CheckDiskSpace();
+    // folder + name + "." + the project file extension of the project database.
+    static CString BinaryFilePath(const ProjectSettings& settings);
+
+    // Step 1 of the project-file save and load requests.
+    int SaveProjectFile(ProjectSettingsBundle* bundle);
+    int LoadProjectFile(ProjectSettingsBundle* bundle);
+
+    // "Project.dat": written beside the old one from the bundle and the components' counters, and
+    // read back into the bundle and the components.
+    int WriteProjectDat(ProjectSettingsBundle* bundle);
+    int ReadProjectDat(WPARAM hostNumberContext, ProjectSettingsBundle* bundle);
+    int ReadProjectName(ProjectSettings* settings);
+    // For the tag-file packing: "Project.dat" of a folder rebuilt from a fresh bundle and the project
+    // file's header, the counters following the scan's highest numbers. 0 without a project file.
+    int RebuildProjectDat(const CString& folder, const ProjectScanNumbers& scan);
+    int WriteObjectCounters(const ProjectSettings& settings, const ProjectScanNumbers& scan);
+
+    // The queries on a stored project file.
+    int ReadHeaderFile(ProjectSettings* settings);
+    int ReadEntryList(ProjectSettings* settings, AddressListSetting* list);
+    int ReadStartBlocks(const CString& path, ProjectSettings* settings);
+    int ReadWordPair(const CString& path, int16_t* pair);
+    // For the tag-file packing: the whole file, the stored addresses it uses, and the file again under
+    // the bundle's project name.
+    int ReadBlocks(ProjectSettingsBundle& bundle);
+    int CollectAddresses(const std::function<void(const DeviceAddress&)>& recordUse) const;
+    int RewriteWithName(ProjectSettingsBundle& bundle);
+
+    // The controller-native tag stations beside the project (".ABTag.DAT", not scrambled).
+    int SaveAbTagFile(ProjectSettings* settings);
+    int LoadAbTagFile(ProjectSettingsBundle* bundle);
+
+    // The header's own members of a settings record: length, model, version and the option bytes 8
+    // and 17 to 20; the transfer file header shares them.
+    static void HeaderToSettings(const ProjectFileHeader& header, ProjectSettings& settings);
+    static CString FormatVersion(const ProjectFileHeader& header);
+    // The model codes a header keeps: 48, 52 and 54; any other byte reads as -1.
+    static bool IsStoredModel(int32_t model);
+    static int32_t ModelOfHeader(uint8_t stored);
+    // The first bytes of a file; false when it cannot be opened or is shorter.
+    static bool ReadFileStart(const CString& path, void* bytes, UINT size);
+    static bool ReadHeaderOf(const CString& path, ProjectFileHeader& header);
+
     // the stored blocks, in file order
     ProjectFileHeader m_header;
     SystemBlock1 m_system1;
@@ -77,5 +145,19 @@ public:
 
 private:
     void SetLengthFields();
+    // The stored accounts in file order.
+    void AppendAccounts(AddressListSetting& list) const;
     void SerializeFixedHead(CArchive& ar);
+    void HeaderFromSettings(ProjectSettings& settings);
+    void SystemBlocksFromSettings(const ProjectSettings& settings);
+    void SystemBlocksToSettings(ProjectSettings& settings) const;
+    void MessageFormatFromManager();
+    void MessageFormatToManager() const;
+    void StoreTrigger(int index, ProjectSettings& settings);
+    // False when the trigger loop stops.
+    bool LoadTrigger(int index, ProjectSettings& settings);
+    void EntryListFromSettings(AddressListSetting& list, const ProjectSettings& settings);
+    void EntryListToSettings(AddressListSetting& list, ProjectSettings& settings);
+    void TailFromSettings(const ProjectSettings& settings);
+    void TailToSettings(ProjectSettings& settings) const;
 };

@@ -5,6 +5,7 @@
 #include "Contracts/ProjectManager/FileFormatQuery.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Format470/DefaultScreenLibraryFile.h"
+#include "Format470/TransferFileHeader.h"
 #include "Records/Project/ProjectSettings.h"
 #include "Records/Screens/ScreenFileRequest.h"
 #include "Service/CTextFileWorker.h"
@@ -20,6 +21,7 @@ namespace
 constexpr WPARAM kLibraryScreenScope = 2;
 // FileFormatQuery::m_Kind: 1 a transfer project, 2 a library screen, 3 a template, 4 an objects file.
 constexpr int32_t kFirstVersionedFile = 1;
+constexpr int32_t kTransferProjectFile = 1;
 constexpr int32_t kLibraryScreenFile = 2;
 constexpr int32_t kUserProtocolFile = 3;
 constexpr int32_t kObjectsFile = 4;
@@ -120,8 +122,11 @@ LRESULT CSerializerWnd::OnReadFileVersion(WPARAM, LPARAM lParam)
         CObjectsFile::ReadVersionText(query->m_Path, query->m_VersionText);
         return 1;
     }
-    if (query->m_Kind != kLibraryScreenFile)
-        return OnWorkerNotBuilt(0, lParam);
+    if (query->m_Kind == kTransferProjectFile)
+    {
+        TransferFileHeader header;
+        return header.ReadVersion(query->m_VersionText, query->m_Path);
+    }
     ScreenFileRequest request;
     request.m_ScreenKind = kLibraryScreenKind;
     request.m_FilePath = query->m_Path;

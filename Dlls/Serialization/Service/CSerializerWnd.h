@@ -114,6 +114,20 @@ public:
     LRESULT OnReadTemplateHeader(WPARAM wParam, LPARAM lParam);
     LRESULT OnListTemplateFolder(WPARAM wParam, LPARAM lParam);
     LRESULT OnListObjectFiles(WPARAM wParam, LPARAM lParam);
+    // The project files: the binary project file with "Project.dat", the queries on a stored project
+    // file, the controller-native tag stations and the transfer file's header.
+    LRESULT OnSaveProjectFile(WPARAM wParam, LPARAM lParam);
+    LRESULT OnLoadProjectFile(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSaveProjectSections(WPARAM wParam, LPARAM lParam);
+    LRESULT OnReadProjectKeys(WPARAM wParam, LPARAM lParam);
+    LRESULT OnReadProjectSettings(WPARAM wParam, LPARAM lParam);
+    LRESULT OnReadProjectSummary(WPARAM wParam, LPARAM lParam);
+    LRESULT OnReadProjectStartBlocks(WPARAM wParam, LPARAM lParam);
+    LRESULT OnReadProjectWordPair(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSaveAbTagFile(WPARAM wParam, LPARAM lParam);
+    LRESULT OnLoadAbTagFile(WPARAM wParam, LPARAM lParam);
+    LRESULT OnReadTransferProject(WPARAM wParam, LPARAM lParam);
+    LRESULT OnReadTransferProjectInfo(WPARAM wParam, LPARAM lParam);
     // A request whose worker is not built yet: answers 0 and touches nothing.
     LRESULT OnWorkerNotBuilt(WPARAM wParam, LPARAM lParam);
 

@@ -237,7 +237,7 @@ TEST_F(SerializerWindowTest, LibraryScreenVersionNeedsALibraryScreen)
 
 TEST_F(SerializerWindowTest, FileVersionReadsLibraryScreensAndLeavesKindsWithoutAVersionAlone)
 {
-    MessageBoxAnswerer boxes; // kinds 3 and 4 show their missing file
+    MessageBoxAnswerer boxes; // kinds 1, 3 and 4 show their missing file
     EXPECT_EQ(Send(WM_SER_READ_FILE_VERSION, 0, nullptr), 0);
     struct Case
     {
@@ -246,7 +246,7 @@ TEST_F(SerializerWindowTest, FileVersionReadsLibraryScreensAndLeavesKindsWithout
         const char* version;
     };
     const Case cases[] = {{2, 1, "4.70"}, {0, 1, "old"}, {5, 1, "old"},
-                          {1, 0, "old"},  {3, 1, "old"}, {4, 1, "old"}};
+                          {1, 1, "old"},  {3, 1, "old"}, {4, 1, "old"}};
     for (const Case& c : cases)
     {
         FileFormatQuery query;

@@ -120,6 +120,12 @@ LRESULT DeviceManagerDouble::Answer(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_DM_RELEASE_ADDRESS:
         m_released.push_back(static_cast<uint32_t>(wParam));
         return 1;
+    case WM_DM_GET_HOST_NUMBER:
+        *reinterpret_cast<int32_t*>(lParam) = m_hostNumber;
+        return 1;
+    case WM_DM_SET_HOST_NUMBER:
+        m_hostNumber = static_cast<int32_t>(lParam);
+        return 1;
     case WM_DM_SUBHOST_OPEN:
         m_subHostFiles.push_back(static_cast<LPCSTR>(*reinterpret_cast<const CString*>(lParam)));
         return 1;

@@ -25,6 +25,7 @@ public:
     std::vector<std::string> m_texts;
     std::vector<uint32_t> m_released;
     std::vector<std::string> m_subHostFiles; // the sub-host files opened, in order
+    int32_t m_hostNumber = 0;                  // answered and set by the host-number requests
 
 private:
     LRESULT Answer(UINT message, WPARAM wParam, LPARAM lParam);

@@ -48,6 +48,7 @@
 #include "ScreenDocumentFixtures.h"
 #include "Service/CSerializerWnd.h"
 #include "ScreenEntitiesDouble.h"
+#include "Records/CBitCommandFileRecord.h"
 #include "ServiceDoubles.h"
 #include "SlotTable.h"
 #include "TempFolder.h"
@@ -454,6 +455,27 @@ TEST_F(ScreenDocuments, EveryStoredPartKindComesBackAsItsOwnKindOnEveryScreenKin
                 EXPECT_EQ(m_entities.Object(saved + 1)->m_TypeCode, object.typeCode) << name;
         }
     EXPECT_EQ(m_boxes.Count(), 0u);
+}
+
+// Records numbered outside a save (a text export, a copy) leave their counters raised: every save still
+// numbers its parts from 1, so the same screen saved twice gives the same bytes.
+TEST_F(ScreenDocuments, EverySaveNumbersItsPartsFromOne)
+{
+    const uint32_t saved = m_entities.AddObject(TYPE_BIT_BUTTON, "Pump", 20, 20);
+    std::string files[2];
+    for (int i = 0; i < 2; ++i)
+    {
+        CBitCommandFileRecord stray;
+        stray.AssignObjectNumber();
+        stray.AssignObjectNumber();
+        const std::string file = "numbered" + std::to_string(i) + ".scr";
+        ScreenRequest request(0);
+        BaseRequest(request, file);
+        request.m_Objects.InsertAt(new CObjectGroupItem(saved, 0, CString()), 1, -1);
+        ASSERT_EQ(Save(&request), 1);
+        files[i] = TempFolder::Read(m_folder.File(file));
+    }
+    EXPECT_EQ(files[0], files[1]);
 }
 
 // A loaded part hands its stored design rectangles to the representation manager once, after it is

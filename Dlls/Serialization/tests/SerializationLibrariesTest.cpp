@@ -34,7 +34,7 @@ TEST(SerializationLibraries, BothLoadAtOnceEachInItsSlotWithItsOwnState)
             << slot;
         EXPECT_EQ(SendToSlot(slot, WM_SER_LEAVE_LIBRARY_SCREEN, 1, 0), 0) << slot;
         EXPECT_EQ(SendToSlot(slot, WM_SER_NATIVE_TAGS_RESERVED, 0, 0), 1) << slot;
-        EXPECT_EQ(SendToSlot(slot, WM_SER_SAVE_PROJECT_FILE, 0, 0), 0) << slot << ": not built, answers 0";
+        EXPECT_EQ(SendToSlot(slot, WM_SER_SAVE_PROJECT_FILE, 0, 0), 0) << slot << ": a null bundle answers 0";
     }
     // The current format's serializer takes the current owner's slot when the hub asks it to.
     EXPECT_NE(SendToSlot(SLOT_CURRENT_SERIALIZER, WM_COMPONENT_CLAIM_CURRENT_SLOT, 0, SLOT_CURRENT_OWNER), 0);

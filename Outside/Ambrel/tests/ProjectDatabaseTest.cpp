@@ -133,6 +133,9 @@ TEST_F(ProjectDatabaseTest, AnswersTheFactsOfEachModel)
         CString settingsFile;
         ASSERT_EQ(Ask(WM_PDB_GET_SETTINGS_FILE_NAME, c.model, &settingsFile), 1);
         EXPECT_STREQ(settingsFile, c.settingsFile);
+        int32_t modelOfFile = 0;
+        ASSERT_EQ(AskWith(WM_PDB_GET_MODEL_OF_SETTINGS_FILE, &settingsFile, &modelOfFile), 1);
+        EXPECT_EQ(modelOfFile, c.model);
 
         CString description;
         ASSERT_EQ(Ask(WM_PDB_GET_MODEL_DESCRIPTION, c.model, &description), 1);
@@ -346,6 +349,24 @@ TEST_F(ProjectDatabaseTest, UnknownModelAnswersZeroAndFillsNothing)
     int32_t model = 7;
     EXPECT_EQ(AskWith(WM_PDB_GET_MODEL_FROM_DESCRIPTION, &unknown, &model), 0);
     EXPECT_EQ(model, 7);
+}
+
+// The binary project file stores the model the settings file names; a name no model has stores 0.
+TEST_F(ProjectDatabaseTest, ASettingsFileNameGivesItsModelInAnyCase)
+{
+    const struct
+    {
+        const char* name;
+        LRESULT answer;
+        int32_t model;
+    } cases[] = {{"seva52.ini", 1, 52}, {"SEVA48.INI", 1, 48}, {"Seva52", 0, 0}, {"", 0, 0}};
+    for (const auto& c : cases)
+    {
+        const CString name = c.name;
+        int32_t model = 0;
+        EXPECT_EQ(AskWith(WM_PDB_GET_MODEL_OF_SETTINGS_FILE, &name, &model), c.answer) << c.name;
+        EXPECT_EQ(model, c.model) << c.name;
+    }
 }
 
 TEST_F(ProjectDatabaseTest, NullTargetsAnswerZero)

@@ -22,11 +22,11 @@ const std::vector<CString ProjectSettings::*> kTexts = {
     &ProjectSettings::m_TargetFolder,
     &ProjectSettings::m_field71,
     &ProjectSettings::m_LibraryProtocolText,
-    &ProjectSettings::m_field73,
+    &ProjectSettings::m_ProjectComment,
     &ProjectSettings::m_ProtocolName,
     &ProjectSettings::m_field98,
-    &ProjectSettings::m_field101,
-    &ProjectSettings::m_field102,
+    &ProjectSettings::m_Text192,
+    &ProjectSettings::m_Text236,
     &ProjectSettings::m_ConversionTargetText,
     &ProjectSettings::m_field106,
     &ProjectSettings::m_DefaultScriptName,
@@ -37,6 +37,8 @@ const std::vector<CString ProjectSettings::*> kTexts = {
     &ProjectSettings::m_field121,
     &ProjectSettings::m_RefreshText,
     &ProjectSettings::m_FormatVersionText,
+    &ProjectSettings::m_Text124,
+    &ProjectSettings::m_MasterIpAddress,
 };
 
 CString Tagged(const char* tag, int index)
@@ -58,6 +60,10 @@ void Fill(ProjectSettings& settings, const char* tag)
     settings.m_field122 = 5;
     settings.m_OperationLogEntryCount = 6;
     settings.m_LogSampleCount = 8;
+    settings.m_Opt8 = 17;
+    settings.m_Opt280 = 19;
+    settings.m_SlaveNumbers[14] = 21;
+    settings.m_StationNumbers.Add(7);
 
     auto* name = new TypedSetting6();
     name->m_Value = tag;
@@ -82,7 +88,7 @@ void Fill(ProjectSettings& settings, const char* tag)
 
     settings.m_TextList.m_field2.Add(tag);
     settings.m_TextList.m_field3.Add(11);
-    settings.m_field85.Add(tag);
+    settings.m_StationNames.Add(tag);
     static_cast<NetworkAddressSetting*>(settings.m_NetworkAddresses.m_Entries[5])->m_Comment = tag;
     settings.m_Groups.m_Texts[31] = tag;
     settings.m_Groups.m_Quadruples[31].m_Values[3] = 4;
@@ -104,6 +110,11 @@ void ExpectContent(const ProjectSettings& settings, const char* tag)
     EXPECT_EQ(settings.m_field122, 5u);
     EXPECT_EQ(settings.m_OperationLogEntryCount, 6);
     EXPECT_EQ(settings.m_LogSampleCount, 8);
+    EXPECT_EQ(settings.m_Opt8, 17u);
+    EXPECT_EQ(settings.m_Opt280, 19u);
+    EXPECT_EQ(settings.m_SlaveNumbers[14], 21);
+    ASSERT_EQ(settings.m_StationNumbers.GetSize(), 1);
+    EXPECT_EQ(settings.m_StationNumbers[0], 7u);
 
     const CPtrArray& typed = settings.m_TypedSettings.m_Settings;
     ASSERT_EQ(typed.GetSize(), 3);
@@ -133,8 +144,8 @@ void ExpectContent(const ProjectSettings& settings, const char* tag)
     ASSERT_EQ(settings.m_TextList.m_field2.GetSize(), 1);
     EXPECT_EQ(settings.m_TextList.m_field2[0], tag);
     EXPECT_EQ(settings.m_TextList.m_field3.GetSize(), 1);
-    ASSERT_EQ(settings.m_field85.GetSize(), 1);
-    EXPECT_EQ(settings.m_field85[0], tag);
+    ASSERT_EQ(settings.m_StationNames.GetSize(), 1);
+    EXPECT_EQ(settings.m_StationNames[0], tag);
     ASSERT_EQ(settings.m_NetworkAddresses.m_Entries.GetSize(), 32);
     EXPECT_EQ(static_cast<const NetworkAddressSetting*>(settings.m_NetworkAddresses.m_Entries[5])->m_Comment,
               tag);
@@ -184,7 +195,11 @@ TEST(ProjectSettings, DefaultsOfTheNamedAndBoundaryMembers)
         {"m_SourceKind", settings.m_SourceKind, 40},
         {"m_NumberRangeLast", settings.m_NumberRangeLast, 255},
         {"m_ConversionModelCode", settings.m_ConversionModelCode, -1},
-        {"m_field108", settings.m_field108, 10},
+        {"m_Final6", settings.m_Final6, 10},
+        {"m_Opt22", settings.m_Opt22, -1},
+        {"m_Opt32", settings.m_Opt32, 1},
+        {"m_Opt92b3", settings.m_Opt92b3, 1},
+        {"m_Opt134", settings.m_Opt134, 1},
         {"m_TagProtocolKind", settings.m_TagProtocolKind, 1},
         {"m_field113", settings.m_field113, -1},
         {"m_SettingsKind", settings.m_SettingsKind, 22},

@@ -20,6 +20,8 @@ constexpr UINT WM_PDB_GET_LANGUAGE_TEXT = 1125; // wParam a display-language ind
 constexpr UINT WM_PDB_GET_MODEL_FROM_DESCRIPTION = 1084; // wParam CString* description, lParam int32_t* model
 constexpr UINT WM_PDB_GET_MODEL_DESCRIPTION = 1085;      // wParam model code, lParam CString*
 constexpr UINT WM_PDB_GET_SETTINGS_FILE_NAME = 1087;     // wParam model code, lParam CString* file name
+// wParam CString* a model's settings file name (as 1087 gives it), lParam int32_t*: its model code.
+constexpr UINT WM_PDB_GET_MODEL_OF_SETTINGS_FILE = 1057;
 constexpr UINT WM_PDB_SET_DEFAULT_MODEL = 1088;          // wParam model code, lParam model variant (int16)
 constexpr UINT WM_PDB_GET_MODEL = 1089;                  // lParam int32_t*: current model, 999 for none
 constexpr UINT WM_PDB_SET_MODEL = 1090;                  // wParam model code of the core being loaded

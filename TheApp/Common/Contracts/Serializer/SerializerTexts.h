@@ -6,6 +6,8 @@
 // clang-format off
 #define VQ_SERIALIZER_UI_TEXTS(X) \
     /* label of a figure's kind */ \
+    /* the name of user group 0 in the binary project file */ \
+    X(TXT_UI_SER_FIRST_GROUP_NAME, 7) \
     X(TXT_UI_SER_LABEL_FIGURE_KIND, 20041) \
     X(TXT_UI_SER_LABEL_FIGURE_KIND_AGAIN, 20059) \
     /* the figure kinds, and the labels of the rows of lines and pictures */ \
@@ -341,6 +343,7 @@
     /* the files: a missing file (with its path), too little disk space; two cells of the tables */ \
     X(TXT_MSG_SER_FILE_MISSING, 212) \
     X(TXT_MSG_SER_DISK_FULL, 264) \
+    X(TXT_MSG_SER_TOO_MANY_ACCOUNTS, 25190) \
     X(TXT_MSG_SER_SIDE_FILE_DISK_FULL, 283) \
     /* a register-monitor list held open by another program, with its path: read it again? */ \
     X(TXT_MSG_SER_LIST_FILE_IN_USE, 4012) \

@@ -60,6 +60,17 @@ public:
     // entry's index word being its flag word.
     int32_t SecurityMode() const { return static_cast<int32_t>(m_field5); }
     const CString& SecurityText() const { return m_field10; }
+    // As the user password settings: two values, five flags, the addresses that the first and third
+    // flag switch on, the group names (m_Names) and the user accounts (m_PortAddresses).
+    int16_t& ListValue1() { return m_field1; }
+    uint16_t& ListValue2() { return m_field2; }
+    uint32_t& ListFlag1() { return m_field3[0]; }
+    uint32_t& ListAddress1() { return m_field3[1]; }
+    uint32_t& ListFlag2() { return m_field6; }
+    uint32_t& ListFlag3() { return m_field7; }
+    uint32_t& ListFlag4() { return m_field8; }
+    uint32_t& ListFlag5() { return m_field9; }
+    uint32_t& ListAddress2() { return m_ListAddress2; }
 
     // attributes
     int16_t m_field1 = -1;
@@ -77,9 +88,10 @@ public:
     IndexedNameList m_Names;                         // IndexedNameSetting*
     OwnedPtrArray<PortAddressEntry> m_PortAddresses; // PortAddressEntry*
     OwnedPtrArray<TextArraysRecord> m_TextArrays;    // TextArraysRecord*
+    uint32_t m_ListAddress2 = 0; // address handle
 };
 
 #pragma pack(pop)
 
 static_assert(sizeof(IndexedNameSetting) == 10, "IndexedNameSetting layout");
-static_assert(sizeof(AddressListSetting) == 112, "AddressListSetting layout");
+static_assert(sizeof(AddressListSetting) == 116, "AddressListSetting layout");

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "CString.h"
+#include "CDWordArray.h"
 #include "CStringArray.h"
 #include "Records/Communication/ChannelSetting.h"
 #include "Records/Communication/CommInterfaceSetting.h"
@@ -57,10 +58,12 @@ public:
     CString& ProjectLocation() { return m_ProjectPath; }
     CString& DetailsText1() { return m_SecondParentFolder; }
     CString& DetailsText2() { return m_TargetFolder; }
-    uint32_t& CreatedTime() { return m_field70[0]; }
-    uint32_t& FirstSavedTime() { return m_field70[1]; }
-    uint32_t& SavedTime() { return m_field70[2]; }
-    CString& ProjectExtraText() { return m_field73; }
+    uint32_t& CreatedTime() { return m_field70; }
+    uint32_t& FirstSavedTime() { return m_ValueCT; }
+    uint32_t& SavedTime() { return m_ValueAT; }
+    CString& ProjectExtraText() { return m_ProjectComment; }
+    // The project's download targets (NetworkAddressSetting entries), as Project.dat lists them.
+    CommunicationPortList& DownloadTargets() { return m_Ports; }
     // The port list (LinkSetting entries by port kind), the station list and the station parameters.
     OwnedRecordArray& PortList() { return m_Links; }
     CommunicationPortList& StationList() { return m_NetworkAddresses; }
@@ -79,18 +82,24 @@ public:
     uint32_t m_ConversionScaleMode = 1; // 1 normal, 3 scale between models
     uint32_t m_Orientation = 0;         // panel orientation code 0-3
     uint16_t m_ModelVariant = 0;
-    std::array<uint8_t, 3> m_field13 = {};
+    uint8_t m_Opt18 = 0; // header bytes 18 to 20 of the binary project file
+    uint8_t m_Opt19 = 0;
+    uint8_t m_Opt20 = 0;
     uint32_t m_LinkFlag = 0;    // 1: the host link numbers stations
     uint32_t m_NumberBase = 10; // 8, 10 or 16: radix of the host protocol's first address item
-    uint16_t m_field16 = 0;
+    uint16_t m_FileLength = 0; // the low 16 bits of the binary project file's length
     std::array<uint32_t, 5> m_field17 = {};
     std::array<uint32_t, 2> m_field18 = {1, 1};
     std::array<uint32_t, 3> m_FifthGroupAddresses = {}; // address handles of the fifth settings group
     uint16_t m_field20 = 32;
-    std::array<uint16_t, 3> m_field21 = {};
-    std::array<uint32_t, 2> m_field22 = {1, 1};
-    uint16_t m_field23 = 1;
-    uint32_t m_field24 = 1;
+    // System block 1 of the binary project file.
+    int16_t m_Opt24 = 0;
+    int16_t m_Opt26 = 0;
+    int16_t m_Opt50 = 0;
+    uint32_t m_Opt30 = 1;
+    uint32_t m_Opt31 = 1;
+    int16_t m_Opt32 = 1;
+    uint32_t m_Opt34 = 1;
     std::array<uint32_t, 9> m_SettingsAddresses =
         {}; // handles: 4 of the first group, 1 of the second, 2 of the third, 2 of the fourth
     std::array<uint32_t, 2> m_field26 = {1, 1};
@@ -109,8 +118,10 @@ public:
     uint8_t m_field39 = 0; // read by the hub's link and the device manager in roles no Part places here yet
     uint32_t m_field40 = 1;
     uint32_t m_field41 = 0;
-    uint16_t m_field42 = 1;
-    std::array<uint16_t, 2> m_field43 = {};
+    // System block 4 of the binary project file.
+    int16_t m_Opt134 = 1;
+    int16_t m_Opt136 = 0;
+    int16_t m_Opt138 = 0;
     uint32_t m_field44 = 115200;
     uint32_t m_field45 = 7;
     std::array<uint32_t, 4> m_field46 = {};
@@ -137,10 +148,12 @@ public:
     uint8_t m_field67 = 0;
     CString m_SecondParentFolder; // where a saved copy goes
     CString m_TargetFolder;       // the folder of a converted copy
-    std::array<uint32_t, 3> m_field70 = {};
+    uint32_t m_field70 = 0;
+    uint32_t m_ValueCT = 0; // Project.dat "CT" and "AT"
+    uint32_t m_ValueAT = 0;
     CString m_field71;
     CString m_LibraryProtocolText;
-    CString m_field73;
+    CString m_ProjectComment; // lines separated by CR LF
     CString m_ProtocolName;
     uint32_t m_FolderSelector = 0; // 0: m_ProjectFolder holds the project, 1: m_AltProjectFolder
     std::array<uint32_t, 6> m_field75 = {};
@@ -153,7 +166,7 @@ public:
     ProjectArraySetting m_CommInterfaces; // kept by CopyFrom
     uint32_t m_SourceKind = 40;           // 137 when opened from a packed project file
     uint32_t m_field84 = 0;
-    CStringArray m_field85;
+    CStringArray m_StationNames; // by station number 0 to 15: the controller-native tag stations
     uint32_t m_StateKind = 0;                 // the project state kind (154 while a closing project is saved)
     CommunicationPortList m_NetworkAddresses; // 32 NetworkAddressSetting entries to start with
     GroupedArraySetting m_Groups;             // 32 quadruples to start with
@@ -170,15 +183,19 @@ public:
     CString m_field98;
     ChannelSetting m_Channel1;
     ChannelSetting m_Channel2;
-    CString m_field101;
-    CString m_field102;
+    CString m_Text192; // the two texts of the binary project file's text block
+    CString m_Text236;
     uint16_t m_field103 = 0;
     int32_t m_ConversionModelCode = -1;
     CString m_ConversionTargetText;
     CString m_field106;
     uint32_t m_Cancelled = 0; // 1 when a failed open must not show its error
-    std::array<uint32_t, 5> m_field107 = {};
-    uint32_t m_field108 = 10;
+    uint32_t m_Opt460 = 0; // set to 0 when the binary project file is loaded; it has no field there
+    uint32_t m_Opt560b7 = 0;
+    uint32_t m_TrailerByte = 0;
+    uint32_t m_Final0 = 0;
+    uint32_t m_Final4 = 0;
+    uint32_t m_Final6 = 10;
     CString m_DefaultScriptName = "Script1";
     uint32_t m_TagProtocolKind = 1; // 2 Logix native tags, 3 ROC tags
     CString m_HostImportFileName;
@@ -262,16 +279,77 @@ public:
     uint32_t m_ProtocolOptionFlag = 0;
     // With it set the multi lamp's lead text takes the font manager's current font.
     int32_t m_LampFontOption = 0;
+    // The settings of the binary project file that have no word of their own above, each named after
+    // the file offset that keeps it (bK: bit K of that byte), with the handles of its stored addresses
+    // and their use flags.
+    uint32_t m_Opt8 = 0;
+    uint32_t m_Opt21 = 0;
+    int32_t m_Opt22 = -1;
+    uint32_t m_Opt34b6 = 0;
+    uint32_t m_Addr36 = 0;
+    uint32_t m_Opt35 = 0;
+    uint32_t m_Opt44 = 0;
+    uint8_t m_Opt45 = 0;
+    uint32_t m_Opt46 = 0;
+    uint32_t m_Opt47 = 0;
+    uint32_t m_Opt48 = 0;
+    uint32_t m_Opt49 = 0;
+    uint32_t m_Opt52 = 0;
+    uint32_t m_Addr56Set = 0;
+    uint32_t m_Addr56 = 0;
+    uint32_t m_Opt64 = 0;
+    uint32_t m_Opt68 = 0;
+    int16_t m_Opt70 = 0;
+    uint32_t m_Opt72 = 1;
+    uint32_t m_Opt76 = 1;
+    uint32_t m_Opt77 = 0;
+    uint32_t m_Addr80 = 0;
+    uint32_t m_Opt88b0 = 0;
+    uint32_t m_Opt88b1 = 0;
+    std::array<uint32_t, 7> m_Opt90b = {}; // bits 0 to 6 of byte 90
+    uint32_t m_Opt92b0 = 0;
+    uint32_t m_Opt92b2 = 1;
+    uint32_t m_Opt92b3 = 1;
+    uint32_t m_Opt92b4 = 0;
+    uint32_t m_Opt92b5 = 0;
+    uint32_t m_Opt93 = 1;
+    uint32_t m_Opt96 = 0;
+    uint16_t m_Opt97 = 0;
+    uint32_t m_Opt98 = 0;
+    uint32_t m_Addr100 = 0;
+    uint32_t m_Opt112b0 = 0;
+    uint32_t m_Addr116 = 0;
+    uint32_t m_Opt113b0 = 0;
+    uint32_t m_Opt113b1 = 0;
+    uint32_t m_Opt113All = 0;
+    uint32_t m_Opt115b6 = 0;
+    CString m_Text124;
+    uint32_t m_Opt132b0 = 1;
+    uint32_t m_Opt132b1 = 0;
+    uint32_t m_Opt280 = 0;
+    // Project.dat's slave numbers and master address, and the controller-native tag stations.
+    std::array<int16_t, 15> m_SlaveNumbers = {};
+    CString m_MasterIpAddress = "0.0.0.0";
+    CDWordArray m_StationNumbers;
 
     // OptionFlag1 to OptionFlag15, counted from 1.
     int32_t& OptionFlag(int number) { return m_OptionFlags[number - 1]; }
+
+private:
+    void CopyBinaryFileSettings(const ProjectSettings& source);
 };
 
 #pragma pack(pop)
 
+// The binary project file's own settings, the slave numbers, master address and station numbers.
+constexpr size_t kBinaryFileSettingsSize = 7 * 4 + 1 + 9 * 4 + 2 + 6 * 4 + 7 * 4 + 7 * 4 + 2 + 8 * 4 +
+                                           sizeof(CString) + 3 * 4 + 15 * 2 + sizeof(CString) +
+                                           sizeof(CDWordArray);
 // The network words (55), the host table, the key text and station option, the option and
 // sub-host settings (350), the printer settings (16), the port entries, the controller name, the O/I link (12),
-// the logging-settings values (12), the protocol values (10), the multi lamp's font option (4).
+// the logging-settings values (12), the protocol values (10), the multi lamp's font option (4), the binary
+// project file's own settings.
 static_assert(sizeof(ProjectSettings) == 1769 + 55 + 32 * sizeof(HostTextEntry) + 256 + sizeof(CString) + 4 +
-                                             350 + 16 + 10 * sizeof(PortEntry) + sizeof(CString) + 12 + 12 + 10 + 4,
+                                             350 + 16 + 10 * sizeof(PortEntry) + sizeof(CString) + 12 + 12 + 10 + 4 +
+                                             kBinaryFileSettingsSize,
               "ProjectSettings layout");

@@ -1,0 +1,530 @@
+// The conversion between the stored blocks of the binary project file and the settings records, in
+// both directions, with the components that keep what the file stores of theirs: the project
+// database (model code, format version), the device manager (addresses), the trigger-condition
+// library (trigger operands), the message manager (message format) and the string resources (the
+// name of group 0).
+#include "Format470/CProjectDatFile.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+#include "Contracts/MessageManager/MessageManagerMessages.h"
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
+#include "Contracts/DeviceManager/DeviceManagerMessages.h"
+#include "Contracts/Serializer/SerializerTexts.h"
+#include "Contracts/TriggerConditions/TriggerConditionMessages.h"
+#include "Format470/FixedTextField.h"
+#include "Format470/ProjectFileAddress.h"
+#include "MessageBox.h"
+#include "Records/Editor/CMessageTextList.h"
+#include "Records/Project/ProjectSettingsBundle.h"
+#include "Records/ScreenObjects/FigureTextRecord.h"
+#include "SlotTable.h"
+#include "UiText.h"
+
+using ProjectFileAddress::Bits;
+
+namespace
+{
+constexpr uint32_t kUnknown = static_cast<uint32_t>(-1);
+
+// The conversion codes of the layout tables, save and load.
+uint8_t SaveF3(uint32_t value)
+{
+    return value <= 1 ? static_cast<uint8_t>(value) : 255;
+}
+uint8_t SaveF2(uint32_t value)
+{
+    return value == 1 ? 1 : 0;
+}
+uint8_t SaveInverted(uint32_t value)
+{
+    return value == 0 ? 1 : 0;
+}
+uint32_t LoadF2(uint8_t stored)
+{
+    return stored <= 1 ? stored : kUnknown;
+}
+uint32_t LoadInverted(uint8_t stored)
+{
+    return stored <= 1 ? 1u - stored : kUnknown;
+}
+void SaveBit(uint8_t& byte, int bit, uint32_t member)
+{
+    if (member == 1)
+        byte = static_cast<uint8_t>(byte | (1u << bit));
+    else
+        byte = static_cast<uint8_t>(byte & ~(1u << bit));
+}
+uint32_t LoadBit(uint8_t byte, int bit)
+{
+    return (byte >> bit) & 1u;
+}
+
+// The kinds of the project's triggers and the codes the panel stores for them.
+constexpr uint8_t kKindToStored[] = {3, 4, 5, 2, 0, 1, 6, 7};
+constexpr int32_t kStoredToKind[] = {4, 5, 3, 0, 1, 2, 6, 7};
+constexpr uint32_t kAddressKindA = 4;
+constexpr uint32_t kAddressKindB = 5;
+constexpr uint32_t kValueKind = 7;
+constexpr int kValueScale = 10;
+
+uint8_t ProjectModeToRecord(uint32_t kind)
+{
+    return kind < sizeof kKindToStored ? kKindToStored[kind] : 255;
+}
+int32_t ProjectModeToModel(uint8_t stored)
+{
+    return stored < sizeof kStoredToKind / sizeof kStoredToKind[0] ? kStoredToKind[stored] : -1;
+}
+int32_t SubCodeOf(int16_t stored)
+{
+    switch (stored & 0xF)
+    {
+    case 1: return 4;
+    case 2: return 0;
+    case 3: return 1;
+    case 9: return 5;
+    case 10: return 2;
+    case 11: return 3;
+    case 13: return 6;
+    default: return -1;
+    }
+}
+
+// The members of a trigger item as the file and the trigger-condition library use them.
+struct TriggerItem
+{
+    explicit TriggerItem(ProjectTriggerSetting& item) : setting(item) {}
+    uint32_t& Number() { return setting.m_field2[0]; }
+    uint32_t& Enabled() { return setting.m_field2[1]; }
+    uint32_t& Scratch() { return setting.m_field2[2]; }
+    uint32_t& Kind() { return setting.m_Condition.m_ConditionKind; }
+    int32_t& SubCode() { return setting.m_Condition.m_field2; }
+    uint32_t& ConditionRef() { return setting.m_Condition.m_field10[0]; }
+    WPARAM ConditionKey() { return reinterpret_cast<WPARAM>(&setting.m_Condition); }
+    ProjectTriggerSetting& setting;
+};
+
+bool IsAddressKind(uint32_t kind)
+{
+    return kind == kAddressKindA || kind == kAddressKindB;
+}
+
+template <typename T> T LowBits(uint32_t value)
+{
+    return static_cast<T>(value);
+}
+
+uint32_t SignExtended8(uint8_t stored)
+{
+    return static_cast<uint32_t>(static_cast<int8_t>(stored));
+}
+uint32_t SignExtended16(int16_t stored)
+{
+    return static_cast<uint32_t>(static_cast<int32_t>(stored));
+}
+} // namespace
+
+int CProjectDatFile::FromSettings(ProjectSettingsBundle& bundle)
+{
+    ProjectSettings& settings = bundle.m_Settings;
+    HeaderFromSettings(settings);
+    SystemBlocksFromSettings(settings);
+    MessageFormatFromManager();
+    const int triggers = std::min<int>(TRIGGER_ENTRIES, settings.m_TriggerTable.m_Entries.GetSize());
+    for (int i = 0; i < triggers; ++i)
+    {
+        TriggerItem item(settings.m_TriggerTable.m_Entries[i]);
+        m_triggers[static_cast<size_t>(i)].number = LowBits<int16_t>(item.Number());
+        m_triggers[static_cast<size_t>(i)].enabled = item.Enabled() == 1 ? 1 : 0;
+        StoreTrigger(i, settings);
+    }
+    EntryListFromSettings(bundle.m_UserAccountSettings, settings);
+    CString firstGroup;
+    FetchUiText(TXT_UI_SER_FIRST_GROUP_NAME, firstGroup);
+    // The accounts are stored in the panel's order; the caller's list keeps its own.
+    if (!StoreAccounts(bundle.m_UserAccountSettings, firstGroup))
+    {
+        CString text;
+        FetchMessageText(TXT_MSG_SER_TOO_MANY_ACCOUNTS, text);
+        AfxMessageBox(text, MB_OK | MB_ICONERROR);
+        return 0;
+    }
+    TailFromSettings(settings);
+    SetLengthFields();
+    return 1;
+}
+
+void CProjectDatFile::HeaderFromSettings(ProjectSettings& settings)
+{
+    m_header.model = 0;
+    if (IsStoredModel(settings.m_ModelCode))
+    {
+        CString modelText;
+        int32_t code = 0;
+        SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_SETTINGS_FILE_NAME, static_cast<WPARAM>(settings.m_ModelCode),
+                   reinterpret_cast<LPARAM>(&modelText));
+        SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_MODEL_OF_SETTINGS_FILE, reinterpret_cast<WPARAM>(&modelText),
+                   reinterpret_cast<LPARAM>(&code));
+        m_header.model = LowBits<uint8_t>(static_cast<uint32_t>(code));
+    }
+    float version = 0;
+    SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_VERSION, 0, reinterpret_cast<LPARAM>(&version));
+    settings.m_FormatVersionText.Format("%0.4f", static_cast<double>(version));
+    ParseVersion(settings.m_FormatVersionText);
+    m_header.opt8 = settings.m_Opt8;
+    m_header.mode = LowBits<uint8_t>(settings.m_ModelVariant);
+    m_header.opt18 = settings.m_Opt18;
+    m_header.opt19 = settings.m_Opt19;
+    m_header.opt20 = settings.m_Opt20;
+    m_header.opt21 = LowBits<uint8_t>(settings.m_Opt21);
+    if (settings.m_Opt22 >= 0 && settings.m_Opt22 <= 3)
+        m_header.opt22 = static_cast<uint8_t>(settings.m_Opt22);
+}
+
+void CProjectDatFile::SystemBlocksFromSettings(const ProjectSettings& settings)
+{
+    SystemBlock1& b1 = m_system1;
+    b1.opt24 = settings.m_Opt24;
+    b1.opt26 = settings.m_Opt26;
+    b1.opt30 = SaveF3(settings.m_Opt30);
+    b1.opt31 = SaveF2(settings.m_Opt31);
+    b1.opt32 = settings.m_Opt32;
+    if (settings.m_Opt34 == 0)
+        b1.opt34 = 0;
+    else if (settings.m_Opt34 == 1)
+        b1.opt34 = settings.m_Opt34b6 == 1 ? 64 : 1;
+    b1.opt35 = SaveF2(settings.m_Opt35);
+    b1.addr36 = ProjectFileAddress::Store(settings.m_Addr36, Bits::Kept);
+    b1.opt44 = SaveF2(settings.m_Opt44);
+    b1.opt45 = settings.m_Opt45;
+    b1.opt46 = SaveInverted(settings.m_Opt46);
+    b1.opt47 = SaveF2(settings.m_Opt47);
+    b1.opt48 = SaveF2(settings.m_Opt48);
+    b1.opt49 = SaveF2(settings.m_Opt49);
+    b1.opt50 = settings.m_Opt50;
+    if (settings.m_Addr56Set == 1)
+    {
+        b1.opt52 = settings.m_Opt52;
+        m_addressA1 = ProjectFileAddress::Store(settings.m_Addr56, Bits::Kept);
+    }
+
+    SystemBlock2& b2 = m_system2;
+    b2.opt64 = settings.m_Opt64 != 0 ? 1 : 0;
+    if (settings.m_Opt34 == 1 && settings.m_Opt68 <= 1)
+        b2.opt68 = static_cast<uint8_t>(settings.m_Opt68);
+    if (settings.m_Opt34 == 1 && settings.m_Opt68 == 1)
+        b2.opt70 = settings.m_Opt70;
+    b2.opt72 = settings.m_Opt72 == 1 ? 1 : 0;
+    m_optionPair.opt76 = SaveF2(settings.m_Opt76);
+    m_optionPair.opt77 = SaveF2(settings.m_Opt77);
+    m_addressA2 = ProjectFileAddress::Store(settings.m_Addr80, Bits::Kept);
+
+    SystemBlock3& b3 = m_system3;
+    b3.bits88 = 0;
+    SaveBit(b3.bits88, 0, settings.m_Opt88b0);
+    SaveBit(b3.bits88, 1, settings.m_Opt88b1);
+    b3.bits90 = 0;
+    for (int bit = 0; bit < static_cast<int>(settings.m_Opt90b.size()); ++bit)
+        SaveBit(b3.bits90, bit, settings.m_Opt90b[static_cast<size_t>(bit)]);
+    b3.bits92 = settings.m_Opt92b0 == 1 ? 0x03 : 0x00;
+    SaveBit(b3.bits92, 2, settings.m_Opt92b2);
+    SaveBit(b3.bits92, 3, settings.m_Opt92b3);
+    SaveBit(b3.bits92, 4, settings.m_Opt92b4);
+    SaveBit(b3.bits92, 5, settings.m_Opt92b5);
+    b3.opt93 = SaveF2(settings.m_Opt93);
+    b3.opt96 = settings.m_Opt96 == 1 ? 1 : 0;
+    b3.opt97 = LowBits<uint8_t>(settings.m_Opt97);
+    b3.opt98 = SaveF2(settings.m_Opt98);
+    if (settings.m_Opt98 == 1)
+        b3.addr100 = ProjectFileAddress::Store(settings.m_Addr100, Bits::Folded);
+
+    SystemBlock4& b4 = m_system4;
+    b4.bits112 = 0;
+    SaveBit(b4.bits112, 0, settings.m_Opt112b0);
+    const bool all = settings.m_Opt113All == 1;
+    b4.bits113 = all ? 0xFC : 0x00;
+    SaveBit(b4.bits113, 0, settings.m_Opt113b0);
+    SaveBit(b4.bits113, 1, settings.m_Opt113b1);
+    b4.bits114 = all ? 0xFF : 0x00;
+    b4.bits115 = all ? 0x3F : 0x00;
+    SaveBit(b4.bits115, 6, settings.m_Opt115b6);
+    b4.addr116 = ProjectFileAddress::Store(settings.m_Addr116, Bits::Folded);
+    CopyText(b4.text124, settings.m_Text124, true);
+    b4.bits132 = 0;
+    SaveBit(b4.bits132, 0, settings.m_Opt132b0);
+    SaveBit(b4.bits132, 1, settings.m_Opt132b1);
+    b4.opt134 = settings.m_Opt134;
+    b4.opt136 = settings.m_Opt136;
+    b4.opt138 = settings.m_Opt138;
+
+    CopyText(m_texts.projectName, settings.m_ProjectName);
+    CopyText(m_texts.text192, settings.m_Text192);
+    CopyText(m_texts.text236, settings.m_Text236);
+    m_texts.opt280 = settings.m_Opt280;
+}
+
+void CProjectDatFile::MessageFormatFromManager()
+{
+    CMessageTextList list;
+    SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_GET_LANGUAGE_LIST, reinterpret_cast<WPARAM>(&list), 0);
+    m_messageFormat.useFlag = list.m_Mode == 1 ? 1 : 0;
+    m_messageFormat.itemCount = LowBits<uint8_t>(static_cast<uint32_t>(list.m_Count));
+    m_messageFormat.secondNumberPlusOne = LowBits<uint8_t>(static_cast<uint32_t>(list.m_Current + 1));
+    m_messageFormat.address = ProjectFileAddress::Store(list.m_Device, Bits::Kept);
+}
+
+void CProjectDatFile::StoreTrigger(int index, ProjectSettings& settings)
+{
+    TriggerItem item(settings.m_TriggerTable.m_Entries[index]);
+    TriggerEntryBlock& entry = m_triggers[static_cast<size_t>(index)];
+    item.Scratch() = 0;
+    entry.kind = ProjectModeToRecord(item.Kind());
+    entry.reserved13 = 0;
+    entry.subCode = 0;
+    memset(entry.operand, 0, sizeof entry.operand);
+    FigureTextRecord condition;
+    SendToSlot(SLOT_TRIGGER_CONDITIONS, WM_TRIG_GET_CONDITION, item.ConditionRef(),
+               reinterpret_cast<LPARAM>(&condition));
+    if (condition.m_FirstTexts.IsEmpty())
+        return;
+    const TextValuesEntry& operand = condition.m_FirstTexts[0];
+    if (IsAddressKind(item.Kind()))
+    {
+        const TagRefSpec stored =
+            ProjectFileAddress::Store(static_cast<uint32_t>(operand.m_Values[1]), Bits::Folded);
+        memcpy(entry.operand, &stored, sizeof stored);
+    }
+    else if (item.Kind() == kValueKind)
+    {
+        // The panel keeps the value's integer part in tenths; stored files rely on it.
+        const int32_t tenths = static_cast<int32_t>(atof(operand.m_Text)) * kValueScale;
+        memcpy(entry.operand, &tenths, sizeof tenths);
+    }
+}
+
+void CProjectDatFile::EntryListFromSettings(AddressListSetting& list, const ProjectSettings& settings)
+{
+    EntryListBlock& block = m_entryList;
+    block.flags = 0;
+    SaveBit(block.flags, 1, list.ListFlag1());
+    SaveBit(block.flags, 2, list.ListFlag2());
+    SaveBit(block.flags, 3, list.ListFlag3());
+    SaveBit(block.flags, 4, list.ListFlag4());
+    SaveBit(block.flags, 5, list.ListFlag5());
+    SaveBit(block.flags, 7, settings.m_Opt560b7);
+    block.listValue1 = LowBits<uint8_t>(static_cast<uint16_t>(list.ListValue1()));
+    if (list.ListFlag2() == 1)
+        block.listValue2 = LowBits<uint8_t>(list.ListValue2());
+    if (list.ListFlag1() == 1)
+        block.listAddress1 = ProjectFileAddress::Store(list.ListAddress1(), Bits::Kept);
+    if (list.ListFlag3() == 1)
+        block.listAddress2 = ProjectFileAddress::Store(list.ListAddress2(), Bits::Kept);
+}
+
+void CProjectDatFile::TailFromSettings(const ProjectSettings& settings)
+{
+    m_trailer.trailerByte = LowBits<uint8_t>(settings.m_TrailerByte);
+    m_final.final0 = LowBits<uint8_t>(settings.m_Final0);
+    m_final.final4 = LowBits<int16_t>(settings.m_Final4);
+    m_final.final6 = LowBits<int16_t>(settings.m_Final6);
+}
+
+int CProjectDatFile::ToSettings(ProjectSettingsBundle& bundle)
+{
+    ProjectSettings& settings = bundle.m_Settings;
+    settings.m_FileLength = m_header.lengthLow;
+    settings.m_ModelCode = ModelOfHeader(m_header.model);
+    settings.m_Opt8 = m_header.opt8;
+    settings.m_ModelVariant = m_header.mode;
+    settings.m_Opt18 = m_header.opt18;
+    settings.m_Opt19 = m_header.opt19;
+    settings.m_Opt20 = m_header.opt20;
+    settings.m_Opt21 = m_header.opt21;
+    settings.m_Opt22 = m_header.opt22;
+    SystemBlocksToSettings(settings);
+    settings.m_Opt460 = 0;
+    const int triggers = std::min<int>(TRIGGER_ENTRIES, settings.m_TriggerTable.m_Entries.GetSize());
+    for (int i = 0; i < triggers; ++i)
+    {
+        TriggerItem item(settings.m_TriggerTable.m_Entries[i]);
+        item.Number() = static_cast<uint16_t>(m_triggers[static_cast<size_t>(i)].number);
+        item.Enabled() = m_triggers[static_cast<size_t>(i)].enabled != 0 ? 1 : 0;
+    }
+    for (int i = 0; i < triggers; ++i)
+        if (!LoadTrigger(i, settings))
+            break;
+    MessageFormatToManager();
+    EntryListToSettings(bundle.m_UserAccountSettings, settings);
+    TailToSettings(settings);
+    return 1;
+}
+
+void CProjectDatFile::SystemBlocksToSettings(ProjectSettings& settings) const
+{
+    const SystemBlock1& b1 = m_system1;
+    settings.m_Opt24 = b1.opt24;
+    settings.m_Opt26 = b1.opt26;
+    settings.m_Opt30 = LoadF2(b1.opt30);
+    settings.m_Opt31 = LoadF2(b1.opt31);
+    settings.m_Opt32 = b1.opt32;
+    settings.m_Opt34 = b1.opt34 == 1 || b1.opt34 == 64 ? 1 : 0;
+    settings.m_Opt34b6 = b1.opt34 == 64 ? 1 : 0;
+    settings.m_Opt35 = LoadF2(b1.opt35);
+    ProjectFileAddress::Register(b1.addr36, Bits::Kept, settings.m_Addr36);
+    settings.m_Opt44 = LoadF2(b1.opt44);
+    settings.m_Opt45 = b1.opt45;
+    settings.m_Opt46 = LoadInverted(b1.opt46);
+    settings.m_Opt47 = LoadF2(b1.opt47);
+    settings.m_Opt48 = LoadF2(b1.opt48);
+    settings.m_Opt49 = LoadF2(b1.opt49);
+    settings.m_Opt50 = b1.opt50;
+    uint32_t a1 = 0;
+    ProjectFileAddress::Register(m_addressA1, Bits::Kept, a1);
+    if (a1 != 0)
+    {
+        settings.m_Addr56 = a1;
+        settings.m_Addr56Set = 1;
+        settings.m_Opt52 = b1.opt52;
+    }
+
+    const SystemBlock2& b2 = m_system2;
+    settings.m_Opt64 = b2.opt64 != 0 ? 1 : 0;
+    if (settings.m_Opt34 == 1 && b2.opt68 <= 1)
+        settings.m_Opt68 = b2.opt68;
+    settings.m_Opt70 = b2.opt70;
+    settings.m_Opt72 = b2.opt72 == 1 ? 1 : 0;
+    settings.m_Opt76 = LoadF2(m_optionPair.opt76);
+    settings.m_Opt77 = LoadF2(m_optionPair.opt77);
+    ProjectFileAddress::Register(m_addressA2, Bits::Kept, settings.m_Addr80);
+
+    const SystemBlock3& b3 = m_system3;
+    settings.m_Opt88b0 = LoadBit(b3.bits88, 0);
+    settings.m_Opt88b1 = LoadBit(b3.bits88, 1);
+    for (int bit = 0; bit < static_cast<int>(settings.m_Opt90b.size()); ++bit)
+        settings.m_Opt90b[static_cast<size_t>(bit)] = LoadBit(b3.bits90, bit);
+    settings.m_Opt92b0 = (b3.bits92 & 0x03) == 0x03 ? 1 : 0;
+    settings.m_Opt92b2 = LoadBit(b3.bits92, 2);
+    settings.m_Opt92b3 = LoadBit(b3.bits92, 3);
+    settings.m_Opt92b4 = LoadBit(b3.bits92, 4);
+    settings.m_Opt92b5 = LoadBit(b3.bits92, 5);
+    settings.m_Opt93 = LoadF2(b3.opt93);
+    settings.m_Opt96 = b3.opt96 == 1 ? 1 : 0;
+    settings.m_Opt97 = b3.opt97;
+    settings.m_Opt98 = LoadF2(b3.opt98);
+    if (b3.opt98 == 1)
+        ProjectFileAddress::Register(b3.addr100, Bits::Folded, settings.m_Addr100);
+    else
+        settings.m_Addr100 = 0;
+
+    const SystemBlock4& b4 = m_system4;
+    settings.m_Opt112b0 = LoadBit(b4.bits112, 0);
+    settings.m_Opt113b0 = LoadBit(b4.bits113, 0);
+    settings.m_Opt113b1 = LoadBit(b4.bits113, 1);
+    settings.m_Opt113All = (b4.bits113 & 0xFC) == 0xFC && b4.bits114 == 0xFF && (b4.bits115 & 0x3F) == 0x3F ? 1 : 0;
+    settings.m_Opt115b6 = LoadBit(b4.bits115, 6);
+    settings.m_Addr116 = 0;
+    ProjectFileAddress::Register(b4.addr116, Bits::Folded, settings.m_Addr116);
+    settings.m_Text124 = FieldText(b4.text124);
+    settings.m_Opt132b0 = LoadBit(b4.bits132, 0);
+    settings.m_Opt132b1 = LoadBit(b4.bits132, 1);
+    settings.m_Opt134 = b4.opt134;
+    settings.m_Opt136 = b4.opt136;
+    settings.m_Opt138 = b4.opt138;
+
+    settings.m_Text192 = FieldText(m_texts.text192);
+    settings.m_Text236 = FieldText(m_texts.text236);
+    settings.m_Opt280 = m_texts.opt280;
+}
+
+bool CProjectDatFile::LoadTrigger(int index, ProjectSettings& settings)
+{
+    TriggerItem item(settings.m_TriggerTable.m_Entries[index]);
+    const TriggerEntryBlock& entry = m_triggers[static_cast<size_t>(index)];
+    item.Scratch() = 0;
+    item.Kind() = static_cast<uint32_t>(ProjectModeToModel(entry.kind));
+    item.SubCode() = SubCodeOf(entry.subCode);
+    FigureTextRecord condition;
+    uint32_t handle = 0;
+    if (IsAddressKind(item.Kind()))
+    {
+        TagRefSpec stored;
+        memcpy(&stored, entry.operand, sizeof stored);
+        if (!ProjectFileAddress::Register(stored, Bits::Folded, handle))
+        {
+            item.ConditionRef() = 0;
+            return true;
+        }
+        if (SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_ADDRESS_TEXT, handle,
+                       reinterpret_cast<LPARAM>(&condition.m_field1)) == 0)
+        {
+            item.Kind() = 0;
+            return false;
+        }
+    }
+    else if (item.Kind() == kValueKind)
+    {
+        int32_t tenths = 0;
+        memcpy(&tenths, entry.operand, sizeof tenths);
+        condition.m_field1.Format("%d", tenths / kValueScale);
+        condition.m_field2 = 0;
+    }
+    else
+        return true;
+    if (SendToSlot(SLOT_TRIGGER_CONDITIONS, WM_TRIG_CHECK_CONDITION, item.ConditionKey(),
+                   reinterpret_cast<LPARAM>(&condition)) < 1)
+    {
+        item.Kind() = 0;
+        return false;
+    }
+    if (IsAddressKind(item.Kind()))
+    {
+        if (condition.m_FirstTexts.IsEmpty())
+            condition.m_FirstTexts.Add(TextValuesEntry());
+        condition.m_FirstTexts[0].m_Values[1] = static_cast<int32_t>(handle);
+    }
+    SendToSlot(SLOT_TRIGGER_CONDITIONS, WM_TRIG_STORE_CONDITION, item.ConditionKey(),
+               reinterpret_cast<LPARAM>(&condition));
+    return true;
+}
+
+void CProjectDatFile::MessageFormatToManager() const
+{
+    CMessageTextList list;
+    list.m_Mode = m_messageFormat.useFlag != 0 ? 1 : 0;
+    list.m_Count = m_messageFormat.itemCount;
+    list.m_Current = m_messageFormat.secondNumberPlusOne - 1;
+    if (m_messageFormat.address.device != 0)
+        ProjectFileAddress::Register(m_messageFormat.address, Bits::Kept, list.m_Device);
+    SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_SET_LANGUAGE_LIST, reinterpret_cast<WPARAM>(&list),
+               MSGM_LANGUAGES_PARTIAL);
+}
+
+void CProjectDatFile::EntryListToSettings(AddressListSetting& list, ProjectSettings& settings)
+{
+    const EntryListBlock& block = m_entryList;
+    list.ListFlag1() = LoadBit(block.flags, 1);
+    list.ListFlag2() = LoadBit(block.flags, 2);
+    list.ListFlag3() = LoadBit(block.flags, 3);
+    list.ListFlag4() = LoadBit(block.flags, 4);
+    list.ListFlag5() = LoadBit(block.flags, 5);
+    settings.m_Opt560b7 = LoadBit(block.flags, 7);
+    list.ListValue1() = block.listValue1;
+    if (list.ListFlag2() == 1)
+        list.ListValue2() = block.listValue2;
+    if (list.ListFlag1() == 1)
+        ProjectFileAddress::Register(block.listAddress1, Bits::Kept, list.ListAddress1());
+    if (list.ListFlag3() == 1)
+        ProjectFileAddress::Register(block.listAddress2, Bits::Kept, list.ListAddress2());
+    LoadAccounts(list);
+}
+
+void CProjectDatFile::TailToSettings(ProjectSettings& settings) const
+{
+    settings.m_TrailerByte = SignExtended8(m_trailer.trailerByte);
+    settings.m_Final0 = m_final.final0;
+    settings.m_Final4 = SignExtended16(m_final.final4);
+    settings.m_Final6 = SignExtended16(m_final.final6);
+}

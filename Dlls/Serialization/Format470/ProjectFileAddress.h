@@ -1,0 +1,25 @@
+// The stored addresses of the binary project file and the device manager's handles: a handle stored as
+// device, station, bit and number (a controller tag's number in the upper half, a ROC tag's bits 16 to
+// 31 as 0 to 15 where the field adjusts bits), and a stored address registered back for a handle.
+#pragma once
+#include <cstdint>
+
+#include "Format470/ProjectFileBlocks.h"
+#include "Records/Devices/DeviceAddress.h"
+
+namespace ProjectFileAddress
+{
+// Fields whose ROC bits 16 to 31 are kept as 0 to 15: those at 100 and 116 and the trigger entries.
+enum class Bits
+{
+    Kept,
+    Folded
+};
+
+// A handle the device manager does not know stores the fresh record: 0, 0, 255, 0.
+TagRefSpec Store(uint32_t handle, Bits bits);
+// The record the stored address names, its kind asked of the device manager.
+DeviceAddress ToDeviceAddress(const TagRefSpec& stored, Bits bits);
+// The handle registered for the stored address; the member keeps its value when registering fails.
+bool Register(const TagRefSpec& stored, Bits bits, uint32_t& member);
+} // namespace ProjectFileAddress

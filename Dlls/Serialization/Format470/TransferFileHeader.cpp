@@ -1,0 +1,76 @@
+#include "Format470/TransferFileHeader.h"
+
+#include <cstring>
+
+#include "CException.h"
+#include "CFile.h"
+#include "CIniFile.h"
+#include "Format470/CProjectDatFile.h"
+#include "Records/Project/ProjectSettingsBundle.h"
+#include "SideFiles/MissingFileMessage.h"
+
+namespace
+{
+constexpr uint8_t kTransferModel = 52;
+
+// The header of an opened file; false when the file is shorter.
+bool ReadHeader(CFile& file, ProjectFileHeader& header)
+{
+    ProjectFileHeader read;
+    try
+    {
+        if (file.Read(&read, sizeof read) != sizeof read)
+            return false;
+    }
+    catch (CException* error)
+    {
+        error->Delete();
+        return false;
+    }
+    header = read;
+    return true;
+}
+} // namespace
+
+TransferFileHeader::TransferFileHeader()
+{
+    memset(&m_header, 0, sizeof m_header);
+    m_header.model = kTransferModel;
+}
+
+TransferFileHeader::~TransferFileHeader() = default;
+
+int TransferFileHeader::ReadTransferProject(ProjectSettingsBundle* bundle)
+{
+    if (bundle == nullptr)
+        return 0;
+    ProjectSettings& settings = bundle->m_Settings;
+    {
+        CIniFile projectDat(settings.m_ProjectFolder + "Project.dat", "PRJ", 1);
+        const CString stored = projectDat.GetString("PN", settings.m_ProjectName);
+        if (settings.m_NameDiffers == 0 && stored.CompareNoCase(settings.m_ProjectName) != 0)
+        {
+            settings.m_NameDiffers = 1;
+            settings.m_ProjectName = stored;
+        }
+    }
+    if (!CProjectDatFile::ReadHeaderOf(settings.m_ProjectFolder + settings.m_ProjectName + ".t2f", m_header))
+        return 0;
+    CProjectDatFile::HeaderToSettings(m_header, settings);
+    return 1;
+}
+
+int TransferFileHeader::ReadVersion(CString& version, const CString& path)
+{
+    CFile file;
+    CFileException error;
+    if (!file.Open(path, CFile::modeRead | CFile::typeBinary, &error))
+    {
+        if (error.m_lOsError == ERROR_FILE_NOT_FOUND)
+            ShowMissingFileMessage(path);
+        return 1;
+    }
+    if (ReadHeader(file, m_header))
+        version = CProjectDatFile::FormatVersion(m_header);
+    return 1;
+}

@@ -1,0 +1,139 @@
+// The window's answers to the project-file requests: each builds the project-file worker (or the
+// transfer header) for one request, runs its steps and answers as the request defines.
+#include "Service/CSerializerWnd.h"
+
+#include <memory>
+#include <new>
+
+#include "Format470/CProjectDatFile.h"
+#include "Format470/TransferFileHeader.h"
+#include "Records/Project/AddressListSetting.h"
+#include "Records/Project/ProjectSettingsBundle.h"
+
+namespace
+{
+template <typename Worker> std::unique_ptr<Worker> NewWorker()
+{
+    return std::unique_ptr<Worker>(new (std::nothrow) Worker());
+}
+
+ProjectSettingsBundle* BundleOf(LPARAM lParam)
+{
+    return reinterpret_cast<ProjectSettingsBundle*>(lParam);
+}
+
+ProjectSettings* SettingsOf(LPARAM lParam)
+{
+    return reinterpret_cast<ProjectSettings*>(lParam);
+}
+
+const CString* PathOf(WPARAM wParam)
+{
+    return reinterpret_cast<const CString*>(wParam);
+}
+} // namespace
+
+LRESULT CSerializerWnd::OnSaveProjectFile(WPARAM, LPARAM lParam)
+{
+    auto worker = NewWorker<CProjectDatFile>();
+    if (!worker)
+        return 0;
+    // Both files are written even when the first fails.
+    const int binary = worker->SaveProjectFile(BundleOf(lParam));
+    const int sections = worker->WriteProjectDat(BundleOf(lParam));
+    return binary == 1 && sections == 1 ? 1 : 0;
+}
+
+LRESULT CSerializerWnd::OnLoadProjectFile(WPARAM wParam, LPARAM lParam)
+{
+    auto worker = NewWorker<CProjectDatFile>();
+    if (!worker)
+        return 0;
+    const int binary = worker->LoadProjectFile(BundleOf(lParam));
+    const int sections = worker->ReadProjectDat(wParam, BundleOf(lParam));
+    return binary == 1 && sections == 1 ? 1 : 0;
+}
+
+LRESULT CSerializerWnd::OnSaveProjectSections(WPARAM, LPARAM lParam)
+{
+    auto worker = NewWorker<CProjectDatFile>();
+    return worker ? worker->WriteProjectDat(BundleOf(lParam)) : 0;
+}
+
+LRESULT CSerializerWnd::OnReadProjectKeys(WPARAM, LPARAM lParam)
+{
+    if (auto worker = NewWorker<CProjectDatFile>())
+        worker->ReadProjectName(SettingsOf(lParam));
+    return 1;
+}
+
+LRESULT CSerializerWnd::OnReadProjectSettings(WPARAM, LPARAM lParam)
+{
+    CProjectDatFile worker;
+    return worker.ReadHeaderFile(SettingsOf(lParam));
+}
+
+LRESULT CSerializerWnd::OnReadProjectSummary(WPARAM wParam, LPARAM lParam)
+{
+    CProjectDatFile worker;
+    return worker.ReadEntryList(reinterpret_cast<ProjectSettings*>(wParam),
+                                reinterpret_cast<AddressListSetting*>(lParam));
+}
+
+LRESULT CSerializerWnd::OnReadProjectStartBlocks(WPARAM wParam, LPARAM lParam)
+{
+    auto worker = NewWorker<CProjectDatFile>();
+    if (!worker || PathOf(wParam) == nullptr)
+        return 0;
+    return worker->ReadStartBlocks(*PathOf(wParam), SettingsOf(lParam));
+}
+
+LRESULT CSerializerWnd::OnReadProjectWordPair(WPARAM wParam, LPARAM lParam)
+{
+    auto worker = NewWorker<CProjectDatFile>();
+    if (!worker || PathOf(wParam) == nullptr)
+        return 0;
+    return worker->ReadWordPair(*PathOf(wParam), reinterpret_cast<int16_t*>(lParam));
+}
+
+LRESULT CSerializerWnd::OnSaveAbTagFile(WPARAM, LPARAM lParam)
+{
+    auto worker = NewWorker<CProjectDatFile>();
+    return worker ? worker->SaveAbTagFile(SettingsOf(lParam)) : 0;
+}
+
+LRESULT CSerializerWnd::OnLoadAbTagFile(WPARAM, LPARAM lParam)
+{
+    auto worker = NewWorker<CProjectDatFile>();
+    return worker ? worker->LoadAbTagFile(BundleOf(lParam)) : 0;
+}
+
+LRESULT CSerializerWnd::OnReadTransferProject(WPARAM, LPARAM lParam)
+{
+    auto worker = NewWorker<TransferFileHeader>();
+    return worker ? worker->ReadTransferProject(BundleOf(lParam)) : 0;
+}
+
+LRESULT CSerializerWnd::OnReadTransferProjectInfo(WPARAM wParam, LPARAM lParam)
+{
+    ProjectSettings* settings = SettingsOf(lParam);
+    auto worker = NewWorker<TransferFileHeader>();
+    std::unique_ptr<ProjectSettingsBundle> bundle(new (std::nothrow) ProjectSettingsBundle());
+    if (settings == nullptr || !worker || !bundle)
+        return 0;
+    bundle->m_Settings.m_ProjectFolder = settings->m_ProjectFolder;
+    bundle->m_Settings.m_ProjectName = settings->m_ProjectName;
+    const LRESULT answer = worker->ReadTransferProject(bundle.get());
+    auto* version = reinterpret_cast<CString*>(wParam);
+    if (answer != 0 && version != nullptr)
+        *version = bundle->m_Settings.m_FormatVersionText;
+    if (bundle->m_Settings.m_NameDiffers == 1)
+    {
+        settings->m_ProjectName = bundle->m_Settings.m_ProjectName;
+        settings->m_NameDiffers = 1;
+    }
+    settings->m_Opt18 = bundle->m_Settings.m_Opt18;
+    settings->m_Opt19 = bundle->m_Settings.m_Opt19;
+    settings->m_Opt20 = bundle->m_Settings.m_Opt20;
+    return answer;
+}

@@ -1,0 +1,38 @@
+#include "SectionKeyImage.h"
+
+#include <fstream>
+
+#include "CIniFile.h"
+
+namespace
+{
+std::string Plain(const CIniFile& key, const std::string& text, bool scrambled)
+{
+    return scrambled ? std::string(key.UnscrambleValue(text.c_str())) : text;
+}
+} // namespace
+
+SectionKeys ReadSectionKeys(const std::string& path, bool scrambled)
+{
+    const CIniFile key(1);
+    SectionKeys sections;
+    std::ifstream file(path);
+    std::string line;
+    std::string section;
+    while (std::getline(file, line))
+    {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (line.size() >= 2 && line.front() == '[' && line.back() == ']')
+        {
+            section = Plain(key, line.substr(1, line.size() - 2), scrambled);
+            sections[section];
+            continue;
+        }
+        const size_t equals = line.find('=');
+        if (equals != std::string::npos)
+            sections[section][Plain(key, line.substr(0, equals), scrambled)] =
+                Plain(key, line.substr(equals + 1), scrambled);
+    }
+    return sections;
+}
