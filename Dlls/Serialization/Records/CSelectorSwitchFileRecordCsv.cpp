@@ -15,8 +15,9 @@ namespace
 {
 constexpr int kAnyAddressKind = 0;
 constexpr uint32_t kTextsByNumber = 1;
-const UINT kAddressLabels[CSelectorSwitchFileRecord::kPositions] = {
-    TXT_UI_SER_LABEL_POSITION_ADDRESS_1, TXT_UI_SER_LABEL_POSITION_ADDRESS_2, TXT_UI_SER_LABEL_POSITION_ADDRESS_3};
+const UINT kAddressLabels[CSelectorSwitchFileRecord::kPositions] = {TXT_UI_SER_LABEL_POSITION_ADDRESS_1,
+                                                                    TXT_UI_SER_LABEL_POSITION_ADDRESS_2,
+                                                                    TXT_UI_SER_LABEL_POSITION_ADDRESS_3};
 const UINT kTextLabels[CSelectorSwitchFileRecord::kPositions] = {
     TXT_UI_SER_LABEL_POSITION_TEXT_1, TXT_UI_SER_LABEL_POSITION_TEXT_2, TXT_UI_SER_LABEL_POSITION_TEXT_3};
 
@@ -40,13 +41,15 @@ int16_t FontCodePage(SelectorSwitchRecord& selector)
 }
 } // namespace
 
-BOOL CSelectorSwitchFileRecord::ExportCsvGeneral(ScreenObjectRecord* editorRecord, int, CCsvFile& csv, int row)
+BOOL CSelectorSwitchFileRecord::ExportCsvGeneral(ScreenObjectRecord* editorRecord, int, CCsvFile& csv,
+                                                 int row)
 {
     if (editorRecord == nullptr)
         return FALSE;
     SelectorSwitchRecord& selector = AsSelector(*editorRecord);
     const int positions = PositionsInUse(selector);
-    const auto address = [&](int index) { return index < positions ? selector.m_Positions[index].m_field1 : 0u; };
+    const auto address = [&](int index)
+    { return index < positions ? selector.m_Positions[index].m_field1 : 0u; };
     if (!WriteCsvRowNumber(csv, row) || !WriteCsvBlock1(selector, csv) ||
         !WriteCsvBlock6(csv, address(0), kAddressLabels[0]) || !WriteCsvBlock8(selector, csv) ||
         !WriteCsvBlock6(csv, address(1), kAddressLabels[1]))
@@ -56,7 +59,8 @@ BOOL CSelectorSwitchFileRecord::ExportCsvGeneral(ScreenObjectRecord* editorRecor
     return EndCsvRow(csv);
 }
 
-BOOL CSelectorSwitchFileRecord::ImportCsvGeneral(ScreenObjectRecord* editorRecord, int, CCsvFile& csv, int row)
+BOOL CSelectorSwitchFileRecord::ImportCsvGeneral(ScreenObjectRecord* editorRecord, int, CCsvFile& csv,
+                                                 int row)
 {
     if (editorRecord == nullptr)
         return FALSE;
@@ -112,7 +116,8 @@ BOOL CSelectorSwitchFileRecord::ImportCsvTexts(ScreenObjectRecord* editorRecord,
     SelectorSwitchRecord& selector = AsSelector(*editorRecord);
     SelectorSwitchRecord read(selector);
     int column = 1;
-    if (!CheckCsvRowNumber(csv, row) || !ReadCsvBlock1(read, column, csv) || !ReadCsvBlock15(read, ++column, csv))
+    if (!CheckCsvRowNumber(csv, row) || !ReadCsvBlock1(read, column, csv) ||
+        !ReadCsvBlock15(read, ++column, csv))
         return FALSE;
     const bool byNumber = read.MessageTextFlag() == kTextsByNumber;
     for (int index = 0; index < PositionsInUse(read); ++index)
@@ -162,9 +167,11 @@ BOOL CSelectorSwitchFileRecord::ImportCsvDesign(ScreenObjectRecord* editorRecord
     SelectorSwitchRecord read(selector);
     int column = 1;
     int colour = 0;
-    if (!CheckCsvRowNumber(csv, row) || !ReadCsvBlock1(read, column, csv) || !ReadCsvPosition(read, ++column, csv) ||
-        !ReadCsvBlock3(read, ++column, csv) || !ReadCsvBlock4(read, ++column, csv) ||
-        !ReadCsvColour(csv, colour, ++column, TXT_UI_SER_LABEL_SWITCH_COLOUR) || !EndCsvRowCheck(csv, column + 1, TRUE))
+    if (!CheckCsvRowNumber(csv, row) || !ReadCsvBlock1(read, column, csv) ||
+        !ReadCsvPosition(read, ++column, csv) || !ReadCsvBlock3(read, ++column, csv) ||
+        !ReadCsvBlock4(read, ++column, csv) ||
+        !ReadCsvColour(csv, colour, ++column, TXT_UI_SER_LABEL_SWITCH_COLOUR) ||
+        !EndCsvRowCheck(csv, column + 1, TRUE))
         return FALSE;
     read.m_ButtonColour = ColourValueOf(colour, read.m_ButtonColour);
     selector = read;

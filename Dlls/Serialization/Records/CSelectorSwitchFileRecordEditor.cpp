@@ -60,9 +60,11 @@ void CSelectorSwitchFileRecord::FromEditorObject(const ScreenObjectRecord& edito
     // of the body's design only the first list's items are taken
     m_DesignOffset = BodyFromEditor(*this, selector, m_Body, m_BodyList1, m_BodyList2, false);
     if (UsesLeverSet1())
-        m_Levers[0].FromEditor(*this, selector, m_DesignOffset, WM_REP_GET_ITEM_A1_RECT, WM_REP_GET_ITEM_A1_ATTRIBUTES);
+        m_Levers[0].FromEditor(*this, selector, m_DesignOffset, WM_REP_GET_ITEM_A1_RECT,
+                               WM_REP_GET_ITEM_A1_ATTRIBUTES);
     if (UsesLeverSet2())
-        m_Levers[1].FromEditor(*this, selector, m_DesignOffset, WM_REP_GET_ITEM_A0_RECT, WM_REP_GET_ITEM_A0_ATTRIBUTES);
+        m_Levers[1].FromEditor(*this, selector, m_DesignOffset, WM_REP_GET_ITEM_A0_RECT,
+                               WM_REP_GET_ITEM_A0_ATTRIBUTES);
     PositionsFromEditor(selector);
     FaceFromEditor(selector);
     m_Tail.m_BodyColour = ColourNumberOf(selector.m_ButtonColour);
@@ -78,8 +80,9 @@ void CSelectorSwitchFileRecord::OptionsFromEditor(SelectorSwitchRecord& selector
         m_Options.m_Mode = static_cast<uint8_t>(selector.m_PositionMode);
     m_Options.m_OptionFlag = selector.MessageTextFlag() == 1 ? 1 : 0;
     m_Options.m_OptionValue = static_cast<uint16_t>(SelectorFields::Serial(selector));
-    m_Options.m_Flags = static_cast<uint8_t>(selector.Row3255Flag() != 0 ? m_Options.m_Flags | kCommonFlagBit
-                                                                           : m_Options.m_Flags & ~kCommonFlagBit);
+    m_Options.m_Flags =
+        static_cast<uint8_t>(selector.Row3255Flag() != 0 ? m_Options.m_Flags | kCommonFlagBit
+                                                         : m_Options.m_Flags & ~kCommonFlagBit);
     SetSecurityNumbers(selector.FirstSecurityNumber(), selector.SecondSecurityNumber());
 }
 
@@ -103,7 +106,8 @@ void CSelectorSwitchFileRecord::PositionsFromEditor(SelectorSwitchRecord& select
     }
 }
 
-void CSelectorSwitchFileRecord::PositionFromEditor(const StateTextRecord& entry, int block, int textNumberMode)
+void CSelectorSwitchFileRecord::PositionFromEditor(const StateTextRecord& entry, int block,
+                                                   int textNumberMode)
 {
     SelectorPositionBlock& stored = m_Positions[block];
     stored.m_Index = static_cast<uint8_t>(block);
@@ -118,12 +122,13 @@ void CSelectorSwitchFileRecord::PositionFromEditor(const StateTextRecord& entry,
 // The font manager names the stored font type of the editor's font; texts given by number take the
 // type the project database names for them. A font of variable height stores its point size in the
 // second code byte, every other font its two magnifications.
-CSelectorSwitchFileRecord::PositionFont CSelectorSwitchFileRecord::FontFromEditor(SelectorSwitchRecord& selector)
+CSelectorSwitchFileRecord::PositionFont
+CSelectorSwitchFileRecord::FontFromEditor(SelectorSwitchRecord& selector)
 {
     PositionFont font;
-    ScreenRecord request = PanelFontRequest::Make(PanelFontRequest::kOwnTexts,
-                                                  static_cast<int32_t>(selector.PanelFontNumber()),
-                                                  static_cast<int32_t>(selector.FontSizeNumber()));
+    ScreenRecord request =
+        PanelFontRequest::Make(PanelFontRequest::kOwnTexts, static_cast<int32_t>(selector.PanelFontNumber()),
+                               static_cast<int32_t>(selector.FontSizeNumber()));
     uint8_t managerType = m_Positions[0].m_FontSelector[1];
     if (SendToSlot(SLOT_FONT_MANAGER, WM_FONT_DESCRIBE_FONT_TYPE, 0, reinterpret_cast<LPARAM>(&request)) == 1)
         managerType = PanelFontRequest::ReadFontType(request);
@@ -139,8 +144,8 @@ CSelectorSwitchFileRecord::PositionFont CSelectorSwitchFileRecord::FontFromEdito
     {
         float size[2] = {static_cast<float>(SelectorFields::TextSize(selector)), 0.0f};
         ScaleReal(kScaleTextSize, size);
-        font.alignment = {0, static_cast<uint8_t>(std::clamp(static_cast<int>(size[0]), kSmallestTextSize,
-                                                             kLargestTextSize))};
+        font.alignment = {0, static_cast<uint8_t>(
+                                 std::clamp(static_cast<int>(size[0]), kSmallestTextSize, kLargestTextSize))};
         return font;
     }
     float codes[2] = {static_cast<float>(KeepListedCodeToModel(static_cast<int>(selector.HeightScale()))),
@@ -270,7 +275,8 @@ void CSelectorSwitchFileRecord::FontToEditor(SelectorSwitchRecord& selector) con
     const SelectorPositionBlock& first = m_Positions[0];
     const uint8_t type = first.m_FontSelector[1];
     int32_t fontNumber = 0;
-    if (SendToSlot(SLOT_FONT_MANAGER, WM_FONT_FIND_NUMBER_OF_TYPE, type, reinterpret_cast<LPARAM>(&fontNumber)) == 1)
+    if (SendToSlot(SLOT_FONT_MANAGER, WM_FONT_FIND_NUMBER_OF_TYPE, type,
+                   reinterpret_cast<LPARAM>(&fontNumber)) == 1)
         selector.PanelFontNumber() = static_cast<uint32_t>(fontNumber);
     selector.TextAttribute() = static_cast<uint32_t>(IncrementCode(first.m_Code));
     if (RecordLabelSteps::IsVariableHeightFont(type))

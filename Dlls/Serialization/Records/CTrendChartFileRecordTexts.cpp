@@ -54,7 +54,8 @@ BOOL CTrendChartFileRecord::ExportCsvTexts(ScreenObjectRecord* editorRecord, int
     auto& chart = *static_cast<TrendChartRecord*>(editorRecord);
     const bool registered = RegisteredTexts(chart) == 1;
     if (!WriteCsvRowNumber(csv, row) || !WriteCsvBlock1(chart, csv) ||
-        !csv.WriteLabeledText(TXT_UI_SER_LABEL_TEXT_SOURCE, GetTwoStateText(static_cast<int>(RegisteredTexts(chart)))))
+        !csv.WriteLabeledText(TXT_UI_SER_LABEL_TEXT_SOURCE,
+                              GetTwoStateText(static_cast<int>(RegisteredTexts(chart)))))
         return FALSE;
     for (int group = 0; group < 2; ++group)
     {
@@ -63,7 +64,8 @@ BOOL CTrendChartFileRecord::ExportCsvTexts(ScreenObjectRecord* editorRecord, int
             continue;
         const GroupLabels& labels = kLabels[group];
         if (!csv.WriteLabeledText(labels.font,
-                                  registered ? CString() : GetListedCodeText(static_cast<int>(scale.LabelFontIndex()))))
+                                  registered ? CString()
+                                             : GetListedCodeText(static_cast<int>(scale.LabelFontIndex()))))
             return FALSE;
         BOOL written = TRUE;
         if (registered)
@@ -103,7 +105,8 @@ BOOL CTrendChartFileRecord::ImportCsvTexts(ScreenObjectRecord* editorRecord, int
         if (scale.LabelFlag() != 1)
             continue;
         const GroupLabels& labels = kLabels[group];
-        if (!CheckCsvLabel(csv, ++column, labels.font) || !csv.GetFieldText(++column, field, TXT_MSG_SER_UNREADABLE))
+        if (!CheckCsvLabel(csv, ++column, labels.font) ||
+            !csv.GetFieldText(++column, field, TXT_MSG_SER_UNREADABLE))
             return FALSE;
         if (registered == 1 && !field.IsEmpty())
             return Refuse(csv, column, TXT_MSG_SER_VALUE_NOT_TAKEN);

@@ -20,7 +20,8 @@ uint32_t PotentioKnobSet::StoredSize() const
 }
 
 void PotentioKnobSet::FromEditor(const CPartFileRecord& record, PartsRecord& part,
-                                 const std::array<int32_t, 2>& designOffset, UINT rectMessage, UINT designMessage)
+                                 const std::array<int32_t, 2>& designOffset, UINT rectMessage,
+                                 UINT designMessage)
 {
     const RECT area = ScaledDesignArea(part, rectMessage);
     m_Block.m_Width = static_cast<uint16_t>(area.right - area.left + 1);
@@ -32,11 +33,12 @@ void PotentioKnobSet::FromEditor(const CPartFileRecord& record, PartsRecord& par
     m_Block.m_LeftAgain = left;
     m_Block.m_TopAgain = top;
     CByteTripleArrays design;
-    SendToSlot(SLOT_REPRESENTATION, designMessage, reinterpret_cast<WPARAM>(&part), reinterpret_cast<LPARAM>(&design));
-    m_Block.m_Count1 =
-        m_List1.FromItems(design.m_FirstItems, record.StoredTableCount(design.m_FirstCount, DesignItemList::kEntries));
-    m_Block.m_Count2 =
-        m_List2.FromItems(design.m_SecondItems, record.StoredTableCount(design.m_SecondCount, DesignItemList::kEntries));
+    SendToSlot(SLOT_REPRESENTATION, designMessage, reinterpret_cast<WPARAM>(&part),
+               reinterpret_cast<LPARAM>(&design));
+    m_Block.m_Count1 = m_List1.FromItems(
+        design.m_FirstItems, record.StoredTableCount(design.m_FirstCount, DesignItemList::kEntries));
+    m_Block.m_Count2 = m_List2.FromItems(
+        design.m_SecondItems, record.StoredTableCount(design.m_SecondCount, DesignItemList::kEntries));
     m_Block.m_FirstValue = design.m_FirstValue;
     m_Block.m_SecondValue = static_cast<uint8_t>(design.m_SecondValue);
     m_Block.m_Length = static_cast<uint8_t>(kBlockLength + 4 * (m_Block.m_Count1 + m_Block.m_Count2));
@@ -77,7 +79,8 @@ std::array<int32_t, 2> BodyFromEditor(CPartFileRecord& record, PartsRecord& part
     CByteTripleArrays design;
     SendToSlot(SLOT_REPRESENTATION, WM_REP_GET_LAYER_ATTRIBUTES, reinterpret_cast<WPARAM>(&part),
                reinterpret_cast<LPARAM>(&design));
-    body.m_Count1 = list1.FromItems(design.m_FirstItems, record.StoredTableCount(design.m_FirstCount, DesignItemList::kEntries));
+    body.m_Count1 = list1.FromItems(design.m_FirstItems,
+                                    record.StoredTableCount(design.m_FirstCount, DesignItemList::kEntries));
     const uint8_t secondCount = record.StoredTableCount(design.m_SecondCount, DesignItemList::kEntries);
     body.m_Count2 = withSecondItems ? list2.FromItems(design.m_SecondItems, secondCount) : secondCount;
     if (!withSecondItems)

@@ -22,8 +22,8 @@ struct PotentioKnobSet
     uint32_t StoredSize() const;
     // The set's area (rectMessage) relative to the design offset and its design (designMessage) from
     // the representation manager; more items than a list holds refuse the record.
-    void FromEditor(const CPartFileRecord& record, PartsRecord& part, const std::array<int32_t, 2>& designOffset,
-                    UINT rectMessage, UINT designMessage);
+    void FromEditor(const CPartFileRecord& record, PartsRecord& part,
+                    const std::array<int32_t, 2>& designOffset, UINT rectMessage, UINT designMessage);
     // The design as the representation manager takes it back.
     CByteTripleArrays Design() const;
 
