@@ -35,6 +35,7 @@
 #include "Records/CWordButtonFileRecord.h"
 #include "Records/CWordCommandFileRecord.h"
 #include "Records/CPotentioMeterFileRecord.h"
+#include "Records/CSelectorSwitchFileRecord.h"
 #include "Records/CPrintButtonFileRecord.h"
 #include "Records/CPrintCommandFileRecord.h"
 #include "Records/CScriptButtonFileRecord.h"
@@ -56,6 +57,7 @@
 #include "Records/ScreenObjects/RectangleFigureRecord.h"
 #include "Records/ScreenObjects/TextFigureRecord.h"
 #include "Records/ScreenObjects/PotentioMeterRecord.h"
+#include "Records/ScreenObjects/SelectorSwitchRecord.h"
 #include "Records/ScreenObjects/PrintButtonRecord.h"
 #include "Records/ScreenObjects/PrintCommandRecord.h"
 #include "Records/ScreenObjects/ScriptButtonRecord.h"
@@ -135,6 +137,7 @@ const ScreenRecordClass kRecordClasses[] = {
     Row<CScriptCommandFileRecord, ScriptCommandRecord>(),
     Row<CTimerFileRecord, TimerRecord>(),
     Row<CPotentioMeterFileRecord, PotentioMeterRecord>(),
+    Row<CSelectorSwitchFileRecord, SelectorSwitchRecord>(),
     Row<CMessageDisplayFileRecord, MessageDisplayRecord>(),
     Row<CMessageSwitchFileRecord, MessageSwitchRecord>(),
     Row<CMeterFileRecord, MeterRecord>(),

@@ -25,8 +25,6 @@ constexpr uint8_t kOptionA = 0x01;
 constexpr uint8_t kOptionB = 0x02;
 constexpr uint8_t kDataTypeBits = 0x0F;
 constexpr int kUnsignedWordsType = 2;
-constexpr uint32_t kBodyBlockLength = 16;
-constexpr uint32_t kKnobBlockLength = 56;
 constexpr int32_t kDesignFromLibrary = 0;
 
 PotentioMeterRecord& AsPotentioMeter(const ScreenObjectRecord& editorRecord)
@@ -47,22 +45,6 @@ double LimitValue(int32_t stored, int dataType)
                                           : static_cast<double>(stored);
 }
 
-// The area a representation manager message answers, both corners through a running model conversion.
-RECT ScaledArea(PartsRecord& part, UINT message)
-{
-    int32_t area[4] = {};
-    SendToSlot(SLOT_REPRESENTATION, message, reinterpret_cast<WPARAM>(&part), reinterpret_cast<LPARAM>(area));
-    std::array<int32_t, 2> topLeft = {area[0], area[1]};
-    std::array<int32_t, 2> bottomRight = {area[2], area[3]};
-    CPartFileRecord::ScaleWhileConverting(topLeft);
-    CPartFileRecord::ScaleWhileConverting(bottomRight);
-    return {topLeft[0], topLeft[1], bottomRight[0], bottomRight[1]};
-}
-
-uint8_t StoredCount(const CPartFileRecord& record, uint8_t count)
-{
-    return record.StoredTableCount(count, DesignItemList::kEntries);
-}
 } // namespace
 
 CPotentioMeterFileRecord::CPotentioMeterFileRecord(const CPotentioMeterFileRecord& source)
@@ -100,14 +82,6 @@ void CPotentioMeterFileRecord::SerializeName(CArchive& ar, CString& name)
     ar.ReadExact(padding, skipped);
 }
 
-void CPotentioMeterFileRecord::SerializeKnob(CArchive& ar, PotentioKnobSet& knob)
-{
-    Exchange(ar, &knob.m_Block, sizeof knob.m_Block);
-    knob.m_List1.Serialize(ar, knob.m_Block.m_Count1);
-    knob.m_List2.Serialize(ar, knob.m_Block.m_Count2, true);
-    Exchange(ar, knob.m_Trailer.data(), knob.m_Trailer.size());
-}
-
 void CPotentioMeterFileRecord::Serialize(CArchive& ar)
 {
     CConditionPartFileRecord::Serialize(ar);
@@ -127,7 +101,7 @@ void CPotentioMeterFileRecord::Serialize(CArchive& ar)
     m_BodyList2.Serialize(ar, m_Body.m_Count2, true);
     Exchange(ar, &m_Colours, sizeof m_Colours);
     for (PotentioKnobSet& knob : m_Knobs)
-        SerializeKnob(ar, knob);
+        knob.Serialize(ar, true);
     Exchange(ar, m_DisplayConditionSize.data(), sizeof m_DisplayConditionSize);
     SerializeDisplayCondition(ar);
 }
@@ -161,32 +135,15 @@ void CPotentioMeterFileRecord::FromEditorObject(const ScreenObjectRecord& editor
     m_Options.m_UpperLimit = StoredLimit(meter.UpperLimit());
     m_Options.m_LowerLimit = StoredLimit(meter.LowerLimit());
     m_Address = TagRefFromAddress(meter.AddressHandle());
-    BodyFromEditor(meter);
+    // the second list is stored as zeros whatever it holds
+    m_DesignOffset = BodyFromEditor(*this, meter, m_Body, m_BodyList1, m_BodyList2, true);
     FaceFromEditor(meter);
     m_Colours.m_Colour2 = ColourNumberOf(meter.SecondPartColour());
-    KnobFromEditor(meter, m_Knobs[0], WM_REP_GET_ITEM_A1_RECT, WM_REP_GET_ITEM_A1_ATTRIBUTES);
-    KnobFromEditor(meter, m_Knobs[1], WM_REP_GET_ITEM_A0_RECT, WM_REP_GET_ITEM_A0_ATTRIBUTES);
+    m_Knobs[0].FromEditor(*this, meter, m_DesignOffset, WM_REP_GET_ITEM_A1_RECT, WM_REP_GET_ITEM_A1_ATTRIBUTES);
+    m_Knobs[1].FromEditor(*this, meter, m_DesignOffset, WM_REP_GET_ITEM_A0_RECT, WM_REP_GET_ITEM_A0_ATTRIBUTES);
     OperationConditionFromEditor(meter.m_Trigger);
     DisplayConditionFromEditor(meter.m_Trigger);
     m_DisplayConditionSize = {static_cast<uint16_t>(GetDisplayConditionSize()), 0};
-}
-
-// The body's area gives the design offset, by which the stored position lies inside the part.
-void CPotentioMeterFileRecord::BodyFromEditor(PartsRecord& part)
-{
-    const RECT area = ScaledArea(part, WM_REP_GET_DESIGN_ITEM);
-    m_DesignOffset = {area.left, area.top};
-    m_Anchor[0] += area.left;
-    m_Anchor[1] += area.top;
-    m_Body.m_Width = static_cast<uint16_t>(area.right - area.left + 1);
-    m_Body.m_Height = static_cast<uint16_t>(area.bottom - area.top + 1);
-    CByteTripleArrays design;
-    SendToSlot(SLOT_REPRESENTATION, WM_REP_GET_LAYER_ATTRIBUTES, reinterpret_cast<WPARAM>(&part),
-               reinterpret_cast<LPARAM>(&design));
-    m_Body.m_Count1 = m_BodyList1.FromItems(design.m_FirstItems, StoredCount(*this, design.m_FirstCount));
-    m_Body.m_Count2 = m_BodyList2.FromItems(design.m_SecondItems, StoredCount(*this, design.m_SecondCount));
-    m_Body.m_DesignValue = design.m_FirstValue;
-    m_Body.m_Length = static_cast<uint8_t>(kBodyBlockLength + 4 * (m_Body.m_Count1 + m_Body.m_Count2));
 }
 
 void CPotentioMeterFileRecord::FaceFromEditor(PartsRecord& part)
@@ -200,29 +157,6 @@ void CPotentioMeterFileRecord::FaceFromEditor(PartsRecord& part)
     ScaleWhileConverting(bottomRight);
     m_Face = {static_cast<int16_t>(topLeft[0]), static_cast<int16_t>(topLeft[1]),
               static_cast<int16_t>(bottomRight[0]), static_cast<int16_t>(bottomRight[1])};
-}
-
-void CPotentioMeterFileRecord::KnobFromEditor(PartsRecord& part, PotentioKnobSet& knob, UINT rectMessage,
-                                              UINT attributesMessage)
-{
-    const RECT area = ScaledArea(part, rectMessage);
-    PotentioKnobBlock& block = knob.m_Block;
-    block.m_Width = static_cast<uint16_t>(area.right - area.left + 1);
-    block.m_Height = static_cast<uint16_t>(area.bottom - area.top + 1);
-    const auto left = static_cast<int16_t>(area.left - m_DesignOffset[0]);
-    const auto top = static_cast<int16_t>(area.top - m_DesignOffset[1]);
-    block.m_Rect = {left, top, static_cast<int16_t>(left + block.m_Width - 1),
-                    static_cast<int16_t>(top + block.m_Height - 1)};
-    block.m_LeftAgain = left;
-    block.m_TopAgain = top;
-    CByteTripleArrays design;
-    SendToSlot(SLOT_REPRESENTATION, attributesMessage, reinterpret_cast<WPARAM>(&part),
-               reinterpret_cast<LPARAM>(&design));
-    block.m_Count1 = knob.m_List1.FromItems(design.m_FirstItems, StoredCount(*this, design.m_FirstCount));
-    block.m_Count2 = knob.m_List2.FromItems(design.m_SecondItems, StoredCount(*this, design.m_SecondCount));
-    block.m_FirstValue = design.m_FirstValue;
-    block.m_SecondValue = static_cast<uint8_t>(design.m_SecondValue);
-    block.m_Length = static_cast<uint8_t>(kKnobBlockLength + 4 * (block.m_Count1 + block.m_Count2));
 }
 
 void CPotentioMeterFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
@@ -272,18 +206,6 @@ void CPotentioMeterFileRecord::RectangleToEditor(PartsRecord& part) const
     part.m_EndPoint = CPoint(right, bottom);
 }
 
-CByteTripleArrays CPotentioMeterFileRecord::KnobAttributes(const PotentioKnobSet& knob)
-{
-    CByteTripleArrays design;
-    design.m_FirstCount = knob.m_Block.m_Count1;
-    design.m_SecondCount = knob.m_Block.m_Count2;
-    design.m_FirstValue = knob.m_Block.m_FirstValue;
-    design.m_SecondValue = knob.m_Block.m_SecondValue;
-    knob.m_List1.ToItems(design.m_FirstItems, knob.m_Block.m_Count1);
-    knob.m_List2.ToItems(design.m_SecondItems, knob.m_Block.m_Count2);
-    return design;
-}
-
 void CPotentioMeterFileRecord::DesignsToEditor(PartsRecord& part)
 {
     CByteTripleArrays body;
@@ -295,10 +217,10 @@ void CPotentioMeterFileRecord::DesignsToEditor(PartsRecord& part)
     SendToSlot(SLOT_REPRESENTATION, WM_REP_APPLY_LAYER_DESIGN, reinterpret_cast<WPARAM>(&body),
                reinterpret_cast<LPARAM>(&part));
     part.SecondPartColour() = ColourValueOf(m_Colours.m_Colour2, part.SecondPartColour());
-    CByteTripleArrays knob1 = KnobAttributes(m_Knobs[0]);
+    CByteTripleArrays knob1 = m_Knobs[0].Design();
     SendToSlot(SLOT_REPRESENTATION, WM_REP_SET_ITEM_A1_ATTRIBUTES, reinterpret_cast<WPARAM>(&knob1),
                reinterpret_cast<LPARAM>(&part));
-    CByteTripleArrays knob2 = KnobAttributes(m_Knobs[1]);
+    CByteTripleArrays knob2 = m_Knobs[1].Design();
     SendToSlot(SLOT_REPRESENTATION, WM_REP_SET_ITEM_A0_ATTRIBUTES, reinterpret_cast<WPARAM>(&knob2),
                reinterpret_cast<LPARAM>(&part));
 }

@@ -9,17 +9,8 @@
 #include "Records/CConditionPartFileRecord.h"
 #include "Records/DesignItemList.h"
 #include "Records/PotentioMeterBlocks.h"
+#include "Records/PotentioKnobSet.h"
 
-class CByteTripleArrays;
-
-// One knob design set: its block, its two lists and a trailer kept as it is.
-struct PotentioKnobSet
-{
-    PotentioKnobBlock m_Block;
-    DesignItemList m_List1;
-    DesignItemList m_List2;
-    std::array<uint8_t, 24> m_Trailer = {};
-};
 
 class CPotentioMeterFileRecord : public CConditionPartFileRecord
 {
@@ -79,13 +70,9 @@ public:
 
 private:
     static void SerializeName(CArchive& ar, CString& name);
-    static void SerializeKnob(CArchive& ar, PotentioKnobSet& knob);
-    void BodyFromEditor(PartsRecord& part);
     void FaceFromEditor(PartsRecord& part);
-    void KnobFromEditor(PartsRecord& part, PotentioKnobSet& knob, UINT rectMessage, UINT attributesMessage);
     void RectangleToEditor(PartsRecord& part) const;
     void DesignsToEditor(PartsRecord& part);
-    static CByteTripleArrays KnobAttributes(const PotentioKnobSet& knob);
     int AddressWords() const;
     static int32_t s_KindCounter;
 };

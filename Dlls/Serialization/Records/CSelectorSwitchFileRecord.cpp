@@ -18,11 +18,6 @@ int32_t CSelectorSwitchFileRecord::s_KindCounter = 0;
 namespace
 {
 constexpr int kMiddle = 1;
-
-SelectorSwitchRecord& AsSelectorSwitch(const ScreenObjectRecord& editorRecord)
-{
-    return const_cast<SelectorSwitchRecord&>(static_cast<const SelectorSwitchRecord&>(editorRecord));
-}
 } // namespace
 
 CSelectorSwitchFileRecord::CSelectorSwitchFileRecord(const CSelectorSwitchFileRecord& source)
@@ -41,19 +36,6 @@ int CSelectorSwitchFileRecord::ModeClass(uint8_t mode)
     if (mode == 1 || mode == 2)
         return 1;
     return mode <= 6 ? 2 : 0;
-}
-
-void CSelectorSwitchFileRecord::SerializeLever(CArchive& ar, SelectorLeverSet& lever)
-{
-    Exchange(ar, &lever.m_Block, sizeof lever.m_Block);
-    lever.m_List1.Serialize(ar, lever.m_Block.m_Count1);
-    lever.m_List2.Serialize(ar, lever.m_Block.m_Count2);
-    Exchange(ar, lever.m_Trailer.data(), lever.m_Trailer.size());
-}
-
-uint32_t CSelectorSwitchFileRecord::LeverSize(const SelectorLeverSet& lever)
-{
-    return sizeof lever.m_Block + lever.m_Trailer.size() + 4 * (lever.m_Block.m_Count1 + lever.m_Block.m_Count2);
 }
 
 // The middle block of a two-position mode is kept empty, in the file and in the record.
@@ -92,9 +74,9 @@ void CSelectorSwitchFileRecord::Serialize(CArchive& ar)
     m_BodyList1.Serialize(ar, m_Body.m_Count1);
     m_BodyList2.Serialize(ar, m_Body.m_Count2);
     if (UsesLeverSet1())
-        SerializeLever(ar, m_Levers[0]);
+        m_Levers[0].Serialize(ar);
     if (UsesLeverSet2())
-        SerializeLever(ar, m_Levers[1]);
+        m_Levers[1].Serialize(ar);
     for (int index = 0; index < kPositions; ++index)
         SerializePosition(ar, index);
     for (int index = 0; index < kPositions; ++index)
@@ -117,9 +99,9 @@ uint32_t CSelectorSwitchFileRecord::GetRecordSize() const
     if (IsLibraryRecord())
         size += sizeof m_LibraryGroups;
     if (UsesLeverSet1())
-        size += LeverSize(m_Levers[0]);
+        size += m_Levers[0].StoredSize();
     if (UsesLeverSet2())
-        size += LeverSize(m_Levers[1]);
+        size += m_Levers[1].StoredSize();
     for (int index = 0; index < kPositions; ++index)
         size += sizeof(SelectorPositionBlock) + PaddedSize(m_PositionTexts[index]);
     const uint32_t addresses = UsesMiddlePosition() ? 3 : 2;
@@ -166,76 +148,6 @@ BOOL CSelectorSwitchFileRecord::GetSecurityNumbers(uint32_t& first, uint32_t& se
 void CSelectorSwitchFileRecord::SetSecurityNumbers(uint32_t first, uint32_t second)
 {
     WriteSecurityGroupPair(IsLibraryRecord(), m_LibraryGroups, m_Options.m_SecurityGroups, first, second);
-}
-
-void CSelectorSwitchFileRecord::FromEditorObject(const ScreenObjectRecord& editorRecord)
-{
-    CConditionPartFileRecord::FromEditorObject(editorRecord);
-    SelectorSwitchRecord& selector = AsSelectorSwitch(editorRecord);
-    m_ObjectComment = selector.m_Comment;
-    m_Kind.m_CommentFlag = selector.m_CommentFlag == 1 ? 1 : 0;
-    m_Kind.m_Head.m_Length =
-        StoredBlockLength(sizeof m_Kind + PaddedSize(m_ObjectName) + PaddedSize(m_ObjectComment));
-    m_Options.m_Mode = static_cast<uint8_t>(selector.m_PositionMode);
-    SetSecurityNumbers(selector.FirstSecurityNumber(), selector.SecondSecurityNumber());
-    const int entries = std::min<int>(selector.m_Positions.GetSize(), selector.GetPositionCount());
-    m_Positions = {};
-    m_PositionTexts = {};
-    m_Addresses = {};
-    for (int entry = 0; entry < entries; ++entry)
-    {
-        const StateTextRecord& position = selector.m_Positions[entry];
-        PositionFromEditor(position, BlockOfEntry(entry, entries), static_cast<int>(selector.MessageTextFlag()));
-        m_Addresses[entry] = TagRefFromAddress(position.m_field1);
-    }
-    m_Tail.m_BodyColour = ColourNumberOf(selector.m_ButtonColour);
-    m_Tail.m_AddressOption = selector.m_field2;
-    OperationConditionFromEditor(selector.m_Trigger);
-    DisplayConditionFromEditor(selector.m_Trigger);
-    m_DisplayConditionSize = {static_cast<uint16_t>(GetDisplayConditionSize()), 0};
-}
-
-void CSelectorSwitchFileRecord::PositionFromEditor(const StateTextRecord& entry, int block, int textNumberMode)
-{
-    SelectorPositionBlock& stored = m_Positions[block];
-    stored.m_Index = static_cast<uint8_t>(block);
-    stored.m_Colour = ColourNumberOf(entry.m_field3);
-    stored.m_TextNumber = static_cast<uint16_t>(entry.m_field4);
-    const int width = m_Body.m_Width;
-    const int textLefts[kPositions] = {3, (width - 1) / 2, width - 4};
-    stored.m_TextLeft = static_cast<uint16_t>(textLefts[block]);
-    m_PositionTexts[block] = textNumberMode == 1 ? CString() : entry.m_field2;
-}
-
-void CSelectorSwitchFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
-{
-    CConditionPartFileRecord::ToEditorObject(editorRecord);
-    SelectorSwitchRecord& selector = AsSelectorSwitch(editorRecord);
-    selector.m_CommentFlag = m_Kind.m_CommentFlag == 1 ? 1 : 0;
-    selector.m_TypeCode = kKindCode;
-    selector.m_Comment = m_ObjectComment;
-    selector.NameText() = m_ObjectName;
-    selector.m_PositionMode = m_Options.m_Mode;
-    uint32_t groupA = 0, groupB = 0;
-    GetSecurityNumbers(groupA, groupB);
-    selector.FirstSecurityNumber() = groupA;
-    selector.SecondSecurityNumber() = groupB;
-    const int entries = SelectorSwitchRecord::PositionCountOf(m_Options.m_Mode);
-    selector.m_Positions.RemoveAll();
-    for (int entry = 0; entry < entries; ++entry)
-    {
-        const int block = BlockOfEntry(entry, entries);
-        StateTextRecord position;
-        position.m_field1 = RegisterTagRef(m_Addresses[entry]);
-        position.m_field2 = m_PositionTexts[block];
-        position.m_field3 = ColourValueOf(m_Positions[block].m_Colour, position.m_field3);
-        position.m_field4 = m_Positions[block].m_TextNumber;
-        selector.m_Positions.Add(position);
-    }
-    selector.m_ButtonColour = ColourValueOf(m_Tail.m_BodyColour, selector.m_ButtonColour);
-    selector.m_field2 = m_Tail.m_AddressOption;
-    OperationConditionToEditor(selector.m_Trigger);
-    DisplayConditionToEditor(selector.m_Trigger);
 }
 
 BOOL CSelectorSwitchFileRecord::AddCrossReferences(int, CCrossRefRegistry& registry)

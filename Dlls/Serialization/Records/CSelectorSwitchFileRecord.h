@@ -8,19 +8,14 @@
 
 #include "Records/CConditionPartFileRecord.h"
 #include "Records/DesignItemList.h"
-#include "Records/PotentioMeterBlocks.h"
+#include "Records/PotentioKnobSet.h"
 #include "Records/SelectorSwitchBlocks.h"
 
+class SelectorSwitchRecord;
 struct StateTextRecord;
 
 // One lever design set: its block, its two lists and a trailer kept as it is.
-struct SelectorLeverSet
-{
-    PotentioKnobBlock m_Block;
-    DesignItemList m_List1;
-    DesignItemList m_List2;
-    std::array<uint8_t, 24> m_Trailer = {};
-};
+using SelectorLeverSet = PotentioKnobSet;
 
 class CSelectorSwitchFileRecord : public CConditionPartFileRecord
 {
@@ -38,8 +33,9 @@ public:
     uint32_t GetRecordSize() const override;
     int32_t GetKindCode() const override { return kKindCode; }
     UINT GetKindTextId() const override { return kKindTextId; }
-    // The mode, the comment, the positions' texts, text numbers, colours and addresses, the body colour,
-    // the address option, the security groups and both conditions.
+    // The comment and the design number, the options, the body and lever designs, the positions'
+    // texts, font, colours and addresses, the face, the body colour, the address option and both
+    // conditions. More than twenty items in a design list refuse the record.
     void FromEditorObject(const ScreenObjectRecord& editorRecord) override;
     void ToEditorObject(ScreenObjectRecord& editorRecord) override;
     // The positions' addresses as tag uses and written words, the option value as the second minimum,
@@ -52,6 +48,15 @@ public:
     int32_t GetKindNumber() const override { return m_Kind.m_Head.m_Number; }
     void ResetObjectNumbers() override;
     void FillIndexEntry(ObjectIndexEntry& entry, uint32_t position) override;
+    // The general row: the positions' addresses around the operation condition.
+    BOOL ExportCsvGeneral(ScreenObjectRecord* editorRecord, int unused, CCsvFile& csv, int row) override;
+    BOOL ImportCsvGeneral(ScreenObjectRecord* editorRecord, int context, CCsvFile& csv, int row) override;
+    // The texts row: the text source and font, then each position's text or text number and colour.
+    BOOL ExportCsvTexts(ScreenObjectRecord* editorRecord, int unused, CCsvFile& csv, int row) override;
+    BOOL ImportCsvTexts(ScreenObjectRecord* editorRecord, int context, CCsvFile& csv, int row) override;
+    // The design row: place and size, the design, its colour sets and the switch colour.
+    BOOL ExportCsvDesign(ScreenObjectRecord* editorRecord, int unused, CCsvFile& csv, int row) override;
+    BOOL ImportCsvDesign(ScreenObjectRecord* editorRecord, int context, CCsvFile& csv, int row) override;
     BOOL IsSupportedType(int32_t editorConditionType) const override
     {
         return IsButtonConditionType(editorConditionType);
@@ -85,11 +90,25 @@ public:
     std::array<int32_t, 2> m_DesignOffset = {}; // in memory only: the body's area within the part
 
 private:
+    // The font bytes every position block takes from the editor's font.
+    struct PositionFont
+    {
+        uint8_t type = 1;
+        uint8_t code = 0;
+        std::array<uint8_t, 2> alignment = {};
+    };
+    void OptionsFromEditor(SelectorSwitchRecord& selector);
+    void PositionsFromEditor(SelectorSwitchRecord& selector);
+    PositionFont FontFromEditor(SelectorSwitchRecord& selector);
+    void FaceFromEditor(SelectorSwitchRecord& selector);
+    void RectangleToEditor(SelectorSwitchRecord& selector) const;
+    void OptionsToEditor(SelectorSwitchRecord& selector) const;
+    void DesignsToEditor(SelectorSwitchRecord& selector) const;
+    void PositionsToEditor(SelectorSwitchRecord& selector);
+    void FontToEditor(SelectorSwitchRecord& selector) const;
     // the position block of each editor entry: the second of two goes to the right-hand block
     int BlockOfEntry(int entry, int entries) const { return entries == 2 && entry == 1 ? 2 : entry; }
     void PositionFromEditor(const StateTextRecord& entry, int block, int textNumberMode);
-    static void SerializeLever(CArchive& ar, SelectorLeverSet& lever);
-    static uint32_t LeverSize(const SelectorLeverSet& lever);
     void SerializePosition(CArchive& ar, int index);
     // addresses follow the editor's entries: the first two always, the third with the middle position
     bool IsAddressInUse(int index) const { return index < 2 || UsesMiddlePosition(); }

@@ -46,6 +46,7 @@ inline uint32_t& MaximumAddress(TrendChartRecord& r) { return r.m_field15[5]; }
 inline uint32_t& CountFromAddress(TrendChartRecord& r, int n) { return r.m_field15[static_cast<size_t>(6 + 2 * n)]; }
 inline uint32_t& CountAddress(TrendChartRecord& r, int n) { return r.m_field15[static_cast<size_t>(7 + 2 * n)]; }
 inline uint32_t& SourceAddress(TrendChartRecord& r) { return r.m_ReferenceHandle; }
+inline uint32_t& SecondSwitch(TrendChartRecord& r) { return r.m_field14; }
 inline uint32_t& DataType(TrendChartRecord& r) { return r.DataPartsRecord::m_field1[1]; }
 inline uint32_t& ChannelNumber(TrendPenEntry& c) { return c.m_field1[0]; }
 inline uint32_t& PenColour(TrendPenEntry& c) { return c.m_field1[1]; }
@@ -60,7 +61,7 @@ constexpr uint8_t kMaximumFromAddress = 0x02;
 constexpr uint8_t kCountAFromAddress = 0x08;
 constexpr uint8_t kCountBFromAddress = 0x10;
 constexpr uint8_t kChannelAddressesUsed = 0x01;
-constexpr uint8_t kFrameAddressesUsed = 0x02;
+constexpr uint8_t kFrameAddressesUsed = 0x02; // the editor's second switch
 constexpr size_t kFrameAddressFlags = 25; // frame block byte 27
 constexpr uint16_t kFrameBlockLength = 56;
 constexpr int kReadAccess = 1;
@@ -174,7 +175,8 @@ void CTrendChartFileRecord::FromEditorObject(const ScreenObjectRecord& editorRec
     m_Settings.m_Mode = static_cast<uint8_t>(Editor::Mode(chart));
     m_Settings.m_DataTypeBits = static_cast<uint8_t>(SubKindToBits(static_cast<int>(Editor::DataType(chart))));
     m_Settings.m_FrameColour = ColourNumberOf(chart.PartColour());
-    m_Range.m_Flags = Editor::ChannelAddressFlag(chart) == 1 ? kChannelAddressesUsed : 0;
+    m_Range.m_Flags = static_cast<uint8_t>((Editor::ChannelAddressFlag(chart) == 1 ? kChannelAddressesUsed : 0) |
+                                           (Editor::SecondSwitch(chart) == 1 ? kFrameAddressesUsed : 0));
     if (IsOneWordChart())
         m_SourceAddress = TagRefFromAddress(Editor::SourceAddress(chart));
     else if (Editor::ChannelAddressFlag(chart) == 1)
@@ -188,7 +190,11 @@ void CTrendChartFileRecord::FromEditorObject(const ScreenObjectRecord& editorRec
     ChannelsFromEditor(chart);
     DesignFromEditor(chart);
     SectionOffsetsFromCounts();
+    FontFromEditor(chart);
+    AlarmFromEditor(chart);
+    ScaleGroupsFromEditor(chart);
     DisplayConditionFromEditor(chart.m_Trigger);
+    FrameFromEditor(chart);
 }
 
 void CTrendChartFileRecord::RangeFromEditor(TrendChartRecord& chart)
@@ -295,6 +301,11 @@ void CTrendChartFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
     CByteTripleArrays design = DesignAttributesFromLists(m_Design.m_FirstCount, 0, m_Design.m_DesignWord);
     SendToSlot(SLOT_REPRESENTATION, WM_REP_APPLY_DESIGN, reinterpret_cast<WPARAM>(&design),
                reinterpret_cast<LPARAM>(&chart));
+    AlarmToEditor(chart);
+    ScaleGroupsToEditor(chart);
+    FontToEditor(chart);
+    FrameToEditor(chart);
+    Editor::SecondSwitch(chart) = (m_Range.m_Flags & kFrameAddressesUsed) != 0 ? 1 : 0;
     DisplayConditionToEditor(chart.m_Trigger);
 }
 

@@ -49,6 +49,10 @@ public:
     // chart as it was.
     BOOL ExportCsvGeneral(ScreenObjectRecord* editorRecord, int unused, CCsvFile& csv, int row) override;
     BOOL ImportCsvGeneral(ScreenObjectRecord* editorRecord, int context, CCsvFile& csv, int row) override;
+    // The texts row: whether the scale texts are registered texts, then each scale group's font, text
+    // or text number and colour where the group shows a text.
+    BOOL ExportCsvTexts(ScreenObjectRecord* editorRecord, int unused, CCsvFile& csv, int row) override;
+    BOOL ImportCsvTexts(ScreenObjectRecord* editorRecord, int context, CCsvFile& csv, int row) override;
     // The design row: place and size, the design and the frame colour.
     BOOL ExportCsvDesign(ScreenObjectRecord* editorRecord, int unused, CCsvFile& csv, int row) override;
     BOOL ImportCsvDesign(ScreenObjectRecord* editorRecord, int context, CCsvFile& csv, int row) override;
@@ -92,5 +96,14 @@ private:
     void ChannelsToEditor(TrendChartRecord& chart) const;
     void DesignFromEditor(TrendChartRecord& chart);
     void SectionOffsetsFromCounts();
+    void AlarmFromEditor(TrendChartRecord& chart);
+    void AlarmToEditor(TrendChartRecord& chart) const;
+    void ScaleGroupsFromEditor(TrendChartRecord& chart);
+    void ScaleGroupFromEditor(TrendChartRecord& chart, int group);
+    void ScaleGroupsToEditor(TrendChartRecord& chart) const;
+    void FontFromEditor(TrendChartRecord& chart);
+    void FontToEditor(TrendChartRecord& chart) const;
+    void FrameFromEditor(TrendChartRecord& chart);
+    void FrameToEditor(TrendChartRecord& chart);
     static int32_t s_KindCounter;
 };

@@ -52,7 +52,7 @@ const int32_t kPartKinds[] = {TYPE_NUM_DISPLAY,     TYPE_NUM_INPUT,      TYPE_CH
                               TYPE_PRINT_COMMAND,   TYPE_SCRIPT_COMMAND, TYPE_TIMER,           TYPE_POTENTIO_METER,
                               TYPE_MESSAGE_DISPLAY, TYPE_MESSAGE_SWITCH, TYPE_METER,
                               TYPE_MULTI_BUTTON,    TYPE_MULTI_FUNCTION_COMMAND, TYPE_TREND_CHART,
-                              TYPE_CALENDAR,        TYPE_MULTI_LAMP};
+                              TYPE_CALENDAR,        TYPE_MULTI_LAMP,     TYPE_SELECTOR_SWITCH};
 
 template <class Entry> PartsRecord* MakeEntry(int32_t typeCode)
 {

@@ -36,9 +36,11 @@
 #include "Records/ScreenObjects/BitCommandRecord.h"
 #include "Records/ScreenObjects/MultiButtonRecord.h"
 #include "Records/ScreenObjects/MultiFunctionCommandRecord.h"
+#include "Records/ScreenObjects/PotentioMeterRecord.h"
 #include "Records/ScreenObjects/PrintCommandRecord.h"
 #include "Records/ScreenObjects/ScreenCommandRecord.h"
 #include "Records/ScreenObjects/ScreenButtonRecord.h"
+#include "Records/ScreenObjects/TimerRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "Records/ScreenObjects/SelectionListRecord.h"
 #include "Records/ScreenObjects/WordCommandRecord.h"
@@ -406,9 +408,10 @@ TEST_F(ScreenDocuments, EachKindLoadsItsFixtureAndSavesItBackByteForByte)
 }
 
 // The arc, bit, key, go-to-screen, picture display, pie chart, lamp, word, video display, print, script, timer,
-// potentiometer, message, meter, trend chart, calendar and multi lamp rows of the class tables, on a base, a
-// popup and a library screen: each kind is stored, comes back as the same kind (a bit command is not taken
-// for a word command, a key command not for a bit command) and stores again to the same bytes.
+// potentiometer, message, meter, trend chart, calendar, multi lamp and selector switch rows of the class
+// tables, on a base, a popup and a library screen: each kind is stored, comes back as the same kind (a bit
+// command is not taken for a word command, a key command not for a bit command) and stores again to the
+// same bytes.
 TEST_F(ScreenDocuments, EveryStoredPartKindComesBackAsItsOwnKindOnEveryScreenKind)
 {
     const FixturePart cases[] = {
@@ -423,7 +426,7 @@ TEST_F(ScreenDocuments, EveryStoredPartKindComesBackAsItsOwnKindOnEveryScreenKin
         {TYPE_POTENTIO_METER, "Flow", 180, 180}, {TYPE_MESSAGE_DISPLAY, "Notice", 190, 190},
         {TYPE_MESSAGE_SWITCH, "States", 200, 200}, {TYPE_METER, "Gauge", 210, 210},
         {TYPE_TREND_CHART, "Trend", 220, 220}, {TYPE_CALENDAR, "Clock", 230, 230},
-        {TYPE_MULTI_LAMP, "Levels", 240, 240}};
+        {TYPE_MULTI_LAMP, "Levels", 240, 240}, {TYPE_SELECTOR_SWITCH, "Mode", 250, 250}};
     const char* const suffixes[] = {"", "-popup", "-library"};
     for (const int32_t screenKind : {0, 1, 2})
         for (const FixturePart& object : cases)
@@ -476,6 +479,146 @@ TEST_F(ScreenDocuments, EverySaveNumbersItsPartsFromOne)
         files[i] = TempFolder::Read(m_folder.File(file));
     }
     EXPECT_EQ(files[0], files[1]);
+}
+
+namespace
+{
+// A popup screen as PopupScreenBytes lays it out, holding the given part records, their entries and the
+// used script numbers (the records start after the empty figure section, at 64).
+std::string PopupBytesWith(const std::string& records, const std::string& entries, const std::string& scriptNumbers)
+{
+    const uint32_t figure = 60, part = figure + 4;
+    const uint32_t script = part + static_cast<uint32_t>(records.size());
+    const uint32_t value = script + static_cast<uint32_t>(scriptNumbers.size()), entriesAt = value + 4;
+    const uint32_t addresses = entriesAt + static_cast<uint32_t>(entries.size()) + 4;
+    ExpectedBytes bytes;
+    bytes.U8(7).U8(9).I16(2).I16(200).I16(100).U8(0).U8(0x37).I16(0);
+    bytes.U32(figure).U32(0).U32(0).U32(part).U32(script).U32(value).U32(entriesAt).U32(0).U32(addresses);
+    bytes.U8(4).U8(0).I16(0).U8(0).U8(75).U8(2).U8(0);
+    bytes.PaddedText("AB").U32(0xFFFFFFFF);
+    bytes.Raw(records).Raw(scriptNumbers).I16(0).I16(-1).Raw(entries).U32(0).U32(0);
+    return bytes.Bytes();
+}
+
+// The first part of a screen, as its part header and the condition of a new editor part store it: part
+// number 1, no condition (type code 3, bit 0).
+ExpectedBytes& FirstPartHead(ExpectedBytes& bytes)
+{
+    bytes.U8(12).U8(2).U16(1).U32(0).U32(0);
+    return bytes.U8(0).U8(0).U8(0).U8(0).U32(0).U8(3).U8(0).U16(0);
+}
+
+// The directory entry of the first part at (x, y), starting at 64, its kind block after the 24 bytes of
+// header and condition.
+std::string FirstPartEntry(uint8_t kindTag, int16_t x, int16_t y)
+{
+    return ExpectedBytes().U8(16).U8(2).U16(1).I16(x).I16(y).U32(64).U8(48).U8(kindTag).U16(1).I16(x).I16(y).U32(64 + 24).Bytes();
+}
+} // namespace
+
+// The print, script and timer commands and the potentiometer on a popup screen, each saved through the
+// screen request and compared with the bytes of its kind's layout: the kind block with the lengths of name
+// and comment, the padded texts and the kind's own blocks; loaded and saved again, each gives the same file.
+TEST_F(ScreenDocuments, ThePrintScriptTimerAndPotentiometerPartsOnAPopupStoreTheirLayoutsByteForByte)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<std::unique_ptr<FigureRecord>()> make;
+        std::function<void(FigureRecord&)> edit;
+        std::string record;
+        uint8_t kindTag;
+        std::string scriptNumbers;
+    };
+    const ExpectedBytes noScripts = ExpectedBytes().U32(0xFFFFFFFF);
+    ExpectedBytes print, script, timer;
+    FirstPartHead(print).U8(8 + 8 + 4).U8(72).U16(1).U32(0).PaddedText("Report").PaddedText("");
+    print.U8(128).U8(1).U16(0).U8(0).U8(0).U16(0); // print mode 2, the second option set
+    FirstPartHead(script).U8(8 + 4 + 8).U8(54).U16(1).U32(0).PaddedText("Run").PaddedText("cycle");
+    script.I16(7).U16(0);
+    FirstPartHead(timer).U8(8 + 8 + 4).U8(58).U16(1).U32(0).PaddedText("Cycle1").PaddedText("");
+    timer.I16(-1).U8(0).U8(1).U16(250).U16(0); // setting A, a constant time, the option set
+    timer.U8(0).U8(0).U8(255).U8(0).U32(0);    // no time address: the device manager's empty answer
+    // The potentiometer without a representation manager: every design area a single point at the part's
+    // position, no design items.
+    ExpectedBytes meter;
+    FirstPartHead(meter).U8(11 + 5 + 4).U8(23).U16(1).U16(1).U16(10).U16(4).U8(0);
+    meter.Raw(std::string("Flow\0", 5)).PaddedText("");
+    meter.U8(0x01).U8(3).U8(3).U8(0).I32(100).I32(-5);     // option A, data type 1, colour 3, the limits
+    meter.U8(0).U8(0).U8(255).U8(0).U32(0);                 // no address
+    meter.I16(0).I16(0).I16(0).I16(0);                      // the face
+    meter.U8(16).U8(0).U8(0).U8(0).U16(1).U16(1).U16(0).U16(0).U8(1).U8(1).U8(0).U8(0); // the body
+    meter.U8(5).U8(0).U8(2).U8(0);                          // colour 2
+    for (int knob = 0; knob < 2; ++knob)
+    {
+        meter.U8(56).U8(0).U8(0).U8(0).I16(0).I16(0).I16(0).I16(0).I16(0).I16(0);
+        meter.U8(0).U8(0).U8(0).U8(0).U16(1).U16(1).U16(0).U16(0).U8(1).U8(1).U8(0).U8(0);
+        meter.Raw(std::string(24, '\0'));
+    }
+    meter.U16(12).U16(0).U8(0).U8(0).U8(0).U8(0).U32(0).U8(3).U8(0).U16(0); // the display condition
+    const Case cases[] = {
+        {"print command", [] { return std::make_unique<PrintCommandRecord>(); },
+         [](FigureRecord& r)
+         {
+             auto& command = static_cast<PrintCommandRecord&>(r);
+             command.PrintMode() = 2;
+             command.SecondPrintOption() = 1;
+         },
+         print.Bytes(), 72, noScripts.Bytes()},
+        {"script command", [] { return std::make_unique<ScriptCommandRecord>(); },
+         [](FigureRecord& r)
+         {
+             auto& command = static_cast<ScriptCommandRecord&>(r);
+             command.ScriptNumber() = 7;
+             command.m_Comment = "cycle";
+         },
+         script.Bytes(), 54, ExpectedBytes().U16(7).U16(0xFFFF).U32(0xFFFFFFFF).Bytes()},
+        {"timer", [] { return std::make_unique<TimerRecord>(); },
+         [](FigureRecord& r)
+         {
+             auto& command = static_cast<TimerRecord&>(r);
+             command.ConstantTime() = 250;
+             command.TimerOption() = 1;
+         },
+         timer.Bytes(), 58, noScripts.Bytes()},
+        {"potentiometer", [] { return std::make_unique<PotentioMeterRecord>(); },
+         [](FigureRecord& r)
+         {
+             auto& knob = static_cast<PotentioMeterRecord&>(r);
+             knob.m_CommentFlag = 1;
+             knob.FirstDesignNumber() = 4;
+             knob.OptionFlagA() = 1;
+             knob.DataType() = 1;
+             knob.PartColour() = 3 * 0x010101u;
+             knob.SecondPartColour() = 5 * 0x010101u;
+             knob.UpperLimit() = 100.0;
+             knob.SetLowerLimit(-5.0);
+         },
+         meter.Bytes(), 23, noScripts.Bytes()},
+    };
+    const char* names[] = {"Report", "Run", "Cycle1", "Flow"};
+    for (size_t i = 0; i < std::size(cases); ++i)
+    {
+        const Case& c = cases[i];
+        ScreenRequest request(1);
+        const std::string file = std::string("golden-") + std::to_string(i) + ".scr";
+        PopupRequest(request, file);
+        const uint32_t saved = m_entities.AddRecord(c.make());
+        FigureRecord& object = *m_entities.EditObject(saved);
+        object.m_ObjectName = names[i];
+        object.m_StartPoint = CPoint(5, 6);
+        c.edit(object);
+        request.m_Objects.InsertAt(new CObjectGroupItem(saved, 0, CString()), 1, -1);
+        ASSERT_EQ(Save(&request), 1) << c.name;
+        const std::string expected = PopupBytesWith(c.record, FirstPartEntry(c.kindTag, 5, 6), c.scriptNumbers);
+        const std::string stored = TempFolder::Read(m_folder.File(file));
+        EXPECT_EQ(expected, stored) << c.name;
+
+        ScreenRequest loaded(1);
+        loaded.m_FilePath = m_folder.File(file).c_str();
+        EXPECT_EQ(LoadAndSaveAgain(loaded, file + "-again.scr"), expected) << c.name;
+    }
+    EXPECT_EQ(m_boxes.Count(), 0u);
 }
 
 // A loaded part hands its stored design rectangles to the representation manager once, after it is

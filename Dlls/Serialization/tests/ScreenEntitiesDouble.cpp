@@ -6,8 +6,11 @@
 #include "Records/ScreenObjects/MultiFunctionCommandRecord.h"
 #include "Records/ScreenObjects/ObjectPacket.h"
 #include "Records/ScreenObjects/PartsRecord.h"
+#include "Records/ScreenObjects/PotentioMeterRecord.h"
+#include "Records/ScreenObjects/PrintCommandRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "Records/ScreenObjects/SelectionListRecord.h"
+#include "Records/ScreenObjects/TimerRecord.h"
 #include "SlotTable.h"
 
 ScreenEntitiesDouble::ScreenEntitiesDouble(SlotTableProcess& process)
@@ -42,24 +45,49 @@ uint32_t ScreenEntitiesDouble::AddRecord(std::unique_ptr<FigureRecord> record)
     return reference;
 }
 
-bool ScreenEntitiesDouble::CopyGroupRecord(const FigureRecord& source, ScreenObjectRecord& target)
+namespace
 {
-    if (const auto* group = dynamic_cast<const MultiButtonRecord*>(&source))
-        if (auto* into = dynamic_cast<MultiButtonRecord*>(&target))
-            return into->CopyFrom(*group), true;
-    if (const auto* group = dynamic_cast<const MultiFunctionCommandRecord*>(&source))
-        if (auto* into = dynamic_cast<MultiFunctionCommandRecord*>(&target))
-            return into->CopyFrom(*group), true;
-    return false;
+// The kinds the double keeps whole, so that their own fields travel to a save and back from a load; every
+// other kind keeps the figure fields alone.
+template <class Kind> bool CopyIfKind(const FigureRecord& source, ScreenObjectRecord& target)
+{
+    const auto* from = dynamic_cast<const Kind*>(&source);
+    auto* into = dynamic_cast<Kind*>(&target);
+    if (from == nullptr || into == nullptr)
+        return false;
+    into->CopyFrom(*from);
+    return true;
 }
 
-std::unique_ptr<FigureRecord> ScreenEntitiesDouble::CloneGroupRecord(const FigureRecord& source)
+template <class Kind> std::unique_ptr<FigureRecord> CloneIfKind(const FigureRecord& source)
 {
-    if (const auto* group = dynamic_cast<const MultiButtonRecord*>(&source))
-        return std::make_unique<MultiButtonRecord>(*group);
-    if (const auto* group = dynamic_cast<const MultiFunctionCommandRecord*>(&source))
-        return std::make_unique<MultiFunctionCommandRecord>(*group);
-    return nullptr;
+    const auto* from = dynamic_cast<const Kind*>(&source);
+    return from != nullptr ? std::make_unique<Kind>(*from) : nullptr;
+}
+
+template <class... Kinds> bool CopyAnyKind(const FigureRecord& source, ScreenObjectRecord& target)
+{
+    return (CopyIfKind<Kinds>(source, target) || ...);
+}
+
+template <class... Kinds> std::unique_ptr<FigureRecord> CloneAnyKind(const FigureRecord& source)
+{
+    std::unique_ptr<FigureRecord> clone;
+    ((clone = clone != nullptr ? std::move(clone) : CloneIfKind<Kinds>(source)), ...);
+    return clone;
+}
+} // namespace
+
+bool ScreenEntitiesDouble::CopyWholeRecord(const FigureRecord& source, ScreenObjectRecord& target)
+{
+    return CopyAnyKind<MultiButtonRecord, MultiFunctionCommandRecord, PrintCommandRecord, ScriptCommandRecord,
+                       TimerRecord, PotentioMeterRecord>(source, target);
+}
+
+std::unique_ptr<FigureRecord> ScreenEntitiesDouble::CloneWholeRecord(const FigureRecord& source)
+{
+    return CloneAnyKind<MultiButtonRecord, MultiFunctionCommandRecord, PrintCommandRecord, ScriptCommandRecord,
+                        TimerRecord, PotentioMeterRecord>(source);
 }
 
 const FigureRecord* ScreenEntitiesDouble::Object(uint32_t reference) const
@@ -89,7 +117,7 @@ LRESULT ScreenEntitiesDouble::Answer(UINT message, WPARAM wParam, LPARAM lParam)
             else if (object != nullptr && list.m_Records.GetAt(i) != nullptr)
             {
                 auto* target = static_cast<FigureRecord*>(list.m_Records.GetAt(i));
-                if (!CopyGroupRecord(*object, *target))
+                if (!CopyWholeRecord(*object, *target))
                     target->FigureRecord::CopyFrom(*object);
             }
         }
@@ -101,7 +129,7 @@ LRESULT ScreenEntitiesDouble::Answer(UINT message, WPARAM wParam, LPARAM lParam)
         auto* record = dynamic_cast<FigureRecord*>(packet.m_Record);
         if (record == nullptr || packet.m_Item == nullptr)
             return 0;
-        std::unique_ptr<FigureRecord> whole = CloneGroupRecord(*record);
+        std::unique_ptr<FigureRecord> whole = CloneWholeRecord(*record);
         const uint32_t reference = whole != nullptr ? AddRecord(std::move(whole))
                                                     : AddObject(record->m_TypeCode, record->m_ObjectName,
                                                                 record->m_StartPoint.x, record->m_StartPoint.y);

@@ -41,9 +41,10 @@ public:
 private:
     LRESULT Answer(UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT ListRect(FigureRecord& packet) const;
-    // The whole record of a group of operations copied into target, and a copy of one made.
-    static bool CopyGroupRecord(const FigureRecord& source, ScreenObjectRecord& target);
-    static std::unique_ptr<FigureRecord> CloneGroupRecord(const FigureRecord& source);
+    // The whole record of a group of operations or of a kind kept whole copied into target, and a copy
+    // of one made.
+    static bool CopyWholeRecord(const FigureRecord& source, ScreenObjectRecord& target);
+    static std::unique_ptr<FigureRecord> CloneWholeRecord(const FigureRecord& source);
 
     std::map<uint32_t, std::unique_ptr<FigureRecord>> m_objects;
     uint32_t m_nextReference = 0x1000;

@@ -1,7 +1,8 @@
 // The trend chart record: its blocks against the layout table, the range items as numbers by data type
 // or as addresses, the data types in the shared codes, a channel bit of the second word restored on
 // load, the one-word chart's single channel, counts beyond the tables refused on save and on load,
-// the library form and the used addresses.
+// the library form, the used addresses, the alarms, scale groups and frame through the editor record,
+// and the texts row.
 #include "Records/CTrendChartFileRecord.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +20,7 @@
 #include "ExpectedBytes.h"
 #include "MessageBoxAnswerer.h"
 #include "Records/RecordCodes.h"
+#include "Records/RecordTexts.h"
 #include "Records/ScreenObjects/TrendChartRecord.h"
 #include "Records/TrendValueItems.h"
 #include "ServiceDoubles.h"
@@ -433,4 +435,308 @@ TEST_F(TrendChartTest, TheGeneralRowCarriesTheSourceOrTheChannelAddressesAndRefu
     EXPECT_FALSE(record.ImportCsvGeneral(&back, 0, damaged, 5));
     EXPECT_FALSE(damaged.GetErrors().empty());
     EXPECT_EQ((std::array<uint32_t, 5>{1, 0, 0, 0, 0}), back.m_field5) << "a refused row changes nothing";
+}
+
+namespace
+{
+// The editor's alarm, scale and frame words as the record converts them.
+struct AlarmWords
+{
+    uint32_t switch1, switch2, fromAddresses, further1, further2, option;
+};
+
+void SetAlarms(TrendChartRecord& chart, const AlarmWords& words)
+{
+    chart.DataPartsRecord::m_field1[2] = words.switch1;
+    chart.DataPartsRecord::m_field1[3] = words.switch2;
+    chart.DataPartsRecord::m_field2[6] = words.fromAddresses;
+    chart.DataPartsRecord::m_field2[0] = words.further1;
+    chart.DataPartsRecord::m_field2[9] = words.further2;
+    chart.DataPartsRecord::m_field2[10] = words.option;
+}
+} // namespace
+
+TEST_F(TrendChartTest, TheAlarmsAreStoredSecondFirstAsNumbersOrAddressesAndComeBack)
+{
+    const uint32_t low = m_devices.Add(1, 0, 400, 255);
+    const uint32_t high = m_devices.Add(1, 0, 401, 255);
+    const uint32_t source = m_devices.Add(1, 0, 402, 255);
+    const struct
+    {
+        const char* name;
+        AlarmWords words;
+        uint8_t flags;
+        TrendValueItem alarm2, alarm1;
+    } cases[] = {
+        {"both constant", {1, 1, 0, 1, 0, 1}, 0x0B, TrendValueItems::FromValue(80.5, 6), TrendValueItems::FromValue(-1.5, 6)},
+        {"second only", {0, 1, 0, 0, 1, 0}, 0x12, TrendValueItems::FromValue(80.5, 6), TrendValueItem{}},
+        {"from addresses", {1, 1, 1, 0, 0, 0}, 0x07, TrendValueItems::FromAddress({1, 0, 255, 0, 401}),
+         TrendValueItems::FromAddress({1, 0, 255, 0, 400})},
+    };
+    for (const auto& c : cases)
+    {
+        SetAlarms(m_chart, c.words);
+        m_chart.SetWordsAsDouble(1, -1.5);
+        m_chart.SetWordsAsDouble(3, 80.5);
+        m_chart.DataPartsRecord::m_field2[7] = low;
+        m_chart.DataPartsRecord::m_field2[8] = high;
+        m_chart.DataPartsRecord::m_field2[5] = source;
+        m_chart.m_field14 = 1; // the second switch
+        CTrendChartFileRecord record = Saved();
+        EXPECT_EQ(c.flags, record.m_Alarm.m_Flags) << c.name;
+        EXPECT_EQ(c.words.option, record.m_Alarm.m_Option) << c.name;
+        EXPECT_EQ(1, record.m_Alarm.m_SecondSwitch) << c.name;
+        EXPECT_EQ(0x02, record.m_Range.m_Flags & 0x02) << c.name;
+        EXPECT_EQ(c.alarm2, record.m_Alarm.m_Alarm2) << c.name;
+        EXPECT_EQ(c.alarm1, record.m_Alarm.m_Alarm1) << c.name;
+        EXPECT_EQ(402u, record.m_AlarmAddress.m_AddressNumber) << c.name;
+
+        TrendChartRecord back = Reloaded(record);
+        EXPECT_EQ(c.words.switch1, back.DataPartsRecord::m_field1[2]) << c.name;
+        EXPECT_EQ(c.words.switch2, back.DataPartsRecord::m_field1[3]) << c.name;
+        EXPECT_EQ(c.words.fromAddresses, back.DataPartsRecord::m_field2[6]) << c.name;
+        EXPECT_EQ(c.words.further1, back.DataPartsRecord::m_field2[0]) << c.name;
+        EXPECT_EQ(c.words.further2, back.DataPartsRecord::m_field2[9]) << c.name;
+        EXPECT_EQ(c.words.option, back.DataPartsRecord::m_field2[10]) << c.name;
+        EXPECT_EQ(1u, back.m_field14) << c.name;
+        EXPECT_EQ(source, back.DataPartsRecord::m_field2[5]) << c.name;
+        if (c.words.fromAddresses == 1)
+        {
+            EXPECT_EQ(low, back.DataPartsRecord::m_field2[7]) << c.name;
+            EXPECT_EQ(high, back.DataPartsRecord::m_field2[8]) << c.name;
+        }
+        else
+        {
+            EXPECT_EQ(80.5, back.WordsAsDouble(3)) << c.name;
+            EXPECT_EQ(c.words.switch1 == 1 ? -1.5 : 0.0, back.WordsAsDouble(1)) << c.name;
+        }
+    }
+}
+
+TEST_F(TrendChartTest, TheScaleGroupsStoreTheirSwitchesRangeTextsAndLabelsAndComeBack)
+{
+    m_services.m_typeOfFont = {{3, 1}, {4, 2}};
+    m_services.m_fontOfType = {{1, 3}, {2, 4}};
+    for (int group = 0; group < 2; ++group)
+    {
+        DataLimitBlock& scale = group == 0 ? m_chart.m_LimitA : m_chart.m_LimitB;
+        scale.ShownFlag() = 1;
+        scale.AxisFlag() = static_cast<uint32_t>(group);
+        scale.TickFlag() = 1;
+        scale.TickKind() = group == 0 ? 1 : 0; // the second group draws its alarm lines
+        scale.m_field2 = {static_cast<uint16_t>(5 + group), 2};
+        scale.AxisColour() = 3 * 0x010101u;
+        scale.TickSize() = 4;
+        scale.TickColour() = 6 * 0x010101u;
+        scale.LabelFlag() = 1;
+        scale.LabelFontIndex() = static_cast<uint32_t>(3 + group);
+        scale.LabelText() = group == 0 ? "Level" : "Time axis";
+        scale.LabelColour() = 8 * 0x010101u;
+        scale.LabelMessageNumber() = static_cast<uint32_t>(40 + group);
+    }
+    CTrendChartFileRecord record = Saved();
+    const auto& first = record.m_ScaleGroups[0];
+    const auto& second = record.m_ScaleGroups[1];
+    EXPECT_EQ(80 + 8, first.m_Scale.m_GroupLength);
+    EXPECT_EQ(80 + 12, second.m_Scale.m_GroupLength);
+    EXPECT_EQ(0x15, first.m_Scale.m_Flags);
+    EXPECT_EQ(0x1F, second.m_Scale.m_Flags) << "the fourth switch is stored inverted";
+    EXPECT_EQ(5, first.m_Scale.m_Setting1);
+    EXPECT_EQ(3, first.m_Scale.m_Colour);
+    EXPECT_EQ(5, first.m_Scale.m_Code) << "grid code 4 is stored as 5";
+    EXPECT_EQ(6, first.m_Scale.m_SecondColour);
+    EXPECT_EQ(TrendValueItems::FromValue(100.5, 6), first.m_Scale.m_Maximum) << "the chart's range, by data type";
+    EXPECT_EQ(TrendValueItems::FromValue(-2.0, 6), second.m_Scale.m_Minimum);
+    ExpectedBytes label;
+    label.U16(28 + 12).U8(1);
+    EXPECT_EQ(label.Bytes(), std::string(reinterpret_cast<const char*>(second.m_Label.m_Bytes.data()), 3));
+    EXPECT_EQ(8, second.m_Label.m_Bytes[12]);
+    EXPECT_EQ(2, second.m_Label.m_Bytes[16]) << "the font manager's type of font 4";
+    EXPECT_EQ(1, second.m_Label.m_Bytes[22]);
+    EXPECT_EQ(41, second.m_Label.m_Bytes[26]);
+    EXPECT_EQ("Time axis", std::string(second.m_Text));
+
+    TrendChartRecord back = Reloaded(record);
+    for (int group = 0; group < 2; ++group)
+    {
+        DataLimitBlock& expected = group == 0 ? m_chart.m_LimitA : m_chart.m_LimitB;
+        DataLimitBlock& read = group == 0 ? back.m_LimitA : back.m_LimitB;
+        EXPECT_EQ(expected.ShownFlag(), read.ShownFlag()) << group;
+        EXPECT_EQ(expected.AxisFlag(), read.AxisFlag()) << group;
+        EXPECT_EQ(expected.TickKind(), read.TickKind()) << group;
+        EXPECT_EQ(expected.m_field2, read.m_field2) << group;
+        EXPECT_EQ(expected.AxisColour(), read.AxisColour()) << group;
+        EXPECT_EQ(expected.TickSize(), read.TickSize()) << group;
+        EXPECT_EQ(expected.TickColour(), read.TickColour()) << group;
+        EXPECT_EQ(expected.LabelFontIndex(), read.LabelFontIndex()) << group;
+        EXPECT_EQ(std::string(expected.LabelText()), std::string(read.LabelText())) << group;
+        EXPECT_EQ(expected.LabelColour(), read.LabelColour()) << group;
+        EXPECT_EQ(expected.LabelMessageNumber(), read.LabelMessageNumber()) << group;
+    }
+
+    m_chart.PartsRecord::m_field1 = 1; // registered texts: no text is stored
+    CTrendChartFileRecord registered = Saved();
+    EXPECT_EQ(80, registered.m_ScaleGroups[0].m_Scale.m_GroupLength);
+    EXPECT_EQ("", std::string(registered.m_ScaleGroups[0].m_Text));
+    EXPECT_EQ(1, registered.m_ScaleGroups[0].m_Label.m_Bytes[24]);
+    EXPECT_EQ(1u, Reloaded(registered).PartsRecord::m_field1);
+}
+
+TEST_F(TrendChartTest, TheFrameAndItsFontTakeTheFontRuleCodesAndPatternBits)
+{
+    const struct
+    {
+        const char* name;
+        uint8_t fontKind;
+        uint32_t scaleMode;
+        uint32_t width, height;
+        uint8_t size;
+        std::array<uint8_t, 2> stored; // width and height bytes
+        uint32_t style, pattern, code;
+        uint8_t switches, codeByte;
+    } cases[] = {
+        {"panel font", 1, 1, 2, 3, 8, {2, 3}, 1, 0, 1, 0x04, 0},
+        {"panel font while converting", 1, 2, 0, 5, 8, {1, 8}, 2, 2, 0, 0x0C, 2},
+        {"scalable font", 34, 1, 2, 3, 24, {0, 24}, 2, 4, 3, 0x14, 3},
+        {"scalable font while converting", 66, 2, 2, 3, 100, {0, 128}, 0, 3, 1, 0x00, 1},
+    };
+    for (const auto& c : cases)
+    {
+        m_services.m_conversionScaleMode = c.scaleMode;
+        m_chart.m_field7 = c.fontKind;
+        m_chart.m_field8 = {0, 0, 2, c.width, c.height};
+        m_chart.m_field9 = c.size;
+        m_chart.m_field10 = {c.style, c.pattern, 1, 0, c.code};
+        m_chart.m_field11 = {5, 3};
+        m_chart.m_field6 = {1, 0};
+        m_chart.m_field15[0] = 0;
+        m_chart.m_field15[1] = 1;
+        CTrendChartFileRecord record = Saved();
+        m_services.m_conversionScaleMode = 1;
+        const auto& frame = record.m_Frame.m_Bytes;
+        EXPECT_EQ(56, record.m_Frame.m_Length);
+        EXPECT_EQ(0x01 | c.switches, frame[1]) << c.name;
+        EXPECT_EQ(c.codeByte, frame[2]) << c.name;
+        EXPECT_EQ(1, frame[3]) << c.name;
+        EXPECT_EQ(c.fontKind, frame[14]) << c.name;
+        EXPECT_EQ(1, frame[15]) << "font option 2";
+        EXPECT_EQ(c.stored[0], frame[16]) << c.name;
+        EXPECT_EQ(c.stored[1], frame[17]) << c.name;
+        EXPECT_EQ(6, frame[22]) << "display code 5 is stored as 6";
+        EXPECT_EQ(3, frame[23]);
+        EXPECT_EQ(0x02, frame[25]);
+        EXPECT_EQ(record.m_FrameFont.m_Bytes, record.m_ScaleFont.m_Bytes) << c.name;
+        EXPECT_EQ(c.fontKind, record.m_FrameFont.m_Bytes[8]) << c.name;
+        EXPECT_EQ(c.stored[1], record.m_FrameFont.m_Bytes[11]) << c.name;
+
+        TrendChartRecord back = Reloaded(record);
+        EXPECT_EQ(c.fontKind, back.m_field7) << c.name;
+        EXPECT_EQ(2u, back.m_field8[2]) << c.name;
+        if (c.fontKind == 1)
+        {
+            EXPECT_EQ(c.stored[0], back.m_field8[3]) << c.name;
+            EXPECT_EQ(c.stored[1], back.m_field8[4]) << c.name;
+        }
+        else
+        {
+            EXPECT_EQ(c.stored[1], back.m_field9) << c.name;
+        }
+        EXPECT_EQ(c.style, back.m_field10[0]) << c.name;
+        if (c.style != 0)
+        {
+            EXPECT_EQ(c.pattern, back.m_field10[1]) << c.name;
+        }
+        if (c.style == 2)
+        {
+            EXPECT_EQ(c.code, back.m_field10[4]) << c.name;
+        }
+        EXPECT_EQ(1u, back.m_field10[2]) << c.name;
+        EXPECT_EQ((std::array<uint32_t, 2>{5, 3}), back.m_field11) << c.name;
+        EXPECT_EQ((std::array<uint32_t, 2>{1, 0}), back.m_field6) << c.name;
+        EXPECT_EQ(1u, back.m_field15[1]) << c.name;
+    }
+}
+
+TEST_F(TrendChartTest, AStoredDisplayCodeOutsideTheTableComesBackAsTheLast)
+{
+    CTrendChartFileRecord record = Saved();
+    record.m_Frame.m_Bytes[22] = 9;
+    TrendChartRecord back;
+    record.ToEditorObject(back);
+    EXPECT_EQ(5u, back.m_field11[0]);
+    EXPECT_EQ(6, record.m_Frame.m_Bytes[22]);
+}
+
+TEST_F(TrendChartTest, TheTextsRowCarriesEachShownScaleTextAndRefusesWhatItCannotTake)
+{
+    for (int number = 1; number <= 9; ++number)
+        m_services.m_colourTexts[number] = CString("00") + CString(static_cast<char>('0' + number));
+    m_services.m_typeOfFont[2] = 1;
+    m_services.m_fontOfType[1] = 2;
+    m_chart.m_LimitA.LabelFlag() = 1;
+    m_chart.m_LimitA.LabelFontIndex() = 2;
+    m_chart.m_LimitA.LabelText() = "Level";
+    m_chart.m_LimitA.LabelColour() = 4 * 0x010101u;
+    m_chart.m_LimitA.LabelMessageNumber() = 12;
+    m_chart.m_LimitB.LabelFlag() = 0; // shows no text: the row holds nothing of it
+    CTrendChartFileRecord record;
+    for (uint32_t registered : {0u, 1u})
+    {
+        m_chart.PartsRecord::m_field1 = registered;
+        CCsvFile csv;
+        CsvRows::Write(m_folder, [&](CCsvFile& out) { EXPECT_TRUE(record.ExportCsvTexts(&m_chart, 0, out, 3)); }, csv);
+        const std::string row = TempFolder::Read(m_folder.File("row.csv"));
+        EXPECT_EQ(registered == 0, row.find("Level") != std::string::npos) << row;
+        EXPECT_EQ(std::string::npos, row.find("T20232")) << row;
+        TrendChartRecord back;
+        back.m_ObjectName = m_chart.m_ObjectName;
+        back.m_LimitA.LabelFlag() = 1;
+        EXPECT_TRUE(record.ImportCsvTexts(&back, 0, csv, 3)) << row;
+        for (const CCsvFileError& error : csv.GetErrors())
+            ADD_FAILURE() << row << ": column " << error.m_Column << ": " << error.m_MessageId;
+        EXPECT_EQ(registered, back.PartsRecord::m_field1);
+        EXPECT_EQ(m_chart.m_LimitA.LabelColour(), back.m_LimitA.LabelColour()) << row;
+        if (registered == 1)
+        {
+            EXPECT_EQ(12u, back.m_LimitA.LabelMessageNumber()) << row;
+        }
+        else
+        {
+            EXPECT_EQ("Level", std::string(back.m_LimitA.LabelText())) << row;
+            EXPECT_EQ(2u, back.m_LimitA.LabelFontIndex()) << row;
+        }
+    }
+
+    m_chart.PartsRecord::m_field1 = 0;
+    const std::string good = [&]
+    {
+        CCsvFile csv;
+        CsvRows::Write(m_folder, [&](CCsvFile& out) { EXPECT_TRUE(record.ExportCsvTexts(&m_chart, 0, out, 3)); }, csv);
+        const std::string row = TempFolder::Read(m_folder.File("row.csv"));
+        return row.substr(0, row.size() - 2);
+    }();
+    const size_t font = good.find(",", good.find("T20231")) + 1;
+    std::string unknownFont = good;
+    unknownFont.replace(font, good.find(",", font) - font, "nofont");
+    std::string registeredWithFont = good;
+    registeredWithFont.replace(registeredWithFont.find(std::string(GetTwoStateText(0))),
+                               std::string(GetTwoStateText(0)).size(), std::string(GetTwoStateText(1)));
+    const struct
+    {
+        std::string row;
+        int32_t error;
+    } refused[] = {{unknownFont, 25022}, {registeredWithFont, 25017}};
+    for (const auto& c : refused)
+    {
+        TrendChartRecord back;
+        back.m_ObjectName = m_chart.m_ObjectName;
+        back.m_LimitA.LabelFlag() = 1;
+        back.m_LimitA.LabelText() = "kept";
+        CCsvFile csv;
+        CsvRows::Load(m_folder, c.row, csv);
+        EXPECT_FALSE(record.ImportCsvTexts(&back, 0, csv, 3)) << c.row;
+        ASSERT_EQ(1u, csv.GetErrors().size()) << c.row;
+        EXPECT_EQ(c.error, csv.GetErrors()[0].m_MessageId) << c.row;
+        EXPECT_EQ("kept", std::string(back.m_LimitA.LabelText())) << c.row;
+    }
 }

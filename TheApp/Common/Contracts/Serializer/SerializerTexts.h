@@ -110,6 +110,15 @@
     /* the potentiometer: its kind name and the label of its second colour */ \
     X(TXT_UI_SER_KIND_POTENTIO_METER, 20020) \
     X(TXT_UI_SER_LABEL_KNOB_COLOUR, 20123) \
+    /* the selector switch: its kind name, its positions' addresses and texts, its colour */ \
+    X(TXT_UI_SER_KIND_SELECTOR_SWITCH, 20019) \
+    X(TXT_UI_SER_LABEL_POSITION_ADDRESS_1, 20061) \
+    X(TXT_UI_SER_LABEL_POSITION_ADDRESS_2, 20082) \
+    X(TXT_UI_SER_LABEL_POSITION_ADDRESS_3, 20087) \
+    X(TXT_UI_SER_LABEL_POSITION_TEXT_1, 20230) \
+    X(TXT_UI_SER_LABEL_POSITION_TEXT_2, 20142) \
+    X(TXT_UI_SER_LABEL_POSITION_TEXT_3, 20143) \
+    X(TXT_UI_SER_LABEL_SWITCH_COLOUR, 20122) \
     /* the picture display's address pairs and its picture list */ \
     X(TXT_UI_SER_LABEL_PAIR1_FIRST, 20074) \
     X(TXT_UI_SER_LABEL_PAIR1_SECOND, 20075) \
@@ -127,6 +136,13 @@
     X(TXT_UI_SER_LABEL_CHANNEL_ADDRESS_1, 20085) \
     X(TXT_UI_SER_LABEL_CHANNEL_ADDRESS_2, 20091) \
     X(TXT_UI_SER_LABEL_CHANNEL_ADDRESS_3, 20092) \
+    /* the trend chart's two scale texts: font, text and colour of each */ \
+    X(TXT_UI_SER_LABEL_SCALE1_FONT, 20231) \
+    X(TXT_UI_SER_LABEL_SCALE2_FONT, 20232) \
+    X(TXT_UI_SER_LABEL_SCALE1_TEXT, 20134) \
+    X(TXT_UI_SER_LABEL_SCALE2_TEXT, 20135) \
+    X(TXT_UI_SER_LABEL_SCALE1_COLOUR, 20138) \
+    X(TXT_UI_SER_LABEL_SCALE2_COLOUR, 20139) \
     X(TXT_UI_SER_LABEL_MESSAGE, 20130) \
     /* kind texts of the part records */ \
     X(TXT_UI_SER_KIND_LAMP, 20023) \
