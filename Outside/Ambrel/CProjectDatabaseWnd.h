@@ -62,6 +62,12 @@ private:
     LRESULT OnGetScriptFileExtension(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetLogLabelFile(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetHostText(WPARAM wParam, LPARAM lParam);
+    // The printed report's controller block (CProjectDatabaseWndReport.cpp)
+    LRESULT OnGetControllerText(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetProtocolParameterLabels(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetProtocolParameterRadix(WPARAM wParam, LPARAM lParam);
+    LRESULT OnHasProtocolOption(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetStationParameterLabels(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetHostValueRadix(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetHostValueText(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetSubHostFile(WPARAM wParam, LPARAM lParam);

@@ -11,11 +11,13 @@
 #include "InstallationFolder.h"
 #include "Module.h"
 #include "Records/Editor/GridFrameSettings.h"
+#include "DatabaseTables.h"
 #include "ModelTable.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProjectDatabase/ProjectFileExtensionMessages.h"
 #include "Records/Communication/OwnedRecordArray.h"
 #include "Records/Project/ProjectOpenRecord.h"
+#include "Records/Project/ProjectSettings.h"
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
 
@@ -727,4 +729,63 @@ TEST_F(ProjectDatabaseTest, NamesTheDeviceNameFileWithSectionsForTheInstalledPro
     GetPrivateProfileStringA("MODBUS RTU_EXPORT", "Items", "0", items, sizeof items, installed.c_str());
     EXPECT_STRNE(items, "0") << installed;
     EXPECT_EQ(Ask(WM_PDB_GET_DEVICE_NAME_FILE, 0, nullptr), 0);
+}
+
+// The controller block of the printed report, asked by the project's protocol (the controller text by
+// the project settings themselves).
+TEST_F(ProjectDatabaseTest, AnswersTheReportsControllerBlockForEveryInstalledProtocol)
+{
+    for (int i = 0; i < ProtocolCount(); ++i)
+    {
+        const CString protocol = ProtocolAt(i).name;
+        ProjectSettings settings;
+        settings.m_ProtocolName = protocol;
+        CString controller;
+        EXPECT_EQ(AskWith(WM_PDB_GET_CONTROLLER_TEXT, &settings, &controller), 1) << protocol;
+        EXPECT_FALSE(controller.IsEmpty()) << protocol;
+        CStringArray labels;
+        EXPECT_EQ(AskWith(WM_PDB_GET_PROTOCOL_PARAMETER_LABELS, &protocol, &labels), 1) << protocol;
+        EXPECT_EQ(labels.GetSize(), 4) << protocol;
+        for (uint8_t parameter = 1; parameter <= 3; ++parameter)
+        {
+            uint8_t radix = parameter;
+            EXPECT_EQ(AskWith(WM_PDB_GET_PROTOCOL_PARAMETER_RADIX, &protocol, &radix), 1) << protocol;
+            EXPECT_TRUE(radix == 8 || radix == 10 || radix == 16) << protocol << " parameter " << int{parameter};
+        }
+        int32_t hasOption = -1;
+        EXPECT_EQ(AskWith(WM_PDB_HAS_PROTOCOL_OPTION, &protocol, &hasOption), 1) << protocol;
+        EXPECT_TRUE(hasOption == 0 || hasOption == 1) << protocol;
+        CStringArray stations;
+        EXPECT_EQ(AskWith(WM_PDB_GET_STATION_PARAMETER_LABELS, &protocol, &stations), 1) << protocol;
+        EXPECT_EQ(stations.GetSize(), 4) << protocol;
+    }
+}
+
+TEST_F(ProjectDatabaseTest, TheControllerBlockRefusesUnknownProtocolsAndParameters)
+{
+    const CString modbus("modbus tcp");
+    uint8_t radix = 3;
+    EXPECT_EQ(AskWith(WM_PDB_GET_PROTOCOL_PARAMETER_RADIX, &modbus, &radix), 1) << "names compare ignoring case";
+    for (uint8_t parameter : {0, 4})
+    {
+        radix = parameter;
+        EXPECT_EQ(AskWith(WM_PDB_GET_PROTOCOL_PARAMETER_RADIX, &modbus, &radix), 0) << int{parameter};
+        EXPECT_EQ(radix, parameter) << "a refused parameter keeps its byte";
+    }
+    const CString unknown("No Such Protocol");
+    ProjectSettings settings;
+    settings.m_ProtocolName = unknown;
+    CString text = "kept";
+    CStringArray labels;
+    int32_t hasOption = 7;
+    radix = 1;
+    EXPECT_EQ(AskWith(WM_PDB_GET_CONTROLLER_TEXT, &settings, &text), 0);
+    EXPECT_EQ(AskWith(WM_PDB_GET_PROTOCOL_PARAMETER_LABELS, &unknown, &labels), 0);
+    EXPECT_EQ(AskWith(WM_PDB_GET_PROTOCOL_PARAMETER_RADIX, &unknown, &radix), 0);
+    EXPECT_EQ(AskWith(WM_PDB_HAS_PROTOCOL_OPTION, &unknown, &hasOption), 0);
+    EXPECT_EQ(AskWith(WM_PDB_GET_STATION_PARAMETER_LABELS, &unknown, &labels), 0);
+    EXPECT_STREQ(text, "kept");
+    EXPECT_EQ(labels.GetSize(), 0);
+    EXPECT_EQ(hasOption, 7);
+    EXPECT_EQ(Ask(WM_PDB_GET_PROTOCOL_PARAMETER_LABELS, 0, &labels), 0) << "no protocol";
 }
