@@ -10,7 +10,8 @@ struct ProtocolReportRow
 {
     const char* name; // compared ignoring case, as the protocol table's names
     const char* controllerText;
-    // The three numeric parameters and the flag; an empty label leaves its row out of the report.
+    // The three numeric parameters and the flag, each "prefix,label[,range]" with the label's access key
+    // marked by "&"; an empty label leaves its row out of the report.
     std::array<const char*, 4> parameterLabels;
     std::array<uint8_t, 3> parameterRadixes; // 8, 10 or 16
     int32_t hasOption;

@@ -745,7 +745,9 @@ TEST_F(ProjectDatabaseTest, AnswersTheReportsControllerBlockForEveryInstalledPro
         EXPECT_FALSE(controller.IsEmpty()) << protocol;
         CStringArray labels;
         EXPECT_EQ(AskWith(WM_PDB_GET_PROTOCOL_PARAMETER_LABELS, &protocol, &labels), 1) << protocol;
-        EXPECT_EQ(labels.GetSize(), 4) << protocol;
+        ASSERT_EQ(labels.GetSize(), 4) << protocol;
+        for (int k = 0; k < 4; ++k)
+            EXPECT_GE(labels[k].Find(','), 1) << protocol << ": a label follows its prefix and a comma";
         for (uint8_t parameter = 1; parameter <= 3; ++parameter)
         {
             uint8_t radix = parameter;
