@@ -87,10 +87,11 @@ int CScreenReportSection::PrepareRequest(ScreenFileRequest* record)
 
 int CScreenReportSection::PrintObjectSections(ScreenFileRequest* record, int fixedTitle)
 {
+    if (record == nullptr)
+        return 0;
     int result = PrepareRequest(record);
     DrawRule(RULE_SINGLE);
-    if (record != nullptr)
-        PrintTextLine(ObjectSectionsTitle(*record, fixedTitle), 0);
+    PrintTextLine(ObjectSectionsTitle(*record, fixedTitle), 0);
     if (result == 1)
         result = CreateObjectRecords();
     if (result == 1)

@@ -231,6 +231,9 @@ TEST_F(ScreenReportSectionTest, TheTitleIsWrittenEvenWhenARequestFails)
         EXPECT_EQ(Calls()[1], Line(c.title)) << c.name;
         EXPECT_EQ(Calls().size() > 2, answer == 1) << c.name << ": the part's section only after every answer";
     }
+    Device().Clear();
+    EXPECT_EQ(m_writer.PrintObjectSections(nullptr, 1), 0);
+    EXPECT_TRUE(Calls().empty()) << "no screen, no title";
 }
 
 BrowserAddressEntry* AddressEntry(AddressHandle handle, int32_t unit, std::initializer_list<const char*> texts)
