@@ -5,7 +5,8 @@
 // queue's file; N of 10, 100 and 1,000 to a Rich Text file through the installed document writer with
 // every screen option (both pictures of each screen, overlays, the colour swap, the object list, the part
 // sections and the address list), the core drawing each screen as 100 figures and listing 20 parts of
-// ten kinds; and the colour swap of one picture on its bits beside a swap pixel by pixel.
+// ten kinds (the printer runs list none); and the colour swap of one picture on its bits beside a swap
+// pixel by pixel.
 // Stand-in windows answer for the project manager, device manager, core, screen-object library and project
 // database as cheaply as they can; the string resources and the picture manager are the installed ones.
 //   PrintBench.exe
@@ -42,6 +43,7 @@
 namespace
 {
 int g_addresses = 0;
+int g_partsPerScreen = 0;
 std::vector<ScreenViewInfo> g_screens;
 MemoryPageSurface* g_page = nullptr;
 std::string g_printer;
@@ -132,7 +134,7 @@ LRESULT ProjectDatabase(UINT message, WPARAM, LPARAM lParam)
     }
 }
 
-constexpr int kPartsPerScreen = 20;
+constexpr int kPartsOfADocumentScreen = 20;
 const int32_t kPartKinds[] = {501, 502, 505, 509, 515, 516, 517, 522, 524, 531};
 
 // The core loads and releases every screen's objects, lists 20 parts of each screen and draws each
@@ -143,7 +145,7 @@ LRESULT Core(UINT message, WPARAM wParam, LPARAM lParam)
     {
         CObjectGroupList& objects = reinterpret_cast<ScreenObjectRecord*>(lParam)->m_Objects;
         objects.SetLayout({2, 0, 100, 1, 100, 99});
-        for (uint32_t part = 1; part <= kPartsPerScreen; ++part)
+        for (uint32_t part = 1; part <= static_cast<uint32_t>(g_partsPerScreen); ++part)
             objects.InsertAt(new CObjectGroupItem(1000 + part, 0, ""), 1, -1);
         return 1;
     }
@@ -245,6 +247,7 @@ double PrintProject(int screens, int addresses, bool toQueue, const std::string&
     lstrcpyA(settings.m_ReportFont.lfFaceName, "Arial");
     settings.m_PrinterName = g_printer.c_str();
     const bool toDocument = !documentPath.empty();
+    g_partsPerScreen = toDocument ? kPartsOfADocumentScreen : 0;
     // The printer runs keep to the rows; the document file takes every screen option, both pictures of
     // each screen with overlays and the colour swap.
     settings.m_ScreenImageMode = 3;
