@@ -1,11 +1,15 @@
 #include "CMessageManagerWnd.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "CStringArray.h"
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/MessageManager/MessageManagerMessages.h"
 #include "Contracts/MessageManager/MessageMetricsRecord.h"
 #include "Contracts/StringResources/StringResourceMessages.h"
 #include "Contracts/StringResources/TextNumbers.h"
+#include "Records/Messages/MessageFontTable.h"
 #include "Records/Messages/TextFontRecord.h"
 #include "Records/ScreenObjects/ConditionTextRecord.h"
 #include "SlotTable.h"
@@ -55,6 +59,7 @@ BEGIN_MESSAGE_MAP(CMessageManagerWnd, CComponentWnd)
     ON_MESSAGE(WM_MSGM_EDIT_MESSAGE_EX, OnEditMessageEx)
     ON_MESSAGE(WM_MSGM_TRANSLATE_NUMBER, OnTranslateNumber)
     ON_MESSAGE(WM_MSGM_GET_MESSAGE_IN_LANGUAGE, OnGetMessageInLanguage)
+    ON_MESSAGE(WM_MSGM_GET_FONT_TABLE, OnGetFontTable)
 END_MESSAGE_MAP()
 // clang-format on
 
@@ -243,6 +248,39 @@ LRESULT CMessageManagerWnd::OnGetMessageInLanguage(WPARAM wParam, LPARAM lParam)
     if (item == nullptr)
         return 0;
     Pointer<TextFontRecord>(static_cast<LPARAM>(wParam))->CopyFrom(*item);
+    return 1;
+}
+
+// A font's sample in a language is the text of the lowest-numbered message written in that font there.
+LRESULT CMessageManagerWnd::OnGetFontTable(WPARAM, LPARAM lParam)
+{
+    auto* fonts = Pointer<MessageFontTable>(lParam);
+    if (fonts == nullptr)
+        return 0;
+    std::vector<uint32_t> numbers;
+    for (POSITION at = m_Messages.Messages().GetStartPosition(); at != nullptr;)
+    {
+        uint32_t number = 0;
+        LabelTable* message = nullptr;
+        m_Messages.Messages().GetNextAssoc(at, number, message);
+        numbers.push_back(number);
+    }
+    std::sort(numbers.begin(), numbers.end());
+    for (uint32_t number : numbers)
+    {
+        const LabelTable* message = m_Messages.Find(number);
+        for (POSITION at = message->m_TextFonts.GetStartPosition(); at != nullptr;)
+        {
+            int32_t language = 0;
+            TextFontRecord* item = nullptr;
+            message->m_TextFonts.GetNextAssoc(at, language, item);
+            if (item == nullptr)
+                continue;
+            TextFontTable& table = fonts->Obtain(item->m_FontNumber);
+            if (table.Item(language) == nullptr)
+                table.SetItem(language, *item);
+        }
+    }
     return 1;
 }
 

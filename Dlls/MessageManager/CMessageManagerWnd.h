@@ -38,6 +38,7 @@ private:
     LRESULT OnImportTable(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetTextInLanguage(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetMessageInLanguage(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetFontTable(WPARAM wParam, LPARAM lParam);
     LRESULT OnSetAlternateLoad(WPARAM wParam, LPARAM lParam);
     // editing and loading
     LRESULT OnEditMessage(WPARAM wParam, LPARAM lParam);

@@ -1,6 +1,7 @@
 #include "CBarGraphReportWriter.h"
 
 #include "CodeTextTable.h"
+#include "PanelFontLookup.h"
 #include "CStringArray.h"
 #include "COutputDevice.h"
 #include "Contracts/FontManager/FontManagerMessages.h"
@@ -13,21 +14,12 @@ namespace
 {
 constexpr CodeTextEntry kDirectionEntries[] = {{0, 3143}, {1, 3144}, {2, 7204}, {3, 7205}};
 constexpr CodeTextTable kDirections = MakeCodeTextTable(kDirectionEntries, 0);
-constexpr int kFontNamesOfLabels = 2;
 
 CString WholeNumber(double value)
 {
     CString text;
     text.Format("%.0f", value);
     return text;
-}
-
-// The font manager's name at a place of its font list; empty for a place the list does not have.
-CString FontNameAt(uint32_t index)
-{
-    CStringArray names;
-    SendToSlot(SLOT_FONT_MANAGER, WM_FONT_LIST_NAMES, kFontNamesOfLabels, Ptr(names));
-    return index < static_cast<uint32_t>(names.GetSize()) ? names[static_cast<int>(index)] : CString();
 }
 } // namespace
 
@@ -154,24 +146,8 @@ void CBarGraphReportWriter::PrintScaleRows(BarGraphRecord& graph)
 
 void CBarGraphReportWriter::PrintScaleBlock(BarGraphRecord& graph, DataLimitBlock& scale)
 {
-    PrintOnOffRow(3200, scale.ShownFlag(), 1);
-    if (scale.ShownFlag() == 1)
-    {
-        PrintTextIdValue(3201, FormatNumber(scale.Count1()), 2);
-        PrintTextIdValue(3202, FormatNumber(scale.Count2()), 2);
-        PrintOnOffRow(3203, scale.AxisFlag(), 2);
-        PrintColourRow(3211, scale.AxisColour(), 2);
-    }
-    PrintOnOffRow(3207, scale.TickFlag(), 1);
-    if (scale.TickFlag() == 1)
-    {
-        CString text;
-        Code3198Text(static_cast<int32_t>(scale.TickKind()), text);
-        PrintTextIdValue(3204, text, 2);
-        Code7421Text(static_cast<int32_t>(scale.TickSize()), text);
-        PrintTextIdValue(3212, text, 2);
-        PrintColourRow(3211, scale.TickColour(), 2);
-    }
+    PrintScaleAxisRows(scale);
+    PrintScaleGridRows(scale);
     PrintOnOffRow(3205, scale.LabelFlag(), 1);
     if (scale.LabelFlag() == 1)
         PrintScaleLabelRows(graph, scale);
@@ -184,15 +160,9 @@ void CBarGraphReportWriter::PrintScaleLabelRows(BarGraphRecord& graph, DataLimit
         PrintTextIdValue(3224, FormatNumber(static_cast<int32_t>(scale.LabelMessageNumber())), 0);
     else
     {
-        PrintTextIdValue(1503, FontNameAt(scale.LabelFontIndex()), 2);
+        PrintTextIdValue(1503, PanelFontLookup::NameAt(scale.LabelFontIndex()), 2);
         const LOGFONTA font = PanelFont(scale.LabelFontIndex());
         PrintTextIdValueInFace(3210, scale.LabelText(), FaceName(font), 2, font.lfCharSet);
     }
     PrintColourRow(3211, graph.HorizontalScale().LabelColour(), 2);
-}
-
-void CBarGraphReportWriter::PrintOnOffRow(int textId, uint32_t flag, int column)
-{
-    if (flag <= 1)
-        PrintTextIdValue(textId, PrintText(flag == 1 ? 151 : 150), column);
 }

@@ -24,6 +24,4 @@ private:
     void PrintScaleRows(BarGraphRecord& graph);
     void PrintScaleBlock(BarGraphRecord& graph, DataLimitBlock& scale);
     void PrintScaleLabelRows(BarGraphRecord& graph, DataLimitBlock& scale);
-    // On/off of a flag: text 151 for 1, 150 for 0; no row for any other value.
-    void PrintOnOffRow(int textId, uint32_t flag, int column);
 };

@@ -3,13 +3,13 @@
 #include "CAddressListReportWriter.h"
 #include "CBaseScreenReportWriter.h"
 #include "CLibraryScreenReportWriter.h"
-#include "CMessagesReportWriter.h"
+#include "CMessageFontSection.h"
 #include "COutputDevice.h"
 #include "CPictureListReportWriter.h"
 #include "CPopupScreenReportWriter.h"
 #include "CProjectInfoReportWriter.h"
 #include "CScriptListSection.h"
-#include "CUserCommReportWriter.h"
+#include "CUserProtocolSection.h"
 #include "Contracts/Core/CoreScreenMessages.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Records/Values/CPictureLibrary.h"
@@ -216,7 +216,9 @@ void CPrintJob::PrintLibraryScreens()
 
 void CPrintJob::PrintMessages()
 {
-    CMessagesReportWriter(m_settings.m_ReportFont).Write();
+    CMessageFontSection section;
+    section.SetReportFont(m_settings.m_ReportFont);
+    section.Print();
 }
 
 void CPrintJob::PrintScripts()
@@ -226,7 +228,7 @@ void CPrintJob::PrintScripts()
 
 void CPrintJob::PrintUserCommunication()
 {
-    CUserCommReportWriter().Write(m_settings);
+    CUserProtocolSection().Print(m_settings);
 }
 
 void CPrintJob::PrintScreen(const ScreenViewInfo& entry)

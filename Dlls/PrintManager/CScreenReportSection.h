@@ -4,17 +4,24 @@
 // sections, the screen image and the address list.
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "CReportWriter.h"
 
+class CPartReportWriter;
+class DataRecord;
 class MonitorListRecord;
 class PrintSettings;
 class ScreenFileRequest;
+class SelectionListRecord;
 
 class CScreenReportSection : public CReportWriter
 {
 public:
     // construction: the settings stay the job's
-    explicit CScreenReportSection(PrintSettings* settings) : m_settings(settings) {}
+    explicit CScreenReportSection(PrintSettings* settings);
+    ~CScreenReportSection() override;
 
     // overridables
     virtual void Write(ScreenFileRequest* record) = 0;
@@ -22,15 +29,18 @@ public:
     virtual void WriteSummary(ScreenFileRequest* record);
 
     // The screen operations.
-    // The summary table of the loaded screen's objects.
-    void PrintObjectList(ScreenFileRequest* record);
-    // The sections of the loaded screen's objects, each by its kind's part writer; the all-screens
-    // section asks without details (0), the screen writers with them (1).
-    void PrintObjectSections(ScreenFileRequest* record, int detail);
+    // The numbered list of the loaded screen's parts and groups; the answer of the last request.
+    int PrintObjectList(ScreenFileRequest* record);
+    // The sections of the loaded screen's parts, each by its kind's part writer, under text 527 (1,
+    // inside a screen's frame) or the screen's kind and number (0, the all-screens section). 1 when
+    // every step answered 1.
+    int PrintObjectSections(ScreenFileRequest* record, int fixedTitle);
     // The images the settings' screen-image mode asks for.
     void PrintScreenImage(ScreenFileRequest* record);
     // The device addresses the screen uses.
     void PrintAddressList(MonitorListRecord list);
+    // The report text of a part kind; the text stays as it was for a kind without one.
+    static void GetKindText(int32_t typeCode, CString& text);
 
 protected:
     PrintSettings& Settings() const { return *m_settings; }
@@ -54,5 +64,22 @@ protected:
     static CString FileTimeText(const CString& path);
 
 private:
+    // The loaded screen's part section as a fresh request with its type codes; the answer of the last
+    // request, 0 without a record.
+    int PrepareRequest(ScreenFileRequest* record);
+    // One empty record per type code (null for a kind without one), filled by the screen-object library.
+    int CreateObjectRecords();
+    // One part section per type code; a kind without one gets an empty entry, as group markers do, so
+    // the other parts still print, and the answer is 0.
+    int CreatePartSections();
+    static DataRecord* CreatePartRecord(int32_t typeCode);
+    void PrintPartSections();
+    CString ObjectSectionsTitle(ScreenFileRequest& record, int fixedTitle);
+    // The list line of an item: a group marker by the group format, a part by the part format with
+    // the part's texts from the screen-object library and its kind's text.
+    CString ObjectLine(const CString& partFormat, const CString& groupFormat, int number, int itemIndex);
+
+    std::unique_ptr<SelectionListRecord> m_request; // only during one of the screen operations
     PrintSettings* m_settings;
+    std::vector<std::unique_ptr<CPartReportWriter>> m_sections; // entry i belongs to item i
 };

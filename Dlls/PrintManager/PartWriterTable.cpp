@@ -27,6 +27,7 @@
 #include "CScriptCommandSection.h"
 #include "CSelectorSwitchSection.h"
 #include "CTimerSection.h"
+#include "CTrendChartSection.h"
 #include "CWordButtonSection.h"
 #include "CWordCommandSection.h"
 #include "PrintManagerSeries.h"
@@ -47,8 +48,6 @@ struct WriterRow
     WriterFactory make; // null: the objects print no details
 };
 
-// The trend chart has the base writer, which prints nothing: its rows are not part of the report yet,
-// and its objects still count as objects with a writer.
 constexpr WriterRow kRows[] = {
     {TYPE_GROUP_MARKER, nullptr},
     {TYPE_BIT_BUTTON, Make<CBitButtonReportWriter>},
@@ -67,7 +66,7 @@ constexpr WriterRow kRows[] = {
     {TYPE_ALARM_LOG, Make<CAlarmLogReportWriter>},
     {TYPE_NUM_DISPLAY, Make<CNumDisplayReportWriter>},
     {TYPE_BAR_GRAPH, Make<CBarGraphReportWriter>},
-    {TYPE_TREND_CHART, Make<CPartReportWriter>},
+    {TYPE_TREND_CHART, Make<CTrendChartSection>},
     {TYPE_PIE_CHART, Make<CPieChartReportWriter>},
     {TYPE_METER, Make<CMeterReportWriter>},
     {TYPE_CALENDAR, Make<CCalendarReportWriter>},
@@ -108,13 +107,14 @@ std::unique_ptr<CPartReportWriter> PartWriterTable::Create(int32_t typeCode) con
 int PartWriterTable::CreatePartSections(const std::vector<int32_t>& typeCodes,
                                         std::vector<std::unique_ptr<CPartReportWriter>>& writers) const
 {
+    int result = 1;
     for (int32_t typeCode : typeCodes)
     {
         if (!Knows(typeCode))
-            return 0;
+            result = 0;
         writers.push_back(Create(typeCode));
     }
-    return 1;
+    return result;
 }
 
 bool PartWriterTable::IsSilent(int32_t typeCode) const

@@ -1,6 +1,5 @@
 // The part writers by type code: one row per part kind with a writer, group markers and the series'
-// silent kinds without one (their objects print no details), and no row for any other code, which ends
-// the object details of its screen.
+// silent kinds without one (their objects print no details), and no row for any other code.
 #pragma once
 
 #include <cstdint>
@@ -22,8 +21,8 @@ public:
     // The writer of the code's kind; null for a kind without one and for a code without a row.
     std::unique_ptr<CPartReportWriter> Create(int32_t typeCode) const;
     // Appends one writer per type code, in order, an empty entry for a kind without one. A code without
-    // a row ends the walk and answers 0, the writers made so far staying in the list; 1 when every code
-    // had a row.
+    // a row gets an empty entry too, so one unknown part does not cost the screen the details of all
+    // the others; the answer is then 0, and 1 when every code had a row.
     int CreatePartSections(const std::vector<int32_t>& typeCodes,
                            std::vector<std::unique_ptr<CPartReportWriter>>& writers) const;
 

@@ -18,6 +18,7 @@
 #include "RecordingWindow.h"
 #include "Records/Messages/LabelTable.h"
 #include "Records/Messages/LabelUsageEntry.h"
+#include "Records/Messages/MessageFontTable.h"
 #include "Records/Messages/TextFontRecord.h"
 #include "Records/ScreenObjects/ConditionTextRecord.h"
 #include "Records/ScreenObjects/ScreenObjectRecord.h"
@@ -152,6 +153,46 @@ TEST_F(MessageManagerTest, LoadsIntoSlot10WithOneLanguageAndAnswersItsQueries)
     EXPECT_EQ(Ask(WM_MSGM_SET_MESSAGE, 0, &item), 0);
     EXPECT_EQ(Ask(WM_MSGM_SET_MESSAGE, 5, &item), 1);
     EXPECT_STREQ(TextOf(5), "FIVE");
+}
+
+// Messages 9, 4 and 7 in two languages; the fonts by language: 9 (3, 1), 4 (1, 3), 7 (1 with a font of its
+// own, 1).
+TEST_F(MessageManagerTest, TheFontTableHoldsEachFontsFirstMessagePerLanguage)
+{
+    LabelTable* nine = NewMessage(9, {"nine", "neun"});
+    LabelTable* four = NewMessage(4, {"four", "vier"});
+    LabelTable* seven = NewMessage(7, {"seven", "sieben"});
+    nine->Item(0)->m_FontNumber = 3;
+    nine->Item(1)->m_FontNumber = 1;
+    four->Item(0)->m_FontNumber = 1;
+    four->Item(1)->m_FontNumber = 3;
+    seven->Item(0)->m_FontNumber = 1;
+    seven->Item(0)->m_OwnFontFlag = 1;
+    seven->Item(0)->m_OwnFont = new MessageFont;
+    seven->Item(1)->m_FontNumber = 1;
+    ASSERT_EQ(Load({nine, four, seven}), 1);
+
+    MessageFontTable fonts;
+    ASSERT_EQ(Ask(WM_MSGM_GET_FONT_TABLE, 0, &fonts), 1);
+    ASSERT_EQ(fonts.m_Tables.GetSize(), 2);
+    const struct
+    {
+        int32_t font;
+        const char* samples[2];
+    } expected[] = {{1, {"four", "sieben"}}, {3, {"nine", "vier"}}};
+    for (int t = 0; t < 2; ++t)
+    {
+        const auto* table = static_cast<TextFontTable*>(fonts.m_Tables[t]);
+        EXPECT_EQ(table->m_Number, expected[t].font) << "table " << t;
+        for (int32_t language = 0; language < 2; ++language)
+        {
+            ASSERT_NE(table->Item(language), nullptr) << "font " << table->m_Number << " language " << language;
+            EXPECT_STREQ(table->Item(language)->m_Text, expected[t].samples[language])
+                << "font " << table->m_Number << " language " << language;
+        }
+    }
+    EXPECT_EQ(fonts.Find(1)->Item(0)->m_OwnFont, nullptr) << "message 4 comes before message 7";
+    EXPECT_EQ(Ask(WM_MSGM_GET_FONT_TABLE, 0, nullptr), 0);
 }
 
 TEST_F(MessageManagerTest, TheFreezeKeepsTheModifiedFlagExceptForAnImport)

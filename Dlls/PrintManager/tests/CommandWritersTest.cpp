@@ -271,7 +271,8 @@ TEST(PartWriterTable, KindsWithAWriterGroupMarkersAndSilentKindsHaveRows)
     EXPECT_TRUE(PartWriterTable(SevaPrintManagerSeries()).Knows(543));
 }
 
-TEST(PartWriterTable, AnUnknownCodeEndsTheWalkAndKeepsTheWritersMadeSoFar)
+// An unknown code used to end the walk, so one part cost the screen every other part's details.
+TEST(PartWriterTable, AnUnknownCodeGetsAnEmptyEntryAndTheWalkGoesOn)
 {
     const PartWriterTable table(SevaPrintManagerSeries());
     std::vector<std::unique_ptr<CPartReportWriter>> writers;
@@ -283,8 +284,11 @@ TEST(PartWriterTable, AnUnknownCodeEndsTheWalkAndKeepsTheWritersMadeSoFar)
     EXPECT_NE(dynamic_cast<CMultiFunctionCommandReportWriter*>(writers[3].get()), nullptr);
 
     writers.clear();
-    EXPECT_EQ(table.CreatePartSections({523, 525, 501}, writers), 0);
-    ASSERT_EQ(writers.size(), 1u);
+    EXPECT_EQ(table.CreatePartSections({523, 525, -1, 501}, writers), 0);
+    ASSERT_EQ(writers.size(), 4u);
     EXPECT_NE(dynamic_cast<CScreenCommandReportWriter*>(writers[0].get()), nullptr);
+    EXPECT_EQ(writers[1], nullptr);
+    EXPECT_EQ(writers[2], nullptr);
+    EXPECT_NE(dynamic_cast<CBitButtonReportWriter*>(writers[3].get()), nullptr);
 }
 } // namespace

@@ -173,16 +173,20 @@ TEST_F(PrintJobTest, TwoCopiesOfThreeScreensBreakPagesBetweenScreensAndCopies)
         Choose(settings.m_ScreenChoice, {&m_entries[0], &m_entries[1], &m_entries[2]});
     };
     ASSERT_EQ(Print(), 1);
-    // Each screen's first picture has its title line; the screens have no size, so no picture follows.
+    // Each screen's object list and first picture have their title lines; the screens have no size, so
+    // no picture follows.
     const std::vector<std::string> copy = {"NewPage()",
                                            "PrintTextIdLine(501,0)",
                                            R"(PrintTextLine("T66 - 1",0))",
+                                           "PrintTextIdLine(523,0)",
                                            "PrintTextIdLine(509,1)",
                                            "NewPage()",
                                            R"(PrintTextLine("T66 - 2",0))",
+                                           "PrintTextIdLine(523,0)",
                                            "PrintTextIdLine(509,1)",
                                            "NewPage()",
                                            R"(PrintTextLine("T66 - 3",0))",
+                                           "PrintTextIdLine(523,0)",
                                            "PrintTextIdLine(509,1)"};
     std::vector<std::string> expected = {"BeginDocument()"};
     expected.insert(expected.end(), copy.begin(), copy.end());

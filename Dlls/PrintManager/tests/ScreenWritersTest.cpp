@@ -78,6 +78,10 @@ TEST_F(ScreenWritersTest, BaseScreenFramePropertiesAndShownScreens)
                                                             R"(PrintTextIdValue(522,"T521 2",2))",
                                                             "EndTable()",
                                                             "DrawRule(1)",
+                                                            // the object list, empty without the core
+                                                            R"(PrintTextIdValue(3071,"",0))",
+                                                            "PrintTextIdLine(523,0)",
+                                                            "DrawRule(1)",
                                                             "DrawRule(1)",
                                                             "PrintTextIdLine(509,1)",
                                                             "DrawBitmap(bitmap,320x240,2)",
@@ -165,7 +169,8 @@ TEST_F(ScreenWritersTest, LibraryScreenPrintsItsNameAndLeavesTheImageModeAsItWas
     EXPECT_EQ(m_settings.m_ScreenImageMode, SCREEN_IMAGE_BOTH);
     EXPECT_TRUE(CallsAre(RecordingOutputDevice::Journal(),
                          {"DrawRule(1)", "DrawRule(1)", "BeginTable()", R"(PrintTextIdValue(2502,"Main",0))",
-                          "EndTable()", "DrawRule(1)", "DrawRule(1)", "PrintTextIdLine(509,1)",
+                          "EndTable()", "DrawRule(1)", R"(PrintTextIdValue(3071,"",0))",
+                          "PrintTextIdLine(523,0)", "DrawRule(1)", "DrawRule(1)", "PrintTextIdLine(509,1)",
                           "DrawBitmap(bitmap,320x240,2)"}));
 }
 } // namespace

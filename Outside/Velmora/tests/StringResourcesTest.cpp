@@ -124,6 +124,30 @@ TEST(StringTablesTest, ReportFormatsHoldTheirCallersConversions)
     }
 }
 
+// The conversion letters of a format in their order ("%d: %s" gives "ds"); "%%" is no conversion.
+std::string ConversionsOf(const std::string& text)
+{
+    std::string letters;
+    for (size_t at = text.find('%'); at != std::string::npos; at = text.find('%', at + 2))
+    {
+        if (at + 1 < text.size() && text[at + 1] != '%')
+            letters += text[at + 1];
+    }
+    return letters;
+}
+
+// The formats with several arguments take them in the order their callers pass them.
+TEST(StringTablesTest, ReportFormatsWithSeveralArgumentsTakeThemInTheCallersOrder)
+{
+    const struct
+    {
+        uint32_t number;
+        const char* conversions;
+    } formats[] = {{524, "dsssss"}, {530, "dds"}, {537, "dss"}, {10007, "sdssdd"}};
+    for (const auto& format : formats)
+        EXPECT_EQ(ConversionsOf(LookUpText(kPrintTexts, format.number)), format.conversions) << format.number;
+}
+
 TEST_F(StringResourcesTest, UnknownNumberLeavesTheTextEmpty)
 {
     const struct

@@ -3,9 +3,11 @@
 // screens, all-screens, devices and pictures sections. Every N on the printer device's memory page;
 // with a PDF queue (VQ_TEST_PRINTER, as scripts/bench-print.sh starts one) also N up to 1,000 to the
 // queue's file; N of 10, 100 and 1,000 to a Rich Text file through the installed document writer with
-// every screen option (both pictures of each screen, overlays, the colour swap), the core drawing each
-// screen as 100 figures; and the colour swap of one picture on its bits beside a swap pixel by pixel.
-// Stand-in windows answer for the project manager, device manager, core and project
+// every screen option (both pictures of each screen, overlays, the colour swap, the object list, the part
+// sections and the address list), the core drawing each screen as 100 figures and listing 20 parts of
+// ten kinds (the printer runs list none); and the colour swap of one picture on its bits beside a swap
+// pixel by pixel.
+// Stand-in windows answer for the project manager, device manager, core, screen-object library and project
 // database as cheaply as they can; the string resources and the picture manager are the installed ones.
 //   PrintBench.exe
 #include <windows.h>
@@ -20,6 +22,7 @@
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "InstallationFolder.h"
 #include "MemoryPageSurface.h"
 #include "Module.h"
@@ -27,6 +30,9 @@
 #include "Records/Monitor/MonitorListRecord.h"
 #include "Records/Print/PrintSettings.h"
 #include "Records/Project/ProjectSettings.h"
+#include "Records/ScreenObjects/ObjectTextRecord.h"
+#include "Records/ScreenObjects/PartsRecord.h"
+#include "Records/ScreenObjects/SelectionListRecord.h"
 #include "Records/Screens/ScreenFileRequest.h"
 #include "ScreenImage.h"
 #include "SlotTable.h"
@@ -37,6 +43,7 @@
 namespace
 {
 int g_addresses = 0;
+int g_partsPerScreen = 0;
 std::vector<ScreenViewInfo> g_screens;
 MemoryPageSurface* g_page = nullptr;
 std::string g_printer;
@@ -127,9 +134,21 @@ LRESULT ProjectDatabase(UINT message, WPARAM, LPARAM lParam)
     }
 }
 
-// The core loads and releases every screen's objects and draws each screen as 100 figures.
-LRESULT Core(UINT message, WPARAM wParam, LPARAM)
+constexpr int kPartsOfADocumentScreen = 20;
+const int32_t kPartKinds[] = {501, 502, 505, 509, 515, 516, 517, 522, 524, 531};
+
+// The core loads and releases every screen's objects, lists 20 parts of each screen and draws each
+// screen as 100 figures.
+LRESULT Core(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (message == WM_CORE_GET_SCREEN_OBJECTS)
+    {
+        CObjectGroupList& objects = reinterpret_cast<ScreenObjectRecord*>(lParam)->m_Objects;
+        objects.SetLayout({2, 0, 100, 1, 100, 99});
+        for (uint32_t part = 1; part <= static_cast<uint32_t>(g_partsPerScreen); ++part)
+            objects.InsertAt(new CObjectGroupItem(1000 + part, 0, ""), 1, -1);
+        return 1;
+    }
     if (message != WM_CORE_RENDER_SCREEN_OBJECTS)
         return 1;
     HDC dc = reinterpret_cast<HDC>(wParam);
@@ -142,6 +161,33 @@ LRESULT Core(UINT message, WPARAM wParam, LPARAM)
     }
     SelectObject(dc, brush);
     return 1;
+}
+
+// The screen-object library: part n is of kind n mod 10, its record named and commented after it.
+LRESULT ScreenEntities(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_SE_QUERY_OBJECT)
+    {
+        auto& texts = *reinterpret_cast<ObjectTextRecord*>(lParam);
+        texts.m_Name.Format("Part %u", static_cast<unsigned>(wParam));
+        texts.m_AddressText.Format("D%u", static_cast<unsigned>(wParam));
+        return 1;
+    }
+    auto& request = *reinterpret_cast<SelectionListRecord*>(lParam);
+    if (message == WM_SE_GET_TYPE_CODES)
+    {
+        for (int i = 0; i < request.m_Values.GetSize(); ++i)
+            request.m_Values[i] = static_cast<DWORD>(kPartKinds[request.m_Objects.GetObjectReference(i) % 10]);
+        return 1;
+    }
+    if (message == WM_SE_GET_RECORD_OF_ITEM)
+    {
+        for (int i = 0; i < request.m_Records.GetSize(); ++i)
+            if (auto* record = static_cast<PartsRecord*>(request.m_Records[i]))
+                record->m_Comment.Format("Part %u", static_cast<unsigned>(request.m_Objects.GetObjectReference(i)));
+        return 1;
+    }
+    return 0;
 }
 
 template <LRESULT (*Answer)(UINT, WPARAM, LPARAM)>
@@ -201,6 +247,7 @@ double PrintProject(int screens, int addresses, bool toQueue, const std::string&
     lstrcpyA(settings.m_ReportFont.lfFaceName, "Arial");
     settings.m_PrinterName = g_printer.c_str();
     const bool toDocument = !documentPath.empty();
+    g_partsPerScreen = toDocument ? kPartsOfADocumentScreen : 0;
     // The printer runs keep to the rows; the document file takes every screen option, both pictures of
     // each screen with overlays and the colour swap.
     settings.m_ScreenImageMode = 3;
@@ -299,6 +346,7 @@ int main()
     process.Table().RegisterSlot(SLOT_DEVICE_MANAGER, MakeStandIn<DeviceManager>("PrintBenchDevices"));
     process.Table().RegisterSlot(SLOT_PROJECT_DB, MakeStandIn<ProjectDatabase>("PrintBenchDatabase"));
     process.Table().RegisterSlot(SLOT_CORE, MakeStandIn<Core>("PrintBenchCore"));
+    process.Table().RegisterSlot(SLOT_SCREEN_ENTITIES, MakeStandIn<ScreenEntities>("PrintBenchObjects"));
 
     CompareColourSwaps();
     const int kFixedAddresses = 1000;

@@ -61,6 +61,8 @@ constexpr UINT WM_MSGM_EDIT_MESSAGE_EX = 1070;
 constexpr UINT WM_MSGM_TRANSLATE_NUMBER = 1071; // wParam number, lParam int*
 // wParam TextFontRecord*, lParam two 32-bit words: number, language index.
 constexpr UINT WM_MSGM_GET_MESSAGE_IN_LANGUAGE = 1072;
+// lParam an empty MessageFontTable* to fill: the printed report's table of message fonts; 1 when filled.
+constexpr UINT WM_MSGM_GET_FONT_TABLE = 1073;
 
 constexpr WPARAM MSGM_EDIT_BROWSE = 28;
 constexpr WPARAM MSGM_EDIT_PICK = 29;

@@ -1,5 +1,7 @@
 #include "Records/ScreenObjects/TrendChartRecord.h"
 
+#include <cstring>
+
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 
 TrendChartRecord::TrendChartRecord()
@@ -12,4 +14,12 @@ TrendChartRecord::~TrendChartRecord() = default;
 TrendChartRecord& TrendChartRecord::CopyFrom(const TrendChartRecord& source)
 {
     return *this = source;
+}
+
+// The minimum is kept as the two words of a double, low word first.
+double TrendChartRecord::ScaleMinimum() const
+{
+    double minimum = 0.0;
+    std::memcpy(&minimum, m_field3.data(), sizeof minimum);
+    return minimum;
 }

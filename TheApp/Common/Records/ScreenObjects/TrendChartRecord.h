@@ -27,6 +27,30 @@ public:
     // operations
     virtual TrendChartRecord& CopyFrom(const TrendChartRecord& source);
 
+    // The printed report's names of the trend chart's fields: the chart kind (0 and 1 logged data, 2
+    // the device word of the main address), the scale maximum and minimum, the two counts, the chart
+    // block's two flags and three control addresses; the range block is the data level's limit block
+    // and the two scale groups its two limit blocks; a pen is its channel number, colour, line style,
+    // line width and item number.
+    uint32_t& ChartKind() { return m_field1; }
+    uint32_t& DataKind() { return DataPartsRecord::m_field1[1]; }
+    double ScaleMaximum() const { return m_field2; }
+    double ScaleMinimum() const;
+    int32_t PrimaryCount() const { return static_cast<int16_t>(m_field4[0]); }
+    int32_t SecondaryCount() const { return static_cast<int16_t>(m_field4[1]); }
+    uint32_t& ControlAddressFlag() { return m_field5[0]; }
+    uint32_t& ControlAddressesShownFlag() { return m_field5[1]; }
+    uint32_t& ControlAddress(int index) { return m_field5[2 + index]; }
+    uint32_t& RangeSource() { return DataPartsRecord::m_field2[5]; }
+    uint32_t& UpperLimitFlag() { return DataPartsRecord::m_field2[6]; }
+    uint32_t& LowerLimitFlag() { return DataPartsRecord::m_field2[8]; }
+    double UpperLimit() const { return WordsAsDouble(1); }
+    double LowerLimit() const { return WordsAsDouble(3); }
+    uint32_t& UpperLimitAddress() { return DataPartsRecord::m_field2[7]; }
+    uint32_t& LowerLimitAddress() { return DataPartsRecord::m_field2[9]; }
+    DataLimitBlock& FirstScale() { return m_LimitA; }
+    DataLimitBlock& SecondScale() { return m_LimitB; }
+
     // attributes
     uint32_t m_field1 = 0;
     double m_field2 = 100.0;

@@ -1,3 +1,0 @@
-#include "CMessagesReportWriter.h"
-
-void CMessagesReportWriter::Write() {}

@@ -1,3 +1,0 @@
-#include "CUserCommReportWriter.h"
-
-void CUserCommReportWriter::Write(PrintSettings&) {}

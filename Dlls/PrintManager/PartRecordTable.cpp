@@ -1,0 +1,89 @@
+#include "PartRecordTable.h"
+
+#include "Records/ScreenObjects/AlarmListDisplayRecord.h"
+#include "Records/ScreenObjects/AlarmLogRecord.h"
+#include "Records/ScreenObjects/BarGraphRecord.h"
+#include "Records/ScreenObjects/BitButtonRecord.h"
+#include "Records/ScreenObjects/BitCommandRecord.h"
+#include "Records/ScreenObjects/CalendarRecord.h"
+#include "Records/ScreenObjects/ChrInputRecord.h"
+#include "Records/ScreenObjects/KeyButtonRecord.h"
+#include "Records/ScreenObjects/LampRecord.h"
+#include "Records/ScreenObjects/MessageDisplayRecord.h"
+#include "Records/ScreenObjects/MessageSwitchRecord.h"
+#include "Records/ScreenObjects/MeterRecord.h"
+#include "Records/ScreenObjects/MultiButtonRecord.h"
+#include "Records/ScreenObjects/MultiFunctionCommandRecord.h"
+#include "Records/ScreenObjects/MultiLampRecord.h"
+#include "Records/ScreenObjects/NumDisplayRecord.h"
+#include "Records/ScreenObjects/NumInputRecord.h"
+#include "Records/ScreenObjects/PictureDisplayRecord.h"
+#include "Records/ScreenObjects/PieChartRecord.h"
+#include "Records/ScreenObjects/PotentioMeterRecord.h"
+#include "Records/ScreenObjects/PrintButtonRecord.h"
+#include "Records/ScreenObjects/PrintCommandRecord.h"
+#include "Records/ScreenObjects/ScreenButtonRecord.h"
+#include "Records/ScreenObjects/ScreenCommandRecord.h"
+#include "Records/ScreenObjects/ScreenObjectTypes.h"
+#include "Records/ScreenObjects/SelectorSwitchRecord.h"
+#include "Records/ScreenObjects/TimerRecord.h"
+#include "Records/ScreenObjects/TrendChartRecord.h"
+#include "Records/ScreenObjects/WordButtonRecord.h"
+#include "Records/ScreenObjects/WordCommandRecord.h"
+
+namespace
+{
+using RecordFactory = DataRecord* (*)();
+
+template <class Record> DataRecord* Make()
+{
+    return new Record;
+}
+
+struct RecordRow
+{
+    int32_t typeCode;
+    RecordFactory make;
+};
+
+constexpr RecordRow kRows[] = {
+    {TYPE_BIT_BUTTON, Make<BitButtonRecord>},
+    {TYPE_WORD_BUTTON, Make<WordButtonRecord>},
+    {TYPE_SCREEN_BUTTON, Make<ScreenButtonRecord>},
+    {TYPE_KEY_BUTTON, Make<KeyButtonRecord>},
+    {TYPE_SELECTOR_SWITCH, Make<SelectorSwitchRecord>},
+    {TYPE_POTENTIO_METER, Make<PotentioMeterRecord>},
+    {TYPE_NUM_INPUT, Make<NumInputRecord>},
+    {TYPE_CHR_INPUT, Make<ChrInputRecord>},
+    {TYPE_LAMP, Make<LampRecord>},
+    {TYPE_PICTURE_DISPLAY, Make<PictureDisplayRecord>},
+    {TYPE_MESSAGE_DISPLAY, Make<MessageDisplayRecord>},
+    {TYPE_MESSAGE_SWITCH, Make<MessageSwitchRecord>},
+    {TYPE_ALARM_LIST_DISPLAY, Make<AlarmListDisplayRecord>},
+    {TYPE_ALARM_LOG, Make<AlarmLogRecord>},
+    {TYPE_NUM_DISPLAY, Make<NumDisplayRecord>},
+    {TYPE_BAR_GRAPH, Make<BarGraphRecord>},
+    {TYPE_TREND_CHART, Make<TrendChartRecord>},
+    {TYPE_PIE_CHART, Make<PieChartRecord>},
+    {TYPE_METER, Make<MeterRecord>},
+    {TYPE_CALENDAR, Make<CalendarRecord>},
+    {TYPE_BIT_COMMAND, Make<BitCommandRecord>},
+    {TYPE_WORD_COMMAND, Make<WordCommandRecord>},
+    {TYPE_SCREEN_COMMAND, Make<ScreenCommandRecord>},
+    {TYPE_TIMER, Make<TimerRecord>},
+    {TYPE_PRINT_BUTTON, Make<PrintButtonRecord>},
+    {TYPE_PRINT_COMMAND, Make<PrintCommandRecord>},
+    {TYPE_SCRIPT_COMMAND, Make<ScriptCommandRecord>},
+    {TYPE_MULTI_LAMP, Make<MultiLampRecord>},
+    {TYPE_MULTI_BUTTON, Make<MultiButtonRecord>},
+    {TYPE_MULTI_FUNCTION_COMMAND, Make<MultiFunctionCommandRecord>},
+};
+} // namespace
+
+DataRecord* NewPartRecord(int32_t typeCode)
+{
+    for (const RecordRow& row : kRows)
+        if (row.typeCode == typeCode)
+            return row.make();
+    return nullptr;
+}

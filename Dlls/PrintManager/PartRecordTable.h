@@ -1,0 +1,11 @@
+// The empty data record of each part kind that the screen report prints in detail: the screen-object
+// library fills it from its object, and the kind's part section reads it.
+#pragma once
+
+#include <cstdint>
+
+class DataRecord;
+
+// A new default-constructed record of the kind, owned by the caller; null for a kind without one
+// (figures, group markers, codes no part has).
+DataRecord* NewPartRecord(int32_t typeCode);
