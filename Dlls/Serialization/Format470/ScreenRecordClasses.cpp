@@ -1,5 +1,6 @@
 #include "Format470/ScreenRecordClasses.h"
 
+#include "Records/CAlarmLogFileRecord.h"
 #include "Records/CArcFileRecord.h"
 #include "Records/CBitButtonFileRecord.h"
 #include "Records/CBitCommandFileRecord.h"
@@ -40,6 +41,7 @@
 #include "Records/CTimerFileRecord.h"
 #include "Records/CTrendChartFileRecord.h"
 #include "Records/OperationClassLookAhead.h"
+#include "Records/ScreenObjects/AlarmLogRecord.h"
 #include "Records/ScreenObjects/ArcFigureRecord.h"
 #include "Records/ScreenObjects/BitButtonRecord.h"
 #include "Records/ScreenObjects/BitCommandRecord.h"
@@ -137,6 +139,7 @@ const ScreenRecordClass kRecordClasses[] = {
     Row<CMultiButtonFileRecord, MultiButtonRecord>(),
     Row<CMultiFunctionCommandFileRecord, MultiFunctionCommandRecord>(),
     Row<CTrendChartFileRecord, TrendChartRecord>(),
+    Row<CAlarmLogFileRecord, AlarmLogRecord>(),
 };
 
 // The drawing figures (tag 2) by figure kind and sub-kind; 0 stands for "any".

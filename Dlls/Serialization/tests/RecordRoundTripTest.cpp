@@ -7,6 +7,7 @@
 
 #include "ArchiveImage.h"
 #include "CArchive.h"
+#include "Records/CAlarmLogFileRecord.h"
 #include "Records/CArcFileRecord.h"
 #include "Records/CBitButtonFileRecord.h"
 #include "Records/CBitCommandFileRecord.h"
@@ -336,6 +337,20 @@ void FillMeter(CFileRecord& record)
     meter.m_ZoneHeader.m_Count = 5;
     meter.m_Zones[4].m_Colour = 3;
     meter.m_LibraryLevel.m_Level = 0x120;
+}
+
+void FillAlarmLog(CFileRecord& record)
+{
+    auto& log = static_cast<CAlarmLogFileRecord&>(record);
+    log.m_ObjectName = "Log";
+    log.m_ObjectComment = "alarms";
+    log.m_Display.m_Security = 4;
+    log.m_LibrarySecurity.m_Level = 0x120;
+    log.m_Captions = {"a", "bcde", "", "f", "gh", "ijk"};
+    log.m_Design.m_Count1 = 2;
+    log.m_Design.m_Count2 = 1;
+    log.m_DesignListB = {1, 2};
+    log.m_DesignListA[0] = 9;
 }
 
 void FillPrintCommand(CFileRecord& record)
@@ -709,6 +724,8 @@ const RecordClass kRecordClasses[] = {
      FillGroup<CMultiFunctionCommandFileRecord>},
     {"trend chart", [] { return std::make_unique<CTrendChartFileRecord>(); }, FillTrendChart},
     {"trend chart on a library screen", OnLibraryScreen<CTrendChartFileRecord>, FillTrendChart},
+    {"alarm log", [] { return std::make_unique<CAlarmLogFileRecord>(); }, FillAlarmLog},
+    {"alarm log on a library screen", OnLibraryScreen<CAlarmLogFileRecord>, FillAlarmLog},
 };
 
 std::string StoreRecord(CFileRecord& record)
