@@ -1,5 +1,6 @@
 #include "Format470/ScreenRecordClasses.h"
 
+#include "Records/CAlarmListDisplayFileRecord.h"
 #include "Records/CAlarmLogFileRecord.h"
 #include "Records/CArcFileRecord.h"
 #include "Records/CBitButtonFileRecord.h"
@@ -41,6 +42,7 @@
 #include "Records/CTimerFileRecord.h"
 #include "Records/CTrendChartFileRecord.h"
 #include "Records/OperationClassLookAhead.h"
+#include "Records/ScreenObjects/AlarmListDisplayRecord.h"
 #include "Records/ScreenObjects/AlarmLogRecord.h"
 #include "Records/ScreenObjects/ArcFigureRecord.h"
 #include "Records/ScreenObjects/BitButtonRecord.h"
@@ -140,6 +142,7 @@ const ScreenRecordClass kRecordClasses[] = {
     Row<CMultiFunctionCommandFileRecord, MultiFunctionCommandRecord>(),
     Row<CTrendChartFileRecord, TrendChartRecord>(),
     Row<CAlarmLogFileRecord, AlarmLogRecord>(),
+    Row<CAlarmListDisplayFileRecord, AlarmListDisplayRecord>(),
 };
 
 // The drawing figures (tag 2) by figure kind and sub-kind; 0 stands for "any".

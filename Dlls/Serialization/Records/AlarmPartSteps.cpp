@@ -1,12 +1,21 @@
 #include "Records/AlarmPartSteps.h"
 
 #include <algorithm>
+#include <cstdlib>
 
+#include "CCrossRefRegistry.h"
+#include "CCsvFile.h"
+#include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/FontManager/FontManagerMessages.h"
 #include "Contracts/FontManager/PanelFontRequest.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
+#include "Records/CPartFileRecord.h"
 #include "Records/Project/ProjectSettings.h"
+#include "Records/RecordColours.h"
+#include "Records/ScreenObjects/PartsRecord.h"
+#include "Records/Values/CByteTripleArrays.h"
 #include "SlotTable.h"
 
 namespace
@@ -17,6 +26,7 @@ constexpr int32_t kCellHeight = 16;
 constexpr int32_t kLowestLine = 8;
 constexpr int32_t kHighestLine = 160;
 constexpr int32_t kLineGap = 3;
+constexpr int32_t kUpperWordForm = 2;
 
 uint32_t KeptScale(uint32_t scale)
 {
@@ -135,5 +145,71 @@ int32_t FontNumberOfCode(uint8_t fontCode, int32_t current)
     int32_t font = current;
     SendToSlot(SLOT_FONT_MANAGER, WM_FONT_FIND_NUMBER_OF_TYPE, fontCode, reinterpret_cast<LPARAM>(&font));
     return font;
+}
+
+void ScalePoint(CPoint& point)
+{
+    std::array<int32_t, 2> pair = {point.x, point.y};
+    CPartFileRecord::ScaleWhileConverting(pair);
+    point.x = pair[0];
+    point.y = pair[1];
+}
+
+BOOL WriteDesignRow(CPartFileRecord& record, PartsRecord& part, uint32_t secondColour, CCsvFile& csv, int row)
+{
+    return record.WriteCsvRowNumber(csv, row) && record.WriteCsvBlock1(part, csv) && record.WriteCsvPosition(part, csv) &&
+           record.WriteCsvBlock3(part, csv) && record.WriteCsvBlock5(csv, part.PartColour()) &&
+           record.WriteCsvColour20099(csv, ColourNumberOf(secondColour)) && record.EndCsvRow(csv);
+}
+
+BOOL ReadDesignRow(CPartFileRecord& record, PartsRecord& part, uint32_t& secondColour, CCsvFile& csv, int row)
+{
+    int column = 0;
+    int colour = 0;
+    uint32_t partColour = part.PartColour();
+    if (!record.CheckCsvRowNumber(csv, row) || !record.ReadCsvBlock1(part, ++column, csv) ||
+        !record.ReadCsvPosition(part, ++column, csv) || !record.ReadCsvBlock3(part, ++column, csv) ||
+        !record.ReadCsvBlock5(csv, partColour, ++column) || !record.ReadCsvColour20099(csv, colour, ++column) ||
+        !record.EndCsvRowCheck(csv, column + 1, TRUE))
+        return FALSE;
+    part.PartColour() = partColour;
+    secondColour = ColourValueOf(colour, secondColour);
+    return TRUE;
+}
+
+void ForwardAddressUse(CCrossRefRegistry& registry, const UsedTagEntry& address, const CString& partName)
+{
+    int32_t form = 0;
+    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_DEVICE_ADDRESS_KIND, address.m_DeviceNumber,
+               reinterpret_cast<LPARAM>(&form));
+    TagUseRef use;
+    use.m_DeviceNumber = address.m_DeviceNumber;
+    use.m_StationNumber = address.m_StationNumber;
+    use.m_BitNumber = address.m_BitNumber;
+    use.m_AddressNumber = form == kUpperWordForm ? address.m_AddressNumber >> 16 : address.m_AddressNumber;
+    use.m_PartName = partName;
+    registry.ForwardTagReference(use);
+}
+
+void LayerDesignFromEditor(CPartFileRecord& record, const PartsRecord& part, AlarmDesignBlock& design)
+{
+    design.m_Width = static_cast<uint16_t>(std::abs(part.m_EndPoint.x - part.m_StartPoint.x) + 1);
+    design.m_Height = static_cast<uint16_t>(std::abs(part.m_EndPoint.y - part.m_StartPoint.y) + 1);
+    CByteTripleArrays attributes;
+    SendToSlot(SLOT_REPRESENTATION, WM_REP_GET_LAYER_ATTRIBUTES, reinterpret_cast<WPARAM>(&part),
+               reinterpret_cast<LPARAM>(&attributes));
+    record.StoredTableCount(attributes.m_FirstCount, CPartFileRecord::kDesignListEntries);
+    record.StoredTableCount(attributes.m_SecondCount, CPartFileRecord::kDesignListEntries);
+    design.m_DesignValue = attributes.m_FirstValue;
+    record.DesignListsFromAttributes(attributes, design.m_Count1, design.m_Count2);
+}
+
+void LayerDesignToEditor(const CPartFileRecord& record, const AlarmDesignBlock& design, PartsRecord& part)
+{
+    part.m_EndPoint.x = record.m_Anchor[0] + design.m_Width - 1;
+    part.m_EndPoint.y = record.m_Anchor[1] + design.m_Height - 1;
+    CByteTripleArrays attributes = record.DesignAttributesFromLists(design.m_Count1, design.m_Count2, design.m_DesignValue);
+    SendToSlot(SLOT_REPRESENTATION, WM_REP_APPLY_LAYER_DESIGN, reinterpret_cast<WPARAM>(&attributes),
+               reinterpret_cast<LPARAM>(&part));
 }
 } // namespace AlarmPartSteps

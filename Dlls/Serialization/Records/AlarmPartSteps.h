@@ -4,6 +4,15 @@
 #pragma once
 #include <cstdint>
 
+#include "Records/AlarmRecordBlocks.h"
+
+#include "CPoint.h"
+#include "CString.h"
+#include "Records/Devices/UsedTagEntry.h"
+
+class CCrossRefRegistry;
+class CCsvFile;
+class CPartFileRecord;
 class PartsRecord;
 
 namespace AlarmPartSteps
@@ -36,4 +45,22 @@ int16_t ListBottomOfLog(int32_t top, int32_t bottom, int32_t lineHeight, uint32_
 uint8_t FontCodeFromEditor(int32_t fontNumber, bool byTextNumbers, uint8_t current);
 // The font number of a stored font code; unanswered leaves the number.
 int32_t FontNumberOfCode(uint8_t fontCode, int32_t current);
+
+// A point of the part through the scale of a running model conversion.
+void ScalePoint(CPoint& point);
+
+// The design row both alarm parts write: name and kind, place and size, the design, the part colour
+// and a second colour; the reader takes the colours only when the whole row is good.
+BOOL WriteDesignRow(CPartFileRecord& record, PartsRecord& part, uint32_t secondColour, CCsvFile& csv, int row);
+BOOL ReadDesignRow(CPartFileRecord& record, PartsRecord& part, uint32_t& secondColour, CCsvFile& csv, int row);
+
+// A use of a stored address by the named part, its number back from the upper 16 bits for a device
+// whose addresses keep it there.
+void ForwardAddressUse(CCrossRefRegistry& registry, const UsedTagEntry& address, const CString& partName);
+
+// The part's size and the design of its list layer as the representation manager gives it; more
+// attributes than a list holds refuse the part.
+void LayerDesignFromEditor(CPartFileRecord& record, const PartsRecord& part, AlarmDesignBlock& design);
+// The part's rectangle from its anchor and stored size, and the stored layer design handed back.
+void LayerDesignToEditor(const CPartFileRecord& record, const AlarmDesignBlock& design, PartsRecord& part);
 } // namespace AlarmPartSteps

@@ -68,7 +68,6 @@ private:
     void DisplayFromEditor(AlarmLogRecord& log);
     void ListAreaFromEditor(AlarmLogRecord& log);
     void ColumnsFromEditor(AlarmLogRecord& log);
-    void DesignFromEditor(AlarmLogRecord& log);
     void DisplayToEditor(AlarmLogRecord& log) const;
     void ColumnsToEditor(AlarmLogRecord& log) const;
     void DesignToEditor(AlarmLogRecord& log) const;

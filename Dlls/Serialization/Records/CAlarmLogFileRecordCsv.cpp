@@ -2,6 +2,7 @@
 #include "CCsvFile.h"
 #include "Format470/CsvTextIds.h"
 #include "Records/AlarmEditorFields.h"
+#include "Records/AlarmPartSteps.h"
 #include "Records/CAlarmLogFileRecord.h"
 #include "Records/MessagePartSteps.h"
 #include "Records/RecordColours.h"
@@ -107,9 +108,7 @@ BOOL CAlarmLogFileRecord::ExportCsvDesign(ScreenObjectRecord* editorRecord, int,
     if (editorRecord == nullptr)
         return FALSE;
     AlarmLogRecord& log = AsLog(*editorRecord);
-    return WriteCsvRowNumber(csv, row) && WriteCsvBlock1(log, csv) && WriteCsvPosition(log, csv) &&
-           WriteCsvBlock3(log, csv) && WriteCsvBlock5(csv, AlarmPartFields::PartColour(log)) &&
-           WriteCsvColour20099(csv, ColourNumberOf(LogColour(log, 6))) && EndCsvRow(csv);
+    return AlarmPartSteps::WriteDesignRow(*this, log, LogColour(log, 6), csv, row);
 }
 
 BOOL CAlarmLogFileRecord::ImportCsvDesign(ScreenObjectRecord* editorRecord, int, CCsvFile& csv, int row)
@@ -118,13 +117,8 @@ BOOL CAlarmLogFileRecord::ImportCsvDesign(ScreenObjectRecord* editorRecord, int,
         return FALSE;
     AlarmLogRecord& log = AsLog(*editorRecord);
     AlarmLogRecord read(log);
-    int column = 0;
-    int colour = 0;
-    if (!CheckCsvRowNumber(csv, row) || !ReadCsvBlock1(read, ++column, csv) || !ReadCsvPosition(read, ++column, csv) ||
-        !ReadCsvBlock3(read, ++column, csv) || !ReadCsvBlock5(csv, AlarmPartFields::PartColour(read), ++column) ||
-        !ReadCsvColour20099(csv, colour, ++column) || !EndCsvRowCheck(csv, column + 1, TRUE))
+    if (!AlarmPartSteps::ReadDesignRow(*this, read, LogColour(read, 6), csv, row))
         return FALSE;
-    LogColour(read, 6) = ColourValueOf(colour, LogColour(read, 6));
     log = read;
     return TRUE;
 }

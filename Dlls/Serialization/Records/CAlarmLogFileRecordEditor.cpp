@@ -1,8 +1,6 @@
 // The alarm log between its stored blocks and the editor's record: the header and texts, the line
 // height with the text scales, options, colours and style flags, the list area cut to whole lines,
 // the font code, the log values and point, the six columns and the design with its attribute lists.
-#include <cstdlib>
-
 #include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
 #include "Records/AlarmEditorFields.h"
 #include "Records/AlarmPartSteps.h"
@@ -70,13 +68,6 @@ void ColumnChoicesOf(uint8_t flags, uint32_t& choiceA, uint32_t& choiceB)
         choiceB = 2;
 }
 
-void ScalePoint(CPoint& point)
-{
-    std::array<int32_t, 2> pair = {point.x, point.y};
-    CPartFileRecord::ScaleWhileConverting(pair);
-    point.x = pair[0];
-    point.y = pair[1];
-}
 } // namespace
 
 void CAlarmLogFileRecord::FromEditorObject(const ScreenObjectRecord& editorRecord)
@@ -88,7 +79,7 @@ void CAlarmLogFileRecord::FromEditorObject(const ScreenObjectRecord& editorRecor
     m_Class.m_CommentFlag = CommentCheck(log) == 1 ? 1 : 0;
     DisplayFromEditor(log);
     ColumnsFromEditor(log);
-    DesignFromEditor(log);
+    AlarmPartSteps::LayerDesignFromEditor(*this, log, m_Design);
     m_Offsets.m_DesignOffset = m_Class.m_Head.m_Length + sizeof m_Offsets + sizeof m_Display +
                                kColumns * sizeof(AlarmLogColumnBlock) + CaptionsSize();
     m_Offsets.m_NextOffset = m_Class.m_Head.m_Length + sizeof m_Offsets + sizeof m_Display;
@@ -129,7 +120,7 @@ void CAlarmLogFileRecord::DisplayFromEditor(AlarmLogRecord& log)
     m_Display.m_TextNumbers = UseTextNumbers(log) == 1 ? 1 : 0;
     SetLevelPair(0, static_cast<int32_t>(SecurityNumber(log)));
     CPoint point(static_cast<int16_t>(LogPointX(log)), static_cast<int16_t>(LogPointY(log)));
-    ScalePoint(point);
+    AlarmPartSteps::ScalePoint(point);
     m_Display.m_LogPointX = static_cast<int16_t>(point.x);
     m_Display.m_LogPointY = static_cast<int16_t>(point.y);
     for (int option = 11; option <= 14; ++option)
@@ -143,8 +134,8 @@ void CAlarmLogFileRecord::DisplayFromEditor(AlarmLogRecord& log)
 // The part is laid out at its converted corners; the list keeps the title row and whole lines.
 void CAlarmLogFileRecord::ListAreaFromEditor(AlarmLogRecord& log)
 {
-    ScalePoint(log.m_StartPoint);
-    ScalePoint(log.m_EndPoint);
+    AlarmPartSteps::ScalePoint(log.m_StartPoint);
+    AlarmPartSteps::ScalePoint(log.m_EndPoint);
     int32_t area[4] = {0, 0, 0, 0};
     SendToSlot(SLOT_REPRESENTATION, WM_REP_LAYOUT_DESIGN_LAYER, reinterpret_cast<WPARAM>(&log),
                reinterpret_cast<LPARAM>(area));
@@ -174,21 +165,6 @@ void CAlarmLogFileRecord::ColumnsFromEditor(AlarmLogRecord& log)
             caption = ColumnCaption(column);
         block.m_Length = static_cast<uint16_t>(sizeof block + PaddedSize(caption));
     }
-}
-
-// The design as the representation manager gives it for the list layer; more attributes than a list
-// holds refuse the part.
-void CAlarmLogFileRecord::DesignFromEditor(AlarmLogRecord& log)
-{
-    m_Design.m_Width = static_cast<uint16_t>(std::abs(log.m_EndPoint.x - log.m_StartPoint.x) + 1);
-    m_Design.m_Height = static_cast<uint16_t>(std::abs(log.m_EndPoint.y - log.m_StartPoint.y) + 1);
-    CByteTripleArrays design;
-    SendToSlot(SLOT_REPRESENTATION, WM_REP_GET_LAYER_ATTRIBUTES, reinterpret_cast<WPARAM>(&log),
-               reinterpret_cast<LPARAM>(&design));
-    StoredTableCount(design.m_FirstCount, kDesignListEntries);
-    StoredTableCount(design.m_SecondCount, kDesignListEntries);
-    m_Design.m_DesignValue = design.m_FirstValue;
-    DesignListsFromAttributes(design, m_Design.m_Count1, m_Design.m_Count2);
 }
 
 void CAlarmLogFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
@@ -271,9 +247,5 @@ void CAlarmLogFileRecord::DesignToEditor(AlarmLogRecord& log) const
         log.m_NumberEnabled = 1;
         log.m_Number = m_Design.m_DesignValue;
     }
-    log.m_EndPoint.x = m_Anchor[0] + m_Design.m_Width - 1;
-    log.m_EndPoint.y = m_Anchor[1] + m_Design.m_Height - 1;
-    CByteTripleArrays design = DesignAttributesFromLists(m_Design.m_Count1, m_Design.m_Count2, m_Design.m_DesignValue);
-    SendToSlot(SLOT_REPRESENTATION, WM_REP_APPLY_LAYER_DESIGN, reinterpret_cast<WPARAM>(&design),
-               reinterpret_cast<LPARAM>(&log));
+    AlarmPartSteps::LayerDesignToEditor(*this, m_Design, log);
 }

@@ -7,6 +7,7 @@
 
 #include "ArchiveImage.h"
 #include "CArchive.h"
+#include "Records/CAlarmListDisplayFileRecord.h"
 #include "Records/CAlarmLogFileRecord.h"
 #include "Records/CArcFileRecord.h"
 #include "Records/CBitButtonFileRecord.h"
@@ -351,6 +352,24 @@ void FillAlarmLog(CFileRecord& record)
     log.m_Design.m_Count2 = 1;
     log.m_DesignListB = {1, 2};
     log.m_DesignListA[0] = 9;
+}
+
+void FillAlarmList(CFileRecord& record)
+{
+    auto& list = static_cast<CAlarmListDisplayFileRecord&>(record);
+    list.m_ObjectName = "Alarms";
+    list.m_ObjectComment = "line 3";
+    list.m_NotifyAddress = {1, 0, 255, 0, 40};
+    list.m_Display.m_EntryCount = 3;
+    list.m_Masks[2] = {0x00F0, 0x0F00, {}};
+    list.m_EntryAddresses[1] = {2, 1, 3, 0, 500};
+    list.m_Values[47] = 0xBEEF;
+    list.m_Tail.m_Security = 2;
+    list.m_LibrarySecurity.m_Level = 0x140;
+    list.m_Design.m_Count1 = 1;
+    list.m_Design.m_Count2 = 2;
+    list.m_DesignListB[0] = 5;
+    list.m_DesignListA = {6, 7};
 }
 
 void FillPrintCommand(CFileRecord& record)
@@ -726,6 +745,8 @@ const RecordClass kRecordClasses[] = {
     {"trend chart on a library screen", OnLibraryScreen<CTrendChartFileRecord>, FillTrendChart},
     {"alarm log", [] { return std::make_unique<CAlarmLogFileRecord>(); }, FillAlarmLog},
     {"alarm log on a library screen", OnLibraryScreen<CAlarmLogFileRecord>, FillAlarmLog},
+    {"alarm list display", [] { return std::make_unique<CAlarmListDisplayFileRecord>(); }, FillAlarmList},
+    {"alarm list display on a library screen", OnLibraryScreen<CAlarmListDisplayFileRecord>, FillAlarmList},
 };
 
 std::string StoreRecord(CFileRecord& record)

@@ -402,9 +402,9 @@ TEST_F(ScreenDocuments, EachKindLoadsItsFixtureAndSavesItBackByteForByte)
 }
 
 // The arc, bit, key, go-to-screen, picture display, pie chart, lamp, word, video display, print, script, timer,
-// potentiometer, message, meter, trend chart and alarm log rows of the class tables, on a base, a popup and a library
-// screen: each kind is stored, comes back as the same kind (a bit command is not taken for a word command, a
-// key command not for a bit command) and stores again to the same bytes.
+// potentiometer, message, meter, trend chart, alarm log and alarm list rows of the class tables, on a base, a
+// popup and a library screen: each kind is stored, comes back as the same kind (a bit command is not taken
+// for a word command, a key command not for a bit command) and stores again to the same bytes.
 TEST_F(ScreenDocuments, EveryStoredPartKindComesBackAsItsOwnKindOnEveryScreenKind)
 {
     const FixturePart cases[] = {
@@ -418,7 +418,8 @@ TEST_F(ScreenDocuments, EveryStoredPartKindComesBackAsItsOwnKindOnEveryScreenKin
         {TYPE_SCRIPT_COMMAND, "Run", 160, 160}, {TYPE_TIMER, "Cycle", 170, 170},
         {TYPE_POTENTIO_METER, "Flow", 180, 180}, {TYPE_MESSAGE_DISPLAY, "Notice", 190, 190},
         {TYPE_MESSAGE_SWITCH, "States", 200, 200}, {TYPE_METER, "Gauge", 210, 210},
-        {TYPE_TREND_CHART, "Trend", 220, 220}, {TYPE_ALARM_LOG, "Log", 230, 230}};
+        {TYPE_TREND_CHART, "Trend", 220, 220}, {TYPE_ALARM_LOG, "Log", 230, 230},
+        {TYPE_ALARM_LIST_DISPLAY, "Alarms", 240, 240}};
     const char* const suffixes[] = {"", "-popup", "-library"};
     for (const int32_t screenKind : {0, 1, 2})
         for (const FixturePart& object : cases)
