@@ -3,6 +3,7 @@
 #include "Records/CAlarmListDisplayFileRecord.h"
 #include "Records/CAlarmLogFileRecord.h"
 #include "Records/CArcFileRecord.h"
+#include "Records/CBarGraphFileRecord.h"
 #include "Records/CBitButtonFileRecord.h"
 #include "Records/CBitCommandFileRecord.h"
 #include "Records/CChrInputFileRecord.h"
@@ -45,6 +46,7 @@
 #include "Records/ScreenObjects/AlarmListDisplayRecord.h"
 #include "Records/ScreenObjects/AlarmLogRecord.h"
 #include "Records/ScreenObjects/ArcFigureRecord.h"
+#include "Records/ScreenObjects/BarGraphRecord.h"
 #include "Records/ScreenObjects/BitButtonRecord.h"
 #include "Records/ScreenObjects/BitCommandRecord.h"
 #include "Records/ScreenObjects/ChrInputRecord.h"
@@ -143,6 +145,7 @@ const ScreenRecordClass kRecordClasses[] = {
     Row<CTrendChartFileRecord, TrendChartRecord>(),
     Row<CAlarmLogFileRecord, AlarmLogRecord>(),
     Row<CAlarmListDisplayFileRecord, AlarmListDisplayRecord>(),
+    Row<CBarGraphFileRecord, BarGraphRecord>(),
 };
 
 // The drawing figures (tag 2) by figure kind and sub-kind; 0 stands for "any".

@@ -10,6 +10,7 @@
 #include "Records/CAlarmListDisplayFileRecord.h"
 #include "Records/CAlarmLogFileRecord.h"
 #include "Records/CArcFileRecord.h"
+#include "Records/CBarGraphFileRecord.h"
 #include "Records/CBitButtonFileRecord.h"
 #include "Records/CBitCommandFileRecord.h"
 #include "Records/CFileRecord.h"
@@ -370,6 +371,25 @@ void FillAlarmList(CFileRecord& record)
     list.m_Design.m_Count2 = 2;
     list.m_DesignListB[0] = 5;
     list.m_DesignListA = {6, 7};
+}
+
+void FillBarGraph(CFileRecord& record)
+{
+    auto& bar = static_cast<CBarGraphFileRecord&>(record);
+    bar.m_ObjectName = "Bars";
+    bar.m_ObjectComment = "tank levels";
+    bar.m_DisplayCondition = {{1, 0, 255, 0, 5}, 4, 0, 0};
+    bar.m_Values.m_BarCount = 3;
+    bar.m_Values.m_Security = 6;
+    bar.m_Bars[2].m_Address = {1, 0, 255, 0, 12};
+    bar.m_Bars[2].m_Pattern1 = 7;
+    bar.m_LibrarySecurity.m_Level = 0x111;
+    bar.m_Extra.m_Value = -3;
+    bar.m_Design.m_Count1 = 2;
+    bar.m_Design.m_Count2 = 1;
+    bar.m_DesignListB = {1, 2};
+    bar.m_DesignListA[0] = 3;
+    bar.m_Caption = "Level %";
 }
 
 void FillPrintCommand(CFileRecord& record)
@@ -747,6 +767,8 @@ const RecordClass kRecordClasses[] = {
     {"alarm log on a library screen", OnLibraryScreen<CAlarmLogFileRecord>, FillAlarmLog},
     {"alarm list display", [] { return std::make_unique<CAlarmListDisplayFileRecord>(); }, FillAlarmList},
     {"alarm list display on a library screen", OnLibraryScreen<CAlarmListDisplayFileRecord>, FillAlarmList},
+    {"bar graph", [] { return std::make_unique<CBarGraphFileRecord>(); }, FillBarGraph},
+    {"bar graph on a library screen", OnLibraryScreen<CBarGraphFileRecord>, FillBarGraph},
 };
 
 std::string StoreRecord(CFileRecord& record)

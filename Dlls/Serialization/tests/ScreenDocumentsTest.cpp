@@ -402,7 +402,7 @@ TEST_F(ScreenDocuments, EachKindLoadsItsFixtureAndSavesItBackByteForByte)
 }
 
 // The arc, bit, key, go-to-screen, picture display, pie chart, lamp, word, video display, print, script, timer,
-// potentiometer, message, meter, trend chart, alarm log and alarm list rows of the class tables, on a base, a
+// potentiometer, message, meter, trend chart, alarm log, alarm list and bar graph rows of the class tables, on a base, a
 // popup and a library screen: each kind is stored, comes back as the same kind (a bit command is not taken
 // for a word command, a key command not for a bit command) and stores again to the same bytes.
 TEST_F(ScreenDocuments, EveryStoredPartKindComesBackAsItsOwnKindOnEveryScreenKind)
@@ -419,7 +419,7 @@ TEST_F(ScreenDocuments, EveryStoredPartKindComesBackAsItsOwnKindOnEveryScreenKin
         {TYPE_POTENTIO_METER, "Flow", 180, 180}, {TYPE_MESSAGE_DISPLAY, "Notice", 190, 190},
         {TYPE_MESSAGE_SWITCH, "States", 200, 200}, {TYPE_METER, "Gauge", 210, 210},
         {TYPE_TREND_CHART, "Trend", 220, 220}, {TYPE_ALARM_LOG, "Log", 230, 230},
-        {TYPE_ALARM_LIST_DISPLAY, "Alarms", 240, 240}};
+        {TYPE_ALARM_LIST_DISPLAY, "Alarms", 240, 240}, {TYPE_BAR_GRAPH, "Bars", 250, 250}};
     const char* const suffixes[] = {"", "-popup", "-library"};
     for (const int32_t screenKind : {0, 1, 2})
         for (const FixturePart& object : cases)
@@ -947,7 +947,7 @@ TEST_F(ScreenDocuments, AnObjectThisFormatCannotStoreYetRefusesTheSaveRatherThan
 {
     ScreenRequest request(0);
     BaseRequest(request, "B0003.scr");
-    m_entities.AddObject(TYPE_BAR_GRAPH, "Bar", 1, 1);
+    m_entities.AddObject(TYPE_KEYPAD_DESIGN, "Keys", 1, 1);
     m_entities.ListObjects(request.m_Objects);
     EXPECT_EQ(Save(&request), 0);
     EXPECT_EQ(GetFileAttributesA(m_folder.File("B0003.scr").c_str()), INVALID_FILE_ATTRIBUTES);

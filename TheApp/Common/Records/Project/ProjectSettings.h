@@ -260,6 +260,8 @@ public:
     int16_t m_ProtocolParameter2 = 0;
     uint32_t m_ProtocolParameterFlag = 0;
     uint32_t m_ProtocolOptionFlag = 0;
+    // 1: a bar graph whose range comes from addresses takes all three range values from addresses.
+    uint32_t m_RangeAddressMode = 0;
 
     // OptionFlag1 to OptionFlag15, counted from 1.
     int32_t& OptionFlag(int number) { return m_OptionFlags[number - 1]; }
@@ -269,7 +271,7 @@ public:
 
 // The network words (55), the host table, the key text and station option, the option and
 // sub-host settings (350), the printer settings (16), the port entries, the controller name, the O/I link (12),
-// the logging-settings values (12), the protocol values (10).
+// the logging-settings values (12), the protocol values (10), the bar graph's range address mode (4).
 static_assert(sizeof(ProjectSettings) == 1769 + 55 + 32 * sizeof(HostTextEntry) + 256 + sizeof(CString) + 4 +
-                                             350 + 16 + 10 * sizeof(PortEntry) + sizeof(CString) + 12 + 12 + 10,
+                                             350 + 16 + 10 * sizeof(PortEntry) + sizeof(CString) + 12 + 12 + 10 + 4,
               "ProjectSettings layout");
