@@ -43,6 +43,14 @@ CBarGraphFileRecord::CBarGraphFileRecord(const CBarGraphFileRecord& source)
     m_ObjectComment = source.m_ObjectComment;
     m_DesignListA = source.m_DesignListA;
     m_DesignListB = source.m_DesignListB;
+    m_DisplayCondition = source.m_DisplayCondition;
+    m_DisplayConditionSize = source.m_DisplayConditionSize;
+    m_DisplayConditionExpression = source.m_DisplayConditionExpression;
+    m_DisplayConditionText = source.m_DisplayConditionText;
+    m_DisplayExpressionLength = source.m_DisplayExpressionLength;
+    m_DisplayTextLength = source.m_DisplayTextLength;
+    m_DisplayConditionCode.Copy(source.m_DisplayConditionCode);
+    m_DisplayConditionId = source.m_DisplayConditionId;
 }
 
 uint8_t CBarGraphFileRecord::DataTypeCode(uint32_t editorType, uint8_t current)

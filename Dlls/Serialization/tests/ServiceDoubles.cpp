@@ -185,6 +185,7 @@ ServiceDoubles::ServiceDoubles()
                 Pointer<ProjectSettings>(lParam)->m_ConversionScaleMode = m_conversionScaleMode;
                 Pointer<ProjectSettings>(lParam)->m_ModelCode = m_modelCode;
                 Pointer<ProjectSettings>(lParam)->m_StationOption = m_stationOption;
+                Pointer<ProjectSettings>(lParam)->m_RangeAddressMode = m_rangeAddressMode;
                 return 1;
             }
             if (message == WM_PM_SCALE_REAL_FOR_CONVERSION)
