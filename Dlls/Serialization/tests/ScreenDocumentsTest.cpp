@@ -1669,6 +1669,42 @@ TEST_F(ScreenDocuments, AGroupThatBreaksItsMembersFailsTheLoad)
 
 // A group marker that counts more members than the records after it hold damages the file, in the
 // figure layer and in the part layer: the load answers 0 and no group is built from what is there.
+// An alarm list counting more than its 64 alarm words, or a bar graph more than its ten bars, would
+// read past the record's tables: the load fails with the damaged-file message and makes nothing.
+TEST_F(ScreenDocuments, APartCountingPastItsTableFailsTheLoad)
+{
+    const struct
+    {
+        int32_t typeCode;
+        const char* name;
+        size_t headBeforeName; // the class header's bytes before the name
+        size_t countAfterHead; // the count's offset after the class header and both texts
+        char count;
+    } cases[] = {{TYPE_ALARM_LIST_DISPLAY, "Alarms", 8, 16 + 8, 65}, {TYPE_BAR_GRAPH, "Bars", 12, 20, 11}};
+    for (const auto& c : cases)
+    {
+        ScreenRequest request(0);
+        BaseRequest(request, "counted.scr");
+        AddParts({{c.typeCode, c.name, 40, 40}}, request);
+        ASSERT_EQ(Save(&request), 1) << c.name;
+        std::string damaged = TempFolder::Read(m_folder.File("counted.scr"));
+        const size_t name = damaged.find(std::string(c.name) + '\0');
+        ASSERT_NE(name, std::string::npos) << c.name;
+        const size_t head = name - c.headBeforeName;
+        const size_t count = head + static_cast<uint8_t>(damaged[head]) + c.countAfterHead;
+        ASSERT_EQ(damaged[count], 0) << c.name << ": a new part has no words or bars";
+        damaged[count] = c.count;
+        m_folder.Write("counted.scr", damaged);
+        const size_t before = m_entities.ObjectCount(), boxes = m_boxes.Count();
+        ScreenRequest loaded(0);
+        loaded.m_FilePath = m_folder.File("counted.scr").c_str();
+        EXPECT_EQ(Load(&loaded), 0) << c.name;
+        EXPECT_EQ(m_entities.ObjectCount(), before) << c.name;
+        ASSERT_EQ(m_boxes.Count(), boxes + 1) << c.name;
+        EXPECT_EQ(m_boxes.Last().text, std::string(ServiceDoubles::MessageText(TXT_MSG_SER_SCREEN_DAMAGED))) << c.name;
+    }
+}
+
 TEST_F(ScreenDocuments, AMarkerCountingPastItsLayerFailsTheLoad)
 {
     ScreenRequest request(0);
