@@ -10,6 +10,7 @@
 #include "Records/ScreenObjects/AlarmListDisplayRecord.h"
 #include "Records/ScreenObjects/AlarmLogRecord.h"
 
+// clang-format off
 namespace AlarmPartFields
 {
 inline uint32_t& UseTextNumbers(PartsRecord& r) { return r.MessageTextFlag(); }
@@ -100,3 +101,4 @@ inline uint16_t& FirstNumber(AlarmListDisplayRecord& r) { return r.m_field4; }
 inline uint32_t& LineHeightMode(AlarmListDisplayRecord& r) { return r.LineMode(); }
 inline uint16_t& LineHeight(AlarmListDisplayRecord& r) { return r.m_field9; }
 } // namespace AlarmListFields
+// clang-format on

@@ -103,7 +103,8 @@ TextScales TextScalesFromEditor(uint32_t widthScale, uint32_t heightScale, int16
     }
     float line[2] = {pair[1], static_cast<float>(lineHeight)};
     ScaleForConversion(line);
-    scales.lineHeight = static_cast<int16_t>(std::clamp(static_cast<int32_t>(line[1]), kLowestLine, kHighestLine));
+    scales.lineHeight =
+        static_cast<int16_t>(std::clamp(static_cast<int32_t>(line[1]), kLowestLine, kHighestLine));
     return scales;
 }
 
@@ -157,8 +158,9 @@ void ScalePoint(CPoint& point)
 
 BOOL WriteDesignRow(CPartFileRecord& record, PartsRecord& part, uint32_t secondColour, CCsvFile& csv, int row)
 {
-    return record.WriteCsvRowNumber(csv, row) && record.WriteCsvBlock1(part, csv) && record.WriteCsvPosition(part, csv) &&
-           record.WriteCsvBlock3(part, csv) && record.WriteCsvBlock5(csv, part.PartColour()) &&
+    return record.WriteCsvRowNumber(csv, row) && record.WriteCsvBlock1(part, csv) &&
+           record.WriteCsvPosition(part, csv) && record.WriteCsvBlock3(part, csv) &&
+           record.WriteCsvBlock5(csv, part.PartColour()) &&
            record.WriteCsvColour20099(csv, ColourNumberOf(secondColour)) && record.EndCsvRow(csv);
 }
 
@@ -169,8 +171,8 @@ BOOL ReadDesignRow(CPartFileRecord& record, PartsRecord& part, uint32_t& secondC
     uint32_t partColour = part.PartColour();
     if (!record.CheckCsvRowNumber(csv, row) || !record.ReadCsvBlock1(part, ++column, csv) ||
         !record.ReadCsvPosition(part, ++column, csv) || !record.ReadCsvBlock3(part, ++column, csv) ||
-        !record.ReadCsvBlock5(csv, partColour, ++column) || !record.ReadCsvColour20099(csv, colour, ++column) ||
-        !record.EndCsvRowCheck(csv, column + 1, TRUE))
+        !record.ReadCsvBlock5(csv, partColour, ++column) ||
+        !record.ReadCsvColour20099(csv, colour, ++column) || !record.EndCsvRowCheck(csv, column + 1, TRUE))
         return FALSE;
     part.PartColour() = partColour;
     secondColour = ColourValueOf(colour, secondColour);
@@ -208,7 +210,8 @@ void LayerDesignToEditor(const CPartFileRecord& record, const AlarmDesignBlock& 
 {
     part.m_EndPoint.x = record.m_Anchor[0] + design.m_Width - 1;
     part.m_EndPoint.y = record.m_Anchor[1] + design.m_Height - 1;
-    CByteTripleArrays attributes = record.DesignAttributesFromLists(design.m_Count1, design.m_Count2, design.m_DesignValue);
+    CByteTripleArrays attributes =
+        record.DesignAttributesFromLists(design.m_Count1, design.m_Count2, design.m_DesignValue);
     SendToSlot(SLOT_REPRESENTATION, WM_REP_APPLY_LAYER_DESIGN, reinterpret_cast<WPARAM>(&attributes),
                reinterpret_cast<LPARAM>(&part));
 }

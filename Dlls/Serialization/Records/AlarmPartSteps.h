@@ -51,8 +51,10 @@ void ScalePoint(CPoint& point);
 
 // The design row both alarm parts write: name and kind, place and size, the design, the part colour
 // and a second colour; the reader takes the colours only when the whole row is good.
-BOOL WriteDesignRow(CPartFileRecord& record, PartsRecord& part, uint32_t secondColour, CCsvFile& csv, int row);
-BOOL ReadDesignRow(CPartFileRecord& record, PartsRecord& part, uint32_t& secondColour, CCsvFile& csv, int row);
+BOOL WriteDesignRow(CPartFileRecord& record, PartsRecord& part, uint32_t secondColour, CCsvFile& csv,
+                    int row);
+BOOL ReadDesignRow(CPartFileRecord& record, PartsRecord& part, uint32_t& secondColour, CCsvFile& csv,
+                   int row);
 
 // A use of a stored address by the named part, its number back from the upper 16 bits for a device
 // whose addresses keep it there.

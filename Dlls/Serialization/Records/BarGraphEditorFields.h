@@ -15,6 +15,7 @@
 
 #include "Records/ScreenObjects/BarGraphRecord.h"
 
+// clang-format off
 namespace BarGraphEditorFields
 {
 inline uint32_t& Direction(BarGraphRecord& r) { return r.m_field1; }
@@ -105,3 +106,4 @@ inline int32_t& ScaleFont(DataLimitBlock& g) { return reinterpret_cast<int32_t&>
 inline CString& ScaleText(DataLimitBlock& g) { return g.LabelText(); }
 inline uint32_t& ScaleTextNumber(DataLimitBlock& g) { return g.LabelMessageNumber(); }
 } // namespace BarGraphEditorFields
+// clang-format on

@@ -15,8 +15,9 @@ int32_t CAlarmListDisplayFileRecord::s_KindCounter = 0;
 
 namespace
 {
-constexpr uint32_t kFixedSize = sizeof(AlarmOffsetBlock) + sizeof(AlarmListDisplayBlock) + sizeof(UsedTagEntry) +
-                                sizeof(AlarmListBlock) + sizeof(AlarmDesignBlock) + sizeof(AlarmListTailBlock);
+constexpr uint32_t kFixedSize = sizeof(AlarmOffsetBlock) + sizeof(AlarmListDisplayBlock) +
+                                sizeof(UsedTagEntry) + sizeof(AlarmListBlock) + sizeof(AlarmDesignBlock) +
+                                sizeof(AlarmListTailBlock);
 constexpr uint32_t kEntrySize = sizeof(AlarmWordMasks) + sizeof(UsedTagEntry) +
                                 CAlarmListDisplayFileRecord::kValuesPerEntry * sizeof(uint16_t);
 } // namespace
@@ -71,8 +72,8 @@ void CAlarmListDisplayFileRecord::Serialize(CArchive& ar)
 
 uint32_t CAlarmListDisplayFileRecord::GetRecordSize() const
 {
-    return kFamilyBlockSize + sizeof m_Class + PaddedSize(m_ObjectName) + PaddedSize(m_ObjectComment) + kFixedSize +
-           kEntrySize * m_Display.m_EntryCount + 4u * (m_Design.m_Count1 + m_Design.m_Count2) +
+    return kFamilyBlockSize + sizeof m_Class + PaddedSize(m_ObjectName) + PaddedSize(m_ObjectComment) +
+           kFixedSize + kEntrySize * m_Display.m_EntryCount + 4u * (m_Design.m_Count1 + m_Design.m_Count2) +
            (IsLibraryRecord() ? sizeof m_LibrarySecurity : 0);
 }
 

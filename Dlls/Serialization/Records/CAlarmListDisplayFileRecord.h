@@ -66,7 +66,7 @@ public:
     AlarmDesignBlock m_Design;
     AlarmListTailBlock m_Tail;
     LibraryLevelBlock m_LibrarySecurity;
-    std::array<uint16_t, kMostEntries * kValuesPerEntry> m_Values = {};
+    std::array<uint16_t, kMostEntries* kValuesPerEntry> m_Values = {};
 
 private:
     void DisplayFromEditor(AlarmListDisplayRecord& list);

@@ -41,7 +41,8 @@ FlagTable NewAlarmWord(const CellTableSetting& channels, uint32_t index, uint32_
 }
 } // namespace
 
-BOOL CAlarmListDisplayFileRecord::ExportCsvGeneral(ScreenObjectRecord* editorRecord, int, CCsvFile& csv, int row)
+BOOL CAlarmListDisplayFileRecord::ExportCsvGeneral(ScreenObjectRecord* editorRecord, int, CCsvFile& csv,
+                                                   int row)
 {
     if (editorRecord == nullptr)
         return FALSE;
@@ -65,7 +66,8 @@ BOOL CAlarmListDisplayFileRecord::ExportCsvGeneral(ScreenObjectRecord* editorRec
 
 // Words that exist take the addresses read in order, new ones their flags from the project's bit
 // table; words beyond the count read go.
-BOOL CAlarmListDisplayFileRecord::ImportCsvGeneral(ScreenObjectRecord* editorRecord, int, CCsvFile& csv, int row)
+BOOL CAlarmListDisplayFileRecord::ImportCsvGeneral(ScreenObjectRecord* editorRecord, int, CCsvFile& csv,
+                                                   int row)
 {
     if (editorRecord == nullptr)
         return FALSE;
@@ -117,7 +119,8 @@ BOOL CAlarmListDisplayFileRecord::ImportCsvGeneral(ScreenObjectRecord* editorRec
     return TRUE;
 }
 
-BOOL CAlarmListDisplayFileRecord::ExportCsvTexts(ScreenObjectRecord* editorRecord, int, CCsvFile& csv, int row)
+BOOL CAlarmListDisplayFileRecord::ExportCsvTexts(ScreenObjectRecord* editorRecord, int, CCsvFile& csv,
+                                                 int row)
 {
     if (editorRecord == nullptr)
         return FALSE;
@@ -130,7 +133,8 @@ BOOL CAlarmListDisplayFileRecord::ExportCsvTexts(ScreenObjectRecord* editorRecor
 }
 
 // The first message number leaves room for sixteen messages of every alarm word up to 32000.
-BOOL CAlarmListDisplayFileRecord::ImportCsvTexts(ScreenObjectRecord* editorRecord, int, CCsvFile& csv, int row)
+BOOL CAlarmListDisplayFileRecord::ImportCsvTexts(ScreenObjectRecord* editorRecord, int, CCsvFile& csv,
+                                                 int row)
 {
     if (editorRecord == nullptr)
         return FALSE;
@@ -159,7 +163,8 @@ BOOL CAlarmListDisplayFileRecord::ImportCsvTexts(ScreenObjectRecord* editorRecor
     return TRUE;
 }
 
-BOOL CAlarmListDisplayFileRecord::ExportCsvDesign(ScreenObjectRecord* editorRecord, int, CCsvFile& csv, int row)
+BOOL CAlarmListDisplayFileRecord::ExportCsvDesign(ScreenObjectRecord* editorRecord, int, CCsvFile& csv,
+                                                  int row)
 {
     if (editorRecord == nullptr)
         return FALSE;
@@ -167,7 +172,8 @@ BOOL CAlarmListDisplayFileRecord::ExportCsvDesign(ScreenObjectRecord* editorReco
     return AlarmPartSteps::WriteDesignRow(*this, list, Colour2(list), csv, row);
 }
 
-BOOL CAlarmListDisplayFileRecord::ImportCsvDesign(ScreenObjectRecord* editorRecord, int, CCsvFile& csv, int row)
+BOOL CAlarmListDisplayFileRecord::ImportCsvDesign(ScreenObjectRecord* editorRecord, int, CCsvFile& csv,
+                                                  int row)
 {
     if (editorRecord == nullptr)
         return FALSE;

@@ -73,7 +73,8 @@ void CAlarmListDisplayFileRecord::FromEditorObject(const ScreenObjectRecord& edi
     AlarmListDisplayRecord& list = AsList(editorRecord);
     CNoConditionPartFileRecord::FromEditorObject(editorRecord);
     m_ObjectComment = list.m_Comment;
-    m_Class.m_Head.m_Length = StoredBlockLength(sizeof m_Class + PaddedSize(m_ObjectName) + PaddedSize(m_ObjectComment));
+    m_Class.m_Head.m_Length =
+        StoredBlockLength(sizeof m_Class + PaddedSize(m_ObjectName) + PaddedSize(m_ObjectComment));
     m_Class.m_CommentFlag = CommentCheck(list) == 1 ? 1 : 0;
     DisplayFromEditor(list);
     m_NotifyAddress = TagRefFromAddress(Address(list));
@@ -85,17 +86,20 @@ void CAlarmListDisplayFileRecord::FromEditorObject(const ScreenObjectRecord& edi
     m_List.m_ListOption4 = OneOrZero(ListOption4(list));
     EntriesFromEditor(list);
     AlarmPartSteps::LayerDesignFromEditor(*this, list, m_Design);
-    m_Offsets.m_DesignOffset = m_Class.m_Head.m_Length + sizeof m_Offsets + sizeof m_Display + sizeof m_NotifyAddress +
-                               sizeof m_List + (sizeof(AlarmWordMasks) + sizeof(UsedTagEntry)) * m_Display.m_EntryCount;
-    m_Offsets.m_NextOffset = m_Offsets.m_DesignOffset + sizeof m_Design + 4u * (m_Design.m_Count1 + m_Design.m_Count2);
+    m_Offsets.m_DesignOffset = m_Class.m_Head.m_Length + sizeof m_Offsets + sizeof m_Display +
+                               sizeof m_NotifyAddress + sizeof m_List +
+                               (sizeof(AlarmWordMasks) + sizeof(UsedTagEntry)) * m_Display.m_EntryCount;
+    m_Offsets.m_NextOffset =
+        m_Offsets.m_DesignOffset + sizeof m_Design + 4u * (m_Design.m_Count1 + m_Design.m_Count2);
     TailFromEditor(list);
 }
 
 void CAlarmListDisplayFileRecord::DisplayFromEditor(AlarmListDisplayRecord& list)
 {
     m_Display.m_PartValue = static_cast<int16_t>(PartValue(list));
-    const AlarmPartSteps::TextScales scales = AlarmPartSteps::TextScalesFromEditor(
-        TextWidthScale(list), TextHeightScale(list), static_cast<int16_t>(LineHeight(list)), LineHeightMode(list));
+    const AlarmPartSteps::TextScales scales =
+        AlarmPartSteps::TextScalesFromEditor(TextWidthScale(list), TextHeightScale(list),
+                                             static_cast<int16_t>(LineHeight(list)), LineHeightMode(list));
     m_Display.m_LineHeight = scales.lineHeight;
     m_Display.m_HeightScale = scales.height;
     m_Display.m_WidthScale = scales.width;
@@ -142,7 +146,8 @@ void CAlarmListDisplayFileRecord::EntriesFromEditor(AlarmListDisplayRecord& list
         m_EntryAddresses[i] = TagRefFromAddress(table.WordAddressHandle());
     }
     m_Values.fill(0);
-    const uint32_t values = std::min<uint32_t>(count * kValuesPerEntry, static_cast<uint32_t>(list.m_Values.GetSize()));
+    const uint32_t values =
+        std::min<uint32_t>(count * kValuesPerEntry, static_cast<uint32_t>(list.m_Values.GetSize()));
     for (uint32_t i = 0; i < values; ++i)
         m_Values[i] = static_cast<uint16_t>(list.m_Values[static_cast<int>(i)]);
 }
@@ -178,7 +183,8 @@ void CAlarmListDisplayFileRecord::ToEditorObject(ScreenObjectRecord& editorRecor
     ListOption2(list) = ListOption2ToEditor(m_List.m_ListOption2);
     EntriesToEditor(list);
     AlarmPartSteps::LayerDesignToEditor(*this, m_Design, list);
-    DesignOption1(list) = m_Tail.m_DesignOption1 == 1 || m_Tail.m_DesignOption1 == 2 ? m_Tail.m_DesignOption1 : 0u;
+    DesignOption1(list) =
+        m_Tail.m_DesignOption1 == 1 || m_Tail.m_DesignOption1 == 2 ? m_Tail.m_DesignOption1 : 0u;
     DesignOption2(list) = m_Tail.m_DesignOption2 == 1 ? 1 : 0;
     GetLevelPair(editorRecord);
     SizeCode(list) = m_Tail.m_SizeCode;
@@ -197,8 +203,10 @@ void CAlarmListDisplayFileRecord::DisplayToEditor(AlarmListDisplayRecord& list) 
     Colour2(list) = ColourValueOf(m_Display.m_Colour2, Colour2(list));
     Colour3(list) = ColourValueOf(m_Display.m_Colour3, Colour3(list));
     TextKind(list) = AlarmPartSteps::TextKindToEditor(m_Display.m_TextKind);
-    TextHeightScale(list) = static_cast<uint32_t>(NumericPartSteps::MagnificationToEditor(m_Display.m_HeightScale));
-    TextWidthScale(list) = static_cast<uint32_t>(NumericPartSteps::MagnificationToEditor(m_Display.m_WidthScale));
+    TextHeightScale(list) =
+        static_cast<uint32_t>(NumericPartSteps::MagnificationToEditor(m_Display.m_HeightScale));
+    TextWidthScale(list) =
+        static_cast<uint32_t>(NumericPartSteps::MagnificationToEditor(m_Display.m_WidthScale));
     TextFlag(list) = TestBit(m_Display.m_TextFlags, kTextFlagBit) ? 1 : 0;
 }
 

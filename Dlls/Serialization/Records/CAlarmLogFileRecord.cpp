@@ -66,8 +66,8 @@ void CAlarmLogFileRecord::Serialize(CArchive& ar)
 
 uint32_t CAlarmLogFileRecord::GetRecordSize() const
 {
-    return kFamilyBlockSize + sizeof m_Class + PaddedSize(m_ObjectName) + PaddedSize(m_ObjectComment) + kFixedSize +
-           CaptionsSize() + 4u * (m_Design.m_Count1 + m_Design.m_Count2) +
+    return kFamilyBlockSize + sizeof m_Class + PaddedSize(m_ObjectName) + PaddedSize(m_ObjectComment) +
+           kFixedSize + CaptionsSize() + 4u * (m_Design.m_Count1 + m_Design.m_Count2) +
            (IsLibraryRecord() ? sizeof m_LibrarySecurity : 0);
 }
 
@@ -79,7 +79,8 @@ BOOL CAlarmLogFileRecord::AddCrossReferences(int, CCrossRefRegistry& registry)
         m_Display.m_ListArea[3] > static_cast<int32_t>(summary.ScreenHeight()))
         ++summary.OutsideCount();
     if (m_Display.m_Security != 0)
-        registry.ForwardSecurityReference({static_cast<int16_t>(m_Display.m_Security), CString(), m_ObjectName});
+        registry.ForwardSecurityReference(
+            {static_cast<int16_t>(m_Display.m_Security), CString(), m_ObjectName});
     return TRUE;
 }
 

@@ -28,8 +28,8 @@ BOOL CAlarmLogFileRecord::ExportCsvGeneral(ScreenObjectRecord* editorRecord, int
 BOOL CAlarmLogFileRecord::ImportCsvGeneral(ScreenObjectRecord* editorRecord, int, CCsvFile& csv, int row)
 {
     int column = 0;
-    return editorRecord != nullptr && CheckCsvRowNumber(csv, row) && ReadCsvBlock1(*editorRecord, ++column, csv) &&
-           EndCsvRowCheck(csv, column + 1, TRUE);
+    return editorRecord != nullptr && CheckCsvRowNumber(csv, row) &&
+           ReadCsvBlock1(*editorRecord, ++column, csv) && EndCsvRowCheck(csv, column + 1, TRUE);
 }
 
 // The captions of columns 1 to 4: their text numbers, or their texts in the code page of the part's
@@ -52,7 +52,8 @@ BOOL CAlarmLogFileRecord::ExportCsvTexts(ScreenObjectRecord* editorRecord, int, 
                 return FALSE;
             continue;
         }
-        const int16_t codePage = static_cast<int16_t>(MessagePartSteps::FontCodePage(AlarmPartFields::FontNumber(log)));
+        const int16_t codePage =
+            static_cast<int16_t>(MessagePartSteps::FontCodePage(AlarmPartFields::FontNumber(log)));
         if (codePage > 0)
             csv.SetCodePage(codePage);
         const BOOL written = csv.WriteField(ColumnCaption(column));
@@ -60,7 +61,8 @@ BOOL CAlarmLogFileRecord::ExportCsvTexts(ScreenObjectRecord* editorRecord, int, 
         if (!written)
             return FALSE;
     }
-    return WriteCsvColour(csv, ColourNumberOf(LogColour(log, 1)), TXT_UI_SER_LABEL_TITLE_COLOUR) && EndCsvRow(csv);
+    return WriteCsvColour(csv, ColourNumberOf(LogColour(log, 1)), TXT_UI_SER_LABEL_TITLE_COLOUR) &&
+           EndCsvRow(csv);
 }
 
 BOOL CAlarmLogFileRecord::ImportCsvTexts(ScreenObjectRecord* editorRecord, int, CCsvFile& csv, int row)
@@ -70,7 +72,8 @@ BOOL CAlarmLogFileRecord::ImportCsvTexts(ScreenObjectRecord* editorRecord, int, 
     AlarmLogRecord& log = AsLog(*editorRecord);
     AlarmLogRecord read(log);
     int column = 0;
-    if (!CheckCsvRowNumber(csv, row) || !ReadCsvBlock1(read, ++column, csv) || !ReadCsvBlock15(read, ++column, csv) ||
+    if (!CheckCsvRowNumber(csv, row) || !ReadCsvBlock1(read, ++column, csv) ||
+        !ReadCsvBlock15(read, ++column, csv) ||
         !CheckCsvLabel(csv, ++column, TXT_UI_SER_LABEL_COLUMN_CAPTIONS))
         return FALSE;
     const bool byNumbers = AlarmPartFields::UseTextNumbers(read) == 1;
@@ -96,7 +99,8 @@ BOOL CAlarmLogFileRecord::ImportCsvTexts(ScreenObjectRecord* editorRecord, int, 
         ColumnCaption(caption) = ExpandLineFeeds(RemoveCarriageReturns(text));
     }
     int colour = 0;
-    if (!ReadCsvColour(csv, colour, ++column, TXT_UI_SER_LABEL_TITLE_COLOUR) || !EndCsvRowCheck(csv, column + 1, TRUE))
+    if (!ReadCsvColour(csv, colour, ++column, TXT_UI_SER_LABEL_TITLE_COLOUR) ||
+        !EndCsvRowCheck(csv, column + 1, TRUE))
         return FALSE;
     LogColour(read, 1) = ColourValueOf(colour, LogColour(read, 1));
     log = read;

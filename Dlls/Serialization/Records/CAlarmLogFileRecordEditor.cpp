@@ -75,7 +75,8 @@ void CAlarmLogFileRecord::FromEditorObject(const ScreenObjectRecord& editorRecor
     AlarmLogRecord& log = AsLog(editorRecord);
     CNoConditionPartFileRecord::FromEditorObject(editorRecord);
     m_ObjectComment = log.m_Comment;
-    m_Class.m_Head.m_Length = StoredBlockLength(sizeof m_Class + PaddedSize(m_ObjectName) + PaddedSize(m_ObjectComment));
+    m_Class.m_Head.m_Length =
+        StoredBlockLength(sizeof m_Class + PaddedSize(m_ObjectName) + PaddedSize(m_ObjectComment));
     m_Class.m_CommentFlag = CommentCheck(log) == 1 ? 1 : 0;
     DisplayFromEditor(log);
     ColumnsFromEditor(log);
@@ -88,8 +89,9 @@ void CAlarmLogFileRecord::FromEditorObject(const ScreenObjectRecord& editorRecor
 void CAlarmLogFileRecord::DisplayFromEditor(AlarmLogRecord& log)
 {
     m_Display.m_PartValue = static_cast<int16_t>(PartValue(log));
-    const AlarmPartSteps::TextScales scales = AlarmPartSteps::TextScalesFromEditor(
-        TextWidthScale(log), TextHeightScale(log), static_cast<int16_t>(LineHeight(log)), LineHeightMode(log));
+    const AlarmPartSteps::TextScales scales =
+        AlarmPartSteps::TextScalesFromEditor(TextWidthScale(log), TextHeightScale(log),
+                                             static_cast<int16_t>(LineHeight(log)), LineHeightMode(log));
     m_Display.m_LineHeight = scales.lineHeight;
     m_Display.m_HeightScale = scales.height;
     m_Display.m_WidthScale = scales.width;
@@ -104,7 +106,8 @@ void CAlarmLogFileRecord::DisplayFromEditor(AlarmLogRecord& log)
     m_Display.m_Style1 = StyleByte(LogStyleA(log, 1), LogStyleB(log, 1));
     m_Display.m_Style2 = StyleByte(LogStyleA(log, 2), LogStyleB(log, 2));
     m_Display.m_Style3 = StyleByte(LogStyleA(log, 3), LogStyleB(log, 3));
-    m_Display.m_Style4 = LogOption(log, 2) == 1 ? StyleByte(LogStyleA(log, 4), LogStyleB(log, 4)) : m_Display.m_Style1;
+    m_Display.m_Style4 =
+        LogOption(log, 2) == 1 ? StyleByte(LogStyleA(log, 4), LogStyleB(log, 4)) : m_Display.m_Style1;
     ListAreaFromEditor(log);
     m_Display.m_Colour1Copy = m_Display.m_Colour1;
     m_Display.m_PartColourCopy = m_Display.m_PartColour;
@@ -141,7 +144,8 @@ void CAlarmLogFileRecord::ListAreaFromEditor(AlarmLogRecord& log)
                reinterpret_cast<LPARAM>(area));
     for (int i = 0; i < 3; ++i)
         m_Display.m_ListArea[i] = static_cast<int16_t>(area[i]);
-    m_Display.m_ListArea[3] = AlarmPartSteps::ListBottomOfLog(area[1], area[3], m_Display.m_LineHeight, TextHeightScale(log));
+    m_Display.m_ListArea[3] =
+        AlarmPartSteps::ListBottomOfLog(area[1], area[3], m_Display.m_LineHeight, TextHeightScale(log));
     m_Display.m_ListLeftInner = static_cast<int16_t>(area[0] + 1);
     m_Display.m_ListTopInner = static_cast<int16_t>(area[1] + 1);
 }
@@ -192,7 +196,8 @@ void CAlarmLogFileRecord::DisplayToEditor(AlarmLogRecord& log) const
                                m_Display.m_Colour4, m_Display.m_Colour5, m_Display.m_Colour6};
     for (int colour = 1; colour <= 6; ++colour)
         LogColour(log, colour) = ColourValueOf(colours[colour - 1], LogColour(log, colour));
-    AlarmPartFields::PartColour(log) = ColourValueOf(m_Display.m_PartColour, AlarmPartFields::PartColour(log));
+    AlarmPartFields::PartColour(log) =
+        ColourValueOf(m_Display.m_PartColour, AlarmPartFields::PartColour(log));
     const uint8_t styles[] = {m_Display.m_Style1, m_Display.m_Style2, m_Display.m_Style3,
                               TestBit(m_Display.m_OptionFlags, 2) ? m_Display.m_Style4 : m_Display.m_Style1};
     for (int style = 1; style <= 4; ++style)
@@ -202,8 +207,10 @@ void CAlarmLogFileRecord::DisplayToEditor(AlarmLogRecord& log) const
     }
     FontNumber(log) = AlarmPartSteps::FontNumberOfCode(m_Display.m_FontCode, FontNumber(log));
     TextKind(log) = AlarmPartSteps::TextKindToEditor(m_Display.m_TextKind);
-    TextHeightScale(log) = static_cast<uint32_t>(NumericPartSteps::MagnificationToEditor(m_Display.m_HeightScale));
-    TextWidthScale(log) = static_cast<uint32_t>(NumericPartSteps::MagnificationToEditor(m_Display.m_WidthScale));
+    TextHeightScale(log) =
+        static_cast<uint32_t>(NumericPartSteps::MagnificationToEditor(m_Display.m_HeightScale));
+    TextWidthScale(log) =
+        static_cast<uint32_t>(NumericPartSteps::MagnificationToEditor(m_Display.m_WidthScale));
     LogValue(log) = m_Display.m_LogValue;
     LogMode(log) = m_Display.m_LogMode == kLogModeStored ? kLogModeOn : kLogModeOff;
     LogOption(log, 7) = TestBit(m_Display.m_OptionFlags2, 0) ? 1 : 0;

@@ -14,10 +14,12 @@ int32_t CBarGraphFileRecord::s_KindCounter = 0;
 
 namespace
 {
-constexpr uint32_t kFixedSize = sizeof(BarGraphValueBlock) + sizeof(BarGraphExtraBlock) + sizeof(BarGraphDesignBlock) +
-                                sizeof(BarGraphScaleBlock) + sizeof(BarGraphCaptionBlock) + sizeof(MeterGaugeBlock);
+constexpr uint32_t kFixedSize = sizeof(BarGraphValueBlock) + sizeof(BarGraphExtraBlock) +
+                                sizeof(BarGraphDesignBlock) + sizeof(BarGraphScaleBlock) +
+                                sizeof(BarGraphCaptionBlock) + sizeof(MeterGaugeBlock);
 constexpr uint8_t kMinimumBit = 0x01, kMaximumBit = 0x02, kBaseBit = 0x04;
-constexpr uint8_t kLowerLimitBit = 0x01, kUpperLimitBit = 0x02, kLimitsFromAddressesBit = 0x04, kExtraAddressBit = 0x08;
+constexpr uint8_t kLowerLimitBit = 0x01, kUpperLimitBit = 0x02, kLimitsFromAddressesBit = 0x04,
+                  kExtraAddressBit = 0x08;
 constexpr uint8_t kDataCodeBits = 0x0F;
 constexpr int kSecondAddressMap = 2;
 
@@ -125,8 +127,9 @@ void CBarGraphFileRecord::Serialize(CArchive& ar)
 uint32_t CBarGraphFileRecord::GetRecordSize() const
 {
     return sizeof(PartFamilyHeader) + StoredDisplayConditionSize() + ClassLength() + kFixedSize +
-           4u * (m_Design.m_Count1 + m_Design.m_Count2) + static_cast<uint32_t>(sizeof(BarGraphBar)) * m_Values.m_BarCount +
-           PaddedSize(m_Caption) + (IsLibraryRecord() ? sizeof m_LibrarySecurity : 0);
+           4u * (m_Design.m_Count1 + m_Design.m_Count2) +
+           static_cast<uint32_t>(sizeof(BarGraphBar)) * m_Values.m_BarCount + PaddedSize(m_Caption) +
+           (IsLibraryRecord() ? sizeof m_LibrarySecurity : 0);
 }
 
 BOOL CBarGraphFileRecord::AddCrossReferences(int, CCrossRefRegistry& registry)
@@ -162,7 +165,8 @@ BOOL CBarGraphFileRecord::AddCrossReferences(int, CCrossRefRegistry& registry)
     AddDisplayConditionCrossRefs(registry);
     AddDisplayConditionReference(registry);
     if (m_Values.m_Security != 0)
-        registry.ForwardSecurityReference({static_cast<int16_t>(m_Values.m_Security), CString(), m_ObjectName});
+        registry.ForwardSecurityReference(
+            {static_cast<int16_t>(m_Values.m_Security), CString(), m_ObjectName});
     return TRUE;
 }
 
@@ -182,7 +186,8 @@ void CBarGraphFileRecord::CollectUsedTagRefs(CUsedTagSet& usedTags)
     {
         uint8_t bit;
         const std::array<uint8_t, 8>& value;
-    } range[] = {{kMaximumBit, m_Values.m_Maximum}, {kMinimumBit, m_Values.m_Minimum}, {kBaseBit, m_Values.m_Base}};
+    } range[] = {
+        {kMaximumBit, m_Values.m_Maximum}, {kMinimumBit, m_Values.m_Minimum}, {kBaseBit, m_Values.m_Base}};
     for (const auto& value : range)
     {
         const UsedTagEntry address = AsAddress(value.value);

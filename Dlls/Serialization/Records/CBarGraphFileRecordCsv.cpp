@@ -25,8 +25,9 @@ BarGraphRecord& AsBar(ScreenObjectRecord& editorRecord)
 
 NumericPartSteps::EditorLimits LimitsOf(BarGraphRecord& bar)
 {
-    return {LowerLimitEnabled(bar), UpperLimitEnabled(bar), LimitsFromAddresses(bar), LowerLimitAddress(bar),
-            UpperLimitAddress(bar), LowerLimit(bar),        UpperLimit(bar),          static_cast<int>(DataType(bar))};
+    return {LowerLimitEnabled(bar), UpperLimitEnabled(bar),         LimitsFromAddresses(bar),
+            LowerLimitAddress(bar), UpperLimitAddress(bar),         LowerLimit(bar),
+            UpperLimit(bar),        static_cast<int>(DataType(bar))};
 }
 
 BOOL Refuse(CCsvFile& csv, int column, UINT errorId)
@@ -79,7 +80,8 @@ BOOL CBarGraphFileRecord::ImportCsvGeneral(ScreenObjectRecord* editorRecord, int
     BarGraphRecord& bar = AsBar(*editorRecord);
     BarGraphRecord read(bar);
     int column = 0;
-    if (!CheckCsvRowNumber(csv, row) || !ReadCsvBlock1(read, ++column, csv) || !ReadCsvBlock8(read, ++column, csv) ||
+    if (!CheckCsvRowNumber(csv, row) || !ReadCsvBlock1(read, ++column, csv) ||
+        !ReadCsvBlock8(read, ++column, csv) ||
         !CheckCsvLabel(csv, ++column, TXT_UI_SER_LABEL_SECTOR_ADDRESSES))
         return FALSE;
     int bars = 0;
@@ -116,9 +118,10 @@ BOOL CBarGraphFileRecord::ExportRangeCells(BarGraphRecord& bar, CCsvFile& csv)
     const bool fromAddresses = RangeFromAddresses(bar) == 1;
     for (int i = 0; i < 3; ++i)
     {
-        const BOOL written = fromAddresses
-                                 ? csv.WriteLabeledText(kRangeLabels[i], GetAddressText(RangeAddress(bar, kRangeOrder[i])))
-                                 : csv.WriteLabeledDouble(kRangeLabels[i], RangeConstant(bar, kRangeOrder[i]));
+        const BOOL written =
+            fromAddresses
+                ? csv.WriteLabeledText(kRangeLabels[i], GetAddressText(RangeAddress(bar, kRangeOrder[i])))
+                : csv.WriteLabeledDouble(kRangeLabels[i], RangeConstant(bar, kRangeOrder[i]));
         if (!written)
             return FALSE;
     }
@@ -152,7 +155,8 @@ BOOL CBarGraphFileRecord::ImportRangeCells(BarGraphRecord& bar, int& column, CCs
             return FALSE;
         if (!CheckValueRange(static_cast<int>(DataType(bar)), values[i]))
             return Refuse(csv, column,
-                          kRangeOrder[i] == kMaximum ? TXT_MSG_SER_SECOND_LIMIT_RANGE : TXT_MSG_SER_FIRST_LIMIT_RANGE);
+                          kRangeOrder[i] == kMaximum ? TXT_MSG_SER_SECOND_LIMIT_RANGE
+                                                     : TXT_MSG_SER_FIRST_LIMIT_RANGE);
     }
     if (fromAddresses)
         return TRUE;

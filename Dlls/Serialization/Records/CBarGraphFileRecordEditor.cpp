@@ -23,7 +23,8 @@ namespace
 constexpr uint8_t kMinimumBit = 0, kMaximumBit = 1, kBaseBit = 2;
 constexpr int kLowerLimitBit = 0, kUpperLimitBit = 1, kLimitsFromAddressesBit = 2, kExtraAddressBit = 3,
               kGraphOptionBit = 4, kRangeFromAddressesBit = 5, kPartsOptionBit = 6;
-constexpr int kScaleFlag1Bit = 0, kScaleFlag2Bit = 1, kScaleFlag3Bit = 2, kScaleModeBit = 3, kScaleTextBit = 4;
+constexpr int kScaleFlag1Bit = 0, kScaleFlag2Bit = 1, kScaleFlag3Bit = 2, kScaleModeBit = 3,
+              kScaleTextBit = 4;
 constexpr uint32_t kPlainScaleMode = 1, kOtherScaleMode = 2;
 constexpr uint8_t kNoScaleOption = 3;
 constexpr uint8_t kBarHeaderLength = 32;
@@ -196,20 +197,21 @@ void CBarGraphFileRecord::ScaleFromEditor(BarGraphRecord& bar)
     const bool withCaption = ScaleTextEnabled(*group) == 1;
     m_Scale.m_Maximum = FromAddress(bar, kMaximum) == 0 ? m_Values.m_Maximum : std::array<uint8_t, 8>{};
     m_Scale.m_Minimum = FromAddress(bar, kMinimum) == 0 ? m_Values.m_Minimum : std::array<uint8_t, 8>{};
-    m_Scale.m_Flags = static_cast<uint8_t>((ScaleFlag1(*group) == 1) << kScaleFlag1Bit |
-                                           (ScaleFlag2(*group) == 1) << kScaleFlag2Bit |
-                                           (ScaleFlag3(*group) == 1) << kScaleFlag3Bit |
-                                           (ScaleMode(*group) != kPlainScaleMode) << kScaleModeBit |
-                                           withCaption << kScaleTextBit);
+    m_Scale.m_Flags = static_cast<uint8_t>(
+        (ScaleFlag1(*group) == 1) << kScaleFlag1Bit | (ScaleFlag2(*group) == 1) << kScaleFlag2Bit |
+        (ScaleFlag3(*group) == 1) << kScaleFlag3Bit |
+        (ScaleMode(*group) != kPlainScaleMode) << kScaleModeBit | withCaption << kScaleTextBit);
     m_Scale.m_ValueA = static_cast<uint8_t>(ScaleValueA(*group));
     m_Scale.m_ValueB = static_cast<uint8_t>(ScaleValueB(*group));
     m_Scale.m_Colour = ColourNumberOf(ScaleColour(*group));
     m_Scale.m_Colour2 = ColourNumberOf(ScaleColour2(*group));
     m_ScaleTail.m_Colour = ColourNumberOf(ScaleColour3(bar, *group));
-    m_Scale.m_ScaleCode = ScaleCode(*group) >= 1 && ScaleCode(*group) <= 5 ? static_cast<uint8_t>(ScaleCode(*group) + 1) : 1;
+    m_Scale.m_ScaleCode =
+        ScaleCode(*group) >= 1 && ScaleCode(*group) <= 5 ? static_cast<uint8_t>(ScaleCode(*group) + 1) : 1;
     m_ScaleTail.m_Option = ScaleOptionOn(*group) != 0 ? ScaleOption(*group) : 0;
     m_ScaleTail.m_GaugeByte = ScaleValueC(*group);
-    const uint32_t caption = withCaption && !byNumbers ? static_cast<uint32_t>(ScaleText(*group).GetLength()) : 0;
+    const uint32_t caption =
+        withCaption && !byNumbers ? static_cast<uint32_t>(ScaleText(*group).GetLength()) : 0;
     m_Scale.m_SectionLength = static_cast<uint16_t>(84 + caption - caption % 4);
     m_CaptionBlock.m_Length = static_cast<uint16_t>(32 + caption - caption % 4);
     m_CaptionBlock.m_Flags = groupB ? 1 : 0;
@@ -218,11 +220,13 @@ void CBarGraphFileRecord::ScaleFromEditor(BarGraphRecord& bar)
     if (!withCaption)
         return;
     m_CaptionBlock.m_Colour = ColourNumberOf(ScaleTextColour(*group));
-    m_CaptionBlock.m_FontCode = AlarmPartSteps::FontCodeFromEditor(ScaleFont(*group), false, m_CaptionBlock.m_FontCode);
+    m_CaptionBlock.m_FontCode =
+        AlarmPartSteps::FontCodeFromEditor(ScaleFont(*group), false, m_CaptionBlock.m_FontCode);
     m_CaptionBlock.m_Orientation = groupB ? 1 : 0;
     m_CaptionBlock.m_TextNumber = static_cast<int16_t>(ScaleTextNumber(*group));
     int32_t textKind = 0;
-    if (byNumbers && SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_TEXT_KIND, 0, reinterpret_cast<LPARAM>(&textKind)) == 1)
+    if (byNumbers &&
+        SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_TEXT_KIND, 0, reinterpret_cast<LPARAM>(&textKind)) == 1)
         m_CaptionBlock.m_FontCode = textKind == 0 ? 2 : 1;
 }
 
@@ -269,7 +273,8 @@ void CBarGraphFileRecord::RangeToEditor(BarGraphRecord& bar) const
         const bool fromAddress = TestBit(m_Values.m_RangeSources, value.bit);
         FromAddress(bar, value.which) = fromAddress ? 1 : 0;
         double constant = RangeConstant(bar, value.which);
-        NumericPartSteps::LimitToEditor(value.stored, fromAddress, dataType, constant, RangeAddress(bar, value.which));
+        NumericPartSteps::LimitToEditor(value.stored, fromAddress, dataType, constant,
+                                        RangeAddress(bar, value.which));
         SetRangeConstant(bar, value.which, constant);
     }
     const uint8_t options = m_Values.m_Options;
@@ -283,13 +288,15 @@ void CBarGraphFileRecord::RangeToEditor(BarGraphRecord& bar) const
     if (LowerLimitEnabled(bar) == 1)
     {
         double lower = LowerLimit(bar);
-        NumericPartSteps::LimitToEditor(m_Values.m_LowerLimit, fromAddresses, dataType, lower, LowerLimitAddress(bar));
+        NumericPartSteps::LimitToEditor(m_Values.m_LowerLimit, fromAddresses, dataType, lower,
+                                        LowerLimitAddress(bar));
         SetLowerLimit(bar, lower);
     }
     if (UpperLimitEnabled(bar) == 1)
     {
         double upper = UpperLimit(bar);
-        NumericPartSteps::LimitToEditor(m_Values.m_UpperLimit, fromAddresses, dataType, upper, UpperLimitAddress(bar));
+        NumericPartSteps::LimitToEditor(m_Values.m_UpperLimit, fromAddresses, dataType, upper,
+                                        UpperLimitAddress(bar));
         SetUpperLimit(bar, upper);
     }
     RangeFromAddresses(bar) = TestBit(options, kRangeFromAddressesBit) ? 1 : 0;

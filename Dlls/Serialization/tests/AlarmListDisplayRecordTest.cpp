@@ -190,7 +190,8 @@ TEST_F(AlarmListTest, StoredBytesFollowTheLayoutAndComeBackOnEveryScreenKind)
         ArchiveImage::Load(expected, [&](CArchive& ar) { loaded.Serialize(ar); });
         EXPECT_EQ(expected, Store(loaded)) << screenKind;
         EXPECT_EQ(1031, loaded.m_Values[31]);
-        EXPECT_EQ(expected, Store(*std::make_unique<CAlarmListDisplayFileRecord>(loaded))) << "a copy stores the same";
+        EXPECT_EQ(expected, Store(*std::make_unique<CAlarmListDisplayFileRecord>(loaded)))
+            << "a copy stores the same";
     }
 }
 
@@ -203,8 +204,8 @@ TEST_F(AlarmListTest, CountsBeyondTheTablesFailTheLoadAndTheSave)
     const size_t count1 = 24 + 32 + 16 + 36 + 8 + 8 + 2 * 16 + 10;
     ASSERT_EQ(2, bytes[entryCount]);
     ASSERT_EQ(2, bytes[count1]);
-    for (const auto& [offset, value] : {std::pair{entryCount, 65}, std::pair{entryCount, 255}, std::pair{count1, 21},
-                                        std::pair{count1 + 1, 40}})
+    for (const auto& [offset, value] : {std::pair{entryCount, 65}, std::pair{entryCount, 255},
+                                        std::pair{count1, 21}, std::pair{count1 + 1, 40}})
     {
         std::string broken = bytes;
         broken[offset] = static_cast<char>(value);
@@ -327,9 +328,9 @@ TEST_F(AlarmListTest, ScalesAndLineHeightFollowAModelConversion)
         uint8_t storedWidth, storedHeight;
         int16_t storedLine;
     } cases[] = {
-        {1, 0, 2, 0, 20, 0, 2, 20},  // no conversion: 0.5 is stored as 0
-        {1, 9, 1, 0, 20, 1, 1, 20},  // 9 counts as 1
-        {3, 0, 1, 0, 40, 1, 2, 64},  // two lines of 16 at magnification 1 become two of 32
+        {1, 0, 2, 0, 20, 0, 2, 20},   // no conversion: 0.5 is stored as 0
+        {1, 9, 1, 0, 20, 1, 1, 20},   // 9 counts as 1
+        {3, 0, 1, 0, 40, 1, 2, 64},   // two lines of 16 at magnification 1 become two of 32
         {3, 2, 4, 0, 150, 4, 8, 128}, // 150 / 64 gives 2 lines of 128: one is given up
         {3, 5, 1, 1, 100, 8, 2, 160}, // mode 1 scales the height itself, cut to 160
         {3, 1, 1, 1, 3, 2, 2, 8},     // and raised to 8
@@ -407,13 +408,14 @@ TEST_F(AlarmListTest, TheThreeRowsReadBackUnchanged)
     CAlarmListDisplayFileRecord record;
     for (int kind = 0; kind < 3; ++kind)
     {
-        const std::string written = WrittenRow(m_folder,
-                                               [&](CCsvFile& out)
-                                               {
-                                                   return kind == 0   ? record.ExportCsvGeneral(&m_list, 0, out, 5)
-                                                          : kind == 1 ? record.ExportCsvTexts(&m_list, 0, out, 5)
-                                                                      : record.ExportCsvDesign(&m_list, 0, out, 5);
-                                               });
+        const std::string written =
+            WrittenRow(m_folder,
+                       [&](CCsvFile& out)
+                       {
+                           return kind == 0   ? record.ExportCsvGeneral(&m_list, 0, out, 5)
+                                  : kind == 1 ? record.ExportCsvTexts(&m_list, 0, out, 5)
+                                              : record.ExportCsvDesign(&m_list, 0, out, 5);
+                       });
         AlarmListDisplayRecord read;
         read.m_ObjectName = "Alarms";
         read.m_AppearanceMode = 0;
@@ -431,7 +433,8 @@ TEST_F(AlarmListTest, TheThreeRowsReadBackUnchanged)
                            : kind == 1 ? record.ImportCsvTexts(&read, 0, in, 5)
                                        : record.ImportCsvDesign(&read, 0, in, 5);
         EXPECT_TRUE(taken) << written;
-        EXPECT_TRUE(Errors(in).empty()) << written << ": error " << (Errors(in).empty() ? 0 : Errors(in)[0].second);
+        EXPECT_TRUE(Errors(in).empty())
+            << written << ": error " << (Errors(in).empty() ? 0 : Errors(in)[0].second);
         if (kind == 0)
         {
             EXPECT_EQ(m_notify, Address(read)) << written;
@@ -510,7 +513,8 @@ TEST_F(AlarmListTest, ImportedRowsAreCheckedAndNewWordsTakeTheProjectsFlags)
         const char* first;
         int words;
         bool taken;
-    } firsts[] = {{"1", 64, true}, {"0", 1, false}, {"31985", 1, true}, {"31986", 1, false}, {"32000", 0, true}};
+    } firsts[] = {
+        {"1", 64, true}, {"0", 1, false}, {"31985", 1, true}, {"31986", 1, false}, {"32000", 0, true}};
     for (const auto& f : firsts)
     {
         AlarmListDisplayRecord read;

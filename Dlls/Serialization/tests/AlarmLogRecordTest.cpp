@@ -98,7 +98,8 @@ std::string FilledLogBytes(int screenKind)
     for (int i = 0; i < 6; ++i)
     {
         const std::string caption = kCaptions[i];
-        bytes.U16(static_cast<uint16_t>(12 + caption.size() - caption.size() % 4 + 4)).U8(static_cast<uint8_t>(i + 1));
+        bytes.U16(static_cast<uint16_t>(12 + caption.size() - caption.size() % 4 + 4))
+            .U8(static_cast<uint8_t>(i + 1));
         bytes.U8(1).U8(i == 0 ? 11 : 1).U8(i == 0 ? 0x0B : 0).U16(0).U16(i == 0 ? 300 : 0).U16(0);
         bytes.PaddedText(caption);
     }
@@ -160,7 +161,8 @@ TEST_F(AlarmLogTest, StoredBytesFollowTheLayoutAndComeBackOnEveryScreenKind)
         ArchiveImage::Load(expected, [&](CArchive& ar) { loaded.Serialize(ar); });
         EXPECT_EQ(expected, Store(loaded)) << screenKind;
         EXPECT_EQ("yz", std::string(loaded.m_Captions[5]));
-        EXPECT_EQ(expected, Store(*std::make_unique<CAlarmLogFileRecord>(loaded))) << "a copy stores the same";
+        EXPECT_EQ(expected, Store(*std::make_unique<CAlarmLogFileRecord>(loaded)))
+            << "a copy stores the same";
     }
 }
 
@@ -203,7 +205,8 @@ TEST_F(AlarmLogTest, OptionsColoursStylesAndExtraValuesConvertBothWays)
     AlarmPartFields::TextKind(m_log) = 3;
     AlarmPartFields::SecurityNumber(m_log) = 0x105;
     CAlarmLogFileRecord record = Saved();
-    EXPECT_EQ(0x03 | 0x08 | 0x40, record.m_Display.m_OptionFlags) << "options 1, 3 and 6 and the line-height mode";
+    EXPECT_EQ(0x03 | 0x08 | 0x40, record.m_Display.m_OptionFlags)
+        << "options 1, 3 and 6 and the line-height mode";
     EXPECT_EQ(0x05, record.m_Display.m_OptionFlags2) << "options 7 and 9";
     EXPECT_EQ(0x02, record.m_Display.m_OptionFlags3) << "option 12 alone";
     EXPECT_EQ(0x01, record.m_Display.m_Style4) << "without option 2 style 4 copies style 1";
@@ -264,7 +267,8 @@ TEST_F(AlarmLogTest, ColumnsKeepTheirChoicesAndTextNumbersLeaveCaptionsEmpty)
         uint32_t choiceA, choiceB;
         uint8_t flags;
         uint32_t backA, backB;
-    } cases[] = {{0, 0, 0x03, 0, 0}, {3, 1, 0x1F, 3, 1}, {4, 2, 0x25, 4, 2}, {5, 3, 0x00, 5, 2}, {9, 0, 0x02, 5, 0}};
+    } cases[] = {
+        {0, 0, 0x03, 0, 0}, {3, 1, 0x1F, 3, 1}, {4, 2, 0x25, 4, 2}, {5, 3, 0x00, 5, 2}, {9, 0, 0x02, 5, 0}};
     for (const auto& c : cases)
     {
         for (const int column : {1, 2, 3, 4})

@@ -205,7 +205,8 @@ TEST_F(BarGraphTest, StoredBytesFollowTheLayoutAndComeBackOnEveryScreenKind)
         ArchiveImage::Load(expected, [&](CArchive& ar) { loaded.Serialize(ar); });
         EXPECT_EQ(expected, Store(loaded)) << screenKind;
         EXPECT_EQ("Level", std::string(loaded.m_Caption));
-        EXPECT_EQ(expected, Store(*std::make_unique<CBarGraphFileRecord>(loaded))) << "a copy stores the same";
+        EXPECT_EQ(expected, Store(*std::make_unique<CBarGraphFileRecord>(loaded)))
+            << "a copy stores the same";
         ObjectIndexEntry entry;
         loaded.FillIndexEntry(entry, 500);
         EXPECT_EQ(14, entry.m_Class.m_Category);
@@ -222,8 +223,8 @@ TEST_F(BarGraphTest, CountsBeyondTheTablesFailTheLoadAndTheSave)
     const size_t count1 = 12 + 12 + 28 + 76 + 12 + 14;
     ASSERT_EQ(2, bytes[barCount]);
     ASSERT_EQ(2, bytes[count1]);
-    for (const auto& [offset, value] : {std::pair{barCount, 11}, std::pair{barCount, 200}, std::pair{count1, 21},
-                                        std::pair{count1 + 1, 99}})
+    for (const auto& [offset, value] : {std::pair{barCount, 11}, std::pair{barCount, 200},
+                                        std::pair{count1, 21}, std::pair{count1 + 1, 99}})
     {
         std::string broken = bytes;
         broken[offset] = static_cast<char>(value);
@@ -256,7 +257,8 @@ TEST(BarGraphCodes, DataTypesAndPatternsMapBothWays)
         uint32_t pattern;
         uint8_t code;
         uint32_t back;
-    } patterns[] = {{1, 0, 1}, {2, 7, 2}, {3, 2, 3}, {5, 4, 5}, {6, 8, 6}, {11, 13, 11}, {0, 1, 1}, {12, 1, 1}};
+    } patterns[] = {{1, 0, 1}, {2, 7, 2},    {3, 2, 3}, {5, 4, 5},
+                    {6, 8, 6}, {11, 13, 11}, {0, 1, 1}, {12, 1, 1}};
     for (const auto& p : patterns)
     {
         EXPECT_EQ(p.code, CBarGraphFileRecord::PatternCode(p.pattern)) << p.pattern;
@@ -278,7 +280,8 @@ TEST_F(BarGraphTest, RangeValuesAreFloatsForRealDataWholeNumbersOtherwiseOrAddre
         CBarGraphFileRecord record = Saved();
         EXPECT_EQ(dataType == 6 ? Real(1.5f) : Whole(1), record.m_Values.m_Minimum) << dataType;
         EXPECT_EQ(dataType == 6 ? Real(-7.9f) : Whole(-7), record.m_Values.m_Base) << "truncated toward zero";
-        EXPECT_EQ(record.m_Values.m_Maximum, record.m_Scale.m_Maximum) << "the scale copies a constant maximum";
+        EXPECT_EQ(record.m_Values.m_Maximum, record.m_Scale.m_Maximum)
+            << "the scale copies a constant maximum";
         FromAddress(m_bar, kMaximum) = 1;
         record = CBarGraphFileRecord();
         record.FromEditorObject(m_bar);
@@ -496,7 +499,8 @@ TEST_F(BarGraphTest, CrossReferencesAndUsedTagsCountTheWordsOfTheDataType)
         bar.m_Values.m_RangeSources = 0;
         CUsedTagSet withoutRange;
         bar.CollectUsedTagRefs(withoutRange);
-        EXPECT_EQ(static_cast<uint32_t>(2 * c.words), withoutRange.GetCount()) << "a constant base is no address";
+        EXPECT_EQ(static_cast<uint32_t>(2 * c.words), withoutRange.GetCount())
+            << "a constant base is no address";
     }
     CBarGraphFileRecord missing = FilledBar(0);
     missing.m_Values.m_Options = 0x06; // the upper limit from an address
@@ -544,9 +548,15 @@ TEST_F(BarGraphTest, TheGeneralRowReadsBackAndChecksTheRange)
         // an eleventh address is no bar: it stands where the extra address's label is expected
         {"D1,D2,D3,D4,D5,D6,D7,D8,D9,D10,D11" + extra, 10, {{barColumn + 10, 0}}},
         {"D100" + extra + ",T20364,7,T20365,10,T20366,5", 1, {{barColumn + 8, TXT_MSG_SER_LIMITS_REVERSED}}},
-        {"D100" + extra + ",T20364,150,T20365,0,T20366,100", 1, {{barColumn + 8, TXT_MSG_SER_BASE_OUTSIDE_RANGE}}},
-        {"D100" + extra + ",T20364,5,T20365,-1,T20366,100", 1, {{barColumn + 6, TXT_MSG_SER_FIRST_LIMIT_RANGE}}},
-        {"D100" + extra + ",T20364,5,T20365,0,T20366,70000", 1, {{barColumn + 8, TXT_MSG_SER_SECOND_LIMIT_RANGE}}},
+        {"D100" + extra + ",T20364,150,T20365,0,T20366,100",
+         1,
+         {{barColumn + 8, TXT_MSG_SER_BASE_OUTSIDE_RANGE}}},
+        {"D100" + extra + ",T20364,5,T20365,-1,T20366,100",
+         1,
+         {{barColumn + 6, TXT_MSG_SER_FIRST_LIMIT_RANGE}}},
+        {"D100" + extra + ",T20364,5,T20365,0,T20366,70000",
+         1,
+         {{barColumn + 8, TXT_MSG_SER_SECOND_LIMIT_RANGE}}},
         {"D100,X9" + extra, 1, {{barColumn + 1, 0}}},
     };
     for (const Case& c : cases)
@@ -563,7 +573,8 @@ TEST_F(BarGraphTest, TheGeneralRowReadsBackAndChecksTheRange)
         if (c.errors.empty())
         {
             EXPECT_TRUE(taken) << c.tail;
-            EXPECT_TRUE(Errors(in).empty()) << c.tail << ": " << (Errors(in).empty() ? 0 : Errors(in)[0].second);
+            EXPECT_TRUE(Errors(in).empty())
+                << c.tail << ": " << (Errors(in).empty() ? 0 : Errors(in)[0].second);
             ASSERT_EQ(c.bars, read.m_Blocks.GetSize()) << c.tail;
             EXPECT_EQ(m_second, BarAddress(read.m_Blocks[c.bars - 1]));
             EXPECT_EQ(3u, BarPattern(read.m_Blocks[0])) << "a new bar takes pattern 3";
@@ -609,7 +620,8 @@ TEST_F(BarGraphTest, TheTextAndDesignRowsReadBackUnchanged)
                 CCsvFile out;
                 out.SetSeparator(",");
                 ASSERT_TRUE(out.OpenForWrite(path.c_str()));
-                EXPECT_TRUE(design ? record.ExportCsvDesign(&m_bar, 0, out, 5) : record.ExportCsvTexts(&m_bar, 0, out, 5));
+                EXPECT_TRUE(design ? record.ExportCsvDesign(&m_bar, 0, out, 5)
+                                   : record.ExportCsvTexts(&m_bar, 0, out, 5));
             }
             std::string written = TempFolder::Read(path);
             written = written.substr(0, written.size() - 2);
@@ -620,9 +632,11 @@ TEST_F(BarGraphTest, TheTextAndDesignRowsReadBackUnchanged)
             ScaleTextEnabled(read.m_LimitA) = 1;
             CCsvFile in;
             CsvRows::Load(m_folder, written, in);
-            EXPECT_TRUE(design ? record.ImportCsvDesign(&read, 0, in, 5) : record.ImportCsvTexts(&read, 0, in, 5))
+            EXPECT_TRUE(design ? record.ImportCsvDesign(&read, 0, in, 5)
+                               : record.ImportCsvTexts(&read, 0, in, 5))
                 << written;
-            EXPECT_TRUE(Errors(in).empty()) << written << ": " << (Errors(in).empty() ? 0 : Errors(in)[0].second);
+            EXPECT_TRUE(Errors(in).empty())
+                << written << ": " << (Errors(in).empty() ? 0 : Errors(in)[0].second);
             if (design)
             {
                 EXPECT_EQ(m_bar.m_EndPoint, read.m_EndPoint) << written;

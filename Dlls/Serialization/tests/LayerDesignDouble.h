@@ -50,13 +50,15 @@ private:
         else if (message == WM_REP_APPLY_LAYER_DESIGN)
             m_applied.Assign(*reinterpret_cast<CByteTripleArrays*>(wParam));
         else if (message == WM_REP_GET_DESIGN_TITLE)
-            reinterpret_cast<CString*>(lParam)->Format("Design%u", reinterpret_cast<PartsRecord*>(wParam)->FirstDesignNumber());
+            reinterpret_cast<CString*>(lParam)->Format(
+                "Design%u", reinterpret_cast<PartsRecord*>(wParam)->FirstDesignNumber());
         else if (message == WM_REP_RESOLVE_DESIGN_NAME)
         {
             const CString& name = *reinterpret_cast<CString*>(lParam);
             if (name.Left(6) != "Design" || name.GetLength() == 6)
                 return 0;
-            reinterpret_cast<PartsRecord*>(wParam)->FirstDesignNumber() = static_cast<uint32_t>(atoi(name.Mid(6)));
+            reinterpret_cast<PartsRecord*>(wParam)->FirstDesignNumber() =
+                static_cast<uint32_t>(atoi(name.Mid(6)));
         }
         else
             return 0;
@@ -64,5 +66,6 @@ private:
     }
 
     SlotTableProcess& m_process;
-    RecordingWindow m_designs{[this](UINT message, WPARAM wParam, LPARAM lParam) { return Design(message, wParam, lParam); }};
+    RecordingWindow m_designs{[this](UINT message, WPARAM wParam, LPARAM lParam)
+                              { return Design(message, wParam, lParam); }};
 };
