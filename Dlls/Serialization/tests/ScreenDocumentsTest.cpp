@@ -1432,6 +1432,55 @@ TEST_F(ScreenDocuments, ATextTableOfAnotherProjectFormatOrScreenIsNotTakenOver)
         EXPECT_NE(boxes[before + 1].text.find("texts.csv"), std::string::npos) << c.name;
     }
 }
+// The alarm list, alarm log and bar graph rows of a screen's general and text tables read back through
+// 1069 (their design rows name designs, which this fixture's representation manager does not, and are
+// read back in the records' own tests); a bar graph range whose maximum lies below its minimum refuses
+// the table at that cell.
+TEST_F(ScreenDocuments, AlarmAndBarGraphRowsReadBackThroughTheTextTable)
+{
+    ScreenRequest request(0);
+    BaseRequest(request, "unused.scr");
+    const FixturePart parts[] = {{TYPE_ALARM_LIST_DISPLAY, "Alarms", 10, 10}, {TYPE_ALARM_LOG, "Log", 20, 20},
+                                 {TYPE_BAR_GRAPH, "Bars", 30, 30}};
+    for (const FixturePart& part : parts)
+    {
+        const uint32_t reference = m_entities.AddObject(part.typeCode, part.name, part.x, part.y);
+        m_entities.EditObject(reference)->m_EndPoint = CPoint(part.x + 99, part.y + 59);
+        request.m_Objects.InsertAt(new CObjectGroupItem(reference, 0, CString()), 1, -1);
+    }
+    for (int colour = 0; colour < 256; ++colour)
+        m_services.m_colourTexts[colour].Format("%03d", colour);
+    m_services.m_typeOfFont = {{0, 2}}; // the parts' font is listed
+    m_services.m_fontOfType = {{2, 0}};
+    for (int format : {0, 1})
+    {
+        m_boxes.Queue(IDYES);
+        ASSERT_EQ(ExportTable(request, format, "texts.csv"), 1) << format;
+        m_entities.m_window.Clear();
+        m_boxes.Queue(IDYES);
+        EXPECT_EQ(ImportTable(request, format, "texts.csv"), 1)
+            << format << ": " << (m_boxes.Count() != 0 ? m_boxes.Last().text : std::string()) << "\n"
+            << TempFolder::Read(m_folder.File("texts.csv"));
+        EXPECT_EQ(m_entities.m_window.Count(WM_SE_SET_RECORDS), 1) << format;
+    }
+    m_boxes.Queue(IDYES);
+    ASSERT_EQ(ExportTable(request, 0, "texts.csv"), 1);
+    std::string table = TempFolder::Read(m_folder.File("texts.csv"));
+    const std::string range = "T20365,0,T20366,100";
+    const size_t at = table.find(range);
+    ASSERT_NE(at, std::string::npos) << table;
+    table.replace(at, range.size(), "T20365,50,T20366,10");
+    m_folder.Write("texts.csv", table);
+    m_entities.m_window.Clear();
+    const size_t before = m_boxes.Count();
+    EXPECT_EQ(ImportTable(request, 0, "texts.csv"), 0);
+    EXPECT_EQ(m_entities.m_window.Count(WM_SE_SET_RECORDS), 0);
+    const std::vector<MessageBoxAnswerer::Box> boxes = m_boxes.Boxes();
+    ASSERT_EQ(boxes.size(), before + 2);
+    const size_t line = static_cast<size_t>(std::count(table.begin(), table.begin() + static_cast<long>(at), '\n')) + 1;
+    EXPECT_EQ(boxes[before].text, "Line " + std::to_string(line) + ", column 16: M5063") << table;
+}
+
 // A popup's title read back from the text table goes to the request once the table was taken over; a
 // title message number outside 1 to 32000 refuses the table and leaves the request as it was.
 TEST_F(ScreenDocuments, APopupsTitleComesBackFromItsTextTableOnlyWhenTheTableIsTakenOver)
