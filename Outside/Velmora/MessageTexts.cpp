@@ -119,6 +119,8 @@ static const TextRow kRows[] = {
     {TXT_MSG_SER_SECOND_LIMIT_RANGE, "The upper limit lies outside the range of the data type."},
     {TXT_MSG_SER_VALUE_RANGE,        "The value lies outside the range of the data type."},
     {TXT_MSG_SER_LIMITS_REVERSED,    "The upper limit is smaller than the lower limit."},
+    {TXT_MSG_SER_ALARM_WORD_COUNT,   "An alarm list holds at most 64 alarm words."},
+    {TXT_MSG_SER_BASE_OUTSIDE_RANGE, "The base value must lie between the minimum and the maximum."},
     {TXT_MSG_SER_TEXT_LENGTH,        "The text is longer than 3750 characters."},
     {TXT_MSG_SER_TIME_RANGE,         "The time must lie between 1 and 65535."},
     {TXT_MSG_SER_MESSAGE_COUNT,      "The number of messages differs from the part's; add or remove messages in the part first."},

@@ -1,6 +1,9 @@
 #include "Format470/ScreenRecordClasses.h"
 
+#include "Records/CAlarmListDisplayFileRecord.h"
+#include "Records/CAlarmLogFileRecord.h"
 #include "Records/CArcFileRecord.h"
+#include "Records/CBarGraphFileRecord.h"
 #include "Records/CBitButtonFileRecord.h"
 #include "Records/CBitCommandFileRecord.h"
 #include "Records/CCalendarFileRecord.h"
@@ -43,7 +46,10 @@
 #include "Records/CTimerFileRecord.h"
 #include "Records/CTrendChartFileRecord.h"
 #include "Records/OperationClassLookAhead.h"
+#include "Records/ScreenObjects/AlarmListDisplayRecord.h"
+#include "Records/ScreenObjects/AlarmLogRecord.h"
 #include "Records/ScreenObjects/ArcFigureRecord.h"
+#include "Records/ScreenObjects/BarGraphRecord.h"
 #include "Records/ScreenObjects/BitButtonRecord.h"
 #include "Records/ScreenObjects/BitCommandRecord.h"
 #include "Records/ScreenObjects/CalendarRecord.h"
@@ -146,6 +152,9 @@ const ScreenRecordClass kRecordClasses[] = {
     Row<CMultiButtonFileRecord, MultiButtonRecord>(),
     Row<CMultiFunctionCommandFileRecord, MultiFunctionCommandRecord>(),
     Row<CTrendChartFileRecord, TrendChartRecord>(),
+    Row<CAlarmLogFileRecord, AlarmLogRecord>(),
+    Row<CAlarmListDisplayFileRecord, AlarmListDisplayRecord>(),
+    Row<CBarGraphFileRecord, BarGraphRecord>(),
 };
 
 // The drawing figures (tag 2) by figure kind and sub-kind; 0 stands for "any".

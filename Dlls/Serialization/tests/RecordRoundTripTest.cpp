@@ -7,7 +7,10 @@
 
 #include "ArchiveImage.h"
 #include "CArchive.h"
+#include "Records/CAlarmListDisplayFileRecord.h"
+#include "Records/CAlarmLogFileRecord.h"
 #include "Records/CArcFileRecord.h"
+#include "Records/CBarGraphFileRecord.h"
 #include "Records/CBitButtonFileRecord.h"
 #include "Records/CBitCommandFileRecord.h"
 #include "Records/CFileRecord.h"
@@ -351,6 +354,57 @@ void FillCalendar(CFileRecord& record)
     calendar.m_Design.m_CountA = 1;
     calendar.m_DesignListA[0] = 9;
     calendar.m_LibraryLevel.m_Level = 0x120;
+}
+
+void FillAlarmLog(CFileRecord& record)
+{
+    auto& log = static_cast<CAlarmLogFileRecord&>(record);
+    log.m_ObjectName = "Log";
+    log.m_ObjectComment = "alarms";
+    log.m_Display.m_Security = 4;
+    log.m_LibrarySecurity.m_Level = 0x120;
+    log.m_Captions = {"a", "bcde", "", "f", "gh", "ijk"};
+    log.m_Design.m_Count1 = 2;
+    log.m_Design.m_Count2 = 1;
+    log.m_DesignListB = {1, 2};
+    log.m_DesignListA[0] = 9;
+}
+
+void FillAlarmList(CFileRecord& record)
+{
+    auto& list = static_cast<CAlarmListDisplayFileRecord&>(record);
+    list.m_ObjectName = "Alarms";
+    list.m_ObjectComment = "line 3";
+    list.m_NotifyAddress = {1, 0, 255, 0, 40};
+    list.m_Display.m_EntryCount = 3;
+    list.m_Masks[2] = {0x00F0, 0x0F00, {}};
+    list.m_EntryAddresses[1] = {2, 1, 3, 0, 500};
+    list.m_Values[47] = 0xBEEF;
+    list.m_Tail.m_Security = 2;
+    list.m_LibrarySecurity.m_Level = 0x140;
+    list.m_Design.m_Count1 = 1;
+    list.m_Design.m_Count2 = 2;
+    list.m_DesignListB[0] = 5;
+    list.m_DesignListA = {6, 7};
+}
+
+void FillBarGraph(CFileRecord& record)
+{
+    auto& bar = static_cast<CBarGraphFileRecord&>(record);
+    bar.m_ObjectName = "Bars";
+    bar.m_ObjectComment = "tank levels";
+    bar.m_DisplayCondition = {{1, 0, 255, 0, 5}, 4, 0, 0};
+    bar.m_Values.m_BarCount = 3;
+    bar.m_Values.m_Security = 6;
+    bar.m_Bars[2].m_Address = {1, 0, 255, 0, 12};
+    bar.m_Bars[2].m_Pattern1 = 7;
+    bar.m_LibrarySecurity.m_Level = 0x111;
+    bar.m_Extra.m_Value = -3;
+    bar.m_Design.m_Count1 = 2;
+    bar.m_Design.m_Count2 = 1;
+    bar.m_DesignListB = {1, 2};
+    bar.m_DesignListA[0] = 3;
+    bar.m_Caption = "Level %";
 }
 
 void FillPrintCommand(CFileRecord& record)
@@ -726,6 +780,12 @@ const RecordClass kRecordClasses[] = {
      FillGroup<CMultiFunctionCommandFileRecord>},
     {"trend chart", [] { return std::make_unique<CTrendChartFileRecord>(); }, FillTrendChart},
     {"trend chart on a library screen", OnLibraryScreen<CTrendChartFileRecord>, FillTrendChart},
+    {"alarm log", [] { return std::make_unique<CAlarmLogFileRecord>(); }, FillAlarmLog},
+    {"alarm log on a library screen", OnLibraryScreen<CAlarmLogFileRecord>, FillAlarmLog},
+    {"alarm list display", [] { return std::make_unique<CAlarmListDisplayFileRecord>(); }, FillAlarmList},
+    {"alarm list display on a library screen", OnLibraryScreen<CAlarmListDisplayFileRecord>, FillAlarmList},
+    {"bar graph", [] { return std::make_unique<CBarGraphFileRecord>(); }, FillBarGraph},
+    {"bar graph on a library screen", OnLibraryScreen<CBarGraphFileRecord>, FillBarGraph},
 };
 
 std::string StoreRecord(CFileRecord& record)

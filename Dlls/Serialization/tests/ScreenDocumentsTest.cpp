@@ -408,10 +408,10 @@ TEST_F(ScreenDocuments, EachKindLoadsItsFixtureAndSavesItBackByteForByte)
 }
 
 // The arc, bit, key, go-to-screen, picture display, pie chart, lamp, word, video display, print, script, timer,
-// potentiometer, message, meter, trend chart, calendar, multi lamp and selector switch rows of the class
-// tables, on a base, a popup and a library screen: each kind is stored, comes back as the same kind (a bit
-// command is not taken for a word command, a key command not for a bit command) and stores again to the
-// same bytes.
+// potentiometer, message, meter, trend chart, calendar, multi lamp, selector switch, alarm log, alarm list
+// and bar graph rows of the class tables, on a base, a popup and a library screen: each kind is stored,
+// comes back as the same kind (a bit command is not taken for a word command, a key command not for a
+// bit command) and stores again to the same bytes.
 TEST_F(ScreenDocuments, EveryStoredPartKindComesBackAsItsOwnKindOnEveryScreenKind)
 {
     const FixturePart cases[] = {
@@ -426,7 +426,9 @@ TEST_F(ScreenDocuments, EveryStoredPartKindComesBackAsItsOwnKindOnEveryScreenKin
         {TYPE_POTENTIO_METER, "Flow", 180, 180}, {TYPE_MESSAGE_DISPLAY, "Notice", 190, 190},
         {TYPE_MESSAGE_SWITCH, "States", 200, 200}, {TYPE_METER, "Gauge", 210, 210},
         {TYPE_TREND_CHART, "Trend", 220, 220}, {TYPE_CALENDAR, "Clock", 230, 230},
-        {TYPE_MULTI_LAMP, "Levels", 240, 240}, {TYPE_SELECTOR_SWITCH, "Mode", 250, 250}};
+        {TYPE_MULTI_LAMP, "Levels", 240, 240}, {TYPE_SELECTOR_SWITCH, "Mode", 250, 250},
+        {TYPE_ALARM_LOG, "Log", 260, 260}, {TYPE_ALARM_LIST_DISPLAY, "Alarms", 270, 270},
+        {TYPE_BAR_GRAPH, "Bars", 280, 280}};
     const char* const suffixes[] = {"", "-popup", "-library"};
     for (const int32_t screenKind : {0, 1, 2})
         for (const FixturePart& object : cases)
@@ -1115,7 +1117,7 @@ TEST_F(ScreenDocuments, AnObjectThisFormatCannotStoreYetRefusesTheSaveRatherThan
 {
     ScreenRequest request(0);
     BaseRequest(request, "B0003.scr");
-    m_entities.AddObject(TYPE_BAR_GRAPH, "Bar", 1, 1);
+    m_entities.AddObject(TYPE_KEYPAD_DESIGN, "Keys", 1, 1);
     m_entities.ListObjects(request.m_Objects);
     EXPECT_EQ(Save(&request), 0);
     EXPECT_EQ(GetFileAttributesA(m_folder.File("B0003.scr").c_str()), INVALID_FILE_ATTRIBUTES);
@@ -1600,6 +1602,55 @@ TEST_F(ScreenDocuments, ATextTableOfAnotherProjectFormatOrScreenIsNotTakenOver)
         EXPECT_NE(boxes[before + 1].text.find("texts.csv"), std::string::npos) << c.name;
     }
 }
+// The alarm list, alarm log and bar graph rows of a screen's general and text tables read back through
+// 1069 (their design rows name designs, which this fixture's representation manager does not, and are
+// read back in the records' own tests); a bar graph range whose maximum lies below its minimum refuses
+// the table at that cell.
+TEST_F(ScreenDocuments, AlarmAndBarGraphRowsReadBackThroughTheTextTable)
+{
+    ScreenRequest request(0);
+    BaseRequest(request, "unused.scr");
+    const FixturePart parts[] = {{TYPE_ALARM_LIST_DISPLAY, "Alarms", 10, 10}, {TYPE_ALARM_LOG, "Log", 20, 20},
+                                 {TYPE_BAR_GRAPH, "Bars", 30, 30}};
+    for (const FixturePart& part : parts)
+    {
+        const uint32_t reference = m_entities.AddObject(part.typeCode, part.name, part.x, part.y);
+        m_entities.EditObject(reference)->m_EndPoint = CPoint(part.x + 99, part.y + 59);
+        request.m_Objects.InsertAt(new CObjectGroupItem(reference, 0, CString()), 1, -1);
+    }
+    for (int colour = 0; colour < 256; ++colour)
+        m_services.m_colourTexts[colour].Format("%03d", colour);
+    m_services.m_typeOfFont = {{0, 2}}; // the parts' font is listed
+    m_services.m_fontOfType = {{2, 0}};
+    for (int format : {0, 1})
+    {
+        m_boxes.Queue(IDYES);
+        ASSERT_EQ(ExportTable(request, format, "texts.csv"), 1) << format;
+        m_entities.m_window.Clear();
+        m_boxes.Queue(IDYES);
+        EXPECT_EQ(ImportTable(request, format, "texts.csv"), 1)
+            << format << ": " << (m_boxes.Count() != 0 ? m_boxes.Last().text : std::string()) << "\n"
+            << TempFolder::Read(m_folder.File("texts.csv"));
+        EXPECT_EQ(m_entities.m_window.Count(WM_SE_SET_RECORDS), 1) << format;
+    }
+    m_boxes.Queue(IDYES);
+    ASSERT_EQ(ExportTable(request, 0, "texts.csv"), 1);
+    std::string table = TempFolder::Read(m_folder.File("texts.csv"));
+    const std::string range = "T20365,0,T20366,100";
+    const size_t at = table.find(range);
+    ASSERT_NE(at, std::string::npos) << table;
+    table.replace(at, range.size(), "T20365,50,T20366,10");
+    m_folder.Write("texts.csv", table);
+    m_entities.m_window.Clear();
+    const size_t before = m_boxes.Count();
+    EXPECT_EQ(ImportTable(request, 0, "texts.csv"), 0);
+    EXPECT_EQ(m_entities.m_window.Count(WM_SE_SET_RECORDS), 0);
+    const std::vector<MessageBoxAnswerer::Box> boxes = m_boxes.Boxes();
+    ASSERT_EQ(boxes.size(), before + 2);
+    const size_t line = static_cast<size_t>(std::count(table.begin(), table.begin() + static_cast<long>(at), '\n')) + 1;
+    EXPECT_EQ(boxes[before].text, "Line " + std::to_string(line) + ", column 16: M5063") << table;
+}
+
 // A popup's title read back from the text table goes to the request once the table was taken over; a
 // title message number outside 1 to 32000 refuses the table and leaves the request as it was.
 TEST_F(ScreenDocuments, APopupsTitleComesBackFromItsTextTableOnlyWhenTheTableIsTakenOver)
@@ -1845,6 +1896,42 @@ TEST_F(ScreenDocuments, AGroupThatBreaksItsMembersFailsTheLoad)
 
 // A group marker that counts more members than the records after it hold damages the file, in the
 // figure layer and in the part layer: the load answers 0 and no group is built from what is there.
+// An alarm list counting more than its 64 alarm words, or a bar graph more than its ten bars, would
+// read past the record's tables: the load fails with the damaged-file message and makes nothing.
+TEST_F(ScreenDocuments, APartCountingPastItsTableFailsTheLoad)
+{
+    const struct
+    {
+        int32_t typeCode;
+        const char* name;
+        size_t headBeforeName; // the class header's bytes before the name
+        size_t countAfterHead; // the count's offset after the class header and both texts
+        char count;
+    } cases[] = {{TYPE_ALARM_LIST_DISPLAY, "Alarms", 8, 16 + 8, 65}, {TYPE_BAR_GRAPH, "Bars", 12, 20, 11}};
+    for (const auto& c : cases)
+    {
+        ScreenRequest request(0);
+        BaseRequest(request, "counted.scr");
+        AddParts({{c.typeCode, c.name, 40, 40}}, request);
+        ASSERT_EQ(Save(&request), 1) << c.name;
+        std::string damaged = TempFolder::Read(m_folder.File("counted.scr"));
+        const size_t name = damaged.find(std::string(c.name) + '\0');
+        ASSERT_NE(name, std::string::npos) << c.name;
+        const size_t head = name - c.headBeforeName;
+        const size_t count = head + static_cast<uint8_t>(damaged[head]) + c.countAfterHead;
+        ASSERT_EQ(damaged[count], 0) << c.name << ": a new part has no words or bars";
+        damaged[count] = c.count;
+        m_folder.Write("counted.scr", damaged);
+        const size_t before = m_entities.ObjectCount(), boxes = m_boxes.Count();
+        ScreenRequest loaded(0);
+        loaded.m_FilePath = m_folder.File("counted.scr").c_str();
+        EXPECT_EQ(Load(&loaded), 0) << c.name;
+        EXPECT_EQ(m_entities.ObjectCount(), before) << c.name;
+        ASSERT_EQ(m_boxes.Count(), boxes + 1) << c.name;
+        EXPECT_EQ(m_boxes.Last().text, std::string(ServiceDoubles::MessageText(TXT_MSG_SER_SCREEN_DAMAGED))) << c.name;
+    }
+}
+
 TEST_F(ScreenDocuments, AMarkerCountingPastItsLayerFailsTheLoad)
 {
     ScreenRequest request(0);

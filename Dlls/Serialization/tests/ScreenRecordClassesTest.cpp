@@ -60,7 +60,8 @@ TEST(ScreenRecordClasses, OnlyTheKindsWithARecordClassAreStored)
           TYPE_PICTURE_DISPLAY, TYPE_PIE_CHART, TYPE_LAMP, TYPE_POLYLINE, TYPE_POLYGON,
           TYPE_RECTANGLE, TYPE_PIE, TYPE_TEXT, TYPE_POPUP_MARKER, TYPE_WORD_COMMAND, TYPE_WORD_BUTTON,
           TYPE_VIDEO_DISPLAY, TYPE_MESSAGE_DISPLAY, TYPE_MESSAGE_SWITCH, TYPE_METER, TYPE_MULTI_BUTTON,
-          TYPE_MULTI_FUNCTION_COMMAND, TYPE_CALENDAR, TYPE_MULTI_LAMP})
+          TYPE_MULTI_FUNCTION_COMMAND, TYPE_CALENDAR, TYPE_MULTI_LAMP, TYPE_ALARM_LOG, TYPE_ALARM_LIST_DISPLAY,
+          TYPE_BAR_GRAPH})
     {
         const ScreenRecordClass* row = FindScreenRecordClass(stored);
         ASSERT_NE(row, nullptr) << stored;
@@ -69,6 +70,6 @@ TEST(ScreenRecordClasses, OnlyTheKindsWithARecordClassAreStored)
         EXPECT_EQ(record->GetKindCode(), stored);
         delete record;
     }
-    EXPECT_EQ(FindScreenRecordClass(TYPE_BAR_GRAPH), nullptr);
+    EXPECT_EQ(FindScreenRecordClass(TYPE_KEYPAD_DESIGN), nullptr);
     EXPECT_EQ(FindScreenRecordClass(TYPE_NO_RECORD), nullptr);
 }

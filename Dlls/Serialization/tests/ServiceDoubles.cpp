@@ -187,6 +187,7 @@ ServiceDoubles::ServiceDoubles()
                 Pointer<ProjectSettings>(lParam)->m_StationOption = m_stationOption;
                 Pointer<ProjectSettings>(lParam)->m_OperationCode = m_operationCode;
                 Pointer<ProjectSettings>(lParam)->m_LampFontOption = m_lampFontOption;
+                Pointer<ProjectSettings>(lParam)->m_RangeAddressMode = m_rangeAddressMode;
                 return 1;
             }
             if (message == WM_PM_SCALE_REAL_FOR_CONVERSION)

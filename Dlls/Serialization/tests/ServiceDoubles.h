@@ -41,6 +41,8 @@ public:
     // project's model code.
     uint32_t m_conversionScaleMode = 1;
     int32_t m_modelCode = -1;
+    // The project's range address mode (1: a bar graph's range from addresses takes all three).
+    uint32_t m_rangeAddressMode = 0;
     int32_t m_conversionFactor = 2;
     // The project's station option (0: key texts store no station value).
     int32_t m_stationOption = 10;

@@ -1,0 +1,109 @@
+// The editor's fields of the bar graph under the names the record gives them, read from the roles the
+// screen-object library and the printed report give the members: the direction is the graph style,
+// the range values the record's own three doubles with their address flags and handles, the limits
+// and their addresses the data level's, each limit's enabled flag its from-address word, the extra
+// address the write address and the extra value the bar gap; a bar is a six-word block of address,
+// four colours and pattern; the scale groups are the two axis blocks (horizontal for directions 0
+// and 2, vertical for 1 and 3), their scale flags the shown, numbers and lines words, the mode the
+// line mode, the scale code the line style, the second colour the line colour, the caption the
+// title with its colour, font and message number, the option and third value the digit bytes, and
+// the third colour the axis's number colour. The three option words the record alone uses are
+// the data level's free words.
+#pragma once
+#include <cstdint>
+#include <cstring>
+
+#include "Records/ScreenObjects/BarGraphRecord.h"
+
+// clang-format off
+namespace BarGraphEditorFields
+{
+inline uint32_t& Direction(BarGraphRecord& r) { return r.m_field1; }
+inline uint32_t& DataType(BarGraphRecord& r) { return r.DataKind(); }
+inline uint32_t& Colour1(BarGraphRecord& r) { return r.PartColour(); }
+inline uint32_t& CommentCheck(BarGraphRecord& r) { return r.m_CommentFlag; }
+inline uint32_t& SecurityNumber(BarGraphRecord& r) { return r.SecondSecurityNumber(); }
+inline uint32_t& UseTextNumbers(BarGraphRecord& r) { return r.MessageTextFlag(); }
+
+// the range: 0 the base value, 1 the minimum, 2 the maximum
+enum RangeValue
+{
+    kBase = 0,
+    kMinimum = 1,
+    kMaximum = 2,
+};
+inline double RangeConstant(const BarGraphRecord& r, RangeValue which)
+{
+    double value = 0;
+    std::memcpy(&value, &r.m_Range[static_cast<size_t>(2 * which)], sizeof value);
+    return value;
+}
+inline void SetRangeConstant(BarGraphRecord& r, RangeValue which, double value)
+{
+    std::memcpy(&r.m_Range[static_cast<size_t>(2 * which)], &value, sizeof value);
+}
+inline uint32_t& FromAddress(BarGraphRecord& r, RangeValue which)
+{
+    return which == kMaximum ? r.m_field3[0] : which == kMinimum ? r.m_field3[1] : r.m_field3[2];
+}
+inline uint32_t& RangeAddress(BarGraphRecord& r, RangeValue which)
+{
+    return which == kMaximum ? r.m_field4[1] : which == kMinimum ? r.m_field4[0] : r.m_field3[3];
+}
+inline uint32_t& RangeFromAddresses(BarGraphRecord& r) { return r.DataPartsRecord::m_field11[0]; }
+inline uint32_t& PartsOption(BarGraphRecord& r) { return r.DataPartsRecord::m_field11[1]; }
+inline uint32_t& GraphOptionA(BarGraphRecord& r) { return r.DataPartsRecord::m_field11[2]; }
+
+// the limits
+inline uint32_t& LimitsFromAddresses(BarGraphRecord& r) { return r.LimitMode(); }
+inline uint32_t& LowerLimitEnabled(BarGraphRecord& r) { return r.FirstLimitEnabled(); }
+inline uint32_t& UpperLimitEnabled(BarGraphRecord& r) { return r.SecondLimitEnabled(); }
+inline uint32_t& LowerLimitAddress(BarGraphRecord& r) { return r.FirstLimitAddress(); }
+inline uint32_t& UpperLimitAddress(BarGraphRecord& r) { return r.SecondLimitAddress(); }
+inline double LowerLimit(const BarGraphRecord& r) { return r.WordsAsDouble(1); }
+inline double UpperLimit(const BarGraphRecord& r) { return r.WordsAsDouble(3); }
+inline void SetLowerLimit(BarGraphRecord& r, double value) { r.SetWordsAsDouble(1, value); }
+inline void SetUpperLimit(BarGraphRecord& r, double value) { r.SetWordsAsDouble(3, value); }
+
+// the extra address and value
+inline uint32_t& ExtraAddressEnabled(BarGraphRecord& r) { return r.AlarmAddressFlag(); }
+inline uint32_t& ExtraAddress(BarGraphRecord& r) { return r.AlarmAddressHandle(); }
+inline uint16_t& ExtraValue(BarGraphRecord& r) { return r.Value3270(); }
+
+// a bar
+inline uint32_t& BarAddress(SixWordBlock& b) { return b.m_Words[0]; }
+inline uint32_t& BarColour(SixWordBlock& b, int colour) { return b.m_Words[static_cast<size_t>(colour)]; } // 1 to 4
+inline uint32_t& BarPattern(SixWordBlock& b) { return b.m_Words[5]; }
+
+// the scale group a direction selects: group A for 0 and 2, group B for 1 and 3, none for others
+inline DataLimitBlock* ScaleGroup(BarGraphRecord& r, uint32_t direction)
+{
+    if (direction == 0 || direction == 2)
+        return &r.m_LimitA;
+    if (direction == 1 || direction == 3)
+        return &r.m_LimitB;
+    return nullptr;
+}
+inline uint32_t& ScaleColour3(BarGraphRecord& r, const DataLimitBlock& group)
+{
+    return &group == &r.m_LimitA ? r.m_field16 : r.m_field18[0];
+}
+inline uint32_t& ScaleFlag1(DataLimitBlock& g) { return g.m_field1; }
+inline uint32_t& ScaleFlag2(DataLimitBlock& g) { return g.m_field3[0]; }
+inline uint32_t& ScaleFlag3(DataLimitBlock& g) { return g.m_field3[2]; }
+inline uint32_t& ScaleMode(DataLimitBlock& g) { return g.m_field4; }
+inline uint32_t& ScaleTextEnabled(DataLimitBlock& g) { return g.m_field5[2]; }
+inline uint16_t& ScaleValueA(DataLimitBlock& g) { return g.m_field2[0]; }
+inline uint16_t& ScaleValueB(DataLimitBlock& g) { return g.m_field2[1]; }
+inline uint32_t& ScaleColour(DataLimitBlock& g) { return g.m_field3[1]; }
+inline uint32_t& ScaleColour2(DataLimitBlock& g) { return g.m_field5[1]; }
+inline uint32_t& ScaleCode(DataLimitBlock& g) { return g.m_field5[0]; }
+inline uint8_t& ScaleValueC(DataLimitBlock& g) { return g.m_field8[0]; }
+inline uint8_t& ScaleOption(DataLimitBlock& g) { return g.m_field8[1]; }
+inline uint32_t& ScaleOptionOn(DataLimitBlock& g) { return g.m_field9; }
+inline uint32_t& ScaleTextColour(DataLimitBlock& g) { return g.LabelColour(); }
+inline int32_t& ScaleFont(DataLimitBlock& g) { return reinterpret_cast<int32_t&>(g.LabelFontIndex()); }
+inline CString& ScaleText(DataLimitBlock& g) { return g.LabelText(); }
+inline uint32_t& ScaleTextNumber(DataLimitBlock& g) { return g.LabelMessageNumber(); }
+} // namespace BarGraphEditorFields
+// clang-format on
