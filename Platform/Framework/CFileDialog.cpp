@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "CWinApp.h"
 #include "CWnd.h"
 
 namespace
@@ -24,7 +25,8 @@ CFileDialog::CFileDialog(BOOL bOpenFileDialog, LPCSTR lpszDefExt, LPCSTR lpszFil
     m_filterParts.push_back('\0');
     m_filterParts.push_back('\0');
     m_ofn.lStructSize = sizeof m_ofn;
-    m_ofn.hwndOwner = pParentWnd != nullptr ? pParentWnd->GetSafeHwnd() : nullptr;
+    // Owned by the main window unless a parent is given, as message boxes are.
+    m_ofn.hwndOwner = (pParentWnd != nullptr ? pParentWnd : AfxGetMainWnd())->GetSafeHwnd();
     m_ofn.lpstrFilter = m_filter.IsEmpty() ? nullptr : m_filterParts.data();
     m_ofn.nFilterIndex = 1;
     m_ofn.lpstrFile = m_fileName;

@@ -1,9 +1,9 @@
 // The system's open and save file dialogs (GetOpenFileName, GetSaveFileName, explorer style) over an
 // OPENFILENAME: the filter is given with "|" between its parts, a caller may set the title, the
 // starting folder and the filter to start with in m_ofn, and DoModal answers IDOK with the chosen
-// path and the filter then chosen (m_ofn.nFilterIndex, counted from 1). Every file dialog of the
-// process goes through one handler that tests install in place of the system's dialog, as message
-// boxes do. No multiple selection, no hook.
+// path and the filter then chosen (m_ofn.nFilterIndex, counted from 1); without a parent it is owned
+// by the main window. Every file dialog of the process goes through one handler that tests install in
+// place of the system's dialog, as message boxes do. No multiple selection, no hook.
 #pragma once
 #include <windows.h>
 

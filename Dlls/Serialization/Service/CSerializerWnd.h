@@ -81,6 +81,9 @@ public:
     LRESULT OnWriteBinarySettings(WPARAM wParam, LPARAM lParam);
     LRESULT OnImportLoggingSettings(WPARAM wParam, LPARAM lParam);
     LRESULT OnExportLoggingSettings(WPARAM wParam, LPARAM lParam);
+    // The link register table of a sub-host device table (lParam), in a file the engineer chooses.
+    LRESULT OnExportLinkRegisters(WPARAM wParam, LPARAM lParam);
+    LRESULT OnImportLinkRegisters(WPARAM wParam, LPARAM lParam);
     // A request whose worker is not built yet: answers 0 and touches nothing.
     LRESULT OnWorkerNotBuilt(WPARAM wParam, LPARAM lParam);
 

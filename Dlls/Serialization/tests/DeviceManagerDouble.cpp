@@ -73,6 +73,25 @@ LRESULT DeviceManagerDouble::Answer(UINT message, WPARAM wParam, LPARAM lParam)
             return 1;
         }
         return 0;
+    case WM_DM_SUBHOST_VALIDATE:
+    {
+        auto* request = reinterpret_cast<AddressTextRequest*>(lParam);
+        for (size_t i = 0; i < m_texts.size(); ++i)
+            if (!m_texts[i].empty() && request->m_AddressText.CompareNoCase(m_texts[i].c_str()) == 0)
+            {
+                request->m_Address.CopyFrom(m_addresses[i]);
+                return 1;
+            }
+        return 0;
+    }
+    case WM_DM_GET_DEVICE_UNIT:
+    {
+        const auto flag = m_deviceFlags.find(static_cast<uint8_t>(wParam));
+        if (flag == m_deviceFlags.end())
+            return 0;
+        *reinterpret_cast<int32_t*>(lParam) = flag->second;
+        return 1;
+    }
     case WM_DM_GET_DEVICE_ADDRESS_KIND:
         if (wParam != 2 && wParam != 3)
             return 0;

@@ -3,9 +3,11 @@
 // and 3 have the address forms 2 and 3, devices from 128 on count in double words; an address
 // registered again keeps its handle; a tag is found by its text in any case and answered in its own
 // spelling; a known address is formatted as its text; released handles and opened sub-host files are
-// listed.
+// listed. A sub-host text is valid when it names a known address in any case; only the devices of
+// m_deviceFlags have a device flag (unit).
 #pragma once
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -25,6 +27,7 @@ public:
     std::vector<std::string> m_texts;
     std::vector<uint32_t> m_released;
     std::vector<std::string> m_subHostFiles; // the sub-host files opened, in order
+    std::map<uint8_t, int32_t> m_deviceFlags; // the device flag of a device number
 
 private:
     LRESULT Answer(UINT message, WPARAM wParam, LPARAM lParam);

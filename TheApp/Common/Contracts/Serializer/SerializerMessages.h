@@ -129,6 +129,8 @@ constexpr UINT WM_SER_IMPORT_OBJECTS_FILE = 1084;
 constexpr UINT WM_SER_SAVE_NUMBER_LIST = 1085; // wParam byte list record, lParam file path
 constexpr UINT WM_SER_LOAD_NUMBER_LIST = 1086;
 constexpr UINT WM_SER_BUILD_FONT_BITMAPS = 1096; // lParam the text bitmap request
+// lParam a SubHostDeviceTable: its link register table written to, or read from, a file the engineer
+// chooses; 0 in every case.
 constexpr UINT WM_SER_EXPORT_CSV_WITH_DIALOG = 1097;
 constexpr UINT WM_SER_IMPORT_CSV_WITH_DIALOG = 1098;
 constexpr UINT WM_SER_LOAD_SCREEN_LIBRARY = 1100; // lParam the screen library record
