@@ -130,8 +130,8 @@ LRESULT DeviceManagerDouble::Answer(UINT message, WPARAM wParam, LPARAM lParam)
     {
         const std::string text(reinterpret_cast<AddressTextRequest*>(wParam)->m_AddressText);
         uint32_t handle = HandleOfText(text);
-        const bool isNew = handle == 0;
-        if (isNew)
+        const bool isNew = handle == 0 || m_unregistered.erase(handle) != 0;
+        if (handle == 0)
             handle = Add(1, 0, static_cast<uint32_t>(std::stoul(text.substr(1))), 255, text);
         *reinterpret_cast<uint32_t*>(lParam) = handle;
         return isNew ? 2 : 1;

@@ -8,6 +8,7 @@
 #pragma once
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,7 @@ public:
     std::vector<uint32_t> m_released;
     std::vector<std::string> m_subHostFiles; // the sub-host files opened, in order
     std::map<uint8_t, int32_t> m_deviceFlags; // the device flag of a device number
+    std::set<uint32_t> m_unregistered; // known addresses whose first registration is a new one
 
 private:
     LRESULT Answer(UINT message, WPARAM wParam, LPARAM lParam);

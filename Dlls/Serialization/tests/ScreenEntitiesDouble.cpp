@@ -2,6 +2,7 @@
 
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Records/ScreenObjects/CObjectGroupList.h"
+#include "Records/ScreenObjects/LampRecord.h"
 #include "Records/ScreenObjects/MultiButtonRecord.h"
 #include "Records/ScreenObjects/MultiFunctionCommandRecord.h"
 #include "Records/ScreenObjects/ObjectPacket.h"
@@ -50,6 +51,9 @@ bool ScreenEntitiesDouble::CopyGroupRecord(const FigureRecord& source, ScreenObj
     if (const auto* group = dynamic_cast<const MultiFunctionCommandRecord*>(&source))
         if (auto* into = dynamic_cast<MultiFunctionCommandRecord*>(&target))
             return into->CopyFrom(*group), true;
+    if (const auto* lamp = dynamic_cast<const LampRecord*>(&source))
+        if (auto* into = dynamic_cast<LampRecord*>(&target))
+            return into->CopyFrom(*lamp), true;
     return false;
 }
 

@@ -41,7 +41,8 @@ public:
 private:
     LRESULT Answer(UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT ListRect(FigureRecord& packet) const;
-    // The whole record of a group of operations copied into target, and a copy of one made.
+    // The whole record of a group of operations copied into target, and a copy of one made; a lamp is
+    // copied whole too, so that its conditions reach the text tables.
     static bool CopyGroupRecord(const FigureRecord& source, ScreenObjectRecord& target);
     static std::unique_ptr<FigureRecord> CloneGroupRecord(const FigureRecord& source);
 
