@@ -20,8 +20,9 @@ constexpr UINT WM_SER_LOAD_SCREEN_QUIET = 1030;
 // wParam a CString* that receives the format version text, lParam the library screen's ScreenFileRequest
 // with its full path; 1 when the version was read, 0 for another screen kind.
 constexpr UINT WM_SER_CHECK_LIBRARY_SCREEN_VERSION = 1058;
-// wParam the CsvOptions of a table file, lParam the ScreenFileRequest whose objects the table holds:
-// writes the table, or reads it and changes the objects; 1 when done.
+// wParam the project manager's TextCsvExchange (its CsvOptions: path, format 0 to 2, separator), lParam
+// the ScreenFileRequest whose objects the table holds: writes the table, or reads it and changes the
+// objects; 1 when done.
 constexpr UINT WM_SER_EXPORT_TEXT_FILE = 1068;
 constexpr UINT WM_SER_IMPORT_TEXT_FILE = 1069;
 constexpr UINT WM_SER_LIST_OBJECT_FILES = 1105; // lParam the core's comparison record
