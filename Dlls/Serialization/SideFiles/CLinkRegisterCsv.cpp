@@ -124,6 +124,17 @@ BOOL CLinkRegisterCsv::ReadEntries(SubHostDeviceTable& table, CCsvFile& csv)
     return TRUE;
 }
 
+// The device flag (the unit, the entry's data kind) of the validated address's device: the sub-host
+// device's own, for the main device table holds no sub-host device; the main table's only for a
+// device the sub-host tables do not know.
+int32_t CLinkRegisterCsv::DeviceFlagOf(uint8_t deviceNumber)
+{
+    int32_t flag = 0;
+    if (SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_SUBHOST_GET_DEVICE_UNIT, deviceNumber, reinterpret_cast<LPARAM>(&flag)) != 1)
+        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_DEVICE_UNIT, deviceNumber, reinterpret_cast<LPARAM>(&flag));
+    return flag;
+}
+
 // Column 1 of the current line into the entry: an empty cell empties it, an address the device
 // manager accepts sets it; an unreadable cell or a refused address leaves the entry as it was.
 BOOL CLinkRegisterCsv::ReadEntry(const SubHostDeviceTable& table, FourTextRecord& entry, CCsvFile& csv)
@@ -145,14 +156,10 @@ BOOL CLinkRegisterCsv::ReadEntry(const SubHostDeviceTable& table, FourTextRecord
         ShowError(TXT_MSG_SER_SUBHOST_ADDRESS_INVALID);
         return FALSE;
     }
-    // The device flag (the device manager's unit of the device) and its own text of the address.
-    int32_t deviceFlag = 0;
-    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_DEVICE_UNIT, request.m_Address.m_DeviceNumber,
-               reinterpret_cast<LPARAM>(&deviceFlag));
     CString addressText = text;
     SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_SUBHOST_FORMAT_ADDRESS, reinterpret_cast<WPARAM>(&request.m_Address),
                reinterpret_cast<LPARAM>(&addressText));
-    entry.m_Unit = deviceFlag;
+    entry.m_Unit = DeviceFlagOf(request.m_Address.m_DeviceNumber);
     entry.m_Address.CopyFrom(request.m_Address);
     entry.m_AddressText = addressText;
     entry.m_StateBits = (entry.m_StateBits & ~SUBHOST_ENTRY_CLEARED) | SUBHOST_ENTRY_SET;

@@ -6,6 +6,8 @@
 #pragma once
 #include <windows.h>
 
+#include <cstdint>
+
 #include "CString.h"
 #include "Records/Devices/SubHostDeviceTable.h"
 
@@ -33,4 +35,5 @@ private:
     static BOOL Ask(UINT questionId);
     static void ShowError(UINT messageId);
     static BOOL ReadEntry(const SubHostDeviceTable& table, FourTextRecord& entry, CCsvFile& csv);
+    static int32_t DeviceFlagOf(uint8_t deviceNumber);
 };

@@ -85,9 +85,11 @@ LRESULT DeviceManagerDouble::Answer(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     }
     case WM_DM_GET_DEVICE_UNIT:
+    case WM_DM_SUBHOST_GET_DEVICE_UNIT:
     {
-        const auto flag = m_deviceFlags.find(static_cast<uint8_t>(wParam));
-        if (flag == m_deviceFlags.end())
+        const auto& flags = message == WM_DM_GET_DEVICE_UNIT ? m_deviceFlags : m_subHostUnits;
+        const auto flag = flags.find(static_cast<uint8_t>(wParam));
+        if (flag == flags.end())
             return 0;
         *reinterpret_cast<int32_t*>(lParam) = flag->second;
         return 1;

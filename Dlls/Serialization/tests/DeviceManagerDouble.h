@@ -4,7 +4,7 @@
 // registered again keeps its handle; a tag is found by its text in any case and answered in its own
 // spelling; a known address is formatted as its text; released handles and opened sub-host files are
 // listed. A sub-host text is valid when it names a known address in any case; only the devices of
-// m_deviceFlags have a device flag (unit).
+// m_deviceFlags and m_subHostUnits have a unit, as main and as sub-host devices.
 #pragma once
 #include <cstdint>
 #include <map>
@@ -28,7 +28,8 @@ public:
     std::vector<std::string> m_texts;
     std::vector<uint32_t> m_released;
     std::vector<std::string> m_subHostFiles; // the sub-host files opened, in order
-    std::map<uint8_t, int32_t> m_deviceFlags; // the device flag of a device number
+    std::map<uint8_t, int32_t> m_deviceFlags;  // the device flag (unit) of a main device
+    std::map<uint8_t, int32_t> m_subHostUnits; // the unit of a sub-host device
     std::set<uint32_t> m_unregistered; // known addresses whose first registration is a new one
 
 private:

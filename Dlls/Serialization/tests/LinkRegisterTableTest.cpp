@@ -59,9 +59,11 @@ protected:
             });
         m_process.Table().RegisterSlot(SLOT_STRING_RESOURCES, m_strings.Handle());
         m_process.Table().RegisterSlot(SLOT_PROJECT_MANAGER, m_projects.Handle());
-        // Entry n's address is device 1 (130 from entry 32 on), station 2, address n; the devices count
-        // in words and in double words.
-        m_devices.m_deviceFlags = {{1, 1}, {130, 3}};
+        // Entry n's address is device 1 (130 from entry 32 on), station 2, address n. Sub-host device 1
+        // counts in words, where the main device of its number counts in bits; 130 is known to the
+        // main table only, in double words.
+        m_devices.m_subHostUnits = {{1, 1}};
+        m_devices.m_deviceFlags = {{1, 0}, {130, 3}};
         for (int n = 0; n < kEntries; ++n)
         {
             const uint8_t device = n < 32 ? 1 : 130;
@@ -185,8 +187,9 @@ TEST_F(LinkRegisterTable, AnExportTheEngineerCancelsOrRefusesWritesNoFile)
     EXPECT_EQ(m_dialogs.Count(), 2u) << "a request without a table opens no dialog";
 }
 
-// Every address read is the device manager's: its record, its text and its device's flag; the entry
-// is marked as set. What the first serializer wrote from the read table, the second reads back.
+// Every address read is the device manager's: its record, its text and its device's flag (the
+// sub-host device's unit, the main table's only for a device the sub-host tables do not know); the
+// entry is marked as set. What the first serializer wrote from the read table, the second reads back.
 TEST_F(LinkRegisterTable, AnImportTakesEachAddressAsTheDeviceManagerGivesItAndReadsBackWhatWasWritten)
 {
     ASSERT_NE(m_current, nullptr);
