@@ -6,7 +6,6 @@
 #include <windows.h>
 
 #include <cstdint>
-#include <functional>
 
 #include "CCmdTarget.h"
 #include "CString.h"
@@ -51,24 +50,12 @@ public:
         virtual void ShowPreview(CScreenDocBase& document, const CString& title, int width, int height) = 0;
     };
 
-    // What a file dialog is asked for; the answer is the chosen path, FALSE on cancel.
-    struct FileDialogRequest
-    {
-        BOOL open = FALSE;
-        LPCSTR defaultExtension = "NMF";
-        DWORD flags = 0;
-        CString filter; // '|' between the parts
-    };
-    using FileDialog = std::function<BOOL(const FileDialogRequest& request, CString& path)>;
-
     // construction
     explicit CSevaEditorCommands(CSevaWorkspace& workspace);
 
     // attributes
     // Not owned; null while no Seva main frame is the main window.
     void SetFrame(Frame* frame) { m_frame = frame; }
-    // In place of the platform's file dialog.
-    void SetFileDialog(FileDialog dialog) { m_fileDialog = std::move(dialog); }
 
 protected:
     // components
@@ -162,5 +149,4 @@ private:
 
     CSevaWorkspace& m_workspace;
     Frame* m_frame = nullptr;
-    FileDialog m_fileDialog;
 };

@@ -5,9 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include <commdlg.h>
-
 #include "CCmdUI.h"
+#include "CFileDialog.h"
 #include "Contracts/DeviceManager/DeviceBrowserRequest.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Records/ScreenObjects/CObjectGroupList.h"
@@ -64,29 +63,6 @@ GeometryField FieldOf(UINT command)
         return GeometryField::Width;
     }
     return GeometryField::Height;
-}
-
-// The platform's file dialog over the request; the filter's '|' separators become the
-// platform's null characters.
-BOOL ShowCommonFileDialog(const CSevaEditorCommands::FileDialogRequest& request, CString& path, HWND owner)
-{
-    CString filter = request.filter;
-    char buffer[MAX_PATH] = {};
-    std::vector<char> filterText(filter.GetLength() + 2, '\0');
-    for (int index = 0; index < filter.GetLength(); ++index)
-        filterText[index] = filter[index] == '|' ? '\0' : filter[index];
-    OPENFILENAMEA dialog = {};
-    dialog.lStructSize = sizeof(dialog);
-    dialog.hwndOwner = owner;
-    dialog.lpstrFilter = filterText.data();
-    dialog.lpstrFile = buffer;
-    dialog.nMaxFile = MAX_PATH;
-    dialog.lpstrDefExt = request.defaultExtension;
-    dialog.Flags = request.flags;
-    BOOL chosen = request.open ? ::GetOpenFileNameA(&dialog) : ::GetSaveFileNameA(&dialog);
-    if (chosen)
-        path = buffer;
-    return chosen;
 }
 
 // The device kinds the device list leaves out.
@@ -168,13 +144,15 @@ void CSevaEditorCommands::OnUpdateImportObjects(CCmdUI* ui)
 
 BOOL CSevaEditorCommands::ChooseFile(BOOL open, CString& path)
 {
-    FileDialogRequest request;
-    request.open = open;
-    request.flags = open ? OFN_FILEMUSTEXIST | OFN_HIDEREADONLY : OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY;
-    FetchUiText(TXT_UI_FILTER_OBJECT_FILES, request.filter);
-    if (m_fileDialog)
-        return m_fileDialog(request, path);
-    return ShowCommonFileDialog(request, path, CWorkspace::GetMainWindow());
+    CString filter;
+    FetchUiText(TXT_UI_FILTER_OBJECT_FILES, filter);
+    const DWORD flags = open ? OFN_FILEMUSTEXIST | OFN_HIDEREADONLY : OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY;
+    CFileDialog dialog(open, "NMF", nullptr, flags, filter);
+    dialog.m_ofn.hwndOwner = CWorkspace::GetMainWindow();
+    if (dialog.DoModal() != IDOK)
+        return FALSE;
+    path = dialog.GetPathName();
+    return TRUE;
 }
 
 void CSevaEditorCommands::OnExportObjects()

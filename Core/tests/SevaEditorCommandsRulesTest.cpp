@@ -20,6 +20,7 @@
 #include "Contracts/UserManager/UserManagerMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "EditorCommandMessages.h"
+#include "FileDialogAnswerer.h"
 
 namespace
 {
@@ -186,20 +187,15 @@ TEST_F(SevaEditorRulesTest, ExportWritesTheSelectionUnderTheChosenNameWithItsExt
 {
     ShowDocument();
     Select({ObjectOfType(2, 1), ObjectOfType(5, 2)});
-    CSevaEditorCommands::FileDialogRequest asked;
-    BOOL chosen = FALSE;
-    m_workspace->EditorCommands().SetFileDialog(
-        [&](const CSevaEditorCommands::FileDialogRequest& request, CString& path)
-        {
-            asked = request;
-            path = "C:\\export\\valves";
-            return chosen;
-        });
+    FileDialogAnswerer dialogs;
+    dialogs.Cancel();
     Run(CMD_EXPORT_OBJECTS);
     EXPECT_EQ(m_serializer.Count(WM_SER_EXPORT_OBJECTS_FILE), 0);
+    ASSERT_EQ(dialogs.Count(), 1u);
+    const FileDialogAnswerer::Dialog asked = dialogs.Dialogs()[0];
     EXPECT_FALSE(asked.open);
-    EXPECT_EQ(asked.flags, static_cast<DWORD>(OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY));
-    EXPECT_STREQ(asked.defaultExtension, "NMF");
+    EXPECT_EQ(asked.flags, static_cast<DWORD>(OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_EXPLORER));
+    EXPECT_EQ(asked.defaultExtension, "NMF");
 
     CString writtenName;
     int writtenCount = 0;
@@ -211,7 +207,7 @@ TEST_F(SevaEditorRulesTest, ExportWritesTheSelectionUnderTheChosenNameWithItsExt
                                 reinterpret_cast<ScreenObjectRecord*>(lParam)->m_Objects.GetItemCount();
                             return LRESULT(1);
                         });
-    chosen = TRUE;
+    dialogs.Choose("C:\\export\\valves");
     Run(CMD_EXPORT_OBJECTS);
     EXPECT_STREQ(writtenName, "C:\\export\\valves.NMF");
     EXPECT_EQ(writtenCount, 2);
@@ -240,16 +236,14 @@ TEST_F(SevaEditorRulesTest, ImportAppendsTheFilesObjectsToTheFirstLayerAndMarksT
 {
     ShowDocument();
     m_document.InsertObjectCopy(CObjectGroupItem(ObjectOfType(2, 1), 0, ""), 1);
-    m_workspace->EditorCommands().SetFileDialog(
-        [](const CSevaEditorCommands::FileDialogRequest& request, CString& path)
-        {
-            EXPECT_TRUE(request.open);
-            EXPECT_EQ(request.flags, static_cast<DWORD>(OFN_FILEMUSTEXIST | OFN_HIDEREADONLY));
-            path = "C:\\export\\valves.NMF";
-            return TRUE;
-        });
+    FileDialogAnswerer dialogs;
+    dialogs.Choose("C:\\export\\valves.NMF");
+    dialogs.Choose("C:\\export\\valves.NMF");
     m_projectManager.Answer(WM_PM_CHECK_FILE_FORMAT, 0);
     Run(CMD_IMPORT_OBJECTS);
+    ASSERT_EQ(dialogs.Count(), 1u);
+    EXPECT_TRUE(dialogs.Dialogs()[0].open);
+    EXPECT_EQ(dialogs.Dialogs()[0].flags, static_cast<DWORD>(OFN_FILEMUSTEXIST | OFN_HIDEREADONLY | OFN_EXPLORER));
     EXPECT_EQ(m_serializer.Count(WM_SER_IMPORT_OBJECTS_FILE), 0);
     EXPECT_FALSE(m_document.IsModified());
 

@@ -260,9 +260,11 @@ public:
     // The part's use of an address, to the cross-reference registry.
     void ForwardAddress(CCrossRefRegistry& registry, const UsedTagEntry& address) const;
     static void AddUsedTagRef(const UsedTagEntry& reference, CUsedTagSet& usedTags, int flag, int count);
-    // Addresses a text import registered are released after it, whether it passed or failed.
+    // Addresses a text import registered: released when its table is not taken over, kept (and only
+    // forgotten here) when it is, for then the screen's objects name them.
     static void NoteImportAddress(uint32_t handle);
     static void ReleaseImportAddresses();
+    static void ForgetImportAddresses();
     static int ImportAddressCount();
 
     // the running numbers of a saved screen

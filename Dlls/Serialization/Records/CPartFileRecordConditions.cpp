@@ -224,6 +224,11 @@ void CPartFileRecord::ReleaseImportAddresses()
     ImportAddresses().clear();
 }
 
+void CPartFileRecord::ForgetImportAddresses()
+{
+    ImportAddresses().clear();
+}
+
 int CPartFileRecord::ImportAddressCount()
 {
     return static_cast<int>(ImportAddresses().size());

@@ -128,6 +128,9 @@ public:
     LRESULT OnLoadAbTagFile(WPARAM wParam, LPARAM lParam);
     LRESULT OnReadTransferProject(WPARAM wParam, LPARAM lParam);
     LRESULT OnReadTransferProjectInfo(WPARAM wParam, LPARAM lParam);
+    // The link register table of a sub-host device table (lParam), in a file the engineer chooses.
+    LRESULT OnExportLinkRegisters(WPARAM wParam, LPARAM lParam);
+    LRESULT OnImportLinkRegisters(WPARAM wParam, LPARAM lParam);
     // A request whose worker is not built yet: answers 0 and touches nothing.
     LRESULT OnWorkerNotBuilt(WPARAM wParam, LPARAM lParam);
 

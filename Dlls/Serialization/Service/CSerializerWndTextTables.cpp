@@ -99,6 +99,8 @@ LRESULT CSerializerWnd::OnImportTextFile(WPARAM wParam, LPARAM lParam)
         return 0;
     IScreenArchiveDocument* document = ReplaceDocument(*request);
     LRESULT result = 0;
+    // Only what this table registers is given back if it is refused.
+    CPartFileRecord::ForgetImportAddresses();
     if (document != nullptr)
     {
         CCsvFile csv;
@@ -110,6 +112,8 @@ LRESULT CSerializerWnd::OnImportTextFile(WPARAM wParam, LPARAM lParam)
             result = ImportTextTable(*document, *table, *request, csv);
             if (result == 0)
                 RefuseTextTable(*table, csv);
+            else
+                CPartFileRecord::ForgetImportAddresses(); // the screen's objects now name them
         }
     }
     // The document of an import is not kept.

@@ -73,6 +73,27 @@ LRESULT DeviceManagerDouble::Answer(UINT message, WPARAM wParam, LPARAM lParam)
             return 1;
         }
         return 0;
+    case WM_DM_SUBHOST_VALIDATE:
+    {
+        auto* request = reinterpret_cast<AddressTextRequest*>(lParam);
+        for (size_t i = 0; i < m_texts.size(); ++i)
+            if (!m_texts[i].empty() && request->m_AddressText.CompareNoCase(m_texts[i].c_str()) == 0)
+            {
+                request->m_Address.CopyFrom(m_addresses[i]);
+                return 1;
+            }
+        return 0;
+    }
+    case WM_DM_GET_DEVICE_UNIT:
+    case WM_DM_SUBHOST_GET_DEVICE_UNIT:
+    {
+        const auto& flags = message == WM_DM_GET_DEVICE_UNIT ? m_deviceFlags : m_subHostUnits;
+        const auto flag = flags.find(static_cast<uint8_t>(wParam));
+        if (flag == flags.end())
+            return 0;
+        *reinterpret_cast<int32_t*>(lParam) = flag->second;
+        return 1;
+    }
     case WM_DM_GET_DEVICE_ADDRESS_KIND:
         if (wParam != 2 && wParam != 3)
             return 0;
@@ -111,8 +132,8 @@ LRESULT DeviceManagerDouble::Answer(UINT message, WPARAM wParam, LPARAM lParam)
     {
         const std::string text(reinterpret_cast<AddressTextRequest*>(wParam)->m_AddressText);
         uint32_t handle = HandleOfText(text);
-        const bool isNew = handle == 0;
-        if (isNew)
+        const bool isNew = handle == 0 || m_unregistered.erase(handle) != 0;
+        if (handle == 0)
             handle = Add(1, 0, static_cast<uint32_t>(std::stoul(text.substr(1))), 255, text);
         *reinterpret_cast<uint32_t*>(lParam) = handle;
         return isNew ? 2 : 1;

@@ -3,9 +3,12 @@
 // and 3 have the address forms 2 and 3, devices from 128 on count in double words; an address
 // registered again keeps its handle; a tag is found by its text in any case and answered in its own
 // spelling; a known address is formatted as its text; released handles and opened sub-host files are
-// listed.
+// listed. A sub-host text is valid when it names a known address in any case; only the devices of
+// m_deviceFlags and m_subHostUnits have a unit, as main and as sub-host devices.
 #pragma once
 #include <cstdint>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -26,6 +29,9 @@ public:
     std::vector<uint32_t> m_released;
     std::vector<std::string> m_subHostFiles; // the sub-host files opened, in order
     int32_t m_hostNumber = 0;                  // answered and set by the host-number requests
+    std::map<uint8_t, int32_t> m_deviceFlags;  // the device flag (unit) of a main device
+    std::map<uint8_t, int32_t> m_subHostUnits; // the unit of a sub-host device
+    std::set<uint32_t> m_unregistered; // known addresses whose first registration is a new one
 
 private:
     LRESULT Answer(UINT message, WPARAM wParam, LPARAM lParam);

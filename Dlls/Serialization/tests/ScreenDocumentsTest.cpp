@@ -52,6 +52,10 @@
 #include "ScreenEntitiesDouble.h"
 #include "Records/CBitCommandFileRecord.h"
 #include "ServiceDoubles.h"
+#include "DeviceManagerDouble.h"
+#include "TriggerConditionDouble.h"
+#include "Records/ScreenObjects/LampRecord.h"
+#include "Records/ConditionSettingFields.h"
 #include "SlotTable.h"
 #include "TempFolder.h"
 
@@ -2042,5 +2046,49 @@ TEST_F(ScreenDocuments, OperationGroupsTextTablesReadBackInEveryFormat)
         EXPECT_EQ(m_entities.m_window.Count(WM_SE_SET_RECORDS), 1) << format;
     }
     EXPECT_EQ(m_boxes.Count(), 6u);
+}
+// The addresses a text table registers while it is read are given back only when that table is not
+// taken over: a table taken over keeps the addresses it named for the screen's objects, and a later
+// table that fails gives back its own addresses only.
+TEST_F(ScreenDocuments, OnlyARefusedTextTableGivesBackTheAddressesItRegistered)
+{
+    DeviceManagerDouble devices(m_services.m_process);
+    TriggerConditionDouble conditions(m_services.m_process, devices);
+    auto lamp = std::make_unique<LampRecord>();
+    lamp->m_TypeCode = TYPE_LAMP;
+    lamp->m_ObjectName = "Pilot";
+    lamp->m_StartPoint = CPoint(10, 20);
+    lamp->m_EndPoint = CPoint(49, 39);
+    devices.Add(1, 0, 100, 255, "D100");
+    // Addresses the engineer names in the file: known to the device manager, not yet registered.
+    const uint32_t d200 = devices.Add(1, 0, 200, 255, "D200");
+    const uint32_t d300 = devices.Add(1, 0, 300, 255, "D300");
+    devices.m_unregistered = {d200, d300};
+    auto operation = ConditionSettingFields::Operation(lamp->m_Trigger);
+    operation.type = 2;
+    operation.handle = conditions.Store("D100", 2);
+    ScreenRequest request(0);
+    BaseRequest(request, "unused.scr");
+    request.m_Objects.InsertAt(new CObjectGroupItem(m_entities.AddRecord(std::move(lamp)), 0, CString()), 1, -1);
+    m_boxes.Queue(IDYES);
+    ASSERT_EQ(ExportTable(request, 0, "texts.csv"), 1);
+    const std::string written = TempFolder::Read(m_folder.File("texts.csv"));
+    ASSERT_NE(written.find(",D100"), std::string::npos) << written;
+    auto naming = [&written](const char* address)
+    {
+        std::string text = written;
+        text.replace(text.find(",D100"), 5, std::string(",") + address);
+        return text;
+    };
+
+    m_folder.Write("texts.csv", naming("D200"));
+    m_boxes.Queue(IDYES);
+    ASSERT_EQ(ImportTable(request, 0, "texts.csv"), 1) << m_boxes.Last().text;
+    EXPECT_TRUE(devices.m_unregistered.count(d200) == 0) << "the table registered D200";
+    EXPECT_TRUE(devices.m_released.empty());
+
+    m_folder.Write("texts.csv", naming("D300") + "\r\nafter\r\n");
+    EXPECT_EQ(ImportTable(request, 0, "texts.csv"), 0);
+    EXPECT_EQ(devices.m_released, std::vector<uint32_t>{d300}) << "D200 belongs to the screen's lamp";
 }
 } // namespace

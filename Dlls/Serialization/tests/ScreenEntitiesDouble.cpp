@@ -2,6 +2,7 @@
 
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Records/ScreenObjects/CObjectGroupList.h"
+#include "Records/ScreenObjects/LampRecord.h"
 #include "Records/ScreenObjects/MultiButtonRecord.h"
 #include "Records/ScreenObjects/MultiFunctionCommandRecord.h"
 #include "Records/ScreenObjects/ObjectPacket.h"
@@ -81,13 +82,13 @@ template <class... Kinds> std::unique_ptr<FigureRecord> CloneAnyKind(const Figur
 bool ScreenEntitiesDouble::CopyWholeRecord(const FigureRecord& source, ScreenObjectRecord& target)
 {
     return CopyAnyKind<MultiButtonRecord, MultiFunctionCommandRecord, PrintCommandRecord, ScriptCommandRecord,
-                       TimerRecord, PotentioMeterRecord>(source, target);
+                       TimerRecord, PotentioMeterRecord, LampRecord>(source, target);
 }
 
 std::unique_ptr<FigureRecord> ScreenEntitiesDouble::CloneWholeRecord(const FigureRecord& source)
 {
     return CloneAnyKind<MultiButtonRecord, MultiFunctionCommandRecord, PrintCommandRecord, ScriptCommandRecord,
-                        TimerRecord, PotentioMeterRecord>(source);
+                        TimerRecord, PotentioMeterRecord, LampRecord>(source);
 }
 
 const FigureRecord* ScreenEntitiesDouble::Object(uint32_t reference) const

@@ -41,8 +41,8 @@ public:
 private:
     LRESULT Answer(UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT ListRect(FigureRecord& packet) const;
-    // The whole record of a group of operations or of a kind kept whole copied into target, and a copy
-    // of one made.
+    // The whole record of a group of operations or of a kind kept whole (a lamp among them, so that its
+    // conditions reach the text tables) copied into target, and a copy of one made.
     static bool CopyWholeRecord(const FigureRecord& source, ScreenObjectRecord& target);
     static std::unique_ptr<FigureRecord> CloneWholeRecord(const FigureRecord& source);
 

@@ -20,8 +20,9 @@ constexpr UINT WM_SER_LOAD_SCREEN_QUIET = 1030;
 // wParam a CString* that receives the format version text, lParam the library screen's ScreenFileRequest
 // with its full path; 1 when the version was read, 0 for another screen kind.
 constexpr UINT WM_SER_CHECK_LIBRARY_SCREEN_VERSION = 1058;
-// wParam the CsvOptions of a table file, lParam the ScreenFileRequest whose objects the table holds:
-// writes the table, or reads it and changes the objects; 1 when done.
+// wParam the project manager's TextCsvExchange (its CsvOptions: path, format 0 to 2, separator), lParam
+// the ScreenFileRequest whose objects the table holds: writes the table, or reads it and changes the
+// objects; 1 when done.
 constexpr UINT WM_SER_EXPORT_TEXT_FILE = 1068;
 constexpr UINT WM_SER_IMPORT_TEXT_FILE = 1069;
 constexpr UINT WM_SER_LIST_OBJECT_FILES = 1105; // lParam the ObjectFileComparison to fill
@@ -133,6 +134,8 @@ constexpr UINT WM_SER_IMPORT_OBJECTS_FILE = 1084;
 constexpr UINT WM_SER_SAVE_NUMBER_LIST = 1085; // wParam byte list record, lParam file path
 constexpr UINT WM_SER_LOAD_NUMBER_LIST = 1086;
 constexpr UINT WM_SER_BUILD_FONT_BITMAPS = 1096; // lParam the text bitmap request
+// lParam a SubHostDeviceTable: its link register table written to, or read from, a file the engineer
+// chooses; 0 in every case.
 constexpr UINT WM_SER_EXPORT_CSV_WITH_DIALOG = 1097;
 constexpr UINT WM_SER_IMPORT_CSV_WITH_DIALOG = 1098;
 constexpr UINT WM_SER_LOAD_SCREEN_LIBRARY = 1100; // lParam the screen library record

@@ -315,6 +315,10 @@
     X(TXT_UI_SER_LABEL_STATE_COUNT, 20285) \
     X(TXT_UI_SER_LABEL_STATE_TEXTS, 20286) \
     X(TXT_UI_SER_LABEL_STATE_DESIGNS, 20287) \
+    /* the link register table's file dialogs: the filters (comma, semicolon, tab), the titles */ \
+    X(TXT_UI_SER_LINK_REGISTER_FILTERS, 20264) \
+    X(TXT_UI_SER_LINK_REGISTER_IMPORT_TITLE, 20205) \
+    X(TXT_UI_SER_LINK_REGISTER_EXPORT_TITLE, 20206) \
     /* the logging-settings file: the ten fixed alarm-log texts, the default file names (a format \
        with the group number for a logging group) and the suffix every file name gets */ \
     X(TXT_UI_SER_ALARM_LOG_TEXT_1, 40059) \
@@ -422,7 +426,12 @@
     X(TXT_MSG_SER_TABLE_PROJECT, 25040) \
     X(TXT_MSG_SER_TABLE_FORMAT_UNKNOWN, 25041) \
     X(TXT_MSG_SER_TABLE_FORMAT_OTHER, 25042) \
-    X(TXT_MSG_SER_TABLE_DATA_AFTER, 25043)
+    X(TXT_MSG_SER_TABLE_DATA_AFTER, 25043) \
+    /* the link register table: write it? read it? a file of another length, an invalid address */ \
+    X(TXT_MSG_SER_EXPORT_LINK_REGISTERS, 25004) \
+    X(TXT_MSG_SER_IMPORT_LINK_REGISTERS, 25005) \
+    X(TXT_MSG_SER_LINK_REGISTER_LINES, 5128) \
+    X(TXT_MSG_SER_SUBHOST_ADDRESS_INVALID, 191)
 
 // Texts that one table writes under one number and another reads back under the other, so both numbers
 // hold the same words: the text-source label (the export writes 20009, the import compares 20124), the

@@ -1,0 +1,53 @@
+// The system's open and save file dialogs (GetOpenFileName, GetSaveFileName, explorer style) over an
+// OPENFILENAME: the filter is given with "|" between its parts, a caller may set the title, the
+// starting folder and the filter to start with in m_ofn, and DoModal answers IDOK with the chosen
+// path and the filter then chosen (m_ofn.nFilterIndex, counted from 1); without a parent it is owned
+// by the main window. Every file dialog of the process goes through one handler that tests install in
+// place of the system's dialog, as message boxes do. No multiple selection, no hook.
+#pragma once
+#include <windows.h>
+
+#include <commdlg.h>
+
+#include <vector>
+
+#include "CString.h"
+#include "FrameworkApi.h"
+
+class CWnd;
+
+class FRAMEWORK_API CFileDialog
+{
+public:
+    // Answers a dialog in place of the system: it may set the path (SetPathName) and the filter
+    // (m_ofn.nFilterIndex) and answers IDOK or IDCANCEL.
+    typedef INT_PTR (*Handler)(CFileDialog& dialog, void* pContext);
+
+    // construction
+    explicit CFileDialog(BOOL bOpenFileDialog, LPCSTR lpszDefExt = nullptr, LPCSTR lpszFileName = nullptr,
+                         DWORD dwFlags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, LPCSTR lpszFilter = nullptr,
+                         CWnd* pParentWnd = nullptr);
+    virtual ~CFileDialog();
+    CFileDialog(const CFileDialog&) = delete;
+    CFileDialog& operator=(const CFileDialog&) = delete;
+
+    // Installs a handler (null: the system's dialogs again) and answers the one it replaces.
+    static Handler SetHandler(Handler pfnHandler, void* pContext, void** ppPreviousContext = nullptr);
+
+    // operations
+    virtual INT_PTR DoModal();
+
+    // attributes
+    BOOL IsOpenDialog() const { return m_open; }
+    CString GetPathName() const;
+    void SetPathName(LPCSTR path); // the file name shown first, or the answer of a handler
+    CString GetFilter() const { return m_filter; } // as given, with "|" between its parts
+
+    OPENFILENAMEA m_ofn;
+
+private:
+    BOOL m_open;
+    CString m_filter;
+    std::vector<char> m_filterParts; // the filter's parts each ended by a null, then one more
+    char m_fileName[MAX_PATH];
+};
