@@ -163,6 +163,9 @@ TEST(PartFileRecord, NumbersRunPerLevelInListOrderAndStartAgainAfterAReset)
     TestOtherConditionPart third;
     TestNoConditionPart fourth;
     CPartFileRecord* records[] = {&first, &second, &third, &fourth};
+    // The counters are shared by every record of a level: start from whatever earlier records left.
+    for (CPartFileRecord* record : records)
+        record->ResetObjectNumbers();
     for (int round = 0; round < 2; ++round)
     {
         for (CPartFileRecord* record : records)
