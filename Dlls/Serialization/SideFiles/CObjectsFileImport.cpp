@@ -36,6 +36,12 @@ LRESULT CObjectsFile::Import(const CString& path, ObjectFileRequest& request)
     if (!ReadStandAlone(image))
         return m_recordsUnreadable ? 1 : 0; // a file cut short fails; an unknown record creates nothing
     CreateObjects(request);
+    // Several imported objects arrive as one group, as they were chosen when the file was written.
+    if (request.m_Objects.GetItemCount() > 1)
+    {
+        CObjectGroupList imported(request.m_Objects);
+        request.m_Objects.Group(imported);
+    }
     return 1;
 }
 

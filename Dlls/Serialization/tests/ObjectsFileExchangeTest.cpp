@@ -202,11 +202,20 @@ TEST_F(ObjectsFileExchange, AnImportedFileBecomesNewObjectsOfTheScreenInItsFirst
         EXPECT_EQ(created[i]->m_OwnerKey, kScreenKey) << i;
         EXPECT_EQ(static_cast<const ColouredFigureRecord*>(created[i])->m_LineColour, 4u * 0x010101u) << i;
     }
+    // The two objects arrive as one group: its begin marker, the objects, its end marker.
     EXPECT_EQ(request.m_Objects.GetSectionCount(), 2u);
-    ASSERT_EQ(request.m_Objects.GetSectionSize(0), 2);
+    ASSERT_EQ(request.m_Objects.GetSectionSize(0), 4);
     EXPECT_EQ(request.m_Objects.GetSectionSize(1), 0);
+    const int kinds[] = {2, 0, 0, 3};
+    for (int i = 0; i < 4; ++i)
+    {
+        CObjectGroupItem item;
+        int kind = -1;
+        ASSERT_TRUE(request.m_Objects.GetItemKind(i, item, kind)) << i;
+        EXPECT_EQ(kind == 1 ? 0 : kind, kinds[i]) << i;
+    }
     for (int i = 0; i < 2; ++i)
-        EXPECT_EQ(request.m_Objects.GetObjectReference(i), m_library.CreatedReferences()[i]) << i;
+        EXPECT_EQ(request.m_Objects.GetObjectReference(i + 1), m_library.CreatedReferences()[i]) << i;
     EXPECT_EQ(m_library.m_window.Count(WM_SE_CREATE_FROM_RECORD), 2);
     EXPECT_TRUE(ReceivedInOrder(m_representation, {WM_REP_SET_BATCH_MODE, WM_REP_CLEAR_BATCH_MODE}));
 }
