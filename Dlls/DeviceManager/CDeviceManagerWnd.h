@@ -19,6 +19,7 @@
 #include "DeviceDefinitionFile.h"
 #include "DeviceManagerSeriesTable.h"
 #include "DeviceTable.h"
+#include "ControllerTagTable.h"
 #include "TagReadings.h"
 
 class AddressUseRecord;
@@ -260,6 +261,8 @@ private:
     CMap<AddressHandle, AddressHandle, CString, const CString&> m_TagComments;
     CMap<AddressHandle, AddressHandle, AddressHandle, AddressHandle> m_AddressAliases;
     CMap<AddressHandle, AddressHandle, CString, const CString&> m_RocAddressTexts;
+    ControllerTagTable m_ControllerTags;
+    RocTagTable m_RocTagTable;
     DeviceDataTables m_DeviceData; // host and internal tags bound to no address, foreign addresses
     DeviceTable m_SubHostDevices;
     AddressRegistry m_SubHostRegistry;

@@ -1,0 +1,40 @@
+#include "ControllerTagTable.h"
+
+void ControllerTagTable::CreateKeyUsage(int32_t tagFileKind)
+{
+    KeyUsage.clear();
+    const int32_t hosts = tagFileKind == 3 ? kRocTagHosts : kControllerTagHosts;
+    for (int32_t host = 0; host < hosts; ++host)
+        KeyUsage[host].assign(kTagKeyCount, 0);
+}
+
+std::vector<TagEntry>* ControllerTagTable::ListOf(int32_t host)
+{
+    if (!HostInRange(host))
+        return nullptr;
+    return &TagLists[host];
+}
+
+const std::vector<TagEntry>* ControllerTagTable::FindList(int32_t host) const
+{
+    const auto found = TagLists.find(host);
+    return found == TagLists.end() ? nullptr : &found->second;
+}
+
+uint32_t RocTagTable::Add(const RocTagRecord& tag)
+{
+    const uint32_t handle = m_nextHandle++;
+    RocTags[handle] = std::make_unique<RocTagRecord>(tag);
+    return handle;
+}
+
+RocTagRecord* RocTagTable::Find(uint32_t handle) const
+{
+    const auto found = RocTags.find(handle);
+    return found == RocTags.end() ? nullptr : found->second.get();
+}
+
+bool RocTagTable::Remove(uint32_t handle)
+{
+    return RocTags.erase(handle) != 0;
+}
