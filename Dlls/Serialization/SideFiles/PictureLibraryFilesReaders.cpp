@@ -12,10 +12,12 @@
 
 #include "CStringArray.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/Serializer/ObjectFileRequest.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "Documents/CScreenFileImage.h"
 #include "Records/PaddedText.h"
+#include "Records/Project/ProjectSettings.h"
 #include "Records/Values/CPictureLibraryList.h"
 #include "Contracts/PictureManager/PictureFileData.h"
 #include "Contracts/PictureManager/PictureManagerMessages.h"
@@ -356,8 +358,14 @@ LRESULT PictureLibraryFiles::ImportCompressedContainer(const CString& folder, CP
     SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_PACKED_CONTAINER_EXTENSION, 0, reinterpret_cast<LPARAM>(&packedExtension));
     SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_PICTURE_CONTAINER_EXTENSION, 0,
                reinterpret_cast<LPARAM>(&containerExtension));
+    const CString packed = folder + baseName + "." + packedExtension;
     const CString container = folder + baseName + "." + containerExtension;
-    CPictureLibraryCodec().ExpandFile(folder + baseName + "." + packedExtension, container);
+    CPictureLibraryCodec().ExpandFile(packed, container);
+    // The project manager reads the settings of the package's project file; only its side effects count.
+    ProjectSettings scratch;
+    CString packedPath = packed;
+    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_READ_OTHER_PROJECT_SETTINGS, reinterpret_cast<WPARAM>(&packedPath),
+               reinterpret_cast<LPARAM>(&scratch));
     return ReadPictureContainer(folder, container, list);
 }
 

@@ -124,8 +124,13 @@ protected:
                 return 1;
             });
         m_services.m_projects.SetScript(
-            [this](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+            [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
             {
+                if (message == WM_PM_READ_OTHER_PROJECT_SETTINGS)
+                {
+                    m_settingsReadFrom.push_back(static_cast<LPCSTR>(*reinterpret_cast<const CString*>(wParam)));
+                    return lParam != 0 ? 1 : 0;
+                }
                 if (message == WM_PM_GET_PROJECT_FOLDER)
                     *reinterpret_cast<CString*>(lParam) = m_project.Path().c_str();
                 else if (message == WM_PM_GET_PROJECT_NAME)
@@ -224,6 +229,7 @@ protected:
     CSerializerWnd m_window{Seva470Build()};
     std::vector<PictureSpec> m_pictures = GoldenPictures();
     int32_t m_cardFlag = 1;
+    std::vector<std::string> m_settingsReadFrom;
     bool m_withoutData = false;
     uint32_t m_vectorLine = 0;
 };
@@ -531,6 +537,8 @@ TEST_F(PictureContainers, ThePackageContainerHandsEachPictureFileToThePictureMan
     DeleteFileA(m_project.File("Plant.pcn").c_str());
     CPictureLibraryList list;
     ASSERT_EQ(PictureLibraryFiles().ImportCompressedContainer(m_project.Path().c_str(), list, "Plant"), 1);
+    EXPECT_EQ(m_settingsReadFrom, std::vector<std::string>{m_project.File("Plant.pcz")})
+        << "the project manager reads the package's settings from the packed file's name";
     // A packed picture's rows come back in reverse order; a whole bitmap as it is.
     const std::vector<std::pair<std::string, std::string>> expected = {
         {m_project.File("LIB\\Dot.BMP"), dot}, {m_project.File("LIB\\Bar.bmp"), std::string("DEF\0ABC\0", 8)}};
