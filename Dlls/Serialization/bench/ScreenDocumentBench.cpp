@@ -7,6 +7,9 @@
 // banks) follow as steps of their own; the pictures, scripts and security groups join them as steps
 // beside these once their files are written.
 #include <windows.h>
+
+#include <algorithm>
+#include <deque>
 #include <psapi.h>
 
 #include <cstdio>
@@ -206,10 +209,11 @@ private:
 
     static constexpr uint32_t kFirstReference = 0x1001; // above the list's marker references
     RecordingWindow m_window;
-    // One block, not one allocation an object: freeing tens of thousands of small blocks that lie
-    // between the requests' live list items would leave the heap that many holes, which every
-    // later allocation of the load would search past.
-    std::vector<FigureRecord> m_objects;
+    // Blocks of records, not one allocation an object: freeing tens of thousands of small blocks that
+    // lie between the requests' live list items would leave the heap that many holes, which every
+    // later allocation of the load would search past. Not one vector either: each time it grew it
+    // copied every record kept so far, which the load's figures then showed as the serializer's.
+    std::deque<FigureRecord> m_objects;
     // The groups of operations whole, by reference (their figure level is in m_objects too).
     std::map<uint32_t, std::unique_ptr<FigureRecord>> m_groups;
     uint32_t m_forgotten = 0;
@@ -263,10 +267,20 @@ void Run(const std::string& folder, int screens)
         failures += Request(WM_SER_SAVE_SCREEN, *request) == 1 ? 0 : 1;
     const LARGE_INTEGER loadStart = Now();
     host.Forget();
-    for (auto& request : requests)
+    // The load of the first and of the last tenth of the screens: equal when a load does not depend on
+    // the screens loaded before it (the whole-run figure also holds what the machine did meanwhile).
+    const size_t tenth = std::max<size_t>(1, requests.size() / 10);
+    double firstTenth = 0, lastTenth = 0;
+    for (size_t i = 0; i < requests.size(); ++i)
     {
-        request->m_Objects.SetLayout({2, 0, 100, 1, 100, 99});
-        failures += Request(WM_SER_LOAD_SCREEN, *request) == 1 ? 0 : 1;
+        const LARGE_INTEGER start = Now();
+        requests[i]->m_Objects.SetLayout({2, 0, 100, 1, 100, 99});
+        failures += Request(WM_SER_LOAD_SCREEN, *requests[i]) == 1 ? 0 : 1;
+        const double took = Seconds(start, Now());
+        if (i < tenth)
+            firstTenth += took;
+        if (i >= requests.size() - tenth)
+            lastTenth += took;
     }
     const LARGE_INTEGER copyStart = Now();
     for (auto& request : requests)
@@ -275,6 +289,7 @@ void Run(const std::string& folder, int screens)
     printf("screens %5d x %d parts, %d figures: save %.3f s, load %.3f s, raw copy %.3f s, peak %u MB, failures %d\n", screens,
            kPartsPerScreen, kFiguresPerScreen, Seconds(saveStart, loadStart), Seconds(loadStart, copyStart), Seconds(copyStart, end),
            static_cast<unsigned>(PeakMegabytes()), failures);
+    printf("    load of the first tenth %.3f s, of the last tenth %.3f s\n", firstTenth, lastTenth);
     for (auto& request : requests)
     {
         DeleteFileA(request->m_FilePath);

@@ -9,10 +9,11 @@
 // pixel by pixel.
 // Stand-in windows answer for the project manager, device manager, core, screen-object library and project
 // database as cheaply as they can; the string resources and the picture manager are the installed ones.
-//   PrintBench.exe
+//   PrintBench.exe [largest N]   (sizes above it are left out; all by default)
 #include <windows.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -335,8 +336,9 @@ void Report(const char* where, int screens, int addresses, double milliseconds, 
 }
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
+    const int largest = argc > 1 ? std::atoi(argv[1]) : 10000;
     SlotTableProcess process;
     if (!process.IsReady())
         return 1;
@@ -352,6 +354,8 @@ int main()
     const int kFixedAddresses = 1000;
     for (int screens : {100, 1000, 10000})
     {
+        if (screens > largest)
+            continue;
         const double milliseconds = PrintProject(screens, kFixedAddresses, false);
         Report("memory", screens, kFixedAddresses, milliseconds, g_page != nullptr ? g_page->Pages() : 0);
     }
@@ -365,6 +369,8 @@ int main()
     TempFolder folder;
     for (int screens : {10, 100, 1000})
     {
+        if (screens > largest)
+            continue;
         const std::string path =
             screens == 100 ? std::string("PrintSample.rtf") : folder.File("PrintBench.rtf");
         const double milliseconds = PrintProject(screens, kFixedAddresses, false, path);
@@ -378,6 +384,8 @@ int main()
     {
         for (int screens : {100, 1000})
         {
+            if (screens > largest)
+                continue;
             const std::string before = queue.NewestPdf();
             const double printed = PrintProject(screens, kFixedAddresses, true);
             const double start = Now();
