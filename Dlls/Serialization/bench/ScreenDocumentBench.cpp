@@ -9,7 +9,6 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <deque>
 #include <psapi.h>
 
 #include <cstdio>
@@ -132,8 +131,9 @@ size_t PeakMegabytes()
 class BenchScreenEntities
 {
 public:
-    explicit BenchScreenEntities(SlotTableProcess& process)
+    BenchScreenEntities(SlotTableProcess& process, size_t objects)
     {
+        m_objects.reserve(objects);
         m_window.SetScript([this](UINT message, WPARAM wParam, LPARAM lParam)
                            { return Answer(message, wParam, lParam); });
         process.Table().RegisterSlot(SLOT_SCREEN_ENTITIES, m_window.Handle());
@@ -209,11 +209,11 @@ private:
 
     static constexpr uint32_t kFirstReference = 0x1001; // above the list's marker references
     RecordingWindow m_window;
-    // Blocks of records, not one allocation an object: freeing tens of thousands of small blocks that
-    // lie between the requests' live list items would leave the heap that many holes, which every
-    // later allocation of the load would search past. Not one vector either: each time it grew it
-    // copied every record kept so far, which the load's figures then showed as the serializer's.
-    std::deque<FigureRecord> m_objects;
+    // One block for every record of the run, reserved before the first: freeing tens of thousands of
+    // small blocks that lie between the requests' live list items would leave the heap that many
+    // holes, which every later allocation of the load would search past; and a vector that grew
+    // would copy every record kept so far each time.
+    std::vector<FigureRecord> m_objects;
     // The groups of operations whole, by reference (their figure level is in m_objects too).
     std::map<uint32_t, std::unique_ptr<FigureRecord>> m_groups;
     uint32_t m_forgotten = 0;
@@ -227,7 +227,7 @@ LRESULT Request(UINT request, ScreenFileRequest& screen)
 void Run(const std::string& folder, int screens)
 {
     SlotTableProcess process;
-    BenchScreenEntities host(process);
+    BenchScreenEntities host(process, static_cast<size_t>(screens) * (kPartsPerScreen + kFiguresPerScreen));
     CSerializerWnd window(Seva470Build());
     window.SetDocumentFactory(&NewScreenDocument);
     window.Initialize();
