@@ -8,6 +8,7 @@
 
 #include "CComponentWnd.h"
 #include "ProjectManagerSeries.h"
+#include "Records/Devices/AddressHandleMap.h"
 #include "Records/Editor/CMessageTextList.h"
 #include "Records/Project/CellTableSetting.h"
 #include "Records/Project/LargeOptionsSetting.h"
@@ -20,6 +21,7 @@ class ProjectSettingsBundle;
 
 class CScreenListWnd;
 class CRecipeWnd;
+class DeviceReplacementNotice;
 
 class CProjectManagerWnd : public CComponentWnd
 {
@@ -132,6 +134,18 @@ protected:
     LRESULT OnMovieSettingsDialog(WPARAM wParam, LPARAM lParam);
     LRESULT OnReadOtherProjectSettings(WPARAM wParam, LPARAM lParam);
     LRESULT OnUpdateMessages(WPARAM wParam, LPARAM lParam);
+    LRESULT OnRemapAddressHandles(WPARAM wParam, LPARAM lParam);
+    LRESULT RemapEveryGroup(const DeviceReplacementNotice& request);
+    static LRESULT ForwardRemapToSubHandler(CWnd* handler, WPARAM wParam, LPARAM lParam);
+    void RemapSettingsGroups(const AddressHandleMap& handles);
+    void RemapSecondGroup(const AddressHandleMap& handles);
+    void RemapAlarmLogAddresses(const AddressHandleMap& handles);
+    void RemapAlarmLogTable(const AddressHandleMap& handles);
+    void RemapTrendChannels(const AddressHandleMap& handles);
+    void RemapMessageDefaults(const AddressHandleMap& handles);
+    LRESULT RemapProjectTrigger(const AddressHandleMap& handles);
+    void RemapOperationLog(const AddressHandleMap& handles);
+    void RemapPotentiometers(const AddressHandleMap& handles);
     DECLARE_MESSAGE_MAP()
 
 private:

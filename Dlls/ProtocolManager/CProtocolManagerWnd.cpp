@@ -1,6 +1,7 @@
 #include "CProtocolManagerWnd.h"
 
 #include "CommandLength.h"
+#include "Contracts/ProjectManager/DeviceReplacementNotice.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProtocolManager/ProtocolManagerMessages.h"
@@ -170,9 +171,10 @@ LRESULT CProtocolManagerWnd::OnUnused(WPARAM, LPARAM)
 
 LRESULT CProtocolManagerWnd::OnRemapAddresses(WPARAM, LPARAM lParam)
 {
-    const auto* handles = Pointer<const AddressHandleMap>(lParam);
-    if (handles == nullptr)
+    const auto* request = Pointer<const DeviceReplacementNotice>(lParam);
+    if (request == nullptr)
         return 0;
+    const AddressHandleMap* handles = &request->m_Handles;
     auto remap = [handles](uint32_t& handle)
     {
         uint32_t mapped = 0;

@@ -5,6 +5,7 @@
 
 #include "BracketReferences.h"
 #include "CScriptManagerWnd.h"
+#include "Contracts/ProjectManager/DeviceReplacementNotice.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/ScriptCompiler/ScriptCompilerExports.h"
@@ -147,9 +148,10 @@ void CScriptManagerWnd::RefreshAfterTakeOver(ScriptUseRecord& script) const
 
 LRESULT CScriptManagerWnd::OnRemapAddresses(WPARAM, LPARAM lParam)
 {
-    const auto* handles = Pointer<const AddressHandleMap>(lParam);
-    if (handles == nullptr)
+    const auto* request = Pointer<const DeviceReplacementNotice>(lParam);
+    if (request == nullptr)
         return 0;
+    const AddressHandleMap* handles = &request->m_Handles;
     for (uint32_t number : m_Scripts.Numbers())
     {
         ScriptUseRecord& script = *m_Scripts.Find(number);

@@ -29,6 +29,7 @@ BEGIN_MESSAGE_MAP(CUserManagerWnd, CComponentWnd)
     ON_MESSAGE(WM_SEC_TAKE_SCREEN_GROUPS, OnTakeScreenGroups)
     ON_MESSAGE(WM_UM_EXCHANGE_LIST_NUMBERS, OnExchangeListNumbers)
     ON_MESSAGE(WM_SEC_GET_SECURITY_DATA, OnGetSecurityData)
+    ON_MESSAGE(WM_SEC_REMAP_ADDRESSES, OnRemapAddresses)
 END_MESSAGE_MAP()
 // clang-format on
 
@@ -256,4 +257,10 @@ LRESULT CUserManagerWnd::OnGetSecurityData(WPARAM, LPARAM lParam)
         data->m_Groups.Add(group);
     }
     return 1;
+}
+
+// The groups and lists keep no device address, so a remap has nothing to rewrite here.
+LRESULT CUserManagerWnd::OnRemapAddresses(WPARAM, LPARAM lParam)
+{
+    return lParam != 0 ? 1 : 0;
 }

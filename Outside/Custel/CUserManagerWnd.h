@@ -40,6 +40,7 @@ private:
     LRESULT OnTakeScreenGroups(WPARAM wParam, LPARAM lParam);
     LRESULT OnExchangeListNumbers(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetSecurityData(WPARAM wParam, LPARAM lParam);
+    LRESULT OnRemapAddresses(WPARAM wParam, LPARAM lParam);
 
     NumberedLists m_lists;
     int m_libraryBrackets = 0;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "CommandLength.h"
+#include "Contracts/ProjectManager/DeviceReplacementNotice.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Contracts/Hub/HubMessages.h"
@@ -194,11 +195,11 @@ TEST_F(ProtocolManagerTest, RemapReplacesTheTablesHandlesAndStoresTheChangedCond
     ProjectArraySetting table;
     table.m_Interfaces.Add(NewProtocol("P1"));
     Ask(WM_PROTO_SET_TABLE, 0, Param(table));
-    AddressHandleMap handles;
-    handles.SetAt(12, 112);
-    handles.SetAt(22, 122);
-    handles.SetAt(31, 131);
-    EXPECT_EQ(Ask(WM_PROTO_REMAP_ADDRESSES, 0, Param(handles)), 1);
+    DeviceReplacementNotice request;
+    request.m_Handles.SetAt(12, 112);
+    request.m_Handles.SetAt(22, 122);
+    request.m_Handles.SetAt(31, 131);
+    EXPECT_EQ(Ask(WM_PROTO_REMAP_ADDRESSES, 0, Param(request)), 1);
     EXPECT_TRUE(ReceivedInOrder(m_triggers,
                                 {WM_TRIG_GET_CONDITION, WM_TRIG_PREPARE_CONDITION, WM_TRIG_STORE_CONDITION}));
     EXPECT_EQ(m_devices.WParamsOf(WM_DM_GET_ADDRESS_TEXT), std::vector<WPARAM>{131});

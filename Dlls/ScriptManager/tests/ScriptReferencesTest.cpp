@@ -2,6 +2,7 @@
 // the tag refresh, the word count and the address collection, with the series builds' differences as
 // a table of cases; and the bracket references themselves.
 #include "BracketReferences.h"
+#include "Contracts/ProjectManager/DeviceReplacementNotice.h"
 #include "Contracts/DeviceManager/AddressTextRequest.h"
 #include "Contracts/TriggerConditions/TriggerConditionMessages.h"
 #include "MessageBoxAnswerer.h"
@@ -155,9 +156,9 @@ TEST_F(ScriptReferencesTest, ARemappedHandleRewritesItsReferenceOnlyAndMarksTheS
     SetScriptFile({script});
     ASSERT_EQ(LoadScripts(), 1);
     ClearModified();
-    AddressHandleMap handles;
-    handles[40] = 41;
-    EXPECT_EQ(AskScripts(WM_SCRIPT_REMAP_ADDRESSES, 0, &handles), 1);
+    DeviceReplacementNotice request;
+    request.m_Handles[40] = 41;
+    EXPECT_EQ(AskScripts(WM_SCRIPT_REMAP_ADDRESSES, 0, &request), 1);
     const DataBlockRecord moved = Script(3);
     EXPECT_STREQ(moved.m_field5, "[PLC1:D200] = [PLC1:D1000];");
     EXPECT_EQ(moved.GetCompiledFlag(), 1u);

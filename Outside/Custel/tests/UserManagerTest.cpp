@@ -5,6 +5,7 @@
 
 #include "CDWordArray.h"
 #include "CString.h"
+#include "Contracts/ProjectManager/DeviceReplacementNotice.h"
 #include "Contracts/UserManager/SecurityGroupTable.h"
 #include "Contracts/UserManager/ListNumberExchange.h"
 #include "Contracts/UserManager/SecurityGroupUse.h"
@@ -278,4 +279,13 @@ TEST_F(UserManagerTest, TheSecurityDataHoldsEveryGroupWithItsNameAndUses)
     EXPECT_EQ(unknownScreen.m_field2[0], 0u);
     EXPECT_EQ(data.At(0).m_Uses.GetSize(), 0);
     EXPECT_EQ(Send(WM_SEC_GET_SECURITY_DATA, 0, nullptr), 0);
+
+    // A remap leaves groups and uses as they are: they hold no device address.
+    DeviceReplacementNotice remap;
+    remap.m_Handles[3] = 30;
+    EXPECT_EQ(Send(WM_SEC_REMAP_ADDRESSES, 0, &remap), 1);
+    EXPECT_EQ(Send(WM_SEC_REMAP_ADDRESSES, 0, nullptr), 0);
+    SecurityDataRecord again;
+    ASSERT_EQ(Send(WM_SEC_GET_SECURITY_DATA, 0, &again), 1);
+    EXPECT_EQ(again.At(2).m_Uses.GetSize(), 2);
 }

@@ -9,7 +9,7 @@
 #include <cstdint>
 
 #include "CDWordArray.h"
-#include "CMap.h"
+#include "Records/Devices/AddressHandleMap.h"
 
 
 class DeviceReplacementNotice
@@ -20,5 +20,5 @@ public:
     DeviceReplacementNotice& operator=(const DeviceReplacementNotice&) = delete;
 
     CDWordArray m_ScreenKeys;
-    CMap<uint32_t, uint32_t, uint32_t, uint32_t> m_Handles; // old handle to new handle
+    AddressHandleMap m_Handles; // old handle to new handle
 };

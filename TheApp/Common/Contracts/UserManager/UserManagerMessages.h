@@ -15,6 +15,9 @@ constexpr UINT WM_SEC_SET_MODIFIED = 1032; // lParam int32_t* holding the flag
 constexpr UINT WM_SEC_GET_GROUP_TABLE = 1043;
 constexpr UINT WM_SEC_SET_GROUP_TABLE = 1044;
 constexpr UINT WM_SEC_REGISTER_USES = 1036; // no parameters: registers the address uses it owns
+// wParam the project manager's group selector, lParam its DeviceReplacementNotice: the addresses it
+// owns take their new handles; 1 when done.
+constexpr UINT WM_SEC_REMAP_ADDRESSES = 1033;
 // wParam 0, lParam an empty SecurityDataRecord: filled with the groups, their names and uses; nonzero done.
 constexpr UINT WM_SEC_GET_SECURITY_DATA = 1040;
 

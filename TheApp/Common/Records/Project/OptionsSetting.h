@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 #include <cstdint>
 
 #include "CArray.h"
@@ -34,6 +35,9 @@ public:
     uint32_t GroupMainAddress(int group) const { return GroupWord(group, 6); }
     uint32_t GroupExtraMainAddress(int group, int sub) const { return GroupWord(group, 7 + sub); }
     uint32_t& PotentiometerWord(int index) { return m_field4[index]; }
+    // Every address word of a potentiometer entry (the leading two, then each group's six), without
+    // the flags between them.
+    std::vector<uint32_t*> PotentiometerAddresses();
 
     // As an entry of the condition list: its tag, then two halves of one layout in the word block,
     // each with an enable flag, seven tags, a data type, four flags and three 32-bit constants.

@@ -1,0 +1,222 @@
+// The address-handle remapping: when the device manager replaced or renumbered registered addresses,
+// every address member of the settings the project manager owns takes the new handle, and the holders
+// of addresses of their own are told with the same request. Uses are not moved here; the device manager
+// keeps them in step itself.
+#include "CProjectManagerWnd.h"
+#include "CRecipeWnd.h"
+#include "CScreenListWnd.h"
+#include "Contracts/DeviceManager/DeviceManagerMessages.h"
+#include "Contracts/MessageManager/MessageManagerMessages.h"
+#include "Contracts/ProjectManager/DeviceReplacementNotice.h"
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Contracts/ProtocolManager/ProtocolManagerMessages.h"
+#include "Contracts/ScriptManager/ScriptManagerMessages.h"
+#include "Contracts/TriggerConditions/TriggerConditionMessages.h"
+#include "Contracts/UserManager/UserManagerMessages.h"
+#include "Records/ScreenObjects/FigureTextRecord.h"
+#include "SlotTable.h"
+
+namespace
+{
+// The settings groups the request's wParam selects; 0 runs every group in the order of RemapAll.
+enum RemapGroup : WPARAM
+{
+    kRemapAll = 0,
+    kRemapScreens = 1,
+    kRemapScreens2 = 2,
+    kRemapProjectSettings = 3,
+    kRemapAlarmLog = 4,
+    kRemapTrendChannels = 5,
+    kRemapRecipes = 6,
+    kRemapMessageDefaults = 7,
+    kRemapProjectTrigger = 8,
+    kRemapProtocols = 9,
+    kRemapOperationLog = 10,
+    kRemapPotentiometers = 11,
+};
+constexpr size_t kFirstGroupAddresses = 4; // the first four settings addresses, then the second group's
+constexpr size_t kSecondGroupAddress = 4;
+constexpr int32_t kTriggerKindWithoutAddress = 7;
+
+void Remap(uint32_t& handle, const AddressHandleMap& handles)
+{
+    uint32_t mapped = 0;
+    if (handle != 0 && handles.Lookup(handle, mapped))
+        handle = mapped;
+}
+
+template <size_t Count> void RemapAll(std::array<uint32_t, Count>& members, const AddressHandleMap& handles)
+{
+    for (uint32_t& handle : members)
+        Remap(handle, handles);
+}
+} // namespace
+
+LRESULT CProjectManagerWnd::OnRemapAddressHandles(WPARAM wParam, LPARAM lParam)
+{
+    m_modified = 1;
+    const auto* request = reinterpret_cast<const DeviceReplacementNotice*>(lParam);
+    if (request == nullptr)
+        return 0;
+    const AddressHandleMap& handles = request->m_Handles;
+    switch (wParam)
+    {
+    case kRemapAll:
+        return RemapEveryGroup(*request);
+    case kRemapScreens:
+    case kRemapScreens2:
+        return ForwardRemapToSubHandler(m_screenList.get(), wParam, lParam);
+    case kRemapProjectSettings:
+        RemapSettingsGroups(handles);
+        RemapSecondGroup(handles);
+        return 1;
+    case kRemapAlarmLog:
+        RemapAlarmLogAddresses(handles);
+        RemapAlarmLogTable(handles);
+        return 1;
+    case kRemapTrendChannels:
+        RemapTrendChannels(handles);
+        return 1;
+    case kRemapRecipes:
+        return ForwardRemapToSubHandler(m_recipeWindow.get(), wParam, lParam);
+    case kRemapMessageDefaults:
+        RemapMessageDefaults(handles);
+        return 1;
+    case kRemapProjectTrigger:
+        RemapProjectTrigger(handles);
+        return SendToSlot(SLOT_SCRIPT_MANAGER, WM_SCRIPT_REMAP_ADDRESSES, wParam, lParam);
+    case kRemapProtocols:
+        return SendToSlot(SLOT_PROTOCOL_MANAGER, WM_PROTO_REMAP_ADDRESSES, wParam, lParam);
+    case kRemapOperationLog:
+        RemapOperationLog(handles);
+        return 1;
+    case kRemapPotentiometers:
+        RemapPotentiometers(handles);
+        return 1;
+    default:
+        return 1;
+    }
+}
+
+// Every group in its order; the answer is that of the last component told.
+LRESULT CProjectManagerWnd::RemapEveryGroup(const DeviceReplacementNotice& request)
+{
+    const AddressHandleMap& handles = request.m_Handles;
+    const WPARAM wParam = kRemapAll;
+    const LPARAM lParam = reinterpret_cast<LPARAM>(&request);
+    RemapSettingsGroups(handles);
+    RemapAlarmLogAddresses(handles);
+    RemapSecondGroup(handles);
+    RemapMessageDefaults(handles);
+    RemapAlarmLogTable(handles);
+    RemapTrendChannels(handles);
+    ForwardRemapToSubHandler(m_screenList.get(), wParam, lParam);
+    ForwardRemapToSubHandler(m_recipeWindow.get(), wParam, lParam);
+    RemapProjectTrigger(handles);
+    SendToSlot(SLOT_SCRIPT_MANAGER, WM_SCRIPT_REMAP_ADDRESSES, wParam, lParam);
+    SendToSlot(SLOT_PROTOCOL_MANAGER, WM_PROTO_REMAP_ADDRESSES, wParam, lParam);
+    const LRESULT answer = SendToSlot(SLOT_USER_MANAGER, WM_SEC_REMAP_ADDRESSES, wParam, lParam);
+    RemapOperationLog(handles);
+    RemapPotentiometers(handles);
+    Remap(m_movieSettings.m_ControlAddress, handles);
+    return answer;
+}
+
+LRESULT CProjectManagerWnd::ForwardRemapToSubHandler(CWnd* handler, WPARAM wParam, LPARAM lParam)
+{
+    LRESULT answer = 0;
+    if (handler != nullptr)
+        handler->OnWndMsg(WM_PM_REMAP_ADDRESS_HANDLES, wParam, lParam, &answer);
+    return answer;
+}
+
+// The first group's four addresses and the fifth group's three; the third and fourth groups keep
+// theirs whatever the map holds.
+void CProjectManagerWnd::RemapSettingsGroups(const AddressHandleMap& handles)
+{
+    for (size_t i = 0; i < kFirstGroupAddresses; ++i)
+        Remap(m_settings.m_SettingsAddresses[i], handles);
+    RemapAll(m_settings.m_FifthGroupAddresses, handles);
+}
+
+void CProjectManagerWnd::RemapSecondGroup(const AddressHandleMap& handles)
+{
+    Remap(m_settings.m_SettingsAddresses[kSecondGroupAddress], handles);
+}
+
+void CProjectManagerWnd::RemapAlarmLogAddresses(const AddressHandleMap& handles)
+{
+    RemapAll(m_alarmLogSettings.m_ControlAddresses, handles);
+    RemapAll(m_alarmLogSettings.m_NotificationAddresses, handles);
+    RemapAll(m_alarmLogSettings.m_OptionalAddresses, handles);
+    Remap(m_alarmLogSettings.m_ExtraAddress, handles);
+}
+
+void CProjectManagerWnd::RemapAlarmLogTable(const AddressHandleMap& handles)
+{
+    for (int i = 0; i < m_alarmLogSettings.m_Cells.GetSize(); ++i)
+        Remap(m_alarmLogSettings.m_Cells.ElementAt(i).AddressHandle(), handles);
+}
+
+// A switched-off channel keeps its old handles.
+void CProjectManagerWnd::RemapTrendChannels(const AddressHandleMap& handles)
+{
+    for (int i = 0; i < m_trendChannelSettings.m_Entries.GetSize(); ++i)
+    {
+        LogSettings& channel = m_trendChannelSettings.m_Entries.ElementAt(i);
+        if (channel.m_SwitchedOff != 0)
+            continue;
+        RemapAll(channel.m_FlaggedAddresses, handles);
+        RemapAll(channel.m_Addresses, handles);
+    }
+    Remap(m_trendChannelSettings.m_CommonAddress, handles);
+}
+
+// The message manager's default format, fetched, rewritten and handed back.
+void CProjectManagerWnd::RemapMessageDefaults(const AddressHandleMap& handles)
+{
+    SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_GET_LANGUAGE_LIST, reinterpret_cast<WPARAM>(&m_messageDefaults), 0);
+    Remap(m_messageDefaults.m_Device, handles);
+    SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_SET_LANGUAGE_LIST, reinterpret_cast<WPARAM>(&m_messageDefaults),
+               MSGM_LANGUAGES_PARTIAL);
+}
+
+// The project trigger's condition when its first item is an address of the map: the item takes the
+// new handle and its address text, and the condition is stored again.
+LRESULT CProjectManagerWnd::RemapProjectTrigger(const AddressHandleMap& handles)
+{
+    ProjectTriggerSetting& trigger = m_settings.m_Trigger;
+    if (trigger.EnableFlag() != 1 || trigger.m_Condition.m_ConditionKind == kTriggerKindWithoutAddress)
+        return 1;
+    FigureTextRecord condition;
+    const LRESULT fetched = SendToSlot(SLOT_TRIGGER_CONDITIONS, WM_TRIG_GET_CONDITION,
+                                       trigger.m_Condition.ConditionHandle(), reinterpret_cast<LPARAM>(&condition));
+    if (fetched != 1)
+        return fetched;
+    uint32_t mapped = 0;
+    if (condition.m_FirstTexts.GetSize() == 0 || condition.m_FirstTexts[0].m_Values[0] != TRIGGER_ENTRY_ADDRESS ||
+        !handles.Lookup(static_cast<uint32_t>(condition.m_FirstTexts[0].m_Values[1]), mapped))
+        return 0;
+    TextValuesEntry& item = condition.m_FirstTexts.ElementAt(0);
+    item.m_Values[1] = static_cast<int32_t>(mapped);
+    item.m_Text.Empty();
+    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_ADDRESS_TEXT, mapped, reinterpret_cast<LPARAM>(&item.m_Text));
+    SendToSlot(SLOT_TRIGGER_CONDITIONS, WM_TRIG_PREPARE_CONDITION, TRIG_PREPARE_STORE,
+               reinterpret_cast<LPARAM>(&condition));
+    return SendToSlot(SLOT_TRIGGER_CONDITIONS, WM_TRIG_STORE_CONDITION, reinterpret_cast<WPARAM>(&trigger),
+                      reinterpret_cast<LPARAM>(&condition));
+}
+
+void CProjectManagerWnd::RemapOperationLog(const AddressHandleMap& handles)
+{
+    RemapAll(m_operationLogSettings.m_Addresses, handles);
+    RemapAll(m_operationLogSettings.m_OptionalAddresses, handles);
+}
+
+void CProjectManagerWnd::RemapPotentiometers(const AddressHandleMap& handles)
+{
+    auto& entries = m_potentiometerSettings.m_Options;
+    for (int i = 0; i < entries.GetSize(); ++i)
+        for (uint32_t* word : entries.ElementAt(i).PotentiometerAddresses())
+            Remap(*word, handles);
+}

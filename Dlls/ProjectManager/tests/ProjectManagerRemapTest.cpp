@@ -1,0 +1,239 @@
+// The address-handle remapping through slot 2: which settings groups each selector rewrites, what it
+// forwards to the components that keep addresses of their own, and the project trigger's condition.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "CProjectManagerWnd.h"
+#include "Contracts/DeviceManager/DeviceManagerMessages.h"
+#include "Contracts/MessageManager/MessageManagerMessages.h"
+#include "Contracts/ProjectManager/DeviceReplacementNotice.h"
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Contracts/ProtocolManager/ProtocolManagerMessages.h"
+#include "Contracts/ScriptManager/ScriptManagerMessages.h"
+#include "Contracts/TriggerConditions/TriggerConditionMessages.h"
+#include "Contracts/UserManager/UserManagerMessages.h"
+#include "ProjectManagerFixture.h"
+#include "Records/ScreenObjects/FigureTextRecord.h"
+
+namespace
+{
+constexpr uint32_t kTriggerCondition = 9;
+
+class ProjectManagerRemap : public ProjectManagerFixture
+{
+protected:
+    void SetUp() override
+    {
+        ProjectManagerFixture::SetUp();
+        // Every handle below 100 moves up by 100; a handle of 100 and more is kept.
+        for (uint32_t handle = 1; handle < 100; ++handle)
+            m_request.m_Handles[handle] = handle + 100;
+        m_messages.SetScript(
+            [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+            {
+                auto* list = reinterpret_cast<CMessageTextList*>(wParam);
+                if (message == WM_MSGM_GET_LANGUAGE_LIST)
+                    list->m_Device = 61;
+                if (message == WM_MSGM_SET_LANGUAGE_LIST && lParam == MSGM_LANGUAGES_PARTIAL)
+                    m_messageDeviceHandedBack = list->m_Device;
+                return 1;
+            });
+        m_triggers.SetScript(
+            [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+            {
+                auto* condition = reinterpret_cast<FigureTextRecord*>(lParam);
+                if (message == WM_TRIG_GET_CONDITION && wParam == kTriggerCondition)
+                {
+                    TextValuesEntry item;
+                    item.m_Values[0] = TRIGGER_ENTRY_ADDRESS;
+                    item.m_Values[1] = 71;
+                    item.m_Text = "PLC1:D71";
+                    condition->m_FirstTexts.Add(item);
+                    return 1;
+                }
+                if (message == WM_TRIG_STORE_CONDITION)
+                {
+                    m_storedItem = condition->m_FirstTexts[0];
+                    return 1;
+                }
+                return message == WM_TRIG_PREPARE_CONDITION ? 1 : 0;
+            });
+        m_device.SetScript(
+            [](UINT message, WPARAM handle, LPARAM lParam) -> LRESULT
+            {
+                if (message != WM_DM_GET_ADDRESS_TEXT)
+                    return 0;
+                reinterpret_cast<CString*>(lParam)->Format("PLC1:D%u", static_cast<unsigned>(handle));
+                return 1;
+            });
+        for (RecordingWindow* owner : {&m_scripts, &m_protocols, &m_users})
+            owner->SetScript([this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+                             { return Forwarded(message, wParam, lParam); });
+        PutDouble(SLOT_MESSAGE_MANAGER, m_messages);
+        PutDouble(SLOT_TRIGGER_CONDITIONS, m_triggers);
+        PutDouble(SLOT_DEVICE_MANAGER, m_device);
+        PutDouble(SLOT_SCRIPT_MANAGER, m_scripts);
+        PutDouble(SLOT_PROTOCOL_MANAGER, m_protocols);
+        PutDouble(SLOT_USER_MANAGER, m_users);
+        FillSettings();
+    }
+
+    LRESULT Forwarded(UINT message, WPARAM wParam, LPARAM lParam)
+    {
+        m_forwarded.push_back(message);
+        EXPECT_EQ(lParam, reinterpret_cast<LPARAM>(&m_request)) << "the request itself is passed on";
+        m_forwardedSelectors.push_back(wParam);
+        return message == WM_SEC_REMAP_ADDRESSES ? 7 : message == WM_PROTO_REMAP_ADDRESSES ? 5 : 3;
+    }
+
+    void FillSettings()
+    {
+        ProjectSettings& settings = m_window.Settings();
+        settings.m_SettingsAddresses = {1, 2, 3, 4, 5, 6, 7, 8, 9};
+        settings.m_FifthGroupAddresses = {10, 0, 11};
+        ProjectTriggerSetting& trigger = settings.m_Trigger;
+        trigger.m_field2[1] = 1; // enabled
+        trigger.m_Condition.m_ConditionKind = 1;
+        trigger.m_Condition.m_field10[0] = kTriggerCondition;
+        CellTableSetting& alarms = m_window.AlarmLogSettings();
+        alarms.m_ControlAddresses = {21, 22, 0, 150};
+        alarms.m_NotificationAddresses = {23, 24, 25};
+        alarms.m_OptionalAddresses = {26, 27, 28};
+        alarms.m_ExtraAddress = 29;
+        alarms.m_Cells[17].AddressHandle() = 30;
+        LogSettingsTable& trend = m_window.TrendChannelSettings();
+        trend.m_Entries[0].m_FlaggedAddresses = {31, 32};
+        trend.m_Entries[0].m_Addresses = {33, 0};
+        trend.m_Entries[1].m_SwitchedOff = 1;
+        trend.m_Entries[1].m_Addresses = {34, 35};
+        trend.m_CommonAddress = 36;
+        LargeOptionsSetting& log = m_window.OperationLogSettings();
+        log.m_Addresses[0] = 41;
+        log.m_Addresses[8] = 42;
+        log.m_OptionalAddresses[2] = 43;
+        OptionsSetting potentiometer;
+        for (int word = 0; word < 20; ++word)
+            potentiometer.PotentiometerWord(word) = static_cast<uint32_t>(50 + word);
+        m_window.PotentiometerSettings().m_Options.Add(potentiometer);
+        m_window.MovieSettings().m_ControlAddress = 48;
+    }
+
+    LRESULT Remap(WPARAM selector)
+    {
+        return Send(WM_PM_REMAP_ADDRESS_HANDLES, selector, reinterpret_cast<LPARAM>(&m_request));
+    }
+
+    DeviceReplacementNotice m_request;
+    RecordingWindow m_messages, m_triggers, m_device, m_scripts, m_protocols, m_users;
+    std::vector<UINT> m_forwarded;
+    std::vector<WPARAM> m_forwardedSelectors;
+    uint32_t m_messageDeviceHandedBack = 0;
+    TextValuesEntry m_storedItem;
+};
+
+std::vector<uint32_t> Potentiometer(CProjectManagerWnd& window)
+{
+    std::vector<uint32_t> words;
+    for (int word = 0; word < 20; ++word)
+        words.push_back(window.PotentiometerSettings().m_Options.ElementAt(0).PotentiometerWord(word));
+    return words;
+}
+} // namespace
+
+TEST_F(ProjectManagerRemap, EverythingRewritesEachGroupAndTellsTheOwnersInOrder)
+{
+    EXPECT_EQ(Remap(0), 7) << "the answer of the component in slot 26, told last";
+    const ProjectSettings& settings = m_window.Settings();
+    const std::array<uint32_t, 9> groups = {101, 102, 103, 104, 105, 6, 7, 8, 9};
+    EXPECT_EQ(settings.m_SettingsAddresses, groups) << "the third and fourth groups keep theirs";
+    EXPECT_EQ(settings.m_FifthGroupAddresses, (std::array<uint32_t, 3>{110, 0, 111})) << "0 stays 0";
+    const CellTableSetting& alarms = m_window.AlarmLogSettings();
+    EXPECT_EQ(alarms.m_ControlAddresses, (std::array<uint32_t, 4>{121, 122, 0, 150}));
+    EXPECT_EQ(alarms.m_NotificationAddresses, (std::array<uint32_t, 3>{123, 124, 125}));
+    EXPECT_EQ(alarms.m_OptionalAddresses, (std::array<uint32_t, 3>{126, 127, 128}));
+    EXPECT_EQ(alarms.m_ExtraAddress, 129u);
+    EXPECT_EQ(m_window.AlarmLogSettings().m_Cells[17].AddressHandle(), 130u);
+    const LogSettingsTable& trend = m_window.TrendChannelSettings();
+    EXPECT_EQ(trend.m_Entries[0].m_FlaggedAddresses, (std::array<uint32_t, 2>{131, 132}));
+    EXPECT_EQ(trend.m_Entries[0].m_Addresses, (std::array<uint32_t, 2>{133, 0}));
+    EXPECT_EQ(trend.m_Entries[1].m_Addresses, (std::array<uint32_t, 2>{34, 35})) << "switched off";
+    EXPECT_EQ(trend.m_CommonAddress, 136u);
+    EXPECT_EQ(m_messageDeviceHandedBack, 161u) << "the default format goes back with its new address";
+    EXPECT_EQ(m_storedItem.m_Values[1], 171);
+    EXPECT_STREQ(m_storedItem.m_Text, "PLC1:D171");
+    EXPECT_EQ(m_triggers.WParamsOf(WM_TRIG_PREPARE_CONDITION), std::vector<WPARAM>{TRIG_PREPARE_STORE});
+    const LargeOptionsSetting& log = m_window.OperationLogSettings();
+    EXPECT_EQ(log.m_Addresses[0], 141u);
+    EXPECT_EQ(log.m_Addresses[8], 142u);
+    EXPECT_EQ(log.m_OptionalAddresses[2], 143u);
+    // The entry's address words move; its flags (words 2 to 4 and 11 to 13) stay.
+    const std::vector<uint32_t> potentiometer = {150, 151, 52, 53, 54, 155, 156, 157, 158, 159, 160,
+                                                 61,  62,  63, 164, 165, 166, 167, 168, 169};
+    EXPECT_EQ(Potentiometer(m_window), potentiometer);
+    EXPECT_EQ(m_window.MovieSettings().m_ControlAddress, 148u);
+    EXPECT_EQ(m_forwarded, (std::vector<UINT>{WM_SCRIPT_REMAP_ADDRESSES, WM_PROTO_REMAP_ADDRESSES,
+                                              WM_SEC_REMAP_ADDRESSES}));
+    EXPECT_EQ(m_forwardedSelectors, (std::vector<WPARAM>{0, 0, 0}));
+    EXPECT_EQ(m_window.IsProjectModified(), 1);
+}
+
+TEST_F(ProjectManagerRemap, ASelectorRewritesItsOwnGroupOnly)
+{
+    struct Case
+    {
+        WPARAM selector;
+        LRESULT answer;
+        uint32_t firstSettingsAddress, firstAlarmControl, trendCommon, firstLogAddress;
+        std::vector<UINT> forwarded;
+    };
+    const Case cases[] = {
+        {3, 1, 101, 21, 36, 41, {}},
+        {4, 1, 1, 121, 36, 41, {}},
+        {5, 1, 1, 21, 136, 41, {}},
+        {8, 3, 1, 21, 36, 41, {WM_SCRIPT_REMAP_ADDRESSES}},
+        {9, 5, 1, 21, 36, 41, {WM_PROTO_REMAP_ADDRESSES}},
+        {10, 1, 1, 21, 36, 141, {}},
+        {12, 1, 1, 21, 36, 41, {}},
+    };
+    for (const Case& c : cases)
+    {
+        FillSettings();
+        m_forwarded.clear();
+        m_window.Settings().m_SettingsAddresses[0] = 1;
+        m_window.TrendChannelSettings().m_CommonAddress = 36;
+        m_window.OperationLogSettings().m_Addresses[0] = 41;
+        EXPECT_EQ(Remap(c.selector), c.answer) << c.selector;
+        EXPECT_EQ(m_window.Settings().m_SettingsAddresses[0], c.firstSettingsAddress) << c.selector;
+        EXPECT_EQ(m_window.AlarmLogSettings().m_ControlAddresses[0], c.firstAlarmControl) << c.selector;
+        EXPECT_EQ(m_window.TrendChannelSettings().m_CommonAddress, c.trendCommon) << c.selector;
+        EXPECT_EQ(m_window.OperationLogSettings().m_Addresses[0], c.firstLogAddress) << c.selector;
+        EXPECT_EQ(m_forwarded, c.forwarded) << c.selector;
+    }
+}
+
+TEST_F(ProjectManagerRemap, ASelectorAboveElevenChangesNothingButMarksTheProjectModified)
+{
+    ASSERT_EQ(m_window.IsProjectModified(), 0);
+    EXPECT_EQ(Remap(12), 1);
+    EXPECT_EQ(m_window.Settings().m_SettingsAddresses[0], 1u);
+    EXPECT_TRUE(m_forwarded.empty());
+    EXPECT_EQ(m_window.IsProjectModified(), 1);
+}
+
+TEST_F(ProjectManagerRemap, TheProjectTriggerMovesOnlyWhenEnabledAndAddressed)
+{
+    m_window.Settings().m_Trigger.m_Condition.m_ConditionKind = 7;
+    EXPECT_EQ(Remap(8), 3);
+    EXPECT_EQ(m_triggers.Count(WM_TRIG_GET_CONDITION), 0) << "a kind-7 trigger holds no address";
+    m_window.Settings().m_Trigger.m_Condition.m_ConditionKind = 1;
+    m_window.Settings().m_Trigger.m_field2[1] = 0;
+    Remap(8);
+    EXPECT_EQ(m_triggers.Count(WM_TRIG_GET_CONDITION), 0) << "a trigger switched off";
+    m_window.Settings().m_Trigger.m_field2[1] = 1;
+    m_request.m_Handles.RemoveKey(71);
+    Remap(8);
+    EXPECT_EQ(m_triggers.Count(WM_TRIG_GET_CONDITION), 1);
+    EXPECT_EQ(m_triggers.Count(WM_TRIG_STORE_CONDITION), 0) << "its address is not in the map";
+    EXPECT_EQ(Send(WM_PM_REMAP_ADDRESS_HANDLES, 0, 0), 0) << "no request";
+}
