@@ -15,6 +15,8 @@ struct ProjectManagerSeries
     int32_t movieListModel;            // the model whose projects keep the list
     int32_t movieListLimit;            // entries read at most
     int32_t movieNameLimit;            // longest file name a line may hold
+    // The whole-number conversion scale reads the target orientation in three more row groups.
+    bool raskWholeScaleRows;
 };
 
 // True when the series keeps a movie list for projects of the model.

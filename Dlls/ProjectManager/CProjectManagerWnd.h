@@ -22,6 +22,7 @@ class ProjectSettingsBundle;
 class CScreenListWnd;
 class CRecipeWnd;
 class DeviceReplacementNotice;
+struct ScaleFactors;
 
 class CProjectManagerWnd : public CComponentWnd
 {
@@ -49,6 +50,12 @@ public:
     CMessageTextList& MessageDefaults() { return m_messageDefaults; }
     LogSettingsTable& TrendChannelSettings() { return m_trendChannelSettings; }
     int IsProjectModified() const { return m_modified; }
+    // The old project's model and orientation while a conversion to another model runs.
+    void SetConversionSource(int32_t model, int32_t orientation)
+    {
+        m_conversionSourceModel = model;
+        m_conversionSourceOrientation = orientation;
+    }
     // The movie list of the project folder into settings (the record being applied).
     void LoadMovieLists(SizeLimitsSetting& settings) const;
     // Writes the window's movie list; FALSE when the file cannot be written.
@@ -135,6 +142,9 @@ protected:
     LRESULT OnReadOtherProjectSettings(WPARAM wParam, LPARAM lParam);
     LRESULT OnUpdateMessages(WPARAM wParam, LPARAM lParam);
     LRESULT OnRemapAddressHandles(WPARAM wParam, LPARAM lParam);
+    LRESULT OnScaleForConversion(WPARAM wParam, LPARAM lParam);
+    LRESULT OnScaleRealForConversion(WPARAM wParam, LPARAM lParam);
+    bool ConversionScaleFactors(int kind, ScaleFactors& factors, LRESULT& answer) const;
     LRESULT RemapEveryGroup(const DeviceReplacementNotice& request);
     static LRESULT ForwardRemapToSubHandler(CWnd* handler, WPARAM wParam, LPARAM lParam);
     void RemapSettingsGroups(const AddressHandleMap& handles);
@@ -169,6 +179,7 @@ private:
     int32_t m_tagKindInConversion = -1;
     int32_t m_conversionLoad = 0;
     int32_t m_conversionSourceModel = -1;
+    int32_t m_conversionSourceOrientation = 0; // the old project's orientation while a conversion runs
     uint8_t m_extraModified = 0;
     int32_t m_tagListRegistrationMode = 1; // 1 normal, 0 compare
     HWND m_progressWindow = nullptr;
