@@ -133,7 +133,7 @@ BOOL LauncherAnswers::Unpack(const CString& packedFile, const CString& folder) c
         return FALSE;
     FileListRecord request;
     request.m_Files.Add(packedFile);
-    request.m_TargetFolder = folder;
+    request.m_Target = folder;
     BOOL unpacked = SendToSlot(SLOT_ARCHIVE, WM_ARCHIVE_EXTRACT, 0, reinterpret_cast<LPARAM>(&request)) != 0;
     FreeLibrary(library);
     return unpacked;

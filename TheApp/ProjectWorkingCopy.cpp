@@ -62,7 +62,7 @@ BOOL ProjectWorkingCopy::Unpack(const CString& projectFile)
         return FALSE;
     FileListRecord request;
     request.m_Files.Add(projectFile);
-    request.m_TargetFolder = m_workingFolder;
+    request.m_Target = m_workingFolder;
     BOOL unpacked = SendToSlot(SLOT_ARCHIVE, WM_ARCHIVE_EXTRACT, 0, reinterpret_cast<LPARAM>(&request)) != 0;
     AfxFreeLibrary(packer);
     return unpacked;

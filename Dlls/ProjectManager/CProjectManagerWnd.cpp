@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "PackedProjectFile.h"
+#include "ProgramFolder.h"
 #include "CRecipeWnd.h"
 #include "CScreenListWnd.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
@@ -100,7 +102,15 @@ ON_MESSAGE(WM_PM_SAVE_COPY, OnSaveCopy)
 ON_MESSAGE(WM_PM_SETTINGS_DIALOG_34, OnSecurityEntriesDialog)
 END_MESSAGE_MAP()
 
-CProjectManagerWnd::CProjectManagerWnd(const ProjectManagerSeries& series) : m_series(series) {}
+CProjectManagerWnd::CProjectManagerWnd(const ProjectManagerSeries& series)
+    : m_series(series), m_programFolder(MainProgramFolder())
+{
+}
+
+int CProjectManagerWnd::PackProjectFolder()
+{
+    return PackedProjectFile::Pack(m_programFolder + "PLUGINS\\", m_settings, m_projectFolder, m_fileList);
+}
 
 CProjectManagerWnd::~CProjectManagerWnd() = default;
 

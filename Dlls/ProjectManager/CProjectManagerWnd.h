@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "CComponentWnd.h"
+#include "CStringArray.h"
 #include "ProjectManagerSeries.h"
 #include "Records/Devices/AddressHandleMap.h"
 #include "Records/Editor/CMessageTextList.h"
@@ -50,6 +51,10 @@ public:
     CMessageTextList& MessageDefaults() { return m_messageDefaults; }
     LogSettingsTable& TrendChannelSettings() { return m_trendChannelSettings; }
     int IsProjectModified() const { return m_modified; }
+    // The packed project file of the project folder; 1 when written whole.
+    int PackProjectFolder();
+    // The program folder whose "PLUGINS" folder holds the archive packer (the executable's by default).
+    void SetProgramFolder(const CString& folder) { m_programFolder = folder; }
     // The old project's model and orientation while a conversion to another model runs.
     void SetConversionSource(int32_t model, int32_t orientation)
     {
@@ -179,7 +184,9 @@ private:
     int32_t m_tagKindInConversion = -1;
     int32_t m_conversionLoad = 0;
     int32_t m_conversionSourceModel = -1;
-    int32_t m_conversionSourceOrientation = 0; // the old project's orientation while a conversion runs
+    int32_t m_conversionSourceOrientation = 0;
+    CString m_programFolder;
+    CStringArray m_fileList; // the files of the last packing // the old project's orientation while a conversion runs
     uint8_t m_extraModified = 0;
     int32_t m_tagListRegistrationMode = 1; // 1 normal, 0 compare
     HWND m_progressWindow = nullptr;

@@ -21,7 +21,7 @@
 #include "SlotTable.h"
 #include "WindowWords.h"
 #include "UiText.h"
-#include "VersionSerializerLibrary.h"
+#include "ProgramFolderLibrary.h"
 
 namespace
 {
@@ -141,7 +141,7 @@ BOOL CScreenListWnd::CheckLibraryFileFormat(ScreenFileRequest& record, CString& 
 
 BOOL CScreenListWnd::ConvertThroughVersionSerializer(ScreenFileRequest& record, const CString& serializerName)
 {
-    VersionSerializerLibrary library(VersionSerializerLibrary::SeriesFolder(m_series.name), serializerName);
+    ProgramFolderLibrary library(ProgramFolderLibrary::Subfolder(m_series.name), serializerName);
     if (!library.IsLoaded())
         return FALSE;
     return SendToSlot(SLOT_CORE, WM_CORE_LOAD_SCREEN_OBJECTS, kLetterVersionSerializer, Ptr(&record)) == 1 &&

@@ -6,21 +6,9 @@
 
 #include "Contracts/Archive/ArchiveMessages.h"
 #include "ArchivePacker.h"
-#include "Contracts/Archive/ArchiveRequest.h"
 #include "Contracts/Archive/FileListRecord.h"
 #include "SlotTable.h"
 
-// The transfer and tag-file senders pass an ArchiveRequest where the others pass a FileListRecord;
-// both are read through FileListRecord, so their fields must lie at the same offsets.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Winvalid-offsetof"
-static_assert(sizeof(ArchiveRequest) == sizeof(FileListRecord), "one layout for both request records");
-static_assert(offsetof(ArchiveRequest, m_Files) == offsetof(FileListRecord, m_Files), "file list");
-static_assert(offsetof(ArchiveRequest, m_ArchivePath) == offsetof(FileListRecord, m_TargetFolder), "target");
-static_assert(offsetof(ArchiveRequest, m_BaseFolder) == offsetof(FileListRecord, m_BaseFolder),
-              "base folder");
-static_assert(offsetof(ArchiveRequest, m_ModelCode) == offsetof(FileListRecord, m_ModelCode), "model code");
-#pragma GCC diagnostic pop
 
 namespace
 {
@@ -101,7 +89,7 @@ LRESULT CArchiveWnd::OnPack(WPARAM, LPARAM lParam)
                   [](const FileListRecord& record)
                   {
                       return ArchivePacker::Pack(ListOf(record, 0, record.m_Files.GetSize()),
-                                                 Text(record.m_TargetFolder), Text(record.m_BaseFolder),
+                                                 Text(record.m_Target), Text(record.m_BaseFolder),
                                                  ArchivePacker::MissingFile::Fails);
                   });
 }
@@ -112,6 +100,6 @@ LRESULT CArchiveWnd::OnExtract(WPARAM, LPARAM lParam)
                   [](const FileListRecord& record)
                   {
                       return record.m_Files.GetSize() >= 1 &&
-                             ArchivePacker::Unpack(Text(record.m_Files[0]), Text(record.m_TargetFolder));
+                             ArchivePacker::Unpack(Text(record.m_Files[0]), Text(record.m_Target));
                   });
 }

@@ -1,5 +1,5 @@
 // The archive packer's service window in SLOT_ARCHIVE: its message map binds the four requests to
-// handlers that read the request record (FileListRecord, or ArchiveRequest of the same layout) and
+// handlers that read the request record (FileListRecord) and
 // pack or unpack through ArchivePacker. Every handler answers 1 on success and 0 otherwise.
 #pragma once
 #include "CComponentWnd.h"

@@ -182,7 +182,7 @@ BOOL OsmarinProjectReader::Unpack(const CString& projectFile, const CString& fol
         return FALSE;
     FileListRecord request;
     request.m_Files.Add(projectFile);
-    request.m_TargetFolder = folder;
+    request.m_Target = folder;
     BOOL unpacked = SendToSlot(SLOT_ARCHIVE, WM_ARCHIVE_EXTRACT, 0, reinterpret_cast<LPARAM>(&request)) != 0;
     AfxFreeLibrary(packer);
     return unpacked;

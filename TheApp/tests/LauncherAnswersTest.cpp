@@ -1,6 +1,6 @@
 #include "LauncherAnswers.h"
 #include "Contracts/Archive/ArchiveMessages.h"
-#include "Contracts/Archive/ArchiveRequest.h"
+#include "Contracts/Archive/FileListRecord.h"
 #include "ExternalLinkFixture.h"
 #include "Contracts/ExternalProcesses/ExternalProcessMessages.h"
 #include "Contracts/Hub/HubLinkMessages.h"
@@ -25,10 +25,10 @@ std::string PackProject(ExternalLinkHost& host, const std::string& name)
     std::string packed = host.folder.File(name);
     HMODULE archive = LoadLibraryA((host.ProgramFolder() + "PLUGINS\\Baskel.dll").c_str());
     EXPECT_NE(nullptr, archive);
-    ArchiveRequest request;
+    FileListRecord request;
     for (const char* file : {"Line1.Qen.tag", "Line1.host2.tag", "Project.dat"})
         request.m_Files.Add((source + file).c_str());
-    request.m_ArchivePath = packed.c_str();
+    request.m_Target = packed.c_str();
     request.m_BaseFolder = source.c_str();
     EXPECT_NE(0, SendToSlot(SLOT_ARCHIVE, WM_ARCHIVE_PACK, 0, reinterpret_cast<LPARAM>(&request)));
     FreeLibrary(archive);

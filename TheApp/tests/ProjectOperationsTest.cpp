@@ -13,7 +13,7 @@
 
 #include "Contracts/AppThread/AppThreadMessages.h"
 #include "Contracts/Archive/ArchiveMessages.h"
-#include "Contracts/Archive/ArchiveRequest.h"
+#include "Contracts/Archive/FileListRecord.h"
 #include "CIniFile.h"
 #include "CWnd.h"
 #include "Contracts/Core/CoreMessages.h"
@@ -322,10 +322,10 @@ protected:
         std::string source = MakeProjectFolder(m_root.Path() + "source-" + name, name, model);
         std::string file = m_root.Path() + "projects\\" + name + ".SVA";
         FolderServices::CreateFolderPath((m_root.Path() + "projects\\").c_str());
-        ArchiveRequest request;
+        FileListRecord request;
         request.m_Files.Add((source + "\\Project.dat").c_str());
         request.m_Files.Add((source + "\\Screen1.bin").c_str());
-        request.m_ArchivePath = file.c_str();
+        request.m_Target = file.c_str();
         request.m_BaseFolder = (source + "\\").c_str();
         EXPECT_NE(0, SendToSlot(SLOT_ARCHIVE, WM_ARCHIVE_PACK, 0, reinterpret_cast<LPARAM>(&request)));
         return file;

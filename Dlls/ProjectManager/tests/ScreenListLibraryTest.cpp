@@ -28,7 +28,7 @@
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
 #include "TempFolder.h"
-#include "VersionSerializerLibrary.h"
+#include "ProgramFolderLibrary.h"
 
 namespace
 {
@@ -308,7 +308,7 @@ TEST_F(ScreenListLibrary, ConvertingFromAnArchiveFitsTheSizesAndStopsAtTheFirstF
 
 // A serializer library planted in the current folder (often a project folder) is never loaded; only the
 // series folder's file by its full path is.
-TEST(VersionSerializerLibraryTest, LoadsOnlyFromTheSeriesFolder)
+TEST(ProgramFolderLibraryTest, LoadsOnlyFromTheGivenProgramFolder)
 {
     TempFolder series;
     TempFolder current;
@@ -319,20 +319,20 @@ TEST(VersionSerializerLibraryTest, LoadsOnlyFromTheSeriesFolder)
     ::GetCurrentDirectoryA(MAX_PATH, previous);
     ::SetCurrentDirectoryA(current.Path().c_str());
     {
-        VersionSerializerLibrary planted(series.Path().c_str(), "Planted.dll");
+        ProgramFolderLibrary planted(series.Path().c_str(), "Planted.dll");
         EXPECT_FALSE(planted.IsLoaded());
         EXPECT_EQ(::GetModuleHandleA("Planted.dll"), nullptr);
-        VersionSerializerLibrary escaping(series.Path().c_str(), "..\\Planted.dll");
+        ProgramFolderLibrary escaping(series.Path().c_str(), "..\\Planted.dll");
         EXPECT_FALSE(escaping.IsLoaded());
-        VersionSerializerLibrary relative("", "Planted.dll");
+        ProgramFolderLibrary relative("", "Planted.dll");
         EXPECT_FALSE(relative.IsLoaded());
-        VersionSerializerLibrary installed(series.Path().c_str(), "Version45.dll");
+        ProgramFolderLibrary installed(series.Path().c_str(), "Version45.dll");
         EXPECT_TRUE(installed.IsLoaded());
         EXPECT_NE(::GetModuleHandleA("Version45.dll"), nullptr);
     }
     EXPECT_EQ(::GetModuleHandleA("Version45.dll"), nullptr) << "freed with the object";
     ::SetCurrentDirectoryA(previous);
-    EXPECT_EQ(VersionSerializerLibrary::SeriesFolder("Seva"),
+    EXPECT_EQ(ProgramFolderLibrary::Subfolder("Seva"),
               CString((TestProgramFolder() + "Seva\\").c_str()));
 }
 

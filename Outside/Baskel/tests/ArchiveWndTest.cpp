@@ -4,7 +4,7 @@
 #include <windows.h>
 
 #include "Contracts/Archive/ArchiveMessages.h"
-#include "Contracts/Archive/ArchiveRequest.h"
+#include "Contracts/Archive/FileListRecord.h"
 #include "Contracts/Archive/FileListRecord.h"
 #include "FolderSnapshot.h"
 #include "InstallationFolder.h"
@@ -31,7 +31,7 @@ void Fill(FileListRecord& record, const std::vector<std::string>& files, const s
 {
     for (const std::string& file : files)
         record.m_Files.Add(file.c_str());
-    record.m_TargetFolder = target.c_str();
+    record.m_Target = target.c_str();
 }
 } // namespace
 
@@ -108,9 +108,9 @@ TEST_F(ArchiveWndTest, PacksTagFilesIntoTheLastListedArchiveAndUnpacksThemIntoTh
 
 TEST_F(ArchiveWndTest, ReadsTheTransferArchiveRequestThroughTheSameLayout)
 {
-    ArchiveRequest request;
+    FileListRecord request;
     request.m_Files.Add(WriteNestedFile(m_project.Path(), "USRDAT\\PROJECT\\PROJECT.O2F", "o2f").c_str());
-    request.m_ArchivePath = m_target.File("transfer.pkg").c_str();
+    request.m_Target = m_target.File("transfer.pkg").c_str();
     request.m_BaseFolder = m_project.Path().c_str();
     request.m_ModelCode = 52;
     ASSERT_NE(0, SendToSlot(SLOT_ARCHIVE, WM_ARCHIVE_PACK, 0, reinterpret_cast<LPARAM>(&request)));

@@ -7,7 +7,7 @@
 
 #include "Contracts/AppThread/AppThreadMessages.h"
 #include "Contracts/Archive/ArchiveMessages.h"
-#include "Contracts/Archive/ArchiveRequest.h"
+#include "Contracts/Archive/FileListRecord.h"
 #include "CCmdUI.h"
 #include "CDialog.h"
 #include "CFrameWnd.h"
@@ -130,9 +130,9 @@ protected:
     {
         std::string source = MakeProjectFolder(m_root.Path() + "src-" + name, model);
         std::string file = m_root.Path() + name + ".SVA";
-        ArchiveRequest request;
+        FileListRecord request;
         request.m_Files.Add((source + "\\Project.dat").c_str());
-        request.m_ArchivePath = file.c_str();
+        request.m_Target = file.c_str();
         request.m_BaseFolder = (source + "\\").c_str();
         EXPECT_NE(0, SendToSlot(SLOT_ARCHIVE, WM_ARCHIVE_PACK, 0, reinterpret_cast<LPARAM>(&request)));
         return file;

@@ -1190,7 +1190,7 @@ template <class R> void Describe(Layout<R>& layout, const FileListRecord*)
 {
     layout.Owned("FileListRecord::m_Files", &FileListRecord::m_Files);
     layout.Owned("FileListRecord::m_BaseFolder", &FileListRecord::m_BaseFolder);
-    layout.Kept(&FileListRecord::m_TargetFolder);
+    layout.Kept(&FileListRecord::m_Target);
 }
 
 template <class R> void Describe(Layout<R>& layout, const NamedValueSetting*)

@@ -12,24 +12,24 @@ TEST(FileListRecord, CopyKeepsTheTargetFolder)
 {
     FileListRecord source;
     source.m_Files.Add("C:\\Projects\\Line1.zip");
-    source.m_field2 = 2;
-    source.m_field3 = 5;
-    source.m_TargetFolder = "C:\\Source\\";
+    source.m_Mode = 2;
+    source.m_Option = 5;
+    source.m_Target = "C:\\Source\\";
     source.m_BaseFolder = "text";
     source.m_ModelCode = 3;
-    source.m_field7 = 4;
+    source.m_Reserved = 4;
 
     FileListRecord destination;
-    destination.m_TargetFolder = "C:\\Target\\";
+    destination.m_Target = "C:\\Target\\";
     destination.CopyFrom(source);
     ASSERT_EQ(destination.m_Files.GetSize(), 1);
     EXPECT_EQ(destination.m_Files[0], "C:\\Projects\\Line1.zip");
-    EXPECT_EQ(destination.m_field2, 2u);
-    EXPECT_EQ(destination.m_field3, 5);
+    EXPECT_EQ(destination.m_Mode, 2u);
+    EXPECT_EQ(destination.m_Option, 5);
     EXPECT_EQ(destination.m_BaseFolder, "text");
     EXPECT_EQ(destination.m_ModelCode, 3);
-    EXPECT_EQ(destination.m_field7, 4);
-    EXPECT_EQ(destination.m_TargetFolder, "C:\\Target\\");
+    EXPECT_EQ(destination.m_Reserved, 4);
+    EXPECT_EQ(destination.m_Target, "C:\\Target\\");
 }
 
 TEST(NamedValueSetting, CopyKeepsTheLastWord)

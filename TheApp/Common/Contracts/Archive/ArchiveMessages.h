@@ -1,5 +1,5 @@
 // Numbers of the requests of the archive packer in SLOT_ARCHIVE. Every request has wParam 0 and
-// lParam a FileListRecord (or the ArchiveRequest of the same layout); a nonzero answer is success.
+// lParam a FileListRecord; a nonzero answer is success.
 #pragma once
 #include <windows.h>
 

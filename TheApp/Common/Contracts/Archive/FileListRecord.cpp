@@ -12,10 +12,10 @@ FileListRecord& FileListRecord::CopyFrom(const FileListRecord& source)
     if (&source == this)
         return *this;
     m_Files.Copy(source.m_Files);
-    m_field2 = source.m_field2;
-    m_field3 = source.m_field3;
+    m_Mode = source.m_Mode;
+    m_Option = source.m_Option;
     m_BaseFolder = source.m_BaseFolder;
     m_ModelCode = source.m_ModelCode;
-    m_field7 = source.m_field7;
+    m_Reserved = source.m_Reserved;
     return *this;
 }

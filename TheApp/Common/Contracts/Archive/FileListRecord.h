@@ -1,5 +1,5 @@
-// A list of files with the folder they go to, as the unpack request to the packer carries it
-// (the packed project file as the only entry, the folder to unpack into as the target folder).
+// The request record of the archive packer: the files to pack and the archive to write (relative to
+// the base folder), or the one archive to unpack with the folder to unpack it into as the target.
 #pragma once
 
 #include <cstdint>
@@ -24,12 +24,12 @@ public:
 
     // attributes
     CStringArray m_Files;
-    uint32_t m_field2 = 1;
-    uint8_t m_field3 = 4;
-    CString m_TargetFolder;
+    uint32_t m_Mode = 1;
+    uint8_t m_Option = 4;
+    CString m_Target;         // packing: the archive to write; unpacking: the folder to unpack into
     CString m_BaseFolder;     // packing: the folder the stored names are relative to
     int32_t m_ModelCode = -1; // packing: the project's model code
-    int32_t m_field7 = -1;
+    int32_t m_Reserved = -1;
 };
 
 #pragma pack(pop)

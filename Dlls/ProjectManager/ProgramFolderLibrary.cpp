@@ -1,4 +1,4 @@
-#include "VersionSerializerLibrary.h"
+#include "ProgramFolderLibrary.h"
 
 #include "PlainFileName.h"
 #include "ProgramFolder.h"
@@ -24,25 +24,25 @@ private:
 };
 } // namespace
 
-VersionSerializerLibrary::VersionSerializerLibrary(const CString& seriesFolder, const CString& name)
+ProgramFolderLibrary::ProgramFolderLibrary(const CString& folder, const CString& name)
 {
-    if (!IsPlainFileName(name) || seriesFolder.IsEmpty())
+    if (!IsPlainFileName(name) || folder.IsEmpty())
         return;
-    CString path = seriesFolder + name;
+    CString path = folder + name;
     if (::GetFileAttributesA(path) == INVALID_FILE_ATTRIBUTES)
         return;
     CurrentFolderOutOfSearch guard;
     m_module = ::LoadLibraryExA(path, nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
 }
 
-VersionSerializerLibrary::~VersionSerializerLibrary()
+ProgramFolderLibrary::~ProgramFolderLibrary()
 {
     if (m_module != nullptr)
         ::FreeLibrary(m_module);
 }
 
-CString VersionSerializerLibrary::SeriesFolder(const char* seriesName)
+CString ProgramFolderLibrary::Subfolder(const char* folderName)
 {
     CString program = MainProgramFolder();
-    return program.IsEmpty() ? CString() : program + seriesName + "\\";
+    return program.IsEmpty() ? CString() : program + folderName + "\\";
 }
