@@ -82,7 +82,6 @@ public:
     static uint32_t ChannelCodeToRecord(uint32_t word, int32_t code);
     static int32_t ChannelCodeToModel(uint8_t code) { return LogInvertedFlagFromByte(code); }
 
-
     // the image
     std::array<uint32_t, 5> m_BlockOffsets = {};
     LogValueBlock m_SizeValues;
