@@ -55,6 +55,7 @@ BEGIN_MESSAGE_MAP(CProjectDatabaseWnd, CComponentWnd)
     ON_MESSAGE(WM_PDB_GET_FONT_FILE, OnGetFontFile)
     ON_MESSAGE(WM_PDB_GET_COMM_SETTINGS_EXTENSION, OnGetCommSettingsExtension)
     ON_MESSAGE(WM_PDB_GET_NATIVE_TAG_TABLE_EXTENSION, OnGetNativeTagTableExtension)
+    ON_MESSAGE(WM_PDB_GET_MOVIE_SETTINGS_EXTENSION, OnGetMovieSettingsExtension)
     ON_MESSAGE(WM_PDB_GET_SCRIPT_FILE_EXTENSION, OnGetScriptFileExtension)
     ON_MESSAGE(WM_PDB_GET_PICTURE_CONTAINER_EXTENSION, OnGetPictureContainerExtension)
     ON_MESSAGE(WM_PDB_GET_CARD_CONTAINER_EXTENSION, OnGetCardContainerExtension)
@@ -340,6 +341,11 @@ LRESULT CProjectDatabaseWnd::OnGetFontFile(WPARAM wParam, LPARAM lParam)
 LRESULT CProjectDatabaseWnd::OnGetNativeTagTableExtension(WPARAM, LPARAM lParam)
 {
     return m_database.GetNativeTagTableExtension(Pointer<CString>(lParam));
+}
+
+LRESULT CProjectDatabaseWnd::OnGetMovieSettingsExtension(WPARAM, LPARAM lParam)
+{
+    return m_database.GetMovieSettingsExtension(Pointer<CString>(lParam));
 }
 
 LRESULT CProjectDatabaseWnd::OnGetCommSettingsExtension(WPARAM, LPARAM lParam)

@@ -60,6 +60,7 @@ private:
     LRESULT OnGetFontFile(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetCommSettingsExtension(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetNativeTagTableExtension(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetMovieSettingsExtension(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetScriptFileExtension(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetPictureContainerExtension(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetCardContainerExtension(WPARAM wParam, LPARAM lParam);

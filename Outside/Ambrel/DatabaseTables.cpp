@@ -30,6 +30,7 @@ static const ProtocolRow kProtocols[] = {
 const UserProtocolFiles kUserProtocols = {"UserProtocols", "upf", "vqc"};
 const char* const kLogLabelFile = "CONFIGURATIONDATA\\LogLabels.ini";
 const char* const kNativeTagTableExtension = "ntt";
+const char* const kMovieSettingsExtension = "mvs";
 
 static const NetworkHostRow kNetworkHosts[] = {
     {"LINE-A", "192.168.10.20", 5000},

@@ -109,6 +109,8 @@ extern const UserProtocolFiles kUserProtocols;
 extern const char* const kLogLabelFile;
 // The native tag table's file extension, without the dot.
 extern const char* const kNativeTagTableExtension;
+// The movie settings file's extension, without the dot.
+extern const char* const kMovieSettingsExtension;
 // The definition file of the address comment files' device-name sections, relative to the program
 // folder.
 extern const char* const kDeviceNameFile;

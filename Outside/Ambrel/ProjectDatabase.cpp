@@ -459,6 +459,11 @@ LRESULT ProjectDatabase::GetNativeTagTableExtension(CString* extension) const
     return FillText(extension, kNativeTagTableExtension);
 }
 
+LRESULT ProjectDatabase::GetMovieSettingsExtension(CString* extension) const
+{
+    return FillText(extension, kMovieSettingsExtension);
+}
+
 LRESULT ProjectDatabase::GetScriptFileExtension(CString* extension) const
 {
     return FillText(extension, "scp");

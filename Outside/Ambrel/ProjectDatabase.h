@@ -66,6 +66,7 @@ public:
     LRESULT GetFontFile(int32_t slot, CString* file) const;
     LRESULT GetCommSettingsExtension(CString* extension) const;
     LRESULT GetNativeTagTableExtension(CString* extension) const;
+    LRESULT GetMovieSettingsExtension(CString* extension) const;
     LRESULT GetScriptFileExtension(CString* extension) const;
     // The extension of a picture container file by the request that names it; 0 for another request.
     LRESULT GetPictureContainerExtension(UINT request, CString* extension) const;

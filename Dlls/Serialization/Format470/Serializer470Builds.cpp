@@ -99,8 +99,8 @@ const SerializerRequest kSevaRequests[] = {
     {WM_SER_LIST_OBJECT_FILES, &CSerializerWnd::OnListObjectFiles},
     {WM_SER_SAVE_ABTAG_FILE, &CSerializerWnd::OnSaveAbTagFile},
     {WM_SER_LOAD_ABTAG_FILE, &CSerializerWnd::OnLoadAbTagFile},
-    {WM_SER_SAVE_PROJECT_DB_BINARY, &CSerializerWnd::OnWorkerNotBuilt},
-    {WM_SER_LOAD_PROJECT_DB_BINARY, &CSerializerWnd::OnWorkerNotBuilt},
+    {WM_SER_SAVE_MOVIE_SETTINGS_FILE, &CSerializerWnd::OnSaveMovieSettingsFile},
+    {WM_SER_LOAD_MOVIE_SETTINGS_FILE, &CSerializerWnd::OnLoadMovieSettingsFile},
     {WM_SER_WRITE_NATIVE_TAG_XML, &CSerializerWnd::OnCreateRocTagFiles},
     {WM_SER_REFRESH_DEVICE_TAGS, &CSerializerWnd::OnRefreshDeviceTags},
     {WM_SER_READ_LOGGING_FILE_VALUES, &CSerializerWnd::OnWorkerNotBuilt},
@@ -112,8 +112,8 @@ const SerializerRequest kSevaRequests[] = {
 const UINT kRaskDropped[] = {WM_SER_SYNC_PICTURE_LIBRARY,   WM_SER_WRITE_STATION_TAG_XML,
                              WM_SER_NATIVE_TAGS_RESERVED,   WM_SER_WRITE_NATIVE_TAG_FILE,
                              WM_SER_LIST_OBJECT_FILES,      WM_SER_SAVE_ABTAG_FILE,
-                             WM_SER_LOAD_ABTAG_FILE,        WM_SER_SAVE_PROJECT_DB_BINARY,
-                             WM_SER_LOAD_PROJECT_DB_BINARY, WM_SER_READ_LOGGING_FILE_VALUES};
+                             WM_SER_LOAD_ABTAG_FILE,        WM_SER_SAVE_MOVIE_SETTINGS_FILE,
+                             WM_SER_LOAD_MOVIE_SETTINGS_FILE, WM_SER_READ_LOGGING_FILE_VALUES};
 const std::pair<UINT, UINT> kRaskAnswersAs[] = {
     {WM_SER_SAVE_SCREEN_LIBRARY, WM_SER_LIST_OBJECT_FILES},
     {WM_SER_REFRESH_DEVICE_TAGS, WM_SER_READ_LOGGING_FILE_VALUES}};

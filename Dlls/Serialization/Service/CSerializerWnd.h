@@ -100,6 +100,9 @@ public:
     LRESULT OnSaveMessageFile(WPARAM wParam, LPARAM lParam);
     LRESULT OnLoadMessageFile(WPARAM wParam, LPARAM lParam);
     LRESULT OnExportLoggingSettings(WPARAM wParam, LPARAM lParam);
+    // lParam the ProjectSettingsBundle whose movie settings go to, or come from, the movie settings file.
+    LRESULT OnSaveMovieSettingsFile(WPARAM wParam, LPARAM lParam);
+    LRESULT OnLoadMovieSettingsFile(WPARAM wParam, LPARAM lParam);
     // The project's data files: scripts (1061, 1062), security groups (1089, 1090), devices and tags
     // (1044, 1045, 1111), templates (1075, 1076, 1079, 1080) and the object file comparison (1105).
     LRESULT OnLoadScriptFile(WPARAM wParam, LPARAM lParam);

@@ -214,6 +214,9 @@ TEST_F(ProjectDatabaseTest, NamesTheUserProtocolFilesAndTheProtocolsThatCarryThe
     ASSERT_EQ(Ask(WM_PDB_GET_NATIVE_TAG_TABLE_EXTENSION, 0, &extension), 1);
     EXPECT_STREQ(extension, "ntt");
     EXPECT_EQ(Ask(WM_PDB_GET_NATIVE_TAG_TABLE_EXTENSION, 0, nullptr), 0);
+    ASSERT_EQ(Ask(WM_PDB_GET_MOVIE_SETTINGS_EXTENSION, 0, &extension), 1);
+    EXPECT_STREQ(extension, "mvs");
+    EXPECT_EQ(Ask(WM_PDB_GET_MOVIE_SETTINGS_EXTENSION, 0, nullptr), 0);
     ASSERT_EQ(Ask(WM_PDB_GET_SCRIPT_FILE_EXTENSION, 0, &extension), 1);
     EXPECT_STREQ(extension, "scp");
     const struct

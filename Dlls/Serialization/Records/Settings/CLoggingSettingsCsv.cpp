@@ -3,7 +3,6 @@
 #include "CException.h"
 #include "CFile.h"
 #include "Contracts/ProjectDatabase/ProjectFileExtensionMessages.h"
-#include "Records/PaddedText.h"
 #include "Records/Project/ProjectSettingsBundle.h"
 #include "Records/Settings/LoggingAlarmLogConversion.h"
 #include "Records/Settings/LoggingGroupConversion.h"
@@ -15,9 +14,6 @@
 
 namespace
 {
-// The format bits of the data types 0 to 6.
-const uint8_t kFormatOfType[] = {0x02, 0x03, 0x0A, 0x0B, 0x01, 0x09, 0x0D};
-constexpr int32_t kTypeCount = static_cast<int32_t>(sizeof kFormatOfType);
 constexpr int32_t kUnknownType = 255;
 constexpr int32_t kMaxWidth = 6;
 constexpr uint32_t kGeneralBlockOffset = 32;
@@ -203,20 +199,19 @@ void CLoggingSettingsCsv::SerializeConditions(CArchive& ar)
     }
 }
 
-// The side files' one padded form.
 void CLoggingSettingsCsv::WritePaddedString(CArchive& ar, const CString& text)
 {
-    PaddedText::Store(ar, text);
+    WriteText(ar, text);
 }
 
 void CLoggingSettingsCsv::ReadPaddedString(CArchive& ar, CString& text)
 {
-    text = PaddedText::Load(ar);
+    ReadText(ar, text);
 }
 
 uint32_t CLoggingSettingsCsv::PaddedStringSize(const CString& text)
 {
-    return PaddedText::StoredSize(text);
+    return TextFieldSize(text);
 }
 
 void CLoggingSettingsCsv::WidthToMask(int32_t width, uint8_t& mask)
@@ -227,24 +222,18 @@ void CLoggingSettingsCsv::WidthToMask(int32_t width, uint8_t& mask)
 
 int32_t CLoggingSettingsCsv::MaskToWidth(uint8_t mask)
 {
-    for (int32_t width = 1; width <= kMaxWidth; ++width)
-        if (mask == (1u << width) - 1)
-            return width;
-    return 0;
+    return CountLowBits(mask);
 }
 
 uint8_t CLoggingSettingsCsv::EncodeItemFormat(int32_t dataType, int32_t displayFlag)
 {
-    const uint8_t format = dataType >= 0 && dataType < kTypeCount ? kFormatOfType[dataType] : 0;
-    return displayFlag == 1 ? static_cast<uint8_t>(format | kDisplayBit) : format;
+    return EncodeTypeBits(dataType, displayFlag);
 }
 
 int32_t CLoggingSettingsCsv::DecodeItemFormat(uint8_t format)
 {
-    for (int32_t type = 0; type < kTypeCount; ++type)
-        if (kFormatOfType[type] == (format & 0x0F))
-            return type;
-    return kUnknownType;
+    const int32_t type = DecodeTypeBits(format);
+    return type < 0 ? kUnknownType : type;
 }
 
 uint32_t CLoggingSettingsCsv::LoggingCodeToRecord(uint32_t word, int32_t code)
@@ -260,25 +249,25 @@ int32_t CLoggingSettingsCsv::LoggingCodeToModel(int32_t code)
 
 int32_t CLoggingSettingsCsv::ByteToFlag(uint8_t value)
 {
-    return value == 0 ? 0 : (value == 1 ? 1 : -1);
+    return LogFlagByteToInt(value);
 }
 
 uint32_t CLoggingSettingsCsv::ModeToCode(uint32_t word, int32_t mode)
 {
-    return WithLowByte(word, mode >= 0 && mode <= 2 ? static_cast<uint8_t>(mode + 1) : 0);
+    return WithLowByte(word, LogSelectorToByte(mode));
 }
 
 int32_t CLoggingSettingsCsv::CodeToMode(uint8_t code)
 {
-    return code >= 1 && code <= 3 ? code - 1 : -1;
+    return LogSelectorFromByte(code);
 }
 
 uint32_t CLoggingSettingsCsv::AlarmCodeToRecord(uint32_t word, int32_t code)
 {
-    return WithLowByte(word, code >= 0 && code <= 2 ? static_cast<uint8_t>(code) : 0);
+    return WithLowByte(word, LogCodeToByte(code));
 }
 
 uint32_t CLoggingSettingsCsv::ChannelCodeToRecord(uint32_t word, int32_t code)
 {
-    return WithLowByte(word, code == 0 ? 1 : 0);
+    return WithLowByte(word, LogInvertedFlagToByte(code));
 }

@@ -2,7 +2,8 @@
 // the operation log, the alarm log and the condition list, each in the packed form of the file and
 // stored or loaded in file order. Its shared encodings are written once here for every block that
 // uses them: padded texts and text items, the width masks of flagged addresses, the format byte of a
-// data item and the code maps between the editor's settings and the file.
+// data item and the code maps between the editor's settings and the file, over the file's field
+// routines (LoggingSettingsFileFields).
 #pragma once
 #include <array>
 #include <cstdint>
@@ -10,12 +11,13 @@
 
 #include "CArchive.h"
 #include "CString.h"
+#include "Records/Settings/LoggingSettingsFileFields.h"
 #include "Records/Settings/LoggingSettingsSections.h"
 
 class ProjectSettings;
 class ProjectSettingsBundle;
 
-class CLoggingSettingsCsv
+class CLoggingSettingsCsv : public LoggingSettingsFileFields
 {
 public:
     static constexpr int kGroupCount = 20;
@@ -55,7 +57,7 @@ public:
     static void ReadPaddedString(CArchive& ar, CString& text);
     static uint32_t PaddedStringSize(const CString& text);
     // A text item: its four head bytes and its padded text.
-    static uint32_t TextItemSize(const CString& text) { return PaddedStringSize(text) + 4; }
+    static uint32_t TextItemSize(const CString& text) { return TextEntrySize(text); }
 
     // The mask of a width 1 to 6 (its lowest bits set) into the byte; another width leaves it.
     static void WidthToMask(int32_t width, uint8_t& mask);
@@ -71,16 +73,14 @@ public:
     // The code maps: the stored value keeps the upper bytes of the word it is put into.
     static uint32_t LoggingCodeToRecord(uint32_t word, int32_t code);
     static int32_t LoggingCodeToModel(int32_t code);
-    static uint8_t FlagToByte(int32_t flag) { return flag == 1 ? 1 : 0; }
+    static uint8_t FlagToByte(int32_t flag) { return LogFlagIsSet(flag); }
     static int32_t ByteToFlag(uint8_t value);
     static uint32_t ModeToCode(uint32_t word, int32_t mode);
     static int32_t CodeToMode(uint8_t code);
     static uint32_t AlarmCodeToRecord(uint32_t word, int32_t code);
-    static int32_t AlarmCodeToModel(uint8_t code) { return code <= 2 ? code : 0; }
+    static int32_t AlarmCodeToModel(uint8_t code) { return LogCodeFromByte(code); }
     static uint32_t ChannelCodeToRecord(uint32_t word, int32_t code);
-    static int32_t ChannelCodeToModel(uint8_t code) { return code == 0 ? 1 : 0; }
-
-    static constexpr uint8_t kDisplayBit = 0x20;
+    static int32_t ChannelCodeToModel(uint8_t code) { return LogInvertedFlagFromByte(code); }
 
     // the image
     std::array<uint32_t, 5> m_BlockOffsets = {};

@@ -56,8 +56,10 @@ void LoggingGroupConversion::Export(const LogSettings& entry, int group, const L
                               FileName(entry.m_FileName1Enabled, entry.m_FileName1, TXT_UI_SER_LOGGING_FILE_1, group, texts),
                               FileName(entry.m_FileName2Enabled, entry.m_FileName2, TXT_UI_SER_LOGGING_FILE_2, group, texts));
     ExportAuxiliary(entry, image);
-    if (entry.m_GroupBitEnabled == 1)
-        groupBits.m_Bits |= 1u << (group - 1);
+    uint32_t entriesWithLastAddress = groupBits.m_Bits;
+    CLoggingSettingsCsv::SetDWordBit(entriesWithLastAddress, static_cast<unsigned>(group - 1),
+                                     entry.m_GroupBitEnabled == 1 ? 1 : 0);
+    groupBits.m_Bits = entriesWithLastAddress;
     ExportItems(entry, texts.GroupHeader(entry, number), image);
     FillItemOffsets(image);
 }
@@ -168,7 +170,9 @@ void LoggingGroupConversion::Import(const LogSectionImage& image, int group, con
     LogSectionImage source(image);
     LoggingCardOutput::Import(entry, CardOf(source), true, texts);
     ImportAuxiliary(image, entry);
-    entry.m_GroupBitEnabled = FlagOf(groupBits.m_Bits, group - 1);
+    const uint32_t entriesWithLastAddress = groupBits.m_Bits;
+    const unsigned bit = static_cast<unsigned>(group - 1);
+    entry.m_GroupBitEnabled = static_cast<uint32_t>(CLoggingSettingsCsv::TestDWordBit(entriesWithLastAddress, bit));
     if (entry.m_GroupBitEnabled == 1)
         entry.m_GroupBitTag = GetTagIdOfAddress(image.m_AuxiliaryAddresses[6]);
     ImportItems(image, entry);

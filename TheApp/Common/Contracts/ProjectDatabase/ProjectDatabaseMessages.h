@@ -47,6 +47,7 @@ constexpr UINT WM_PDB_GET_USER_PROTOCOL_FOLDER = 1140; // lParam CString*
 constexpr UINT WM_PDB_GET_COMM_SETTINGS_EXTENSION = 1142; // lParam CString*: the communication settings file's
 constexpr UINT WM_PDB_GET_PROTOCOL_FILE_EXTENSION = 1143; // lParam CString*: without the dot
 constexpr UINT WM_PDB_GET_NATIVE_TAG_TABLE_EXTENSION = 1434; // wParam 0, lParam CString*: without the dot
+constexpr UINT WM_PDB_GET_MOVIE_SETTINGS_EXTENSION = 1437;   // wParam 0, lParam CString*: without the dot
 // lParam CString*: the extension, without the dot, of the archive the tag files are packed into.
 constexpr UINT WM_PDB_GET_TAG_ARCHIVE_EXTENSION = 1036;
 constexpr UINT WM_PDB_GET_SCRIPT_FILE_EXTENSION = 1127;   // lParam CString*: the script code file's, without the dot

@@ -140,8 +140,9 @@ constexpr UINT WM_SER_EXPORT_CSV_WITH_DIALOG = 1097;
 constexpr UINT WM_SER_IMPORT_CSV_WITH_DIALOG = 1098;
 constexpr UINT WM_SER_LOAD_SCREEN_LIBRARY = 1100; // lParam the screen library record
 constexpr UINT WM_SER_SAVE_SCREEN_LIBRARY = 1101;
-constexpr UINT WM_SER_SAVE_PROJECT_DB_BINARY = 1108; // lParam the project database record
-constexpr UINT WM_SER_LOAD_PROJECT_DB_BINARY = 1109;
+// lParam ProjectSettingsBundle*: its movie settings to and from the 128-byte movie settings file.
+constexpr UINT WM_SER_SAVE_MOVIE_SETTINGS_FILE = 1108;
+constexpr UINT WM_SER_LOAD_MOVIE_SETTINGS_FILE = 1109;
 
 // The first and last request number: every number between them is a request.
 constexpr UINT WM_SER_FIRST_REQUEST = 1025;
