@@ -4,6 +4,16 @@
 #pragma once
 #include <cstdint>
 
+// One row of the map from a file-format version to the serializer library that reads it: versions
+// from `from` to below `below`. A row only for loading is not named by the name query.
+struct SerializerVersionRow
+{
+    double from;
+    double below;
+    const char* library;
+    bool loadingOnly;
+};
+
 struct ProjectManagerSeries
 {
     const char* name;                  // "Seva"
@@ -17,6 +27,9 @@ struct ProjectManagerSeries
     int32_t movieNameLimit;            // longest file name a line may hold
     // The whole-number conversion scale reads the target orientation in three more row groups.
     bool raskWholeScaleRows;
+    // The version serializers, in the series' folder below the program folder.
+    const SerializerVersionRow* versionRows;
+    int32_t versionRowCount;
 };
 
 // True when the series keeps a movie list for projects of the model.

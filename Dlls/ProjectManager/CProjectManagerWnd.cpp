@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "PackedProjectFile.h"
+#include "ProgramFolderLibrary.h"
 #include "ProgramFolder.h"
 #include "CRecipeWnd.h"
 #include "CScreenListWnd.h"
@@ -93,6 +94,9 @@ ON_MESSAGE(WM_PM_MOVIE_SETTINGS_DIALOG, OnMovieSettingsDialog)
 ON_MESSAGE(WM_PM_READ_OTHER_PROJECT_SETTINGS, OnReadOtherProjectSettings)
 ON_MESSAGE(WM_PM_REMAP_ADDRESS_HANDLES, OnRemapAddressHandles)
 ON_MESSAGE(WM_PM_SCALE_FOR_CONVERSION, OnScaleForConversion)
+ON_MESSAGE(WM_PM_IS_OLDER_FORMAT, OnIsOlderFormat)
+ON_MESSAGE(WM_PM_GET_SERIALIZER_NAME, OnGetSerializerName)
+ON_MESSAGE(WM_PM_CHECK_FILE_FORMAT, OnCheckFileFormat)
 ON_MESSAGE(WM_PM_SCALE_REAL_FOR_CONVERSION, OnScaleRealForConversion)
 ON_MESSAGE(WM_PM_UPDATE_MESSAGES, OnUpdateMessages)
 ON_MESSAGE(WM_PM_GLOBAL_SCRIPT_SETTINGS_DIALOG, OnGlobalScriptSettingsDialog)

@@ -22,6 +22,7 @@ class ProjectSettingsBundle;
 
 class CScreenListWnd;
 class CRecipeWnd;
+class ProgramFolderLibrary;
 class DeviceReplacementNotice;
 struct ScaleFactors;
 
@@ -51,6 +52,13 @@ public:
     CMessageTextList& MessageDefaults() { return m_messageDefaults; }
     LogSettingsTable& TrendChannelSettings() { return m_trendChannelSettings; }
     int IsProjectModified() const { return m_modified; }
+    // The version serializer of the bundle's format, loaded in place of any other; 1 when loaded.
+    int LoadVersionSerializer(const ProjectSettingsBundle& bundle);
+    void FreeVersionSerializer();
+    bool HasVersionSerializer() const { return m_versionSerializer != nullptr; }
+    // 1 when the bundle's format is older than the current one (its serializer is then loaded).
+    int IsProjectOlderThanCurrent(const ProjectSettingsBundle& bundle);
+    int IsProjectNewerThanCurrent(const ProjectSettingsBundle& bundle);
     // The packed project file of the project folder; 1 when written whole.
     int PackProjectFolder();
     // The program folder whose "PLUGINS" folder holds the archive packer (the executable's by default).
@@ -147,6 +155,10 @@ protected:
     LRESULT OnReadOtherProjectSettings(WPARAM wParam, LPARAM lParam);
     LRESULT OnUpdateMessages(WPARAM wParam, LPARAM lParam);
     LRESULT OnRemapAddressHandles(WPARAM wParam, LPARAM lParam);
+    LRESULT OnIsOlderFormat(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetSerializerName(WPARAM wParam, LPARAM lParam);
+    LRESULT OnCheckFileFormat(WPARAM wParam, LPARAM lParam);
+    LRESULT ConvertOldUserProtocolFile(const CString& path, double version);
     LRESULT OnScaleForConversion(WPARAM wParam, LPARAM lParam);
     LRESULT OnScaleRealForConversion(WPARAM wParam, LPARAM lParam);
     bool ConversionScaleFactors(int kind, ScaleFactors& factors, LRESULT& answer) const;
@@ -186,7 +198,8 @@ private:
     int32_t m_conversionSourceModel = -1;
     int32_t m_conversionSourceOrientation = 0;
     CString m_programFolder;
-    CStringArray m_fileList; // the files of the last packing // the old project's orientation while a conversion runs
+    CStringArray m_fileList; // the files of the last packing
+    std::unique_ptr<ProgramFolderLibrary> m_versionSerializer; // the old project's orientation while a conversion runs
     uint8_t m_extraModified = 0;
     int32_t m_tagListRegistrationMode = 1; // 1 normal, 0 compare
     HWND m_progressWindow = nullptr;

@@ -16,6 +16,7 @@
 #include "ConversionProgress.h"
 #include "PlainFileName.h"
 #include "Records/Project/ProjectSettings.h"
+#include "Contracts/StringResources/TextNumbers.h"
 #include "ProjectManagerTexts.h"
 #include "Records/Screens/ScreenFileRequest.h"
 #include "SlotTable.h"
@@ -134,7 +135,7 @@ BOOL CScreenListWnd::CheckLibraryFileFormat(ScreenFileRequest& record, CString& 
     SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_IS_OLDER_FORMAT, reinterpret_cast<WPARAM>(&version), Ptr(&older));
     if (older != 1)
         return FALSE;
-    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_SERIALIZER_NAME, reinterpret_cast<WPARAM>(&versionText),
+    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_SERIALIZER_NAME, reinterpret_cast<WPARAM>(&version),
                Ptr(&serializerName));
     return serializerName.IsEmpty() ? FALSE : TRUE;
 }
@@ -443,7 +444,7 @@ BOOL CScreenListWnd::ConvertIfOlder(ScreenFileRequest& record)
     if (!CheckLibraryFileFormat(record, serializerName))
         return TRUE;
     CString question;
-    FetchMessageText(TXT_MSG_CONVERT_LIBRARY_SCREEN, question);
+    FetchMessageText(TXT_MSG_CONVERT_OLDER_FORMAT, question);
     if (AfxMessageBox(question, MB_ICONQUESTION | MB_OKCANCEL) != IDOK)
         return FALSE;
     return ConvertThroughVersionSerializer(record, serializerName);

@@ -4,8 +4,6 @@
 
 // "%s" the picture file: it is in the library folder already; OK overwrites it.
 constexpr UINT TXT_MSG_PICTURE_EXISTS = 222;
-// The library screen is of an older format; OK converts it before it opens.
-constexpr UINT TXT_MSG_CONVERT_LIBRARY_SCREEN = 266;
 // "%s" the screen's file: save the changes before closing?
 constexpr UINT TXT_MSG_SAVE_SCREEN_CHANGES = 145;
 // The editor reports errors in the screen: it is not stored.

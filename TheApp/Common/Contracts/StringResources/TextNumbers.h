@@ -224,6 +224,10 @@
     X(TXT_MSG_PROGRAM_PATH_UNREADABLE, 1) \
     X(TXT_MSG_SAVE_CHANGES, 2) \
     X(TXT_MSG_SAME_PROJECT, 88) \
+    /* a file of an older format: OK converts it before it is read */ \
+    X(TXT_MSG_CONVERT_OLDER_FORMAT, 266) \
+    /* a file of a format newer than the current one is not read */ \
+    X(TXT_MSG_FILE_NEWER_THAN_FORMAT, 5109) \
     /* a part's list number names no defined list */ \
     X(TXT_MSG_LIST_NUMBER_UNDEFINED, 438) \
     X(TXT_MSG_PROJECT_START_FAILED, 89) \

@@ -19,6 +19,9 @@ public:
     CommInterfaceSetting& operator=(const CommInterfaceSetting& source) = default;
     virtual ~CommInterfaceSetting();
 
+    // The protocol file the serializers read and write it from.
+    CString& FilePath() { return m_field4; }
+
     // attributes
     CString m_field1;
     CString m_field2;
