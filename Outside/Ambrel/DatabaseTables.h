@@ -109,6 +109,9 @@ extern const UserProtocolFiles kUserProtocols;
 extern const char* const kLogLabelFile;
 // The native tag table's file extension, without the dot.
 extern const char* const kNativeTagTableExtension;
+// The script function catalogue under the program folder, and the part designs' side file extension.
+extern const char* const kScriptCatalogFile;
+extern const char* const kDesignFileExtension;
 // The definition file of the address comment files' device-name sections, relative to the program
 // folder.
 extern const char* const kDeviceNameFile;
