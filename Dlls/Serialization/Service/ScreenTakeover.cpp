@@ -182,6 +182,7 @@ void ScreenTakeover::NotifyObjects(ScreenFileRequest& record)
     ObjectListsRecord statistics;
     statistics.ScreenWidth() = static_cast<uint32_t>(record.m_Width);
     statistics.ScreenHeight() = static_cast<uint32_t>(record.m_Height);
-    SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_NOTIFY_OBJECT, reinterpret_cast<WPARAM>(&announcement), Ptr(&statistics));
+    SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_NOTIFY_OBJECT, reinterpret_cast<WPARAM>(&announcement),
+               Ptr(&statistics));
     record.m_ObjectLists = statistics;
 }

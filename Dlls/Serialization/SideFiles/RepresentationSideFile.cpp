@@ -31,7 +31,10 @@ constexpr uint32_t kHeadFieldSize = 4;
 // The usage pair that closes every entry: a 16-bit usage word, then the 32-bit usage value.
 constexpr uint32_t kUsagePairSize = 6;
 
-template <class Record> FigureRecord* Make() { return new Record; }
+template <class Record> FigureRecord* Make()
+{
+    return new Record;
+}
 
 // The editor's figure record the representation manager fills for each element kind it lists.
 const struct
@@ -39,8 +42,8 @@ const struct
     uint32_t kind;
     FigureRecord* (*make)();
 } kElementKinds[] = {
-    {0, Make<ColouredFigureRecord>},   {1, Make<MultiPointFigureRecord>}, {9, Make<RectangleFigureRecord>},
-    {10, Make<EllipseFigureRecord>},   {11, Make<DesignArcRecord>},
+    {0, Make<ColouredFigureRecord>}, {1, Make<MultiPointFigureRecord>}, {9, Make<RectangleFigureRecord>},
+    {10, Make<EllipseFigureRecord>}, {11, Make<DesignArcRecord>},
 };
 
 void CreateElements(const CDWordArray& kinds, CPtrArray& figures)

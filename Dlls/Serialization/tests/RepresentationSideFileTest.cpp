@@ -5,6 +5,7 @@
 // damaged files that restore nothing.
 #include "InstalledSerializers.h"
 
+#include <algorithm>
 #include <map>
 #include <utility>
 #include <vector>
@@ -162,6 +163,16 @@ std::string ThreeDesignsFile()
     bytes.Raw("Pump").U16(0).I16(6).I32(-9);
     return bytes.Bytes();
 }
+
+// Designs 2 ("B") and 9 ("A"), without elements.
+std::string DesignsTwoAndNineFile()
+{
+    ExpectedBytes bytes;
+    bytes.I32(20).I16(2).I16(0).I32(0).I16(9).I16(0).I32(20);
+    bytes.I16(2).U8(1).U8(2).I16(2).I16(2).U8(0).U8(0).I16(0).Raw("B").U8(0).I16(1).I32(1);
+    bytes.I16(9).U8(1).U8(2).I16(1).I16(1).U8(0).U8(0).I16(0).Raw("A").U8(0).I16(0).I32(0);
+    return bytes.Bytes();
+}
 } // namespace
 
 TEST_F(RepresentationSideFileTest, DesignsAreWrittenInAscendingNumberAndTheirUsagePairsReadBack)
@@ -199,12 +210,11 @@ TEST_F(RepresentationSideFileTest, AnUnknownDesignIsLeftOutAndFailsTheSaveOnlyWh
         LRESULT answer;
         std::string written;
     } cases[] = {
-        {"the middle one unknown", {{9, {1, 1, "A", 0, 0, {}}}, {5, {}}, {2, {2, 2, "B", 1, 1, {}}}}, 1, 1,
-         ExpectedBytes()
-             .I32(20).I16(2).I16(0).I32(0).I16(9).I16(0).I32(20)
-             .I16(2).U8(1).U8(2).I16(2).I16(2).U8(0).U8(0).I16(0).Raw("B").U8(0).I16(1).I32(1)
-             .I16(9).U8(1).U8(2).I16(1).I16(1).U8(0).U8(0).I16(0).Raw("A").U8(0).I16(0).I32(0)
-             .Bytes()},
+        {"the middle one unknown",
+         {{9, {1, 1, "A", 0, 0, {}}}, {5, {}}, {2, {2, 2, "B", 1, 1, {}}}},
+         1,
+         1,
+         DesignsTwoAndNineFile()},
         {"the last one unknown", {{2, {2, 2, "B", 1, 1, {}}}, {9, {}}}, 1, 0, "old file"},
         {"no list", {}, 0, 0, "old file"},
     };
@@ -259,16 +269,55 @@ TEST_F(RepresentationSideFileTest, DamagedFilesRestoreNothing)
          usage(ExpectedBytes().I32(20).I16(3).I16(0).I32(0).I16(4).I16(0).I32(5000)).Bytes()},
         {"a negative entry offset",
          usage(ExpectedBytes().I32(20).I16(3).I16(0).I32(0).I16(4).I16(0).I32(-30)).Bytes()},
-        {"a last entry too short for its usage pair", ExpectedBytes().I32(12).I16(3).I16(0).I32(0).I32(7).Bytes()},
+        {"a last entry too short for its usage pair",
+         ExpectedBytes().I32(12).I16(3).I16(0).I32(0).I32(7).Bytes()},
     };
     for (const auto& test : cases)
     {
         m_project.Write("Line4.dsg", test.bytes);
         m_designs.m_restored.clear();
-        EXPECT_EQ(SendTo(SLOT_SERIALIZER, WM_SER_LOAD_REPRESENTATION_DATA, nullptr, nullptr), 0) << test.label;
+        EXPECT_EQ(SendTo(SLOT_SERIALIZER, WM_SER_LOAD_REPRESENTATION_DATA, nullptr, nullptr), 0)
+            << test.label;
         EXPECT_TRUE(m_designs.m_restored.empty()) << test.label;
     }
     ::DeleteFileA(File().c_str());
     EXPECT_EQ(SendTo(SLOT_CURRENT_SERIALIZER, WM_SER_LOAD_REPRESENTATION_DATA, nullptr, nullptr), 0)
         << "a missing file";
+}
+
+namespace
+{
+// The installed representation manager in its slot in place of the double.
+class RepresentationSideFileWithManagerTest : public RepresentationSideFileTest
+{
+protected:
+    void SetUp() override
+    {
+        RepresentationSideFileTest::SetUp();
+        m_manager = AfxLoadLibrary(InstalledFile("Seva\\SevaRepresentationManager.dll").c_str());
+        ASSERT_NE(m_manager, nullptr);
+    }
+    void TearDown() override
+    {
+        if (m_manager != nullptr)
+            AfxFreeLibrary(m_manager);
+        RepresentationSideFileTest::TearDown();
+    }
+    HINSTANCE m_manager = nullptr;
+};
+} // namespace
+
+TEST_F(RepresentationSideFileWithManagerTest, TheManagerKeepsTheRestoredUsesAsDesignsInUse)
+{
+    m_project.Write("Line4.dsg", ThreeDesignsFile());
+    ASSERT_EQ(SendTo(SLOT_SERIALIZER, WM_SER_LOAD_REPRESENTATION_DATA, nullptr, nullptr), 1);
+    CDWordArray used;
+    DesignDataRecord scratch;
+    ASSERT_EQ(SendTo(SLOT_REPRESENTATION, WM_REP_LIST_USED_DESIGNS, &used, &scratch), 1);
+    std::vector<uint32_t> numbers;
+    for (int i = 0; i < used.GetSize(); ++i)
+        numbers.push_back(used[i]);
+    std::sort(numbers.begin(), numbers.end());
+    EXPECT_EQ(numbers, (std::vector<uint32_t>{3, 7, 12}));
+    EXPECT_TRUE(m_designs.m_restored.empty()) << "the double was not asked";
 }

@@ -74,7 +74,8 @@ protected:
           m_objects(
               [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
               {
-                  m_log.push_back({SLOT_SCREEN_ENTITIES, message, message == WM_SE_NOTIFY_OBJECT ? 0 : wParam});
+                  m_log.push_back(
+                      {SLOT_SCREEN_ENTITIES, message, message == WM_SE_NOTIFY_OBJECT ? 0 : wParam});
                   if (message != WM_SE_NOTIFY_OBJECT)
                       return 1;
                   auto& statistics = *reinterpret_cast<ObjectListsRecord*>(lParam);
@@ -107,8 +108,9 @@ protected:
         for (int i = 0; i < screens.GetCount(); ++i)
         {
             const ScreenFileRequest& screen = *screens.GetScreen(i);
-            m_listed.back().push_back({static_cast<LPCSTR>(screen.m_FilePath), static_cast<LPCSTR>(screen.m_FileName),
-                                       screen.m_ScreenKind, screen.m_ScreenNumber, screen.m_OwnerKey});
+            m_listed.back().push_back({static_cast<LPCSTR>(screen.m_FilePath),
+                                       static_cast<LPCSTR>(screen.m_FileName), screen.m_ScreenKind,
+                                       screen.m_ScreenNumber, screen.m_OwnerKey});
         }
         return m_addAnswer;
     }
@@ -166,9 +168,9 @@ TEST_F(ScreenTakeoverTest, AFoldersPopupsComeBeforeItsBaseScreensAndAllGoToThePr
                                                     {folder + "B0012.scr", "B0012.scr", 0, 12, 41}};
         EXPECT_EQ(m_listed[0], expected) << given;
     }
-    EXPECT_EQ(s_document.calls, (std::vector<std::string>{"Load", "HandOverObjects", "Save", "Load",
-                                                          "HandOverObjects", "Save", "Load", "HandOverObjects",
-                                                          "Save", "Load", "HandOverObjects", "Save"}));
+    EXPECT_EQ(s_document.calls, (std::vector<std::string>{
+                                    "Load", "HandOverObjects", "Save", "Load", "HandOverObjects", "Save",
+                                    "Load", "HandOverObjects", "Save", "Load", "HandOverObjects", "Save"}));
     EXPECT_EQ(m_notifiedGroups, (std::vector<uint32_t>{40, 41, 40, 41}));
 }
 
@@ -281,7 +283,8 @@ TEST_F(ScreenTakeoverTest, ATemplateThatIsNotTakenOverLeavesTheProjectFolderAndT
         record.m_ScreenNumber = 99;
         record.m_FilePath = "before";
         const CString name = test.file;
-        EXPECT_EQ(Send470(WM_SER_TAKE_OVER_SCREEN_FILE, reinterpret_cast<WPARAM>(&record), &name), 0) << test.label;
+        EXPECT_EQ(Send470(WM_SER_TAKE_OVER_SCREEN_FILE, reinterpret_cast<WPARAM>(&record), &name), 0)
+            << test.label;
         EXPECT_EQ(TempFolder::Read(m_project.File(test.file)), test.left) << test.label;
         EXPECT_STREQ(record.m_FilePath, "before") << test.label;
         EXPECT_EQ(record.m_ScreenNumber, 99) << test.label;

@@ -43,13 +43,14 @@ protected:
     RecordingWindow m_database;
 };
 
-const char kTwoCategories[] = "[CATEGORIES]\r\nITEMS=2\r\n1=Math\r\n2=Bits\r\n"
-                              "[CATEGORY_Math]\r\nITEMS=2\r\n1=ADD\r\n2=SQRT\r\n"
-                              "[CATEGORY_Bits]\r\nITEMS=1\r\n1=SET\r\n"
-                              "[FUNCTION_ADD]\r\nNO_OF_LINES_DESCRIPTION=2\r\nDESCRIPTION_1=Adds two values.\r\n"
-                              "DESCRIPTION_2=The sum may overflow.\r\nNO_OF_LINES_FORMAT=1\r\nFORMAT_1=ADD(a, b)\r\n"
-                              "[FUNCTION_SET]\r\nNO_OF_LINES_DESCRIPTION=3\r\nDESCRIPTION_1=Sets a bit.\r\n"
-                              "DESCRIPTION_3=Last line.\r\n";
+const char kTwoCategories[] =
+    "[CATEGORIES]\r\nITEMS=2\r\n1=Math\r\n2=Bits\r\n"
+    "[CATEGORY_Math]\r\nITEMS=2\r\n1=ADD\r\n2=SQRT\r\n"
+    "[CATEGORY_Bits]\r\nITEMS=1\r\n1=SET\r\n"
+    "[FUNCTION_ADD]\r\nNO_OF_LINES_DESCRIPTION=2\r\nDESCRIPTION_1=Adds two values.\r\n"
+    "DESCRIPTION_2=The sum may overflow.\r\nNO_OF_LINES_FORMAT=1\r\nFORMAT_1=ADD(a, b)\r\n"
+    "[FUNCTION_SET]\r\nNO_OF_LINES_DESCRIPTION=3\r\nDESCRIPTION_1=Sets a bit.\r\n"
+    "DESCRIPTION_3=Last line.\r\n";
 } // namespace
 
 TEST_F(ScriptCatalogRequestsTest, TheCategoryTreeIsReadInFileOrderWithEveryFunctionsLines)
@@ -90,9 +91,13 @@ TEST_F(ScriptCatalogRequestsTest, AnEmptyNameEndsItsListAndDecidesTheAnswer)
     } cases[] = {
         {"three categories, no key 2", "[CATEGORIES]\r\nITEMS=3\r\n1=A\r\n3=C\r\n", 0, {"A"}},
         {"the middle category has an empty entry",
-         "[CATEGORIES]\r\nITEMS=3\r\n1=A\r\n2=B\r\n3=C\r\n[CATEGORY_B]\r\nITEMS=2\r\n1=F\r\n", 1, {"A", "C"}},
+         "[CATEGORIES]\r\nITEMS=3\r\n1=A\r\n2=B\r\n3=C\r\n[CATEGORY_B]\r\nITEMS=2\r\n1=F\r\n",
+         1,
+         {"A", "C"}},
         {"the last category has an empty entry",
-         "[CATEGORIES]\r\nITEMS=2\r\n1=A\r\n2=B\r\n[CATEGORY_B]\r\nITEMS=1\r\n", 0, {"A"}},
+         "[CATEGORIES]\r\nITEMS=2\r\n1=A\r\n2=B\r\n[CATEGORY_B]\r\nITEMS=1\r\n",
+         0,
+         {"A"}},
         {"no categories", "[CATEGORIES]\r\nITEMS=0\r\n", 1, {}},
     };
     for (const auto& test : cases)
