@@ -57,6 +57,8 @@ BEGIN_MESSAGE_MAP(CProjectDatabaseWnd, CComponentWnd)
     ON_MESSAGE(WM_PDB_GET_NATIVE_TAG_TABLE_EXTENSION, OnGetNativeTagTableExtension)
     ON_MESSAGE(WM_PDB_GET_MOVIE_SETTINGS_EXTENSION, OnGetMovieSettingsExtension)
     ON_MESSAGE(WM_PDB_GET_SCRIPT_FILE_EXTENSION, OnGetScriptFileExtension)
+    ON_MESSAGE(WM_PDB_GET_SCRIPT_CATALOG_FILE, OnGetScriptCatalogFile)
+    ON_MESSAGE(WM_PDB_GET_DESIGN_FILE_EXTENSION, OnGetDesignFileExtension)
     ON_MESSAGE(WM_PDB_GET_PICTURE_CONTAINER_EXTENSION, OnGetPictureContainerExtension)
     ON_MESSAGE(WM_PDB_GET_CARD_CONTAINER_EXTENSION, OnGetCardContainerExtension)
     ON_MESSAGE(WM_PDB_GET_PACKED_CONTAINER_EXTENSION, OnGetPackedContainerExtension)
@@ -361,6 +363,16 @@ LRESULT CProjectDatabaseWnd::OnGetTagArchiveExtension(WPARAM, LPARAM lParam)
 LRESULT CProjectDatabaseWnd::OnGetScriptFileExtension(WPARAM, LPARAM lParam)
 {
     return m_database.GetScriptFileExtension(Pointer<CString>(lParam));
+}
+
+LRESULT CProjectDatabaseWnd::OnGetScriptCatalogFile(WPARAM, LPARAM lParam)
+{
+    return m_database.GetScriptCatalogFile(Pointer<CString>(lParam));
+}
+
+LRESULT CProjectDatabaseWnd::OnGetDesignFileExtension(WPARAM, LPARAM lParam)
+{
+    return m_database.GetDesignFileExtension(Pointer<CString>(lParam));
 }
 
 LRESULT CProjectDatabaseWnd::OnGetPictureContainerExtension(WPARAM, LPARAM lParam)

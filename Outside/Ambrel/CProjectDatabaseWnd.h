@@ -62,6 +62,8 @@ private:
     LRESULT OnGetNativeTagTableExtension(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetMovieSettingsExtension(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetScriptFileExtension(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetScriptCatalogFile(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetDesignFileExtension(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetPictureContainerExtension(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetCardContainerExtension(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetPackedContainerExtension(WPARAM wParam, LPARAM lParam);

@@ -31,6 +31,8 @@ const UserProtocolFiles kUserProtocols = {"UserProtocols", "upf", "vqc"};
 const char* const kLogLabelFile = "CONFIGURATIONDATA\\LogLabels.ini";
 const char* const kNativeTagTableExtension = "ntt";
 const char* const kMovieSettingsExtension = "mvs";
+const char* const kScriptCatalogFile = "CONFIGURATIONDATA\\ScriptFunctions.ini";
+const char* const kDesignFileExtension = "rpd";
 
 static const NetworkHostRow kNetworkHosts[] = {
     {"LINE-A", "192.168.10.20", 5000},

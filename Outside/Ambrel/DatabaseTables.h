@@ -111,6 +111,9 @@ extern const char* const kLogLabelFile;
 extern const char* const kNativeTagTableExtension;
 // The movie settings file's extension, without the dot.
 extern const char* const kMovieSettingsExtension;
+// The script function catalogue under the program folder, and the part designs' side file extension.
+extern const char* const kScriptCatalogFile;
+extern const char* const kDesignFileExtension;
 // The definition file of the address comment files' device-name sections, relative to the program
 // folder.
 extern const char* const kDeviceNameFile;

@@ -490,6 +490,16 @@ LRESULT ProjectDatabase::GetTagArchiveExtension(CString* extension) const
     return FillText(extension, "tgz");
 }
 
+LRESULT ProjectDatabase::GetScriptCatalogFile(CString* file) const
+{
+    return FillPath(file, kScriptCatalogFile);
+}
+
+LRESULT ProjectDatabase::GetDesignFileExtension(CString* extension) const
+{
+    return FillText(extension, kDesignFileExtension);
+}
+
 LRESULT ProjectDatabase::GetLogLabelFile(CString* file) const
 {
     return FillPath(file, kLogLabelFile);

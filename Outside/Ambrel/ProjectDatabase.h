@@ -68,6 +68,8 @@ public:
     LRESULT GetNativeTagTableExtension(CString* extension) const;
     LRESULT GetMovieSettingsExtension(CString* extension) const;
     LRESULT GetScriptFileExtension(CString* extension) const;
+    LRESULT GetScriptCatalogFile(CString* file) const;
+    LRESULT GetDesignFileExtension(CString* extension) const;
     // The extension of a picture container file by the request that names it; 0 for another request.
     LRESULT GetPictureContainerExtension(UINT request, CString* extension) const;
     LRESULT GetTagArchiveExtension(CString* extension) const;

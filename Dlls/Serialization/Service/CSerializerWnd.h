@@ -134,6 +134,17 @@ public:
     // The link register table of a sub-host device table (lParam), in a file the engineer chooses.
     LRESULT OnExportLinkRegisters(WPARAM wParam, LPARAM lParam);
     LRESULT OnImportLinkRegisters(WPARAM wParam, LPARAM lParam);
+    // The script function catalogue: lParam the ScriptCatalog to fill (1063), or the ScriptFunctionEntry
+    // whose name is the section to read (1031).
+    LRESULT OnLoadScriptCategoryCatalog(WPARAM wParam, LPARAM lParam);
+    LRESULT OnLoadScriptFunctionCatalog(WPARAM wParam, LPARAM lParam);
+    // The part designs' side file, no parameters.
+    LRESULT OnSaveRepresentationData(WPARAM wParam, LPARAM lParam);
+    LRESULT OnLoadRepresentationData(WPARAM wParam, LPARAM lParam);
+    // Screens taken over: lParam the CString* folder (1067); wParam the new screen's ScreenFileRequest
+    // and lParam the CString* template file name (1070).
+    LRESULT OnTakeOverScreenFolder(WPARAM wParam, LPARAM lParam);
+    LRESULT OnTakeOverScreenFile(WPARAM wParam, LPARAM lParam);
     // A request whose worker is not built yet: answers 0 and touches nothing.
     LRESULT OnWorkerNotBuilt(WPARAM wParam, LPARAM lParam);
 

@@ -219,6 +219,9 @@ TEST_F(ProjectDatabaseTest, NamesTheUserProtocolFilesAndTheProtocolsThatCarryThe
     EXPECT_EQ(Ask(WM_PDB_GET_MOVIE_SETTINGS_EXTENSION, 0, nullptr), 0);
     ASSERT_EQ(Ask(WM_PDB_GET_SCRIPT_FILE_EXTENSION, 0, &extension), 1);
     EXPECT_STREQ(extension, "scp");
+    ASSERT_EQ(Ask(WM_PDB_GET_DESIGN_FILE_EXTENSION, 0, &extension), 1);
+    EXPECT_STREQ(extension, "rpd");
+    EXPECT_EQ(Ask(WM_PDB_GET_DESIGN_FILE_EXTENSION, 0, nullptr), 0);
     const struct
     {
         UINT request;
@@ -239,6 +242,9 @@ TEST_F(ProjectDatabaseTest, NamesTheUserProtocolFilesAndTheProtocolsThatCarryThe
     ASSERT_EQ(Ask(WM_PDB_GET_LOG_LABEL_FILE, 0, &labels), 1);
     const std::string labelPath(labels);
     EXPECT_EQ(labelPath, expected.substr(0, expected.rfind('\\') + 1) + "CONFIGURATIONDATA\\LogLabels.ini");
+    CString catalog;
+    ASSERT_EQ(Ask(WM_PDB_GET_SCRIPT_CATALOG_FILE, 0, &catalog), 1);
+    EXPECT_EQ(std::string(catalog), expected.substr(0, expected.rfind('\\') + 1) + "CONFIGURATIONDATA\\ScriptFunctions.ini");
     EXPECT_EQ(Ask(WM_PDB_GET_USER_PROTOCOL_FOLDER, 0, nullptr), 0);
 
     OwnedRecordArray protocols;

@@ -50,6 +50,9 @@ constexpr UINT WM_PDB_GET_NATIVE_TAG_TABLE_EXTENSION = 1434; // wParam 0, lParam
 constexpr UINT WM_PDB_GET_MOVIE_SETTINGS_EXTENSION = 1437;   // wParam 0, lParam CString*: without the dot
 // lParam CString*: the extension, without the dot, of the archive the tag files are packed into.
 constexpr UINT WM_PDB_GET_TAG_ARCHIVE_EXTENSION = 1036;
+constexpr UINT WM_PDB_GET_SCRIPT_CATALOG_FILE = 1126;    // lParam CString*: the script function catalogue's path
+// lParam CString*: the extension, without the dot, of the part designs' side file.
+constexpr UINT WM_PDB_GET_DESIGN_FILE_EXTENSION = 1030;
 constexpr UINT WM_PDB_GET_SCRIPT_FILE_EXTENSION = 1127;   // lParam CString*: the script code file's, without the dot
 // wParam 0, lParam CString*: the picture containers' extensions, without the dot: the picture
 // container, the card picture container, and the compressed copy of each.

@@ -107,11 +107,12 @@ constexpr UINT WM_SER_EXPORT_CSV_FILE = 1059; // wParam CStringArray* of address
 constexpr UINT WM_SER_IMPORT_CSV_FILE = 1060;
 constexpr UINT WM_SER_LOAD_TEXT_FILE = 1064; // wParam CString* that receives the lines, lParam CString* path
 constexpr UINT WM_SER_SAVE_TEXT_FILE = 1065; // wParam CString* text, lParam CString* path
-// wParam ignored, lParam CString* folder: takes the folder's screen files into the project.
-constexpr UINT WM_SER_IMPORT_SCREEN_FILES = 1067;
+// wParam ignored, lParam CString* folder: takes the folder's screen files into the project and hands
+// them to the project manager; 0 when one of them did not load or store.
+constexpr UINT WM_SER_TAKE_OVER_SCREEN_FOLDER = 1067;
 // wParam a new ScreenFileRequest, lParam CString* its file name: 1 when a template of that name was
-// copied into the project folder and stored with the record's number, else 0.
-constexpr UINT WM_SER_COPY_SCREEN_FILE = 1070;
+// copied into the project folder and stored with the record's number, else 0 (nothing copied).
+constexpr UINT WM_SER_TAKE_OVER_SCREEN_FILE = 1070;
 // User protocol files. 1075: wParam 0 and lParam the CMapStringToPtr of CommInterfaceSetting* that takes
 // the files of the user-protocol folder, or (SLOT_SERIALIZER) wParam 1 and the older format's record.
 // 1076: wParam 0, lParam the CommInterfaceSetting written to its file path.
