@@ -2,7 +2,7 @@
 
 #include "CRecipeTriggerSection.h"
 #include "Contracts/MessageManager/MessageManagerMessages.h"
-#include "Contracts/ProjectManager/RecipeSettings.h"
+#include "Records/Project/RecipeSettings.h"
 #include "Contracts/ScriptManager/ScriptManagerMessages.h"
 #include "Contracts/TriggerConditions/TriggerConditionMessages.h"
 #include "Records/Editor/CMessageTextList.h"

@@ -4,7 +4,7 @@
 // the data type, the name, the address text (m_field8), the values and the text (m_field11).
 #include "CCrossRefRegistry.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
-#include "Contracts/ProjectManager/RecipeSettings.h"
+#include "Records/Project/RecipeSettings.h"
 #include "Contracts/Serializer/SerializerTexts.h"
 #include "Records/CPartFileRecord.h"
 #include "Records/CRecipeBlockFileRecord.h"

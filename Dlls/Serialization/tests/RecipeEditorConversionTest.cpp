@@ -7,7 +7,7 @@
 #include "ArchiveImage.h"
 #include "CCrossRefRegistry.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
-#include "Contracts/ProjectManager/RecipeSettings.h"
+#include "Records/Project/RecipeSettings.h"
 #include "Records/CRecipeBlockFileRecord.h"
 #include "Records/Devices/DeviceAddress.h"
 #include "Records/RecipeNameTexts.h"
