@@ -69,7 +69,7 @@ void CRecipeTriggerSection::PrintRecipe(const CRecipeChannelRecord& block, int n
         PrintTextIdValue(3051, dataType, 1);
         PrintTextIdValue(142, Decimal(static_cast<int16_t>(item.m_TextCount)), 1);
         CString code;
-        GetSwitchText(static_cast<int32_t>(item.m_Changed), code);
+        GetSwitchText(static_cast<int32_t>(item.m_DisplayFormat), code);
         PrintTextIdValue(3134, code, 1);
     }
 }
