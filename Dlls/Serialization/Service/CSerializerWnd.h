@@ -131,6 +131,17 @@ public:
     // The link register table of a sub-host device table (lParam), in a file the engineer chooses.
     LRESULT OnExportLinkRegisters(WPARAM wParam, LPARAM lParam);
     LRESULT OnImportLinkRegisters(WPARAM wParam, LPARAM lParam);
+    // The sound library file (1100, 1101): wParam CString* folder or null, lParam SoundLibraryRecord*.
+    LRESULT OnLoadSoundLibrary(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSaveSoundLibrary(WPARAM wParam, LPARAM lParam);
+    // The recipe files: the value list of one recipe (1052, 1053), the settings file (1054, 1055) and
+    // the data files (1056, 1057).
+    LRESULT OnSaveRecipeList(WPARAM wParam, LPARAM lParam);
+    LRESULT OnLoadRecipeList(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSaveRecipeFile(WPARAM wParam, LPARAM lParam);
+    LRESULT OnLoadRecipeFile(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSaveRecipeBlock(WPARAM wParam, LPARAM lParam);
+    LRESULT OnLoadRecipeBlock(WPARAM wParam, LPARAM lParam);
     // A request whose worker is not built yet: answers 0 and touches nothing.
     LRESULT OnWorkerNotBuilt(WPARAM wParam, LPARAM lParam);
 

@@ -223,7 +223,10 @@ TEST_F(ProjectDatabaseTest, NamesTheUserProtocolFilesAndTheProtocolsThatCarryThe
     } containers[] = {{WM_PDB_GET_PICTURE_CONTAINER_EXTENSION, "pcn"},
                       {WM_PDB_GET_CARD_CONTAINER_EXTENSION, "pcd"},
                       {WM_PDB_GET_PACKED_CONTAINER_EXTENSION, "pcz"},
-                      {WM_PDB_GET_PACKED_CARD_CONTAINER_EXTENSION, "pdz"}};
+                      {WM_PDB_GET_PACKED_CARD_CONTAINER_EXTENSION, "pdz"},
+                      {WM_PDB_GET_RECIPE_EXTENSION, "F2F"},
+                      {WM_PDB_GET_RECIPE_SETTINGS_EXTENSION, "rcs"},
+                      {WM_PDB_GET_SOUND_LIBRARY_EXTENSION, "slb"}};
     for (const auto& c : containers)
     {
         ASSERT_EQ(Ask(c.request, 0, &extension), 1) << c.request;
