@@ -234,6 +234,8 @@ TEST_F(ProjectDatabaseTest, NamesTheUserProtocolFilesAndTheProtocolsThatCarryThe
     }
     ASSERT_EQ(Ask(WM_PDB_GET_TAG_ARCHIVE_EXTENSION, 0, &extension), 1);
     EXPECT_STREQ(extension, "tgz");
+    ASSERT_EQ(Ask(WM_PDB_GET_TRANSFER_TEXT, 0, &extension), 1);
+    EXPECT_STREQ(extension, "RCP") << "the numbered recipe files' prefix";
     EXPECT_EQ(Ask(WM_PDB_GET_TAG_ARCHIVE_EXTENSION, 0, nullptr), 0);
     CString labels;
     ASSERT_EQ(Ask(WM_PDB_GET_LOG_LABEL_FILE, 0, &labels), 1);
