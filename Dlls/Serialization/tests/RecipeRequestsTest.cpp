@@ -279,7 +279,7 @@ TEST_F(RecipeSettingsFileTest, ADamagedSettingsFileLeavesTheSettingsAsTheyWere)
     auto patched = [&](size_t offset, const std::string& bytes)
     { return golden.substr(0, offset) + bytes + golden.substr(offset + bytes.size()); };
     std::string manyBlocks = patched(4, ExpectedBytes().U8(65).Bytes());
-    manyBlocks += std::string(65 * 400, '\0');
+    manyBlocks += std::string(65 * 420, '\0'); // room for every block
     const struct
     {
         const char* label;
