@@ -1,7 +1,7 @@
 #include "CRecipeTriggerSection.h"
 
 #include "Contracts/MessageManager/MessageManagerMessages.h"
-#include "Contracts/ProjectManager/RecipeSettings.h"
+#include "Records/Project/RecipeSettings.h"
 #include "Contracts/ScriptManager/ScriptManagerMessages.h"
 #include "Contracts/TriggerConditions/TriggerConditionMessages.h"
 #include "MessageParam.h"
@@ -69,7 +69,7 @@ void CRecipeTriggerSection::PrintRecipe(const CRecipeChannelRecord& block, int n
         PrintTextIdValue(3051, dataType, 1);
         PrintTextIdValue(142, Decimal(static_cast<int16_t>(item.m_TextCount)), 1);
         CString code;
-        GetSwitchText(static_cast<int32_t>(item.m_Changed), code);
+        GetSwitchText(static_cast<int32_t>(item.m_DisplayFormat), code);
         PrintTextIdValue(3134, code, 1);
     }
 }

@@ -12,7 +12,7 @@
 #include "CString.h"
 #include "CStringArray.h"
 #include "CWnd.h"
-#include "Contracts/ProjectManager/RecipeSettings.h"
+#include "Records/Project/RecipeSettings.h"
 
 class CRecipeWnd : public CWnd
 {

@@ -108,7 +108,7 @@ void CRecipeWnd::NoteWrittenFiles()
             CRecipeBlockRecord& channel = block.m_Items[j];
             if (channel.m_NotUsed != 0)
                 continue;
-            if (channel.m_Changed == 1)
+            if (channel.m_ValuesEdited == 1)
             {
                 if (block.m_FileMode == 1)
                 {
@@ -119,7 +119,7 @@ void CRecipeWnd::NoteWrittenFiles()
                 else if (IsPlainFileName(channel.m_Name) && Exists(m_projectFolder + channel.m_Name + "." + extension))
                     m_changedNamedFiles.insert(static_cast<const char*>(channel.m_Name + "." + extension));
             }
-            channel.m_Changed = 0;
+            channel.m_ValuesEdited = 0;
         }
     }
 }

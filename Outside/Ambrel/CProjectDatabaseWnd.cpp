@@ -64,6 +64,9 @@ BEGIN_MESSAGE_MAP(CProjectDatabaseWnd, CComponentWnd)
     ON_MESSAGE(WM_PDB_GET_PACKED_CONTAINER_EXTENSION, OnGetPackedContainerExtension)
     ON_MESSAGE(WM_PDB_GET_PACKED_CARD_CONTAINER_EXTENSION, OnGetPackedCardContainerExtension)
     ON_MESSAGE(WM_PDB_GET_TAG_ARCHIVE_EXTENSION, OnGetTagArchiveExtension)
+    ON_MESSAGE(WM_PDB_GET_RECIPE_EXTENSION, OnGetRecipeExtension)
+    ON_MESSAGE(WM_PDB_GET_RECIPE_SETTINGS_EXTENSION, OnGetRecipeSettingsExtension)
+    ON_MESSAGE(WM_PDB_GET_SOUND_LIBRARY_EXTENSION, OnGetSoundLibraryExtension)
     ON_MESSAGE(WM_PDB_GET_LOG_LABEL_FILE, OnGetLogLabelFile)
     ON_MESSAGE(WM_PDB_GET_HOST_TEXT, OnGetHostText)
     ON_MESSAGE(WM_PDB_GET_PROTOCOL_TEXT, OnGetProtocolText)
@@ -358,6 +361,21 @@ LRESULT CProjectDatabaseWnd::OnGetCommSettingsExtension(WPARAM, LPARAM lParam)
 LRESULT CProjectDatabaseWnd::OnGetTagArchiveExtension(WPARAM, LPARAM lParam)
 {
     return m_database.GetTagArchiveExtension(Pointer<CString>(lParam));
+}
+
+LRESULT CProjectDatabaseWnd::OnGetRecipeExtension(WPARAM, LPARAM lParam)
+{
+    return m_database.GetSideFileExtension(WM_PDB_GET_RECIPE_EXTENSION, Pointer<CString>(lParam));
+}
+
+LRESULT CProjectDatabaseWnd::OnGetRecipeSettingsExtension(WPARAM, LPARAM lParam)
+{
+    return m_database.GetSideFileExtension(WM_PDB_GET_RECIPE_SETTINGS_EXTENSION, Pointer<CString>(lParam));
+}
+
+LRESULT CProjectDatabaseWnd::OnGetSoundLibraryExtension(WPARAM, LPARAM lParam)
+{
+    return m_database.GetSideFileExtension(WM_PDB_GET_SOUND_LIBRARY_EXTENSION, Pointer<CString>(lParam));
 }
 
 LRESULT CProjectDatabaseWnd::OnGetScriptFileExtension(WPARAM, LPARAM lParam)

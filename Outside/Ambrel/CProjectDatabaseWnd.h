@@ -69,6 +69,9 @@ private:
     LRESULT OnGetPackedContainerExtension(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetPackedCardContainerExtension(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetTagArchiveExtension(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetRecipeExtension(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetRecipeSettingsExtension(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetSoundLibraryExtension(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetLogLabelFile(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetHostText(WPARAM wParam, LPARAM lParam);
     // What the project report prints of the host protocol

@@ -13,7 +13,7 @@ const DatabaseValues kDatabase = {
     "Lib\\Parts",
     "Lib\\UserParts",
     "EN",
-    "Transfer files to the panel",
+    "RCP", // the numbered recipe data files' prefix; the transfer command does not use it further
     "Tags.csv",
     "VQT",
 };

@@ -16,7 +16,7 @@ struct DatabaseValues
     const char* libraryFolder;     // part-design libraries of the installation (no trailing backslash)
     const char* userLibraryFolder; // picture libraries (no trailing backslash)
     const char* language;
-    const char* transferText;
+    const char* transferText;          // request 1120: the recipe data files' prefix
     const char* csvFileName;           // tag list of a project built from a template
     const char* transferFileExtension; // the project file of the transfer format
 };

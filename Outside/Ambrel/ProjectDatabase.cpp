@@ -485,6 +485,21 @@ LRESULT ProjectDatabase::GetPictureContainerExtension(UINT request, CString* ext
     return 0;
 }
 
+LRESULT ProjectDatabase::GetSideFileExtension(UINT request, CString* extension) const
+{
+    static const struct
+    {
+        UINT request;
+        const char* extension;
+    } kSideFiles[] = {{WM_PDB_GET_RECIPE_EXTENSION, "F2F"},
+                      {WM_PDB_GET_RECIPE_SETTINGS_EXTENSION, "rcs"},
+                      {WM_PDB_GET_SOUND_LIBRARY_EXTENSION, "slb"}};
+    for (const auto& row : kSideFiles)
+        if (row.request == request)
+            return FillText(extension, row.extension);
+    return 0;
+}
+
 LRESULT ProjectDatabase::GetTagArchiveExtension(CString* extension) const
 {
     return FillText(extension, "tgz");

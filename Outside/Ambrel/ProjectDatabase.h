@@ -72,6 +72,8 @@ public:
     LRESULT GetDesignFileExtension(CString* extension) const;
     // The extension of a picture container file by the request that names it; 0 for another request.
     LRESULT GetPictureContainerExtension(UINT request, CString* extension) const;
+    // The recipe data and settings files' and the sound library file's, by request.
+    LRESULT GetSideFileExtension(UINT request, CString* extension) const;
     LRESULT GetTagArchiveExtension(CString* extension) const;
     LRESULT GetLogLabelFile(CString* file) const;
     LRESULT GetHostText(const CString* keyText, HostTextEntry* host) const;

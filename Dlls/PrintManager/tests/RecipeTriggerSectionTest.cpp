@@ -2,7 +2,7 @@
 
 #include "CRecipeTriggerSection.h"
 #include "Contracts/MessageManager/MessageManagerMessages.h"
-#include "Contracts/ProjectManager/RecipeSettings.h"
+#include "Records/Project/RecipeSettings.h"
 #include "Contracts/ScriptManager/ScriptManagerMessages.h"
 #include "Contracts/TriggerConditions/TriggerConditionMessages.h"
 #include "Records/Editor/CMessageTextList.h"
@@ -84,7 +84,7 @@ TEST_F(RecipeTriggerSectionTest, RecipeBlocksCountFromOneAndTheirItemsFromZero)
     first.m_Items[0].m_Reference = 0;
     first.m_Items[0].m_DataType = 1;
     first.m_Items[0].m_TextCount = 0xFFFE;
-    first.m_Items[0].m_Changed = 1;
+    first.m_Items[0].m_DisplayFormat = 1;
     first.m_Items[1].m_NotUsed = 1;
     first.m_Items[2].m_NotUsed = 2;
     CRecipeChannelRecord& second = recipes.m_Blocks[1];

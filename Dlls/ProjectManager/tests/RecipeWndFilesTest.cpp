@@ -96,7 +96,7 @@ protected:
             for (int j = 0; j < 3; ++j)
             {
                 settings.m_Blocks[i].m_Items[j].m_Name = names[i][j];
-                settings.m_Blocks[i].m_Items[j].m_Changed = 1;
+                settings.m_Blocks[i].m_Items[j].m_ValuesEdited = 1;
                 settings.m_Blocks[i].m_Items[j].m_NotUsed = 0;
                 settings.m_Blocks[i].m_Items[j].m_Reference = 100 + 10 * i + j;
             }
@@ -153,8 +153,8 @@ TEST_F(RecipeFiles, SavingWritesWhenAskedAndNotesTheChangedFilesThatExist)
     CStringArray changed;
     Recipes().ListChangedNumberedFiles(changed);
     EXPECT_EQ(Texts(changed), (std::vector<std::string>{"RCP0001.F2F"})) << "RCP0002.F2F was not written";
-    EXPECT_EQ(Recipes().Settings().m_Blocks[0].m_Items[0].m_Changed, 0u);
-    EXPECT_EQ(Recipes().Settings().m_Blocks[0].m_Items[2].m_Changed, 1u) << "a skipped channel is left alone";
+    EXPECT_EQ(Recipes().Settings().m_Blocks[0].m_Items[0].m_ValuesEdited, 0u);
+    EXPECT_EQ(Recipes().Settings().m_Blocks[0].m_Items[2].m_ValuesEdited, 1u) << "a skipped channel is left alone";
 
     CStringArray exported;
     Recipes().ExportChangedNamedChannels(exported);

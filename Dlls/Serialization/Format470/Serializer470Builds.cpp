@@ -43,12 +43,12 @@ const SerializerRequest kSevaRequests[] = {
     {WM_SER_READ_PROJECT_SUMMARY, &CSerializerWnd::OnReadProjectSummary},
     {WM_SER_LOAD_REPRESENTATION_DATA, &CSerializerWnd::OnLoadRepresentationData},
     {WM_SER_READ_TRANSFER_PROJECT_INFO, &CSerializerWnd::OnReadTransferProjectInfo},
-    {WM_SER_SAVE_RECIPE_LIST, &CSerializerWnd::OnWorkerNotBuilt},
-    {WM_SER_LOAD_RECIPE_LIST, &CSerializerWnd::OnWorkerNotBuilt},
-    {WM_SER_SAVE_RECIPE_FILE, &CSerializerWnd::OnWorkerNotBuilt},
-    {WM_SER_LOAD_RECIPE_FILE, &CSerializerWnd::OnWorkerNotBuilt},
-    {WM_SER_SAVE_RECIPE_BLOCK, &CSerializerWnd::OnWorkerNotBuilt},
-    {WM_SER_LOAD_RECIPE_BLOCK, &CSerializerWnd::OnWorkerNotBuilt},
+    {WM_SER_SAVE_RECIPE_LIST, &CSerializerWnd::OnSaveRecipeList},
+    {WM_SER_LOAD_RECIPE_LIST, &CSerializerWnd::OnLoadRecipeList},
+    {WM_SER_SAVE_RECIPE_FILE, &CSerializerWnd::OnSaveRecipeFile},
+    {WM_SER_LOAD_RECIPE_FILE, &CSerializerWnd::OnLoadRecipeFile},
+    {WM_SER_SAVE_RECIPE_BLOCK, &CSerializerWnd::OnSaveRecipeBlock},
+    {WM_SER_LOAD_RECIPE_BLOCK, &CSerializerWnd::OnLoadRecipeBlock},
     {WM_SER_CHECK_LIBRARY_SCREEN_VERSION, &CSerializerWnd::OnCheckLibraryScreenVersion},
     {WM_SER_EXPORT_CSV_FILE, &CSerializerWnd::OnSaveRegMonitorList},
     {WM_SER_IMPORT_CSV_FILE, &CSerializerWnd::OnLoadRegMonitorList},
@@ -91,8 +91,8 @@ const SerializerRequest kSevaRequests[] = {
     {WM_SER_EXPORT_CSV_WITH_DIALOG, &CSerializerWnd::OnExportLinkRegisters},
     {WM_SER_IMPORT_CSV_WITH_DIALOG, &CSerializerWnd::OnImportLinkRegisters},
     {WM_SER_WRITE_TAG_INFO_XML, &CSerializerWnd::OnWriteTagInfoXml},
-    {WM_SER_LOAD_SCREEN_LIBRARY, &CSerializerWnd::OnWorkerNotBuilt},
-    {WM_SER_SAVE_SCREEN_LIBRARY, &CSerializerWnd::OnWorkerNotBuilt},
+    {WM_SER_LOAD_SOUND_LIBRARY, &CSerializerWnd::OnLoadSoundLibrary},
+    {WM_SER_SAVE_SOUND_LIBRARY, &CSerializerWnd::OnSaveSoundLibrary},
     {WM_SER_WRITE_STATION_TAG_XML, &CSerializerWnd::OnWriteStationTagXml},
     {WM_SER_NATIVE_TAGS_RESERVED, &CSerializerWnd::OnNativeTagsReserved},
     {WM_SER_WRITE_NATIVE_TAG_FILE, &CSerializerWnd::OnBuildNativeTagTable},
@@ -115,10 +115,10 @@ const UINT kRaskDropped[] = {WM_SER_SYNC_PICTURE_LIBRARY,   WM_SER_WRITE_STATION
                              WM_SER_LOAD_ABTAG_FILE,        WM_SER_SAVE_MOVIE_SETTINGS_FILE,
                              WM_SER_LOAD_MOVIE_SETTINGS_FILE, WM_SER_READ_LOGGING_FILE_VALUES};
 const std::pair<UINT, UINT> kRaskAnswersAs[] = {
-    {WM_SER_SAVE_SCREEN_LIBRARY, WM_SER_LIST_OBJECT_FILES},
+    {WM_SER_SAVE_SOUND_LIBRARY, WM_SER_LIST_OBJECT_FILES},
     {WM_SER_REFRESH_DEVICE_TAGS, WM_SER_READ_LOGGING_FILE_VALUES}};
 const SerializerRequest kRaskOwn[] = {
-    {WM_SER_LOAD_SCREEN_LIBRARY, &CSerializerWnd::OnWriteDefaultScreenLibraryFile}};
+    {WM_SER_LOAD_SOUND_LIBRARY, &CSerializerWnd::OnWriteDefaultScreenLibraryFile}};
 
 template <size_t Count> constexpr int32_t CountOf(const SerializerRequest (&)[Count])
 {

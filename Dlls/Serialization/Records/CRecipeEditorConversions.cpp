@@ -1,10 +1,10 @@
 // The stored recipe blocks and the recipe settings' blocks and channels of the editor. Of an editor
 // channel, the members the recipe file exchanges are, in the record's order: the block flag it takes
-// from its block (m_field1), the address handle, the value count, the not-used flag,
-// the data type, the name, the address text (m_field8), the values and the text (m_field11).
+// from its block, the address handle, the value count, the not-used flag, the data type, the name,
+// the address text, the values and the data file name.
 #include "CCrossRefRegistry.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
-#include "Contracts/ProjectManager/RecipeSettings.h"
+#include "Records/Project/RecipeSettings.h"
 #include "Contracts/Serializer/SerializerTexts.h"
 #include "Records/CPartFileRecord.h"
 #include "Records/CRecipeBlockFileRecord.h"
@@ -66,7 +66,7 @@ void CRecipeBlockFileRecord::FromEditorObject(CRecipeChannelRecord& editorBlock,
     for (int i = 0; i < CHANNELS; ++i)
     {
         CRecipeBlockRecord& channel = editorBlock.m_Items[i];
-        channel.m_field1 = editorBlock.m_FileMode;
+        channel.m_BlockFileNaming = editorBlock.m_FileMode;
         m_Channels[i].FromEditorObject(channel, NameMark(), names);
     }
 }
@@ -97,7 +97,7 @@ void CRecipeChannelFileRecord::FromEditorObject(const CRecipeBlockRecord& editor
     m_Count = editorChannel.m_TextCount;
     m_DataTypeCode = CodeOfDataType(static_cast<int32_t>(editorChannel.m_DataType));
     m_Flag = editorChannel.m_NotUsed == 1 ? 1 : 0;
-    if (editorChannel.m_field1 == 0)
+    if (editorChannel.m_BlockFileNaming == 0)
     {
         const CString name = editorChannel.m_Name + nameMark;
         names.Add(name);
@@ -108,7 +108,7 @@ void CRecipeChannelFileRecord::FromEditorObject(const CRecipeBlockRecord& editor
         names.Add(editorChannel.m_Name);
         m_NameTextSize = 0;
     }
-    m_Text = editorChannel.m_field11;
+    m_Text = editorChannel.m_FileName;
 }
 
 void CRecipeChannelFileRecord::ToEditorObject(CRecipeBlockRecord& editorChannel, const CString& nameMark,
@@ -124,7 +124,7 @@ void CRecipeChannelFileRecord::ToEditorObject(CRecipeBlockRecord& editorChannel,
         const int mark = nameMark.IsEmpty() ? -1 : stored.Find(nameMark);
         editorChannel.m_Name = mark >= 0 ? stored.Left(mark) : CString();
     }
-    editorChannel.m_field11 = m_Text;
-    editorChannel.m_field8 = CPartFileRecord::GetAddressText(editorChannel.m_Reference);
+    editorChannel.m_FileName = m_Text;
+    editorChannel.m_AddressText = CPartFileRecord::GetAddressText(editorChannel.m_Reference);
     editorChannel.m_Texts.resize(m_Count);
 }

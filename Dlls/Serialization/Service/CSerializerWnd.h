@@ -145,6 +145,17 @@ public:
     // and lParam the CString* template file name (1070).
     LRESULT OnTakeOverScreenFolder(WPARAM wParam, LPARAM lParam);
     LRESULT OnTakeOverScreenFile(WPARAM wParam, LPARAM lParam);
+    // The sound library file (1100, 1101): wParam CString* folder or null, lParam SoundLibraryRecord*.
+    LRESULT OnLoadSoundLibrary(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSaveSoundLibrary(WPARAM wParam, LPARAM lParam);
+    // The recipe files: the value list of one recipe (1052, 1053), the settings file (1054, 1055) and
+    // the data files (1056, 1057).
+    LRESULT OnSaveRecipeList(WPARAM wParam, LPARAM lParam);
+    LRESULT OnLoadRecipeList(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSaveRecipeFile(WPARAM wParam, LPARAM lParam);
+    LRESULT OnLoadRecipeFile(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSaveRecipeBlock(WPARAM wParam, LPARAM lParam);
+    LRESULT OnLoadRecipeBlock(WPARAM wParam, LPARAM lParam);
     // A request whose worker is not built yet: answers 0 and touches nothing.
     LRESULT OnWorkerNotBuilt(WPARAM wParam, LPARAM lParam);
 

@@ -7,7 +7,7 @@
 #include "ArchiveImage.h"
 #include "CCrossRefRegistry.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
-#include "Contracts/ProjectManager/RecipeSettings.h"
+#include "Records/Project/RecipeSettings.h"
 #include "Records/CRecipeBlockFileRecord.h"
 #include "Records/Devices/DeviceAddress.h"
 #include "Records/RecipeNameTexts.h"
@@ -90,7 +90,7 @@ protected:
         first.m_TextCount = 4;
         first.m_NotUsed = 0; // in use
         first.m_DataType = 3;
-        first.m_field11 = "first";
+        first.m_FileName = "first";
         CRecipeBlockRecord& second = block.m_Items[1];
         second.m_Reference = 30;
         second.m_Name = "Second";
@@ -123,7 +123,7 @@ TEST_F(RecipeEditorConversionTest, ABlockThatKeepsNamesComesBackWhole)
     ASSERT_EQ(names.GetCount(), 16);
     EXPECT_EQ(names.At(0, 0), CString("Abc") + ServiceDoubles::UiText(40414));
     EXPECT_EQ(stored.m_Channels[0].m_NameTextSize, CRecipeChannelFileRecord::StoredTextSize(names.At(0, 0)));
-    EXPECT_EQ(editor.m_Items[5].m_field1, 0u) << "each channel takes the block's flag";
+    EXPECT_EQ(editor.m_Items[5].m_BlockFileNaming, 0u) << "each channel takes the block's flag";
 
     const CRecipeChannelRecord back = RoundTrip(editor);
     EXPECT_EQ(back.m_FileMode, 0u);
@@ -137,8 +137,8 @@ TEST_F(RecipeEditorConversionTest, ABlockThatKeepsNamesComesBackWhole)
     EXPECT_EQ(first.m_TextCount, 4);
     EXPECT_EQ(first.m_Texts.size(), 4u);
     EXPECT_EQ(first.m_NotUsed, 0u);
-    EXPECT_EQ(first.m_field11, "first");
-    EXPECT_EQ(first.m_field8, "A13");
+    EXPECT_EQ(first.m_FileName, "first");
+    EXPECT_EQ(first.m_AddressText, "A13");
     const CRecipeBlockRecord& second = back.m_Items[1];
     EXPECT_EQ(second.m_Name, "Second");
     EXPECT_EQ(second.m_Reference, 30u);

@@ -229,7 +229,10 @@ TEST_F(ProjectDatabaseTest, NamesTheUserProtocolFilesAndTheProtocolsThatCarryThe
     } containers[] = {{WM_PDB_GET_PICTURE_CONTAINER_EXTENSION, "pcn"},
                       {WM_PDB_GET_CARD_CONTAINER_EXTENSION, "pcd"},
                       {WM_PDB_GET_PACKED_CONTAINER_EXTENSION, "pcz"},
-                      {WM_PDB_GET_PACKED_CARD_CONTAINER_EXTENSION, "pdz"}};
+                      {WM_PDB_GET_PACKED_CARD_CONTAINER_EXTENSION, "pdz"},
+                      {WM_PDB_GET_RECIPE_EXTENSION, "F2F"},
+                      {WM_PDB_GET_RECIPE_SETTINGS_EXTENSION, "rcs"},
+                      {WM_PDB_GET_SOUND_LIBRARY_EXTENSION, "slb"}};
     for (const auto& c : containers)
     {
         ASSERT_EQ(Ask(c.request, 0, &extension), 1) << c.request;
@@ -237,6 +240,8 @@ TEST_F(ProjectDatabaseTest, NamesTheUserProtocolFilesAndTheProtocolsThatCarryThe
     }
     ASSERT_EQ(Ask(WM_PDB_GET_TAG_ARCHIVE_EXTENSION, 0, &extension), 1);
     EXPECT_STREQ(extension, "tgz");
+    ASSERT_EQ(Ask(WM_PDB_GET_TRANSFER_TEXT, 0, &extension), 1);
+    EXPECT_STREQ(extension, "RCP") << "the numbered recipe files' prefix";
     EXPECT_EQ(Ask(WM_PDB_GET_TAG_ARCHIVE_EXTENSION, 0, nullptr), 0);
     CString labels;
     ASSERT_EQ(Ask(WM_PDB_GET_LOG_LABEL_FILE, 0, &labels), 1);

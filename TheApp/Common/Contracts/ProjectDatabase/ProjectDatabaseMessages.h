@@ -102,6 +102,8 @@ constexpr UINT WM_PDB_GET_RESERVED_POPUP_COUNT = 1135; // wParam 1, lParam int32
 constexpr UINT WM_PDB_GET_LIBRARY_EXTENSION = 1034; // wParam a screen kind, lParam CString*: the library file extension
 // lParam CString* holding the default: the recipe file extension.
 constexpr UINT WM_PDB_GET_RECIPE_EXTENSION = 1117;
+constexpr UINT WM_PDB_GET_RECIPE_SETTINGS_EXTENSION = 1118; // lParam CString*: without the dot
+constexpr UINT WM_PDB_GET_SOUND_LIBRARY_EXTENSION = 1433;   // lParam CString*: without the dot
 constexpr UINT WM_PDB_GET_LIBRARY_SUBFOLDER = 1190; // lParam CString*: the series folder under the library folder
 
 // The project's colour palette.

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "Contracts/ProjectManager/CsvOptions.h"
-#include "Contracts/ProjectManager/RecipeSettings.h"
+#include "Records/Project/RecipeSettings.h"
 #include "Contracts/ProjectManager/SecurityEntryList.h"
 #include "Records/Editor/CMessageTextList.h"
 #include "Records/Project/ProjectSettingsBundle.h"

@@ -95,8 +95,8 @@ constexpr UINT WM_SER_IMPORT_PROJECT_SETTINGS_CSV = 1046;
 constexpr UINT WM_SER_EXPORT_PROJECT_SETTINGS_CSV = 1047;
 constexpr UINT WM_SER_READ_ITEM_LIST = 1073;
 constexpr UINT WM_SER_WRITE_ITEM_LIST = 1074;
-// Recipe files: lParam the CRecipeSettings copy; 1052's wParam the settings with their current block
-// and channel, lParam the CString* CSV path; 1057's wParam the block-request code.
+// Recipe files: 1052 and 1053 wParam the CRecipeSettings whose current block and channel select the
+// recipe, lParam the CString* path of its value list; the others lParam the CRecipeSettings.
 constexpr UINT WM_SER_SAVE_RECIPE_LIST = 1052;
 constexpr UINT WM_SER_LOAD_RECIPE_LIST = 1053;
 constexpr UINT WM_SER_SAVE_RECIPE_FILE = 1054;
@@ -139,8 +139,10 @@ constexpr UINT WM_SER_BUILD_FONT_BITMAPS = 1096; // lParam the text bitmap reque
 // chooses; 0 in every case.
 constexpr UINT WM_SER_EXPORT_CSV_WITH_DIALOG = 1097;
 constexpr UINT WM_SER_IMPORT_CSV_WITH_DIALOG = 1098;
-constexpr UINT WM_SER_LOAD_SCREEN_LIBRARY = 1100; // lParam the screen library record
-constexpr UINT WM_SER_SAVE_SCREEN_LIBRARY = 1101;
+// The sound library file: wParam CString* the folder (null: the project folder), lParam the
+// SoundLibraryRecord read into or written from.
+constexpr UINT WM_SER_LOAD_SOUND_LIBRARY = 1100;
+constexpr UINT WM_SER_SAVE_SOUND_LIBRARY = 1101;
 // lParam ProjectSettingsBundle*: its movie settings to and from the 128-byte movie settings file.
 constexpr UINT WM_SER_SAVE_MOVIE_SETTINGS_FILE = 1108;
 constexpr UINT WM_SER_LOAD_MOVIE_SETTINGS_FILE = 1109;

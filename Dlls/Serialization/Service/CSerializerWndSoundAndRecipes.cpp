@@ -1,0 +1,56 @@
+// The window's answers to the sound library and recipe requests: each makes the worker of its file
+// for the request and answers what the worker answers.
+#include "Service/CSerializerWnd.h"
+
+#include "Records/Project/RecipeSettings.h"
+#include "Records/Sounds/SoundLibraryRecord.h"
+#include "SideFiles/CRecipeDataFile.h"
+#include "SideFiles/CRecipeFile.h"
+#include "SideFiles/RecipeListFile.h"
+#include "SideFiles/SoundLibraryFile.h"
+
+LRESULT CSerializerWnd::OnLoadSoundLibrary(WPARAM wParam, LPARAM lParam)
+{
+    auto* record = reinterpret_cast<SoundLibraryRecord*>(lParam);
+    return record == nullptr ? 0 : SoundLibraryFile(reinterpret_cast<const CString*>(wParam)).Load(record);
+}
+
+LRESULT CSerializerWnd::OnSaveSoundLibrary(WPARAM wParam, LPARAM lParam)
+{
+    const auto* record = reinterpret_cast<const SoundLibraryRecord*>(lParam);
+    return record == nullptr ? 0 : SoundLibraryFile(reinterpret_cast<const CString*>(wParam)).Save(record);
+}
+
+LRESULT CSerializerWnd::OnSaveRecipeList(WPARAM wParam, LPARAM lParam)
+{
+    const auto* settings = reinterpret_cast<const CRecipeSettings*>(wParam);
+    const auto* path = reinterpret_cast<const CString*>(lParam);
+    return settings == nullptr || path == nullptr ? 0 : RecipeListFile().Save(*settings, *path);
+}
+
+LRESULT CSerializerWnd::OnLoadRecipeList(WPARAM wParam, LPARAM lParam)
+{
+    auto* settings = reinterpret_cast<CRecipeSettings*>(wParam);
+    const auto* path = reinterpret_cast<const CString*>(lParam);
+    return settings == nullptr || path == nullptr ? 0 : RecipeListFile().Load(*settings, *path);
+}
+
+LRESULT CSerializerWnd::OnSaveRecipeFile(WPARAM, LPARAM lParam)
+{
+    return CRecipeFile().Save(reinterpret_cast<CRecipeSettings*>(lParam));
+}
+
+LRESULT CSerializerWnd::OnLoadRecipeFile(WPARAM, LPARAM lParam)
+{
+    return CRecipeFile().Load(reinterpret_cast<CRecipeSettings*>(lParam));
+}
+
+LRESULT CSerializerWnd::OnSaveRecipeBlock(WPARAM, LPARAM lParam)
+{
+    return CRecipeDataFile().SaveAll(reinterpret_cast<CRecipeSettings*>(lParam));
+}
+
+LRESULT CSerializerWnd::OnLoadRecipeBlock(WPARAM, LPARAM lParam)
+{
+    return CRecipeDataFile().LoadAll(reinterpret_cast<CRecipeSettings*>(lParam));
+}
