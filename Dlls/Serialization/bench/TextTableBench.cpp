@@ -70,9 +70,11 @@ void Run(const std::string& folder, int objects, int format)
     const LARGE_INTEGER end = Now();
     WIN32_FILE_ATTRIBUTE_DATA attributes = {};
     GetFileAttributesExA(table.m_Path, GetFileExInfoStandard, &attributes);
-    printf("format %d, objects %6d: export %.3f s, import %.3f s, raw copy %.3f s, file %lu bytes, answers %ld/%ld\n",
-           format, objects, Seconds(exportStart, importStart), Seconds(importStart, copyStart), Seconds(copyStart, end),
-           attributes.nFileSizeLow, static_cast<long>(exported), static_cast<long>(imported));
+    printf("format %d, objects %6d: export %.3f s, import %.3f s, raw copy %.3f s, file %lu bytes, answers "
+           "%ld/%ld\n",
+           format, objects, Seconds(exportStart, importStart), Seconds(importStart, copyStart),
+           Seconds(copyStart, end), attributes.nFileSizeLow, static_cast<long>(exported),
+           static_cast<long>(imported));
     // A table that did not read back stays for a look.
     if (imported == 1)
         DeleteFileA(table.m_Path);

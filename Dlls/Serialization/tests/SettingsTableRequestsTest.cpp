@@ -457,11 +457,14 @@ TEST_F(SettingsTableRequests, EachVariantWritesItsOwnPairsAndIsReadBackByTheSame
              r.m_Bundle.m_CellTable.m_SingleChannelAddress = 0;
              r.m_Bundle.m_CellTable.m_ChannelCount = 3;
          },
-         6, "T20145,T20151,D11,T20288,48,T20172,D20" + std::string(15, ',') + ",D21" + std::string(31, ','), [](Lines& l) { l[5][4] = "40"; },
-         "Line 6, column 5: M25036"},
+         6, "T20145,T20151,D11,T20288,48,T20172,D20" + std::string(15, ',') + ",D21" + std::string(31, ','),
+         [](Lines& l) { l[5][4] = "40"; }, "Line 6, column 5: M25036"},
         {"an operation log without addresses",
          [](TextCsvExchange& r) { r.m_Bundle.m_OperationLogSettings.m_OpLogEnabled = 0; }, 8, "T40106",
          nullptr, nullptr},
+        {"an auxiliary mode address without the auxiliary address",
+         [](TextCsvExchange& r) { r.m_Bundle.m_LoggingSettings.m_Entries[1].m_AuxMode = 2; }, 7,
+         "T20146,Log 2 Source Address,D30,Log 2 Event Address,D31", nullptr, "Line 7, column 6: M25012"},
         {"an unused trigger", [](TextCsvExchange& r) { r.m_Bundle.m_Settings.m_Trigger.m_field2[1] = 0; }, 11,
          "T20148", nullptr, nullptr},
     };
