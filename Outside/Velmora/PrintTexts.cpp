@@ -724,6 +724,16 @@ static const TextRow kRows[] = {
     {20081, "Channel address"},
     {20082, "State"},
     {20083, "Source"},
+    // The project trigger's kinds as the settings table writes them; the resource library's strings of
+    // the same numbers hold the same words, which the table's import compares.
+    {20188, "Bit On"},
+    {20189, "Bit Off"},
+    {20190, "Value Change"},
+    {20191, "Always"},
+    {20192, "Screen Open"},
+    {20193, "Screen Close"},
+    {20194, "Timer"},
+    {20195, "Condition"},
 };
 // clang-format on
 

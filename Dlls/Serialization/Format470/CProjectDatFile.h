@@ -16,9 +16,17 @@
 
 class CArchive;
 class AddressListSetting;
+class CCsvFile;
+class CMessageTextList;
+class CRecipeSettings;
+class DeviceAddress;
+class FigureTextRecord;
+class LargeOptionsSetting;
 class ProjectSettings;
 class ProjectSettingsBundle;
-class DeviceAddress;
+class ProjectTriggerSetting;
+class RecordArraySetting;
+class TextCsvExchange;
 
 // What the tag-file packing's scan of a project folder found: the project's name and the highest
 // object numbers of both counters.
@@ -108,6 +116,37 @@ public:
     // The controller-native tag stations beside the project (".ABTag.DAT", not scrambled).
     int SaveAbTagFile(ProjectSettings* settings);
     int LoadAbTagFile(ProjectSettingsBundle* bundle);
+
+    // The project settings table from line 5 on: its eight blocks in order, written from the request's
+    // records and read back into them (1 or 0 at the first block that fails). The addresses a reading
+    // registers anew stay in m_registeredHandles until the table is taken over or they are released.
+    int WriteSettingsTable(TextCsvExchange& request, CCsvFile& file);
+    int ReadSettingsTable(TextCsvExchange& request, CCsvFile& file);
+    int WriteSystemBlock(const ProjectSettings& settings, CCsvFile& file);
+    int ReadSystemBlock(ProjectSettings& settings, CCsvFile& file);
+    int WriteLargeOptionsBlock(const LargeOptionsSetting& options, CCsvFile& file);
+    int ReadLargeOptionsBlock(LargeOptionsSetting& options, CCsvFile& file);
+    int WriteEntryArrayBlock(const RecordArraySetting& entries, CCsvFile& file);
+    int ReadEntryArrayBlock(RecordArraySetting& entries, CCsvFile& file);
+    int WriteListBlock(const CRecipeSettings& recipes, CCsvFile& file);
+    int ReadListBlock(CRecipeSettings& recipes, CCsvFile& file);
+    int WriteTriggerBlock(const ProjectTriggerSetting& trigger, CCsvFile& file);
+    int ReadTriggerBlock(ProjectTriggerSetting& trigger, CCsvFile& file);
+    int WriteAddressListBlock(AddressListSetting& passwords, CCsvFile& file);
+    int ReadAddressListBlock(AddressListSetting& passwords, CCsvFile& file);
+    int WriteOptionBlock(const CMessageTextList& messages, CCsvFile& file);
+    int ReadOptionBlock(CMessageTextList& messages, CCsvFile& file);
+    // The device manager's text of a handle (empty without one); a text checked and registered for its
+    // use (0 when refused); a text registered as it stands (1, 0 when refused, or the manager's answer).
+    static CString AddressToText(uint32_t handle);
+    uint32_t TextToAddress(const CString& text, int useCode);
+    LRESULT RegisterAddressText(int useCode, const CString& text, uint32_t& handle);
+    // The device addresses of a trigger condition registered in order: 1, or 0 at the first refused.
+    int RegisterConditionAddresses(FigureTextRecord& condition);
+    // A trigger kind 0 to 7 by its name, and back (-1 for a name that is none of the eight).
+    static CString TriggerKindText(int32_t kind);
+    static int32_t ParseTriggerKind(const CString& text);
+    void ReleaseRegisteredHandles();
 
     // The header's own members of a settings record: length, model, version and the option bytes 8
     // and 17 to 20; the transfer file header shares them.

@@ -12,8 +12,10 @@
 #include "Service/SerializerBuild.h"
 
 class CCsvFile;
+class CProjectDatFile;
 class CsvOptions;
 class ScreenFileRequest;
+class TextCsvExchange;
 
 class CSerializerWnd : public CComponentWnd, public ScreenDocumentHost
 {
@@ -56,6 +58,10 @@ public:
     // Reads such a table back and, once the engineer confirms, gives the screen objects its records;
     // the document is not kept.
     LRESULT OnImportTextFile(WPARAM wParam, LPARAM lParam);
+    // The project settings table: wParam the TextCsvExchange with the settings records (format 0 only).
+    // The import fills the records only once the engineer takes the table over.
+    LRESULT OnExportTextTable(WPARAM wParam, LPARAM lParam);
+    LRESULT OnImportTextTable(WPARAM wParam, LPARAM lParam);
     LRESULT OnNativeTagsReserved(WPARAM wParam, LPARAM lParam);
     // The tag-information files: the empty ones of a new project and the native tag table.
     LRESULT OnWriteTagInfoXml(WPARAM wParam, LPARAM lParam);
@@ -173,6 +179,17 @@ private:
                             CCsvFile& csv);
     // A table not taken over: the addresses its rows registered go, and the closing error is told.
     static void RefuseTextTable(const CsvOptions& table, CCsvFile& csv);
+    // A table refused with errors ends with one more: the table's path was not taken over.
+    static void CloseRefusedTable(const CsvOptions& table, CCsvFile& csv);
+    // The settings table's head (lines 1 to 4), its blocks and what follows them; closing tells whether
+    // a refusal ends with the closing error.
+    static BOOL WriteSettingsTableHead(CCsvFile& csv);
+    static LRESULT ImportSettingsTable(TextCsvExchange& request, CCsvFile& csv, CProjectDatFile& worker,
+                                       bool& closing);
+    // Lines 1 and 2 of a table: its project and its format by name (formatError 0: a missing name is
+    // told as an unknown one). On success the next line is current.
+    static bool CheckTableHead(CCsvFile& csv, int format, int formatError);
+    static bool CheckSettingsTitles(CCsvFile& csv);
     // Deletes the current document, remembers the request and makes the document of its kind.
     IScreenArchiveDocument* ReplaceDocument(ScreenFileRequest& request);
     void ReleaseDocument();

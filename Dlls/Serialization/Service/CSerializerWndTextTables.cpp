@@ -126,22 +126,8 @@ LRESULT CSerializerWnd::ImportTextTable(IScreenArchiveDocument& document, const 
                                         ScreenFileRequest& request, CCsvFile& csv)
 {
     const int format = table.m_Category;
-    CString name;
-    if (!csv.CheckFieldTextId(0, TXT_UI_SER_TABLE_PROJECT, TXT_MSG_SER_UNREADABLE, TXT_MSG_SER_LABEL) ||
-        !csv.CheckFieldText(1, ProjectName(), TXT_MSG_SER_UNREADABLE, TXT_MSG_SER_TABLE_PROJECT))
+    if (!CheckTableHead(csv, format, TXT_MSG_SER_UNREADABLE))
         return 0;
-    csv.NextLine();
-    if (!csv.CheckFieldTextId(0, TXT_UI_SER_TABLE_FORMAT, TXT_MSG_SER_UNREADABLE, TXT_MSG_SER_LABEL) ||
-        !csv.GetFieldText(1, name, TXT_MSG_SER_UNREADABLE))
-        return 0;
-    const int named = ParseTextFormatName(name);
-    if (named != format)
-    {
-        csv.AddError(csv.GetLineIndex(), 1,
-                     named < 0 ? TXT_MSG_SER_TABLE_FORMAT_UNKNOWN : TXT_MSG_SER_TABLE_FORMAT_OTHER);
-        return 0;
-    }
-    csv.NextLine();
     if (document.ImportTexts(&request, 0, &csv, format) != 1)
         return 0;
     for (; csv.GetLineIndex() >= 0; csv.NextLine())
@@ -156,10 +142,36 @@ LRESULT CSerializerWnd::ImportTextTable(IScreenArchiveDocument& document, const 
     return 1;
 }
 
+bool CSerializerWnd::CheckTableHead(CCsvFile& csv, int format, int formatError)
+{
+    CString name;
+    if (!csv.CheckFieldTextId(0, TXT_UI_SER_TABLE_PROJECT, TXT_MSG_SER_UNREADABLE, TXT_MSG_SER_LABEL) ||
+        !csv.CheckFieldText(1, ProjectName(), TXT_MSG_SER_UNREADABLE, TXT_MSG_SER_TABLE_PROJECT))
+        return false;
+    csv.NextLine();
+    if (!csv.CheckFieldTextId(0, TXT_UI_SER_TABLE_FORMAT, TXT_MSG_SER_UNREADABLE, TXT_MSG_SER_LABEL) ||
+        (!csv.GetFieldText(1, name, formatError) && formatError != 0))
+        return false;
+    const int named = ParseTextFormatName(name);
+    if (named != format)
+    {
+        csv.AddError(csv.GetLineIndex(), 1,
+                     named < 0 ? TXT_MSG_SER_TABLE_FORMAT_UNKNOWN : TXT_MSG_SER_TABLE_FORMAT_OTHER);
+        return false;
+    }
+    csv.NextLine();
+    return true;
+}
+
 void CSerializerWnd::RefuseTextTable(const CsvOptions& table, CCsvFile& csv)
 {
     // The addresses the rows registered are given back.
     CPartFileRecord::ReleaseImportAddresses();
+    CloseRefusedTable(table, csv);
+}
+
+void CSerializerWnd::CloseRefusedTable(const CsvOptions& table, CCsvFile& csv)
+{
     if (!csv.HasErrors())
         return;
     CString format, closing;

@@ -104,13 +104,13 @@ LRESULT ScreenEntitiesDouble::Answer(UINT message, WPARAM wParam, LPARAM lParam)
         auto& list = *reinterpret_cast<SelectionListRecord*>(lParam);
         for (int i = 0; i < list.m_Objects.GetItemCount(); ++i)
         {
-            CObjectGroupItem item;
-            int kind = 0;
-            list.m_Objects.GetItemKind(i, item, kind);
-            const FigureRecord* object = Object(item.GetReference());
+            // A group marker has no object reference; the list's kind of an item would walk every item
+            // before it, which long screens cannot afford.
+            const uint32_t reference = list.m_Objects.GetObjectReference(i);
+            const FigureRecord* object = reference == 0 ? nullptr : Object(reference);
             if (message == WM_SE_GET_TYPE_CODES)
             {
-                const bool marker = kind == ITEM_GROUP_BEGIN || kind == ITEM_GROUP_END;
+                const bool marker = reference == 0;
                 list.m_Values.SetAt(i, marker              ? TYPE_GROUP_MARKER
                                        : object != nullptr ? object->m_TypeCode
                                                            : -1);

@@ -90,6 +90,15 @@ ServiceDoubles::ServiceDoubles()
                 *Pointer<CString>(lParam) = wParam == 0 ? CString() : UiText(ReadBackAs(static_cast<UINT>(wParam)));
             else if (message == WM_STR_GET_MESSAGE_TEXT)
                 *Pointer<CString>(lParam) = MessageText(static_cast<UINT>(wParam));
+            else if (message == WM_STR_GET_PRINT_TEXT)
+            {
+                // The report texts that the resource library holds under the same numbers, as the string
+                // resources' own tests check them against it.
+                CString text;
+                if (!text.LoadString(static_cast<UINT>(wParam)))
+                    return 0;
+                *Pointer<CString>(lParam) = text;
+            }
             else
                 return 0;
             return 1;

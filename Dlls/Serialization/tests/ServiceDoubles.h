@@ -1,8 +1,9 @@
 // The components the serializer's classes ask, as recording windows in their slots: the hub's text
 // checks and splits, the string resources (every text "T<number>", a text read back under another number
-// that of the number it is written under, message texts "M<number>"), the project database's colours
-// and format version, the font manager (a font number is 10 x the first font value + the second) and
-// the project manager's project name ("Plant"), screen sizes, settings and conversion scale.
+// that of the number it is written under, message texts "M<number>", report texts those of the current
+// resource library), the project database's colours and format version, the font manager (a font
+// number is 10 x the first font value + the second) and the project manager's project name ("Plant"),
+// screen sizes, settings and conversion scale.
 #pragma once
 #include <windows.h>
 

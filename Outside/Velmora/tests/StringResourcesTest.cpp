@@ -16,6 +16,7 @@
 #include "Contracts/DeviceManager/DeviceManagerTexts.h"
 #include "Contracts/Serializer/SerializerTexts.h"
 #include "Contracts/StringResources/TextNumbers.h"
+#include "Contracts/ResourceLibrary/TableStringIds.h"
 
 namespace
 {
@@ -292,4 +293,22 @@ TEST_F(StringResourcesTest, PairedSerializerTextsAgreeAndTheFileMessagesAreThere
     EXPECT_NE(std::string(inUse).find("C:\\P\\RegMonitor\\A.csv"), std::string::npos) << inUse;
     for (UINT number : {UINT(TXT_MSG_SER_DISK_FULL), UINT(TXT_MSG_SER_SIDE_FILE_DISK_FULL)})
         EXPECT_FALSE(Fetch(WM_STR_GET_MESSAGE_TEXT, number).IsEmpty()) << number;
+}
+
+// The settings table writes a project trigger's kind as the report text of its number and reads it
+// back by comparing with the resource library's string of that number: both hold the same words.
+TEST_F(StringResourcesTest, TheTriggerKindNamesAreTheResourceLibrarysStringsOfTheSameNumbers)
+{
+    HINSTANCE resources = AfxLoadLibrary(InstalledFile("PLUGINS\\LexiroEn.dll").c_str());
+    ASSERT_NE(resources, nullptr);
+    AfxSetResourceHandle(resources);
+    for (UINT number = IDS_TRIGGER_KIND_BIT_ON; number <= IDS_TRIGGER_KIND_CONDITION; ++number)
+    {
+        CString loaded;
+        EXPECT_TRUE(loaded.LoadString(number)) << number;
+        EXPECT_FALSE(loaded.IsEmpty()) << number;
+        EXPECT_STREQ(Fetch(WM_STR_GET_PRINT_TEXT, number), loaded) << number;
+    }
+    AfxSetResourceHandle(nullptr);
+    AfxFreeLibrary(resources);
 }

@@ -10,10 +10,12 @@
 #include <vector>
 
 #include "CArchive.h"
+#include "CDWordArray.h"
 #include "CString.h"
 #include "Records/Settings/LoggingSettingsFileFields.h"
 #include "Records/Settings/LoggingSettingsSections.h"
 
+class CCsvFile;
 class ProjectSettings;
 class ProjectSettingsBundle;
 
@@ -51,6 +53,17 @@ public:
     // image is refused (an alarm-channel count above the limit, item lists that disagree with their
     // counts); a file error goes on to the caller.
     int Serialize(CArchive& ar);
+
+    // The settings table's two logging rows: the alarm log's addresses, then the device logs'. Writing
+    // answers 1 when both rows were written; reading expects exactly the pairs the current settings
+    // use, registers the addresses into them and answers 1, or gives back what it registered and 0.
+    int WriteEntry(ProjectSettingsBundle& bundle, CCsvFile& file);
+    int ReadEntry(ProjectSettingsBundle& bundle, CCsvFile& file);
+    // An address text checked and registered for its kind: the handle, 0 when refused.
+    uint32_t RegisterAddressText(const CString& text, int addressKind);
+    void ReleaseRegisteredAddresses();
+    // The handles the last reading registered anew, in order.
+    const CDWordArray& RegisteredAddresses() const { return m_registeredAddresses; }
 
     // Padded texts: the characters, then 1 to 4 zero bytes to the next multiple of four.
     static void WritePaddedString(CArchive& ar, const CString& text);
@@ -99,6 +112,7 @@ public:
     CString m_Path; // set while writing
 
 private:
+    CDWordArray m_registeredAddresses;
     void FillBlockOffsets();
     void SerializeHead(CArchive& ar);
     void SerializeConditions(CArchive& ar);

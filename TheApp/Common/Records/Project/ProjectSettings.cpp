@@ -217,6 +217,10 @@ ProjectSettings& ProjectSettings::CopyFrom(const ProjectSettings& source)
     m_ProtocolOptionFlag = source.m_ProtocolOptionFlag;
     m_LampFontOption = source.m_LampFontOption;
     CopyBinaryFileSettings(source);
+    m_SystemAddress6Used = source.m_SystemAddress6Used;
+    m_SystemAddress6 = source.m_SystemAddress6;
+    m_SystemAddress7Used = source.m_SystemAddress7Used;
+    m_SystemAddress7 = source.m_SystemAddress7;
     return *this;
 }
 

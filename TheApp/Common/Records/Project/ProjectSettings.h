@@ -333,6 +333,11 @@ public:
     CDWordArray m_StationNumbers;
     // 1: a bar graph whose range comes from addresses takes all three range values from addresses.
     uint32_t m_RangeAddressMode = 0;
+    // The settings table's two system addresses that no project file keeps, each with its use flag.
+    uint32_t m_SystemAddress6Used = 0;
+    uint32_t m_SystemAddress6 = 0;
+    uint32_t m_SystemAddress7Used = 0;
+    uint32_t m_SystemAddress7 = 0;
 
     // OptionFlag1 to OptionFlag15, counted from 1.
     int32_t& OptionFlag(int number) { return m_OptionFlags[number - 1]; }
@@ -350,8 +355,9 @@ constexpr size_t kBinaryFileSettingsSize = 7 * 4 + 1 + 9 * 4 + 2 + 6 * 4 + 7 * 4
 // The network words (55), the host table, the key text and station option, the option and
 // sub-host settings (350), the printer settings (16), the port entries, the controller name, the O/I link (12),
 // the logging-settings values (12), the protocol values (10), the multi lamp's font option (4), the binary
-// project file's own settings, the bar graph's range address mode (4).
+// project file's own settings, the bar graph's range address mode (4), the settings table's two system
+// addresses with their flags (16).
 static_assert(sizeof(ProjectSettings) == 1769 + 55 + 32 * sizeof(HostTextEntry) + 256 + sizeof(CString) + 4 +
                                              350 + 16 + 10 * sizeof(PortEntry) + sizeof(CString) + 12 + 12 + 10 + 4 +
-                                             kBinaryFileSettingsSize + 4,
+                                             kBinaryFileSettingsSize + 4 + 16,
               "ProjectSettings layout");

@@ -1,0 +1,299 @@
+// The project settings table's blocks of fixed pairs (the system addresses, the project trigger, the
+// user password and message addresses) and the order of all eight blocks; the device addresses of a
+// reading go through the device manager and are kept so that a refused table can give them back.
+#include "Format470/CProjectDatFile.h"
+
+#include "CCsvFile.h"
+#include "Contracts/ProjectManager/TextCsvExchange.h"
+#include "Contracts/ResourceLibrary/TableStringIds.h"
+#include "Contracts/ScriptManager/ScriptManagerMessages.h"
+#include "Contracts/Serializer/SerializerTexts.h"
+#include "Contracts/StringResources/StringResourceMessages.h"
+#include "Contracts/TriggerConditions/TriggerConditionMessages.h"
+#include "Records/Monitor/DataBlockRecord.h"
+#include "Records/ScreenObjects/FigureTextRecord.h"
+#include "Records/Settings/CLoggingSettingsCsv.h"
+#include "SettingsTable/AddressRegistrar.h"
+#include "SettingsTable/SettingsTableLine.h"
+#include "SlotTable.h"
+
+namespace
+{
+// The captions of the trigger and message blocks: their numbers' texts are the device manager's
+// labels of the same numbers.
+constexpr UINT kTriggerCaption = 20148;
+constexpr UINT kMessageCaption = 20149;
+constexpr UINT kMessageLabel = TXT_UI_SER_LABEL_ADDRESS_13;
+constexpr UINT kConditionLabel = TXT_UI_SER_LABEL_CONDITION;
+
+struct SystemAddress
+{
+    UINT label;
+    uint32_t ProjectSettings::*flag;
+    uint32_t ProjectSettings::*handle;
+    int useCode;
+};
+
+const SystemAddress kSystemAddresses[] = {
+    {TXT_UI_SER_SETTINGS_SYSTEM_1, &ProjectSettings::m_Opt34b6, &ProjectSettings::m_Addr36, 6},
+    {TXT_UI_SER_SETTINGS_SYSTEM_2, &ProjectSettings::m_Opt76, &ProjectSettings::m_Addr80, 2},
+    {TXT_UI_SER_SETTINGS_SYSTEM_3, &ProjectSettings::m_Addr56Set, &ProjectSettings::m_Addr56, 2},
+    {TXT_UI_SER_SETTINGS_SYSTEM_4, &ProjectSettings::m_Opt98, &ProjectSettings::m_Addr100, 5},
+    {TXT_UI_SER_LABEL_ADDRESS_13, &ProjectSettings::m_Opt112b0, &ProjectSettings::m_Addr116, 5},
+    {TXT_UI_SER_SETTINGS_SYSTEM_6, &ProjectSettings::m_SystemAddress6Used, &ProjectSettings::m_SystemAddress6,
+     9},
+    {TXT_UI_SER_SETTINGS_SYSTEM_7, &ProjectSettings::m_SystemAddress7Used, &ProjectSettings::m_SystemAddress7,
+     9}};
+
+// The string numbers of the trigger kinds 0 to 7, and the order in which a name is looked for.
+constexpr UINT kKindTexts[] = {IDS_TRIGGER_KIND_ALWAYS, IDS_TRIGGER_KIND_OPEN,     IDS_TRIGGER_KIND_CLOSE,
+                               IDS_TRIGGER_KIND_CHANGE, IDS_TRIGGER_KIND_BIT_ON,   IDS_TRIGGER_KIND_BIT_OFF,
+                               IDS_TRIGGER_KIND_TIMER,  IDS_TRIGGER_KIND_CONDITION};
+constexpr int32_t kKindSearchOrder[] = {0, 1, 2, 4, 5, 3, 6, 7};
+constexpr int kTriggerKinds = 8;
+
+// Records the error at the last cell read; the block then answers 0.
+int Refused(SettingsTableLine& line, int messageId)
+{
+    line.Refuse(messageId);
+    return 0;
+}
+
+bool HasCondition(int32_t kind)
+{
+    return kind == 4 || kind == 5 || kind == 7;
+}
+
+WPARAM Wp(const void* record)
+{
+    return reinterpret_cast<WPARAM>(record);
+}
+LPARAM Lp(const void* record)
+{
+    return reinterpret_cast<LPARAM>(record);
+}
+} // namespace
+
+int CProjectDatFile::WriteSettingsTable(TextCsvExchange& request, CCsvFile& file)
+{
+    ProjectSettingsBundle& bundle = request.m_Bundle;
+    if (!WriteSystemBlock(bundle.m_Settings, file))
+        return 0;
+    CLoggingSettingsCsv logging;
+    return logging.WriteEntry(bundle, file) && WriteLargeOptionsBlock(bundle.m_OperationLogSettings, file) &&
+                   WriteEntryArrayBlock(bundle.m_EntryTableSetting, file) &&
+                   WriteListBlock(request.m_Recipes, file) &&
+                   WriteTriggerBlock(bundle.m_Settings.m_Trigger, file) &&
+                   WriteAddressListBlock(bundle.m_UserAccountSettings, file) &&
+                   WriteOptionBlock(request.m_Messages, file)
+               ? 1
+               : 0;
+}
+
+int CProjectDatFile::ReadSettingsTable(TextCsvExchange& request, CCsvFile& file)
+{
+    ProjectSettingsBundle& bundle = request.m_Bundle;
+    if (!ReadSystemBlock(bundle.m_Settings, file))
+        return 0;
+    CLoggingSettingsCsv logging;
+    if (!logging.ReadEntry(bundle, file))
+        return 0;
+    // What the logging rows registered is given back with the rest should a later block fail.
+    AddressRegistrar(m_registeredHandles).Adopt(logging.RegisteredAddresses());
+    return ReadLargeOptionsBlock(bundle.m_OperationLogSettings, file) &&
+                   ReadEntryArrayBlock(bundle.m_EntryTableSetting, file) &&
+                   ReadListBlock(request.m_Recipes, file) &&
+                   ReadTriggerBlock(bundle.m_Settings.m_Trigger, file) &&
+                   ReadAddressListBlock(bundle.m_UserAccountSettings, file) &&
+                   ReadOptionBlock(request.m_Messages, file)
+               ? 1
+               : 0;
+}
+
+int CProjectDatFile::WriteSystemBlock(const ProjectSettings& settings, CCsvFile& file)
+{
+    file.WriteTextIdField(TXT_UI_SER_SETTINGS_SYSTEM);
+    for (const SystemAddress& row : kSystemAddresses)
+        if (settings.*row.flag == 1)
+            SettingsTableLine::WriteUiAddress(file, row.label, settings.*row.handle);
+    return file.WriteLineEnd();
+}
+
+int CProjectDatFile::ReadSystemBlock(ProjectSettings& settings, CCsvFile& file)
+{
+    AddressRegistrar addresses(m_registeredHandles);
+    SettingsTableLine line(file, addresses);
+    if (!line.CheckCaption(TXT_UI_SER_SETTINGS_SYSTEM))
+        return 0;
+    for (const SystemAddress& row : kSystemAddresses)
+        if (settings.*row.flag == 1 && !line.ReadUiAddress(row.label, row.useCode, settings.*row.handle))
+            return 0;
+    return line.Finish() ? 1 : 0;
+}
+
+int CProjectDatFile::WriteTriggerBlock(const ProjectTriggerSetting& trigger, CCsvFile& file)
+{
+    file.WriteTextIdField(kTriggerCaption);
+    if (trigger.EnableFlag() == 1)
+    {
+        const auto kind = static_cast<int32_t>(trigger.m_Condition.m_ConditionKind);
+        CString number;
+        number.Format("%lu", static_cast<unsigned long>(trigger.ScriptNumber()));
+        if (SettingsTableLine::WriteUiPair(file, TXT_UI_SER_SETTINGS_SCRIPT, number) &&
+            SettingsTableLine::WriteUiPair(file, TXT_UI_SER_SETTINGS_TITLE, TriggerKindText(kind)))
+        {
+            FigureTextRecord condition;
+            if (HasCondition(kind))
+                SendToSlot(SLOT_TRIGGER_CONDITIONS, WM_TRIG_GET_CONDITION,
+                           trigger.m_Condition.ConditionHandle(), Lp(&condition));
+            if (kind == 0 || HasCondition(kind))
+                SettingsTableLine::WriteUiPair(file, kConditionLabel, condition.m_field1);
+        }
+    }
+    return file.WriteLineEnd();
+}
+
+int CProjectDatFile::ReadTriggerBlock(ProjectTriggerSetting& trigger, CCsvFile& file)
+{
+    AddressRegistrar addresses(m_registeredHandles);
+    SettingsTableLine line(file, addresses);
+    if (!line.CheckCaption(kTriggerCaption))
+        return 0;
+    if (trigger.EnableFlag() != 1)
+        return line.Finish() ? 1 : 0;
+    uint32_t number = 0;
+    if (!line.CheckUiLabel(TXT_UI_SER_SETTINGS_SCRIPT) || !line.ReadUnsigned(number))
+        return 0;
+    DataBlockRecord script;
+    script.m_field1 = number;
+    if (SendToSlot(SLOT_SCRIPT_MANAGER, WM_SCRIPT_GET_SCRIPT, 0, Lp(&script)) == 0)
+        return Refused(line, TXT_MSG_SER_SCRIPT_NUMBER);
+    trigger.m_field2[0] = number;
+    CString name, text;
+    if (!line.CheckUiLabel(TXT_UI_SER_SETTINGS_TITLE) || !line.ReadText(name))
+        return 0;
+    const int32_t kind = ParseTriggerKind(name);
+    trigger.m_Condition.m_ConditionKind = static_cast<uint32_t>(kind);
+    if (kind < 0)
+        return Refused(line, TXT_MSG_SER_CONDITION_TYPE);
+    if (!line.CheckUiLabel(kConditionLabel) || !line.ReadText(text))
+        return 0;
+    if (kind == 0)
+    {
+        if (!text.IsEmpty())
+            return Refused(line, TXT_MSG_SER_VALUE_NOT_TAKEN);
+        trigger.m_Condition.m_field10[0] = 0;
+    }
+    else if (!HasCondition(kind))
+        return Refused(line, TXT_MSG_SER_CONDITION_TYPE);
+    else
+    {
+        FigureTextRecord condition;
+        condition.m_field1 = text;
+        condition.m_field2 = static_cast<uint32_t>(trigger.m_Condition.m_field2);
+        // The trigger-condition library keeps the condition under the handle of the trigger's setting.
+        TriggerConditionSetting& setting = trigger.m_Condition;
+        const bool kept =
+            SendToSlot(SLOT_TRIGGER_CONDITIONS, WM_TRIG_CHECK_CONDITION, Wp(&setting), Lp(&condition)) != 0 &&
+            RegisterConditionAddresses(condition) == 1 &&
+            SendToSlot(SLOT_TRIGGER_CONDITIONS, WM_TRIG_STORE_CONDITION, Wp(&setting), Lp(&condition)) != 0;
+        if (!kept)
+            return Refused(line, TXT_MSG_SER_CONDITION);
+    }
+    return line.Finish() ? 1 : 0;
+}
+
+int CProjectDatFile::WriteAddressListBlock(AddressListSetting& passwords, CCsvFile& file)
+{
+    file.WriteTextIdField(TXT_UI_SER_SETTINGS_PASSWORDS);
+    if (passwords.ListFlag1() == 1)
+        SettingsTableLine::WriteUiAddress(file, TXT_UI_SER_SETTINGS_PASSWORD_1, passwords.ListAddress1());
+    if (passwords.ListFlag3() == 1)
+        SettingsTableLine::WriteUiAddress(file, TXT_UI_SER_SETTINGS_PASSWORD_2, passwords.ListAddress2());
+    return file.WriteLineEnd();
+}
+
+int CProjectDatFile::ReadAddressListBlock(AddressListSetting& passwords, CCsvFile& file)
+{
+    AddressRegistrar addresses(m_registeredHandles);
+    SettingsTableLine line(file, addresses);
+    const bool read = line.CheckCaption(TXT_UI_SER_SETTINGS_PASSWORDS) &&
+                      (passwords.ListFlag1() != 1 ||
+                       line.ReadUiAddress(TXT_UI_SER_SETTINGS_PASSWORD_1, 2, passwords.ListAddress1())) &&
+                      (passwords.ListFlag3() != 1 ||
+                       line.ReadUiAddress(TXT_UI_SER_SETTINGS_PASSWORD_2, 2, passwords.ListAddress2())) &&
+                      line.Finish();
+    return read ? 1 : 0;
+}
+
+int CProjectDatFile::WriteOptionBlock(const CMessageTextList& messages, CCsvFile& file)
+{
+    file.WriteTextIdField(kMessageCaption);
+    if (messages.m_Mode == 1)
+        SettingsTableLine::WriteUiAddress(file, kMessageLabel, messages.m_Device);
+    return file.WriteLineEnd();
+}
+
+int CProjectDatFile::ReadOptionBlock(CMessageTextList& messages, CCsvFile& file)
+{
+    AddressRegistrar addresses(m_registeredHandles);
+    SettingsTableLine line(file, addresses);
+    const bool read = line.CheckCaption(kMessageCaption) &&
+                      (messages.m_Mode != 1 || line.ReadUiAddress(kMessageLabel, 6, messages.m_Device)) &&
+                      line.Finish();
+    return read ? 1 : 0;
+}
+
+CString CProjectDatFile::AddressToText(uint32_t handle)
+{
+    return AddressRegistrar::AddressText(handle);
+}
+
+uint32_t CProjectDatFile::TextToAddress(const CString& text, int useCode)
+{
+    return AddressRegistrar(m_registeredHandles).TextToAddress(text, useCode);
+}
+
+LRESULT CProjectDatFile::RegisterAddressText(int useCode, const CString& text, uint32_t& handle)
+{
+    return AddressRegistrar(m_registeredHandles).RegisterText(useCode, text, handle);
+}
+
+int CProjectDatFile::RegisterConditionAddresses(FigureTextRecord& condition)
+{
+    for (int i = 0; i < condition.m_FirstTexts.GetSize(); ++i)
+    {
+        TextValuesEntry& operand = condition.m_FirstTexts[i];
+        if (operand.m_Values[0] != TRIGGER_ENTRY_ADDRESS)
+            continue;
+        uint32_t handle = 0;
+        if (RegisterAddressText(0, operand.m_Text, handle) != 1)
+            return 0;
+        operand.m_Values[1] = static_cast<int32_t>(handle);
+    }
+    return 1;
+}
+
+CString CProjectDatFile::TriggerKindText(int32_t kind)
+{
+    CString text;
+    if (kind >= 0 && kind < kTriggerKinds)
+        SendToSlot(SLOT_STRING_RESOURCES, WM_STR_GET_PRINT_TEXT, kKindTexts[kind], Lp(&text));
+    return text;
+}
+
+int32_t CProjectDatFile::ParseTriggerKind(const CString& text)
+{
+    for (int32_t kind : kKindSearchOrder)
+    {
+        CString name;
+        if (name.LoadString(kKindTexts[kind]) && name == text)
+            return kind;
+    }
+    return -1;
+}
+
+void CProjectDatFile::ReleaseRegisteredHandles()
+{
+    AddressRegistrar(m_registeredHandles).ReleaseAll();
+}
