@@ -131,6 +131,11 @@ public:
     // The link register table of a sub-host device table (lParam), in a file the engineer chooses.
     LRESULT OnExportLinkRegisters(WPARAM wParam, LPARAM lParam);
     LRESULT OnImportLinkRegisters(WPARAM wParam, LPARAM lParam);
+    // The project rebuild (wParam the ProjectSettings, lParam the CString* folder), in the Seva and the
+    // Rask form, and the logging-settings header probe (wParam the CString* path, lParam the bundle).
+    LRESULT OnSaveTagFiles(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSaveTagFilesRask(WPARAM wParam, LPARAM lParam);
+    LRESULT OnProbeLoggingSettings(WPARAM wParam, LPARAM lParam);
     // A request whose worker is not built yet: answers 0 and touches nothing.
     LRESULT OnWorkerNotBuilt(WPARAM wParam, LPARAM lParam);
 

@@ -333,6 +333,8 @@ public:
     CDWordArray m_StationNumbers;
     // 1: a bar graph whose range comes from addresses takes all three range values from addresses.
     uint32_t m_RangeAddressMode = 0;
+    // The project's name before an older project was read; its tag files are renamed from it.
+    CString m_PreConversionName;
 
     // OptionFlag1 to OptionFlag15, counted from 1.
     int32_t& OptionFlag(int number) { return m_OptionFlags[number - 1]; }
@@ -353,5 +355,5 @@ constexpr size_t kBinaryFileSettingsSize = 7 * 4 + 1 + 9 * 4 + 2 + 6 * 4 + 7 * 4
 // project file's own settings, the bar graph's range address mode (4).
 static_assert(sizeof(ProjectSettings) == 1769 + 55 + 32 * sizeof(HostTextEntry) + 256 + sizeof(CString) + 4 +
                                              350 + 16 + 10 * sizeof(PortEntry) + sizeof(CString) + 12 + 12 + 10 + 4 +
-                                             kBinaryFileSettingsSize + 4,
+                                             kBinaryFileSettingsSize + 4 + sizeof(CString),
               "ProjectSettings layout");
