@@ -28,8 +28,8 @@ const char kLogixProtocol[] = "Ethernet/IP(Logix Native Tag)";
 constexpr int32_t kProjectFilesSource = 1;
 constexpr int32_t kNativeTagKind = 2;
 // The files the rebuild writes again; their copies are written beside them before they replace them.
-const char* const kRewrittenFiles[] = {"Screens.dat", "Script.dat", "Picture.dat", "Message.dat", "PSec.dat",
-                                       "*.tag"};
+const char* const kRewrittenFiles[] = {"Screens.dat", "Script.dat", "Picture.dat",
+                                       "Message.dat", "PSec.dat",   "*.tag"};
 
 bool Exists(const CString& path)
 {
@@ -49,7 +49,8 @@ TagUseRef KeyOf(const DeviceAddress& address)
 void ForwardHandle(CCrossRefRegistry& collector, uint32_t handle)
 {
     DeviceAddress address;
-    if (handle != 0 && SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_ADDRESS, handle, reinterpret_cast<LPARAM>(&address)) != 0)
+    if (handle != 0 &&
+        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_ADDRESS, handle, reinterpret_cast<LPARAM>(&address)) != 0)
         collector.ForwardTagReference(KeyOf(address));
 }
 
@@ -109,7 +110,8 @@ LRESULT CProjectFilesRebuilder::RunSteps(const ProjectSettings& record)
         r = CommSettingsStep(record);
     if (r == 1)
         r = ProjectFileStep();
-    const bool nativeTags = m_series.nativeTagBranch && record.m_ProtocolName.CompareNoCase(kLogixProtocol) == 0;
+    const bool nativeTags =
+        m_series.nativeTagBranch && record.m_ProtocolName.CompareNoCase(kLogixProtocol) == 0;
     if (!nativeTags)
     {
         if (r == 1)

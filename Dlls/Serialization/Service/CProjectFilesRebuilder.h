@@ -38,7 +38,8 @@ public:
     static const RebuildSeries kRask;
 
     // construction: the window makes the screen documents and answers the requests sent to itself
-    CProjectFilesRebuilder(CSerializerWnd& window, const RebuildSeries& series, const IFreeSpaceQuery& freeSpace);
+    CProjectFilesRebuilder(CSerializerWnd& window, const RebuildSeries& series,
+                           const IFreeSpaceQuery& freeSpace);
     ~CProjectFilesRebuilder();
     CProjectFilesRebuilder(const CProjectFilesRebuilder&) = delete;
     CProjectFilesRebuilder& operator=(const CProjectFilesRebuilder&) = delete;
@@ -56,8 +57,8 @@ private:
     LRESULT RunSteps(const ProjectSettings& record);
     bool HasRoomForRewrite() const;
     void RebuildScreenList();
-    bool LoadScreenFile(int32_t kind, const CString& prefix, const CString& extension, const CString& fileName,
-                        CScreenIndexRecord& list);
+    bool LoadScreenFile(int32_t kind, const CString& prefix, const CString& extension,
+                        const CString& fileName, CScreenIndexRecord& list);
     LRESULT RecipeStep();
     LRESULT CommSettingsStep(const ProjectSettings& record);
     LRESULT ProjectFileStep();

@@ -21,7 +21,8 @@ namespace
 // The use number of a script's own device addresses.
 constexpr int32_t kScriptSource = 6;
 
-template <typename Entry> const Entry* FindEntry(const std::vector<std::unique_ptr<Entry>>& entries, int16_t number)
+template <typename Entry>
+const Entry* FindEntry(const std::vector<std::unique_ptr<Entry>>& entries, int16_t number)
 {
     for (const auto& entry : entries)
         if (entry->m_Number == number)
@@ -33,19 +34,24 @@ template <typename Entry> const Entry* FindEntry(const std::vector<std::unique_p
 LRESULT CProjectFilesRebuilder::ScriptStep()
 {
     ScriptListRecord scripts;
-    LRESULT answer = CScriptCodeFile(CScriptCodeFile::PathFor(&m_folder, m_collector->m_ProjectName), &scripts).Load();
+    // A project without scripts may have no code file: its list is empty.
+    const CString codeFile = CScriptCodeFile::PathFor(&m_folder, m_collector->m_ProjectName);
+    LRESULT answer = ::GetFileAttributesA(codeFile) == INVALID_FILE_ATTRIBUTES
+                         ? 1
+                         : CScriptCodeFile(codeFile, &scripts).Load();
     if (answer == 1)
         answer = ScriptDataFile(&m_folder, &scripts).Read();
     if (answer != 1)
     {
-        ReportUnreadable(CScriptCodeFile::PathFor(&m_folder, m_collector->m_ProjectName));
+        ReportUnreadable(codeFile);
         return answer;
     }
     for (int i = 0; i < scripts.GetCount(); ++i)
     {
         ScriptUseRecord& script = scripts.At(i);
         script.m_Uses.RemoveAll();
-        const NumberedUseEntry* uses = FindEntry(m_collector->ScriptUses(), static_cast<int16_t>(script.m_field1));
+        const NumberedUseEntry* uses =
+            FindEntry(m_collector->ScriptUses(), static_cast<int16_t>(script.m_field1));
         for (size_t u = 0; uses != nullptr && u < uses->m_Uses.size(); ++u)
             script.m_Uses.Add(new IndexedTextRecord(*uses->m_Uses[u]));
     }
@@ -97,7 +103,8 @@ LRESULT CProjectFilesRebuilder::MessageStep()
     {
         auto& message = *static_cast<LabelTable*>(messages.m_Elements[i]);
         message.RemoveAllUsage();
-        const NumberedUseEntry* uses = FindEntry(m_collector->MessageUses(), static_cast<int16_t>(message.m_Number));
+        const NumberedUseEntry* uses =
+            FindEntry(m_collector->MessageUses(), static_cast<int16_t>(message.m_Number));
         for (size_t u = 0; uses != nullptr && u < uses->m_Uses.size(); ++u)
         {
             const IndexedTextRecord& use = *uses->m_Uses[u];

@@ -2,6 +2,7 @@
 // the collector, and "Screens.dat" written from the screens that loaded.
 #include "Service/CProjectFilesRebuilder.h"
 
+#include <cstdlib>
 #include <memory>
 
 #include "CCrossRefRegistry.h"

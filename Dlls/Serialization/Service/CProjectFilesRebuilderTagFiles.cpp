@@ -89,7 +89,8 @@ LRESULT CProjectFilesRebuilder::TagFileStep(const ProjectSettings& record)
     CString extension;
     SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_TAG_ARCHIVE_EXTENSION, 0, reinterpret_cast<LPARAM>(&extension));
     const CString archive = m_folder + m_collector->m_ProjectName + "." + extension;
-    const LRESULT answer = !extension.IsEmpty() && Exists(archive) ? UnpackTagArchive(archive) : WriteTagFiles(record);
+    const LRESULT answer =
+        !extension.IsEmpty() && Exists(archive) ? UnpackTagArchive(archive) : WriteTagFiles(record);
     RenameTagFiles();
     return answer;
 }
@@ -120,7 +121,8 @@ LRESULT CProjectFilesRebuilder::WriteTagFiles(const ProjectSettings& record)
         return 0;
     TakeCollectedUses(*m_collector, projectTags);
     TakeCollectedUses(*m_collector, internalTags);
-    return DeviceTagFiles().WriteTagFilesOf(m_folder, m_collector->m_ProjectName, record, projectTags, internalTags);
+    return DeviceTagFiles().WriteTagFilesOf(m_folder, m_collector->m_ProjectName, record, projectTags,
+                                            internalTags);
 }
 
 void CProjectFilesRebuilder::RenameTagFiles()

@@ -14,7 +14,8 @@ namespace
 LRESULT Rebuild(CSerializerWnd& window, const RebuildSeries& series, WPARAM wParam, LPARAM lParam)
 {
     CProjectFilesRebuilder rebuilder(window, series, SystemFreeSpaceQuery::Instance());
-    return rebuilder.Rebuild(reinterpret_cast<const ProjectSettings*>(wParam), reinterpret_cast<const CString*>(lParam));
+    return rebuilder.Rebuild(reinterpret_cast<const ProjectSettings*>(wParam),
+                             reinterpret_cast<const CString*>(lParam));
 }
 } // namespace
 

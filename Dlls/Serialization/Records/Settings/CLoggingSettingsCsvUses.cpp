@@ -39,7 +39,8 @@ void EnterAddress(CCrossRefRegistry& collector, const UsedTagEntry& stored, int3
 int CLoggingSettingsCsv::ProbeHeader(const CString& path, ProjectSettingsBundle* bundle)
 {
     CFile file;
-    if (bundle == nullptr || path.IsEmpty() || !file.Open(path, CFile::modeRead | CFile::shareDenyWrite | CFile::typeBinary))
+    if (bundle == nullptr || path.IsEmpty() ||
+        !file.Open(path, CFile::modeRead | CFile::shareDenyWrite | CFile::typeBinary))
         return 0;
     // The five header words, then the 12-byte project block; a short file leaves the rest as it was.
     uint8_t header[sizeof m_BlockOffsets + sizeof m_SizeValues] = {};
