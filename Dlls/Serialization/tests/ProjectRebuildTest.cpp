@@ -471,6 +471,8 @@ TEST_F(ProjectRebuild, OnlyARealFailureAnswersZeroAndItIsTold)
     const Case cases[] = {
         // A project without recipes or communication settings has neither file.
         {"no optional files", nullptr, nullptr, 1},
+        // A recipe settings file that is there must be read.
+        {"unreadable recipe settings", "New.rcs", "xx", 0},
         {"damaged communication settings", "New.vqc", "xx", 0},
         {"damaged logging settings", "New.vql", "xx", 0},
         {"damaged script code file", "New.vqs", "xx", 0},
