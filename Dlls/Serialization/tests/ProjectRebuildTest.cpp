@@ -9,6 +9,9 @@
 #include <map>
 
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
+#include "Contracts/FontManager/FontManagerMessages.h"
+#include "Contracts/FontManager/PanelFontRequest.h"
+#include "Contracts/MessageManager/MessageManagerMessages.h"
 #include "Contracts/Hub/HubLinkMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProjectDatabase/ProjectFileExtensionMessages.h"
@@ -26,8 +29,10 @@
 #include "RecordingWindow.h"
 #include "Records/Devices/AddressUseRecord.h"
 #include "Records/Devices/DeviceFileRecord.h"
+#include "Records/Messages/LabelTable.h"
 #include "Records/Project/ProjectSettingsBundle.h"
 #include "Records/Project/SecurityGroupRecord.h"
+#include "Records/ScreenObjects/ConditionTextRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "Records/Screens/ScreenFileRequest.h"
 #include "Records/Screens/ScreenIndexRecord.h"
@@ -165,6 +170,8 @@ protected:
         m_process.Table().RegisterSlot(SLOT_DEVICE_MANAGER, m_deviceManager.Handle());
         m_process.Table().RegisterSlot(SLOT_HUB, m_hub.Handle());
         m_process.Table().RegisterSlot(SLOT_STRING_RESOURCES, m_strings.Handle());
+        m_fonts.SetScript(&AnswerFonts);
+        m_process.Table().RegisterSlot(SLOT_FONT_MANAGER, m_fonts.Handle());
     }
 
     ~ProjectRebuild() override
@@ -203,9 +210,81 @@ protected:
         case WM_PDB_GET_SCRIPT_FILE_EXTENSION:
             text = "vqs";
             return 1;
+        case WM_PDB_GET_LANGUAGE_TEXT:
+            if (wParam != 0)
+                return 0;
+            text = "Bank0.msg";
+            return 1;
+        case WM_PDB_RGB_TO_COLOUR:
+            *reinterpret_cast<uint32_t*>(lParam) = GetRValue(static_cast<COLORREF>(wParam));
+            return 1;
+        case WM_PDB_COLOUR_TO_RGB:
+            *reinterpret_cast<COLORREF*>(lParam) = RGB(wParam, 0, 0);
+            return 1;
         default:
             return 0;
         }
+    }
+
+    static LRESULT AnswerFonts(UINT message, WPARAM wParam, LPARAM lParam)
+    {
+        if (message == WM_FONT_DESCRIBE_FONT_TYPE)
+        {
+            auto& request = *reinterpret_cast<ScreenRecord*>(lParam);
+            PanelFontRequest::WriteFontType(request,
+                                            static_cast<uint8_t>(PanelFontRequest::FontNumber(request)));
+            return 1;
+        }
+        if (message != WM_FONT_FIND_NUMBER_OF_TYPE)
+            return 0;
+        *reinterpret_cast<int32_t*>(lParam) = static_cast<int32_t>(wParam);
+        return 1;
+    }
+
+    // Message 5 in one bank with a use that no file holds any more, written through 1037; the
+    // logging settings name it for their first alarm channel, through 1082.
+    void WriteMessagesAndLogging(int slot)
+    {
+        RecordingWindow manager(
+            [](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+            {
+                if (message == WM_MSGM_EXPORT_MESSAGES)
+                {
+                    auto* held = new LabelTable;
+                    held->m_Number = 5;
+                    TextFontRecord text;
+                    text.m_Text = "Pump failed";
+                    text.m_FontNumber = 1;
+                    held->SetItem(0, text);
+                    auto* use = new LabelUsageEntry;
+                    use->m_HighWord = 99;
+                    use->m_Name = "gone";
+                    held->m_Usage.Add(use);
+                    reinterpret_cast<ConditionListRecord*>(lParam)->m_Elements.Add(held);
+                }
+                else if (message == WM_MSGM_GET_LANGUAGE_COUNT)
+                    *reinterpret_cast<int*>(wParam) = 1;
+                else if (message == WM_MSGM_GET_LANGUAGE_NAME)
+                    lstrcpynA(reinterpret_cast<char*>(lParam), "English", MESSAGE_LANGUAGE_NAME_MAX);
+                else if (message != WM_MSGM_SET_LANGUAGE_LIST)
+                    return 0;
+                return 1;
+            });
+        m_process.Table().RegisterSlot(SLOT_MESSAGE_MANAGER, manager.Handle());
+        CString folder = m_path.c_str();
+        ASSERT_EQ(SendToSlot(slot, WM_SER_SAVE_MESSAGE_FILE, reinterpret_cast<WPARAM>(&folder),
+                             reinterpret_cast<LPARAM>(&folder)),
+                  1);
+        m_process.Table().RegisterSlot(SLOT_MESSAGE_MANAGER, nullptr);
+        ProjectSettingsBundle bundle;
+        bundle.m_Settings.m_ProjectFolder = folder;
+        bundle.m_Settings.m_ProjectName = "New";
+        bundle.m_LoggingSettings.m_Entries.SetSize(20);
+        bundle.m_CellTable.m_ChannelCount = 1;
+        bundle.m_CellTable.m_Cells.SetSize(16);
+        bundle.m_CellTable.m_Cells[0].BitValueA() = 5;
+        ASSERT_EQ(SendToSlot(slot, WM_SER_EXPORT_LOGGING_SETTINGS_CSV, 0, reinterpret_cast<LPARAM>(&bundle)),
+                  1);
     }
 
     ProjectSettings Record() const
@@ -313,6 +392,7 @@ protected:
     int m_cases = 0;
     DeviceManagerDouble m_devices;
     RecordingWindow m_strings;
+    RecordingWindow m_fonts;
     RecordingWindow m_deviceManager;
     RecordingWindow m_database;
     RecordingWindow m_projects;
@@ -332,6 +412,7 @@ TEST_F(ProjectRebuild, AFolderWrittenUnderAnotherNameOpensAgainWithItsScreensAnd
         WriteProjectFile();
         WriteScripts(slot);
         WritePicturesAndGroups();
+        WriteMessagesAndLogging(slot);
         Write("B0003.scr", BaseScreenBytes(3));
         Write("B12345.scr", BaseScreenBytes(12345)); // a number of five digits
         Write("B0007.scr", "not a screen");
@@ -402,6 +483,19 @@ TEST_F(ProjectRebuild, AFolderWrittenUnderAnotherNameOpensAgainWithItsScreensAnd
         ASSERT_EQ(groups.GetCount(), 1);
         EXPECT_EQ(groups.At(0).m_Head.m_Name, "Operators");
         EXPECT_EQ(groups.At(0).m_Uses.GetSize(), 0);
+        // The message keeps its text; its use is the one the logging settings' alarm channel gives.
+        ConditionListRecord messages;
+        ASSERT_EQ(SendToSlot(slot, WM_SER_LOAD_MESSAGE_FILE, reinterpret_cast<WPARAM>(&folder),
+                             reinterpret_cast<LPARAM>(&messages)),
+                  1);
+        ASSERT_EQ(messages.m_Elements.GetSize(), 1) << slot;
+        const auto& pump = *static_cast<const LabelTable*>(messages.m_Elements[0]);
+        EXPECT_EQ(pump.m_Number, 5);
+        ASSERT_EQ(pump.m_Usage.GetSize(), 1) << slot;
+        const auto& use = *static_cast<const LabelUsageEntry*>(pump.m_Usage[0]);
+        EXPECT_EQ(use.m_LowWord, -1);
+        EXPECT_EQ(use.m_HighWord, 0);
+        EXPECT_EQ(use.m_Object, 1u);
         EXPECT_TRUE(m_reloads.empty());
     }
 }
