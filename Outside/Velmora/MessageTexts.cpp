@@ -90,6 +90,8 @@ static const TextRow kRows[] = {
     {TXT_MSG_SER_DISK_FULL, "There is not enough free space on the disk to save the file."},
     {TXT_MSG_SER_TOO_MANY_ACCOUNTS, "A project keeps at most 15 user accounts. Remove accounts before saving."},
     {TXT_MSG_SER_SIDE_FILE_DISK_FULL, "There is not enough free space on the disk; the file was not written."},
+    {TXT_MSG_SER_SCREEN_LEFT_OUT, "The screen file %s could not be read and is left out of the screen list."},
+    {TXT_MSG_SER_REBUILD_FILE_UNREADABLE, "The file %s could not be read. The project's files were not rebuilt."},
     {TXT_MSG_SER_LIST_FILE_IN_USE, "The file %s is in use by another program.\nClose it there and read it again?"},
     {TXT_MSG_SER_UNREADABLE,         "The field cannot be read."},
     {TXT_MSG_SER_ROW_NUMBER,         "The row number does not belong to this object."},

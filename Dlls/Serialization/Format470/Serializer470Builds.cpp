@@ -34,7 +34,7 @@ const SerializerRequest kSevaRequests[] = {
     {WM_SER_SAVE_SCREENS_FILE, &CSerializerWnd::OnSaveScreensFile},
     {WM_SER_LOAD_SCREENS_FILE, &CSerializerWnd::OnLoadScreensFile},
     {WM_SER_READ_PROJECT_SETTINGS, &CSerializerWnd::OnReadProjectSettings},
-    {WM_SER_SAVE_TAG_FILES, &CSerializerWnd::OnWorkerNotBuilt},
+    {WM_SER_SAVE_TAG_FILES, &CSerializerWnd::OnSaveTagFiles},
     {WM_SER_LOAD_DEVICE_FILE, &CSerializerWnd::OnLoadDeviceFile},
     {WM_SER_PACK_TAG_FILES, &CSerializerWnd::OnPackTagFiles},
     {WM_SER_IMPORT_PROJECT_SETTINGS_CSV, &CSerializerWnd::OnImportAddressListCsv},
@@ -103,7 +103,7 @@ const SerializerRequest kSevaRequests[] = {
     {WM_SER_LOAD_MOVIE_SETTINGS_FILE, &CSerializerWnd::OnLoadMovieSettingsFile},
     {WM_SER_WRITE_NATIVE_TAG_XML, &CSerializerWnd::OnCreateRocTagFiles},
     {WM_SER_REFRESH_DEVICE_TAGS, &CSerializerWnd::OnRefreshDeviceTags},
-    {WM_SER_READ_LOGGING_FILE_VALUES, &CSerializerWnd::OnWorkerNotBuilt},
+    {WM_SER_PROBE_LOGGING_SETTINGS, &CSerializerWnd::OnProbeLoggingSettings},
 };
 // clang-format on
 
@@ -113,12 +113,13 @@ const UINT kRaskDropped[] = {WM_SER_SYNC_PICTURE_LIBRARY,   WM_SER_WRITE_STATION
                              WM_SER_NATIVE_TAGS_RESERVED,   WM_SER_WRITE_NATIVE_TAG_FILE,
                              WM_SER_LIST_OBJECT_FILES,      WM_SER_SAVE_ABTAG_FILE,
                              WM_SER_LOAD_ABTAG_FILE,        WM_SER_SAVE_MOVIE_SETTINGS_FILE,
-                             WM_SER_LOAD_MOVIE_SETTINGS_FILE, WM_SER_READ_LOGGING_FILE_VALUES};
+                             WM_SER_LOAD_MOVIE_SETTINGS_FILE, WM_SER_PROBE_LOGGING_SETTINGS};
 const std::pair<UINT, UINT> kRaskAnswersAs[] = {
     {WM_SER_SAVE_SOUND_LIBRARY, WM_SER_LIST_OBJECT_FILES},
-    {WM_SER_REFRESH_DEVICE_TAGS, WM_SER_READ_LOGGING_FILE_VALUES}};
+    {WM_SER_REFRESH_DEVICE_TAGS, WM_SER_PROBE_LOGGING_SETTINGS}};
 const SerializerRequest kRaskOwn[] = {
-    {WM_SER_LOAD_SOUND_LIBRARY, &CSerializerWnd::OnWriteDefaultScreenLibraryFile}};
+    {WM_SER_LOAD_SOUND_LIBRARY, &CSerializerWnd::OnWriteDefaultScreenLibraryFile},
+    {WM_SER_SAVE_TAG_FILES, &CSerializerWnd::OnSaveTagFilesRask}};
 
 template <size_t Count> constexpr int32_t CountOf(const SerializerRequest (&)[Count])
 {

@@ -40,9 +40,13 @@ LRESULT CSerializerWnd::OnSaveRecipeFile(WPARAM, LPARAM lParam)
     return CRecipeFile().Save(reinterpret_cast<CRecipeSettings*>(lParam));
 }
 
-LRESULT CSerializerWnd::OnLoadRecipeFile(WPARAM, LPARAM lParam)
+// wParam null for the project's own file, or the CString* path of another.
+LRESULT CSerializerWnd::OnLoadRecipeFile(WPARAM wParam, LPARAM lParam)
 {
-    return CRecipeFile().Load(reinterpret_cast<CRecipeSettings*>(lParam));
+    auto* settings = reinterpret_cast<CRecipeSettings*>(lParam);
+    if (const auto* path = reinterpret_cast<const CString*>(wParam))
+        return CRecipeFile(*path).Load(settings);
+    return CRecipeFile().Load(settings);
 }
 
 LRESULT CSerializerWnd::OnSaveRecipeBlock(WPARAM, LPARAM lParam)

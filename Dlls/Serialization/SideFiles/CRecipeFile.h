@@ -21,6 +21,8 @@ class CRecipeFile
 public:
     // Construction: the project's recipe settings file, folder + project name + the extension of 1118.
     CRecipeFile();
+    // The recipe settings file at a path (the rebuild reads a folder's own).
+    explicit CRecipeFile(const CString& path) : m_path(path) {}
 
     const CString& Path() const { return m_path; }
 

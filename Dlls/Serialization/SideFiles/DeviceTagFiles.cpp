@@ -274,6 +274,21 @@ CString DeviceTagFiles::NameFromAddress(const AddressUseRecord& tag)
     return pieces[0] + " " + zeros + number;
 }
 
+LRESULT DeviceTagFiles::WriteTagFilesOf(const CString& folder, const CString& name, const ProjectSettings& settings,
+                                        const DeviceFileRecord& projectTags, const DeviceFileRecord& internalTags)
+{
+    if (name.IsEmpty())
+        return 0;
+    const int32_t kind = WritingKind(settings);
+    m_path = folder + name + TagFileSuffix();
+    const BOOL projectFile = kind == TAG_FILE_LOGIX_HOSTS || kind == TAG_FILE_ROC_HOSTS
+                                 ? WriteHostTagFiles(folder + name, kind, projectTags)
+                                 : WritePlainTagFile(m_path, projectTags);
+    m_path = folder + name + kInternalDeviceFile;
+    const BOOL internalFile = WritePlainTagFile(m_path, internalTags);
+    return projectFile && internalFile ? 1 : 0;
+}
+
 BOOL DeviceTagFiles::WritePlainTagFile(const CString& path, const DeviceFileRecord& tags)
 {
     const bool byAddress = NamesTagsByAddress();

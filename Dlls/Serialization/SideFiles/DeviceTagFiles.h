@@ -33,6 +33,10 @@ public:
     // The project's file and the internal device's, from the list given or the device manager's; 1
     // when both were written, 0 when a list or a name was missing or a file could not be written.
     LRESULT WriteTagFiles(const CString* folder, DeviceFileRecord* list);
+    // The rebuild's: the tag files of folder + name of a project of that record from the two lists
+    // given (the project's tags of its writing kind and the internal device's); 1 when both were written.
+    LRESULT WriteTagFilesOf(const CString& folder, const CString& name, const ProjectSettings& settings,
+                            const DeviceFileRecord& projectTags, const DeviceFileRecord& internalTags);
     // 1 when the device was written, or when nothing needed writing; 0 when the writing or the
     // project-name request failed.
     LRESULT UpdateLogixDevice(const AddressUseRecord* device, LPARAM flag);

@@ -322,6 +322,21 @@ void MessageFile::RenderBitmap(const TextFontRecord& text, CTextBitmapWnd& rende
         CString(own.m_LogFont.lfFaceName, static_cast<int>(strnlen(own.m_LogFont.lfFaceName, LF_FACESIZE)));
 }
 
+LRESULT MessageFile::RewriteUses(const CString& folder, const ConditionListRecord& set)
+{
+    ReplacementFileSet files;
+    try
+    {
+        WriteUses(files.Add(folder + kUsesFileName), set);
+    }
+    catch (CFileException* error)
+    {
+        ReportDataFileSaveError(error);
+        return 0;
+    }
+    return files.Commit() ? 1 : 0;
+}
+
 void MessageFile::WriteUses(const CString& path, const ConditionListRecord& set)
 {
     CFile empty(path, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary);

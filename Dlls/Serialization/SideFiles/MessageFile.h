@@ -47,6 +47,10 @@ public:
     // 1 when every bank file that the project database names and finds in the folder is read whole;
     // the messages are added to the set in ascending number and the banks handed to the manager.
     LRESULT Load(const CString& folder, ConditionListRecord& set);
+    // Only "Message.dat" from the set, the bank files left as they are: the project rebuild's, whose
+    // messages come from the folder rather than the manager. 1 when written; 0 when it could not be
+    // (a full disk shows message 264), the old file then as it was.
+    static LRESULT RewriteUses(const CString& folder, const ConditionListRecord& set);
 
     // The text of a use line: the kind code, the screen number, the object and two further words, then
     // the use's text, which takes everything after the fifth comma.

@@ -5,16 +5,27 @@
 #include <cstdio>
 
 #include "BenchClock.h"
+#include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/FontManager/FontManagerMessages.h"
 #include "Contracts/FontManager/PanelFontRequest.h"
 #include "Contracts/MessageManager/MessageManagerMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
+#include "Contracts/ProjectDatabase/ProjectFileExtensionMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
+#include "Format470/CProjectDatFile.h"
 #include "RecordingWindow.h"
+#include "Records/Project/ProjectSettingsBundle.h"
+#include "Records/Project/SecurityGroupRecord.h"
+#include "Records/Scripts/ScriptListRecord.h"
+#include "Records/Values/CPictureEntry.h"
+#include "Records/Values/CPictureLibrary.h"
+#include "Records/Values/CPictureLibraryList.h"
 #include "Records/ScreenObjects/ConditionTextRecord.h"
 #include "Records/Screens/ScreenFileRequest.h"
 #include "Records/Screens/ScreenIndexRecord.h"
+#include "SideFiles/PictureLibraryFiles.h"
+#include "SideFiles/ScreensFile.h"
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
 
@@ -177,4 +188,188 @@ void RunMessageBench(SlotTableProcess& process, const std::string& folder, int m
     process.Table().RegisterSlot(SLOT_MESSAGE_MANAGER, nullptr);
     process.Table().RegisterSlot(SLOT_PROJECT_DB, nullptr);
     process.Table().RegisterSlot(SLOT_FONT_MANAGER, nullptr);
+}
+
+namespace
+{
+const char kBenchProject[] = "Bench";
+
+LRESULT AnswerRebuildDatabase(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    auto& text = *reinterpret_cast<CString*>(lParam);
+    switch (message)
+    {
+    case WM_PDB_GET_KIND_TEXT:
+        text = wParam == 0 ? "B" : "P";
+        return 1;
+    case WM_PDB_GET_SCREEN_EXTENSION:
+        text = "scr";
+        return 1;
+    case WM_PDB_GET_TAG_ARCHIVE_EXTENSION:
+        text = "tgz";
+        return 1;
+    case WM_PDB_GET_RECIPE_SETTINGS_EXTENSION:
+        text = "rcs";
+        return 1;
+    case WM_PDB_GET_COMM_SETTINGS_EXTENSION:
+        text = "vqc";
+        return 1;
+    case WM_PDB_GET_TRANSFER_FILE_EXTENSION:
+        text = "vqp";
+        return 1;
+    case WM_PDB_GET_PROJECT_FILE_EXTENSION:
+        text = "vql";
+        return 1;
+    case WM_PDB_GET_SCRIPT_FILE_EXTENSION:
+        text = "vqs";
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+// The project manager's folder and name, the device manager's (empty) tag lists.
+struct RebuildNeighbours
+{
+    RebuildNeighbours(SlotTableProcess& process, const std::string& folder)
+        : m_process(process), m_database(&AnswerRebuildDatabase),
+          m_projects(
+              [folder](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+              {
+                  if (message == WM_PM_GET_PROJECT_FOLDER)
+                      *reinterpret_cast<CString*>(lParam) = folder.c_str();
+                  else if (message == WM_PM_GET_PROJECT_NAME)
+                      *reinterpret_cast<CString*>(lParam) = kBenchProject;
+                  else if (message != WM_PM_GET_PROJECT_SETTINGS && message != WM_PM_ADD_SCREENS)
+                      return 0;
+                  return 1;
+              }),
+          m_devices([](UINT message, WPARAM, LPARAM) -> LRESULT
+                    { return message == WM_DM_COLLECT_DEVICE_DATA ? 1 : 0; })
+    {
+        process.Table().RegisterSlot(SLOT_PROJECT_DB, m_database.Handle());
+        process.Table().RegisterSlot(SLOT_PROJECT_MANAGER, m_projects.Handle());
+        process.Table().RegisterSlot(SLOT_DEVICE_MANAGER, m_devices.Handle());
+    }
+    ~RebuildNeighbours()
+    {
+        for (int slot : {SLOT_PROJECT_DB, SLOT_PROJECT_MANAGER, SLOT_DEVICE_MANAGER})
+            m_process.Table().RegisterSlot(slot, nullptr);
+    }
+    SlotTableProcess& m_process;
+    RecordingWindow m_database;
+    RecordingWindow m_projects;
+    RecordingWindow m_devices;
+};
+
+std::vector<std::string> FilesOf(const std::string& folder)
+{
+    std::vector<std::string> paths;
+    WIN32_FIND_DATAA found;
+    HANDLE search = FindFirstFileA((folder + "*.*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return paths;
+    do
+        if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0)
+            paths.push_back(folder + found.cFileName);
+    while (FindNextFileA(search, &found));
+    FindClose(search);
+    return paths;
+}
+
+IndexedTextRecord* ScreenUse(int screen)
+{
+    auto* use = new IndexedTextRecord;
+    use->m_Index = screen % 2;
+    use->m_field2[0] = static_cast<uint32_t>(screen + 1);
+    use->m_field2[3] = 1;
+    use->m_Text.Format("Part %d", screen);
+    return use;
+}
+} // namespace
+
+void RunProjectListsBench(SlotTableProcess& process, const std::string& folder, int screens)
+{
+    RebuildNeighbours neighbours(process, folder);
+    CString folderText = folder.c_str();
+    ScriptListRecord scripts;
+    SecurityDataRecord groups;
+    CPictureLibraryList pictures;
+    auto* library = new CPictureLibrary;
+    library->m_LibraryName = "Bench";
+    pictures.m_Libraries.Add(library);
+    for (int screen = 0; screen < screens; ++screen)
+    {
+        auto* script = new ScriptUseRecord;
+        script->m_field1 = static_cast<uint32_t>(screen + 1);
+        script->m_Uses.Add(ScreenUse(screen));
+        scripts.Add(script);
+        auto* group = new SecurityGroupRecord;
+        group->m_Head.m_Index = static_cast<int16_t>(screen % 1000 + 1);
+        group->m_Head.m_Name.Format("Group %d", screen);
+        group->m_Uses.Add(ScreenUse(screen));
+        groups.m_Groups.Add(group);
+        auto* picture = new CPictureEntry;
+        picture->m_PictureNumber = screen + 1;
+        picture->m_PictureName.Format("PIC%d", screen);
+        picture->m_References.Add(ScreenUse(screen));
+        library->m_Pictures.Add(picture);
+    }
+    const LARGE_INTEGER start = Now();
+    const LRESULT scriptsSaved = Ask(WM_SER_SAVE_SCRIPT_FILE, reinterpret_cast<WPARAM>(&folderText),
+                                     reinterpret_cast<LPARAM>(&scripts));
+    const LARGE_INTEGER scriptsWritten = Now();
+    ScriptListRecord scriptsRead;
+    const LRESULT scriptsLoaded = Ask(WM_SER_LOAD_SCRIPT_FILE, reinterpret_cast<WPARAM>(&folderText),
+                                      reinterpret_cast<LPARAM>(&scriptsRead));
+    const LARGE_INTEGER scriptsDone = Now();
+    const LRESULT groupsSaved = Ask(WM_SER_SAVE_SECURITY_FILE, reinterpret_cast<WPARAM>(&folderText),
+                                    reinterpret_cast<LPARAM>(&groups));
+    const LARGE_INTEGER groupsWritten = Now();
+    SecurityDataRecord groupsRead;
+    const LRESULT groupsLoaded = Ask(WM_SER_LOAD_SECURITY_FILE, reinterpret_cast<WPARAM>(&folderText),
+                                     reinterpret_cast<LPARAM>(&groupsRead));
+    const LARGE_INTEGER groupsDone = Now();
+    const LRESULT picturesSaved = PictureLibraryFiles().WritePictureDat(folderText, pictures);
+    const LARGE_INTEGER picturesWritten = Now();
+    CPictureLibraryList picturesRead;
+    const LRESULT picturesLoaded =
+        Ask(WM_SER_LOAD_PICTURE_LIBRARY, 0, reinterpret_cast<LPARAM>(&picturesRead));
+    const LARGE_INTEGER end = Now();
+    printf("scripts     %5d: save %.3f s, load %.3f s, read back %d, answers %d %d\n", screens,
+           Seconds(start, scriptsWritten), Seconds(scriptsWritten, scriptsDone), scriptsRead.GetCount(),
+           static_cast<int>(scriptsSaved), static_cast<int>(scriptsLoaded));
+    printf("groups      %5d: save %.3f s, load %.3f s, read back %d, answers %d %d\n", screens,
+           Seconds(scriptsDone, groupsWritten), Seconds(groupsWritten, groupsDone), groupsRead.GetCount(),
+           static_cast<int>(groupsSaved), static_cast<int>(groupsLoaded));
+    const CPictureLibrary* readLibrary =
+        picturesRead.m_Libraries.GetSize() > 0 ? picturesRead.GetLibrary(0) : nullptr;
+    printf("pictures    %5d: save %.3f s, load %.3f s, read back %d, answers %d %d\n", screens,
+           Seconds(groupsDone, picturesWritten), Seconds(picturesWritten, end),
+           readLibrary != nullptr ? readLibrary->m_Pictures.GetSize() : 0, static_cast<int>(picturesSaved),
+           static_cast<int>(picturesLoaded));
+}
+
+void RunRebuildBench(SlotTableProcess& process, const std::string& folder, int screens)
+{
+    RebuildNeighbours neighbours(process, folder);
+    ProjectSettingsBundle bundle;
+    bundle.m_Settings.m_ProjectFolder = folder.c_str();
+    bundle.m_Settings.m_ProjectName = kBenchProject;
+    CProjectDatFile().RewriteWithName(bundle);
+    ProjectSettings record;
+    record.CopyFrom(bundle.m_Settings);
+    record.m_PreConversionName = "Earlier";
+    CString folderText = folder.c_str();
+    const std::vector<std::string> files = FilesOf(folder);
+    const LARGE_INTEGER start = Now();
+    const LRESULT rebuilt =
+        Ask(WM_SER_SAVE_TAG_FILES, reinterpret_cast<WPARAM>(&record), reinterpret_cast<LPARAM>(&folderText));
+    const LARGE_INTEGER end = Now();
+    CScreenIndexRecord list;
+    ScreensFile::Read(folderText, list);
+    const double copy = RawCopySeconds(FilesOf(folder));
+    printf("rebuild     %5d screens, %d files: %.3f s, raw copy %.3f s, screens listed %d, answer %d\n",
+           screens, static_cast<int>(files.size()), Seconds(start, end), copy, list.GetCount(),
+           static_cast<int>(rebuilt));
 }

@@ -4,8 +4,8 @@
 // them a multi button and a multi-function command of two operations each. The screen-object library
 // is a window in its slot that keeps each object's name and anchor, and a group of operations whole.
 // Prints one line per run. The project's screen list file and its messages (10 per screen, in two
-// banks) follow as steps of their own; the pictures, scripts and security groups join them as steps
-// beside these once their files are written.
+// banks) follow as steps of their own, then the scripts, security groups and pictures, and last the
+// rebuild of the whole folder (1043) beside a raw copy of its files.
 #include <windows.h>
 
 #include <algorithm>
@@ -242,7 +242,7 @@ void Run(const std::string& folder, int screens)
         request->ScreenName().Format("Screen %d", screen + 1);
         request->m_Width = 320;
         request->m_Height = 240;
-        request->m_FilePath.Format("%sS%04d.scr", folder.c_str(), screen + 1);
+        request->m_FilePath.Format("%s%c%04d.scr", folder.c_str(), screen % 2 == 0 ? 'B' : 'P', screen + 1);
         for (int part = 0; part < kPartsPerScreen; ++part)
         {
             CString group;
@@ -291,12 +291,13 @@ void Run(const std::string& folder, int screens)
            static_cast<unsigned>(PeakMegabytes()), failures);
     printf("    load of the first tenth %.3f s, of the last tenth %.3f s\n", firstTenth, lastTenth);
     for (auto& request : requests)
-    {
-        DeleteFileA(request->m_FilePath);
         DeleteFileA(request->m_FilePath + ".copy");
-    }
     RunScreenListBench(process, folder, requests);
     RunMessageBench(process, folder, screens * kMessagesPerScreen);
+    RunProjectListsBench(process, folder, screens);
+    RunRebuildBench(process, folder, screens);
+    for (auto& request : requests)
+        DeleteFileA(request->m_FilePath);
     process.Table().RegisterSlot(SLOT_SERIALIZER, nullptr);
     window.DestroyWindow();
 }

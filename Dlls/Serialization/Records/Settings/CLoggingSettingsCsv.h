@@ -16,6 +16,7 @@
 #include "Records/Settings/LoggingSettingsSections.h"
 
 class CCsvFile;
+class CCrossRefRegistry;
 class ProjectSettings;
 class ProjectSettingsBundle;
 
@@ -48,6 +49,15 @@ public:
     // The project folder, the project name, a point and the project database's extension; empty
     // without an extension.
     static CString PathOf(const ProjectSettings& settings);
+
+    // The header probe: the first two values of a file's project block into the bundle's two size
+    // values and its link-area pair, reading no further than the 32-byte header; what a short file lacks keeps the fresh
+    // image's values. 0, the bundle untouched, when the file does not open.
+    int ProbeHeader(const CString& path, ProjectSettingsBundle* bundle);
+    // The rebuild's pass over an image read back: every stored device address of the logging and
+    // alarm-log settings into the collector's tag uses (use kinds 3 and 2, screen 0, object -1) and
+    // the alarm channels' message numbers into its message uses. 1.
+    int CollectAddressUses(CCrossRefRegistry& collector) const;
 
     // Stores or loads the image in file order: 1, or 0 when anything but a file error is thrown or the
     // image is refused (an alarm-channel count above the limit, item lists that disagree with their

@@ -44,6 +44,7 @@ constexpr UINT WM_PDB_GET_TRANSFER_TEXT = 1120;         // lParam CString*
 constexpr UINT WM_PDB_GET_TEMPLATE_FOLDER = 1130;       // wParam source number, lParam CString* folder
 constexpr UINT WM_PDB_GET_PROTOCOL_TYPES = 1138;       // wParam 0, lParam OwnedRecordArray*: number lists
 constexpr UINT WM_PDB_GET_USER_PROTOCOL_FOLDER = 1140; // lParam CString*
+constexpr UINT WM_PDB_GET_RECIPE_SETTINGS_EXTENSION = 1118; // lParam CString*: the recipe settings file's
 constexpr UINT WM_PDB_GET_COMM_SETTINGS_EXTENSION = 1142; // lParam CString*: the communication settings file's
 constexpr UINT WM_PDB_GET_PROTOCOL_FILE_EXTENSION = 1143; // lParam CString*: without the dot
 constexpr UINT WM_PDB_GET_NATIVE_TAG_TABLE_EXTENSION = 1434; // wParam 0, lParam CString*: without the dot

@@ -74,8 +74,9 @@ constexpr UINT WM_SER_LOAD_DEVICE_FILE = 1044;
 // manager's): writes the tag files and packs them; 1 when both were done.
 constexpr UINT WM_SER_PACK_TAG_FILES = 1045;
 constexpr UINT WM_SER_REFRESH_DEVICE_TAGS = 1111; // wParam one device's AddressUseRecord, lParam 0 to work
-// wParam the ProjectOpenRecord, lParam a CString* project folder: writes the project's data files
-// into the folder; 0 when it failed.
+// wParam the ProjectSettings (project name, the name before an older project was read, host protocol),
+// lParam a CString* project folder ending in a backslash: rebuilds the folder's screen list, tag files
+// and use lists; 0 only when a file could not be read or written (the user is told).
 constexpr UINT WM_SER_SAVE_TAG_FILES = 1043;
 constexpr UINT WM_SER_WRITE_TAG_INFO_XML = 1099;
 constexpr UINT WM_SER_WRITE_STATION_TAG_XML = 1102; // wParam path of a host tag file, lParam its station number
@@ -127,8 +128,9 @@ constexpr UINT WM_SER_WRITE_BINARY_SETTINGS = 1078;
 constexpr UINT WM_SER_READ_BINARY_SETTINGS_2 = 1091;
 constexpr UINT WM_SER_IMPORT_LOGGING_SETTINGS_CSV = 1081; // lParam ProjectSettingsBundle*
 constexpr UINT WM_SER_EXPORT_LOGGING_SETTINGS_CSV = 1082;
-// wParam CString* path of a logging settings file, lParam a record with two 16-bit members.
-constexpr UINT WM_SER_READ_LOGGING_FILE_VALUES = 1112;
+// wParam CString* path of a logging settings file, lParam the ProjectSettingsBundle that takes the
+// first two values of its project block (its two size values and the link-area pair).
+constexpr UINT WM_SER_PROBE_LOGGING_SETTINGS = 1112;
 // wParam CString* file, lParam ScreenObjectRecord*.
 constexpr UINT WM_SER_EXPORT_OBJECTS_FILE = 1083;
 constexpr UINT WM_SER_IMPORT_OBJECTS_FILE = 1084;

@@ -416,6 +416,9 @@
     X(TXT_MSG_SER_DISK_FULL, 264) \
     X(TXT_MSG_SER_TOO_MANY_ACCOUNTS, 25190) \
     X(TXT_MSG_SER_SIDE_FILE_DISK_FULL, 283) \
+    /* the project rebuild: a screen file left out of the screen list, a file that could not be read */ \
+    X(TXT_MSG_SER_SCREEN_LEFT_OUT, 25211) \
+    X(TXT_MSG_SER_REBUILD_FILE_UNREADABLE, 25212) \
     /* a register-monitor list held open by another program, with its path: read it again? */ \
     X(TXT_MSG_SER_LIST_FILE_IN_USE, 4012) \
     /* the screen documents: a damaged file, a save refused or not written */ \

@@ -274,4 +274,5 @@ void ProjectSettings::CopyBinaryFileSettings(const ProjectSettings& source)
     m_SlaveNumbers = source.m_SlaveNumbers;
     m_MasterIpAddress = source.m_MasterIpAddress;
     m_StationNumbers.Copy(source.m_StationNumbers);
+    m_PreConversionName = source.m_PreConversionName;
 }

@@ -338,6 +338,8 @@ public:
     uint32_t m_SystemAddress6 = 0;
     uint32_t m_SystemAddress7Used = 0;
     uint32_t m_SystemAddress7 = 0;
+    // The project's name before an older project was read; its tag files are renamed from it.
+    CString m_PreConversionName;
 
     // OptionFlag1 to OptionFlag15, counted from 1.
     int32_t& OptionFlag(int number) { return m_OptionFlags[number - 1]; }
@@ -359,5 +361,5 @@ constexpr size_t kBinaryFileSettingsSize = 7 * 4 + 1 + 9 * 4 + 2 + 6 * 4 + 7 * 4
 // addresses with their flags (16).
 static_assert(sizeof(ProjectSettings) == 1769 + 55 + 32 * sizeof(HostTextEntry) + 256 + sizeof(CString) + 4 +
                                              350 + 16 + 10 * sizeof(PortEntry) + sizeof(CString) + 12 + 12 + 10 + 4 +
-                                             kBinaryFileSettingsSize + 4 + 16,
+                                             kBinaryFileSettingsSize + 4 + 16 + sizeof(CString),
               "ProjectSettings layout");

@@ -1,0 +1,96 @@
+// The two services of the logging-settings worker that read an existing file instead of writing one:
+// the header probe and the hand-over of the image's addresses and alarm messages to the rebuild's
+// cross references.
+#include "Records/Settings/CLoggingSettingsCsv.h"
+
+#include "CCrossRefRegistry.h"
+#include "CFile.h"
+#include "Contracts/DeviceManager/DeviceManagerMessages.h"
+#include "Records/Project/ProjectSettingsBundle.h"
+#include "SlotTable.h"
+
+namespace
+{
+constexpr int32_t kDeviceLogUse = 3;
+constexpr int32_t kAlarmLogUse = 2;
+constexpr int32_t kNoObject = -1;
+// A device of this address kind keeps the address number in the upper 16 bits of the stored word.
+constexpr int32_t kUpperHalfKind = 2;
+constexpr uint32_t kListAddressBit = 1u << 1;
+constexpr uint8_t kAlarmAddress3Bit = 1u << 7;
+constexpr uint8_t kOptionBit = 1u << 0;
+
+void EnterAddress(CCrossRefRegistry& collector, const UsedTagEntry& stored, int32_t useKind)
+{
+    TagUseRef key;
+    key.m_DeviceNumber = stored.m_DeviceNumber;
+    key.m_StationNumber = stored.m_StationNumber;
+    key.m_BitNumber = stored.m_BitNumber;
+    key.m_AddressNumber = stored.m_AddressNumber;
+    int32_t kind = -1;
+    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_DEVICE_ADDRESS_KIND, stored.m_DeviceNumber,
+               reinterpret_cast<LPARAM>(&kind));
+    if (kind == kUpperHalfKind)
+        key.m_AddressNumber >>= 16;
+    collector.AddUse(0, useKind, kNoObject, key);
+}
+} // namespace
+
+int CLoggingSettingsCsv::ProbeHeader(const CString& path, ProjectSettingsBundle* bundle)
+{
+    CFile file;
+    if (bundle == nullptr || path.IsEmpty() ||
+        !file.Open(path, CFile::modeRead | CFile::shareDenyWrite | CFile::typeBinary))
+        return 0;
+    // The five header words, then the 12-byte project block; a short file leaves the rest as it was.
+    uint8_t header[sizeof m_BlockOffsets + sizeof m_SizeValues] = {};
+    memcpy(header, m_BlockOffsets.data(), sizeof m_BlockOffsets);
+    memcpy(header + sizeof m_BlockOffsets, &m_SizeValues, sizeof m_SizeValues);
+    const UINT read = file.Read(header, sizeof header);
+    file.Close();
+    memcpy(m_BlockOffsets.data(), header, sizeof m_BlockOffsets);
+    if (read > sizeof m_BlockOffsets)
+        memcpy(&m_SizeValues, header + sizeof m_BlockOffsets, sizeof m_SizeValues);
+    bundle->m_Settings.m_SizeValueA = m_SizeValues.m_Values[0];
+    bundle->m_Settings.m_SizeValueB = m_SizeValues.m_Values[1];
+    // The device manager takes the same pair as its link areas.
+    bundle->m_Settings.m_LinkAreaSizes = {m_SizeValues.m_Values[0], m_SizeValues.m_Values[1]};
+    return 1;
+}
+
+int CLoggingSettingsCsv::CollectAddressUses(CCrossRefRegistry& collector) const
+{
+    // Each logging group: its source and first output address always, its group-bit address when the
+    // file marks the group as having one.
+    for (size_t g = 0; g < m_Groups.size(); ++g)
+    {
+        const LogSectionImage& group = m_Groups[g];
+        EnterAddress(collector, group.m_Address2, kDeviceLogUse);
+        EnterAddress(collector, group.m_OutputAddresses[0], kDeviceLogUse);
+        if ((m_GroupBits.m_Bits & (1u << g)) != 0)
+            EnterAddress(collector, group.m_AuxiliaryAddresses[6], kDeviceLogUse);
+    }
+    if ((m_HeadOptions.m_Bits & kListAddressBit) != 0)
+        EnterAddress(collector, m_LoggingListAddress, kDeviceLogUse);
+
+    const AlarmLogImage& alarms = m_AlarmLog;
+    if ((alarms.m_Head.m_Bits & kAlarmAddress3Bit) != 0)
+        EnterAddress(collector, alarms.m_Addresses[2], kAlarmLogUse);
+    if ((alarms.m_Flags.m_Bits2 & kOptionBit) != 0)
+        EnterAddress(collector, alarms.m_Addresses[3], kAlarmLogUse);
+    if ((alarms.m_Output1.m_Byte4 & kOptionBit) != 0)
+        EnterAddress(collector, alarms.m_OutputAddresses1[0], kAlarmLogUse);
+    EnterAddress(collector, alarms.m_Addresses[0], kAlarmLogUse);
+    EnterAddress(collector, alarms.m_Addresses[1], kAlarmLogUse);
+    EnterAddress(collector, alarms.m_OutputAddresses2[0], kAlarmLogUse);
+    for (const UsedTagEntry& channel : alarms.m_GroupAddresses)
+        EnterAddress(collector, channel, kAlarmLogUse);
+
+    for (const AlarmItemWords& item : alarms.m_ItemWords)
+    {
+        NumberUseRef message;
+        message.m_Number = static_cast<int16_t>(item.m_Value1);
+        collector.ForwardMessageReference(message);
+    }
+    return 1;
+}

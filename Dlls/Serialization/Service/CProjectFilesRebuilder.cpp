@@ -1,0 +1,261 @@
+// The rebuild's sequence and its project-level steps: the recipe and communication settings, the
+// project file with the logging settings, and the room the rewritten files need.
+#include "Service/CProjectFilesRebuilder.h"
+
+#include "CCrossRefRegistry.h"
+#include "CFile.h"
+#include "Contracts/DeviceManager/DeviceManagerMessages.h"
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
+#include "Contracts/ProjectDatabase/ProjectFileExtensionMessages.h"
+#include "Contracts/ProjectManager/RecipeSettings.h"
+#include "Contracts/Serializer/SerializerMessages.h"
+#include "Contracts/Serializer/SerializerTexts.h"
+#include "Format470/CProjectDatFile.h"
+#include "MessageBox.h"
+#include "Records/Devices/DeviceAddress.h"
+#include "Records/Project/ProjectSettingsBundle.h"
+#include "Records/Settings/CCommSettingsFile.h"
+#include "Records/Settings/CLoggingSettingsCsv.h"
+#include "Service/CSerializerWnd.h"
+#include "SideFiles/IFreeSpaceQuery.h"
+#include "SlotTable.h"
+#include "UiText.h"
+
+namespace
+{
+const char kLogixProtocol[] = "Ethernet/IP(Logix Native Tag)";
+// The use number of the project-level files' uses, and the native tag kind the device manager reloads.
+constexpr int32_t kProjectFilesSource = 1;
+constexpr int32_t kNativeTagKind = 2;
+// The files the rebuild writes again; their copies are written beside them before they replace them.
+const char* const kRewrittenFiles[] = {"Screens.dat", "Script.dat", "Picture.dat",
+                                       "Message.dat", "PSec.dat",   "*.tag"};
+
+bool Exists(const CString& path)
+{
+    return ::GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES;
+}
+
+TagUseRef KeyOf(const DeviceAddress& address)
+{
+    TagUseRef key;
+    key.m_DeviceNumber = address.m_DeviceNumber;
+    key.m_StationNumber = address.m_StationNumber;
+    key.m_BitNumber = address.m_BitNumber;
+    key.m_AddressNumber = address.m_AddressNumber;
+    return key;
+}
+
+void ForwardHandle(CCrossRefRegistry& collector, uint32_t handle)
+{
+    DeviceAddress address;
+    if (handle != 0 &&
+        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_ADDRESS, handle, reinterpret_cast<LPARAM>(&address)) != 0)
+        collector.ForwardTagReference(KeyOf(address));
+}
+
+uint64_t SizeOfMatches(const CString& pattern, const CString& folder)
+{
+    uint64_t total = 0;
+    WIN32_FIND_DATAA found;
+    HANDLE search = ::FindFirstFileA(folder + pattern, &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return 0;
+    do
+        if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0)
+            total += (static_cast<uint64_t>(found.nFileSizeHigh) << 32) | found.nFileSizeLow;
+    while (::FindNextFileA(search, &found));
+    ::FindClose(search);
+    return total;
+}
+} // namespace
+
+const RebuildSeries CProjectFilesRebuilder::kSeva = {true, true};
+const RebuildSeries CProjectFilesRebuilder::kRask = {false, false};
+
+CProjectFilesRebuilder::CProjectFilesRebuilder(CSerializerWnd& window, const RebuildSeries& series,
+                                               const IFreeSpaceQuery& freeSpace)
+    : m_window(window), m_series(series), m_freeSpace(freeSpace)
+{
+}
+
+CProjectFilesRebuilder::~CProjectFilesRebuilder() = default;
+
+LRESULT CProjectFilesRebuilder::Rebuild(const ProjectSettings* record, const CString* folder)
+{
+    if (record == nullptr || folder == nullptr || folder->IsEmpty())
+        return 0;
+    m_collector.reset(new (std::nothrow) CCrossRefRegistry());
+    if (!m_collector)
+        return 0;
+    m_folder = *folder;
+    m_previousName = record->m_PreConversionName;
+    m_collector->m_ProjectName = record->m_ProjectName;
+    if (!HasRoomForRewrite())
+    {
+        m_collector.reset();
+        return 0;
+    }
+    const LRESULT result = RunSteps(*record);
+    m_collector.reset();
+    return result;
+}
+
+LRESULT CProjectFilesRebuilder::RunSteps(const ProjectSettings& record)
+{
+    RebuildScreenList();
+    m_collector->SetObjectNumber(kProjectFilesSource);
+    LRESULT r = RecipeStep();
+    if (r == 1)
+        r = CommSettingsStep(record);
+    if (r == 1)
+        r = ProjectFileStep();
+    const bool nativeTags =
+        m_series.nativeTagBranch && record.m_ProtocolName.CompareNoCase(kLogixProtocol) == 0;
+    if (!nativeTags)
+    {
+        if (r == 1)
+            r = ScriptStep();
+        if (r == 1)
+            r = TagFileStep(record);
+    }
+    else
+    {
+        if (r == 1)
+            r = TagFileStep(record);
+        // The device manager reloads whatever the tag files became.
+        int32_t kind = kNativeTagKind;
+        CString tagFile = record.m_ProjectFolder + "\\" + record.m_ProjectName;
+        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_OPEN_TAG_FILE, reinterpret_cast<WPARAM>(&kind),
+                   reinterpret_cast<LPARAM>(&tagFile));
+        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_REQUEST_LEGACY_DEVICE_FILE, 0, 0);
+        if (r == 1)
+            r = ScriptStep();
+    }
+    if (r == 1)
+        r = PictureStep();
+    if (r == 1)
+        r = MessageStep();
+    if (r == 1)
+        r = SecurityStep();
+    return r;
+}
+
+// Every rewritten file goes beside the one it replaces first, so the volume must hold one more copy
+// of each; a tight volume is told before anything changes.
+bool CProjectFilesRebuilder::HasRoomForRewrite() const
+{
+    uint64_t needed = 0;
+    for (const char* pattern : kRewrittenFiles)
+        needed += SizeOfMatches(pattern, m_folder);
+    if (m_freeSpace.FreeBytesAt(m_folder) >= needed)
+        return true;
+    CString text;
+    FetchMessageText(TXT_MSG_SER_DISK_FULL, text);
+    AfxMessageBox(text, MB_OK | MB_ICONERROR);
+    return false;
+}
+
+CString CProjectFilesRebuilder::ProjectFilePath(UINT extensionRequest) const
+{
+    CString extension;
+    SendToSlot(SLOT_PROJECT_DB, extensionRequest, 0, reinterpret_cast<LPARAM>(&extension));
+    if (extension.IsEmpty())
+        return CString();
+    return m_folder + m_collector->m_ProjectName + "." + extension;
+}
+
+void CProjectFilesRebuilder::ReportUnreadable(const CString& path)
+{
+    CString format;
+    FetchMessageText(TXT_MSG_SER_REBUILD_FILE_UNREADABLE, format);
+    CString text;
+    text.Format(format, static_cast<LPCSTR>(path));
+    AfxMessageBox(text, MB_OK | MB_ICONERROR);
+}
+
+// A project without recipes has no settings file: nothing to collect.
+LRESULT CProjectFilesRebuilder::RecipeStep()
+{
+    CString path = ProjectFilePath(WM_PDB_GET_RECIPE_SETTINGS_EXTENSION);
+    if (path.IsEmpty() || !Exists(path))
+        return 1;
+    auto recipes = std::make_unique<CRecipeSettings>();
+    if (::SendMessageA(m_window.GetSafeHwnd(), WM_SER_LOAD_RECIPE_FILE, reinterpret_cast<WPARAM>(&path),
+                       reinterpret_cast<LPARAM>(recipes.get())) != 1)
+    {
+        ReportUnreadable(path);
+        return 0;
+    }
+    m_collector->SetPosition(0, -1);
+    for (const CRecipeChannelRecord& block : recipes->m_Blocks)
+    {
+        ForwardHandle(*m_collector, block.m_Reference1);
+        ForwardHandle(*m_collector, block.m_Reference2);
+        for (const CRecipeBlockRecord& channel : block.m_Items)
+            if (channel.m_NotUsed == 0)
+                ForwardHandle(*m_collector, channel.m_Reference);
+    }
+    return 1;
+}
+
+LRESULT CProjectFilesRebuilder::CommSettingsStep(const ProjectSettings& record)
+{
+    const CString path = ProjectFilePath(WM_PDB_GET_COMM_SETTINGS_EXTENSION);
+    if (path.IsEmpty() || !Exists(path))
+        return 1;
+    ProjectSettings copy;
+    copy.CopyFrom(record);
+    copy.m_ProjectName = m_collector->m_ProjectName;
+    m_collector->SetPosition(0, -1);
+    if (CCommSettingsFile(&copy).ReadForFolder(m_folder, copy, *m_collector) == 1)
+        return 1;
+    ReportUnreadable(path);
+    return 0;
+}
+
+LRESULT CProjectFilesRebuilder::ProjectFileStep()
+{
+    auto bundle = std::make_unique<ProjectSettingsBundle>();
+    ProjectSettings& settings = bundle->m_Settings;
+    settings.m_ProjectFolder = m_folder;
+    settings.m_ProjectName = m_collector->m_ProjectName;
+    m_collector->SetPosition(0, -1);
+    auto projectFile = std::make_unique<CProjectDatFile>();
+    const int read = projectFile->ReadBlocks(*bundle);
+    if (read != 1)
+    {
+        ReportUnreadable(CProjectDatFile::BinaryFilePath(settings));
+        return read;
+    }
+    projectFile->CollectAddresses([&](const DeviceAddress& address)
+                                  { m_collector->ForwardTagReference(KeyOf(address)); });
+    // A file stored under another name takes the current one; it is rewritten only from a whole read.
+    if (settings.m_ProjectName != m_collector->m_ProjectName)
+    {
+        settings.m_ProjectName = m_collector->m_ProjectName;
+        if (projectFile->RewriteWithName(*bundle) != 1)
+            return 0;
+    }
+    settings.m_ProjectName = m_collector->m_ProjectName;
+    // A project without logging settings has none to collect.
+    auto logging = std::make_unique<CLoggingSettingsCsv>();
+    const CString loggingPath = CLoggingSettingsCsv::PathOf(settings);
+    if (!loggingPath.IsEmpty() && Exists(loggingPath))
+    {
+        if (logging->ReadSettingsFile(bundle.get()) != 1)
+        {
+            ReportUnreadable(loggingPath);
+            return 0;
+        }
+        logging->CollectAddressUses(*m_collector);
+    }
+    // The header is read again by a fresh worker: what the rename wrote must still read.
+    ProjectFileHeader header;
+    if (!CProjectDatFile::ReadHeaderOf(CProjectDatFile::BinaryFilePath(settings), header))
+    {
+        ReportUnreadable(CProjectDatFile::BinaryFilePath(settings));
+        return 0;
+    }
+    return 1;
+}

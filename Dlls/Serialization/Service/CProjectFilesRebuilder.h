@@ -1,0 +1,84 @@
+// Brings the data files of a project folder into line with the project after the folder was written
+// by another format version or under another project name: "Screens.dat" from the screen files
+// present, every use of a device address, picture, message and script collected from all project
+// files, the tag files unpacked or written anew and renamed from the previous project name, the
+// picture, message, script and security files rewritten with the uses collected, and for the
+// native-tag link the device manager's reload. Made for one request.
+//
+// An answer of 0 makes the core clear the folder, so 0 stands only for a real failure, told to the
+// user: an optional file that is missing counts as empty, a screen file that does not load is left
+// out of the screen list and told, and a volume without room for the rewritten files shows 264
+// before anything is written.
+#pragma once
+#include <windows.h>
+
+#include <cstdint>
+#include <memory>
+
+#include "CString.h"
+
+class CCrossRefRegistry;
+class CScreenIndexRecord;
+class IFreeSpaceQuery;
+class ProjectSettings;
+class ScreenFileRequest;
+class CSerializerWnd;
+
+// Where the series' rebuilds differ.
+struct RebuildSeries
+{
+    bool nativeTagBranch; // the native-tag link restores the tag files before the scripts
+    bool abTagRenaming;   // ".ABTag.DAT" files follow the project name
+};
+
+class CProjectFilesRebuilder
+{
+public:
+    static const RebuildSeries kSeva;
+    static const RebuildSeries kRask;
+
+    // construction: the window makes the screen documents and answers the requests sent to itself
+    CProjectFilesRebuilder(CSerializerWnd& window, const RebuildSeries& series,
+                           const IFreeSpaceQuery& freeSpace);
+    ~CProjectFilesRebuilder();
+    CProjectFilesRebuilder(const CProjectFilesRebuilder&) = delete;
+    CProjectFilesRebuilder& operator=(const CProjectFilesRebuilder&) = delete;
+
+    // The request: the record's project name, previous name and host protocol, the folder (ending in
+    // a backslash). 1 when every step that counts succeeded, else the first failing step's answer.
+    LRESULT Rebuild(const ProjectSettings* record, const CString* folder);
+
+    // The screen list's steps, open to the tests: the number of screens of a kind taken into the list.
+    int LoadScreensOfKind(int32_t kind, CScreenIndexRecord& list);
+    // The tag files renamed from the previous project name to the current one.
+    void RenameTagFiles();
+
+private:
+    LRESULT RunSteps(const ProjectSettings& record);
+    bool HasRoomForRewrite() const;
+    void RebuildScreenList();
+    bool LoadScreenFile(int32_t kind, const CString& prefix, const CString& extension,
+                        const CString& fileName, CScreenIndexRecord& list);
+    LRESULT RecipeStep();
+    LRESULT CommSettingsStep(const ProjectSettings& record);
+    LRESULT ProjectFileStep();
+    LRESULT ScriptStep();
+    LRESULT TagFileStep(const ProjectSettings& record);
+    LRESULT UnpackTagArchive(const CString& archive);
+    LRESULT WriteTagFiles(const ProjectSettings& record);
+    LRESULT PictureStep();
+    LRESULT MessageStep();
+    LRESULT SecurityStep();
+    void RenameAbTagFile(const CString& path, const CString& fileName);
+    void RenameTagFile(const CString& path, const CString& fileName);
+    // folder + name + "." + the project database's answer to the request; empty without an extension.
+    CString ProjectFilePath(UINT extensionRequest) const;
+    static void ReportUnreadable(const CString& path);
+
+    CSerializerWnd& m_window;
+    const RebuildSeries& m_series;
+    const IFreeSpaceQuery& m_freeSpace;
+    std::unique_ptr<CCrossRefRegistry> m_collector;
+    CString m_folder;
+    CString m_previousName;
+};

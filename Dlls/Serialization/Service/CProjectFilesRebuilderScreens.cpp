@@ -1,0 +1,117 @@
+// The rebuild's screen list: every base and popup screen file of the folder loaded, its uses handed to
+// the collector, and "Screens.dat" written from the screens that loaded.
+#include "Service/CProjectFilesRebuilder.h"
+
+#include <cstdlib>
+#include <memory>
+
+#include "CCrossRefRegistry.h"
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
+#include "Contracts/Serializer/SerializerTexts.h"
+#include "Documents/CScreenArchiveDocument.h"
+#include "MessageBox.h"
+#include "Records/Screens/ScreenFileRequest.h"
+#include "Records/Screens/ScreenIndexRecord.h"
+#include "Service/CSerializerWnd.h"
+#include "SideFiles/ScreensFile.h"
+#include "SlotTable.h"
+#include "UiText.h"
+
+namespace
+{
+constexpr int32_t kBaseScreens = 0;
+constexpr int32_t kPopupScreens = 1;
+
+CString AskText(UINT request, WPARAM wParam)
+{
+    CString text;
+    SendToSlot(SLOT_PROJECT_DB, request, wParam, reinterpret_cast<LPARAM>(&text));
+    return text;
+}
+
+// The decimal digits between the prefix and the name's last point; empty when there are none.
+CString NumberTextOf(const CString& fileName, const CString& prefix)
+{
+    const int point = fileName.ReverseFind('.');
+    if (point <= prefix.GetLength())
+        return CString();
+    const CString digits = fileName.Mid(prefix.GetLength(), point - prefix.GetLength());
+    for (int i = 0; i < digits.GetLength(); ++i)
+        if (digits[i] < '0' || digits[i] > '9')
+            return CString();
+    return digits;
+}
+
+void ReportSkippedScreen(const CString& path)
+{
+    CString format;
+    FetchMessageText(TXT_MSG_SER_SCREEN_LEFT_OUT, format);
+    CString text;
+    text.Format(format, static_cast<LPCSTR>(path));
+    AfxMessageBox(text, MB_OK | MB_ICONWARNING);
+}
+} // namespace
+
+void CProjectFilesRebuilder::RebuildScreenList()
+{
+    CScreenIndexRecord list;
+    for (int32_t kind : {kBaseScreens, kPopupScreens})
+    {
+        const int start = list.GetCount();
+        if (LoadScreensOfKind(kind, list) > 0)
+            list.m_GroupStarts.Add(static_cast<DWORD>(start));
+    }
+    list.m_Total = static_cast<uint32_t>(list.GetCount());
+    ScreensFile::Save(m_folder, list);
+}
+
+// A file that does not load is told and left out; the other screens of its kind stay in the list.
+int CProjectFilesRebuilder::LoadScreensOfKind(int32_t kind, CScreenIndexRecord& list)
+{
+    const CString prefix = AskText(WM_PDB_GET_KIND_TEXT, static_cast<WPARAM>(kind));
+    const CString extension = AskText(WM_PDB_GET_SCREEN_EXTENSION, 0);
+    if (prefix.IsEmpty() || extension.IsEmpty())
+        return 0;
+    std::vector<CString> names;
+    WIN32_FIND_DATAA found;
+    HANDLE search = ::FindFirstFileA(m_folder + prefix + "*." + extension, &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return 0;
+    do
+        if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0)
+            names.push_back(found.cFileName);
+    while (::FindNextFileA(search, &found));
+    ::FindClose(search);
+    int taken = 0;
+    for (const CString& name : names)
+    {
+        if (LoadScreenFile(kind, prefix, extension, name, list))
+            ++taken;
+        else
+            ReportSkippedScreen(m_folder + name);
+    }
+    return taken;
+}
+
+bool CProjectFilesRebuilder::LoadScreenFile(int32_t kind, const CString& prefix, const CString& extension,
+                                            const CString& fileName, CScreenIndexRecord& list)
+{
+    const CString number = NumberTextOf(fileName, prefix);
+    if (number.IsEmpty())
+        return false;
+    auto request = std::make_unique<ScreenFileRequest>();
+    request->m_FilePath = m_folder + fileName;
+    request->m_FileName = prefix + number + "." + extension;
+    request->m_ScreenKind = kind;
+    request->m_ScreenNumber = atoi(number);
+    m_collector->SetPosition(static_cast<int16_t>(request->m_ScreenNumber), kind);
+    m_collector->ResetScreenSummary();
+    std::unique_ptr<IScreenArchiveDocument> document(m_window.CreateDocument(kind));
+    auto* screen = dynamic_cast<CScreenArchiveDocument*>(document.get());
+    if (screen == nullptr || screen->Load(request.get()) != TRUE ||
+        screen->CollectCrossReferences(*m_collector) == FALSE)
+        return false;
+    request->m_ObjectLists = m_collector->m_ScreenSummary;
+    list.AddScreen(request.release());
+    return true;
+}

@@ -1,0 +1,185 @@
+// The rebuild's tag files: unpacked from the packed tag archive when the folder has one, else written
+// anew through the device files' writer with the uses the collector found, then every tag file of the
+// folder renamed from the previous project name to the current one.
+#include "Service/CProjectFilesRebuilder.h"
+
+#include <vector>
+
+#include "CCrossRefRegistry.h"
+#include "Contracts/Archive/ArchiveMessages.h"
+#include "Contracts/Archive/FileListRecord.h"
+#include "Contracts/DeviceManager/DeviceManagerMessages.h"
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
+#include "Module.h"
+#include "ProgramFolder.h"
+#include "Records/Devices/AddressUseRecord.h"
+#include "Records/Devices/DeviceFileRecord.h"
+#include "Records/Project/ProjectSettings.h"
+#include "SideFiles/DeviceTagFiles.h"
+#include "SlotTable.h"
+
+namespace
+{
+const char kArchiveLibrary[] = "PLUGINS\\Baskel.dll";
+const char kAbTagEnding[] = ".ABTag.DAT";
+const char kTagEnding[] = ".tag";
+
+bool Exists(const CString& path)
+{
+    return ::GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES;
+}
+
+bool SameAddress(const DeviceAddress& a, const DeviceAddress& b)
+{
+    return a.m_DeviceNumber == b.m_DeviceNumber && a.m_StationNumber == b.m_StationNumber &&
+           a.m_BitNumber == b.m_BitNumber && a.m_AddressNumber == b.m_AddressNumber;
+}
+
+// The tag's uses become the ones the collector found for its address.
+void TakeCollectedUses(const CCrossRefRegistry& collector, DeviceFileRecord& tags)
+{
+    for (int i = 0; i < tags.m_Addresses.GetSize(); ++i)
+    {
+        auto& tag = *static_cast<AddressUseRecord*>(tags.m_Addresses[i]);
+        tag.m_Uses.RemoveAll();
+        for (const auto& entry : collector.TagUses())
+        {
+            if (!SameAddress(entry->m_Address, tag.m_Address))
+                continue;
+            for (const auto& use : entry->m_Uses)
+            {
+                auto* copy = new AddressUseEntry;
+                copy->m_ScreenKind = UsageItem::ScreenKind(*use);
+                copy->m_ScreenNumber = UsageItem::ScreenNumber(*use);
+                copy->m_ObjectNumber = UsageItem::ObjectNumber(*use);
+                copy->m_Name = use->m_Text;
+                tag.m_Uses.Add(copy);
+            }
+        }
+    }
+}
+
+// The pieces of a name up to and including each point, from the left.
+std::vector<CString> PointPrefixes(const CString& name)
+{
+    std::vector<CString> prefixes;
+    for (int point = name.Find('.'); point >= 0; point = name.Find('.', point + 1))
+        prefixes.push_back(name.Left(point + 1));
+    return prefixes;
+}
+
+// The name's last two point-separated parts with their points (".host1.tag"), or its last one.
+CString LastTwoParts(const CString& name)
+{
+    const int last = name.ReverseFind('.');
+    if (last <= 0)
+        return name.Mid(last < 0 ? 0 : last);
+    const int before = name.Left(last).ReverseFind('.');
+    return name.Mid(before >= 0 ? before : last);
+}
+
+bool MoveOver(const CString& from, const CString& to)
+{
+    return ::MoveFileExA(from, to, MOVEFILE_REPLACE_EXISTING) != FALSE;
+}
+} // namespace
+
+LRESULT CProjectFilesRebuilder::TagFileStep(const ProjectSettings& record)
+{
+    CString extension;
+    SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_TAG_ARCHIVE_EXTENSION, 0, reinterpret_cast<LPARAM>(&extension));
+    const CString archive = m_folder + m_collector->m_ProjectName + "." + extension;
+    const LRESULT answer =
+        !extension.IsEmpty() && Exists(archive) ? UnpackTagArchive(archive) : WriteTagFiles(record);
+    RenameTagFiles();
+    return answer;
+}
+
+LRESULT CProjectFilesRebuilder::UnpackTagArchive(const CString& archive)
+{
+    HINSTANCE library = AfxLoadLibrary(MainProgramFolder() + kArchiveLibrary);
+    if (library == nullptr)
+        return 0;
+    FileListRecord files;
+    files.m_Files.Add(archive);
+    files.m_Files.Add(m_folder);
+    const LRESULT unpacked =
+        SendToSlot(SLOT_ARCHIVE, WM_ARCHIVE_UNPACK_TO_FOLDER, 0, reinterpret_cast<LPARAM>(&files));
+    AfxFreeLibrary(library);
+    return unpacked != 0 ? 1 : 0;
+}
+
+LRESULT CProjectFilesRebuilder::WriteTagFiles(const ProjectSettings& record)
+{
+    DeviceFileRecord projectTags;
+    DeviceFileRecord internalTags;
+    if (SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_COLLECT_DEVICE_DATA,
+                   static_cast<WPARAM>(DeviceTagFiles::WritingKind(record)),
+                   reinterpret_cast<LPARAM>(&projectTags)) == 0 ||
+        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_COLLECT_DEVICE_DATA, TAG_FILE_INTERNAL_DEVICE,
+                   reinterpret_cast<LPARAM>(&internalTags)) == 0)
+        return 0;
+    TakeCollectedUses(*m_collector, projectTags);
+    TakeCollectedUses(*m_collector, internalTags);
+    return DeviceTagFiles().WriteTagFilesOf(m_folder, m_collector->m_ProjectName, record, projectTags,
+                                            internalTags);
+}
+
+void CProjectFilesRebuilder::RenameTagFiles()
+{
+    std::vector<CString> names;
+    WIN32_FIND_DATAA found;
+    HANDLE search = ::FindFirstFileA(m_folder + "*.*", &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return;
+    do
+        if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0)
+            names.push_back(found.cFileName);
+    while (::FindNextFileA(search, &found));
+    ::FindClose(search);
+    // Both tests look at the name as it was found.
+    for (const CString& name : names)
+    {
+        const CString path = m_folder + name;
+        if (m_series.abTagRenaming && name.Find(kAbTagEnding) >= 0)
+            RenameAbTagFile(path, name);
+        if (name.Find(kTagEnding) >= 0)
+            RenameTagFile(path, name);
+    }
+}
+
+// The current name wins: a file of the target name already there replaces this one.
+void CProjectFilesRebuilder::RenameAbTagFile(const CString& path, const CString& fileName)
+{
+    const CString target = m_folder + m_collector->m_ProjectName + fileName.Mid(fileName.Find('.'));
+    if (target.CompareNoCase(path) == 0 || !Exists(path))
+        return;
+    if (Exists(target))
+        ::DeleteFileA(path);
+    else
+        ::MoveFileA(path, target);
+}
+
+void CProjectFilesRebuilder::RenameTagFile(const CString& path, const CString& fileName)
+{
+    CString prefix;
+    for (const CString& piece : PointPrefixes(fileName))
+    {
+        prefix = piece;
+        if (!m_previousName.IsEmpty() && prefix.CompareNoCase(m_previousName + ".") == 0)
+            break;
+    }
+    const bool fromPrevious = !m_previousName.IsEmpty() && prefix.CompareNoCase(m_previousName + ".") == 0;
+    if (!fromPrevious)
+    {
+        // A tag file of another name takes the current one only where no such file is yet.
+        const CString target = m_folder + m_collector->m_ProjectName + LastTwoParts(fileName);
+        if (target.CompareNoCase(path) != 0 && Exists(path) && !Exists(target))
+            ::MoveFileA(path, target);
+        return;
+    }
+    // The rest starts with the point after the previous name; the renamed file wins.
+    const CString target = m_folder + m_collector->m_ProjectName + fileName.Mid(prefix.GetLength() - 1);
+    if (target.CompareNoCase(path) != 0 && Exists(path))
+        MoveOver(path, target);
+}
