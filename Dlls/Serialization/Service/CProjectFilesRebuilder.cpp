@@ -7,7 +7,7 @@
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProjectDatabase/ProjectFileExtensionMessages.h"
-#include "Contracts/ProjectManager/RecipeSettings.h"
+#include "Records/Project/RecipeSettings.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "Contracts/Serializer/SerializerTexts.h"
 #include "Format470/CProjectDatFile.h"

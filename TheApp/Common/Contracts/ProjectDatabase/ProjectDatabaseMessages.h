@@ -44,7 +44,7 @@ constexpr UINT WM_PDB_GET_TRANSFER_TEXT = 1120;         // lParam CString*
 constexpr UINT WM_PDB_GET_TEMPLATE_FOLDER = 1130;       // wParam source number, lParam CString* folder
 constexpr UINT WM_PDB_GET_PROTOCOL_TYPES = 1138;       // wParam 0, lParam OwnedRecordArray*: number lists
 constexpr UINT WM_PDB_GET_USER_PROTOCOL_FOLDER = 1140; // lParam CString*
-constexpr UINT WM_PDB_GET_RECIPE_SETTINGS_EXTENSION = 1118; // lParam CString*: the recipe settings file's
+constexpr UINT WM_PDB_GET_RECIPE_SETTINGS_EXTENSION = 1118; // lParam CString*: the recipe settings file's extension
 constexpr UINT WM_PDB_GET_COMM_SETTINGS_EXTENSION = 1142; // lParam CString*: the communication settings file's
 constexpr UINT WM_PDB_GET_PROTOCOL_FILE_EXTENSION = 1143; // lParam CString*: without the dot
 constexpr UINT WM_PDB_GET_NATIVE_TAG_TABLE_EXTENSION = 1434; // wParam 0, lParam CString*: without the dot
@@ -103,7 +103,6 @@ constexpr UINT WM_PDB_GET_RESERVED_POPUP_COUNT = 1135; // wParam 1, lParam int32
 constexpr UINT WM_PDB_GET_LIBRARY_EXTENSION = 1034; // wParam a screen kind, lParam CString*: the library file extension
 // lParam CString* holding the default: the recipe file extension.
 constexpr UINT WM_PDB_GET_RECIPE_EXTENSION = 1117;
-constexpr UINT WM_PDB_GET_RECIPE_SETTINGS_EXTENSION = 1118; // lParam CString*: without the dot
 constexpr UINT WM_PDB_GET_SOUND_LIBRARY_EXTENSION = 1433;   // lParam CString*: without the dot
 constexpr UINT WM_PDB_GET_LIBRARY_SUBFOLDER = 1190; // lParam CString*: the series folder under the library folder
 
