@@ -18,3 +18,8 @@ CString TagReadings::ControllerTagName(const DeviceAddress&, bool)
 void TagReadings::AddTagUse(const DeviceAddress&, uint32_t) {}
 
 void TagReadings::RemoveTagUse(const DeviceAddress&, uint32_t) {}
+
+bool TagReadings::FindListedTag(IXMLDOMDocument2*, const TagEntry&, bool)
+{
+    return false;
+}

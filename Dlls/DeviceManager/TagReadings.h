@@ -4,6 +4,8 @@
 #pragma once
 
 #include "Contracts/DeviceManager/AddressTextRequest.h"
+#include "Records/Tags/TagEntry.h"
+#include "XmlPlatform.h"
 
 class TagReadings
 {
@@ -17,4 +19,7 @@ public:
     // The use bookkeeping of a controller tag address when a use is recorded or withdrawn.
     virtual void AddTagUse(const DeviceAddress& address, uint32_t usageKind);
     virtual void RemoveTagUse(const DeviceAddress& address, uint32_t usageKind);
+    // The reload's search of a host document (null: none held) for a listed tag: the plain search, or
+    // the member search for a tag whose name has a bit suffix. Fills the current tag; true when found.
+    virtual bool FindListedTag(IXMLDOMDocument2* document, const TagEntry& tag, bool member);
 };
