@@ -283,9 +283,11 @@ bool CDeviceManagerWnd::CompleteRocTag(AddressTextRequest& request, const CStrin
     const int parameterOpen = tag.m_ParameterText.Find('[');
     if (parameterOpen >= 0)
         tag.m_ParameterText = tag.m_ParameterText.Left(parameterOpen);
+    // A parameter text that names no area would register an address of no device.
     const int area = m_parser.FindArea(tag.m_ParameterText);
-    if (area >= 0)
-        tag.m_DeviceNumber = address.m_DeviceNumber = static_cast<uint8_t>(area);
+    if (area < 0)
+        return false;
+    tag.m_DeviceNumber = address.m_DeviceNumber = static_cast<uint8_t>(area);
     const int open = tagText.Find('[');
     const int close = open < 0 ? -1 : tagText.Find(']', open + 1);
     const CString indexText = close < 0 ? CString() : tagText.Mid(open + 1, close - open - 1);

@@ -5,11 +5,6 @@ int TagReadings::SearchControllerTag(AddressTextRequest&)
     return 0;
 }
 
-int TagReadings::LookUpRocTag(AddressTextRequest&)
-{
-    return 0;
-}
-
 CString TagReadings::ControllerTagName(const DeviceAddress&, bool)
 {
     return CString();

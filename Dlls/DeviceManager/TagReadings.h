@@ -1,6 +1,7 @@
-// The controller-tag and ROC-tag readings that the address texts call: the controller tag search, the
-// ROC tag lookup and the tag-use steps of a registered address. Until the tag tables are read from the
-// host tag files, every reading finds no tag and changes nothing, as in a project without tag files.
+// The controller-tag readings that the address texts and the tag-file reload call: the controller tag
+// search, the document searches and the tag-use steps of a registered address. Until the tag tables are
+// read from the host tag files, every reading finds no tag and changes nothing, as in a project without
+// tag files.
 #pragma once
 
 #include "Contracts/DeviceManager/AddressTextRequest.h"
@@ -13,7 +14,6 @@ public:
     virtual ~TagReadings() = default;
     // 1 found (the request filled), 0 not found, other values a failed tag.
     virtual int SearchControllerTag(AddressTextRequest& request);
-    virtual int LookUpRocTag(AddressTextRequest& request);
     // The qualified tag name of a controller tag address; empty when none is listed.
     virtual CString ControllerTagName(const DeviceAddress& address, bool qualified);
     // The use bookkeeping of a controller tag address when a use is recorded or withdrawn.

@@ -83,13 +83,16 @@ protected:
     }
     // The tag editor's change of a file: one more element in the root.
     static void AppendToFile(const std::string& path, const char* element, const char* tag,
-                             const char* dataType)
+                             const char* dataType, bool typeFirst = false)
     {
         CXml document;
         ASSERT_TRUE(document.Open(path.c_str())) << path;
         CXmlNodePtr child = document.GetRoot()->NewChild(element);
+        if (typeFirst)
+            child->SetAttribute("DataType", dataType);
         child->SetAttribute("Tag", tag);
-        child->SetAttribute("DataType", dataType);
+        if (!typeFirst)
+            child->SetAttribute("DataType", dataType);
         child->SetAttribute("IsUserDefined", "N");
         ASSERT_TRUE(document.Save());
     }
@@ -269,6 +272,8 @@ TEST_F(TagFilesTest, AHostsRocTagsComeBeforeTheDefaultDocument)
     // The default file allows the indexes 0 to 7 of this tag; the host's own file lists the element
     // with a type of its own.
     AppendToFile(HostFile(2), "Device", "103-2.4-0[8]", "INT16[9]");
+    // A type before the tag is no type of the tag: the element names no area.
+    AppendToFile(HostFile(2), "Device", "112-1.6-0[2]", "INT16[9]", true);
     OpenTagFiles(3);
 
     AddressTextRequest request;
@@ -283,6 +288,13 @@ TEST_F(TagFilesTest, AHostsRocTagsComeBeforeTheDefaultDocument)
     request.m_AddressText = "3:103-2.4-0[8]";
     EXPECT_EQ(Send(WM_DM_FIND_TAG, reinterpret_cast<WPARAM>(&request), reinterpret_cast<LPARAM>(&handle)), 5)
         << "another host reads the default document";
+    request = AddressTextRequest();
+    request.m_AddressText = "2:112-1.6-0[2]";
+    handle = 0;
+    EXPECT_EQ(Send(WM_DM_FIND_TAG, reinterpret_cast<WPARAM>(&request), reinterpret_cast<LPARAM>(&handle)), 5);
+    EXPECT_EQ(handle, 0u);
+    request.m_AddressText = "3:112-1.6-0[2]";
+    EXPECT_EQ(Send(WM_DM_FIND_TAG, reinterpret_cast<WPARAM>(&request), reinterpret_cast<LPARAM>(&handle)), 1);
 }
 
 TEST_F(TagFilesTest, TheRocDefaultDocumentIsReplacedOnlyByAReadableFile)

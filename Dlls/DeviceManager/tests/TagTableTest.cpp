@@ -239,8 +239,9 @@ TEST_F(RocLookupTest, TagTextsResolveThroughTheDefaultDocument)
         // a bit of 16 to 31 adds one; "UINT32[1]" allows the indexes 0 and 1
         {"2:108-1.1-0.17[1]", 1, 0x04, 0x6C010101u, 17},
         {"2:108-1.2-0.15[0]", 1, 0x04, 0x6C000200u, 15},
-        {"2:103-2.4-0[8]", 5, 0, 0, 0},  // beyond the highest index 7
-        {"2:103-2.4-0[x]", 5, 0, 0, 0},  // no decimal index
+        {"2:103-2.4-0[8]", 5, 0, 0, 0}, // beyond the highest index 7
+        {"2:103-2.4-0[x]", 5, 0, 0, 0}, // no decimal index
+        {"2:103-2.4-0[99999999999]", 5, 0, 0, 0},
         {"16:103-2.4-0[1]", 4, 0, 0, 0}, // no such host
         {"99999999999:103-2.4-0[1]", 4, 0, 0, 0},
     };
@@ -262,6 +263,15 @@ TEST_F(RocLookupTest, TagTextsResolveThroughTheDefaultDocument)
         EXPECT_EQ(registered.m_StationNumber, 2) << c.text;
         EXPECT_EQ(registered.m_AddressKind, 3) << c.text;
     }
+}
+
+TEST_F(RocLookupTest, TheValidatorReadsRocTagTexts)
+{
+    AddressTextRequest request;
+    ASSERT_EQ(Validate("2:103-2.5-0[1]", request), 1);
+    EXPECT_EQ(request.m_TextKind, 3);
+    EXPECT_EQ(request.m_Address.m_AddressNumber, 0x67010500u);
+    EXPECT_EQ(request.m_Address.m_StationNumber, 2);
 }
 
 TEST_F(RocLookupTest, AResolvedTagIsKeptAndShownByItsText)
