@@ -5,7 +5,6 @@
 
 // clang-format off
 static const TextRow kRows[] = {
-    {TXT_MSG_DM_DEVICE_WRITE_ONLY, "The device can only be written; it cannot be read."},
     {TXT_MSG_ADDRESS_NOT_STEPPED, "The address of the copied part cannot be stepped; it lies outside the device's range."},
     {TXT_MSG_DISPLAY_TEXT_TOO_LONG, "The text is too long: it may hold at most 610 characters besides its value markers."},
     {TXT_MSG_DISPLAY_TEXT_MARKER_COUNT, "The number of value markers \"\\@\" differs from the number of embedded values."},
