@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "Contracts/Core/CoreScreenMessages.h"
+#include "Contracts/DeviceManager/DeviceBrowserRequest.h"
+#include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Contracts/DeviceManager/HostTagLists.h"
 #include "InstallationFolder.h"
 #include "MessageBoxAnswerer.h"
@@ -317,6 +319,44 @@ TEST_F(TagTableTest, FindTagRegistersDeviceAddressesOnce)
               0);
     EXPECT_EQ(untouched, 55u);
     EXPECT_EQ(Send(WM_DM_FIND_TAG, 0, reinterpret_cast<LPARAM>(&untouched)), 0);
+}
+
+// A comment typed in the browser for an address not yet registered goes to the handle that a look-up
+// registers while the dialog is open, and only to a new one.
+TEST_F(TagTableTest, FindTagGivesANewAddressTheCommentWaitingForIt)
+{
+    ASSERT_EQ(Open(), 1);
+    const AddressHandle existing = Register("DR 0300");
+    SlotDouble loader(m_process.Table(), SLOT_DIALOG_LOADER);
+    CString chosen;
+    loader.m_script = [&chosen](UINT message, WPARAM, LPARAM lParam, LRESULT& answer)
+    {
+        if (message != WM_DLGLOADER_RUN_DIALOG)
+            return false;
+        auto* request = reinterpret_cast<DeviceBrowserRequest*>(lParam);
+        request->m_AddressText = chosen;
+        request->m_ChosenComment = "speed";
+        answer = 1138; // an address was chosen
+        return true;
+    };
+    Send(WM_DM_ENTER_SCOPE, DM_SCOPE_DIALOG);
+    for (const char* text : {"DR 0200", "DR 0300"})
+    {
+        chosen = text;
+        AddressTextRequest field;
+        ASSERT_EQ(SendWith(WM_DM_SHOW_ADDRESS_HELP, DM_BROWSER_ADDRESS_FIELD, field), 1);
+        AddressTextRequest request;
+        request.m_AddressText = text;
+        AddressHandle handle = 0;
+        ASSERT_EQ(Send(WM_DM_FIND_TAG, reinterpret_cast<WPARAM>(&request), reinterpret_cast<LPARAM>(&handle)),
+                  1);
+        CString comment;
+        const LRESULT commented = SendWith(WM_DM_GET_ADDRESS_COMMENT, handle, comment);
+        EXPECT_EQ(commented, handle == existing ? 0 : 1) << text;
+        if (handle != existing)
+            EXPECT_EQ(comment, "speed");
+    }
+    Send(WM_DM_LEAVE_SCOPE, DM_SCOPE_DIALOG);
 }
 
 TEST_F(TagTableTest, OnlyReadableDevicesPassTheReadCheck)
