@@ -134,6 +134,24 @@ ON_MESSAGE(WM_DM_IGNORED_1214, OnIgnored)
 ON_MESSAGE(WM_DM_MARK_MODIFIED, OnMarkModified)
 ON_MESSAGE(WM_DM_REQUEST_LEGACY_DEVICE_FILE, OnRequestLegacyDeviceFile)
 ON_MESSAGE(WM_DM_GET_TAG_EDITOR_SHOWN, OnGetTagEditorShown)
+ON_MESSAGE(WM_DM_FIND_TAG, OnFindTag)
+ON_MESSAGE(WM_DM_ADD_HOST_TAG, OnAddHostTag)
+ON_MESSAGE(WM_DM_SET_TAG_RECORD, OnSetTagRecord)
+ON_MESSAGE(WM_DM_GET_HOST_TAG_LIST, OnGetHostTagList)
+ON_MESSAGE(WM_DM_TEST_OR_RELEASE_HOST_TAGS, OnTestOrReleaseHostTags)
+ON_MESSAGE(WM_DM_GET_LISTED_TAG, OnGetListedTag)
+ON_MESSAGE(WM_DM_SORT_HOST_TAGS, OnSortHostTags)
+ON_MESSAGE(WM_DM_REGISTER_ROC_TAG, OnRegisterRocTag)
+ON_MESSAGE(WM_DM_FIND_ROC_TAG, OnFindRocTag)
+ON_MESSAGE(WM_DM_CHECK_DEVICE_READABLE, OnCheckDeviceReadable)
+ON_MESSAGE(WM_DM_OPEN_TAG_FILE, OnOpenTagFile)
+ON_MESSAGE(WM_DM_GET_HOST_TAG_DOCUMENT, OnGetHostTagDocument)
+ON_MESSAGE(WM_DM_GET_ROC_HOST_DOCUMENT, OnGetRocHostDocument)
+ON_MESSAGE(WM_DM_DROP_ROC_HOST_DOCUMENT, OnDropRocHostDocument)
+ON_MESSAGE(WM_DM_GET_ROC_DEFAULT_DOCUMENT, OnGetRocDefaultDocument)
+ON_MESSAGE(WM_DM_LOAD_ROC_TAGS, OnLoadRocTags)
+ON_MESSAGE(WM_DM_RELOAD_HOST_TAG_FILE, OnReloadHostTagFile)
+ON_MESSAGE(WM_DM_RENAME_HOST_TAGS, OnRenameHostTags)
 END_MESSAGE_MAP()
 
 namespace
@@ -162,6 +180,8 @@ CDeviceManagerWnd::CDeviceManagerWnd(const DeviceManagerSeriesTable& series)
 CDeviceManagerWnd::~CDeviceManagerWnd()
 {
     FreeTables();
+    // The documents are COM objects: they go before the apartment does.
+    m_TagDocuments.Clear();
     if (m_comInitialised)
         CoUninitialize();
 }
@@ -196,6 +216,9 @@ void CDeviceManagerWnd::FreeTables()
     m_SubHostDevices.RemoveAll();
     m_SubHostRegistry.RemoveAll();
     m_ItemNames.clear();
+    m_TagDocuments.HostTagDocuments.clear();
+    m_TagDocuments.RocHostDocuments.clear();
+    m_TagDocuments.CurrentDocument.Release();
 }
 
 // Scopes

@@ -20,6 +20,7 @@
 #include "DeviceManagerSeriesTable.h"
 #include "DeviceTable.h"
 #include "ControllerTagTable.h"
+#include "TagDocumentTable.h"
 #include "TagReadings.h"
 
 class AddressUseRecord;
@@ -174,6 +175,26 @@ private:
     // Stations of the registered addresses
     LRESULT OnSetAddressStations(WPARAM wParam, LPARAM lParam);
     LRESULT OnClearAddressStations(WPARAM wParam, LPARAM lParam);
+    // Tag table
+    LRESULT OnFindTag(WPARAM wParam, LPARAM lParam);
+    LRESULT OnAddHostTag(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetTagRecord(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetHostTagList(WPARAM wParam, LPARAM lParam);
+    LRESULT OnTestOrReleaseHostTags(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetListedTag(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSortHostTags(WPARAM wParam, LPARAM lParam);
+    LRESULT OnRegisterRocTag(WPARAM wParam, LPARAM lParam);
+    LRESULT OnFindRocTag(WPARAM wParam, LPARAM lParam);
+    LRESULT OnCheckDeviceReadable(WPARAM wParam, LPARAM lParam);
+    // Tag files
+    LRESULT OnOpenTagFile(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetHostTagDocument(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetRocHostDocument(WPARAM wParam, LPARAM lParam);
+    LRESULT OnDropRocHostDocument(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetRocDefaultDocument(WPARAM wParam, LPARAM lParam);
+    LRESULT OnLoadRocTags(WPARAM wParam, LPARAM lParam);
+    LRESULT OnReloadHostTagFile(WPARAM wParam, LPARAM lParam);
+    LRESULT OnRenameHostTags(WPARAM wParam, LPARAM lParam);
 
     // Shared steps
     bool ScopeOpen(int kind) const { return m_scopes[kind] > 0; }
@@ -236,6 +257,26 @@ private:
     bool ScreenLabel(uint32_t usageKind, CString& label, int32_t& screenKind) const;
     void FillReferenceLines(BrowserAddressEntry& entry);
     void AppendReferenceLines(BrowserAddressEntry& entry, uint32_t kind, const UsageMap* usages);
+    // Tag table and tag files
+    int FindTag(AddressTextRequest& request, AddressHandle& handle);
+    bool FindNamedHandle(const CString& text, AddressHandle& handle) const;
+    int ResolveTagText(AddressTextRequest& request);
+    void ApplyBitArea(AddressTextRequest& request);
+    int RegisterWithTagText(AddressTextRequest& request, AddressHandle& handle);
+    int LookUpRocTag(AddressTextRequest& request);
+    bool CompleteRocTag(AddressTextRequest& request, const CString& tagText);
+    LRESULT AddHostTag(int32_t host, TagEntry& entry);
+    int32_t LowestFreeTagKey(int32_t host) const;
+    void MarkTagKey(int32_t host, int32_t key, int32_t flag);
+    bool UnregisterTagAddress(const DeviceAddress& address);
+    bool LoadTagFile(const CString& path, TagDocument& document);
+    CString ProjectFolderAndName(CString& name) const;
+    void OpenHostTagFiles(const CString& base);
+    void OpenRocHostFiles(const CString& base);
+    // The host number of the reloaded file, -1 when the text names none or the file did not load.
+    int32_t ReloadHostDocument(const CString& hostText);
+    void DropVanishedTags(int32_t host);
+    static void RenameTag(TagEntry& entry, const CString& oldName, const CString& newName);
     static void MoveTagText(CMap<AddressHandle, AddressHandle, CString, const CString&>& texts,
                             AddressHandle from, AddressHandle to);
 
@@ -263,6 +304,7 @@ private:
     CMap<AddressHandle, AddressHandle, CString, const CString&> m_RocAddressTexts;
     ControllerTagTable m_ControllerTags;
     RocTagTable m_RocTagTable;
+    TagDocumentTable m_TagDocuments;
     DeviceDataTables m_DeviceData; // host and internal tags bound to no address, foreign addresses
     DeviceTable m_SubHostDevices;
     AddressRegistry m_SubHostRegistry;

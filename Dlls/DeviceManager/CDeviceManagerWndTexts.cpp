@@ -135,7 +135,7 @@ int CDeviceManagerWnd::ValidateDeviceAddressFirst(AddressTextRequest& request, c
             }
             else if (search != 0)
                 return search;
-            const int roc = m_tags->LookUpRocTag(request);
+            const int roc = LookUpRocTag(request);
             // A text that is no tag either keeps the parser's answer, so a misshapen station part
             // is reported as such.
             if (roc == 0)
@@ -189,7 +189,7 @@ int CDeviceManagerWnd::ValidateAddress(AddressTextRequest& request, int32_t* fla
     }
     if (request.m_TextKind == DM_TEXT_ROC_TAG)
     {
-        int answer = m_tags->LookUpRocTag(request);
+        int answer = LookUpRocTag(request);
         if (answer == 0)
         {
             TakeTaggedAddress(request, false);
@@ -308,7 +308,7 @@ LRESULT CDeviceManagerWnd::OnParseAndRegister(WPARAM wParam, LPARAM lParam)
         return 0;
     int answer = 0;
     if (request->m_Address.m_AddressKind == 3)
-        answer = m_tags->LookUpRocTag(*request);
+        answer = LookUpRocTag(*request);
     else if (request->m_Address.m_AddressKind == 2)
         answer = m_tags->SearchControllerTag(*request);
     else

@@ -38,3 +38,25 @@ bool RocTagTable::Remove(uint32_t handle)
 {
     return RocTags.erase(handle) != 0;
 }
+
+uint32_t RocTagTable::FindSame(const RocTagRecord& tag) const
+{
+    for (const auto& entry : RocTags)
+    {
+        const RocTagRecord& held = *entry.second;
+        if (held.m_DeviceNumber == tag.m_DeviceNumber && held.m_AddressNumber == tag.m_AddressNumber &&
+            held.m_Index == tag.m_Index && held.m_Bit == tag.m_Bit && held.m_Host == tag.m_Host)
+            return entry.first;
+    }
+    return 0;
+}
+
+RocTagRecord* RocTagTable::FindByName(const CString& name, int32_t host) const
+{
+    for (const auto& entry : RocTags)
+    {
+        if (entry.second->m_Name.CompareNoCase(name) == 0 && (host < 0 || entry.second->m_Host == host))
+            return entry.second.get();
+    }
+    return nullptr;
+}

@@ -48,6 +48,12 @@ public:
     RocTagRecord* Find(uint32_t handle) const;
     bool Remove(uint32_t handle);
     void Clear() { RocTags.clear(); }
+    // The handle of a record that is the same ROC tag (device, address number, index, bit and host
+    // equal); 0 for none.
+    uint32_t FindSame(const RocTagRecord& tag) const;
+    // The first record, in handle order, whose name equals the text ignoring case (and whose host is
+    // the given one, unless it is -1).
+    RocTagRecord* FindByName(const CString& name, int32_t host = -1) const;
 
     std::map<uint32_t, std::unique_ptr<RocTagRecord>> RocTags;
     RocTagRecord CurrentRocTag;

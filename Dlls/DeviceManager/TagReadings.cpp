@@ -5,11 +5,6 @@ int TagReadings::SearchControllerTag(AddressTextRequest&)
     return 0;
 }
 
-int TagReadings::LookUpRocTag(AddressTextRequest&)
-{
-    return 0;
-}
-
 CString TagReadings::ControllerTagName(const DeviceAddress&, bool)
 {
     return CString();
@@ -18,3 +13,8 @@ CString TagReadings::ControllerTagName(const DeviceAddress&, bool)
 void TagReadings::AddTagUse(const DeviceAddress&, uint32_t) {}
 
 void TagReadings::RemoveTagUse(const DeviceAddress&, uint32_t) {}
+
+bool TagReadings::FindListedTag(IXMLDOMDocument2*, const TagEntry&, bool)
+{
+    return false;
+}

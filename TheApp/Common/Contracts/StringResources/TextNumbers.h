@@ -207,6 +207,8 @@
     X(TXT_UI_BUILT_IN_PROTOCOL_64, 384)
 
 #define VQ_MESSAGE_TEXTS(X) \
+    /* a device chosen for reading that can only be written (the text the screen saving shows as well) */ \
+    X(TXT_MSG_DM_DEVICE_WRITE_ONLY, 25093) \
     X(TXT_MSG_ADDRESS_NOT_STEPPED, 249) \
     /* a message display's applied text: too long, markers other than its values, a broken marker */ \
     X(TXT_MSG_DISPLAY_TEXT_TOO_LONG, 68) \

@@ -28,6 +28,8 @@ constexpr UINT WM_TRIG_REBUILD_CONDITION = 1036;
 constexpr UINT WM_TRIG_REBUILD_CONDITION_2 = 1171;
 // wParam the number, lParam CString*: the condition's first (second) text; 1 when known.
 constexpr UINT WM_TRIG_GET_TEXT = 1027;
+// No parameters: the conditions read their tag names again after the device manager renamed tags.
+constexpr UINT WM_TRIG_REFRESH_CONDITIONS = 1173;
 constexpr UINT WM_TRIG_GET_TEXT_2 = 2028;
 // wParam the number, lParam FigureTextRecord* to fill: 1 when known.
 constexpr UINT WM_TRIG_GET_CONDITION = 1028;
