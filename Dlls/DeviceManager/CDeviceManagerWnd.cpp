@@ -126,6 +126,8 @@ ON_MESSAGE(WM_DM_GET_DEVICE_ADDRESS_KIND, OnGetDeviceAddressKind)
 ON_MESSAGE(WM_DM_GET_DEVICE_KIND, OnGetDeviceKind)
 ON_MESSAGE(WM_DM_CHECK_LINK_AREA_LIMIT, OnCheckLinkAreaLimit)
 ON_MESSAGE(WM_DM_TAG_ADDRESS_MODE, OnTagAddressMode)
+ON_MESSAGE(WM_DM_CHECK_CONTROLLER_TAG, OnCheckControllerTag)
+ON_MESSAGE(WM_DM_CHECK_TAG_DEVICE_USE, OnCheckTagDeviceUse)
 ON_MESSAGE(WM_DM_SET_TAG_PROTOCOL_KIND, OnSetTagProtocolKind)
 ON_MESSAGE(WM_DM_GET_TAG_PROTOCOL_KIND, OnGetTagProtocolKind)
 ON_MESSAGE(WM_DM_SET_TAG_PROTOCOL_KIND_B, OnSetTagProtocolKindB)
@@ -150,7 +152,9 @@ bool IsScopeKind(WPARAM kind)
 } // namespace
 
 CDeviceManagerWnd::CDeviceManagerWnd(const DeviceManagerSeriesTable& series)
-    : m_series(series), m_tags(std::make_unique<TagReadings>()),
+    : m_series(series),
+      m_tags(std::make_unique<ControllerTagReadings>(
+          *this, std::make_unique<HostTagFileDocuments>(&ControllerTagReadings::ProjectPathBase))),
       m_parser(m_Devices, m_settings, [this](CString& text) { return FromDisplayNotation(text); }),
       m_formatter(m_settings)
 {
@@ -162,6 +166,7 @@ CDeviceManagerWnd::CDeviceManagerWnd(const DeviceManagerSeriesTable& series)
 CDeviceManagerWnd::~CDeviceManagerWnd()
 {
     FreeTables();
+    m_tags.reset(); // its documents go while COM is still there
     if (m_comInitialised)
         CoUninitialize();
 }
@@ -196,6 +201,8 @@ void CDeviceManagerWnd::FreeTables()
     m_SubHostDevices.RemoveAll();
     m_SubHostRegistry.RemoveAll();
     m_ItemNames.clear();
+    if (m_tags)
+        m_tags->ReleaseDocuments();
 }
 
 // Scopes
