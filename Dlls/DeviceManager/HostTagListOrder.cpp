@@ -37,15 +37,28 @@ bool HostTagListOrder::InKeyOrder(const std::vector<TagEntry>& list, size_t coun
 
 // With the entries before the last one in order, a pass at i swaps only with the last position: the
 // first entry above the last one's key takes the last place, and from there each following entry
-// whose key is above the one held last trades places with it.
+// whose key is above the one held last trades places with it. Those trades are one shift of the
+// traded entries by one place, done here with one copy each.
 void HostTagListOrder::SortLastEntryIn(std::vector<TagEntry>& list)
 {
     if (list.size() < 2)
         return;
     const size_t last = list.size() - 1;
+    std::vector<size_t> traded;
+    int32_t heldKey = list[last].m_Key;
     for (size_t i = 0; i < last; ++i)
     {
-        if (list[i].m_Key > list[last].m_Key)
-            std::swap(list[i], list[last]);
+        if (list[i].m_Key > heldKey)
+        {
+            traded.push_back(i);
+            heldKey = list[i].m_Key;
+        }
     }
+    if (traded.empty())
+        return;
+    TagEntry appended(list[last]);
+    list[last] = list[traded.back()];
+    for (size_t t = traded.size() - 1; t > 0; --t)
+        list[traded[t]] = list[traded[t - 1]];
+    list[traded.front()] = appended;
 }
