@@ -4,6 +4,9 @@
 #include "ControllerTagTestFixture.h"
 
 #include "ControllerTagText.h"
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Records/Project/ProjectSettings.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "MessageBoxAnswerer.h"
 #include "Records/Devices/AddressUseRecord.h"
@@ -122,6 +125,37 @@ TEST_F(ControllerTagTest, TheTagAddressModeFillsTheAddressButTakesNoKey)
     AddressTextRequest speed;
     ASSERT_EQ(Resolve("1:Speed", speed), 1);
     EXPECT_EQ(speed.m_Address.m_AddressNumber, 1u) << "Flag was not listed";
+}
+
+TEST_F(ControllerTagTest, AProjectOfAnOlderFormatGetsItsNewTagTextsInTheFilesSpelling)
+{
+    m_projectManager->m_script = [](UINT message, WPARAM, LPARAM lParam, LRESULT&)
+    {
+        if (message == WM_PM_GET_PROJECT_SETTINGS)
+            reinterpret_cast<ProjectSettings*>(lParam)->m_FormatVersionText = "4.5000";
+        return false; // the double fills in the rest
+    };
+    SlotDouble database(m_process.Table(), SLOT_PROJECT_DB);
+    database.m_script = [](UINT message, WPARAM, LPARAM lParam, LRESULT& answer)
+    {
+        if (message != WM_PDB_GET_VERSION)
+            return false;
+        *reinterpret_cast<float*>(lParam) = 4.7f;
+        answer = 1;
+        return true;
+    };
+    AddressTextRequest first;
+    ASSERT_EQ(Resolve("1:speed", first), 1);
+    EXPECT_STREQ(first.m_AddressText, "1:speed") << "the host's first tag: no list to look in yet";
+    AddressTextRequest listed;
+    ASSERT_EQ(Resolve("1:SPEED", listed), 1);
+    EXPECT_STREQ(listed.m_AddressText, "1:SPEED") << "a listed tag keeps its text";
+    AddressTextRequest renamed;
+    ASSERT_EQ(Resolve("1:flag", renamed), 1);
+    EXPECT_STREQ(renamed.m_AddressText, "1:Flag");
+    AddressTextRequest bit;
+    ASSERT_EQ(Resolve("1:speed.4", bit), 1);
+    EXPECT_STREQ(bit.m_AddressText, "1:speed.4") << "a bit's text stays";
 }
 
 TEST_F(ControllerTagTest, TheBitOfAWordIsAnnouncedToTheSerializerWithItsScope)
