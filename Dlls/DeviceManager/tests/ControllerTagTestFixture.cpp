@@ -30,6 +30,7 @@ void ControllerTagTest::SetUp()
     m_project.Write("Line.Host1.tag", kHostOneTags);
     m_projectManager->m_ProjectFolder = m_project.Path().c_str();
     m_projectManager->m_ProjectName = "Line";
+    m_projectManager->m_ProtocolName = "Ethernet/IP(Logix Native Tag)";
     m_tagEditor = std::make_unique<SlotDouble>(m_process.Table(), SLOT_TAG_EDITOR);
     m_strings = std::make_unique<SlotDouble>(m_process.Table(), SLOT_STRING_RESOURCES);
     m_strings->m_script = [](UINT message, WPARAM wParam, LPARAM lParam, LRESULT& answer)

@@ -51,6 +51,18 @@ TEST_F(ControllerTagTest, TagsResolveToTheirDataTypeAreaAndKeepTheKeyTheyWereGiv
     }
 }
 
+TEST_F(ControllerTagTest, ATagAddressIsWrittenAsItsHostAndQualifiedName)
+{
+    m_projectManager->m_StationMode = 1; // host numbers written
+    ASSERT_EQ(Open("NativeTags.def"), 1);
+    for (const char* text : {"1:Speed", "1:Program:MainProgram.Speed", "1:Speed.31", "1:Counts[5]"})
+    {
+        AddressTextRequest request;
+        ASSERT_EQ(Resolve(text, request), 1) << text;
+        EXPECT_STREQ(Format(request.m_Address), text);
+    }
+}
+
 TEST_F(ControllerTagTest, BitsOfAWordTakeTheBoolAreaAndTheWordsKey)
 {
     AddressTextRequest word;
