@@ -36,6 +36,7 @@ TEST_F(ControllerTagTest, TagsResolveToTheirDataTypeAreaAndKeepTheKeyTheyWereGiv
         {"1:Program:mainprogram.SPEED", kIntArea, 2},
         {"1:Counts[5]", kDintArea, 3},
         {"1:Label", kStringArea, 4},
+        {"1:Label.DATA[3]", kStringArea, 5}, // an element of a string
         {"1:Counts[5]", kDintArea, 3},
     };
     for (const Case& c : cases)
