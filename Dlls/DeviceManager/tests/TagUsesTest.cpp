@@ -13,6 +13,8 @@
 #include "ParameterFile.h"
 #include "Records/Devices/AddressUseRecord.h"
 #include "Records/ScreenObjects/ScreenObjectRecord.h"
+#include "TagUseBookkeeping.h"
+#include "XmlTestDocument.h"
 
 namespace
 {
@@ -200,4 +202,35 @@ TEST_F(TagUsesTest, TheCrossReferenceRecordCarriesTheAddressAndOneUseUnlessOnALi
     EXPECT_STREQ(sent[1].uses[0].m_Name, "Lamp 6");
     EXPECT_TRUE(sent[2].uses.empty()) << "a library screen's use";
     EXPECT_EQ(m_tagEditor->Count(WM_REFRESH_CRW), 3);
+}
+
+TEST(TagElementUseTest, ACountOfNoneOrBelowStaysAndTakesTheAddressChildren)
+{
+    struct Case
+    {
+        const char* used;
+        bool lowered;
+        const char* after;
+        long children; // left below the element
+    };
+    const Case cases[] = {
+        {"2", true, "1", 3}, // one cross reference goes
+        {"0", true, "0", 1}, // only DeviceAddress stays
+        {"-2", true, "-2", 1}, {"abc", false, "abc", 4}, {"99999999999", false, "99999999999", 4},
+    };
+    for (const Case& c : cases)
+    {
+        std::string markup =
+            std::string("<Device Tag=\"T\" Used=\"") + c.used +
+            "\"><Key>1</Key><DeviceAddress>1</DeviceAddress><CrossReference/><CrossReference/></Device>";
+        XmlComRef<IXMLDOMNode> document = ParsedXmlDocument(markup.c_str());
+        ASSERT_FALSE(document.IsNull());
+        XmlComRef<IXMLDOMNode> element;
+        document->get_firstChild(element.Out());
+        EXPECT_EQ(TagUseBookkeeping::LowerUse(element.Get()), c.lowered) << c.used;
+        CXmlNode node(element.Get());
+        EXPECT_STREQ(node.GetAttribute("Used"), c.after) << c.used;
+        CXmlNodesPtr children = node.GetChildren();
+        EXPECT_EQ(children->GetCount(), c.children) << c.used;
+    }
 }
