@@ -126,6 +126,8 @@ ON_MESSAGE(WM_DM_GET_DEVICE_ADDRESS_KIND, OnGetDeviceAddressKind)
 ON_MESSAGE(WM_DM_GET_DEVICE_KIND, OnGetDeviceKind)
 ON_MESSAGE(WM_DM_CHECK_LINK_AREA_LIMIT, OnCheckLinkAreaLimit)
 ON_MESSAGE(WM_DM_TAG_ADDRESS_MODE, OnTagAddressMode)
+ON_MESSAGE(WM_DM_CHECK_CONTROLLER_TAG, OnCheckControllerTag)
+ON_MESSAGE(WM_DM_CHECK_TAG_DEVICE_USE, OnCheckTagDeviceUse)
 ON_MESSAGE(WM_DM_SET_TAG_PROTOCOL_KIND, OnSetTagProtocolKind)
 ON_MESSAGE(WM_DM_GET_TAG_PROTOCOL_KIND, OnGetTagProtocolKind)
 ON_MESSAGE(WM_DM_SET_TAG_PROTOCOL_KIND_B, OnSetTagProtocolKindB)
@@ -168,7 +170,9 @@ bool IsScopeKind(WPARAM kind)
 } // namespace
 
 CDeviceManagerWnd::CDeviceManagerWnd(const DeviceManagerSeriesTable& series)
-    : m_series(series), m_tags(std::make_unique<TagReadings>()),
+    : m_series(series),
+      m_tags(std::make_unique<ControllerTagReadings>(
+          *this, std::make_unique<HostTagFileDocuments>(&ControllerTagReadings::ProjectPathBase, m_TagDocuments))),
       m_parser(m_Devices, m_settings, [this](CString& text) { return FromDisplayNotation(text); }),
       m_formatter(m_settings)
 {
@@ -180,6 +184,7 @@ CDeviceManagerWnd::CDeviceManagerWnd(const DeviceManagerSeriesTable& series)
 CDeviceManagerWnd::~CDeviceManagerWnd()
 {
     FreeTables();
+    m_tags.reset(); // its documents go while COM is still there
     // The documents are COM objects: they go before the apartment does.
     m_TagDocuments.Clear();
     if (m_comInitialised)
@@ -216,9 +221,9 @@ void CDeviceManagerWnd::FreeTables()
     m_SubHostDevices.RemoveAll();
     m_SubHostRegistry.RemoveAll();
     m_ItemNames.clear();
-    m_TagDocuments.HostTagDocuments.clear();
-    m_TagDocuments.RocHostDocuments.clear();
-    m_TagDocuments.CurrentDocument.Release();
+    if (m_tags)
+        m_tags->ReleaseDocuments();
+    m_TagDocuments.Clear();
 }
 
 // Scopes

@@ -21,6 +21,8 @@
 #include "DeviceTable.h"
 #include "ControllerTagTable.h"
 #include "TagDocumentTable.h"
+#include "ControllerTagReadings.h"
+#include "HostTagFileDocuments.h"
 #include "TagReadings.h"
 
 class AddressUseRecord;
@@ -30,6 +32,10 @@ class DeviceBrowserRequest;
 
 class CDeviceManagerWnd : public CComponentWnd
 {
+    // The tag readings work on the manager's tag table, devices and registry.
+    friend class ControllerTagReadings;
+    friend class TagUseBookkeeping;
+
 public:
     // Construction
     explicit CDeviceManagerWnd(const DeviceManagerSeriesTable& series);
@@ -113,6 +119,9 @@ private:
     LRESULT OnCheckLinkAreaAddresses(WPARAM wParam, LPARAM lParam);
     LRESULT OnCheckLinkAreaLimit(WPARAM wParam, LPARAM lParam);
     LRESULT OnTagAddressMode(WPARAM wParam, LPARAM lParam);
+    // Controller tags
+    LRESULT OnCheckControllerTag(WPARAM wParam, LPARAM lParam);
+    LRESULT OnCheckTagDeviceUse(WPARAM wParam, LPARAM lParam);
     // Formatting
     LRESULT OnFormatAddress(WPARAM wParam, LPARAM lParam);
     LRESULT OnFormatAddressText(WPARAM wParam, LPARAM lParam);

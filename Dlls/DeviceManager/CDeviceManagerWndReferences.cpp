@@ -54,19 +54,25 @@ int CDeviceManagerWnd::AddAddressReference(AddressHandle handle, uint32_t usageK
     if (modified)
         SetModified(1);
     if (registered->m_Foreign != 1 && inserted)
-        m_tags->AddTagUse(*registered, usageKind);
+        m_tags->AddTagUse(handle, *registered, usageKind, item);
     return answer;
 }
 
 int CDeviceManagerWnd::RemoveAddressReference(AddressHandle handle, uint32_t usageKind, uint32_t subKind)
 {
     const DeviceAddress* registered = m_registry.Find(handle);
-    if (registered != nullptr)
-        m_tags->RemoveTagUse(*registered, usageKind);
+    // Only a use that is there is withdrawn from its tag's counts.
+    UsageMap* usages = m_AddressReferences.Find(handle);
+    CObjectGroupList* uses = nullptr;
+    const bool withdrawn = registered != nullptr && usages != nullptr && usages->Lookup(usageKind, uses);
+    if (withdrawn)
+        m_tags->RemoveTagUse(handle, *registered);
     bool modified = false;
     const int answer = m_AddressReferences.RemoveUse(handle, usageKind, subKind, modified);
     if (modified)
         SetModified(1);
+    if (withdrawn && m_registry.Find(handle) != nullptr)
+        m_tags->TagUseRemoved(*registered);
     return answer;
 }
 

@@ -71,6 +71,10 @@ LRESULT SlotDouble::Handle(UINT message, WPARAM wParam, LPARAM lParam)
         settings->m_ProtocolName = m_ProtocolName;
         settings->m_field39 = m_field39;
         settings->m_field41 = static_cast<uint32_t>(m_StationMode);
+        settings->m_ProjectFolder = m_ProjectFolder;
+        settings->m_ProjectName = m_ProjectName;
+        settings->m_TagProtocolKind = m_TagProtocolKind;
+        settings->m_HostProtocolCode = m_HostProtocolCode;
         return 1;
     }
     if (m_slot == SLOT_PROJECT_MANAGER && message == WM_PM_GET_LINK_FLAG_AND_BASE && m_AnswersStations)

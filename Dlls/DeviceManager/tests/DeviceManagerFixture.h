@@ -37,6 +37,11 @@ public:
     uint16_t m_StationMin = 0;
     uint16_t m_StationMax = 31;
     bool m_AnswersStations = false;
+    // The open project's folder (with a trailing backslash) and name, and its tag protocol kind.
+    CString m_ProjectFolder;
+    CString m_ProjectName;
+    uint32_t m_TagProtocolKind = 1;
+    int32_t m_HostProtocolCode = -1;
     // Sees every request before it is answered; answers it when it sets the answer and returns true.
     std::function<bool(UINT, WPARAM, LPARAM, LRESULT&)> m_script;
     // The core's user settings (WM_CORE_GET_VALUE with the whole record).

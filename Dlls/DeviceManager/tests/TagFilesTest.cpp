@@ -35,14 +35,10 @@ protected:
                 answer = 1;
                 return true;
             }
-            if (message == WM_PM_GET_PROJECT_SETTINGS && lParam != 0)
-            {
-                auto* settings = reinterpret_cast<ProjectSettings*>(lParam);
-                settings->m_ProjectFolder = m_folder.Path().c_str();
-                settings->m_ProjectName = "Line";
-            }
-            return false; // the double fills the rest
+            return false; // the double fills the rest, the settings among it
         };
+        m_projectManager->m_ProjectFolder = m_folder.Path().c_str();
+        m_projectManager->m_ProjectName = "Line";
         m_triggers = std::make_unique<SlotDouble>(m_process.Table(), SLOT_TRIGGER_CONDITIONS);
         m_serializer = AfxLoadLibrary(InstalledFile("Seva\\SevaSerialization.dll").c_str());
         ASSERT_NE(m_serializer, nullptr);

@@ -7,6 +7,13 @@ constexpr UINT TXT_UI_DM_BAD_STATION_SHAPE = 5208;     // the station part is mi
 constexpr UINT TXT_UI_DM_STATION_OUT_OF_RANGE = 352;   // the station lies outside the project's stations
 constexpr UINT TXT_UI_DM_FILTER_DEVICE_SYMBOL = 40088; // the symbol of the devices of device filter kind 11
 
+// The refusals of a controller tag's device for a bit or a word part: message texts the string
+// resources hold under these numbers, which other components' messages share.
+constexpr UINT TXT_MSG_DM_TAG_BIT_NOT_READABLE = 25093;  // the bit tag's device cannot be read
+constexpr UINT TXT_MSG_DM_TAG_NOT_A_BIT = 25094;         // the tag is no bit
+constexpr UINT TXT_MSG_DM_TAG_WORD_NOT_READABLE = 25095; // the word tag's device cannot be read
+constexpr UINT TXT_MSG_DM_TAG_NOT_A_WORD = 25096;        // the tag is no word
+
 // The labels of settings uses in the device browser's reference lines, by the use's sub-kind.
 constexpr UINT TXT_UI_DM_LABEL_PROJECT_SETTINGS = 305;   // sub-kinds 1, 14, 15, 16, 25, 28
 constexpr UINT TXT_UI_DM_LABEL_COMMUNICATION = 306;      // sub-kinds 2, 17, 18, 19, 20

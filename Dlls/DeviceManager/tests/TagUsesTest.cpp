@@ -1,0 +1,236 @@
+// What recording and withdrawing uses of controller tag addresses does through the device manager's
+// slot: the cross-reference record for the serializer, the host tag file lowered and saved on a
+// withdrawal, the tag's release and the notices to the tag editor.
+#include "ControllerTagTestFixture.h"
+
+#include "Contracts/Core/CoreScreenMessages.h"
+#include "Contracts/DeviceManager/ReferenceUse.h"
+#include "Contracts/ExternalProcesses/ExternalProcessMessages.h"
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Contracts/Serializer/SerializerMessages.h"
+#include "InstallationFolder.h"
+#include "ParameterFile.h"
+#include "Records/Devices/AddressUseRecord.h"
+#include "Records/ScreenObjects/ScreenObjectRecord.h"
+#include "TagUseBookkeeping.h"
+#include "XmlTestDocument.h"
+
+namespace
+{
+class TagUsesTest : public ControllerTagTest
+{
+protected:
+    void SetUp() override
+    {
+        ControllerTagTest::SetUp();
+        m_projectManager->m_TagProtocolKind = 2;
+        m_projectManager->m_script = [this](UINT message, WPARAM, LPARAM lParam, LRESULT& answer)
+        {
+            if (message == WM_PM_GET_PROJECT_FOLDER || message == WM_PM_GET_PROJECT_NAME)
+            {
+                *reinterpret_cast<CString*>(lParam) =
+                    message == WM_PM_GET_PROJECT_FOLDER ? m_project.Path().c_str() : "Line";
+                answer = 1;
+                return true;
+            }
+            return m_projectScript && m_projectScript(message, lParam, answer);
+        };
+        m_database = std::make_unique<SlotDouble>(m_process.Table(), SLOT_PROJECT_DB);
+        m_database->m_script = [this](UINT message, WPARAM, LPARAM lParam, LRESULT& answer)
+        {
+            if (message != WM_PDB_GET_EXCHANGE_FOLDER)
+                return false;
+            *reinterpret_cast<CString*>(lParam) = m_exchange.Path().c_str();
+            answer = 1;
+            return true;
+        };
+    }
+    void TearDown() override
+    {
+        if (m_serializer != nullptr)
+            AfxFreeLibrary(m_serializer);
+        ControllerTagTest::TearDown();
+    }
+    void LoadSerializer()
+    {
+        m_serializer = AfxLoadLibrary(InstalledFile("Seva\\SevaSerialization.dll").c_str());
+        ASSERT_NE(m_serializer, nullptr);
+    }
+    CString RefreshNotice()
+    {
+        CString key;
+        CString value = "(no file)";
+        ParameterFile::ReadKeyValue(m_exchange.File("WM_REFRESH_CRW.LParam.xml").c_str(), key, value);
+        return key + "=" + value;
+    }
+
+    TempFolder m_exchange;
+    std::unique_ptr<SlotDouble> m_database;
+    HINSTANCE m_serializer = nullptr;
+    std::function<bool(UINT, LPARAM, LRESULT&)> m_projectScript;
+};
+
+ScreenObjectRecord ObjectRecord(uint32_t screen, uint32_t reference, uint32_t objectNumber)
+{
+    ScreenObjectRecord record;
+    record.m_OwnerKey = screen;
+    record.m_Objects.InsertAt(new CObjectGroupItem(reference, static_cast<int32_t>(objectNumber << 16), ""),
+                              0, -1);
+    return record;
+}
+} // namespace
+
+TEST_F(TagUsesTest, AUseReachesTheSerializerAndItsWithdrawalLowersTheSavedHostFile)
+{
+    LoadSerializer();
+    const AddressHandle speed = RegisterTag("1:Speed");
+    ASSERT_NE(speed, 0u);
+    ReferenceUse use{4, 9, 3, 2};
+    SendWith(WM_DM_ADD_ADDRESS_USE, speed, use);
+    EXPECT_EQ(m_tagEditor->Count(WM_TCE_REFRESH_CRW), 1) << "the serializer's cross-reference update ran";
+    EXPECT_EQ(m_tagEditor->Count(WM_REFRESH_CRW), 2) << "the serializer's notice and the manager's";
+
+    SendWith(WM_DM_REMOVE_ADDRESS_USE, speed, use);
+    EXPECT_EQ(UsedOf("Controller", "Speed"), "2");
+    EXPECT_EQ(ChildCount("Controller", "Speed", "CrossReference"), 2) << "exactly one goes";
+    EXPECT_EQ(ChildCount("Controller", "Speed", "Key"), 1) << "uses remain: the address stays";
+    EXPECT_EQ(UsedOf("MainProgram", "Speed"), "2") << "the program's tag of the same name";
+    EXPECT_EQ(GetFileAttributesA((HostFile() + ".new").c_str()), INVALID_FILE_ATTRIBUTES);
+    EXPECT_EQ(RefreshNotice(), CString("TCE=") + HostFile().c_str());
+    EXPECT_EQ(m_tagEditor->Count(WM_TCE_REFRESH_CRW), 2);
+    EXPECT_EQ(m_tagEditor->Count(WM_REFRESH_CRW), 3) << "after the host file was saved";
+    EXPECT_EQ(m_core->Count(WM_CORE_REFRESH_ALL_VIEWS), 1) << "the tag's last listed use went";
+
+    // A use that is not there any more withdraws nothing from the tag.
+    SendWith(WM_DM_REMOVE_ADDRESS_USE, speed, use);
+    EXPECT_EQ(UsedOf("Controller", "Speed"), "2");
+    EXPECT_EQ(m_tagEditor->Count(WM_TCE_REFRESH_CRW), 2);
+}
+
+TEST_F(TagUsesTest, TheLastUseTakesTheAddressChildrenAndAProgramTagIsLoweredInItsScope)
+{
+    const AddressHandle level = RegisterTag("1:Level");
+    const AddressHandle programSpeed = RegisterTag("1:Program:MainProgram.Speed");
+    ASSERT_NE(level, 0u);
+    ASSERT_NE(programSpeed, 0u);
+    ReferenceUse use{4, 9, 3, 2};
+    for (AddressHandle handle : {level, programSpeed})
+    {
+        SendWith(WM_DM_ADD_ADDRESS_USE, handle, use);
+        SendWith(WM_DM_REMOVE_ADDRESS_USE, handle, use);
+    }
+    EXPECT_EQ(UsedOf("Controller", "Level"), "0");
+    for (const char* child : {"Key", "DeviceID", "PortNo", "Bit", "CrossReference"})
+        EXPECT_EQ(ChildCount("Controller", "Level", child), 0) << child;
+    EXPECT_EQ(ChildCount("Controller", "Level", "DeviceAddress"), 1);
+    EXPECT_EQ(UsedOf("MainProgram", "Speed"), "1");
+    EXPECT_EQ(ChildCount("MainProgram", "Speed", "CrossReference"), 1);
+    EXPECT_EQ(UsedOf("Controller", "Speed"), "3");
+}
+
+TEST_F(TagUsesTest, TheCrossReferenceRecordCarriesTheAddressAndOneUseUnlessOnALibraryScreen)
+{
+    struct Sent
+    {
+        DeviceAddress address;
+        std::string text;
+        std::vector<AddressUseEntry> uses;
+        LPARAM flag;
+    };
+    std::vector<Sent> sent;
+    SlotDouble serializer(m_process.Table(), SLOT_CURRENT_SERIALIZER);
+    serializer.m_script = [&](UINT message, WPARAM wParam, LPARAM lParam, LRESULT& answer)
+    {
+        if (message != WM_SER_REFRESH_DEVICE_TAGS)
+            return false;
+        const auto& record = *reinterpret_cast<const AddressUseRecord*>(wParam);
+        Sent copy{record.m_Address, static_cast<LPCSTR>(record.m_AddressText), {}, lParam};
+        for (int i = 0; i < record.m_Uses.GetSize(); ++i)
+            copy.uses.push_back(*static_cast<const AddressUseEntry*>(record.m_Uses[i]));
+        sent.push_back(copy);
+        answer = 1;
+        return true;
+    };
+    m_projectScript = [](UINT message, LPARAM lParam, LRESULT& answer)
+    {
+        if (message == WM_PM_IS_LIBRARY_SCREEN)
+        {
+            answer = 0;
+            return true;
+        }
+        if (message != WM_PM_GET_SCREEN_NUMBER_AND_KIND)
+            return false;
+        *reinterpret_cast<int32_t*>(lParam) = (12 << 16) | 1;
+        answer = 1;
+        return true;
+    };
+    const AddressHandle speed = RegisterTag("1:Speed");
+    ASSERT_NE(speed, 0u);
+    ReferenceUse setting{4, 9, 3, 2};
+    SendWith(WM_DM_ADD_ADDRESS_USE, speed, setting);
+    m_screenObjects->m_ObjectNames[501] = "Lamp 6";
+    ScreenObjectRecord lamp = ObjectRecord(40, 501, 6);
+    SendWith(WM_DM_ADD_OBJECT_ADDRESS_USE, speed, lamp);
+    m_projectScript = [](UINT message, LPARAM, LRESULT& answer)
+    {
+        answer = message == WM_PM_IS_LIBRARY_SCREEN ? 1 : 0;
+        return message == WM_PM_IS_LIBRARY_SCREEN;
+    };
+    ScreenObjectRecord library = ObjectRecord(41, 502, 1);
+    SendWith(WM_DM_ADD_OBJECT_ADDRESS_USE, speed, library);
+
+    ASSERT_EQ(sent.size(), 3u);
+    AddressTextRequest resolved;
+    ASSERT_EQ(Resolve("1:Speed", resolved), 1);
+    for (const Sent& record : sent)
+    {
+        EXPECT_EQ(record.flag, 0) << "the form the serializer works on";
+        EXPECT_EQ(record.address.m_AddressNumber, resolved.m_Address.m_AddressNumber);
+        EXPECT_EQ(record.address.m_StationNumber, 1);
+        EXPECT_EQ(record.text, static_cast<LPCSTR>(Format(resolved.m_Address)));
+    }
+    ASSERT_EQ(sent[0].uses.size(), 1u);
+    EXPECT_EQ(sent[0].uses[0].m_ScreenNumber, 9) << "a settings use names its area's item";
+    EXPECT_EQ(sent[0].uses[0].m_ScreenKind, -1);
+    EXPECT_EQ(sent[0].uses[0].m_UseNumber, 3);
+    EXPECT_EQ(sent[0].uses[0].m_UseIndex, 2);
+    ASSERT_EQ(sent[1].uses.size(), 1u);
+    EXPECT_EQ(sent[1].uses[0].m_ScreenNumber, 12);
+    EXPECT_EQ(sent[1].uses[0].m_ScreenKind, 1);
+    EXPECT_EQ(sent[1].uses[0].m_ObjectNumber, 6);
+    EXPECT_STREQ(sent[1].uses[0].m_Name, "Lamp 6");
+    EXPECT_TRUE(sent[2].uses.empty()) << "a library screen's use";
+    EXPECT_EQ(m_tagEditor->Count(WM_REFRESH_CRW), 3);
+}
+
+TEST(TagElementUseTest, ACountOfNoneOrBelowStaysAndTakesTheAddressChildren)
+{
+    struct Case
+    {
+        const char* used;
+        bool lowered;
+        const char* after;
+        long children; // left below the element
+    };
+    const Case cases[] = {
+        {"2", true, "1", 3}, // one cross reference goes
+        {"0", true, "0", 1}, // only DeviceAddress stays
+        {"-2", true, "-2", 1}, {"abc", false, "abc", 4}, {"99999999999", false, "99999999999", 4},
+    };
+    for (const Case& c : cases)
+    {
+        std::string markup =
+            std::string("<Device Tag=\"T\" Used=\"") + c.used +
+            "\"><Key>1</Key><DeviceAddress>1</DeviceAddress><CrossReference/><CrossReference/></Device>";
+        XmlComRef<IXMLDOMNode> document = ParsedXmlDocument(markup.c_str());
+        ASSERT_FALSE(document.IsNull());
+        XmlComRef<IXMLDOMNode> element;
+        document->get_firstChild(element.Out());
+        EXPECT_EQ(TagUseBookkeeping::LowerUse(element.Get()), c.lowered) << c.used;
+        CXmlNode node(element.Get());
+        EXPECT_STREQ(node.GetAttribute("Used"), c.after) << c.used;
+        CXmlNodesPtr children = node.GetChildren();
+        EXPECT_EQ(children->GetCount(), c.children) << c.used;
+    }
+}
