@@ -20,6 +20,7 @@
 #include "DeviceManagerSeriesTable.h"
 #include "DeviceTable.h"
 #include "ControllerTagTable.h"
+#include "ReferenceFilter.h"
 #include "TagReadings.h"
 
 class AddressUseRecord;
@@ -146,6 +147,11 @@ private:
     LRESULT OnGetBrowserScreenDevices(WPARAM wParam, LPARAM lParam);
     LRESULT OnRebuildReferenceLines(WPARAM wParam, LPARAM lParam);
     LRESULT OnListDevicesForBrowser(WPARAM wParam, LPARAM lParam);
+    // Browser edits and address moves
+    LRESULT OnApplyBrowserEdits(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSubHostApplyBrowserEdits(WPARAM wParam, LPARAM lParam);
+    LRESULT OnApplyAddressListFile(WPARAM wParam, LPARAM lParam);
+    LRESULT OnMoveAddressBlock(WPARAM wParam, LPARAM lParam);
     // Sub-host devices
     LRESULT OnSubHostOpen(WPARAM wParam, LPARAM lParam);
     LRESULT OnSubHostFormatAddress(WPARAM wParam, LPARAM lParam);
@@ -234,8 +240,31 @@ private:
     void AddBrowserAddress(DeviceBrowserRequest& request, AddressHandle handle, const DeviceAddress& address,
                            const CString& comment, const CString& tagName);
     bool ScreenLabel(uint32_t usageKind, CString& label, int32_t& screenKind) const;
+    // The label of a usage kind's reference lines: the screen's, a settings use's, else the screen title.
+    CString UsageLabel(uint32_t kind, const CObjectGroupList* list) const;
     void FillReferenceLines(BrowserAddressEntry& entry);
     void AppendReferenceLines(BrowserAddressEntry& entry, uint32_t kind, const UsageMap* usages);
+    // Browser edits
+    LRESULT ApplyBrowserEdits(DeviceBrowserRequest& request, bool subHost);
+    ReferenceFilter MakeReferenceFilter(const DeviceBrowserRequest& request) const;
+    bool UsesGoAlong(uint32_t kind, const CObjectGroupList* list, const ReferenceFilter& filter) const;
+    bool PassesReferenceFilter(AddressHandle handle, const ReferenceFilter& filter) const;
+    bool IsLibraryScreen(uint32_t kind) const;
+    int CanAddressGo(AddressHandle handle) const;
+    AddressHandle FindSameAddress(const DeviceAddress& address, bool subHost) const;
+    void MarkReplacedAddress(BrowserAddressEntry& entry, const DeviceBrowserRequest& request,
+                             const ReferenceFilter& filter);
+    void MoveReplacedUses(const DeviceBrowserRequest& request, const ReferenceFilter& filter,
+                          CDWordArray& movedKinds);
+    void MoveUsageKind(AddressHandle from, AddressHandle to, uint32_t kind);
+    LRESULT ApplyEntryEdit(BrowserAddressEntry& entry, bool subHost, LRESULT answer);
+    void ApplyTagText(CMap<AddressHandle, AddressHandle, CString, const CString&>& texts, AddressHandle handle,
+                      const CString& text);
+    void NotifyReplacements(const CDWordArray& movedKinds, int32_t filterMode);
+    bool ParseStartText(const CString& text, DeviceAddress& address);
+    bool BlockFits(DeviceAddress first, DeviceAddress second, uint32_t count);
+    int MoveBrowserEntry(const CString& sourceText, const DeviceAddress& destination,
+                         const CString& destinationText, DeviceBrowserRequest& request);
     static void MoveTagText(CMap<AddressHandle, AddressHandle, CString, const CString&>& texts,
                             AddressHandle from, AddressHandle to);
 
