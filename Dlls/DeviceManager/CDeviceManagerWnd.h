@@ -7,6 +7,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "AddressFormatter.h"
 #include "AddressParser.h"
@@ -27,6 +28,8 @@ class AddressUseRecord;
 class ProjectSettings;
 class BrowserAddressEntry;
 class DeviceBrowserRequest;
+class DeviceAllocationItem;
+class DeviceFileRecord;
 
 class CDeviceManagerWnd : public CComponentWnd
 {
@@ -152,6 +155,15 @@ private:
     LRESULT OnSubHostApplyBrowserEdits(WPARAM wParam, LPARAM lParam);
     LRESULT OnApplyAddressListFile(WPARAM wParam, LPARAM lParam);
     LRESULT OnMoveAddressBlock(WPARAM wParam, LPARAM lParam);
+    // Device data and the tag editor's exchange
+    LRESULT OnTakeOverDeviceFile(WPARAM wParam, LPARAM lParam);
+    LRESULT OnImportLegacyDevices(WPARAM wParam, LPARAM lParam);
+    LRESULT OnMergeDeviceTagData(WPARAM wParam, LPARAM lParam);
+    LRESULT OnUpdateDevice(WPARAM wParam, LPARAM lParam);
+    LRESULT OnReplaceDevice(WPARAM wParam, LPARAM lParam);
+    LRESULT OnApplyOfflineReplacement(WPARAM wParam, LPARAM lParam);
+    LRESULT OnRefreshCrossReference(WPARAM wParam, LPARAM lParam);
+    LRESULT OnShowDeviceType(WPARAM wParam, LPARAM lParam);
     // Sub-host devices
     LRESULT OnSubHostOpen(WPARAM wParam, LPARAM lParam);
     LRESULT OnSubHostFormatAddress(WPARAM wParam, LPARAM lParam);
@@ -256,7 +268,10 @@ private:
                              const ReferenceFilter& filter);
     void MoveReplacedUses(const DeviceBrowserRequest& request, const ReferenceFilter& filter,
                           CDWordArray& movedKinds);
-    void MoveUsageKind(AddressHandle from, AddressHandle to, uint32_t kind);
+    // Moves the uses of every usage kind the filter lets go along (library screens never) and notes
+    // each moved kind once.
+    void MoveUsesAlong(AddressHandle from, AddressHandle to, const ReferenceFilter& filter,
+                       CDWordArray& movedKinds);
     LRESULT ApplyEntryEdit(BrowserAddressEntry& entry, bool subHost, LRESULT answer);
     void ApplyTagText(CMap<AddressHandle, AddressHandle, CString, const CString&>& texts, AddressHandle handle,
                       const CString& text);
@@ -265,6 +280,22 @@ private:
     bool BlockFits(DeviceAddress first, DeviceAddress second, uint32_t count);
     int MoveBrowserEntry(const CString& sourceText, const DeviceAddress& destination,
                          const CString& destinationText, DeviceBrowserRequest& request);
+    // Device data and the exchange
+    CString ProjectFolder() const;
+    void DeleteLegacyFiles();
+    void MapControllerDevice(DeviceAddress& address) const;
+    bool FitsProject(DeviceAddress& address);
+    LRESULT ApplyDeviceFile(DeviceFileRecord& record);
+    void TakeOverForeignAddresses(DeviceFileRecord& record);
+    void TakeOverUses(AddressHandle handle, const AddressUseRecord& entry, bool foreign);
+    CString ExchangeFile(LPCSTR name) const;
+    bool ExchangePeerRunning() const;
+    DeviceAddress ItemAddress(const DeviceAllocationItem& item) const;
+    void ApplyUpdateItem(DeviceAllocationItem& item);
+    void RegisterItemAddress(const DeviceAllocationItem& item);
+    bool ReadReplacementList(const CString& path, LPCSTR onlineElement,
+                             std::vector<DeviceAllocationItem>& items) const;
+    void ApplyDeviceReplacement(const DeviceAllocationItem& old, const DeviceAllocationItem& replacement);
     static void MoveTagText(CMap<AddressHandle, AddressHandle, CString, const CString&>& texts,
                             AddressHandle from, AddressHandle to);
 

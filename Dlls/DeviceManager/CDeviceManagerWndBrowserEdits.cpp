@@ -324,22 +324,28 @@ void CDeviceManagerWnd::MoveReplacedUses(const DeviceBrowserRequest& request, co
         if (from == 0 || to == 0 || from == to)
             continue;
         m_AddressAliases[from] = to;
-        const UsageMap* usages = m_AddressReferences.Find(from);
-        std::vector<uint32_t> moving;
-        for (POSITION at = usages ? usages->GetStartPosition() : nullptr; at;)
-        {
-            uint32_t kind = 0;
-            CObjectGroupList* list = nullptr;
-            usages->GetNextAssoc(at, kind, list);
-            if (UsesGoAlong(kind, list, filter) && !IsLibraryScreen(kind))
-                moving.push_back(kind);
-        }
-        for (uint32_t kind : moving)
-        {
-            if (!Contains(movedKinds, kind))
-                movedKinds.Add(kind);
-            m_AddressReferences.MoveUsageKind(from, to, kind);
-        }
+        MoveUsesAlong(from, to, filter, movedKinds);
+    }
+}
+
+void CDeviceManagerWnd::MoveUsesAlong(AddressHandle from, AddressHandle to, const ReferenceFilter& filter,
+                                      CDWordArray& movedKinds)
+{
+    const UsageMap* usages = m_AddressReferences.Find(from);
+    std::vector<uint32_t> moving;
+    for (POSITION at = usages ? usages->GetStartPosition() : nullptr; at;)
+    {
+        uint32_t kind = 0;
+        CObjectGroupList* list = nullptr;
+        usages->GetNextAssoc(at, kind, list);
+        if (UsesGoAlong(kind, list, filter) && !IsLibraryScreen(kind))
+            moving.push_back(kind);
+    }
+    for (uint32_t kind : moving)
+    {
+        if (!Contains(movedKinds, kind))
+            movedKinds.Add(kind);
+        m_AddressReferences.MoveUsageKind(from, to, kind);
     }
 }
 

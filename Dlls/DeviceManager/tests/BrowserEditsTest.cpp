@@ -87,15 +87,6 @@ protected:
         }
         return kinds;
     }
-    AddressHandle Find(const char* text)
-    {
-        AddressTextRequest request;
-        if (Validate(text, request) != 1)
-            return 0;
-        AddressHandle handle = 0;
-        Send(WM_DM_REGISTER_ADDRESS, reinterpret_cast<WPARAM>(&request.m_Address), reinterpret_cast<LPARAM>(&handle));
-        return handle;
-    }
     DeviceAddress AddressOf(const char* text)
     {
         AddressTextRequest request;
