@@ -21,7 +21,8 @@ constexpr UINT TXT_UI_DM_LABEL_SCREEN_CHANGE = 40069;    // sub-kind 12
 constexpr UINT TXT_UI_DM_LABEL_PRINTER_SETTINGS = 40087; // sub-kind 13
 
 // The labels the reference filter modes 3 to 10 of an address replacement compare with (mode 11 takes
-// the printer settings' label); modes 3 to 9 are 400 plus the mode.
+// the printer settings' label); modes 3 to 9 are 400 plus the mode, mostly the settings labels of
+// the tag-information files.
 constexpr UINT TXT_UI_DM_FILTER_LABEL_MODE_3 = 403;
 constexpr UINT TXT_UI_DM_FILTER_LABEL_MODE_4 = 404;
 constexpr UINT TXT_UI_DM_FILTER_LABEL_MODE_5 = 405;
