@@ -155,9 +155,7 @@ CString CDeviceManagerWnd::UsageLabel(uint32_t kind, const CObjectGroupList* lis
 void CDeviceManagerWnd::AppendReferenceLines(BrowserAddressEntry& entry, uint32_t kind,
                                              const UsageMap* usages)
 {
-    int32_t libraryScreen = 0;
-    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_IS_LIBRARY_SCREEN, kind, reinterpret_cast<LPARAM>(&libraryScreen));
-    if (libraryScreen == 1)
+    if (IsLibraryScreen(kind))
         return;
     CObjectGroupList* list = nullptr;
     usages->Lookup(kind, list);

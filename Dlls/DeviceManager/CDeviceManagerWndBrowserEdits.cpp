@@ -253,6 +253,7 @@ bool CDeviceManagerWnd::PassesReferenceFilter(AddressHandle handle, const Refere
     return true;
 }
 
+// The project manager answers the flag; a caller of the flag's other form writes it to lParam.
 bool CDeviceManagerWnd::IsLibraryScreen(uint32_t kind) const
 {
     int32_t flag = 0;

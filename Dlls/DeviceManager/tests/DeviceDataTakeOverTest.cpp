@@ -155,3 +155,46 @@ TEST_F(DeviceDataTakeOverTest, TheMergeTakesCommentsBackFromTheTagFilesTheTakeOv
     EXPECT_EQ(Comment(pump), "Pump");
 }
 } // namespace
+
+namespace
+{
+TEST_F(DeviceDataTakeOverTest, TagFilesTheSerializerWroteBringForeignAddressesWithTheirUses)
+{
+    DeviceFileRecord written;
+    auto* pump = new AddressUseRecord;
+    pump->m_Address.m_DeviceNumber = 0x10;
+    pump->m_Address.m_AddressNumber = 0x100;
+    pump->m_TagName = "Pump";
+    written.m_Addresses.Add(pump);
+    auto* remote = new AddressUseRecord;
+    remote->m_Address.m_DeviceNumber = 0x55; // no device of the project
+    remote->m_Address.m_AddressNumber = 1;
+    remote->m_AddressText = "QQ 0001";
+    remote->m_TagName = "Remote";
+    auto* use = new AddressUseEntry;
+    use->m_ScreenKind = 0;
+    use->m_ScreenNumber = 5;
+    use->m_ObjectNumber = 8;
+    remote->m_Uses.Add(use);
+    written.m_Addresses.Add(remote);
+    SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_PACK_TAG_FILES, 0, reinterpret_cast<LPARAM>(&written));
+
+    EXPECT_EQ(Send(WM_DM_TAKE_OVER_DEVICE_FILE, 0, 0), 1);
+    EXPECT_GT(StateFlag(), 0) << "the use under the foreign address is counted";
+    CString name;
+    EXPECT_EQ(SendWith(WM_DM_GET_TAG_NAME, Find("DR100"), name), 1);
+    EXPECT_EQ(name, "Pump");
+    // The handles are given out in order: the foreign address holds one of the first few.
+    AddressHandle foreign = 0;
+    for (AddressHandle handle = 1; handle < 20 && foreign == 0; ++handle)
+        foreign = Send(WM_DM_IS_FOREIGN_ADDRESS, handle) == 1 ? handle : 0;
+    ASSERT_NE(foreign, 0u) << "kept as a foreign address";
+    DeviceAddress address;
+    ASSERT_EQ(SendWith(WM_DM_GET_ADDRESS, foreign, address), 1);
+    EXPECT_EQ(address.m_DeviceNumber, 0x55);
+    EXPECT_EQ(address.m_Foreign, 1);
+    EXPECT_EQ(SendWith(WM_DM_GET_TAG_NAME, foreign, name), 1);
+    EXPECT_EQ(name, "Remote");
+    EXPECT_EQ(SendWith(WM_DM_IS_ADDRESS_IN_USE, 0, address), 1) << "its use is recorded";
+}
+} // namespace
