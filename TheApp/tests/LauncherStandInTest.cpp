@@ -25,6 +25,16 @@ std::vector<std::string> LogLines(const std::string& path)
     }
     return lines;
 }
+
+bool StartProcess(const std::string& commandLine, PROCESS_INFORMATION& process)
+{
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof(startup);
+    std::vector<char> line(commandLine.begin(), commandLine.end());
+    line.push_back('\0');
+    return CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                          &process) != FALSE;
+}
 } // namespace
 
 TEST(LauncherStandIn, SendsTheRequestsWithTheirFilesAndReadsTheAnswers)
@@ -42,13 +52,8 @@ TEST(LauncherStandIn, SendsTheRequestsWithTheirFilesAndReadsTheAnswers)
                               " \"/msgdata:" + exchange + "\" \"/log:" + log +
                               "\" wait 6000 modified open C:\\Projects\\Line1.prj modeltype C:\\Line1.pack"
                               " refresh WCF C:\\Cross.xml bogus";
-    STARTUPINFOA startup = {};
-    startup.cb = sizeof(startup);
     PROCESS_INFORMATION process = {};
-    std::vector<char> line(commandLine.begin(), commandLine.end());
-    line.push_back('\0');
-    ASSERT_TRUE(CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                               &process));
+    ASSERT_TRUE(StartProcess(commandLine, process));
 
     std::vector<std::string> opened;
     DWORD start = GetTickCount();
@@ -123,13 +128,8 @@ TEST(LauncherStandIn, WritesDeviceItemFilesAndTheOfflineReplacementFileOnRequest
                               "\" updatedevice \"AllocationNo=;Key=5;Tag=Pump\""
                               " replacedevice \"DeviceAddress=200;DeviceID=10|DeviceAddress=100;DeviceID=10\""
                               " offline \"" + offline + "\" \"DeviceAddress=100|DeviceAddress=300|DeviceAddress=102\"";
-    STARTUPINFOA startup = {};
-    startup.cb = sizeof(startup);
     PROCESS_INFORMATION process = {};
-    std::vector<char> line(commandLine.begin(), commandLine.end());
-    line.push_back('\0');
-    ASSERT_TRUE(CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                               &process));
+    ASSERT_TRUE(StartProcess(commandLine, process));
     DWORD start = GetTickCount();
     while (WaitForSingleObject(process.hProcess, 0) == WAIT_TIMEOUT && GetTickCount() - start < 60000)
         host.Pump(20, process.hProcess);
