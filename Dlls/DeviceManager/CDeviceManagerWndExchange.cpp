@@ -203,7 +203,9 @@ void CDeviceManagerWnd::TakeOverForeignAddresses(DeviceFileRecord& record)
     for (int i = 0; i < record.m_Addresses.GetSize(); ++i)
     {
         auto& entry = *static_cast<AddressUseRecord*>(record.m_Addresses[i]);
-        if (entry.m_TagName.IsEmpty() || FitsProject(entry.m_Address))
+        // A tag bound to no address is kept under its key only: as a foreign address too it would be
+        // written twice.
+        if (entry.m_TagName.IsEmpty() || entry.m_AddressText.IsEmpty() || FitsProject(entry.m_Address))
             continue;
         DeviceAddress address;
         address.CopyFrom(entry.m_Address);

@@ -198,3 +198,54 @@ TEST_F(DeviceDataTakeOverTest, TagFilesTheSerializerWroteBringForeignAddressesWi
     EXPECT_EQ(SendWith(WM_DM_IS_ADDRESS_IN_USE, 0, address), 1) << "its use is recorded";
 }
 } // namespace
+
+namespace
+{
+// Device data the installed serializers do not produce: tags bound to no address come with a key.
+class KeyedDeviceDataTest : public DeviceManagerTest
+{
+protected:
+    void SetUp() override
+    {
+        DeviceManagerTest::SetUp();
+        ASSERT_EQ(Open(), 1);
+        m_serializer = std::make_unique<SlotDouble>(m_process.Table(), SLOT_CURRENT_SERIALIZER);
+        m_serializer->m_script = [](UINT message, WPARAM, LPARAM lParam, LRESULT& answer)
+        {
+            if (message != WM_SER_LOAD_DEVICE_FILE)
+                return false;
+            auto& record = *reinterpret_cast<DeviceFileRecord*>(lParam);
+            auto* keyed = new AddressUseRecord;
+            keyed->m_Address.m_AddressKind = 1;
+            keyed->m_Address.m_DeviceNumber = 0x56; // the test devices have a device 0
+            keyed->m_KeyText = "12";
+            keyed->m_TagName = "Lamp";
+            record.m_Addresses.Add(keyed);
+            auto* nameless = new AddressUseRecord; // of no device, without text or tag name
+            nameless->m_Address.m_DeviceNumber = 0x55;
+            nameless->m_AddressText = "QQ 0001";
+            nameless->m_Uses.Add(new AddressUseEntry);
+            nameless->m_Uses.Add(new AddressUseEntry);
+            record.m_Addresses.Add(nameless);
+            return (answer = 1) != 0;
+        };
+    }
+    std::unique_ptr<SlotDouble> m_serializer;
+};
+
+TEST_F(KeyedDeviceDataTest, AKeyedTagBecomesAnInternalTagAndAnUnfitAddressOnlyCountsItsUses)
+{
+    EXPECT_EQ(Send(WM_DM_TAKE_OVER_DEVICE_FILE, 0, 0), 1);
+    DeviceFileRecord internal;
+    SendWith(WM_DM_COLLECT_DEVICE_DATA, 1, internal);
+    ASSERT_EQ(internal.m_Addresses.GetSize(), 1) << "the keyed tag is written once, not also as a foreign address";
+    const auto& tag = *static_cast<AddressUseRecord*>(internal.m_Addresses[0]);
+    EXPECT_EQ(tag.m_KeyText, "12");
+    EXPECT_EQ(tag.m_TagName, "Lamp");
+    int32_t flag = 0;
+    SendWith(WM_DM_GET_STATE_FLAG, 0, flag);
+    EXPECT_EQ(flag, 2);
+    for (AddressHandle handle = 1; handle < 10; ++handle)
+        EXPECT_EQ(Send(WM_DM_IS_FOREIGN_ADDRESS, handle), 0) << "no tag name: not kept as foreign";
+}
+} // namespace
