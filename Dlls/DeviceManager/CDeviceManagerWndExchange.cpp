@@ -142,23 +142,6 @@ void CDeviceManagerWnd::DeleteLegacyFiles()
         DeleteIfPresent(folder + "\\" + name + "." + extension);
 }
 
-void CDeviceManagerWnd::MapControllerDevice(DeviceAddress& address) const
-{
-    const ProjectFacts facts = FetchProjectFacts();
-    const bool serialMapped = (facts.m_field39 == 0 || facts.m_field39 == 1) &&
-                              facts.m_ProtocolName.Compare(m_series.mappedSerialProtocol) == 0;
-    if (!serialMapped && facts.m_ProtocolName.Compare(m_series.mappedEthernetProtocol) != 0)
-        return;
-    for (int32_t i = 0; i < m_series.mappingCount; ++i)
-    {
-        if (address.m_DeviceNumber == m_series.mappings[i].from)
-        {
-            address.m_DeviceNumber = m_series.mappings[i].to;
-            return;
-        }
-    }
-}
-
 bool CDeviceManagerWnd::FitsProject(DeviceAddress& address)
 {
     return SendMessage(WM_DM_CHECK_ADDRESS_DEVICE, 0, reinterpret_cast<LPARAM>(&address)) == 1;
