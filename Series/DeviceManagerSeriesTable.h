@@ -31,4 +31,7 @@ struct DeviceManagerSeriesTable
     const int32_t* plainModelCodes;
     int32_t plainModelCodeCount;
     const AddressFormatCodes* formatCodes;
+    // The program-file text by which the tag editor's update files mark a tag of the panel's
+    // internal device; the tag editor's stand-in writes the same.
+    const char* internalProgramFileName;
 };

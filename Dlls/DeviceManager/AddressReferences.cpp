@@ -154,23 +154,50 @@ void AddressReferences::MoveUses(AddressHandle from, AddressHandle to)
         uint32_t kind = 0;
         CObjectGroupList* list = nullptr;
         moved->GetNextAssoc(at, kind, list);
-        CObjectGroupList* kept = nullptr;
-        if (!target->Lookup(kind, kept))
-        {
-            (*target)[kind] = list;
-            continue;
-        }
-        for (int i = 0; i < list->GetItemCount(); ++i)
-        {
-            CObjectGroupItem item;
-            list->GetAt(i, item);
-            auto* copy = new CObjectGroupItem(item);
-            if (!kept->InsertAt(copy, list->FindSection(i), -1))
-                delete copy;
-        }
-        delete list;
+        AppendList(*target, kind, list);
     }
     delete moved;
+}
+
+void AddressReferences::MoveUsageKind(AddressHandle from, AddressHandle to, uint32_t usageKind)
+{
+    UsageMap* moved = Find(from);
+    CObjectGroupList* list = nullptr;
+    if (moved == nullptr || from == to || !moved->Lookup(usageKind, list))
+        return;
+    moved->RemoveKey(usageKind);
+    if (moved->IsEmpty())
+    {
+        m_map.RemoveKey(from);
+        delete moved;
+    }
+    UsageMap* target = Find(to);
+    if (target == nullptr)
+    {
+        target = new UsageMap;
+        target->InitHashTable(10);
+        m_map[to] = target;
+    }
+    AppendList(*target, usageKind, list);
+}
+
+void AddressReferences::AppendList(UsageMap& target, uint32_t kind, CObjectGroupList* list)
+{
+    CObjectGroupList* kept = nullptr;
+    if (!target.Lookup(kind, kept))
+    {
+        target[kind] = list;
+        return;
+    }
+    for (int i = 0; i < list->GetItemCount(); ++i)
+    {
+        CObjectGroupItem item;
+        list->GetAt(i, item);
+        auto* copy = new CObjectGroupItem(item);
+        if (!kept->InsertAt(copy, list->FindSection(i), -1))
+            delete copy;
+    }
+    delete list;
 }
 
 void AddressReferences::RemoveAll()

@@ -38,12 +38,17 @@ public:
     int SetObjectValue(uint32_t usageKind, uint32_t reference, int32_t value);
     // Files every use of one handle under another, appending to the lists the other has already.
     void MoveUses(AddressHandle from, AddressHandle to);
+    // Files the uses of one usage kind of one handle under another, appending to the other's list of
+    // that kind when it has one; the source's map goes when it empties.
+    void MoveUsageKind(AddressHandle from, AddressHandle to, uint32_t usageKind);
     void RemoveAll();
     int GetCount() const { return m_map.GetCount(); }
 
 private:
     static CObjectGroupList* NewReferenceList();
     static void FreeUsageMap(UsageMap* usages);
+    // Stores the list under the kind of the target, or appends its items to the list there (and frees it).
+    static void AppendList(UsageMap& target, uint32_t kind, CObjectGroupList* list);
 
     CMap<AddressHandle, AddressHandle, UsageMap*, UsageMap*> m_map;
 };

@@ -7,6 +7,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "AddressFormatter.h"
 #include "AddressParser.h"
@@ -23,12 +24,15 @@
 #include "TagDocumentTable.h"
 #include "ControllerTagReadings.h"
 #include "HostTagFileDocuments.h"
+#include "ReferenceFilter.h"
 #include "TagReadings.h"
 
 class AddressUseRecord;
 class ProjectSettings;
 class BrowserAddressEntry;
 class DeviceBrowserRequest;
+class DeviceAllocationItem;
+class DeviceFileRecord;
 
 class CDeviceManagerWnd : public CComponentWnd
 {
@@ -156,6 +160,20 @@ private:
     LRESULT OnGetBrowserScreenDevices(WPARAM wParam, LPARAM lParam);
     LRESULT OnRebuildReferenceLines(WPARAM wParam, LPARAM lParam);
     LRESULT OnListDevicesForBrowser(WPARAM wParam, LPARAM lParam);
+    // Browser edits and address moves
+    LRESULT OnApplyBrowserEdits(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSubHostApplyBrowserEdits(WPARAM wParam, LPARAM lParam);
+    LRESULT OnApplyAddressListFile(WPARAM wParam, LPARAM lParam);
+    LRESULT OnMoveAddressBlock(WPARAM wParam, LPARAM lParam);
+    // Device data and the tag editor's exchange
+    LRESULT OnTakeOverDeviceFile(WPARAM wParam, LPARAM lParam);
+    LRESULT OnImportLegacyDevices(WPARAM wParam, LPARAM lParam);
+    LRESULT OnMergeDeviceTagData(WPARAM wParam, LPARAM lParam);
+    LRESULT OnUpdateDevice(WPARAM wParam, LPARAM lParam);
+    LRESULT OnReplaceDevice(WPARAM wParam, LPARAM lParam);
+    LRESULT OnApplyOfflineReplacement(WPARAM wParam, LPARAM lParam);
+    LRESULT OnRefreshCrossReference(WPARAM wParam, LPARAM lParam);
+    LRESULT OnShowDeviceType(WPARAM wParam, LPARAM lParam);
     // Sub-host devices
     LRESULT OnSubHostOpen(WPARAM wParam, LPARAM lParam);
     LRESULT OnSubHostFormatAddress(WPARAM wParam, LPARAM lParam);
@@ -264,6 +282,8 @@ private:
     void AddBrowserAddress(DeviceBrowserRequest& request, AddressHandle handle, const DeviceAddress& address,
                            const CString& comment, const CString& tagName);
     bool ScreenLabel(uint32_t usageKind, CString& label, int32_t& screenKind) const;
+    // The label of a usage kind's reference lines: the screen's, a settings use's, else the screen title.
+    CString UsageLabel(uint32_t kind, const CObjectGroupList* list) const;
     void FillReferenceLines(BrowserAddressEntry& entry);
     void AppendReferenceLines(BrowserAddressEntry& entry, uint32_t kind, const UsageMap* usages);
     // Tag table and tag files
@@ -286,6 +306,46 @@ private:
     int32_t ReloadHostDocument(const CString& hostText);
     void DropVanishedTags(int32_t host);
     static void RenameTag(TagEntry& entry, const CString& oldName, const CString& newName);
+    // Browser edits
+    LRESULT ApplyBrowserEdits(DeviceBrowserRequest& request, bool subHost);
+    ReferenceFilter MakeReferenceFilter(const DeviceBrowserRequest& request) const;
+    bool UsesGoAlong(uint32_t kind, const CObjectGroupList* list, const ReferenceFilter& filter) const;
+    bool PassesReferenceFilter(AddressHandle handle, const ReferenceFilter& filter) const;
+    bool IsLibraryScreen(uint32_t kind) const;
+    int CanAddressGo(AddressHandle handle) const;
+    AddressHandle FindSameAddress(const DeviceAddress& address, bool subHost) const;
+    void MarkReplacedAddress(BrowserAddressEntry& entry, const DeviceBrowserRequest& request,
+                             const ReferenceFilter& filter);
+    void MoveReplacedUses(const DeviceBrowserRequest& request, const ReferenceFilter& filter,
+                          CDWordArray& movedKinds);
+    // Moves the uses of every usage kind the filter lets go along (library screens never) and notes
+    // each moved kind once.
+    void MoveUsesAlong(AddressHandle from, AddressHandle to, const ReferenceFilter& filter,
+                       CDWordArray& movedKinds);
+    LRESULT ApplyEntryEdit(BrowserAddressEntry& entry, bool subHost, LRESULT answer);
+    void ApplyTagText(CMap<AddressHandle, AddressHandle, CString, const CString&>& texts, AddressHandle handle,
+                      const CString& text);
+    void NotifyReplacements(const CDWordArray& movedKinds, int32_t filterMode);
+    bool ParseStartText(const CString& text, DeviceAddress& address);
+    bool BlockFits(DeviceAddress first, DeviceAddress second, uint32_t count);
+    int MoveBrowserEntry(const CString& sourceText, const DeviceAddress& destination,
+                         const CString& destinationText, DeviceBrowserRequest& request);
+    // Device data and the exchange
+    CString ProjectFolder() const;
+    void DeleteLegacyFiles();
+    void MapControllerDevice(DeviceAddress& address) const;
+    bool FitsProject(DeviceAddress& address);
+    LRESULT ApplyDeviceFile(DeviceFileRecord& record);
+    void TakeOverForeignAddresses(DeviceFileRecord& record);
+    void TakeOverUses(AddressHandle handle, const AddressUseRecord& entry, bool foreign);
+    CString ExchangeFile(LPCSTR name) const;
+    bool ExchangePeerRunning() const;
+    DeviceAddress ItemAddress(const DeviceAllocationItem& item) const;
+    void ApplyUpdateItem(DeviceAllocationItem& item);
+    void RegisterItemAddress(const DeviceAllocationItem& item);
+    bool ReadReplacementList(const CString& path, LPCSTR onlineElement,
+                             std::vector<DeviceAllocationItem>& items) const;
+    void ApplyDeviceReplacement(const DeviceAllocationItem& old, const DeviceAllocationItem& replacement);
     static void MoveTagText(CMap<AddressHandle, AddressHandle, CString, const CString&>& texts,
                             AddressHandle from, AddressHandle to);
 

@@ -135,28 +135,31 @@ void CDeviceManagerWnd::FillReferenceLines(BrowserAddressEntry& entry)
         entry.m_SectionStarts.Add(entry.m_ReferenceTexts.GetSize());
 }
 
-void CDeviceManagerWnd::AppendReferenceLines(BrowserAddressEntry& entry, uint32_t kind,
-                                             const UsageMap* usages)
+CString CDeviceManagerWnd::UsageLabel(uint32_t kind, const CObjectGroupList* list) const
 {
-    int32_t libraryScreen = 0;
-    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_IS_LIBRARY_SCREEN, kind, reinterpret_cast<LPARAM>(&libraryScreen));
-    if (libraryScreen == 1)
-        return;
-    CObjectGroupList* list = nullptr;
-    usages->Lookup(kind, list);
     CString label;
     int32_t screenKind = -1;
     CObjectGroupItem firstUse;
-    if (!ScreenLabel(kind, label, screenKind))
+    if (ScreenLabel(kind, label, screenKind))
+        return label;
+    if (kind < AddressReferences::kFirstScreenKey && list != nullptr && list->GetAt(0, firstUse))
     {
-        if (kind < AddressReferences::kFirstScreenKey && list != nullptr && list->GetAt(0, firstUse))
-        {
-            if (const UINT text = SettingsLabel(firstUse.m_Reference))
-                FetchUiText(text, label);
-        }
-        else
-            SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_SCREEN_TITLE, kind, reinterpret_cast<LPARAM>(&label));
+        if (const UINT text = SettingsLabel(firstUse.m_Reference))
+            FetchUiText(text, label);
     }
+    else
+        SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_SCREEN_TITLE, kind, reinterpret_cast<LPARAM>(&label));
+    return label;
+}
+
+void CDeviceManagerWnd::AppendReferenceLines(BrowserAddressEntry& entry, uint32_t kind,
+                                             const UsageMap* usages)
+{
+    if (IsLibraryScreen(kind))
+        return;
+    CObjectGroupList* list = nullptr;
+    usages->Lookup(kind, list);
+    const CString label = UsageLabel(kind, list);
     entry.m_SectionStarts.Add(entry.m_ReferenceTexts.GetSize());
     if (kind >= AddressReferences::kFirstScreenKey && list != nullptr)
     {

@@ -61,10 +61,7 @@ void CDeviceManagerWnd::CollectUses(AddressHandle handle, AddressUseRecord& reco
         uint32_t kind = 0;
         CObjectGroupList* list = nullptr;
         usages->GetNextAssoc(at, kind, list);
-        int32_t libraryScreen = 0;
-        SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_IS_LIBRARY_SCREEN, kind,
-                   reinterpret_cast<LPARAM>(&libraryScreen));
-        if (libraryScreen == 1)
+        if (IsLibraryScreen(kind))
             continue;
         int32_t number = 0;
         int32_t screenKind = -1;

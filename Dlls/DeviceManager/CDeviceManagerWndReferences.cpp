@@ -35,10 +35,7 @@ int CDeviceManagerWnd::AddAddressReference(AddressHandle handle, uint32_t usageK
     DeviceAddress* registered = m_registry.Find(handle);
     if (registered == nullptr)
         return 0;
-    int32_t libraryScreen = 0;
-    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_IS_LIBRARY_SCREEN, usageKind,
-               reinterpret_cast<LPARAM>(&libraryScreen));
-    if (libraryScreen != 1)
+    if (!IsLibraryScreen(usageKind))
         registered->m_Flags &= ~(DeviceAddress::kUnusedMark | DeviceAddress::kProvisionalMark);
     uint32_t section = 0;
     if (registered->m_Foreign != 1)

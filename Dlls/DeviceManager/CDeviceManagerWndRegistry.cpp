@@ -48,26 +48,31 @@ int CDeviceManagerWnd::RegisterOrFind(DeviceAddress& address, AddressHandle& han
     return 2;
 }
 
+// The protocols of the series table map some device numbers, in registrations and take-overs alike.
+void CDeviceManagerWnd::MapControllerDevice(DeviceAddress& address) const
+{
+    const ProjectFacts facts = FetchProjectFacts();
+    const bool serialMapped = (facts.m_field39 == 0 || facts.m_field39 == 1) &&
+                              facts.m_ProtocolName.Compare(m_series.mappedSerialProtocol) == 0;
+    if (!serialMapped && facts.m_ProtocolName.Compare(m_series.mappedEthernetProtocol) != 0)
+        return;
+    for (int32_t i = 0; i < m_series.mappingCount; ++i)
+    {
+        if (address.m_DeviceNumber == m_series.mappings[i].from)
+        {
+            address.m_DeviceNumber = m_series.mappings[i].to;
+            return;
+        }
+    }
+}
+
 LRESULT CDeviceManagerWnd::OnRegisterAddress(WPARAM wParam, LPARAM lParam)
 {
     auto* address = reinterpret_cast<DeviceAddress*>(wParam);
     auto* handle = Out<AddressHandle>(lParam);
     if (address == nullptr || handle == nullptr)
         return 0;
-    const ProjectFacts facts = FetchProjectFacts();
-    const bool serialMapped = (facts.m_field39 == 0 || facts.m_field39 == 1) &&
-                              facts.m_ProtocolName.Compare(m_series.mappedSerialProtocol) == 0;
-    if (serialMapped || facts.m_ProtocolName.Compare(m_series.mappedEthernetProtocol) == 0)
-    {
-        for (int32_t i = 0; i < m_series.mappingCount; ++i)
-        {
-            if (address->m_DeviceNumber == m_series.mappings[i].from)
-            {
-                address->m_DeviceNumber = m_series.mappings[i].to;
-                break;
-            }
-        }
-    }
+    MapControllerDevice(*address);
     int32_t unit = -1;
     if (SendMessage(WM_DM_GET_DEVICE_UNIT, address->m_DeviceNumber, reinterpret_cast<LPARAM>(&unit)) != 0 &&
         unit == DEVICE_UNIT_BIT && address->m_AddressKind != 2 && address->m_AddressKind != 3)

@@ -36,6 +36,18 @@ bool DeviceDataTables::IsForeign(AddressHandle handle) const
     return m_ForeignAddresses.Lookup(handle, kept) != 0;
 }
 
+bool DeviceDataTables::RemoveForeign(AddressHandle handle, bool& takenOver)
+{
+    AddressUseRecord* kept = nullptr;
+    takenOver = false;
+    if (!m_ForeignAddresses.Lookup(handle, kept))
+        return false;
+    takenOver = kept->m_Address.m_Foreign == 1;
+    m_ForeignAddresses.RemoveKey(handle);
+    delete kept;
+    return true;
+}
+
 void DeviceDataTables::AppendKeyedTags(int32_t deviceKind, CPtrArray& records) const
 {
     const CMap<int32_t, int32_t, CString, const CString&>* tags =

@@ -25,6 +25,9 @@ public:
     // Keeps a copy of the record as the foreign address of the handle, replacing an earlier one.
     void SetForeign(AddressHandle handle, const AddressUseRecord& record);
     bool IsForeign(AddressHandle handle) const;
+    // Removes and frees the handle's foreign address; false when it had none. takenOver tells whether
+    // the record was marked as the take-over's own (its address's Foreign value 1).
+    bool RemoveForeign(AddressHandle handle, bool& takenOver);
     // Device kind 0 gets a record per host tag, kind 1 per internal tag: a cleared address, no
     // address text, the tag name and the key written in decimal.
     void AppendKeyedTags(int32_t deviceKind, CPtrArray& records) const;

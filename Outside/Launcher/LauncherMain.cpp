@@ -16,6 +16,9 @@
 //   refresh <key> <value>       WM_REFRESH_CRW
 //   send <number>               any message without a file;   close: WM_EXT_CLOSE
 //   tageditor <n> <key> <value> asks the tag editor stand-in to send report n to the hub
+//   updatedevice <fields>       WM_UPDATE_DEVICE with an item ("Name=value;..."), "Originator" WCF
+//   replacedevice <items>       WM_REPLACE_DEVICE with the "|"-separated items, the first replacing the last
+//   offline <path> <items>      writes an offline replacement file (pairs of old and new), sends nothing
 //   wait <ms>                   answers messages for that long; waitexit <ms>: until the application ends
 // Messages the application sends the launcher are logged as "received <number> <file contents>".
 // The exit code is 0 when the hub was reached and every verb was known, else 1.

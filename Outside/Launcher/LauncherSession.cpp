@@ -1,5 +1,7 @@
 #include "LauncherSession.h"
 
+#include "Records/Devices/DeviceAllocationFiles.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -19,11 +21,13 @@ enum : UINT
     OpenProject = 6025,
     CreateProject = 6026,
     ExtClose = 6029,
+    UpdateDevice = 6034,
     RefreshCrossReference = 6044,
     GetTagFiles = 6047,
     SetAutosaveBackupPath = 6049,
     GetModelType = 6051,
     UpdateProgramFile = 6054,
+    ReplaceDevice = 6055,
     ProgramFileModified = 6058,
 };
 
@@ -193,7 +197,8 @@ struct VerbShape
 const VerbShape kVerbs[] = {
     {"open", 1},      {"create", 1},   {"update", 1},   {"modeltype", 1}, {"tagfiles", 2},
     {"modified", 0},  {"autosave", 1}, {"refresh", 2},  {"send", 1},      {"close", 0},
-    {"tageditor", 3}, {"wait", 1},     {"waitexit", 1},
+    {"tageditor", 3}, {"wait", 1},     {"waitexit", 1}, {"updatedevice", 1}, {"replacedevice", 1},
+    {"offline", 2},
 };
 } // namespace
 
@@ -253,6 +258,21 @@ BOOL LauncherSession::RunVerb(const std::string& verb, const std::vector<std::st
         WriteRequest("WM_REFRESH_CRW", arguments[1], arguments[0]);
         result = Send(RefreshCrossReference);
     }
+    else if (verb == "updatedevice")
+    {
+        DeviceAllocationFiles::WriteItem(RequestFile("WM_UPDATE_DEVICE").c_str(),
+                                         DeviceAllocationFiles::ParseFields(arguments[0].c_str()), "WCF");
+        result = Send(UpdateDevice);
+    }
+    else if (verb == "replacedevice")
+    {
+        DeviceAllocationFiles::WriteReplacementList(RequestFile("WM_REPLACE_DEVICE").c_str(),
+                                                    DeviceAllocationFiles::ParseItems(arguments[0].c_str()));
+        result = Send(ReplaceDevice);
+    }
+    else if (verb == "offline")
+        result = DeviceAllocationFiles::WriteOfflineReplacement(
+            arguments[0].c_str(), DeviceAllocationFiles::ParseItems(arguments[1].c_str()));
     else if (verb == "send")
         result = Send(static_cast<UINT>(strtoul(arguments[0].c_str(), nullptr, 10)));
     else if (verb == "close")

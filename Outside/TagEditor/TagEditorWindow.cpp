@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "ExchangeFileText.h"
+#include "Records/Devices/DeviceAllocationFiles.h"
 
 const char TagEditorWindow::kClassName[] = "VQTagEditorStandIn";
 
@@ -109,7 +110,13 @@ void TagEditorWindow::SendReport(const std::string& command)
     {
         std::string key = command.substr(first + 1, second - first - 1);
         std::string value = command.substr(second + 1);
-        WriteKeyValueFile(m_exchangeFolder + known->fileName + ".LParam.xml", key, value);
+        const std::string file = m_exchangeFolder + known->fileName + ".LParam.xml";
+        if (key == "item")
+            DeviceAllocationFiles::WriteItem(file.c_str(), DeviceAllocationFiles::ParseFields(value.c_str()), "TCE");
+        else if (key == "items")
+            DeviceAllocationFiles::WriteReplacementList(file.c_str(), DeviceAllocationFiles::ParseItems(value.c_str()));
+        else
+            WriteKeyValueFile(file, key, value);
     }
     LRESULT result = m_parent != nullptr ? SendMessageA(m_parent, number, 0, 0) : 0;
     Log("sent\t" + std::to_string(number) + "\t" + std::to_string(static_cast<long>(result)));

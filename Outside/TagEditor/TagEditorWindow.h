@@ -5,7 +5,9 @@
 //
 // It also sends the tag editor's own reports to the hub (the window named by WM_PARENT_HWND) when
 // asked by WM_COPYDATA with the text "<message number>\t<key>\t<value>": the parameter file of that
-// message is written in the exchange folder first; the line "sent <number> <result>" is logged.
+// message is written in the exchange folder first; the line "sent <number> <result>" is logged. With
+// the key "item" the value is the field text of a device update item (written with "Originator"
+// "TCE"), with "items" the "|"-separated items of a replacement list.
 #pragma once
 #include <windows.h>
 

@@ -26,6 +26,7 @@ BEGIN_MESSAGE_MAP(CTriggerConditionsWnd, CComponentWnd)
     ON_MESSAGE(WM_TRIG_PREPARE_FROM_SETTING_2, OnPrepareFromSetting2)
     ON_MESSAGE(WM_TRIG_REBUILD_CONDITION, OnRebuild)
     ON_MESSAGE(WM_TRIG_REBUILD_CONDITION_2, OnRebuild2)
+    ON_MESSAGE(WM_TRIG_REFRESH_CONDITIONS, OnRefresh)
 END_MESSAGE_MAP()
 // clang-format on
 
@@ -225,4 +226,10 @@ LRESULT CTriggerConditionsWnd::OnRebuild(WPARAM wParam, LPARAM lParam)
 LRESULT CTriggerConditionsWnd::OnRebuild2(WPARAM wParam, LPARAM lParam)
 {
     return Rebuild(wParam, lParam, 2);
+}
+
+LRESULT CTriggerConditionsWnd::OnRefresh(WPARAM, LPARAM)
+{
+    m_conditions.RenameAddressEntries(&ConditionCode::CurrentAddressText);
+    return 1;
 }

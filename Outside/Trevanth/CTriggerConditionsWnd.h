@@ -37,6 +37,7 @@ private:
     LRESULT OnPrepareFromSetting2(WPARAM wParam, LPARAM lParam);
     LRESULT OnRebuild(WPARAM wParam, LPARAM lParam);
     LRESULT OnRebuild2(WPARAM wParam, LPARAM lParam);
+    LRESULT OnRefresh(WPARAM wParam, LPARAM lParam);
 
     LRESULT Store(WPARAM wParam, LPARAM lParam, int trigger);
     LRESULT GetText(WPARAM wParam, LPARAM lParam, int trigger) const;

@@ -15,10 +15,11 @@ public:
     // False, and the entries as they were, when the code is damaged or of another form; zero bytes may
     // follow the code.
     static bool Rebuild(const CByteArray& code, Entries& entries);
+    // The device manager's present text of an address entry's handle; empty when it has none.
+    static CString CurrentAddressText(const TextValuesEntry& entry);
 
 private:
     static void AddWord(CByteArray& code, uint32_t word, int bytes);
     static bool ReadWord(const CByteArray& code, INT_PTR& at, int bytes, uint32_t& word);
     static bool ReadEntry(const CByteArray& code, INT_PTR& at, TextValuesEntry& entry);
-    static CString CurrentAddressText(const TextValuesEntry& entry);
 };

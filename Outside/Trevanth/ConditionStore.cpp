@@ -1,5 +1,7 @@
 #include "ConditionStore.h"
 
+#include "Contracts/TriggerConditions/TriggerConditionMessages.h"
+
 const FigureTextRecord* ConditionStore::Find(uint32_t number) const
 {
     auto found = m_conditions.find(number);
@@ -40,6 +42,37 @@ bool ConditionStore::Release(uint32_t number)
         return false;
     ++found->second->releases;
     return true;
+}
+
+int ConditionStore::RenameAddressEntries(CString (*nameOf)(const TextValuesEntry& entry))
+{
+    int changed = 0;
+    for (auto& held : m_conditions)
+    {
+        FigureTextRecord& condition = held.second->condition;
+        bool renamed = false;
+        for (auto* entries : {&condition.m_FirstTexts, &condition.m_SecondTexts})
+        {
+            for (INT_PTR i = 0; i < entries->GetSize(); ++i)
+            {
+                TextValuesEntry& entry = (*entries)[i];
+                if (entry.m_Values[0] != TRIGGER_ENTRY_ADDRESS || entry.m_Values[1] == 0)
+                    continue;
+                const CString name = nameOf(entry);
+                if (!name.IsEmpty() && name != entry.m_Text)
+                {
+                    entry.m_Text = name;
+                    renamed = true;
+                }
+            }
+        }
+        if (!renamed)
+            continue;
+        RebuildText(condition, 1);
+        RebuildText(condition, 2);
+        ++changed;
+    }
+    return changed;
 }
 
 void ConditionStore::RebuildText(FigureTextRecord& condition, int trigger)

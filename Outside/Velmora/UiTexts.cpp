@@ -43,6 +43,10 @@ static const TextRow kRows[] = {
     {TXT_UI_TAG_EDITOR_CAPTION,          "Tag Editor"},
     {TXT_UI_INTERNAL_DEVICE,             "Internal Device"},
     {TXT_UI_HOST_DEVICE,                 "Host"},
+    {TXT_UI_DM_BIT_TAG_WRITE_ONLY,       "The bit tag cannot be read: its device is write-only."},
+    {TXT_UI_DM_TAG_NOT_BOOL,             "The tag is not of type BOOL."},
+    {TXT_UI_DM_WORD_TAG_WRITE_ONLY,      "The word tag cannot be read: its device is write-only."},
+    {TXT_UI_DM_TAG_NOT_NUMERIC,          "The tag is not of an integer or real type."},
 
     {TXT_UI_FILTER_TRANSFER_FILES,       "Transfer Files (*.csv;*.mp4;*.lst)|*.csv;*.mp4;*.lst|All Files (*.*)|*.*||"},
     {TXT_UI_FILTER_OBJECT_FILES,         "Object Files (*.NMF)|*.NMF||"},
@@ -205,6 +209,9 @@ static const TextRow kRows[] = {
     {TXT_UI_DM_LABEL_SECURITY_SETTINGS,  "Security settings"},
     {TXT_UI_DM_LABEL_SCREEN_CHANGE,      "Screen change settings"},
     {TXT_UI_DM_LABEL_PRINTER_SETTINGS,   "Printer settings"},
+    // 403 to 407, 409 and 40057 are the tag-information files' settings labels.
+    {TXT_UI_DM_FILTER_LABEL_MODE_8,      "Operation Log Settings"},
+    {TXT_UI_DM_IMPORTED_ENTRY_WITHOUT_DEVICE, "An entry of the address list names no device; it was not added."},
     {TXT_UI_FIRST_LANGUAGE,              "Language 1"},
     {TXT_UI_USER_PROTOCOL,               "User protocol"},
     {TXT_UI_BUILT_IN_PROTOCOL_16,        "Standard frame protocol"},

@@ -19,6 +19,7 @@ const DeviceManagerSeriesTable kSeva = {
     kPlainModelCodes,
     static_cast<int32_t>(sizeof(kPlainModelCodes) / sizeof(kPlainModelCodes[0])),
     &kAddressFormatCodes,
+    "SevaInternal",
 };
 } // namespace
 

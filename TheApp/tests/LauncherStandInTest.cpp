@@ -25,6 +25,16 @@ std::vector<std::string> LogLines(const std::string& path)
     }
     return lines;
 }
+
+bool StartProcess(const std::string& commandLine, PROCESS_INFORMATION& process)
+{
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof(startup);
+    std::vector<char> line(commandLine.begin(), commandLine.end());
+    line.push_back('\0');
+    return CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                          &process) != FALSE;
+}
 } // namespace
 
 TEST(LauncherStandIn, SendsTheRequestsWithTheirFilesAndReadsTheAnswers)
@@ -42,13 +52,8 @@ TEST(LauncherStandIn, SendsTheRequestsWithTheirFilesAndReadsTheAnswers)
                               " \"/msgdata:" + exchange + "\" \"/log:" + log +
                               "\" wait 6000 modified open C:\\Projects\\Line1.prj modeltype C:\\Line1.pack"
                               " refresh WCF C:\\Cross.xml bogus";
-    STARTUPINFOA startup = {};
-    startup.cb = sizeof(startup);
     PROCESS_INFORMATION process = {};
-    std::vector<char> line(commandLine.begin(), commandLine.end());
-    line.push_back('\0');
-    ASSERT_TRUE(CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                               &process));
+    ASSERT_TRUE(StartProcess(commandLine, process));
 
     std::vector<std::string> opened;
     DWORD start = GetTickCount();
@@ -97,4 +102,48 @@ TEST(LauncherStandIn, SendsTheRequestsWithTheirFilesAndReadsTheAnswers)
         "verb\tunknown or short\tbogus",
     };
     EXPECT_EQ(expected, LogLines(log));
+}
+
+namespace
+{
+size_t Occurrences(const std::string& text, const std::string& piece)
+{
+    size_t count = 0;
+    for (size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1))
+        ++count;
+    return count;
+}
+} // namespace
+
+TEST(LauncherStandIn, WritesDeviceItemFilesAndTheOfflineReplacementFileOnRequest)
+{
+    ExternalLinkHost host;
+    std::string log = host.folder.File("Launcher.log");
+    std::string exchange = host.exchange.substr(0, host.exchange.size() - 1);
+    std::string offline = host.folder.File("Line1.rpl");
+    CString hub;
+    hub.Format("%lu", static_cast<unsigned long>(reinterpret_cast<uintptr_t>(GetSlotWindow(SLOT_HUB))));
+    std::string commandLine = "\"" + BuiltFile("Launcher.exe") + "\" /hub:" + static_cast<LPCSTR>(hub) +
+                              " \"/msgdata:" + exchange + "\" \"/log:" + log +
+                              "\" updatedevice \"AllocationNo=;Key=5;Tag=Pump\""
+                              " replacedevice \"DeviceAddress=200;DeviceID=10|DeviceAddress=100;DeviceID=10\""
+                              " offline \"" + offline + "\" \"DeviceAddress=100|DeviceAddress=300|DeviceAddress=102\"";
+    PROCESS_INFORMATION process = {};
+    ASSERT_TRUE(StartProcess(commandLine, process));
+    DWORD start = GetTickCount();
+    while (WaitForSingleObject(process.hProcess, 0) == WAIT_TIMEOUT && GetTickCount() - start < 60000)
+        host.Pump(20, process.hProcess);
+    CloseHandle(process.hProcess);
+    CloseHandle(process.hThread);
+
+    EXPECT_EQ(1, host.deviceManager->Count(WM_DM_UPDATE_DEVICE));
+    EXPECT_EQ(1, host.deviceManager->Count(WM_DM_REPLACE_DEVICE));
+    EXPECT_EQ("Device AllocationNo= Key=5 Tag=Pump Originator=WCF",
+              host.Outline(host.ExchangeFile("WM_UPDATE_DEVICE.LParam.xml")));
+    const std::string list = TempFolder::Read(host.ExchangeFile("WM_REPLACE_DEVICE.LParam.xml"));
+    EXPECT_EQ(2u, Occurrences(list, "<Device>")) << list;
+    const std::string pairs = TempFolder::Read(offline);
+    EXPECT_EQ(2u, Occurrences(pairs, "<ReplaceDevice>")) << pairs;
+    EXPECT_EQ(2u, Occurrences(pairs, "<OldDevice>")) << "the unpaired third item stands alone";
+    EXPECT_EQ(1u, Occurrences(pairs, "<NewDevice>")) << pairs;
 }

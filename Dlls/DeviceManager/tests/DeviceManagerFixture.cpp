@@ -169,6 +169,16 @@ AddressHandle DeviceManagerTest::Register(const char* text)
     return handle;
 }
 
+AddressHandle DeviceManagerTest::Find(const char* text)
+{
+    AddressTextRequest request;
+    if (Validate(text, request) != 1)
+        return 0;
+    AddressHandle handle = 0;
+    Send(WM_DM_REGISTER_ADDRESS, reinterpret_cast<WPARAM>(&request.m_Address), reinterpret_cast<LPARAM>(&handle));
+    return handle;
+}
+
 CString DeviceManagerTest::Format(const DeviceAddress& address, UINT message)
 {
     CString text;

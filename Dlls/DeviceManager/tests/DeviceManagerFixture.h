@@ -80,6 +80,8 @@ protected:
     LRESULT Validate(const char* text, AddressTextRequest& request, int32_t usage = 0);
     // Registers inside a reading scope; answers the handle (0 when refused).
     AddressHandle Register(const char* text);
+    // The handle of a registered address (outside a scope nothing new is registered); 0 for none.
+    AddressHandle Find(const char* text);
     CString Format(const DeviceAddress& address, UINT message = WM_DM_FORMAT_ADDRESS_TEXT);
     // Pumps the posted messages of this thread.
     static void Pump();

@@ -270,6 +270,21 @@ TEST_F(TriggerConditionsWithTagsTest, AStoreThroughATriggerWithoutANumberGivesIt
     EXPECT_NE(other.m_field10[0], second);
 }
 
+TEST_F(TriggerConditionsWithTagsTest, ARefreshAfterARenameGivesTheStoredConditionsTheirTagsPresentNames)
+{
+    TriggerConditionSetting setting;
+    StoreChecked(setting, "Level > 5", 1);
+    StoreChecked(setting, "D100 = 1", 2);
+    m_tags[8] = "Tank";
+    m_tags.erase(7); // a handle without a text keeps the text it has
+    EXPECT_EQ(Send(WM_TRIG_REFRESH_CONDITIONS, 0, nullptr), 1);
+    CString text;
+    EXPECT_EQ(Send(WM_TRIG_GET_TEXT, setting.m_field10[0], &text), 1);
+    EXPECT_STREQ(text, "Tank > 5");
+    EXPECT_EQ(Send(WM_TRIG_GET_TEXT_2, setting.m_field10[1], &text), 1);
+    EXPECT_STREQ(text, "D100 = 1");
+}
+
 TEST_F(TriggerConditionsWithTagsTest, ACompiledConditionRebuildsWithItsTagsPresentNames)
 {
     TriggerConditionSetting setting;

@@ -32,8 +32,8 @@ const std::vector<CString ProjectSettings::*> kTexts = {
     &ProjectSettings::m_DefaultScriptName,
     &ProjectSettings::m_HostImportFileName,
     &ProjectSettings::m_field114,
-    &ProjectSettings::m_field118,
-    &ProjectSettings::m_field119,
+    &ProjectSettings::m_BlockMoveOldStartText,
+    &ProjectSettings::m_BlockMoveNewStartText,
     &ProjectSettings::m_field121,
     &ProjectSettings::m_RefreshText,
     &ProjectSettings::m_FormatVersionText,
@@ -57,7 +57,7 @@ void Fill(ProjectSettings& settings, const char* tag)
     settings.m_field2[1] = 7;
     settings.m_ModelCode = 48;
     settings.m_field52[14] = 99;
-    settings.m_field122 = 5;
+    settings.m_BlockMoveCount = 5;
     settings.m_OperationLogEntryCount = 6;
     settings.m_LogSampleCount = 8;
     settings.m_Opt8 = 17;
@@ -107,7 +107,7 @@ void ExpectContent(const ProjectSettings& settings, const char* tag)
     EXPECT_EQ(settings.m_field2[1], 7);
     EXPECT_EQ(settings.m_ModelCode, 48);
     EXPECT_EQ(settings.m_field52[14], 99u);
-    EXPECT_EQ(settings.m_field122, 5u);
+    EXPECT_EQ(settings.m_BlockMoveCount, 5u);
     EXPECT_EQ(settings.m_OperationLogEntryCount, 6);
     EXPECT_EQ(settings.m_LogSampleCount, 8);
     EXPECT_EQ(settings.m_Opt8, 17u);

@@ -10,7 +10,8 @@
 #include "CPtrArray.h"
 #include "CString.h"
 #include "Contracts/DeviceManager/AddressTextRequest.h"
-#include "Records/Screens/PackedAddressMap.h"
+#include "CMap.h"
+#include "Records/Screens/PackedDeviceAddress.h"
 
 // Who asks for the browser's content.
 constexpr int32_t DM_BROWSER_WHOLE_PROJECT = 34;
@@ -35,8 +36,11 @@ public:
     CPtrArray m_Addresses; // BrowserAddressEntry*
     CString m_ChosenComment;
     CString m_ReferenceFilterText;
+    // The address replacements, old to new: the pairs in the order made and the same pairs by the old
+    // address.
     std::vector<std::pair<PackedDeviceAddress, PackedDeviceAddress>> m_Replacements;
-    PackedAddressMap m_ReplacementMap{10};
+    CMap<PackedDeviceAddress, const PackedDeviceAddress&, PackedDeviceAddress, const PackedDeviceAddress&>
+        m_ReplacementMap;
     int32_t m_Notation = -1;
     int32_t m_StationMode = 0;
     int32_t m_StationRadix = 16;

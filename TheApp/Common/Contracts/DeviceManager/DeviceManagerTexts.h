@@ -26,3 +26,16 @@ constexpr UINT TXT_UI_DM_LABEL_ALARM_SETTINGS = 5405;    // sub-kind 9
 constexpr UINT TXT_UI_DM_LABEL_SECURITY_SETTINGS = 5429; // sub-kind 10
 constexpr UINT TXT_UI_DM_LABEL_SCREEN_CHANGE = 40069;    // sub-kind 12
 constexpr UINT TXT_UI_DM_LABEL_PRINTER_SETTINGS = 40087; // sub-kind 13
+
+// The labels the reference filter modes 3 to 10 of an address replacement compare with (mode 11 takes
+// the printer settings' label); modes 3 to 9 are 400 plus the mode, mostly the settings labels of
+// the tag-information files.
+constexpr UINT TXT_UI_DM_FILTER_LABEL_MODE_3 = 403;
+constexpr UINT TXT_UI_DM_FILTER_LABEL_MODE_4 = 404;
+constexpr UINT TXT_UI_DM_FILTER_LABEL_MODE_5 = 405;
+constexpr UINT TXT_UI_DM_FILTER_LABEL_MODE_6 = 406;
+constexpr UINT TXT_UI_DM_FILTER_LABEL_MODE_7 = 407;
+constexpr UINT TXT_UI_DM_FILTER_LABEL_MODE_8 = 408;
+constexpr UINT TXT_UI_DM_FILTER_LABEL_MODE_9 = 409;
+constexpr UINT TXT_UI_DM_FILTER_LABEL_MODE_10 = 40057;
+constexpr UINT TXT_UI_DM_IMPORTED_ENTRY_WITHOUT_DEVICE = 220; // an address list entry names no device

@@ -47,6 +47,11 @@
     /* tag-file announcements */ \
     X(TXT_UI_INTERNAL_DEVICE, 40325) \
     X(TXT_UI_HOST_DEVICE, 40326) \
+    /* controller tags a monitor cannot take */ \
+    X(TXT_UI_DM_BIT_TAG_WRITE_ONLY, 25093) \
+    X(TXT_UI_DM_TAG_NOT_BOOL, 25094) \
+    X(TXT_UI_DM_WORD_TAG_WRITE_ONLY, 25095) \
+    X(TXT_UI_DM_TAG_NOT_NUMERIC, 25096) \
     /* file-dialog filters: '|' between the parts, "||" at the end */ \
     X(TXT_UI_FILTER_TRANSFER_FILES, 20325) \
     X(TXT_UI_FILTER_OBJECT_FILES, 5417) \

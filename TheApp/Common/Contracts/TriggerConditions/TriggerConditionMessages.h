@@ -28,8 +28,6 @@ constexpr UINT WM_TRIG_REBUILD_CONDITION = 1036;
 constexpr UINT WM_TRIG_REBUILD_CONDITION_2 = 1171;
 // wParam the number, lParam CString*: the condition's first (second) text; 1 when known.
 constexpr UINT WM_TRIG_GET_TEXT = 1027;
-// No parameters: the conditions read their tag names again after the device manager renamed tags.
-constexpr UINT WM_TRIG_REFRESH_CONDITIONS = 1173;
 constexpr UINT WM_TRIG_GET_TEXT_2 = 2028;
 // wParam the number, lParam FigureTextRecord* to fill: 1 when known.
 constexpr UINT WM_TRIG_GET_CONDITION = 1028;
@@ -37,6 +35,8 @@ constexpr UINT WM_TRIG_GET_CONDITION_2 = 2029;
 constexpr UINT WM_TRIG_RELEASE_CONDITION = 1031; // lParam 0: the condition is no longer used
 // wParam the number, lParam 0: the library steps the addresses of a condition it evaluates itself.
 constexpr UINT WM_TRIG_STEP_CONDITION = 1033;
+// After tags were renamed: every stored condition takes its tags' present names; answers 1.
+constexpr UINT WM_TRIG_REFRESH_CONDITIONS = 1173;
 // wParam TRIG_PREPARE_STORE, lParam FigureTextRecord*: the texts follow the entries' texts again.
 constexpr UINT WM_TRIG_PREPARE_CONDITION = 1034;
 constexpr UINT WM_TRIG_PREPARE_CONDITION_2 = 1169;

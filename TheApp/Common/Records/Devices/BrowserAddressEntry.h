@@ -34,6 +34,12 @@ public:
     // operations
     virtual BrowserAddressEntry& CopyFrom(const BrowserAddressEntry& source);
 
+    // Bits of m_StateBits: the browser's edits of the entry.
+    static constexpr uint32_t kNewAddress = 1u << 0;   // the address is to be registered
+    static constexpr uint32_t kUsesMovedAway = 1u << 1; // check whether the address can go
+    static constexpr uint32_t kReplaced = 1u << 2;      // the replacement map holds its new address
+    static constexpr uint32_t kTextsEdited = 1u << 3;   // comment or tag name edited
+
     // attributes
     CString m_DeviceText;
     CString m_AddressText;

@@ -26,6 +26,7 @@ public:
 
     // Marks of m_Flags.
     static constexpr uint32_t kUnusedMark = 1u << 0;
+    static constexpr uint32_t kReplacementTargetMark = 1u << 2; // only during one browser-edit apply
     static constexpr uint32_t kProvisionalMark = 1u << 31;
     static constexpr int16_t kWholeWord = 255;
 

@@ -154,11 +154,11 @@ ProjectSettings& ProjectSettings::CopyFrom(const ProjectSettings& source)
     m_ConversionPending = source.m_ConversionPending;
     m_field116 = source.m_field116;
     m_field117 = source.m_field117;
-    m_field118 = source.m_field118;
-    m_field119 = source.m_field119;
+    m_BlockMoveOldStartText = source.m_BlockMoveOldStartText;
+    m_BlockMoveNewStartText = source.m_BlockMoveNewStartText;
     m_SettingsKind = source.m_SettingsKind;
     m_field121 = source.m_field121;
-    m_field122 = source.m_field122;
+    m_BlockMoveCount = source.m_BlockMoveCount;
     m_TriggerTable.CopyFrom(source.m_TriggerTable);
     m_OperationLogEntryCount = source.m_OperationLogEntryCount;
     m_LogSampleCount = source.m_LogSampleCount;

@@ -205,11 +205,12 @@ public:
     uint32_t m_ConversionPending = 0; // 1: a format conversion of the project is pending
     uint32_t m_field116 = 1;
     std::array<uint32_t, 6> m_field117 = {};
-    CString m_field118;
-    CString m_field119;
+    // The block of addresses the device manager moves when the project is shown after a settings change.
+    CString m_BlockMoveOldStartText;
+    CString m_BlockMoveNewStartText;
     uint32_t m_SettingsKind = 22; // 26 for an opened project
     CString m_field121;
-    uint32_t m_field122 = 0;
+    uint32_t m_BlockMoveCount = 0; // the addresses of that block
     SixteenEntryTable m_TriggerTable; // the 16 global script entries
     // The memory allocation's panel values beside the link areas.
     uint16_t m_OperationLogEntryCount = 0;

@@ -1,0 +1,251 @@
+// The take-over of a legacy device file and the merge of tag names and comments, through the slot
+// with both installed serializers reading the project folder.
+#include "DeviceManagerFixture.h"
+
+#include "CIniFile.h"
+#include "Contracts/Core/CoreScreenMessages.h"
+#include "Contracts/DeviceManager/DeviceBrowserRequest.h"
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Contracts/Serializer/SerializerMessages.h"
+#include "InstallationFolder.h"
+#include "Records/Devices/AddressUseRecord.h"
+#include "Records/Devices/BrowserAddressEntry.h"
+#include "Records/Devices/DeviceFileRecord.h"
+#include "TempFolder.h"
+
+namespace
+{
+constexpr int32_t kBaseScreenFiveKey = 40;
+
+class DeviceDataTakeOverTest : public DeviceManagerTest
+{
+protected:
+    void SetUp() override
+    {
+        DeviceManagerTest::SetUp();
+        ASSERT_EQ(Open(), 1);
+        m_current = AfxLoadLibrary(InstalledFile("Seva\\SevaSerialization.dll").c_str());
+        m_version = AfxLoadLibrary(InstalledFile("Seva\\SevaSerialization_470.dll").c_str());
+        ASSERT_NE(m_current, nullptr);
+        ASSERT_NE(m_version, nullptr);
+        m_projectManager->m_script = [this](UINT message, WPARAM wParam, LPARAM lParam, LRESULT& answer)
+        {
+            if (message == WM_PM_GET_PROJECT_FOLDER)
+                *reinterpret_cast<CString*>(lParam) = m_project.Path().c_str();
+            else if (message == WM_PM_GET_PROJECT_NAME)
+                *reinterpret_cast<CString*>(lParam) = "Line4";
+            else if (message == WM_PM_FIND_SCREEN)
+                return (answer = wParam == 5 && lParam == 0 ? kBaseScreenFiveKey : 0), true;
+            else
+                return false;
+            return (answer = 1) != 0;
+        };
+    }
+    void TearDown() override
+    {
+        if (m_version != nullptr)
+            AfxFreeLibrary(m_version);
+        if (m_current != nullptr)
+            AfxFreeLibrary(m_current);
+        DeviceManagerTest::TearDown();
+    }
+    // DR100 with a comment, a use of base screen 5 (object 7) and one of setting 4; then an address
+    // of a device the project does not have, with one use.
+    void WriteDeviceDat(const char* firstStation = "0")
+    {
+        CIniFile writer(m_project.File("Device.dat").c_str(), "DEV", 1);
+        writer.WriteInt("DC", 2, "DEV");
+        writer.WriteString("DD", (std::string(firstStation) + ",16,256,255").c_str(), "D1");
+        writer.WriteString("COM", "Pump", "D1");
+        writer.WriteInt("OC", 2, "D1");
+        writer.WriteString("1", "1,5,0,0,7,Lamp", "D1");
+        writer.WriteString("2", "0,0,0,0,4,Setting", "D1");
+        writer.WriteString("DD", "0,85,1,255", "D2");
+        writer.WriteInt("OC", 1, "D2");
+        writer.WriteString("1", "1,5,0,0,8,Gauge", "D2");
+    }
+    bool DeviceDatPresent() const
+    {
+        return GetFileAttributesA(m_project.File("Device.dat").c_str()) != INVALID_FILE_ATTRIBUTES;
+    }
+    int32_t StateFlag()
+    {
+        int32_t flag = -1;
+        SendWith(WM_DM_GET_STATE_FLAG, 0, flag);
+        return flag;
+    }
+    CString Comment(AddressHandle handle)
+    {
+        CString comment;
+        SendWith(WM_DM_GET_ADDRESS_COMMENT, handle, comment);
+        return comment;
+    }
+    void SetTakeOverMode(int32_t mode) { SendWith(WM_DM_SET_TAKEOVER_MODE, 0, mode); }
+
+    TempFolder m_project;
+    HINSTANCE m_current = nullptr;
+    HINSTANCE m_version = nullptr;
+};
+
+TEST_F(DeviceDataTakeOverTest, TheLegacyFileIsTakenOverWithItsUsesAndThenDeleted)
+{
+    WriteDeviceDat();
+    EXPECT_EQ(Send(WM_DM_TAKE_OVER_DEVICE_FILE, 0, 0), 1);
+    const AddressHandle pump = Find("DR100");
+    ASSERT_NE(pump, 0u);
+    EXPECT_EQ(Comment(pump), "Pump");
+    EXPECT_EQ(StateFlag(), 1) << "the one use under the device the project lacks";
+    EXPECT_FALSE(DeviceDatPresent());
+
+    DeviceFileRecord data;
+    ASSERT_EQ(SendWith(WM_DM_COLLECT_DEVICE_DATA, 0, data), 1);
+    ASSERT_EQ(data.m_Addresses.GetSize(), 1);
+    const auto& record = *static_cast<AddressUseRecord*>(data.m_Addresses[0]);
+    ASSERT_EQ(record.m_Uses.GetSize(), 2);
+    bool screenUse = false;
+    bool settingUse = false;
+    for (int i = 0; i < record.m_Uses.GetSize(); ++i)
+    {
+        const auto& use = *static_cast<AddressUseEntry*>(record.m_Uses[i]);
+        screenUse |= use.m_ObjectNumber == 7 && use.m_Name == "Lamp";
+        settingUse |= use.m_ScreenNumber == 4 && use.m_ScreenKind == -1;
+    }
+    EXPECT_TRUE(screenUse) << "object 7 of the screen under key 40, named as the file names it";
+    EXPECT_TRUE(settingUse) << "setting 4 under usage kind 4";
+}
+
+TEST_F(DeviceDataTakeOverTest, AFailedReadKeepsTheLegacyFileInEitherMode)
+{
+    for (int32_t mode : {0, 1})
+    {
+        WriteDeviceDat("16"); // a station beyond 15: the serializers refuse the file
+        SetTakeOverMode(mode);
+        EXPECT_EQ(Send(WM_DM_TAKE_OVER_DEVICE_FILE, 0, 0), 0) << mode;
+        EXPECT_TRUE(DeviceDatPresent()) << mode;
+        EXPECT_EQ(Find("DR100"), 0u) << mode;
+    }
+}
+
+TEST_F(DeviceDataTakeOverTest, TheVersionSerializerReadsTheFileInModeOne)
+{
+    WriteDeviceDat();
+    SetTakeOverMode(1);
+    EXPECT_EQ(Send(WM_DM_IMPORT_LEGACY_DEVICES), 1);
+    EXPECT_NE(Find("DR100"), 0u);
+    EXPECT_FALSE(DeviceDatPresent());
+    EXPECT_EQ(m_core->Count(WM_CORE_REFRESH_ALL_VIEWS), 1);
+}
+
+TEST_F(DeviceDataTakeOverTest, TheMergeTakesCommentsBackFromTheTagFilesTheTakeOverWrote)
+{
+    WriteDeviceDat();
+    ASSERT_EQ(Send(WM_DM_TAKE_OVER_DEVICE_FILE, 0, 0), 1);
+    const AddressHandle pump = Find("DR100");
+    // The user empties the comment in the browser; the tag files still hold it.
+    DeviceBrowserRequest edit;
+    SendWith(WM_DM_FILL_BROWSER_REQUEST, 0, edit);
+    ASSERT_EQ(edit.m_Addresses.GetSize(), 1);
+    auto* entry = static_cast<BrowserAddressEntry*>(edit.m_Addresses[0]);
+    entry->m_StateBits = BrowserAddressEntry::kTextsEdited;
+    entry->m_Comment.Empty();
+    SendWith(WM_DM_APPLY_BROWSER_EDITS, 0, edit);
+    ASSERT_EQ(Comment(pump), "");
+
+    EXPECT_EQ(Send(WM_DM_MERGE_DEVICE_TAG_DATA), 1);
+    EXPECT_EQ(Comment(pump), "Pump");
+}
+} // namespace
+
+namespace
+{
+TEST_F(DeviceDataTakeOverTest, TagFilesTheSerializerWroteBringForeignAddressesWithTheirUses)
+{
+    DeviceFileRecord written;
+    auto* pump = new AddressUseRecord;
+    pump->m_Address.m_DeviceNumber = 0x10;
+    pump->m_Address.m_AddressNumber = 0x100;
+    pump->m_TagName = "Pump";
+    written.m_Addresses.Add(pump);
+    auto* remote = new AddressUseRecord;
+    remote->m_Address.m_DeviceNumber = 0x55; // no device of the project
+    remote->m_Address.m_AddressNumber = 1;
+    remote->m_AddressText = "QQ 0001";
+    remote->m_TagName = "Remote";
+    auto* use = new AddressUseEntry;
+    use->m_ScreenKind = 0;
+    use->m_ScreenNumber = 5;
+    use->m_ObjectNumber = 8;
+    remote->m_Uses.Add(use);
+    written.m_Addresses.Add(remote);
+    SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_PACK_TAG_FILES, 0, reinterpret_cast<LPARAM>(&written));
+
+    EXPECT_EQ(Send(WM_DM_TAKE_OVER_DEVICE_FILE, 0, 0), 1);
+    EXPECT_GT(StateFlag(), 0) << "the use under the foreign address is counted";
+    CString name;
+    EXPECT_EQ(SendWith(WM_DM_GET_TAG_NAME, Find("DR100"), name), 1);
+    EXPECT_EQ(name, "Pump");
+    // The handles are given out in order: the foreign address holds one of the first few.
+    AddressHandle foreign = 0;
+    for (AddressHandle handle = 1; handle < 20 && foreign == 0; ++handle)
+        foreign = Send(WM_DM_IS_FOREIGN_ADDRESS, handle) == 1 ? handle : 0;
+    ASSERT_NE(foreign, 0u) << "kept as a foreign address";
+    DeviceAddress address;
+    ASSERT_EQ(SendWith(WM_DM_GET_ADDRESS, foreign, address), 1);
+    EXPECT_EQ(address.m_DeviceNumber, 0x55);
+    EXPECT_EQ(address.m_Foreign, 1);
+    EXPECT_EQ(SendWith(WM_DM_GET_TAG_NAME, foreign, name), 1);
+    EXPECT_EQ(name, "Remote");
+    EXPECT_EQ(SendWith(WM_DM_IS_ADDRESS_IN_USE, 0, address), 1) << "its use is recorded";
+}
+} // namespace
+
+namespace
+{
+// Device data the installed serializers do not produce: tags bound to no address come with a key.
+class KeyedDeviceDataTest : public DeviceManagerTest
+{
+protected:
+    void SetUp() override
+    {
+        DeviceManagerTest::SetUp();
+        ASSERT_EQ(Open(), 1);
+        m_serializer = std::make_unique<SlotDouble>(m_process.Table(), SLOT_CURRENT_SERIALIZER);
+        m_serializer->m_script = [](UINT message, WPARAM, LPARAM lParam, LRESULT& answer)
+        {
+            if (message != WM_SER_LOAD_DEVICE_FILE)
+                return false;
+            auto& record = *reinterpret_cast<DeviceFileRecord*>(lParam);
+            auto* keyed = new AddressUseRecord;
+            keyed->m_Address.m_AddressKind = 1;
+            keyed->m_Address.m_DeviceNumber = 0x56; // the test devices have a device 0
+            keyed->m_KeyText = "12";
+            keyed->m_TagName = "Lamp";
+            record.m_Addresses.Add(keyed);
+            auto* nameless = new AddressUseRecord; // of no device, without text or tag name
+            nameless->m_Address.m_DeviceNumber = 0x55;
+            nameless->m_AddressText = "QQ 0001";
+            nameless->m_Uses.Add(new AddressUseEntry);
+            nameless->m_Uses.Add(new AddressUseEntry);
+            record.m_Addresses.Add(nameless);
+            return (answer = 1) != 0;
+        };
+    }
+    std::unique_ptr<SlotDouble> m_serializer;
+};
+
+TEST_F(KeyedDeviceDataTest, AKeyedTagBecomesAnInternalTagAndAnUnfitAddressOnlyCountsItsUses)
+{
+    EXPECT_EQ(Send(WM_DM_TAKE_OVER_DEVICE_FILE, 0, 0), 1);
+    DeviceFileRecord internal;
+    SendWith(WM_DM_COLLECT_DEVICE_DATA, 1, internal);
+    ASSERT_EQ(internal.m_Addresses.GetSize(), 1) << "the keyed tag is written once, not also as a foreign address";
+    const auto& tag = *static_cast<AddressUseRecord*>(internal.m_Addresses[0]);
+    EXPECT_EQ(tag.m_KeyText, "12");
+    EXPECT_EQ(tag.m_TagName, "Lamp");
+    int32_t flag = 0;
+    SendWith(WM_DM_GET_STATE_FLAG, 0, flag);
+    EXPECT_EQ(flag, 2);
+    for (AddressHandle handle = 1; handle < 10; ++handle)
+        EXPECT_EQ(Send(WM_DM_IS_FOREIGN_ADDRESS, handle), 0) << "no tag name: not kept as foreign";
+}
+} // namespace

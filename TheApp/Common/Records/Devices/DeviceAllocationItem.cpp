@@ -1,0 +1,172 @@
+#include "Records/Devices/DeviceAllocationItem.h"
+
+#include <cerrno>
+#include <cstdlib>
+
+#include "CXml.h"
+#include "CXmlNode.h"
+#include "CXmlNodes.h"
+
+namespace
+{
+// A number within the limits in the radix, digits only (a leading "-" for a signed decimal); an empty
+// text reads as 0.
+bool ReadNumber(const CString& text, int radix, int64_t low, int64_t high, int64_t& value)
+{
+    CString trimmed = text;
+    trimmed.TrimLeft();
+    trimmed.TrimRight();
+    if (trimmed.IsEmpty() && low <= 0 && high >= 0)
+    {
+        value = 0;
+        return true;
+    }
+    if (trimmed.IsEmpty() || trimmed.GetLength() > 11)
+        return false;
+    char* end = nullptr;
+    errno = 0;
+    const long long read = strtoll(trimmed, &end, radix);
+    if (errno != 0 || end == nullptr || *end != '\0' || read < low || read > high)
+        return false;
+    value = read;
+    return true;
+}
+
+template <class T> bool SetNumber(const CString& text, int radix, int64_t low, int64_t high, T& field)
+{
+    int64_t value = 0;
+    if (!ReadNumber(text, radix, low, high, value))
+        return false;
+    field = static_cast<T>(value);
+    return true;
+}
+
+bool SetBit(const CString& text, int16_t& bit)
+{
+    if (text.IsEmpty())
+    {
+        bit = 255;
+        return true;
+    }
+    return SetNumber(text, 10, 0, 255, bit);
+}
+
+CString ChildText(CXmlNode& element, LPCSTR name)
+{
+    CXmlNodePtr child = element.GetChild(name);
+    return child->IsEmpty() ? CString() : child->GetValue();
+}
+
+CString Hexadecimal(uint32_t value)
+{
+    CString text;
+    text.Format("%X", value);
+    return text;
+}
+
+CString Decimal(int64_t value)
+{
+    CString text;
+    text.Format("%I64d", value);
+    return text;
+}
+} // namespace
+
+BOOL DeviceAllocationItem::WriteItemFile(LPCSTR path) const
+{
+    return Write(path, false);
+}
+
+BOOL DeviceAllocationItem::WriteUpdateFile(LPCSTR path) const
+{
+    return Write(path, true);
+}
+
+BOOL DeviceAllocationItem::Write(LPCSTR path, bool hexadecimalAddress) const
+{
+    CXml xml;
+    if (!xml.Create("Device", "utf-8"))
+        return FALSE;
+    CXmlNode root = xml.GetRoot();
+    const std::pair<LPCSTR, CString> fields[] = {
+        {"AllocationNo", m_AllocationNo},  {"Tag", m_Tag},
+        {"Comment", m_Comment},            {"Type", Decimal(m_Type)},
+        {"Used", Decimal(m_Used)},         {"DeviceType", m_DeviceType},
+        {"ProgramFileName", m_ProgramFileName}, {"ColorCode", Decimal(m_ColorCode)},
+        {"Key", Decimal(m_Key)},
+        {"DeviceAddress", hexadecimalAddress ? Hexadecimal(static_cast<uint32_t>(m_AddressNumber)) : Decimal(m_AddressNumber)},
+        {"DeviceID", hexadecimalAddress ? Hexadecimal(m_DeviceID) : Decimal(m_DeviceID)}, {"PortNo", Decimal(m_PortNo)},
+        {"Bit", Decimal(m_Bit)},           {"Originator", m_Originator},
+        {"TagFileName", m_TagFileName},
+    };
+    for (const auto& field : fields)
+    {
+        CXmlNode element = xml.CreateNode(field.first);
+        element.SetValue(static_cast<LPCSTR>(field.second));
+        root.AttachChild(element);
+    }
+    return xml.Save(path);
+}
+
+BOOL DeviceAllocationItem::ReadItemFile(LPCSTR path, LPCSTR internalProgramFileName)
+{
+    CXml xml;
+    if (!xml.Open(path))
+        return FALSE;
+    DeviceAllocationItem read;
+    CXmlNode root = xml.GetRoot();
+    CXmlNodesPtr children = root.GetChildren();
+    bool numbersRead = true;
+    for (long i = 0; i < children->GetCount(); ++i)
+    {
+        CXmlNode child = children->GetItem(static_cast<int>(i));
+        const CString name = child.GetName();
+        const CString text = child.GetValue();
+        if (name == "DeviceAddress")
+            numbersRead &= SetNumber(text, 16, 0, INT32_MAX, read.m_AddressNumber);
+        else if (name == "DeviceID")
+            numbersRead &= SetNumber(text, 16, 0, 255, read.m_DeviceID);
+        else if (name == "PortNo")
+            numbersRead &= SetNumber(text, 10, 0, 255, read.m_PortNo);
+        else if (name == "Bit")
+            numbersRead &= SetBit(text, read.m_Bit);
+        else if (name == "Tag")
+            read.m_Tag = text;
+        else if (name == "Comment")
+            read.m_Comment = text;
+        else if (name == "AllocationNo")
+            read.m_AllocationNo = text;
+        else if (name == "DeviceType")
+            read.m_DeviceType = text;
+        else if (name == "Originator")
+            read.m_Originator = text;
+        else if (name == "TagFileName")
+            read.m_TagFileName = text;
+        else if (name == "ProgramFileName")
+            read.m_ItemType = text.Compare(internalProgramFileName) == 0 ? 1 : 0;
+        else if (name == "Key")
+            numbersRead &= SetNumber(text, 10, INT32_MIN, INT32_MAX, read.m_Key);
+        else if (name == "Type")
+            numbersRead &= SetNumber(text, 10, INT32_MIN, INT32_MAX, read.m_Type);
+        else if (name == "Used")
+            numbersRead &= SetNumber(text, 10, INT32_MIN, INT32_MAX, read.m_Used);
+        else if (name == "ColorCode")
+            numbersRead &= SetNumber(text, 10, INT32_MIN, INT32_MAX, read.m_ColorCode);
+    }
+    if (!numbersRead)
+        return FALSE;
+    *this = read;
+    return TRUE;
+}
+
+BOOL DeviceAllocationItem::ReadListedFields(CXmlNode& element)
+{
+    bool numbersRead = SetNumber(ChildText(element, "DeviceAddress"), 16, 0, INT32_MAX, m_AddressNumber) &&
+                       SetNumber(ChildText(element, "DeviceID"), 16, 0, 255, m_DeviceID) &&
+                       SetNumber(ChildText(element, "PortNo"), 10, 0, 255, m_PortNo) &&
+                       SetBit(ChildText(element, "Bit"), m_Bit);
+    m_AllocationNo = ChildText(element, "AllocationNo");
+    m_Tag = ChildText(element, "Tag");
+    m_Comment = ChildText(element, "Comment");
+    return numbersRead ? TRUE : FALSE;
+}
