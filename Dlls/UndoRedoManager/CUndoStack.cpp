@@ -33,9 +33,9 @@ void CopyItems(const CObjectGroupList& source, int first, int last, CObjectGroup
 {
     for (int index = first; index < last; ++index)
     {
+        // The item alone: its kind would walk every item before it.
         CObjectGroupItem item;
-        int kind = 0;
-        if (!source.GetItemKind(index, item, kind))
+        if (!source.GetAt(index, item))
             continue;
         auto* copy = new CObjectGroupItem(item);
         if (!target.InsertAt(copy, source.FindSection(index), -1))
