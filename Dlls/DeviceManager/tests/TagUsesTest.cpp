@@ -108,6 +108,39 @@ TEST_F(TagUsesTest, AUseReachesTheSerializerAndItsWithdrawalLowersTheSavedHostFi
     EXPECT_EQ(m_tagEditor->Count(WM_TCE_REFRESH_CRW), 2);
 }
 
+// A native-tag project from its first open: the serializer makes the missing host files when the device
+// manager opens them, the tag editor adds a tag to one, and after the reload the device manager finds
+// the tag by its text and registers it.
+TEST_F(TagUsesTest, HostFilesAreMadeByTheSerializerAndATagAddedLaterIsFoundAfterTheReload)
+{
+    LoadSerializer();
+    ASSERT_TRUE(::DeleteFileA(HostFile().c_str()));
+    int32_t kind = 2;
+    CString base = m_project.File("Line").c_str();
+    Send(WM_DM_OPEN_TAG_FILE, reinterpret_cast<WPARAM>(&kind), reinterpret_cast<LPARAM>(&base));
+    ASSERT_NE(GetFileAttributesA(HostFile().c_str()), INVALID_FILE_ATTRIBUTES) << "made by the serializer";
+    EXPECT_EQ(RegisterTag("1:Speed"), 0u) << "not in the new file yet";
+    {
+        CXml file; // the tag editor's change
+        ASSERT_TRUE(file.Open(HostFile().c_str()));
+        CXmlNodePtr scope = file.GetRoot()->NewChild("Scope");
+        scope->SetAttribute("id", "Controller");
+        CXmlNodePtr tag = scope->NewChild("Device");
+        tag->SetAttribute("Tag", "Speed");
+        tag->SetAttribute("DataType", "DINT");
+        tag->SetAttribute("Comment", "Line speed");
+        tag->SetAttribute("Used", "0");
+        tag->SetAttribute("Dim", "");
+        ASSERT_TRUE(file.Save());
+    }
+    CString report = "Host1|Line.Host1.tag";
+    Send(WM_DM_RELOAD_HOST_TAG_FILE, reinterpret_cast<WPARAM>(&report));
+
+    const AddressHandle speed = RegisterTag("1:Speed");
+    ASSERT_NE(speed, 0u) << "found in the reloaded file";
+    EXPECT_EQ(RegisterTag("1:Speed"), speed) << "the same tag, the same address";
+}
+
 TEST_F(TagUsesTest, TheLastUseTakesTheAddressChildrenAndAProgramTagIsLoweredInItsScope)
 {
     const AddressHandle level = RegisterTag("1:Level");
