@@ -155,6 +155,7 @@ protected:
     LRESULT OnReadOtherProjectSettings(WPARAM wParam, LPARAM lParam);
     LRESULT OnUpdateMessages(WPARAM wParam, LPARAM lParam);
     LRESULT OnRemapAddressHandles(WPARAM wParam, LPARAM lParam);
+    LRESULT OnImportRecipesCsv(WPARAM wParam, LPARAM lParam);
     LRESULT OnIsOlderFormat(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetSerializerName(WPARAM wParam, LPARAM lParam);
     LRESULT OnCheckFileFormat(WPARAM wParam, LPARAM lParam);
