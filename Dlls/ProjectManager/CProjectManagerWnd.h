@@ -163,7 +163,8 @@ protected:
     LRESULT OnScaleForConversion(WPARAM wParam, LPARAM lParam);
     LRESULT OnScaleRealForConversion(WPARAM wParam, LPARAM lParam);
     bool ConversionScaleFactors(int kind, ScaleFactors& factors, LRESULT& answer) const;
-    LRESULT RemapEveryGroup(const DeviceReplacementNotice& request);
+    LRESULT RemapEveryGroup(DeviceReplacementNotice& request);
+    LRESULT RemapScreens(DeviceReplacementNotice& request);
     static LRESULT ForwardRemapToSubHandler(CWnd* handler, WPARAM wParam, LPARAM lParam);
     void RemapSettingsGroups(const AddressHandleMap& handles);
     void RemapSecondGroup(const AddressHandleMap& handles);

@@ -55,7 +55,7 @@ template <size_t Count> void RemapAll(std::array<uint32_t, Count>& members, cons
 LRESULT CProjectManagerWnd::OnRemapAddressHandles(WPARAM wParam, LPARAM lParam)
 {
     m_modified = 1;
-    const auto* request = reinterpret_cast<const DeviceReplacementNotice*>(lParam);
+    auto* request = reinterpret_cast<DeviceReplacementNotice*>(lParam);
     if (request == nullptr)
         return 0;
     const AddressHandleMap& handles = request->m_Handles;
@@ -65,7 +65,7 @@ LRESULT CProjectManagerWnd::OnRemapAddressHandles(WPARAM wParam, LPARAM lParam)
         return RemapEveryGroup(*request);
     case kRemapScreens:
     case kRemapScreens2:
-        return ForwardRemapToSubHandler(m_screenList.get(), wParam, lParam);
+        return RemapScreens(*request);
     case kRemapProjectSettings:
         RemapSettingsGroups(handles);
         RemapSecondGroup(handles);
@@ -99,7 +99,7 @@ LRESULT CProjectManagerWnd::OnRemapAddressHandles(WPARAM wParam, LPARAM lParam)
 }
 
 // Every group in its order; the answer is that of the last component told.
-LRESULT CProjectManagerWnd::RemapEveryGroup(const DeviceReplacementNotice& request)
+LRESULT CProjectManagerWnd::RemapEveryGroup(DeviceReplacementNotice& request)
 {
     const AddressHandleMap& handles = request.m_Handles;
     const WPARAM wParam = kRemapAll;
@@ -110,7 +110,7 @@ LRESULT CProjectManagerWnd::RemapEveryGroup(const DeviceReplacementNotice& reque
     RemapMessageDefaults(handles);
     RemapAlarmLogTable(handles);
     RemapTrendChannels(handles);
-    ForwardRemapToSubHandler(m_screenList.get(), wParam, lParam);
+    RemapScreens(request);
     ForwardRemapToSubHandler(m_recipeWindow.get(), wParam, lParam);
     RemapProjectTrigger(handles);
     SendToSlot(SLOT_SCRIPT_MANAGER, WM_SCRIPT_REMAP_ADDRESSES, wParam, lParam);
@@ -120,6 +120,12 @@ LRESULT CProjectManagerWnd::RemapEveryGroup(const DeviceReplacementNotice& reque
     RemapPotentiometers(handles);
     Remap(m_movieSettings.m_ControlAddress, handles);
     return answer;
+}
+
+// The screens the notice names take the new handles into their objects.
+LRESULT CProjectManagerWnd::RemapScreens(DeviceReplacementNotice& request)
+{
+    return m_screenList != nullptr ? m_screenList->RemapScreenObjects(request) : 0;
 }
 
 LRESULT CProjectManagerWnd::ForwardRemapToSubHandler(CWnd* handler, WPARAM wParam, LPARAM lParam)

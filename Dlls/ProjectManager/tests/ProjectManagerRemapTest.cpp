@@ -188,6 +188,7 @@ TEST_F(ProjectManagerRemap, ASelectorRewritesItsOwnGroupOnly)
         std::vector<UINT> forwarded;
     };
     const Case cases[] = {
+        {1, 0, 1, 21, 36, 41, {}}, // the screen list's alone: no project applied, no screen list
         {3, 1, 101, 21, 36, 41, {}},
         {4, 1, 1, 121, 36, 41, {}},
         {5, 1, 1, 21, 136, 41, {}},
