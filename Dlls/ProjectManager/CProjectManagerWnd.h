@@ -23,6 +23,8 @@ class ProjectSettingsBundle;
 class CScreenListWnd;
 class CRecipeWnd;
 class ProgramFolderLibrary;
+class AddressListSetting;
+class SecurityEntriesRecord;
 class DeviceReplacementNotice;
 struct ScaleFactors;
 
@@ -156,6 +158,11 @@ protected:
     LRESULT OnUpdateMessages(WPARAM wParam, LPARAM lParam);
     LRESULT OnRemapAddressHandles(WPARAM wParam, LPARAM lParam);
     LRESULT OnImportRecipesCsv(WPARAM wParam, LPARAM lParam);
+    LRESULT OnOpenLibraryScreen(WPARAM wParam, LPARAM lParam);
+    bool IsLibraryProjectUsable(const ProjectSettings& other);
+    bool TakeLibraryProjectLock(const ProjectSettings& other);
+    void RemoveUnpackedCopy(const ProjectSettings& other) const;
+    static void CollectShownEntries(const AddressListSetting& record, SecurityEntriesRecord& dialog);
     LRESULT OnIsOlderFormat(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetSerializerName(WPARAM wParam, LPARAM lParam);
     LRESULT OnCheckFileFormat(WPARAM wParam, LPARAM lParam);

@@ -238,6 +238,17 @@ LRESULT CProjectManagerWnd::OnSaveCopy(WPARAM, LPARAM)
     return 1;
 }
 
+// The entries whose flag word marks them as shown, in order.
+void CProjectManagerWnd::CollectShownEntries(const AddressListSetting& record, SecurityEntriesRecord& dialog)
+{
+    for (int i = 0; i < record.m_Names.GetSize(); ++i)
+    {
+        const auto* entry = static_cast<const IndexedNameSetting*>(record.m_Names.GetAt(i));
+        if (entry != nullptr && (entry->m_Index & kShownEntryFlag) != 0)
+            dialog.m_Entries.Add(*entry);
+    }
+}
+
 // The security entries the user manager marks as shown go to the dialog, which runs when there is
 // something to show: in the text mode always unless the text is empty, otherwise when an entry was
 // taken and the last one taken has a name.
@@ -251,12 +262,7 @@ LRESULT CProjectManagerWnd::OnSecurityEntriesDialog(WPARAM, LPARAM lParam)
     if (textMode && security.SecurityText().IsEmpty())
         return 1;
     SecurityEntriesRecord dialog;
-    for (int i = 0; i < security.m_Names.GetSize(); ++i)
-    {
-        const auto* entry = static_cast<const IndexedNameSetting*>(security.m_Names.GetAt(i));
-        if (entry != nullptr && (entry->m_Index & kShownEntryFlag) != 0)
-            dialog.m_Entries.Add(*entry);
-    }
+    CollectShownEntries(security, dialog);
     if (!textMode)
     {
         if (dialog.m_Entries.GetSize() == 0)

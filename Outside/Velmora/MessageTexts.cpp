@@ -19,6 +19,7 @@ static const TextRow kRows[] = {
     {TXT_MSG_SAME_PROJECT,              "The chosen project is the project that is open."},
     {TXT_MSG_CONVERT_OLDER_FORMAT,      "The file is of an older format. Convert it to the current format before it is read?"},
     {TXT_MSG_FILE_NEWER_THAN_FORMAT,    "The file is of a newer format than this editor writes. It is not read."},
+    {TXT_MSG_LIBRARY_PROJECT_LOCKED,    "The project in %s is open in another editor (%s). Its screens cannot be taken over now."},
     {TXT_MSG_LIST_NUMBER_UNDEFINED,     "A list number of a part names no defined list. Undefined list numbers are cleared."},
     {TXT_MSG_PROJECT_START_FAILED,      "The project could not be started."},
     {TXT_MSG_COMPONENT_MISSING,         "A component library of the panel series is missing or could not be loaded."},

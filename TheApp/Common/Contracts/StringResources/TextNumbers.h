@@ -235,6 +235,8 @@
     X(TXT_MSG_CONVERT_OLDER_FORMAT, 266) \
     /* a file of a format newer than the current one is not read */ \
     X(TXT_MSG_FILE_NEWER_THAN_FORMAT, 5109) \
+    /* "%s" the other project's parent folder, "%s" its lock's text: the project is open elsewhere */ \
+    X(TXT_MSG_LIBRARY_PROJECT_LOCKED, 5012) \
     /* a part's list number names no defined list */ \
     X(TXT_MSG_LIST_NUMBER_UNDEFINED, 438) \
     X(TXT_MSG_PROJECT_START_FAILED, 89) \
