@@ -300,6 +300,8 @@ private:
     bool UnregisterTagAddress(const DeviceAddress& address);
     bool LoadTagFile(const CString& path, TagDocument& document);
     CString ProjectFolderAndName(CString& name) const;
+    // The project's tag file of a ROC host; empty while no project is named.
+    CString RocHostTagFile(int32_t host) const;
     void OpenHostTagFiles(const CString& base);
     void OpenRocHostFiles(const CString& base);
     // The host number of the reloaded file, -1 when the text names none or the file did not load.

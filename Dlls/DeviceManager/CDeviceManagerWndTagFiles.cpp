@@ -143,15 +143,21 @@ LRESULT CDeviceManagerWnd::OnGetRocHostDocument(WPARAM wParam, LPARAM lParam)
         HandOut(found->second, lParam);
         return 0;
     }
-    CString name;
-    const CString folder = ProjectFolderAndName(name);
+    const CString path = RocHostTagFile(host);
     TagDocument document;
-    if (!name.IsEmpty() && LoadTagFile(HostTagFileName(Joined(folder, name), host), document))
+    if (!path.IsEmpty() && LoadTagFile(path, document))
     {
         m_TagDocuments.RocHostDocuments[host] = document;
         HandOut(document, lParam);
     }
     return 0;
+}
+
+CString CDeviceManagerWnd::RocHostTagFile(int32_t host) const
+{
+    CString name;
+    const CString folder = ProjectFolderAndName(name);
+    return name.IsEmpty() ? CString() : HostTagFileName(Joined(folder, name), host);
 }
 
 LRESULT CDeviceManagerWnd::OnDropRocHostDocument(WPARAM wParam, LPARAM)

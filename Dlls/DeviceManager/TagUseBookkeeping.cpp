@@ -9,12 +9,16 @@
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "HostTagDocuments.h"
+#include "HostTagFileDocuments.h"
 #include "HostTagFileName.h"
 #include "HostTagListOrder.h"
 #include "ParameterFile.h"
 #include "Records/Devices/AddressUseRecord.h"
 #include "Records/Project/ProjectSettings.h"
+#include "Records/Tags/CTagRefArray.h"
+#include "Records/Tags/RocTagRecord.h"
 #include "Records/ScreenObjects/CObjectGroupList.h"
+#include "RocTagSearch.h"
 #include "SlotTable.h"
 #include "TagDocumentSearch.h"
 #include "XmlNodeAccess.h"
@@ -175,10 +179,13 @@ void TagUseBookkeeping::SendCrossReference(const DeviceAddress& address, uint32_
     SendToSlot(SLOT_TAG_EDITOR, WM_REFRESH_CRW, 0, 0);
 }
 
-void TagUseBookkeeping::RemoveTagUse(AddressHandle, const DeviceAddress& address)
+void TagUseBookkeeping::RemoveTagUse(AddressHandle handle, const DeviceAddress& address)
 {
     m_savedFile.Empty();
-    if (!BookkeepingOn(address))
+    const bool controllerTag = BookkeepingOn(address);
+    if (address.m_AddressKind == DM_TEXT_ROC_TAG)
+        LowerRocTagUse(handle, address);
+    if (!controllerTag)
         return;
     const TagEntry* listed = ListedTag(address);
     const CString qualified = listed ? QualifiedName(*listed) : CString();
@@ -221,6 +228,31 @@ bool TagUseBookkeeping::LowerDocumentUse(int32_t host, const CString& name, int3
         return false;
     LowerUse(search.FoundNode());
     return true;
+}
+
+// ROC tags have no list of their own: only the element in the host's document loses the use. The
+// held document is dropped after the save, so that the next lookup reads the file as saved.
+void TagUseBookkeeping::LowerRocTagUse(AddressHandle handle, const DeviceAddress& address)
+{
+    CString text;
+    m_manager.m_RocAddressTexts.Lookup(handle, text);
+    const int colon = text.Find(':');
+    if (colon == 1 || colon == 2)
+        text = text.Mid(colon + 1);
+    const int32_t host = address.m_StationNumber;
+    CTagRefArray holder;
+    m_manager.SendMessage(WM_DM_GET_ROC_HOST_DOCUMENT, static_cast<WPARAM>(host),
+                          reinterpret_cast<LPARAM>(&holder));
+    RocTagRecord& current = m_manager.m_RocTagTable.CurrentRocTag;
+    current = RocTagRecord();
+    RocTagSearch search(text, current);
+    if (text.IsEmpty() || holder.GetNode() == nullptr || !search.Run(holder.GetNode()))
+        return;
+    LowerUse(search.FoundNode().Get());
+    XmlComRef<IXMLDOMDocument2> document;
+    if (SUCCEEDED(document.QueryFrom(holder.GetNode())))
+        HostTagFileDocuments::SaveBeside(document.Get(), m_manager.RocHostTagFile(host));
+    m_manager.SendMessage(WM_DM_DROP_ROC_HOST_DOCUMENT, static_cast<WPARAM>(host), 0);
 }
 
 // Every listed entry of the name and key loses the use; the first to run out is released and its

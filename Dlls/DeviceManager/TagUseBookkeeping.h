@@ -1,7 +1,8 @@
 // What a recorded or withdrawn use of a controller tag address does to the tag bookkeeping: the
 // listed tag's use count and release, the "Used" count and "CrossReference" entries of its element
 // in the host tag document (saved on a withdrawal), the cross-reference record handed to the
-// serializer on a new use, and the notices to the external tag editor.
+// serializer on a new use, and the notices to the external tag editor. A withdrawn use of a ROC tag
+// address lowers its element in the ROC host's document, which is saved and read again.
 #pragma once
 
 #include <cstdint>
@@ -48,6 +49,7 @@ private:
     void CountUse(const DeviceAddress& address);
     void SendCrossReference(const DeviceAddress& address, uint32_t usageKind, const CObjectGroupItem& use);
     bool LowerDocumentUse(int32_t host, const CString& name, int32_t key);
+    void LowerRocTagUse(AddressHandle handle, const DeviceAddress& address);
     void ReleaseListedTag(const DeviceAddress& address, const CString& name);
     bool IsRegistered(const DeviceAddress& address) const;
     CString PathBase();

@@ -113,9 +113,10 @@ bool ConditionParser::ReadOperand(const std::string& word, TextValuesEntry& entr
     }
     AddressTextRequest request;
     request.m_AddressText = word.c_str();
-    const LRESULT tag =
-        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_FIND_TAG, 0, reinterpret_cast<LPARAM>(&request));
-    if (tag > 0)
+    AddressHandle tag = 0;
+    if (SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_FIND_TAG, reinterpret_cast<WPARAM>(&request),
+                   reinterpret_cast<LPARAM>(&tag)) == 1 &&
+        tag != 0)
     {
         entry.m_Values[0] = TRIGGER_ENTRY_ADDRESS;
         entry.m_Values[1] = static_cast<int32_t>(tag);

@@ -4,11 +4,14 @@
 // where a file changes outside the two libraries.
 #include "DeviceManagerFixture.h"
 
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "CXml.h"
 #include "Contracts/Core/CoreScreenMessages.h"
 #include "Contracts/DeviceManager/HostTagLists.h"
+#include "Contracts/DeviceManager/ReferenceUse.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "Contracts/TriggerConditions/TriggerConditionMessages.h"
@@ -59,6 +62,18 @@ protected:
         CString base = m_folder.File("Line").c_str();
         Send(WM_DM_OPEN_TAG_FILE, reinterpret_cast<WPARAM>(&kind), reinterpret_cast<LPARAM>(&base));
     }
+    // A ROC project with the installed default tags and the host files the serializer makes.
+    void OpenRocProject()
+    {
+        m_projectManager->m_ProtocolName = "ROC Protocol";
+        m_projectManager->m_AnswersStations = true;
+        CString definition = InstalledFile("CONFIGURATIONDATA\\Devices\\Roc.def").c_str();
+        ASSERT_EQ(SendWith(WM_DM_OPEN, 0, definition), 1);
+        CString folder = InstalledFile("Seva\\Series\\").c_str();
+        ASSERT_EQ(Send(WM_DM_LOAD_ROC_TAGS, reinterpret_cast<WPARAM>(&folder)), 1);
+        CString base = m_folder.File("Line").c_str();
+        SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_WRITE_NATIVE_TAG_XML, reinterpret_cast<WPARAM>(&base), 0);
+    }
     XmlComRef<IXMLDOMNode> HostDocument(int32_t host, UINT message = WM_DM_GET_HOST_TAG_DOCUMENT)
     {
         CTagRefArray holder;
@@ -76,6 +91,20 @@ protected:
             node.IsNull() || FAILED(node->get_text(text.Out())))
             return std::string();
         return static_cast<LPCSTR>(text.ToText());
+    }
+    static long CountOf(IXMLDOMNode* document, const char* path)
+    {
+        XmlComRef<IXMLDOMNodeList> nodes;
+        long count = -1;
+        if (document != nullptr && SUCCEEDED(document->selectNodes(XmlBstr(path), nodes.Out())) &&
+            !nodes.IsNull())
+            nodes->get_length(&count);
+        return count;
+    }
+    static std::string FileText(const std::string& path)
+    {
+        std::ifstream file(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
     }
     // The tag editor's change of a file: one more element in the root.
     static void AppendToFile(const std::string& path, const char* element, const char* tag,
@@ -257,14 +286,7 @@ TEST_F(TagFilesTest, RocHostDocumentsAreReadOnDemandAndDropped)
 
 TEST_F(TagFilesTest, AHostsRocTagsComeBeforeTheDefaultDocument)
 {
-    m_projectManager->m_ProtocolName = "ROC Protocol";
-    m_projectManager->m_AnswersStations = true;
-    CString definition = InstalledFile("CONFIGURATIONDATA\\Devices\\Roc.def").c_str();
-    ASSERT_EQ(SendWith(WM_DM_OPEN, 0, definition), 1);
-    CString folder = InstalledFile("Seva\\Series\\").c_str();
-    ASSERT_EQ(Send(WM_DM_LOAD_ROC_TAGS, reinterpret_cast<WPARAM>(&folder)), 1);
-    CString base = m_folder.File("Line").c_str();
-    SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_WRITE_NATIVE_TAG_XML, reinterpret_cast<WPARAM>(&base), 0);
+    ASSERT_NO_FATAL_FAILURE(OpenRocProject());
     // The default file allows the indexes 0 to 7 of this tag; the host's own file lists the element
     // with a type of its own.
     AppendToFile(HostFile(2), "Device", "103-2.4-0[8]", "INT16[9]");
@@ -291,6 +313,70 @@ TEST_F(TagFilesTest, AHostsRocTagsComeBeforeTheDefaultDocument)
     EXPECT_EQ(handle, 0u);
     request.m_AddressText = "3:112-1.6-0[2]";
     EXPECT_EQ(Send(WM_DM_FIND_TAG, reinterpret_cast<WPARAM>(&request), reinterpret_cast<LPARAM>(&handle)), 1);
+}
+
+// A withdrawn use of a ROC tag lowers its element in the host's file, whatever the controller-tag
+// bookkeeping switch says, and the next lookup reads the file as saved. A tag the host's file does
+// not list leaves the files as they are.
+TEST_F(TagFilesTest, AWithdrawnRocTagUseLowersItsElementInTheSavedHostFile)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenRocProject());
+    {
+        CXml document;
+        ASSERT_TRUE(document.Open(HostFile(2).c_str()));
+        CXmlNodePtr tag = document.GetRoot()->NewChild("Device");
+        tag->SetAttribute("Tag", "103-2.4-0[8]");
+        tag->SetAttribute("DataType", "INT16[9]");
+        tag->SetAttribute("Used", "2");
+        for (const char* child : {"DeviceAddress", "CrossReference", "CrossReference"})
+            tag->NewChild(child);
+        ASSERT_TRUE(document.Save());
+    }
+    OpenTagFiles(3);
+    const auto find = [this](const char* text)
+    {
+        AddressTextRequest request;
+        request.m_AddressText = text;
+        AddressHandle handle = 0;
+        EXPECT_EQ(Send(WM_DM_FIND_TAG, reinterpret_cast<WPARAM>(&request), reinterpret_cast<LPARAM>(&handle)),
+                  1)
+            << text;
+        return handle;
+    };
+    const AddressHandle listed = find("2:103-2.4-0[8]");
+    const AddressHandle fromDefault = find("3:112-1.6-0[2]");
+    ReferenceUse use{4, 9, 3, 2};
+    for (AddressHandle handle : {listed, fromDefault})
+        SendWith(WM_DM_ADD_ADDRESS_USE, handle, use);
+    const XmlComRef<IXMLDOMNode> held = HostDocument(2, WM_DM_GET_ROC_HOST_DOCUMENT);
+    ASSERT_FALSE(held.IsNull());
+    const std::string otherHost = FileText(HostFile(3));
+    ASSERT_FALSE(otherHost.empty());
+    // An opened project's settings: the controller-tag bookkeeping is off.
+    m_projectManager->m_script = [this](UINT message, WPARAM, LPARAM lParam, LRESULT& answer)
+    {
+        if (message != WM_PM_GET_PROJECT_SETTINGS)
+            return false;
+        auto* settings = reinterpret_cast<ProjectSettings*>(lParam);
+        settings->m_ProtocolName = m_projectManager->m_ProtocolName;
+        settings->m_ProjectFolder = m_folder.Path().c_str();
+        settings->m_ProjectName = "Line";
+        settings->m_SettingsKind = 26;
+        return (answer = 1) != 0;
+    };
+
+    SendWith(WM_DM_REMOVE_ADDRESS_USE, listed, use);
+    const XmlComRef<IXMLDOMNode> reread = HostDocument(2, WM_DM_GET_ROC_HOST_DOCUMENT);
+    ASSERT_FALSE(reread.IsNull());
+    EXPECT_NE(reread.Get(), held.Get()) << "the held document was dropped";
+    EXPECT_EQ(TextOf(reread.Get(), "//Device[@Tag='103-2.4-0[8]']/@Used"), "1");
+    EXPECT_EQ(CountOf(reread.Get(), "//Device[@Tag='103-2.4-0[8]']/CrossReference"), 1) << "exactly one goes";
+    EXPECT_EQ(CountOf(reread.Get(), "//Device[@Tag='103-2.4-0[8]']/DeviceAddress"), 1);
+    EXPECT_EQ(GetFileAttributesA((HostFile(2) + ".new").c_str()), INVALID_FILE_ATTRIBUTES);
+
+    SendWith(WM_DM_REMOVE_ADDRESS_USE, fromDefault, use);
+    EXPECT_EQ(FileText(HostFile(3)), otherHost);
+    EXPECT_EQ(m_boxes.Count(), 0u);
 }
 
 TEST_F(TagFilesTest, TheRocDefaultDocumentIsReplacedOnlyByAReadableFile)

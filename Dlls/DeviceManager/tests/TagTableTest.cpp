@@ -11,8 +11,10 @@
 #include "Contracts/DeviceManager/DeviceBrowserRequest.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Contracts/DeviceManager/HostTagLists.h"
+#include "Contracts/DeviceManager/ReferenceUse.h"
 #include "InstallationFolder.h"
 #include "MessageBoxAnswerer.h"
+#include "Records/Devices/BrowserAddressEntry.h"
 #include "Records/Tags/RocTagRecord.h"
 #include "TempFolder.h"
 
@@ -175,6 +177,50 @@ TEST_F(TagTableTest, ReleasingAHostsTagsUnregistersTheirAddressesOnly)
     EXPECT_EQ(m_core->Count(WM_CORE_REFRESH_ALL_VIEWS), 1);
     EXPECT_EQ(List(0).size(), 2u) << "the list stays";
     EXPECT_EQ(Send(WM_DM_TEST_OR_RELEASE_HOST_TAGS, 0, 1), 0) << "nothing registered any more";
+}
+
+// Releasing a host's tags unregisters their addresses but leaves the tag names; such a name must not
+// answer the handle that is gone.
+TEST_F(TagTableTest, FindTagAnswersNoNameWhoseAddressWasReleased)
+{
+    ASSERT_EQ(Open(), 1);
+    CreateKeyUsage();
+    const AddressHandle word = Register("DR5");
+    ASSERT_NE(word, 0u);
+    ReferenceUse use{4, 1, 0, 0}; // the browser lists used addresses
+    SendWith(WM_DM_ADD_ADDRESS_USE, word, use);
+    DeviceBrowserRequest browser;
+    SendWith(WM_DM_FILL_BROWSER_REQUEST, 0, browser);
+    BrowserAddressEntry* named = nullptr;
+    for (int i = 0; i < browser.m_Addresses.GetSize() && named == nullptr; ++i)
+    {
+        auto* entry = static_cast<BrowserAddressEntry*>(browser.m_Addresses[i]);
+        if (entry->m_Handle == word)
+            named = entry;
+    }
+    ASSERT_NE(named, nullptr);
+    named->m_StateBits = BrowserAddressEntry::kTextsEdited;
+    named->m_TagName = "PumpSpeed";
+    ASSERT_EQ(SendWith(WM_DM_APPLY_BROWSER_EDITS, 0, browser), 1);
+    AddressTextRequest request;
+    request.m_AddressText = "PumpSpeed";
+    AddressHandle handle = 0;
+    ASSERT_EQ(Send(WM_DM_FIND_TAG, reinterpret_cast<WPARAM>(&request), reinterpret_cast<LPARAM>(&handle)), 1);
+    ASSERT_EQ(handle, word) << "the name answers its address while registered";
+
+    AddKey(0, "Speed", 5);
+    ASSERT_EQ(Send(WM_DM_TEST_OR_RELEASE_HOST_TAGS, 0, 1), 1);
+    CString left;
+    ASSERT_EQ(SendWith(WM_DM_GET_TAG_NAME, word, left), 1) << "the name stays behind";
+    request = AddressTextRequest();
+    request.m_AddressText = "PumpSpeed";
+    handle = 0;
+    const LRESULT answer =
+        Send(WM_DM_FIND_TAG, reinterpret_cast<WPARAM>(&request), reinterpret_cast<LPARAM>(&handle));
+    EXPECT_NE(handle, word);
+    DeviceAddress address;
+    if (answer == 1)
+        EXPECT_EQ(SendWith(WM_DM_GET_ADDRESS, handle, address), 1) << "only a registered handle is answered";
 }
 
 TEST_F(TagTableTest, ARocTagIsRegisteredOnceAndFoundByName)

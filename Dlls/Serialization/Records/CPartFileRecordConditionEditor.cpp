@@ -221,8 +221,11 @@ void CPartFileRecord::RefreshConditionTagNames(FigureTextRecord& condition, cons
         AddressTextRequest request;
         request.m_TextKind = 0;
         request.m_AddressText = items[i].m_Text;
-        items[i].m_Values[1] = static_cast<int32_t>(
-            SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_FIND_TAG, 0, reinterpret_cast<LPARAM>(&request)));
+        AddressHandle handle = 0;
+        if (SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_FIND_TAG, reinterpret_cast<WPARAM>(&request),
+                       reinterpret_cast<LPARAM>(&handle)) != 1)
+            handle = 0;
+        items[i].m_Values[1] = static_cast<int32_t>(handle);
         if (request.m_AddressText.Compare(items[i].m_Text) != 0)
         {
             items[i].m_Text = request.m_AddressText;

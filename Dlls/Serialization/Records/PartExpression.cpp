@@ -100,8 +100,10 @@ bool PartExpression::References(std::vector<UsedTagEntry>& addresses) const
         AddressTextRequest tag;
         tag.m_Usage = kReferenceUsage;
         tag.m_AddressText = request.m_FirstArray[i].m_Name;
-        const uint32_t handle = static_cast<uint32_t>(
-            SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_FIND_TAG, 0, reinterpret_cast<LPARAM>(&tag)));
+        AddressHandle handle = 0;
+        if (SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_FIND_TAG, reinterpret_cast<WPARAM>(&tag),
+                       reinterpret_cast<LPARAM>(&handle)) != 1)
+            handle = 0;
         addresses.push_back(CPartFileRecord::TagRefFromAddress(handle));
     }
     return true;

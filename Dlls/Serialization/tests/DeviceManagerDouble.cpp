@@ -114,12 +114,16 @@ LRESULT DeviceManagerDouble::Answer(UINT message, WPARAM wParam, LPARAM lParam)
         return 1;
     case WM_DM_FIND_TAG:
     {
-        auto* request = reinterpret_cast<AddressTextRequest*>(lParam);
+        auto* request = reinterpret_cast<AddressTextRequest*>(wParam);
+        auto* handle = reinterpret_cast<uint32_t*>(lParam);
+        if (request == nullptr || handle == nullptr)
+            return 0;
         for (size_t i = 0; i < m_texts.size(); ++i)
             if (request->m_AddressText.CompareNoCase(m_texts[i].c_str()) == 0)
             {
                 request->m_AddressText = m_texts[i].c_str();
-                return static_cast<LRESULT>(i + 1);
+                *handle = static_cast<uint32_t>(i + 1);
+                return 1;
             }
         return 0;
     }

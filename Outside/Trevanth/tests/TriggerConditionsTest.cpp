@@ -69,8 +69,8 @@ protected:
 constexpr int32_t kNumber = 2;
 constexpr int32_t kOperator = 3;
 
-// Tags by handle; FIND_TAG answers a tag's handle, VALIDATE_ADDRESS accepts "D" and digits,
-// GET_ADDRESS_TEXT gives a tag's present text.
+// Tags by handle; FIND_TAG answers 1 with a tag's handle in lParam, VALIDATE_ADDRESS accepts "D" and
+// digits, GET_ADDRESS_TEXT gives a tag's present text.
 class TriggerConditionsWithTagsTest : public TriggerConditionsTest
 {
 protected:
@@ -92,15 +92,19 @@ protected:
             *reinterpret_cast<CString*>(lParam) = found->second.c_str();
             return 1;
         }
-        auto* request = reinterpret_cast<AddressTextRequest*>(lParam);
-        const std::string text(request->m_AddressText);
         if (message == WM_DM_FIND_TAG)
         {
+            const std::string text(reinterpret_cast<AddressTextRequest*>(wParam)->m_AddressText);
             for (const auto& tag : m_tags)
                 if (tag.second == text)
-                    return tag.first;
+                {
+                    *reinterpret_cast<AddressHandle*>(lParam) = static_cast<AddressHandle>(tag.first);
+                    return 1;
+                }
             return 0;
         }
+        auto* request = reinterpret_cast<AddressTextRequest*>(lParam);
+        const std::string text(request->m_AddressText);
         if (message == WM_DM_VALIDATE_ADDRESS)
             return text.size() > 1 && text[0] == 'D' &&
                    text.find_first_not_of("0123456789", 1) == std::string::npos;
