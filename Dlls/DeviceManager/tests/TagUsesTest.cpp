@@ -114,6 +114,8 @@ TEST_F(TagUsesTest, AUseReachesTheSerializerAndItsWithdrawalLowersTheSavedHostFi
 TEST_F(TagUsesTest, HostFilesAreMadeByTheSerializerAndATagAddedLaterIsFoundAfterTheReload)
 {
     LoadSerializer();
+    m_projectManager->m_StationMode = 1; // addresses are written with their host, as "1:Speed"
+    ASSERT_EQ(Open("NativeTags.def"), 1);
     ASSERT_TRUE(::DeleteFileA(HostFile().c_str()));
     int32_t kind = 2;
     CString base = m_project.File("Line").c_str();
@@ -139,6 +141,18 @@ TEST_F(TagUsesTest, HostFilesAreMadeByTheSerializerAndATagAddedLaterIsFoundAfter
     const AddressHandle speed = RegisterTag("1:Speed");
     ASSERT_NE(speed, 0u) << "found in the reloaded file";
     EXPECT_EQ(RegisterTag("1:Speed"), speed) << "the same tag, the same address";
+
+    ReferenceUse use{4, 9, 3, 2};
+    SendWith(WM_DM_ADD_ADDRESS_USE, speed, use);
+    EXPECT_EQ(UsedOf("Controller", "Speed"), "1") << "written by the serializer's cross-reference update";
+    EXPECT_EQ(ChildCount("Controller", "Speed", "CrossReference"), 1);
+    EXPECT_EQ(ChildCount("Controller", "Speed", "Key"), 1);
+    EXPECT_EQ(RefreshNotice(), CString("TCE=") + HostFile().c_str());
+
+    SendWith(WM_DM_REMOVE_ADDRESS_USE, speed, use);
+    EXPECT_EQ(UsedOf("Controller", "Speed"), "0");
+    EXPECT_EQ(ChildCount("Controller", "Speed", "CrossReference"), 0);
+    EXPECT_EQ(ChildCount("Controller", "Speed", "DeviceAddress"), 1);
 }
 
 TEST_F(TagUsesTest, TheLastUseTakesTheAddressChildrenAndAProgramTagIsLoweredInItsScope)

@@ -103,7 +103,9 @@ BOOL CHostTagInfoFile::UpdateEntry(const TagInfoEntry& entry, const CString& pat
     const CString tagName = TagNameOf(entry.Name);
     TagEntry record;
     record.m_Name = tagName;
-    record.m_Address = entry.DeviceAddress;
+    // The device manager's list knows a host tag by its name and key, and a host tag's address
+    // number is its key.
+    record.m_Key = static_cast<int32_t>(entry.DeviceAddress);
     SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_LISTED_TAG, static_cast<WPARAM>(entry.PortNo),
                reinterpret_cast<LPARAM>(&record));
     XmlComRef<IXMLDOMNode> element =
