@@ -176,6 +176,27 @@ TEST_F(TagUsesTest, TheLastUseTakesTheAddressChildrenAndAProgramTagIsLoweredInIt
     EXPECT_EQ(UsedOf("Controller", "Speed"), "3");
 }
 
+// The host file is read from the selected project folder, which need not end with a separator, and a
+// withdrawal saves it there again.
+TEST_F(TagUsesTest, AWithdrawalSavesTheHostFileInTheSelectedProjectFolder)
+{
+    TempFolder first;
+    std::string selected = m_project.Path();
+    if (!selected.empty() && selected.back() == '\\')
+        selected.pop_back();
+    m_projectManager->m_ProjectFolder = first.Path().c_str();
+    m_projectManager->m_AltProjectFolder = selected.c_str();
+    m_projectManager->m_FolderSelector = 1;
+    const AddressHandle level = RegisterTag("1:Level");
+    ASSERT_NE(level, 0u) << "read from the second folder";
+    ReferenceUse use{4, 9, 3, 2};
+    SendWith(WM_DM_ADD_ADDRESS_USE, level, use);
+    SendWith(WM_DM_REMOVE_ADDRESS_USE, level, use);
+    EXPECT_EQ(UsedOf("Controller", "Level"), "0");
+    EXPECT_EQ(RefreshNotice(), CString("TCE=") + HostFile().c_str());
+    EXPECT_EQ(GetFileAttributesA(first.File("Line.Host1.tag").c_str()), INVALID_FILE_ATTRIBUTES);
+}
+
 TEST_F(TagUsesTest, TheCrossReferenceRecordCarriesTheAddressAndOneUseUnlessOnALibraryScreen)
 {
     struct Sent
