@@ -110,7 +110,8 @@ TEST_F(TagUsesTest, AUseReachesTheSerializerAndItsWithdrawalLowersTheSavedHostFi
 
 // A native-tag project from its first open: the serializer makes the missing host files when the device
 // manager opens them, the tag editor adds a tag to one, and after the reload the device manager finds
-// the tag by its text and registers it.
+// the tag by its text and registers it; the serializer writes each use recorded for it into the host
+// file beside the earlier ones, and a withdrawal takes one away again.
 TEST_F(TagUsesTest, HostFilesAreMadeByTheSerializerAndATagAddedLaterIsFoundAfterTheReload)
 {
     LoadSerializer();
@@ -148,8 +149,15 @@ TEST_F(TagUsesTest, HostFilesAreMadeByTheSerializerAndATagAddedLaterIsFoundAfter
     EXPECT_EQ(ChildCount("Controller", "Speed", "CrossReference"), 1);
     EXPECT_EQ(ChildCount("Controller", "Speed", "Key"), 1);
     EXPECT_EQ(RefreshNotice(), CString("TCE=") + HostFile().c_str());
+    ReferenceUse other{4, 10, 1, 1};
+    SendWith(WM_DM_ADD_ADDRESS_USE, speed, other);
+    EXPECT_EQ(UsedOf("Controller", "Speed"), "2") << "the first use stays";
+    EXPECT_EQ(ChildCount("Controller", "Speed", "CrossReference"), 2);
 
     SendWith(WM_DM_REMOVE_ADDRESS_USE, speed, use);
+    EXPECT_EQ(UsedOf("Controller", "Speed"), "1");
+    EXPECT_EQ(ChildCount("Controller", "Speed", "CrossReference"), 1);
+    SendWith(WM_DM_REMOVE_ADDRESS_USE, speed, other);
     EXPECT_EQ(UsedOf("Controller", "Speed"), "0");
     EXPECT_EQ(ChildCount("Controller", "Speed", "CrossReference"), 0);
     EXPECT_EQ(ChildCount("Controller", "Speed", "DeviceAddress"), 1);

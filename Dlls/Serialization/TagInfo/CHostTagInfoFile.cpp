@@ -126,11 +126,12 @@ BOOL CHostTagInfoFile::UpdateEntry(const TagInfoEntry& entry, const CString& pat
     return TRUE;
 }
 
-// The old uses go with the old values, so that the uses are not counted twice.
+// The entry's uses are added to those the element holds: the device manager hands over each new use
+// on its own, and a withdrawal takes one away again.
 HRESULT CHostTagInfoFile::FillTagElement(IXMLDOMNode* element, const TagInfoEntry& entry)
 {
-    HRESULT result = HostTagElements::RemoveChildren(
-        element, {"Key", "DeviceID", "DeviceAddress", "PortNo", "Bit", "CrossReference"});
+    HRESULT result =
+        HostTagElements::RemoveChildren(element, {"Key", "DeviceID", "DeviceAddress", "PortNo", "Bit"});
     XmlComRef<IXMLDOMNode> before;
     if (SUCCEEDED(result))
         element->get_firstChild(before.Out());
