@@ -184,7 +184,7 @@ bool IsScopeKind(WPARAM kind)
 CDeviceManagerWnd::CDeviceManagerWnd(const DeviceManagerSeriesTable& series)
     : m_series(series),
       m_tags(std::make_unique<ControllerTagReadings>(
-          *this, std::make_unique<HostTagFileDocuments>(&ControllerTagReadings::ProjectPathBase, m_TagDocuments))),
+          *this, std::make_unique<HostTagFileDocuments>([this] { return ProjectPathBase(); }, m_TagDocuments))),
       m_parser(m_Devices, m_settings, [this](CString& text) { return FromDisplayNotation(text); }),
       m_formatter(m_settings)
 {

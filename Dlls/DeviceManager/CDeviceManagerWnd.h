@@ -300,6 +300,9 @@ private:
     bool UnregisterTagAddress(const DeviceAddress& address);
     bool LoadTagFile(const CString& path, TagDocument& document);
     CString ProjectFolderAndName(CString& name) const;
+    // The selected project folder joined with the project name, the base of the tag file names; empty
+    // while no project is named.
+    CString ProjectPathBase() const;
     // The project's tag file of a ROC host; empty while no project is named.
     CString RocHostTagFile(int32_t host) const;
     void OpenHostTagFiles(const CString& base);

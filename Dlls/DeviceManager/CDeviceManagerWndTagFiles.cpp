@@ -153,11 +153,17 @@ LRESULT CDeviceManagerWnd::OnGetRocHostDocument(WPARAM wParam, LPARAM lParam)
     return 0;
 }
 
-CString CDeviceManagerWnd::RocHostTagFile(int32_t host) const
+CString CDeviceManagerWnd::ProjectPathBase() const
 {
     CString name;
     const CString folder = ProjectFolderAndName(name);
-    return name.IsEmpty() ? CString() : HostTagFileName(Joined(folder, name), host);
+    return name.IsEmpty() ? CString() : Joined(folder, name);
+}
+
+CString CDeviceManagerWnd::RocHostTagFile(int32_t host) const
+{
+    const CString base = ProjectPathBase();
+    return base.IsEmpty() ? CString() : HostTagFileName(base, host);
 }
 
 LRESULT CDeviceManagerWnd::OnDropRocHostDocument(WPARAM wParam, LPARAM)

@@ -70,16 +70,6 @@ ControllerTagReadings::ControllerTagReadings(CDeviceManagerWnd& manager,
 
 ControllerTagReadings::~ControllerTagReadings() = default;
 
-CString ControllerTagReadings::ProjectPathBase()
-{
-    auto settings = std::make_unique<ProjectSettings>();
-    if (SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_SETTINGS, 0,
-                   reinterpret_cast<LPARAM>(settings.get())) == 0 ||
-        settings->m_ProjectFolder.IsEmpty() || settings->m_ProjectName.IsEmpty())
-        return CString();
-    return settings->m_ProjectFolder + settings->m_ProjectName;
-}
-
 const ProjectSettings& ControllerTagReadings::FetchSettings()
 {
     if (!m_settings)

@@ -30,9 +30,6 @@ public:
     void ReleaseDocuments() override { m_documents->Clear(); }
     bool FindListedTag(IXMLDOMDocument2* document, const TagEntry& tag, bool member) override;
 
-    // The open project's folder and name, the base of its host tag files; empty without a project.
-    static CString ProjectPathBase();
-
 private:
     struct Search; // one resolution's state
     bool FindInDocument(Search& search, const CString& tag, bool member);

@@ -82,11 +82,6 @@ bool TagUseBookkeeping::BookkeepingOn(const DeviceAddress& address)
     return address.m_AddressKind == DM_TEXT_CONTROLLER_TAG && m_settings->m_SettingsKind == kBookkeepingOn;
 }
 
-CString TagUseBookkeeping::PathBase()
-{
-    return m_settings->m_ProjectFolder + m_settings->m_ProjectName;
-}
-
 bool TagUseBookkeeping::IsRegistered(const DeviceAddress& address) const
 {
     return m_manager.m_registry.FindSame(address, m_manager.m_settings.m_StationMode,
@@ -201,7 +196,7 @@ void TagUseBookkeeping::RemoveTagUse(AddressHandle handle, const DeviceAddress& 
     const int32_t host = address.m_StationNumber;
     if (LowerDocumentUse(host, name, static_cast<int32_t>(address.m_AddressNumber)))
     {
-        const CString path = HostTagFileName(PathBase(), host);
+        const CString path = HostTagFileName(m_manager.ProjectPathBase(), host);
         if (m_documents.Save(host, path))
             m_savedFile = path;
         SendToSlot(SLOT_TAG_EDITOR, WM_REFRESH_CRW, 0, 0);

@@ -52,7 +52,6 @@ private:
     void LowerRocTagUse(AddressHandle handle, const DeviceAddress& address);
     void ReleaseListedTag(const DeviceAddress& address, const CString& name);
     bool IsRegistered(const DeviceAddress& address) const;
-    CString PathBase();
 
     CDeviceManagerWnd& m_manager;
     ControllerTagTable& m_table;

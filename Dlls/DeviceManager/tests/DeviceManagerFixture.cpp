@@ -72,6 +72,8 @@ LRESULT SlotDouble::Handle(UINT message, WPARAM wParam, LPARAM lParam)
         settings->m_field39 = m_field39;
         settings->m_field41 = static_cast<uint32_t>(m_StationMode);
         settings->m_ProjectFolder = m_ProjectFolder;
+        settings->m_AltProjectFolder = m_AltProjectFolder;
+        settings->m_FolderSelector = m_FolderSelector;
         settings->m_ProjectName = m_ProjectName;
         settings->m_TagProtocolKind = m_TagProtocolKind;
         settings->m_HostProtocolCode = m_HostProtocolCode;

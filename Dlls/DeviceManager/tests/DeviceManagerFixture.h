@@ -39,6 +39,8 @@ public:
     bool m_AnswersStations = false;
     // The open project's folder (with a trailing backslash) and name, and its tag protocol kind.
     CString m_ProjectFolder;
+    CString m_AltProjectFolder;
+    uint32_t m_FolderSelector = 0;
     CString m_ProjectName;
     uint32_t m_TagProtocolKind = 1;
     int32_t m_HostProtocolCode = -1;

@@ -110,10 +110,13 @@ TEST_F(TagUsesTest, AUseReachesTheSerializerAndItsWithdrawalLowersTheSavedHostFi
 
 // A native-tag project from its first open: the serializer makes the missing host files when the device
 // manager opens them, the tag editor adds a tag to one, and after the reload the device manager finds
-// the tag by its text and registers it.
+// the tag by its text and registers it; the serializer writes each use recorded for it into the host
+// file beside the earlier ones, and a withdrawal takes one away again.
 TEST_F(TagUsesTest, HostFilesAreMadeByTheSerializerAndATagAddedLaterIsFoundAfterTheReload)
 {
     LoadSerializer();
+    m_projectManager->m_StationMode = 1; // addresses are written with their host, as "1:Speed"
+    ASSERT_EQ(Open("NativeTags.def"), 1);
     ASSERT_TRUE(::DeleteFileA(HostFile().c_str()));
     int32_t kind = 2;
     CString base = m_project.File("Line").c_str();
@@ -139,6 +142,25 @@ TEST_F(TagUsesTest, HostFilesAreMadeByTheSerializerAndATagAddedLaterIsFoundAfter
     const AddressHandle speed = RegisterTag("1:Speed");
     ASSERT_NE(speed, 0u) << "found in the reloaded file";
     EXPECT_EQ(RegisterTag("1:Speed"), speed) << "the same tag, the same address";
+
+    ReferenceUse use{4, 9, 3, 2};
+    SendWith(WM_DM_ADD_ADDRESS_USE, speed, use);
+    EXPECT_EQ(UsedOf("Controller", "Speed"), "1") << "written by the serializer's cross-reference update";
+    EXPECT_EQ(ChildCount("Controller", "Speed", "CrossReference"), 1);
+    EXPECT_EQ(ChildCount("Controller", "Speed", "Key"), 1);
+    EXPECT_EQ(RefreshNotice(), CString("TCE=") + HostFile().c_str());
+    ReferenceUse other{4, 10, 1, 1};
+    SendWith(WM_DM_ADD_ADDRESS_USE, speed, other);
+    EXPECT_EQ(UsedOf("Controller", "Speed"), "2") << "the first use stays";
+    EXPECT_EQ(ChildCount("Controller", "Speed", "CrossReference"), 2);
+
+    SendWith(WM_DM_REMOVE_ADDRESS_USE, speed, use);
+    EXPECT_EQ(UsedOf("Controller", "Speed"), "1");
+    EXPECT_EQ(ChildCount("Controller", "Speed", "CrossReference"), 1);
+    SendWith(WM_DM_REMOVE_ADDRESS_USE, speed, other);
+    EXPECT_EQ(UsedOf("Controller", "Speed"), "0");
+    EXPECT_EQ(ChildCount("Controller", "Speed", "CrossReference"), 0);
+    EXPECT_EQ(ChildCount("Controller", "Speed", "DeviceAddress"), 1);
 }
 
 TEST_F(TagUsesTest, TheLastUseTakesTheAddressChildrenAndAProgramTagIsLoweredInItsScope)
@@ -160,6 +182,27 @@ TEST_F(TagUsesTest, TheLastUseTakesTheAddressChildrenAndAProgramTagIsLoweredInIt
     EXPECT_EQ(UsedOf("MainProgram", "Speed"), "1");
     EXPECT_EQ(ChildCount("MainProgram", "Speed", "CrossReference"), 1);
     EXPECT_EQ(UsedOf("Controller", "Speed"), "3");
+}
+
+// The host file is read from the selected project folder, which need not end with a separator, and a
+// withdrawal saves it there again.
+TEST_F(TagUsesTest, AWithdrawalSavesTheHostFileInTheSelectedProjectFolder)
+{
+    TempFolder first;
+    std::string selected = m_project.Path();
+    if (!selected.empty() && selected.back() == '\\')
+        selected.pop_back();
+    m_projectManager->m_ProjectFolder = first.Path().c_str();
+    m_projectManager->m_AltProjectFolder = selected.c_str();
+    m_projectManager->m_FolderSelector = 1;
+    const AddressHandle level = RegisterTag("1:Level");
+    ASSERT_NE(level, 0u) << "read from the second folder";
+    ReferenceUse use{4, 9, 3, 2};
+    SendWith(WM_DM_ADD_ADDRESS_USE, level, use);
+    SendWith(WM_DM_REMOVE_ADDRESS_USE, level, use);
+    EXPECT_EQ(UsedOf("Controller", "Level"), "0");
+    EXPECT_EQ(RefreshNotice(), CString("TCE=") + HostFile().c_str());
+    EXPECT_EQ(GetFileAttributesA(first.File("Line.Host1.tag").c_str()), INVALID_FILE_ATTRIBUTES);
 }
 
 TEST_F(TagUsesTest, TheCrossReferenceRecordCarriesTheAddressAndOneUseUnlessOnALibraryScreen)

@@ -320,8 +320,9 @@ BOOL DeviceTagFiles::WriteHostTagFiles(const CString& basePath, int32_t kind, co
         else if (entry.Kind == TAG_FILE_ROC_HOSTS)
             rocHosts.m_Entries.push_back(entry);
     }
+    // The host documents the device manager holds already carry every use; they are saved as they stand.
     if (lastKind == TAG_FILE_LOGIX_HOSTS)
-        return logixHosts.UpdateCrossReferences(basePath);
+        return logixHosts.SaveHostDocuments(basePath);
     if (lastKind == TAG_FILE_ROC_HOSTS)
         return rocHosts.Save(basePath);
     return TRUE;

@@ -17,9 +17,11 @@ constexpr int32_t kScreenType24 = 16;
 
 TagInfoEntry TagFileDeviceConversion::ToTagFile(const AddressUseRecord& tag, bool withKind)
 {
+    // The entry's name is the record's address text ("host:tag" for a host tag) and its tag text the
+    // record's tag name: the host files find a tag element by the part of the name after its ':'.
     TagInfoEntry entry;
-    entry.Name = tag.m_TagName;
-    entry.Tag = tag.m_AddressText;
+    entry.Name = tag.m_AddressText;
+    entry.Tag = tag.m_TagName;
     entry.Comment = tag.m_Comment;
     entry.Key = tag.m_KeyText;
     entry.DeviceID = tag.m_Address.m_DeviceNumber;
@@ -28,7 +30,7 @@ TagInfoEntry TagFileDeviceConversion::ToTagFile(const AddressUseRecord& tag, boo
     entry.Bit = static_cast<uint8_t>(tag.m_Address.m_BitNumber & 0xFF);
     if (withKind)
         entry.Kind = tag.m_Address.m_AddressKind;
-    CString soundTag = tag.m_AddressText.IsEmpty() ? tag.m_TagName : tag.m_AddressText;
+    CString soundTag = tag.m_TagName.IsEmpty() ? tag.m_AddressText : tag.m_TagName;
     CDWordArray ids;
     SendToSlot(SLOT_SOUND_MANAGER, WM_SND_GET_TAG_IDS, reinterpret_cast<WPARAM>(&soundTag),
                reinterpret_cast<LPARAM>(&ids));
@@ -62,9 +64,9 @@ TagInfoEntry TagFileDeviceConversion::ToTagFile(const AddressUseRecord& tag, boo
 AddressUseRecord* TagFileDeviceConversion::FromTagFile(const TagInfoEntry& entry, int32_t kind)
 {
     auto* tag = new AddressUseRecord;
-    tag->m_TagName = entry.Name;
+    tag->m_TagName = entry.Tag;
     tag->m_Comment = entry.Comment;
-    tag->m_AddressText = entry.Tag;
+    tag->m_AddressText = entry.Name;
     tag->m_KeyText = entry.Key;
     tag->m_Address.m_DeviceNumber = entry.DeviceID;
     tag->m_Address.m_StationNumber = entry.PortNo;

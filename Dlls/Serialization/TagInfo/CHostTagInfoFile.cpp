@@ -103,7 +103,9 @@ BOOL CHostTagInfoFile::UpdateEntry(const TagInfoEntry& entry, const CString& pat
     const CString tagName = TagNameOf(entry.Name);
     TagEntry record;
     record.m_Name = tagName;
-    record.m_Address = entry.DeviceAddress;
+    // The device manager's list knows a host tag by its name and key, and a host tag's address
+    // number is its key.
+    record.m_Key = static_cast<int32_t>(entry.DeviceAddress);
     SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_LISTED_TAG, static_cast<WPARAM>(entry.PortNo),
                reinterpret_cast<LPARAM>(&record));
     XmlComRef<IXMLDOMNode> element =
@@ -124,11 +126,12 @@ BOOL CHostTagInfoFile::UpdateEntry(const TagInfoEntry& entry, const CString& pat
     return TRUE;
 }
 
-// The old uses go with the old values, so that the uses are not counted twice.
+// The entry's uses are added to those the element holds: the device manager hands over each new use
+// on its own, and a withdrawal takes one away again.
 HRESULT CHostTagInfoFile::FillTagElement(IXMLDOMNode* element, const TagInfoEntry& entry)
 {
-    HRESULT result = HostTagElements::RemoveChildren(
-        element, {"Key", "DeviceID", "DeviceAddress", "PortNo", "Bit", "CrossReference"});
+    HRESULT result =
+        HostTagElements::RemoveChildren(element, {"Key", "DeviceID", "DeviceAddress", "PortNo", "Bit"});
     XmlComRef<IXMLDOMNode> before;
     if (SUCCEEDED(result))
         element->get_firstChild(before.Out());

@@ -165,7 +165,7 @@ protected:
 };
 } // namespace
 
-TEST_F(CHostTagInfoFileTest, AFoundElementGetsTheEntrysValuesAndOnlyItsUses)
+TEST_F(CHostTagInfoFileTest, AFoundElementGetsTheEntrysValuesAndKeepsItsEarlierUses)
 {
     ASSERT_FALSE(m_document.IsNull());
     EXPECT_TRUE(Update("PLC1:Motor", {Use(5, 12), Use(6, 1)}));
@@ -178,8 +178,8 @@ TEST_F(CHostTagInfoFileTest, AFoundElementGetsTheEntrysValuesAndOnlyItsUses)
     ASSERT_FALSE(motor->IsEmpty());
     EXPECT_EQ(ChildNames(*motor),
               (std::vector<std::string>{"Key", "DeviceID", "DeviceAddress", "PortNo", "Bit", "CrossReference",
-                                        "CrossReference", "Device"}));
-    EXPECT_STREQ(motor->GetAttribute("Used", ""), "2") << "old uses do not pile up";
+                                        "CrossReference", "CrossReference", "CrossReference", "Device"}));
+    EXPECT_STREQ(motor->GetAttribute("Used", ""), "4") << "the earlier uses stay and are counted";
     EXPECT_STREQ(motor->GetChild("Key")->GetValue(""), "K1");
     EXPECT_STREQ(motor->GetChild("DeviceAddress")->GetValue(""), "300");
     CXmlNodePtr use = motor->GetChild("CrossReference");

@@ -222,6 +222,7 @@ TEST_F(DeviceTagFilesTest, AGivenListGoesIntoBothFilesWithItsSoundIdsAndScreenTy
     const CString folder = m_project.Path().c_str();
     DeviceFileRecord list;
     list.m_Addresses.Add(Tag("Siren", 2, 100, {22, 22, 22, 23, 24, 3}));
+    static_cast<AddressUseRecord*>(list.m_Addresses[0])->m_AddressText = "2:DR100";
     for (int slot : kSlots)
     {
         ASSERT_EQ(SendTo(slot, WM_SER_PACK_TAG_FILES, &folder, &list), 1) << slot;
@@ -229,7 +230,8 @@ TEST_F(DeviceTagFilesTest, AGivenListGoesIntoBothFilesWithItsSoundIdsAndScreenTy
         {
             const std::vector<TagInfoEntry> entries = Entries(m_project.File(file));
             ASSERT_EQ(entries.size(), 1u) << file;
-            EXPECT_STREQ(entries[0].Name, "Siren") << file;
+            EXPECT_STREQ(entries[0].Name, "2:DR100") << file << ": the entry's name is the address text";
+            EXPECT_STREQ(entries[0].Tag, "Siren") << file;
             EXPECT_STREQ(entries[0].Comment, "Pump, main") << file;
             EXPECT_EQ(entries[0].PortNo, 2) << file;
             const std::vector<std::pair<int32_t, int32_t>> expected = {{14, 501}, {14, 502}, {0, 22},
