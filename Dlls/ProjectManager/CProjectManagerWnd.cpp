@@ -8,6 +8,7 @@
 #include "CRecipeWnd.h"
 #include "CScreenListWnd.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/MessageManager/MessageManagerMessages.h"
 #include "Contracts/PictureManager/PictureManagerMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
@@ -97,6 +98,7 @@ ON_MESSAGE(WM_PM_SCALE_FOR_CONVERSION, OnScaleForConversion)
 ON_MESSAGE(WM_PM_IS_OLDER_FORMAT, OnIsOlderFormat)
 ON_MESSAGE(WM_PM_IMPORT_RECIPES_CSV, OnImportRecipesCsv)
 ON_MESSAGE(WM_PM_OPEN_LIBRARY_SCREEN, OnOpenLibraryScreen)
+ON_MESSAGE(WM_PM_GET_PROJECT_FILE_PATH, OnGetProjectFilePath)
 ON_MESSAGE(WM_PM_GET_SERIALIZER_NAME, OnGetSerializerName)
 ON_MESSAGE(WM_PM_CHECK_FILE_FORMAT, OnCheckFileFormat)
 ON_MESSAGE(WM_PM_SCALE_REAL_FOR_CONVERSION, OnScaleRealForConversion)
@@ -111,6 +113,18 @@ END_MESSAGE_MAP()
 CProjectManagerWnd::CProjectManagerWnd(const ProjectManagerSeries& series)
     : m_series(series), m_programFolder(MainProgramFolder())
 {
+}
+
+// The project file of the project the project database works for.
+LRESULT CProjectManagerWnd::OnGetProjectFilePath(WPARAM, LPARAM lParam)
+{
+    auto* path = reinterpret_cast<CString*>(lParam);
+    if (path == nullptr)
+        return 0;
+    int32_t model = 999;
+    SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_MODEL, 0, reinterpret_cast<LPARAM>(&model));
+    *path = PackedProjectFile::TargetPath(m_settings, m_settings.m_ProjectFolder, model);
+    return 1;
 }
 
 int CProjectManagerWnd::PackProjectFolder()

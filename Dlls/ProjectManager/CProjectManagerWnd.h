@@ -159,6 +159,7 @@ protected:
     LRESULT OnRemapAddressHandles(WPARAM wParam, LPARAM lParam);
     LRESULT OnImportRecipesCsv(WPARAM wParam, LPARAM lParam);
     LRESULT OnOpenLibraryScreen(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetProjectFilePath(WPARAM wParam, LPARAM lParam);
     bool IsLibraryProjectUsable(const ProjectSettings& other);
     bool TakeLibraryProjectLock(const ProjectSettings& other);
     void RemoveUnpackedCopy(const ProjectSettings& other) const;

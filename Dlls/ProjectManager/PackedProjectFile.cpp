@@ -49,9 +49,9 @@ void RemoveFromList(CStringArray& files, const CString& path)
 }
 } // namespace
 
-CString PackedProjectFile::TargetPath(const ProjectSettings& settings, const CString& projectFolder)
+CString PackedProjectFile::TargetPath(const ProjectSettings& settings, const CString& projectFolder, int32_t modelCode)
 {
-    const CString extension = ProjectFileExtension(settings.m_ModelCode);
+    const CString extension = ProjectFileExtension(modelCode);
     if (settings.m_SourceKind == kPackedProjectSaveMode)
         return settings.m_ProjectPath + settings.m_ProjectName + extension;
     return projectFolder + settings.m_ProjectName + extension;
@@ -62,7 +62,7 @@ int PackedProjectFile::Pack(const CString& pluginsFolder, const ProjectSettings&
 {
     ProgramFolderLibrary packer(pluginsFolder, kArchiveLibrary);
     CoreProjectFileReleased released;
-    const CString target = TargetPath(settings, projectFolder);
+    const CString target = TargetPath(settings, projectFolder, settings.m_ModelCode);
     if (settings.m_SourceKind == kPackedProjectSaveMode && !IsFolder(settings.m_ProjectPath))
         ::CreateDirectoryA(settings.m_ProjectPath, nullptr);
     fileList.RemoveAll();

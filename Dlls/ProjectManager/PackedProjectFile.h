@@ -14,8 +14,9 @@ class ProjectSettings;
 class PackedProjectFile
 {
 public:
-    // The archive's full path for the settings and the packed folder.
-    static CString TargetPath(const ProjectSettings& settings, const CString& projectFolder);
+    // The project file's full path for the settings, the project folder and a model's first project-file
+    // extension: in the parent folder for a packed project, else in the project folder.
+    static CString TargetPath(const ProjectSettings& settings, const CString& projectFolder, int32_t modelCode);
     // Packs every file under the folder. The archive is written beside the old one and replaces it
     // only when complete, so a failed packing keeps the previous file. 1 when written.
     static int Pack(const CString& pluginsFolder, const ProjectSettings& settings, const CString& projectFolder,

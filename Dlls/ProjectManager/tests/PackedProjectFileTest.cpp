@@ -100,3 +100,23 @@ TEST_F(PackedProjectFileTest, AFailedPackingKeepsThePreviousFileAndReopensThePro
     EXPECT_EQ(TempFolder::Read(archive), "the previous packed project");
     EXPECT_EQ(m_core.Count(WM_CORE_OPEN_PROJECT_FILE), 1);
 }
+
+TEST_F(PackedProjectFileTest, TheProjectFilePathFollowsTheSaveModeAndTheDatabasesModel)
+{
+    m_database.SetScript(
+        [](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+        {
+            if (message == WM_PDB_GET_MODEL)
+                *reinterpret_cast<int32_t*>(lParam) = 54;
+            else if (message == WM_PDB_GET_PROJECT_EXTENSIONS)
+                reinterpret_cast<CStringArray*>(lParam)->Add(wParam == 54 ? "v54" : "other");
+            return 1;
+        });
+    m_window.Settings().m_ProjectFolder = "C:\\Work\\Line1\\";
+    CString path;
+    ASSERT_EQ(Send(WM_PM_GET_PROJECT_FILE_PATH, 0, reinterpret_cast<LPARAM>(&path)), 1);
+    EXPECT_EQ(path, CString("C:\\Work\\Line1\\Line1.v54")) << "a folder project keeps its file in the folder";
+    PackIntoParent("D:\\Projects\\");
+    Send(WM_PM_GET_PROJECT_FILE_PATH, 0, reinterpret_cast<LPARAM>(&path));
+    EXPECT_EQ(path, CString("D:\\Projects\\Line1.v54"));
+}
