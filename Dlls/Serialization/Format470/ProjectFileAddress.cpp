@@ -58,4 +58,16 @@ bool Register(const TagRefSpec& stored, Bits bits, uint32_t& member)
     member = handle;
     return true;
 }
+TagRefSpec StoreSideFileAddress(uint32_t handle)
+{
+    return Store(handle, Bits::Folded);
+}
+
+uint32_t RegisterSideFileAddress(const TagRefSpec& stored)
+{
+    // A whole word has no bit to raise: only a bit address of a ROC tag's second half is unfolded.
+    const Bits bits = stored.bit == 255 ? Bits::Kept : Bits::Folded;
+    uint32_t handle = 0;
+    return Register(stored, bits, handle) ? handle : 0;
+}
 } // namespace ProjectFileAddress

@@ -22,4 +22,8 @@ TagRefSpec Store(uint32_t handle, Bits bits);
 DeviceAddress ToDeviceAddress(const TagRefSpec& stored, Bits bits);
 // The handle registered for the stored address; the member keeps its value when registering fails.
 bool Register(const TagRefSpec& stored, Bits bits, uint32_t& member);
+// The binary side files' form: ROC bits folded, an unknown handle stored as the empty value; a stored
+// value registers back as a handle, 0 when the device manager refuses it.
+TagRefSpec StoreSideFileAddress(uint32_t handle);
+uint32_t RegisterSideFileAddress(const TagRefSpec& stored);
 } // namespace ProjectFileAddress

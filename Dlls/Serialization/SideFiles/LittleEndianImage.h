@@ -15,7 +15,7 @@ public:
     LittleEndianImage& I16(int16_t value) { return Append(value); }
     LittleEndianImage& U16(uint16_t value) { return Append(value); }
     LittleEndianImage& I32(int32_t value) { return Append(value); }
-    LittleEndianImage& Spec(const TagRefSpec& value) { return Append(value); }
+    LittleEndianImage& Address(const TagRefSpec& value) { return Append(value); }
     LittleEndianImage& Zeros(size_t count)
     {
         m_bytes.append(count, '\0');

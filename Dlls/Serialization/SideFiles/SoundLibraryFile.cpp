@@ -14,7 +14,7 @@
 #include "SideFiles/FreeSpaceCheck.h"
 #include "SideFiles/SafeFileName.h"
 #include "SideFiles/LittleEndianImage.h"
-#include "SideFiles/TagRefSpecConversions.h"
+#include "Format470/ProjectFileAddress.h"
 #include "SlotTable.h"
 
 namespace
@@ -42,7 +42,7 @@ uint8_t ControlMode(const SoundLibraryRecord& record)
 
 TagRefSpec ControlAddress(int32_t enabled, uint32_t handle)
 {
-    return enabled == 1 ? TagRefSpecFromHandle(handle) : TagRefSpec();
+    return enabled == 1 ? ProjectFileAddress::StoreSideFileAddress(handle) : TagRefSpec();
 }
 
 std::vector<int32_t> CollectSortedSoundNumbers(const SoundLibraryRecord& record)
@@ -115,8 +115,8 @@ std::string SoundLibraryFile::BuildImage(const SoundLibraryRecord& record) const
     LittleEndianImage header;
     header.I32(kEntryTable).I32(infoArea).I32(dataArea).I32(0);
     header.U8(ControlMode(record)).Zeros(3);
-    header.Spec(ControlAddress(record.m_FirstControlEnabled, record.m_FirstControlAddress));
-    header.Spec(ControlAddress(record.m_SecondControlEnabled, record.m_SecondControlAddress));
+    header.Address(ControlAddress(record.m_FirstControlEnabled, record.m_FirstControlAddress));
+    header.Address(ControlAddress(record.m_SecondControlEnabled, record.m_SecondControlAddress));
     header.I16(static_cast<int16_t>(count)).Zeros(2);
 
     LittleEndianImage entries;
@@ -134,7 +134,7 @@ std::string SoundLibraryFile::BuildImage(const SoundLibraryRecord& record) const
         entries.I16(static_cast<int16_t>(number)).U8(entry->m_NoData != 0 ? 1 : 0).U8(EntryTrigger(*entry));
         entries.I32(static_cast<int32_t>(infos.Size())).I32(static_cast<int32_t>(dataOffset));
         infos.I16(12).I16(0);
-        infos.Spec(entry->m_WithoutAddress == 0 ? TagRefSpecFromHandle(entry->m_Address) : TagRefSpec());
+        infos.Address(entry->m_WithoutAddress == 0 ? ProjectFileAddress::StoreSideFileAddress(entry->m_Address) : TagRefSpec());
         infos.U8(InfoTrigger(*entry)).U8(0).I16(0);
         if (written != writtenNames.end())
             continue;
