@@ -28,6 +28,7 @@
 #include "SideFiles/ScreensFile.h"
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
+#include "../tests/RebuildFileExtensions.h"
 
 namespace
 {
@@ -196,36 +197,7 @@ const char kBenchProject[] = "Bench";
 
 LRESULT AnswerRebuildDatabase(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    auto& text = *reinterpret_cast<CString*>(lParam);
-    switch (message)
-    {
-    case WM_PDB_GET_KIND_TEXT:
-        text = wParam == 0 ? "B" : "P";
-        return 1;
-    case WM_PDB_GET_SCREEN_EXTENSION:
-        text = "scr";
-        return 1;
-    case WM_PDB_GET_TAG_ARCHIVE_EXTENSION:
-        text = "tgz";
-        return 1;
-    case WM_PDB_GET_RECIPE_SETTINGS_EXTENSION:
-        text = "rcs";
-        return 1;
-    case WM_PDB_GET_COMM_SETTINGS_EXTENSION:
-        text = "vqc";
-        return 1;
-    case WM_PDB_GET_TRANSFER_FILE_EXTENSION:
-        text = "vqp";
-        return 1;
-    case WM_PDB_GET_PROJECT_FILE_EXTENSION:
-        text = "vql";
-        return 1;
-    case WM_PDB_GET_SCRIPT_FILE_EXTENSION:
-        text = "vqs";
-        return 1;
-    default:
-        return 0;
-    }
+    return AnswerRebuildFileExtension(message, wParam, lParam) ? 1 : 0;
 }
 
 // The project manager's folder and name, the device manager's (empty) tag lists.

@@ -26,6 +26,7 @@
 #include "InstallationFolder.h"
 #include "MessageBoxAnswerer.h"
 #include "Module.h"
+#include "RebuildFileExtensions.h"
 #include "RecordingWindow.h"
 #include "Records/Devices/AddressUseRecord.h"
 #include "Records/Devices/DeviceFileRecord.h"
@@ -183,33 +184,11 @@ protected:
 
     static LRESULT AnswerDatabase(UINT message, WPARAM wParam, LPARAM lParam)
     {
+        if (AnswerRebuildFileExtension(message, wParam, lParam))
+            return 1;
         auto& text = *reinterpret_cast<CString*>(lParam);
         switch (message)
         {
-        case WM_PDB_GET_KIND_TEXT:
-            text = wParam == 0 ? "B" : "P";
-            return 1;
-        case WM_PDB_GET_SCREEN_EXTENSION:
-            text = "scr";
-            return 1;
-        case WM_PDB_GET_TAG_ARCHIVE_EXTENSION:
-            text = "tgz";
-            return 1;
-        case WM_PDB_GET_RECIPE_SETTINGS_EXTENSION:
-            text = "rcs";
-            return 1;
-        case WM_PDB_GET_COMM_SETTINGS_EXTENSION:
-            text = "vqc";
-            return 1;
-        case WM_PDB_GET_TRANSFER_FILE_EXTENSION:
-            text = "vqp";
-            return 1;
-        case WM_PDB_GET_PROJECT_FILE_EXTENSION:
-            text = "vql";
-            return 1;
-        case WM_PDB_GET_SCRIPT_FILE_EXTENSION:
-            text = "vqs";
-            return 1;
         case WM_PDB_GET_LANGUAGE_TEXT:
             if (wParam != 0)
                 return 0;
