@@ -8,6 +8,7 @@
 
 #include "CComponentWnd.h"
 #include "CStringArray.h"
+#include "ConversionScale.h"
 #include "ProjectManagerSeries.h"
 #include "Records/Devices/AddressHandleMap.h"
 #include "Records/Editor/CMessageTextList.h"
@@ -26,7 +27,6 @@ class ProgramFolderLibrary;
 class AddressListSetting;
 class SecurityEntriesRecord;
 class DeviceReplacementNotice;
-struct ScaleFactors;
 
 class CProjectManagerWnd : public CComponentWnd
 {
@@ -170,7 +170,7 @@ protected:
     LRESULT ConvertOldUserProtocolFile(const CString& path, double version);
     LRESULT OnScaleForConversion(WPARAM wParam, LPARAM lParam);
     LRESULT OnScaleRealForConversion(WPARAM wParam, LPARAM lParam);
-    bool ConversionScaleFactors(int kind, ScaleFactors& factors, LRESULT& answer) const;
+    bool ConversionScaleFactors(ConversionScaleKind kind, ScaleFactors& factors, LRESULT& answer) const;
     LRESULT RemapEveryGroup(DeviceReplacementNotice& request);
     LRESULT RemapScreens(DeviceReplacementNotice& request);
     static LRESULT ForwardRemapToSubHandler(CWnd* handler, WPARAM wParam, LPARAM lParam);

@@ -14,6 +14,7 @@
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "MessageBox.h"
+#include "PackedProjectFile.h"
 #include "Records/Project/AddressListSetting.h"
 #include "SlotTable.h"
 #include "UiText.h"
@@ -28,14 +29,6 @@ void WorkForModel(const ProjectSettings& settings)
 {
     SendToSlot(SLOT_PROJECT_DB, WM_PDB_SET_DEFAULT_MODEL, static_cast<WPARAM>(settings.m_ModelCode),
                settings.m_ModelVariant);
-}
-
-CString FirstProjectExtension(int32_t modelCode)
-{
-    CStringArray extensions;
-    SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_PROJECT_EXTENSIONS, static_cast<WPARAM>(modelCode),
-               reinterpret_cast<LPARAM>(&extensions));
-    return extensions.GetSize() > 0 ? extensions[0] : CString();
 }
 
 bool IsInside(const CString& path, const CString& folder)
@@ -99,7 +92,8 @@ bool CProjectManagerWnd::IsLibraryProjectUsable(const ProjectSettings& other)
 // A lock file left by an editor that has closed can be deleted; one another editor holds cannot.
 bool CProjectManagerWnd::TakeLibraryProjectLock(const ProjectSettings& other)
 {
-    const CString lock = other.m_ProjectPath + "~" + other.m_ProjectName + FirstProjectExtension(m_settings.m_ModelCode) +
+    const CString lock = other.m_ProjectPath + "~" + other.m_ProjectName +
+                         PackedProjectFile::FirstProjectExtension(m_settings.m_ModelCode) +
                          ".tmp";
     HANDLE file = ::CreateFileA(lock, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);

@@ -13,7 +13,7 @@ constexpr WPARAM kUniformTavoScale = 1;
 } // namespace
 
 // False when the pair stays as it is; answer is then the request's answer.
-bool CProjectManagerWnd::ConversionScaleFactors(int kind, ScaleFactors& factors, LRESULT& answer) const
+bool CProjectManagerWnd::ConversionScaleFactors(ConversionScaleKind kind, ScaleFactors& factors, LRESULT& answer) const
 {
     const uint32_t mode = m_settings.m_ConversionScaleMode;
     answer = mode == kNoScaleMode || mode == kNoScaleMode2 || mode == kScaleMode ? 1 : 0;
@@ -24,8 +24,7 @@ bool CProjectManagerWnd::ConversionScaleFactors(int kind, ScaleFactors& factors,
     inputs.targetModel = m_settings.m_ModelCode;
     inputs.sourceOrientation = m_conversionSourceOrientation;
     inputs.targetOrientation = static_cast<int32_t>(m_settings.m_Orientation);
-    return ConversionScale::FactorsFor(inputs, static_cast<ConversionScaleKind>(kind), m_series.raskWholeScaleRows,
-                                       factors);
+    return ConversionScale::FactorsFor(inputs, kind, m_series.raskWholeScaleRows, factors);
 }
 
 LRESULT CProjectManagerWnd::OnScaleForConversion(WPARAM, LPARAM lParam)
@@ -33,7 +32,7 @@ LRESULT CProjectManagerWnd::OnScaleForConversion(WPARAM, LPARAM lParam)
     auto* pair = reinterpret_cast<int32_t(*)[2]>(lParam);
     ScaleFactors factors;
     LRESULT answer = 0;
-    if (ConversionScaleFactors(static_cast<int>(ConversionScaleKind::Whole), factors, answer) && pair != nullptr)
+    if (ConversionScaleFactors(ConversionScaleKind::Whole, factors, answer) && pair != nullptr)
         ConversionScale::Apply(factors, *pair);
     return answer;
 }
@@ -45,7 +44,7 @@ LRESULT CProjectManagerWnd::OnScaleRealForConversion(WPARAM wParam, LPARAM lPara
         wParam == kUniformTavoScale ? ConversionScaleKind::RealUniformTavo : ConversionScaleKind::Real;
     ScaleFactors factors;
     LRESULT answer = 0;
-    if (ConversionScaleFactors(static_cast<int>(kind), factors, answer) && pair != nullptr)
+    if (ConversionScaleFactors(kind, factors, answer) && pair != nullptr)
         ConversionScale::Apply(factors, *pair);
     return answer;
 }

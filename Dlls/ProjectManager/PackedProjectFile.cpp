@@ -22,14 +22,6 @@ bool IsFolder(const CString& path)
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
-CString ProjectFileExtension(int32_t modelCode)
-{
-    CStringArray extensions;
-    SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_PROJECT_EXTENSIONS, static_cast<WPARAM>(modelCode),
-               reinterpret_cast<LPARAM>(&extensions));
-    return "." + (extensions.GetSize() > 0 ? extensions[0] : CString());
-}
-
 // The core holds the project file open while the project is shown; it lets go while the file is
 // rewritten and takes it again afterwards, whatever the packing did.
 class CoreProjectFileReleased
@@ -51,7 +43,7 @@ void RemoveFromList(CStringArray& files, const CString& path)
 
 CString PackedProjectFile::TargetPath(const ProjectSettings& settings, const CString& projectFolder, int32_t modelCode)
 {
-    const CString extension = ProjectFileExtension(modelCode);
+    const CString extension = "." + FirstProjectExtension(modelCode);
     if (settings.m_SourceKind == kPackedProjectSaveMode)
         return settings.m_ProjectPath + settings.m_ProjectName + extension;
     return projectFolder + settings.m_ProjectName + extension;
@@ -90,6 +82,14 @@ int PackedProjectFile::Unpack(const CString& pluginsFolder, const CString& archi
     request.m_Files.Add(archive);
     request.m_Target = targetFolder;
     return SendToSlot(SLOT_ARCHIVE, WM_ARCHIVE_EXTRACT, 0, reinterpret_cast<LPARAM>(&request)) != 0 ? 1 : 0;
+}
+
+CString PackedProjectFile::FirstProjectExtension(int32_t modelCode)
+{
+    CStringArray extensions;
+    SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_PROJECT_EXTENSIONS, static_cast<WPARAM>(modelCode),
+               reinterpret_cast<LPARAM>(&extensions));
+    return extensions.GetSize() > 0 ? extensions[0] : CString();
 }
 
 void PackedProjectFile::CollectFolderFiles(const CString& folder, CStringArray& files)

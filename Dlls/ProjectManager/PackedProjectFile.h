@@ -23,6 +23,8 @@ public:
                     CStringArray& fileList);
     // Unpacks the archive into the folder; 1 when the packer answered success.
     static int Unpack(const CString& pluginsFolder, const CString& archive, const CString& targetFolder);
+    // The model's first project-file extension as the project database lists it, without the dot.
+    static CString FirstProjectExtension(int32_t modelCode);
     // Appends the full path of every file under the folder, subfolders first met first.
     static void CollectFolderFiles(const CString& folder, CStringArray& files);
 };
