@@ -606,19 +606,19 @@ int CSevaProjectOperations::ScanTransferFiles(const CStringArray& paths, BYTE op
 LRESULT CSevaProjectOperations::CheckConnection(CommunicationSettings& settings)
 {
     AskCore(WM_CORE_LOAD_COMM_SETTINGS, 0, Ptr(settings));
-    settings.m_field30 = DeviceTransfer::PortKindOf(settings.m_PortName);
+    settings.m_PortKind = DeviceTransfer::PortKindOf(settings.m_PortName);
     BOOL ethernet =
-        settings.m_field30 == DEVCOMM_PORT_ETHERNET || settings.m_field30 == DEVCOMM_PORT_ETHERNET_WEB_UNIT;
+        settings.m_PortKind == DEVCOMM_PORT_ETHERNET || settings.m_PortKind == DEVCOMM_PORT_ETHERNET_WEB_UNIT;
     if (settings.m_CommunicateWith == DEVCOMM_PARTNER_PANEL && ethernet)
         AskCore(WM_CORE_LOAD_TARGET_IP_ADDRESS, 0, Ptr(settings.m_AddressList));
     else if (settings.m_CommunicateWith == DEVCOMM_PARTNER_SLAVE)
     {
         EthernetSetting slave;
         AskCore(WM_CORE_LOAD_TARGET_SLAVE, 0, Ptr(slave));
-        slave.m_field4 = settings.m_field30;
+        slave.m_field4 = settings.m_PortKind;
         settings.m_Ethernet = slave;
     }
-    settings.m_field7 = DEVCOMM_OP_PROJECT_TRANSFER;
+    settings.m_Operation = DEVCOMM_OP_PROJECT_TRANSFER;
     HINSTANCE library = m_loadLibrary ? m_loadLibrary(MainProgramFolder() + kDeviceCommLibrary) : nullptr;
     if (library == nullptr)
         return 1;

@@ -244,7 +244,7 @@ protected:
         {
             auto* settings = reinterpret_cast<CommunicationSettings*>(record);
             m_reportedModel = settings->m_field21;
-            m_transferOperation = settings->m_field7;
+            m_transferOperation = settings->m_Operation;
             break;
         }
         default:

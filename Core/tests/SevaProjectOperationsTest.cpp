@@ -109,9 +109,9 @@ protected:
                [this](UINT m, WPARAM, LPARAM l) -> LRESULT
                {
                    auto* settings = reinterpret_cast<CommunicationSettings*>(l);
-                   if (m != WM_DEVCOMM_RUN || settings->m_field7 != DEVCOMM_OP_PROJECT_TRANSFER)
+                   if (m != WM_DEVCOMM_RUN || settings->m_Operation != DEVCOMM_OP_PROJECT_TRANSFER)
                        return 0;
-                   m_checkedPortKind = settings->m_field30;
+                   m_checkedPortKind = settings->m_PortKind;
                    settings->m_field21 = m_panelModel;
                    return m_connectionAnswer;
                });

@@ -16,7 +16,7 @@ CommunicationSettings& CommunicationSettings::CopyFrom(const CommunicationSettin
 
 BOOL CommunicationSettings::ResetToDefaults()
 {
-    m_field2 = 0;
+    m_ProgressWindow = 0;
     m_field8 = 0;
     m_CommunicateWith = 0;
     m_field34 = {};
@@ -26,7 +26,7 @@ BOOL CommunicationSettings::ResetToDefaults()
     m_field21 = -1;
     m_field22 = 0;
     m_field28 = {};
-    m_field30 = 1;
+    m_PortKind = 1;
     m_PortName = "COM1";
     m_BaudRate = 9600;
     m_field14 = 7;
@@ -36,8 +36,8 @@ BOOL CommunicationSettings::ResetToDefaults()
     m_field18 = 7;
     m_field19 = 2;
     m_field20 = 0;
-    m_field5.RemoveAll();
-    m_field6.RemoveAll();
+    m_ExtraFiles.RemoveAll();
+    m_Files.RemoveAll();
     m_field52 = 1;
     m_AddressList.RemoveAll();
     m_Ethernet.m_field5 = {};

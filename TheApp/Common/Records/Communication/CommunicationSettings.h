@@ -53,13 +53,13 @@ public:
     BOOL ResetToDefaults();
 
     // attributes
-    CString m_field1;
-    uint32_t m_field2 = 0;
+    CString m_Title;
+    uint32_t m_ProgressWindow = 0; // the progress window's handle
     CString m_field3;
     CString m_field4;
-    CStringArray m_field5;
-    CStringArray m_field6;
-    uint8_t m_field7 = 0;
+    CStringArray m_ExtraFiles; // full paths: recipe CSV and library files
+    CStringArray m_Files; // the files to transfer
+    uint8_t m_Operation = 0; // which operation the device communication runs
     uint32_t m_field8 = 0;
     CString m_field9;
     CString m_field10;
@@ -82,7 +82,7 @@ public:
     CString m_field27;
     std::array<uint8_t, 4> m_field28 = {};
     CString m_field29;
-    uint8_t m_field30 = 1;
+    uint8_t m_PortKind = 1; // from the port name: 1 serial, 2 USB, 3 Ethernet, 4 through the web-server unit
     uint32_t m_CommunicateWith = 0;
     CString m_PortName = "COM1";
     CString m_field33;
@@ -115,10 +115,34 @@ public:
     uint32_t m_field60 = 0;
     uint32_t m_InitializeAddressData = 1;
     uint32_t m_field62 = 1;
+
+    // transfer of a project to the panel or into a folder
+    uint32_t m_ModelCode = 0;
+    CString m_ProjectFolder; // with a closing backslash
+    CString m_ProjectName;
+    CString m_FormatVersion;
+    uint8_t m_LinkFlag = 0;
+    std::array<uint8_t, 3> m_PanelBytes = {};
+    uint32_t m_ProjectSize = 0;
+    uint32_t m_FolderTransferCode = 0; // 155: a transfer into a folder (the transfer archive)
+    uint32_t m_RecipeOption = 0;       // 1: the recipe CSV files go along (and are deleted afterwards)
+    uint32_t m_PictureOption = 0;      // 1: the picture data files go along
+    uint32_t m_RemovalFlag = 0;
+    CString m_RemovalPath; // a temporary file deleted after the transfer
+    CString m_DriverFile;
+    CString m_RuntimeVersion;
+    CString m_RuntimeFolder;
+    CString m_SystemFile;
+    CString m_LoaderFile;
+    CString m_FontFile;
+    CString m_TargetSubFolder;
+    CString m_TargetFolder;
+    uint32_t m_SystemProgramOption = 0;
+    uint32_t m_FontOption = 0;
 };
 
 #pragma pack(pop)
 
 static_assert(sizeof(TwelveWordRecord) == 48, "TwelveWordRecord layout");
 static_assert(sizeof(CommFlagsRecord) == 22, "CommFlagsRecord layout");
-static_assert(sizeof(CommunicationSettings) == 708, "CommunicationSettings layout");
+static_assert(sizeof(CommunicationSettings) == 792, "CommunicationSettings layout");
