@@ -3,6 +3,7 @@
 #include "Contracts/DialogLoader/CommProgressRecord.h"
 #include "Records/Communication/CommunicationSettings.h"
 #include "Contracts/DeviceComm/DeviceCommMessages.h"
+#include "PanelDownload.h"
 #include "PanelFolder.h"
 #include "PanelTransfer.h"
 #include "SlotTable.h"
@@ -14,6 +15,8 @@ BEGIN_MESSAGE_MAP(CDeviceCommWnd, CComponentWnd)
     ON_MESSAGE(WM_DEVCOMM_OPERATION_20, OnOperation20)
     ON_MESSAGE(WM_DEVCOMM_OPERATION_21, OnOperation21)
     ON_MESSAGE(WM_DEVCOMM_OPERATION_22, OnOperation22)
+    ON_MESSAGE(WM_DEVCOMM_PANEL_OPERATION, OnPanelOperation)
+    ON_MESSAGE(WM_DEVCOMM_DOWNLOAD, OnDownload)
 END_MESSAGE_MAP()
 // clang-format on
 
@@ -82,6 +85,33 @@ LRESULT CDeviceCommWnd::OnOperation21(WPARAM, LPARAM lParam)
 LRESULT CDeviceCommWnd::OnOperation22(WPARAM, LPARAM lParam)
 {
     return RunPlainOperation(lParam, DEVCOMM_OP_22);
+}
+
+LRESULT CDeviceCommWnd::OnPanelOperation(WPARAM, LPARAM lParam)
+{
+    static const BYTE kPanelOperations[] = {DEVCOMM_OP_TRANSFER_DOWNLOAD, DEVCOMM_OP_TRANSFER_UPLOAD,
+                                            DEVCOMM_OP_TRANSFER_3, DEVCOMM_OP_TRANSFER_4, DEVCOMM_OP_TRANSFER_5};
+    auto* settings = reinterpret_cast<CommunicationSettings*>(lParam);
+    if (settings == nullptr)
+        return 0;
+    for (BYTE operation : kPanelOperations)
+        if (settings->m_Operation == operation)
+            return RunPlainOperation(lParam, operation);
+    return 0;
+}
+
+LRESULT CDeviceCommWnd::OnDownload(WPARAM, LPARAM lParam)
+{
+    auto* settings = reinterpret_cast<CommunicationSettings*>(lParam);
+    if (settings == nullptr)
+        return 0;
+    CString folder = Connect(*settings);
+    if (folder.IsEmpty())
+        return 0;
+    HWND progress = reinterpret_cast<HWND>(static_cast<uintptr_t>(settings->m_ProgressWindow));
+    BOOL sent = PanelDownload(folder, progress).Run(*settings);
+    NoteOperation(folder, settings->m_Operation, sent);
+    return sent ? 1 : 0;
 }
 
 LRESULT CDeviceCommWnd::RunPlainOperation(LPARAM record, BYTE operation)

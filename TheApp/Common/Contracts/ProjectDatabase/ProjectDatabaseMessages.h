@@ -132,3 +132,12 @@ constexpr UINT WM_PDB_GET_STATION_PARAMETER_LABELS = 1154;  // lParam CStringArr
 constexpr UINT WM_PDB_QUERY_OI_LINK = 1067;         // lParam int32_t*: set to 0 when the protocol has no O/I link
 constexpr UINT WM_PDB_GET_PROTOCOL_TEXT = 1146;      // lParam CString*: the protocol's description
 constexpr UINT WM_PDB_GET_LINK_DEVICE_NAMES = 1174;  // wParam 0, lParam CStringArray*: by link device index
+
+// The runtime files of a transfer (lParam the CommunicationSettings transfer record; each fills one
+// member): the driver of the project's host link (wParam the ProjectSettings), the runtime version
+// text, the runtime folder, the system program and the loader, full paths under the program folder.
+constexpr UINT WM_PDB_GET_DRIVER_FILE = 1072;
+constexpr UINT WM_PDB_GET_RUNTIME_VERSION = 1091;
+constexpr UINT WM_PDB_GET_RUNTIME_FOLDER = 1092;
+constexpr UINT WM_PDB_GET_SYSTEM_FILE = 1093;
+constexpr UINT WM_PDB_GET_LOADER_FILE = 1094;

@@ -10,3 +10,6 @@ constexpr UINT WM_SND_REGISTER_USES = 1034; // no parameters: registers the addr
 // wParam CString* a tag's text, lParam CDWordArray* that receives the IDs of the sounds bound to that
 // tag, in order; nonzero when answered.
 constexpr UINT WM_SND_GET_TAG_IDS = 1039;
+// lParam CStringArray* that receives the file names (in "SLIB" of the project folder) of the project's
+// sounds, for the transfer; nonzero when answered.
+constexpr UINT WM_SND_GET_SOUND_FILES = 1026;
