@@ -67,7 +67,7 @@ LRESULT DeviceTransfer::StartDeviceComm(UINT request, WPARAM wParam, LPARAM lPar
             continue;
         CommunicationSettings settings;
         if (request == WM_CORE_START_DEVICE_COMM_1 && lParam != 0)
-            settings.m_Files.Copy(*reinterpret_cast<const CStringArray*>(lParam));
+            settings.m_RecipeFiles.Copy(*reinterpret_cast<const CStringArray*>(lParam));
         if (row.confirmDialog != 0 && CWorkspace::RunLibraryDialog(row.confirmDialog, &settings) != 1)
             return 0;
         BYTE operation = row.operation != 0 ? row.operation : LOBYTE(wParam);
@@ -102,9 +102,9 @@ LRESULT DeviceTransfer::RunOperation(CommunicationSettings& settings, BYTE opera
 BOOL DeviceTransfer::PrepareTarget(CommunicationSettings& settings)
 {
     SendToSlot(SLOT_CORE, WM_CORE_LOAD_COMM_SETTINGS, 0, reinterpret_cast<LPARAM>(&settings));
-    settings.m_PortKind = PortKindOf(settings.m_PortName);
+    settings.m_RouteCode = PortKindOf(settings.m_PortName);
     bool ethernet =
-        settings.m_PortKind == DEVCOMM_PORT_ETHERNET || settings.m_PortKind == DEVCOMM_PORT_ETHERNET_WEB_UNIT;
+        settings.m_RouteCode == DEVCOMM_PORT_ETHERNET || settings.m_RouteCode == DEVCOMM_PORT_ETHERNET_WEB_UNIT;
     if (settings.m_CommunicateWith == DEVCOMM_PARTNER_PANEL && !ethernet)
         return TRUE;
     if (settings.m_CommunicateWith == DEVCOMM_PARTNER_PANEL)
@@ -120,7 +120,7 @@ BOOL DeviceTransfer::PrepareTarget(CommunicationSettings& settings)
     {
         EthernetSetting slave;
         SendToSlot(SLOT_CORE, WM_CORE_LOAD_TARGET_SLAVE, 0, reinterpret_cast<LPARAM>(&slave));
-        slave.m_field4 = settings.m_PortKind;
+        slave.m_field4 = settings.m_RouteCode;
         if (CWorkspace::RunLibraryDialog(DLG_TARGET_SLAVE, &slave) != 1)
             return FALSE;
         settings.m_Ethernet = slave;
@@ -142,7 +142,7 @@ LRESULT DeviceTransfer::RunLibrary(CommunicationSettings& settings, BYTE operati
     library = AfxLoadLibrary(m_libraryPath);
     if (library == nullptr)
         return 0;
-    settings.m_Operation = operation;
+    settings.m_TransferOperation = operation;
     return SendToSlot(SLOT_DEVICE_COMM, message, 0, reinterpret_cast<LPARAM>(&settings));
 }
 

@@ -46,13 +46,13 @@ CString CDeviceCommWnd::Connect(const CommunicationSettings& settings) const
 LRESULT CDeviceCommWnd::OnProjectTransfer(WPARAM, LPARAM lParam)
 {
     auto* settings = reinterpret_cast<CommunicationSettings*>(lParam);
-    if (settings == nullptr || settings->m_Operation != DEVCOMM_OP_PROJECT_TRANSFER)
+    if (settings == nullptr || settings->m_TransferOperation != DEVCOMM_OP_PROJECT_TRANSFER)
         return 0;
     CString folder = Connect(*settings);
     if (!folder.IsEmpty())
-        settings->m_field21 = static_cast<int32_t>(
+        settings->m_ModelCode = static_cast<int32_t>(
             GetPrivateProfileIntA("Panel", "Model", kDefaultPanelModel, folder + "PANEL.INI"));
-    NoteOperation(folder, settings->m_Operation, !folder.IsEmpty());
+    NoteOperation(folder, settings->m_TransferOperation, !folder.IsEmpty());
     Report(*settings, PROGRESS_SET_POSITION, 100);
     return folder.IsEmpty() ? 0 : 1;
 }
@@ -61,14 +61,14 @@ LRESULT CDeviceCommWnd::OnSendFiles(WPARAM, LPARAM lParam)
 {
     auto* settings = reinterpret_cast<CommunicationSettings*>(lParam);
     if (settings == nullptr ||
-        (settings->m_Operation != DEVCOMM_OP_SEND_FILES && settings->m_Operation != DEVCOMM_OP_SEND_FILES_19))
+        (settings->m_TransferOperation != DEVCOMM_OP_SEND_FILES && settings->m_TransferOperation != DEVCOMM_OP_SEND_FILES_19))
         return 0;
     CString folder = Connect(*settings);
     if (folder.IsEmpty())
         return 0;
     HWND progress = reinterpret_cast<HWND>(static_cast<uintptr_t>(settings->m_ProgressWindow));
-    BOOL sent = PanelTransfer(folder, progress).SendFiles(settings->m_Files);
-    NoteOperation(folder, settings->m_Operation, sent);
+    BOOL sent = PanelTransfer(folder, progress).SendFiles(settings->m_RecipeFiles);
+    NoteOperation(folder, settings->m_TransferOperation, sent);
     return sent ? 1 : 0;
 }
 
@@ -95,7 +95,7 @@ LRESULT CDeviceCommWnd::OnPanelOperation(WPARAM, LPARAM lParam)
     if (settings == nullptr)
         return 0;
     for (BYTE operation : kPanelOperations)
-        if (settings->m_Operation == operation)
+        if (settings->m_TransferOperation == operation)
             return RunPlainOperation(lParam, operation);
     return 0;
 }
@@ -110,14 +110,14 @@ LRESULT CDeviceCommWnd::OnDownload(WPARAM, LPARAM lParam)
         return 0;
     HWND progress = reinterpret_cast<HWND>(static_cast<uintptr_t>(settings->m_ProgressWindow));
     BOOL sent = PanelDownload(folder, progress).Run(*settings);
-    NoteOperation(folder, settings->m_Operation, sent);
+    NoteOperation(folder, settings->m_TransferOperation, sent);
     return sent ? 1 : 0;
 }
 
 LRESULT CDeviceCommWnd::RunPlainOperation(LPARAM record, BYTE operation)
 {
     auto* settings = reinterpret_cast<CommunicationSettings*>(record);
-    if (settings == nullptr || settings->m_Operation != operation)
+    if (settings == nullptr || settings->m_TransferOperation != operation)
         return 0;
     CString folder = Connect(*settings);
     NoteOperation(folder, operation, !folder.IsEmpty());

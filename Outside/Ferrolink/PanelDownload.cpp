@@ -11,7 +11,7 @@ PanelDownload::PanelDownload(const CString& panelFolder, HWND progressWindow)
 
 BOOL PanelDownload::Run(const CommunicationSettings& record) const
 {
-    BYTE operation = record.m_Operation;
+    BYTE operation = record.m_TransferOperation;
     if (operation != DEVCOMM_OP_DOWNLOAD_CHOSEN && operation != DEVCOMM_OP_DOWNLOAD_CHANGED &&
         operation != DEVCOMM_OP_DOWNLOAD_ALL)
         return FALSE;
@@ -25,9 +25,9 @@ BOOL PanelDownload::Run(const CommunicationSettings& record) const
 BOOL PanelDownload::SourcesOf(const CommunicationSettings& record, CStringArray& sources)
 {
     sources.RemoveAll();
-    for (int i = 0; i < record.m_Files.GetSize(); ++i)
+    for (int i = 0; i < record.m_ProjectFiles.GetSize(); ++i)
     {
-        const CString& name = record.m_Files[i];
+        const CString& name = record.m_ProjectFiles[i];
         if (IsFullPath(name))
             sources.Add(name);
         else if (StaysInside(name) && !record.m_ProjectFolder.IsEmpty())
@@ -35,8 +35,8 @@ BOOL PanelDownload::SourcesOf(const CommunicationSettings& record, CStringArray&
         else
             return FALSE;
     }
-    for (int i = 0; i < record.m_ExtraFiles.GetSize(); ++i)
-        sources.Add(record.m_ExtraFiles[i]);
+    for (int i = 0; i < record.m_RecipeFiles.GetSize(); ++i)
+        sources.Add(record.m_RecipeFiles[i]);
     if (!record.m_FontFile.IsEmpty())
         sources.Add(record.m_FontFile);
     return TRUE;

@@ -41,7 +41,7 @@ TEST(PanelDownloadTest, ResolvesNamesInTheProjectFolderAndRefusesNamesThatLeaveI
     {
         CommunicationSettings record;
         record.m_ProjectFolder = "C:\\Proj\\";
-        record.m_Files.Add(c.name);
+        record.m_ProjectFiles.Add(c.name);
         CStringArray sources;
         EXPECT_EQ(PanelDownload::SourcesOf(record, sources), c.accepted) << c.name;
         if (c.accepted)
@@ -63,7 +63,7 @@ protected:
 
     LRESULT Send(UINT message, BYTE operation)
     {
-        m_record.m_Operation = operation;
+        m_record.m_TransferOperation = operation;
         LRESULT result = -1;
         EXPECT_TRUE(m_window.OnWndMsg(message, 0, reinterpret_cast<LPARAM>(&m_record), &result));
         return result;
@@ -83,21 +83,21 @@ TEST_F(DeviceCommRequestTest, ChangedFilesJoinThePanelsFilesAndAWholeProjectRepl
     m_project.Write("S1.SCR", "screen one");
     CreateDirectoryA(m_project.File("Temp").c_str(), nullptr);
     std::string recipe = m_project.Write("Temp\\R1.CSV", "recipe");
-    m_record.m_Files.Add("P.DAT");
-    m_record.m_Files.Add("S1.SCR");
+    m_record.m_ProjectFiles.Add("P.DAT");
+    m_record.m_ProjectFiles.Add("S1.SCR");
     EXPECT_EQ(Send(WM_DEVCOMM_DOWNLOAD, DEVCOMM_OP_DOWNLOAD_ALL), 1);
     EXPECT_EQ(TempFolder::Read(PanelFile("S1.SCR")), "screen one");
 
     m_project.Write("S1.SCR", "screen one changed");
-    m_record.m_Files.RemoveAll();
-    m_record.m_Files.Add("S1.SCR");
-    m_record.m_ExtraFiles.Add(recipe.c_str());
+    m_record.m_ProjectFiles.RemoveAll();
+    m_record.m_ProjectFiles.Add("S1.SCR");
+    m_record.m_RecipeFiles.Add(recipe.c_str());
     EXPECT_EQ(Send(WM_DEVCOMM_DOWNLOAD, DEVCOMM_OP_DOWNLOAD_CHANGED), 1);
     EXPECT_EQ(TempFolder::Read(PanelFile("S1.SCR")), "screen one changed");
     EXPECT_EQ(TempFolder::Read(PanelFile("P.DAT")), "project") << "an unchanged file stays on the panel";
     EXPECT_EQ(TempFolder::Read(PanelFile("R1.CSV")), "recipe");
 
-    m_record.m_ExtraFiles.RemoveAll();
+    m_record.m_RecipeFiles.RemoveAll();
     EXPECT_EQ(Send(WM_DEVCOMM_DOWNLOAD, DEVCOMM_OP_DOWNLOAD_CHOSEN), 1);
     EXPECT_FALSE(Exists(PanelFile("P.DAT"))) << "a whole download replaces the panel's files";
     EXPECT_TRUE(Exists(PanelFile("S1.SCR")));
@@ -107,16 +107,16 @@ TEST_F(DeviceCommRequestTest, ChangedFilesJoinThePanelsFilesAndAWholeProjectRepl
 TEST_F(DeviceCommRequestTest, AFailedDownloadLeavesThePanelsFilesAndAnswersZero)
 {
     m_project.Write("P.DAT", "project");
-    m_record.m_Files.Add("P.DAT");
+    m_record.m_ProjectFiles.Add("P.DAT");
     ASSERT_EQ(Send(WM_DEVCOMM_DOWNLOAD, DEVCOMM_OP_DOWNLOAD_ALL), 1);
 
-    m_record.m_Files.Add("MISSING.SCR");
+    m_record.m_ProjectFiles.Add("MISSING.SCR");
     EXPECT_EQ(Send(WM_DEVCOMM_DOWNLOAD, DEVCOMM_OP_DOWNLOAD_ALL), 0);
-    m_record.m_Files.RemoveAll();
-    m_record.m_Files.Add("..\\outside.txt");
+    m_record.m_ProjectFiles.RemoveAll();
+    m_record.m_ProjectFiles.Add("..\\outside.txt");
     EXPECT_EQ(Send(WM_DEVCOMM_DOWNLOAD, DEVCOMM_OP_DOWNLOAD_CHANGED), 0);
-    m_record.m_Files.RemoveAll();
-    m_record.m_Files.Add("P.DAT");
+    m_record.m_ProjectFiles.RemoveAll();
+    m_record.m_ProjectFiles.Add("P.DAT");
     EXPECT_EQ(Send(WM_DEVCOMM_DOWNLOAD, DEVCOMM_OP_TRANSFER_DOWNLOAD), 0) << "not a download operation";
     EXPECT_EQ(TempFolder::Read(PanelFile("P.DAT")), "project");
 }
@@ -134,7 +134,7 @@ TEST_F(DeviceCommRequestTest, PanelOperationsRunOnlyTheirOwnCodes)
     EXPECT_NE(log.find("operation 14 done"), std::string::npos);
     EXPECT_NE(log.find("operation 30 done"), std::string::npos);
 
-    m_record.m_PortKind = DEVCOMM_PORT_ETHERNET; // with no target address: no panel to reach
+    m_record.m_RouteCode = DEVCOMM_PORT_ETHERNET; // with no target address: no panel to reach
     EXPECT_EQ(Send(WM_DEVCOMM_PANEL_OPERATION, DEVCOMM_OP_TRANSFER_UPLOAD), 0);
 }
 

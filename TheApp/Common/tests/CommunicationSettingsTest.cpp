@@ -16,8 +16,8 @@ TEST(CommunicationSettings, DefaultsAndResetToDefaults)
     EXPECT_EQ(settings.m_BaudRate, 9600u);
     EXPECT_EQ(settings.m_field45, 2101u);
     EXPECT_EQ(settings.m_Ethernet.m_PortNumber, 2101u);
-    EXPECT_EQ(settings.m_field21, -1);
-    EXPECT_EQ(settings.m_PortKind, 1);
+    EXPECT_EQ(settings.m_ModelCode, -1);
+    EXPECT_EQ(settings.m_RouteCode, 1);
     EXPECT_EQ(settings.m_InitializeAddressData, 1u);
 
     settings.m_PortName = "USB";
@@ -25,11 +25,11 @@ TEST(CommunicationSettings, DefaultsAndResetToDefaults)
     settings.m_field14 = 8;
     settings.m_field17 = 38400;
     settings.m_CommunicateWith = 3;
-    settings.m_ExtraFiles.Add("list");
+    settings.m_ProjectFiles.Add("list");
     settings.m_field55 = "text";
     settings.m_field45 = 80;
     settings.m_InitializeAddressData = 0;
-    settings.m_Ethernet.m_field5[59] = 9;
+    settings.m_Ethernet.m_SlaveSelected[14] = 9;
     settings.m_AddressList.m_Entries.Add(new NetworkAddressSetting());
     settings.m_Title = "kept";
     settings.m_field59 = "kept too";
@@ -41,11 +41,11 @@ TEST(CommunicationSettings, DefaultsAndResetToDefaults)
     EXPECT_EQ(settings.m_field14, 7);
     EXPECT_EQ(settings.m_field17, 9600u);
     EXPECT_EQ(settings.m_CommunicateWith, 0u);
-    EXPECT_EQ(settings.m_ExtraFiles.GetSize(), 0);
+    EXPECT_EQ(settings.m_ProjectFiles.GetSize(), 0);
     EXPECT_TRUE(settings.m_field55.IsEmpty());
     EXPECT_EQ(settings.m_field45, 2101u);
     EXPECT_EQ(settings.m_InitializeAddressData, 1u);
-    EXPECT_EQ(settings.m_Ethernet.m_field5[59], 0);
+    EXPECT_EQ(settings.m_Ethernet.m_SlaveSelected[14], 0);
     EXPECT_EQ(settings.m_AddressList.m_Entries.GetSize(), 0);
     EXPECT_EQ(settings.m_Title, "kept");
     EXPECT_EQ(settings.m_field59, "kept too");
@@ -56,7 +56,7 @@ TEST(CommunicationSettings, CopyCarriesTextsListsAndSubRecords)
 {
     CommunicationSettings source;
     source.m_Title = "first";
-    source.m_Files.Add("line");
+    source.m_RecipeFiles.Add("line");
     source.m_field59 = "last";
     auto* address = new NetworkAddressSetting();
     address->m_IpAddress = "192.168.0.1";
@@ -72,7 +72,7 @@ TEST(CommunicationSettings, CopyCarriesTextsListsAndSubRecords)
 
     auto copy = std::make_unique<CommunicationSettings>(source);
     EXPECT_EQ(copy->m_Title, "first");
-    ASSERT_EQ(copy->m_Files.GetSize(), 1);
+    ASSERT_EQ(copy->m_RecipeFiles.GetSize(), 1);
     EXPECT_EQ(copy->m_field59, "last");
     ASSERT_EQ(copy->m_AddressList.m_Entries.GetSize(), 1);
     auto* copiedAddress = static_cast<NetworkAddressSetting*>(copy->m_AddressList.m_Entries[0]);
