@@ -43,13 +43,13 @@ CString CDeviceCommWnd::Connect(const CommunicationSettings& settings) const
 LRESULT CDeviceCommWnd::OnProjectTransfer(WPARAM, LPARAM lParam)
 {
     auto* settings = reinterpret_cast<CommunicationSettings*>(lParam);
-    if (settings == nullptr || settings->m_field7 != DEVCOMM_OP_PROJECT_TRANSFER)
+    if (settings == nullptr || settings->m_TransferOperation != DEVCOMM_OP_PROJECT_TRANSFER)
         return 0;
     CString folder = Connect(*settings);
     if (!folder.IsEmpty())
-        settings->m_field21 = static_cast<int32_t>(
+        settings->m_ModelCode = static_cast<int32_t>(
             GetPrivateProfileIntA("Panel", "Model", kDefaultPanelModel, folder + "PANEL.INI"));
-    NoteOperation(folder, settings->m_field7, !folder.IsEmpty());
+    NoteOperation(folder, settings->m_TransferOperation, !folder.IsEmpty());
     Report(*settings, PROGRESS_SET_POSITION, 100);
     return folder.IsEmpty() ? 0 : 1;
 }
@@ -58,14 +58,14 @@ LRESULT CDeviceCommWnd::OnSendFiles(WPARAM, LPARAM lParam)
 {
     auto* settings = reinterpret_cast<CommunicationSettings*>(lParam);
     if (settings == nullptr ||
-        (settings->m_field7 != DEVCOMM_OP_SEND_FILES && settings->m_field7 != DEVCOMM_OP_SEND_FILES_19))
+        (settings->m_TransferOperation != DEVCOMM_OP_SEND_FILES && settings->m_TransferOperation != DEVCOMM_OP_SEND_FILES_19))
         return 0;
     CString folder = Connect(*settings);
     if (folder.IsEmpty())
         return 0;
-    HWND progress = reinterpret_cast<HWND>(static_cast<uintptr_t>(settings->m_field2));
-    BOOL sent = PanelTransfer(folder, progress).SendFiles(settings->m_field6);
-    NoteOperation(folder, settings->m_field7, sent);
+    HWND progress = reinterpret_cast<HWND>(static_cast<uintptr_t>(settings->m_ProgressWindow));
+    BOOL sent = PanelTransfer(folder, progress).SendFiles(settings->m_RecipeFiles);
+    NoteOperation(folder, settings->m_TransferOperation, sent);
     return sent ? 1 : 0;
 }
 
@@ -87,7 +87,7 @@ LRESULT CDeviceCommWnd::OnOperation22(WPARAM, LPARAM lParam)
 LRESULT CDeviceCommWnd::RunPlainOperation(LPARAM record, BYTE operation)
 {
     auto* settings = reinterpret_cast<CommunicationSettings*>(record);
-    if (settings == nullptr || settings->m_field7 != operation)
+    if (settings == nullptr || settings->m_TransferOperation != operation)
         return 0;
     CString folder = Connect(*settings);
     NoteOperation(folder, operation, !folder.IsEmpty());
@@ -112,7 +112,7 @@ void CDeviceCommWnd::NoteOperation(const CString& panelFolder, BYTE operation, B
 
 void CDeviceCommWnd::Report(const CommunicationSettings& settings, WPARAM command, LPARAM value)
 {
-    HWND progress = reinterpret_cast<HWND>(static_cast<uintptr_t>(settings.m_field2));
+    HWND progress = reinterpret_cast<HWND>(static_cast<uintptr_t>(settings.m_ProgressWindow));
     if (progress != nullptr && ::IsWindow(progress))
         ::SendMessageA(progress, WM_USER, command, value);
 }
