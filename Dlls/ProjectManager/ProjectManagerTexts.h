@@ -46,3 +46,21 @@ constexpr UINT TXT_MSG_IMPORT_REPLACE = 5120;
 constexpr UINT TXT_MSG_IMPORT_GROUP_DROPPED = 441;
 // "%s" the library screen's name and kind: delete it?
 constexpr UINT TXT_MSG_DELETE_LIBRARY_SCREEN = 5096;
+
+// Transfers to the panel.
+// Nothing was saved since the last download: there is nothing to send.
+constexpr UINT TXT_MSG_NOTHING_TO_TRANSFER = 243;
+// "%s" a file that the transfer should send is missing.
+constexpr UINT TXT_MSG_TRANSFER_FILE_MISSING = 212;
+// The panel's folder transfer replaces what the panel holds: continue?
+constexpr UINT TXT_MSG_CONFIRM_FOLDER_TRANSFER = 25070;
+// User-interface texts: the progress window's title and first line, the download dialog's title,
+// and the titles of the panel operations.
+constexpr UINT TXT_UI_TRANSFER_PROGRESS_TITLE = 269;
+constexpr UINT TXT_UI_TRANSFER_PROGRESS_LINE = 270;
+constexpr UINT TXT_UI_DOWNLOAD_TITLE = 271;
+constexpr UINT TXT_UI_TRANSFER_DOWNLOAD = 56;
+constexpr UINT TXT_UI_TRANSFER_UPLOAD = 57;
+constexpr UINT TXT_UI_TRANSFER_OPERATION_3 = 357;
+constexpr UINT TXT_UI_TRANSFER_OPERATION_4 = 40071;
+constexpr UINT TXT_UI_TRANSFER_OPERATION_5 = 40072;
