@@ -94,10 +94,13 @@ LRESULT CDeviceCommWnd::OnPanelOperation(WPARAM, LPARAM lParam)
     auto* settings = reinterpret_cast<CommunicationSettings*>(lParam);
     if (settings == nullptr)
         return 0;
+    LRESULT result = 0;
     for (BYTE operation : kPanelOperations)
         if (settings->m_TransferOperation == operation)
-            return RunPlainOperation(lParam, operation);
-    return 0;
+            result = RunPlainOperation(lParam, operation);
+    // The project manager's transfers leave the progress window to the library that fills it.
+    Report(*settings, PROGRESS_CLOSE, 0);
+    return result;
 }
 
 LRESULT CDeviceCommWnd::OnDownload(WPARAM, LPARAM lParam)
@@ -107,10 +110,15 @@ LRESULT CDeviceCommWnd::OnDownload(WPARAM, LPARAM lParam)
         return 0;
     CString folder = Connect(*settings);
     if (folder.IsEmpty())
+    {
+        Report(*settings, PROGRESS_CLOSE, 0);
         return 0;
+    }
     HWND progress = reinterpret_cast<HWND>(static_cast<uintptr_t>(settings->m_ProgressWindow));
     BOOL sent = PanelDownload(folder, progress).Run(*settings);
     NoteOperation(folder, settings->m_TransferOperation, sent);
+    Report(*settings, PROGRESS_SET_POSITION, 100);
+    Report(*settings, PROGRESS_CLOSE, 0);
     return sent ? 1 : 0;
 }
 
