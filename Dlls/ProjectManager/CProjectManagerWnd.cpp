@@ -108,6 +108,10 @@ ON_MESSAGE(WM_PM_GET_ALARM_BLOCK_TEXT, OnGetAlarmBlockText)
 ON_MESSAGE(WM_PM_UPDATE_PANEL_SETTINGS, OnUpdatePanelSettings)
 ON_MESSAGE(WM_PM_SAVE_COPY, OnSaveCopy)
 ON_MESSAGE(WM_PM_SETTINGS_DIALOG_34, OnSecurityEntriesDialog)
+// The project checks, the folder clean-up and the save sequence.
+ON_MESSAGE(WM_PM_CHECK_TRIGGER_WORD_LIMIT, OnCheckTriggerWordLimit)
+ON_MESSAGE(WM_PM_CHECK_TRANSFER_FORMAT, OnCheckTransferFormat)
+ON_MESSAGE(WM_PM_CHECK_FORMAT_VERSION, OnCheckFormatVersion)
 END_MESSAGE_MAP()
 
 CProjectManagerWnd::CProjectManagerWnd(const ProjectManagerSeries& series)

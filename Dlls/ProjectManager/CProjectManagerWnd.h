@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "CComponentWnd.h"
@@ -84,6 +85,24 @@ public:
     void SetProgressWindow(HWND window) { m_progressWindow = window; }
     void ShowSaveProgressFile(const CString& fileName) const;
     void ShowSaveProgressPhase(int phase) const;
+    // The project checks, the checks before saving and transfer, the folder clean-up and the save
+    // sequence.
+    // Leaves the outcome of the address check in the settings' seven error flags.
+    void CheckProjectAddresses();
+    // 1 to go on with a save, 0 when the user cancelled on a limit warning.
+    int ConfirmSaveLimits();
+    // 1 when every switched-on function has its address; sets the script-count flag.
+    int CheckProjectComplete();
+    // 1 when transfer data may be built, 0 after one error message.
+    int CheckTransferReady();
+    // 1 when the parent folder's drive has room for folder, else message text 264 and 0.
+    int CheckFreeSpaceForProject(const CString& folder);
+    // The project file's size rounded up to 128 KiB blocks into the settings; unchanged without a file.
+    void UpdateProjectFileSize();
+    // The free bytes of the volume or folder given; false when they cannot be asked.
+    using FreeSpaceQuery = std::function<bool(const CString& volume, uint64_t& freeBytes)>;
+    // Tests give their own free-space answer; an empty query asks the system.
+    void SetFreeSpaceQuery(FreeSpaceQuery query) { m_freeSpaceQuery = std::move(query); }
 
 protected:
     LRESULT OnApplyProjectSettings(WPARAM wParam, LPARAM lParam);
@@ -160,6 +179,26 @@ protected:
     LRESULT OnImportRecipesCsv(WPARAM wParam, LPARAM lParam);
     LRESULT OnOpenLibraryScreen(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetProjectFilePath(WPARAM wParam, LPARAM lParam);
+    // The project checks, the checks before saving and transfer, the folder clean-up and the save
+    // sequence.
+    LRESULT OnCheckTriggerWordLimit(WPARAM wParam, LPARAM lParam);
+    LRESULT OnCheckTransferFormat(WPARAM wParam, LPARAM lParam);
+    LRESULT OnCheckFormatVersion(WPARAM wParam, LPARAM lParam);
+    bool SystemAddressesFail() const;
+    bool AlarmLogAddressesFail() const;
+    bool AlarmLogTableFails(bool rowModeOrState) const;
+    bool TrendChannelsFail() const;
+    void CheckTriggerAndScripts();
+    int CountTriggerWords(uint32_t condition) const;
+    bool FlaggedAddressesComplete() const;
+    bool TrendChannelsComplete() const;
+    int FillStatisticsAndCompare(bool forSave, UINT style);
+    LRESULT OnRemoveProjectFiles(WPARAM wParam, LPARAM lParam);
+    LRESULT OnClearCompareFolder(WPARAM wParam, LPARAM lParam);
+    LRESULT OnCheckCompareProject(WPARAM wParam, LPARAM lParam);
+    void ListProjectFilesForRemoval(CStringArray& files) const;
+    void CopyTagFilesToLaunchFolder() const;
+    bool IsInHubTemporaryFolder(const CString& folder) const;
     bool IsLibraryProjectUsable(const ProjectSettings& other);
     bool TakeLibraryProjectLock(const ProjectSettings& other);
     void RemoveUnpackedCopy(const ProjectSettings& other) const;
@@ -213,4 +252,7 @@ private:
     uint8_t m_extraModified = 0;
     int32_t m_tagListRegistrationMode = 1; // 1 normal, 0 compare
     HWND m_progressWindow = nullptr;
+    // The project checks, the checks before saving and transfer, the folder clean-up and the save
+    // sequence.
+    FreeSpaceQuery m_freeSpaceQuery;
 };

@@ -132,3 +132,8 @@ constexpr UINT WM_PDB_GET_STATION_PARAMETER_LABELS = 1154;  // lParam CStringArr
 constexpr UINT WM_PDB_QUERY_OI_LINK = 1067;         // lParam int32_t*: set to 0 when the protocol has no O/I link
 constexpr UINT WM_PDB_GET_PROTOCOL_TEXT = 1146;      // lParam CString*: the protocol's description
 constexpr UINT WM_PDB_GET_LINK_DEVICE_NAMES = 1174;  // wParam 0, lParam CStringArray*: by link device index
+
+// The model limits that the checks before saving and transfer compare with; lParam int32_t*.
+constexpr UINT WM_PDB_GET_SCREEN_TOTAL_LIMIT = 1048; // the project's base and popup screens
+constexpr UINT WM_PDB_GET_PART_TOTAL_LIMIT = 1051;   // the parts on them
+constexpr UINT WM_PDB_GET_MEMORY_LIMIT = 1114;       // the settings' limit-three count
