@@ -114,6 +114,10 @@ ON_MESSAGE(WM_PM_TRANSFER_UPLOAD, OnTransferUpload)
 ON_MESSAGE(WM_PM_TRANSFER_OPERATION_3, OnTransferOperation3)
 ON_MESSAGE(WM_PM_TRANSFER_OPERATION_4, OnTransferOperation4)
 ON_MESSAGE(WM_PM_TRANSFER_OPERATION_5, OnTransferOperation5)
+// The project checks, the folder clean-up and the save sequence.
+ON_MESSAGE(WM_PM_CHECK_TRIGGER_WORD_LIMIT, OnCheckTriggerWordLimit)
+ON_MESSAGE(WM_PM_CHECK_TRANSFER_FORMAT, OnCheckTransferFormat)
+ON_MESSAGE(WM_PM_CHECK_FORMAT_VERSION, OnCheckFormatVersion)
 END_MESSAGE_MAP()
 
 CProjectManagerWnd::CProjectManagerWnd(const ProjectManagerSeries& series)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -107,6 +108,24 @@ public:
     void CollectLibraryTransferFiles(CommunicationSettings& record);
     void CollectLibraryTransferFilesB(CommunicationSettings& record);
     void ScanLibraryTransferFiles(CommunicationSettings& record);
+    // The project checks, the checks before saving and transfer, the folder clean-up and the save
+    // sequence.
+    // Leaves the outcome of the address check in the settings' seven error flags.
+    void CheckProjectAddresses();
+    // 1 to go on with a save, 0 when the user cancelled on a limit warning.
+    int ConfirmSaveLimits();
+    // 1 when every switched-on function has its address; sets the script-count flag.
+    int CheckProjectComplete();
+    // 1 when transfer data may be built, 0 after one error message.
+    int CheckTransferReady();
+    // 1 when the parent folder's drive has room for folder, else message text 264 and 0.
+    int CheckFreeSpaceForProject(const CString& folder);
+    // The project file's size rounded up to 128 KiB blocks into the settings; unchanged without a file.
+    void UpdateProjectFileSize();
+    // The free bytes of the volume or folder given; false when they cannot be asked.
+    using FreeSpaceQuery = std::function<bool(const CString& volume, uint64_t& freeBytes)>;
+    // Tests give their own free-space answer; an empty query asks the system.
+    void SetFreeSpaceQuery(FreeSpaceQuery query) { m_freeSpaceQuery = std::move(query); }
 
 protected:
     LRESULT OnApplyProjectSettings(WPARAM wParam, LPARAM lParam);
@@ -201,6 +220,26 @@ protected:
     void CleanUpAfterTransfer(const CommunicationSettings& record) const;
     void CollectLibraryTransferFiles(CommunicationSettings& record, bool wholeRecipeList);
     void AddLibraryFolderFiles(CStringArray& files, const CString& subfolder) const;
+    // The project checks, the checks before saving and transfer, the folder clean-up and the save
+    // sequence.
+    LRESULT OnCheckTriggerWordLimit(WPARAM wParam, LPARAM lParam);
+    LRESULT OnCheckTransferFormat(WPARAM wParam, LPARAM lParam);
+    LRESULT OnCheckFormatVersion(WPARAM wParam, LPARAM lParam);
+    bool SystemAddressesFail() const;
+    bool AlarmLogAddressesFail() const;
+    bool AlarmLogTableFails(bool rowModeOrState) const;
+    bool TrendChannelsFail() const;
+    void CheckTriggerAndScripts();
+    int CountTriggerWords(uint32_t condition) const;
+    bool FlaggedAddressesComplete() const;
+    bool TrendChannelsComplete() const;
+    int FillStatisticsAndCompare(bool forSave, UINT style);
+    LRESULT OnRemoveProjectFiles(WPARAM wParam, LPARAM lParam);
+    LRESULT OnClearCompareFolder(WPARAM wParam, LPARAM lParam);
+    LRESULT OnCheckCompareProject(WPARAM wParam, LPARAM lParam);
+    void ListProjectFilesForRemoval(CStringArray& files) const;
+    void CopyTagFilesToLaunchFolder() const;
+    bool IsInHubTemporaryFolder(const CString& folder) const;
     bool IsLibraryProjectUsable(const ProjectSettings& other);
     bool TakeLibraryProjectLock(const ProjectSettings& other);
     void RemoveUnpackedCopy(const ProjectSettings& other) const;
@@ -258,4 +297,7 @@ private:
     CommunicationSettings m_transferRecord;
     std::unique_ptr<ProgramFolderLibrary> m_panelLink; // loaded only while a transfer runs
     std::set<std::string> m_savedFiles;
+    // The project checks, the checks before saving and transfer, the folder clean-up and the save
+    // sequence.
+    FreeSpaceQuery m_freeSpaceQuery;
 };

@@ -32,6 +32,7 @@ class CFileDialogEx;
 class CsvOptions;
 class CScreenIndexRecord;
 class CThumbnailWnd;
+struct ProjectStatistics;
 
 // The six lists of the screen order: 2 x kind when open, 2 x kind + 1 when closed.
 enum ScreenListSection : uint32_t
@@ -170,6 +171,8 @@ public:
     LRESULT MoveSecurityGroup(uint32_t oldGroup, uint32_t key, uint32_t newGroup) const;
     // The object counts last reported for the screen.
     const ScreenObjectStatistics& Statistics(uint32_t key);
+    // The screens and parts the checks before saving and transfer compare with the model's limits; 1.
+    int FillScreenStatistics(ProjectStatistics& statistics);
     void SetProjectFolder(const CString& folder) { m_projectFolder = folder; }
     const CString& GetProjectFolder() const { return m_projectFolder; }
     void SetModifiedFlag(int flag) { m_modified = flag; }

@@ -141,3 +141,7 @@ constexpr UINT WM_PDB_GET_RUNTIME_VERSION = 1091;
 constexpr UINT WM_PDB_GET_RUNTIME_FOLDER = 1092;
 constexpr UINT WM_PDB_GET_SYSTEM_FILE = 1093;
 constexpr UINT WM_PDB_GET_LOADER_FILE = 1094;
+// The model limits that the checks before saving and transfer compare with; lParam int32_t*.
+constexpr UINT WM_PDB_GET_SCREEN_TOTAL_LIMIT = 1048; // the project's base and popup screens
+constexpr UINT WM_PDB_GET_PART_TOTAL_LIMIT = 1051;   // the parts on them
+constexpr UINT WM_PDB_GET_MEMORY_LIMIT = 1114;       // the settings' limit-three count

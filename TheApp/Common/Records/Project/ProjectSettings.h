@@ -341,12 +341,38 @@ public:
     uint32_t m_SystemAddress7 = 0;
     // The project's name before an older project was read; its tag files are renamed from it.
     CString m_PreConversionName;
+    // The project checks and the save sequence.
+    // The enable flags of the first address group's four addresses, the second group's address and the
+    // fifth group's three (m_SettingsAddresses 0-4, m_FifthGroupAddresses).
+    std::array<uint32_t, 4> m_FirstGroupEnabled = {};
+    uint32_t m_SecondGroupEnabled = 0;
+    std::array<uint32_t, 3> m_FifthGroupEnabled = {};
+    // 1: the area has an address error; by ProjectCheckArea, shown in the project tree.
+    std::array<uint32_t, 7> m_AddressErrorFlags = {};
+    uint32_t m_ScriptCountFlag = 0;   // 1: the scripts use more addresses than a transfer allows
+    uint32_t m_LimitThreeValue = 0;   // the count the model's third limit bounds
+    std::array<uint32_t, 2> m_TransferBlockFlags = {}; // either 1: the project cannot be transferred
+    uint32_t m_ProjectSize = 0;       // bytes of the project's files as the panel keeps them
+    uint32_t m_ProjectFileSize = 0;   // bytes, a whole multiple of 131072
+    uint32_t m_AccessTime = 0;
 
     // OptionFlag1 to OptionFlag15, counted from 1.
     int32_t& OptionFlag(int number) { return m_OptionFlags[number - 1]; }
 
 private:
     void CopyBinaryFileSettings(const ProjectSettings& source);
+};
+
+// The areas of the project check's error flags.
+enum ProjectCheckArea
+{
+    CHECK_AREA_SYSTEM_ADDRESSES = 0,
+    CHECK_AREA_ALARM_LOG = 1,
+    CHECK_AREA_TREND_CHANNELS = 2,
+    CHECK_AREA_RECIPES = 3,
+    CHECK_AREA_TRIGGER_AND_SCRIPTS = 4,
+    CHECK_AREA_SECURITY = 5,
+    CHECK_AREA_MESSAGES = 6,
 };
 
 #pragma pack(pop)
@@ -362,5 +388,5 @@ constexpr size_t kBinaryFileSettingsSize = 7 * 4 + 1 + 9 * 4 + 2 + 6 * 4 + 7 * 4
 // addresses with their flags (16).
 static_assert(sizeof(ProjectSettings) == 1769 + 55 + 32 * sizeof(HostTextEntry) + 256 + sizeof(CString) + 4 +
                                              350 + 16 + 10 * sizeof(PortEntry) + sizeof(CString) + 12 + 12 + 10 + 4 +
-                                             kBinaryFileSettingsSize + 4 + 16 + sizeof(CString),
+                                             kBinaryFileSettingsSize + 4 + 16 + sizeof(CString) + 4 * (4 + 1 + 3 + 7 + 1 + 1 + 2 + 3),
               "ProjectSettings layout");
