@@ -83,6 +83,8 @@ constexpr UINT WM_PDB_GET_TAG_EDITOR_PATH = 1233;       // lParam CString*: the 
 constexpr UINT WM_PDB_IS_SINGLE_DEVICE_PROTOCOL = 1234; // wParam CString* protocol, lParam int32_t*
 constexpr UINT WM_PDB_GET_CSV_FILE_NAME = 1235;         // lParam CString*: tag file of a template project
 constexpr UINT WM_PDB_GET_PROJECT_EXTENSIONS = 1426;    // wParam model or 999 for all, lParam CStringArray*
+// wParam model, lParam CStringArray*: the model's transfer archive extensions, without the dot, first the one written.
+constexpr UINT WM_PDB_GET_ARCHIVE_EXTENSIONS = 1428;
 constexpr UINT WM_PDB_GET_TOOL_COMMAND =
     1430;                                  // wParam tool number, lParam CStringArray*: program, parameters
 constexpr UINT WM_PDB_GET_LANGUAGE = 1431; // lParam CString*
