@@ -20,6 +20,7 @@
 #include "MessageBox.h"
 #include "ProgramFolderLibrary.h"
 #include "ProjectManagerTexts.h"
+#include "TransferFolderBuilder.h"
 #include "Records/Project/ProjectSettingsBundle.h"
 #include "SlotTable.h"
 #include "UiText.h"
@@ -107,6 +108,21 @@ bool EndsWithCsv(const CString& path)
 bool FileExists(const CString& path)
 {
     return ::GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES;
+}
+
+int ShowTransferMessage(UINT textNumber, UINT style)
+{
+    CString text;
+    FetchMessageText(textNumber, text);
+    return AfxMessageBox(text, style);
+}
+
+void TellMainWindow(UINT message)
+{
+    HWND window = nullptr;
+    SendToSlot(SLOT_HUB, WM_HUB_GET_MAIN_WINDOW, 0, reinterpret_cast<LPARAM>(&window));
+    if (window != nullptr)
+        ::SendMessageA(window, message, 0, 0);
 }
 } // namespace
 

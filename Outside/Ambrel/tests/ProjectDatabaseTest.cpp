@@ -857,7 +857,7 @@ TEST_F(ProjectDatabaseTest, FillsTheRuntimeFilesOfATransferForTheCurrentModel)
     EXPECT_EQ(AskWith(WM_PDB_GET_SYSTEM_FILE, nullptr, &record), 1);
     EXPECT_EQ(AskWith(WM_PDB_GET_LOADER_FILE, nullptr, &record), 1);
     const CString& folder = record.m_RuntimeFolder;
-    EXPECT_EQ(folder.Right(12), "RUNTIME\\54\\") << static_cast<LPCSTR>(folder);
+    EXPECT_EQ(folder.Right(11), "RUNTIME\\54\\") << static_cast<LPCSTR>(folder);
     EXPECT_EQ(record.m_DriverFile, folder + "DRIVER.BIN");
     EXPECT_EQ(record.m_SystemFile, folder + "SYSTEM.BIN");
     EXPECT_EQ(record.m_LoaderFile, folder + "LOADER.BIN");
