@@ -108,6 +108,12 @@ ON_MESSAGE(WM_PM_GET_ALARM_BLOCK_TEXT, OnGetAlarmBlockText)
 ON_MESSAGE(WM_PM_UPDATE_PANEL_SETTINGS, OnUpdatePanelSettings)
 ON_MESSAGE(WM_PM_SAVE_COPY, OnSaveCopy)
 ON_MESSAGE(WM_PM_SETTINGS_DIALOG_34, OnSecurityEntriesDialog)
+// transfers to the panel
+ON_MESSAGE(WM_PM_TRANSFER_DOWNLOAD, OnTransferDownload)
+ON_MESSAGE(WM_PM_TRANSFER_UPLOAD, OnTransferUpload)
+ON_MESSAGE(WM_PM_TRANSFER_OPERATION_3, OnTransferOperation3)
+ON_MESSAGE(WM_PM_TRANSFER_OPERATION_4, OnTransferOperation4)
+ON_MESSAGE(WM_PM_TRANSFER_OPERATION_5, OnTransferOperation5)
 // The project checks, the folder clean-up and the save sequence.
 ON_MESSAGE(WM_PM_CHECK_TRIGGER_WORD_LIMIT, OnCheckTriggerWordLimit)
 ON_MESSAGE(WM_PM_CHECK_TRANSFER_FORMAT, OnCheckTransferFormat)

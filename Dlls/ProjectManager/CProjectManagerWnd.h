@@ -6,11 +6,14 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <set>
+#include <string>
 
 #include "CComponentWnd.h"
 #include "CStringArray.h"
 #include "ConversionScale.h"
 #include "ProjectManagerSeries.h"
+#include "Records/Communication/CommunicationSettings.h"
 #include "Records/Devices/AddressHandleMap.h"
 #include "Records/Editor/CMessageTextList.h"
 #include "Records/Project/CellTableSetting.h"
@@ -85,6 +88,26 @@ public:
     void SetProgressWindow(HWND window) { m_progressWindow = window; }
     void ShowSaveProgressFile(const CString& fileName) const;
     void ShowSaveProgressPhase(int phase) const;
+    // transfers to the panel
+    CommunicationSettings& TransferRecord() { return m_transferRecord; }
+    // Loads the device communication library and completes the record from the user settings; with
+    // the target dialogs the user confirms the target. The progress window opens in both cases. 1
+    // when the transfer may start; the library stays loaded until FreeFerrolinkLibrary.
+    int PrepareTransfer(CommunicationSettings& record, BOOL withTargetDialogs);
+    int FreeFerrolinkLibrary();
+    bool IsFerrolinkLoaded() const { return m_panelLink != nullptr; }
+    // The files the saves wrote since the last download: the window's own, the recipe window's and
+    // the screen list's.
+    void NoteSavedFile(const CString& path);
+    void CollectSavedFiles(CStringArray& files);
+    void ClearSavedFiles();
+    // Counts the new projects applied since the last confirmed download (-1 before the first).
+    static int32_t& NewProjectCount();
+    // The library files of a transfer (pictures, sounds, the movie list) into the record's extra
+    // files: from the components' data (B: with the recipe window's whole list), or from the folders.
+    void CollectLibraryTransferFiles(CommunicationSettings& record);
+    void CollectLibraryTransferFilesB(CommunicationSettings& record);
+    void ScanLibraryTransferFiles(CommunicationSettings& record);
     // The project checks, the checks before saving and transfer, the folder clean-up and the save
     // sequence.
     // Leaves the outcome of the address check in the settings' seven error flags.
@@ -179,6 +202,24 @@ protected:
     LRESULT OnImportRecipesCsv(WPARAM wParam, LPARAM lParam);
     LRESULT OnOpenLibraryScreen(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetProjectFilePath(WPARAM wParam, LPARAM lParam);
+    // transfers to the panel
+    LRESULT OnBuildTransferData(WPARAM wParam, LPARAM lParam);
+    LRESULT OnTransferDownload(WPARAM wParam, LPARAM lParam);
+    LRESULT OnTransferUpload(WPARAM wParam, LPARAM lParam);
+    LRESULT OnTransferOperation3(WPARAM wParam, LPARAM lParam);
+    LRESULT OnTransferOperation4(WPARAM wParam, LPARAM lParam);
+    LRESULT OnTransferOperation5(WPARAM wParam, LPARAM lParam);
+    LRESULT RunPanelOperation(UINT message);
+    BOOL TargetConfirmed(CommunicationSettings& record);
+    int OpenTransferProgress(CommunicationSettings& record);
+    void PrepareTransferRecord(CommunicationSettings& record, LPARAM mode);
+    void WriteProjectFileForTransfer();
+    void CollectTransferFiles(CommunicationSettings& record);
+    LRESULT SendTransfer(CommunicationSettings& record);
+    BOOL TransferFilesPresent(const CommunicationSettings& record) const;
+    void CleanUpAfterTransfer(const CommunicationSettings& record) const;
+    void CollectLibraryTransferFiles(CommunicationSettings& record, bool wholeRecipeList);
+    void AddLibraryFolderFiles(CStringArray& files, const CString& subfolder) const;
     // The project checks, the checks before saving and transfer, the folder clean-up and the save
     // sequence.
     LRESULT OnCheckTriggerWordLimit(WPARAM wParam, LPARAM lParam);
@@ -252,6 +293,10 @@ private:
     uint8_t m_extraModified = 0;
     int32_t m_tagListRegistrationMode = 1; // 1 normal, 0 compare
     HWND m_progressWindow = nullptr;
+    // transfers to the panel
+    CommunicationSettings m_transferRecord;
+    std::unique_ptr<ProgramFolderLibrary> m_panelLink; // loaded only while a transfer runs
+    std::set<std::string> m_savedFiles;
     // The project checks, the checks before saving and transfer, the folder clean-up and the save
     // sequence.
     FreeSpaceQuery m_freeSpaceQuery;

@@ -4,6 +4,9 @@
 #include <windows.h>
 
 constexpr UINT WM_SND_RUN_1036 = 1036;
+// wParam 0, lParam CStringArray*: receives the names of the project's sound files (in "SLIB" of the
+// project folder); nonzero when answered.
+constexpr UINT WM_SND_GET_SOUND_FILES = 1026;
 constexpr UINT WM_SND_GET_MODIFIED = 1030; // wParam 0, lParam int32_t*: set to 1 with unsaved changes
 constexpr UINT WM_SND_SET_MODIFIED = 1031; // lParam int32_t* holding the flag
 constexpr UINT WM_SND_REGISTER_USES = 1034; // no parameters: registers the address uses it owns
