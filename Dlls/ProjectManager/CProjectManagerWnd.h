@@ -126,6 +126,8 @@ public:
     using FreeSpaceQuery = std::function<bool(const CString& volume, uint64_t& freeBytes)>;
     // Tests give their own free-space answer; an empty query asks the system.
     void SetFreeSpaceQuery(FreeSpaceQuery query) { m_freeSpaceQuery = std::move(query); }
+    // The project's size in bytes as the panel keeps its files.
+    uint32_t ComputeProjectSize();
 
 protected:
     LRESULT OnApplyProjectSettings(WPARAM wParam, LPARAM lParam);
@@ -240,6 +242,23 @@ protected:
     void ListProjectFilesForRemoval(CStringArray& files) const;
     void CopyTagFilesToLaunchFolder() const;
     bool IsInHubTemporaryFolder(const CString& folder) const;
+    LRESULT OnSaveProject(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSaveProjectAs(WPARAM wParam, LPARAM lParam);
+    LRESULT OnCloseProject(WPARAM wParam, LPARAM lParam);
+    bool ConfirmSavingRecoveredProject();
+    bool RefusesUnsavableScreen();
+    void SaveComponentData(WPARAM mode, LRESULT& r);
+    void SaveDeviceAndScriptData(WPARAM mode, LRESULT& r);
+    LRESULT SaveProjectFiles(bool silent);
+    LRESULT SaveMovieSettingsIfUsed(ProjectSettingsBundle& bundle);
+    LRESULT StampFormatVersion();
+    LRESULT PackAfterSave();
+    void FinishSave(bool silent, LRESULT r);
+    void RecordSavedFile(UINT extensionMessage);
+    void AdvanceSaveProgress(LRESULT answer) const;
+    void PointSubHandlersAt(const CString& folder);
+    LRESULT CopyFolderForSaveAs(const CString& oldFolder);
+    LRESULT WriteEverythingInto(const CString& oldFolder, LRESULT r);
     bool IsLibraryProjectUsable(const ProjectSettings& other);
     bool TakeLibraryProjectLock(const ProjectSettings& other);
     void RemoveUnpackedCopy(const ProjectSettings& other) const;

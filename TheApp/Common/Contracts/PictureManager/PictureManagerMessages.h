@@ -91,3 +91,7 @@ constexpr UINT WM_PIC_GET_PICTURE_DATA = 1041;
 // wParam the CString* path the picture file is stored under, lParam the PictureFileData with its bytes;
 // nonzero when the file was stored.
 constexpr UINT WM_PIC_STORE_PICTURE_FILE = 1045;
+
+// The save sequence: the picture data written (1 on success), then its modified flag cleared.
+constexpr UINT WM_PIC_CLEAR_MODIFIED = 1049;
+constexpr UINT WM_PIC_SAVE_PICTURES = 1060;

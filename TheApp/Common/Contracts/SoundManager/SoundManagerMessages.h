@@ -13,3 +13,6 @@ constexpr UINT WM_SND_REGISTER_USES = 1034; // no parameters: registers the addr
 // wParam CString* a tag's text, lParam CDWordArray* that receives the IDs of the sounds bound to that
 // tag, in order; nonzero when answered.
 constexpr UINT WM_SND_GET_TAG_IDS = 1039;
+
+// The save sequence: the sound data of the folder "SLIB" written; 1 on success.
+constexpr UINT WM_SND_SAVE_SOUNDS = 1029;
