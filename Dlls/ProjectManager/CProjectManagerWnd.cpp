@@ -124,6 +124,8 @@ ON_MESSAGE(WM_PM_CHECK_COMPARE_PROJECT, OnCheckCompareProject)
 ON_MESSAGE(WM_PM_SAVE_PROJECT, OnSaveProject)
 ON_MESSAGE(WM_PM_SAVE_PROJECT_AS, OnSaveProjectAs)
 ON_MESSAGE(WM_PM_CLOSE_PROJECT, OnCloseProject)
+// Showing a project.
+ON_MESSAGE(WM_PM_SHOW_PROJECT, OnShowProject)
 END_MESSAGE_MAP()
 
 CProjectManagerWnd::CProjectManagerWnd(const ProjectManagerSeries& series)
@@ -175,14 +177,6 @@ BOOL CProjectManagerWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LR
             return TRUE;
     }
     return CComponentWnd::OnWndMsg(message, wParam, lParam, pResult);
-}
-
-// The screen list and the recipe window belong to the project whose settings are applied. The rest of
-// applying the settings is not done here yet, so the answer stays that they were not applied.
-LRESULT CProjectManagerWnd::OnApplyProjectSettings(WPARAM, LPARAM)
-{
-    CreateSubHandlers();
-    return 0;
 }
 
 // Folders and names.

@@ -65,6 +65,8 @@ public:
     // 1 when the bundle's format is older than the current one (its serializer is then loaded).
     int IsProjectOlderThanCurrent(const ProjectSettingsBundle& bundle);
     int IsProjectNewerThanCurrent(const ProjectSettingsBundle& bundle);
+    // The comparison alone, no serializer loaded.
+    bool IsFormatOlderThanCurrent(const ProjectSettingsBundle& bundle) const;
     // The packed project file of the project folder; 1 when written whole.
     int PackProjectFolder();
     // The program folder whose "PLUGINS" folder holds the archive packer (the executable's by default).
@@ -282,6 +284,34 @@ protected:
     LRESULT RemapProjectTrigger(const AddressHandleMap& handles);
     void RemapOperationLog(const AddressHandleMap& handles);
     void RemapPotentiometers(const AddressHandleMap& handles);
+    // Applying and showing a project.
+    struct ApplyRun;
+    LRESULT OnShowProject(WPARAM wParam, LPARAM lParam);
+    bool IsConverting() const { return m_settings.m_ConversionPending == 1; }
+    void TakeAppliedRecord(ApplyRun& run);
+    void CheckStoredFormat(ApplyRun& run);
+    void ReadOlderProject(ApplyRun& run, const ProjectSettingsBundle& bundle);
+    void RefuseNewerProject(ApplyRun& run, const ProjectSettingsBundle& bundle);
+    void ReadAppliedSettings(ApplyRun& run);
+    void SelectProjectModel(ApplyRun& run);
+    void LoadScreensAndRecipes(ApplyRun& run);
+    void ReadBinarySettings(ApplyRun& run);
+    void OpenDeviceManager(ApplyRun& run);
+    void LoadOpenedProject(ApplyRun& run);
+    void LoadMessagesAndPictures(ApplyRun& run);
+    void ImportAndLoadRecipes(ApplyRun& run);
+    void LoadProjectFiles(ApplyRun& run);
+    void LoadBundleFiles(ApplyRun& run, ProjectSettingsBundle& bundle);
+    void TakeOverBundle(const ProjectSettingsBundle& bundle);
+    void LoadProjectScripts(ApplyRun& run);
+    void TellModifiedState(ApplyRun& run);
+    void RunSecurityDialog(ApplyRun& run);
+    void EndApplication(ApplyRun& run);
+    void ReregisterConvertedUses();
+    void CancelCheck(ApplyRun& run);
+    void ShowApplyStatus(const ApplyRun& run, int text) const;
+    void PackShownProject();
+    void OpenScreenDiagram();
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -319,4 +349,7 @@ private:
     // The project checks, the checks before saving and transfer, the folder clean-up and the save
     // sequence.
     FreeSpaceQuery m_freeSpaceQuery;
+    // Applying a project: set when the applied settings switch the link flag on.
+    int32_t m_addressShift = 0;
+
 };

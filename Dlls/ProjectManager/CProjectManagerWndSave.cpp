@@ -205,7 +205,7 @@ void CProjectManagerWnd::SaveComponentData(WPARAM mode, LRESULT& r)
         r = SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_SAVE_PICTURES, 0, 0);
         if (r == 1)
         {
-            SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_CLEAR_MODIFIED, 0, 0);
+            SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_SET_MODIFIED, 0, 0);
             RecordSavedFile(kPictureExtension);
         }
         m_modified = 1;

@@ -63,6 +63,11 @@ public:
     // Reads the editing zoom, sets the folder and, for code 26, has the serializer read the list file;
     // withLibrary adds the library folder's screens.
     LRESULT LoadScreenList(const CString& folder, int code, BOOL withLibrary);
+    // The last step of a project's load: the thumbnails that the list file's reading left out are
+    // built, and later additions build theirs again.
+    LRESULT FinishProjectLoad();
+    // The list shows whatever it holds once the core's views exist; nothing can fail here.
+    LRESULT ShowProjectScreens(int operation);
     // Enters a copy of record under a new key in the list of its kind; FALSE (the key given back) when
     // the record's kind has no list.
     BOOL AddScreen(ScreenFileRequest& record, BOOL open);
