@@ -65,6 +65,8 @@ public:
     // 1 when the bundle's format is older than the current one (its serializer is then loaded).
     int IsProjectOlderThanCurrent(const ProjectSettingsBundle& bundle);
     int IsProjectNewerThanCurrent(const ProjectSettingsBundle& bundle);
+    // The comparison alone, no serializer loaded.
+    bool IsFormatOlderThanCurrent(const ProjectSettingsBundle& bundle) const;
     // The packed project file of the project folder; 1 when written whole.
     int PackProjectFolder();
     // The program folder whose "PLUGINS" folder holds the archive packer (the executable's by default).
@@ -126,6 +128,8 @@ public:
     using FreeSpaceQuery = std::function<bool(const CString& volume, uint64_t& freeBytes)>;
     // Tests give their own free-space answer; an empty query asks the system.
     void SetFreeSpaceQuery(FreeSpaceQuery query) { m_freeSpaceQuery = std::move(query); }
+    // The project's size in bytes as the panel keeps its files.
+    uint32_t ComputeProjectSize();
 
 protected:
     LRESULT OnApplyProjectSettings(WPARAM wParam, LPARAM lParam);
@@ -241,6 +245,23 @@ protected:
     void ListProjectFilesForRemoval(CStringArray& files) const;
     void CopyTagFilesToLaunchFolder() const;
     bool IsInHubTemporaryFolder(const CString& folder) const;
+    LRESULT OnSaveProject(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSaveProjectAs(WPARAM wParam, LPARAM lParam);
+    LRESULT OnCloseProject(WPARAM wParam, LPARAM lParam);
+    bool ConfirmSavingRecoveredProject();
+    bool RefusesUnsavableScreen();
+    void SaveComponentData(WPARAM mode, LRESULT& r);
+    void SaveDeviceAndScriptData(WPARAM mode, LRESULT& r);
+    LRESULT SaveProjectFiles(bool silent);
+    LRESULT SaveMovieSettingsIfUsed(ProjectSettingsBundle& bundle);
+    LRESULT StampFormatVersion();
+    LRESULT PackAfterSave();
+    void FinishSave(bool silent, LRESULT r);
+    void RecordSavedFile(UINT extensionMessage);
+    void AdvanceSaveProgress(LRESULT answer) const;
+    void PointSubHandlersAt(const CString& folder);
+    LRESULT CopyFolderForSaveAs(const CString& oldFolder);
+    LRESULT WriteEverythingInto(const CString& oldFolder, LRESULT r);
     bool IsLibraryProjectUsable(const ProjectSettings& other);
     bool TakeLibraryProjectLock(const ProjectSettings& other);
     void RemoveUnpackedCopy(const ProjectSettings& other) const;
@@ -264,6 +285,34 @@ protected:
     LRESULT RemapProjectTrigger(const AddressHandleMap& handles);
     void RemapOperationLog(const AddressHandleMap& handles);
     void RemapPotentiometers(const AddressHandleMap& handles);
+    // Applying and showing a project.
+    struct ApplyRun;
+    LRESULT OnShowProject(WPARAM wParam, LPARAM lParam);
+    bool IsConverting() const { return m_settings.m_ConversionPending == 1; }
+    void TakeAppliedRecord(ApplyRun& run);
+    void CheckStoredFormat(ApplyRun& run);
+    void ReadOlderProject(ApplyRun& run, const ProjectSettingsBundle& bundle);
+    void RefuseNewerProject(ApplyRun& run, const ProjectSettingsBundle& bundle);
+    void ReadAppliedSettings(ApplyRun& run);
+    void SelectProjectModel(ApplyRun& run);
+    void LoadScreensAndRecipes(ApplyRun& run);
+    void ReadBinarySettings(ApplyRun& run);
+    void OpenDeviceManager(ApplyRun& run);
+    void LoadOpenedProject(ApplyRun& run);
+    void LoadMessagesAndPictures(ApplyRun& run);
+    void ImportAndLoadRecipes(ApplyRun& run);
+    void LoadProjectFiles(ApplyRun& run);
+    void LoadBundleFiles(ApplyRun& run, ProjectSettingsBundle& bundle);
+    void TakeOverBundle(const ProjectSettingsBundle& bundle);
+    void LoadProjectScripts(ApplyRun& run);
+    void TellModifiedState(ApplyRun& run);
+    void RunSecurityDialog(ApplyRun& run);
+    void EndApplication(ApplyRun& run);
+    void ReregisterConvertedUses();
+    void CancelCheck(ApplyRun& run);
+    void ShowApplyStatus(const ApplyRun& run, int text) const;
+    void PackShownProject();
+    void OpenScreenDiagram();
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -301,4 +350,7 @@ private:
     // The project checks, the checks before saving and transfer, the folder clean-up and the save
     // sequence.
     FreeSpaceQuery m_freeSpaceQuery;
+    // Applying a project: set when the applied settings switch the link flag on.
+    int32_t m_addressShift = 0;
+
 };

@@ -78,3 +78,17 @@ constexpr UINT TXT_MSG_TRANSFER_START = 4316; // start writing the transfer data
 constexpr UINT TXT_AUX_TRANSFER_OPEN_FAILED = 42; // followed by TXT_AUX_TRANSFER_OPEN_REASON and the cause
 constexpr UINT TXT_AUX_TRANSFER_OPEN_REASON = 43;
 constexpr UINT TXT_AUX_TRANSFER_FINISHED = 4305;
+// Applying a project.
+// "%s" the project's format version: the project is newer than this editor reads.
+constexpr UINT TXT_MSG_PROJECT_NEWER_FORMAT = 208;
+// The older project could not be read, or its conversion was cancelled.
+constexpr UINT TXT_MSG_PROJECT_CONVERSION_FAILED = 487;
+// The status line while an existing project is opened: the frame text and its steps.
+constexpr int TXT_STATUS_APPLY_KIND = 26;
+constexpr int TXT_STATUS_APPLY_FRAME = 402;
+constexpr int TXT_STATUS_APPLY_SCREENS = 403;
+constexpr int TXT_STATUS_APPLY_DEVICES = 404;
+constexpr int TXT_STATUS_APPLY_MESSAGES = 405;
+constexpr int TXT_STATUS_APPLY_SCRIPTS = 406;
+constexpr int TXT_STATUS_APPLY_SCREEN_LIST = 407;
+constexpr int TXT_STATUS_APPLY_PICTURES = 408;

@@ -147,3 +147,13 @@ constexpr UINT WM_PDB_GET_LOADER_FILE = 1094;
 constexpr UINT WM_PDB_GET_SCREEN_TOTAL_LIMIT = 1048; // the project's base and popup screens
 constexpr UINT WM_PDB_GET_PART_TOTAL_LIMIT = 1051;   // the parts on them
 constexpr UINT WM_PDB_GET_MEMORY_LIMIT = 1114;       // the settings' limit-three count
+// Applying and showing a project: the settings fills and facts the project manager asks.
+constexpr UINT WM_PDB_GET_PROTOCOL_MODEL_BYTE = 1070;   // wParam CString* protocol, lParam BYTE*: the model byte
+constexpr UINT WM_PDB_FILL_DEVICE_SETTINGS = 1123;      // wParam CString* protocol, lParam ProjectSettings*
+constexpr UINT WM_PDB_GET_PROTOCOL_LIST_MODE = 1139;    // wParam CString* protocol, lParam TextListSetting*
+constexpr UINT WM_PDB_GET_LINK_RADIX = 1144;            // wParam CString* protocol, lParam BYTE* holding 16
+constexpr UINT WM_PDB_FILL_SHOWN_SETTINGS = 1164;       // lParam ProjectSettings*
+constexpr UINT WM_PDB_NOTE_NEW_PROJECT = 1180;          // lParam CString*
+constexpr UINT WM_PDB_GET_CONVERSION_WAIT = 1188;       // lParam int16_t*: milliseconds to wait
+constexpr UINT WM_PDB_SET_TAG_SOURCE = 1438;            // wParam the tag source kind (2)
+constexpr UINT WM_PDB_GET_OPEN_MARK_EXTENSION = 1035;   // lParam CString*: without the dot

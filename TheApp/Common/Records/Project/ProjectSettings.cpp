@@ -285,4 +285,8 @@ void ProjectSettings::CopyBinaryFileSettings(const ProjectSettings& source)
     m_MasterIpAddress = source.m_MasterIpAddress;
     m_StationNumbers.Copy(source.m_StationNumbers);
     m_PreConversionName = source.m_PreConversionName;
+    m_PreviousVersionText = source.m_PreviousVersionText;
+    m_StoredVersionText = source.m_StoredVersionText;
+    m_RecipeCsvList.Copy(source.m_RecipeCsvList);
+    m_RecipeCsvImport = source.m_RecipeCsvImport;
 }

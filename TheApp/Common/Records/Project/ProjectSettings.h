@@ -355,6 +355,12 @@ public:
     uint32_t m_ProjectSize = 0;       // bytes of the project's files as the panel keeps them
     uint32_t m_ProjectFileSize = 0;   // bytes, a whole multiple of 131072
     uint32_t m_AccessTime = 0;
+    // Applying a project: the version texts kept while an older project is read, and the recipe CSV
+    // files the project's recipes are imported from (only when the import flag is 1).
+    CString m_PreviousVersionText;
+    CString m_StoredVersionText;
+    CStringArray m_RecipeCsvList;
+    uint32_t m_RecipeCsvImport = 0;
 
     // OptionFlag1 to OptionFlag15, counted from 1.
     int32_t& OptionFlag(int number) { return m_OptionFlags[number - 1]; }
@@ -385,8 +391,10 @@ constexpr size_t kBinaryFileSettingsSize = 7 * 4 + 1 + 9 * 4 + 2 + 6 * 4 + 7 * 4
 // sub-host settings (350), the printer settings (16), the port entries, the controller name, the O/I link (12),
 // the logging-settings values (12), the protocol values (10), the multi lamp's font option (4), the binary
 // project file's own settings, the bar graph's range address mode (4), the settings table's two system
-// addresses with their flags (16).
+// addresses with their flags (16), the pre-conversion name, the two version texts, the recipe CSV list
+// and its import flag.
 static_assert(sizeof(ProjectSettings) == 1769 + 55 + 32 * sizeof(HostTextEntry) + 256 + sizeof(CString) + 4 +
                                              350 + 16 + 10 * sizeof(PortEntry) + sizeof(CString) + 12 + 12 + 10 + 4 +
-                                             kBinaryFileSettingsSize + 4 + 16 + sizeof(CString) + 4 * (4 + 1 + 3 + 7 + 1 + 1 + 2 + 3),
+                                             kBinaryFileSettingsSize + 4 + 16 + sizeof(CString) + 4 * (4 + 1 + 3 + 7 + 1 + 1 + 2 + 3) +
+                                             2 * sizeof(CString) + sizeof(CStringArray) + 4,
               "ProjectSettings layout");
