@@ -144,3 +144,14 @@ TEST_F(TransferArchiveTest, AnOutputFolderWithoutABackslashGivesAnEmptyDriveForT
     EXPECT_EQ(m_spaceFolders, (std::vector<std::string>{""}));
     EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"M283"}));
 }
+
+TEST_F(TransferArchiveTest, AMissingLoaderEndsTheBuildBeforeAnythingIsCopied)
+{
+    ::DeleteFileA(m_runtime.File("loader.bin").c_str());
+    EXPECT_EQ(Build(), 0);
+    ASSERT_EQ(m_boxes.Count(), 1u);
+    EXPECT_NE(m_boxes.Last().text.find("loader.bin"), std::string::npos) << m_boxes.Last().text;
+    EXPECT_TRUE(NamesIn(BuildFolder() + "USRDAT").empty());
+    EXPECT_FALSE(Exists(Archive()));
+    EXPECT_EQ(Lines(1026), (std::vector<std::string>{"M4304"}));
+}

@@ -133,7 +133,8 @@ TEST_F(TransferFolderBuilderTest, AMissingFileEndsTheBuildAtOnceWithTheFileError
         EXPECT_NE(m_boxes.Last().text.find(c.missing), std::string::npos) << m_boxes.Last().text;
         EXPECT_TRUE(NamesIn(target.Path() + "Card\\USRDAT").empty()) << c.missing;
         EXPECT_FALSE(Exists(target.Path() + "Card\\VQDATA\\Line1.ZVQ")) << c.missing;
-        EXPECT_TRUE(m_progress.empty()) << "no closing lines: the caller tidies up";
+        EXPECT_EQ(Lines(1026), (std::vector<std::string>{"M4304"})) << c.missing;
+        EXPECT_EQ(ProgressCodes().back(), 1036u) << "the progress window is closed";
         ::MoveFileA(folder.File(moved).c_str(), folder.File(c.missing).c_str());
     }
 }
