@@ -231,6 +231,11 @@ int TransferFolderBuilder::FileExists(const CString& pathOrPattern)
     return 1;
 }
 
+CString TransferFolderBuilder::FileNameOf(const CString& path)
+{
+    return path.Mid(path.ReverseFind('\\') + 1);
+}
+
 CString TransferFolderBuilder::ProjectEntryName(const CString& fileName)
 {
     const int point = fileName.ReverseFind('.');

@@ -9,6 +9,7 @@
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "MessageBox.h"
+#include "PackedProjectFile.h"
 #include "ProgramFolderLibrary.h"
 #include "ProjectManagerTexts.h"
 #include "Records/Communication/CommunicationSettings.h"
@@ -62,11 +63,10 @@ int TransferFolderBuilder::BuildTransferArchive(CommunicationSettings& record)
 int TransferFolderBuilder::BuildArchiveFolder(const CString& buildFolder)
 {
     CreateTransferFolder(buildFolder + "USRDAT");
+    // A file that cannot be measured ends the build before anything is copied.
     uint64_t bytes = 0;
-    if (!MeasureArchiveFiles(bytes))
-        return 0;
     int result = 0;
-    if (ConfirmStart(DriveOf(m_record->m_TargetSubFolder), bytes))
+    if (MeasureArchiveFiles(bytes) && ConfirmStart(DriveOf(m_record->m_TargetSubFolder), bytes))
     {
         result = CopyArchiveFiles(buildFolder);
         if (result == 1)
@@ -165,19 +165,5 @@ int TransferFolderBuilder::PackArchive(const CString& buildFolder)
 
 void TransferFolderBuilder::ListFolderFiles(const CString& folder)
 {
-    WIN32_FIND_DATAA found;
-    HANDLE search = ::FindFirstFileA(folder + "*", &found);
-    if (search == INVALID_HANDLE_VALUE)
-        return;
-    do
-    {
-        const CString name = found.cFileName;
-        if (name == "." || name == "..")
-            continue;
-        if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
-            ListFolderFiles(folder + name + "\\");
-        else
-            m_fileList.Add(folder + name);
-    } while (::FindNextFileA(search, &found));
-    ::FindClose(search);
+    PackedProjectFile::CollectFolderFiles(folder, m_fileList);
 }
