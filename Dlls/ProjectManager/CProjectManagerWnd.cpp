@@ -108,6 +108,12 @@ ON_MESSAGE(WM_PM_GET_ALARM_BLOCK_TEXT, OnGetAlarmBlockText)
 ON_MESSAGE(WM_PM_UPDATE_PANEL_SETTINGS, OnUpdatePanelSettings)
 ON_MESSAGE(WM_PM_SAVE_COPY, OnSaveCopy)
 ON_MESSAGE(WM_PM_SETTINGS_DIALOG_34, OnSecurityEntriesDialog)
+// project renames, format conversion and save as
+ON_MESSAGE(WM_PM_RENAME_PROJECT, OnRenameProject)
+ON_MESSAGE(WM_PM_CONVERT_PROJECT_FORMAT, OnConvertProjectFormat)
+ON_MESSAGE(WM_PM_SAVE_AS_TAG_PROJECT, OnSaveAsTagProject)
+ON_MESSAGE(WM_PM_EXPORT_TEXT_CSV, OnExportTextCsv)
+ON_MESSAGE(WM_PM_IMPORT_TEXT_CSV, OnImportTextCsv)
 END_MESSAGE_MAP()
 
 CProjectManagerWnd::CProjectManagerWnd(const ProjectManagerSeries& series)

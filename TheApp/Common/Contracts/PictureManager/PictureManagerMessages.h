@@ -33,6 +33,7 @@ constexpr UINT WM_PIC_EXPORT_OBJECTS = 1066;
 // The choice's kind word of the editor's picture-manager command.
 constexpr WPARAM PIC_CHOOSE_EDITOR_KIND = 31;
 constexpr UINT WM_PIC_GET_MODIFIED = 1048; // wParam 0, lParam int32_t*: set to 1 with unsaved changes
+constexpr UINT WM_PIC_SET_MODIFIED = 1049; // wParam 0, lParam the new flag
 constexpr UINT WM_PIC_SET_PROJECT_FOLDER = 1067; // lParam CString*: the new project folder
 // A library import collects the names of the pictures its screen loads: 1064 starts the collection,
 // 1065 appends the collected names to the CStringArray* of lParam.

@@ -341,6 +341,10 @@ public:
     uint32_t m_SystemAddress7 = 0;
     // The project's name before an older project was read; its tag files are renamed from it.
     CString m_PreConversionName;
+    // The script the settings refer to (its uses move with usage kind 8 when edited settings are applied).
+    uint32_t m_SettingsScriptNumber = 0;
+    // 1 once the screens of a project of an older format were converted to the current one.
+    uint32_t m_FormatConverted = 0;
 
     // OptionFlag1 to OptionFlag15, counted from 1.
     int32_t& OptionFlag(int number) { return m_OptionFlags[number - 1]; }
@@ -362,5 +366,5 @@ constexpr size_t kBinaryFileSettingsSize = 7 * 4 + 1 + 9 * 4 + 2 + 6 * 4 + 7 * 4
 // addresses with their flags (16).
 static_assert(sizeof(ProjectSettings) == 1769 + 55 + 32 * sizeof(HostTextEntry) + 256 + sizeof(CString) + 4 +
                                              350 + 16 + 10 * sizeof(PortEntry) + sizeof(CString) + 12 + 12 + 10 + 4 +
-                                             kBinaryFileSettingsSize + 4 + 16 + sizeof(CString),
+                                             kBinaryFileSettingsSize + 4 + 16 + sizeof(CString) + 8,
               "ProjectSettings layout");
