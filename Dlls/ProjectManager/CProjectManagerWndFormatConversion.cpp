@@ -293,7 +293,7 @@ void CProjectManagerWnd::DeleteOldProjectStateFiles() const
         CString path;
         path.Format("%s%s\\%s", static_cast<LPCSTR>(m_settings.m_ProjectPath),
                     static_cast<LPCSTR>(m_settings.m_ProjectName), file);
-        if (FileExists(path) && IsHubWorkingCopy(path))
+        if (FileExists(path) && IsInHubTemporaryFolder(path))
             ::DeleteFileA(path);
     }
 }

@@ -36,12 +36,6 @@ CString WithoutLastCharacter(const CString& text)
     return text.IsEmpty() ? text : text.Left(text.GetLength() - 1);
 }
 
-bool IsInsideFolder(const CString& path, const CString& folder)
-{
-    return !folder.IsEmpty() && path.GetLength() > folder.GetLength() &&
-           path.Left(folder.GetLength()).CompareNoCase(folder) == 0;
-}
-
 void ShowFormattedError(UINT textNumber, const CString& value)
 {
     CString format, text;
@@ -155,22 +149,14 @@ int CProjectManagerWnd::TakeOverNewFolder(ProjectSettings& record, int deleteOld
         m_recipeWindow->SetProjectFolder(folder);
     SendToSlot(SLOT_CORE, WM_CORE_RELOAD_PROJECT_FILES, 0, Ptr(&m_settings));
     SendToSlot(SLOT_CORE, WM_CORE_UPDATE_TITLE, 0, 0);
-    if (deleteOld == 1 && IsHubWorkingCopy(oldFolder))
+    // A project kept as a folder keeps its files where the user put them: only the editor's working
+    // copy in the hub's temporary folder is emptied.
+    if (deleteOld == 1 && IsInHubTemporaryFolder(oldFolder))
     {
         CString old = oldFolder;
         SendToSlot(SLOT_HUB, WM_HUB_DELETE_FOLDER, 0, Ptr(&old));
     }
     return 1;
-}
-
-// Only a folder the editor made in the hub's temporary folder is emptied: a project kept as a folder
-// keeps its files where the user put them.
-bool CProjectManagerWnd::IsHubWorkingCopy(const CString& folder) const
-{
-    CString temp;
-    if (SendToSlot(SLOT_HUB, WM_HUB_GET_TEMP_FOLDER, 0, Ptr(&temp)) == 0)
-        return false;
-    return IsInsideFolder(folder, temp);
 }
 
 LRESULT CProjectManagerWnd::OnRenameProject(WPARAM wParam, LPARAM)

@@ -86,7 +86,7 @@ LRESULT CProjectManagerWnd::SaveAsTagProject(const UserSettingsRecord& saveAs, c
         else
             ::RemoveDirectoryA(copy.m_ProjectFolder); // the working folder made above, still empty
     }
-    if (IsHubWorkingCopy(m_projectFolder))
+    if (IsInHubTemporaryFolder(m_projectFolder))
     {
         CString csvFile;
         csvFile.Format("%s%s.%s", static_cast<LPCSTR>(m_projectFolder), static_cast<LPCSTR>(m_settings.m_ProjectName),

@@ -20,6 +20,7 @@ public:
     void Start() const;
     void SetStepSize(float stepPercent) const;
     void SetPosition(int percent) const;
+    // Closes the window once its last lines are shown.
     void Close() const;
 
 private:

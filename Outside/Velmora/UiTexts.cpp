@@ -578,6 +578,9 @@ static const TextRow kRows[] = {
     {TXT_UI_TEXT_TABLE_EXPORT_TITLE,     "Export Texts"},
     {TXT_UI_TEXT_TABLE_COMMA_TYPE,       "CSV, comma separated (*.csv)"},
     {TXT_UI_TEXT_TABLE_SEMICOLON_TYPE,   "CSV, semicolon separated (*.csv)"},
+    {TXT_UI_COMPARE_OTHER_MODEL,         "The uploaded project is of another panel model."},
+    {TXT_UI_COMPARE_OTHER_PANEL_OPTIONS, "The uploaded project has other panel options."},
+    {TXT_UI_COMPARE_OTHER_FORMAT,        "The uploaded project is of another format version."},
 };
 // clang-format on
 
