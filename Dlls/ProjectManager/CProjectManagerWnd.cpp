@@ -243,7 +243,7 @@ LRESULT CProjectManagerWnd::OnGetProjectSettings(WPARAM, LPARAM lParam)
     auto* target = Out<ProjectSettings>(lParam);
     if (target == nullptr)
         return 0;
-    target->Assign(m_settings);
+    target->CopyFrom(m_settings);
     return 1;
 }
 
