@@ -108,6 +108,12 @@ ON_MESSAGE(WM_PM_GET_ALARM_BLOCK_TEXT, OnGetAlarmBlockText)
 ON_MESSAGE(WM_PM_UPDATE_PANEL_SETTINGS, OnUpdatePanelSettings)
 ON_MESSAGE(WM_PM_SAVE_COPY, OnSaveCopy)
 ON_MESSAGE(WM_PM_SETTINGS_DIALOG_34, OnSecurityEntriesDialog)
+// project renames, format conversion and save as
+ON_MESSAGE(WM_PM_RENAME_PROJECT, OnRenameProject)
+ON_MESSAGE(WM_PM_CONVERT_PROJECT_FORMAT, OnConvertProjectFormat)
+ON_MESSAGE(WM_PM_SAVE_AS_TAG_PROJECT, OnSaveAsTagProject)
+ON_MESSAGE(WM_PM_EXPORT_TEXT_CSV, OnExportTextCsv)
+ON_MESSAGE(WM_PM_IMPORT_TEXT_CSV, OnImportTextCsv)
 // transfers to the panel
 ON_MESSAGE(WM_PM_TRANSFER_DOWNLOAD, OnTransferDownload)
 ON_MESSAGE(WM_PM_TRANSFER_UPLOAD, OnTransferUpload)
@@ -237,7 +243,7 @@ LRESULT CProjectManagerWnd::OnGetProjectSettings(WPARAM, LPARAM lParam)
     auto* target = Out<ProjectSettings>(lParam);
     if (target == nullptr)
         return 0;
-    target->Assign(m_settings);
+    target->CopyFrom(m_settings);
     return 1;
 }
 

@@ -313,12 +313,12 @@ LRESULT CProjectManagerWnd::SaveProjectFiles(bool silent)
     }
     if (r == 1)
     {
-        r = Serializer(WM_SER_EXPORT_LOGGING_SETTINGS_CSV, 0, Ptr(bundle.get()));
+        r = Serializer(WM_SER_SAVE_LOGGING_SETTINGS, 0, Ptr(bundle.get()));
         if (r == 1)
             RecordSavedFile(kLoggingExtension);
     }
     if (r == 1)
-        r = Serializer(WM_SER_SAVE_SECURITY_FILE, reinterpret_cast<WPARAM>(&m_settings.m_ProjectFolder), 0);
+        r = Serializer(WM_SER_SAVE_SECURITY_FILE); // the project's folder, the data from slot 26
     AdvanceSaveProgress(r);
     if (r == 1)
     {

@@ -25,6 +25,7 @@
 
 class ScreenFileRequest;
 class ProjectSettings;
+class ProjectOpenRecord;
 struct SmallFlagsRecord;
 class StructureDiagramRecord;
 class DeviceReplacementNotice;
@@ -152,6 +153,9 @@ public:
     void GetScreenFileNames(CStringArray& names) const;
     // The size of every existing base and popup screen file, plus 8 for each.
     uint64_t TotalScreenFileSize() const;
+    // Gives the base and popup screen files in newRecord's project folder the screen extension of its
+    // model where oldRecord's model had another; 1, or 0 when a file cannot be renamed.
+    int RenameScreenFilesBetweenProjects(const ProjectOpenRecord& oldRecord, const ProjectOpenRecord& newRecord);
     // 22: a new screen; 24: the open-screens dialog when the project has a screen, else a new one.
     LRESULT RunScreenCommand(int code);
     // Has the screen-object library take the notice's replaced handles into each named screen.
@@ -185,6 +189,8 @@ public:
     void SetFolderCopyFlag(int flag) { m_folderCopyFlag = flag; }
     void SetProjectFolder(const CString& folder) { m_projectFolder = folder; }
     const CString& GetProjectFolder() const { return m_projectFolder; }
+    // The folder of the last table file chosen, which the project's text table shares.
+    CString& LastListFileFolder() { return m_lastListFileFolder; }
     void SetModifiedFlag(int flag) { m_modified = flag; }
     int IsModified() const { return m_modified; }
     int GetScreenCount() const { return m_screens.GetCount(); }

@@ -10,6 +10,8 @@ constexpr UINT WM_SEC_SETTINGS = 1051;
 constexpr UINT WM_SEC_GET_MODIFIED = 1031; // wParam 0, lParam int32_t*: set to 1 with unsaved changes
 // wParam 1, lParam the security record to fill (the AddressListSetting of a ProjectSettingsBundle).
 constexpr UINT WM_SEC_GET_SECURITY_RECORD = 1026;
+// lParam the security record (as 1026 fills it) that replaces the project's, after a text-table import.
+constexpr UINT WM_SEC_SET_SECURITY_RECORD = 1027;
 constexpr UINT WM_SEC_SET_MODIFIED = 1032; // lParam int32_t* holding the flag
 // lParam a SecurityGroupTable: the project's group slots, read and written back whole.
 constexpr UINT WM_SEC_GET_GROUP_TABLE = 1043;
