@@ -10,11 +10,12 @@ namespace
 class TransferFolderBuilderTest : public TransferFixture
 {
 protected:
+    // The project's picture data files beside its other files, and a picture of its library.
     void AddPictureData()
     {
+        m_project.Write("Line1.j2f", "J2FDATA");
+        m_project.Write("Line1.K2F", "K2");
         ::CreateDirectoryA(m_project.File("Lib").c_str(), nullptr);
-        m_project.Write("Lib\\Pump.j2f", "J2FDATA");
-        m_project.Write("Lib\\Pump.K2F", "K2");
         m_project.Write("Lib\\Pump.bmp", "BMP");
     }
 };
