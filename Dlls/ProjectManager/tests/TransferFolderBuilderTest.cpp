@@ -106,6 +106,7 @@ TEST_F(TransferFolderBuilderTest, AVolumeWithoutMoreFreeBytesThanNeededIsRefused
         EXPECT_EQ(builder.BuildPlainFolder(m_record), freeBytes > 26 ? 1 : 0) << freeBytes;
         EXPECT_EQ(m_boxes.Boxes()[boxesBefore].text, freeBytes > 26 ? "M4316" : "M283") << freeBytes;
         EXPECT_EQ(Exists(target.Path() + "Card\\USRDAT\\DRIVER"), freeBytes > 26) << freeBytes;
+        EXPECT_EQ(Lines(1026).back(), freeBytes > 26 ? "M4306" : "M4304") << freeBytes;
     }
     TransferFolderBuilder failedQuery([](const CString&, uint64_t&) { return false; });
     EXPECT_EQ(failedQuery.HasFreeSpace("C:\\", 0), 0) << "a failed query counts as no free bytes";
