@@ -159,9 +159,12 @@ int TransferFolderBuilder::EmptyFolderTree(const CString& folder)
         if (name == "." || name == "..")
             continue;
         const CString path = folder + "\\" + name;
+        const bool isLink = (found.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
         if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
         {
-            EmptyFolderTree(path);
+            // A linked folder lies elsewhere: only the link goes, never what it points at.
+            if (!isLink)
+                EmptyFolderTree(path);
             ::RemoveDirectoryA(path);
         }
         else

@@ -141,6 +141,21 @@ TEST_F(TransferFolderBuilderTest, AMissingFileEndsTheBuildAtOnceWithTheFileError
     }
 }
 
+TEST_F(TransferFolderBuilderTest, EmptyingTheOldTransferDataNeverFollowsALinkOutOfIt)
+{
+    m_project.Write("precious.dat", "keep me");
+    ::CreateDirectoryA(Card().c_str(), nullptr);
+    ::CreateDirectoryA(Card("\\VQDATA").c_str(), nullptr);
+    const std::string link = Card("\\VQDATA\\link");
+    const std::string project = m_project.Path().substr(0, m_project.Path().size() - 1);
+    if (!::CreateSymbolicLinkA(link.c_str(), project.c_str(), SYMBOLIC_LINK_FLAG_DIRECTORY) ||
+        (::GetFileAttributesA(link.c_str()) & FILE_ATTRIBUTE_REPARSE_POINT) == 0)
+        GTEST_SKIP() << "no directory links on this file system";
+    EXPECT_EQ(TransferFolderBuilder::EmptyFolderTree(Card("\\VQDATA").c_str()), 1);
+    EXPECT_FALSE(Exists(link));
+    EXPECT_EQ(TempFolder::Read(m_project.File("precious.dat")), "keep me");
+}
+
 TEST_F(TransferFolderBuilderTest, AProjectFileThatCannotBeWrittenStopsTheCopiesAndFailsTheBuild)
 {
     // A file in the place of the plain folder: nothing can be written below it.
