@@ -210,7 +210,7 @@ int TransferFolderBuilder::CopyPictureData(const CString& source, const CString&
         copied = CopyTransferFile(source + "\\" + name, folder + "\\PROJECT" + extension);
         m_progress.ShowStatusLine(TransferProgress::MessageText(TXT_MSG_TRANSFER_COPYING_FILE) + name);
         m_progress.ShowResultText(TXT_MSG_TRANSFER_FILE_STARTED);
-        m_progress.Advance(m_progressStep);
+        m_progress.AdvanceProgress(m_progressStep);
         m_progress.ShowFileResult(copied == 1);
     }
     return copied;
