@@ -34,7 +34,7 @@ CString Number(int value)
 }
 } // namespace
 
-BOOL CommSettingsFile::Write(const CString& folder, const CommunicationSettings& record)
+BOOL CommSettingsFile::WriteCommSettingsFile(const CString& folder, const CommunicationSettings& record)
 {
     const CString path = folder + kFileName;
     // The profile functions keep files they read in a cache; a file emptied behind it must not come back.

@@ -76,7 +76,7 @@ int TransferFolderBuilder::BuildArchiveFolder(const CString& buildFolder)
             SendToSlot(SLOT_HUB, WM_HUB_DELETE_TREE_FILES, 0, reinterpret_cast<LPARAM>(&folder));
         }
     }
-    m_progress.Finish(result);
+    m_progress.FinishProgress(result);
     return result;
 }
 
@@ -124,7 +124,7 @@ int TransferFolderBuilder::CopyArchiveFiles(const CString& buildFolder) const
     if (record.m_RecipeOption == 1)
         copied = CopyRecipeFiles(buildFolder + "RECIPE", false);
     copied = CopyProjectFiles(plain + "\\PROJECT", IsSpecialModel()) == 1 && copied;
-    if (!CommSettingsFile::Write(buildFolder, record))
+    if (!CommSettingsFile::WriteCommSettingsFile(buildFolder, record))
         return 0;
     return copied ? 1 : 0;
 }

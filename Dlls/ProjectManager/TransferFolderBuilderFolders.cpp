@@ -34,7 +34,7 @@ CString TransferFolderBuilder::TargetPath() const
 int TransferFolderBuilder::ReportNotReady(const CString& folder)
 {
     AfxMessageBox(folder + TransferProgress::MessageText(TXT_MSG_TRANSFER_DEVICE_NOT_READY), MB_OK | MB_ICONERROR);
-    m_progress.Finish(0);
+    m_progress.FinishProgress(0);
     return 0;
 }
 
@@ -147,7 +147,7 @@ int TransferFolderBuilder::BuildPackageFolder(CommunicationSettings& record)
         const uint64_t bytes = record.m_PictureOption == 1 ? PictureDataSize(record.m_ProjectFolder) : 0;
         result = CopyPackageFolder(bytes);
     }
-    m_progress.Finish(result);
+    m_progress.FinishProgress(result);
     return result;
 }
 
@@ -226,7 +226,7 @@ int TransferFolderBuilder::BuildPlainFolder(CommunicationSettings& record)
             result = CopyPlainFolder(bytes);
         }
     }
-    m_progress.Finish(result);
+    m_progress.FinishProgress(result);
     return result;
 }
 

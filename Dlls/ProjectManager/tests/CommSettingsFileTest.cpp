@@ -32,7 +32,7 @@ protected:
     }
     std::string Written()
     {
-        EXPECT_TRUE(CommSettingsFile::Write(m_target.Path().c_str(), m_record));
+        EXPECT_TRUE(CommSettingsFile::WriteCommSettingsFile(m_target.Path().c_str(), m_record));
         return TempFolder::Read(m_target.File("CommSettings.ini"));
     }
     static std::string Head(const char* port, int communicateWith, bool keepArea = true)
@@ -111,7 +111,7 @@ TEST_F(CommSettingsFileTest, OnlyTheNewerModelsKeepTheKeepAreaSetting)
 
 TEST_F(CommSettingsFileTest, AFolderThatCannotHoldTheFileIsReported)
 {
-    EXPECT_FALSE(CommSettingsFile::Write(m_target.File("missing\\").c_str(), m_record));
+    EXPECT_FALSE(CommSettingsFile::WriteCommSettingsFile(m_target.File("missing\\").c_str(), m_record));
     EXPECT_EQ(m_boxes.Count(), 1u);
     EXPECT_NE(m_boxes.Last().text.find("CommSettings.ini"), std::string::npos) << m_boxes.Last().text;
 }

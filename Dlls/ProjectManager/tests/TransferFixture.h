@@ -1,6 +1,6 @@
 // A transfer build's surroundings: a project folder with its runtime files, a target folder, the
 // transfer record naming them, and recording doubles for the hub (folders answered from the disk), the
-// string resources (texts "M<n>" and "A<n>"), the project database, the serializer, the sound and
+// string resources (texts "M<n>" and "A<n>"; the slot registrations go on to the process's hub), the project database, the serializer, the sound and
 // security components and the progress window, whose lines are kept as they came.
 #pragma once
 
@@ -205,8 +205,8 @@ private:
         case WM_HUB_DELETE_TREE_FILES:
             DeleteFilesUnder(static_cast<LPCSTR>(*reinterpret_cast<CString*>(lParam)));
             return 1;
-        default:
-            return 0;
+        default: // the slot registrations of libraries the build loads
+            return ::SendMessageA(m_process.HubWindow(), message, wParam, lParam);
         }
     }
     static void DeleteFilesUnder(const std::string& folder)

@@ -10,11 +10,12 @@ namespace
 class TransferFolderBuilderTest : public TransferFixture
 {
 protected:
+    // The project's picture data files beside its other files, and a picture of its library.
     void AddPictureData()
     {
+        m_project.Write("Line1.j2f", "J2FDATA");
+        m_project.Write("Line1.K2F", "K2");
         ::CreateDirectoryA(m_project.File("Lib").c_str(), nullptr);
-        m_project.Write("Lib\\Pump.j2f", "J2FDATA");
-        m_project.Write("Lib\\Pump.K2F", "K2");
         m_project.Write("Lib\\Pump.bmp", "BMP");
     }
 };
@@ -105,6 +106,7 @@ TEST_F(TransferFolderBuilderTest, AVolumeWithoutMoreFreeBytesThanNeededIsRefused
         EXPECT_EQ(builder.BuildPlainFolder(m_record), freeBytes > 26 ? 1 : 0) << freeBytes;
         EXPECT_EQ(m_boxes.Boxes()[boxesBefore].text, freeBytes > 26 ? "M4316" : "M283") << freeBytes;
         EXPECT_EQ(Exists(target.Path() + "Card\\USRDAT\\DRIVER"), freeBytes > 26) << freeBytes;
+        EXPECT_EQ(Lines(1026).back(), freeBytes > 26 ? "M4306" : "M4304") << freeBytes;
     }
     TransferFolderBuilder failedQuery([](const CString&, uint64_t&) { return false; });
     EXPECT_EQ(failedQuery.HasFreeSpace("C:\\", 0), 0) << "a failed query counts as no free bytes";
@@ -137,6 +139,21 @@ TEST_F(TransferFolderBuilderTest, AMissingFileEndsTheBuildAtOnceWithTheFileError
         EXPECT_EQ(ProgressCodes().back(), 1036u) << "the progress window is closed";
         ::MoveFileA(folder.File(moved).c_str(), folder.File(c.missing).c_str());
     }
+}
+
+TEST_F(TransferFolderBuilderTest, EmptyingTheOldTransferDataNeverFollowsALinkOutOfIt)
+{
+    m_project.Write("precious.dat", "keep me");
+    ::CreateDirectoryA(Card().c_str(), nullptr);
+    ::CreateDirectoryA(Card("\\VQDATA").c_str(), nullptr);
+    const std::string link = Card("\\VQDATA\\link");
+    const std::string project = m_project.Path().substr(0, m_project.Path().size() - 1);
+    if (!::CreateSymbolicLinkA(link.c_str(), project.c_str(), SYMBOLIC_LINK_FLAG_DIRECTORY) ||
+        (::GetFileAttributesA(link.c_str()) & FILE_ATTRIBUTE_REPARSE_POINT) == 0)
+        GTEST_SKIP() << "no directory links on this file system";
+    EXPECT_EQ(TransferFolderBuilder::EmptyFolderTree(Card("\\VQDATA").c_str()), 1);
+    EXPECT_FALSE(Exists(link));
+    EXPECT_EQ(TempFolder::Read(m_project.File("precious.dat")), "keep me");
 }
 
 TEST_F(TransferFolderBuilderTest, AProjectFileThatCannotBeWrittenStopsTheCopiesAndFailsTheBuild)

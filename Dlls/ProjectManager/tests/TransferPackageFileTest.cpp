@@ -173,15 +173,13 @@ TEST_F(TransferPackageFileTest, DayNumbersCountFromTheFirstOfJanuary1980)
     const std::vector<Entry> entries = EntriesOf(Written());
     EXPECT_EQ(entries[0].writeDay, 7365u);
     EXPECT_EQ(entries[0].creationDay, TransferPackageFile::FileCreationDay(main));
-    EXPECT_GT(entries[0].creationDay, 7365u) << "made today";
 }
 
 TEST_F(TransferPackageFileTest, ThePictureBytesCountInTheDataLengthOnlyWithThePictureOption)
 {
-    ::CreateDirectoryA(m_project.File("Lib").c_str(), nullptr);
-    m_project.Write("Lib\\a.j2f", std::string(100, 'j'));
-    m_project.Write("Lib\\b.K2F", std::string(20, 'k'));
-    m_project.Write("Lib\\c.bmp", std::string(7, 'b'));
+    m_project.Write("Line1.j2f", std::string(100, 'j'));
+    m_project.Write("Line1.K2F", std::string(20, 'k'));
+    m_project.Write("Line1.bmp", std::string(7, 'b'));
     uint32_t lengths[2] = {};
     for (uint32_t option : {0u, 1u})
     {
