@@ -21,6 +21,7 @@
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "InstallationFolder.h"
 #include "MessageBoxAnswerer.h"
+#include "PanelLinkProgramFolder.h"
 #include "NumberedTexts.h"
 #include "ProjectManagerFixture.h"
 #include "TempFolder.h"
@@ -38,9 +39,7 @@ protected:
     void SetUp() override
     {
         ProjectManagerFixture::SetUp();
-        ::CreateDirectoryA(m_program.File("PLUGINS").c_str(), nullptr);
-        ASSERT_TRUE(::CopyFileA(InstalledFile("PLUGINS\\Ferrolink.dll").c_str(),
-                                m_program.File("PLUGINS\\Ferrolink.dll").c_str(), FALSE));
+        ASSERT_TRUE(InstallPanelLink(m_program));
         m_window.SetProgramFolder(m_program.Path().c_str());
         CString folder = m_project.Path().c_str();
         Send(WM_PM_SET_PROJECT_FOLDER, reinterpret_cast<WPARAM>(&folder));
