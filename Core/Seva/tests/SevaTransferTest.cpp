@@ -58,13 +58,20 @@ SeriesTable ProjectLibraries()
     return series;
 }
 
+// What the transfer asks the installed database: the runtime files and the project files' names.
+const UINT kForwarded[] = {WM_PDB_GET_DRIVER_FILE,           WM_PDB_GET_RUNTIME_VERSION,
+                           WM_PDB_GET_RUNTIME_FOLDER,        WM_PDB_GET_SYSTEM_FILE,
+                           WM_PDB_GET_LOADER_FILE,           WM_PDB_GET_TRANSFER_FILE_EXTENSION,
+                           WM_PDB_GET_PACKED_CONTAINER_EXTENSION, WM_PDB_GET_PICTURE_CONTAINER_EXTENSION,
+                           WM_PDB_GET_PROJECT_FILE_EXTENSION};
+
 CString& TextAt(LPARAM lParam)
 {
     return *reinterpret_cast<CString*>(lParam);
 }
 
-// Model 52 at the current format on Modbus TCP, as the project start sees it; the rest (file
-// extensions, the runtime files) from the installed project database.
+// Model 52 at the current format on Modbus TCP, as the project start sees it; the runtime files and
+// the project files' names from the installed project database.
 LRESULT ProjectDatabase(HWND installed, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message)
@@ -81,8 +88,17 @@ LRESULT ProjectDatabase(HWND installed, UINT message, WPARAM wParam, LPARAM lPar
     case WM_PDB_GET_PROJECT_EXTENSIONS:
         reinterpret_cast<CStringArray*>(lParam)->Add("vqz");
         return 1;
+    case WM_PDB_GET_SCREEN_EXTENSION:
+        TextAt(lParam) = "scr";
+        return 1;
+    case WM_PDB_GET_KIND_TEXT:
+        TextAt(lParam) = "B";
+        return 1;
     }
-    return ::SendMessageA(installed, message, wParam, lParam);
+    for (UINT forwarded : kForwarded)
+        if (message == forwarded)
+            return ::SendMessageA(installed, message, wParam, lParam);
+    return 1;
 }
 
 bool Exists(const std::string& path)
@@ -96,14 +112,13 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_host.IsReady());
+        // The test hub answers the temporary folder; everything else goes to the process's own hub.
         m_host.SetHubExtra(
             [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
             {
-                if (message == WM_HUB_REGISTER_SLOT)
-                    return Table().RegisterSlot(static_cast<int>(wParam), reinterpret_cast<HWND>(lParam));
-                if (message == WM_HUB_UNREGISTER_SLOT)
-                    return Table().UnregisterSlot(reinterpret_cast<HWND>(lParam));
-                return 0;
+                if (message == WM_HUB_GET_TEMP_FOLDER)
+                    return 0;
+                return ::SendMessageA(m_host.Process().HubWindow(), message, wParam, lParam);
             });
         m_panels = TestProgramFolder() + "PANEL\\";
         m_runtime = TestProgramFolder() + "RUNTIME\\";
@@ -158,7 +173,6 @@ protected:
         record.m_ProjectName = "Line";
         record.m_ProtocolName = "Modbus TCP";
         record.m_FormatVersionText = "4.7000";
-        record.m_ModelCode = 52;
         ASSERT_EQ(Send(WM_PM_APPLY_PROJECT_SETTINGS, 25, reinterpret_cast<LPARAM>(&record)), 1);
         ASSERT_NE(Send(WM_PM_SHOW_PROJECT, 0), 0);
         ASSERT_EQ(Send(WM_PM_SAVE_PROJECT, static_cast<WPARAM>(-1)), 1);
@@ -181,8 +195,9 @@ protected:
     BYTE m_operation = DEVCOMM_OP_DOWNLOAD_CHANGED;
     RecordingWindow m_core{[](UINT message, WPARAM, LPARAM lParam) -> LRESULT
                            {
-                               if (message == WM_CORE_LOAD_COMM_SETTINGS)
-                                   reinterpret_cast<CommunicationSettings*>(lParam)->m_PortName = "COM7";
+                               if (message != WM_CORE_LOAD_COMM_SETTINGS)
+                                   return 0;
+                               reinterpret_cast<CommunicationSettings*>(lParam)->m_PortName = "COM7";
                                return 1;
                            }};
     RecordingWindow m_loader{[this](UINT, WPARAM code, LPARAM lParam) -> LRESULT
@@ -209,8 +224,8 @@ protected:
 };
 } // namespace
 
-// Waits for a new project to apply through the installed libraries: the apply answers 0 there for now,
-// so the project is never saved and nothing is there to transfer.
+// Waits for a new project to apply with these components (the apply answers 0 here for now, where the
+// apply test's own components let it through), so the project is never saved and nothing is sent.
 TEST_F(SevaTransfer, DISABLED_ASavedProjectReachesTheStandInPanelOnceAndThenGoesIntoAFolderAsAnArchive)
 {
     NewSavedProject();
