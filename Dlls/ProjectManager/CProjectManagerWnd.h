@@ -254,6 +254,7 @@ protected:
     void WriteProjectFileForTransfer();
     void CollectTransferFiles(CommunicationSettings& record);
     LRESULT SendTransfer(CommunicationSettings& record);
+    LRESULT BuildTransferFolder(const CommunicationSettings& record);
     BOOL TransferFilesPresent(const CommunicationSettings& record) const;
     void CleanUpAfterTransfer(const CommunicationSettings& record) const;
     void CollectLibraryTransferFiles(CommunicationSettings& record, bool wholeRecipeList);
