@@ -239,6 +239,12 @@ CString TransferFolderBuilder::FileNameOf(const CString& path)
     return path.Mid(path.ReverseFind('\\') + 1);
 }
 
+CString TransferFolderBuilder::ProjectFileSource(const CommunicationSettings& record, const CString& name)
+{
+    const bool full = name.Find(':') >= 0 || name.Left(2) == "\\\\";
+    return full ? name : record.m_ProjectFolder + name;
+}
+
 CString TransferFolderBuilder::ProjectEntryName(const CString& fileName)
 {
     const int point = fileName.ReverseFind('.');

@@ -106,7 +106,7 @@ int TransferFolderBuilder::CopyProjectFiles(const CString& projectTarget, bool l
         const CString name = FileNameOf(files[i]);
         m_progress.ShowFileStarted(name, m_progressStep);
         const bool copied =
-            CopyTransferFile(m_record->m_ProjectFolder + files[i], projectTarget + "\\" + ProjectEntryName(name)) == 1;
+            CopyTransferFile(ProjectFileSource(*m_record, files[i]), projectTarget + "\\" + ProjectEntryName(name)) == 1;
         m_progress.ShowFileResult(copied);
         if (!copied)
             return 0;
@@ -237,7 +237,7 @@ bool TransferFolderBuilder::AddProjectFileSizes(uint64_t& byteCount, bool leaveO
     {
         if (leaveOutSpecial && IsLeftOutOfSpecialModels(files[i]))
             continue;
-        if (!AddFileSize(m_record->m_ProjectFolder + files[i], byteCount))
+        if (!AddFileSize(ProjectFileSource(*m_record, files[i]), byteCount))
             return false;
     }
     return true;

@@ -111,7 +111,8 @@ void TransferPackageFile::WriteContents(CFile& package)
     {
         const CString name = TransferFolderBuilder::FileNameOf(files[i]);
         m_progress.ShowFileStarted(name, m_progressStep);
-        WriteEntry(package, m_record.m_ProjectFolder + files[i], TransferFolderBuilder::ProjectEntryName(name));
+        WriteEntry(package, TransferFolderBuilder::ProjectFileSource(m_record, files[i]),
+                   TransferFolderBuilder::ProjectEntryName(name));
         m_progress.ShowFileResult(true);
     }
     WriteEntry(package, m_record.m_DriverFile, "DRIVER1.G2F");

@@ -222,3 +222,12 @@ TEST_F(TransferFolderBuilderTest, TheSeriesTableChoosesTheFolderForm)
     EXPECT_TRUE(Exists(Card("\\USRDAT\\PROJECT\\MAIN.O2F")));
     EXPECT_TRUE(NamesIn(Card("\\VQDATA")).empty()) << "the package of the other form was emptied";
 }
+
+TEST_F(TransferFolderBuilderTest, AProjectFileNamedByItsFullPathIsReadFromThere)
+{
+    m_record.m_ProjectFiles.Add(m_runtime.Write("Saved.m2f", "SAVED").c_str());
+    auto builder = Builder();
+    ASSERT_EQ(builder.BuildPlainFolder(m_record), 1);
+    EXPECT_EQ(TempFolder::Read(Card("\\USRDAT\\PROJECT\\SAVED.M2F")), "SAVED");
+    EXPECT_EQ(Lines(1025)[2], "M4301 Saved.m2f...");
+}
