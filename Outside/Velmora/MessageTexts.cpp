@@ -430,7 +430,6 @@ static const TextRow kRows[] = {
     // project renames, format conversion and save as
     {TXT_MSG_FOLDER_EXISTS,           "The folder %s exists already. Choose another name."},
     {TXT_MSG_CONVERT_TO_VERSION,      "The project is of format %s. Convert a copy of it to the current format %s?"},
-    {TXT_MSG_PROJECT_NOT_COPIED,      "The project could not be copied. The disk may be full."},
     {TXT_MSG_CONVERSION_CANCELLED,    "The conversion was cancelled. The project is unchanged."},
     {TXT_MSG_PROJECT_FILE_NAME_TAKEN, "The project file %s exists already. Choose another name."},
     {TXT_MSG_NOT_ENOUGH_DISK_SPACE,     "There is not enough free space on the drive to save the project."},

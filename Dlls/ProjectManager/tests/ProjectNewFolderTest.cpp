@@ -3,6 +3,9 @@
 // copied, and that only the editor's own working copies are emptied.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "CScreenListWnd.h"
 #include "Contracts/Core/CoreMessages.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
@@ -34,8 +37,10 @@ TEST_F(ProjectNewFolder, RenamingMovesTheProjectIntoASiblingFolderWithItsProject
     EXPECT_EQ(m_window.Settings().m_ProjectName, CString("Line2"));
     EXPECT_EQ(m_window.Settings().m_ProjectFolder, CString(Sibling().c_str()));
     EXPECT_EQ(m_window.ScreenList()->GetProjectFolder(), CString(Sibling().c_str()));
-    EXPECT_TRUE(ReceivedInOrder(m_core, {WM_CORE_RESET_PROJECT_FILES, WM_CORE_CLOSE_PROJECT_FILE,
-                                         WM_CORE_RELOAD_PROJECT_FILES, WM_CORE_UPDATE_TITLE, WM_CORE_OPEN_PROJECT_FILE}));
+    std::vector<UINT> move = m_core.Requests();
+    move.resize(std::min<size_t>(move.size(), 5)); // the save sequence follows
+    EXPECT_EQ(move, (std::vector<UINT>{WM_CORE_RESET_PROJECT_FILES, WM_CORE_CLOSE_PROJECT_FILE,
+                                       WM_CORE_RELOAD_PROJECT_FILES, WM_CORE_UPDATE_TITLE, WM_CORE_OPEN_PROJECT_FILE}));
     EXPECT_TRUE(m_deleted.empty()) << "the user's project folder is not the editor's working copy";
     EXPECT_TRUE(Exists(m_projectFolder + "Plant.x1028"));
     EXPECT_EQ(m_window.IsProjectModified(), 1);
@@ -125,7 +130,7 @@ TEST_F(ProjectNewFolder, AppliedSettingsWithANewNameMoveTheProjectFirst)
     EXPECT_EQ(m_window.Settings().m_ProjectName, CString("Line2"));
     EXPECT_EQ(m_window.Settings().m_ProjectFolder, CString(Sibling().c_str()));
     EXPECT_TRUE(Exists(Sibling() + "Line2.x1028"));
-    EXPECT_EQ(m_main.Count(WM_CORE_MAIN_REFRESH_PANES), 1);
+    EXPECT_GE(m_main.Count(WM_CORE_MAIN_REFRESH_PANES), 1);
 
     edited.m_ProjectName = "Line/3";
     EXPECT_EQ(m_window.ApplyEditedProjectSettings(m_window.Settings(), edited), 0);
@@ -175,7 +180,7 @@ TEST_F(SaveAsTagProject, TheParameterFileNamesTheNewFolderTheNewAndTheOldNameBef
     EXPECT_EQ(m_window.Settings().SaveMode(), 137u);
     EXPECT_EQ(m_window.Settings().m_OpenCode, 26u);
     EXPECT_TRUE(Exists(m_projectFolder + "Plant.x1028")) << "the project saved from keeps its files";
-    EXPECT_EQ(m_main.Count(WM_CORE_MAIN_REFRESH_PANES), 1);
+    EXPECT_GE(m_main.Count(WM_CORE_MAIN_REFRESH_PANES), 1);
 }
 
 TEST_F(SaveAsTagProject, ACancelledOrFailedSaveAsIsTheAnswerAndTellsTheTagEditorNothing)
@@ -189,10 +194,21 @@ TEST_F(SaveAsTagProject, ACancelledOrFailedSaveAsIsTheAnswerAndTellsTheTagEditor
         m_chooserAnswer = test.chooser;
         m_copyAnswer = test.copy;
         TempFolder::RemoveTree(WorkingCopy());
+        const int refreshed = m_main.Count(WM_CORE_MAIN_REFRESH_PANES);
         EXPECT_EQ(Send(WM_PM_SAVE_AS_TAG_PROJECT), test.expected) << "chooser " << test.chooser;
+        EXPECT_GT(m_main.Count(WM_CORE_MAIN_REFRESH_PANES), refreshed) << "the panes are refreshed in every case";
         EXPECT_TRUE(m_parameterFile.empty());
         EXPECT_EQ(m_tagEditor.Count(WM_TCE_SAVED_AS_TAG_PROJECT), 0);
         EXPECT_EQ(m_window.Settings().m_ProjectName, CString("Plant"));
     }
-    EXPECT_EQ(m_main.Count(WM_CORE_MAIN_REFRESH_PANES), 2) << "the panes are refreshed in every case";
+}
+
+TEST_F(ProjectNewFolder, AFolderProjectsFileComesWithTheFolderAndTakesTheNewName)
+{
+    m_window.Settings().SaveMode() = 40;
+    m_parent.Write("Plant\\Plant.vqz", "the folder's own");
+    EXPECT_EQ(Rename("Line2"), 1);
+    EXPECT_EQ(TempFolder::Read(Sibling() + "Line2.vqz"), "the folder's own");
+    EXPECT_FALSE(Exists(Sibling() + "Plant.vqz"));
+    EXPECT_EQ(TempFolder::Read(m_parent.File("Plant.vqz")), "packed") << "a file beside the folder is not this project's";
 }

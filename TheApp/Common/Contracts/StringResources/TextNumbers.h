@@ -217,6 +217,7 @@
     /* project renames, format conversion and save as */ \
     X(TXT_UI_CONVERSION_PROGRESS_LINE, 103) \
     X(TXT_UI_CONVERSION_COPYING, 104) \
+    /* the texts of the serializer's link-register file dialog (SerializerTexts.h) */ \
     X(TXT_UI_TEXT_TABLE_IMPORT_TITLE, 20205) \
     X(TXT_UI_TEXT_TABLE_EXPORT_TITLE, 20206) \
     X(TXT_UI_TEXT_TABLE_COMMA_TYPE, 20264) \
@@ -334,7 +335,7 @@
     /* project renames, format conversion and save as */ \
     X(TXT_MSG_FOLDER_EXISTS, 42) \
     X(TXT_MSG_CONVERT_TO_VERSION, 207) \
-    X(TXT_MSG_PROJECT_NOT_COPIED, 264) \
+    X(TXT_MSG_PROJECT_NOT_COPIED, 264) /* the text of TXT_MSG_NOT_ENOUGH_DISK_SPACE */ \
     X(TXT_MSG_CONVERSION_CANCELLED, 487) \
     X(TXT_MSG_PROJECT_FILE_NAME_TAKEN, 25901)
 
