@@ -115,6 +115,7 @@ ON_MESSAGE(WM_PM_SAVE_AS_TAG_PROJECT, OnSaveAsTagProject)
 ON_MESSAGE(WM_PM_EXPORT_TEXT_CSV, OnExportTextCsv)
 ON_MESSAGE(WM_PM_IMPORT_TEXT_CSV, OnImportTextCsv)
 // transfers to the panel
+ON_MESSAGE(WM_PM_BUILD_TRANSFER_DATA, OnBuildTransferData)
 ON_MESSAGE(WM_PM_TRANSFER_DOWNLOAD, OnTransferDownload)
 ON_MESSAGE(WM_PM_TRANSFER_UPLOAD, OnTransferUpload)
 ON_MESSAGE(WM_PM_TRANSFER_OPERATION_3, OnTransferOperation3)
@@ -243,6 +244,7 @@ LRESULT CProjectManagerWnd::OnGetProjectSettings(WPARAM, LPARAM lParam)
     auto* target = Out<ProjectSettings>(lParam);
     if (target == nullptr)
         return 0;
+    // The settings level's own copy: the base record's assignment copies nothing.
     target->CopyFrom(m_settings);
     return 1;
 }

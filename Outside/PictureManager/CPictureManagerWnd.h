@@ -41,8 +41,14 @@ private:
     LRESULT OnGetPictureData(WPARAM wParam, LPARAM lParam);
     LRESULT OnStorePictureFile(WPARAM wParam, LPARAM lParam);
     LRESULT OnTakeScreenPictures(WPARAM wParam, LPARAM lParam);
+    // A project's state: its pictures read (they come from the folder, so they start unchanged) and
+    // the modified flag the project manager sets and collects.
+    LRESULT OnLoadProjectPictures(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetModified(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetModified(WPARAM wParam, LPARAM lParam);
 
     PictureManager m_pictures;
+    int32_t m_modified = 0;
 
     DECLARE_MESSAGE_MAP()
 };

@@ -11,14 +11,18 @@
 #include "ComponentLibraries.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
+#include "Contracts/ProjectDatabase/ProjectFileExtensionMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Contracts/ScriptManager/ScriptManagerMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "Contracts/UserManager/UserManagerMessages.h"
 #include "InstallationFolder.h"
+#include "MessageBoxAnswerer.h"
 #include "RecordingWindow.h"
 #include "Records/Project/AddressListSetting.h"
 #include "Records/Project/ProjectOpenRecord.h"
 #include "Records/Project/ProjectSettingsBundle.h"
+#include "Records/Project/RecipeSettings.h"
 #include "Records/Screens/ScreenFileRequest.h"
 #include "Records/Screens/ScreenIndexRecord.h"
 #include "Records/Values/TextEntryListRecord.h"
@@ -57,11 +61,33 @@ CString& TextAt(LPARAM lParam)
     return *reinterpret_cast<CString*>(lParam);
 }
 
-// The project database of model 52 at the current format, with the Modbus TCP device definitions.
-LRESULT ProjectDatabase(UINT message, WPARAM, LPARAM lParam)
+// The project database of model 52 at the current format, with the Modbus TCP device definitions and
+// an empty folder of user protocols.
+LRESULT ProjectDatabase(const std::string& protocols, UINT message, LPARAM lParam)
 {
     switch (message)
     {
+    case WM_PDB_GET_USER_PROTOCOL_FOLDER:
+        TextAt(lParam) = protocols.c_str();
+        return 1;
+    case WM_PDB_GET_PROTOCOL_FILE_EXTENSION:
+        TextAt(lParam) = "upf";
+        return 1;
+    case WM_PDB_GET_TRANSFER_FILE_EXTENSION:
+        TextAt(lParam) = "t2f";
+        return 1;
+    case WM_PDB_GET_COMM_SETTINGS_EXTENSION:
+        TextAt(lParam) = "t2c";
+        return 1;
+    case WM_PDB_GET_PROJECT_FILE_EXTENSION:
+        TextAt(lParam) = "t2l";
+        return 1;
+    case WM_PDB_GET_DESIGN_FILE_EXTENSION:
+        TextAt(lParam) = "t2r";
+        return 1;
+    case WM_PDB_GET_SCRIPT_FILE_EXTENSION:
+        TextAt(lParam) = "t2s";
+        return 1;
     case WM_PDB_GET_MODEL:
         *reinterpret_cast<int32_t*>(lParam) = 52;
         return 1;
@@ -80,8 +106,11 @@ LRESULT ProjectDatabase(UINT message, WPARAM, LPARAM lParam)
     case WM_PDB_GET_PROJECT_EXTENSIONS:
         reinterpret_cast<CStringArray*>(lParam)->Add("vqz");
         return 1;
+    case WM_PDB_SELECT_PROJECT_MODEL:
+    case WM_PDB_GET_PROTOCOL_MODEL_BYTE:
+        return 1;
     }
-    return 1;
+    return 0; // as a database without an answer: the asker keeps its defaults
 }
 
 // The security component of a project without protection: a text mode with no text.
@@ -138,17 +167,31 @@ protected:
         SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_LIST_DEVICES, 0, reinterpret_cast<LPARAM>(&devices));
         return devices.m_Entries.GetSize();
     }
-    // What a save leaves of the project: its project file and its screen list with one base screen.
+    // What a save leaves of the project: its project file, communication, logging and recipe settings,
+// representation side file and scripts, and its screen list with one base screen.
     void StoreProject()
     {
         ProjectSettingsBundle bundle;
         ASSERT_EQ(Send(WM_PM_GET_PROJECT_INFO, 0, reinterpret_cast<LPARAM>(&bundle)), 1);
         ASSERT_EQ(SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_SAVE_PROJECT_FILE, 0, reinterpret_cast<LPARAM>(&bundle)), 1);
+        ASSERT_EQ(SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_WRITE_BINARY_SETTINGS, 0,
+                             reinterpret_cast<LPARAM>(&bundle.m_Settings)),
+                  1);
+        ASSERT_EQ(
+            SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_SAVE_LOGGING_SETTINGS, 0, reinterpret_cast<LPARAM>(&bundle)), 1);
+        ASSERT_EQ(SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_SAVE_REPRESENTATION_DATA, 0, 0), 1);
+        ASSERT_EQ(SendToSlot(SLOT_SCRIPT_MANAGER, WM_SCRIPT_SAVE_FILE, 0, 0), 1);
+        CRecipeSettings recipes;
+        ASSERT_EQ(Send(WM_PM_GET_RECIPE_SETTINGS, 0, reinterpret_cast<LPARAM>(&recipes)), 1);
+        ASSERT_EQ(SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_SAVE_RECIPE_FILE, 0, reinterpret_cast<LPARAM>(&recipes)),
+                  1);
         CScreenIndexRecord screens;
         auto* screen = new ScreenFileRequest;
         screen->ScreenKind() = 0;
         screen->ScreenNumber() = 1;
         screen->ScreenName() = "Start";
+        screens.m_GroupStarts.Add(0);
+        screens.m_Total = 1;
         screens.AddScreen(screen);
         ASSERT_EQ(SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_SAVE_SCREENS_FILE, 0, reinterpret_cast<LPARAM>(&screens)),
                   1);
@@ -156,11 +199,14 @@ protected:
 
     SlotTableProcess m_process;
     TempFolder m_project;
-    RecordingWindow m_database{&ProjectDatabase};
+    TempFolder m_protocols;
+    RecordingWindow m_database{[this](UINT message, WPARAM, LPARAM lParam)
+                               { return ProjectDatabase(m_protocols.Path(), message, lParam); }};
     RecordingWindow m_security{&UnprotectedSecurity};
     RecordingWindow m_sounds{[](UINT, WPARAM, LPARAM) -> LRESULT { return 1; }};
     RecordingWindow m_strings;
     std::unique_ptr<ComponentLibraries> m_libraries;
+    MessageBoxAnswerer m_boxes; // the stored project lacks side files nobody wrote; their notes are answered
 };
 } // namespace
 

@@ -528,3 +528,17 @@ TEST_F(PictureManagerTest, APictureFileFromAContainerIsStoredWholeOrNotAtAll)
         EXPECT_EQ(TempFolder::Read(static_cast<LPCSTR>(path)), bytes) << r.what << ": the stored file stays";
     }
 }
+
+TEST_F(PictureManagerTest, TheModifiedFlagIsSetCollectedAndClearedWhenAProjectsPicturesAreRead)
+{
+    int32_t modified = 0;
+    EXPECT_EQ(Ask(WM_PIC_GET_MODIFIED, 0, &modified), 1);
+    EXPECT_EQ(modified, 0);
+    EXPECT_EQ(SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_SET_MODIFIED, 0, 1), 1);
+    EXPECT_EQ(Ask(WM_PIC_GET_MODIFIED, 0, &modified), 1);
+    EXPECT_EQ(modified, 1);
+    EXPECT_EQ(Ask(WM_PIC_NEXT_TAKE_OVER_SCREEN, 0, nullptr), 1);
+    modified = 0;
+    Ask(WM_PIC_GET_MODIFIED, 0, &modified);
+    EXPECT_EQ(modified, 0) << "a project's pictures start unchanged";
+}
