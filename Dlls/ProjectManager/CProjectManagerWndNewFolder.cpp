@@ -25,6 +25,7 @@
 namespace
 {
 constexpr uint32_t kSettingsScriptKind = 8;
+constexpr uint32_t kPackedSaveMode = 137;
 
 template <class T> LPARAM Ptr(T* value)
 {
@@ -85,6 +86,8 @@ CString CProjectManagerWnd::SiblingWorkingFolder() const
 // project's.
 bool CProjectManagerWnd::IsProjectFileNameFree(const ProjectSettings& record, const CString& extension) const
 {
+    if (m_settings.m_SourceKind != kPackedSaveMode)
+        return true; // the project file comes with the new folder
     CString oldFile = m_settings.m_ProjectPath + m_settings.m_ProjectName + "." + extension;
     CString newFile = record.m_ProjectPath + record.m_ProjectName + "." + extension;
     if (!FileExists(newFile) || newFile.CompareNoCase(oldFile) == 0)
@@ -93,8 +96,16 @@ bool CProjectManagerWnd::IsProjectFileNameFree(const ProjectSettings& record, co
     return false;
 }
 
+// A packed project's file moves within the parent folders; a folder project's copy of it, which came with
+// the folder, takes the new name.
 int CProjectManagerWnd::MoveProjectFile(const ProjectSettings& record, const CString& extension)
 {
+    if (m_settings.SaveMode() != kPackedSaveMode)
+    {
+        CString copied = record.m_ProjectFolder + m_settings.m_ProjectName + "." + extension;
+        CString renamed = record.m_ProjectFolder + record.m_ProjectName + "." + extension;
+        return !FileExists(copied) || ::MoveFileA(copied, renamed) ? 1 : 0;
+    }
     ::CreateDirectoryA(record.m_ProjectPath, nullptr);
     CString oldFile = m_settings.m_ProjectPath + m_settings.m_ProjectName + "." + extension;
     CString newFile = record.m_ProjectPath + record.m_ProjectName + "." + extension;

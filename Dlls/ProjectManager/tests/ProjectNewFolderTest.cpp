@@ -3,6 +3,9 @@
 // copied, and that only the editor's own working copies are emptied.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "CScreenListWnd.h"
 #include "Contracts/Core/CoreMessages.h"
 #include "Contracts/Core/CoreScreenMessages.h"
@@ -192,10 +195,22 @@ TEST_F(SaveAsTagProject, ACancelledOrFailedSaveAsIsTheAnswerAndTellsTheTagEditor
         m_chooserAnswer = test.chooser;
         m_copyAnswer = test.copy;
         TempFolder::RemoveTree(WorkingCopy());
+        const int refreshed = m_main.Count(WM_CORE_MAIN_REFRESH_PANES);
         EXPECT_EQ(Send(WM_PM_SAVE_AS_TAG_PROJECT), test.expected) << "chooser " << test.chooser;
+        EXPECT_GT(m_main.Count(WM_CORE_MAIN_REFRESH_PANES), refreshed) << "the panes are refreshed in every case";
         EXPECT_TRUE(m_parameterFile.empty());
         EXPECT_EQ(m_tagEditor.Count(WM_TCE_SAVED_AS_TAG_PROJECT), 0);
         EXPECT_EQ(m_window.Settings().m_ProjectName, CString("Plant"));
     }
     EXPECT_EQ(PanesRefreshedForChanges(), 3) << "in every case, and once by the application of a made copy";
+}
+
+TEST_F(ProjectNewFolder, AFolderProjectsFileComesWithTheFolderAndTakesTheNewName)
+{
+    m_window.Settings().SaveMode() = 40;
+    m_parent.Write("Plant\\Plant.vqz", "the folder's own");
+    EXPECT_EQ(Rename("Line2"), 1);
+    EXPECT_EQ(TempFolder::Read(Sibling() + "Line2.vqz"), "the folder's own");
+    EXPECT_FALSE(Exists(Sibling() + "Plant.vqz"));
+    EXPECT_EQ(TempFolder::Read(m_parent.File("Plant.vqz")), "packed") << "a file beside the folder is not this project's";
 }
