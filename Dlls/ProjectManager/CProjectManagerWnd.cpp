@@ -108,6 +108,12 @@ ON_MESSAGE(WM_PM_GET_ALARM_BLOCK_TEXT, OnGetAlarmBlockText)
 ON_MESSAGE(WM_PM_UPDATE_PANEL_SETTINGS, OnUpdatePanelSettings)
 ON_MESSAGE(WM_PM_SAVE_COPY, OnSaveCopy)
 ON_MESSAGE(WM_PM_SETTINGS_DIALOG_34, OnSecurityEntriesDialog)
+// project renames, format conversion and save as
+ON_MESSAGE(WM_PM_RENAME_PROJECT, OnRenameProject)
+ON_MESSAGE(WM_PM_CONVERT_PROJECT_FORMAT, OnConvertProjectFormat)
+ON_MESSAGE(WM_PM_SAVE_AS_TAG_PROJECT, OnSaveAsTagProject)
+ON_MESSAGE(WM_PM_EXPORT_TEXT_CSV, OnExportTextCsv)
+ON_MESSAGE(WM_PM_IMPORT_TEXT_CSV, OnImportTextCsv)
 // transfers to the panel
 ON_MESSAGE(WM_PM_TRANSFER_DOWNLOAD, OnTransferDownload)
 ON_MESSAGE(WM_PM_TRANSFER_UPLOAD, OnTransferUpload)
@@ -121,6 +127,9 @@ ON_MESSAGE(WM_PM_CHECK_FORMAT_VERSION, OnCheckFormatVersion)
 ON_MESSAGE(WM_PM_REMOVE_PROJECT_FILES, OnRemoveProjectFiles)
 ON_MESSAGE(WM_PM_CLEAR_COMPARE_FOLDER, OnClearCompareFolder)
 ON_MESSAGE(WM_PM_CHECK_COMPARE_PROJECT, OnCheckCompareProject)
+ON_MESSAGE(WM_PM_SAVE_PROJECT, OnSaveProject)
+ON_MESSAGE(WM_PM_SAVE_PROJECT_AS, OnSaveProjectAs)
+ON_MESSAGE(WM_PM_CLOSE_PROJECT, OnCloseProject)
 // Showing a project.
 ON_MESSAGE(WM_PM_SHOW_PROJECT, OnShowProject)
 END_MESSAGE_MAP()
@@ -234,7 +243,6 @@ LRESULT CProjectManagerWnd::OnGetProjectSettings(WPARAM, LPARAM lParam)
     auto* target = Out<ProjectSettings>(lParam);
     if (target == nullptr)
         return 0;
-    // The settings level's own copy: the base record's assignment copies nothing.
     target->CopyFrom(m_settings);
     return 1;
 }

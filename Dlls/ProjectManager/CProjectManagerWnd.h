@@ -24,6 +24,9 @@
 #include "Records/Project/SizeLimitsSetting.h"
 
 class ProjectSettingsBundle;
+class ProjectOpenRecord;
+class UserSettingsRecord;
+class TextCsvExchange;
 
 class CScreenListWnd;
 class CRecipeWnd;
@@ -128,6 +131,36 @@ public:
     using FreeSpaceQuery = std::function<bool(const CString& volume, uint64_t& freeBytes)>;
     // Tests give their own free-space answer; an empty query asks the system.
     void SetFreeSpaceQuery(FreeSpaceQuery query) { m_freeSpaceQuery = std::move(query); }
+    // The project's size in bytes as the panel keeps its files.
+    uint32_t ComputeProjectSize();
+
+    // project file renames, format conversion, new folder, rename and save as
+    // 1 when a file or folder matches path (wildcards allowed).
+    static int FileExists(const CString& path);
+    // Renames old's files in new's project folder to new's name; 1, or a CFileException on a file error.
+    int RenameProjectFilesBetweenProjects(const ProjectSettings& oldRecord, const ProjectSettings& newRecord);
+    // Renames the project folder's files of oldName to the current project name; 0 on a file error.
+    int RenameProjectFilesToName(const CString& oldName);
+    // Renames old's files in new's folder to new's name and model; the screen list's answer, or a
+    // CFileException on a file error.
+    int RenameArchiveProjectFiles(const ProjectOpenRecord& oldRecord, const ProjectOpenRecord& newRecord);
+    // Empties names and lists the project-level files; mode 3 or the folder transfer code 155 of the
+    // transfer record include the picture container.
+    void ListProjectFiles(CStringArray& names, int mode, uint32_t folderTransferCode = 0);
+    // Copies the project folder into record's and takes it over with record's name and parent folder;
+    // deleteOld 1 empties the old folder when it is the editor's working copy. mode 138 moves the project
+    // file, 45 saves as. 1 on success, else 0 with the project where it was.
+    int SaveProjectIntoNewFolder(ProjectSettings& record, int deleteOld, int mode);
+    // Applies the settings the user edited: a new name moves the project into a new folder first; the
+    // uses of the settings' addresses and script move; current takes edited. 1 when applied.
+    int ApplyEditedProjectSettings(ProjectSettings& current, ProjectSettings& edited);
+    static constexpr int kMoveProjectFileMode = 138;
+    static constexpr int kSaveAsMode = 45;
+    // Copies an older project into a working folder under the chosen name for its conversion: 1 when
+    // ready, -101 when the user declined, 0 when a folder operation failed.
+    int PrepareFormatConversion(ProjectSettingsBundle& bundle);
+    // The files of the folder matching the project database's screen-file pattern.
+    static int CountProjectFiles(const CString& folder);
 
 protected:
     LRESULT OnApplyProjectSettings(WPARAM wParam, LPARAM lParam);
@@ -242,6 +275,23 @@ protected:
     void ListProjectFilesForRemoval(CStringArray& files) const;
     void CopyTagFilesToLaunchFolder() const;
     bool IsInHubTemporaryFolder(const CString& folder) const;
+    LRESULT OnSaveProject(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSaveProjectAs(WPARAM wParam, LPARAM lParam);
+    LRESULT OnCloseProject(WPARAM wParam, LPARAM lParam);
+    bool ConfirmSavingRecoveredProject();
+    bool RefusesUnsavableScreen();
+    void SaveComponentData(WPARAM mode, LRESULT& r);
+    void SaveDeviceAndScriptData(WPARAM mode, LRESULT& r);
+    LRESULT SaveProjectFiles(bool silent);
+    LRESULT SaveMovieSettingsIfUsed(ProjectSettingsBundle& bundle);
+    LRESULT StampFormatVersion();
+    LRESULT PackAfterSave();
+    void FinishSave(bool silent, LRESULT r);
+    void RecordSavedFile(UINT extensionMessage);
+    void AdvanceSaveProgress(LRESULT answer) const;
+    void PointSubHandlersAt(const CString& folder);
+    LRESULT CopyFolderForSaveAs(const CString& oldFolder);
+    LRESULT WriteEverythingInto(const CString& oldFolder, LRESULT r);
     bool IsLibraryProjectUsable(const ProjectSettings& other);
     bool TakeLibraryProjectLock(const ProjectSettings& other);
     void RemoveUnpackedCopy(const ProjectSettings& other) const;
@@ -265,13 +315,45 @@ protected:
     LRESULT RemapProjectTrigger(const AddressHandleMap& handles);
     void RemapOperationLog(const AddressHandleMap& handles);
     void RemapPotentiometers(const AddressHandleMap& handles);
+    // project file renames, format conversion, new folder, rename and save as
+    int RenameLanguageFile(const CString& folder, const CString& oldName);
+    LRESULT OnRenameProject(WPARAM wParam, LPARAM lParam);
+    static int IsValidProjectName(const CString& name);
+    CString SiblingWorkingFolder() const;
+    bool IsProjectFileNameFree(const ProjectSettings& record, const CString& extension) const;
+    int MoveProjectFile(const ProjectSettings& record, const CString& extension);
+    int TakeOverNewFolder(ProjectSettings& record, int deleteOld, int mode, const CString& oldFolder);
+    LRESULT ConversionQuestion(const ProjectSettingsBundle& bundle, CString& question) const;
+    LRESULT ChooseConversionTarget(const CString& question, UserSettingsRecord& saveAs, bool& chosen);
+    CString DefaultSaveAsName(const CString& name) const;
+    void OpenConversionProgress();
+    CString MakeConversionWorkingFolder();
+    void RemoveConversionWorkingFolder(const CString& folder);
+    LRESULT OnConvertProjectFormat(WPARAM wParam, LPARAM lParam);
+    LRESULT SaveConvertedProject();
+    void DeleteOldProjectStateFiles() const;
+    LRESULT OnSaveAsTagProject(WPARAM wParam, LPARAM lParam);
+    LRESULT SaveAsTagProject(const UserSettingsRecord& saveAs, const CString& oldName);
+    void DeleteAutoSaveCopy() const;
+    void NotifyTagEditorOfSaveAs(const UserSettingsRecord& saveAs, const CString& oldName);
+    void MoveGlobalScriptUses(const SixteenEntryTable& current, const SixteenEntryTable& edited, uint32_t addressKind);
+    LRESULT OnExportTextCsv(WPARAM wParam, LPARAM lParam);
+    LRESULT OnImportTextCsv(WPARAM wParam, LPARAM lParam);
+    BOOL ChooseTextTableFile(BOOL import, TextCsvExchange& request);
+    BOOL CollectTextTable(TextCsvExchange& request, LPARAM origin);
+    void ApplyImportedTextTable(TextCsvExchange& request);
+    void ApplyImportedAlarmLog(CellTableSetting& imported);
+    void ApplyImportedTrendChannels(LogSettingsTable& imported);
+    void ApplyImportedOperationLog(LargeOptionsSetting& imported);
+    void ApplyImportedPotentiometers(RecordArraySetting& imported);
     // Applying and showing a project.
     struct ApplyRun;
     LRESULT OnShowProject(WPARAM wParam, LPARAM lParam);
     bool IsConverting() const { return m_settings.m_ConversionPending == 1; }
     void TakeAppliedRecord(ApplyRun& run);
     void CheckStoredFormat(ApplyRun& run);
-    void ReadOlderProject(ApplyRun& run, const ProjectSettingsBundle& bundle);
+    void RenameFromStoredName(ApplyRun& run);
+    void ReadOlderProject(ApplyRun& run, ProjectSettingsBundle& bundle);
     void RefuseNewerProject(ApplyRun& run, const ProjectSettingsBundle& bundle);
     void ReadAppliedSettings(ApplyRun& run);
     void SelectProjectModel(ApplyRun& run);
@@ -323,6 +405,8 @@ private:
     uint8_t m_extraModified = 0;
     int32_t m_tagListRegistrationMode = 1; // 1 normal, 0 compare
     HWND m_progressWindow = nullptr;
+    // project renames, format conversion and save as
+    CString m_conversionWorkingFolder; // the working folder the running conversion made
     // transfers to the panel
     CommunicationSettings m_transferRecord;
     std::unique_ptr<ProgramFolderLibrary> m_panelLink; // loaded only while a transfer runs

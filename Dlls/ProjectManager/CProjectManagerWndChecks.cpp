@@ -260,7 +260,7 @@ LRESULT CProjectManagerWnd::OnCheckTriggerWordLimit(WPARAM wParam, LPARAM)
 LRESULT CProjectManagerWnd::OnCheckTransferFormat(WPARAM, LPARAM)
 {
     auto bundle = std::make_unique<ProjectSettingsBundle>();
-    bundle->m_Settings.Assign(m_settings);
+    bundle->m_Settings.CopyFrom(m_settings);
     SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_READ_TRANSFER_PROJECT, 0, reinterpret_cast<LPARAM>(bundle.get()));
     return IsAboveTransferFormat(m_settings.m_FormatVersionText) ? 1 : 0;
 }
@@ -268,7 +268,7 @@ LRESULT CProjectManagerWnd::OnCheckTransferFormat(WPARAM, LPARAM)
 LRESULT CProjectManagerWnd::OnCheckFormatVersion(WPARAM wParam, LPARAM)
 {
     auto bundle = std::make_unique<ProjectSettingsBundle>();
-    bundle->m_Settings.Assign(m_settings);
+    bundle->m_Settings.CopyFrom(m_settings);
     const auto* path = reinterpret_cast<const CString*>(wParam);
     if (m_settings.m_ProjectFolder.IsEmpty() && path != nullptr && !path->IsEmpty())
     {

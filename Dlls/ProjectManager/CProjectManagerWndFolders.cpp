@@ -163,7 +163,7 @@ LRESULT CProjectManagerWnd::OnCheckCompareProject(WPARAM, LPARAM lParam)
     if (copy == nullptr)
         return 0;
     auto bundle = std::make_unique<ProjectSettingsBundle>();
-    bundle->m_Settings.Assign(*copy);
+    bundle->m_Settings.CopyFrom(*copy);
     const LRESULT answer = SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_LOAD_PROJECT_FILE, kReadForCompare, Ptr(bundle.get()));
     const ProjectSettings& read = bundle->m_Settings;
     UINT mismatch = 0;
@@ -185,7 +185,9 @@ int CProjectManagerWnd::CheckFreeSpaceForProject(const CString& folder)
 {
     const uint64_t needed = FolderTree::GetFolderSize(folder);
     char drive[_MAX_DRIVE] = {}, directory[_MAX_DIR] = {};
-    _splitpath(m_settings.m_ProjectPath, drive, directory, nullptr, nullptr);
+    // A project kept as a folder has no parent folder: its packed file goes into the folder itself.
+    const CString& target = m_settings.m_ProjectPath.IsEmpty() ? folder : m_settings.m_ProjectPath;
+    _splitpath(target, drive, directory, nullptr, nullptr);
     const CString volume = drive[0] == '\0' ? CString(directory) : CString(drive) + "\\";
     uint64_t freeBytes = 0;
     const bool known = m_freeSpaceQuery ? m_freeSpaceQuery(volume, freeBytes) : SystemFreeSpace(volume, freeBytes);

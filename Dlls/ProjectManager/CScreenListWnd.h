@@ -25,6 +25,7 @@
 
 class ScreenFileRequest;
 class ProjectSettings;
+class ProjectOpenRecord;
 struct SmallFlagsRecord;
 class StructureDiagramRecord;
 class DeviceReplacementNotice;
@@ -152,6 +153,9 @@ public:
     void GetScreenFileNames(CStringArray& names) const;
     // The size of every existing base and popup screen file, plus 8 for each.
     uint64_t TotalScreenFileSize() const;
+    // Gives the base and popup screen files in newRecord's project folder the screen extension of its
+    // model where oldRecord's model had another; 1, or 0 when a file cannot be renamed.
+    int RenameScreenFilesBetweenProjects(const ProjectOpenRecord& oldRecord, const ProjectOpenRecord& newRecord);
     // 22: a new screen; 24: the open-screens dialog when the project has a screen, else a new one.
     LRESULT RunScreenCommand(int code);
     // Has the screen-object library take the notice's replaced handles into each named screen.
@@ -178,8 +182,15 @@ public:
     const ScreenObjectStatistics& Statistics(uint32_t key);
     // The screens and parts the checks before saving and transfer compare with the model's limits; 1.
     int FillScreenStatistics(ProjectStatistics& statistics);
+    // The save sequence: every open screen written (FALSE at the first that is not), and the request
+    // to copy the whole project folder at the next save into another folder.
+    BOOL SaveOpenScreens();
+    int GetFolderCopyFlag() const { return m_folderCopyFlag; }
+    void SetFolderCopyFlag(int flag) { m_folderCopyFlag = flag; }
     void SetProjectFolder(const CString& folder) { m_projectFolder = folder; }
     const CString& GetProjectFolder() const { return m_projectFolder; }
+    // The folder of the last table file chosen, which the project's text table shares.
+    CString& LastListFileFolder() { return m_lastListFileFolder; }
     void SetModifiedFlag(int flag) { m_modified = flag; }
     int IsModified() const { return m_modified; }
     int GetScreenCount() const { return m_screens.GetCount(); }
@@ -386,6 +397,7 @@ private:
     std::map<uint32_t, HBITMAP> m_thumbnails; // owned
     ScreenListRecord m_listedEntries;         // the entries of the last list request, owned
     int m_resaveAllScreens = 0;
+    int m_folderCopyFlag = 0; // 1: the next save into another folder copies the whole folder
     uint32_t m_lastBackgroundColor = 0;
     uint32_t m_changeFlags = 0;
     // While one request closes several screens: the save question's answer carried from screen to

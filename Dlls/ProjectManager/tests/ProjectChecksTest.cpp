@@ -289,7 +289,10 @@ TEST_F(ProjectChecksTest, FormatVersionsAbove3Point3AreTheNewTransferFormat)
                           std::make_pair("x", 0)})
     {
         m_window.Settings().m_FormatVersionText = c.first;
+        m_window.Settings().m_ProjectFolder = "D:\\Open\\";
         EXPECT_EQ(Send(WM_PM_CHECK_TRANSFER_FORMAT), c.second) << c.first;
+        EXPECT_EQ(folderSeen, "D:\\Open\\") << "the open project's settings are read";
+        m_window.Settings().m_ProjectFolder.Empty();
         versionRead = c.first;
         CString path = "C:\\Plants\\Line1.vqp";
         EXPECT_EQ(Send(WM_PM_CHECK_FORMAT_VERSION, reinterpret_cast<WPARAM>(&path)), c.second) << c.first;

@@ -178,6 +178,8 @@ TEST_F(ProjectFoldersTest, AnUploadedCopyOfAnotherProjectIsReportedAndTheCompare
                 return 0;
             auto* bundle = reinterpret_cast<ProjectSettingsBundle*>(lParam);
             const CString folder = bundle->m_Settings.m_ProjectFolder;
+            if (folder.IsEmpty())
+                return 0; // the uploaded copy's folder is where the file is read
             bundle->m_Settings.CopyFrom(read);
             bundle->m_Settings.m_ProjectFolder = folder;
             return 7;
@@ -238,6 +240,11 @@ TEST_F(ProjectFoldersTest, TheFreeSpaceMustHoldTheWholeProjectFolder)
     EXPECT_EQ(m_window.CheckFreeSpaceForProject(project.Path().c_str()), 0);
     EXPECT_EQ(volumeAsked, "\\Plants\\") << "without a drive the folder itself is asked";
     EXPECT_EQ(m_boxes.Last().text, "M264");
+    m_window.Settings().m_ProjectPath.Empty();
+    freeBytes = 1024;
+    EXPECT_EQ(m_window.CheckFreeSpaceForProject(project.Path().c_str()), 1);
+    EXPECT_EQ(volumeAsked, CString(project.Path().substr(0, 2).c_str()) + "\\")
+        << "a folder project's packed file goes onto the folder's own drive";
 }
 
 TEST_F(ProjectFoldersTest, TheProjectFileSizeIsRecordedInWholeBlocks)

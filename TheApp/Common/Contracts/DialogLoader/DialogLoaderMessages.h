@@ -45,6 +45,8 @@ constexpr int DLG_COMM_CONFIRM_20 = 97;           // CommunicationSettings, befo
 constexpr int DLG_RECOVERY = 100;                 // UserSettingsRecord
 constexpr int DLG_PROJECT_CLOSED = 115;           // no record
 constexpr int DLG_CONVERSION_TARGET = 140;        // ProjectOpenRecord
+// The format conversion: its confirmation (CString* the question; 1 converts).
+constexpr int DLG_CONVERSION_CONFIRMATION = 110;
 // The device browser's dialog code and its answers.
 constexpr WPARAM DLG_DEVICE_BROWSER = 53;
 constexpr LRESULT BROWSER_ADDRESS_CHOSEN = 1138;

@@ -23,6 +23,15 @@ constexpr UINT WM_PDB_GET_SETTINGS_FILE_NAME = 1087;     // wParam model code, l
 // wParam CString* a model's settings file name (as 1087 gives it), lParam int32_t*: its model code.
 constexpr UINT WM_PDB_GET_MODEL_OF_SETTINGS_FILE = 1057;
 constexpr UINT WM_PDB_SET_DEFAULT_MODEL = 1088;          // wParam model code, lParam model variant (int16)
+// The project-file renames and the format conversion.
+// lParam CString*: the extension, without the dot, of the file that takes the name 1125 gives
+// (WM_PDB_GET_LANGUAGE_TEXT with wParam 0).
+constexpr UINT WM_PDB_GET_EXTRA_FILE_EXTENSION = 1035;
+// wParam a model code, lParam CString*: the text the save-as dialog's default file name ends with; 1
+// when the model has one.
+constexpr UINT WM_PDB_GET_SAVE_AS_EXTENSION_TEXT = 1187;
+// lParam int32_t*: nonzero when converting an older project must be confirmed.
+constexpr UINT WM_PDB_MUST_CONFIRM_CONVERSION = 1186;
 constexpr UINT WM_PDB_GET_MODEL = 1089;                  // lParam int32_t*: current model, 999 for none
 constexpr UINT WM_PDB_SET_MODEL = 1090;                  // wParam model code of the core being loaded
 // lParam int32_t*: the text kind of key buttons, character inputs, popup titles and message-number
@@ -156,4 +165,3 @@ constexpr UINT WM_PDB_FILL_SHOWN_SETTINGS = 1164;       // lParam ProjectSetting
 constexpr UINT WM_PDB_NOTE_NEW_PROJECT = 1180;          // lParam CString*
 constexpr UINT WM_PDB_GET_CONVERSION_WAIT = 1188;       // lParam int16_t*: milliseconds to wait
 constexpr UINT WM_PDB_SET_TAG_SOURCE = 1438;            // wParam the tag source kind (2)
-constexpr UINT WM_PDB_GET_OPEN_MARK_EXTENSION = 1035;   // lParam CString*: without the dot

@@ -14,6 +14,8 @@ constexpr UINT WM_SND_REGISTER_USES = 1034; // no parameters: registers the addr
 // tag, in order; nonzero when answered.
 constexpr UINT WM_SND_GET_TAG_IDS = 1039;
 
+// The save sequence: the sound data of the folder "SLIB" written; 1 on success.
+constexpr UINT WM_SND_SAVE_SOUNDS = 1029;
 // Applying a project: the sound data of the project's folder loaded; 1 on success.
 constexpr UINT WM_SND_LOAD_PROJECT = 1028;
 // Showing a packed project: lParam CStringArray*: the names of the project's sound files (1025), and

@@ -213,7 +213,14 @@
     X(TXT_UI_USER_PROTOCOL, 377) \
     X(TXT_UI_BUILT_IN_PROTOCOL_16, 382) \
     X(TXT_UI_BUILT_IN_PROTOCOL_32, 383) \
-    X(TXT_UI_BUILT_IN_PROTOCOL_64, 384)
+    X(TXT_UI_BUILT_IN_PROTOCOL_64, 384) \
+    /* project renames, format conversion and save as */ \
+    X(TXT_UI_CONVERSION_PROGRESS_LINE, 103) \
+    X(TXT_UI_CONVERSION_COPYING, 104) \
+    X(TXT_UI_TEXT_TABLE_IMPORT_TITLE, 20205) \
+    X(TXT_UI_TEXT_TABLE_EXPORT_TITLE, 20206) \
+    X(TXT_UI_TEXT_TABLE_COMMA_TYPE, 20264) \
+    X(TXT_UI_TEXT_TABLE_SEMICOLON_TYPE, 20265)
 
 #define VQ_MESSAGE_TEXTS(X) \
     /* a device chosen for reading that can only be written (the text the screen saving shows as well) */ \
@@ -323,7 +330,13 @@
     X(TXT_MSG_DESIGN_POINTS_NOT_CREATED, 141) \
     X(TXT_MSG_DESIGN_SWITCH_NOT_CREATED, 142) \
     X(TXT_MSG_DESIGN_SHAPE_NOT_COPIED, 143) \
-    X(TXT_MSG_DESIGN_LINE_FILL_COLOUR, 144) /* read as a colour text, not shown */
+    X(TXT_MSG_DESIGN_LINE_FILL_COLOUR, 144) /* read as a colour text, not shown */ \
+    /* project renames, format conversion and save as */ \
+    X(TXT_MSG_FOLDER_EXISTS, 42) \
+    X(TXT_MSG_CONVERT_TO_VERSION, 207) \
+    X(TXT_MSG_PROJECT_NOT_COPIED, 264) \
+    X(TXT_MSG_CONVERSION_CANCELLED, 487) \
+    X(TXT_MSG_PROJECT_FILE_NAME_TAKEN, 25901)
 
 #define VQ_TEXTS3(X) \
     X(TXT3_FILE_NOT_TRANSFERRED, 108) \

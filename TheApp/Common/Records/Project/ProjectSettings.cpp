@@ -289,4 +289,6 @@ void ProjectSettings::CopyBinaryFileSettings(const ProjectSettings& source)
     m_StoredVersionText = source.m_StoredVersionText;
     m_RecipeCsvList.Copy(source.m_RecipeCsvList);
     m_RecipeCsvImport = source.m_RecipeCsvImport;
+    m_SettingsScriptNumber = source.m_SettingsScriptNumber;
+    m_FormatConverted = source.m_FormatConverted;
 }

@@ -361,6 +361,10 @@ public:
     CString m_StoredVersionText;
     CStringArray m_RecipeCsvList;
     uint32_t m_RecipeCsvImport = 0;
+    // The script the settings refer to (its uses move with usage kind 8 when edited settings are applied).
+    uint32_t m_SettingsScriptNumber = 0;
+    // 1 once the screens of a project of an older format were converted to the current one.
+    uint32_t m_FormatConverted = 0;
 
     // OptionFlag1 to OptionFlag15, counted from 1.
     int32_t& OptionFlag(int number) { return m_OptionFlags[number - 1]; }
@@ -396,5 +400,5 @@ constexpr size_t kBinaryFileSettingsSize = 7 * 4 + 1 + 9 * 4 + 2 + 6 * 4 + 7 * 4
 static_assert(sizeof(ProjectSettings) == 1769 + 55 + 32 * sizeof(HostTextEntry) + 256 + sizeof(CString) + 4 +
                                              350 + 16 + 10 * sizeof(PortEntry) + sizeof(CString) + 12 + 12 + 10 + 4 +
                                              kBinaryFileSettingsSize + 4 + 16 + sizeof(CString) + 4 * (4 + 1 + 3 + 7 + 1 + 1 + 2 + 3) +
-                                             2 * sizeof(CString) + sizeof(CStringArray) + 4,
+                                             2 * sizeof(CString) + sizeof(CStringArray) + 4 + 8,
               "ProjectSettings layout");
