@@ -34,6 +34,7 @@ class ProgramFolderLibrary;
 class AddressListSetting;
 class SecurityEntriesRecord;
 class DeviceReplacementNotice;
+class LogSettings;
 
 class CProjectManagerWnd : public CComponentWnd
 {
@@ -115,6 +116,8 @@ public:
     void ScanLibraryTransferFiles(CommunicationSettings& record);
     // The project checks, the checks before saving and transfer, the folder clean-up and the save
     // sequence.
+    // The hub's main window, null without one.
+    static HWND MainWindow();
     // Leaves the outcome of the address check in the settings' seven error flags.
     void CheckProjectAddresses();
     // 1 to go on with a save, 0 when the user cancelled on a limit warning.
@@ -251,6 +254,7 @@ protected:
     void WriteProjectFileForTransfer();
     void CollectTransferFiles(CommunicationSettings& record);
     LRESULT SendTransfer(CommunicationSettings& record);
+    LRESULT BuildTransferFolder(const CommunicationSettings& record);
     BOOL TransferFilesPresent(const CommunicationSettings& record) const;
     void CleanUpAfterTransfer(const CommunicationSettings& record) const;
     void CollectLibraryTransferFiles(CommunicationSettings& record, bool wholeRecipeList);
@@ -272,9 +276,10 @@ protected:
     LRESULT OnRemoveProjectFiles(WPARAM wParam, LPARAM lParam);
     LRESULT OnClearCompareFolder(WPARAM wParam, LPARAM lParam);
     LRESULT OnCheckCompareProject(WPARAM wParam, LPARAM lParam);
-    void ListProjectFilesForRemoval(CStringArray& files) const;
     void CopyTagFilesToLaunchFolder() const;
     bool IsInHubTemporaryFolder(const CString& folder) const;
+    // True when the test fails for a trend channel that is switched on.
+    bool AnyTrendChannelOnFails(const std::function<bool(const LogSettings&)>& fails) const;
     LRESULT OnSaveProject(WPARAM wParam, LPARAM lParam);
     LRESULT OnSaveProjectAs(WPARAM wParam, LPARAM lParam);
     LRESULT OnCloseProject(WPARAM wParam, LPARAM lParam);

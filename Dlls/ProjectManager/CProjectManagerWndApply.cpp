@@ -69,12 +69,6 @@ void ShowMessageText(UINT number, UINT type)
     AfxMessageBox(text, type);
 }
 
-HWND MainWindow()
-{
-    HWND frame = nullptr;
-    SendToSlot(SLOT_HUB, WM_HUB_GET_MAIN_WINDOW, 0, Ptr(frame));
-    return frame;
-}
 } // namespace
 
 // The state of one application: its operation, the caller's record and the working result.

@@ -71,13 +71,6 @@ LRESULT AnswerOf(int slot, UINT message)
     return answer;
 }
 
-HWND MainWindow()
-{
-    HWND window = nullptr;
-    SendToSlot(SLOT_HUB, WM_HUB_GET_MAIN_WINDOW, 0, reinterpret_cast<LPARAM>(&window));
-    return window;
-}
-
 // A bit trigger's address is its condition's first item; any address item that is not set or is
 // reported fails it (not only the last one looked at).
 bool BitTriggerFails(uint32_t conditionNumber)
@@ -101,6 +94,23 @@ bool IsAboveTransferFormat(const CString& versionText)
     return std::atof(versionText) > kNewTransferFormat;
 }
 } // namespace
+
+HWND CProjectManagerWnd::MainWindow()
+{
+    HWND window = nullptr;
+    SendToSlot(SLOT_HUB, WM_HUB_GET_MAIN_WINDOW, 0, reinterpret_cast<LPARAM>(&window));
+    return window;
+}
+
+bool CProjectManagerWnd::AnyTrendChannelOnFails(const std::function<bool(const LogSettings&)>& fails) const
+{
+    const LogSettingsTable& trend = m_trendChannelSettings;
+    const int count = std::min<int>(static_cast<int>(trend.m_EntryCount), trend.m_Entries.GetSize());
+    for (int i = 0; i < count; ++i)
+        if (trend.m_Entries[i].m_SwitchedOff == 0 && fails(trend.m_Entries[i]))
+            return true;
+    return false;
+}
 
 void CProjectManagerWnd::CheckProjectAddresses()
 {
@@ -174,24 +184,19 @@ bool CProjectManagerWnd::AlarmLogTableFails(bool rowMode) const
 // and 2), its flagged addresses and its limit address; then the common address.
 bool CProjectManagerWnd::TrendChannelsFail() const
 {
-    const LogSettingsTable& trend = m_trendChannelSettings;
-    const int count = std::min<int>(static_cast<int>(trend.m_EntryCount), trend.m_Entries.GetSize());
-    for (int i = 0; i < count; ++i)
-    {
-        const LogSettings& channel = trend.m_Entries[i];
-        if (channel.m_SwitchedOff != 0)
-            continue;
-        const bool eventSampled = channel.m_SamplingMethod == 1 || channel.m_SamplingMethod == 2;
-        if (channel.m_Addresses[0] == 0 || IsReported(channel.m_Addresses[0]) ||
-            (eventSampled && channel.m_Addresses[1] == 0) || (!eventSampled && IsReported(channel.m_Addresses[1])))
-            return true;
-        for (size_t j = 0; j < channel.m_FlaggedAddresses.size(); ++j)
-            if (IsFaulty(channel.m_AddressFlags[j], channel.m_FlaggedAddresses[j]))
+    const bool channelFails = AnyTrendChannelOnFails(
+        [](const LogSettings& channel)
+        {
+            const bool eventSampled = channel.m_SamplingMethod == 1 || channel.m_SamplingMethod == 2;
+            if (channel.m_Addresses[0] == 0 || IsReported(channel.m_Addresses[0]) ||
+                (eventSampled && channel.m_Addresses[1] == 0) || (!eventSampled && IsReported(channel.m_Addresses[1])))
                 return true;
-        if (channel.m_AuxLimitTag == 0 && channel.m_AuxLimitEnabled == kFlagOn)
-            return true;
-    }
-    return IsFaulty(trend.m_CommonAddressEnable, trend.m_CommonAddress);
+            for (size_t j = 0; j < channel.m_FlaggedAddresses.size(); ++j)
+                if (IsFaulty(channel.m_AddressFlags[j], channel.m_FlaggedAddresses[j]))
+                    return true;
+            return channel.m_AuxLimitTag == 0 && channel.m_AuxLimitEnabled == kFlagOn;
+        });
+    return channelFails || IsFaulty(m_trendChannelSettings.m_CommonAddressEnable, m_trendChannelSettings.m_CommonAddress);
 }
 
 // A bit trigger needs its address and its condition's items; a trigger's script must exist.

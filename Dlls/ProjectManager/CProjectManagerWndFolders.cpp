@@ -29,6 +29,7 @@ const char* const kLibraryFolders[] = {"SLIB", "MLIB", "LIB"};
 const char* const kCompareLibraryFolders[] = {"SLIB", "LIB", "MLIB"};
 const char* const kCopiesSuffix = "_ORG";
 constexpr int kDriveRootLength = 3;
+constexpr int kFolderListMode = 3; // ListProjectFiles' list of the files in a project folder
 
 LPARAM Ptr(const void* value)
 {
@@ -81,16 +82,6 @@ int ShowMismatch(UINT uiText)
 }
 } // namespace
 
-// The project's own files by the model's project-file extensions.
-void CProjectManagerWnd::ListProjectFilesForRemoval(CStringArray& files) const
-{
-    CStringArray extensions;
-    SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_PROJECT_EXTENSIONS, static_cast<WPARAM>(m_settings.m_ModelCode),
-               Ptr(&extensions));
-    for (INT_PTR i = 0; i < extensions.GetSize(); ++i)
-        files.Add(m_settings.m_ProjectName + "." + extensions[i]);
-}
-
 bool CProjectManagerWnd::IsInHubTemporaryFolder(const CString& folder) const
 {
     CString temporary;
@@ -117,7 +108,7 @@ void CProjectManagerWnd::CopyTagFilesToLaunchFolder() const
 LRESULT CProjectManagerWnd::OnRemoveProjectFiles(WPARAM, LPARAM)
 {
     CStringArray files;
-    ListProjectFilesForRemoval(files);
+    ListProjectFiles(files, kFolderListMode);
     CopyTagFilesToLaunchFolder();
     CString folder = m_settings.m_ProjectFolder;
     // A folder project is the user's own copy; only an unpacked working copy is the editor's.
@@ -144,7 +135,7 @@ LRESULT CProjectManagerWnd::OnRemoveProjectFiles(WPARAM, LPARAM)
 LRESULT CProjectManagerWnd::OnClearCompareFolder(WPARAM, LPARAM)
 {
     CStringArray files;
-    ListProjectFilesForRemoval(files);
+    ListProjectFiles(files, kFolderListMode);
     CString compare;
     if (SendToSlot(SLOT_HUB, WM_HUB_GET_COMPARE_FOLDER, 0, Ptr(&compare)) == 0 || compare.IsEmpty())
         return 0;

@@ -39,8 +39,8 @@ namespace
 constexpr WPARAM kSilentSave = static_cast<WPARAM>(-1);
 constexpr WPARAM kConversionSave = 86;
 constexpr WPARAM kModelChangeSave = 47;
-constexpr uint32_t kRecoveredState = PM_STATE_RECOVERED;
-constexpr uint32_t kSavedState = 26;
+constexpr uint32_t kRecoveredSaveAsCode = 154; // a recovered working copy, asked about before its first save
+constexpr uint32_t kSavedSaveAsCode = 26;
 constexpr uint32_t kControllerTags = 2;
 constexpr uint32_t kRocTags = 3;
 constexpr int32_t kMovieModel = 54;
@@ -86,16 +86,9 @@ LRESULT Serializer(UINT message, WPARAM wParam = 0, LPARAM lParam = 0)
     return SendToSlot(SLOT_CURRENT_SERIALIZER, message, wParam, lParam);
 }
 
-HWND MainWindow()
-{
-    HWND window = nullptr;
-    SendToSlot(SLOT_HUB, WM_HUB_GET_MAIN_WINDOW, 0, Ptr(&window));
-    return window;
-}
-
 void TellMainWindow(UINT message)
 {
-    if (HWND window = MainWindow())
+    if (HWND window = CProjectManagerWnd::MainWindow())
         ::SendMessageA(window, message, 0, 0);
 }
 
@@ -132,7 +125,7 @@ LRESULT CProjectManagerWnd::OnSaveProject(WPARAM mode, LPARAM)
     SendToSlot(SLOT_HUB, WM_HUB_BEGIN_WAIT_CURSOR, 0, 0);
     const bool screensChanged = m_screenList != nullptr && m_screenList->IsModified() != 0;
     // Both stop the save before anything is written, and end the wait cursor themselves.
-    if ((m_settings.m_StateKind == kRecoveredState && !silent && !ConfirmSavingRecoveredProject()) ||
+    if ((m_settings.m_OpenCode == kRecoveredSaveAsCode && !silent && !ConfirmSavingRecoveredProject()) ||
         (screensChanged && RefusesUnsavableScreen()))
         return 0;
     LRESULT r = 1;
@@ -387,8 +380,8 @@ LRESULT CProjectManagerWnd::PackAfterSave()
 void CProjectManagerWnd::FinishSave(bool silent, LRESULT r)
 {
     SendToSlot(SLOT_HUB, WM_HUB_END_WAIT_CURSOR, 0, 0);
-    if (r != 0 && m_settings.m_StateKind == kRecoveredState)
-        m_settings.m_StateKind = kSavedState;
+    if (r != 0 && m_settings.m_OpenCode == kRecoveredSaveAsCode)
+        m_settings.m_OpenCode = kSavedSaveAsCode;
     if (r == 1)
         CheckProjectAddresses();
     if (!silent)

@@ -51,13 +51,6 @@ int ShowError(UINT textNumber)
     return 0;
 }
 
-HWND MainWindow()
-{
-    HWND window = nullptr;
-    SendToSlot(SLOT_HUB, WM_HUB_GET_MAIN_WINDOW, 0, reinterpret_cast<LPARAM>(&window));
-    return window;
-}
-
 // Every running communication's trigger condition is described and checked; false at the first
 // refusal.
 bool ProtocolTriggersValid()
@@ -137,21 +130,15 @@ bool CProjectManagerWnd::FlaggedAddressesComplete() const
 // the event-sampled kinds 1 and 2.
 bool CProjectManagerWnd::TrendChannelsComplete() const
 {
-    const LogSettingsTable& trend = m_trendChannelSettings;
-    const int count = std::min<int>(static_cast<int>(trend.m_EntryCount), trend.m_Entries.GetSize());
-    for (int i = 0; i < count; ++i)
-    {
-        const LogSettings& channel = trend.m_Entries[i];
-        if (channel.m_SwitchedOff != 0)
-            continue;
-        for (size_t j = 0; j < channel.m_FlaggedAddresses.size(); ++j)
-            if (IsIncomplete(channel.m_AddressFlags[j], channel.m_FlaggedAddresses[j]))
-                return false;
-        if (IsIncomplete(channel.m_AuxLimitEnabled, channel.m_AuxLimitTag) ||
-            ((channel.m_SamplingMethod == 1 || channel.m_SamplingMethod == 2) && channel.m_Addresses[1] == 0))
-            return false;
-    }
-    return true;
+    return !AnyTrendChannelOnFails(
+        [](const LogSettings& channel)
+        {
+            for (size_t j = 0; j < channel.m_FlaggedAddresses.size(); ++j)
+                if (IsIncomplete(channel.m_AddressFlags[j], channel.m_FlaggedAddresses[j]))
+                    return true;
+            return IsIncomplete(channel.m_AuxLimitEnabled, channel.m_AuxLimitTag) ||
+                   ((channel.m_SamplingMethod == 1 || channel.m_SamplingMethod == 2) && channel.m_Addresses[1] == 0);
+        });
 }
 
 int CProjectManagerWnd::CheckProjectComplete()

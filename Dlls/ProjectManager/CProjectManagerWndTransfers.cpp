@@ -20,6 +20,7 @@
 #include "MessageBox.h"
 #include "ProgramFolderLibrary.h"
 #include "ProjectManagerTexts.h"
+#include "TransferFolderBuilder.h"
 #include "Records/Project/ProjectSettingsBundle.h"
 #include "SlotTable.h"
 #include "UiText.h"
@@ -107,6 +108,21 @@ bool EndsWithCsv(const CString& path)
 bool FileExists(const CString& path)
 {
     return ::GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES;
+}
+
+int ShowTransferMessage(UINT textNumber, UINT style)
+{
+    CString text;
+    FetchMessageText(textNumber, text);
+    return AfxMessageBox(text, style);
+}
+
+void TellMainWindow(UINT message)
+{
+    HWND window = nullptr;
+    SendToSlot(SLOT_HUB, WM_HUB_GET_MAIN_WINDOW, 0, reinterpret_cast<LPARAM>(&window));
+    if (window != nullptr)
+        ::SendMessageA(window, message, 0, 0);
 }
 } // namespace
 
@@ -236,3 +252,211 @@ LRESULT CProjectManagerWnd::RunPanelOperation(UINT message)
     return result;
 }
 
+// --- the download and the transfer into a folder
+
+LRESULT CProjectManagerWnd::OnBuildTransferData(WPARAM, LPARAM lParam)
+{
+    CommunicationSettings& record = m_transferRecord;
+    PrepareTransferRecord(record, lParam);
+    LRESULT result = CheckTransferReady();
+    if (result != 1)
+        return result;
+    SendToSlot(SLOT_CORE, WM_CORE_LOAD_COMM_SETTINGS, 0, reinterpret_cast<LPARAM>(&record));
+    record.m_RouteCode = RouteCodeOf(record.m_PortName, false);
+    FetchUiText(TXT_UI_DOWNLOAD_TITLE, record.m_Title);
+    if (RunLibraryDialog(DLG_DOWNLOAD, &record) != IDOK)
+    {
+        FreeFerrolinkLibrary();
+        return -101;
+    }
+    WriteProjectFileForTransfer();
+    --NewProjectCount();
+    if (record.m_TransferOperation == DEVCOMM_OP_DOWNLOAD_CHANGED)
+    {
+        CollectSavedFiles(record.m_ProjectFiles);
+        if (record.m_ProjectFiles.GetSize() == 0)
+        {
+            ShowTransferMessage(TXT_MSG_NOTHING_TO_TRANSFER, MB_OK | MB_ICONINFORMATION);
+            result = 0;
+        }
+    }
+    TellMainWindow(WM_CORE_MAIN_STOP_AUTOSAVE_TIMER);
+    m_settings.DownloadTargets() = record.m_AddressList;
+    m_settings.m_Ethernet = record.m_Ethernet;
+    if (result == 1 && PrepareTransfer(record, FALSE) == 1)
+        result = SendTransfer(record);
+    else
+        result = 0;
+    TellMainWindow(WM_CORE_MAIN_START_AUTOSAVE_TIMER);
+    FreeFerrolinkLibrary();
+    return result;
+}
+
+// The transfer part of the record starts afresh from the settings; the download targets of a new
+// project are the panel's own station address.
+void CProjectManagerWnd::PrepareTransferRecord(CommunicationSettings& record, LPARAM mode)
+{
+    record.m_ProjectFiles.RemoveAll();
+    record.m_RecipeFiles.RemoveAll();
+    record.m_ArchiveMark = 0;
+    record.m_RemovalFlag = 0;
+    record.m_RemovalPath.Empty();
+    record.m_FontFile.Empty();
+    record.m_ProjectSize = m_settings.ProjectDataSize();
+    record.m_PictureOption = m_settings.m_OptionWords[1];
+    if (static_cast<uint32_t>(mode) == kFolderTransfer)
+    {
+        record.m_ArchiveMark = kFolderTransfer;
+        record.m_ProjectName = m_settings.m_ProjectName;
+    }
+    if (NewProjectCount() == 0)
+    {
+        auto* entry = new NetworkAddressSetting;
+        CommunicationPortList& stations = m_settings.StationList();
+        if (stations.m_Entries.GetSize() > 0)
+        {
+            const auto* own = static_cast<const NetworkAddressSetting*>(stations.m_Entries[0]);
+            entry->m_IpAddress = own->m_IpAddress;
+            entry->m_SubnetMask = own->m_SubnetMask;
+            entry->m_DefaultGateway = own->m_DefaultGateway;
+        }
+        m_settings.DownloadTargets().RemoveAll();
+        m_settings.DownloadTargets().m_Entries.Add(entry);
+    }
+    m_settings.m_Ethernet.m_SlaveNumbers[0] = static_cast<uint16_t>(m_settings.m_FirstStationNumber);
+    record.m_AddressList = m_settings.DownloadTargets();
+    record.m_Ethernet = m_settings.m_Ethernet;
+    record.m_RecipeOption = m_settings.m_OptionWords[0];
+    record.m_ModelCode = m_settings.m_ModelCode;
+}
+
+void CProjectManagerWnd::WriteProjectFileForTransfer()
+{
+    ProjectSettingsBundle bundle;
+    FillProjectInfo(bundle);
+    SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_SAVE_PROJECT_FILE, 0, reinterpret_cast<LPARAM>(&bundle));
+}
+
+LRESULT CProjectManagerWnd::SendTransfer(CommunicationSettings& record)
+{
+    for (UINT request : {WM_PDB_GET_DRIVER_FILE, WM_PDB_GET_RUNTIME_VERSION, WM_PDB_GET_RUNTIME_FOLDER,
+                         WM_PDB_GET_SYSTEM_FILE, WM_PDB_GET_LOADER_FILE})
+        SendToSlot(SLOT_PROJECT_DB, request, reinterpret_cast<WPARAM>(&m_settings), reinterpret_cast<LPARAM>(&record));
+    CollectTransferFiles(record);
+    FontDownloadRequest fonts;
+    uint8_t fontSlot = m_settings.ProjectFontNumber();
+    fonts.m_FontMask = fontSlot < kFontSlots ? 1u << fontSlot : 0;
+    LRESULT result = SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_WRITE_FONT_DOWNLOAD_FILE, 0, reinterpret_cast<LPARAM>(&fonts));
+    if (result == 1)
+        record.m_FontFile = fonts.m_FilePath;
+    if (AsksBeforeFolderTransfer(m_settings.m_ModelCode) && record.m_CommunicateWith == DEVCOMM_PARTNER_FOLDER &&
+        record.m_RemovalFlag == 0 && ShowTransferMessage(TXT_MSG_CONFIRM_FOLDER_TRANSFER, MB_YESNO | MB_ICONINFORMATION) != IDYES)
+    {
+        result = 0;
+        TellProgress(record, PROGRESS_SET_FIRST_LINE, kFailedText);
+        TellProgress(record, PROGRESS_SET_RESULT_LINE, kFailedText);
+        TellProgress(record, PROGRESS_CLOSE, nullptr);
+    }
+    if (result == 1 && !TransferFilesPresent(record))
+        result = 0;
+    if (result == 1)
+    {
+        if (record.m_ArchiveMark == kFolderTransfer || record.m_CommunicateWith == DEVCOMM_PARTNER_FOLDER)
+            result = BuildTransferFolder(record);
+        else
+            result = SendToSlot(SLOT_DEVICE_COMM, WM_DEVCOMM_DOWNLOAD, 0, reinterpret_cast<LPARAM>(&record));
+        if (result != 0 && IsDownload(record.m_TransferOperation))
+            ClearSavedFiles();
+    }
+    CleanUpAfterTransfer(record);
+    return result;
+}
+
+void CProjectManagerWnd::CollectTransferFiles(CommunicationSettings& record)
+{
+    switch (record.m_TransferOperation)
+    {
+    case DEVCOMM_OP_DOWNLOAD_CHOSEN:
+    {
+        CStringArray saved;
+        CollectSavedFiles(saved);
+        for (int i = 0; i < saved.GetSize(); ++i)
+            if (!ListHolds(record.m_ProjectFiles, saved[i]))
+                record.m_ProjectFiles.Add(saved[i]);
+        break;
+    }
+    case DEVCOMM_OP_DOWNLOAD_CHANGED:
+        CollectSavedFiles(record.m_ProjectFiles);
+        CollectLibraryTransferFiles(record);
+        break;
+    case DEVCOMM_OP_DOWNLOAD_ALL:
+        if (record.m_ArchiveMark == kFolderTransfer)
+        {
+            ListProjectFiles(record.m_ProjectFiles, 3, record.m_ArchiveMark);
+            ScanLibraryTransferFiles(record);
+        }
+        else
+        {
+            ListProjectFiles(record.m_ProjectFiles, static_cast<int>(record.m_CommunicateWith), record.m_ArchiveMark);
+            CollectLibraryTransferFilesB(record);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+// Every file the transfer names must be there: a missing one is named to the user and nothing is
+// sent, rather than a panel getting part of a project.
+BOOL CProjectManagerWnd::TransferFilesPresent(const CommunicationSettings& record) const
+{
+    CStringArray sources;
+    for (int i = 0; i < record.m_ProjectFiles.GetSize(); ++i)
+        sources.Add(SourcePath(m_projectFolder, record.m_ProjectFiles[i]));
+    sources.Append(record.m_RecipeFiles);
+    for (int i = 0; i < sources.GetSize(); ++i)
+    {
+        if (FileExists(sources[i]))
+            continue;
+        CString format, message;
+        FetchMessageText(TXT_MSG_TRANSFER_FILE_MISSING, format);
+        message.Format(format, static_cast<LPCSTR>(sources[i]));
+        AfxMessageBox(message, MB_OK | MB_ICONERROR);
+        return FALSE;
+    }
+    return TRUE;
+}
+
+// The removal file, and the recipe CSV copies the recipe window exported into the project's "Temp\"
+// folder for this transfer: a CSV file of the user's elsewhere in the list is never deleted.
+void CProjectManagerWnd::CleanUpAfterTransfer(const CommunicationSettings& record) const
+{
+    if ((record.m_RemovalFlag != 0 || record.m_CommunicateWith == DEVCOMM_PARTNER_FOLDER) &&
+        !record.m_RemovalPath.IsEmpty() && FileExists(record.m_RemovalPath))
+        ::DeleteFileA(record.m_RemovalPath);
+    if (record.m_RecipeOption != 1 && record.m_PictureOption != 1)
+        return;
+    CString temporary = m_projectFolder + "Temp\\";
+    for (int i = 0; i < record.m_RecipeFiles.GetSize(); ++i)
+    {
+        const CString& path = record.m_RecipeFiles[i];
+        bool exported = path.GetLength() > temporary.GetLength() &&
+                        path.Left(temporary.GetLength()).CompareNoCase(temporary) == 0 &&
+                        path.Find('\\', temporary.GetLength()) < 0;
+        if (EndsWithCsv(path) && exported)
+            ::DeleteFileA(path);
+    }
+    SendToSlot(SLOT_HUB, WM_HUB_DELETE_FOLDER, 0, reinterpret_cast<LPARAM>(&temporary));
+}
+
+// Each build works on its own copy of the record: the archive for a transfer into a folder, else the
+// series' folder form in the target folder.
+LRESULT CProjectManagerWnd::BuildTransferFolder(const CommunicationSettings& record)
+{
+    CommunicationSettings copy(record);
+    TransferFolderBuilder builder;
+    builder.SetPluginsFolder(m_programFolder + "PLUGINS\\");
+    if (record.m_ArchiveMark == kFolderTransfer)
+        return builder.BuildTransferArchive(copy);
+    return builder.BuildSeriesFolder(m_series.transferFolderForm, copy);
+}

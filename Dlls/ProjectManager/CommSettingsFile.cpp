@@ -34,9 +34,11 @@ CString Number(int value)
 }
 } // namespace
 
-BOOL CommSettingsFile::Write(const CString& folder, const CommunicationSettings& record)
+BOOL CommSettingsFile::WriteCommSettingsFile(const CString& folder, const CommunicationSettings& record)
 {
     const CString path = folder + kFileName;
+    // The profile functions keep files they read in a cache; a file emptied behind it must not come back.
+    ::WritePrivateProfileStringA(nullptr, nullptr, nullptr, path);
     CFile emptied;
     CFileException error;
     if (!emptied.Open(path, CFile::modeCreate | CFile::modeWrite, &error))
@@ -60,6 +62,7 @@ BOOL CommSettingsFile::Write(const CString& folder, const CommunicationSettings&
         WriteTargetAddresses(path, record);
     if (record.m_CommunicateWith == DEVCOMM_PARTNER_SLAVE)
         WriteTargetSlaves(path, record);
+    ::WritePrivateProfileStringA(nullptr, nullptr, nullptr, path);
     return TRUE;
 }
 

@@ -12,7 +12,7 @@ class CommSettingsFile
 public:
     // Writes folder (with a closing backslash) + "CommSettings.ini" from the record. A file that cannot
     // be made is shown to the user and answers FALSE.
-    static BOOL Write(const CString& folder, const CommunicationSettings& record);
+    static BOOL WriteCommSettingsFile(const CString& folder, const CommunicationSettings& record);
 
 private:
     static void WriteTargetAddresses(const CString& path, const CommunicationSettings& record);

@@ -159,9 +159,12 @@ int TransferFolderBuilder::EmptyFolderTree(const CString& folder)
         if (name == "." || name == "..")
             continue;
         const CString path = folder + "\\" + name;
+        const bool isLink = (found.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
         if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
         {
-            EmptyFolderTree(path);
+            // A linked folder lies elsewhere: only the link goes, never what it points at.
+            if (!isLink)
+                EmptyFolderTree(path);
             ::RemoveDirectoryA(path);
         }
         else
@@ -207,7 +210,7 @@ int TransferFolderBuilder::CopyPictureData(const CString& source, const CString&
         copied = CopyTransferFile(source + "\\" + name, folder + "\\PROJECT" + extension);
         m_progress.ShowStatusLine(TransferProgress::MessageText(TXT_MSG_TRANSFER_COPYING_FILE) + name);
         m_progress.ShowResultText(TXT_MSG_TRANSFER_FILE_STARTED);
-        m_progress.Advance(m_progressStep);
+        m_progress.AdvanceProgress(m_progressStep);
         m_progress.ShowFileResult(copied == 1);
     }
     return copied;
@@ -229,6 +232,17 @@ int TransferFolderBuilder::FileExists(const CString& pathOrPattern)
         return 0;
     ::FindClose(search);
     return 1;
+}
+
+CString TransferFolderBuilder::FileNameOf(const CString& path)
+{
+    return path.Mid(path.ReverseFind('\\') + 1);
+}
+
+CString TransferFolderBuilder::ProjectFileSource(const CommunicationSettings& record, const CString& name)
+{
+    const bool full = name.Find(':') >= 0 || name.Left(2) == "\\\\";
+    return full ? name : record.m_ProjectFolder + name;
 }
 
 CString TransferFolderBuilder::ProjectEntryName(const CString& fileName)

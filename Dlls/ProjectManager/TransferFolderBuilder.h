@@ -57,6 +57,11 @@ public:
     // The name a project file takes in the panel's project folder: the picture and font files keep
     // theirs, every other file is "PROJECT" with its extension.
     static CString ProjectEntryName(const CString& fileName);
+    // The part of a path after its last backslash.
+    static CString FileNameOf(const CString& path);
+    // Where a project file of the record is read: a name relative to the project folder there, a full
+    // path (the files a save noted) as it stands.
+    static CString ProjectFileSource(const CommunicationSettings& record, const CString& name);
     // The picture, list and sound files that the panels of the special models do not take from the
     // project files of an archive.
     static bool IsLeftOutOfSpecialModels(const CString& fileName);

@@ -9,6 +9,7 @@
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "MessageBox.h"
+#include "PackedProjectFile.h"
 #include "ProgramFolderLibrary.h"
 #include "ProjectManagerTexts.h"
 #include "Records/Communication/CommunicationSettings.h"
@@ -62,11 +63,10 @@ int TransferFolderBuilder::BuildTransferArchive(CommunicationSettings& record)
 int TransferFolderBuilder::BuildArchiveFolder(const CString& buildFolder)
 {
     CreateTransferFolder(buildFolder + "USRDAT");
+    // A file that cannot be measured ends the build before anything is copied.
     uint64_t bytes = 0;
-    if (!MeasureArchiveFiles(bytes))
-        return 0;
     int result = 0;
-    if (ConfirmStart(DriveOf(m_record->m_TargetSubFolder), bytes))
+    if (MeasureArchiveFiles(bytes) && ConfirmStart(DriveOf(m_record->m_TargetSubFolder), bytes))
     {
         result = CopyArchiveFiles(buildFolder);
         if (result == 1)
@@ -76,7 +76,7 @@ int TransferFolderBuilder::BuildArchiveFolder(const CString& buildFolder)
             SendToSlot(SLOT_HUB, WM_HUB_DELETE_TREE_FILES, 0, reinterpret_cast<LPARAM>(&folder));
         }
     }
-    m_progress.Finish(result);
+    m_progress.FinishProgress(result);
     return result;
 }
 
@@ -124,7 +124,7 @@ int TransferFolderBuilder::CopyArchiveFiles(const CString& buildFolder) const
     if (record.m_RecipeOption == 1)
         copied = CopyRecipeFiles(buildFolder + "RECIPE", false);
     copied = CopyProjectFiles(plain + "\\PROJECT", IsSpecialModel()) == 1 && copied;
-    if (!CommSettingsFile::Write(buildFolder, record))
+    if (!CommSettingsFile::WriteCommSettingsFile(buildFolder, record))
         return 0;
     return copied ? 1 : 0;
 }
@@ -165,19 +165,5 @@ int TransferFolderBuilder::PackArchive(const CString& buildFolder)
 
 void TransferFolderBuilder::ListFolderFiles(const CString& folder)
 {
-    WIN32_FIND_DATAA found;
-    HANDLE search = ::FindFirstFileA(folder + "*", &found);
-    if (search == INVALID_HANDLE_VALUE)
-        return;
-    do
-    {
-        const CString name = found.cFileName;
-        if (name == "." || name == "..")
-            continue;
-        if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
-            ListFolderFiles(folder + name + "\\");
-        else
-            m_fileList.Add(folder + name);
-    } while (::FindNextFileA(search, &found));
-    ::FindClose(search);
+    PackedProjectFile::CollectFolderFiles(folder, m_fileList);
 }

@@ -19,11 +19,6 @@ const char kPlainFolder[] = "\\USRDAT";
 const char kPackageFolder[] = "\\VQDATA";
 const char kMovieList[] = "movie.lst";
 
-CString NameAfterLastBackslash(const CString& path)
-{
-    return path.Mid(path.ReverseFind('\\') + 1);
-}
-
 bool EndsInCsv(const CString& name)
 {
     return name.GetLength() >= 3 && name.Right(3).CompareNoCase("CSV") == 0;
@@ -39,7 +34,7 @@ CString TransferFolderBuilder::TargetPath() const
 int TransferFolderBuilder::ReportNotReady(const CString& folder)
 {
     AfxMessageBox(folder + TransferProgress::MessageText(TXT_MSG_TRANSFER_DEVICE_NOT_READY), MB_OK | MB_ICONERROR);
-    m_progress.Finish(0);
+    m_progress.FinishProgress(0);
     return 0;
 }
 
@@ -108,10 +103,10 @@ int TransferFolderBuilder::CopyProjectFiles(const CString& projectTarget, bool l
     {
         if (leaveOutSpecial && IsLeftOutOfSpecialModels(files[i]))
             continue;
-        const CString name = NameAfterLastBackslash(files[i]);
+        const CString name = FileNameOf(files[i]);
         m_progress.ShowFileStarted(name, m_progressStep);
         const bool copied =
-            CopyTransferFile(m_record->m_ProjectFolder + files[i], projectTarget + "\\" + ProjectEntryName(name)) == 1;
+            CopyTransferFile(ProjectFileSource(*m_record, files[i]), projectTarget + "\\" + ProjectEntryName(name)) == 1;
         m_progress.ShowFileResult(copied);
         if (!copied)
             return 0;
@@ -126,7 +121,7 @@ bool TransferFolderBuilder::CopyRecipeFiles(const CString& recipeTarget, bool cs
     const CStringArray& files = m_record->m_RecipeFiles;
     for (int i = 0; i < files.GetSize(); ++i)
     {
-        const CString name = NameAfterLastBackslash(files[i]);
+        const CString name = FileNameOf(files[i]);
         if (csvOnly && !EndsInCsv(name))
             continue;
         m_progress.ShowFileStarted(name, m_progressStep);
@@ -146,14 +141,13 @@ int TransferFolderBuilder::BuildPackageFolder(CommunicationSettings& record)
         return 0;
     CreateTransferFolder(TargetPath() + kPackageFolder);
     int result = 0;
-    if (state == TargetState::Ready)
+    // A missing runtime file ends the build before anything is written, with the file error shown.
+    if (state == TargetState::Ready && RuntimeFilesReadable())
     {
-        if (!RuntimeFilesReadable())
-            return 0;
         const uint64_t bytes = record.m_PictureOption == 1 ? PictureDataSize(record.m_ProjectFolder) : 0;
         result = CopyPackageFolder(bytes);
     }
-    m_progress.Finish(result);
+    m_progress.FinishProgress(result);
     return result;
 }
 
@@ -222,15 +216,17 @@ int TransferFolderBuilder::BuildPlainFolder(CommunicationSettings& record)
     if (state == TargetState::Ready)
     {
         CreateTransferFolder(TargetPath() + kPlainFolder);
+        // A file that cannot be measured ends the build before anything is copied.
         uint64_t bytes = 0;
-        if (!AddProjectFileSizes(bytes, false) || !AddFileSize(record.m_DriverFile, bytes) ||
-            !AddFileSize(record.m_SystemFile, bytes) || !AddFileSize(record.m_FontFile, bytes))
-            return 0;
-        if (record.m_PictureOption == 1)
-            bytes += PictureDataSize(record.m_ProjectFolder);
-        result = CopyPlainFolder(bytes);
+        if (AddProjectFileSizes(bytes, false) && AddFileSize(record.m_DriverFile, bytes) &&
+            AddFileSize(record.m_SystemFile, bytes) && AddFileSize(record.m_FontFile, bytes))
+        {
+            if (record.m_PictureOption == 1)
+                bytes += PictureDataSize(record.m_ProjectFolder);
+            result = CopyPlainFolder(bytes);
+        }
     }
-    m_progress.Finish(result);
+    m_progress.FinishProgress(result);
     return result;
 }
 
@@ -241,7 +237,7 @@ bool TransferFolderBuilder::AddProjectFileSizes(uint64_t& byteCount, bool leaveO
     {
         if (leaveOutSpecial && IsLeftOutOfSpecialModels(files[i]))
             continue;
-        if (!AddFileSize(m_record->m_ProjectFolder + files[i], byteCount))
+        if (!AddFileSize(ProjectFileSource(*m_record, files[i]), byteCount))
             return false;
     }
     return true;

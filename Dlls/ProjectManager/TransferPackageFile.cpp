@@ -57,11 +57,6 @@ uint32_t WordAt(const unsigned char* bytes)
     return static_cast<uint32_t>(bytes[0]) | static_cast<uint32_t>(bytes[1]) << 8 |
            static_cast<uint32_t>(bytes[2]) << 16 | static_cast<uint32_t>(bytes[3]) << 24;
 }
-
-CString NameAfterLastBackslash(const CString& path)
-{
-    return path.Mid(path.ReverseFind('\\') + 1);
-}
 } // namespace
 
 TransferPackageFile::TransferPackageFile(const CommunicationSettings& record, const TransferProgress& progress,
@@ -114,9 +109,10 @@ void TransferPackageFile::WriteContents(CFile& package)
 
     for (int i = 0; i < files.GetSize(); ++i)
     {
-        const CString name = NameAfterLastBackslash(files[i]);
+        const CString name = TransferFolderBuilder::FileNameOf(files[i]);
         m_progress.ShowFileStarted(name, m_progressStep);
-        WriteEntry(package, m_record.m_ProjectFolder + files[i], TransferFolderBuilder::ProjectEntryName(name));
+        WriteEntry(package, TransferFolderBuilder::ProjectFileSource(m_record, files[i]),
+                   TransferFolderBuilder::ProjectEntryName(name));
         m_progress.ShowFileResult(true);
     }
     WriteEntry(package, m_record.m_DriverFile, "DRIVER1.G2F");

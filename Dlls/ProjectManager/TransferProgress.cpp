@@ -33,7 +33,7 @@ void TransferProgress::ShowFileStarted(const CString& fileName, float step) cons
 {
     ShowStatusLine(MessageText(TXT_MSG_TRANSFER_COPYING_FILE) + " " + fileName + "...");
     ShowResultText(TXT_MSG_TRANSFER_FILE_STARTED);
-    Advance(step);
+    AdvanceProgress(step);
 }
 
 void TransferProgress::ShowFileResult(bool copied) const
@@ -41,12 +41,12 @@ void TransferProgress::ShowFileResult(bool copied) const
     ShowResultText(copied ? TXT_MSG_TRANSFER_FILE_DONE : TXT_MSG_TRANSFER_FILE_FAILED);
 }
 
-void TransferProgress::Advance(float step) const
+void TransferProgress::AdvanceProgress(float step) const
 {
     Send(PROGRESS_ADVANCE, reinterpret_cast<LPARAM>(&step));
 }
 
-void TransferProgress::Finish(int result) const
+void TransferProgress::FinishProgress(int result) const
 {
     ShowStatusText(TXT_AUX_TRANSFER_FINISHED);
     if (result == 1)

@@ -21,9 +21,9 @@ public:
     void ShowFileStarted(const CString& fileName, float step) const;
     // The result line after one file: done or failed.
     void ShowFileResult(bool copied) const;
-    void Advance(float step) const;
+    void AdvanceProgress(float step) const;
     // The closing lines, the success box, and the window closed.
-    void Finish(int result) const;
+    void FinishProgress(int result) const;
 
     // Texts by number: the message texts and the auxiliary texts of the string resources.
     static CString MessageText(UINT number);

@@ -30,6 +30,7 @@ BEGIN_MESSAGE_MAP(CProjectDatabaseWnd, CComponentWnd)
     ON_MESSAGE(WM_PDB_GET_PROJECT_EXTENSIONS, OnGetProjectExtensions)
     ON_MESSAGE(WM_PDB_GET_PROJECT_FILE_EXTENSION, OnGetProjectFileExtension)
     ON_MESSAGE(WM_PDB_GET_TRANSFER_FILE_EXTENSION, OnGetTransferFileExtension)
+    ON_MESSAGE(WM_PDB_GET_ARCHIVE_EXTENSIONS, OnGetArchiveExtensions)
     ON_MESSAGE(WM_PDB_GET_SETTINGS_FILE_NAME, OnGetSettingsFileName)
     ON_MESSAGE(WM_PDB_GET_MODEL_OF_SETTINGS_FILE, OnGetModelOfSettingsFile)
     ON_MESSAGE(WM_PDB_GET_SCREEN_SIZE, OnGetScreenSize)
@@ -202,6 +203,11 @@ LRESULT CProjectDatabaseWnd::OnGetProjectFileExtension(WPARAM, LPARAM lParam)
 LRESULT CProjectDatabaseWnd::OnGetTransferFileExtension(WPARAM, LPARAM lParam)
 {
     return m_database.GetTransferFileExtension(Pointer<CString>(lParam));
+}
+
+LRESULT CProjectDatabaseWnd::OnGetArchiveExtensions(WPARAM wParam, LPARAM lParam)
+{
+    return m_database.GetArchiveExtensions(Value(wParam), Pointer<CStringArray>(lParam));
 }
 
 LRESULT CProjectDatabaseWnd::OnGetProjectExtensions(WPARAM wParam, LPARAM lParam)

@@ -32,6 +32,7 @@ private:
     LRESULT OnGetProjectExtensions(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetProjectFileExtension(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetTransferFileExtension(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetArchiveExtensions(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetSettingsFileName(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetModelOfSettingsFile(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetScreenSize(WPARAM wParam, LPARAM lParam);

@@ -16,6 +16,7 @@ const DatabaseValues kDatabase = {
     "RCP", // the numbered recipe data files' prefix; the transfer command does not use it further
     "Tags.csv",
     "VQT",
+    "VQA;ZIP",
 };
 
 static const ProtocolRow kProtocols[] = {

@@ -19,6 +19,7 @@ struct DatabaseValues
     const char* transferText;          // request 1120: the recipe data files' prefix
     const char* csvFileName;           // tag list of a project built from a template
     const char* transferFileExtension; // the project file of the transfer format
+    const char* archiveExtensions;     // the transfer archive of every model, ";" between, the first written
 };
 
 struct ProtocolRow

@@ -153,6 +153,15 @@ LRESULT ProjectDatabase::GetTransferFileExtension(CString* extension) const
     return FillText(extension, kDatabase.transferFileExtension);
 }
 
+LRESULT ProjectDatabase::GetArchiveExtensions(int32_t model, CStringArray* extensions) const
+{
+    if (FindModel(model) == nullptr || extensions == nullptr)
+        return 0;
+    extensions->RemoveAll();
+    AddExtensions(*extensions, kDatabase.archiveExtensions);
+    return 1;
+}
+
 LRESULT ProjectDatabase::GetSettingsFileName(int32_t model, CString* fileName) const
 {
     const ModelRow* row = FindModel(model);

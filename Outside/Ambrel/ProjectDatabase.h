@@ -39,6 +39,8 @@ public:
     // The current model's own project-file extension, and the transfer format's.
     LRESULT GetProjectFileExtension(CString* extension) const;
     LRESULT GetTransferFileExtension(CString* extension) const;
+    // The transfer archive's extensions for a model; 0 for an unknown model.
+    LRESULT GetArchiveExtensions(int32_t model, CStringArray* extensions) const;
     LRESULT GetSettingsFileName(int32_t model, CString* fileName) const;
     // The model whose settings file has the name (compared ignoring case); 0 for none.
     LRESULT GetModelOfSettingsFile(const CString* fileName, int32_t* model) const;

@@ -50,18 +50,32 @@ LRESULT CCommProgressDlg::OnProgressCommand(WPARAM wParam, LPARAM lParam)
     case PROGRESS_SET_STATUS:
         SetDlgItemText(IDC_PROGRESS_SECOND, lParam != 0 ? reinterpret_cast<LPCSTR>(lParam) : "");
         return TRUE;
-    case PROGRESS_SET_POSITION:
-    {
-        LPARAM percent = lParam < 0 ? 0 : (lParam > 100 ? 100 : lParam);
-        ::SendDlgItemMessageA(m_hWnd, IDC_PROGRESS_BAR, PBM_SETPOS, static_cast<WPARAM>(percent), 0);
+    case PROGRESS_SET_FIRST_LINE:
+        SetDlgItemText(IDC_PROGRESS_FIRST, lParam != 0 ? reinterpret_cast<LPCSTR>(lParam) : "");
         return TRUE;
-    }
+    case PROGRESS_SET_RESULT_LINE:
+        SetDlgItemText(IDC_PROGRESS_SECOND, lParam != 0 ? reinterpret_cast<LPCSTR>(lParam) : "");
+        return TRUE;
+    case PROGRESS_SET_POSITION:
+        ShowPosition(static_cast<float>(lParam));
+        return TRUE;
+    case PROGRESS_ADVANCE:
+        if (lParam != 0)
+            ShowPosition(m_position + *reinterpret_cast<const float*>(lParam));
+        return TRUE;
     case PROGRESS_CLOSE:
         DestroyWindow();
         return TRUE;
     default:
         return FALSE;
     }
+}
+
+// Steps of a fraction of a percent add up before the bar moves.
+void CCommProgressDlg::ShowPosition(float percent)
+{
+    m_position = percent < 0.0f ? 0.0f : (percent > 100.0f ? 100.0f : percent);
+    ::SendDlgItemMessageA(m_hWnd, IDC_PROGRESS_BAR, PBM_SETPOS, static_cast<WPARAM>(m_position), 0);
 }
 
 void CCommProgressDlg::OnCancel() {}

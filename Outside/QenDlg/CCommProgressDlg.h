@@ -19,6 +19,7 @@ protected:
     afx_msg LRESULT OnProgressCommand(WPARAM wParam, LPARAM lParam);
     void OnCancel() override; // Esc does not close it: only the operation does
     void PostNcDestroy() override;
+    void ShowPosition(float percent);
 
     DECLARE_MESSAGE_MAP()
 
@@ -26,4 +27,5 @@ private:
     CString m_title;
     CString m_firstText;
     CString m_secondText;
+    float m_position = 0.0f;
 };

@@ -92,14 +92,7 @@ public: // the cases of the address check arrange the doubles' answers
                 reinterpret_cast<ProjectArraySetting*>(lParam)->m_Interfaces.Add(protocol);
                 return 1;
             });
-        m_hub.SetScript(
-            [this](UINT message, WPARAM, LPARAM lParam) -> LRESULT
-            {
-                if (message != WM_HUB_GET_MAIN_WINDOW)
-                    return 0;
-                *reinterpret_cast<HWND*>(lParam) = m_mainWindow.Handle();
-                return 1;
-            });
+        m_hub.SetScript(HubWithMainWindow(m_mainWindow));
         PutDouble(SLOT_STRING_RESOURCES, m_strings);
         PutDouble(SLOT_DEVICE_MANAGER, m_device);
         PutDouble(SLOT_USER_MANAGER, m_security);

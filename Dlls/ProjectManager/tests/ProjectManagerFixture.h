@@ -10,6 +10,7 @@
 
 #include "CProjectManagerWnd.h"
 #include "Contracts/DialogLibrary/ConfirmationRecord.h"
+#include "Contracts/Hub/HubMessages.h"
 #include "RecordingWindow.h"
 #include "Records/Screens/ScreenListRecord.h"
 #include "SevaProjectManagerSeries.h"
@@ -63,6 +64,18 @@ inline LRESULT ChooseLastOfferedScreen(UINT, WPARAM code, LPARAM lParam)
         return 2;
     dialog->Selection().Add(dialog->Entries().GetAt(dialog->Entries().GetSize() - 1));
     return 1;
+}
+
+// A hub double that gives the main window and answers nothing else.
+inline RecordingWindow::Script HubWithMainWindow(const RecordingWindow& mainWindow)
+{
+    return [&mainWindow](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+    {
+        if (message != WM_HUB_GET_MAIN_WINDOW)
+            return 0;
+        *reinterpret_cast<HWND*>(lParam) = mainWindow.Handle();
+        return 1;
+    };
 }
 
 class ProjectManagerFixture : public ::testing::Test

@@ -4,6 +4,7 @@
 // request answers "x" and its number), the dialog loader, the main window and the tag editor. The
 // clock is fixed, so working folders are named "~20261220063000\".
 #pragma once
+#include "Contracts/MainFrame/MainFrameMessages.h"
 
 #include <gtest/gtest.h>
 
@@ -163,6 +164,16 @@ protected:
 
     TempFolder m_parent, m_temp;
     std::string m_projectFolder;
+    // The panes refreshed after a change; the refresh after the save's address check (lParam 2) is not one.
+    int PanesRefreshedForChanges() const
+    {
+        int count = 0;
+        for (const auto& received : m_main.Received())
+            if (received.message == WM_CORE_MAIN_REFRESH_PANES && received.lParam != 2)
+                ++count;
+        return count;
+    }
+
     RecordingWindow m_database, m_hub, m_core, m_loader, m_main, m_tagEditor, m_scripts, m_strings;
     std::function<LRESULT(WPARAM code, LPARAM record)> m_dialogs;
     LRESULT m_copyAnswer = 1;

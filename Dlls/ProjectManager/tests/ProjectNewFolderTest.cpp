@@ -5,6 +5,7 @@
 
 #include "CScreenListWnd.h"
 #include "Contracts/Core/CoreMessages.h"
+#include "Contracts/Core/CoreScreenMessages.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Contracts/MainFrame/MainFrameMessages.h"
 #include "Contracts/ScriptManager/ScriptManagerMessages.h"
@@ -34,8 +35,10 @@ TEST_F(ProjectNewFolder, RenamingMovesTheProjectIntoASiblingFolderWithItsProject
     EXPECT_EQ(m_window.Settings().m_ProjectName, CString("Line2"));
     EXPECT_EQ(m_window.Settings().m_ProjectFolder, CString(Sibling().c_str()));
     EXPECT_EQ(m_window.ScreenList()->GetProjectFolder(), CString(Sibling().c_str()));
+    // The save that follows the move ends with the structure diagram's step.
     EXPECT_TRUE(ReceivedInOrder(m_core, {WM_CORE_RESET_PROJECT_FILES, WM_CORE_CLOSE_PROJECT_FILE,
-                                         WM_CORE_RELOAD_PROJECT_FILES, WM_CORE_UPDATE_TITLE, WM_CORE_OPEN_PROJECT_FILE}));
+                                         WM_CORE_RELOAD_PROJECT_FILES, WM_CORE_UPDATE_TITLE, WM_CORE_OPEN_PROJECT_FILE,
+                                         WM_CORE_DIAGRAM_SCREEN_TO_PROJECT}));
     EXPECT_TRUE(m_deleted.empty()) << "the user's project folder is not the editor's working copy";
     EXPECT_TRUE(Exists(m_projectFolder + "Plant.x1028"));
     EXPECT_EQ(m_window.IsProjectModified(), 1);
@@ -125,7 +128,7 @@ TEST_F(ProjectNewFolder, AppliedSettingsWithANewNameMoveTheProjectFirst)
     EXPECT_EQ(m_window.Settings().m_ProjectName, CString("Line2"));
     EXPECT_EQ(m_window.Settings().m_ProjectFolder, CString(Sibling().c_str()));
     EXPECT_TRUE(Exists(Sibling() + "Line2.x1028"));
-    EXPECT_EQ(m_main.Count(WM_CORE_MAIN_REFRESH_PANES), 1);
+    EXPECT_EQ(PanesRefreshedForChanges(), 2) << "once here and once by the moved project's application";
 
     edited.m_ProjectName = "Line/3";
     EXPECT_EQ(m_window.ApplyEditedProjectSettings(m_window.Settings(), edited), 0);
@@ -175,7 +178,7 @@ TEST_F(SaveAsTagProject, TheParameterFileNamesTheNewFolderTheNewAndTheOldNameBef
     EXPECT_EQ(m_window.Settings().SaveMode(), 137u);
     EXPECT_EQ(m_window.Settings().m_OpenCode, 26u);
     EXPECT_TRUE(Exists(m_projectFolder + "Plant.x1028")) << "the project saved from keeps its files";
-    EXPECT_EQ(m_main.Count(WM_CORE_MAIN_REFRESH_PANES), 1);
+    EXPECT_EQ(PanesRefreshedForChanges(), 2) << "once here and once by the moved project's application";
 }
 
 TEST_F(SaveAsTagProject, ACancelledOrFailedSaveAsIsTheAnswerAndTellsTheTagEditorNothing)
@@ -194,5 +197,5 @@ TEST_F(SaveAsTagProject, ACancelledOrFailedSaveAsIsTheAnswerAndTellsTheTagEditor
         EXPECT_EQ(m_tagEditor.Count(WM_TCE_SAVED_AS_TAG_PROJECT), 0);
         EXPECT_EQ(m_window.Settings().m_ProjectName, CString("Plant"));
     }
-    EXPECT_EQ(m_main.Count(WM_CORE_MAIN_REFRESH_PANES), 2) << "the panes are refreshed in every case";
+    EXPECT_EQ(PanesRefreshedForChanges(), 3) << "in every case, and once by the application of a made copy";
 }

@@ -71,14 +71,7 @@ public: // the cases arrange the doubles' answers
             });
         m_device.SetScript([this](UINT message, WPARAM, LPARAM) -> LRESULT
                            { return message == WM_DM_CHECK_LINK_AREA_ADDRESSES ? m_linkAreas : 0; });
-        m_hub.SetScript(
-            [this](UINT message, WPARAM, LPARAM lParam) -> LRESULT
-            {
-                if (message != WM_HUB_GET_MAIN_WINDOW)
-                    return 0;
-                *reinterpret_cast<HWND*>(lParam) = m_mainWindow.Handle();
-                return 1;
-            });
+        m_hub.SetScript(HubWithMainWindow(m_mainWindow));
         PutDouble(SLOT_STRING_RESOURCES, m_strings);
         PutDouble(SLOT_PROJECT_DB, m_database);
         PutDouble(SLOT_SCRIPT_MANAGER, m_scripts);

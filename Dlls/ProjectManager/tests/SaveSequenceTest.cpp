@@ -230,7 +230,7 @@ TEST_F(SaveSequenceTest, AModelChangeKeepsTheDevicesMarkedAndAConversionSkipsThe
 
 TEST_F(SaveSequenceTest, ARecoveredProjectAsksFirstAndIsSavedAfterwards)
 {
-    m_window.Settings().m_StateKind = 154;
+    m_window.Settings().m_OpenCode = 154;
     m_boxes.Queue(IDCANCEL);
     m_messages.m_changed = 1;
     EXPECT_EQ(Send(WM_PM_SAVE_PROJECT), 0);
@@ -238,7 +238,7 @@ TEST_F(SaveSequenceTest, ARecoveredProjectAsksFirstAndIsSavedAfterwards)
     EXPECT_TRUE(m_serializer.Requests().empty()) << "nothing is written after Cancel";
     EXPECT_EQ(m_hub.Count(WM_HUB_END_WAIT_CURSOR), 1);
     EXPECT_EQ(Send(WM_PM_SAVE_PROJECT, static_cast<WPARAM>(-1)), 1) << "the silent save does not ask";
-    EXPECT_EQ(m_window.Settings().m_StateKind, 26u);
+    EXPECT_EQ(m_window.Settings().m_OpenCode, 26u);
 }
 
 TEST_F(SaveSequenceTest, SavingIntoAMissingParentFolderStopsWithItsMessageAndAutoSaveOff)

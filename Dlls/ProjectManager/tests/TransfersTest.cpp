@@ -19,6 +19,7 @@
 #include "Contracts/StringResources/StringResourceMessages.h"
 #include "InstallationFolder.h"
 #include "MessageBoxAnswerer.h"
+#include "PanelLinkProgramFolder.h"
 #include "ProjectManagerFixture.h"
 #include "TempFolder.h"
 
@@ -39,9 +40,7 @@ protected:
     void SetUp() override
     {
         ProjectManagerFixture::SetUp();
-        ::CreateDirectoryA(m_program.File("PLUGINS").c_str(), nullptr);
-        ASSERT_TRUE(::CopyFileA(InstalledFile("PLUGINS\\Ferrolink.dll").c_str(),
-                                m_program.File("PLUGINS\\Ferrolink.dll").c_str(), FALSE));
+        ASSERT_TRUE(InstallPanelLink(m_program));
         m_window.SetProgramFolder(m_program.Path().c_str());
         m_core.SetScript(
             [this](UINT message, WPARAM, LPARAM lParam) -> LRESULT

@@ -623,6 +623,11 @@ TEST(ProjectDatabaseExtensions, TheCurrentModelsProjectFileAndTheTransferFormat)
     EXPECT_EQ(extension, "SVA");
     EXPECT_EQ(Ask(WM_PDB_GET_TRANSFER_FILE_EXTENSION, 0, &extension), 1);
     EXPECT_EQ(extension, "VQT");
+    CStringArray archive;
+    EXPECT_EQ(Ask(WM_PDB_GET_ARCHIVE_EXTENSIONS, 52, &archive), 1);
+    ASSERT_EQ(archive.GetSize(), 2);
+    EXPECT_STREQ(archive[0], "VQA") << "the one written";
+    EXPECT_EQ(Ask(WM_PDB_GET_ARCHIVE_EXTENSIONS, 77, &archive), 0) << "no such model";
     EXPECT_EQ(Ask(WM_PDB_GET_PROJECT_FILE_EXTENSION, 0, nullptr), 0);
     AfxFreeLibrary(library);
 }
@@ -857,7 +862,7 @@ TEST_F(ProjectDatabaseTest, FillsTheRuntimeFilesOfATransferForTheCurrentModel)
     EXPECT_EQ(AskWith(WM_PDB_GET_SYSTEM_FILE, nullptr, &record), 1);
     EXPECT_EQ(AskWith(WM_PDB_GET_LOADER_FILE, nullptr, &record), 1);
     const CString& folder = record.m_RuntimeFolder;
-    EXPECT_EQ(folder.Right(12), "RUNTIME\\54\\") << static_cast<LPCSTR>(folder);
+    EXPECT_EQ(folder.Right(11), "RUNTIME\\54\\") << static_cast<LPCSTR>(folder);
     EXPECT_EQ(record.m_DriverFile, folder + "DRIVER.BIN");
     EXPECT_EQ(record.m_SystemFile, folder + "SYSTEM.BIN");
     EXPECT_EQ(record.m_LoaderFile, folder + "LOADER.BIN");

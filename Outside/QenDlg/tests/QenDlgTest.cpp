@@ -335,6 +335,22 @@ TEST_F(QenDlgTest, TheProgressWindowStaysOpenAndFollowsItsCommands)
     GetDlgItemTextA(window, IDC_PROGRESS_SECOND, text, sizeof(text));
     EXPECT_STREQ(text, "");
 
+    // A transfer build's lines, and steps that add up before the bar moves.
+    SendMessageA(window, WM_USER, PROGRESS_SET_FIRST_LINE, reinterpret_cast<LPARAM>("Copying Main.o2f..."));
+    GetDlgItemTextA(window, IDC_PROGRESS_FIRST, text, sizeof(text));
+    EXPECT_STREQ(text, "Copying Main.o2f...");
+    SendMessageA(window, WM_USER, PROGRESS_SET_RESULT_LINE, reinterpret_cast<LPARAM>("Done"));
+    GetDlgItemTextA(window, IDC_PROGRESS_SECOND, text, sizeof(text));
+    EXPECT_STREQ(text, "Done");
+    SendMessageA(window, WM_USER, PROGRESS_SET_POSITION, 10);
+    float step = 0.5f;
+    for (int i = 0; i < 5; ++i)
+        SendMessageA(window, WM_USER, PROGRESS_ADVANCE, reinterpret_cast<LPARAM>(&step));
+    EXPECT_EQ(SendMessageA(bar, PBM_GETPOS, 0, 0), 12);
+    step = 200.0f;
+    SendMessageA(window, WM_USER, PROGRESS_ADVANCE, reinterpret_cast<LPARAM>(&step));
+    EXPECT_EQ(SendMessageA(bar, PBM_GETPOS, 0, 0), 100);
+
     // Escape does not end it; the operation's close does.
     SendMessageA(window, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
     EXPECT_TRUE(IsWindow(window));

@@ -217,6 +217,7 @@
     /* project renames, format conversion and save as */ \
     X(TXT_UI_CONVERSION_PROGRESS_LINE, 103) \
     X(TXT_UI_CONVERSION_COPYING, 104) \
+    /* the text table dialog's titles and file type share the link-register texts (SerializerTexts.h) */ \
     X(TXT_UI_TEXT_TABLE_IMPORT_TITLE, 20205) \
     X(TXT_UI_TEXT_TABLE_EXPORT_TITLE, 20206) \
     X(TXT_UI_TEXT_TABLE_COMMA_TYPE, 20264) \
@@ -226,7 +227,7 @@
     /* a device chosen for reading that can only be written (the text the screen saving shows as well) */ \
     X(TXT_MSG_DM_DEVICE_WRITE_ONLY, 25093) \
     /* the project manager's checks before saving and transfer and its save sequence */ \
-    X(TXT_MSG_NOT_ENOUGH_DISK_SPACE, 264) \
+    X(TXT_MSG_NOT_ENOUGH_DISK_SPACE, 264) /* the text of TXT_MSG_SER_DISK_FULL */ \
     X(TXT_MSG_PROJECT_INCOMPLETE, 270) \
     X(TXT_MSG_SCREEN_NOT_SAVABLE, 306) /* "%s": the screen's name */ \
     X(TXT_MSG_PARENT_FOLDER_MISSING, 261) /* "%s": the folder */ \

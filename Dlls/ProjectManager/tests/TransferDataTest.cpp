@@ -1,0 +1,206 @@
+// The download of WM_PM_BUILD_TRANSFER_DATA through slot 2: the download dialog, the project file
+// written once more, the files saved since the last download sent to the device communication
+// stand-in (copied with its panels' folder into a program folder of the test's own), and what a
+// transfer refuses or cleans up.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "CScreenListWnd.h"
+#include "Contracts/Core/CoreMessages.h"
+#include "Contracts/DeviceComm/DeviceCommMessages.h"
+#include "Contracts/DeviceManager/DeviceManagerMessages.h"
+#include "Contracts/DialogLoader/CommProgressRecord.h"
+#include "Contracts/DialogLoader/DialogLoaderMessages.h"
+#include "Contracts/Hub/HubMessages.h"
+#include "Contracts/MainFrame/MainFrameMessages.h"
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Contracts/ScriptManager/ScriptManagerMessages.h"
+#include "Contracts/Serializer/FontDownloadRequest.h"
+#include "Contracts/Serializer/SerializerMessages.h"
+#include "InstallationFolder.h"
+#include "MessageBoxAnswerer.h"
+#include "PanelLinkProgramFolder.h"
+#include "NumberedTexts.h"
+#include "ProjectManagerFixture.h"
+#include "TempFolder.h"
+
+namespace
+{
+bool Exists(const std::string& path)
+{
+    return ::GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+class TransferData : public ProjectManagerFixture
+{
+protected:
+    void SetUp() override
+    {
+        ProjectManagerFixture::SetUp();
+        ASSERT_TRUE(InstallPanelLink(m_program));
+        m_window.SetProgramFolder(m_program.Path().c_str());
+        CString folder = m_project.Path().c_str();
+        Send(WM_PM_SET_PROJECT_FOLDER, reinterpret_cast<WPARAM>(&folder));
+        m_window.Settings().m_ProjectName = "Line";
+        m_window.TrendChannelSettings().m_EntryCount = 0;
+        m_window.CreateSubHandlers();
+
+        m_core.SetScript(
+            [this](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+            {
+                if (message == WM_CORE_LOAD_COMM_SETTINGS)
+                {
+                    auto* settings = reinterpret_cast<CommunicationSettings*>(lParam);
+                    settings->m_PortName = "COM4";
+                    settings->m_CommunicateWith = m_communicateWith;
+                }
+                return 1;
+            });
+        m_loader.SetScript(
+            [this](UINT, WPARAM code, LPARAM lParam) -> LRESULT
+            {
+                if (code == DLG_COMM_PROGRESS)
+                {
+                    reinterpret_cast<CommProgressRecord*>(lParam)->m_Window =
+                        static_cast<uint32_t>(reinterpret_cast<uintptr_t>(m_progress.Handle()));
+                    return 1;
+                }
+                if (code != DLG_DOWNLOAD)
+                    return 0;
+                reinterpret_cast<CommunicationSettings*>(lParam)->m_TransferOperation = m_operation;
+                return m_downloadAnswer;
+            });
+        m_serializer.SetScript(
+            [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+            {
+                if (message == WM_SER_SYNC_PICTURE_LIBRARY)
+                    for (const char* name : m_pictures)
+                        reinterpret_cast<CStringArray*>(lParam)->Add(name);
+                if (message == WM_SER_WRITE_FONT_DOWNLOAD_FILE)
+                    reinterpret_cast<FontDownloadRequest*>(lParam)->m_FilePath = m_project.Write("FONT.BIN", "f").c_str();
+                return 1;
+            });
+        m_scripts.SetScript(
+            [](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+            {
+                if (message == WM_SCRIPT_ALL_COMPILED)
+                    *reinterpret_cast<int32_t*>(lParam) = 1;
+                return 1;
+            });
+        m_device.SetScript([](UINT message, WPARAM, LPARAM) -> LRESULT
+                           { return message == WM_DM_CHECK_LINK_AREA_ADDRESSES ? 1 : 0; });
+        // The hub also registers the device communication library's window as it loads.
+        m_hub.SetScript(
+            [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+            {
+                if (message == WM_HUB_REGISTER_SLOT)
+                    return m_process.Table().RegisterSlot(static_cast<int>(wParam), reinterpret_cast<HWND>(lParam));
+                if (message == WM_HUB_UNREGISTER_SLOT)
+                    return m_process.Table().UnregisterSlot(reinterpret_cast<HWND>(lParam));
+                if (message == WM_HUB_DELETE_FOLDER)
+                    m_deletedFolders.push_back(static_cast<LPCSTR>(*reinterpret_cast<CString*>(lParam)));
+                if (message == WM_HUB_GET_MAIN_WINDOW)
+                    *reinterpret_cast<HWND*>(lParam) = m_mainWindow.Handle();
+                return 1;
+            });
+        m_strings.SetScript(NumberedTexts({{212, " %s"}}));
+        PutDouble(SLOT_CORE, m_core);
+        PutDouble(SLOT_DIALOG_LOADER, m_loader);
+        PutDouble(SLOT_CURRENT_SERIALIZER, m_serializer);
+        PutDouble(SLOT_SCRIPT_MANAGER, m_scripts);
+        PutDouble(SLOT_DEVICE_MANAGER, m_device);
+        PutDouble(SLOT_HUB, m_hub);
+        PutDouble(SLOT_STRING_RESOURCES, m_strings);
+        CProjectManagerWnd::NewProjectCount() = -1;
+    }
+    LRESULT BuildTransferData(LPARAM mode = 0) { return Send(WM_PM_BUILD_TRANSFER_DATA, 0, mode); }
+    std::string PanelFile(const char* name) const
+    {
+        return m_program.File(std::string("PANEL\\COM4\\FILES\\") + name);
+    }
+
+    TempFolder m_program, m_project;
+    RecordingWindow m_core, m_loader, m_serializer, m_scripts, m_device, m_hub, m_strings, m_progress, m_mainWindow;
+    MessageBoxAnswerer m_boxes;
+    BYTE m_operation = DEVCOMM_OP_DOWNLOAD_CHANGED;
+    LRESULT m_downloadAnswer = IDOK;
+    uint32_t m_communicateWith = DEVCOMM_PARTNER_PANEL;
+    std::vector<const char*> m_pictures;
+    std::vector<std::string> m_deletedFolders;
+};
+} // namespace
+
+TEST_F(TransferData, TheChangedFilesReachThePanelOnceAndASecondDownloadHasNothingToSend)
+{
+    m_window.NoteSavedFile(m_project.Write("Line.DAT", "project").c_str());
+    EXPECT_EQ(BuildTransferData(), 1);
+    EXPECT_EQ(TempFolder::Read(PanelFile("Line.DAT")), "project");
+    EXPECT_TRUE(Exists(PanelFile("FONT.BIN"))) << "the font download file goes along";
+    EXPECT_EQ(m_serializer.Count(WM_SER_SAVE_PROJECT_FILE), 1) << "the project file is written once more";
+    EXPECT_EQ(CProjectManagerWnd::NewProjectCount(), -2);
+    EXPECT_EQ(GetSlotWindow(SLOT_DEVICE_COMM), nullptr);
+    EXPECT_EQ(m_boxes.Count(), 0u);
+    EXPECT_EQ(m_mainWindow.Requests(),
+              (std::vector<UINT>{WM_CORE_MAIN_STOP_AUTOSAVE_TIMER, WM_CORE_MAIN_START_AUTOSAVE_TIMER}));
+
+    EXPECT_EQ(BuildTransferData(), 0);
+    ASSERT_EQ(m_boxes.Count(), 1u);
+    EXPECT_EQ(m_boxes.Last().text, "M243");
+    EXPECT_EQ(m_boxes.Last().type & MB_ICONMASK, static_cast<UINT>(MB_ICONINFORMATION));
+    EXPECT_FALSE(m_window.IsFerrolinkLoaded());
+}
+
+TEST_F(TransferData, ACancelledDownloadDialogAnswersMinus101AndWritesNothing)
+{
+    m_downloadAnswer = IDCANCEL;
+    m_window.NoteSavedFile(m_project.Write("Line.DAT", "project").c_str());
+    EXPECT_EQ(BuildTransferData(), -101);
+    EXPECT_EQ(m_serializer.Count(WM_SER_SAVE_PROJECT_FILE), 0);
+    EXPECT_EQ(CProjectManagerWnd::NewProjectCount(), -1);
+    EXPECT_FALSE(Exists(m_program.File("PANEL")));
+}
+
+// A file of the list that is not there is named, and the panel keeps what it had.
+TEST_F(TransferData, AMissingFileIsNamedAndNothingReachesThePanel)
+{
+    m_window.NoteSavedFile(m_project.Write("Line.DAT", "project").c_str());
+    ASSERT_EQ(BuildTransferData(), 1);
+    const std::string missing = m_project.File("Line.SCR");
+    m_window.NoteSavedFile(missing.c_str());
+    m_window.NoteSavedFile(m_project.Write("Line.DAT", "changed").c_str());
+    EXPECT_EQ(BuildTransferData(), 0);
+    ASSERT_EQ(m_boxes.Count(), 1u);
+    EXPECT_EQ(m_boxes.Last().text, "M212 " + missing);
+    EXPECT_EQ(TempFolder::Read(PanelFile("Line.DAT")), "project");
+}
+
+TEST_F(TransferData, AFolderTransferOfTheSpecialModelsWaitsForTheUsersYes)
+{
+    m_window.Settings().m_ModelCode = 54;
+    m_communicateWith = DEVCOMM_PARTNER_FOLDER;
+    m_window.NoteSavedFile(m_project.Write("Line.DAT", "project").c_str());
+    m_boxes.Queue(IDNO);
+    EXPECT_EQ(BuildTransferData(), 0);
+    ASSERT_EQ(m_boxes.Count(), 1u);
+    EXPECT_EQ(m_boxes.Last().text, "M25070");
+    EXPECT_EQ(m_progress.WParamsOf(WM_USER),
+              (std::vector<WPARAM>{PROGRESS_SET_FIRST_LINE, PROGRESS_SET_RESULT_LINE, PROGRESS_CLOSE}));
+    EXPECT_FALSE(m_window.IsFerrolinkLoaded());
+}
+
+// With the recipe option the recipe copies of the transfer go; a CSV file of the picture library is
+// the user's and stays.
+TEST_F(TransferData, TheCleanUpKeepsTheUsersCsvFiles)
+{
+    m_window.Settings().m_OptionWords[0] = 1;
+    ::CreateDirectoryA(m_project.File("Lib").c_str(), nullptr);
+    const std::string chart = m_project.Write("Lib\\chart.csv", "user data");
+    m_pictures = {"chart.csv"};
+    m_window.NoteSavedFile(m_project.Write("Line.DAT", "project").c_str());
+    EXPECT_EQ(BuildTransferData(), 1);
+    EXPECT_EQ(TempFolder::Read(chart), "user data");
+    EXPECT_TRUE(Exists(PanelFile("chart.csv")));
+    EXPECT_EQ(m_deletedFolders, std::vector<std::string>{m_project.File("Temp\\")});
+}
