@@ -89,12 +89,6 @@ LRESULT CProjectManagerWnd::OnApplyProjectSettings(WPARAM wParam, LPARAM lParam)
     run.operation = wParam;
     run.opening = wParam == kOpenedProject;
     run.caller = reinterpret_cast<ProjectSettings*>(lParam);
-    if (run.caller == nullptr)
-    {
-        // Nothing to apply: the sub-handlers are made, no component is told anything.
-        CreateSubHandlers();
-        return 0;
-    }
     TakeAppliedRecord(run);
     if (run.opening && run.ok())
         CheckStoredFormat(run);
@@ -131,6 +125,11 @@ LRESULT CProjectManagerWnd::OnApplyProjectSettings(WPARAM wParam, LPARAM lParam)
 // The caller's record becomes the settings; switching the link flag on asks for an address shift.
 void CProjectManagerWnd::TakeAppliedRecord(ApplyRun& run)
 {
+    if (run.caller == nullptr)
+    {
+        run.r = 0;
+        return;
+    }
     if (m_settings.m_LinkFlag == 0 && run.caller->m_LinkFlag == 1)
         m_addressShift = 1;
     m_settings.CopyFrom(*run.caller);

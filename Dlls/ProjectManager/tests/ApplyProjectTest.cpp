@@ -284,7 +284,8 @@ TEST_F(ApplyProject, AFailedReadSkipsTheRestButTheEndingStillRuns)
     EXPECT_NE(m_window.RecipeWindow(), nullptr);
     EXPECT_EQ(m_mainFrame.Count(WM_CORE_MAIN_REFRESH_PANES), 1);
     EXPECT_EQ(Send(WM_PM_APPLY_PROJECT_SETTINGS, 26, 0), 0) << "no record";
-    EXPECT_EQ(m_mainFrame.Count(WM_CORE_MAIN_REFRESH_PANES), 1) << "nothing applied, nobody told";
+    EXPECT_EQ(SentCount(SLOT_CURRENT_SERIALIZER, WM_SER_READ_TRANSFER_PROJECT), 1) << "nothing read for it";
+    EXPECT_EQ(m_mainFrame.Count(WM_CORE_MAIN_REFRESH_PANES), 2) << "the ending runs whatever the result";
 }
 
 TEST_F(ApplyProject, ASecurityDialogCancelledCancelsTheOpen)
