@@ -244,7 +244,6 @@ LRESULT CProjectManagerWnd::OnGetProjectSettings(WPARAM, LPARAM lParam)
     auto* target = Out<ProjectSettings>(lParam);
     if (target == nullptr)
         return 0;
-    // The settings level's own copy: the base record's assignment copies nothing.
     target->CopyFrom(m_settings);
     return 1;
 }

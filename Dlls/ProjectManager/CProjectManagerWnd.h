@@ -357,7 +357,8 @@ protected:
     bool IsConverting() const { return m_settings.m_ConversionPending == 1; }
     void TakeAppliedRecord(ApplyRun& run);
     void CheckStoredFormat(ApplyRun& run);
-    void ReadOlderProject(ApplyRun& run, const ProjectSettingsBundle& bundle);
+    void RenameFromStoredName(ApplyRun& run);
+    void ReadOlderProject(ApplyRun& run, ProjectSettingsBundle& bundle);
     void RefuseNewerProject(ApplyRun& run, const ProjectSettingsBundle& bundle);
     void ReadAppliedSettings(ApplyRun& run);
     void SelectProjectModel(ApplyRun& run);

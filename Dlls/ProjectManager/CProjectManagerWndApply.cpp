@@ -3,6 +3,7 @@
 // in a fixed order. Each step after the first failure is skipped; the ending always runs.
 #include <cstdlib>
 
+#include "CFileException.h"
 #include "CProjectManagerWnd.h"
 #include "CRecipeWnd.h"
 #include "CScreenListWnd.h"
@@ -140,6 +141,10 @@ void CProjectManagerWnd::TakeAppliedRecord(ApplyRun& run)
 // version serializer, a newer one is refused.
 void CProjectManagerWnd::CheckStoredFormat(ApplyRun& run)
 {
+    if (m_settings.m_NameDiffers == 1)
+        RenameFromStoredName(run);
+    if (!run.ok())
+        return;
     ProjectSettingsBundle bundle;
     bundle.m_Settings.CopyFrom(m_settings);
     run.r = SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_READ_TRANSFER_PROJECT, 0, Ptr(bundle));
@@ -159,13 +164,32 @@ void CProjectManagerWnd::CheckStoredFormat(ApplyRun& run)
     }
 }
 
-void CProjectManagerWnd::ReadOlderProject(ApplyRun& run, const ProjectSettingsBundle& bundle)
+// The stored project names its files by an older name: they take the name applied. A file that cannot be
+// renamed fails the application; the rest of the folder stays as it was.
+void CProjectManagerWnd::RenameFromStoredName(ApplyRun& run)
+{
+    ProjectSettings stored;
+    stored.CopyFrom(m_settings);
+    SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_READ_PROJECT_KEYS, 0, Ptr(stored));
+    try
+    {
+        RenameProjectFilesBetweenProjects(stored, m_settings);
+    }
+    catch (CFileException* error)
+    {
+        error->Delete();
+        run.r = 0;
+    }
+}
+
+void CProjectManagerWnd::ReadOlderProject(ApplyRun& run, ProjectSettingsBundle& bundle)
 {
     m_conversionLoad = 1;
     m_settings.m_FormatVersionText = m_settings.m_StoredVersionText;
     m_settings.m_PreviousVersionText = m_settings.m_FormatVersionText;
     m_settings.m_TagProtocolKind = 0;
     const CString name = m_settings.m_ProjectName;
+    run.r = PrepareFormatConversion(bundle);
     if (run.ok())
     {
         m_settings.m_ConversionPending = 1;
@@ -340,7 +364,7 @@ void CProjectManagerWnd::LoadMessagesAndPictures(ApplyRun& run)
         return;
     run.r = SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_LOAD_MESSAGES, m_settings.m_ConversionPending, 0);
     CString markExtension;
-    SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_OPEN_MARK_EXTENSION, 0, Ptr(markExtension));
+    SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_EXTRA_FILE_EXTENSION, 0, Ptr(markExtension));
     CString folder;
     CString name;
     SendMessage(WM_PM_GET_PROJECT_FOLDER, 0, Ptr(folder));
@@ -416,7 +440,7 @@ void CProjectManagerWnd::LoadBundleFiles(ApplyRun& run, ProjectSettingsBundle& b
         if (run.ok())
             run.r = SendToSlot(SLOT_SERIALIZER, WM_SER_LOAD_PROJECT_FILE, 0, Ptr(bundle));
         SendToSlot(SLOT_SERIALIZER, WM_SER_LOAD_LOGGING_SETTINGS, 0, Ptr(bundle));
-        SendToSlot(SLOT_USER_MANAGER, WM_SEC_TAKE_PROJECT_RECORD, 0, Ptr(bundle.m_UserAccountSettings));
+        SendToSlot(SLOT_USER_MANAGER, WM_SEC_SET_SECURITY_RECORD, 0, Ptr(bundle.m_UserAccountSettings));
         SendToSlot(SLOT_USER_MANAGER, WM_SEC_SET_MODIFIED, 0, Ptr(unmodified));
     }
     else
@@ -427,7 +451,7 @@ void CProjectManagerWnd::LoadBundleFiles(ApplyRun& run, ProjectSettingsBundle& b
             SendToSlot(SLOT_PROTOCOL_MANAGER, WM_PROTO_SET_TABLE, 0, Ptr(bundle.m_Settings.m_CommInterfaces));
         if (run.ok())
             run.r = SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_LOAD_PROJECT_FILE, 0, Ptr(bundle));
-        SendToSlot(SLOT_USER_MANAGER, WM_SEC_TAKE_PROJECT_RECORD, 0, Ptr(bundle.m_UserAccountSettings));
+        SendToSlot(SLOT_USER_MANAGER, WM_SEC_SET_SECURITY_RECORD, 0, Ptr(bundle.m_UserAccountSettings));
         if (run.ok())
             run.r = SendToSlot(SLOT_USER_MANAGER, WM_SEC_LOAD_PROJECT, 0, 0);
         SendToSlot(SLOT_USER_MANAGER, WM_SEC_SET_MODIFIED, 0, Ptr(unmodified));

@@ -12,6 +12,7 @@
 #include "CTime.h"
 #include "Contracts/Core/CoreMessages.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
+#include "Contracts/DialogLoader/CommProgressRecord.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/MainFrame/MainFrameMessages.h"
@@ -283,6 +284,8 @@ TEST_F(ApplyProject, AFailedReadSkipsTheRestButTheEndingStillRuns)
     EXPECT_NE(m_window.RecipeWindow(), nullptr);
     EXPECT_EQ(m_mainFrame.Count(WM_CORE_MAIN_REFRESH_PANES), 1);
     EXPECT_EQ(Send(WM_PM_APPLY_PROJECT_SETTINGS, 26, 0), 0) << "no record";
+    EXPECT_EQ(SentCount(SLOT_CURRENT_SERIALIZER, WM_SER_READ_TRANSFER_PROJECT), 1) << "nothing read for it";
+    EXPECT_EQ(m_mainFrame.Count(WM_CORE_MAIN_REFRESH_PANES), 2) << "the ending runs whatever the result";
 }
 
 TEST_F(ApplyProject, ASecurityDialogCancelledCancelsTheOpen)
@@ -402,7 +405,17 @@ protected:
                 m_progressCommands.push_back(command);
                 return 1;
             });
-        m_window.SetProgressWindow(m_progress.Handle());
+        // The conversion opens its progress window through the dialog loader and copies the project
+        // into a working folder for the target folder given.
+        m_doubles[SLOT_DIALOG_LOADER]->SetScript(
+            [this](UINT, WPARAM code, LPARAM lParam) -> LRESULT
+            {
+                if (code == DLG_COMM_PROGRESS)
+                    reinterpret_cast<CommProgressRecord*>(lParam)->m_Window =
+                        static_cast<uint32_t>(reinterpret_cast<uintptr_t>(m_progress.Handle()));
+                return 1;
+            });
+        m_record.m_ProjectPath = m_target.Path().c_str();
     }
     void TearDown() override
     {
@@ -412,6 +425,7 @@ protected:
     }
 
     TempFolder m_program;
+    TempFolder m_target;
     RecordingWindow m_progress;
     std::vector<WPARAM> m_progressCommands;
     bool m_cancel = false; // the user's answer in the progress window
@@ -442,21 +456,16 @@ TEST_F(OlderProject, IsReadThroughItsVersionSerializerAndLeftForConversion)
 }
 
 // A cancelled conversion answers -101, closes its progress window with the cancel texts and removes
-// the working copy only where the editor made it.
+// the working copy the editor made, never the user's project folder.
 TEST_F(OlderProject, ACancelledConversionRemovesOnlyTheEditorsWorkingCopy)
 {
-    for (bool inWorkingFolder : {false, true})
-    {
-        const std::string folder = inWorkingFolder ? m_working.Path() + "Copy\\" : m_project.Path();
-        m_record.m_ProjectFolder = folder.c_str();
-        m_deleted.clear();
-        m_progressCommands.clear();
-        m_cancel = true;
-        EXPECT_EQ(Apply(26), -101) << folder;
-        EXPECT_EQ(m_deleted, inWorkingFolder ? std::vector<std::string>{folder} : std::vector<std::string>{});
-        ASSERT_FALSE(m_progressCommands.empty());
-        EXPECT_EQ(m_progressCommands.back(), 1036u) << "closed";
-        EXPECT_EQ(SentCount(SLOT_SERIALIZER, WM_SER_LOAD_PROJECT_FILE), 0);
-    }
+    m_cancel = true;
+    EXPECT_EQ(Apply(26), -101);
+    ASSERT_EQ(m_deleted.size(), 1u);
+    EXPECT_EQ(m_deleted[0].rfind(m_working.Path(), 0), 0u) << m_deleted[0] << " lies in the working folder";
+    ASSERT_FALSE(m_progressCommands.empty());
+    EXPECT_EQ(m_progressCommands.back(), 1036u) << "closed";
+    EXPECT_EQ(SentCount(SLOT_SERIALIZER, WM_SER_LOAD_PROJECT_FILE), 0);
+    EXPECT_NE(::GetFileAttributesA(m_project.Path().c_str()), INVALID_FILE_ATTRIBUTES);
 }
 } // namespace

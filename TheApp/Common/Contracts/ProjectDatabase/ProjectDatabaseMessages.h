@@ -165,4 +165,3 @@ constexpr UINT WM_PDB_FILL_SHOWN_SETTINGS = 1164;       // lParam ProjectSetting
 constexpr UINT WM_PDB_NOTE_NEW_PROJECT = 1180;          // lParam CString*
 constexpr UINT WM_PDB_GET_CONVERSION_WAIT = 1188;       // lParam int16_t*: milliseconds to wait
 constexpr UINT WM_PDB_SET_TAG_SOURCE = 1438;            // wParam the tag source kind (2)
-constexpr UINT WM_PDB_GET_OPEN_MARK_EXTENSION = 1035;   // lParam CString*: without the dot

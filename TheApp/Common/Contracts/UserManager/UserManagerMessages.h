@@ -52,7 +52,5 @@ constexpr UINT WM_SEC_TAKE_SCREEN_GROUPS = 1047;
 // lParam the ScreenObjectRecord of a screen the serializer just stored; its answer is not relied on.
 constexpr UINT WM_UM_SCREEN_SAVED = 1041;
 
-// Applying a project: the security data of the project read into the bundle's record (lParam
-// AddressListSetting*), and the project's security file loaded; 1 on success.
-constexpr UINT WM_SEC_TAKE_PROJECT_RECORD = 1027;
+// Applying a project: the project's security file loaded; 1 on success.
 constexpr UINT WM_SEC_LOAD_PROJECT = 1039;
