@@ -1,0 +1,35 @@
+#include "InstalledSevaLibraries.h"
+
+#include "SevaSeries.h"
+#include "SeriesTable.h"
+
+namespace
+{
+const char kProjectDatabase[] = "PLUGINS\\Ambrel.dll";
+}
+
+InstalledSevaLibraries::InstalledSevaLibraries(const std::string& folder) : m_folder(folder)
+{
+    m_database = LoadOne(kProjectDatabase);
+    const SeriesTable& series = SevaSeries();
+    for (int32_t i = 0; i < series.libraryCount; ++i)
+        m_libraries.push_back(LoadOne(series.libraries[i].file));
+}
+
+InstalledSevaLibraries::~InstalledSevaLibraries()
+{
+    const SeriesTable& series = SevaSeries();
+    for (int32_t i = 0; i < series.libraryCount; ++i)
+        if (HMODULE library = m_libraries[static_cast<size_t>(series.freeOrder[i])])
+            FreeLibrary(library);
+    if (m_database != nullptr)
+        FreeLibrary(m_database);
+}
+
+HMODULE InstalledSevaLibraries::LoadOne(const std::string& file)
+{
+    HMODULE library = LoadLibraryExA((m_folder + file).c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
+    if (library == nullptr)
+        m_missing.push_back(file);
+    return library;
+}
