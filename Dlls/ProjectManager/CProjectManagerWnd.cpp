@@ -108,6 +108,24 @@ ON_MESSAGE(WM_PM_GET_ALARM_BLOCK_TEXT, OnGetAlarmBlockText)
 ON_MESSAGE(WM_PM_UPDATE_PANEL_SETTINGS, OnUpdatePanelSettings)
 ON_MESSAGE(WM_PM_SAVE_COPY, OnSaveCopy)
 ON_MESSAGE(WM_PM_SETTINGS_DIALOG_34, OnSecurityEntriesDialog)
+// transfers to the panel
+ON_MESSAGE(WM_PM_TRANSFER_DOWNLOAD, OnTransferDownload)
+ON_MESSAGE(WM_PM_TRANSFER_UPLOAD, OnTransferUpload)
+ON_MESSAGE(WM_PM_TRANSFER_OPERATION_3, OnTransferOperation3)
+ON_MESSAGE(WM_PM_TRANSFER_OPERATION_4, OnTransferOperation4)
+ON_MESSAGE(WM_PM_TRANSFER_OPERATION_5, OnTransferOperation5)
+// The project checks, the folder clean-up and the save sequence.
+ON_MESSAGE(WM_PM_CHECK_TRIGGER_WORD_LIMIT, OnCheckTriggerWordLimit)
+ON_MESSAGE(WM_PM_CHECK_TRANSFER_FORMAT, OnCheckTransferFormat)
+ON_MESSAGE(WM_PM_CHECK_FORMAT_VERSION, OnCheckFormatVersion)
+ON_MESSAGE(WM_PM_REMOVE_PROJECT_FILES, OnRemoveProjectFiles)
+ON_MESSAGE(WM_PM_CLEAR_COMPARE_FOLDER, OnClearCompareFolder)
+ON_MESSAGE(WM_PM_CHECK_COMPARE_PROJECT, OnCheckCompareProject)
+ON_MESSAGE(WM_PM_SAVE_PROJECT, OnSaveProject)
+ON_MESSAGE(WM_PM_SAVE_PROJECT_AS, OnSaveProjectAs)
+ON_MESSAGE(WM_PM_CLOSE_PROJECT, OnCloseProject)
+// Showing a project.
+ON_MESSAGE(WM_PM_SHOW_PROJECT, OnShowProject)
 END_MESSAGE_MAP()
 
 CProjectManagerWnd::CProjectManagerWnd(const ProjectManagerSeries& series)
@@ -159,14 +177,6 @@ BOOL CProjectManagerWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LR
             return TRUE;
     }
     return CComponentWnd::OnWndMsg(message, wParam, lParam, pResult);
-}
-
-// The screen list and the recipe window belong to the project whose settings are applied. The rest of
-// applying the settings is not done here yet, so the answer stays that they were not applied.
-LRESULT CProjectManagerWnd::OnApplyProjectSettings(WPARAM, LPARAM)
-{
-    CreateSubHandlers();
-    return 0;
 }
 
 // Folders and names.
@@ -227,7 +237,7 @@ LRESULT CProjectManagerWnd::OnGetProjectSettings(WPARAM, LPARAM lParam)
     auto* target = Out<ProjectSettings>(lParam);
     if (target == nullptr)
         return 0;
-    target->Assign(m_settings);
+    target->CopyFrom(m_settings);
     return 1;
 }
 

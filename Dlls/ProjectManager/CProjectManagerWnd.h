@@ -4,12 +4,16 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <set>
+#include <string>
 
 #include "CComponentWnd.h"
 #include "CStringArray.h"
 #include "ConversionScale.h"
 #include "ProjectManagerSeries.h"
+#include "Records/Communication/CommunicationSettings.h"
 #include "Records/Devices/AddressHandleMap.h"
 #include "Records/Editor/CMessageTextList.h"
 #include "Records/Project/CellTableSetting.h"
@@ -61,6 +65,8 @@ public:
     // 1 when the bundle's format is older than the current one (its serializer is then loaded).
     int IsProjectOlderThanCurrent(const ProjectSettingsBundle& bundle);
     int IsProjectNewerThanCurrent(const ProjectSettingsBundle& bundle);
+    // The comparison alone, no serializer loaded.
+    bool IsFormatOlderThanCurrent(const ProjectSettingsBundle& bundle) const;
     // The packed project file of the project folder; 1 when written whole.
     int PackProjectFolder();
     // The program folder whose "PLUGINS" folder holds the archive packer (the executable's by default).
@@ -84,6 +90,46 @@ public:
     void SetProgressWindow(HWND window) { m_progressWindow = window; }
     void ShowSaveProgressFile(const CString& fileName) const;
     void ShowSaveProgressPhase(int phase) const;
+    // transfers to the panel
+    CommunicationSettings& TransferRecord() { return m_transferRecord; }
+    // Loads the device communication library and completes the record from the user settings; with
+    // the target dialogs the user confirms the target. The progress window opens in both cases. 1
+    // when the transfer may start; the library stays loaded until FreeFerrolinkLibrary.
+    int PrepareTransfer(CommunicationSettings& record, BOOL withTargetDialogs);
+    int FreeFerrolinkLibrary();
+    bool IsFerrolinkLoaded() const { return m_panelLink != nullptr; }
+    // The files the saves wrote since the last download: the window's own, the recipe window's and
+    // the screen list's.
+    void NoteSavedFile(const CString& path);
+    void CollectSavedFiles(CStringArray& files);
+    void ClearSavedFiles();
+    // Counts the new projects applied since the last confirmed download (-1 before the first).
+    static int32_t& NewProjectCount();
+    // The library files of a transfer (pictures, sounds, the movie list) into the record's extra
+    // files: from the components' data (B: with the recipe window's whole list), or from the folders.
+    void CollectLibraryTransferFiles(CommunicationSettings& record);
+    void CollectLibraryTransferFilesB(CommunicationSettings& record);
+    void ScanLibraryTransferFiles(CommunicationSettings& record);
+    // The project checks, the checks before saving and transfer, the folder clean-up and the save
+    // sequence.
+    // Leaves the outcome of the address check in the settings' seven error flags.
+    void CheckProjectAddresses();
+    // 1 to go on with a save, 0 when the user cancelled on a limit warning.
+    int ConfirmSaveLimits();
+    // 1 when every switched-on function has its address; sets the script-count flag.
+    int CheckProjectComplete();
+    // 1 when transfer data may be built, 0 after one error message.
+    int CheckTransferReady();
+    // 1 when the parent folder's drive has room for folder, else message text 264 and 0.
+    int CheckFreeSpaceForProject(const CString& folder);
+    // The project file's size rounded up to 128 KiB blocks into the settings; unchanged without a file.
+    void UpdateProjectFileSize();
+    // The free bytes of the volume or folder given; false when they cannot be asked.
+    using FreeSpaceQuery = std::function<bool(const CString& volume, uint64_t& freeBytes)>;
+    // Tests give their own free-space answer; an empty query asks the system.
+    void SetFreeSpaceQuery(FreeSpaceQuery query) { m_freeSpaceQuery = std::move(query); }
+    // The project's size in bytes as the panel keeps its files.
+    uint32_t ComputeProjectSize();
 
 protected:
     LRESULT OnApplyProjectSettings(WPARAM wParam, LPARAM lParam);
@@ -160,6 +206,61 @@ protected:
     LRESULT OnImportRecipesCsv(WPARAM wParam, LPARAM lParam);
     LRESULT OnOpenLibraryScreen(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetProjectFilePath(WPARAM wParam, LPARAM lParam);
+    // transfers to the panel
+    LRESULT OnBuildTransferData(WPARAM wParam, LPARAM lParam);
+    LRESULT OnTransferDownload(WPARAM wParam, LPARAM lParam);
+    LRESULT OnTransferUpload(WPARAM wParam, LPARAM lParam);
+    LRESULT OnTransferOperation3(WPARAM wParam, LPARAM lParam);
+    LRESULT OnTransferOperation4(WPARAM wParam, LPARAM lParam);
+    LRESULT OnTransferOperation5(WPARAM wParam, LPARAM lParam);
+    LRESULT RunPanelOperation(UINT message);
+    BOOL TargetConfirmed(CommunicationSettings& record);
+    int OpenTransferProgress(CommunicationSettings& record);
+    void PrepareTransferRecord(CommunicationSettings& record, LPARAM mode);
+    void WriteProjectFileForTransfer();
+    void CollectTransferFiles(CommunicationSettings& record);
+    LRESULT SendTransfer(CommunicationSettings& record);
+    BOOL TransferFilesPresent(const CommunicationSettings& record) const;
+    void CleanUpAfterTransfer(const CommunicationSettings& record) const;
+    void CollectLibraryTransferFiles(CommunicationSettings& record, bool wholeRecipeList);
+    void AddLibraryFolderFiles(CStringArray& files, const CString& subfolder) const;
+    // The project checks, the checks before saving and transfer, the folder clean-up and the save
+    // sequence.
+    LRESULT OnCheckTriggerWordLimit(WPARAM wParam, LPARAM lParam);
+    LRESULT OnCheckTransferFormat(WPARAM wParam, LPARAM lParam);
+    LRESULT OnCheckFormatVersion(WPARAM wParam, LPARAM lParam);
+    bool SystemAddressesFail() const;
+    bool AlarmLogAddressesFail() const;
+    bool AlarmLogTableFails(bool rowModeOrState) const;
+    bool TrendChannelsFail() const;
+    void CheckTriggerAndScripts();
+    int CountTriggerWords(uint32_t condition) const;
+    bool FlaggedAddressesComplete() const;
+    bool TrendChannelsComplete() const;
+    int FillStatisticsAndCompare(bool forSave, UINT style);
+    LRESULT OnRemoveProjectFiles(WPARAM wParam, LPARAM lParam);
+    LRESULT OnClearCompareFolder(WPARAM wParam, LPARAM lParam);
+    LRESULT OnCheckCompareProject(WPARAM wParam, LPARAM lParam);
+    void ListProjectFilesForRemoval(CStringArray& files) const;
+    void CopyTagFilesToLaunchFolder() const;
+    bool IsInHubTemporaryFolder(const CString& folder) const;
+    LRESULT OnSaveProject(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSaveProjectAs(WPARAM wParam, LPARAM lParam);
+    LRESULT OnCloseProject(WPARAM wParam, LPARAM lParam);
+    bool ConfirmSavingRecoveredProject();
+    bool RefusesUnsavableScreen();
+    void SaveComponentData(WPARAM mode, LRESULT& r);
+    void SaveDeviceAndScriptData(WPARAM mode, LRESULT& r);
+    LRESULT SaveProjectFiles(bool silent);
+    LRESULT SaveMovieSettingsIfUsed(ProjectSettingsBundle& bundle);
+    LRESULT StampFormatVersion();
+    LRESULT PackAfterSave();
+    void FinishSave(bool silent, LRESULT r);
+    void RecordSavedFile(UINT extensionMessage);
+    void AdvanceSaveProgress(LRESULT answer) const;
+    void PointSubHandlersAt(const CString& folder);
+    LRESULT CopyFolderForSaveAs(const CString& oldFolder);
+    LRESULT WriteEverythingInto(const CString& oldFolder, LRESULT r);
     bool IsLibraryProjectUsable(const ProjectSettings& other);
     bool TakeLibraryProjectLock(const ProjectSettings& other);
     void RemoveUnpackedCopy(const ProjectSettings& other) const;
@@ -183,6 +284,34 @@ protected:
     LRESULT RemapProjectTrigger(const AddressHandleMap& handles);
     void RemapOperationLog(const AddressHandleMap& handles);
     void RemapPotentiometers(const AddressHandleMap& handles);
+    // Applying and showing a project.
+    struct ApplyRun;
+    LRESULT OnShowProject(WPARAM wParam, LPARAM lParam);
+    bool IsConverting() const { return m_settings.m_ConversionPending == 1; }
+    void TakeAppliedRecord(ApplyRun& run);
+    void CheckStoredFormat(ApplyRun& run);
+    void ReadOlderProject(ApplyRun& run, const ProjectSettingsBundle& bundle);
+    void RefuseNewerProject(ApplyRun& run, const ProjectSettingsBundle& bundle);
+    void ReadAppliedSettings(ApplyRun& run);
+    void SelectProjectModel(ApplyRun& run);
+    void LoadScreensAndRecipes(ApplyRun& run);
+    void ReadBinarySettings(ApplyRun& run);
+    void OpenDeviceManager(ApplyRun& run);
+    void LoadOpenedProject(ApplyRun& run);
+    void LoadMessagesAndPictures(ApplyRun& run);
+    void ImportAndLoadRecipes(ApplyRun& run);
+    void LoadProjectFiles(ApplyRun& run);
+    void LoadBundleFiles(ApplyRun& run, ProjectSettingsBundle& bundle);
+    void TakeOverBundle(const ProjectSettingsBundle& bundle);
+    void LoadProjectScripts(ApplyRun& run);
+    void TellModifiedState(ApplyRun& run);
+    void RunSecurityDialog(ApplyRun& run);
+    void EndApplication(ApplyRun& run);
+    void ReregisterConvertedUses();
+    void CancelCheck(ApplyRun& run);
+    void ShowApplyStatus(const ApplyRun& run, int text) const;
+    void PackShownProject();
+    void OpenScreenDiagram();
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -213,4 +342,14 @@ private:
     uint8_t m_extraModified = 0;
     int32_t m_tagListRegistrationMode = 1; // 1 normal, 0 compare
     HWND m_progressWindow = nullptr;
+    // transfers to the panel
+    CommunicationSettings m_transferRecord;
+    std::unique_ptr<ProgramFolderLibrary> m_panelLink; // loaded only while a transfer runs
+    std::set<std::string> m_savedFiles;
+    // The project checks, the checks before saving and transfer, the folder clean-up and the save
+    // sequence.
+    FreeSpaceQuery m_freeSpaceQuery;
+    // Applying a project: set when the applied settings switch the link flag on.
+    int32_t m_addressShift = 0;
+
 };

@@ -32,6 +32,7 @@ class CFileDialogEx;
 class CsvOptions;
 class CScreenIndexRecord;
 class CThumbnailWnd;
+struct ProjectStatistics;
 
 // The six lists of the screen order: 2 x kind when open, 2 x kind + 1 when closed.
 enum ScreenListSection : uint32_t
@@ -62,6 +63,11 @@ public:
     // Reads the editing zoom, sets the folder and, for code 26, has the serializer read the list file;
     // withLibrary adds the library folder's screens.
     LRESULT LoadScreenList(const CString& folder, int code, BOOL withLibrary);
+    // The last step of a project's load: the thumbnails that the list file's reading left out are
+    // built, and later additions build theirs again.
+    LRESULT FinishProjectLoad();
+    // The list shows whatever it holds once the core's views exist; nothing can fail here.
+    LRESULT ShowProjectScreens(int operation);
     // Enters a copy of record under a new key in the list of its kind; FALSE (the key given back) when
     // the record's kind has no list.
     BOOL AddScreen(ScreenFileRequest& record, BOOL open);
@@ -170,6 +176,13 @@ public:
     LRESULT MoveSecurityGroup(uint32_t oldGroup, uint32_t key, uint32_t newGroup) const;
     // The object counts last reported for the screen.
     const ScreenObjectStatistics& Statistics(uint32_t key);
+    // The screens and parts the checks before saving and transfer compare with the model's limits; 1.
+    int FillScreenStatistics(ProjectStatistics& statistics);
+    // The save sequence: every open screen written (FALSE at the first that is not), and the request
+    // to copy the whole project folder at the next save into another folder.
+    BOOL SaveOpenScreens();
+    int GetFolderCopyFlag() const { return m_folderCopyFlag; }
+    void SetFolderCopyFlag(int flag) { m_folderCopyFlag = flag; }
     void SetProjectFolder(const CString& folder) { m_projectFolder = folder; }
     const CString& GetProjectFolder() const { return m_projectFolder; }
     void SetModifiedFlag(int flag) { m_modified = flag; }
@@ -378,6 +391,7 @@ private:
     std::map<uint32_t, HBITMAP> m_thumbnails; // owned
     ScreenListRecord m_listedEntries;         // the entries of the last list request, owned
     int m_resaveAllScreens = 0;
+    int m_folderCopyFlag = 0; // 1: the next save into another folder copies the whole folder
     uint32_t m_lastBackgroundColor = 0;
     uint32_t m_changeFlags = 0;
     // While one request closes several screens: the save question's answer carried from screen to

@@ -6,6 +6,7 @@ constexpr WPARAM kFirstLine = 1025;
 constexpr WPARAM kSecondLine = 1026;
 constexpr WPARAM kAskCancelled = 1027;
 constexpr WPARAM kStep = 1038;
+constexpr WPARAM kClose = 1036;
 } // namespace
 
 void ConversionProgress::Show(const CString& firstLine, const CString& secondLine) const
@@ -29,4 +30,10 @@ bool ConversionProgress::IsCancelled() const
     if (m_window != nullptr)
         ::SendMessageA(m_window, WM_USER, kAskCancelled, reinterpret_cast<LPARAM>(&cancelled));
     return cancelled == 1;
+}
+
+void ConversionProgress::Close() const
+{
+    if (m_window != nullptr)
+        ::SendMessageA(m_window, WM_USER, kClose, 0);
 }

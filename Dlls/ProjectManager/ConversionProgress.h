@@ -15,6 +15,8 @@ public:
     void Show(const CString& firstLine, const CString& secondLine) const;
     void Step() const;
     bool IsCancelled() const;
+    // Closes the window once its last lines are shown.
+    void Close() const;
 
 private:
     HWND m_window;

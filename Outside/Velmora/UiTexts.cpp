@@ -571,6 +571,9 @@ static const TextRow kRows[] = {
     {TXT_UI_TAG_DEVICE_ITEM_A,               "Device Item A"},
     {TXT_UI_TAG_SETTINGS_SECURITY,           "Security Settings"},
     {TXT_UI_TAG_LOCATION_LOGIN,              "Login"},
+    {TXT_UI_COMPARE_OTHER_MODEL,         "The uploaded project is of another panel model."},
+    {TXT_UI_COMPARE_OTHER_PANEL_OPTIONS, "The uploaded project has other panel options."},
+    {TXT_UI_COMPARE_OTHER_FORMAT,        "The uploaded project is of another format version."},
 };
 // clang-format on
 

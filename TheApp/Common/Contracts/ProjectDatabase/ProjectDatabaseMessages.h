@@ -83,6 +83,8 @@ constexpr UINT WM_PDB_GET_TAG_EDITOR_PATH = 1233;       // lParam CString*: the 
 constexpr UINT WM_PDB_IS_SINGLE_DEVICE_PROTOCOL = 1234; // wParam CString* protocol, lParam int32_t*
 constexpr UINT WM_PDB_GET_CSV_FILE_NAME = 1235;         // lParam CString*: tag file of a template project
 constexpr UINT WM_PDB_GET_PROJECT_EXTENSIONS = 1426;    // wParam model or 999 for all, lParam CStringArray*
+// wParam model, lParam CStringArray*: the model's transfer archive extensions, without the dot, first the one written.
+constexpr UINT WM_PDB_GET_ARCHIVE_EXTENSIONS = 1428;
 constexpr UINT WM_PDB_GET_TOOL_COMMAND =
     1430;                                  // wParam tool number, lParam CStringArray*: program, parameters
 constexpr UINT WM_PDB_GET_LANGUAGE = 1431; // lParam CString*
@@ -132,3 +134,26 @@ constexpr UINT WM_PDB_GET_STATION_PARAMETER_LABELS = 1154;  // lParam CStringArr
 constexpr UINT WM_PDB_QUERY_OI_LINK = 1067;         // lParam int32_t*: set to 0 when the protocol has no O/I link
 constexpr UINT WM_PDB_GET_PROTOCOL_TEXT = 1146;      // lParam CString*: the protocol's description
 constexpr UINT WM_PDB_GET_LINK_DEVICE_NAMES = 1174;  // wParam 0, lParam CStringArray*: by link device index
+
+// The runtime files of a transfer (lParam the CommunicationSettings transfer record; each fills one
+// member): the driver of the project's host link (wParam the ProjectSettings), the runtime version
+// text, the runtime folder, the system program and the loader, full paths under the program folder.
+constexpr UINT WM_PDB_GET_DRIVER_FILE = 1072;
+constexpr UINT WM_PDB_GET_RUNTIME_VERSION = 1091;
+constexpr UINT WM_PDB_GET_RUNTIME_FOLDER = 1092;
+constexpr UINT WM_PDB_GET_SYSTEM_FILE = 1093;
+constexpr UINT WM_PDB_GET_LOADER_FILE = 1094;
+// The model limits that the checks before saving and transfer compare with; lParam int32_t*.
+constexpr UINT WM_PDB_GET_SCREEN_TOTAL_LIMIT = 1048; // the project's base and popup screens
+constexpr UINT WM_PDB_GET_PART_TOTAL_LIMIT = 1051;   // the parts on them
+constexpr UINT WM_PDB_GET_MEMORY_LIMIT = 1114;       // the settings' limit-three count
+// Applying and showing a project: the settings fills and facts the project manager asks.
+constexpr UINT WM_PDB_GET_PROTOCOL_MODEL_BYTE = 1070;   // wParam CString* protocol, lParam BYTE*: the model byte
+constexpr UINT WM_PDB_FILL_DEVICE_SETTINGS = 1123;      // wParam CString* protocol, lParam ProjectSettings*
+constexpr UINT WM_PDB_GET_PROTOCOL_LIST_MODE = 1139;    // wParam CString* protocol, lParam TextListSetting*
+constexpr UINT WM_PDB_GET_LINK_RADIX = 1144;            // wParam CString* protocol, lParam BYTE* holding 16
+constexpr UINT WM_PDB_FILL_SHOWN_SETTINGS = 1164;       // lParam ProjectSettings*
+constexpr UINT WM_PDB_NOTE_NEW_PROJECT = 1180;          // lParam CString*
+constexpr UINT WM_PDB_GET_CONVERSION_WAIT = 1188;       // lParam int16_t*: milliseconds to wait
+constexpr UINT WM_PDB_SET_TAG_SOURCE = 1438;            // wParam the tag source kind (2)
+constexpr UINT WM_PDB_GET_OPEN_MARK_EXTENSION = 1035;   // lParam CString*: without the dot
