@@ -133,9 +133,11 @@ int BenchProjectGenerator::Generate(int screens)
     {
         const CString prefix = DatabaseText(WM_PDB_GET_KIND_TEXT, static_cast<WPARAM>(kind));
         list.m_GroupStarts.Add(static_cast<DWORD>(list.GetCount()));
-        // Three base screens to every popup screen.
-        const int count = kind == 0 ? screens - screens / 4 : screens / 4;
-        for (int number = 1; number <= count; ++number)
+        // Three base screens to every popup screen; the popups are numbered on after the base screens,
+        // so that no two screens share a file whatever prefixes the kinds have.
+        const int first = kind == 0 ? 1 : screens - screens / 4 + 1;
+        const int last = kind == 0 ? screens - screens / 4 : screens;
+        for (int number = first; number <= last; ++number)
         {
             auto screen = std::make_unique<ScreenFileRequest>();
             screen->m_Objects.SetLayout(kObjectLayout);

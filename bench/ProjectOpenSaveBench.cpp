@@ -29,6 +29,7 @@ constexpr WPARAM kOpenedProject = 26;
 constexpr WPARAM kNormalSave = 0;
 constexpr int32_t kSevaModel = 54;
 const char kProjectName[] = "Bench";
+const char kProtocol[] = "Modbus TCP";
 
 class Stopwatch
 {
@@ -90,6 +91,7 @@ ProjectSettings BenchSettings(const std::string& folder)
     settings.m_ProjectPath = folder.c_str();
     settings.m_ProjectName = kProjectName;
     settings.m_ModelCode = kSevaModel;
+    settings.m_ProtocolName = kProtocol;
     float version = 0;
     SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_VERSION, 0, reinterpret_cast<LPARAM>(&version));
     settings.m_FormatVersionText.Format("%0.4f", version);
