@@ -10,6 +10,7 @@
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "MessageBoxAnswerer.h"
 #include "Records/Devices/AddressUseRecord.h"
+#include "Records/Tags/TagEntry.h"
 
 namespace
 {
@@ -232,6 +233,28 @@ TEST_F(ControllerTagTest, TheTextCheckNamesTagsOfTheDocumentAndListsNothing)
     AddressTextRequest flag;
     ASSERT_EQ(Resolve("1:Flag", flag), 1);
     EXPECT_EQ(flag.m_Address.m_AddressNumber, 1u) << "the checks listed no tag";
+}
+
+// The text check takes no key of its own: its address number is the key of the tag record kept last,
+// which a tag record handed in replaces.
+TEST_F(ControllerTagTest, AKeptTagRecordGivesTheTextCheckItsKey)
+{
+    for (int32_t key : {42, 7})
+    {
+        TagEntry kept;
+        kept.m_Key = key;
+        kept.m_Name = "Elsewhere";
+        EXPECT_EQ(Send(WM_DM_SET_TAG_RECORD, reinterpret_cast<WPARAM>(&kept)), 0);
+        AddressTextRequest flag;
+        flag.m_AddressText = "1:Flag";
+        ASSERT_EQ(SendWith(WM_DM_CHECK_CONTROLLER_TAG, 0, flag), 1) << key;
+        EXPECT_EQ(flag.m_Address.m_AddressNumber, static_cast<uint32_t>(key));
+    }
+    EXPECT_EQ(Send(WM_DM_SET_TAG_RECORD, 0), 0) << "no record keeps the last";
+    AddressTextRequest flag;
+    flag.m_AddressText = "1:Flag";
+    ASSERT_EQ(SendWith(WM_DM_CHECK_CONTROLLER_TAG, 0, flag), 1);
+    EXPECT_EQ(flag.m_Address.m_AddressNumber, 7u);
 }
 
 TEST_F(ControllerTagTest, TheDeviceOfAChosenTagMustSuitTheUse)

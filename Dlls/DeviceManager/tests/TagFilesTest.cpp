@@ -173,17 +173,14 @@ TEST_F(TagFilesTest, OpeningAsksTheSerializerForTheMissingHostFilesOnly)
     OpenTagFiles();
 
     EXPECT_EQ(m_boxes.Count(), 0u);
-    for (int32_t host = 0; host < 16; ++host)
+    for (int32_t host = 0; host < 32; ++host)
     {
         XmlComRef<IXMLDOMNode> document = HostDocument(host);
         ASSERT_FALSE(document.IsNull()) << host;
         EXPECT_EQ(TextOf(document.Get(), "/TagInfo/StationNo"), std::to_string(host)) << host;
         EXPECT_EQ(TextOf(document.Get(), "/TagInfo/ChangedFile"), host == 3 ? "7" : "0") << host;
     }
-    // The serializer keeps files for the first 16 hosts only; the others have none, and say nothing.
-    EXPECT_TRUE(HostDocument(16).IsNull());
-    EXPECT_TRUE(HostDocument(31).IsNull());
-    EXPECT_EQ(GetFileAttributesA(HostFile(16).c_str()), INVALID_FILE_ATTRIBUTES);
+    EXPECT_TRUE(HostDocument(32).IsNull());
 }
 
 TEST_F(TagFilesTest, AReloadDropsTheTagsItsFileNoLongerHolds)

@@ -163,6 +163,30 @@ TEST_F(TagUsesTest, HostFilesAreMadeByTheSerializerAndATagAddedLaterIsFoundAfter
     EXPECT_EQ(ChildCount("Controller", "Speed", "DeviceAddress"), 1);
 }
 
+// A program's tag is named in its address text with its scope ("1:Program:MainProgram.Speed"); the
+// serializer writes its use into the element of that scope, not into the controller's tag of the same
+// name, and the withdrawal lowers that element again.
+TEST_F(TagUsesTest, AUseOfAProgramTagIsWrittenIntoItsScopesElementAndWithdrawnAgain)
+{
+    LoadSerializer();
+    m_projectManager->m_StationMode = 1; // tag addresses are written with their host
+    ASSERT_EQ(Open("NativeTags.def"), 1);
+    const AddressHandle programSpeed = RegisterTag("1:Program:MainProgram.Speed");
+    ASSERT_NE(programSpeed, 0u);
+    ReferenceUse use{4, 9, 3, 2};
+    SendWith(WM_DM_ADD_ADDRESS_USE, programSpeed, use);
+    EXPECT_EQ(UsedOf("MainProgram", "Speed"), "3");
+    EXPECT_EQ(ChildCount("MainProgram", "Speed", "CrossReference"), 3);
+    EXPECT_EQ(ChildCount("MainProgram", "Speed", "Key"), 1);
+    EXPECT_EQ(RefreshNotice(), CString("TCE=") + HostFile().c_str());
+
+    SendWith(WM_DM_REMOVE_ADDRESS_USE, programSpeed, use);
+    EXPECT_EQ(UsedOf("MainProgram", "Speed"), "2");
+    EXPECT_EQ(ChildCount("MainProgram", "Speed", "CrossReference"), 2);
+    EXPECT_EQ(UsedOf("Controller", "Speed"), "3") << "the controller's tag is another";
+    EXPECT_EQ(ChildCount("Controller", "Speed", "CrossReference"), 3);
+}
+
 TEST_F(TagUsesTest, TheLastUseTakesTheAddressChildrenAndAProgramTagIsLoweredInItsScope)
 {
     const AddressHandle level = RegisterTag("1:Level");

@@ -17,7 +17,7 @@ namespace
 {
 const char kInternalDeviceFile[] = ".Qen.tag";
 const char kDefaultHostFile[] = ".host1.tag";
-constexpr int kLastStation = 15;
+constexpr int kLastHost = CHostTagInfoFile::kSavedHosts - 1;
 
 bool FolderExists(const CString& folder)
 {
@@ -61,8 +61,9 @@ LRESULT CSerializerWnd::OnWriteStationTagXml(WPARAM wParam, LPARAM lParam)
     const auto* path = reinterpret_cast<const CString*>(wParam);
     const auto* hostNumber = reinterpret_cast<const int*>(lParam);
     CString pathBase = ProjectPathBase();
-    // Host files lie beside the project's other files, never elsewhere, and belong to one of 16 stations.
-    if (path == nullptr || hostNumber == nullptr || *hostNumber < 0 || *hostNumber > kLastStation ||
+    // Host files lie beside the project's other files, never elsewhere, and belong to one of the 32 hosts
+    // whose documents are saved.
+    if (path == nullptr || hostNumber == nullptr || *hostNumber < 0 || *hostNumber > kLastHost ||
         pathBase.IsEmpty() ||
         path->GetLength() <= pathBase.GetLength() ||
         path->Left(pathBase.GetLength()).CompareNoCase(pathBase) != 0 || path->Find("..") >= 0)

@@ -44,11 +44,19 @@ CString Decimal(long value)
     return text;
 }
 
-// The part of a "device:tag" name after its first ':'.
+// The tag name of an address text: the part after its host ("1:Speed"), and of a program's tag
+// ("1:Program:MainProgram.Speed") the part after the program's name, so that it matches the element's
+// "Tag"; the element's scope comes from the device manager's listed tag.
 CString TagNameOf(const CString& name)
 {
     int colon = name.Find(':');
-    return colon < 0 ? name : name.Mid(colon + 1);
+    CString tag = colon < 0 ? name : name.Mid(colon + 1);
+    colon = tag.Find(':');
+    if (colon < 0)
+        return tag;
+    tag = tag.Mid(colon + 1);
+    const int dot = tag.Find('.');
+    return dot < 0 ? tag : tag.Mid(dot + 1);
 }
 } // namespace
 

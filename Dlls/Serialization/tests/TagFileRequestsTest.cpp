@@ -202,10 +202,20 @@ TEST_F(TagFileRequestsTest, HostFileRefusesPathsOutsideTheProject)
     EXPECT_EQ(TempFolder::Read(m_project.File("Line4.Host1.tag")), "");
 }
 
-TEST_F(TagFileRequestsTest, HostFileRefusesStationsOutsideTheSixteen)
+TEST_F(TagFileRequestsTest, HostFileIsWrittenForTheLastOfThe32Hosts)
+{
+    CString path = m_project.File("Line4.Host31.tag").c_str();
+    int host = 31;
+    EXPECT_EQ(Send(WM_SER_WRITE_STATION_TAG_XML, reinterpret_cast<WPARAM>(&path), &host), 1);
+    CXml document;
+    ASSERT_TRUE(document.Open(path));
+    EXPECT_STREQ(document.GetRoot()->GetChild("StationNo")->GetValue(""), "31");
+}
+
+TEST_F(TagFileRequestsTest, HostFileRefusesHostsOutsideThe32)
 {
     CString path = m_project.File("Line4.Host1.tag").c_str();
-    for (int host : {-1, 16, 255})
+    for (int host : {-1, 32, 255})
         EXPECT_EQ(Send(WM_SER_WRITE_STATION_TAG_XML, reinterpret_cast<WPARAM>(&path), &host), 0) << host;
     EXPECT_EQ(TempFolder::Read(m_project.File("Line4.Host1.tag")), "");
     EXPECT_EQ(TempFolder::Read(m_project.File("Line4.Qen.tag")), "");

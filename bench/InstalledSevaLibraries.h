@@ -1,0 +1,31 @@
+// The installed Seva libraries as a project start holds them: the project database first (the program
+// loads it before any core), then the series' component libraries in its load order; freed in the
+// series' free order, the project database last. Where the series' sound library is missing, the sound
+// component's stand-in takes slot 30. Each registers its slot while it is held.
+#pragma once
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+class InstalledSevaLibraries
+{
+public:
+    // The installation folder, with a trailing backslash.
+    explicit InstalledSevaLibraries(const std::string& folder);
+    ~InstalledSevaLibraries();
+    InstalledSevaLibraries(const InstalledSevaLibraries&) = delete;
+    InstalledSevaLibraries& operator=(const InstalledSevaLibraries&) = delete;
+
+    // The files that could not be loaded (empty when every library is held).
+    const std::vector<std::string>& Missing() const { return m_missing; }
+
+private:
+    HMODULE LoadOne(const std::string& file);
+
+    std::string m_folder;
+    HMODULE m_database = nullptr;
+    HMODULE m_sounds = nullptr;
+    std::vector<HMODULE> m_libraries; // in the series' load order
+    std::vector<std::string> m_missing;
+};

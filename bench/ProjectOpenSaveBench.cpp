@@ -1,0 +1,202 @@
+// Opens and saves generated projects of 250, 500 and 1,000 screens of 100 parts through the installed
+// Seva libraries, as the core sends it to the project manager in slot 2: the open applies the settings
+// (1028, an opened project) and shows the project (1027, thumbnails included); the save marks every
+// component modified (1204) and runs the save sequence (1102, packing included). Beside them it prints
+// the time of a plain copy of the same project folder. The project is written first through the
+// installed current-format serializer. The libraries read their data below the program's folder, so
+// the program runs as a copy of itself in the installation folder.
+#include <windows.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "BenchProjectGenerator.h"
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "InstallationFolder.h"
+#include "InstalledSevaLibraries.h"
+#include "MessageBox.h"
+#include "ProgramFolder.h"
+#include "Records/Project/ProjectSettings.h"
+#include "SlotTable.h"
+#include "SlotTableProcess.h"
+
+namespace
+{
+constexpr WPARAM kOpenedProject = 26;
+constexpr WPARAM kNormalSave = 0;
+constexpr int32_t kSevaModel = 54;
+const char kProjectName[] = "Bench";
+const char kProtocol[] = "Modbus TCP";
+
+class Stopwatch
+{
+public:
+    Stopwatch() { QueryPerformanceCounter(&m_start); }
+    double Seconds() const
+    {
+        LARGE_INTEGER now, frequency;
+        QueryPerformanceCounter(&now);
+        QueryPerformanceFrequency(&frequency);
+        return static_cast<double>(now.QuadPart - m_start.QuadPart) / static_cast<double>(frequency.QuadPart);
+    }
+
+private:
+    LARGE_INTEGER m_start;
+};
+
+std::vector<std::string> FilesOf(const std::string& folder)
+{
+    std::vector<std::string> names;
+    WIN32_FIND_DATAA found;
+    HANDLE search = FindFirstFileA((folder + "*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return names;
+    do
+        if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0)
+            names.push_back(found.cFileName);
+    while (FindNextFileA(search, &found));
+    FindClose(search);
+    return names;
+}
+
+void EmptyFolder(const std::string& folder)
+{
+    for (const std::string& name : FilesOf(folder))
+        DeleteFileA((folder + name).c_str());
+}
+
+// Copies every file of the folder into the target folder; the number of bytes copied.
+unsigned long long CopyFolder(const std::string& from, const std::string& to)
+{
+    CreateDirectoryA(to.c_str(), nullptr);
+    unsigned long long bytes = 0;
+    for (const std::string& name : FilesOf(from))
+    {
+        if (!CopyFileA((from + name).c_str(), (to + name).c_str(), FALSE))
+            continue;
+        WIN32_FILE_ATTRIBUTE_DATA data;
+        if (GetFileAttributesExA((to + name).c_str(), GetFileExInfoStandard, &data))
+            bytes += (static_cast<unsigned long long>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+    }
+    return bytes;
+}
+
+ProjectSettings BenchSettings(const std::string& folder)
+{
+    ProjectSettings settings;
+    settings.m_ProjectFolder = folder.c_str();
+    settings.m_ProjectPath = folder.c_str();
+    settings.m_ProjectName = kProjectName;
+    settings.m_ModelCode = kSevaModel;
+    settings.m_ProtocolName = kProtocol;
+    float version = 0;
+    SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_VERSION, 0, reinterpret_cast<LPARAM>(&version));
+    settings.m_FormatVersionText.Format("%0.4f", version);
+    return settings;
+}
+
+void Run(const std::string& root, int screens)
+{
+    const std::string folder = root + "Bench" + std::to_string(screens) + "\\";
+    const std::string copy = root + "Copy" + std::to_string(screens) + "\\";
+    CreateDirectoryA(folder.c_str(), nullptr);
+    EmptyFolder(folder);
+    SlotTableProcess process;
+    InstalledSevaLibraries libraries(InstallationFolder());
+    for (const std::string& missing : libraries.Missing())
+        printf("    not loaded: %s\n", missing.c_str());
+    SendToSlot(SLOT_PROJECT_DB, WM_PDB_SET_MODEL, kSevaModel, 0);
+    ProjectSettings settings = BenchSettings(folder);
+
+    const Stopwatch generation;
+    const int failures = BenchProjectGenerator(process.Table(), settings).Generate(screens);
+    const double generated = generation.Seconds();
+
+    const Stopwatch copying;
+    const unsigned long long bytes = CopyFolder(folder, copy);
+    const double copied = copying.Seconds();
+
+    const Stopwatch opening;
+    const LRESULT applied =
+        SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_APPLY_PROJECT_SETTINGS, kOpenedProject, reinterpret_cast<LPARAM>(&settings));
+    const double appliedAt = opening.Seconds();
+    const LRESULT shown = SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_SHOW_PROJECT, 0, 0);
+    const double opened = opening.Seconds();
+
+    const Stopwatch saving;
+    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_MARK_ALL_MODIFIED, 0, 0);
+    const LRESULT saved = SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_SAVE_PROJECT, kNormalSave, 0);
+    const double savedIn = saving.Seconds();
+
+    printf("screens %5d x %d parts, %zu files, %.1f MB: written %.3f s (%d failed); open %.3f s (apply %.3f s, "
+           "answers %ld %ld); save %.3f s (answer %ld); plain copy %.3f s\n",
+           screens, BenchProjectGenerator::kPartsPerScreen, FilesOf(folder).size(), static_cast<double>(bytes) / 1048576.0,
+           generated, failures, opened, appliedAt, static_cast<long>(applied), static_cast<long>(shown), savedIn,
+           static_cast<long>(saved), copied);
+    fflush(stdout);
+    for (const std::string& used : {copy, folder})
+    {
+        EmptyFolder(used);
+        RemoveDirectoryA(used.c_str());
+    }
+}
+
+// The libraries find their data below the program's folder: a program outside the installation runs
+// a copy of itself there and answers its exit code; -1 when it runs where it is.
+int RunInInstallationFolder(int argc, char** argv)
+{
+    const std::string installation = InstallationFolder();
+    if (static_cast<LPCSTR>(MainProgramFolder()) == installation)
+        return -1;
+    char self[MAX_PATH] = {};
+    GetModuleFileNameA(nullptr, self, MAX_PATH);
+    const std::string copy = installation + "ProjectOpenSaveBench.exe";
+    if (!CopyFileA(self, copy.c_str(), FALSE))
+    {
+        printf("cannot copy the program into %s\n", installation.c_str());
+        return 1;
+    }
+    std::string command = "\"" + copy + "\"";
+    for (int i = 1; i < argc; ++i)
+        command += std::string(" ") + argv[i];
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION running = {};
+    DWORD code = 1;
+    if (CreateProcessA(copy.c_str(), &command[0], nullptr, nullptr, TRUE, 0, nullptr, installation.c_str(), &startup,
+                       &running))
+    {
+        WaitForSingleObject(running.hProcess, INFINITE);
+        GetExitCodeProcess(running.hProcess, &code);
+        CloseHandle(running.hThread);
+        CloseHandle(running.hProcess);
+    }
+    DeleteFileA(copy.c_str());
+    return static_cast<int>(code);
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const int relaunched = RunInInstallationFolder(argc, argv);
+    if (relaunched >= 0)
+        return relaunched;
+    AfxSetMessageBoxHandler(
+        [](const AFX_MESSAGEBOX_REQUEST& request, void*)
+        {
+            printf("    message: %s\n", request.lpszText);
+            return IDOK;
+        },
+        nullptr);
+    char temp[MAX_PATH];
+    GetTempPathA(MAX_PATH, temp);
+    const std::string root = std::string(temp) + "ProjectOpenSaveBench\\";
+    CreateDirectoryA(root.c_str(), nullptr);
+    const int largest = argc > 1 ? atoi(argv[1]) : 1000;
+    for (int screens = largest / 4; screens > 0 && screens <= largest; screens *= 2)
+        Run(root, screens);
+    return 0;
+}
