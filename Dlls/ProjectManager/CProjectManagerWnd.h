@@ -84,6 +84,15 @@ public:
     void SetProgressWindow(HWND window) { m_progressWindow = window; }
     void ShowSaveProgressFile(const CString& fileName) const;
     void ShowSaveProgressPhase(int phase) const;
+    // Port assignments
+    // Rebuilds the settings' port list from the current model's port template, carrying the old ports
+    // over; 1 when done, 0 with the list unchanged when no template comes or a port finds no function.
+    int MergePortTemplate(ProjectSettings& settings);
+    // Re-checks every port's function against the list mode; a port whose function changed by a rule
+    // that asks for it takes its default serial parameters.
+    void ResolvePortFunctions(ProjectSettings& settings);
+    // The host protocol's four default values into every entry of the host station list.
+    void ApplyHostItemDefaults(ProjectSettings& settings);
 
 protected:
     LRESULT OnApplyProjectSettings(WPARAM wParam, LPARAM lParam);
@@ -183,6 +192,8 @@ protected:
     LRESULT RemapProjectTrigger(const AddressHandleMap& handles);
     void RemapOperationLog(const AddressHandleMap& handles);
     void RemapPotentiometers(const AddressHandleMap& handles);
+    // Port assignments
+    LRESULT OnApplyPortAssignments(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
 private:

@@ -132,3 +132,11 @@ constexpr UINT WM_PDB_GET_STATION_PARAMETER_LABELS = 1154;  // lParam CStringArr
 constexpr UINT WM_PDB_QUERY_OI_LINK = 1067;         // lParam int32_t*: set to 0 when the protocol has no O/I link
 constexpr UINT WM_PDB_GET_PROTOCOL_TEXT = 1146;      // lParam CString*: the protocol's description
 constexpr UINT WM_PDB_GET_LINK_DEVICE_NAMES = 1174;  // wParam 0, lParam CStringArray*: by link device index
+
+// Port assignments. 1138 (WM_PDB_GET_PROTOCOL_TYPES) fills an empty port list with the current model's
+// ports, each of its port kind with the functions it allows in its number list. 1139 wParam CString* the
+// host protocol name, lParam uint8_t[2] that receives the list mode and the sub-mode. 1073 wParam
+// CString* the host protocol name, lParam LinkSetting1* (a SERIAL1 port) whose offered block and list
+// of offered choices it fills.
+constexpr UINT WM_PDB_GET_PORT_LIST_MODES = 1139;
+constexpr UINT WM_PDB_GET_OFFERED_PORT_VALUES = 1073;
