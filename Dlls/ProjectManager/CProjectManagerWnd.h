@@ -194,6 +194,17 @@ protected:
     void RemapPotentiometers(const AddressHandleMap& handles);
     // Port assignments
     LRESULT OnApplyPortAssignments(WPARAM wParam, LPARAM lParam);
+    // Settings dialogs
+    LRESULT OnAlarmLogSettingsDialog(WPARAM wParam, LPARAM lParam);
+    LRESULT OnUpdateAlarmLogReferences(WPARAM wParam, LPARAM lParam);
+    void UpdateAlarmLogReferences(const CellTableSetting& old, CellTableSetting& updated);
+    LRESULT OnTrendChannelSettingsDialog(WPARAM wParam, LPARAM lParam);
+    void MoveTrendChannelUses(const LogSettings& stored, LogSettings& edited, uint32_t channel);
+    LRESULT OnUpdateTrendChannelReferences(WPARAM wParam, LPARAM lParam);
+    void UpdateTrendChannelReferences(const LogSettingsTable& old, const LogSettingsTable& updated);
+    LRESULT OnGetTrendChannelSettings(WPARAM wParam, LPARAM lParam);
+    LRESULT OnOperationLogSettingsDialog(WPARAM wParam, LPARAM lParam);
+    LRESULT OnPotentiometerDialog(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -224,4 +235,7 @@ private:
     uint8_t m_extraModified = 0;
     int32_t m_tagListRegistrationMode = 1; // 1 normal, 0 compare
     HWND m_progressWindow = nullptr;
+    // Settings dialogs: 1 normal, 0 compare (while a dialog moves its own record's uses).
+    int32_t m_alarmLogRegistrationMode = 1;
+    int32_t m_trendRegistrationMode = 1;
 };
