@@ -594,7 +594,7 @@ int CSevaProjectOperations::ScanTransferFiles(const CStringArray& paths, BYTE op
             }
             ProjectSettings project;
             SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_SETTINGS, 0, Ptr(project));
-            if (IsSevaModel52Or54(project.m_ModelCode) && settings.m_field21 != kPanelModelForPanelFiles)
+            if (IsSevaModel52Or54(project.m_ModelCode) && settings.m_ModelCode != kPanelModelForPanelFiles)
                 return 0;
         }
         accepted.Add(path);
@@ -606,19 +606,19 @@ int CSevaProjectOperations::ScanTransferFiles(const CStringArray& paths, BYTE op
 LRESULT CSevaProjectOperations::CheckConnection(CommunicationSettings& settings)
 {
     AskCore(WM_CORE_LOAD_COMM_SETTINGS, 0, Ptr(settings));
-    settings.m_field30 = DeviceTransfer::PortKindOf(settings.m_PortName);
+    settings.m_RouteCode = DeviceTransfer::PortKindOf(settings.m_PortName);
     BOOL ethernet =
-        settings.m_field30 == DEVCOMM_PORT_ETHERNET || settings.m_field30 == DEVCOMM_PORT_ETHERNET_WEB_UNIT;
+        settings.m_RouteCode == DEVCOMM_PORT_ETHERNET || settings.m_RouteCode == DEVCOMM_PORT_ETHERNET_WEB_UNIT;
     if (settings.m_CommunicateWith == DEVCOMM_PARTNER_PANEL && ethernet)
         AskCore(WM_CORE_LOAD_TARGET_IP_ADDRESS, 0, Ptr(settings.m_AddressList));
     else if (settings.m_CommunicateWith == DEVCOMM_PARTNER_SLAVE)
     {
         EthernetSetting slave;
         AskCore(WM_CORE_LOAD_TARGET_SLAVE, 0, Ptr(slave));
-        slave.m_field4 = settings.m_field30;
+        slave.m_field4 = settings.m_RouteCode;
         settings.m_Ethernet = slave;
     }
-    settings.m_field7 = DEVCOMM_OP_PROJECT_TRANSFER;
+    settings.m_TransferOperation = DEVCOMM_OP_PROJECT_TRANSFER;
     HINSTANCE library = m_loadLibrary ? m_loadLibrary(MainProgramFolder() + kDeviceCommLibrary) : nullptr;
     if (library == nullptr)
         return 1;

@@ -315,13 +315,10 @@ LRESULT CWorkspace::OnSaveTargetSlave(WPARAM, LPARAM lParam)
     auto* ethernet = Target<EthernetSetting>(lParam);
     if (ethernet == nullptr)
         return 0;
-    // The block before the slave numbers holds one 32-bit selection flag per station.
     int slave = 1;
     for (size_t i = 0; i < ethernet->m_SlaveNumbers.size(); ++i)
     {
-        uint32_t selected = 0;
-        std::memcpy(&selected, ethernet->m_field5.data() + i * sizeof(uint32_t), sizeof(selected));
-        if (selected == 1)
+        if (ethernet->m_SlaveSelected[i] == 1)
         {
             slave = ethernet->m_SlaveNumbers[i];
             break;

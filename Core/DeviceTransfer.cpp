@@ -67,7 +67,7 @@ LRESULT DeviceTransfer::StartDeviceComm(UINT request, WPARAM wParam, LPARAM lPar
             continue;
         CommunicationSettings settings;
         if (request == WM_CORE_START_DEVICE_COMM_1 && lParam != 0)
-            settings.m_field6.Copy(*reinterpret_cast<const CStringArray*>(lParam));
+            settings.m_RecipeFiles.Copy(*reinterpret_cast<const CStringArray*>(lParam));
         if (row.confirmDialog != 0 && CWorkspace::RunLibraryDialog(row.confirmDialog, &settings) != 1)
             return 0;
         BYTE operation = row.operation != 0 ? row.operation : LOBYTE(wParam);
@@ -81,12 +81,12 @@ LRESULT DeviceTransfer::RunOperation(CommunicationSettings& settings, BYTE opera
 {
     CommProgressRecord progress;
     BOOL ready = PrepareTarget(settings);
-    FetchUiText(titleText, settings.m_field1);
+    FetchUiText(titleText, settings.m_Title);
     if (!ready)
         return 0;
     FetchUiText(TXT_UI_PROGRESS_FIRST, progress.m_FirstText);
     FetchUiText(TXT_UI_PROGRESS_SECOND, progress.m_SecondText);
-    progress.m_TitleText = settings.m_field1;
+    progress.m_TitleText = settings.m_Title;
     OpenProgressWindow(progress, settings);
     HWND window = reinterpret_cast<HWND>(static_cast<uintptr_t>(progress.m_Window));
     // The window hears the full position while the library is still loaded, the rest after its free.
@@ -102,9 +102,9 @@ LRESULT DeviceTransfer::RunOperation(CommunicationSettings& settings, BYTE opera
 BOOL DeviceTransfer::PrepareTarget(CommunicationSettings& settings)
 {
     SendToSlot(SLOT_CORE, WM_CORE_LOAD_COMM_SETTINGS, 0, reinterpret_cast<LPARAM>(&settings));
-    settings.m_field30 = PortKindOf(settings.m_PortName);
+    settings.m_RouteCode = PortKindOf(settings.m_PortName);
     bool ethernet =
-        settings.m_field30 == DEVCOMM_PORT_ETHERNET || settings.m_field30 == DEVCOMM_PORT_ETHERNET_WEB_UNIT;
+        settings.m_RouteCode == DEVCOMM_PORT_ETHERNET || settings.m_RouteCode == DEVCOMM_PORT_ETHERNET_WEB_UNIT;
     if (settings.m_CommunicateWith == DEVCOMM_PARTNER_PANEL && !ethernet)
         return TRUE;
     if (settings.m_CommunicateWith == DEVCOMM_PARTNER_PANEL)
@@ -120,7 +120,7 @@ BOOL DeviceTransfer::PrepareTarget(CommunicationSettings& settings)
     {
         EthernetSetting slave;
         SendToSlot(SLOT_CORE, WM_CORE_LOAD_TARGET_SLAVE, 0, reinterpret_cast<LPARAM>(&slave));
-        slave.m_field4 = settings.m_field30;
+        slave.m_field4 = settings.m_RouteCode;
         if (CWorkspace::RunLibraryDialog(DLG_TARGET_SLAVE, &slave) != 1)
             return FALSE;
         settings.m_Ethernet = slave;
@@ -132,7 +132,7 @@ BOOL DeviceTransfer::PrepareTarget(CommunicationSettings& settings)
 void DeviceTransfer::OpenProgressWindow(CommProgressRecord& progress, CommunicationSettings& settings)
 {
     CWorkspace::RunLibraryDialog(DLG_COMM_PROGRESS, &progress);
-    settings.m_field2 = progress.m_Window;
+    settings.m_ProgressWindow = progress.m_Window;
 }
 
 // Leaves the library loaded for the caller to free; a library that does not load answers 0.
@@ -142,7 +142,7 @@ LRESULT DeviceTransfer::RunLibrary(CommunicationSettings& settings, BYTE operati
     library = AfxLoadLibrary(m_libraryPath);
     if (library == nullptr)
         return 0;
-    settings.m_field7 = operation;
+    settings.m_TransferOperation = operation;
     return SendToSlot(SLOT_DEVICE_COMM, message, 0, reinterpret_cast<LPARAM>(&settings));
 }
 

@@ -14,6 +14,14 @@ struct SerializerVersionRow
     bool loadingOnly;
 };
 
+// How a series lays out transfer data sent into a folder: every file plain under "USRDAT", or the
+// project and runtime files in one package file under "VQDATA".
+enum class TransferFolderForm
+{
+    Plain,
+    Package
+};
+
 struct ProjectManagerSeries
 {
     const char* name;                  // "Seva"
@@ -30,6 +38,8 @@ struct ProjectManagerSeries
     // The version serializers, in the series' folder below the program folder.
     const SerializerVersionRow* versionRows;
     int32_t versionRowCount;
+    // Transfers into a folder.
+    TransferFolderForm transferFolderForm;
 };
 
 // True when the series keeps a movie list for projects of the model.

@@ -287,7 +287,7 @@ int AppCommands::CheckFileWithPanel()
 {
     CommunicationSettings settings;
     PrepareTarget(settings);
-    settings.m_field7 = DEVCOMM_OP_PROJECT_TRANSFER;
+    settings.m_TransferOperation = DEVCOMM_OP_PROJECT_TRANSFER;
     HINSTANCE library = AfxLoadLibrary(MainProgramFolder() + kDeviceCommLibrary);
     if (library != nullptr)
     {
@@ -296,7 +296,7 @@ int AppCommands::CheckFileWithPanel()
         if (answer != 1)
             return -1;
     }
-    return settings.m_field21 == PANEL_ACCEPTS_FILE ? 1 : 0;
+    return settings.m_ModelCode == PANEL_ACCEPTS_FILE ? 1 : 0;
 }
 
 void AppCommands::PrepareTarget(CommunicationSettings& settings)
@@ -306,7 +306,7 @@ void AppCommands::PrepareTarget(CommunicationSettings& settings)
                 : settings.m_PortName == "EthernetViaWebServerUnit" ? DEVCOMM_PORT_ETHERNET_WEB_UNIT
                 : settings.m_PortName == "USB"                      ? DEVCOMM_PORT_USB
                                                                     : DEVCOMM_PORT_SERIAL;
-    settings.m_field30 = kind;
+    settings.m_RouteCode = kind;
     BOOL ethernet = kind == DEVCOMM_PORT_ETHERNET || kind == DEVCOMM_PORT_ETHERNET_WEB_UNIT;
     if (settings.m_CommunicateWith == DEVCOMM_PARTNER_PANEL && ethernet)
         SendToSlot(SLOT_CORE, WM_CORE_LOAD_TARGET_IP_ADDRESS, 0,

@@ -388,7 +388,7 @@ TEST_F(CWorkspaceSettingsTest, TransferTargetsRoundTrip)
         for (size_t i = 0; i < slave.m_SlaveNumbers.size(); ++i)
             slave.m_SlaveNumbers[i] = static_cast<uint16_t>(10 + i);
         if (selected >= 0)
-            slave.m_field5[selected * 4] = 1;
+            slave.m_SlaveSelected[selected] = 1;
         slave.m_MasterIpAddress = "10.1.1.1";
         slave.m_PortNumber = 7;
         workspace.SendMessage(WM_CORE_SAVE_TARGET_SLAVE, 0, reinterpret_cast<LPARAM>(&slave));

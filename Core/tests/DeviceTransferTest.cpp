@@ -243,8 +243,8 @@ protected:
         case DLG_TRANSFER_RESULT:
         {
             auto* settings = reinterpret_cast<CommunicationSettings*>(record);
-            m_reportedModel = settings->m_field21;
-            m_transferOperation = settings->m_field7;
+            m_reportedModel = settings->m_ModelCode;
+            m_transferOperation = settings->m_TransferOperation;
             break;
         }
         default:

@@ -109,10 +109,10 @@ protected:
                [this](UINT m, WPARAM, LPARAM l) -> LRESULT
                {
                    auto* settings = reinterpret_cast<CommunicationSettings*>(l);
-                   if (m != WM_DEVCOMM_RUN || settings->m_field7 != DEVCOMM_OP_PROJECT_TRANSFER)
+                   if (m != WM_DEVCOMM_RUN || settings->m_TransferOperation != DEVCOMM_OP_PROJECT_TRANSFER)
                        return 0;
-                   m_checkedPortKind = settings->m_field30;
-                   settings->m_field21 = m_panelModel;
+                   m_checkedPortKind = settings->m_RouteCode;
+                   settings->m_ModelCode = m_panelModel;
                    return m_connectionAnswer;
                });
         Attach(kMainWindow, m_mainWindow, [](UINT, WPARAM, LPARAM) -> LRESULT { return 1; });

@@ -97,6 +97,7 @@ ON_MESSAGE(WM_PM_REMAP_ADDRESS_HANDLES, OnRemapAddressHandles)
 // Port assignments
 ON_MESSAGE(WM_PM_APPLY_PORT_ASSIGNMENTS, OnApplyPortAssignments)
 // Settings dialogs
+ON_MESSAGE(WM_PM_PROJECT_SETTINGS_DIALOG, OnProjectSettingsDialog)
 ON_MESSAGE(WM_PM_ALARM_LOG_SETTINGS_DIALOG, OnAlarmLogSettingsDialog)
 ON_MESSAGE(WM_PM_UPDATE_ALARM_LOG_REFERENCES, OnUpdateAlarmLogReferences)
 ON_MESSAGE(WM_PM_TREND_CHANNEL_SETTINGS_DIALOG, OnTrendChannelSettingsDialog)
@@ -118,6 +119,30 @@ ON_MESSAGE(WM_PM_GET_ALARM_BLOCK_TEXT, OnGetAlarmBlockText)
 ON_MESSAGE(WM_PM_UPDATE_PANEL_SETTINGS, OnUpdatePanelSettings)
 ON_MESSAGE(WM_PM_SAVE_COPY, OnSaveCopy)
 ON_MESSAGE(WM_PM_SETTINGS_DIALOG_34, OnSecurityEntriesDialog)
+// project renames, format conversion and save as
+ON_MESSAGE(WM_PM_RENAME_PROJECT, OnRenameProject)
+ON_MESSAGE(WM_PM_CONVERT_PROJECT_FORMAT, OnConvertProjectFormat)
+ON_MESSAGE(WM_PM_SAVE_AS_TAG_PROJECT, OnSaveAsTagProject)
+ON_MESSAGE(WM_PM_EXPORT_TEXT_CSV, OnExportTextCsv)
+ON_MESSAGE(WM_PM_IMPORT_TEXT_CSV, OnImportTextCsv)
+// transfers to the panel
+ON_MESSAGE(WM_PM_TRANSFER_DOWNLOAD, OnTransferDownload)
+ON_MESSAGE(WM_PM_TRANSFER_UPLOAD, OnTransferUpload)
+ON_MESSAGE(WM_PM_TRANSFER_OPERATION_3, OnTransferOperation3)
+ON_MESSAGE(WM_PM_TRANSFER_OPERATION_4, OnTransferOperation4)
+ON_MESSAGE(WM_PM_TRANSFER_OPERATION_5, OnTransferOperation5)
+// The project checks, the folder clean-up and the save sequence.
+ON_MESSAGE(WM_PM_CHECK_TRIGGER_WORD_LIMIT, OnCheckTriggerWordLimit)
+ON_MESSAGE(WM_PM_CHECK_TRANSFER_FORMAT, OnCheckTransferFormat)
+ON_MESSAGE(WM_PM_CHECK_FORMAT_VERSION, OnCheckFormatVersion)
+ON_MESSAGE(WM_PM_REMOVE_PROJECT_FILES, OnRemoveProjectFiles)
+ON_MESSAGE(WM_PM_CLEAR_COMPARE_FOLDER, OnClearCompareFolder)
+ON_MESSAGE(WM_PM_CHECK_COMPARE_PROJECT, OnCheckCompareProject)
+ON_MESSAGE(WM_PM_SAVE_PROJECT, OnSaveProject)
+ON_MESSAGE(WM_PM_SAVE_PROJECT_AS, OnSaveProjectAs)
+ON_MESSAGE(WM_PM_CLOSE_PROJECT, OnCloseProject)
+// Showing a project.
+ON_MESSAGE(WM_PM_SHOW_PROJECT, OnShowProject)
 END_MESSAGE_MAP()
 
 CProjectManagerWnd::CProjectManagerWnd(const ProjectManagerSeries& series)
@@ -169,14 +194,6 @@ BOOL CProjectManagerWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LR
             return TRUE;
     }
     return CComponentWnd::OnWndMsg(message, wParam, lParam, pResult);
-}
-
-// The screen list and the recipe window belong to the project whose settings are applied. The rest of
-// applying the settings is not done here yet, so the answer stays that they were not applied.
-LRESULT CProjectManagerWnd::OnApplyProjectSettings(WPARAM, LPARAM)
-{
-    CreateSubHandlers();
-    return 0;
 }
 
 // Folders and names.
@@ -237,7 +254,7 @@ LRESULT CProjectManagerWnd::OnGetProjectSettings(WPARAM, LPARAM lParam)
     auto* target = Out<ProjectSettings>(lParam);
     if (target == nullptr)
         return 0;
-    target->Assign(m_settings);
+    target->CopyFrom(m_settings);
     return 1;
 }
 

@@ -4,12 +4,16 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <set>
+#include <string>
 
 #include "CComponentWnd.h"
 #include "CStringArray.h"
 #include "ConversionScale.h"
 #include "ProjectManagerSeries.h"
+#include "Records/Communication/CommunicationSettings.h"
 #include "Records/Devices/AddressHandleMap.h"
 #include "Records/Editor/CMessageTextList.h"
 #include "Records/Project/CellTableSetting.h"
@@ -20,6 +24,9 @@
 #include "Records/Project/SizeLimitsSetting.h"
 
 class ProjectSettingsBundle;
+class ProjectOpenRecord;
+class UserSettingsRecord;
+class TextCsvExchange;
 
 class CScreenListWnd;
 class CRecipeWnd;
@@ -61,6 +68,8 @@ public:
     // 1 when the bundle's format is older than the current one (its serializer is then loaded).
     int IsProjectOlderThanCurrent(const ProjectSettingsBundle& bundle);
     int IsProjectNewerThanCurrent(const ProjectSettingsBundle& bundle);
+    // The comparison alone, no serializer loaded.
+    bool IsFormatOlderThanCurrent(const ProjectSettingsBundle& bundle) const;
     // The packed project file of the project folder; 1 when written whole.
     int PackProjectFolder();
     // The program folder whose "PLUGINS" folder holds the archive packer (the executable's by default).
@@ -93,6 +102,74 @@ public:
     void ResolvePortFunctions(ProjectSettings& settings);
     // The host protocol's four default values into every entry of the host station list.
     void ApplyHostItemDefaults(ProjectSettings& settings);
+    // transfers to the panel
+    CommunicationSettings& TransferRecord() { return m_transferRecord; }
+    // Loads the device communication library and completes the record from the user settings; with
+    // the target dialogs the user confirms the target. The progress window opens in both cases. 1
+    // when the transfer may start; the library stays loaded until FreeFerrolinkLibrary.
+    int PrepareTransfer(CommunicationSettings& record, BOOL withTargetDialogs);
+    int FreeFerrolinkLibrary();
+    bool IsFerrolinkLoaded() const { return m_panelLink != nullptr; }
+    // The files the saves wrote since the last download: the window's own, the recipe window's and
+    // the screen list's.
+    void NoteSavedFile(const CString& path);
+    void CollectSavedFiles(CStringArray& files);
+    void ClearSavedFiles();
+    // Counts the new projects applied since the last confirmed download (-1 before the first).
+    static int32_t& NewProjectCount();
+    // The library files of a transfer (pictures, sounds, the movie list) into the record's extra
+    // files: from the components' data (B: with the recipe window's whole list), or from the folders.
+    void CollectLibraryTransferFiles(CommunicationSettings& record);
+    void CollectLibraryTransferFilesB(CommunicationSettings& record);
+    void ScanLibraryTransferFiles(CommunicationSettings& record);
+    // The project checks, the checks before saving and transfer, the folder clean-up and the save
+    // sequence.
+    // Leaves the outcome of the address check in the settings' seven error flags.
+    void CheckProjectAddresses();
+    // 1 to go on with a save, 0 when the user cancelled on a limit warning.
+    int ConfirmSaveLimits();
+    // 1 when every switched-on function has its address; sets the script-count flag.
+    int CheckProjectComplete();
+    // 1 when transfer data may be built, 0 after one error message.
+    int CheckTransferReady();
+    // 1 when the parent folder's drive has room for folder, else message text 264 and 0.
+    int CheckFreeSpaceForProject(const CString& folder);
+    // The project file's size rounded up to 128 KiB blocks into the settings; unchanged without a file.
+    void UpdateProjectFileSize();
+    // The free bytes of the volume or folder given; false when they cannot be asked.
+    using FreeSpaceQuery = std::function<bool(const CString& volume, uint64_t& freeBytes)>;
+    // Tests give their own free-space answer; an empty query asks the system.
+    void SetFreeSpaceQuery(FreeSpaceQuery query) { m_freeSpaceQuery = std::move(query); }
+    // The project's size in bytes as the panel keeps its files.
+    uint32_t ComputeProjectSize();
+
+    // project file renames, format conversion, new folder, rename and save as
+    // 1 when a file or folder matches path (wildcards allowed).
+    static int FileExists(const CString& path);
+    // Renames old's files in new's project folder to new's name; 1, or a CFileException on a file error.
+    int RenameProjectFilesBetweenProjects(const ProjectSettings& oldRecord, const ProjectSettings& newRecord);
+    // Renames the project folder's files of oldName to the current project name; 0 on a file error.
+    int RenameProjectFilesToName(const CString& oldName);
+    // Renames old's files in new's folder to new's name and model; the screen list's answer, or a
+    // CFileException on a file error.
+    int RenameArchiveProjectFiles(const ProjectOpenRecord& oldRecord, const ProjectOpenRecord& newRecord);
+    // Empties names and lists the project-level files; mode 3 or the folder transfer code 155 of the
+    // transfer record include the picture container.
+    void ListProjectFiles(CStringArray& names, int mode, uint32_t folderTransferCode = 0);
+    // Copies the project folder into record's and takes it over with record's name and parent folder;
+    // deleteOld 1 empties the old folder when it is the editor's working copy. mode 138 moves the project
+    // file, 45 saves as. 1 on success, else 0 with the project where it was.
+    int SaveProjectIntoNewFolder(ProjectSettings& record, int deleteOld, int mode);
+    // Applies the settings the user edited: a new name moves the project into a new folder first; the
+    // uses of the settings' addresses and script move; current takes edited. 1 when applied.
+    int ApplyEditedProjectSettings(ProjectSettings& current, ProjectSettings& edited);
+    static constexpr int kMoveProjectFileMode = 138;
+    static constexpr int kSaveAsMode = 45;
+    // Copies an older project into a working folder under the chosen name for its conversion: 1 when
+    // ready, -101 when the user declined, 0 when a folder operation failed.
+    int PrepareFormatConversion(ProjectSettingsBundle& bundle);
+    // The files of the folder matching the project database's screen-file pattern.
+    static int CountProjectFiles(const CString& folder);
 
 protected:
     LRESULT OnApplyProjectSettings(WPARAM wParam, LPARAM lParam);
@@ -169,6 +246,61 @@ protected:
     LRESULT OnImportRecipesCsv(WPARAM wParam, LPARAM lParam);
     LRESULT OnOpenLibraryScreen(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetProjectFilePath(WPARAM wParam, LPARAM lParam);
+    // transfers to the panel
+    LRESULT OnBuildTransferData(WPARAM wParam, LPARAM lParam);
+    LRESULT OnTransferDownload(WPARAM wParam, LPARAM lParam);
+    LRESULT OnTransferUpload(WPARAM wParam, LPARAM lParam);
+    LRESULT OnTransferOperation3(WPARAM wParam, LPARAM lParam);
+    LRESULT OnTransferOperation4(WPARAM wParam, LPARAM lParam);
+    LRESULT OnTransferOperation5(WPARAM wParam, LPARAM lParam);
+    LRESULT RunPanelOperation(UINT message);
+    BOOL TargetConfirmed(CommunicationSettings& record);
+    int OpenTransferProgress(CommunicationSettings& record);
+    void PrepareTransferRecord(CommunicationSettings& record, LPARAM mode);
+    void WriteProjectFileForTransfer();
+    void CollectTransferFiles(CommunicationSettings& record);
+    LRESULT SendTransfer(CommunicationSettings& record);
+    BOOL TransferFilesPresent(const CommunicationSettings& record) const;
+    void CleanUpAfterTransfer(const CommunicationSettings& record) const;
+    void CollectLibraryTransferFiles(CommunicationSettings& record, bool wholeRecipeList);
+    void AddLibraryFolderFiles(CStringArray& files, const CString& subfolder) const;
+    // The project checks, the checks before saving and transfer, the folder clean-up and the save
+    // sequence.
+    LRESULT OnCheckTriggerWordLimit(WPARAM wParam, LPARAM lParam);
+    LRESULT OnCheckTransferFormat(WPARAM wParam, LPARAM lParam);
+    LRESULT OnCheckFormatVersion(WPARAM wParam, LPARAM lParam);
+    bool SystemAddressesFail() const;
+    bool AlarmLogAddressesFail() const;
+    bool AlarmLogTableFails(bool rowModeOrState) const;
+    bool TrendChannelsFail() const;
+    void CheckTriggerAndScripts();
+    int CountTriggerWords(uint32_t condition) const;
+    bool FlaggedAddressesComplete() const;
+    bool TrendChannelsComplete() const;
+    int FillStatisticsAndCompare(bool forSave, UINT style);
+    LRESULT OnRemoveProjectFiles(WPARAM wParam, LPARAM lParam);
+    LRESULT OnClearCompareFolder(WPARAM wParam, LPARAM lParam);
+    LRESULT OnCheckCompareProject(WPARAM wParam, LPARAM lParam);
+    void ListProjectFilesForRemoval(CStringArray& files) const;
+    void CopyTagFilesToLaunchFolder() const;
+    bool IsInHubTemporaryFolder(const CString& folder) const;
+    LRESULT OnSaveProject(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSaveProjectAs(WPARAM wParam, LPARAM lParam);
+    LRESULT OnCloseProject(WPARAM wParam, LPARAM lParam);
+    bool ConfirmSavingRecoveredProject();
+    bool RefusesUnsavableScreen();
+    void SaveComponentData(WPARAM mode, LRESULT& r);
+    void SaveDeviceAndScriptData(WPARAM mode, LRESULT& r);
+    LRESULT SaveProjectFiles(bool silent);
+    LRESULT SaveMovieSettingsIfUsed(ProjectSettingsBundle& bundle);
+    LRESULT StampFormatVersion();
+    LRESULT PackAfterSave();
+    void FinishSave(bool silent, LRESULT r);
+    void RecordSavedFile(UINT extensionMessage);
+    void AdvanceSaveProgress(LRESULT answer) const;
+    void PointSubHandlersAt(const CString& folder);
+    LRESULT CopyFolderForSaveAs(const CString& oldFolder);
+    LRESULT WriteEverythingInto(const CString& oldFolder, LRESULT r);
     bool IsLibraryProjectUsable(const ProjectSettings& other);
     bool TakeLibraryProjectLock(const ProjectSettings& other);
     void RemoveUnpackedCopy(const ProjectSettings& other) const;
@@ -195,6 +327,7 @@ protected:
     // Port assignments
     LRESULT OnApplyPortAssignments(WPARAM wParam, LPARAM lParam);
     // Settings dialogs
+    LRESULT OnProjectSettingsDialog(WPARAM wParam, LPARAM lParam);
     LRESULT OnAlarmLogSettingsDialog(WPARAM wParam, LPARAM lParam);
     LRESULT OnUpdateAlarmLogReferences(WPARAM wParam, LPARAM lParam);
     void UpdateAlarmLogReferences(const CellTableSetting& old, CellTableSetting& updated);
@@ -205,6 +338,65 @@ protected:
     LRESULT OnGetTrendChannelSettings(WPARAM wParam, LPARAM lParam);
     LRESULT OnOperationLogSettingsDialog(WPARAM wParam, LPARAM lParam);
     LRESULT OnPotentiometerDialog(WPARAM wParam, LPARAM lParam);
+    // project file renames, format conversion, new folder, rename and save as
+    int RenameLanguageFile(const CString& folder, const CString& oldName);
+    LRESULT OnRenameProject(WPARAM wParam, LPARAM lParam);
+    static int IsValidProjectName(const CString& name);
+    CString SiblingWorkingFolder() const;
+    bool IsProjectFileNameFree(const ProjectSettings& record, const CString& extension) const;
+    int MoveProjectFile(const ProjectSettings& record, const CString& extension);
+    int TakeOverNewFolder(ProjectSettings& record, int deleteOld, int mode, const CString& oldFolder);
+    LRESULT ConversionQuestion(const ProjectSettingsBundle& bundle, CString& question) const;
+    LRESULT ChooseConversionTarget(const CString& question, UserSettingsRecord& saveAs, bool& chosen);
+    CString DefaultSaveAsName(const CString& name) const;
+    void OpenConversionProgress();
+    CString MakeConversionWorkingFolder();
+    void RemoveConversionWorkingFolder(const CString& folder);
+    LRESULT OnConvertProjectFormat(WPARAM wParam, LPARAM lParam);
+    LRESULT SaveConvertedProject();
+    void DeleteOldProjectStateFiles() const;
+    LRESULT OnSaveAsTagProject(WPARAM wParam, LPARAM lParam);
+    LRESULT SaveAsTagProject(const UserSettingsRecord& saveAs, const CString& oldName);
+    void DeleteAutoSaveCopy() const;
+    void NotifyTagEditorOfSaveAs(const UserSettingsRecord& saveAs, const CString& oldName);
+    void MoveGlobalScriptUses(const SixteenEntryTable& current, const SixteenEntryTable& edited, uint32_t addressKind);
+    LRESULT OnExportTextCsv(WPARAM wParam, LPARAM lParam);
+    LRESULT OnImportTextCsv(WPARAM wParam, LPARAM lParam);
+    BOOL ChooseTextTableFile(BOOL import, TextCsvExchange& request);
+    BOOL CollectTextTable(TextCsvExchange& request, LPARAM origin);
+    void ApplyImportedTextTable(TextCsvExchange& request);
+    void ApplyImportedAlarmLog(CellTableSetting& imported);
+    void ApplyImportedTrendChannels(LogSettingsTable& imported);
+    void ApplyImportedOperationLog(LargeOptionsSetting& imported);
+    void ApplyImportedPotentiometers(RecordArraySetting& imported);
+    // Applying and showing a project.
+    struct ApplyRun;
+    LRESULT OnShowProject(WPARAM wParam, LPARAM lParam);
+    bool IsConverting() const { return m_settings.m_ConversionPending == 1; }
+    void TakeAppliedRecord(ApplyRun& run);
+    void CheckStoredFormat(ApplyRun& run);
+    void ReadOlderProject(ApplyRun& run, const ProjectSettingsBundle& bundle);
+    void RefuseNewerProject(ApplyRun& run, const ProjectSettingsBundle& bundle);
+    void ReadAppliedSettings(ApplyRun& run);
+    void SelectProjectModel(ApplyRun& run);
+    void LoadScreensAndRecipes(ApplyRun& run);
+    void ReadBinarySettings(ApplyRun& run);
+    void OpenDeviceManager(ApplyRun& run);
+    void LoadOpenedProject(ApplyRun& run);
+    void LoadMessagesAndPictures(ApplyRun& run);
+    void ImportAndLoadRecipes(ApplyRun& run);
+    void LoadProjectFiles(ApplyRun& run);
+    void LoadBundleFiles(ApplyRun& run, ProjectSettingsBundle& bundle);
+    void TakeOverBundle(const ProjectSettingsBundle& bundle);
+    void LoadProjectScripts(ApplyRun& run);
+    void TellModifiedState(ApplyRun& run);
+    void RunSecurityDialog(ApplyRun& run);
+    void EndApplication(ApplyRun& run);
+    void ReregisterConvertedUses();
+    void CancelCheck(ApplyRun& run);
+    void ShowApplyStatus(const ApplyRun& run, int text) const;
+    void PackShownProject();
+    void OpenScreenDiagram();
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -238,4 +430,16 @@ private:
     // Settings dialogs: 1 normal, 0 compare (while a dialog moves its own record's uses).
     int32_t m_alarmLogRegistrationMode = 1;
     int32_t m_trendRegistrationMode = 1;
+    // project renames, format conversion and save as
+    CString m_conversionWorkingFolder; // the working folder the running conversion made
+    // transfers to the panel
+    CommunicationSettings m_transferRecord;
+    std::unique_ptr<ProgramFolderLibrary> m_panelLink; // loaded only while a transfer runs
+    std::set<std::string> m_savedFiles;
+    // The project checks, the checks before saving and transfer, the folder clean-up and the save
+    // sequence.
+    FreeSpaceQuery m_freeSpaceQuery;
+    // Applying a project: set when the applied settings switch the link flag on.
+    int32_t m_addressShift = 0;
+
 };

@@ -365,7 +365,7 @@ int CProjectManagerWnd::MergePortTemplate(ProjectSettings& settings)
     const OwnedRecordArray old = settings.PortList();
     OwnedRecordArray ports;
     uint8_t modes[2] = {0, 0};
-    SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_PORT_LIST_MODES, ProtocolName(settings), reinterpret_cast<LPARAM>(modes));
+    SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_PROTOCOL_LIST_MODE, ProtocolName(settings), reinterpret_cast<LPARAM>(modes));
     ports.ListMode() = modes[0];
     ports.m_SubMode = modes[1];
     if (SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_PROTOCOL_TYPES, 0, reinterpret_cast<LPARAM>(&ports)) == 0 ||

@@ -305,16 +305,22 @@ LRESULT CProjectManagerWnd::OnGlobalScriptSettingsDialog(WPARAM, LPARAM)
     if (SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, kGlobalScriptDialog,
                    reinterpret_cast<LPARAM>(&edited)) != 1)
         return 0;
-    const auto& current = m_settings.m_TriggerTable.m_Entries;
-    const int entries = std::min(current.GetSize(), edited.m_Entries.GetSize());
-    for (int i = 0; i < entries; ++i)
-    {
-        SettingUses::Move(UseOwner::DeviceAddresses, FirstTriggerAddress(ConditionNumberOf(current[i])),
-                          FirstTriggerAddress(ConditionNumberOf(edited.m_Entries[i])), kGlobalTriggerKind);
-        SettingUses::Move(UseOwner::Scripts, current[i].ScriptNumber(), edited.m_Entries[i].ScriptNumber(),
-                          kGlobalScriptKind);
-    }
+    MoveGlobalScriptUses(m_settings.m_TriggerTable, edited, kGlobalTriggerKind);
     m_settings.m_TriggerTable.CopyFrom(edited);
     m_modified = 1;
     return 1;
+}
+
+// Each entry's trigger address and script use move from current to edited.
+void CProjectManagerWnd::MoveGlobalScriptUses(const SixteenEntryTable& current, const SixteenEntryTable& edited,
+                                              uint32_t addressKind)
+{
+    const int entries = std::min(current.m_Entries.GetSize(), edited.m_Entries.GetSize());
+    for (int i = 0; i < entries; ++i)
+    {
+        SettingUses::Move(UseOwner::DeviceAddresses, FirstTriggerAddress(ConditionNumberOf(current.m_Entries[i])),
+                          FirstTriggerAddress(ConditionNumberOf(edited.m_Entries[i])), addressKind);
+        SettingUses::Move(UseOwner::Scripts, current.m_Entries[i].ScriptNumber(), edited.m_Entries[i].ScriptNumber(),
+                          kGlobalScriptKind);
+    }
 }

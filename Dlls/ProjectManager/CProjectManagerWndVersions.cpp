@@ -63,10 +63,14 @@ void CProjectManagerWnd::FreeVersionSerializer()
 // An older project's serializer is loaded for the reads that follow.
 int CProjectManagerWnd::IsProjectOlderThanCurrent(const ProjectSettingsBundle& bundle)
 {
-    const double current = SerializerVersionMap::Normalised(CurrentVersion(), 1);
-    if (VersionOf(bundle) >= current)
+    if (!IsFormatOlderThanCurrent(bundle))
         return 0;
     return LoadVersionSerializer(bundle);
+}
+
+bool CProjectManagerWnd::IsFormatOlderThanCurrent(const ProjectSettingsBundle& bundle) const
+{
+    return VersionOf(bundle) < SerializerVersionMap::Normalised(CurrentVersion(), 1);
 }
 
 int CProjectManagerWnd::IsProjectNewerThanCurrent(const ProjectSettingsBundle& bundle)

@@ -25,6 +25,7 @@
 
 class ScreenFileRequest;
 class ProjectSettings;
+class ProjectOpenRecord;
 struct SmallFlagsRecord;
 class StructureDiagramRecord;
 class DeviceReplacementNotice;
@@ -32,6 +33,7 @@ class CFileDialogEx;
 class CsvOptions;
 class CScreenIndexRecord;
 class CThumbnailWnd;
+struct ProjectStatistics;
 
 // The six lists of the screen order: 2 x kind when open, 2 x kind + 1 when closed.
 enum ScreenListSection : uint32_t
@@ -62,6 +64,11 @@ public:
     // Reads the editing zoom, sets the folder and, for code 26, has the serializer read the list file;
     // withLibrary adds the library folder's screens.
     LRESULT LoadScreenList(const CString& folder, int code, BOOL withLibrary);
+    // The last step of a project's load: the thumbnails that the list file's reading left out are
+    // built, and later additions build theirs again.
+    LRESULT FinishProjectLoad();
+    // The list shows whatever it holds once the core's views exist; nothing can fail here.
+    LRESULT ShowProjectScreens(int operation);
     // Enters a copy of record under a new key in the list of its kind; FALSE (the key given back) when
     // the record's kind has no list.
     BOOL AddScreen(ScreenFileRequest& record, BOOL open);
@@ -146,6 +153,9 @@ public:
     void GetScreenFileNames(CStringArray& names) const;
     // The size of every existing base and popup screen file, plus 8 for each.
     uint64_t TotalScreenFileSize() const;
+    // Gives the base and popup screen files in newRecord's project folder the screen extension of its
+    // model where oldRecord's model had another; 1, or 0 when a file cannot be renamed.
+    int RenameScreenFilesBetweenProjects(const ProjectOpenRecord& oldRecord, const ProjectOpenRecord& newRecord);
     // 22: a new screen; 24: the open-screens dialog when the project has a screen, else a new one.
     LRESULT RunScreenCommand(int code);
     // Has the screen-object library take the notice's replaced handles into each named screen.
@@ -170,13 +180,25 @@ public:
     LRESULT MoveSecurityGroup(uint32_t oldGroup, uint32_t key, uint32_t newGroup) const;
     // The object counts last reported for the screen.
     const ScreenObjectStatistics& Statistics(uint32_t key);
+    // The screens and parts the checks before saving and transfer compare with the model's limits; 1.
+    int FillScreenStatistics(ProjectStatistics& statistics);
+    // The save sequence: every open screen written (FALSE at the first that is not), and the request
+    // to copy the whole project folder at the next save into another folder.
+    BOOL SaveOpenScreens();
+    int GetFolderCopyFlag() const { return m_folderCopyFlag; }
+    void SetFolderCopyFlag(int flag) { m_folderCopyFlag = flag; }
     void SetProjectFolder(const CString& folder) { m_projectFolder = folder; }
     const CString& GetProjectFolder() const { return m_projectFolder; }
+    // The folder of the last table file chosen, which the project's text table shares.
+    CString& LastListFileFolder() { return m_lastListFileFolder; }
     void SetModifiedFlag(int flag) { m_modified = flag; }
     int IsModified() const { return m_modified; }
     int GetScreenCount() const { return m_screens.GetCount(); }
     const CObjectGroupList& ScreenOrder() const { return m_order; }
     uint32_t GetChangeFlags() const { return m_changeFlags; }
+    // Settings dialogs: set once the project settings name one of the maker's own protocols.
+    void SetMakerProtocolMark(int mark) { m_makerProtocolMark = mark; }
+    int MakerProtocolMark() const { return m_makerProtocolMark; }
 
 protected:
     LRESULT OnGetScreenCount(WPARAM wParam, LPARAM lParam);
@@ -361,6 +383,7 @@ private:
 
     const ProjectManagerSeries& m_series;
     int m_modified = 0;
+    int m_makerProtocolMark = 0; // settings dialogs
     KeyCounter m_screenKeys{static_cast<int32_t>(FIRST_SCREEN_KEY)};
     CObjectGroupList m_order{FALSE};
     CScreenRecordMap m_screens;
@@ -378,6 +401,7 @@ private:
     std::map<uint32_t, HBITMAP> m_thumbnails; // owned
     ScreenListRecord m_listedEntries;         // the entries of the last list request, owned
     int m_resaveAllScreens = 0;
+    int m_folderCopyFlag = 0; // 1: the next save into another folder copies the whole folder
     uint32_t m_lastBackgroundColor = 0;
     uint32_t m_changeFlags = 0;
     // While one request closes several screens: the save question's answer carried from screen to

@@ -13,8 +13,15 @@ public:
 
     // An empty first line leaves the first line as it is.
     void Show(const CString& firstLine, const CString& secondLine) const;
+    void ShowFirstLine(const CString& firstLine) const;
     void Step() const;
     bool IsCancelled() const;
+    // The bar: shown from Start, advanced by Step in steps of stepPercent, set to a position, closed.
+    void Start() const;
+    void SetStepSize(float stepPercent) const;
+    void SetPosition(int percent) const;
+    // Closes the window once its last lines are shown.
+    void Close() const;
 
 private:
     HWND m_window;

@@ -51,7 +51,7 @@ BEGIN_MESSAGE_MAP(CProjectDatabaseWnd, CComponentWnd)
     ON_MESSAGE(WM_PDB_IS_SINGLE_DEVICE_PROTOCOL, OnIsSingleDeviceProtocol)
     ON_MESSAGE(WM_PDB_GET_PROTOCOL_TYPES, OnGetProtocolTypes)
     // Port assignments
-    ON_MESSAGE(WM_PDB_GET_PORT_LIST_MODES, OnGetPortListModes)
+    ON_MESSAGE(WM_PDB_GET_PROTOCOL_LIST_MODE, OnGetPortListModes)
     ON_MESSAGE(WM_PDB_GET_OFFERED_PORT_VALUES, OnGetOfferedPortValues)
     ON_MESSAGE(WM_PDB_GET_USER_PROTOCOL_FOLDER, OnGetUserProtocolFolder)
     ON_MESSAGE(WM_PDB_GET_PROTOCOL_FILE_EXTENSION, OnGetProtocolFileExtension)
@@ -102,6 +102,11 @@ BEGIN_MESSAGE_MAP(CProjectDatabaseWnd, CComponentWnd)
     ON_MESSAGE(WM_PDB_GET_TEMPLATE_FOLDER, OnGetTemplateFolder)
     ON_MESSAGE(WM_PDB_GET_DOCUMENT_PATH, OnGetDocumentPath)
     ON_MESSAGE(WM_PDB_GET_TOOL_COMMAND, OnGetToolCommand)
+    ON_MESSAGE(WM_PDB_GET_DRIVER_FILE, OnGetDriverFile)
+    ON_MESSAGE(WM_PDB_GET_RUNTIME_VERSION, OnGetRuntimeVersion)
+    ON_MESSAGE(WM_PDB_GET_RUNTIME_FOLDER, OnGetRuntimeFolder)
+    ON_MESSAGE(WM_PDB_GET_SYSTEM_FILE, OnGetSystemFile)
+    ON_MESSAGE(WM_PDB_GET_LOADER_FILE, OnGetLoaderFile)
 END_MESSAGE_MAP()
 // clang-format on
 
@@ -588,4 +593,34 @@ LRESULT CProjectDatabaseWnd::OnGetDocumentPath(WPARAM wParam, LPARAM lParam)
 LRESULT CProjectDatabaseWnd::OnGetToolCommand(WPARAM wParam, LPARAM lParam)
 {
     return m_database.GetToolCommand(Value(wParam), Pointer<CStringArray>(lParam));
+}
+
+LRESULT CProjectDatabaseWnd::OnGetDriverFile(WPARAM wParam, LPARAM lParam)
+{
+    return m_database.FillRuntimeMember(WM_PDB_GET_DRIVER_FILE, reinterpret_cast<const void*>(wParam),
+                                        Pointer<CommunicationSettings>(lParam));
+}
+
+LRESULT CProjectDatabaseWnd::OnGetRuntimeVersion(WPARAM wParam, LPARAM lParam)
+{
+    return m_database.FillRuntimeMember(WM_PDB_GET_RUNTIME_VERSION, reinterpret_cast<const void*>(wParam),
+                                        Pointer<CommunicationSettings>(lParam));
+}
+
+LRESULT CProjectDatabaseWnd::OnGetRuntimeFolder(WPARAM wParam, LPARAM lParam)
+{
+    return m_database.FillRuntimeMember(WM_PDB_GET_RUNTIME_FOLDER, reinterpret_cast<const void*>(wParam),
+                                        Pointer<CommunicationSettings>(lParam));
+}
+
+LRESULT CProjectDatabaseWnd::OnGetSystemFile(WPARAM wParam, LPARAM lParam)
+{
+    return m_database.FillRuntimeMember(WM_PDB_GET_SYSTEM_FILE, reinterpret_cast<const void*>(wParam),
+                                        Pointer<CommunicationSettings>(lParam));
+}
+
+LRESULT CProjectDatabaseWnd::OnGetLoaderFile(WPARAM wParam, LPARAM lParam)
+{
+    return m_database.FillRuntimeMember(WM_PDB_GET_LOADER_FILE, reinterpret_cast<const void*>(wParam),
+                                        Pointer<CommunicationSettings>(lParam));
 }

@@ -106,6 +106,11 @@ private:
     LRESULT OnGetLanguageText(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetTransferText(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetCsvFileName(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetDriverFile(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetRuntimeVersion(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetRuntimeFolder(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetSystemFile(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetLoaderFile(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetTemplateFolder(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetDocumentPath(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetToolCommand(WPARAM wParam, LPARAM lParam);

@@ -371,6 +371,43 @@ LRESULT ProjectDatabase::GetToolCommand(int32_t number, CStringArray* command) c
     return 1;
 }
 
+namespace
+{
+const char kRuntimeVersion[] = "4.70.00";
+} // namespace
+
+// The runtime files of a model lie in "RUNTIME\<model code>\" of the program folder.
+LRESULT ProjectDatabase::FillRuntimeMember(UINT request, const void* projectSettings,
+                                           CommunicationSettings* record) const
+{
+    if (record == nullptr || m_current->code == MODEL_NONE)
+        return 0;
+    CString folder;
+    folder.Format("%sRUNTIME\\%d\\", static_cast<LPCSTR>(m_programFolder), static_cast<int>(m_current->code));
+    switch (request)
+    {
+    case WM_PDB_GET_DRIVER_FILE:
+        if (projectSettings == nullptr)
+            return 0;
+        record->m_DriverFile = folder + "DRIVER.BIN";
+        return 1;
+    case WM_PDB_GET_RUNTIME_VERSION:
+        record->m_RuntimeVersion = kRuntimeVersion;
+        return 1;
+    case WM_PDB_GET_RUNTIME_FOLDER:
+        record->m_RuntimeFolder = folder;
+        return 1;
+    case WM_PDB_GET_SYSTEM_FILE:
+        record->m_SystemFile = folder + "SYSTEM.BIN";
+        return 1;
+    case WM_PDB_GET_LOADER_FILE:
+        record->m_LoaderFile = folder + "LOADER.BIN";
+        return 1;
+    default:
+        return 0;
+    }
+}
+
 LRESULT ProjectDatabase::FillText(CString* target, LPCSTR text)
 {
     if (target == nullptr)

@@ -9,6 +9,7 @@
 #include "CString.h"
 #include "CStringArray.h"
 #include "ModelTable.h"
+#include "Records/Communication/CommunicationSettings.h"
 #include "Records/Communication/HostTextEntry.h"
 #include "Records/Communication/OwnedRecordArray.h"
 #include "Records/Editor/GridFrameSettings.h"
@@ -100,6 +101,9 @@ public:
     LRESULT GetLanguage(CString* text) const;
     LRESULT GetTransferText(CString* text) const;
     LRESULT GetCsvFileName(CString* text) const;
+    // The runtime member of a transfer record that request 1072 or 1091 to 1094 names, for the current
+    // model; 0 without a model or a record (1072 also without the project's settings).
+    LRESULT FillRuntimeMember(UINT request, const void* projectSettings, CommunicationSettings* record) const;
     // Only while a new-project request runs.
     LRESULT GetTemplateFolder(int32_t sourceNumber, CString* folder) const;
     LRESULT GetDocumentPath(int32_t number, CString* path) const;

@@ -30,6 +30,7 @@ BEGIN_MESSAGE_MAP(CUserManagerWnd, CComponentWnd)
     ON_MESSAGE(WM_UM_EXCHANGE_LIST_NUMBERS, OnExchangeListNumbers)
     ON_MESSAGE(WM_SEC_GET_SECURITY_DATA, OnGetSecurityData)
     ON_MESSAGE(WM_SEC_REMAP_ADDRESSES, OnRemapAddresses)
+    ON_MESSAGE(WM_SEC_CHECK_ADDRESSES, OnCheckAddresses)
 END_MESSAGE_MAP()
 // clang-format on
 
@@ -263,4 +264,14 @@ LRESULT CUserManagerWnd::OnGetSecurityData(WPARAM, LPARAM lParam)
 LRESULT CUserManagerWnd::OnRemapAddresses(WPARAM, LPARAM lParam)
 {
     return lParam != 0 ? 1 : 0;
+}
+
+// The security data holds no device address, so none of them can be faulty.
+LRESULT CUserManagerWnd::OnCheckAddresses(WPARAM, LPARAM lParam)
+{
+    auto* answer = reinterpret_cast<int32_t*>(lParam);
+    if (answer == nullptr)
+        return 0;
+    *answer = 1;
+    return 1;
 }

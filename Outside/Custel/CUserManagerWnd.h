@@ -41,6 +41,7 @@ private:
     LRESULT OnExchangeListNumbers(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetSecurityData(WPARAM wParam, LPARAM lParam);
     LRESULT OnRemapAddresses(WPARAM wParam, LPARAM lParam);
+    LRESULT OnCheckAddresses(WPARAM wParam, LPARAM lParam);
 
     NumberedLists m_lists;
     int m_libraryBrackets = 0;

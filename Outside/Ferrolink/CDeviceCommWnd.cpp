@@ -3,6 +3,7 @@
 #include "Contracts/DialogLoader/CommProgressRecord.h"
 #include "Records/Communication/CommunicationSettings.h"
 #include "Contracts/DeviceComm/DeviceCommMessages.h"
+#include "PanelDownload.h"
 #include "PanelFolder.h"
 #include "PanelTransfer.h"
 #include "SlotTable.h"
@@ -14,6 +15,8 @@ BEGIN_MESSAGE_MAP(CDeviceCommWnd, CComponentWnd)
     ON_MESSAGE(WM_DEVCOMM_OPERATION_20, OnOperation20)
     ON_MESSAGE(WM_DEVCOMM_OPERATION_21, OnOperation21)
     ON_MESSAGE(WM_DEVCOMM_OPERATION_22, OnOperation22)
+    ON_MESSAGE(WM_DEVCOMM_PANEL_OPERATION, OnPanelOperation)
+    ON_MESSAGE(WM_DEVCOMM_DOWNLOAD, OnDownload)
 END_MESSAGE_MAP()
 // clang-format on
 
@@ -43,13 +46,13 @@ CString CDeviceCommWnd::Connect(const CommunicationSettings& settings) const
 LRESULT CDeviceCommWnd::OnProjectTransfer(WPARAM, LPARAM lParam)
 {
     auto* settings = reinterpret_cast<CommunicationSettings*>(lParam);
-    if (settings == nullptr || settings->m_field7 != DEVCOMM_OP_PROJECT_TRANSFER)
+    if (settings == nullptr || settings->m_TransferOperation != DEVCOMM_OP_PROJECT_TRANSFER)
         return 0;
     CString folder = Connect(*settings);
     if (!folder.IsEmpty())
-        settings->m_field21 = static_cast<int32_t>(
+        settings->m_ModelCode = static_cast<int32_t>(
             GetPrivateProfileIntA("Panel", "Model", kDefaultPanelModel, folder + "PANEL.INI"));
-    NoteOperation(folder, settings->m_field7, !folder.IsEmpty());
+    NoteOperation(folder, settings->m_TransferOperation, !folder.IsEmpty());
     Report(*settings, PROGRESS_SET_POSITION, 100);
     return folder.IsEmpty() ? 0 : 1;
 }
@@ -58,14 +61,14 @@ LRESULT CDeviceCommWnd::OnSendFiles(WPARAM, LPARAM lParam)
 {
     auto* settings = reinterpret_cast<CommunicationSettings*>(lParam);
     if (settings == nullptr ||
-        (settings->m_field7 != DEVCOMM_OP_SEND_FILES && settings->m_field7 != DEVCOMM_OP_SEND_FILES_19))
+        (settings->m_TransferOperation != DEVCOMM_OP_SEND_FILES && settings->m_TransferOperation != DEVCOMM_OP_SEND_FILES_19))
         return 0;
     CString folder = Connect(*settings);
     if (folder.IsEmpty())
         return 0;
-    HWND progress = reinterpret_cast<HWND>(static_cast<uintptr_t>(settings->m_field2));
-    BOOL sent = PanelTransfer(folder, progress).SendFiles(settings->m_field6);
-    NoteOperation(folder, settings->m_field7, sent);
+    HWND progress = reinterpret_cast<HWND>(static_cast<uintptr_t>(settings->m_ProgressWindow));
+    BOOL sent = PanelTransfer(folder, progress).SendFiles(settings->m_RecipeFiles);
+    NoteOperation(folder, settings->m_TransferOperation, sent);
     return sent ? 1 : 0;
 }
 
@@ -84,10 +87,45 @@ LRESULT CDeviceCommWnd::OnOperation22(WPARAM, LPARAM lParam)
     return RunPlainOperation(lParam, DEVCOMM_OP_22);
 }
 
+LRESULT CDeviceCommWnd::OnPanelOperation(WPARAM, LPARAM lParam)
+{
+    static const BYTE kPanelOperations[] = {DEVCOMM_OP_TRANSFER_DOWNLOAD, DEVCOMM_OP_TRANSFER_UPLOAD,
+                                            DEVCOMM_OP_TRANSFER_3, DEVCOMM_OP_TRANSFER_4, DEVCOMM_OP_TRANSFER_5};
+    auto* settings = reinterpret_cast<CommunicationSettings*>(lParam);
+    if (settings == nullptr)
+        return 0;
+    LRESULT result = 0;
+    for (BYTE operation : kPanelOperations)
+        if (settings->m_TransferOperation == operation)
+            result = RunPlainOperation(lParam, operation);
+    // The project manager's transfers leave the progress window to the library that fills it.
+    Report(*settings, PROGRESS_CLOSE, 0);
+    return result;
+}
+
+LRESULT CDeviceCommWnd::OnDownload(WPARAM, LPARAM lParam)
+{
+    auto* settings = reinterpret_cast<CommunicationSettings*>(lParam);
+    if (settings == nullptr)
+        return 0;
+    CString folder = Connect(*settings);
+    if (folder.IsEmpty())
+    {
+        Report(*settings, PROGRESS_CLOSE, 0);
+        return 0;
+    }
+    HWND progress = reinterpret_cast<HWND>(static_cast<uintptr_t>(settings->m_ProgressWindow));
+    BOOL sent = PanelDownload(folder, progress).Run(*settings);
+    NoteOperation(folder, settings->m_TransferOperation, sent);
+    Report(*settings, PROGRESS_SET_POSITION, 100);
+    Report(*settings, PROGRESS_CLOSE, 0);
+    return sent ? 1 : 0;
+}
+
 LRESULT CDeviceCommWnd::RunPlainOperation(LPARAM record, BYTE operation)
 {
     auto* settings = reinterpret_cast<CommunicationSettings*>(record);
-    if (settings == nullptr || settings->m_field7 != operation)
+    if (settings == nullptr || settings->m_TransferOperation != operation)
         return 0;
     CString folder = Connect(*settings);
     NoteOperation(folder, operation, !folder.IsEmpty());
@@ -112,7 +150,7 @@ void CDeviceCommWnd::NoteOperation(const CString& panelFolder, BYTE operation, B
 
 void CDeviceCommWnd::Report(const CommunicationSettings& settings, WPARAM command, LPARAM value)
 {
-    HWND progress = reinterpret_cast<HWND>(static_cast<uintptr_t>(settings.m_field2));
+    HWND progress = reinterpret_cast<HWND>(static_cast<uintptr_t>(settings.m_ProgressWindow));
     if (progress != nullptr && ::IsWindow(progress))
         ::SendMessageA(progress, WM_USER, command, value);
 }

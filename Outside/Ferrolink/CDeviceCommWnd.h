@@ -26,6 +26,8 @@ private:
     LRESULT OnOperation20(WPARAM wParam, LPARAM lParam);
     LRESULT OnOperation21(WPARAM wParam, LPARAM lParam);
     LRESULT OnOperation22(WPARAM wParam, LPARAM lParam);
+    LRESULT OnPanelOperation(WPARAM wParam, LPARAM lParam);
+    LRESULT OnDownload(WPARAM wParam, LPARAM lParam);
 
     // The panel's folder, made when missing; empty when the record names no usable target.
     CString Connect(const CommunicationSettings& settings) const;

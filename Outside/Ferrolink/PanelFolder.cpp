@@ -16,7 +16,7 @@ CString PanelFolder::TargetName(const CommunicationSettings& settings)
     }
     if (settings.m_CommunicateWith != DEVCOMM_PARTNER_PANEL)
         return CString();
-    switch (settings.m_field30)
+    switch (settings.m_RouteCode)
     {
     case DEVCOMM_PORT_ETHERNET:
     case DEVCOMM_PORT_ETHERNET_WEB_UNIT:

@@ -1,5 +1,8 @@
 #include "PanelTransfer.h"
 
+#include <set>
+#include <string>
+
 #include "Contracts/DialogLoader/CommProgressRecord.h"
 
 namespace
@@ -43,19 +46,24 @@ CString PanelTransfer::FilesFolder() const
     return m_panelFolder + kFilesName;
 }
 
-BOOL PanelTransfer::SendFiles(const CStringArray& files)
+BOOL PanelTransfer::SendFiles(const CStringArray& files, BOOL keepEarlier)
 {
     if (files.GetSize() == 0)
         return FALSE;
     RecoverInterruptedSwap();
     CString staged = FilesFolder() + kStagingSuffix;
     RemoveTree(staged);
-    BOOL copied = CreateDirectoryA(staged, nullptr);
+    BOOL copied = keepEarlier && IsFolder(AttributesOf(FilesFolder())) ? CopyFolder(FilesFolder(), staged)
+                                                                      : CreateDirectoryA(staged, nullptr);
+    std::set<std::string> sent;
     for (int i = 0; copied && i < files.GetSize(); ++i)
     {
         CString name = NameOf(files[i]);
+        CString upper = name;
+        upper.MakeUpper();
         Report(PROGRESS_SET_STATUS, reinterpret_cast<LPARAM>(static_cast<LPCSTR>(name)));
-        copied = !name.IsEmpty() && CopyPath(files[i], staged + "\\" + name);
+        copied = !name.IsEmpty() && sent.insert(static_cast<LPCSTR>(upper)).second &&
+                 RemoveTree(staged + "\\" + name) && CopyPath(files[i], staged + "\\" + name);
         Report(PROGRESS_SET_POSITION, (i + 1) * 100 / files.GetSize());
     }
     if (copied && Swap(staged))

@@ -15,8 +15,10 @@ public:
 
     // operations
     // Copies every listed file, or folder with its content, under its own name; TRUE when all were
-    // copied and now form the panel's "FILES" folder. An empty list or a missing source fails.
-    BOOL SendFiles(const CStringArray& files);
+    // copied and now form the panel's "FILES" folder. An empty list, a missing source or a name listed
+    // twice fails. keepEarlier: the earlier files stay beside the new ones, a new one replacing its
+    // namesake.
+    BOOL SendFiles(const CStringArray& files, BOOL keepEarlier = FALSE);
     // The folder that holds the files of the last complete transfer.
     CString FilesFolder() const;
 

@@ -1,6 +1,7 @@
 #include "CSoundManagerWnd.h"
 
 #include "CDWordArray.h"
+#include "CStringArray.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/SoundManager/SoundManagerMessages.h"
 #include "SlotTable.h"
@@ -9,6 +10,7 @@
 // clang-format off
 BEGIN_MESSAGE_MAP(CSoundManagerWnd, CComponentWnd)
     ON_MESSAGE(WM_SND_GET_TAG_IDS, OnGetTagIds)
+    ON_MESSAGE(WM_SND_GET_SOUND_FILES, OnGetSoundFiles)
 END_MESSAGE_MAP()
 // clang-format on
 
@@ -30,5 +32,18 @@ LRESULT CSoundManagerWnd::OnGetTagIds(WPARAM wParam, LPARAM lParam)
         return 0;
     for (uint32_t number : SoundLibraryFolder::SoundsOfTag(folder, *tag))
         ids->Add(number);
+    return 1;
+}
+
+// lParam the array the names are appended to; 0 without it or a project folder.
+LRESULT CSoundManagerWnd::OnGetSoundFiles(WPARAM, LPARAM lParam)
+{
+    auto* names = reinterpret_cast<CStringArray*>(lParam);
+    CString folder;
+    if (names == nullptr ||
+        SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_FOLDER, 0, reinterpret_cast<LPARAM>(&folder)) == 0)
+        return 0;
+    for (const CString& name : SoundLibraryFolder::SoundFiles(folder))
+        names->Add(name);
     return 1;
 }

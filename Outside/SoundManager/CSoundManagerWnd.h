@@ -11,6 +11,7 @@ public:
 
 private:
     LRESULT OnGetTagIds(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetSoundFiles(WPARAM wParam, LPARAM lParam);
 
     DECLARE_MESSAGE_MAP()
 };

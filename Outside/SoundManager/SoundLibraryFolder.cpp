@@ -27,3 +27,23 @@ std::vector<uint32_t> SoundLibraryFolder::SoundsOfTag(const CString& projectFold
     std::sort(numbers.begin(), numbers.end());
     return numbers;
 }
+
+std::vector<CString> SoundLibraryFolder::SoundFiles(const CString& projectFolder)
+{
+    std::vector<CString> names;
+    WIN32_FIND_DATAA found = {};
+    HANDLE search = ::FindFirstFileA(projectFolder + "SLIB\\*.wav", &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return names;
+    do
+    {
+        const CString name = found.cFileName;
+        const int mark = name.Find('_');
+        char* end = nullptr;
+        std::strtoul(name.Left(mark), &end, 10);
+        if (mark > 0 && end != nullptr && *end == '\0' && (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0)
+            names.push_back(name);
+    } while (::FindNextFileA(search, &found));
+    ::FindClose(search);
+    return names;
+}

@@ -12,4 +12,6 @@ class SoundLibraryFolder
 public:
     // The numbers of the sounds bound to the tag, ascending; none for a folder without sounds.
     static std::vector<uint32_t> SoundsOfTag(const CString& projectFolder, const CString& tag);
+    // The file names of the library's sounds (those named as above), in the folder's order.
+    static std::vector<CString> SoundFiles(const CString& projectFolder);
 };

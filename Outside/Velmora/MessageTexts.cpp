@@ -427,6 +427,24 @@ static const TextRow kRows[] = {
     {TXT_MSG_SER_UC_NO_LENGTH_ADDRESS, "(length fixed)"},
     {TXT_MSG_SER_SUBHOST_TYPE_0,     "SubHostA"},
     {TXT_MSG_SER_SUBHOST_TYPE_1,     "SubHostB"},
+    // project renames, format conversion and save as
+    {TXT_MSG_FOLDER_EXISTS,           "The folder %s exists already. Choose another name."},
+    {TXT_MSG_CONVERT_TO_VERSION,      "The project is of format %s. Convert a copy of it to the current format %s?"},
+    {TXT_MSG_PROJECT_NOT_COPIED,      "The project could not be copied. The disk may be full."},
+    {TXT_MSG_CONVERSION_CANCELLED,    "The conversion was cancelled. The project is unchanged."},
+    {TXT_MSG_PROJECT_FILE_NAME_TAKEN, "The project file %s exists already. Choose another name."},
+    {TXT_MSG_NOT_ENOUGH_DISK_SPACE,     "There is not enough free space on the drive to save the project."},
+    {TXT_MSG_PROJECT_INCOMPLETE,        "A switched-on function of the project has no device address. The transfer data is not built."},
+    {TXT_MSG_SCREEN_NOT_SAVABLE,        "The screen %s cannot be saved in its present state. The project is not saved."},
+    {TXT_MSG_PARENT_FOLDER_MISSING,     "The folder %s does not exist. The project is not saved."},
+    {TXT_MSG_TRIGGER_CONDITION_INVALID, "A trigger condition of a communication protocol is not valid."},
+    {TXT_MSG_SCRIPT_ADDRESSES_EXCEEDED, "The scripts use more than 256 addresses. The transfer data is not built."},
+    {TXT_MSG_SCRIPT_ADDRESSES_CAPTION,  "Scripts"},
+    {TXT_MSG_LINK_AREAS_INVALID,        "The link areas of the project are not valid."},
+    {TXT_MSG_LIMIT_1_EXCEEDED,          "The project holds %d screens; the panel model takes at most %d."},
+    {TXT_MSG_LIMIT_2_EXCEEDED,          "The project holds %d parts; the panel model takes at most %d."},
+    {TXT_MSG_LIMIT_3_EXCEEDED,          "The project exceeds the panel model's memory limit."},
+    {TXT_MSG_SCRIPTS_NOT_COMPILED,      "Not every script of the project compiles."},
 };
 // clang-format on
 

@@ -571,6 +571,16 @@ static const TextRow kRows[] = {
     {TXT_UI_TAG_DEVICE_ITEM_A,               "Device Item A"},
     {TXT_UI_TAG_SETTINGS_SECURITY,           "Security Settings"},
     {TXT_UI_TAG_LOCATION_LOGIN,              "Login"},
+    // project renames, format conversion and save as
+    {TXT_UI_CONVERSION_PROGRESS_LINE,    "Converting the project..."},
+    {TXT_UI_CONVERSION_COPYING,          "Copying %s"},
+    {TXT_UI_TEXT_TABLE_IMPORT_TITLE,     "Import Texts"},
+    {TXT_UI_TEXT_TABLE_EXPORT_TITLE,     "Export Texts"},
+    {TXT_UI_TEXT_TABLE_COMMA_TYPE,       "CSV, comma separated (*.csv)"},
+    {TXT_UI_TEXT_TABLE_SEMICOLON_TYPE,   "CSV, semicolon separated (*.csv)"},
+    {TXT_UI_COMPARE_OTHER_MODEL,         "The uploaded project is of another panel model."},
+    {TXT_UI_COMPARE_OTHER_PANEL_OPTIONS, "The uploaded project has other panel options."},
+    {TXT_UI_COMPARE_OTHER_FORMAT,        "The uploaded project is of another format version."},
 };
 // clang-format on
 

@@ -28,7 +28,8 @@ constexpr SerializerVersionRow kVersionRows[] = {
 
 // Only the Seva model 54 plays movies; its list holds 64 names.
 constexpr ProjectManagerSeries kSeva = {"Seva", 3000, 15, "MLIB\\movie.lst", "MLIB\\play.lst", "MLIB", 54, 64, 259,
-                                        false, kVersionRows, static_cast<int32_t>(std::size(kVersionRows))};
+                                        false, kVersionRows, static_cast<int32_t>(std::size(kVersionRows)),
+                                        TransferFolderForm::Package};
 } // namespace
 
 const ProjectManagerSeries& SevaProjectManagerSeries()

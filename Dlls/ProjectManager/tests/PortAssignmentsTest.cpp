@@ -74,7 +74,7 @@ protected:
                 reinterpret_cast<OwnedRecordArray*>(lParam)->m_Links.Add(port);
             }
             return 1;
-        case WM_PDB_GET_PORT_LIST_MODES:
+        case WM_PDB_GET_PROTOCOL_LIST_MODE:
             reinterpret_cast<uint8_t*>(lParam)[0] = m_listMode;
             reinterpret_cast<uint8_t*>(lParam)[1] = m_subMode;
             return 1;

@@ -13,7 +13,10 @@
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Contracts/MessageManager/MessageManagerMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Contracts/ProtocolManager/ProtocolManagerMessages.h"
+#include "CScreenListWnd.h"
 #include "ProjectManagerFixture.h"
+#include "Records/Communication/CommInterfaceSetting.h"
 
 namespace
 {
@@ -250,5 +253,50 @@ TEST_F(SettingsDialogs, AShrinkingPotentiometerListAlsoMovesTheChangedAddressesO
     ASSERT_EQ(entries.GetSize(), 1);
     EXPECT_EQ(entries[0].LeadingAddress(0), 6u);
     EXPECT_EQ(m_window.IsProjectModified(), 1);
+}
+
+// The sheet opens on the page asked for, on a copy holding the protocol table; a confirmed edit is
+// applied, hands the table back and, for the maker's protocols, marks the screen list.
+TEST_F(SettingsDialogs, TheProjectSettingsSheetRunsOnACopyAndAppliesTheConfirmedEdit)
+{
+    RecordingWindow protocols(
+        [](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+        {
+            if (message == WM_PROTO_GET_TABLE)
+                reinterpret_cast<ProjectArraySetting*>(lParam)->m_Interfaces.Add(new CommInterfaceSetting);
+            return 1;
+        });
+    PutDouble(SLOT_PROTOCOL_MANAGER, protocols);
+    m_window.CreateSubHandlers();
+    m_window.Settings().m_OperationCode = 47;
+    uint32_t page = 0;
+    uint32_t operation = 0;
+    int tableEntries = 0;
+    Edit<ProjectSettings>(
+        [&](ProjectSettings& edited)
+        {
+            page = edited.m_SettingsSheetPage;
+            operation = edited.m_OperationCode;
+            tableEntries = edited.m_CommInterfaces.m_Interfaces.GetSize();
+            edited.m_ProtocolName = "lavrin,corvex,dunmore pro/lite(ethernet)";
+            edited.m_NumberBase = 16;
+        });
+
+    ASSERT_EQ(Send(WM_PM_PROJECT_SETTINGS_DIALOG, 4), IDOK);
+
+    EXPECT_EQ(m_codes, std::vector<WPARAM>{20});
+    EXPECT_EQ(page, 4u);
+    EXPECT_EQ(operation, 24u);
+    EXPECT_EQ(tableEntries, 1);
+    EXPECT_EQ(m_window.Settings().m_NumberBase, 16u);
+    EXPECT_EQ(protocols.Count(WM_PROTO_REPLACE_TABLE), 1);
+    EXPECT_EQ(m_window.ScreenList()->MakerProtocolMark(), 1);
+    EXPECT_EQ(m_window.ScreenList()->IsModified(), 1);
+    EXPECT_EQ(m_window.IsProjectModified(), 1);
+
+    m_edit = nullptr;
+    protocols.Clear();
+    EXPECT_EQ(Send(WM_PM_PROJECT_SETTINGS_DIALOG, 0), IDCANCEL);
+    EXPECT_EQ(protocols.Count(WM_PROTO_REPLACE_TABLE), 0);
 }
 } // namespace

@@ -15,7 +15,9 @@
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProjectDatabase/ProjectFileExtensionMessages.h"
 #include "Records/Communication/OwnedRecordArray.h"
+#include "Records/Communication/CommunicationSettings.h"
 #include "Records/Project/ProjectOpenRecord.h"
+#include "Records/Project/ProjectSettings.h"
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
 
@@ -282,11 +284,11 @@ TEST_F(ProjectDatabaseTest, AnswersTheHostProtocolsPortModesAndSerial1OfferedVal
     const CString protocol = "MODBUS TCP";
     const CString unknown = "No Such Protocol";
     uint8_t modes[2] = {9, 9};
-    ASSERT_EQ(AskWith(WM_PDB_GET_PORT_LIST_MODES, &protocol, modes), 1);
+    ASSERT_EQ(AskWith(WM_PDB_GET_PROTOCOL_LIST_MODE, &protocol, modes), 1);
     EXPECT_EQ(modes[0], 2);
     EXPECT_EQ(modes[1], 0);
     uint8_t untouched[2] = {9, 9};
-    EXPECT_EQ(AskWith(WM_PDB_GET_PORT_LIST_MODES, &unknown, untouched), 0);
+    EXPECT_EQ(AskWith(WM_PDB_GET_PROTOCOL_LIST_MODE, &unknown, untouched), 0);
     EXPECT_EQ(untouched[0], 9);
 
     LinkSetting1 serial1;
@@ -870,4 +872,30 @@ TEST_F(ProjectDatabaseTest, ProtocolReportRequests)
     EXPECT_EQ(hasLink, 1);
     EXPECT_EQ(labels.GetSize(), 4);
     EXPECT_EQ(AskWith(WM_PDB_GET_CONTROLLER_TEXT, nullptr, &text), 0);
+}
+
+// A transfer's runtime files come from the current model's runtime folder; without a model or a
+// record nothing is filled.
+TEST_F(ProjectDatabaseTest, FillsTheRuntimeFilesOfATransferForTheCurrentModel)
+{
+    CommunicationSettings record;
+    ProjectSettings project;
+    EXPECT_EQ(AskWith(WM_PDB_GET_SYSTEM_FILE, nullptr, &record), 0) << "no model";
+    EXPECT_TRUE(record.m_SystemFile.IsEmpty());
+
+    Ask(WM_PDB_SET_MODEL, 54, nullptr);
+    EXPECT_EQ(AskWith(WM_PDB_GET_DRIVER_FILE, &project, &record), 1);
+    EXPECT_EQ(AskWith(WM_PDB_GET_RUNTIME_VERSION, nullptr, &record), 1);
+    EXPECT_EQ(AskWith(WM_PDB_GET_RUNTIME_FOLDER, nullptr, &record), 1);
+    EXPECT_EQ(AskWith(WM_PDB_GET_SYSTEM_FILE, nullptr, &record), 1);
+    EXPECT_EQ(AskWith(WM_PDB_GET_LOADER_FILE, nullptr, &record), 1);
+    const CString& folder = record.m_RuntimeFolder;
+    EXPECT_EQ(folder.Right(12), "RUNTIME\\54\\") << static_cast<LPCSTR>(folder);
+    EXPECT_EQ(record.m_DriverFile, folder + "DRIVER.BIN");
+    EXPECT_EQ(record.m_SystemFile, folder + "SYSTEM.BIN");
+    EXPECT_EQ(record.m_LoaderFile, folder + "LOADER.BIN");
+    EXPECT_FALSE(record.m_RuntimeVersion.IsEmpty());
+
+    EXPECT_EQ(AskWith(WM_PDB_GET_DRIVER_FILE, nullptr, &record), 0) << "the driver needs the project";
+    EXPECT_EQ(AskWith(WM_PDB_GET_LOADER_FILE, nullptr, nullptr), 0);
 }

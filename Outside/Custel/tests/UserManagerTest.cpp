@@ -285,6 +285,9 @@ TEST_F(UserManagerTest, TheSecurityDataHoldsEveryGroupWithItsNameAndUses)
     remap.m_Handles[3] = 30;
     EXPECT_EQ(Send(WM_SEC_REMAP_ADDRESSES, 0, &remap), 1);
     EXPECT_EQ(Send(WM_SEC_REMAP_ADDRESSES, 0, nullptr), 0);
+    int32_t addressesSet = 0;
+    EXPECT_EQ(Send(WM_SEC_CHECK_ADDRESSES, 0, &addressesSet), 1);
+    EXPECT_EQ(addressesSet, 1) << "no address of the security data can be faulty";
     SecurityDataRecord again;
     ASSERT_EQ(Send(WM_SEC_GET_SECURITY_DATA, 0, &again), 1);
     EXPECT_EQ(again.At(2).m_Uses.GetSize(), 2);

@@ -18,14 +18,14 @@ TEST(PanelFolderTest, NamesTheTargetFromTheRecord)
     CommunicationSettings serial;
     serial.m_PortName = "COM3";
     CommunicationSettings usb;
-    usb.m_field30 = DEVCOMM_PORT_USB;
+    usb.m_RouteCode = DEVCOMM_PORT_USB;
     CommunicationSettings ethernet;
-    ethernet.m_field30 = DEVCOMM_PORT_ETHERNET;
+    ethernet.m_RouteCode = DEVCOMM_PORT_ETHERNET;
     auto* entry = new NetworkAddressSetting;
     entry->m_IpAddress = "192.168.1.20";
     ethernet.m_AddressList.m_Entries.Add(entry);
     CommunicationSettings noAddress;
-    noAddress.m_field30 = DEVCOMM_PORT_ETHERNET_WEB_UNIT;
+    noAddress.m_RouteCode = DEVCOMM_PORT_ETHERNET_WEB_UNIT;
     CommunicationSettings slave;
     slave.m_CommunicateWith = DEVCOMM_PARTNER_SLAVE;
     slave.m_Ethernet.m_MasterIpAddress = "10.1.1.1";

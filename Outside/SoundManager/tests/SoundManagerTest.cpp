@@ -2,7 +2,11 @@
 // folder, the IDs of the sounds bound to a tag through slot 30.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
+
+#include "CStringArray.h"
 
 #include "CDWordArray.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
@@ -53,7 +57,17 @@ TEST(SoundManager, TheSoundsOfATagComeFromTheProjectsSoundFolderInNumberOrder)
             got.push_back(ids[i]);
         EXPECT_EQ(got, c.ids) << c.tag;
     }
+    // The transfer's list: every sound of the library, and no file the library does not name.
+    CStringArray files;
+    ASSERT_EQ(SendToSlot(SLOT_SOUND_MANAGER, WM_SND_GET_SOUND_FILES, 0, reinterpret_cast<LPARAM>(&files)), 1);
+    std::vector<std::string> listed;
+    for (int i = 0; i < files.GetSize(); ++i)
+        listed.push_back(static_cast<LPCSTR>(files[i]));
+    std::sort(listed.begin(), listed.end());
+    EXPECT_EQ(listed, (std::vector<std::string>{"12_Siren.wav", "3_siren.wav", "4_Siren horn.wav", "7_Bell.wav"}));
+
     hasFolder = false;
+    EXPECT_EQ(SendToSlot(SLOT_SOUND_MANAGER, WM_SND_GET_SOUND_FILES, 0, reinterpret_cast<LPARAM>(&files)), 0);
     CString tag = "Siren";
     CDWordArray ids;
     EXPECT_EQ(SendToSlot(SLOT_SOUND_MANAGER, WM_SND_GET_TAG_IDS, reinterpret_cast<WPARAM>(&tag),

@@ -16,8 +16,8 @@ TEST(CommunicationSettings, DefaultsAndResetToDefaults)
     EXPECT_EQ(settings.m_BaudRate, 9600u);
     EXPECT_EQ(settings.m_field45, 2101u);
     EXPECT_EQ(settings.m_Ethernet.m_PortNumber, 2101u);
-    EXPECT_EQ(settings.m_field21, -1);
-    EXPECT_EQ(settings.m_field30, 1);
+    EXPECT_EQ(settings.m_ModelCode, -1);
+    EXPECT_EQ(settings.m_RouteCode, 1);
     EXPECT_EQ(settings.m_InitializeAddressData, 1u);
 
     settings.m_PortName = "USB";
@@ -25,13 +25,13 @@ TEST(CommunicationSettings, DefaultsAndResetToDefaults)
     settings.m_field14 = 8;
     settings.m_field17 = 38400;
     settings.m_CommunicateWith = 3;
-    settings.m_field5.Add("list");
+    settings.m_ProjectFiles.Add("list");
     settings.m_field55 = "text";
     settings.m_field45 = 80;
     settings.m_InitializeAddressData = 0;
-    settings.m_Ethernet.m_field5[59] = 9;
+    settings.m_Ethernet.m_SlaveSelected[14] = 9;
     settings.m_AddressList.m_Entries.Add(new NetworkAddressSetting());
-    settings.m_field1 = "kept";
+    settings.m_Title = "kept";
     settings.m_field59 = "kept too";
     settings.m_PlusTime = 4;
 
@@ -41,13 +41,13 @@ TEST(CommunicationSettings, DefaultsAndResetToDefaults)
     EXPECT_EQ(settings.m_field14, 7);
     EXPECT_EQ(settings.m_field17, 9600u);
     EXPECT_EQ(settings.m_CommunicateWith, 0u);
-    EXPECT_EQ(settings.m_field5.GetSize(), 0);
+    EXPECT_EQ(settings.m_ProjectFiles.GetSize(), 0);
     EXPECT_TRUE(settings.m_field55.IsEmpty());
     EXPECT_EQ(settings.m_field45, 2101u);
     EXPECT_EQ(settings.m_InitializeAddressData, 1u);
-    EXPECT_EQ(settings.m_Ethernet.m_field5[59], 0);
+    EXPECT_EQ(settings.m_Ethernet.m_SlaveSelected[14], 0);
     EXPECT_EQ(settings.m_AddressList.m_Entries.GetSize(), 0);
-    EXPECT_EQ(settings.m_field1, "kept");
+    EXPECT_EQ(settings.m_Title, "kept");
     EXPECT_EQ(settings.m_field59, "kept too");
     EXPECT_EQ(settings.m_PlusTime, 4u);
 }
@@ -55,8 +55,8 @@ TEST(CommunicationSettings, DefaultsAndResetToDefaults)
 TEST(CommunicationSettings, CopyCarriesTextsListsAndSubRecords)
 {
     CommunicationSettings source;
-    source.m_field1 = "first";
-    source.m_field6.Add("line");
+    source.m_Title = "first";
+    source.m_RecipeFiles.Add("line");
     source.m_field59 = "last";
     auto* address = new NetworkAddressSetting();
     address->m_IpAddress = "192.168.0.1";
@@ -71,8 +71,8 @@ TEST(CommunicationSettings, CopyCarriesTextsListsAndSubRecords)
     source.m_PortAddress.m_field2 = "port";
 
     auto copy = std::make_unique<CommunicationSettings>(source);
-    EXPECT_EQ(copy->m_field1, "first");
-    ASSERT_EQ(copy->m_field6.GetSize(), 1);
+    EXPECT_EQ(copy->m_Title, "first");
+    ASSERT_EQ(copy->m_RecipeFiles.GetSize(), 1);
     EXPECT_EQ(copy->m_field59, "last");
     ASSERT_EQ(copy->m_AddressList.m_Entries.GetSize(), 1);
     auto* copiedAddress = static_cast<NetworkAddressSetting*>(copy->m_AddressList.m_Entries[0]);

@@ -31,3 +31,19 @@ constexpr BYTE DEVCOMM_PORT_ETHERNET_WEB_UNIT = 4;
 // CommunicateWith: the panel itself, or a slave station behind a master address.
 constexpr uint32_t DEVCOMM_PARTNER_PANEL = 0;
 constexpr uint32_t DEVCOMM_PARTNER_SLAVE = 2;
+
+// The project manager's transfers: a panel operation of the record (operations 13, 14, 15, 29, 30),
+// and the download of the record's files into the panel (operations 1, 2, 3: everything changed
+// since the last download added to what the panel holds, or the whole project in place of it).
+constexpr UINT WM_DEVCOMM_PANEL_OPERATION = 1027;
+constexpr UINT WM_DEVCOMM_DOWNLOAD = 1028;
+constexpr BYTE DEVCOMM_OP_DOWNLOAD_CHOSEN = 1;
+constexpr BYTE DEVCOMM_OP_DOWNLOAD_CHANGED = 2;
+constexpr BYTE DEVCOMM_OP_DOWNLOAD_ALL = 3;
+constexpr BYTE DEVCOMM_OP_TRANSFER_DOWNLOAD = 13;
+constexpr BYTE DEVCOMM_OP_TRANSFER_UPLOAD = 14;
+constexpr BYTE DEVCOMM_OP_TRANSFER_3 = 15;
+constexpr BYTE DEVCOMM_OP_TRANSFER_4 = 29;
+constexpr BYTE DEVCOMM_OP_TRANSFER_5 = 30;
+// CommunicateWith 3: the transfer data goes into a folder (no panel is reached).
+constexpr uint32_t DEVCOMM_PARTNER_FOLDER = 3;

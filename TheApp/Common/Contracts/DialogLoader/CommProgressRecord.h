@@ -11,6 +11,10 @@
 constexpr WPARAM PROGRESS_SET_STATUS = 1029;   // lParam LPCSTR: the second line; 0 clears it
 constexpr WPARAM PROGRESS_SET_POSITION = 1031; // lParam the percentage done, 0 to 100
 constexpr WPARAM PROGRESS_CLOSE = 1036;        // destroys the window
+// The transfer builder's lines and steps.
+constexpr WPARAM PROGRESS_SET_FIRST_LINE = 1025;  // lParam LPCSTR: the status line
+constexpr WPARAM PROGRESS_SET_RESULT_LINE = 1026; // lParam LPCSTR: the result line
+constexpr WPARAM PROGRESS_ADVANCE = 1028;         // lParam float*: percent to move the bar on
 
 #pragma pack(push, 1)
 

@@ -31,6 +31,7 @@ typedef int(__cdecl* CreateVQDlgFunction)(int code, void* record);
 constexpr int DLG_CONVERTED_PROJECT_SETTINGS = 9; // ProjectOpenRecord
 constexpr int DLG_CONVERSION_SETTINGS = 10;       // ProjectOpenRecord (the working copy)
 constexpr int DLG_COMM_PROGRESS = 29;             // CommProgressRecord: opens the progress window
+constexpr int DLG_DOWNLOAD = 30;                  // CommunicationSettings: what a download sends, and where
 constexpr int DLG_TRANSFER_RESULT = 35;           // CommunicationSettings
 constexpr int DLG_PROJECT_CHOOSER = 38;           // UserSettingsRecord
 constexpr int DLG_ABOUT = 54;                     // ThreeTextRecord
@@ -44,6 +45,8 @@ constexpr int DLG_COMM_CONFIRM_20 = 97;           // CommunicationSettings, befo
 constexpr int DLG_RECOVERY = 100;                 // UserSettingsRecord
 constexpr int DLG_PROJECT_CLOSED = 115;           // no record
 constexpr int DLG_CONVERSION_TARGET = 140;        // ProjectOpenRecord
+// The format conversion: its confirmation (CString* the question; 1 converts).
+constexpr int DLG_CONVERSION_CONFIRMATION = 110;
 // The device browser's dialog code and its answers.
 constexpr WPARAM DLG_DEVICE_BROWSER = 53;
 constexpr LRESULT BROWSER_ADDRESS_CHOSEN = 1138;

@@ -14,6 +14,8 @@ constexpr UINT WM_EXT_DM_REQUEST_1044 = 6034;      // device manager: update dev
 constexpr UINT WM_UPDATE_DEVICE = WM_EXT_DM_REQUEST_1044; // passed on between the two outside programs
 constexpr UINT WM_REFRESH_CRW = 6044;              // cross-reference refresh, relayed by key
 constexpr UINT WM_TCE_REFRESH_CRW = 6072;          // the host tag files were written; no data
+// To the tag editor once "WM_SAVEAS_ABTAGPROJECT.LParam.xml" names the project saved under a new name; no data.
+constexpr UINT WM_TCE_SAVED_AS_TAG_PROJECT = 6074;
 constexpr UINT WM_GET_TAG_FILES = 6047;            // one-shot: answers 1, 0 when nothing could be unpacked
 constexpr UINT WM_EXT_PM_REQUEST_1085 = 6048;      // project manager: save a copy
 constexpr UINT WM_SET_AUTOSAVE_BACKUP_PATH = 6049; // Value a path whose folder becomes the backup folder

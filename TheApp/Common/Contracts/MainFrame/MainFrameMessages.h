@@ -3,6 +3,8 @@
 #pragma once
 #include <windows.h>
 
+#include <cstdint>
+
 // lParam HWND* preset to 0: the active MDI child frame, which then gets the focus back.
 constexpr UINT WM_CORE_MAIN_GET_ACTIVE_SCREEN = 6026;
 // Both 0: the frame shows the project size in its status area.
@@ -39,3 +41,16 @@ constexpr UINT WM_CORE_MAIN_GET_NONE = 6117;
 // wParam 2 (project tree) or 4 (screen list), lParam a ScreenFileRequest the pane fills:
 // 0 none, 2 refused, another value offered.
 constexpr UINT WM_CORE_MAIN_FORWARD_TO_PANE = 6123;
+
+// lParam MainStatusRequest*: the frame shows that status text.
+constexpr UINT WM_CORE_MAIN_SHOW_STATUS = 6087;
+
+#pragma pack(push, 1)
+struct MainStatusRequest
+{
+    int32_t m_Kind = 0;
+    int32_t m_TextNumber = 0;
+    int32_t m_Value = 0;
+};
+#pragma pack(pop)
+static_assert(sizeof(MainStatusRequest) == 12, "MainStatusRequest layout");

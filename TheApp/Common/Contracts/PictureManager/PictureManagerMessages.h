@@ -91,3 +91,10 @@ constexpr UINT WM_PIC_GET_PICTURE_DATA = 1041;
 // wParam the CString* path the picture file is stored under, lParam the PictureFileData with its bytes;
 // nonzero when the file was stored.
 constexpr UINT WM_PIC_STORE_PICTURE_FILE = 1045;
+
+// The save sequence: the picture data written (1 on success); WM_PIC_SET_MODIFIED clears its flag.
+constexpr UINT WM_PIC_SAVE_PICTURES = 1060;
+// Applying a project: lParam CString* "Pic_Lib": the picture library of a new project; lParam the
+// modified flag (0 or 1).
+constexpr UINT WM_PIC_CREATE_LIBRARY = 1036;
+constexpr UINT WM_PIC_SET_MODIFIED = 1049;

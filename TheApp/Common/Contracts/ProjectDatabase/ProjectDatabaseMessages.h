@@ -23,6 +23,15 @@ constexpr UINT WM_PDB_GET_SETTINGS_FILE_NAME = 1087;     // wParam model code, l
 // wParam CString* a model's settings file name (as 1087 gives it), lParam int32_t*: its model code.
 constexpr UINT WM_PDB_GET_MODEL_OF_SETTINGS_FILE = 1057;
 constexpr UINT WM_PDB_SET_DEFAULT_MODEL = 1088;          // wParam model code, lParam model variant (int16)
+// The project-file renames and the format conversion.
+// lParam CString*: the extension, without the dot, of the file that takes the name 1125 gives
+// (WM_PDB_GET_LANGUAGE_TEXT with wParam 0).
+constexpr UINT WM_PDB_GET_EXTRA_FILE_EXTENSION = 1035;
+// wParam a model code, lParam CString*: the text the save-as dialog's default file name ends with; 1
+// when the model has one.
+constexpr UINT WM_PDB_GET_SAVE_AS_EXTENSION_TEXT = 1187;
+// lParam int32_t*: nonzero when converting an older project must be confirmed.
+constexpr UINT WM_PDB_MUST_CONFIRM_CONVERSION = 1186;
 constexpr UINT WM_PDB_GET_MODEL = 1089;                  // lParam int32_t*: current model, 999 for none
 constexpr UINT WM_PDB_SET_MODEL = 1090;                  // wParam model code of the core being loaded
 // lParam int32_t*: the text kind of key buttons, character inputs, popup titles and message-number
@@ -83,6 +92,8 @@ constexpr UINT WM_PDB_GET_TAG_EDITOR_PATH = 1233;       // lParam CString*: the 
 constexpr UINT WM_PDB_IS_SINGLE_DEVICE_PROTOCOL = 1234; // wParam CString* protocol, lParam int32_t*
 constexpr UINT WM_PDB_GET_CSV_FILE_NAME = 1235;         // lParam CString*: tag file of a template project
 constexpr UINT WM_PDB_GET_PROJECT_EXTENSIONS = 1426;    // wParam model or 999 for all, lParam CStringArray*
+// wParam model, lParam CStringArray*: the model's transfer archive extensions, without the dot, first the one written.
+constexpr UINT WM_PDB_GET_ARCHIVE_EXTENSIONS = 1428;
 constexpr UINT WM_PDB_GET_TOOL_COMMAND =
     1430;                                  // wParam tool number, lParam CStringArray*: program, parameters
 constexpr UINT WM_PDB_GET_LANGUAGE = 1431; // lParam CString*
@@ -134,9 +145,32 @@ constexpr UINT WM_PDB_GET_PROTOCOL_TEXT = 1146;      // lParam CString*: the pro
 constexpr UINT WM_PDB_GET_LINK_DEVICE_NAMES = 1174;  // wParam 0, lParam CStringArray*: by link device index
 
 // Port assignments. 1138 (WM_PDB_GET_PROTOCOL_TYPES) fills an empty port list with the current model's
-// ports, each of its port kind with the functions it allows in its number list. 1139 wParam CString* the
-// host protocol name, lParam uint8_t[2] that receives the list mode and the sub-mode. 1073 wParam
-// CString* the host protocol name, lParam LinkSetting1* (a SERIAL1 port) whose offered block and list
-// of offered choices it fills.
-constexpr UINT WM_PDB_GET_PORT_LIST_MODES = 1139;
+// ports, each of its port kind with the functions it allows in its number list. 1139
+// (WM_PDB_GET_PROTOCOL_LIST_MODE) takes the list mode and sub-mode bytes. 1073 wParam CString* the host
+// protocol name, lParam LinkSetting1* (a SERIAL1 port) whose offered block and list of offered choices
+// it fills.
 constexpr UINT WM_PDB_GET_OFFERED_PORT_VALUES = 1073;
+// The runtime files of a transfer (lParam the CommunicationSettings transfer record; each fills one
+// member): the driver of the project's host link (wParam the ProjectSettings), the runtime version
+// text, the runtime folder, the system program and the loader, full paths under the program folder.
+constexpr UINT WM_PDB_GET_DRIVER_FILE = 1072;
+constexpr UINT WM_PDB_GET_RUNTIME_VERSION = 1091;
+constexpr UINT WM_PDB_GET_RUNTIME_FOLDER = 1092;
+constexpr UINT WM_PDB_GET_SYSTEM_FILE = 1093;
+constexpr UINT WM_PDB_GET_LOADER_FILE = 1094;
+// The model limits that the checks before saving and transfer compare with; lParam int32_t*.
+constexpr UINT WM_PDB_GET_SCREEN_TOTAL_LIMIT = 1048; // the project's base and popup screens
+constexpr UINT WM_PDB_GET_PART_TOTAL_LIMIT = 1051;   // the parts on them
+constexpr UINT WM_PDB_GET_MEMORY_LIMIT = 1114;       // the settings' limit-three count
+// Applying and showing a project: the settings fills and facts the project manager asks.
+constexpr UINT WM_PDB_GET_PROTOCOL_MODEL_BYTE = 1070;   // wParam CString* protocol, lParam BYTE*: the model byte
+constexpr UINT WM_PDB_FILL_DEVICE_SETTINGS = 1123;      // wParam CString* protocol, lParam ProjectSettings*
+// wParam CString* protocol, lParam uint8_t[2]: the port list's list mode and sub-mode (the port list's
+// ListMode() byte and the sub-mode byte after it)
+constexpr UINT WM_PDB_GET_PROTOCOL_LIST_MODE = 1139;
+constexpr UINT WM_PDB_GET_LINK_RADIX = 1144;            // wParam CString* protocol, lParam BYTE* holding 16
+constexpr UINT WM_PDB_FILL_SHOWN_SETTINGS = 1164;       // lParam ProjectSettings*
+constexpr UINT WM_PDB_NOTE_NEW_PROJECT = 1180;          // lParam CString*
+constexpr UINT WM_PDB_GET_CONVERSION_WAIT = 1188;       // lParam int16_t*: milliseconds to wait
+constexpr UINT WM_PDB_SET_TAG_SOURCE = 1438;            // wParam the tag source kind (2)
+constexpr UINT WM_PDB_GET_OPEN_MARK_EXTENSION = 1035;   // lParam CString*: without the dot

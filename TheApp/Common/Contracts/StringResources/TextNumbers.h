@@ -205,15 +205,39 @@
     X(TXT_UI_RESERVED_POTENTIOMETER, 40028) \
     /* name of the one display language of a new project's messages */ \
     X(TXT_UI_FIRST_LANGUAGE, 5150) \
+    /* why an uploaded copy does not belong to the open project */ \
+    X(TXT_UI_COMPARE_OTHER_MODEL, 40471) \
+    X(TXT_UI_COMPARE_OTHER_PANEL_OPTIONS, 40448) \
+    X(TXT_UI_COMPARE_OTHER_FORMAT, 40449) \
     /* names of the built-in protocols and their second names */ \
     X(TXT_UI_USER_PROTOCOL, 377) \
     X(TXT_UI_BUILT_IN_PROTOCOL_16, 382) \
     X(TXT_UI_BUILT_IN_PROTOCOL_32, 383) \
-    X(TXT_UI_BUILT_IN_PROTOCOL_64, 384)
+    X(TXT_UI_BUILT_IN_PROTOCOL_64, 384) \
+    /* project renames, format conversion and save as */ \
+    X(TXT_UI_CONVERSION_PROGRESS_LINE, 103) \
+    X(TXT_UI_CONVERSION_COPYING, 104) \
+    X(TXT_UI_TEXT_TABLE_IMPORT_TITLE, 20205) \
+    X(TXT_UI_TEXT_TABLE_EXPORT_TITLE, 20206) \
+    X(TXT_UI_TEXT_TABLE_COMMA_TYPE, 20264) \
+    X(TXT_UI_TEXT_TABLE_SEMICOLON_TYPE, 20265)
 
 #define VQ_MESSAGE_TEXTS(X) \
     /* a device chosen for reading that can only be written (the text the screen saving shows as well) */ \
     X(TXT_MSG_DM_DEVICE_WRITE_ONLY, 25093) \
+    /* the project manager's checks before saving and transfer and its save sequence */ \
+    X(TXT_MSG_NOT_ENOUGH_DISK_SPACE, 264) \
+    X(TXT_MSG_PROJECT_INCOMPLETE, 270) \
+    X(TXT_MSG_SCREEN_NOT_SAVABLE, 306) /* "%s": the screen's name */ \
+    X(TXT_MSG_PARENT_FOLDER_MISSING, 261) /* "%s": the folder */ \
+    X(TXT_MSG_TRIGGER_CONDITION_INVALID, 392) \
+    X(TXT_MSG_SCRIPT_ADDRESSES_EXCEEDED, 583) \
+    X(TXT_MSG_SCRIPT_ADDRESSES_CAPTION, 585) \
+    X(TXT_MSG_LINK_AREAS_INVALID, 588) \
+    X(TXT_MSG_LIMIT_1_EXCEEDED, 5060) /* "%d %d": the count and the limit */ \
+    X(TXT_MSG_LIMIT_2_EXCEEDED, 5061) /* "%d %d": the count and the limit */ \
+    X(TXT_MSG_LIMIT_3_EXCEEDED, 5062) \
+    X(TXT_MSG_SCRIPTS_NOT_COMPILED, 5093) \
     X(TXT_MSG_ADDRESS_NOT_STEPPED, 249) \
     /* a message display's applied text: too long, markers other than its values, a broken marker */ \
     X(TXT_MSG_DISPLAY_TEXT_TOO_LONG, 68) \
@@ -306,7 +330,13 @@
     X(TXT_MSG_DESIGN_POINTS_NOT_CREATED, 141) \
     X(TXT_MSG_DESIGN_SWITCH_NOT_CREATED, 142) \
     X(TXT_MSG_DESIGN_SHAPE_NOT_COPIED, 143) \
-    X(TXT_MSG_DESIGN_LINE_FILL_COLOUR, 144) /* read as a colour text, not shown */
+    X(TXT_MSG_DESIGN_LINE_FILL_COLOUR, 144) /* read as a colour text, not shown */ \
+    /* project renames, format conversion and save as */ \
+    X(TXT_MSG_FOLDER_EXISTS, 42) \
+    X(TXT_MSG_CONVERT_TO_VERSION, 207) \
+    X(TXT_MSG_PROJECT_NOT_COPIED, 264) \
+    X(TXT_MSG_CONVERSION_CANCELLED, 487) \
+    X(TXT_MSG_PROJECT_FILE_NAME_TAKEN, 25901)
 
 #define VQ_TEXTS3(X) \
     X(TXT3_FILE_NOT_TRANSFERRED, 108) \

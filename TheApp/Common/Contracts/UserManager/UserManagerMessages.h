@@ -10,6 +10,8 @@ constexpr UINT WM_SEC_SETTINGS = 1051;
 constexpr UINT WM_SEC_GET_MODIFIED = 1031; // wParam 0, lParam int32_t*: set to 1 with unsaved changes
 // wParam 1, lParam the security record to fill (the AddressListSetting of a ProjectSettingsBundle).
 constexpr UINT WM_SEC_GET_SECURITY_RECORD = 1026;
+// lParam the security record (as 1026 fills it) that replaces the project's, after a text-table import.
+constexpr UINT WM_SEC_SET_SECURITY_RECORD = 1027;
 constexpr UINT WM_SEC_SET_MODIFIED = 1032; // lParam int32_t* holding the flag
 // lParam a SecurityGroupTable: the project's group slots, read and written back whole.
 constexpr UINT WM_SEC_GET_GROUP_TABLE = 1043;
@@ -18,6 +20,8 @@ constexpr UINT WM_SEC_REGISTER_USES = 1036; // no parameters: registers the addr
 // wParam the project manager's group selector, lParam its DeviceReplacementNotice: the addresses it
 // owns take their new handles; 1 when done.
 constexpr UINT WM_SEC_REMAP_ADDRESSES = 1033;
+// lParam int32_t*: set to 1 when every address of the security data is set, 0 when one is faulty.
+constexpr UINT WM_SEC_CHECK_ADDRESSES = 1053;
 // wParam 0, lParam an empty SecurityDataRecord: filled with the groups, their names and uses; nonzero done.
 constexpr UINT WM_SEC_GET_SECURITY_DATA = 1040;
 
@@ -47,3 +51,8 @@ constexpr UINT WM_SEC_GET_SCREEN_GROUPS = 1046;
 constexpr UINT WM_SEC_TAKE_SCREEN_GROUPS = 1047;
 // lParam the ScreenObjectRecord of a screen the serializer just stored; its answer is not relied on.
 constexpr UINT WM_UM_SCREEN_SAVED = 1041;
+
+// Applying a project: the security data of the project read into the bundle's record (lParam
+// AddressListSetting*), and the project's security file loaded; 1 on success.
+constexpr UINT WM_SEC_TAKE_PROJECT_RECORD = 1027;
+constexpr UINT WM_SEC_LOAD_PROJECT = 1039;

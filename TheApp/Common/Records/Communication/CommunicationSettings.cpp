@@ -16,17 +16,18 @@ CommunicationSettings& CommunicationSettings::CopyFrom(const CommunicationSettin
 
 BOOL CommunicationSettings::ResetToDefaults()
 {
-    m_field2 = 0;
+    m_ProgressWindow = 0;
     m_field8 = 0;
     m_CommunicateWith = 0;
-    m_field34 = {};
+    m_SystemProgramOption = 0;
+    m_FontOption = 0;
     m_field48 = {};
     m_field51 = {};
     m_field54 = {};
-    m_field21 = -1;
+    m_ModelCode = -1;
     m_field22 = 0;
     m_field28 = {};
-    m_field30 = 1;
+    m_RouteCode = 1;
     m_PortName = "COM1";
     m_BaudRate = 9600;
     m_field14 = 7;
@@ -36,11 +37,11 @@ BOOL CommunicationSettings::ResetToDefaults()
     m_field18 = 7;
     m_field19 = 2;
     m_field20 = 0;
-    m_field5.RemoveAll();
-    m_field6.RemoveAll();
+    m_ProjectFiles.RemoveAll();
+    m_RecipeFiles.RemoveAll();
     m_field52 = 1;
     m_AddressList.RemoveAll();
-    m_Ethernet.m_field5 = {};
+    m_Ethernet.m_SlaveSelected = {};
     m_field55.Empty();
     m_field56.Empty();
     m_field57.Empty();

@@ -53,18 +53,18 @@ public:
     BOOL ResetToDefaults();
 
     // attributes
-    CString m_field1;
-    uint32_t m_field2 = 0;
-    CString m_field3;
+    CString m_Title;              // the progress window's title
+    uint32_t m_ProgressWindow = 0; // window handle of the transfer progress window
+    CString m_ProjectFolder;      // with a closing backslash
     CString m_field4;
-    CStringArray m_field5;
-    CStringArray m_field6;
-    uint8_t m_field7 = 0;
+    CStringArray m_ProjectFiles; // names relative to the project folder, in transfer order
+    CStringArray m_RecipeFiles;  // full paths; also the file list of a plain file send
+    uint8_t m_TransferOperation = 0; // download kind 1 to 3, or the panel operation's code
     uint32_t m_field8 = 0;
-    CString m_field9;
-    CString m_field10;
-    CString m_field11;
-    CString m_field12;
+    CString m_DriverFile; // the runtime files, full paths
+    CString m_SystemFile;
+    CString m_LoaderFile;
+    CString m_FontFile;
     uint32_t m_BaudRate = 9600;
     uint8_t m_field14 = 7;
     uint8_t m_field15 = 2;
@@ -73,30 +73,35 @@ public:
     uint8_t m_field18 = 7;
     uint8_t m_field19 = 2;
     uint8_t m_field20 = 0;
-    int32_t m_field21 = -1;
+    int32_t m_ModelCode = -1; // the project's, or the one the panel reports on a connection check
     uint16_t m_field22 = 0;
-    CString m_field23;
-    CString m_field24;
+    CString m_ProjectName;
+    CString m_RuntimeVersion;
     CString m_field25;
     CString m_field26;
     CString m_field27;
     std::array<uint8_t, 4> m_field28 = {};
     CString m_field29;
-    uint8_t m_field30 = 1;
+    uint8_t m_RouteCode = 1; // 1 serial, 2 USB, 3 Ethernet, 4 Ethernet through a web-server unit
     uint32_t m_CommunicateWith = 0;
     CString m_PortName = "COM1";
-    CString m_field33;
-    std::array<uint32_t, 2> m_field34 = {};
-    CString m_field35;
+    CString m_TargetSubFolder; // the archive's output folder in the archive mode
+    uint32_t m_SystemProgramOption = 0;
+    uint32_t m_FontOption = 0;
+    CString m_TargetFolder;
     uint32_t m_field36 = 0;
-    CommunicationPortList m_AddressList;
+    CommunicationPortList m_AddressList; // the target addresses
     EthernetSetting m_Ethernet;
     uint32_t m_PlusTime = 0;
     uint32_t m_Debugger = 0;
     CString m_field41;
     CString m_field42;
-    std::array<uint32_t, 5> m_field43 = {};
-    CString m_field44;
+    uint32_t m_ProjectSize = 0;
+    uint32_t m_ArchiveMark = 0; // PM_TRANSFER_DATA_QUIET (155) when the transfer data goes into an archive
+    uint32_t m_RecipeOption = 0;
+    uint32_t m_PictureOption = 0;
+    uint32_t m_RemovalFlag = 0;
+    CString m_RemovalPath; // a temporary file to delete after the transfer
     uint32_t m_field45 = 2101;
     CommFlagsRecord m_CommFlags;
     uint8_t m_field47 = 0;
@@ -115,10 +120,16 @@ public:
     uint32_t m_field60 = 0;
     uint32_t m_InitializeAddressData = 1;
     uint32_t m_field62 = 1;
+
+    // a transfer: the project's format version, link flag and panel bytes, the model's runtime folder
+    CString m_FormatVersion;
+    uint8_t m_LinkFlag = 0;
+    std::array<uint8_t, 3> m_PanelBytes = {};
+    CString m_RuntimeFolder;
 };
 
 #pragma pack(pop)
 
 static_assert(sizeof(TwelveWordRecord) == 48, "TwelveWordRecord layout");
 static_assert(sizeof(CommFlagsRecord) == 22, "CommFlagsRecord layout");
-static_assert(sizeof(CommunicationSettings) == 708, "CommunicationSettings layout");
+static_assert(sizeof(CommunicationSettings) == 708 + 12, "CommunicationSettings layout");

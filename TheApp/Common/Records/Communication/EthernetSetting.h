@@ -73,7 +73,7 @@ public:
     CString m_field2;
     CString m_MasterIpAddress;
     uint8_t m_field4 = 1;
-    std::array<uint8_t, 60> m_field5 = {};
+    std::array<uint32_t, 15> m_SlaveSelected = {}; // one selection flag per slave station
     std::array<uint16_t, 15> m_SlaveNumbers = {}; // slave stations 1 to 15
     PortAddressEntryArray m_field7;
     uint32_t m_field8 = 0;

@@ -21,6 +21,9 @@ public:
     UserCommSetting& operator=(const UserCommSetting& source) = default;
     virtual ~UserCommSetting();
 
+    // 1: the communication runs, so its trigger condition must be valid for a transfer.
+    uint32_t Enabled() const { return m_field4; }
+
     // attributes
     CString m_field1;
     std::array<uint32_t, 2> m_field2 = {};

@@ -29,6 +29,8 @@ public:
     uint32_t& AddressHandle() { return m_field2; }
     uint32_t AddressHandle() const { return m_field2; }
     uint16_t MessageNumber() const { return m_field6[0]; }
+    // As a cell of the alarm-log table: 1 when the cell needs no address of its own.
+    uint32_t CellState() const { return m_field9; }
     // As a bit of the alarm-log settings' bit table: its tag (the address above), code, three
     // flags and the two 16-bit values (the first the message number above).
     uint32_t& BitTag() { return m_field2; }

@@ -221,6 +221,16 @@ ProjectSettings& ProjectSettings::CopyFrom(const ProjectSettings& source)
     m_SystemAddress6 = source.m_SystemAddress6;
     m_SystemAddress7Used = source.m_SystemAddress7Used;
     m_SystemAddress7 = source.m_SystemAddress7;
+    m_FirstGroupEnabled = source.m_FirstGroupEnabled;
+    m_SecondGroupEnabled = source.m_SecondGroupEnabled;
+    m_FifthGroupEnabled = source.m_FifthGroupEnabled;
+    m_AddressErrorFlags = source.m_AddressErrorFlags;
+    m_ScriptCountFlag = source.m_ScriptCountFlag;
+    m_LimitThreeValue = source.m_LimitThreeValue;
+    m_TransferBlockFlags = source.m_TransferBlockFlags;
+    m_ProjectSize = source.m_ProjectSize;
+    m_ProjectFileSize = source.m_ProjectFileSize;
+    m_AccessTime = source.m_AccessTime;
     return *this;
 }
 
@@ -275,4 +285,11 @@ void ProjectSettings::CopyBinaryFileSettings(const ProjectSettings& source)
     m_MasterIpAddress = source.m_MasterIpAddress;
     m_StationNumbers.Copy(source.m_StationNumbers);
     m_PreConversionName = source.m_PreConversionName;
+    m_PreviousVersionText = source.m_PreviousVersionText;
+    m_StoredVersionText = source.m_StoredVersionText;
+    m_RecipeCsvList.Copy(source.m_RecipeCsvList);
+    m_RecipeCsvImport = source.m_RecipeCsvImport;
+    m_SettingsScriptNumber = source.m_SettingsScriptNumber;
+    m_FormatConverted = source.m_FormatConverted;
+    m_SettingsSheetPage = source.m_SettingsSheetPage;
 }

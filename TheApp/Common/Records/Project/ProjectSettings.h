@@ -353,12 +353,50 @@ public:
     uint32_t m_SystemAddress7 = 0;
     // The project's name before an older project was read; its tag files are renamed from it.
     CString m_PreConversionName;
+    // The project checks and the save sequence.
+    // The enable flags of the first address group's four addresses, the second group's address and the
+    // fifth group's three (m_SettingsAddresses 0-4, m_FifthGroupAddresses).
+    std::array<uint32_t, 4> m_FirstGroupEnabled = {};
+    uint32_t m_SecondGroupEnabled = 0;
+    std::array<uint32_t, 3> m_FifthGroupEnabled = {};
+    // 1: the area has an address error; by ProjectCheckArea, shown in the project tree.
+    std::array<uint32_t, 7> m_AddressErrorFlags = {};
+    uint32_t m_ScriptCountFlag = 0;   // 1: the scripts use more addresses than a transfer allows
+    uint32_t m_LimitThreeValue = 0;   // the count the model's third limit bounds
+    std::array<uint32_t, 2> m_TransferBlockFlags = {}; // either 1: the project cannot be transferred
+    uint32_t m_ProjectSize = 0;       // bytes of the project's files as the panel keeps them
+    uint32_t m_ProjectFileSize = 0;   // bytes, a whole multiple of 131072
+    uint32_t m_AccessTime = 0;
+    // Applying a project: the version texts kept while an older project is read, and the recipe CSV
+    // files the project's recipes are imported from (only when the import flag is 1).
+    CString m_PreviousVersionText;
+    CString m_StoredVersionText;
+    CStringArray m_RecipeCsvList;
+    uint32_t m_RecipeCsvImport = 0;
+    // The script the settings refer to (its uses move with usage kind 8 when edited settings are applied).
+    uint32_t m_SettingsScriptNumber = 0;
+    // 1 once the screens of a project of an older format were converted to the current one.
+    uint32_t m_FormatConverted = 0;
+    // Settings dialogs: the page the project settings sheet opens on.
+    uint32_t m_SettingsSheetPage = 0;
 
     // OptionFlag1 to OptionFlag15, counted from 1.
     int32_t& OptionFlag(int number) { return m_OptionFlags[number - 1]; }
 
 private:
     void CopyBinaryFileSettings(const ProjectSettings& source);
+};
+
+// The areas of the project check's error flags.
+enum ProjectCheckArea
+{
+    CHECK_AREA_SYSTEM_ADDRESSES = 0,
+    CHECK_AREA_ALARM_LOG = 1,
+    CHECK_AREA_TREND_CHANNELS = 2,
+    CHECK_AREA_RECIPES = 3,
+    CHECK_AREA_TRIGGER_AND_SCRIPTS = 4,
+    CHECK_AREA_SECURITY = 5,
+    CHECK_AREA_MESSAGES = 6,
 };
 
 #pragma pack(pop)
@@ -371,8 +409,10 @@ constexpr size_t kBinaryFileSettingsSize = 7 * 4 + 1 + 9 * 4 + 2 + 6 * 4 + 7 * 4
 // sub-host settings (350), the printer settings (16), the port entries, the controller name, the O/I link (12),
 // the logging-settings values (12), the protocol values (10), the multi lamp's font option (4), the binary
 // project file's own settings, the bar graph's range address mode (4), the settings table's two system
-// addresses with their flags (16).
+// addresses with their flags (16), the pre-conversion name, the two version texts, the recipe CSV list
+// and its import flag.
 static_assert(sizeof(ProjectSettings) == 1770 + 55 + 32 * sizeof(HostTextEntry) + 256 + sizeof(CString) + 4 +
                                              350 + 16 + 10 * sizeof(PortEntry) + sizeof(CString) + 12 + 12 + 10 + 4 +
-                                             kBinaryFileSettingsSize + 4 + 16 + sizeof(CString),
+                                             kBinaryFileSettingsSize + 4 + 16 + sizeof(CString) + 4 * (4 + 1 + 3 + 7 + 1 + 1 + 2 + 3) +
+                                             2 * sizeof(CString) + sizeof(CStringArray) + 4 + 8 + 4,
               "ProjectSettings layout");

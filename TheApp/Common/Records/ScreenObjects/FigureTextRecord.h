@@ -92,6 +92,8 @@ public:
 
     // operations: the owner window is carried only while it is still a window
     virtual FigureTextRecord& CopyFrom(const FigureTextRecord& source);
+    // As a trigger condition: the data type of its values (2, 3, 5 and 6 take two words per item).
+    uint32_t DataType() const { return m_field2; }
 
     // attributes
     CString m_field1;

@@ -1,0 +1,204 @@
+// The checks before saving and transfer: the model's limits, which the save only warns about and
+// the transfer refuses, and the completeness of every switched-on function.
+#include <algorithm>
+#include <memory>
+
+#include "CProjectManagerWnd.h"
+#include "CRecipeWnd.h"
+#include "CScreenListWnd.h"
+#include "Contracts/DeviceManager/DeviceManagerMessages.h"
+#include "Contracts/Hub/HubMessages.h"
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
+#include "Contracts/ProtocolManager/ProtocolManagerMessages.h"
+#include "Contracts/ScriptManager/ScriptManagerMessages.h"
+#include "Contracts/StringResources/TextNumbers.h"
+#include "Contracts/TriggerConditions/TriggerConditionMessages.h"
+#include "MessageBox.h"
+#include "ProjectStatistics.h"
+#include "Records/ScreenObjects/FigureTextRecord.h"
+#include "SlotTable.h"
+#include "UiText.h"
+
+namespace
+{
+constexpr uint32_t kFlagOn = 1;
+constexpr int32_t kScriptAddressLimit = 256;
+
+// A model without the limit sets none.
+bool AskLimit(UINT request, int32_t& limit)
+{
+    return SendToSlot(SLOT_PROJECT_DB, request, 0, reinterpret_cast<LPARAM>(&limit)) == 1;
+}
+
+bool IsIncomplete(uint32_t flag, uint32_t member)
+{
+    return flag == kFlagOn && member == 0;
+}
+
+int ShowLimitBox(UINT textNumber, int32_t count, int32_t limit, UINT style)
+{
+    CString format, text;
+    FetchMessageText(textNumber, format);
+    text.Format(format, count, limit);
+    return AfxMessageBox(text, style);
+}
+
+int ShowError(UINT textNumber)
+{
+    CString text;
+    FetchMessageText(textNumber, text);
+    AfxMessageBox(text, MB_OK | MB_ICONERROR);
+    return 0;
+}
+
+HWND MainWindow()
+{
+    HWND window = nullptr;
+    SendToSlot(SLOT_HUB, WM_HUB_GET_MAIN_WINDOW, 0, reinterpret_cast<LPARAM>(&window));
+    return window;
+}
+
+// Every running communication's trigger condition is described and checked; false at the first
+// refusal.
+bool ProtocolTriggersValid()
+{
+    ProjectArraySetting table;
+    SendToSlot(SLOT_PROTOCOL_MANAGER, WM_PROTO_GET_TABLE, 0, reinterpret_cast<LPARAM>(&table));
+    for (INT_PTR p = 0; p < table.m_Interfaces.GetSize(); ++p)
+    {
+        auto* protocol = static_cast<CommInterfaceSetting*>(table.m_Interfaces[p]);
+        for (INT_PTR c = 0; protocol != nullptr && c < protocol->m_UserComms.GetSize(); ++c)
+        {
+            auto* command = static_cast<UserCommSetting*>(protocol->m_UserComms[c]);
+            if (command == nullptr || command->Enabled() == 0)
+                continue;
+            FigureTextRecord check;
+            if (SendToSlot(SLOT_TRIGGER_CONDITIONS, WM_TRIG_GET_CONDITION, command->m_Condition.ConditionHandle(),
+                           reinterpret_cast<LPARAM>(&check)) == 0 ||
+                SendToSlot(SLOT_TRIGGER_CONDITIONS, WM_TRIG_CHECK_CONDITION,
+                           reinterpret_cast<WPARAM>(&command->m_Condition), reinterpret_cast<LPARAM>(&check)) == 0)
+                return false;
+        }
+    }
+    return true;
+}
+} // namespace
+
+// The first warning's Cancel ends the save without the second.
+int CProjectManagerWnd::ConfirmSaveLimits()
+{
+    return FillStatisticsAndCompare(true, MB_OKCANCEL | MB_ICONWARNING);
+}
+
+// Counts above the model's first two limits: a warning whose OK goes on (save), or an error (transfer).
+int CProjectManagerWnd::FillStatisticsAndCompare(bool forSave, UINT style)
+{
+    ProjectStatistics statistics;
+    if (m_screenList != nullptr && m_screenList->FillScreenStatistics(statistics) != 1 && !forSave)
+        return 0;
+    const struct
+    {
+        UINT request;
+        UINT text;
+        int32_t count;
+    } limits[] = {{WM_PDB_GET_SCREEN_TOTAL_LIMIT, TXT_MSG_LIMIT_1_EXCEEDED, statistics.m_ScreenCount},
+                  {WM_PDB_GET_PART_TOTAL_LIMIT, TXT_MSG_LIMIT_2_EXCEEDED, statistics.m_PartCount}};
+    for (const auto& limit : limits)
+    {
+        int32_t value = 0;
+        if (!AskLimit(limit.request, value) || value >= limit.count)
+            continue;
+        if (ShowLimitBox(limit.text, limit.count, value, style) != IDOK || !forSave)
+            return 0;
+    }
+    return 1;
+}
+
+// The settings' flagged addresses in their order: three of the first group, the alarm log's four
+// control addresses, the first group's fourth and the fifth group's three.
+bool CProjectManagerWnd::FlaggedAddressesComplete() const
+{
+    const ProjectSettings& s = m_settings;
+    const CellTableSetting& a = m_alarmLogSettings;
+    const std::pair<uint32_t, uint32_t> pairs[] = {
+        {s.m_FirstGroupEnabled[0], s.m_SettingsAddresses[0]},   {s.m_FirstGroupEnabled[1], s.m_SettingsAddresses[1]},
+        {s.m_FirstGroupEnabled[2], s.m_SettingsAddresses[2]},   {a.m_AlarmTag1Enabled, a.m_AlarmTag1},
+        {a.m_AlarmTag2Enabled, a.m_AlarmTag2},                  {a.m_AlarmTag3Enabled, a.m_AlarmTag3},
+        {a.m_AlarmTag4Enabled, a.m_AlarmTag4},                  {s.m_FirstGroupEnabled[3], s.m_SettingsAddresses[3]},
+        {s.m_FifthGroupEnabled[0], s.m_FifthGroupAddresses[0]}, {s.m_FifthGroupEnabled[1], s.m_FifthGroupAddresses[1]},
+        {s.m_FifthGroupEnabled[2], s.m_FifthGroupAddresses[2]}};
+    for (const auto& pair : pairs)
+        if (IsIncomplete(pair.first, pair.second))
+            return false;
+    return true;
+}
+
+// Every channel that is on: its flagged addresses, its limit address, and the sampling address of
+// the event-sampled kinds 1 and 2.
+bool CProjectManagerWnd::TrendChannelsComplete() const
+{
+    const LogSettingsTable& trend = m_trendChannelSettings;
+    const int count = std::min<int>(static_cast<int>(trend.m_EntryCount), trend.m_Entries.GetSize());
+    for (int i = 0; i < count; ++i)
+    {
+        const LogSettings& channel = trend.m_Entries[i];
+        if (channel.m_SwitchedOff != 0)
+            continue;
+        for (size_t j = 0; j < channel.m_FlaggedAddresses.size(); ++j)
+            if (IsIncomplete(channel.m_AddressFlags[j], channel.m_FlaggedAddresses[j]))
+                return false;
+        if (IsIncomplete(channel.m_AuxLimitEnabled, channel.m_AuxLimitTag) ||
+            ((channel.m_SamplingMethod == 1 || channel.m_SamplingMethod == 2) && channel.m_Addresses[1] == 0))
+            return false;
+    }
+    return true;
+}
+
+int CProjectManagerWnd::CheckProjectComplete()
+{
+    bool complete = FlaggedAddressesComplete() && !AlarmLogTableFails(m_alarmLogSettings.m_TableMode != 0) &&
+                    TrendChannelsComplete() &&
+                    !IsIncomplete(m_settings.m_SecondGroupEnabled, m_settings.m_SettingsAddresses[4]) &&
+                    !IsIncomplete(m_trendChannelSettings.m_CommonAddressEnable, m_trendChannelSettings.m_CommonAddress);
+    complete = complete && (m_recipeWindow == nullptr || m_recipeWindow->CheckRecipeReferences() == 1);
+    complete = complete && m_settings.m_TransferBlockFlags[0] != 1 && m_settings.m_TransferBlockFlags[1] != 1;
+    SendToSlot(SLOT_SCRIPT_MANAGER, WM_SCRIPT_COLLECT_ADDRESSES, 0, 0);
+    int32_t scriptAddresses = 0;
+    SendToSlot(SLOT_SCRIPT_MANAGER, WM_SCRIPT_GET_ADDRESS_COUNT, 0, reinterpret_cast<LPARAM>(&scriptAddresses));
+    m_settings.m_ScriptCountFlag = scriptAddresses > kScriptAddressLimit ? 1 : 0;
+    return complete ? 1 : 0;
+}
+
+int CProjectManagerWnd::CheckTransferReady()
+{
+    if (CheckProjectComplete() == 0)
+        return ShowError(TXT_MSG_PROJECT_INCOMPLETE);
+    if (FillStatisticsAndCompare(false, MB_OK | MB_ICONERROR) == 0)
+        return 0;
+    int32_t compiled = 0;
+    SendToSlot(SLOT_SCRIPT_MANAGER, WM_SCRIPT_ALL_COMPILED, 0, reinterpret_cast<LPARAM>(&compiled));
+    if (compiled == 0)
+    {
+        CString text;
+        FetchMessageText(TXT_MSG_SCRIPTS_NOT_COMPILED, text);
+        AfxMessageBox(text, MB_OK);
+        return 0;
+    }
+    int32_t memoryLimit = 0;
+    if (AskLimit(WM_PDB_GET_MEMORY_LIMIT, memoryLimit) &&
+        static_cast<int64_t>(memoryLimit) < static_cast<int64_t>(m_settings.m_LimitThreeValue))
+        return ShowError(TXT_MSG_LIMIT_3_EXCEEDED);
+    if (m_settings.m_ScriptCountFlag != 0)
+    {
+        CString text, caption;
+        FetchMessageText(TXT_MSG_SCRIPT_ADDRESSES_EXCEEDED, text);
+        FetchMessageText(TXT_MSG_SCRIPT_ADDRESSES_CAPTION, caption);
+        AfxShowMessageBox(MainWindow(), text, caption, MB_OK | MB_ICONERROR, 0);
+        return 0;
+    }
+    if (!ProtocolTriggersValid())
+        return ShowError(TXT_MSG_TRIGGER_CONDITION_INVALID);
+    if (SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_CHECK_LINK_AREA_ADDRESSES, 0, 0) != 1)
+        return ShowError(TXT_MSG_LINK_AREAS_INVALID);
+    return 1;
+}

@@ -1,0 +1,13 @@
+// The screen list's steps in applying and showing a project.
+#include "CScreenListWnd.h"
+
+LRESULT CScreenListWnd::FinishProjectLoad()
+{
+    m_thumbnailsOnLoad = 1;
+    return BuildAllThumbnails();
+}
+
+LRESULT CScreenListWnd::ShowProjectScreens(int)
+{
+    return 1;
+}

@@ -1,0 +1,462 @@
+// Applying and showing a project through slot 2: the order in which the components are asked, the
+// serializer each read goes to, the refusal of a newer project, the removal of only a copy the editor
+// made, the status and modified state the components learn, and the show step's sends.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "CTime.h"
+#include "Contracts/Core/CoreMessages.h"
+#include "Contracts/DeviceManager/DeviceManagerMessages.h"
+#include "Contracts/DialogLoader/DialogLoaderMessages.h"
+#include "Contracts/Hub/HubMessages.h"
+#include "Contracts/MainFrame/MainFrameMessages.h"
+#include "Contracts/MessageManager/MessageManagerMessages.h"
+#include "Contracts/PictureManager/PictureManagerMessages.h"
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Contracts/ProtocolManager/ProtocolManagerMessages.h"
+#include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
+#include "Contracts/ScriptManager/ScriptManagerMessages.h"
+#include "Contracts/Serializer/SerializerMessages.h"
+#include "Contracts/SoundManager/SoundManagerMessages.h"
+#include "Contracts/StringResources/StringResourceMessages.h"
+#include "Contracts/UserManager/UserManagerMessages.h"
+#include "InstallationFolder.h"
+#include "MessageBoxAnswerer.h"
+#include "ProjectManagerFixture.h"
+#include "Records/Project/AddressListSetting.h"
+#include "Records/Project/ProjectOpenRecord.h"
+#include "Records/Project/ProjectSettingsBundle.h"
+#include "TempFolder.h"
+
+namespace
+{
+using Sent = std::pair<int, UINT>; // slot and message
+
+constexpr int kDoubledSlots[] = {SLOT_HUB,           SLOT_PROJECT_DB,      SLOT_CURRENT_SERIALIZER,
+                                 SLOT_SERIALIZER,    SLOT_DEVICE_MANAGER,  SLOT_MESSAGE_MANAGER,
+                                 SLOT_PICTURE_MANAGER, SLOT_REPRESENTATION, SLOT_SCRIPT_MANAGER,
+                                 SLOT_PROTOCOL_MANAGER, SLOT_USER_MANAGER, SLOT_SOUND_MANAGER,
+                                 SLOT_STRING_RESOURCES, SLOT_DIALOG_LOADER, SLOT_CORE};
+
+__time64_t FixedClock()
+{
+    return 1700000000;
+}
+
+// Every component is a double that notes what it was sent, in one journal for all, and answers 1
+// unless the test scripts it otherwise.
+class ApplyProject : public ProjectManagerFixture
+{
+protected:
+    void SetUp() override
+    {
+        ProjectManagerFixture::SetUp();
+        for (int slot : kDoubledSlots)
+        {
+            auto window = std::make_unique<RecordingWindow>(
+                [this, slot](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+                {
+                    m_journal.emplace_back(slot, message);
+                    return Answer(slot, message, wParam, lParam);
+                });
+            PutDouble(slot, *window);
+            m_doubles[slot] = std::move(window);
+        }
+        m_record.m_ProjectFolder = m_project.Path().c_str();
+        m_record.m_ProjectName = "Line";
+        m_record.m_ProtocolName = "Native";
+        m_record.m_FormatVersionText = "4.7000";
+        m_mainFrame.SetScript(
+            [this](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+            {
+                const auto* status = reinterpret_cast<const MainStatusRequest*>(lParam);
+                if (message == WM_CORE_MAIN_SHOW_STATUS && status->m_Kind == 26 && status->m_TextNumber == 402)
+                    m_statuses.push_back(status->m_Value);
+                return 1;
+            });
+    }
+    void TearDown() override
+    {
+        CTime::SetClock(nullptr);
+        ProjectManagerFixture::TearDown();
+    }
+
+    LRESULT Answer(int slot, UINT message, WPARAM wParam, LPARAM lParam)
+    {
+        auto scripted = m_answers.find({slot, message});
+        if (slot == SLOT_PROJECT_DB && message == WM_PDB_GET_VERSION)
+            *reinterpret_cast<float*>(lParam) = 4.7f;
+        if (slot == SLOT_CURRENT_SERIALIZER && message == WM_SER_READ_TRANSFER_PROJECT)
+            reinterpret_cast<ProjectSettingsBundle*>(lParam)->m_Settings.m_FormatVersionText = m_storedVersion;
+        if (slot == SLOT_HUB && message == WM_HUB_GET_TEMP_FOLDER)
+            *reinterpret_cast<CString*>(lParam) = m_working.Path().c_str();
+        if (slot == SLOT_HUB && message == WM_HUB_DELETE_FOLDER)
+            m_deleted.push_back(static_cast<LPCSTR>(*reinterpret_cast<CString*>(lParam)));
+        if (slot == SLOT_HUB && message == WM_HUB_GET_MAIN_WINDOW)
+            *reinterpret_cast<HWND*>(lParam) = m_mainFrame.Handle();
+        if (slot == SLOT_STRING_RESOURCES && message == WM_STR_GET_MESSAGE_TEXT && wParam == 208)
+            *reinterpret_cast<CString*>(lParam) = "Format %s is newer";
+        if (slot == SLOT_USER_MANAGER && message == WM_SEC_GET_SECURITY_RECORD)
+        {
+            auto& security = *reinterpret_cast<AddressListSetting*>(lParam);
+            security.m_field5 = 1; // text mode without a text: nothing to ask
+        }
+        if (slot == SLOT_DEVICE_MANAGER && message == WM_DM_MOVE_ADDRESS_BLOCK)
+            m_movedBlock = static_cast<LPCSTR>(reinterpret_cast<ProjectSettings*>(lParam)->m_BlockMoveOldStartText);
+        return scripted != m_answers.end() ? scripted->second : 1;
+    }
+
+    LRESULT Apply(WPARAM operation)
+    {
+        return Send(WM_PM_APPLY_PROJECT_SETTINGS, operation, reinterpret_cast<LPARAM>(&m_record));
+    }
+    int SentCount(int slot, UINT message) const { return m_doubles.at(slot)->Count(message); }
+    // Each listed send came, in this order, among the others.
+    bool SentInOrder(const std::vector<Sent>& expected) const
+    {
+        size_t next = 0;
+        for (const auto& sent : m_journal)
+            if (next < expected.size() && sent == expected[next])
+                ++next;
+        return next == expected.size();
+    }
+    std::vector<LPARAM> LParamsOf(int slot, UINT message) const
+    {
+        std::vector<LPARAM> values;
+        for (const auto& received : m_doubles.at(slot)->Received())
+            if (received.message == message)
+                values.push_back(received.lParam);
+        return values;
+    }
+
+    TempFolder m_project;
+    TempFolder m_working;
+    ProjectOpenRecord m_record;
+    CString m_storedVersion = "4.7000";
+    std::map<int, std::unique_ptr<RecordingWindow>> m_doubles;
+    std::map<Sent, LRESULT> m_answers;
+    std::vector<Sent> m_journal;
+    std::vector<std::string> m_deleted;
+    std::string m_movedBlock;
+    RecordingWindow m_mainFrame;
+    std::vector<int32_t> m_statuses;
+    MessageBoxAnswerer m_boxes;
+};
+
+TEST_F(ApplyProject, OpeningTheCurrentFormatReadsEverythingThroughTheCurrentSerializerInOrder)
+{
+    EXPECT_EQ(Apply(26), 1);
+    EXPECT_TRUE(SentInOrder({{SLOT_CURRENT_SERIALIZER, WM_SER_READ_TRANSFER_PROJECT},
+                             {SLOT_CURRENT_SERIALIZER, WM_SER_READ_PROJECT_SETTINGS},
+                             {SLOT_PROJECT_DB, WM_PDB_SELECT_PROJECT_MODEL},
+                             {SLOT_PROJECT_DB, WM_PDB_GET_PROTOCOL_MODEL_BYTE},
+                             {SLOT_CURRENT_SERIALIZER, WM_SER_LOAD_SCREENS_FILE},
+                             {SLOT_CURRENT_SERIALIZER, WM_SER_READ_BINARY_SETTINGS_2},
+                             {SLOT_DEVICE_MANAGER, WM_DM_OPEN},
+                             {SLOT_DEVICE_MANAGER, WM_DM_TAKE_OVER_DEVICE_FILE},
+                             {SLOT_MESSAGE_MANAGER, WM_MSGM_LOAD_MESSAGES},
+                             {SLOT_PICTURE_MANAGER, WM_PIC_NEXT_TAKE_OVER_SCREEN},
+                             {SLOT_SOUND_MANAGER, WM_SND_LOAD_PROJECT},
+                             {SLOT_CURRENT_SERIALIZER, WM_SER_LOAD_RECIPE_FILE},
+                             {SLOT_CURRENT_SERIALIZER, WM_SER_READ_BINARY_SETTINGS},
+                             {SLOT_CURRENT_SERIALIZER, WM_SER_LOAD_PROJECT_FILE},
+                             {SLOT_USER_MANAGER, WM_SEC_LOAD_PROJECT},
+                             {SLOT_CURRENT_SERIALIZER, WM_SER_LOAD_ABTAG_FILE},
+                             {SLOT_CURRENT_SERIALIZER, WM_SER_LOAD_LOGGING_SETTINGS},
+                             {SLOT_CURRENT_SERIALIZER, WM_SER_LOAD_REPRESENTATION_DATA},
+                             {SLOT_SCRIPT_MANAGER, WM_SCRIPT_LOAD_FILE},
+                             {SLOT_PROTOCOL_MANAGER, WM_PROTO_LOAD_FILES},
+                             {SLOT_DEVICE_MANAGER, WM_DM_SET_MODIFIED},
+                             {SLOT_USER_MANAGER, WM_SEC_GET_SECURITY_RECORD}}));
+    EXPECT_TRUE(m_doubles[SLOT_SERIALIZER]->Received().empty()) << "the version serializer's slot is never asked";
+    EXPECT_EQ(LParamsOf(SLOT_DEVICE_MANAGER, WM_DM_SET_MODIFIED), std::vector<LPARAM>{0}) << "opened: unmodified";
+    EXPECT_EQ(m_window.IsProjectModified(), 0);
+    EXPECT_EQ(m_window.Settings().m_OperationCode, 24u) << "read";
+    EXPECT_EQ(m_record.m_ConversionPending, 0u);
+    // The status line names each step of an opened project.
+    EXPECT_EQ(m_statuses, (std::vector<int32_t>{403, 407, 404, 405, 408, 406}));
+    EXPECT_EQ(m_mainFrame.Count(WM_CORE_MAIN_REFRESH_PANES), 1);
+}
+
+TEST_F(ApplyProject, ANewProjectStartsModifiedWithItsPictureLibraryUnlessTheOperationSaysOtherwise)
+{
+    const struct
+    {
+        uint32_t operation;
+        int libraries;
+    } cases[] = {{22, 1}, {43, 1}, {46, 0}, {47, 0}};
+    for (const auto& c : cases)
+    {
+        m_record.m_OperationCode = c.operation;
+        const int32_t countBefore = CProjectManagerWnd::NewProjectCount();
+        const int before = SentCount(SLOT_PICTURE_MANAGER, WM_PIC_CREATE_LIBRARY);
+        EXPECT_EQ(Apply(25), 1) << c.operation;
+        EXPECT_EQ(SentCount(SLOT_PICTURE_MANAGER, WM_PIC_CREATE_LIBRARY) - before, c.libraries) << c.operation;
+        EXPECT_EQ(CProjectManagerWnd::NewProjectCount() - countBefore, c.libraries) << c.operation;
+    }
+    EXPECT_EQ(SentCount(SLOT_CURRENT_SERIALIZER, WM_SER_READ_TRANSFER_PROJECT), 0) << "no stored format to check";
+    EXPECT_EQ(SentCount(SLOT_CURRENT_SERIALIZER, WM_SER_READ_BINARY_SETTINGS_2), 0);
+    EXPECT_EQ(m_window.IsProjectModified(), 1);
+    EXPECT_EQ(LParamsOf(SLOT_SCRIPT_MANAGER, WM_SCRIPT_SET_MODIFIED).back(), 1);
+    EXPECT_TRUE(m_statuses.empty()) << "status texts belong to opening";
+    int32_t flag = 0;
+    Send(WM_PM_GET_NEW_PROJECT_FLAG, 0, reinterpret_cast<LPARAM>(&flag));
+    EXPECT_EQ(flag, 1);
+    EXPECT_EQ(SentCount(SLOT_PROJECT_DB, WM_PDB_NOTE_NEW_PROJECT), 4);
+}
+
+TEST_F(ApplyProject, ANewProjectMadeByAConversionIsNoNewProject)
+{
+    m_answers[{SLOT_HUB, WM_HUB_GET_CONVERSION_ACTIVE}] = 1;
+    m_doubles[SLOT_HUB]->SetScript(
+        [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+        {
+            if (message == WM_HUB_GET_CONVERSION_ACTIVE)
+                *reinterpret_cast<int32_t*>(lParam) = 1;
+            return Answer(SLOT_HUB, message, wParam, lParam);
+        });
+    EXPECT_EQ(Apply(25), 1);
+    int32_t flag = 0;
+    Send(WM_PM_GET_NEW_PROJECT_FLAG, 0, reinterpret_cast<LPARAM>(&flag));
+    EXPECT_EQ(flag, 0);
+    EXPECT_EQ(SentCount(SLOT_PROJECT_DB, WM_PDB_NOTE_NEW_PROJECT), 0);
+}
+
+// A newer project is refused with its version cut to what the user wrote; its folder stays unless it
+// is the copy the editor unpacked into its working folder.
+TEST_F(ApplyProject, ANewerProjectIsRefusedAndOnlyAnUnpackedCopyIsRemoved)
+{
+    const struct
+    {
+        const char* stored;
+        const char* shown;
+        bool unpacked;
+    } cases[] = {{"5.1000", "Format 5.10 is newer", false},
+                 {"4.9510", "Format 4.951 is newer", true},
+                 {"4.9500", "Format 4.95 is newer", false}};
+    for (const auto& c : cases)
+    {
+        m_storedVersion = c.stored;
+        const std::string folder = c.unpacked ? m_working.Path() + "Unpacked\\" : m_project.Path();
+        m_record.m_ProjectFolder = folder.c_str();
+        m_deleted.clear();
+        EXPECT_EQ(Apply(26), -101) << c.stored;
+        EXPECT_EQ(m_boxes.Last().text, c.shown);
+        EXPECT_EQ(m_deleted, c.unpacked ? std::vector<std::string>{folder} : std::vector<std::string>{})
+            << c.stored;
+        EXPECT_EQ(SentCount(SLOT_DEVICE_MANAGER, WM_DM_OPEN), 0) << "nothing further is read";
+    }
+    EXPECT_NE(m_window.ScreenList(), nullptr) << "the sub-handlers exist whatever the result";
+}
+
+// Without its version serializer an older project is refused; the current one never reads it.
+TEST_F(ApplyProject, AnOlderProjectWhoseSerializerCannotLoadIsRefused)
+{
+    m_storedVersion = "2.7000";
+    EXPECT_EQ(Apply(26), -101);
+    ASSERT_EQ(m_boxes.Count(), 1u);
+    EXPECT_EQ(m_window.Settings().m_StoredVersionText, "2.7000");
+    EXPECT_FALSE(m_window.HasVersionSerializer());
+    EXPECT_EQ(SentCount(SLOT_CURRENT_SERIALIZER, WM_SER_READ_PROJECT_SETTINGS), 0);
+    EXPECT_EQ(SentCount(SLOT_DEVICE_MANAGER, WM_DM_OPEN), 0);
+    EXPECT_TRUE(m_doubles[SLOT_SERIALIZER]->Received().empty());
+    EXPECT_TRUE(m_deleted.empty()) << "the project folder is the user's";
+    int32_t loading = 1;
+    EXPECT_EQ(Send(WM_PM_IS_CONVERSION_LOAD, 0, reinterpret_cast<LPARAM>(&loading)), 1);
+    EXPECT_EQ(loading, 0) << "cleared at the end";
+}
+
+TEST_F(ApplyProject, AFailedReadSkipsTheRestButTheEndingStillRuns)
+{
+    m_answers[{SLOT_CURRENT_SERIALIZER, WM_SER_READ_PROJECT_SETTINGS}] = 0;
+    EXPECT_EQ(Apply(26), 0);
+    EXPECT_EQ(SentCount(SLOT_PROJECT_DB, WM_PDB_SELECT_PROJECT_MODEL), 0);
+    EXPECT_EQ(SentCount(SLOT_DEVICE_MANAGER, WM_DM_OPEN), 0);
+    EXPECT_EQ(SentCount(SLOT_CURRENT_SERIALIZER, WM_SER_LOAD_SCREENS_FILE), 0);
+    EXPECT_NE(m_window.ScreenList(), nullptr);
+    EXPECT_NE(m_window.RecipeWindow(), nullptr);
+    EXPECT_EQ(m_mainFrame.Count(WM_CORE_MAIN_REFRESH_PANES), 1);
+    EXPECT_EQ(Send(WM_PM_APPLY_PROJECT_SETTINGS, 26, 0), 0) << "no record";
+}
+
+TEST_F(ApplyProject, ASecurityDialogCancelledCancelsTheOpen)
+{
+    m_doubles[SLOT_USER_MANAGER]->SetScript(
+        [](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+        {
+            if (message == WM_SEC_GET_SECURITY_RECORD)
+            {
+                auto& security = *reinterpret_cast<AddressListSetting*>(lParam);
+                security.m_field5 = 1;
+                security.m_field10 = "secret";
+            }
+            return 1;
+        });
+    m_answers[{SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG}] = 2;
+    EXPECT_EQ(Apply(26), -101);
+    m_answers[{SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG}] = 1;
+    EXPECT_EQ(Apply(26), 1);
+}
+
+TEST_F(ApplyProject, TheHostProtocolNameOfRocTagsIsComparedWithoutCase)
+{
+    const struct
+    {
+        const char* protocol;
+        uint32_t kind;
+    } cases[] = {{"ROC Protocol", 3}, {"roc PROTOCOL", 3}, {"ROC Protocol 2", 0}};
+    m_doubles[SLOT_CURRENT_SERIALIZER]->SetScript(
+        [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+        {
+            if (message == WM_SER_READ_BINARY_SETTINGS_2)
+                reinterpret_cast<ProjectSettings*>(lParam)->m_TagProtocolKind = 0;
+            return Answer(SLOT_CURRENT_SERIALIZER, message, wParam, lParam);
+        });
+    for (const auto& c : cases)
+    {
+        m_record.m_ProtocolName = c.protocol;
+        EXPECT_EQ(Apply(26), 1) << c.protocol;
+        EXPECT_EQ(m_window.Settings().m_TagProtocolKind, c.kind) << c.protocol;
+    }
+}
+
+TEST_F(ApplyProject, ListedRecipeCsvFilesAreImportedOnlyWhenTheProjectAsks)
+{
+    m_record.m_RecipeCsvList.Add("C:\\Recipes\\one.csv");
+    m_record.m_RecipeCsvList.Add("C:\\Recipes.CSV\\notes.txt");
+    m_record.m_RecipeCsvImport = 0;
+    EXPECT_EQ(Apply(26), 1);
+    const int loadsWithoutImport = SentCount(SLOT_CURRENT_SERIALIZER, WM_SER_LOAD_RECIPE_FILE);
+    m_record.m_RecipeCsvImport = 1;
+    Apply(26);
+    EXPECT_GT(SentCount(SLOT_CURRENT_SERIALIZER, WM_SER_LOAD_RECIPE_FILE), 2 * loadsWithoutImport)
+        << "the import reads the recipe settings besides the load";
+}
+
+// Showing: host tags sorted for every number of the range, the block moved after a settings change,
+// the times stamped, the open mode set and the screen list's answer given.
+TEST_F(ApplyProject, ShowingStampsTheProjectAndMovesTheAddressBlockAfterASettingsChange)
+{
+    CTime::SetClock(&FixedClock);
+    m_record.m_NumberRangeLast = 3;
+    m_record.m_BlockMoveOldStartText = "D100";
+    m_record.m_OpenCode = 153;
+    m_record.SavedTime() = 77;
+    ASSERT_EQ(Apply(26), 1);
+    EXPECT_EQ(Send(WM_PM_SHOW_PROJECT, 177), 1);
+    EXPECT_EQ(m_doubles[SLOT_DEVICE_MANAGER]->Count(WM_DM_SORT_HOST_TAGS), 4);
+    EXPECT_EQ(m_movedBlock, "D100");
+    const ProjectSettings& shown = m_window.Settings();
+    EXPECT_EQ(shown.m_ValueCT, 77u) << "the previous saved time";
+    EXPECT_EQ(shown.m_AccessTime, 1700000000u);
+    EXPECT_EQ(shown.m_SettingsKind, 22u);
+    EXPECT_EQ(SentCount(SLOT_SCRIPT_MANAGER, WM_SCRIPT_SAVE_FILE), 1);
+    EXPECT_EQ(Send(WM_PM_SHOW_PROJECT, 0), 1);
+    EXPECT_EQ(m_doubles[SLOT_DEVICE_MANAGER]->Count(WM_DM_MOVE_ADDRESS_BLOCK), 1) << "only after a settings change";
+}
+
+TEST_F(ApplyProject, ShowingAProjectTheMainProgramOpenedPacksMissingTagFilesOnce)
+{
+    m_doubles[SLOT_PROJECT_DB]->SetScript(
+        [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+        {
+            if (message == WM_PDB_GET_TAG_ARCHIVE_EXTENSION)
+                *reinterpret_cast<CString*>(lParam) = "tgz";
+            return Answer(SLOT_PROJECT_DB, message, wParam, lParam);
+        });
+    ASSERT_EQ(Apply(26), 1);
+    Send(WM_PM_SHOW_PROJECT, 43);
+    EXPECT_EQ(SentCount(SLOT_CURRENT_SERIALIZER, WM_SER_PACK_TAG_FILES), 1);
+    m_project.Write("Line.tgz", "packed");
+    Send(WM_PM_SHOW_PROJECT, 43);
+    EXPECT_EQ(SentCount(SLOT_CURRENT_SERIALIZER, WM_SER_PACK_TAG_FILES), 1) << "present: not packed again";
+    EXPECT_EQ(SentCount(SLOT_SOUND_MANAGER, WM_SND_TAKE_FOUND_FILES), 2);
+}
+
+// An older project is read through its version serializer (a fixture library stands in for the 4.44
+// one) and the caller learns that a conversion must follow.
+class OlderProject : public ApplyProject
+{
+protected:
+    void SetUp() override
+    {
+        ApplyProject::SetUp();
+        ::CreateDirectoryA(m_program.File("Seva").c_str(), nullptr);
+        ASSERT_TRUE(::CopyFileA((TestProgramFolder() + "ModuleFixtureA.dll").c_str(),
+                                m_program.File("Seva\\SevaSerialization_444.dll").c_str(), FALSE));
+        m_window.SetProgramFolder(m_program.Path().c_str());
+        m_storedVersion = "4.4400";
+        m_progress.SetScript(
+            [this](UINT message, WPARAM command, LPARAM lParam) -> LRESULT
+            {
+                if (message != WM_USER)
+                    return 0;
+                if (command == 1027 && m_cancel)
+                    *reinterpret_cast<int*>(lParam) = 1;
+                m_progressCommands.push_back(command);
+                return 1;
+            });
+        m_window.SetProgressWindow(m_progress.Handle());
+    }
+    void TearDown() override
+    {
+        m_window.FreeVersionSerializer();
+        m_window.SetProgressWindow(nullptr);
+        ApplyProject::TearDown();
+    }
+
+    TempFolder m_program;
+    RecordingWindow m_progress;
+    std::vector<WPARAM> m_progressCommands;
+    bool m_cancel = false; // the user's answer in the progress window
+};
+
+TEST_F(OlderProject, IsReadThroughItsVersionSerializerAndLeftForConversion)
+{
+    EXPECT_EQ(Apply(26), 1);
+    EXPECT_TRUE(SentInOrder({{SLOT_SERIALIZER, WM_SER_READ_PROJECT_SETTINGS},
+                             {SLOT_PROJECT_DB, WM_PDB_SELECT_PROJECT_MODEL},
+                             {SLOT_DEVICE_MANAGER, WM_DM_OPEN},
+                             {SLOT_SERIALIZER, WM_SER_SAVE_TAG_FILES},
+                             {SLOT_SERIALIZER, WM_SER_READ_PROJECT_SETTINGS},
+                             {SLOT_SERIALIZER, WM_SER_READ_BINARY_SETTINGS_2},
+                             {SLOT_SERIALIZER, WM_SER_LOAD_PROJECT_FILE},
+                             {SLOT_SERIALIZER, WM_SER_LOAD_LOGGING_SETTINGS},
+                             {SLOT_SERIALIZER, WM_SER_READ_BINARY_SETTINGS},
+                             {SLOT_SCRIPT_MANAGER, WM_SCRIPT_LOAD_FILE},
+                             {SLOT_SCRIPT_MANAGER, WM_SCRIPT_REREGISTER_ADDRESSES}}));
+    EXPECT_EQ(SentCount(SLOT_CURRENT_SERIALIZER, WM_SER_READ_PROJECT_SETTINGS), 0);
+    EXPECT_EQ(SentCount(SLOT_CURRENT_SERIALIZER, WM_SER_LOAD_PROJECT_FILE), 0);
+    EXPECT_EQ(m_doubles[SLOT_SCRIPT_MANAGER]->WParamsOf(WM_SCRIPT_LOAD_FILE), std::vector<WPARAM>{1});
+    EXPECT_EQ(m_record.m_ConversionPending, 1u);
+    EXPECT_EQ(m_record.m_TargetFolder, m_record.m_ProjectFolder) << "from 2.8 on the copy is made beside it";
+    EXPECT_EQ(m_window.Settings().m_PreviousVersionText, "4.4400");
+    EXPECT_EQ(m_window.Settings().m_PreConversionName, "Line");
+    EXPECT_TRUE(m_statuses.empty()) << "a conversion shows its progress window instead";
+}
+
+// A cancelled conversion answers -101, closes its progress window with the cancel texts and removes
+// the working copy only where the editor made it.
+TEST_F(OlderProject, ACancelledConversionRemovesOnlyTheEditorsWorkingCopy)
+{
+    for (bool inWorkingFolder : {false, true})
+    {
+        const std::string folder = inWorkingFolder ? m_working.Path() + "Copy\\" : m_project.Path();
+        m_record.m_ProjectFolder = folder.c_str();
+        m_deleted.clear();
+        m_progressCommands.clear();
+        m_cancel = true;
+        EXPECT_EQ(Apply(26), -101) << folder;
+        EXPECT_EQ(m_deleted, inWorkingFolder ? std::vector<std::string>{folder} : std::vector<std::string>{});
+        ASSERT_FALSE(m_progressCommands.empty());
+        EXPECT_EQ(m_progressCommands.back(), 1036u) << "closed";
+        EXPECT_EQ(SentCount(SLOT_SERIALIZER, WM_SER_LOAD_PROJECT_FILE), 0);
+    }
+}
+} // namespace

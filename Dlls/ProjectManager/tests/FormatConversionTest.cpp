@@ -1,0 +1,193 @@
+// Converting a project of an older format: the working copy under the chosen name, the questions and
+// their refusals, the progress window's commands, and the conversion message's clean-up, which removes
+// only the working folder the conversion made.
+#include <gtest/gtest.h>
+
+#include "Contracts/DeviceManager/DeviceManagerMessages.h"
+#include "Contracts/DialogLoader/CommProgressRecord.h"
+#include "Contracts/DialogLoader/DialogLoaderMessages.h"
+#include "Contracts/ScriptManager/ScriptManagerMessages.h"
+#include "ProjectMoveFixture.h"
+#include "Records/Project/ProjectOpenRecord.h"
+#include "Records/Project/ProjectSettingsBundle.h"
+#include "Records/Project/UserSettingsRecord.h"
+#include "Records/Screens/ScreenFileRequest.h"
+#include "CScreenListWnd.h"
+
+namespace
+{
+constexpr WPARAM kProgressStepSize = 1037;
+constexpr WPARAM kProgressStart = 1030;
+constexpr WPARAM kProgressFirstLine = 1025;
+constexpr WPARAM kProgressStep = 1038;
+constexpr WPARAM kProgressAskCancelled = 1027;
+constexpr WPARAM kProgressClose = 1036;
+
+class FormatConversion : public ProjectMoveFixture
+{
+protected:
+    void SetUp() override
+    {
+        ProjectMoveFixture::SetUp();
+        m_bundle.m_Settings.m_FormatVersionText = "4.40";
+        m_progress.SetScript(
+            [this](UINT, WPARAM command, LPARAM lParam) -> LRESULT
+            {
+                if (command == kProgressAskCancelled)
+                    *reinterpret_cast<int*>(lParam) = m_cancelled;
+                if (command == kProgressStepSize)
+                    m_stepSize = *reinterpret_cast<float*>(lParam);
+                return 1;
+            });
+        m_dialogs = [this](WPARAM code, LPARAM record) -> LRESULT
+        {
+            if (code == DLG_COMM_PROGRESS)
+            {
+                reinterpret_cast<CommProgressRecord*>(record)->m_Window =
+                    static_cast<uint32_t>(reinterpret_cast<uintptr_t>(m_progress.Handle()));
+                return 1;
+            }
+            if (code == DLG_CONVERSION_CONFIRMATION)
+            {
+                m_question = *reinterpret_cast<CString*>(record);
+                return m_confirmAnswer;
+            }
+            if (code == DLG_PROJECT_CHOOSER)
+            {
+                auto& chooser = *reinterpret_cast<UserSettingsRecord*>(record);
+                m_chooserPurpose = chooser.m_PurposeCode;
+                chooser.m_WorkingFolder = m_chosenFolder.c_str();
+                chooser.m_ProjectName = "Plant2";
+                return m_chooserAnswer;
+            }
+            return 0;
+        };
+        m_chosenFolder = m_chosen.Path();
+    }
+    int Prepare() { return m_window.PrepareFormatConversion(m_bundle); }
+    std::vector<WPARAM> ProgressCommands() const { return m_progress.WParamsOf(WM_USER); }
+
+    ProjectSettingsBundle m_bundle;
+    RecordingWindow m_progress;
+    TempFolder m_chosen;
+    std::string m_chosenFolder;
+    int m_cancelled = 0;
+    float m_stepSize = 0;
+    CString m_question;
+    LRESULT m_confirmAnswer = 1;
+    LRESULT m_chooserAnswer = 1;
+    uint32_t m_chooserPurpose = 0;
+};
+} // namespace
+
+TEST_F(FormatConversion, WithoutAQuestionTheCopyGoesToAWorkingFolderUnderTheOldName)
+{
+    EXPECT_EQ(Prepare(), 1);
+    EXPECT_TRUE(Exists(WorkingCopy() + "Plant.x1028"));
+    EXPECT_FALSE(Exists(WorkingCopy() + "Plant.Host0.tag")) << "the save writes the tag files anew";
+    EXPECT_TRUE(Exists(m_projectFolder + "Plant.Host0.tag")) << "the old project is never changed";
+    EXPECT_EQ(m_window.Settings().m_ProjectFolder, CString(WorkingCopy().c_str()));
+    EXPECT_EQ(m_window.Settings().m_TargetFolder, CString(WorkingCopy().c_str()));
+    EXPECT_EQ(m_window.Settings().m_ProjectName, CString("Plant"));
+    EXPECT_EQ(m_window.Settings().m_PreConversionName, CString("Plant"));
+    EXPECT_EQ(m_window.Settings().SaveMode(), 137u);
+    EXPECT_EQ(m_loader.WParamsOf(WM_DLGLOADER_RUN_DIALOG), std::vector<WPARAM>{DLG_COMM_PROGRESS});
+    EXPECT_EQ(ProgressCommands(), (std::vector<WPARAM>{kProgressStepSize, kProgressStart, kProgressFirstLine,
+                                                       kProgressStep, kProgressStep}));
+    EXPECT_FLOAT_EQ(m_stepSize, 100.0f / 12) << "no screen files, twelve fixed steps";
+}
+
+TEST_F(FormatConversion, TheQuestionOffersTheShortVersionAndTheChooserSetsNameAndFolder)
+{
+    m_mustConfirm = 1;
+    struct Case
+    {
+        const char* stored;
+        const char* offered;
+    };
+    for (const Case& test : {Case{"4.40", "4.4"}, Case{"4.44", "4.44"}, Case{"4.400000", "4.4000"}})
+    {
+        m_bundle.m_Settings.m_FormatVersionText = test.stored;
+        m_confirmAnswer = 0;
+        EXPECT_EQ(Prepare(), -101) << "declined";
+        EXPECT_EQ(m_question, CString("text 207: ") + test.offered + " 4.70");
+    }
+    EXPECT_EQ(m_hub.Count(WM_HUB_COPY_FOLDER), 0);
+
+    m_confirmAnswer = 1;
+    EXPECT_EQ(Prepare(), 1);
+    EXPECT_EQ(m_chooserPurpose, 86u);
+    EXPECT_EQ(m_window.Settings().m_ProjectName, CString("Plant2"));
+    EXPECT_EQ(m_window.Settings().m_ProjectPath, CString(m_chosenFolder.c_str()));
+    EXPECT_EQ(m_window.Settings().m_NameDiffers, 1u);
+    EXPECT_TRUE(Exists(WorkingCopy() + "Plant2.x1028"));
+}
+
+TEST_F(FormatConversion, ALaunchedEditorConvertsBesideTheOldProjectWithoutTheChooser)
+{
+    m_mustConfirm = 1;
+    m_launched = 1;
+    EXPECT_EQ(Prepare(), 1);
+    EXPECT_EQ(m_loader.WParamsOf(WM_DLGLOADER_RUN_DIALOG),
+              (std::vector<WPARAM>{DLG_CONVERSION_CONFIRMATION, DLG_COMM_PROGRESS}));
+    EXPECT_EQ(m_window.Settings().m_ProjectName, CString("Plant"));
+    EXPECT_EQ(m_window.Settings().m_ProjectPath, CString(m_parent.Path().c_str()));
+}
+
+TEST_F(FormatConversion, ACancelledChooserShowsItsTextAndCopiesNothing)
+{
+    m_mustConfirm = 1;
+    m_chooserAnswer = 2;
+    EXPECT_EQ(Prepare(), -101);
+    ASSERT_EQ(m_boxes.Count(), 1u);
+    EXPECT_EQ(m_boxes.Last().text.rfind("text 487", 0), 0u);
+    EXPECT_EQ(m_hub.Count(WM_HUB_COPY_FOLDER), 0);
+    EXPECT_EQ(m_window.Settings().m_ProjectName, CString("Plant"));
+}
+
+TEST_F(FormatConversion, AFailedCopyRemovesOnlyAWorkingFolderTheConversionMade)
+{
+    m_copyAnswer = 0;
+    EXPECT_EQ(Prepare(), 0);
+    EXPECT_EQ(m_deleted, std::vector<std::string>{WorkingCopy()});
+    EXPECT_EQ(m_boxes.Last().text.rfind("text 264", 0), 0u);
+
+    // A target that names no folder is the user's: it is used as it stands and never emptied.
+    m_deleted.clear();
+    m_mustConfirm = 1;
+    m_chosenFolder = m_chosen.Path() + "Target";
+    EXPECT_EQ(Prepare(), 0);
+    EXPECT_TRUE(m_deleted.empty());
+    EXPECT_EQ(m_window.Settings().m_ProjectFolder, CString(m_projectFolder.c_str()));
+}
+
+TEST_F(FormatConversion, AProjectDatabaseWithoutTheCurrentVersionStopsThePreparation)
+{
+    m_versionAnswer = 0;
+    EXPECT_EQ(Prepare(), 0);
+    EXPECT_EQ(m_hub.Count(WM_HUB_COPY_FOLDER), 0);
+}
+
+TEST_F(FormatConversion, AFailedScreenConversionRemovesTheWorkingCopyAndEndsTheConversion)
+{
+    ASSERT_EQ(Prepare(), 1);
+    ProjectOpenRecord caller;
+    caller.m_ConversionPending = 1;
+    m_window.Settings().m_ConversionPending = 1;
+    ScreenFileRequest screen;
+    screen.m_ScreenKind = 0;
+    screen.m_ScreenNumber = 1;
+    screen.m_FileName = "B0001.scr";
+    ASSERT_TRUE(m_window.ScreenList()->AddScreen(screen, FALSE));
+    m_cancelled = 1; // the user cancels in the progress window before the first screen
+    EXPECT_EQ(Send(WM_PM_CONVERT_PROJECT_FORMAT, 0, reinterpret_cast<LPARAM>(&caller)), 0);
+    EXPECT_EQ(caller.m_ConversionPending, 0u);
+    EXPECT_EQ(m_window.Settings().m_ConversionPending, 0u);
+    EXPECT_EQ(caller.m_FormatVersionText, CString("4.700000"));
+    EXPECT_EQ(caller.m_ProjectFolder, CString(WorkingCopy().c_str()));
+    EXPECT_EQ(m_deleted, std::vector<std::string>{WorkingCopy()});
+    ASSERT_FALSE(ProgressCommands().empty());
+    EXPECT_EQ(ProgressCommands().back(), kProgressClose);
+    EXPECT_EQ(m_window.Settings().m_FormatConverted, 0u);
+    EXPECT_EQ(m_scripts.Count(WM_SCRIPT_SET_OLD_FORMAT), 1) << "the old-format mode ends in every case";
+}

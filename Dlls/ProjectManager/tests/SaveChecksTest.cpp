@@ -1,0 +1,221 @@
+// The checks before saving and transfer: the model's limits (a warning the save may pass, an error
+// for the transfer), the completeness of every switched-on function and the script-address count.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "CScreenListWnd.h"
+#include "Contracts/DeviceManager/DeviceManagerMessages.h"
+#include "Contracts/Hub/HubMessages.h"
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
+#include "Contracts/ProtocolManager/ProtocolManagerMessages.h"
+#include "Contracts/ScriptManager/ScriptManagerMessages.h"
+#include "Contracts/TriggerConditions/TriggerConditionMessages.h"
+#include "MessageBoxAnswerer.h"
+#include "NumberedTexts.h"
+#include "ProjectManagerFixture.h"
+#include "Records/Screens/ScreenFileRequest.h"
+
+namespace
+{
+class SaveChecksTest : public ProjectManagerFixture
+{
+public: // the cases arrange the doubles' answers
+    void SetUp() override
+    {
+        ProjectManagerFixture::SetUp();
+        m_strings.SetScript(NumberedTexts({{5060, " %d/%d"}, {5061, " %d/%d"}}));
+        m_database.SetScript(
+            [this](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+            {
+                const int32_t* limit = message == WM_PDB_GET_SCREEN_TOTAL_LIMIT ? &m_screenLimit
+                                       : message == WM_PDB_GET_PART_TOTAL_LIMIT ? &m_partLimit
+                                       : message == WM_PDB_GET_MEMORY_LIMIT     ? &m_memoryLimit
+                                                                                : nullptr;
+                if (limit == nullptr)
+                    return 0;
+                *reinterpret_cast<int32_t*>(lParam) = *limit;
+                return 1;
+            });
+        m_scripts.SetScript(
+            [this](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+            {
+                if (message == WM_SCRIPT_GET_ADDRESS_COUNT)
+                    *reinterpret_cast<int32_t*>(lParam) = m_scriptAddresses;
+                if (message == WM_SCRIPT_ALL_COMPILED)
+                    *reinterpret_cast<int32_t*>(lParam) = m_compiled;
+                return 1;
+            });
+        m_protocols.SetScript(
+            [this](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+            {
+                if (message != WM_PROTO_GET_TABLE)
+                    return 0;
+                auto* protocol = new CommInterfaceSetting;
+                for (uint32_t enabled : {0u, 1u})
+                {
+                    auto* command = new UserCommSetting;
+                    command->m_field4 = enabled;
+                    command->m_Condition.m_field10[0] = 20 + enabled;
+                    protocol->m_UserComms.Add(command);
+                }
+                reinterpret_cast<ProjectArraySetting*>(lParam)->m_Interfaces.Add(protocol);
+                return 1;
+            });
+        m_triggers.SetScript(
+            [this](UINT message, WPARAM wParam, LPARAM) -> LRESULT
+            {
+                if (message == WM_TRIG_GET_CONDITION)
+                    m_conditionsChecked.push_back(wParam);
+                return message == WM_TRIG_CHECK_CONDITION ? m_conditionValid : 1;
+            });
+        m_device.SetScript([this](UINT message, WPARAM, LPARAM) -> LRESULT
+                           { return message == WM_DM_CHECK_LINK_AREA_ADDRESSES ? m_linkAreas : 0; });
+        m_hub.SetScript(
+            [this](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+            {
+                if (message != WM_HUB_GET_MAIN_WINDOW)
+                    return 0;
+                *reinterpret_cast<HWND*>(lParam) = m_mainWindow.Handle();
+                return 1;
+            });
+        PutDouble(SLOT_STRING_RESOURCES, m_strings);
+        PutDouble(SLOT_PROJECT_DB, m_database);
+        PutDouble(SLOT_SCRIPT_MANAGER, m_scripts);
+        PutDouble(SLOT_PROTOCOL_MANAGER, m_protocols);
+        PutDouble(SLOT_TRIGGER_CONDITIONS, m_triggers);
+        PutDouble(SLOT_DEVICE_MANAGER, m_device);
+        PutDouble(SLOT_HUB, m_hub);
+        m_window.TrendChannelSettings().m_EntryCount = 0;
+        m_window.CreateSubHandlers();
+        for (int32_t number : {1, 2})
+        {
+            ScreenFileRequest screen;
+            screen.m_ScreenKind = SCREEN_KIND_BASE;
+            screen.m_ScreenNumber = number;
+            ASSERT_TRUE(m_window.ScreenList()->AddScreen(screen, FALSE));
+        }
+    }
+
+    RecordingWindow m_strings, m_database, m_scripts, m_protocols, m_triggers, m_device, m_hub, m_mainWindow;
+    MessageBoxAnswerer m_boxes;
+    int32_t m_screenLimit = 2, m_partLimit = 0, m_memoryLimit = 0;
+    int32_t m_scriptAddresses = 0, m_compiled = 1;
+    LRESULT m_conditionValid = 1, m_linkAreas = 1;
+    std::vector<WPARAM> m_conditionsChecked;
+};
+
+using Arrange = std::function<void(SaveChecksTest&, CProjectManagerWnd&)>;
+} // namespace
+
+TEST_F(SaveChecksTest, ACountAtItsLimitPassesTheSaveWithoutAWarning)
+{
+    EXPECT_EQ(m_window.ConfirmSaveLimits(), 1);
+    EXPECT_EQ(m_boxes.Count(), 0u);
+}
+
+TEST_F(SaveChecksTest, ACountAboveItsLimitWarnsAndTheFirstCancelEndsTheSave)
+{
+    m_screenLimit = 1;
+    m_partLimit = -1;
+    m_boxes.Queue(IDCANCEL);
+    EXPECT_EQ(m_window.ConfirmSaveLimits(), 0);
+    ASSERT_EQ(m_boxes.Count(), 1u) << "no second warning after a Cancel";
+    EXPECT_EQ(m_boxes.Last().text, "M5060 2/1");
+    EXPECT_EQ(m_boxes.Last().type, static_cast<UINT>(MB_OKCANCEL | MB_ICONWARNING));
+
+    m_boxes.Queue(IDOK);
+    m_boxes.Queue(IDOK);
+    EXPECT_EQ(m_window.ConfirmSaveLimits(), 1);
+    EXPECT_EQ(m_boxes.Last().text, "M5061 0/-1");
+}
+
+TEST_F(SaveChecksTest, ASwitchedOnFunctionWithoutItsAddressIsIncomplete)
+{
+    struct
+    {
+        const char* name;
+        Arrange arrange;
+    } incomplete[] = {
+        {"first group", [](SaveChecksTest&, CProjectManagerWnd& w) { w.Settings().m_FirstGroupEnabled[0] = 1; }},
+        {"first group's fourth", [](SaveChecksTest&, CProjectManagerWnd& w) { w.Settings().m_FirstGroupEnabled[3] = 1; }},
+        {"second group", [](SaveChecksTest&, CProjectManagerWnd& w) { w.Settings().m_SecondGroupEnabled = 1; }},
+        {"fifth group", [](SaveChecksTest&, CProjectManagerWnd& w) { w.Settings().m_FifthGroupEnabled[2] = 1; }},
+        {"alarm control", [](SaveChecksTest&, CProjectManagerWnd& w) { w.AlarmLogSettings().m_AlarmTag2Enabled = 1; }},
+        {"alarm table", [](SaveChecksTest&, CProjectManagerWnd& w) { w.AlarmLogSettings().m_TableMode = 1; }},
+        {"trend common", [](SaveChecksTest&, CProjectManagerWnd& w)
+         { w.TrendChannelSettings().m_CommonAddressEnable = 1; }},
+        {"event-sampled channel", [](SaveChecksTest&, CProjectManagerWnd& w)
+         {
+             w.TrendChannelSettings().m_EntryCount = 1;
+             w.TrendChannelSettings().m_Entries[0].m_SamplingMethod = 2;
+         }},
+        {"blocking flag", [](SaveChecksTest&, CProjectManagerWnd& w) { w.Settings().m_TransferBlockFlags[1] = 1; }},
+    };
+    ASSERT_EQ(m_window.CheckProjectComplete(), 1) << "functions that are off need no address";
+    for (const auto& c : incomplete)
+    {
+        ProjectSettings settings(m_window.Settings());
+        CellTableSetting alarms(m_window.AlarmLogSettings());
+        LogSettingsTable trend(m_window.TrendChannelSettings());
+        c.arrange(*this, m_window);
+        EXPECT_EQ(m_window.CheckProjectComplete(), 0) << c.name;
+        m_window.Settings().CopyFrom(settings);
+        m_window.AlarmLogSettings() = alarms;
+        m_window.TrendChannelSettings().CopyFrom(trend);
+    }
+    m_window.Settings().m_FirstGroupEnabled[0] = 1;
+    m_window.Settings().m_SettingsAddresses[0] = 12;
+    EXPECT_EQ(m_window.CheckProjectComplete(), 1) << "an enabled function with its address";
+}
+
+TEST_F(SaveChecksTest, MoreThan256ScriptAddressesRefuseTheTransfer)
+{
+    m_scriptAddresses = 256;
+    EXPECT_EQ(m_window.CheckTransferReady(), 1);
+    EXPECT_EQ(m_window.Settings().m_ScriptCountFlag, 0u);
+    EXPECT_EQ(m_boxes.Count(), 0u);
+    m_scriptAddresses = 257;
+    EXPECT_EQ(m_window.CheckTransferReady(), 0);
+    EXPECT_EQ(m_window.Settings().m_ScriptCountFlag, 1u);
+    ASSERT_EQ(m_boxes.Count(), 1u);
+    EXPECT_EQ(m_boxes.Last().text, "M583");
+    EXPECT_EQ(m_boxes.Last().caption, "M585");
+    EXPECT_EQ(m_boxes.Last().owner, m_mainWindow.Handle());
+}
+
+TEST_F(SaveChecksTest, EveryRefusedTransferShowsExactlyItsOneMessage)
+{
+    struct
+    {
+        Arrange arrange;
+        const char* text;
+    } refusals[] = {
+        {[](SaveChecksTest&, CProjectManagerWnd& w) { w.Settings().m_FirstGroupEnabled[1] = 1; }, "M270"},
+        {[](SaveChecksTest& t, CProjectManagerWnd&) { t.m_screenLimit = 1; }, "M5060 2/1"},
+        {[](SaveChecksTest& t, CProjectManagerWnd&) { t.m_compiled = 0; }, "M5093"},
+        {[](SaveChecksTest&, CProjectManagerWnd& w) { w.Settings().m_LimitThreeValue = 1; }, "M5062"},
+        {[](SaveChecksTest& t, CProjectManagerWnd&) { t.m_conditionValid = 0; }, "M392"},
+        {[](SaveChecksTest& t, CProjectManagerWnd&) { t.m_linkAreas = 0; }, "M588"},
+    };
+    for (const auto& refusal : refusals)
+    {
+        SCOPED_TRACE(refusal.text);
+        m_boxes.Queue(IDOK);
+        ProjectSettings settings(m_window.Settings());
+        const int32_t screenLimit = m_screenLimit;
+        refusal.arrange(*this, m_window);
+        const size_t before = m_boxes.Count();
+        EXPECT_EQ(m_window.CheckTransferReady(), 0);
+        ASSERT_EQ(m_boxes.Count(), before + 1);
+        EXPECT_EQ(m_boxes.Last().text, refusal.text);
+        m_window.Settings().CopyFrom(settings);
+        m_screenLimit = screenLimit;
+        m_compiled = 1;
+        m_conditionValid = 1;
+        m_linkAreas = 1;
+    }
+    m_conditionsChecked.clear();
+    EXPECT_EQ(m_window.CheckTransferReady(), 1);
+    EXPECT_EQ(m_conditionsChecked, std::vector<WPARAM>{21}) << "only running communications are checked";
+}
