@@ -94,6 +94,15 @@ public:
     void SetProgressWindow(HWND window) { m_progressWindow = window; }
     void ShowSaveProgressFile(const CString& fileName) const;
     void ShowSaveProgressPhase(int phase) const;
+    // Port assignments
+    // Rebuilds the settings' port list from the current model's port template, carrying the old ports
+    // over; 1 when done, 0 with the list unchanged when no template comes or a port finds no function.
+    int MergePortTemplate(ProjectSettings& settings);
+    // Re-checks every port's function against the list mode; a port whose function changed by a rule
+    // that asks for it takes its default serial parameters.
+    void ResolvePortFunctions(ProjectSettings& settings);
+    // The host protocol's four default values into every entry of the host station list.
+    void ApplyHostItemDefaults(ProjectSettings& settings);
     // transfers to the panel
     CommunicationSettings& TransferRecord() { return m_transferRecord; }
     // Loads the device communication library and completes the record from the user settings; with
@@ -320,6 +329,20 @@ protected:
     LRESULT RemapProjectTrigger(const AddressHandleMap& handles);
     void RemapOperationLog(const AddressHandleMap& handles);
     void RemapPotentiometers(const AddressHandleMap& handles);
+    // Port assignments
+    LRESULT OnApplyPortAssignments(WPARAM wParam, LPARAM lParam);
+    // Settings dialogs
+    LRESULT OnProjectSettingsDialog(WPARAM wParam, LPARAM lParam);
+    LRESULT OnAlarmLogSettingsDialog(WPARAM wParam, LPARAM lParam);
+    LRESULT OnUpdateAlarmLogReferences(WPARAM wParam, LPARAM lParam);
+    void UpdateAlarmLogReferences(const CellTableSetting& old, CellTableSetting& updated);
+    LRESULT OnTrendChannelSettingsDialog(WPARAM wParam, LPARAM lParam);
+    void MoveTrendChannelUses(const LogSettings& stored, LogSettings& edited, uint32_t channel);
+    LRESULT OnUpdateTrendChannelReferences(WPARAM wParam, LPARAM lParam);
+    void UpdateTrendChannelReferences(const LogSettingsTable& old, const LogSettingsTable& updated);
+    LRESULT OnGetTrendChannelSettings(WPARAM wParam, LPARAM lParam);
+    LRESULT OnOperationLogSettingsDialog(WPARAM wParam, LPARAM lParam);
+    LRESULT OnPotentiometerDialog(WPARAM wParam, LPARAM lParam);
     // project file renames, format conversion, new folder, rename and save as
     int RenameLanguageFile(const CString& folder, const CString& oldName);
     LRESULT OnRenameProject(WPARAM wParam, LPARAM lParam);
@@ -410,6 +433,9 @@ private:
     uint8_t m_extraModified = 0;
     int32_t m_tagListRegistrationMode = 1; // 1 normal, 0 compare
     HWND m_progressWindow = nullptr;
+    // Settings dialogs: 1 normal, 0 compare (while a dialog moves its own record's uses).
+    int32_t m_alarmLogRegistrationMode = 1;
+    int32_t m_trendRegistrationMode = 1;
     // project renames, format conversion and save as
     CString m_conversionWorkingFolder; // the working folder the running conversion made
     // transfers to the panel

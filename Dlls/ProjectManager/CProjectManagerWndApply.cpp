@@ -101,7 +101,7 @@ LRESULT CProjectManagerWnd::OnApplyProjectSettings(WPARAM wParam, LPARAM lParam)
     {
         SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_PROTOCOL_TYPES, 0, Ptr(m_settings.m_Links));
         SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_PROTOCOL_LIST_MODE, Ptr(m_settings.m_ProtocolName),
-                   Ptr(m_settings.m_TextList));
+                   Ptr(m_settings.m_Links.ListMode()));
     }
     if (run.ok() && run.operation != kNewProject)
         ReadBinarySettings(run);
@@ -423,7 +423,7 @@ void CProjectManagerWnd::LoadProjectFiles(ApplyRun& run)
     }
     TakeOverBundle(bundle);
     SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_PROTOCOL_LIST_MODE, Ptr(m_settings.m_ProtocolName),
-               Ptr(m_settings.m_TextList));
+               Ptr(m_settings.m_Links.ListMode()));
     SendToSlot(SLOT_PROTOCOL_MANAGER, WM_PROTO_REPLACE_TABLE, Ptr(bundle.m_Settings.m_CommInterfaces), 0);
     if (!IsConverting())
         run.r = SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_LOAD_REPRESENTATION_DATA, 0, Ptr(bundle));

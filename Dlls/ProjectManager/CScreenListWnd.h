@@ -196,6 +196,9 @@ public:
     int GetScreenCount() const { return m_screens.GetCount(); }
     const CObjectGroupList& ScreenOrder() const { return m_order; }
     uint32_t GetChangeFlags() const { return m_changeFlags; }
+    // Settings dialogs: set once the project settings name one of the maker's own protocols.
+    void SetMakerProtocolMark(int mark) { m_makerProtocolMark = mark; }
+    int MakerProtocolMark() const { return m_makerProtocolMark; }
 
 protected:
     LRESULT OnGetScreenCount(WPARAM wParam, LPARAM lParam);
@@ -380,6 +383,7 @@ private:
 
     const ProjectManagerSeries& m_series;
     int m_modified = 0;
+    int m_makerProtocolMark = 0; // settings dialogs
     KeyCounter m_screenKeys{static_cast<int32_t>(FIRST_SCREEN_KEY)};
     CObjectGroupList m_order{FALSE};
     CScreenRecordMap m_screens;

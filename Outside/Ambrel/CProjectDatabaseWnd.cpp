@@ -3,6 +3,7 @@
 
 #include "ColourPalette.h"
 #include "ProgramFolder.h"
+#include "PortTemplateTable.h"
 #include "ProtocolReportTable.h"
 
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
@@ -50,6 +51,9 @@ BEGIN_MESSAGE_MAP(CProjectDatabaseWnd, CComponentWnd)
     ON_MESSAGE(WM_PDB_GET_DEVICE_DEFINITION_FILE, OnGetDeviceDefinitionFile)
     ON_MESSAGE(WM_PDB_IS_SINGLE_DEVICE_PROTOCOL, OnIsSingleDeviceProtocol)
     ON_MESSAGE(WM_PDB_GET_PROTOCOL_TYPES, OnGetProtocolTypes)
+    // Port assignments
+    ON_MESSAGE(WM_PDB_GET_PROTOCOL_LIST_MODE, OnGetPortListModes)
+    ON_MESSAGE(WM_PDB_GET_OFFERED_PORT_VALUES, OnGetOfferedPortValues)
     ON_MESSAGE(WM_PDB_GET_USER_PROTOCOL_FOLDER, OnGetUserProtocolFolder)
     ON_MESSAGE(WM_PDB_GET_PROTOCOL_FILE_EXTENSION, OnGetProtocolFileExtension)
     ON_MESSAGE(WM_PDB_GET_DEVICE_NAME_FILE, OnGetDeviceNameFile)
@@ -331,7 +335,19 @@ LRESULT CProjectDatabaseWnd::OnIsSingleDeviceProtocol(WPARAM wParam, LPARAM lPar
 
 LRESULT CProjectDatabaseWnd::OnGetProtocolTypes(WPARAM, LPARAM lParam)
 {
-    return m_database.GetProtocolTypes(Pointer<OwnedRecordArray>(lParam));
+    return PortTemplateTable::FillPortTemplate(Pointer<OwnedRecordArray>(lParam));
+}
+
+LRESULT CProjectDatabaseWnd::OnGetPortListModes(WPARAM wParam, LPARAM lParam)
+{
+    return PortTemplateTable::GetPortListModes(Pointer<const CString>(static_cast<LPARAM>(wParam)),
+                                               Pointer<uint8_t>(lParam));
+}
+
+LRESULT CProjectDatabaseWnd::OnGetOfferedPortValues(WPARAM wParam, LPARAM lParam)
+{
+    return PortTemplateTable::FillOfferedValues(Pointer<const CString>(static_cast<LPARAM>(wParam)),
+                                                Pointer<LinkSetting>(lParam));
 }
 
 LRESULT CProjectDatabaseWnd::OnGetUserProtocolFolder(WPARAM, LPARAM lParam)

@@ -54,6 +54,9 @@ private:
     LRESULT OnGetDeviceDefinitionFile(WPARAM wParam, LPARAM lParam);
     LRESULT OnIsSingleDeviceProtocol(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetProtocolTypes(WPARAM wParam, LPARAM lParam);
+    // Port assignments
+    LRESULT OnGetPortListModes(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetOfferedPortValues(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetUserProtocolFolder(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetProtocolFileExtension(WPARAM wParam, LPARAM lParam);
     // The installation's files of the address comment files and of the panel fonts

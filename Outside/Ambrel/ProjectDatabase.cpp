@@ -458,21 +458,6 @@ LRESULT ProjectDatabase::StoreGridSettings(const GridFrameSettings* settings)
     return 1;
 }
 
-LRESULT ProjectDatabase::GetProtocolTypes(OwnedRecordArray* protocols) const
-{
-    if (protocols == nullptr)
-        return 0;
-    for (int i = 0; i < ProtocolCount(); ++i)
-    {
-        LinkSetting* protocol = LinkSetting::Create(0);
-        for (uint32_t type : ProtocolAt(i).userProtocolTypes)
-            if (type != 0)
-                protocol->m_field3.Add(type);
-        protocols->m_Links.Add(protocol);
-    }
-    return 1;
-}
-
 LRESULT ProjectDatabase::GetUserProtocolFolder(CString* folder) const
 {
     return FillPath(folder, kUserProtocols.userProtocolFolder);

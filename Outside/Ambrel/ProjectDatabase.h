@@ -60,8 +60,6 @@ public:
     LRESULT GetOiLinkCode(const CString* protocol, uint8_t* code) const;
     LRESULT GetDeviceDefinitionFile(const CString* protocol, CString* file) const;
     LRESULT IsSingleDeviceProtocol(const CString* protocol, int32_t* single) const;
-    // Every protocol of the database, each with the kinds of user protocol it carries.
-    LRESULT GetProtocolTypes(OwnedRecordArray* protocols) const;
     LRESULT GetUserProtocolFolder(CString* folder) const;
     LRESULT GetProtocolFileExtension(CString* extension) const;
     LRESULT GetDeviceNameFile(CString* file) const;

@@ -254,18 +254,51 @@ TEST_F(ProjectDatabaseTest, NamesTheUserProtocolFilesAndTheProtocolsThatCarryThe
     EXPECT_EQ(std::string(catalog), expected.substr(0, expected.rfind('\\') + 1) + "CONFIGURATIONDATA\\ScriptFunctions.ini");
     EXPECT_EQ(Ask(WM_PDB_GET_USER_PROTOCOL_FOLDER, 0, nullptr), 0);
 
-    OwnedRecordArray protocols;
-    ASSERT_EQ(Ask(WM_PDB_GET_PROTOCOL_TYPES, 0, &protocols), 1);
-    std::multiset<DWORD> types;
-    for (int i = 0; i < protocols.m_Links.GetSize(); ++i)
+}
+
+// The port template: one port of each kind, each with the functions it allows; every user
+// communication (16, 32, 64) is offered by some port.
+TEST_F(ProjectDatabaseTest, AnswersThePortTemplateWithTheFunctionsEachPortAllows)
+{
+    OwnedRecordArray ports;
+    ASSERT_EQ(Ask(WM_PDB_GET_PROTOCOL_TYPES, 0, &ports), 1);
+    std::set<int32_t> kinds;
+    std::set<DWORD> functions;
+    for (int i = 0; i < ports.m_Links.GetSize(); ++i)
     {
-        const auto& each = static_cast<const LinkSetting*>(protocols.m_Links[i])->m_field3;
-        for (int t = 0; t < each.GetSize(); ++t)
-            types.insert(each[t]);
+        const auto* port = static_cast<const LinkSetting*>(ports.m_Links[i]);
+        kinds.insert(port->m_Kind);
+        ASSERT_GT(port->AllowedFunctions().GetSize(), 0) << "kind " << port->m_Kind;
+        for (int t = 0; t < port->AllowedFunctions().GetSize(); ++t)
+            functions.insert(port->AllowedFunctions()[t]);
     }
-    EXPECT_EQ(protocols.m_Links.GetSize(), 5);
-    EXPECT_EQ(types, (std::multiset<DWORD>{16, 16, 32, 64})) << "no empty type, every kind has a carrier";
+    EXPECT_EQ(kinds, (std::set<int32_t>{0, 1, 2, 3, 4}));
+    EXPECT_EQ(static_cast<size_t>(ports.m_Links.GetSize()), kinds.size()) << "one port per kind";
+    for (DWORD user : {16u, 32u, 64u})
+        EXPECT_EQ(functions.count(user), 1u) << user;
     EXPECT_EQ(Ask(WM_PDB_GET_PROTOCOL_TYPES, 0, nullptr), 0);
+}
+
+TEST_F(ProjectDatabaseTest, AnswersTheHostProtocolsPortModesAndSerial1OfferedValues)
+{
+    const CString protocol = "MODBUS TCP";
+    const CString unknown = "No Such Protocol";
+    uint8_t modes[2] = {9, 9};
+    ASSERT_EQ(AskWith(WM_PDB_GET_PROTOCOL_LIST_MODE, &protocol, modes), 1);
+    EXPECT_EQ(modes[0], 2);
+    EXPECT_EQ(modes[1], 0);
+    uint8_t untouched[2] = {9, 9};
+    EXPECT_EQ(AskWith(WM_PDB_GET_PROTOCOL_LIST_MODE, &unknown, untouched), 0);
+    EXPECT_EQ(untouched[0], 9);
+
+    LinkSetting1 serial1;
+    ASSERT_EQ(AskWith(WM_PDB_GET_OFFERED_PORT_VALUES, &protocol, &serial1), 1);
+    EXPECT_EQ(serial1.OfferedBlock().m_BaudRate, 19200u);
+    EXPECT_EQ(serial1.OfferedBlock().m_DataBits, 8u);
+    EXPECT_GT(serial1.OfferedChoices().GetSize(), 0);
+    LinkSetting2 serial2;
+    EXPECT_EQ(AskWith(WM_PDB_GET_OFFERED_PORT_VALUES, &protocol, &serial2), 0) << "only SERIAL1 is offered values";
+    EXPECT_EQ(AskWith(WM_PDB_GET_OFFERED_PORT_VALUES, &unknown, &serial1), 0);
 }
 
 TEST_F(ProjectDatabaseTest, AnswersATextForEachDisplayLanguageItKnows)

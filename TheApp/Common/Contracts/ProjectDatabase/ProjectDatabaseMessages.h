@@ -144,6 +144,12 @@ constexpr UINT WM_PDB_QUERY_OI_LINK = 1067;         // lParam int32_t*: set to 0
 constexpr UINT WM_PDB_GET_PROTOCOL_TEXT = 1146;      // lParam CString*: the protocol's description
 constexpr UINT WM_PDB_GET_LINK_DEVICE_NAMES = 1174;  // wParam 0, lParam CStringArray*: by link device index
 
+// Port assignments. 1138 (WM_PDB_GET_PROTOCOL_TYPES) fills an empty port list with the current model's
+// ports, each of its port kind with the functions it allows in its number list. 1139
+// (WM_PDB_GET_PROTOCOL_LIST_MODE) takes the list mode and sub-mode bytes. 1073 wParam CString* the host
+// protocol name, lParam LinkSetting1* (a SERIAL1 port) whose offered block and list of offered choices
+// it fills.
+constexpr UINT WM_PDB_GET_OFFERED_PORT_VALUES = 1073;
 // The runtime files of a transfer (lParam the CommunicationSettings transfer record; each fills one
 // member): the driver of the project's host link (wParam the ProjectSettings), the runtime version
 // text, the runtime folder, the system program and the loader, full paths under the program folder.
@@ -159,7 +165,9 @@ constexpr UINT WM_PDB_GET_MEMORY_LIMIT = 1114;       // the settings' limit-thre
 // Applying and showing a project: the settings fills and facts the project manager asks.
 constexpr UINT WM_PDB_GET_PROTOCOL_MODEL_BYTE = 1070;   // wParam CString* protocol, lParam BYTE*: the model byte
 constexpr UINT WM_PDB_FILL_DEVICE_SETTINGS = 1123;      // wParam CString* protocol, lParam ProjectSettings*
-constexpr UINT WM_PDB_GET_PROTOCOL_LIST_MODE = 1139;    // wParam CString* protocol, lParam TextListSetting*
+// wParam CString* protocol, lParam uint8_t[2]: the port list's list mode and sub-mode (the port list's
+// ListMode() byte and the sub-mode byte after it)
+constexpr UINT WM_PDB_GET_PROTOCOL_LIST_MODE = 1139;
 constexpr UINT WM_PDB_GET_LINK_RADIX = 1144;            // wParam CString* protocol, lParam BYTE* holding 16
 constexpr UINT WM_PDB_FILL_SHOWN_SETTINGS = 1164;       // lParam ProjectSettings*
 constexpr UINT WM_PDB_NOTE_NEW_PROJECT = 1180;          // lParam CString*

@@ -22,6 +22,15 @@ public:
     // or a class the source is not.
     static LinkSetting* CreateCopy(const LinkSetting& source);
 
+    // As a port of the panel's port list (the kind code is the port kind: 0 O/I Link, 1 SERIAL1,
+    // 2 SERIAL2, 3 USB, 4 Ethernet, 5 Parallel, 6 to 9 further kinds): the one function the port
+    // serves (0 none, 1 host communication, 2 O/I Link master, 4 O/I Link slave, 8 printer, 16, 32
+    // and 64 the user communications) and the codes the model allows, in order of preference.
+    int32_t& Function() { return m_field2; }
+    int32_t Function() const { return m_field2; }
+    CDWordArray& AllowedFunctions() { return m_field3; }
+    const CDWordArray& AllowedFunctions() const { return m_field3; }
+
     // attributes
     int32_t m_Kind = -1;
     int32_t m_field2 = -1;
@@ -31,7 +40,8 @@ protected:
     explicit LinkSetting(int32_t kind, int32_t second = -1) : m_Kind(kind), m_field2(second) {}
 };
 
-// Six words of serial parameters, copied as one block.
+// Six words of serial parameters, copied as one block: as SERIAL1's offered block the baud rate,
+// the data bits and the port's serial parameters 3, 5, 4 and 6 in this order.
 struct SerialParams
 {
     SerialParams(uint32_t baudRate, uint32_t dataBits) : m_BaudRate(baudRate), m_DataBits(dataBits) {}
@@ -46,6 +56,11 @@ class LinkSetting0 : public LinkSetting
 public:
     LinkSetting0() : LinkSetting(0) {}
 
+    // The O/I Link port's baud rate, data bits and serial parameters 3 to 5 (number 3 to 5).
+    uint32_t& PortBaudRate() { return m_field4; }
+    uint32_t& PortDataBits() { return m_field5; }
+    uint32_t& SerialParameter(int number) { return m_field6[number - 3]; }
+
     uint32_t m_field4 = 115200;
     uint32_t m_field5 = 8;
     std::array<uint32_t, 3> m_field6 = {};
@@ -56,6 +71,14 @@ template <int32_t KindCode, uint32_t BaudRate, uint32_t DataBits> class SerialLi
 {
 public:
     SerialLinkSetting() : LinkSetting(KindCode) {}
+
+    // The port's baud rate, data bits and serial parameters 3 to 6 (number 3 to 6); for SERIAL1 the
+    // block the project database offers for the host protocol and the list of offered choices.
+    uint32_t& PortBaudRate() { return m_field4; }
+    uint32_t& PortDataBits() { return m_field5; }
+    uint32_t& SerialParameter(int number) { return m_field6[number - 3]; }
+    SerialParams& OfferedBlock() { return m_Params; }
+    CDWordArray& OfferedChoices() { return m_field8; }
 
     uint32_t m_field4 = BaudRate;
     uint32_t m_field5 = DataBits;
@@ -80,6 +103,9 @@ class LinkSetting4 : public LinkSetting
 {
 public:
     LinkSetting4() : LinkSetting(4) {}
+
+    // The Ethernet port's first, second and third value (number 1 to 3).
+    uint32_t& EthernetValue(int number) { return m_field4[number - 1]; }
 
     std::array<uint32_t, 7> m_field4 = {};
     uint32_t m_field5 = 1;

@@ -1,5 +1,5 @@
-// The project's list of link settings: owned LinkSetting records of any kind, each kept at its
-// index when the list is copied.
+// The project's port list: owned LinkSetting records of any port kind, each kept at its index when
+// the list is copied, and the two mode bytes the project database sets for the host protocol.
 #pragma once
 
 #include <cstdint>
@@ -18,11 +18,18 @@ public:
     OwnedRecordArray& operator=(const OwnedRecordArray& source) = default;
     virtual ~OwnedRecordArray();
 
+    // The host interface mode (0: no port may carry host communication, 1, 2) and the O/I Link
+    // sub-mode (0 none, 1 master, 2 slave).
+    uint8_t& ListMode() { return m_field2; }
+    uint8_t ListMode() const { return m_field2; }
+
     // attributes
     OwnedPtrArray<LinkSetting, CopiedByKind<LinkSetting>> m_Links;
     uint8_t m_field2 = 0;
+    // Port assignments
+    uint8_t m_SubMode = 0;
 };
 
 #pragma pack(pop)
 
-static_assert(sizeof(OwnedRecordArray) == 21, "OwnedRecordArray layout");
+static_assert(sizeof(OwnedRecordArray) == 22, "OwnedRecordArray layout");

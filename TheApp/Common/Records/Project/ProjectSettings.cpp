@@ -291,4 +291,5 @@ void ProjectSettings::CopyBinaryFileSettings(const ProjectSettings& source)
     m_RecipeCsvImport = source.m_RecipeCsvImport;
     m_SettingsScriptNumber = source.m_SettingsScriptNumber;
     m_FormatConverted = source.m_FormatConverted;
+    m_SettingsSheetPage = source.m_SettingsSheetPage;
 }

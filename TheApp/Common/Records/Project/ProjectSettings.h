@@ -68,6 +68,18 @@ public:
     OwnedRecordArray& PortList() { return m_Links; }
     CommunicationPortList& StationList() { return m_NetworkAddresses; }
     GroupedArraySetting& StationParameters() { return m_Groups; }
+    // Port assignments: the mirror of the ports' serial parameters (number 3 to 6 as the port list
+    // counts them), the O/I Link station switches and the printer function's option value.
+    uint32_t& OiLinkBaudRate() { return m_field53; }
+    uint32_t& Serial1BaudRate() { return m_field44; }
+    uint32_t& Serial1DataBits() { return m_field45; }
+    uint32_t& Serial1Parameter(int number) { return m_field46[number - 3]; }
+    uint32_t& Serial2BaudRate() { return m_field35; }
+    uint32_t& Serial2DataBits() { return m_field36; }
+    uint32_t& Serial2Parameter(int number) { return number == 5 ? m_field38 : m_OptionWords[number - 3]; }
+    uint32_t& EthernetValue(int number) { return m_field75[number - 1]; }
+    std::array<uint32_t, 15>& OiLinkStationSwitches() { return m_field52; }
+    int32_t& PrinterOptionValue() { return m_PrinterCode; }
 
     // attributes
     std::array<int32_t, 2> m_field2 = {-1, -1};
@@ -365,6 +377,8 @@ public:
     uint32_t m_SettingsScriptNumber = 0;
     // 1 once the screens of a project of an older format were converted to the current one.
     uint32_t m_FormatConverted = 0;
+    // Settings dialogs: the page the project settings sheet opens on.
+    uint32_t m_SettingsSheetPage = 0;
 
     // OptionFlag1 to OptionFlag15, counted from 1.
     int32_t& OptionFlag(int number) { return m_OptionFlags[number - 1]; }
@@ -397,8 +411,8 @@ constexpr size_t kBinaryFileSettingsSize = 7 * 4 + 1 + 9 * 4 + 2 + 6 * 4 + 7 * 4
 // project file's own settings, the bar graph's range address mode (4), the settings table's two system
 // addresses with their flags (16), the pre-conversion name, the two version texts, the recipe CSV list
 // and its import flag.
-static_assert(sizeof(ProjectSettings) == 1769 + 55 + 32 * sizeof(HostTextEntry) + 256 + sizeof(CString) + 4 +
+static_assert(sizeof(ProjectSettings) == 1770 + 55 + 32 * sizeof(HostTextEntry) + 256 + sizeof(CString) + 4 +
                                              350 + 16 + 10 * sizeof(PortEntry) + sizeof(CString) + 12 + 12 + 10 + 4 +
                                              kBinaryFileSettingsSize + 4 + 16 + sizeof(CString) + 4 * (4 + 1 + 3 + 7 + 1 + 1 + 2 + 3) +
-                                             2 * sizeof(CString) + sizeof(CStringArray) + 4 + 8,
+                                             2 * sizeof(CString) + sizeof(CStringArray) + 4 + 8 + 4,
               "ProjectSettings layout");

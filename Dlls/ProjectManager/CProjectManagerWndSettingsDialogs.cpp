@@ -1,0 +1,395 @@
+// The settings dialogs the project manager runs on a copy of its own records (alarm log, trend-chart
+// channels, operation log, potentiometers): when the dialog confirms, the address and text uses move
+// from the stored record to the edited one before the copy replaces it. The alarm-log and trend-channel
+// moves are also requests of their own, which run in normal mode; a dialog runs them in compare mode.
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "CProjectManagerWnd.h"
+#include "Contracts/DialogLoader/DialogLoaderMessages.h"
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "SettingUses.h"
+#include "SlotTable.h"
+
+namespace
+{
+constexpr WPARAM kAlarmLogSettingsDialog = 44;
+constexpr WPARAM kTrendChannelSettingsDialog = 48;
+constexpr WPARAM kOperationLogSettingsDialog = 130;
+constexpr WPARAM kPotentiometerDialog = 131;
+// Usage kinds: the settings area a use lies in.
+constexpr uint32_t kAlarmReleaseKind = 2;
+constexpr uint32_t kTrendChannelKind = 3;
+constexpr uint32_t kOperationLogKind = 12;
+constexpr uint32_t kPotentiometerKind = 13;
+constexpr uint32_t kAlarmControlKind = 17;
+constexpr uint32_t kAlarmTableKind = 18;
+constexpr uint32_t kAlarmNotificationKind = 19;
+constexpr uint32_t kAlarmExtraKind = 20;
+constexpr uint32_t kTrendCommonKind = 21;
+constexpr uint32_t kAlarmRowMode = 1;
+constexpr int32_t kNormalMode = 1;
+constexpr int32_t kCompareMode = 0;
+// The control addresses are registered second, third, first, fourth.
+constexpr size_t kControlOrder[] = {1, 2, 0, 3};
+
+LRESULT RunDialog(WPARAM code, void* record)
+{
+    return SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, code, reinterpret_cast<LPARAM>(record));
+}
+
+void Release(UseOwner owner, uint32_t reference, uint32_t kind)
+{
+    SettingUses::Release(owner, reference, kind);
+}
+
+void Take(UseOwner owner, uint32_t reference, uint32_t kind, uint32_t entry = 0, uint32_t index = 0)
+{
+    SettingUses::Take(owner, reference, kind, entry, index);
+}
+
+// Releases the old reference and takes the new one when they differ (0 is never sent).
+void Move(UseOwner owner, uint32_t oldReference, uint32_t newReference, uint32_t kind, uint32_t entry = 0,
+          uint32_t index = 0)
+{
+    if (oldReference == newReference)
+        return;
+    Release(owner, oldReference, kind);
+    Take(owner, newReference, kind, entry, index);
+}
+
+uint32_t RowsOf(const CellTableSetting& table)
+{
+    if (table.m_ColumnCount == 0)
+        return 0;
+    const uint32_t stored = static_cast<uint32_t>(table.m_Cells.GetSize()) / table.m_ColumnCount;
+    return std::min({table.RowsInUse(), table.m_RowCount, stored});
+}
+
+DeviceAddressRef& CellOf(CellTableSetting& table, uint32_t row, uint32_t column)
+{
+    return table.m_Cells.ElementAt(static_cast<int>(row * table.m_ColumnCount + column));
+}
+
+uint16_t& TextOf(DeviceAddressRef& cell)
+{
+    return cell.m_field6[0];
+}
+
+// The alarm-log table's address and text moves for one registration mode.
+class AlarmTableMove
+{
+public:
+    AlarmTableMove(const CellTableSetting& old, CellTableSetting& updated, bool compare)
+        : m_old(old), m_new(updated), m_compare(compare),
+          m_releaseKind(compare ? kAlarmTableKind : kAlarmReleaseKind)
+    {
+    }
+
+    void Run()
+    {
+        const uint32_t newRows = RowsOf(m_new);
+        for (uint32_t row = 0; row < newRows; ++row)
+        {
+            MoveRowAddresses(row);
+            for (uint32_t column = 0; column < Columns(); ++column)
+                Move(UseOwner::MessageTexts, OldCellText(row, column), TextOf(CellOf(m_new, row, column)),
+                     m_releaseKind);
+        }
+        for (uint32_t row = newRows; row < RowsOf(m_old); ++row)
+            ReleaseRemovedRow(row);
+    }
+
+private:
+    bool RowMode(const CellTableSetting& table) const { return table.m_TableMode == kAlarmRowMode; }
+    uint32_t Columns() const { return std::min(m_old.m_ColumnCount, m_new.m_ColumnCount); }
+    bool HasOldRow(uint32_t row) const { return row < static_cast<uint32_t>(m_old.m_Cells.GetSize()) / std::max(1u, m_old.m_ColumnCount); }
+    uint32_t OldCellAddress(uint32_t row, uint32_t column) const
+    {
+        return HasOldRow(row) ? m_old.Cell(row, column).AddressHandle() : 0;
+    }
+    uint32_t OldCellText(uint32_t row, uint32_t column) const
+    {
+        return HasOldRow(row) ? m_old.Cell(row, column).MessageNumber() : 0;
+    }
+
+    void MoveRowAddresses(uint32_t row)
+    {
+        const uint32_t entry = row + 1;
+        const bool oldRowMode = RowMode(m_old);
+        const bool newRowMode = RowMode(m_new);
+        if (oldRowMode)
+            Release(UseOwner::DeviceAddresses, OldCellAddress(row, 0), m_releaseKind);
+        else if (newRowMode || m_compare)
+            for (uint32_t column = 0; column < m_old.m_ColumnCount; ++column)
+                Release(UseOwner::DeviceAddresses, OldCellAddress(row, column), m_releaseKind);
+        if (newRowMode)
+            Take(UseOwner::DeviceAddresses, CellOf(m_new, row, 0).AddressHandle(), kAlarmTableKind, entry, 0);
+        else if (oldRowMode || m_compare)
+            for (uint32_t column = 0; column < m_new.m_ColumnCount; ++column)
+                Take(UseOwner::DeviceAddresses, CellOf(m_new, row, column).AddressHandle(), kAlarmTableKind, entry,
+                     column);
+        else
+            for (uint32_t column = 0; column < Columns(); ++column)
+                Move(UseOwner::DeviceAddresses, OldCellAddress(row, column), CellOf(m_new, row, column).AddressHandle(),
+                     m_releaseKind, entry, column);
+    }
+
+    // A row the edit removed: its uses go, and the new table keeps the cell with neither address nor text.
+    void ReleaseRemovedRow(uint32_t row)
+    {
+        const uint32_t columns = RowMode(m_old) ? std::min(1u, m_old.m_ColumnCount) : m_old.m_ColumnCount;
+        for (uint32_t column = 0; column < columns; ++column)
+            Release(UseOwner::DeviceAddresses, OldCellAddress(row, column), m_releaseKind);
+        for (uint32_t column = 0; column < m_old.m_ColumnCount; ++column)
+        {
+            Release(UseOwner::MessageTexts, OldCellText(row, column), m_releaseKind);
+            if (row >= static_cast<uint32_t>(m_new.m_Cells.GetSize()) / std::max(1u, m_new.m_ColumnCount) ||
+                column >= m_new.m_ColumnCount)
+                continue;
+            DeviceAddressRef cleared = m_old.Cell(row, column);
+            cleared.AddressHandle() = 0;
+            TextOf(cleared) = 0;
+            CellOf(m_new, row, column) = cleared;
+        }
+    }
+
+    const CellTableSetting& m_old;
+    CellTableSetting& m_new;
+    bool m_compare;
+    uint32_t m_releaseKind;
+};
+
+// The addresses of a potentiometer entry in record order that are in use: the two leading ones; per
+// group its option address and the extra option addresses of its set sub-flags while its option flag
+// is set, then its main address and the extra main addresses of its set sub-flags. A slot not in use
+// holds 0.
+std::vector<uint32_t> PotentiometerUses(const OptionsSetting* entry)
+{
+    std::vector<uint32_t> uses(2 + OptionsSetting::kPotentiometerGroups * 6, 0);
+    if (entry == nullptr)
+        return uses;
+    size_t slot = 0;
+    uses[slot++] = entry->LeadingAddress(0);
+    uses[slot++] = entry->LeadingAddress(1);
+    for (int group = 0; group < OptionsSetting::kPotentiometerGroups; ++group)
+    {
+        const bool option = entry->GroupOptionFlag(group) == 1;
+        uses[slot++] = option ? entry->GroupOptionAddress(group) : 0;
+        for (int sub = 0; sub < 2; ++sub)
+            uses[slot++] = option && entry->GroupSubFlag(group, sub) == 1 ? entry->GroupExtraOptionAddress(group, sub) : 0;
+        uses[slot++] = entry->GroupMainAddress(group);
+        for (int sub = 0; sub < 2; ++sub)
+            uses[slot++] = entry->GroupSubFlag(group, sub) == 1 ? entry->GroupExtraMainAddress(group, sub) : 0;
+    }
+    return uses;
+}
+
+// The addresses of a trend channel that are in use (its flagged ones only while flagged), and its texts.
+std::vector<uint32_t> ChannelAddressUses(const LogSettings& channel)
+{
+    std::vector<uint32_t> uses;
+    for (size_t j = 0; j < channel.m_FlaggedAddresses.size(); ++j)
+        uses.push_back(channel.m_AddressFlags[j] != 0 ? channel.m_FlaggedAddresses[j] : 0);
+    for (uint32_t handle : channel.m_Addresses)
+        uses.push_back(handle);
+    return uses;
+}
+
+std::vector<uint32_t> ChannelTextUses(const LogSettings& channel)
+{
+    std::vector<uint32_t> uses;
+    if (channel.m_TextOption == 0)
+        return uses;
+    uses.push_back(channel.m_TextNumber);
+    for (int j = 0; j < channel.m_EntryTextNumbers.GetSize(); ++j)
+        uses.push_back(static_cast<uint32_t>(channel.m_EntryTextNumbers[j]));
+    return uses;
+}
+
+// Moves position by position; a side without the position counts as 0.
+void MoveEach(UseOwner owner, const std::vector<uint32_t>& old, const std::vector<uint32_t>& updated, uint32_t kind,
+              uint32_t entry)
+{
+    for (size_t i = 0; i < std::max(old.size(), updated.size()); ++i)
+        Move(owner, i < old.size() ? old[i] : 0, i < updated.size() ? updated[i] : 0, kind, entry);
+}
+
+void ClearChannelAddresses(LogSettings& channel)
+{
+    channel.m_FlaggedAddresses.fill(0);
+    channel.m_Addresses.fill(0);
+}
+} // namespace
+
+LRESULT CProjectManagerWnd::OnAlarmLogSettingsDialog(WPARAM, LPARAM)
+{
+    CellTableSetting edited(m_alarmLogSettings);
+    const LRESULT answer = RunDialog(kAlarmLogSettingsDialog, &edited);
+    if (answer != IDOK)
+        return answer;
+    m_alarmLogRegistrationMode = kCompareMode;
+    UpdateAlarmLogReferences(m_alarmLogSettings, edited);
+    m_alarmLogRegistrationMode = kNormalMode;
+    m_alarmLogSettings = edited;
+    m_trendChannelSettings.m_AlarmLogEntryCount = m_alarmLogSettings.m_AlarmLogEntryCount;
+    m_modified = 1;
+    return answer;
+}
+
+LRESULT CProjectManagerWnd::OnUpdateAlarmLogReferences(WPARAM wParam, LPARAM lParam)
+{
+    auto* old = reinterpret_cast<const CellTableSetting*>(wParam);
+    auto* updated = reinterpret_cast<CellTableSetting*>(lParam);
+    if (old != nullptr && updated != nullptr)
+        UpdateAlarmLogReferences(*old, *updated);
+    return 1;
+}
+
+// The fixed addresses, then the table row by row. The same record may be old and new.
+void CProjectManagerWnd::UpdateAlarmLogReferences(const CellTableSetting& old, CellTableSetting& updated)
+{
+    const bool compare = m_alarmLogRegistrationMode == kCompareMode;
+    const CellTableSetting before(old);
+    if (compare)
+    {
+        for (size_t i : kControlOrder)
+            Move(UseOwner::DeviceAddresses, before.m_ControlAddresses[i], updated.m_ControlAddresses[i],
+                 kAlarmControlKind);
+        for (size_t i = 0; i < before.m_NotificationAddresses.size(); ++i)
+            Move(UseOwner::DeviceAddresses, before.m_NotificationAddresses[i], updated.m_NotificationAddresses[i],
+                 kAlarmNotificationKind);
+        for (size_t i = 0; i < before.m_OptionalAddresses.size(); ++i)
+            Move(UseOwner::DeviceAddresses, before.m_OptionalAddresses[i], updated.m_OptionalAddresses[i],
+                 kAlarmNotificationKind);
+        Move(UseOwner::DeviceAddresses, before.m_ExtraAddress, updated.m_ExtraAddress, kAlarmExtraKind);
+    }
+    else
+    {
+        for (size_t i : kControlOrder)
+            Release(UseOwner::DeviceAddresses, before.m_ControlAddresses[i], kAlarmReleaseKind);
+        for (uint32_t handle : before.m_NotificationAddresses)
+            Release(UseOwner::DeviceAddresses, handle, kAlarmReleaseKind);
+        for (size_t i : kControlOrder)
+            Take(UseOwner::DeviceAddresses, updated.m_ControlAddresses[i], kAlarmControlKind);
+        for (uint32_t handle : updated.m_NotificationAddresses)
+            Take(UseOwner::DeviceAddresses, handle, kAlarmNotificationKind);
+        Take(UseOwner::DeviceAddresses, updated.m_ExtraAddress, kAlarmExtraKind);
+    }
+    AlarmTableMove(before, updated, compare).Run();
+}
+
+LRESULT CProjectManagerWnd::OnTrendChannelSettingsDialog(WPARAM, LPARAM)
+{
+    m_trendChannelSettings.m_AlarmLogEntryCount = m_alarmLogSettings.m_AlarmLogEntryCount;
+    LogSettingsTable edited(m_trendChannelSettings);
+    const LRESULT answer = RunDialog(kTrendChannelSettingsDialog, &edited);
+    if (answer != IDOK)
+        return answer;
+    const int channels = std::min(m_trendChannelSettings.m_Entries.GetSize(), edited.m_Entries.GetSize());
+    for (int i = 0; i < channels; ++i)
+        MoveTrendChannelUses(m_trendChannelSettings.m_Entries[i], edited.m_Entries.ElementAt(i),
+                             static_cast<uint32_t>(i) + 1);
+    m_trendRegistrationMode = kCompareMode;
+    UpdateTrendChannelReferences(m_trendChannelSettings, edited);
+    m_trendRegistrationMode = kNormalMode;
+    m_trendChannelSettings = edited;
+    m_modified = 1;
+    return answer;
+}
+
+// A channel switched on takes its uses, one switched off releases them and keeps no address, one on
+// before and after moves those that changed.
+void CProjectManagerWnd::MoveTrendChannelUses(const LogSettings& stored, LogSettings& edited, uint32_t channel)
+{
+    const bool wasOn = stored.m_SwitchedOff == 0;
+    const bool isOn = edited.m_SwitchedOff == 0;
+    if (!wasOn && !isOn)
+        return;
+    if (wasOn && !isOn)
+    {
+        for (uint32_t handle : ChannelAddressUses(stored))
+            Release(UseOwner::DeviceAddresses, handle, kTrendChannelKind);
+        for (uint32_t text : ChannelTextUses(stored))
+            Release(UseOwner::MessageTexts, text, kTrendChannelKind);
+        ClearChannelAddresses(edited);
+        return;
+    }
+    const std::vector<uint32_t> none;
+    MoveEach(UseOwner::DeviceAddresses, wasOn ? ChannelAddressUses(stored) : none, ChannelAddressUses(edited),
+             kTrendChannelKind, channel);
+    MoveEach(UseOwner::MessageTexts, wasOn ? ChannelTextUses(stored) : none, ChannelTextUses(edited),
+             kTrendChannelKind, channel);
+}
+
+LRESULT CProjectManagerWnd::OnUpdateTrendChannelReferences(WPARAM wParam, LPARAM lParam)
+{
+    auto* old = reinterpret_cast<const LogSettingsTable*>(wParam);
+    auto* updated = reinterpret_cast<const LogSettingsTable*>(lParam);
+    if (old != nullptr && updated != nullptr)
+        UpdateTrendChannelReferences(*old, *updated);
+    return 1;
+}
+
+void CProjectManagerWnd::UpdateTrendChannelReferences(const LogSettingsTable& old, const LogSettingsTable& updated)
+{
+    if (m_trendRegistrationMode == kCompareMode)
+    {
+        Move(UseOwner::DeviceAddresses, old.m_CommonAddress, updated.m_CommonAddress, kTrendCommonKind);
+        return;
+    }
+    Release(UseOwner::DeviceAddresses, old.m_CommonAddress, kTrendChannelKind);
+    Take(UseOwner::DeviceAddresses, updated.m_CommonAddress, kTrendCommonKind);
+}
+
+LRESULT CProjectManagerWnd::OnGetTrendChannelSettings(WPARAM, LPARAM lParam)
+{
+    auto* settings = reinterpret_cast<LogSettingsTable*>(lParam);
+    if (settings == nullptr)
+        return 0;
+    *settings = m_trendChannelSettings;
+    return 1;
+}
+
+// While the dialog runs the stored record's first value holds the trend channels' common address.
+LRESULT CProjectManagerWnd::OnOperationLogSettingsDialog(WPARAM, LPARAM)
+{
+    LargeOptionsSetting edited(m_operationLogSettings);
+    const uint32_t firstValue = m_operationLogSettings.m_OpLogMarker;
+    m_operationLogSettings.m_OpLogMarker = m_trendChannelSettings.m_CommonAddress;
+    const LRESULT answer = RunDialog(kOperationLogSettingsDialog, &edited);
+    if (answer != IDOK)
+    {
+        m_operationLogSettings.m_OpLogMarker = firstValue;
+        return answer;
+    }
+    const LargeOptionsSetting& stored = m_operationLogSettings;
+    for (size_t i = 0; i < stored.m_Addresses.size(); ++i)
+        Move(UseOwner::DeviceAddresses, stored.m_Addresses[i], edited.m_Addresses[i], kOperationLogKind);
+    for (size_t i = 0; i < stored.m_OptionalAddresses.size(); ++i)
+        Move(UseOwner::DeviceAddresses, stored.m_OptionalAddresses[i], edited.m_OptionalAddresses[i],
+             kOperationLogKind);
+    m_operationLogSettings = edited;
+    m_modified = 1;
+    return answer;
+}
+
+// Every entry of either list moves its addresses in use, so that an entry the edit removed releases
+// its uses and a shorter list still moves the changed addresses of the entries that stay.
+LRESULT CProjectManagerWnd::OnPotentiometerDialog(WPARAM, LPARAM)
+{
+    RecordArraySetting edited(m_potentiometerSettings);
+    const LRESULT answer = RunDialog(kPotentiometerDialog, &edited);
+    if (answer != IDOK)
+        return answer;
+    const auto& stored = m_potentiometerSettings.m_Options;
+    const auto& changed = edited.m_Options;
+    for (int i = 0; i < std::max(stored.GetSize(), changed.GetSize()); ++i)
+        MoveEach(UseOwner::DeviceAddresses, PotentiometerUses(i < stored.GetSize() ? &stored[i] : nullptr),
+                 PotentiometerUses(i < changed.GetSize() ? &changed[i] : nullptr), kPotentiometerKind,
+                 static_cast<uint32_t>(i) + 1);
+    m_potentiometerSettings = edited;
+    m_modified = 1;
+    return answer;
+}

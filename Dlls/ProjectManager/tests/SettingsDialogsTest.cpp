@@ -1,0 +1,302 @@
+// The settings dialogs through slot 2: the alarm-log, trend-channel, operation-log and potentiometer
+// dialogs run on a copy (the dialog-library double edits it), and a confirmed edit moves the address and
+// text uses from the stored record to the edited one; the alarm-log and trend-channel moves as requests
+// of their own.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "CProjectManagerWnd.h"
+#include "Contracts/DeviceManager/DeviceManagerMessages.h"
+#include "Contracts/DeviceManager/ReferenceUse.h"
+#include "Contracts/DialogLoader/DialogLoaderMessages.h"
+#include "Contracts/MessageManager/MessageManagerMessages.h"
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Contracts/ProtocolManager/ProtocolManagerMessages.h"
+#include "CScreenListWnd.h"
+#include "ProjectManagerFixture.h"
+#include "Records/Communication/CommInterfaceSetting.h"
+
+namespace
+{
+// One use sent: 'T'ake or 'R'elease, 'A'ddress or te'X't, the reference and the usage kind.
+struct UseCall
+{
+    char action;
+    char owner;
+    uint32_t reference;
+    uint32_t kind;
+    bool operator==(const UseCall& other) const
+    {
+        return action == other.action && owner == other.owner && reference == other.reference && kind == other.kind;
+    }
+};
+
+std::ostream& operator<<(std::ostream& out, const UseCall& call)
+{
+    return out << call.action << call.owner << call.reference << "/" << call.kind;
+}
+
+class SettingsDialogs : public ProjectManagerFixture
+{
+protected:
+    void SetUp() override
+    {
+        ProjectManagerFixture::SetUp();
+        auto record = [this](UINT message, WPARAM reference, LPARAM lParam) -> LRESULT
+        {
+            const auto* use = reinterpret_cast<const ReferenceUse*>(lParam);
+            const char action = message == WM_DM_ADD_ADDRESS_USE || message == WM_MSGM_ADD_SCREEN_REFERENCE ? 'T' : 'R';
+            const char owner = message == WM_DM_ADD_ADDRESS_USE || message == WM_DM_REMOVE_ADDRESS_USE ? 'A' : 'X';
+            m_uses.push_back({action, owner, static_cast<uint32_t>(reference), use->m_SubKind});
+            return 1;
+        };
+        m_device.SetScript(record);
+        m_messages.SetScript(record);
+        m_dialogs.SetScript([this](UINT, WPARAM code, LPARAM lParam) -> LRESULT
+                            {
+                                m_codes.push_back(code);
+                                if (!m_edit)
+                                    return IDCANCEL;
+                                m_edit(reinterpret_cast<void*>(lParam));
+                                return IDOK;
+                            });
+        PutDouble(SLOT_DEVICE_MANAGER, m_device);
+        PutDouble(SLOT_MESSAGE_MANAGER, m_messages);
+        PutDouble(SLOT_DIALOG_LOADER, m_dialogs);
+    }
+    // The dialog's edit of the record it is given; none: the dialog is cancelled.
+    template <class Record> void Edit(std::function<void(Record&)> edit)
+    {
+        m_edit = [edit](void* record) { edit(*static_cast<Record*>(record)); };
+    }
+
+    RecordingWindow m_device;
+    RecordingWindow m_messages;
+    RecordingWindow m_dialogs;
+    std::function<void(void*)> m_edit;
+    std::vector<WPARAM> m_codes;
+    std::vector<UseCall> m_uses;
+};
+
+TEST_F(SettingsDialogs, ACancelledDialogSendsNoUseAndKeepsTheStoredRecord)
+{
+    m_window.AlarmLogSettings().m_ControlAddresses[0] = 5;
+    m_window.OperationLogSettings().m_OpLogMarker = 77;
+    m_window.TrendChannelSettings().m_CommonAddress = 9;
+    const struct
+    {
+        UINT message;
+        WPARAM code;
+    } dialogs[] = {{WM_PM_ALARM_LOG_SETTINGS_DIALOG, 44},
+                   {WM_PM_TREND_CHANNEL_SETTINGS_DIALOG, 48},
+                   {WM_PM_OPERATION_LOG_SETTINGS_DIALOG, 130},
+                   {WM_PM_POTENTIOMETER_DIALOG, 131}};
+    for (const auto& dialog : dialogs)
+    {
+        m_codes.clear();
+        EXPECT_EQ(Send(dialog.message), IDCANCEL) << dialog.message;
+        EXPECT_EQ(m_codes, std::vector<WPARAM>{dialog.code}) << dialog.message;
+    }
+    EXPECT_TRUE(m_uses.empty());
+    EXPECT_EQ(m_window.AlarmLogSettings().m_ControlAddresses[0], 5u);
+    EXPECT_EQ(m_window.OperationLogSettings().m_OpLogMarker, 77u) << "the first value is restored";
+    EXPECT_EQ(m_window.IsProjectModified(), 0);
+}
+
+TEST_F(SettingsDialogs, TheAlarmLogMoveInNormalModeReleasesAndTakesTheFixedAddressesOnce)
+{
+    CellTableSetting& alarms = m_window.AlarmLogSettings();
+    alarms.m_ControlAddresses = {1, 2, 3, 4};
+    alarms.m_NotificationAddresses = {5, 6, 7};
+    alarms.m_ExtraAddress = 8;
+
+    ASSERT_EQ(Send(WM_PM_UPDATE_ALARM_LOG_REFERENCES, reinterpret_cast<WPARAM>(&alarms),
+                   reinterpret_cast<LPARAM>(&alarms)),
+              1);
+
+    const std::vector<UseCall> expected = {
+        {'R', 'A', 2, 2},  {'R', 'A', 3, 2},  {'R', 'A', 1, 2},  {'R', 'A', 4, 2},  {'R', 'A', 5, 2},
+        {'R', 'A', 6, 2},  {'R', 'A', 7, 2},  {'T', 'A', 2, 17}, {'T', 'A', 3, 17}, {'T', 'A', 1, 17},
+        {'T', 'A', 4, 17}, {'T', 'A', 5, 19}, {'T', 'A', 6, 19}, {'T', 'A', 7, 19}, {'T', 'A', 8, 20}};
+    EXPECT_EQ(m_uses, expected);
+}
+
+// The dialog compares: a changed address moves, an unchanged one sends nothing; a row the edit removed
+// releases its address and text and keeps neither in the stored table.
+TEST_F(SettingsDialogs, TheAlarmLogDialogMovesOnlyWhatTheEditChanged)
+{
+    CellTableSetting& alarms = m_window.AlarmLogSettings();
+    alarms.m_ControlAddresses = {1, 2, 3, 4};
+    alarms.m_TableMode = 1;
+    alarms.RowsInUse() = 2;
+    alarms.m_Cells.ElementAt(0).AddressHandle() = 40;
+    alarms.m_Cells.ElementAt(static_cast<int>(alarms.m_ColumnCount)).AddressHandle() = 41;
+    alarms.m_Cells.ElementAt(static_cast<int>(alarms.m_ColumnCount)).m_field6[0] = 300;
+    Edit<CellTableSetting>(
+        [](CellTableSetting& edited)
+        {
+            edited.m_ControlAddresses[2] = 33;
+            edited.RowsInUse() = 1;
+            edited.m_AlarmLogEntryCount = 12;
+        });
+
+    ASSERT_EQ(Send(WM_PM_ALARM_LOG_SETTINGS_DIALOG), IDOK);
+
+    const std::vector<UseCall> expected = {{'R', 'A', 3, 17}, {'T', 'A', 33, 17}, {'R', 'A', 40, 18},
+                                           {'T', 'A', 40, 18}, {'R', 'A', 41, 18}, {'R', 'X', 300, 18}};
+    EXPECT_EQ(m_uses, expected);
+    EXPECT_EQ(alarms.m_ControlAddresses[2], 33u);
+    EXPECT_EQ(alarms.Cell(1, 0).AddressHandle(), 0u);
+    EXPECT_EQ(alarms.Cell(1, 0).MessageNumber(), 0);
+    EXPECT_EQ(m_window.TrendChannelSettings().m_AlarmLogEntryCount, 12) << "the shared value follows";
+    EXPECT_EQ(m_window.IsProjectModified(), 1);
+}
+
+TEST_F(SettingsDialogs, ATrendChannelSwitchedOffReleasesItsUsesAndKeepsNoAddress)
+{
+    LogSettingsTable& trend = m_window.TrendChannelSettings();
+    ASSERT_GE(trend.m_Entries.GetSize(), 2);
+    LogSettings& first = trend.m_Entries.ElementAt(0);
+    first.m_Addresses = {11, 12};
+    first.m_AddressFlags = {1, 0};
+    first.m_FlaggedAddresses = {13, 14};
+    first.m_TextOption = 1;
+    first.m_TextNumber = 500;
+    trend.m_Entries.ElementAt(1).m_SwitchedOff = 1;
+    trend.m_CommonAddress = 60;
+    Edit<LogSettingsTable>(
+        [](LogSettingsTable& edited)
+        {
+            edited.m_Entries.ElementAt(0).m_SwitchedOff = 1;
+            edited.m_Entries.ElementAt(1).m_SwitchedOff = 0;
+            edited.m_Entries.ElementAt(1).m_Addresses = {21, 0};
+            edited.m_CommonAddress = 61;
+        });
+
+    ASSERT_EQ(Send(WM_PM_TREND_CHANNEL_SETTINGS_DIALOG, PM_TREND_CHANNEL_MODE), IDOK);
+
+    const std::vector<UseCall> expected = {{'R', 'A', 13, 3}, {'R', 'A', 11, 3}, {'R', 'A', 12, 3},
+                                           {'R', 'X', 500, 3}, {'T', 'A', 21, 3}, {'R', 'A', 60, 21},
+                                           {'T', 'A', 61, 21}};
+    EXPECT_EQ(m_uses, expected);
+    const LogSettings& stored = trend.m_Entries[0];
+    EXPECT_EQ(stored.m_Addresses, (std::array<uint32_t, 2>{0, 0}));
+    EXPECT_EQ(stored.m_FlaggedAddresses, (std::array<uint32_t, 2>{0, 0}));
+    EXPECT_EQ(trend.m_CommonAddress, 61u);
+
+    LogSettingsTable copy;
+    EXPECT_EQ(Send(WM_PM_GET_TREND_CHANNEL_SETTINGS, 0, reinterpret_cast<LPARAM>(&copy)), 1);
+    EXPECT_EQ(copy.m_CommonAddress, 61u);
+    EXPECT_EQ(Send(WM_PM_GET_TREND_CHANNEL_SETTINGS), 0);
+}
+
+TEST_F(SettingsDialogs, TheTrendChannelMoveInNormalModeReleasesTheOldCommonAddress)
+{
+    LogSettingsTable old;
+    old.m_CommonAddress = 7;
+    LogSettingsTable updated;
+    updated.m_CommonAddress = 8;
+    ASSERT_EQ(Send(WM_PM_UPDATE_TREND_CHANNEL_REFERENCES, reinterpret_cast<WPARAM>(&old),
+                   reinterpret_cast<LPARAM>(&updated)),
+              1);
+    EXPECT_EQ(m_uses, (std::vector<UseCall>{{'R', 'A', 7, 3}, {'T', 'A', 8, 21}}));
+}
+
+TEST_F(SettingsDialogs, TheOperationLogDialogSeesTheCommonAddressAndMovesTheChangedAddresses)
+{
+    m_window.TrendChannelSettings().m_CommonAddress = 90;
+    LargeOptionsSetting& log = m_window.OperationLogSettings();
+    log.m_Addresses[0] = 1;
+    log.m_Addresses[8] = 9;
+    log.m_OptionalAddresses[2] = 30;
+    uint32_t seenFirstValue = 0;
+    Edit<LargeOptionsSetting>(
+        [this, &seenFirstValue](LargeOptionsSetting& edited)
+        {
+            seenFirstValue = m_window.OperationLogSettings().m_OpLogMarker;
+            edited.m_Addresses[8] = 19;
+            edited.m_OptionalAddresses[2] = 0;
+        });
+
+    ASSERT_EQ(Send(WM_PM_OPERATION_LOG_SETTINGS_DIALOG), IDOK);
+
+    EXPECT_EQ(seenFirstValue, 90u);
+    EXPECT_EQ(m_uses, (std::vector<UseCall>{{'R', 'A', 9, 12}, {'T', 'A', 19, 12}, {'R', 'A', 30, 12}}));
+    EXPECT_EQ(log.m_Addresses[8], 19u);
+}
+
+// A shorter list releases the removed entry's uses (its option addresses only while its option flag is
+// set) and still moves the changed addresses of the entries that stay.
+TEST_F(SettingsDialogs, AShrinkingPotentiometerListAlsoMovesTheChangedAddressesOfTheOthers)
+{
+    auto& entries = m_window.PotentiometerSettings().m_Options;
+    entries.SetSize(2);
+    entries.ElementAt(0).PotentiometerWord(0) = 1; // leading address
+    entries.ElementAt(1).PotentiometerWord(0) = 2;
+    entries.ElementAt(1).PotentiometerWord(2) = 1; // group 0: option flag
+    entries.ElementAt(1).PotentiometerWord(5) = 3; // group 0: option address
+    entries.ElementAt(1).PotentiometerWord(8) = 4; // group 0: main address
+    entries.ElementAt(1).PotentiometerWord(14) = 5; // group 1: option address, its flag clear
+    Edit<RecordArraySetting>(
+        [](RecordArraySetting& edited)
+        {
+            edited.m_Options.SetSize(1);
+            edited.m_Options.ElementAt(0).PotentiometerWord(0) = 6;
+        });
+
+    ASSERT_EQ(Send(WM_PM_POTENTIOMETER_DIALOG), IDOK);
+
+    EXPECT_EQ(m_uses, (std::vector<UseCall>{
+                          {'R', 'A', 1, 13}, {'T', 'A', 6, 13}, {'R', 'A', 2, 13}, {'R', 'A', 3, 13}, {'R', 'A', 4, 13}}));
+    ASSERT_EQ(entries.GetSize(), 1);
+    EXPECT_EQ(entries[0].LeadingAddress(0), 6u);
+    EXPECT_EQ(m_window.IsProjectModified(), 1);
+}
+
+// The sheet opens on the page asked for, on a copy holding the protocol table; a confirmed edit is
+// applied, hands the table back and, for the maker's protocols, marks the screen list.
+TEST_F(SettingsDialogs, TheProjectSettingsSheetRunsOnACopyAndAppliesTheConfirmedEdit)
+{
+    RecordingWindow protocols(
+        [](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+        {
+            if (message == WM_PROTO_GET_TABLE)
+                reinterpret_cast<ProjectArraySetting*>(lParam)->m_Interfaces.Add(new CommInterfaceSetting);
+            return 1;
+        });
+    PutDouble(SLOT_PROTOCOL_MANAGER, protocols);
+    m_window.CreateSubHandlers();
+    m_window.Settings().m_OperationCode = 47;
+    uint32_t page = 0;
+    uint32_t operation = 0;
+    int tableEntries = 0;
+    Edit<ProjectSettings>(
+        [&](ProjectSettings& edited)
+        {
+            page = edited.m_SettingsSheetPage;
+            operation = edited.m_OperationCode;
+            tableEntries = edited.m_CommInterfaces.m_Interfaces.GetSize();
+            edited.m_ProtocolName = "lavrin,corvex,dunmore pro/lite(ethernet)";
+            edited.m_NumberBase = 16;
+        });
+
+    ASSERT_EQ(Send(WM_PM_PROJECT_SETTINGS_DIALOG, 4), IDOK);
+
+    EXPECT_EQ(m_codes, std::vector<WPARAM>{20});
+    EXPECT_EQ(page, 4u);
+    EXPECT_EQ(operation, 24u);
+    EXPECT_EQ(tableEntries, 1);
+    EXPECT_EQ(m_window.Settings().m_NumberBase, 16u);
+    EXPECT_EQ(protocols.Count(WM_PROTO_REPLACE_TABLE), 1);
+    EXPECT_EQ(m_window.ScreenList()->MakerProtocolMark(), 1);
+    EXPECT_EQ(m_window.ScreenList()->IsModified(), 1);
+    EXPECT_EQ(m_window.IsProjectModified(), 1);
+
+    m_edit = nullptr;
+    protocols.Clear();
+    EXPECT_EQ(Send(WM_PM_PROJECT_SETTINGS_DIALOG, 0), IDCANCEL);
+    EXPECT_EQ(protocols.Count(WM_PROTO_REPLACE_TABLE), 0);
+}
+} // namespace

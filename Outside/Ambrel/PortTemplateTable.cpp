@@ -1,0 +1,94 @@
+#include "PortTemplateTable.h"
+
+#include <array>
+#include <cstdint>
+
+#include "DatabaseTables.h"
+
+namespace
+{
+struct PortTemplateRow
+{
+    int32_t kind;
+    int count;
+    std::array<int32_t, 6> allowed;
+};
+
+// clang-format off
+const PortTemplateRow kPortTemplate[] = {
+//   kind         allowed functions in order of preference
+    {1, 6, {1, 4, 16, 32, 64, 0}}, // SERIAL1
+    {2, 5, {8, 16, 32, 64, 0}},    // SERIAL2
+    {0, 4, {2, 4, 16, 0}},         // O/I Link
+    {4, 2, {1, 0}},                // Ethernet
+    {3, 1, {0}},                   // USB
+};
+
+struct PortModesRow
+{
+    const char* protocol;
+    uint8_t listMode;
+    uint8_t subMode;
+};
+
+const PortModesRow kPortModes[] = {
+    {"MODBUS RTU",                    1, 0},
+    {"MODBUS TCP",                    2, 0},
+    {"Ethernet/IP(Logix Native Tag)", 2, 0},
+    {"ROC Protocol",                  1, 0},
+    {"Simple Serial",                 1, 1},
+};
+
+// Baud rate, data bits and the serial parameters 3, 5, 4 and 6; the interface types offered.
+const SerialParams kOfferedSerial1 = [] {
+    SerialParams offered(19200, 8);
+    offered.m_field3 = {1, 0, 0, 0};
+    return offered;
+}();
+const uint32_t kOfferedInterfaceTypes[] = {0, 1};
+// clang-format on
+
+const PortModesRow* FindModes(const CString& protocol)
+{
+    for (const PortModesRow& row : kPortModes)
+        if (protocol.CompareNoCase(row.protocol) == 0)
+            return &row;
+    return nullptr;
+}
+} // namespace
+
+LRESULT PortTemplateTable::FillPortTemplate(OwnedRecordArray* ports)
+{
+    if (ports == nullptr)
+        return 0;
+    for (const PortTemplateRow& row : kPortTemplate)
+    {
+        LinkSetting* port = LinkSetting::Create(row.kind);
+        for (int i = 0; i < row.count; ++i)
+            port->AllowedFunctions().Add(static_cast<DWORD>(row.allowed[static_cast<size_t>(i)]));
+        ports->m_Links.Add(port);
+    }
+    return 1;
+}
+
+LRESULT PortTemplateTable::GetPortListModes(const CString* protocol, uint8_t* modes)
+{
+    const PortModesRow* row = protocol != nullptr ? FindModes(*protocol) : nullptr;
+    if (row == nullptr || modes == nullptr)
+        return 0;
+    modes[0] = row->listMode;
+    modes[1] = row->subMode;
+    return 1;
+}
+
+LRESULT PortTemplateTable::FillOfferedValues(const CString* protocol, LinkSetting* port)
+{
+    auto* serial1 = dynamic_cast<LinkSetting1*>(port);
+    if (protocol == nullptr || FindProtocol(*protocol) == nullptr || serial1 == nullptr)
+        return 0;
+    serial1->OfferedBlock() = kOfferedSerial1;
+    serial1->OfferedChoices().RemoveAll();
+    for (uint32_t type : kOfferedInterfaceTypes)
+        serial1->OfferedChoices().Add(type);
+    return 1;
+}
