@@ -93,6 +93,9 @@ public:
     void ResolvePortFunctions(ProjectSettings& settings);
     // The host protocol's four default values into every entry of the host station list.
     void ApplyHostItemDefaults(ProjectSettings& settings);
+    // Deletes the project's CSV file, leaves the project to be saved packed (mode 137, operation 24) and
+    // warns (text 211) of the tags the device manager left unresolved.
+    void DeleteProjectCsvAndCheckTags();
 
 protected:
     LRESULT OnApplyProjectSettings(WPARAM wParam, LPARAM lParam);
@@ -194,6 +197,41 @@ protected:
     void RemapPotentiometers(const AddressHandleMap& handles);
     // Port assignments
     LRESULT OnApplyPortAssignments(WPARAM wParam, LPARAM lParam);
+    // Adapting a project to another model and completing the hub's conversions.
+    LRESULT OnSyncTagFiles(WPARAM wParam, LPARAM lParam);
+    LRESULT OnCompleteModelConversion(WPARAM wParam, LPARAM lParam);
+    LRESULT OnCompleteKindConversion(WPARAM wParam, LPARAM lParam);
+    LRESULT OnCompleteCopyConversion(WPARAM wParam, LPARAM lParam);
+    // A step's answer counts only while every step before it succeeded.
+    static LRESULT KeepFirstFailure(LRESULT s, LRESULT answer) { return s == 1 ? answer : s; }
+    LRESULT AdaptComponentsToModelChange(const ProjectSettings& old, const ProjectSettings& target, LRESULT s);
+    LRESULT AdaptRecordsToModelChange(const ProjectSettings& old, const ProjectSettings& target);
+    LRESULT FinishModelChange(const ProjectSettings& old, const ProjectSettings& target, LRESULT s);
+    LRESULT UnpackAndReloadScreenList(const ProjectSettings& old, const ProjectSettings& target);
+    int CountScreensForProgress() const;
+    LRESULT OpenDeviceTypes();
+    LRESULT AdaptPicturesToModel();
+    LRESULT AdaptScriptsToChange(bool protocolCodeChanged);
+    LRESULT ShiftAddressesForLink(const ProjectSettings& old, const ProjectSettings& target);
+    void DeleteUnusedTagFiles(const ProjectSettings& old, const ProjectSettings& target) const;
+    LRESULT ReadSettingsAfterModelChange(const ProjectSettings& old, const ProjectSettings& target);
+    void PrepareSettingsBundle(ProjectSettingsBundle& bundle);
+    LRESULT TakeSecurityAndProtocol(ProjectSettingsBundle& bundle);
+    LRESULT ApplyStationDefaults(bool takeNumbers);
+    void MarkConvertedProjectModified();
+    LRESULT ResetHostLinksOnChange(const ProjectSettings& old, const ProjectSettings& target, LRESULT s);
+    void ReportModelChanged() const;
+    LRESULT ReadOldModelSettings(ProjectSettingsBundle& bundle);
+    LRESULT ReloadComponentsForConversion(LRESULT s, bool modelConversion);
+    void RegisterConvertedProject();
+    LRESULT CarryOverOldSettings(const ProjectSettings& old, bool modelConversion);
+    LRESULT ReadSettingsAfterCopyConversion();
+    void ReleaseAlarmLogExtraAddress();
+    void ClearValuesAfterProtocolCode();
+    void TakeOldModelGroups(const ProjectSettingsBundle& bundle, bool withGlobalScripts);
+    void EnsureSoundFolder(int32_t oldModel) const;
+    void ReadPortListModes();
+    void RefillSerialPorts(const ProjectSettings& old, const ProjectSettings& target);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -224,4 +262,6 @@ private:
     uint8_t m_extraModified = 0;
     int32_t m_tagListRegistrationMode = 1; // 1 normal, 0 compare
     HWND m_progressWindow = nullptr;
+    // 1 while the device manager is in scope 6 for a model change whose addresses are checked.
+    int32_t m_addressShift = 0;
 };

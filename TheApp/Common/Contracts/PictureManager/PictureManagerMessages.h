@@ -91,3 +91,7 @@ constexpr UINT WM_PIC_GET_PICTURE_DATA = 1041;
 // wParam the CString* path the picture file is stored under, lParam the PictureFileData with its bytes;
 // nonzero when the file was stored.
 constexpr UINT WM_PIC_STORE_PICTURE_FILE = 1045;
+// After a conversion to another model: the modified flag (lParam 0 or 1), and the pictures checked
+// against the new model (1 when done).
+constexpr UINT WM_PIC_SET_MODIFIED = 1049;
+constexpr UINT WM_PIC_CHECK_CONVERTED_MODEL = 1077;

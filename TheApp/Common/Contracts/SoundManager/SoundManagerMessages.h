@@ -10,3 +10,5 @@ constexpr UINT WM_SND_REGISTER_USES = 1034; // no parameters: registers the addr
 // wParam CString* a tag's text, lParam CDWordArray* that receives the IDs of the sounds bound to that
 // tag, in order; nonzero when answered.
 constexpr UINT WM_SND_GET_TAG_IDS = 1039;
+// No parameters: the sound data adapted to the project's new model; 1 when done.
+constexpr UINT WM_SND_ADAPT_TO_MODEL = 1028;

@@ -47,3 +47,7 @@ constexpr UINT WM_SEC_GET_SCREEN_GROUPS = 1046;
 constexpr UINT WM_SEC_TAKE_SCREEN_GROUPS = 1047;
 // lParam the ScreenObjectRecord of a screen the serializer just stored; its answer is not relied on.
 constexpr UINT WM_UM_SCREEN_SAVED = 1041;
+// The security record of a project read again: 1027 takes it (lParam AddressListSetting*), 1039
+// makes it the project's security data (1 when done).
+constexpr UINT WM_SEC_TAKE_SECURITY_RECORD = 1027;
+constexpr UINT WM_SEC_APPLY_SECURITY_RECORD = 1039;

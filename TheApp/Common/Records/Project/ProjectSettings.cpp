@@ -275,4 +275,6 @@ void ProjectSettings::CopyBinaryFileSettings(const ProjectSettings& source)
     m_MasterIpAddress = source.m_MasterIpAddress;
     m_StationNumbers.Copy(source.m_StationNumbers);
     m_PreConversionName = source.m_PreConversionName;
+    m_SourceModelCode = source.m_SourceModelCode;
+    m_SourceOrientation = source.m_SourceOrientation;
 }

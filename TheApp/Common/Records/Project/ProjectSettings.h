@@ -80,6 +80,21 @@ public:
     uint32_t& EthernetValue(int number) { return m_field75[number - 1]; }
     std::array<uint32_t, 15>& OiLinkStationSwitches() { return m_field52; }
     int32_t& PrinterOptionValue() { return m_PrinterCode; }
+    // The seven host-link values, constructed 0, 0, 5, 20, 0, 1, 0: the protocol's items 3 and 1, three
+    // link words, the item-4 flag and item 2 (values 1, 2, 6 and 7 are the protocol parameters).
+    uint16_t& HostLinkValue1() { return m_field47[0]; }
+    uint16_t& HostLinkValue2() { return m_field47[1]; }
+    uint16_t& HostLinkValue3() { return m_field48; }
+    uint16_t& HostLinkValue4() { return m_field49; }
+    uint16_t& HostLinkValue5() { return m_field50; }
+    uint32_t& HostLinkValue6() { return m_ProtocolParameterFlag; }
+    int16_t& HostLinkValue7() { return m_ProtocolParameter2; }
+    // The station table: 32 entries of an address text and a number.
+    std::array<HostTextEntry, 32>& StationTable() { return m_HostTexts; }
+    // 26 while a conversion to another model completes, else 22.
+    uint32_t& ProjectStateWord() { return m_SettingsKind; }
+    // The old project's model while a conversion to another model runs, else -1.
+    int32_t& SourceModelCode() { return m_SourceModelCode; }
 
     // attributes
     std::array<int32_t, 2> m_field2 = {-1, -1};
@@ -288,7 +303,7 @@ public:
     uint32_t m_ProjectLogFlag = 0;
     // The controller connection's remaining protocol values.
     int16_t m_ProtocolParameter2 = 0;
-    uint32_t m_ProtocolParameterFlag = 0;
+    uint32_t m_ProtocolParameterFlag = 1;
     uint32_t m_ProtocolOptionFlag = 0;
     // With it set the multi lamp's lead text takes the font manager's current font.
     int32_t m_LampFontOption = 0;
@@ -353,6 +368,10 @@ public:
     uint32_t m_SystemAddress7 = 0;
     // The project's name before an older project was read; its tag files are renamed from it.
     CString m_PreConversionName;
+    // The old project's model and orientation while a conversion to another model completes (-1 and 0
+    // outside one).
+    int32_t m_SourceModelCode = -1;
+    uint32_t m_SourceOrientation = 0;
 
     // OptionFlag1 to OptionFlag15, counted from 1.
     int32_t& OptionFlag(int number) { return m_OptionFlags[number - 1]; }
@@ -371,8 +390,8 @@ constexpr size_t kBinaryFileSettingsSize = 7 * 4 + 1 + 9 * 4 + 2 + 6 * 4 + 7 * 4
 // sub-host settings (350), the printer settings (16), the port entries, the controller name, the O/I link (12),
 // the logging-settings values (12), the protocol values (10), the multi lamp's font option (4), the binary
 // project file's own settings, the bar graph's range address mode (4), the settings table's two system
-// addresses with their flags (16).
+// addresses with their flags (16), the pre-conversion name, the conversion source model and orientation (8).
 static_assert(sizeof(ProjectSettings) == 1770 + 55 + 32 * sizeof(HostTextEntry) + 256 + sizeof(CString) + 4 +
                                              350 + 16 + 10 * sizeof(PortEntry) + sizeof(CString) + 12 + 12 + 10 + 4 +
-                                             kBinaryFileSettingsSize + 4 + 16 + sizeof(CString),
+                                             kBinaryFileSettingsSize + 4 + 16 + sizeof(CString) + 8,
               "ProjectSettings layout");
