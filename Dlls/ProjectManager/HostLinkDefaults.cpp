@@ -12,16 +12,16 @@ constexpr unsigned int kLargestItemValue = 255;
 constexpr int kFlagItem = 4;
 } // namespace
 
+// Values 5, 4, 3, 2, 7, 1 and 6 in this order, back to 0, 20, 5, 0, 0, 0 and 1.
 void HostLinkDefaults::Reset(ProjectSettings& settings)
 {
-    const ProjectSettings constructed;
-    settings.HostLinkValue5() = constructed.m_field50;
-    settings.HostLinkValue4() = constructed.m_field49;
-    settings.HostLinkValue3() = constructed.m_field48;
-    settings.HostLinkValue2() = constructed.m_field47[1];
-    settings.HostLinkValue7() = constructed.m_ProtocolParameter2;
-    settings.HostLinkValue1() = constructed.m_field47[0];
-    settings.HostLinkValue6() = constructed.m_ProtocolParameterFlag;
+    settings.HostLinkValue5() = 0;
+    settings.HostLinkValue4() = 20;
+    settings.HostLinkValue3() = 5;
+    settings.HostLinkValue2() = 0;
+    settings.HostLinkValue7() = 0;
+    settings.HostLinkValue1() = 0;
+    settings.HostLinkValue6() = 1;
 }
 
 LRESULT HostLinkDefaults::Reload(ProjectSettings& settings)

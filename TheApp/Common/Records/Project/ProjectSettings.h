@@ -80,8 +80,9 @@ public:
     uint32_t& EthernetValue(int number) { return m_field75[number - 1]; }
     std::array<uint32_t, 15>& OiLinkStationSwitches() { return m_field52; }
     int32_t& PrinterOptionValue() { return m_PrinterCode; }
-    // The seven host-link values, constructed 0, 0, 5, 20, 0, 1, 0: the protocol's items 3 and 1, three
-    // link words, the item-4 flag and item 2 (values 1, 2, 6 and 7 are the protocol parameters).
+    // The seven host-link values: the protocol's items 3 and 1, three link words, the item-4 flag and
+    // item 2 (values 1, 2, 6 and 7 are the protocol parameters). A protocol change resets them to 0, 0,
+    // 5, 20, 0, 1, 0.
     uint16_t& HostLinkValue1() { return m_field47[0]; }
     uint16_t& HostLinkValue2() { return m_field47[1]; }
     uint16_t& HostLinkValue3() { return m_field48; }
@@ -93,8 +94,6 @@ public:
     std::array<HostTextEntry, 32>& StationTable() { return m_HostTexts; }
     // 26 while a conversion to another model completes, else 22.
     uint32_t& ProjectStateWord() { return m_SettingsKind; }
-    // The old project's model while a conversion to another model runs, else -1.
-    int32_t& SourceModelCode() { return m_SourceModelCode; }
 
     // attributes
     std::array<int32_t, 2> m_field2 = {-1, -1};
@@ -303,7 +302,7 @@ public:
     uint32_t m_ProjectLogFlag = 0;
     // The controller connection's remaining protocol values.
     int16_t m_ProtocolParameter2 = 0;
-    uint32_t m_ProtocolParameterFlag = 1;
+    uint32_t m_ProtocolParameterFlag = 0;
     uint32_t m_ProtocolOptionFlag = 0;
     // With it set the multi lamp's lead text takes the font manager's current font.
     int32_t m_LampFontOption = 0;
