@@ -30,6 +30,9 @@ BEGIN_MESSAGE_MAP(CUserManagerWnd, CComponentWnd)
     ON_MESSAGE(WM_UM_EXCHANGE_LIST_NUMBERS, OnExchangeListNumbers)
     ON_MESSAGE(WM_SEC_GET_SECURITY_DATA, OnGetSecurityData)
     ON_MESSAGE(WM_SEC_REMAP_ADDRESSES, OnRemapAddresses)
+    ON_MESSAGE(WM_SEC_GET_SECURITY_RECORD, OnGetSecurityRecord)
+    ON_MESSAGE(WM_SEC_TAKE_SECURITY_RECORD, OnTakeSecurityRecord)
+    ON_MESSAGE(WM_SEC_APPLY_SECURITY_RECORD, OnApplySecurityRecord)
 END_MESSAGE_MAP()
 // clang-format on
 
@@ -263,4 +266,32 @@ LRESULT CUserManagerWnd::OnGetSecurityData(WPARAM, LPARAM lParam)
 LRESULT CUserManagerWnd::OnRemapAddresses(WPARAM, LPARAM lParam)
 {
     return lParam != 0 ? 1 : 0;
+}
+
+LRESULT CUserManagerWnd::OnGetSecurityRecord(WPARAM, LPARAM lParam)
+{
+    auto* record = reinterpret_cast<AddressListSetting*>(lParam);
+    if (record == nullptr)
+        return 0;
+    *record = m_securityRecord;
+    return 1;
+}
+
+LRESULT CUserManagerWnd::OnTakeSecurityRecord(WPARAM, LPARAM lParam)
+{
+    const auto* record = reinterpret_cast<const AddressListSetting*>(lParam);
+    if (record == nullptr)
+        return 0;
+    m_takenRecord = std::make_unique<AddressListSetting>(*record);
+    return 1;
+}
+
+// 0 without a record taken: the project keeps the security data it had.
+LRESULT CUserManagerWnd::OnApplySecurityRecord(WPARAM, LPARAM)
+{
+    if (m_takenRecord == nullptr)
+        return 0;
+    m_securityRecord = *m_takenRecord;
+    m_takenRecord.reset();
+    return 1;
 }

@@ -43,6 +43,8 @@ BEGIN_MESSAGE_MAP(CPictureManagerWnd, CComponentWnd)
     ON_MESSAGE(WM_PIC_GET_LIBRARY_LIST, OnGetLibraryList)
     ON_MESSAGE(WM_PIC_GET_PICTURE_DATA, OnGetPictureData)
     ON_MESSAGE(WM_PIC_STORE_PICTURE_FILE, OnStorePictureFile)
+    ON_MESSAGE(WM_PIC_GET_MODIFIED, OnGetModified)
+    ON_MESSAGE(WM_PIC_SET_MODIFIED, OnSetModified)
 END_MESSAGE_MAP()
 // clang-format on
 
@@ -204,4 +206,17 @@ LRESULT CPictureManagerWnd::OnGetPictureData(WPARAM wParam, LPARAM lParam)
 LRESULT CPictureManagerWnd::OnStorePictureFile(WPARAM wParam, LPARAM lParam)
 {
     return m_pictures.StorePictureFile(Pointer<const CString>(wParam), Pointer<const PictureFileData>(lParam));
+}
+
+LRESULT CPictureManagerWnd::OnGetModified(WPARAM, LPARAM lParam)
+{
+    if (auto* modified = reinterpret_cast<int32_t*>(lParam))
+        *modified = m_modified;
+    return 1;
+}
+
+LRESULT CPictureManagerWnd::OnSetModified(WPARAM, LPARAM lParam)
+{
+    m_modified = lParam != 0 ? 1 : 0;
+    return 1;
 }

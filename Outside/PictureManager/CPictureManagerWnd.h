@@ -1,5 +1,6 @@
 // The picture manager's service window in SLOT_PICTURE_MANAGER: its message map binds each request
-// number to a handler that unpacks wParam and lParam and asks the PictureManager.
+// number to a handler that unpacks wParam and lParam and asks the PictureManager; it keeps the
+// project's modified flag.
 #pragma once
 #include "CComponentWnd.h"
 #include "PictureManager.h"
@@ -41,8 +42,11 @@ private:
     LRESULT OnGetPictureData(WPARAM wParam, LPARAM lParam);
     LRESULT OnStorePictureFile(WPARAM wParam, LPARAM lParam);
     LRESULT OnTakeScreenPictures(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetModified(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetModified(WPARAM wParam, LPARAM lParam);
 
     PictureManager m_pictures;
+    int32_t m_modified = 0;
 
     DECLARE_MESSAGE_MAP()
 };

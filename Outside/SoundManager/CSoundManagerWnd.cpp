@@ -9,6 +9,7 @@
 // clang-format off
 BEGIN_MESSAGE_MAP(CSoundManagerWnd, CComponentWnd)
     ON_MESSAGE(WM_SND_GET_TAG_IDS, OnGetTagIds)
+    ON_MESSAGE(WM_SND_ADAPT_TO_MODEL, OnAdaptToModel)
 END_MESSAGE_MAP()
 // clang-format on
 
@@ -31,4 +32,12 @@ LRESULT CSoundManagerWnd::OnGetTagIds(WPARAM wParam, LPARAM lParam)
     for (uint32_t number : SoundLibraryFolder::SoundsOfTag(folder, *tag))
         ids->Add(number);
     return 1;
+}
+
+// 1 while a project is open: its sounds stay as they are under the new model.
+LRESULT CSoundManagerWnd::OnAdaptToModel(WPARAM, LPARAM)
+{
+    CString folder;
+    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_FOLDER, 0, reinterpret_cast<LPARAM>(&folder));
+    return folder.IsEmpty() ? 0 : 1;
 }

@@ -871,3 +871,22 @@ TEST_F(ProjectDatabaseTest, ProtocolReportRequests)
     EXPECT_EQ(labels.GetSize(), 4);
     EXPECT_EQ(AskWith(WM_PDB_GET_CONTROLLER_TEXT, nullptr, &text), 0);
 }
+
+TEST_F(ProjectDatabaseTest, AProtocolItemsDefaultTextComesFromItsLabel)
+{
+    CString modbus("MODBUS RTU"), unknown("No Such Protocol");
+    struct Case
+    {
+        const char* item;
+        LRESULT answer;
+        const char* text;
+    } cases[] = {{"1", 1, "1"}, {"2", 1, "300"}, {"4", 1, ""}, {"5", 0, "5"}, {"0", 0, "0"}};
+    for (const Case& c : cases)
+    {
+        CString text = c.item;
+        EXPECT_EQ(AskWith(WM_PDB_GET_PROTOCOL_ITEM_TEXT, &modbus, &text), c.answer) << c.item;
+        EXPECT_EQ(text, CString(c.text)) << c.item;
+    }
+    CString text = "1";
+    EXPECT_EQ(AskWith(WM_PDB_GET_PROTOCOL_ITEM_TEXT, &unknown, &text), 0);
+}

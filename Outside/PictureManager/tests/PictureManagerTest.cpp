@@ -528,3 +528,16 @@ TEST_F(PictureManagerTest, APictureFileFromAContainerIsStoredWholeOrNotAtAll)
         EXPECT_EQ(TempFolder::Read(static_cast<LPCSTR>(path)), bytes) << r.what << ": the stored file stays";
     }
 }
+
+TEST_F(PictureManagerTest, TheModifiedFlagIsKeptUntilSetAgain)
+{
+    int32_t modified = -1;
+    EXPECT_EQ(Ask(WM_PIC_GET_MODIFIED, 0, &modified), 1);
+    EXPECT_EQ(modified, 0);
+    ASSERT_EQ(SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_SET_MODIFIED, 0, 1), 1);
+    EXPECT_EQ(Ask(WM_PIC_GET_MODIFIED, 0, &modified), 1);
+    EXPECT_EQ(modified, 1);
+    SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_SET_MODIFIED, 0, 0);
+    EXPECT_EQ(Ask(WM_PIC_GET_MODIFIED, 0, &modified), 1);
+    EXPECT_EQ(modified, 0);
+}
