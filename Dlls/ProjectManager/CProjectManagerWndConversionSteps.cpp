@@ -117,8 +117,8 @@ void CProjectManagerWnd::PrepareSettingsBundle(ProjectSettingsBundle& bundle)
 // table's addresses registered.
 LRESULT CProjectManagerWnd::TakeSecurityAndProtocol(ProjectSettingsBundle& bundle)
 {
-    SendToSlot(SLOT_USER_MANAGER, WM_SEC_TAKE_SECURITY_RECORD, 0, Ptr(&bundle.m_UserAccountSettings));
-    if (SendToSlot(SLOT_USER_MANAGER, WM_SEC_APPLY_SECURITY_RECORD, 0, 0) != 1)
+    SendToSlot(SLOT_USER_MANAGER, WM_SEC_TAKE_PROJECT_RECORD, 0, Ptr(&bundle.m_UserAccountSettings));
+    if (SendToSlot(SLOT_USER_MANAGER, WM_SEC_LOAD_PROJECT, 0, 0) != 1)
         return 0;
     return SendToSlot(SLOT_PROTOCOL_MANAGER, WM_PROTO_REPLACE_TABLE,
                       reinterpret_cast<WPARAM>(&m_settings.m_CommInterfaces), 0);

@@ -89,7 +89,7 @@ LRESULT CProjectManagerWnd::AdaptRecordsToModelChange(const ProjectSettings& old
 {
     LRESULT s = AdaptPicturesToModel();
     if (s == 1)
-        SendToSlot(SLOT_SOUND_MANAGER, WM_SND_ADAPT_TO_MODEL, 0, 0);
+        SendToSlot(SLOT_SOUND_MANAGER, WM_SND_LOAD_PROJECT, 0, 0);
     if (s == 1)
         s = m_recipeWindow != nullptr ? m_recipeWindow->LoadRecipeData(0) : 0;
     if (s == 1)
@@ -171,7 +171,7 @@ LRESULT CProjectManagerWnd::ReadSettingsAfterModelChange(const ProjectSettings& 
     ReadPortListModes();
     if (s != 1)
         return s;
-    SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_IMPORT_LOGGING_SETTINGS_CSV, 0, Ptr(&bundle));
+    SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_LOAD_LOGGING_SETTINGS, 0, Ptr(&bundle));
     s = SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_LOAD_PROJECT_FILE, 0, Ptr(&bundle));
     if (s != 1)
         return s;

@@ -150,7 +150,7 @@ LRESULT CProjectManagerWnd::ReloadComponentsForConversion(LRESULT s, bool modelC
     if (s == 1)
         s = AdaptPicturesToModel();
     if (s == 1 && modelConversion)
-        s = SendToSlot(SLOT_SOUND_MANAGER, WM_SND_ADAPT_TO_MODEL, 0, 0);
+        s = SendToSlot(SLOT_SOUND_MANAGER, WM_SND_LOAD_PROJECT, 0, 0);
     if (s == 1)
         s = m_recipeWindow->LoadRecipeData(0);
     return s;
@@ -170,8 +170,8 @@ LRESULT CProjectManagerWnd::CarryOverOldSettings(const ProjectSettings& old, boo
     TakeOldModelGroups(bundle, modelConversion && !IsOneOf(old.m_ModelCode, kSingleScriptModels));
     if (!modelConversion)
         ReleaseAlarmLogExtraAddress();
-    SendToSlot(SLOT_USER_MANAGER, WM_SEC_TAKE_SECURITY_RECORD, 0, Ptr(&bundle.m_UserAccountSettings));
-    s = SendToSlot(SLOT_USER_MANAGER, WM_SEC_APPLY_SECURITY_RECORD, 0, 0);
+    SendToSlot(SLOT_USER_MANAGER, WM_SEC_TAKE_PROJECT_RECORD, 0, Ptr(&bundle.m_UserAccountSettings));
+    s = SendToSlot(SLOT_USER_MANAGER, WM_SEC_LOAD_PROJECT, 0, 0);
     if (modelConversion)
     {
         m_settings.m_SourceModelCode = bundle.m_Settings.m_SourceModelCode = old.m_ModelCode;
@@ -235,7 +235,7 @@ LRESULT CProjectManagerWnd::OnCompleteCopyConversion(WPARAM wParam, LPARAM lPara
 // current-owner slot for the source series; the project file's answer decides.
 LRESULT CProjectManagerWnd::ReadOldModelSettings(ProjectSettingsBundle& bundle)
 {
-    SendToSlot(SLOT_CURRENT_OWNER, WM_SER_IMPORT_LOGGING_SETTINGS_CSV, 0, Ptr(&bundle));
+    SendToSlot(SLOT_CURRENT_OWNER, WM_SER_LOAD_LOGGING_SETTINGS, 0, Ptr(&bundle));
     return SendToSlot(SLOT_CURRENT_OWNER, WM_SER_LOAD_PROJECT_FILE, 0, Ptr(&bundle));
 }
 
@@ -284,7 +284,7 @@ LRESULT CProjectManagerWnd::ReadSettingsAfterCopyConversion()
     PrepareSettingsBundle(bundle);
     SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_WRITE_BINARY_SETTINGS, 0, Ptr(&m_settings));
     ReadPortListModes();
-    SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_IMPORT_LOGGING_SETTINGS_CSV, 0, Ptr(&bundle));
+    SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_LOAD_LOGGING_SETTINGS, 0, Ptr(&bundle));
     LRESULT s = SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_LOAD_PROJECT_FILE, 0, Ptr(&bundle));
     if (s == 1)
     {

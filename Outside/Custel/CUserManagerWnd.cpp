@@ -31,8 +31,8 @@ BEGIN_MESSAGE_MAP(CUserManagerWnd, CComponentWnd)
     ON_MESSAGE(WM_SEC_GET_SECURITY_DATA, OnGetSecurityData)
     ON_MESSAGE(WM_SEC_REMAP_ADDRESSES, OnRemapAddresses)
     ON_MESSAGE(WM_SEC_GET_SECURITY_RECORD, OnGetSecurityRecord)
-    ON_MESSAGE(WM_SEC_TAKE_SECURITY_RECORD, OnTakeSecurityRecord)
-    ON_MESSAGE(WM_SEC_APPLY_SECURITY_RECORD, OnApplySecurityRecord)
+    ON_MESSAGE(WM_SEC_TAKE_PROJECT_RECORD, OnTakeSecurityRecord)
+    ON_MESSAGE(WM_SEC_LOAD_PROJECT, OnApplySecurityRecord)
 END_MESSAGE_MAP()
 // clang-format on
 

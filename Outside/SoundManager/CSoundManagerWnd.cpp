@@ -9,7 +9,7 @@
 // clang-format off
 BEGIN_MESSAGE_MAP(CSoundManagerWnd, CComponentWnd)
     ON_MESSAGE(WM_SND_GET_TAG_IDS, OnGetTagIds)
-    ON_MESSAGE(WM_SND_ADAPT_TO_MODEL, OnAdaptToModel)
+    ON_MESSAGE(WM_SND_LOAD_PROJECT, OnLoadProject)
 END_MESSAGE_MAP()
 // clang-format on
 
@@ -34,8 +34,8 @@ LRESULT CSoundManagerWnd::OnGetTagIds(WPARAM wParam, LPARAM lParam)
     return 1;
 }
 
-// 1 while a project is open: its sounds stay as they are under the new model.
-LRESULT CSoundManagerWnd::OnAdaptToModel(WPARAM, LPARAM)
+// 1 while a project is open: its sounds are read from its folder when asked, under any model.
+LRESULT CSoundManagerWnd::OnLoadProject(WPARAM, LPARAM)
 {
     CString folder;
     SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_FOLDER, 0, reinterpret_cast<LPARAM>(&folder));

@@ -78,7 +78,7 @@ TEST_F(ModelConversion, AFailedReadKeepsTheNewSettingsAndResetsTheSource)
     m_window.Settings().m_HostProtocolCode = 3;
     EXPECT_EQ(SendRecords(WM_PM_COMPLETE_MODEL_CONVERSION), 0);
     EXPECT_EQ(m_window.Settings().m_HostProtocolCode, 3);
-    EXPECT_EQ(m_security.Count(WM_SEC_APPLY_SECURITY_RECORD), 0) << "nothing of the failed read is applied";
+    EXPECT_EQ(m_security.Count(WM_SEC_LOAD_PROJECT), 0) << "nothing of the failed read is applied";
     EXPECT_EQ(m_pictures.Count(WM_PIC_CHECK_CONVERTED_MODEL), 0);
     EXPECT_EQ(m_window.Settings().m_SourceModelCode, -1);
     EXPECT_EQ(m_window.Settings().m_SettingsKind, 22u);
@@ -100,7 +100,7 @@ TEST_F(ModelConversion, AKindConversionClearsTheLinkWordsAndTheStationsWithoutDe
     EXPECT_EQ(settings.StationTable()[3].m_Port, 0);
     EXPECT_EQ(settings.m_TriggerTable.m_Entries[5].m_field2[0], 0u) << "no global scripts taken";
     EXPECT_EQ(m_scripts.WParamsOf(WM_SCRIPT_LOAD_FILE), std::vector<WPARAM>{SCRIPT_LOAD_REWRITE});
-    EXPECT_EQ(m_sounds.Count(WM_SND_ADAPT_TO_MODEL), 0);
+    EXPECT_EQ(m_sounds.Count(WM_SND_LOAD_PROJECT), 0);
     EXPECT_TRUE(m_progress.Received().empty()) << "no progress window";
 }
 

@@ -296,13 +296,13 @@ TEST_F(UserManagerTest, ASecurityRecordReadAgainBecomesTheProjectsOnlyOnceApplie
     AddressListSetting read;
     read.m_field10 = "Operators";
     AddressListSetting current;
-    EXPECT_EQ(Send(WM_SEC_APPLY_SECURITY_RECORD, 0, nullptr), 0) << "nothing taken";
-    EXPECT_EQ(Send(WM_SEC_TAKE_SECURITY_RECORD, 0, &read), 1);
+    EXPECT_EQ(Send(WM_SEC_LOAD_PROJECT, 0, nullptr), 0) << "nothing taken";
+    EXPECT_EQ(Send(WM_SEC_TAKE_PROJECT_RECORD, 0, &read), 1);
     EXPECT_EQ(Send(WM_SEC_GET_SECURITY_RECORD, 1, &current), 1);
     EXPECT_TRUE(current.SecurityText().IsEmpty()) << "taken, not yet the project's";
-    EXPECT_EQ(Send(WM_SEC_APPLY_SECURITY_RECORD, 0, nullptr), 1);
+    EXPECT_EQ(Send(WM_SEC_LOAD_PROJECT, 0, nullptr), 1);
     EXPECT_EQ(Send(WM_SEC_GET_SECURITY_RECORD, 1, &current), 1);
     EXPECT_EQ(current.SecurityText(), CString("Operators"));
-    EXPECT_EQ(Send(WM_SEC_APPLY_SECURITY_RECORD, 0, nullptr), 0) << "applied once";
-    EXPECT_EQ(Send(WM_SEC_TAKE_SECURITY_RECORD, 0, nullptr), 0);
+    EXPECT_EQ(Send(WM_SEC_LOAD_PROJECT, 0, nullptr), 0) << "applied once";
+    EXPECT_EQ(Send(WM_SEC_TAKE_PROJECT_RECORD, 0, nullptr), 0);
 }

@@ -33,6 +33,8 @@ constexpr UINT WM_PIC_EXPORT_OBJECTS = 1066;
 // The choice's kind word of the editor's picture-manager command.
 constexpr WPARAM PIC_CHOOSE_EDITOR_KIND = 31;
 constexpr UINT WM_PIC_GET_MODIFIED = 1048; // wParam 0, lParam int32_t*: set to 1 with unsaved changes
+// After a conversion to another model the pictures are checked against it; its answer is not relied on.
+constexpr UINT WM_PIC_CHECK_CONVERTED_MODEL = 1077;
 constexpr UINT WM_PIC_SET_PROJECT_FOLDER = 1067; // lParam CString*: the new project folder
 // A library import collects the names of the pictures its screen loads: 1064 starts the collection,
 // 1065 appends the collected names to the CStringArray* of lParam.
@@ -91,7 +93,10 @@ constexpr UINT WM_PIC_GET_PICTURE_DATA = 1041;
 // wParam the CString* path the picture file is stored under, lParam the PictureFileData with its bytes;
 // nonzero when the file was stored.
 constexpr UINT WM_PIC_STORE_PICTURE_FILE = 1045;
-// After a conversion to another model: the modified flag (lParam 0 or 1), and the pictures checked
-// against the new model (1 when done).
+
+// The save sequence: the picture data written (1 on success); WM_PIC_SET_MODIFIED clears its flag.
+constexpr UINT WM_PIC_SAVE_PICTURES = 1060;
+// Applying a project: lParam CString* "Pic_Lib": the picture library of a new project; lParam the
+// modified flag (0 or 1).
+constexpr UINT WM_PIC_CREATE_LIBRARY = 1036;
 constexpr UINT WM_PIC_SET_MODIFIED = 1049;
-constexpr UINT WM_PIC_CHECK_CONVERTED_MODEL = 1077;

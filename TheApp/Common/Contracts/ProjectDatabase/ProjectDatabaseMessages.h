@@ -141,6 +141,6 @@ constexpr UINT WM_PDB_GET_LINK_DEVICE_NAMES = 1174;  // wParam 0, lParam CString
 constexpr UINT WM_PDB_GET_PORT_LIST_MODES = 1139;
 constexpr UINT WM_PDB_GET_OFFERED_PORT_VALUES = 1073;
 // Adapting a project to another model or protocol; wParam CString* the protocol name unless said.
-constexpr UINT WM_PDB_GET_PROTOCOL_MODEL_BYTE = 1070;   // lParam uint8_t*: the settings' model byte
+constexpr UINT WM_PDB_GET_PROTOCOL_MODEL_BYTE = 1070;   // wParam CString* protocol, lParam BYTE*: the model byte
 constexpr UINT WM_PDB_GET_PROTOCOL_ITEM_TEXT = 1153;    // lParam CString*: the item number in, its default text out
 constexpr UINT WM_PDB_SET_CONVERSION_COLOURS = 1332;    // wParam, lParam uint32_t*: two colour values

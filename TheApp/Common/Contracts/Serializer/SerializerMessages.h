@@ -126,8 +126,8 @@ constexpr UINT WM_SER_LIST_TEMPLATE_FOLDER = 1080; // lParam array of TemplateFi
 constexpr UINT WM_SER_READ_BINARY_SETTINGS = 1077;
 constexpr UINT WM_SER_WRITE_BINARY_SETTINGS = 1078;
 constexpr UINT WM_SER_READ_BINARY_SETTINGS_2 = 1091;
-constexpr UINT WM_SER_IMPORT_LOGGING_SETTINGS_CSV = 1081; // lParam ProjectSettingsBundle*
-constexpr UINT WM_SER_EXPORT_LOGGING_SETTINGS_CSV = 1082;
+constexpr UINT WM_SER_LOAD_LOGGING_SETTINGS = 1081; // lParam ProjectSettingsBundle*
+constexpr UINT WM_SER_SAVE_LOGGING_SETTINGS = 1082;
 // wParam CString* path of a logging settings file, lParam the ProjectSettingsBundle that takes the
 // first two values of its project block (its two size values and the link-area pair).
 constexpr UINT WM_SER_PROBE_LOGGING_SETTINGS = 1112;

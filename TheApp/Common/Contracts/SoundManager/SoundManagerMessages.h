@@ -4,11 +4,21 @@
 #include <windows.h>
 
 constexpr UINT WM_SND_RUN_1036 = 1036;
+// wParam 0, lParam CStringArray*: receives the names of the project's sound files (in "SLIB" of the
+// project folder); nonzero when answered.
+constexpr UINT WM_SND_GET_SOUND_FILES = 1026;
 constexpr UINT WM_SND_GET_MODIFIED = 1030; // wParam 0, lParam int32_t*: set to 1 with unsaved changes
 constexpr UINT WM_SND_SET_MODIFIED = 1031; // lParam int32_t* holding the flag
 constexpr UINT WM_SND_REGISTER_USES = 1034; // no parameters: registers the address uses it owns
 // wParam CString* a tag's text, lParam CDWordArray* that receives the IDs of the sounds bound to that
 // tag, in order; nonzero when answered.
 constexpr UINT WM_SND_GET_TAG_IDS = 1039;
-// No parameters: the sound data adapted to the project's new model; 1 when done.
-constexpr UINT WM_SND_ADAPT_TO_MODEL = 1028;
+
+// The save sequence: the sound data of the folder "SLIB" written; 1 on success.
+constexpr UINT WM_SND_SAVE_SOUNDS = 1029;
+// Applying a project: the sound data of the project's folder loaded; 1 on success.
+constexpr UINT WM_SND_LOAD_PROJECT = 1028;
+// Showing a packed project: lParam CStringArray*: the names of the project's sound files (1025), and
+// the files found in its sound folder handed back (1033).
+constexpr UINT WM_SND_LIST_SOUND_FILES = 1025;
+constexpr UINT WM_SND_TAKE_FOUND_FILES = 1033;

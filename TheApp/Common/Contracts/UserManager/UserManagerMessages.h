@@ -18,6 +18,8 @@ constexpr UINT WM_SEC_REGISTER_USES = 1036; // no parameters: registers the addr
 // wParam the project manager's group selector, lParam its DeviceReplacementNotice: the addresses it
 // owns take their new handles; 1 when done.
 constexpr UINT WM_SEC_REMAP_ADDRESSES = 1033;
+// lParam int32_t*: set to 1 when every address of the security data is set, 0 when one is faulty.
+constexpr UINT WM_SEC_CHECK_ADDRESSES = 1053;
 // wParam 0, lParam an empty SecurityDataRecord: filled with the groups, their names and uses; nonzero done.
 constexpr UINT WM_SEC_GET_SECURITY_DATA = 1040;
 
@@ -47,7 +49,8 @@ constexpr UINT WM_SEC_GET_SCREEN_GROUPS = 1046;
 constexpr UINT WM_SEC_TAKE_SCREEN_GROUPS = 1047;
 // lParam the ScreenObjectRecord of a screen the serializer just stored; its answer is not relied on.
 constexpr UINT WM_UM_SCREEN_SAVED = 1041;
-// The security record of a project read again: 1027 takes it (lParam AddressListSetting*), 1039
-// makes it the project's security data (1 when done).
-constexpr UINT WM_SEC_TAKE_SECURITY_RECORD = 1027;
-constexpr UINT WM_SEC_APPLY_SECURITY_RECORD = 1039;
+
+// Applying a project: the security data of the project read into the bundle's record (lParam
+// AddressListSetting*), and the project's security file loaded; 1 on success.
+constexpr UINT WM_SEC_TAKE_PROJECT_RECORD = 1027;
+constexpr UINT WM_SEC_LOAD_PROJECT = 1039;
