@@ -173,6 +173,9 @@ public:
     int PrepareFormatConversion(ProjectSettingsBundle& bundle);
     // The files of the folder matching the project database's screen-file pattern.
     static int CountProjectFiles(const CString& folder);
+    // Deletes the project's CSV file, leaves the project to be saved packed (mode 137, operation 24) and
+    // warns (text 211) of the tags the device manager left unresolved.
+    void DeleteProjectCsvAndCheckTags();
 
 protected:
     LRESULT OnApplyProjectSettings(WPARAM wParam, LPARAM lParam);
@@ -403,6 +406,41 @@ protected:
     void ShowApplyStatus(const ApplyRun& run, int text) const;
     void PackShownProject();
     void OpenScreenDiagram();
+    // Adapting a project to another model and completing the hub's conversions.
+    LRESULT OnSyncTagFiles(WPARAM wParam, LPARAM lParam);
+    LRESULT OnCompleteModelConversion(WPARAM wParam, LPARAM lParam);
+    LRESULT OnCompleteKindConversion(WPARAM wParam, LPARAM lParam);
+    LRESULT OnCompleteCopyConversion(WPARAM wParam, LPARAM lParam);
+    // A step's answer counts only while every step before it succeeded.
+    static LRESULT KeepFirstFailure(LRESULT s, LRESULT answer) { return s == 1 ? answer : s; }
+    LRESULT AdaptComponentsToModelChange(const ProjectSettings& old, const ProjectSettings& target, LRESULT s);
+    LRESULT AdaptRecordsToModelChange(const ProjectSettings& old, const ProjectSettings& target);
+    LRESULT FinishModelChange(const ProjectSettings& old, const ProjectSettings& target, LRESULT s);
+    LRESULT UnpackAndReloadScreenList(const ProjectSettings& old, const ProjectSettings& target);
+    int CountScreensForProgress() const;
+    LRESULT OpenDeviceTypes();
+    LRESULT AdaptPicturesToModel();
+    LRESULT AdaptScriptsToChange(bool protocolCodeChanged);
+    LRESULT ShiftAddressesForLink(const ProjectSettings& old, const ProjectSettings& target);
+    void DeleteUnusedTagFiles(const ProjectSettings& old, const ProjectSettings& target) const;
+    LRESULT ReadSettingsAfterModelChange(const ProjectSettings& old, const ProjectSettings& target);
+    void PrepareSettingsBundle(ProjectSettingsBundle& bundle);
+    LRESULT TakeSecurityAndProtocol(ProjectSettingsBundle& bundle);
+    LRESULT ApplyStationDefaults(bool takeNumbers);
+    void MarkConvertedProjectModified();
+    LRESULT ResetHostLinksOnChange(const ProjectSettings& old, const ProjectSettings& target, LRESULT s);
+    void ReportModelChanged() const;
+    LRESULT ReadOldModelSettings(ProjectSettingsBundle& bundle);
+    LRESULT ReloadComponentsForConversion(LRESULT s, bool modelConversion);
+    void RegisterConvertedProject();
+    LRESULT CarryOverOldSettings(const ProjectSettings& old, bool modelConversion);
+    LRESULT ReadSettingsAfterCopyConversion();
+    void ReleaseAlarmLogExtraAddress();
+    void ClearValuesAfterProtocolCode();
+    void TakeOldModelGroups(const ProjectSettingsBundle& bundle, bool withGlobalScripts);
+    void EnsureSoundFolder(int32_t oldModel) const;
+    void ReadPortListModes();
+    void RefillSerialPorts(const ProjectSettings& old, const ProjectSettings& target);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -445,7 +483,7 @@ private:
     // The project checks, the checks before saving and transfer, the folder clean-up and the save
     // sequence.
     FreeSpaceQuery m_freeSpaceQuery;
-    // Applying a project: set when the applied settings switch the link flag on.
+    // 1 when the applied settings switch the link flag on, and while the device manager is in scope 6
+    // for a model change whose addresses are checked.
     int32_t m_addressShift = 0;
-
 };

@@ -105,6 +105,12 @@ public:
     // Reads every closed screen through the version serializer into the current format; 0 when a
     // screen fails or the user cancels in the progress window.
     LRESULT ConvertScreensWithProgress(HWND progress);
+    // A project adapted to another model or kind: every closed screen loaded and stored again, each
+    // base screen first fitted to the new panel when the panel size changes; 1 when all were stored.
+    LRESULT AdaptScreensToModel(HWND progress);
+    LRESULT ConvertScreensToModel(HWND progress);
+    // The screens' pictures drawn again after a conversion; the last drawing answer.
+    LRESULT RebuildScreenListDisplay() { return BuildAllThumbnails(); }
 
     // screens in the editor
     // Opens the screen in an editor frame, or brings its frame to the top; FALSE for an unknown key or

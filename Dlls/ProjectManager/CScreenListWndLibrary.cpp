@@ -396,6 +396,16 @@ LRESULT CScreenListWnd::ConvertClosedScreens(HWND progress, WPARAM letter)
     return 1;
 }
 
+LRESULT CScreenListWnd::AdaptScreensToModel(HWND progress)
+{
+    return ConvertClosedScreens(progress, 0);
+}
+
+LRESULT CScreenListWnd::ConvertScreensToModel(HWND progress)
+{
+    return ConvertClosedScreens(progress, kLetterArchive);
+}
+
 // An older project's screens, each read by its version serializer and written in the current format;
 // the user may cancel between screens, and every screen keeps what its conversion gave it.
 LRESULT CScreenListWnd::ConvertScreensWithProgress(HWND progress)

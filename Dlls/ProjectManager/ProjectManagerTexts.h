@@ -92,3 +92,12 @@ constexpr int TXT_STATUS_APPLY_MESSAGES = 405;
 constexpr int TXT_STATUS_APPLY_SCRIPTS = 406;
 constexpr int TXT_STATUS_APPLY_SCREEN_LIST = 407;
 constexpr int TXT_STATUS_APPLY_PICTURES = 408;
+// Adapting a project to another model and completing a conversion: the progress window's title and
+// lines, "%s" the project being converted, "%d" tags left unresolved, and the model change done.
+constexpr UINT TXT_UI_CONVERSION_TITLE = 269;
+constexpr UINT TXT_UI_CONVERSION_FIRST_LINE = 270;
+constexpr UINT TXT_UI_MODEL_CHANGE_SECOND_LINE = 127;
+constexpr UINT TXT_UI_MODEL_CONVERSION_SECOND_LINE = 59;
+constexpr UINT TXT_UI_CONVERTING_PROJECT = 104;
+constexpr UINT TXT_MSG_UNRESOLVED_TAGS = 211;
+constexpr UINT TXT_MSG_MODEL_CHANGED = 248;

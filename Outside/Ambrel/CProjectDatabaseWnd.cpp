@@ -79,6 +79,7 @@ BEGIN_MESSAGE_MAP(CProjectDatabaseWnd, CComponentWnd)
     ON_MESSAGE(WM_PDB_GET_CONTROLLER_TEXT, OnGetControllerText)
     ON_MESSAGE(WM_PDB_GET_PROTOCOL_PARAMETER_LABELS, OnGetProtocolParameterLabels)
     ON_MESSAGE(WM_PDB_GET_PROTOCOL_PARAMETER_RADIX, OnGetProtocolParameterRadix)
+    ON_MESSAGE(WM_PDB_GET_PROTOCOL_ITEM_TEXT, OnGetProtocolItemText)
     ON_MESSAGE(WM_PDB_HAS_PROTOCOL_OPTION, OnHasProtocolOption)
     ON_MESSAGE(WM_PDB_GET_STATION_PARAMETER_LABELS, OnGetStationParameterLabels)
     ON_MESSAGE(WM_PDB_GET_LINK_DEVICE_NAMES, OnGetLinkDeviceNames)
@@ -470,6 +471,11 @@ LRESULT CProjectDatabaseWnd::OnGetProtocolParameterLabels(WPARAM wParam, LPARAM 
 LRESULT CProjectDatabaseWnd::OnGetProtocolParameterRadix(WPARAM wParam, LPARAM lParam)
 {
     return ProtocolReportTable::GetParameterRadix(Pointer<const CString>(wParam), Pointer<uint8_t>(lParam));
+}
+
+LRESULT CProjectDatabaseWnd::OnGetProtocolItemText(WPARAM wParam, LPARAM lParam)
+{
+    return ProtocolReportTable::GetItemDefaultText(Pointer<const CString>(wParam), Pointer<CString>(lParam));
 }
 
 LRESULT CProjectDatabaseWnd::OnHasProtocolOption(WPARAM wParam, LPARAM lParam)

@@ -84,6 +84,7 @@ private:
     LRESULT OnGetControllerText(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetProtocolParameterLabels(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetProtocolParameterRadix(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetProtocolItemText(WPARAM wParam, LPARAM lParam);
     LRESULT OnHasProtocolOption(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetStationParameterLabels(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetLinkDeviceNames(WPARAM wParam, LPARAM lParam);

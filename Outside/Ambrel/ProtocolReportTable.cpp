@@ -109,6 +109,19 @@ LRESULT ProtocolReportTable::GetParameterRadix(const CString* protocol, uint8_t*
     return 1;
 }
 
+LRESULT ProtocolReportTable::GetItemDefaultText(const CString* protocol, CString* text)
+{
+    const ProtocolReportRow* row = Find(protocol);
+    const int item = text != nullptr ? atoi(*text) : 0;
+    if (row == nullptr || item < 1 || item > kParameterCount)
+        return 0;
+    const CString label = row->parameterLabels[static_cast<size_t>(item - 1)];
+    const int first = label.Find(',');
+    const int second = first < 0 ? -1 : label.Find(',', first + 1);
+    *text = second < 0 ? CString() : label.Mid(second + 1);
+    return 1;
+}
+
 LRESULT ProtocolReportTable::HasOption(const CString* protocol, int32_t* hasOption)
 {
     const ProtocolReportRow* row = Find(protocol);

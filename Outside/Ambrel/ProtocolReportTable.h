@@ -22,6 +22,9 @@ public:
     // In: the parameter number 1 to 3; out: its radix 8, 10 or 16. 0 for a parameter the protocol lacks.
     static LRESULT GetParameterRadix(const CString* protocol, uint8_t* parameter);
     static LRESULT HasOption(const CString* protocol, int32_t* hasOption);
+    // In: the item number 1 to 4 in decimal; out: the item's default text (its label's part after the
+    // second comma, empty without one). 0 for an unknown protocol or item.
+    static LRESULT GetItemDefaultText(const CString* protocol, CString* text);
     static LRESULT GetStationLabels(const CString* protocol, CStringArray* labels);
     static LRESULT GetLinkDeviceNames(CStringArray* names);
 };

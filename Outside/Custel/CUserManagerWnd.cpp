@@ -31,6 +31,9 @@ BEGIN_MESSAGE_MAP(CUserManagerWnd, CComponentWnd)
     ON_MESSAGE(WM_SEC_GET_SECURITY_DATA, OnGetSecurityData)
     ON_MESSAGE(WM_SEC_REMAP_ADDRESSES, OnRemapAddresses)
     ON_MESSAGE(WM_SEC_CHECK_ADDRESSES, OnCheckAddresses)
+    ON_MESSAGE(WM_SEC_GET_SECURITY_RECORD, OnGetSecurityRecord)
+    ON_MESSAGE(WM_SEC_SET_SECURITY_RECORD, OnSetSecurityRecord)
+    ON_MESSAGE(WM_SEC_LOAD_PROJECT, OnLoadProject)
 END_MESSAGE_MAP()
 // clang-format on
 
@@ -274,4 +277,34 @@ LRESULT CUserManagerWnd::OnCheckAddresses(WPARAM, LPARAM lParam)
         return 0;
     *answer = 1;
     return 1;
+}
+
+LRESULT CUserManagerWnd::OnGetSecurityRecord(WPARAM, LPARAM lParam)
+{
+    auto* record = reinterpret_cast<AddressListSetting*>(lParam);
+    if (record == nullptr)
+        return 0;
+    *record = m_securityRecord;
+    return 1;
+}
+
+// The record handed over (a project's security data read, or a text table's import) replaces the
+// project's at once.
+LRESULT CUserManagerWnd::OnSetSecurityRecord(WPARAM, LPARAM lParam)
+{
+    const auto* record = reinterpret_cast<const AddressListSetting*>(lParam);
+    if (record == nullptr)
+        return 0;
+    m_securityRecord = *record;
+    m_recordHandedOver = true;
+    return 1;
+}
+
+// Loading the project's security data: 0 when none was handed over since the last load, so the
+// project keeps what it had.
+LRESULT CUserManagerWnd::OnLoadProject(WPARAM, LPARAM)
+{
+    const bool handedOver = m_recordHandedOver;
+    m_recordHandedOver = false;
+    return handedOver ? 1 : 0;
 }

@@ -3,14 +3,17 @@
 // asked with the screen key packed beside the list number, whether the groups are in use, the group
 // table as numbered slots, the uses a stored screen no longer holds, the groups a screen names, and the
 // list numbers a part pasted from or to a library screen keeps: those that name no list of the project go;
-// and the security data a serializer stores: every group with its name and the places that use it.
+// and the security data a serializer stores: every group with its name and the places that use it; the
+// security record of a project read again, taken and then made the project's.
 #pragma once
 #include <cstdint>
 #include <map>
+#include <memory>
 
 #include "CComponentWnd.h"
 #include "Contracts/UserManager/SecurityGroupTable.h"
 #include "NumberedLists.h"
+#include "Records/Project/AddressListSetting.h"
 
 class CUserManagerWnd : public CComponentWnd
 {
@@ -42,11 +45,17 @@ private:
     LRESULT OnGetSecurityData(WPARAM wParam, LPARAM lParam);
     LRESULT OnRemapAddresses(WPARAM wParam, LPARAM lParam);
     LRESULT OnCheckAddresses(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetSecurityRecord(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetSecurityRecord(WPARAM wParam, LPARAM lParam);
+    LRESULT OnLoadProject(WPARAM wParam, LPARAM lParam);
 
     NumberedLists m_lists;
     int m_libraryBrackets = 0;
     // The groups that screens read from their files named, by screen key.
     std::map<uint32_t, SecurityGroupTable> m_screenGroups;
+    // The project's security record, and one taken that is not the project's yet.
+    AddressListSetting m_securityRecord;
+    bool m_recordHandedOver = false; // since the last load of a project
 
     DECLARE_MESSAGE_MAP()
 };

@@ -11,6 +11,7 @@
 BEGIN_MESSAGE_MAP(CSoundManagerWnd, CComponentWnd)
     ON_MESSAGE(WM_SND_GET_TAG_IDS, OnGetTagIds)
     ON_MESSAGE(WM_SND_GET_SOUND_FILES, OnGetSoundFiles)
+    ON_MESSAGE(WM_SND_LOAD_PROJECT, OnLoadProject)
 END_MESSAGE_MAP()
 // clang-format on
 
@@ -46,4 +47,12 @@ LRESULT CSoundManagerWnd::OnGetSoundFiles(WPARAM, LPARAM lParam)
     for (const CString& name : SoundLibraryFolder::SoundFiles(folder))
         names->Add(name);
     return 1;
+}
+
+// 1 while a project is open: its sounds are read from its folder when asked, under any model.
+LRESULT CSoundManagerWnd::OnLoadProject(WPARAM, LPARAM)
+{
+    CString folder;
+    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_FOLDER, 0, reinterpret_cast<LPARAM>(&folder));
+    return folder.IsEmpty() ? 0 : 1;
 }

@@ -1,5 +1,6 @@
 // The sound component's service window in SLOT_SOUND_MANAGER: the sounds bound to a tag, from the open
-// project's sound library folder.
+// project's sound library folder, and the project's sound data loaded (the sound files hold nothing
+// that depends on the panel model).
 #pragma once
 #include "CComponentWnd.h"
 
@@ -12,6 +13,7 @@ public:
 private:
     LRESULT OnGetTagIds(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetSoundFiles(WPARAM wParam, LPARAM lParam);
+    LRESULT OnLoadProject(WPARAM wParam, LPARAM lParam);
 
     DECLARE_MESSAGE_MAP()
 };

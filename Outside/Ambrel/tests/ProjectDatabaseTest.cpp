@@ -903,4 +903,21 @@ TEST_F(ProjectDatabaseTest, FillsTheRuntimeFilesOfATransferForTheCurrentModel)
 
     EXPECT_EQ(AskWith(WM_PDB_GET_DRIVER_FILE, nullptr, &record), 0) << "the driver needs the project";
     EXPECT_EQ(AskWith(WM_PDB_GET_LOADER_FILE, nullptr, nullptr), 0);
+TEST_F(ProjectDatabaseTest, AProtocolItemsDefaultTextComesFromItsLabel)
+{
+    CString modbus("MODBUS RTU"), unknown("No Such Protocol");
+    struct Case
+    {
+        const char* item;
+        LRESULT answer;
+        const char* text;
+    } cases[] = {{"1", 1, "1"}, {"2", 1, "300"}, {"4", 1, ""}, {"5", 0, "5"}, {"0", 0, "0"}};
+    for (const Case& c : cases)
+    {
+        CString text = c.item;
+        EXPECT_EQ(AskWith(WM_PDB_GET_PROTOCOL_ITEM_TEXT, &modbus, &text), c.answer) << c.item;
+        EXPECT_EQ(text, CString(c.text)) << c.item;
+    }
+    CString text = "1";
+    EXPECT_EQ(AskWith(WM_PDB_GET_PROTOCOL_ITEM_TEXT, &unknown, &text), 0);
 }

@@ -15,6 +15,7 @@
 #include "NumberedLists.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "RecordingWindow.h"
+#include "Records/Project/AddressListSetting.h"
 #include "Records/Project/SecurityGroupRecord.h"
 #include "Records/ScreenObjects/ScreenObjectRecord.h"
 #include "SlotTable.h"
@@ -291,4 +292,18 @@ TEST_F(UserManagerTest, TheSecurityDataHoldsEveryGroupWithItsNameAndUses)
     SecurityDataRecord again;
     ASSERT_EQ(Send(WM_SEC_GET_SECURITY_DATA, 0, &again), 1);
     EXPECT_EQ(again.At(2).m_Uses.GetSize(), 2);
+}
+
+TEST_F(UserManagerTest, ASecurityRecordHandedOverBecomesTheProjectsAndIsLoadedOnce)
+{
+    AddressListSetting read;
+    read.m_field10 = "Operators";
+    AddressListSetting current;
+    EXPECT_EQ(Send(WM_SEC_LOAD_PROJECT, 0, nullptr), 0) << "nothing handed over";
+    EXPECT_EQ(Send(WM_SEC_SET_SECURITY_RECORD, 0, nullptr), 0);
+    EXPECT_EQ(Send(WM_SEC_SET_SECURITY_RECORD, 0, &read), 1);
+    EXPECT_EQ(Send(WM_SEC_GET_SECURITY_RECORD, 1, &current), 1);
+    EXPECT_EQ(current.SecurityText(), CString("Operators"));
+    EXPECT_EQ(Send(WM_SEC_LOAD_PROJECT, 0, nullptr), 1);
+    EXPECT_EQ(Send(WM_SEC_LOAD_PROJECT, 0, nullptr), 0) << "loaded once";
 }

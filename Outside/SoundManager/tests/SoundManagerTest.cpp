@@ -74,5 +74,8 @@ TEST(SoundManager, TheSoundsOfATagComeFromTheProjectsSoundFolderInNumberOrder)
                          reinterpret_cast<LPARAM>(&ids)),
               0);
     EXPECT_EQ(ids.GetSize(), 0);
+    EXPECT_EQ(SendToSlot(SLOT_SOUND_MANAGER, WM_SND_LOAD_PROJECT, 0, 0), 0) << "no project open";
+    hasFolder = true;
+    EXPECT_EQ(SendToSlot(SLOT_SOUND_MANAGER, WM_SND_LOAD_PROJECT, 0, 0), 1);
     AfxFreeLibrary(library);
 }

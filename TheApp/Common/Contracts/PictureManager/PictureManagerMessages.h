@@ -33,6 +33,8 @@ constexpr UINT WM_PIC_EXPORT_OBJECTS = 1066;
 // The choice's kind word of the editor's picture-manager command.
 constexpr WPARAM PIC_CHOOSE_EDITOR_KIND = 31;
 constexpr UINT WM_PIC_GET_MODIFIED = 1048; // wParam 0, lParam int32_t*: set to 1 with unsaved changes
+// After a conversion to another model the pictures are checked against it; its answer is not relied on.
+constexpr UINT WM_PIC_CHECK_CONVERTED_MODEL = 1077;
 constexpr UINT WM_PIC_SET_PROJECT_FOLDER = 1067; // lParam CString*: the new project folder
 // A library import collects the names of the pictures its screen loads: 1064 starts the collection,
 // 1065 appends the collected names to the CStringArray* of lParam.

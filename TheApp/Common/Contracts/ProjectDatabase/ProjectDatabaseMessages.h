@@ -173,3 +173,6 @@ constexpr UINT WM_PDB_FILL_SHOWN_SETTINGS = 1164;       // lParam ProjectSetting
 constexpr UINT WM_PDB_NOTE_NEW_PROJECT = 1180;          // lParam CString*
 constexpr UINT WM_PDB_GET_CONVERSION_WAIT = 1188;       // lParam int16_t*: milliseconds to wait
 constexpr UINT WM_PDB_SET_TAG_SOURCE = 1438;            // wParam the tag source kind (2)
+// Adapting a project to another model or protocol; wParam CString* the protocol name unless said.
+constexpr UINT WM_PDB_GET_PROTOCOL_ITEM_TEXT = 1153;    // lParam CString*: the item number in, its default text out
+constexpr UINT WM_PDB_SET_CONVERSION_COLOURS = 1332;    // wParam, lParam uint32_t*: two colour values

@@ -10,7 +10,8 @@ constexpr UINT WM_SEC_SETTINGS = 1051;
 constexpr UINT WM_SEC_GET_MODIFIED = 1031; // wParam 0, lParam int32_t*: set to 1 with unsaved changes
 // wParam 1, lParam the security record to fill (the AddressListSetting of a ProjectSettingsBundle).
 constexpr UINT WM_SEC_GET_SECURITY_RECORD = 1026;
-// lParam the security record (as 1026 fills it) that replaces the project's, after a text-table import.
+// lParam the security record (as 1026 fills it) that replaces the project's: a project's security data
+// read, or a text-table import.
 constexpr UINT WM_SEC_SET_SECURITY_RECORD = 1027;
 constexpr UINT WM_SEC_SET_MODIFIED = 1032; // lParam int32_t* holding the flag
 // lParam a SecurityGroupTable: the project's group slots, read and written back whole.
@@ -52,5 +53,5 @@ constexpr UINT WM_SEC_TAKE_SCREEN_GROUPS = 1047;
 // lParam the ScreenObjectRecord of a screen the serializer just stored; its answer is not relied on.
 constexpr UINT WM_UM_SCREEN_SAVED = 1041;
 
-// Applying a project: the project's security file loaded; 1 on success.
+// Applying a project: the project's security data loaded (after 1027 handed it over); 1 on success.
 constexpr UINT WM_SEC_LOAD_PROJECT = 1039;

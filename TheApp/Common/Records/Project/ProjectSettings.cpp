@@ -292,4 +292,6 @@ void ProjectSettings::CopyBinaryFileSettings(const ProjectSettings& source)
     m_SettingsScriptNumber = source.m_SettingsScriptNumber;
     m_FormatConverted = source.m_FormatConverted;
     m_SettingsSheetPage = source.m_SettingsSheetPage;
+    m_SourceModelCode = source.m_SourceModelCode;
+    m_SourceOrientation = source.m_SourceOrientation;
 }

@@ -80,6 +80,20 @@ public:
     uint32_t& EthernetValue(int number) { return m_field75[number - 1]; }
     std::array<uint32_t, 15>& OiLinkStationSwitches() { return m_field52; }
     int32_t& PrinterOptionValue() { return m_PrinterCode; }
+    // The seven host-link values: the protocol's items 3 and 1, three link words, the item-4 flag and
+    // item 2 (values 1, 2, 6 and 7 are the protocol parameters). A protocol change resets them to 0, 0,
+    // 5, 20, 0, 1, 0.
+    uint16_t& HostLinkValue1() { return m_field47[0]; }
+    uint16_t& HostLinkValue2() { return m_field47[1]; }
+    uint16_t& HostLinkValue3() { return m_field48; }
+    uint16_t& HostLinkValue4() { return m_field49; }
+    uint16_t& HostLinkValue5() { return m_field50; }
+    uint32_t& HostLinkValue6() { return m_ProtocolParameterFlag; }
+    int16_t& HostLinkValue7() { return m_ProtocolParameter2; }
+    // The station table: 32 entries of an address text and a number.
+    std::array<HostTextEntry, 32>& StationTable() { return m_HostTexts; }
+    // 26 while a conversion to another model completes, else 22.
+    uint32_t& ProjectStateWord() { return m_SettingsKind; }
 
     // attributes
     std::array<int32_t, 2> m_field2 = {-1, -1};
@@ -379,6 +393,10 @@ public:
     uint32_t m_FormatConverted = 0;
     // Settings dialogs: the page the project settings sheet opens on.
     uint32_t m_SettingsSheetPage = 0;
+    // The old project's model and orientation while a conversion to another model completes (-1 and 0
+    // outside one).
+    int32_t m_SourceModelCode = -1;
+    uint32_t m_SourceOrientation = 0;
 
     // OptionFlag1 to OptionFlag15, counted from 1.
     int32_t& OptionFlag(int number) { return m_OptionFlags[number - 1]; }
@@ -409,10 +427,11 @@ constexpr size_t kBinaryFileSettingsSize = 7 * 4 + 1 + 9 * 4 + 2 + 6 * 4 + 7 * 4
 // sub-host settings (350), the printer settings (16), the port entries, the controller name, the O/I link (12),
 // the logging-settings values (12), the protocol values (10), the multi lamp's font option (4), the binary
 // project file's own settings, the bar graph's range address mode (4), the settings table's two system
-// addresses with their flags (16), the pre-conversion name, the two version texts, the recipe CSV list
-// and its import flag.
+// addresses with their flags (16), the pre-conversion name, the project checks' flags and sizes, the two
+// version texts, the recipe CSV list and its import flag, the settings' script, the converted flag, the
+// settings sheet's page, the conversion source model and orientation (8).
 static_assert(sizeof(ProjectSettings) == 1770 + 55 + 32 * sizeof(HostTextEntry) + 256 + sizeof(CString) + 4 +
                                              350 + 16 + 10 * sizeof(PortEntry) + sizeof(CString) + 12 + 12 + 10 + 4 +
                                              kBinaryFileSettingsSize + 4 + 16 + sizeof(CString) + 4 * (4 + 1 + 3 + 7 + 1 + 1 + 2 + 3) +
-                                             2 * sizeof(CString) + sizeof(CStringArray) + 4 + 8 + 4,
+                                             2 * sizeof(CString) + sizeof(CStringArray) + 4 + 8 + 4 + 8,
               "ProjectSettings layout");
