@@ -100,8 +100,7 @@ LRESULT CProjectManagerWnd::OnApplyProjectSettings(WPARAM wParam, LPARAM lParam)
     if (run.ok() && run.opening)
     {
         SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_PROTOCOL_TYPES, 0, Ptr(m_settings.m_Links));
-        SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_PROTOCOL_LIST_MODE, Ptr(m_settings.m_ProtocolName),
-                   Ptr(m_settings.m_Links.ListMode()));
+        ReadPortListModes();
     }
     if (run.ok() && run.operation != kNewProject)
         ReadBinarySettings(run);
@@ -422,8 +421,7 @@ void CProjectManagerWnd::LoadProjectFiles(ApplyRun& run)
         SendToSlot(SLOT_SERIALIZER, WM_SER_READ_BINARY_SETTINGS, 0, Ptr(bundle.m_Settings));
     }
     TakeOverBundle(bundle);
-    SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_PROTOCOL_LIST_MODE, Ptr(m_settings.m_ProtocolName),
-               Ptr(m_settings.m_Links.ListMode()));
+    ReadPortListModes();
     SendToSlot(SLOT_PROTOCOL_MANAGER, WM_PROTO_REPLACE_TABLE, Ptr(bundle.m_Settings.m_CommInterfaces), 0);
     if (!IsConverting())
         run.r = SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_LOAD_REPRESENTATION_DATA, 0, Ptr(bundle));

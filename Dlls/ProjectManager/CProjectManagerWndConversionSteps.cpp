@@ -201,7 +201,7 @@ void CProjectManagerWnd::ReadPortListModes()
 {
     CString protocol = m_settings.m_ProtocolName;
     uint8_t modes[2] = {m_settings.PortList().ListMode(), m_settings.PortList().m_SubMode};
-    SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_PORT_LIST_MODES, reinterpret_cast<WPARAM>(&protocol), Ptr(modes));
+    SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_PROTOCOL_LIST_MODE, reinterpret_cast<WPARAM>(&protocol), Ptr(modes));
     m_settings.PortList().ListMode() = modes[0];
     m_settings.PortList().m_SubMode = modes[1];
 }

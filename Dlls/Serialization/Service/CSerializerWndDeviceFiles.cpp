@@ -51,6 +51,9 @@ LRESULT CSerializerWnd::OnPackTagFiles(WPARAM wParam, LPARAM lParam)
     SendToSlot(SLOT_HUB, WM_HUB_GET_TAG_FILE_NAME, reinterpret_cast<WPARAM>(&suffix), 0);
     CString extension;
     SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_TAG_ARCHIVE_EXTENSION, 0, reinterpret_cast<LPARAM>(&extension));
+    // Without an extension the archive would take the name of a file it packs and replace it.
+    if (extension.IsEmpty())
+        return 0;
     FileListRecord list;
     TagFilePackList::Fill(DeviceTagFiles::WritingKind(settings), folder, name, suffix, extension, list);
     // An archive library that does not load leaves the slot empty, and the pack then answers 0.

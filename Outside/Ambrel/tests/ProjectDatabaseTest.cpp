@@ -903,6 +903,8 @@ TEST_F(ProjectDatabaseTest, FillsTheRuntimeFilesOfATransferForTheCurrentModel)
 
     EXPECT_EQ(AskWith(WM_PDB_GET_DRIVER_FILE, nullptr, &record), 0) << "the driver needs the project";
     EXPECT_EQ(AskWith(WM_PDB_GET_LOADER_FILE, nullptr, nullptr), 0);
+}
+
 TEST_F(ProjectDatabaseTest, AProtocolItemsDefaultTextComesFromItsLabel)
 {
     CString modbus("MODBUS RTU"), unknown("No Such Protocol");
