@@ -431,7 +431,9 @@ protected:
     LRESULT ResetHostLinksOnChange(const ProjectSettings& old, const ProjectSettings& target, LRESULT s);
     void ReportModelChanged() const;
     LRESULT ReadOldModelSettings(ProjectSettingsBundle& bundle);
-    LRESULT ReloadComponentsForConversion(LRESULT s, bool modelConversion);
+    LRESULT ReloadComponentsForConversion(const ProjectSettings& old, const ProjectSettings& target, LRESULT s,
+                                          bool modelConversion);
+    LRESULT RenameConvertedFiles(const ProjectSettings& old, const ProjectSettings& target, bool acrossModels);
     void RegisterConvertedProject();
     LRESULT CarryOverOldSettings(const ProjectSettings& old, bool modelConversion);
     LRESULT ReadSettingsAfterCopyConversion();

@@ -6,6 +6,7 @@
 
 #include "CProjectManagerWnd.h"
 #include "CRecipeWnd.h"
+#include "CFileException.h"
 #include "CScreenListWnd.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/Hub/HubMessages.h"
@@ -20,6 +21,7 @@
 #include "Contracts/UserManager/UserManagerMessages.h"
 #include "HostLinkDefaults.h"
 #include "Records/Communication/LinkSetting.h"
+#include "Records/Project/ProjectOpenRecord.h"
 #include "MessageBox.h"
 #include "PackedProjectFile.h"
 #include "ProjectManagerTexts.h"
@@ -62,6 +64,25 @@ LRESULT CProjectManagerWnd::UnpackAndReloadScreenList(const ProjectSettings& old
             ? m_screenList->LoadScreenList(m_settings.m_ProjectFolder, kReloadScreenListCode, FALSE)
             : 0;
     return unpacked == 1 ? reloaded : 0;
+}
+
+// The old project's files take the new project's name (and, across series, its models' extensions); a
+// file error fails the step instead of leaving the message.
+LRESULT CProjectManagerWnd::RenameConvertedFiles(const ProjectSettings& old, const ProjectSettings& target,
+                                                 bool acrossModels)
+{
+    try
+    {
+        if (!acrossModels)
+            return RenameProjectFilesBetweenProjects(old, target);
+        return RenameArchiveProjectFiles(static_cast<const ProjectOpenRecord&>(old),
+                                         static_cast<const ProjectOpenRecord&>(target));
+    }
+    catch (CFileException* error)
+    {
+        error->Delete();
+        return 0;
+    }
 }
 
 int CProjectManagerWnd::CountScreensForProgress() const

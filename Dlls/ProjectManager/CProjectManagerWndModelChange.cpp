@@ -71,6 +71,8 @@ LRESULT CProjectManagerWnd::AdaptComponentsToModelChange(const ProjectSettings& 
     const bool protocolCodeChanged =
         old.m_ProtocolName == target.m_ProtocolName && old.m_HostProtocolCode != target.m_HostProtocolCode;
     if (s == 1)
+        s = RenameConvertedFiles(old, target, false);
+    if (s == 1)
         s = OpenDeviceTypes();
     DeleteUnusedTagFiles(old, target);
     if (s == 1)

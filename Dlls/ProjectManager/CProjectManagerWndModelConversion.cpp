@@ -23,6 +23,7 @@
 #include "Contracts/UserManager/UserManagerMessages.h"
 #include "ModelChangeProgress.h"
 #include "ProjectManagerTexts.h"
+#include "Records/Project/ProjectOpenRecord.h"
 #include "Records/Project/ProjectSettingsBundle.h"
 #include "SettingUses.h"
 #include "SlotTable.h"
@@ -59,8 +60,8 @@ template <size_t N> bool IsOneOf(int32_t model, const int32_t (&models)[N])
 
 LRESULT CProjectManagerWnd::OnCompleteModelConversion(WPARAM wParam, LPARAM lParam)
 {
-    const auto* old = reinterpret_cast<const ProjectSettings*>(wParam);
-    const auto* target = reinterpret_cast<const ProjectSettings*>(lParam);
+    const auto* old = reinterpret_cast<const ProjectOpenRecord*>(wParam);
+    const auto* target = reinterpret_cast<const ProjectOpenRecord*>(lParam);
     if (old == nullptr || target == nullptr)
         return 0;
     m_settings.ProjectStateWord() = kStateWhileConverting;
@@ -69,7 +70,7 @@ LRESULT CProjectManagerWnd::OnCompleteModelConversion(WPARAM wParam, LPARAM lPar
     progress.ShowProject(m_settings.m_ProjectName);
     LRESULT s = UnpackAndReloadScreenList(*old, *target);
     progress.SetStepSizeForScreens(CountScreensForProgress());
-    s = ReloadComponentsForConversion(s, kModelConversion);
+    s = ReloadComponentsForConversion(*old, *target, s, kModelConversion);
     if (s == 1)
         s = CarryOverOldSettings(*old, kModelConversion);
     m_settings.PrinterOptionValue() = kPrinterFunctionOption;
@@ -97,12 +98,12 @@ LRESULT CProjectManagerWnd::OnCompleteModelConversion(WPARAM wParam, LPARAM lPar
 
 LRESULT CProjectManagerWnd::OnCompleteKindConversion(WPARAM wParam, LPARAM lParam)
 {
-    const auto* old = reinterpret_cast<const ProjectSettings*>(wParam);
-    const auto* target = reinterpret_cast<const ProjectSettings*>(lParam);
+    const auto* old = reinterpret_cast<const ProjectOpenRecord*>(wParam);
+    const auto* target = reinterpret_cast<const ProjectOpenRecord*>(lParam);
     if (old == nullptr || target == nullptr)
         return 0;
     LRESULT s = UnpackAndReloadScreenList(*old, *target);
-    s = ReloadComponentsForConversion(s, kKindConversion);
+    s = ReloadComponentsForConversion(*old, *target, s, kKindConversion);
     if (s == 1)
         s = CarryOverOldSettings(*old, kKindConversion);
     ClearValuesAfterProtocolCode();
@@ -128,10 +129,13 @@ void CProjectManagerWnd::RegisterConvertedProject()
     MarkConvertedProjectModified();
 }
 
-// The device types, messages, scripts, pictures (with the sound data for a model conversion) and
+// The files renamed, the device types, messages, scripts, pictures (with the sound data for a model conversion) and
 // recipes reloaded for the new model or kind.
-LRESULT CProjectManagerWnd::ReloadComponentsForConversion(LRESULT s, bool modelConversion)
+LRESULT CProjectManagerWnd::ReloadComponentsForConversion(const ProjectSettings& old, const ProjectSettings& target,
+                                                          LRESULT s, bool modelConversion)
 {
+    if (s == 1)
+        s = RenameConvertedFiles(old, target, true);
     if (s == 1)
         s = OpenDeviceTypes();
     if (s == 1)
@@ -196,6 +200,8 @@ LRESULT CProjectManagerWnd::OnCompleteCopyConversion(WPARAM wParam, LPARAM lPara
     const bool protocolCodeChanged = old->m_ProtocolName == target->m_ProtocolName &&
                                      old->m_HostProtocolCode != target->m_HostProtocolCode;
     LRESULT s = UnpackAndReloadScreenList(*old, *target);
+    if (s == 1)
+        s = RenameConvertedFiles(*old, *target, false);
     if (s == 1)
         s = OpenDeviceTypes();
     if (s == 1)

@@ -21,6 +21,7 @@
 #include "MessageBoxAnswerer.h"
 #include "ProjectManagerFixture.h"
 #include "Records/Communication/LinkSetting.h"
+#include "Records/Project/ProjectOpenRecord.h"
 #include "Records/Project/ProjectSettingsBundle.h"
 #include "TempFolder.h"
 
@@ -173,7 +174,8 @@ protected:
 
     TempFolder m_root;
     std::string m_newFolder;
-    ProjectSettings m_old, m_new, m_read, m_oldRead;
+    ProjectOpenRecord m_old, m_new; // as the hub sends them
+    ProjectSettings m_read, m_oldRead;
     RecordingWindow m_loader, m_progress, m_database, m_serializer, m_owner, m_devices, m_messages, m_scripts,
         m_pictures, m_representation, m_protocols, m_security, m_sounds, m_hub, m_mainWindow, m_strings,
         m_core;

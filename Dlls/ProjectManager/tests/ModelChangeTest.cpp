@@ -178,7 +178,7 @@ TEST_F(ModelChange, ASerialPortWhoseOldFunctionIsNoLongerOfferedTakesTheFirstOff
     } cases[] = {{4, 1}, {0, 0}};
     for (const Case& c : cases)
     {
-        for (ProjectSettings* settings : {&m_old, &m_new, &m_window.Settings()})
+        for (ProjectSettings* settings : std::initializer_list<ProjectSettings*>{&m_old, &m_new, &m_window.Settings()})
             DeleteOwnedRecords<LinkSetting>(settings->PortList().m_Links);
         m_old.PortList().m_Links.Add(serialPort(c.oldFunction));
         m_new.PortList().m_Links.Add(serialPort(1));
