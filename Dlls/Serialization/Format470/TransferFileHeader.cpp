@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include <windows.h>
+
 #include "CException.h"
 #include "CFile.h"
 #include "CIniFile.h"
@@ -54,7 +56,12 @@ int TransferFileHeader::ReadTransferProject(ProjectSettingsBundle* bundle)
             settings.m_ProjectName = stored;
         }
     }
-    if (!CProjectDatFile::ReadHeaderOf(settings.m_ProjectFolder + settings.m_ProjectName + ".t2f", m_header))
+    // A project that was never transferred has no transfer file; its project file starts with the
+    // same header, so an opened project learns its stored format from it.
+    CString path = settings.m_ProjectFolder + settings.m_ProjectName + ".t2f";
+    if (GetFileAttributesA(path) == INVALID_FILE_ATTRIBUTES)
+        path = CProjectDatFile::BinaryFilePath(settings);
+    if (!CProjectDatFile::ReadHeaderOf(path, m_header))
         return 0;
     CProjectDatFile::HeaderToSettings(m_header, settings);
     return 1;

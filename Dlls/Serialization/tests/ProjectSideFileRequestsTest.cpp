@@ -2,6 +2,7 @@
 // (".ABTag.DAT", 1106 and 1107) through both installed serializers.
 #include <gtest/gtest.h>
 
+#include "Contracts/ProjectDatabase/ProjectFileExtensionMessages.h"
 #include "Contracts/ProjectManager/FileFormatQuery.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "ExpectedBytes.h"
@@ -58,6 +59,31 @@ TEST_F(ProjectSideFileRequestsTest, TheTransferHeaderGivesModelModeVersionAndOpt
             EXPECT_EQ(s.m_Opt21, 0u) << "bytes 21 and 22 are not taken";
             EXPECT_EQ(s.m_NameDiffers, 0u);
         }
+}
+
+// A project never transferred has no transfer file: its project file, which starts with the same
+// header, tells its stored format; the transfer file wins where both exist.
+TEST_F(ProjectSideFileRequestsTest, WithoutATransferFileTheProjectFilesHeaderIsRead)
+{
+    WriteProjectDatNaming("Line");
+    CString extension;
+    SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_TRANSFER_FILE_EXTENSION, 0, reinterpret_cast<LPARAM>(&extension));
+    ASSERT_FALSE(extension.IsEmpty());
+    m_folder.Write(std::string("Line.") + static_cast<LPCSTR>(extension), TransferFile(48));
+    for (int slot : kSerializerSlots)
+    {
+        SCOPED_TRACE(slot);
+        ProjectSettingsBundle bundle;
+        Name(bundle.m_Settings);
+        ASSERT_EQ(Ask(slot, WM_SER_READ_TRANSFER_PROJECT, 0, &bundle), 1);
+        EXPECT_EQ(bundle.m_Settings.m_ModelCode, 48);
+        EXPECT_EQ(bundle.m_Settings.m_FormatVersionText, "4.7000");
+    }
+    m_folder.Write("Line.t2f", TransferFile(54));
+    ProjectSettingsBundle bundle;
+    Name(bundle.m_Settings);
+    ASSERT_EQ(Ask(SLOT_SERIALIZER, WM_SER_READ_TRANSFER_PROJECT, 0, &bundle), 1);
+    EXPECT_EQ(bundle.m_Settings.m_ModelCode, 54);
 }
 
 TEST_F(ProjectSideFileRequestsTest, AProjectRenamedOutsideReadsTheTransferFileOfItsOldName)
