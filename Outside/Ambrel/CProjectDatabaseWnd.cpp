@@ -2,6 +2,7 @@
 #include "ColourPalette.h"
 
 #include "ColourPalette.h"
+#include "DatabaseTables.h"
 #include "ProgramFolder.h"
 #include "PortTemplateTable.h"
 #include "ProtocolReportTable.h"
@@ -21,6 +22,8 @@ BEGIN_MESSAGE_MAP(CProjectDatabaseWnd, CComponentWnd)
     ON_MESSAGE(WM_PDB_LOAD_GRID_SETTINGS, OnLoadGridSettings)
     ON_MESSAGE(WM_PDB_STORE_GRID_SETTINGS, OnStoreGridSettings)
     ON_MESSAGE(WM_PDB_SET_MODEL, OnSetModel)
+    ON_MESSAGE(WM_PDB_SELECT_PROJECT_MODEL, OnSelectProjectModel)
+    ON_MESSAGE(WM_PDB_GET_PROTOCOL_MODEL_BYTE, OnGetProtocolModelByte)
     ON_MESSAGE(WM_PDB_SET_DEFAULT_MODEL, OnSetDefaultModel)
     ON_MESSAGE(WM_PDB_GET_MODEL_VARIANT, OnGetModelVariant)
     ON_MESSAGE(WM_PDB_GET_MODEL_DESCRIPTION, OnGetModelDescription)
@@ -160,6 +163,21 @@ LRESULT CProjectDatabaseWnd::OnStoreGridSettings(WPARAM, LPARAM lParam)
 LRESULT CProjectDatabaseWnd::OnSetModel(WPARAM wParam, LPARAM)
 {
     return m_database.SetModel(Value(wParam));
+}
+
+// An applied project's settings select its model; 0 for a model the database does not know.
+LRESULT CProjectDatabaseWnd::OnSelectProjectModel(WPARAM, LPARAM lParam)
+{
+    const auto* settings = Pointer<const ProjectSettings>(lParam);
+    return settings != nullptr ? m_database.SetModel(settings->m_ModelCode) : 0;
+}
+
+// The protocols of these tables share one panel variant, so the caller's model byte stays; a known
+// protocol answers 1.
+LRESULT CProjectDatabaseWnd::OnGetProtocolModelByte(WPARAM wParam, LPARAM lParam)
+{
+    const auto* protocol = Pointer<const CString>(wParam);
+    return protocol != nullptr && lParam != 0 && FindProtocol(*protocol) != nullptr ? 1 : 0;
 }
 
 LRESULT CProjectDatabaseWnd::OnSetDefaultModel(WPARAM wParam, LPARAM lParam)

@@ -21,6 +21,8 @@ private:
     LRESULT OnLoadGridSettings(WPARAM wParam, LPARAM lParam);
     LRESULT OnStoreGridSettings(WPARAM wParam, LPARAM lParam);
     LRESULT OnSetModel(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSelectProjectModel(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetProtocolModelByte(WPARAM wParam, LPARAM lParam);
     LRESULT OnSetDefaultModel(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetModelVariant(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetModelDescription(WPARAM wParam, LPARAM lParam);

@@ -923,3 +923,23 @@ TEST_F(ProjectDatabaseTest, AProtocolItemsDefaultTextComesFromItsLabel)
     CString text = "1";
     EXPECT_EQ(AskWith(WM_PDB_GET_PROTOCOL_ITEM_TEXT, &unknown, &text), 0);
 }
+
+namespace
+{
+// An applied project selects its model; its protocol is known by name in any case of letters.
+TEST_F(ProjectDatabaseTest, AnAppliedProjectSelectsItsModelAndItsProtocolIsKnown)
+{
+    ProjectSettings settings;
+    settings.m_ModelCode = 54;
+    EXPECT_EQ(AskWith(WM_PDB_SELECT_PROJECT_MODEL, nullptr, &settings), 1);
+    settings.m_ModelCode = 12345;
+    EXPECT_EQ(AskWith(WM_PDB_SELECT_PROJECT_MODEL, nullptr, &settings), 0) << "an unknown model";
+    EXPECT_EQ(AskWith(WM_PDB_SELECT_PROJECT_MODEL, nullptr, nullptr), 0);
+
+    BYTE model = 7;
+    CString known("Modbus TCP"), unknown("No Such Protocol");
+    EXPECT_EQ(AskWith(WM_PDB_GET_PROTOCOL_MODEL_BYTE, &known, &model), 1);
+    EXPECT_EQ(model, 7) << "the caller's model byte stays";
+    EXPECT_EQ(AskWith(WM_PDB_GET_PROTOCOL_MODEL_BYTE, &unknown, &model), 0);
+}
+} // namespace
