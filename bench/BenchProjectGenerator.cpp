@@ -7,10 +7,12 @@
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
+#include "Contracts/ScriptManager/ScriptManagerMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "ComponentSlotTable.h"
 #include "RecordingWindow.h"
 #include "Records/Project/ProjectSettingsBundle.h"
+#include "Records/Project/RecipeSettings.h"
 #include "Records/ScreenObjects/FigureRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "Records/ScreenObjects/SelectionListRecord.h"
@@ -167,5 +169,16 @@ int BenchProjectGenerator::Generate(int screens)
     failures += Failed(SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_SAVE_PROJECT_FILE, 0,
                                   reinterpret_cast<LPARAM>(&bundle)));
     failures += Failed(SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_SAVE_SECURITY_FILE, 0, 0));
+    // The side files every saved project has (logging and movie settings, representation data, scripts,
+    // recipe settings with no recipe in use), which an open reads.
+    failures += Failed(SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_SAVE_LOGGING_SETTINGS, 0,
+                                  reinterpret_cast<LPARAM>(&bundle)));
+    failures += Failed(SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_SAVE_MOVIE_SETTINGS_FILE, 0,
+                                  reinterpret_cast<LPARAM>(&bundle)));
+    failures += Failed(SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_SAVE_REPRESENTATION_DATA, 0, 0));
+    failures += Failed(SendToSlot(SLOT_SCRIPT_MANAGER, WM_SCRIPT_SAVE_FILE, 0, 0));
+    CRecipeSettings recipes;
+    failures += Failed(SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_SAVE_RECIPE_FILE, 0,
+                                  reinterpret_cast<LPARAM>(&recipes)));
     return failures;
 }
