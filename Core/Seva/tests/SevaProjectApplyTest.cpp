@@ -27,34 +27,13 @@
 #include "Records/Screens/ScreenIndexRecord.h"
 #include "Records/Values/TextEntryListRecord.h"
 #include "SlotTable.h"
+#include "SevaProjectLibraries.h"
 #include "SlotTableProcess.h"
 #include "TempFolder.h"
 
 namespace
 {
-const SeriesLibrary kLibraries[] = {
-    {"Seva\\SevaProjectManager.dll", SLOT_PROJECT_MANAGER},
-    {"Seva\\SevaScreenEntities.dll", SLOT_SCREEN_ENTITIES},
-    {"Seva\\SevaSerialization.dll", SLOT_CURRENT_SERIALIZER},
-    {"Seva\\SevaMessageManager.dll", SLOT_MESSAGE_MANAGER},
-    {"Seva\\SevaRepresentationManager.dll", SLOT_REPRESENTATION},
-    {"Seva\\SevaPictureManager.dll", SLOT_PICTURE_MANAGER},
-    {"Seva\\SevaDeviceManager.dll", SLOT_DEVICE_MANAGER},
-    {"Seva\\SevaScriptManager.dll", SLOT_SCRIPT_MANAGER},
-    {"Seva\\SevaProtocolManager.dll", SLOT_PROTOCOL_MANAGER},
-};
-const int32_t kOrder[] = {0, 1, 2, 3, 4, 5, 6, 7, 8};
-
-SeriesTable ProjectLibraries()
-{
-    SeriesTable series = {};
-    series.name = "Seva";
-    series.folder = "Seva\\";
-    series.libraries = kLibraries;
-    series.libraryCount = sizeof(kLibraries) / sizeof(kLibraries[0]);
-    series.freeOrder = kOrder;
-    return series;
-}
+using SevaProjectTest::ProjectLibraries;
 
 CString& TextAt(LPARAM lParam)
 {
