@@ -85,7 +85,10 @@ std::vector<TemplateFileEntry> TemplateFiles::FolderEntries()
     std::vector<TemplateFileEntry> entries;
     CString folder;
     CString extension;
-    SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_USER_PROTOCOL_FOLDER, 0, reinterpret_cast<LPARAM>(&folder));
+    // Without a folder the search would run in the drive's root.
+    if (SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_USER_PROTOCOL_FOLDER, 0, reinterpret_cast<LPARAM>(&folder)) != 1 ||
+        folder.IsEmpty())
+        return entries;
     if (SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_PROTOCOL_FILE_EXTENSION, 0,
                    reinterpret_cast<LPARAM>(&extension)) != 1)
         return entries;

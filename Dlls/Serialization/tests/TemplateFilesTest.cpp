@@ -26,7 +26,7 @@ protected:
               {
                   auto* text = reinterpret_cast<CString*>(lParam);
                   if (message == WM_PDB_GET_USER_PROTOCOL_FOLDER)
-                      *text = m_templates.Path().c_str();
+                      *text = m_folderKnown ? m_templates.Path().c_str() : "";
                   else if (message == WM_PDB_GET_PROTOCOL_FILE_EXTENSION && m_extensionAnswer == 1)
                       *text = "upf";
                   else
@@ -88,6 +88,7 @@ protected:
 
     TempFolder m_templates;
     LRESULT m_extensionAnswer = 1;
+    bool m_folderKnown = true; // false: the database answers with an empty folder
     int m_openScopes = 0;
     RecordingWindow m_database;
     RecordingWindow m_devices;
@@ -140,6 +141,14 @@ TEST_F(TemplateFilesTest, TheScanPutsTheFolderFirstAndNeedsTheExtension)
     EXPECT_EQ(SendTo(SLOT_SERIALIZER, WM_SER_LIST_TEMPLATE_FOLDER, nullptr, &entries), 1);
     EXPECT_EQ(entries.GetSize(), 0);
     CMapStringToPtr map;
+    EXPECT_EQ(SendTo(SLOT_SERIALIZER, WM_SER_READ_TEMPLATE_FILES, nullptr, &map), 1);
+    EXPECT_EQ(map.GetCount(), 0);
+
+    // An empty folder is searched nowhere (it would name the drive's root).
+    m_extensionAnswer = 1;
+    m_folderKnown = false;
+    EXPECT_EQ(SendTo(SLOT_SERIALIZER, WM_SER_LIST_TEMPLATE_FOLDER, nullptr, &entries), 1);
+    EXPECT_EQ(entries.GetSize(), 0);
     EXPECT_EQ(SendTo(SLOT_SERIALIZER, WM_SER_READ_TEMPLATE_FILES, nullptr, &map), 1);
     EXPECT_EQ(map.GetCount(), 0);
 }
