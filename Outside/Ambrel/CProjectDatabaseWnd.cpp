@@ -1,5 +1,4 @@
 #include "CProjectDatabaseWnd.h"
-#include "ColourPalette.h"
 
 #include "ColourPalette.h"
 #include "DatabaseTables.h"

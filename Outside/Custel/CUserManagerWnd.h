@@ -4,11 +4,10 @@
 // table as numbered slots, the uses a stored screen no longer holds, the groups a screen names, and the
 // list numbers a part pasted from or to a library screen keeps: those that name no list of the project go;
 // and the security data a serializer stores: every group with its name and the places that use it; the
-// security record of a project read again, taken and then made the project's.
+// security record handed over (a project read again, a text-table import), which becomes the project's at once.
 #pragma once
 #include <cstdint>
 #include <map>
-#include <memory>
 
 #include "CComponentWnd.h"
 #include "Contracts/UserManager/SecurityGroupTable.h"
