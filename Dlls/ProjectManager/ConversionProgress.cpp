@@ -1,15 +1,23 @@
 #include "ConversionProgress.h"
 
+#include "Contracts/DialogLoader/CommProgressRecord.h"
+
 namespace
 {
-constexpr WPARAM kFirstLine = 1025;
-constexpr WPARAM kSecondLine = 1026;
-constexpr WPARAM kAskCancelled = 1027;
-constexpr WPARAM kStart = 1030;
-constexpr WPARAM kPosition = 1031;
-constexpr WPARAM kClose = 1036;
-constexpr WPARAM kStepSize = 1037;
-constexpr WPARAM kStep = 1038;
+constexpr WPARAM kFirstLine = PROGRESS_SET_FIRST_LINE;
+constexpr WPARAM kSecondLine = PROGRESS_SET_RESULT_LINE;
+constexpr WPARAM kAskCancelled = PROGRESS_ASK_CANCELLED;
+constexpr WPARAM kStart = PROGRESS_START;
+constexpr WPARAM kPosition = PROGRESS_SET_POSITION;
+constexpr WPARAM kClose = PROGRESS_CLOSE;
+constexpr WPARAM kStepSize = PROGRESS_SET_STEP_SIZE;
+constexpr WPARAM kStep = PROGRESS_STEP;
+
+// The window reads its lines as character strings.
+LPARAM TextParam(const CString& text)
+{
+    return reinterpret_cast<LPARAM>(static_cast<LPCSTR>(text));
+}
 } // namespace
 
 void ConversionProgress::Show(const CString& firstLine, const CString& secondLine) const
@@ -17,14 +25,14 @@ void ConversionProgress::Show(const CString& firstLine, const CString& secondLin
     if (m_window == nullptr)
         return;
     if (!firstLine.IsEmpty())
-        ::SendMessageA(m_window, WM_USER, kFirstLine, reinterpret_cast<LPARAM>(&firstLine));
-    ::SendMessageA(m_window, WM_USER, kSecondLine, reinterpret_cast<LPARAM>(&secondLine));
+        ::SendMessageA(m_window, WM_USER, kFirstLine, TextParam(firstLine));
+    ::SendMessageA(m_window, WM_USER, kSecondLine, TextParam(secondLine));
 }
 
 void ConversionProgress::ShowFirstLine(const CString& firstLine) const
 {
     if (m_window != nullptr)
-        ::SendMessageA(m_window, WM_USER, kFirstLine, reinterpret_cast<LPARAM>(&firstLine));
+        ::SendMessageA(m_window, WM_USER, kFirstLine, TextParam(firstLine));
 }
 
 void ConversionProgress::Step() const

@@ -1,6 +1,6 @@
 // The progress window that a conversion's caller hands in: two text lines, a bar advanced by steps and
 // the user's cancel request, all through WM_USER with a code in wParam. Without a window nothing is
-// shown and nothing is cancelled. Texts go as CString* in lParam.
+// shown and nothing is cancelled. Texts go as character strings in lParam.
 #pragma once
 #include <windows.h>
 

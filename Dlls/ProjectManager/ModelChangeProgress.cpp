@@ -7,10 +7,10 @@
 
 namespace
 {
-constexpr WPARAM kFirstLine = 1025;
-constexpr WPARAM kSecondLine = 1026;
-constexpr WPARAM kStepSize = 1037;
-constexpr WPARAM kAdvance = 1038;
+constexpr WPARAM kFirstLine = PROGRESS_SET_FIRST_LINE;
+constexpr WPARAM kSecondLine = PROGRESS_SET_RESULT_LINE;
+constexpr WPARAM kStepSize = PROGRESS_SET_STEP_SIZE;
+constexpr WPARAM kAdvance = PROGRESS_STEP;
 } // namespace
 
 LRESULT ModelChangeProgress::Open(UINT titleText, UINT firstText, UINT secondText)
@@ -28,8 +28,8 @@ void ModelChangeProgress::ShowProject(const CString& projectName) const
     FetchUiText(TXT_UI_SCREEN_LOADING, loading);
     FetchUiText(TXT_UI_CONVERTING_PROJECT, format);
     line.Format(format, static_cast<LPCSTR>(projectName));
-    Command(kFirstLine, reinterpret_cast<LPARAM>(&line));
-    Command(kSecondLine, reinterpret_cast<LPARAM>(&loading));
+    Command(kFirstLine, reinterpret_cast<LPARAM>(static_cast<LPCSTR>(line)));
+    Command(kSecondLine, reinterpret_cast<LPARAM>(static_cast<LPCSTR>(loading)));
 }
 
 void ModelChangeProgress::SetStepSizeForScreens(int screenCount) const

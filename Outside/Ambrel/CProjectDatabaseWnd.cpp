@@ -91,6 +91,9 @@ BEGIN_MESSAGE_MAP(CProjectDatabaseWnd, CComponentWnd)
     ON_MESSAGE(WM_PDB_BEGIN_PROJECT_START, OnBeginProjectStart)
     ON_MESSAGE(WM_PDB_END_PROJECT_START, OnEndProjectStart)
     ON_MESSAGE(WM_PDB_SET_NEW_PROJECT, OnSetNewProject)
+    ON_MESSAGE(WM_PDB_GET_EXTRA_FILE_EXTENSION, OnGetExtraFileExtension)
+    ON_MESSAGE(WM_PDB_MUST_CONFIRM_CONVERSION, OnMustConfirmConversion)
+    ON_MESSAGE(WM_PDB_GET_SAVE_AS_EXTENSION_TEXT, OnGetSaveAsExtensionText)
     ON_MESSAGE(WM_PDB_GET_VERSION, OnGetVersion)
     ON_MESSAGE(WM_PDB_GET_APP_TITLE, OnGetAppTitle)
     ON_MESSAGE(WM_PDB_GET_HELP_FILE, OnGetHelpFile)
@@ -652,4 +655,19 @@ LRESULT CProjectDatabaseWnd::OnGetLoaderFile(WPARAM wParam, LPARAM lParam)
 {
     return m_database.FillRuntimeMember(WM_PDB_GET_LOADER_FILE, reinterpret_cast<const void*>(wParam),
                                         Pointer<CommunicationSettings>(lParam));
+}
+
+LRESULT CProjectDatabaseWnd::OnGetExtraFileExtension(WPARAM, LPARAM lParam)
+{
+    return m_database.GetExtraFileExtension(Pointer<CString>(lParam));
+}
+
+LRESULT CProjectDatabaseWnd::OnMustConfirmConversion(WPARAM, LPARAM lParam)
+{
+    return m_database.MustConfirmConversion(Pointer<int32_t>(lParam));
+}
+
+LRESULT CProjectDatabaseWnd::OnGetSaveAsExtensionText(WPARAM wParam, LPARAM lParam)
+{
+    return m_database.GetSaveAsExtensionText(Value(wParam), Pointer<CString>(lParam));
 }

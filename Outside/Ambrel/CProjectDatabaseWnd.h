@@ -93,6 +93,10 @@ private:
     LRESULT OnGetHostValueRadix(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetHostValueText(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetSubHostFile(WPARAM wParam, LPARAM lParam);
+    // The format conversion and the files named after the model
+    LRESULT OnGetExtraFileExtension(WPARAM wParam, LPARAM lParam);
+    LRESULT OnMustConfirmConversion(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetSaveAsExtensionText(WPARAM wParam, LPARAM lParam);
     // The project-start bracket and the kind of the next project request
     LRESULT OnBeginProjectStart(WPARAM wParam, LPARAM lParam);
     LRESULT OnEndProjectStart(WPARAM wParam, LPARAM lParam);

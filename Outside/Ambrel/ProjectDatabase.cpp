@@ -2,7 +2,9 @@
 
 #include "ProgramFolder.h"
 
+#include "CIniFile.h"
 #include "DatabaseTables.h"
+#include "SeriesFileTable.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 
 ProjectDatabase::ProjectDatabase(LPCSTR programFolder)
@@ -591,4 +593,31 @@ LRESULT ProjectDatabase::GetLanguageText(int32_t index, CString* text) const
     if (index < 0 || index >= kLanguageTextCount)
         return 0;
     return FillText(text, kLanguageTexts[index]);
+}
+
+// --- the format conversion and the files named after the model
+
+LRESULT ProjectDatabase::GetExtraFileExtension(CString* extension) const
+{
+    const SeriesFileRow* row = FindSeriesFileRow(m_current->series);
+    return row != nullptr ? FillText(extension, row->extraExtension) : 0;
+}
+
+LRESULT ProjectDatabase::MustConfirmConversion(int32_t* mustConfirm) const
+{
+    if (mustConfirm == nullptr)
+        return 0;
+    const SeriesFileRow* row = FindSeriesFileRow(m_current->series);
+    CIniFile settings(m_programFolder + kDatabase.configFolder + "VQ.INI", "CONFIRMATION_MESSAGE_STATUS", 0);
+    const bool askAgain = settings.GetInt("CONVERT_PROJECT", 1) != 0;
+    *mustConfirm = row != nullptr && row->confirmConversion == 1 && askAgain ? 1 : 0;
+    return 1;
+}
+
+LRESULT ProjectDatabase::GetSaveAsExtensionText(int32_t model, CString* text) const
+{
+    CStringArray extensions;
+    if (const ModelRow* row = FindModel(model))
+        AddExtensions(extensions, row->extensions);
+    return extensions.GetSize() > 0 ? FillText(text, extensions[0]) : 0;
 }

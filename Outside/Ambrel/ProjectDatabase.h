@@ -86,6 +86,16 @@ public:
     // The text of a display language (the suffix of its message files); 0 for an index without one.
     LRESULT GetLanguageText(int32_t index, CString* text) const;
 
+    // Operations: the format conversion and the files named after the model
+    // The current model's extra file extension; 0 for a model without one.
+    LRESULT GetExtraFileExtension(CString* extension) const;
+    // Whether converting an older project is asked first: the current series asks unless the user
+    // ticked "do not show this again" (CONVERT_PROJECT 0 in the installation's settings file).
+    LRESULT MustConfirmConversion(int32_t* mustConfirm) const;
+    // The model's project-file extension, which the save-as dialog's default file name ends with; 0 for
+    // a model without one.
+    LRESULT GetSaveAsExtensionText(int32_t model, CString* text) const;
+
     // Operations: the project-start bracket and the kind of the next project request
     LRESULT BeginProjectStart();
     LRESULT EndProjectStart();

@@ -13,6 +13,7 @@ CCommProgressDlg::CCommProgressDlg(const CommProgressRecord& record)
 // clang-format off
 BEGIN_MESSAGE_MAP(CCommProgressDlg, CDialog)
     ON_MESSAGE(WM_USER, OnProgressCommand)
+    ON_COMMAND(IDC_PROGRESS_CANCEL, OnCancelPressed)
 END_MESSAGE_MAP()
 // clang-format on
 
@@ -47,17 +48,29 @@ LRESULT CCommProgressDlg::OnProgressCommand(WPARAM wParam, LPARAM lParam)
 {
     switch (wParam)
     {
-    case PROGRESS_SET_STATUS:
-        SetDlgItemText(IDC_PROGRESS_SECOND, lParam != 0 ? reinterpret_cast<LPCSTR>(lParam) : "");
-        return TRUE;
     case PROGRESS_SET_FIRST_LINE:
-        SetDlgItemText(IDC_PROGRESS_FIRST, lParam != 0 ? reinterpret_cast<LPCSTR>(lParam) : "");
+        ShowLine(IDC_PROGRESS_FIRST, lParam);
         return TRUE;
+    case PROGRESS_SET_STATUS:
     case PROGRESS_SET_RESULT_LINE:
-        SetDlgItemText(IDC_PROGRESS_SECOND, lParam != 0 ? reinterpret_cast<LPCSTR>(lParam) : "");
+        ShowLine(IDC_PROGRESS_SECOND, lParam);
+        return TRUE;
+    case PROGRESS_ASK_CANCELLED:
+        if (lParam != 0 && m_cancelRequested)
+            *reinterpret_cast<int*>(lParam) = 1;
+        return TRUE;
+    case PROGRESS_START:
+        ShowPosition(0.0f);
         return TRUE;
     case PROGRESS_SET_POSITION:
         ShowPosition(static_cast<float>(lParam));
+        return TRUE;
+    case PROGRESS_SET_STEP_SIZE:
+        if (lParam != 0)
+            m_stepSize = *reinterpret_cast<const float*>(lParam);
+        return TRUE;
+    case PROGRESS_STEP:
+        ShowPosition(m_position + m_stepSize);
         return TRUE;
     case PROGRESS_ADVANCE:
         if (lParam != 0)
@@ -69,6 +82,19 @@ LRESULT CCommProgressDlg::OnProgressCommand(WPARAM wParam, LPARAM lParam)
     default:
         return FALSE;
     }
+}
+
+void CCommProgressDlg::ShowLine(int controlId, LPARAM text)
+{
+    SetDlgItemText(controlId, text != 0 ? reinterpret_cast<LPCSTR>(text) : "");
+}
+
+// The operation asks between its steps; the button shows that the request was taken.
+void CCommProgressDlg::OnCancelPressed()
+{
+    m_cancelRequested = true;
+    if (CWnd* button = GetDlgItem(IDC_PROGRESS_CANCEL))
+        button->EnableWindow(FALSE);
 }
 
 // Steps of a fraction of a percent add up before the bar moves.

@@ -1,7 +1,7 @@
-// The progress window of a device operation (dialog 29): a modeless window with the record's title,
-// two lines and a progress bar. Opening it leaves its handle in the CommProgressRecord; the
-// operation then drives it with WM_USER commands (CommProgressRecord.h) and finally closes it,
-// which deletes the object.
+// The progress window of a device operation or a conversion (dialog 29): a modeless window with the
+// record's title, two lines, a progress bar and a Cancel button. Opening it leaves its handle in the
+// CommProgressRecord; the operation then drives it with WM_USER commands (CommProgressRecord.h), asks
+// it whether the user pressed Cancel, and finally closes it, which deletes the object.
 #pragma once
 #include "CDialog.h"
 #include "Contracts/DialogLoader/CommProgressRecord.h"
@@ -19,7 +19,9 @@ protected:
     afx_msg LRESULT OnProgressCommand(WPARAM wParam, LPARAM lParam);
     void OnCancel() override; // Esc does not close it: only the operation does
     void PostNcDestroy() override;
+    afx_msg void OnCancelPressed();
     void ShowPosition(float percent);
+    void ShowLine(int controlId, LPARAM text);
 
     DECLARE_MESSAGE_MAP()
 
@@ -28,4 +30,6 @@ private:
     CString m_firstText;
     CString m_secondText;
     float m_position = 0.0f;
+    float m_stepSize = 0.0f;
+    bool m_cancelRequested = false;
 };

@@ -20,6 +20,21 @@ CString LastComponent(CString folder)
     folder.TrimRight('\\');
     return folder.Mid(folder.ReverseFind('\\') + 1);
 }
+
+// The save-as purposes offer a file name with the model's extension; the project takes the name alone.
+constexpr uint32_t kSaveAsPurpose = 45;
+constexpr uint32_t kConversionSaveAsPurpose = 86;
+
+bool IsSaveAs(uint32_t purpose)
+{
+    return purpose == kSaveAsPurpose || purpose == kConversionSaveAsPurpose;
+}
+
+CString WithoutExtension(const CString& fileName)
+{
+    const int dot = fileName.ReverseFind('.');
+    return dot > 0 ? fileName.Left(dot) : fileName;
+}
 } // namespace
 
 CProjectChooserDlg::CProjectChooserDlg(UserSettingsRecord& record)
@@ -53,6 +68,8 @@ void CProjectChooserDlg::OnOK()
     }
     if (m_folder.Right(1) != "\\")
         m_folder += "\\";
+    if (IsSaveAs(m_record.m_PurposeCode))
+        m_name = WithoutExtension(m_name);
     if (m_name.IsEmpty())
         m_name = LastComponent(m_folder);
 

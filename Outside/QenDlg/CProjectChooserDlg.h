@@ -1,7 +1,8 @@
 // The project chooser (dialog 38) on a UserSettingsRecord: the folder of the project, typed or
 // picked with the shell's folder browser, and the project name. OK fills the chosen working and
 // source folder (with a trailing backslash) and the name; the result kind says 88 when the folder
-// does not exist, so that the caller cannot use the choice.
+// does not exist, so that the caller cannot use the choice. Opened to save as (purposes 45 and 86), it
+// offers the file name with its extension and answers the name without it.
 #pragma once
 #include "CDialog.h"
 #include "Records/Project/UserSettingsRecord.h"

@@ -3,6 +3,8 @@
 #include "CAboutDlg.h"
 #include "CCommProgressDlg.h"
 #include "CCommSummaryDlg.h"
+#include "CConvertProjectConfirmDlg.h"
+#include "CLibraryProjectDlg.h"
 #include "CProjectChooserDlg.h"
 #include "CProjectSummaryDlg.h"
 #include "CRecoveryDlg.h"
@@ -48,6 +50,10 @@ int Dispatch(int code, void* record)
         return RunModal<CTargetSlaveDlg, EthernetSetting>(record);
     case DLG_RECOVERY:
         return RunModal<CRecoveryDlg, UserSettingsRecord>(record);
+    case DLG_SECURITY_ENTRIES:
+        return RunModal<CLibraryProjectDlg, SecurityEntriesRecord>(record);
+    case DLG_CONVERSION_CONFIRMATION:
+        return RunModal<CConvertProjectConfirmDlg, CString>(record);
     default:
         return IDCANCEL;
     }

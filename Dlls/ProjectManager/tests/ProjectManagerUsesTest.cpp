@@ -414,7 +414,7 @@ TEST_F(ProjectManagerUses, SaveProgressLinesGoToTheProgressWindowOnlyWhileOneIsS
         [&lines](UINT message, WPARAM line, LPARAM lParam) -> LRESULT
         {
             if (message == WM_USER)
-                lines.push_back({line, *reinterpret_cast<const CString*>(lParam)});
+                lines.push_back({line, CString(reinterpret_cast<LPCSTR>(lParam))});
             return 1;
         });
     m_window.ShowSaveProgressFile("Base0001.SCR");

@@ -20,6 +20,8 @@
 #include "Records/Project/ProjectSettings.h"
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
+#include "ProjectDatabase.h"
+#include "TempFolder.h"
 
 namespace
 {
@@ -943,3 +945,65 @@ TEST_F(ProjectDatabaseTest, AnAppliedProjectSelectsItsModelAndItsProtocolIsKnown
     EXPECT_EQ(AskWith(WM_PDB_GET_PROTOCOL_MODEL_BYTE, &unknown, &model), 0);
 }
 } // namespace
+
+// The conversion's questions: the extra file's extension by series, the save-as name's text by model,
+// nothing for the model-independent row or an unknown model.
+TEST_F(ProjectDatabaseTest, TheConversionsExtraExtensionAndSaveAsTextFollowTheModel)
+{
+    const struct
+    {
+        int32_t model;
+        const char* extra; // nullptr: no answer
+        const char* saveAs;
+    } cases[] = {
+        {52, "SVL", "SVA"}, {54, "SVL", "SVA"}, {13, "BXL", "BRX"}, {38, "RKL", "RSK"}, {MODEL_NONE, nullptr, nullptr},
+    };
+    for (const auto& c : cases)
+    {
+        Ask(WM_PDB_SET_MODEL, static_cast<WPARAM>(c.model), nullptr);
+        CString extra = "kept";
+        CString saveAs = "kept";
+        EXPECT_EQ(Ask(WM_PDB_GET_EXTRA_FILE_EXTENSION, 0, &extra), c.extra ? 1 : 0) << c.model;
+        EXPECT_EQ(extra, c.extra ? c.extra : "kept") << c.model;
+        EXPECT_EQ(Ask(WM_PDB_GET_SAVE_AS_EXTENSION_TEXT, static_cast<WPARAM>(c.model), &saveAs), c.saveAs ? 1 : 0)
+            << c.model;
+        EXPECT_EQ(saveAs, c.saveAs ? c.saveAs : "kept") << c.model;
+    }
+    // The save-as text is the model's named in wParam, whichever model is current.
+    Ask(WM_PDB_SET_MODEL, 52, nullptr);
+    CString saveAs;
+    EXPECT_EQ(Ask(WM_PDB_GET_SAVE_AS_EXTENSION_TEXT, 16, &saveAs), 1);
+    EXPECT_EQ(saveAs, "CMO");
+    EXPECT_EQ(Ask(WM_PDB_GET_SAVE_AS_EXTENSION_TEXT, 77, &saveAs), 0) << "no such model";
+    EXPECT_EQ(Ask(WM_PDB_GET_SAVE_AS_EXTENSION_TEXT, 52, nullptr), 0);
+    EXPECT_EQ(Ask(WM_PDB_GET_EXTRA_FILE_EXTENSION, 0, nullptr), 0);
+    EXPECT_EQ(Ask(WM_PDB_MUST_CONFIRM_CONVERSION, 0, nullptr), 0);
+}
+
+// A series asks before it converts an older project until the user ticks "do not show this again" in
+// the conversion question, which writes CONVERT_PROJECT 0 into the installation's settings file.
+TEST(ProjectDatabaseConfirmation, AskedUntilTheSettingsFileSaysNotToAskAgain)
+{
+    TempFolder program;
+    ASSERT_TRUE(CreateDirectoryA((program.Path() + "CONFIGURATIONDATA").c_str(), nullptr));
+    const std::string settings = program.Path() + "CONFIGURATIONDATA\\VQ.INI";
+    ProjectDatabase database(program.Path().c_str());
+    const struct
+    {
+        int32_t model;
+        const char* written; // nullptr: no key
+        int32_t asked;
+    } cases[] = {
+        {52, nullptr, 1}, {52, "1", 1}, {52, "0", 0}, {16, "1", 1}, {MODEL_NONE, "1", 0}, {MODEL_NONE, nullptr, 0},
+    };
+    for (const auto& c : cases)
+    {
+        DeleteFileA(settings.c_str());
+        if (c.written != nullptr)
+            WritePrivateProfileStringA("CONFIRMATION_MESSAGE_STATUS", "CONVERT_PROJECT", c.written, settings.c_str());
+        database.SetModel(c.model);
+        int32_t asked = -1;
+        EXPECT_EQ(database.MustConfirmConversion(&asked), 1);
+        EXPECT_EQ(asked, c.asked) << c.model << " " << (c.written ? c.written : "no key");
+    }
+}

@@ -2,6 +2,9 @@
 // "PLUGINS\QenDlg.dll" with the built "PLUGINS\LexiroEn.dll" as the current resource library. Each
 // code opens its template and answers as the test drives it; input is checked before OK.
 #include "CDialog.h"
+#include "CIniFile.h"
+#include "Contracts/DialogLibrary/SecurityEntriesRecord.h"
+#include "Contracts/Hub/HubMessages.h"
 #include "Contracts/DialogLoader/CommProgressRecord.h"
 #include "Records/Communication/CommunicationPortList.h"
 #include "Records/Communication/CommunicationSettings.h"
@@ -14,6 +17,9 @@
 #include "Module.h"
 #include "Records/Project/ProjectOpenRecord.h"
 #include "QenInput.h"
+#include "RecordingWindow.h"
+#include "SlotTable.h"
+#include "SlotTableProcess.h"
 #include "TempFolder.h"
 #include "Records/Values/ThreeTextRecord.h"
 #include "Records/Project/UserSettingsRecord.h"
@@ -68,7 +74,7 @@ protected:
 TEST_F(QenDlgTest, UnknownCodesAndMissingRecordsAnswerCancelWithoutADialog)
 {
     ThreeTextRecord record;
-    for (int code : {0, 2, 12, 34, 101, 9999})
+    for (int code : {0, 2, 12, 33, 101, 9999})
         EXPECT_EQ(Run(code, &record), IDCANCEL) << "code " << code;
     EXPECT_EQ(Run(DLG_ABOUT, nullptr), IDCANCEL);
     EXPECT_TRUE(m_driver.Opened().empty());
@@ -176,14 +182,20 @@ TEST_F(QenDlgTest, TheChooserFillsTheFoldersAndNameAndRefusesAnEmptyFolder)
         std::string chosenFolder;
         std::string chosenName;
         uint32_t resultKind;
+        uint32_t purpose = 0;
     } cases[] = {
         {existing, "", existing + "\\", "Line3", 89},
         {existing + "\\", "Other", existing + "\\", "Other", 89},
         {temp.Path() + "Missing", "New", temp.Path() + "Missing\\", "New", 88},
+        {existing, "Line3.SVA", existing + "\\", "Line3.SVA", 89},
+        // Saving as, the file name offered with the model's extension gives the project's name.
+        {existing, "Line3.SVA", existing + "\\", "Line3", 89, 86},
+        {existing, "Line4.v2.SVA", existing + "\\", "Line4.v2", 89, 45},
     };
     for (const Case& c : cases)
     {
         UserSettingsRecord record;
+        record.m_PurposeCode = c.purpose;
         record.m_InitialFolder = "C:\\";
         std::string shown;
         m_driver.Queue(
@@ -197,7 +209,7 @@ TEST_F(QenDlgTest, TheChooserFillsTheFoldersAndNameAndRefusesAnEmptyFolder)
         EXPECT_EQ(shown, "C:\\");
         EXPECT_STREQ(record.m_WorkingFolder, c.chosenFolder.c_str());
         EXPECT_STREQ(record.m_SourceFolder, c.chosenFolder.c_str());
-        EXPECT_STREQ(record.m_ProjectName, c.chosenName.c_str());
+        EXPECT_STREQ(record.m_ProjectName, c.chosenName.c_str()) << c.name << " purpose " << c.purpose;
         EXPECT_EQ(record.m_ResultKind, c.resultKind) << c.folder;
     }
 
@@ -358,6 +370,163 @@ TEST_F(QenDlgTest, TheProgressWindowStaysOpenAndFollowsItsCommands)
     EXPECT_FALSE(IsWindow(window));
 }
 
+// A conversion's progress: the bar started, steps of a set size, and the user's cancel request, which
+// the window keeps until the conversion asks.
+TEST_F(QenDlgTest, TheProgressWindowStepsBySizeAndReportsTheCancelButton)
+{
+    CommProgressRecord record;
+    ASSERT_EQ(Run(DLG_COMM_PROGRESS, &record), IDOK);
+    HWND window = reinterpret_cast<HWND>(static_cast<uintptr_t>(record.m_Window));
+    HWND bar = GetDlgItem(window, IDC_PROGRESS_BAR);
+    auto position = [bar] { return SendMessageA(bar, PBM_GETPOS, 0, 0); };
+
+    SendMessageA(window, WM_USER, PROGRESS_SET_POSITION, 60);
+    SendMessageA(window, WM_USER, PROGRESS_START, 0);
+    EXPECT_EQ(position(), 0) << "the bar starts from 0";
+    SendMessageA(window, WM_USER, PROGRESS_STEP, 0);
+    EXPECT_EQ(position(), 0) << "no step size yet";
+    float step = 100.0f / 15.0f;
+    SendMessageA(window, WM_USER, PROGRESS_SET_STEP_SIZE, reinterpret_cast<LPARAM>(&step));
+    for (int i = 0; i < 3; ++i)
+        SendMessageA(window, WM_USER, PROGRESS_STEP, 0);
+    EXPECT_EQ(position(), 20) << "three steps of a fifteenth";
+    for (int i = 0; i < 20; ++i)
+        SendMessageA(window, WM_USER, PROGRESS_STEP, 0);
+    EXPECT_EQ(position(), 100) << "the bar stops at its end";
+
+    int cancelled = 0;
+    SendMessageA(window, WM_USER, PROGRESS_ASK_CANCELLED, reinterpret_cast<LPARAM>(&cancelled));
+    EXPECT_EQ(cancelled, 0);
+    SendMessageA(window, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0); // Escape is no cancel request
+    SendMessageA(window, WM_USER, PROGRESS_ASK_CANCELLED, reinterpret_cast<LPARAM>(&cancelled));
+    EXPECT_EQ(cancelled, 0);
+    SendMessageA(window, WM_COMMAND, MAKEWPARAM(IDC_PROGRESS_CANCEL, BN_CLICKED), 0);
+    for (int asked = 0; asked < 2; ++asked)
+    {
+        cancelled = 0;
+        SendMessageA(window, WM_USER, PROGRESS_ASK_CANCELLED, reinterpret_cast<LPARAM>(&cancelled));
+        EXPECT_EQ(cancelled, 1) << "asked " << asked;
+    }
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(window, IDC_PROGRESS_CANCEL)));
+    EXPECT_TRUE(IsWindow(window)) << "only the operation closes it";
+    SendMessageA(window, WM_USER, PROGRESS_CLOSE, 0);
+}
+
+namespace
+{
+// A hub that names a configuration folder, for the dialogs that write the installation's settings.
+class QenDlgWithHub : public QenDlgTest
+{
+protected:
+    void SetUp() override
+    {
+        QenDlgTest::SetUp();
+        ASSERT_TRUE(m_process.IsReady());
+        m_process.Table().RegisterSlot(SLOT_HUB, m_hub.Handle());
+    }
+    void TearDown() override
+    {
+        m_process.Table().RegisterSlot(SLOT_HUB, m_process.HubWindow());
+        QenDlgTest::TearDown();
+    }
+    std::string AskAgainSetting()
+    {
+        char value[16] = {};
+        GetPrivateProfileStringA("CONFIRMATION_MESSAGE_STATUS", "CONVERT_PROJECT", "none", value, sizeof value,
+                                 (m_config.Path() + "VQ.INI").c_str());
+        return value;
+    }
+
+    SlotTableProcess m_process;
+    TempFolder m_config;
+    RecordingWindow m_hub{[this](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+                          {
+                              if (message != WM_HUB_GET_CONFIG_FOLDER)
+                                  return 0;
+                              *reinterpret_cast<CString*>(lParam) = m_config.Path().c_str();
+                              return 1;
+                          }};
+};
+} // namespace
+
+TEST_F(QenDlgWithHub, TheConversionQuestionNotesWhetherToAskAgainOnlyOnOk)
+{
+    CString question = "Convert the project of format 4.4 to format 4.70?";
+    std::string shown;
+    m_driver.Queue(
+        [&shown](CDialog& dialog)
+        {
+            shown = DialogDriver::TextOf(dialog, IDC_CONVERT_MESSAGE);
+            DialogDriver::Press(IDCANCEL)(dialog);
+        });
+    EXPECT_EQ(Run(DLG_CONVERSION_CONFIRMATION, &question), IDCANCEL);
+    EXPECT_EQ(shown, "Convert the project of format 4.4 to format 4.70?");
+    EXPECT_EQ(AskAgainSetting(), "none") << "Cancel writes nothing";
+    EXPECT_EQ(m_hub.Count(WM_HUB_GET_CONFIG_FOLDER), 0);
+
+    struct Case
+    {
+        bool ticked;
+        const char* written;
+    } cases[] = {{true, "0"}, {false, "1"}};
+    for (const Case& c : cases)
+    {
+        m_driver.Queue(
+            [&c](CDialog& dialog)
+            {
+                CheckDlgButton(dialog.GetSafeHwnd(), IDC_CONVERT_DONT_ASK, c.ticked ? BST_CHECKED : BST_UNCHECKED);
+                DialogDriver::Press(IDOK)(dialog);
+            });
+        EXPECT_EQ(Run(DLG_CONVERSION_CONFIRMATION, &question), IDOK);
+        EXPECT_EQ(AskAgainSetting(), c.written) << (c.ticked ? "ticked" : "clear");
+    }
+    // The file is written as plain text: the project database reads the same key back.
+    CIniFile settings((m_config.Path() + "VQ.INI").c_str(), "CONFIRMATION_MESSAGE_STATUS", 0);
+    EXPECT_EQ(settings.GetInt("CONVERT_PROJECT", -1), 1);
+}
+
+TEST_F(QenDlgTest, TheConversionQuestionWithoutAHubStillAnswersOk)
+{
+    CString question = "Convert?";
+    m_driver.Queue(DialogDriver::Press(IDOK));
+    EXPECT_EQ(Run(DLG_CONVERSION_CONFIRMATION, &question), IDOK);
+    EXPECT_EQ(m_driver.Opened(), std::vector<UINT>{IDD_QEN_CONVERT_CONFIRM});
+}
+
+TEST_F(QenDlgTest, TheLibraryProjectDialogShowsTheVersionAndNamesAndAnswersTheChoice)
+{
+    SecurityEntriesRecord record;
+    record.m_Value = 87;
+    record.m_FormatVersion = "4.7000";
+    for (const char* name : {"Operator", "Service"})
+    {
+        IndexedNameSetting entry;
+        entry.m_Name = name;
+        record.m_Entries.Add(entry);
+    }
+    std::string version;
+    std::vector<std::string> names;
+    m_driver.Queue(
+        [&](CDialog& dialog)
+        {
+            version = DialogDriver::TextOf(dialog, IDC_LIBRARY_VERSION);
+            HWND list = dialog.GetDlgItem(IDC_LIBRARY_NAMES)->GetSafeHwnd();
+            for (LRESULT i = 0; i < SendMessageA(list, LB_GETCOUNT, 0, 0); ++i)
+            {
+                char text[64] = {};
+                SendMessageA(list, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text));
+                names.push_back(text);
+            }
+            DialogDriver::Press(IDOK)(dialog);
+        });
+    EXPECT_EQ(Run(DLG_SECURITY_ENTRIES, &record), 1) << "1 uses the project";
+    EXPECT_EQ(version, "4.7000");
+    EXPECT_EQ(names, (std::vector<std::string>{"Operator", "Service"}));
+    m_driver.Queue(DialogDriver::Press(IDCANCEL));
+    EXPECT_EQ(Run(DLG_SECURITY_ENTRIES, &record), 2) << "2 refuses it";
+    EXPECT_EQ(record.m_Entries.GetSize(), 2) << "the record is only read";
+}
+
 TEST_F(QenDlgTest, WithoutItsTemplatesNoDialogOpens)
 {
     AfxSetResourceHandle(nullptr); // the test program holds none of them
@@ -381,7 +550,8 @@ TEST(QenDlgInstallation, TheSettingsFilesNameTheShippedResourceLibraries)
     ASSERT_NE(dialogs, nullptr) << value;
     for (UINT templateId :
          {IDD_QEN_PROJECT_SUMMARY, IDD_QEN_COMM_PROGRESS, IDD_QEN_COMM_SUMMARY, IDD_QEN_PROJECT_CHOOSER,
-          IDD_QEN_ABOUT, IDD_QEN_TARGET_ADDRESS, IDD_QEN_TARGET_SLAVE, IDD_QEN_RECOVERY})
+          IDD_QEN_ABOUT, IDD_QEN_TARGET_ADDRESS, IDD_QEN_TARGET_SLAVE, IDD_QEN_RECOVERY, IDD_QEN_LIBRARY_PROJECT,
+          IDD_QEN_CONVERT_CONFIRM})
         EXPECT_NE(FindResourceA(dialogs, MAKEINTRESOURCEA(templateId), MAKEINTRESOURCEA(5)), nullptr)
             << templateId;
     FreeLibrary(dialogs);

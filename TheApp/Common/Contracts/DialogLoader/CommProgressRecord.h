@@ -15,6 +15,11 @@ constexpr WPARAM PROGRESS_CLOSE = 1036;        // destroys the window
 constexpr WPARAM PROGRESS_SET_FIRST_LINE = 1025;  // lParam LPCSTR: the status line
 constexpr WPARAM PROGRESS_SET_RESULT_LINE = 1026; // lParam LPCSTR: the result line
 constexpr WPARAM PROGRESS_ADVANCE = 1028;         // lParam float*: percent to move the bar on
+// A conversion's commands: the cancel question, the bar started, and steps of a set size.
+constexpr WPARAM PROGRESS_ASK_CANCELLED = 1027; // lParam int*: set to 1 once the user pressed Cancel
+constexpr WPARAM PROGRESS_START = 1030;         // lParam 0: the bar starts from 0
+constexpr WPARAM PROGRESS_SET_STEP_SIZE = 1037; // lParam float*: the percent of one step
+constexpr WPARAM PROGRESS_STEP = 1038;          // lParam 0: the bar moves on by one step
 
 #pragma pack(push, 1)
 
