@@ -44,7 +44,8 @@ private:
     void LoadAt(int index);
     void FreeAt(int index);
 
-    const SeriesTable& m_series;
+    // A copy: a caller may hand in a table made for the call (the lists it points to are static).
+    const SeriesTable m_series;
     CString m_programFolder;
     std::vector<HINSTANCE> m_handles;
     std::vector<bool> m_loadedTemporarily;

@@ -547,7 +547,9 @@ void CProjectManagerWnd::EndApplication(ApplyRun& run)
             progress.Close();
         }
     }
-    else if (m_conversionLoad == 1 && run.caller != nullptr)
+    // A conversion the user declined, or one that failed before it was prepared, is not pending: the
+    // core must not convert a project nobody copied.
+    else if (m_conversionLoad == 1 && run.caller != nullptr && run.ok())
         run.caller->m_ConversionPending = 1;
     if ((failedConversion || m_conversionLoad == 1) && run.caller != nullptr &&
         VersionNumber(m_settings.m_FormatVersionText) >= kFirstTargetFormat)

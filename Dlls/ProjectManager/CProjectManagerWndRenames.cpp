@@ -234,6 +234,9 @@ int CProjectManagerWnd::RenameProjectFilesToName(const CString& oldName)
 int CProjectManagerWnd::RenameLanguageFile(const CString& folder, const CString& oldName)
 {
     CString extension = AskExtension(WM_PDB_GET_EXTRA_FILE_EXTENSION);
+    // Without an extension there is no such file: "<name>." would name whatever "<name>" is.
+    if (extension.IsEmpty())
+        return 1;
     CString from;
     from.Format("%s%s.%s", static_cast<LPCSTR>(folder), static_cast<LPCSTR>(oldName), static_cast<LPCSTR>(extension));
     if (!FileExists(from))

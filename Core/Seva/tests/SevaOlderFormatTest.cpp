@@ -1,0 +1,379 @@
+// A project of an older format opened as the core sends it and converted to the current format, through
+// the installed project manager, serializer and managers, the version serializer of format 4.44 beside
+// the test program and the installed model-independent dialog library, whose dialogs the test answers
+// as a user would. The project database, the hub's folder services, the security, sound and picture
+// components and the string resources are the test's windows.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "CDialog.h"
+#include "ComponentLibraries.h"
+#include "Contracts/DialogLoader/DialogLoaderMessages.h"
+#include "Contracts/Hub/HubLinkMessages.h"
+#include "Contracts/Hub/HubMessages.h"
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Contracts/ResourceLibrary/LexiroIds.h"
+#include "Contracts/Serializer/SerializerMessages.h"
+#include "Contracts/StringResources/StringResourceMessages.h"
+#include "Contracts/StringResources/TextNumbers.h"
+#include "Contracts/UserManager/UserManagerMessages.h"
+#include "DialogDriver.h"
+#include "InstallationFolder.h"
+#include "MessageBoxAnswerer.h"
+#include "Module.h"
+#include "RecordingWindow.h"
+#include "Records/Project/AddressListSetting.h"
+#include "Records/Project/ProjectOpenRecord.h"
+#include "Records/Project/ProjectSettingsBundle.h"
+#include "SlotTable.h"
+#include "TempFolder.h"
+#include "WorkspaceHost.h"
+
+namespace
+{
+const SeriesLibrary kLibraries[] = {
+    {"Seva\\SevaProjectManager.dll", SLOT_PROJECT_MANAGER},
+    {"Seva\\SevaScreenEntities.dll", SLOT_SCREEN_ENTITIES},
+    {"Seva\\SevaSerialization.dll", SLOT_CURRENT_SERIALIZER},
+    {"Seva\\SevaMessageManager.dll", SLOT_MESSAGE_MANAGER},
+    {"Seva\\SevaRepresentationManager.dll", SLOT_REPRESENTATION},
+    {"Seva\\SevaDeviceManager.dll", SLOT_DEVICE_MANAGER},
+    {"Seva\\SevaScriptManager.dll", SLOT_SCRIPT_MANAGER},
+    {"Seva\\SevaProtocolManager.dll", SLOT_PROTOCOL_MANAGER},
+};
+const int32_t kOrder[] = {0, 1, 2, 3, 4, 5, 6, 7};
+constexpr float kOlderFormat = 4.44f;
+constexpr float kCurrentFormat = 4.7f;
+constexpr LRESULT kDeclined = -101;
+constexpr const char* kOlderSerializer = "SevaSerialization_444.dll";
+
+SeriesTable ProjectLibraries()
+{
+    SeriesTable series = {};
+    series.name = "Seva";
+    series.folder = "Seva\\";
+    series.libraries = kLibraries;
+    series.libraryCount = sizeof(kLibraries) / sizeof(kLibraries[0]);
+    series.freeOrder = kOrder;
+    return series;
+}
+
+const std::string& UserProtocolFolder()
+{
+    static TempFolder folder;
+    return folder.Path();
+}
+
+CString& TextOf(LPARAM lParam)
+{
+    return *reinterpret_cast<CString*>(lParam);
+}
+
+// The project database of model 52 with the Modbus TCP device definitions, one extension per file kind,
+// and the format version it writes; it asks before a conversion and names the save-as file "<name>.vqz".
+LRESULT ProjectDatabase(float version, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message)
+    {
+    case WM_PDB_GET_MODEL:
+        *reinterpret_cast<int32_t*>(lParam) = 52;
+        return 1;
+    case WM_PDB_GET_VERSION:
+        *reinterpret_cast<float*>(lParam) = version;
+        return 1;
+    case WM_PDB_MUST_CONFIRM_CONVERSION:
+        *reinterpret_cast<int32_t*>(lParam) = 1;
+        return 1;
+    case WM_PDB_GET_SAVE_AS_EXTENSION_TEXT:
+        if (wParam != 52)
+            return 0;
+        TextOf(lParam) = "vqz";
+        return 1;
+    case WM_PDB_GET_DEVICE_DEFINITION_FILE:
+        TextOf(lParam) = InstalledFile("CONFIGURATIONDATA\\Devices\\ModbusTcp.def").c_str();
+        return 1;
+    case WM_PDB_GET_SCREEN_EXTENSION:
+        TextOf(lParam) = "scr";
+        return 1;
+    case WM_PDB_GET_KIND_TEXT:
+        TextOf(lParam) = "B";
+        return 1;
+    case WM_PDB_GET_PROJECT_EXTENSIONS:
+        reinterpret_cast<CStringArray*>(lParam)->Add("vqz");
+        return 1;
+    case WM_PDB_GET_LANGUAGE_TEXT:
+        if (wParam != 0)
+            return 0;
+        TextOf(lParam) = "Bank0.msg";
+        return 1;
+    case WM_PDB_GET_USER_PROTOCOL_FOLDER:
+        TextOf(lParam) = UserProtocolFolder().c_str();
+        return 1;
+    case WM_PDB_GET_PROTOCOL_FILE_EXTENSION:
+        TextOf(lParam) = "ucp";
+        return 1;
+    case 1028:
+        TextOf(lParam) = "t2f";
+        return 1;
+    case 1030: case 1031: case 1032: case 1036: case 1117: case 1118: case 1127: case 1142:
+    case 1145: case 1433: case 1434: case 1437:
+        TextOf(lParam).Format("x%u", message);
+        return 1;
+    case WM_PDB_GET_EXTRA_FILE_EXTENSION:
+    case WM_PDB_GET_SCREEN_TOTAL_LIMIT:
+    case WM_PDB_GET_PART_TOTAL_LIMIT:
+    case WM_PDB_GET_MEMORY_LIMIT:
+        return 0;
+    }
+    return 1;
+}
+
+LRESULT UnprotectedSecurity(UINT message, WPARAM, LPARAM lParam)
+{
+    if (message == WM_SEC_GET_SECURITY_RECORD)
+        reinterpret_cast<AddressListSetting*>(lParam)->m_field5 = 1;
+    return 1;
+}
+
+// The string resources know the conversion question; other texts stay empty.
+LRESULT ConversionQuestionText(UINT message, WPARAM number, LPARAM lParam)
+{
+    if (message != WM_STR_GET_MESSAGE_TEXT || number != TXT_MSG_CONVERT_TO_VERSION)
+        return 0;
+    TextOf(lParam) = "The project is of format %s. Convert it to format %s?";
+    return 1;
+}
+
+bool Exists(const std::string& path)
+{
+    return ::GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+// The hub's copy of a whole folder, subfolders included.
+bool CopyTree(const std::string& from, const std::string& to)
+{
+    ::CreateDirectoryA(to.c_str(), nullptr);
+    WIN32_FIND_DATAA found;
+    HANDLE search = ::FindFirstFileA((from + "*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return true;
+    bool copied = true;
+    do
+    {
+        const std::string name = found.cFileName;
+        if (name == "." || name == "..")
+            continue;
+        if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+            copied = CopyTree(from + name + "\\", to + name + "\\") && copied;
+        else
+            copied = ::CopyFileA((from + name).c_str(), (to + name).c_str(), FALSE) && copied;
+    } while (::FindNextFileA(search, &found));
+    ::FindClose(search);
+    return copied;
+}
+
+int CountEntries(const std::string& folder)
+{
+    int count = 0;
+    WIN32_FIND_DATAA found;
+    HANDLE search = ::FindFirstFileA((folder + "*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return 0;
+    do
+        count += std::string(found.cFileName) != "." && std::string(found.cFileName) != "..";
+    while (::FindNextFileA(search, &found));
+    ::FindClose(search);
+    return count;
+}
+
+class SevaOlderFormat : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_host.IsReady());
+        m_host.SetHubExtra([this](UINT message, WPARAM wParam, LPARAM lParam) { return AnswerHub(message, wParam, lParam); });
+        m_dialogResources = AfxLoadLibrary(InstalledFile("PLUGINS\\LexiroEn.dll").c_str());
+        m_dialogLibrary = AfxLoadLibrary(InstalledFile("PLUGINS\\QenDlg.dll").c_str());
+        ASSERT_NE(m_dialogResources, nullptr);
+        ASSERT_NE(m_dialogLibrary, nullptr);
+        m_createDialog = reinterpret_cast<CreateVQDlgFunction>(::GetProcAddress(m_dialogLibrary, "CreateVQDlg"));
+        ASSERT_NE(m_createDialog, nullptr);
+        for (auto& [slot, window] : {std::pair<int, RecordingWindow*>{SLOT_PROJECT_DB, &m_database},
+                                     {SLOT_DIALOG_LOADER, &m_loader},
+                                     {SLOT_USER_MANAGER, &m_security},
+                                     {SLOT_SOUND_MANAGER, &m_sounds},
+                                     {SLOT_PICTURE_MANAGER, &m_pictures},
+                                     {SLOT_STRING_RESOURCES, &m_strings}})
+            m_host.Register(slot, *window);
+        m_libraries = std::make_unique<ComponentLibraries>(ProjectLibraries(), InstallationFolder().c_str());
+        ASSERT_TRUE(m_libraries->Load());
+        WriteOlderProject();
+    }
+    void TearDown() override
+    {
+        m_libraries.reset();
+        for (int slot : {SLOT_PROJECT_DB, SLOT_DIALOG_LOADER, SLOT_USER_MANAGER, SLOT_SOUND_MANAGER,
+                         SLOT_PICTURE_MANAGER, SLOT_STRING_RESOURCES})
+            m_host.Process().Table().RegisterSlot(slot, nullptr);
+        AfxFreeLibrary(m_dialogLibrary);
+        AfxFreeLibrary(m_dialogResources);
+    }
+
+    // The hub's answers the conversion needs: not launched by another program, and its folder services.
+    LRESULT AnswerHub(UINT message, WPARAM wParam, LPARAM lParam)
+    {
+        switch (message)
+        {
+        case WM_HUB_IS_LAUNCHED:
+            *reinterpret_cast<int32_t*>(lParam) = 0;
+            return 0;
+        case WM_HUB_COPY_FOLDER:
+            return CopyTree(std::string(TextOf(wParam)), std::string(TextOf(lParam))) ? 1 : 0;
+        case WM_HUB_DELETE_FOLDER:
+            TempFolder::RemoveTree(std::string(TextOf(lParam)));
+            return 1;
+        }
+        return ::SendMessageA(m_host.Process().HubWindow(), message, wParam, lParam);
+    }
+    // The dialog-library loader runs the model-independent dialogs on the current resource library.
+    LRESULT RunDialog(UINT message, WPARAM code, LPARAM record)
+    {
+        if (message != WM_DLGLOADER_RUN_DIALOG)
+            return 0;
+        m_dialogCodes.push_back(static_cast<int>(code));
+        HINSTANCE previous = AfxGetResourceHandle();
+        AfxSetResourceHandle(m_dialogResources);
+        const int answer = m_createDialog(static_cast<int>(code), reinterpret_cast<void*>(record));
+        AfxSetResourceHandle(previous);
+        return answer;
+    }
+
+    LRESULT Send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0)
+    {
+        return SendToSlot(SLOT_PROJECT_MANAGER, message, wParam, lParam);
+    }
+    ProjectOpenRecord OpenRecord() const
+    {
+        ProjectOpenRecord record;
+        record.m_ProjectFolder = m_project.Path().c_str();
+        record.m_ProjectPath = m_project.Path().c_str();
+        record.m_ProjectName = "Line";
+        record.m_ProtocolName = "Modbus TCP";
+        return record;
+    }
+    // A project saved by an editor of format 4.44, whose files carry that version; then closed.
+    void WriteOlderProject()
+    {
+        m_version = kOlderFormat;
+        ProjectOpenRecord record = OpenRecord();
+        record.m_FormatVersionText = "4.4400";
+        ASSERT_EQ(Send(WM_PM_APPLY_PROJECT_SETTINGS, 25, reinterpret_cast<LPARAM>(&record)), 1);
+        Send(WM_PM_SHOW_PROJECT, 0);
+        ASSERT_EQ(Send(WM_PM_SAVE_PROJECT, 0), 1);
+        ASSERT_EQ(Send(WM_PM_CLOSE_PROJECT), 1);
+        ASSERT_EQ(StoredVersion(m_project.Path(), "Line"), "4.4400");
+        m_oldFileCount = CountEntries(m_project.Path());
+        m_version = kCurrentFormat;
+        m_dialogCodes.clear();
+        m_host.Hub().Clear();
+    }
+    // The format version a project's files carry, as the current serializer reads it when a project opens.
+    static std::string StoredVersion(const std::string& folder, const char* name)
+    {
+        ProjectSettingsBundle bundle;
+        bundle.m_Settings.m_ProjectFolder = folder.c_str();
+        bundle.m_Settings.m_ProjectName = name;
+        if (SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_READ_TRANSFER_PROJECT, 0, reinterpret_cast<LPARAM>(&bundle)) != 1)
+            return "unreadable";
+        return std::string(bundle.m_Settings.m_FormatVersionText);
+    }
+    static int OlderSerializerServed(UINT request)
+    {
+        HMODULE library = ::GetModuleHandleA(kOlderSerializer);
+        if (library == nullptr)
+            return -1;
+        auto served = reinterpret_cast<int (*)(UINT)>(::GetProcAddress(library, "ServedRequests"));
+        return served != nullptr ? served(request) : -1;
+    }
+
+    WorkspaceHost m_host;
+    TempFolder m_project;
+    TempFolder m_target;
+    float m_version = kCurrentFormat;
+    int m_oldFileCount = 0;
+    RecordingWindow m_database{[this](UINT message, WPARAM wParam, LPARAM lParam)
+                               { return ProjectDatabase(m_version, message, wParam, lParam); }};
+    RecordingWindow m_loader{[this](UINT message, WPARAM code, LPARAM record) { return RunDialog(message, code, record); }};
+    RecordingWindow m_security{&UnprotectedSecurity};
+    RecordingWindow m_sounds{[](UINT, WPARAM, LPARAM) -> LRESULT { return 1; }};
+    RecordingWindow m_pictures{[](UINT, WPARAM, LPARAM) -> LRESULT { return 1; }};
+    RecordingWindow m_strings{&ConversionQuestionText};
+    HINSTANCE m_dialogResources = nullptr;
+    HINSTANCE m_dialogLibrary = nullptr;
+    CreateVQDlgFunction m_createDialog = nullptr;
+    std::vector<int> m_dialogCodes;
+    std::unique_ptr<ComponentLibraries> m_libraries;
+    DialogDriver m_dialogs;
+    MessageBoxAnswerer m_boxes;
+};
+} // namespace
+
+TEST_F(SevaOlderFormat, AnOlderProjectIsConvertedIntoTheChosenFolderAndTheOldFilesStay)
+{
+    std::string question;
+    m_dialogs.Queue(
+        [&question](CDialog& dialog)
+        {
+            question = DialogDriver::TextOf(dialog, IDC_CONVERT_MESSAGE);
+            DialogDriver::Press(IDOK)(dialog);
+        });
+    std::string offeredName;
+    const std::string chosen = m_target.Path() + "Converted";
+    m_dialogs.Queue(
+        [&offeredName, chosen](CDialog& dialog)
+        {
+            offeredName = DialogDriver::TextOf(dialog, IDC_CHOOSER_NAME);
+            DialogDriver::FillAndPress({{IDC_CHOOSER_FOLDER, chosen}, {IDC_CHOOSER_NAME, "Line2.vqz"}}, IDOK)(dialog);
+        });
+
+    ProjectOpenRecord record = OpenRecord();
+    ASSERT_EQ(Send(WM_PM_APPLY_PROJECT_SETTINGS, 26, reinterpret_cast<LPARAM>(&record)), 1);
+    EXPECT_EQ(m_dialogCodes, (std::vector<int>{DLG_CONVERSION_CONFIRMATION, DLG_PROJECT_CHOOSER, DLG_COMM_PROGRESS}));
+    EXPECT_EQ(question, "The project is of format 4.44. Convert it to format 4.70?");
+    EXPECT_EQ(offeredName, "Line.vqz") << "the old name with the model's save-as text";
+    EXPECT_EQ(record.m_ConversionPending, 1u);
+    EXPECT_GT(OlderSerializerServed(WM_SER_READ_PROJECT_SETTINGS), 0) << "read through the version serializer";
+
+    Send(WM_PM_SHOW_PROJECT, 0);
+    ASSERT_EQ(Send(WM_PM_CONVERT_PROJECT_FORMAT, 0, reinterpret_cast<LPARAM>(&record)), 1);
+    EXPECT_EQ(::GetModuleHandleA(kOlderSerializer), nullptr) << "the version serializer is freed";
+    EXPECT_EQ(record.m_ConversionPending, 0u);
+    EXPECT_EQ(record.m_FormatVersionText, "4.7000") << "the current version, as the save wrote it";
+    EXPECT_EQ(record.m_ProjectName, "Line2");
+    EXPECT_EQ(record.m_ProjectPath, (chosen + "\\").c_str());
+
+    const std::string working(record.m_ProjectFolder);
+    EXPECT_EQ(working.rfind(m_host.TempFolderPath(), 0), 0u) << "a working folder of the hub's: " << working;
+    EXPECT_EQ(StoredVersion(working, "Line2"), "4.7000") << "the converted project is of the current format";
+    EXPECT_TRUE(Exists(chosen + "\\Line2.vqz")) << "the packed project in the chosen folder";
+    EXPECT_EQ(StoredVersion(m_project.Path(), "Line"), "4.4400") << "the old project is not changed";
+    EXPECT_EQ(CountEntries(m_project.Path()), m_oldFileCount) << "and keeps its files";
+}
+
+TEST_F(SevaOlderFormat, ADeclinedConversionAnswersMinus101AndCopiesNothing)
+{
+    m_dialogs.Queue(DialogDriver::Press(IDCANCEL));
+    ProjectOpenRecord record = OpenRecord();
+    EXPECT_EQ(Send(WM_PM_APPLY_PROJECT_SETTINGS, 26, reinterpret_cast<LPARAM>(&record)), kDeclined);
+    EXPECT_EQ(m_dialogCodes, std::vector<int>{DLG_CONVERSION_CONFIRMATION}) << "no save-as, no progress";
+    EXPECT_EQ(m_host.Hub().Count(WM_HUB_COPY_FOLDER), 0);
+    EXPECT_EQ(CountEntries(m_host.TempFolderPath()), 0) << "no working folder";
+    EXPECT_EQ(record.m_ConversionPending, 0u);
+    EXPECT_EQ(StoredVersion(m_project.Path(), "Line"), "4.4400");
+    EXPECT_EQ(CountEntries(m_project.Path()), m_oldFileCount);
+}
