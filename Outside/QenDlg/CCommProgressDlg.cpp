@@ -56,6 +56,7 @@ LRESULT CCommProgressDlg::OnProgressCommand(WPARAM wParam, LPARAM lParam)
         ShowLine(IDC_PROGRESS_SECOND, lParam);
         return TRUE;
     case PROGRESS_ASK_CANCELLED:
+        ShowCancelButton();
         if (lParam != 0 && m_cancelRequested)
             *reinterpret_cast<int*>(lParam) = 1;
         return TRUE;
@@ -87,6 +88,13 @@ LRESULT CCommProgressDlg::OnProgressCommand(WPARAM wParam, LPARAM lParam)
 void CCommProgressDlg::ShowLine(int controlId, LPARAM text)
 {
     SetDlgItemText(controlId, text != 0 ? reinterpret_cast<LPCSTR>(text) : "");
+}
+
+// Only an operation that asks can be cancelled: the button shows from its first question on.
+void CCommProgressDlg::ShowCancelButton()
+{
+    if (CWnd* button = GetDlgItem(IDC_PROGRESS_CANCEL))
+        button->ShowWindow(SW_SHOW);
 }
 
 // The operation asks between its steps; the button shows that the request was taken.

@@ -1,5 +1,5 @@
 // The progress window of a device operation or a conversion (dialog 29): a modeless window with the
-// record's title, two lines, a progress bar and a Cancel button. Opening it leaves its handle in the
+// record's title, two lines, a progress bar and, once the operation asks for it, a Cancel button. Opening it leaves its handle in the
 // CommProgressRecord; the operation then drives it with WM_USER commands (CommProgressRecord.h), asks
 // it whether the user pressed Cancel, and finally closes it, which deletes the object.
 #pragma once
@@ -20,6 +20,7 @@ protected:
     void OnCancel() override; // Esc does not close it: only the operation does
     void PostNcDestroy() override;
     afx_msg void OnCancelPressed();
+    void ShowCancelButton();
     void ShowPosition(float percent);
     void ShowLine(int controlId, LPARAM text);
 

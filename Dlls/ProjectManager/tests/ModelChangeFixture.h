@@ -62,6 +62,8 @@ protected:
             {
                 if (command == 1037)
                     m_stepSizes.push_back(*reinterpret_cast<const float*>(value));
+                if (command == 1025 || command == 1026) // the window reads character strings
+                    m_progressLines.push_back(reinterpret_cast<LPCSTR>(value));
                 return 1;
             });
         m_database.SetScript([this](UINT message, WPARAM wParam, LPARAM lParam)
@@ -181,6 +183,7 @@ protected:
         m_core;
     MessageBoxAnswerer m_boxes;
     std::vector<float> m_stepSizes;
+    std::vector<std::string> m_progressLines;
     int32_t m_unresolvedTags = 0;
     LRESULT m_openAnswer = 1;
     LRESULT m_stationDefaultsAnswer = 1;

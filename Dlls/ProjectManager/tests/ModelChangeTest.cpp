@@ -42,6 +42,9 @@ TEST_F(ModelChange, StationsOfALinkSwitchedOffAreCheckedInScopeSixAndEverythingI
     EXPECT_EQ(m_window.IsProjectModified(), 1);
 
     EXPECT_EQ(m_stepSizes, std::vector<float>{100.0f}) << "no screens: one step of 100";
+    ASSERT_GE(m_progressLines.size(), 2u);
+    EXPECT_EQ(m_progressLines[0], "Converting " + std::string(m_window.Settings().m_ProjectName));
+    EXPECT_EQ(m_progressLines[1], "text 120");
     const std::vector<WPARAM> commands = m_progress.WParamsOf(WM_USER);
     ASSERT_GE(commands.size(), 2u);
     EXPECT_EQ(std::vector<WPARAM>(commands.end() - 2, commands.end()), (std::vector<WPARAM>{1031, 1036}));

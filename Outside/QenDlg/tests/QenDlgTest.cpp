@@ -394,9 +394,12 @@ TEST_F(QenDlgTest, TheProgressWindowStepsBySizeAndReportsTheCancelButton)
         SendMessageA(window, WM_USER, PROGRESS_STEP, 0);
     EXPECT_EQ(position(), 100) << "the bar stops at its end";
 
+    HWND cancel = GetDlgItem(window, IDC_PROGRESS_CANCEL);
+    EXPECT_FALSE(IsWindowVisible(cancel)) << "an operation that never asks cannot be cancelled";
     int cancelled = 0;
     SendMessageA(window, WM_USER, PROGRESS_ASK_CANCELLED, reinterpret_cast<LPARAM>(&cancelled));
     EXPECT_EQ(cancelled, 0);
+    EXPECT_TRUE(IsWindowVisible(cancel));
     SendMessageA(window, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0); // Escape is no cancel request
     SendMessageA(window, WM_USER, PROGRESS_ASK_CANCELLED, reinterpret_cast<LPARAM>(&cancelled));
     EXPECT_EQ(cancelled, 0);
@@ -407,7 +410,7 @@ TEST_F(QenDlgTest, TheProgressWindowStepsBySizeAndReportsTheCancelButton)
         SendMessageA(window, WM_USER, PROGRESS_ASK_CANCELLED, reinterpret_cast<LPARAM>(&cancelled));
         EXPECT_EQ(cancelled, 1) << "asked " << asked;
     }
-    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(window, IDC_PROGRESS_CANCEL)));
+    EXPECT_FALSE(IsWindowEnabled(cancel));
     EXPECT_TRUE(IsWindow(window)) << "only the operation closes it";
     SendMessageA(window, WM_USER, PROGRESS_CLOSE, 0);
 }
