@@ -401,6 +401,7 @@ protected:
     void TellModifiedState(ApplyRun& run);
     void RunSecurityDialog(ApplyRun& run);
     void EndApplication(ApplyRun& run);
+    void EndFailedConversion(ApplyRun& run);
     void ReregisterConvertedUses();
     void CancelCheck(ApplyRun& run);
     void ShowApplyStatus(const ApplyRun& run, int text) const;

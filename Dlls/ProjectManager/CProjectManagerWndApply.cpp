@@ -536,16 +536,7 @@ void CProjectManagerWnd::EndApplication(ApplyRun& run)
     if (failedConversion)
     {
         RemoveUnpackedCopy(m_settings);
-        if (run.r == kCancelled)
-        {
-            CString cancelled;
-            CString failed;
-            FetchUiText(TXT_UI_CONVERSION_CANCELLED, cancelled);
-            FetchUiText(TXT_UI_SCREEN_FAILED, failed);
-            ConversionProgress progress(m_progressWindow);
-            progress.Show(cancelled, failed);
-            progress.Close();
-        }
+        EndFailedConversion(run);
     }
     // A conversion the user declined, or one that failed before it was prepared, is not pending: the
     // core must not convert a project nobody copied.
@@ -573,6 +564,28 @@ void CProjectManagerWnd::EndApplication(ApplyRun& run)
     if (m_settings.m_ProtocolName.CompareNoCase(kRocProtocol) == 0)
         m_settings.m_TagProtocolKind = kRocTagKind;
     m_conversionLoad = 0;
+}
+
+// A conversion that stops during the open leaves nothing behind: its progress window closes (with the
+// cancel texts when the user cancelled), its version serializer goes and the caller's record carries
+// no pending conversion, so that no conversion follows.
+void CProjectManagerWnd::EndFailedConversion(ApplyRun& run)
+{
+    ConversionProgress progress(m_progressWindow);
+    if (run.r == kCancelled)
+    {
+        CString cancelled;
+        CString failed;
+        FetchUiText(TXT_UI_CONVERSION_CANCELLED, cancelled);
+        FetchUiText(TXT_UI_SCREEN_FAILED, failed);
+        progress.Show(cancelled, failed);
+    }
+    progress.Close();
+    m_progressWindow = nullptr;
+    FreeVersionSerializer();
+    m_settings.m_ConversionPending = 0;
+    if (run.caller != nullptr)
+        run.caller->m_ConversionPending = 0;
 }
 
 // A project read from an older format registers its uses once, each compared with itself.

@@ -29,6 +29,7 @@
 #include "Records/Project/AddressListSetting.h"
 #include "Records/Project/ProjectOpenRecord.h"
 #include "Records/Project/ProjectSettingsBundle.h"
+#include "Records/Project/UserSettingsRecord.h"
 #include "SlotTable.h"
 #include "TempFolder.h"
 #include "WorkspaceHost.h"
@@ -246,6 +247,8 @@ protected:
         if (message != WM_DLGLOADER_RUN_DIALOG)
             return 0;
         m_dialogCodes.push_back(static_cast<int>(code));
+        if (code == DLG_PROJECT_CHOOSER)
+            m_saveAsPurpose = reinterpret_cast<const UserSettingsRecord*>(record)->m_PurposeCode;
         HINSTANCE previous = AfxGetResourceHandle();
         AfxSetResourceHandle(m_dialogResources);
         const int answer = m_createDialog(static_cast<int>(code), reinterpret_cast<void*>(record));
@@ -317,6 +320,7 @@ protected:
     HINSTANCE m_dialogLibrary = nullptr;
     CreateVQDlgFunction m_createDialog = nullptr;
     std::vector<int> m_dialogCodes;
+    uint32_t m_saveAsPurpose = 0;
     std::unique_ptr<ComponentLibraries> m_libraries;
     DialogDriver m_dialogs;
     MessageBoxAnswerer m_boxes;
@@ -346,6 +350,7 @@ TEST_F(SevaOlderFormat, AnOlderProjectIsConvertedIntoTheChosenFolderAndTheOldFil
     EXPECT_EQ(m_dialogCodes, (std::vector<int>{DLG_CONVERSION_CONFIRMATION, DLG_PROJECT_CHOOSER, DLG_COMM_PROGRESS}));
     EXPECT_EQ(question, "The project is of format 4.44. Convert it to format 4.70?");
     EXPECT_EQ(offeredName, "Line.vqz") << "the old name with the model's save-as text";
+    EXPECT_EQ(m_saveAsPurpose, 86u) << "the conversion's save-as";
     EXPECT_EQ(record.m_ConversionPending, 1u);
     EXPECT_GT(OlderSerializerServed(WM_SER_READ_PROJECT_SETTINGS), 0) << "read through the version serializer";
 
@@ -374,6 +379,25 @@ TEST_F(SevaOlderFormat, ADeclinedConversionAnswersMinus101AndCopiesNothing)
     EXPECT_EQ(m_host.Hub().Count(WM_HUB_COPY_FOLDER), 0);
     EXPECT_EQ(CountEntries(m_host.TempFolderPath()), 0) << "no working folder";
     EXPECT_EQ(record.m_ConversionPending, 0u);
+    EXPECT_EQ(StoredVersion(m_project.Path(), "Line"), "4.4400");
+    EXPECT_EQ(CountEntries(m_project.Path()), m_oldFileCount);
+}
+
+// The user presses Cancel in the progress window as soon as it shows: the open stops at the next
+// question, and only the working copy goes.
+TEST_F(SevaOlderFormat, ACancelInTheProgressWindowStopsTheOpenAndRemovesTheWorkingCopy)
+{
+    m_dialogs.Queue(DialogDriver::Press(IDOK));
+    m_dialogs.Queue(DialogDriver::FillAndPress({{IDC_CHOOSER_FOLDER, m_target.Path() + "Converted"}}, IDOK));
+    m_dialogs.Queue([](CDialog& progress)
+                    { progress.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_PROGRESS_CANCEL, BN_CLICKED), 0); });
+    ProjectOpenRecord record = OpenRecord();
+    EXPECT_EQ(Send(WM_PM_APPLY_PROJECT_SETTINGS, 26, reinterpret_cast<LPARAM>(&record)), kDeclined);
+    EXPECT_EQ(m_dialogCodes, (std::vector<int>{DLG_CONVERSION_CONFIRMATION, DLG_PROJECT_CHOOSER, DLG_COMM_PROGRESS}));
+    EXPECT_EQ(m_host.Hub().Count(WM_HUB_COPY_FOLDER), 1) << "the copy was made";
+    EXPECT_EQ(CountEntries(m_host.TempFolderPath()), 0) << "and removed again";
+    EXPECT_EQ(record.m_ConversionPending, 0u) << "no conversion follows";
+    EXPECT_EQ(::GetModuleHandleA(kOlderSerializer), nullptr) << "the version serializer is freed";
     EXPECT_EQ(StoredVersion(m_project.Path(), "Line"), "4.4400");
     EXPECT_EQ(CountEntries(m_project.Path()), m_oldFileCount);
 }

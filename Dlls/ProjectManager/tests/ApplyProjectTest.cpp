@@ -469,3 +469,19 @@ TEST_F(OlderProject, ACancelledConversionRemovesOnlyTheEditorsWorkingCopy)
     EXPECT_NE(::GetFileAttributesA(m_project.Path().c_str()), INVALID_FILE_ATTRIBUTES);
 }
 } // namespace
+
+namespace
+{
+// A conversion whose older project fails to read leaves nothing pending: its progress window closes,
+// its version serializer goes and the caller is not told to convert.
+TEST_F(OlderProject, AFailedReadClosesTheProgressAndLeavesNoConversionPending)
+{
+    m_answers[{SLOT_SERIALIZER, WM_SER_LOAD_PROJECT_FILE}] = 0;
+    EXPECT_EQ(Apply(26), 0);
+    ASSERT_FALSE(m_progressCommands.empty());
+    EXPECT_EQ(m_progressCommands.back(), 1036u) << "closed";
+    EXPECT_EQ(m_record.m_ConversionPending, 0u);
+    EXPECT_EQ(m_window.Settings().m_ConversionPending, 0u);
+    EXPECT_FALSE(m_window.HasVersionSerializer());
+}
+} // namespace
