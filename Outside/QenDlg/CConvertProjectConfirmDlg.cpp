@@ -9,12 +9,20 @@ namespace
 {
 constexpr LPCSTR kSection = "CONFIRMATION_MESSAGE_STATUS";
 constexpr LPCSTR kKey = "CONVERT_PROJECT";
+constexpr DWORD kHelpContext = 204649;
+constexpr WPARAM kHelpTopic = 1;
 } // namespace
 
 CConvertProjectConfirmDlg::CConvertProjectConfirmDlg(const CString& message)
     : CDialog(IDD_QEN_CONVERT_CONFIRM), m_message(message)
 {
 }
+
+// clang-format off
+BEGIN_MESSAGE_MAP(CConvertProjectConfirmDlg, CDialog)
+    ON_COMMAND(IDC_CONVERT_HELP, OnHelpButton)
+END_MESSAGE_MAP()
+// clang-format on
 
 BOOL CConvertProjectConfirmDlg::OnInitDialog()
 {
@@ -41,4 +49,15 @@ void CConvertProjectConfirmDlg::WriteAskAgain(int askAgain) const
         folder += "\\";
     CIniFile settings(folder + "VQ.INI", kSection, 0);
     settings.WriteInt(kKey, askAgain);
+}
+
+void CConvertProjectConfirmDlg::OnHelpButton()
+{
+    HELPINFO help = {};
+    help.cbSize = sizeof(help);
+    help.iContextType = HELPINFO_WINDOW;
+    help.iCtrlId = ::GetDlgCtrlID(m_hWnd);
+    help.hItemHandle = m_hWnd;
+    help.dwContextId = kHelpContext;
+    SendToSlot(SLOT_HUB, WM_HUB_SHOW_HELP, kHelpTopic, reinterpret_cast<LPARAM>(&help));
 }

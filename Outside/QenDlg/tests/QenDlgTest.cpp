@@ -452,7 +452,7 @@ protected:
 };
 } // namespace
 
-TEST_F(QenDlgWithHub, TheConversionQuestionNotesWhetherToAskAgainOnlyOnOk)
+TEST_F(QenDlgWithHub, TheConversionQuestionNotesWhetherToAskAgainOnlyOnOkAndOpensItsHelp)
 {
     CString question = "Convert the project of format 4.4 to format 4.70?";
     std::string shown;
@@ -483,6 +483,35 @@ TEST_F(QenDlgWithHub, TheConversionQuestionNotesWhetherToAskAgainOnlyOnOk)
         EXPECT_EQ(Run(DLG_CONVERSION_CONFIRMATION, &question), IDOK);
         EXPECT_EQ(AskAgainSetting(), c.written) << (c.ticked ? "ticked" : "clear");
     }
+    // Help asks the hub for the conversion's topic and leaves the question open.
+    HELPINFO help = {};
+    HWND dialogWindow = nullptr;
+    m_hub.SetScript(
+        [this, &help](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+        {
+            if (message == WM_HUB_SHOW_HELP)
+                help = *reinterpret_cast<const HELPINFO*>(lParam);
+            if (message != WM_HUB_GET_CONFIG_FOLDER)
+                return 1;
+            *reinterpret_cast<CString*>(lParam) = m_config.Path().c_str();
+            return 1;
+        });
+    m_driver.Queue(
+        [&dialogWindow](CDialog& dialog)
+        {
+            dialogWindow = dialog.GetSafeHwnd();
+            dialog.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_CONVERT_HELP, BN_CLICKED), 0);
+            DialogDriver::Press(IDCANCEL)(dialog);
+        });
+    EXPECT_EQ(Run(DLG_CONVERSION_CONFIRMATION, &question), IDCANCEL);
+    EXPECT_EQ(m_hub.WParamsOf(WM_HUB_SHOW_HELP), std::vector<WPARAM>{1});
+    EXPECT_EQ(help.cbSize, 28u);
+    EXPECT_EQ(help.iContextType, HELPINFO_WINDOW);
+    EXPECT_EQ(help.hItemHandle, dialogWindow);
+    EXPECT_EQ(help.dwContextId, 204649u);
+    EXPECT_EQ(help.MousePos.x, 0);
+    EXPECT_EQ(help.MousePos.y, 0);
+
     // The file is written as plain text: the project database reads the same key back.
     CIniFile settings((m_config.Path() + "VQ.INI").c_str(), "CONFIRMATION_MESSAGE_STATUS", 0);
     EXPECT_EQ(settings.GetInt("CONVERT_PROJECT", -1), 1);
