@@ -14,6 +14,8 @@ class ComponentLibraries
 public:
     // construction: nothing is loaded yet; the folder ends with a backslash.
     ComponentLibraries(const SeriesTable& series, const CString& programFolder);
+    // The table is kept by reference until the libraries are freed: a temporary one would be gone.
+    ComponentLibraries(SeriesTable&&, const CString&) = delete;
     ~ComponentLibraries();
     ComponentLibraries(const ComponentLibraries&) = delete;
     ComponentLibraries& operator=(const ComponentLibraries&) = delete;

@@ -15,6 +15,7 @@
 #include "InstallationFolder.h"
 #include "RecordingWindow.h"
 #include "Records/Project/ProjectSettings.h"
+#include "SevaProjectLibraries.h"
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
 #include "TempFolder.h"
@@ -27,15 +28,11 @@ const SeriesLibrary kLibraries[] = {
 };
 const int32_t kOrder[] = {0, 1};
 
-SeriesTable DeviceManagerAndSerializer()
+// Kept for the whole run: the component loader holds the table by reference.
+const SeriesTable& DeviceManagerAndSerializer()
 {
-    SeriesTable series = {};
-    series.name = "Seva";
-    series.folder = "Seva\\";
-    series.libraries = kLibraries;
-    series.libraryCount = 2;
-    series.freeOrder = kOrder;
-    return series;
+    static const SeriesTable kSeries = SevaProjectTest::SevaSeries(kLibraries, kOrder);
+    return kSeries;
 }
 
 // The project manager of a native-tag project "Line" in the folder, host numbers written before tags.

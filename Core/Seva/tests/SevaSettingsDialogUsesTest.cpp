@@ -17,6 +17,7 @@
 #include "RecordingWindow.h"
 #include "Records/Monitor/MonitorAddressMap.h"
 #include "Records/Project/OptionsSetting.h"
+#include "SevaProjectLibraries.h"
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
 
@@ -30,15 +31,11 @@ const int32_t kOrder[] = {1, 0};
 constexpr WPARAM kPotentiometerDialog = 131;
 constexpr uint32_t kPotentiometerUses = 13;
 
-SeriesTable DeviceAndProjectManagers()
+// Kept for the whole run: the component loader holds the table by reference.
+const SeriesTable& DeviceAndProjectManagers()
 {
-    SeriesTable series = {};
-    series.name = "Seva";
-    series.folder = "Seva\\";
-    series.libraries = kLibraries;
-    series.libraryCount = 2;
-    series.freeOrder = kOrder;
-    return series;
+    static const SeriesTable kSeries = SevaProjectTest::SevaSeries(kLibraries, kOrder);
+    return kSeries;
 }
 
 AddressHandle Register(const char* text)
