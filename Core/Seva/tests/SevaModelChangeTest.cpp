@@ -1,13 +1,16 @@
 // A project brought to a changed panel model or protocol as the hub sends it, through the installed
 // project manager, serializer, device manager and the managers beside them: a new project is saved,
 // the hub copies its folder, opens the copy under the new record and sends the last request of its
-// conversion (1039 for a copy under a changed protocol, 1036 for a model conversion). The old project's
-// folder must come out of both byte for byte as it was.
+// conversion (1039 for a copy under a changed protocol, 1036, 1070 and 1071 for a conversion to another
+// model, another kind or a kind of the same series). The old project's folder must come out of each
+// byte for byte as it was.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
+#include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
@@ -19,6 +22,8 @@
 namespace
 {
 using namespace SevaProjectTest;
+
+constexpr WPARAM kScreenPropertiesSheet = 21; // the new screen a converted project without screens offers
 
 class SevaModelChange : public SevaProjectSequence
 {
@@ -60,6 +65,21 @@ protected:
         TextEntryListRecord devices;
         SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_LIST_DEVICES, 0, reinterpret_cast<LPARAM>(&devices));
         return devices.m_Entries.GetSize();
+    }
+    // The source series' serializer, which the hub made claim the current-owner slot: here the current
+    // format's, whose read of the old project gives a protocol code of its own.
+    void ClaimCurrentOwner()
+    {
+        const HWND serializer = GetSlotWindow(SLOT_CURRENT_SERIALIZER);
+        m_currentOwner = std::make_unique<RecordingWindow>(
+            [serializer](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+            {
+                const LRESULT answer = ::SendMessageA(serializer, message, wParam, lParam);
+                if (message == WM_SER_LOAD_PROJECT_FILE && answer == 1)
+                    reinterpret_cast<ProjectSettingsBundle*>(lParam)->m_Settings.m_HostProtocolCode = 7;
+                return answer;
+            });
+        m_process.Table().RegisterSlot(SLOT_CURRENT_OWNER, m_currentOwner->Handle());
     }
     std::string NewFile(const std::string& name) const { return WithSlash(m_new.m_ProjectFolder) + name; }
     void ExpectOldProjectUntouched()
@@ -119,18 +139,7 @@ TEST_F(SevaModelChange, AModelConversionCarriesOverWhatTheSourceSeriesReadAndEnd
 {
     OpenHubCopy(true);
     ASSERT_FALSE(HasFatalFailure());
-    // The source series' serializer, which the hub made claim the current-owner slot: here the current
-    // format's, whose read of the old project gives a protocol code of its own.
-    const HWND serializer = GetSlotWindow(SLOT_CURRENT_SERIALIZER);
-    m_currentOwner = std::make_unique<RecordingWindow>(
-        [serializer](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
-        {
-            const LRESULT answer = ::SendMessageA(serializer, message, wParam, lParam);
-            if (message == WM_SER_LOAD_PROJECT_FILE && answer == 1)
-                reinterpret_cast<ProjectSettingsBundle*>(lParam)->m_Settings.m_HostProtocolCode = 7;
-            return answer;
-        });
-    m_process.Table().RegisterSlot(SLOT_CURRENT_OWNER, m_currentOwner->Handle());
+    ClaimCurrentOwner();
     m_old.m_ModelCode = 19; // an older series' model, whose projects keep a sound folder
     m_new.m_ModelCode = 54;
 
@@ -148,6 +157,66 @@ TEST_F(SevaModelChange, AModelConversionCarriesOverWhatTheSourceSeriesReadAndEnd
     EXPECT_TRUE(Exists(NewFile("LineNew.t2f"))) << "the converted files carry the new name";
     EXPECT_FALSE(Exists(NewFile("Line.t2f")));
     EXPECT_TRUE(Exists(NewFile("SLIB"))) << "the sound folder of a project from an older series";
+    EXPECT_EQ(Modified(), 1);
+    ExpectOldProjectUntouched();
+}
+
+TEST_F(SevaModelChange, ACopyConversionRenamesTheCopyAndKeepsTheNewProjectsCommunicationSettings)
+{
+    m_old.m_HostTexts[0].m_Text = "10.0.0.7";
+    m_new.m_HostTexts[0].m_Text = "10.0.0.9"; // the new record's, written before the copy's files are read
+    OpenHubCopy(false);
+    ASSERT_FALSE(HasFatalFailure());
+
+    EXPECT_EQ(Send(WM_PM_COMPLETE_COPY_CONVERSION, reinterpret_cast<WPARAM>(&m_old),
+                   reinterpret_cast<LPARAM>(&m_new)),
+              1);
+
+    EXPECT_TRUE(Exists(NewFile("LineNew.t2f")));
+    EXPECT_FALSE(Exists(NewFile("Line.t2f")));
+    EXPECT_EQ(DeviceCount(), 8) << "the protocol's device types";
+    const ProjectSettings converted = Settings();
+    EXPECT_EQ(converted.m_ProjectName, "LineNew");
+    EXPECT_EQ(converted.m_HostTexts[0].m_Text, "10.0.0.9");
+    EXPECT_EQ(Modified(), 1);
+    ExpectOldProjectUntouched();
+    ExpectNoMessageBox();
+}
+
+TEST_F(SevaModelChange, AKindConversionReadsTheOldSettingsAndClearsTheStationsOfAProtocolWithoutDefaults)
+{
+    m_old.m_HostTexts[0].m_Text = "10.0.0.7";
+    OpenHubCopy(true);
+    ASSERT_FALSE(HasFatalFailure());
+    ClaimCurrentOwner();
+    m_database.SetScript(
+        [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+        {
+            if (message == WM_PDB_GET_HOST_TEXT)
+                return 0; // the protocol has no station defaults
+            return ProjectDatabase(m_userProtocols.Path(), message, wParam, lParam);
+        });
+
+    // The user's dialogs: the new screen's sheet is cancelled.
+    RecordingWindow dialogs;
+    m_process.Table().RegisterSlot(SLOT_DIALOG_LOADER, dialogs.Handle());
+
+    const LRESULT converted = Send(WM_PM_COMPLETE_KIND_CONVERSION, reinterpret_cast<WPARAM>(&m_old),
+                                   reinterpret_cast<LPARAM>(&m_new));
+
+    EXPECT_EQ(dialogs.WParamsOf(WM_DLGLOADER_RUN_DIALOG), std::vector<WPARAM>{kScreenPropertiesSheet})
+        << "the conversion ends with the screen list's offer of a first screen";
+    EXPECT_EQ(converted, 0) << "the answer of that last step";
+
+    EXPECT_EQ(m_currentOwner->Count(WM_SER_LOAD_PROJECT_FILE), 1);
+    const ProjectSettings settings = Settings();
+    EXPECT_EQ(settings.m_HostProtocolCode, 7) << "carried over from the old project's read";
+    int clearedStations = 0;
+    for (const HostTextEntry& station : settings.m_HostTexts)
+        clearedStations += station.m_Text == "0.0.0.0" && station.m_Port == 0 ? 1 : 0;
+    EXPECT_EQ(clearedStations, 32);
+    EXPECT_TRUE(Exists(NewFile("LineNew.t2f")));
+    EXPECT_FALSE(Exists(NewFile("Line.t2f")));
     EXPECT_EQ(Modified(), 1);
     ExpectOldProjectUntouched();
 }

@@ -1,12 +1,17 @@
 // A saved project renamed and saved into another folder as the core sends it, through the installed
 // project manager, serializer and the managers beside it; the hub that copies folders is the test's.
 // The project the user had stays on disk as it was, and a project file of the new name that is already
-// there is never replaced.
+// there is never replaced. A save as a tag project goes through the hub's working folder, the dialog
+// library's chooser and the tag editor, which are the test's too.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "Contracts/DialogLoader/DialogLoaderMessages.h"
+#include "Contracts/ExternalProcesses/ExternalProcessMessages.h"
+#include "Contracts/Hub/HubLinkMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Records/Project/UserSettingsRecord.h"
 #include "SevaProjectSequenceFixture.h"
 
 namespace
@@ -118,5 +123,51 @@ TEST_F(SevaProjectRename, ASaveAsWritesEveryComponentsDataIntoTheNewFolderAndLea
     CString back = oldFolder.c_str();
     EXPECT_EQ(Send(WM_PM_SET_PROJECT_FOLDER, reinterpret_cast<WPARAM>(&back)), 1);
     EXPECT_EQ(ProjectFolder(), oldFolder);
+    ExpectNoMessageBox();
+}
+
+TEST_F(SevaProjectRename, AProjectSavedAsATagProjectIsWrittenInAWorkingFolderAndPackedInTheChosenOne)
+{
+    SaveNewProject();
+    ASSERT_FALSE(HasFatalFailure());
+    const std::string oldFolder = WithSlash(m_old.m_ProjectFolder);
+    const auto oldFiles = FolderContents(oldFolder);
+    TempFolder chosen;
+    std::string parameterFile, parameterText;
+    m_hub.SetScript(
+        [&](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+        {
+            if (message != WM_HUB_WRITE_PARAMETER_FILE)
+                return AnswerHub(message, wParam, lParam);
+            parameterFile = static_cast<LPCSTR>(TextAt(static_cast<LPARAM>(wParam)));
+            parameterText = static_cast<LPCSTR>(TextAt(lParam));
+            return 1;
+        });
+    RecordingWindow chooser{[&](UINT, WPARAM code, LPARAM record) -> LRESULT
+                            {
+                                if (code != DLG_PROJECT_CHOOSER)
+                                    return 0;
+                                auto& saveAs = *reinterpret_cast<UserSettingsRecord*>(record);
+                                saveAs.m_WorkingFolder = chosen.Path().c_str();
+                                saveAs.m_ProjectName = "Line3";
+                                saveAs.m_FormatWord = kPackedSaveMode;
+                                return 1;
+                            }};
+    RecordingWindow tagEditor;
+    m_process.Table().RegisterSlot(SLOT_DIALOG_LOADER, chooser.Handle());
+    m_process.Table().RegisterSlot(SLOT_TAG_EDITOR, tagEditor.Handle());
+
+    EXPECT_EQ(Send(WM_PM_SAVE_AS_TAG_PROJECT), 1);
+
+    const std::string working = ProjectFolder();
+    EXPECT_EQ(working.rfind(m_hubTemp.Path() + "~", 0), 0u) << working << ": in the hub's temporary folder";
+    EXPECT_EQ(Settings().m_ProjectName, "Line3");
+    EXPECT_TRUE(Exists(working + "Line3.t2f"));
+    EXPECT_FALSE(Exists(working + "Line.t2f"));
+    EXPECT_TRUE(Exists(chosen.File("Line3.vqz"))) << "the save packs the project into the chosen folder";
+    EXPECT_EQ(parameterFile, "WM_SAVEAS_ABTAGPROJECT.LParam.xml");
+    EXPECT_EQ(parameterText, working + "|Line3|Line|TCE");
+    EXPECT_EQ(tagEditor.Count(WM_TCE_SAVED_AS_TAG_PROJECT), 1);
+    EXPECT_EQ(FolderContents(oldFolder), oldFiles) << "the project saved from";
     ExpectNoMessageBox();
 }

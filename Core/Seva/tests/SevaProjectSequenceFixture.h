@@ -230,7 +230,8 @@ protected:
     {
         CTime::SetClock(nullptr);
         m_process.Table().RegisterSlot(SLOT_HUB, m_process.HubWindow());
-        m_process.Table().RegisterSlot(SLOT_CURRENT_OWNER, nullptr);
+        for (int slot : {SLOT_CURRENT_OWNER, SLOT_DIALOG_LOADER, SLOT_TAG_EDITOR})
+            m_process.Table().RegisterSlot(slot, nullptr); // a test's own windows, gone with it
         m_libraries.reset();
         for (int slot : {SLOT_PROJECT_MANAGER, SLOT_CURRENT_SERIALIZER, SLOT_DEVICE_MANAGER, SLOT_SCREEN_ENTITIES})
             EXPECT_EQ(GetSlotWindow(slot), nullptr) << "slot " << slot << " still held after the libraries were freed";
