@@ -89,11 +89,13 @@ LRESULT CProjectManagerWnd::UnpackAndReloadScreenList(const ProjectSettings& old
 LRESULT CProjectManagerWnd::RenameConvertedFiles(const ProjectSettings& old, const ProjectSettings& target,
                                                  bool acrossModels)
 {
-    RemoveFilesTheCopyReplaces(target.m_ProjectFolder, old.m_ProjectName, target.m_ProjectName);
     try
     {
         if (!acrossModels)
+        {
+            RemoveFilesTheCopyReplaces(target.m_ProjectFolder, old.m_ProjectName, target.m_ProjectName);
             return RenameProjectFilesBetweenProjects(old, target);
+        }
         return RenameArchiveProjectFiles(static_cast<const ProjectOpenRecord&>(old),
                                          static_cast<const ProjectOpenRecord&>(target));
     }

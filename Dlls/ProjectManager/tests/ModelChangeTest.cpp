@@ -187,6 +187,29 @@ TEST_F(ModelChange, TheCopiedFilesReplaceWhatTheNewProjectsOpenWroteUnderTheNewN
     }
 }
 
+// Across models a copied file takes the new model's extension too, where the open wrote its own.
+TEST_F(ModelChange, AModelConversionsCopiedFileReplacesTheNewModelsFileOfTheNewName)
+{
+    CString selected;
+    m_database.SetScript(
+        [this, &selected](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+        {
+            if (message == WM_PDB_SET_MODEL_TEXTS)
+                selected = *reinterpret_cast<const CString*>(wParam);
+            if (message != WM_PDB_GET_SCRIPT_FILE_EXTENSION)
+                return Database(message, wParam, lParam);
+            *reinterpret_cast<CString*>(lParam) = selected == "Old model" ? "so" : "sn";
+            return 1;
+        });
+    m_old.m_ModelTypeText = "Old model";
+    m_new.m_ModelTypeText = "New model";
+    m_root.Write("New\\Old.so", "the project's scripts");
+    m_root.Write("New\\New.sn", "the new project's empty scripts");
+    EXPECT_EQ(SendRecords(WM_PM_COMPLETE_MODEL_CONVERSION), 1);
+    EXPECT_EQ(TempFolder::Read(m_root.File("New\\New.sn")), "the project's scripts");
+    EXPECT_FALSE(Exists(m_root.File("New\\Old.so")));
+}
+
 TEST_F(ModelChange, ASerialPortWhoseOldFunctionIsNoLongerOfferedTakesTheFirstOffered)
 {
     auto serialPort = [](int32_t function)
