@@ -14,8 +14,6 @@ class ComponentLibraries
 public:
     // construction: nothing is loaded yet; the folder ends with a backslash.
     ComponentLibraries(const SeriesTable& series, const CString& programFolder);
-    // The table is kept by reference until the libraries are freed: a temporary one would be gone.
-    ComponentLibraries(SeriesTable&&, const CString&) = delete;
     ~ComponentLibraries();
     ComponentLibraries(const ComponentLibraries&) = delete;
     ComponentLibraries& operator=(const ComponentLibraries&) = delete;
@@ -46,7 +44,8 @@ private:
     void LoadAt(int index);
     void FreeAt(int index);
 
-    const SeriesTable& m_series;
+    // A copy: a caller may hand in a table made for the call (the lists it points to are static).
+    const SeriesTable m_series;
     CString m_programFolder;
     std::vector<HINSTANCE> m_handles;
     std::vector<bool> m_loadedTemporarily;

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <string>
-#include <type_traits>
 #include <vector>
 
 #include "ProgramFolder.h"
@@ -13,10 +12,6 @@
 #include "SevaSeries.h"
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
-
-// The libraries keep the table by reference until they are freed: a temporary one is refused.
-static_assert(!std::is_constructible_v<ComponentLibraries, SeriesTable, const CString&>);
-static_assert(std::is_constructible_v<ComponentLibraries, const SeriesTable&, const CString&>);
 
 namespace
 {

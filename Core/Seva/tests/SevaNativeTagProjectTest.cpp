@@ -15,7 +15,6 @@
 #include "InstallationFolder.h"
 #include "RecordingWindow.h"
 #include "Records/Project/ProjectSettings.h"
-#include "SevaProjectLibraries.h"
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
 #include "TempFolder.h"
@@ -28,11 +27,15 @@ const SeriesLibrary kLibraries[] = {
 };
 const int32_t kOrder[] = {0, 1};
 
-// Kept for the whole run: the component loader holds the table by reference.
-const SeriesTable& DeviceManagerAndSerializer()
+SeriesTable DeviceManagerAndSerializer()
 {
-    static const SeriesTable kSeries = SevaProjectTest::SevaSeries(kLibraries, kOrder);
-    return kSeries;
+    SeriesTable series = {};
+    series.name = "Seva";
+    series.folder = "Seva\\";
+    series.libraries = kLibraries;
+    series.libraryCount = 2;
+    series.freeOrder = kOrder;
+    return series;
 }
 
 // The project manager of a native-tag project "Line" in the folder, host numbers written before tags.

@@ -32,10 +32,8 @@ template <size_t N> SeriesTable SevaSeries(const SeriesLibrary (&libraries)[N], 
     return series;
 }
 
-// Kept for the whole run: the component loader holds the table by reference.
-inline const SeriesTable& ProjectLibraries()
+inline SeriesTable ProjectLibraries()
 {
-    static const SeriesTable kSeries = SevaSeries(kLibraries, kOrder);
-    return kSeries;
+    return SevaSeries(kLibraries, kOrder);
 }
 } // namespace SevaProjectTest

@@ -45,11 +45,9 @@ inline const SeriesLibrary kSequenceLibraries[] = {
 };
 inline const int32_t kSequenceFreeOrder[] = {0, 1, 2, 3, 4, 5, 6, 7};
 
-// Kept for the whole run: the component loader holds the table by reference.
-inline const SeriesTable& SequenceLibraries()
+inline SeriesTable SequenceLibraries()
 {
-    static const SeriesTable kSeries = SevaSeries(kSequenceLibraries, kSequenceFreeOrder);
-    return kSeries;
+    return SevaSeries(kSequenceLibraries, kSequenceFreeOrder);
 }
 
 inline constexpr __time64_t kSaveTime = 1766200000; // 2025-12-20 03:06:40 UTC

@@ -17,7 +17,6 @@
 #include "RecordingWindow.h"
 #include "Records/Monitor/MonitorAddressMap.h"
 #include "Records/Project/OptionsSetting.h"
-#include "SevaProjectLibraries.h"
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
 
@@ -31,11 +30,15 @@ const int32_t kOrder[] = {1, 0};
 constexpr WPARAM kPotentiometerDialog = 131;
 constexpr uint32_t kPotentiometerUses = 13;
 
-// Kept for the whole run: the component loader holds the table by reference.
-const SeriesTable& DeviceAndProjectManagers()
+SeriesTable DeviceAndProjectManagers()
 {
-    static const SeriesTable kSeries = SevaProjectTest::SevaSeries(kLibraries, kOrder);
-    return kSeries;
+    SeriesTable series = {};
+    series.name = "Seva";
+    series.folder = "Seva\\";
+    series.libraries = kLibraries;
+    series.libraryCount = 2;
+    series.freeOrder = kOrder;
+    return series;
 }
 
 AddressHandle Register(const char* text)
