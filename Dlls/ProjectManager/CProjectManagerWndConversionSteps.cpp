@@ -19,6 +19,7 @@
 #include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
 #include "Contracts/ScriptManager/ScriptManagerMessages.h"
 #include "Contracts/UserManager/UserManagerMessages.h"
+#include "FolderFiles.h"
 #include "HostLinkDefaults.h"
 #include "Records/Communication/LinkSetting.h"
 #include "Records/Project/ProjectOpenRecord.h"
@@ -44,6 +45,23 @@ bool IsFile(const CString& path)
 {
     const DWORD attributes = ::GetFileAttributesA(path);
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+}
+
+// The hub opened the new project in its copy of the folder, and that open wrote files of the new name
+// (the script file, for one) beside the copied files of the old name. The copied files are the
+// project's data and replace them; left there, they would fail the renames that follow.
+void RemoveFilesTheCopyReplaces(const CString& folder, const CString& oldName, const CString& newName)
+{
+    if (oldName.CompareNoCase(newName) == 0)
+        return;
+    const CString prefix = newName + ".";
+    for (const CString& file : FolderFiles::Matching(folder, prefix + "*"))
+    {
+        if (file.GetLength() <= prefix.GetLength() || file.Left(prefix.GetLength()).CompareNoCase(prefix) != 0)
+            continue;
+        if (IsFile(folder + oldName + file.Mid(newName.GetLength())))
+            ::DeleteFileA(folder + file);
+    }
 }
 } // namespace
 
@@ -74,7 +92,10 @@ LRESULT CProjectManagerWnd::RenameConvertedFiles(const ProjectSettings& old, con
     try
     {
         if (!acrossModels)
+        {
+            RemoveFilesTheCopyReplaces(target.m_ProjectFolder, old.m_ProjectName, target.m_ProjectName);
             return RenameProjectFilesBetweenProjects(old, target);
+        }
         return RenameArchiveProjectFiles(static_cast<const ProjectOpenRecord&>(old),
                                          static_cast<const ProjectOpenRecord&>(target));
     }

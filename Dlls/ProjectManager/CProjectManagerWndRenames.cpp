@@ -65,6 +65,17 @@ void RenameIfExists(const CString& from, const CString& to)
         RenameFile(from, to);
 }
 
+// A conversion's copy holds the files the new project's open wrote under the new name and the new
+// model's extensions; the old project's file replaces its counterpart.
+void RenameOverNewProjectFile(const CString& from, const CString& to)
+{
+    if (!CProjectManagerWnd::FileExists(from) || from.Compare(to) == 0)
+        return;
+    if (!SamePath(from, to) && CProjectManagerWnd::FileExists(to))
+        CFile::Remove(to);
+    RenameFile(from, to);
+}
+
 void RenameReplacing(const CString& from, const CString& to)
 {
     if (SamePath(from, to))
@@ -276,7 +287,7 @@ int CProjectManagerWnd::RenameArchiveProjectFiles(const ProjectOpenRecord& oldRe
     const CString folder = newRecord.m_ProjectFolder;
     const CString from = folder + oldRecord.m_ProjectName + ".";
     const CString to = folder + newRecord.m_ProjectName + ".";
-    auto renameKind = [&](UINT kind) { RenameIfExists(from + oldExtension(kind), to + AskExtension(kind)); };
+    auto renameKind = [&](UINT kind) { RenameOverNewProjectFile(from + oldExtension(kind), to + AskExtension(kind)); };
     for (UINT kind : {WM_PDB_GET_TRANSFER_FILE_EXTENSION, WM_PDB_GET_PICTURE_CONTAINER_EXTENSION,
                       WM_PDB_GET_PACKED_CONTAINER_EXTENSION, WM_PDB_GET_SCRIPT_FILE_EXTENSION,
                       WM_PDB_GET_COMM_SETTINGS_EXTENSION, WM_PDB_GET_PROJECT_FILE_EXTENSION})

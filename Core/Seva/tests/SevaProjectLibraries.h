@@ -20,14 +20,20 @@ inline const SeriesLibrary kLibraries[] = {
 };
 inline const int32_t kOrder[] = {0, 1, 2, 3, 4, 5, 6, 7, 8};
 
-inline SeriesTable ProjectLibraries()
+// A Seva series table of the given libraries, freed in the given order.
+template <size_t N> SeriesTable SevaSeries(const SeriesLibrary (&libraries)[N], const int32_t (&freeOrder)[N])
 {
     SeriesTable series = {};
     series.name = "Seva";
     series.folder = "Seva\\";
-    series.libraries = kLibraries;
-    series.libraryCount = sizeof(kLibraries) / sizeof(kLibraries[0]);
-    series.freeOrder = kOrder;
+    series.libraries = libraries;
+    series.libraryCount = static_cast<int32_t>(N);
+    series.freeOrder = freeOrder;
     return series;
+}
+
+inline SeriesTable ProjectLibraries()
+{
+    return SevaSeries(kLibraries, kOrder);
 }
 } // namespace SevaProjectTest

@@ -166,6 +166,53 @@ TEST_F(ModelChange, AnOldProjectFileThatDoesNotUnpackFailsTheRun)
     EXPECT_EQ(m_serializer.Count(WM_SER_LOAD_SCREENS_FILE), 1) << "the screen list is reloaded all the same";
 }
 
+// The hub opens the new project in its copy of the folder before the request, and that open writes
+// files of the new name (its scripts) beside the copied ones of the old name.
+TEST_F(ModelChange, TheCopiedFilesReplaceWhatTheNewProjectsOpenWroteUnderTheNewName)
+{
+    m_database.SetScript(
+        [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+        {
+            if (message != WM_PDB_GET_SCRIPT_FILE_EXTENSION)
+                return Database(message, wParam, lParam);
+            *reinterpret_cast<CString*>(lParam) = "scp";
+            return 1;
+        });
+    for (UINT request : {WM_PM_SYNC_TAG_FILES, WM_PM_COMPLETE_COPY_CONVERSION, WM_PM_COMPLETE_MODEL_CONVERSION})
+    {
+        m_root.Write("New\\Old.scp", "the project's scripts");
+        m_root.Write("New\\New.scp", "the new project's empty scripts");
+        m_root.Write("New\\New.own", "a file of the new project alone");
+        EXPECT_EQ(SendRecords(request), 1) << request;
+        EXPECT_EQ(TempFolder::Read(m_root.File("New\\New.scp")), "the project's scripts") << request;
+        EXPECT_FALSE(Exists(m_root.File("New\\Old.scp"))) << request;
+        EXPECT_EQ(TempFolder::Read(m_root.File("New\\New.own")), "a file of the new project alone") << request;
+    }
+}
+
+// Across models a copied file takes the new model's extension too, where the open wrote its own.
+TEST_F(ModelChange, AModelConversionsCopiedFileReplacesTheNewModelsFileOfTheNewName)
+{
+    CString selected;
+    m_database.SetScript(
+        [this, &selected](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+        {
+            if (message == WM_PDB_SET_MODEL_TEXTS)
+                selected = *reinterpret_cast<const CString*>(wParam);
+            if (message != WM_PDB_GET_SCRIPT_FILE_EXTENSION)
+                return Database(message, wParam, lParam);
+            *reinterpret_cast<CString*>(lParam) = selected == "Old model" ? "so" : "sn";
+            return 1;
+        });
+    m_old.m_ModelTypeText = "Old model";
+    m_new.m_ModelTypeText = "New model";
+    m_root.Write("New\\Old.so", "the project's scripts");
+    m_root.Write("New\\New.sn", "the new project's empty scripts");
+    EXPECT_EQ(SendRecords(WM_PM_COMPLETE_MODEL_CONVERSION), 1);
+    EXPECT_EQ(TempFolder::Read(m_root.File("New\\New.sn")), "the project's scripts");
+    EXPECT_FALSE(Exists(m_root.File("New\\Old.so")));
+}
+
 TEST_F(ModelChange, ASerialPortWhoseOldFunctionIsNoLongerOfferedTakesTheFirstOffered)
 {
     auto serialPort = [](int32_t function)
