@@ -56,11 +56,6 @@ void ResolveInto(uint32_t& handle, const CStringArray& texts, int channel, int32
         handle = ResolveAddressText(texts[channel], usage);
 }
 
-std::vector<uint32_t> AddressesOf(const LogSettings& channel, bool on)
-{
-    return on ? TrendChannelAddresses::InUse(channel) : std::vector<uint32_t>();
-}
-
 std::vector<uint32_t> TextsOf(const LogSettings& channel, bool on)
 {
     return on ? TrendChannelAddresses::TextsInUse(channel) : std::vector<uint32_t>();
@@ -105,13 +100,9 @@ void CProjectManagerWnd::MoveTrendChannelUses(const LogSettings& stored, LogSett
     if (isOn)
         ResolveTrendChannelTexts(edited, index);
     const uint32_t entry = static_cast<uint32_t>(index) + 1;
-    SettingUses::MoveEach(UseOwner::DeviceAddresses, AddressesOf(stored, wasOn), AddressesOf(channel, isOn),
-                          kTrendChannelKind, entry);
+    TrendChannelAddresses::MoveAddressUses(stored, channel, kTrendChannelKind, entry);
     SettingUses::MoveEach(UseOwner::MessageTexts, TextsOf(stored, wasOn), TextsOf(channel, isOn), kTrendChannelKind,
                           entry);
-    if (!isOn)
-        for (uint32_t* handle : TrendChannelAddresses::Members(channel))
-            *handle = 0;
 }
 
 void CProjectManagerWnd::ResolveTrendChannelTexts(LogSettingsTable& edited, int index)

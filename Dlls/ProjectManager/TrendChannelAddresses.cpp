@@ -1,5 +1,7 @@
 #include "TrendChannelAddresses.h"
 
+#include "SettingUses.h"
+
 namespace
 {
 constexpr uint32_t kEventBitSampling = 1;
@@ -42,4 +44,17 @@ std::vector<uint32_t> TrendChannelAddresses::TextsInUse(const LogSettings& chann
     for (int j = 0; j < channel.m_EntryTextNumbers.GetSize(); ++j)
         uses.push_back(static_cast<uint32_t>(channel.m_EntryTextNumbers[j]));
     return uses;
+}
+
+void TrendChannelAddresses::MoveAddressUses(const LogSettings& stored, LogSettings& edited, uint32_t kind,
+                                            uint32_t entry)
+{
+    const bool wasOn = stored.m_SwitchedOff == 0;
+    const bool isOn = edited.m_SwitchedOff == 0;
+    const std::vector<uint32_t> none;
+    SettingUses::MoveEach(UseOwner::DeviceAddresses, wasOn ? InUse(stored) : none, isOn ? InUse(edited) : none, kind,
+                          entry);
+    if (!isOn)
+        for (uint32_t* handle : Members(edited))
+            *handle = 0;
 }

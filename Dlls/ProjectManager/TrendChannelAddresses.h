@@ -19,4 +19,7 @@ public:
     // The channel's text member and the numbers of its text list, while it shows texts.
     static std::vector<uint32_t> TextsInUse(const LogSettings& channel);
     static bool IsEventSampled(const LogSettings& channel);
+    // The address uses move from the stored channel to the edited one by whether each is switched on;
+    // a channel switched off keeps no address.
+    static void MoveAddressUses(const LogSettings& stored, LogSettings& edited, uint32_t kind, uint32_t entry);
 };
