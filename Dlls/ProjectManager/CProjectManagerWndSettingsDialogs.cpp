@@ -247,6 +247,8 @@ void CProjectManagerWnd::UpdateAlarmLogReferences(const CellTableSetting& old, C
             Release(UseOwner::DeviceAddresses, handle, kAlarmReleaseKind);
         for (uint32_t handle : OptionalAddressesInUse(before))
             Release(UseOwner::DeviceAddresses, handle, kAlarmReleaseKind);
+        // The extra address is taken again below, so its old use goes too (else a changed one stays used).
+        Release(UseOwner::DeviceAddresses, before.m_ExtraAddress, kAlarmReleaseKind);
         for (size_t i : kControlOrder)
             Take(UseOwner::DeviceAddresses, updated.m_ControlAddresses[i], kAlarmControlKind);
         for (uint32_t handle : updated.m_NotificationAddresses)

@@ -140,13 +140,28 @@ TEST_F(SettingsDialogs, TheAlarmLogMoveInNormalModeReleasesAndTakesTheFixedAddre
                    reinterpret_cast<LPARAM>(&alarms)),
               1);
 
-    // The optional addresses are registered again only while their flag is on, as the rebuild does.
+    // The optional addresses are registered again only while their flag is on, as the rebuild does; the
+    // extra address is released before it is taken again.
     const std::vector<UseCall> expected = {
         {'R', 'A', 2, 2},  {'R', 'A', 3, 2},  {'R', 'A', 1, 2},  {'R', 'A', 4, 2},  {'R', 'A', 5, 2},
-        {'R', 'A', 6, 2},  {'R', 'A', 7, 2},  {'R', 'A', 9, 2},  {'R', 'A', 11, 2}, {'T', 'A', 2, 17},
+        {'R', 'A', 6, 2},  {'R', 'A', 7, 2},  {'R', 'A', 9, 2},  {'R', 'A', 11, 2}, {'R', 'A', 8, 2}, {'T', 'A', 2, 17},
         {'T', 'A', 3, 17}, {'T', 'A', 1, 17}, {'T', 'A', 4, 17}, {'T', 'A', 5, 19}, {'T', 'A', 6, 19},
         {'T', 'A', 7, 19}, {'T', 'A', 9, 19}, {'T', 'A', 11, 19}, {'T', 'A', 8, 20}};
     EXPECT_EQ(m_uses, expected);
+}
+
+// Between two records a changed extra address leaves no use behind on the old one.
+TEST_F(SettingsDialogs, TheAlarmLogMoveInNormalModeReleasesAChangedExtraAddress)
+{
+    CellTableSetting old(128, 16), updated(128, 16);
+    old.m_ExtraAddress = 8;
+    updated.m_ExtraAddress = 18;
+
+    ASSERT_EQ(Send(WM_PM_UPDATE_ALARM_LOG_REFERENCES, reinterpret_cast<WPARAM>(&old),
+                   reinterpret_cast<LPARAM>(&updated)),
+              1);
+
+    EXPECT_EQ(m_uses, (std::vector<UseCall>{{'R', 'A', 8, 2}, {'T', 'A', 18, 20}}));
 }
 
 // The dialog compares: a changed address moves, an unchanged one sends nothing; a row the edit removed
