@@ -16,6 +16,7 @@
 #include "InstallationFolder.h"
 #include "RecordingWindow.h"
 #include "Records/Monitor/MonitorAddressMap.h"
+#include "Records/Project/LogSettingsTable.h"
 #include "Records/Project/OptionsSetting.h"
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
@@ -29,6 +30,8 @@ const SeriesLibrary kLibraries[] = {
 const int32_t kOrder[] = {1, 0};
 constexpr WPARAM kPotentiometerDialog = 131;
 constexpr uint32_t kPotentiometerUses = 13;
+constexpr WPARAM kTrendChannelDialog = 48;
+constexpr uint32_t kTrendChannelUses = 3;
 
 SeriesTable DeviceAndProjectManagers()
 {
@@ -51,11 +54,11 @@ AddressHandle Register(const char* text)
     return handle;
 }
 
-// The address texts the device manager lists as used by the potentiometer settings.
-std::set<std::string> PotentiometerAddresses()
+// The address texts the device manager lists as used by one settings area.
+std::set<std::string> UsedAddresses(uint32_t usageKind)
 {
     UsedAddressesRequest request;
-    request.m_UsageKind = kPotentiometerUses;
+    request.m_UsageKind = usageKind;
     MonitorAddressMap used;
     SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_LIST_USED_ADDRESSES, reinterpret_cast<WPARAM>(&request),
                reinterpret_cast<LPARAM>(&used));
@@ -68,6 +71,11 @@ std::set<std::string> PotentiometerAddresses()
         texts.insert(static_cast<LPCSTR>(entry->m_AddressText));
     }
     return texts;
+}
+
+std::set<std::string> PotentiometerAddresses()
+{
+    return UsedAddresses(kPotentiometerUses);
 }
 } // namespace
 
@@ -122,6 +130,63 @@ TEST(SevaSettingsDialogUses, APotentiometerEditMovesTheUsesTheDeviceManagerCount
         edit = nullptr;
         EXPECT_EQ(SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_POTENTIOMETER_DIALOG, 0, 0), IDCANCEL);
         EXPECT_EQ(PotentiometerAddresses(), after) << "a cancelled dialog moves nothing";
+    }
+    process.Table().RegisterSlot(SLOT_DIALOG_LOADER, nullptr);
+}
+
+// The trend-channel dialog names its channels' addresses by text: the installed device manager resolves
+// them, and counts exactly the addresses the channels use after each edit.
+TEST(SevaSettingsDialogUses, TrendChannelTextsAreResolvedAndTheirUsesCountedByTheDeviceManager)
+{
+    SlotTableProcess process;
+    ASSERT_TRUE(process.IsReady());
+    std::function<void(LogSettingsTable&)> edit;
+    RecordingWindow dialogs(
+        [&](UINT, WPARAM code, LPARAM lParam) -> LRESULT
+        {
+            if (code != kTrendChannelDialog || !edit)
+                return IDCANCEL;
+            edit(*reinterpret_cast<LogSettingsTable*>(lParam));
+            return IDOK;
+        });
+    process.Table().RegisterSlot(SLOT_DIALOG_LOADER, dialogs.Handle());
+    {
+        ComponentLibraries libraries(DeviceAndProjectManagers(), InstallationFolder().c_str());
+        ASSERT_TRUE(libraries.Load());
+        CString definitions = InstalledFile("CONFIGURATIONDATA\\Devices\\ModbusRtu.def").c_str();
+        ASSERT_EQ(SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_OPEN, 0, reinterpret_cast<LPARAM>(&definitions)), 1);
+        EXPECT_TRUE(UsedAddresses(kTrendChannelUses).empty());
+
+        // The first channel samples on an event word; the others are switched off.
+        auto texts = [](LogSettingsTable& record, const char* main, const char* second, const char* type)
+        {
+            for (CStringArray& list : record.m_TextLists)
+                list.RemoveAll();
+            record.m_TextLists[0].Add(main);
+            record.m_TextLists[1].Add(type);
+            record.m_TextLists[2].Add("");
+            record.m_TextLists[3].Add(second);
+            for (int i = 1; i < record.m_Entries.GetSize(); ++i)
+                record.m_Entries.ElementAt(i).m_SwitchedOff = 1;
+            record.m_Entries.ElementAt(0).m_SamplingMethod = 2;
+        };
+        edit = [&](LogSettingsTable& record) { texts(record, "D100", "D200", "D300"); };
+        ASSERT_EQ(SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_TREND_CHANNEL_SETTINGS_DIALOG, PM_TREND_CHANNEL_MODE, 0),
+                  IDOK);
+        const std::set<std::string> first = UsedAddresses(kTrendChannelUses);
+        EXPECT_EQ(first.size(), 3u);
+
+        // The second text emptied and the main one changed: one address goes, one is replaced.
+        edit = [&](LogSettingsTable& record) { texts(record, "D110", "", "D300"); };
+        ASSERT_EQ(SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_TREND_CHANNEL_SETTINGS_DIALOG, PM_TREND_CHANNEL_MODE, 0),
+                  IDOK);
+        const std::set<std::string> after = UsedAddresses(kTrendChannelUses);
+        EXPECT_EQ(after.size(), 2u);
+        std::set<std::string> kept;
+        for (const std::string& text : after)
+            if (first.count(text) != 0)
+                kept.insert(text);
+        EXPECT_EQ(kept.size(), 1u) << "only the type address is still the one used before";
     }
     process.Table().RegisterSlot(SLOT_DIALOG_LOADER, nullptr);
 }
