@@ -340,7 +340,8 @@ protected:
     LRESULT OnUpdateAlarmLogReferences(WPARAM wParam, LPARAM lParam);
     void UpdateAlarmLogReferences(const CellTableSetting& old, CellTableSetting& updated);
     LRESULT OnTrendChannelSettingsDialog(WPARAM wParam, LPARAM lParam);
-    void MoveTrendChannelUses(const LogSettings& stored, LogSettings& edited, uint32_t channel);
+    void MoveTrendChannelUses(const LogSettings& stored, LogSettingsTable& edited, int index);
+    void ResolveTrendChannelTexts(LogSettingsTable& edited, int index);
     LRESULT OnUpdateTrendChannelReferences(WPARAM wParam, LPARAM lParam);
     void UpdateTrendChannelReferences(const LogSettingsTable& old, const LogSettingsTable& updated);
     LRESULT OnGetTrendChannelSettings(WPARAM wParam, LPARAM lParam);
@@ -435,7 +436,8 @@ protected:
     LRESULT ReloadComponentsForConversion(const ProjectSettings& old, const ProjectSettings& target, LRESULT s,
                                           bool modelConversion);
     LRESULT RenameConvertedFiles(const ProjectSettings& old, const ProjectSettings& target, bool acrossModels);
-    void RegisterConvertedProject();
+    LRESULT RegisterConvertedProject();
+    void ScaleConvertedPositions();
     LRESULT CarryOverOldSettings(const ProjectSettings& old, bool modelConversion);
     LRESULT ReadSettingsAfterCopyConversion();
     void ReleaseAlarmLogExtraAddress();

@@ -362,6 +362,8 @@ void CProjectManagerWnd::LoadMessagesAndPictures(ApplyRun& run)
     if (!run.ok())
         return;
     run.r = SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_LOAD_MESSAGES, m_settings.m_ConversionPending, 0);
+    if (run.callerOperation == kMainProgramOpen && !IsConverting())
+        m_screenList->RunScreenCommand(static_cast<int>(kMainProgramOpen));
     CString markExtension;
     SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_EXTRA_FILE_EXTENSION, 0, Ptr(markExtension));
     CString folder;
@@ -410,6 +412,10 @@ void CProjectManagerWnd::LoadProjectFiles(ApplyRun& run)
     ProjectSettingsBundle bundle;
     bundle.m_Settings.CopyFrom(m_settings);
     bundle.m_CellTable = CellTableSetting(128, 16);
+    // A project whose conversion is pending may still lack the protocol's device settings.
+    if (bundle.m_Settings.m_ConversionPending == 1 && bundle.m_Settings.m_field113 == 0)
+        SendToSlot(SLOT_PROJECT_DB, WM_PDB_FILL_DEVICE_SETTINGS, Ptr(m_settings.m_ProtocolName),
+                   Ptr(bundle.m_Settings));
     LoadBundleFiles(run, bundle);
     if (IsConverting())
         CancelCheck(run);

@@ -21,6 +21,7 @@
 #include "MessageBox.h"
 #include "Records/Project/ProjectSettingsBundle.h"
 #include "Records/ScreenObjects/FigureTextRecord.h"
+#include "SettingsAddressPairs.h"
 #include "SlotTable.h"
 #include "UiText.h"
 
@@ -138,14 +139,13 @@ void CProjectManagerWnd::CheckProjectAddresses()
 // then the fifth group's three.
 bool CProjectManagerWnd::SystemAddressesFail() const
 {
-    const ProjectSettings& s = m_settings;
-    const std::pair<uint32_t, uint32_t> order[] = {
-        {s.m_FirstGroupEnabled[0], s.m_SettingsAddresses[0]},   {s.m_FirstGroupEnabled[2], s.m_SettingsAddresses[2]},
-        {s.m_FirstGroupEnabled[3], s.m_SettingsAddresses[3]},   {s.m_SecondGroupEnabled, s.m_SettingsAddresses[4]},
-        {s.m_FirstGroupEnabled[1], s.m_SettingsAddresses[1]},   {s.m_FifthGroupEnabled[0], s.m_FifthGroupAddresses[0]},
-        {s.m_FifthGroupEnabled[1], s.m_FifthGroupAddresses[1]}, {s.m_FifthGroupEnabled[2], s.m_FifthGroupAddresses[2]}};
-    for (const auto& address : order)
-        if (IsFaulty(address.first, address.second))
+    using Pairs = SettingsAddressPairs;
+    const auto pairs = Pairs::ValuesOf(m_settings);
+    const size_t order[] = {Pairs::kFirstGroup,      Pairs::kFirstGroup + 2,  Pairs::kFirstGroup + 3,
+                            Pairs::kSecondGroup,     Pairs::kFirstGroup + 1,  Pairs::kFifthGroup,
+                            Pairs::kFifthGroup + 1,  Pairs::kFifthGroup + 2};
+    for (size_t position : order)
+        if (IsFaulty(pairs[position].first, pairs[position].second))
             return true;
     return false;
 }

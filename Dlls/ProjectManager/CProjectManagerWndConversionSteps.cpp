@@ -199,8 +199,8 @@ void CProjectManagerWnd::MarkConvertedProjectModified()
     SendToSlot(SLOT_SCRIPT_MANAGER, WM_SCRIPT_SET_MODIFIED, 0, 1);
 }
 
-// A changed panel variant or protocol name puts the host links back to the protocol's defaults; each
-// answer is kept only while everything before it succeeded.
+// A changed panel variant or protocol name puts the host links back to the protocol's defaults, which
+// settles any pending settings; each answer is kept only while everything before it succeeded.
 LRESULT CProjectManagerWnd::ResetHostLinksOnChange(const ProjectSettings& old, const ProjectSettings& target,
                                                    LRESULT s)
 {
@@ -209,6 +209,7 @@ LRESULT CProjectManagerWnd::ResetHostLinksOnChange(const ProjectSettings& old, c
         return s;
     const LRESULT answer = HostLinkDefaults::Reload(m_settings);
     ApplyHostItemDefaults(m_settings);
+    m_settings.m_PendingSettingsMarker = 0;
     return KeepFirstFailure(s, answer);
 }
 

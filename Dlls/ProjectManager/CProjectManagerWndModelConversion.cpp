@@ -35,6 +35,9 @@ constexpr uint32_t kStateWhileConverting = 26;
 constexpr uint32_t kStateAfterConversion = 22;
 constexpr uint32_t kScaleBetweenModels = 3;
 constexpr uint32_t kNoScale = 1;
+// Text-kind options that the new panel's text kind decides.
+constexpr uint32_t kTextKindByPanel = 2;
+constexpr uint32_t kTextKindByPanelToo = 3;
 constexpr WPARAM kModelDeviceFile = 0;
 constexpr WPARAM kCopyDeviceFile = 47;
 constexpr WPARAM kAddressScope = 6;
@@ -82,7 +85,7 @@ LRESULT CProjectManagerWnd::OnCompleteModelConversion(WPARAM wParam, LPARAM lPar
     if (s == 1)
         s = m_screenList->ConvertScreensToModel(progress.Window());
     if (s == 1)
-        RegisterConvertedProject();
+        s = RegisterConvertedProject();
     progress.Finish();
     if (m_screenList != nullptr)
         m_screenList->RebuildScreenListDisplay();
@@ -112,21 +115,45 @@ LRESULT CProjectManagerWnd::OnCompleteKindConversion(WPARAM wParam, LPARAM lPara
     if (s == 1)
         s = m_screenList->AdaptScreensToModel(nullptr);
     if (s == 1)
-        RegisterConvertedProject();
+        s = RegisterConvertedProject();
     if (m_screenList != nullptr)
         m_screenList->RebuildScreenListDisplay();
     DeleteProjectCsvAndCheckTags();
     return s == 1 ? m_screenList->RunScreenCommand(kShowScreenCode) : s;
 }
 
-// The converted project's pictures checked, every use of its settings registered again and everything
-// marked modified.
-void CProjectManagerWnd::RegisterConvertedProject()
+// The converted project's pictures checked, a text-kind option of 2 or 3 decided by the new panel's
+// text kind, every use of its settings registered again and everything marked modified. The answer is
+// the project database's when it was asked, else 1.
+LRESULT CProjectManagerWnd::RegisterConvertedProject()
 {
     SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_CHECK_CONVERTED_MODEL, 0, 0);
+    LRESULT s = 1;
+    uint32_t& option = m_settings.m_TextKindOption;
+    if (option == kTextKindByPanel || option == kTextKindByPanelToo)
+    {
+        s = SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_TEXT_KIND, 0, Ptr(&m_settings.m_PanelTextKind));
+        option = m_settings.m_PanelTextKind != 0 ? 1 : 0;
+    }
     SendMessage(WM_PM_REFRESH_ALL, 0, 0);
     SendMessage(WM_PM_REGISTER_TEXT_USES, 0, 0);
     MarkConvertedProjectModified();
+    return s;
+}
+
+// While the scale mode says the panels' sizes differ, the settings' and the alarm log's positions are
+// scaled like every other position (clamped to what 16 bits hold).
+void CProjectManagerWnd::ScaleConvertedPositions()
+{
+    if (m_settings.m_ConversionScaleMode != kScaleBetweenModels)
+        return;
+    for (std::array<uint16_t, 2>* pair : {&m_settings.m_CoordinatePair, &m_alarmLogSettings.m_CoordinatePair})
+    {
+        int32_t scaled[2] = {(*pair)[0], (*pair)[1]};
+        SendMessage(WM_PM_SCALE_FOR_CONVERSION, 0, Ptr(&scaled));
+        for (size_t i = 0; i < pair->size(); ++i)
+            (*pair)[i] = static_cast<uint16_t>(std::clamp<int32_t>(scaled[i], 0, UINT16_MAX));
+    }
 }
 
 // The files renamed, the device types, messages, scripts, pictures (with the sound data for a model conversion) and
@@ -181,6 +208,7 @@ LRESULT CProjectManagerWnd::CarryOverOldSettings(const ProjectSettings& old, boo
         m_settings.m_SourceModelCode = bundle.m_Settings.m_SourceModelCode = old.m_ModelCode;
         m_settings.m_SourceOrientation = bundle.m_Settings.m_SourceOrientation = old.m_Orientation;
         SetConversionSource(old.m_ModelCode, static_cast<int32_t>(old.m_Orientation));
+        ScaleConvertedPositions();
     }
     SendToSlot(SLOT_PROTOCOL_MANAGER, WM_PROTO_GET_TABLE, 0, Ptr(&m_settings.m_CommInterfaces));
     s = KeepFirstFailure(

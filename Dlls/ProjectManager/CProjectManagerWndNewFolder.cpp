@@ -19,6 +19,7 @@
 #include "MessageBox.h"
 #include "PackedProjectFile.h"
 #include "SettingUses.h"
+#include "SettingsAddressPairs.h"
 #include "SlotTable.h"
 #include "UiText.h"
 
@@ -53,21 +54,6 @@ void RefreshMainPanes()
         ::SendMessageA(mainWindow, WM_CORE_MAIN_REFRESH_PANES, 0, 0);
 }
 
-// The device addresses of the settings that an optional function enables, each with its flag.
-struct EnabledAddress
-{
-    uint32_t ProjectSettings::*flag;
-    uint32_t ProjectSettings::*address;
-};
-const EnabledAddress kEnabledAddresses[] = {
-    {&ProjectSettings::m_Addr56Set, &ProjectSettings::m_Addr56},
-    {&ProjectSettings::m_Opt35, &ProjectSettings::m_Addr36},
-    {&ProjectSettings::m_Opt77, &ProjectSettings::m_Addr80},
-    {&ProjectSettings::m_Opt98, &ProjectSettings::m_Addr100},
-    {&ProjectSettings::m_Opt112b0, &ProjectSettings::m_Addr116},
-    {&ProjectSettings::m_SystemAddress6Used, &ProjectSettings::m_SystemAddress6},
-    {&ProjectSettings::m_SystemAddress7Used, &ProjectSettings::m_SystemAddress7},
-};
 } // namespace
 
 int CProjectManagerWnd::IsValidProjectName(const CString& name)
@@ -215,9 +201,9 @@ int CProjectManagerWnd::ApplyEditedProjectSettings(ProjectSettings& current, Pro
         // The new folder and name are the project manager's now.
         edited.m_ProjectFolder = m_settings.m_ProjectFolder;
     }
-    for (const EnabledAddress& pair : kEnabledAddresses)
-        if (edited.*pair.flag == 0)
-            edited.*pair.address = 0;
+    for (const SettingsAddressPair& pair : SettingsAddressPairs::Of(edited))
+        if (*pair.flag == 0)
+            *pair.address = 0;
     m_tagListRegistrationMode = 0;
     OnRebuildTagList(reinterpret_cast<WPARAM>(&current), Ptr(&edited));
     m_tagListRegistrationMode = 1;

@@ -15,6 +15,7 @@
 #include "Contracts/UserManager/UserManagerMessages.h"
 #include "Records/ScreenObjects/FigureTextRecord.h"
 #include "SlotTable.h"
+#include "TrendChannelAddresses.h"
 
 namespace
 {
@@ -172,8 +173,8 @@ void CProjectManagerWnd::RemapTrendChannels(const AddressHandleMap& handles)
         LogSettings& channel = m_trendChannelSettings.m_Entries.ElementAt(i);
         if (channel.m_SwitchedOff != 0)
             continue;
-        RemapAll(channel.m_FlaggedAddresses, handles);
-        RemapAll(channel.m_Addresses, handles);
+        for (uint32_t* handle : TrendChannelAddresses::Members(channel))
+            Remap(*handle, handles);
     }
     Remap(m_trendChannelSettings.m_CommonAddress, handles);
 }

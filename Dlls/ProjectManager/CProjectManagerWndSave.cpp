@@ -45,7 +45,6 @@ constexpr uint32_t kControllerTags = 2;
 constexpr uint32_t kRocTags = 3;
 constexpr int32_t kMovieModel = 54;
 constexpr WPARAM kSecurityRecordRequest = 1;
-constexpr UINT kProtocolDefaultsFill = 1123;
 constexpr uint32_t kFileBlock = 131072;
 constexpr uint32_t kListedFileOverhead = 8;
 constexpr DWORD kDirectoryAttribute = FILE_ATTRIBUTE_DIRECTORY;
@@ -289,11 +288,13 @@ LRESULT CProjectManagerWnd::SaveProjectFiles(bool silent)
     auto bundle = std::make_unique<ProjectSettingsBundle>();
     FillProjectInfo(*bundle);
     if (bundle->m_Settings.m_ConversionPending == 1 && bundle->m_Settings.m_field113 == 0)
-        SendToSlot(SLOT_PROJECT_DB, kProtocolDefaultsFill, reinterpret_cast<WPARAM>(&m_settings.m_ProtocolName),
+        SendToSlot(SLOT_PROJECT_DB, WM_PDB_FILL_DEVICE_SETTINGS, reinterpret_cast<WPARAM>(&m_settings.m_ProtocolName),
                    Ptr(&bundle->m_Settings));
     LRESULT r = Serializer(WM_SER_WRITE_BINARY_SETTINGS, 0, Ptr(&bundle->m_Settings));
     if (r == 1)
     {
+        if (m_settings.m_LinkFlag == 0)
+            m_settings.m_LinkMember = 0;
         m_modified = 0;
         m_extraModified = 0;
         RecordSavedFile(kBinarySettingsExtension);
@@ -521,7 +522,10 @@ LRESULT CProjectManagerWnd::OnCloseProject(WPARAM, LPARAM)
     SendMessage(WM_PM_IS_MODIFIED, 0, Ptr(&modified));
     LRESULT closed = 0;
     if (m_screenList != nullptr)
+    {
+        m_screenList->ClearOpenScreensModified();
         m_screenList->OnWndMsg(WM_PM_CLOSE_ALL_SCREENS, 0, 0, &closed);
+    }
     if (closed == 1 && m_modified != 0)
     {
         m_screenList->SetModifiedFlag(0);

@@ -16,6 +16,7 @@
 #include "MessageBox.h"
 #include "ProjectStatistics.h"
 #include "Records/ScreenObjects/FigureTextRecord.h"
+#include "SettingsAddressPairs.h"
 #include "SlotTable.h"
 #include "UiText.h"
 
@@ -111,15 +112,16 @@ int CProjectManagerWnd::FillStatisticsAndCompare(bool forSave, UINT style)
 // control addresses, the first group's fourth and the fifth group's three.
 bool CProjectManagerWnd::FlaggedAddressesComplete() const
 {
-    const ProjectSettings& s = m_settings;
+    using Pairs = SettingsAddressPairs;
+    const auto s = Pairs::ValuesOf(m_settings);
     const CellTableSetting& a = m_alarmLogSettings;
     const std::pair<uint32_t, uint32_t> pairs[] = {
-        {s.m_FirstGroupEnabled[0], s.m_SettingsAddresses[0]},   {s.m_FirstGroupEnabled[1], s.m_SettingsAddresses[1]},
-        {s.m_FirstGroupEnabled[2], s.m_SettingsAddresses[2]},   {a.m_AlarmTag1Enabled, a.m_AlarmTag1},
+        s[Pairs::kFirstGroup],     s[Pairs::kFirstGroup + 1],
+        s[Pairs::kFirstGroup + 2], {a.m_AlarmTag1Enabled, a.m_AlarmTag1},
         {a.m_AlarmTag2Enabled, a.m_AlarmTag2},                  {a.m_AlarmTag3Enabled, a.m_AlarmTag3},
-        {a.m_AlarmTag4Enabled, a.m_AlarmTag4},                  {s.m_FirstGroupEnabled[3], s.m_SettingsAddresses[3]},
-        {s.m_FifthGroupEnabled[0], s.m_FifthGroupAddresses[0]}, {s.m_FifthGroupEnabled[1], s.m_FifthGroupAddresses[1]},
-        {s.m_FifthGroupEnabled[2], s.m_FifthGroupAddresses[2]}};
+        {a.m_AlarmTag4Enabled, a.m_AlarmTag4},                  s[Pairs::kFirstGroup + 3],
+        s[Pairs::kFifthGroup],     s[Pairs::kFifthGroup + 1],
+        s[Pairs::kFifthGroup + 2]};
     for (const auto& pair : pairs)
         if (IsIncomplete(pair.first, pair.second))
             return false;
@@ -143,9 +145,10 @@ bool CProjectManagerWnd::TrendChannelsComplete() const
 
 int CProjectManagerWnd::CheckProjectComplete()
 {
+    const auto secondGroup = SettingsAddressPairs::ValuesOf(m_settings)[SettingsAddressPairs::kSecondGroup];
     bool complete = FlaggedAddressesComplete() && !AlarmLogTableFails(m_alarmLogSettings.m_TableMode != 0) &&
                     TrendChannelsComplete() &&
-                    !IsIncomplete(m_settings.m_SecondGroupEnabled, m_settings.m_SettingsAddresses[4]) &&
+                    !IsIncomplete(secondGroup.first, secondGroup.second) &&
                     !IsIncomplete(m_trendChannelSettings.m_CommonAddressEnable, m_trendChannelSettings.m_CommonAddress);
     complete = complete && (m_recipeWindow == nullptr || m_recipeWindow->CheckRecipeReferences() == 1);
     complete = complete && m_settings.m_TransferBlockFlags[0] != 1 && m_settings.m_TransferBlockFlags[1] != 1;

@@ -1,7 +1,8 @@
 // The settings dialogs the project manager runs on a copy of its own records (alarm log, trend-chart
 // channels, operation log, potentiometers): when the dialog confirms, the address and text uses move
-// from the stored record to the edited one before the copy replaces it. The alarm-log and trend-channel
-// moves are also requests of their own, which run in normal mode; a dialog runs them in compare mode.
+// from the stored record to the edited one before the copy replaces it. The alarm-log move is also a
+// request of its own, which runs in normal mode; the dialog runs it in compare mode. The trend-chart
+// channels have their own file.
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -15,19 +16,16 @@
 namespace
 {
 constexpr WPARAM kAlarmLogSettingsDialog = 44;
-constexpr WPARAM kTrendChannelSettingsDialog = 48;
 constexpr WPARAM kOperationLogSettingsDialog = 130;
 constexpr WPARAM kPotentiometerDialog = 131;
 // Usage kinds: the settings area a use lies in.
 constexpr uint32_t kAlarmReleaseKind = 2;
-constexpr uint32_t kTrendChannelKind = 3;
 constexpr uint32_t kOperationLogKind = 12;
 constexpr uint32_t kPotentiometerKind = 13;
 constexpr uint32_t kAlarmControlKind = 17;
 constexpr uint32_t kAlarmTableKind = 18;
 constexpr uint32_t kAlarmNotificationKind = 19;
 constexpr uint32_t kAlarmExtraKind = 20;
-constexpr uint32_t kTrendCommonKind = 21;
 constexpr uint32_t kAlarmRowMode = 1;
 constexpr int32_t kNormalMode = 1;
 constexpr int32_t kCompareMode = 0;
@@ -161,6 +159,17 @@ private:
     uint32_t m_releaseKind;
 };
 
+// The optional addresses whose flag is on, as the rebuild of every use registers them: a re-registration
+// in normal mode keeps them (the compare mode moves all three whatever their flags).
+std::vector<uint32_t> OptionalAddressesInUse(const CellTableSetting& alarms)
+{
+    std::vector<uint32_t> inUse;
+    for (size_t i = 0; i < alarms.m_OptionalAddresses.size(); ++i)
+        if (alarms.m_OptionalAddressFlags[i] == 1)
+            inUse.push_back(alarms.m_OptionalAddresses[i]);
+    return inUse;
+}
+
 // The addresses of a potentiometer entry in record order that are in use: the two leading ones; per
 // group its option address and the extra option addresses of its set sub-flags while its option flag
 // is set, then its main address and the extra main addresses of its set sub-flags. A slot not in use
@@ -186,41 +195,6 @@ std::vector<uint32_t> PotentiometerUses(const OptionsSetting* entry)
     return uses;
 }
 
-// The addresses of a trend channel that are in use (its flagged ones only while flagged), and its texts.
-std::vector<uint32_t> ChannelAddressUses(const LogSettings& channel)
-{
-    std::vector<uint32_t> uses;
-    for (size_t j = 0; j < channel.m_FlaggedAddresses.size(); ++j)
-        uses.push_back(channel.m_AddressFlags[j] != 0 ? channel.m_FlaggedAddresses[j] : 0);
-    for (uint32_t handle : channel.m_Addresses)
-        uses.push_back(handle);
-    return uses;
-}
-
-std::vector<uint32_t> ChannelTextUses(const LogSettings& channel)
-{
-    std::vector<uint32_t> uses;
-    if (channel.m_TextOption == 0)
-        return uses;
-    uses.push_back(channel.m_TextNumber);
-    for (int j = 0; j < channel.m_EntryTextNumbers.GetSize(); ++j)
-        uses.push_back(static_cast<uint32_t>(channel.m_EntryTextNumbers[j]));
-    return uses;
-}
-
-// Moves position by position; a side without the position counts as 0.
-void MoveEach(UseOwner owner, const std::vector<uint32_t>& old, const std::vector<uint32_t>& updated, uint32_t kind,
-              uint32_t entry)
-{
-    for (size_t i = 0; i < std::max(old.size(), updated.size()); ++i)
-        Move(owner, i < old.size() ? old[i] : 0, i < updated.size() ? updated[i] : 0, kind, entry);
-}
-
-void ClearChannelAddresses(LogSettings& channel)
-{
-    channel.m_FlaggedAddresses.fill(0);
-    channel.m_Addresses.fill(0);
-}
 } // namespace
 
 LRESULT CProjectManagerWnd::OnAlarmLogSettingsDialog(WPARAM, LPARAM)
@@ -271,85 +245,19 @@ void CProjectManagerWnd::UpdateAlarmLogReferences(const CellTableSetting& old, C
             Release(UseOwner::DeviceAddresses, before.m_ControlAddresses[i], kAlarmReleaseKind);
         for (uint32_t handle : before.m_NotificationAddresses)
             Release(UseOwner::DeviceAddresses, handle, kAlarmReleaseKind);
+        for (uint32_t handle : OptionalAddressesInUse(before))
+            Release(UseOwner::DeviceAddresses, handle, kAlarmReleaseKind);
+        // The extra address is taken again below, so its old use goes too (else a changed one stays used).
+        Release(UseOwner::DeviceAddresses, before.m_ExtraAddress, kAlarmReleaseKind);
         for (size_t i : kControlOrder)
             Take(UseOwner::DeviceAddresses, updated.m_ControlAddresses[i], kAlarmControlKind);
         for (uint32_t handle : updated.m_NotificationAddresses)
             Take(UseOwner::DeviceAddresses, handle, kAlarmNotificationKind);
+        for (uint32_t handle : OptionalAddressesInUse(updated))
+            Take(UseOwner::DeviceAddresses, handle, kAlarmNotificationKind);
         Take(UseOwner::DeviceAddresses, updated.m_ExtraAddress, kAlarmExtraKind);
     }
     AlarmTableMove(before, updated, compare).Run();
-}
-
-LRESULT CProjectManagerWnd::OnTrendChannelSettingsDialog(WPARAM, LPARAM)
-{
-    m_trendChannelSettings.m_AlarmLogEntryCount = m_alarmLogSettings.m_AlarmLogEntryCount;
-    LogSettingsTable edited(m_trendChannelSettings);
-    const LRESULT answer = RunDialog(kTrendChannelSettingsDialog, &edited);
-    if (answer != IDOK)
-        return answer;
-    const int channels = std::min(m_trendChannelSettings.m_Entries.GetSize(), edited.m_Entries.GetSize());
-    for (int i = 0; i < channels; ++i)
-        MoveTrendChannelUses(m_trendChannelSettings.m_Entries[i], edited.m_Entries.ElementAt(i),
-                             static_cast<uint32_t>(i) + 1);
-    m_trendRegistrationMode = kCompareMode;
-    UpdateTrendChannelReferences(m_trendChannelSettings, edited);
-    m_trendRegistrationMode = kNormalMode;
-    m_trendChannelSettings = edited;
-    m_modified = 1;
-    return answer;
-}
-
-// A channel switched on takes its uses, one switched off releases them and keeps no address, one on
-// before and after moves those that changed.
-void CProjectManagerWnd::MoveTrendChannelUses(const LogSettings& stored, LogSettings& edited, uint32_t channel)
-{
-    const bool wasOn = stored.m_SwitchedOff == 0;
-    const bool isOn = edited.m_SwitchedOff == 0;
-    if (!wasOn && !isOn)
-        return;
-    if (wasOn && !isOn)
-    {
-        for (uint32_t handle : ChannelAddressUses(stored))
-            Release(UseOwner::DeviceAddresses, handle, kTrendChannelKind);
-        for (uint32_t text : ChannelTextUses(stored))
-            Release(UseOwner::MessageTexts, text, kTrendChannelKind);
-        ClearChannelAddresses(edited);
-        return;
-    }
-    const std::vector<uint32_t> none;
-    MoveEach(UseOwner::DeviceAddresses, wasOn ? ChannelAddressUses(stored) : none, ChannelAddressUses(edited),
-             kTrendChannelKind, channel);
-    MoveEach(UseOwner::MessageTexts, wasOn ? ChannelTextUses(stored) : none, ChannelTextUses(edited),
-             kTrendChannelKind, channel);
-}
-
-LRESULT CProjectManagerWnd::OnUpdateTrendChannelReferences(WPARAM wParam, LPARAM lParam)
-{
-    auto* old = reinterpret_cast<const LogSettingsTable*>(wParam);
-    auto* updated = reinterpret_cast<const LogSettingsTable*>(lParam);
-    if (old != nullptr && updated != nullptr)
-        UpdateTrendChannelReferences(*old, *updated);
-    return 1;
-}
-
-void CProjectManagerWnd::UpdateTrendChannelReferences(const LogSettingsTable& old, const LogSettingsTable& updated)
-{
-    if (m_trendRegistrationMode == kCompareMode)
-    {
-        Move(UseOwner::DeviceAddresses, old.m_CommonAddress, updated.m_CommonAddress, kTrendCommonKind);
-        return;
-    }
-    Release(UseOwner::DeviceAddresses, old.m_CommonAddress, kTrendChannelKind);
-    Take(UseOwner::DeviceAddresses, updated.m_CommonAddress, kTrendCommonKind);
-}
-
-LRESULT CProjectManagerWnd::OnGetTrendChannelSettings(WPARAM, LPARAM lParam)
-{
-    auto* settings = reinterpret_cast<LogSettingsTable*>(lParam);
-    if (settings == nullptr)
-        return 0;
-    *settings = m_trendChannelSettings;
-    return 1;
 }
 
 // While the dialog runs the stored record's first value holds the trend channels' common address.
@@ -386,7 +294,7 @@ LRESULT CProjectManagerWnd::OnPotentiometerDialog(WPARAM, LPARAM)
     const auto& stored = m_potentiometerSettings.m_Options;
     const auto& changed = edited.m_Options;
     for (int i = 0; i < std::max(stored.GetSize(), changed.GetSize()); ++i)
-        MoveEach(UseOwner::DeviceAddresses, PotentiometerUses(i < stored.GetSize() ? &stored[i] : nullptr),
+        SettingUses::MoveEach(UseOwner::DeviceAddresses, PotentiometerUses(i < stored.GetSize() ? &stored[i] : nullptr),
                  PotentiometerUses(i < changed.GetSize() ? &changed[i] : nullptr), kPotentiometerKind,
                  static_cast<uint32_t>(i) + 1);
     m_potentiometerSettings = edited;

@@ -17,6 +17,7 @@
 #include "Contracts/UserManager/UserManagerMessages.h"
 #include "SettingUses.h"
 #include "SlotTable.h"
+#include "TrendChannelAddresses.h"
 #include "UiText.h"
 
 namespace
@@ -208,26 +209,7 @@ void CProjectManagerWnd::ApplyImportedTrendChannels(LogSettingsTable& imported)
     const LogSettingsTable& current = m_trendChannelSettings;
     const int channels = std::min(current.m_Entries.GetSize(), imported.m_Entries.GetSize());
     for (int i = 0; i < channels; ++i)
-    {
-        const LogSettings& was = current.m_Entries[i];
-        LogSettings& now = imported.m_Entries[i];
-        const bool wasOn = was.m_SwitchedOff == 0;
-        const bool isOn = now.m_SwitchedOff == 0;
-        for (size_t j = 0; j < now.m_FlaggedAddresses.size(); ++j)
-        {
-            uint32_t oldHandle = wasOn && was.m_AddressFlags[j] != 0 ? was.m_FlaggedAddresses[j] : 0;
-            uint32_t newHandle = isOn && now.m_AddressFlags[j] != 0 ? now.m_FlaggedAddresses[j] : 0;
-            MoveAddress(oldHandle, newHandle, kTrendKind);
-            if (!isOn)
-                now.m_FlaggedAddresses[j] = 0;
-        }
-        for (size_t j = 0; j < now.m_Addresses.size(); ++j)
-        {
-            MoveAddress(wasOn ? was.m_Addresses[j] : 0, isOn ? now.m_Addresses[j] : 0, kTrendKind);
-            if (!isOn)
-                now.m_Addresses[j] = 0;
-        }
-    }
+        TrendChannelAddresses::MoveAddressUses(current.m_Entries[i], imported.m_Entries[i], kTrendKind, 0);
     MoveAddress(current.m_CommonAddress, imported.m_CommonAddress, kTrendKind);
     m_trendChannelSettings.CopyFrom(imported);
 }

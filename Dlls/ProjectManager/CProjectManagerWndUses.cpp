@@ -19,6 +19,7 @@
 #include "Records/ScreenObjects/FigureTextRecord.h"
 #include "SettingUses.h"
 #include "SlotTable.h"
+#include "TrendChannelAddresses.h"
 
 namespace
 {
@@ -164,8 +165,7 @@ void CProjectManagerWnd::RegisterAlarmLogUses()
             TakeAddress(alarms.Cell(row, column).AddressHandle(), kAlarmTableKind, row + 1, column);
 }
 
-// The common address when enabled; of each channel not switched off, its flagged addresses whose flag
-// is set and its other addresses.
+// The common address when enabled; of each channel not switched off, its addresses in use.
 void CProjectManagerWnd::RegisterTrendChannelUses()
 {
     const LogSettingsTable& trend = m_trendChannelSettings;
@@ -177,10 +177,7 @@ void CProjectManagerWnd::RegisterTrendChannelUses()
         if (channel.m_SwitchedOff != 0)
             continue;
         const uint32_t entry = static_cast<uint32_t>(i) + 1;
-        for (size_t j = 0; j < channel.m_FlaggedAddresses.size(); ++j)
-            if (channel.m_AddressFlags[j] != 0)
-                TakeAddress(channel.m_FlaggedAddresses[j], kTrendChannelKind, entry);
-        for (uint32_t handle : channel.m_Addresses)
+        for (uint32_t handle : TrendChannelAddresses::InUse(channel))
             TakeAddress(handle, kTrendChannelKind, entry);
     }
 }

@@ -191,6 +191,8 @@ public:
     // The save sequence: every open screen written (FALSE at the first that is not), and the request
     // to copy the whole project folder at the next save into another folder.
     BOOL SaveOpenScreens();
+    // Closing the project: every open base and popup screen's frame is told its document is unmodified.
+    void ClearOpenScreensModified();
     int GetFolderCopyFlag() const { return m_folderCopyFlag; }
     void SetFolderCopyFlag(int flag) { m_folderCopyFlag = flag; }
     void SetProjectFolder(const CString& folder) { m_projectFolder = folder; }

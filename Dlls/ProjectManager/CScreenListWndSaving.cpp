@@ -283,6 +283,16 @@ LRESULT CScreenListWnd::OnCloseScreensDialog(WPARAM wParam, LPARAM lParam)
     return CloseChosenScreens(wParam);
 }
 
+void CScreenListWnd::ClearOpenScreensModified()
+{
+    for (uint32_t key : KeysOfSections({OpenBaseScreens, OpenPopupScreens}))
+    {
+        const ScreenFileRequest* record = LookupScreen(key);
+        if (record != nullptr && record->m_Window != 0)
+            ::SendMessageA(AsWindow(record->m_Window), WM_CORE_FRAME_SET_MODIFIED, 0, 0);
+    }
+}
+
 LRESULT CScreenListWnd::OnCloseAllScreens(WPARAM, LPARAM)
 {
     SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_ENTER_SCOPE, DM_SCOPE_BULK_CHANGE, 0);

@@ -1,5 +1,7 @@
 #include "SettingUses.h"
 
+#include <algorithm>
+
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/DeviceManager/ReferenceUse.h"
 #include "Contracts/MessageManager/MessageManagerMessages.h"
@@ -58,11 +60,19 @@ LRESULT SettingUses::Release(UseOwner owner, uint32_t reference, uint32_t kind)
     return Send(owner, false, reference, kind);
 }
 
-LRESULT SettingUses::Move(UseOwner owner, uint32_t oldReference, uint32_t newReference, uint32_t kind)
+LRESULT SettingUses::Move(UseOwner owner, uint32_t oldReference, uint32_t newReference, uint32_t kind,
+                          uint32_t entry, uint32_t index)
 {
     if (oldReference == newReference)
         return 1;
     LRESULT released = Release(owner, oldReference, kind);
-    LRESULT taken = Take(owner, newReference, kind);
+    LRESULT taken = Take(owner, newReference, kind, entry, index);
     return released != 0 && taken != 0 ? 1 : 0;
+}
+
+void SettingUses::MoveEach(UseOwner owner, const std::vector<uint32_t>& old, const std::vector<uint32_t>& updated,
+                           uint32_t kind, uint32_t entry)
+{
+    for (size_t i = 0; i < std::max(old.size(), updated.size()); ++i)
+        Move(owner, i < old.size() ? old[i] : 0, i < updated.size() ? updated[i] : 0, kind, entry);
 }

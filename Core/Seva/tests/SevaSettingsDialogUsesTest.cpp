@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <set>
 #include <string>
 
@@ -16,6 +17,7 @@
 #include "InstallationFolder.h"
 #include "RecordingWindow.h"
 #include "Records/Monitor/MonitorAddressMap.h"
+#include "Records/Project/LogSettingsTable.h"
 #include "Records/Project/OptionsSetting.h"
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
@@ -29,6 +31,8 @@ const SeriesLibrary kLibraries[] = {
 const int32_t kOrder[] = {1, 0};
 constexpr WPARAM kPotentiometerDialog = 131;
 constexpr uint32_t kPotentiometerUses = 13;
+constexpr WPARAM kTrendChannelDialog = 48;
+constexpr uint32_t kTrendChannelUses = 3;
 
 SeriesTable DeviceAndProjectManagers()
 {
@@ -51,11 +55,11 @@ AddressHandle Register(const char* text)
     return handle;
 }
 
-// The address texts the device manager lists as used by the potentiometer settings.
-std::set<std::string> PotentiometerAddresses()
+// The address texts the device manager lists as used by one settings area.
+std::set<std::string> UsedAddresses(uint32_t usageKind)
 {
     UsedAddressesRequest request;
-    request.m_UsageKind = kPotentiometerUses;
+    request.m_UsageKind = usageKind;
     MonitorAddressMap used;
     SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_LIST_USED_ADDRESSES, reinterpret_cast<WPARAM>(&request),
                reinterpret_cast<LPARAM>(&used));
@@ -69,59 +73,124 @@ std::set<std::string> PotentiometerAddresses()
     }
     return texts;
 }
-} // namespace
 
-TEST(SevaSettingsDialogUses, APotentiometerEditMovesTheUsesTheDeviceManagerCounts)
+std::set<std::string> PotentiometerAddresses()
 {
-    SlotTableProcess process;
-    ASSERT_TRUE(process.IsReady());
-    std::function<void(RecordArraySetting&)> edit;
-    RecordingWindow dialogs(
-        [&](UINT, WPARAM code, LPARAM lParam) -> LRESULT
-        {
-            if (code != kPotentiometerDialog || !edit)
-                return IDCANCEL;
-            edit(*reinterpret_cast<RecordArraySetting*>(lParam));
-            return IDOK;
-        });
-    process.Table().RegisterSlot(SLOT_DIALOG_LOADER, dialogs.Handle());
+    return UsedAddresses(kPotentiometerUses);
+}
+
+// The installed device and project managers as the core loads them, a device type opened, and a dialog
+// library double that runs the test's edit on the record of one dialog code (any other is cancelled).
+class SevaSettingsDialogUses : public ::testing::Test
+{
+protected:
+    void SetUp() override
     {
-        ComponentLibraries libraries(DeviceAndProjectManagers(), InstallationFolder().c_str());
-        ASSERT_TRUE(libraries.Load());
+        ASSERT_TRUE(m_process.IsReady());
+        m_process.Table().RegisterSlot(SLOT_DIALOG_LOADER, m_dialogs.Handle());
+        m_libraries = std::make_unique<ComponentLibraries>(DeviceAndProjectManagers(), InstallationFolder().c_str());
+        ASSERT_TRUE(m_libraries->Load());
         CString definitions = InstalledFile("CONFIGURATIONDATA\\Devices\\ModbusRtu.def").c_str();
         ASSERT_EQ(SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_OPEN, 0, reinterpret_cast<LPARAM>(&definitions)), 1);
-        const AddressHandle first = Register("D100");
-        const AddressHandle second = Register("D200");
-        const AddressHandle third = Register("D300");
-        ASSERT_NE(first, 0u);
-        ASSERT_NE(second, 0u);
-        const std::set<std::string> none;
-        EXPECT_EQ(PotentiometerAddresses(), none);
-
-        edit = [&](RecordArraySetting& record)
-        {
-            record.m_Options.SetSize(2);
-            record.m_Options.ElementAt(0).PotentiometerWord(0) = first;
-            record.m_Options.ElementAt(1).PotentiometerWord(0) = second;
-        };
-        ASSERT_EQ(SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_POTENTIOMETER_DIALOG, 0, 0), IDOK);
-        const std::set<std::string> both = PotentiometerAddresses();
-        EXPECT_EQ(both.size(), 2u);
-
-        // One entry fewer, and the one that stays takes another address.
-        edit = [&](RecordArraySetting& record)
-        {
-            record.m_Options.SetSize(1);
-            record.m_Options.ElementAt(0).PotentiometerWord(0) = third;
-        };
-        ASSERT_EQ(SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_POTENTIOMETER_DIALOG, 0, 0), IDOK);
-        const std::set<std::string> after = PotentiometerAddresses();
-        ASSERT_EQ(after.size(), 1u);
-        EXPECT_EQ(both.count(*after.begin()), 0u) << "neither earlier address is still counted";
-
-        edit = nullptr;
-        EXPECT_EQ(SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_POTENTIOMETER_DIALOG, 0, 0), IDCANCEL);
-        EXPECT_EQ(PotentiometerAddresses(), after) << "a cancelled dialog moves nothing";
     }
-    process.Table().RegisterSlot(SLOT_DIALOG_LOADER, nullptr);
+    void TearDown() override
+    {
+        m_libraries.reset();
+        m_process.Table().RegisterSlot(SLOT_DIALOG_LOADER, nullptr);
+    }
+    // No edit: the dialog is cancelled.
+    template <class Record> void Edit(WPARAM code, std::function<void(Record&)> edit)
+    {
+        m_code = code;
+        m_edit = edit ? [edit](void* record) { edit(*static_cast<Record*>(record)); } : std::function<void(void*)>();
+    }
+
+    SlotTableProcess m_process;
+    WPARAM m_code = 0;
+    std::function<void(void*)> m_edit;
+    RecordingWindow m_dialogs{[this](UINT, WPARAM code, LPARAM lParam) -> LRESULT
+                              {
+                                  if (code != m_code || !m_edit)
+                                      return IDCANCEL;
+                                  m_edit(reinterpret_cast<void*>(lParam));
+                                  return IDOK;
+                              }};
+    std::unique_ptr<ComponentLibraries> m_libraries;
+};
+} // namespace
+
+TEST_F(SevaSettingsDialogUses, APotentiometerEditMovesTheUsesTheDeviceManagerCounts)
+{
+    const AddressHandle first = Register("D100");
+    const AddressHandle second = Register("D200");
+    const AddressHandle third = Register("D300");
+    ASSERT_NE(first, 0u);
+    ASSERT_NE(second, 0u);
+    const std::set<std::string> none;
+    EXPECT_EQ(PotentiometerAddresses(), none);
+
+    Edit<RecordArraySetting>(kPotentiometerDialog,
+                             [&](RecordArraySetting& record)
+                             {
+                                 record.m_Options.SetSize(2);
+                                 record.m_Options.ElementAt(0).PotentiometerWord(0) = first;
+                                 record.m_Options.ElementAt(1).PotentiometerWord(0) = second;
+                             });
+    ASSERT_EQ(SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_POTENTIOMETER_DIALOG, 0, 0), IDOK);
+    const std::set<std::string> both = PotentiometerAddresses();
+    EXPECT_EQ(both.size(), 2u);
+
+    // One entry fewer, and the one that stays takes another address.
+    Edit<RecordArraySetting>(kPotentiometerDialog,
+                             [&](RecordArraySetting& record)
+                             {
+                                 record.m_Options.SetSize(1);
+                                 record.m_Options.ElementAt(0).PotentiometerWord(0) = third;
+                             });
+    ASSERT_EQ(SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_POTENTIOMETER_DIALOG, 0, 0), IDOK);
+    const std::set<std::string> after = PotentiometerAddresses();
+    ASSERT_EQ(after.size(), 1u);
+    EXPECT_EQ(both.count(*after.begin()), 0u) << "neither earlier address is still counted";
+
+    Edit<RecordArraySetting>(kPotentiometerDialog, nullptr);
+    EXPECT_EQ(SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_POTENTIOMETER_DIALOG, 0, 0), IDCANCEL);
+    EXPECT_EQ(PotentiometerAddresses(), after) << "a cancelled dialog moves nothing";
+}
+
+// The trend-channel dialog names its channels' addresses by text: the installed device manager resolves
+// them, and counts exactly the addresses the channels use after each edit.
+TEST_F(SevaSettingsDialogUses, TrendChannelTextsAreResolvedAndTheirUsesCountedByTheDeviceManager)
+{
+    EXPECT_TRUE(UsedAddresses(kTrendChannelUses).empty());
+    // The first channel samples on an event word; the others are switched off.
+    auto named = [](const char* main, const char* second, const char* type)
+    {
+        return [=](LogSettingsTable& record)
+        {
+            for (CStringArray& list : record.m_TextLists)
+                list.RemoveAll();
+            record.m_TextLists[0].Add(main);
+            record.m_TextLists[1].Add(type);
+            record.m_TextLists[2].Add("");
+            record.m_TextLists[3].Add(second);
+            for (int i = 1; i < record.m_Entries.GetSize(); ++i)
+                record.m_Entries.ElementAt(i).m_SwitchedOff = 1;
+            record.m_Entries.ElementAt(0).m_SamplingMethod = 2;
+        };
+    };
+    Edit<LogSettingsTable>(kTrendChannelDialog, named("D100", "D200", "D300"));
+    ASSERT_EQ(SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_TREND_CHANNEL_SETTINGS_DIALOG, PM_TREND_CHANNEL_MODE, 0), IDOK);
+    const std::set<std::string> first = UsedAddresses(kTrendChannelUses);
+    EXPECT_EQ(first.size(), 3u);
+
+    // The second text emptied and the main one changed: one address goes, one is replaced.
+    Edit<LogSettingsTable>(kTrendChannelDialog, named("D110", "", "D300"));
+    ASSERT_EQ(SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_TREND_CHANNEL_SETTINGS_DIALOG, PM_TREND_CHANNEL_MODE, 0), IDOK);
+    const std::set<std::string> after = UsedAddresses(kTrendChannelUses);
+    EXPECT_EQ(after.size(), 2u);
+    std::set<std::string> kept;
+    for (const std::string& text : after)
+        if (first.count(text) != 0)
+            kept.insert(text);
+    EXPECT_EQ(kept.size(), 1u) << "only the type address is still the one used before";
 }

@@ -152,6 +152,7 @@ protected:
 
 TEST_F(ApplyProject, OpeningTheCurrentFormatReadsEverythingThroughTheCurrentSerializerInOrder)
 {
+    m_record.m_field113 = 0;
     EXPECT_EQ(Apply(26), 1);
     EXPECT_TRUE(SentInOrder({{SLOT_CURRENT_SERIALIZER, WM_SER_READ_TRANSFER_PROJECT},
                              {SLOT_CURRENT_SERIALIZER, WM_SER_READ_PROJECT_SETTINGS},
@@ -180,6 +181,7 @@ TEST_F(ApplyProject, OpeningTheCurrentFormatReadsEverythingThroughTheCurrentSeri
     EXPECT_EQ(m_window.IsProjectModified(), 0);
     EXPECT_EQ(m_window.Settings().m_OperationCode, 24u) << "read";
     EXPECT_EQ(m_record.m_ConversionPending, 0u);
+    EXPECT_EQ(SentCount(SLOT_PROJECT_DB, WM_PDB_FILL_DEVICE_SETTINGS), 1) << "no conversion pending: asked once";
     // The status line names each step of an opened project.
     EXPECT_EQ(m_statuses, (std::vector<int32_t>{403, 407, 404, 405, 408, 406}));
     EXPECT_EQ(m_mainFrame.Count(WM_CORE_MAIN_REFRESH_PANES), 1);
@@ -433,7 +435,11 @@ protected:
 
 TEST_F(OlderProject, IsReadThroughItsVersionSerializerAndLeftForConversion)
 {
+    m_record.m_field113 = 0; // the protocol's device settings not filled yet
     EXPECT_EQ(Apply(26), 1);
+    const std::vector<LPARAM> fills = LParamsOf(SLOT_PROJECT_DB, WM_PDB_FILL_DEVICE_SETTINGS);
+    ASSERT_EQ(fills.size(), 2u) << "asked again for the settings the project files are read with";
+    EXPECT_NE(fills[1], reinterpret_cast<LPARAM>(&m_window.Settings()));
     EXPECT_TRUE(SentInOrder({{SLOT_SERIALIZER, WM_SER_READ_PROJECT_SETTINGS},
                              {SLOT_PROJECT_DB, WM_PDB_SELECT_PROJECT_MODEL},
                              {SLOT_DEVICE_MANAGER, WM_DM_OPEN},

@@ -151,6 +151,9 @@ protected:
             text = m_itemTexts[atoi(text) - 1];
             return 1;
         }
+        case WM_PDB_GET_TEXT_KIND:
+            *reinterpret_cast<int32_t*>(lParam) = m_panelTextKind;
+            return 1;
         case WM_PDB_GET_OFFERED_PORT_VALUES:
         {
             CDWordArray& offered = reinterpret_cast<LinkSetting1*>(lParam)->OfferedChoices();
@@ -187,6 +190,7 @@ protected:
     int32_t m_unresolvedTags = 0;
     LRESULT m_openAnswer = 1;
     LRESULT m_stationDefaultsAnswer = 1;
+    int32_t m_panelTextKind = 0; // the new panel's text kind
     uint8_t m_itemRadixes[3] = {8, 16, 16};
     const char* m_itemTexts[4] = {"17", "FF", "100", "0"};
 };

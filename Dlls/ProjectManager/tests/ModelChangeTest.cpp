@@ -112,8 +112,19 @@ TEST_F(ModelChange, AChangedProtocolTakesTheProtocolsHostLinkDefaults)
     settings.HostLinkValue1() = 40;
     settings.HostLinkValue3() = 9;
     settings.HostLinkValue6() = 0;
+    settings.m_PendingSettingsMarker = 1;
     m_new.m_ProtocolName = "Serial B";
+    int cellsRead = 0;
+    m_serializer.SetScript(
+        [this, &cellsRead](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+        {
+            if (message == WM_SER_LOAD_PROJECT_FILE)
+                cellsRead = reinterpret_cast<ProjectSettingsBundle*>(lParam)->m_CellTable.m_Cells.GetSize();
+            return Serializer(message, lParam, m_read);
+        });
     EXPECT_EQ(SyncTagFiles(), 1);
+    EXPECT_EQ(cellsRead, 2048) << "the settings are read again into an alarm table of 128 x 16 addresses";
+    EXPECT_EQ(settings.m_PendingSettingsMarker, 0u);
     EXPECT_EQ(settings.HostLinkValue2(), 15) << "17 in radix 8";
     EXPECT_EQ(settings.HostLinkValue7(), 255) << "FF in radix 16";
     EXPECT_EQ(settings.HostLinkValue1(), 0) << "0x100 is too large: the constructed value stays";

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "Contracts/PictureManager/PictureManagerMessages.h"
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ScriptManager/ScriptManagerMessages.h"
 #include "ModelChangeFixture.h"
 
@@ -61,6 +62,33 @@ TEST_F(ModelConversion, TheOldSettingsAreReadInTheirOwnFormatAndTheSourceIsSetOn
     EXPECT_FALSE(SoundFolderExists()) << "model 48 has no sound folder";
 }
 
+// Scale mode 3 scales the settings' and the alarm log's positions between the panels (Brax to 48:
+// twice as large), kept within 16 bits; the new panel's text kind decides a text-kind option of 3.
+TEST_F(ModelConversion, PositionsAreScaledBetweenThePanelsAndTheTextKindOptionFollowsThePanel)
+{
+    m_old.m_ModelCode = 13;
+    ProjectSettings& settings = m_window.Settings();
+    settings.m_ModelCode = 48;
+    settings.m_ConversionScaleMode = 3;
+    settings.m_CoordinatePair = {40000, 50};
+    settings.m_TextKindOption = 3;
+    m_panelTextKind = 1;
+    m_owner.SetScript(
+        [this](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+        {
+            if (message == WM_SER_LOAD_PROJECT_FILE)
+                reinterpret_cast<ProjectSettingsBundle*>(lParam)->m_CellTable.m_CoordinatePair = {10, 20};
+            return Serializer(message, lParam, m_oldRead);
+        });
+
+    EXPECT_EQ(SendRecords(WM_PM_COMPLETE_MODEL_CONVERSION), 1);
+
+    EXPECT_EQ(settings.m_CoordinatePair, (std::array<uint16_t, 2>{65535, 100}));
+    EXPECT_EQ(m_window.AlarmLogSettings().m_CoordinatePair, (std::array<uint16_t, 2>{20, 40}));
+    EXPECT_EQ(settings.m_TextKindOption, 1u);
+    EXPECT_EQ(settings.m_PanelTextKind, 1);
+}
+
 TEST_F(ModelConversion, AnOlderSeriesKeepsOnlyItsProjectTriggerAsFirstScriptAndGetsASoundFolder)
 {
     m_old.m_ModelCode = 19;
@@ -93,7 +121,11 @@ TEST_F(ModelConversion, AKindConversionClearsTheLinkWordsAndTheStationsWithoutDe
     settings.StationTable()[3] = {"10.0.0.4", 4};
     m_oldRead.m_TriggerTable.m_Entries[5].m_field2 = {44, 1, 0};
     m_stationDefaultsAnswer = 0;
+    settings.m_TextKindOption = 2;
+    m_panelTextKind = 0;
     SendRecords(WM_PM_COMPLETE_KIND_CONVERSION);
+    EXPECT_EQ(m_database.Count(WM_PDB_GET_TEXT_KIND), 1);
+    EXPECT_EQ(settings.m_TextKindOption, 0u) << "a panel of text kind 0";
     EXPECT_EQ(settings.m_ExchangeValue, 0u);
     EXPECT_EQ(settings.m_field38, 0u);
     EXPECT_EQ(settings.StationTable()[3].m_Text, CString("0.0.0.0"));

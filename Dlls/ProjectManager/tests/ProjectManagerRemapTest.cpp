@@ -105,6 +105,9 @@ protected:
         LogSettingsTable& trend = m_window.TrendChannelSettings();
         trend.m_Entries[0].m_FlaggedAddresses = {31, 32};
         trend.m_Entries[0].m_Addresses = {33, 0};
+        trend.m_Entries[0].m_SecondAddress = 37;
+        trend.m_Entries[0].m_ListAddress = 38;
+        trend.m_Entries[0].m_FixedAddresses[13] = 39;
         trend.m_Entries[1].m_SwitchedOff = 1;
         trend.m_Entries[1].m_Addresses = {34, 35};
         trend.m_CommonAddress = 36;
@@ -157,6 +160,9 @@ TEST_F(ProjectManagerRemap, EverythingRewritesEachGroupAndTellsTheOwnersInOrder)
     const LogSettingsTable& trend = m_window.TrendChannelSettings();
     EXPECT_EQ(trend.m_Entries[0].m_FlaggedAddresses, (std::array<uint32_t, 2>{131, 132}));
     EXPECT_EQ(trend.m_Entries[0].m_Addresses, (std::array<uint32_t, 2>{133, 0}));
+    EXPECT_EQ(trend.m_Entries[0].m_SecondAddress, 137u);
+    EXPECT_EQ(trend.m_Entries[0].m_ListAddress, 138u);
+    EXPECT_EQ(trend.m_Entries[0].m_FixedAddresses[13], 139u);
     EXPECT_EQ(trend.m_Entries[1].m_Addresses, (std::array<uint32_t, 2>{34, 35})) << "switched off";
     EXPECT_EQ(trend.m_CommonAddress, 136u);
     EXPECT_EQ(m_messageDeviceHandedBack, 161u) << "the default format goes back with its new address";

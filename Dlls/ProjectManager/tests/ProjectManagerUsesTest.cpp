@@ -119,7 +119,9 @@ TEST_F(ProjectManagerUses, RefreshingRegistersEverySettingsAreaUnderItsKind)
     trend.m_Entries[0].m_Addresses = {34, 0};
     trend.m_Entries[1].m_SwitchedOff = 1;
     trend.m_Entries[1].m_Addresses = {35, 36};
-    trend.m_Entries[2].m_Addresses = {37, 0};
+    trend.m_Entries[2].m_Addresses = {37, 36};
+    trend.m_Entries[2].m_SecondAddress = 38;
+    trend.m_Entries[2].m_FixedAddresses[13] = 39;
     auto& globals = m_window.Settings().m_TriggerTable.m_Entries;
     SetGlobalEntry(globals[0], 1, 1, 4, 0);
     SetGlobalEntry(globals[1], 1, 7, 5, 0);  // a trigger kind without an address
@@ -156,8 +158,8 @@ TEST_F(ProjectManagerUses, RefreshingRegistersEverySettingsAreaUnderItsKind)
     EXPECT_EQ(TakenOfKind(18), (std::vector<Use>{{1000, 1, 0}, {1015, 1, 15}, {1100, 2, 0}, {1115, 2, 15}}))
         << "column mode: every cell of the rows in use, with its column";
     EXPECT_EQ(TakenOfKind(21), (std::vector<Use>{{31, 0, 0}}));
-    EXPECT_EQ(TakenOfKind(3), (std::vector<Use>{{32, 1, 0}, {34, 1, 0}, {37, 3, 0}}))
-        << "a switched-off channel registers nothing";
+    EXPECT_EQ(TakenOfKind(3), (std::vector<Use>{{34, 1, 0}, {32, 1, 0}, {37, 3, 0}, {38, 3, 0}, {39, 3, 0}}))
+        << "a switched-off channel registers nothing; a fixed-period one no type address";
     EXPECT_EQ(TakenOfKind(8), (std::vector<Use>{{104, 1, 0}, {108, 5, 0}}));
     EXPECT_EQ(TakenOfKind(7), (std::vector<Use>{{41, 0, 0}}));
     EXPECT_EQ(TakenOfKind(12), (std::vector<Use>{{51, 0, 0}, {52, 0, 0}, {54, 0, 0}}));

@@ -28,6 +28,7 @@
 #include "MessageBoxAnswerer.h"
 #include "NumberedTexts.h"
 #include "ProjectManagerFixture.h"
+#include "Records/Screens/ScreenFileRequest.h"
 #include "TempFolder.h"
 
 namespace
@@ -203,6 +204,27 @@ TEST_F(SaveSequenceTest, AFailedSettingsFileWriteIsTheAnswerAndNothingAfterItIsW
     }
 }
 
+// The value that belongs to the link flag stays only with the link on, and only a written settings
+// file clears it.
+TEST_F(SaveSequenceTest, TheLinkMemberIsClearedOnceTheSettingsAreWrittenWithTheLinkOff)
+{
+    const struct
+    {
+        uint32_t linkFlag;
+        LRESULT settingsWrite;
+        uint32_t expected;
+    } cases[] = {{0, 1, 0}, {1, 1, 7}, {0, 0, 7}};
+    for (const auto& c : cases)
+    {
+        m_serializerAnswers = {{WM_SER_WRITE_BINARY_SETTINGS, c.settingsWrite}};
+        m_security.m_changed = 1;
+        m_window.Settings().m_LinkFlag = c.linkFlag;
+        m_window.Settings().m_LinkMember = 7;
+        Send(WM_PM_SAVE_PROJECT);
+        EXPECT_EQ(m_window.Settings().m_LinkMember, c.expected) << c.linkFlag << "/" << c.settingsWrite;
+    }
+}
+
 TEST_F(SaveSequenceTest, AFullDiskOrAFailedPackingFailsTheSaveAndKeepsThePackedFile)
 {
     m_parent.Write("Line1.vqz", "the previous packed project");
@@ -278,6 +300,34 @@ TEST_F(SaveSequenceTest, ACopyIntoAChosenFolderKeepsItsFilesAndAWorkingCopyIsRen
         CString restored = oldFolder;
         Send(WM_PM_SET_PROJECT_FOLDER, reinterpret_cast<WPARAM>(&restored));
     }
+}
+
+// Before the screens close, every open base and popup screen's frame hears that its document is
+// unmodified; a library screen's frame does not.
+TEST_F(SaveSequenceTest, ClosingFirstTellsEveryOpenBaseAndPopupFrameItIsUnmodified)
+{
+    RecordingWindow baseFrame, popupFrame, libraryFrame;
+    const std::pair<int32_t, RecordingWindow*> open[] = {
+        {SCREEN_KIND_BASE, &baseFrame}, {SCREEN_KIND_POPUP, &popupFrame}, {SCREEN_KIND_LIBRARY, &libraryFrame}};
+    for (const auto& screen : open)
+    {
+        ScreenFileRequest record;
+        record.m_ScreenKind = screen.first;
+        record.m_ScreenNumber = 1;
+        record.m_Window = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(screen.second->Handle()));
+        ASSERT_TRUE(m_window.ScreenList()->AddScreen(record, TRUE));
+    }
+    m_window.ScreenList()->SetModifiedFlag(0);
+
+    Send(WM_PM_CLOSE_PROJECT);
+
+    for (RecordingWindow* frame : {&baseFrame, &popupFrame})
+    {
+        ASSERT_FALSE(frame->Received().empty());
+        EXPECT_EQ(frame->Received().front().message, WM_CORE_FRAME_SET_MODIFIED);
+        EXPECT_EQ(frame->Received().front().lParam, 0);
+    }
+    EXPECT_EQ(libraryFrame.Count(WM_CORE_FRAME_SET_MODIFIED), 0);
 }
 
 TEST_F(SaveSequenceTest, ClosingSavesSilentlyOnlyWhenSomethingChanged)

@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "CProjectManagerWnd.h"
+#include "Contracts/DeviceManager/AddressTextRequest.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/DeviceManager/ReferenceUse.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
@@ -52,7 +55,13 @@ protected:
             m_uses.push_back({action, owner, static_cast<uint32_t>(reference), use->m_SubKind});
             return 1;
         };
-        m_device.SetScript(record);
+        m_device.SetScript(
+            [this, record](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+            {
+                if (message == WM_DM_FIND_TAG)
+                    return Resolve(*reinterpret_cast<AddressTextRequest*>(wParam), reinterpret_cast<AddressHandle*>(lParam));
+                return record(message, wParam, lParam);
+            });
         m_messages.SetScript(record);
         m_dialogs.SetScript([this](UINT, WPARAM code, LPARAM lParam) -> LRESULT
                             {
@@ -72,6 +81,19 @@ protected:
         m_edit = [edit](void* record) { edit(*static_cast<Record*>(record)); };
     }
 
+    // The device manager knows the texts of m_handles; each resolve is noted as text/filter kind.
+    LRESULT Resolve(const AddressTextRequest& request, AddressHandle* handle)
+    {
+        m_resolved.push_back(std::string(request.m_AddressText) + "/" + std::to_string(request.m_Usage));
+        auto known = m_handles.find(std::string(request.m_AddressText));
+        if (known == m_handles.end())
+            return 0;
+        *handle = known->second;
+        return 1;
+    }
+
+    std::map<std::string, AddressHandle> m_handles;
+    std::vector<std::string> m_resolved;
     RecordingWindow m_device;
     RecordingWindow m_messages;
     RecordingWindow m_dialogs;
@@ -110,17 +132,36 @@ TEST_F(SettingsDialogs, TheAlarmLogMoveInNormalModeReleasesAndTakesTheFixedAddre
     CellTableSetting& alarms = m_window.AlarmLogSettings();
     alarms.m_ControlAddresses = {1, 2, 3, 4};
     alarms.m_NotificationAddresses = {5, 6, 7};
+    alarms.m_OptionalAddressFlags = {1, 0, 1};
+    alarms.m_OptionalAddresses = {9, 10, 11};
     alarms.m_ExtraAddress = 8;
 
     ASSERT_EQ(Send(WM_PM_UPDATE_ALARM_LOG_REFERENCES, reinterpret_cast<WPARAM>(&alarms),
                    reinterpret_cast<LPARAM>(&alarms)),
               1);
 
+    // The optional addresses are registered again only while their flag is on, as the rebuild does; the
+    // extra address is released before it is taken again.
     const std::vector<UseCall> expected = {
         {'R', 'A', 2, 2},  {'R', 'A', 3, 2},  {'R', 'A', 1, 2},  {'R', 'A', 4, 2},  {'R', 'A', 5, 2},
-        {'R', 'A', 6, 2},  {'R', 'A', 7, 2},  {'T', 'A', 2, 17}, {'T', 'A', 3, 17}, {'T', 'A', 1, 17},
-        {'T', 'A', 4, 17}, {'T', 'A', 5, 19}, {'T', 'A', 6, 19}, {'T', 'A', 7, 19}, {'T', 'A', 8, 20}};
+        {'R', 'A', 6, 2},  {'R', 'A', 7, 2},  {'R', 'A', 9, 2},  {'R', 'A', 11, 2}, {'R', 'A', 8, 2}, {'T', 'A', 2, 17},
+        {'T', 'A', 3, 17}, {'T', 'A', 1, 17}, {'T', 'A', 4, 17}, {'T', 'A', 5, 19}, {'T', 'A', 6, 19},
+        {'T', 'A', 7, 19}, {'T', 'A', 9, 19}, {'T', 'A', 11, 19}, {'T', 'A', 8, 20}};
     EXPECT_EQ(m_uses, expected);
+}
+
+// Between two records a changed extra address leaves no use behind on the old one.
+TEST_F(SettingsDialogs, TheAlarmLogMoveInNormalModeReleasesAChangedExtraAddress)
+{
+    CellTableSetting old(128, 16), updated(128, 16);
+    old.m_ExtraAddress = 8;
+    updated.m_ExtraAddress = 18;
+
+    ASSERT_EQ(Send(WM_PM_UPDATE_ALARM_LOG_REFERENCES, reinterpret_cast<WPARAM>(&old),
+                   reinterpret_cast<LPARAM>(&updated)),
+              1);
+
+    EXPECT_EQ(m_uses, (std::vector<UseCall>{{'R', 'A', 8, 2}, {'T', 'A', 18, 20}}));
 }
 
 // The dialog compares: a changed address moves, an unchanged one sends nothing; a row the edit removed
@@ -177,9 +218,10 @@ TEST_F(SettingsDialogs, ATrendChannelSwitchedOffReleasesItsUsesAndKeepsNoAddress
 
     ASSERT_EQ(Send(WM_PM_TREND_CHANNEL_SETTINGS_DIALOG, PM_TREND_CHANNEL_MODE), IDOK);
 
-    const std::vector<UseCall> expected = {{'R', 'A', 13, 3}, {'R', 'A', 11, 3}, {'R', 'A', 12, 3},
-                                           {'R', 'X', 500, 3}, {'T', 'A', 21, 3}, {'R', 'A', 60, 21},
-                                           {'T', 'A', 61, 21}};
+    // The fixed-period channel's second address is no type address in use; the channel switched on
+    // names no texts, so its handle stays.
+    const std::vector<UseCall> expected = {{'R', 'A', 11, 3}, {'R', 'A', 13, 3}, {'R', 'X', 500, 3},
+                                           {'T', 'A', 21, 3}, {'R', 'A', 60, 21}, {'T', 'A', 61, 21}};
     EXPECT_EQ(m_uses, expected);
     const LogSettings& stored = trend.m_Entries[0];
     EXPECT_EQ(stored.m_Addresses, (std::array<uint32_t, 2>{0, 0}));
@@ -190,6 +232,71 @@ TEST_F(SettingsDialogs, ATrendChannelSwitchedOffReleasesItsUsesAndKeepsNoAddress
     EXPECT_EQ(Send(WM_PM_GET_TREND_CHANNEL_SETTINGS, 0, reinterpret_cast<LPARAM>(&copy)), 1);
     EXPECT_EQ(copy.m_CommonAddress, 61u);
     EXPECT_EQ(Send(WM_PM_GET_TREND_CHANNEL_SETTINGS), 0);
+}
+
+// The edited channels' texts are resolved with the filter kind of the address they name: main and
+// second 0, the type address 3 for an event bit and 1 for an event word, the list address 6. A channel
+// on before and after moves every address that changed; one switched on takes all it uses.
+TEST_F(SettingsDialogs, TheTrendChannelDialogResolvesTheChannelTextsAndMovesTheirUses)
+{
+    m_handles = {{"D100", 111}, {"M5", 112}, {"D7", 113}, {"D200", 121}, {"D201", 122}, {"D300", 124}};
+    LogSettingsTable& trend = m_window.TrendChannelSettings();
+    LogSettings& kept = trend.m_Entries.ElementAt(0);
+    kept.m_SamplingMethod = 1;
+    kept.m_Addresses = {11, 12};
+    kept.m_SecondAddress = 14;
+    kept.m_FixedAddresses[3] = 40;
+    trend.m_Entries.ElementAt(1).m_SwitchedOff = 1;
+    m_window.Settings().m_TrendChannelDetailMode = 5;
+    uint32_t seenDetailMode = 0;
+    Edit<LogSettingsTable>(
+        [&seenDetailMode](LogSettingsTable& edited)
+        {
+            seenDetailMode = edited.m_DetailMode;
+            const char* texts[4][2] = {{"D100", "D200"}, {"M5", "D201"}, {"D7", ""}, {"", "D300"}};
+            for (int list = 0; list < 4; ++list)
+                for (const char* text : texts[list])
+                    edited.m_TextLists[list].Add(text);
+            edited.m_Entries.ElementAt(0).m_FixedAddresses[3] = 41;
+            LogSettings& switchedOn = edited.m_Entries.ElementAt(1);
+            switchedOn.m_SwitchedOff = 0;
+            switchedOn.m_SamplingMethod = 2;
+            switchedOn.m_FixedAddresses[0] = 123;
+            edited.m_SelectedChannel = 2;
+            edited.m_DetailMode = 1;
+        });
+    uint16_t chosen = 0;
+
+    ASSERT_EQ(Send(WM_PM_TREND_CHANNEL_SETTINGS_DIALOG, PM_TREND_CHANNEL_CHOSEN_MODE, reinterpret_cast<LPARAM>(&chosen)),
+              IDOK);
+
+    // An empty text is no address: it is not asked for.
+    EXPECT_EQ(m_resolved, (std::vector<std::string>{"D100/0", "M5/3", "D7/6", "D200/0", "D300/0", "D201/1"}));
+    const std::vector<UseCall> expected = {
+        {'R', 'A', 11, 3},  {'T', 'A', 111, 3}, {'R', 'A', 14, 3},  {'R', 'A', 12, 3},  {'T', 'A', 112, 3},
+        {'T', 'A', 113, 3}, {'R', 'A', 40, 3},  {'T', 'A', 41, 3},  {'T', 'A', 121, 3}, {'T', 'A', 124, 3},
+        {'T', 'A', 122, 3}, {'T', 'A', 123, 3}};
+    EXPECT_EQ(m_uses, expected);
+    EXPECT_EQ(trend.m_Entries[0].m_Addresses, (std::array<uint32_t, 2>{111, 112}));
+    EXPECT_EQ(trend.m_Entries[0].m_SecondAddress, 0u) << "an empty second text clears it";
+    EXPECT_EQ(trend.m_Entries[0].m_ListAddress, 113u);
+    EXPECT_EQ(trend.m_Entries[1].m_Addresses, (std::array<uint32_t, 2>{121, 122}));
+    EXPECT_EQ(trend.m_Entries[1].m_SecondAddress, 124u);
+    EXPECT_EQ(chosen, 2);
+    EXPECT_EQ(seenDetailMode, 5u) << "the dialog sees the project's detail mode";
+    EXPECT_EQ(m_window.Settings().m_TrendChannelDetailMode, 1u) << "and the project keeps the dialog's";
+}
+
+// The ribbon's command asks for no channel: nothing is written through its lParam.
+TEST_F(SettingsDialogs, TheRibbonsTrendChannelCommandAsksForNoChosenChannel)
+{
+    Edit<LogSettingsTable>([](LogSettingsTable& edited) { edited.m_SelectedChannel = 7; });
+    uint16_t untouched = 99;
+
+    ASSERT_EQ(Send(WM_PM_TREND_CHANNEL_SETTINGS_DIALOG, PM_TREND_CHANNEL_MODE, reinterpret_cast<LPARAM>(&untouched)),
+              IDOK);
+
+    EXPECT_EQ(untouched, 99);
 }
 
 TEST_F(SettingsDialogs, TheTrendChannelMoveInNormalModeReleasesTheOldCommonAddress)

@@ -131,3 +131,26 @@ TEST_F(TextTable, ARefusedImportChangesNothing)
     EXPECT_EQ(m_security.Count(WM_SEC_SET_SECURITY_RECORD), 0);
     EXPECT_EQ(m_window.IsProjectModified(), 0);
 }
+
+// A trend channel's addresses move as the channel dialog moves them: a changed fixed address moves,
+// a channel the table switches off releases every address it used and keeps none.
+TEST_F(TextTable, AnImportMovesTheTrendChannelsAddressesAndEmptiesAChannelSwitchedOff)
+{
+    LogSettingsTable& trend = m_window.TrendChannelSettings();
+    trend.m_Entries.ElementAt(0).m_FixedAddresses[2] = 20;
+    trend.m_Entries.ElementAt(1).m_SecondAddress = 30;
+    trend.m_Entries.ElementAt(1).m_ListAddress = 31;
+    m_import = [](TextCsvExchange& request)
+    {
+        request.m_Bundle.m_LoggingSettings.m_Entries.ElementAt(0).m_FixedAddresses[2] = 21;
+        request.m_Bundle.m_LoggingSettings.m_Entries.ElementAt(1).m_SwitchedOff = 1;
+    };
+
+    EXPECT_EQ(Send(WM_PM_IMPORT_TEXT_CSV), 1);
+
+    EXPECT_EQ(m_devices.WParamsOf(WM_DM_REMOVE_ADDRESS_USE), (std::vector<WPARAM>{20, 30, 31}));
+    EXPECT_EQ(m_devices.WParamsOf(WM_DM_ADD_ADDRESS_USE), std::vector<WPARAM>{21});
+    EXPECT_EQ(trend.m_Entries[0].m_FixedAddresses[2], 21u);
+    EXPECT_EQ(trend.m_Entries[1].m_SecondAddress, 0u);
+    EXPECT_EQ(trend.m_Entries[1].m_ListAddress, 0u);
+}

@@ -56,7 +56,9 @@ constexpr UINT WM_PM_POTENTIOMETER_DIALOG = 1191;
 constexpr UINT WM_PM_MOVIE_SETTINGS_DIALOG = 1200;
 constexpr UINT WM_PM_GRID_SETUP_DIALOG = 1152; // lParam GridFrameSettings*; 1 when changed
 constexpr UINT WM_PM_UPDATE_MESSAGES = 1166;
-constexpr WPARAM PM_TREND_CHANNEL_MODE = 37;
+constexpr WPARAM PM_TREND_CHANNEL_MODE = 37; // the ribbon's command
+// The trend-channel dialog asked with this mode writes the channel chosen in it to lParam (uint16_t*).
+constexpr WPARAM PM_TREND_CHANNEL_CHOSEN_MODE = 38;
 constexpr UINT WM_PM_GET_PROJECT_SETTING_A = 1062; // lParam int32_t*
 constexpr UINT WM_PM_GET_PROJECT_SETTING_E = 1183; // lParam int32_t*: the project state
 constexpr UINT WM_PM_SET_PROJECT_SETTING_E = 1184; // lParam the state

@@ -130,9 +130,11 @@ public:
     uint32_t m_ExtraAddress = 0;
     uint32_t m_TableMode = 0;          // 1: one address per row (its first cell), 0: one per cell
     uint16_t m_AlarmLogEntryCount = 0; // shared with the trend-chart channel settings
+    // A position that a conversion between panel models scales.
+    std::array<uint16_t, 2> m_CoordinatePair = {};
 };
 
 #pragma pack(pop)
 
 static_assert(sizeof(DeviceAddressRef) == 44, "DeviceAddressRef layout");
-static_assert(sizeof(CellTableSetting) == 300, "CellTableSetting layout");
+static_assert(sizeof(CellTableSetting) == 304, "CellTableSetting layout");

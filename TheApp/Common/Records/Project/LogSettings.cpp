@@ -138,4 +138,7 @@ void LogSettings::CopyMembersButBlocks(const LogSettings& source)
     m_TextOption = source.m_TextOption;
     m_TextNumber = source.m_TextNumber;
     m_EntryTextNumbers = source.m_EntryTextNumbers;
+    m_SecondAddress = source.m_SecondAddress;
+    m_ListAddress = source.m_ListAddress;
+    m_FixedAddresses = source.m_FixedAddresses;
 }

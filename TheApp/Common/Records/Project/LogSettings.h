@@ -121,6 +121,12 @@ public:
     uint32_t m_TextOption = 0; // 1: the channel shows texts
     uint32_t m_TextNumber = 0;
     CDWordArray m_EntryTextNumbers;
+    // As a trend-chart channel, further: the address of its second text, that of its list text, and its
+    // fourteen fixed addresses (each used when nonzero). Of the two addresses above, the first is the
+    // main one and the second the one the event types 1 and 2 sample on.
+    uint32_t m_SecondAddress = 0;
+    uint32_t m_ListAddress = 0;
+    std::array<uint32_t, 14> m_FixedAddresses = {};
 
 private:
     void CopyMembersButBlocks(const LogSettings& source);
@@ -130,4 +136,4 @@ private:
 #pragma pack(pop)
 
 static_assert(sizeof(LogItemSetting) == 32, "LogItemSetting layout");
-static_assert(sizeof(LogSettings) == 300 + 36 + sizeof(CDWordArray), "LogSettings layout");
+static_assert(sizeof(LogSettings) == 300 + 36 + sizeof(CDWordArray) + 8 + 14 * 4, "LogSettings layout");

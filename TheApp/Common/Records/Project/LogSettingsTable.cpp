@@ -30,5 +30,7 @@ LogSettingsTable& LogSettingsTable::CopyFrom(const LogSettingsTable& source)
     m_CommonAddressEnable = source.m_CommonAddressEnable;
     m_CommonAddress = source.m_CommonAddress;
     m_AlarmLogEntryCount = source.m_AlarmLogEntryCount;
+    m_SelectedChannel = source.m_SelectedChannel;
+    m_DetailMode = source.m_DetailMode;
     return *this;
 }

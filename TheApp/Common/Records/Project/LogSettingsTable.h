@@ -41,8 +41,12 @@ public:
     uint32_t m_CommonAddressEnable = 0;
     uint32_t m_CommonAddress = 0;
     uint16_t m_AlarmLogEntryCount = 0;
+    // As the channel settings dialog leaves them: the channel chosen when it closed, and its copy of
+    // the project's detail mode.
+    int32_t m_SelectedChannel = 0;
+    uint32_t m_DetailMode = 0;
 };
 
 #pragma pack(pop)
 
-static_assert(sizeof(LogSettingsTable) == 168, "LogSettingsTable layout");
+static_assert(sizeof(LogSettingsTable) == 176, "LogSettingsTable layout");

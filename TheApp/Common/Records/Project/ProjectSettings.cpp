@@ -294,4 +294,10 @@ void ProjectSettings::CopyBinaryFileSettings(const ProjectSettings& source)
     m_SettingsSheetPage = source.m_SettingsSheetPage;
     m_SourceModelCode = source.m_SourceModelCode;
     m_SourceOrientation = source.m_SourceOrientation;
+    m_LinkMember = source.m_LinkMember;
+    m_TrendChannelDetailMode = source.m_TrendChannelDetailMode;
+    m_PendingSettingsMarker = source.m_PendingSettingsMarker;
+    m_CoordinatePair = source.m_CoordinatePair;
+    m_TextKindOption = source.m_TextKindOption;
+    m_PanelTextKind = source.m_PanelTextKind;
 }

@@ -397,6 +397,18 @@ public:
     // outside one).
     int32_t m_SourceModelCode = -1;
     uint32_t m_SourceOrientation = 0;
+    // The save sequence: the value that belongs to the link flag (cleared once the settings are written
+    // while the link is off).
+    uint32_t m_LinkMember = 0;
+    // The trend-chart channel dialog's detail mode, which the channel settings carry a copy of.
+    uint32_t m_TrendChannelDetailMode = 0;
+    // A model change or copy conversion clears this once the host links are read afresh.
+    uint32_t m_PendingSettingsMarker = 0;
+    // Completing a model conversion: a position scaled between the panels' sizes, and the text-kind
+    // option (2 or 3: decided by the new panel's text kind, which is kept beside it).
+    std::array<uint16_t, 2> m_CoordinatePair = {};
+    uint32_t m_TextKindOption = 0;
+    int32_t m_PanelTextKind = 0;
 
     // OptionFlag1 to OptionFlag15, counted from 1.
     int32_t& OptionFlag(int number) { return m_OptionFlags[number - 1]; }
@@ -429,9 +441,10 @@ constexpr size_t kBinaryFileSettingsSize = 7 * 4 + 1 + 9 * 4 + 2 + 6 * 4 + 7 * 4
 // project file's own settings, the bar graph's range address mode (4), the settings table's two system
 // addresses with their flags (16), the pre-conversion name, the project checks' flags and sizes, the two
 // version texts, the recipe CSV list and its import flag, the settings' script, the converted flag, the
-// settings sheet's page, the conversion source model and orientation (8).
+// settings sheet's page, the conversion source model and orientation (8), the link member, the trend
+// channels' detail mode, the pending-settings marker, the coordinate pair and the text-kind values (24).
 static_assert(sizeof(ProjectSettings) == 1770 + 55 + 32 * sizeof(HostTextEntry) + 256 + sizeof(CString) + 4 +
                                              350 + 16 + 10 * sizeof(PortEntry) + sizeof(CString) + 12 + 12 + 10 + 4 +
                                              kBinaryFileSettingsSize + 4 + 16 + sizeof(CString) + 4 * (4 + 1 + 3 + 7 + 1 + 1 + 2 + 3) +
-                                             2 * sizeof(CString) + sizeof(CStringArray) + 4 + 8 + 4 + 8,
+                                             2 * sizeof(CString) + sizeof(CStringArray) + 4 + 8 + 4 + 8 + 24,
               "ProjectSettings layout");
