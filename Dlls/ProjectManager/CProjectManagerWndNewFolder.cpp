@@ -201,9 +201,12 @@ int CProjectManagerWnd::ApplyEditedProjectSettings(ProjectSettings& current, Pro
         // The new folder and name are the project manager's now.
         edited.m_ProjectFolder = m_settings.m_ProjectFolder;
     }
-    for (const SettingsAddressPair& pair : SettingsAddressPairs::Of(edited))
-        if (*pair.flag == 0)
-            *pair.address = 0;
+    // Only the settings table's pairs: the address groups' enable flags are carried by no project file
+    // yet, so clearing by them would erase every group address the project holds.
+    const std::vector<SettingsAddressPair> pairs = SettingsAddressPairs::Of(edited);
+    for (size_t i = SettingsAddressPairs::kGroupPairs; i < pairs.size(); ++i)
+        if (*pairs[i].flag == 0)
+            *pairs[i].address = 0;
     m_tagListRegistrationMode = 0;
     OnRebuildTagList(reinterpret_cast<WPARAM>(&current), Ptr(&edited));
     m_tagListRegistrationMode = 1;

@@ -1,6 +1,6 @@
 // The project settings' device addresses that a flag switches on, as one list of flag/address pairs
 // for every reader: the checks examine the address groups' part in their own orders, and applying
-// edited settings clears every address of the list whose flag is off. The groups' pairs come first
+// edited settings clears the settings table's addresses whose flag is off. The groups' pairs come first
 // (the first group's four, the second group's one, the fifth group's three), then the settings
 // table's system addresses with their use flags.
 #pragma once
