@@ -22,19 +22,23 @@
 
 namespace
 {
-const int32_t kPartKinds[] = {TYPE_NUM_DISPLAY,   TYPE_NUM_INPUT,       TYPE_CHR_INPUT,     TYPE_KEY_BUTTON,
-                              TYPE_SCREEN_BUTTON, TYPE_SCREEN_COMMAND,  TYPE_PIE_CHART,     TYPE_WORD_COMMAND,
-                              TYPE_WORD_BUTTON,   TYPE_PRINT_BUTTON,    TYPE_TIMER,         TYPE_POTENTIO_METER,
-                              TYPE_MESSAGE_DISPLAY, TYPE_MESSAGE_SWITCH, TYPE_METER,        TYPE_TREND_CHART,
-                              TYPE_CALENDAR,      TYPE_MULTI_LAMP,      TYPE_SELECTOR_SWITCH};
+// The kinds whose complex design keeps one area a component (the potentiometer, the trend chart, the
+// selector switch) are left out: their stored areas come from the layout the screen-object library
+// builds while a part is placed, and the generator places no part through it.
+const int32_t kPartKinds[] = {TYPE_NUM_DISPLAY,     TYPE_NUM_INPUT,      TYPE_CHR_INPUT,    TYPE_KEY_BUTTON,
+                              TYPE_SCREEN_BUTTON,   TYPE_SCREEN_COMMAND, TYPE_PIE_CHART,    TYPE_WORD_COMMAND,
+                              TYPE_WORD_BUTTON,     TYPE_PRINT_BUTTON,   TYPE_TIMER,        TYPE_MESSAGE_DISPLAY,
+                              TYPE_MESSAGE_SWITCH,  TYPE_METER,          TYPE_CALENDAR,     TYPE_MULTI_LAMP};
 const ObjectGroupLayout kObjectLayout = {2, 0, 100, 1, 100, 99}; // figures, parts
 
 // The parts of every screen, by reference, as the screen-object library keeps them while a screen is
-// saved: the serializer asks for their type codes and records.
+// saved: the serializer asks for their type codes and records. A part is placed as the editor places
+// one: its kind's defaults (the design among them) from the installed screen-object library, a
+// position on the screen's grid and a size.
 class PartRecords
 {
 public:
-    explicit PartRecords(size_t parts)
+    explicit PartRecords(size_t parts) : m_objectLibrary(GetSlotWindow(SLOT_SCREEN_ENTITIES))
     {
         m_parts.reserve(parts);
         m_window.SetScript([this](UINT message, WPARAM, LPARAM lParam) { return Answer(message, lParam); });
@@ -46,7 +50,8 @@ public:
         FigureRecord part;
         part.m_TypeCode = kPartKinds[index % std::size(kPartKinds)];
         part.m_ObjectName.Format("Part%d", index);
-        part.m_StartPoint = CPoint(index % 10 * 30, index / 10 * 22);
+        part.m_StartPoint = CPoint(index % 10 * kCellWidth, index / 10 * kCellHeight);
+        part.m_EndPoint = CPoint(part.m_StartPoint.x + kCellWidth - 2, part.m_StartPoint.y + kCellHeight - 2);
         m_parts.push_back(part);
         return kFirstReference + static_cast<uint32_t>(m_parts.size() - 1);
     }
@@ -67,13 +72,20 @@ private:
             const FigureRecord& part = m_parts[reference - kFirstReference];
             if (message == WM_SE_GET_TYPE_CODES)
                 list.m_Values.SetAt(i, static_cast<DWORD>(part.m_TypeCode));
-            else if (list.m_Records.GetAt(i) != nullptr)
-                static_cast<FigureRecord*>(list.m_Records.GetAt(i))->FigureRecord::CopyFrom(part);
+            else if (auto* record = static_cast<FigureRecord*>(list.m_Records.GetAt(i)))
+            {
+                ::SendMessageA(m_objectLibrary, WM_SE_GET_KIND_DEFAULTS, static_cast<WPARAM>(part.m_TypeCode),
+                               reinterpret_cast<LPARAM>(record));
+                record->FigureRecord::CopyFrom(part);
+            }
         }
         return 1;
     }
 
     static constexpr uint32_t kFirstReference = 0x1001;
+    static constexpr int kCellWidth = 30;  // ten parts a row on a 320-pixel screen
+    static constexpr int kCellHeight = 22; // ten rows on a 240-pixel screen
+    HWND m_objectLibrary;
     RecordingWindow m_window;
     std::vector<FigureRecord> m_parts;
 };

@@ -1,6 +1,7 @@
 // Opens and saves generated projects of 250, 500 and 1,000 screens of 100 parts through the installed
-// Seva libraries, as the core sends it to the project manager in slot 2: the open applies the settings
-// (1028, an opened project) and shows the project (1027, thumbnails included); the save marks every
+// Seva libraries and the installed Seva core, as the core sends it to the project manager in slot 2:
+// the open sends what the core's project start sends (the font settings, the part designs, then 1028
+// for an opened project) and shows the project (1027, thumbnails included); the save marks every
 // component modified (1204) and runs the save sequence (1102, packing included). Beside them it prints
 // the time of a plain copy of the same project folder. The project is written first through the
 // installed current-format serializer. The libraries read their data below the program's folder, so
@@ -12,10 +13,12 @@
 #include <string>
 #include <vector>
 
+#include "BenchHub.h"
 #include "BenchProjectGenerator.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "InstallationFolder.h"
+#include "InstalledSevaCore.h"
 #include "InstalledSevaLibraries.h"
 #include "MessageBox.h"
 #include "ProgramFolder.h"
@@ -105,12 +108,19 @@ void Run(const std::string& root, int screens)
     CreateDirectoryA(folder.c_str(), nullptr);
     EmptyFolder(folder);
     SlotTableProcess process;
+    BenchHub hub(process, InstallationFolder());
     InstalledSevaLibraries libraries(InstallationFolder());
     for (const std::string& missing : libraries.Missing())
         printf("    not loaded: %s\n", missing.c_str());
+    InstalledSevaCore core(InstallationFolder());
+    if (!core.IsLoaded())
+        printf("    not loaded: the Seva core\n");
     SendToSlot(SLOT_PROJECT_DB, WM_PDB_SET_MODEL, kSevaModel, 0);
     ProjectSettings settings = BenchSettings(folder);
 
+    // The project is made as in an editor started on the installed designs.
+    if (core.PrepareComponents() != 1)
+        printf("    the components' start failed\n");
     const Stopwatch generation;
     const int failures = BenchProjectGenerator(process.Table(), settings).Generate(screens);
     const double generated = generation.Seconds();
@@ -120,8 +130,7 @@ void Run(const std::string& root, int screens)
     const double copied = copying.Seconds();
 
     const Stopwatch opening;
-    const LRESULT applied =
-        SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_APPLY_PROJECT_SETTINGS, kOpenedProject, reinterpret_cast<LPARAM>(&settings));
+    const LRESULT applied = core.ConfigureComponents(kOpenedProject, settings);
     const double appliedAt = opening.Seconds();
     const LRESULT shown = SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_SHOW_PROJECT, 0, 0);
     const double opened = opening.Seconds();
@@ -132,7 +141,7 @@ void Run(const std::string& root, int screens)
     const double savedIn = saving.Seconds();
 
     printf("screens %5d x %d parts, %zu files, %.1f MB: written %.3f s (%d failed); open %.3f s (apply %.3f s, "
-           "answers %ld %ld); save %.3f s (answer %ld); plain copy %.3f s\n",
+           "1028 -> %ld, 1027 -> %ld); save %.3f s (1102 -> %ld); plain copy %.3f s\n",
            screens, BenchProjectGenerator::kPartsPerScreen, FilesOf(folder).size(), static_cast<double>(bytes) / 1048576.0,
            generated, failures, opened, appliedAt, static_cast<long>(applied), static_cast<long>(shown), savedIn,
            static_cast<long>(saved), copied);

@@ -15,6 +15,7 @@
 #include "Records/Devices/DeviceFileRecord.h"
 #include "Records/Project/ProjectSettings.h"
 #include "SlotTable.h"
+#include "SlotTableView.h"
 
 BEGIN_MESSAGE_MAP(CDeviceManagerWnd, CComponentWnd)
 ON_MESSAGE(WM_DM_OPEN, OnOpen)
@@ -201,6 +202,14 @@ CDeviceManagerWnd::~CDeviceManagerWnd()
     m_TagDocuments.Clear();
     if (m_comInitialised)
         CoUninitialize();
+}
+
+LRESULT CDeviceManagerWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message < WM_USER)
+        return CComponentWnd::WindowProc(message, wParam, lParam);
+    SlotTableView held(m_slotTable.Table());
+    return CComponentWnd::WindowProc(message, wParam, lParam);
 }
 
 int CDeviceManagerWnd::Initialize()

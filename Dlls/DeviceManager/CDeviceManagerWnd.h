@@ -15,6 +15,7 @@
 #include "AddressRegistry.h"
 #include "AddressSettings.h"
 #include "CComponentWnd.h"
+#include "MappedSlotTable.h"
 #include "CMapStringToString.h"
 #include "DeviceDataTables.h"
 #include "DeviceDefinitionFile.h"
@@ -55,6 +56,11 @@ public:
     // Attributes (for the library's own tests)
     const AddressRegistry& Registry() const { return m_registry; }
     const AddressSettings& Settings() const { return m_settings; }
+
+protected:
+    // Every request is served with the slot table held (see MappedSlotTable): a screen's load asks
+    // for each of its addresses, and each answer asks the project manager for the project's facts.
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
     // Scopes and small state
@@ -390,6 +396,7 @@ private:
     std::unique_ptr<TagReadings> m_tags;
     AddressParser m_parser;
     AddressFormatter m_formatter;
+    MappedSlotTable m_slotTable;
 
     DECLARE_MESSAGE_MAP()
 };

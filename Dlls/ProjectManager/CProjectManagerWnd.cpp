@@ -20,6 +20,7 @@
 #include "Contracts/StringResources/StringResourceMessages.h"
 #include "SettingUses.h"
 #include "SlotTable.h"
+#include "SlotTableView.h"
 
 namespace
 {
@@ -192,6 +193,9 @@ void CProjectManagerWnd::CreateSubHandlers()
 
 BOOL CProjectManagerWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 {
+    if (message < WM_USER)
+        return CComponentWnd::OnWndMsg(message, wParam, lParam, pResult);
+    SlotTableView held(m_slotTable.Table());
     if (message >= kFirstForwarded && message <= kLastForwarded)
     {
         if (m_screenList != nullptr && m_screenList->OnWndMsg(message, wParam, lParam, pResult))

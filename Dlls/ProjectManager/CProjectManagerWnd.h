@@ -12,6 +12,7 @@
 #include "CComponentWnd.h"
 #include "CStringArray.h"
 #include "ConversionScale.h"
+#include "MappedSlotTable.h"
 #include "ProjectManagerSeries.h"
 #include "Records/Communication/CommunicationSettings.h"
 #include "Records/Devices/AddressHandleMap.h"
@@ -46,6 +47,8 @@ public:
     // overridables
     // Creates and registers the window in slot 2; 0 when it already exists or cannot be made.
     int Initialize() override;
+    // Every request is served with the slot table held (see MappedSlotTable): an open asks the other
+    // components a few times for every screen.
     BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
 
     // operations
@@ -450,6 +453,7 @@ protected:
 
 private:
     const ProjectManagerSeries& m_series;
+    MappedSlotTable m_slotTable;
     std::unique_ptr<CScreenListWnd> m_screenList;
     std::unique_ptr<CRecipeWnd> m_recipeWindow;
     int32_t m_modified = 0;

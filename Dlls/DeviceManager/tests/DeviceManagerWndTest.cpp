@@ -1,8 +1,45 @@
 // The service window as other components reach it: loading, scopes, the small state messages.
+#include "CDeviceManagerWnd.h"
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "DeviceManagerFixture.h"
+#include "RecordingWindow.h"
+#include "SevaDeviceManagerSeries.h"
+#include "SlotTableView.h"
 
 namespace
 {
+// The window in this process, so that the test sees its lookups: a request asks the project manager
+// for the project's facts through the held view of the slot table, and holds it no longer.
+TEST(DeviceManagerWindow, ARequestAsksTheProjectManagerThroughTheHeldSlotTable)
+{
+    SlotTableProcess process;
+    ASSERT_TRUE(process.IsReady());
+    int asked = 0;
+    bool heldWhileAsked = false;
+    RecordingWindow projectManager(
+        [&](UINT message, WPARAM, LPARAM) -> LRESULT
+        {
+            if (message != WM_PM_GET_PROJECT_SETTINGS)
+                return 0;
+            ++asked;
+            heldWhileAsked = SlotTableView::Held() != nullptr;
+            return 1;
+        });
+    process.Table().RegisterSlot(SLOT_PROJECT_MANAGER, projectManager.Handle());
+    {
+        CDeviceManagerWnd window(SevaDeviceManagerSeries());
+        ASSERT_EQ(window.Initialize(), 1);
+        int32_t kind = -1;
+        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_DEVICE_ADDRESS_KIND, 0, reinterpret_cast<LPARAM>(&kind));
+        EXPECT_EQ(asked, 1);
+        EXPECT_TRUE(heldWhileAsked);
+        EXPECT_EQ(SlotTableView::Held(), nullptr);
+        window.Unregister();
+        window.DestroyWindow();
+    }
+    process.Table().RegisterSlot(SLOT_PROJECT_MANAGER, nullptr);
+}
+
 TEST_F(DeviceManagerTest, LoadingRegistersSlot12AndFreeingEmptiesIt)
 {
     HWND window = GetSlotWindow(SLOT_DEVICE_MANAGER);

@@ -19,6 +19,7 @@
 #include "SevaProjectManagerSeries.h"
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
+#include "SlotTableView.h"
 
 namespace
 {
@@ -158,6 +159,34 @@ TEST_F(ProjectManagerSlot, TheModifiedStateAsksTheComponentsInOrderUntilOneRepor
     device.Clear();
     Send(WM_PM_IS_MODIFIED, 0, Ptr(&modified));
     EXPECT_EQ(device.Count(WM_DM_GET_MODIFIED), 0) << "once set, no component is asked";
+    m_process.Table().RegisterSlot(SLOT_SOUND_MANAGER, nullptr);
+    m_process.Table().RegisterSlot(SLOT_DEVICE_MANAGER, nullptr);
+}
+
+// A request's lookups of other slots read one held view of the table, which is the live table: a slot
+// filled while the request runs is reached by the same request.
+TEST_F(ProjectManagerSlot, ARequestAsksThroughTheHeldSlotTableWhichSeesSlotsFilledMeanwhile)
+{
+    RecordingWindow sound(
+        [](UINT, WPARAM, LPARAM lParam)
+        {
+            *reinterpret_cast<int32_t*>(lParam) = 1;
+            return LRESULT(1);
+        });
+    bool heldWhileAsked = false;
+    RecordingWindow device(
+        [&](UINT, WPARAM, LPARAM) -> LRESULT
+        {
+            heldWhileAsked = SlotTableView::Held() != nullptr;
+            m_process.Table().RegisterSlot(SLOT_SOUND_MANAGER, sound.Handle());
+            return 1;
+        });
+    m_process.Table().RegisterSlot(SLOT_DEVICE_MANAGER, device.Handle());
+    int32_t modified = 0;
+    EXPECT_EQ(Send(WM_PM_IS_MODIFIED, 0, Ptr(&modified)), 1);
+    EXPECT_TRUE(heldWhileAsked);
+    EXPECT_EQ(modified, 1) << "the sound component registered during the request was asked";
+    EXPECT_EQ(SlotTableView::Held(), nullptr) << "the view is held for the request only";
     m_process.Table().RegisterSlot(SLOT_SOUND_MANAGER, nullptr);
     m_process.Table().RegisterSlot(SLOT_DEVICE_MANAGER, nullptr);
 }
