@@ -26,6 +26,7 @@
 #include "MessageBoxAnswerer.h"
 #include "Module.h"
 #include "RecordingWindow.h"
+#include "SevaProjectSequenceFixture.h"
 #include "Records/Project/AddressListSetting.h"
 #include "Records/Project/ProjectOpenRecord.h"
 #include "Records/Project/ProjectSettingsBundle.h"
@@ -36,6 +37,10 @@
 
 namespace
 {
+using SevaProjectTest::CopyFolderTree;
+using SevaProjectTest::Exists;
+using SevaProjectTest::TextAt;
+using SevaProjectTest::UnprotectedSecurity;
 const SeriesLibrary kLibraries[] = {
     {"Seva\\SevaProjectManager.dll", SLOT_PROJECT_MANAGER},
     {"Seva\\SevaScreenEntities.dll", SLOT_SCREEN_ENTITIES},
@@ -69,11 +74,6 @@ const std::string& UserProtocolFolder()
     return folder.Path();
 }
 
-CString& TextOf(LPARAM lParam)
-{
-    return *reinterpret_cast<CString*>(lParam);
-}
-
 // The project database of model 52 with the Modbus TCP device definitions, one extension per file kind,
 // and the format version it writes; it asks before a conversion and names the save-as file "<name>.vqz".
 LRESULT ProjectDatabase(float version, UINT message, WPARAM wParam, LPARAM lParam)
@@ -92,16 +92,16 @@ LRESULT ProjectDatabase(float version, UINT message, WPARAM wParam, LPARAM lPara
     case WM_PDB_GET_SAVE_AS_EXTENSION_TEXT:
         if (wParam != 52)
             return 0;
-        TextOf(lParam) = "vqz";
+        TextAt(lParam) = "vqz";
         return 1;
     case WM_PDB_GET_DEVICE_DEFINITION_FILE:
-        TextOf(lParam) = InstalledFile("CONFIGURATIONDATA\\Devices\\ModbusTcp.def").c_str();
+        TextAt(lParam) = InstalledFile("CONFIGURATIONDATA\\Devices\\ModbusTcp.def").c_str();
         return 1;
     case WM_PDB_GET_SCREEN_EXTENSION:
-        TextOf(lParam) = "scr";
+        TextAt(lParam) = "scr";
         return 1;
     case WM_PDB_GET_KIND_TEXT:
-        TextOf(lParam) = "B";
+        TextAt(lParam) = "B";
         return 1;
     case WM_PDB_GET_PROJECT_EXTENSIONS:
         reinterpret_cast<CStringArray*>(lParam)->Add("vqz");
@@ -109,20 +109,30 @@ LRESULT ProjectDatabase(float version, UINT message, WPARAM wParam, LPARAM lPara
     case WM_PDB_GET_LANGUAGE_TEXT:
         if (wParam != 0)
             return 0;
-        TextOf(lParam) = "Bank0.msg";
+        TextAt(lParam) = "Bank0.msg";
         return 1;
     case WM_PDB_GET_USER_PROTOCOL_FOLDER:
-        TextOf(lParam) = UserProtocolFolder().c_str();
+        TextAt(lParam) = UserProtocolFolder().c_str();
         return 1;
     case WM_PDB_GET_PROTOCOL_FILE_EXTENSION:
-        TextOf(lParam) = "ucp";
+        TextAt(lParam) = "ucp";
         return 1;
     case 1028:
-        TextOf(lParam) = "t2f";
+        TextAt(lParam) = "t2f";
         return 1;
-    case 1030: case 1031: case 1032: case 1036: case 1117: case 1118: case 1127: case 1142:
-    case 1145: case 1433: case 1434: case 1437:
-        TextOf(lParam).Format("x%u", message);
+    case 1030:
+    case 1031:
+    case 1032:
+    case 1036:
+    case 1117:
+    case 1118:
+    case 1127:
+    case 1142:
+    case 1145:
+    case 1433:
+    case 1434:
+    case 1437:
+        TextAt(lParam).Format("x%u", message);
         return 1;
     case WM_PDB_GET_EXTRA_FILE_EXTENSION:
     case WM_PDB_GET_SCREEN_TOTAL_LIMIT:
@@ -133,48 +143,13 @@ LRESULT ProjectDatabase(float version, UINT message, WPARAM wParam, LPARAM lPara
     return 1;
 }
 
-LRESULT UnprotectedSecurity(UINT message, WPARAM, LPARAM lParam)
-{
-    if (message == WM_SEC_GET_SECURITY_RECORD)
-        reinterpret_cast<AddressListSetting*>(lParam)->m_field5 = 1;
-    return 1;
-}
-
 // The string resources know the conversion question; other texts stay empty.
 LRESULT ConversionQuestionText(UINT message, WPARAM number, LPARAM lParam)
 {
     if (message != WM_STR_GET_MESSAGE_TEXT || number != TXT_MSG_CONVERT_TO_VERSION)
         return 0;
-    TextOf(lParam) = "The project is of format %s. Convert it to format %s?";
+    TextAt(lParam) = "The project is of format %s. Convert it to format %s?";
     return 1;
-}
-
-bool Exists(const std::string& path)
-{
-    return ::GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
-}
-
-// The hub's copy of a whole folder, subfolders included.
-bool CopyTree(const std::string& from, const std::string& to)
-{
-    ::CreateDirectoryA(to.c_str(), nullptr);
-    WIN32_FIND_DATAA found;
-    HANDLE search = ::FindFirstFileA((from + "*").c_str(), &found);
-    if (search == INVALID_HANDLE_VALUE)
-        return true;
-    bool copied = true;
-    do
-    {
-        const std::string name = found.cFileName;
-        if (name == "." || name == "..")
-            continue;
-        if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
-            copied = CopyTree(from + name + "\\", to + name + "\\") && copied;
-        else
-            copied = ::CopyFileA((from + name).c_str(), (to + name).c_str(), FALSE) && copied;
-    } while (::FindNextFileA(search, &found));
-    ::FindClose(search);
-    return copied;
 }
 
 int CountEntries(const std::string& folder)
@@ -197,12 +172,14 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_host.IsReady());
-        m_host.SetHubExtra([this](UINT message, WPARAM wParam, LPARAM lParam) { return AnswerHub(message, wParam, lParam); });
+        m_host.SetHubExtra([this](UINT message, WPARAM wParam, LPARAM lParam)
+                           { return AnswerHub(message, wParam, lParam); });
         m_dialogResources = AfxLoadLibrary(InstalledFile("PLUGINS\\LexiroEn.dll").c_str());
         m_dialogLibrary = AfxLoadLibrary(InstalledFile("PLUGINS\\QenDlg.dll").c_str());
         ASSERT_NE(m_dialogResources, nullptr);
         ASSERT_NE(m_dialogLibrary, nullptr);
-        m_createDialog = reinterpret_cast<CreateVQDlgFunction>(::GetProcAddress(m_dialogLibrary, "CreateVQDlg"));
+        m_createDialog =
+            reinterpret_cast<CreateVQDlgFunction>(::GetProcAddress(m_dialogLibrary, "CreateVQDlg"));
         ASSERT_NE(m_createDialog, nullptr);
         for (auto& [slot, window] : {std::pair<int, RecordingWindow*>{SLOT_PROJECT_DB, &m_database},
                                      {SLOT_DIALOG_LOADER, &m_loader},
@@ -234,9 +211,9 @@ protected:
             *reinterpret_cast<int32_t*>(lParam) = 0;
             return 0;
         case WM_HUB_COPY_FOLDER:
-            return CopyTree(std::string(TextOf(wParam)), std::string(TextOf(lParam))) ? 1 : 0;
+            return CopyFolderTree(std::string(TextAt(wParam)), std::string(TextAt(lParam))) ? 1 : 0;
         case WM_HUB_DELETE_FOLDER:
-            TempFolder::RemoveTree(std::string(TextOf(lParam)));
+            TempFolder::RemoveTree(std::string(TextAt(lParam)));
             return 1;
         }
         return ::SendMessageA(m_host.Process().HubWindow(), message, wParam, lParam);
@@ -291,7 +268,8 @@ protected:
         ProjectSettingsBundle bundle;
         bundle.m_Settings.m_ProjectFolder = folder.c_str();
         bundle.m_Settings.m_ProjectName = name;
-        if (SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_READ_TRANSFER_PROJECT, 0, reinterpret_cast<LPARAM>(&bundle)) != 1)
+        if (SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_READ_TRANSFER_PROJECT, 0,
+                       reinterpret_cast<LPARAM>(&bundle)) != 1)
             return "unreadable";
         return std::string(bundle.m_Settings.m_FormatVersionText);
     }
@@ -311,7 +289,8 @@ protected:
     int m_oldFileCount = 0;
     RecordingWindow m_database{[this](UINT message, WPARAM wParam, LPARAM lParam)
                                { return ProjectDatabase(m_version, message, wParam, lParam); }};
-    RecordingWindow m_loader{[this](UINT message, WPARAM code, LPARAM record) { return RunDialog(message, code, record); }};
+    RecordingWindow m_loader{[this](UINT message, WPARAM code, LPARAM record)
+                             { return RunDialog(message, code, record); }};
     RecordingWindow m_security{&UnprotectedSecurity};
     RecordingWindow m_sounds{[](UINT, WPARAM, LPARAM) -> LRESULT { return 1; }};
     RecordingWindow m_pictures{[](UINT, WPARAM, LPARAM) -> LRESULT { return 1; }};
@@ -342,17 +321,20 @@ TEST_F(SevaOlderFormat, AnOlderProjectIsConvertedIntoTheChosenFolderAndTheOldFil
         [&offeredName, chosen](CDialog& dialog)
         {
             offeredName = DialogDriver::TextOf(dialog, IDC_CHOOSER_NAME);
-            DialogDriver::FillAndPress({{IDC_CHOOSER_FOLDER, chosen}, {IDC_CHOOSER_NAME, "Line2.vqz"}}, IDOK)(dialog);
+            DialogDriver::FillAndPress({{IDC_CHOOSER_FOLDER, chosen}, {IDC_CHOOSER_NAME, "Line2.vqz"}},
+                                       IDOK)(dialog);
         });
 
     ProjectOpenRecord record = OpenRecord();
     ASSERT_EQ(Send(WM_PM_APPLY_PROJECT_SETTINGS, 26, reinterpret_cast<LPARAM>(&record)), 1);
-    EXPECT_EQ(m_dialogCodes, (std::vector<int>{DLG_CONVERSION_CONFIRMATION, DLG_PROJECT_CHOOSER, DLG_COMM_PROGRESS}));
+    EXPECT_EQ(m_dialogCodes,
+              (std::vector<int>{DLG_CONVERSION_CONFIRMATION, DLG_PROJECT_CHOOSER, DLG_COMM_PROGRESS}));
     EXPECT_EQ(question, "The project is of format 4.44. Convert it to format 4.70?");
     EXPECT_EQ(offeredName, "Line.vqz") << "the old name with the model's save-as text";
     EXPECT_EQ(m_saveAsPurpose, 86u) << "the conversion's save-as";
     EXPECT_EQ(record.m_ConversionPending, 1u);
-    EXPECT_GT(OlderSerializerServed(WM_SER_READ_PROJECT_SETTINGS), 0) << "read through the version serializer";
+    EXPECT_GT(OlderSerializerServed(WM_SER_READ_PROJECT_SETTINGS), 0)
+        << "read through the version serializer";
 
     Send(WM_PM_SHOW_PROJECT, 0);
     ASSERT_EQ(Send(WM_PM_CONVERT_PROJECT_FORMAT, 0, reinterpret_cast<LPARAM>(&record)), 1);
@@ -393,7 +375,8 @@ TEST_F(SevaOlderFormat, ACancelInTheProgressWindowStopsTheOpenAndRemovesTheWorki
                     { progress.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_PROGRESS_CANCEL, BN_CLICKED), 0); });
     ProjectOpenRecord record = OpenRecord();
     EXPECT_EQ(Send(WM_PM_APPLY_PROJECT_SETTINGS, 26, reinterpret_cast<LPARAM>(&record)), kDeclined);
-    EXPECT_EQ(m_dialogCodes, (std::vector<int>{DLG_CONVERSION_CONFIRMATION, DLG_PROJECT_CHOOSER, DLG_COMM_PROGRESS}));
+    EXPECT_EQ(m_dialogCodes,
+              (std::vector<int>{DLG_CONVERSION_CONFIRMATION, DLG_PROJECT_CHOOSER, DLG_COMM_PROGRESS}));
     EXPECT_EQ(m_host.Hub().Count(WM_HUB_COPY_FOLDER), 1) << "the copy was made";
     EXPECT_EQ(CountEntries(m_host.TempFolderPath()), 0) << "and removed again";
     EXPECT_EQ(record.m_ConversionPending, 0u) << "no conversion follows";
