@@ -20,14 +20,19 @@ inline const SeriesLibrary kLibraries[] = {
 };
 inline const int32_t kOrder[] = {0, 1, 2, 3, 4, 5, 6, 7, 8};
 
-inline SeriesTable ProjectLibraries()
+// One table for the whole program: the libraries' holder keeps a reference to it.
+inline const SeriesTable& ProjectLibraries()
 {
-    SeriesTable series = {};
-    series.name = "Seva";
-    series.folder = "Seva\\";
-    series.libraries = kLibraries;
-    series.libraryCount = sizeof(kLibraries) / sizeof(kLibraries[0]);
-    series.freeOrder = kOrder;
+    static const SeriesTable series = []
+    {
+        SeriesTable table = {};
+        table.name = "Seva";
+        table.folder = "Seva\\";
+        table.libraries = kLibraries;
+        table.libraryCount = sizeof(kLibraries) / sizeof(kLibraries[0]);
+        table.freeOrder = kOrder;
+        return table;
+    }();
     return series;
 }
 } // namespace SevaProjectTest

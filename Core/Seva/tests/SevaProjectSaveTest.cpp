@@ -1,8 +1,8 @@
 // A new project saved, closed and opened again as the core sends it, through the installed project
-// manager, serializer, device manager and the managers beside them (the project database, the
-// security, sound and picture components and the string resources are the test's windows): the save writes the project's
-// files and its packed file through the real serializer and archive packer, the close keeps a project
-// kept as a folder, and the reopened project reads back what the save wrote.
+// manager, serializer, device and picture managers and the managers beside them (the project
+// database, the security and sound components and the string resources are the test's windows): the
+// save writes the project's files and its packed file through the real serializer and archive packer,
+// the close keeps a project kept as a folder, and the reopened project reads back what the save wrote.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -19,35 +19,15 @@
 #include "RecordingWindow.h"
 #include "Records/Project/AddressListSetting.h"
 #include "Records/Project/ProjectOpenRecord.h"
+#include "SevaProjectLibraries.h"
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
 #include "TempFolder.h"
 
 namespace
 {
-const SeriesLibrary kLibraries[] = {
-    {"Seva\\SevaProjectManager.dll", SLOT_PROJECT_MANAGER},
-    {"Seva\\SevaScreenEntities.dll", SLOT_SCREEN_ENTITIES},
-    {"Seva\\SevaSerialization.dll", SLOT_CURRENT_SERIALIZER},
-    {"Seva\\SevaMessageManager.dll", SLOT_MESSAGE_MANAGER},
-    {"Seva\\SevaRepresentationManager.dll", SLOT_REPRESENTATION},
-    {"Seva\\SevaDeviceManager.dll", SLOT_DEVICE_MANAGER},
-    {"Seva\\SevaScriptManager.dll", SLOT_SCRIPT_MANAGER},
-    {"Seva\\SevaProtocolManager.dll", SLOT_PROTOCOL_MANAGER},
-};
-const int32_t kOrder[] = {0, 1, 2, 3, 4, 5, 6, 7};
+using SevaProjectTest::ProjectLibraries;
 constexpr __time64_t kSaveTime = 1766200000;
-
-SeriesTable ProjectLibraries()
-{
-    SeriesTable series = {};
-    series.name = "Seva";
-    series.folder = "Seva\\";
-    series.libraries = kLibraries;
-    series.libraryCount = sizeof(kLibraries) / sizeof(kLibraries[0]);
-    series.freeOrder = kOrder;
-    return series;
-}
 
 __time64_t FixedClock()
 {
@@ -137,7 +117,6 @@ protected:
         for (auto& [slot, window] : {std::pair<int, RecordingWindow*>{SLOT_PROJECT_DB, &m_database},
                                      {SLOT_USER_MANAGER, &m_security},
                                      {SLOT_SOUND_MANAGER, &m_sounds},
-                                     {SLOT_PICTURE_MANAGER, &m_pictures},
                                      {SLOT_STRING_RESOURCES, &m_strings}})
             m_process.Table().RegisterSlot(slot, window->Handle());
         m_libraries = std::make_unique<ComponentLibraries>(ProjectLibraries(), InstallationFolder().c_str());
@@ -148,8 +127,7 @@ protected:
     {
         CTime::SetClock(nullptr);
         m_libraries.reset();
-        for (int slot : {SLOT_PROJECT_DB, SLOT_USER_MANAGER, SLOT_SOUND_MANAGER, SLOT_PICTURE_MANAGER,
-                         SLOT_STRING_RESOURCES})
+        for (int slot : {SLOT_PROJECT_DB, SLOT_USER_MANAGER, SLOT_SOUND_MANAGER, SLOT_STRING_RESOURCES})
             m_process.Table().RegisterSlot(slot, nullptr);
     }
     LRESULT Send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0)
@@ -186,8 +164,6 @@ protected:
     RecordingWindow m_database{&ProjectDatabase};
     RecordingWindow m_security{&UnprotectedSecurity};
     RecordingWindow m_sounds{[](UINT, WPARAM, LPARAM) -> LRESULT { return 1; }};
-    // A picture manager of a project without pictures: nothing changed, every request done.
-    RecordingWindow m_pictures{[](UINT, WPARAM, LPARAM) -> LRESULT { return 1; }};
     RecordingWindow m_strings;
     std::unique_ptr<ComponentLibraries> m_libraries;
     MessageBoxAnswerer m_boxes;
@@ -201,6 +177,7 @@ TEST_F(SevaProjectSave, ANewProjectIsSavedClosedAndOpenedAgainFromWhatTheSaveWro
     ASSERT_EQ(Send(WM_PM_SAVE_PROJECT, 0), 1);
     EXPECT_EQ(Modified(), 0);
     EXPECT_TRUE(Exists(m_project.File("Line.vqz"))) << "the packed project file of a folder project";
+    EXPECT_TRUE(Exists(m_project.File("Line.x1032"))) << "the picture manager's data of the new project";
     const ProjectSettings saved = Settings();
     EXPECT_EQ(saved.m_ValueAT, static_cast<uint32_t>(kSaveTime)) << "the saved time";
 
