@@ -40,7 +40,9 @@
 namespace
 {
 using SevaProjectTest::ProjectLibraries;
-const char* const kProgramLibraries[] = {"Ferrolink.dll", "Baskel.dll"};
+// The device communication stand-in, beside the test programs only while a test runs; the build puts
+// the archive packer there for every test.
+const char kPanelLinkLibrary[] = "Ferrolink.dll";
 
 CString& TextAt(LPARAM lParam)
 {
@@ -126,17 +128,9 @@ protected:
         ::CreateDirectoryA((m_runtime + "52").c_str(), nullptr);
         for (const char* name : {"DRIVER.BIN", "SYSTEM.BIN", "LOADER.BIN"})
             WriteTextFile(m_runtime + "52\\" + name, name);
-        // The build puts the archive packer there for the other tests: only what is missing is copied.
-        for (const char* name : kProgramLibraries)
-        {
-            const std::string placed = TestProgramFolder() + "PLUGINS\\" + name;
-            if (Exists(placed))
-                continue;
-            ASSERT_TRUE(
-                ::CopyFileA(InstalledFile(std::string("PLUGINS\\") + name).c_str(), placed.c_str(), TRUE))
-                << name;
-            m_copiedLibraries.push_back(placed);
-        }
+        ASSERT_TRUE(Exists(TestProgramFolder() + "PLUGINS\\Baskel.dll"));
+        ASSERT_TRUE(::CopyFileA(InstalledFile(std::string("PLUGINS\\") + kPanelLinkLibrary).c_str(),
+                                PanelLinkCopy().c_str(), FALSE));
         m_database = AfxLoadLibrary(InstalledFile("PLUGINS\\Ambrel.dll").c_str());
         ASSERT_NE(m_database, nullptr);
         SendToSlot(SLOT_PROJECT_DB, WM_PDB_SET_MODEL, 52, 0);
@@ -160,13 +154,13 @@ protected:
         Table().RegisterSlot(SLOT_PROJECT_DB, m_installedDatabase);
         if (m_database != nullptr)
             AfxFreeLibrary(m_database);
-        for (const std::string& copied : m_copiedLibraries)
-            ::DeleteFileA(copied.c_str());
+        ::DeleteFileA(PanelLinkCopy().c_str());
         TempFolder::RemoveTree(m_panels);
         TempFolder::RemoveTree(m_runtime);
     }
 
     ComponentSlotTable& Table() { return m_host.Process().Table(); }
+    static std::string PanelLinkCopy() { return TestProgramFolder() + "PLUGINS\\" + kPanelLinkLibrary; }
     LRESULT Send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0)
     {
         return SendToSlot(SLOT_PROJECT_MANAGER, message, wParam, lParam);
@@ -238,7 +232,6 @@ protected:
     WorkspaceHost m_host;
     TempFolder m_project, m_output;
     std::string m_panels, m_runtime;
-    std::vector<std::string> m_copiedLibraries;
     HINSTANCE m_database = nullptr;
     HWND m_installedDatabase = nullptr;
     RecordingWindow m_databaseView{[this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
