@@ -400,9 +400,26 @@ void CProjectManagerWnd::CollectTransferFiles(CommunicationSettings& record)
             ListProjectFiles(record.m_ProjectFiles, static_cast<int>(record.m_CommunicateWith), record.m_ArchiveMark);
             CollectLibraryTransferFilesB(record);
         }
+        LeaveOutAbsentDataFiles(record.m_ProjectFiles);
         break;
     default:
         break;
+    }
+}
+
+// The whole project's list names every kind of project file. A project without sounds has no sound
+// library and one whose pictures were never collected has no picture container: those are left out,
+// where any other file of the list that is not there still stops the transfer.
+void CProjectManagerWnd::LeaveOutAbsentDataFiles(CStringArray& files) const
+{
+    for (UINT kind : {WM_PDB_GET_PICTURE_CONTAINER_EXTENSION, WM_PDB_GET_SOUND_LIBRARY_EXTENSION})
+    {
+        CString extension;
+        SendToSlot(SLOT_PROJECT_DB, kind, 0, reinterpret_cast<LPARAM>(&extension));
+        const CString name = m_settings.m_ProjectName + "." + extension;
+        for (int i = files.GetSize() - 1; i >= 0; --i)
+            if (files[i].CompareNoCase(name) == 0 && !FileExists(SourcePath(m_projectFolder, files[i])))
+                files.RemoveAt(i);
     }
 }
 

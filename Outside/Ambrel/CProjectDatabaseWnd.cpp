@@ -31,7 +31,7 @@ BEGIN_MESSAGE_MAP(CProjectDatabaseWnd, CComponentWnd)
     ON_MESSAGE(WM_PDB_GET_MODEL_TYPE_TEXT, OnGetModelTypeText)
     ON_MESSAGE(WM_PDB_CHECK_CONVERSION, OnCheckConversion)
     ON_MESSAGE(WM_PDB_GET_PROJECT_EXTENSIONS, OnGetProjectExtensions)
-    ON_MESSAGE(WM_PDB_GET_PROJECT_FILE_EXTENSION, OnGetProjectFileExtension)
+    ON_MESSAGE(WM_PDB_GET_PROJECT_FILE_EXTENSION, OnGetLoggingSettingsExtension)
     ON_MESSAGE(WM_PDB_GET_TRANSFER_FILE_EXTENSION, OnGetTransferFileExtension)
     ON_MESSAGE(WM_PDB_GET_ARCHIVE_EXTENSIONS, OnGetArchiveExtensions)
     ON_MESSAGE(WM_PDB_GET_SETTINGS_FILE_NAME, OnGetSettingsFileName)
@@ -220,9 +220,9 @@ LRESULT CProjectDatabaseWnd::OnCheckConversion(WPARAM wParam, LPARAM lParam)
 
 // --- facts of a model
 
-LRESULT CProjectDatabaseWnd::OnGetProjectFileExtension(WPARAM, LPARAM lParam)
+LRESULT CProjectDatabaseWnd::OnGetLoggingSettingsExtension(WPARAM, LPARAM lParam)
 {
-    return m_database.GetProjectFileExtension(Pointer<CString>(lParam));
+    return m_database.GetLoggingSettingsExtension(Pointer<CString>(lParam));
 }
 
 LRESULT CProjectDatabaseWnd::OnGetTransferFileExtension(WPARAM, LPARAM lParam)

@@ -32,7 +32,7 @@ private:
     LRESULT OnCheckConversion(WPARAM wParam, LPARAM lParam);
     // Facts of a model
     LRESULT OnGetProjectExtensions(WPARAM wParam, LPARAM lParam);
-    LRESULT OnGetProjectFileExtension(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetLoggingSettingsExtension(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetTransferFileExtension(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetArchiveExtensions(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetSettingsFileName(WPARAM wParam, LPARAM lParam);

@@ -32,6 +32,7 @@ const UserProtocolFiles kUserProtocols = {"UserProtocols", "upf", "vqc"};
 const char* const kLogLabelFile = "CONFIGURATIONDATA\\LogLabels.ini";
 const char* const kNativeTagTableExtension = "ntt";
 const char* const kMovieSettingsExtension = "mvs";
+const char* const kLoggingSettingsExtension = "lgs";
 const char* const kScriptCatalogFile = "CONFIGURATIONDATA\\ScriptFunctions.ini";
 const char* const kDesignFileExtension = "rpd";
 

@@ -112,6 +112,8 @@ extern const char* const kLogLabelFile;
 extern const char* const kNativeTagTableExtension;
 // The movie settings file's extension, without the dot.
 extern const char* const kMovieSettingsExtension;
+// The logging settings file's extension, without the dot.
+extern const char* const kLoggingSettingsExtension;
 // The script function catalogue under the program folder, and the part designs' side file extension.
 extern const char* const kScriptCatalogFile;
 extern const char* const kDesignFileExtension;

@@ -143,11 +143,9 @@ LRESULT ProjectDatabase::GetProjectExtensions(int32_t model, CStringArray* exten
     return 1;
 }
 
-LRESULT ProjectDatabase::GetProjectFileExtension(CString* extension) const
+LRESULT ProjectDatabase::GetLoggingSettingsExtension(CString* extension) const
 {
-    CStringArray extensions;
-    AddExtensions(extensions, m_current->extensions);
-    return FillText(extension, extensions.GetSize() > 0 ? static_cast<LPCSTR>(extensions[0]) : "");
+    return FillText(extension, kLoggingSettingsExtension);
 }
 
 LRESULT ProjectDatabase::GetTransferFileExtension(CString* extension) const

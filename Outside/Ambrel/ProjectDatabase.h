@@ -36,8 +36,9 @@ public:
 
     // Operations: facts of a model
     LRESULT GetProjectExtensions(int32_t model, CStringArray* extensions) const;
-    // The current model's own project-file extension, and the transfer format's.
-    LRESULT GetProjectFileExtension(CString* extension) const;
+    // The logging settings file's extension (never a project file's: the packed project file would
+    // take its place), and the transfer format's project file extension.
+    LRESULT GetLoggingSettingsExtension(CString* extension) const;
     LRESULT GetTransferFileExtension(CString* extension) const;
     // The transfer archive's extensions for a model; 0 for an unknown model.
     LRESULT GetArchiveExtensions(int32_t model, CStringArray* extensions) const;

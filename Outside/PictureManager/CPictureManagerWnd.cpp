@@ -12,6 +12,8 @@
 #include "Records/ScreenObjects/PictureImportRequest.h"
 #include "Records/ScreenObjects/PictureFigureRecord.h"
 #include "Records/ScreenObjects/ScreenObjectRecord.h"
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "SlotTable.h"
 
 // clang-format off
@@ -46,6 +48,7 @@ BEGIN_MESSAGE_MAP(CPictureManagerWnd, CComponentWnd)
     ON_MESSAGE(WM_PIC_NEXT_TAKE_OVER_SCREEN, OnLoadProjectPictures)
     ON_MESSAGE(WM_PIC_SET_MODIFIED, OnSetModified)
     ON_MESSAGE(WM_PIC_GET_MODIFIED, OnGetModified)
+    ON_MESSAGE(WM_PIC_SAVE_PICTURES, OnSavePictures)
 END_MESSAGE_MAP()
 // clang-format on
 
@@ -226,4 +229,19 @@ LRESULT CPictureManagerWnd::OnGetModified(WPARAM, LPARAM lParam)
     if (auto* modified = reinterpret_cast<int32_t*>(lParam); modified != nullptr && m_modified == 1)
         *modified = 1;
     return 1;
+}
+
+// The file is the project's folder and name with the project database's picture data extension; a
+// name that would leave the folder is refused.
+LRESULT CPictureManagerWnd::OnSavePictures(WPARAM, LPARAM)
+{
+    CString folder, name, extension;
+    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_FOLDER, 0, reinterpret_cast<LPARAM>(&folder));
+    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_NAME, 0, reinterpret_cast<LPARAM>(&name));
+    SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_PACKED_CONTAINER_EXTENSION, 0, reinterpret_cast<LPARAM>(&extension));
+    if (folder.IsEmpty() || name.IsEmpty() || extension.IsEmpty() || name.FindOneOf("\\/:") >= 0)
+        return 0;
+    if (folder[folder.GetLength() - 1] != '\\')
+        folder += "\\";
+    return m_pictures.SaveProjectPictures(folder + name + "." + extension);
 }

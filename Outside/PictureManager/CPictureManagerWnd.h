@@ -46,6 +46,8 @@ private:
     LRESULT OnLoadProjectPictures(WPARAM wParam, LPARAM lParam);
     LRESULT OnSetModified(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetModified(WPARAM wParam, LPARAM lParam);
+    // The save sequence's picture data, into the open project's folder.
+    LRESULT OnSavePictures(WPARAM wParam, LPARAM lParam);
 
     PictureManager m_pictures;
     int32_t m_modified = 0;

@@ -121,6 +121,35 @@ std::vector<uint8_t> BitmapFile(const StoredPicture& picture)
     return file;
 }
 
+// Written beside first and then moved over the path, so that a failed write keeps an old file.
+bool WriteWhole(const CString& path, const uint8_t* data, uint32_t size)
+{
+    const CString written = path + ".new";
+    HANDLE file = CreateFileA(written, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return false;
+    DWORD count = 0;
+    const bool whole = size == 0 || (WriteFile(file, data, size, &count, nullptr) && count == size);
+    CloseHandle(file);
+    if (!whole || !MoveFileExA(written, path, MOVEFILE_REPLACE_EXISTING))
+    {
+        DeleteFileA(written);
+        return false;
+    }
+    return true;
+}
+
+void Append(std::vector<uint8_t>& file, const void* data, size_t size)
+{
+    const auto* bytes = static_cast<const uint8_t*>(data);
+    file.insert(file.end(), bytes, bytes + size);
+}
+
+template <class T> void AppendValue(std::vector<uint8_t>& file, T value)
+{
+    Append(file, &value, sizeof value);
+}
+
 CPictureLibrary* FirstLibrary(CPictureLibraryList& libraries)
 {
     if (libraries.m_Libraries.GetSize() == 0)
@@ -188,20 +217,27 @@ LRESULT PictureManager::StorePictureFile(const CString* path, const PictureFileD
 {
     if (path == nullptr || path->IsEmpty() || data == nullptr || (data->m_Data == nullptr && data->m_Size > 0))
         return 0;
-    const CString written = *path + ".new";
-    HANDLE file = CreateFileA(written, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
+    return WriteWhole(*path, data->m_Data, data->m_Size) ? 1 : 0;
+}
+
+LRESULT PictureManager::SaveProjectPictures(const CString& path) const
+{
+    if (path.IsEmpty())
         return 0;
-    DWORD count = 0;
-    const bool whole = data->m_Size == 0 || (WriteFile(file, data->m_Data, data->m_Size, &count, nullptr) &&
-                                             count == data->m_Size);
-    CloseHandle(file);
-    if (!whole || !MoveFileExA(written, *path, MOVEFILE_REPLACE_EXISTING))
+    std::vector<uint8_t> file;
+    const std::vector<int32_t> numbers = m_store.Numbers();
+    AppendValue(file, static_cast<uint32_t>(numbers.size()));
+    for (int32_t number : numbers)
     {
-        DeleteFileA(written);
-        return 0;
+        const StoredPicture* picture = m_store.Find(number);
+        const std::vector<uint8_t> bitmap = BitmapFile(*picture);
+        AppendValue(file, number);
+        AppendValue(file, static_cast<uint32_t>(picture->name.GetLength()));
+        Append(file, static_cast<LPCSTR>(picture->name), static_cast<size_t>(picture->name.GetLength()));
+        AppendValue(file, static_cast<uint32_t>(bitmap.size()));
+        Append(file, bitmap.data(), bitmap.size());
     }
-    return 1;
+    return WriteWhole(path, file.data(), static_cast<uint32_t>(file.size())) ? 1 : 0;
 }
 
 LRESULT PictureManager::TakeScreenPictures(CPictureLibraryList* libraries) const

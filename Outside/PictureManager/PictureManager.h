@@ -53,6 +53,10 @@ public:
     // A picture file read out of a container: its bytes written whole under the path (beside first,
     // so that a failed write keeps an old file); 1 when written.
     LRESULT StorePictureFile(const CString* path, const PictureFileData* data) const;
+    // The project's picture data written under the path (beside first, as above): the count of the
+    // stored pictures, then each in number order as its number, its name's length and bytes, and the
+    // length and bytes of its bitmap file (32-bit fields, little-endian); 1 when written.
+    LRESULT SaveProjectPictures(const CString& path) const;
 
     // Drawing
     LRESULT ExchangeView(EditorViewOptions* view);

@@ -1,8 +1,8 @@
 // A new project saved, closed and opened again as the core sends it, through the installed project
-// manager, serializer, device manager and the managers beside them (the project database, the
-// security, sound and picture components and the string resources are the test's windows): the save writes the project's
-// files and its packed file through the real serializer and archive packer, the close keeps a project
-// kept as a folder, and the reopened project reads back what the save wrote.
+// manager, serializer, device and picture managers and the managers beside them (the project
+// database, the security and sound components and the string resources are the test's windows): the
+// save writes the project's files and its packed file through the real serializer and archive packer,
+// the close keeps a project kept as a folder, and the reopened project reads back what the save wrote.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -28,6 +28,7 @@ TEST_F(SevaProjectSave, ANewProjectIsSavedClosedAndOpenedAgainFromWhatTheSaveWro
     ASSERT_EQ(Send(WM_PM_SAVE_PROJECT, 0), 1);
     EXPECT_EQ(Modified(), 0);
     EXPECT_TRUE(Exists(folder + "Line.vqz")) << "the packed project file of a folder project";
+    EXPECT_TRUE(Exists(folder + "Line.x1032")) << "the picture manager's data of the new project";
     const ProjectSettings saved = Settings();
     EXPECT_EQ(saved.m_ValueAT, static_cast<uint32_t>(kSaveTime)) << "the saved time";
 

@@ -1,5 +1,5 @@
 // The fixture of the Seva core tests that run the project manager's sequences on a saved project through
-// the installed libraries: the project database, the security, sound and picture components, the string
+// the installed libraries: the project database, the security and sound components, the string
 // resources and the hub's folder services are the test's windows. The libraries are freed after every
 // test, also after a failed one, and their slots must be empty then.
 #pragma once
@@ -31,25 +31,6 @@
 
 namespace SevaProjectTest
 {
-// The installed libraries of a project but the picture manager, which is the test's window: the
-// installed one has no picture data of a project to write.
-inline const SeriesLibrary kSequenceLibraries[] = {
-    {"Seva\\SevaProjectManager.dll", SLOT_PROJECT_MANAGER},
-    {"Seva\\SevaScreenEntities.dll", SLOT_SCREEN_ENTITIES},
-    {"Seva\\SevaSerialization.dll", SLOT_CURRENT_SERIALIZER},
-    {"Seva\\SevaMessageManager.dll", SLOT_MESSAGE_MANAGER},
-    {"Seva\\SevaRepresentationManager.dll", SLOT_REPRESENTATION},
-    {"Seva\\SevaDeviceManager.dll", SLOT_DEVICE_MANAGER},
-    {"Seva\\SevaScriptManager.dll", SLOT_SCRIPT_MANAGER},
-    {"Seva\\SevaProtocolManager.dll", SLOT_PROTOCOL_MANAGER},
-};
-inline const int32_t kSequenceFreeOrder[] = {0, 1, 2, 3, 4, 5, 6, 7};
-
-inline SeriesTable SequenceLibraries()
-{
-    return SevaSeries(kSequenceLibraries, kSequenceFreeOrder);
-}
-
 inline constexpr __time64_t kSaveTime = 1766200000; // 2025-12-20 03:06:40 UTC
 
 inline __time64_t FixedClock()
@@ -207,10 +188,9 @@ protected:
         for (auto& [slot, window] : {std::pair<int, RecordingWindow*>{SLOT_PROJECT_DB, &m_database},
                                      {SLOT_USER_MANAGER, &m_security},
                                      {SLOT_SOUND_MANAGER, &m_sounds},
-                                     {SLOT_PICTURE_MANAGER, &m_pictures},
                                      {SLOT_STRING_RESOURCES, &m_strings}})
             m_process.Table().RegisterSlot(slot, window->Handle());
-        m_libraries = std::make_unique<ComponentLibraries>(SequenceLibraries(), InstallationFolder().c_str());
+        m_libraries = std::make_unique<ComponentLibraries>(ProjectLibraries(), InstallationFolder().c_str());
         ASSERT_TRUE(m_libraries->Load());
         // The libraries are registered through the process's hub; from here the test's hub answers the
         // folder services and passes the rest on.
@@ -231,10 +211,10 @@ protected:
         for (int slot : {SLOT_CURRENT_OWNER, SLOT_DIALOG_LOADER, SLOT_TAG_EDITOR})
             m_process.Table().RegisterSlot(slot, nullptr); // a test's own windows, gone with it
         m_libraries.reset();
-        for (int slot : {SLOT_PROJECT_MANAGER, SLOT_CURRENT_SERIALIZER, SLOT_DEVICE_MANAGER, SLOT_SCREEN_ENTITIES})
+        for (int slot : {SLOT_PROJECT_MANAGER, SLOT_CURRENT_SERIALIZER, SLOT_DEVICE_MANAGER, SLOT_SCREEN_ENTITIES,
+                         SLOT_PICTURE_MANAGER})
             EXPECT_EQ(GetSlotWindow(slot), nullptr) << "slot " << slot << " still held after the libraries were freed";
-        for (int slot : {SLOT_PROJECT_DB, SLOT_USER_MANAGER, SLOT_SOUND_MANAGER, SLOT_PICTURE_MANAGER,
-                         SLOT_STRING_RESOURCES})
+        for (int slot : {SLOT_PROJECT_DB, SLOT_USER_MANAGER, SLOT_SOUND_MANAGER, SLOT_STRING_RESOURCES})
             m_process.Table().RegisterSlot(slot, nullptr);
     }
 
@@ -296,8 +276,6 @@ protected:
                                { return ProjectDatabase(m_userProtocols.Path(), message, wParam, lParam); }};
     RecordingWindow m_security{&UnprotectedSecurity};
     RecordingWindow m_sounds{[](UINT, WPARAM, LPARAM) -> LRESULT { return 1; }};
-    // A picture manager of a project without pictures: nothing changed, every request done.
-    RecordingWindow m_pictures{[](UINT, WPARAM, LPARAM) -> LRESULT { return 1; }};
     RecordingWindow m_strings{&NumberedMessageTexts};
     RecordingWindow m_hub{[this](UINT message, WPARAM wParam, LPARAM lParam)
                           { return AnswerHub(message, wParam, lParam); }};

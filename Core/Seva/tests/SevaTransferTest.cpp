@@ -1,12 +1,14 @@
 // Transfers as the core sends them, through the installed project manager, serializer, project
-// database and the managers beside them: a new project saved and downloaded to the device
-// communication stand-in's panel, a second download that finds nothing changed, and the project's
-// transfer into a folder as one archive. The stand-in and the archive packer lie in the test
-// program's own "PLUGINS" folder, where the project manager looks for them; the core, the dialog
-// library, the security and sound components and the string resources are the test's windows.
+// database, picture manager and the managers beside them: a new project saved and downloaded to the
+// device communication stand-in's panel, a second download that finds nothing changed, a download the
+// stand-in cannot finish, and the project's transfer into a folder as one archive. The stand-in and
+// the archive packer lie in the test program's own "PLUGINS" folder, where the project manager looks
+// for them; the core, the dialog library, the security and sound components and the string resources
+// are the test's windows.
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -17,7 +19,10 @@
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProjectDatabase/ProjectFileExtensionMessages.h"
+#include "Contracts/Archive/ArchiveMessages.h"
+#include "Contracts/Archive/FileListRecord.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Contracts/StringResources/StringResourceMessages.h"
 #include "Contracts/UserManager/UserManagerMessages.h"
 #include "InstallationFolder.h"
 #include "MessageBoxAnswerer.h"
@@ -35,55 +40,71 @@
 namespace
 {
 using SevaProjectTest::ProjectLibraries;
-const char* const kProgramLibraries[] = {"Ferrolink.dll", "Baskel.dll"};
-
-// What the transfer asks the installed database: the runtime files and the project files' names.
-const UINT kForwarded[] = {WM_PDB_GET_DRIVER_FILE,           WM_PDB_GET_RUNTIME_VERSION,
-                           WM_PDB_GET_RUNTIME_FOLDER,        WM_PDB_GET_SYSTEM_FILE,
-                           WM_PDB_GET_LOADER_FILE,           WM_PDB_GET_TRANSFER_FILE_EXTENSION,
-                           WM_PDB_GET_PACKED_CONTAINER_EXTENSION, WM_PDB_GET_PICTURE_CONTAINER_EXTENSION,
-                           WM_PDB_GET_PROJECT_FILE_EXTENSION};
+// The device communication stand-in, beside the test programs only while a test runs; the build puts
+// the archive packer there for every test.
+const char kPanelLinkLibrary[] = "Ferrolink.dll";
 
 CString& TextAt(LPARAM lParam)
 {
     return *reinterpret_cast<CString*>(lParam);
 }
 
-// Model 52 at the current format on Modbus TCP, as the project start sees it; the runtime files and
-// the project files' names from the installed project database.
+// The files the installed project database names in its program folder, the test program's: the
+// installation folder holds them.
+const UINT kInstallationFiles[] = {WM_PDB_GET_DEVICE_DEFINITION_FILE, WM_PDB_GET_FONT_FILE};
+
+// The installed project database with model 52 selected answers every request; the paths it names
+// are taken from the installation folder.
 LRESULT ProjectDatabase(HWND installed, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    switch (message)
+    const LRESULT answer = ::SendMessageA(installed, message, wParam, lParam);
+    for (UINT request : kInstallationFiles)
     {
-    case WM_PDB_GET_MODEL:
-        *reinterpret_cast<int32_t*>(lParam) = 52;
-        return 1;
-    case WM_PDB_GET_VERSION:
-        *reinterpret_cast<float*>(lParam) = 4.7f;
-        return 1;
-    case WM_PDB_GET_DEVICE_DEFINITION_FILE:
-        TextAt(lParam) = InstalledFile("CONFIGURATIONDATA\\Devices\\ModbusTcp.def").c_str();
-        return 1;
-    case WM_PDB_GET_PROJECT_EXTENSIONS:
-        reinterpret_cast<CStringArray*>(lParam)->Add("vqz");
-        return 1;
-    case WM_PDB_GET_SCREEN_EXTENSION:
-        TextAt(lParam) = "scr";
-        return 1;
-    case WM_PDB_GET_KIND_TEXT:
-        TextAt(lParam) = "B";
-        return 1;
+        const CString programFolder = TestProgramFolder().c_str();
+        CString& path = TextAt(lParam);
+        if (message == request && path.Left(programFolder.GetLength()).CompareNoCase(programFolder) == 0)
+            path = (InstallationFolder() + static_cast<LPCSTR>(path.Mid(programFolder.GetLength()))).c_str();
     }
-    for (UINT forwarded : kForwarded)
-        if (message == forwarded)
-            return ::SendMessageA(installed, message, wParam, lParam);
-    return 1;
+    return answer;
 }
 
 bool Exists(const std::string& path)
 {
     return ::GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
 }
+
+// The files the panel is sent, by the project database's extension requests: the project file, the
+// binary and logging settings and the picture data.
+const UINT kSentFiles[] = {WM_PDB_GET_TRANSFER_FILE_EXTENSION, WM_PDB_GET_COMM_SETTINGS_EXTENSION,
+                           WM_PDB_GET_PROJECT_FILE_EXTENSION, WM_PDB_GET_PACKED_CONTAINER_EXTENSION};
+
+std::string Extension(UINT request)
+{
+    CString extension;
+    SendToSlot(SLOT_PROJECT_DB, request, 0, reinterpret_cast<LPARAM>(&extension));
+    return static_cast<LPCSTR>(extension);
+}
+
+// An open file that nobody else may open, as a panel file held by the panel.
+class LockedFile
+{
+public:
+    explicit LockedFile(const std::string& path)
+        : m_file(::CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr))
+    {
+    }
+    ~LockedFile()
+    {
+        if (m_file != INVALID_HANDLE_VALUE)
+            ::CloseHandle(m_file);
+    }
+    LockedFile(const LockedFile&) = delete;
+    LockedFile& operator=(const LockedFile&) = delete;
+    bool IsHeld() const { return m_file != INVALID_HANDLE_VALUE; }
+
+private:
+    HANDLE m_file;
+};
 
 class SevaTransfer : public ::testing::Test
 {
@@ -107,10 +128,9 @@ protected:
         ::CreateDirectoryA((m_runtime + "52").c_str(), nullptr);
         for (const char* name : {"DRIVER.BIN", "SYSTEM.BIN", "LOADER.BIN"})
             WriteTextFile(m_runtime + "52\\" + name, name);
-        for (const char* name : kProgramLibraries)
-            ASSERT_TRUE(::CopyFileA(InstalledFile(std::string("PLUGINS\\") + name).c_str(),
-                                    (TestProgramFolder() + "PLUGINS\\" + name).c_str(), FALSE))
-                << name;
+        ASSERT_TRUE(Exists(TestProgramFolder() + "PLUGINS\\Baskel.dll"));
+        ASSERT_TRUE(::CopyFileA(InstalledFile(std::string("PLUGINS\\") + kPanelLinkLibrary).c_str(),
+                                PanelLinkCopy().c_str(), FALSE));
         m_database = AfxLoadLibrary(InstalledFile("PLUGINS\\Ambrel.dll").c_str());
         ASSERT_NE(m_database, nullptr);
         SendToSlot(SLOT_PROJECT_DB, WM_PDB_SET_MODEL, 52, 0);
@@ -128,18 +148,19 @@ protected:
     void TearDown() override
     {
         m_libraries.reset();
-        for (int slot : {SLOT_CORE, SLOT_DIALOG_LOADER, SLOT_USER_MANAGER, SLOT_SOUND_MANAGER, SLOT_STRING_RESOURCES})
+        for (int slot :
+             {SLOT_CORE, SLOT_DIALOG_LOADER, SLOT_USER_MANAGER, SLOT_SOUND_MANAGER, SLOT_STRING_RESOURCES})
             Table().RegisterSlot(slot, nullptr);
         Table().RegisterSlot(SLOT_PROJECT_DB, m_installedDatabase);
         if (m_database != nullptr)
             AfxFreeLibrary(m_database);
-        for (const char* name : kProgramLibraries)
-            ::DeleteFileA((TestProgramFolder() + "PLUGINS\\" + name).c_str());
+        ::DeleteFileA(PanelLinkCopy().c_str());
         TempFolder::RemoveTree(m_panels);
         TempFolder::RemoveTree(m_runtime);
     }
 
     ComponentSlotTable& Table() { return m_host.Process().Table(); }
+    static std::string PanelLinkCopy() { return TestProgramFolder() + "PLUGINS\\" + kPanelLinkLibrary; }
     LRESULT Send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0)
     {
         return SendToSlot(SLOT_PROJECT_MANAGER, message, wParam, lParam);
@@ -152,6 +173,7 @@ protected:
         record.m_ProjectName = "Line";
         record.m_ProtocolName = "Modbus TCP";
         record.m_FormatVersionText = "4.7000";
+        record.m_ModelCode = 52;
         ASSERT_EQ(Send(WM_PM_APPLY_PROJECT_SETTINGS, 25, reinterpret_cast<LPARAM>(&record)), 1);
         ASSERT_NE(Send(WM_PM_SHOW_PROJECT, 0), 0);
         ASSERT_EQ(Send(WM_PM_SAVE_PROJECT, static_cast<WPARAM>(-1)), 1);
@@ -162,7 +184,50 @@ protected:
         m_operation = operation;
         return Send(WM_PM_BUILD_TRANSFER_DATA, 0, mode);
     }
+    std::string ProjectFileName(UINT extensionRequest) const { return "Line." + Extension(extensionRequest); }
     std::string PanelFile(const std::string& name) const { return m_panels + "COM7\\FILES\\" + name; }
+    // Each sent file on the panel as the project folder holds it.
+    void ExpectPanelHoldsTheProjectFiles(const char* when)
+    {
+        for (UINT request : kSentFiles)
+        {
+            const std::string name = ProjectFileName(request);
+            ASSERT_TRUE(Exists(m_project.File(name))) << when << ": " << name;
+            EXPECT_EQ(TempFolder::Read(PanelFile(name)), TempFolder::Read(m_project.File(name)))
+                << when << ": " << name;
+        }
+    }
+    // The message texts the project manager showed, by number.
+    std::vector<WPARAM> MessageTexts() const { return m_strings.WParamsOf(WM_STR_GET_MESSAGE_TEXT); }
+    // The archives written into the output folder.
+    std::vector<std::string> OutputFiles() const
+    {
+        std::vector<std::string> files;
+        WIN32_FIND_DATAA found = {};
+        HANDLE search = ::FindFirstFileA((m_output.Path() + "*.*").c_str(), &found);
+        if (search == INVALID_HANDLE_VALUE)
+            return files;
+        do
+            if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0)
+                files.push_back(found.cFileName);
+        while (::FindNextFileA(search, &found));
+        ::FindClose(search);
+        return files;
+    }
+    // Unpacks an archive through the archive packer the project manager used.
+    bool Unpack(const std::string& archive, const TempFolder& into)
+    {
+        HINSTANCE packer = AfxLoadLibrary((TestProgramFolder() + "PLUGINS\\Baskel.dll").c_str());
+        if (packer == nullptr)
+            return false;
+        FileListRecord request;
+        request.m_Files.Add(archive.c_str());
+        request.m_Target = into.Path().c_str();
+        const bool unpacked =
+            SendToSlot(SLOT_ARCHIVE, WM_ARCHIVE_EXTRACT, 0, reinterpret_cast<LPARAM>(&request)) != 0;
+        AfxFreeLibrary(packer);
+        return unpacked;
+    }
 
     WorkspaceHost m_host;
     TempFolder m_project, m_output;
@@ -203,34 +268,50 @@ protected:
 };
 } // namespace
 
-// Waits for a new project to apply with these components (the apply answers 0 here for now, where the
-// apply test's own components let it through), so the project is never saved and nothing is sent.
-TEST_F(SevaTransfer, DISABLED_ASavedProjectReachesTheStandInPanelOnceAndThenGoesIntoAFolderAsAnArchive)
+TEST_F(SevaTransfer, ASavedProjectReachesTheStandInPanelOnceAndThenGoesIntoAFolderAsAnArchive)
 {
     NewSavedProject();
     ASSERT_FALSE(HasFatalFailure());
-    const size_t boxesBefore = m_boxes.Count();
     ASSERT_EQ(Download(DEVCOMM_OP_DOWNLOAD_CHANGED), 1);
-    CString extension;
-    SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_TRANSFER_FILE_EXTENSION, 0, reinterpret_cast<LPARAM>(&extension));
-    EXPECT_TRUE(Exists(PanelFile("Line." + std::string(static_cast<LPCSTR>(extension)))))
-        << "the project file the save wrote reached the panel";
-    EXPECT_EQ(m_boxes.Count(), boxesBefore);
+    ExpectPanelHoldsTheProjectFiles("the first download");
+    EXPECT_EQ(m_boxes.Count(), 0u);
     EXPECT_EQ(GetSlotWindow(SLOT_DEVICE_COMM), nullptr) << "the stand-in went with the transfer";
 
+    const std::string projectFile = ProjectFileName(WM_PDB_GET_TRANSFER_FILE_EXTENSION);
+    const std::string sent = TempFolder::Read(PanelFile(projectFile));
     EXPECT_EQ(Download(DEVCOMM_OP_DOWNLOAD_CHANGED), 0) << "nothing was saved since";
-    EXPECT_EQ(m_boxes.Count(), boxesBefore + 1);
+    ASSERT_EQ(m_boxes.Count(), 1u);
+    EXPECT_EQ(MessageTexts().back(), 243u);
 
-    ASSERT_EQ(Download(DEVCOMM_OP_DOWNLOAD_ALL, PM_TRANSFER_DATA_QUIET), 1);
-    WIN32_FIND_DATAA found = {};
-    HANDLE search = ::FindFirstFileA((m_output.Path() + "*.*").c_str(), &found);
-    int archives = 0;
-    if (search != INVALID_HANDLE_VALUE)
+    // The panel holds one of its files open: the stand-in cannot take the files over and the panel
+    // keeps the ones it had.
+    ASSERT_EQ(Send(WM_PM_MARK_ALL_MODIFIED), 1);
+    ASSERT_EQ(Send(WM_PM_SAVE_PROJECT, static_cast<WPARAM>(-1)), 1);
     {
-        do
-            archives += (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0 ? 1 : 0;
-        while (::FindNextFileA(search, &found));
-        ::FindClose(search);
+        LockedFile held(PanelFile(ProjectFileName(WM_PDB_GET_COMM_SETTINGS_EXTENSION)));
+        ASSERT_TRUE(held.IsHeld());
+        EXPECT_EQ(Download(DEVCOMM_OP_DOWNLOAD_CHANGED), 0);
     }
-    EXPECT_EQ(archives, 1) << "one archive in the output folder";
+    EXPECT_EQ(TempFolder::Read(PanelFile(projectFile)), sent);
+    EXPECT_FALSE(Exists(m_panels + "COM7\\FILES.new")) << "no staged copy left behind";
+    ASSERT_EQ(Download(DEVCOMM_OP_DOWNLOAD_CHANGED), 1) << "the same files once the panel lets go";
+    ExpectPanelHoldsTheProjectFiles("the download after the failed one");
+
+    m_boxes.Queue(IDYES); // the question before the transfer data is written
+    ASSERT_EQ(Download(DEVCOMM_OP_DOWNLOAD_ALL, PM_TRANSFER_DATA_QUIET), 1);
+    ASSERT_EQ(m_boxes.Count(), 3u) << "the question, and the note that the transfer is complete";
+    EXPECT_EQ(MessageTexts().back(), 4307u);
+    const std::vector<std::string> archives = OutputFiles();
+    ASSERT_EQ(archives.size(), 1u) << "one archive in the output folder";
+    TempFolder unpacked;
+    ASSERT_TRUE(Unpack(m_output.File(archives.front()), unpacked));
+    for (UINT request : kSentFiles)
+    {
+        const std::string name = ProjectFileName(request);
+        EXPECT_EQ(TempFolder::Read(unpacked.File("USRDAT\\PROJECT\\PROJECT." + Extension(request))),
+                  TempFolder::Read(m_project.File(name)))
+            << name;
+    }
+    EXPECT_EQ(TempFolder::Read(unpacked.File("USRDAT\\DRIVER\\DRIVER.G2F")), "DRIVER.BIN");
+    EXPECT_TRUE(Exists(unpacked.File("CommSettings.ini")));
 }

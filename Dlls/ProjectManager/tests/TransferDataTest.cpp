@@ -15,6 +15,8 @@
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/MainFrame/MainFrameMessages.h"
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
+#include "Contracts/ProjectDatabase/ProjectFileExtensionMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/ScriptManager/ScriptManagerMessages.h"
 #include "Contracts/Serializer/FontDownloadRequest.h"
@@ -123,6 +125,7 @@ protected:
 
     TempFolder m_program, m_project;
     RecordingWindow m_core, m_loader, m_serializer, m_scripts, m_device, m_hub, m_strings, m_progress, m_mainWindow;
+    RecordingWindow m_database; // in the slot only where a test names the project files' extensions
     MessageBoxAnswerer m_boxes;
     BYTE m_operation = DEVCOMM_OP_DOWNLOAD_CHANGED;
     LRESULT m_downloadAnswer = IDOK;
@@ -203,4 +206,42 @@ TEST_F(TransferData, TheCleanUpKeepsTheUsersCsvFiles)
     EXPECT_EQ(TempFolder::Read(chart), "user data");
     EXPECT_TRUE(Exists(PanelFile("chart.csv")));
     EXPECT_EQ(m_deletedFolders, std::vector<std::string>{m_project.File("Temp\\")});
+}
+
+// The whole project lists every kind of project file: a kind the project does not have (no sounds, no
+// picture container) is left out, but a project file that is gone stops the download, and the panel
+// keeps what it had.
+TEST_F(TransferData, TheWholeProjectLeavesOutTheKindsItLacksButNotAMissingProjectFile)
+{
+    static const UINT kPresent[] = {WM_PDB_GET_TRANSFER_FILE_EXTENSION, WM_PDB_GET_PACKED_CONTAINER_EXTENSION,
+                                    WM_PDB_GET_DESIGN_FILE_EXTENSION,   WM_PDB_GET_TAG_ARCHIVE_EXTENSION,
+                                    WM_PDB_GET_RECIPE_SETTINGS_EXTENSION, WM_PDB_GET_SCRIPT_FILE_EXTENSION,
+                                    WM_PDB_GET_COMM_SETTINGS_EXTENSION, WM_PDB_GET_PROJECT_FILE_EXTENSION};
+    m_database.SetScript(
+        [](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+        {
+            bool extension = message == WM_PDB_GET_PICTURE_CONTAINER_EXTENSION ||
+                             message == WM_PDB_GET_SOUND_LIBRARY_EXTENSION;
+            for (UINT kind : kPresent)
+                extension = extension || message == kind;
+            if (!extension)
+                return 0;
+            reinterpret_cast<CString*>(lParam)->Format("e%u", message); // one extension per kind
+            return 1;
+        });
+    PutDouble(SLOT_PROJECT_DB, m_database);
+    m_operation = DEVCOMM_OP_DOWNLOAD_ALL;
+    for (UINT kind : kPresent)
+        m_project.Write("Line.e" + std::to_string(kind), "data");
+    EXPECT_EQ(BuildTransferData(), 1);
+    EXPECT_EQ(m_boxes.Count(), 0u);
+    EXPECT_EQ(TempFolder::Read(PanelFile("Line.e1142")), "data");
+    EXPECT_FALSE(Exists(PanelFile("Line.e1433"))) << "no sound library";
+
+    const std::string settings = m_project.File("Line.e1142");
+    ASSERT_TRUE(::DeleteFileA(settings.c_str()));
+    EXPECT_EQ(BuildTransferData(), 0);
+    ASSERT_EQ(m_boxes.Count(), 1u);
+    EXPECT_EQ(m_boxes.Last().text, "M212 " + settings);
+    EXPECT_EQ(TempFolder::Read(PanelFile("Line.e1142")), "data") << "the panel keeps its files";
 }

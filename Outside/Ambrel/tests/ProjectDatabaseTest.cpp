@@ -646,7 +646,9 @@ TEST(ModelTableTest, OneRowPerModelCodeWithConsistentSeries)
 
 } // namespace
 
-TEST(ProjectDatabaseExtensions, TheCurrentModelsProjectFileAndTheTransferFormat)
+// The logging settings file lies in the project folder beside the packed project file: sharing its
+// extension, it would be packed over.
+TEST(ProjectDatabaseExtensions, TheLoggingSettingsFileIsNoProjectFileAndTheTransferFormat)
 {
     SlotTableProcess process;
     ASSERT_TRUE(process.IsReady());
@@ -655,7 +657,11 @@ TEST(ProjectDatabaseExtensions, TheCurrentModelsProjectFileAndTheTransferFormat)
     Ask(WM_PDB_SET_MODEL, 52, nullptr);
     CString extension;
     EXPECT_EQ(Ask(WM_PDB_GET_PROJECT_FILE_EXTENSION, 0, &extension), 1);
-    EXPECT_EQ(extension, "SVA");
+    EXPECT_EQ(extension, "lgs");
+    CStringArray projectExtensions;
+    ASSERT_EQ(Ask(WM_PDB_GET_PROJECT_EXTENSIONS, 52, &projectExtensions), 1);
+    for (int i = 0; i < projectExtensions.GetSize(); ++i)
+        EXPECT_NE(projectExtensions[i].CompareNoCase(extension), 0) << projectExtensions[i];
     EXPECT_EQ(Ask(WM_PDB_GET_TRANSFER_FILE_EXTENSION, 0, &extension), 1);
     EXPECT_EQ(extension, "VQT");
     CStringArray archive;

@@ -7,6 +7,7 @@
 
 #include "Records/Values/CPictureLibraryList.h"
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,9 @@
 #include "SlotTableProcess.h"
 #include "TempFolder.h"
 #include "Contracts/PictureManager/PictureFileData.h"
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "RecordingWindow.h"
 
 namespace
 {
@@ -541,4 +545,89 @@ TEST_F(PictureManagerTest, TheModifiedFlagIsSetCollectedAndClearedWhenAProjectsP
     modified = 0;
     Ask(WM_PIC_GET_MODIFIED, 0, &modified);
     EXPECT_EQ(modified, 0) << "a project's pictures start unchanged";
+}
+
+// The save sequence's 1060: every stored picture goes into the open project's picture data file, named
+// by the project manager's folder and name and the project database's extension; a file that cannot
+// be written, or a name that leaves the folder, fails and keeps the file saved before.
+TEST_F(PictureManagerTest, TheSaveWritesEveryStoredPictureIntoTheProjectsPictureDataFileOrKeepsTheOldOne)
+{
+    TempFolder folder;
+    std::string projectFolder = folder.Path();
+    CString projectName = "Line";
+    RecordingWindow project{[&](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+                            {
+                                auto& text = *reinterpret_cast<CString*>(lParam);
+                                if (message == WM_PM_GET_PROJECT_FOLDER)
+                                    text = projectFolder.c_str();
+                                else if (message == WM_PM_GET_PROJECT_NAME)
+                                    text = projectName;
+                                else
+                                    return 0;
+                                return 1;
+                            }};
+    RecordingWindow database{[](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+                             {
+                                 if (message != WM_PDB_GET_PACKED_CONTAINER_EXTENSION)
+                                     return 0;
+                                 *reinterpret_cast<CString*>(lParam) = "pcz";
+                                 return 1;
+                             }};
+    m_process.Table().RegisterSlot(SLOT_PROJECT_MANAGER, project.Handle());
+    m_process.Table().RegisterSlot(SLOT_PROJECT_DB, database.Handle());
+
+    ASSERT_EQ(Ask(WM_PIC_SAVE_PICTURES, 0, nullptr), 1);
+    const std::string saved = TempFolder::Read(folder.File("Line.pcz"));
+    size_t at = 0;
+    auto next = [&saved, &at]() -> uint32_t
+    {
+        uint32_t value = 0;
+        if (at + sizeof value <= saved.size())
+            std::memcpy(&value, saved.data() + at, sizeof value);
+        at += sizeof value;
+        return value;
+    };
+    ASSERT_EQ(next(), 2u) << "both stored pictures";
+    const struct
+    {
+        int32_t number;
+        const char* name;
+        int32_t width, height;
+    } expected[] = {{kArrow, "Arrow", 64, 48}, {kTank, "Tank", 32, 40}};
+    for (const auto& picture : expected)
+    {
+        EXPECT_EQ(next(), static_cast<uint32_t>(picture.number)) << picture.name;
+        const uint32_t nameLength = next();
+        EXPECT_EQ(saved.substr(at, nameLength), picture.name);
+        at += nameLength;
+        const uint32_t bitmapLength = next();
+        EXPECT_EQ(bitmapLength, 14u + 40u + 4u * picture.width * picture.height) << picture.name;
+        ASSERT_LE(at + bitmapLength, saved.size()) << picture.name;
+        EXPECT_EQ(saved.substr(at, 2), "BM") << picture.name;
+        int32_t width = 0, height = 0;
+        std::memcpy(&width, saved.data() + at + 18, sizeof width);
+        std::memcpy(&height, saved.data() + at + 22, sizeof height);
+        EXPECT_EQ(width, picture.width) << picture.name;
+        EXPECT_EQ(height, picture.height) << picture.name;
+        at += bitmapLength;
+    }
+    EXPECT_EQ(at, saved.size()) << "nothing after the last picture";
+
+    const struct
+    {
+        const char* what;
+        std::string folder;
+        const char* name;
+    } refused[] = {{"a folder that does not exist", folder.File("nowhere\\"), "Line"},
+                   {"a name with a separator", folder.Path(), "..\\Line"},
+                   {"no project open", "", "Line"}};
+    for (const auto& r : refused)
+    {
+        projectFolder = r.folder;
+        projectName = r.name;
+        EXPECT_EQ(Ask(WM_PIC_SAVE_PICTURES, 0, nullptr), 0) << r.what;
+        EXPECT_EQ(TempFolder::Read(folder.File("Line.pcz")), saved) << r.what << ": the saved file stays";
+    }
+    m_process.Table().RegisterSlot(SLOT_PROJECT_MANAGER, nullptr);
+    m_process.Table().RegisterSlot(SLOT_PROJECT_DB, nullptr);
 }
