@@ -106,7 +106,7 @@ LRESULT CDeviceManagerWnd::OnOpen(WPARAM wParam, LPARAM lParam)
                 LoadLinkAreas(WM_SER_LOAD_PROJECT_WORKER_B, WM_PDB_GET_TRANSFER_FILE_EXTENSION, nullptr);
         }
         else if (SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_CHECK_FORMAT_VERSION, wParam, 0) == 1)
-            LoadLinkAreas(WM_SER_PROBE_LOGGING_SETTINGS, WM_PDB_GET_PROJECT_FILE_EXTENSION, projectPath);
+            LoadLinkAreas(WM_SER_PROBE_LOGGING_SETTINGS, WM_PDB_GET_LOGGING_SETTINGS_EXTENSION, projectPath);
     }
     FetchUiText(TXT_UI_DM_FILTER_DEVICE_SYMBOL, m_filterSymbol);
     ReadAddressSettings(wParam);

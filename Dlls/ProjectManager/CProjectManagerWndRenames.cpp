@@ -174,7 +174,7 @@ int CProjectManagerWnd::RenameProjectFilesBetweenProjects(const ProjectSettings&
                          WM_PDB_GET_CARD_CONTAINER_EXTENSION, WM_PDB_GET_PACKED_CARD_CONTAINER_EXTENSION,
                          WM_PDB_GET_DESIGN_FILE_EXTENSION, WM_PDB_GET_TAG_ARCHIVE_EXTENSION,
                          WM_PDB_GET_RECIPE_SETTINGS_EXTENSION, WM_PDB_GET_SCRIPT_FILE_EXTENSION,
-                         WM_PDB_GET_COMM_SETTINGS_EXTENSION, WM_PDB_GET_PROJECT_FILE_EXTENSION})
+                         WM_PDB_GET_COMM_SETTINGS_EXTENSION, WM_PDB_GET_LOGGING_SETTINGS_EXTENSION})
         renameExtension(message);
 
     for (const char* suffix : {".Qen.tag", ".ABTag.DAT"})
@@ -212,7 +212,7 @@ int CProjectManagerWnd::RenameProjectFilesToName(const CString& oldName)
         result = RenameLanguageFile(folder, oldName);
         for (UINT message : {WM_PDB_GET_RECIPE_SETTINGS_EXTENSION, WM_PDB_GET_TAG_ARCHIVE_EXTENSION,
                              WM_PDB_GET_SCRIPT_FILE_EXTENSION, WM_PDB_GET_COMM_SETTINGS_EXTENSION,
-                             WM_PDB_GET_PROJECT_FILE_EXTENSION, WM_PDB_GET_SOUND_LIBRARY_EXTENSION,
+                             WM_PDB_GET_LOGGING_SETTINGS_EXTENSION, WM_PDB_GET_SOUND_LIBRARY_EXTENSION,
                              WM_PDB_GET_CARD_CONTAINER_EXTENSION, WM_PDB_GET_PACKED_CARD_CONTAINER_EXTENSION,
                              WM_PDB_GET_MOVIE_SETTINGS_EXTENSION, WM_PDB_GET_NATIVE_TAG_TABLE_EXTENSION})
             renameExtension(message);
@@ -269,7 +269,7 @@ int CProjectManagerWnd::RenameArchiveProjectFiles(const ProjectOpenRecord& oldRe
                                   WM_PDB_GET_PACKED_CONTAINER_EXTENSION, WM_PDB_GET_EXTRA_FILE_EXTENSION,
                                   WM_PDB_GET_DESIGN_FILE_EXTENSION,      WM_PDB_GET_TAG_ARCHIVE_EXTENSION,
                                   WM_PDB_GET_RECIPE_SETTINGS_EXTENSION,  WM_PDB_GET_SCRIPT_FILE_EXTENSION,
-                                  WM_PDB_GET_COMM_SETTINGS_EXTENSION,    WM_PDB_GET_PROJECT_FILE_EXTENSION,
+                                  WM_PDB_GET_COMM_SETTINGS_EXTENSION,    WM_PDB_GET_LOGGING_SETTINGS_EXTENSION,
                                   WM_PDB_GET_SOUND_LIBRARY_EXTENSION,    WM_PDB_GET_NATIVE_TAG_TABLE_EXTENSION};
     SelectModel(oldRecord);
     std::vector<CString> oldExtensions;
@@ -290,7 +290,7 @@ int CProjectManagerWnd::RenameArchiveProjectFiles(const ProjectOpenRecord& oldRe
     auto renameKind = [&](UINT kind) { RenameOverNewProjectFile(from + oldExtension(kind), to + AskExtension(kind)); };
     for (UINT kind : {WM_PDB_GET_TRANSFER_FILE_EXTENSION, WM_PDB_GET_PICTURE_CONTAINER_EXTENSION,
                       WM_PDB_GET_PACKED_CONTAINER_EXTENSION, WM_PDB_GET_SCRIPT_FILE_EXTENSION,
-                      WM_PDB_GET_COMM_SETTINGS_EXTENSION, WM_PDB_GET_PROJECT_FILE_EXTENSION})
+                      WM_PDB_GET_COMM_SETTINGS_EXTENSION, WM_PDB_GET_LOGGING_SETTINGS_EXTENSION})
         renameKind(kind);
 
     const bool otherSevaModel = IsSevaModel(oldRecord.m_ModelCode) && IsSevaModel(newRecord.m_ModelCode) &&
@@ -337,7 +337,7 @@ void CProjectManagerWnd::ListProjectFiles(CStringArray& names, int mode, uint32_
     SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_GET_LANGUAGE_TITLES, 0, reinterpret_cast<LPARAM>(&names));
     for (UINT message : {WM_PDB_GET_DESIGN_FILE_EXTENSION, WM_PDB_GET_TAG_ARCHIVE_EXTENSION,
                          WM_PDB_GET_RECIPE_SETTINGS_EXTENSION, WM_PDB_GET_SCRIPT_FILE_EXTENSION,
-                         WM_PDB_GET_COMM_SETTINGS_EXTENSION, WM_PDB_GET_PROJECT_FILE_EXTENSION,
+                         WM_PDB_GET_COMM_SETTINGS_EXTENSION, WM_PDB_GET_LOGGING_SETTINGS_EXTENSION,
                          WM_PDB_GET_SOUND_LIBRARY_EXTENSION})
         add(message);
     if (m_settings.m_ModelCode == kMovieSettingsModel)

@@ -57,7 +57,7 @@ constexpr UINT kDeviceExtension = WM_PDB_GET_TAG_ARCHIVE_EXTENSION;          // 
 constexpr UINT kRecipeExtension = WM_PDB_GET_RECIPE_SETTINGS_EXTENSION;      // 1118
 constexpr UINT kScriptExtension = WM_PDB_GET_SCRIPT_FILE_EXTENSION;          // 1127
 constexpr UINT kBinarySettingsExtension = WM_PDB_GET_COMM_SETTINGS_EXTENSION; // 1142
-constexpr UINT kLoggingExtension = WM_PDB_GET_PROJECT_FILE_EXTENSION;        // 1145
+constexpr UINT kLoggingExtension = WM_PDB_GET_LOGGING_SETTINGS_EXTENSION;        // 1145
 constexpr UINT kSoundExtension = WM_PDB_GET_SOUND_LIBRARY_EXTENSION;         // 1433
 constexpr UINT kMovieExtension = WM_PDB_GET_MOVIE_SETTINGS_EXTENSION;        // 1437
 

@@ -58,7 +58,7 @@ LRESULT ProjectDatabase(const std::string& protocols, UINT message, LPARAM lPara
     case WM_PDB_GET_COMM_SETTINGS_EXTENSION:
         TextAt(lParam) = "t2c";
         return 1;
-    case WM_PDB_GET_PROJECT_FILE_EXTENSION:
+    case WM_PDB_GET_LOGGING_SETTINGS_EXTENSION:
         TextAt(lParam) = "t2l";
         return 1;
     case WM_PDB_GET_DESIGN_FILE_EXTENSION:

@@ -76,7 +76,7 @@ bool Exists(const std::string& path)
 // The files the panel is sent, by the project database's extension requests: the project file, the
 // binary and logging settings and the picture data.
 const UINT kSentFiles[] = {WM_PDB_GET_TRANSFER_FILE_EXTENSION, WM_PDB_GET_COMM_SETTINGS_EXTENSION,
-                           WM_PDB_GET_PROJECT_FILE_EXTENSION, WM_PDB_GET_PACKED_CONTAINER_EXTENSION};
+                           WM_PDB_GET_LOGGING_SETTINGS_EXTENSION, WM_PDB_GET_PACKED_CONTAINER_EXTENSION};
 
 std::string Extension(UINT request)
 {

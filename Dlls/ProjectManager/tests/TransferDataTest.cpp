@@ -216,7 +216,7 @@ TEST_F(TransferData, TheWholeProjectLeavesOutTheKindsItLacksButNotAMissingProjec
     static const UINT kPresent[] = {WM_PDB_GET_TRANSFER_FILE_EXTENSION, WM_PDB_GET_PACKED_CONTAINER_EXTENSION,
                                     WM_PDB_GET_DESIGN_FILE_EXTENSION,   WM_PDB_GET_TAG_ARCHIVE_EXTENSION,
                                     WM_PDB_GET_RECIPE_SETTINGS_EXTENSION, WM_PDB_GET_SCRIPT_FILE_EXTENSION,
-                                    WM_PDB_GET_COMM_SETTINGS_EXTENSION, WM_PDB_GET_PROJECT_FILE_EXTENSION};
+                                    WM_PDB_GET_COMM_SETTINGS_EXTENSION, WM_PDB_GET_LOGGING_SETTINGS_EXTENSION};
     m_database.SetScript(
         [](UINT message, WPARAM, LPARAM lParam) -> LRESULT
         {

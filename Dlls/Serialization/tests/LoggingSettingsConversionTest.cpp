@@ -72,7 +72,7 @@ protected:
             {
                 if (message == WM_PDB_GET_LOG_LABEL_FILE)
                     *reinterpret_cast<CString*>(lParam) = m_labelFile.c_str();
-                else if (message == WM_PDB_GET_PROJECT_FILE_EXTENSION)
+                else if (message == WM_PDB_GET_LOGGING_SETTINGS_EXTENSION)
                     *reinterpret_cast<CString*>(lParam) = "vql";
                 else if (message == WM_PDB_GET_VERSION)
                     *reinterpret_cast<float*>(lParam) = 4.7f;

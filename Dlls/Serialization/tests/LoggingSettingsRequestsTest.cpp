@@ -38,7 +38,7 @@ TEST(LoggingSettingsRequests, EachSerializerReadsBackWhatItWrote)
     RecordingWindow database(
         [](UINT message, WPARAM, LPARAM lParam) -> LRESULT
         {
-            if (message != WM_PDB_GET_PROJECT_FILE_EXTENSION)
+            if (message != WM_PDB_GET_LOGGING_SETTINGS_EXTENSION)
                 return 0;
             *reinterpret_cast<CString*>(lParam) = "vql";
             return 1;

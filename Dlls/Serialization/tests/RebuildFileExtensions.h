@@ -30,7 +30,7 @@ inline bool AnswerRebuildFileExtension(UINT message, WPARAM wParam, LPARAM lPara
     case WM_PDB_GET_TRANSFER_FILE_EXTENSION:
         text = "vqp";
         break;
-    case WM_PDB_GET_PROJECT_FILE_EXTENSION:
+    case WM_PDB_GET_LOGGING_SETTINGS_EXTENSION:
         text = "vql";
         break;
     case WM_PDB_GET_SCRIPT_FILE_EXTENSION:

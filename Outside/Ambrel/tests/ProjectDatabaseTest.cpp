@@ -656,7 +656,7 @@ TEST(ProjectDatabaseExtensions, TheLoggingSettingsFileIsNoProjectFileAndTheTrans
     ASSERT_NE(library, nullptr);
     Ask(WM_PDB_SET_MODEL, 52, nullptr);
     CString extension;
-    EXPECT_EQ(Ask(WM_PDB_GET_PROJECT_FILE_EXTENSION, 0, &extension), 1);
+    EXPECT_EQ(Ask(WM_PDB_GET_LOGGING_SETTINGS_EXTENSION, 0, &extension), 1);
     EXPECT_EQ(extension, "lgs");
     CStringArray projectExtensions;
     ASSERT_EQ(Ask(WM_PDB_GET_PROJECT_EXTENSIONS, 52, &projectExtensions), 1);
@@ -669,7 +669,7 @@ TEST(ProjectDatabaseExtensions, TheLoggingSettingsFileIsNoProjectFileAndTheTrans
     ASSERT_EQ(archive.GetSize(), 2);
     EXPECT_STREQ(archive[0], "VQA") << "the one written";
     EXPECT_EQ(Ask(WM_PDB_GET_ARCHIVE_EXTENSIONS, 77, &archive), 0) << "no such model";
-    EXPECT_EQ(Ask(WM_PDB_GET_PROJECT_FILE_EXTENSION, 0, nullptr), 0);
+    EXPECT_EQ(Ask(WM_PDB_GET_LOGGING_SETTINGS_EXTENSION, 0, nullptr), 0);
     AfxFreeLibrary(library);
 }
 

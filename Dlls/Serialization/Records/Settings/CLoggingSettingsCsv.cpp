@@ -36,7 +36,7 @@ CLoggingSettingsCsv::CLoggingSettingsCsv()
 CString CLoggingSettingsCsv::PathOf(const ProjectSettings& settings)
 {
     CString extension;
-    if (SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_PROJECT_FILE_EXTENSION, 0, reinterpret_cast<LPARAM>(&extension)) ==
+    if (SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_LOGGING_SETTINGS_EXTENSION, 0, reinterpret_cast<LPARAM>(&extension)) ==
             0 ||
         extension.IsEmpty())
         return CString();

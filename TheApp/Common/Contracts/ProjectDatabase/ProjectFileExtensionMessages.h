@@ -4,4 +4,4 @@
 #include <windows.h>
 
 constexpr UINT WM_PDB_GET_TRANSFER_FILE_EXTENSION = 1028; // the transfer format's project file
-constexpr UINT WM_PDB_GET_PROJECT_FILE_EXTENSION = 1145;  // the project's logging settings file
+constexpr UINT WM_PDB_GET_LOGGING_SETTINGS_EXTENSION = 1145; // the project's logging settings file
