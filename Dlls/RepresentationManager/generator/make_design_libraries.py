@@ -39,6 +39,10 @@ def simple_designs(first_number, title):
     ]
 
 
+# The items that parts and serializers look up by name (a knob, a lever): their name is their key code.
+NAMED_ITEMS = ("A1", "A0")
+
+
 def complex_design(number, title, labels, plate=True):
     """A complex design: the list layer, optionally the plate, and one key per label."""
     components = 1 + (1 if plate else 0) + len(labels)
@@ -46,7 +50,7 @@ def complex_design(number, title, labels, plate=True):
     if plate:
         lines.append("(45,25)(ID903) PLATE")
     for index, label in enumerate(labels):
-        key_code = format(0x30 + index, "X")
+        key_code = label if label in NAMED_ITEMS else format(0x30 + index, "X")
         lines.append(f"({5 + 25 * index},5):(SW902)(K)({key_code})({label})(T3)(T4)({index})(0)(0)(0)(0)")
     return lines
 

@@ -233,6 +233,9 @@ private:
     void MarkLoadedGroup(size_t& index, uint32_t section, CObjectGroupList& parent);
     // The editor object of a loaded record in the section; its reference, 0 when none was made.
     uint32_t CreateEditorObject(CFileRecord& record, ScreenObjectRecord& editorRecord, uint32_t section);
+    // After a loaded part's object was made: the editor record lists it first and the part's stored
+    // design rectangles go to the representation manager.
+    void OnPartObjectCreated(CPartFileRecord& part, ScreenObjectRecord& editorRecord, uint32_t reference);
     // A loaded input part without an input number gets the next one of its kind.
     void AssignInputNumbers(const CFileRecord& record, ScreenObjectRecord& editorRecord);
     // The editor record of a text table's object row: rows follow the items of the object list.

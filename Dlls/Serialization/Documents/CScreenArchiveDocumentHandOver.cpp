@@ -123,9 +123,6 @@ uint32_t CScreenArchiveDocument::CreateEditorObject(CFileRecord& record, ScreenO
         0, static_cast<int32_t>((static_cast<uint32_t>(m_objectCounter) << 16) | (owner & 0xFFFF)),
         CString());
     record.ToEditorObject(editorRecord);
-    // Parts whose look the representation manager keeps hand their stored design rectangles back.
-    if (auto* part = dynamic_cast<CPartFileRecord*>(&record))
-        part->RegisterDesignRects(editorRecord);
     AssignInputNumbers(record, editorRecord);
     ObjectPacket packet(&editorRecord, &item);
     uint32_t reference = 0;
@@ -139,7 +136,23 @@ uint32_t CScreenArchiveDocument::CreateEditorObject(CFileRecord& record, ScreenO
         delete listed;
         return 0;
     }
+    if (auto* part = dynamic_cast<CPartFileRecord*>(&record))
+        OnPartObjectCreated(*part, editorRecord, reference);
     return reference;
+}
+
+// A part whose look the representation manager lays out hands back its stored design rectangles once its
+// object exists: the manager keeps the layout under the reference first in the record's list.
+void CScreenArchiveDocument::OnPartObjectCreated(CPartFileRecord& part, ScreenObjectRecord& editorRecord,
+                                                 uint32_t reference)
+{
+    auto* own = new CObjectGroupItem(reference, 0, CString());
+    if (!editorRecord.m_Objects.InsertAt(own, 0, -1))
+    {
+        delete own;
+        return;
+    }
+    part.RegisterDesignRects(editorRecord);
 }
 
 void CScreenArchiveDocument::AssignInputNumbers(const CFileRecord& record, ScreenObjectRecord& editorRecord)

@@ -23,6 +23,9 @@ int32_t CTrendChartFileRecord::s_KindCounter = 0;
 
 namespace
 {
+// A trend chart is drawn from a design of the design libraries; the file stores only its number.
+constexpr int32_t kDesignFromLibrary = 0;
+
 // The editor record's words as the screen-object library reads them.
 namespace Editor
 {
@@ -301,6 +304,8 @@ void CTrendChartFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
     CByteTripleArrays design = DesignAttributesFromLists(m_Design.m_FirstCount, 0, m_Design.m_DesignWord);
     SendToSlot(SLOT_REPRESENTATION, WM_REP_APPLY_DESIGN, reinterpret_cast<WPARAM>(&design),
                reinterpret_cast<LPARAM>(&chart));
+    // A fresh record names no design source, and a part without one cannot be drawn.
+    chart.DesignKind() = kDesignFromLibrary;
     AlarmToEditor(chart);
     ScaleGroupsToEditor(chart);
     FontToEditor(chart);

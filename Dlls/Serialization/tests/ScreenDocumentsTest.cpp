@@ -627,14 +627,16 @@ TEST_F(ScreenDocuments, ThePrintScriptTimerAndPotentiometerPartsOnAPopupStoreThe
     EXPECT_EQ(m_boxes.Count(), 0u);
 }
 
-// A loaded part hands its stored design rectangles to the representation manager once, after it is
-// converted and before the screen objects make it: the potentiometer its body and two knob sets at its
-// stored position; a part the representation manager lays out itself sends nothing.
-TEST_F(ScreenDocuments, ALoadedPotentiometerRegistersItsDesignRectanglesOnce)
+// A loaded part hands its stored design rectangles to the representation manager once, after the
+// screen objects made it and with its reference first in the record's list, which keys the layout: the
+// potentiometer its body and two knob sets at its stored position; a part the representation manager
+// lays out itself sends nothing.
+TEST_F(ScreenDocuments, ALoadedPotentiometerRegistersItsDesignRectanglesOnceUnderItsReference)
 {
     std::vector<std::string> registered;
+    std::vector<uint32_t> keys;
     RecordingWindow designs(
-        [&registered](UINT message, WPARAM wParam, LPARAM) -> LRESULT
+        [&registered, &keys](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
         {
             if (message != WM_REP_BUILD_LAYOUT_FROM_RECTS)
                 return 0;
@@ -643,6 +645,7 @@ TEST_F(ScreenDocuments, ALoadedPotentiometerRegistersItsDesignRectanglesOnce)
             for (int i = 0; i < rects.m_Items.GetSize(); ++i)
                 items += "(" + std::to_string(rects.m_Items[i].m_Left) + "," + std::to_string(rects.m_Items[i].m_Top) + ")";
             registered.push_back(items);
+            keys.push_back(reinterpret_cast<const ScreenObjectRecord*>(lParam)->m_Objects.GetObjectReference(0));
             return 1;
         });
     m_services.m_process.Table().RegisterSlot(SLOT_REPRESENTATION, designs.Handle());
@@ -658,6 +661,10 @@ TEST_F(ScreenDocuments, ALoadedPotentiometerRegistersItsDesignRectanglesOnce)
     ASSERT_EQ(registered.size(), 1u);
     EXPECT_EQ(registered[0].substr(0, 8), "(180,90)") << registered[0];
     EXPECT_EQ(std::count(registered[0].begin(), registered[0].end(), '('), 3) << registered[0];
+    const uint32_t meter = loaded.m_Objects.GetObjectReference(loaded.m_Objects.GetSectionStart(1));
+    ASSERT_NE(m_entities.Object(meter), nullptr);
+    EXPECT_EQ(m_entities.Object(meter)->m_TypeCode, TYPE_POTENTIO_METER);
+    EXPECT_EQ(keys[0], meter);
     m_services.m_process.Table().UnregisterSlot(designs.Handle());
 }
 

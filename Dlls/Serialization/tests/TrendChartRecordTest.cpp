@@ -156,6 +156,14 @@ TEST_F(TrendChartTest, AThreeChannelChartStoresItsBlocksInTheTablesOrder)
     EXPECT_EQ(2u, Reloaded(library).FirstSecurityNumber());
 }
 
+// The file keeps only the design's number: a loaded chart is drawn from the design libraries, never left
+// with the fresh record's source, which names none and draws nothing.
+TEST_F(TrendChartTest, ALoadedChartIsDrawnFromItsLibraryDesign)
+{
+    CTrendChartFileRecord record = Saved();
+    EXPECT_EQ(Reloaded(record).DesignKind(), 0);
+}
+
 TEST_F(TrendChartTest, RangeItemsAreNumbersByDataTypeOrAddressesAndComeBack)
 {
     const uint32_t address = m_devices.Add(1, 0, 300, 255);
