@@ -1,5 +1,7 @@
 #include "SettingsAddressPairs.h"
 
+#include "Records/Project/SystemAddressPairs.h"
+
 namespace
 {
 // Visits each pair in the list's order, as references into the settings (const or not).
@@ -10,13 +12,8 @@ template <class Settings, class Visit> void ForEachPair(Settings& s, Visit visit
     visit(s.m_SecondGroupEnabled, s.m_SettingsAddresses[SettingsAddressPairs::kSecondGroup]);
     for (size_t i = 0; i < s.m_FifthGroupEnabled.size(); ++i)
         visit(s.m_FifthGroupEnabled[i], s.m_FifthGroupAddresses[i]);
-    visit(s.m_Addr56Set, s.m_Addr56);
-    visit(s.m_Opt35, s.m_Addr36);
-    visit(s.m_Opt77, s.m_Addr80);
-    visit(s.m_Opt98, s.m_Addr100);
-    visit(s.m_Opt112b0, s.m_Addr116);
-    visit(s.m_SystemAddress6Used, s.m_SystemAddress6);
-    visit(s.m_SystemAddress7Used, s.m_SystemAddress7);
+    for (const SystemAddressPair& pair : kSystemAddressPairs)
+        visit(s.*pair.flag, s.*pair.address);
 }
 } // namespace
 

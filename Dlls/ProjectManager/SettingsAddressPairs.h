@@ -2,7 +2,7 @@
 // for every reader: the checks examine the address groups' part in their own orders, and applying
 // edited settings clears the settings table's addresses whose flag is off. The groups' pairs come first
 // (the first group's four, the second group's one, the fifth group's three), then the settings
-// table's system addresses with their use flags.
+// table's system addresses with their use flags, as the serializer's table pairs them.
 #pragma once
 
 #include <cstdint>

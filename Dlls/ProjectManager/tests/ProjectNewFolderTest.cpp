@@ -129,6 +129,39 @@ TEST_F(ProjectNewFolder, AppliedSettingsClearSwitchedOffAddressesAndMoveTheScrip
     EXPECT_EQ(m_hub.Count(WM_HUB_COPY_FOLDER), 0) << "the name did not change";
 }
 
+// The settings as a project file's load leaves them: byte 34 holding 64 switches the address at 36 on,
+// byte 76 the one at 80; the bytes between them (35, 77) keep their defaults.
+TEST_F(ProjectNewFolder, AppliedSettingsKeepTheSystemAddressesTheirUseFlagsSwitchOn)
+{
+    struct Case
+    {
+        const char* name;
+        uint32_t ProjectSettings::*flag;
+        uint32_t flagValue;
+        uint32_t ProjectSettings::*address;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"address 36 on (byte 34 = 64)", &ProjectSettings::m_Opt34b6, 1, &ProjectSettings::m_Addr36, true},
+        {"address 36 off (byte 34 = 1)", &ProjectSettings::m_Opt34b6, 0, &ProjectSettings::m_Addr36, false},
+        {"address 80 on (byte 76 = 1)", &ProjectSettings::m_Opt76, 1, &ProjectSettings::m_Addr80, true},
+        {"address 80 off (byte 76 = 0)", &ProjectSettings::m_Opt76, 0, &ProjectSettings::m_Addr80, false},
+    };
+    constexpr uint32_t kHandle = 41;
+    for (const Case& c : cases)
+    {
+        ProjectSettings& loaded = m_window.Settings();
+        loaded.m_Opt34 = 1;
+        loaded.m_Opt35 = 0;
+        loaded.m_Opt77 = 0;
+        loaded.*c.flag = c.flagValue;
+        loaded.*c.address = kHandle;
+        ProjectSettings edited(loaded);
+        EXPECT_EQ(m_window.ApplyEditedProjectSettings(m_window.Settings(), edited), 1) << c.name;
+        EXPECT_EQ(m_window.Settings().*c.address, c.kept ? kHandle : 0u) << c.name;
+    }
+}
+
 TEST_F(ProjectNewFolder, AppliedSettingsWithANewNameMoveTheProjectFirst)
 {
     ProjectSettings edited(m_window.Settings());

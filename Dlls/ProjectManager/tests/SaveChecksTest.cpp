@@ -145,7 +145,8 @@ TEST_F(SaveChecksTest, ASwitchedOnFunctionWithoutItsAddressIsIncomplete)
          }},
         {"blocking flag", [](SaveChecksTest&, CProjectManagerWnd& w) { w.Settings().m_TransferBlockFlags[1] = 1; }},
     };
-    ASSERT_EQ(m_window.CheckProjectComplete(), 1) << "functions that are off need no address";
+    ASSERT_EQ(m_window.CheckProjectComplete(), 1)
+        << "functions that are off need no address, nor the system address a new project switches on";
     for (const auto& c : incomplete)
     {
         ProjectSettings settings(m_window.Settings());

@@ -3,6 +3,8 @@
 // reading go through the device manager and are kept so that a refused table can give them back.
 #include "Format470/CProjectDatFile.h"
 
+#include <iterator>
+
 #include "CCsvFile.h"
 #include "Contracts/ProjectManager/TextCsvExchange.h"
 #include "Contracts/ResourceLibrary/TableStringIds.h"
@@ -11,6 +13,7 @@
 #include "Contracts/StringResources/StringResourceMessages.h"
 #include "Contracts/TriggerConditions/TriggerConditionMessages.h"
 #include "Records/Monitor/DataBlockRecord.h"
+#include "Records/Project/SystemAddressPairs.h"
 #include "Records/ScreenObjects/FigureTextRecord.h"
 #include "Records/Settings/CLoggingSettingsCsv.h"
 #include "SettingsTable/AddressRegistrar.h"
@@ -26,24 +29,18 @@ constexpr UINT kMessageCaption = 20149;
 constexpr UINT kMessageLabel = TXT_UI_SER_LABEL_ADDRESS_13;
 constexpr UINT kConditionLabel = TXT_UI_SER_LABEL_CONDITION;
 
-struct SystemAddress
+// The labels and import use codes of the system addresses, row by row of the shared pair list.
+struct SystemAddressRow
 {
     UINT label;
-    uint32_t ProjectSettings::*flag;
-    uint32_t ProjectSettings::*handle;
     int useCode;
 };
 
-const SystemAddress kSystemAddresses[] = {
-    {TXT_UI_SER_SETTINGS_SYSTEM_1, &ProjectSettings::m_Opt34b6, &ProjectSettings::m_Addr36, 6},
-    {TXT_UI_SER_SETTINGS_SYSTEM_2, &ProjectSettings::m_Opt76, &ProjectSettings::m_Addr80, 2},
-    {TXT_UI_SER_SETTINGS_SYSTEM_3, &ProjectSettings::m_Addr56Set, &ProjectSettings::m_Addr56, 2},
-    {TXT_UI_SER_SETTINGS_SYSTEM_4, &ProjectSettings::m_Opt98, &ProjectSettings::m_Addr100, 5},
-    {TXT_UI_SER_LABEL_ADDRESS_13, &ProjectSettings::m_Opt112b0, &ProjectSettings::m_Addr116, 5},
-    {TXT_UI_SER_SETTINGS_SYSTEM_6, &ProjectSettings::m_SystemAddress6Used, &ProjectSettings::m_SystemAddress6,
-     9},
-    {TXT_UI_SER_SETTINGS_SYSTEM_7, &ProjectSettings::m_SystemAddress7Used, &ProjectSettings::m_SystemAddress7,
-     9}};
+constexpr SystemAddressRow kSystemAddressRows[] = {
+    {TXT_UI_SER_SETTINGS_SYSTEM_1, 6}, {TXT_UI_SER_SETTINGS_SYSTEM_2, 2}, {TXT_UI_SER_SETTINGS_SYSTEM_3, 2},
+    {TXT_UI_SER_SETTINGS_SYSTEM_4, 5}, {TXT_UI_SER_LABEL_ADDRESS_13, 5},  {TXT_UI_SER_SETTINGS_SYSTEM_6, 9},
+    {TXT_UI_SER_SETTINGS_SYSTEM_7, 9}};
+static_assert(std::size(kSystemAddressRows) == kSystemAddressPairs.size(), "one row per system address");
 
 // The string numbers of the trigger kinds 0 to 7, and the order in which a name is looked for.
 constexpr UINT kKindTexts[] = {IDS_TRIGGER_KIND_ALWAYS, IDS_TRIGGER_KIND_OPEN,     IDS_TRIGGER_KIND_CLOSE,
@@ -113,9 +110,10 @@ int CProjectDatFile::ReadSettingsTable(TextCsvExchange& request, CCsvFile& file)
 int CProjectDatFile::WriteSystemBlock(const ProjectSettings& settings, CCsvFile& file)
 {
     file.WriteTextIdField(TXT_UI_SER_SETTINGS_SYSTEM);
-    for (const SystemAddress& row : kSystemAddresses)
-        if (settings.*row.flag == 1)
-            SettingsTableLine::WriteUiAddress(file, row.label, settings.*row.handle);
+    for (size_t i = 0; i < kSystemAddressPairs.size(); ++i)
+        if (settings.*kSystemAddressPairs[i].flag == 1)
+            SettingsTableLine::WriteUiAddress(file, kSystemAddressRows[i].label,
+                                              settings.*kSystemAddressPairs[i].address);
     return file.WriteLineEnd();
 }
 
@@ -125,9 +123,13 @@ int CProjectDatFile::ReadSystemBlock(ProjectSettings& settings, CCsvFile& file)
     SettingsTableLine line(file, addresses);
     if (!line.CheckCaption(TXT_UI_SER_SETTINGS_SYSTEM))
         return 0;
-    for (const SystemAddress& row : kSystemAddresses)
-        if (settings.*row.flag == 1 && !line.ReadUiAddress(row.label, row.useCode, settings.*row.handle))
+    for (size_t i = 0; i < kSystemAddressPairs.size(); ++i)
+    {
+        const SystemAddressRow& row = kSystemAddressRows[i];
+        if (settings.*kSystemAddressPairs[i].flag == 1 &&
+            !line.ReadUiAddress(row.label, row.useCode, settings.*kSystemAddressPairs[i].address))
             return 0;
+    }
     return line.Finish() ? 1 : 0;
 }
 
