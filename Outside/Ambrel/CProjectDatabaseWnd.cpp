@@ -59,6 +59,8 @@ BEGIN_MESSAGE_MAP(CProjectDatabaseWnd, CComponentWnd)
     ON_MESSAGE(WM_PDB_GET_PART_MARK_LIMIT, OnGetPartMarkLimit)
     ON_MESSAGE(WM_PDB_GET_NUMBER_DISPLAY_LIMIT, OnGetNumberDisplayLimit)
     ON_MESSAGE(WM_PDB_GET_INPUT_LIMIT, OnGetInputLimit)
+    ON_MESSAGE(WM_PDB_GET_LIBRARY_PICTURE_SIZE, OnGetLibraryPictureSize)
+    ON_MESSAGE(WM_PDB_SET_TAG_SOURCE, OnSetTagSource)
     ON_MESSAGE(WM_PDB_GET_COLOUR_TEXT, OnGetColourText)
     ON_MESSAGE(WM_PDB_FIND_COLOUR_TEXT, OnFindColourText)
     ON_MESSAGE(WM_PDB_GET_CONTROLLER_MODEL_TEXT, OnGetControllerModelText)
@@ -189,6 +191,7 @@ LRESULT CProjectDatabaseWnd::OnSelectProjectModel(WPARAM, LPARAM lParam)
     if (settings == nullptr)
         return 0;
     m_projectProtocol = settings->m_ProtocolName;
+    m_tagSourceKind = 0;
     return m_database.SetModel(settings->m_ModelCode);
 }
 
@@ -407,6 +410,26 @@ LRESULT CProjectDatabaseWnd::OnGetNumberDisplayLimit(WPARAM wParam, LPARAM lPara
 LRESULT CProjectDatabaseWnd::OnGetInputLimit(WPARAM wParam, LPARAM lParam)
 {
     return m_database.GetScreenObjectLimit(WM_PDB_GET_INPUT_LIMIT, static_cast<uint32_t>(wParam), Pointer<int32_t>(lParam));
+}
+
+// Library pictures are drawn as the panel shows a library screen: at the current model's panel size.
+LRESULT CProjectDatabaseWnd::OnGetLibraryPictureSize(WPARAM, LPARAM lParam)
+{
+    return m_database.GetScreenSize(Pointer<int32_t>(lParam));
+}
+
+// A kind in wParam is the selected project's tag source; wParam 0 asks it, answered and written to
+// lParam when it points to an int.
+LRESULT CProjectDatabaseWnd::OnSetTagSource(WPARAM wParam, LPARAM lParam)
+{
+    if (wParam != 0)
+    {
+        m_tagSourceKind = Value(wParam);
+        return 1;
+    }
+    if (auto* kind = Pointer<int32_t>(lParam))
+        *kind = m_tagSourceKind;
+    return m_tagSourceKind;
 }
 
 LRESULT CProjectDatabaseWnd::OnGetVertexLimit(WPARAM wParam, LPARAM lParam)

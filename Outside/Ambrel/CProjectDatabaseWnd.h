@@ -62,6 +62,8 @@ private:
     LRESULT OnGetPartMarkLimit(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetNumberDisplayLimit(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetInputLimit(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetLibraryPictureSize(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetTagSource(WPARAM wParam, LPARAM lParam);
     // The colour palette
     LRESULT OnGetColourText(WPARAM wParam, LPARAM lParam);
     LRESULT OnFindColourText(WPARAM wParam, LPARAM lParam);
@@ -142,6 +144,7 @@ private:
 
     ProjectDatabase m_database;
     CString m_projectProtocol; // host protocol of the project last selected (1079)
+    int32_t m_tagSourceKind = 0; // of that project: 2 when its tags are addressed by name
 
     DECLARE_MESSAGE_MAP()
 };

@@ -1152,3 +1152,36 @@ TEST_F(ProjectDatabaseTest, TheAppliedProjectsLinkAndItemRadixComeFromItsProtoco
     EXPECT_EQ(link, 16) << "an unknown protocol leaves the caller's radix";
     EXPECT_EQ(AskWith(WM_PDB_GET_LINK_RADIX, nullptr, &link), 0);
 }
+
+// A project addressing its tags by name says so after it is applied; the next project selected starts
+// without a tag source.
+TEST_F(ProjectDatabaseTest, TheSelectedProjectsTagSourceIsKeptUntilTheNextProject)
+{
+    ProjectSettings settings;
+    settings.m_ModelCode = 48;
+    ASSERT_EQ(AskWith(WM_PDB_SELECT_PROJECT_MODEL, nullptr, &settings), 1);
+    int32_t kind = -1;
+    EXPECT_EQ(Ask(WM_PDB_SET_TAG_SOURCE, 0, &kind), 0);
+    EXPECT_EQ(kind, 0);
+    EXPECT_EQ(Ask(WM_PDB_SET_TAG_SOURCE, 2, nullptr), 1);
+    kind = -1;
+    EXPECT_EQ(Ask(WM_PDB_SET_TAG_SOURCE, 0, &kind), 2);
+    EXPECT_EQ(kind, 2);
+    EXPECT_EQ(Ask(WM_PDB_SET_TAG_SOURCE, 0, nullptr), 2);
+
+    ASSERT_EQ(AskWith(WM_PDB_SELECT_PROJECT_MODEL, nullptr, &settings), 1);
+    EXPECT_EQ(Ask(WM_PDB_SET_TAG_SOURCE, 0, nullptr), 0) << "the next project says its own";
+}
+
+TEST_F(ProjectDatabaseTest, LibraryPicturesAreDrawnAtThePanelSize)
+{
+    ASSERT_EQ(Ask(WM_PDB_SET_MODEL, 23, nullptr), 1);
+    int32_t size[2] = {0, 0};
+    ASSERT_EQ(Ask(WM_PDB_GET_LIBRARY_PICTURE_SIZE, 0, size), 1);
+    EXPECT_EQ(size[0], 300);
+    EXPECT_EQ(size[1], 100);
+    ASSERT_EQ(Ask(WM_PDB_SET_MODEL, MODEL_NONE, nullptr), 1);
+    int32_t untouched[2] = {-1, -1};
+    EXPECT_EQ(Ask(WM_PDB_GET_LIBRARY_PICTURE_SIZE, 0, untouched), 0) << "no panel without a model";
+    EXPECT_EQ(untouched[0], -1);
+}
