@@ -380,7 +380,8 @@ LRESULT CProjectDatabaseWnd::OnGetMemoryLimit(WPARAM, LPARAM lParam)
 
 LRESULT CProjectDatabaseWnd::OnGetPartLimit(WPARAM wParam, LPARAM lParam)
 {
-    return m_database.GetScreenObjectLimit(WM_PDB_GET_PART_LIMIT, static_cast<uint32_t>(wParam), Pointer<int32_t>(lParam));
+    return m_database.GetScreenObjectLimit(WM_PDB_GET_PART_LIMIT, static_cast<uint32_t>(wParam),
+                                           Pointer<int32_t>(lParam));
 }
 
 LRESULT CProjectDatabaseWnd::OnGetReadWordLimit(WPARAM wParam, LPARAM lParam)
@@ -409,7 +410,8 @@ LRESULT CProjectDatabaseWnd::OnGetNumberDisplayLimit(WPARAM wParam, LPARAM lPara
 
 LRESULT CProjectDatabaseWnd::OnGetInputLimit(WPARAM wParam, LPARAM lParam)
 {
-    return m_database.GetScreenObjectLimit(WM_PDB_GET_INPUT_LIMIT, static_cast<uint32_t>(wParam), Pointer<int32_t>(lParam));
+    return m_database.GetScreenObjectLimit(WM_PDB_GET_INPUT_LIMIT, static_cast<uint32_t>(wParam),
+                                           Pointer<int32_t>(lParam));
 }
 
 // Library pictures are drawn as the panel shows a library screen: at the current model's panel size.

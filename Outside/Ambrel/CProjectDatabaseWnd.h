@@ -143,7 +143,7 @@ private:
     LRESULT OnGetToolCommand(WPARAM wParam, LPARAM lParam);
 
     ProjectDatabase m_database;
-    CString m_projectProtocol; // host protocol of the project last selected (1079)
+    CString m_projectProtocol;   // host protocol of the project last selected (1079)
     int32_t m_tagSourceKind = 0; // of that project: 2 when its tags are addressed by name
 
     DECLARE_MESSAGE_MAP()

@@ -229,9 +229,10 @@ template <class Row, size_t N> struct LimitColumns
     }
 };
 
-const LimitColumns<SeriesFileRow, 3> kProjectLimits = {{{WM_PDB_GET_SCREEN_TOTAL_LIMIT, &SeriesFileRow::screenTotalLimit},
-                                                         {WM_PDB_GET_PART_TOTAL_LIMIT, &SeriesFileRow::partTotalLimit},
-                                                         {WM_PDB_GET_MEMORY_LIMIT, &SeriesFileRow::memoryLimit}}};
+const LimitColumns<SeriesFileRow, 3> kProjectLimits = {
+    {{WM_PDB_GET_SCREEN_TOTAL_LIMIT, &SeriesFileRow::screenTotalLimit},
+     {WM_PDB_GET_PART_TOTAL_LIMIT, &SeriesFileRow::partTotalLimit},
+     {WM_PDB_GET_MEMORY_LIMIT, &SeriesFileRow::memoryLimit}}};
 const LimitColumns<ScreenObjectLimitRow, 6> kScreenObjectLimitColumns = {
     {{WM_PDB_GET_PART_LIMIT, &ScreenObjectLimitRow::parts},
      {WM_PDB_GET_READ_WORD_LIMIT, &ScreenObjectLimitRow::readWords},

@@ -1045,7 +1045,8 @@ TEST_F(ProjectDatabaseTest, ScreenFileNamesFollowTheCurrentSeries)
         EXPECT_STREQ(library, libraryExtension) << c.model;
         EXPECT_STREQ(subfolder, c.librarySubfolder) << c.model;
         CString asKindZero;
-        EXPECT_EQ(Ask(WM_PDB_GET_LIBRARY_EXTENSION, 0, &asKindZero), 1) << "the library check asks with code 0";
+        EXPECT_EQ(Ask(WM_PDB_GET_LIBRARY_EXTENSION, 0, &asKindZero), 1)
+            << "the library check asks with code 0";
         EXPECT_STREQ(asKindZero, libraryExtension) << c.model;
         CString other("kept");
         EXPECT_EQ(Ask(WM_PDB_GET_KIND_TEXT, 3, &other), 0) << c.model;
@@ -1097,14 +1098,17 @@ TEST_F(ProjectDatabaseTest, ProjectAndScreenLimitsOfTheCurrentModel)
     {
         WPARAM kind;
         int32_t parts, readWords, writeWords, partMarks, numberDisplays, inputs;
-    } screens[] = {{0, 1000, 2048, 2048, 256, 512, 256}, {1, 500, 1024, 1024, 128, 256, 128},
+    } screens[] = {{0, 1000, 2048, 2048, 256, 512, 256},
+                   {1, 500, 1024, 1024, 128, 256, 128},
                    {2, 1000, 2048, 2048, 256, 512, 256}};
     for (const auto& c : screens)
     {
-        const std::pair<UINT, int32_t> limits[] = {
-            {WM_PDB_GET_PART_LIMIT, c.parts},           {WM_PDB_GET_READ_WORD_LIMIT, c.readWords},
-            {WM_PDB_GET_WRITE_WORD_LIMIT, c.writeWords}, {WM_PDB_GET_PART_MARK_LIMIT, c.partMarks},
-            {WM_PDB_GET_NUMBER_DISPLAY_LIMIT, c.numberDisplays}, {WM_PDB_GET_INPUT_LIMIT, c.inputs}};
+        const std::pair<UINT, int32_t> limits[] = {{WM_PDB_GET_PART_LIMIT, c.parts},
+                                                   {WM_PDB_GET_READ_WORD_LIMIT, c.readWords},
+                                                   {WM_PDB_GET_WRITE_WORD_LIMIT, c.writeWords},
+                                                   {WM_PDB_GET_PART_MARK_LIMIT, c.partMarks},
+                                                   {WM_PDB_GET_NUMBER_DISPLAY_LIMIT, c.numberDisplays},
+                                                   {WM_PDB_GET_INPUT_LIMIT, c.inputs}};
         for (const auto& limit : limits)
         {
             int32_t value = 0;
