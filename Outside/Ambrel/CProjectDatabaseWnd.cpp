@@ -45,6 +45,22 @@ BEGIN_MESSAGE_MAP(CProjectDatabaseWnd, CComponentWnd)
     ON_MESSAGE(WM_PDB_RGB_TO_COLOUR, OnRgbToColour)
     ON_MESSAGE(WM_PDB_GET_VERTEX_LIMIT, OnGetVertexLimit)
     ON_MESSAGE(WM_PDB_GET_IMPORT_TRANSPARENT_COLOUR, OnGetImportTransparentColour)
+    ON_MESSAGE(WM_PDB_GET_KIND_TEXT, OnGetKindText)
+    ON_MESSAGE(WM_PDB_GET_SCREEN_EXTENSION, OnGetScreenExtension)
+    ON_MESSAGE(WM_PDB_GET_LIBRARY_EXTENSION, OnGetLibraryExtension)
+    ON_MESSAGE(WM_PDB_GET_LIBRARY_SUBFOLDER, OnGetLibrarySubfolder)
+    ON_MESSAGE(WM_PDB_GET_RESERVED_POPUP_COUNT, OnGetReservedPopupCount)
+    ON_MESSAGE(WM_PDB_GET_SCREEN_TOTAL_LIMIT, OnGetScreenTotalLimit)
+    ON_MESSAGE(WM_PDB_GET_PART_TOTAL_LIMIT, OnGetPartTotalLimit)
+    ON_MESSAGE(WM_PDB_GET_MEMORY_LIMIT, OnGetMemoryLimit)
+    ON_MESSAGE(WM_PDB_GET_PART_LIMIT, OnGetPartLimit)
+    ON_MESSAGE(WM_PDB_GET_READ_WORD_LIMIT, OnGetReadWordLimit)
+    ON_MESSAGE(WM_PDB_GET_WRITE_WORD_LIMIT, OnGetWriteWordLimit)
+    ON_MESSAGE(WM_PDB_GET_PART_MARK_LIMIT, OnGetPartMarkLimit)
+    ON_MESSAGE(WM_PDB_GET_NUMBER_DISPLAY_LIMIT, OnGetNumberDisplayLimit)
+    ON_MESSAGE(WM_PDB_GET_INPUT_LIMIT, OnGetInputLimit)
+    ON_MESSAGE(WM_PDB_GET_LIBRARY_PICTURE_SIZE, OnGetLibraryPictureSize)
+    ON_MESSAGE(WM_PDB_SET_TAG_SOURCE, OnSetTagSource)
     ON_MESSAGE(WM_PDB_GET_COLOUR_TEXT, OnGetColourText)
     ON_MESSAGE(WM_PDB_FIND_COLOUR_TEXT, OnFindColourText)
     ON_MESSAGE(WM_PDB_GET_CONTROLLER_MODEL_TEXT, OnGetControllerModelText)
@@ -86,6 +102,7 @@ BEGIN_MESSAGE_MAP(CProjectDatabaseWnd, CComponentWnd)
     ON_MESSAGE(WM_PDB_GET_STATION_PARAMETER_LABELS, OnGetStationParameterLabels)
     ON_MESSAGE(WM_PDB_GET_LINK_DEVICE_NAMES, OnGetLinkDeviceNames)
     ON_MESSAGE(WM_PDB_GET_HOST_VALUE_RADIX, OnGetHostValueRadix)
+    ON_MESSAGE(WM_PDB_GET_LINK_RADIX, OnGetLinkRadix)
     ON_MESSAGE(WM_PDB_GET_HOST_VALUE_TEXT, OnGetHostValueText)
     ON_MESSAGE(WM_PDB_GET_SUBHOST_FILE, OnGetSubHostFile)
     ON_MESSAGE(WM_PDB_BEGIN_PROJECT_START, OnBeginProjectStart)
@@ -171,7 +188,11 @@ LRESULT CProjectDatabaseWnd::OnSetModel(WPARAM wParam, LPARAM)
 LRESULT CProjectDatabaseWnd::OnSelectProjectModel(WPARAM, LPARAM lParam)
 {
     const auto* settings = Pointer<const ProjectSettings>(lParam);
-    return settings != nullptr ? m_database.SetModel(settings->m_ModelCode) : 0;
+    if (settings == nullptr)
+        return 0;
+    m_projectProtocol = settings->m_ProtocolName;
+    m_tagSourceKind = 0;
+    return m_database.SetModel(settings->m_ModelCode);
 }
 
 // The protocols of these tables share one panel variant, so the caller's model byte stays; a known
@@ -314,6 +335,103 @@ LRESULT CProjectDatabaseWnd::OnFindColourText(WPARAM wParam, LPARAM lParam)
         return 0;
     *number = ColourPalette::NumberOfText(*text);
     return *number == -1 ? 0 : 1;
+}
+
+LRESULT CProjectDatabaseWnd::OnGetKindText(WPARAM wParam, LPARAM lParam)
+{
+    return m_database.GetKindText(static_cast<uint32_t>(wParam), Pointer<CString>(lParam));
+}
+
+LRESULT CProjectDatabaseWnd::OnGetScreenExtension(WPARAM, LPARAM lParam)
+{
+    return m_database.GetScreenExtension(Pointer<CString>(lParam));
+}
+
+// Every caller gets the one library extension, whatever kind it names.
+LRESULT CProjectDatabaseWnd::OnGetLibraryExtension(WPARAM, LPARAM lParam)
+{
+    return m_database.GetLibraryExtension(Pointer<CString>(lParam));
+}
+
+LRESULT CProjectDatabaseWnd::OnGetLibrarySubfolder(WPARAM, LPARAM lParam)
+{
+    return m_database.GetLibrarySubfolder(Pointer<CString>(lParam));
+}
+
+LRESULT CProjectDatabaseWnd::OnGetReservedPopupCount(WPARAM wParam, LPARAM lParam)
+{
+    return m_database.GetReservedPopupCount(static_cast<uint32_t>(wParam), Pointer<int32_t>(lParam));
+}
+
+LRESULT CProjectDatabaseWnd::OnGetScreenTotalLimit(WPARAM, LPARAM lParam)
+{
+    return m_database.GetProjectLimit(WM_PDB_GET_SCREEN_TOTAL_LIMIT, Pointer<int32_t>(lParam));
+}
+
+LRESULT CProjectDatabaseWnd::OnGetPartTotalLimit(WPARAM, LPARAM lParam)
+{
+    return m_database.GetProjectLimit(WM_PDB_GET_PART_TOTAL_LIMIT, Pointer<int32_t>(lParam));
+}
+
+LRESULT CProjectDatabaseWnd::OnGetMemoryLimit(WPARAM, LPARAM lParam)
+{
+    return m_database.GetProjectLimit(WM_PDB_GET_MEMORY_LIMIT, Pointer<int32_t>(lParam));
+}
+
+LRESULT CProjectDatabaseWnd::OnGetPartLimit(WPARAM wParam, LPARAM lParam)
+{
+    return m_database.GetScreenObjectLimit(WM_PDB_GET_PART_LIMIT, static_cast<uint32_t>(wParam),
+                                           Pointer<int32_t>(lParam));
+}
+
+LRESULT CProjectDatabaseWnd::OnGetReadWordLimit(WPARAM wParam, LPARAM lParam)
+{
+    return m_database.GetScreenObjectLimit(WM_PDB_GET_READ_WORD_LIMIT, static_cast<uint32_t>(wParam),
+                                           Pointer<int32_t>(lParam));
+}
+
+LRESULT CProjectDatabaseWnd::OnGetWriteWordLimit(WPARAM wParam, LPARAM lParam)
+{
+    return m_database.GetScreenObjectLimit(WM_PDB_GET_WRITE_WORD_LIMIT, static_cast<uint32_t>(wParam),
+                                           Pointer<int32_t>(lParam));
+}
+
+LRESULT CProjectDatabaseWnd::OnGetPartMarkLimit(WPARAM wParam, LPARAM lParam)
+{
+    return m_database.GetScreenObjectLimit(WM_PDB_GET_PART_MARK_LIMIT, static_cast<uint32_t>(wParam),
+                                           Pointer<int32_t>(lParam));
+}
+
+LRESULT CProjectDatabaseWnd::OnGetNumberDisplayLimit(WPARAM wParam, LPARAM lParam)
+{
+    return m_database.GetScreenObjectLimit(WM_PDB_GET_NUMBER_DISPLAY_LIMIT, static_cast<uint32_t>(wParam),
+                                           Pointer<int32_t>(lParam));
+}
+
+LRESULT CProjectDatabaseWnd::OnGetInputLimit(WPARAM wParam, LPARAM lParam)
+{
+    return m_database.GetScreenObjectLimit(WM_PDB_GET_INPUT_LIMIT, static_cast<uint32_t>(wParam),
+                                           Pointer<int32_t>(lParam));
+}
+
+// Library pictures are drawn as the panel shows a library screen: at the current model's panel size.
+LRESULT CProjectDatabaseWnd::OnGetLibraryPictureSize(WPARAM, LPARAM lParam)
+{
+    return m_database.GetScreenSize(Pointer<int32_t>(lParam));
+}
+
+// A kind in wParam is the selected project's tag source; wParam 0 asks it, answered and written to
+// lParam when it points to an int.
+LRESULT CProjectDatabaseWnd::OnSetTagSource(WPARAM wParam, LPARAM lParam)
+{
+    if (wParam != 0)
+    {
+        m_tagSourceKind = Value(wParam);
+        return 1;
+    }
+    if (auto* kind = Pointer<int32_t>(lParam))
+        *kind = m_tagSourceKind;
+    return m_tagSourceKind;
 }
 
 LRESULT CProjectDatabaseWnd::OnGetVertexLimit(WPARAM wParam, LPARAM lParam)
@@ -490,7 +608,9 @@ LRESULT CProjectDatabaseWnd::OnGetProtocolParameterLabels(WPARAM wParam, LPARAM 
 
 LRESULT CProjectDatabaseWnd::OnGetProtocolParameterRadix(WPARAM wParam, LPARAM lParam)
 {
-    return ProtocolReportTable::GetParameterRadix(Pointer<const CString>(wParam), Pointer<uint8_t>(lParam));
+    // Without a protocol name the question is about the project's own host protocol.
+    const CString* protocol = wParam != 0 ? Pointer<const CString>(wParam) : &m_projectProtocol;
+    return ProtocolReportTable::GetParameterRadix(protocol, Pointer<uint8_t>(lParam));
 }
 
 LRESULT CProjectDatabaseWnd::OnGetProtocolItemText(WPARAM wParam, LPARAM lParam)
@@ -521,6 +641,18 @@ LRESULT CProjectDatabaseWnd::OnGetHostText(WPARAM wParam, LPARAM lParam)
 LRESULT CProjectDatabaseWnd::OnGetHostValueRadix(WPARAM, LPARAM lParam)
 {
     return ProjectDatabase::GetHostValueRadix(Pointer<uint32_t>(lParam));
+}
+
+// The byte arrives holding 16 and takes the protocol's link radix; an unknown protocol leaves it.
+LRESULT CProjectDatabaseWnd::OnGetLinkRadix(WPARAM wParam, LPARAM lParam)
+{
+    const auto* protocol = Pointer<const CString>(wParam);
+    auto* radix = Pointer<uint8_t>(lParam);
+    const ProtocolRow* row = protocol != nullptr ? FindProtocol(*protocol) : nullptr;
+    if (row == nullptr || radix == nullptr)
+        return 0;
+    *radix = row->linkRadix;
+    return 1;
 }
 
 LRESULT CProjectDatabaseWnd::OnGetHostValueText(WPARAM, LPARAM lParam)

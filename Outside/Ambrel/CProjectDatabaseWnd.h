@@ -46,6 +46,24 @@ private:
     LRESULT OnRgbToColour(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetVertexLimit(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetImportTransparentColour(WPARAM wParam, LPARAM lParam);
+    // The screen files and library screens of the current series, and the limits of its projects and
+    // of each screen kind
+    LRESULT OnGetKindText(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetScreenExtension(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetLibraryExtension(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetLibrarySubfolder(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetReservedPopupCount(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetScreenTotalLimit(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetPartTotalLimit(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetMemoryLimit(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetPartLimit(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetReadWordLimit(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetWriteWordLimit(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetPartMarkLimit(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetNumberDisplayLimit(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetInputLimit(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetLibraryPictureSize(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetTagSource(WPARAM wParam, LPARAM lParam);
     // The colour palette
     LRESULT OnGetColourText(WPARAM wParam, LPARAM lParam);
     LRESULT OnFindColourText(WPARAM wParam, LPARAM lParam);
@@ -91,6 +109,7 @@ private:
     LRESULT OnGetStationParameterLabels(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetLinkDeviceNames(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetHostValueRadix(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetLinkRadix(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetHostValueText(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetSubHostFile(WPARAM wParam, LPARAM lParam);
     // The format conversion and the files named after the model
@@ -124,6 +143,8 @@ private:
     LRESULT OnGetToolCommand(WPARAM wParam, LPARAM lParam);
 
     ProjectDatabase m_database;
+    CString m_projectProtocol;   // host protocol of the project last selected (1079)
+    int32_t m_tagSourceKind = 0; // of that project: 2 when its tags are addressed by name
 
     DECLARE_MESSAGE_MAP()
 };

@@ -20,12 +20,12 @@ const DatabaseValues kDatabase = {
 };
 
 static const ProtocolRow kProtocols[] = {
-//   name                             definition file                          single oi link user protocols
-    {"MODBUS RTU",                    "CONFIGURATIONDATA\\Devices\\ModbusRtu.def",  0, 1, {16, 0}},
-    {"MODBUS TCP",                    "CONFIGURATIONDATA\\Devices\\ModbusTcp.def",  0, 2, {32, 0}},
-    {"Ethernet/IP(Logix Native Tag)", "CONFIGURATIONDATA\\Devices\\LogixTag.def",   0, 3, {0, 0}},
-    {"ROC Protocol",                  "CONFIGURATIONDATA\\Devices\\Roc.def",        0, 4, {0, 0}},
-    {"Simple Serial",                 "CONFIGURATIONDATA\\Devices\\SimpleSerial.def", 1, 0, {16, 64}},
+//   name                             definition file                          single oi link user protocols link radix
+    {"MODBUS RTU",                    "CONFIGURATIONDATA\\Devices\\ModbusRtu.def",  0, 1, {16, 0},  10},
+    {"MODBUS TCP",                    "CONFIGURATIONDATA\\Devices\\ModbusTcp.def",  0, 2, {32, 0},  10},
+    {"Ethernet/IP(Logix Native Tag)", "CONFIGURATIONDATA\\Devices\\LogixTag.def",   0, 3, {0, 0},   16},
+    {"ROC Protocol",                  "CONFIGURATIONDATA\\Devices\\Roc.def",        0, 4, {0, 0},   8},
+    {"Simple Serial",                 "CONFIGURATIONDATA\\Devices\\SimpleSerial.def", 1, 0, {16, 64}, 16},
 };
 
 const UserProtocolFiles kUserProtocols = {"UserProtocols", "upf", "vqc"};
@@ -166,4 +166,19 @@ int32_t VertexLimit(uint32_t screenKind)
     const VertexLimitRow* row =
         FindIn(kVertexLimits, [screenKind](const VertexLimitRow& r) { return r.screenKind == screenKind; });
     return row != nullptr ? row->limit : kSmallestVertexLimit;
+}
+
+// clang-format off
+static const ScreenObjectLimitRow kScreenObjectLimits[] = {
+//   kind parts read  write marks numbers inputs
+    {0,   1000, 2048, 2048, 256,  512,    256},
+    {1,   500,  1024, 1024, 128,  256,    128},
+    {2,   1000, 2048, 2048, 256,  512,    256},
+};
+// clang-format on
+
+const ScreenObjectLimitRow* FindScreenObjectLimits(uint32_t screenKind)
+{
+    return FindIn(kScreenObjectLimits,
+                  [screenKind](const ScreenObjectLimitRow& r) { return r.screenKind == screenKind; });
 }

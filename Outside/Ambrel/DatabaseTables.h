@@ -30,6 +30,7 @@ struct ProtocolRow
     uint8_t oiLinkCode;
     // The kinds of user protocol the protocol carries (16, 32, 64), 0 for none.
     std::array<uint32_t, 2> userProtocolTypes;
+    uint8_t linkRadix; // the radix the link addresses of the protocol are written in: 8, 10 or 16
 };
 
 struct ControllerModelRow
@@ -63,6 +64,18 @@ struct VertexLimitRow
 {
     uint32_t screenKind;
     int32_t limit;
+};
+
+// What a screen of one kind (0 base, 1 popup, 2 library) may hold before saving it warns.
+struct ScreenObjectLimitRow
+{
+    uint32_t screenKind;
+    int32_t parts;
+    int32_t readWords;
+    int32_t writeWords;
+    int32_t partMarks;
+    int32_t numberDisplays;
+    int32_t inputs; // numeric, character and numbered inputs together
 };
 
 struct TemplateRow
@@ -137,5 +150,7 @@ const ToolRow* FindTool(int32_t number);
 const TemplateRow* FindTemplate(int32_t sourceNumber);
 const FrameDefinitionRow* FindFrameDefinition(int32_t model);
 int32_t VertexLimit(uint32_t screenKind);
+// Null for a kind without limits.
+const ScreenObjectLimitRow* FindScreenObjectLimits(uint32_t screenKind);
 // The highest number a screen of the kind (0 base, 1 popup) may take; false for another kind.
 bool HighestScreenNumber(uint32_t screenKind, int32_t& highest);

@@ -203,6 +203,97 @@ LRESULT ProjectDatabase::GetHighestScreenNumber(uint32_t screenKind, int32_t* hi
     return highest != nullptr && HighestScreenNumber(screenKind, *highest) ? 1 : 0;
 }
 
+namespace
+{
+// The member of a limits row that a request names; 0 for another request or without a row.
+template <class Row, size_t N> struct LimitColumns
+{
+    struct Column
+    {
+        UINT request;
+        int32_t Row::*member;
+    } columns[N];
+
+    LRESULT Fill(const Row* row, UINT request, int32_t* limit) const
+    {
+        if (row == nullptr || limit == nullptr)
+            return 0;
+        for (const Column& column : columns)
+        {
+            if (column.request != request)
+                continue;
+            *limit = row->*column.member;
+            return 1;
+        }
+        return 0;
+    }
+};
+
+const LimitColumns<SeriesFileRow, 3> kProjectLimits = {
+    {{WM_PDB_GET_SCREEN_TOTAL_LIMIT, &SeriesFileRow::screenTotalLimit},
+     {WM_PDB_GET_PART_TOTAL_LIMIT, &SeriesFileRow::partTotalLimit},
+     {WM_PDB_GET_MEMORY_LIMIT, &SeriesFileRow::memoryLimit}}};
+const LimitColumns<ScreenObjectLimitRow, 6> kScreenObjectLimitColumns = {
+    {{WM_PDB_GET_PART_LIMIT, &ScreenObjectLimitRow::parts},
+     {WM_PDB_GET_READ_WORD_LIMIT, &ScreenObjectLimitRow::readWords},
+     {WM_PDB_GET_WRITE_WORD_LIMIT, &ScreenObjectLimitRow::writeWords},
+     {WM_PDB_GET_PART_MARK_LIMIT, &ScreenObjectLimitRow::partMarks},
+     {WM_PDB_GET_NUMBER_DISPLAY_LIMIT, &ScreenObjectLimitRow::numberDisplays},
+     {WM_PDB_GET_INPUT_LIMIT, &ScreenObjectLimitRow::inputs}}};
+} // namespace
+
+const SeriesFileRow* ProjectDatabase::CurrentSeries() const
+{
+    return FindSeriesFileRow(m_current->series);
+}
+
+LRESULT ProjectDatabase::GetKindText(uint32_t screenKind, CString* text) const
+{
+    const SeriesFileRow* row = CurrentSeries();
+    if (row == nullptr)
+        return 0;
+    const char* const kindTexts[] = {row->basePrefix, row->popupPrefix, row->libraryExtension};
+    return screenKind < 3 ? FillText(text, kindTexts[screenKind]) : 0;
+}
+
+LRESULT ProjectDatabase::GetScreenExtension(CString* extension) const
+{
+    const SeriesFileRow* row = CurrentSeries();
+    return row != nullptr ? FillText(extension, row->screenExtension) : 0;
+}
+
+LRESULT ProjectDatabase::GetLibraryExtension(CString* extension) const
+{
+    const SeriesFileRow* row = CurrentSeries();
+    return row != nullptr ? FillText(extension, row->libraryExtension) : 0;
+}
+
+LRESULT ProjectDatabase::GetLibrarySubfolder(CString* folder) const
+{
+    const SeriesFileRow* row = CurrentSeries();
+    return row != nullptr ? FillText(folder, row->librarySubfolder) : 0;
+}
+
+LRESULT ProjectDatabase::GetReservedPopupCount(uint32_t screenKind, int32_t* count) const
+{
+    constexpr uint32_t kPopupKind = 1;
+    const SeriesFileRow* row = CurrentSeries();
+    if (row == nullptr || count == nullptr || screenKind != kPopupKind)
+        return 0;
+    *count = row->reservedPopupCount;
+    return 1;
+}
+
+LRESULT ProjectDatabase::GetProjectLimit(UINT request, int32_t* limit) const
+{
+    return kProjectLimits.Fill(CurrentSeries(), request, limit);
+}
+
+LRESULT ProjectDatabase::GetScreenObjectLimit(UINT request, uint32_t screenKind, int32_t* limit) const
+{
+    return kScreenObjectLimitColumns.Fill(FindScreenObjectLimits(screenKind), request, limit);
+}
+
 LRESULT ProjectDatabase::GetVertexLimit(uint32_t screenKind, int32_t* limit) const
 {
     if (limit == nullptr)

@@ -15,6 +15,8 @@
 #include "Records/Editor/GridFrameSettings.h"
 #include "Records/Project/ProjectOpenRecord.h"
 
+struct SeriesFileRow;
+
 class ProjectDatabase
 {
 public:
@@ -54,6 +56,18 @@ public:
     LRESULT GetImportTransparentColour(int32_t fileKind, COLORREF* colour) const;
     LRESULT GetScreenSize(int32_t* widthAndHeight) const;
     LRESULT GetHighestScreenNumber(uint32_t screenKind, int32_t* highest) const;
+    // The current series' screen files: the name prefix of kind 0 or 1 (kind 2: the library
+    // extension), the screen file extension, and the library screens' extension and subfolder.
+    LRESULT GetKindText(uint32_t screenKind, CString* text) const;
+    LRESULT GetScreenExtension(CString* extension) const;
+    LRESULT GetLibraryExtension(CString* extension) const;
+    LRESULT GetLibrarySubfolder(CString* folder) const;
+    // Popup screens only (kind 1): the count of the highest numbers that are never proposed.
+    LRESULT GetReservedPopupCount(uint32_t screenKind, int32_t* count) const;
+    // The current series' project limit that request 1048, 1051 or 1114 names.
+    LRESULT GetProjectLimit(UINT request, int32_t* limit) const;
+    // The limit that request 1044 to 1047, 1049 or 1050 names for a screen of the kind.
+    LRESULT GetScreenObjectLimit(UINT request, uint32_t screenKind, int32_t* limit) const;
 
     // Operations: protocols and controller models
     LRESULT GetControllerModelText(const uint8_t* code, CString* text) const;
@@ -132,6 +146,7 @@ private:
     static LRESULT FillText(CString* target, LPCSTR text);
     LRESULT FillPath(CString* target, LPCSTR relativePath) const;
     void Select(const ModelRow* row);
+    const SeriesFileRow* CurrentSeries() const;
 
     CString m_programFolder;
     const ModelRow* m_current; // never null: the 999 row without a project

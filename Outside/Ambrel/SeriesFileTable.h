@@ -1,6 +1,7 @@
-// What the project database answers per series about a project's conversion and its extra file: the
-// extension of the file that takes the language's name (request 1035) and whether converting an older
-// project is confirmed first (request 1186). Data only; a series without a row has neither.
+// What the project database answers per series: the extension of the file that takes the language's
+// name (request 1035) and whether converting an older project is confirmed first (request 1186); the
+// names of the screen files and of the library screens; and the model limits the checks before saving
+// and transfer compare with. Data only; a series without a row has none of them.
 #pragma once
 #include <cstdint>
 
@@ -9,6 +10,18 @@ struct SeriesFileRow
     const char* series;         // as the model table names it
     const char* extraExtension; // without the dot
     int32_t confirmConversion;  // 1: the user is asked before an older project is converted
+    // Screen files are "<prefix><number, four digits>.<screen extension>"; a library screen is
+    // "<title>.<library extension>" in the library subfolder, so the library extension is also the
+    // name text of screen kind 2.
+    const char* basePrefix;
+    const char* popupPrefix;
+    const char* screenExtension;  // without the dot
+    const char* libraryExtension; // without the dot
+    const char* librarySubfolder; // under the installation's library folder
+    int32_t reservedPopupCount;   // the highest popup numbers that are never proposed
+    int32_t screenTotalLimit;     // base and popup screens of a project
+    int32_t partTotalLimit;       // parts on them
+    int32_t memoryLimit;          // the settings' limit-three count
 };
 
 const SeriesFileRow* FindSeriesFileRow(const char* series);

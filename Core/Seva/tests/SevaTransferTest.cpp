@@ -25,6 +25,7 @@
 #include "Contracts/StringResources/StringResourceMessages.h"
 #include "Contracts/UserManager/UserManagerMessages.h"
 #include "InstallationFolder.h"
+#include "InstalledProjectDatabase.h"
 #include "MessageBoxAnswerer.h"
 #include "Module.h"
 #include "RecordingWindow.h"
@@ -39,34 +40,11 @@
 
 namespace
 {
+using SevaProjectTest::InstalledProjectDatabase;
 using SevaProjectTest::ProjectLibraries;
 // The device communication stand-in, beside the test programs only while a test runs; the build puts
 // the archive packer there for every test.
 const char kPanelLinkLibrary[] = "Ferrolink.dll";
-
-CString& TextAt(LPARAM lParam)
-{
-    return *reinterpret_cast<CString*>(lParam);
-}
-
-// The files the installed project database names in its program folder, the test program's: the
-// installation folder holds them.
-const UINT kInstallationFiles[] = {WM_PDB_GET_DEVICE_DEFINITION_FILE, WM_PDB_GET_FONT_FILE};
-
-// The installed project database with model 52 selected answers every request; the paths it names
-// are taken from the installation folder.
-LRESULT ProjectDatabase(HWND installed, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    const LRESULT answer = ::SendMessageA(installed, message, wParam, lParam);
-    for (UINT request : kInstallationFiles)
-    {
-        const CString programFolder = TestProgramFolder().c_str();
-        CString& path = TextAt(lParam);
-        if (message == request && path.Left(programFolder.GetLength()).CompareNoCase(programFolder) == 0)
-            path = (InstallationFolder() + static_cast<LPCSTR>(path.Mid(programFolder.GetLength()))).c_str();
-    }
-    return answer;
-}
 
 bool Exists(const std::string& path)
 {
@@ -131,10 +109,7 @@ protected:
         ASSERT_TRUE(Exists(TestProgramFolder() + "PLUGINS\\Baskel.dll"));
         ASSERT_TRUE(::CopyFileA(InstalledFile(std::string("PLUGINS\\") + kPanelLinkLibrary).c_str(),
                                 PanelLinkCopy().c_str(), FALSE));
-        m_database = AfxLoadLibrary(InstalledFile("PLUGINS\\Ambrel.dll").c_str());
-        ASSERT_NE(m_database, nullptr);
-        SendToSlot(SLOT_PROJECT_DB, WM_PDB_SET_MODEL, 52, 0);
-        m_installedDatabase = GetSlotWindow(SLOT_PROJECT_DB);
+        ASSERT_TRUE(m_database.Load(52));
         for (auto& [slot, window] : {std::pair<int, RecordingWindow*>{SLOT_CORE, &m_core},
                                      {SLOT_PROJECT_DB, &m_databaseView},
                                      {SLOT_DIALOG_LOADER, &m_loader},
@@ -151,9 +126,8 @@ protected:
         for (int slot :
              {SLOT_CORE, SLOT_DIALOG_LOADER, SLOT_USER_MANAGER, SLOT_SOUND_MANAGER, SLOT_STRING_RESOURCES})
             Table().RegisterSlot(slot, nullptr);
-        Table().RegisterSlot(SLOT_PROJECT_DB, m_installedDatabase);
-        if (m_database != nullptr)
-            AfxFreeLibrary(m_database);
+        Table().RegisterSlot(SLOT_PROJECT_DB, m_database.Window());
+        m_database.Free();
         ::DeleteFileA(PanelLinkCopy().c_str());
         TempFolder::RemoveTree(m_panels);
         TempFolder::RemoveTree(m_runtime);
@@ -232,10 +206,9 @@ protected:
     WorkspaceHost m_host;
     TempFolder m_project, m_output;
     std::string m_panels, m_runtime;
-    HINSTANCE m_database = nullptr;
-    HWND m_installedDatabase = nullptr;
+    InstalledProjectDatabase m_database;
     RecordingWindow m_databaseView{[this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
-                                   { return ProjectDatabase(m_installedDatabase, message, wParam, lParam); }};
+                                   { return m_database.Forward(message, wParam, lParam); }};
     BYTE m_operation = DEVCOMM_OP_DOWNLOAD_CHANGED;
     RecordingWindow m_core{[](UINT message, WPARAM, LPARAM lParam) -> LRESULT
                            {

@@ -1013,3 +1013,179 @@ TEST(ProjectDatabaseConfirmation, AskedUntilTheSettingsFileSaysNotToAskAgain)
         EXPECT_EQ(asked, c.asked) << c.model << " " << (c.written ? c.written : "no key");
     }
 }
+
+// The screen list names its screen files after the current series; a library screen's extension is the
+// same text as the name of screen kind 2. Without a series nothing is answered and the caller's preset
+// stays.
+TEST_F(ProjectDatabaseTest, ScreenFileNamesFollowTheCurrentSeries)
+{
+    const struct
+    {
+        int32_t model;
+        const char* base;
+        const char* popup;
+        const char* screenExtension;
+        const char* libraryExtension;
+        const char* librarySubfolder;
+    } cases[] = {{48, "B", "W", "SCS", "LSS", "Seva"}, {13, "B", "W", "SCB", "LSB", "Brax"}};
+    for (const auto& c : cases)
+    {
+        ASSERT_EQ(Ask(WM_PDB_SET_MODEL, c.model, nullptr), 1) << c.model;
+        CString base, popup, library, screenExtension("*"), libraryExtension, subfolder;
+        EXPECT_EQ(Ask(WM_PDB_GET_KIND_TEXT, 0, &base), 1) << c.model;
+        EXPECT_EQ(Ask(WM_PDB_GET_KIND_TEXT, 1, &popup), 1) << c.model;
+        EXPECT_EQ(Ask(WM_PDB_GET_KIND_TEXT, 2, &library), 1) << c.model;
+        EXPECT_EQ(Ask(WM_PDB_GET_SCREEN_EXTENSION, 0, &screenExtension), 1) << c.model;
+        EXPECT_EQ(Ask(WM_PDB_GET_LIBRARY_EXTENSION, 2, &libraryExtension), 1) << c.model;
+        EXPECT_EQ(Ask(WM_PDB_GET_LIBRARY_SUBFOLDER, 0, &subfolder), 1) << c.model;
+        EXPECT_STREQ(base, c.base) << c.model;
+        EXPECT_STREQ(popup, c.popup) << c.model;
+        EXPECT_STREQ(screenExtension, c.screenExtension) << c.model;
+        EXPECT_STREQ(libraryExtension, c.libraryExtension) << c.model;
+        EXPECT_STREQ(library, libraryExtension) << c.model;
+        EXPECT_STREQ(subfolder, c.librarySubfolder) << c.model;
+        CString asKindZero;
+        EXPECT_EQ(Ask(WM_PDB_GET_LIBRARY_EXTENSION, 0, &asKindZero), 1)
+            << "the library check asks with code 0";
+        EXPECT_STREQ(asKindZero, libraryExtension) << c.model;
+        CString other("kept");
+        EXPECT_EQ(Ask(WM_PDB_GET_KIND_TEXT, 3, &other), 0) << c.model;
+        EXPECT_STREQ(other, "kept");
+    }
+
+    ASSERT_EQ(Ask(WM_PDB_SET_MODEL, MODEL_NONE, nullptr), 1);
+    CString preset("*");
+    for (UINT request : {WM_PDB_GET_KIND_TEXT, WM_PDB_GET_SCREEN_EXTENSION, WM_PDB_GET_LIBRARY_EXTENSION,
+                         WM_PDB_GET_LIBRARY_SUBFOLDER})
+    {
+        EXPECT_EQ(Ask(request, 0, &preset), 0) << request;
+        EXPECT_STREQ(preset, "*") << request;
+    }
+    ASSERT_EQ(Ask(WM_PDB_SET_MODEL, 48, nullptr), 1);
+    EXPECT_EQ(Ask(WM_PDB_GET_SCREEN_EXTENSION, 0, nullptr), 0);
+}
+
+// The limits the checks before saving compare with: the project's totals and the reserved popup numbers
+// by series, the objects of a screen by its kind. A model without a series, a kind without limits and a
+// null target answer 0 and write nothing.
+TEST_F(ProjectDatabaseTest, ProjectAndScreenLimitsOfTheCurrentModel)
+{
+    const struct
+    {
+        int32_t model;
+        int32_t screens;
+        int32_t parts;
+        int32_t memory;
+        int32_t reservedPopups;
+    } projects[] = {{48, 6000, 64000, 65536, 15}, {23, 128, 2000, 512, 5}};
+    for (const auto& c : projects)
+    {
+        ASSERT_EQ(Ask(WM_PDB_SET_MODEL, c.model, nullptr), 1) << c.model;
+        int32_t screens = 0, parts = 0, memory = 0, reserved = 0, baseReserved = -1;
+        EXPECT_EQ(Ask(WM_PDB_GET_SCREEN_TOTAL_LIMIT, 0, &screens), 1) << c.model;
+        EXPECT_EQ(Ask(WM_PDB_GET_PART_TOTAL_LIMIT, 0, &parts), 1) << c.model;
+        EXPECT_EQ(Ask(WM_PDB_GET_MEMORY_LIMIT, 0, &memory), 1) << c.model;
+        EXPECT_EQ(Ask(WM_PDB_GET_RESERVED_POPUP_COUNT, 1, &reserved), 1) << c.model;
+        EXPECT_EQ(Ask(WM_PDB_GET_RESERVED_POPUP_COUNT, 0, &baseReserved), 0) << "base screens reserve none";
+        EXPECT_EQ(screens, c.screens) << c.model;
+        EXPECT_EQ(parts, c.parts) << c.model;
+        EXPECT_EQ(memory, c.memory) << c.model;
+        EXPECT_EQ(reserved, c.reservedPopups) << c.model;
+        EXPECT_EQ(baseReserved, -1);
+    }
+
+    const struct
+    {
+        WPARAM kind;
+        int32_t parts, readWords, writeWords, partMarks, numberDisplays, inputs;
+    } screens[] = {{0, 1000, 2048, 2048, 256, 512, 256},
+                   {1, 500, 1024, 1024, 128, 256, 128},
+                   {2, 1000, 2048, 2048, 256, 512, 256}};
+    for (const auto& c : screens)
+    {
+        const std::pair<UINT, int32_t> limits[] = {{WM_PDB_GET_PART_LIMIT, c.parts},
+                                                   {WM_PDB_GET_READ_WORD_LIMIT, c.readWords},
+                                                   {WM_PDB_GET_WRITE_WORD_LIMIT, c.writeWords},
+                                                   {WM_PDB_GET_PART_MARK_LIMIT, c.partMarks},
+                                                   {WM_PDB_GET_NUMBER_DISPLAY_LIMIT, c.numberDisplays},
+                                                   {WM_PDB_GET_INPUT_LIMIT, c.inputs}};
+        for (const auto& limit : limits)
+        {
+            int32_t value = 0;
+            EXPECT_EQ(Ask(limit.first, c.kind, &value), 1) << limit.first << " kind " << c.kind;
+            EXPECT_EQ(value, limit.second) << limit.first << " kind " << c.kind;
+        }
+    }
+    int32_t untouched = -1;
+    EXPECT_EQ(Ask(WM_PDB_GET_PART_LIMIT, 5, &untouched), 0) << "a kind without limits";
+    EXPECT_EQ(Ask(WM_PDB_GET_INPUT_LIMIT, 0, nullptr), 0);
+    ASSERT_EQ(Ask(WM_PDB_SET_MODEL, MODEL_NONE, nullptr), 1);
+    EXPECT_EQ(Ask(WM_PDB_GET_SCREEN_TOTAL_LIMIT, 0, &untouched), 0);
+    EXPECT_EQ(Ask(WM_PDB_GET_RESERVED_POPUP_COUNT, 1, &untouched), 0);
+    EXPECT_EQ(untouched, -1);
+}
+
+// Applying a project asks the radix of its host link: by the protocol name (1144), or of item 1 of the
+// protocol of the project just selected (1137 without a name).
+TEST_F(ProjectDatabaseTest, TheAppliedProjectsLinkAndItemRadixComeFromItsProtocol)
+{
+    const struct
+    {
+        const char* protocol;
+        uint8_t linkRadix;
+        uint8_t itemRadix;
+    } cases[] = {{"MODBUS RTU", 10, 10}, {"ROC Protocol", 8, 10}, {"Simple Serial", 16, 16}};
+    for (const auto& c : cases)
+    {
+        CString protocol(c.protocol);
+        uint8_t link = 16;
+        EXPECT_EQ(AskWith(WM_PDB_GET_LINK_RADIX, &protocol, &link), 1) << c.protocol;
+        EXPECT_EQ(link, c.linkRadix) << c.protocol;
+
+        ProjectSettings settings;
+        settings.m_ModelCode = 48;
+        settings.m_ProtocolName = c.protocol;
+        ASSERT_EQ(AskWith(WM_PDB_SELECT_PROJECT_MODEL, nullptr, &settings), 1) << c.protocol;
+        uint8_t item = 1;
+        EXPECT_EQ(Ask(WM_PDB_GET_PROTOCOL_PARAMETER_RADIX, 0, &item), 1) << c.protocol;
+        EXPECT_EQ(item, c.itemRadix) << c.protocol;
+    }
+    CString unknown("No Such Protocol");
+    uint8_t link = 16;
+    EXPECT_EQ(AskWith(WM_PDB_GET_LINK_RADIX, &unknown, &link), 0);
+    EXPECT_EQ(link, 16) << "an unknown protocol leaves the caller's radix";
+    EXPECT_EQ(AskWith(WM_PDB_GET_LINK_RADIX, nullptr, &link), 0);
+}
+
+// A project addressing its tags by name says so after it is applied; the next project selected starts
+// without a tag source.
+TEST_F(ProjectDatabaseTest, TheSelectedProjectsTagSourceIsKeptUntilTheNextProject)
+{
+    ProjectSettings settings;
+    settings.m_ModelCode = 48;
+    ASSERT_EQ(AskWith(WM_PDB_SELECT_PROJECT_MODEL, nullptr, &settings), 1);
+    int32_t kind = -1;
+    EXPECT_EQ(Ask(WM_PDB_SET_TAG_SOURCE, 0, &kind), 0);
+    EXPECT_EQ(kind, 0);
+    EXPECT_EQ(Ask(WM_PDB_SET_TAG_SOURCE, 2, nullptr), 1);
+    kind = -1;
+    EXPECT_EQ(Ask(WM_PDB_SET_TAG_SOURCE, 0, &kind), 2);
+    EXPECT_EQ(kind, 2);
+    EXPECT_EQ(Ask(WM_PDB_SET_TAG_SOURCE, 0, nullptr), 2);
+
+    ASSERT_EQ(AskWith(WM_PDB_SELECT_PROJECT_MODEL, nullptr, &settings), 1);
+    EXPECT_EQ(Ask(WM_PDB_SET_TAG_SOURCE, 0, nullptr), 0) << "the next project says its own";
+}
+
+TEST_F(ProjectDatabaseTest, LibraryPicturesAreDrawnAtThePanelSize)
+{
+    ASSERT_EQ(Ask(WM_PDB_SET_MODEL, 23, nullptr), 1);
+    int32_t size[2] = {0, 0};
+    ASSERT_EQ(Ask(WM_PDB_GET_LIBRARY_PICTURE_SIZE, 0, size), 1);
+    EXPECT_EQ(size[0], 300);
+    EXPECT_EQ(size[1], 100);
+    ASSERT_EQ(Ask(WM_PDB_SET_MODEL, MODEL_NONE, nullptr), 1);
+    int32_t untouched[2] = {-1, -1};
+    EXPECT_EQ(Ask(WM_PDB_GET_LIBRARY_PICTURE_SIZE, 0, untouched), 0) << "no panel without a model";
+    EXPECT_EQ(untouched[0], -1);
+}
