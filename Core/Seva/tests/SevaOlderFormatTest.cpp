@@ -74,15 +74,12 @@ const std::string& UserProtocolFolder()
     return folder.Path();
 }
 
-// The project database of model 52 with the Modbus TCP device definitions, one extension per file kind,
-// and the format version it writes; it asks before a conversion and names the save-as file "<name>.vqz".
+// The sequences' project database at the format version it writes; it asks before a conversion, names
+// the save-as file "<name>.vqz" and knows no extra file's extension.
 LRESULT ProjectDatabase(float version, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message)
     {
-    case WM_PDB_GET_MODEL:
-        *reinterpret_cast<int32_t*>(lParam) = 52;
-        return 1;
     case WM_PDB_GET_VERSION:
         *reinterpret_cast<float*>(lParam) = version;
         return 1;
@@ -94,53 +91,10 @@ LRESULT ProjectDatabase(float version, UINT message, WPARAM wParam, LPARAM lPara
             return 0;
         TextAt(lParam) = "vqz";
         return 1;
-    case WM_PDB_GET_DEVICE_DEFINITION_FILE:
-        TextAt(lParam) = InstalledFile("CONFIGURATIONDATA\\Devices\\ModbusTcp.def").c_str();
-        return 1;
-    case WM_PDB_GET_SCREEN_EXTENSION:
-        TextAt(lParam) = "scr";
-        return 1;
-    case WM_PDB_GET_KIND_TEXT:
-        TextAt(lParam) = "B";
-        return 1;
-    case WM_PDB_GET_PROJECT_EXTENSIONS:
-        reinterpret_cast<CStringArray*>(lParam)->Add("vqz");
-        return 1;
-    case WM_PDB_GET_LANGUAGE_TEXT:
-        if (wParam != 0)
-            return 0;
-        TextAt(lParam) = "Bank0.msg";
-        return 1;
-    case WM_PDB_GET_USER_PROTOCOL_FOLDER:
-        TextAt(lParam) = UserProtocolFolder().c_str();
-        return 1;
-    case WM_PDB_GET_PROTOCOL_FILE_EXTENSION:
-        TextAt(lParam) = "ucp";
-        return 1;
-    case 1028:
-        TextAt(lParam) = "t2f";
-        return 1;
-    case 1030:
-    case 1031:
-    case 1032:
-    case 1036:
-    case 1117:
-    case 1118:
-    case 1127:
-    case 1142:
-    case 1145:
-    case 1433:
-    case 1434:
-    case 1437:
-        TextAt(lParam).Format("x%u", message);
-        return 1;
     case WM_PDB_GET_EXTRA_FILE_EXTENSION:
-    case WM_PDB_GET_SCREEN_TOTAL_LIMIT:
-    case WM_PDB_GET_PART_TOTAL_LIMIT:
-    case WM_PDB_GET_MEMORY_LIMIT:
         return 0;
     }
-    return 1;
+    return SevaProjectTest::ProjectDatabase(UserProtocolFolder(), message, wParam, lParam);
 }
 
 // The string resources know the conversion question; other texts stay empty.
