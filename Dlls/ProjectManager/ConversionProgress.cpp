@@ -4,15 +4,6 @@
 
 namespace
 {
-constexpr WPARAM kFirstLine = PROGRESS_SET_FIRST_LINE;
-constexpr WPARAM kSecondLine = PROGRESS_SET_RESULT_LINE;
-constexpr WPARAM kAskCancelled = PROGRESS_ASK_CANCELLED;
-constexpr WPARAM kStart = PROGRESS_START;
-constexpr WPARAM kPosition = PROGRESS_SET_POSITION;
-constexpr WPARAM kClose = PROGRESS_CLOSE;
-constexpr WPARAM kStepSize = PROGRESS_SET_STEP_SIZE;
-constexpr WPARAM kStep = PROGRESS_STEP;
-
 // The window reads its lines as character strings.
 LPARAM TextParam(const CString& text)
 {
@@ -25,50 +16,50 @@ void ConversionProgress::Show(const CString& firstLine, const CString& secondLin
     if (m_window == nullptr)
         return;
     if (!firstLine.IsEmpty())
-        ::SendMessageA(m_window, WM_USER, kFirstLine, TextParam(firstLine));
-    ::SendMessageA(m_window, WM_USER, kSecondLine, TextParam(secondLine));
+        ::SendMessageA(m_window, WM_USER, PROGRESS_SET_FIRST_LINE, TextParam(firstLine));
+    ::SendMessageA(m_window, WM_USER, PROGRESS_SET_RESULT_LINE, TextParam(secondLine));
 }
 
 void ConversionProgress::ShowFirstLine(const CString& firstLine) const
 {
     if (m_window != nullptr)
-        ::SendMessageA(m_window, WM_USER, kFirstLine, TextParam(firstLine));
+        ::SendMessageA(m_window, WM_USER, PROGRESS_SET_FIRST_LINE, TextParam(firstLine));
 }
 
 void ConversionProgress::Step() const
 {
     if (m_window != nullptr)
-        ::SendMessageA(m_window, WM_USER, kStep, 0);
+        ::SendMessageA(m_window, WM_USER, PROGRESS_STEP, 0);
 }
 
 bool ConversionProgress::IsCancelled() const
 {
     int cancelled = 0;
     if (m_window != nullptr)
-        ::SendMessageA(m_window, WM_USER, kAskCancelled, reinterpret_cast<LPARAM>(&cancelled));
+        ::SendMessageA(m_window, WM_USER, PROGRESS_ASK_CANCELLED, reinterpret_cast<LPARAM>(&cancelled));
     return cancelled == 1;
 }
 
 void ConversionProgress::Start() const
 {
     if (m_window != nullptr)
-        ::SendMessageA(m_window, WM_USER, kStart, 0);
+        ::SendMessageA(m_window, WM_USER, PROGRESS_START, 0);
 }
 
 void ConversionProgress::SetStepSize(float stepPercent) const
 {
     if (m_window != nullptr)
-        ::SendMessageA(m_window, WM_USER, kStepSize, reinterpret_cast<LPARAM>(&stepPercent));
+        ::SendMessageA(m_window, WM_USER, PROGRESS_SET_STEP_SIZE, reinterpret_cast<LPARAM>(&stepPercent));
 }
 
 void ConversionProgress::SetPosition(int percent) const
 {
     if (m_window != nullptr)
-        ::SendMessageA(m_window, WM_USER, kPosition, percent);
+        ::SendMessageA(m_window, WM_USER, PROGRESS_SET_POSITION, percent);
 }
 
 void ConversionProgress::Close() const
 {
     if (m_window != nullptr)
-        ::SendMessageA(m_window, WM_USER, kClose, 0);
+        ::SendMessageA(m_window, WM_USER, PROGRESS_CLOSE, 0);
 }

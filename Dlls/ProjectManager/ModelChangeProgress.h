@@ -22,7 +22,5 @@ public:
     HWND Window() const { return reinterpret_cast<HWND>(static_cast<uintptr_t>(m_record.m_Window)); }
 
 private:
-    void Command(WPARAM command, LPARAM value) const;
-
     CommProgressRecord m_record;
 };
