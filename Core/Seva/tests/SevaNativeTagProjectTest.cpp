@@ -15,6 +15,7 @@
 #include "InstallationFolder.h"
 #include "RecordingWindow.h"
 #include "Records/Project/ProjectSettings.h"
+#include "SevaProjectLibraries.h"
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
 #include "TempFolder.h"
@@ -29,13 +30,7 @@ const int32_t kOrder[] = {0, 1};
 
 SeriesTable DeviceManagerAndSerializer()
 {
-    SeriesTable series = {};
-    series.name = "Seva";
-    series.folder = "Seva\\";
-    series.libraries = kLibraries;
-    series.libraryCount = 2;
-    series.freeOrder = kOrder;
-    return series;
+    return SevaProjectTest::SevaSeries(kLibraries, kOrder);
 }
 
 // The project manager of a native-tag project "Line" in the folder, host numbers written before tags.

@@ -19,6 +19,7 @@
 #include "Records/Monitor/MonitorAddressMap.h"
 #include "Records/Project/LogSettingsTable.h"
 #include "Records/Project/OptionsSetting.h"
+#include "SevaProjectLibraries.h"
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
 
@@ -36,13 +37,7 @@ constexpr uint32_t kTrendChannelUses = 3;
 
 SeriesTable DeviceAndProjectManagers()
 {
-    SeriesTable series = {};
-    series.name = "Seva";
-    series.folder = "Seva\\";
-    series.libraries = kLibraries;
-    series.libraryCount = 2;
-    series.freeOrder = kOrder;
-    return series;
+    return SevaProjectTest::SevaSeries(kLibraries, kOrder);
 }
 
 AddressHandle Register(const char* text)
