@@ -2,6 +2,7 @@
 // field, the number format, colours, levels, keypad, font and alignment, the addresses, the design,
 // the options and limits, both conditions, the extra block and the two conversion expressions.
 #include <cstdlib>
+#include <memory>
 
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
@@ -34,12 +35,20 @@ bool IsDotSizedFont(uint8_t fontCode)
     return fontCode == 34 || fontCode == 50 || fontCode == 66;
 }
 
-bool ModelRefusesNoAddress()
+std::unique_ptr<ProjectSettings> FetchSettings()
 {
-    ProjectSettings settings;
-    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_SETTINGS, 0, reinterpret_cast<LPARAM>(&settings));
+    auto settings = std::make_unique<ProjectSettings>();
+    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_SETTINGS, 0, reinterpret_cast<LPARAM>(settings.get()));
+    return settings;
+}
+
+bool ProjectRefusesNoAddress()
+{
+    const std::unique_ptr<ProjectSettings> settings = FetchSettings();
+    if (settings->m_NoAddressLocked == 1)
+        return true;
     for (int32_t model : kModelsWithoutNoAddress)
-        if (settings.m_ModelCode == model)
+        if (settings->m_ModelCode == model)
             return true;
     return false;
 }
@@ -101,7 +110,8 @@ void CNumInputFileRecord::BodyFromEditor(NumInputRecord& input)
     body.m_Reserved2 = body.m_Reserved3 = 0;
     std::array<int32_t, 2> size = {std::abs(input.m_EndPoint.x - input.m_StartPoint.x),
                                    std::abs(input.m_EndPoint.y - input.m_StartPoint.y)};
-    ScaleWhileConverting(size);
+    if (FetchSettings()->m_KeepPartSizes != 1)
+        ScaleWhileConverting(size);
     body.m_Width = Word(size[0]);
     body.m_Height = Word(size[1]);
     body.m_DecimalPlaces = NumInputFields::UseDecimalPoint(input) == 1 ? NumInputFields::DecimalPlaces(input) : 0;
@@ -153,7 +163,8 @@ void CNumInputFileRecord::SettingFromEditor(NumInputRecord& input)
     setting.m_AlignmentByte = AlignmentToFile(ValueAlign(input));
 }
 
-// An older model's input always takes an address: the editor's choice is taken back there.
+// An older model's input, and any input of a project that locks the option, always takes an address:
+// the editor's choice is taken back there.
 void CNumInputFileRecord::OptionsFromEditor(NumInputRecord& input)
 {
     uint8_t& bits = m_Options.m_OptionBits;
@@ -162,7 +173,7 @@ void CNumInputFileRecord::OptionsFromEditor(NumInputRecord& input)
         bits = static_cast<uint8_t>(bits & ~kOptionBBit);
     else
         SetFlagBit(bits, kOptionBBit, static_cast<uint32_t>(OptionB(input)));
-    if (NoAddress(input) == 1 && ModelRefusesNoAddress())
+    if (NoAddress(input) == 1 && ProjectRefusesNoAddress())
     {
         NoAddress(input) = 0;
         m_Body.m_AddressMode = kAddressModeWithoutAddress;

@@ -182,19 +182,45 @@ TEST_F(NumInputEditorConversion, EveryStoredFieldComesBackOnBothScreenKinds)
     }
 }
 
-TEST_F(NumInputEditorConversion, AnOlderModelsInputAlwaysTakesItsAddress)
+TEST_F(NumInputEditorConversion, AnOlderModelsOrALockedProjectsInputAlwaysTakesItsAddress)
 {
     NoAddress(m_input) = 1;
-    for (const int32_t model : {21, 30})
+    struct Case
     {
-        m_services.m_modelCode = model;
+        int32_t model;
+        int32_t locked;
+        bool refused;
+    };
+    const Case cases[] = {{21, 0, true}, {13, 0, true}, {30, 0, false}, {30, 1, true}, {-1, 1, true}};
+    for (const Case& c : cases)
+    {
+        m_services.m_modelCode = c.model;
+        m_services.m_noAddressLocked = c.locked;
         NumInputRecord input(m_input);
         CNumInputFileRecord record;
         record.FromEditorObject(input);
-        const bool older = model == 21;
-        EXPECT_EQ(older ? 0 : 0x04, record.m_Options.m_OptionBits & 0x04) << model;
-        EXPECT_EQ(older ? 0 : 1, NoAddress(input)) << model << ": the editor record itself is corrected";
-        EXPECT_EQ(older ? 1 : 0, record.m_Body.m_AddressMode) << model;
+        EXPECT_EQ(c.refused ? 0 : 0x04, record.m_Options.m_OptionBits & 0x04) << c.model << " " << c.locked;
+        EXPECT_EQ(c.refused ? 0 : 1, NoAddress(input)) << c.model << " " << c.locked
+                                                       << ": the editor record itself is corrected";
+        EXPECT_EQ(c.refused ? 1 : 0, record.m_Body.m_AddressMode) << c.model << " " << c.locked;
+    }
+}
+
+// A model conversion doubles every pair; the input's own width and height follow it only when the
+// project does not keep part sizes, while its corners and keypad position always do.
+TEST_F(NumInputEditorConversion, AConversionScalesTheInputsSizeOnlyWhenPartSizesAreNotKept)
+{
+    m_services.m_conversionScaleMode = 3;
+    for (const int32_t keep : {1, 0})
+    {
+        m_services.m_keepPartSizes = keep;
+        NumInputRecord input(m_input);
+        CNumInputFileRecord record;
+        record.FromEditorObject(input);
+        EXPECT_EQ(keep == 1 ? 50 : 100, record.m_Body.m_Width) << keep;
+        EXPECT_EQ(keep == 1 ? 20 : 40, record.m_Body.m_Height) << keep;
+        EXPECT_EQ(60, record.m_KeypadPosition.m_X) << keep;
+        EXPECT_EQ(CPoint(20, 40), input.m_StartPoint) << keep;
     }
 }
 

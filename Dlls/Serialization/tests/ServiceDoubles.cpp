@@ -197,6 +197,8 @@ ServiceDoubles::ServiceDoubles()
                 Pointer<ProjectSettings>(lParam)->m_OperationCode = m_operationCode;
                 Pointer<ProjectSettings>(lParam)->m_LampFontOption = m_lampFontOption;
                 Pointer<ProjectSettings>(lParam)->m_RangeAddressMode = m_rangeAddressMode;
+                Pointer<ProjectSettings>(lParam)->m_KeepPartSizes = m_keepPartSizes;
+                Pointer<ProjectSettings>(lParam)->m_NoAddressLocked = m_noAddressLocked;
                 return 1;
             }
             if (message == WM_PM_SCALE_REAL_FOR_CONVERSION)

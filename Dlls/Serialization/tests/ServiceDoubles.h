@@ -51,6 +51,10 @@ public:
     // and the option that gives the multi lamp's lead text the font manager's current font.
     uint32_t m_operationCode = 24;
     int32_t m_lampFontOption = 0;
+    // The numeric input's switches: 1 keeps its size out of a conversion's scale, 1 locks its
+    // no-address option.
+    int32_t m_keepPartSizes = 1;
+    int32_t m_noAddressLocked = 0;
     // The format version the project database answers.
     float m_formatVersion = 4.7f;
 };

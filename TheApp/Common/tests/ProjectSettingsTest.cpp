@@ -71,6 +71,8 @@ void Fill(ProjectSettings& settings, const char* tag)
     settings.m_CoordinatePair = {25, 26};
     settings.m_TextKindOption = 2;
     settings.m_PanelTextKind = 1;
+    settings.m_KeepPartSizes = 0;
+    settings.m_NoAddressLocked = 1;
 
     auto* name = new TypedSetting6();
     name->m_Value = tag;
@@ -126,6 +128,8 @@ void ExpectContent(const ProjectSettings& settings, const char* tag)
     EXPECT_EQ(settings.m_CoordinatePair, (std::array<uint16_t, 2>{25, 26}));
     EXPECT_EQ(settings.m_TextKindOption, 2u);
     EXPECT_EQ(settings.m_PanelTextKind, 1);
+    EXPECT_EQ(settings.m_KeepPartSizes, 0);
+    EXPECT_EQ(settings.m_NoAddressLocked, 1);
     ASSERT_EQ(settings.m_StationNumbers.GetSize(), 1);
     EXPECT_EQ(settings.m_StationNumbers[0], 7u);
 
@@ -221,6 +225,8 @@ TEST(ProjectSettings, DefaultsOfTheNamedAndBoundaryMembers)
         {"m_Trigger kind", settings.m_Trigger.m_Condition.m_ConditionKind, 4},
         {"m_Flags.m_field5", settings.m_Flags.m_field5, 15},
         {"m_Ethernet.m_PortNumber", settings.m_Ethernet.m_PortNumber, 2101},
+        {"m_KeepPartSizes", settings.m_KeepPartSizes, 1},
+        {"m_NoAddressLocked", settings.m_NoAddressLocked, 0},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.actual, c.expected) << c.member;

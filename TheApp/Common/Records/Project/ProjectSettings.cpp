@@ -300,4 +300,6 @@ void ProjectSettings::CopyBinaryFileSettings(const ProjectSettings& source)
     m_CoordinatePair = source.m_CoordinatePair;
     m_TextKindOption = source.m_TextKindOption;
     m_PanelTextKind = source.m_PanelTextKind;
+    m_KeepPartSizes = source.m_KeepPartSizes;
+    m_NoAddressLocked = source.m_NoAddressLocked;
 }

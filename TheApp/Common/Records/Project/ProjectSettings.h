@@ -409,6 +409,10 @@ public:
     std::array<uint16_t, 2> m_CoordinatePair = {};
     uint32_t m_TextKindOption = 0;
     int32_t m_PanelTextKind = 0;
+    // The numeric input's record switches: 1 keeps its stored width and height out of a model
+    // conversion's scale; 1 refuses the editor's no-address option, storing address mode 1 instead.
+    int32_t m_KeepPartSizes = 1;
+    int32_t m_NoAddressLocked = 0;
 
     // OptionFlag1 to OptionFlag15, counted from 1.
     int32_t& OptionFlag(int number) { return m_OptionFlags[number - 1]; }
@@ -442,9 +446,10 @@ constexpr size_t kBinaryFileSettingsSize = 7 * 4 + 1 + 9 * 4 + 2 + 6 * 4 + 7 * 4
 // addresses with their flags (16), the pre-conversion name, the project checks' flags and sizes, the two
 // version texts, the recipe CSV list and its import flag, the settings' script, the converted flag, the
 // settings sheet's page, the conversion source model and orientation (8), the link member, the trend
-// channels' detail mode, the pending-settings marker, the coordinate pair and the text-kind values (24).
+// channels' detail mode, the pending-settings marker, the coordinate pair and the text-kind values (24), the
+// numeric input's two switches (8).
 static_assert(sizeof(ProjectSettings) == 1770 + 55 + 32 * sizeof(HostTextEntry) + 256 + sizeof(CString) + 4 +
                                              350 + 16 + 10 * sizeof(PortEntry) + sizeof(CString) + 12 + 12 + 10 + 4 +
                                              kBinaryFileSettingsSize + 4 + 16 + sizeof(CString) + 4 * (4 + 1 + 3 + 7 + 1 + 1 + 2 + 3) +
-                                             2 * sizeof(CString) + sizeof(CStringArray) + 4 + 8 + 4 + 8 + 24,
+                                             2 * sizeof(CString) + sizeof(CStringArray) + 4 + 8 + 4 + 8 + 24 + 8,
               "ProjectSettings layout");
