@@ -63,14 +63,9 @@ BOOL CScreenArchiveDocument::ReadTaggedBlocks(uint32_t offset, CArchive& ar)
             ThrowDamaged(); // the section has no end
         if (tag == kFigureSectionEnd)
             return TRUE;
-        if (tag == 0 || tag > kLastFigureTag)
-        {
-            // No record starts here: the byte is passed over, and read, so the archive keeps step.
-            uint8_t passedOver = 0;
-            ar >> passedOver;
-            continue;
-        }
-        if (!ReadFigureRecord(ar, position))
+        // A byte that starts no record means the section is damaged: stepping over it would read
+        // the following bytes out of place and store them back as figures at the next save.
+        if (tag == 0 || tag > kLastFigureTag || !ReadFigureRecord(ar, position))
             return FALSE;
     }
 }

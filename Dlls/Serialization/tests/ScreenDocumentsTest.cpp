@@ -1062,6 +1062,13 @@ TEST_F(ScreenDocuments, ADamagedFileLoadsNothingAndLeavesTheRequestAndTheFileAsT
     std::string unknownFigure = popup;
     unknownFigure.insert(60, std::string("\x02\x08", 2) + std::string(18, '\0'));
     damages.push_back({"figure kind 8", unknownFigure, 1});
+    // The figure list's tag, class and selection bytes outside their tables.
+    for (const uint8_t tag : {0, 5, 9, 254})
+        damages.push_back({"stray tag byte", PopupScreenBytes(ExpectedBytes().U8(tag).U32(0xFFFFFFFF).Bytes()), 1});
+    std::string unknownSubKind = popup;
+    unknownSubKind.insert(60, std::string("\x02\x03", 2) + std::string(18, '\0') + std::string("\x07", 1) +
+                                  std::string(3, '\0'));
+    damages.push_back({"polygon figure of selection byte 7", unknownSubKind, 1});
 
     for (const Damage& damage : damages)
     {
@@ -1240,34 +1247,16 @@ TEST_F(ScreenDocuments, TheSecurityRemapReadsBothGroupListsAndWritesTheProjectTa
     EXPECT_TRUE(ReceivedInOrder(m_users, {WM_SEC_GET_GROUP_TABLE, WM_SEC_SET_GROUP_TABLE}));
     EXPECT_TRUE(ReceivedInOrder(serializer, {WM_SER_LOAD_SECURITY_FILE}));
 }
-// The sections a save of these parts leaves empty: script numbers with their padding, used addresses,
-// and a tag byte that starts no figure record.
-TEST_F(ScreenDocuments, StoredScriptNumbersUsedAddressesAndStrayTagBytesAreReadInStep)
+// The sections a save of these parts leaves empty: script numbers with their padding and used
+// addresses are read in step.
+TEST_F(ScreenDocuments, StoredScriptNumbersAndUsedAddressesAreReadInStep)
 {
     const std::string scripts = ExpectedBytes().I16(3).I16(5).I16(9).U16(0xFFFF).U32(0xFFFFFFFF).Bytes();
     const std::string addresses = ExpectedBytes().U8(5).U8(0).U8(255).U8(0).U32(10).U8(1).U8(1).U8(255).U8(0).U32(2).Bytes();
-    struct Case
-    {
-        const char* name;
-        std::string bytes;
-        int32_t kind;
-        size_t parts;
-    };
-    const Case cases[] = {
-        {"scripts and addresses", BaseScreenBytes(scripts, addresses), 0, kBaseParts.size()},
-        {"stray tag byte", PopupScreenBytes(ExpectedBytes().U8(9).U32(0xFFFFFFFF).Bytes()), 1, kPopupParts.size()},
-    };
-    for (const Case& c : cases)
-    {
-        ScreenRequest request(c.kind);
-        request.m_FilePath = m_folder.Write("stored.scr", c.bytes).c_str();
-        ASSERT_EQ(Load(&request), 1) << c.name;
-        EXPECT_EQ(Document()->GetPartRecords().size(), c.parts) << c.name;
-    }
-    EXPECT_EQ(Document()->GetScriptNumbers().GetCount(), 0u);
     ScreenRequest request(0);
-    request.m_FilePath = m_folder.Write("scripts.scr", cases[0].bytes).c_str();
+    request.m_FilePath = m_folder.Write("stored.scr", BaseScreenBytes(scripts, addresses)).c_str();
     ASSERT_EQ(Load(&request), 1);
+    EXPECT_EQ(Document()->GetPartRecords().size(), kBaseParts.size());
     EXPECT_EQ(Document()->GetScriptNumbers().GetCount(), 3u);
     EXPECT_EQ(m_boxes.Count(), 0u);
 }
