@@ -44,17 +44,20 @@ CString Decimal(long value)
     return text;
 }
 
-// The tag name of an address text: the part after its host ("1:Speed"), and of a program's tag
-// ("1:Program:MainProgram.Speed") the part after the program's name, so that it matches the element's
-// "Tag"; the element's scope comes from the device manager's listed tag.
+// The tag name of an address text, the name a host document's element carries in its "Tag": the part
+// after the host ("1:Speed" gives "Speed"), and of a program's tag ("1:Program:MainProgram.Speed", or
+// without a host "Program:MainProgram.Speed") the part after the program's name. The program itself is
+// the element's scope, which comes from the device manager's listed tag of that name and key.
 CString TagNameOf(const CString& name)
 {
-    int colon = name.Find(':');
-    CString tag = colon < 0 ? name : name.Mid(colon + 1);
-    colon = tag.Find(':');
-    if (colon < 0)
+    static const char kProgramScope[] = "Program:";
+    CString tag = name;
+    const int colon = tag.Find(':');
+    if (colon >= 0 && tag.Left(colon + 1).CompareNoCase(kProgramScope) != 0)
+        tag = tag.Mid(colon + 1);
+    if (tag.Left(static_cast<int>(sizeof kProgramScope) - 1).CompareNoCase(kProgramScope) != 0)
         return tag;
-    tag = tag.Mid(colon + 1);
+    tag = tag.Mid(static_cast<int>(sizeof kProgramScope) - 1);
     const int dot = tag.Find('.');
     return dot < 0 ? tag : tag.Mid(dot + 1);
 }

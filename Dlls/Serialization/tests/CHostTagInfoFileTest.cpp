@@ -195,6 +195,41 @@ TEST_F(CHostTagInfoFileTest, AFoundElementGetsTheEntrysValuesAndKeepsItsEarlierU
     EXPECT_TRUE(ReceivedInOrder(m_tagEditor, {WM_TCE_REFRESH_CRW, WM_REFRESH_CRW}));
 }
 
+// A program's tag is named with its program ("1:Program:Line1.Motor", also without the host): its
+// element is found by the bare tag name under the scope the device manager lists for it, so that the
+// controller's tag of the same name is left alone.
+TEST_F(CHostTagInfoFileTest, AProgramsTagIsFoundByItsBareNameInItsListedScope)
+{
+    ASSERT_FALSE(m_document.IsNull());
+    struct Case
+    {
+        const char* name;
+        const char* scope;
+        const char* usedController;
+        const char* usedLine1;
+    };
+    const Case cases[] = {
+        {"1:Program:Line1.Motor", "Line1", "0", "1"},
+        {"Program:Line1.Motor", "Line1", "0", "2"},
+        {"1:program:LINE1.Motor", "Line1", "0", "3"},
+        {"1:Motor", "Controller", "1", "3"},
+    };
+    for (const Case& c : cases)
+    {
+        m_askedNames.clear();
+        m_record.m_Scope = c.scope;
+        EXPECT_TRUE(Update(c.name, {Use(5, 12)})) << c.name;
+        EXPECT_EQ(m_askedNames, (std::vector<std::string>{"Motor"})) << c.name;
+        CXml document;
+        EXPECT_STREQ(Saved(document, "/TagInfo/Scope[@id='Controller']/Device[@Tag='Motor']")->GetAttribute("Used", ""),
+                     c.usedController)
+            << c.name;
+        EXPECT_STREQ(Saved(document, "/TagInfo/Scope[@id='Line1']/Device[@Tag='Motor']")->GetAttribute("Used", ""),
+                     c.usedLine1)
+            << c.name;
+    }
+}
+
 TEST_F(CHostTagInfoFileTest, AMissingMemberIsMadeUnderItsParentTag)
 {
     ASSERT_FALSE(m_document.IsNull());
