@@ -47,6 +47,7 @@ ON_MESSAGE(WM_PM_IS_LIBRARY_SCREEN, OnIsLibraryScreen)
 ON_MESSAGE(WM_PM_GET_SCREEN_WINDOW, OnGetScreenWindow)
 ON_MESSAGE(WM_PM_GET_SCREEN_BIT, OnGetScreenBit)
 ON_MESSAGE(WM_PM_PEEK_NEXT_SCREEN_KEY, OnPeekNextScreenKey)
+ON_MESSAGE(WM_PM_POP_PENDING_SCREEN, OnPopPendingScreen)
 ON_MESSAGE(WM_PM_GET_SCREEN_NAME, OnGetScreenName)
 ON_MESSAGE(WM_PM_GET_SCREEN_TITLE_FONT, OnGetScreenTitleFont)
 ON_MESSAGE(WM_PM_SET_SCREEN_NAME, OnSetScreenName)
@@ -85,6 +86,7 @@ ON_MESSAGE(WM_PM_LIST_SCREENS_OF_LIST_5, OnListClosedLibraryScreens)
 ON_MESSAGE(WM_PM_LIST_BASE_AND_POPUP, OnListBaseAndPopup)
 ON_MESSAGE(WM_PM_OPEN_SCREENS_DIALOG, OnOpenScreensDialog)
 ON_MESSAGE(WM_PM_OPEN_LIBRARY_SCREENS_DIALOG, OnOpenLibraryScreensDialog)
+ON_MESSAGE(WM_PM_NEW_LIBRARY_SCREEN, OnNewLibraryScreen)
 ON_MESSAGE(WM_PM_CHOOSE_LIBRARY_SCREENS, OnChooseLibraryScreens)
 ON_MESSAGE(WM_PM_GET_SCREEN_THUMBNAIL, OnGetScreenThumbnail)
 ON_MESSAGE(WM_PM_REFRESH_SCREEN_LIST_2, OnRefreshScreenList2)
@@ -178,19 +180,26 @@ LRESULT CScreenListWnd::LoadScreenList(const CString& folder, int code, BOOL wit
     return result;
 }
 
+// A record that carries a key handed out ahead (AssignNextKey) is listed under that key, so that what
+// was filed under it before the screen was listed stays with the screen.
 BOOL CScreenListWnd::AddScreen(ScreenFileRequest& record, BOOL open)
 {
-    int32_t key = 0;
-    if (!HasList(record.m_ScreenKind) || !m_screenKeys.Take(key))
+    if (!HasList(record.m_ScreenKind))
+        return FALSE;
+    const bool reserved = m_reservedKeys.count(record.m_OwnerKey) != 0;
+    int32_t key = static_cast<int32_t>(record.m_OwnerKey);
+    if (!reserved && !m_screenKeys.Take(key))
         return FALSE;
     uint32_t section = static_cast<uint32_t>(2 * record.m_ScreenKind + (open ? 0 : 1));
     auto* item = new CObjectGroupItem(static_cast<uint32_t>(key), 0, CString());
     if (!m_order.InsertAt(item, section, -1))
     {
         delete item;
-        m_screenKeys.GiveBack();
+        if (!reserved)
+            m_screenKeys.GiveBack();
         return FALSE;
     }
+    m_reservedKeys.erase(static_cast<uint32_t>(key));
     record.m_OwnerKey = static_cast<uint32_t>(key);
     record.m_ZoomFactor = m_zoomFactor;
     m_screens.SetAt(static_cast<uint32_t>(key), new ScreenFileRequest(record));

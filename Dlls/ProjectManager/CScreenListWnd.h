@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "CMap.h"
@@ -72,6 +73,9 @@ public:
     // Enters a copy of record under a new key in the list of its kind; FALSE (the key given back) when
     // the record's kind has no list.
     BOOL AddScreen(ScreenFileRequest& record, BOOL open);
+    // Takes the next screen key for a screen listed later and puts it into the record; FALSE when no
+    // key is left.
+    BOOL AssignNextKey(ScreenFileRequest& record);
     // The key of the screen of that number and kind that is not a provisional copy, else 0.
     uint32_t FindScreen(int32_t number, int32_t kind) const;
     ScreenFileRequest* LookupScreen(uint32_t key) const;
@@ -222,6 +226,7 @@ protected:
     LRESULT OnIsLibraryScreen(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetScreenBit(WPARAM wParam, LPARAM lParam);
     LRESULT OnPeekNextScreenKey(WPARAM wParam, LPARAM lParam);
+    LRESULT OnPopPendingScreen(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetScreenName(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetScreenTitleFont(WPARAM wParam, LPARAM lParam);
     LRESULT OnSetScreenName(WPARAM wParam, LPARAM lParam);
@@ -263,6 +268,12 @@ protected:
     LRESULT OnListBaseAndPopup(WPARAM wParam, LPARAM lParam);
     LRESULT OnOpenScreensDialog(WPARAM wParam, LPARAM lParam);
     LRESULT OnOpenLibraryScreensDialog(WPARAM wParam, LPARAM lParam);
+    LRESULT OnNewLibraryScreen(WPARAM wParam, LPARAM lParam);
+    // The library screen of key emptied in its editor and stored; the frame's last answer.
+    LRESULT EmptyLibraryScreen(uint32_t key);
+    // A new library screen in an editor of its own, listed as open; the core's answer.
+    LRESULT ListNewLibraryScreen(ScreenFileRequest& record);
+    void EnsureLibraryFolder() const;
     LRESULT OnChooseLibraryScreens(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetScreenThumbnail(WPARAM wParam, LPARAM lParam);
     LRESULT OnRefreshScreenList2(WPARAM wParam, LPARAM lParam);
@@ -393,6 +404,7 @@ private:
     int m_modified = 0;
     int m_makerProtocolMark = 0; // settings dialogs
     KeyCounter m_screenKeys{static_cast<int32_t>(FIRST_SCREEN_KEY)};
+    std::set<uint32_t> m_reservedKeys; // handed out ahead, not yet listed
     CObjectGroupList m_order{FALSE};
     CScreenRecordMap m_screens;
     CString m_projectFolder;

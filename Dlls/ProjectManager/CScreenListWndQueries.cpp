@@ -95,6 +95,26 @@ LRESULT CScreenListWnd::OnPeekNextScreenKey(WPARAM, LPARAM lParam)
     return 1;
 }
 
+BOOL CScreenListWnd::AssignNextKey(ScreenFileRequest& record)
+{
+    int32_t key = 0;
+    if (!m_screenKeys.Take(key))
+        return FALSE;
+    m_reservedKeys.insert(static_cast<uint32_t>(key));
+    record.m_OwnerKey = static_cast<uint32_t>(key);
+    return TRUE;
+}
+
+LRESULT CScreenListWnd::OnPopPendingScreen(WPARAM, LPARAM lParam)
+{
+    auto* target = Out<int32_t>(lParam);
+    ScreenFileRequest pending;
+    if (target == nullptr || !AssignNextKey(pending))
+        return 0;
+    *target = static_cast<int32_t>(pending.m_OwnerKey);
+    return 1;
+}
+
 LRESULT CScreenListWnd::OnGetScreenName(WPARAM wParam, LPARAM lParam)
 {
     auto* name = Out<CString>(lParam);

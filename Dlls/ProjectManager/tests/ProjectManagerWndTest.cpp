@@ -271,6 +271,38 @@ TEST_F(ProjectManagerSlot, AListFileWithRepeatedOrOutOfRangeNumbersLoadsOnlyTheS
     EXPECT_EQ(Send(WM_PM_SCREEN_NUMBER_EXISTS, SCREEN_KIND_POPUP, Ptr(&number)), 1);
 }
 
+// A taken-over screen file's objects are filed under a key of its own before the screen is listed:
+// each pop hands out another key, and the screen added with it keeps it.
+TEST_F(ProjectManagerSlot, EachPendingScreenGetsItsOwnKeyAndKeepsItWhenAdded)
+{
+    int32_t first = 0, second = 0, next = 0;
+    EXPECT_EQ(Send(WM_PM_POP_PENDING_SCREEN, 0, Ptr(&first)), 0) << "no screen list yet";
+    m_window.CreateSubHandlers();
+    EXPECT_EQ(Send(WM_PM_POP_PENDING_SCREEN, 0, Ptr(&first)), 1);
+    EXPECT_EQ(Send(WM_PM_POP_PENDING_SCREEN, 0, Ptr(&second)), 1);
+    EXPECT_EQ(first, 29);
+    EXPECT_EQ(second, 30);
+    EXPECT_EQ(Send(WM_PM_POP_PENDING_SCREEN, 0, 0), 0) << "a null out-pointer takes no key";
+    EXPECT_EQ(Send(WM_PM_PEEK_NEXT_SCREEN_KEY, 0, Ptr(&next)), 1);
+    EXPECT_EQ(next, 31);
+
+    CScreenIndexRecord index;
+    for (auto [number, key] : std::vector<std::pair<int32_t, int32_t>>{{4, second}, {5, 0}, {6, first}})
+    {
+        auto* screen = new ScreenFileRequest(Screen(SCREEN_KIND_POPUP, number));
+        screen->m_OwnerKey = static_cast<uint32_t>(key);
+        index.AddScreen(screen);
+    }
+    EXPECT_EQ(Send(WM_PM_ADD_SCREENS, 0, Ptr(&index)), 1);
+    EXPECT_EQ(Send(WM_PM_FIND_SCREEN, 4, SCREEN_KIND_POPUP), second);
+    EXPECT_EQ(Send(WM_PM_FIND_SCREEN, 5, SCREEN_KIND_POPUP), 31) << "a screen without a pending key takes the next";
+    EXPECT_EQ(Send(WM_PM_FIND_SCREEN, 6, SCREEN_KIND_POPUP), first);
+    ScreenFileRequest again = Screen(SCREEN_KIND_BASE, 7);
+    again.m_OwnerKey = static_cast<uint32_t>(first);
+    ASSERT_TRUE(m_window.ScreenList()->AddScreen(again, FALSE));
+    EXPECT_EQ(again.m_OwnerKey, 32u) << "a listed key is not handed out twice";
+}
+
 TEST_F(ProjectManagerSlot, TheRecipeWindowMovesItsDeviceUses)
 {
     m_window.CreateSubHandlers();

@@ -391,3 +391,96 @@ TEST_F(ScreenListLibrary, TheLibraryDialogOpensOrHandsBackTheChosenScreens)
     EXPECT_EQ(m_core.WParamsOf(WM_CORE_OPEN_SCREEN_EX), (std::vector<WPARAM>{'R'}));
     EXPECT_EQ(m_core.Count(WM_CORE_RELEASE_SCREEN_OBJECTS), 1);
 }
+
+// A dialog-57 double that names the new library screen and keeps what it was offered.
+struct NewLibraryScreenDialog
+{
+    LRESULT operator()(UINT, WPARAM code, LPARAM lParam)
+    {
+        auto& record = *reinterpret_cast<ScreenFileRequest*>(lParam);
+        m_codes.push_back(code);
+        m_letters.push_back(record.m_TypeCode);
+        m_offered.push_back(record.Entries().GetSize());
+        m_kinds.push_back(record.m_ScreenKind);
+        m_sizes.push_back({record.m_Width, record.m_Height});
+        record.m_FilePath = m_name;
+        return m_answer;
+    }
+    CString m_name;
+    LRESULT m_answer = 1;
+    std::vector<WPARAM> m_codes;
+    std::vector<int32_t> m_letters;
+    std::vector<int> m_offered;
+    std::vector<int32_t> m_kinds;
+    std::vector<std::pair<int32_t, int32_t>> m_sizes;
+};
+
+TEST_F(ScreenListLibrary, ANewLibraryScreenOpensAnEditorIsListedOpenAndMakesItsFolder)
+{
+    ::RemoveDirectoryA(LibraryFolder().c_str());
+    NewLibraryScreenDialog dialog;
+    dialog.m_name = "Mixer";
+    RecordingWindow dialogs([&dialog](UINT m, WPARAM w, LPARAM l) { return dialog(m, w, l); });
+    PutDouble(SLOT_DIALOG_LOADER, dialogs);
+    AddProjectScreen(SCREEN_KIND_BASE, 1, "Main", "B0001.BSC");
+    int32_t next = 0;
+    ASSERT_EQ(Send(WM_PM_PEEK_NEXT_SCREEN_KEY, 0, Ptr(&next)), 1);
+
+    EXPECT_EQ(Send(WM_PM_NEW_LIBRARY_SCREEN), 1);
+    EXPECT_EQ(dialog.m_codes, (std::vector<WPARAM>{57}));
+    EXPECT_EQ(dialog.m_letters, (std::vector<int32_t>{'P'}));
+    EXPECT_EQ(dialog.m_kinds, (std::vector<int32_t>{SCREEN_KIND_LIBRARY}));
+    EXPECT_EQ(dialog.m_sizes, (std::vector<std::pair<int32_t, int32_t>>{{800, 600}})) << "the panel size of kind 2";
+    EXPECT_EQ(dialog.m_offered, (std::vector<int>{0})) << "only library screens are offered";
+    ASSERT_EQ(Titles(OpenLibraryScreens), (std::vector<CString>{"Mixer"}));
+    const CObjectGroupList& order = List().ScreenOrder();
+    const uint32_t key = order.GetObjectReference(order.GetSectionStart(OpenLibraryScreens));
+    EXPECT_EQ(key, static_cast<uint32_t>(next)) << "the key given before the editor opened";
+    const ScreenFileRequest* listed = List().LookupScreen(key);
+    EXPECT_EQ(listed->m_FilePath, "Mixer.SLB");
+    EXPECT_EQ(listed->m_ScreenFlags & SCREEN_FLAG_NEW, SCREEN_FLAG_NEW) << "not stored yet";
+    EXPECT_EQ(m_core.Count(WM_CORE_OPEN_SCREEN), 1);
+    EXPECT_EQ(m_core.WParamsOf(WM_CORE_RECALC_MAIN_FRAME), (std::vector<WPARAM>{key}));
+    EXPECT_TRUE(Exists(LibraryFolder())) << "the library folder is made";
+
+    dialog.m_answer = 2;
+    EXPECT_EQ(Send(WM_PM_NEW_LIBRARY_SCREEN), 2) << "a cancelled dialog lists nothing";
+    EXPECT_EQ(dialog.m_offered.back(), 1) << "the open library screen is offered";
+    EXPECT_EQ(Titles(OpenLibraryScreens).size() + Titles(ClosedLibraryScreens).size(), 1u);
+    EXPECT_EQ(m_core.Count(WM_CORE_OPEN_SCREEN), 1);
+}
+
+// Naming an existing library screen again empties it in its editor and stores it, without a second entry.
+TEST_F(ScreenListLibrary, ANewLibraryScreenUnderAnExistingNameEmptiesAndStoresThatScreen)
+{
+    std::ofstream(LibraryFolder() + "Valve.SLB") << "Valve";
+    List().ScanLibraryFolder();
+    const CObjectGroupList& order = List().ScreenOrder();
+    const uint32_t key = order.GetObjectReference(order.GetSectionStart(ClosedLibraryScreens));
+    std::vector<std::string> stored;
+    RecordingWindow frame(
+        [&stored](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+        {
+            if (message == WM_CORE_FRAME_SCREEN_REQUEST_6029)
+                stored.push_back(static_cast<LPCSTR>(reinterpret_cast<ScreenFileRequest*>(lParam)->m_FilePath));
+            return 1;
+        });
+    List().LookupScreen(key)->m_Window = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(frame.Handle()));
+    NewLibraryScreenDialog dialog;
+    dialog.m_name = "VALVE";
+    RecordingWindow dialogs([&dialog](UINT m, WPARAM w, LPARAM l) { return dialog(m, w, l); });
+    PutDouble(SLOT_DIALOG_LOADER, dialogs);
+
+    EXPECT_EQ(Send(WM_PM_NEW_LIBRARY_SCREEN), 1);
+    EXPECT_TRUE(ReceivedInOrder(
+        frame, {WM_CORE_FRAME_CLEAR_OBJECTS, WM_CORE_FRAME_VIEW_REQUEST_6025, WM_CORE_FRAME_SCREEN_REQUEST_6029}));
+    EXPECT_EQ(stored, (std::vector<std::string>{LibraryFolder() + "Valve.SLB"})) << "stored at its full path";
+    EXPECT_EQ(Titles(ClosedLibraryScreens), (std::vector<CString>{"Valve"}));
+    EXPECT_TRUE(Titles(OpenLibraryScreens).empty());
+    EXPECT_EQ(m_core.Count(WM_CORE_OPEN_SCREEN), 0);
+
+    frame.SetScript([](UINT, WPARAM, LPARAM) -> LRESULT { return 0; });
+    frame.Clear();
+    EXPECT_EQ(Send(WM_PM_NEW_LIBRARY_SCREEN), 0) << "a frame that keeps its objects stores nothing";
+    EXPECT_TRUE(ReceivedInOrder(frame, {WM_CORE_FRAME_CLEAR_OBJECTS}));
+}

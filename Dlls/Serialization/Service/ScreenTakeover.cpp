@@ -105,8 +105,9 @@ LRESULT ScreenTakeover::TakeOverFolder(const CString& folder)
             record->m_FilePath = base + found.cFileName;
             record->m_FileName = found.cFileName;
             record->m_ScreenKind = kind;
+            // Each screen gets a key of its own, under which its objects are filed and listed.
             int32_t group = 0;
-            SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_PEEK_NEXT_SCREEN_KEY, 0, Ptr(&group));
+            SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_POP_PENDING_SCREEN, 0, Ptr(&group));
             record->m_OwnerKey = static_cast<uint32_t>(group);
             if (TakeOver(*record, prefix) == 1)
                 screens.AddScreen(record.release());

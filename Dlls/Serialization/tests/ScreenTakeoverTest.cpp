@@ -63,7 +63,7 @@ protected:
               {
                   if (message == WM_PM_GET_PROJECT_FOLDER)
                       *reinterpret_cast<CString*>(lParam) = m_project.Path().c_str();
-                  else if (message == WM_PM_PEEK_NEXT_SCREEN_KEY)
+                  else if (message == WM_PM_POP_PENDING_SCREEN)
                       *reinterpret_cast<int32_t*>(lParam) = m_nextGroup++;
                   else if (message == WM_PM_ADD_SCREENS)
                       return AddScreens(*reinterpret_cast<CScreenIndexRecord*>(lParam));

@@ -32,6 +32,8 @@ constexpr UINT WM_CORE_SET_ACTIVE_VIEW_STATE = 6119; // lParam int*
 constexpr UINT WM_CORE_FRAME_VIEW_REQUEST_6025 = 6025; // wParam 1 reloads, lParam the ScreenFileRequest
 constexpr UINT WM_CORE_FRAME_GET_VIEW_HWND = 6027; // lParam HWND*
 constexpr UINT WM_CORE_FRAME_SCREEN_REQUEST_6029 = 6029; // lParam a ScreenFileRequest copy: writes the file
+// A library screen's frame: its document hands every object back; 0 from the other screens' frames.
+constexpr UINT WM_CORE_FRAME_CLEAR_OBJECTS = 6059;
 // wParam 171 (or 0), lParam ScreenObjectStatistics*: the document fills the screen's object counts.
 constexpr UINT WM_CORE_FRAME_DOC_REQUEST_6030 = 6030;
 constexpr UINT WM_CORE_FRAME_IS_MODIFIED = 6033; // lParam int32_t*: set to 1 with unsaved changes

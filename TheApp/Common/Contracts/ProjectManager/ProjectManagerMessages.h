@@ -247,6 +247,10 @@ constexpr UINT WM_PM_GET_SCREEN_BIT = 1163; // wParam a screen key, lParam int32
 constexpr UINT WM_PM_EXPORT_SCREEN_LIST = 1167;
 constexpr UINT WM_PM_IMPORT_SCREEN_LIST = 1168;
 constexpr UINT WM_PM_PEEK_NEXT_SCREEN_KEY = 1169; // the key the next added screen will get
+// lParam int32_t*: a screen key taken for a screen that is added later (a taken-over screen file); the
+// screen added with that key in its record keeps it. Each request gives another key. 1, or 0 when no key
+// is left. The number lies outside the window's, the screen list's and the recipe window's own sets.
+constexpr UINT WM_PM_POP_PENDING_SCREEN = 1205;
 constexpr UINT WM_PM_IMPORT_SCREEN_FILE =
     1170; // wParam CString* a library file's full path, lParam the dialog record
 constexpr UINT WM_PM_DELETE_LIBRARY_SCREENS = 1171;
