@@ -106,7 +106,9 @@ public:
     int ReadHeaderFile(ProjectSettings* settings);
     int ReadEntryList(ProjectSettings* settings, AddressListSetting* list);
     int ReadStartBlocks(const CString& path, ProjectSettings* settings);
-    int ReadWordPair(const CString& path, int16_t* pair);
+    // The two words at 108 and 110 into the bundle's link-area sizes, the pair the device manager
+    // takes its link areas from.
+    int ReadWordPair(const CString& path, ProjectSettingsBundle* bundle);
     // For the tag-file packing: the whole file, the stored addresses it uses, and the file again under
     // the bundle's project name.
     int ReadBlocks(ProjectSettingsBundle& bundle);

@@ -162,11 +162,12 @@ int CProjectDatFile::ReadStartBlocks(const CString& path, ProjectSettings* setti
     return 1;
 }
 
-int CProjectDatFile::ReadWordPair(const CString& path, int16_t* pair)
+int CProjectDatFile::ReadWordPair(const CString& path, ProjectSettingsBundle* bundle)
 {
     uint8_t start[kWordPairBlocksSize] = {};
-    if (pair == nullptr || !ReadFileStart(path, start, sizeof start))
+    if (bundle == nullptr || !ReadFileStart(path, start, sizeof start))
         return 0;
+    std::array<uint16_t, 2>& pair = bundle->m_Settings.m_LinkAreaSizes;
     memcpy(&pair[0], start + kWord108Offset, sizeof pair[0]);
     memcpy(&pair[1], start + kWord110Offset, sizeof pair[1]);
     return 1;

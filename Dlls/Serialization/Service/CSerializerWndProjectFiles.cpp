@@ -93,7 +93,7 @@ LRESULT CSerializerWnd::OnReadProjectWordPair(WPARAM wParam, LPARAM lParam)
     auto worker = NewWorker<CProjectDatFile>();
     if (!worker || PathOf(wParam) == nullptr)
         return 0;
-    return worker->ReadWordPair(*PathOf(wParam), reinterpret_cast<int16_t*>(lParam));
+    return worker->ReadWordPair(*PathOf(wParam), BundleOf(lParam));
 }
 
 LRESULT CSerializerWnd::OnSaveAbTagFile(WPARAM, LPARAM lParam)

@@ -406,10 +406,11 @@ TEST_F(ProjectFileRequestsTest, QueriesReadTheHeaderTheAccountsAndSingleWordsOfA
         start.m_Opt64 = 5;
         EXPECT_EQ(Ask(slot, WM_SER_LOAD_PROJECT_WORKER_A, reinterpret_cast<WPARAM>(&path), &start), 1);
         EXPECT_EQ(start.m_Opt64, 0u);
-        int16_t pair[2] = {7, 7};
-        EXPECT_EQ(Ask(slot, WM_SER_LOAD_PROJECT_WORKER_B, reinterpret_cast<WPARAM>(&path), pair), 1);
-        EXPECT_EQ(pair[0], 0);
-        EXPECT_EQ(pair[1], 0);
+        // The device manager sends a settings bundle, whose link-area pair takes the two words.
+        ProjectSettingsBundle pair;
+        pair.m_Settings.m_LinkAreaSizes = {7, 7};
+        EXPECT_EQ(Ask(slot, WM_SER_LOAD_PROJECT_WORKER_B, reinterpret_cast<WPARAM>(&path), &pair), 1);
+        EXPECT_EQ(pair.m_Settings.m_LinkAreaSizes, (std::array<uint16_t, 2>{0, 0}));
     }
 }
 
@@ -459,9 +460,11 @@ TEST_F(ProjectFileRequestsTest, ShortOrMissingFilesAnswerZeroAndChangeNothing)
         AddressListSetting list;
         EXPECT_EQ(Ask(SLOT_SERIALIZER, WM_SER_READ_PROJECT_SUMMARY, reinterpret_cast<WPARAM>(&header), &list), 0);
         EXPECT_EQ(list.m_PortAddresses.GetSize(), 0);
-        int16_t pair[2] = {7, 7};
-        EXPECT_EQ(Ask(SLOT_SERIALIZER, WM_SER_LOAD_PROJECT_WORKER_B, reinterpret_cast<WPARAM>(&path), pair),
+        ProjectSettingsBundle pair;
+        pair.m_Settings.m_LinkAreaSizes = {7, 7};
+        EXPECT_EQ(Ask(SLOT_SERIALIZER, WM_SER_LOAD_PROJECT_WORKER_B, reinterpret_cast<WPARAM>(&path), &pair),
                   length >= 112 ? 1 : 0);
+        EXPECT_EQ(pair.m_Settings.m_LinkAreaSizes[0], length >= 112 ? 0 : 7) << "a short file changes nothing";
     }
     ::DeleteFileA(path);
     ProjectSettings missing;
