@@ -27,7 +27,6 @@ const char kLogixProtocol[] = "Ethernet/IP(Logix Native Tag)";
 const char kRocProtocol[] = "ROC Protocol";
 const char kInternalDeviceFile[] = ".Qen.tag";
 const char kDeviceDat[] = "Device.dat";
-constexpr int kHostCount = 16;
 constexpr uint8_t kLastStation = 15;
 
 CString AskText(int slot, UINT message, LRESULT* answer = nullptr)
@@ -53,10 +52,10 @@ ProjectSettings ProjectSettingsNow()
     return settings;
 }
 
-bool StationsInRange(const std::vector<TagInfoEntry>& entries)
+bool StationsInRange(const std::vector<TagInfoEntry>& entries, int lastStation = kLastStation)
 {
     for (const TagInfoEntry& entry : entries)
-        if (entry.PortNo > kLastStation)
+        if (entry.PortNo > lastStation)
             return false;
     return true;
 }
@@ -174,11 +173,14 @@ BOOL DeviceTagFiles::ReadPlainTagFile(const CString& path, int32_t kind)
 
 BOOL DeviceTagFiles::ReadHostFiles(const CString& basePath, int32_t kind)
 {
+    // Every host whose document the device manager opens is read back, as every one is saved: the
+    // native-tag link has 32 hosts, the ROC link 16.
     std::vector<TagInfoEntry> entries;
+    int hostCount = CHostTagInfoFile::kSavedHosts;
     if (kind == TAG_FILE_LOGIX_HOSTS)
     {
         CHostTagInfoFile hosts;
-        for (int host = 0; host < kHostCount; ++host)
+        for (int host = 0; host < hostCount; ++host)
             hosts.ReadHostDocument(host);
         entries = hosts.m_Entries;
     }
@@ -188,11 +190,12 @@ BOOL DeviceTagFiles::ReadHostFiles(const CString& basePath, int32_t kind)
         SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_WRITE_NATIVE_TAG_XML, reinterpret_cast<WPARAM>(&base),
                    reinterpret_cast<LPARAM>(&base));
         CRocTagInfoFile hosts;
-        for (int host = 0; host < kHostCount; ++host)
+        hostCount = CRocTagInfoFile::kHostCount;
+        for (int host = 0; host < hostCount; ++host)
             hosts.CollectHostTags(host);
         entries = hosts.m_Entries;
     }
-    if (!StationsInRange(entries))
+    if (!StationsInRange(entries, hostCount - 1))
         return FALSE;
     for (const TagInfoEntry& entry : entries)
         m_devices->m_Addresses.Add(TagFileDeviceConversion::FromTagFile(entry, kind));

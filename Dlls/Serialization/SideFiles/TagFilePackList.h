@@ -1,6 +1,6 @@
-// The tag files the archive packer takes for a project: the host files of the 16 stations (with the
-// station file of the native-tag link) or the single host file, then the internal device's file and,
-// last, the archive itself.
+// The tag files the archive packer takes for a project: the host files of the native-tag link's 32
+// hosts with its station file, or of the ROC link's 16 hosts, or the single host file; then the
+// internal device's file and, last, the archive itself.
 #pragma once
 #include <cstdint>
 

@@ -73,6 +73,8 @@ protected:
               {
                   if (message == WM_DM_FORMAT_ADDRESS_TEXT)
                       *reinterpret_cast<CString*>(lParam) = "D 100-2";
+                  else if (message == WM_DM_GET_HOST_TAG_DOCUMENT)
+                      m_askedHosts.push_back(*reinterpret_cast<int*>(wParam));
                   else if (message == WM_DM_GET_DEVICE_DIGIT_COUNT)
                       *reinterpret_cast<int32_t*>(lParam) = 6;
                   else if (message == WM_DM_COLLECT_DEVICE_DATA)
@@ -144,6 +146,7 @@ protected:
     int32_t m_namesByAddress = 0;
     int32_t m_stationFlag = 1;
     std::vector<std::string> m_packed;
+    std::vector<int> m_askedHosts;
     RecordingWindow m_hub;
     RecordingWindow m_database;
     RecordingWindow m_devices;
@@ -258,8 +261,9 @@ TEST_F(DeviceTagFilesTest, ThePackListFollowsTheProjectsTagFileKind)
         size_t files;
         bool stationFile;
     } cases[] = {
-        {"Ethernet/IP(Logix Native Tag)", 1, 19, true},
-        {"Serial", 2, 19, true},
+        // The native-tag link's 32 hosts, its station file, the internal device's file, the archive.
+        {"Ethernet/IP(Logix Native Tag)", 1, 35, true},
+        {"Serial", 2, 35, true},
         {"ROC Protocol", 3, 18, false},
         {"Serial", 1, 3, false},
     };
@@ -275,8 +279,11 @@ TEST_F(DeviceTagFilesTest, ThePackListFollowsTheProjectsTagFileKind)
             EXPECT_EQ(m_packed[0], m_project.File("Line4.Host0.tag"));
             EXPECT_EQ(m_packed[15], m_project.File("Line4.Host15.tag"));
         }
-        EXPECT_EQ(m_packed[16] == m_project.File("Line4.ABTag.DAT"), c.stationFile && c.files > 16)
-            << c.protocol;
+        const size_t hosts = c.stationFile ? 32 : c.files > 3 ? 16 : 0;
+        if (hosts > 0)
+            EXPECT_EQ(m_packed[hosts - 1], m_project.File("Line4.Host" + std::to_string(hosts - 1) + ".tag"))
+                << c.protocol;
+        EXPECT_EQ(m_packed[hosts] == m_project.File("Line4.ABTag.DAT"), c.stationFile) << c.protocol;
         EXPECT_EQ(m_packed[c.files - 2], m_project.File("Line4.Qen.tag"));
         EXPECT_EQ(m_packed.back(), m_project.File("Line4.tgz"));
     }
@@ -293,6 +300,23 @@ TEST_F(DeviceTagFilesTest, TagFilesThatCannotBeWrittenAreNotPacked)
     }
     ::RemoveDirectoryA(m_project.File("Line4.Qen.tag.new").c_str());
     ::RemoveDirectoryA(m_project.File("Line4.Qen.tag").c_str());
+}
+
+// The native-tag link saves the documents of 32 hosts, so a load reads all 32 back.
+TEST_F(DeviceTagFilesTest, TheNativeTagLinksTagsAreReadBackFromEveryHostThatIsSaved)
+{
+    m_protocol = "Ethernet/IP(Logix Native Tag)";
+    m_tagKind = 2;
+    std::vector<int> expected;
+    for (int host = 0; host < 32; ++host)
+        expected.push_back(host);
+    for (int slot : kSlots)
+    {
+        m_askedHosts.clear();
+        DeviceFileRecord list;
+        ASSERT_EQ(SendTo(slot, WM_SER_LOAD_DEVICE_FILE, nullptr, &list), 1) << slot;
+        EXPECT_EQ(m_askedHosts, expected) << slot;
+    }
 }
 
 TEST_F(DeviceTagFilesTest, TheTagFilesOfTheProjectFolderAreLoadedWithTheirSuffix)
