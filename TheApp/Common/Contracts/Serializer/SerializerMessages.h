@@ -36,7 +36,6 @@ constexpr UINT WM_SER_SAVE_PROJECT_SECTIONS = 1066;    // lParam ProjectSettings
 constexpr UINT WM_SER_READ_PROJECT_KEYS = 1088;        // lParam ProjectSettings*: 1 in every case
 // wParam CString* path of a binary project file, lParam the ProjectSettings its start blocks fill.
 constexpr UINT WM_SER_LOAD_PROJECT_WORKER_A = 1092;
-// wParam CString* project file, lParam a record with two 16-bit members (the link areas); 1 filled.
 // wParam CString* path of a binary project file, lParam the ProjectSettingsBundle whose link-area pair
 // takes the file's two words at 108 and 110; the bundle shape of 1112.
 constexpr UINT WM_SER_LOAD_PROJECT_WORKER_B = 1093;
