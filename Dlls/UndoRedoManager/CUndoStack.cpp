@@ -261,10 +261,12 @@ LRESULT CUndoStack::ApplyReplacement(UndoEntry& entry, bool undoing)
 
 LRESULT CUndoStack::ClosePending(ScreenObjectRecord* snapshot)
 {
-    // A null record changes nothing, so that the pending entry can still be closed.
-    if (!m_pending || snapshot == nullptr)
+    if (!m_pending)
         return 0;
     m_pending = FALSE;
+    // A null record ends the wait all the same; the entry stays on its side.
+    if (snapshot == nullptr)
+        return 0;
     CUndoSide& side = PendingSide();
     if (side.IsEmpty())
         return 0;
