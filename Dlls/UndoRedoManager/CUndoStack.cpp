@@ -263,10 +263,15 @@ LRESULT CUndoStack::ClosePending(ScreenObjectRecord* snapshot)
 {
     if (!m_pending)
         return 0;
-    m_pending = FALSE;
-    // A null record ends the wait all the same; the entry stays on its side.
+    // A null record ends the wait all the same and the entry stays on its side, unless its records
+    // went over to the other side: two entries must never hold the same records.
     if (snapshot == nullptr)
+    {
+        DropSharedPendingEntry();
+        m_pending = FALSE;
         return 0;
+    }
+    m_pending = FALSE;
     CUndoSide& side = PendingSide();
     if (side.IsEmpty())
         return 0;

@@ -400,6 +400,16 @@ TEST_F(UndoRedoManagerTest, AClosedWaitWithoutARecordEndsThePending)
     EXPECT_EQ(snapshot.m_Objects.GetItemCount(), 0);
     EXPECT_EQ(Count(WM_UNDO_GET_UNDO_COUNT), 1) << "the entry was not removed";
     EXPECT_EQ(Count(WM_UNDO_GET_REDO_COUNT), 1);
+
+    // A grouping's entry hands its records over to the other side: it leaves with the wait rather than
+    // share them, and the stack's deletion still finds sound entries.
+    ASSERT_EQ(Push(UNDO_OP_GROUP, ListOf({101, 102})), 1);
+    ASSERT_EQ(Ask(WM_UNDO_UNDO, kKey, &out), UNDO_PENDING);
+    EXPECT_EQ(Ask(WM_UNDO_CLOSE_PENDING, kKey, LPARAM(0)), 0);
+    EXPECT_EQ(Ask(WM_UNDO_CLOSE_PENDING, kKey, &snapshot), 0);
+    EXPECT_EQ(Count(WM_UNDO_GET_UNDO_COUNT), 1) << "the deletion's entry is left";
+    EXPECT_EQ(Count(WM_UNDO_GET_REDO_COUNT), 1) << "the grouping's, now on the redo side";
+    EXPECT_EQ(Ask(WM_UNDO_DELETE_STACK, 0, kKey), 1);
 }
 
 TEST_F(UndoRedoManagerTest, PushesThatTakeNoRecordsAreNotRecorded)
