@@ -108,7 +108,7 @@ void CMultiButton::CheckKindAddresses(ObjectListsRecord& check, int32_t& problem
 }
 
 // The actions come after the conditions; they count their problems under this button's name.
-void CMultiButton::CheckAddressesAfterConditions(ObjectListsRecord& check, int32_t& problem)
+void CMultiButton::CheckAfterConditions(ObjectListsRecord& check, int32_t& problem)
 {
     if (!ActionsOf(m_record).Check(NOTIFY_CHECK_OBJECT, check, m_record))
         problem = 1;

@@ -33,8 +33,9 @@ bool CPartsObject::CheckAddressUse(uint32_t handle, int use, int wordCount, Obje
     return true;
 }
 
-void CPartsObject::CheckConditionUse(uint32_t number, int trigger, uint32_t& counter, ObjectListsRecord& check,
-                                     int32_t& problem, const CString& name, bool askDevices)
+void CPartsObject::CheckConditionUse(uint32_t number, int trigger, uint32_t& counter,
+                                     ObjectListsRecord& check, int32_t& problem, const CString& name,
+                                     bool askDevices)
 {
     const bool unusable = askDevices ? IsUnusableAddress(number) : number == 0;
     if (unusable)
@@ -47,8 +48,8 @@ void CPartsObject::CheckBitOperationAddresses(uint32_t target, uint32_t source, 
                                               int sourceWords, ObjectListsRecord& check, int32_t& problem,
                                               const CString& name, bool askDevices)
 {
-    if (CheckAddressUse(target, ADDRESS_USE_WRITTEN, 1, check, problem, name, askDevices) && operationKind == 4 &&
-        IsPanelDeviceAddress(target))
+    if (CheckAddressUse(target, ADDRESS_USE_WRITTEN, 1, check, problem, name, askDevices) &&
+        operationKind == 4 && IsPanelDeviceAddress(target))
         CollectAddress(&target, ADDRESS_USE_READ, check, 1);
     if (operationKind != 5)
         return;

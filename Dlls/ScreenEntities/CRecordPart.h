@@ -304,8 +304,8 @@ protected:
     virtual PartAddressSet CopiedAddressSet(KindRecord& record) { return AddressSet(record); }
     // The kind's own tallies and address checks; the common ones are done by CheckObject.
     virtual void CheckKindAddresses(ObjectListsRecord& check, int32_t& problem) = 0;
-    // The addresses a kind checks after its trigger conditions.
-    virtual void CheckAddressesAfterConditions(ObjectListsRecord&, int32_t&) {}
+    // What a kind checks after its trigger conditions (addresses, actions).
+    virtual void CheckAfterConditions(ObjectListsRecord&, int32_t&) {}
     // A part the check passes over at this moment: neither counted nor marked.
     virtual bool LeftOutOfCheck() { return false; }
     // References of the kind beyond the address set, moved wherever the address set moves (a record
@@ -765,7 +765,7 @@ private:
         check.OutsideCount() += static_cast<uint32_t>(outside);
         CheckKindAddresses(check, problem);
         CheckConditions(check, problem);
-        CheckAddressesAfterConditions(check, problem);
+        CheckAfterConditions(check, problem);
         if (code == NOTIFY_CHECK_OBJECT)
         {
             m_PlacementState = 2;

@@ -20,7 +20,7 @@ void CScreenButton::CheckKindAddresses(ObjectListsRecord& check, int32_t& proble
 }
 
 // The screen number address and the two extra addresses come after the conditions.
-void CScreenButton::CheckAddressesAfterConditions(ObjectListsRecord& check, int32_t& problem)
+void CScreenButton::CheckAfterConditions(ObjectListsRecord& check, int32_t& problem)
 {
     if (NumberFromAddress(m_record) == 1)
         CheckAddressUse(NumberAddress(m_record), ADDRESS_USE_READ, 1, check, problem);

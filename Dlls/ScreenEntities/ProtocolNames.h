@@ -12,5 +12,8 @@ struct ProtocolNames
     static ProtocolNames Read();
     bool TakingOverLibrary() const { return !library.IsEmpty(); }
     // A library screen of another protocol, the names compared without regard to case.
-    bool TakingOverForeignLibrary() const { return TakingOverLibrary() && library.CompareNoCase(project) != 0; }
+    bool TakingOverForeignLibrary() const
+    {
+        return TakingOverLibrary() && library.CompareNoCase(project) != 0;
+    }
 };

@@ -43,12 +43,12 @@ namespace
 {
 constexpr uint32_t kScreen = 3;
 // A handle names device (handle / 1000) at address number (handle % 1000) * 10, a word address.
-constexpr uint32_t kTarget = 1001;    // "1:10"
-constexpr uint32_t kSource = 2001;    // "2:10"
-constexpr uint32_t kCommon = 3001;    // "3:10"
-constexpr uint32_t kValue = 4001;     // "4:10"
+constexpr uint32_t kTarget = 1001;      // "1:10"
+constexpr uint32_t kSource = 2001;      // "2:10"
+constexpr uint32_t kCommon = 3001;      // "3:10"
+constexpr uint32_t kValue = 4001;       // "4:10"
 constexpr uint32_t kFarTarget = 130001; // device 130, outside the panel's devices 1 to 111
-constexpr uint32_t kReported = 9001;  // an address the device manager reports
+constexpr uint32_t kReported = 9001;    // an address the device manager reports
 // Condition 40 reads "7:50", condition 41 (second trigger) "8:50"; 66 is a reported number.
 constexpr uint32_t kCondition = 40;
 constexpr uint32_t kSecondCondition = 41;
@@ -117,7 +117,8 @@ protected:
     {
         switch (message)
         {
-        case WM_DM_GET_ADDRESS: {
+        case WM_DM_GET_ADDRESS:
+        {
             auto* address = reinterpret_cast<DeviceAddress*>(lParam);
             address->m_DeviceNumber = static_cast<uint8_t>(wParam / 1000);
             address->m_AddressNumber = static_cast<uint32_t>(wParam % 1000) * 10;
@@ -179,8 +180,8 @@ protected:
         CObjectGroupItem item;
         ObjectPacket packet(&record, &item);
         uint32_t reference = 0;
-        EXPECT_EQ(1, SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_CREATE_FROM_RECORD, reinterpret_cast<WPARAM>(&packet),
-                                reinterpret_cast<LPARAM>(&reference)));
+        EXPECT_EQ(1, SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_CREATE_FROM_RECORD,
+                                reinterpret_cast<WPARAM>(&packet), reinterpret_cast<LPARAM>(&reference)));
         ScreenObjectRecord list;
         list.m_OwnerKey = kScreen;
         list.m_Operation = NOTIFY_CHECK_OBJECT;
@@ -210,8 +211,8 @@ protected:
 
 using RecordMaker = std::function<std::unique_ptr<PartsRecord>()>;
 
-std::unique_ptr<PartsRecord> BitButton(int32_t operation, uint32_t target, uint32_t source = 0, uint8_t words = 1,
-                                       uint32_t commonMode = 0)
+std::unique_ptr<PartsRecord> BitButton(int32_t operation, uint32_t target, uint32_t source = 0,
+                                       uint8_t words = 1, uint32_t commonMode = 0)
 {
     using namespace BitButtonFields;
     auto record = Stored<BitButtonRecord>();
@@ -224,7 +225,8 @@ std::unique_ptr<PartsRecord> BitButton(int32_t operation, uint32_t target, uint3
     return record;
 }
 
-std::unique_ptr<PartsRecord> WithConditions(std::unique_ptr<PartsRecord> record, uint32_t first, uint32_t second)
+std::unique_ptr<PartsRecord> WithConditions(std::unique_ptr<PartsRecord> record, uint32_t first,
+                                            uint32_t second)
 {
     SetCondition(*record, 1, first != 0 ? 1 : 0, first);
     SetCondition(*record, 2, second != 0 ? 1 : 65, second);
@@ -369,16 +371,16 @@ TEST_F(PartsCheckLibraryTest, TheCheckEntersEveryUsableAddressAsTheKindUsesIt)
         {"bit button: the target written", [] { return BitButton(0, kTarget); }, "", "1:10", 0, 0},
         {"bit button kind 4: a panel device's target read back", [] { return BitButton(4, kTarget); }, "1:10",
          "1:10", 0, 0},
-        {"bit button kind 4 on device 130: written only", [] { return BitButton(4, kFarTarget); }, "", "130:10", 0,
-         0},
+        {"bit button kind 4 on device 130: written only", [] { return BitButton(4, kFarTarget); }, "",
+         "130:10", 0, 0},
         {"bit button kind 5: the source's three words read", [] { return BitButton(5, kTarget, kSource, 3); },
          "2:10 2:11 2:12", "1:10", 0, 0},
-        {"bit button: the common address read in mode 2", [] { return BitButton(0, kTarget, 0, 1, 2); }, "3:10",
-         "1:10", 0, 0},
+        {"bit button: the common address read in mode 2", [] { return BitButton(0, kTarget, 0, 1, 2); },
+         "3:10", "1:10", 0, 0},
         {"bit button: a reported target", [] { return BitButton(0, kReported); }, "", "", 1, 0},
         {"bit button: both conditions' addresses read",
-         [] { return WithConditions(BitButton(0, kTarget), kCondition, kSecondCondition); }, "7:50 8:50", "1:10", 0,
-         0},
+         [] { return WithConditions(BitButton(0, kTarget), kCondition, kSecondCondition); }, "7:50 8:50",
+         "1:10", 0, 0},
         {"bit button: a reported condition number",
          [] { return WithConditions(BitButton(0, kTarget), kReportedCondition, 0); }, "", "1:10", 0, 1},
         {"word button: two-word data of kind 0 three times", [] { return WordButton(0, 2, 3, false); }, "",
@@ -386,15 +388,16 @@ TEST_F(PartsCheckLibraryTest, TheCheckEntersEveryUsableAddressAsTheKindUsesIt)
         {"word button kind 1: operand, value and both extras read", [] { return WordButton(1, 0, 1, true); },
          "2:10 4:10 5:10 6:10", "1:10", 0, 0},
         {"word button kind 3: no operand", [] { return WordButton(3, 0, 1, false); }, "", "1:10", 0, 0},
-        {"screen button: number, extra and common addresses read", ScreenButton, "1:10 2:10 2:20 3:10", "", 0, 0},
+        {"screen button: number, extra and common addresses read", ScreenButton, "1:10 2:10 2:20 3:10", "", 0,
+         0},
         {"key button: the common address read", CommonReader<KeyButtonRecord>, "3:10", "", 0, 0},
         {"print button: the common address read", CommonReader<PrintButtonRecord>, "3:10", "", 0, 0},
-        {"lamp: the monitored address and the condition read", [] { return Lamp(kCondition); }, "1:10 7:50", "", 0,
-         0},
+        {"lamp: the monitored address and the condition read", [] { return Lamp(kCondition); }, "1:10 7:50",
+         "", 0, 0},
         {"lamp without a first condition number", [] { return Lamp(0); }, "1:10", "", 1, 1},
         {"multi-state lamp: the monitored address read", MultiLamp, "1:10", "", 0, 0},
-        {"bit command: the target written", [] { return std::unique_ptr<PartsRecord>(BitCommand(kTarget)); }, "",
-         "1:10", 0, 0},
+        {"bit command: the target written", [] { return std::unique_ptr<PartsRecord>(BitCommand(kTarget)); },
+         "", "1:10", 0, 0},
         {"word command kind 3: the operand read",
          [] { return std::unique_ptr<PartsRecord>(WordCommand(3, 0)); }, "2:10", "2:10", 0, 0},
         {"screen command: the number address and the condition read",
