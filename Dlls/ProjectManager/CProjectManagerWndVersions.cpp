@@ -38,6 +38,13 @@ double VersionOf(const ProjectSettingsBundle& bundle)
 {
     return std::atof(bundle.m_Settings.m_FormatVersionText);
 }
+
+// The character right behind the first '.', 0 when there is none.
+char DigitBehindPoint(const CString& version)
+{
+    const int point = version.Find('.');
+    return point >= 0 ? version.GetAt(point + 1) : '\0';
+}
 } // namespace
 
 int CProjectManagerWnd::LoadVersionSerializer(const ProjectSettingsBundle& bundle)
@@ -60,11 +67,15 @@ void CProjectManagerWnd::FreeVersionSerializer()
     m_versionSerializer.reset();
 }
 
-// An older project's serializer is loaded for the reads that follow.
+// An older project's serializer is loaded for the reads that follow, unless the digit behind the point
+// is the current format's: such a project ("2.70" against 4.7) counts as older and nothing is loaded.
 int CProjectManagerWnd::IsProjectOlderThanCurrent(const ProjectSettingsBundle& bundle)
 {
     if (!IsFormatOlderThanCurrent(bundle))
         return 0;
+    const CString current = SerializerVersionMap::NormalisedText(CurrentVersion(), 1);
+    if (DigitBehindPoint(bundle.m_Settings.m_FormatVersionText) == DigitBehindPoint(current))
+        return 1;
     return LoadVersionSerializer(bundle);
 }
 

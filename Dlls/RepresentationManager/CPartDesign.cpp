@@ -319,11 +319,12 @@ void CPartDesign::FitToRect(int32_t left, int32_t top, int32_t right, int32_t bo
 void CPartDesign::FitToSize(int32_t left, int32_t top, int32_t right, int32_t bottom)
 {
     m_refRect = RECT{left, top, right, bottom};
-    // A cell one unit wide or high has no span to divide by: that direction keeps its size.
+    // A cell one unit wide or high has no span to divide by, and one of 0 or below (a damaged library)
+    // none to scale by: that direction keeps its size.
     CDesignShape::s_scaleX =
-        m_width != 1 ? static_cast<float>(std::abs(left - right)) / static_cast<float>(m_width - 1) : 1.0f;
+        m_width > 1 ? static_cast<float>(std::abs(left - right)) / static_cast<float>(m_width - 1) : 1.0f;
     CDesignShape::s_scaleY =
-        m_height != 1 ? static_cast<float>(std::abs(top - bottom)) / static_cast<float>(m_height - 1) : 1.0f;
+        m_height > 1 ? static_cast<float>(std::abs(top - bottom)) / static_cast<float>(m_height - 1) : 1.0f;
 }
 
 void CPartDesign::MoveAllBy(POINT offset)

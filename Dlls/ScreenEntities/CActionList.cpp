@@ -12,12 +12,12 @@
 #include "Records/ScreenObjects/ObjectTextRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "PrintDropNotice.h"
+#include "ProtocolNames.h"
 #include "Records/Screens/ScreenFileRequest.h"
 #include "SlotTable.h"
 
 namespace
 {
-constexpr int32_t kProtocolKeys[] = {65474, 65475};
 constexpr int32_t kModelsWithoutPrinting[] = {36, 40};
 
 // One action through a short-lived command of its class; the action takes the command's record
@@ -112,7 +112,7 @@ bool CActionList::Check(int code, ObjectListsRecord& check, const PartsRecord& o
 {
     if (IsEmpty())
     {
-        if (!IsTakingOverForeignLibrary())
+        if (!ProtocolNames::Read().TakingOverLibrary())
             check.EmptyActionCount() += 1;
         return false;
     }
@@ -225,15 +225,6 @@ bool CActionList::FirstActionLabel(uint32_t& value)
     }
 }
 
-bool CActionList::IsTakingOverForeignLibrary()
-{
-    CString host;
-    CString library;
-    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROTOCOL_NAMES, reinterpret_cast<WPARAM>(&host),
-               reinterpret_cast<LPARAM>(&library));
-    return !library.IsEmpty() && library.CompareNoCase(host) != 0;
-}
-
 void CActionList::RemoveAt(int index)
 {
     delete m_actions[index];
@@ -242,14 +233,13 @@ void CActionList::RemoveAt(int index)
 
 void CActionList::DropProtocolKeys()
 {
-    if (!IsTakingOverForeignLibrary())
+    if (!ProtocolNames::Read().TakingOverForeignLibrary())
         return;
     for (int i = static_cast<int>(m_actions.GetSize()) - 1; i >= 0; --i)
     {
         if (m_actions[i]->m_TypeCode != TYPE_KEY_BUTTON)
             continue;
-        const int32_t key = KeyButtonFields::KeyCode(*static_cast<KeyButtonRecord*>(m_actions[i]));
-        if (key == kProtocolKeys[0] || key == kProtocolKeys[1])
+        if (IsSpecialKey(KeyButtonFields::KeyCode(*static_cast<KeyButtonRecord*>(m_actions[i]))))
             RemoveAt(i);
     }
 }

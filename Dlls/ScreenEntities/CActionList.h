@@ -39,8 +39,6 @@ public:
     // The label's value; false when it is a number rather than an address handle.
     bool FirstActionLabel(uint32_t& value);
 
-    // True while the project manager takes over a library screen of another protocol.
-    static bool IsTakingOverForeignLibrary();
     // Leaves out what a record the part takes may not bring along: the protocol keys of another
     // protocol's library screen and the print actions the panel model cannot carry out; the user
     // is told of dropped print actions.

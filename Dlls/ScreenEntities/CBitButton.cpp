@@ -16,12 +16,9 @@ PartAddressSet CBitButton::AddressSet(BitButtonRecord& record)
 void CBitButton::CheckKindAddresses(ObjectListsRecord& check, int32_t& problem)
 {
     check.ButtonCount() += 1;
-    if (IsUnusableAddress(TargetAddress(m_record)))
-        CountProblem(check.AddressProblemCount(), check, problem);
-    if (OperationKind(m_record) == 5 && IsUnusableAddress(SourceAddress(m_record)))
-        CountProblem(check.AddressProblemCount(), check, problem);
-    if (CommonAddressMode(m_record) == 2 && IsUnusableAddress(CommonAddress(m_record)))
-        CountProblem(check.AddressProblemCount(), check, problem);
+    CheckBitOperationAddresses(TargetAddress(m_record), SourceAddress(m_record), OperationKind(m_record),
+                               SourceWordCount(m_record), check, problem, PartFields::Name(m_record));
+    CheckCommonAddress(CommonAddressMode(m_record), CommonAddress(m_record), check, problem);
 }
 
 // The property page the sheet opens with, by the item the user asked for.

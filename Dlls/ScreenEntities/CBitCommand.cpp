@@ -12,11 +12,11 @@ PartAddressSet CBitCommand::AddressSet(BitCommandRecord& record)
 }
 
 // An action's target is a problem only when it is 0: the device manager is asked for the command's own.
+// An action's check asks the device manager nothing but the device of its addresses: only 0 is unusable.
 void CBitCommand::CheckKindAddresses(ObjectListsRecord& check, int32_t& problem, const ProblemNaming& naming)
 {
-    CheckAddress(TargetAddress(m_record), check, problem, naming, !naming.action);
-    if (OperationKind(m_record) == 5)
-        CheckAddress(SourceAddress(m_record), check, problem, naming, !naming.action);
+    CheckBitOperationAddresses(TargetAddress(m_record), SourceAddress(m_record), OperationKind(m_record),
+                               SourceWordCount(m_record), check, problem, naming.name, !naming.action);
 }
 
 bool CBitCommand::LabelOf(uint32_t& value, BOOL& isNumber)

@@ -248,12 +248,13 @@ protected:
     // The kind's address checks (the common tallies and the placement are done by CheckObject).
     virtual void CheckKindAddresses(ObjectListsRecord& check, int32_t& problem,
                                     const ProblemNaming& naming) = 0;
-    // The check of the first condition: a condition kind without a usable number is a condition problem.
+    // The check of the first condition: a condition kind without a usable number is a condition
+    // problem; a usable one's addresses are entered as read.
     virtual void CheckCondition(ObjectListsRecord& check, int32_t& problem)
     {
-        if (PartFields::TriggerKind(m_record, 1) != 0 &&
-            IsUnusableAddress(PartFields::ConditionNumber(m_record, 1)))
-            CountProblem(check.ConditionProblemCount(), check, problem, PartFields::Name(m_record));
+        if (PartFields::TriggerKind(m_record, 1) != 0)
+            CheckConditionUse(PartFields::ConditionNumber(m_record, 1), 1, check.ConditionProblemCount(), check,
+                              problem, PartFields::Name(m_record));
     }
     // The address label: the handle or number it shows; false for a label of the name only.
     virtual bool LabelOf(uint32_t& value, BOOL& isNumber) = 0;
@@ -267,6 +268,8 @@ protected:
     virtual void AdmitRecord(KindRecord&) {}
     // A command counts itself in the check; a multi-function command leaves that to its actions.
     virtual bool CountsItself() const { return true; }
+    // Whether the condition is checked before the kind's addresses.
+    virtual bool ChecksConditionFirst() const { return false; }
     // The copy's own tests and advances beyond the addresses.
     virtual int ValidateCopy(KindRecord& next, const IncrementSettings& settings)
     {
@@ -329,26 +332,18 @@ protected:
             ReleaseConditionAddressReferences(PartFields::ConditionNumber(record, 1), 1, record);
         return all & (ReleaseKindReferences(record) != 0 ? 1 : 0);
     }
-    // An address that is 0, or (outside an action's check of a kind that asks) one the device
-    // manager does not know, is an address problem.
-    void CheckAddress(uint32_t handle, ObjectListsRecord& check, int32_t& problem,
+    // An address in use: 0, or (unless askDevices is false) one the device manager reports, is an
+    // address problem; a sound one is entered into the check record's maps with its use and word
+    // count. True when it was sound.
+    bool CheckAddress(uint32_t handle, int use, int wordCount, ObjectListsRecord& check, int32_t& problem,
                       const ProblemNaming& naming, bool askDevices = true)
     {
-        const bool unusable = askDevices ? IsUnusableAddress(handle) : handle == 0;
-        if (unusable)
-            CountProblem(check.AddressProblemCount(), check, problem, naming.name);
-    }
-    static bool IsUnusableAddress(uint32_t handle)
-    {
-        return handle == 0 || SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_IS_FOREIGN_ADDRESS, handle, 0) != 0;
+        return CheckAddressUse(handle, use, wordCount, check, problem, naming.name, askDevices);
     }
     static void CountProblem(uint32_t& counter, ObjectListsRecord& check, int32_t& problem,
                              const CString& name)
     {
-        counter += 1;
-        problem = 1;
-        if (counter == 1)
-            check.FirstProblemName() = name;
+        CountCheckProblem(counter, check, problem, name);
     }
     int32_t& StartPage() { return PartEditorFields::StartPage(m_record); }
     // The label and the information of a kind that shows one of its addresses.
@@ -443,8 +438,12 @@ private:
         if (CheckInsideScreen(m_record, limit, &outside) == 0)
             problem = 1;
         check.OutsideCount() += static_cast<uint32_t>(outside);
-        CheckKindAddresses(check, problem, ProblemNaming{PartFields::Name(m_record), false});
-        CheckCondition(check, problem);
+        const ProblemNaming naming{PartFields::Name(m_record), false};
+        if (ChecksConditionFirst())
+            CheckCondition(check, problem);
+        CheckKindAddresses(check, problem, naming);
+        if (!ChecksConditionFirst())
+            CheckCondition(check, problem);
         if (code == NOTIFY_CHECK_OBJECT)
         {
             m_PlacementState = 2;

@@ -1,6 +1,7 @@
 // A command with no device address of its own (print and script commands): its references are its
 // first condition and the common address. Without a usable condition it can never run, which the
-// check counts as an address problem whatever the condition kind; as an action it checks nothing.
+// check counts as an address problem whatever the condition kind; a usable condition's addresses are
+// entered as read. As an action it checks nothing.
 #pragma once
 #include "CCommandPart.h"
 
@@ -19,8 +20,8 @@ protected:
     void CheckKindAddresses(ObjectListsRecord&, int32_t&, const ProblemNaming&) override {}
     void CheckCondition(ObjectListsRecord& check, int32_t& problem) override
     {
-        if (Base::IsUnusableAddress(PartFields::ConditionNumber(this->m_record, 1)))
-            Base::CountProblem(check.AddressProblemCount(), check, problem, PartFields::Name(this->m_record));
+        Base::CheckConditionUse(PartFields::ConditionNumber(this->m_record, 1), 1, check.AddressProblemCount(), check,
+                                problem, PartFields::Name(this->m_record));
     }
     bool LabelOf(uint32_t& value, BOOL& isNumber) override
     {

@@ -2,15 +2,15 @@
 
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "ProtocolNames.h"
 
 using namespace KeyButtonFields;
 
 namespace
 {
-bool IsSpecialKey(int32_t keyCode)
-{
-    return keyCode == KEY_SPECIAL_FIRST || keyCode == KEY_SPECIAL_SECOND;
-}
+// The second model value under which a special key of an action counts while a library screen is
+// taken over.
+constexpr int32_t kSpecialKeyModelValue = 22;
 
 // The project setting that makes the special keys a problem: set, and neither -1 nor 0.
 bool SpecialKeysRefused()
@@ -68,6 +68,12 @@ PartAddressSet CKeyButton::AddressSet(KeyButtonRecord& record)
     return set;
 }
 
+// A special key of a library screen of another protocol is passed over: it does not come along.
+bool CKeyButton::LeftOutOfCheck()
+{
+    return IsSpecialKey(KeyCode(m_record)) && ProtocolNames::Read().TakingOverForeignLibrary();
+}
+
 void CKeyButton::CheckKindAddresses(ObjectListsRecord& check, int32_t& problem)
 {
     check.ButtonCount() += 1;
@@ -76,14 +82,22 @@ void CKeyButton::CheckKindAddresses(ObjectListsRecord& check, int32_t& problem)
         check.SpecialKeyCount() += 1;
         problem = 1;
     }
-    if (CommonAddressMode(m_record) == 2 && IsUnusableAddress(CommonAddress(m_record)))
-        CountProblem(check.AddressProblemCount(), check, problem);
+    CheckCommonAddress(CommonAddressMode(m_record), CommonAddress(m_record), check, problem);
 }
 
+// An action's special key counts while no library screen is being taken over, and while one is only
+// under the second model value 22.
 bool CKeyButton::CheckAction(ObjectListsRecord& check)
 {
     check.ObjectCount() += 1;
-    if (!IsSpecialKey(KeyCode(m_record)) || !SpecialKeysRefused())
+    int32_t model = -1;
+    int32_t secondValue = 0;
+    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_MODEL_VALUES_2, reinterpret_cast<WPARAM>(&model),
+               reinterpret_cast<LPARAM>(&secondValue));
+    const ProtocolNames names = ProtocolNames::Read();
+    if (!SpecialKeysRefused() || !IsSpecialKey(KeyCode(m_record)))
+        return true;
+    if (names.TakingOverLibrary() && secondValue != kSpecialKeyModelValue)
         return true;
     check.SpecialKeyCount() += 1;
     return false;

@@ -32,9 +32,14 @@ inline bool KeyAreaRect(KeyButtonRecord& r, RECT& area)
 }
 } // namespace KeyButtonFields
 
-// The special keys the check treats apart.
+// The special keys the check treats apart, and which a library screen of another protocol cannot
+// bring along.
 constexpr int32_t KEY_SPECIAL_FIRST = 65474;
 constexpr int32_t KEY_SPECIAL_SECOND = 65475;
+inline bool IsSpecialKey(int32_t keyCode)
+{
+    return keyCode == KEY_SPECIAL_FIRST || keyCode == KEY_SPECIAL_SECOND;
+}
 
 class CKeyButton : public CRecordPart<KeyButtonRecord>
 {
@@ -56,6 +61,7 @@ public:
 protected:
     PartAddressSet AddressSet(KeyButtonRecord& record) override;
     void CheckKindAddresses(ObjectListsRecord& check, int32_t& problem) override;
+    bool LeftOutOfCheck() override;
     void PrepareNewRecord(KeyButtonRecord& record, int mode) override;
 
 private:

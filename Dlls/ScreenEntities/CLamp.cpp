@@ -21,10 +21,20 @@ PartAddressSet CLamp::AddressSet(LampRecord& record)
     return set;
 }
 
+// A lamp without a usable first condition number has nothing to light it by: an address problem,
+// whatever the condition kind; the conditions themselves follow, the second first.
 void CLamp::CheckKindAddresses(ObjectListsRecord& check, int32_t& problem)
 {
-    if (AddressMode(m_record) == LAMP_ADDRESS_MONITORED && IsUnusableAddress(MonitoredAddress(m_record)))
+    if (AddressMode(m_record) == LAMP_ADDRESS_MONITORED)
+        CheckAddressUse(MonitoredAddress(m_record), ADDRESS_USE_READ, 1, check, problem);
+    if (IsUnusableAddress(PartFields::ConditionNumber(m_record, 1)))
         CountProblem(check.AddressProblemCount(), check, problem);
+}
+
+void CLamp::CheckConditions(ObjectListsRecord& check, int32_t& problem)
+{
+    CheckCondition(2, PartFields::TriggerKind(m_record, 2) != 65, check, problem);
+    CheckCondition(1, PartFields::TriggerKind(m_record, 1) != 0, check, problem);
 }
 
 int CLamp::SelectStartPage(int item)

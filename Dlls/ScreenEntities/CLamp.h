@@ -34,5 +34,6 @@ public:
 protected:
     PartAddressSet AddressSet(LampRecord& record) override;
     void CheckKindAddresses(ObjectListsRecord& check, int32_t& problem) override;
+    void CheckConditions(ObjectListsRecord& check, int32_t& problem) override;
     bool TakesObjectSerial() const override { return false; }
 };

@@ -104,8 +104,12 @@ int CMultiButton::CollectReferences(AddressHandleMap* handles)
 void CMultiButton::CheckKindAddresses(ObjectListsRecord& check, int32_t& problem)
 {
     check.ButtonCount() += 1;
-    if (CommonAddressMode(m_record) == 2 && IsUnusableAddress(CommonAddress(m_record)))
-        CountProblem(check.AddressProblemCount(), check, problem);
+    CheckCommonAddress(CommonAddressMode(m_record), CommonAddress(m_record), check, problem);
+}
+
+// The actions come after the conditions; they count their problems under this button's name.
+void CMultiButton::CheckAfterConditions(ObjectListsRecord& check, int32_t& problem)
+{
     if (!ActionsOf(m_record).Check(NOTIFY_CHECK_OBJECT, check, m_record))
         problem = 1;
 }

@@ -27,6 +27,7 @@ public:
 protected:
     PartAddressSet AddressSet(MultiButtonRecord& record) override;
     void CheckKindAddresses(ObjectListsRecord& check, int32_t& problem) override;
+    void CheckAfterConditions(ObjectListsRecord& check, int32_t& problem) override;
     void MoveKindReferences(MultiButtonRecord& oldRecord, MultiButtonRecord& newRecord) override;
     bool CountsInObjectTotal() const override { return false; }
 

@@ -29,6 +29,7 @@ protected:
                            MultiFunctionCommandRecord& newRecord) override;
     void AdmitRecord(MultiFunctionCommandRecord& record) override;
     bool CountsItself() const override { return false; }
+    bool ChecksConditionFirst() const override { return true; }
     int ValidateCopy(MultiFunctionCommandRecord& next, const IncrementSettings& settings) override;
     void AdvanceCopy(MultiFunctionCommandRecord& record, const IncrementSettings& settings) override;
 

@@ -301,8 +301,7 @@ PartAddressSet CMultiLamp::AddressSet(MultiLampRecord& record)
 
 void CMultiLamp::CheckKindAddresses(ObjectListsRecord& check, int32_t& problem)
 {
-    if (IsUnusableAddress(MonitoredAddress(m_record)))
-        CountProblem(check.AddressProblemCount(), check, problem);
+    CheckAddressUse(MonitoredAddress(m_record), ADDRESS_USE_READ, 1, check, problem);
 }
 
 int CMultiLamp::SelectStartPage(int item)

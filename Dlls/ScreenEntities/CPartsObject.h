@@ -37,6 +37,10 @@ class FigureTextRecord;
 class ObjectTextRecord;
 class PackedAddressMap;
 class ObjectListsRecord;
+
+// The uses of an address that the object check enters into the check record's maps.
+constexpr int ADDRESS_USE_READ = 1;
+constexpr int ADDRESS_USE_WRITTEN = 2;
 struct EditorViewOptions;
 
 // Old to new address handles; the bucket of a handle is handle / 16 modulo the table size.
@@ -216,6 +220,32 @@ public:
     static int CollectConditionAddresses(uint32_t conditionNumber, int trigger, ObjectListsRecord& check);
     static int CollectConditionAddresses(uint32_t conditionNumber, int trigger, PackedAddressMap& wordMap,
                                          PackedAddressMap& exactMap);
+
+    // the object check of the project check
+    // 0, or a value (an address handle or a condition number) that the device manager's entry test
+    // reports: a value the part cannot use.
+    static bool IsUnusableAddress(uint32_t value);
+    // A problem counted: the counter adds 1, the part's problem flag is set, and the counter's first
+    // problem names the part in the check record.
+    static void CountCheckProblem(uint32_t& counter, ObjectListsRecord& check, int32_t& problem, const CString& name);
+    // An address the part uses: an unusable one counts as an address problem, a sound one is entered
+    // into the check record's maps with its use (ADDRESS_USE_READ, ADDRESS_USE_WRITTEN) and word count.
+    // Without askDevices only 0 is unusable. True when the address was sound.
+    static bool CheckAddressUse(uint32_t handle, int use, int wordCount, ObjectListsRecord& check, int32_t& problem,
+                                const CString& name, bool askDevices = true);
+    // A trigger condition the part uses: an unusable number counts into the counter given, the
+    // addresses of a sound one are entered as read.
+    static void CheckConditionUse(uint32_t number, int trigger, uint32_t& counter, ObjectListsRecord& check,
+                                  int32_t& problem, const CString& name, bool askDevices = true);
+    // The target and source of a bit operation: the target is written (and read back by operation
+    // kind 4 on a panel device); kind 5 reads the source's words from a panel device.
+    static void CheckBitOperationAddresses(uint32_t target, uint32_t source, int32_t operationKind, int sourceWords,
+                                           ObjectListsRecord& check, int32_t& problem, const CString& name,
+                                           bool askDevices = true);
+    // The words a word operation touches at each address: the data type's, times the repeat count of
+    // operation kinds 0 and 5 while the extended settings are on.
+    static int WordOperationWordCount(int32_t dataType, int32_t operationKind, bool extended, int32_t kind0Repeats,
+                                      int32_t kind5Repeats);
 
     // overlay labels, drawn at the unzoomed rectangle; the stacking ones move its top below the label
     static int DrawNameAndAddressLabels(CDC* dc, const EditorViewOptions& view, PartsRecord& record, RECT* rect,

@@ -15,8 +15,7 @@ PartAddressSet CPrintButton::AddressSet(PrintButtonRecord& record)
 void CPrintButton::CheckKindAddresses(ObjectListsRecord& check, int32_t& problem)
 {
     check.ButtonCount() += 1;
-    if (CommonAddressMode(m_record) == 2)
-        CheckUsedAddress(CommonAddress(m_record), check, problem);
+    CheckCommonAddress(CommonAddressMode(m_record), CommonAddress(m_record), check, problem);
 }
 
 int CPrintButton::SelectStartPage(int item)

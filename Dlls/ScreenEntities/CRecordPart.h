@@ -304,6 +304,10 @@ protected:
     virtual PartAddressSet CopiedAddressSet(KindRecord& record) { return AddressSet(record); }
     // The kind's own tallies and address checks; the common ones are done by CheckObject.
     virtual void CheckKindAddresses(ObjectListsRecord& check, int32_t& problem) = 0;
+    // What a kind checks after its trigger conditions (addresses, actions).
+    virtual void CheckAfterConditions(ObjectListsRecord&, int32_t&) {}
+    // A part the check passes over at this moment: neither counted nor marked.
+    virtual bool LeftOutOfCheck() { return false; }
     // References of the kind beyond the address set, moved wherever the address set moves (a record
     // change, a cancelled sheet).
     virtual void MoveKindReferences(KindRecord&, KindRecord&) {}
@@ -443,21 +447,19 @@ protected:
         }
         return 1;
     }
-    // An address that is 0 or that the device manager does not know.
-    static bool IsUnusableAddress(uint32_t handle)
-    {
-        return handle == 0 || SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_IS_FOREIGN_ADDRESS, handle, 0) != 0;
-    }
-    // A trigger condition in use: without a number a problem, else its addresses are entered as read.
+    // A trigger condition in use: a number that is 0 or that the device manager reports is a
+    // condition problem, else the condition's addresses are entered as read.
     void CheckCondition(int trigger, bool used, ObjectListsRecord& check, int32_t& problem)
     {
-        if (!used)
-            return;
-        const uint32_t number = PartFields::ConditionNumber(m_record, trigger);
-        if (number == 0)
-            CountProblem(check.ConditionProblemCount(), check, problem);
-        else
-            CollectConditionAddresses(number, trigger, check);
+        if (used)
+            CheckConditionUse(PartFields::ConditionNumber(m_record, trigger), trigger, check.ConditionProblemCount(),
+                              check, problem, PartFields::Name(m_record));
+    }
+    // Both trigger conditions, in the order the kind checks them; each as far as the kind uses it.
+    virtual void CheckConditions(ObjectListsRecord& check, int32_t& problem)
+    {
+        CheckCondition(1, ChecksCondition(1) && PartFields::TriggerKind(m_record, 1) != 0, check, problem);
+        CheckCondition(2, ChecksCondition(2) && PartFields::TriggerKind(m_record, 2) != 65, check, problem);
     }
     // A used address of the check: false, counted as an address problem, when it is unusable.
     bool CheckUsedAddress(uint32_t handle, ObjectListsRecord& check, int32_t& problem)
@@ -467,12 +469,21 @@ protected:
         CountProblem(check.AddressProblemCount(), check, problem);
         return false;
     }
+    // A used address of the check: an unusable one is an address problem, a sound one is entered into
+    // the check record's maps with its use and word count. True when it was sound.
+    bool CheckAddressUse(uint32_t handle, int use, int wordCount, ObjectListsRecord& check, int32_t& problem)
+    {
+        return CPartsObject::CheckAddressUse(handle, use, wordCount, check, problem, PartFields::Name(m_record));
+    }
+    // The common address, where the panel reads it (common-address mode 2): one word read.
+    void CheckCommonAddress(uint32_t mode, uint32_t handle, ObjectListsRecord& check, int32_t& problem)
+    {
+        if (mode == 2)
+            CheckAddressUse(handle, ADDRESS_USE_READ, 1, check, problem);
+    }
     void CountProblem(uint32_t& counter, ObjectListsRecord& check, int32_t& problem)
     {
-        counter += 1;
-        problem = 1;
-        if (counter == 1)
-            check.FirstProblemName() = PartFields::Name(m_record);
+        CountCheckProblem(counter, check, problem, PartFields::Name(m_record));
     }
     // The display kinds' query: their one list number, the extended settings and the common answers.
     // True, with the object information begun, where the kind completes it; else answer holds the reply.
@@ -742,6 +753,8 @@ private:
     }
     int CheckObject(int code, ObjectListsRecord& check)
     {
+        if (LeftOutOfCheck())
+            return 1;
         if (CountsInObjectTotal())
             check.ObjectCount() += 1;
         int32_t problem = 0;
@@ -751,8 +764,8 @@ private:
             problem = 1;
         check.OutsideCount() += static_cast<uint32_t>(outside);
         CheckKindAddresses(check, problem);
-        CheckCondition(1, ChecksCondition(1) && PartFields::TriggerKind(m_record, 1) != 0, check, problem);
-        CheckCondition(2, ChecksCondition(2) && PartFields::TriggerKind(m_record, 2) != 65, check, problem);
+        CheckConditions(check, problem);
+        CheckAfterConditions(check, problem);
         if (code == NOTIFY_CHECK_OBJECT)
         {
             m_PlacementState = 2;

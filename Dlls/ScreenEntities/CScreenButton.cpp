@@ -16,15 +16,18 @@ PartAddressSet CScreenButton::AddressSet(ScreenButtonRecord& record)
 void CScreenButton::CheckKindAddresses(ObjectListsRecord& check, int32_t& problem)
 {
     check.ButtonCount() += 1;
-    const bool unusable[] = {
-        CommonAddressMode(m_record) == 2 && IsUnusableAddress(CommonAddress(m_record)),
-        NumberFromAddress(m_record) == 1 && IsUnusableAddress(NumberAddress(m_record)),
-        ExtraAddressesUsed(m_record) == 1 && IsUnusableAddress(m_record.m_AddressB1),
-        ExtraAddressesUsed(m_record) == 1 && IsUnusableAddress(m_record.m_AddressB2),
-    };
-    for (bool bad : unusable)
-        if (bad)
-            CountProblem(check.AddressProblemCount(), check, problem);
+    CheckCommonAddress(CommonAddressMode(m_record), CommonAddress(m_record), check, problem);
+}
+
+// The screen number address and the two extra addresses come after the conditions.
+void CScreenButton::CheckAfterConditions(ObjectListsRecord& check, int32_t& problem)
+{
+    if (NumberFromAddress(m_record) == 1)
+        CheckAddressUse(NumberAddress(m_record), ADDRESS_USE_READ, 1, check, problem);
+    if (ExtraAddressesUsed(m_record) != 1)
+        return;
+    CheckAddressUse(m_record.m_AddressB1, ADDRESS_USE_READ, 1, check, problem);
+    CheckAddressUse(m_record.m_AddressB2, ADDRESS_USE_READ, 1, check, problem);
 }
 
 // The button's own reference is the first item of its record's list.

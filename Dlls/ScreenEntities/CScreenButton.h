@@ -43,6 +43,7 @@ public:
 protected:
     PartAddressSet AddressSet(ScreenButtonRecord& record) override;
     void CheckKindAddresses(ObjectListsRecord& check, int32_t& problem) override;
+    void CheckAfterConditions(ObjectListsRecord& check, int32_t& problem) override;
 
 private:
     static PopupLinkState LinkState(ScreenButtonRecord& record);

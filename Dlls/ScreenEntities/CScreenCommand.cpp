@@ -67,27 +67,31 @@ int CScreenCommand::DrawTracker(CDC* dc, EditorViewOptions* options, int handleC
 }
 
 // No address of the screen command is put to the device manager: only a missing one is a problem.
+// The device manager is asked about none of the addresses: only 0 is unusable.
 void CScreenCommand::CheckKindAddresses(ObjectListsRecord& check, int32_t& problem,
                                         const ProblemNaming& naming)
 {
     if (NumberFromAddress(m_record) == 1)
-        CheckAddress(NumberAddress(m_record), check, problem, naming, false);
+        CheckAddress(NumberAddress(m_record), ADDRESS_USE_READ, 1, check, problem, naming, false);
     if (ExtraAddressesUsed(m_record) == 1)
     {
-        CheckAddress(m_record.m_AddressB1, check, problem, naming, false);
-        CheckAddress(m_record.m_AddressB2, check, problem, naming, false);
+        CheckAddress(m_record.m_AddressB1, ADDRESS_USE_READ, 1, check, problem, naming, false);
+        CheckAddress(m_record.m_AddressB2, ADDRESS_USE_READ, 1, check, problem, naming, false);
     }
 }
 
 // A command without a condition never runs (an address problem); a condition kind without a number
 // is a condition problem as well.
+// A command without a condition number can never run: an address problem, and a condition problem
+// too when a condition kind is set; a set number's addresses are entered.
 void CScreenCommand::CheckCondition(ObjectListsRecord& check, int32_t& problem)
 {
-    if (PartFields::ConditionNumber(m_record, 1) != 0)
-        return;
-    CountProblem(check.AddressProblemCount(), check, problem, PartFields::Name(m_record));
+    const uint32_t number = PartFields::ConditionNumber(m_record, 1);
+    if (number == 0)
+        CountProblem(check.AddressProblemCount(), check, problem, PartFields::Name(m_record));
     if (PartFields::TriggerKind(m_record, 1) != 0)
-        CountProblem(check.ConditionProblemCount(), check, problem, PartFields::Name(m_record));
+        CheckConditionUse(number, 1, check.ConditionProblemCount(), check, problem, PartFields::Name(m_record),
+                          false);
 }
 
 bool CScreenCommand::LabelOf(uint32_t& value, BOOL& isNumber)

@@ -37,6 +37,7 @@ protected:
     PartAddressSet CopiedAddressSet(ScreenCommandRecord& record, bool validating) override;
     void CheckKindAddresses(ObjectListsRecord& check, int32_t& problem, const ProblemNaming& naming) override;
     void CheckCondition(ObjectListsRecord& check, int32_t& problem) override;
+    bool ChecksConditionFirst() const override { return true; }
     bool LabelOf(uint32_t& value, BOOL& isNumber) override;
     void FillAddressInfo(ObjectTextRecord& info) override;
     void OnRecordChanged(ScreenCommandRecord& old) override;

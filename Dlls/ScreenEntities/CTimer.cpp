@@ -16,10 +16,11 @@ PartAddressSet CTimer::AddressSet(TimerRecord& record)
     return set;
 }
 
+// The value address is tested but not entered into the check record's maps.
 void CTimer::CheckKindAddresses(ObjectListsRecord& check, int32_t& problem, const ProblemNaming& naming)
 {
-    if (ValueFromAddress(m_record) == 1)
-        CheckAddress(ValueAddress(m_record), check, problem, naming);
+    if (ValueFromAddress(m_record) == 1 && IsUnusableAddress(ValueAddress(m_record)))
+        CountProblem(check.AddressProblemCount(), check, problem, naming.name);
 }
 
 // A timer without a usable condition cannot start: an address problem whatever the condition kind,

@@ -27,6 +27,7 @@ protected:
     PartAddressSet AddressSet(TimerRecord& record) override;
     void CheckKindAddresses(ObjectListsRecord& check, int32_t& problem, const ProblemNaming& naming) override;
     void CheckCondition(ObjectListsRecord& check, int32_t& problem) override;
+    bool ChecksConditionFirst() const override { return true; }
     bool LabelOf(uint32_t& value, BOOL& isNumber) override;
     void FillAddressInfo(ObjectTextRecord& info) override;
     int ValidateCopy(TimerRecord& next, const IncrementSettings& settings) override;

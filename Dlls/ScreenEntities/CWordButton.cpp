@@ -28,17 +28,19 @@ PartAddressSet CWordButton::AddressSet(WordButtonRecord& record)
 void CWordButton::CheckKindAddresses(ObjectListsRecord& check, int32_t& problem)
 {
     check.ButtonCount() += 1;
-    const bool checked[] = {
-        ReadsOperand(OperationKind(m_record)) && IsUnusableAddress(OperandAddress(m_record)),
-        ValueSource(m_record) == 1 && IsUnusableAddress(ValueAddress(m_record)),
-        IsUnusableAddress(TargetAddress(m_record)),
-        CommonAddressMode(m_record) == 2 && IsUnusableAddress(CommonAddress(m_record)),
-        SecondExtraFlag(m_record) == 1 && IsUnusableAddress(SecondExtraAddress(m_record)),
-        FirstExtraFlag(m_record) == 1 && IsUnusableAddress(FirstExtraAddress(m_record)),
-    };
-    for (bool unusable : checked)
-        if (unusable)
-            CountProblem(check.AddressProblemCount(), check, problem);
+    const int words = WordOperationWordCount(static_cast<int32_t>(DataType(m_record)), OperationKind(m_record),
+                                             ExtendedSettings(m_record) == 1, Kind0RepeatCount(m_record),
+                                             Kind5RepeatCount(m_record));
+    if (ReadsOperand(OperationKind(m_record)))
+        CheckAddressUse(OperandAddress(m_record), ADDRESS_USE_READ, words, check, problem);
+    if (ValueSource(m_record) == 1)
+        CheckAddressUse(ValueAddress(m_record), ADDRESS_USE_READ, words, check, problem);
+    CheckAddressUse(TargetAddress(m_record), ADDRESS_USE_WRITTEN, words, check, problem);
+    CheckCommonAddress(CommonAddressMode(m_record), CommonAddress(m_record), check, problem);
+    if (SecondExtraFlag(m_record) == 1)
+        CheckAddressUse(SecondExtraAddress(m_record), ADDRESS_USE_READ, 1, check, problem);
+    if (FirstExtraFlag(m_record) == 1)
+        CheckAddressUse(FirstExtraAddress(m_record), ADDRESS_USE_READ, 1, check, problem);
 }
 
 int CWordButton::Query(int code, void* data)

@@ -17,6 +17,10 @@ inline uint32_t& FirstExtraFlag(WordButtonRecord& r) { return r.WordButtonRecord
 inline uint32_t& SecondExtraFlag(WordButtonRecord& r) { return r.WordButtonRecord::m_field3[6]; }
 inline uint32_t& FirstExtraAddress(WordButtonRecord& r) { return r.WordButtonRecord::m_field3[8]; }
 inline uint32_t& SecondExtraAddress(WordButtonRecord& r) { return r.WordButtonRecord::m_field3[9]; }
+// The repeat counts of operation kinds 5 and 0, used while the extended settings are on.
+inline int32_t& Kind5RepeatCount(WordButtonRecord& r) { return reinterpret_cast<int32_t&>(r.m_field4[0]); }
+inline int32_t& Kind0RepeatCount(WordButtonRecord& r) { return reinterpret_cast<int32_t&>(r.m_field4[1]); }
+inline uint32_t& ExtendedSettings(PartsRecord& r) { return r.m_CommentFlag; }
 inline uint32_t& CommonAddress(PartsRecord& r) { return r.m_ReferenceHandle; }
 inline uint32_t& CommonAddressMode(PartsRecord& r) { return r.m_field19[0]; }
 inline int32_t& OperationKind(PartsRecord& r) { return PartFields::PartsOption1(r); }

@@ -261,9 +261,16 @@ LRESULT CUndoStack::ApplyReplacement(UndoEntry& entry, bool undoing)
 
 LRESULT CUndoStack::ClosePending(ScreenObjectRecord* snapshot)
 {
-    // A null record changes nothing, so that the pending entry can still be closed.
-    if (!m_pending || snapshot == nullptr)
+    if (!m_pending)
         return 0;
+    // A null record ends the wait all the same and the entry stays on its side, unless its records
+    // went over to the other side: two entries must never hold the same records.
+    if (snapshot == nullptr)
+    {
+        DropSharedPendingEntry();
+        m_pending = FALSE;
+        return 0;
+    }
     m_pending = FALSE;
     CUndoSide& side = PendingSide();
     if (side.IsEmpty())

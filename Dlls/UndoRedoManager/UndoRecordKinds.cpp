@@ -8,6 +8,7 @@
 #include "Records/ScreenObjects/BitButtonRecord.h"
 #include "Records/ScreenObjects/BitCommandRecord.h"
 #include "Records/ScreenObjects/CalendarRecord.h"
+#include "Records/ScreenObjects/ChildObjectRecord.h"
 #include "Records/ScreenObjects/ChrInputRecord.h"
 #include "Records/ScreenObjects/ColouredFigureRecord.h"
 #include "Records/ScreenObjects/KeyButtonRecord.h"
@@ -52,8 +53,6 @@ struct RecordKind
     Factory create;
 };
 
-// The composite object (16) has a record class of its own that the common library does not hold yet:
-// until it does it keeps no record, rather than a smaller one that an object would write past.
 constexpr RecordKind kKinds[] = {
     {0, Make<ColouredFigureRecord>},
     {1, Make<MultiPointFigureRecord>},
@@ -70,6 +69,7 @@ constexpr RecordKind kKinds[] = {
     {12, Make<ArcFigureRecord>},
     {13, Make<TextFigureRecord>},
     {14, Make<PictureFigureRecord>},
+    {16, Make<ChildObjectRecord>},
     {501, Make<BitButtonRecord>},
     {502, Make<WordButtonRecord>},
     {503, Make<ScreenButtonRecord>},

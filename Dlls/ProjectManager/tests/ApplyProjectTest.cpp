@@ -261,10 +261,10 @@ TEST_F(ApplyProject, ANewerProjectIsRefusedAndOnlyAnUnpackedCopyIsRemoved)
 // Without its version serializer an older project is refused; the current one never reads it.
 TEST_F(ApplyProject, AnOlderProjectWhoseSerializerCannotLoadIsRefused)
 {
-    m_storedVersion = "2.7000";
+    m_storedVersion = "2.6000";
     EXPECT_EQ(Apply(26), -101);
     ASSERT_EQ(m_boxes.Count(), 1u);
-    EXPECT_EQ(m_window.Settings().m_StoredVersionText, "2.7000");
+    EXPECT_EQ(m_window.Settings().m_StoredVersionText, "2.6000");
     EXPECT_FALSE(m_window.HasVersionSerializer());
     EXPECT_EQ(SentCount(SLOT_CURRENT_SERIALIZER, WM_SER_READ_PROJECT_SETTINGS), 0);
     EXPECT_EQ(SentCount(SLOT_DEVICE_MANAGER, WM_DM_OPEN), 0);

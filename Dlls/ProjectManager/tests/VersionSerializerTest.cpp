@@ -90,11 +90,14 @@ TEST_F(FormatVersions, AnOlderProjectLoadsItsSerializerInPlaceOfAnyOther)
 {
     EXPECT_EQ(IsOlderText("4.7000"), 0);
     EXPECT_FALSE(m_window.HasVersionSerializer());
+    // The digit behind the point is the current format's: older, and nothing is loaded.
+    EXPECT_EQ(IsOlderText("2.70"), 1);
+    EXPECT_FALSE(m_window.HasVersionSerializer());
     EXPECT_EQ(IsOlderText("4.44"), 1);
     EXPECT_TRUE(m_window.HasVersionSerializer());
     EXPECT_NE(::GetModuleHandleA("SevaSerialization_444.dll"), nullptr);
-    // 2.70 is older too; its library is not installed, so it is not taken for readable.
-    EXPECT_EQ(IsOlderText("2.70"), 0);
+    // 2.60 is older with another digit; its library is not installed, so it is not taken for readable.
+    EXPECT_EQ(IsOlderText("2.60"), 0);
     EXPECT_FALSE(m_window.HasVersionSerializer()) << "the 4.44 library was freed first";
     EXPECT_EQ(::GetModuleHandleA("SevaSerialization_444.dll"), nullptr);
     EXPECT_EQ(m_window.IsProjectNewerThanCurrent(Bundle("4.71")), 1);

@@ -149,11 +149,19 @@ TEST(CPartDesign, FittingSetsTheClassWideScale)
     design.FitToSize(0, 0, 99, 49);
     EXPECT_EQ(CDesignShape::s_scaleX, 1.0f);
     EXPECT_EQ(CDesignShape::s_scaleY, 1.0f);
-    // A cell one unit wide or high keeps that direction's size instead of dividing by zero.
-    design.SetSize(1, 1);
+    // A cell one unit wide or high keeps that direction's size instead of dividing by zero; so does a
+    // cell of 0 or below, which would turn the design over.
+    for (int32_t size : {1, 0, -3})
+    {
+        design.SetSize(size, size);
+        design.FitToSize(0, 0, 99, 49);
+        EXPECT_EQ(CDesignShape::s_scaleX, 1.0f) << size;
+        EXPECT_EQ(CDesignShape::s_scaleY, 1.0f) << size;
+    }
+    design.SetSize(0, 26);
     design.FitToSize(0, 0, 99, 49);
     EXPECT_EQ(CDesignShape::s_scaleX, 1.0f);
-    EXPECT_EQ(CDesignShape::s_scaleY, 1.0f);
+    EXPECT_EQ(CDesignShape::s_scaleY, 49.0f / 25.0f) << "each direction on its own";
     CPartDesign flat;
     flat.BeginOffLayer(1);
     flat.AddShape(NewBox(5, 0, 5, 50));

@@ -20,6 +20,7 @@
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
 #include "TempFolder.h"
+#include "WhiteCanvas.h"
 
 namespace
 {
@@ -411,6 +412,9 @@ TEST_F(RepresentationLibraryTest, DamagedLibrariesKeepWhatWasReadAndTheOthersLoa
                           "[MAPSWITCHID]\nItems=2000000000\n1=1,5\n2=-1,6\n3=3,7\n"},
         {"CALT_VWQ4.ini", "[MAPSWITCHID]\nItems=2\n1=1,5\n"},
         {"CALG_VWQ4.ini", "#STANDARD\nNAME:Log"},
+        // A meter design of no size: it is drawn at its own size, not turned over out of its part.
+        {"CMET_VWQ4.ini", "#RECTANGLE\r\nNAME:Flat\r\nID:1(0,0)(0,0)\r\nOFF:(1)\r\nBOX(0,0)(9,9)(1,1,1)(0)\r\n"
+                          "ON:(1)\r\nBOX(0,0)(9,9)(1,1,1)(0)"},
     };
     for (const Damaged& damaged : files)
         folder.Write(damaged.file, damaged.text);
@@ -438,6 +442,14 @@ TEST_F(RepresentationLibraryTest, DamagedLibrariesKeepWhatWasReadAndTheOthersLoa
     int32_t keys = -1;
     ASSERT_EQ(Ask(WM_REP_GET_DEFAULT_ITEM_COUNT, 525, &keys), 1);
     EXPECT_EQ(keys, 3);
+
+    PartsRecord meter = Record(519, 1, 1);
+    meter.m_StartPoint = POINT{20, 20};
+    meter.m_EndPoint = POINT{60, 60};
+    WhiteCanvas canvas;
+    ASSERT_EQ(Ask(WM_REP_DRAW_PART_DESIGN, reinterpret_cast<WPARAM>(canvas.Dc()), &meter), 1);
+    EXPECT_GT(canvas.DrawnIn(RECT{20, 20, 61, 61}), 0) << "the meter's design inside its part";
+    EXPECT_EQ(canvas.DrawnIn(RECT{0, 0, 100, 20}) + canvas.DrawnIn(RECT{0, 0, 20, 100}), 0);
 
     CString missing = (path + "\\none").c_str();
     EXPECT_EQ(Ask(WM_REP_LOAD_LIBRARIES, reinterpret_cast<WPARAM>(&missing), nullptr), 0);

@@ -91,24 +91,33 @@ TEST_F(LampTest, NewLampsCarryAConditionAndNoSerialNumber)
     EXPECT_EQ(lamp.GetTypeCode(), PART_LAMP);
 }
 
-TEST_F(LampTest, TheCheckTestsTheAddressOnlyInModeTwo)
+TEST_F(LampTest, TheCheckTestsTheAddressInModeTwoAndTheFirstConditionNumber)
 {
+    // A first condition number of 0 is an address problem too, whatever the condition kind.
     const struct
     {
         uint32_t mode;
         uint32_t address;
+        uint32_t condition;
         uint32_t problems;
-    } cases[] = {{LAMP_ADDRESS_MONITORED, 0, 1}, {LAMP_ADDRESS_MONITORED, 11, 0}, {LAMP_ADDRESS_UNUSED, 0, 0}};
+    } cases[] = {{LAMP_ADDRESS_MONITORED, 0, 7, 1},
+                 {LAMP_ADDRESS_MONITORED, 11, 7, 0},
+                 {LAMP_ADDRESS_UNUSED, 0, 7, 0},
+                 {LAMP_ADDRESS_UNUSED, 0, 0, 1},
+                 {LAMP_ADDRESS_MONITORED, 0, 0, 2}};
     for (const auto& c : cases)
     {
         LampRecord record = Lamp(c.mode, c.address);
         PartFields::Name(record) = "Lamp1";
+        PartFields::TriggerKind(record, 1) = 0;
+        PartFields::ConditionNumber(record, 1) = c.condition;
         CLamp lamp(CREATION_SERIALIZER_COPY, record);
         ObjectListsRecord check;
         check.ScreenWidth() = 640;
         check.ScreenHeight() = 480;
         lamp.Notify(NOTIFY_CHECK_OBJECT, &check);
-        EXPECT_EQ(check.AddressProblemCount(), c.problems) << "mode " << c.mode << " address " << c.address;
+        EXPECT_EQ(check.AddressProblemCount(), c.problems)
+            << "mode " << c.mode << " address " << c.address << " condition " << c.condition;
         EXPECT_EQ(check.ButtonCount(), 0u) << "a lamp is no button";
         EXPECT_EQ(lamp.HasProblem(), c.problems != 0);
     }

@@ -1,5 +1,6 @@
-// Undo and redo of the drawing figures with the installed screen-object library: the undo/redo manager
-// keeps a record of each figure's own kind, which the figure fills and takes back.
+// Undo and redo of the drawing figures and the popup-screen marker with the installed screen-object
+// library: the undo/redo manager keeps a record of each object's own kind, which the object fills and
+// takes back.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -12,10 +13,14 @@
 #include "InstallationFolder.h"
 #include "Module.h"
 #include "RecordingWindow.h"
+#include "Records/Editor/EditorViewOptions.h"
 #include "Records/ScreenObjects/ArcFigureRecord.h"
+#include "Records/ScreenObjects/ChildObjectRecord.h"
 #include "Records/ScreenObjects/MultiPointFigureRecord.h"
 #include "Records/ScreenObjects/ObjectPacket.h"
 #include "Records/ScreenObjects/RectangleFigureRecord.h"
+#include "Records/ScreenObjects/ScreenButtonRecord.h"
+#include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "Records/ScreenObjects/SelectionListRecord.h"
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
@@ -161,5 +166,71 @@ TEST_F(FigureUndoTest, EachFigureKindComesBackAsItWasAndGoesAgainOnRedo)
         EXPECT_EQ(redone->m_StartPoint, CPoint(110, 110));
         EXPECT_EQ(redone->m_EndPoint, CPoint(160, 140));
     }
+}
+
+// The marker of a popup screen is moved as the editor moves it; its whole record, the popup screen and
+// the owner included, comes back on undo and goes again on redo.
+TEST_F(FigureUndoTest, AMovedPopupScreenMarkerComesBackOnUndoAndGoesAgainOnRedo)
+{
+    const FigureCase marker = {"popup-screen marker", [] { return new ChildObjectRecord; }};
+    // The screen button whose popup screen the marker outlines; it follows the marker's place.
+    ScreenButtonRecord owner;
+    owner.m_OwnerKey = kKey;
+    owner.m_StartPoint = CPoint(10, 10);
+    owner.m_EndPoint = CPoint(60, 40);
+    owner.m_AppearanceMode = 2; // a plain frame, no design to look up
+    const uint32_t ownerReference = Create(owner);
+    ASSERT_NE(ownerReference, 0u);
+    ChildObjectRecord placed;
+    placed.m_TypeCode = TYPE_POPUP_MARKER;
+    placed.m_OwnerKey = kKey;
+    placed.m_StartPoint = CPoint(20, 30);
+    placed.m_EndPoint = CPoint(120, 90);
+    placed.m_PopupScreenNumber = 12;
+    placed.m_PopupScreenName = "Keypad";
+    placed.m_OwnerTypeCode = owner.m_TypeCode;
+    placed.m_OwnerReference = static_cast<int32_t>(ownerReference);
+    // The editor places a marker where its owner asks for one (creation mode 1).
+    CObjectGroupItem item;
+    ObjectPacket packet(&placed, &item);
+    ASSERT_EQ(SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_APPLY_RECORD, TYPE_POPUP_MARKER, reinterpret_cast<LPARAM>(&packet)),
+              1);
+    const uint32_t reference = item.GetReference();
+    ASSERT_NE(reference, 0u);
+
+    ScreenObjectRecord push;
+    push.m_OwnerKey = kKey;
+    push.m_Objects.InsertAt(new CObjectGroupItem(reference, 0, CString()), 0, -1);
+    ASSERT_EQ(SendToSlot(SLOT_UNDO_REDO, WM_UNDO_PUSH, UNDO_OP_MOVE, reinterpret_cast<LPARAM>(&push)), 1)
+        << "the manager keeps a record of the marker's kind";
+
+    // Markers move only while the view shows them.
+    EditorViewOptions view;
+    view.m_ShowMarkers = 1;
+    SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_EXCHANGE_VIEW_SCALE, 0, reinterpret_cast<LPARAM>(&view));
+    FigureRecord move;
+    move.m_OwnerKey = kKey;
+    move.m_Objects.SetLayout({2, 0, 100, 1, 100, 99});
+    move.m_Objects.InsertAt(new CObjectGroupItem(reference, 0, CString()), 0, -1);
+    move.m_StartPoint = CPoint(0, 0);
+    move.m_EndPoint = CPoint(15, 25);
+    ASSERT_EQ(SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_MOVE_OBJECTS, 0, reinterpret_cast<LPARAM>(&move)), 1);
+    std::unique_ptr<FigureRecord> moved(Read(reference, marker));
+    ASSERT_EQ(moved->m_StartPoint, CPoint(35, 55));
+
+    EXPECT_EQ(Step(WM_UNDO_UNDO), UNDO_RECORDS_RESTORED);
+    std::unique_ptr<FigureRecord> undone(Read(reference, marker));
+    const auto& back = static_cast<const ChildObjectRecord&>(*undone);
+    EXPECT_EQ(back.m_StartPoint, CPoint(20, 30));
+    EXPECT_EQ(back.m_EndPoint, CPoint(120, 90));
+    EXPECT_EQ(back.m_PopupScreenNumber, 12);
+    EXPECT_EQ(back.m_PopupScreenName, CString("Keypad"));
+    EXPECT_EQ(back.m_OwnerReference, static_cast<int32_t>(ownerReference));
+
+    EXPECT_EQ(Step(WM_UNDO_REDO), UNDO_RECORDS_RESTORED);
+    std::unique_ptr<FigureRecord> redone(Read(reference, marker));
+    EXPECT_EQ(redone->m_StartPoint, CPoint(35, 55));
+    EXPECT_EQ(redone->m_EndPoint, CPoint(135, 115));
+    EXPECT_EQ(static_cast<const ChildObjectRecord&>(*redone).m_PopupScreenName, CString("Keypad"));
 }
 } // namespace

@@ -369,7 +369,6 @@ TEST_F(UndoRedoManagerTest, DeletionsPendUntilTheSnapshotIsTaken)
     EXPECT_EQ(Count(WM_UNDO_GET_REDO_COUNT), 1);
     EXPECT_EQ(m_moved.back().message, WM_SE_REGISTER_OBJECTS);
 
-    EXPECT_EQ(Ask(WM_UNDO_CLOSE_PENDING, kKey, LPARAM(0)), 0) << "a null record changes nothing";
     ScreenObjectRecord snapshot;
     EXPECT_EQ(Ask(WM_UNDO_CLOSE_PENDING, kKey, &snapshot), 1);
     EXPECT_EQ(ReferencesOf(snapshot.m_Objects), (std::vector<uint32_t>{101, 102, 103}))
@@ -385,6 +384,32 @@ TEST_F(UndoRedoManagerTest, DeletionsPendUntilTheSnapshotIsTaken)
     EXPECT_EQ(Ask(WM_UNDO_CLOSE_PENDING, kKey, &snapshot), 1);
     EXPECT_EQ(ReferencesOf(snapshot.m_Objects), (std::vector<uint32_t>{102}));
     EXPECT_EQ(Count(WM_UNDO_GET_UNDO_COUNT), 1);
+}
+
+// A close with a null record hands nothing to the core, but the wait is over: the next close answers 0
+// and the entry stays on its side.
+TEST_F(UndoRedoManagerTest, AClosedWaitWithoutARecordEndsThePending)
+{
+    Store(101, 10);
+    ASSERT_EQ(Push(UNDO_OP_DELETE_OBJECTS, ListOf({101})), 1);
+    CObjectGroupList out;
+    ASSERT_EQ(Ask(WM_UNDO_UNDO, kKey, &out), UNDO_PENDING);
+    EXPECT_EQ(Ask(WM_UNDO_CLOSE_PENDING, kKey, LPARAM(0)), 0);
+    ScreenObjectRecord snapshot;
+    EXPECT_EQ(Ask(WM_UNDO_CLOSE_PENDING, kKey, &snapshot), 0) << "nothing is pending any more";
+    EXPECT_EQ(snapshot.m_Objects.GetItemCount(), 0);
+    EXPECT_EQ(Count(WM_UNDO_GET_UNDO_COUNT), 1) << "the entry was not removed";
+    EXPECT_EQ(Count(WM_UNDO_GET_REDO_COUNT), 1);
+
+    // A grouping's entry hands its records over to the other side: it leaves with the wait rather than
+    // share them, and the stack's deletion still finds sound entries.
+    ASSERT_EQ(Push(UNDO_OP_GROUP, ListOf({101, 102})), 1);
+    ASSERT_EQ(Ask(WM_UNDO_UNDO, kKey, &out), UNDO_PENDING);
+    EXPECT_EQ(Ask(WM_UNDO_CLOSE_PENDING, kKey, LPARAM(0)), 0);
+    EXPECT_EQ(Ask(WM_UNDO_CLOSE_PENDING, kKey, &snapshot), 0);
+    EXPECT_EQ(Count(WM_UNDO_GET_UNDO_COUNT), 1) << "the deletion's entry is left";
+    EXPECT_EQ(Count(WM_UNDO_GET_REDO_COUNT), 1) << "the grouping's, now on the redo side";
+    EXPECT_EQ(Ask(WM_UNDO_DELETE_STACK, 0, kKey), 1);
 }
 
 TEST_F(UndoRedoManagerTest, PushesThatTakeNoRecordsAreNotRecorded)
