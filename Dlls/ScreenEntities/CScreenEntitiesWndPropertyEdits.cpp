@@ -214,7 +214,11 @@ LRESULT CScreenEntitiesWnd::EditPartFamily(int32_t family, const ScreenObjectRec
                                       reinterpret_cast<LPARAM>(edit.get()));
     for (auto& [object, saved] : collected)
     {
-        if (answer == kDialogOk)
+        if (answer == kDialogOk && dialogCode == PartFamilies::kKeypadDialog)
+            GroupPartEdit::ApplyKeypad(static_cast<const PartsRecord&>(*edit),
+                                       static_cast<PartsRecord&>(*saved),
+                                       m_kindDefaults.RecordOf(object->GetTypeCode()));
+        else if (answer == kDialogOk)
             GroupPartEdit::Apply(static_cast<const PartsRecord&>(*edit), static_cast<PartsRecord&>(*saved),
                                  m_kindDefaults.RecordOf(object->GetTypeCode()));
         object->SetRecord(saved.get());

@@ -268,20 +268,51 @@ void ApplyFonts(PartsRecord& edit, PartsRecord& part)
     PartFields::WindowsFontFlag(part) |= editSwitch;
 }
 
-void ApplyStates(ButtonPartsRecord& edit, ButtonPartsRecord& part)
+// A keypad's keys: with the own-font flag set, a key with fonts of its own under the further word
+// takes each marked font of its state; any other key takes the on-state font for both states.
+void ApplyKeypadFonts(PartsRecord& edit, PartsRecord& part)
+{
+    const uint32_t editSwitch = PartFields::WindowsFontFlag(edit);
+    if (editSwitch == 1)
+    {
+        const uint32_t* further = GroupPartEdit::FurtherButtonWord(edit);
+        const bool marked = PartFields::WindowsFontFlag(part) == 1 && further != nullptr && *further == 1;
+        FontRecord* editFonts[2] = {&PartFields::OffFont(edit), &PartFields::OnFont(edit)};
+        FontRecord* partFonts[2] = {&PartFields::OffFont(part), &PartFields::OnFont(part)};
+        for (int state = 0; state < 2; ++state)
+        {
+            if (marked && editFonts[state]->m_RegisterPending != 1)
+                continue;
+            *partFonts[state] = marked ? *editFonts[state] : *editFonts[1];
+            partFonts[state]->m_RegisterPending = 0;
+        }
+    }
+    PartFields::WindowsFontFlag(part) = editSwitch;
+}
+
+void ApplyStates(ButtonPartsRecord& edit, ButtonPartsRecord& part, bool keypad)
 {
     PartStateTexts mine = PartStateTexts::Of(edit);
     PartStateTexts theirs = PartStateTexts::Of(part);
     TakeUnless(*mine.offColour, *theirs.offColour, static_cast<uint32_t>(kMixedNumber));
     TakeUnless(*mine.onColour, *theirs.onColour, static_cast<uint32_t>(kMixedNumber));
-    if (*mine.onMessage != 0)
+    if (keypad)
+    {
+        // A keypad's keys take each message number that is given.
+        TakeUnless(*mine.offMessage, *theirs.offMessage, static_cast<int32_t>(kMixedNumber));
+        TakeUnless(*mine.onMessage, *theirs.onMessage, static_cast<int32_t>(kMixedNumber));
+    }
+    else if (*mine.onMessage != 0)
     {
         *theirs.offMessage = *mine.offMessage;
         *theirs.onMessage = *mine.onMessage;
     }
     TakeUnless(*mine.offText, *theirs.offText, CString());
     TakeUnless(*mine.onText, *theirs.onText, CString());
-    ApplyFonts(edit, part);
+    if (keypad)
+        ApplyKeypadFonts(edit, part);
+    else
+        ApplyFonts(edit, part);
 }
 
 void ApplyRectangle(const PartsRecord& edit, PartsRecord& part)
@@ -370,7 +401,24 @@ void GroupPartEdit::Merge(PartsRecord& edit, const PartsRecord& given)
             WriteKindField(edit, DesignWord(number), kMixed);
 }
 
-void GroupPartEdit::Apply(const PartsRecord& given, PartsRecord& part, DataRecord* kindDefault)
+void GroupPartEdit::Apply(const PartsRecord& edit, PartsRecord& part, DataRecord* kindDefault)
+{
+    ApplyTo(edit, part, kindDefault, false);
+}
+
+void GroupPartEdit::ApplyKeypad(const PartsRecord& edit, PartsRecord& part, DataRecord* buttonDefault)
+{
+    ApplyTo(edit, part, buttonDefault, true);
+    auto& values = const_cast<PartsRecord&>(edit);
+    // Keys shown by list numbers take the list settings with both numbers.
+    if (PartFields::ListOption(values) != 1)
+        return;
+    PartFields::ListOption(part) = 1;
+    TakeUnless(PartFields::ListNumber1(values), PartFields::ListNumber1(part), kMixed);
+    TakeUnless(PartFields::ListNumber2(values), PartFields::ListNumber2(part), kMixed);
+}
+
+void GroupPartEdit::ApplyTo(const PartsRecord& given, PartsRecord& part, DataRecord* kindDefault, bool keypad)
 {
     auto& edit = const_cast<PartsRecord&>(given);
     ApplyRectangle(edit, part);
@@ -395,16 +443,10 @@ void GroupPartEdit::Apply(const PartsRecord& given, PartsRecord& part, DataRecor
     auto* editStates = dynamic_cast<ButtonPartsRecord*>(&edit);
     auto* partStates = dynamic_cast<ButtonPartsRecord*>(&part);
     if (kind->states && editStates != nullptr && partStates != nullptr)
-        ApplyStates(*editStates, *partStates);
-    if (kind->button)
+        ApplyStates(*editStates, *partStates, keypad);
+    if (kind->button && !keypad)
     {
         TakeUnless(PartFields::ListOption(edit), PartFields::ListOption(part), static_cast<uint32_t>(kMixed));
-        // A keypad's keys shown by list numbers take the list numbers as well.
-        if (part.m_TypeCode == TYPE_KEY_BUTTON && PartFields::ListOption(edit) == 1)
-        {
-            TakeUnless(PartFields::ListNumber1(edit), PartFields::ListNumber1(part), kMixed);
-            TakeUnless(PartFields::ListNumber2(edit), PartFields::ListNumber2(part), kMixed);
-        }
         WriteKindField(part, DesignWord(12),
                        static_cast<uint32_t>(KindFieldOf(part, DesignWord(12))) |
                            static_cast<uint32_t>(KindFieldOf(edit, DesignWord(12))));

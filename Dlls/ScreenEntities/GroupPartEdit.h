@@ -21,10 +21,16 @@ public:
     // Gives the part every value the edit record does not leave unchanged; the design words taken
     // also go into the kind's default record when one is given.
     static void Apply(const PartsRecord& edit, PartsRecord& part, DataRecord* kindDefault = nullptr);
+    // The same for a keypad's keys: their fonts by the keypad's rule, each message number given, the
+    // list settings and numbers with ListOption 1; the design words taken go into the buttons' default.
+    static void ApplyKeypad(const PartsRecord& edit, PartsRecord& part, DataRecord* buttonDefault = nullptr);
 
     // The word of an edit record that says a listed part is drawn plainly.
     static uint32_t& PlainPartWord(PartsRecord& edit) { return edit.m_field20[6]; }
     // The button record's word after the two message numbers: in an edit record, 1 when the fonts
     // are taken one by one by their changed markers.
     static uint32_t* FurtherButtonWord(PartsRecord& record);
+
+private:
+    static void ApplyTo(const PartsRecord& edit, PartsRecord& part, DataRecord* kindDefault, bool keypad);
 };

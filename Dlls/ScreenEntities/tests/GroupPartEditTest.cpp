@@ -8,6 +8,7 @@
 #include "KindDefaultField.h"
 #include "PartFields.h"
 #include "Records/ScreenObjects/BitButtonRecord.h"
+#include "Records/ScreenObjects/KeyButtonRecord.h"
 #include "Records/ScreenObjects/LampRecord.h"
 #include "Records/ScreenObjects/MessageDisplayRecord.h"
 #include "Records/ScreenObjects/NumDisplayRecord.h"
@@ -363,4 +364,47 @@ TEST(GroupPartEditTest, InputsTakeTheirSettingAndFormatWordsUnlessMixed)
     EXPECT_EQ(2, Field(input, F::InputSetting1));
     EXPECT_EQ(3, input.NumInputRecord::m_field5);
     EXPECT_EQ(9, input.NumInputRecord::m_field3) << "a mixed digit count stays";
+}
+
+TEST(GroupPartEditTest, AKeypadsKeysTakeFontsMessagesAndListNumbersByTheKeypadsRule)
+{
+    KeyButtonRecord first;
+    KeyButtonRecord edit(first);
+    GroupPartEdit::Begin(edit);
+    WriteKindField(edit, F::PartsStyleByte, 7);
+    PartFields::WindowsFontFlag(edit) = 1;
+    std::strcpy(edit.m_Font.m_LogFont.lfFaceName, "EditOff");
+    std::strcpy(edit.m_SecondFont.m_LogFont.lfFaceName, "EditOn");
+    PartStateTexts given = PartStateTexts::Of(edit);
+    *given.offMessage = 8;
+    PartFields::ListOption(edit) = 1;
+    PartFields::ListNumber1(edit) = 4;
+    PartFields::ListNumber2(edit) = -1;
+
+    KeyButtonRecord key;
+    WriteKindField(key, F::PartsStyleByte, 20);
+    PartFields::ListNumber2(key) = 6;
+    BitButtonRecord buttonDefault;
+    WriteKindField(edit, DesignWord(2), 0x42);
+    GroupPartEdit::ApplyKeypad(edit, key, &buttonDefault);
+    EXPECT_EQ(20, Field(key, F::PartsStyleByte)) << "a style byte of 7 is not taken";
+    EXPECT_STREQ("EditOn", key.m_Font.m_LogFont.lfFaceName) << "a key without own fonts takes the on font twice";
+    EXPECT_STREQ("EditOn", key.m_SecondFont.m_LogFont.lfFaceName);
+    EXPECT_EQ(1u, PartFields::WindowsFontFlag(key));
+    EXPECT_EQ(8, *PartStateTexts::Of(key).offMessage) << "each message number given is taken";
+    EXPECT_EQ(1u, PartFields::ListOption(key));
+    EXPECT_EQ(4, PartFields::ListNumber1(key));
+    EXPECT_EQ(6, PartFields::ListNumber2(key)) << "a mixed list number stays";
+    EXPECT_EQ(0x42, Field(buttonDefault, DesignWord(2))) << "the design words go into the buttons' default";
+
+    // A key with fonts of its own, under the further word, takes only the marked font of its state.
+    KeyButtonRecord ownFonts;
+    PartFields::WindowsFontFlag(ownFonts) = 1;
+    std::strcpy(ownFonts.m_Font.m_LogFont.lfFaceName, "OwnOff");
+    *GroupPartEdit::FurtherButtonWord(edit) = 1;
+    edit.m_Font.m_RegisterPending = 1;
+    GroupPartEdit::ApplyKeypad(edit, ownFonts);
+    EXPECT_STREQ("EditOff", ownFonts.m_Font.m_LogFont.lfFaceName);
+    EXPECT_EQ(0, ownFonts.m_Font.m_RegisterPending);
+    EXPECT_STRNE("EditOn", ownFonts.m_SecondFont.m_LogFont.lfFaceName);
 }
