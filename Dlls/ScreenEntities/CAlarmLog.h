@@ -15,28 +15,64 @@ constexpr int kMessageColumn = 0;
 constexpr int kSecondDateColumn = 1;
 constexpr int kThirdDateColumn = 2;
 constexpr int kFirstDateColumn = 3;
-inline uint8_t& ColumnWidth(AlarmLogColumn& c) { return c.m_Kind; }
-inline uint32_t& DateCode(AlarmLogColumn& c) { return c.m_Width; }
-inline uint32_t& TimeCode(AlarmLogColumn& c) { return c.m_field3; }
-inline CString& TitleText(AlarmLogColumn& c) { return c.m_Title; }
-inline int32_t& TitleMessage(AlarmLogColumn& c) { return reinterpret_cast<int32_t&>(c.m_field5); }
-inline uint32_t& SeparatorLinesFlag(AlarmLogRecord& r) { return r.OptionalColourFlag(); }
-inline uint32_t& LineColour(AlarmLogRecord& r) { return r.OptionalColour(); }
-inline uint32_t& TitlesFlag(AlarmLogRecord& r) { return r.ColumnFontFlag(); }
+inline uint8_t& ColumnWidth(AlarmLogColumn& c)
+{
+    return c.m_Kind;
+}
+inline uint32_t& DateCode(AlarmLogColumn& c)
+{
+    return c.m_Width;
+}
+inline uint32_t& TimeCode(AlarmLogColumn& c)
+{
+    return c.m_field3;
+}
+inline CString& TitleText(AlarmLogColumn& c)
+{
+    return c.m_Title;
+}
+inline int32_t& TitleMessage(AlarmLogColumn& c)
+{
+    return reinterpret_cast<int32_t&>(c.m_field5);
+}
+inline uint32_t& SeparatorLinesFlag(AlarmLogRecord& r)
+{
+    return r.OptionalColourFlag();
+}
+inline uint32_t& LineColour(AlarmLogRecord& r)
+{
+    return r.OptionalColour();
+}
+inline uint32_t& TitlesFlag(AlarmLogRecord& r)
+{
+    return r.ColumnFontFlag();
+}
 // Whether a date column is shown, by its column entry.
 inline uint32_t& DateColumnFlag(AlarmLogRecord& r, int column)
 {
     return r.m_field6[column == kFirstDateColumn ? 1 : column == kSecondDateColumn ? 2 : 3];
 }
-inline uint32_t& TitleColour(AlarmLogRecord& r) { return r.m_field7; }
+inline uint32_t& TitleColour(AlarmLogRecord& r)
+{
+    return r.m_TitleColour;
+}
 // The text colour of a date column, by its column entry.
 inline uint32_t& ColumnColour(AlarmLogRecord& r, int column)
 {
     return r.m_Colours[column == kFirstDateColumn ? 0 : column == kSecondDateColumn ? 1 : 2];
 }
-inline uint32_t& ChannelSelectionFlag(AlarmLogRecord& r) { return r.AlarmSetFlag(); }
-inline int16_t& RowHeightField(AlarmLogRecord& r) { return reinterpret_cast<int16_t&>(r.m_field16); }
-inline uint32_t& ExtendedSettings(PartsRecord& r) { return r.m_CommentFlag; }
+inline uint32_t& ChannelSelectionFlag(AlarmLogRecord& r)
+{
+    return r.AlarmSetFlag();
+}
+inline int16_t& RowHeightField(AlarmLogRecord& r)
+{
+    return reinterpret_cast<int16_t&>(r.m_field16);
+}
+inline uint32_t& ExtendedSettings(PartsRecord& r)
+{
+    return r.m_CommentFlag;
+}
 } // namespace AlarmLogFields
 
 // The table as one drawing lays it out, in device pixels.

@@ -21,7 +21,7 @@ enum GraphStyle : uint32_t
 };
 inline uint32_t& Style(BarGraphRecord& r)
 {
-    return r.m_field1;
+    return r.m_GraphStyle;
 }
 inline bool IsVertical(BarGraphRecord& r)
 {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "BrushRequest.h"
 #include "CBitmap.h"
 #include "CDashStroker.h"
 #include "CRgn.h"
@@ -10,6 +11,7 @@
 #include "FillPatternColours.h"
 #include "LineStyleDashTable.h"
 #include "Module.h"
+#include "PenRequest.h"
 #include "Records/Editor/EditorViewOptions.h"
 #include "Records/ScreenObjects/ColouredFigureRecord.h"
 #include "SlotTable.h"
@@ -85,8 +87,8 @@ void CGraphicEntity::ShiftIntoFrame(POINT* points, int count, const RECT& frame)
     }
 }
 
-std::vector<POINT> CGraphicEntity::ScalePointList(const POINT* points, int count, const EditorViewOptions& options,
-                                                  int offsetFlag) const
+std::vector<POINT> CGraphicEntity::ScalePointList(const POINT* points, int count,
+                                                  const EditorViewOptions& options, int offsetFlag) const
 {
     std::vector<POINT> scaled;
     if (points == nullptr || count <= 0)
@@ -107,28 +109,39 @@ void CGraphicEntity::ResetOffsetUnless(int offsetFlag)
         m_DrawOffset = POINT{0, 0};
 }
 
-int CGraphicEntity::CreateFigurePen(CPen* pen, const ColouredFigureRecord& record, const EditorViewOptions& options)
+int CGraphicEntity::CreateFigurePen(CPen* pen, const ColouredFigureRecord& record,
+                                    const EditorViewOptions& options)
+{
+    PenRequest request;
+    request.m_Pen = pen;
+    request.m_LineWidth = record.m_LineWidth;
+    request.m_LineColour = record.m_LineColour;
+    request.m_Zoom = options.m_Zoom;
+    return CreateGeometricPen(request, record.m_LineStyle);
+}
+
+int CGraphicEntity::CreateGeometricPen(const PenRequest& request, int32_t lineStyle)
 {
     CBrush solid;
-    if (!solid.CreateSolidBrush(record.m_LineColour))
+    if (request.m_Pen == nullptr || !solid.CreateSolidBrush(request.m_LineColour))
         return 0;
     LOGBRUSH logBrush = {};
     solid.GetLogBrush(&logBrush);
-    LineStyleDashRow row = ScaleDashLengths(LineStyleDashTable(record.m_LineStyle), options.m_Zoom);
+    LineStyleDashRow row = ScaleDashLengths(LineStyleDashTable(lineStyle), request.m_Zoom);
     if (row.count == 0)
     {
         DWORD style = m_RoundCap == 1 ? PS_GEOMETRIC : (PS_GEOMETRIC | PS_ENDCAP_SQUARE);
-        return pen->CreatePen(static_cast<int>(style), record.m_LineWidth, &logBrush);
+        return request.m_Pen->CreatePen(static_cast<int>(style), request.m_LineWidth, &logBrush);
     }
     DWORD lengths[6];
     for (uint32_t i = 0; i < row.count; ++i)
         lengths[i] = static_cast<DWORD>(row.lengths[i]);
-    return pen->CreatePen(PS_GEOMETRIC | PS_ENDCAP_FLAT | PS_USERSTYLE, record.m_LineWidth, &logBrush,
-                          static_cast<int>(row.count), lengths);
+    return request.m_Pen->CreatePen(PS_GEOMETRIC | PS_ENDCAP_FLAT | PS_USERSTYLE, request.m_LineWidth,
+                                    &logBrush, static_cast<int>(row.count), lengths);
 }
 
-int CGraphicEntity::CreateBevelPen(CPen* pen, const ColouredFigureRecord& record, const EditorViewOptions& options,
-                                   BOOL dark)
+int CGraphicEntity::CreateBevelPen(CPen* pen, const ColouredFigureRecord& record,
+                                   const EditorViewOptions& options, BOOL dark)
 {
     ColouredFigureRecord coloured;
     coloured.m_LineStyle = record.m_LineStyle;
@@ -139,16 +152,28 @@ int CGraphicEntity::CreateBevelPen(CPen* pen, const ColouredFigureRecord& record
 
 int CGraphicEntity::CreateFillBrush(CDC* dc, CBrush* brush, const ColouredFigureRecord& record)
 {
-    if (record.m_FillPattern == kNoFill)
+    BrushRequest request;
+    request.m_Brush = brush;
+    request.m_Foreground = record.m_LineColour;
+    request.m_Background = record.m_SecondColour;
+    request.m_FillPattern = record.m_FillPattern;
+    return CreateFillBrush(dc, request);
+}
+
+int CGraphicEntity::CreateFillBrush(CDC* dc, const BrushRequest& request)
+{
+    if (request.m_Brush == nullptr)
+        return 0;
+    if (request.m_FillPattern == kNoFill)
     {
         LOGBRUSH hollow = {BS_NULL, 0, 0};
-        return brush->CreateBrushIndirect(&hollow);
+        return request.m_Brush->CreateBrushIndirect(&hollow);
     }
-    int32_t pattern = record.m_FillPattern;
+    int32_t pattern = request.m_FillPattern;
     int32_t bitmapId = 0;
     SendToSlot(SLOT_CORE, WM_CORE_GET_PATTERN_BITMAP_ID, reinterpret_cast<WPARAM>(&pattern),
                reinterpret_cast<LPARAM>(&bitmapId));
-    return CreatePatternFillBrush(dc, brush, bitmapId, record.m_LineColour, record.m_SecondColour);
+    return CreatePatternFillBrush(dc, request.m_Brush, bitmapId, request.m_Foreground, request.m_Background);
 }
 
 int CGraphicEntity::CreatePatternFillBrush(CDC* dc, CBrush* brush, int32_t bitmapId, COLORREF foreground,
@@ -162,26 +187,29 @@ int CGraphicEntity::CreatePatternFillBrush(CDC* dc, CBrush* brush, int32_t bitma
     if (pattern.GetSafeHandle() == nullptr)
         return brush->CreateSolidBrush(dc->GetNearestColor(foreground)); // a plain fill without the pattern
     CBitmap coloured;
-    if (!ColourFillPattern(*dc, pattern, dc->GetNearestColor(foreground), dc->GetNearestColor(background), coloured))
+    if (!ColourFillPattern(*dc, pattern, dc->GetNearestColor(foreground), dc->GetNearestColor(background),
+                           coloured))
         return 0;
     return brush->CreatePatternBrush(&coloured);
 }
 
-void CGraphicEntity::StrokeOutline(CDC* dc, const EditorViewOptions& options, const ColouredFigureRecord& record,
-                                   const POINT* points, int count, bool closed)
+void CGraphicEntity::StrokeOutline(CDC* dc, const EditorViewOptions& options,
+                                   const ColouredFigureRecord& record, const POINT* points, int count,
+                                   bool closed)
 {
     StrokeOutlineInColour(dc, options, record, record.m_LineColour, points, count, closed);
 }
 
-void CGraphicEntity::StrokeOutline(CDC* dc, const EditorViewOptions& options, const ColouredFigureRecord& record,
-                                   const std::vector<POINT>& points, bool closed)
+void CGraphicEntity::StrokeOutline(CDC* dc, const EditorViewOptions& options,
+                                   const ColouredFigureRecord& record, const std::vector<POINT>& points,
+                                   bool closed)
 {
     StrokeOutline(dc, options, record, points.data(), static_cast<int>(points.size()), closed);
 }
 
 void CGraphicEntity::StrokeOutlineInColour(CDC* dc, const EditorViewOptions& options,
-                                           const ColouredFigureRecord& record, COLORREF colour, const POINT* points,
-                                           int count, bool closed)
+                                           const ColouredFigureRecord& record, COLORREF colour,
+                                           const POINT* points, int count, bool closed)
 {
     if (points == nullptr || count < 1)
         return;
@@ -203,8 +231,8 @@ void CGraphicEntity::StrokeOutlineInColour(CDC* dc, const EditorViewOptions& opt
 }
 
 int CGraphicEntity::PolylineWithFigurePen(CDC* dc, const EditorViewOptions& options,
-                                          const ColouredFigureRecord& record, const std::vector<POINT>& points,
-                                          bool closed)
+                                          const ColouredFigureRecord& record,
+                                          const std::vector<POINT>& points, bool closed)
 {
     CPen pen;
     if (!IsPenMode(options) || !CreateFigurePen(&pen, record, options))
@@ -221,7 +249,8 @@ int CGraphicEntity::PolylineWithFigurePen(CDC* dc, const EditorViewOptions& opti
     return 1;
 }
 
-void CGraphicEntity::FillPolygon(CDC* dc, const ColouredFigureRecord& record, const std::vector<POINT>& points)
+void CGraphicEntity::FillPolygon(CDC* dc, const ColouredFigureRecord& record,
+                                 const std::vector<POINT>& points)
 {
     if (points.size() < 3)
         return;
@@ -233,7 +262,8 @@ void CGraphicEntity::FillPolygon(CDC* dc, const ColouredFigureRecord& record, co
         dc->FillRgn(&region, &brush);
 }
 
-int CGraphicEntity::DrawLine(CDC* dc, EditorViewOptions* options, ColouredFigureRecord* record, int offsetFlag)
+int CGraphicEntity::DrawLine(CDC* dc, EditorViewOptions* options, ColouredFigureRecord* record,
+                             int offsetFlag)
 {
     ResetOffsetUnless(offsetFlag);
     POINT ends[2] = {ScalePoint(record->m_StartPoint, *options), ScalePoint(record->m_EndPoint, *options)};
@@ -273,18 +303,21 @@ int CGraphicEntity::DrawLine(CDC* dc, EditorViewOptions* options, ColouredFigure
     return 1;
 }
 
-int CGraphicEntity::DrawRectangle(CDC* dc, EditorViewOptions* options, ColouredFigureRecord* record, int offsetFlag)
+int CGraphicEntity::DrawRectangle(CDC* dc, EditorViewOptions* options, ColouredFigureRecord* record,
+                                  int offsetFlag)
 {
     ResetOffsetUnless(offsetFlag);
     bool penMode = IsPenMode(*options);
     bool bevelled = record->m_Bevel != 0;
-    CRect rect = ScaleRecordRect(*record, *options, penMode ? 1 : 0); // in pen mode the edges belong to the shape
+    CRect rect =
+        ScaleRecordRect(*record, *options, penMode ? 1 : 0); // in pen mode the edges belong to the shape
     CBrush brush;
     BOOL haveBrush = CreateFillBrush(dc, &brush, *record);
     if (penMode)
     {
         CPen pen;
-        BOOL made = bevelled ? CreateBevelPen(&pen, *record, *options, TRUE) : CreateFigurePen(&pen, *record, *options);
+        BOOL made = bevelled ? CreateBevelPen(&pen, *record, *options, TRUE)
+                             : CreateFigurePen(&pen, *record, *options);
         if (!made)
             return 0;
         HGDIOBJ oldPen = dc->SelectObject(&pen);
@@ -297,8 +330,12 @@ int CGraphicEntity::DrawRectangle(CDC* dc, EditorViewOptions* options, ColouredF
     {
         if (haveBrush)
             dc->FillRect(&rect, &brush);
-        POINT corners[4] = {{rect.left, rect.top}, {rect.right, rect.top}, {rect.right, rect.bottom}, {rect.left, rect.bottom}};
-        StrokeOutlineInColour(dc, *options, *record, bevelled ? kBlack : record->m_LineColour, corners, 4, true);
+        POINT corners[4] = {{rect.left, rect.top},
+                            {rect.right, rect.top},
+                            {rect.right, rect.bottom},
+                            {rect.left, rect.bottom}};
+        StrokeOutlineInColour(dc, *options, *record, bevelled ? kBlack : record->m_LineColour, corners, 4,
+                              true);
         rect.right += 1; // the bevel insets count from the edge beyond the outline, as in pen mode
         rect.bottom += 1;
     }
@@ -348,8 +385,8 @@ int CGraphicEntity::DrawRoundRectAtOffset(CDC* dc, EditorViewOptions* options, C
     return DrawRoundRect(dc, options, record, cornerSize, 1);
 }
 
-int CGraphicEntity::DrawChamferedRectAtOffset(CDC* dc, EditorViewOptions* options, ColouredFigureRecord* record,
-                                              const POINT* cornerPoints)
+int CGraphicEntity::DrawChamferedRectAtOffset(CDC* dc, EditorViewOptions* options,
+                                              ColouredFigureRecord* record, const POINT* cornerPoints)
 {
     return DrawChamferedRect(dc, options, record, cornerPoints, 1);
 }
@@ -371,14 +408,14 @@ int CGraphicEntity::DrawEllipseAtOffset(CDC* dc, EditorViewOptions* options, Col
     return DrawEllipse(dc, options, record, 1);
 }
 
-int CGraphicEntity::DrawArcAtOffset(CDC* dc, EditorViewOptions* options, ColouredFigureRecord* record, POINT start,
-                                    POINT end)
+int CGraphicEntity::DrawArcAtOffset(CDC* dc, EditorViewOptions* options, ColouredFigureRecord* record,
+                                    POINT start, POINT end)
 {
     return DrawArc(dc, options, record, start, end, 1);
 }
 
-int CGraphicEntity::DrawPieAtOffset(CDC* dc, EditorViewOptions* options, ColouredFigureRecord* record, POINT start,
-                                    POINT end)
+int CGraphicEntity::DrawPieAtOffset(CDC* dc, EditorViewOptions* options, ColouredFigureRecord* record,
+                                    POINT start, POINT end)
 {
     return DrawPie(dc, options, record, start, end, 1);
 }

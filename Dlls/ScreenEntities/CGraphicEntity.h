@@ -12,7 +12,9 @@
 
 #include <vector>
 
+class BrushRequest;
 class ColouredFigureRecord;
+class PenRequest;
 
 class CGraphicEntity : public CScreenEntity
 {
@@ -46,7 +48,8 @@ public:
     // the same at the offset and frame of SetDrawOffset
     int DrawLineAtOffset(CDC* dc, EditorViewOptions* options, ColouredFigureRecord* record);
     int DrawRectangleAtOffset(CDC* dc, EditorViewOptions* options, ColouredFigureRecord* record);
-    int DrawRoundRectAtOffset(CDC* dc, EditorViewOptions* options, ColouredFigureRecord* record, int cornerSize);
+    int DrawRoundRectAtOffset(CDC* dc, EditorViewOptions* options, ColouredFigureRecord* record,
+                              int cornerSize);
     int DrawChamferedRectAtOffset(CDC* dc, EditorViewOptions* options, ColouredFigureRecord* record,
                                   const POINT* cornerPoints);
     int DrawPolylineAtOffset(CDC* dc, EditorViewOptions* options, ColouredFigureRecord* record,
@@ -65,11 +68,15 @@ public:
     static void BuildCornerPoints(const RECT& rect, int cornerSize, POINT* out);
 
     // pen and brush services
+    // The geometric pen of the record's width, colour and line style, the dashes scaled by the zoom.
     int CreateFigurePen(CPen* pen, const ColouredFigureRecord& record, const EditorViewOptions& options);
+    int CreateGeometricPen(const PenRequest& request, int32_t lineStyle);
     // The figure pen in black (dark) or white.
-    int CreateBevelPen(CPen* pen, const ColouredFigureRecord& record, const EditorViewOptions& options, BOOL dark);
+    int CreateBevelPen(CPen* pen, const ColouredFigureRecord& record, const EditorViewOptions& options,
+                       BOOL dark);
     // A hollow brush for pattern 1; otherwise the core's pattern bitmap in the line and fill colours.
     int CreateFillBrush(CDC* dc, CBrush* brush, const ColouredFigureRecord& record);
+    int CreateFillBrush(CDC* dc, const BrushRequest& request);
     int CreatePatternFillBrush(CDC* dc, CBrush* brush, int32_t bitmapId, COLORREF foreground,
                                COLORREF background);
 
@@ -101,7 +108,8 @@ protected:
     static POINT LimitToView(POINT point);
     POINT ScalePoint(POINT point, const EditorViewOptions& options) const;
     // The record rectangle normalised, right and bottom grown by `grow` record units, scaled.
-    CRect ScaleRecordRect(const ColouredFigureRecord& record, const EditorViewOptions& options, int grow) const;
+    CRect ScaleRecordRect(const ColouredFigureRecord& record, const EditorViewOptions& options,
+                          int grow) const;
     void ResetOffsetUnless(int offsetFlag);
     // Scales a point list, keeps it inside the frame in offset mode and adds the draw offset.
     std::vector<POINT> ScalePointList(const POINT* points, int count, const EditorViewOptions& options,
@@ -124,6 +132,6 @@ protected:
     // (0 the middle of the right edge; up to 720 for a part across it).
     static std::vector<POINT> TraceRoundedOutline(const RECT& rect, int radius, double fromDegrees,
                                                   double toDegrees);
-    // Path-mode arc points from the start to the end radial point; empty without extent.
+    // Path-mode arc points from the start angle on by the angle to the end point; empty without extent.
     static std::vector<POINT> TraceArcPoints(const RECT& rect, POINT start, POINT end);
 };

@@ -44,13 +44,14 @@ std::vector<POINT> CGraphicEntity::TraceRoundedOutline(const RECT& rect, int rad
         double to = std::min(start + 90.0, toDegrees);
         if (from > to || (from == to && from != toDegrees))
             continue;
-        EllipseTracer(corners[quarter % 4]).TraceArc(points, from - 360.0 * (quarter / 4), to - 360.0 * (quarter / 4));
+        EllipseTracer(corners[quarter % 4])
+            .TraceArc(points, from - 360.0 * (quarter / 4), to - 360.0 * (quarter / 4));
     }
     return points;
 }
 
-int CGraphicEntity::DrawRoundRect(CDC* dc, EditorViewOptions* options, ColouredFigureRecord* record, int cornerSize,
-                                  int offsetFlag)
+int CGraphicEntity::DrawRoundRect(CDC* dc, EditorViewOptions* options, ColouredFigureRecord* record,
+                                  int cornerSize, int offsetFlag)
 {
     ResetOffsetUnless(offsetFlag);
     bool penMode = IsPenMode(*options);
@@ -107,14 +108,16 @@ int CGraphicEntity::DrawChamferedRect(CDC* dc, EditorViewOptions* options, Colou
     }
     else
     {
-        StrokeOutlineInColour(dc, *options, *record, bevelled ? kBlack : record->m_LineColour, scaled.data(), 8, true);
+        StrokeOutlineInColour(dc, *options, *record, bevelled ? kBlack : record->m_LineColour, scaled.data(),
+                              8, true);
     }
     if (bevelled)
         DrawChamferedRectBevel(dc, *options, *record, scaled.data());
     return 1;
 }
 
-int CGraphicEntity::DrawEllipse(CDC* dc, EditorViewOptions* options, ColouredFigureRecord* record, int offsetFlag)
+int CGraphicEntity::DrawEllipse(CDC* dc, EditorViewOptions* options, ColouredFigureRecord* record,
+                                int offsetFlag)
 {
     ResetOffsetUnless(offsetFlag);
     CRect rect = ScaleRecordRect(*record, *options, 0);
@@ -147,20 +150,17 @@ int CGraphicEntity::DrawEllipse(CDC* dc, EditorViewOptions* options, ColouredFig
 std::vector<POINT> CGraphicEntity::TraceArcPoints(const RECT& rect, POINT start, POINT end)
 {
     EllipseTracer tracer(rect);
-    double from = tracer.AngleOf(start);
-    double to = tracer.AngleOf(end);
+    double from = tracer.AngleFromStart(start);
+    double sweep = tracer.AngleToEnd(start, end);
     std::vector<POINT> points;
-    if (from < 0.0 || to < 0.0)
-        return points; // a box or a radial point without extent
-    double sweep = to - from;
     if (sweep <= 0.0)
-        sweep += 360.0; // equal directions make the whole ellipse, as the device draws it
-    tracer.TraceArc(points, from, from + sweep);
+        return points; // a box or a radial point without extent: nothing to run
+    tracer.TraceArc(points, std::max(from, 0.0), std::max(from, 0.0) + sweep);
     return points;
 }
 
-int CGraphicEntity::DrawArc(CDC* dc, EditorViewOptions* options, ColouredFigureRecord* record, POINT start, POINT end,
-                            int offsetFlag)
+int CGraphicEntity::DrawArc(CDC* dc, EditorViewOptions* options, ColouredFigureRecord* record, POINT start,
+                            POINT end, int offsetFlag)
 {
     ResetOffsetUnless(offsetFlag);
     CRect rect = ScaleRecordRect(*record, *options, 0);
@@ -178,8 +178,8 @@ int CGraphicEntity::DrawArc(CDC* dc, EditorViewOptions* options, ColouredFigureR
     return 1;
 }
 
-int CGraphicEntity::DrawPie(CDC* dc, EditorViewOptions* options, ColouredFigureRecord* record, POINT start, POINT end,
-                            int offsetFlag)
+int CGraphicEntity::DrawPie(CDC* dc, EditorViewOptions* options, ColouredFigureRecord* record, POINT start,
+                            POINT end, int offsetFlag)
 {
     ResetOffsetUnless(offsetFlag);
     CRect rect = ScaleRecordRect(*record, *options, 0);

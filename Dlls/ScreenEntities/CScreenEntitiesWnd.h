@@ -160,6 +160,16 @@ private:
     // manager lays it out (the bare keypad record when the design has no keys).
     void ResetKeypadDefault();
 
+public:
+    // The design settings the kind default of a keyed display (513, 514, 543) or of the keypad (525)
+    // gives a record: 1 after filling; 0 for other kinds, or when the keypad default's pictures are
+    // not usable.
+    int KindDefaultDesign(int32_t typeCode, PartsRecord& record) const;
+    // The keypad default's design number; the representation manager's standard keypad design while
+    // the default names none.
+    int32_t KeypadDefaultDesign() const;
+
+private:
     // geometry edits
     LRESULT OnMoveObjects(WPARAM wParam, LPARAM lParam);
     LRESULT OnDragObjects(WPARAM wParam, LPARAM lParam);
@@ -283,7 +293,8 @@ private:
     // Every listed part takes what the group edit record does not keep.
     void ApplyGroupEdit(const ScreenObjectRecord& edit, const ScreenObjectRecord& working);
     LRESULT EditDisplayKeyGroup(int32_t kind, ScreenObjectRecord& edited, CScreenEntity& display,
-                                ScreenObjectRecord& working, const std::vector<RECT>* fixedPositions = nullptr);
+                                ScreenObjectRecord& working,
+                                const std::vector<RECT>* fixedPositions = nullptr);
     LRESULT EditKeyButtonGroup(ScreenObjectRecord& edited, CScreenEntity& key, ScreenObjectRecord& working);
     // A key of a group takes the edited key's design and part settings; its own code, texts and place
     // stay, and it is no longer a keypad's first key.
@@ -334,7 +345,8 @@ private:
     // the group's rectangle as its members then cover it.
     LRESULT ResizeGroupInTwoSteps(const ScreenObjectRecord& list, const RECT& from, const RECT& to);
     // The members marked before are laid out from the group's rectangle to the edited key area.
-    LRESULT LayOutToKeyArea(const ScreenObjectRecord& working, const RECT& groupRect, KeyButtonRecord& edited);
+    LRESULT LayOutToKeyArea(const ScreenObjectRecord& working, const RECT& groupRect,
+                            KeyButtonRecord& edited);
     // Lays the display's key group out again after its record changed from old to new; the keys of
     // the working list are reused by key code. 1 when the screen's editor window merged the group.
     LRESULT RebuildKeyGroup(int32_t kind, PartsRecord* oldRecord, PartsRecord* newRecord,
@@ -360,7 +372,8 @@ private:
     // A design-entry object made from a copy of the object's record on the screen; its reference into
     // the item. False when the object is unknown or none is made.
     bool MakeDesignEntry(uint32_t reference, uint32_t screenKey, CObjectGroupItem& item);
-    // The keypad design new keypads take: that of the keypad kind default.
+    // The keypad design new keypads take: that of the keypad kind default, the standard keypad design
+    // while the default names none or its pictures cannot be used.
     int32_t CurrentKeypadDesign() const;
     // The kind of a key group (504 for a keypad, else the display's type code); 0 when the list is
     // not one.

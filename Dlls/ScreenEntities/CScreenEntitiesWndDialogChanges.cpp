@@ -165,7 +165,7 @@ void CScreenEntitiesWnd::ApplyGroupEdit(const ScreenObjectRecord& edit, const Sc
         auto* ownParts = dynamic_cast<PartsRecord*>(own.get());
         if (ownParts == nullptr || part->GetRecord(ownParts) == 0)
             continue;
-        GroupPartEdit::Apply(*editParts, *ownParts);
+        GroupPartEdit::Apply(*editParts, *ownParts, m_kindDefaults.RecordOf(part->GetTypeCode()));
         part->SetRecord(ownParts);
     }
 }

@@ -76,12 +76,6 @@ LRESULT CScreenEntitiesWnd::RequestKeyLayoutForDesign(int count, int32_t designN
                       reinterpret_cast<LPARAM>(&keys));
 }
 
-int32_t CScreenEntitiesWnd::CurrentKeypadDesign() const
-{
-    auto* keypad = dynamic_cast<KeyButtonRecord*>(m_kindDefaults.RecordOf(TYPE_KEYPAD_DESIGN));
-    return keypad != nullptr ? static_cast<int32_t>(KeyButtonFields::KeypadDesignNumber(*keypad)) : 0;
-}
-
 LRESULT CScreenEntitiesWnd::OnRebuildPart(WPARAM wParam, LPARAM lParam)
 {
     auto* packet = reinterpret_cast<GroupItemPacket*>(lParam);

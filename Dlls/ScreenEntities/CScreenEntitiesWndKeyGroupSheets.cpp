@@ -20,7 +20,7 @@
 namespace
 {
 constexpr int kKeypadDesignSheet = 52;
-constexpr int kKeypadSheet = 114;
+constexpr int kKeypadSheet = PartFamilies::kKeypadDialog;
 constexpr int kDisplayGroupSheet = 22;
 constexpr LRESULT kDialogOk = 1;
 constexpr int kBoundingMode = 40;
@@ -180,7 +180,8 @@ LRESULT CScreenEntitiesWnd::EditDisplayGroupProperties(int32_t kind, const Scree
     // each at the place the key of its rank had before the sheet opened.
     std::vector<RECT> savedPlaces;
     for (const KeyButtonRecord* key : saved.KeyRecords())
-        savedPlaces.push_back(RECT{key->m_StartPoint.x, key->m_StartPoint.y, key->m_EndPoint.x, key->m_EndPoint.y});
+        savedPlaces.push_back(
+            RECT{key->m_StartPoint.x, key->m_StartPoint.y, key->m_EndPoint.x, key->m_EndPoint.y});
     const LRESULT rebuilt = answer == kDialogOk
                                 ? EditDisplayKeyGroup(kind, *combined, *display, working)
                                 : EditDisplayKeyGroup(kind, *savedDisplay, *display, working, &savedPlaces);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "CRecordPart.h"
 #include "CScreenEntitiesWnd.h"
 #include "CScreenEntity.h"
 #include "Contracts/Core/CoreMessages.h"
@@ -16,6 +17,7 @@
 #include "KindRecordFactory.h"
 #include "ObjectListWalker.h"
 #include "PartFamilies.h"
+#include "PartFields.h"
 #include "Records/ScreenObjects/PartsRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "SlotTable.h"
@@ -200,6 +202,10 @@ LRESULT CScreenEntitiesWnd::EditPartFamily(int32_t family, const ScreenObjectRec
         }
         else
             GroupPartEdit::Merge(static_cast<PartsRecord&>(*edit), static_cast<PartsRecord&>(*own));
+        // A keypad's keys shown by list numbers merge those too.
+        if (dialogCode == PartFamilies::kKeypadDialog &&
+            PartFields::ListOption(static_cast<PartsRecord&>(*edit)) == 1)
+            object->Query(kQueryListNumbers, edit.get());
         collected.emplace_back(object, std::move(own));
     }
     if (edit == nullptr)
@@ -208,8 +214,13 @@ LRESULT CScreenEntitiesWnd::EditPartFamily(int32_t family, const ScreenObjectRec
                                       reinterpret_cast<LPARAM>(edit.get()));
     for (auto& [object, saved] : collected)
     {
-        if (answer == kDialogOk)
-            GroupPartEdit::Apply(static_cast<const PartsRecord&>(*edit), static_cast<PartsRecord&>(*saved));
+        if (answer == kDialogOk && dialogCode == PartFamilies::kKeypadDialog)
+            GroupPartEdit::ApplyKeypad(static_cast<const PartsRecord&>(*edit),
+                                       static_cast<PartsRecord&>(*saved),
+                                       m_kindDefaults.RecordOf(object->GetTypeCode()));
+        else if (answer == kDialogOk)
+            GroupPartEdit::Apply(static_cast<const PartsRecord&>(*edit), static_cast<PartsRecord&>(*saved),
+                                 m_kindDefaults.RecordOf(object->GetTypeCode()));
         object->SetRecord(saved.get());
     }
     if (answer != kDialogOk)

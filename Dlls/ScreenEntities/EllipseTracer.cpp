@@ -51,15 +51,46 @@ std::vector<POINT> EllipseTracer::TraceOutline() const
     return points;
 }
 
-double EllipseTracer::AngleOf(POINT point) const
+double EllipseTracer::AngleBetween(POINT first, POINT second) const
 {
-    double toEdge = Distance(m_cx, m_cy, m_rect.right, m_cy);
-    double toPoint = Distance(m_cx, m_cy, point.x, point.y);
-    if (toEdge <= 0.0 || toPoint <= 0.0)
+    double toFirst = Distance(m_cx, m_cy, first.x, first.y);
+    double toSecond = Distance(m_cx, m_cy, second.x, second.y);
+    if (m_a <= 0.0 || toFirst <= 0.0 || toSecond <= 0.0)
         return -1.0;
-    double between = Distance(m_rect.right, m_cy, point.x, point.y);
-    double cosine = (toEdge * toEdge + toPoint * toPoint - between * between) / (2.0 * toEdge * toPoint);
-    double angle = std::acos(std::clamp(cosine, -1.0, 1.0)) * kRadiansToDegrees;
-    // Below the centre on the screen is clockwise from the edge point.
-    return point.y > m_cy ? 360.0 - angle : angle;
+    double between = Distance(first.x, first.y, second.x, second.y);
+    double cosine =
+        (toFirst * toFirst + toSecond * toSecond - between * between) / (2.0 * toFirst * toSecond);
+    return std::acos(std::clamp(cosine, -1.0, 1.0)) * kRadiansToDegrees;
+}
+
+namespace
+{
+// The cross product of two directions from the centre, in screen coordinates (y grows downwards):
+// positive when the second lies clockwise of the first on the screen.
+double Cross(double cx, double cy, POINT first, POINT second)
+{
+    return (first.x - cx) * (second.y - cy) - (first.y - cy) * (second.x - cx);
+}
+} // namespace
+
+double EllipseTracer::AngleFromStart(POINT start) const
+{
+    const POINT edge = {m_rect.right, m_cy};
+    double angle = AngleBetween(edge, start);
+    if (angle < 0.0)
+        return angle;
+    // A start below the centre lies clockwise of the edge point.
+    return Cross(m_cx, m_cy, edge, start) > 0.0 ? 360.0 - angle : angle;
+}
+
+double EllipseTracer::AngleToEnd(POINT start, POINT end) const
+{
+    double angle = AngleBetween(start, end);
+    if (angle < 0.0)
+        return angle;
+    if (angle == 0.0)
+        return 360.0; // one direction: the device draws the whole ellipse
+    // The product taken from the end to the start: negative when the end lies clockwise of the start,
+    // so that the arc runs counterclockwise round the other way.
+    return Cross(m_cx, m_cy, end, start) < 0.0 ? 360.0 - angle : angle;
 }

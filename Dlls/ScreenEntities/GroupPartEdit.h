@@ -1,19 +1,36 @@
 // The group property edit of several parts of one family: one edit record holds the values every
-// part takes, and a "keep" marker where the parts differ, so that each part keeps its own value
-// there. The rectangle of an edit record holds left, top, width and height (-1 keeps each); the
-// design block keeps its source with -1 and each design word with 0; alignments and part options
-// keep with -1, as do the design and parts words each kind takes; the size byte is taken only from
-// 8 to 128.
+// part shares and a mixed marker where they differ, so that the sheet and the apply leave each part
+// its own value there. Markers: -1 for numbers, alignments, option and setting words and the
+// rectangle (which holds left, top, width and height here); -1 for the design words, all six of them
+// whenever the design source is mixed; 0 for design numbers, colours and message numbers; the empty
+// text for texts. Design word 12 and the own-font flag are folded by AND; while the own-font flag
+// stays set, each part of the fonts that differs takes the value of a default font. A part drawn
+// plainly (source 2) sets the plain-part word. The size byte is taken only from 8 to 128.
 #pragma once
 #include "Records/ScreenObjects/PartsRecord.h"
+
+class DataRecord;
 
 class GroupPartEdit
 {
 public:
-    // The edit record of one part: its own values, its rectangle as left, top, width and height.
+    // The edit record of the first part: its own values, its rectangle as left, top, width, height.
     static void Begin(PartsRecord& edit);
-    // Marks as kept every value in which the part differs from the edit record.
+    // Marks as mixed every value in which the part differs from the edit record.
     static void Merge(PartsRecord& edit, const PartsRecord& part);
-    // Gives the part every value the edit record does not keep.
-    static void Apply(const PartsRecord& edit, PartsRecord& part);
+    // Gives the part every value the edit record does not leave unchanged; the design words taken
+    // also go into the kind's default record when one is given.
+    static void Apply(const PartsRecord& edit, PartsRecord& part, DataRecord* kindDefault = nullptr);
+    // The same for a keypad's keys: their fonts by the keypad's rule, each message number given, the
+    // list settings and numbers with ListOption 1; the design words taken go into the buttons' default.
+    static void ApplyKeypad(const PartsRecord& edit, PartsRecord& part, DataRecord* buttonDefault = nullptr);
+
+    // The word of an edit record that says a listed part is drawn plainly.
+    static uint32_t& PlainPartWord(PartsRecord& edit) { return edit.m_field20[6]; }
+    // The button record's word after the two message numbers: in an edit record, 1 when the fonts
+    // are taken one by one by their changed markers.
+    static uint32_t* FurtherButtonWord(PartsRecord& record);
+
+private:
+    static void ApplyTo(const PartsRecord& edit, PartsRecord& part, DataRecord* kindDefault, bool keypad);
 };

@@ -23,6 +23,21 @@ enum class KindDefaultField
     OnColour,
     LampStateWord1, // LampStateWord2 to LampStateWord5 follow in order: a multi-lamp's first state
     LampStateWord5 = LampStateWord1 + 4,
+    // The kinds' own settings, each a word of its kind's record (KindDefaultField.cpp names them).
+    PotentioMeterSetting,
+    PieChartSetting,
+    InputSetting1, // InputSetting2 to InputSetting4 follow in order: the inputs' value look
+    InputSetting4 = InputSetting1 + 3,
+    DisplaySetting1,
+    DisplaySetting2,
+    AlarmListSetting1,
+    AlarmListSetting2,
+    AlarmLogSetting1, // AlarmLogSetting2 to AlarmLogSetting6 follow in order
+    AlarmLogSetting6 = AlarmLogSetting1 + 5,
+    GraphSetting,
+    KeypadDesign,
+    TextFigureSetting1, // TextFigureSetting2 to TextFigureSetting7 follow in order
+    TextFigureSetting7 = TextFigureSetting1 + 6,
 };
 
 constexpr KindDefaultField DesignWord(int number)
@@ -38,6 +53,11 @@ constexpr KindDefaultField PartsWord(int number)
 constexpr KindDefaultField LampStateWord(int number)
 {
     return static_cast<KindDefaultField>(static_cast<int>(KindDefaultField::LampStateWord1) + number - 1);
+}
+
+constexpr KindDefaultField Numbered(KindDefaultField first, int number)
+{
+    return static_cast<KindDefaultField>(static_cast<int>(first) + number - 1);
 }
 
 // False when the record has no such field (another level of record).

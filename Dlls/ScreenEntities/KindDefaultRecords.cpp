@@ -55,6 +55,14 @@ Rules DesignWords(int first, int last, Condition condition = Condition::Always)
         rules.push_back({DesignWord(number), condition});
     return rules;
 }
+// The numbered fields first..last of a run that starts at `start` (InputSetting1 and the like).
+Rules NumberedFields(F start, int first, int last)
+{
+    Rules rules;
+    for (int number = first; number <= last; ++number)
+        rules.push_back({::Numbered(start, number), Condition::Always});
+    return rules;
+}
 Rules PartsWords(int first, int last)
 {
     Rules rules;
@@ -113,25 +121,32 @@ KindDefaultRecords::KindDefaultRecords()
               DesignWords(1, 6, Condition::SourceIsZero), buttonTail});
     const Rules selector =
         Join({kDesign, DesignWords(1, 6), DesignWords(8, 8), PartsWords(3, 5), Fields({F::PartsStyleByte})});
-    const Rules potentiometer = Join({kDesign, DesignWords(1, 7), DesignWords(9, 9), PartsWords(3, 5)});
-    const Rules inputs = Join({kDesign, DesignWords(4, 7), PartsWords(2, 5), Fields({F::PartsStyleByte})});
+    const Rules potentiometer = Join(
+        {kDesign, Fields({F::PotentioMeterSetting}), DesignWords(1, 7), DesignWords(9, 9), PartsWords(3, 5)});
+    const Rules inputs = Join({kDesign, DesignWords(4, 7), PartsWords(2, 5), Fields({F::PartsStyleByte}),
+                               NumberedFields(F::InputSetting1, 1, 4)});
     const Rules lamp =
         Join({kDesign, DesignWords(1, 6, Condition::SourceIsZero),
               Fields({F::OnColour, F::OffColour, F::PartsOption1, F::PartsOption2}), PartsWords(3, 5),
               Fields({F::PartsStyleByte, F::VerticalAlignment, F::HorizontalAlignment, DesignWord(12)})});
-    const Rules messages = Join({kDesign, DesignWords(4, 7), PartsWords(3, 5),
-                                 Fields({F::PartsStyleByte, F::VerticalAlignment, F::HorizontalAlignment})});
-    const Rules alarmList = Join(
-        {Fields({F::DesignSource, F::DesignB}), DesignWords(4, 7), kGuardedFirstWords, PartsWords(3, 5)});
+    const Rules messages =
+        Join({kDesign, DesignWords(4, 7), PartsWords(3, 5),
+              Fields({F::PartsStyleByte, F::VerticalAlignment, F::HorizontalAlignment, F::DisplaySetting1})});
+    const Rules alarmListSettings = Fields({F::AlarmListSetting1, F::AlarmListSetting2});
+    const Rules alarmList = Join({Fields({F::DesignSource, F::DesignB}), DesignWords(4, 7),
+                                  kGuardedFirstWords, alarmListSettings, PartsWords(3, 5)});
     const Rules alarmLog =
-        Join({kDesign, DesignWords(4, 7), kGuardedFirstWords, PartsWords(1, 1), PartsWords(3, 5)});
-    const Rules numDisplay =
-        Join({kDesign, DesignWords(4, 7), PartsWords(2, 5), Fields({F::PartsStyleByte})});
-    const Rules graphs = Join({kDesign, DesignWords(4, 7)});
-    const Rules pieChart = Join({kDesign, DesignWords(4, 6)});
-    const Rules meter = Join({kDesign, DesignWords(4, 8)});
-    const Rules keypad = Join({kDesign, DesignWords(1, 6), Fields({F::OnColour, F::OffColour}),
-                               PartsWords(1, 1), PartsWords(3, 5), Fields({F::PartsStyleByte})});
+        Join({kDesign, DesignWords(4, 7), kGuardedFirstWords, NumberedFields(F::AlarmLogSetting1, 1, 6),
+              PartsWords(1, 1), PartsWords(3, 5)});
+    const Rules numDisplay = Join({kDesign, DesignWords(4, 7), PartsWords(2, 5),
+                                   Fields({F::PartsStyleByte, F::DisplaySetting1, F::DisplaySetting2})});
+    const Rules graphs = Join({Fields({F::GraphSetting}), kDesign, DesignWords(4, 7)});
+    const Rules pieChart = Join({Fields({F::PieChartSetting}), kDesign, DesignWords(4, 6)});
+    const Rules meter = Join({Fields({F::GraphSetting}), kDesign, DesignWords(4, 8)});
+    const Rules keypad =
+        Join({kDesign, DesignWords(1, 6), Fields({F::OnColour, F::OffColour}), PartsWords(1, 1),
+              PartsWords(3, 5), Fields({F::PartsStyleByte, F::KeypadDesign})});
+    const Rules textFigure = NumberedFields(F::TextFigureSetting1, 1, 7);
     const Rules lampParts =
         Join({PartsWords(3, 5),
               Fields({F::PartsStyleByte, F::PartsOption1, F::VerticalAlignment, F::HorizontalAlignment})});
@@ -156,7 +171,7 @@ KindDefaultRecords::KindDefaultRecords()
     add({512}, Make<MessageSwitchRecord>(), messages, same(messages));
     // The alarm list also takes DesignA, the alarm log and the video display also the style byte.
     add({513}, Make<AlarmListDisplayRecord>(), alarmList,
-        same(Join({kDesign, DesignWords(1, 7), PartsWords(3, 5)})));
+        same(Join({kDesign, DesignWords(1, 7), alarmListSettings, PartsWords(3, 5)})));
     add({514}, Make<AlarmLogRecord>(), alarmLog, same(Join({alarmLog, Fields({F::PartsStyleByte})})));
     add({515}, Make<NumDisplayRecord>(), numDisplay, same(numDisplay));
     add({516}, Make<BarGraphRecord>(), graphs, same(graphs));
@@ -173,7 +188,7 @@ KindDefaultRecords::KindDefaultRecords()
     const Rules video =
         Join({kDesign, DesignWords(4, 7), kGuardedFirstWords, PartsWords(1, 1), PartsWords(3, 5)});
     add({543}, Make<VideoDisplayRecord>(), video, same(Join({video, Fields({F::PartsStyleByte})})));
-    add({kTextFigure}, Make<TextFigureRecord>(), {}, {});
+    add({kTextFigure}, Make<TextFigureRecord>(), textFigure, same(textFigure));
     m_ready = 1;
 }
 

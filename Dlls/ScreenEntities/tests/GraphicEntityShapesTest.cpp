@@ -5,6 +5,10 @@
 #include "Canvas.h"
 
 #include <map>
+#include <vector>
+
+#include "BrushRequest.h"
+#include "PenRequest.h"
 
 #include "CGroupFrame.h"
 #include "Records/Editor/EditorViewOptions.h"
@@ -76,7 +80,8 @@ TEST(GraphicEntityShapesTest, ChamferedRectangleIsTheOctagonOfItsCornerPoints)
         record.m_FillPattern = 2; // without the core the fill is the plain line colour
         POINT corners[8];
         CGraphicEntity::BuildCornerPoints(RECT{0, 0, 100, 50}, 10, corners);
-        const POINT expected[8] = {{10, 0}, {90, 0}, {100, 10}, {100, 40}, {90, 50}, {10, 50}, {0, 40}, {0, 10}};
+        const POINT expected[8] = {{10, 0},  {90, 0},  {100, 10}, {100, 40},
+                                   {90, 50}, {10, 50}, {0, 40},   {0, 10}};
         for (int i = 0; i < 8; ++i)
             EXPECT_EQ(CPoint(expected[i]), CPoint(corners[i])) << i;
         EXPECT_EQ(1, shape.DrawChamferedRect(&canvas.dc, &options, &record, corners, 0));
@@ -142,6 +147,72 @@ TEST(GraphicEntityShapesTest, ArcRunsCounterclockwiseFromStartToEnd)
     }
 }
 
+// Path mode runs from the start point's angle by the angle to the end point, counterclockwise, and so
+// covers the pixels the device's own arc covers in pen mode, within two pixels either way (the device
+// leaves out the last pixel; the traced points are truncated).
+TEST(GraphicEntityShapesTest, PathModeArcsCoverThePenModeArc)
+{
+    struct Case
+    {
+        const char* name;
+        POINT start;
+        POINT end;
+    } cases[] = {
+        {"upper right quarter", {110, 40}, {60, 10}},    {"upper left quarter", {60, 10}, {10, 40}},
+        {"across the right edge", {60, 70}, {110, 10}},  {"end clockwise of the start", {10, 40}, {60, 10}},
+        {"both in one direction", {110, 40}, {100, 40}},
+    };
+    auto redNear = [](const Canvas& canvas, int x, int y)
+    {
+        for (int dx = -2; dx <= 2; ++dx)
+            for (int dy = -2; dy <= 2; ++dy)
+                if (canvas.At(x + dx, y + dy) == kRed)
+                    return true;
+        return false;
+    };
+    for (const Case& c : cases)
+    {
+        Canvas pen;
+        Canvas path;
+        Shape shape;
+        ColouredFigureRecord record = Box(10, 10, 110, 70);
+        EditorViewOptions penMode = Mode(kPenMode);
+        EditorViewOptions pathMode = Mode(kPathMode);
+        ASSERT_EQ(1, shape.DrawArc(&pen.dc, &penMode, &record, c.start, c.end, 0)) << c.name;
+        ASSERT_EQ(1, shape.DrawArc(&path.dc, &pathMode, &record, c.start, c.end, 0)) << c.name;
+        int penPixels = 0;
+        for (int y = 0; y < 120; ++y)
+            for (int x = 0; x < 120; ++x)
+            {
+                if (pen.At(x, y) == kRed)
+                {
+                    ++penPixels;
+                    EXPECT_TRUE(redNear(path, x, y))
+                        << c.name << ": path mode misses (" << x << ", " << y << ")";
+                }
+                if (path.At(x, y) == kRed)
+                    EXPECT_TRUE(redNear(pen, x, y))
+                        << c.name << ": path mode adds (" << x << ", " << y << ")";
+            }
+        EXPECT_GT(penPixels, 20) << c.name;
+        EXPECT_TRUE(path.Restored()) << c.name;
+    }
+}
+
+TEST(GraphicEntityShapesTest, PathModeArcWithoutExtentDrawsNothing)
+{
+    for (POINT end : {POINT{60, 40}, POINT{110, 40}})
+    {
+        Canvas canvas;
+        Shape shape;
+        ColouredFigureRecord record = Box(10, 10, 110, 70);
+        EditorViewOptions options = Mode(kPathMode);
+        EXPECT_EQ(1, shape.DrawArc(&canvas.dc, &options, &record, POINT{60, 40}, end, 0));
+        EXPECT_EQ(CRect(0, 0, 0, 0), canvas.Ink())
+            << "a start point on the centre has no angle; end x " << end.x;
+    }
+}
+
 TEST(GraphicEntityShapesTest, PieAtOffsetKeepsItsRadiiOnItsFill)
 {
     for (int32_t mode : {kPenMode, kPathMode})
@@ -154,7 +225,8 @@ TEST(GraphicEntityShapesTest, PieAtOffsetKeepsItsRadiiOnItsFill)
         shape.SetDrawOffset(&offset, &frame, 0);
         ColouredFigureRecord record = Box(0, 0, 80, 80);
         EXPECT_EQ(1, shape.DrawPieAtOffset(&canvas.dc, &options, &record, POINT{80, 40}, POINT{40, 0}));
-        auto nearRed = [&canvas](int x, int y) {
+        auto nearRed = [&canvas](int x, int y)
+        {
             return canvas.At(x, y - 1) == kRed || canvas.At(x, y) == kRed || canvas.At(x, y + 1) == kRed ||
                    canvas.At(x - 1, y) == kRed || canvas.At(x + 1, y) == kRed;
         };
@@ -175,7 +247,9 @@ TEST(GraphicEntityShapesTest, RaisedAndSunkenBevelsInsideABlackOutline)
         int32_t mode;
         int32_t bevel;
         COLORREF topLeft, bottomRight;
-    } cases[] = {{kPenMode, 1, kWhite, kBlack}, {kPathMode, 1, kWhite, kBlack}, {kPenMode, 7, kBlack, kWhite},
+    } cases[] = {{kPenMode, 1, kWhite, kBlack},
+                 {kPathMode, 1, kWhite, kBlack},
+                 {kPenMode, 7, kBlack, kWhite},
                  {kPathMode, 7, kBlack, kWhite}};
     for (const Case& c : cases)
     {
@@ -263,15 +337,32 @@ TEST(GraphicEntityShapesTest, EveryPenAndBrushMadeIsDeletedAgain)
     static POINT corners[8];
     CGraphicEntity::BuildCornerPoints(RECT{10, 10, 60, 40}, 5, corners);
     const std::pair<const char*, Draw> shapes[] = {
-        {"rectangle", [](Shape& s, CDC& dc, EditorViewOptions& o, ColouredFigureRecord& r) { return s.DrawRectangle(&dc, &o, &r, 0); }},
-        {"round", [](Shape& s, CDC& dc, EditorViewOptions& o, ColouredFigureRecord& r) { return s.DrawRoundRect(&dc, &o, &r, 5, 0); }},
-        {"chamfered", [](Shape& s, CDC& dc, EditorViewOptions& o, ColouredFigureRecord& r) { return s.DrawChamferedRect(&dc, &o, &r, corners, 0); }},
-        {"ellipse", [](Shape& s, CDC& dc, EditorViewOptions& o, ColouredFigureRecord& r) { return s.DrawEllipse(&dc, &o, &r, 0); }},
-        {"pie", [](Shape& s, CDC& dc, EditorViewOptions& o, ColouredFigureRecord& r) { return s.DrawPie(&dc, &o, &r, POINT{60, 25}, POINT{35, 10}, 0); }},
-        {"arc", [](Shape& s, CDC& dc, EditorViewOptions& o, ColouredFigureRecord& r) { return s.DrawArc(&dc, &o, &r, POINT{60, 25}, POINT{35, 10}, 0); }},
-        {"polyline", [](Shape& s, CDC& dc, EditorViewOptions& o, ColouredFigureRecord& r) { return s.DrawPolyline(&dc, &o, &r, corners, 8, 0); }},
-        {"polygon", [](Shape& s, CDC& dc, EditorViewOptions& o, ColouredFigureRecord& r) { return s.DrawPolygon(&dc, &o, &r, corners, 8, 0); }},
-        {"line", [](Shape& s, CDC& dc, EditorViewOptions& o, ColouredFigureRecord& r) { r.m_LineWidth = 2; return s.DrawLine(&dc, &o, &r, 0); }},
+        {"rectangle", [](Shape& s, CDC& dc, EditorViewOptions& o, ColouredFigureRecord& r)
+         { return s.DrawRectangle(&dc, &o, &r, 0); }},
+        {"round", [](Shape& s, CDC& dc, EditorViewOptions& o, ColouredFigureRecord& r)
+         { return s.DrawRoundRect(&dc, &o, &r, 5, 0); }},
+        {"chamfered", [](Shape& s, CDC& dc, EditorViewOptions& o, ColouredFigureRecord& r)
+         { return s.DrawChamferedRect(&dc, &o, &r, corners, 0); }},
+        {"ellipse", [](Shape& s, CDC& dc, EditorViewOptions& o, ColouredFigureRecord& r)
+         { return s.DrawEllipse(&dc, &o, &r, 0); }},
+        {"pie",
+         [](Shape& s, CDC& dc, EditorViewOptions& o, ColouredFigureRecord& r) {
+             return s.DrawPie(&dc, &o, &r, POINT{60, 25}, POINT{35, 10}, 0);
+         }},
+        {"arc",
+         [](Shape& s, CDC& dc, EditorViewOptions& o, ColouredFigureRecord& r) {
+             return s.DrawArc(&dc, &o, &r, POINT{60, 25}, POINT{35, 10}, 0);
+         }},
+        {"polyline", [](Shape& s, CDC& dc, EditorViewOptions& o, ColouredFigureRecord& r)
+         { return s.DrawPolyline(&dc, &o, &r, corners, 8, 0); }},
+        {"polygon", [](Shape& s, CDC& dc, EditorViewOptions& o, ColouredFigureRecord& r)
+         { return s.DrawPolygon(&dc, &o, &r, corners, 8, 0); }},
+        {"line",
+         [](Shape& s, CDC& dc, EditorViewOptions& o, ColouredFigureRecord& r)
+         {
+             r.m_LineWidth = 2;
+             return s.DrawLine(&dc, &o, &r, 0);
+         }},
     };
     for (int32_t mode : {kPenMode, kPathMode})
         for (const auto& shape : shapes)
@@ -301,8 +392,76 @@ TEST(GraphicEntityShapesTest, EveryPenAndBrushMadeIsDeletedAgain)
             DeleteEnhMetaFile(closed);
             // The metafile notes no deletion of a brush that only FillRgn used, so those are not counted.
             int made = counts[EMR_CREATEPEN] + counts[EMR_EXTCREATEPEN] + counts[EMR_CREATEBRUSHINDIRECT] +
-                       counts[EMR_CREATEDIBPATTERNBRUSHPT] + counts[EMR_CREATEMONOBRUSH] - counts[EMR_FILLRGN];
+                       counts[EMR_CREATEDIBPATTERNBRUSHPT] + counts[EMR_CREATEMONOBRUSH] -
+                       counts[EMR_FILLRGN];
             EXPECT_GT(made, 0) << shape.first << " " << mode;
             EXPECT_EQ(made, counts[EMR_DELETEOBJECT]) << shape.first << " " << mode;
         }
+}
+
+// The requests start from their defaults; a copy takes the four fields.
+TEST(GraphicEntityShapesTest, PenAndBrushRequestsHoldTheirDefaultsAndCopyTheirFields)
+{
+    PenRequest pen;
+    EXPECT_EQ(nullptr, pen.m_Pen);
+    EXPECT_EQ(1, pen.m_LineWidth);
+    EXPECT_EQ(0u, pen.m_LineColour);
+    EXPECT_EQ(1.0f, pen.m_Zoom);
+    BrushRequest brush;
+    EXPECT_EQ(nullptr, brush.m_Brush);
+    EXPECT_EQ(0u, brush.m_Foreground);
+    EXPECT_EQ(0u, brush.m_Background);
+    EXPECT_EQ(1, brush.m_FillPattern);
+
+    CPen somePen;
+    pen.m_Pen = &somePen;
+    pen.m_LineWidth = 4;
+    pen.m_LineColour = kRed;
+    pen.m_Zoom = 2.5f;
+    PenRequest penCopy;
+    penCopy = pen;
+    EXPECT_EQ(&somePen, penCopy.m_Pen);
+    EXPECT_EQ(4, penCopy.m_LineWidth);
+    EXPECT_EQ(kRed, penCopy.m_LineColour);
+    EXPECT_EQ(2.5f, penCopy.m_Zoom);
+    CBrush someBrush;
+    brush = BrushRequest();
+    brush.m_Brush = &someBrush;
+    brush.m_Foreground = kRed;
+    brush.m_Background = kBlack;
+    brush.m_FillPattern = 7;
+    BrushRequest brushCopy(brush);
+    EXPECT_EQ(&someBrush, brushCopy.m_Brush);
+    EXPECT_EQ(kRed, brushCopy.m_Foreground);
+    EXPECT_EQ(kBlack, brushCopy.m_Background);
+    EXPECT_EQ(7, brushCopy.m_FillPattern);
+}
+
+// The figure pen has the record's width unscaled and its colour; the dash lengths follow the zoom.
+TEST(GraphicEntityShapesTest, FigurePenTakesTheRecordsWidthAndColourAndTheZoomsDashes)
+{
+    Shape shape;
+    ColouredFigureRecord record = Box(0, 0, 10, 10);
+    record.m_LineWidth = 3;
+    record.m_LineStyle = 1;
+    auto penAt = [&](float zoom, std::vector<DWORD>& dashes)
+    {
+        EditorViewOptions options = Mode(kPenMode, zoom);
+        CPen pen;
+        EXPECT_EQ(1, shape.CreateFigurePen(&pen, record, options));
+        std::vector<BYTE> bytes(static_cast<size_t>(GetObject(pen.GetSafeHandle(), 0, nullptr)));
+        GetObject(pen.GetSafeHandle(), static_cast<int>(bytes.size()), bytes.data());
+        const auto* logPen = reinterpret_cast<const EXTLOGPEN*>(bytes.data());
+        EXPECT_EQ(3u, logPen->elpWidth) << zoom;
+        EXPECT_EQ(kRed, logPen->elpColor) << zoom;
+        EXPECT_EQ(static_cast<DWORD>(PS_USERSTYLE), logPen->elpPenStyle & PS_STYLE_MASK) << zoom;
+        dashes.assign(logPen->elpStyleEntry, logPen->elpStyleEntry + logPen->elpNumEntries);
+    };
+    std::vector<DWORD> plain, doubled;
+    penAt(1.0f, plain);
+    penAt(2.0f, doubled);
+    ASSERT_FALSE(plain.empty());
+    ASSERT_EQ(plain.size(), doubled.size());
+    for (size_t i = 0; i < plain.size(); ++i)
+        EXPECT_EQ(2 * plain[i], doubled[i]) << i;
 }

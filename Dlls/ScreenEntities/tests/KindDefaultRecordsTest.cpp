@@ -2,13 +2,17 @@
 // condition, what it takes, and the alignment of the design words.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "CScreenEntitiesWnd.h"
+#include "Contracts/PictureManager/PictureManagerMessages.h"
 #include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "KindDefaultField.h"
 #include "PartFields.h"
 #include "Records/ScreenObjects/AlarmLogRecord.h"
 #include "Records/ScreenObjects/BitButtonRecord.h"
+#include "Records/ScreenObjects/KeyButtonRecord.h"
 #include "Records/ScreenObjects/LampRecord.h"
 #include "Records/ScreenObjects/MultiLampRecord.h"
 #include "Records/ScreenObjects/NumInputRecord.h"
@@ -66,14 +70,16 @@ TEST_F(KindDefaultRecordsTest, AButtonWithAPlainDesignStoresTheDesignSourceOfThe
     EXPECT_EQ(0x00FF00, Read(word, F::OnColour)) << "the colours are stored whatever the design";
 
     // With a representation manager the default takes the kind's standard design from it.
-    SlotDouble designs(m_process.Table(), SLOT_REPRESENTATION, [](UINT message, WPARAM, LPARAM lParam) {
-        if (message == WM_REP_APPLY_DEFAULT_DESIGN)
-        {
-            auto* record = reinterpret_cast<PartsRecord*>(lParam);
-            PartFields::DesignA(*record) = PartFields::DesignB(*record) = 17;
-        }
-        return LRESULT(1);
-    });
+    SlotDouble designs(m_process.Table(), SLOT_REPRESENTATION,
+                       [](UINT message, WPARAM, LPARAM lParam)
+                       {
+                           if (message == WM_REP_APPLY_DEFAULT_DESIGN)
+                           {
+                               auto* record = reinterpret_cast<PartsRecord*>(lParam);
+                               PartFields::DesignA(*record) = PartFields::DesignB(*record) = 17;
+                           }
+                           return LRESULT(1);
+                       });
     EXPECT_EQ(1, Send(WM_SE_SET_KIND_DEFAULTS, 501, &plain));
     WordButtonRecord standard;
     Send(WM_SE_GET_KIND_DEFAULTS, 502, &standard);
@@ -189,4 +195,97 @@ TEST_F(KindDefaultRecordsTest, KindsWithoutADefaultAreAcceptedAndUnchanged)
     EXPECT_EQ(1, Send(WM_SE_SYNC_KIND_DEFAULTS, reinterpret_cast<WPARAM>(&changed), &picture));
     EXPECT_EQ(3, Read(picture, F::DesignA));
     EXPECT_EQ(0, changed);
+}
+
+TEST_F(KindDefaultRecordsTest, TheKeypadDesignIsTheDefaultsOrTheStandardOneWhileTheDefaultNamesNone)
+{
+    SlotDouble designs(m_process.Table(), SLOT_REPRESENTATION,
+                       [](UINT message, WPARAM, LPARAM lParam)
+                       {
+                           if (message == WM_REP_APPLY_DEFAULT_DESIGN)
+                           {
+                               auto* record = reinterpret_cast<PartsRecord*>(lParam);
+                               PartFields::DesignA(*record) = PartFields::DesignB(*record) = 23;
+                           }
+                           return LRESULT(1);
+                       });
+    EXPECT_EQ(23, m_window.KeypadDefaultDesign()) << "a new keypad default names no design";
+    KeyButtonRecord keypad;
+    keypad.m_SpareKeyWord = 42;
+    EXPECT_EQ(1, Send(WM_SE_SET_KIND_DEFAULTS, 525, &keypad));
+    EXPECT_EQ(42, m_window.KeypadDefaultDesign());
+}
+
+TEST_F(KindDefaultRecordsTest, KeyedDisplaysTakeTheirDefaultsFirstDesignWordsAsTheFourthToSixth)
+{
+    AlarmLogRecord log;
+    log.m_AppearanceMode = 0;
+    log.m_Colour1 = 0x111111; // design words 1 to 3
+    log.PartAppearanceRecord::m_field4 = {0x22, 0x33};
+    EXPECT_EQ(1, Send(WM_SE_SET_KIND_DEFAULTS, 514, &log));
+    AlarmLogRecord filled;
+    EXPECT_EQ(1, m_window.KindDefaultDesign(514, filled));
+    EXPECT_EQ(0x111111u, filled.m_Colour2);
+    EXPECT_EQ(0x22u, filled.PartAppearanceRecord::m_field6[0]);
+    EXPECT_EQ(0x33u, filled.PartAppearanceRecord::m_field6[1]);
+    EXPECT_EQ(0xFFFFFFu, filled.m_Colour1) << "its own first words stay";
+    LampRecord lamp;
+    EXPECT_EQ(0, m_window.KindDefaultDesign(509, lamp)) << "only the keyed displays and the keypad";
+}
+
+TEST_F(KindDefaultRecordsTest, APictureKeypadDefaultGivesItsDesignOnlyWhileBothPicturesAreUsable)
+{
+    KeyButtonRecord keypad;
+    keypad.m_AppearanceMode = 1;
+    keypad.PartAppearanceRecord::m_field2 = {7, 8}; // DesignA, DesignB: the pictures
+    keypad.m_Colour1 = 0x010203;
+    keypad.m_ButtonColour = 0x0000FF;
+    EXPECT_EQ(1, Send(WM_SE_SET_KIND_DEFAULTS, 525, &keypad));
+
+    struct Case
+    {
+        const char* name;
+        LRESULT answerB;
+        LRESULT answerA;
+        int32_t fallBack; // what the manager leaves in the buffer's first word on the second call
+        int expected;
+    } cases[] = {
+        {"both usable", 1, 1, 0, 1},
+        {"the first picture refused", 0, 1, 0, 0},
+        {"the second picture refused", 1, 0, 0, 0},
+        {"the manager asks for the library design", 1, 1, 1, 0},
+    };
+    for (const Case& c : cases)
+    {
+        std::vector<LPARAM> buffers;
+        std::vector<WPARAM> numbers;
+        SlotDouble pictures(m_process.Table(), SLOT_PICTURE_MANAGER,
+                            [&](UINT message, WPARAM wParam, LPARAM lParam)
+                            {
+                                if (message != WM_PIC_CHECK_USABLE)
+                                    return LRESULT(0);
+                                numbers.push_back(wParam);
+                                buffers.push_back(lParam);
+                                if (numbers.size() == 2)
+                                    reinterpret_cast<int32_t*>(lParam)[0] = c.fallBack;
+                                return numbers.size() == 1 ? c.answerB : c.answerA;
+                            });
+        KeyButtonRecord key;
+        EXPECT_EQ(c.expected, m_window.KindDefaultDesign(525, key)) << c.name;
+        ASSERT_FALSE(numbers.empty()) << c.name;
+        EXPECT_EQ(WPARAM(8), numbers[0]) << "DesignB first; " << c.name;
+        if (buffers.size() == 2)
+            EXPECT_EQ(buffers[0], buffers[1]) << "one answer buffer; " << c.name;
+        if (c.expected == 1)
+        {
+            EXPECT_EQ(1, key.m_AppearanceMode);
+            EXPECT_EQ(7u, key.PartAppearanceRecord::m_field2[0]);
+            EXPECT_EQ(8u, key.PartAppearanceRecord::m_field2[1]);
+            EXPECT_EQ(0x010203u, key.m_Colour1);
+            EXPECT_EQ(0x010203u, key.m_Colour2) << "design word 1 also serves as the fourth";
+            EXPECT_EQ(0x0000FFu, key.m_ButtonColour);
+        }
+        else
+            EXPECT_EQ(-1, key.m_AppearanceMode) << "nothing taken; " << c.name;
+    }
 }

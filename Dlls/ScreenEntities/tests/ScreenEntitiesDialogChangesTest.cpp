@@ -209,6 +209,9 @@ TEST_F(ScreenEntitiesDialogChangesTest, AGroupEditGivesEveryLampWhatItDoesNotKee
                 << c.size;
         }
     }
+    LampRecord placed;
+    EXPECT_EQ(1, Send(WM_SE_GET_KIND_DEFAULTS, TYPE_LAMP, &placed));
+    EXPECT_EQ(0x123, FieldOf(placed, DesignWord(1))) << "the design words taken become the lamps' default";
 }
 
 TEST_F(ScreenEntitiesDialogChangesTest, AnAlarmLogsKeysAreLaidOutAgainByKeyCode)

@@ -50,7 +50,7 @@ inline uint32_t& LogOption(AlarmLogRecord& r, int option)
 inline uint32_t& LogColour(AlarmLogRecord& r, int colour)
 {
     if (colour == 1)
-        return r.m_field7;
+        return r.m_TitleColour;
     if (colour == 6)
         return r.OptionalColour();
     return r.m_Colours[colour - 2];

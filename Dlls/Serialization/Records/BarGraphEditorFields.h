@@ -18,7 +18,7 @@
 // clang-format off
 namespace BarGraphEditorFields
 {
-inline uint32_t& Direction(BarGraphRecord& r) { return r.m_field1; }
+inline uint32_t& Direction(BarGraphRecord& r) { return r.m_GraphStyle; }
 inline uint32_t& DataType(BarGraphRecord& r) { return r.DataKind(); }
 inline uint32_t& Colour1(BarGraphRecord& r) { return r.PartColour(); }
 inline uint32_t& CommentCheck(BarGraphRecord& r) { return r.m_CommentFlag; }

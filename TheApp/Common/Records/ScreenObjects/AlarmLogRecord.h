@@ -50,7 +50,7 @@ public:
     uint32_t& Column7008OnFlag() { return m_field6[1]; }
     uint32_t& Column7020OnFlag() { return m_field6[2]; }
     uint32_t& Column7023OnFlag() { return m_field6[3]; }
-    uint32_t Colour(int index) const { return index == 0 ? m_field7 : m_Colours[index - 1]; }
+    uint32_t Colour(int index) const { return index == 0 ? m_TitleColour : m_Colours[index - 1]; }
     uint32_t& Flag3127(int colour) { return m_field9[colour - 1]; } // colours 1 to 4
     uint32_t& Flag3116(int colour) { return m_field9[3 + colour]; }
     uint32_t& ScreenType() { return m_field9[10]; }
@@ -70,7 +70,7 @@ public:
     std::array<uint32_t, 4> m_field4 = {1, 1, 1, 1};
     std::array<uint32_t, 5> m_field5 = {};
     std::array<uint32_t, 4> m_field6 = {1, 1, 1, 1};
-    uint32_t m_field7 = 0;
+    uint32_t m_TitleColour = 0;
     std::array<uint32_t, 4> m_Colours = {0x0000FF, 0xFF0000, 0x00FF00, 0x00FFFF};
     std::array<uint32_t, 11> m_field9 = {};
     std::array<uint16_t, 2> m_field10 = {};

@@ -47,7 +47,7 @@ public:
     uint32_t& SecondLimitAddress() { return DataPartsRecord::m_field2[9]; }
     DataLimitBlock& HorizontalScale() { return m_LimitA; }
     DataLimitBlock& VerticalScale() { return m_LimitB; }
-    uint32_t& Direction() { return m_field1; }
+    uint32_t& Direction() { return m_GraphStyle; }
     double Origin() const { return RangeValue(0); }
     double Minimum() const { return RangeValue(1); }
     double Maximum() const { return RangeValue(2); }
@@ -60,7 +60,7 @@ public:
     uint16_t& Value3270() { return m_field6; }
 
     // attributes
-    uint32_t m_field1 = 0;
+    uint32_t m_GraphStyle = 0; // horizontal or vertical bars or markers
     // Three doubles: the reference value, the minimum and the maximum (100.0).
     std::array<uint32_t, 6> m_Range = {0, 0, 0, 0, 0x00000000, 0x40590000};
     std::array<uint32_t, 4> m_field3 = {};
