@@ -9,6 +9,7 @@
 
 #include "CString.h"
 #include "Contracts/Core/CoreMessages.h"
+#include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "DialogDriver.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "InstallationFolder.h"
@@ -136,6 +137,14 @@ TEST_F(InstalledSevaCoreTest, ANewProjectStartsOverEveryLibraryOfTheLoadList)
     EXPECT_EQ(SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_PING, 0, 0), 1);
     EXPECT_EQ(m_host.LastNotice(), std::make_pair(0, 0));
     EXPECT_TRUE(m_dialogs.Opened().empty()) << "a project without security asks nothing at its start";
+    // The project's model selects the series' resource and dialog libraries in the series' folder.
+    EXPECT_EQ(SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_PROJECT_CLOSED, 0), IDCANCEL);
+    EXPECT_TRUE(IsHeld("Seva\\SevaDlg.dll"));
+    char resourcePath[MAX_PATH] = {};
+    ::GetModuleFileNameA(
+        reinterpret_cast<HMODULE>(SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_GET_LIBRARY, kSevaModel, 0)),
+        resourcePath, MAX_PATH);
+    EXPECT_EQ(::lstrcmpiA(resourcePath, InstalledFile("Seva\\LexiroEn.dll").c_str()), 0) << resourcePath;
 
     // Closed without saving: the save question is answered No.
     m_boxes.Queue(IDNO);
