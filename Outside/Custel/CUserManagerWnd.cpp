@@ -37,6 +37,17 @@ BEGIN_MESSAGE_MAP(CUserManagerWnd, CComponentWnd)
 END_MESSAGE_MAP()
 // clang-format on
 
+namespace
+{
+// The text mode with no text: the project manager's start then shows no security dialog and goes on.
+constexpr uint32_t kSecurityTextMode = 1;
+} // namespace
+
+CUserManagerWnd::CUserManagerWnd()
+{
+    m_securityRecord.m_field5 = kSecurityTextMode;
+}
+
 int CUserManagerWnd::Initialize()
 {
     if (GetSafeHwnd() != nullptr)

@@ -17,8 +17,8 @@
 class CUserManagerWnd : public CComponentWnd
 {
 public:
-    // Construction
-    CUserManagerWnd() = default;
+    // Construction: the security record of a project without security until a project hands one over.
+    CUserManagerWnd();
 
     // Overridables: creates the window in SLOT_USER_MANAGER once.
     int Initialize() override;
