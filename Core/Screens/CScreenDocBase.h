@@ -9,7 +9,7 @@
 #include "CMap.h"
 #include "Records/ScreenObjects/CObjectGroupList.h"
 #include "CString.h"
-#include "Records/ScreenObjects/ObjectStateRecord.h"
+#include "Contracts/Core/ObjectStateRecord.h"
 #include "Records/Screens/ScreenFileRequest.h"
 #include "Records/ScreenObjects/ScreenObjectRecord.h"
 
