@@ -1,5 +1,5 @@
 #include "Frame/CSevaMainFrame.h"
-
+#include "Contracts/Core/CoreScreenMessages.h"
 #include "Screens/CDocumentEx.h"
 #include "CMDIChildWnd.h"
 #include "CView.h"
@@ -159,6 +159,16 @@ CDocument* CSevaMainFrame::GetActiveScreenDocument()
 {
     CMDIChildWnd* child = MDIGetActive();
     return child != nullptr ? child->GetActiveDocument() : nullptr;
+}
+
+void CSevaMainFrame::SetToolState(int state)
+{
+    m_toolState = state;
+    if (m_hWndMDIClient == nullptr)
+        return;
+    for (HWND child = ::GetWindow(m_hWndMDIClient, GW_CHILD); child != nullptr;
+         child = ::GetWindow(child, GW_HWNDNEXT))
+        ::SendMessageA(child, WM_CORE_FRAME_VIEW_REQUEST_6050, 0, static_cast<LPARAM>(state));
 }
 
 CView* CSevaMainFrame::GetActiveScreenView()

@@ -40,6 +40,10 @@ public:
     void SetViewOptions(const EditorViewOptions& options) { m_viewOptions = options; }
     BOOL IsShowAllOverlayScreens() const { return m_showAllOverlayScreens; }
     void SetShowAllOverlayScreens(BOOL show) { m_showAllOverlayScreens = show; }
+    // The drawing tool's state: 0 none, 1 armed for one placement, 2 held, 3 armed for repeated
+    // placement. Setting it hands it to the active view of every screen frame.
+    int GetToolState() const { return m_toolState; }
+    void SetToolState(int state);
     // FALSE when no screen is current (no screen window is active).
     BOOL GetCurrentScreenNumber(int32_t& number) const;
     BOOL IsPaneVisible(Pane pane) const;
@@ -103,6 +107,7 @@ private:
 
     EditorViewOptions m_viewOptions;
     BOOL m_showAllOverlayScreens = FALSE;
+    int m_toolState = 0;
     UINT_PTR m_autoSaveTimer = 0;
     int32_t m_ribbonNumber = 0;
     BOOL m_ribbonNumberEnabled = FALSE;
