@@ -99,6 +99,18 @@ void CSevaChildFrame::SizeScreenFrame(UINT type, int cx, int cy)
         view->UpdateScrollSizes();
 }
 
+int32_t CSevaChildFrame::GetDrawingValue(int property)
+{
+    CSevaMainFrame* main = CSevaMainFrame::Current();
+    return main != nullptr ? main->GetDrawingValue(property) : 0;
+}
+
+void CSevaChildFrame::SetDrawingValue(int property, const int32_t* value)
+{
+    if (CSevaMainFrame* main = CSevaMainFrame::Current())
+        main->SetDrawingValue(property, value);
+}
+
 void CSevaChildFrame::OnClose()
 {
     CloseAfterQuestion();

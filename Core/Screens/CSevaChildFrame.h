@@ -3,6 +3,8 @@
 // saving the screen record, zoom, object states, object-list edits, undo entries. It closes only when
 // the project manager's screen list agrees, and tells the core about its layers when activated.
 #pragma once
+#include <cstdint>
+
 #include "Screens/CChildFrame.h"
 
 class CDocumentEx;
@@ -20,6 +22,11 @@ public:
     // overridables: the main frame's tool state
     int GetMouseMode() override;
     void SetMouseMode(const int* mode) override;
+
+    // The main frame's current value of a drawing property (9, 10, 11, 14, 15, 16), for the view's
+    // style commands; 0 without a main frame.
+    static int32_t GetDrawingValue(int property);
+    static void SetDrawingValue(int property, const int32_t* value);
 
 protected:
     CDocumentEx* ActiveScreenDocEx() const;

@@ -710,6 +710,33 @@ TEST_F(SevaScreenFrameTest, ObjectStatesUndoEntriesAndMouseModesReachTheDocument
     EXPECT_EQ(Send(frame, WM_CORE_FRAME_OBJECTS_REQUEST_6075, 0, &first), 0) << "already gone";
 }
 
+// The screen views' style commands keep their current values in the main frame through the frame.
+TEST_F(SevaScreenFrameTest, DrawingValuesLiveInTheMainFrame)
+{
+    const struct
+    {
+        int property;
+        int32_t set;
+        int32_t read;
+    } cases[] = {{9, 0x0000FF, 0x0000FF},
+                 {10, 0x00FF00, 0x00FF00},
+                 {11, 7, 0},
+                 {14, 1, 1},
+                 {15, 2, 2},
+                 {16, 3, 3},
+                 {12, 5, 0}};
+    for (const auto& c : cases)
+    {
+        CSevaChildFrame::SetDrawingValue(c.property, &c.set);
+        EXPECT_EQ(CSevaChildFrame::GetDrawingValue(c.property), c.read) << "property " << c.property;
+        EXPECT_EQ(m_frame->GetDrawingValue(c.property), c.read) << "property " << c.property;
+    }
+    EXPECT_EQ(CSevaChildFrame::GetDrawingValue(9), 0x0000FF) << "a later property leaves the others";
+    AfxGetApp()->m_pMainWnd = nullptr;
+    EXPECT_EQ(CSevaChildFrame::GetDrawingValue(9), 0) << "no main frame";
+    AfxGetApp()->m_pMainWnd = m_frame;
+}
+
 // The objects' check against the screen's rectangle counts into the screen list's record.
 TEST_F(SevaScreenFrameTest, TheScreensObjectsCheckThemselvesAgainstItsRectangle)
 {
