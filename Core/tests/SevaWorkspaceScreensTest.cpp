@@ -710,6 +710,32 @@ TEST_F(SevaScreenFrameTest, ObjectStatesUndoEntriesAndMouseModesReachTheDocument
     EXPECT_EQ(Send(frame, WM_CORE_FRAME_OBJECTS_REQUEST_6075, 0, &first), 0) << "already gone";
 }
 
+// Command 26003 sizes the frame to show the whole screen at its zoom, or maximises it when that does
+// not fit into the main frame.
+TEST_F(SevaScreenFrameTest, TheFrameFitsItselfToItsScreen)
+{
+    ScreenFileRequest small = Screen(3, CSevaWorkspace::kBaseScreenKind, 3, "Small");
+    small.ScreenWidth() = 120;
+    small.ScreenHeight() = 90;
+    HWND frame = Open(small);
+    ASSERT_EQ(Send(frame, WM_CORE_FRAME_VIEW_REQUEST_6025, 0, &small), 1);
+    float zoom = 2.0f;
+    ASSERT_EQ(Send(frame, WM_CORE_FRAME_SET_ZOOM, 0, &zoom), 1);
+    ::SendMessageA(frame, WM_COMMAND, CChildFrame::kFitFrameCommand, 0);
+    RECT client = {};
+    ::GetClientRect(frame, &client);
+    EXPECT_FALSE(::IsZoomed(frame));
+    EXPECT_EQ(client.right, 240);
+    EXPECT_EQ(client.bottom, 180);
+
+    ScreenFileRequest large = Screen(3, CSevaWorkspace::kBaseScreenKind, 3, "Large");
+    large.ScreenWidth() = 8000;
+    large.ScreenHeight() = 6000;
+    ASSERT_EQ(Send(frame, WM_CORE_FRAME_VIEW_REQUEST_6025, 0, &large), 1);
+    ::SendMessageA(frame, WM_COMMAND, CChildFrame::kFitFrameCommand, 0);
+    EXPECT_TRUE(::IsZoomed(frame));
+}
+
 // The screen views' style commands keep their current values in the main frame through the frame.
 TEST_F(SevaScreenFrameTest, DrawingValuesLiveInTheMainFrame)
 {
