@@ -127,18 +127,25 @@ int CPreviewScreenDoc::ReleaseListed(uint32_t screenKey, const CObjectGroupList&
     return static_cast<int>(released);
 }
 
+// The screen's objects check themselves against the screen's size in the request's own lists
+// record, the library's record for the check; the output, of which the senders give no more than its
+// first four words, only receives the rectangle and the number of objects found outside it.
 int CPreviewScreenDoc::NotifyScreenRect(ScreenFileRequest* record, int32_t* output)
 {
     if (record == nullptr || output == nullptr)
         return 0;
     CopyCachedList(record->m_OwnerKey, record->m_Objects);
-    output[0] = 0;
-    output[1] = 0;
-    output[2] = record->ScreenWidth();
-    output[3] = record->ScreenHeight();
+    ObjectListsRecord& check = record->m_ObjectLists;
+    check = ObjectListsRecord();
+    check.ScreenWidth() = static_cast<uint32_t>(record->ScreenWidth());
+    check.ScreenHeight() = static_cast<uint32_t>(record->ScreenHeight());
     int answer =
         static_cast<int>(SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_NOTIFY_OBJECT,
-                                    reinterpret_cast<WPARAM>(record), reinterpret_cast<LPARAM>(output)));
+                                    reinterpret_cast<WPARAM>(record), reinterpret_cast<LPARAM>(&check)));
     record->m_Objects.RemoveAll();
+    output[0] = 0;
+    output[1] = static_cast<int32_t>(check.OutsideCount());
+    output[2] = record->ScreenWidth();
+    output[3] = record->ScreenHeight();
     return answer;
 }

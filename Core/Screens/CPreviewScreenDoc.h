@@ -28,8 +28,9 @@ public:
     // made, the target's earlier objects leave the screen-object table. 1 on success, else the
     // first failing answer, the target's cached objects unchanged.
     int MoveScreenObjects(ScreenObjectRecord* source, ScreenObjectRecord* target);
-    // Tells the cached objects of the record's screen its rectangle (0, 0, width, height) in
-    // the first four words of output; the library's answer, 0 without a record.
+    // The cached objects of the record's screen check themselves against its size; the first four
+    // words of output receive 0, the number of objects outside the screen, its width and height.
+    // The library's answer, 0 without a record or output.
     int NotifyScreenRect(ScreenFileRequest* record, int32_t* output);
 
     // overridables

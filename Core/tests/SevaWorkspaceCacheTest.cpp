@@ -80,10 +80,13 @@ protected:
         }
         if (message == WM_SE_NOTIFY_OBJECT)
         {
+            // The objects check themselves in the library's own record; two lie outside.
             auto* record = reinterpret_cast<ScreenFileRequest*>(wParam);
+            auto* check = reinterpret_cast<ObjectListsRecord*>(lParam);
             m_notifiedObjects = record->m_Objects.GetItemCount();
-            const int32_t* rect = reinterpret_cast<int32_t*>(lParam);
-            m_notifiedRect = {rect[0], rect[1], rect[2], rect[3]};
+            m_notifiedSize = {static_cast<int32_t>(check->ScreenWidth()),
+                              static_cast<int32_t>(check->ScreenHeight())};
+            check->OutsideCount() += 2;
             return 5;
         }
         return 1;
@@ -124,7 +127,7 @@ protected:
     std::vector<uint32_t> m_released;
     std::vector<uint32_t> m_releasedObjects; // the first listed object of each release
     int m_notifiedObjects = -1;
-    std::vector<int32_t> m_notifiedRect;
+    std::vector<int32_t> m_notifiedSize;
 };
 
 TEST_F(SevaWorkspaceCacheTest, LoadsAreCountedAndTheLastReleaseDeletesTheObjects)
@@ -226,12 +229,15 @@ TEST_F(SevaWorkspaceCacheTest, TheScreenRectangleReachesTheCachedObjects)
     screen.ScreenWidth() = 800;
     screen.ScreenHeight() = 480;
     Ask(WM_CORE_LOAD_SCREEN_OBJECTS, 'S', &screen);
-    int32_t rect[4] = {9, 9, 9, 9};
-    EXPECT_EQ(Ask(WM_CORE_PREVIEW_FRAME_REQUEST, reinterpret_cast<WPARAM>(&screen), rect), 5);
+    screen.m_ObjectLists.OutsideCount() = 7; // an earlier check's count
+    int32_t output[5] = {9, 9, 9, 9, 9};     // the senders' four words, and one beyond them
+    EXPECT_EQ(Ask(WM_CORE_PREVIEW_FRAME_REQUEST, reinterpret_cast<WPARAM>(&screen), output), 5);
     EXPECT_EQ(m_notifiedObjects, 1);
-    EXPECT_EQ(m_notifiedRect, (std::vector<int32_t>{0, 0, 800, 480}));
+    EXPECT_EQ(m_notifiedSize, (std::vector<int32_t>{800, 480}));
+    EXPECT_EQ(std::vector<int32_t>(output, output + 5), (std::vector<int32_t>{0, 2, 800, 480, 9}))
+        << "the rectangle and the objects outside it; nothing beyond the four words";
     EXPECT_EQ(screen.m_Objects.GetItemCount(), 0);
-    EXPECT_EQ(Ask(WM_CORE_PREVIEW_FRAME_REQUEST, 0, rect), 0);
+    EXPECT_EQ(Ask(WM_CORE_PREVIEW_FRAME_REQUEST, 0, output), 0);
 }
 
 TEST_F(SevaWorkspaceCacheTest, WithoutAPreviewDocumentTheRequestsAnswerZero)

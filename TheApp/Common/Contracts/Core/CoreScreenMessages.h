@@ -94,7 +94,9 @@ constexpr UINT WM_CORE_RELEASE_SCREEN_OBJECTS = 1119; // lParam ScreenFileReques
 constexpr UINT WM_CORE_PREVIEW_SCREEN_REQUEST = 1120; // lParam ScreenObjectRecord*: saves the screen
 constexpr UINT WM_CORE_GET_SCREEN_OBJECTS = 1121;     // lParam ScreenObjectRecord* to fill
 constexpr UINT WM_CORE_MOVE_SCREEN_OBJECTS = 1122;    // wParam source, lParam target ScreenObjectRecord*
-// wParam ScreenFileRequest*, lParam four 32-bit words that receive its rectangle.
+// wParam ScreenFileRequest*, lParam four 32-bit words: the cached objects check themselves against
+// the screen's size in the request's lists record; the words receive 0, the number of objects outside
+// the screen, its width and height.
 constexpr UINT WM_CORE_PREVIEW_FRAME_REQUEST = 1123;
 constexpr UINT WM_CORE_DELETE_SCREEN_OBJECTS = 1124; // lParam ScreenFileRequest*
 constexpr UINT WM_CORE_RENDER_SCREEN_OBJECTS = 1125; // wParam a device context, lParam ScreenObjectRecord*
