@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "CDWordArray.h"
 #include "CMDIChildWnd.h"
 #include "Screens/CScreenDocTemplate.h"
 #include "Screens/CSevaBaseScreenChildFrame.h"
@@ -29,6 +30,7 @@
 #include "Contracts/MainFrame/MainFrameMessages.h"
 #include "MessageBoxAnswerer.h"
 #include "Records/ScreenObjects/FigureRecord.h"
+#include "Screens/ScreenDocumentMessages.h"
 #include "Screens/ScreenObjectCache.h"
 #include "CoreResources.h"
 #include "UserSettings.h"
@@ -708,6 +710,87 @@ TEST_F(SevaScreenFrameTest, ObjectStatesUndoEntriesAndMouseModesReachTheDocument
     EXPECT_EQ(Send(frame, WM_CORE_FRAME_OBJECTS_REQUEST_6075, 0, &first), 1);
     EXPECT_EQ(Document()->GetObjectList()->GetObjectCount(), 0);
     EXPECT_EQ(Send(frame, WM_CORE_FRAME_OBJECTS_REQUEST_6075, 0, &first), 0) << "already gone";
+}
+
+// A pane view of the main frame, counting the refreshes and detachments it is sent.
+class PaneViewStub : public CView
+{
+public:
+    PaneViewStub() = default;
+    int m_refreshes = 0;
+    int m_detachments = 0;
+
+protected:
+    LRESULT OnRefresh(WPARAM, LPARAM)
+    {
+        ++m_refreshes;
+        return 1;
+    }
+    LRESULT OnDetach(WPARAM, LPARAM)
+    {
+        ++m_detachments;
+        return 1;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(PaneViewStub, CView)
+ON_MESSAGE(WM_PANE_REFRESH, OnRefresh)
+ON_MESSAGE(WM_TEXTVIEW_DETACH, OnDetach)
+END_MESSAGE_MAP()
+
+// The main window as the frames ask it for its pane views.
+class PaneListingWindow : public CWnd
+{
+public:
+    HWND m_pane = nullptr;
+
+protected:
+    LRESULT OnGetPaneWindows(WPARAM, LPARAM lParam)
+    {
+        reinterpret_cast<CDWordArray*>(lParam)->Add(
+            static_cast<uint32_t>(reinterpret_cast<uintptr_t>(m_pane)));
+        return 1;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(PaneListingWindow, CWnd)
+ON_MESSAGE(WM_CORE_MAIN_GET_PANE_WINDOWS, OnGetPaneWindows)
+END_MESSAGE_MAP()
+
+// An activated frame attaches the main frame's pane views to its document and has them rebuild; a
+// closing frame detaches them first, so that the document's close leaves them and their window.
+TEST_F(SevaScreenFrameTest, PaneViewsFollowTheActiveScreenAndLeaveItBeforeItCloses)
+{
+    PaneListingWindow lister;
+    ASSERT_TRUE(lister.CreateEx(0, nullptr, "panes", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr));
+    auto* pane = new PaneViewStub;
+    ASSERT_TRUE(pane->Create(nullptr, "", WS_CHILD, RECT{0, 0, 50, 50}, &lister, 1));
+    lister.m_pane = pane->GetSafeHwnd();
+
+    ScreenFileRequest first = Screen(3, CSevaWorkspace::kBaseScreenKind, 3, "First");
+    HWND firstFrame = Open(first);
+    CDocument* firstDocument = Document();
+    ScreenFileRequest second = Screen(4, CSevaWorkspace::kBaseScreenKind, 4, "Second");
+    HWND secondFrame = Open(second);
+    CDocument* secondDocument = Document();
+
+    AfxGetApp()->m_pMainWnd = &lister; // the frames ask the application's main window
+    static_cast<CMDIChildWnd*>(CWnd::FromHandlePermanent(firstFrame))->MDIActivate();
+    EXPECT_EQ(pane->GetDocument(), firstDocument);
+    EXPECT_EQ(pane->m_refreshes, 1);
+    static_cast<CMDIChildWnd*>(CWnd::FromHandlePermanent(secondFrame))->MDIActivate();
+    EXPECT_EQ(pane->GetDocument(), secondDocument) << "the pane moves to the active screen";
+    EXPECT_EQ(pane->m_refreshes, 2);
+
+    EXPECT_EQ(::SendMessageA(secondFrame, WM_CORE_FRAME_CLOSE, CSevaChildFrame::kCloseWithoutQuestion, 0), 1);
+    EXPECT_FALSE(::IsWindow(secondFrame));
+    EXPECT_EQ(pane->m_detachments, 1);
+    EXPECT_TRUE(::IsWindow(lister.GetSafeHwnd())) << "the pane's own window stays";
+    EXPECT_TRUE(::IsWindow(pane->GetSafeHwnd()));
+    AfxGetApp()->m_pMainWnd = m_frame;
+    if (CDocument* attached = pane->GetDocument())
+        attached->RemoveView(pane);
+    lister.DestroyWindow();
 }
 
 // Command 26003 sizes the frame to show the whole screen at its zoom, or maximises it when that does
