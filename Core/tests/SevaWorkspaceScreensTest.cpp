@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "CCmdUI.h"
 #include "CDWordArray.h"
 #include "CMDIChildWnd.h"
 #include "Screens/CScreenDocTemplate.h"
@@ -143,6 +144,11 @@ protected:
             return 1;
         case WM_PM_SCREEN_WINDOW_CLOSING:
             return m_closeAnswer;
+        case WM_PM_IS_LIBRARY_SCREEN:
+            return m_libraryScreen;
+        case WM_PM_SAVE_SCREEN_AS_DIALOG:
+            *reinterpret_cast<int32_t*>(lParam) = m_savedAsElsewhere;
+            return 1;
         case WM_PM_GET_CURRENT_SCREEN_SIZE:
             reinterpret_cast<int32_t*>(lParam)[0] = 640;
             reinterpret_cast<int32_t*>(lParam)[1] = 480;
@@ -198,6 +204,8 @@ protected:
     std::vector<HWND> m_openingFrames; // the windows the project manager was told to keep
     HWND m_keptWindow = nullptr;
     LRESULT m_closeAnswer = 1;
+    LRESULT m_libraryScreen = 0;
+    int32_t m_savedAsElsewhere = 1; // the save-as answer word: 0 when stored in place
     LRESULT m_saveAnswer = 1;
     int m_savedObjects = -1;
     std::string m_savedPath;
@@ -791,6 +799,40 @@ TEST_F(SevaScreenFrameTest, PaneViewsFollowTheActiveScreenAndLeaveItBeforeItClos
     if (CDocument* attached = pane->GetDocument())
         attached->RemoveView(pane);
     lister.DestroyWindow();
+}
+
+// Command 32863: offered but on library screens; once the screen list stored the screen under
+// another number, the addresses are registered again and the frame closes through the screen list.
+TEST_F(SevaScreenFrameTest, SavingUnderAnotherNumberClosesTheFrame)
+{
+    ScreenFileRequest screen = Screen(3, CSevaWorkspace::kBaseScreenKind, 3, "Main");
+    HWND frame = Open(screen);
+    auto enabled = [frame]()
+    {
+        HMENU menu = ::CreatePopupMenu();
+        ::AppendMenuA(menu, MF_STRING, CSevaChildFrame::kSaveScreenAsCommand, "Save as");
+        CCmdUI item;
+        item.m_nID = CSevaChildFrame::kSaveScreenAsCommand;
+        item.m_hMenu = menu;
+        item.DoUpdate(CWnd::FromHandlePermanent(frame), FALSE);
+        const bool on = (::GetMenuState(menu, 0, MF_BYPOSITION) & MF_GRAYED) == 0;
+        ::DestroyMenu(menu);
+        return on;
+    };
+    EXPECT_TRUE(enabled());
+    m_libraryScreen = 1;
+    EXPECT_FALSE(enabled()) << "a library screen";
+    m_libraryScreen = 0;
+
+    m_savedAsElsewhere = 0;
+    ::SendMessageA(frame, WM_COMMAND, CSevaChildFrame::kSaveScreenAsCommand, 0);
+    EXPECT_TRUE(::IsWindow(frame)) << "stored in place: the frame stays";
+    EXPECT_EQ(m_entities.Count(WM_SE_REGISTER_ADDRESSES), 0);
+    m_savedAsElsewhere = 1;
+    ::SendMessageA(frame, WM_COMMAND, CSevaChildFrame::kSaveScreenAsCommand, 0);
+    EXPECT_EQ(m_entities.Count(WM_SE_REGISTER_ADDRESSES), 1);
+    EXPECT_EQ(m_projectManager.Count(WM_PM_SCREEN_WINDOW_CLOSING), 1);
+    EXPECT_FALSE(::IsWindow(frame));
 }
 
 // Command 26003 sizes the frame to show the whole screen at its zoom, or maximises it when that does
