@@ -3,10 +3,7 @@
 // two conditions.
 #include <algorithm>
 
-#include "Contracts/FontManager/FontManagerMessages.h"
-#include "Contracts/FontManager/PanelFontRequest.h"
 #include "Contracts/PictureManager/PictureManagerMessages.h"
-#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
 #include "Records/CButtonFileRecord.h"
