@@ -10,8 +10,10 @@
 #include "InstallationFolder.h"
 #include "Module.h"
 #include "Records/CPartFileRecord.h"
+#include "Records/CNumInputFileRecord.h"
 #include "Records/ConditionSettingFields.h"
-#include "Records/NumericPartSteps.h"
+#include "Records/NumericEditorFields.h"
+#include "Records/ScreenObjects/NumInputRecord.h"
 #include "Records/PartExpression.h"
 #include "ScriptCompilerDouble.h"
 #include "ServiceDoubles.h"
@@ -176,19 +178,21 @@ TEST_F(PartConditionWithLibrary, AnExpressionFailingItsFirstCheckIsRebuiltFromIt
     };
     for (const auto& c : cases)
     {
-        PartExpression expression;
+        // through a numeric input's conversion to the editor, as a loaded screen gives it
+        CNumInputFileRecord input;
+        input.m_Options.m_LimitBits = 0x80; // the first expression is used
+        PartExpression& expression = input.m_Expression1;
         expression.m_Size = {28, 0};
         expression.m_Head.m_Type = 2;
         expression.m_Head.m_SubKindBits = CPartFileRecord::SubKindToBits(1);
         for (char byte : c.code)
             expression.m_Code.Add(static_cast<BYTE>(byte));
         expression.m_Text = "@D1OO? * 2"; // damaged since the save: the script manager refuses it
-        TriggerConditionSetting setting;
-        CString text;
-        CDWordArray handles;
-        NumericPartSteps::ExpressionToEditor(expression, setting, text, handles);
-        EXPECT_STREQ(c.text, text) << c.name;
-        EXPECT_EQ(c.handles, handles.GetSize()) << c.name;
+        NumInputRecord editor;
+        input.ToEditorObject(editor);
+        EXPECT_EQ(1u, NumericEditorFields::UseExpression(editor, 1)) << c.name;
+        EXPECT_STREQ(c.text, NumericEditorFields::ExpressionText(editor, 1)) << c.name;
+        EXPECT_EQ(c.handles, NumericEditorFields::ExpressionHandles(editor, 1).GetSize()) << c.name;
         EXPECT_GE(scripts.window.Count(WM_SCRIPT_CHECK_TEXT), 1) << c.name;
     }
 }
