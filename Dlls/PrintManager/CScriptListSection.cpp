@@ -5,20 +5,20 @@
 
 #include "COutputDevice.h"
 #include "Contracts/ScriptManager/ScriptManagerMessages.h"
-#include "Records/Scripts/ScriptListRecord.h"
+#include "Records/Scripts/ScriptItemList.h"
 #include "SlotTable.h"
 
 void CScriptListSection::Print()
 {
-    ScriptListRecord list;
+    ScriptItemList list;
     const LRESULT filled =
         SendToSlot(SLOT_SCRIPT_MANAGER, WM_SCRIPT_GET_ALL, 0, reinterpret_cast<LPARAM>(&list));
-    std::vector<const ScriptUseRecord*> scripts;
+    std::vector<const ScriptItemRecord*> scripts;
     for (int i = 0; i < list.GetCount(); ++i)
         if (list.m_Scripts[i] != nullptr)
             scripts.push_back(&list.At(i));
     std::stable_sort(scripts.begin(), scripts.end(),
-                     [](const ScriptUseRecord* a, const ScriptUseRecord* b)
+                     [](const ScriptItemRecord* a, const ScriptItemRecord* b)
                      { return static_cast<int32_t>(a->m_field1) < static_cast<int32_t>(b->m_field1); });
     if (filled != 0)
     {
@@ -27,13 +27,13 @@ void CScriptListSection::Print()
         PrintTextIdLine(11003, 0);
         DrawRule(RULE_DOUBLE_BELOW);
         NewLines(1);
-        for (const ScriptUseRecord* script : scripts)
+        for (const ScriptItemRecord* script : scripts)
             PrintScript(*script);
     }
     DrawRule(RULE_SINGLE);
 }
 
-void CScriptListSection::PrintScript(const ScriptUseRecord& script)
+void CScriptListSection::PrintScript(const ScriptItemRecord& script)
 {
     DrawRule(RULE_SINGLE);
     BeginTable();

@@ -5,7 +5,7 @@
 
 #include "CReportWriter.h"
 
-class ScriptUseRecord;
+class ScriptItemRecord;
 
 class CScriptListSection : public CReportWriter
 {
@@ -13,5 +13,5 @@ public:
     void Print();
 
 private:
-    void PrintScript(const ScriptUseRecord& script);
+    void PrintScript(const ScriptItemRecord& script);
 };

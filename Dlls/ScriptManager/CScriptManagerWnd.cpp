@@ -7,7 +7,7 @@
 #include "ExpressionCheck.h"
 #include "Contracts/ScriptManager/ScriptCheckMessage.h"
 #include "Records/Monitor/DataBlockRecord.h"
-#include "Records/Scripts/ScriptListRecord.h"
+#include "Records/Scripts/ScriptItemList.h"
 #include "SlotTable.h"
 
 // clang-format off
@@ -218,14 +218,14 @@ LRESULT CScriptManagerWnd::OnGetFlag(WPARAM wParam, LPARAM lParam)
 {
     if (lParam == 0)
         return 0;
-    const ScriptUseRecord* script = m_Scripts.Find(static_cast<uint32_t>(wParam));
+    const ScriptItemRecord* script = m_Scripts.Find(static_cast<uint32_t>(wParam));
     *Pointer<int>(lParam) = script != nullptr && script->GetCompiledFlag() == 1 ? 1 : 0;
     return 1;
 }
 
 LRESULT CScriptManagerWnd::OnGetName(WPARAM wParam, LPARAM lParam)
 {
-    const ScriptUseRecord* script = m_Scripts.Find(static_cast<uint32_t>(wParam));
+    const ScriptItemRecord* script = m_Scripts.Find(static_cast<uint32_t>(wParam));
     if (script == nullptr || lParam == 0)
         return 0;
     *Pointer<CString>(lParam) = script->m_field2;
@@ -234,10 +234,10 @@ LRESULT CScriptManagerWnd::OnGetName(WPARAM wParam, LPARAM lParam)
 
 LRESULT CScriptManagerWnd::OnGetAll(WPARAM, LPARAM lParam)
 {
-    auto* list = Pointer<ScriptListRecord>(lParam);
+    auto* list = Pointer<ScriptItemList>(lParam);
     if (list == nullptr)
         return 0;
     for (uint32_t number : m_Scripts.Numbers())
-        list->Add(new ScriptUseRecord(*m_Scripts.Find(number)));
+        list->Add(new ScriptItemRecord(*m_Scripts.Find(number)));
     return 1;
 }

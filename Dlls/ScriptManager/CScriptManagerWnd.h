@@ -14,7 +14,7 @@
 
 #include <vector>
 
-class ScriptListRecord;
+class ScriptItemList;
 
 class CScriptManagerWnd : public CComponentWnd
 {
@@ -55,10 +55,10 @@ private:
     LRESULT OnSaveFile(WPARAM wParam, LPARAM lParam);
     LRESULT OnEdit(WPARAM wParam, LPARAM lParam);
     LRESULT OnBrowse(WPARAM wParam, LPARAM lParam);
-    void StoreLoaded(const ScriptListRecord& list);
-    void RegisterLoadedUses(uint32_t number, const ScriptUseRecord& script);
-    void BuildSortedList(ScriptListRecord& list);
-    void ApplyBrowserChanges(const ScriptListRecord& browser, bool nativeTags);
+    void StoreLoaded(const ScriptItemList& list);
+    void RegisterLoadedUses(uint32_t number, const ScriptItemRecord& script);
+    void BuildSortedList(ScriptItemList& list);
+    void ApplyBrowserChanges(const ScriptItemList& browser, bool nativeTags);
 
     // Users and names (CScriptManagerWndUses.cpp)
     LRESULT OnRegisterUse(WPARAM wParam, LPARAM lParam);
@@ -72,14 +72,14 @@ private:
     int Register(uint32_t& number, int32_t owner, const CObjectGroupItem& item);
     int RemoveUse(uint32_t number, int32_t owner, uint32_t reference);
     // Appends the uses the registry holds: names from the cache when saving, else asked first.
-    void FillUses(ScriptUseRecord& script, bool forSaving) const;
+    void FillUses(ScriptItemRecord& script, bool forSaving) const;
     uint32_t RenumberedOrSame(uint32_t number) const;
 
     // The import's take-over (CScriptManagerWndImport.cpp)
     void TakeOver(uint32_t& number);
     bool ResolveClash(uint32_t& number);
     bool AskAboutClash(uint32_t& number);
-    void PutInPlace(ScriptUseRecord& script);
+    void PutInPlace(ScriptItemRecord& script);
 
     // Device references (CScriptManagerWndReferences.cpp)
     LRESULT OnGetScript(WPARAM wParam, LPARAM lParam);
@@ -91,9 +91,9 @@ private:
     // The script's address handles registered as used by the script manager, or withdrawn.
     static void RegisterAddresses(const DataBlockRecord& script);
     static void WithdrawAddresses(const DataBlockRecord& script);
-    void RefreshTags(ScriptUseRecord& script) const;
-    void RefreshAfterTakeOver(ScriptUseRecord& script) const;
-    void ReregisterAfterBrowser(const ScriptListRecord& browser);
+    void RefreshTags(ScriptItemRecord& script) const;
+    void RefreshAfterTakeOver(ScriptItemRecord& script) const;
+    void ReregisterAfterBrowser(const ScriptItemList& browser);
     void CollectScriptAddresses(uint32_t number);
     void CollectTriggerAddress(uint32_t condition);
     bool Collect(AddressHandle handle);

@@ -31,15 +31,15 @@ void CScriptManagerWnd::TakeOver(uint32_t& number)
         return;
     if (m_Scripts.Find(given) == nullptr)
     {
-        ScriptUseRecord* script = m_Pending.Release(given);
+        ScriptItemRecord* script = m_Pending.Release(given);
         m_Scripts.Adopt(given, script);
         PutInPlace(*script);
         return;
     }
     if (ResolveClash(number))
     {
-        const ScriptUseRecord* pending = m_Pending.Find(given);
-        ScriptUseRecord* stored = m_Scripts.Find(number);
+        const ScriptItemRecord* pending = m_Pending.Find(given);
+        ScriptItemRecord* stored = m_Scripts.Find(number);
         if (pending != nullptr)
             PutInPlace(stored != nullptr ? stored->AssignWithUses(*pending)
                                          : m_Scripts.Store(number, *pending));
@@ -50,7 +50,7 @@ void CScriptManagerWnd::TakeOver(uint32_t& number)
 
 // A script that joins the table: its references take the project's address texts, it is compiled and
 // its addresses are registered.
-void CScriptManagerWnd::PutInPlace(ScriptUseRecord& script)
+void CScriptManagerWnd::PutInPlace(ScriptItemRecord& script)
 {
     RefreshAfterTakeOver(script);
     RegisterAddresses(script);

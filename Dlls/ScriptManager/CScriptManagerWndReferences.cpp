@@ -18,7 +18,7 @@
 #include "Records/Devices/AddressHandleMap.h"
 #include "Records/Project/ProjectSettings.h"
 #include "Records/ScreenObjects/FigureTextRecord.h"
-#include "Records/Scripts/ScriptListRecord.h"
+#include "Records/Scripts/ScriptItemList.h"
 #include "Records/Values/QuadWordRecord.h"
 #include "SlotTable.h"
 
@@ -89,7 +89,7 @@ void CScriptManagerWnd::WithdrawAddresses(const DataBlockRecord& script)
 LRESULT CScriptManagerWnd::OnGetScript(WPARAM, LPARAM lParam)
 {
     auto* record = Pointer<DataBlockRecord>(lParam);
-    ScriptUseRecord* stored = record != nullptr ? m_Scripts.Find(record->m_field1) : nullptr;
+    ScriptItemRecord* stored = record != nullptr ? m_Scripts.Find(record->m_field1) : nullptr;
     if (stored == nullptr)
         return 0;
     if (m_Series.refreshesTags)
@@ -99,7 +99,7 @@ LRESULT CScriptManagerWnd::OnGetScript(WPARAM, LPARAM lParam)
 }
 
 // A reference to a renamed tag takes the tag's registered text, in the entry and in the source.
-void CScriptManagerWnd::RefreshTags(ScriptUseRecord& script) const
+void CScriptManagerWnd::RefreshTags(ScriptItemRecord& script) const
 {
     for (int i = 0; i < script.m_FirstArray.GetSize(); ++i)
     {
@@ -127,7 +127,7 @@ void CScriptManagerWnd::RefreshTags(ScriptUseRecord& script) const
 }
 
 // After a take-over the references are written as the device manager formats their addresses here.
-void CScriptManagerWnd::RefreshAfterTakeOver(ScriptUseRecord& script) const
+void CScriptManagerWnd::RefreshAfterTakeOver(ScriptItemRecord& script) const
 {
     for (int i = 0; i < script.m_FirstArray.GetSize(); ++i)
     {
@@ -154,7 +154,7 @@ LRESULT CScriptManagerWnd::OnRemapAddresses(WPARAM, LPARAM lParam)
     const AddressHandleMap* handles = &request->m_Handles;
     for (uint32_t number : m_Scripts.Numbers())
     {
-        ScriptUseRecord& script = *m_Scripts.Find(number);
+        ScriptItemRecord& script = *m_Scripts.Find(number);
         bool changed = false;
         for (int i = 0; i < script.m_FirstArray.GetSize(); ++i)
         {
@@ -190,13 +190,13 @@ LRESULT CScriptManagerWnd::OnReregisterAddresses(WPARAM, LPARAM)
 
 // With controller-native tags the browser's scripts are compiled again and only their addresses stay
 // registered.
-void CScriptManagerWnd::ReregisterAfterBrowser(const ScriptListRecord& browser)
+void CScriptManagerWnd::ReregisterAfterBrowser(const ScriptItemList& browser)
 {
     for (uint32_t number : m_Scripts.SortedNumbers())
         WithdrawAddresses(*m_Scripts.Find(number));
     for (int i = 0; i < browser.GetCount(); ++i)
     {
-        ScriptUseRecord& script = browser.At(i);
+        ScriptItemRecord& script = browser.At(i);
         if ((script.m_field4 & SCRIPT_STATE_DELETED) == 0 &&
             m_Compiler.Compile(script, COMPILE_KIND_SCRIPT) == 1)
             RegisterAddresses(script);
@@ -206,7 +206,7 @@ void CScriptManagerWnd::ReregisterAfterBrowser(const ScriptListRecord& browser)
 LRESULT CScriptManagerWnd::OnCountWords(WPARAM wParam, LPARAM lParam)
 {
     auto* count = Pointer<int>(static_cast<LPARAM>(wParam));
-    const ScriptUseRecord* script = m_Scripts.Find(static_cast<uint32_t>(lParam));
+    const ScriptItemRecord* script = m_Scripts.Find(static_cast<uint32_t>(lParam));
     if (script == nullptr || count == nullptr)
         return 0;
     int words = 0;

@@ -10,7 +10,7 @@
 #include "LoadModeRework.h"
 #include "Records/Project/ProjectSettings.h"
 #include "Records/Scripts/ScriptEditRecord.h"
-#include "Records/Scripts/ScriptListRecord.h"
+#include "Records/Scripts/ScriptItemList.h"
 #include "SlotTable.h"
 
 namespace
@@ -39,7 +39,7 @@ bool PreselectsScript(WPARAM mode)
 
 LRESULT CScriptManagerWnd::OnLoadFile(WPARAM wParam, LPARAM)
 {
-    ScriptListRecord list;
+    ScriptItemList list;
     LRESULT answer = 0;
     if (m_OldFormat == 1)
     {
@@ -64,11 +64,11 @@ LRESULT CScriptManagerWnd::OnLoadFile(WPARAM wParam, LPARAM)
     return 1;
 }
 
-void CScriptManagerWnd::StoreLoaded(const ScriptListRecord& list)
+void CScriptManagerWnd::StoreLoaded(const ScriptItemList& list)
 {
     for (int i = 0; i < list.GetCount(); ++i)
     {
-        const ScriptUseRecord& loaded = list.At(i);
+        const ScriptItemRecord& loaded = list.At(i);
         if (m_ImportLock >= 1)
         {
             m_Pending.Store(loaded.m_field1, loaded);
@@ -79,22 +79,22 @@ void CScriptManagerWnd::StoreLoaded(const ScriptListRecord& list)
     }
 }
 
-void CScriptManagerWnd::RegisterLoadedUses(uint32_t number, const ScriptUseRecord& script)
+void CScriptManagerWnd::RegisterLoadedUses(uint32_t number, const ScriptItemRecord& script)
 {
     for (int i = 0; i < script.m_Uses.GetSize(); ++i)
     {
         const auto& use = *static_cast<const IndexedTextRecord*>(script.m_Uses[i]);
-        const uint32_t object = ScriptUseRecord::ObjectOf(use);
+        const uint32_t object = ScriptItemRecord::ObjectOf(use);
         uint32_t registered = number;
-        if (ScriptUseRecord::ScreenNumberOf(use) == 0 && ScriptUseRecord::ScreenKindOf(use) == -1)
+        if (ScriptItemRecord::ScreenNumberOf(use) == 0 && ScriptItemRecord::ScreenKindOf(use) == -1)
         {
             Register(registered, static_cast<int32_t>(object),
                      CObjectGroupItem(object, static_cast<int32_t>(object & 0xFFFF), CString()));
             continue;
         }
         const auto owner = static_cast<int32_t>(SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_FIND_SCREEN,
-                                                           ScriptUseRecord::ScreenNumberOf(use),
-                                                           ScriptUseRecord::ScreenKindOf(use)));
+                                                           ScriptItemRecord::ScreenNumberOf(use),
+                                                           ScriptItemRecord::ScreenKindOf(use)));
         const auto value =
             static_cast<int32_t>((object & 0xFFFF) << 16 | (static_cast<uint32_t>(owner) & 0xFFFF));
         Register(registered, owner, CObjectGroupItem(object, value, CString()));
@@ -103,10 +103,10 @@ void CScriptManagerWnd::RegisterLoadedUses(uint32_t number, const ScriptUseRecor
 
 LRESULT CScriptManagerWnd::OnSaveFile(WPARAM, LPARAM)
 {
-    ScriptListRecord list;
+    ScriptItemList list;
     for (uint32_t number : m_Scripts.Numbers())
     {
-        auto* copy = new ScriptUseRecord(*m_Scripts.Find(number));
+        auto* copy = new ScriptItemRecord(*m_Scripts.Find(number));
         copy->m_Uses = ScriptUseList();
         FillUses(*copy, true);
         list.Add(copy);
@@ -132,11 +132,11 @@ LRESULT CScriptManagerWnd::OnEdit(WPARAM wParam, LPARAM lParam)
     if ((flags & SCRIPT_STATE_EDIT_8) != 0 && (flags & (SCRIPT_STATE_EDIT_9 | SCRIPT_STATE_EDIT_10)) == 0)
         return 1;
     const uint32_t number = script->m_field1;
-    ScriptUseRecord* stored = nullptr;
+    ScriptItemRecord* stored = nullptr;
     if (wParam == SCRIPT_EDIT_NEW)
-        m_Scripts.Adopt(number, stored = new ScriptUseRecord(*script));
+        m_Scripts.Adopt(number, stored = new ScriptItemRecord(*script));
     else if (wParam == SCRIPT_EDIT_CHANGE && (stored = m_Scripts.Find(number)) != nullptr)
-        stored->AssignWithUses(ScriptUseRecord(*script));
+        stored->AssignWithUses(ScriptItemRecord(*script));
     if (stored != nullptr)
     {
         stored->m_field4 = 0;
@@ -147,11 +147,11 @@ LRESULT CScriptManagerWnd::OnEdit(WPARAM wParam, LPARAM lParam)
 
 // The sorted script list: every stored script in ascending number, with its users as the browser
 // shows them.
-void CScriptManagerWnd::BuildSortedList(ScriptListRecord& list)
+void CScriptManagerWnd::BuildSortedList(ScriptItemList& list)
 {
     for (uint32_t number : m_Scripts.SortedNumbers())
     {
-        auto* copy = new ScriptUseRecord(*m_Scripts.Find(number));
+        auto* copy = new ScriptItemRecord(*m_Scripts.Find(number));
         copy->m_Uses = ScriptUseList();
         FillUses(*copy, false);
         list.InsertByNumber(copy);
@@ -160,7 +160,7 @@ void CScriptManagerWnd::BuildSortedList(ScriptListRecord& list)
 
 LRESULT CScriptManagerWnd::OnBrowse(WPARAM wParam, LPARAM lParam)
 {
-    ScriptListRecord browser;
+    ScriptItemList browser;
     BuildSortedList(browser);
     browser.m_Mode = static_cast<uint32_t>(wParam);
     auto* script = wParam == SCRIPT_BROWSE_MULTIPLE ? nullptr : Pointer<DataBlockRecord>(lParam);
@@ -193,27 +193,27 @@ LRESULT CScriptManagerWnd::OnBrowse(WPARAM wParam, LPARAM lParam)
 
 // With controller-native tags the addresses were registered again before; otherwise a deleted
 // script's addresses are withdrawn here.
-void CScriptManagerWnd::ApplyBrowserChanges(const ScriptListRecord& browser, bool nativeTags)
+void CScriptManagerWnd::ApplyBrowserChanges(const ScriptItemList& browser, bool nativeTags)
 {
     for (int i = 0; i < browser.GetCount(); ++i)
     {
-        const ScriptUseRecord& changed = browser.At(i);
+        const ScriptItemRecord& changed = browser.At(i);
         if ((changed.m_field4 & SCRIPT_STATE_NEW) != 0)
         {
-            const ScriptUseRecord* source = &changed;
-            ScriptUseRecord* pending = m_ImportLock > 0 ? m_Pending.Find(m_NumberBeingRenumbered) : nullptr;
+            const ScriptItemRecord* source = &changed;
+            ScriptItemRecord* pending = m_ImportLock > 0 ? m_Pending.Find(m_NumberBeingRenumbered) : nullptr;
             if (pending != nullptr)
             {
                 pending->m_field1 = changed.m_field1;
                 source = pending;
             }
-            auto* stored = new ScriptUseRecord(*source);
+            auto* stored = new ScriptItemRecord(*source);
             stored->m_field4 = 0;
             m_Scripts.Adopt(stored->m_field1, stored);
             SetModified(1);
             continue;
         }
-        ScriptUseRecord* stored = m_Scripts.Find(changed.m_field1);
+        ScriptItemRecord* stored = m_Scripts.Find(changed.m_field1);
         if (stored == nullptr)
             continue;
         if ((changed.m_field4 & SCRIPT_STATE_CHANGED) != 0)

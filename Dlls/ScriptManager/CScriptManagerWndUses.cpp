@@ -6,7 +6,7 @@
 #include "Contracts/ScriptManager/ShownScreens.h"
 #include "Records/ScreenObjects/ObjectTextRecord.h"
 #include "Records/ScreenObjects/ScreenObjectRecord.h"
-#include "Records/Scripts/ScriptListRecord.h"
+#include "Records/Scripts/ScriptItemList.h"
 #include "Records/Values/QuadWordRecord.h"
 #include "SlotTable.h"
 
@@ -162,12 +162,12 @@ LRESULT CScriptManagerWnd::OnClearUses(WPARAM, LPARAM)
 
 LRESULT CScriptManagerWnd::OnGetUses(WPARAM, LPARAM lParam)
 {
-    auto* list = Pointer<ScriptListRecord>(lParam);
+    auto* list = Pointer<ScriptItemList>(lParam);
     if (list == nullptr)
         return 0;
     for (int i = 0; i < list->GetCount(); ++i)
     {
-        ScriptUseRecord& script = list->At(i);
+        ScriptItemRecord& script = list->At(i);
         if (m_Uses.Owners(script.m_field1) != nullptr)
             FillUses(script, false);
         else
@@ -176,7 +176,7 @@ LRESULT CScriptManagerWnd::OnGetUses(WPARAM, LPARAM lParam)
     return list->GetCount();
 }
 
-void CScriptManagerWnd::FillUses(ScriptUseRecord& script, bool forSaving) const
+void CScriptManagerWnd::FillUses(ScriptItemRecord& script, bool forSaving) const
 {
     const OwnerUseMap* owners = m_Uses.Owners(script.m_field1);
     for (POSITION at = owners != nullptr ? owners->GetStartPosition() : nullptr; at != nullptr;)

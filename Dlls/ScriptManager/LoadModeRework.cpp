@@ -16,13 +16,13 @@ namespace
 constexpr UINT CORE_GET_STATION_LIMITS = 1098;
 } // namespace
 
-bool LoadModeRework::Apply(int mode, ScriptListRecord& loaded)
+bool LoadModeRework::Apply(int mode, ScriptItemList& loaded)
 {
     if (mode == SCRIPT_LOAD_REWRITE && !m_Series.rewritesOnLoad)
         mode = SCRIPT_LOAD_BUILD_REFERENCES;
     if (mode < SCRIPT_LOAD_BUILD_REFERENCES || mode > SCRIPT_LOAD_CONVERT_TAGS)
         return false;
-    ScriptListRecord work(loaded);
+    ScriptItemList work(loaded);
     m_BuiltFromText.assign(loaded.GetCount(), false);
     if (mode == SCRIPT_LOAD_BUILD_REFERENCES || mode == SCRIPT_LOAD_REWRITE)
         BuildReferenceLists(loaded, work);
@@ -38,13 +38,14 @@ bool LoadModeRework::Apply(int mode, ScriptListRecord& loaded)
     return Rewrite(loaded, work);
 }
 
-void LoadModeRework::Append(ScriptUseRecord& loaded, ScriptUseRecord& work, const NamedArrayRecord& reference)
+void LoadModeRework::Append(ScriptItemRecord& loaded, ScriptItemRecord& work,
+                            const NamedArrayRecord& reference)
 {
     loaded.m_FirstArray.Add(reference);
     work.m_FirstArray.Add(reference);
 }
 
-void LoadModeRework::BuildReferenceLists(ScriptListRecord& loaded, ScriptListRecord& work)
+void LoadModeRework::BuildReferenceLists(ScriptItemList& loaded, ScriptItemList& work)
 {
     for (int i = 0; i < work.GetCount(); ++i)
     {
@@ -65,7 +66,7 @@ void LoadModeRework::BuildReferenceLists(ScriptListRecord& loaded, ScriptListRec
 
 // Each bracket group goes through the device manager's tag notation, then its validation; a group
 // it accepts becomes a reference with the address it parsed.
-void LoadModeRework::ConvertTags(ScriptListRecord& loaded, ScriptListRecord& work)
+void LoadModeRework::ConvertTags(ScriptItemList& loaded, ScriptItemList& work)
 {
     const UINT notation = m_TagSetting == 1 ? WM_DM_TO_DISPLAY_NOTATION : WM_DM_FROM_DISPLAY_NOTATION;
     for (int i = 0; i < work.GetCount(); ++i)
@@ -120,7 +121,7 @@ DeviceAddress LoadModeRework::AddressFor(const NamedArrayRecord& reference, int 
 }
 
 // A reference the device manager does not accept gets an empty text, which the rewrite leaves alone.
-void LoadModeRework::TextsFromAddresses(ScriptListRecord& work, int mode)
+void LoadModeRework::TextsFromAddresses(ScriptItemList& work, int mode)
 {
     for (int i = 0; i < work.GetCount(); ++i)
     {
@@ -142,12 +143,12 @@ void LoadModeRework::TextsFromAddresses(ScriptListRecord& work, int mode)
 
 // Only whole bracket groups that hold the old text exactly take the new one; an empty new text (an
 // address the device manager did not accept) keeps the written reference.
-bool LoadModeRework::Rewrite(ScriptListRecord& loaded, const ScriptListRecord& work)
+bool LoadModeRework::Rewrite(ScriptItemList& loaded, const ScriptItemList& work)
 {
     bool reworked = false;
     for (int i = 0; i < loaded.GetCount(); ++i)
     {
-        ScriptUseRecord& script = loaded.At(i);
+        ScriptItemRecord& script = loaded.At(i);
         const auto& newTexts = work.At(i).m_FirstArray;
         for (int j = 0; j < script.m_FirstArray.GetSize() && j < newTexts.GetSize(); ++j)
         {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "Records/Devices/DeviceAddress.h"
-#include "Records/Scripts/ScriptListRecord.h"
+#include "Records/Scripts/ScriptItemList.h"
 #include "ScriptCompilerBinding.h"
 #include "ScriptManagerSeries.h"
 
@@ -22,16 +22,16 @@ public:
     }
 
     // Answers true when reference texts were reworked, which marks the scripts modified.
-    bool Apply(int mode, ScriptListRecord& loaded);
+    bool Apply(int mode, ScriptItemList& loaded);
 
 private:
-    void BuildReferenceLists(ScriptListRecord& loaded, ScriptListRecord& work);
-    void ConvertTags(ScriptListRecord& loaded, ScriptListRecord& work);
-    void TextsFromAddresses(ScriptListRecord& work, int mode);
-    bool Rewrite(ScriptListRecord& loaded, const ScriptListRecord& work);
+    void BuildReferenceLists(ScriptItemList& loaded, ScriptItemList& work);
+    void ConvertTags(ScriptItemList& loaded, ScriptItemList& work);
+    void TextsFromAddresses(ScriptItemList& work, int mode);
+    bool Rewrite(ScriptItemList& loaded, const ScriptItemList& work);
     void ReadStationLimits();
     DeviceAddress AddressFor(const NamedArrayRecord& reference, int mode) const;
-    static void Append(ScriptUseRecord& loaded, ScriptUseRecord& work, const NamedArrayRecord& reference);
+    static void Append(ScriptItemRecord& loaded, ScriptItemRecord& work, const NamedArrayRecord& reference);
 
     const ScriptManagerSeries& m_Series;
     const ScriptCompilerBinding& m_Compiler;

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-ScriptUseRecord* ScriptTable::Find(uint32_t number) const
+ScriptItemRecord* ScriptTable::Find(uint32_t number) const
 {
-    ScriptUseRecord* script = nullptr;
+    ScriptItemRecord* script = nullptr;
     return m_Scripts.Lookup(number, script) ? script : nullptr;
 }
 
@@ -14,7 +14,7 @@ std::vector<uint32_t> ScriptTable::Numbers() const
     for (POSITION at = m_Scripts.GetStartPosition(); at != nullptr;)
     {
         uint32_t number = 0;
-        ScriptUseRecord* script = nullptr;
+        ScriptItemRecord* script = nullptr;
         m_Scripts.GetNextAssoc(at, number, script);
         numbers.push_back(number);
     }
@@ -28,28 +28,28 @@ std::vector<uint32_t> ScriptTable::SortedNumbers() const
     return numbers;
 }
 
-ScriptUseRecord& ScriptTable::Store(uint32_t number, const ScriptUseRecord& source)
+ScriptItemRecord& ScriptTable::Store(uint32_t number, const ScriptItemRecord& source)
 {
-    ScriptUseRecord* stored = Find(number);
+    ScriptItemRecord* stored = Find(number);
     if (stored != nullptr)
         return stored->AssignWithUses(source);
-    stored = new ScriptUseRecord(source);
+    stored = new ScriptItemRecord(source);
     m_Scripts[number] = stored;
     return *stored;
 }
 
-void ScriptTable::Adopt(uint32_t number, ScriptUseRecord* script)
+void ScriptTable::Adopt(uint32_t number, ScriptItemRecord* script)
 {
-    ScriptUseRecord* previous = Find(number);
+    ScriptItemRecord* previous = Find(number);
     if (previous == script)
         return;
     delete previous;
     m_Scripts[number] = script;
 }
 
-ScriptUseRecord* ScriptTable::Release(uint32_t number)
+ScriptItemRecord* ScriptTable::Release(uint32_t number)
 {
-    ScriptUseRecord* script = Find(number);
+    ScriptItemRecord* script = Find(number);
     if (script != nullptr)
         m_Scripts.RemoveKey(number);
     return script;
@@ -57,7 +57,7 @@ ScriptUseRecord* ScriptTable::Release(uint32_t number)
 
 bool ScriptTable::Remove(uint32_t number)
 {
-    ScriptUseRecord* script = Release(number);
+    ScriptItemRecord* script = Release(number);
     delete script;
     return script != nullptr;
 }
@@ -67,7 +67,7 @@ void ScriptTable::RemoveAll()
     for (POSITION at = m_Scripts.GetStartPosition(); at != nullptr;)
     {
         uint32_t number = 0;
-        ScriptUseRecord* script = nullptr;
+        ScriptItemRecord* script = nullptr;
         m_Scripts.GetNextAssoc(at, number, script);
         delete script;
     }

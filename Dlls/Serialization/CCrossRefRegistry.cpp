@@ -120,9 +120,13 @@ void CCrossRefRegistry::RaiseMinimum2(int32_t value)
         m_HighestAoss = value;
 }
 
-const NumberedUseEntry* CCrossRefRegistry::FindPictureEntry(int16_t number) const
+BOOL CCrossRefRegistry::FindEntry(const NumberedList& list, int16_t number, int& index)
 {
-    return m_PictureUses.Find(number);
+    auto found = list.index.find(number);
+    if (found == list.index.end())
+        return FALSE;
+    index = static_cast<int>(found->second);
+    return TRUE;
 }
 
 BOOL CCrossRefRegistry::MergeInto(CPictureLibraryList& libraries) const
@@ -133,12 +137,11 @@ BOOL CCrossRefRegistry::MergeInto(CPictureLibraryList& libraries) const
         for (int p = 0; library != nullptr && p < library->m_Pictures.GetSize(); ++p)
         {
             auto* picture = static_cast<CPictureEntry*>(library->m_Pictures.GetAt(p));
-            const NumberedUseEntry* entry =
-                picture != nullptr ? FindPictureEntry(static_cast<int16_t>(picture->m_PictureNumber))
-                                   : nullptr;
-            if (entry == nullptr)
+            int index = 0;
+            if (picture == nullptr ||
+                !FindPictureEntry(static_cast<int16_t>(picture->m_PictureNumber), index))
                 continue;
-            for (const auto& use : entry->m_Uses)
+            for (const auto& use : m_PictureUses.entries[static_cast<size_t>(index)]->m_Uses)
                 picture->m_References.Add(new IndexedTextRecord(*use));
         }
     }

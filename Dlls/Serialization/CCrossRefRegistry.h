@@ -63,7 +63,16 @@ public:
     BOOL MergeScriptUses(std::vector<NumberedUseEntry>& scripts);
 
     // lookups and lists, in the order of first report
-    const NumberedUseEntry* FindPictureEntry(int16_t number) const;
+    // 1 and the list index of the first entry with that number; 0 with the index untouched.
+    BOOL FindPictureEntry(int16_t number, int& index) const
+    {
+        return FindEntry(m_PictureUses, number, index);
+    }
+    BOOL FindMessageEntry(int16_t number, int& index) const
+    {
+        return FindEntry(m_MessageUses, number, index);
+    }
+    BOOL FindScriptEntry(int16_t number, int& index) const { return FindEntry(m_ScriptUses, number, index); }
     const std::vector<std::unique_ptr<TextArrayRecord>>& TagUses() const { return m_TagUses.entries; }
     const std::vector<std::unique_ptr<NumberedUseEntry>>& PictureUses() const
     {
@@ -124,6 +133,7 @@ private:
     static void AddNumberedUse(NumberedList& list, int16_t screenNumber, int32_t screenKind,
                                int32_t objectNumber, const NumberUseRef& reference);
     static void HandOver(NumberedList& list, std::vector<NumberedUseEntry>& targets);
+    static BOOL FindEntry(const NumberedList& list, int16_t number, int& index);
 
     int32_t m_HighestAob = 0;
     int32_t m_HighestAoss = 0;

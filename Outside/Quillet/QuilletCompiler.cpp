@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "Contracts/ScriptCompiler/ScriptCompilerExports.h"
+
 int QuilletCompiler::Compile(DataBlockRecord* script, uint32_t kind)
 {
     if (script == nullptr || script->GetCompileKind() != kind)
@@ -47,7 +49,7 @@ void QuilletCompiler::Encode(const CString& source, uint32_t kind, int reference
 {
     const uint32_t header[2] = {kind, static_cast<uint32_t>(referenceCount)};
     code.SetSize(4 + sizeof(header) + source.GetLength());
-    memcpy(code.GetData(), "QLT1", 4);
+    memcpy(code.GetData(), SCRIPT_CODE_SIGNATURE, 4);
     memcpy(code.GetData() + 4, header, sizeof(header));
     memcpy(code.GetData() + 4 + sizeof(header), static_cast<LPCSTR>(source), source.GetLength());
 }

@@ -2,6 +2,7 @@
 
 #include "ConditionCode.h"
 #include "ConditionParser.h"
+#include "ExpressionCode.h"
 #include "Contracts/TriggerConditions/TriggerConditionMessages.h"
 #include "Records/Project/TriggerConditionSetting.h"
 #include "SlotTable.h"
@@ -26,6 +27,7 @@ BEGIN_MESSAGE_MAP(CTriggerConditionsWnd, CComponentWnd)
     ON_MESSAGE(WM_TRIG_PREPARE_FROM_SETTING_2, OnPrepareFromSetting2)
     ON_MESSAGE(WM_TRIG_REBUILD_CONDITION, OnRebuild)
     ON_MESSAGE(WM_TRIG_REBUILD_CONDITION_2, OnRebuild2)
+    ON_MESSAGE(WM_TRIG_REBUILD_EXPRESSION, OnRebuildExpression)
     ON_MESSAGE(WM_TRIG_REFRESH_CONDITIONS, OnRefresh)
 END_MESSAGE_MAP()
 // clang-format on
@@ -147,12 +149,13 @@ LRESULT CTriggerConditionsWnd::OnStep(WPARAM wParam, LPARAM)
     return m_conditions.Find(static_cast<uint32_t>(wParam)) != nullptr ? 1 : 0;
 }
 
-LRESULT CTriggerConditionsWnd::OnPrepare(WPARAM, LPARAM lParam)
+LRESULT CTriggerConditionsWnd::OnPrepare(WPARAM wParam, LPARAM lParam)
 {
     auto* condition = reinterpret_cast<FigureTextRecord*>(lParam);
     if (condition == nullptr)
         return 0;
-    ConditionStore::RebuildText(*condition, 1);
+    if (wParam != TRIG_PREPARE_EXPRESSION)
+        ConditionStore::RebuildText(*condition, 1);
     return 1;
 }
 
@@ -194,6 +197,7 @@ LRESULT CTriggerConditionsWnd::PrepareFromSetting(LPARAM lParam, int trigger)
     if (condition == nullptr)
         return 0;
     EntriesOf(*condition, trigger).RemoveAll();
+    m_prepared = condition;
     return 1;
 }
 
@@ -232,4 +236,13 @@ LRESULT CTriggerConditionsWnd::OnRefresh(WPARAM, LPARAM)
 {
     m_conditions.RenameAddressEntries(&ConditionCode::CurrentAddressText);
     return 1;
+}
+
+LRESULT CTriggerConditionsWnd::OnRebuildExpression(WPARAM wParam, LPARAM lParam)
+{
+    const auto* code = reinterpret_cast<const CByteArray*>(wParam);
+    auto* details = lParam != 0 ? reinterpret_cast<FigureTextRecord*>(lParam) : m_prepared;
+    // a preparation serves the one rebuild that follows it, never a later one
+    m_prepared = nullptr;
+    return code != nullptr && details != nullptr && ExpressionCode::Rebuild(*code, details->m_field1) ? 1 : 0;
 }

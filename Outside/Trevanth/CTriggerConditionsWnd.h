@@ -1,8 +1,9 @@
 // The trigger-condition library's service window in SLOT_TRIGGER_CONDITIONS: for either trigger the
 // check of a condition text into its entries, reads, stores and texts of the conditions by number (a
 // part whose trigger has no number yet gets a new one), the compile of a stored condition to code and
-// its rebuild from that code, the release of a condition's uses, the step of a condition the library
-// evaluates itself, and the preparation of a remapped condition for its store.
+// its rebuild from that code, a value expression's text rebuilt from its compiled code, the release of a
+// condition's uses, the step of a condition the library evaluates itself, and the preparation of a remapped
+// condition for its store.
 #pragma once
 #include "CComponentWnd.h"
 #include "ConditionStore.h"
@@ -37,16 +38,20 @@ private:
     LRESULT OnPrepareFromSetting2(WPARAM wParam, LPARAM lParam);
     LRESULT OnRebuild(WPARAM wParam, LPARAM lParam);
     LRESULT OnRebuild2(WPARAM wParam, LPARAM lParam);
+    LRESULT OnRebuildExpression(WPARAM wParam, LPARAM lParam);
     LRESULT OnRefresh(WPARAM wParam, LPARAM lParam);
 
     LRESULT Store(WPARAM wParam, LPARAM lParam, int trigger);
     LRESULT GetText(WPARAM wParam, LPARAM lParam, int trigger) const;
     LRESULT Compile(WPARAM wParam, LPARAM lParam, int trigger) const;
-    static LRESULT PrepareFromSetting(LPARAM lParam, int trigger);
+    LRESULT PrepareFromSetting(LPARAM lParam, int trigger);
     static LRESULT Rebuild(WPARAM wParam, LPARAM lParam, int trigger);
     uint32_t NumberFor(WPARAM wParam, int trigger);
 
     ConditionStore m_conditions;
+    // The record the last preparation from a setting named: the expression rebuild that follows it,
+    // which names no record, fills it. The sender owns it and sends that rebuild while it lives.
+    FigureTextRecord* m_prepared = nullptr;
 
     DECLARE_MESSAGE_MAP()
 };

@@ -4,14 +4,14 @@
 #include "CScriptListSection.h"
 #include "Contracts/ScriptManager/ScriptManagerMessages.h"
 #include "PartWriterFixture.h"
-#include "Records/Scripts/ScriptListRecord.h"
+#include "Records/Scripts/ScriptItemList.h"
 #include "SlotTable.h"
 
 namespace
 {
-ScriptUseRecord* MakeScript(uint32_t number, const char* name, uint32_t dataKind, const char* source)
+ScriptItemRecord* MakeScript(uint32_t number, const char* name, uint32_t dataKind, const char* source)
 {
-    auto* script = new ScriptUseRecord;
+    auto* script = new ScriptItemRecord;
     script->m_field1 = number;
     script->m_field2 = name;
     script->m_field3 = dataKind;
@@ -23,7 +23,7 @@ LRESULT AnswerScripts(UINT message, WPARAM, LPARAM lParam)
 {
     if (message != WM_SCRIPT_GET_ALL)
         return 0;
-    auto* list = reinterpret_cast<ScriptListRecord*>(lParam);
+    auto* list = reinterpret_cast<ScriptItemList*>(lParam);
     list->Add(MakeScript(5, "Five", 1, "a = 5;"));
     list->Add(nullptr);
     list->Add(MakeScript(2, "Two", 0, "b = 2;"));

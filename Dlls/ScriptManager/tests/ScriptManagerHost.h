@@ -24,7 +24,7 @@
 #include "Records/Devices/DeviceAddress.h"
 #include "Records/Project/ProjectSettings.h"
 #include "Records/ScreenObjects/ScreenObjectRecord.h"
-#include "Records/Scripts/ScriptListRecord.h"
+#include "Records/Scripts/ScriptItemList.h"
 #include "Records/Values/QuadWordRecord.h"
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
@@ -43,9 +43,9 @@ inline LRESULT AskScripts(UINT message, WPARAM wParam, const void* lParam)
     return SendToSlot(SLOT_SCRIPT_MANAGER, message, wParam, reinterpret_cast<LPARAM>(lParam));
 }
 
-inline ScriptUseRecord* NewScript(uint32_t number, const char* name, const char* source)
+inline ScriptItemRecord* NewScript(uint32_t number, const char* name, const char* source)
 {
-    auto* script = new ScriptUseRecord;
+    auto* script = new ScriptItemRecord;
     script->m_field1 = number;
     script->m_field2 = name;
     script->m_field5 = source;
@@ -120,17 +120,17 @@ protected:
     }
 
     // The script file as the serializer reads it; each load hands out copies.
-    void SetScriptFile(std::vector<ScriptUseRecord*> scripts)
+    void SetScriptFile(std::vector<ScriptItemRecord*> scripts)
     {
-        m_file = ScriptListRecord();
-        for (ScriptUseRecord* script : scripts)
+        m_file = ScriptItemList();
+        for (ScriptItemRecord* script : scripts)
             m_file.Add(script);
     }
     LRESULT LoadScripts(WPARAM mode = SCRIPT_LOAD_PLAIN)
     {
         return AskScripts(WM_SCRIPT_LOAD_FILE, mode, nullptr);
     }
-    ScriptListRecord Saved()
+    ScriptItemList Saved()
     {
         EXPECT_EQ(AskScripts(WM_SCRIPT_SAVE_FILE, 0, nullptr), 1);
         return m_saved;
@@ -185,8 +185,8 @@ protected:
     SlotTableProcess m_process;
     HINSTANCE m_library = nullptr;
     RecordingWindow m_serializer, m_oldSerializer, m_projects, m_devices, m_dialogs, m_texts;
-    ScriptListRecord m_file;
-    ScriptListRecord m_saved;
+    ScriptItemList m_file;
+    ScriptItemList m_saved;
     LRESULT m_fileAnswer = 1;
     Dialog m_dialog;
     std::map<uint32_t, DeviceAddress> m_addresses;
@@ -200,7 +200,7 @@ protected:
 private:
     LRESULT Serialize(UINT message, LPARAM lParam)
     {
-        auto* list = reinterpret_cast<ScriptListRecord*>(lParam);
+        auto* list = reinterpret_cast<ScriptItemList*>(lParam);
         if (message == WM_SER_LOAD_SCRIPT_FILE)
             *list = m_file;
         else if (message == WM_SER_SAVE_SCRIPT_FILE)

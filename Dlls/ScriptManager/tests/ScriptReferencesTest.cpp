@@ -17,9 +17,9 @@ using ScriptReferencesTest = ScriptManagerHost;
 
 // A script whose reference to D100 of device 1 was written under an old name, beside a longer
 // address and a comment that hold the same text.
-ScriptUseRecord* RenamedDeviceScript()
+ScriptItemRecord* RenamedDeviceScript()
 {
-    ScriptUseRecord* script = NewScript(3, "Renamed", "[OLD:D100] = [OLD:D1000] + 1; // OLD:D100 stays");
+    ScriptItemRecord* script = NewScript(3, "Renamed", "[OLD:D100] = [OLD:D1000] + 1; // OLD:D100 stays");
     script->m_FirstArray.Add(Reference(0, "OLD:D100", 1, 100));
     script->m_FirstArray.Add(Reference(0, "OLD:D1000", 0, 1000)); // device 0 is not accepted
     return script;
@@ -57,7 +57,7 @@ TEST_F(ScriptReferencesTest, EachSeriesBuildReworksAndRefreshesAsItsTableSays)
         // A tag whose registered text is its current name: the refresh writes it into the script.
         AddAddress(50, 1, 50, 2);
         AddAddress(51, 1, 51, 0);
-        ScriptUseRecord* tagged = NewScript(5, "Tagged", "[OldTag] = [OldTag2] + [Other];");
+        ScriptItemRecord* tagged = NewScript(5, "Tagged", "[OldTag] = [OldTag2] + [Other];");
         tagged->m_FirstArray.Add(Reference(50, "OldTag", 1, 50));
         tagged->m_FirstArray.Add(Reference(51, "Other", 1, 51));
         SetScriptFile({tagged});
@@ -122,7 +122,7 @@ TEST_F(ScriptReferencesTest, StationLimitsClearTheStationsOfAddressesOutsideThem
     for (const StationCase& c : cases)
     {
         m_stations = c.limits;
-        ScriptUseRecord* script = NewScript(3, "Stations", "[OLD] = 1;");
+        ScriptItemRecord* script = NewScript(3, "Stations", "[OLD] = 1;");
         script->m_FirstArray.Add(Reference(0, "OLD", c.device, 100));
         script->m_FirstArray[0].m_Address.m_Station = c.station;
         SetScriptFile({script});
@@ -151,7 +151,7 @@ TEST_F(ScriptReferencesTest, ARemappedHandleRewritesItsReferenceOnlyAndMarksTheS
 {
     AddAddress(40, 1, 100);
     AddAddress(41, 1, 200);
-    ScriptUseRecord* script = NewScript(3, "Moved", "[PLC1:D100] = [PLC1:D1000];");
+    ScriptItemRecord* script = NewScript(3, "Moved", "[PLC1:D100] = [PLC1:D1000];");
     script->m_FirstArray.Add(Reference(40, "PLC1:D100", 1, 100));
     SetScriptFile({script});
     ASSERT_EQ(LoadScripts(), 1);
@@ -174,7 +174,7 @@ TEST_F(ScriptReferencesTest, TheWordCountAddsTheWordsOfExternalReferencesByTheir
     AddAddress(2, 5, 20);   // external with its own word count 4
     AddAddress(3, 0, 30);   // the panel's own device
     AddAddress(4, 120, 40); // neither
-    ScriptUseRecord* script = NewScript(3, "Words", "");
+    ScriptItemRecord* script = NewScript(3, "Words", "");
     script->m_field3 = 2;
     script->m_FirstArray.Add(Reference(1, "a", 1, 10));
     script->m_FirstArray.Add(Reference(2, "b", 5, 20));
@@ -209,13 +209,13 @@ TEST_F(ScriptReferencesTest, TheCollectionListsEachExternalAddressOnceAndStopsPa
         });
     m_process.Table().RegisterSlot(SLOT_TRIGGER_CONDITIONS, triggers.Handle());
     AddAddress(900, 3, 9000);
-    ScriptUseRecord* few = NewScript(3, "Few", "");
+    ScriptItemRecord* few = NewScript(3, "Few", "");
     AddAddress(1, 1, 10);
     m_addresses[2] = m_addresses[1];
     m_addresses[2].m_BitNumber = 3; // the same word read by one bit
     few->m_FirstArray.Add(Reference(1, "a", 1, 10));
     few->m_FirstArray.Add(Reference(2, "b", 1, 10));
-    ScriptUseRecord* many = NewScript(4, "Many", "");
+    ScriptItemRecord* many = NewScript(4, "Many", "");
     for (uint32_t handle = 100; handle < 400; ++handle)
     {
         AddAddress(handle, 2, handle);

@@ -9,9 +9,9 @@ namespace
 {
 using ScriptTableTest = ScriptManagerHost;
 
-ScriptUseRecord* ScriptWithUses()
+ScriptItemRecord* ScriptWithUses()
 {
-    ScriptUseRecord* script = NewScript(3, "Start", "[PLC1:D100] = 1;");
+    ScriptItemRecord* script = NewScript(3, "Start", "[PLC1:D100] = 1;");
     script->AddUse(-1, 0, 1, "");    // the project scripts
     script->AddUse(0, 7, 4, "Lamp"); // object 4 of base screen 7
     return script;
@@ -33,16 +33,16 @@ TEST_F(ScriptTableTest, LoadingStoresTheScriptsAndRegistersTheirUsersWhichSaving
     EXPECT_EQ(AskScripts(WM_SCRIPT_COUNT_SCREEN_USES, 3, &shown), 1)
         << "the project scripts' owner counts last";
 
-    const ScriptListRecord saved = Saved();
+    const ScriptItemList saved = Saved();
     ASSERT_EQ(saved.GetCount(), 2);
-    const ScriptUseRecord& start = saved.At(0).m_field1 == 3 ? saved.At(0) : saved.At(1);
+    const ScriptItemRecord& start = saved.At(0).m_field1 == 3 ? saved.At(0) : saved.At(1);
     ASSERT_EQ(start.m_Uses.GetSize(), 2);
     std::map<int32_t, uint32_t> objectOfKind;
     for (int i = 0; i < 2; ++i)
     {
         const auto& use = *static_cast<const IndexedTextRecord*>(start.m_Uses[i]);
-        objectOfKind[use.m_Index] = ScriptUseRecord::ObjectOf(use);
-        EXPECT_EQ(ScriptUseRecord::ScreenNumberOf(use), use.m_Index == -1 ? 0u : 7u);
+        objectOfKind[use.m_Index] = ScriptItemRecord::ObjectOf(use);
+        EXPECT_EQ(ScriptItemRecord::ScreenNumberOf(use), use.m_Index == -1 ? 0u : 7u);
     }
     EXPECT_EQ(objectOfKind[-1], 1u) << "a project-level use keeps its reference in the object field";
     EXPECT_EQ(objectOfKind[0], 4u);
@@ -71,7 +71,7 @@ TEST_F(ScriptTableTest, AProjectOfAnOlderFormatIsReadByItsSerializerAndCompiledO
         {
             if (message != WM_SER_LOAD_SCRIPT_FILE)
                 return 0;
-            reinterpret_cast<ScriptListRecord*>(lParam)->Add(NewScript(2, "Old", "[PLC1:D1] = 1;"));
+            reinterpret_cast<ScriptItemList*>(lParam)->Add(NewScript(2, "Old", "[PLC1:D1] = 1;"));
             return 1;
         });
     const int oldFormat = 1;
@@ -163,7 +163,7 @@ struct BrowserChanges
 TEST_F(ScriptTableTest, TheBrowsersChangesAreAppliedAndADeletedScriptWithdrawsItsAddresses)
 {
     AddAddress(40, 1, 100);
-    ScriptUseRecord* doomed = NewScript(5, "Doomed", "[PLC1:D100] = 1;");
+    ScriptItemRecord* doomed = NewScript(5, "Doomed", "[PLC1:D100] = 1;");
     doomed->m_FirstArray.Add(Reference(40, "PLC1:D100", 1, 100));
     SetScriptFile({NewScript(3, "Kept", "[PLC1:D1] = 1;"), doomed});
     ASSERT_EQ(LoadScripts(), 1);
@@ -175,7 +175,7 @@ TEST_F(ScriptTableTest, TheBrowsersChangesAreAppliedAndADeletedScriptWithdrawsIt
     std::vector<uint32_t> listed;
     m_dialog = [&](WPARAM code, LPARAM record) -> LRESULT
     {
-        auto& browser = *reinterpret_cast<ScriptListRecord*>(record);
+        auto& browser = *reinterpret_cast<ScriptItemList*>(record);
         if (code != 73)
             return 0;
         for (int i = 0; i < browser.GetCount(); ++i)
@@ -184,7 +184,7 @@ TEST_F(ScriptTableTest, TheBrowsersChangesAreAppliedAndADeletedScriptWithdrawsIt
             browser.At(i).m_field4 = changes.flags[browser.At(i).m_field1];
             browser.At(i).m_field2 += "*";
         }
-        ScriptUseRecord* made = NewScript(changes.newNumber, "New", "[PLC1:D9] = 9;");
+        ScriptItemRecord* made = NewScript(changes.newNumber, "New", "[PLC1:D9] = 9;");
         made->m_field4 = SCRIPT_STATE_NEW;
         browser.Add(made);
         browser.m_SelectedNumber = changes.selected;
@@ -209,15 +209,15 @@ TEST_F(ScriptTableTest, WithControllerNativeTagsTheBrowserRegistersTheScriptsAne
 {
     m_settings.m_TagSourceKind = 2;
     AddAddress(40, 1, 100);
-    ScriptUseRecord* doomed = NewScript(5, "Doomed", "[PLC1:D100] = 1;");
+    ScriptItemRecord* doomed = NewScript(5, "Doomed", "[PLC1:D100] = 1;");
     doomed->m_FirstArray.Add(Reference(40, "PLC1:D100", 1, 100));
-    ScriptUseRecord* kept = NewScript(6, "Kept", "[PLC1:D100] = 2;");
+    ScriptItemRecord* kept = NewScript(6, "Kept", "[PLC1:D100] = 2;");
     kept->m_FirstArray.Add(Reference(40, "PLC1:D100", 1, 100));
     SetScriptFile({doomed, kept});
     ASSERT_EQ(LoadScripts(), 1);
     m_dialog = [](WPARAM, LPARAM record) -> LRESULT
     {
-        auto& browser = *reinterpret_cast<ScriptListRecord*>(record);
+        auto& browser = *reinterpret_cast<ScriptItemList*>(record);
         for (int i = 0; i < browser.GetCount(); ++i)
             browser.At(i).m_field4 = browser.At(i).m_field1 == 5 ? SCRIPT_STATE_DELETED : 0;
         return SCRIPT_BROWSER_CHANGED;
@@ -238,7 +238,7 @@ protected:
         SetScriptFile({NewScript(1, "Ours", "[PLC1:D1] = 1;")});
         ASSERT_EQ(LoadScripts(), 1);
         ASSERT_EQ(AskScripts(WM_SCRIPT_LOCK, SCRIPT_LOCK_IMPORT, nullptr), 1);
-        ScriptUseRecord* imported = NewScript(5, "Theirs", "[PLC1:D100] = 5;");
+        ScriptItemRecord* imported = NewScript(5, "Theirs", "[PLC1:D100] = 5;");
         imported->m_FirstArray.Add(Reference(40, "PLC1:D100", 1, 100));
         SetScriptFile({NewScript(1, "Theirs", "[PLC1:D2] = 2;"), imported});
         ASSERT_EQ(LoadScripts(), 1);
@@ -250,7 +250,7 @@ protected:
                     static_cast<LPCSTR>(reinterpret_cast<MonitorItemRecord*>(record)->m_Texts[0]));
                 return m_answer;
             }
-            return code == 73 && m_browser ? m_browser(*reinterpret_cast<ScriptListRecord*>(record)) : 0;
+            return code == 73 && m_browser ? m_browser(*reinterpret_cast<ScriptItemList*>(record)) : 0;
         };
     }
     LRESULT RegisterPasted(uint32_t number, ScreenObjectRecord& part)
@@ -260,7 +260,7 @@ protected:
 
     std::vector<std::string> m_questions;
     LRESULT m_answer = 6;
-    std::function<LRESULT(ScriptListRecord&)> m_browser;
+    std::function<LRESULT(ScriptItemList&)> m_browser;
 };
 
 TEST_F(ScriptImportTest, ImportedScriptsWaitUntilAPastedObjectUsesThem)
@@ -316,11 +316,11 @@ TEST_F(ScriptImportTest, NoLetsTheUserGiveThePendingScriptANewNumberThatEveryUse
 {
     StartImport();
     m_answer = 7;
-    m_browser = [](ScriptListRecord& browser) -> LRESULT
+    m_browser = [](ScriptItemList& browser) -> LRESULT
     {
         EXPECT_EQ(browser.m_Mode, SCRIPT_BROWSE_NEW_NUMBER);
         EXPECT_STREQ(browser.m_Text, "[PLC1:D2] = 2;");
-        ScriptUseRecord* made = NewScript(9, "Renumbered", "");
+        ScriptItemRecord* made = NewScript(9, "Renumbered", "");
         made->m_field4 = SCRIPT_STATE_NEW;
         browser.Add(made);
         browser.m_SelectedNumber = 9;

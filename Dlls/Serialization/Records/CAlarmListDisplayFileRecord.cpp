@@ -85,9 +85,7 @@ BOOL CAlarmListDisplayFileRecord::AddCrossReferences(int, CCrossRefRegistry& reg
         AlarmPartSteps::ForwardAddressUse(registry, m_EntryAddresses[i], m_ObjectName);
     ObjectListsRecord& summary = registry.m_ScreenSummary;
     ++summary.ObjectCount();
-    if (m_Display.m_ListArea[2] > static_cast<int32_t>(summary.ScreenWidth()) ||
-        m_Display.m_ListArea[3] > static_cast<int32_t>(summary.ScreenHeight()))
-        ++summary.OutsideCount();
+    CheckTagRefLimits({m_Display.m_ListArea[2], m_Display.m_ListArea[3]}, summary);
     if (m_List.m_ListEnabled == 1)
         for (uint32_t i = 0; i < entries; ++i)
             CollectTagRefRange(m_EntryAddresses[i], 1, registry, 1);

@@ -75,9 +75,7 @@ BOOL CAlarmLogFileRecord::AddCrossReferences(int, CCrossRefRegistry& registry)
 {
     ObjectListsRecord& summary = registry.m_ScreenSummary;
     ++summary.AlarmLogCount();
-    if (m_Display.m_ListArea[2] > static_cast<int32_t>(summary.ScreenWidth()) ||
-        m_Display.m_ListArea[3] > static_cast<int32_t>(summary.ScreenHeight()))
-        ++summary.OutsideCount();
+    CheckTagRefLimits({m_Display.m_ListArea[2], m_Display.m_ListArea[3]}, summary);
     if (m_Display.m_Security != 0)
         registry.ForwardSecurityReference(
             {static_cast<int16_t>(m_Display.m_Security), CString(), m_ObjectName});

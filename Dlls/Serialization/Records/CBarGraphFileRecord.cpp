@@ -139,9 +139,7 @@ BOOL CBarGraphFileRecord::AddCrossReferences(int, CCrossRefRegistry& registry)
     for (uint32_t i = 0; i < bars; ++i)
         ForwardAddress(registry, m_Bars[i].m_Address);
     ObjectListsRecord& summary = registry.m_ScreenSummary;
-    if (m_Anchor[0] + m_Design.m_Width - 1 > static_cast<int32_t>(summary.ScreenWidth()) ||
-        m_Anchor[1] + m_Design.m_Height - 1 > static_cast<int32_t>(summary.ScreenHeight()))
-        ++summary.OutsideCount();
+    CheckTagRefLimits({m_Anchor[0] + m_Design.m_Width - 1, m_Anchor[1] + m_Design.m_Height - 1}, summary);
     const int words = ValueWordCount();
     for (uint32_t i = 0; i < bars; ++i)
         CollectTagRefRange(m_Bars[i].m_Address, 1, registry, words);

@@ -216,10 +216,9 @@ void CButtonFileRecord::CountButtonOnScreen(CCrossRefRegistry& registry) const
 {
     ObjectListsRecord& summary = registry.m_ScreenSummary;
     ++summary.ButtonCount();
-    const int32_t right = m_Anchor[0] + static_cast<int16_t>(m_ButtonGeometry.m_Width);
-    const int32_t bottom = m_Anchor[1] + static_cast<int16_t>(m_ButtonGeometry.m_Height);
-    if (right > static_cast<int32_t>(summary.ScreenWidth()) || bottom > static_cast<int32_t>(summary.ScreenHeight()))
-        ++summary.OutsideCount();
+    CheckTagRefLimits({m_Anchor[0] + static_cast<int16_t>(m_ButtonGeometry.m_Width),
+                       m_Anchor[1] + static_cast<int16_t>(m_ButtonGeometry.m_Height)},
+                      summary);
 }
 
 void CButtonFileRecord::CollectOwnAddressRange(CCrossRefRegistry& registry) const

@@ -98,9 +98,9 @@ private:
     void GeometryFromEditor(const ButtonPartsRecord& button);
     void DesignFromEditor(ButtonPartsRecord& button);
     void LabelsFromEditor(ButtonPartsRecord& button);
-    void FontKindFromEditor();
+    PanelFontDescription LabelFontFromEditor(ButtonPartsRecord& button);
     void ScalesFromEditor(ButtonPartsRecord& button);
-    void LabelPositionFromEditor(ButtonPartsRecord& button);
+    void LabelPositionFromEditor(ButtonPartsRecord& button, const PanelFontDescription& font);
     uint32_t StoredLabelSize(const CString& text, int32_t dataLength, const CString& faceName) const;
     void DesignToEditor(ButtonPartsRecord& button) const;
     void LabelsToEditor(ButtonPartsRecord& button) const;

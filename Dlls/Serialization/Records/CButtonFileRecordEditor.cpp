@@ -3,14 +3,13 @@
 // two conditions.
 #include <algorithm>
 
-#include "Contracts/FontManager/FontManagerMessages.h"
-#include "Contracts/FontManager/PanelFontRequest.h"
 #include "Contracts/PictureManager/PictureManagerMessages.h"
-#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
 #include "Records/CButtonFileRecord.h"
+#include "Records/RecordCodes.h"
 #include "Records/RecordColours.h"
+#include "Records/RecordLabelSteps.h"
 #include "Records/ScreenObjects/ButtonPartsRecord.h"
 #include "Records/ScreenObjects/FontRecord.h"
 #include "Records/Values/CByteTripleArrays.h"
@@ -49,6 +48,7 @@ struct ButtonFields
 constexpr uint8_t kOption1Bit = 0x01, kOwnAddressBit = 0x10, kOption2Bit = 0x40;
 constexpr int32_t kOwnAddressDesignFlag = 2;
 constexpr uint8_t kRenderedLabelScale = RecordLabelSteps::kRenderedLabelScale;
+constexpr uint8_t kMessageTextsFontKind = 2; // the kind of message-number texts the model leaves open
 
 ButtonPartsRecord& AsButton(const ScreenObjectRecord& editorRecord)
 {
@@ -161,7 +161,7 @@ void CButtonFileRecord::LabelsFromEditor(ButtonPartsRecord& button)
     labels.m_Colour1 = ColourNumberOf(button.m_ButtonColour);
     labels.m_Colour2 = ColourNumberOf(button.m_field3);
     labels.m_TextSource = ButtonFields::TextSource(button) == 1 ? 1 : 0;
-    FontKindFromEditor();
+    const PanelFontDescription font = LabelFontFromEditor(button);
     ScalesFromEditor(button);
     labels.m_AlignmentBits = AlignmentBits(static_cast<int>(ButtonFields::HorizontalAlignment(button)),
                                            static_cast<int>(ButtonFields::VerticalAlignment(button)));
@@ -175,27 +175,30 @@ void CButtonFileRecord::LabelsFromEditor(ButtonPartsRecord& button)
         m_Label1DataLength = RecordLabelSteps::MeasuredLength(*this, m_Label1Font, m_Label1Text, m_Label1FaceName);
         m_Label2DataLength = RecordLabelSteps::MeasuredLength(*this, m_Label2Font, m_Label2Text, m_Label2FaceName);
     }
-    LabelPositionFromEditor(button);
+    LabelPositionFromEditor(button, font);
     labels.m_Label1Size =
         static_cast<uint16_t>(StoredLabelSize(m_Label1Text, m_Label1DataLength, m_Label1FaceName));
     labels.m_Label2Size =
         static_cast<uint16_t>(StoredLabelSize(m_Label2Text, m_Label2DataLength, m_Label2FaceName));
 }
 
-// Message-number texts take the font code the project database names for the model; a label the
-// panel does not hold is marked by the font manager's system-font kind.
-void CButtonFileRecord::FontKindFromEditor()
+// The font manager describes the editor's panel font: its size code and kind. Message-number texts
+// take the kind the project database names for the model (2 when it does not answer); a label the
+// panel does not hold is marked by the font manager's system-font kind. The style is the type code.
+PanelFontDescription CButtonFileRecord::LabelFontFromEditor(ButtonPartsRecord& button)
 {
     ButtonLabelBlock& labels = m_ButtonLabelBlock;
+    const PanelFontDescription font = RecordLabelSteps::LabelFontFromEditor(
+        static_cast<int32_t>(button.PanelFontNumber()), false, labels.m_FontNumber, labels.m_FontKind);
     if (labels.m_TextSource == 1)
     {
-        int32_t flag = 0;
-        const bool answered =
-            SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_TEXT_KIND, 0, reinterpret_cast<LPARAM>(&flag)) == 1;
-        labels.m_FontKind = answered && flag == 1 ? 1 : 2;
+        if (!RecordLabelSteps::MessageTextFontKind(labels.m_FontKind))
+            labels.m_FontKind = kMessageTextsFontKind;
     }
     else if (m_LabelFontValid == 1)
         labels.m_FontKind = SystemFontKind();
+    labels.m_FontTypeCode = static_cast<uint8_t>(DecrementCode(static_cast<int>(button.TextAttribute())));
+    return font;
 }
 
 // The scales follow a running model conversion: the dot size of a variable-height font, or the two
@@ -226,7 +229,7 @@ void CButtonFileRecord::ScalesFromEditor(ButtonPartsRecord& button)
 
 // The label's anchor over the button's own rectangle: by the horizontal and the vertical code, centred
 // codes 5 and 8 by the size of the longer label (the measured bitmaps of rendered labels).
-void CButtonFileRecord::LabelPositionFromEditor(ButtonPartsRecord& button)
+void CButtonFileRecord::LabelPositionFromEditor(ButtonPartsRecord& button, const PanelFontDescription& font)
 {
     ButtonLabelBlock& labels = m_ButtonLabelBlock;
     const int32_t width = m_ButtonGeometry.m_Width;
@@ -243,11 +246,6 @@ void CButtonFileRecord::LabelPositionFromEditor(ButtonPartsRecord& button)
         }
         else
         {
-            ScreenRecord request = PanelFontRequest::Make(PanelFontRequest::kOwnTexts,
-                                                          static_cast<int32_t>(button.PanelFontNumber()), 0);
-            PanelFontDescription font;
-            if (SendToSlot(SLOT_FONT_MANAGER, WM_FONT_GET_PANEL_FONT, 0, reinterpret_cast<LPARAM>(&request)) != 0)
-                font = PanelFontRequest::ReadDescription(request);
             textWidth = static_cast<int32_t>(extent.longest * font.width *
                                              RecordLabelSteps::ScaleFactor(labels.m_HorizontalScale));
             textHeight = static_cast<int32_t>(extent.lines * font.height *
@@ -326,6 +324,8 @@ void CButtonFileRecord::LabelsToEditor(ButtonPartsRecord& button) const
     const ButtonLabelBlock& labels = m_ButtonLabelBlock;
     button.m_ButtonColour = ColourValueOf(labels.m_Colour1, button.m_ButtonColour);
     button.m_field3 = ColourValueOf(labels.m_Colour2, button.m_field3);
+    RecordLabelSteps::LabelFontToEditor(labels.m_FontKind, button.PanelFontNumber());
+    button.TextAttribute() = static_cast<uint32_t>(IncrementCode(labels.m_FontTypeCode));
     if (RecordLabelSteps::IsVariableHeightFont(labels.m_FontKind))
         ButtonFields::FontHeight(button) = labels.m_HorizontalScale;
     else

@@ -125,9 +125,7 @@ BOOL CCalendarFileRecord::AddCrossReferences(int, CCrossRefRegistry& registry)
     if (noDesign && FromAddresses())
     {
         ForEachComponentAddress(kCheckedSlots, [&](const UsedTagEntry& address) { ForwardAddress(registry, address); });
-        if (m_Anchor[0] + m_Design.m_Width - 1 > static_cast<int32_t>(summary.ScreenWidth()) ||
-            m_Anchor[1] + m_Design.m_Height - 1 > static_cast<int32_t>(summary.ScreenHeight()))
-            ++summary.OutsideCount();
+        CheckTagRefLimits({m_Anchor[0] + m_Design.m_Width - 1, m_Anchor[1] + m_Design.m_Height - 1}, summary);
     }
     if (noDesign)
     {

@@ -76,6 +76,6 @@ private:
     void OptionsFromEditor(ChrInputRecord& input);
     void SettingToEditor(ChrInputRecord& input) const;
     void OptionsToEditor(ChrInputRecord& input) const;
-    void AddAddressCrossRefs(CCrossRefRegistry& registry, bool outside);
+    void AddAddressCrossRefs(CCrossRefRegistry& registry);
     static int32_t s_ChrInputCounter;
 };

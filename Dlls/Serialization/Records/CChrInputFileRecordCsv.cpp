@@ -67,22 +67,16 @@ BOOL CChrInputFileRecord::ReadCsvBlock11(uint32_t& addressHandle, CCsvFile& csv,
 BOOL CChrInputFileRecord::AddCrossReferences(int, CCrossRefRegistry& registry)
 {
     ObjectListsRecord& summary = registry.m_ScreenSummary;
-    const bool outside = m_Anchor[0] + m_Body.m_Width > static_cast<int32_t>(summary.ScreenWidth()) ||
-                         m_Anchor[1] + m_Body.m_Height > static_cast<int32_t>(summary.ScreenHeight());
-    if (m_Addresses.m_OptionBits & kNoAddressBit)
-    {
-        if (outside)
-            ++summary.OutsideCount();
-    }
-    else
-        AddAddressCrossRefs(registry, outside);
+    CheckTagRefLimits({m_Anchor[0] + m_Body.m_Width, m_Anchor[1] + m_Body.m_Height}, summary);
+    if (!(m_Addresses.m_OptionBits & kNoAddressBit))
+        AddAddressCrossRefs(registry);
     for (uint8_t level : {uint8_t(m_Colours.m_Levels & 0x0F), uint8_t(m_Colours.m_Levels >> 4)})
         if (level != 0)
             registry.ForwardSecurityReference({static_cast<int16_t>(level), CString(), m_ObjectName});
     return TRUE;
 }
 
-void CChrInputFileRecord::AddAddressCrossRefs(CCrossRefRegistry& registry, bool outside)
+void CChrInputFileRecord::AddAddressCrossRefs(CCrossRefRegistry& registry)
 {
     ObjectListsRecord& summary = registry.m_ScreenSummary;
     const bool secondAddress = m_Addresses.m_UseSecondAddress == 1;
@@ -92,8 +86,6 @@ void CChrInputFileRecord::AddAddressCrossRefs(CCrossRefRegistry& registry, bool 
         ForwardAddress(registry, m_Addresses.m_SecondAddress);
     if (thirdAddress)
         ForwardAddress(registry, m_Addresses.m_ThirdAddress);
-    if (outside)
-        ++summary.OutsideCount();
     if (m_Addresses.m_FlagC == 1)
         ++summary.FlagCCount();
     const int words = m_Body.m_DataCharacters / 2 + 1;

@@ -43,11 +43,7 @@ void CFigureFileRecord::StoreScaledPair(int32_t x, int32_t y, int16_t& storedX, 
 
 BOOL CFigureFileRecord::CountIfOutsideScreen(CCrossRefRegistry& registry, int32_t x, int32_t y)
 {
-    ObjectListsRecord& summary = registry.m_ScreenSummary;
-    if (x <= static_cast<int32_t>(summary.ScreenWidth()) && y <= static_cast<int32_t>(summary.ScreenHeight()))
-        return TRUE;
-    ++summary.OutsideCount();
-    return FALSE;
+    return CheckTagRefLimits({x, y}, registry.m_ScreenSummary) ? TRUE : FALSE;
 }
 
 void CFigureFileRecord::SetPlacement(int32_t context, int32_t originX, int32_t originY)

@@ -7,6 +7,7 @@
 #include "Format470/CsvTextIds.h"
 #include "Records/RecordTexts.h"
 #include "Records/ScreenObjects/FigureRecord.h"
+#include "Records/Screens/ScreenFileRequest.h"
 #include "SlotTable.h"
 
 namespace
@@ -259,6 +260,15 @@ BOOL CFileRecord::ReadCsvFont(CCsvFile& csv, LOGFONTA& font, int& column, BOOL w
     lstrcpynA(font.lfFaceName, face.Left(kFaceNameMaximum), sizeof font.lfFaceName);
     font.lfCharSet = FindCharsetCode(charset);
     return TRUE;
+}
+
+bool CFileRecord::CheckTagRefLimits(const std::array<int32_t, 2>& pair, ObjectListsRecord& summary)
+{
+    if (pair[0] <= static_cast<int32_t>(summary.ScreenWidth()) &&
+        pair[1] <= static_cast<int32_t>(summary.ScreenHeight()))
+        return true;
+    ++summary.OutsideCount();
+    return false;
 }
 
 BOOL CFileRecord::IsInsideScreen(const FigureRecord& editorRecord)

@@ -6,6 +6,7 @@
 #pragma once
 #include <windows.h>
 
+#include <array>
 #include <cstdint>
 
 #include "CArchive.h"
@@ -15,6 +16,7 @@
 class CCrossRefRegistry;
 class CCsvFile;
 class FigureRecord;
+class ObjectListsRecord;
 class ScreenObjectRecord;
 
 class CFileRecord : public CObject
@@ -75,6 +77,10 @@ public:
 
     // The reader that matches WriteCsvFont; a face name longer than a LOGFONT holds is cut to 31.
     BOOL ReadCsvFont(CCsvFile& csv, LOGFONTA& font, int& column, BOOL withoutLabels);
+
+    // True when both numbers of the pair (an object's far corner) lie within the screen's width and
+    // height of the summary; otherwise the summary counts one more object outside and it answers false.
+    static bool CheckTagRefLimits(const std::array<int32_t, 2>& pair, ObjectListsRecord& summary);
 
 protected:
     CFileRecord(const CFileRecord&) : CObject() {}

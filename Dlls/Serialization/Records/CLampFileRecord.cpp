@@ -108,9 +108,7 @@ void CLampFileRecord::RenderLabels()
 BOOL CLampFileRecord::AddCrossReferences(int, CCrossRefRegistry& registry)
 {
     ObjectListsRecord& summary = registry.m_ScreenSummary;
-    if (m_Anchor[0] + m_State.m_Width - 1 > static_cast<int32_t>(summary.ScreenWidth()) ||
-        m_Anchor[1] + m_State.m_Height - 1 > static_cast<int32_t>(summary.ScreenHeight()))
-        ++summary.OutsideCount();
+    CheckTagRefLimits({m_Anchor[0] + m_State.m_Width - 1, m_Anchor[1] + m_State.m_Height - 1}, summary);
     if (m_State.m_DesignSource == kPictureSource)
         for (uint16_t picture : {m_State.m_DesignValue1, m_State.m_DesignValue2})
             registry.ForwardPictureReference({static_cast<int16_t>(picture), m_ObjectName});

@@ -4,9 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "Contracts/FontManager/FontManagerMessages.h"
 #include "Contracts/PictureManager/PictureManagerMessages.h"
-#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
 #include "Records/CLampFileRecord.h"
@@ -23,8 +21,6 @@ constexpr uint8_t kLibrarySource = 1;
 constexpr uint8_t kPictureSource = 3;
 constexpr uint8_t kModeBits = 0x03, kModeZeroBits = 0x01, kModeTwoBits = 0x03;
 constexpr uint8_t kOption1Bit = 0x04, kOption2Bit = 0x08;
-constexpr uint8_t kStoredLargeSize = 2; // the size code 8 as stored
-constexpr uint8_t kLargeSize = 8;
 
 // The editor's fields of a lamp that this record converts.
 struct LampFields
@@ -143,29 +139,20 @@ void CLampFileRecord::DesignFromEditor(LampRecord& lamp)
 // label from messages takes the font the project database names for the model's texts.
 void CLampFileRecord::FontFromEditor(LampRecord& lamp)
 {
-    ScreenRecord request =
-        PanelFontRequest::Make(PanelFontRequest::kOwnTexts, static_cast<int32_t>(lamp.PanelFontNumber()), 0);
-    PanelFontDescription font;
-    uint8_t fontNumber = m_Label.m_FontNumber;
-    if (SendToSlot(SLOT_FONT_MANAGER, WM_FONT_DESCRIBE_FONT_TYPE, 0, reinterpret_cast<LPARAM>(&request)) == 1)
-    {
-        font = PanelFontRequest::ReadDescription(request);
-        fontNumber = PanelFontRequest::ReadFontType(request);
-    }
     const bool fromMessages = LampFields::TextSource(lamp) == 1;
     m_Label.m_TextSource = fromMessages ? 1 : 0;
-    m_Label.m_SizeCode = font.cell == kLargeSize ? kStoredLargeSize : font.cell;
+    uint8_t describedKind = m_Label.m_FontNumber;
+    const PanelFontDescription font = RecordLabelSteps::LabelFontFromEditor(
+        static_cast<int32_t>(lamp.PanelFontNumber()), false, m_Label.m_SizeCode, describedKind);
     if (!fromMessages)
-        m_Label.m_FontNumber = fontNumber;
+        m_Label.m_FontNumber = describedKind;
     else
     {
         m_Label.m_SizeCode = 0;
-        int32_t value = 0;
-        if (SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_TEXT_KIND, 0, reinterpret_cast<LPARAM>(&value)) == 1)
-            m_Label.m_FontNumber = value == 0 ? 2 : 1;
+        RecordLabelSteps::MessageTextFontKind(m_Label.m_FontNumber);
     }
     m_LabelFontValid = LampFields::BitmapMode(lamp) == 1 ? 1 : 0;
-    ScalesFromEditor(lamp, RecordLabelSteps::IsVariableHeightFont(fontNumber));
+    ScalesFromEditor(lamp, RecordLabelSteps::IsVariableHeightFont(describedKind));
     m_Label.m_AlignmentBits = RecordLabelSteps::AlignmentBits(static_cast<int>(LampFields::HorizontalAlignment(lamp)),
                                                               static_cast<int>(LampFields::VerticalAlignment(lamp)));
     m_Label.m_TextCode = DecrementCode(lamp.TextAttribute());
@@ -303,10 +290,7 @@ void CLampFileRecord::DesignToEditor(LampRecord& lamp)
 
 void CLampFileRecord::LabelsToEditor(LampRecord& lamp) const
 {
-    int32_t fontNumber = 0;
-    if (SendToSlot(SLOT_FONT_MANAGER, WM_FONT_FIND_NUMBER_OF_TYPE, m_Label.m_FontNumber,
-                   reinterpret_cast<LPARAM>(&fontNumber)) == 1)
-        lamp.PanelFontNumber() = static_cast<uint32_t>(fontNumber);
+    RecordLabelSteps::LabelFontToEditor(m_Label.m_FontNumber, lamp.PanelFontNumber());
     lamp.TextAttribute() = IncrementCode(m_Label.m_TextCode);
     if (RecordLabelSteps::IsVariableHeightFont(m_Label.m_FontNumber))
         LampFields::FontSize(lamp) = m_Label.m_HorizontalScale;

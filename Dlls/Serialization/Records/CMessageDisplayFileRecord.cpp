@@ -108,9 +108,7 @@ BOOL CMessageDisplayFileRecord::AddCrossReferences(int unused, CCrossRefRegistry
     ForwardAddress(registry, m_ControlAddress1);
     ForwardAddress(registry, m_ControlAddress2);
     ObjectListsRecord& summary = registry.m_ScreenSummary;
-    if (m_Anchor[0] + m_Body.m_Width - 1 > static_cast<int32_t>(summary.ScreenWidth()) ||
-        m_Anchor[1] + m_Body.m_Height - 1 > static_cast<int32_t>(summary.ScreenHeight()))
-        ++summary.OutsideCount();
+    CheckTagRefLimits({m_Anchor[0] + m_Body.m_Width - 1, m_Anchor[1] + m_Body.m_Height - 1}, summary);
     for (size_t i = 0; i < values; ++i)
         CollectTagRefRange(m_Slots[i].m_Address, 1, registry, m_Slots[i].m_WordCount);
     const bool secondControl = (m_Tail.m_ControlFlags & kSecondControlBit) != 0;

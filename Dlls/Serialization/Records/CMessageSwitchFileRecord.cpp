@@ -101,9 +101,7 @@ BOOL CMessageSwitchFileRecord::AddCrossReferences(int, CCrossRefRegistry& regist
 {
     ForwardAddress(registry, m_SwitchAddress);
     ObjectListsRecord& summary = registry.m_ScreenSummary;
-    if (m_Anchor[0] + m_Body.m_Width - 1 > static_cast<int32_t>(summary.ScreenWidth()) ||
-        m_Anchor[1] + m_Body.m_Height - 1 > static_cast<int32_t>(summary.ScreenHeight()))
-        ++summary.OutsideCount();
+    CheckTagRefLimits({m_Anchor[0] + m_Body.m_Width - 1, m_Anchor[1] + m_Body.m_Height - 1}, summary);
     CollectAddressRange(m_SwitchAddress, 1, registry, 1);
     if (m_Body.m_Level != 0)
         registry.ForwardSecurityReference({static_cast<int16_t>(m_Body.m_Level), CString(), m_ObjectName});

@@ -123,9 +123,7 @@ BOOL CMeterFileRecord::AddCrossReferences(int, CCrossRefRegistry& registry)
 {
     ForwardAddress(registry, m_ValueAddress);
     ObjectListsRecord& summary = registry.m_ScreenSummary;
-    if (m_TextArea.m_Area[2] > static_cast<int32_t>(summary.ScreenWidth()) ||
-        m_TextArea.m_Area[3] > static_cast<int32_t>(summary.ScreenHeight()))
-        ++summary.OutsideCount();
+    CheckTagRefLimits({m_TextArea.m_Area[2], m_TextArea.m_Area[3]}, summary);
     CollectAddressRange(m_ValueAddress, 1, registry, ValueWordCount());
     if (m_Body.m_Level != 0)
         registry.ForwardSecurityReference({static_cast<int16_t>(m_Body.m_Level), CString(), m_ObjectName});

@@ -71,9 +71,7 @@ BOOL CNumDisplayFileRecord::AddCrossReferences(int, CCrossRefRegistry& registry)
     ForwardAddress(registry, m_ThirdAddress);
     ObjectListsRecord& summary = registry.m_ScreenSummary;
     ++summary.NumDisplayCount();
-    if (m_Anchor[0] + m_Field.m_Width - 1 > static_cast<int32_t>(summary.ScreenWidth()) ||
-        m_Anchor[1] + m_Field.m_Height - 1 > static_cast<int32_t>(summary.ScreenHeight()))
-        ++summary.OutsideCount();
+    CheckTagRefLimits({m_Anchor[0] + m_Field.m_Width - 1, m_Anchor[1] + m_Field.m_Height - 1}, summary);
     // Codes outside the table count one word here, where the used tags count two.
     const int words = std::max(1, SubKindAddressCount(BitsToSubKind(m_Body.m_TypeByte & 0x0F)));
     CollectAddressRange(m_ValueAddress, 1, registry, words);

@@ -179,7 +179,8 @@ void CNumDisplayFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
     ExtraNumber(display) = static_cast<int16_t>(m_Extra.m_ExtraNumber);
     UseExpression(display, 2) = BitFlag(m_Body.m_LimitBits, kExpressionBit);
     if (m_Expression.IsStored())
-        NumericPartSteps::ExpressionToEditor(m_Expression, ExpressionText(display, 2), ExpressionHandles(display, 2));
+        NumericPartSteps::ExpressionToEditor(m_Expression, display.m_Trigger, ExpressionText(display, 2),
+                                             ExpressionHandles(display, 2));
 }
 
 void CNumDisplayFileRecord::NumberFormatToEditor(NumDisplayRecord& display) const

@@ -92,7 +92,7 @@ private:
     void SettingToEditor(NumInputRecord& input) const;
     static NumericPartSteps::EditorLimits LimitFields(NumInputRecord& input);
     BOOL ReadCsvLimits(NumInputRecord& input, int& column, CCsvFile& csv);
-    void AddAddressCrossRefs(CCrossRefRegistry& registry, bool outside);
+    void AddAddressCrossRefs(CCrossRefRegistry& registry);
     void ExpressionFromEditor(PartExpression& expression, uint8_t bit, bool used, const CString& text,
                               int dataType);
     void UpdateOffsets();

@@ -88,15 +88,9 @@ BOOL CNumInputFileRecord::ReadCsvBlock11(uint32_t& addressHandle, CCsvFile& csv,
 BOOL CNumInputFileRecord::AddCrossReferences(int, CCrossRefRegistry& registry)
 {
     ObjectListsRecord& summary = registry.m_ScreenSummary;
-    const bool outside = m_Anchor[0] + m_Body.m_Width > static_cast<int32_t>(summary.ScreenWidth()) ||
-                         m_Anchor[1] + m_Body.m_Height > static_cast<int32_t>(summary.ScreenHeight());
-    if (m_Options.m_OptionBits & kNoAddressBit)
-    {
-        if (outside)
-            ++summary.OutsideCount();
-    }
-    else
-        AddAddressCrossRefs(registry, outside);
+    CheckTagRefLimits({m_Anchor[0] + m_Body.m_Width, m_Anchor[1] + m_Body.m_Height}, summary);
+    if (!(m_Options.m_OptionBits & kNoAddressBit))
+        AddAddressCrossRefs(registry);
     const uint8_t limits = m_Options.m_LimitBits;
     if (limits & kExpression1Bit)
         AddExpressionCrossRefs(m_Expression1, registry);
@@ -108,15 +102,13 @@ BOOL CNumInputFileRecord::AddCrossReferences(int, CCrossRefRegistry& registry)
     return TRUE;
 }
 
-void CNumInputFileRecord::AddAddressCrossRefs(CCrossRefRegistry& registry, bool outside)
+void CNumInputFileRecord::AddAddressCrossRefs(CCrossRefRegistry& registry)
 {
     ObjectListsRecord& summary = registry.m_ScreenSummary;
     const bool secondAddress = (m_Body.m_FormatFlags & kSecondAddressBit) != 0;
     ForwardAddress(registry, m_InputAddress);
     if (secondAddress)
         ForwardAddress(registry, m_SecondAddress);
-    if (outside)
-        ++summary.OutsideCount();
     if (m_Options.m_OptionF == 1)
         ++summary.NumInputOptionCount();
     // Codes outside the table count one word here, where the used tags count two.

@@ -226,9 +226,11 @@ void CNumInputFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
     UseExpression(input, 1) = BitFlag(m_Options.m_LimitBits, kExpression1Bit);
     UseExpression(input, 2) = BitFlag(m_Options.m_LimitBits, kExpression2Bit);
     if (m_Expression1.IsStored())
-        NumericPartSteps::ExpressionToEditor(m_Expression1, ExpressionText(input, 1), ExpressionHandles(input, 1));
+        NumericPartSteps::ExpressionToEditor(m_Expression1, input.m_Trigger, ExpressionText(input, 1),
+                                             ExpressionHandles(input, 1));
     if (m_Expression2.IsStored())
-        NumericPartSteps::ExpressionToEditor(m_Expression2, ExpressionText(input, 2), ExpressionHandles(input, 2));
+        NumericPartSteps::ExpressionToEditor(m_Expression2, input.m_Trigger, ExpressionText(input, 2),
+                                             ExpressionHandles(input, 2));
 }
 
 void CNumInputFileRecord::BodyToEditor(NumInputRecord& input) const

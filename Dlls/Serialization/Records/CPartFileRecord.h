@@ -261,10 +261,12 @@ public:
     void ForwardAddress(CCrossRefRegistry& registry, const UsedTagEntry& address) const;
     static void AddUsedTagRef(const UsedTagEntry& reference, CUsedTagSet& usedTags, int flag, int count);
     // Addresses a text import registered: released when its table is not taken over, kept (and only
-    // forgotten here) when it is, for then the screen's objects name them.
+    // forgotten here) when it is, for then the screen's objects name them, and the device manager's
+    // release would take the handles from under them.
     static void NoteImportAddress(uint32_t handle);
     static void ReleaseImportAddresses();
     static void ForgetImportAddresses();
+    static void SettleImportAddresses(bool taken) { taken ? ForgetImportAddresses() : ReleaseImportAddresses(); }
     static int ImportAddressCount();
 
     // the running numbers of a saved screen

@@ -230,9 +230,7 @@ BOOL CPictureDisplayFileRecord::AddCrossReferences(int, CCrossRefRegistry& regis
     for (const PictureEntry& entry : m_Entries)
         registry.ForwardPictureReference({entry.m_Reference, m_ObjectName});
     ObjectListsRecord& summary = registry.m_ScreenSummary;
-    if (m_Anchor[0] + m_Geometry.m_Width - 1 > static_cast<int32_t>(summary.ScreenWidth()) ||
-        m_Anchor[1] + m_Geometry.m_Height - 1 > static_cast<int32_t>(summary.ScreenHeight()))
-        ++summary.OutsideCount();
+    CheckTagRefLimits({m_Anchor[0] + m_Geometry.m_Width - 1, m_Anchor[1] + m_Geometry.m_Height - 1}, summary);
     if (switchedByAddress)
         CollectAddressRange(m_SwitchingRef, 1, registry, 1);
     if (m_Security.m_Groups != 0)

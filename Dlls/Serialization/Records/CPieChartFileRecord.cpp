@@ -196,9 +196,7 @@ BOOL CPieChartFileRecord::AddCrossReferences(int, CCrossRefRegistry& registry)
     for (uint32_t i = 0; i < m_Chart.m_SectorCount; ++i)
         ForwardAddress(registry, m_SectorAddresses[i]);
     ObjectListsRecord& summary = registry.m_ScreenSummary;
-    if (m_Anchor[0] + m_Design.m_Width - 1 > static_cast<int32_t>(summary.ScreenWidth()) ||
-        m_Anchor[1] + m_Design.m_Height - 1 > static_cast<int32_t>(summary.ScreenHeight()))
-        ++summary.OutsideCount();
+    CheckTagRefLimits({m_Anchor[0] + m_Design.m_Width - 1, m_Anchor[1] + m_Design.m_Height - 1}, summary);
     for (uint32_t i = 0; i < m_Chart.m_SectorCount; ++i)
         CollectTagRefRange(m_SectorAddresses[i], 1, registry, SectorAddressWords());
     if (m_Chart.m_SecurityGroups != 0)

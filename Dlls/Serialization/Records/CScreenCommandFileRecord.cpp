@@ -74,9 +74,7 @@ void CScreenCommandFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
 BOOL CScreenCommandFileRecord::AddCrossReferences(int, CCrossRefRegistry& registry)
 {
     ObjectListsRecord& summary = registry.m_ScreenSummary;
-    if (m_Anchor[0] + kCommandSize > static_cast<int32_t>(summary.ScreenWidth()) ||
-        m_Anchor[1] + kCommandSize > static_cast<int32_t>(summary.ScreenHeight()))
-        ++summary.OutsideCount();
+    CheckTagRefLimits({m_Anchor[0] + kCommandSize, m_Anchor[1] + kCommandSize}, summary);
     AddDisplayConditionCrossRefs(registry);
     m_Change.AddTagUses(*this, registry);
     AddDisplayConditionReference(registry);

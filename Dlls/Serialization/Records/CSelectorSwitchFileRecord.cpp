@@ -161,9 +161,9 @@ BOOL CSelectorSwitchFileRecord::AddCrossReferences(int, CCrossRefRegistry& regis
                 registry.RaiseMinimum2(m_Options.m_OptionValue);
         }
     ++summary.SelectorSwitchCount();
-    if (m_Anchor[0] + m_Tail.m_FaceLeft + m_Tail.m_FaceWidth - 1 > static_cast<int32_t>(summary.ScreenWidth()) ||
-        m_Anchor[1] + m_Tail.m_FaceTop + m_Tail.m_FaceHeight - 1 > static_cast<int32_t>(summary.ScreenHeight()))
-        ++summary.OutsideCount();
+    CheckTagRefLimits({m_Anchor[0] + m_Tail.m_FaceLeft + m_Tail.m_FaceWidth - 1,
+                       m_Anchor[1] + m_Tail.m_FaceTop + m_Tail.m_FaceHeight - 1},
+                      summary);
     for (int index = 0; index < kPositions; ++index)
         if (IsAddressInUse(index) && m_Addresses[index].m_DeviceNumber != 0)
             CollectTagRefRange(m_Addresses[index], 2, registry, 1);

@@ -12,7 +12,7 @@
 #include "CUsedTagSet.h"
 
 class DataBlockRecord;
-class ScriptListRecord;
+class ScriptItemList;
 
 class CStoredScript
 {
@@ -37,7 +37,7 @@ public:
     // compile it; the record's compiled flag tells whether that succeeded.
     void ToScriptRecord(DataBlockRecord& script) const;
     // The script file stores the scripts in ascending order of their numbers.
-    static void SortScriptsByNumber(ScriptListRecord& scripts);
+    static void SortScriptsByNumber(ScriptItemList& scripts);
     uint32_t GetBlockSize() const;
     uint32_t GetStoredSize() const;
     void Serialize(CArchive& ar);

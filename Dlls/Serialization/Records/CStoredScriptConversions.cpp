@@ -6,7 +6,7 @@
 #include "Records/CStoredScript.h"
 #include "Records/Devices/DeviceAddress.h"
 #include "Records/Monitor/DataBlockRecord.h"
-#include "Records/Scripts/ScriptListRecord.h"
+#include "Records/Scripts/ScriptItemList.h"
 #include "SlotTable.h"
 
 namespace
@@ -100,12 +100,13 @@ void CStoredScript::ToScriptRecord(DataBlockRecord& script) const
     script.SetCompiledFlag(compiled == 1 ? 1 : 0);
 }
 
-void CStoredScript::SortScriptsByNumber(ScriptListRecord& scripts)
+void CStoredScript::SortScriptsByNumber(ScriptItemList& scripts)
 {
     CPtrArray& list = scripts.m_Scripts;
     for (int i = 0; i < list.GetSize(); ++i)
         for (int j = 0; j < list.GetSize(); ++j)
-            if (static_cast<ScriptUseRecord*>(list[i])->m_field1 < static_cast<ScriptUseRecord*>(list[j])->m_field1)
+            if (static_cast<ScriptItemRecord*>(list[i])->m_field1 <
+                static_cast<ScriptItemRecord*>(list[j])->m_field1)
             {
                 void* script = list[i];
                 list[i] = list[j];

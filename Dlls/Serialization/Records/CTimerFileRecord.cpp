@@ -87,9 +87,7 @@ void CTimerFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
 BOOL CTimerFileRecord::AddCrossReferences(int, CCrossRefRegistry& registry)
 {
     ObjectListsRecord& summary = registry.m_ScreenSummary;
-    if (m_Anchor[0] + kTimerSize > static_cast<int32_t>(summary.ScreenWidth()) ||
-        m_Anchor[1] + kTimerSize > static_cast<int32_t>(summary.ScreenHeight()))
-        ++summary.OutsideCount();
+    CheckTagRefLimits({m_Anchor[0] + kTimerSize, m_Anchor[1] + kTimerSize}, summary);
     AddDisplayConditionCrossRefs(registry);
     AddDisplayConditionReference(registry);
     if (m_Settings.m_TimeSource == 1)

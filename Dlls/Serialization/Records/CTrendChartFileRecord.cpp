@@ -363,9 +363,7 @@ BOOL CTrendChartFileRecord::AddCrossReferences(int, CCrossRefRegistry& registry)
                                         &m_Frame.m_Addresses[2]})
         ForwardAddress(registry, *address);
     ObjectListsRecord& summary = registry.m_ScreenSummary;
-    if (m_Anchor[0] + m_Design.m_Width - 1 > static_cast<int32_t>(summary.ScreenWidth()) ||
-        m_Anchor[1] + m_Design.m_Height - 1 > static_cast<int32_t>(summary.ScreenHeight()))
-        ++summary.OutsideCount();
+    CheckTagRefLimits({m_Anchor[0] + m_Design.m_Width - 1, m_Anchor[1] + m_Design.m_Height - 1}, summary);
     if (IsOneWordChart())
     {
         ++summary.TrendChartCount();

@@ -214,9 +214,7 @@ BOOL CVideoDisplayFileRecord::AddCrossReferences(int, CCrossRefRegistry& registr
 {
     ObjectListsRecord& summary = registry.m_ScreenSummary;
     ++summary.VideoDisplayCount();
-    if (m_Video.m_LayoutRect[2] > static_cast<int32_t>(summary.ScreenWidth()) ||
-        m_Video.m_LayoutRect[3] > static_cast<int32_t>(summary.ScreenHeight()))
-        ++summary.OutsideCount();
+    CheckTagRefLimits({m_Video.m_LayoutRect[2], m_Video.m_LayoutRect[3]}, summary);
     for (uint8_t group : {uint8_t(m_Video.m_SecurityGroups & 0x0F), uint8_t(m_Video.m_SecurityGroups >> 4)})
         if (group != 0)
             registry.ForwardSecurityReference({static_cast<int16_t>(group), CString(), CString()});

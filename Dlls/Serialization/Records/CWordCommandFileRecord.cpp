@@ -64,9 +64,7 @@ BOOL CWordCommandFileRecord::AddCrossReferences(int, CCrossRefRegistry& registry
 {
     m_Form.ForwardAddresses(*this, registry);
     ObjectListsRecord& summary = registry.m_ScreenSummary;
-    if (m_Anchor[0] + kCommandSize > static_cast<int32_t>(summary.ScreenWidth()) ||
-        m_Anchor[1] + kCommandSize > static_cast<int32_t>(summary.ScreenHeight()))
-        ++summary.OutsideCount();
+    CheckTagRefLimits({m_Anchor[0] + kCommandSize, m_Anchor[1] + kCommandSize}, summary);
     m_Form.CollectRanges(*this, registry, false);
     AddDisplayConditionCrossRefs(registry);
     AddDisplayConditionReference(registry);

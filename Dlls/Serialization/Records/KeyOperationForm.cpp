@@ -103,6 +103,8 @@ void KeyOperationForm::Serialize(CArchive& ar, CString& firstText, CString& seco
     switch (m_Operation.m_KeyCode)
     {
     case kFirstTextKey:
+        // text A alone, whatever the extra flag and sub-kind: this key stores no link block that would
+        // tell a reader a further text follows
         ExchangePaddedString(ar, m_KeyTextA);
         break;
     case kSecondTextKey:

@@ -4,7 +4,6 @@
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/MessageManager/MessageManagerMessages.h"
 #include "Contracts/PictureManager/PictureManagerMessages.h"
-#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
 #include "Records/CPartFileRecord.h"
 #include "Records/Messages/TextFontRecord.h"
@@ -20,7 +19,6 @@ namespace
 {
 constexpr int32_t kPictureDesign = 1, kNoDesign = 2;
 constexpr uint8_t kPictureKind = 3, kNoDesignKind = 0;
-constexpr uint8_t kStoredLargeSize = 2, kLargeSize = 8;
 
 constexpr struct
 {
@@ -81,33 +79,18 @@ bool IsWithoutDesignColour(const DataPartsRecord& part)
 
 PanelFontDescription FontFromEditor(PartsRecord& part, bool fromMessages, uint8_t& sizeCode, uint8_t& fontNumber)
 {
-    PanelFontDescription font;
-    ScreenRecord request = PanelFontRequest::Make(PanelFontRequest::kOwnTexts, Font1(part), 0);
-    uint8_t answered = fontNumber;
-    if (SendToSlot(SLOT_FONT_MANAGER, WM_FONT_DESCRIBE_FONT_TYPE, 0, reinterpret_cast<LPARAM>(&request)) == 1)
-    {
-        font = PanelFontRequest::ReadDescription(request);
-        answered = PanelFontRequest::ReadFontType(request);
-        sizeCode = font.cell == kLargeSize ? kStoredLargeSize : font.cell;
-    }
+    PanelFontDescription font =
+        RecordLabelSteps::LabelFontFromEditor(Font1(part), fromMessages, sizeCode, fontNumber);
     font.codePage = FontCodePage(Font1(part));
-    if (!fromMessages)
-    {
-        fontNumber = answered;
-        return font;
-    }
-    int32_t value = 0;
-    if (SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_TEXT_KIND, 0, reinterpret_cast<LPARAM>(&value)) == 1)
-        fontNumber = value != 0 ? 1 : 2;
     return font;
 }
 
 void FontToEditor(uint8_t fontNumber, uint8_t styleCode, uint8_t verticalScale, uint8_t horizontalScale,
                   DataPartsRecord& part)
 {
-    int32_t font = 0;
-    if (SendToSlot(SLOT_FONT_MANAGER, WM_FONT_FIND_NUMBER_OF_TYPE, fontNumber, reinterpret_cast<LPARAM>(&font)) == 1)
-        Font1(part) = font;
+    uint32_t font = static_cast<uint32_t>(Font1(part));
+    RecordLabelSteps::LabelFontToEditor(fontNumber, font);
+    Font1(part) = static_cast<int32_t>(font);
     StyleCode(part) = NumericPartSteps::StyleToEditor(styleCode);
     if (RecordLabelSteps::IsVariableHeightFont(fontNumber))
         OutlineFontSize(part) = horizontalScale;

@@ -69,22 +69,24 @@ void RegisterReferences(const DataBlockRecord& checked, CDWordArray& handles)
     }
 }
 
-// The text of an expression whose addresses were renamed or removed, rebuilt from its code.
-bool RebuildExpressionText(const PartExpression& expression, CString& text)
+// The text of an expression whose addresses were renamed or removed, rebuilt from its code by the
+// trigger-condition component: the details prepared from the part's display condition with the stored
+// text and data type, rebuilt from the code, then settled as an expression.
+bool RebuildExpressionText(const PartExpression& expression, TriggerConditionSetting& setting, CString& text)
 {
-    TriggerConditionSetting setting;
-    FigureTextRecord record;
-    record.m_field1 = expression.m_Text;
+    FigureTextRecord details;
+    details.m_field1 = expression.m_Text;
+    details.m_field2 = static_cast<uint32_t>(expression.DataType());
     SendToSlot(SLOT_TRIGGER_CONDITIONS, WM_TRIG_PREPARE_FROM_SETTING, reinterpret_cast<WPARAM>(&setting),
-               reinterpret_cast<LPARAM>(&record));
+               reinterpret_cast<LPARAM>(&details));
     CByteArray code;
     code.Copy(expression.m_Code);
-    if (SendToSlot(SLOT_TRIGGER_CONDITIONS, WM_TRIG_REBUILD_CONDITION, reinterpret_cast<WPARAM>(&code),
-                   reinterpret_cast<LPARAM>(&record)) != 1)
+    if (SendToSlot(SLOT_TRIGGER_CONDITIONS, WM_TRIG_REBUILD_EXPRESSION, reinterpret_cast<WPARAM>(&code), 0) !=
+        1)
         return false;
-    SendToSlot(SLOT_TRIGGER_CONDITIONS, WM_TRIG_PREPARE_CONDITION, TRIG_PREPARE_STORE,
-               reinterpret_cast<LPARAM>(&record));
-    text = record.m_field1;
+    SendToSlot(SLOT_TRIGGER_CONDITIONS, WM_TRIG_PREPARE_CONDITION, TRIG_PREPARE_EXPRESSION,
+               reinterpret_cast<LPARAM>(&details));
+    text = details.m_field1;
     return true;
 }
 } // namespace
@@ -327,7 +329,8 @@ void DesignToEditor(const CPartFileRecord& record, const PartFieldBlock& field, 
         DesignType(part) = 0;
 }
 
-void ExpressionToEditor(const PartExpression& expression, CString& text, CDWordArray& handles)
+void ExpressionToEditor(const PartExpression& expression, TriggerConditionSetting& setting, CString& text,
+                        CDWordArray& handles)
 {
     const int dataType = expression.DataType();
     text = expression.m_Text;
@@ -337,7 +340,7 @@ void ExpressionToEditor(const PartExpression& expression, CString& text, CDWordA
         RegisterReferences(checked, handles);
         return;
     }
-    if (!RebuildExpressionText(expression, text))
+    if (!RebuildExpressionText(expression, setting, text))
         return;
     DataBlockRecord rebuilt;
     if (CheckExpression(text, dataType, rebuilt) == 1)

@@ -12,6 +12,7 @@
 
 class CPartFileRecord;
 class PartsRecord;
+class TriggerConditionSetting;
 
 namespace NumericPartSteps
 {
@@ -75,6 +76,8 @@ void DesignFromEditor(CPartFileRecord& record, PartsRecord& part, PartFieldBlock
 void DesignToEditor(const CPartFileRecord& record, const PartFieldBlock& field, PartsRecord& part);
 
 // The stored expression's text and the handles of the addresses it names. A text the script manager no
-// longer accepts is rebuilt from the stored code through the trigger-condition component.
-void ExpressionToEditor(const PartExpression& expression, CString& text, CDWordArray& handles);
+// longer accepts is rebuilt from the stored code through the trigger-condition component, which takes
+// the part's display condition setting for it.
+void ExpressionToEditor(const PartExpression& expression, TriggerConditionSetting& setting, CString& text,
+                        CDWordArray& handles);
 } // namespace NumericPartSteps

@@ -5,11 +5,13 @@
 
 #include "CArchiveException.h"
 #include "Contracts/FontManager/FontManagerMessages.h"
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "SlotTable.h"
 
 namespace
 {
 constexpr int32_t kLargestScale = 8;
+constexpr uint8_t kLargeCell = 8, kStoredLargeCell = 2; // the size code 8 as stored
 constexpr uint8_t kHorizontalBit0 = 0x01, kHorizontalBit1 = 0x02, kHorizontalBit3 = 0x08;
 constexpr uint8_t kVerticalBit4 = 0x10, kVerticalBit5 = 0x20, kVerticalBit7 = 0x80;
 
@@ -130,6 +132,40 @@ uint8_t RecordLabelSteps::SystemFontKind()
     if (SendToSlot(SLOT_FONT_MANAGER, WM_FONT_GET_SYSTEM_FONT_KIND, 0, reinterpret_cast<LPARAM>(&kind)) != 1)
         kind = kDefaultSystemFontKind;
     return kind;
+}
+
+PanelFontDescription RecordLabelSteps::LabelFontFromEditor(int32_t fontNumber, bool fromMessages,
+                                                           uint8_t& sizeCode, uint8_t& fontKind)
+{
+    ScreenRecord request = PanelFontRequest::Make(PanelFontRequest::kOwnTexts, fontNumber, 0);
+    PanelFontDescription font;
+    if (SendToSlot(SLOT_FONT_MANAGER, WM_FONT_DESCRIBE_FONT_TYPE, 0, reinterpret_cast<LPARAM>(&request)) == 1)
+    {
+        font = PanelFontRequest::ReadDescription(request);
+        sizeCode = font.cell == kLargeCell ? kStoredLargeCell : font.cell;
+        if (!fromMessages)
+            fontKind = PanelFontRequest::ReadFontType(request);
+    }
+    if (fromMessages)
+        MessageTextFontKind(fontKind);
+    return font;
+}
+
+void RecordLabelSteps::LabelFontToEditor(uint8_t fontKind, uint32_t& fontNumber)
+{
+    int32_t number = 0;
+    if (SendToSlot(SLOT_FONT_MANAGER, WM_FONT_FIND_NUMBER_OF_TYPE, fontKind,
+                   reinterpret_cast<LPARAM>(&number)) == 1)
+        fontNumber = static_cast<uint32_t>(number);
+}
+
+bool RecordLabelSteps::MessageTextFontKind(uint8_t& fontKind)
+{
+    int32_t value = 0;
+    if (SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_TEXT_KIND, 0, reinterpret_cast<LPARAM>(&value)) != 1)
+        return false;
+    fontKind = value != 0 ? 1 : 2;
+    return true;
 }
 
 // Only the length of the rendered label is kept here; the bitmap is rendered again at the save.

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 
+#include "Contracts/FontManager/PanelFontRequest.h"
 #include "Records/CPartFileRecord.h"
 #include "Records/ScreenObjects/FontRecord.h"
 
@@ -63,6 +64,19 @@ public:
     static void AlignmentCodes(uint8_t bits, int& horizontal, int& vertical);
     // The font kind the font manager names as its system font's, 16 when it does not answer.
     static uint8_t SystemFontKind();
+
+    // The label font's two stored bytes from the editor's panel font number: the font manager's
+    // description of it gives the size code (8 stored as 2) and the font kind; a label whose texts come
+    // from message numbers takes the kind the project database names for the model's message texts (1,
+    // or 2 for its answer 0). A byte whose component does not answer keeps its value. The description
+    // (its character cell and code page) is answered for the label's layout.
+    static PanelFontDescription LabelFontFromEditor(int32_t fontNumber, bool fromMessages, uint8_t& sizeCode,
+                                                    uint8_t& fontKind);
+    // The editor's panel font number of a stored font kind; unanswered leaves it.
+    static void LabelFontToEditor(uint8_t fontKind, uint32_t& fontNumber);
+    // The kind of message-number texts the project database names for the model: false, with the
+    // kind unchanged, when it does not answer.
+    static bool MessageTextFontKind(uint8_t& fontKind);
 
     // Rendered labels: the length a fresh rendering would store, the stored size of the bitmap part,
     // rendering for the save, and the label's bytes written and read (the bitmap is skipped).

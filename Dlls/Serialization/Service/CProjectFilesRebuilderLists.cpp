@@ -8,7 +8,7 @@
 #include "Records/Messages/LabelTable.h"
 #include "Records/Project/SecurityGroupRecord.h"
 #include "Records/ScreenObjects/ConditionTextRecord.h"
-#include "Records/Scripts/ScriptListRecord.h"
+#include "Records/Scripts/ScriptItemList.h"
 #include "Records/Values/CPictureLibraryList.h"
 #include "SideFiles/CScriptCodeFile.h"
 #include "SideFiles/MessageFile.h"
@@ -33,7 +33,7 @@ const Entry* FindEntry(const std::vector<std::unique_ptr<Entry>>& entries, int16
 
 LRESULT CProjectFilesRebuilder::ScriptStep()
 {
-    ScriptListRecord scripts;
+    ScriptItemList scripts;
     // A project without scripts may have no code file: its list is empty.
     const CString codeFile = CScriptCodeFile::PathFor(&m_folder, m_collector->m_ProjectName);
     LRESULT answer = ::GetFileAttributesA(codeFile) == INVALID_FILE_ATTRIBUTES
@@ -48,7 +48,7 @@ LRESULT CProjectFilesRebuilder::ScriptStep()
     }
     for (int i = 0; i < scripts.GetCount(); ++i)
     {
-        ScriptUseRecord& script = scripts.At(i);
+        ScriptItemRecord& script = scripts.At(i);
         script.m_Uses.RemoveAll();
         const NumberedUseEntry* uses =
             FindEntry(m_collector->ScriptUses(), static_cast<int16_t>(script.m_field1));

@@ -182,8 +182,6 @@ private:
     static BOOL AskAboutTextTable(UINT questionId, int format, const ScreenFileRequest& request);
     LRESULT ImportTextTable(IScreenArchiveDocument& document, const CsvOptions& table, ScreenFileRequest& request,
                             CCsvFile& csv);
-    // A table not taken over: the addresses its rows registered go, and the closing error is told.
-    static void RefuseTextTable(const CsvOptions& table, CCsvFile& csv);
     // A table refused with errors ends with one more: the table's path was not taken over.
     static void CloseRefusedTable(const CsvOptions& table, CCsvFile& csv);
     // The settings table's head (lines 1 to 4), its blocks and what follows them; closing tells whether

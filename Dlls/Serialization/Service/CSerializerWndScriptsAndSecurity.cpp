@@ -4,7 +4,7 @@
 
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Records/Project/SecurityGroupRecord.h"
-#include "Records/Scripts/ScriptListRecord.h"
+#include "Records/Scripts/ScriptItemList.h"
 #include "SideFiles/CScriptCodeFile.h"
 #include "SideFiles/ScriptDataFile.h"
 #include "SideFiles/SecurityDataFile.h"
@@ -21,7 +21,7 @@ const CString* FolderOf(WPARAM wParam)
 // The code file first; "Script.dat" only once that is read. 1 when both are.
 LRESULT CSerializerWnd::OnLoadScriptFile(WPARAM wParam, LPARAM lParam)
 {
-    auto* scripts = reinterpret_cast<ScriptListRecord*>(lParam);
+    auto* scripts = reinterpret_cast<ScriptItemList*>(lParam);
     const CString* folder = m_libraryNesting > 0 ? &m_libraryFolder : FolderOf(wParam);
     const CString name = m_libraryNesting > 0 ? m_libraryProjectName : ProjectName();
     if (CScriptCodeFile(CScriptCodeFile::PathFor(folder, name), scripts).Load() == 0)
@@ -31,7 +31,7 @@ LRESULT CSerializerWnd::OnLoadScriptFile(WPARAM wParam, LPARAM lParam)
 
 LRESULT CSerializerWnd::OnSaveScriptFile(WPARAM wParam, LPARAM lParam)
 {
-    auto* scripts = reinterpret_cast<ScriptListRecord*>(lParam);
+    auto* scripts = reinterpret_cast<ScriptItemList*>(lParam);
     const CString* folder = FolderOf(wParam);
     if (CScriptCodeFile(CScriptCodeFile::PathFor(folder, ProjectName()), scripts).Save() == 0)
         return 0;

@@ -110,10 +110,9 @@ LRESULT CSerializerWnd::OnImportTextFile(WPARAM wParam, LPARAM lParam)
         if (csv.OpenForRead(table->m_Path))
         {
             result = ImportTextTable(*document, *table, *request, csv);
+            CPartFileRecord::SettleImportAddresses(result != 0);
             if (result == 0)
-                RefuseTextTable(*table, csv);
-            else
-                CPartFileRecord::ForgetImportAddresses(); // the screen's objects now name them
+                CloseRefusedTable(*table, csv);
         }
     }
     // The document of an import is not kept.
@@ -161,13 +160,6 @@ bool CSerializerWnd::CheckTableHead(CCsvFile& csv, int format, int formatError)
     }
     csv.NextLine();
     return true;
-}
-
-void CSerializerWnd::RefuseTextTable(const CsvOptions& table, CCsvFile& csv)
-{
-    // The addresses the rows registered are given back.
-    CPartFileRecord::ReleaseImportAddresses();
-    CloseRefusedTable(table, csv);
 }
 
 void CSerializerWnd::CloseRefusedTable(const CsvOptions& table, CCsvFile& csv)

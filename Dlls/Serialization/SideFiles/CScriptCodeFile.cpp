@@ -6,7 +6,7 @@
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Documents/CScreenFileReplacement.h"
-#include "Records/Scripts/ScriptListRecord.h"
+#include "Records/Scripts/ScriptItemList.h"
 #include "SlotTable.h"
 
 namespace
@@ -22,7 +22,7 @@ CString AskText(int slot, UINT message)
 }
 } // namespace
 
-CScriptCodeFile::CScriptCodeFile(const CString& path, ScriptListRecord* scripts)
+CScriptCodeFile::CScriptCodeFile(const CString& path, ScriptItemList* scripts)
     : m_path(path), m_scripts(scripts)
 {
 }
@@ -129,7 +129,7 @@ void CScriptCodeFile::AppendToList() const
 {
     for (size_t i = 0; i < m_entries.size(); ++i)
     {
-        auto* script = new ScriptUseRecord;
+        auto* script = new ScriptItemRecord;
         script->m_field1 = static_cast<uint32_t>(m_index[i].m_Number);
         m_entries[i]->ToScriptRecord(*script);
         m_scripts->Add(script);

@@ -11,7 +11,7 @@
 #include "CString.h"
 #include "Records/CStoredScript.h"
 
-class ScriptListRecord;
+class ScriptItemList;
 
 #pragma pack(push, 1)
 struct ScriptIndexRecord
@@ -27,7 +27,7 @@ class CScriptCodeFile
 {
 public:
     // construction
-    CScriptCodeFile(const CString& path, ScriptListRecord* scripts);
+    CScriptCodeFile(const CString& path, ScriptItemList* scripts);
     CScriptCodeFile(const CScriptCodeFile&) = delete;
     CScriptCodeFile& operator=(const CScriptCodeFile&) = delete;
 
@@ -48,7 +48,7 @@ private:
     void AppendToList() const;
 
     CString m_path;
-    ScriptListRecord* m_scripts;
+    ScriptItemList* m_scripts;
     std::vector<ScriptIndexRecord> m_index;
     std::vector<std::unique_ptr<CStoredScript>> m_entries;
 };

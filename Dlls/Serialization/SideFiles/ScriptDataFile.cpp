@@ -5,7 +5,7 @@
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Records/Devices/DeviceAddress.h"
-#include "Records/Scripts/ScriptListRecord.h"
+#include "Records/Scripts/ScriptItemList.h"
 #include "SideFiles/DataFileLine.h"
 #include "SideFiles/SectionFileReplacement.h"
 #include "SlotTable.h"
@@ -38,7 +38,7 @@ CString NumberKey(LPCSTR format, int number)
 
 } // namespace
 
-ScriptDataFile::ScriptDataFile(const CString* folder, ScriptListRecord* scripts) : m_scripts(scripts)
+ScriptDataFile::ScriptDataFile(const CString* folder, ScriptItemList* scripts) : m_scripts(scripts)
 {
     CString base;
     if (folder != nullptr)
@@ -75,7 +75,7 @@ LRESULT ScriptDataFile::Write()
     }
 }
 
-void ScriptDataFile::WriteScript(CIniFile& file, const ScriptUseRecord& script, int position)
+void ScriptDataFile::WriteScript(CIniFile& file, const ScriptItemRecord& script, int position)
 {
     const CString section = SectionOf(position);
     file.WriteInt("SID", static_cast<int>(script.m_field1), section);
@@ -143,7 +143,7 @@ bool ScriptDataFile::ReadScriptSection(CIniFile& file, int position, ReadScript&
     return true;
 }
 
-void ScriptDataFile::Apply(const ReadScript& read, ScriptUseRecord& script)
+void ScriptDataFile::Apply(const ReadScript& read, ScriptItemRecord& script)
 {
     for (const UsageFields& usage : read.m_Uses)
     {

@@ -12,14 +12,14 @@
 #include "SideFiles/UsageLine.h"
 
 class CIniFile;
-class ScriptListRecord;
-class ScriptUseRecord;
+class ScriptItemList;
+class ScriptItemRecord;
 
 class ScriptDataFile
 {
 public:
     // construction: the folder ends with a backslash; null is the project folder.
-    ScriptDataFile(const CString* folder, ScriptListRecord* scripts);
+    ScriptDataFile(const CString* folder, ScriptItemList* scripts);
     virtual ~ScriptDataFile() = default;
 
     // operations
@@ -40,11 +40,11 @@ private:
         std::vector<UsageFields> m_Uses;
         std::vector<NamedArrayRecord> m_Devices;
     };
-    void WriteScript(CIniFile& file, const ScriptUseRecord& script, int position);
+    void WriteScript(CIniFile& file, const ScriptItemRecord& script, int position);
     bool ReadScriptSection(CIniFile& file, int position, ReadScript& read);
-    static void Apply(const ReadScript& read, ScriptUseRecord& script);
+    static void Apply(const ReadScript& read, ScriptItemRecord& script);
     static void RegisterAddress(NamedArrayRecord& entry);
 
     CString m_path;
-    ScriptListRecord* m_scripts;
+    ScriptItemList* m_scripts;
 };

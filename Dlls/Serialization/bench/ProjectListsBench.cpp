@@ -17,7 +17,7 @@
 #include "RecordingWindow.h"
 #include "Records/Project/ProjectSettingsBundle.h"
 #include "Records/Project/SecurityGroupRecord.h"
-#include "Records/Scripts/ScriptListRecord.h"
+#include "Records/Scripts/ScriptItemList.h"
 #include "Records/Values/CPictureEntry.h"
 #include "Records/Values/CPictureLibrary.h"
 #include "Records/Values/CPictureLibraryList.h"
@@ -264,7 +264,7 @@ void RunProjectListsBench(SlotTableProcess& process, const std::string& folder, 
 {
     RebuildNeighbours neighbours(process, folder);
     CString folderText = folder.c_str();
-    ScriptListRecord scripts;
+    ScriptItemList scripts;
     SecurityDataRecord groups;
     CPictureLibraryList pictures;
     auto* library = new CPictureLibrary;
@@ -272,7 +272,7 @@ void RunProjectListsBench(SlotTableProcess& process, const std::string& folder, 
     pictures.m_Libraries.Add(library);
     for (int screen = 0; screen < screens; ++screen)
     {
-        auto* script = new ScriptUseRecord;
+        auto* script = new ScriptItemRecord;
         script->m_field1 = static_cast<uint32_t>(screen + 1);
         script->m_Uses.Add(ScreenUse(screen));
         scripts.Add(script);
@@ -291,7 +291,7 @@ void RunProjectListsBench(SlotTableProcess& process, const std::string& folder, 
     const LRESULT scriptsSaved = Ask(WM_SER_SAVE_SCRIPT_FILE, reinterpret_cast<WPARAM>(&folderText),
                                      reinterpret_cast<LPARAM>(&scripts));
     const LARGE_INTEGER scriptsWritten = Now();
-    ScriptListRecord scriptsRead;
+    ScriptItemList scriptsRead;
     const LRESULT scriptsLoaded = Ask(WM_SER_LOAD_SCRIPT_FILE, reinterpret_cast<WPARAM>(&folderText),
                                       reinterpret_cast<LPARAM>(&scriptsRead));
     const LARGE_INTEGER scriptsDone = Now();

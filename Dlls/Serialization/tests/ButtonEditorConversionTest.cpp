@@ -3,14 +3,29 @@
 // field the base stores, on an ordinary and on a library screen.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+
 #include "ArchiveImage.h"
 #include "Contracts/FontManager/FontManagerMessages.h"
 #include "Contracts/FontManager/PanelFontRequest.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "DesignDoubles.h"
 #include "DeviceManagerDouble.h"
+#include "Records/CBitButtonFileRecord.h"
+#include "Records/CKeyButtonFileRecord.h"
+#include "Records/CPrintButtonFileRecord.h"
+#include "Records/CScreenButtonFileRecord.h"
+#include "Records/CScriptButtonFileRecord.h"
+#include "Records/CWordButtonFileRecord.h"
 #include "Records/ConditionSettingFields.h"
+#include "Records/ScreenObjects/BitButtonRecord.h"
 #include "Records/ScreenObjects/ButtonPartsRecord.h"
+#include "Records/ScreenObjects/KeyButtonRecord.h"
+#include "Records/ScreenObjects/PrintButtonRecord.h"
+#include "Records/ScreenObjects/ScreenButtonRecord.h"
+#include "Records/ScreenObjects/ScriptButtonRecord.h"
+#include "Records/ScreenObjects/WordButtonRecord.h"
 #include "ServiceDoubles.h"
 #include "TestButtonRecord.h"
 #include "TriggerConditionDouble.h"
@@ -220,7 +235,7 @@ TEST_F(ButtonEditorConversion, TheLabelIsPlacedByItsCodesAndCentredByItsSize)
     m_services.m_fonts.SetScript(
         [](UINT message, WPARAM, LPARAM lParam) -> LRESULT
         {
-            if (message != WM_FONT_GET_PANEL_FONT)
+            if (message != WM_FONT_DESCRIBE_FONT_TYPE)
                 return 0;
             PanelFontDescription font;
             font.width = 8;
@@ -249,4 +264,111 @@ TEST_F(ButtonEditorConversion, TheLabelIsPlacedByItsCodesAndCentredByItsSize)
         EXPECT_EQ(c.x, saved.m_ButtonLabelBlock.m_TextX) << c.horizontal << "/" << c.vertical;
         EXPECT_EQ(c.y, saved.m_ButtonLabelBlock.m_TextY) << c.horizontal << "/" << c.vertical;
     }
+}
+
+namespace
+{
+// Two panel fonts the font manager describes: its cell size and type byte, and the way back by type.
+LRESULT TwoPanelFonts(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const struct
+    {
+        int32_t number;
+        uint8_t cell;
+        uint8_t type;
+    } fonts[] = {{12, 8, 4}, {13, 16, 5}};
+    for (const auto& font : fonts)
+    {
+        if (message == WM_FONT_DESCRIBE_FONT_TYPE &&
+            PanelFontRequest::FontNumber(*reinterpret_cast<ScreenRecord*>(lParam)) == font.number)
+        {
+            PanelFontDescription description;
+            description.cell = font.cell;
+            description.width = 8;
+            description.height = 16;
+            PanelFontRequest::WriteDescription(*reinterpret_cast<ScreenRecord*>(lParam), description);
+            PanelFontRequest::WriteFontType(*reinterpret_cast<ScreenRecord*>(lParam), font.type);
+            return 1;
+        }
+        if (message == WM_FONT_FIND_NUMBER_OF_TYPE && wParam == font.type)
+        {
+            *reinterpret_cast<int32_t*>(lParam) = font.number;
+            return 1;
+        }
+    }
+    return 0;
+}
+} // namespace
+
+// Label bytes 11 to 13 of every button kind: the size code (8 stored as 2) and the kind of the panel
+// font the font manager describes, and the style as the type code (2 and 3 stored as 1 and 2, any
+// other as 0); loaded, the kind names the font again and the type code gives the style (0 reads as 1).
+TEST_F(ButtonEditorConversion, EveryButtonKindStoresItsPanelFontsBytesAndReadsThemBack)
+{
+    m_services.m_fonts.SetScript(&TwoPanelFonts);
+    const struct
+    {
+        const char* name;
+        std::function<std::unique_ptr<CButtonFileRecord>()> record;
+        std::function<std::unique_ptr<ButtonPartsRecord>()> editor;
+    } kinds[] = {
+        {"bit button", [] { return std::make_unique<CBitButtonFileRecord>(); },
+         [] { return std::make_unique<BitButtonRecord>(); }},
+        {"word button", [] { return std::make_unique<CWordButtonFileRecord>(); },
+         [] { return std::make_unique<WordButtonRecord>(); }},
+        {"screen button", [] { return std::make_unique<CScreenButtonFileRecord>(); },
+         [] { return std::make_unique<ScreenButtonRecord>(); }},
+        {"key button", [] { return std::make_unique<CKeyButtonFileRecord>(); },
+         [] { return std::make_unique<KeyButtonRecord>(); }},
+        {"print button", [] { return std::make_unique<CPrintButtonFileRecord>(); },
+         [] { return std::make_unique<PrintButtonRecord>(); }},
+        {"script button", [] { return std::make_unique<CScriptButtonFileRecord>(); },
+         [] { return std::make_unique<ScriptButtonRecord>(); }},
+    };
+    const struct
+    {
+        uint32_t font;
+        uint32_t style;
+        uint8_t sizeCode, kind, typeCode;
+        uint32_t styleBack;
+    } cases[] = {{12, 2, 2, 4, 1, 2}, {12, 3, 2, 4, 2, 3}, {13, 1, 16, 5, 0, 1}, {13, 7, 16, 5, 0, 1}};
+    for (const auto& kind : kinds)
+        for (const auto& c : cases)
+        {
+            std::unique_ptr<ButtonPartsRecord> editor = kind.editor();
+            Part(*editor).PanelFontNumber() = c.font;
+            Part(*editor).TextAttribute() = c.style;
+            std::unique_ptr<CButtonFileRecord> saved = kind.record();
+            saved->FromEditorObject(*editor);
+            const ButtonLabelBlock& labels = saved->m_ButtonLabelBlock;
+            EXPECT_EQ(c.sizeCode, labels.m_FontNumber) << kind.name << " font " << c.font;
+            EXPECT_EQ(c.kind, labels.m_FontKind) << kind.name << " font " << c.font;
+            EXPECT_EQ(c.typeCode, labels.m_FontTypeCode) << kind.name << " style " << c.style;
+
+            const std::string bytes = ArchiveImage::Store([&](CArchive& ar) { saved->Serialize(ar); });
+            std::unique_ptr<CButtonFileRecord> loaded = kind.record();
+            ArchiveImage::Load(bytes, [&](CArchive& ar) { loaded->Serialize(ar); });
+            std::unique_ptr<ButtonPartsRecord> back = kind.editor();
+            loaded->ToEditorObject(*back);
+            EXPECT_EQ(c.font, Part(*back).PanelFontNumber()) << kind.name << " font " << c.font;
+            EXPECT_EQ(c.styleBack, Part(*back).TextAttribute()) << kind.name << " style " << c.style;
+        }
+}
+
+// The stored label block of a button in panel font 13 in the bold style: bytes 11 to 13 where the
+// layout puts them, after the button block with its name and comment, the geometry, the address and
+// the design.
+TEST_F(ButtonEditorConversion, ThePanelFontsBytesStandAtElevenToThirteenOfTheLabelBlock)
+{
+    m_services.m_fonts.SetScript(&TwoPanelFonts);
+    Part(m_button).PanelFontNumber() = 13;
+    Part(m_button).TextAttribute() = 3;
+    TestButtonRecord saved;
+    saved.FromEditorObject(m_button);
+    const std::string bytes = ArchiveImage::Store([&](CArchive& ar) { saved.Serialize(ar); });
+    const size_t labelBlock = 8 + 4 + 16 + 16 + 8 + 12; // "B1", "start the pump", no design lists
+    ASSERT_GT(bytes.size(), labelBlock + 32);
+    EXPECT_EQ(std::string("\x10\x05\x02", 3), bytes.substr(labelBlock + 11, 3));
+    EXPECT_EQ(std::string("\x00\x96", 2), bytes.substr(labelBlock + 20, 2))
+        << "text source 0, levels 6 and 9";
 }

@@ -12,6 +12,7 @@
 #include "CUsedTagSet.h"
 #include "DeviceManagerDouble.h"
 #include "ExpectedBytes.h"
+#include "StoredLayoutSizes.h"
 #include "Records/CBitCommandFileRecord.h"
 #include "Records/OperationClassLookAhead.h"
 #include "Records/ScreenObjects/BitButtonRecord.h"
@@ -28,7 +29,7 @@ std::string Store(CFileRecord& record)
 // The bytes after the button base.
 std::string ClassPart(CBitButtonFileRecord& record)
 {
-    return Store(record).substr(record.CButtonFileRecord::GetRecordSize());
+    return Store(record).substr(StoredLayoutSizes::ButtonBase(record));
 }
 
 ExpectedBytes& Address(ExpectedBytes& bytes, uint8_t device = 0, uint8_t bit = 255, uint32_t number = 0)
@@ -78,7 +79,7 @@ TEST_F(BitButtonTest, BitOperationsStoreTheFortyByteFormWithTheirOperationBlock)
         expected.U8(c.flags).U8(0).U8(0).U8(c.marker).U32(c.enable).U32(0);
         Address(expected, 1, 3, 100).U8(7).U8(0).U8(0).U8(0);
         EXPECT_EQ(expected.Bytes(), ClassPart(record)) << "operation " << c.operation;
-        EXPECT_EQ(record.CButtonFileRecord::GetRecordSize() + 40, record.GetRecordSize());
+        EXPECT_EQ(StoredLayoutSizes::ButtonBase(record) + 40, record.GetRecordSize());
         EXPECT_EQ(c.modeBit, (record.m_ButtonGeometry.m_OptionBits & 0x04) != 0) << c.operation;
     }
 }
@@ -98,7 +99,7 @@ TEST_F(BitButtonTest, TheWordOperationStoresTheFiftyTwoByteForm)
     Address(expected);
     Address(expected);
     EXPECT_EQ(expected.Bytes(), ClassPart(record));
-    EXPECT_EQ(record.CButtonFileRecord::GetRecordSize() + 52, record.GetRecordSize());
+    EXPECT_EQ(StoredLayoutSizes::ButtonBase(record) + 52, record.GetRecordSize());
 }
 
 TEST_F(BitButtonTest, AnOperationOutsideZeroToFiveStoresTheClassHeaderAlone)
@@ -107,7 +108,7 @@ TEST_F(BitButtonTest, AnOperationOutsideZeroToFiveStoresTheClassHeaderAlone)
     ExpectedBytes expected;
     expected.U8(12).U8(0).U16(0);
     EXPECT_EQ(expected.Bytes(), ClassPart(record));
-    EXPECT_EQ(record.CButtonFileRecord::GetRecordSize() + 4, record.GetRecordSize());
+    EXPECT_EQ(StoredLayoutSizes::ButtonBase(record) + 4, record.GetRecordSize());
 }
 
 TEST_F(BitButtonTest, TheButtonModeSetsTheFlagBitAfterTheOperationAndBothComeBack)
@@ -239,7 +240,7 @@ TEST_F(BitButtonTest, ButtonsAndCommandsShareOneNumberPerFileKindCode)
     EXPECT_EQ(52, entry.m_Class.m_Category);
     EXPECT_EQ(1, entry.m_Class.m_Number);
     EXPECT_EQ(30, entry.m_Class.m_AnchorX);
-    EXPECT_EQ(1000u + word.CButtonFileRecord::GetRecordSize(), entry.m_Class.m_Position);
+    EXPECT_EQ(1000u + StoredLayoutSizes::ButtonBase(word), entry.m_Class.m_Position);
 
     first.ResetObjectNumbers();
     EXPECT_EQ(1, command.AssignObjectNumber()) << "the next save starts again";

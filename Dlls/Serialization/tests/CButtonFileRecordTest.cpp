@@ -284,3 +284,44 @@ TEST(ButtonFileRecord, CrossReferencesNameTheAddressPicturesValueAndLevels)
         ASSERT_EQ(1u, registry.SecurityUses().size()) << "level 0 is no use";
     }
 }
+
+// A button read from bytes laid out by hand, with a value of its own in every field the base keeps:
+// the blocks, both design lists, the label block with a panel font's bytes, the texts and both
+// conditions; saved back, the bytes are the same.
+TEST(ButtonFileRecord, AButtonLoadedFromItsLayoutSavesBackTheSameBytes)
+{
+    ServiceDoubles services;
+    ExpectedBytes golden;
+    golden.U8(8 + 8 + 8).U8(7).U16(5).U16(0).U16(10).PaddedText("Pump").PaddedText("main");
+    golden.U16(0).U16(0).U16(80).U16(40).U8(0x51).U8(1).U16(7).U32(0); // geometry
+    golden.U8(1).U8(2).U8(3).U8(0).U32(400);                           // address
+    golden.U16(81).U16(41).U16(5).U16(6).U8(1).U8(0x80).U8(1).U8(2);   // design, one B and two A entries
+    golden.U32(0x01020304).U32(0x05060708).U32(0x0A0B0C0D);
+    golden.U8(3).U8(5).U16(0).U16(12).U16(6).U8(0).U8(0).U8(0); // colours, reserved, position
+    golden.U8(2).U8(4).U8(2).U8(3).U8(2).U8(0).U8(0x99).U16(0); // font number, kind, type; scales; align
+    golden.U8(0).U8(0x35).U16(1).U16(2).U16(3).U16(4 + 32).U16(4 + 32); // stored label sizes
+    golden.PaddedText("On").PaddedText("Off");
+    golden.U16(12).U16(0).U8(1).U8(0).U8(255).U8(0).U32(5).U8(4).U8(0).U16(0); // display condition
+    golden.U16(12 + 4 + 16).U16(0).U8(0).U8(0).U8(255).U8(0).U32(0).U8(3).U8(1).U16(0).U16(0).U16(16);
+    golden.PaddedText("operate only").U32(77); // the operation condition's text, the kind's own word
+    TestButtonRecord loaded;
+    ArchiveImage::Load(golden.Bytes(), [&](CArchive& ar) { loaded.Serialize(ar); });
+    EXPECT_STREQ("Pump", loaded.m_ObjectName);
+    EXPECT_STREQ("main", loaded.m_ObjectComment);
+    EXPECT_EQ(5, loaded.m_ButtonBlock.m_Head.m_Number);
+    EXPECT_EQ(40, loaded.m_ButtonGeometry.m_Height);
+    EXPECT_EQ(400u, loaded.m_ButtonAddress.m_AddressNumber);
+    EXPECT_EQ(0x0A0B0C0Du, loaded.m_DesignListA[1]);
+    EXPECT_EQ(2, loaded.m_ButtonLabelBlock.m_FontNumber);
+    EXPECT_EQ(4, loaded.m_ButtonLabelBlock.m_FontKind);
+    EXPECT_EQ(2, loaded.m_ButtonLabelBlock.m_FontTypeCode);
+    EXPECT_EQ(0x35, loaded.m_ButtonLabelBlock.m_Levels);
+    EXPECT_EQ(3, loaded.m_ButtonLabelBlock.m_Values[2]);
+    EXPECT_EQ(0, loaded.m_LabelFontValid) << "kind 4 is not the system font's";
+    EXPECT_STREQ("Off", loaded.m_Label2Text);
+    EXPECT_EQ(5u, loaded.m_DisplayCondition.m_Address.m_AddressNumber);
+    EXPECT_STREQ("operate only", loaded.m_OperationConditionText);
+    EXPECT_EQ(77u, loaded.m_OwnWord);
+    EXPECT_EQ(golden.Bytes(), Store(loaded));
+    EXPECT_EQ(golden.Bytes().size(), loaded.GetRecordSize());
+}

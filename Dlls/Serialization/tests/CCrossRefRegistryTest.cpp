@@ -108,7 +108,10 @@ TEST(CCrossRefRegistry, MergingPictureUsesCopiesThemEachTime)
     EXPECT_EQ(CString("Pic1"), static_cast<IndexedTextRecord*>(used->m_References[0])->m_Text);
     EXPECT_EQ(CString("Pic2"), static_cast<IndexedTextRecord*>(used->m_References[3])->m_Text);
     EXPECT_EQ(0, static_cast<CPictureEntry*>(library->m_Pictures[0])->m_References.GetSize());
-    EXPECT_EQ(2u, registry.FindPictureEntry(7)->m_Uses.size()) << "the registry keeps its own";
+    int index = -1;
+    ASSERT_TRUE(registry.FindPictureEntry(7, index));
+    EXPECT_EQ(2u, registry.PictureUses()[static_cast<size_t>(index)]->m_Uses.size())
+        << "the registry keeps its own";
 }
 
 TEST(CCrossRefRegistry, MessageAndScriptUsesAreHandedOverOnce)
@@ -155,4 +158,38 @@ TEST(CCrossRefRegistry, ClearingAListEmptiesItsIndexToo)
     TagFilesRequestContext context;
     EXPECT_EQ(nullptr, context.m_Registry.get());
     context.m_Registry = std::make_unique<CCrossRefRegistry>();
+}
+
+TEST(CCrossRefRegistry, TheFindsAnswerTheFirstEntrysIndexAndLeaveItWhenNoneHasTheNumber)
+{
+    CCrossRefRegistry registry;
+    for (int16_t number : {9, 4, 9, 6})
+    {
+        registry.ForwardPictureReference(Number(number, "P"));
+        registry.ForwardMessageReference(Number(static_cast<int16_t>(number + 100), "M"));
+        registry.ForwardScriptReference(Number(static_cast<int16_t>(number + 200), "S"));
+    }
+    using Find = BOOL (CCrossRefRegistry::*)(int16_t, int&) const;
+    const struct
+    {
+        const char* list;
+        Find find;
+        int16_t offset;
+    } lists[] = {{"pictures", &CCrossRefRegistry::FindPictureEntry, 0},
+                 {"messages", &CCrossRefRegistry::FindMessageEntry, 100},
+                 {"scripts", &CCrossRefRegistry::FindScriptEntry, 200}};
+    const struct
+    {
+        int16_t number;
+        BOOL found;
+        int index;
+    } cases[] = {{9, TRUE, 0}, {4, TRUE, 1}, {6, TRUE, 2}, {5, FALSE, 77}, {0, FALSE, 77}};
+    for (const auto& list : lists)
+        for (const auto& c : cases)
+        {
+            int index = 77;
+            EXPECT_EQ(c.found, (registry.*list.find)(static_cast<int16_t>(c.number + list.offset), index))
+                << list.list << " " << c.number;
+            EXPECT_EQ(c.index, index) << list.list << " " << c.number;
+        }
 }

@@ -250,3 +250,40 @@ TEST(ShortPointTest, KeepsTheLowSixteenBits)
     point.Clear();
     EXPECT_EQ(0, point.x);
 }
+
+// A figure read from bytes laid out by hand, with a value of its own in every field of the attribute
+// block (the reserved byte included, which is kept as loaded): saved back, the bytes are the same.
+TEST_F(FigureBaseTest, AFigureLoadedFromItsLayoutSavesBackTheSameBytes)
+{
+    const std::string golden = ExpectedBytes()
+                                   .U8(2)
+                                   .U8(4)
+                                   .U8(3)
+                                   .U8(5)
+                                   .I16(-12)
+                                   .I16(340)
+                                   .I16(101)
+                                   .I16(61)
+                                   .I16(10)
+                                   .U8(0x82)
+                                   .U8(1)
+                                   .U8(7)
+                                   .U8(9)
+                                   .U8(0x5A)
+                                   .U8(11) // attribute block
+                                   .U32(0xCAFE)
+                                   .Bytes();
+    TestFigureRecord loaded;
+    ArchiveImage::Load(golden, [&](CArchive& ar) { loaded.Serialize(ar); });
+    EXPECT_EQ(4, loaded.m_Block.m_FigureClass);
+    EXPECT_EQ(5, loaded.m_Block.m_LineWidth);
+    EXPECT_EQ(-12, loaded.m_Block.m_Left);
+    EXPECT_EQ(61, loaded.m_Block.m_Height);
+    EXPECT_EQ(0x82, loaded.m_Block.m_ShapeFlags);
+    EXPECT_EQ(9, loaded.m_Block.m_BackgroundColour);
+    EXPECT_EQ(0x5A, loaded.m_Block.m_Reserved);
+    EXPECT_EQ(11, loaded.m_Block.m_Pattern);
+    EXPECT_EQ(0xCAFEu, loaded.m_OwnWord);
+    EXPECT_EQ(golden, ArchiveImage::Store([&](CArchive& ar) { loaded.Serialize(ar); }));
+    EXPECT_EQ(golden.size(), loaded.GetRecordSize());
+}

@@ -9,6 +9,7 @@
 #include "Records/RecordCodes.h"
 #include "Records/RecordTexts.h"
 #include "Records/ScreenObjects/FigureRecord.h"
+#include "Records/Screens/ScreenFileRequest.h"
 #include "ServiceDoubles.h"
 #include "TempFolder.h"
 
@@ -348,4 +349,26 @@ TEST_F(CFileRecordTest, TextConversions)
     EXPECT_EQ(CString(), GetListedCodeText(9)) << "a font the manager does not know";
     EXPECT_EQ(4, FindListedCodeText("T20296"));
     EXPECT_EQ(-1, FindListedCodeText("T20224")) << "no font of that type";
+}
+
+// An object's far corner against the screen of the summary: on the edge is inside; one beyond in
+// either direction counts one more object outside.
+TEST(FileRecord, TheCornerCheckCountsOnlyPairsBeyondTheScreensSize)
+{
+    const struct
+    {
+        std::array<int32_t, 2> pair;
+        bool inside;
+    } cases[] = {{{0, 0}, true},    {{800, 600}, true},  {{801, 600}, false},
+                 {{800, 601}, false}, {{-5, 900}, false}, {{1000, 1000}, false}};
+    ObjectListsRecord summary;
+    summary.ScreenWidth() = 800;
+    summary.ScreenHeight() = 600;
+    uint32_t outside = 0;
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(c.inside, CFileRecord::CheckTagRefLimits(c.pair, summary)) << c.pair[0] << "," << c.pair[1];
+        outside += c.inside ? 0 : 1;
+        EXPECT_EQ(outside, summary.OutsideCount()) << c.pair[0] << "," << c.pair[1];
+    }
 }

@@ -226,6 +226,47 @@ TEST(PartFileRecord, AFreshNoConditionPartStoresItsFixedFamilyBlocks)
     record.ResetObjectNumbers();
 }
 
+// The reserved address and bytes of a part without a condition keep the constructor's values: a load
+// reads past whatever a file holds there, and the save writes the fixed values back.
+TEST(PartFileRecord, ALoadedNoConditionPartReadsPastItsReservedBlocksAndSavesTheirFixedValues)
+{
+    const auto bytesWith =
+        [](uint8_t device, uint8_t station, uint8_t bit, uint32_t address, uint32_t reserved)
+    {
+        return ExpectedBytes()
+            .U8(12)
+            .U8(2)
+            .U16(7)
+            .U32(0)
+            .U32(0) // part header
+            .U8(device)
+            .U8(station)
+            .U8(bit)
+            .U8(0)
+            .U32(address)  // reserved address
+            .U32(reserved) // reserved bytes
+            .U8(24)
+            .U8(40)
+            .U16(3)
+            .U16(1)
+            .U16(10) // kind block
+            .PaddedText("Meter")
+            .PaddedText("tank")
+            .Bytes();
+    };
+    TestNoConditionPart loaded;
+    ArchiveImage::Load(bytesWith(5, 6, 7, 0x11223344, 0xA5A5A5A5),
+                       [&](CArchive& ar) { loaded.Serialize(ar); });
+    EXPECT_EQ(7, loaded.m_PartHeader.m_Head.m_Number);
+    EXPECT_EQ(3, loaded.m_Kind.m_Head.m_Number);
+    EXPECT_EQ(1, loaded.m_Kind.m_CommentFlag);
+    EXPECT_STREQ("Meter", loaded.m_ObjectName);
+    EXPECT_STREQ("tank", loaded.m_ObjectComment);
+    EXPECT_EQ(122, loaded.m_ReservedTagRef.m_DeviceNumber);
+    EXPECT_EQ(0u, loaded.m_ReservedTagRef.m_AddressNumber);
+    EXPECT_EQ(bytesWith(122, 0, 0, 0, 0), Store(loaded));
+}
+
 TEST(PartFileRecord, AConditionPartStoresItsHeaderThenTheDisplayCondition)
 {
     TestConditionPart record;
@@ -256,6 +297,50 @@ TEST(PartFileRecord, AConditionPartStoresItsHeaderThenTheDisplayCondition)
                                      .Bytes();
     EXPECT_EQ(expected, Store(record));
     EXPECT_EQ(12u, record.CConditionPartFileRecord::GetRecordSize());
+}
+
+// A condition part read from bytes laid out by hand: the part header's number, an address condition
+// with its text, the kind block and the texts; saved back, the bytes are the same.
+TEST(PartFileRecord, AConditionPartLoadedFromItsLayoutSavesBackTheSameBytes)
+{
+    const std::string golden = ExpectedBytes()
+                                   .U8(12)
+                                   .U8(2)
+                                   .U16(9)
+                                   .U32(0)
+                                   .U32(0) // part header
+                                   .U8(3)
+                                   .U8(1)
+                                   .U8(4)
+                                   .U8(0)
+                                   .U32(0x10000)
+                                   .U8(5)
+                                   .U8(1)
+                                   .U16(0) // address condition (file code 5) with a text
+                                   .U16(0)
+                                   .U16(8)
+                                   .PaddedText("PLC1:D0")
+                                   .U8(8 + 8 + 8)
+                                   .U8(16)
+                                   .U16(4)
+                                   .U16(1)
+                                   .U16(10) // kind block
+                                   .PaddedText("Part1")
+                                   .PaddedText("valve")
+                                   .Bytes();
+    TestConditionPart loaded;
+    ArchiveImage::Load(golden, [&](CArchive& ar) { loaded.Serialize(ar); });
+    EXPECT_EQ(9, loaded.m_PartHeader.m_Head.m_Number);
+    EXPECT_EQ(3, loaded.m_DisplayCondition.m_Address.m_DeviceNumber);
+    EXPECT_EQ(4, loaded.m_DisplayCondition.m_Address.m_BitNumber);
+    EXPECT_EQ(0x10000u, loaded.m_DisplayCondition.m_Address.m_AddressNumber);
+    EXPECT_EQ(5, loaded.m_DisplayCondition.m_Type);
+    EXPECT_STREQ("PLC1:D0", loaded.m_DisplayConditionText);
+    EXPECT_EQ(4, loaded.m_Kind.m_Head.m_Number);
+    EXPECT_STREQ("Part1", loaded.m_ObjectName);
+    EXPECT_STREQ("valve", loaded.m_ObjectComment);
+    EXPECT_EQ(golden, Store(loaded));
+    EXPECT_EQ(golden.size(), loaded.GetRecordSize());
 }
 
 TEST(PartFileRecord, IndexEntriesNameBothBlocksAndReadBackAsTwoHalves)

@@ -107,8 +107,9 @@ TEST(PictureFigureFileRecord, TheProjectCheckRecordsThePictureUseAndTestsTheCorn
         EXPECT_TRUE(record.AddCrossReferences(0, registry));
     }
     EXPECT_EQ(1u, registry.m_ScreenSummary.OutsideCount());
-    const NumberedUseEntry* entry = registry.FindPictureEntry(107);
-    ASSERT_NE(nullptr, entry);
+    int index = -1;
+    ASSERT_TRUE(registry.FindPictureEntry(107, index));
+    const NumberedUseEntry* entry = registry.PictureUses()[static_cast<size_t>(index)].get();
     ASSERT_EQ(2u, entry->m_Uses.size());
     EXPECT_EQ(4, UsageItem::ScreenNumber(*entry->m_Uses[0]));
     EXPECT_EQ(2, UsageItem::ObjectNumber(*entry->m_Uses[0]));

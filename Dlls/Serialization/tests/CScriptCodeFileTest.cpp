@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "ExpectedBytes.h"
-#include "Records/Scripts/ScriptListRecord.h"
+#include "Records/Scripts/ScriptItemList.h"
 #include "SideFiles/CScriptCodeFile.h"
 #include "TempFolder.h"
 
@@ -19,9 +19,9 @@ struct ScriptValues
     const char* text;
 };
 
-void AddScript(ScriptListRecord& list, const ScriptValues& values)
+void AddScript(ScriptItemList& list, const ScriptValues& values)
 {
-    auto* script = new ScriptUseRecord;
+    auto* script = new ScriptItemRecord;
     script->m_field1 = values.number;
     script->m_field2 = values.name;
     script->m_field3 = 0; // data type 0, stored as the flags 0x2
@@ -57,7 +57,7 @@ const ScriptValues kNine = {9, "Drain", {}, ""};
 TEST(ScriptCodeFile, WritesTheIndexAndEntriesInScriptNumberOrder)
 {
     TempFolder folder;
-    ScriptListRecord list;
+    ScriptItemList list;
     for (const ScriptValues& values : {kFive, kTwo, kNine})
         AddScript(list, values);
     const std::string path = folder.File("Project.scp");
@@ -80,10 +80,10 @@ TEST(ScriptCodeFile, AnEmptyListIsAFourByteFileThatReadsBackAsNothing)
 {
     TempFolder folder;
     const std::string path = folder.File("Empty.scp");
-    ScriptListRecord empty;
+    ScriptItemList empty;
     ASSERT_EQ(CScriptCodeFile(path.c_str(), &empty).Save(), 1);
     EXPECT_EQ(TempFolder::Read(path), ExpectedBytes().I32(4).Bytes());
-    ScriptListRecord read;
+    ScriptItemList read;
     ASSERT_EQ(CScriptCodeFile(path.c_str(), &read).Load(), 1);
     EXPECT_EQ(read.GetCount(), 0);
 }
@@ -92,11 +92,11 @@ TEST(ScriptCodeFile, ReadsBackNumbersNamesCodeAndTexts)
 {
     TempFolder folder;
     const std::string path = folder.File("Project.scp");
-    ScriptListRecord list;
+    ScriptItemList list;
     AddScript(list, kFive);
     AddScript(list, kTwo);
     ASSERT_EQ(CScriptCodeFile(path.c_str(), &list).Save(), 1);
-    ScriptListRecord read;
+    ScriptItemList read;
     ASSERT_EQ(CScriptCodeFile(path.c_str(), &read).Load(), 1);
     ASSERT_EQ(read.GetCount(), 2);
     EXPECT_EQ(read.At(0).m_field1, 2u);
@@ -114,7 +114,7 @@ TEST(ScriptCodeFile, NullListAndEmptyPathAnswerOneAndWriteNothing)
     EXPECT_EQ(CScriptCodeFile(path.c_str(), nullptr).Save(), 1);
     EXPECT_EQ(CScriptCodeFile(path.c_str(), nullptr).Load(), 1);
     EXPECT_EQ(GetFileAttributesA(path.c_str()), INVALID_FILE_ATTRIBUTES);
-    ScriptListRecord list;
+    ScriptItemList list;
     AddScript(list, kTwo);
     EXPECT_EQ(CScriptCodeFile("", &list).Save(), 1);
 }
@@ -139,11 +139,11 @@ TEST(ScriptCodeFile, DamagedFilesAnswerZeroAndAppendNothing)
     for (const auto& c : cases)
     {
         const std::string path = folder.Write("Damaged.scp", c.bytes);
-        ScriptListRecord read;
+        ScriptItemList read;
         EXPECT_EQ(CScriptCodeFile(path.c_str(), &read).Load(), 0) << c.what;
         EXPECT_EQ(read.GetCount(), 0) << c.what;
     }
-    ScriptListRecord read;
+    ScriptItemList read;
     EXPECT_EQ(CScriptCodeFile(folder.File("Missing.scp").c_str(), &read).Load(), 0) << "missing file";
     const std::string path = folder.Write("Good.scp", good);
     EXPECT_EQ(CScriptCodeFile(path.c_str(), &read).Load(), 1) << "the undamaged fixture reads";
@@ -154,7 +154,7 @@ TEST(ScriptCodeFile, AFailedWriteLeavesTheOldFile)
 {
     TempFolder folder;
     const std::string path = folder.Write("Project.scp", "old");
-    ScriptListRecord list;
+    ScriptItemList list;
     AddScript(list, kTwo);
     const std::string blocked = path + ".new";
     CreateDirectoryA(blocked.c_str(), nullptr); // the side file cannot be created

@@ -13,7 +13,7 @@
 #include "Records/CStoredScript.h"
 #include "Records/Devices/DeviceAddress.h"
 #include "Records/Monitor/DataBlockRecord.h"
-#include "Records/Scripts/ScriptListRecord.h"
+#include "Records/Scripts/ScriptItemList.h"
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
 
@@ -273,10 +273,10 @@ TEST(StoredScriptOrder, ScriptsAreSortedByNumber)
     } cases[] = {{{5, 2, 9}, {2, 5, 9}}, {{}, {}}, {{4}, {4}}, {{3, 3, 1, 8, 0}, {0, 1, 3, 3, 8}}};
     for (const auto& c : cases)
     {
-        ScriptListRecord list;
+        ScriptItemList list;
         for (uint32_t number : c.numbers)
         {
-            auto* script = new ScriptUseRecord;
+            auto* script = new ScriptItemRecord;
             script->m_field1 = number;
             list.Add(script);
         }

@@ -11,6 +11,7 @@
 #include "CFile.h"
 #include "DeviceManagerDouble.h"
 #include "ExpectedBytes.h"
+#include "StoredLayoutSizes.h"
 #include "CArchiveException.h"
 #include "MessageBoxAnswerer.h"
 #include "Records/CScreenCommandFileRecord.h"
@@ -74,9 +75,12 @@ TEST_F(KeyRecordsTest, TheTextKeysStoreTheirTextsInTheTablesOrderWithTheirSizes)
         uint16_t first, second;
         bool linkBlock;
         std::vector<std::string> texts;
+        int16_t storedSubKind = -1; // -1: the editor's
     } cases[] = {
         {"no text key", 0x0D, 0, 0, 0, 0, false, {}},
         {"first text", 0xFFC0, 0, 0, a, 0, false, {"abc"}},
+        // no link block tells a reader of this key that a link text follows, so none is written
+        {"first text with the link flag and sub-kind 3", 0xFFC0, 3, 1, a, 0, false, {"abc"}, 0},
         {"second text", 0xFFC1, 0, 0, 0, b, false, {"defgh"}},
         {"both texts", 0xFFC4, 0, 0, a, b, false, {"abc", "defgh"}},
         {"first with link text", 0xFFC2, 3, 1, a, c, true, {"abc", "link"}},
@@ -93,13 +97,14 @@ TEST_F(KeyRecordsTest, TheTextKeysStoreTheirTextsInTheTablesOrderWithTheirSizes)
         record.FromEditorObject(key);
         ExpectedBytes expected;
         expected.U8(16).U8(51).U16(0).U32(0).PaddedText("").PaddedText("");
-        FixedBlocks(expected, t.code, 7, t.first, t.second, t.subKind, 0);
+        FixedBlocks(expected, t.code, 7, t.first, t.second, t.storedSubKind < 0 ? t.subKind : t.storedSubKind,
+                    0);
         if (t.linkBlock)
             expected.U8(static_cast<uint8_t>(t.linkMode)).U8(0).U16(t.linkMode == 1 ? 9 : 0);
         for (const std::string& text : t.texts)
             expected.PaddedText(text);
         const std::string stored = Store(record);
-        const uint32_t baseSize = record.CButtonFileRecord::GetRecordSize();
+        const uint32_t baseSize = StoredLayoutSizes::ButtonBase(record);
         EXPECT_EQ(expected.Bytes(), stored.substr(baseSize)) << t.name;
         EXPECT_EQ(stored.size(), record.GetRecordSize()) << t.name;
     }

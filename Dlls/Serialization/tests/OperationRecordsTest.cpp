@@ -16,6 +16,7 @@
 #include "CsvRows.h"
 #include "DeviceManagerDouble.h"
 #include "ExpectedBytes.h"
+#include "StoredLayoutSizes.h"
 #include "MessageBoxAnswerer.h"
 #include "Records/CPrintButtonFileRecord.h"
 #include "Records/CPrintCommandFileRecord.h"
@@ -45,7 +46,7 @@ template <class Record> Record Loaded(const std::string& bytes)
 
 std::string OwnPart(CButtonFileRecord& record)
 {
-    return Store(record).substr(record.CButtonFileRecord::GetRecordSize());
+    return Store(record).substr(StoredLayoutSizes::ButtonBase(record));
 }
 
 // Part header, then a display condition of no type (file code 3) with no text.
@@ -207,7 +208,7 @@ TEST_F(OperationRecordsTest, APrintButtonKeepsItsModeInTheFlagBitAndItsCommentFl
     expected.U8(8 + 8 + 4).U8(72).U16(0).U32(1).PaddedText("report").PaddedText("");
     expected.U8(128).U8(0).U16(0).U8(0).U8(0).U8(0).U8(0);
     EXPECT_EQ(expected.Bytes(), OwnPart(record));
-    EXPECT_EQ(record.CButtonFileRecord::GetRecordSize() + expected.Bytes().size(), record.GetRecordSize());
+    EXPECT_EQ(StoredLayoutSizes::ButtonBase(record) + expected.Bytes().size(), record.GetRecordSize());
 
     CPrintButtonFileRecord loaded = Loaded<CPrintButtonFileRecord>(Store(record));
     EXPECT_EQ(Store(record), Store(loaded));
@@ -302,7 +303,7 @@ TEST_F(OperationRecordsTest, AScriptButtonStoresAnEmptySecondTextWhateverItsBase
     ExpectedBytes expected;
     expected.U8(8 + 4 + 4).U8(54).U16(0).U32(0).PaddedText("").PaddedText("").I16(7).U16(0);
     EXPECT_EQ(expected.Bytes(), OwnPart(record));
-    EXPECT_EQ(record.CButtonFileRecord::GetRecordSize() + 20, record.GetRecordSize());
+    EXPECT_EQ(StoredLayoutSizes::ButtonBase(record) + 20, record.GetRecordSize());
     EXPECT_EQ(7, record.GetScriptNumber());
 
     CScriptButtonFileRecord loaded = Loaded<CScriptButtonFileRecord>(Store(record));
@@ -329,7 +330,7 @@ TEST_F(OperationRecordsTest, TheKindsNumberThemselvesAndTakeTheirConditionKinds)
     button.FillIndexEntry(entry, 40);
     EXPECT_EQ(7, entry.m_Family.m_Category);
     EXPECT_EQ(54, entry.m_Class.m_Category);
-    EXPECT_EQ(40u + button.CButtonFileRecord::GetRecordSize(), entry.m_Class.m_Position);
+    EXPECT_EQ(40u + StoredLayoutSizes::ButtonBase(button), entry.m_Class.m_Position);
     script.ResetObjectNumbers();
     button.ResetObjectNumbers();
 

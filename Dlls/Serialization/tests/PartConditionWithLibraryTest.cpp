@@ -4,12 +4,18 @@
 #include <gtest/gtest.h>
 
 #include "ArchiveImage.h"
+#include "Contracts/ScriptCompiler/ScriptCompilerExports.h"
 #include "Contracts/TriggerConditions/TriggerConditionMessages.h"
 #include "DeviceManagerDouble.h"
 #include "InstallationFolder.h"
 #include "Module.h"
 #include "Records/CPartFileRecord.h"
+#include "Records/CNumInputFileRecord.h"
 #include "Records/ConditionSettingFields.h"
+#include "Records/NumericEditorFields.h"
+#include "Records/ScreenObjects/NumInputRecord.h"
+#include "Records/PartExpression.h"
+#include "ScriptCompilerDouble.h"
 #include "ServiceDoubles.h"
 #include "SlotTable.h"
 #include "TestPartRecords.h"
@@ -143,4 +149,50 @@ TEST_F(PartConditionWithLibrary, AnExpressionWhoseTagWasRenamedSinceTheSaveComes
     loaded.DisplayConditionToEditor(back);
     EXPECT_EQ(back.m_ConditionKind, 3u);
     EXPECT_STREQ(CommittedText(back, trigger), "Tank = 5");
+}
+
+// A numeric part's conversion expression whose stored text no longer passes the script manager's
+// first check: the installed library rebuilds the text from the stored code (in the script
+// compiler's form of "RETURN = <expression>;"), the second check passes, and the expression's
+// address is registered; code the library cannot read leaves the stored text and no address.
+TEST_F(PartConditionWithLibrary, AnExpressionFailingItsFirstCheckIsRebuiltFromItsCode)
+{
+    ScriptCompilerDouble scripts(m_services.m_process);
+    const auto compiledForm = [](const std::string& source)
+    {
+        std::string code(SCRIPT_CODE_SIGNATURE, 4);
+        code += std::string("\0\0\0\0\1\0\0\0", 8) + source; // compile kind 0, one reference
+        while (code.size() % 4 != 0) // as the record stores it
+            code += '\0';
+        return code;
+    };
+    const struct
+    {
+        const char* name;
+        std::string code;
+        const char* text;
+        int handles;
+    } cases[] = {
+        {"the compiler's code", compiledForm("RETURN = @D100 * 2;"), "@D100 * 2", 1},
+        {"code of another form", std::string("XXXX\0\0\0\0"), "@D1OO? * 2", 0},
+    };
+    for (const auto& c : cases)
+    {
+        // through a numeric input's conversion to the editor, as a loaded screen gives it
+        CNumInputFileRecord input;
+        input.m_Options.m_LimitBits = 0x80; // the first expression is used
+        PartExpression& expression = input.m_Expression1;
+        expression.m_Size = {28, 0};
+        expression.m_Head.m_Type = 2;
+        expression.m_Head.m_SubKindBits = CPartFileRecord::SubKindToBits(1);
+        for (char byte : c.code)
+            expression.m_Code.Add(static_cast<BYTE>(byte));
+        expression.m_Text = "@D1OO? * 2"; // damaged since the save: the script manager refuses it
+        NumInputRecord editor;
+        input.ToEditorObject(editor);
+        EXPECT_EQ(1u, NumericEditorFields::UseExpression(editor, 1)) << c.name;
+        EXPECT_STREQ(c.text, NumericEditorFields::ExpressionText(editor, 1)) << c.name;
+        EXPECT_EQ(c.handles, NumericEditorFields::ExpressionHandles(editor, 1).GetSize()) << c.name;
+        EXPECT_GE(scripts.window.Count(WM_SCRIPT_CHECK_TEXT), 1) << c.name;
+    }
 }

@@ -118,6 +118,27 @@ TEST_F(PartCsvBlocksTest, ARefusedAddressKeepsTheHandleAndTheImportsAddressesAre
     EXPECT_EQ(0, CPartFileRecord::ImportAddressCount());
 }
 
+// After a text import the serializer settles the addresses the rows registered: a refused table gives
+// them back to the device manager; a table taken over keeps them, for its objects name them now.
+TEST_F(PartCsvBlocksTest, AnImportsAddressesGoBackWhenItsTableIsRefusedAndStayWhenItIsTaken)
+{
+    const std::string label = std::string(ServiceDoubles::UiText(20060));
+    for (const bool taken : {false, true})
+    {
+        m_addresses.m_released.clear();
+        CPartFileRecord::ForgetImportAddresses(); // what earlier imports left
+        CCsvFile csv;
+        LoadRow(label + (taken ? ",D11" : ",D12"), csv);
+        uint32_t handle = 0;
+        int column = 0;
+        ASSERT_TRUE(m_record.ReadCsvBlock7(handle, csv, column, 0)) << taken;
+        ASSERT_EQ(1, CPartFileRecord::ImportAddressCount()) << taken;
+        CPartFileRecord::SettleImportAddresses(taken);
+        EXPECT_EQ(taken ? std::vector<uint32_t>{} : std::vector<uint32_t>{handle}, m_addresses.m_released) << taken;
+        EXPECT_EQ(0, CPartFileRecord::ImportAddressCount()) << "each import starts with none of another's";
+    }
+}
+
 TEST_F(PartCsvBlocksTest, TheSecondColourSetReadsBackAndAnUnknownPatternIsRefused)
 {
     // the part record's own words hide the appearance record's second set

@@ -37,7 +37,7 @@
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "Records/Screens/ScreenFileRequest.h"
 #include "Records/Screens/ScreenIndexRecord.h"
-#include "Records/Scripts/ScriptListRecord.h"
+#include "Records/Scripts/ScriptItemList.h"
 #include "Records/Values/CPictureEntry.h"
 #include "Records/Values/CPictureLibrary.h"
 #include "Records/Values/CPictureLibraryList.h"
@@ -298,8 +298,8 @@ protected:
     // The scripts: number 2 refers to the address 1:300 and carries a use that no file holds any more.
     void WriteScripts(int slot)
     {
-        ScriptListRecord scripts;
-        auto* script = new ScriptUseRecord;
+        ScriptItemList scripts;
+        auto* script = new ScriptItemRecord;
         script->m_field1 = 2;
         NamedArrayRecord device;
         device.m_Address.m_Device = 1;
@@ -441,7 +441,7 @@ TEST_F(ProjectRebuild, AFolderWrittenUnderAnotherNameOpensAgainWithItsScreensAnd
         EXPECT_TRUE(uses["Spare"].empty()) << slot;
 
         // Scripts, pictures and groups keep their entries; no file holds their old uses any more.
-        ScriptListRecord scripts;
+        ScriptItemList scripts;
         CString folder = m_path.c_str();
         ASSERT_EQ(SendToSlot(slot, WM_SER_LOAD_SCRIPT_FILE, reinterpret_cast<WPARAM>(&folder),
                              reinterpret_cast<LPARAM>(&scripts)),

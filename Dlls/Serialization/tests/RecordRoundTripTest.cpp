@@ -49,6 +49,19 @@
 #include "Records/CTrendChartFileRecord.h"
 #include "Records/CNumDisplayFileRecord.h"
 #include "Records/CNumInputFileRecord.h"
+#include "Records/CEmptyFigureFileRecord.h"
+#include "Records/CFigureGroupFileRecord.h"
+#include "Records/CKeyButtonFileRecord.h"
+#include "Records/CKeyCommandFileRecord.h"
+#include "Records/CPartGroupFileRecord.h"
+#include "Records/CPictureDisplayFileRecord.h"
+#include "Records/CPieChartFileRecord.h"
+#include "Records/CScreenButtonFileRecord.h"
+#include "Records/CScreenCommandFileRecord.h"
+#include "Records/CVideoDisplayFileRecord.h"
+#include "Records/CWordButtonFileRecord.h"
+#include "Records/CWordCommandFileRecord.h"
+#include "ExpectedBytes.h"
 #include "TestFigureRecord.h"
 #include "TestButtonRecord.h"
 #include "TestPartRecords.h"
@@ -539,6 +552,188 @@ void FillPotentioMeter(CFileRecord& record)
     meter.m_Colours.m_Colour2 = 9;
 }
 
+// The button base's blocks with a value of their own in each, for the kinds standing on it.
+void FillButtonBase(CButtonFileRecord& button)
+{
+    button.m_ObjectName = "Pump";
+    button.m_ObjectComment = "main";
+    button.m_ButtonGeometry = {0, 0, 80, 40, 0x51, 1, 7, 0};
+    button.m_ButtonAddress = {1, 2, 3, 0, 400};
+    button.m_ButtonDesign = {81, 41, 5, 6, 1, 0x80, 1, 1};
+    button.m_DesignListB[0] = 0x01020304;
+    button.m_DesignListA[0] = 0x05060708;
+    button.m_ButtonLabelBlock.m_FontNumber = 2;
+    button.m_ButtonLabelBlock.m_FontKind = 4;
+    button.m_ButtonLabelBlock.m_FontTypeCode = 2;
+    button.m_ButtonLabelBlock.m_TextX = 12;
+    button.m_ButtonLabelBlock.m_Levels = 0x35;
+    button.m_Label1Text = "On";
+    button.m_Label2Text = "Off";
+    button.m_LibraryLevels = {3, 4};
+    button.m_DisplayCondition = {{1, 0, 255, 0, 5}, 4, 0, 0};
+}
+
+void FillKeyForm(KeyOperationForm& key)
+{
+    key.m_Head = {{0, 51, 3}, 1};
+    key.m_Operation = {0xC2, 0, 1, 0, 0xFFC2, 77};
+    key.m_Target = {1, 7, 0};
+    key.m_TextInfo = {4, 8, 3, 9, 0};
+    key.m_Link = {1, 0, 9};
+    key.m_KeyTextA = "abc";
+    key.m_KeyLinkText = "link";
+}
+
+void FillKeyButton(CFileRecord& record)
+{
+    auto& key = static_cast<CKeyButtonFileRecord&>(record);
+    FillButtonBase(key);
+    key.m_ExtraText = "key";
+    FillKeyForm(key.m_Key);
+}
+
+void FillKeyCommand(CFileRecord& record)
+{
+    auto& key = static_cast<CKeyCommandFileRecord&>(record);
+    key.m_PartHeader.m_Head.m_Number = 6;
+    key.m_ObjectName = "Key";
+    key.m_ObjectComment = "enter";
+    key.m_DisplayCondition = {{3, 1, 255, 0, 0x10000}, 4, 1, 0};
+    key.m_DisplayConditionText = "PLC1:D0";
+    FillKeyForm(key.m_Key);
+}
+
+void FillPopupChange(ScreenChangeForm& change)
+{
+    change.m_Head = {{0, ScreenChangeForm::kPopupMode, 4}, 1};
+    change.m_PopupTarget = {-5, 30, 1002, 3, 0};
+    change.m_ScreenNumberRef = {1, 0, 255, 0, 10};
+    change.m_PositionXRef = {1, 0, 255, 0, 11};
+    change.m_PositionYRef = {2, 1, 255, 0, 0x20000};
+}
+
+void FillScreenButton(CFileRecord& record)
+{
+    auto& button = static_cast<CScreenButtonFileRecord&>(record);
+    FillButtonBase(button);
+    button.m_ExtraText = "go";
+    FillPopupChange(button.m_Change);
+}
+
+void FillScreenCommand(CFileRecord& record)
+{
+    auto& command = static_cast<CScreenCommandFileRecord&>(record);
+    command.m_PartHeader.m_Head.m_Number = 8;
+    command.m_ObjectName = "Change";
+    command.m_ObjectComment = "to 7";
+    command.m_DisplayCondition = {{1, 0, 255, 0, 5}, 4, 0, 0};
+    command.m_Change.m_Head = {{0, ScreenChangeForm::kAnchoredMode, 2}, 0};
+    command.m_Change.m_AnchoredTarget = {0, 1, 7};
+    command.m_Change.m_ScreenNumberRef = {1, 0, 255, 0, 12};
+}
+
+void FillCopyOperation(WordOperationForm& form)
+{
+    form.m_Head = {0, WordOperationForm::kCopyTag, 5};
+    form.m_CopyRangeFlag = 1;
+    form.m_CopyConstant = 10;
+    form.m_Copy = {0x83, 2, 6, 0};
+    form.m_OperandOrSource = {1, 0, 255, 0, 300};
+    form.m_Destination = {1, 0, 255, 0, 400};
+    form.m_FirstExtra = {2, 0, 255, 0, 500};
+    form.m_SecondExtra = {2, 1, 4, 0, 600};
+}
+
+void FillWordButton(CFileRecord& record)
+{
+    auto& button = static_cast<CWordButtonFileRecord&>(record);
+    FillButtonBase(button);
+    button.m_ExtraText = "copy";
+    FillCopyOperation(button.m_Form);
+}
+
+void FillWordCommand(CFileRecord& record)
+{
+    auto& command = static_cast<CWordCommandFileRecord&>(record);
+    command.m_PartHeader.m_Head.m_Number = 2;
+    command.m_ObjectName = "Word";
+    command.m_ObjectComment = "set";
+    command.m_DisplayCondition = {{1, 0, 255, 0, 5}, 4, 0, 0};
+    command.m_Form.m_Head = {0, WordOperationForm::kConstantTag, 3};
+    command.m_Form.m_RangeFlag = 1;
+    command.m_Form.m_Constant = {0xE3, 1, 0, 0, 0x12345678, 0x9ABCDEF0};
+    command.m_Form.m_Destination = {1, 0, 255, 0, 700};
+    command.m_Form.m_WordCount = {2, 0, 0, 0};
+}
+
+void FillPictureDisplay(CFileRecord& record)
+{
+    auto& display = static_cast<CPictureDisplayFileRecord&>(record);
+    display.m_PartHeader.m_Head.m_Number = 5;
+    display.m_ObjectName = "Tank";
+    display.m_ObjectComment = "level";
+    display.m_DisplayCondition = {{1, 0, 255, 0, 5}, 4, 0, 0};
+    display.m_Kind.m_Head = {0, 16, 2};
+    display.m_Kind.m_CommentFlag = 1;
+    display.m_Pictures = {0, 1, 3, 2};
+    display.m_SwitchingRef = {1, 0, 255, 0, 40};
+    display.m_Geometry = {1, {}, 0, 0, 120, 90};
+    display.m_ExtraRefs = {UsedTagEntry{1, 0, 255, 0, 41}, UsedTagEntry{1, 0, 255, 0, 42},
+                           UsedTagEntry{2, 0, 3, 0, 43}, UsedTagEntry{2, 1, 255, 0, 0x20000}};
+    display.m_Reserved[15] = 0x5C;
+    display.m_Security = {0, 0x21, 0};
+    display.m_LibrarySecurity = {0x0102, 0};
+    display.m_TableHeader = {24, 0};
+    display.m_DefaultEntry = {0x83, 0, 9, {}};
+    display.m_Entries = {PictureEntry{0x03, 0, 101, {}}, PictureEntry{0x83, 0, -2, {}}};
+}
+
+void FillPieChart(CFileRecord& record)
+{
+    auto& chart = static_cast<CPieChartFileRecord&>(record);
+    chart.m_PartHeader.m_Head.m_Number = 3;
+    chart.m_ObjectName = "Pie";
+    chart.m_ObjectComment = "shares";
+    chart.m_Kind = {{0, 20, 4}, 1};
+    chart.m_Chart = {2, 3, 0x0A, 0x12, {10, 20, 90, 100}};
+    chart.m_LibraryGroups = 0x0304;
+    chart.m_Design = {24, {}, 91, 81, 7, {}, 1, 1};
+    chart.m_DesignListA[0] = 0x0A0B0C0D;
+    chart.m_DesignListB[0] = 0x01020304;
+    chart.m_SectorAddresses[0] = {1, 0, 255, 0, 50};
+    chart.m_SectorAddresses[1] = {2, 1, 255, 0, 0x30000};
+    chart.m_SectorAttributes[0] = {4, 5, 0, 6, 0};
+    chart.m_SectorAttributes[1] = {7, 8, 0, 9, 0};
+}
+
+void FillVideoDisplay(CFileRecord& record)
+{
+    auto& video = static_cast<CVideoDisplayFileRecord&>(record);
+    video.m_PartHeader.m_Head.m_Number = 4;
+    video.m_ObjectName = "Camera";
+    video.m_ObjectComment = "gate";
+    video.m_Kind.m_Head = {0, 33, 1};
+    video.m_Kind.m_CommentFlag = 1;
+    video.m_Offsets = {1, 2, 3, 4};
+    video.m_Video.m_DisplayMode = 3;
+    video.m_Video.m_LayoutWidth = 640;
+    video.m_Video.m_ChannelNumber = 2;
+    video.m_Video.m_SettingsBytes[3] = 0x33;
+    video.m_Video.m_ColourNumber = 9;
+    video.m_Video.m_LayoutRect = {10, 20, 330, 260};
+    video.m_Video.m_SecurityGroups = 0x21;
+    video.m_LibraryGroups = {5, 6};
+    video.m_Reserved[63] = 0x77;
+    video.m_Design = {321, 241, 8, {}, 1, 0};
+    video.m_DesignListA[0] = 0x11121314;
+}
+
+// A record whose block the conversions keep to themselves: loaded from its stored bytes.
+template <class Record> void LoadFill(CFileRecord& record, const std::string& bytes)
+{
+    ArchiveImage::Load(bytes, [&](CArchive& ar) { static_cast<Record&>(record).Serialize(ar); });
+}
+
 template <class Record> std::unique_ptr<CFileRecord> OnLibraryScreen()
 {
     auto record = std::make_unique<Record>();
@@ -768,7 +963,11 @@ const RecordClass kRecordClasses[] = {
      },
      FillMultiLamp},
     {"multi button of a key, a screen and a bit operation",
-     [] { return MakeGroup<CMultiButtonFileRecord, MultiButtonRecord>({TYPE_KEY_BUTTON, TYPE_SCREEN_COMMAND, TYPE_BIT_COMMAND}); },
+     []
+     {
+         return MakeGroup<CMultiButtonFileRecord, MultiButtonRecord>(
+             {TYPE_KEY_BUTTON, TYPE_SCREEN_COMMAND, TYPE_BIT_COMMAND});
+     },
      FillGroup<CMultiButtonFileRecord>},
     {"multi-function command of a key and a bit command",
      []
@@ -786,6 +985,38 @@ const RecordClass kRecordClasses[] = {
     {"alarm list display on a library screen", OnLibraryScreen<CAlarmListDisplayFileRecord>, FillAlarmList},
     {"bar graph", [] { return std::make_unique<CBarGraphFileRecord>(); }, FillBarGraph},
     {"bar graph on a library screen", OnLibraryScreen<CBarGraphFileRecord>, FillBarGraph},
+    {"key button", [] { return std::make_unique<CKeyButtonFileRecord>(); }, FillKeyButton},
+    {"key button on a library screen", OnLibraryScreen<CKeyButtonFileRecord>, FillKeyButton},
+    {"key command", [] { return std::make_unique<CKeyCommandFileRecord>(); }, FillKeyCommand},
+    {"screen button with a popup", [] { return std::make_unique<CScreenButtonFileRecord>(); },
+     FillScreenButton},
+    {"screen button on a library screen", OnLibraryScreen<CScreenButtonFileRecord>, FillScreenButton},
+    {"screen command at the part's place", [] { return std::make_unique<CScreenCommandFileRecord>(); },
+     FillScreenCommand},
+    {"word button with a copy", [] { return std::make_unique<CWordButtonFileRecord>(); }, FillWordButton},
+    {"word button on a library screen", OnLibraryScreen<CWordButtonFileRecord>, FillWordButton},
+    {"word command with a constant", [] { return std::make_unique<CWordCommandFileRecord>(); },
+     FillWordCommand},
+    {"picture display", [] { return std::make_unique<CPictureDisplayFileRecord>(); }, FillPictureDisplay},
+    {"picture display on a library screen", OnLibraryScreen<CPictureDisplayFileRecord>, FillPictureDisplay},
+    {"pie chart", [] { return std::make_unique<CPieChartFileRecord>(); }, FillPieChart},
+    {"pie chart on a library screen", OnLibraryScreen<CPieChartFileRecord>, FillPieChart},
+    {"video display", [] { return std::make_unique<CVideoDisplayFileRecord>(); }, FillVideoDisplay},
+    {"video display on a library screen", OnLibraryScreen<CVideoDisplayFileRecord>, FillVideoDisplay},
+    {"empty figure", [] { return std::make_unique<CEmptyFigureFileRecord>(); }, [](CFileRecord&) {}},
+    {"figure group marker", [] { return std::make_unique<CFigureGroupFileRecord>(); },
+     [](CFileRecord& record)
+     {
+         LoadFill<CFigureGroupFileRecord>(
+             record,
+             ExpectedBytes().U8(4).U8(1).U8(2).U8(3).U16(10).U16(20).U16(300).U16(200).U16(3).U16(9).Bytes());
+     }},
+    {"part group marker", [] { return std::make_unique<CPartGroupFileRecord>(); },
+     [](CFileRecord& record)
+     {
+         LoadFill<CPartGroupFileRecord>(
+             record, ExpectedBytes().U8(20).U8(100).U16(2).I32(-1).I32(7).PaddedText("Pumps").Bytes());
+     }},
 };
 
 std::string StoreRecord(CFileRecord& record)
@@ -817,6 +1048,8 @@ TEST(RecordRoundTrip, TruncatedRecordsRaiseTheArchiveError)
         std::unique_ptr<CFileRecord> original = recordClass.make();
         recordClass.fill(*original);
         std::string bytes = StoreRecord(*original);
+        if (bytes.empty())
+            continue; // a record that stores nothing cannot be cut short
         bytes.pop_back();
         std::unique_ptr<CFileRecord> loaded = recordClass.make();
         bool raised = false;

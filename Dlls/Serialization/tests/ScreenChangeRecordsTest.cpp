@@ -16,6 +16,7 @@
 #include "DesignDoubles.h"
 #include "DeviceManagerDouble.h"
 #include "ExpectedBytes.h"
+#include "StoredLayoutSizes.h"
 #include "Records/CScreenButtonFileRecord.h"
 #include "Records/CScreenCommandFileRecord.h"
 #include "Records/ScreenObjects/ScreenButtonRecord.h"
@@ -33,7 +34,7 @@ std::string Store(CFileRecord& record)
 
 std::string ClassPart(CScreenButtonFileRecord& record)
 {
-    return Store(record).substr(record.CButtonFileRecord::GetRecordSize());
+    return Store(record).substr(StoredLayoutSizes::ButtonBase(record));
 }
 
 class ScreenChangeRecordsTest : public ::testing::Test
@@ -97,7 +98,7 @@ TEST_F(ScreenChangeRecordsTest, ARecordWrittenUnconvertedIsModeFiftyWithTargetOn
     ExpectedBytes expected;
     expected.U8(8).U8(50).U16(0).U32(0).PaddedText("x").U32(0).U16(1).U16(0);
     EXPECT_EQ(expected.Bytes(), ClassPart(record));
-    EXPECT_EQ(record.CButtonFileRecord::GetRecordSize() + expected.Bytes().size(), record.GetRecordSize());
+    EXPECT_EQ(StoredLayoutSizes::ButtonBase(record) + expected.Bytes().size(), record.GetRecordSize());
 }
 
 TEST_F(ScreenChangeRecordsTest, EveryChangeKindStoresItsModeAndTargetAndComesBack)
@@ -154,7 +155,7 @@ TEST_F(ScreenChangeRecordsTest, AModeTheFormatDoesNotKnowStoresTheHeadAndTextsAl
     ExpectedBytes expected;
     expected.U8(8).U8(60).U16(0).U32(0).PaddedText("").U32(0);
     EXPECT_EQ(expected.Bytes(), ClassPart(record));
-    EXPECT_EQ(record.CButtonFileRecord::GetRecordSize() + 16, record.GetRecordSize());
+    EXPECT_EQ(StoredLayoutSizes::ButtonBase(record) + 16, record.GetRecordSize());
     CScreenButtonFileRecord loaded;
     ArchiveImage::Load(Store(record), [&](CArchive& ar) { loaded.Serialize(ar); });
     EXPECT_EQ(Store(record), Store(loaded));

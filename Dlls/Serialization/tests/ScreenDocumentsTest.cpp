@@ -785,8 +785,9 @@ TEST_F(ScreenDocuments, APopupStoresItsFiguresInTheFigureSectionAndLoadsThemBack
     registry.m_ScreenSummary.ScreenHeight() = 100;
     EXPECT_EQ(Document()->CollectCrossReferences(registry), 1);
     EXPECT_EQ(registry.m_ScreenSummary.OutsideCount(), 1u);
-    const NumberedUseEntry* picture = registry.FindPictureEntry(0);
-    ASSERT_NE(picture, nullptr);
+    int index = -1;
+    ASSERT_TRUE(registry.FindPictureEntry(0, index));
+    const NumberedUseEntry* picture = registry.PictureUses()[static_cast<size_t>(index)].get();
     ASSERT_EQ(picture->m_Uses.size(), 1u);
     EXPECT_EQ(UsageItem::ObjectNumber(*picture->m_Uses[0]), 3);
 }

@@ -9,7 +9,7 @@
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "Records/Devices/DeviceAddress.h"
-#include "Records/Scripts/ScriptListRecord.h"
+#include "Records/Scripts/ScriptItemList.h"
 #include "SectionFileImage.h"
 #include "SideFiles/ScriptDataFile.h"
 
@@ -29,9 +29,9 @@ NamedArrayRecord Device(uint8_t station, uint8_t device, uint32_t address, uint8
     return entry;
 }
 
-ScriptUseRecord* Script(uint32_t number)
+ScriptItemRecord* Script(uint32_t number)
 {
-    auto* script = new ScriptUseRecord;
+    auto* script = new ScriptItemRecord;
     script->m_field1 = number;
     script->m_field2.Format("Script%u", number);
     return script;
@@ -77,8 +77,8 @@ protected:
 
 TEST_F(ScriptDataFileTest, UsesAndDevicesRoundTripAndTheAddressesAreRegistered)
 {
-    ScriptListRecord scripts;
-    ScriptUseRecord* first = Script(3);
+    ScriptItemList scripts;
+    ScriptItemRecord* first = Script(3);
     first->AddUse(0, 3, 12, "Lamp1");
     first->AddUse(1, 5, 2, "Valve, main");
     first->m_FirstArray.Add(Device(2, 1, 100, 255, 77, "Tank, level", 1));
@@ -102,10 +102,10 @@ TEST_F(ScriptDataFileTest, UsesAndDevicesRoundTripAndTheAddressesAreRegistered)
             {"S2", {{"SID", "9"}, {"OC", "0"}, {"DC", "0"}}}};
         EXPECT_EQ(SectionFileImage(File()).m_sections, expected) << slot;
 
-        ScriptListRecord read;
+        ScriptItemList read;
         ASSERT_EQ(SendTo(slot, WM_SER_LOAD_SCRIPT_FILE, nullptr, &read), 1) << slot;
         ASSERT_EQ(read.GetCount(), 2) << slot;
-        const ScriptUseRecord& script = read.At(0);
+        const ScriptItemRecord& script = read.At(0);
         EXPECT_EQ(script.m_field1, 3u);
         ASSERT_EQ(script.m_Uses.GetSize(), 2);
         const auto& popup = *static_cast<IndexedTextRecord*>(script.m_Uses[1]);
@@ -129,10 +129,10 @@ TEST_F(ScriptDataFileTest, UsesAndDevicesRoundTripAndTheAddressesAreRegistered)
 
 TEST_F(ScriptDataFileTest, TwoHundredScriptsAreWrittenInPortionsWithEverySectionOnce)
 {
-    ScriptListRecord scripts;
+    ScriptItemList scripts;
     for (uint32_t number = 1; number <= 200; ++number)
     {
-        ScriptUseRecord* script = Script(number);
+        ScriptItemRecord* script = Script(number);
         script->AddUse(0, number, 1, "P");
         scripts.Add(script);
     }
@@ -159,8 +159,8 @@ TEST_F(ScriptDataFileTest, AFileNamingMoreThanItHoldsOrABadStationChangesNoScrip
     };
     for (const Case& c : cases)
     {
-        ScriptListRecord scripts;
-        ScriptUseRecord* script = Script(4);
+        ScriptItemList scripts;
+        ScriptItemRecord* script = Script(4);
         script->AddUse(0, 1, 1, "P");
         script->m_FirstArray.Add(Device(1, 1, 1, 255, 0, "T", 0));
         scripts.Add(script);
@@ -169,7 +169,7 @@ TEST_F(ScriptDataFileTest, AFileNamingMoreThanItHoldsOrABadStationChangesNoScrip
         for (int slot : kSlots)
         {
             m_registered.clear();
-            ScriptListRecord read;
+            ScriptItemList read;
             EXPECT_EQ(SendTo(slot, WM_SER_LOAD_SCRIPT_FILE, nullptr, &read), 0) << c.what;
             ASSERT_EQ(read.GetCount(), 1) << c.what << ": the code file's script";
             EXPECT_EQ(read.At(0).m_Uses.GetSize(), 0) << c.what;

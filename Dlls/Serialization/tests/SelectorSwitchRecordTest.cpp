@@ -26,6 +26,7 @@
 #include "ExpectedBytes.h"
 #include "Records/ScreenObjects/SelectorSwitchRecord.h"
 #include "ServiceDoubles.h"
+#include "StoredLayoutSizes.h"
 #include "TriggerConditionDouble.h"
 
 namespace
@@ -37,7 +38,7 @@ std::string Store(CFileRecord& record)
 
 size_t KindOffset(CSelectorSwitchFileRecord& record)
 {
-    return 12 + record.StoredOperationConditionSize();
+    return 12 + StoredLayoutSizes::OperationCondition(record);
 }
 
 bool LoadIsRefused(const std::string& bytes)
@@ -143,7 +144,7 @@ TEST(SelectorSwitchRecordTest, ATwoPositionSwitchStoresTheLayoutTableAndLoadsBac
     expected.I16(4).I16(5).I16(30).I16(20).U8(6).U8(0).U8(1).U8(0);       // tail
     const size_t kind = KindOffset(record);
     EXPECT_EQ(expected.Bytes(), bytes.substr(kind, expected.Bytes().size()));
-    EXPECT_EQ(bytes.size(), kind + expected.Bytes().size() + 4 + record.StoredDisplayConditionSize());
+    EXPECT_EQ(bytes.size(), kind + expected.Bytes().size() + 4 + StoredLayoutSizes::DisplayCondition(record));
     EXPECT_EQ(0, record.m_Positions[1].m_TextLeft) << "the middle block is cleared in the record too";
 
     CSelectorSwitchFileRecord loaded;

@@ -11,6 +11,7 @@
 #include "Contracts/StringResources/StringResourceMessages.h"
 #include "DeviceManagerDouble.h"
 #include "ExpectedBytes.h"
+#include "StoredLayoutSizes.h"
 #include "Records/CWordCommandFileRecord.h"
 #include "Records/ScreenObjects/WordButtonRecord.h"
 #include "Records/ScreenObjects/WordCommandRecord.h"
@@ -28,7 +29,7 @@ std::string Store(CFileRecord& record)
 
 std::string OwnPart(CWordButtonFileRecord& record)
 {
-    return Store(record).substr(record.CButtonFileRecord::GetRecordSize());
+    return Store(record).substr(StoredLayoutSizes::ButtonBase(record));
 }
 
 class WordButtonTest : public ::testing::Test

@@ -11,9 +11,11 @@
 #include "ConditionStore.h"
 #include "Contracts/DeviceManager/AddressTextRequest.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
+#include "Contracts/ScriptCompiler/ScriptCompilerExports.h"
 #include "Contracts/TriggerConditions/TriggerConditionMessages.h"
 #include "InstallationFolder.h"
 #include "Module.h"
+#include "Records/Monitor/DataBlockRecord.h"
 #include "Records/Project/TriggerConditionSetting.h"
 #include "Records/ScreenObjects/FigureTextRecord.h"
 #include "RecordingWindow.h"
@@ -349,6 +351,58 @@ TEST_F(TriggerConditionsWithTagsTest, DamagedOrForeignCodeRebuildsNothingAndAnUn
     EXPECT_EQ(Send(WM_TRIG_COMPILE_CONDITION, reinterpret_cast<WPARAM>(&unknown), &code), 0);
     EXPECT_EQ(Send(WM_TRIG_COMPILE_CONDITION_2, reinterpret_cast<WPARAM>(&setting), &code), 0);
     EXPECT_TRUE(code.IsEmpty());
+}
+
+// A part's value expression compiled by the installation's script compiler comes back as its text
+// from the code alone, into the details the last preparation from a setting named, and stands as it
+// is when settled; code of another form, or a rebuild with nothing prepared, changes nothing.
+TEST_F(TriggerConditionsTest, AValueExpressionsTextComesBackFromTheScriptCompilersCode)
+{
+    HINSTANCE compiler = AfxLoadLibrary(InstalledFile("PLUGINS\\Quillet.dll").c_str());
+    ASSERT_NE(compiler, nullptr);
+    auto compile = reinterpret_cast<ScriptCompileFunction>(GetProcAddress(compiler, SCRIPT_COMPILE_EXPORT));
+    ASSERT_NE(compile, nullptr);
+    DataBlockRecord script;
+    script.m_field5 = CString(TRIG_EXPRESSION_HEAD) + "[D100] * 2 + 1" + TRIG_EXPRESSION_TAIL;
+    script.SetCompileKind(COMPILE_KIND_SCRIPT);
+    ASSERT_EQ(compile(&script), 1);
+    CByteArray code;
+    code.Copy(script.m_Bytes);
+    while (code.GetSize() % 4 != 0) // as a part record stores it
+        code.Add(0);
+
+    TriggerConditionSetting setting;
+    FigureTextRecord details;
+    details.m_field1 = "[D1OO] * 2 + 1";
+    details.m_field2 = 3;
+    ASSERT_EQ(Send(WM_TRIG_PREPARE_FROM_SETTING, reinterpret_cast<WPARAM>(&setting), &details), 1);
+    ASSERT_EQ(Send(WM_TRIG_REBUILD_EXPRESSION, reinterpret_cast<WPARAM>(&code), nullptr), 1);
+    EXPECT_EQ(Send(WM_TRIG_PREPARE_CONDITION, TRIG_PREPARE_EXPRESSION, &details), 1);
+    EXPECT_STREQ(details.m_field1, "[D100] * 2 + 1");
+    EXPECT_EQ(details.m_field2, 3u) << "the data type stays";
+    EXPECT_EQ(Send(WM_TRIG_REBUILD_EXPRESSION, reinterpret_cast<WPARAM>(&code), nullptr), 0)
+        << "the prepared details were used";
+
+    CByteArray foreign(code);
+    foreign[0] = 'X';
+    CByteArray noReturn;
+    DataBlockRecord statement;
+    statement.m_field5 = "[D100] = 1;";
+    statement.SetCompileKind(COMPILE_KIND_SCRIPT);
+    ASSERT_EQ(compile(&statement), 1);
+    noReturn.Copy(statement.m_Bytes);
+    CByteArray truncated;
+    truncated.Copy(code);
+    truncated.SetSize(8);
+    for (const CByteArray* other : {&foreign, &noReturn, &truncated})
+    {
+        FigureTextRecord kept;
+        kept.m_field1 = "kept";
+        ASSERT_EQ(Send(WM_TRIG_PREPARE_FROM_SETTING, reinterpret_cast<WPARAM>(&setting), &kept), 1);
+        EXPECT_EQ(Send(WM_TRIG_REBUILD_EXPRESSION, reinterpret_cast<WPARAM>(other), &kept), 0);
+        EXPECT_STREQ(kept.m_field1, "kept");
+    }
+    AfxFreeLibrary(compiler);
 }
 
 // A new number stays below the first address a part's trigger block can have, so that a store by

@@ -22,8 +22,10 @@ public:
     CParamItemType0Record() : CParamValueItemRecord(0) {}
 };
 
+// The item of type 5: its constructor leaves the base's type code unset (-1), as a parameter record
+// made without an entry has it.
 class CValueParameterFileRecord : public CParamValueItemRecord
 {
 public:
-    CValueParameterFileRecord() : CParamValueItemRecord(5) {}
+    CValueParameterFileRecord() : CParamValueItemRecord(-1) {}
 };

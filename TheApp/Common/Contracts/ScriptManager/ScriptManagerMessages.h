@@ -1,5 +1,5 @@
 // Numbers of the requests that the script manager answers in SLOT_SCRIPT_MANAGER. Records passed by
-// pointer stay the sender's; scripts travel as DataBlockRecord, lists of scripts as ScriptListRecord.
+// pointer stay the sender's; scripts travel as DataBlockRecord, lists of scripts as ScriptItemList.
 // "Number" is a script number. A use record is a QuadWordRecord: m_CommandId the owner number (1 to
 // 28 project level, 29 and up a screen), m_NotifyCode the object reference.
 #pragma once
@@ -25,7 +25,7 @@ constexpr UINT WM_SCRIPT_SAVE_FILE = 1039; // the serializer's answer
 constexpr UINT WM_SCRIPT_COMPILE = 1040;   // lParam DataBlockRecord*: the compiler's answer
 constexpr UINT WM_SCRIPT_COMPILE_TRIGGER_CONDITION = 1041;
 constexpr UINT WM_SCRIPT_ALL_COMPILED = 1042;    // lParam int*
-constexpr UINT WM_SCRIPT_GET_ALL = 1043;         // lParam ScriptListRecord*: copies appended
+constexpr UINT WM_SCRIPT_GET_ALL = 1043;         // lParam ScriptItemList*: copies appended
 constexpr UINT WM_SCRIPT_SET_OLD_FORMAT = 1044;  // lParam int*
 constexpr UINT WM_SCRIPT_REMAP_ADDRESSES = 1045; // lParam DeviceReplacementNotice*: its map old -> new handle
 constexpr UINT WM_SCRIPT_GET_NAME = 1046;        // wParam number, lParam CString*
@@ -34,7 +34,7 @@ constexpr UINT WM_SCRIPT_COUNT_WORDS = 1048; // wParam int*, lParam number
 // wParam number, lParam ShownScreens*: the uses on the shown screens (or of owner 1)
 constexpr UINT WM_SCRIPT_COUNT_SCREEN_USES = 1049;
 constexpr UINT WM_SCRIPT_CLEAR_USES = 1050;
-constexpr UINT WM_SCRIPT_GET_USES = 1051; // lParam ScriptListRecord*: the use lists filled
+constexpr UINT WM_SCRIPT_GET_USES = 1051; // lParam ScriptItemList*: the use lists filled
 // lParam DataBlockRecord* whose source is "RETURN = " expression ";": 1 accepted and compiled.
 constexpr UINT WM_SCRIPT_CHECK_TEXT = 1052;
 constexpr UINT WM_SCRIPT_GET_FLAG = 1053;          // wParam number, lParam int*: 1 stored and compiled

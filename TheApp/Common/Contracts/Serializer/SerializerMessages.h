@@ -54,7 +54,7 @@ constexpr UINT WM_SER_LOAD_SCREENS_FILE = 1041;
 // wParam a CString* path or 0, lParam ConditionListRecord*: fills its LabelTable elements; 1 on success.
 constexpr UINT WM_SER_LOAD_MESSAGE_FILE = 1036;
 constexpr UINT WM_SER_SAVE_MESSAGE_FILE = 1037; // wParam folder of "Message.dat", lParam folder of the bank files
-// wParam CString* folder or 0 (the project folder), lParam ScriptListRecord*: the script code file and
+// wParam CString* folder or 0 (the project folder), lParam ScriptItemList*: the script code file and
 // "Script.dat" read into the list, or the list written into them; 1 when both were.
 constexpr UINT WM_SER_LOAD_SCRIPT_FILE = 1061;
 constexpr UINT WM_SER_SAVE_SCRIPT_FILE = 1062;

@@ -26,6 +26,13 @@ constexpr UINT WM_TRIG_PREPARE_FROM_SETTING_2 = 1170;
 // code; 1 when done.
 constexpr UINT WM_TRIG_REBUILD_CONDITION = 1036;
 constexpr UINT WM_TRIG_REBUILD_CONDITION_2 = 1171;
+// wParam the compiled code (CByteArray*) of a value expression, the script compiler's form of
+// TRIG_EXPRESSION_HEAD + expression + TRIG_EXPRESSION_TAIL; lParam 0 (or a FigureTextRecord*): the
+// first text of the record the last WM_TRIG_PREPARE_FROM_SETTING prepared (or of the one given)
+// becomes the expression; 1 when done, 0 for code of another form.
+constexpr UINT WM_TRIG_REBUILD_EXPRESSION = 1037;
+constexpr char TRIG_EXPRESSION_HEAD[] = "RETURN = ";
+constexpr char TRIG_EXPRESSION_TAIL[] = ";";
 // wParam the number, lParam CString*: the condition's first (second) text; 1 when known.
 constexpr UINT WM_TRIG_GET_TEXT = 1027;
 constexpr UINT WM_TRIG_GET_TEXT_2 = 2028;
@@ -38,8 +45,10 @@ constexpr UINT WM_TRIG_STEP_CONDITION = 1033;
 // After tags were renamed: every stored condition takes its tags' present names; answers 1.
 constexpr UINT WM_TRIG_REFRESH_CONDITIONS = 1173;
 // wParam TRIG_PREPARE_STORE, lParam FigureTextRecord*: the texts follow the entries' texts again.
+// wParam TRIG_PREPARE_EXPRESSION: the record holds a rebuilt expression, whose text stands as it is.
 constexpr UINT WM_TRIG_PREPARE_CONDITION = 1034;
 constexpr UINT WM_TRIG_PREPARE_CONDITION_2 = 1169;
 
 constexpr WPARAM TRIG_PREPARE_STORE = 40;
+constexpr WPARAM TRIG_PREPARE_EXPRESSION = 1;
 constexpr int32_t TRIGGER_ENTRY_ADDRESS = 1;

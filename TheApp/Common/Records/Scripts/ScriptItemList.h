@@ -7,27 +7,27 @@
 #include "CDWordArray.h"
 #include "CString.h"
 #include "Records/DataRecord.h"
-#include "Records/Scripts/ScriptUseRecord.h"
+#include "Records/Scripts/ScriptItemRecord.h"
 
-class ScriptListRecord : public DataRecord
+class ScriptItemList : public DataRecord
 {
 public:
     // construction
-    ScriptListRecord() = default;
-    ScriptListRecord(const ScriptListRecord& source) = default;
-    ScriptListRecord& operator=(const ScriptListRecord& source) = default;
-    ~ScriptListRecord() override;
+    ScriptItemList() = default;
+    ScriptItemList(const ScriptItemList& source) = default;
+    ScriptItemList& operator=(const ScriptItemList& source) = default;
+    ~ScriptItemList() override;
 
     // attributes
     int GetCount() const { return static_cast<int>(m_Scripts.GetSize()); }
-    ScriptUseRecord& At(int index) const { return *static_cast<ScriptUseRecord*>(m_Scripts[index]); }
+    ScriptItemRecord& At(int index) const { return *static_cast<ScriptItemRecord*>(m_Scripts[index]); }
 
     // operations: takes ownership
-    void Add(ScriptUseRecord* script) { m_Scripts.Add(script); }
+    void Add(ScriptItemRecord* script) { m_Scripts.Add(script); }
     // Before the first script with a larger number, so that the list stays in ascending order.
-    void InsertByNumber(ScriptUseRecord* script);
+    void InsertByNumber(ScriptItemRecord* script);
 
-    OwnedPtrArray<ScriptUseRecord> m_Scripts;
+    OwnedPtrArray<ScriptItemRecord> m_Scripts;
     uint32_t m_SelectedNumber = 0;
     CDWordArray m_SelectedNumbers;
     uint32_t m_Mode = 0;

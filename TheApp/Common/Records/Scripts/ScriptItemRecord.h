@@ -10,19 +10,19 @@
 
 using ScriptUseList = OwnedPtrArray<IndexedTextRecord>;
 
-class ScriptUseRecord : public DataBlockRecord
+class ScriptItemRecord : public DataBlockRecord
 {
 public:
     // construction
-    ScriptUseRecord() = default;
-    explicit ScriptUseRecord(const DataBlockRecord& script) { DataBlockRecord::CopyFrom(script); }
-    ScriptUseRecord(const ScriptUseRecord& source) : DataBlockRecord(source) { m_Uses = source.m_Uses; }
-    ScriptUseRecord& operator=(const ScriptUseRecord& source) { return AssignWithUses(source); }
-    ~ScriptUseRecord() override;
+    ScriptItemRecord() = default;
+    explicit ScriptItemRecord(const DataBlockRecord& script) { DataBlockRecord::CopyFrom(script); }
+    ScriptItemRecord(const ScriptItemRecord& source) : DataBlockRecord(source) { m_Uses = source.m_Uses; }
+    ScriptItemRecord& operator=(const ScriptItemRecord& source) { return AssignWithUses(source); }
+    ~ScriptItemRecord() override;
 
     // operations
     // The script's fields and its use list.
-    virtual ScriptUseRecord& AssignWithUses(const ScriptUseRecord& source);
+    virtual ScriptItemRecord& AssignWithUses(const ScriptItemRecord& source);
     void AddUse(int32_t screenKind, uint32_t screenNumber, uint32_t object, const CString& name);
 
     // attributes

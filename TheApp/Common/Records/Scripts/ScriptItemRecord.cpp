@@ -1,8 +1,8 @@
-#include "Records/Scripts/ScriptUseRecord.h"
+#include "Records/Scripts/ScriptItemRecord.h"
 
-ScriptUseRecord::~ScriptUseRecord() = default;
+ScriptItemRecord::~ScriptItemRecord() = default;
 
-ScriptUseRecord& ScriptUseRecord::AssignWithUses(const ScriptUseRecord& source)
+ScriptItemRecord& ScriptItemRecord::AssignWithUses(const ScriptItemRecord& source)
 {
     if (&source == this)
         return *this;
@@ -11,7 +11,7 @@ ScriptUseRecord& ScriptUseRecord::AssignWithUses(const ScriptUseRecord& source)
     return *this;
 }
 
-void ScriptUseRecord::AddUse(int32_t screenKind, uint32_t screenNumber, uint32_t object, const CString& name)
+void ScriptItemRecord::AddUse(int32_t screenKind, uint32_t screenNumber, uint32_t object, const CString& name)
 {
     auto* use = new IndexedTextRecord;
     use->m_Index = screenKind;
