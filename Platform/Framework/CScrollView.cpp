@@ -166,7 +166,6 @@ BOOL CScrollView::OnScrollBy(CSize size, BOOL doScroll)
     ::SetScrollPos(m_hWnd, SB_HORZ, current.x + size.cx, TRUE);
     ::SetScrollPos(m_hWnd, SB_VERT, current.y + size.cy, TRUE);
     ::ScrollWindowEx(m_hWnd, -size.cx, -size.cy, nullptr, nullptr, nullptr, nullptr, SW_INVALIDATE);
-    ::UpdateWindow(m_hWnd);
     return TRUE;
 }
 

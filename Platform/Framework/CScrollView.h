@@ -2,8 +2,8 @@
 // sizes are set in device units of the MM_TEXT mapping; a bar shows only while the client area is
 // smaller than the total in its direction, and the position stays between 0 and the total less the
 // client size. OnPrepareDC moves a device context's viewport by the scroll position, so that drawing
-// in logical coordinates lands where the user scrolled to. A scroll paints the uncovered part at once,
-// before the handler returns.
+// in logical coordinates lands where the user scrolled to. A scroll moves the window's picture and
+// leaves the uncovered part to the next paint.
 #pragma once
 #include "CSize.h"
 #include "CView.h"
