@@ -9,28 +9,16 @@
 #include <windows.h>
 
 #include <cstdio>
-#include <map>
+#include <memory>
 #include <vector>
 
-#include "CSevaWorkspace.h"
 #include "CWinApp.h"
-#include "ComponentLibraries.h"
 #include "Contracts/Core/CoreScreenMessages.h"
-#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
-#include "Contracts/ProjectManager/ProjectManagerMessages.h"
-#include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
-#include "Contracts/Serializer/SerializerMessages.h"
-#include "CoreResources.h"
-#include "Frame/CSevaMainFrame.h"
-#include "InstallationFolder.h"
-#include "Module.h"
 #include "Records/ScreenObjects/BitButtonRecord.h"
 #include "Records/ScreenObjects/EllipseFigureRecord.h"
-#include "Records/ScreenObjects/ObjectPacket.h"
 #include "Records/ScreenObjects/RectangleFigureRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
-#include "Screens/CSevaScreenView.h"
-#include "WorkspaceHost.h"
+#include "ScreenViewHost.h"
 #include "bench/BenchClock.h"
 
 CWinApp g_benchApplication("ScreenViewBench");
@@ -41,12 +29,6 @@ constexpr int kWidth = 800;
 constexpr int kHeight = 600;
 constexpr int kPaints = 10;
 constexpr int kPartEvery = 5; // one object in five is a part
-constexpr char kLoadLetter = 'B';
-constexpr int32_t kModel = 54;
-
-const SeriesLibrary kLibraries[] = {{"Seva\\SevaScreenEntities.dll", SLOT_SCREEN_ENTITIES},
-                                    {"Seva\\SevaGridFrameManager.dll", SLOT_GRID_FRAME}};
-const int32_t kFreeOrder[] = {1, 0};
 
 struct Placed
 {
@@ -72,28 +54,46 @@ std::vector<Placed> Objects(int count)
     return objects;
 }
 
-DataRecord* RecordOf(uint32_t screen, const Placed& placed)
+std::shared_ptr<FigureRecord> RecordOf(const Placed& placed)
 {
-    FigureRecord* record = nullptr;
+    std::shared_ptr<FigureRecord> record;
     if (placed.typeCode == TYPE_BIT_BUTTON)
     {
-        auto* button = new BitButtonRecord();
+        auto button = std::make_shared<BitButtonRecord>();
         button->DesignKind() = 2;
         record = button;
     }
     else
     {
-        ColouredFigureRecord* figure = placed.typeCode == TYPE_RECTANGLE
-                                           ? static_cast<ColouredFigureRecord*>(new RectangleFigureRecord())
-                                           : new EllipseFigureRecord();
+        std::shared_ptr<ColouredFigureRecord> figure;
+        if (placed.typeCode == TYPE_RECTANGLE)
+            figure = std::make_shared<RectangleFigureRecord>();
+        else
+            figure = std::make_shared<EllipseFigureRecord>();
         figure->m_LineColour = placed.colour;
         record = figure;
     }
-    record->m_OwnerKey = screen;
     record->m_TypeCode = placed.typeCode;
     record->m_StartPoint = CPoint(placed.box.left, placed.box.top);
     record->m_EndPoint = CPoint(placed.box.right, placed.box.bottom);
     return record;
+}
+
+// A screen of the objects opened through the workspace; null when it did not open.
+CSevaScreenView* Open(ScreenViewHost& views, uint32_t key, const std::vector<Placed>& objects)
+{
+    ScreenViewHost::Records records;
+    for (const Placed& placed : objects)
+        records.push_back(RecordOf(placed));
+    views.SetScreenObjects(key, records);
+    ScreenFileRequest screen;
+    screen.m_OwnerKey = key;
+    screen.ScreenKind() = 0;
+    screen.ScreenNumber() = static_cast<int32_t>(key);
+    screen.ScreenWidth() = kWidth;
+    screen.ScreenHeight() = kHeight;
+    screen.BackgroundColour() = RGB(255, 255, 255);
+    return views.Open(screen);
 }
 
 // The same primitives straight: an outline per figure, a frame and a short text per part.
@@ -150,143 +150,10 @@ double PaintMilliseconds(CSevaScreenView& view, int paints)
     return Milliseconds(start) / paints;
 }
 
-class Bench
-{
-public:
-    Bench()
-    {
-        m_projects.SetScript(
-            [](UINT message, WPARAM, LPARAM lParam) -> LRESULT
-            {
-                if (message == WM_PM_GET_CURRENT_SCREEN_SIZE || message == WM_PM_GET_SCREEN_DIMENSIONS)
-                {
-                    reinterpret_cast<int32_t*>(lParam)[0] = kWidth;
-                    reinterpret_cast<int32_t*>(lParam)[1] = kHeight;
-                    return 1;
-                }
-                if (message != WM_PM_GET_SCREEN_ZOOM)
-                    return 0;
-                *reinterpret_cast<float*>(lParam) = 1.0f;
-                return 1;
-            });
-        m_serializer.SetScript(
-            [this](UINT message, WPARAM, LPARAM lParam) -> LRESULT
-            {
-                auto* record = reinterpret_cast<ScreenFileRequest*>(lParam);
-                if (message != WM_SER_LOAD_SCREEN)
-                    return 0;
-                for (const Placed& placed : m_screens[record->m_OwnerKey])
-                {
-                    DataRecord* data = RecordOf(record->m_OwnerKey, placed);
-                    auto* item = new CObjectGroupItem();
-                    ObjectPacket packet(data, item);
-                    uint32_t reference = 0;
-                    SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_CREATE_FROM_RECORD,
-                               reinterpret_cast<WPARAM>(&packet), reinterpret_cast<LPARAM>(&reference));
-                    record->m_Objects.InsertAt(item, placed.typeCode == TYPE_BIT_BUTTON ? 1 : 0, -1);
-                    delete data;
-                }
-                return 1;
-            });
-        m_answerOne.SetScript([](UINT, WPARAM, LPARAM) -> LRESULT { return 1; });
-        m_core.SetScript(
-            [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
-            {
-                LRESULT result = 0;
-                m_workspace.HandleComponentMessage(message, wParam, lParam, &result);
-                return result;
-            });
-        // The installed libraries register their windows through the hub, as in the program.
-        m_host.SetHubExtra(
-            [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
-            {
-                if (message != WM_HUB_REGISTER_SLOT && message != WM_HUB_UNREGISTER_SLOT)
-                    return 0;
-                return ::SendMessageA(m_host.Process().HubWindow(), message, wParam, lParam);
-            });
-        m_host.Register(SLOT_PROJECT_MANAGER, m_projects);
-        m_host.Register(SLOT_CURRENT_SERIALIZER, m_serializer);
-        m_host.Register(SLOT_UNDO_REDO, m_answerOne);
-        m_host.Register(SLOT_CORE, m_core);
-    }
-
-    bool Start()
-    {
-        // The grid-frame manager asks the project database for its frames when it starts.
-        m_database = AfxLoadLibrary(InstalledFile("PLUGINS\\Ambrel.dll").c_str());
-        if (!m_host.IsReady() || m_database == nullptr ||
-            SendToSlot(SLOT_PROJECT_DB, WM_PDB_SET_MODEL, kModel, 0) != 1 || !m_libraries.Load())
-            return false;
-        m_frame = new CSevaMainFrame;
-        if (!m_frame->LoadFrame(IDR_SEVA_FRAME))
-            return false;
-        AfxGetApp()->m_pMainWnd = m_frame;
-        m_frame->MoveWindow(0, 0, 1000, 760);
-        m_frame->ShowWindow(SW_SHOW);
-        return m_workspace.CreateDocTemplates() == 1;
-    }
-
-    void Stop()
-    {
-        m_workspace.DeletePreviewDocument();
-        delete AfxGetApp()->m_pDocManager;
-        AfxGetApp()->m_pDocManager = nullptr;
-        AfxGetApp()->m_pMainWnd = nullptr;
-        if (m_frame != nullptr)
-            m_frame->DestroyWindow();
-        m_libraries.Free();
-        if (m_database != nullptr)
-            AfxFreeLibrary(m_database);
-    }
-
-    CSevaScreenView* Open(uint32_t key, const std::vector<Placed>& objects)
-    {
-        m_screens[key] = objects;
-        ScreenFileRequest record;
-        record.m_OwnerKey = key;
-        record.ScreenKind() = 0;
-        record.ScreenNumber() = static_cast<int32_t>(key);
-        record.ScreenWidth() = kWidth;
-        record.ScreenHeight() = kHeight;
-        record.BackgroundColour() = RGB(255, 255, 255);
-        LRESULT result = 0;
-        m_workspace.HandleComponentMessage(WM_CORE_OPEN_SCREEN_EX, kLoadLetter,
-                                           reinterpret_cast<LPARAM>(&record), &result);
-        auto* view = dynamic_cast<CSevaScreenView*>(m_frame->GetActiveScreenView());
-        if (result != 1 || view == nullptr)
-            return nullptr;
-        ::ShowWindow(view->GetParentFrame()->GetSafeHwnd(), SW_MAXIMIZE);
-        view->SendMessage(WM_CORE_FRAME_VIEW_REQUEST_6025, 0, reinterpret_cast<LPARAM>(&record));
-        return view;
-    }
-
-    static void SetZoom(CSevaScreenView& view, float zoom)
-    {
-        ScreenFileRequest record = view.GetScreenDocument()->GetScreenRecord();
-        record.m_ZoomFactor = zoom;
-        view.SendMessage(WM_CORE_FRAME_VIEW_REQUEST_6025, 0, reinterpret_cast<LPARAM>(&record));
-    }
-
-    CSevaMainFrame* Frame() { return m_frame; }
-
-private:
-    WorkspaceHost m_host;
-    RecordingWindow m_projects;
-    RecordingWindow m_serializer;
-    RecordingWindow m_answerOne;
-    RecordingWindow m_core;
-    ComponentLibraries m_libraries{SeriesTable{"Seva", "Seva\\", kLibraries, 2, kFreeOrder},
-                                   InstallationFolder().c_str()};
-    CSevaWorkspace m_workspace;
-    CSevaMainFrame* m_frame = nullptr;
-    HINSTANCE m_database = nullptr;
-    std::map<uint32_t, std::vector<Placed>> m_screens;
-};
-
-void RunSize(Bench& bench, uint32_t key, int count)
+void RunSize(ScreenViewHost& views, uint32_t key, int count)
 {
     const std::vector<Placed> objects = Objects(count);
-    CSevaScreenView* view = bench.Open(key, objects);
+    CSevaScreenView* view = Open(views, key, objects);
     if (view == nullptr)
     {
         printf("%5d objects: the screen did not open\n", count);
@@ -296,7 +163,7 @@ void RunSize(Bench& bench, uint32_t key, int count)
     view->GetClientRect(&client);
     const double straight = StraightMilliseconds(objects, client.right, client.bottom);
     const double zoom1 = PaintMilliseconds(*view, kPaints);
-    Bench::SetZoom(*view, 2.0f);
+    ScreenViewHost::SetZoom(*view, 2.0f);
     const double zoom2 = PaintMilliseconds(*view, kPaints);
     view->SendMessage(WM_CORE_VIEW_SET_REDRAW, 0, 0);
     const double flagZero = PaintMilliseconds(*view, kPaints);
@@ -314,40 +181,38 @@ void RunSize(Bench& bench, uint32_t key, int count)
            count, zoom1, zoom2, straight, zoom1 / straight, zoom2 / straight, flagZero, scroll);
 }
 
-void RunSwitch(Bench& bench, uint32_t firstKey)
+void RunSwitch(ScreenViewHost& views, uint32_t firstKey)
 {
     constexpr int kScreens = 10;
-    std::vector<CSevaScreenView*> views;
+    std::vector<CSevaScreenView*> opened;
     for (int i = 0; i < kScreens; ++i)
-        if (CSevaScreenView* view = bench.Open(firstKey + i, Objects(500)))
-            views.push_back(view);
+        if (CSevaScreenView* view = Open(views, firstKey + i, Objects(500)))
+            opened.push_back(view);
     const LARGE_INTEGER start = Now();
     int switches = 0;
     for (int round = 0; round < 3; ++round)
-        for (CSevaScreenView* view : views)
+        for (CSevaScreenView* view : opened)
         {
-            bench.Frame()->MDIActivate(view->GetParentFrame());
+            views.Frame()->MDIActivate(view->GetParentFrame());
             view->UpdateWindow();
             ++switches;
         }
     printf("%d open screens of 500 objects: %6.2f ms a switch (activation and paint)\n",
-           static_cast<int>(views.size()), Milliseconds(start) / switches);
+           static_cast<int>(opened.size()), Milliseconds(start) / switches);
 }
 } // namespace
 
 int main()
 {
-    Bench bench;
-    if (!bench.Start())
+    ScreenViewHost views(kWidth, kHeight);
+    if (!views.Start({0, 0, 1000, 760}))
     {
         printf("the installed libraries or the main frame could not be had\n");
-        bench.Stop();
         return 1;
     }
     uint32_t key = 1;
     for (int count : {100, 500, 2000})
-        RunSize(bench, key++, count);
-    RunSwitch(bench, 100);
-    bench.Stop();
+        RunSize(views, key++, count);
+    RunSwitch(views, 100);
     return 0;
 }

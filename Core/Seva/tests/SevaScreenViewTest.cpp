@@ -23,7 +23,6 @@
 #include "CoreResources.h"
 #include "Frame/CSevaMainFrame.h"
 #include "InstallationFolder.h"
-#include "InstalledProjectDatabase.h"
 #include "Records/Editor/GridFrameSettings.h"
 #include "Records/ScreenObjects/EllipseFigureRecord.h"
 #include "Records/ScreenObjects/ObjectPacket.h"
@@ -34,30 +33,13 @@
 #include "Screens/CSevaScreenView.h"
 #include "Screens/ScreenObjectCache.h"
 #include "Screens/ScreenViewCommands.h"
-#include "WorkspaceHost.h"
+#include "ScreenViewHost.h"
 
 namespace
 {
 constexpr int kWidth = 400;
 constexpr int kHeight = 300;
 constexpr COLORREF kBackground = RGB(0, 0, 160);
-constexpr char kLoadLetter = 'B';
-constexpr int32_t kModel = 54;
-
-const SeriesLibrary kLibraries[] = {{"Seva\\SevaScreenEntities.dll", SLOT_SCREEN_ENTITIES},
-                                    {"Seva\\SevaGridFrameManager.dll", SLOT_GRID_FRAME}};
-const int32_t kFreeOrder[] = {1, 0};
-
-SeriesTable ViewLibraries()
-{
-    SeriesTable series = {};
-    series.name = "Seva";
-    series.folder = "Seva\\";
-    series.libraries = kLibraries;
-    series.libraryCount = 2;
-    series.freeOrder = kFreeOrder;
-    return series;
-}
 
 // A figure as a serializer hands it to the library.
 struct Figure
@@ -110,27 +92,37 @@ uint32_t Stored(COLORREF colour)
     return read.At(0, 0);
 }
 
+std::shared_ptr<FigureRecord> RecordOf(const Figure& figure)
+{
+    std::shared_ptr<ColouredFigureRecord> record;
+    if (figure.typeCode == TYPE_RECTANGLE)
+        record = std::make_shared<RectangleFigureRecord>();
+    else
+        record = std::make_shared<EllipseFigureRecord>();
+    record->m_TypeCode = figure.typeCode;
+    record->m_StartPoint = CPoint(figure.box.left, figure.box.top);
+    record->m_EndPoint = CPoint(figure.box.right, figure.box.bottom);
+    record->m_LineColour = figure.line;
+    record->m_SecondColour = figure.line;
+    record->m_FillPattern = figure.fill;
+    record->m_LineWidth = 1;
+    return record;
+}
+
+ScreenViewHost::Records RecordsOf(const std::vector<Figure>& figures)
+{
+    ScreenViewHost::Records records;
+    for (const Figure& figure : figures)
+        records.push_back(RecordOf(figure));
+    return records;
+}
+
 class SevaScreenViewTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_host.IsReady());
-        // The installed libraries register their windows through the hub, as in the program.
-        m_host.SetHubExtra(
-            [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
-            {
-                if (message == WM_HUB_REGISTER_SLOT || message == WM_HUB_UNREGISTER_SLOT)
-                    return ::SendMessageA(m_host.Process().HubWindow(), message, wParam, lParam);
-                if (message != WM_HUB_GET_MAIN_WINDOW || m_frame == nullptr)
-                    return 0;
-                *reinterpret_cast<HWND*>(lParam) = m_frame->GetSafeHwnd();
-                return 1;
-            });
-        m_projects.SetScript([this](UINT m, WPARAM w, LPARAM l) { return AnswerProjectManager(m, w, l); });
-        m_serializer.SetScript([this](UINT m, WPARAM, LPARAM l) { return AnswerSerializer(m, l); });
-        m_undo.SetScript([](UINT, WPARAM, LPARAM) -> LRESULT { return 1; });
-        m_dialogs.SetScript(
+        m_views.DialogLoader().SetScript(
             [this](UINT message, WPARAM code, LPARAM lParam) -> LRESULT
             {
                 if (message != WM_DLGLOADER_RUN_DIALOG || code != DLG_ZOOM)
@@ -138,104 +130,15 @@ protected:
                 *reinterpret_cast<float*>(lParam) = m_dialogZoom;
                 return m_dialogAnswer;
             });
-        m_core.SetScript(
-            [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
-            {
-                LRESULT result = 0;
-                m_workspace.HandleComponentMessage(message, wParam, lParam, &result);
-                return result;
-            });
-        m_host.Register(SLOT_PROJECT_MANAGER, m_projects);
-        m_host.Register(SLOT_CURRENT_SERIALIZER, m_serializer);
-        m_host.Register(SLOT_UNDO_REDO, m_undo);
-        m_host.Register(SLOT_DIALOG_LOADER, m_dialogs);
-        m_host.Register(SLOT_CORE, m_core);
-        // The grid-frame manager asks the project database for its frames when it starts.
-        ASSERT_TRUE(m_database.Load(kModel));
-        ASSERT_TRUE(m_libraries.Load());
+        ASSERT_TRUE(m_views.Start({0, 0, 700, 560}));
+        m_frame = m_views.Frame();
         GridFrameSettings grid;
         grid.m_GridShown = 0;
         grid.m_SnapOn = 0;
         grid.m_GridKind = 1;
         SendToSlot(SLOT_GRID_FRAME, WM_GRID_APPLY_SETTINGS, 0, reinterpret_cast<LPARAM>(&grid));
-
-        m_frame = new CSevaMainFrame;
-        ASSERT_TRUE(m_frame->LoadFrame(IDR_SEVA_FRAME));
-        AfxGetApp()->m_pMainWnd = m_frame;
-        m_frame->MoveWindow(0, 0, 700, 560);
-        m_frame->ShowWindow(SW_SHOW);
-        ASSERT_EQ(m_workspace.CreateDocTemplates(), 1);
-        ASSERT_EQ(m_workspace.CreatePreviewDocument(), 1);
     }
-    void TearDown() override
-    {
-        m_workspace.DeletePreviewDocument();
-        delete AfxGetApp()->m_pDocManager;
-        AfxGetApp()->m_pDocManager = nullptr;
-        AfxGetApp()->m_pMainWnd = nullptr;
-        if (m_frame != nullptr)
-            m_frame->DestroyWindow();
-        m_libraries.Free();
-        m_database.Free();
-    }
-
-    LRESULT AnswerProjectManager(UINT message, WPARAM wParam, LPARAM lParam)
-    {
-        switch (message)
-        {
-        case WM_PM_GET_CURRENT_SCREEN_SIZE:
-        case WM_PM_GET_SCREEN_DIMENSIONS:
-            reinterpret_cast<int32_t*>(lParam)[0] = kWidth;
-            reinterpret_cast<int32_t*>(lParam)[1] = kHeight;
-            return 1;
-        case WM_PM_GET_SCREEN_ZOOM:
-            *reinterpret_cast<float*>(lParam) = 1.0f;
-            return 1;
-        case WM_PM_GET_SCREEN_BACKGROUND:
-            *reinterpret_cast<uint32_t*>(lParam) = m_backgrounds[static_cast<uint32_t>(wParam)];
-            return 1;
-        case WM_PM_SET_ZOOM_FACTOR:
-            m_zoomsSet.push_back(*reinterpret_cast<float*>(lParam));
-            return 1;
-        }
-        return 0;
-    }
-
-    // The serializer's load: the screen's figures created in the library, in the record's list.
-    LRESULT AnswerSerializer(UINT message, LPARAM lParam)
-    {
-        auto* record = reinterpret_cast<ScreenFileRequest*>(lParam);
-        if (message != WM_SER_LOAD_SCREEN)
-            return 0;
-        for (const Figure& figure : m_figures[record->m_OwnerKey])
-            record->m_Objects.InsertAt(Create(record->m_OwnerKey, figure), 0, -1);
-        return 1;
-    }
-
-    static CObjectGroupItem* Create(uint32_t screen, const Figure& figure)
-    {
-        ColouredFigureRecord* record = nullptr;
-        if (figure.typeCode == TYPE_RECTANGLE)
-            record = new RectangleFigureRecord();
-        else
-            record = new EllipseFigureRecord();
-        record->m_OwnerKey = screen;
-        record->m_TypeCode = figure.typeCode;
-        record->m_StartPoint = CPoint(figure.box.left, figure.box.top);
-        record->m_EndPoint = CPoint(figure.box.right, figure.box.bottom);
-        record->m_LineColour = figure.line;
-        record->m_SecondColour = figure.line;
-        record->m_FillPattern = figure.fill;
-        record->m_LineWidth = 1;
-        auto* item = new CObjectGroupItem();
-        ObjectPacket packet(record, item);
-        uint32_t reference = 0;
-        EXPECT_EQ(SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_CREATE_FROM_RECORD,
-                             reinterpret_cast<WPARAM>(&packet), reinterpret_cast<LPARAM>(&reference)),
-                  1);
-        delete record;
-        return item;
-    }
+    void TearDown() override { m_views.Stop(); }
 
     static ScreenFileRequest Screen(uint32_t key, int32_t kind)
     {
@@ -250,19 +153,10 @@ protected:
         return record;
     }
 
-    // Opens the screen as the project manager does, and answers its view.
     CSevaScreenView* Open(ScreenFileRequest record)
     {
-        LRESULT result = 0;
-        EXPECT_TRUE(m_workspace.HandleComponentMessage(WM_CORE_OPEN_SCREEN_EX, kLoadLetter,
-                                                       reinterpret_cast<LPARAM>(&record), &result));
-        EXPECT_EQ(result, 1);
-        auto* view = dynamic_cast<CSevaScreenView*>(m_frame->GetActiveScreenView());
-        EXPECT_NE(view, nullptr);
-        if (view != nullptr)
-            ::ShowWindow(view->GetParentFrame()->GetSafeHwnd(), SW_MAXIMIZE);
-        if (view != nullptr)
-            view->SendMessage(WM_CORE_FRAME_VIEW_REQUEST_6025, 0, reinterpret_cast<LPARAM>(&record));
+        CSevaScreenView* view = m_views.Open(record);
+        EXPECT_NE(view, nullptr) << "screen " << record.m_OwnerKey;
         return view;
     }
 
@@ -335,33 +229,13 @@ protected:
 
     static void SetZoom(CSevaScreenView& view, float zoom)
     {
-        ScreenFileRequest record = view.GetScreenDocument()->GetScreenRecord();
-        record.m_ZoomFactor = zoom;
-        EXPECT_EQ(view.SendMessage(WM_CORE_FRAME_VIEW_REQUEST_6025, 0, reinterpret_cast<LPARAM>(&record)), 1);
+        EXPECT_EQ(ScreenViewHost::SetZoom(view, zoom), 1);
     }
 
-    void Cache(uint32_t key)
-    {
-        ScreenFileRequest record = Screen(key, 0);
-        LRESULT result = 0;
-        m_workspace.HandleComponentMessage(WM_CORE_LOAD_SCREEN_OBJECTS, kLoadLetter,
-                                           reinterpret_cast<LPARAM>(&record), &result);
-        EXPECT_EQ(result, 1);
-    }
+    void Cache(uint32_t key) { EXPECT_EQ(m_views.Cache(Screen(key, 0)), 1); }
 
-    WorkspaceHost m_host;
-    SevaProjectTest::InstalledProjectDatabase m_database;
-    RecordingWindow m_projects;
-    RecordingWindow m_serializer;
-    RecordingWindow m_undo;
-    RecordingWindow m_dialogs;
-    RecordingWindow m_core;
-    ComponentLibraries m_libraries{ViewLibraries(), InstallationFolder().c_str()};
-    CSevaWorkspace m_workspace;
+    ScreenViewHost m_views{kWidth, kHeight};
     CSevaMainFrame* m_frame = nullptr;
-    std::map<uint32_t, std::vector<Figure>> m_figures;
-    std::map<uint32_t, uint32_t> m_backgrounds;
-    std::vector<float> m_zoomsSet;
     float m_dialogZoom = 1.5f;
     LRESULT m_dialogAnswer = IDOK;
 };
@@ -373,7 +247,7 @@ const std::vector<Figure> kFigures = {{TYPE_RECTANGLE, {20, 30, 120, 90}, RGB(25
 
 TEST_F(SevaScreenViewTest, PaintsTheScreenAsTheLibraryDrawsItAndStretchesItOnceForTheZoom)
 {
-    m_figures[7] = kFigures;
+    m_views.SetScreenObjects(7, RecordsOf(kFigures));
     CSevaScreenView* view = Open(Screen(7, 0));
     ASSERT_NE(view, nullptr);
     Paint(*view);
@@ -407,14 +281,17 @@ TEST_F(SevaScreenViewTest, PaintsTheScreenAsTheLibraryDrawsItAndStretchesItOnceF
 
 TEST_F(SevaScreenViewTest, WithTheRedrawFlagAtZeroChangedObjectsWaitForTheNextRendering)
 {
-    m_figures[8] = {kFigures[0]};
+    m_views.SetScreenObjects(8, RecordsOf({kFigures[0]}));
     CSevaScreenView* view = Open(Screen(8, 0));
     ASSERT_NE(view, nullptr);
     Paint(*view);
     const Pixels before = Content(*view);
     EXPECT_EQ(view->SendMessage(WM_CORE_VIEW_SET_REDRAW, 0, 0), 1);
     CScreenDocBase* document = view->GetScreenDocument();
-    std::unique_ptr<CObjectGroupItem> added(Create(8, kFigures[1]));
+    std::shared_ptr<FigureRecord> record = RecordOf(kFigures[1]);
+    record->m_OwnerKey = 8;
+    std::unique_ptr<CObjectGroupItem> added(ScreenViewHost::CreateObject(*record));
+    ASSERT_NE(added, nullptr);
     ASSERT_TRUE(document->InsertObjectCopy(*added, 0));
     Paint(*view);
     EXPECT_TRUE(Content(*view).values == before.values) << "the previous rendering is reused";
@@ -427,8 +304,8 @@ TEST_F(SevaScreenViewTest, WithTheRedrawFlagAtZeroChangedObjectsWaitForTheNextRe
 
 TEST_F(SevaScreenViewTest, TheScrollableAreaFollowsTheZoomAndObjectsBeyondTheRightAndBottom)
 {
-    m_figures[9] = {{TYPE_RECTANGLE, {-40, -30, 10, 10}, RGB(255, 0, 0), 2}};
-    m_figures[10] = {{TYPE_RECTANGLE, {350, 250, 450, 330}, RGB(255, 0, 0), 2}};
+    m_views.SetScreenObjects(9, RecordsOf({{TYPE_RECTANGLE, {-40, -30, 10, 10}, RGB(255, 0, 0), 2}}));
+    m_views.SetScreenObjects(10, RecordsOf({{TYPE_RECTANGLE, {350, 250, 450, 330}, RGB(255, 0, 0), 2}}));
     CSevaScreenView* left = Open(Screen(9, 0));
     ASSERT_NE(left, nullptr);
     EXPECT_EQ(Extent(*left, TRUE), CSize(kWidth, kHeight)) << "objects at negative places do not count";
@@ -450,7 +327,7 @@ TEST_F(SevaScreenViewTest, TheScrollableAreaFollowsTheZoomAndObjectsBeyondTheRig
 
 TEST_F(SevaScreenViewTest, ZoomsOfZeroOrBelowLeaveTheDocumentsZoom)
 {
-    m_figures[11] = kFigures;
+    m_views.SetScreenObjects(11, RecordsOf(kFigures));
     CSevaScreenView* view = Open(Screen(11, 0));
     ASSERT_NE(view, nullptr);
     SetZoom(*view, 2.0f);
@@ -463,7 +340,7 @@ TEST_F(SevaScreenViewTest, ZoomsOfZeroOrBelowLeaveTheDocumentsZoom)
     }
     m_dialogZoom = 0.0f;
     view->SendMessage(WM_COMMAND, CMD_VIEW_ZOOM, 0);
-    EXPECT_TRUE(m_zoomsSet.empty()) << "a zoom of 0 from the dialog goes nowhere";
+    EXPECT_TRUE(m_views.ZoomsSet().empty()) << "a zoom of 0 from the dialog goes nowhere";
 }
 
 TEST_F(SevaScreenViewTest, TheZoomCommandHandsAConfirmedZoomToTheProjectManager)
@@ -472,10 +349,10 @@ TEST_F(SevaScreenViewTest, TheZoomCommandHandsAConfirmedZoomToTheProjectManager)
     ASSERT_NE(view, nullptr);
     m_dialogAnswer = IDCANCEL;
     view->SendMessage(WM_COMMAND, CMD_VIEW_ZOOM, 0);
-    EXPECT_TRUE(m_zoomsSet.empty());
+    EXPECT_TRUE(m_views.ZoomsSet().empty());
     m_dialogAnswer = IDOK;
     view->SendMessage(WM_COMMAND, CMD_VIEW_ZOOM, 0);
-    EXPECT_EQ(m_zoomsSet, std::vector<float>{1.5f});
+    EXPECT_EQ(m_views.ZoomsSet(), std::vector<float>{1.5f});
 }
 
 TEST_F(SevaScreenViewTest, SnapsPointsInsideTheZoomedScreenToTheGrid)
@@ -510,9 +387,8 @@ TEST_F(SevaScreenViewTest, SnapsPointsInsideTheZoomedScreenToTheGrid)
 
 TEST_F(SevaScreenViewTest, OverlayLayersCountOnlyWhileShownAndTheirBackgroundComesFirst)
 {
-    m_figures[21] = {{TYPE_RECTANGLE, {0, 0, 480, 50}, RGB(0, 255, 255), 2}};
-    m_figures[22] = {};
-    m_backgrounds[21] = RGB(200, 0, 200);
+    m_views.SetScreenObjects(21, RecordsOf({{TYPE_RECTANGLE, {0, 0, 480, 50}, RGB(0, 255, 255), 2}}));
+    m_views.SetBackground(21, RGB(200, 0, 200));
     Cache(21);
     Cache(22);
     ScreenFileRequest record = Screen(20, 0);
@@ -558,11 +434,11 @@ TEST_F(SevaScreenViewTest, OverlayLayersCountOnlyWhileShownAndTheirBackgroundCom
 
 TEST_F(SevaScreenViewTest, ThePeriodicTickKeepsOneTipPerObject)
 {
-    m_figures[30] = kFigures;
+    m_views.SetScreenObjects(30, RecordsOf(kFigures));
     CSevaScreenView* view = Open(Screen(30, 0));
     ASSERT_NE(view, nullptr);
     LRESULT result = 0;
-    m_workspace.HandleComponentMessage(WM_CORE_GUI_TICK, 0, 0, &result);
+    m_views.Workspace().HandleComponentMessage(WM_CORE_GUI_TICK, 0, 0, &result);
     EXPECT_EQ(view->GetToolTip().GetToolCount(), 3);
     RECT rect;
     CString text;
@@ -576,13 +452,13 @@ TEST_F(SevaScreenViewTest, ThePeriodicTickKeepsOneTipPerObject)
     ASSERT_TRUE(all.GetAt(0, *item));
     first.InsertAt(item, 0, -1);
     document->RemoveObjects(first);
-    m_workspace.HandleComponentMessage(WM_CORE_GUI_TICK, 0, 0, &result);
+    m_views.Workspace().HandleComponentMessage(WM_CORE_GUI_TICK, 0, 0, &result);
     EXPECT_EQ(view->GetToolTip().GetToolCount(), 2) << "the tips shrink with the objects";
 }
 
 TEST_F(SevaScreenViewTest, APopupsTitleBarIsDrawnAndKeepsPointsAndDraggedObjectsBelowIt)
 {
-    m_figures[40] = {{TYPE_RECTANGLE, {10, 40, 60, 80}, RGB(255, 0, 0), 2}};
+    m_views.SetScreenObjects(40, RecordsOf({{TYPE_RECTANGLE, {10, 40, 60, 80}, RGB(255, 0, 0), 2}}));
     ScreenFileRequest record = Screen(40, 1);
     record.TitleBarFlag() = 1;
     record.LeftIconFlag() = 0;
@@ -620,7 +496,7 @@ TEST_F(SevaScreenViewTest, APopupsTitleBarIsDrawnAndKeepsPointsAndDraggedObjects
 
 TEST_F(SevaScreenViewTest, ABaseScreenKeepsDraggedObjectsInsideTheDrawArea)
 {
-    m_figures[41] = {{TYPE_RECTANGLE, {10, 40, 60, 80}, RGB(255, 0, 0), 2}};
+    m_views.SetScreenObjects(41, RecordsOf({{TYPE_RECTANGLE, {10, 40, 60, 80}, RGB(255, 0, 0), 2}}));
     CSevaScreenView* view = Open(Screen(41, 0));
     ASSERT_NE(view, nullptr);
     CScreenDocBase* document = view->GetScreenDocument();
