@@ -102,6 +102,7 @@ public:
     // The zooms the project manager was told, in order.
     const std::vector<float>& ZoomsSet() const { return m_zoomsSet; }
     RecordingWindow& DialogLoader() { return m_dialogs; }
+    const RecordingWindow& UndoRedo() const { return m_undo; }
     CSevaWorkspace& Workspace() { return m_workspace; }
     CSevaMainFrame* Frame() const { return m_frame; }
 

@@ -20,6 +20,7 @@
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
+#include "Contracts/UndoRedoManager/UndoRedoManagerMessages.h"
 #include "CoreResources.h"
 #include "Frame/CSevaMainFrame.h"
 #include "InstallationFolder.h"
@@ -510,4 +511,21 @@ TEST_F(SevaScreenViewTest, ABaseScreenKeepsDraggedObjectsInsideTheDrawArea)
     CPoint inside(30, 5);
     view->ClampToDrawArea(inside);
     EXPECT_EQ(inside, CPoint(30, 5)) << "no title bar on a base screen";
+}
+
+TEST_F(SevaScreenViewTest, AnActivatedViewShowsItsUndoHistoryAndItsLastViewEndsIt)
+{
+    CSevaScreenView* first = Open(Screen(50, 0));
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(Open(Screen(51, 0)), nullptr);
+    m_frame->MDIActivate(first->GetParentFrame());
+    const std::vector<WPARAM> refreshed = m_views.UndoRedo().WParamsOf(WM_UNDO_REFRESH_CAPTIONS);
+    ASSERT_FALSE(refreshed.empty());
+    EXPECT_EQ(refreshed.back(), 50u) << "the activated screen's captions";
+    EXPECT_EQ(m_views.UndoRedo().Count(WM_UNDO_DELETE_STACK), 0);
+    first->GetParentFrame()->DestroyWindow();
+    ASSERT_EQ(m_views.UndoRedo().Count(WM_UNDO_DELETE_STACK), 1);
+    for (const RecordingWindow::Message& received : m_views.UndoRedo().Received())
+        if (received.message == WM_UNDO_DELETE_STACK)
+            EXPECT_EQ(received.lParam, 50) << "the screen's own history";
 }
