@@ -529,3 +529,43 @@ TEST_F(SevaScreenViewTest, AnActivatedViewShowsItsUndoHistoryAndItsLastViewEndsI
         if (received.message == WM_UNDO_DELETE_STACK)
             EXPECT_EQ(received.lParam, 50) << "the screen's own history";
 }
+
+TEST_F(SevaScreenViewTest, DraggingBeyondTheVisiblePartScrollsTheWholeSelectionIntoView)
+{
+    m_views.SetScreenObjects(42, RecordsOf({{TYPE_RECTANGLE, {10, 40, 60, 80}, RGB(255, 0, 0), 2}}));
+    CSevaScreenView* view = Open(Screen(42, 0));
+    ASSERT_NE(view, nullptr);
+    SetZoom(*view, 2.0f); // the selection covers (20, 80) to (120, 160) of the view
+    CScreenDocBase* document = view->GetScreenDocument();
+    document->CopyObjectsTo(document->GetSelection());
+    FigureRecord& tracking = view->GetTrackingRecord();
+    tracking.m_StartPoint = CPoint(30, 100);
+    view->SetTrackPoint(CPoint(30, 150));
+    EXPECT_EQ(view->GetScrollPosition(), CPoint(0, 0)) << "inside the visible part nothing scrolls";
+
+    view->SetTrackPoint(CPoint(30, 500)); // the selection's bottom at 560
+    EXPECT_EQ(tracking.m_EndPoint, CPoint(30, 500)) << "still inside the draw area";
+    const CRect visible = view->GetVisibleRect();
+    EXPECT_GT(view->GetScrollPosition().y, 0);
+    EXPECT_GE(visible.bottom, 560) << "the whole selection is in sight";
+    EXPECT_LE(visible.top, 480);
+}
+
+TEST_F(SevaScreenViewTest, ToolCursorsFallBackToTheArrowAndAnUnknownTypeHasNone)
+{
+    CSevaScreenView* view = Open(Screen(43, 0));
+    ASSERT_NE(view, nullptr);
+    const HCURSOR arrow = LoadCursorA(nullptr, IDC_ARROW);
+    for (int type = 0; type <= 9; ++type)
+    {
+        SetCursor(nullptr);
+        view->SetToolCursor(type);
+        EXPECT_NE(GetCursor(), nullptr) << "cursor type " << type;
+    }
+    view->SetToolCursor(3); // resource 318, which this program's resources lack
+    EXPECT_EQ(GetCursor(), arrow);
+    view->SetToolCursor(10);
+    EXPECT_EQ(GetCursor(), nullptr);
+    view->SetToolCursor(-1);
+    EXPECT_EQ(GetCursor(), nullptr);
+}
