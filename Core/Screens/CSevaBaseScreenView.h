@@ -1,4 +1,5 @@
-// The editing view of a base screen.
+// The editing view of a base screen: the view alone chooses its cursor, and a dragged selection stays
+// inside the draw area and in sight.
 #pragma once
 #include "Screens/CSevaScreenView.h"
 
@@ -7,4 +8,7 @@ class CSevaBaseScreenView : public CSevaScreenView
     DECLARE_DYNCREATE(CSevaBaseScreenView)
 public:
     CSevaBaseScreenView() = default;
+
+    void OnInitialUpdate() override;
+    void SetTrackPoint(const CPoint& point) override;
 };

@@ -6,16 +6,11 @@
 #include "CReportWriter.h"
 #include "COutputDevice.h"
 #include "Contracts/Core/CoreScreenMessages.h"
-#include "Contracts/FontManager/FontManagerMessages.h"
-#include "Contracts/FontManager/PanelFontRequest.h"
 #include "Contracts/GridFrameManager/GridFrameManagerMessages.h"
-#include "Contracts/MessageManager/MessageManagerMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
-#include "FirstLine.h"
 #include "MessageParam.h"
-#include "Records/Messages/MessageFont.h"
-#include "Records/Messages/TextFontRecord.h"
+#include "PopupTitleBar.h"
 #include "Records/Print/PrintSettings.h"
 #include "Records/Screens/ScreenFileRequest.h"
 #include "SlotTable.h"
@@ -28,24 +23,12 @@ constexpr int32_t kLibraryScreen = 2;
 constexpr int kFirstPictureText = 509;
 constexpr int kSecondPictureText = 510;
 constexpr int kPictureAlignment = 2;
-constexpr int kTitleBarHeight = 20;
-constexpr int kLeftButtonBitmap = 210;
-constexpr int kRightButtonBitmap = 209;
-constexpr UINT kTitleFormat = DT_VCENTER | DT_NOPREFIX;
-constexpr COLORREF kWhite = 0xFFFFFF;
 constexpr uint32_t kBlackPixel = 0x000000;
 constexpr uint32_t kWhitePixel = 0xFFFFFF;
 
 bool IsSameScreen(ScreenFileRequest& screen, ScreenFileRequest& printed)
 {
     return screen.ScreenKind() == printed.ScreenKind() && screen.ScreenNumber() == printed.ScreenNumber();
-}
-
-LOGFONTA PanelFont(int32_t fontNumber)
-{
-    ScreenRecord request = PanelFontRequest::Make(PanelFontRequest::kOwnTexts, fontNumber, 0);
-    SendToSlot(SLOT_FONT_MANAGER, WM_FONT_GET_LOGFONT, 0, Ptr(request));
-    return PanelFontRequest::ReadLogFont(request);
 }
 } // namespace
 
@@ -115,7 +98,7 @@ HBITMAP ScreenImage::Render(CDC& context, ScreenFileRequest& record)
         if (record.ScreenKind() == kBaseScreen && m_settings.m_BaseScreenDrawStep != 0)
             DrawOverlaidScreens(context, record);
         else if (record.ScreenKind() == kPopupScreen && record.TitleBarFlag() == 1)
-            DrawPopupTitleBar(context, record);
+            PopupTitleBar::Draw(context, record, GetModuleHandleA(nullptr));
     }
     DrawGridFrame(context, record);
     SelectObject(dc, previous);
@@ -168,69 +151,6 @@ void ScreenImage::DrawOverlaidScreens(CDC& context, ScreenFileRequest& record)
             RenderObjects(context, record);
     }
     SetViewportOrgEx(dc, origin.x, origin.y, nullptr);
-}
-
-HFONT ScreenImage::CreateTitleFont(ScreenFileRequest& record, CString& title)
-{
-    LOGFONTA font = {};
-    if (record.TitleFromTextFlag() == 1)
-    {
-        TextFontRecord message;
-        SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_GET_MESSAGE, record.TitleTextNumber(), Ptr(message));
-        font = message.m_OwnFontFlag == 1 && message.m_OwnFont != nullptr ? message.m_OwnFont->m_LogFont
-                                                                          : PanelFont(message.m_FontNumber);
-        title = FirstLine(message.m_Text);
-    }
-    else
-    {
-        font = PanelFont(static_cast<int32_t>(record.ScreenFont()));
-        title = record.ScreenName();
-    }
-    return CreateFontIndirectA(&font);
-}
-
-void ScreenImage::DrawPopupTitleBar(CDC& context, ScreenFileRequest& record)
-{
-    HDC dc = context.GetSafeHdc();
-    const int width = record.ScreenWidth();
-    RECT bar = {0, 0, width, kTitleBarHeight};
-    RECT text = {kTitleBarHeight, 0, width, kTitleBarHeight};
-    const COLORREF barColour = GetSysColor(COLOR_ACTIVECAPTION);
-    const int saved = SaveDC(dc);
-    CString title;
-    HFONT font = CreateTitleFont(record, title);
-    if (font != nullptr)
-        SelectObject(dc, font);
-    HBRUSH brush = CreateSolidBrush(barColour);
-    FillRect(dc, &bar, brush);
-    DeleteObject(brush);
-    SetTextColor(dc, kWhite);
-    SetBkColor(dc, barColour);
-    DrawTextA(dc, title, title.GetLength(), &text, kTitleFormat);
-    if (record.LeftIconFlag() == 1)
-        DrawTitleButton(context, kLeftButtonBitmap, 0);
-    if (record.RightIconFlag() == 1)
-        DrawTitleButton(context, kRightButtonBitmap, width - kTitleBarHeight);
-    RestoreDC(dc, saved);
-    if (font != nullptr)
-        DeleteObject(font);
-}
-
-// The title bar's buttons come from the program's own resources; a bitmap it lacks draws nothing.
-void ScreenImage::DrawTitleButton(CDC& context, int bitmapId, int x)
-{
-    HBITMAP button = LoadBitmapA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(bitmapId));
-    if (button == nullptr)
-        return;
-    BITMAP info = {};
-    GetObjectA(button, sizeof(info), &info);
-    HDC source = CreateCompatibleDC(context.GetSafeHdc());
-    HGDIOBJ previous = SelectObject(source, button);
-    StretchBlt(context.GetSafeHdc(), x, 0, kTitleBarHeight, kTitleBarHeight, source, 0, 0, info.bmWidth,
-               info.bmHeight, SRCCOPY);
-    SelectObject(source, previous);
-    DeleteDC(source);
-    DeleteObject(button);
 }
 
 void ScreenImage::DrawGridFrame(CDC& context, ScreenFileRequest& record)

@@ -31,9 +31,6 @@ public:
 private:
     void PrintPicture(CDC& context, ScreenFileRequest& record, int titleTextId, int32_t state);
     void DrawOverlaidScreens(CDC& context, ScreenFileRequest& record);
-    void DrawPopupTitleBar(CDC& context, ScreenFileRequest& record);
-    void DrawTitleButton(CDC& context, int bitmapId, int x);
-    HFONT CreateTitleFont(ScreenFileRequest& record, CString& title);
     void DrawGridFrame(CDC& context, ScreenFileRequest& record);
     static void RenderObjects(CDC& context, ScreenFileRequest& record);
 

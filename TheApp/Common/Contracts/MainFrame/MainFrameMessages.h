@@ -42,6 +42,9 @@ constexpr UINT WM_CORE_MAIN_GET_NONE = 6117;
 // 0 none, 2 refused, another value offered.
 constexpr UINT WM_CORE_MAIN_FORWARD_TO_PANE = 6123;
 
+// wParam float*, the editing zoom (1.0 = 100 %): the ribbon's zoom slider and the status bar show it.
+constexpr UINT WM_CORE_MAIN_SET_ZOOM_SLIDER = 6089;
+
 // lParam MainStatusRequest*: the frame shows that status text.
 constexpr UINT WM_CORE_MAIN_SHOW_STATUS = 6087;
 

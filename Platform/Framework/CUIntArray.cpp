@@ -1,0 +1,5 @@
+#include "CUIntArray.h"
+
+CUIntArray::CUIntArray() = default;
+
+CUIntArray::~CUIntArray() = default;
