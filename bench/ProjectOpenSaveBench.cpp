@@ -17,11 +17,11 @@
 #include "BenchProjectGenerator.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "InstallationCopy.h"
 #include "InstallationFolder.h"
 #include "InstalledSevaCore.h"
 #include "InstalledSevaLibraries.h"
 #include "MessageBox.h"
-#include "ProgramFolder.h"
 #include "Records/Project/ProjectSettings.h"
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
@@ -153,44 +153,11 @@ void Run(const std::string& root, int screens)
     }
 }
 
-// The libraries find their data below the program's folder: a program outside the installation runs
-// a copy of itself there and answers its exit code; -1 when it runs where it is.
-int RunInInstallationFolder(int argc, char** argv)
-{
-    const std::string installation = InstallationFolder();
-    if (static_cast<LPCSTR>(MainProgramFolder()) == installation)
-        return -1;
-    char self[MAX_PATH] = {};
-    GetModuleFileNameA(nullptr, self, MAX_PATH);
-    const std::string copy = installation + "ProjectOpenSaveBench.exe";
-    if (!CopyFileA(self, copy.c_str(), FALSE))
-    {
-        printf("cannot copy the program into %s\n", installation.c_str());
-        return 1;
-    }
-    std::string command = "\"" + copy + "\"";
-    for (int i = 1; i < argc; ++i)
-        command += std::string(" ") + argv[i];
-    STARTUPINFOA startup = {};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION running = {};
-    DWORD code = 1;
-    if (CreateProcessA(copy.c_str(), &command[0], nullptr, nullptr, TRUE, 0, nullptr, installation.c_str(), &startup,
-                       &running))
-    {
-        WaitForSingleObject(running.hProcess, INFINITE);
-        GetExitCodeProcess(running.hProcess, &code);
-        CloseHandle(running.hThread);
-        CloseHandle(running.hProcess);
-    }
-    DeleteFileA(copy.c_str());
-    return static_cast<int>(code);
-}
 } // namespace
 
 int main(int argc, char** argv)
 {
-    const int relaunched = RunInInstallationFolder(argc, argv);
+    const int relaunched = RunAsCopyInInstallationFolder("ProjectOpenSaveBench.exe", argc, argv);
     if (relaunched >= 0)
         return relaunched;
     AfxSetMessageBoxHandler(

@@ -59,6 +59,15 @@
     X(TXT_UI_NO_PROJECT_OPEN, 40900) \
     X(TXT_UI_PROJECT_FILES, 40901) \
     X(TXT_UI_ALL_FILES, 40902) \
+    /* the application menu: its title, the project commands, the recent-file list's caption, exit */ \
+    X(TXT_UI_APP_MENU, 40279) \
+    X(TXT_UI_APP_MENU_NEW, 40280) \
+    X(TXT_UI_APP_MENU_OPEN, 40285) \
+    X(TXT_UI_APP_MENU_SAVE, 40290) \
+    X(TXT_UI_APP_MENU_SAVE_AS, 40291) \
+    X(TXT_UI_APP_MENU_PRINT, 40295) \
+    X(TXT_UI_APP_MENU_RECENT_FILES, 40296) \
+    X(TXT_UI_APP_MENU_EXIT, 40298) \
     /* defaults of records and settings */ \
     X(TXT_UI_NOT_REGISTERED, 5204) \
     X(TXT_UI_LAMP_STATE, 52) \
