@@ -40,7 +40,7 @@ if [ -n "$with_project" ]; then
   if [ ! -f "$build/sample/project-file.txt" ]; then
     rm -rf "$build/sample"
     mkdir -p "$build/sample"
-    if wine "$tools/SampleProjectGenerator.exe" "$(winepath -w "$build/sample" 2>/dev/null)" \
+    if "$root/scripts/wine-run" "$tools/SampleProjectGenerator.exe" "$(winepath -w "$build/sample" 2>/dev/null)" \
         > "$build/sample/generator.log" 2>&1; then
       tail -n 1 "$build/sample/generator.log" | tr -d '\r' > "$build/sample/project-file.txt"
     else
@@ -61,7 +61,7 @@ session_pids+=("$app")
 sleep "${SCREENSHOT_DELAY:-8}"
 # Until the project tree opens screens by double click, the driver opens them as it will.
 if [ -n "$project" ]; then
-  wine "$tools/OpenScreensDriver.exe" base:1 popup:3 || echo "The sample's screens did not open."
+  "$root/scripts/wine-run" "$tools/OpenScreensDriver.exe" base:1 popup:3 || echo "The sample's screens did not open."
   sleep 2
 fi
 xwd -root -silent -display "$DISPLAY" | convert xwd:- "$build/screenshot.png" &&
