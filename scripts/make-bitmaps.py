@@ -77,3 +77,122 @@ write('Outside/PictureManager/Seva/Pictures/Arrow.bmp',
       true_colour(64, 48, quarters(64, 48, [(255, 0, 0), (0, 255, 0), (0, 0, 255), (255, 255, 0)])))
 write('Outside/PictureManager/Seva/Pictures/Tank.bmp',
       true_colour(32, 40, quarters(32, 40, [(0, 0, 0), (255, 255, 255), (128, 128, 128), (0, 128, 255)])))
+
+
+# The Seva editor's window resources of the resource library: the screen frames' icons, the preview's
+# icon, the popup title bar's two bitmaps and the editing view's cursors.
+def icon_image(size, colour_at):
+    """One 32-bit image of an icon file: its header, the colour rows and an all-clear mask."""
+    rows = []
+    for y in range(size - 1, -1, -1):
+        for x in range(size):
+            r, g, b, a = colour_at(x, y, size)
+            rows.append(bytes((b, g, r, a)))
+    mask_stride = ((size + 31) // 32) * 4
+    mask = bytes(mask_stride * size)
+    return struct.pack('<IiiHHIIiiII', 40, size, size * 2, 1, 32, 0, 0, 0, 0, 0, 0) + b''.join(rows) + mask
+
+
+def icon_file(colour_at, sizes=(32, 16)):
+    images = [icon_image(size, colour_at) for size in sizes]
+    data = struct.pack('<HHH', 0, 1, len(images))
+    offset = 6 + 16 * len(images)
+    for size, image in zip(sizes, images):
+        data += struct.pack('<BBBBHHII', size, size, 0, 0, 1, 32, len(image), offset)
+        offset += len(image)
+    return data + b''.join(images)
+
+
+def cursor_file(shape, hotspot):
+    """A 32 x 32 monochrome cursor: black where shape gives 1, white where 2, clear elsewhere."""
+    stride = 4
+    colours = bytearray()
+    mask = bytearray()
+    for y in range(SIZE - 1, -1, -1):
+        colour_row = bytearray(stride)
+        mask_row = bytearray(b'\xff' * stride)
+        for x in range(SIZE):
+            value = shape(x, y)
+            if value:
+                mask_row[x // 8] &= ~(0x80 >> (x % 8)) & 0xFF
+            if value == 2:
+                colour_row[x // 8] |= 0x80 >> (x % 8)
+        colours += colour_row
+        mask += mask_row
+    palette = struct.pack('<BBBB', 0, 0, 0, 0) + struct.pack('<BBBB', 255, 255, 255, 0)
+    image = struct.pack('<IiiHHIIiiII', 40, SIZE, SIZE * 2, 1, 1, 0, 0, 0, 0, 2, 2) + palette + bytes(colours) \
+        + bytes(mask)
+    return struct.pack('<HHH', 0, 2, 1) + struct.pack('<BBBBHHII', SIZE, SIZE, 2, 0, hotspot[0], hotspot[1],
+                                                        len(image), 22) + image
+
+
+def framed(fill):
+    """A square icon: a dark frame around a fill colour, with a light title band."""
+    def colour_at(x, y, size):
+        edge = x in (0, size - 1) or y in (0, size - 1)
+        if edge:
+            return (32, 32, 48, 255)
+        if y < size // 4:
+            return (230, 230, 240, 255)
+        return fill + (255,)
+    return colour_at
+
+
+def cross(centre, arm, extra=lambda x, y: 0):
+    """A cross of the given arm length around centre, drawn black with a white outline."""
+    cx, cy = centre
+
+    def shape(x, y):
+        on_line = (x == cx and abs(y - cy) <= arm) or (y == cy and abs(x - cx) <= arm)
+        if on_line:
+            return 1
+        near = (abs(x - cx) <= 1 and abs(y - cy) <= arm + 1) or (abs(y - cy) <= 1 and abs(x - cx) <= arm + 1)
+        return 2 if near else extra(x, y)
+    return shape
+
+
+def arrow(decoration=lambda x, y: 0):
+    """The pointing arrow from (0, 0), black with a white edge, with an optional mark beside it."""
+    def shape(x, y):
+        if y < 16 and x <= y // 2 + 1:
+            inner = y < 15 and 0 < x < y // 2 + 1
+            return 1 if inner or x == 0 else 2
+        return decoration(x, y)
+    return shape
+
+
+def box(left, top, right, bottom):
+    return lambda x, y: 1 if left <= x <= right and top <= y <= bottom and (
+        x in (left, right) or y in (top, bottom)) else 0
+
+
+def ibeam(x, y):
+    if x == 15 and 4 <= y <= 27:
+        return 1
+    if y in (4, 27) and 12 <= x <= 18:
+        return 1
+    return 0
+
+
+seva = 'Outside/Lexiro/SevaWindows/'
+write(seva + 'ScreenFrame.ico', icon_file(framed((64, 128, 208))))
+write(seva + 'KindFrame.ico', icon_file(framed((96, 176, 96))))
+write(seva + 'Preview.ico', icon_file(framed((208, 160, 64))))
+write(seva + 'TitleRight.bmp', true_colour(20, 20, lambda x, y: (255, 255, 255) if abs(x - y) < 2 or abs(
+    x + y - 19) < 2 else (96, 96, 160)))
+write(seva + 'TitleLeft.bmp', true_colour(20, 20, lambda x, y: (255, 255, 255) if 4 <= x <= 15 and 4 <= y <= 15
+      else (96, 96, 160)))
+CURSORS = {
+    'Select.cur': (arrow(), (0, 0)),
+    'Pick.cur': (arrow(box(10, 18, 18, 26)), (0, 0)),
+    'Move.cur': (cross((15, 15), 10, box(11, 11, 19, 19)), (15, 15)),
+    'Moving.cur': (cross((15, 15), 12), (15, 15)),
+    'Resize.cur': (cross((15, 15), 6, box(5, 5, 25, 25)), (15, 15)),
+    'Picture.cur': (cross((8, 8), 6, box(14, 14, 28, 26)), (8, 8)),
+    'Copy.cur': (arrow(cross((20, 22), 4)), (0, 0)),
+    'Create.cur': (cross((15, 15), 8), (15, 15)),
+    'Vertex.cur': (cross((15, 15), 5, box(12, 12, 18, 18)), (15, 15)),
+    'Text.cur': (ibeam, (15, 15)),
+}
+for name, (shape, hotspot) in CURSORS.items():
+    write(seva + name, cursor_file(shape, hotspot))

@@ -87,6 +87,6 @@ TEST_P(FillPatternBitmapsTest, EveryPatternIsA32By32MonochromeBitmapOfItsOwn)
 }
 
 INSTANTIATE_TEST_SUITE_P(ProgramAndResourceLibrary, FillPatternBitmapsTest,
-                         ::testing::Values("Vistrel-VQ2.exe", "PLUGINS\\LexiroEn.dll"));
+                         ::testing::Values("Vistrel-VQ2.exe", "PLUGINS\\LexiroEn.dll", "Seva\\LexiroEn.dll"));
 
 } // namespace
