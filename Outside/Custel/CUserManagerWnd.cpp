@@ -37,6 +37,16 @@ BEGIN_MESSAGE_MAP(CUserManagerWnd, CComponentWnd)
 END_MESSAGE_MAP()
 // clang-format on
 
+namespace
+{
+constexpr uint32_t kSecurityTextMode = 1;
+}
+
+CUserManagerWnd::CUserManagerWnd()
+{
+    m_securityRecord.m_field5 = kSecurityTextMode;
+}
+
 int CUserManagerWnd::Initialize()
 {
     if (GetSafeHwnd() != nullptr)

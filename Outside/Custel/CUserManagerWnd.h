@@ -18,7 +18,7 @@ class CUserManagerWnd : public CComponentWnd
 {
 public:
     // Construction
-    CUserManagerWnd() = default;
+    CUserManagerWnd();
 
     // Overridables: creates the window in SLOT_USER_MANAGER once.
     int Initialize() override;
@@ -52,7 +52,9 @@ private:
     int m_libraryBrackets = 0;
     // The groups that screens read from their files named, by screen key.
     std::map<uint32_t, SecurityGroupTable> m_screenGroups;
-    // The project's security record, and one taken that is not the project's yet.
+    // The project's security record, and one taken that is not the project's yet. Until a project's
+    // record is handed over it is the record of no security: text mode with no text, which a project
+    // start passes without the security-entries dialog.
     AddressListSetting m_securityRecord;
     bool m_recordHandedOver = false; // since the last load of a project
 

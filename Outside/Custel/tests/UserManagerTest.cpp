@@ -294,6 +294,15 @@ TEST_F(UserManagerTest, TheSecurityDataHoldsEveryGroupWithItsNameAndUses)
     EXPECT_EQ(again.At(2).m_Uses.GetSize(), 2);
 }
 
+TEST_F(UserManagerTest, BeforeAnyProjectsRecordTheSecurityRecordIsTheOneOfNoSecurity)
+{
+    AddressListSetting current;
+    ASSERT_EQ(Send(WM_SEC_GET_SECURITY_RECORD, 1, &current), 1);
+    EXPECT_EQ(current.SecurityMode(), 1) << "text mode";
+    EXPECT_TRUE(current.SecurityText().IsEmpty()) << "nothing to show at a project start";
+    EXPECT_EQ(current.m_Names.GetSize(), 0);
+}
+
 TEST_F(UserManagerTest, ASecurityRecordHandedOverBecomesTheProjectsAndIsLoadedOnce)
 {
     AddressListSetting read;
