@@ -10,6 +10,7 @@
 #include "MessageBox.h"
 #include "Module.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
+#include "ProgramFolder.h"
 #include "SlotTable.h"
 #include "UiResources.h"
 
@@ -17,8 +18,8 @@
 
 namespace
 {
-// Where each model's libraries live. Paths are relative, found by the system's library search (the
-// program folder first). Model 6 has a row of its own with nothing in it, as a code without a row.
+// Where each model's libraries live, relative to the program folder. Model 6 has a row of its own with
+// nothing in it, as a code without a row.
 struct ModelLibraries
 {
     int model;
@@ -108,6 +109,17 @@ bool HasSeriesLibrary(int model)
 {
     return model != MODEL_NONE && *DialogLibraryPath(model) != '\0';
 }
+
+// Loaded by the full path below the program folder: by a relative path the system's library search
+// would go on to the current folder and PATH where the installation lacks the file, and a library
+// planted there would run inside the program.
+HINSTANCE LoadFromProgramFolder(const CString& relativePath)
+{
+    const CString folder = MainProgramFolder();
+    if (folder.IsEmpty() || relativePath.IsEmpty())
+        return nullptr;
+    return AfxLoadLibrary(folder + relativePath);
+}
 } // namespace
 
 CDialogLoaderWnd::CDialogLoaderWnd()
@@ -188,7 +200,7 @@ LRESULT CDialogLoaderWnd::OnLoadModel(WPARAM wParam, LPARAM)
     if (m_resourceLibraries.Lookup(model, library))
         result = TRUE;
     else if (ReadResourceLibraryPath(model, "DLG_RES_DLL", path))
-        result = (library = AfxLoadLibrary(path)) != nullptr;
+        result = (library = LoadFromProgramFolder(path)) != nullptr;
     if (result)
         AfxSetResourceHandle(library);
 
@@ -269,7 +281,7 @@ BOOL CDialogLoaderWnd::LoadModelLibraries(int model)
     CString resourcePath;
     if (!ReadResourceLibraryPath(model, "DLG_RES_DLL", resourcePath))
         return FALSE;
-    HINSTANCE resource = AfxLoadLibrary(resourcePath);
+    HINSTANCE resource = LoadFromProgramFolder(resourcePath);
     if (resource == nullptr)
         return FALSE;
 
@@ -283,7 +295,7 @@ BOOL CDialogLoaderWnd::LoadModelLibraries(int model)
     {
         if (HasSeriesLibrary(model))
             m_lastSeriesLibraryPath = dialogPath;
-        dialog = AfxLoadLibrary(dialogPath);
+        dialog = LoadFromProgramFolder(dialogPath);
     }
     if (dialog == nullptr)
     {
@@ -302,7 +314,7 @@ BOOL CDialogLoaderWnd::LoadKitResourceLibrary()
     CString path;
     if (!ReadResourceLibraryPath(MODEL_NONE, "BCG_RES_DLL", path))
         return FALSE;
-    m_kitResourceLibrary = AfxLoadLibrary(path);
+    m_kitResourceLibrary = LoadFromProgramFolder(path);
     if (m_kitResourceLibrary == nullptr)
         return FALSE;
     UiSetResourceHandle(m_kitResourceLibrary);

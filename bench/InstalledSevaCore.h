@@ -1,8 +1,8 @@
 // The installed Seva core, "PLUGINS\SevaCore.dll", loaded as the main program loads it: while it is
 // held its host window answers in SLOT_CORE what the components ask the core during an open (the
-// workspace's values, the pattern codes, the view flag). Its own project start cannot run here: it
-// loads every library of the series table, two of which are not built, and makes the program's
-// document templates. So the benchmark sends what that start sends the components, in its order.
+// workspace's values, the pattern codes, the view flag). Its own project start is not run here: it
+// makes the program's document templates and opens the project file, which the benchmark times
+// apart. So the benchmark sends what that start sends the components, in its order.
 #pragma once
 #include <windows.h>
 

@@ -2,13 +2,10 @@
 
 #include "SevaSeries.h"
 #include "SeriesTable.h"
-#include "SlotTable.h"
 
 namespace
 {
 const char kProjectDatabase[] = "PLUGINS\\Ambrel.dll";
-// The sound component's stand-in in slot 30, while the series' own sound library is not built.
-const char kSoundComponent[] = "PLUGINS\\SoundManager.dll";
 }
 
 InstalledSevaLibraries::InstalledSevaLibraries(const std::string& folder) : m_folder(folder)
@@ -17,8 +14,6 @@ InstalledSevaLibraries::InstalledSevaLibraries(const std::string& folder) : m_fo
     const SeriesTable& series = SevaSeries();
     for (int32_t i = 0; i < series.libraryCount; ++i)
         m_libraries.push_back(LoadOne(series.libraries[i].file));
-    if (GetSlotWindow(SLOT_SOUND_MANAGER) == nullptr)
-        m_sounds = LoadOne(kSoundComponent);
 }
 
 InstalledSevaLibraries::~InstalledSevaLibraries()
@@ -27,9 +22,8 @@ InstalledSevaLibraries::~InstalledSevaLibraries()
     for (int32_t i = 0; i < series.libraryCount; ++i)
         if (HMODULE library = m_libraries[static_cast<size_t>(series.freeOrder[i])])
             FreeLibrary(library);
-    for (HMODULE library : {m_sounds, m_database})
-        if (library != nullptr)
-            FreeLibrary(library);
+    if (m_database != nullptr)
+        FreeLibrary(m_database);
 }
 
 HMODULE InstalledSevaLibraries::LoadOne(const std::string& file)

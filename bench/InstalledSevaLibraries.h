@@ -1,7 +1,6 @@
 // The installed Seva libraries as a project start holds them: the project database first (the program
 // loads it before any core), then the series' component libraries in its load order; freed in the
-// series' free order, the project database last. Where the series' sound library is missing, the sound
-// component's stand-in takes slot 30. Each registers its slot while it is held.
+// series' free order, the project database last. Each registers its slot while it is held.
 #pragma once
 #include <windows.h>
 
@@ -25,7 +24,6 @@ private:
 
     std::string m_folder;
     HMODULE m_database = nullptr;
-    HMODULE m_sounds = nullptr;
     std::vector<HMODULE> m_libraries; // in the series' load order
     std::vector<std::string> m_missing;
 };

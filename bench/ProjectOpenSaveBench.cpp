@@ -157,7 +157,8 @@ void Run(const std::string& root, int screens)
 
 int main(int argc, char** argv)
 {
-    const int relaunched = RunAsCopyInInstallationFolder("ProjectOpenSaveBench.exe", argc, argv);
+    // The libraries find their data below the program's folder.
+    const int relaunched = RunCopyInInstallationFolder(argc, argv, "ProjectOpenSaveBench.exe");
     if (relaunched >= 0)
         return relaunched;
     AfxSetMessageBoxHandler(

@@ -93,7 +93,7 @@ int main(int argc, char** argv)
         printf("usage: SampleProjectGenerator.exe <folder>\n");
         return 2;
     }
-    const int relaunched = RunAsCopyInInstallationFolder("SampleProjectGenerator.exe", argc, argv);
+    const int relaunched = RunCopyInInstallationFolder(argc, argv, "SampleProjectGenerator.exe");
     if (relaunched >= 0)
         return relaunched;
     AfxSetMessageBoxHandler(

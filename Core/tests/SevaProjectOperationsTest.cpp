@@ -1067,7 +1067,7 @@ TEST_F(ImportTest, TheSameProjectDeletesAWorkingFolderButNeverTheUsersOwnFolder)
 
 namespace
 {
-// The project start over the stand-in libraries beside the test program, with the configuring
+// The project start over the series libraries beside the test program, with the configuring
 // components answering in their slots.
 class OpenProjectTest : public ProjectOperationsTest
 {

@@ -39,8 +39,9 @@ END_MESSAGE_MAP()
 
 namespace
 {
+// The text mode with no text: the project manager's start then shows no security dialog and goes on.
 constexpr uint32_t kSecurityTextMode = 1;
-}
+} // namespace
 
 CUserManagerWnd::CUserManagerWnd()
 {

@@ -17,7 +17,7 @@
 class CUserManagerWnd : public CComponentWnd
 {
 public:
-    // Construction
+    // Construction: the security record of a project without security until a project hands one over.
     CUserManagerWnd();
 
     // Overridables: creates the window in SLOT_USER_MANAGER once.
@@ -52,9 +52,7 @@ private:
     int m_libraryBrackets = 0;
     // The groups that screens read from their files named, by screen key.
     std::map<uint32_t, SecurityGroupTable> m_screenGroups;
-    // The project's security record, and one taken that is not the project's yet. Until a project's
-    // record is handed over it is the record of no security: text mode with no text, which a project
-    // start passes without the security-entries dialog.
+    // The project's security record, and one taken that is not the project's yet.
     AddressListSetting m_securityRecord;
     bool m_recordHandedOver = false; // since the last load of a project
 

@@ -36,6 +36,7 @@ BEGIN_MESSAGE_MAP(CFontManagerWnd, CComponentWnd)
     ON_MESSAGE(WM_FONT_GET_FONT_LIST, OnGetFontList)
     ON_MESSAGE(WM_FONT_GET_CHARSET_FONT, OnGetCharacterSetFont)
     ON_MESSAGE(WM_FONT_GET_SIZE, OnGetSize)
+    ON_MESSAGE(WM_FONT_GET_UI_FONT, OnGetUserInterfaceFont)
 END_MESSAGE_MAP()
 // clang-format on
 
@@ -158,4 +159,9 @@ LRESULT CFontManagerWnd::OnGetCharacterSetFont(WPARAM, LPARAM lParam)
 LRESULT CFontManagerWnd::OnGetSize(WPARAM, LPARAM lParam)
 {
     return m_fonts.GetSize(Pointer<PanelFontInfo>(lParam));
+}
+
+LRESULT CFontManagerWnd::OnGetUserInterfaceFont(WPARAM, LPARAM lParam)
+{
+    return FontManager::FillUserInterfaceFont(Pointer<ScreenRecord>(lParam));
 }

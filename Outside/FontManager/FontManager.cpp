@@ -103,9 +103,22 @@ LRESULT FontManager::FillLogFont(ScreenRecord* request) const
     const PanelFontEntry* entry = m_table.Find(PanelFontRequest::FontNumber(*request));
     if (entry == nullptr)
         return 0;
-    PanelFontRequest::WriteLogFont(*request, LogFontOf(*entry));
+    const LOGFONTA font = LogFontOf(*entry);
+    PanelFontRequest::WriteLogFont(*request, font);
+    PanelFontRequest::WriteCharacterSet(*request, font.lfCharSet);
     if (entry->type != 0)
         PanelFontRequest::WriteFontType(*request, entry->type);
+    return 1;
+}
+
+LRESULT FontManager::FillUserInterfaceFont(ScreenRecord* request)
+{
+    NONCLIENTMETRICSA metrics = {};
+    metrics.cbSize = sizeof metrics;
+    if (request == nullptr || !::SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0))
+        return 0;
+    PanelFontRequest::WriteLogFont(*request, metrics.lfMessageFont);
+    PanelFontRequest::WriteCharacterSet(*request, metrics.lfMessageFont.lfCharSet);
     return 1;
 }
 

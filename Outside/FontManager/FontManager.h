@@ -38,6 +38,9 @@ public:
     // Panel fonts: 1 when the request's font number is in the table.
     LRESULT DescribePanelFont(ScreenRecord* request) const;
     LRESULT FillLogFont(ScreenRecord* request) const;
+    // The font of the editor's own windows into the request's LOGFONT and character set: the
+    // system's message font.
+    static LRESULT FillUserInterfaceFont(ScreenRecord* request);
     LRESULT FindNumberOfType(uint32_t type, int32_t* number) const;
     // The serializer's font codes: the description and the type byte of the request's font number,
     // and the code page of a font number.

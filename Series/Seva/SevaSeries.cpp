@@ -19,7 +19,7 @@ const SeriesLibrary kLibraries[] = {
     {"Seva\\SevaUndoRedoManager.dll", SLOT_UNDO_REDO},
     {"Seva\\SevaScriptManager.dll", SLOT_SCRIPT_MANAGER},
     {"Seva\\SevaProtocolManager.dll", SLOT_PROTOCOL_MANAGER},
-    {"Seva\\SevaSoundManager.dll", -1},
+    {"Seva\\SevaSoundManager.dll", SLOT_SOUND_MANAGER},
     {"PLUGINS\\Pellam.dll", -1},
     {"PLUGINS\\Custel.dll", SLOT_USER_MANAGER},
 };

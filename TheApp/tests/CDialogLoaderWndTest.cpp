@@ -11,6 +11,7 @@
 #include "Module.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "SlotTableProcess.h"
+#include "InstallationFolder.h"
 #include "TempFolder.h"
 #include "UiResources.h"
 #include "fixtures/DialogProbe.h"
@@ -300,6 +301,51 @@ TEST_F(DialogLoaderTest, ModelsWithoutLibrariesAnswerZeroAndShowNothing)
     }
     EXPECT_EQ(m_boxes.Count(), 0u);
     EXPECT_EQ(Send(WM_DLGLOADER_LOAD_MODEL, 6), 0);
+}
+
+// The program folder has no Cimo libraries; copies of the Seva fixtures planted as the Cimo pair in the
+// current folder, then in a folder on PATH, are not loaded: the loader asks only the program folder.
+TEST_F(DialogLoaderTest, LibrariesPlantedInTheCurrentFolderOrOnThePathAreNotLoaded)
+{
+    char pathText[32767] = {};
+    GetEnvironmentVariableA("PATH", pathText, sizeof pathText);
+    const std::string originalPath = pathText;
+    char currentText[MAX_PATH] = {};
+    GetCurrentDirectoryA(MAX_PATH, currentText);
+    const std::string programFolder = TestProgramFolder();
+
+    TempFolder planted;
+    ASSERT_TRUE(CreateDirectoryA(planted.File("Cimo").c_str(), nullptr));
+    ASSERT_TRUE(CopyFileA((programFolder + "Seva\\SevaDlg.dll").c_str(), planted.File("Cimo\\CimoDlg.dll").c_str(), FALSE));
+    ASSERT_TRUE(CopyFileA((programFolder + "Seva\\SevaRes.dll").c_str(), planted.File("Cimo\\CimoRes.dll").c_str(), FALSE));
+    char settings[128];
+    wsprintfA(settings, kSettings, "CimoRes.dll");
+    m_config.Write("15.INI", settings);
+
+    for (bool onPath : {false, true})
+    {
+        if (onPath)
+        {
+            SetCurrentDirectoryA(m_config.Path().c_str());
+            SetEnvironmentVariableA("PATH", (planted.Path() + ";" + planted.File("Cimo") + ";" + originalPath).c_str());
+        }
+        else
+        {
+            SetCurrentDirectoryA(planted.Path().c_str());
+        }
+        DialogProbe probe;
+        EXPECT_EQ(RunDialog(15, 12, probe), 0) << (onPath ? "on PATH" : "in the current folder");
+        EXPECT_EQ(probe.code, 0) << "the planted dialog library ran";
+        EXPECT_EQ(Send(WM_DLGLOADER_GET_LIBRARY, 15), 0);
+        EXPECT_FALSE(IsLoaded("CimoRes.dll"));
+        EXPECT_FALSE(IsLoaded("CimoDlg.dll"));
+    }
+    SetEnvironmentVariableA("PATH", originalPath.c_str());
+    SetCurrentDirectoryA(currentText);
+    // The installed pairs still load from the program folder whatever the current folder is.
+    DialogProbe probe;
+    EXPECT_EQ(RunDialog(48, 12, probe), IDOK);
+    EXPECT_STREQ(probe.library, "SevaDlg");
 }
 
 TEST_F(DialogLoaderTest, AModelIndependentDialogStillAnswersWhenTheProjectsLibrariesFail)

@@ -86,14 +86,16 @@ TEST_F(SevaResourceLibraryTest, EveryCursorTypeOfTheEditingViewHasItsOwnCursor)
         int id;
     } cursors[] = {{0, 150}, {1, 133}, {2, 317}, {3, 318}, {4, 143},
                    {5, 287}, {6, 147}, {7, 148}, {8, 146}, {9, 275}};
-    const int named[] = {IDC_SEVA_CURSOR_TYPE0, IDC_SEVA_CURSOR_TYPE1, IDC_SEVA_CURSOR_TYPE2, IDC_SEVA_CURSOR_TYPE3,
-                         IDC_SEVA_CURSOR_TYPE4, IDC_SEVA_CURSOR_TYPE5, IDC_SEVA_CURSOR_TYPE6, IDC_SEVA_CURSOR_TYPE7,
-                         IDC_SEVA_CURSOR_TYPE8, IDC_SEVA_CURSOR_TYPE9};
+    const int named[] = {IDC_SEVA_CURSOR_TYPE0, IDC_SEVA_CURSOR_TYPE1, IDC_SEVA_CURSOR_TYPE2,
+                         IDC_SEVA_CURSOR_TYPE3, IDC_SEVA_CURSOR_TYPE4, IDC_SEVA_CURSOR_TYPE5,
+                         IDC_SEVA_CURSOR_TYPE6, IDC_SEVA_CURSOR_TYPE7, IDC_SEVA_CURSOR_TYPE8,
+                         IDC_SEVA_CURSOR_TYPE9};
     std::string shapes[10];
     for (const auto& cursor : cursors)
     {
         EXPECT_EQ(named[cursor.type], cursor.id) << "type " << cursor.type;
-        HRSRC found = FindResourceA(m_library, MAKEINTRESOURCEA(cursor.id), MAKEINTRESOURCEA(12)); // RT_GROUP_CURSOR
+        HRSRC found =
+            FindResourceA(m_library, MAKEINTRESOURCEA(cursor.id), MAKEINTRESOURCEA(12)); // RT_GROUP_CURSOR
         ASSERT_NE(found, nullptr) << "cursor " << cursor.id;
         HCURSOR loaded = LoadCursorA(m_library, MAKEINTRESOURCEA(cursor.id));
         EXPECT_NE(loaded, nullptr) << "cursor " << cursor.id;

@@ -1,6 +1,6 @@
 // The built "PLUGINS\SevaCore.dll" loaded as the main program loads it: its host window answers in
-// SLOT_CORE, makes a main frame from its own resources, and refuses a project start while the series'
-// component libraries are not installed.
+// SLOT_CORE, makes a main frame from its own resources, and starts projects over the series' component
+// libraries beside the test program.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -141,11 +141,11 @@ TEST_F(SevaCoreTest, LoadForAProjectToOpenWithoutADeviceManagerAnswersZero)
 
 namespace
 {
-// The series' libraries lie beside the test program, the built ones as installed and stand-ins of the
-// rest; the answers of the components without a built library come
-// from scripted windows in their slots: a project database of model 52 (or another) with its settings
-// file and library folders, a font manager that records its settings file, a project manager whose
-// answer to the project's settings the test chooses.
+// The series' libraries lie beside the test program as installed; the answers the test chooses come
+// from scripted windows that keep their slots: a project database of model 52 (or another) with its
+// settings file and library folders, a font manager that records its settings file, a project manager
+// whose answer to the project's settings the test chooses, a screen-object library that counts the
+// kinds' designs reset.
 class ProjectStartTest : public SevaCoreTest
 {
 protected:
@@ -185,10 +185,10 @@ protected:
             [this](UINT message, WPARAM, LPARAM) -> LRESULT
             { return message == WM_PM_APPLY_PROJECT_SETTINGS ? m_settingsAnswer : 0; });
         m_host.Register(SLOT_PROJECT_DB, m_database);
-        m_host.Register(SLOT_FONT_MANAGER, m_fontManager);
+        HoldSlot(SLOT_FONT_MANAGER, m_fontManager);
         HoldSlot(SLOT_PROJECT_MANAGER, m_projectManager);
         m_host.Register(SLOT_REPRESENTATION, m_representation);
-        m_host.Register(SLOT_SCREEN_ENTITIES, m_screenEntities);
+        HoldSlot(SLOT_SCREEN_ENTITIES, m_screenEntities);
         m_representation.SetScript([](UINT, WPARAM, LPARAM) -> LRESULT { return 1; });
         m_screenEntities.SetScript([](UINT, WPARAM, LPARAM) -> LRESULT { return 1; });
     }
@@ -209,7 +209,7 @@ protected:
     std::string m_fontSettings;
 };
 
-// Moves a stand-in library out of the way for one test and back.
+// Moves a library out of the way for one test and back.
 class HiddenFile
 {
 public:

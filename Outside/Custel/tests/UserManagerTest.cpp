@@ -294,20 +294,16 @@ TEST_F(UserManagerTest, TheSecurityDataHoldsEveryGroupWithItsNameAndUses)
     EXPECT_EQ(again.At(2).m_Uses.GetSize(), 2);
 }
 
-TEST_F(UserManagerTest, BeforeAnyProjectsRecordTheSecurityRecordIsTheOneOfNoSecurity)
-{
-    AddressListSetting current;
-    ASSERT_EQ(Send(WM_SEC_GET_SECURITY_RECORD, 1, &current), 1);
-    EXPECT_EQ(current.SecurityMode(), 1) << "text mode";
-    EXPECT_TRUE(current.SecurityText().IsEmpty()) << "nothing to show at a project start";
-    EXPECT_EQ(current.m_Names.GetSize(), 0);
-}
-
 TEST_F(UserManagerTest, ASecurityRecordHandedOverBecomesTheProjectsAndIsLoadedOnce)
 {
     AddressListSetting read;
     read.m_field10 = "Operators";
     AddressListSetting current;
+    // Before a project hands one over: no security, the text mode without a text.
+    ASSERT_EQ(Send(WM_SEC_GET_SECURITY_RECORD, 1, &current), 1);
+    EXPECT_EQ(current.SecurityMode(), 1);
+    EXPECT_TRUE(current.SecurityText().IsEmpty());
+    EXPECT_EQ(current.m_Names.GetSize(), 0);
     EXPECT_EQ(Send(WM_SEC_LOAD_PROJECT, 0, nullptr), 0) << "nothing handed over";
     EXPECT_EQ(Send(WM_SEC_SET_SECURITY_RECORD, 0, nullptr), 0);
     EXPECT_EQ(Send(WM_SEC_SET_SECURITY_RECORD, 0, &read), 1);

@@ -258,6 +258,36 @@ TEST_F(FontManagerTest, GivesAReadyLogFontThatCreatesTheFont)
     DeleteObject(created);
 }
 
+// The popup title bars and the preview caption take only face and character set: the byte beside the
+// LOGFONT carries the same character set.
+TEST_F(FontManagerTest, ThePanelFontsLogFontComesWithItsCharacterSetByte)
+{
+    ScreenRecord request = PanelFontRequest::Make(PanelFontRequest::kOwnTexts, 2, 1);
+    PanelFontRequest::WriteCharacterSet(request, 0x7F);
+    ASSERT_EQ(Ask(WM_FONT_GET_LOGFONT, 0, &request), 1);
+    EXPECT_EQ(PanelFontRequest::ReadCharacterSet(request), PanelFontRequest::ReadLogFont(request).lfCharSet);
+}
+
+// The structure diagram's toolbar font: the system's message font, face and character set included.
+TEST_F(FontManagerTest, TheUserInterfaceFontIsTheSystemsMessageFont)
+{
+    NONCLIENTMETRICSA metrics = {};
+    metrics.cbSize = sizeof metrics;
+    ASSERT_TRUE(SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0));
+    ScreenRecord request = PanelFontRequest::Make(PanelFontRequest::kOwnTexts, 0, 0);
+    PanelFontRequest::WriteCharacterSet(request, 0x7F);
+    ASSERT_EQ(Ask(WM_FONT_GET_UI_FONT, 0, &request), 1);
+    const LOGFONTA font = PanelFontRequest::ReadLogFont(request);
+    EXPECT_STREQ(font.lfFaceName, metrics.lfMessageFont.lfFaceName);
+    EXPECT_NE(font.lfFaceName[0], '\0');
+    EXPECT_EQ(font.lfHeight, metrics.lfMessageFont.lfHeight);
+    EXPECT_EQ(PanelFontRequest::ReadCharacterSet(request), metrics.lfMessageFont.lfCharSet);
+    HFONT created = CreateFontIndirectA(&font);
+    EXPECT_NE(created, nullptr);
+    DeleteObject(created);
+    EXPECT_EQ(Ask(WM_FONT_GET_UI_FONT, 0, nullptr), 0);
+}
+
 TEST_F(FontManagerTest, TheProjectSettingsFileNamesTheFaceOfMiscFontAndIsReadAgainOnReload)
 {
     CString missing = m_folder.File("Missing.INI").c_str();

@@ -1,4 +1,4 @@
-// The sound component as the serializer asks it: "PLUGINS\SoundManager.dll" loaded from the installation
+// The sound component as the serializer asks it: "Seva\SevaSoundManager.dll" loaded from the installation
 // folder, the IDs of the sounds bound to a tag through slot 30.
 #include <gtest/gtest.h>
 
@@ -22,7 +22,7 @@ TEST(SoundManager, TheSoundsOfATagComeFromTheProjectsSoundFolderInNumberOrder)
 {
     SlotTableProcess process;
     ASSERT_TRUE(process.IsReady());
-    HINSTANCE library = AfxLoadLibrary(InstalledFile("PLUGINS\\SoundManager.dll").c_str());
+    HINSTANCE library = AfxLoadLibrary(InstalledFile("Seva\\SevaSoundManager.dll").c_str());
     ASSERT_NE(library, nullptr);
     TempFolder project;
     bool hasFolder = true;

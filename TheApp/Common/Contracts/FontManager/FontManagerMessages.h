@@ -21,7 +21,7 @@ constexpr UINT WM_FONT_GET_CHARACTER_INPUT_FONT = 1033;
 constexpr UINT WM_FONT_GET_CALENDAR_FONT = 1032;
 constexpr UINT WM_FONT_GET_NUMERIC_DISPLAY_FONT = 1034;
 constexpr UINT WM_FONT_GET_NUMERIC_INPUT_FONT = 1035;
-// lParam a panel-font request: fills its LOGFONT, ready to create.
+// lParam a panel-font request: fills its LOGFONT, ready to create, and its character-set byte.
 constexpr UINT WM_FONT_GET_LOGFONT = 1036;
 // lParam CString* face name; nonzero when the face may be used, the text then names the face to use.
 constexpr UINT WM_FONT_CHECK_FACE = 1037;
@@ -70,3 +70,6 @@ constexpr UINT WM_FONT_GET_CHARSET_FONT = 1054;
 // lParam PanelFontInfo* with the font and size numbers set: the two size values. No numbered request of
 // the font manager's own definition gives the size, so the number is one it leaves free.
 constexpr UINT WM_FONT_GET_SIZE = 1070;
+// lParam a panel-font request: fills its LOGFONT and its character-set byte with the font of the
+// editor's own windows (the system's message font); nonzero when filled, 0 when it cannot be read.
+constexpr UINT WM_FONT_GET_UI_FONT = 1060;

@@ -83,6 +83,16 @@ void WriteLogFont(ScreenRecord& request, const LOGFONTA& font)
     std::memcpy(request.m_field7.data(), &font, sizeof font);
 }
 
+void WriteCharacterSet(ScreenRecord& request, uint8_t characterSet)
+{
+    request.m_field5 = characterSet;
+}
+
+uint8_t ReadCharacterSet(const ScreenRecord& request)
+{
+    return request.m_field5;
+}
+
 LOGFONTA ReadLogFont(const ScreenRecord& request)
 {
     LOGFONTA font;

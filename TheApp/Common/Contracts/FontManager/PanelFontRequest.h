@@ -44,4 +44,7 @@ uint8_t ReadFontType(const ScreenRecord& request);
 
 void WriteLogFont(ScreenRecord& request, const LOGFONTA& font);
 LOGFONTA ReadLogFont(const ScreenRecord& request);
+// The character-set byte beside the LOGFONT, for callers that take only face and character set.
+void WriteCharacterSet(ScreenRecord& request, uint8_t characterSet);
+uint8_t ReadCharacterSet(const ScreenRecord& request);
 } // namespace PanelFontRequest

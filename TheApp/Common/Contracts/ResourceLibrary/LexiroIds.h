@@ -1,5 +1,7 @@
-/* Resource numbers of the model-independent dialogs in the resource library "PLUGINS\LexiroEn.dll":
-   templates, their controls and the texts the dialogs show. Read by windres and by the dialog library. */
+/* Resource numbers of the model-independent dialogs in the resource library "PLUGINS\LexiroEn.dll"
+   (installed as "Seva\LexiroEn.dll" too): templates, their controls and the texts the dialogs show.
+   Read by windres and by the dialog library. The Seva editor's window resources of the same binary are
+   numbered in SevaResourceIds.h. */
 #pragma once
 
 /* dialog templates */

@@ -1,4 +1,4 @@
-// The entry point of "PLUGINS\SoundManager.dll": the sound component's window in SLOT_SOUND_MANAGER
+// The entry point of "Seva\SevaSoundManager.dll": the sound component's window in SLOT_SOUND_MANAGER
 // while the library is loaded.
 #include "CSoundManagerWnd.h"
 #include "ComponentLibraryEntry.h"

@@ -1,0 +1,57 @@
+// The main program's part around an installed core, in the test process: the slot table, a hub that
+// answers the folders (a copy of the installation's settings folder, a temporary folder) and records
+// the notices it is asked to show, the installed project database, string resources and archive
+// packer, the program's own dialog-library loader over the installed dialog and resource libraries,
+// and the installed Seva core in slot 0.
+#pragma once
+#include <windows.h>
+
+#include <string>
+#include <utility>
+
+#include "CDialogLoaderWnd.h"
+#include "RecordingWindow.h"
+#include "SlotTableProcess.h"
+#include "TempFolder.h"
+
+class InstalledProgramHost
+{
+public:
+    InstalledProgramHost();
+    ~InstalledProgramHost();
+    InstalledProgramHost(const InstalledProgramHost&) = delete;
+    InstalledProgramHost& operator=(const InstalledProgramHost&) = delete;
+
+    // True when the database, the strings and the core are loaded and the database serves the model.
+    bool IsReady() const { return m_ready; }
+    // Frees the core, as the program does when it falls back to the model-independent core, and loads
+    // it again, as for the next project; true when its window answers in slot 0.
+    void FreeCore();
+    bool LoadCore();
+
+    LRESULT AskCore(UINT message, WPARAM wParam, void* lParam) const;
+    // Unpacks a saved project file into a folder through the installed archive packer, as the
+    // model-independent core does before it reads the project.
+    bool Unpack(const std::string& projectFile, const std::string& folder) const;
+    const std::string& TempFolderPath() const { return m_tempFolder; }
+    const std::string& Folder() const { return m_folder.Path(); }
+    // The last notice the core asked the hub for: its two message text numbers.
+    std::pair<int, int> LastNotice() const { return m_notice; }
+    RecordingWindow& Hub() { return m_hub; }
+
+private:
+    LRESULT AnswerHub(UINT message, WPARAM wParam, LPARAM lParam);
+
+    SlotTableProcess m_process;
+    TempFolder m_folder;
+    std::string m_configFolder;
+    std::string m_tempFolder;
+    RecordingWindow m_hub;
+    std::pair<int, int> m_notice{0, 0};
+    HMODULE m_database = nullptr;
+    HMODULE m_strings = nullptr;
+    HMODULE m_archive = nullptr;
+    CDialogLoaderWnd m_dialogLoader;
+    HMODULE m_core = nullptr;
+    bool m_ready = false;
+};

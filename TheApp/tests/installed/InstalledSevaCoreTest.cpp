@@ -1,0 +1,215 @@
+// The installed Seva core's own project start over the installed libraries of the installation folder:
+// a new project starts with all sixteen libraries of the series' load list held and every slot they
+// register answering, closes, and opens again after the short-lived load of 1037; a library missing
+// from the installation fails the start with the core's notice and leaves nothing loaded.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "CString.h"
+#include "Contracts/Core/CoreMessages.h"
+#include "Contracts/DialogLoader/DialogLoaderMessages.h"
+#include "DialogDriver.h"
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "InstallationFolder.h"
+#include "InstalledProgramHost.h"
+#include "MessageBoxAnswerer.h"
+#include "OsmarinProjectReader.h"
+#include "Records/Project/ProjectOpenRecord.h"
+#include "SeriesTable.h"
+#include "SevaSeries.h"
+#include "SlotTable.h"
+
+namespace
+{
+constexpr int kSevaModel = 48;
+
+bool IsHeld(const char* file)
+{
+    return ::GetModuleHandleA(InstalledFile(file).c_str()) != nullptr;
+}
+
+std::set<int> FilledSlots()
+{
+    std::set<int> slots;
+    for (int slot = 0; slot < kSlotCount; ++slot)
+    {
+        if (::IsWindow(GetSlotWindow(slot)))
+            slots.insert(slot);
+    }
+    return slots;
+}
+
+// The slots of the program's own part: the core, the hub, the database, the strings, the packer and
+// the dialog-library loader.
+std::set<int> ProgramSlots()
+{
+    return {SLOT_CORE, SLOT_HUB, SLOT_PROJECT_DB, SLOT_STRING_RESOURCES, SLOT_ARCHIVE, SLOT_DIALOG_LOADER};
+}
+
+std::set<int> SeriesSlots()
+{
+    std::set<int> slots;
+    const SeriesTable& series = SevaSeries();
+    for (int index = 0; index < series.libraryCount; ++index)
+    {
+        if (series.libraries[index].slot >= 0)
+            slots.insert(series.libraries[index].slot);
+    }
+    return slots;
+}
+
+// Moves an installed file out of the way for one test and back.
+class HiddenFile
+{
+public:
+    explicit HiddenFile(std::string path) : m_path(std::move(path))
+    {
+        m_hidden = ::MoveFileA(m_path.c_str(), (m_path + ".hidden").c_str()) != FALSE;
+    }
+    ~HiddenFile()
+    {
+        if (m_hidden)
+            ::MoveFileA((m_path + ".hidden").c_str(), m_path.c_str());
+    }
+    bool IsHidden() const { return m_hidden; }
+
+private:
+    std::string m_path;
+    bool m_hidden = false;
+};
+
+class InstalledSevaCoreTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(m_host.IsReady()); }
+
+    ProjectOpenRecord NewProjectRecord(const char* name)
+    {
+        ProjectOpenRecord record;
+        const std::string files = m_host.Folder() + "Files";
+        ::CreateDirectoryA(files.c_str(), nullptr);
+        EXPECT_EQ(OsmarinProjectReader::FillNewProject(kSevaModel, name, files.c_str(), record), 1);
+        // The controller's protocol, as the project's settings choose it.
+        record.m_ProtocolName = "MODBUS TCP";
+        return record;
+    }
+
+    void ExpectEveryLibraryHeld() const
+    {
+        const SeriesTable& series = SevaSeries();
+        for (int index = 0; index < series.libraryCount; ++index)
+        {
+            const SeriesLibrary& library = series.libraries[index];
+            EXPECT_TRUE(IsHeld(library.file)) << library.file;
+            if (library.slot >= 0)
+                EXPECT_NE(GetSlotWindow(library.slot), nullptr)
+                    << library.file << " in slot " << library.slot;
+        }
+    }
+
+    void ExpectNothingOfTheSeriesHeld() const
+    {
+        const SeriesTable& series = SevaSeries();
+        for (int index = 0; index < series.libraryCount; ++index)
+            EXPECT_FALSE(IsHeld(series.libraries[index].file)) << series.libraries[index].file;
+        for (int slot : SeriesSlots())
+            EXPECT_EQ(GetSlotWindow(slot), nullptr) << "slot " << slot;
+    }
+
+    MessageBoxAnswerer m_boxes;
+    DialogDriver m_dialogs;
+    InstalledProgramHost m_host;
+};
+} // namespace
+
+TEST_F(InstalledSevaCoreTest, ANewProjectStartsOverEveryLibraryOfTheLoadList)
+{
+    ProjectOpenRecord record = NewProjectRecord("Line1");
+    ASSERT_EQ(m_host.AskCore(WM_CORE_OPEN_PROJECT, CORE_OP_NEW_PROJECT, &record), 1);
+    ExpectEveryLibraryHeld();
+    // Every library's slot is held by its own window; the virtual machine's takes none.
+    std::set<int> expected = ProgramSlots();
+    for (int slot : SeriesSlots())
+        expected.insert(slot);
+    EXPECT_EQ(FilledSlots(), expected);
+    EXPECT_EQ(SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_PING, 0, 0), 1);
+    EXPECT_EQ(m_host.LastNotice(), std::make_pair(0, 0));
+    EXPECT_TRUE(m_dialogs.Opened().empty()) << "a project without security asks nothing at its start";
+    // The project's model selects the series' resource and dialog libraries in the series' folder.
+    EXPECT_EQ(SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_PROJECT_CLOSED, 0), IDCANCEL);
+    EXPECT_TRUE(IsHeld("Seva\\SevaDlg.dll"));
+    char resourcePath[MAX_PATH] = {};
+    ::GetModuleFileNameA(
+        reinterpret_cast<HMODULE>(SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_GET_LIBRARY, kSevaModel, 0)),
+        resourcePath, MAX_PATH);
+    EXPECT_EQ(::lstrcmpiA(resourcePath, InstalledFile("Seva\\LexiroEn.dll").c_str()), 0) << resourcePath;
+
+    // Closed without saving: the save question is answered No.
+    m_boxes.Queue(IDNO);
+    EXPECT_EQ(m_host.AskCore(WM_CORE_CLOSE_PROJECT, MB_YESNOCANCEL, 0), 1);
+    ASSERT_EQ(m_boxes.Count(), 1u);
+    EXPECT_EQ(m_boxes.Last().type & MB_TYPEMASK, static_cast<UINT>(MB_YESNOCANCEL));
+    m_host.FreeCore();
+    ExpectNothingOfTheSeriesHeld();
+}
+
+// Saved and closed, the project opens again as the program opens a chosen project: the short-lived
+// load of 1037 leaves only the screen-object library held, then the open start holds all sixteen.
+TEST_F(InstalledSevaCoreTest, ASavedProjectOpensAgainAfterTheShortLivedLoad)
+{
+    ProjectOpenRecord created = NewProjectRecord("Line3");
+    ASSERT_EQ(m_host.AskCore(WM_CORE_OPEN_PROJECT, CORE_OP_NEW_PROJECT, &created), 1);
+    ASSERT_EQ(m_host.AskCore(WM_CORE_SAVE_PROJECT, 0, nullptr), 1);
+    CString projectFile;
+    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_FILE_PATH, 0, reinterpret_cast<LPARAM>(&projectFile));
+    ASSERT_NE(::GetFileAttributesA(projectFile), INVALID_FILE_ATTRIBUTES) << static_cast<LPCSTR>(projectFile);
+    ASSERT_EQ(m_host.AskCore(WM_CORE_CLOSE_PROJECT, MB_YESNOCANCEL, 0), 1);
+    m_host.FreeCore();
+    ExpectNothingOfTheSeriesHeld();
+
+    ASSERT_TRUE(m_host.LoadCore());
+    ProjectOpenRecord record;
+    record.m_ProjectFolder = OsmarinProjectReader::MakeWorkingFolder();
+    ASSERT_FALSE(record.m_ProjectFolder.IsEmpty());
+    ASSERT_TRUE(m_host.Unpack(static_cast<LPCSTR>(projectFile), static_cast<LPCSTR>(record.m_ProjectFolder)));
+    record.m_ProjectName = "Line3";
+    record.m_ProjectPath = created.m_ProjectPath;
+    ASSERT_EQ(OsmarinProjectReader::FillFromProjectFolder(record), 1);
+    EXPECT_EQ(record.m_ModelCode, kSevaModel);
+    // The project file's reader names no controller protocol yet; the short-lived load opens the
+    // device manager with the protocol's definitions, so the record carries the one it was made with.
+    record.m_ProtocolName = created.m_ProtocolName;
+
+    EXPECT_EQ(m_host.AskCore(WM_CORE_LOAD_PROJECT_COMPONENTS, 0, &record), 1);
+    std::set<int> expected = ProgramSlots();
+    expected.insert(SLOT_SCREEN_ENTITIES);
+    EXPECT_EQ(FilledSlots(), expected) << "only the screen-object library stays after the short-lived load";
+    EXPECT_TRUE(IsHeld("Seva\\SevaScreenEntities.dll"));
+    EXPECT_FALSE(IsHeld("Seva\\SevaProjectManager.dll"));
+
+    m_host.AskCore(WM_CORE_READ_PROJECT_DAT, 0, &record);
+    ASSERT_EQ(m_host.AskCore(WM_CORE_OPEN_PROJECT, CORE_OP_OPEN_PROJECT, &record), 1);
+    ExpectEveryLibraryHeld();
+    EXPECT_EQ(m_host.LastNotice(), std::make_pair(0, 0));
+    EXPECT_EQ(m_host.AskCore(WM_CORE_CLOSE_PROJECT, MB_YESNOCANCEL, 0), 1);
+    m_host.FreeCore();
+    ExpectNothingOfTheSeriesHeld();
+    for (const auto& box : m_boxes.Boxes())
+        ADD_FAILURE() << "message box: " << box.text;
+}
+
+TEST_F(InstalledSevaCoreTest, AMissingLibraryFailsTheStartWithTheNoticeAndLeavesNothingLoaded)
+{
+    HiddenFile virtualMachine(InstalledFile("PLUGINS\\Pellam.dll"));
+    ASSERT_TRUE(virtualMachine.IsHidden());
+    ProjectOpenRecord record = NewProjectRecord("Line2");
+    EXPECT_EQ(m_host.AskCore(WM_CORE_OPEN_PROJECT, CORE_OP_NEW_PROJECT, &record), 0);
+    EXPECT_EQ(m_host.LastNotice(), std::make_pair(89, 115));
+    m_host.FreeCore();
+    ExpectNothingOfTheSeriesHeld();
+    std::set<int> programOnly = ProgramSlots();
+    programOnly.erase(SLOT_CORE);
+    EXPECT_EQ(FilledSlots(), programOnly);
+}
